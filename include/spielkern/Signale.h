@@ -53,6 +53,12 @@ enum class Signal : std::int32_t {
   /// A dismissed manager has an agreed next contract. Answer: u32, not 0 takes
   /// it up now.
   NaechsterVertragWartet = 25,
+  /// The first team of a manager has changed league; packet:
+  /// SLigawechselSignal.
+  LigawechselUser = 27,
+  /// The board is ready to extend the contract of the manager; packet without
+  /// payload.
+  VertragsverlaengerungMoeglich = 28,
   /// A job interview; packet: manager-contract ID. Answer: the contract ID.
   Vereinsverhandlung = 29,
   /// A contract is offered to the manager; packet: its ID. Answer: the contract
@@ -147,6 +153,9 @@ enum class Signal : std::int32_t {
   /// An appointment that the weekly routine of the manager has set; packet
   /// without payload.
   Vereinstermin = 82,
+  /// Outcome of a fan-club meeting; packet: u32 length, then the text key with
+  /// its terminator.
+  Fanclubtreffen = 84,
   /// The sports gala of a country; packet: country ID.
   Sportgala = 85,
   /// A player of the manager is player of the year; packet: player ID.
@@ -192,6 +201,9 @@ enum class Signal : std::int32_t {
   StadionneubauFertig = 108,
   /// A training camp is over; packet: camp ID. Any answer goes on.
   TrainingslagerEnde = 109,
+  /// Loans or contracts in the squads of the manager end with the season;
+  /// packet without payload.
+  VertraegeLaufenAus = 111,
   /// First screen after the season opening; packet without payload.
   Saisonvorschau = 113,
   /// The board changes the budgets or asks about it; packet: SBudgetaenderung.
@@ -315,6 +327,9 @@ enum class Signal : std::int32_t {
   AutosaveFaellig = 198,
   /// The Sunday newspaper is out; packet without payload.
   Zeitung = 204,
+  /// The board answers a budget request; packet: list of budget, answer code
+  /// and two values.
+  Budgetantwort = 205,
   /// A computer club asks for a player whose fee is settled by his contract;
   /// packet: negotiation ID.
   TransferanfrageOhneVerhandlung = 209,
