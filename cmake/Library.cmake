@@ -1,0 +1,42 @@
+# What every source file of the library is compiled and linked with.
+add_library(spielkern_internal INTERFACE)
+target_include_directories(spielkern_internal INTERFACE include src)
+target_include_directories(spielkern_internal SYSTEM INTERFACE ${UTFCPP_INCLUDE_DIR} ${ASIO_INCLUDE_DIR})
+target_link_libraries(spielkern_internal INTERFACE LibXml2::LibXml2 ZLIB::ZLIB fmt::fmt PkgConfig::SIGC PkgConfig::PYTHON
+                                                   PkgConfig::SODIUM Threads::Threads ${CMAKE_DL_LIBS})
+
+set(SPIELKERN_STANDARD_HEADERS
+    <algorithm> <array> <cmath> <cstdint> <cstdio> <cstring> <deque> <functional> <limits> <list> <map> <memory>
+    <numeric> <optional> <set> <span> <string> <string_view> <tuple> <unordered_map> <unordered_set> <utility> <vector>)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/pch.cpp CONTENT "")
+add_library(spielkern_pch OBJECT ${PROJECT_BINARY_DIR}/pch.cpp)
+target_link_libraries(spielkern_pch PRIVATE spielkern_internal)
+target_precompile_headers(spielkern_pch PRIVATE ${SPIELKERN_STANDARD_HEADERS})
+
+# One object target per folder, so that a folder compiles alone.
+set(SPIELKERN_OBJECTS)
+foreach(folder platform foundation game world clubs teams people cups match events worldgen manager contracts economy
+               stadium training statistics newspaper communication scripting network)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${folder}/*.cpp)
+    if(sources)
+        add_library(spielkern_${folder} OBJECT ${sources})
+        target_link_libraries(spielkern_${folder} PRIVATE spielkern_internal)
+        target_precompile_headers(spielkern_${folder} REUSE_FROM spielkern_pch)
+        list(APPEND SPIELKERN_OBJECTS $<TARGET_OBJECTS:spielkern_${folder}>)
+    endif()
+endforeach()
+
+# Functions that are called but not defined are listed in unbuilt.txt and linked to a trap that aborts with their name.
+add_custom_command(
+    OUTPUT ${PROJECT_BINARY_DIR}/unbuilt.s
+    BYPRODUCTS ${PROJECT_BINARY_DIR}/unbuilt.txt
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/list-unbuilt ${PROJECT_BINARY_DIR}/unbuilt ${SPIELKERN_OBJECTS}
+    DEPENDS ${SPIELKERN_OBJECTS} scripts/list-unbuilt
+    COMMAND_EXPAND_LISTS)
+add_library(spielkern_unbuilt OBJECT ${PROJECT_BINARY_DIR}/unbuilt.s)
+list(APPEND SPIELKERN_OBJECTS $<TARGET_OBJECTS:spielkern_unbuilt>)
+
+add_library(spielkern SHARED ${SPIELKERN_OBJECTS})
+target_link_libraries(spielkern PRIVATE spielkern_internal PUBLIC PkgConfig::SIGC)
+target_include_directories(spielkern PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)
+target_link_options(spielkern PRIVATE LINKER:--no-undefined)

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <type_traits>
+
+/// A view of a command's data block, which may be short, empty or unaligned.
+class CBefehlsDaten {
+public:
+    CBefehlsDaten() = default;
+    CBefehlsDaten(const void* daten, std::size_t groesse)
+        : m_pDaten(static_cast<const std::uint8_t*>(daten)), m_Groesse(daten ? groesse : 0) {}
+
+    /// A view of one plain record, which must outlive the view.
+    template <class T>
+    static CBefehlsDaten Aus(const T& record) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        return {&record, sizeof(T)};
+    }
+
+    const std::uint8_t* Daten() const { return m_pDaten; }
+    std::size_t Groesse() const { return m_Groesse; }
+    bool Leer() const { return m_Groesse == 0; }
+
+    /// A copy of the record at that offset; nothing when the block is too short for it.
+    template <class T>
+    std::optional<T> Lies(std::size_t offset = 0) const {
+        static_assert(std::is_trivially_copyable_v<T>);
+        if (offset > m_Groesse || m_Groesse - offset < sizeof(T)) return std::nullopt;
+        if constexpr (std::is_same_v<T, bool>) {
+            return m_pDaten[offset] != 0;
+        } else {
+            T record{};
+            std::memcpy(static_cast<void*>(&record), m_pDaten + offset, sizeof(T));
+            return record;
+        }
+    }
+
+    /// The rest of the block from that offset on.
+    CBefehlsDaten Ab(std::size_t offset) const {
+        return offset < m_Groesse ? CBefehlsDaten(m_pDaten + offset, m_Groesse - offset) : CBefehlsDaten();
+    }
+
+private:
+    const std::uint8_t* m_pDaten = nullptr;
+    std::size_t m_Groesse = 0;
+};

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "spielkern/Export.h"
+#include "spielkern/SpielstandTag.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace NSpielkern_dll {
+
+/// The result of loading a savegame.
+enum class LoadGame_e : std::int32_t {
+    Ok = 0,
+    AeltereVersion = 1, ///< Loaded; the savegame is of an older version that is still accepted.
+    NichtZuOeffnen = 2,
+    KeinSpielstand = 3, ///< The file does not begin with the savegame magic.
+    NeuereVersion = 4,
+    ZuAlt = 5,
+    Beschaedigt = 6,
+    FalscherTag = 7,
+    Inkompatibel = 8,
+};
+
+} // namespace NSpielkern_dll
+
+/// The byte stream of savegames and network packages: to a chunked file, a plain file, a callback or memory.
+/// A read past the end sets the load result to Beschaedigt and yields zeros.
+class SPIELKERN_API CSpielstand {
+public:
+    using ChunkCallback = void (*)(void* puffer, int& laenge, void* kontext);
+    using FortschrittCallback = void (*)(std::int32_t position, std::int32_t gesamt);
+
+    /// The most bytes that a package may hold once it is inflated.
+    static constexpr std::uint32_t MAX_PAKET = 256u << 20;
+
+    CSpielstand();
+    virtual ~CSpielstand();
+    CSpielstand(const CSpielstand&) = delete;
+    CSpielstand& operator=(const CSpielstand&) = delete;
+    /// Back to the state after construction.
+    void init();
+
+    bool Create(const char* pfad);
+    bool Create(const char16_t* pfad);
+    /// Hands each chunk to the callback.
+    void Create(ChunkCallback callback, void* kontext);
+    bool Open(const char* pfad);
+    bool Open(const char16_t* pfad);
+    /// Takes each chunk from the callback, which may lower the length (65535 on entry) to the bytes it supplies.
+    bool Open(ChunkCallback callback, void* kontext);
+    /// Reads and writes go unchunked to the caller's file, which Close leaves open.
+    void StorageFile(std::FILE* datei);
+    void CloseStorageFile();
+    /// Before Create: whether the file is chunked (the default) or plain.
+    void Packer(bool an) { m_bPacker = an; }
+    void LoadCallback(FortschrittCallback callback) { m_Fortschritt = callback; }
+    void OpenForNetworkPackage() { m_bPaket = true; }
+    bool IsNetworkPackage() const { return m_bPaket; }
+    /// Completes a written file and forces it to the disk.
+    void Close();
+    /// Whether any write since Create has failed, Close included.
+    bool WriteFailed() const { return m_bSchreibfehler; }
+
+    void Write(const void* daten, std::size_t n);
+    void Read(void* daten, std::size_t n);
+    /// No more than this many bytes can still be read.
+    std::size_t Rest() const;
+    /// Whether everything that was written has been read.
+    bool AmEnde();
+
+    void WriteTag(SpielstandTag tag) { Write(&tag, 1); }
+    /// A tag other than the expected one sets the load result to FalscherTag. Returns Ok().
+    bool ReadTag(SpielstandTag erwartet);
+    void WriteULong(std::uint32_t wert) { Write(&wert, 4); }
+    void WriteUInt(std::uint32_t wert) { Write(&wert, 4); }
+    std::uint32_t ReadULong();
+    std::uint32_t ReadUInt() { return ReadULong(); }
+    /// One length byte (the size modulo 256), then that many bytes.
+    void WriteString(std::string_view text);
+    void WriteStringVec(const std::vector<char>& text) { WriteString({text.data(), text.size()}); }
+    /// The result is overwritten by the next call.
+    const std::string& ReadString();
+    void ReadStringVec(std::vector<char>& text);
+    /// A signed 16-bit length, then that many UTF-16 units.
+    void WriteWString(std::u16string_view text);
+    void WriteWStringVec(const std::vector<char16_t>& text) { WriteWString({text.data(), text.size()}); }
+    /// The result is overwritten by the next call.
+    const std::u16string& ReadWString();
+    void ReadWStringVec(std::vector<char16_t>& text);
+
+    NSpielkern_dll::LoadGame_e LoadError() const { return m_eLadeergebnis; }
+    void LoadError(NSpielkern_dll::LoadGame_e ergebnis);
+    /// Whether reading may go on: the load result is Ok or AeltereVersion.
+    bool Ok() const { return m_eLadeergebnis <= NSpielkern_dll::LoadGame_e::AeltereVersion; }
+    /// Fails the load as Beschaedigt, unless it has failed already.
+    void Beschaedigt();
+    /// After a tag mismatch: the record read before it, and the record found.
+    const std::string& ErrorPos1() const { return m_strErrorPos1; }
+    const std::string& ErrorPos2() const { return m_strErrorPos2; }
+    const char* Filename() const { return m_strDatei.c_str(); }
+    const char16_t* FilenameW() const { return m_wstrDatei.c_str(); }
+
+    /// The written bytes as [u32 length][u8 packed][data], to be freed with delete[]. False when there are none.
+    bool GetNetworkPackage(char*& paket, std::uint32_t& groesse, int stufe) const;
+    /// The same as a vector, which is empty on failure.
+    std::vector<std::uint8_t> GetNetworkPackage(int stufe = 1) const;
+    /// Takes a package to read from; false when it is damaged.
+    bool SetNetworkPackage(const void* paket, std::size_t groesse);
+    /// Takes a copy of plain bytes to read from.
+    void SetBuffer(const std::uint8_t* daten, std::size_t n);
+    void GetBuffer(std::uint8_t*& daten, std::uint32_t& n);
+    /// The bytes written to the package, or read from it.
+    std::uint32_t _DataPtrPos() const { return static_cast<std::uint32_t>(m_PaketPosition); }
+
+protected:
+    /// The class name of a tag, followed by eight blanks.
+    static void Tag2String(std::uint8_t tag, std::string& out);
+
+private:
+    void SchreibeInChunks(const std::uint8_t* daten, std::size_t n);
+    void SchreibeChunk();
+    void SchreibeInDatei(const void* daten, std::size_t n);
+    bool LiesAusChunks(std::uint8_t* daten, std::size_t n);
+    bool LiesChunk();
+    bool LiesAusDatei(void* daten, std::size_t n);
+    bool LiesAusPaket(void* daten, std::size_t n);
+    void MeldeDateiposition();
+
+    std::uint8_t m_u8LetzterTag = 0;
+    std::FILE* m_pDatei = nullptr;
+    bool m_bSchreibt = false;
+    bool m_bSchreibfehler = false;
+    std::vector<std::uint8_t> m_Chunk;
+    std::size_t m_ChunkPosition = 0;
+    std::size_t m_ChunkLaenge = 0;
+    std::size_t m_SeitMeldung = 0;
+    std::size_t m_DateiPosition = 0;
+    std::u16string m_wstrDatei;
+    std::string m_strDatei;
+    ChunkCallback m_ChunkCallback = nullptr;
+    void* m_pKontext = nullptr;
+    std::string m_strErgebnis;
+    std::u16string m_wstrErgebnis;
+    bool m_bFremdeDatei = false;
+    bool m_bPaket = false;
+    bool m_bPacker = true;
+    std::uint32_t m_u32Gesamt = 0;
+    FortschrittCallback m_Fortschritt = nullptr;
+    std::string m_strErrorPos1;
+    std::string m_strErrorPos2;
+    NSpielkern_dll::LoadGame_e m_eLadeergebnis = NSpielkern_dll::LoadGame_e::Ok;
+    std::vector<std::uint8_t> m_Paket;
+    std::size_t m_PaketPosition = 0;
+};
+
+/// An object that writes and reads its own record.
+class SPIELKERN_API ISpielstand {
+public:
+    virtual void Save(CSpielstand* spielstand) = 0;
+    virtual void Load(CSpielstand* spielstand) = 0;
+
+protected:
+    ~ISpielstand() = default;
+};

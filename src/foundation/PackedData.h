@@ -1,0 +1,101 @@
+#pragma once
+
+#include "foundation/Verwaltung.h"
+#include "spielkern/SpielTyp.h"
+
+#include <optional>
+#include <unordered_map>
+
+class CDatum;
+class CSpielbericht;
+class ISpielbericht;
+
+/// An entry of a team's form table.
+enum FormCode_e : int {
+    FORM_HEIMSIEG = 0,
+    FORM_HEIMNIEDERLAGE = 1,
+    FORM_HEIMREMIS = 2,
+    FORM_AUSWAERTSSIEG = 3,
+    FORM_AUSWAERTSNIEDERLAGE = 4,
+    FORM_AUSWAERTSREMIS = 5,
+    FORM_KEIN_SPIEL = 6,
+};
+
+/// Owns all match records. List queries empty the caller's vector and fill it in ascending ID order.
+/// A record is taken into the indexes by team, competition and day at the first query after its creation, so its
+/// creator fills in these fields first; who changes one later calls IndexTeams again.
+class CPackedData final {
+public:
+    using Spiele = std::vector<ISpielbericht*>;
+    static constexpr std::uint8_t HEIM = 2;
+    static constexpr std::uint8_t GAST = 4;
+
+    CSpielbericht* CreateSpielbericht();
+    /// Takes a record that was read from a stream.
+    CSpielbericht* Insert(std::unique_ptr<CSpielbericht> bericht);
+    CSpielbericht* GetById(int id) const { return m_Berichte.MitId(id); }
+    /// Enters the record in the lists of its HEIM and GAST teams.
+    void IndexTeams(CSpielbericht* bericht, std::uint8_t seiten);
+    void RemoveSpielbericht(int id);
+    /// For a league, its matches and all friendlies and other matches; else the cup's matches.
+    void RemoveSpiele(int wettbewerb, bool liga);
+    /// Drops the records that are more than 372 days old.
+    void RemoveAlteSpiele();
+    /// Deletes every record; the IDs go on.
+    void Clear();
+
+    void Save(CSpielstand* spielstand) const;
+    void Load(CSpielstand* spielstand);
+
+    TRegister<CSpielbericht>& GetBerichte() { return m_Berichte; }
+    /// The IDs of the team's records, ascending.
+    const std::vector<int>& GetSpielIds(int team);
+
+    ISpielbericht* FindLigaSpiel(int wettbewerb, int runde, int nummer);
+    ISpielbericht* FindPokalSpiel(int wettbewerb, int runde, int nummer);
+    /// Played or not.
+    void GetLigaSpieleDerRunde(Spiele& spiele, int wettbewerb, int runde);
+    /// The played ones of that round, or of all rounds for -1.
+    void GetPokalSpiele(Spiele& spiele, int wettbewerb, int runde);
+    void GetSpieleVonTeam(int team, Spiele& spiele, bool nurGespielte);
+    // These four give played matches only.
+    void GetLigaSpieleVonTeam(int wettbewerb, int team, Spiele& spiele);
+    void GetLigaSpiele(int wettbewerb, Spiele& spiele);
+    void GetPokalSpieleGespielt(int wettbewerb, Spiele& spiele);
+    void GetSpieleVonTeams(std::vector<int>& ids, int team, SpielTyp typ);
+    void GetSpieleAmDatum(const CDatum& datum, Spiele& spiele);
+    /// The team's latest league or cup match before today.
+    CSpielbericht* GetLetztesSpiel(int team);
+    /// The team's latest match of any kind before today, other than that one.
+    CSpielbericht* GetLetztesSpielAusser(int spielId, int team);
+    /// The FormCode_e of the team's last six matches, latest first and without today's; of any kind without `typ`.
+    void GetFormTabelle(int form[6], int team, bool nurHeim, std::optional<SpielTyp> typ);
+    /// The player's mean rating in the team's league matches, 0 without any.
+    int GetLigaDurchschnittsnote(int spieler, int team);
+    int GetPokalSiege(int team, int wettbewerb);
+    int GetAnzahlPokalUnentschieden(int wettbewerb);
+
+private:
+    using Index = std::unordered_map<int, std::vector<int>>;
+
+    void Indiziere();
+    template <class Bedingung>
+    std::vector<CSpielbericht*> Waehle(const Index& index, int schluessel, Bedingung bedingung);
+    template <class Bedingung>
+    CSpielbericht* LetztesVonTeam(int team, Bedingung bedingung);
+    template <class Bedingung>
+    void Entferne(Bedingung bedingung);
+
+    TRegister<CSpielbericht> m_Berichte;
+    Index m_NachTeam;
+    Index m_NachWettbewerb;
+    Index m_NachTag;
+    std::vector<int> m_vNeue;
+};
+
+CPackedData& GetSpielberichte();
+
+template <>
+inline CSpielbericht* Finde<CSpielbericht>(int id) {
+    return GetSpielberichte().GetById(id);
+}

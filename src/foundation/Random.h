@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+class CSpielstand;
+
+/// The Mersenne Twister behind all game randomness. Draw once per statement: operands have no fixed order.
+class CRandom final {
+public:
+    void Seed(std::uint32_t seed);
+
+    std::uint32_t Rand() {
+        if (--m_iUebrig < 0) Erneuere();
+        std::uint32_t y = m_Zustand[m_u32Naechstes++];
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9D2C5680u;
+        y ^= (y << 15) & 0xEFC60000u;
+        return y ^ (y >> 18);
+    }
+    /// Rand() mod n. Draws even for n = 0, which gives 0.
+    int Modulo(std::uint32_t n) {
+        const std::uint32_t wert = Rand();
+        return n ? static_cast<int>(wert % n) : 0;
+    }
+    /// lo to hi, both included; lo, without a draw, when lo > hi.
+    int RandRange(int lo, int hi) { return lo > hi ? lo : lo + Modulo(static_cast<std::uint32_t>(hi - lo) + 1); }
+    std::uint32_t RandRangeU(std::uint32_t lo, std::uint32_t hi) { return lo > hi ? lo : lo + Modulo(hi - lo + 1); }
+
+    void Save(CSpielstand* spielstand) const;
+    void Load(CSpielstand* spielstand);
+    /// Back to a generator that has never been seeded, whose first draw seeds it with 4357.
+    void Reset() { *this = CRandom(); }
+
+private:
+    static constexpr int WOERTER = 624;
+
+    void Erneuere();
+
+    std::array<std::uint32_t, WOERTER + 1> m_Zustand{};
+    std::uint32_t m_u32Naechstes = 0;
+    std::int32_t m_iUebrig = -1;
+};
+
+inline constinit CRandom g_Random;
+
+/// The world's generator.
+inline CRandom* GetRandom() { return &g_Random; }
+
+/// Rand() mod n of the world's generator.
+inline int Zufall(std::uint32_t n) { return g_Random.Modulo(n); }
+
+/// False, with `ergebnis` unchanged, when there are no bytes.
+bool CRC32(std::uint32_t laenge, const std::uint8_t* daten, std::uint32_t* ergebnis);

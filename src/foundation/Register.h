@@ -1,0 +1,176 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CSpielstand;
+
+/// The IDs that a server has removed since its last sync package.
+class CGeloeschteIds {
+public:
+    /// Does nothing except on a server.
+    void Merke(int id);
+    bool Leer() const { return m_vIds.empty(); }
+    void Leere() { m_vIds.clear(); }
+    /// Writes u32 count and the IDs, most recent first and each once, and empties the list. Nothing when it is empty.
+    void Schreibe(CSpielstand* spielstand);
+
+private:
+    std::vector<int> m_vIds;
+};
+
+/// The untyped core of a registry: objects in ID order, with constant-time access by ID and by position.
+class CRegisterKern {
+public:
+    static constexpr int ERSTE_ID = 1000000000;
+
+    constexpr CRegisterKern() = default;
+    CRegisterKern(const CRegisterKern&) = delete;
+    CRegisterKern& operator=(const CRegisterKern&) = delete;
+    ~CRegisterKern() { Clear(); }
+
+    int GetAnzahl() const { return static_cast<int>(m_vEintraege.size()); }
+    int GetNaechsteId() const { return m_iNaechsteId; }
+    void SetNaechsteId(int id) { m_iNaechsteId = id; }
+    /// Hands out the next ID.
+    int NeueId() { return m_iNaechsteId++; }
+
+    /// Removes and deletes the object; false when there is none.
+    bool Remove(int id);
+    /// Deletes all objects and starts the IDs again.
+    void Clear();
+
+    CGeloeschteIds& GetGeloeschteIds() { return m_GeloeschteIds; }
+    void SaveGeloeschteIds(CSpielstand* spielstand) { m_GeloeschteIds.Schreibe(spielstand); }
+    /// Rises with every insertion and removal, so that an index can tell when it is stale.
+    std::uint64_t GetStand() const { return m_u64Stand; }
+
+protected:
+    struct SEintrag {
+        int id;
+        void* objekt;
+    };
+    using Loescher = void (*)(void*);
+
+    void* Suche(int id) const {
+        const std::uint32_t platz = static_cast<std::uint32_t>(id) - ERSTE_ID;
+        return platz < m_vNachId.size() ? m_vNachId[platz] : SucheBinaer(id);
+    }
+    void* AnPosition(int position) const {
+        return static_cast<std::uint32_t>(position) < m_vEintraege.size() ? m_vEintraege[position].objekt : nullptr;
+    }
+    void TrageEin(int id, void* objekt, Loescher loescher);
+    /// The position of the first object whose ID is above that one.
+    std::size_t PositionNach(int id) const;
+    void SchreibeKopf(CSpielstand* spielstand) const;
+    int LiesKopf(CSpielstand* spielstand);
+    static bool LiestWeiter(const CSpielstand* spielstand);
+
+    std::vector<SEintrag> m_vEintraege;
+
+private:
+    void* SucheBinaer(int id) const;
+    void ErweitereDirektzugriff(std::size_t groesse);
+
+    std::vector<void*> m_vNachId;
+    CGeloeschteIds m_GeloeschteIds;
+    Loescher m_Loescher = nullptr;
+    std::uint64_t m_u64Stand = 0;
+    int m_iNaechsteId = ERSTE_ID;
+};
+
+/// Owns the objects of one type. T has GetId, and for AddNew SetId.
+template <class T>
+class TRegister : public CRegisterKern {
+public:
+    /// By ID only, never by position.
+    T* MitId(int id) const { return static_cast<T*>(Suche(id)); }
+    /// The object with the (position + 1)-th smallest ID, or null.
+    T* GetAt(int position) const { return static_cast<T*>(AnPosition(position)); }
+
+    /// Takes the object under that ID, in place of any other.
+    template <class U>
+    U* Add(int id, std::unique_ptr<U> objekt) {
+        U* const zeiger = objekt.release();
+        TrageEin(id, static_cast<T*>(zeiger), [](void* p) { delete static_cast<T*>(p); });
+        return zeiger;
+    }
+    /// Takes the object under its own ID.
+    template <class U>
+    U* Insert(std::unique_ptr<U> objekt) {
+        const int id = IdVon(*objekt);
+        return Add(id, std::move(objekt));
+    }
+    /// Gives the object the next ID and takes it. Does not mark it as changed.
+    template <class U>
+    U* AddNew(std::unique_ptr<U> objekt) {
+        if constexpr (requires { objekt->SetId(0); })
+            objekt->SetId(NeueId());
+        else
+            objekt->SetID(NeueId());
+        return Insert(std::move(objekt));
+    }
+
+    /// Walks in ascending ID order. Objects may be added and removed meanwhile; one added with a higher ID is visited.
+    class Iterator {
+    public:
+        explicit Iterator(const TRegister* quelle) : m_pQuelle(quelle) { MerkeId(); }
+        T* operator*() const { return static_cast<T*>(m_pQuelle->m_vEintraege[m_Position].objekt); }
+        bool operator!=(std::nullptr_t) const { return m_Position < m_pQuelle->m_vEintraege.size(); }
+        void operator++() {
+            const bool unverschoben = *this != nullptr && m_pQuelle->m_vEintraege[m_Position].id == m_iId;
+            m_Position = unverschoben ? m_Position + 1 : m_pQuelle->PositionNach(m_iId);
+            MerkeId();
+        }
+
+    private:
+        void MerkeId() {
+            if (*this != nullptr) m_iId = m_pQuelle->m_vEintraege[m_Position].id;
+        }
+        const TRegister* m_pQuelle;
+        std::size_t m_Position = 0;
+        int m_iId = -1;
+    };
+    Iterator begin() const { return Iterator(this); }
+    std::nullptr_t end() const { return nullptr; }
+
+    /// A copy of the objects' list as it is now, in ascending or descending ID order.
+    std::vector<T*> Alle() const {
+        std::vector<T*> alle(m_vEintraege.size());
+        for (std::size_t i = 0; i < alle.size(); ++i) alle[i] = static_cast<T*>(m_vEintraege[i].objekt);
+        return alle;
+    }
+    std::vector<T*> Rueckwaerts() const {
+        const std::vector<T*> alle = Alle();
+        return {alle.rbegin(), alle.rend()};
+    }
+
+    /// The savegame section: tag, next ID, count, and each object's record, written by `schreibe(objekt)`.
+    template <class Funktion>
+    void SaveSection(CSpielstand* spielstand, Funktion schreibe) const {
+        SchreibeKopf(spielstand);
+        for (T* objekt : *this) schreibe(objekt);
+    }
+    /// Reads the section; `lies(spielstand)` builds one object and registers it.
+    template <class Funktion>
+    void LoadSection(CSpielstand* spielstand, Funktion lies) {
+        for (int n = LiesKopf(spielstand); n > 0 && LiestWeiter(spielstand); --n) lies(spielstand);
+    }
+    /// The same with the objects' Save and their loading constructor.
+    void Save(CSpielstand* spielstand) const {
+        SaveSection(spielstand, [spielstand](T* objekt) { objekt->Save(spielstand); });
+    }
+    void Load(CSpielstand* spielstand) {
+        LoadSection(spielstand, [this](CSpielstand* s) { Insert(std::make_unique<T>(s)); });
+    }
+
+protected:
+    template <class U>
+    static int IdVon(U& objekt) {
+        if constexpr (requires { objekt.GetId(); })
+            return objekt.GetId();
+        else
+            return objekt.GetID();
+    }
+};

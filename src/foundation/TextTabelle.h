@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+class CSpielstand;
+
+/// The text tables, in the order in which a savegame carries them.
+enum class TextArt : std::uint8_t {
+    Land, ///< Names of countries and cities.
+    FanClub,
+    LandZweiterText,
+    LandDritterText,
+    LandVierterText,
+    Verein, ///< Names and designations of clubs.
+    Logo,
+    Wettbewerb,
+    Bild,
+    Stadion,
+    Verband,
+    System, ///< Names of formations.
+    Praesident,
+    Person, ///< First, last and artist names.
+};
+constexpr int ANZAHL_TEXTARTEN = 14;
+
+/// Interns the texts of world objects: an object keeps a key, and equal texts share one.
+class CTextTabelle {
+public:
+    using Texte = std::map<std::uint32_t, std::u16string>;
+
+    /// The text's key; a new text gets an unused one.
+    std::uint32_t GetKey(const std::u16string& text);
+    /// The key's text, valid until the table is emptied; empty for an unknown key. A client asks the server first.
+    const std::u16string& GetText(std::uint32_t key);
+
+    const Texte& GetTexte() const { return m_Texte; }
+    void TrageEin(std::uint32_t key, const std::u16string& text);
+    void Clear();
+
+    /// The map and then the index; the table of person names has its map alone.
+    void Save(CSpielstand* spielstand) const;
+    void Load(CSpielstand* spielstand);
+
+private:
+    TextArt GetArt() const;
+
+    Texte m_Texte;
+    std::unordered_map<std::u16string, std::uint32_t> m_Index;
+};
+
+CTextTabelle& GetTextTabelle(TextArt art);
+void LeereTextTabellen();
+
+inline std::uint32_t TextKey(TextArt art, const std::u16string& text) { return GetTextTabelle(art).GetKey(text); }
+inline const std::u16string& TextVon(TextArt art, std::uint32_t key) { return GetTextTabelle(art).GetText(key); }
+
+/// The table of person names.
+struct CNamenRegistry {
+    static std::uint32_t GetKey(const std::u16string& name) { return TextKey(TextArt::Person, name); }
+    static const std::u16string& GetName(std::uint32_t key) { return TextVon(TextArt::Person, key); }
+};

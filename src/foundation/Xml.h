@@ -1,0 +1,48 @@
+#pragma once
+
+#include "spielkern/XMLBaseFile.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// An element of a CXmlDatei, valid while that lives. A null element answers as if it were empty. Texts are UTF-8.
+class CXmlKnoten {
+public:
+    explicit CXmlKnoten(_xmlNode* knoten = nullptr) : m_pKnoten(knoten) {}
+    explicit operator bool() const { return m_pKnoten != nullptr; }
+    _xmlNode* Roh() const { return m_pKnoten; }
+
+    std::string_view Name() const;
+    std::string Text() const;
+    int Zeile() const;
+    std::optional<std::string> Attribut(const char* name) const;
+    /// The attribute read like atoi; `vorgabe` when it is missing.
+    int Ganzzahl(const char* name, int vorgabe = 0) const;
+    /// All attributes, in the file's order.
+    std::vector<std::pair<std::string, std::string>> Attribute() const;
+    /// The child elements, or those of one name.
+    std::vector<CXmlKnoten> Kinder(std::string_view name = {}) const;
+    CXmlKnoten Kind(std::string_view name) const;
+
+    CXmlKnoten NeuesKind(const char* name, const std::string& text = {});
+    void SetAttribut(const char* name, const std::string& wert);
+
+private:
+    _xmlNode* m_pKnoten;
+};
+
+/// CXMLBaseFile for the library's own readers and writers, which need not see libxml2.
+class CXmlDatei : public CXMLBaseFile {
+public:
+    /// Parses a text; `name` is for the debug line about a malformed one.
+    bool Parse(std::string_view inhalt, const char* name);
+    CXmlKnoten Wurzel() const;
+    /// CXMLBaseFile::Node.
+    CXmlKnoten Suche(const char* name, CXmlKnoten start = CXmlKnoten()) const;
+    /// Starts a new document and returns its root.
+    CXmlKnoten NeueWurzel(const char* name);
+    /// The document as indented text.
+    std::string AlsText(const char* kodierung = "UTF-8") const;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace NPropertySystem {
+
+/// Receives an object's members: each one's descriptor ("m_iId:number#Personen ID") together with its value.
+class CSenke {
+public:
+    struct SMitglied {
+        std::string deskriptor;
+        std::vector<std::uint8_t> wert;
+        std::string Name() const { return deskriptor.substr(0, deskriptor.find(':')); }
+    };
+
+    void Bytes(const char* deskriptor, const void* wert, std::size_t groesse);
+    void operator()(const char* deskriptor, const std::u16string& text) {
+        Bytes(deskriptor, text.data(), 2 * text.size());
+    }
+    template <class T>
+    void operator()(const char* deskriptor, const T& wert) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Bytes(deskriptor, &wert, sizeof(T));
+    }
+
+    std::vector<SMitglied> m_vMitglieder;
+};
+
+/// An object that tools can find by name and inspect. Destroying it removes all its names; a copy has none.
+class IProperty {
+public:
+    /// Hands every described member to the sink, in order.
+    virtual void Describe(CSenke& senke) const = 0;
+
+    std::vector<std::string> GetDescriptors() const;
+    /// The members' bytes by name.
+    std::map<std::string, std::vector<std::uint8_t>> GetValues() const;
+
+protected:
+    IProperty() = default;
+    IProperty(const IProperty&) {}
+    IProperty& operator=(const IProperty&) { return *this; }
+    ~IProperty();
+
+private:
+    friend class CPropertySystem;
+    struct SName {
+        const char* muster = nullptr;
+        int id = -1;
+    };
+    // Names are only put together when somebody searches, so that registering costs no allocation.
+    SName m_Namen[2];
+    IProperty* m_pVoriges = nullptr;
+    IProperty* m_pNaechstes = nullptr;
+};
+
+class CPropertySystem {
+public:
+    /// Names the object after a literal pattern such as "Velka.Backend.%s.CSpieler.ID_%d", filled with "ZORNA" and the
+    /// ID. Registering again under the same pattern replaces the ID. An object can have two patterns.
+    void Register(const char* muster, IProperty* objekt, int id);
+    void Unregister(const char* muster, IProperty* objekt);
+    /// The object of that full name, or null.
+    IProperty* Finde(std::string_view name) const;
+
+    /// Fills the buffer with the property's value, else with its default, else leaves it as it is.
+    bool GetValue(std::string_view name, void* puffer, std::size_t groesse) const;
+    /// A name that begins with "Defaults." sets the default of the property named by the rest.
+    void SetValue(std::string_view name, const void* wert, std::size_t groesse);
+
+private:
+    friend class IProperty;
+    void Entferne(IProperty* objekt);
+
+    IProperty* m_pErstes = nullptr;
+    std::map<std::string, std::vector<std::uint8_t>, std::less<>> m_Werte;
+};
+
+} // namespace NPropertySystem
+
+NPropertySystem::CPropertySystem& PropertySystem();

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace NPlattform {
+
+/// The C generator: 0 to 32767, the same sequence everywhere. Not the game's CRandom.
+int rand();
+void srand(std::uint32_t seed);
+constexpr int RAND_HOECHSTWERT = 32767;
+
+struct SOrtszeit {
+    int jahr = 0, monat = 0, tag = 0, stunde = 0, minute = 0, sekunde = 0;
+};
+
+/// A millisecond clock that only moves forward, and wraps.
+std::uint32_t Millisekunden();
+std::uint64_t Mikrosekunden();
+/// The real date and time.
+SOrtszeit Ortszeit();
+SOrtszeit Weltzeit();
+/// For tests: an empty function, or nothing, gives the real clock back.
+void ErsetzeUhr(std::function<std::uint64_t()> mikrosekunden);
+void ErsetzeOrtszeit(std::optional<SOrtszeit> zeit);
+
+std::optional<std::string> Umgebungsvariable(const char* name);
+std::string Kontoname();
+/// A text that identifies the account on this computer.
+std::string Kontokennung();
+std::string Rechnername();
+
+/// The library's version: major and minor in the high word, build and revision in the low word.
+std::uint32_t VersionMS();
+std::uint32_t VersionLS();
+
+/// Goes to stderr when SPIELKERN_DEBUG is set.
+void DebugAusgabe(std::string_view text);
+bool DebugAusgabeAktiv();
+/// A line on stderr; never blocks.
+void Meldungsfenster(std::string_view titel, std::string_view text);
+
+/// A thread that runs one piece of work and can be polled.
+class CThread {
+public:
+    CThread();
+    /// Waits for the work.
+    ~CThread();
+    /// False when no thread can be had.
+    bool Starte(std::function<void()> arbeit);
+    /// Started, and not yet waited for.
+    bool Gestartet() const;
+    bool Fertig() const;
+    void Warte();
+
+private:
+    struct SZustand;
+    std::unique_ptr<SZustand> m_pZustand;
+};
+
+} // namespace NPlattform
