@@ -46,6 +46,6 @@ public:
     /// Stores the finished text and empties the main text.
     virtual void SetAusgabeText(const std::u16string& text) = 0;
     virtual ~IMeldung() = default;
-    virtual void Load(CSpielstand& spielstand) = 0;
-    virtual void Save(CSpielstand& spielstand) = 0;
+    virtual void Load(CSpielstand* spielstand) = 0;
+    virtual void Save(CSpielstand* spielstand) = 0;
 };

@@ -19,8 +19,8 @@ public:
     virtual void GetIndizes(std::uint32_t rubrik, std::vector<std::uint32_t>& indizes) const = 0;
     /// The CRC-32 that items give for their type and group.
     virtual std::uint32_t Hash(const std::string& text) const = 0;
-    virtual void Load(CSpielstand& spielstand) = 0;
-    virtual void Save(CSpielstand& spielstand) = 0;
+    virtual void Load(CSpielstand* spielstand) = 0;
+    virtual void Save(CSpielstand* spielstand) = 0;
 
 protected:
     ~IZeitung() = default;

@@ -1,0 +1,346 @@
+#pragma once
+
+#include "foundation/SyncObject.h"
+#include "foundation/Verwaltung.h"
+#include "spielkern/Datum.h"
+#include "spielkern/GFTKategorie.h"
+#include "spielkern/IPokal.h"
+#include "spielkern/LaenderTyp.h"
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CKader;
+class CLand;
+class CLiga;
+class CSpielbericht;
+class CStadion;
+class CTabelle;
+class CTeam;
+class CWettbewerbGelbeKarten;
+struct SSpielTermin;
+
+/// The mails that tell a manager about money from a competition.
+enum class GeldMail : int {
+    NaechsteRunde = 1,
+    Ausgeschieden = 2,
+    CLVorrunde = 3,
+    CLPunktpraemie = 4,
+    Achtelfinale = 5,
+    Viertelfinale = 6,
+    Halbfinale = 7,
+    Finale = 8,
+    CLFernsehgeld = 9,
+    Fernsehgeld = 12,
+};
+
+/// A competition other than a league season. On its own it is the national cup of a country without special rules.
+class CPokal : public CSyncObject, public IPokal {
+public:
+    using Teams = std::vector<CTeam*>;
+    using Spiele = std::vector<CSpielbericht*>;
+    using Paarungen = std::vector<SPaarung>;
+    using Gruppen = std::vector<std::vector<int>>;
+    using Termine = std::vector<CDatum>;
+
+    explicit CPokal(PokalTyp typ);
+    ~CPokal() override;
+
+    /// These create a competition and register it; null for a type of the other family.
+    static CPokal* ErzeugeVereinswettbewerb(PokalTyp typ, int verband = 0);
+    static CPokal* ErzeugeNationalwettbewerb(PokalTyp typ, int kaderTyp, int kontinent = 0, int zweiterKontinent = 0);
+    /// Reads a full record, its leading type included, and registers the competition. Null if it is damaged.
+    static CPokal* LoadPokal(CSpielstand* spielstand);
+    /// The savegame section. Competitions that have switched themselves off are left out.
+    static void SaveAlle(CSpielstand* spielstand);
+    static void LoadAlle(CSpielstand* spielstand);
+    /// The competition of that type with the lowest ID.
+    static CPokal* GetPokalByTyp(PokalTyp typ);
+
+    /// Save and Pack begin with the u32 type; Load and Unpack expect the caller to have read it.
+    virtual void Save(CSpielstand* spielstand);
+    virtual void Load(CSpielstand* spielstand);
+    void Pack(CSpielstand* spielstand);
+    void Unpack(CSpielstand* spielstand);
+    SKennung GetSyncKennung() const override;
+
+    // The cycle of an edition.
+    /// Gives the competitions of a new world their holders and runners-up.
+    static void Saisonstart();
+    virtual bool Initialisiere() { return true; }
+    /// At the start of the season: publishes dates, prizes and the likely field.
+    virtual void Vorbereiten() {}
+    virtual void Starten();
+    virtual void ResetSaison();
+    /// Queues the matchday and the after-matchday event of the next date.
+    void PlaneNaechsteRunde();
+    /// Creates today's match records and, unless the caller plays them itself, hands them to the game.
+    void Spieltag(bool selbstBerechnet = false);
+    void NachSpieltag();
+    /// Evaluates a matchday: moves on to the next matchday, leg or round, or names the winner.
+    virtual void RundeBeendet(const Spiele& spiele);
+    static void VerbucheErgebnisBeiVereinen(CSpielbericht* spiel);
+
+    void GetQualifikationsDaten(int& kaderTyp, int& kontinent, int& zweiterKontinent) const override;
+    int GetId() const override { return m_iId; }
+    PokalTyp GetTyp() const override { return m_eTyp; }
+    std::u16string GetName() const override;
+    int GetAnzahlTeilnehmer() const override { return static_cast<int>(m_vTeilnehmer.size()); }
+    int GetTeilnehmerId(int index) const override;
+    ILand* GetLand() const override;
+    ITeam* GetTeilnehmerTeam(int teamId) const override;
+    ITeam* GetTeilnehmerTeamAnPosition(int index) const override;
+    void GetTeilnahmeTeams(std::vector<ITeam*>& teams) const override;
+    void GetTeilnehmerTeams(std::vector<ITeam*>& teams) const override;
+    int GetTitelverteidiger() const override { return m_iTitelverteidiger; }
+    int GetVorjahresfinalist() const override { return m_iVorjahresfinalist; }
+    int GetRundeZuRundenTyp(RundenTyp typ) const override;
+    std::uint8_t GetAktuelleRunde() const override { return m_u8AktuelleRunde; }
+    std::uint8_t GetAnzahlRunden() const override { return m_u8AnzahlRunden; }
+    void GetSpiele(std::vector<ISpielbericht*>& spiele) const override;
+    RundenTyp GetRundenTyp(int runde) const override;
+    int GetAnzahlPaarungen() const override { return static_cast<int>(m_vPaarungen.size()); }
+    const SPaarung* GetPaarung(int index) const override;
+    int GetAnzahlGruppenPaarungslisten() const override { return static_cast<int>(m_vGruppenPaarungen.size()); }
+    int GetAnzahlGruppenPaarungen(int gruppe) const override;
+    const SPaarung* GetGruppenPaarung(int gruppe, int index) const override;
+    bool IstGruppenphase() const override { return m_bGruppenphase; }
+    int GetAnzahlTermine() const override { return static_cast<int>(m_vTermine.size()); }
+    CDatum GetTermin(int index) const override;
+    int GetAnzahlGruppenlisten() const override { return static_cast<int>(m_vGruppen.size()); }
+    const std::vector<int>* GetGruppenliste(int gruppe) const override;
+    ITabelle* GetGruppenTabelle(int gruppe) override;
+    int GetAusscheidungsrunde(int teamId) const override;
+    ITeam* GetTeilnahmeTeam(int teamId) const override;
+    ITeam* GetTeilnahmeTeamAnPosition(int index) const override;
+    bool IstNationalmannschaftsWettbewerb() const override { return m_bNationalmannschaften; }
+    bool IstFinale() const override { return m_u8AktuelleRunde + 1 == m_u8AnzahlRunden; }
+    bool IstHalbfinale() const override { return m_u8AktuelleRunde + 2 == m_u8AnzahlRunden; }
+    bool IstViertelfinale() const override { return m_u8AktuelleRunde + 3 == m_u8AnzahlRunden; }
+    bool IstSpieltag(const CDatum& datum) const override;
+    bool WartetAufStart() const override { return m_bWartetAufStart; }
+    int GetFinalstadionId() const override;
+    int GetFernsehgeld(int teamId) const override;
+    int GetPraemien(int teamId) const override;
+    CDatum GetRundenTermin(int index) const override { return GetTermin(index); }
+    bool IstHinUndRueckspiel() const override { return m_bHinUndRueckspiel; }
+    bool IstRueckspiel() const override { return m_bRueckspiel; }
+    int GetTurnierkennzahl1() const override { return -1; }
+    int GetTurnierkennzahl2() const override { return -1; }
+    int GetTurnierkennzahl3() const override { return -1; }
+    bool IstTeilnehmer(int teamId) const override { return Enthaelt(m_vTeilnehmer, teamId); }
+    void GetTorschuetzenliste(std::vector<STorschuetze>& liste) const override;
+    int GetLandId() const override { return m_iLandId; }
+    int GetAnzahlSpieltage(int runde) const override;
+    int GetRundenpraemie(int runde) const override;
+    bool SpieltInRunde(int runde, ITeam* team) const override;
+    int GetEinstiegsrunde(ITeam* team) const override;
+    int GetGruppeVonTeam(int teamId, bool nurInGruppenphase) const override;
+    int GetVorherigerPlatz(int teamId) const override;
+    std::uint8_t GetSpieltag() const override { return m_u8Spieltag; }
+    std::uint8_t GetAnzahlGruppenspieltage() const override { return m_u8AnzahlGruppenspieltage; }
+    int GetRundenwert(int) const override { return 0; }
+    int GetRundenpraemieNachLand(int runde) const override;
+    int GetLetzteRunde() const override { return m_iLetzteRunde; }
+    PokalRegion GetRegion() const override;
+    int GetNaechsterGegner(int teamId, Austragungsort* wo, int* stadionId, SPaarung* paarung,
+                           const CDatum* bis) const override;
+    int GetFinalortStadionId() const override;
+
+    void SetId(int id) { m_iId = id; }
+    void SetName(const std::u16string& name);
+    std::uint32_t GetNameKey() const { return m_u32Name; }
+    void SetLandId(int landId) { Setze(m_iLandId, landId); }
+    void SetTitelverteidiger(int teamId) { Setze(m_iTitelverteidiger, teamId); }
+    void SetVorjahresfinalist(int teamId) { Setze(m_iVorjahresfinalist, teamId); }
+    void SetHinUndRueckspiel(bool zweiSpiele) { Setze(m_bHinUndRueckspiel, zweiSpiele); }
+    /// The losing semi-finalists, known once the final has been drawn.
+    int GetErgebnisTeam1() const { return m_iErgebnisTeam1; }
+    int GetErgebnisTeam2() const { return m_iErgebnisTeam2; }
+    /// Also the index of the date that is being played.
+    int GetGespielteSpieltage() const { return m_u8GespielteSpieltage; }
+    bool IstErsteSaison() const { return m_bErsteSaison; }
+    bool IstInternational() const { return m_iLandId == -1; }
+    /// Whether an edition has been played to its end.
+    bool IstBeendet() const { return m_u8AnzahlRunden > 0 && m_u8AktuelleRunde >= m_u8AnzahlRunden; }
+    CWettbewerbGelbeKarten& GetGelbeKarten() { return *m_GelbeKarten; }
+    const Termine& GetTermine() const { return m_vTermine; }
+    const std::vector<int>& GetTeilnehmerIds() const { return m_vTeilnehmer; }
+    /// Every team of the edition with the round, counted from 1, in which it was entered.
+    const std::vector<std::pair<int, int>>& GetTeilnahmen() const { return m_vTeilnahmen; }
+    /// The match records of the running matchday.
+    Spiele GetHeutigeSpiele() const;
+    /// The number of group tables.
+    int GetAnzahlGruppen() const;
+    CTabelle* GetGruppe(int gruppe);
+
+    /// The team, if it has played in this edition.
+    CTeam* GetTeilnehmer(int teamId) const;
+    CTeam* GetTeilnahmeAnPosition(int index) const;
+    /// Appends the managers whose first team is still in; false when the list is empty.
+    bool GetBeteiligteUser(std::vector<int>& user) const;
+    /// Whether the team has to keep that date free.
+    virtual bool NimmtTeil(const CDatum& datum, CTeam* team) const;
+    /// Whether today's matches must have a winner.
+    virtual bool IstEntscheidungsspiel() const;
+    /// The first date after now; today's counts until 20:00 if asked.
+    bool GetNaechsteRunde(CDatum& termin, bool heuteMitzaehlen) const;
+    CSpielbericht* GetHinspiel(int team1, int team2) const;
+    /// 2 for the late rounds of a major competition, else 0.
+    int GetSpielGewicht() const;
+    /// Appends the team's coming fixtures.
+    void ErstelleTermine(int teamId, std::vector<SSpielTermin>& spiele, Termine* tage) const;
+    /// Appends the team's coming fixtures in all competitions.
+    static void AktualisiereTeamTermine(int teamId, std::vector<SSpielTermin>& spiele);
+    static bool IstImKontinentalpokal(const CTeam* team);
+
+    // Money.
+    static int GetRundenpraemieTabelle(const ILand* land, int runde);
+    static int GetFernsehgeldBasis(LaenderTyp land);
+    /// The team's share of its country's TV money by last season's place.
+    int GetFernsehgeldAnteil(CTeam* team) const;
+    /// The team's share of its country's TV money by success, or by the matchdays it can expect.
+    int BerechneTVAnteil(CTeam* team, bool nachSpieltagen) const;
+    int GetTVGewicht(int teamId, bool nachSpieltagen) const;
+    GeldMail GetRundenMailArt() const;
+    void BuchePraemie(GFTKategorie kategorie, CTeam* team, int betrag);
+    void SendeGeldMail(CTeam* team, int betrag, GeldMail art) const;
+    void SendePraemienMail(CTeam* team, int betrag, const char* schluessel, bool mitUefaCup = false) const;
+    void SendePokalsiegMail(int teamId) const;
+
+    // Draws and schedules.
+    /// Appends random ties; an odd team is left out.
+    static void LoseKoRundeAus(const Teams& teams, Paarungen& paarungen, bool unterklassigZuhause = false);
+    static void BildeZufallsgruppen(Teams teams, int anzahl, int groesse, Gruppen& gruppen);
+    /// Appends the country's strongest 64, 32, 16 or 8 teams.
+    static void WaehleStaerksteTeams(LaenderTyp land, Teams& teams);
+    static bool VergleicheKaderstaerke(CTeam* a, CTeam* b);
+    static bool VergleicheStadiongroesse(CStadion* a, CStadion* b);
+    static int GetRundenFuerTeilnehmer(std::size_t anzahl);
+    static void ErzeugeStandardTermine(int runden, Termine& termine);
+    static bool IstPaarungBelegt(const Paarungen& paarungen, const SPaarung& neu);
+    static int GetMapWert(const std::map<int, int>& werte, int schluessel, int vorgabe = -1);
+    static void LeseLigaTabelle(CLiga* liga, std::map<int, int>& rangliste);
+    /// Builds the fixtures of a group stage with that many matchdays per leg.
+    virtual void NaechsteRunde(int spieltage, const Gruppen& gruppen, std::vector<Paarungen>& paarungen);
+
+protected:
+    /// A round: its dates, as days after the Monday of week 1 of the base year plus `jahr`.
+    struct SRundenplan {
+        int jahr;
+        std::initializer_list<int> tage;
+    };
+
+    /// Adds the teams that join the winners for the next draw.
+    virtual void ErgaenzeTeilnehmer(Teams&) {}
+    /// Draws the next knock-out round. A cup whose seeded teams join here appends them.
+    virtual void LoseAus(Teams& teams);
+    /// Chooses a neutral ground for a tie.
+    virtual void WaehleSpielort(SPaarung&) const {}
+
+    bool IstAllgemeinerPokal() const { return m_eTyp == PokalTyp::NationalerPokal; }
+    /// For good: the cup's country no longer has the leagues that its own rules need.
+    void StarteAlsAllgemeinerPokal();
+    void SchalteAb();
+    /// Draws the first round at random and starts.
+    void StarteKoRunde(const Teams& teams);
+    void SetzeRundenplan(int basisjahr, std::initializer_list<SRundenplan> runden);
+    void SetzeRundenpraemien(std::initializer_list<int> praemien);
+    void SetzeTeilnehmer(const Teams& teams);
+    void SetzeTeilnehmerAusGruppen();
+    void ErgaenzeEintraege();
+    void MeldeTermineAnUser();
+    /// The same for a competition that consists of its final.
+    void MeldeEinzelspielAnUser();
+    bool IstTermin(const CDatum& datum, int index) const;
+    bool IstAbTermin(const CDatum& datum, int index) const;
+    bool IstDabei(const CTeam* team) const;
+
+    void ErmittleSieger(const Spiele& spiele, Teams& sieger);
+    void TrageAusscheidenEin(int teamId);
+    /// For use after the round counter has left the group stage.
+    void TrageGruppenausEin(int teamId);
+    /// Records the teams of a group from that place down as out.
+    void TrageGruppenausEin(int gruppe, int abPlatz);
+    CTeam* GetGruppenplatz(int gruppe, int platz);
+    int GetGruppenplatzId(int gruppe, int platz);
+    /// The IDs of the teams on that place of every group, ranked by their group results.
+    std::vector<int> VergleicheGruppenplatz(int platz);
+    void NaechsteRundeAuslosen(const Spiele& spiele);
+    void KoRundeNachGruppen(Teams teams);
+    void ErstelleRueckspiele(const Spiele& spiele);
+    void SetzeSpielorte();
+    /// Moves to the next round, so that the base's round end neither advances nor draws.
+    void RueckeSelbstVor();
+
+    /// These book a premium and announce it. A missing team gets nothing.
+    void ZahlePraemie(CTeam* team, int betrag, GeldMail art);
+    void ZahlePraemie(CTeam* team, int betrag, const char* schluessel);
+    void ZahleAntrittspraemie(const Teams& teams, int betrag);
+    void ZahleFinalpraemien(const CSpielbericht* finale, int sieger, int zweiter);
+    /// Pays the winners of the round that has just been completed.
+    void ZahleRundenpraemien(const Spiele& spiele);
+    /// Entry `runde` of the table if it is at most `letzteRunde`, else 0.
+    static int PraemieAus(std::initializer_list<int> tabelle, int runde, int letzteRunde);
+
+    std::uint32_t m_u32Name = 0;
+    PokalTyp m_eTyp;
+    int m_iId = -1;
+    int m_iTitelverteidiger = -1;
+    int m_iVorjahresfinalist = -1;
+    int m_iErgebnisTeam1 = -1;
+    int m_iErgebnisTeam2 = -1;
+    int m_iLandId = -1;
+    std::uint8_t m_u8AnzahlRunden = 0;
+    std::uint8_t m_u8AktuelleRunde = 0;
+    std::uint8_t m_u8Spieltag = 0;
+    std::uint8_t m_u8AnzahlGruppenspieltage = 0;
+    bool m_bHinUndRueckspiel = false;
+    bool m_bErsteSaison = true;
+    bool m_bRueckspiel = false;
+    bool m_bGruppenphase = false;
+    Gruppen m_vGruppen;
+    std::vector<Paarungen> m_vGruppenPaarungen;
+    std::vector<CTabelle> m_vGruppenTabellen;
+    Termine m_vTermine;
+    Paarungen m_vPaarungen;
+    std::vector<int> m_vTeilnehmer;
+    std::vector<std::pair<int, int>> m_vTeilnahmen;
+    std::vector<std::pair<int, int>> m_vAusgeschieden;
+    std::vector<int> m_vSpielIds;
+    std::unique_ptr<CWettbewerbGelbeKarten> m_GelbeKarten;
+    bool m_bRundenendeVorbereitet = false;
+    bool m_bNationalmannschaften = false;
+    std::uint8_t m_u8GespielteSpieltage = 0;
+    bool m_bWartetAufStart = false;
+    std::map<int, int> m_mapFernsehgeld;
+    std::map<int, int> m_mapPraemien;
+    std::map<int, int> m_mapSpieltageProRunde;
+    std::map<int, int> m_mapRundenpraemie;
+    std::map<int, int> m_mapVorherigerPlatz;
+    int m_iLetzteRunde = 0;
+
+private:
+    template <class Archiv>
+    void Felder(Archiv& a, bool vollstaendig);
+
+    void RichteAllgemeinenPokalEin();
+    void AktualisiereStatistik();
+    void FrageNachEintrittspreisen();
+    void MeldeAuslosung();
+    void ErstelleSpielbericht(int nummer, const SPaarung& paarung, int gruppe, bool selbstBerechnet);
+    void AktualisiereGruppentabellen(const Spiele& spiele);
+    void AktualisiereGruppentabelle(int gruppe, const Spiele& spiele);
+    void FuehreInterviews(const Spiele& spiele);
+    /// Returns whether the next round was drawn.
+    bool RueckeInKoRundeVor(const Spiele& spiele);
+    void ZahleSiegpraemien(const Spiele& spiele);
+    void SendeFinalMails(const Spiele& spiele);
+    void KroeneSieger(int siegerId, int zweiterId);
+    void FeiereSieger();
+    bool IstNationalerPokalSeinesLandes() const;
+    const SPaarung* FindeNaechstesGruppenspiel(int teamId, const CDatum& tag, const CDatum* bis) const;
+};
+SPIELKERN_KONKRET(IPokal, CPokal);
