@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+class CDatum;
+class ITeam;
+class ITrainer;
+
+/// The contract, or job offer, between a human manager and a team.
+class ITrainerVertrag {
+public:
+    virtual ITrainer* GetTrainer() const = 0;
+    virtual ITeam* GetTeam() const = 0;
+    virtual std::int32_t GetGrundgehalt() const = 0;
+    virtual std::int32_t GetPraemie1() const = 0;
+    virtual std::int32_t GetPraemie2() const = 0;
+    virtual std::int32_t GetPraemie3() const = 0;
+    virtual std::int32_t GetPunktPraemie() const = 0;
+    virtual std::int32_t GetZielpraemie1() const = 0;
+    virtual std::int32_t GetZielpraemie2() const = 0;
+    virtual std::int32_t GetZielpraemie3() const = 0;
+    /// A term that the manager's contract command stores.
+    virtual std::uint8_t GetZusatzwert() const = 0;
+    /// The 30 June on which it ends.
+    virtual void GetDatumBis(CDatum& datum) const = 0;
+    /// 0 for an ordinary contract, 1 or 2 for a special one.
+    virtual std::int32_t GetStatus() const = 0;
+    /// False once the manager has declined the offer.
+    virtual bool IstGueltig() const = 0;
+    /// The seasons left, the running one included.
+    virtual std::uint8_t GetLaufzeit() const = 0;
+    virtual std::int32_t GetSaisonziel() const = 0;
+    virtual std::int32_t GetNatPokalziel() const = 0;
+    virtual std::int32_t GetIntPokalziel() const = 0;
+    /// The day on which it was drawn up.
+    virtual void GetDatum(CDatum& datum) const = 0;
+    virtual std::int32_t GetId() const = 0;
+    /// A second term that the manager's contract command stores.
+    virtual std::int32_t GetZusatzwert2() const = 0;
+
+protected:
+    ~ITrainerVertrag() = default;
+};
