@@ -2,337 +2,304 @@
 
 #include <cstdint>
 
-/// What the library tells the front end. The data records are in
-/// spielkern/signale/.
+/// What the library tells the front end. The data records are in spielkern/signale/.
 enum class Signal : std::int32_t {
-  /// Asks the front end for the display text of a key; data: CLokaToolStr.
-  Textanfrage = 1,
-  /// A new player of the first team awaits his shirt number; data:
-  /// SSpielerTeamSignal.
-  RueckennummerWaehlen = 3,
-  /// A new game is being set up; no data.
-  NeuesSpielBeginnt = 4,
-  /// Progress of the world creation; data: CInitWorldProgress.
-  WeltFortschritt = 5,
-  /// The new game is set up; data: the 32-bit result, 0 or 6.
-  NeuesSpielFertig = 6,
-  /// The game has been ended; no data.
-  SpielBeendet = 7,
-  /// A savegame is being loaded; no data.
-  LadenBeginnt = 8,
-  /// Progress of a load; data: CSavegameProgress.
-  LadeFortschritt = 9,
-  /// The load has ended; data: the 32-bit LoadGame_e.
-  LadenFertig = 10,
-  /// A save has begun; sent from the save thread, no data.
-  SpeichernBeginnt = 11,
-  /// Progress of a save; sent from the save thread, data: CSavegameProgress.
-  SpeicherFortschritt = 12,
-  /// The save has ended; data: the 32-bit result, 0 saved or 2 failed.
-  SpeichernFertig = 13,
-  /// An interview is waiting for the manager.
-  InterviewWartet = 15,
-  /// The matches of the addressed managers are over; packet: list of match IDs.
-  NachDemSpiel = 16,
-  /// The weekly pause for the managers; packet without payload.
-  Wochenmenue = 17,
-  /// The pause before the match of a manager; packet without payload.
-  Spieltagsmenue = 18,
-  /// A week has ended; packet without payload.
-  Wochenwechsel = 19,
-  /// A club asks for a friendly; packet: SFreundschaftsspielAnfrage. Answer:
-  /// u32, not 0 accepts.
-  Freundschaftsspielanfrage = 21,
-  /// A sponsor appointment went well; packet: u8 1, contract ID, kind, float
-  /// amount.
-  SponsorenterminErfolg = 22,
-  /// A sponsor refused; packet: u8 0, contract ID, kind, float 0.
-  SponsorenterminAbgelehnt = 23,
-  /// The manager is without a club; packet without payload.
-  OhneVerein = 24,
-  /// A dismissed manager has an agreed next contract. Answer: u32, not 0 takes
-  /// it up now.
-  NaechsterVertragWartet = 25,
-  /// The first team of a manager has changed league; packet:
-  /// SLigawechselSignal.
-  LigawechselUser = 27,
-  /// The board is ready to extend the contract of the manager; packet without
-  /// payload.
-  VertragsverlaengerungMoeglich = 28,
-  /// A job interview; packet: manager-contract ID. Answer: the contract ID.
-  Vereinsverhandlung = 29,
-  /// A contract is offered to the manager; packet: its ID. Answer: the contract
-  /// ID.
-  Trainervertragsangebot = 30,
-  /// A player is invited to a trial; packet: SProbetrainingEinladung. Answer:
-  /// u32, not 0 accepts.
-  ProbetrainingEinladung = 34,
-  /// An invited player has answered; packet: player ID, code.
-  ProbetrainingSpielerAntwort = 35,
-  /// The club of an invited player has answered; packet: player ID, team ID,
-  /// code.
-  ProbetrainingVereinAntwort = 36,
-  /// A day has begun; packet: the u32 day number.
-  Tageswechsel = 37,
-  /// Players failed the test of a whole squad; packet: list of player IDs.
-  DopingprobeKader = 38,
-  /// The match that a manager follows is about to start; packet: match ID.
-  SpielBeginnt = 40,
-  /// The results of the day can be shown; packet: list of match IDs.
-  Spieltagsergebnisse = 41,
-  /// The tables after the matches of the day can be shown; packet: list of
-  /// match IDs.
-  Spieltagstabellen = 42,
-  /// The live matches kick off; packet without payload.
-  LiveBeginnt = 43,
-  /// The live matches are over; packet without payload.
-  LiveBeendet = 44,
-  /// Every live match is paused or over; packet: u32 -1.
-  LiveSteht = 45,
-  /// The live matches were paused or resumed; packet: u8.
-  LivePause = 48,
-  /// The general meeting elects a president; packet: club ID, 12 zero bytes.
-  /// Answer: u32, 1 president, 2 challenger.
-  Jahreshauptversammlung = 50,
-  /// Outcome of the general meeting; packet: SVersammlungsergebnis.
-  JahreshauptversammlungErgebnis = 51,
-  /// The captain has left the first team; no data.
-  KapitaenWaehlen = 52,
-  /// The coaching exam; packet: the question sheet. Answer: u32 correct
-  /// answers.
-  Trainerpruefung = 53,
-  /// Verdict of the sports court; packet: SSportgerichtUrteil. Answer: u8, 0
-  /// appeals.
-  SportgerichtUrteil = 54,
-  /// As SportgerichtUrteil, already reduced by one match.
-  SportgerichtUrteilGemildert = 55,
-  /// The appeal has shortened the ban; packet: SSportgerichtUrteil.
-  BerufungErfolgreich = 56,
-  /// The appeal was rejected; packet: SSportgerichtUrteil.
-  BerufungAbgewiesen = 57,
-  /// The verdict is final; packet: SSportgerichtUrteil.
-  SportgerichtRechtskraeftig = 58,
-  /// An appeal hearing is fixed; packet: player ID, CDatum.
-  BerufungAngesetzt = 59,
-  /// Topics of a talk with a player; packet: player ID, list of topics. Answer:
-  /// u32 topic.
-  EinzelgespraechThemen = 62,
-  /// Outcome of a talk with a player; packet: u8 success, player ID, topic.
-  EinzelgespraechErgebnis = 63,
-  /// A training session had no coach to lead it; data: its CDatum.
-  TrainingAusgefallen = 64,
-  /// The association confers; packet: SVerbandstagung.
-  Verbandstagung = 65,
-  /// The association has voted; packet: league ID.
-  VerbandstagungEnde = 66,
-  /// An advertising offer is negotiated; packet: offer ID. Answer:
-  /// SSponsorAntwort.
-  Sponsorverhandlung = 67,
-  /// A dismissed player is paid off; packet: player ID, amount.
-  Spielerabfindung = 70,
-  /// A player was injured in training; data: STrainingsverletzungSignal.
-  Trainingsverletzung = 71,
-  /// The team bonuses of the season; packet: list of (kind, float amount).
-  /// Answer: u32 0 to 4.
-  Mannschaftspraemien = 72,
-  /// The verdict of the board on the season; packet: the 20-byte review.
-  Saisonbewertung = 73,
-  /// The season ends for a manager too new to be judged; packet without
-  /// payload.
-  SaisonendeOhneBewertung = 74,
-  /// The season opens for the managers. Any answer goes on.
-  SaisonstartUser = 75,
-  /// A competition has drawn its next round; data: the competition ID.
-  PokalAuslosung = 76,
-  /// All draws of the day have been announced.
-  PokalAuslosungenEnde = 77,
-  /// Outcome of the coaching exam; packet: SPruefungsergebnis.
-  TrainerpruefungErgebnis = 78,
-  /// How the squad took the bonuses; packet: i8 change of motivation.
-  MannschaftspraemienReaktion = 80,
-  /// An appointment that the weekly routine of the manager has set; packet
-  /// without payload.
-  Vereinstermin = 82,
-  /// Outcome of a fan-club meeting; packet: u32 length, then the text key with
-  /// its terminator.
-  Fanclubtreffen = 84,
-  /// The sports gala of a country; packet: country ID.
-  Sportgala = 85,
-  /// A player of the manager is player of the year; packet: player ID.
-  SpielerDesJahres = 86,
-  /// A player of the manager is top scorer; packet: player ID.
-  Torschuetzenkoenig = 87,
-  /// An offer for the name of the stadium; packet: SStadionnameAngebot. Answer:
-  /// u8 option or 0xFF.
-  StadionnameAngebot = 88,
-  /// The naming partner offers to renew; packet: SStadionnameAngebot. Answer:
-  /// u8, 0xFF refuses.
-  StadionnameVerlaengerung = 89,
-  /// Players leave for an international; packet: list of
-  /// SNationalspielerAbstellung.
-  AbstellungLaenderspiel = 90,
-  /// Players leave for a tournament; packet: list of
-  /// SNationalspielerAbstellung.
-  AbstellungTurnier = 91,
-  /// Players return from a friendly international; packet: list of
-  /// SFreundschaftsspielBilanz.
-  RueckkehrLaenderspiel = 92,
-  /// Players return from a competition; packet: list of STurnierBilanz.
-  RueckkehrTurnier = 93,
-  /// A club offers a job; packet: team ID, u8 cup argument, arguments for,
-  /// arguments against. Answer: u8, not 0 accepts.
-  Vereinsangebot = 94,
-  /// An appointment falls due; packet: its reference.
-  Terminerinnerung = 95,
-  /// A season has begun; packet without payload.
-  Saisonstart = 97,
-  /// A season has ended; packet without payload.
-  Saisonende = 98,
-  /// The meeting about a new stadium; data: u32 0.
-  StadionneubauTermin = 99,
-  /// The meeting about the loan for a new stadium; data: u32 0.
-  StadionneubauKredit = 100,
-  /// The appointment of kind ZweiterSondertermin falls due; packet without
-  /// payload.
-  ZweiterSondertermin = 102,
-  /// The appointment of kind Sondertermin falls due; packet without payload.
-  Sondertermin = 103,
-  /// The new stadium is finished; data: u32 credit for the old one.
-  StadionneubauFertig = 108,
-  /// A training camp is over; packet: camp ID. Any answer goes on.
-  TrainingslagerEnde = 109,
-  /// Loans or contracts in the squads of the manager end with the season;
-  /// packet without payload.
-  VertraegeLaufenAus = 111,
-  /// First screen after the season opening; packet without payload.
-  Saisonvorschau = 113,
-  /// The board changes the budgets or asks about it; packet: SBudgetaenderung.
-  /// Answer: the same block.
-  Budgetaenderung = 114,
-  /// Follows a budget question; packet: SBudgetaenderung.
-  BudgetaenderungBestaetigt = 115,
-  /// Asks whether the disciplinary list shall be costed anew. Answer: u32, not
-  /// 0 agrees.
-  Strafenkatalog = 117,
-  /// The account of a club has changed; no data.
-  Vereinsgeld = 118,
-  /// The owned club is dissatisfied; packet: club ID.
-  EigenerVereinUnzufrieden = 119,
-  /// The trust in the coach of the owned club is low; packet: club ID.
-  EigenerVereinMisstrauen = 120,
-  /// The savegame header needs the name of a team; data: std::u16string holding
-  /// its ID, which may be replaced.
-  Gegnername = 122,
-  /// The team of the manager plays a cup final; packet: competition ID.
-  Pokalfinale = 123,
-  /// The manager is dismissed; packet: team ID, u8 1, u8 reason.
-  Rausschmiss = 124,
-  /// The meeting with the anonymous contact; packet without payload.
-  JohnDoe = 125,
-  /// Second screen after the season opening; packet without payload.
-  Saisonziele = 126,
-  /// The mid-season verdict of the board; packet: the 20-byte review.
-  Zwischenbewertung = 127,
-  /// Asks for the prices of cup home matches; packet: competition ID, u8
-  /// play-off, list of SHeimspielEintrag.
-  EintrittspreiseFestlegen = 128,
-  /// The budgets after a flotation; packet: list of (u32 kind, i64 before, i64
-  /// after).
-  BoersengangBudgets = 129,
-  /// The president demands a result in the next league match; no data.
-  PraesidentUltimatum = 130,
-  /// The opposition in the club gains ground after a defeat; no data.
-  OppositionNachNiederlage = 131,
-  /// The opposition in the club gains ground in spring; no data.
-  OppositionImFruehjahr = 132,
-  /// The opposition leader starts a campaign; no data.
-  OppositionKampagneBeginn = 133,
-  /// The opposition campaign grows; no data.
-  OppositionKampagneStufe1 = 134,
-  /// The opposition campaign grows further; no data.
-  OppositionKampagneStufe2 = 135,
-  /// The manager must take sides in the opposition campaign; no data.
-  OppositionKampagneFrage = 136,
-  /// The manager has sided with the opposition; no data.
-  OppositionUnterstuetzt = 137,
-  /// The manager has turned the opposition down; no data.
-  OppositionAbgewiesen = 138,
-  /// The president proposes a salary waiver; no data.
-  GehaltsverzichtVorschlag = 139,
-  /// The manager has agreed to the salary waiver; no data.
-  GehaltsverzichtAngenommen = 140,
-  /// The manager has refused the salary waiver; no data.
-  GehaltsverzichtAbgelehnt = 141,
-  /// The president asks about the slush fund; no data.
-  SchwarzeKasseEntdeckt = 142,
-  /// The manager has owned up to the slush fund; no data.
-  SchwarzeKasseGestanden = 143,
-  /// The manager has denied the slush fund; no data.
-  SchwarzeKasseGeleugnet = 144,
-  /// The slush fund affair has petered out; no data.
-  SchwarzeKasseVersandet = 145,
-  /// The season of the owned club ends; packet without payload.
-  SaisonendeEigenerVerein = 146,
-  /// The season of the owned club starts; packet without payload.
-  SaisonstartEigenerVerein = 147,
-  /// The president has suspended and listed a scandal-prone player; data:
-  /// SSkandalspielerSignal.
-  SkandalspielerAbgegeben = 148,
-  /// The president bets on the derby; data: the team ID of the opponent.
-  DerbyWetteAngeboten = 149,
-  /// The derby bet is lost; data: the team ID of the opponent.
-  DerbyWetteVerloren = 150,
-  /// A major national-team tournament is over; data: the competition ID.
-  TurnierBeendet = 151,
-  /// It is Christmas Eve in the game and for real; packet: u32, 1 when a player
-  /// was given.
-  Weihnachten = 152,
-  /// It is the last day of the year in the game and for real; packet without
-  /// payload.
-  Silvester = 153,
-  /// Impatience of the computer side in a fee negotiation; data: u8 0 to 4.
-  VerhandlungStimmung = 176,
-  /// Reaction of the computer side to an offer; data: u8 0 to 4.
-  VerhandlungReaktion = 177,
-  /// Two managers haggle over a fee; packet: three IDs, buyer offers, seller
-  /// offers. Answer: STransferAngebot.
-  UserAbloeseverhandlung = 185,
-  /// The reply of the buyer; packet: STransferAngebot.
-  AngebotKaeufer = 186,
-  /// A fee negotiation opens; packet: buyer, seller, player, negotiation, buyer
-  /// offers, seller offers. Answer: STransferAngebot.
-  Abloeseverhandlung = 187,
-  /// The reply of the seller, or the echo of an answer; packet:
-  /// STransferAngebot.
-  AngebotVerkaeufer = 188,
-  /// Outcome of a club event; packet: SVeranstaltungsbericht.
-  Veranstaltung = 190,
-  /// The club agrees to negotiate; packet: negotiation ID.
-  TransferanfrageZugestimmt = 191,
-  /// The club refuses to sell; packet: negotiation ID, club ID, 12-byte player
-  /// reference.
-  TransferanfrageAbgelehnt = 192,
-  /// An appointment of a negotiation falls due; packet: negotiation ID.
-  Verhandlungstermin = 193,
-  /// The pay talks of a negotiation fall due; packet: negotiation ID.
-  Gehaltsverhandlung = 194,
-  /// A computer club asks for a player; packet: negotiation ID.
-  Transferanfrage = 195,
-  /// The club agrees to a loan; packet: negotiation ID.
-  LeihanfrageZugestimmt = 196,
-  /// The club refuses a loan; packet: negotiation ID.
-  LeihanfrageAbgelehnt = 197,
-  /// An autosave is due; no data. The front end answers with the autosave
-  /// command.
-  AutosaveFaellig = 198,
-  /// The Sunday newspaper is out; packet without payload.
-  Zeitung = 204,
-  /// The board answers a budget request; packet: list of budget, answer code
-  /// and two values.
-  Budgetantwort = 205,
-  /// A computer club asks for a player whose fee is settled by his contract;
-  /// packet: negotiation ID.
-  TransferanfrageOhneVerhandlung = 209,
-  /// A new issue of the newspaper is ready.
-  ZeitungFertig = 210,
+    /// Asks the front end for the display text of a key; data: CLokaToolStr.
+    Textanfrage = 1,
+    /// A new player of the first team awaits his shirt number; data: SSpielerTeamSignal.
+    RueckennummerWaehlen = 3,
+    /// A new game is being set up; no data.
+    NeuesSpielBeginnt = 4,
+    /// Progress of the world creation; data: CInitWorldProgress.
+    WeltFortschritt = 5,
+    /// The new game is set up; data: the 32-bit result, 0 or 6.
+    NeuesSpielFertig = 6,
+    /// The game has been ended; no data.
+    SpielBeendet = 7,
+    /// A savegame is being loaded; no data.
+    LadenBeginnt = 8,
+    /// Progress of a load; data: CSavegameProgress.
+    LadeFortschritt = 9,
+    /// The load has ended; data: the 32-bit LoadGame_e.
+    LadenFertig = 10,
+    /// A save has begun; sent from the save thread, no data.
+    SpeichernBeginnt = 11,
+    /// Progress of a save; sent from the save thread, data: CSavegameProgress.
+    SpeicherFortschritt = 12,
+    /// The save has ended; data: the 32-bit result, 0 saved or 2 failed.
+    SpeichernFertig = 13,
+    /// An interview is waiting for the manager.
+    InterviewWartet = 15,
+    /// The matches of the addressed managers are over; packet: list of match IDs.
+    NachDemSpiel = 16,
+    /// The weekly pause for the managers; packet without payload.
+    Wochenmenue = 17,
+    /// The pause before the match of a manager; packet without payload.
+    Spieltagsmenue = 18,
+    /// A week has ended; packet without payload.
+    Wochenwechsel = 19,
+    /// A club asks for a friendly; packet: SFreundschaftsspielAnfrage. Answer: u32, not 0 accepts.
+    Freundschaftsspielanfrage = 21,
+    /// A sponsor appointment went well; packet: u8 1, contract ID, kind, float amount.
+    SponsorenterminErfolg = 22,
+    /// A sponsor refused; packet: u8 0, contract ID, kind, float 0.
+    SponsorenterminAbgelehnt = 23,
+    /// The manager is without a club; packet without payload.
+    OhneVerein = 24,
+    /// A dismissed manager has an agreed next contract. Answer: u32, not 0 takes it up now.
+    NaechsterVertragWartet = 25,
+    /// The first team of a manager has changed league; packet: SLigawechselSignal.
+    LigawechselUser = 27,
+    /// The board is ready to extend the contract of the manager; packet without payload.
+    VertragsverlaengerungMoeglich = 28,
+    /// A job interview; packet: manager-contract ID. Answer: the contract ID.
+    Vereinsverhandlung = 29,
+    /// A contract is offered to the manager; packet: its ID. Answer: the contract ID.
+    Trainervertragsangebot = 30,
+    /// The re-grading report of a manager; data: two maps from player ID to report codes.
+    AufAbwertung = 31,
+    /// A player is invited to a trial; packet: SProbetrainingEinladung. Answer: u32, not 0 accepts.
+    ProbetrainingEinladung = 34,
+    /// An invited player has answered; packet: player ID, code.
+    ProbetrainingSpielerAntwort = 35,
+    /// The club of an invited player has answered; packet: player ID, team ID, code.
+    ProbetrainingVereinAntwort = 36,
+    /// A day has begun; packet: the u32 day number.
+    Tageswechsel = 37,
+    /// Players failed the test of a whole squad; packet: list of player IDs.
+    DopingprobeKader = 38,
+    /// The match that a manager follows is about to start; packet: match ID.
+    SpielBeginnt = 40,
+    /// The results of the day can be shown; packet: list of match IDs.
+    Spieltagsergebnisse = 41,
+    /// The tables after the matches of the day can be shown; packet: list of match IDs.
+    Spieltagstabellen = 42,
+    /// The live matches kick off; packet without payload.
+    LiveBeginnt = 43,
+    /// The live matches are over; packet without payload.
+    LiveBeendet = 44,
+    /// Every live match is paused or over; packet: u32 -1.
+    LiveSteht = 45,
+    /// The live matches were paused or resumed; packet: u8.
+    LivePause = 48,
+    /// An injured player has been operated on; data: SOperationSignal.
+    Operation = 49,
+    /// The general meeting elects a president; packet: club ID, 12 zero bytes. Answer: u32, 1 president, 2 challenger.
+    Jahreshauptversammlung = 50,
+    /// Outcome of the general meeting; packet: SVersammlungsergebnis.
+    JahreshauptversammlungErgebnis = 51,
+    /// The captain has left the first team; no data.
+    KapitaenWaehlen = 52,
+    /// The coaching exam; packet: the question sheet. Answer: u32 correct answers.
+    Trainerpruefung = 53,
+    /// Verdict of the sports court; packet: SSportgerichtUrteil. Answer: u8, 0 appeals.
+    SportgerichtUrteil = 54,
+    /// As SportgerichtUrteil, already reduced by one match.
+    SportgerichtUrteilGemildert = 55,
+    /// The appeal has shortened the ban; packet: SSportgerichtUrteil.
+    BerufungErfolgreich = 56,
+    /// The appeal was rejected; packet: SSportgerichtUrteil.
+    BerufungAbgewiesen = 57,
+    /// The verdict is final; packet: SSportgerichtUrteil.
+    SportgerichtRechtskraeftig = 58,
+    /// An appeal hearing is fixed; packet: player ID, CDatum.
+    BerufungAngesetzt = 59,
+    /// Topics of a talk with a player; packet: player ID, list of topics. Answer: u32 topic.
+    EinzelgespraechThemen = 62,
+    /// Outcome of a talk with a player; packet: u8 success, player ID, topic.
+    EinzelgespraechErgebnis = 63,
+    /// A training session had no coach to lead it; data: its CDatum.
+    TrainingAusgefallen = 64,
+    /// The association confers; packet: SVerbandstagung.
+    Verbandstagung = 65,
+    /// The association has voted; packet: league ID.
+    VerbandstagungEnde = 66,
+    /// An advertising offer is negotiated; packet: offer ID. Answer: SSponsorAntwort.
+    Sponsorverhandlung = 67,
+    /// A manager visits an injured player; data: the player ID.
+    Krankenbesuch = 69,
+    /// A dismissed player is paid off; packet: player ID, amount.
+    Spielerabfindung = 70,
+    /// A player was injured in training; data: STrainingsverletzungSignal.
+    Trainingsverletzung = 71,
+    /// The team bonuses of the season; packet: list of (kind, float amount). Answer: u32 0 to 4.
+    Mannschaftspraemien = 72,
+    /// The verdict of the board on the season; packet: the 20-byte review.
+    Saisonbewertung = 73,
+    /// The season ends for a manager too new to be judged; packet without payload.
+    SaisonendeOhneBewertung = 74,
+    /// The season opens for the managers. Any answer goes on.
+    SaisonstartUser = 75,
+    /// A competition has drawn its next round; data: the competition ID.
+    PokalAuslosung = 76,
+    /// All draws of the day have been announced.
+    PokalAuslosungenEnde = 77,
+    /// Outcome of the coaching exam; packet: SPruefungsergebnis.
+    TrainerpruefungErgebnis = 78,
+    /// How the squad took the bonuses; packet: i8 change of motivation.
+    MannschaftspraemienReaktion = 80,
+    /// An appointment that the weekly routine of the manager has set; packet without payload.
+    Vereinstermin = 82,
+    /// Outcome of a fan-club meeting; packet: u32 length, then the text key with its terminator.
+    Fanclubtreffen = 84,
+    /// The sports gala of a country; packet: country ID.
+    Sportgala = 85,
+    /// A player of the manager is player of the year; packet: player ID.
+    SpielerDesJahres = 86,
+    /// A player of the manager is top scorer; packet: player ID.
+    Torschuetzenkoenig = 87,
+    /// An offer for the name of the stadium; packet: SStadionnameAngebot. Answer: u8 option or 0xFF.
+    StadionnameAngebot = 88,
+    /// The naming partner offers to renew; packet: SStadionnameAngebot. Answer: u8, 0xFF refuses.
+    StadionnameVerlaengerung = 89,
+    /// Players leave for an international; packet: list of SNationalspielerAbstellung.
+    AbstellungLaenderspiel = 90,
+    /// Players leave for a tournament; packet: list of SNationalspielerAbstellung.
+    AbstellungTurnier = 91,
+    /// Players return from a friendly international; packet: list of SFreundschaftsspielBilanz.
+    RueckkehrLaenderspiel = 92,
+    /// Players return from a competition; packet: list of STurnierBilanz.
+    RueckkehrTurnier = 93,
+    /// A club offers a job; packet: team ID, u8 cup argument, arguments for, arguments against. Answer: u8, not 0
+    /// accepts.
+    Vereinsangebot = 94,
+    /// An appointment falls due; packet: its reference.
+    Terminerinnerung = 95,
+    /// A season has begun; packet without payload.
+    Saisonstart = 97,
+    /// A season has ended; packet without payload.
+    Saisonende = 98,
+    /// The meeting about a new stadium; data: u32 0.
+    StadionneubauTermin = 99,
+    /// The meeting about the loan for a new stadium; data: u32 0.
+    StadionneubauKredit = 100,
+    /// The appointment of kind ZweiterSondertermin falls due; packet without payload.
+    ZweiterSondertermin = 102,
+    /// The appointment of kind Sondertermin falls due; packet without payload.
+    Sondertermin = 103,
+    /// The new stadium is finished; data: u32 credit for the old one.
+    StadionneubauFertig = 108,
+    /// A training camp is over; packet: camp ID. Any answer goes on.
+    TrainingslagerEnde = 109,
+    /// Loans or contracts in the squads of the manager end with the season; packet without payload.
+    VertraegeLaufenAus = 111,
+    /// First screen after the season opening; packet without payload.
+    Saisonvorschau = 113,
+    /// The board changes the budgets or asks about it; packet: SBudgetaenderung. Answer: the same block.
+    Budgetaenderung = 114,
+    /// Follows a budget question; packet: SBudgetaenderung.
+    BudgetaenderungBestaetigt = 115,
+    /// The squad reacts to a new player; data: SNeuzugangsreaktion.
+    Neuzugangsreaktion = 116,
+    /// Asks whether the disciplinary list shall be costed anew. Answer: u32, not 0 agrees.
+    Strafenkatalog = 117,
+    /// The account of a club has changed; no data.
+    Vereinsgeld = 118,
+    /// The owned club is dissatisfied; packet: club ID.
+    EigenerVereinUnzufrieden = 119,
+    /// The trust in the coach of the owned club is low; packet: club ID.
+    EigenerVereinMisstrauen = 120,
+    /// The savegame header needs the name of a team; data: std::u16string holding its ID, which may be replaced.
+    Gegnername = 122,
+    /// The team of the manager plays a cup final; packet: competition ID.
+    Pokalfinale = 123,
+    /// The manager is dismissed; packet: team ID, u8 1, u8 reason.
+    Rausschmiss = 124,
+    /// The meeting with the anonymous contact; packet without payload.
+    JohnDoe = 125,
+    /// Second screen after the season opening; packet without payload.
+    Saisonziele = 126,
+    /// The mid-season verdict of the board; packet: the 20-byte review.
+    Zwischenbewertung = 127,
+    /// Asks for the prices of cup home matches; packet: competition ID, u8 play-off, list of SHeimspielEintrag.
+    EintrittspreiseFestlegen = 128,
+    /// The budgets after a flotation; packet: list of (u32 kind, i64 before, i64 after).
+    BoersengangBudgets = 129,
+    /// The president demands a result in the next league match; no data.
+    PraesidentUltimatum = 130,
+    /// The opposition in the club gains ground after a defeat; no data.
+    OppositionNachNiederlage = 131,
+    /// The opposition in the club gains ground in spring; no data.
+    OppositionImFruehjahr = 132,
+    /// The opposition leader starts a campaign; no data.
+    OppositionKampagneBeginn = 133,
+    /// The opposition campaign grows; no data.
+    OppositionKampagneStufe1 = 134,
+    /// The opposition campaign grows further; no data.
+    OppositionKampagneStufe2 = 135,
+    /// The manager must take sides in the opposition campaign; no data.
+    OppositionKampagneFrage = 136,
+    /// The manager has sided with the opposition; no data.
+    OppositionUnterstuetzt = 137,
+    /// The manager has turned the opposition down; no data.
+    OppositionAbgewiesen = 138,
+    /// The president proposes a salary waiver; no data.
+    GehaltsverzichtVorschlag = 139,
+    /// The manager has agreed to the salary waiver; no data.
+    GehaltsverzichtAngenommen = 140,
+    /// The manager has refused the salary waiver; no data.
+    GehaltsverzichtAbgelehnt = 141,
+    /// The president asks about the slush fund; no data.
+    SchwarzeKasseEntdeckt = 142,
+    /// The manager has owned up to the slush fund; no data.
+    SchwarzeKasseGestanden = 143,
+    /// The manager has denied the slush fund; no data.
+    SchwarzeKasseGeleugnet = 144,
+    /// The slush fund affair has petered out; no data.
+    SchwarzeKasseVersandet = 145,
+    /// The season of the owned club ends; packet without payload.
+    SaisonendeEigenerVerein = 146,
+    /// The season of the owned club starts; packet without payload.
+    SaisonstartEigenerVerein = 147,
+    /// The president has suspended and listed a scandal-prone player; data: SSkandalspielerSignal.
+    SkandalspielerAbgegeben = 148,
+    /// The president bets on the derby; data: the team ID of the opponent.
+    DerbyWetteAngeboten = 149,
+    /// The derby bet is lost; data: the team ID of the opponent.
+    DerbyWetteVerloren = 150,
+    /// A major national-team tournament is over; data: the competition ID.
+    TurnierBeendet = 151,
+    /// It is Christmas Eve in the game and for real; packet: u32, 1 when a player was given.
+    Weihnachten = 152,
+    /// It is the last day of the year in the game and for real; packet without payload.
+    Silvester = 153,
+    /// Impatience of the computer side in a fee negotiation; data: u8 0 to 4.
+    VerhandlungStimmung = 176,
+    /// Reaction of the computer side to an offer; data: u8 0 to 4.
+    VerhandlungReaktion = 177,
+    /// Two managers haggle over a fee; packet: three IDs, buyer offers, seller offers. Answer: STransferAngebot.
+    UserAbloeseverhandlung = 185,
+    /// The reply of the buyer; packet: STransferAngebot.
+    AngebotKaeufer = 186,
+    /// A fee negotiation opens; packet: buyer, seller, player, negotiation, buyer offers, seller offers. Answer:
+    /// STransferAngebot.
+    Abloeseverhandlung = 187,
+    /// The reply of the seller, or the echo of an answer; packet: STransferAngebot.
+    AngebotVerkaeufer = 188,
+    /// Outcome of a club event; packet: SVeranstaltungsbericht.
+    Veranstaltung = 190,
+    /// The club agrees to negotiate; packet: negotiation ID.
+    TransferanfrageZugestimmt = 191,
+    /// The club refuses to sell; packet: negotiation ID, club ID, 12-byte player reference.
+    TransferanfrageAbgelehnt = 192,
+    /// An appointment of a negotiation falls due; packet: negotiation ID.
+    Verhandlungstermin = 193,
+    /// The pay talks of a negotiation fall due; packet: negotiation ID.
+    Gehaltsverhandlung = 194,
+    /// A computer club asks for a player; packet: negotiation ID.
+    Transferanfrage = 195,
+    /// The club agrees to a loan; packet: negotiation ID.
+    LeihanfrageZugestimmt = 196,
+    /// The club refuses a loan; packet: negotiation ID.
+    LeihanfrageAbgelehnt = 197,
+    /// An autosave is due; no data. The front end answers with the autosave command.
+    AutosaveFaellig = 198,
+    /// The Sunday newspaper is out; packet without payload.
+    Zeitung = 204,
+    /// The board answers a budget request; packet: list of budget, answer code and two values.
+    Budgetantwort = 205,
+    /// A computer club asks for a player whose fee is settled by his contract; packet: negotiation ID.
+    TransferanfrageOhneVerhandlung = 209,
+    /// A new issue of the newspaper is ready.
+    ZeitungFertig = 210,
 };
