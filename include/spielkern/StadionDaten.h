@@ -24,6 +24,7 @@ struct SStadionBlock {
     std::uint8_t m_u8Anlage16 = 0;
     std::uint8_t m_u8ImBau = 0;
     std::uint8_t m_au8Sitzplatz[BLOCK_SEKTIONEN]{}; ///< 1 = seats, 0 = standing places
+    std::uint8_t m_au8Fuellung[2]{};
 
     bool operator==(const SStadionBlock&) const = default;
 };
@@ -41,7 +42,8 @@ enum class PlatzKategorie : std::int32_t {
 
 /// The order in which every array of five ticket figures holds the categories.
 inline constexpr PlatzKategorie KARTENKATEGORIEN[5] = {PlatzKategorie::SitzOffen, PlatzKategorie::StehOffen,
-    PlatzKategorie::SitzUeberdacht, PlatzKategorie::StehUeberdacht, PlatzKategorie::Loge};
+                                                       PlatzKategorie::SitzUeberdacht, PlatzKategorie::StehUeberdacht,
+                                                       PlatzKategorie::Loge};
 
 /// Position of a category in KARTENKATEGORIEN; -1 when no tickets are sold for it.
 constexpr int KartenIndex(PlatzKategorie kategorie) {
@@ -53,7 +55,13 @@ constexpr int KartenIndex(PlatzKategorie kategorie) {
     return -1;
 }
 
-enum class BlockForm : std::int32_t { Keine = 0, Gerade = 1, Kurve = 2, OffeneEcke = 3, GeschlosseneEcke = 4 };
+enum class BlockForm : std::int32_t {
+    Keine = 0,
+    Gerade = 1,
+    Kurve = 2,
+    OffeneEcke = 3,
+    GeschlosseneEcke = 4
+};
 
 /// Facilities and works. Kinds 4 to 15 are the works of the stadium grounds and the club grounds.
 enum class AnlagenArt : std::int32_t {
@@ -109,7 +117,7 @@ struct SBaumeldung {
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_u8Blockarbeit, m_u8Block, m_u16Reserve, m_eArt, m_u16Wochen, m_u16Restwochen, m_iKosten, m_iStadionId,
-            m_iReferenz);
+          m_iReferenz);
     }
 };
 static_assert(sizeof(SBaumeldung) == 24);
