@@ -14,6 +14,10 @@ enum class EMailParameterTyp : std::uint32_t {
     Verein = 3,
     Vorname = 4,  ///< The key of a person's first name.
     Nachname = 5, ///< The key of a person's last name.
+    StarkerFuss = 6,
+    Charakter = 7,
+    Suchwert1 = 8, ///< A value of an agent's search.
+    Suchwert2 = 9,
     Betrag = 10,
     Termin = 11,
     Datum = 12, ///< A day number.
@@ -44,10 +48,15 @@ enum class EMailParameterTyp : std::uint32_t {
 };
 
 struct SEMailParameter {
-    EMailParameterTyp eTyp = EMailParameterTyp::Zahl;
-    std::int32_t iWert = 0;
+    EMailParameterTyp m_eTyp = EMailParameterTyp::Zahl;
+    std::int32_t m_iWert = 0;
 
     bool operator==(const SEMailParameter&) const = default;
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_eTyp, m_iWert);
+    }
 };
 
 /// A mail to a human manager: a text key and the values that the front end fills into its text.

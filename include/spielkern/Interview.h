@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// What an answer changes, and by how much.
+struct SAuswirkung {
+    std::string m_strName;
+    std::int32_t m_iWert = 0;
+
+    bool operator==(const SAuswirkung&) const = default;
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_strName, m_iWert);
+    }
+};
+
+/// The interview offered to a manager: text keys, and the values to fill into their texts.
+/// The question is empty while there is none.
+struct SInterview {
+    std::string m_strFrage;
+    std::vector<std::u16string> m_vecFrageParameter;
+    std::array<std::string, 3> m_astrAntwort;
+    std::array<std::vector<std::u16string>, 3> m_avecAntwortParameter;
+    std::array<std::vector<SAuswirkung>, 3> m_avecAuswirkungen;
+
+    bool operator==(const SInterview&) const = default;
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_strFrage, m_vecFrageParameter);
+        for (std::size_t i = 0; i < m_astrAntwort.size(); ++i)
+            a(m_astrAntwort[i], m_avecAntwortParameter[i], m_avecAuswirkungen[i]);
+    }
+};

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/SyncObject.h"
+#include "foundation/Verwaltung.h"
+#include "spielkern/IKader.h"
+#include "spielkern/Position.h"
+
+class CAufstellung;
+class CPosition;
+class CSpieler;
+class CSpielstand;
+class CTrainer;
+class CVerein;
+
+/// A squad. Youth squads are plain squads; CTeam and CNationalTeam add what a team needs.
+class CKader : public CSyncObject, public IKader {
+public:
+    explicit CKader(KaderTyp typ);
+    explicit CKader(CSpielstand* spielstand);
+    CKader(const CKader&) = delete;
+    CKader& operator=(const CKader&) = delete;
+
+    /// Creates and registers a club's team (Profis, Amateure) or youth squad.
+    static CKader* Erzeuge(KaderTyp typ, int vereinId);
+    /// Reads a full record of any class and registers the squad. Null for an unknown class.
+    static CKader* CreateFromStream(CSpielstand* spielstand);
+    static CKader* GetKaderAnIndex(std::uint32_t index) { return Verwaltung<CKader>().GetAt(static_cast<int>(index)); }
+    static int GetKaderAnzahl() { return Verwaltung<CKader>().GetAnzahl(); }
+
+    SKennung GetSyncKennung() const override { return {SyncKlasse::Kader, m_iId}; }
+    virtual void SetId(int id);
+    /// Save and Pack begin with the class byte, which the reader consumes before Load and Unpack.
+    virtual void Save(CSpielstand* spielstand);
+    virtual void Load(CSpielstand* spielstand);
+    virtual void Unpack(CSpielstand* spielstand);
+    virtual void Pack(CSpielstand* spielstand, bool leeren);
+    /// With `direkt` only the player's team ID changes, without the consequences of a change of team.
+    virtual bool RemoveSpieler(CSpieler* spieler, bool direkt = false);
+    virtual void AddSpieler(CSpieler* spieler, bool direkt = false);
+
+    // IKader
+    ISpieler* GetSpielerById(int id) const override;
+    ISpieler* GetSpielerAufPosition(int platz) const override;
+    bool EnthaeltSpieler(int id) const override { return Enthaelt(m_viSpieler, id); }
+    int GetAnzahlSpieler() const override { return static_cast<int>(m_viSpieler.size()); }
+    IVerein* GetVerein() const override;
+    int GetVereinId() const final { return m_clVerein.GetId(); }
+    int GetId() const override { return m_iId; }
+    int GetWert() const final { return m_i4Wert; }
+    void SetWert(int wert) final;
+    int HandleBefehl(std::uint32_t befehl, CBefehlsDaten daten) override;
+    KaderTyp GetKaderTyp() const final { return m_eKaderTyp; }
+    KaderKlasse GetKaderKlasse() const final { return KlasseVon(m_eKaderTyp); }
+    void GetSpielerNachMannschaftsteil(std::vector<ISpieler*>& spieler, std::uint8_t maske) const override;
+
+    CVerein* GetVereinObjekt() const { return m_clVerein.Get(); }
+    void SetVereinId(int id) { m_clVerein.SetId(id); }
+    void SetKaderTyp(KaderTyp typ) { m_eKaderTyp = typ; }
+
+    /// The players in the order in which they joined. A copy, so the squad may change while it is walked.
+    std::vector<CSpieler*> Spieler() const;
+    const std::vector<int>& SpielerIds() const { return m_viSpieler; }
+    /// The player at this index; beyond the squad, the value is looked up among all players.
+    CSpieler* GetSpielerAt(std::uint32_t index) const;
+    /// Null when there is nobody else.
+    CSpieler* GetZufaelligenSpieler(int ausgenommenId = -1) const;
+    void Leeren();
+
+    /// The player's place in the eleven of his club or, for a national squad, his national team; -1 for none.
+    int GetAufstellungsplatz(const CSpieler* spieler) const;
+    /// The formation's position on that place, or null.
+    const CPosition* GetAufstellungsposition(const CSpieler* spieler) const;
+
+    /// Appends the players who are fit and present or with their national team (with `alle`: everybody).
+    /// Players whom the manager has called up count for the first team, not for their own squad.
+    void GetVerfuegbareSpieler(std::vector<CSpieler*>& spieler, bool alle) const;
+    /// Appends the players of a team part (`Keiner`: all), then those of the club's called-up players.
+    void GetSpielerIds(std::vector<int>& ids, MannschaftsteilTyp teil = MannschaftsteilTyp::Keiner,
+                       bool nachAufstellung = false) const;
+    std::vector<CSpieler*> GetSpielerListe(MannschaftsteilTyp teil = MannschaftsteilTyp::Keiner,
+                                           bool nachAufstellung = false) const;
+    /// The field players of the eleven; never the goalkeeper.
+    std::vector<int> GetAufgestellteSpielerIds(MannschaftsteilTyp teil, int ausgenommenId = -1) const;
+    int ZaehleBessereSpieler(const CSpieler* spieler) const;
+    /// He is among the best 2, 6, 6 or 4 of his team part.
+    bool IstUnterDenBesten(const CSpieler* spieler) const;
+    /// Orders by current strength, the best first.
+    static bool VergleicheSpielerwert(const CSpieler* a, const CSpieler* b);
+
+    /// Books one instalment (salary / `teiler`) for every player.
+    void BucheGehaelter(CVerein* verein, float teiler);
+
+    /// A youth squad's weekly chance to improve.
+    void AufwertungJugend();
+    void AufwertungJugendlicher(const std::vector<CSpieler*>& kandidaten, int punkte, std::uint32_t anzahl,
+                                CTrainer* trainer);
+    static bool ErhoeheFaehigkeiten(CSpieler* spieler, std::vector<int> faehigkeiten, std::uint32_t anzahl,
+                                    std::uint32_t punkte);
+    void ErhoeheFaehigkeitNachPosition(CSpieler* spieler) const;
+
+protected:
+    /// These two change the list and tell the clients, and leave the player as he is.
+    void TrageEin(int spielerId);
+    bool TrageAus(int spielerId);
+    bool PasstZumFilter(const CSpieler* spieler, MannschaftsteilTyp teil, bool nachAufstellung) const;
+
+    std::vector<int> m_viSpieler;
+
+private:
+    template <class Archiv>
+    void KaderWort(Archiv& a);
+    const CAufstellung* GetAufstellungVon(const CSpieler* spieler) const;
+
+    CIdObjekt<CVerein> m_clVerein;
+    std::int32_t m_iId = -1;
+    std::int8_t m_i4Wert = 4;
+    KaderTyp m_eKaderTyp = KaderTyp::Keiner;
+    /// The changes since the last delta record; kept on a server only.
+    std::vector<int> m_liHinzugefuegt;
+    std::vector<int> m_liEntfernt;
+};
+
+SPIELKERN_KONKRET(IKader, CKader);
+
+inline int GetAnzahlKader() { return CKader::GetKaderAnzahl(); }

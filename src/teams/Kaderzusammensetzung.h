@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+
+#include "spielkern/KaderTyp.h"
+#include "spielkern/Position.h"
+
+/// How many players, and of which roles, a team of one financial class keeps. Fringe players have no limits.
+struct SKaderzusammensetzung {
+    static constexpr int kBegrenzteRollen = 3;
+
+    struct STeil {
+        std::uint8_t m_u8Min = 0;
+        std::uint8_t m_u8Max = 0;
+        std::array<std::uint8_t, kBegrenzteRollen> m_au8RolleMin{};
+    };
+
+    std::array<STeil, kAnzahlMannschaftsteile> m_aTeile{};
+    std::uint8_t m_u8GesamtMin = 0;
+    std::uint8_t m_u8GesamtMax = 0;
+    std::array<std::uint8_t, kBegrenzteRollen> m_au8RolleMin{};
+    std::array<std::uint8_t, kBegrenzteRollen> m_au8RolleMax{};
+};
+
+/// The record of a class; all zero until the file has been read.
+const SKaderzusammensetzung& GetKaderzusammensetzung(FinanzklasseTyp klasse);
+
+/// Players by team part and squad role. A missing entry means 0.
+using RollenTabelle = std::map<std::int32_t, std::map<std::int32_t, std::uint8_t>>;
+/// Players by position key (CTeam::GetPositionsschluessel). A missing entry means 0.
+using PositionsTabelle = std::map<std::int32_t, std::uint8_t>;
+
+/// What a team lacks and what it can spare, as its last analysis found. Only the first two tables are saved.
+struct SKaderanalyse {
+    RollenTabelle m_RollenBedarf;
+    RollenTabelle m_RollenUeberschuss;
+    RollenTabelle m_RollenAnzahl; ///< The planned state: with the wants, without the surplus.
+    PositionsTabelle m_PositionenAnzahl;
+    PositionsTabelle m_PositionenBedarf;
+    PositionsTabelle m_PositionenUeberschuss;
+    std::int8_t m_i8Abweichung = 0; ///< Minus the number of players by which the squad misses its size limits.
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "spielkern/LaenderTyp.h"
+#include "teams/Team.h"
+
+class CStadion;
+
+/// A country's senior or under-21 team. Its squad is nominated afresh before each call-up.
+class CNationalTeam final : public CTeam {
+public:
+    CNationalTeam(const CLand* land, KaderTyp typ);
+    CNationalTeam(NSpielkern_dll::LaenderTyp land, KaderTyp typ);
+    explicit CNationalTeam(CSpielstand* spielstand);
+
+    /// Creates and registers a country's team (Nationalteam, U21).
+    static CNationalTeam* Erzeuge(const CLand* land, KaderTyp typ);
+    /// Appends the national teams of one kind on a continent.
+    static void SammleNationalteams(std::vector<CNationalTeam*>& teams, Kontinent kontinent, KaderTyp typ);
+
+    void Save(CSpielstand* spielstand) override;
+    void Load(CSpielstand* spielstand) override;
+    void Unpack(CSpielstand* spielstand) override;
+    void Pack(CSpielstand* spielstand, bool leeren) override;
+    CLand* GetLand() const override { return Finde<CLand>(m_iLandId); }
+    int GetLandId() const override { return m_iLandId; }
+
+    NSpielkern_dll::LaenderTyp GetLaenderTyp() const;
+    NominierungTyp GetNominierung() const { return m_eNominierung; }
+    /// The stadium of the next home match, or -1.
+    int GetStadionId() const { return m_iStadionId; }
+    void SetStadionId(int id) { Setze(m_iStadionId, id); }
+
+    /// Picks 22 players, and makes some up where the country has too few.
+    void NominiereKader(NominierungTyp anlass);
+    bool IstNominierbar(const CSpieler* spieler) const;
+    int BewerteKandidat(CSpieler* spieler) const;
+    /// The squad leaves its clubs.
+    void BerufeKaderEin();
+    void EntlasseSpieler();
+    void LoescheAbstellungen();
+    void ZaehleEinberufungen();
+    /// Releases the players; the older ones retire from the national team.
+    void TurnierBeendet();
+    /// Chooses the stadium of a home match, so that the big ones take turns.
+    int WaehleStadion();
+
+private:
+    using Wertung = std::vector<std::pair<int, CSpieler*>>;
+
+    void PruefeTeamTyp();
+    void ErgaenzeKandidaten(Wertung& wertung, MannschaftsteilTyp teil);
+    std::vector<CSpieler*> GetBesteKandidaten(MannschaftsteilTyp teil);
+    void NominiereMannschaftsteil(MannschaftsteilTyp teil);
+    void NimmSpielerAuf(CSpieler* spieler);
+    void EntferneBelegtesStadion(std::vector<CStadion*>& stadien) const;
+    bool HatTurnierGewonnen() const;
+
+    std::int32_t m_iLandId = -1;
+    NominierungTyp m_eNominierung = NominierungTyp::Keine;
+    std::vector<CSpieler*> m_vpKandidaten; ///< Empty outside NominiereKader.
+    std::int32_t m_iStadionId = -1;
+    std::vector<int> m_viEinberufene;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+
+#include "foundation/Basis.h"
+#include "spielkern/IRenomee.h"
+#include "spielkern/PokalTyp.h"
+
+class CSpielstand;
+class CTeam;
+
+/// How far a team came in a European cup.
+namespace PokalStufe {
+enum Typ : std::int32_t {
+    Keine = 0,
+    Teilnahme = 2,
+    Achtelfinale = 4,
+    Viertelfinale = 5,
+    Halbfinale = 6,
+    Titel = 9,
+    Finale = 10
+};
+} // namespace PokalStufe
+
+/// A team's successes. In the arrays, index 0 is the current season and index k the season k years back.
+struct SRenomeeHistorie {
+    static constexpr std::size_t kSaisons = 11;
+
+    bool m_bWarErstklassig = false;
+    bool m_bWarZweitklassig = false;
+    // The titles that are too old for the arrays.
+    std::uint8_t m_u8AlteMeisterschaften = 0;
+    std::uint8_t m_u8AltePokalsiege = 0;
+    std::uint8_t m_u8AlteChampionsLeagueTitel = 0;
+    std::uint8_t m_u8AlteUefaCupTitel = 0;
+    std::array<std::int32_t, kSaisons> m_aiChampionsLeague{}; ///< PokalStufe
+    std::array<std::int32_t, kSaisons> m_aiUefaCup{};         ///< PokalStufe
+    std::array<std::uint8_t, kSaisons> m_au8Platz{};          ///< In the top league, from 1; 0 outside it.
+    std::array<std::uint8_t, kSaisons> m_au8Pokalsieg{};
+};
+
+class CRenomee final : public IRenomee {
+public:
+    using LigaStufen = std::array<std::int8_t, SRenomeeHistorie::kSaisons>;
+
+    explicit CRenomee(int teamId) { Reset(teamId); }
+    explicit CRenomee(CSpielstand* spielstand);
+
+    int GetSumme() const override;
+    int GetRenomee() const override;
+    int GetSchlechtesteLigaStufe() const override;
+    int GetKomponente(RenomeeKomponente komponente) const override;
+    RenomeeGruende& GetGruende(RenomeeGruende& gruende) const override { return gruende = m_mapGruende; }
+    void GetLandFaktor(float* faktor, int* bonus) const override;
+
+    /// Written by the cups and by the club generator; counts from the next Berechne on.
+    SRenomeeHistorie& Historie() { return m_Historie; }
+    /// The division of each season: 1 is the top league, 5 outside the leagues.
+    LigaStufen& LigaHistorie() { return m_ai8LigaStufen; }
+
+    void Reset(int teamId);
+    /// Computes all components and reasons anew, and passes the result on to the trainer.
+    void Berechne();
+    /// Moves the history on by one season.
+    void Jahreswechsel();
+
+    void Save(CSpielstand* spielstand);
+    void Load(CSpielstand* spielstand);
+
+private:
+    struct SPokalregel;
+
+    template <class Archiv>
+    void Felder(Archiv& a);
+    int AddGrund(RenomeeGrund grund, int anzahl, int punkteJeFall);
+    int SetzeGrund(RenomeeGrund grund, int punkte);
+    int BewerteLiga(const CTeam& team);
+    int BewerteFruehereLiga(const CTeam& team, int stufe);
+    int BewerteMeisterschaften();
+    int BewerteVizemeisterschaften();
+    int BewertePokalsiege(const CTeam& team);
+    int BewertePlatzierungsschnitt();
+    int BewerteInternationalenPokal(const CTeam& team, const SPokalregel& regel);
+    void BewerteInternationalePokale(const CTeam& team);
+    int BewerteStars(const CTeam& team);
+
+    std::int32_t m_iTeamId = -1;
+    SRenomeeHistorie m_Historie;
+    LigaStufen m_ai8LigaStufen{};
+    std::map<RenomeeKomponente, std::int32_t> m_mapKomponenten;
+    RenomeeGruende m_mapGruende;
+};
+
+SPIELKERN_KONKRET(IRenomee, CRenomee);

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/Random.h"
+#include "spielkern/Datum.h"
+#include "spielkern/Position.h"
+#include "spielkern/TrainingsTyp.h"
+
+class CAngestellte;
+class CLand;
+class CSpieler;
+class CTeam;
+class CTrainer;
+class CTrainingslager;
+class CUser;
+class CWochentrainingsplan;
+
+/// The ready-made weeks in the folder "Trainingswochen".
+enum class Trainingswoche {
+    Kondition,
+    Frische,
+    Abseitsfalle,
+    Abwehrverhalten,
+    GemischteWoche,
+    Technik,
+    Pressing,
+    Konterspiel,
+    Standards,
+    Zweikampf,
+    Schusskraft,
+    Schussgenauigkeit,
+    Spielintelligenz,
+    Schnelligkeit,
+    Kopfball,
+    LeichteKondition,
+    BrutaleKondition,
+    Viererkette,
+    Strafwoche,
+    Passen,
+};
+
+/// The key of a gain roll: 2 condition, 3 freshness, 4 to 21 the skills.
+using Trainingskategorie = int;
+constexpr Trainingskategorie FaehigkeitZuKategorie(int faehigkeit) {
+    return faehigkeit >= 1 && faehigkeit <= 18 ? faehigkeit + 3 : 0;
+}
+constexpr int KategorieZuFaehigkeit(Trainingskategorie kategorie) {
+    return kategorie >= 4 && kategorie <= 21 ? kategorie - 3 : 0;
+}
+
+inline bool ZufallProzent(int prozent) { return Zufall(100) < prozent; }
+
+/// How likely a training injury is, and of what sort.
+struct SVerletzungsrisiko {
+    enum class Modus {
+        Normal,
+        UrsacheNachChance,
+        Hart,
+        NurLeicht
+    };
+    static constexpr std::uint8_t kJedeUrsache = 9;
+
+    float m_fFaktor = 1.0f;  ///< 0 rules an injury out.
+    float m_fBasis = 600.0f; ///< One unit in factor x base ends with an injury.
+    Modus m_eModus = Modus::Normal;
+    int m_iChance = 0;
+    std::uint8_t m_u8Ursache = kJedeUrsache;
+};
+
+/// The circumstances of a team's training sessions. It lives for one event and owns nothing.
+class CTraining final {
+public:
+    /// Copies a ready-made week; its file is read on first use.
+    static void LadeWoche(Trainingswoche woche, CWochentrainingsplan& plan);
+    /// Forgets the weeks that were read.
+    static void Freigeben();
+    static int DurchschnittFortschritt(const CTeam* team, int faehigkeit, MannschaftsteilTyp teil);
+    /// Chooses and stores the plan of the date's week. `userId` is -1 for a computer team.
+    static void WaehleWochenplan(CTeam* team, const CDatum& datum, int userId);
+
+    /// Looks up the club's staff, grounds, manager and country.
+    void Vorbereiten(const CTeam* team);
+    /// The unit of the date's hour, or null when the team has no plan for that week.
+    TrainingsTyp* GetEinheitFuerDatum(CTeam* team, const CDatum& datum);
+    /// The plan that GetEinheitFuerDatum or the last session found.
+    CWochentrainingsplan* GetPlan() const { return m_pPlan; }
+    /// One session; the date's order is its hour.
+    void TrainiereMannschaft(CTeam* team, const CDatum& datum, TrainingsTyp typ);
+    /// One unit for one player. With `trainerId` that coach leads it alone.
+    void TrainiereSpieler(const CDatum& datum, CTeam* team, CSpieler* spieler, TrainingsTyp typ, int trainerId = -1);
+    void Trainingsverletzung(CTeam* team, CSpieler* spieler, SVerletzungsrisiko risiko) const;
+    void Torwarttraining(CTeam* team, int trainerId, const CDatum& datum);
+    /// The goalkeeper coach, else the head coach or, when he is away, his assistant; -1 for nobody.
+    static int GetTorwarttrainerId(const CTeam* team);
+    static void PlaneTorwarttraining(const CDatum& datum, int userId);
+
+    /// A computer team's whole week, without progress in skills.
+    void SimuliereWoche(CTeam* team);
+    static void KonditionFrischeOhneLiga(CTeam* team);
+    static void WoechentlicheVerletzung(CTeam* team);
+    static void TaeglicheFormschwankung(CSpieler* spieler);
+    static void PsychologeWoche(CTeam* team);
+
+    static bool IstLetzteEinheitDerWoche(const CWochentrainingsplan* plan, const CDatum& datum);
+    /// The units of a kind on the earlier days of the week.
+    static int ZaehleEinheitenDerWoche(const CWochentrainingsplan* plan, TrainingsTyp typ, const CDatum& datum);
+    /// Without a player, `modus` says among whom the one in the worst form is chosen.
+    static void FormFoerderung(CSpieler* spieler, const CTeam* team, int modus);
+    static void ErmittleSpitzenform(CUser* user, const std::vector<CSpieler*>& spieler);
+    static void ErmittleFormtief(CUser* user, const std::vector<CSpieler*>& spieler);
+    static float BerechneLagerfaktor(const CTrainingslager& lager);
+
+private:
+    class CEinheit;
+
+    /// How well a unit is coached.
+    struct SKompetenz {
+        int allgemein = 0;
+        int torwart = 0;
+        int fitness = 0;
+    };
+    /// What is the same for every player of a session.
+    struct SLeitung {
+        int trainerFaehigkeit = 0; ///< The coach's speciality.
+        SKompetenz kompetenz;
+        const CTrainingslager* lager = nullptr;
+    };
+
+    SKompetenz GetTrainerKompetenz(const CTeam& team) const;
+    SLeitung GetLeitung(const CTeam& team, const CDatum& datum, int trainerId) const;
+    void TrainiereSpieler(const CDatum& datum, CTeam& team, CSpieler& spieler, TrainingsTyp typ,
+                          const SLeitung& leitung);
+    void Wettereffekt(CSpieler& spieler, float& basis) const;
+    void SetzeProzente(const CTrainer* sonderschichtTrainer, const CSpieler& spieler);
+    bool KannStattfinden(CTeam& team, TrainingsTyp typ) const;
+    void MeldeAusfall(CTeam& team, const CDatum& datum) const;
+    void TeamEffekt(const CDatum& datum, TrainingsTyp typ, CTeam& team) const;
+    void BenoteAnalyse(const CTeam& team, TrainingsTyp typ) const;
+    void TrainiereGruppen(const CDatum& datum, CTeam& team);
+    void Wochenabschluss(const CDatum& datum, CTeam& team) const;
+    void BetreueZumWochenende(const CDatum& datum, CTeam& team, CSpieler& spieler, const SLeitung& leitung);
+
+    CWochentrainingsplan* m_pPlan = nullptr;
+    CTrainer* m_pTrainer = nullptr;
+    CTrainer* m_pCotrainer = nullptr;
+    CTrainer* m_pKonditionstrainer = nullptr;
+    CTrainer* m_pTorwarttrainer = nullptr;
+    CAngestellte* m_pPhysiotherapeut = nullptr;
+    CAngestellte* m_pPsychologe = nullptr;
+    CUser* m_pUser = nullptr;
+    CLand* m_pLand = nullptr;
+    CTrainingslager* m_pLager = nullptr;
+    int m_iTrainingsplatzStufe = 0;
+    int m_iGewinnProzent = 0; ///< 0 leaves the rolls as they are.
+    int m_iVerlustProzent = 0;
+    std::uint8_t m_u8Teilnehmer = 0;
+    bool m_bDritteEinheit = false;
+    bool m_bOhneFortschritt = false;
+};
