@@ -263,10 +263,61 @@ enum class Signal : std::int32_t {
     Weihnachten = 152,
     /// It is the last day of the year in the game and for real; packet without payload.
     Silvester = 153,
+    /// A search for sessions has ended; no data.
+    SitzungssucheBeendet = 156,
+    /// The name of the server; data: CServerStatus with the text.
+    ServerName = 157,
+    /// A user has logged in; data: CClientLoggedIn, or null when a server without a user of its own has accepted this
+    /// client.
+    ClientAngemeldet = 158,
+    /// A connection to a server could not be made; no data.
+    VerbindungFehlgeschlagen = 159,
+    /// The state of the server; data: CServerStatus with its ServerZustand_e byte.
+    ServerZustand = 160,
+    /// Every client has loaded the game; no data.
+    AlleBereit = 161,
+    /// A user is ready, or no longer; data: a packet with u32 network ID and u8 ready.
+    Bereitschaft = 162,
+    /// The settings of the session; data: SSitzungseinstellungen.
+    Sitzungseinstellungen = 165,
+    /// A user record was added or changed; data: SNetzwerkUser, which may be null.
+    NetzwerkUserGeaendert = 166,
+    /// This instance has got its manager; data: the i32 user ID.
+    UserIdZugeteilt = 167,
+    /// A user has left; data: the u32 network ID.
+    NetzwerkUserGegangen = 168,
+    /// The server has removed a user who left; no data.
+    NetzwerkUserEntfernt = 169,
+    /// A chat message; data: the bytes of a CZornaChatMsg.
+    Chat = 170,
+    /// This client has loaded the game; no data.
+    SpielEmpfangen = 171,
+    /// A peer has asked all users to report ready; no data.
+    BereitschaftErbeten = 172,
+    /// The second kind of request to report ready; no data.
+    BereitschaftErneutErbeten = 173,
+    /// A user has chosen a club; data: SVereinswahl.
+    VereinGewaehlt = 174,
+    /// A club can be chosen again; data: CClientClubAvailable.
+    VereinFrei = 175,
     /// Impatience of the computer side in a fee negotiation; data: u8 0 to 4.
     VerhandlungStimmung = 176,
     /// Reaction of the computer side to an offer; data: u8 0 to 4.
     VerhandlungReaktion = 177,
+    /// This client has received the text tables and is in the game; no data.
+    TexteEmpfangen = 178,
+    /// The matches that the server is computing; data: std::vector<ISpielbericht*>.
+    LaufendeSpieleEmpfangen = 179,
+    /// The list that the server keeps for this user; data: std::vector<int>.
+    UserListeEmpfangen = 180,
+    /// The server has removed this client; no data.
+    VomServerEntfernt = 181,
+    /// The server has refused the log-in; no data.
+    AnmeldungAbgelehnt = 182,
+    /// Something was sent or received; no data.
+    Netzwerkaktivitaet = 183,
+    /// The connection to a server stands, and the log-in follows; no data.
+    VerbindungAufgebaut = 184,
     /// Two managers haggle over a fee; packet: three IDs, buyer offers, seller offers. Answer: STransferAngebot.
     UserAbloeseverhandlung = 185,
     /// The reply of the buyer; packet: STransferAngebot.
@@ -294,6 +345,10 @@ enum class Signal : std::int32_t {
     LeihanfrageAbgelehnt = 197,
     /// An autosave is due; no data. The front end answers with the autosave command.
     AutosaveFaellig = 198,
+    /// The session of this instance has ended; data: the u32 network ID.
+    SitzungBeendet = 199,
+    /// The header of the savegame that the server has loaded has arrived; no data.
+    SpielstandkopfEmpfangen = 203,
     /// The Sunday newspaper is out; packet without payload.
     Zeitung = 204,
     /// The board answers a budget request; packet: list of budget, answer code and two values.
