@@ -16,12 +16,12 @@ struct SVeranstaltungsbericht {
     std::int32_t fanclub2 = -1;
     std::int32_t fanclub1 = -1;
     std::int32_t vereinId = -1;
-    std::int32_t ergebnis = 0;     ///< 1 did not take place, 2 or 3 too many this season, 4 to 84 an outcome.
-    std::int32_t art = kOhneArt;   ///< The appointment kind minus 40.
+    std::int32_t ergebnis = 0;   ///< 1 did not take place, 2 or 3 too many this season, 4 to 84 an outcome.
+    std::int32_t art = kOhneArt; ///< The appointment kind minus 40.
 };
 static_assert(sizeof(SVeranstaltungsbericht) == 32);
 
-enum class BudgetGrund : std::uint32_t {
+enum class BudgetAnlass : std::uint32_t {
     UEFATeilnahme = 1,
     CLTeilnahme = 2,
     AufstiegMoeglich = 3,
@@ -64,7 +64,12 @@ static_assert(sizeof(SHeimspielEintrag) == 20);
 
 /// An offer for the stadium's name, with three options, or for the renewal of the running contract.
 struct SStadionnameAngebot {
-    enum class Art : std::int32_t { Keine = 0, Einmalig = 1, Gemischt = 2, Jaehrlich = 3 };
+    enum class Art : std::int32_t {
+        Keine = 0,
+        Einmalig = 1,
+        Gemischt = 2,
+        Jaehrlich = 3
+    };
     static constexpr std::uint8_t kAbgelehnt = 0xFF;
 
     std::uint8_t verlaengerung = 0;
@@ -90,7 +95,11 @@ struct SVerbandstagung {
 static_assert(sizeof(SVerbandstagung) == 16);
 
 /// Whom the manager backs at the general meeting.
-enum class Wahlempfehlung : std::uint32_t { Niemand = 0, Praesident = 1, Herausforderer = 2 };
+enum class Wahlempfehlung : std::uint32_t {
+    Niemand = 0,
+    Praesident = 1,
+    Herausforderer = 2
+};
 
 struct SVersammlungsergebnis {
     std::int32_t vereinId = -1;
@@ -103,7 +112,11 @@ struct SVersammlungsergebnis {
 static_assert(sizeof(SVersammlungsergebnis) == 16);
 
 struct SPruefungsergebnis {
-    enum class Note : std::uint32_t { Durchgefallen = 0, MitAuszeichnung = 1, Bestanden = 4 };
+    enum class Note : std::uint32_t {
+        Durchgefallen = 0,
+        MitAuszeichnung = 1,
+        Bestanden = 4
+    };
 
     std::uint8_t richtige = 0;
     std::array<std::uint8_t, 3> frei{};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+class IFanartikelagentur;
+
+/// The condition to which a tender is tied; the front end words it.
+struct SAusschreibungsBedingung {
+    std::uint32_t m_u32Art = 0;  ///< 0 to 11.
+    std::uint32_t m_u32Wert = 0; ///< 0 to 6.
+};
+
+/// A manager's bid for a tender.
+struct SGebot {
+    std::int32_t m_iAusschreibungId = -1;
+    std::int32_t m_iFestbetrag = 0;
+    std::int32_t m_iBeteiligungsbasis = 0;
+    std::uint8_t m_u8Laufzeit = 0;
+    std::uint8_t m_u8Frei = 0;
+    std::int16_t m_i16Chance = 0; ///< Of acceptance, in percent; the front end works it out.
+    float m_fFaktor = 0;
+};
+static_assert(sizeof(SGebot) == 20);
+
+/// An agency's offer for a club's merchandise rights and, once won, the running contract.
+class IAusschreibung {
+public:
+    /// The agency.
+    virtual IFanartikelagentur* GetAgentur() const = 0;
+    /// The condition attached.
+    virtual const SAusschreibungsBedingung* GetBedingung() const = 0;
+    /// The tender's ID.
+    virtual std::int32_t GetId() const = 0;
+    /// Paid on acceptance and at each season start while the contract runs.
+    virtual std::uint32_t GetFestbetrag() const = 0;
+    /// The yearly base of the club's weekly share of the sales.
+    virtual std::uint32_t GetBeteiligungsbasis() const = 0;
+    /// 0.5 to 2: how much of the money depends on sales.
+    virtual float GetFaktor() const = 0;
+    /// The years that the contract runs, or still runs.
+    virtual std::uint8_t GetLaufzeit() const = 0;
+    /// The weight of the category; for an international tender its level, 3 to 6.
+    virtual std::uint8_t GetGewicht() const = 0;
+
+protected:
+    ~IAusschreibung() = default;
+};

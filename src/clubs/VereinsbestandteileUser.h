@@ -1,0 +1,287 @@
+#pragma once
+
+#include "economy/Vereinskapital.h"
+#include "spielkern/AngestelltenTyp.h"
+#include "spielkern/IVereinsbestandteileUser.h"
+#include "spielkern/SpielTyp.h"
+
+class CJugendcamp;
+class CSpielbericht;
+class CTaktik;
+class CWochentrainingsplan;
+struct SSpielTermin;
+enum class PersonalErgebnis : std::int32_t;
+
+/// How well a user knows a player.
+namespace NKenntnis {
+inline constexpr std::uint8_t GRUNDWISSEN = 1;
+inline constexpr std::uint8_t GESICHTET = 2;
+inline constexpr std::uint8_t BEOBACHTET = 3;
+inline constexpr std::uint8_t GENAU = 4;
+} // namespace NKenntnis
+
+/// What the club doctor found at a player's trial.
+struct SProbetrainingsbericht {
+    static constexpr std::uint8_t KREUZBANDRISS = 1;
+    static constexpr std::uint8_t ACHILLESSEHNE = 2;
+    static constexpr std::uint8_t KNORPELSCHADEN = 4;
+
+    std::int32_t m_iSpielerId = -1;
+    std::int32_t m_iWert = -1;
+    std::uint8_t m_u8Befunde = 0;
+};
+
+/// Where a user's team stands this season, for the interviews: the low byte holds the standing, the high byte what
+/// has happened once.
+enum class Saisonstand : std::uint16_t {
+    Tabellenfuehrer = 0x01,
+    AufAbstiegsplatz = 0x02,
+    MeisterschaftEntschieden = 0x04,
+    Wettbewerbsbedingung2 = 0x08,
+    Wettbewerbsbedingung1 = 0x10,
+    AbstiegEntschieden = 0x20,
+    KlassenerhaltSicher = 0x40,
+    WarAufAbstiegsplatz = 0x80,
+    WarAufAufstiegsplatz = 0x100,
+    WarTabellenfuehrer = 0x200,
+};
+
+class CVereinsbestandteileUser final : public CSyncObject, public IVereinsbestandteileUser {
+public:
+    static constexpr std::int32_t PREIS_FANBETREUUNG = 20;
+    /// The training group of the players who have not been put into another.
+    static constexpr std::int32_t STANDARDGRUPPE = 4;
+    static constexpr std::int32_t ANZAHL_VERANSTALTUNGSARTEN = 25;
+
+    CVereinsbestandteileUser();
+    explicit CVereinsbestandteileUser(CSpielstand* spielstand);
+    ~CVereinsbestandteileUser() override;
+
+    std::int32_t GetId() const override { return m_iId; }
+    std::int32_t GetVereinId() const override { return m_iVereinId; }
+    IVereinskapital* GetVereinskapital() override;
+    std::int32_t GetAnzahlJugendcamps() const override { return static_cast<std::int32_t>(m_vJugendcamps.size()); }
+    IJugendcamp* GetJugendcamp(std::int32_t index) const override;
+    bool HatJugendcamp() const override { return !m_vJugendcamps.empty(); }
+    std::int32_t GetImagewert() const override { return m_iImagewert; }
+    SSpieltagseintrag* GetNaechsterSpieltagseintrag() override;
+    const std::vector<std::int32_t>& GetAufstellungsausschluesse() const override {
+        return m_viAufstellungsausschluesse;
+    }
+    const std::vector<std::int32_t>& GetAufstellungsvorzuege() const override { return m_viAufstellungsvorzuege; }
+    std::uint16_t GetKartenpreis0(std::int32_t tag) const override { return GetKartenpreis(0, tag); }
+    std::uint16_t GetKartenpreis1(std::int32_t tag) const override { return GetKartenpreis(1, tag); }
+    std::uint16_t GetKartenpreis2(std::int32_t tag) const override { return GetKartenpreis(2, tag); }
+    std::uint16_t GetKartenpreis3(std::int32_t tag) const override { return GetKartenpreis(3, tag); }
+    std::uint16_t GetKartenpreis4(std::int32_t tag) const override { return GetKartenpreis(4, tag); }
+    std::int32_t HandleBefehl(VereinsbestandteileBefehl befehl, CBefehlsDaten daten) override;
+    void GetJugendcampPreise(std::int32_t art, std::int32_t& preis, std::int32_t& unterhalt) const override;
+    std::uint64_t GetJugendcampKosten() const override;
+    std::int32_t GetFanbetreuung() const override { return m_iFanbetreuung; }
+    void AddFanbetreuung(std::int32_t einheiten) override;
+    std::uint32_t GetDauerkartenpreis1() const override;
+    std::uint32_t GetDauerkartenpreis2() const override;
+    std::uint32_t GetDauerkartenpreis3() const override;
+    std::uint8_t GetHeimspieloption() const override { return m_u8Heimspieloption; }
+    std::uint8_t GetDauerkartenProzent() const override { return m_u8DauerkartenProzent; }
+    std::int32_t GetAnzahlInGruppe(std::int32_t gruppe) const override;
+    std::int32_t GetSpielerInGruppe(std::int32_t gruppe, std::int32_t index) const override;
+    IWochentrainingsplan* GetTrainingsplan(std::int32_t gruppe) const override;
+    std::int32_t GetAnzahlBonusspieler() const override { return static_cast<std::int32_t>(m_mapBonusspieler.size()); }
+    std::int32_t GetBonusspieler(std::uint32_t index) const override;
+    bool IstBonusspieler(std::int32_t spielerId) const override { return m_mapBonusspieler.contains(spielerId); }
+    std::int32_t GetFanbetreuungSumme() const override { return m_iFanbetreuungSumme; }
+    std::vector<std::int32_t>& GetFrontendListe() override { return m_viFrontendListe; }
+    void SetTabellenwert(std::int32_t a, std::int32_t b, std::int32_t wert) override;
+    std::int32_t GetTabellenwert(std::int32_t a, std::int32_t b) const override;
+    void ClearTabelle() override;
+    void SetzeStandardKartenpreise() override;
+    std::int32_t GetAnzahlOptionen() const override { return static_cast<std::int32_t>(m_vOptionen.size()); }
+    SOptionseintrag* FindeOption(std::int32_t eintrag, std::int32_t kategorie) override;
+    SOptionseintrag* GetOption(std::int32_t index) override;
+    void KopiereOptionen(std::vector<SOptionseintrag>& ziel) const override;
+    void SetzeOptionen(const std::vector<SOptionseintrag>& optionen) override;
+    void SchreibeOptionsdatei(const std::string& pfad) const override;
+    void LeseOptionsdatei(const std::string& pfad) override;
+    void BerechneOptionskosten(std::uint8_t aktiv) override;
+    void SetAufstellungslisten(const std::vector<ISpieler*>& vorzuege,
+                               const std::vector<ISpieler*>& ausschluesse) override;
+    void SetKartenpreise(std::int32_t tag, const KartenPreiseStr& preise) override;
+    void GetKartenpreise(std::map<std::int32_t, KartenPreiseStr>& ziel) const override;
+    std::u16string GetText(std::int32_t schluessel) const override;
+    const SScoutbericht* GetScoutbericht(std::int32_t scoutId) const override;
+    const SMarketingtour* GetMarketingtour() const override { return &m_stMarketingtour; }
+    const std::map<std::int32_t, std::vector<std::int32_t>>& GetVertragshistorie() const override {
+        return m_mapVertragshistorie;
+    }
+    const SScoutauftrag* GetScoutauftrag(std::int32_t spielerId) const override;
+    std::int32_t GetAnzahlSpieltagseintraege() const override {
+        return static_cast<std::int32_t>(m_vSpieltagseintraege.size());
+    }
+    SSpieltagseintrag* GetSpieltagseintrag(std::int32_t index) override;
+    std::int32_t GetFinanztag() const override { return m_iFinanztag; }
+
+    void Save(CSpielstand* spielstand);
+    /// A club ID other than -1 replaces the one in the record.
+    void Load(CSpielstand* spielstand, std::int32_t vereinId = -1);
+    void Pack(CSpielstand* spielstand);
+    void Unpack(CSpielstand* spielstand);
+    SKennung GetSyncKennung() const override { return {SyncKlasse::VereinsbestandteileUser, m_iId}; }
+
+    void SetId(std::int32_t id) { m_iId = id; }
+    /// Also sets the usual fines and ticket prices of the club's league.
+    void SetVereinId(std::int32_t vereinId);
+    CVerein* GetVerein() const;
+    CVereinskapital& GetFinanzen() { return m_Finanzen; }
+    /// The user's standard tactic; neither saved nor sent.
+    CTaktik* GetTaktik() const { return m_pTaktik.get(); }
+    void SetFinanztag(std::int32_t tag) { Setze(m_iFinanztag, tag); }
+    void SetImagewert(std::int32_t image) { Setze(m_iImagewert, image); }
+    void SetText(std::int32_t schluessel, const std::u16string& text);
+    void RemoveText(std::int32_t schluessel);
+    bool HatSaisonstand(Saisonstand stand) const { return (m_u16Saisonstand & Zahl(stand)) != 0; }
+    void SetSaisonstand(Saisonstand stand, bool wert);
+    /// How many club events of a kind (0 to 24) have been held this season.
+    std::uint8_t GetVeranstaltungszaehler(std::int32_t art) const;
+    void ZaehleVeranstaltung(std::int32_t art);
+    /// A flag that the stadium grounds read and no rule sets.
+    bool GetGelaendeFlag() const { return m_u8GelaendeFlag != 0; }
+
+    // Youth camps and fines
+    void KaufeJugendcamp(std::int32_t art);
+    void VerkaufeJugendcamp(std::int32_t art);
+    void SetzeStandardOptionen();
+    void AddOption(const SOptionseintrag& option);
+
+    // Tickets
+    /// `kategorie` is a position in KARTENKATEGORIEN.
+    std::uint16_t GetKartenpreis(std::int32_t kategorie, std::int32_t tag) const;
+    void AddSpieltagseintrag(const SSpielTermin& spiel);
+    /// Refunds the tickets of a match that is called off; false when none were on sale.
+    bool StorniereSpieltagseintrag(std::uint32_t tag, SpielTyp art, std::int32_t gegnerId);
+    void SetHeimspieloption(std::uint8_t option) { Setze(m_u8Heimspieloption, option); }
+    /// Whether the promotion tickets of the coming home match have been given out.
+    bool GetKartenverkaufFlag() const { return m_bKartenverkauf; }
+    void SetKartenverkaufFlag(bool wert) { Setze(m_bKartenverkauf, wert); }
+    void SetFanbetreuung(std::int32_t einheiten) { Setze(m_iFanbetreuung, einheiten); }
+    void AddFanbetreuungSumme(std::int32_t betrag) { Setze(m_iFanbetreuungSumme, m_iFanbetreuungSumme + betrag); }
+    void SetAuswaertsfans(std::int32_t anzahl) { Setze(m_iAuswaertsfans, anzahl); }
+    void AddTourergebnis(std::int32_t spielId);
+
+    // Line-up, man-marking and training
+    void AddAufstellungsausschluss(std::int32_t spielerId);
+    void AddAufstellungsvorzug(std::int32_t spielerId);
+    void RemoveAufstellungsausschluss(std::int32_t spielerId);
+    void RemoveAufstellungsvorzug(std::int32_t spielerId);
+    /// The man-markers, each with the player he marks.
+    const std::vector<std::pair<std::int32_t, std::int32_t>>& GetPaare() const { return m_vPaare; }
+    void AddPaar(std::int32_t bewacherId, std::int32_t gegenspielerId);
+    void RemovePaar(std::int32_t bewacherId, std::int32_t gegenspielerId);
+    void LoeschePaare();
+    void SetTrainingsplan(std::int32_t gruppe, const CWochentrainingsplan& plan);
+    void AddZuTrainingsgruppe(std::int32_t gruppe, std::int32_t spielerId);
+    void RemoveAusTrainingsgruppen(std::int32_t spielerId);
+    bool ClearTrainingsgruppen();
+
+    // The club's own players
+    std::uint8_t GetZaehler1() const { return m_u8Zaehler1; }
+    std::uint8_t GetZaehler2() const { return m_u8Zaehler2; }
+    void AendereZaehler1(std::int32_t aenderung) { Setze(m_u8Zaehler1, std::clamp(m_u8Zaehler1 + aenderung, 0, 255)); }
+    void AendereZaehler2(std::int32_t aenderung) { Setze(m_u8Zaehler2, std::clamp(m_u8Zaehler2 + aenderung, 0, 255)); }
+    void AddBonusspieler(std::int32_t spielerId);
+    void RemoveBonusspieler(std::int32_t spielerId);
+    void RemoveSchwaechstenBonusspieler();
+    void WendeMotivationsbonusAn();
+    void AddVertragshistorie(std::int32_t spielerId, std::int32_t vertragId);
+    /// The day of this season's last contract talk with the player; 0 when there was none.
+    std::int32_t GetLetzteVerhandlung(std::int32_t spielerId) const;
+    void SetLetzteVerhandlung(std::int32_t spielerId);
+    /// Other clubs' requests for a protected player are turned away until the season ends.
+    bool IstAnfrageGesperrt(std::int32_t spielerId) const { return Enthaelt(m_viGeschuetzteSpieler, spielerId); }
+    void SperreAnfragen(std::int32_t spielerId);
+
+    // Scouting
+    std::uint8_t GetKenntnisstufe(CSpieler* spieler) const;
+    /// The level that scouting has stored; 0 when there is none.
+    std::uint8_t GetGespeicherteKenntnisstufe(std::int32_t spielerId) const;
+    void SetKenntnisstufe(std::int32_t spielerId, std::uint8_t stufe);
+    void AddGescoutetenSpieler(std::int32_t spielerId);
+    void RemoveGescoutetenSpieler(std::int32_t spielerId);
+    const std::vector<std::int32_t>& BereinigeGescouteteSpieler();
+    void LeereGescouteteSpieler();
+    void SetScoutbericht(std::int32_t scoutId, const SScoutbericht& bericht);
+    /// Dated today.
+    void SetScoutauftrag(std::int32_t spielerId, Transferbereitschaft status);
+    void AddProbetrainingsbericht(const SProbetrainingsbericht& bericht);
+    const std::vector<SProbetrainingsbericht>& GetProbetrainingsberichte() const { return m_vProbetrainingsberichte; }
+
+    // The IDs of the staff who come and go at the season end
+    const std::vector<std::int32_t>& GetEinstellungen() const { return m_viEinstellungen; }
+    const std::vector<std::int32_t>& GetEntlassungen() const { return m_viEntlassungen; }
+
+    void ZaehleSpielergebnis(CSpielbericht* spiel);
+    void Saisonende();
+
+private:
+    struct SOhnePlaene {};
+    explicit CVereinsbestandteileUser(SOhnePlaene);
+
+    template <class Archiv>
+    void Felder(Archiv& a, bool voll);
+    template <class Archiv>
+    void Jugendcamps(Archiv& a);
+    void FuegeHinzu(std::vector<std::int32_t>& liste, std::int32_t id);
+    void Entferne(std::vector<std::int32_t>& liste, std::int32_t id);
+    std::uint32_t GetDauerkartenpreis(std::int32_t summe, float anteil) const;
+    PersonalErgebnis PersonalBefehl(VereinsbestandteileBefehl befehl, CAngestellte* angestellter);
+    PersonalErgebnis StelleEin(CAngestellte* angestellter);
+    PersonalErgebnis Entlasse(CAngestellte* angestellter);
+    void WechslePersonal(CVerein* verein);
+    void StarteMarketingtour(const SMarketingtour& tour);
+
+    CVereinskapital m_Finanzen;
+    std::vector<std::unique_ptr<CJugendcamp>> m_vJugendcamps;
+    std::int32_t m_iVereinId = -1;
+    std::int32_t m_iId = -1;
+    std::int32_t m_iImagewert = 0;
+    std::vector<std::int32_t> m_viAufstellungsausschluesse;
+    std::vector<std::int32_t> m_viAufstellungsvorzuege;
+    std::vector<std::int32_t> m_viGescouteteSpieler;
+    std::uint8_t m_u8Zaehler1 = 0;
+    std::uint8_t m_u8Zaehler2 = 0;
+    std::int32_t m_iReserve = 0;
+    std::array<std::uint16_t, 5> m_au16Kartenpreise{13, 7, 19, 9, 63};
+    std::uint8_t m_u8DauerkartenProzent = 0;
+    std::uint8_t m_u8Heimspieloption = 0;
+    std::int32_t m_iFanbetreuung = 0;
+    std::int32_t m_iAuswaertsfans = 0; ///< At the last away match in the league.
+    std::uint8_t m_u8GelaendeFlag = 0;
+    std::uint16_t m_u16Saisonstand = 0;
+    std::vector<std::pair<std::int32_t, std::int32_t>> m_vPaare;
+    std::array<std::vector<std::int32_t>, ANZAHL_TRAININGSGRUPPEN> m_aviTrainingsgruppen;
+    std::array<std::unique_ptr<CWochentrainingsplan>, ANZAHL_TRAININGSGRUPPEN> m_apTrainingsplaene;
+    std::vector<SSpieltagseintrag> m_vSpieltagseintraege;
+    bool m_bKartenverkauf = false;
+    std::map<std::int32_t, bool> m_mapBonusspieler; ///< True once the player has had his lift in motivation.
+    std::vector<std::int32_t> m_viBonusEntzug;
+    std::int32_t m_iFanbetreuungSumme = 0;
+    std::array<std::uint8_t, ANZAHL_VERANSTALTUNGSARTEN> m_au8Veranstaltungszaehler{};
+    std::vector<std::int32_t> m_viFrontendListe;
+    std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> m_mapTabellenwerte;
+    std::vector<SOptionseintrag> m_vOptionen;
+    std::vector<std::int32_t> m_viEinstellungen;
+    std::vector<std::int32_t> m_viEntlassungen;
+    std::map<std::int32_t, KartenPreiseStr> m_mapKartenpreise;
+    std::map<std::int32_t, std::uint8_t> m_mapKenntnisstufen;
+    std::map<std::int32_t, SScoutbericht> m_mapScoutberichte;
+    SMarketingtour m_stMarketingtour;
+    std::map<std::int32_t, std::vector<std::int32_t>> m_mapVertragshistorie;
+    std::map<std::int32_t, std::int32_t> m_mapVerhandlungstage;
+    std::map<std::int32_t, SScoutauftrag> m_mapScoutauftraege;
+    std::vector<std::int32_t> m_viGeschuetzteSpieler;
+    std::map<std::int32_t, std::u16string> m_mapTexte;
+    std::vector<SProbetrainingsbericht> m_vProbetrainingsberichte; ///< Not saved.
+    std::int32_t m_iFinanztag = 0;
+    std::unique_ptr<CTaktik> m_pTaktik;
+};
+SPIELKERN_KONKRET(IVereinsbestandteileUser, CVereinsbestandteileUser);
