@@ -1,0 +1,120 @@
+#pragma once
+
+#include "foundation/Basis.h"
+#include "spielkern/IZorna.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CSpielstand;
+enum class TextArt : std::uint8_t;
+
+/// The network session. The facade owns one even in a game without network, where it is never started.
+class CZorna final : public IZorna {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    CZorna();
+    ~CZorna();
+
+    /// True when the session runs.
+    bool Start(const SNetzwerkKonfiguration& konfiguration);
+    void Shutdown();
+
+    // The three states of a session; a server tells its clients.
+    void SetLobby();
+    void SetSpielWirdErstellt();
+    void SetSpielGeladen();
+    /// A server's notice to its clients that the market has moved on.
+    void SendeStatus12();
+
+    /// A message to the sender's own ID is handled at once.
+    bool Send(std::uint32_t von, std::uint32_t an, NetzNachricht typ, const void* daten, std::size_t groesse);
+    bool Send(std::uint32_t von, std::uint32_t an, NetzNachricht typ, const Bytes& daten) {
+        return Send(von, an, typ, daten.data(), daten.size());
+    }
+    /// Sends a request and waits for the bytes of its answer; other messages are handled meanwhile.
+    std::optional<Bytes> Request(std::uint32_t an, const void* daten, std::size_t groesse, NetzNachricht anfrage,
+                                 NetzNachricht antwort);
+    /// The same for an answer that is a packet.
+    std::optional<CZornaPacket> RequestPacket(std::uint32_t an, const void* daten, std::size_t groesse,
+                                              NetzNachricht anfrage, NetzNachricht antwort);
+    /// A client asks the server for a text that its table lacks.
+    std::optional<std::u16string> RequestText(TextArt art, std::uint32_t key);
+
+    /// Changes the ready count of the user who plays that manager.
+    void SetUserBereit(int userId, bool bereit);
+    /// True also when nobody plays that manager.
+    bool IstUserBereit(int userId);
+
+    /// The sync point: while g_Sync.aenderungenOffen is set, a server sends what has changed.
+    void SyncChanges();
+
+    /// The savegame section with every user's newspaper, which only a server writes and reads.
+    void SaveNetzwerkUser(CSpielstand* spielstand);
+    void LoadNetzwerkUser(CSpielstand* spielstand);
+
+    void Poll() override;
+    bool ForwardPair(std::uint32_t wert, std::uint32_t option) override;
+    void CreateOwnUser(const char16_t* anzeigename) override;
+    bool IsServer() const override { return (m_u32Flags & SERVER) != 0; }
+    bool IsClient() const override { return (m_u32Flags & CLIENT) != 0; }
+    bool IsStarted() const override { return (m_u32Flags & NICHT_GESTARTET) == 0; }
+    bool IsInLobby() const override { return (m_u32Flags & LOBBY) != 0; }
+    bool IsLoading() const override { return (m_u32Flags & SPIEL_WIRD_GELADEN) != 0; }
+    bool IsGameLoaded() const override { return (m_u32Flags & SPIEL_GELADEN) != 0; }
+    std::uint32_t FindNetIdOfUser(int userId) const override;
+    SNetzwerkUser* GetUserRecord(std::uint32_t netzId) override;
+    SNetzwerkUser* GetOwnUser() override;
+    const SNetzwerkUser* GetUserData(std::uint32_t netzId) override;
+    SNetzwerkUser* FindUserByClub(int vereinsId) override;
+    bool IsConnected() const override;
+    void ResetReady() override;
+    bool AllUsersReady() const override;
+    void GetSessionVersion(const char* sitzung, char16_t* puffer, std::uint32_t& laenge) const override;
+    const char16_t* GetSessionDescription(const char* sitzung) const override;
+    const CZornaServer* GetSessionInfo(const char* sitzung) const override;
+    const CZornaStats* GetStatistics() const override;
+    std::map<std::u16string, CZornaStatistic>&
+    CopyClassStatistics(std::map<std::u16string, CZornaStatistic>& ziel) const override;
+    void ListSessions(std::forward_list<const CZornaServer*>& liste) const override;
+    bool JoinDefaultServer(const char* sitzung) override;
+    bool JoinByAddress(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d, std::uint32_t* handle) override;
+    bool JoinByName(const char* sitzung, std::uint32_t* handle) override;
+    bool Forward(std::uint32_t handle) override;
+    bool NotifyUser(NetzEreignis ereignis, std::uint32_t netzId) override;
+    bool RequestFromServer(NetzNachricht anfrage, NetzNachricht antwort) override;
+    bool SendMessage(NetzNachricht typ, const void* daten, std::size_t groesse, std::uint32_t an) override;
+    bool SendChat(const char16_t* text, std::uint32_t an, bool verwuerfeln) override;
+    bool ForwardFromSelf(std::uint32_t millisekunden, std::uint32_t netzId) override;
+    bool RequestObject(NetzObjekt art, int id) override;
+    int GetLibraryStatus() const override;
+    const char* GetLibraryError() const override;
+    std::map<std::uint32_t, SNetzwerkUser>& CopyUsers(std::map<std::uint32_t, SNetzwerkUser>& ziel) const override;
+    std::uint32_t GetUserCount() const override;
+    void SetServerClosed(bool geschlossen) override;
+    void KickUser(std::uint32_t netzId) override;
+    void SendSavegameHeader(std::uint32_t netzId) override;
+    void ReleaseOrphanUsers() override;
+    void PublishUser(const SNetzwerkUser* user) override;
+    SNetzwerkUser* FindUserByLogin(const std::string& login) override;
+    SNetzwerkUser* FindPeerByLogin(const std::string& login) override;
+    void StartNetworkGame() override;
+    bool IsGameStarted() const override { return m_bSpielGestartet; }
+    void SetLoginName(const std::string& login) override;
+    bool SetReady(bool bereit) override;
+
+private:
+    static constexpr std::uint32_t NICHT_GESTARTET = 1;
+    static constexpr std::uint32_t CLIENT = 2;
+    static constexpr std::uint32_t SERVER = 4;
+    static constexpr std::uint32_t LOBBY = 8;
+    static constexpr std::uint32_t SPIEL_WIRD_GELADEN = 16;
+    static constexpr std::uint32_t SPIEL_GELADEN = 32;
+
+    std::uint32_t m_u32Flags = NICHT_GESTARTET;
+    bool m_bSpielGestartet = false;
+};
+
+SPIELKERN_KONKRET(IZorna, CZorna);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+/// The game's way into its event scripts, which run in an embedded Python 3 interpreter.
+class CPythonHandler final {
+public:
+    static CPythonHandler* Instance();
+
+    /// Starts the interpreter, unless it runs already, and makes the keys of the module "PythonHandler" answer.
+    void Init();
+    /// Forgets the keys and what their handlers remember. The interpreter stays.
+    void Clear();
+
+    /// Runs "module:function argument ...", or a module's function of its own name. False when scripting is off or
+    /// the module cannot be imported. A script's error is logged and goes no further.
+    bool CallFunction(const std::string& aufruf);
+    /// Runs the scripted event of that name for a user (an index or a person ID). Always 0.
+    int CallEreignisFunction(int user, const std::string& ereignis);
+};
+
+/// The handler that shows scripted events to a manager.
+class CEreignisDarstellen {
+public:
+    /// The user (an index or a person ID) to whom the next event that a script displays goes.
+    static void SetUser(int user);
+};
