@@ -48,6 +48,8 @@ enum class Signal : std::int32_t {
     OhneVerein = 24,
     /// A dismissed manager has an agreed next contract. Answer: u32, not 0 takes it up now.
     NaechsterVertragWartet = 25,
+    /// A facility is proposed for the grounds of an owned club; data: SBauvorschlag.
+    GelaendeVorschlag = 26,
     /// The first team of a manager has changed league; packet: SLigawechselSignal.
     LigawechselUser = 27,
     /// The board is ready to extend the contract of the manager; packet without payload.
@@ -58,6 +60,10 @@ enum class Signal : std::int32_t {
     Trainervertragsangebot = 30,
     /// The re-grading report of a manager; data: two maps from player ID to report codes.
     AufAbwertung = 31,
+    /// A manager has run out of private money and lost his lifestyle.
+    LebensstilVerloren = 32,
+    /// The result of an autograph signing; packet: u32 level 0 to 5.
+    Autogrammstunde = 33,
     /// A player is invited to a trial; packet: SProbetrainingEinladung. Answer: u32, not 0 accepts.
     ProbetrainingEinladung = 34,
     /// An invited player has answered; packet: player ID, code.
@@ -104,6 +110,10 @@ enum class Signal : std::int32_t {
     SportgerichtRechtskraeftig = 58,
     /// An appeal hearing is fixed; packet: player ID, CDatum.
     BerufungAngesetzt = 59,
+    /// A manager has passed a course; packet: u32 course kind.
+    FortbildungBestanden = 60,
+    /// A manager has failed a course; packet: u32 course kind.
+    FortbildungNichtBestanden = 61,
     /// Topics of a talk with a player; packet: player ID, list of topics. Answer: u32 topic.
     EinzelgespraechThemen = 62,
     /// Outcome of a talk with a player; packet: u8 success, player ID, topic.
@@ -136,6 +146,8 @@ enum class Signal : std::int32_t {
     PokalAuslosungenEnde = 77,
     /// Outcome of the coaching exam; packet: SPruefungsergebnis.
     TrainerpruefungErgebnis = 78,
+    /// Courses for the next quarter can be booked.
+    FortbildungAngeboten = 79,
     /// How the squad took the bonuses; packet: i8 change of motivation.
     MannschaftspraemienReaktion = 80,
     /// An appointment that the weekly routine of the manager has set; packet without payload.
@@ -165,6 +177,8 @@ enum class Signal : std::int32_t {
     Vereinsangebot = 94,
     /// An appointment falls due; packet: its reference.
     Terminerinnerung = 95,
+    /// A mail has arrived or the mail lists have changed; packet: u32 length, the key.
+    NeueEMail = 96,
     /// A season has begun; packet without payload.
     Saisonstart = 97,
     /// A season has ended; packet without payload.
@@ -173,16 +187,28 @@ enum class Signal : std::int32_t {
     StadionneubauTermin = 99,
     /// The meeting about the loan for a new stadium; data: u32 0.
     StadionneubauKredit = 100,
+    /// A new stadium can be paid without a credit.
+    StadionneubauBezahlbar = 101,
     /// The appointment of kind ZweiterSondertermin falls due; packet without payload.
     ZweiterSondertermin = 102,
     /// The appointment of kind Sondertermin falls due; packet without payload.
     Sondertermin = 103,
+    /// The result of booking a sponsor appointment; packet: u32 result.
+    SponsorenterminGebucht = 104,
+    /// Half of a new stadium stands.
+    StadionneubauHalbzeit = 105,
+    /// Three quarters of a new stadium stand.
+    StadionneubauRohbau = 106,
+    /// A new stadium opens in three weeks.
+    StadionneubauEndspurt = 107,
     /// The new stadium is finished; data: u32 credit for the old one.
     StadionneubauFertig = 108,
     /// A training camp is over; packet: camp ID. Any answer goes on.
     TrainingslagerEnde = 109,
     /// Loans or contracts in the squads of the manager end with the season; packet without payload.
     VertraegeLaufenAus = 111,
+    /// The players revolt against their manager.
+    Spielerrevolte = 112,
     /// First screen after the season opening; packet without payload.
     Saisonvorschau = 113,
     /// The board changes the budgets or asks about it; packet: SBudgetaenderung. Answer: the same block.
@@ -199,6 +225,8 @@ enum class Signal : std::int32_t {
     EigenerVereinUnzufrieden = 119,
     /// The trust in the coach of the owned club is low; packet: club ID.
     EigenerVereinMisstrauen = 120,
+    /// The answer to a vote of confidence; packet: u32 result.
+    Vertrauensfrage = 121,
     /// The savegame header needs the name of a team; data: std::u16string holding its ID, which may be replaced.
     Gegnername = 122,
     /// The team of the manager plays a cup final; packet: competition ID.
@@ -353,6 +381,8 @@ enum class Signal : std::int32_t {
     Zeitung = 204,
     /// The board answers a budget request; packet: list of budget, answer code and two values.
     Budgetantwort = 205,
+    /// The result of booking a course; packet: u8 booked, u32 start day, u32 price.
+    FortbildungGebucht = 206,
     /// A computer club asks for a player whose fee is settled by his contract; packet: negotiation ID.
     TransferanfrageOhneVerhandlung = 209,
     /// A new issue of the newspaper is ready.
