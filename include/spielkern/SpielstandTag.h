@@ -165,6 +165,7 @@ enum class SpielstandTag : std::uint8_t {
     StatistikNationalteam = 163,
     StatistikPokal = 164,
     EreignisSportgala = 165,
+    Stadionnamevertrag = 166,
     EreignisVereinsangebotspoolErstellen = 168,
     EreignisVereinsangebot = 169,
     EreignisListeKaufbarenVereine = 170,
@@ -188,6 +189,10 @@ enum class SpielstandTag : std::uint8_t {
     UEFAQuali = 189,
     Renomee = 190,
     Zeitung = 191,
+    InvestmentCompound = 200,
+    Compound = 201,
     Ausschreibung = 202,
+    City = 205,
     EreignisScoutUser = 206,
+    MiscCompound = 209,
 };

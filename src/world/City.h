@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foundation/SyncObject.h"
+
+#include <string>
+
+struct SDBCity;
+
+/// A cell of a country's map.
+struct SKartenpunkt {
+    std::int32_t x = -1;
+    std::int32_t y = -1;
+};
+
+/// A city. The registry's second key is its ID in the world database.
+class CCity final : public CSyncObject {
+public:
+    CCity() = default;
+    explicit CCity(CSpielstand* spielstand) { Load(spielstand); }
+    void InitAusDatensatz(const SDBCity& datensatz);
+
+    int GetId() const { return m_iId; }
+    void SetId(int id) { m_iId = id; }
+    int GetLookupKey() const { return m_iDBId; }
+    SKennung GetSyncKennung() const override { return {SyncKlasse::Keine, m_iId}; }
+    const std::u16string& GetName() const;
+    void SetName(const std::u16string& name);
+    const SKartenpunkt& GetPosition() const { return m_Position; }
+
+    void Save(CSpielstand* spielstand);
+    void Load(CSpielstand* spielstand);
+
+private:
+    template <class Archiv>
+    void Felder(Archiv& a);
+
+    int m_iId = -1;
+    int m_iDBId = -1;
+    std::uint8_t m_u8AttributA = 0;
+    std::uint8_t m_u8AttributB = 255;
+    std::uint32_t m_u32Name = UINT32_MAX;
+    SKartenpunkt m_Position;
+};

@@ -1,0 +1,290 @@
+#pragma once
+
+#include "foundation/Verwaltung.h"
+#include "spielkern/ILiga.h"
+#include "world/Land.h"
+#include "world/Tabelle.h"
+#include "world/WettbewerbGelbeKarten.h"
+
+class CLigaRelegation;
+class CSpielplan;
+class CStatistikLigaEwig;
+class CStatistikLigaSaison;
+struct SDBLiga;
+struct SSpielTermin;
+
+/// One position of a league's order: a place in one of its tables. Place -1 marks a free slot.
+struct SPlatzierungsSlot {
+    TabellenArt art = TabellenArt::Keine;
+    int platz = -1;
+};
+
+/// A team whose final place at the top or at the bottom is settled.
+struct SFesterPlatz {
+    int teamId;
+    bool oben;
+    bool unten;
+};
+
+/// A pairing of a matchday, with its teams. The opponent of a resting team is null.
+struct SLigaPaarung {
+    CTeam* heim = nullptr;
+    CTeam* gast = nullptr;
+    bool hinspiel = false;
+    bool rueckspiel = false; ///< a second leg that decides a tie
+    bool relegation = false;
+    CTabelle* tabelle = nullptr;
+    TabellenArt art = TabellenArt::Keine;
+};
+
+/// A division of a country. It always travels to clients as a full record.
+class CLiga final : public CSyncObject, public ILiga {
+public:
+    static constexpr int MAX_PLATZIERUNGEN = 40;
+
+    CLiga();
+    explicit CLiga(CSpielstand* spielstand);
+    /// A new league in the registry.
+    static CLiga* Create();
+    static CLiga* GetLiga(int id) { return Finde<CLiga>(id); }
+    /// Joins the record's country. The association and the league above stay database keys until they are set.
+    void InitAusDatenbank(const SDBLiga& datensatz);
+
+    CLand* GetLand() const override { return Finde<CLand>(m_iLandId); }
+    const std::u16string& GetName() const override { return m_wstrName; }
+    int GetId() const override { return m_iId; }
+    int GetLandId() const override { return m_iLandId; }
+    const CDatum& GetErsterSpieltag() const override { return m_datErsterSpieltag; }
+    const CDatum& GetSaisonende() const override { return m_datSaisonende; }
+    const CDatum& GetWinterpauseBeginn() const override { return m_datWinterpauseBeginn; }
+    const CDatum& GetWinterpauseEnde() const override { return m_datWinterpauseEnde; }
+    CVerband* GetVerband() const override { return CVerband::GetVerband(m_iVerbandId); }
+    TabellenArt GetPlatzierungsArt(int slot) const override;
+    bool GetPaarung(int index, ITeam** heim, ITeam** gast, int spieltag, bool* hinspiel = nullptr,
+                    bool* rueckspiel = nullptr, bool* relegation = nullptr) const override;
+    int GetAnzahlPlatzierungen() const override;
+    TabellenArt GetPlatzierungTeam(int teamId, int* platz) const override;
+    int GetPlatzierung(int teamId, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const override;
+    int GetTeamIdAufPlatzierung(int slot, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const override;
+    CTeamTabellendaten* GetPlatzierungZeile(int slot, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const override;
+    const std::vector<SHistorischeZeile>* GetHistorischeTabelle(int saison, TabellenArt art) const override;
+    int GetTerminArt(const CDatum& datum) const override;
+    int GetAktuellerSpieltag() const override { return m_u8AktuellerSpieltag; }
+    int GetStartZweiteRunde() const override;
+    int GetSpielplanId() const override { return m_iSpielplanId; }
+    int GetAnzahlTeams() const override { return static_cast<int>(m_viTeamIds.size()); }
+    int GetStufe() const override { return m_iStufe; }
+    bool GetUserTeams(std::vector<int>* userIds = nullptr) const override;
+    float GetNiveauMin(const IVerein* verein = nullptr) const override;
+    float GetNiveauMax(const IVerein* verein = nullptr) const override;
+    std::uint8_t GetSpielerlimit1() const override { return m_u8Spielerlimit1; }
+    std::uint8_t GetSpielerlimit2() const override { return m_u8Spielerlimit2; }
+    int GetTerminTyp() const override;
+    void GetTeams(std::vector<ITeam*>& teams) const override;
+    ITabelle* GetLiveTabelle(int minute, TabellenArt art = TabellenArt::Haupt) override;
+    CTabelle* GetTabelle(TabellenArt art = TabellenArt::Haupt) const override;
+    IStatistikLigaSaison* GetStatistikSaison() const override;
+    IStatistikLigaEwig* GetStatistikEwig() const override;
+    bool IstAbstiegsplatzTeam(int teamId) const override;
+    bool IstAbstiegsplatz(int slot) const override;
+    bool IstAufstiegsplatzTeam(int teamId) const override;
+    bool IstAufstiegsplatz(int slot) const override;
+    int GetAnzahlSpieltage(bool gesamt) const override;
+    int GetVorgabeSpieltage() const override;
+    const std::string& GetKennung() const override { return m_strKennung; }
+    TabellenArt GetPlatzierungsArtTeam(int teamId) const override;
+    const std::vector<int>& GetSpielberichtIds() const override { return m_viSpielberichtIds; }
+    void GetSpiele(std::vector<ISpielbericht*>& spiele) const override;
+    int GetUebergeordneteLigaId() const override { return m_iUebergeordneteLigaId; }
+    int GetAnzahlAbstiegsplaetze() const override;
+    int GetAnzahlAufstiegsplaetze() const override;
+    PlatzStatus PruefeMeisterschaft(int teamId) const override;
+    PlatzStatus PruefeAufstieg(int teamId) const override;
+    PlatzStatus PruefePlatz(int teamId, int platz) const override;
+    PlatzStatus PruefeAbstieg(int teamId) const override;
+    int GetLigaQualitaet() const override;
+    bool IstSaisonBeendet() const override;
+
+    void SetId(int id) { m_iId = id; }
+    SKennung GetSyncKennung() const override { return {SyncKlasse::Liga, m_iId}; }
+    int GetVerbandId() const { return m_iVerbandId; }
+    void SetVerbandId(int id) { Setze(m_iVerbandId, id); }
+    void SetUebergeordneteLigaId(int id) { Setze(m_iUebergeordneteLigaId, id); }
+    /// The leagues that promote into this one, by ascending ID.
+    void GetUntereLigen(std::vector<CLiga*>& ligen) const;
+    /// A parallel league, whose winner meets this league's for the title and the right to promotion.
+    int GetPartnerLigaId() const { return m_iPartnerLigaId; }
+    void SetPartnerLiga(int partnerId);
+    bool StelltMeister() const { return m_bStelltMeister; }
+    bool LaeuftSaison() const { return m_bSaisonLaeuft; }
+    int GetInternationalePlaetze() const { return m_u8InternationalePlaetze; }
+    /// The nominal size.
+    int GetVorgabeTeams() const;
+    int GetSpieleProTeam() const;
+    /// The division's number 1 to 4; otherwise 0 (GetSpielklasse) or 5.
+    int GetSpielklasse() const;
+    int GetLigaNummer() const { return KlasseVonStufe(m_iStufe); }
+    static int KlasseVonStufe(int stufe);
+    static int StufeNachAufstieg(int stufe);
+    static int StufeNachAbstieg(int stufe);
+    static int GetLigaQualitaet(int stufe, LaenderTyp land);
+
+    /// None stands for the whole country.
+    const std::vector<int>& GetRegionen() const { return m_viRegionen; }
+    void AddRegion(int region);
+    bool IstRegionZugelassen(int region) const;
+    /// Counts the teams that come down into a regional league; it corrects the league's relegation places.
+    int GetPlatzkorrektur() const { return m_u8Platzkorrektur; }
+    void ErhoehePlatzkorrektur() { Setze(m_u8Platzkorrektur, m_u8Platzkorrektur + 1); }
+
+    const std::vector<int>& GetTeamIds() const { return m_viTeamIds; }
+    CTeam* GetTeam(int index) const;
+    void GetTeams(std::vector<CTeam*>& teams) const;
+    void AddTeam(CTeam* team);
+    bool RemoveTeam(CTeam* team);
+
+    CSpielplan* GetSpielplan() const;
+    CLigaRelegation* GetRelegation() const;
+    bool HatNurHaupttabelle() const;
+    void GetSpiele(std::vector<CSpielbericht*>& spiele) const;
+    CWettbewerbGelbeKarten& GetGelbeKarten() { return m_GelbeKarten; }
+    const CWettbewerbGelbeKarten& GetGelbeKarten() const { return m_GelbeKarten; }
+    CStatistikLigaSaison* GetStatistikLigaSaison() const;
+    CStatistikLigaEwig* GetStatistikLigaEwig() const;
+
+    // Pairings and dates.
+    bool GetPaarung(int index, int spieltag, SLigaPaarung& paarung) const;
+    /// Appends a team's remaining league matches.
+    void GetTermineFuerTeam(int teamId, std::vector<SSpielTermin>& termine) const;
+    /// The day number of a matchday's match, counted from 1; the two top German divisions spread theirs.
+    int GetTagesversatz(int tag, int spieltag, int nummer) const;
+    /// Whether the matchday just played was the first, the last, or the last of the season's first half.
+    bool IstBesondererSpieltag() const;
+
+    // The ranking.
+    /// Rebuilds the ranking slots; unless `nurPlaetze`, also tells the teams their next match.
+    void AktualisierePlatzierung(bool nurPlaetze);
+    SPlatzierungsSlot GetPlatzierungsSlot(int slot) const;
+    CTeam* GetTeamAufPlatzierung(int slot, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const;
+    bool IstAbstiegsplatzZweiteRunde(int slot) const;
+    void BestimmeFestePlaetze();
+    /// As they were before the current matchday; kept for top divisions only.
+    const std::vector<SFesterPlatz>& GetFestePlaetze() const { return m_vecFestePlaetze; }
+    void KopiereTabelle(CTabelle& ziel, TabellenArt art) const;
+    /// Whether a team ends in a slot or above it, or with `vonUnten` in it or below.
+    PlatzStatus PruefePlatzStatus(int teamId, int platz, bool vonUnten) const;
+
+    // The season.
+    void InitNiveau();
+    void BerechneInternationalePlaetze();
+    void StarteSaison();
+    /// Creates the match records of the current matchday and queues what follows them.
+    void Spieltag();
+    /// Enters a finished match. Whoever applies it also calls ZaehleErledigtePaarung, once.
+    void VerarbeiteLigaspiel(CSpielbericht* bericht);
+    /// The same for the league that the record names.
+    static void VerarbeiteSpielbericht(CSpielbericht* bericht);
+    void ZaehleErledigtePaarung() { Setze(m_u8ErledigtePaarungen, m_u8ErledigtePaarungen + 1); }
+    /// Runs in the evening of each day on which the league has played.
+    void NachSpieltag();
+    /// For the play-off after its return legs: they count as the league's last matchdays, and end its season and
+    /// its partner's. Promotion and relegation follow once all leagues of the country are over.
+    void NachRelegation();
+    /// Whether the user gives an interview, and what the match has settled for his club.
+    void NachLigaspielUser(CTeam* team, CSpielbericht* bericht);
+    void ZahleMannschaftspraemien(CTeam* team);
+    /// Notes every team's final place, and appends the teams that go down and those that have won their way in.
+    void ErmittleAbschluss(std::vector<CTeam*>& absteiger, std::vector<CTeam*>& aufsteiger);
+    void BeendeSaison();
+
+    // Doping.
+    /// One weekly turn of the tests.
+    void Dopingkontrolle();
+    /// True when the player is caught; unless `nurTest`, he is suspended and summoned.
+    bool Dopingpruefung(CTeam* team, ISpieler* spieler, bool nurTest);
+    void Dopingsperre(CTeam* team);
+
+    void Save(CSpielstand* spielstand);
+    void Load(CSpielstand* spielstand);
+
+private:
+    template <class Archiv>
+    void Felder(Archiv& a);
+    SLigaRunde GetZusatzrunde(TabellenArt art) const;
+    bool IstDeutsch() const;
+    int GetRestspieltage() const { return m_u8AnzahlSpieltage - m_u8AktuellerSpieltag; }
+
+    void MeldeNaechstesSpiel(const SLigaPaarung& paarung, const CDatum& beginn, int spieltag, int index) const;
+    void BelegeSlots(int ersterSlot, int anzahl, TabellenArt art, int ersterPlatz);
+    void BelegeRelegationsSlots();
+    PlatzStatus PruefePlatzVonOben(int teamId, int platz, int gespielt, TabellenArt runde) const;
+    PlatzStatus PruefePlatzVonUnten(int teamId, int platz, int gespielt, TabellenArt runde) const;
+    PlatzStatus PruefePlatzZweiteRunde(int teamId, int platz, TabellenArt runde, bool vonUnten) const;
+
+    void SetzeWinterpause();
+    void ErstelleSaisonplan(CSpielplan& plan, const CLand& land);
+    void PlaneVerbandstagung(const std::vector<int>& userIds, const CSpielplan& plan);
+    CSpielbericht* ErzeugeSpielbericht(const SLigaPaarung& paarung, int index, const CDatum& datum);
+
+    bool SindAllePaarungenErledigt() const;
+    void SchliesseSpieltagAb();
+    void MerkeUserPlatzierungen() const;
+    void BereiteNaechsteRundeVor();
+    void BildeGruppeA();
+    void BildeFinale();
+    void BildeGruppeB();
+    void ErzeugeRelegation();
+    void UebernimmWertung(RundenUebernahme art, CTabelle& ziel, CTabelle& quelle) const;
+    void PlaneEintrittspreise(const CTabelle& tabelle) const;
+    void BewerteUser() const;
+    void KroeneMeister();
+    void GratuliereMeister(CTeam& meister) const;
+    void InformiereUser();
+
+    void SammleZweiteRunde(const SLigaRunde& gruppe, std::vector<CTeam*>& absteiger,
+                           std::vector<CTeam*>& aufsteiger) const;
+    void SammleRelegationsergebnis(std::vector<CTeam*>& absteiger, std::vector<CTeam*>& aufsteiger) const;
+    void SammleDirekteAbsteiger(std::vector<CTeam*>& absteiger) const;
+
+    std::vector<int> m_viTeamIds;
+    std::vector<int> m_viSpielberichtIds;
+    std::vector<int> m_viRegionen;
+    std::u16string m_wstrName;
+    int m_iId = 0;
+    int m_iLandId = -1;
+    int m_iVerbandId = -1;
+    int m_iStufe = KEINE_LIGASTUFE;
+    CDatum m_datErsterSpieltag;
+    CDatum m_datSaisonende;
+    CDatum m_datWinterpauseBeginn;
+    CDatum m_datWinterpauseEnde;
+    std::uint8_t m_u8AnzahlSpieltage = 0;
+    std::uint8_t m_u8Reserviert = 0;
+    bool m_bSpielerlimitAktiv = false;
+    bool m_bSaisonLaeuft = false;
+    std::uint8_t m_u8AktuellerSpieltag = 0;
+    int m_iSpielplanId = -1;
+    std::array<int, 3> m_aiTabellenIds{-1, -1, -1};
+    CIdObjekt<CLigaRelegation> m_Relegation;
+    std::uint8_t m_u8Dopingzaehler = 0; ///< weeks since the last test
+    float m_fNiveauMin = 0.0f;
+    float m_fNiveauMax = 0.0f;
+    int m_iUebergeordneteLigaId = -1;
+    int m_iPartnerLigaId = -1;
+    bool m_bStelltMeister = false;
+    std::uint8_t m_u8Spielerlimit1 = 11;
+    std::uint8_t m_u8Spielerlimit2 = 3;
+    std::uint8_t m_u8InternationalePlaetze = 0;
+    std::int8_t m_s8PunkteProSieg = 3;
+    std::uint8_t m_u8Zyklus = 3; ///< conferences until the next election
+    CWettbewerbGelbeKarten m_GelbeKarten{this};
+    std::uint8_t m_u8Platzkorrektur = 0;
+    std::uint8_t m_u8ErledigtePaarungen = 0; ///< of the current matchday, rest days included
+
+    // Not stored.
+    std::array<SPlatzierungsSlot, MAX_PLATZIERUNGEN> m_astPlatzierung;
+    std::vector<SFesterPlatz> m_vecFestePlaetze;
+    std::unique_ptr<CTabelle> m_pLiveTabelle;
+    std::string m_strKennung;
+};
+SPIELKERN_KONKRET(ILiga, CLiga);

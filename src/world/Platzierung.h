@@ -1,0 +1,46 @@
+#pragma once
+
+#include "spielkern/LigaDaten.h"
+
+#include <map>
+#include <vector>
+
+class CLand;
+class CTeam;
+
+/// Decides which clubs of the European countries enter which club competition next season, and at which stage.
+class CPlatzierung final {
+public:
+    /// Leaves each ranked country its list of qualification entries.
+    void Berechne();
+
+    /// What a ranking slot of a league qualifies for.
+    static PlatzierungsArt GetPlatzierungsArt(int landId, int ligaId, int platz);
+    static PlatzierungsArt GetPlatzierungsArtAfrika(const CLand* land, int platz);
+    static PlatzierungsArt GetPlatzierungsArtSuedamerika(const CLand* land, int platz);
+
+private:
+    struct SLandStand {
+        CLand* land = nullptr;
+        std::vector<CTeam*> kandidaten; ///< best first
+        std::vector<SPlatzierungsEintrag> eintraege;
+
+        int NimmKandidat();
+        SPlatzierungsEintrag* FindeEintrag(PlatzierungsArt code);
+        bool IstQualifiziert(const CTeam* team) const;
+        void Qualifiziere(const CTeam* team, PlatzierungsArt code, PlatzierungsArt herkunft);
+    };
+
+    SLandStand* AufRang(int rang);
+    SLandStand* VonTeam(const CTeam* team);
+    void BeruecksichtigeChampionsLeagueSieger();
+    void BeruecksichtigeUefaCupSieger();
+    void LasseNachruecken(PlatzierungsArt frei);
+    void VergebePlaetze(PlatzierungsArt von, PlatzierungsArt bis);
+    void VergebeTabellenplaetze(PlatzierungsArt code, int ersterRang, int letzterRang);
+    void VergebePokalplaetze(PlatzierungsArt code, int ersterRang, int letzterRang);
+    void VergebeFairPlayPlaetze();
+
+    std::map<int, SLandStand> m_mapLaender; ///< by country ID
+    std::vector<int> m_viRangliste;
+};

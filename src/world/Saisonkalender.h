@@ -1,0 +1,25 @@
+#pragma once
+
+#include "spielkern/Datum.h"
+#include "spielkern/ILand.h"
+
+// A season runs from 1 July to 30 June. `aktuell` asks for the season that holds today, else for the next one.
+
+/// The year in which the current season began.
+int GetSaisonjahr();
+CDatum GetSaisonbeginn(bool aktuell = true);
+CDatum GetSaisonende(bool aktuell = true);
+CDatum GetSommerTransferBeginn(bool aktuell = true);
+CDatum GetSommerTransferEnde(bool aktuell = true);
+CDatum GetWinterTransferBeginn(bool aktuell = true);
+CDatum GetWinterTransferEnde(bool aktuell = true);
+CDatum GetTransferfensterDatum(TransferfensterGrenze grenze, bool aktuell = true);
+/// The calendar week of a boundary in the current season.
+int GetTransferfensterWoche(TransferfensterGrenze grenze);
+/// Today while a window is open, else the day on which the next one opens.
+CDatum GetNaechstesTransferfenster();
+
+Saisonphase GetSaisonphase(const CDatum& datum);
+Saisonphase GetAktuelleSaisonphase();
+/// Sets the date to the end of the season that begins in that year.
+void SetSaisonendeDatum(CDatum& datum, int jahr);

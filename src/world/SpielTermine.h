@@ -1,0 +1,43 @@
+#pragma once
+
+#include "spielkern/Datum.h"
+
+#include <map>
+
+class CSpielstand;
+
+/// The match dates of a competition, each with a kind chosen by its owner. Days are CDatum's day numbers.
+class CSpielTermine final {
+public:
+    static constexpr int LIGASPIELTAG = 3;
+
+    void SetTermin(const CDatum& datum, int art) { m_mapTermine[static_cast<int>(datum.GetJulianisch())] = art; }
+    void EntferneTermin(int tag) { m_mapTermine.erase(tag); }
+    void EntferneTermineVor(int tag) { m_mapTermine.erase(m_mapTermine.begin(), m_mapTermine.lower_bound(tag)); }
+    void Clear() { m_mapTermine.clear(); }
+    const std::map<int, int>& GetTermine() const { return m_mapTermine; }
+
+    /// 0 when the day is no match date.
+    int GetArt(int tag) const;
+    /// The number of earlier dates of that kind; -1 when the day is no match date.
+    int GetTerminNummer(int tag, int art) const;
+    /// The day of the date with that number among those of its kind, or -1.
+    int GetTermin(int nummer, int art) const;
+    /// Move the date to the nearest match date strictly after or before it; false leaves it as it is.
+    bool GetNaechsterTermin(CDatum& datum) const;
+    bool GetVorigerTermin(CDatum& datum) const;
+    /// Moves the date to the first match date on or after it, or else to the last of all.
+    bool GetTerminAb(CDatum& datum) const;
+
+    void Save(CSpielstand* spielstand) const;
+    void Load(CSpielstand* spielstand);
+
+private:
+    std::map<int, int> m_mapTermine;
+};
+
+/// Moves a date to the first Tuesday, Thursday or Saturday on or after it.
+void NaechsterSpieltag(CDatum& datum);
+/// The first such day on or after a date, and the first strictly after it.
+CDatum SpieltagAb(CDatum datum);
+CDatum SpieltagNach(const CDatum& datum);

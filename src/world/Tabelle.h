@@ -1,0 +1,152 @@
+#pragma once
+
+#include "foundation/Basis.h"
+#include "foundation/SyncObject.h"
+#include "spielkern/ITabelle.h"
+
+#include <array>
+#include <map>
+#include <vector>
+
+class CLiga;
+class CSpielbericht;
+class CTeam;
+
+/// A team's row in a table.
+class CTeamTabellendaten final : public ITeamTabellendaten {
+public:
+    CTeamTabellendaten() = default;
+    explicit CTeamTabellendaten(int teamId) : m_iTeamId(teamId) {}
+
+    ITeam* GetTeam() const override;
+    int GetTeamId() const override { return m_iTeamId; }
+    int GetSiege(TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const override {
+        return GetWerte(ansicht).m_u8Siege;
+    }
+    int GetUnentschieden(TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const override {
+        return GetWerte(ansicht).m_u8Unentschieden;
+    }
+    int GetNiederlagen(TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const override {
+        return GetWerte(ansicht).m_u8Niederlagen;
+    }
+    int GetTore(TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const override {
+        return GetWerte(ansicht).m_i16Tore;
+    }
+    int GetGegentore(TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const override {
+        return GetWerte(ansicht).m_i16Gegentore;
+    }
+    int GetTordifferenz(TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const override {
+        return GetTore(ansicht) - GetGegentore(ansicht);
+    }
+    int GetPunkte(TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const override {
+        return GetWerte(ansicht).m_i16Punkte;
+    }
+    void GetGesamtBilanz(STabellenwerte& werte) const override { werte = GetWerte(TabellenAnsicht::Gesamt); }
+    void GetHeimBilanz(STabellenwerte& werte) const override { werte = GetWerte(TabellenAnsicht::Heim); }
+    void GetAuswaertsBilanz(STabellenwerte& werte) const override { werte = GetWerte(TabellenAnsicht::Auswaerts); }
+    void GetRueckrundenBilanz(STabellenwerte& werte) const override { werte = GetWerte(TabellenAnsicht::Rueckrunde); }
+    void GetHinrundenBilanz(STabellenwerte& werte) const override { werte = GetWerte(TabellenAnsicht::Hinrunde); }
+    void GetErsteHalbzeitBilanz(STabellenwerte& werte) const override {
+        werte = GetWerte(TabellenAnsicht::ErsteHalbzeit);
+    }
+    void GetZweiteHalbzeitBilanz(STabellenwerte& werte) const override {
+        werte = GetWerte(TabellenAnsicht::ZweiteHalbzeit);
+    }
+
+    CTeam* GetTeamObjekt() const;
+    const STabellenwerte& GetWerte(TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const;
+    void SetWerte(TabellenAnsicht ansicht, const STabellenwerte& werte);
+    /// Enters one result into one view.
+    void AddErgebnis(TabellenAnsicht ansicht, int tore, int gegentore, int siegpunkte, int remispunkte);
+    /// Zeroes every view; the team stays.
+    void Leeren() { m_aWerte = {}; }
+    /// Keeps half the points, rounded up, and nothing else.
+    void HalbierePunkte();
+
+    void Save(CSpielstand* spielstand) const;
+    void Load(CSpielstand* spielstand);
+
+private:
+    int m_iTeamId = -1;
+    std::array<STabellenwerte, 7> m_aWerte{};
+};
+SPIELKERN_KONKRET(ITeamTabellendaten, CTeamTabellendaten);
+
+/// The standings of a league stage or a cup group. Fixture plans refer to its teams by slot, the order of entry.
+///
+/// The queries that are not const sort the rows in place; those of ITabelle sort a copy.
+class CTabelle final : public CSyncObject, public ITabelle {
+public:
+    CTabelle() = default;
+    explicit CTabelle(CSpielstand* spielstand) { Load(spielstand); }
+    /// A new, empty table in the registry.
+    static CTabelle* Create();
+
+    int GetAnzahlZeilen() const override { return static_cast<int>(m_vecZeilen.size()); }
+    ITeamTabellendaten* GetZeile(int platz, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const override;
+    int GetPlatz(int teamId, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const override;
+    SortierModus GetSortierModus() const override { return m_iSortierModus; }
+
+    int GetId() const { return m_iId; }
+    void SetId(int id) { m_iId = id; }
+    SKennung GetSyncKennung() const override { return {SyncKlasse::Tabelle, m_iId}; }
+    /// Like MarkChanged, but a temporary table is never recorded.
+    void MarkiereGeaendert();
+    void SetSortierModus(SortierModus modus);
+    int GetSaisonKennung() const { return m_iSaisonKennung; }
+    void SetSaisonKennung(int kennung);
+    void SetTemporaer(bool temporaer) { m_bTemporaer = temporaer; }
+
+    /// One empty row and one slot per team.
+    void Init(const std::vector<int>& teamIds);
+    /// No rows, no slots, and the normal sort mode.
+    void Leeren();
+    /// Enters a match with the goals up to a minute; -1 counts them all.
+    void AddSpiel(const CSpielbericht* bericht, int minute = -1);
+    /// Overwrites the row of the same team, if it has one.
+    void SetZeile(const CTeamTabellendaten& zeile);
+
+    void Sortiere(TabellenAnsicht ansicht = TabellenAnsicht::Gesamt);
+    int GetPlatz(int teamId, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt);
+    CTeamTabellendaten* GetZeile(int platz, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt);
+    int GetTeamIdAufPlatz(int platz, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt);
+    CTeam* GetTeamAufPlatz(int platz, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt);
+    /// These do not sort.
+    CTeamTabellendaten* GetZeileByTeam(int teamId);
+    const std::vector<CTeamTabellendaten>& GetZeilen() const { return m_vecZeilen; }
+    int GetTeamIdVonSlot(int slot) const;
+
+    void Save(CSpielstand* spielstand);
+    void Load(CSpielstand* spielstand);
+
+private:
+    template <class Archiv>
+    void Felder(Archiv& a);
+    void SortiereZeilen(std::vector<CTeamTabellendaten>& zeilen, TabellenAnsicht ansicht) const;
+
+    std::vector<CTeamTabellendaten> m_vecZeilen;
+    std::vector<int> m_viSlotTeam;
+    TabellenAnsicht m_iAnsicht = TabellenAnsicht::Unsortiert;
+    int m_iSaisonKennung = -1; ///< the season's year times 8, plus the TabellenArt
+    int m_iId = -1;
+    SortierModus m_iSortierModus = SortierModus::Normal;
+    bool m_bTemporaer = false;
+};
+SPIELKERN_KONKRET(ITabelle, CTabelle);
+
+/// The final tables and the final ranking of one league season.
+class CTabelleHistorisch final : public ITabelleHistorisch {
+public:
+    CTabelleHistorisch() = default;
+    explicit CTabelleHistorisch(const CLiga* liga);
+    explicit CTabelleHistorisch(CSpielstand* spielstand) { Load(spielstand); }
+
+    /// Null when the league had no such table.
+    const std::vector<SHistorischeZeile>* GetTabelle(TabellenArt art) const;
+
+    void Save(CSpielstand* spielstand) const;
+    void Load(CSpielstand* spielstand);
+
+private:
+    std::map<TabellenArt, std::vector<SHistorischeZeile>> m_mapTabellen;
+};
