@@ -12,7 +12,7 @@ class CPokal;
 class CTeam;
 struct SDBStadion;
 struct SDBStadionDaten;
-struct SHeimspielKartenverkauf;
+struct SSpieltagseintrag;
 
 /// The stadium of a club, of a country or of a building offer.
 class CStadion : public CSyncObject, public IStadion {
@@ -229,8 +229,7 @@ public:
                                                    int spieltag);
     /// Sells the tickets of a match, or with `prozent` below 100 those of one day of its advance sale.
     int BerechneZuschauer(SpielTyp art, int wettbewerbId, const CTeam* heim, const CTeam* gast, bool ohneBuchung,
-                          bool bloeckeFuellen, float prozent = 100.0f,
-                          const SHeimspielKartenverkauf* vorverkauf = nullptr);
+                          bool bloeckeFuellen, float prozent = 100.0f, const SSpieltagseintrag* vorverkauf = nullptr);
     /// The tickets of one category that the demand in GetZuschauer buys.
     std::uint32_t BerechneZuschauerKategorie(SpielTyp art, const CTeam* team, PlatzKategorie kategorie,
                                              bool dauerkartenVerkauf, float prozent, bool ohneEigenePreise,
@@ -303,7 +302,7 @@ private:
 
     void BerechneNachfrage(SpielTyp art, int wettbewerbId, const CTeam* heim, const CTeam* gast);
     bool VerkaufeVorab(SpielTyp art, int wettbewerbId, const CTeam* heim, float prozent, int spieltag,
-                       const SHeimspielKartenverkauf* vorverkauf);
+                       const SSpieltagseintrag* vorverkauf);
     void MarkiereZuschauer();
     void ErstelleVerkaufsverlauf(const CLiga& liga);
 
