@@ -92,6 +92,14 @@ enum class ServerZustand_e : std::uint8_t {
     SpielGeladen = 5,
 };
 
+/// The settings of the network library, in milliseconds; see IZorna::ForwardPair.
+enum class TransportOption : std::uint32_t {
+    Antwortfrist = 19,  ///< How long a request waits for its answer.
+    Suchabstand = 21,   ///< The time between two searches for sessions.
+    Schweigefrist = 23, ///< A peer from which nothing has come for so long is lost.
+    Sendefrist = 25,    ///< A peer that takes no data for so long is lost.
+};
+
 /// What IZorna::RequestObject can refresh.
 enum class NetzObjekt : std::uint8_t {
     Spielbericht = 1,

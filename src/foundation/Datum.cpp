@@ -1,0 +1,155 @@
+#include "spielkern/Datum.h"
+
+#include "foundation/Basis.h"
+
+namespace {
+
+constexpr int MONATSLAENGEN[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+/// From 1 January, by its weekday from Monday on, to the Monday of week 1.
+constexpr int ZUM_ERSTEN_MONTAG[] = {0, -1, -2, -3, 3, 2, 1};
+constexpr double ERSTER_GREGORIANISCHER_TAG = 15821015;
+
+CDatum ErsterMontag(int jahr) {
+    const CDatum neujahr(jahr > 9999 ? 0 : jahr, 1, 1);
+    return neujahr + ZUM_ERSTEN_MONTAG[neujahr.GetWochentagIndex()];
+}
+
+} // namespace
+
+CDatum::CDatum(int jahr, int monat, int tag, int ordnung)
+    : m_iJahr(jahr), m_u8Monat(static_cast<std::uint8_t>(monat)), m_u8Tag(static_cast<std::uint8_t>(tag)),
+      m_u8Ordnung(static_cast<std::uint8_t>(ordnung)) {
+    Normalisiere();
+}
+
+CDatum CDatum::AusJulianisch(std::uint32_t tagesnummer, int ordnung) {
+    CDatum datum;
+    datum = tagesnummer;
+    datum.SetOrdnung(ordnung);
+    return datum;
+}
+
+void CDatum::Copy(CDatum* ziel) const {
+    if (ziel) *ziel = *this;
+}
+
+void CDatum::Set(int jahr, int monat, int tag, int ordnung) {
+    *this = CDatum(jahr > 9999 ? 0 : jahr, monat, tag, ordnung);
+    BegrenzeTag();
+}
+
+void CDatum::BegrenzeTag() {
+    m_u8Tag = static_cast<std::uint8_t>(std::min<int>(m_u8Tag, TageImMonat()));
+    Normalisiere();
+}
+
+void CDatum::SetJulianisch(std::uint32_t tagesnummer) { *this = AusJulianisch(tagesnummer); }
+
+// Gregorian for every day, so a Julian date from before October 1582 reads back as the Gregorian date of its day.
+CDatum& CDatum::operator=(std::uint32_t tagesnummer) {
+    const int a = static_cast<int>(tagesnummer + 32045);
+    const int b = (4 * a + 3) / 146097;
+    const int c = a - 146097 * b / 4;
+    const int d = (4 * c + 3) / 1461;
+    const int e = c - 1461 * d / 4;
+    const int m = (5 * e + 2) / 153;
+    m_u32Julianisch = tagesnummer;
+    m_u8Tag = static_cast<std::uint8_t>(e - (153 * m + 2) / 5 + 1);
+    m_u8Monat = static_cast<std::uint8_t>(m + 3 - 12 * (m / 10));
+    m_iJahr = 100 * b + d - 4800 + m / 10;
+    m_u8Wochentag = static_cast<std::uint8_t>((tagesnummer + 2) % 7 + 1);
+    return *this;
+}
+
+CDatum CDatum::MitOrdnung(int ordnung) const {
+    CDatum datum = *this;
+    datum.SetOrdnung(ordnung);
+    return datum;
+}
+
+void CDatum::Normalisiere() {
+    // The year is counted from March, so that the leap day comes last.
+    const int jahr = m_iJahr + (m_iJahr < 0) - (m_u8Monat < 3);
+    const int monat = m_u8Monat + (m_u8Monat < 3 ? 13 : 1);
+    int korrektur = 0;
+    if ((monat - 1) * 100.0 + jahr * 10000.0 + m_u8Tag >= ERSTER_GREGORIANISCHER_TAG) {
+        const int jahrhundert = ZuInt(0.01 * jahr);
+        korrektur = 2 - jahrhundert + jahrhundert / 4;
+    }
+    m_u32Julianisch = ZuInt(365.25 * jahr) + ZuInt(30.6001 * monat) + m_u8Tag + korrektur + 1720994;
+    m_u8Wochentag = static_cast<std::uint8_t>((m_u32Julianisch + 2) % 7 + 1);
+}
+
+bool CDatum::IsSchaltjahr() const {
+    return m_iJahr % 4 == 0 && (m_iJahr < 1582 || m_iJahr % 100 != 0 || m_iJahr % 400 == 0);
+}
+
+int CDatum::TageImMonat() const {
+    if (m_u8Monat < 1 || m_u8Monat > 12) return 0;
+    return MONATSLAENGEN[m_u8Monat - 1] + (m_u8Monat == 2 && IsSchaltjahr());
+}
+
+int CDatum::GetTagImJahr() const { return *this - ErsterTagDesJahres() + 1; }
+int CDatum::WochentagDesMonatsersten() const { return ErsterTagDesMonats().GetWochentag(); }
+int CDatum::WocheImMonat() const { return (WochentagDesMonatsersten() + m_u8Tag - m_u8Wochentag - 1) / 7 + 1; }
+
+int CDatum::JahreZwischen(const CDatum& a, const CDatum& b) {
+    return a.m_iJahr - b.m_iJahr - (a.GetTagImJahr() < b.GetTagImJahr());
+}
+int CDatum::TageSeit(const CDatum& a, const CDatum& b) { return std::max(a - b, 0); }
+int CDatum::WochenDifferenz(const CDatum& a, const CDatum& b) { return (TageSeit(a, b) + 6) / 7; }
+
+CDatum CDatum::operator++(int) {
+    const CDatum vorher = *this;
+    ++*this;
+    return vorher;
+}
+
+CDatum CDatum::operator--(int) {
+    const CDatum vorher = *this;
+    --*this;
+    return vorher;
+}
+
+CDatum& CDatum::AddMonate(int monate) {
+    const int abJanuar = m_u8Monat - 1 + monate;
+    const int monat = (abJanuar % 12 + 12) % 12;
+    m_u8Monat = static_cast<std::uint8_t>(monat + 1);
+    return AddJahre((abJanuar - monat) / 12);
+}
+
+CDatum& CDatum::AddJahre(int jahre) {
+    m_iJahr += jahre;
+    BegrenzeTag();
+    return *this;
+}
+
+CDatum CDatum::ErsterTagDesJahres() const { return {m_iJahr, 1, 1, 1}; }
+CDatum CDatum::ErsterTagDesMonats() const { return {m_iJahr, m_u8Monat, 1, 1}; }
+CDatum CDatum::LetzterTagDesJahres() const { return {m_iJahr, 12, 31}; }
+CDatum CDatum::LetzterTagDesMonats() const { return ErsterTagDesMonats().AddMonate(1) - 1; }
+
+CDatum CDatum::NaechstesQuartal() const {
+    return CDatum(m_iJahr, (m_u8Monat - 1) / 3 * 3 + 1, 1, m_u8Ordnung).AddMonate(3);
+}
+
+void CDatum::SetErsteKalenderwoche() { *this = ErsterMontag(m_iJahr); }
+
+int CDatum::GetKalenderwoche(int* jahr) const {
+    const int wochentag = GetWochentagIndex();
+    const bool imNaechstenJahr = m_u8Monat == 12 && wochentag >= 0 && m_u8Tag >= 29 + wochentag;
+    const int tage = *this - ErsterMontag(m_iJahr + imNaechstenJahr);
+    if (jahr) *jahr = m_iJahr + imNaechstenJahr - (tage < 0);
+    return tage < 0 ? 52 : std::min(tage / 7 + 1, 52);
+}
+
+void CDatum::SetKalenderwocheImJahr(int jahr, int woche, int wochentagIndex) {
+    *this = ErsterMontag(jahr) + (7 * woche + wochentagIndex - 7);
+}
+
+void CDatum::SetKalenderwoche(int woche, int wochentagIndex, const CDatum& referenz) {
+    const int referenzWoche = referenz.GetKalenderwoche();
+    const bool spaeter =
+        woche > referenzWoche || (woche == referenzWoche && wochentagIndex > referenz.GetWochentagIndex());
+    SetKalenderwocheImJahr(referenz.m_iJahr + !spaeter, woche, wochentagIndex);
+}

@@ -1,0 +1,100 @@
+#include "foundation/Register.h"
+
+#include "foundation/Archiv.h"
+#include "foundation/SyncObject.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+void CGeloeschteIds::Merke(int id) {
+    if (g_Sync.server) m_vIds.push_back(id);
+}
+
+void CGeloeschteIds::Schreibe(CSpielstand* spielstand) {
+    if (m_vIds.empty()) return;
+    std::unordered_set<int> gesehen;
+    std::erase_if(m_vIds, [&](int id) { return !gesehen.insert(id).second; });
+    std::reverse(m_vIds.begin(), m_vIds.end());
+    ::Schreibe(spielstand, m_vIds);
+    m_vIds.clear();
+}
+
+std::size_t CRegisterKern::PositionNach(int id) const {
+    if (m_vEintraege.empty() || m_vEintraege.back().id <= id) return m_vEintraege.size();
+    const auto istDahinter = [](int gesucht, const SEintrag& eintrag) { return gesucht < eintrag.id; };
+    return std::upper_bound(m_vEintraege.begin(), m_vEintraege.end(), id, istDahinter) - m_vEintraege.begin();
+}
+
+void* CRegisterKern::SucheBinaer(int id) const {
+    if (m_vEintraege.empty() || id < m_vEintraege.front().id) return nullptr;
+    const SEintrag& eintrag = m_vEintraege[PositionNach(id) - 1];
+    return eintrag.id == id ? eintrag.objekt : nullptr;
+}
+
+void CRegisterKern::ErweitereDirektzugriff(std::size_t groesse) {
+    const std::size_t bisher = m_vNachId.size();
+    m_vNachId.resize(groesse);
+    for (std::size_t i = PositionNach(ERSTE_ID + static_cast<int>(bisher) - 1); i < m_vEintraege.size(); ++i) {
+        const std::size_t platz = m_vEintraege[i].id - ERSTE_ID;
+        if (platz >= groesse) break;
+        m_vNachId[platz] = m_vEintraege[i].objekt;
+    }
+}
+
+void CRegisterKern::TrageEin(int id, void* objekt, Loescher loescher) {
+    m_Loescher = loescher;
+    ++m_u64Stand;
+    if (id >= m_iNaechsteId) m_iNaechsteId = id + 1;
+
+    void* ersetzt = nullptr;
+    const std::size_t position = PositionNach(id);
+    if (position > 0 && m_vEintraege[position - 1].id == id)
+        ersetzt = std::exchange(m_vEintraege[position - 1].objekt, objekt);
+    else
+        m_vEintraege.insert(m_vEintraege.begin() + static_cast<std::ptrdiff_t>(position), {id, objekt});
+
+    // The direct table may be sparse, but a stray huge ID must not size it: such an object is found by searching.
+    const std::size_t platz = static_cast<std::uint32_t>(id) - ERSTE_ID;
+    if (platz < m_vNachId.size())
+        m_vNachId[platz] = objekt;
+    else if (platz < std::min<std::size_t>(256 * m_vEintraege.size(), ERSTE_ID))
+        ErweitereDirektzugriff(platz + 1);
+
+    if (ersetzt) m_Loescher(ersetzt);
+}
+
+bool CRegisterKern::Remove(int id) {
+    void* const objekt = Suche(id);
+    if (!objekt) return false;
+    ++m_u64Stand;
+    m_GeloeschteIds.Merke(id);
+    m_vEintraege.erase(m_vEintraege.begin() + static_cast<std::ptrdiff_t>(PositionNach(id)) - 1);
+    const std::size_t platz = static_cast<std::uint32_t>(id) - ERSTE_ID;
+    if (platz < m_vNachId.size()) m_vNachId[platz] = nullptr;
+    m_Loescher(objekt);
+    return true;
+}
+
+void CRegisterKern::Clear() {
+    // Emptied first, so that no destructor finds an object that is already gone.
+    const std::vector<SEintrag> eintraege = std::exchange(m_vEintraege, {});
+    m_vNachId = std::vector<void*>();
+    ++m_u64Stand;
+    m_iNaechsteId = ERSTE_ID;
+    for (const SEintrag& eintrag : eintraege) m_Loescher(eintrag.objekt);
+}
+
+void CRegisterKern::SchreibeKopf(CSpielstand* spielstand) const {
+    spielstand->WriteTag(SpielstandTag::Datenverwaltung);
+    Schreibe(spielstand, m_iNaechsteId, GetAnzahl());
+}
+
+int CRegisterKern::LiesKopf(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    int anzahl = 0;
+    a.Tag(SpielstandTag::Datenverwaltung);
+    a(m_iNaechsteId, anzahl);
+    return anzahl;
+}
+
+bool CRegisterKern::LiestWeiter(const CSpielstand* spielstand) { return spielstand->Ok(); }

@@ -1,0 +1,152 @@
+#include "platform/Dateien.h"
+
+#include "platform/Modul.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace NPlattform {
+namespace {
+
+fs::path AlsPfad(std::string_view name) {
+    std::string text(name);
+    std::replace(text.begin(), text.end(), '\\', '/');
+    return text;
+}
+
+bool BleibtImOrdner(std::string_view name) {
+    const fs::path pfad = AlsPfad(name);
+    return !name.empty() && name.find('\0') == name.npos && pfad.is_relative() &&
+           std::find(pfad.begin(), pfad.end(), "..") == pfad.end();
+}
+
+/// The folder's entry of that name in any letter case; the name as given when there is none.
+fs::path Eintrag(const fs::path& ordner, const fs::path& name) {
+    std::error_code fehler;
+    if (fs::exists(ordner / name, fehler)) return ordner / name;
+    fs::path gefunden;
+    for (fs::directory_iterator it(ordner.empty() ? "." : ordner, fehler), ende; !fehler && it != ende;
+         it.increment(fehler)) {
+        const fs::path kandidat = it->path().filename();
+        if (GleichOhneGrossKlein(kandidat.native(), name.native()) && (gefunden.empty() || kandidat < gefunden))
+            gefunden = kandidat;
+    }
+    return ordner / (gefunden.empty() ? name : gefunden);
+}
+
+std::string LoeseAuf(fs::path ordner, std::string_view name) {
+    for (const fs::path& teil : AlsPfad(name)) ordner = Eintrag(ordner, teil);
+    return ordner;
+}
+
+void SichereOrdner(const fs::path& ordner) {
+    const int handle = open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
+}
+
+} // namespace
+
+std::string ArbeitsPfad(std::string_view name) { return BleibtImOrdner(name) ? LoeseAuf({}, name) : std::string(); }
+
+std::string FreierPfad(std::string_view pfad) { return LoeseAuf({}, pfad); }
+
+std::string FindeDatenDatei(std::string_view name, ArchivHandle archiv) {
+    if (!BleibtImOrdner(name)) return {};
+    std::string pfad = LoeseAuf({}, name);
+    if (!DateiExistiert(pfad)) pfad = LoeseAuf(archiv ? archiv : InstallationsOrdner() + "/share/spielkern", name);
+    return DateiExistiert(pfad) ? pfad : std::string();
+}
+
+Datei OeffneDatei(const std::string& pfad, const char* modus) {
+    if (modus[0] != 'r')
+        ErzeugeOrdner(fs::path(pfad).parent_path());
+    else if (!DateiExistiert(pfad))
+        return nullptr;
+    return Datei(std::fopen(pfad.c_str(), modus));
+}
+
+std::optional<std::string> LiesDatei(const std::string& pfad) {
+    const Datei datei = OeffneDatei(pfad, "rb");
+    const auto info = GetDateiInfo(pfad);
+    if (!datei || !info) return std::nullopt;
+    std::string inhalt(info->groesse, '\0');
+    if (std::fread(inhalt.data(), 1, inhalt.size(), datei.get()) != inhalt.size()) return std::nullopt;
+    return inhalt;
+}
+
+bool SchreibeDatei(const std::string& pfad, std::string_view inhalt) {
+    if (pfad.empty()) return false;
+    const std::string entwurf = pfad + ".tmp" + std::to_string(getpid());
+    Datei datei = OeffneDatei(entwurf, "wb");
+    if (!datei) return false;
+    const bool geschrieben = inhalt.empty() || std::fwrite(inhalt.data(), inhalt.size(), 1, datei.get()) == 1;
+    if (std::fclose(datei.release()) == 0 && geschrieben && std::rename(entwurf.c_str(), pfad.c_str()) == 0)
+        return true;
+    LoescheDatei(entwurf);
+    return false;
+}
+
+bool SichereDatei(std::FILE* datei) {
+    return std::fflush(datei) == 0 && (fsync(fileno(datei)) == 0 || errno == EINVAL);
+}
+
+bool ErsetzeDatei(const std::string& neu, const std::string& ziel) {
+    if (std::rename(neu.c_str(), ziel.c_str()) != 0) return false;
+    SichereOrdner(fs::path(ziel).parent_path());
+    return true;
+}
+
+bool LoescheDatei(const std::string& pfad) { return unlink(pfad.c_str()) == 0; }
+
+bool ErzeugeOrdner(const std::string& pfad) {
+    std::error_code fehler;
+    fs::create_directories(pfad, fehler);
+    return fs::is_directory(pfad, fehler);
+}
+
+bool DateiExistiert(const std::string& pfad) { return GetDateiInfo(pfad).has_value(); }
+
+std::optional<SDateiInfo> GetDateiInfo(const std::string& pfad) {
+    constexpr std::uint64_t SEKUNDEN_VON_1601_BIS_1970 = 11644473600;
+    struct stat status {};
+    if (stat(pfad.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return SDateiInfo{static_cast<std::uint64_t>(status.st_size),
+                      (status.st_mtim.tv_sec + SEKUNDEN_VON_1601_BIS_1970) * 10000000 + status.st_mtim.tv_nsec / 100};
+}
+
+} // namespace NPlattform
+
+struct SArchivDatei {
+    NPlattform::Datei datei;
+    std::uint32_t laenge = 0;
+};
+
+SArchivDatei* arc_CreateFile(ArchivHandle archiv, const char* name) {
+    const std::string pfad = NPlattform::FindeDatenDatei(name ? name : "", archiv);
+    const auto info = NPlattform::GetDateiInfo(pfad);
+    NPlattform::Datei datei = NPlattform::OeffneDatei(pfad, "rb");
+    if (!datei || !info || info->groesse > INT32_MAX) return nullptr;
+    return new SArchivDatei{std::move(datei), static_cast<std::uint32_t>(info->groesse)};
+}
+
+std::uint32_t arc_FileLength(SArchivDatei* datei) { return datei->laenge; }
+
+std::uint32_t arc_Read(SArchivDatei* datei, void* puffer, std::uint32_t n) {
+    return static_cast<std::uint32_t>(std::fread(puffer, 1, n, datei->datei.get()));
+}
+
+std::uint32_t arc_Seek(SArchivDatei* datei, std::uint32_t position) {
+    std::fseek(datei->datei.get(), std::min(position, datei->laenge), SEEK_SET);
+    return static_cast<std::uint32_t>(std::ftell(datei->datei.get()));
+}
+
+void arc_ReleaseFile(SArchivDatei* datei) { delete datei; }

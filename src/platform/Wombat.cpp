@@ -1,0 +1,496 @@
+#include "platform/Wombat.h"
+
+#include "platform/WombatLeitung.h"
+
+#include <sodium.h>
+
+#include <cstring>
+#include <set>
+
+using namespace std::chrono_literals;
+
+namespace NWombat {
+namespace {
+
+constexpr std::size_t MAX_VOR_ANMELDUNG = 64;
+constexpr std::size_t MAX_UNANGEMELDETE = 32;
+constexpr std::size_t MAX_OFFENE_ANFRAGEN = 64;
+constexpr auto ANMELDEFRIST = 60s;
+constexpr auto LEBENSZEICHEN_ABSTAND = 5s;
+constexpr std::uint32_t ABSCHIEDSFRIST_MS = 500;
+
+using Schluessel = std::array<std::uint8_t, crypto_auth_KEYBYTES>;
+
+struct SAufgabe {
+    std::uint8_t salz[crypto_pwhash_SALTBYTES] = {};
+    std::uint8_t zufall[32] = {};
+};
+
+template <class T>
+Daten AlsDaten(const T& wert) {
+    return {reinterpret_cast<const std::uint8_t*>(&wert), sizeof wert};
+}
+
+/// Slow on purpose: whoever overhears a log-in must pay this for each password he tries.
+std::optional<Schluessel> LeiteSchluesselAb(const std::u16string& passwort, const std::uint8_t* salz) {
+    Schluessel schluessel{};
+    if (!passwort.empty() &&
+        crypto_pwhash(schluessel.data(), schluessel.size(), reinterpret_cast<const char*>(passwort.data()),
+                      2 * passwort.size(), salz, crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                      crypto_pwhash_ALG_ARGON2ID13) != 0) {
+        return std::nullopt;
+    }
+    return schluessel;
+}
+
+class CWombat final : public IWombatApi {
+public:
+    ~CWombat() override;
+
+    bool Init(const SStart& start, IWombatCallback* callback) override;
+    bool InitNetwork() override;
+    bool OpenSession(const std::string& name) override;
+    bool SetOption(TransportOption option, std::uint32_t wert) override;
+    bool IsRunning() const override { return m_Suche.has_value(); }
+    void Poll() override;
+    int GetStatus() const override { return m_Fehler.value(); }
+    const char* GetError() const override { return m_strFehler.c_str(); }
+    void ResetError() override { Pruefe({}, true); }
+    void SetClientPlaces(int plaetze) override { m_iPlaetze = plaetze; }
+    void Publish(Daten info) override;
+    std::uint32_t Connect(std::uint32_t adresse, std::uint16_t port) override;
+    bool Abort(std::uint32_t verbindung) override;
+    void Disconnect(std::uint32_t netzId) override;
+    void SetUserData(std::uint32_t netzId, const SNetzwerkUser& user) override { m_UserDaten[netzId] = user; }
+    const SNetzwerkUser* GetUserData(std::uint32_t netzId) const override;
+    bool Send(std::uint32_t an, Daten daten, NetzNachricht typ) override;
+    bool Notify(std::uint32_t an, NetzEreignis ereignis) override;
+    std::optional<Bytes> Request(std::uint32_t an, Daten daten, NetzNachricht anfrage, NetzNachricht antwort) override;
+    void Decline(std::uint32_t an, NetzNachricht antwort) override;
+    bool Flush(std::uint32_t an, std::uint32_t millisekunden) override;
+
+private:
+    using Abgang = void (IWombatCallback::*)(std::uint32_t);
+
+    /// On a server a client, under its ID; on a client the server, under NETZ_SERVER.
+    struct SPartner {
+        std::shared_ptr<CLeitung> leitung;
+        bool angemeldet = false;
+        SAufgabe aufgabe;
+        Uhr::time_point seit = Uhr::now();
+        Abgang abgang = &IWombatCallback::OnConnectionLost;
+        std::vector<SKopf> offeneAnfragen;
+    };
+
+    struct SWartender {
+        std::set<std::uint32_t> ausstehend;
+        std::optional<Bytes> antwort;
+    };
+
+    bool IstServer() const { return m_Start.rolle == NetzRolle::Server; }
+    bool Pruefe(asio::error_code fehler, bool auchErfolg = false);
+    void Nimm();
+    void Pumpe(std::chrono::milliseconds wartezeit);
+    void Bediene(std::uint32_t id, SPartner& partner);
+    void PruefeFristen(SPartner& partner);
+    void MeldeAbgang(std::uint32_t id, const SPartner& partner);
+    void PruefeAnmeldung(std::uint32_t id, SPartner& partner, const SRahmen& rahmen);
+    void MeldeDichAn(SPartner& server, const SRahmen& rahmen);
+    void Empfange(std::uint32_t id, SPartner& partner, SRahmen rahmen);
+    bool Verteile(const SKopf& kopf, Daten daten);
+    std::optional<std::uint16_t> NimmOffeneAnfrage(std::uint32_t an, NetzNachricht antwort);
+    void Verabschiede(SPartner& partner, RahmenArt art);
+    bool StelleEineZu();
+
+    asio::io_context m_Io;
+    asio::ip::tcp::acceptor m_Annahme{m_Io};
+    std::optional<asio::ip::tcp::socket> m_Verbindet;
+    std::optional<CSitzungssuche> m_Suche;
+    SStart m_Start;
+    IWombatCallback* m_pCallback = nullptr;
+    SAufgabe m_Vorlage;
+    Schluessel m_Schluessel{};
+    int m_iPlaetze = 0;
+    std::uint32_t m_u32EigeneId = NETZ_SERVER;
+    std::uint32_t m_u32LetzteVerbindung = 0;
+    std::uint16_t m_u16LetzteAnfrage = 0;
+    std::map<std::uint32_t, SPartner> m_Partner;
+    std::map<std::uint32_t, SNetzwerkUser> m_UserDaten;
+    std::map<std::uint16_t, SWartender> m_Wartende;
+    /// What has happened, in order. Asio's handlers only add to it, so callbacks never run inside Asio.
+    CSitzungssuche::Meldungen m_Meldungen;
+    std::map<TransportOption, std::chrono::milliseconds> m_Fristen{{TransportOption::Antwortfrist, 100s},
+                                                                   {TransportOption::Suchabstand, 1s},
+                                                                   {TransportOption::Schweigefrist, 720s},
+                                                                   {TransportOption::Sendefrist, 360s}};
+    asio::error_code m_Fehler;
+    std::string m_strFehler;
+};
+
+CWombat::~CWombat() {
+    for (auto& [id, partner] : m_Partner) partner.leitung->Sende({.art = RahmenArt::Abschied});
+    Flush(NETZ_ALLE, ABSCHIEDSFRIST_MS);
+    for (auto& [id, partner] : m_Partner) partner.leitung->Schliesse();
+    sodium_memzero(m_Schluessel.data(), m_Schluessel.size());
+}
+
+bool CWombat::Pruefe(asio::error_code fehler, bool auchErfolg) {
+    if (fehler || auchErfolg) {
+        m_Fehler = fehler;
+        m_strFehler = fehler ? fehler.message() : "";
+    }
+    return !fehler;
+}
+
+bool CWombat::Init(const SStart& start, IWombatCallback* callback) {
+    if (start.rolle != NetzRolle::Server && start.rolle != NetzRolle::Client)
+        return Pruefe(asio::error::invalid_argument);
+    m_Start = start;
+    m_pCallback = callback;
+    if (!IstServer()) return true;
+    randombytes_buf(m_Vorlage.salz, sizeof m_Vorlage.salz);
+    const auto schluessel = LeiteSchluesselAb(start.passwort, m_Vorlage.salz);
+    if (!schluessel) return Pruefe(asio::error::no_memory);
+    m_Schluessel = *schluessel;
+    return true;
+}
+
+bool CWombat::InitNetwork() {
+    if (!IstServer()) return true;
+    asio::error_code fehler;
+    if (m_Annahme.open(asio::ip::tcp::v4(), fehler) ||
+        m_Annahme.set_option(asio::socket_base::reuse_address(true), fehler) ||
+        m_Annahme.bind({asio::ip::address_v4(m_Start.adresse), m_Start.spielPort}, fehler) ||
+        m_Annahme.listen(asio::socket_base::max_listen_connections, fehler) || m_Annahme.non_blocking(true, fehler)) {
+        return Pruefe(fehler);
+    }
+    return true;
+}
+
+bool CWombat::OpenSession(const std::string& name) {
+    if (!Pruefe(m_Suche.emplace(m_Io, m_Start, name).Oeffne())) m_Suche.reset();
+    return IsRunning();
+}
+
+bool CWombat::SetOption(TransportOption option, std::uint32_t wert) {
+    if (!m_Fristen.contains(option)) return Pruefe(asio::error::invalid_argument);
+    m_Fristen[option] = std::chrono::milliseconds(wert);
+    return true;
+}
+
+void CWombat::Publish(Daten info) {
+    if (m_Suche) m_Suche->SetInfo(info);
+}
+
+const SNetzwerkUser* CWombat::GetUserData(std::uint32_t netzId) const {
+    const auto it = m_UserDaten.find(netzId == NETZ_SELBST ? m_u32EigeneId : netzId);
+    return it == m_UserDaten.end() ? nullptr : &it->second;
+}
+
+void CWombat::Nimm() {
+    for (std::size_t i = 0; i < MAX_UNANGEMELDETE; ++i) {
+        asio::error_code fehler;
+        asio::ip::tcp::socket socket = m_Annahme.accept(fehler);
+        if (fehler) return;
+        if (m_Partner.size() >= m_iPlaetze + MAX_UNANGEMELDETE) continue;
+        const std::uint32_t id = ++m_u32LetzteVerbindung;
+        SPartner& partner = m_Partner[id] = {std::make_shared<CLeitung>(std::move(socket)), false, m_Vorlage};
+        randombytes_buf(partner.aufgabe.zufall, sizeof partner.aufgabe.zufall);
+        partner.leitung->Starte();
+        partner.leitung->Sende({.art = RahmenArt::Aufgabe}, AlsDaten(partner.aufgabe));
+        m_Meldungen.push_back([id](IWombatCallback& an) { an.OnConnected(id); });
+    }
+}
+
+std::uint32_t CWombat::Connect(std::uint32_t adresse, std::uint16_t port) {
+    if (IstServer() || m_Verbindet || !m_Partner.empty()) {
+        Pruefe(asio::error::already_connected);
+        return NETZ_NIEMAND;
+    }
+    const std::uint32_t verbindung = ++m_u32LetzteVerbindung;
+    m_Verbindet.emplace(m_Io).async_connect(
+        {asio::ip::address_v4(adresse), port}, [this, verbindung](asio::error_code fehler) {
+            if (verbindung != m_u32LetzteVerbindung || !m_Verbindet) return;
+            if (Pruefe(fehler)) {
+                (m_Partner[NETZ_SERVER].leitung = std::make_shared<CLeitung>(std::move(*m_Verbindet)))->Starte();
+                m_Meldungen.push_back([](IWombatCallback& an) { an.OnConnectSucceeded(); });
+            } else {
+                m_Meldungen.push_back([verbindung](IWombatCallback& an) { an.OnConnectFailed(verbindung); });
+            }
+            m_Verbindet.reset();
+        });
+    return verbindung;
+}
+
+bool CWombat::Abort(std::uint32_t verbindung) {
+    const bool bekannt = IstServer() ? m_Partner.contains(verbindung)
+                                     : verbindung == m_u32LetzteVerbindung && (m_Verbindet || !m_Partner.empty());
+    if (!bekannt) return false;
+    m_Verbindet.reset();
+    Disconnect(verbindung);
+    return true;
+}
+
+void CWombat::Verabschiede(SPartner& partner, RahmenArt art) {
+    partner.leitung->Sende({.art = art});
+    const auto frist = Uhr::now() + std::chrono::milliseconds(ABSCHIEDSFRIST_MS);
+    while (partner.leitung->Sendet() && Uhr::now() < frist) {
+        m_Io.restart();
+        m_Io.run_one_for(10ms);
+    }
+    partner.leitung->Schliesse();
+    partner.abgang = &IWombatCallback::OnLoggedOut;
+}
+
+void CWombat::Disconnect(std::uint32_t netzId) {
+    const auto it = m_Partner.find(IstServer() ? netzId : NETZ_SERVER);
+    if (it != m_Partner.end()) Verabschiede(it->second, RahmenArt::Abschied);
+}
+
+void CWombat::PruefeAnmeldung(std::uint32_t id, SPartner& partner, const SRahmen& rahmen) {
+    const auto angemeldete =
+        std::count_if(m_Partner.begin(), m_Partner.end(), [](const auto& p) { return p.second.angemeldet; });
+    const bool bewiesen = rahmen.kopf.art == RahmenArt::Nachweis && rahmen.daten.size() == crypto_auth_BYTES &&
+                          crypto_auth_verify(rahmen.daten.data(), partner.aufgabe.zufall, sizeof partner.aufgabe.zufall,
+                                             m_Schluessel.data()) == 0;
+    if (!bewiesen || angemeldete >= m_iPlaetze) return Verabschiede(partner, RahmenArt::Abgelehnt);
+    partner.angemeldet = true;
+    partner.leitung->Sende({.art = RahmenArt::Willkommen, .an = id});
+    m_Meldungen.push_back([id](IWombatCallback& an) { an.OnLoggedIn(id); });
+}
+
+void CWombat::MeldeDichAn(SPartner& server, const SRahmen& rahmen) {
+    if (rahmen.kopf.art == RahmenArt::Willkommen) {
+        server.angemeldet = true;
+        m_u32EigeneId = rahmen.kopf.an;
+        return m_Meldungen.push_back([id = m_u32EigeneId](IWombatCallback& an) { an.OnLoggedIn(id); });
+    }
+    if (rahmen.kopf.art == RahmenArt::Aufgabe && rahmen.daten.size() == sizeof(SAufgabe)) {
+        std::memcpy(&server.aufgabe, rahmen.daten.data(), sizeof(SAufgabe));
+        if (const auto schluessel = LeiteSchluesselAb(m_Start.passwort, server.aufgabe.salz)) {
+            std::uint8_t nachweis[crypto_auth_BYTES];
+            crypto_auth(nachweis, server.aufgabe.zufall, sizeof server.aufgabe.zufall, schluessel->data());
+            return server.leitung->Sende({.art = RahmenArt::Nachweis}, nachweis);
+        }
+    }
+    if (rahmen.kopf.art == RahmenArt::Abgelehnt) server.abgang = &IWombatCallback::OnLoggedOut;
+    server.leitung->Schliesse();
+}
+
+void CWombat::Empfange(std::uint32_t id, SPartner& partner, SRahmen rahmen) {
+    SKopf& kopf = rahmen.kopf;
+    if (IstServer()) {
+        kopf.von = id;
+        const bool weiterzugeben = kopf.art == RahmenArt::Nachricht || kopf.art == RahmenArt::Ereignis;
+        if (weiterzugeben && kopf.an != NETZ_SERVER) Verteile(kopf, rahmen.daten);
+        if (weiterzugeben && kopf.an != NETZ_SERVER && kopf.an != NETZ_ALLE) return;
+    }
+    switch (kopf.art) {
+    case RahmenArt::Anfrage:
+    case RahmenArt::Nachricht:
+        return m_Meldungen.push_back([this, id, rahmen = std::move(rahmen)](IWombatCallback& an) {
+            const auto frager = m_Partner.find(id);
+            if (rahmen.kopf.art == RahmenArt::Anfrage && frager != m_Partner.end()) {
+                std::vector<SKopf>& offene = frager->second.offeneAnfragen;
+                if (offene.size() >= MAX_OFFENE_ANFRAGEN) offene.erase(offene.begin());
+                offene.push_back(rahmen.kopf);
+            }
+            an.OnReceive(rahmen.kopf.von, static_cast<NetzNachricht>(rahmen.kopf.typ), rahmen.daten);
+        });
+    case RahmenArt::Antwort:
+    case RahmenArt::KeineAntwort:
+        // Queued like a message, so that the asker has handled whatever was sent before the answer.
+        return m_Meldungen.push_back([this, id, rahmen = std::move(rahmen)](IWombatCallback&) mutable {
+            const auto it = m_Wartende.find(rahmen.kopf.nummer);
+            if (it == m_Wartende.end() || !it->second.ausstehend.erase(id)) return;
+            if (rahmen.kopf.art == RahmenArt::Antwort) it->second.antwort = std::move(rahmen.daten);
+        });
+    case RahmenArt::Ereignis:
+        return m_Meldungen.push_back(
+            [kopf](IWombatCallback& an) { an.OnEvent(NETZ_SELBST, kopf.von, static_cast<NetzEreignis>(kopf.typ)); });
+    case RahmenArt::Lebenszeichen: return;
+    case RahmenArt::Abschied:
+        partner.abgang = IstServer() ? &IWombatCallback::OnLoggedOut : &IWombatCallback::OnConnectionClosed;
+        [[fallthrough]];
+    default: partner.leitung->Schliesse();
+    }
+}
+
+void CWombat::Bediene(std::uint32_t id, SPartner& partner) {
+    // What a peer sent before it vanished still counts; what follows a goodbye, ours or its own, does not.
+    while (partner.abgang == &IWombatCallback::OnConnectionLost) {
+        auto rahmen = partner.leitung->Nimm(partner.angemeldet ? CLeitung::MAX_NACHRICHT : MAX_VOR_ANMELDUNG);
+        if (!rahmen) return;
+        if (partner.angemeldet)
+            Empfange(id, partner, std::move(*rahmen));
+        else if (IstServer())
+            PruefeAnmeldung(id, partner, *rahmen);
+        else
+            MeldeDichAn(partner, *rahmen);
+    }
+}
+
+void CWombat::PruefeFristen(SPartner& partner) {
+    CLeitung& leitung = *partner.leitung;
+    const auto jetzt = Uhr::now();
+    if ((!partner.angemeldet && jetzt - partner.seit > ANMELDEFRIST) ||
+        jetzt - leitung.ZuletztGehoert() > m_Fristen[TransportOption::Schweigefrist] ||
+        (leitung.Sendet() && jetzt - leitung.ZuletztGesendet() > m_Fristen[TransportOption::Sendefrist])) {
+        leitung.Schliesse();
+    } else if (partner.angemeldet && !leitung.Sendet() && jetzt - leitung.ZuletztGesendet() > LEBENSZEICHEN_ABSTAND) {
+        leitung.Sende({.art = RahmenArt::Lebenszeichen});
+    }
+}
+
+void CWombat::MeldeAbgang(std::uint32_t id, const SPartner& partner) {
+    if (partner.angemeldet) {
+        m_Meldungen.push_back([this, id, abgang = partner.abgang](IWombatCallback& an) {
+            for (auto& [nummer, wartender] : m_Wartende) wartender.ausstehend.erase(id);
+            m_UserDaten.erase(id);
+            (an.*abgang)(IstServer() ? id : m_u32EigeneId);
+        });
+    } else if (!IstServer() && partner.abgang == &IWombatCallback::OnLoggedOut) {
+        m_Meldungen.push_back(
+            [](IWombatCallback& an) { an.OnEvent(NETZ_SELBST, NETZ_SERVER, NetzEreignis::AnmeldungAbgelehnt); });
+    } else if (!IstServer()) {
+        m_Meldungen.push_back(
+            [verbindung = m_u32LetzteVerbindung](IWombatCallback& an) { an.OnConnectFailed(verbindung); });
+    }
+}
+
+void CWombat::Pumpe(std::chrono::milliseconds wartezeit) {
+    constexpr int SCHRITTE_JE_RUNDE = 4096;
+    if (!m_Suche) return;
+    m_Io.restart();
+    if (wartezeit > 0ms) m_Io.run_one_for(wartezeit);
+    for (int i = 0; i < SCHRITTE_JE_RUNDE && m_Io.poll_one(); ++i) {
+    }
+
+    if (IstServer()) {
+        Nimm();
+        m_Suche->Beantworte();
+    } else if (m_Partner.empty()) {
+        m_Suche->Suche(m_Fristen[TransportOption::Suchabstand], m_Meldungen);
+    }
+    for (auto it = m_Partner.begin(); it != m_Partner.end();) {
+        const bool warOffen = it->second.leitung->Offen();
+        Bediene(it->first, it->second);
+        PruefeFristen(it->second);
+        if (!warOffen) MeldeAbgang(it->first, it->second);
+        it = warOffen ? std::next(it) : m_Partner.erase(it);
+    }
+}
+
+bool CWombat::StelleEineZu() {
+    if (m_Meldungen.empty()) return false;
+    const auto meldung = std::move(m_Meldungen.front());
+    m_Meldungen.pop_front();
+    meldung(*m_pCallback);
+    return true;
+}
+
+void CWombat::Poll() {
+    Pumpe(0ms);
+    for (std::size_t n = m_Meldungen.size(); n > 0 && StelleEineZu(); --n) {
+    }
+}
+
+bool CWombat::Verteile(const SKopf& kopf, Daten daten) {
+    if (daten.size() > CLeitung::MAX_NACHRICHT) return Pruefe(asio::error::message_size);
+    bool erreicht = IstServer() && kopf.an == NETZ_ALLE;
+    for (auto& [id, partner] : m_Partner) {
+        const bool gemeint = !IstServer() || ((kopf.an == NETZ_ALLE || kopf.an == id) && kopf.von != id);
+        if (!gemeint || !partner.angemeldet || !partner.leitung->Offen()) continue;
+        partner.leitung->Sende(kopf, daten);
+        erreicht = true;
+    }
+    return erreicht || Pruefe(asio::error::not_connected);
+}
+
+std::optional<std::uint16_t> CWombat::NimmOffeneAnfrage(std::uint32_t an, NetzNachricht antwort) {
+    const auto partner = m_Partner.find(an);
+    if (partner == m_Partner.end()) return std::nullopt;
+    // Handlers nest, so the latest request is answered first.
+    std::vector<SKopf>& offene = partner->second.offeneAnfragen;
+    for (auto it = offene.end(); it != offene.begin();) {
+        if ((--it)->antwortTyp != static_cast<std::uint16_t>(antwort)) continue;
+        const std::uint16_t nummer = it->nummer;
+        offene.erase(it);
+        return nummer;
+    }
+    return std::nullopt;
+}
+
+bool CWombat::Send(std::uint32_t an, Daten daten, NetzNachricht typ) {
+    const auto nummer = NimmOffeneAnfrage(an, typ);
+    return Verteile({0, nummer ? RahmenArt::Antwort : RahmenArt::Nachricht, static_cast<std::uint16_t>(typ),
+                     m_u32EigeneId, an, nummer.value_or(0)},
+                    daten);
+}
+
+void CWombat::Decline(std::uint32_t an, NetzNachricht antwort) {
+    if (const auto nummer = NimmOffeneAnfrage(an, antwort))
+        Verteile({0, RahmenArt::KeineAntwort, 0, m_u32EigeneId, an, *nummer}, {});
+}
+
+bool CWombat::Notify(std::uint32_t an, NetzEreignis ereignis) {
+    return Verteile({0, RahmenArt::Ereignis, static_cast<std::uint16_t>(ereignis), m_u32EigeneId, an}, {});
+}
+
+std::optional<Bytes> CWombat::Request(std::uint32_t an, Daten daten, NetzNachricht anfrage, NetzNachricht antwort) {
+    std::set<std::uint32_t> gefragte;
+    for (const auto& [id, partner] : m_Partner) {
+        if (partner.angemeldet && (an == id || an == NETZ_ALLE)) gefragte.insert(id);
+    }
+    if (gefragte.empty()) return IstServer() && an == NETZ_ALLE ? std::optional(Bytes()) : std::nullopt;
+    const std::uint16_t nummer = ++m_u16LetzteAnfrage;
+    if (!Verteile({0, RahmenArt::Anfrage, static_cast<std::uint16_t>(anfrage), m_u32EigeneId, an, nummer,
+                   static_cast<std::uint16_t>(antwort)},
+                  daten)) {
+        return std::nullopt;
+    }
+
+    SWartender& wartender = m_Wartende[nummer] = {gefragte};
+    const auto frist = Uhr::now() + m_Fristen[TransportOption::Antwortfrist];
+    while (!wartender.ausstehend.empty()) {
+        if (StelleEineZu()) continue;
+        if (Uhr::now() >= frist) break;
+        Pumpe(5ms);
+    }
+    for (const std::uint32_t saeumiger : wartender.ausstehend) {
+        Pruefe(asio::error::timed_out);
+        if (IstServer() && m_Partner.contains(saeumiger)) m_Partner[saeumiger].leitung->Schliesse();
+    }
+    return std::move(m_Wartende.extract(nummer).mapped().antwort);
+}
+
+bool CWombat::Flush(std::uint32_t an, std::uint32_t millisekunden) {
+    const auto sendet = [&](const auto& p) {
+        return (an == NETZ_ALLE || an == p.first || !IstServer()) && p.second.leitung->Sendet();
+    };
+    const auto frist = Uhr::now() + std::chrono::milliseconds(millisekunden);
+    while (std::any_of(m_Partner.begin(), m_Partner.end(), sendet)) {
+        if (Uhr::now() >= frist) return false;
+        m_Io.restart();
+        m_Io.run_one_for(5ms);
+    }
+    return true;
+}
+
+} // namespace
+} // namespace NWombat
+
+std::unique_ptr<IWombatApi> Wombat_CreateAPI() {
+    if (sodium_init() < 0) return nullptr;
+    try {
+        return std::make_unique<NWombat::CWombat>();
+    } catch (const std::system_error&) {
+        return nullptr;
+    }
+}
+
+std::optional<std::uint32_t> LiesIpAdresse(const std::string& text) {
+    asio::error_code fehler;
+    const auto adresse = asio::ip::make_address_v4(text, fehler);
+    return fehler ? std::nullopt : std::optional(adresse.to_uint());
+}

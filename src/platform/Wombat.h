@@ -1,0 +1,104 @@
+#pragma once
+
+#include "spielkern/Netzwerk.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+/// A session that answered a search.
+struct SWombatSitzung {
+    std::string name;
+    std::uint32_t adresse = 0;
+    std::uint16_t port = 0;
+    std::vector<std::uint8_t> info; ///< What its server has published.
+};
+
+/// What the network library tells its user. Callbacks run only inside Poll and Request, and may call both.
+class IWombatCallback {
+public:
+    /// A server has a new connection, which has yet to log in.
+    virtual void OnConnected(std::uint32_t verbindung) = 0;
+    virtual void OnConnectFailed(std::uint32_t verbindung) = 0;
+    /// A client's connection stands, and its log-in follows.
+    virtual void OnConnectSucceeded() = 0;
+    /// At both ends.
+    virtual void OnLoggedIn(std::uint32_t netzId) = 0;
+    // A departure is reported once, by one of these three; a client that loses its server gets its own ID.
+    virtual void OnLoggedOut(std::uint32_t netzId) = 0;
+    virtual void OnConnectionLost(std::uint32_t netzId) = 0;
+    virtual void OnConnectionClosed(std::uint32_t netzId) = 0;
+    /// The sender is stamped by the server and cannot be forged.
+    virtual void OnReceive(std::uint32_t absender, NetzNachricht typ, std::span<const std::uint8_t> daten) = 0;
+    virtual void OnEvent(std::uint32_t betroffener, std::uint32_t absender, NetzEreignis ereignis) = 0;
+    virtual void OnSessionFound(const SWombatSitzung& sitzung) = 0;
+    virtual void OnSessionLost(const std::string& name) = 0;
+    virtual void OnSessionUpdated(const SWombatSitzung& sitzung) = 0;
+    virtual void OnSearchDone() = 0;
+
+protected:
+    ~IWombatCallback() = default;
+};
+
+/// The network library: reliable, ordered messages over TCP between a server and its clients, and UDP to find sessions.
+class IWombatApi {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+    using Daten = std::span<const std::uint8_t>;
+
+    struct SStart {
+        NetzRolle rolle = NetzRolle::Client;
+        std::uint32_t adresse = 0; ///< Where a server listens and a client searches; 0 for everywhere.
+        std::uint16_t spielPort = 0;
+        std::uint16_t ersterSitzungsPort = 0;
+        std::uint16_t letzterSitzungsPort = 0;
+        std::u16string passwort;
+    };
+
+    /// Says goodbye to its peers.
+    virtual ~IWombatApi() = default;
+
+    virtual bool Init(const SStart& start, IWombatCallback* callback) = 0;
+    /// A server begins to listen.
+    virtual bool InitNetwork() = 0;
+    /// A server begins to answer searches, and a client to search.
+    virtual bool OpenSession(const std::string& name) = 0;
+    virtual bool SetOption(TransportOption option, std::uint32_t wert) = 0;
+    virtual bool IsRunning() const = 0;
+    virtual void Poll() = 0;
+
+    virtual int GetStatus() const = 0;
+    virtual const char* GetError() const = 0;
+    virtual void ResetError() = 0;
+
+    virtual void SetClientPlaces(int plaetze) = 0;
+    virtual void Publish(Daten info) = 0;
+
+    /// Begins to join; the connection's handle, or NETZ_NIEMAND.
+    virtual std::uint32_t Connect(std::uint32_t adresse, std::uint16_t port) = 0;
+    virtual bool Abort(std::uint32_t verbindung) = 0;
+    /// A server removes that client; a client leaves.
+    virtual void Disconnect(std::uint32_t netzId) = 0;
+    virtual void SetUserData(std::uint32_t netzId, const SNetzwerkUser& user) = 0;
+    virtual const SNetzwerkUser* GetUserData(std::uint32_t netzId) const = 0;
+
+    /// A client's message to NETZ_ALLE reaches the server and the other clients.
+    virtual bool Send(std::uint32_t an, Daten daten, NetzNachricht typ) = 0;
+    virtual bool Notify(std::uint32_t an, NetzEreignis ereignis) = 0;
+    /// Waits for the answer, for NETZ_ALLE from every client. A server drops a client that lets it wait too long.
+    virtual std::optional<Bytes> Request(std::uint32_t an, Daten daten, NetzNachricht anfrage,
+                                         NetzNachricht antwort) = 0;
+    /// Tells a peer that its request will get no answer, so that it need not wait.
+    virtual void Decline(std::uint32_t an, NetzNachricht antwort) = 0;
+    /// Waits until what was sent to that peer has left.
+    virtual bool Flush(std::uint32_t an, std::uint32_t millisekunden) = 0;
+};
+
+/// Null when the library cannot start.
+std::unique_ptr<IWombatApi> Wombat_CreateAPI();
+
+/// "a.b.c.d" as a number, first byte highest.
+std::optional<std::uint32_t> LiesIpAdresse(const std::string& text);
