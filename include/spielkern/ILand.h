@@ -1,6 +1,7 @@
 #pragma once
 
 #include "spielkern/AngestelltenTyp.h"
+#include "spielkern/Export.h"
 #include "spielkern/KaderTyp.h"
 #include "spielkern/LaenderTyp.h"
 #include "spielkern/LigaDaten.h"
@@ -29,7 +30,12 @@ enum class Saisonphase : std::int32_t {
     Rueckrunde = 3,
 };
 
-enum class TransferfensterGrenze : std::int32_t { SommerBeginn = 0, SommerEnde = 1, WinterBeginn = 2, WinterEnde = 3 };
+enum class TransferfensterGrenze : std::int32_t {
+    SommerBeginn = 0,
+    SommerEnde = 1,
+    WinterBeginn = 2,
+    WinterEnde = 3
+};
 
 /// A candidate's result in the election of the player or the trainer of the year.
 struct SWahlergebnis {
@@ -175,4 +181,4 @@ protected:
 };
 
 /// The file name of a country's logo; empty for an unknown type.
-std::u16string ILand_Logo(LaenderTyp typ);
+SPIELKERN_API std::u16string ILand_Logo(LaenderTyp typ);
