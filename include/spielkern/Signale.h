@@ -86,6 +86,8 @@ enum class Signal : std::int32_t {
     LiveBeendet = 44,
     /// Every live match is paused or over; packet: u32 -1.
     LiveSteht = 45,
+    /// A live match has reached a new minute; data: SLiveMinuteSignal.
+    LiveMinute = 47,
     /// The live matches were paused or resumed; packet: u8.
     LivePause = 48,
     /// An injured player has been operated on; data: SOperationSignal.
@@ -150,8 +152,12 @@ enum class Signal : std::int32_t {
     FortbildungAngeboten = 79,
     /// How the squad took the bonuses; packet: i8 change of motivation.
     MannschaftspraemienReaktion = 80,
+    /// The five-year ranking has rolled over.
+    FuenfJahresWertung = 81,
     /// An appointment that the weekly routine of the manager has set; packet without payload.
     Vereinstermin = 82,
+    /// A country gains or loses European places; data: SStartplaetzeSignal.
+    StartplaetzeGeaendert = 83,
     /// Outcome of a fan-club meeting; packet: u32 length, then the text key with its terminator.
     Fanclubtreffen = 84,
     /// The sports gala of a country; packet: country ID.
@@ -205,6 +211,8 @@ enum class Signal : std::int32_t {
     StadionneubauFertig = 108,
     /// A training camp is over; packet: camp ID. Any answer goes on.
     TrainingslagerEnde = 109,
+    /// Something happened in a live match; data: match ID, event type, a random number, the event.
+    LiveEreignis = 110,
     /// Loans or contracts in the squads of the manager end with the season; packet without payload.
     VertraegeLaufenAus = 111,
     /// The players revolt against their manager.
