@@ -1,5 +1,7 @@
 #pragma once
 
+#include "spielkern/Export.h"
+
 #include <cstdint>
 
 /// The four parts of a team. Where one is stored in a byte, `Keiner` is 255.
@@ -58,10 +60,8 @@ constexpr MannschaftsteilTyp MannschaftsteilAusByte(std::uint8_t wert) {
 constexpr MannschaftsteilTyp PositionZuMannschaftsteil(IdealpositionTyp position) {
     if (position < IdealpositionTyp::Torwart || position > IdealpositionTyp::SturmAussen)
         return MannschaftsteilTyp::Keiner;
-    if (position == IdealpositionTyp::Torwart)
-        return MannschaftsteilTyp::Torwart;
-    if (position <= IdealpositionTyp::VerteidigerAussen)
-        return MannschaftsteilTyp::Abwehr;
+    if (position == IdealpositionTyp::Torwart) return MannschaftsteilTyp::Torwart;
+    if (position <= IdealpositionTyp::VerteidigerAussen) return MannschaftsteilTyp::Abwehr;
     return position <= IdealpositionTyp::DefensivAussen ? MannschaftsteilTyp::Mittelfeld : MannschaftsteilTyp::Sturm;
 }
 
@@ -69,9 +69,9 @@ constexpr MannschaftsteilTyp PositionZuMannschaftsteil(IdealpositionTyp position
 namespace NPosition {
 
 /// The team part of a point.
-[[gnu::visibility("default")]] MannschaftsteilTyp CalcMt(float x, float y);
+SPIELKERN_API MannschaftsteilTyp CalcMt(float x, float y);
 
 /// The ideal position of a point; `Keine` off the pitch.
-[[gnu::visibility("default")]] IdealpositionTyp CalcIp(float x, float y);
+SPIELKERN_API IdealpositionTyp CalcIp(float x, float y);
 
 } // namespace NPosition

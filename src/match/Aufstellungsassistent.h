@@ -1,0 +1,94 @@
+#pragma once
+
+#include "spielkern/AufstellungsModus.h"
+#include "spielkern/Position.h"
+#include "spielkern/SpielTyp.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+class CAufstellung;
+class CSpielbericht;
+class CSpieler;
+class CTeam;
+class CVereinsbestandteileUser;
+
+/// What the line-up assistant knows during one run.
+struct SAssistentenZustand {
+    CTeam* m_pTeam = nullptr;
+    const CSpielbericht* m_pSpielbericht = nullptr;
+    /// Only when a human manager has a say in the line-up.
+    const CVereinsbestandteileUser* m_pVBU = nullptr;
+    AufstellungsModus m_iModus = AufstellungsModus::BesteElf;
+    int m_iWettbewerbId = -1;
+    SpielTyp m_iWettbewerbTyp = SpielTyp::Liga;
+    std::array<bool, 11> m_abBesetzt{};
+    /// The available players of each team part, in the order of the mode.
+    std::array<std::vector<CSpieler*>, kAnzahlMannschaftsteile> m_mapKandidaten;
+    /// Those of the eleven who count against the amateur quota.
+    std::vector<CSpieler*> m_vecAmateure;
+};
+
+/// Chooses formations, elevens and benches.
+class CAufstellungsassistent final {
+public:
+    /// Fills the eleven, but not the bench. With `systemWaehlen` the formation is chosen against the opponent of
+    /// `spiel`, which may be null.
+    static void Aufstellen(CTeam* team, AufstellungsModus modus, bool systemWaehlen, const CSpielbericht* spiel);
+    /// Fills the bench, after the eleven.
+    static void SpielerAuswaehlen(int teamId, const CSpielbericht* spiel, AufstellungsModus modus);
+    /// How many players with an amateur contract the team may field.
+    static int GetAmateurLimit(const CTeam* team);
+
+private:
+    enum class Durchgang {
+        Stammposition,
+        Mannschaftsteil,
+        Jeder
+    };
+    enum class Systemgruppe {
+        Offensiv,
+        Ausgeglichen,
+        Defensiv
+    };
+    using Systemwertung = std::vector<std::pair<int, int>>;
+
+    CAufstellungsassistent(CTeam* team, AufstellungsModus modus, const CSpielbericht* spiel);
+
+    bool IstVerfuegbar(CSpieler* spieler) const;
+    bool IstAusgeschlossen(const CSpieler* spieler) const;
+    bool IstBevorzugt(const CSpieler* spieler) const;
+    bool StehtInDerElf(const CSpieler* spieler) const;
+    void Setze(CSpieler* spieler, int platz);
+    void SortiereSpieler(std::vector<CSpieler*>& spieler, AufstellungsModus modus) const;
+
+    void SammleKandidaten();
+    void StelleSystemEin(bool systemWaehlen);
+    void BesetzePositionen(Durchgang durchgang);
+    void BesetzeBesteElf();
+    void SetzeBevorzugteEin();
+    void SichereTorwart();
+
+    int WaehleSystem() const;
+    int BestesSystem(Systemgruppe erste, Systemgruppe ersatz) const;
+    bool BewerteSystemgruppe(Systemgruppe gruppe, Systemwertung& wertung) const;
+    bool BewerteSystem(int system, Systemwertung& wertung) const;
+
+    void PruefeKontingente();
+    void ZaehleKontingent(CSpieler* spieler);
+    void ReduziereKontingent(int limit);
+    bool ErsetzeSpieler(CSpieler* spieler);
+    void ErsetzeDurchKaderspieler(CSpieler* spieler);
+    CSpieler* FindeErsatz(const std::vector<CSpieler*>& kandidaten) const;
+    void NimmAusElf(CSpieler* spieler);
+    bool IstEinsetzbar(CSpieler* spieler) const;
+
+    void BesetzeBank();
+    void ErsatzbankAuffuellen();
+    void SetzeAufBank(const CSpieler* spieler);
+
+    SAssistentenZustand m_Zustand;
+    CAufstellung& m_Aufstellung;
+    std::vector<CSpieler*> m_vKader;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "foundation/Random.h"
+
+#include <array>
+#include <initializer_list>
+#include <utility>
+
+/// A choice among up to 32 values, each with its weight, drawn with the world's generator.
+template <class T>
+class CGewichteteAuswahl {
+public:
+    using Eintrag = std::pair<T, int>;
+
+    /// `standard` is the choice when there is nothing to choose from.
+    explicit CGewichteteAuswahl(T standard, std::initializer_list<Eintrag> eintraege = {}) : m_Standard(standard) {
+        for (const auto& [wert, gewicht] : eintraege) Hinzufuegen(wert, gewicht);
+    }
+
+    void Hinzufuegen(T wert, int gewicht) {
+        if (m_iAnzahl < kPlaetze) m_Eintraege[m_iAnzahl++] = {wert, gewicht};
+    }
+    /// A weight may become negative; it then lowers the total.
+    void Erhoehen(T wert, int gewicht) {
+        if (const int i = Suche(wert); i < m_iAnzahl)
+            m_Eintraege[i].second += gewicht;
+        else
+            Hinzufuegen(wert, gewicht);
+    }
+    int Gewicht(T wert) const {
+        const int i = Suche(wert);
+        return i < m_iAnzahl ? m_Eintraege[i].second : 0;
+    }
+    bool Entfernen(T wert) {
+        int i = Suche(wert);
+        if (i == m_iAnzahl) return false;
+        for (--m_iAnzahl; i < m_iAnzahl; ++i) m_Eintraege[i] = m_Eintraege[i + 1];
+        return true;
+    }
+    void Leeren() { m_iAnzahl = 0; }
+
+    T Waehle() const {
+        int summe = 0;
+        for (int i = 0; i < m_iAnzahl; ++i) summe += m_Eintraege[i].second;
+        if (summe <= 0) return m_Standard;
+        int rest = Zufall(summe);
+        for (int i = 0; i < m_iAnzahl; ++i) {
+            rest -= m_Eintraege[i].second;
+            if (rest < 0) return m_Eintraege[i].first;
+        }
+        return m_Standard;
+    }
+
+private:
+    static constexpr int kPlaetze = 32;
+
+    int Suche(T wert) const {
+        int i = 0;
+        while (i < m_iAnzahl && m_Eintraege[i].first != wert) ++i;
+        return i;
+    }
+
+    T m_Standard;
+    int m_iAnzahl = 0;
+    std::array<Eintrag, kPlaetze> m_Eintraege{};
+};

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "foundation/Random.h"
+#include "match/Taktik.h"
+#include "spielkern/Position.h"
+
+#include <array>
+#include <vector>
+
+class CSpielbericht;
+class CSpieler;
+class CTeam;
+class CUser;
+
+/// One value for each team part.
+template <class T>
+struct TProMannschaftsteil {
+    T& operator[](MannschaftsteilTyp teil) { return m_Werte[Zahl(teil)]; }
+    T operator[](MannschaftsteilTyp teil) const { return m_Werte[Zahl(teil)]; }
+    T Summe() const { return m_Werte[0] + m_Werte[1] + m_Werte[2] + m_Werte[3]; }
+
+    std::array<T, kAnzahlMannschaftsteile> m_Werte{};
+};
+
+/// A player on the pitch. Every evaluation of his side makes the records anew, so keep none across a change.
+struct SSpielerSpieldaten {
+    int m_iSeite = 0;
+    int m_iSpielerId = -1;
+    CSpieler* m_pSpieler = nullptr;
+    /// His own team part.
+    MannschaftsteilTyp m_iSpielerteil = MannschaftsteilTyp::Keiner;
+    /// His strength in this match.
+    int m_iMatchwert = 0;
+    /// The team part of the place on which he plays.
+    MannschaftsteilTyp m_iRolle = MannschaftsteilTyp::Keiner;
+    IdealpositionTyp m_iIdealposition = IdealpositionTyp::Keine;
+};
+
+/// One side of a match.
+struct STeamSpieldaten {
+    using Kandidaten = std::vector<const SSpielerSpieldaten*>;
+
+    CTeam* m_pTeam = nullptr;
+    /// The side is shown a card one minute in so many, and commits a red-card foul one in so many.
+    int m_iKartenTeiler = 0;
+    int m_iFoulTeiler = 0;
+    float m_fGesamtstaerke = 0;
+    TProMannschaftsteil<float> m_afTeilstaerke;
+    TProMannschaftsteil<float> m_afTeilschnitt;
+    TProMannschaftsteil<int> m_aiTeilAnzahl;
+    /// A hothead is on the pitch.
+    bool m_bEigenschaft4 = false;
+    /// From this minute a bribed referee helps the side; -1 for never.
+    int m_iBestechungsMinute = -1;
+    bool m_bSabotiert = false;
+    std::vector<int> m_vStartspieler;
+    CTaktik m_Taktik;
+    float m_fStaerkefaktor = 1;
+    /// The eleven as takers of penalties, corners and free kicks, the best first.
+    Kandidaten m_vSchussliste;
+    Kandidaten m_vGenauigkeitsliste;
+    Kandidaten m_vKombiliste;
+};
+
+/// The sides, the venue and the generator of one match.
+struct CSpielberechnungData {
+    /// Takes in the venue and the referee, settles both tactics and evaluates both sides.
+    void BereiteMannschaftenVor(CSpielbericht* bericht);
+    /// Evaluates a side's eleven on their places.
+    void BerechneTeamstaerke(int seite);
+
+    /// Null for a player who is not on the pitch.
+    const SSpielerSpieldaten* FindeSpielerSpieldaten(int spielerId) const;
+    /// The human manager of the side's club, or null.
+    CUser* GetUserDerSeite(int seite) const;
+    /// Whether the side is a human manager's first team.
+    bool IstUserTeam(int seite) const;
+
+    /// Each side's players on the pitch, in ID order.
+    std::array<std::vector<SSpielerSpieldaten>, 2> m_setSpieler;
+    std::array<STeamSpieldaten, 2> m_aTeam;
+    /// Of 10001 cards, so many meet an error of the referee.
+    int m_iFehlentscheidungsbasis = 0;
+    int m_iSchiedsrichterKompetenz = 6;
+    /// The better league of the two, from 1 to 5.
+    int m_iLigaKlasse = 5;
+    int m_iStimmungsbasis = 70;
+    bool m_bTaktikwirkung = false;
+    bool m_bNeutralerOrt = true;
+    /// The stadium is an oval, in which the mood never boils over.
+    std::uint8_t m_u8Stadionwert = 0;
+    int m_iAuslastung = 0;
+    CSpielbericht* m_pSpielbericht = nullptr;
+    std::array<int, 2> m_aiDrangMinuten{};
+    /// Seeded with the report's ID, so that a match can be computed again.
+    CRandom m_Zufall;
+
+private:
+    void BereiteSpielortVor();
+    void BereiteUserSeiteVor(int seite, CUser& user);
+    void FuelleKandidatenlisten(int seite);
+};

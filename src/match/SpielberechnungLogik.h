@@ -1,0 +1,255 @@
+#pragma once
+
+#include "match/SpielberechnungData.h"
+#include "match/SpielberechnungWechsel.h"
+#include "spielkern/SpielEreignisse.h"
+#include "spielkern/StandardSituation.h"
+
+struct SSpielKonstanten {
+    static constexpr float m_fVerletzungsfaktor = 0.42f;
+    /// Above this strength ratio the home advantage shrinks.
+    static constexpr float m_fHeimdaempfungAb = 1.2f;
+    static constexpr float m_fVerhaeltnisMax = 1.4f;
+    static constexpr float m_fVerhaeltnisMin = 0.7f;
+    static constexpr float m_fAbwehrdeckelZuwachs = 0.2f;
+    static constexpr int m_iDurchbruchSockel = 6;
+    static constexpr int m_iDurchbruchFaktor = 58;
+    static constexpr int m_iSturmTeiler = 3;
+    static constexpr int m_iAbwehrTeiler = 4;
+    static constexpr int m_iChancenBasis = 6;
+    static constexpr int m_iAuswaertsBasis = 75;
+    static constexpr int m_iHeimBasis = 105;
+    /// How the chances spread over the nine stretches of ten minutes.
+    static constexpr std::array<int, 9> m_aiSegmentGewicht{8, 10, 10, 10, 12, 11, 12, 12, 15};
+    static constexpr int m_iMinutenGewichtSumme = 100;
+
+    /// The share of the defence's strength that a superior attack can bring to bear. It grows in an uneven match.
+    float m_fAbwehrdeckel = 0.57f;
+};
+
+enum class WechselErgebnis : std::int32_t {
+    Erlaubt = 0,
+    ZuVieleSpieler = 1,
+    ZuVieleAmateure = 3
+};
+
+/// Computes one match, minute by minute, into its report. Side 0 is the home side.
+class CSpielberechnungLogik final {
+public:
+    CSpielberechnungLogik() = default;
+    CSpielberechnungLogik(const CSpielberechnungLogik&) = delete;
+    CSpielberechnungLogik& operator=(const CSpielberechnungLogik&) = delete;
+
+    /// The line-ups must have been chosen and entered in the report. A quick computation has no cards or injuries.
+    void Init(CSpielbericht* bericht, bool schnell);
+    /// A minute, a break or one kick of the shoot-out. True when the match is over.
+    bool Schritt();
+    /// `Init`, then all steps without a pause.
+    void BerechneKomplett(CSpielbericht* bericht, bool schnell = false);
+
+    bool IstBeendet() const { return m_bBeendet; }
+    bool IstPause() const { return m_bPause; }
+    void SetPause(bool pause) { m_bPause = pause; }
+    CSpielbericht* GetSpielbericht() const { return m_pSpielbericht; }
+    const CSpielberechnungData& GetDaten() const { return m_Daten; }
+    int GetMinute() const { return m_u8Minute; }
+    int GetSpielminute() const { return m_u8Spielminute; }
+    float GetChancenrate(int seite) const { return m_afChancenrate[seite]; }
+    /// Scales the crowd's mood.
+    int GetStimmungsprozent() const { return m_iStimmungsprozent; }
+    void SetStimmungsprozent(int prozent) { m_iStimmungsprozent = prozent; }
+
+    /// By side or team ID; null for neither.
+    CTeam* GetTeam(int seite) const;
+    CTeam* GetGegner(int seite) const;
+    const SSpielerSpieldaten* FindeSpielerSpieldaten(int spielerId) const {
+        return m_Daten.FindeSpielerSpieldaten(spielerId);
+    }
+    /// From 1 (a far stronger team) to 5 (a far weaker one).
+    static std::uint8_t Staerkeklasse(CTeam* team, const CTeam* gegner);
+    /// Eleven less the team's sendings-off.
+    int SpielerAufDemPlatz(const CTeam* team) const;
+
+    /// Only checks a substitution. -1 means that nobody leaves.
+    WechselErgebnis Wechsel(int rausId, int reinId);
+    /// Either player may be -1; without one who leaves, `platz` says where the other comes on.
+    void FuehreWechselAus(NSpielberechnung::WechselGrund_e grund, int rausId, int reinId, int platz);
+    /// Takes in what the managers have changed.
+    void AktualisiereUserTeams();
+    void AktualisiereSeite(int seite);
+
+private:
+    enum class Phase {
+        Angehalten = 0,
+        ErsteHalbzeit = 2,
+        Halbzeitpause,
+        Wiederanpfiff,
+        ZweiteHalbzeit,
+        Nachspielzeit,
+        Entscheidung,
+        PauseVorVerlaengerung,
+        ErsteVerlaengerung,
+        EndeErsteVerlaengerung,
+        PauseInVerlaengerung,
+        ZweiteVerlaengerung,
+        EndeVerlaengerung,
+        Elfmeterschiessen,
+        Abpfiff,
+    };
+    enum class Chance {
+        Keine,
+        Angriff,
+        Elfmeter
+    };
+    /// What a manager's hidden mode does to his side.
+    enum class Geheimeffekt {
+        Gluecksschuetze = 0,
+        Kartensammler = 1,
+        KeineElfmeter = 4,
+        KeineAngriffe = 5,
+        Treter = 6,
+        Pechvogel = 7
+    };
+    using Spieler = const SSpielerSpieldaten*;
+    using Chancenart = NSpielberechnung::Chancenart;
+    using Angriffsart = NSpielberechnung::Angriffsart;
+    using Verstoss = NSpielberechnung::Verstoss_e;
+
+    int Wuerfel(std::uint32_t seiten) { return m_Daten.m_Zufall.Modulo(seiten); }
+    int TeamId(int seite) const;
+    const CTaktik& Taktik(int seite) const { return m_Daten.m_aTeam[seite].m_Taktik; }
+    bool HatGeheimeffekt(int seite, Geheimeffekt effekt) const {
+        return (m_au8Geheimeffekte[seite] >> Zahl(effekt) & 1) != 0;
+    }
+    Spieler GetTorwartSpieldaten(int seite) const;
+    /// One of the side's players in that team part (`Keiner`: in any), or null.
+    Spieler WaehleZufallsSpieldaten(int seite, MannschaftsteilTyp teil = MannschaftsteilTyp::Keiner,
+                                    int ausgenommenId = -1);
+    /// The same, but any player of the side when the part has none.
+    Spieler WaehleAusTeil(int seite, MannschaftsteilTyp teil, int ausgenommenId = -1);
+    Spieler WaehleSpielerMitEigenschaft4(int seite);
+    static Spieler ErsterKandidat(const STeamSpieldaten::Kandidaten& liste, bool auchTorwart, int ausgenommenId = -1);
+
+    // Set-up and phases
+    void LeseGeheimeffekte();
+    void BestimmeStaerkeklassen();
+    void SendeErsatzbankMails() const;
+    bool IstLive() const;
+    void Gottmodus();
+    void FuehrePhaseAus();
+    void SpieleAbschnitt(int letzteMinute, int nachspielwuerfel, Phase danach);
+    void BeendeAbschnitt(Phase danach);
+    void Unterbrechung();
+    void Entscheide();
+    void BeginneElfmeterschiessen(int spielminute);
+    void Abpfiff();
+    void LoescheMarkierungen() const;
+
+    // One minute
+    bool Minute();
+    bool SpieleChance(int seite);
+    bool PruefeZwischenfaelle(int zuerst);
+    bool GenugSpieler();
+    void PruefeDrangphase(int seite);
+    void AktualisiereBallbesitz();
+    void AktualisiereStimmung();
+    void SetzeStimmung(int stimmung);
+    float Minutenrate(int seite) const;
+    Chance Chancenentscheidung(int seite);
+    void BerechneChancenraten();
+    float BerechneChancenrate(int seite, float staerke, float gegnerstaerke, bool heim) const;
+    void Kommentiere();
+    void KommentiereRuhigePhase(int ruhigeMinuten);
+    void KommentiereDruckphase();
+    void AddAtmosphaere(NSpielberechnung::Atmosphaerenart art, int wert1 = -1, int wert2 = -1);
+
+    // Attacks
+    bool Angriff(int seite);
+    bool Durchbruch(Spieler schuetze);
+    int DaempfeFuehrung(int seite, int angriff) const;
+    bool Torchance(Spieler schuetze, bool torwartPrueft, Chancenart art, int seite, bool tor = false);
+    void Torschuss(int seite, bool torwartPrueft, NSpielberechnung::CSpielTorchance& chance);
+    bool PruefeStandard(int seite);
+    Chancenart WaehleChancenart(int seite) const;
+    static std::uint8_t WaehleChancenwert2(Chancenart art);
+    Angriffsart WaehleAngriffsart(int seite, Chancenart art) const;
+    Spieler WaehleChancenSpieler(int seite, Chancenart art);
+    Spieler WaehleSchuetze(int seite, Chancenart art);
+    Spieler GetStandardschuetze(int seite, StandardArt art, bool schuetzen, int ausgenommenId = -1) const;
+    int WaehleVorbereiter(int variante, Spieler schuetze, int seite, Angriffsart art);
+    static MannschaftsteilTyp WaehleTorchancenwert2(Angriffsart art);
+    bool SchussseiteBit(Chancenart art, Spieler schuetze);
+
+    // Penalties
+    bool Elfmeter(int seite, Spieler schuetze, bool elfmeterschiessen, bool nachKarte);
+    bool BenenneFoulDesElfmeters(int seite, int schuetzeId, NSpielberechnung::CSpielerElfmeter& elfmeter);
+    bool ElfmeterTrifft(Spieler schuetze);
+    bool ElfmeterschiessenSchritt();
+    void SortiereElfmeterschuetzen(int seite);
+    static bool ElfmeterReihenfolge(const SSpielerSpieldaten& a, const SSpielerSpieldaten& b);
+
+    // Fouls, cards, injuries and offside
+    bool PruefeGeplanteKarte(int seite);
+    bool PruefeFoulspiel(int seite);
+    bool PruefeKarte(int seite);
+    bool PruefeVerwarnung(int seite);
+    bool PruefeVerletzung(int seite);
+    bool PruefeAbseitsfalle(int seite);
+    bool Foulspiel(int seite);
+    bool Karte(int seite);
+    bool GibKarte(int seite, Verstoss grund, NSpielberechnung::KartenTyp typ, bool hitzkopf);
+    NSpielberechnung::CSpielerKarte NeueKarte(Spieler suender, Verstoss grund, NSpielberechnung::KartenTyp typ) const;
+    bool VerbucheKarte(NSpielberechnung::CSpielerKarte& karte);
+    bool IrrtSichSchiedsrichter(NSpielberechnung::CSpielerKarte& karte);
+    void AddFehlentscheidung(int teamId, NSpielberechnung::Fehlentscheidungsart art,
+                             Verstoss richtig = Verstoss::Keiner, Verstoss gegeben = Verstoss::Keiner);
+    void AddVerwarnung(int teamId, int spielerId);
+    Spieler WaehleSuenderSpieler(int seite, bool ohneKarte) const;
+    static Verstoss WaehleFoulgrund(Spieler suender);
+    Verstoss WaehleKartengrund(Spieler suender) const;
+    int WuerfleVerletzung(int einsatz, int seite);
+    Spieler WaehleVerletzten(int seite);
+    void Verletzung(SSpielerSpieldaten opfer, int typ);
+    void Abseitsfalle(int seite, bool erfolgreich);
+
+    // Substitutions
+    bool PruefeGeplanteWechsel(int minute, bool halbzeit);
+    void AktualisiereLeerePositionen(int seite);
+
+    SSpielKonstanten m_Konstanten;
+    CSpielberechnungData m_Daten;
+    CSpielberechnungWechsel m_Wechsel;
+    CSpielbericht* m_pSpielbericht = nullptr;
+    /// The minute of play; it stands still during stoppage time.
+    std::uint8_t m_u8Minute = 1;
+    /// The minute that a live match shows; it runs on.
+    std::uint8_t m_u8Spielminute = 1;
+    std::uint8_t m_u8Minutenschritt = 1;
+    std::uint8_t m_u8Nachspielzeit = 0;
+    /// Chances per thousand minutes.
+    std::array<float, 2> m_afChancenrate{};
+    std::array<CTeam*, 2> m_apTeam{};
+    /// The strength of each eleven at its last evaluation.
+    std::array<float, 2> m_afAufstellungsstaerke{};
+    std::array<std::uint8_t, 2> m_au8Staerkeklasse{};
+    std::array<std::uint8_t, 2> m_au8Geheimeffekte{};
+    std::array<bool, 2> m_abDrangphase{};
+    /// When a player of the side will take revenge and be sent off; -1 for never.
+    std::array<int, 2> m_aiKartenMinute{-1, -1};
+    bool m_bSchnellrechnung = false;
+    bool m_bBeendet = false;
+    bool m_bPause = false;
+    Phase m_ePhase = Phase::ErsteHalbzeit;
+    Phase m_eNachPhase = Phase::Halbzeitpause;
+    /// How strongly a side eases off, after how many goals, and at what lead.
+    std::array<float, 3> m_afZufallsfaktor{};
+    float m_fStaerkeverhaeltnis = 1;
+    int m_iBallbesitzSaldo = 0;
+    std::array<int, 2> m_aiAbschlussgewicht{1, 1};
+    bool m_bElfmeterschiessenNeu = true;
+    std::array<int, 2> m_aiElfmeterSchuesse{};
+    std::array<std::size_t, 2> m_aiNaechsterSchuetze{};
+    std::array<int, 2> m_aiElfmeterTore{};
+    std::array<std::vector<int>, 2> m_avElfmeterSchuetzen;
+    int m_iStimmungsprozent = 100;
+};

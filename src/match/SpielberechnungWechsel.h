@@ -1,0 +1,39 @@
+#pragma once
+
+#include "match/SpielberechnungData.h"
+
+class CSpielberechnungLogik;
+
+/// Plans and makes the substitutions of the sides that the computer runs.
+class CSpielberechnungWechsel final {
+public:
+    /// The minute of a substitution that is made during the interval.
+    static constexpr int kHalbzeit = 1000;
+
+    struct SGeplanterWechsel {
+        int seite = 0;
+        int minute = 0;
+    };
+
+    void Init(CSpielberechnungLogik* logik);
+    /// Makes the side's substitutions that are due; true when there was one.
+    bool PruefeGeplanteWechsel(int seite, int minute, bool halbzeit);
+    bool TaktischerWechsel(int seite);
+    /// Changes to the formation that fits the players on the pitch, if there is one.
+    void PasseSystemAn(int seite);
+    const std::vector<SGeplanterWechsel>& GetPlan() const { return m_vGeplanteWechsel; }
+
+private:
+    using Kandidaten = STeamSpieldaten::Kandidaten;
+
+    void PlaneWechsel(int seite);
+    const SSpielerSpieldaten* WaehleSchlechtbenotet(const Kandidaten& kandidaten, MannschaftsteilTyp teil, int abstand,
+                                                    int minimum) const;
+    static const SSpielerSpieldaten* WaehleMuedesten(const Kandidaten& kandidaten, MannschaftsteilTyp teil,
+                                                     int minimum);
+    int WaehleEinwechselspieler(const Kandidaten& kandidaten, const SSpielerSpieldaten& raus, MannschaftsteilTyp teil,
+                                int prozent, int maximum) const;
+
+    std::vector<SGeplanterWechsel> m_vGeplanteWechsel;
+    CSpielberechnungLogik* m_pLogik = nullptr;
+};

@@ -1,0 +1,502 @@
+#pragma once
+
+#include "foundation/Basis.h"
+#include "foundation/PackedData.h"
+#include "foundation/SyncObject.h"
+#include "platform/PropertySystem.h"
+#include "spielkern/BefehlsDaten.h"
+#include "spielkern/ISpielbericht.h"
+
+#include <array>
+#include <memory>
+
+class CKader;
+class CLiga;
+class CPokal;
+class CSpielberechnungLogik;
+class CSpieler;
+class CStadion;
+class CTeam;
+class CVerein;
+
+struct SAufstellungseintrag {
+    int m_iSpielerId = -1;
+    std::uint8_t m_eMannschaftsteil = 255;
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_iSpielerId, m_eMannschaftsteil);
+    }
+};
+
+/// A match's figures, final result and flags.
+struct SSpielberichtWerte {
+    std::uint8_t m_u8Stimmung = 0;
+    std::uint16_t m_u16Spielnote = 350;
+    std::uint8_t m_u8Minute = 0;
+    std::uint8_t m_u8Quote1 = 0;
+    std::uint8_t m_u8Quote2 = 50;
+    std::array<std::uint8_t, 2> m_au8Seitenwert{};
+    std::uint8_t m_u8Ballbesitz = 50;
+    std::uint8_t m_u8Abschnitt = 0;
+    std::uint8_t m_u8RegulaereMinute = 1;
+    // The result, valid once it is frozen.
+    int m_iSiegerId = 0;
+    std::array<std::uint8_t, 2> m_au8Tore{};
+    std::array<std::uint8_t, 2> m_au8Elfmetertore{};
+    std::uint16_t m_u16Flags = 0;
+};
+
+/// The record of one match. Everything about its course is worked out from its events when asked for.
+class CSpielbericht final : public CSyncObject, public ISpielbericht, public NPropertySystem::IProperty {
+public:
+    static constexpr const char* PROPERTY_NAME = "Velka.Backend.%s.CSpielbericht.ID_%d";
+    static constexpr std::uint8_t KO_RUNDE = 255;
+
+    /// What the match statistics count per player.
+    enum Zaehler {
+        ZWEIKAMPFQUOTE,
+        GELUNGENE_AKTIONEN,
+        MISSLUNGENE_AKTIONEN,
+        CHANCENAKTIONEN,
+        KOPFBALLQUOTE,
+        ANZAHL_ZAEHLER
+    };
+    using Ereignisse = std::vector<std::unique_ptr<NSpielberechnung::CSpielEreignis>>;
+
+    CSpielbericht() = default;
+    explicit CSpielbericht(CSpielstand* spielstand);
+    ~CSpielbericht() override;
+
+    SKennung GetSyncKennung() const override { return {SyncKlasse::Spielbericht, m_iId}; }
+    void Describe(NPropertySystem::CSenke&) const override {}
+
+    void Save(CSpielstand* spielstand);
+    void Load(CSpielstand* spielstand);
+    void Pack(CSpielstand* spielstand, bool zuruecksetzen);
+    void Unpack(CSpielstand* spielstand);
+    std::uint32_t GetPruefsumme();
+    /// Carries out a SpielberichtBefehl; returns 0.
+    int HandleBefehl(std::uint32_t befehl, CBefehlsDaten daten);
+
+    // ISpielbericht
+    int GetId() const override { return m_iId; }
+    int GetDatum() const override { return m_lDatum; }
+    bool IsUnentschiedenMoeglich() const override { return HatFlag(Flag::UnentschiedenMoeglich); }
+    bool GetMerker6() const override { return HatFlag(Flag::Merker6); }
+    bool IsLiveBerechnung() const override { return HatFlag(Flag::LiveBerechnung); }
+    int GetNote(int spielerId, int minute = -1) const override;
+    void GetNoten(std::map<int, std::uint16_t>& noten) const override;
+    bool IsElfmeterschiessen() const override { return HatFlag(Flag::Elfmeterschiessen); }
+    bool IsVorzeitigEntschieden() const override { return HatFlag(Flag::VorzeitigEntschieden); }
+    bool IsModus3Ende() const override { return HatFlag(Flag::Modus3Ende); }
+    bool IsVerlaengerung() const override { return HatFlag(Flag::Verlaengerung); }
+    bool IsElfmeterschiessen2() const override { return IsElfmeterschiessen(); }
+    bool GetMerker3() const override { return HatFlag(Flag::Merker3); }
+    bool GetMerker4() const override { return HatFlag(Flag::Merker4); }
+    Entscheidungsmodus GetEntscheidungsmodus() const override { return m_u8Entscheidungsmodus; }
+    int GetTeam1Id() const override { return m_iTeam1Id; }
+    int GetTeam2Id() const override { return m_iTeam2Id; }
+    ITeam* GetTeamInterface(int seite) const override;
+    ITeam* GetTeam1Interface() const override { return GetTeamInterface(0); }
+    ITeam* GetTeam2Interface() const override { return GetTeamInterface(1); }
+    int GetGegnerId(int seite) const override;
+    std::map<int, int>* GetSpielerStatus() override { return &m_mapSpielerStatus; }
+    bool HatSpielerStatus2(int userId) const override;
+    int GetErsterSpielerStatus2() const override;
+    std::uint8_t GetMaxWechsel() const override { return m_u8MaxWechsel; }
+    SpielTyp GetArt() const override { return m_u8Art; }
+    int GetRunde() const override { return m_u8Runde; }
+    std::uint8_t GetSpieltag() const override { return m_u8Spieltag; }
+    int GetStadionId() const override { return m_iStadionId; }
+    std::uint8_t GetRasenzustand() const override { return m_u8Rasenzustand; }
+    int GetWettbewerbId() const override { return m_iWettbewerbId; }
+    ILiga* GetLiga() const override;
+    IPokal* GetPokal() const override;
+    int GetHinspielId() const override { return m_iHinspielId; }
+    std::uint8_t GetPunkteSieg() const override { return m_u8PunkteSieg; }
+    std::uint8_t GetPunkteRemis() const override { return m_u8PunkteRemis; }
+    void GetSpielerZaehler(int index, std::map<int, int>& werte) const override;
+    void GetSpielerZaehler1(std::map<int, int>& werte) const override { GetSpielerZaehler(1, werte); }
+    void GetSpielerZaehler2(std::map<int, int>& werte) const override { GetSpielerZaehler(2, werte); }
+    void GetSpielerZaehler3(std::map<int, int>& werte) const override { GetSpielerZaehler(3, werte); }
+    void GetSpielerZaehler4(std::map<int, int>& werte) const override { GetSpielerZaehler(4, werte); }
+    bool KannWechseln(int seite) const override;
+    IStadion* GetStadion() const override;
+    int GetEcken(int seite, int minute = -1) const override;
+    int GetEckenTeam1(int /*minute*/ = -1) const override { return GetEcken(0); }
+    int GetEckenTeam2(int /*minute*/ = -1) const override { return GetEcken(1); }
+    int GetQuote1Team1() const override { return m_stWerte.m_u8Quote1; }
+    int GetQuote1Team2() const override { return 100 - m_stWerte.m_u8Quote1; }
+    int GetQuote2Team1() const override { return m_stWerte.m_u8Quote2; }
+    int GetQuote2Team2() const override { return 100 - m_stWerte.m_u8Quote2; }
+    int GetAnzahlAbseitsfallen(int seite) const override;
+    int GetAnzahlErfolgreicheAbseitsfallen(int seite) const override;
+    std::uint8_t GetSeitenwert(int seite) const override;
+    int GetAnzahlEreignisseBis(int minute = -1) const override;
+    NSpielberechnung::CSpielEreignis* GetEreignis(int index) const override;
+    NSpielberechnung::CSpielEreignis* GetLetztesEreignis() const override;
+    std::uint8_t GetElfmetertoreTeam1(int minute = -1) const override { return GetElfmetertore(0, minute); }
+    std::uint8_t GetElfmetertoreTeam2(int minute = -1) const override { return GetElfmetertore(1, minute); }
+    std::uint8_t GetElfmetertore(int seite, int minute = -1) const override;
+    bool IsGewertet() const override { return HatFlag(Flag::GewertetFuerTeam1) || HatFlag(Flag::GewertetFuerTeam2); }
+    bool IsErgebnisFest() const override { return HatFlag(Flag::ErgebnisFest); }
+    int GetSiegerId() const override;
+    int GetVerliererId() const override;
+    int GetAnzahlNoten() const override { return static_cast<int>(m_mapNoten.size()); }
+    int GetNoteRoh(int spielerId) const override;
+    std::uint8_t GetMinute() const override { return m_stWerte.m_u8Minute; }
+    bool IstAufgestellt(int spielerId) const override;
+    ISpieler* GetAufstellungsspieler(int seite, int index) const override;
+    int GetAnzahlAufstellung(int seite) const override;
+    int GetAufstellungsspielerId(int seite, int index) const override;
+    std::uint8_t GetGruppe() const override { return m_u8Gruppe; }
+    int GetEinsatzminuten(int spielerId, int minute = -1) const override;
+    void GetEingesetzteSpieler(int seite, std::vector<int>& ids, bool mitEinwechslungen) const override;
+    void GetSpielerAufDemPlatz(int seite, MannschaftsteilTyp teil, int minute,
+                               std::vector<ISpieler*>& spieler) const override;
+    void GetHattricks(std::vector<int>& ids) const override;
+    int GetZuschauer5() const override { return Zuschauer(5); }
+    int GetZuschauer6() const override { return Zuschauer(6); }
+    int GetZuschauer56() const override { return Zuschauer(5) + Zuschauer(6); }
+    std::uint8_t GetAuslastung() const override { return m_u8Auslastung; }
+    int GetZuschauer() const override {
+        return Zuschauer(0) + Zuschauer(1) + Zuschauer(2) + Zuschauer(3) + Zuschauer(4);
+    }
+    int GetZuschauer1() const override { return Zuschauer(1); }
+    int GetZuschauer0() const override { return Zuschauer(0); }
+    int GetZuschauer3() const override { return Zuschauer(3); }
+    int GetZuschauer2() const override { return Zuschauer(2); }
+    int GetZuschauer4() const override { return Zuschauer(4); }
+    std::uint8_t GetGruppenspieltag() const override { return m_u8Gruppenspieltag; }
+    int GetSpielnoteBerechnet(int minute = -1) const override;
+    int GetAnzahlKarten(int seite, int minute, NSpielberechnung::KartenTyp typ) const override;
+    int GetAnzahlKartenEreignisse(int seite = -1, int minute = -1) const override;
+    int GetAnzahlTore(int seite = -1, int minute = -1) const override;
+    std::uint8_t GetTore(int seite, int minute = -1) const override;
+    std::uint8_t GetToreTeam1(int minute = -1) const override { return GetTore(0, minute); }
+    std::uint8_t GetToreTeam2(int minute = -1) const override { return GetTore(1, minute); }
+    std::uint8_t GetHalbzeittoreTeam1(int minute = -1) const override;
+    std::uint8_t GetHalbzeittoreTeam2(int minute = -1) const override;
+    int GetBallbesitz(int seite) const override;
+    std::uint8_t GetSpielerZaehler0(int spielerId) const override;
+    int GetAnzahlWechsel(int seite, int minute, bool nurMitEinwechslung) const override;
+    NSpielberechnung::CSpielerAuswechslung* GetWechsel(int index, bool nurMitEinwechslung) const override;
+    int GetAnzahlStrafstoesse(int seite = -1, int minute = -1) const override;
+    int GetAnzahlElfmeterschuesse(int seite = -1, int minute = -1) const override;
+    void GetToreListe(std::vector<NSpielberechnung::CSpielTorchance>* tore, int seite = -1,
+                      int minute = -1) const override;
+    NSpielberechnung::CSpielTorchance* GetTor(int index) const override;
+    int GetAnzahlTorchancen(int seite = -1, int minute = -1) const override;
+    void GetTorchancen(std::vector<NSpielberechnung::CSpielTorchance>* chancen, int seite = -1,
+                       int minute = -1) const override;
+    NSpielberechnung::CSpielTorchance* GetTorchance(int index) const override;
+    int GetAnzahlKleineChancen(int seite = -1, int minute = -1) const override;
+    NSpielberechnung::CSpielKleineTorChance* GetKleineChance(int index) const override;
+    int GetAnzahlVerletzungen(int seite = -1, int minute = -1) const override;
+    NSpielberechnung::CSpielerVerletzung* GetVerletzung(int index) const override;
+    NSpielberechnung::CSpielerElfmeter* GetStrafstoss(int index) const override;
+    void GetStrafstoesse(std::vector<NSpielberechnung::CSpielerElfmeter>* elfmeter, int seite = -1,
+                         int minute = -1) const override;
+    NSpielberechnung::CSpielElfmeter* GetElfmeterschuss(int index) const override;
+    void GetElfmeterschuesse(std::vector<NSpielberechnung::CSpielElfmeter>* schuesse, int seite = -1,
+                             int minute = -1) const override;
+    void GetKarten(std::vector<NSpielberechnung::CSpielerKarte>* karten, int seite = -1,
+                   int minute = -1) const override;
+    NSpielberechnung::CSpielerKarte* GetKarte(int index) const override;
+    bool HatGelbeKarte(int spielerId, int minute = -1) const override;
+    bool HatRoteKarte(int spielerId, int minute = -1) const override;
+    void GetVerwarnungen(std::vector<NSpielberechnung::CSpielerVerwarnung>* verwarnungen, int seite = -1,
+                         int minute = -1) const override;
+    NSpielberechnung::CSpielerVerwarnung* GetVerwarnung(int index) const override;
+    bool IstVerwarnt(int spielerId, int minute = -1) const override;
+    int GetSchiedsrichterId() const override { return m_iSchiedsrichterId; }
+    std::uint16_t GetSpielnote() const override { return m_stWerte.m_u16Spielnote; }
+    int GetWetter() const override { return m_iWetter; }
+    int GetGlanzparaden(int spielerId, int minute = -1) const override;
+    bool IstBeobachter(int id) const override;
+    Heimstatus GetHeimstatus(int seite) const override;
+    int GetToreVonSpieler(int spielerId, int minute = -1) const override;
+    int GetTorvorlagenVonSpieler(int spielerId, int minute = -1) const override;
+    NSpielberechnung::CSpielEreignis* GetEreignis2(int index) const override { return GetEreignis(index); }
+    bool IsPflichtspiel() const override { return m_u8Art != SpielTyp::Freundschaft; }
+    std::uint8_t GetStimmung() const override { return m_stWerte.m_u8Stimmung; }
+    std::uint8_t GetAbschnitt() const override { return m_stWerte.m_u8Abschnitt; }
+    std::uint8_t GetRegulaereMinute() const override { return m_stWerte.m_u8RegulaereMinute; }
+    MannschaftsteilTyp GetAufstellungsMannschaftsteil(int seite, int index) const override;
+
+    // The fixture. Its creator sets it before the record first travels.
+    void SetId(int id) { m_iId = id; }
+    void SetArt(SpielTyp art) { m_u8Art = art; }
+    void SetWettbewerbId(int id) { m_iWettbewerbId = id; }
+    void SetRunde(int runde) { m_u8Runde = static_cast<std::uint8_t>(runde); }
+    void SetDatum(std::uint32_t julianisch) { m_lDatum = julianisch; }
+    void SetTeam1Id(int id) { m_iTeam1Id = id; }
+    void SetTeam2Id(int id) { m_iTeam2Id = id; }
+    void SetPunkteSieg(int punkte) { m_u8PunkteSieg = static_cast<std::uint8_t>(punkte); }
+    void SetPunkteRemis(int punkte) { m_u8PunkteRemis = static_cast<std::uint8_t>(punkte); }
+    void SetGruppe(int gruppe) { Schreibe(m_u8Gruppe, gruppe); }
+    /// The index of the pairing within its round.
+    void SetSpieltag(int paarung) { Schreibe(m_u8Spieltag, paarung); }
+    void SetMaxWechsel(int wechsel) { Schreibe(m_u8MaxWechsel, wechsel); }
+    void SetGruppenspieltag(int spieltag) { Schreibe(m_u8Gruppenspieltag, spieltag); }
+    /// A return match must decide the tie.
+    void SetHinspielId(int id);
+    void SetEntscheidungsmodus(Entscheidungsmodus modus) {
+        Setze(m_u8Entscheidungsmodus, modus, Feld::Entscheidungsmodus);
+    }
+    void SetSchiedsrichterId(int id) { Schreibe(m_iSchiedsrichterId, id, Feld::Schiedsrichter); }
+
+    // The day of the match
+    void SetStadionId(int id) { Setze(m_iStadionId, id, Feld::Stadion); }
+    void SetWetter(int wetter) { Setze(m_iWetter, wetter, Feld::Wetter); }
+    void SetRasenzustand(int zustand) { Setze(m_u8Rasenzustand, zustand, Feld::Rasenzustand); }
+    void SetAuslastung(int prozent) { Setze(m_u8Auslastung, prozent, Feld::Auslastung); }
+    void SetZuschauer0(int kategorie5) { SetZuschauer(0, kategorie5, Feld::Zuschauer0); }
+    void SetZuschauer1(int kategorie4) { SetZuschauer(1, kategorie4, Feld::Zuschauer1); }
+    void SetZuschauer2(int kategorie3) { SetZuschauer(2, kategorie3, Feld::Zuschauer2); }
+    void SetZuschauer3(int kategorie2) { SetZuschauer(3, kategorie2, Feld::Zuschauer3); }
+    void SetZuschauer4(int kategorie6) { SetZuschauer(4, kategorie6, Feld::Zuschauer4); }
+    void SetZuschauer5(int heim) { SetZuschauer(5, heim, Feld::Zuschauer5); }
+    void SetZuschauer6(int gast) { SetZuschauer(6, gast, Feld::Zuschauer6); }
+    SpielAnzeige GetAnzeige() const { return m_u8Anzeige; }
+    void SetAnzeige(SpielAnzeige anzeige) { Setze(m_u8Anzeige, anzeige, Feld::Anzeige); }
+    void AddAufstellungseintrag(int seite, int spielerId, MannschaftsteilTyp teil);
+    /// Adds or removes a receiver who follows the match live.
+    void SetzeBeobachter(bool hinzufuegen, int id);
+
+    void SetUnentschiedenMoeglich(bool an) { SetFlag(Flag::UnentschiedenMoeglich, an); }
+    void SetLiveBerechnung(bool an) { SetFlag(Flag::LiveBerechnung, an); }
+    void SetVorzeitigEntschieden(bool an) { SetFlag(Flag::VorzeitigEntschieden, an); }
+    void SetModus3Ende(bool an) { SetFlag(Flag::Modus3Ende, an); }
+    void SetElfmeterschiessen(bool an) { SetFlag(Flag::Elfmeterschiessen, an); }
+    void SetVerlaengerung(bool an) { SetFlag(Flag::Verlaengerung, an); }
+    void SetMerker3(bool an) { SetFlag(Flag::Merker3, an); }
+    void SetMerker4(bool an) { SetFlag(Flag::Merker4, an); }
+    void SetMerker6(bool an) { SetFlag(Flag::Merker6, an); }
+    /// The home side's manager (11) or the away side's (12) was sent to the stands.
+    void SetMerker11() { SetFlag(Flag::Merker11, true); }
+    void SetMerker12() { SetFlag(Flag::Merker12, true); }
+    bool GetMerker11() const { return HatFlag(Flag::Merker11); }
+    bool GetMerker12() const { return HatFlag(Flag::Merker12); }
+
+    // The course of the match
+    void SetStimmung(int stimmung) { Setze(m_stWerte.m_u8Stimmung, stimmung, Feld::Stimmung); }
+    void SetSpielnote(int note) { Setze(m_stWerte.m_u16Spielnote, note, Feld::Spielnote); }
+    void SetMinute(int minute) { Setze(m_stWerte.m_u8Minute, minute, Feld::Minute); }
+    void SetQuote1(int prozent) { Setze(m_stWerte.m_u8Quote1, prozent, Feld::Quote1); }
+    void SetQuote2(int prozent) { Setze(m_stWerte.m_u8Quote2, prozent, Feld::Quote2); }
+    void SetBallbesitz(int prozent) { Setze(m_stWerte.m_u8Ballbesitz, prozent, Feld::Ballbesitz); }
+    void SetAbschnitt(int abschnitt) { Setze(m_stWerte.m_u8Abschnitt, abschnitt, Feld::Abschnitt); }
+    void SetRegulaereMinute(int minute) { Setze(m_stWerte.m_u8RegulaereMinute, minute, Feld::RegulaereMinute); }
+    void SetSpielerZaehler(int spielerId, Zaehler zaehler, int wert);
+    /// Gives the event the current minute and keeps a copy.
+    void AddEreignis(NSpielberechnung::CSpielEreignis* ereignis);
+    void BerechneNoten(bool runden, const CSpielberechnungLogik& logik);
+    void ErgebnisFestschreiben(bool festschreiben);
+    /// Awards the match 3:0, with true to the away side.
+    void WerteKampflos(bool fuerTeam2);
+
+    /// 0 or 1 for a side or a team's ID; else -1.
+    int GetSeite(int seite) const {
+        return seite == 0 || seite == 1 ? seite
+               : seite == -1            ? -1
+               : seite == m_iTeam1Id    ? 0
+               : seite == m_iTeam2Id    ? 1
+                                        : -1;
+    }
+    int GetTeamId(int seite) const;
+    CTeam* GetTeam(int seite) const;
+    CTeam* GetTeam1() const { return GetTeam(0); }
+    CTeam* GetTeam2() const { return GetTeam(1); }
+    CTeam* GetGegnerTeam(int seite) const;
+    int GetVereinId1() const;
+    int GetVereinId2() const;
+    CVerein* GetVerein1() const;
+    CVerein* GetVerein2() const;
+    CLiga* GetLigaObjekt() const;
+    CPokal* GetPokalObjekt() const;
+    CStadion* GetStadionObjekt() const;
+    CSpieler* GetAufstellungsspielerObjekt(int seite, int index) const;
+    /// Replaces the list by the managers whose observation is of kind 2.
+    void GetSpielerMitStatus2(std::vector<int>& userIds) const;
+    /// The starters, then those who came on.
+    void GetEingesetzteSpielerMitTeil(int seite, std::vector<SAufstellungseintrag>& eintraege) const;
+    std::vector<int> EingesetzteSpieler(int seite, bool mitEinwechslungen = true) const;
+    bool IstEingewechselt(int spielerId, int minute = -1) const;
+    /// The shots that a goalkeeper had a hand in.
+    int GetParaden(int spielerId, int minute = -1) const;
+    /// Goals from play and from the shoot-out.
+    int GetToreMitElfmetern(int seite) const { return GetTore(seite) + GetElfmetertore(seite); }
+    /// The grades as stored, by player ID.
+    const std::map<int, std::uint16_t>& Noten() const { return m_mapNoten; }
+    const Ereignisse& AlleEreignisse() const { return m_vEreignisse; }
+    int ZaehleEreignisse(int seite, int minute, NSpielberechnung::SpielEreignisse_e typ) const;
+    NSpielberechnung::CSpielEreignis* GetEreignisNachTyp(int index, NSpielberechnung::SpielEreignisse_e typ) const;
+
+    /// The first event of class T, of the side and up to the minute, for which `treffer` holds; or null.
+    template <class T, class Treffer>
+    T* EreignisSuchen(int seite, int minute, Treffer treffer) const {
+        const int teamId = GetTeamId(seite);
+        const int grenze = minute == -1 ? m_stWerte.m_u8Minute + 1 : minute;
+        for (const auto& ereignis : m_vEreignisse) {
+            if (ereignis->m_u8Minute > grenze) break;
+            if constexpr (!std::is_same_v<T, NSpielberechnung::CSpielEreignis>) {
+                if (ereignis->m_eTyp != T::kTyp) continue;
+            }
+            if (seite != -1 && ereignis->m_iTeamId != teamId) continue;
+            if (treffer(static_cast<const T&>(*ereignis))) return static_cast<T*>(ereignis.get());
+        }
+        return nullptr;
+    }
+    /// Hands every event of class T to `besuch`, in the order of the match.
+    template <class T, class Besuch>
+    void FuerJedes(Besuch besuch, int seite = -1, int minute = -1) const {
+        EreignisSuchen<T>(seite, minute, [&](const T& ereignis) { return besuch(ereignis), false; });
+    }
+    template <class Besuch>
+    void FuerJedesTor(Besuch besuch, int seite = -1, int minute = -1) const {
+        FuerJedes<NSpielberechnung::CSpielTorchance>(
+            [&](const auto& chance) {
+                if (chance.IstTor()) besuch(chance);
+            },
+            seite, minute);
+    }
+    /// Only the changes in which somebody came on.
+    template <class Besuch>
+    void FuerJedeEinwechslung(Besuch besuch, int seite = -1) const {
+        FuerJedes<NSpielberechnung::CSpielerAuswechslung>(
+            [&](const auto& wechsel) {
+                if (wechsel.m_iSpielerReinId != -1) besuch(wechsel);
+            },
+            seite);
+    }
+    /// Whether the player was sent off with a second yellow card.
+    bool HatGelbRoteKarte(int spielerId) const;
+
+    // After the match
+    void KartenAuswerten();
+    void SperrenAbsitzen(const CKader* kader, const CLiga* liga, const CPokal* pokal) const;
+    /// What the match is worth to its players: international and league experience.
+    void GetSpielgewicht(std::uint8_t& punkte, float& faktor) const;
+    void TeamNachbereiten(CTeam* team);
+    void FansNachSpiel(const CTeam* team) const;
+    void BoerseNachSpiel(const CTeam* team) const;
+    void ErgebnisAnWettbewerb();
+    /// Invents a matchday for a youth squad's career records; `niveau` is the strength of the club's league.
+    static void HintergrundStatistik(const CKader* kader, int niveau);
+
+private:
+    /// The bits of the change mask.
+    enum class Feld {
+        Stimmung,
+        Spielnote,
+        Minute,
+        Quote1,
+        Quote2,
+        SeitenwertHeim,
+        SeitenwertGast,
+        Ballbesitz,
+        Abschnitt,
+        RegulaereMinute,
+        Ergebnis,
+        Flags,
+        Wetter,
+        Zuschauer1,
+        Zuschauer0,
+        Zuschauer3,
+        Zuschauer2,
+        Zuschauer4,
+        Rasenzustand,
+        Stadion,
+        Zuschauer5,
+        Zuschauer6,
+        Auslastung,
+        Anzeige,
+        Entscheidungsmodus,
+        Schiedsrichter,
+    };
+    enum class Flag {
+        GewertetFuerTeam2,
+        GewertetFuerTeam1,
+        ErgebnisFest,
+        Merker3,
+        Merker4,
+        UnentschiedenMoeglich,
+        Merker6,
+        VorzeitigEntschieden,
+        Modus3Ende,
+        Elfmeterschiessen,
+        Verlaengerung,
+        Merker11,
+        Merker12,
+        LiveBerechnung,
+    };
+
+    /// A setter that marks even an unchanged value.
+    template <class T, class... Bit>
+    void Schreibe(T& feld, int wert, Bit... bit) {
+        feld = static_cast<T>(wert);
+        MarkChanged(bit...);
+    }
+    bool HatFlag(Flag flag) const { return (m_stWerte.m_u16Flags >> Zahl(flag) & 1) != 0; }
+    void SetFlag(Flag flag, bool an);
+    int Zuschauer(int eintrag) const { return m_stZuschauer[eintrag]; }
+    void SetZuschauer(int eintrag, int anzahl, Feld feld) { Setze(m_stZuschauer[eintrag], anzahl & 0xFFFFFF, feld); }
+    const SAufstellungseintrag* Aufstellungseintrag(int seite, int index) const;
+    void BerechneErgebnis();
+    void SendeEreignis(const NSpielberechnung::CSpielEreignis& ereignis) const;
+    template <class T, class Bedingung>
+    int Zaehle(int seite, int minute, Bedingung bedingung) const;
+    template <class T>
+    void Sammle(std::vector<T>* liste, int seite, int minute) const;
+    template <class Archiv>
+    void Kopf(Archiv& a);
+    template <class Archiv>
+    void ZuschauerBytes(Archiv& a);
+    template <class Archiv>
+    void Verlauf(Archiv& a, bool mitTyp = true);
+    template <class Archiv>
+    void Felder(Archiv& a);
+    template <class Archiv>
+    void Aenderungen(Archiv& a, bool zuruecksetzen);
+
+    std::uint8_t m_u8Gruppe = 0;
+    std::uint8_t m_u8Runde = 0;
+    std::uint8_t m_u8Spieltag = 0;
+    std::uint8_t m_u8MaxWechsel = 5;
+    SpielTyp m_u8Art = SpielTyp::Liga;
+    std::uint8_t m_u8Gruppenspieltag = 0;
+    std::uint8_t m_u8PunkteSieg = 3;
+    std::uint8_t m_u8PunkteRemis = 1;
+    int m_iId = -1;
+    int m_iWettbewerbId = -1;
+    int m_iSchiedsrichterId = -1;
+    int m_iTeam1Id = -1;
+    int m_iTeam2Id = -1;
+    int m_iHinspielId = -1;
+    std::uint32_t m_lDatum = 0;
+    std::array<std::vector<SAufstellungseintrag>, 2> m_avAufstellung;
+    SSpielberichtWerte m_stWerte;
+    int m_iWetter = 2;
+    std::uint8_t m_u8Rasenzustand = 0;
+    int m_iStadionId = -1;
+    /// Block categories 5, 4, 3, 2 and 6, then the home and the away crowd; 24 bits each.
+    std::array<int, 7> m_stZuschauer{};
+    std::uint8_t m_u8Auslastung = 0;
+    SpielAnzeige m_u8Anzeige = SpielAnzeige::Ergebnis;
+    Entscheidungsmodus m_u8Entscheidungsmodus = Entscheidungsmodus::Keiner;
+    Ereignisse m_vEreignisse;
+    std::map<int, std::array<std::uint8_t, ANZAHL_ZAEHLER>> m_mapSpielerZaehler;
+    std::map<int, std::uint16_t> m_mapNoten;
+
+    // Neither saved nor sent.
+    std::map<int, int> m_mapSpielerStatus;
+    std::vector<int> m_vBeobachter;
+    std::vector<NSpielberechnung::Atmosphaerenart> m_vAtmosphaere;
+};
+
+SPIELKERN_KONKRET(ISpielbericht, CSpielbericht);
+
+/// Carries a finished match into the world. It must run exactly once for each.
+void SpielberichtAuswerten(CSpielbericht* bericht);

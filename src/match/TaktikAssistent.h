@@ -1,0 +1,28 @@
+#pragma once
+
+#include "spielkern/AufstellungsModus.h"
+
+class CSpielbericht;
+class CSpieler;
+class CTeam;
+
+/// Gets both sides ready for a match: line-ups, benches and the computer's rotation.
+class CTaktikAssistent final {
+public:
+    static void BereiteSpielVor(CSpielbericht* spiel);
+    /// Rests or drops players of a computer team, and returns the mode in which to choose its bench.
+    static AufstellungsModus Rotieren(const CSpielbericht* spiel, CTeam* team, CTeam* gegner);
+    static void RotierenUndBank(const CSpielbericht* spiel, CTeam* team, CTeam* gegner);
+
+private:
+    /// Whether `kandidat` should leave the eleven rather than `bisher`.
+    using Wahlregel = bool (*)(CSpieler* bisher, CSpieler* kandidat);
+
+    /// True when a human manager is in charge of the side.
+    static bool BereiteSeiteVor(CSpielbericht* spiel, CTeam* team, const CTeam* gegner);
+    static bool TauscheSpieler(const CSpielbericht* spiel, CTeam* team, Wahlregel regel, int prozent);
+    static bool WaehleMuedesten(CSpieler* bisher, CSpieler* kandidat);
+    static bool WaehleUnterNiveau(CSpieler* bisher, CSpieler* kandidat);
+    static bool WaehleSchwaechsten(CSpieler* bisher, CSpieler* kandidat);
+    static bool WaehleErsatzmann(CSpieler* raus, CSpieler* bisher, CSpieler* kandidat, int prozent);
+};
