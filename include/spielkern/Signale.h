@@ -74,6 +74,8 @@ enum class Signal : std::int32_t {
     Tageswechsel = 37,
     /// Players failed the test of a whole squad; packet: list of player IDs.
     DopingprobeKader = 38,
+    /// Players of the manager have tested positive; packet: list of player IDs.
+    DopingPositiv = 39,
     /// The match that a manager follows is about to start; packet: match ID.
     SpielBeginnt = 40,
     /// The results of the day can be shown; packet: list of match IDs.
@@ -299,6 +301,8 @@ enum class Signal : std::int32_t {
     Weihnachten = 152,
     /// It is the last day of the year in the game and for real; packet without payload.
     Silvester = 153,
+    /// The club that the manager owned has left the league system and is sold; packet: club ID, proceeds.
+    EigenerVereinAbgestiegen = 154,
     /// A search for sessions has ended; no data.
     SitzungssucheBeendet = 156,
     /// The name of the server; data: CServerStatus with the text.
