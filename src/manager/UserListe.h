@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+class CUser;
+
+/// The manager at that position of the list, or with that person ID; null for anything else.
+CUser* GetUser(int indexOderId);
+int GetAnzahlUser();
+/// The person IDs of all human managers, in the order of their creation.
+const std::vector<int>& GetUserIdListe();
+/// The managers themselves, as a copy that stays valid while the list changes.
+std::vector<CUser*> AlleUser();
+/// Does nothing for an ID that the list already holds.
+void AddUserId(int id);
+void EntferneUserId(int id);

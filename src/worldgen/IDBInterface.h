@@ -1,0 +1,40 @@
+#pragma once
+
+#include "worldgen/WeltDaten.h"
+
+/// What the library wants to know about a set of clubs before it hands out their squads.
+struct SDBKaderVorbereitung {
+    std::uint32_t m_u32VereinKey = 0;
+    std::uint32_t m_u32AnzahlTeams = 0;
+};
+
+/// The world database, as its library hands it out. Every list is replaced, not appended to.
+class IDBInterface {
+public:
+    virtual void GetStadionvorlagen(int datensatz, std::vector<SDBStadion>& vorlagen) = 0;
+    virtual void GetLand(int landId, SDBLand& land) = 0;
+    virtual void GetLiga(int ligaId, SDBLiga& liga, std::vector<std::uint32_t>& vereinKeys) = 0;
+    virtual void GetVereine(int landId, std::vector<SDBVerein>& vereine, const SDBLand& land) = 0;
+    virtual void GetKader(const std::vector<std::uint32_t>& vereinKeys, std::vector<SDBTeam>& teams,
+                          const std::vector<SDBKaderVorbereitung>& vorbereitung) = 0;
+    virtual void GetKaderVorbereitung(const std::vector<std::uint32_t>& vereinKeys,
+                                      std::vector<SDBKaderVorbereitung>& vorbereitung) = 0;
+    virtual void GetSpielernamen(int landId, std::vector<SDBSpielername>& namen) = 0;
+    virtual void GetVereinspersonen(int landId, std::vector<SDBVereinsperson>& personen) = 0;
+    virtual void GetNamensPool(SDBNamensPool& pool) = 0;
+    virtual void GetLandEintraege(int landId, std::vector<SLandEintrag>& personen) = 0;
+    /// Country 0 stands for all.
+    virtual void GetSponsoren(int landId, std::vector<SDBSponsor>& sponsoren) = 0;
+    virtual void GetCities(std::vector<SDBCity>& cities) = 0;
+    virtual bool GetLaenderListe(std::vector<SDBEintrag>& laender) = 0;
+    virtual void GetLigenListe(const SDBLandSchluessel& land, std::vector<SDBEintrag>& ligen) = 0;
+    virtual void GetVerbaende(std::vector<SDBVerband>& verbaende) = 0;
+    virtual void GetWelt(SDBWelt& welt) = 0;
+
+protected:
+    ~IDBInterface() = default;
+};
+
+/// The library's two entry points, "DBInterfaceCreate" and "DBInterfaceRelease".
+using DBInterfaceCreateFunktion = bool(IDBInterface** datenbank, char* dateiname);
+using DBInterfaceReleaseFunktion = void(IDBInterface** datenbank);

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "worldgen/WeltDaten.h"
+
+class CDBImporter;
+
+/// The head of the caches that are not land files.
+struct SCacheKopf {
+    /// The first two are filled in laender.bin only; together they say which database the caches stem from.
+    std::array<std::uint32_t, 16> m_au32Satzgroessen{};
+    std::array<std::uint16_t, 8> m_au16Zeitstempel{};
+    std::uint32_t m_u32Magic = 0;
+    std::uint32_t m_u32Version = 5;
+    std::uint32_t m_u32Anzahl = 0;
+    std::uint32_t m_u32Kopfgroesse = 96;
+};
+static_assert(sizeof(SCacheKopf) == 96);
+
+/// Writes and reads the binary world caches. A reader answers false for a missing, foreign or truncated file.
+class CLumoExporter final {
+public:
+    CLumoExporter();
+
+    const std::string& GetOrdner() const { return m_strOrdner; }
+
+    /// Whether the caches stem from the present database file. Without that file they count as current.
+    bool CheckLaenderHeader() const;
+    /// Fills record sizes and time stamp; false when there is no database file.
+    static bool MakeHeader(SCacheKopf& kopf);
+    bool ExportAll();
+    bool WriteNamensPool(const CDBImporter& importer) const;
+    bool WriteLand(std::int32_t laenderTyp, CDBImporter& importer) const;
+    bool WriteVerbaende(const CDBImporter& importer) const;
+    bool WriteSponsoren(const CDBImporter& importer) const;
+    bool WriteCities(const CDBImporter& importer) const;
+    bool WriteLaender(CDBImporter& importer) const;
+
+    bool LoadLaender(std::vector<SDBLand>& laender, SDBWelt& welt) const;
+    bool LoadVerbaende(std::vector<SDBVerband>& verbaende) const;
+    bool LoadSponsoren(std::vector<SDBSponsor>& sponsoren) const;
+    bool LoadCities(std::vector<SDBCity>& cities) const;
+
+    /// One land file is open at a time; the readers below append from it.
+    bool OpenLand(std::int32_t dbId);
+    bool CloseLand();
+    bool ReadLigen(std::vector<SDBLiga>& ligen) const;
+    bool ReadLandEintraege(std::list<SLandEintrag>& personen) const;
+    bool ReadSpielernamen(std::vector<SDBSpielername>& namen) const;
+    bool ReadVereinspersonen(std::vector<SDBVereinsperson>& personen) const;
+    /// Marks the club as taken. A team that the club does not have is left alone.
+    bool ReadVerein(std::uint32_t key, SDBVerein& verein, SDBTeam& profis, SDBTeam& amateure);
+    /// Strength and key of every club not yet taken, the strongest first.
+    void ReadFreieVereine(std::vector<std::pair<std::uint32_t, std::uint32_t>>& vereine) const;
+
+private:
+    struct SLandKopf {
+        std::uint32_t magic = 0;
+        std::uint32_t version = 5;
+        std::uint32_t ligen = 0;
+        std::uint32_t vereine = 0;
+        std::uint32_t personen = 0;
+        std::uint32_t spielernamen = 0;
+        std::uint32_t vereinspersonen = 0;
+        std::uint32_t reserve = 0;
+        std::uint32_t ligenAb = 0;
+        std::uint32_t personenAb = 0;
+        std::uint32_t spielernamenAb = 0;
+        std::uint32_t vereinspersonenAb = 0;
+    };
+    struct SVereinsIndex {
+        std::uint32_t key = 0;
+        std::uint32_t profisKey = 0;
+        std::uint32_t staerke = 0;
+        std::uint32_t amateureKey = 0;
+        std::uint32_t ab = 0;
+    };
+
+    /// Empty when the file cannot be read.
+    std::string Lies(const std::string& name) const;
+    bool Schreibe(const std::string& name, const std::string& inhalt) const;
+
+    std::string m_strOrdner;
+    bool m_bLandOffen = false;
+    std::string m_strLanddatei;
+    SLandKopf m_LandKopf;
+    std::vector<SVereinsIndex> m_vIndex;
+    std::vector<bool> m_vGenommen;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+// The building of a new game's world from the binary caches.
+
+#include <cstdint>
+
+#include "spielkern/KaderTyp.h"
+#include "spielkern/PokalTyp.h"
+
+class CDateninitialisierung;
+class spielstart_user;
+struct SSpielstartDaten;
+
+/// False when a cache is missing or damaged; what has been built until then stays in the registries.
+bool ImportiereWelt(CDateninitialisierung& kontext, const SSpielstartDaten& einstellungen);
+
+/// Lets the name generator read the cached name pool.
+void OeffneNamensPool();
+
+/// Signs the sponsors that the database names, and finds partners for every place that stays empty. It discards
+/// existing contracts, so only the first season start may call it.
+void VergebeWerbevertraege();
+
+/// Creates a human manager and gives him his start club. Returns his person ID.
+std::int32_t UebernehmeStartverein(const spielstart_user& start);
+
+/// The year of the next continental championship of that type for the senior or the junior national teams.
+int NaechstesTurnierjahr(PokalTyp typ, KaderTyp kader);
+int NaechsteWeltmeisterschaft(KaderTyp kader);
+int NaechsterConfederationscup();
