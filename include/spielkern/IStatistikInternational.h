@@ -30,12 +30,6 @@ struct STrainerBilanz {
     std::uint16_t Punkte = 0;
 };
 
-struct STrainerStation {
-    int TrainerId = -1;
-    int VereinId = -1; ///< His first club.
-    std::uint16_t Anzahl = 0;
-};
-
 /// The four kinds of European place that a league hands out.
 enum class StartplatzArt : std::int32_t {
     ChampionsLeague = 0,
@@ -50,6 +44,12 @@ enum class StartplatzArt : std::int32_t {
 /// Indices count from 0; outside a ranking an ID is -1 and every other answer 0.
 class IStatistikInternational {
 public:
+    struct STrainerStation {
+        int TrainerId = -1;
+        int VereinId = -1; ///< His first club.
+        std::uint16_t Anzahl = 0;
+    };
+
     /// A season's transfer holds the old team, the new team and the fee; a record payment holds the club, the
     /// signing fee and the season.
     struct STransferEintrag {

@@ -53,14 +53,6 @@ struct SFreundschaftsspiel {
     CDatum Datum;
 };
 
-struct SFreundschaftsspielBilanz {
-    std::uint16_t Spiele = 0;
-    std::uint16_t Tore = 0;
-    std::uint16_t Gegentore = 0;
-    std::uint32_t Zuschauer = 0;
-    std::uint32_t Zuschauerschnitt = 0;
-};
-
 /// The first team's running league series.
 struct SSerien {
     struct SErgebnisse {
@@ -128,6 +120,14 @@ struct SNationalspieler {
 /// A human manager's time at his present club.
 class IStatistikUserEwig {
 public:
+    struct SFreundschaftsspielBilanz {
+        std::uint16_t Spiele = 0;
+        std::uint16_t Tore = 0;
+        std::uint16_t Gegentore = 0;
+        std::uint32_t Zuschauer = 0;
+        std::uint32_t Zuschauerschnitt = 0;
+    };
+
     /// Appends the newest transfers until the list holds 50.
     virtual void GetTransfers(std::vector<STransfer>& transfers) const = 0;
     /// Appends the players who left the club.

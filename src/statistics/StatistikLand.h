@@ -1,0 +1,46 @@
+#pragma once
+
+#include "spielkern/IStatistikLand.h"
+#include "statistics/StatistikManager.h"
+#include "statistics/StatistikPokal.h"
+
+class CLiga;
+
+/// A country's history.
+class CStatistikLand final : public CStatistik, public IStatistikLand {
+public:
+    static constexpr StatistikTyp kTyp = StatistikTyp::Land;
+
+    void GetPokale(std::vector<int>& pokalIds) const override;
+    IStatistikPokalendspiele* GetEndspiele(int wettbewerbId) override;
+    IStatistikPokal* GetPokalStatistik() override;
+    void GetQualifikanten(std::vector<SQualifikant>& qualifikanten) const override;
+    void GetTrainerDesJahres(std::vector<STrainerDesJahres>& trainer) const override { trainer = TrainerDesJahres; }
+    void GetGroessteStadien(std::vector<SGrossesStadion>& stadien) const override;
+    void GetTransfers(std::vector<SLandTransfer>& transfers) const override { transfers = Transfers; }
+
+    /// Records the final of a domestic cup.
+    static void SpielAuswertenLand(const CSpielbericht* spiel);
+
+    void SaisonAbschluss() override;
+    /// At the end of the league's season.
+    void BucheQualifikanten(CLiga* liga);
+    void AddTrainerDesJahres(int trainerId, std::uint8_t wert1, std::uint8_t wert2);
+    void AddLandTransfer(std::uint32_t abloese, int spielerId, int alterTeamId, int neuerTeamId, const CDatum& datum);
+    void SpieltagFortschreibenLand(int wettbewerbId, const std::vector<ISpielbericht*>& spiele);
+
+    CStatistikPokal PokalStatistik{this};
+
+private:
+    void SaveDaten(CSpielstand* spielstand) override;
+    void LoadDaten(CSpielstand* spielstand) override;
+    template <class Archiv>
+    void Felder(Archiv& a);
+
+    std::map<int, CStatistikPokalendspiele> Endspiele;
+    std::vector<SQualifikant> Qualifikanten;
+    std::vector<STrainerDesJahres> TrainerDesJahres;
+    std::vector<SLandTransfer> Transfers;
+};
+
+SPIELKERN_KONKRET(IStatistikLand, CStatistikLand);

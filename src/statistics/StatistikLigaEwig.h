@@ -1,0 +1,64 @@
+#pragma once
+
+#include "spielkern/IStatistikLigaEwig.h"
+#include "statistics/StatistikManager.h"
+
+class CLiga;
+class CTabelleHistorisch;
+class CTeam;
+
+/// A league's history.
+class CStatistikLigaEwig final : public CStatistik, public IStatistikLigaEwig {
+public:
+    static constexpr StatistikTyp kTyp = StatistikTyp::LigaEwig;
+
+    CStatistikLigaEwig();
+    ~CStatistikLigaEwig() override;
+
+    int GetAnzahlSaisons() const override;
+    int GetSaisonJahr(int index) const override;
+    bool GetElfDerSaison(int saison, SElfDesSpieltags& elf) const override;
+    void GetEwigeTabelle(bool nachPunkten, std::vector<SZeile>& tabelle) const override;
+    void GetTrainerwechselProSaison(std::vector<std::pair<int, int>>& wechsel) const override;
+    void GetTrainerwechselProTeam(std::vector<STrainerverschleiss>& wechsel) const override;
+    void GetTabellenfuehrungen(std::vector<STabellenfuehrung>& fuehrungen) const override;
+    const std::vector<SHistorischeZeile>* GetHistorischeTabelle(int saison, TabellenArt art) const override;
+
+    /// After a matchday, before the league's counter moves on.
+    void NachSpieltag();
+    /// Counts a change of coach for this league and for the team's club.
+    void ZaehleTrainerwechsel(const CTeam* team);
+    /// Keeps the eleven and the final table of the season that is ending.
+    void ArchiviereSaison(int saison);
+    void BildeElfDerSaison(SElfDesSpieltags& elf) const;
+    void SpeichereTabelle(int saison);
+    /// Adds what a team achieved before the game began.
+    void AddTabellenwerte(int teamId, int spiele, int punkte, int tore, int gegentore);
+
+private:
+    void SaveDaten(CSpielstand* spielstand) override;
+    void LoadDaten(CSpielstand* spielstand) override;
+    template <class Archiv>
+    void Felder(Archiv& a);
+
+    struct SFuehrung {
+        int Titel = 0;
+        int Spieltage = 0;
+
+        template <class Archiv>
+        void Felder(Archiv& a) {
+            a(Titel, Spieltage);
+        }
+    };
+
+    void AddSpieltagTabelle(CLiga& liga);
+    void ZaehleTabellenfuehrung(CLiga& liga);
+
+    std::map<int, SElfDesSpieltags> m_ElfenDerSaison;
+    std::map<int, std::unique_ptr<CTabelleHistorisch>> m_Tabellen;
+    std::map<int, STabellenzeileEwig> m_EwigeTabelle;
+    std::map<int, int> m_Trainerwechsel;
+    std::map<int, SFuehrung> m_Fuehrungen;
+};
+
+SPIELKERN_KONKRET(IStatistikLigaEwig, CStatistikLigaEwig);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "statistics/Statistik.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class CSpielbericht;
+
+/// Owns every statistic and drives them through the matches, weeks and seasons.
+class CStatistikManager final {
+public:
+    /// The one manager, created on first use.
+    static CStatistikManager* Instance();
+    /// Destroys it with all its statistics; the next `Instance` starts afresh.
+    static void Release();
+
+    CStatistikManager(const CStatistikManager&) = delete;
+    CStatistikManager& operator=(const CStatistikManager&) = delete;
+
+    void Load(CSpielstand* spielstand);
+    void Save(CSpielstand* spielstand);
+
+    CStatistik* GetStatistik(StatistikTyp typ, int besitzerId) const;
+    CStatistik* GetById(int id) const;
+    /// Null for an unknown kind. Only a manager's all-time record is created with the flag.
+    CStatistik* CreateStatistik(StatistikTyp typ, int besitzerId, bool flag = false);
+    /// For a statistic that a client receives.
+    CStatistik* CreateStatistikMitId(StatistikTyp typ, int besitzerId, int id, bool flag);
+    bool RemoveStatistik(StatistikTyp typ, int besitzerId);
+    /// For the removals that a client receives.
+    bool RemoveStatistiken(const std::vector<int>& ids);
+    /// The IDs that a server has removed since the network last emptied the list, the newest first.
+    std::vector<int>& GetEntfernteIds() { return m_vEntfernteIds; }
+
+    /// Books a finished match, unless it was awarded.
+    void SpielAuswerten(const CSpielbericht* spiel);
+    void Wochenwechsel();
+    void NeueSaisonAlle() { FuerAlle(&CStatistik::NeueSaison); }
+    void SaisonAbschlussAlle() { FuerAlle(&CStatistik::SaisonAbschluss); }
+    /// Only for a new game.
+    void NachLadenAlle() { FuerAlle(&CStatistik::NachLaden); }
+
+private:
+    static constexpr int kAnzahlTypen = 11;
+
+    CStatistikManager() = default;
+    ~CStatistikManager();
+
+    static std::unique_ptr<CStatistik> ErzeugeStatistik(StatistikTyp typ);
+    CStatistik* Registriere(std::unique_ptr<CStatistik> statistik);
+    void Entferne(int id);
+    void FuerAlle(void (CStatistik::*schritt)());
+
+    std::array<std::unordered_map<int, CStatistik*>, kAnzahlTypen> m_NachBesitzer;
+    std::map<int, std::unique_ptr<CStatistik>> m_NachId;
+    int m_iNaechsteId = 1000000000;
+    /// A dying statistic may release a player, whose deletion asks for his own statistic.
+    bool m_bAbbau = false;
+    std::vector<int> m_vEntfernteIds;
+};
+
+/// An owner's statistic of class T, or null: FindeStatistik<CStatistikLigaEwig>(ligaId).
+template <class T>
+T* FindeStatistik(int besitzerId) {
+    return static_cast<T*>(CStatistikManager::Instance()->GetStatistik(T::kTyp, besitzerId));
+}

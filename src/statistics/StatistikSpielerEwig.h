@@ -1,0 +1,83 @@
+#pragma once
+
+#include "spielkern/IStatistikSpielerEwig.h"
+#include "spielkern/SpielEreignisTypen.h"
+#include "statistics/StatistikManager.h"
+
+class CDatum;
+class CLiga;
+class CPokal;
+class CSpieler;
+class CTeam;
+
+/// The bits of a player's honours of one year.
+enum class JahresEhrung : std::uint8_t {
+    SpielerDesJahres = 1,
+    Torschuetzenkoenig = 2
+};
+
+/// A player's season and career. It is created when it is first needed.
+class CStatistikSpielerEwig final : public CStatistik, public IStatistikSpielerEwig {
+public:
+    static constexpr StatistikTyp kTyp = StatistikTyp::SpielerEwig;
+
+    void GetSaisonwerte(SSpielerSaisonwerte& werte) const override { werte = m_Werte; }
+    void GetStationen(std::vector<SKarriereStation>& stationen) const override { stationen = m_Stationen; }
+    int GetAnzahlStationen() const override { return static_cast<int>(m_Stationen.size()); }
+    const SKarriereStation* GetLetzteStation() const override {
+        return m_Stationen.empty() ? nullptr : &m_Stationen.back();
+    }
+    const SKarriereStation* GetVorletzteStation() const override {
+        return m_Stationen.size() < 2 ? nullptr : &m_Stationen[m_Stationen.size() - 2];
+    }
+
+    /// Books the cards, goals, assists and appearances of all players of the match.
+    static void SpielAuswerten(const CSpielbericht* spiel);
+    /// Credits the whole squad with a league title or a cup; one of the two is null.
+    static void BucheMannschaftstitel(const CTeam* team, const CLiga* liga, const CPokal* pokal);
+
+    void NeueSaison() override;
+    const SSpielerSaisonwerte& Werte() const { return m_Werte; }
+    /// For changing them; marks them as changed.
+    SSpielerSaisonwerte& AendereWerte();
+    const std::vector<SKarriereStation>& Stationen() const { return m_Stationen; }
+    /// This season's.
+    int GetEinsaetze(EinsatzKategorie kategorie) const;
+    void AddJahresEhrung(int jahr, JahresEhrung ehrung);
+    /// Appends a station for the player's present team, whatever the last one is.
+    void AktualisiereStation();
+    void SetStationBeginn(const CDatum& datum);
+    void SetStationEnde();
+    /// A league match that was not computed.
+    void BucheSchnellspiel(bool tor, bool gelb, bool vorlage);
+
+private:
+    void SaveDaten(CSpielstand* spielstand) override;
+    void LoadDaten(CSpielstand* spielstand) override;
+    template <class Archiv>
+    void Felder(Archiv& a);
+
+    /// The mask bits of this kind's own change record, above those of the base.
+    enum class Feld {
+        Stationen = 32,
+        Werte = 33
+    };
+
+    void SaveAenderungen(CSpielstand* spielstand) override;
+    void LoadAenderungen(CSpielstand* spielstand) override;
+    template <class Archiv>
+    void Aenderungen(Archiv& a, std::uint32_t maske);
+
+    SKarriereStation& AktuelleStation();
+    SKarriereStation::SBilanz& StationsBilanz(const CSpieler& spieler);
+    void BucheKarte(NSpielberechnung::KartenTyp typ, EinsatzKategorie kategorie);
+    void BucheTor(CSpieler& spieler, const CSpielbericht& spiel, EinsatzKategorie kategorie);
+    void BucheVorlage(EinsatzKategorie kategorie);
+    void BucheEinsatz(CSpieler& spieler, const CSpielbericht& spiel, EinsatzKategorie kategorie);
+    void BucheTitel(const CLiga* liga, const CPokal* pokal);
+
+    SSpielerSaisonwerte m_Werte;
+    std::vector<SKarriereStation> m_Stationen;
+};
+
+SPIELKERN_KONKRET(IStatistikSpielerEwig, CStatistikSpielerEwig);
