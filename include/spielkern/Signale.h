@@ -88,6 +88,8 @@ enum class Signal : std::int32_t {
     LiveBeendet = 44,
     /// Every live match is paused or over; packet: u32 -1.
     LiveSteht = 45,
+    /// One live match is over; data: the match ID.
+    LiveSpielBeendet = 46,
     /// A live match has reached a new minute; data: SLiveMinuteSignal.
     LiveMinute = 47,
     /// The live matches were paused or resumed; packet: u8.
