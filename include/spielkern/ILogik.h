@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "spielkern/ArchivHandle.h"
 #include "spielkern/EreignisTyp.h"
+#include "spielkern/Export.h"
 #include "spielkern/LaenderTyp.h"
 #include "spielkern/PokalTyp.h"
 
@@ -53,7 +55,13 @@ class IVerhandlung;
 }
 
 /// The registry in which a person is kept.
-enum class PersonenArt : std::int32_t { Unbekannt = -1, Spieler = 0, Angestellter = 1, Schiedsrichter = 2, Berater = 3 };
+enum class PersonenArt : std::int32_t {
+    Unbekannt = -1,
+    Spieler = 0,
+    Angestellter = 1,
+    Schiedsrichter = 2,
+    Berater = 3
+};
 
 /// The review of a finished competition.
 struct STurnierbilanz {
@@ -63,13 +71,13 @@ struct STurnierbilanz {
     std::int32_t scorerpunkte = -1;
     std::int32_t spielerDesFinalesId = -1;
     std::int32_t nachwuchsspielerId = -1;
-    std::int32_t ueberraschungLand = 0;     ///< A LaenderTyp; 0 when no team was a surprise.
+    std::int32_t ueberraschungLand = 0; ///< A LaenderTyp; 0 when no team was a surprise.
     std::int32_t ueberraschungVariante = 3;
-    std::int32_t ueberraschungRunde = 0;    ///< The kind of the last round that it reached.
+    std::int32_t ueberraschungRunde = 0; ///< The kind of the last round that it reached.
     std::int32_t toreGesamt = 0;
     std::int32_t roteKarten = 0;
     std::int32_t zuschauer = 0;
-    std::int32_t gastgeberLand = 0;         ///< A LaenderTyp.
+    std::int32_t gastgeberLand = 0; ///< A LaenderTyp.
     IPokal* pokal = nullptr;
     ISpielbericht* finale = nullptr;
     ISpielbericht* zweitesSpiel = nullptr;
@@ -86,7 +94,7 @@ public:
     using Rueckruf = void (*)();
 
     /// Call once, before a game is started or loaded. `archiv` is the handle of the shipped data.
-    virtual void Init(std::uint32_t wertA, std::uint32_t wertB, void* archiv) = 0;
+    virtual void Init(std::uint32_t wertA, std::uint32_t wertB, ArchivHandle archiv) = 0;
     /// Deletes the world and everything that Init has read, and ends all signal connections.
     virtual void Clear() = 0;
     /// Call once per frame with the time in milliseconds: runs the game clock and the events that are due.
@@ -180,11 +188,14 @@ public:
     /// A random number drawn when the last manager joined; -1 before that.
     virtual std::int32_t GetZufallswort() const = 0;
     /// The played matches of a competition, in one round or in all (-1).
-    virtual void GetPokalSpiele(std::int32_t pokalId, std::int32_t runde, std::vector<ISpielbericht*>& spiele) const = 0;
+    virtual void GetPokalSpiele(std::int32_t pokalId, std::int32_t runde,
+                                std::vector<ISpielbericht*>& spiele) const = 0;
     /// The played matches of a league, on one matchday or on all (-1).
-    virtual void GetLigaSpiele(std::int32_t ligaId, std::int32_t spieltag, std::vector<ISpielbericht*>& spiele) const = 0;
+    virtual void GetLigaSpiele(std::int32_t ligaId, std::int32_t spieltag,
+                               std::vector<ISpielbericht*>& spiele) const = 0;
     /// The IDs of a team's match records, played or not.
-    virtual std::vector<std::int32_t>& GetSpielberichtIds(std::vector<std::int32_t>& ids, std::int32_t teamId) const = 0;
+    virtual std::vector<std::int32_t>& GetSpielberichtIds(std::vector<std::int32_t>& ids,
+                                                          std::int32_t teamId) const = 0;
     /// The uses left of LogikBefehl::VerbraucheZaehler2.
     virtual std::uint8_t GetByte3B5() const = 0;
     /// The uses left of LogikBefehl::VerbraucheZaehler1.
@@ -287,7 +298,8 @@ public:
     /// Appends the matches that are being shown live.
     virtual void SendeBefehl50000E3(std::vector<ISpielbericht*>& spiele) = 0;
     /// The merchandise tenders that a manager sees.
-    virtual std::vector<std::int32_t>& GetAusschreibungen(std::vector<std::int32_t>& ids, std::int32_t userId) const = 0;
+    virtual std::vector<std::int32_t>& GetAusschreibungen(std::vector<std::int32_t>& ids,
+                                                          std::int32_t userId) const = 0;
     virtual IAusschreibung* GetAusschreibung(std::int32_t id) const = 0;
     /// The tenders that are hidden from a manager.
     virtual std::vector<std::int32_t>& GetAusschreibungsEintrag(std::int32_t userId) = 0;
@@ -312,12 +324,13 @@ public:
     /// How much a match promises for the first team, 1 to 6.
     virtual std::uint8_t BewerteSpielpaarung(std::int32_t teamId1, std::int32_t teamId2) const = 0;
     /// The fee that a team would have to pay for a player in a squad role, against so many other bidders.
-    virtual std::uint64_t GetAbloese2(std::int32_t rolle, ISpieler* spieler, ITeam* team, std::int32_t mitbieter) const = 0;
+    virtual std::uint64_t GetAbloese2(std::int32_t rolle, ISpieler* spieler, ITeam* team,
+                                      std::int32_t mitbieter) const = 0;
     virtual ~ILogik() = default;
     virtual void SetWochendurchlauf(std::uint32_t millisekunden) = 0;
 };
 
 /// Hands out the one game object.
-extern "C" __attribute__((visibility("default"))) bool SpielkernCreate(ILogik** logik);
+extern "C" SPIELKERN_API bool SpielkernCreate(ILogik** logik);
 /// Destroys the game object and the world, and sets the pointer to null.
-extern "C" __attribute__((visibility("default"))) void SpielkernRelease(ILogik** logik);
+extern "C" SPIELKERN_API void SpielkernRelease(ILogik** logik);

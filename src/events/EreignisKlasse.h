@@ -1,0 +1,52 @@
+#pragma once
+
+#include "foundation/Archiv.h"
+#include "game/Ereignis.h"
+
+/// For the few events whose record does not begin with a tag of their own.
+constexpr SpielstandTag kOhneTag{};
+
+/// The base of an event class T: its type, and its record of tag, base record and the fields that T::Felder lists.
+/// T's default constructor serves loading only; every other one takes the due date first.
+template <class T, EreignisTyp Typ, SpielstandTag Tag>
+class TEreignis : public CEreignis {
+public:
+    static constexpr EreignisTyp kTyp = Typ;
+
+    void Save(CSpielstand* spielstand) const override {
+        CSchreiber a(spielstand);
+        if constexpr (Tag != kOhneTag) a.Tag(Tag);
+        CEreignis::Save(spielstand);
+        const_cast<T&>(static_cast<const T&>(*this)).Felder(a);
+    }
+
+    void Load(CSpielstand* spielstand) override {
+        CLeser a(spielstand);
+        if constexpr (Tag != kOhneTag) a.Tag(Tag);
+        if (a.Ok()) CEreignis::Load(spielstand);
+        static_cast<T&>(*this).Felder(a);
+    }
+
+    template <class Archiv>
+    void Felder(Archiv&) {}
+
+protected:
+    TEreignis() : CEreignis(Typ) {}
+    explicit TEreignis(const CDatum& datum) : CEreignis(datum, Typ) {}
+    TEreignis(const CZornaEvent& paket, const CDatum& datum) : CEreignis(paket, datum, Typ) {}
+};
+
+/// A record that the stream holds byte for byte as it lies in memory.
+template <class Archiv, class Block>
+void RoherBlock(Archiv& a, Block& block) {
+    static_assert(std::is_trivially_copyable_v<Block>);
+    a.Bytes(&block, sizeof block);
+}
+
+/// A u32 count and that many such records.
+template <class Archiv, class Block>
+void RoheListe(Archiv& a, std::vector<Block>& liste) {
+    const std::size_t anzahl = a.Anzahl(liste.size(), sizeof(Block));
+    if constexpr (Archiv::LIEST) liste.resize(anzahl);
+    for (Block& block : liste) RoherBlock(a, block);
+}

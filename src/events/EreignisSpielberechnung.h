@@ -1,0 +1,71 @@
+#pragma once
+
+#include "events/EreignisKlasse.h"
+
+#include <map>
+
+class CSpielbericht;
+class ISpielbericht;
+
+/// Every day at hour 20: computes the day's matches, most of them at once and the followed ones live, and applies them.
+/// Each run does one match, or one step of all live matches.
+class CEreignisSpielberechnung final
+    : public TEreignis<CEreignisSpielberechnung, EreignisTyp::Spielberechnung, SpielstandTag::EreignisSpielberechnung> {
+public:
+    CEreignisSpielberechnung() = default;
+    explicit CEreignisSpielberechnung(const CDatum& datum) : TEreignis(datum) {}
+    ~CEreignisSpielberechnung() override;
+
+    bool Execute() override;
+    std::unique_ptr<CEreignis> GetFolgeEreignis() override;
+    void Load(CSpielstand* spielstand) override;
+
+    void VerarbeiteLiveBefehl(std::uint32_t code, void* daten, std::uint32_t groesse);
+
+    /// Notes in `userSpiele` the managers whose teams play. False when the match cannot be played.
+    static bool BereiteSpielVor(CSpielbericht* spiel, std::map<std::int32_t, CSpielbericht*>& userSpiele);
+    static void BerechneSpielSofort(CSpielbericht* spiel);
+    static void WerteSpieleAus();
+    /// Matches of the same group are shown live together.
+    static std::pair<std::int32_t, std::int32_t> GetSpielGruppe(const CSpielbericht* spiel);
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_eZustand, m_u32Naechstes);
+    }
+
+private:
+    enum class Zustand : std::uint32_t {
+        Start = 0,
+        Sofort = 1,
+        Live = 2,
+        LiveEnde = 3,
+        Abschluss = 4,
+        Aufteilen = 5
+    };
+
+    bool Starte();
+    void NimmWiederAuf();
+    void TeileAuf();
+    void BerechneNaechstes();
+    void SchliesseAb();
+
+    Zustand m_eZustand = Zustand::Start;
+    std::uint32_t m_u32Naechstes = 0;
+    // Match IDs.
+    std::vector<std::int32_t> m_vSofort;
+    std::vector<std::int32_t> m_vLive;
+    std::vector<std::int32_t> m_vVerfolgt;
+    bool m_bUserSpielt = false;
+    bool m_bLiveGemeldet = false;
+    bool m_bFertig = false;
+    /// Loaded from a game that was saved in the middle of the calculation.
+    bool m_bUnterbrochen = false;
+};
+
+/// Carries out a LiveBefehl.
+void SpielberechnungBefehl(std::uint32_t code, void* daten, std::uint32_t groesse);
+/// Appends the matches that are being shown live.
+void GetLiveSpiele(std::vector<ISpielbericht*>& spiele);
+/// Set once the front end has asked for a step of the live matches.
+inline bool g_bLiveSchrittAngefordert = false;

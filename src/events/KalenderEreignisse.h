@@ -1,0 +1,112 @@
+#pragma once
+
+#include "events/EreignisKlasse.h"
+#include "spielkern/TerminArt.h"
+
+/// Every day at hour 1: the weather, and the managers' daily mails.
+class CEreignisTag final : public TEreignis<CEreignisTag, EreignisTyp::Tag, kOhneTag> {
+public:
+    CEreignisTag() = default;
+    explicit CEreignisTag(const CDatum& datum) : TEreignis(datum) {}
+
+    bool Execute() override;
+    std::unique_ptr<CEreignis> GetFolgeEreignis() override;
+};
+
+/// Every day at hour 0: the yields of the clubs' grounds, the new date, and the day's league matches.
+class CEreignisWochenablaufDatumsAenderung final
+    : public TEreignis<CEreignisWochenablaufDatumsAenderung, EreignisTyp::WochenablaufDatumsAenderung,
+                       SpielstandTag::EreignisWochenablaufDatumsAenderung> {
+public:
+    CEreignisWochenablaufDatumsAenderung() = default;
+    explicit CEreignisWochenablaufDatumsAenderung(const CDatum& datum) : TEreignis(datum) {}
+
+    bool Execute() override;
+    std::unique_ptr<CEreignis> GetFolgeEreignis() override;
+};
+
+/// Every Sunday at hour 24: the week of contracts, players, clubs, countries, statistics and managers.
+class CEreignisWochenwechsel final
+    : public TEreignis<CEreignisWochenwechsel, EreignisTyp::Wochenwechsel, SpielstandTag::EreignisWochenwechsel> {
+public:
+    CEreignisWochenwechsel() = default;
+    explicit CEreignisWochenwechsel(const CDatum& datum) : TEreignis(datum) {}
+
+    bool Execute() override;
+    std::unique_ptr<CEreignis> GetFolgeEreignis() override;
+};
+
+/// 30 June and 31 December: the clubs' half-year, and the opening of the transfer window.
+class CEreignisHalbjahrende final
+    : public TEreignis<CEreignisHalbjahrende, EreignisTyp::Halbjahrende, SpielstandTag::EreignisHalbjahrende> {
+public:
+    CEreignisHalbjahrende() = default;
+    CEreignisHalbjahrende(const CDatum& datum, bool erstes) : TEreignis(datum), m_bErstes(erstes) {}
+
+    bool Execute() override;
+    std::unique_ptr<CEreignis> GetFolgeEreignis() override;
+
+    /// The next one, or the first of a new world, on 1 July.
+    static std::unique_ptr<CEreignisHalbjahrende> Erzeuge(bool erstes);
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_bErstes);
+    }
+
+private:
+    bool m_bErstes = false;
+};
+
+/// Opens the season of the whole world on 1 July.
+class CEreignisSaisonstart final
+    : public TEreignis<CEreignisSaisonstart, EreignisTyp::Saisonstart, SpielstandTag::EreignisSaisonstart> {
+public:
+    CEreignisSaisonstart() = default;
+    explicit CEreignisSaisonstart(const CDatum& datum) : TEreignis(datum) {}
+
+    bool Execute() override;
+};
+
+/// Closes the season on 30 June, after everything else of that day.
+class CEreignisSaisonende final
+    : public TEreignis<CEreignisSaisonende, EreignisTyp::Saisonende, SpielstandTag::EreignisSaisonende> {
+public:
+    CEreignisSaisonende() = default;
+    explicit CEreignisSaisonende(const CDatum& datum) : TEreignis(datum) {}
+
+    bool Execute() override;
+    std::unique_ptr<CEreignis> GetFolgeEreignis() override;
+};
+
+/// Carries out an appointment of a manager's calendar, or a yearly job of the world.
+class CEreignisTermin final : public TEreignis<CEreignisTermin, EreignisTyp::Termin, SpielstandTag::EreignisTermin> {
+public:
+    CEreignisTermin() = default;
+    CEreignisTermin(const CDatum& datum, TerminArt art, std::int32_t userId = -1, std::int32_t referenz = -1)
+        : TEreignis(datum), m_eArt(art), m_iUserId(userId), m_iReferenz(referenz) {}
+
+    bool Execute() override;
+    void VerarbeiteAntwort(CBefehlsDaten antwort) override;
+
+    TerminArt GetArt() const { return m_eArt; }
+    std::int32_t GetUserId() const { return m_iUserId; }
+    std::int32_t GetReferenz() const { return m_iReferenz; }
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_eArt, m_iUserId, m_iReferenz);
+    }
+
+private:
+    void FuehreAus();
+    void BieteVerlaengerungAn();
+    void BieteVereinAn();
+    void PlaneEhrungen() const;
+
+    TerminArt m_eArt{};
+    std::int32_t m_iUserId = -1;
+    std::int32_t m_iReferenz = 0;
+    bool m_bGefragt = false;
+    bool m_bWartet = false;
+};

@@ -1,0 +1,328 @@
+#pragma once
+
+#include "events/EreignisKlasse.h"
+
+class CTeam;
+class CUser;
+
+/// When job offers are gathered: after a quarter, half or all of the league's matchdays.
+enum class AngebotsPhase : std::uint32_t {
+    Viertel = 1,
+    Halbzeit = 2,
+    Saisonende = 3
+};
+
+enum class RausschmissSchritt : std::uint32_t {
+    Mitteilen = 0,
+    Verlassen = 1,
+    Warten = 2
+};
+
+/// Gathers the clubs that might want a manager, and dates their offers.
+class CEreignisVereinsangebotspoolErstellen final
+    : public TEreignis<CEreignisVereinsangebotspoolErstellen, EreignisTyp::VereinsangebotspoolErstellen,
+                       SpielstandTag::EreignisVereinsangebotspoolErstellen> {
+public:
+    CEreignisVereinsangebotspoolErstellen() = default;
+    CEreignisVereinsangebotspoolErstellen(const CDatum& datum, std::int32_t userId, AngebotsPhase phase)
+        : TEreignis(datum), m_iUserId(userId), m_ePhase(phase) {}
+
+    bool Execute() override;
+
+    /// Replaces the manager's pool of up to ten teams. Draws random numbers.
+    static void FuellePool(CUser* user, AngebotsPhase phase);
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_iUserId, m_ePhase);
+    }
+
+private:
+    void PlaneAngebote(CUser& user) const;
+
+    std::int32_t m_iUserId = -1;
+    AngebotsPhase m_ePhase{};
+};
+
+/// A computer club thinks of offering a manager its job.
+class CEreignisVereinsangebot final
+    : public TEreignis<CEreignisVereinsangebot, EreignisTyp::Vereinsangebot, SpielstandTag::EreignisVereinsangebot> {
+public:
+    CEreignisVereinsangebot() = default;
+    CEreignisVereinsangebot(const CDatum& datum, std::int32_t userId, std::int32_t teamId, bool pokalArgument)
+        : TEreignis(datum), m_iUserId(userId), m_iTeamId(teamId), m_bPokalArgument(pokalArgument) {}
+
+    bool Execute() override;
+    void VerarbeiteAntwort(CBefehlsDaten antwort) override;
+
+    std::int32_t GetUserId() const { return m_iUserId; }
+    std::int32_t GetTeamId() const { return m_iTeamId; }
+    bool GetPokalArgument() const { return m_bPokalArgument; }
+
+    bool IstAngebotBeschlossen() const { return m_bAngebotBeschlossen; }
+    /// Whether the offer stands. Draws a random number, whose success decides the club for good.
+    bool EntscheideAngebot();
+    /// In percent, not capped.
+    static double BerechneAngebotschance(CTeam* userTeam, CTeam* anbieter);
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_iTeamId, m_iUserId, m_bPokalArgument, m_bAngebotBeschlossen);
+    }
+
+private:
+    std::int32_t m_iUserId = -1;
+    std::int32_t m_iTeamId = -1;
+    bool m_bPokalArgument = false;
+    bool m_bAngebotBeschlossen = false;
+    bool m_bGefragt = false;
+    bool m_bWartet = false;
+};
+
+/// A job interview: the club lays a contract before the manager.
+class CEreignisVereinsVerhandlung final : public TEreignis<CEreignisVereinsVerhandlung, EreignisTyp::VereinsVerhandlung,
+                                                           SpielstandTag::EreignisVereinsVerhandlung> {
+public:
+    CEreignisVereinsVerhandlung() = default;
+    CEreignisVereinsVerhandlung(const CDatum& datum, std::int32_t userId, std::int32_t vereinId, bool sofort)
+        : TEreignis(datum), m_iUserId(userId), m_iVereinId(vereinId), m_bSofort(sofort) {}
+
+    bool Execute() override;
+    void VerarbeiteAntwort(CBefehlsDaten antwort) override;
+
+    std::int32_t GetVereinId() const { return m_iVereinId; }
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_iUserId, m_bSofort, m_iVereinId, m_bWartet, m_bGefragt);
+    }
+
+private:
+    std::int32_t m_iUserId = -1;
+    std::int32_t m_iVereinId = -1;
+    bool m_bSofort = false;
+    bool m_bWartet = true;
+    bool m_bGefragt = false;
+};
+
+/// Takes a dismissed manager out of his job, and comes back weekly while he has none.
+class CEreignisRausschmiss final
+    : public TEreignis<CEreignisRausschmiss, EreignisTyp::Rausschmiss, SpielstandTag::EreignisRausschmiss> {
+public:
+    CEreignisRausschmiss() = default;
+    CEreignisRausschmiss(const CDatum& datum, std::int32_t userId, std::uint8_t grund,
+                         RausschmissSchritt schritt = RausschmissSchritt::Mitteilen, bool vereinVerlassen = false)
+        : TEreignis(datum), m_iUserId(userId), m_u8Grund(grund), m_eSchritt(schritt),
+          m_bVereinVerlassen(vereinVerlassen) {}
+
+    bool Execute() override;
+    void VerarbeiteAntwort(CBefehlsDaten antwort) override;
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_iUserId, m_u8Grund, m_eSchritt);
+    }
+
+private:
+    std::int32_t m_iUserId = -1;
+    std::uint8_t m_u8Grund = 0;
+    RausschmissSchritt m_eSchritt{};
+    bool m_bVereinVerlassen = false;
+    bool m_bFrageOffen = true;
+};
+
+/// Opens the season for all managers, and sells the season tickets once one of them has answered.
+class CEreignisSaisonstartUser final
+    : public TEreignis<CEreignisSaisonstartUser, EreignisTyp::SaisonstartUser, SpielstandTag::EreignisSaisonstartUser> {
+public:
+    CEreignisSaisonstartUser() = default;
+    explicit CEreignisSaisonstartUser(const CDatum& datum) : TEreignis(datum) {}
+
+    bool Execute() override;
+    void VerarbeiteAntwort(CBefehlsDaten antwort) override;
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_bWartetAufAntwort, m_bGefragt);
+    }
+
+private:
+    bool m_bWartetAufAntwort = false;
+    bool m_bGefragt = false;
+};
+
+/// Closes the managers' season, one per run. A loaded one starts again with the first.
+class CEreignisSaisonendeUser final
+    : public TEreignis<CEreignisSaisonendeUser, EreignisTyp::SaisonendeUser, SpielstandTag::EreignisSaisonendeUser> {
+public:
+    CEreignisSaisonendeUser() = default;
+    explicit CEreignisSaisonendeUser(const CDatum& datum) : TEreignis(datum) {}
+
+    bool Execute() override;
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(Fuellung(4));
+    }
+
+private:
+    std::int32_t m_iUserIndex = 0;
+};
+
+namespace NSpielkern_dll {
+
+/// Monthly: renews the clubs that each manager could buy.
+class CEreignisListeKaufbarenVereine final
+    : public TEreignis<CEreignisListeKaufbarenVereine, EreignisTyp::ListeKaufbarenVereine,
+                       SpielstandTag::EreignisListeKaufbarenVereine> {
+public:
+    CEreignisListeKaufbarenVereine() = default;
+    explicit CEreignisListeKaufbarenVereine(const CDatum& datum) : TEreignis(datum) {}
+
+    bool Execute() override;
+    std::unique_ptr<CEreignis> GetFolgeEreignis() override;
+};
+
+} // namespace NSpielkern_dll
+
+namespace NSpielkern_dll {
+
+/// Monthly: warns the owners whose club is discontented.
+class CEreignisEigenerVerein final : public TEreignis<CEreignisEigenerVerein, EreignisTyp::EigenerVerein, kOhneTag> {
+public:
+    CEreignisEigenerVerein() = default;
+    explicit CEreignisEigenerVerein(const CDatum& datum) : TEreignis(datum) {}
+
+    bool Execute() override;
+    std::unique_ptr<CEreignis> GetFolgeEreignis() override;
+
+private:
+    std::int32_t m_iUserIndex = 0;
+};
+
+} // namespace NSpielkern_dll
+
+/// Tells every club owner that the season ends.
+class CEreignisSaisonendeEV final
+    : public TEreignis<CEreignisSaisonendeEV, EreignisTyp::SaisonendeEV, SpielstandTag::EreignisSaisonendeEV> {
+public:
+    CEreignisSaisonendeEV() = default;
+    explicit CEreignisSaisonendeEV(const CDatum& datum) : TEreignis(datum) {}
+
+    bool Execute() override;
+    std::unique_ptr<CEreignis> GetFolgeEreignis() override;
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_iUserIndex);
+    }
+
+private:
+    std::int32_t m_iUserIndex = 0;
+};
+
+/// Tells every club owner that the season starts.
+class CEreignisSaisonstartEV final
+    : public TEreignis<CEreignisSaisonstartEV, EreignisTyp::SaisonstartEV, SpielstandTag::EreignisSaisonstartEV> {
+public:
+    CEreignisSaisonstartEV() = default;
+    explicit CEreignisSaisonstartEV(const CDatum& datum) : TEreignis(datum) {}
+
+    bool Execute() override;
+    std::unique_ptr<CEreignis> GetFolgeEreignis() override;
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_iUserIndex);
+    }
+
+private:
+    std::int32_t m_iUserIndex = 0;
+};
+
+/// Starts a manager's coaching course and enters its evenings in his calendar.
+class CEreignisUserFortbildung final
+    : public TEreignis<CEreignisUserFortbildung, EreignisTyp::UserFortbildung, SpielstandTag::EreignisUserFortbildung> {
+public:
+    CEreignisUserFortbildung() = default;
+    CEreignisUserFortbildung(const CDatum& datum, std::int32_t userId, std::uint32_t kurs)
+        : TEreignis(datum), m_iUserId(userId), m_u32Kurs(kurs) {}
+
+    bool Execute() override;
+
+    /// The Monday of the exam week of a course that starts on that date.
+    static CDatum GetPruefungsdatum(const CDatum& beginn);
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_u32Kurs, m_iUserId);
+    }
+
+private:
+    std::int32_t m_iUserId = -1;
+    std::uint32_t m_u32Kurs = 0;
+};
+
+/// Ends a manager's coaching course.
+class CEreignisUserFortbildungEnde final
+    : public TEreignis<CEreignisUserFortbildungEnde, EreignisTyp::UserFortbildungEnde,
+                       SpielstandTag::EreignisUserFortbildungEnde> {
+public:
+    CEreignisUserFortbildungEnde() = default;
+    CEreignisUserFortbildungEnde(const CDatum& datum, std::int32_t userId) : TEreignis(datum), m_iUserId(userId) {}
+
+    bool Execute() override;
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_iUserId);
+    }
+
+private:
+    std::int32_t m_iUserId = -1;
+};
+
+/// The yearly coaching exam.
+class CEreignisTrainerpruefung final
+    : public TEreignis<CEreignisTrainerpruefung, EreignisTyp::Trainerpruefung, SpielstandTag::EreignisTrainerpruefung> {
+public:
+    CEreignisTrainerpruefung() = default;
+    CEreignisTrainerpruefung(const CDatum& datum, std::int32_t userId, std::uint32_t stufe = 0)
+        : TEreignis(datum), m_iUserId(userId), m_u32Stufe(stufe) {}
+
+    bool Execute() override;
+    void VerarbeiteAntwort(CBefehlsDaten antwort) override;
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_iUserId, m_u32Stufe, m_bGefragt, m_bWartet, m_u32Frei);
+    }
+
+private:
+    std::int32_t m_iUserId = -1;
+    std::uint32_t m_u32Stufe = 0;
+    bool m_bGefragt = false;
+    bool m_bWartet = false;
+    std::uint32_t m_u32Frei = 0;
+    std::uint32_t m_u32Richtige = 0;
+};
+
+/// Ends a staff member's course.
+class CEreignisAngestellteFortbildung final
+    : public TEreignis<CEreignisAngestellteFortbildung, EreignisTyp::AngestellteFortbildung,
+                       SpielstandTag::EreignisAngestellteFortbildung> {
+public:
+    CEreignisAngestellteFortbildung() = default;
+    CEreignisAngestellteFortbildung(const CDatum& datum, std::int32_t angestellterId)
+        : TEreignis(datum), m_iAngestellterId(angestellterId) {}
+
+    bool Execute() override;
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_iAngestellterId);
+    }
+
+private:
+    std::int32_t m_iAngestellterId = -1;
+};

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "events/EreignisKlasse.h"
+#include "spielkern/befehle/VereinBefehle.h"
+
+class CAngestellte;
+class CVerein;
+
+/// What a scout can be sent to do. While he is away, it is also his task.
+enum class ScoutAuftrag : std::int32_t {
+    Spielersuche = 31,
+    Spielerbeobachtung = 32,
+    Intensivbeobachtung = 33,
+    Transfervorbereitung = 34
+};
+
+enum class ScoutingTakt : std::uint32_t {
+    Taeglich = 0,
+    AlleDreiTage = 1,
+    AlleSechsTage = 2
+};
+
+/// A team's scouting clock. It does no work and only keeps its chain going.
+class CEreignisScouting final
+    : public TEreignis<CEreignisScouting, EreignisTyp::Scouting, SpielstandTag::EreignisScouting> {
+public:
+    CEreignisScouting() = default;
+    CEreignisScouting(const CDatum& datum, std::int32_t teamId, ScoutingTakt takt)
+        : TEreignis(datum), m_iTeamId(teamId), m_eTakt(takt) {}
+
+    bool Execute() override { return false; }
+    std::unique_ptr<CEreignis> GetFolgeEreignis() override;
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_iTeamId, m_eTakt);
+    }
+
+private:
+    std::int32_t m_iTeamId = -1;
+    ScoutingTakt m_eTakt{};
+};
+
+/// The weekly search of a club's talent scout.
+class CEreignisTalentsucher final
+    : public TEreignis<CEreignisTalentsucher, EreignisTyp::Talentsucher, SpielstandTag::EreignisTalentsucher> {
+public:
+    CEreignisTalentsucher() = default;
+    CEreignisTalentsucher(const CDatum& datum, std::int32_t vereinId) : TEreignis(datum), m_iVereinId(vereinId) {}
+
+    bool Execute() override;
+    void VerarbeiteAntwort(CBefehlsDaten antwort) override;
+    std::unique_ptr<CEreignis> GetFolgeEreignis() override;
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_iVereinId);
+    }
+
+private:
+    std::int32_t m_iVereinId = -1;
+    bool m_bGefragt = false;
+    bool m_bWartet = false;
+};
+
+/// A manager's scout returns from his assignment.
+class CEreignisScoutUser final
+    : public TEreignis<CEreignisScoutUser, EreignisTyp::ScoutUser, SpielstandTag::EreignisScoutUser> {
+public:
+    CEreignisScoutUser() = default;
+
+    bool Execute() override;
+
+    /// The orders that the assignment does not use are null.
+    CEreignisScoutUser(const CDatum& datum, ScoutAuftrag auftrag, std::int32_t vereinId, const SSpielerAuftrag* spieler,
+                       const SSuchkriterien* suche, const SBeobachtungsAuftrag* sondierung);
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_eAuftrag, m_iVereinId, m_Spieler, m_Suche, m_iDauer);
+    }
+
+private:
+    CAngestellte* FindeScout() const;
+    void Spielersuche(const CAngestellte& scout, CVerein& verein) const;
+    void Beobachte(const CAngestellte& scout, CVerein& verein) const;
+    void Sondiere(const CAngestellte& scout, CVerein& verein) const;
+
+    ScoutAuftrag m_eAuftrag{};
+    std::int32_t m_iVereinId = -1;
+    SSpielerAuftrag m_Spieler;
+    SSuchkriterien m_Suche;
+    SBeobachtungsAuftrag m_Sondierung; ///< Not saved.
+    std::int32_t m_iDauer = 0;         ///< In days.
+};
+
+/// A player decides on an invitation to a trial. `managerId` is his own manager, -1 at a computer club.
+class CEreignisProbetrainingSpielerZustimmung final
+    : public TEreignis<CEreignisProbetrainingSpielerZustimmung, EreignisTyp::ProbetrainingSpielerZustimmung,
+                       SpielstandTag::EreignisProbetrainingSpielerZustimmung> {
+public:
+    CEreignisProbetrainingSpielerZustimmung() = default;
+    CEreignisProbetrainingSpielerZustimmung(const CDatum& datum, std::int32_t einladerId, std::int32_t spielerId,
+                                            std::int32_t managerId)
+        : TEreignis(datum), m_iEinladerId(einladerId), m_iSpielerId(spielerId), m_iManagerId(managerId) {}
+
+    bool Execute() override;
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_iSpielerId, m_iEinladerId, m_iManagerId);
+    }
+
+private:
+    std::int32_t m_iEinladerId = -1;
+    std::int32_t m_iSpielerId = -1;
+    std::int32_t m_iManagerId = -1;
+};
+
+/// A computer club decides whether it lets its player go to a trial.
+class CEreignisProbetrainingVereinZustimmung final
+    : public TEreignis<CEreignisProbetrainingVereinZustimmung, EreignisTyp::ProbetrainingVereinZustimmung,
+                       SpielstandTag::EreignisProbetrainingVereinZustimmung> {
+public:
+    CEreignisProbetrainingVereinZustimmung() = default;
+    CEreignisProbetrainingVereinZustimmung(const CDatum& datum, std::int32_t einladerId, std::int32_t spielerId)
+        : TEreignis(datum), m_iEinladerId(einladerId), m_iSpielerId(spielerId) {}
+
+    bool Execute() override;
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_iSpielerId, m_iEinladerId);
+    }
+
+private:
+    std::int32_t m_iEinladerId = -1;
+    std::int32_t m_iSpielerId = -1;
+};
+
+/// Asks a manager to let a player go to a trial. Without an inviter, it is the weekly chance that a computer club asks.
+class CEreignisEinladungProbetraining final
+    : public TEreignis<CEreignisEinladungProbetraining, EreignisTyp::EinladungProbetraining,
+                       SpielstandTag::EreignisEinladungProbetraining> {
+public:
+    CEreignisEinladungProbetraining() = default;
+    CEreignisEinladungProbetraining(const CDatum& datum, std::int32_t userId, std::int32_t einladerId = -1,
+                                    std::int32_t spielerId = -1)
+        : TEreignis(datum), m_iUserId(userId), m_iEinladerId(einladerId), m_iSpielerId(spielerId) {}
+
+    bool Execute() override;
+    void VerarbeiteAntwort(CBefehlsDaten antwort) override;
+    std::unique_ptr<CEreignis> GetFolgeEreignis() override;
+
+    /// A day from Monday to Friday of the week after `datum`, at hour 8. Draws a random number.
+    static CDatum NaechsterTermin(const CDatum& datum);
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_iUserId, m_iEinladerId, m_iSpielerId);
+    }
+
+private:
+    std::int32_t m_iUserId = -1;
+    std::int32_t m_iEinladerId = -1;
+    std::int32_t m_iSpielerId = -1;
+    std::int32_t m_iTeamId = -1; ///< The team that invites.
+    bool m_bGefragt = false;
+    bool m_bWartet = false;
+};
+
+/// The trial itself, at a manager's team or at a computer club.
+class CEreignisProbetrainingComputer final
+    : public TEreignis<CEreignisProbetrainingComputer, EreignisTyp::ProbetrainingComputer,
+                       SpielstandTag::EreignisProbetrainingComputer> {
+public:
+    CEreignisProbetrainingComputer() = default;
+    CEreignisProbetrainingComputer(const CDatum& datum, std::int32_t userId, std::int32_t spielerId,
+                                   std::int32_t teamId, bool beimComputer)
+        : TEreignis(datum), m_iUserId(userId), m_iSpielerId(spielerId), m_iTeamId(teamId),
+          m_bBeimComputer(beimComputer) {}
+
+    bool Execute() override;
+
+    std::int32_t GetSpielerId() const { return m_iSpielerId; }
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_iSpielerId, m_iTeamId, m_iUserId, m_bBeimComputer);
+    }
+
+private:
+    std::int32_t m_iUserId = -1;
+    std::int32_t m_iSpielerId = -1;
+    std::int32_t m_iTeamId = -1;
+    bool m_bBeimComputer = false;
+};

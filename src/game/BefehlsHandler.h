@@ -1,0 +1,26 @@
+#pragma once
+
+#include "spielkern/BefehlsDaten.h"
+#include "spielkern/IBefehlsHandler.h"
+
+#include <optional>
+
+class CBefehlsHandler final : public IBefehlsHandler {
+public:
+    std::int32_t SendeBefehl(Adressat adressat, std::int32_t id, std::uint32_t code, void* daten,
+                             std::uint32_t groesse) override;
+    std::int32_t SendeAnfrage(Adressat adressat, std::int32_t id, std::uint32_t code, void* daten,
+                              std::uint32_t groesse) override;
+
+    /// Runs one command on this instance, after any save has ended. -1 when the addressee does not exist.
+    std::int32_t FuehreAus(Adressat adressat, std::int32_t id, std::uint32_t code, void* daten, std::uint32_t groesse);
+    /// Runs the command in a peer's network package. Nothing for a damaged package or a command that peers may not
+    /// give.
+    std::optional<std::int32_t> FuehrePaketAus(const void* paket, std::size_t groesse);
+
+    /// Whether the command stays on the instance that gives it.
+    static bool IstLokal(std::uint32_t code);
+};
+
+/// GetBefehlsHandler()->Sende(Adressat::Verein, vereinId, VereinBefehl::..., daten).
+CBefehlsHandler* GetBefehlsHandler();

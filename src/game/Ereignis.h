@@ -1,0 +1,53 @@
+#pragma once
+
+#include "spielkern/BefehlsDaten.h"
+#include "spielkern/Datum.h"
+#include "spielkern/EreignisTyp.h"
+#include "spielkern/ZornaPacket.h"
+
+#include <memory>
+
+/// Something that happens in the world at a date and hour. A queue owns it until it is done.
+class CEreignis : public CZornaEvent {
+public:
+    /// Runs the event at its date. True asks to be run again, while the game clock stands still.
+    virtual bool Execute() = 0;
+    /// Takes the manager's answer while this is the running event. It may arrive while the question is being sent.
+    virtual void VerarbeiteAntwort(CBefehlsDaten /*antwort*/) {}
+    /// Asked once when the event is done; the result goes into the same queue.
+    virtual std::unique_ptr<CEreignis> GetFolgeEreignis() { return nullptr; }
+    virtual std::uint32_t GetParameter(std::uint32_t /*nummer*/) const { return 0; }
+
+    void Save(CSpielstand* spielstand) const override;
+    void Load(CSpielstand* spielstand) override;
+
+    const CDatum& GetDatum() const { return m_Datum; }
+    EreignisTyp GetTyp() const { return m_eTyp; }
+    /// Unique within a game; events of the same date and hour run in the order of their serials.
+    std::int32_t GetSerial() const { return m_iSerial; }
+
+protected:
+    CEreignis(const CDatum& datum, EreignisTyp typ) : m_Datum(datum), m_eTyp(typ), m_iSerial(++s_iLetzteSerial) {}
+    /// An event that carries a copy of a prepared packet.
+    CEreignis(const CZornaEvent& paket, const CDatum& datum, EreignisTyp typ);
+    /// An event that is about to be loaded, and so takes no serial.
+    explicit CEreignis(EreignisTyp typ) : m_eTyp(typ) {}
+
+private:
+    friend class CEreignisVerwaltung;
+
+    static inline std::int32_t s_iLetzteSerial = 0;
+
+    CDatum m_Datum;
+    EreignisTyp m_eTyp;
+    std::int32_t m_iSerial = 0;
+};
+
+/// The event that is running or waiting for an answer; null when there is none.
+inline CEreignis* g_aktuellesEreignis = nullptr;
+
+/// The event as a T, or null when it is of another type.
+template <class T>
+T* EreignisAls(CEreignis* ereignis) {
+    return ereignis && ereignis->GetTyp() == T::kTyp ? static_cast<T*>(ereignis) : nullptr;
+}

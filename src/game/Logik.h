@@ -1,0 +1,498 @@
+#pragma once
+
+#include "foundation/NamenGenerator.h"
+#include "game/BefehlsHandler.h"
+#include "game/Buchungen.h"
+#include "game/EntwicklerOptionen.h"
+#include "game/EreignisVerwaltung.h"
+#include "game/Optionen.h"
+#include "game/Signal.h"
+#include "platform/System.h"
+#include "spielkern/ILogik.h"
+#include "spielkern/KaderTyp.h"
+#include "spielkern/SavegameHeader.h"
+
+#include <array>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+class CManager;
+class CPraesident;
+class CSpielbericht;
+class CTrainer;
+class CTrainingslager;
+class CTransfermarkt;
+class CZorna;
+class spielstart_user;
+struct SDatumseintrag;
+struct SDBStadion;
+struct SDBWelt;
+struct SSpielstartDaten;
+struct STrainerTitel;
+
+/// A map from one ID to another, of which a server sends the changes to its clients.
+class CZuordnung {
+public:
+    /// -1 when the key has no entry.
+    std::int32_t Get(std::int32_t schluessel) const {
+        const auto eintrag = m_Werte.find(schluessel);
+        return eintrag == m_Werte.end() ? -1 : eintrag->second;
+    }
+    void Set(std::int32_t schluessel, std::int32_t wert);
+    const std::map<std::int32_t, std::int32_t>& Alle() const { return m_Werte; }
+    void Clear() { *this = {}; }
+    /// The next change record will carry every entry.
+    void MerkeAlle();
+
+    /// The whole map in a savegame, the changes in a network package.
+    void Save(CSpielstand* spielstand);
+    void Load(CSpielstand* spielstand);
+
+private:
+    std::map<std::int32_t, std::int32_t> m_Werte;
+    std::vector<std::pair<std::int32_t, std::int32_t>> m_vAenderungen;
+};
+
+/// The referee wanted for a match: of a country, and of one of two levels.
+struct SSchiedsrichterAnfrage {
+    std::int32_t landId = -1;
+    std::int32_t stufe = 0;
+    std::int32_t ersatzStufe = -1;
+};
+
+/// The game: the facade behind ILogik, the clock, the main event queue and the state that belongs to no world object.
+class CLogik final : public ILogik {
+public:
+    CLogik();
+    ~CLogik() override;
+
+    void Init(std::uint32_t wertA, std::uint32_t wertB, ArchivHandle archiv) override;
+    void Clear() override;
+    void Tick(std::uint32_t jetzt) override;
+    void PollSpeicherThread() override;
+    IBefehlsHandler* GetBefehlsHandler() override;
+    IOptionen* GetOptionen() override { return &m_Optionen; }
+    std::int32_t GetEinstellung1() const override { return GetEinstellung(0); }
+    ITransfermarkt* GetTransfermarkt() override;
+    std::int32_t GetTageDifferenz() const override { return m_Datum - m_Datum2; }
+    std::int32_t GetLokalerUser() override;
+    std::uint32_t GetPokalAnzahl() const override;
+    void GetPokalListe(std::vector<IPokal*>& pokale) const override;
+    IPokal* GetPokal(PokalTyp typ) override;
+    IPokal* GetPokalById(std::int32_t idOderPosition) const override;
+    IPokal* GetPokalVonLand(IVerein* verein) override;
+    IPokal* FindPokal(PokalTyp typ, std::int32_t wert) const override;
+    void GetInternationalePokale(std::vector<IPokal*>& pokale) const override;
+    std::uint32_t GetVereinAnzahl() const override;
+    IVerein* GetVerein(std::int32_t idOderPosition) const override;
+    IVerein* GetVerein2(std::int32_t idOderPosition) const override { return GetVerein(idOderPosition); }
+    std::uint32_t GetKaderAnzahl() const override;
+    ITeam* GetKader(std::int32_t id) const override;
+    IKader* GetKaderById(std::int32_t id) const override;
+    ISpieler* GetSpieler(std::int32_t idOderPosition) const override;
+    ISpieler* GetSpieler2(std::int32_t idOderPosition) const override { return GetSpieler(idOderPosition); }
+    void GetTransferlistenSpieler(std::vector<ISpieler*>& spieler) const override;
+    std::uint32_t GetLigaAnzahl() const override;
+    ILiga* GetLiga(std::int32_t idOderPosition) const override;
+    std::uint32_t GetLandAnzahl() const override;
+    void GetLandListe(std::vector<ILand*>& laender) const override;
+    ILand* GetLandByTyp(NSpielkern_dll::LaenderTyp typ) const override;
+    ILand* GetLand(std::int32_t idOderPosition) const override;
+    ILand* GetLand2(std::int32_t idOderPosition) const override { return GetLand(idOderPosition); }
+    std::uint32_t GetBeraterAnzahl() const override;
+    IBerater* GetBerater(std::int32_t idOderPosition) const override;
+    std::uint32_t GetVerbandAnzahl() const override;
+    IVerband* GetVerbandByKey(std::int32_t key) const override;
+    IVerband* GetVerband(std::int32_t id) const override;
+    std::uint32_t GetUserAnzahl() const override;
+    IUser* GetUser(std::int32_t idOderPosition) const override;
+    ITrainer* GetTrainer(std::int32_t idOderPosition) const override;
+    IPerson* GetPerson(std::int32_t idOderPosition, PersonenArt* art = nullptr) const override;
+    IPraesident* GetPraesident(std::int32_t idOderPosition) const override;
+    std::uint32_t GetAngestellteAnzahl() const override;
+    IAngestellter* GetAngestellter(std::int32_t idOderPosition) const override;
+    IAngestellter* CreateStandardManager() override;
+    ISchiedsrichter* GetSchiedsrichter(std::int32_t idOderPosition) const override;
+    IStadion* GetStadion(std::int32_t idOderPosition) const override;
+    IWerbeangebot* GetWerbeangebot(std::int32_t idOderPosition) const override;
+    IWerbepartner* GetWerbepartner(std::int32_t idOderPosition) const override;
+    IWerbevertrag* GetWerbevertrag(std::int32_t idOderPosition) const override;
+    ITrainerVertrag* GetTrainerVertrag(std::int32_t id) const override;
+    ISpielerVertrag* GetSpielerVertrag(std::int32_t idOderPosition) const override;
+    ISpielbericht* GetPackedData(std::int32_t id) const override;
+    ISpielbericht* GetSpielVonTeam(std::int32_t teamId) const override;
+    ITrainingslager* GetTrainingslager(std::int32_t id) const override;
+    ITrainingslager* GetListenEintrag(std::uint32_t position) const override;
+    IStatistikInternational* GetStatistikInternational() const override;
+    IPropertyDesc* GetPropertyCompound(const std::string& name) const override;
+    bool GetVorname(std::int32_t code, std::u16string& name) const override;
+    bool GetNachname(std::int32_t code, std::u16string& name, PersonenArt* art = nullptr) const override;
+    std::uint32_t GetVersionMS() const override { return m_u32VersionMS; }
+    std::uint32_t GetVersionLS() const override { return m_u32VersionLS; }
+    std::int32_t GetZufallswort() const override { return m_iZufallswort; }
+    void GetPokalSpiele(std::int32_t pokalId, std::int32_t runde, std::vector<ISpielbericht*>& spiele) const override;
+    void GetLigaSpiele(std::int32_t ligaId, std::int32_t spieltag, std::vector<ISpielbericht*>& spiele) const override;
+    std::vector<std::int32_t>& GetSpielberichtIds(std::vector<std::int32_t>& ids, std::int32_t teamId) const override;
+    std::uint8_t GetByte3B5() const override { return m_u8Zaehler2; }
+    std::uint8_t GetByte3B4() const override { return m_u8Zaehler1; }
+    bool IstVerfuegbar(std::int32_t, std::int32_t) const override { return true; }
+    std::uint32_t GetListenAnzahl() const override;
+    bool IstVerfuegbar2() const override { return true; }
+    std::int32_t GetEinstellung2() const override { return GetEinstellung(1); }
+    void SetEinstellung2(std::int32_t wert) override { SetEinstellung(1, wert); }
+    const CDatum* GetDatum() const override { return &m_Datum; }
+    void SetDatum(const CDatum& datum) override;
+    const CDatum* GetDatum2() const override { return &m_Datum2; }
+    bool GetFlag647() const override { return m_bFrontendFlag; }
+    void SetFlag647(bool wert) override { m_bFrontendFlag = wert; }
+    void SetUserDateiname(std::uint32_t index, const std::string& name) override;
+    std::string GetUserDateiname(std::uint32_t index) const override;
+    sigc::connection ConnectSignal(const SignalSlot& empfaenger) override;
+    sigc::connection ConnectSignal3(const WerteSlot& empfaenger) override;
+    bool LeseSavegameHeader(const std::u16string& pfad, CSavegameHeader& header) const override;
+    CSavegameHeader* GetSavegameHeader() override { return &m_SavegameHeader; }
+    void ResetSavegameHeader() override { m_SavegameHeader.Reset(); }
+    const CDatum* GetDatum3() const override { return &m_Datum3; }
+    bool IstAufTransferliste(std::int32_t spielerId) const override;
+    std::int32_t GetWert2B0(std::int32_t) const override;
+    EreignisTyp GetLetzterEreignisTyp() const override { return m_iLetzterEreignisTyp; }
+    IUser* GetUserMitFruehestemEreignis() const override;
+    CDatum& GetNaechsterMenuaufruf(CDatum& datum) const override;
+    void GetAngestellteNachArt(std::vector<ITrainer*>& trainer) const override;
+    void GetTrainerDerLiga(std::int32_t ligaId, std::vector<ITrainer*>& trainer) const override;
+    void GetAngestellteNachLand(NSpielkern_dll::LaenderTyp land, std::vector<IPerson*>& personen) const override;
+    void EntlasseTrainer(ITrainer* trainer) override;
+    void GeneriereName(NSpielkern_dll::LaenderTyp land, std::u16string& vorname, std::u16string& nachname) override;
+    std::u16string GetLandVorname(std::int32_t code) const override;
+    std::u16string GetLandNachname(std::int32_t code) const override;
+    NSpielkern_dll::LaenderTyp GetStandardLandTyp() const override { return m_eStandardLandTyp; }
+    void SetStandardLandTyp(NSpielkern_dll::LaenderTyp typ) override { m_eStandardLandTyp = typ; }
+    void GetNeuAufTransferliste(std::vector<std::int32_t>& spieler) const override;
+    void GetNeueTransfers(std::vector<std::int32_t>& spieler) const override;
+    void Leer103(std::int32_t) override {}
+    std::uint32_t GetWochendurchlauf() const override;
+    void EntferneAlteEMails(std::int32_t user) override;
+    std::int32_t GetEinstellung3() const override { return GetEinstellung(2); }
+    bool GetGlobalesFlag() const override { return GetEntwicklerOptionen().m_bGlobal; }
+    const VerletzungsTyp* GetVerletzung(std::int32_t typId) const override;
+    std::uint8_t GetByte3D0() const override { return m_bErsteSaison; }
+    void GetLaenderMitSpielen(std::vector<std::int32_t>& laender) const override;
+    void GetLigenMitSpielen(std::int32_t landId, std::vector<std::int32_t>& ligen) const override;
+    void GetPokaleMitSpielen(std::int32_t landId, std::vector<std::int32_t>& pokale) const override;
+    bool IstDerby(ITeam* team1, ITeam* team2) const override;
+    void GetLaenderAusCache(std::vector<SDBLand>* laender) override;
+    const STurnierbilanz* BerechneTurnierbilanz(std::int32_t pokalId) override;
+    void VerbindeMitServer(bool alsServer) override;
+    void NetzwerkStop() override;
+    void NetzwerkOp118() override;
+    IZorna* GetZornaInterface() override;
+    void StarteNetzwerk(const SZornaKonfiguration* konfiguration) override;
+    void BeendeNetzwerk() override;
+    void SendeBefehl50000E3(std::vector<ISpielbericht*>& spiele) override;
+    std::vector<std::int32_t>& GetAusschreibungen(std::vector<std::int32_t>& ids, std::int32_t userId) const override;
+    IAusschreibung* GetAusschreibung(std::int32_t id) const override;
+    std::vector<std::int32_t>& GetAusschreibungsEintrag(std::int32_t userId) override;
+    IFanartikelagentur* GetFanartikelagentur(std::int32_t id) const override;
+    std::uint8_t GetMarktindex1() const override { return m_u8Marktindex1; }
+    std::uint8_t GetMarktindex2() const override { return m_u8Marktindex2; }
+    IZeitung* GetZeitung() override;
+    std::int32_t VergleicheStaerke(ITeam* a, ITeam* b) const override;
+    std::u16string GetName(std::uint32_t schluessel) override;
+    std::u16string GetName2(std::uint32_t schluessel) override { return GetName(schluessel); }
+    Rueckruf SetCallback(Rueckruf rueckruf) override;
+    void RufeCallback() override;
+    NVerhandlung::IVerhandlung* GetVerhandlung(std::int32_t spielerId, std::int32_t teamId) const override;
+    NVerhandlung::IVerhandlung* GetVerhandlungById(std::int32_t id) const override;
+    std::int32_t GetAbloese(ITeam* team, ISpieler* spieler, std::int32_t) const override;
+    std::uint8_t BewerteSpielpaarung(std::int32_t teamId1, std::int32_t teamId2) const override;
+    std::uint64_t GetAbloese2(std::int32_t rolle, ISpieler* spieler, ITeam* team,
+                              std::int32_t mitbieter) const override;
+    void SetWochendurchlauf(std::uint32_t millisekunden) override;
+
+    // ---- Time and events
+    const CDatum& GetSpieldatum() const { return m_Datum; }
+    CEreignisVerwaltung& GetEreignisse() { return m_Ereignisse; }
+    /// Ends the current Tick after the running event, so that the front end can react.
+    void HalteEreignisseAn() { m_bEreignisseLaufen = false; }
+    bool LaufenEreignisse() const { return m_bEreignisseLaufen; }
+    std::int32_t GetAktiverUser() const { return m_iAktiverUser; }
+    void SetAktiverUser(std::int32_t userId) { m_iAktiverUser = userId; }
+    void SetDatum3(const CDatum& datum) { m_Datum3 = datum; }
+    /// From the world's start until its first season ends.
+    bool IstErsteSaison() const { return m_bErsteSaison; }
+    void SetErsteSaison(bool ersteSaison) { m_bErsteSaison = ersteSaison; }
+    /// While the world of a new game is being built.
+    bool IstWeltstart() const { return m_bWeltstart; }
+    /// Sets the game date, and the world's first day, to 1 July of the record's start year.
+    void SetzeStartdaten(const SDBWelt& welt);
+
+    // ---- The facade's share of the calendar
+    void Saisonstart();
+    void VergebeSpitzenfaehigkeiten();
+    void WochenwechselMarkt(bool ersteWocheDesMonats);
+    /// Queues the report to a manager about his called-up players, unless the same one is queued already.
+    void PlaneSpielerZumNationalteam(const CDatum& datum, std::int32_t userId, KaderTyp kaderTyp,
+                                     std::int32_t wettbewerbId);
+
+    // ---- Matches
+    /// Gets a match ready and enters it among those to be computed today.
+    void SpielVorbereiten(CSpielbericht* spiel);
+    /// Notes a match to be prepared on that day number.
+    void SpielVormerken(CSpielbericht* spiel, std::uint32_t tag);
+    void VorgemerkteSpieleVorbereiten();
+    void BestimmeSchiedsrichter(CSpielbericht* spiel);
+    /// Creates referees while the country has fewer than three of the levels.
+    std::int32_t WaehleSchiedsrichter(const SSchiedsrichterAnfrage& anfrage);
+    static std::int32_t ErmittleBeobachter(const SDatumseintrag& spiel,
+                                           std::map<std::int32_t, std::int32_t>& beobachter);
+    /// The updates of the managers' clubs, the home fans and the statistics after a match.
+    static void SpielNachbereiten(CSpielbericht* spiel);
+    /// Side 0 or 1; -1 when nobody played.
+    static std::int32_t SpielerMitMeistenMinuten(const CSpielbericht* spiel, int seite);
+    /// The matches to be computed today, in the order of their preparation; deleted ones drop out.
+    std::vector<CSpielbericht*> GetHeutigeSpiele() const;
+    void LeereHeutigeSpiele() { m_vHeutigeSpiele.clear(); }
+    /// GetSpielVonTeam, as the class.
+    CSpielbericht* FindeAktuellesSpiel(std::int32_t teamId) const;
+
+    // ---- People
+    CPraesident* GetPraesidentObjekt(std::int32_t id) const;
+    CTrainer* GetTrainerObjekt(std::int32_t id) const;
+    CManager* GetManager(std::int32_t id) const;
+    /// Takes a staff member off the job market and deletes him.
+    static void EntferneAngestellten(std::int32_t id);
+    /// The world's three medical specialists, 0 to 2; -1 until they are created.
+    std::int32_t GetSpezialistId(std::size_t nummer) const {
+        return nummer < m_aiSpezialisten.size() ? m_aiSpezialisten[nummer] : -1;
+    }
+    void SetSpezialistId(std::size_t nummer, std::int32_t id) { m_aiSpezialisten.at(nummer) = id; }
+    const std::vector<STrainerTitel>& GetTrainerTitel(std::int32_t trainerId) const;
+    void AddTrainerTitel(std::int32_t trainerId, const STrainerTitel& titel);
+    /// A coach's titles for changing in place; the clients get them anew.
+    std::vector<STrainerTitel>& AendereTrainerTitel(std::int32_t trainerId);
+
+    // ---- What is known about players; -1 for none
+    /// The skill in which the world database makes the player of that key the best, or 0.
+    std::int32_t GetVorgegebeneSpitzenfaehigkeit(std::int32_t spielerKey) const;
+    /// The top player of a skill.
+    std::int32_t GetSpitzenspielerFaehigkeit(std::int32_t faehigkeit) const { return m_Spitzenspieler.Get(faehigkeit); }
+    void SetSpitzenspielerFaehigkeit(std::int32_t faehigkeit, std::int32_t spielerId) {
+        m_Spitzenspieler.Set(faehigkeit, spielerId);
+    }
+    /// The skill whose top player he is, or 0.
+    std::int32_t GetSpitzenfaehigkeitDesSpielers(std::int32_t spielerId) const;
+    std::int32_t GetBeraterDesSpielers(std::int32_t spielerId) const { return m_Berater.Get(spielerId); }
+    void SetBeraterDesSpielers(std::int32_t spielerId, std::int32_t beraterId) { m_Berater.Set(spielerId, beraterId); }
+    std::int32_t GetNationalteamDesSpielers(std::int32_t spielerId) const { return m_Nationalteams.Get(spielerId); }
+    void SetNationalteamDesSpielers(std::int32_t spielerId, std::int32_t teamId) {
+        m_Nationalteams.Set(spielerId, teamId);
+    }
+    /// The manager who released him.
+    std::int32_t GetEntlassenVon(std::int32_t spielerId) const { return m_EntlassenVon.Get(spielerId); }
+    void SetEntlassenVon(std::int32_t spielerId, std::int32_t userId) { m_EntlassenVon.Set(spielerId, userId); }
+    std::int32_t GetVerletzungDesSpielers(std::int32_t spielerId) const {
+        const auto eintrag = m_Verletzungen.find(spielerId);
+        return eintrag == m_Verletzungen.end() ? -1 : eintrag->second;
+    }
+    void SetVerletzungDesSpielers(std::int32_t spielerId, std::int32_t verletzungId) {
+        m_Verletzungen[spielerId] = verletzungId;
+    }
+    void EntferneVerletzungDesSpielers(std::int32_t spielerId) { m_Verletzungen.erase(spielerId); }
+
+    // ---- Standing data
+    CTransfermarkt& Transfermarkt() { return *m_pTransfermarkt; }
+    CNamenGenerator& GetNamenGenerator() { return m_NamenGenerator; }
+    /// Opens the name pool of the world cache.
+    void OeffneNamensPool();
+    /// The world's global record, which the import fills.
+    SDBWelt& GetWelt() { return *m_pWelt; }
+    std::size_t GetAnzahlStadionVorlagen() const;
+    /// Null when out of range.
+    const SDBStadion* GetStadionVorlage(std::size_t index) const;
+    /// The training camps on offer, which their file fills.
+    std::vector<std::unique_ptr<CTrainingslager>>& GetTrainingslagerAngebote() { return m_vTrainingslagerAngebote; }
+    /// The countries with a third or fourth division, whose clubs can be bought.
+    const std::vector<std::int32_t>& GetLaenderIds() const { return m_LaenderIds; }
+    void AddLandId(std::int32_t landId);
+    void RemoveLandId(std::int32_t landId) { std::erase(m_LaenderIds, landId); }
+    void LoadEntwicklerOptionen();
+    void InitialisiereDaten();
+    void ClearGameData();
+
+    // ---- Commands, new games and managers
+    std::int32_t FuehreSystembefehlAus(std::uint32_t code, void* daten, std::uint32_t groesse);
+    void BefehlNeuesSpiel(const SSpielstartDaten& daten);
+    void NeuesSpiel(const SSpielstartDaten& daten);
+    bool Weltstart(const SSpielstartDaten& daten);
+    std::int32_t NeuerManager(spielstart_user& daten);
+    bool EntferneManager(std::int32_t userId);
+    void Jobangebote(std::vector<std::int32_t>& vereine);
+
+    // ---- Saving and loading
+    bool BefehlSpielLaden(const std::u16string& pfad);
+    NSpielkern_dll::LoadGame_e SpielLaden(const std::u16string& pfad);
+    NSpielkern_dll::LoadGame_e OeffneSpielstand(const std::u16string& pfad, CSpielstand& spielstand);
+    /// Fills the header, creates the file and writes the header; null on failure.
+    std::unique_ptr<CSpielstand> ErzeugeSpielstandDatei(const std::u16string& pfad);
+    /// Saves on the calling thread. A failure leaves an earlier file of that name as it was.
+    bool SpeichereDirekt(const std::u16string& pfad);
+    /// Asked for during Tick, the save starts when Tick returns.
+    bool SpeichereImThread(const std::u16string& pfad);
+    void Autosave();
+    bool IstAutosaveFaellig();
+    /// While this holds, nothing may change the world: a peer's messages must be left waiting.
+    bool SpeichertGerade() const { return m_SpeicherThread.Gestartet() && !m_SpeicherThread.Fertig(); }
+    /// False when called by the save thread itself.
+    bool WarteAufSpeichern();
+    void SaveGame(CSpielstand* spielstand);
+    void LoadGame(CSpielstand* spielstand);
+    /// The facade's own record; in a network package, parts of it are changes.
+    void SaveLogik(CSpielstand* spielstand);
+    void LoadLogik(CSpielstand* spielstand);
+    /// The settings that a joining client gets.
+    void SchreibeEinstellungen(CSpielstand* spielstand);
+    void LeseEinstellungen(CSpielstand* spielstand);
+    static void LadeFortschritt(std::int32_t position, std::int32_t gesamt);
+    /// The version of the savegame that was opened last.
+    std::uint32_t GetSpielstandVersion() const { return m_SavegameHeader.m_u32Version; }
+
+    // ---- Network
+    /// Creates the session on first use; a game without network has one too.
+    CZorna* GetZorna() { return m_pZorna ? m_pZorna.get() : ErzeugeZorna(); }
+    /// On a client: keeps a signal of the server for the next Tick.
+    void QueueEmpfangenesSignal(const void* daten, std::uint32_t groesse, Signal signal);
+
+private:
+    friend std::int32_t SpielLadenStarten(const std::u16string& pfad);
+
+    struct SEmpfangenesSignal {
+        std::vector<std::uint8_t> daten;
+        Signal signal;
+    };
+
+    std::int32_t GetEinstellung(int feld) const {
+        return static_cast<std::int32_t>(m_u32Einstellungen << (29 - 3 * feld)) >> 29;
+    }
+    void SetEinstellung(int feld, std::uint32_t wert) {
+        m_u32Einstellungen = (m_u32Einstellungen & ~(7u << 3 * feld)) | (wert & 7) << 3 * feld;
+    }
+    CZorna* ErzeugeZorna();
+    void ReicheSignaleWeiter();
+    void StelleUhrWeiter(std::uint32_t jetzt);
+    void FuehreEreignisseAus(std::uint32_t beginn, bool inArbeit);
+    CEreignisVerwaltung& WaehleWarteschlange();
+    void MeldeUhr(bool neuStellen, CBefehlsDaten daten);
+    void PlaneStartereignisse();
+    void PlaneSpieltagsmenue();
+    void BewegeMarktindizes();
+    void HolePokale(PokalTyp typ);
+    void StarteSpeichern(const std::u16string& pfad);
+    void SpeicherThreadProc(const std::u16string& pfad);
+    void FuelleSavegameHeader();
+    template <class Archiv>
+    void Felder(Archiv& a);
+    template <class Archiv>
+    void Einstellungen(Archiv& a);
+
+    // Time
+    CEreignisVerwaltung m_Ereignisse;
+    CDatum m_Datum;
+    /// The day on which the world began.
+    CDatum m_Datum2;
+    CDatum m_Datum3{0, 0, 0, 0};
+    /// The clock runs ahead of the game date and decides which events are due.
+    CDatum m_Uhrdatum;
+    std::uint8_t m_u8Stunde = 0;
+    std::uint32_t m_u32LetzterStundenschritt = 0;
+    std::uint32_t m_u32LetzterTick = 0;
+    bool m_bEreignisseLaufen = false;
+    bool m_bImTick = false;
+    bool m_bErsteSaison = true;
+    bool m_bWeltstart = false;
+    std::int32_t m_iAktiverUser = 0;
+    EreignisTyp m_iLetzterEreignisTyp = EreignisTyp::Keines;
+
+    // Matches, by ID
+    std::vector<std::int32_t> m_vHeutigeSpiele;
+    std::map<std::uint32_t, std::vector<std::int32_t>> m_VorgemerkteSpiele;
+    bool m_bSpieltagsmenueGeprueft = false;
+    /// The referees of each country, valid while their registry stands at m_u64SchiedsrichterStand.
+    std::unordered_map<std::int32_t, std::vector<std::int32_t>> m_SchiedsrichterNachLand;
+    std::optional<std::uint64_t> m_u64SchiedsrichterStand;
+
+    // The world's side tables
+    std::unique_ptr<CTransfermarkt> m_pTransfermarkt;
+    CZuordnung m_Spitzenspieler;
+    CZuordnung m_Berater;
+    CZuordnung m_Nationalteams;
+    CZuordnung m_EntlassenVon;
+    std::map<std::int32_t, std::int32_t> m_Verletzungen;
+    std::map<std::int32_t, std::vector<STrainerTitel>> m_TrainerTitel;
+    bool m_bTrainerTitelGeaendert = false;
+    std::array<std::int32_t, 3> m_aiSpezialisten{-1, -1, -1};
+    std::int32_t m_iStandardManagerId = -1;
+    std::vector<std::int32_t> m_LaenderIds;
+    std::vector<std::int32_t> m_vAngeboteneVereine;
+    std::uint8_t m_u8Marktindex1 = 43;
+    std::uint8_t m_u8Marktindex2 = 96;
+    STurnierbilanz m_Turnierbilanz;
+
+    // Standing data
+    std::unique_ptr<SDBWelt> m_pWelt;
+    std::vector<SDBStadion> m_vStadionVorlagen;
+    std::vector<std::unique_ptr<CTrainingslager>> m_vTrainingslagerAngebote;
+    CNamenGenerator m_NamenGenerator;
+    std::array<std::uint32_t, 2> m_au32InitWerte{};
+    std::uint32_t m_u32VersionMS = 0;
+    std::uint32_t m_u32VersionLS = 0;
+
+    // Settings
+    COptionen m_Optionen;
+    /// Three signed 3-bit fields.
+    std::uint32_t m_u32Einstellungen = 1 << 6;
+    NSpielkern_dll::LaenderTyp m_eStandardLandTyp = NSpielkern_dll::LaenderTyp::GER;
+    std::array<std::string, 7> m_UserDateinamen;
+    std::uint8_t m_u8Zaehler1 = 2;
+    std::uint8_t m_u8Zaehler2 = 2;
+    std::int32_t m_iZufallswort = -1;
+    bool m_bFrontendFlag = false;
+
+    // Saving
+    CSavegameHeader m_SavegameHeader;
+    /// The result of the last new game or load.
+    std::int32_t m_iBefehlsErgebnis = 0;
+    std::uint32_t m_iSpeicherErgebnis = 0;
+    std::int32_t m_iAutosaveNummer = 0;
+    std::uint32_t m_u32LetzterAutosave = 0;
+    bool m_bAutosaveFaellig = false;
+    /// A save has been started whose end the front end has not been told yet.
+    bool m_bSpeichernOffen = false;
+    std::vector<std::u16string> m_vVorgemerkteSpielstaende;
+    NPlattform::CThread m_SpeicherThread;
+
+    // Network
+    std::unique_ptr<CZorna> m_pZorna;
+    std::deque<SEmpfangenesSignal> m_EmpfangeneSignale;
+};
+
+/// The one game object; null before its first use and after its release.
+inline CLogik* g_pLogik = nullptr;
+CLogik* ErzeugeLogik();
+
+inline CLogik* GetLogik() { return g_pLogik ? g_pLogik : ErzeugeLogik(); }
+
+/// The game date, with the hour of the running event.
+inline const CDatum& Heute() { return GetLogik()->GetSpieldatum(); }
+
+/// Queues an event in the main queue and returns its serial: PlaneEreignis<CEreignisSpieltag>(datum, ligaId, true).
+template <class T, class... Argumente>
+std::int32_t PlaneEreignis(Argumente&&... argumente) {
+    return GetLogik()->GetEreignisse().Plane<T>(std::forward<Argumente>(argumente)...);
+}
+
+void NeuesSpielStarten(const SSpielstartDaten& daten);
+/// Loads without the signals around the load; returns the code of Signal::LadenFertig.
+std::int32_t SpielLadenStarten(const std::u16string& pfad);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "foundation/Basis.h"
+#include "foundation/SyncObject.h"
+#include "spielkern/ITermine.h"
+
+#include <map>
+
+class CEreignisVerwaltung;
+class CSpielstand;
+
+/// The day parts that an appointment takes: 1 or 3, or 0 or -1 for a kind that is not entered.
+std::int32_t GetKalenderKategorie(TerminArt art);
+
+/// A human manager's calendar. Create it with Verwaltung<CTermine>().AddNew(std::make_unique<CTermine>(userId)).
+class CTermine final : public CSyncObject, public ITermine {
+public:
+    explicit CTermine(std::int32_t userId = -1) : m_iUserId(userId) {}
+    explicit CTermine(CSpielstand* spielstand) { Load(spielstand); }
+
+    std::int32_t GetId() const override { return m_iZweiteId; }
+    std::int32_t GetUserId() const override { return m_iUserId; }
+    const STermin* FindTermin(const CDatum& datum, std::int32_t teil) const override;
+    bool IstFrei(const CDatum& datum, std::int32_t teil, std::int32_t anzahl) const override;
+    bool IstFrei(const STerminPosition& position, std::int32_t anzahl) const override;
+    bool Verschieben(const STerminPosition& von, const STerminPosition& nach) override;
+    bool VerschiebeTermin(const CDatum& datum, std::int32_t teil, const CDatum& neuesDatum,
+                          std::int32_t neuerTeil) override;
+    STerminWoche GetWoche(const CDatum& datum) const override;
+    bool IstVeraenderbar(const STermin& termin, bool* absagbar) const override;
+    void GetTermine(std::vector<const STermin*>& termine, TerminArt art, bool abJahresbeginn) const override;
+    bool AddTermin(const STerminPosition& position, TerminArt art, std::int32_t referenz = -1,
+                   std::int32_t ereignis = -1) override;
+    bool EntferneTermin(const STerminPosition& position) override;
+    void NaechsterFreierTermin(STerminPosition& position) const override;
+
+    void SetId(std::int32_t id) { m_iZweiteId = id; }
+    void SetUserId(std::int32_t userId) { Setze(m_iUserId, userId); }
+
+    const STermin* FindTermin(const STerminPosition& position) const {
+        return FindTermin(position.datum, position.teil);
+    }
+    /// The appointment of the current day part.
+    const STermin* FindTerminZurTageszeit() const;
+    /// The first appointment of a kind from today on, and where it stands.
+    const STermin* GetNaechsterTermin(TerminArt art, STerminPosition* position = nullptr) const;
+    /// Cancels all appointments of a kind from the current day part on.
+    void EntferneTermineVonArt(TerminArt art);
+    // These three leave the events queued.
+    bool LoescheEintrag(const STerminPosition& position);
+    /// Keeps only the manager's own courses and exams.
+    void EntferneVereinstermine();
+    void EntferneVergangeneTermine();
+
+    void Save(CSpielstand* spielstand);
+    void Load(CSpielstand* spielstand);
+    SKennung GetSyncKennung() const override { return {SyncKlasse::Termine, m_iZweiteId}; }
+
+    static std::uint32_t Schluessel(const STerminPosition& position);
+
+private:
+    template <class Archiv>
+    void Felder(Archiv& a);
+    void TrageEin(STerminPosition position, STermin termin);
+    void GibFrei(STerminPosition position, const STermin& termin);
+    CEreignisVerwaltung* GetEreignisse() const;
+
+    std::int32_t m_iUserId = -1;
+    /// The calendar's own ID.
+    std::int32_t m_iZweiteId = -1;
+    std::map<std::uint32_t, STermin> m_Termine;
+};
+
+SPIELKERN_KONKRET(ITermine, CTermine);
