@@ -1,5 +1,7 @@
 #pragma once
 
+#include "spielkern/SaisonzielTyp.h"
+
 #include <cstdint>
 
 class CDatum;
@@ -29,7 +31,7 @@ public:
     virtual bool IstGueltig() const = 0;
     /// The seasons left, the running one included.
     virtual std::uint8_t GetLaufzeit() const = 0;
-    virtual std::int32_t GetSaisonziel() const = 0;
+    virtual SaisonzielTyp GetSaisonziel() const = 0;
     virtual std::int32_t GetNatPokalziel() const = 0;
     virtual std::int32_t GetIntPokalziel() const = 0;
     /// The day on which it was drawn up.

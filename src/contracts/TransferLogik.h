@@ -1,0 +1,74 @@
+#pragma once
+
+#include "spielkern/ITransfermarkt.h"
+
+#include <map>
+#include <set>
+
+class CLand;
+class CSpieler;
+class CSpielstand;
+class CTeam;
+
+/// The transfers of the computer's clubs. In cycles of seven daily rounds they look for the players they need and bid
+/// for them; events then carry the bids out.
+class CTransferLogik final {
+public:
+    /// Player ID to the bids for him, best first.
+    using Anfragen = std::map<std::int32_t, std::vector<STransferanfrage>>;
+
+    static CTransferLogik* Instance();
+    /// Forgets everything, for a new game or before loading one.
+    static void Release();
+
+    const Anfragen& GetAnfragen() const { return m_mapAnfragen; }
+    /// The bidding teams, best bid first.
+    std::vector<std::int32_t> GetAnfrageIds(std::int32_t spielerId) const;
+    int GetAnzahlAnfragen(std::int32_t spielerId) const;
+    /// Null without bids; valid until the player's bids change.
+    const STransferanfrage* GetBesteAnfrage(std::int32_t spielerId) const;
+    /// Removes the team's first bid for the player.
+    void RemoveAnfrage(std::int32_t spielerId, std::int32_t teamId);
+    void EntferneAnfragen(std::int32_t spielerId) { m_mapAnfragen.erase(spielerId); }
+
+    /// A round of July or January, over all players within a club's reach. A new cycle drops all open bids.
+    void BearbeiteTransferfenster(bool neuerZyklus);
+    /// A round of the autumn, over the listed players.
+    void BearbeiteTransferliste(bool neuerZyklus);
+
+    void Save(CSpielstand* spielstand);
+    void Load(CSpielstand* spielstand);
+
+private:
+    class CPools;
+    class CKadersuche;
+    /// A team's ID and the KaderRolle that it has in mind for a player.
+    using Interessent = std::pair<std::int32_t, std::int32_t>;
+
+    void LeerePools();
+    void SammleSpitzenvereine();
+    void SammleSpielerDesLandes(const CLand& land);
+    void SammleAlleLaender();
+    std::vector<CTeam*> GetTeamsDerRunde();
+    void BeendeRunde();
+    void ErzeugeTransferanfragen();
+
+    // The pools hold player IDs.
+    std::map<std::int32_t, std::map<std::int32_t, std::vector<std::int32_t>>>
+        m_mapLandSpieler; ///< By country ID and league level.
+    std::vector<std::int32_t> m_vecStarkeSpieler;
+    std::map<std::int32_t, std::vector<std::int32_t>> m_mapUserSpieler; ///< By the type of the club's country.
+    std::vector<std::int32_t> m_vecTopVereinsSpieler;
+    /// Who wants which player in the running round.
+    std::map<std::int32_t, std::vector<Interessent>> m_mapInteressenten;
+    Anfragen m_mapAnfragen;
+    /// The players who have had bids since the last transfer window opened, in order and as a set.
+    std::vector<std::int32_t> m_vecAngefragt;
+    std::set<std::int32_t> m_setAngefragt;
+    std::int32_t m_iRundenTag = 0;
+    /// Whether a player's own team needs him; kept for one cycle.
+    std::map<std::int32_t, bool> m_mapVerkaufsbedarf;
+};
+
+/// The higher amount first; then the higher team ID.
+bool VergleicheAnfragen(const STransferanfrage& a, const STransferanfrage& b);

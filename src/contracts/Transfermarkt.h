@@ -1,0 +1,93 @@
+#pragma once
+
+#include "foundation/Basis.h"
+#include "spielkern/BefehlsDaten.h"
+#include "spielkern/ITransfermarkt.h"
+#include "spielkern/Position.h"
+
+#include <array>
+#include <map>
+
+class CSpieler;
+class CSpielerTransfermarkt;
+class CSpielstand;
+
+/// One listed player.
+struct STransferEintrag {
+    std::int32_t m_iSpielerId = -1;
+    std::uint32_t m_uDatum = 0; ///< The day he was listed.
+    std::uint32_t m_uPreis = 0;
+    std::uint32_t m_uZusatzbetrag = 0;
+    std::int32_t m_iLandId = -1; ///< The country of the club that listed him.
+    std::int32_t m_iArt = TransferArt::Verkauf;
+    /// In thousandths, the chance that his club loses patience; it grows by m_iZuwachs.
+    std::int16_t m_i16Zaehler = 0;
+    std::int32_t m_iZuwachs = 0;
+    bool m_bMitKonditionen = false;
+
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        a(m_iSpielerId, m_uDatum, m_uPreis, m_iArt, m_uZusatzbetrag, m_i16Zaehler, m_iZuwachs, m_bMitKonditionen,
+          m_iLandId);
+    }
+};
+
+/// The game's one transfer list, a member of the facade.
+class CTransfermarkt final : public ITransfermarkt {
+public:
+    using Eintraege = std::map<std::int32_t, STransferEintrag>;
+
+    void GetNeueSpieler(std::vector<std::int32_t>& spieler) const override;
+    void GetAbgaenge(std::vector<std::int32_t>& spieler) const override;
+    std::int32_t GetArt(std::int32_t spielerId) const override;
+    std::int32_t GetPreis(std::int32_t spielerId) const override;
+    bool GetEintrag(std::int32_t idOderPosition, STransferInfo& info) const override;
+
+    const Eintraege& GetEintraege() const { return m_mapSpieler; }
+    const STransferEintrag* FindEintrag(std::int32_t spielerId) const;
+    bool IstGelistet(std::int32_t spielerId) const { return m_mapSpieler.contains(spielerId); }
+
+    /// Lists the player, with terms or without. A free player whom no league would take is marked deletable instead.
+    bool AddSpieler(std::int32_t spielerId, const CSpielerTransfermarkt* konditionen, bool markieren);
+    /// Takes him off the list through the command handler. Always true.
+    bool RemoveSpielerCommand(std::int32_t spielerId, bool alsTransfer);
+    bool RemoveSpieler(std::int32_t spielerId, bool alsTransfer);
+    /// Drops the entry of a player who is being deleted.
+    void VergissSpieler(std::int32_t spielerId);
+    /// Carries out a TransfermarktBefehl.
+    int FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten);
+    /// The weekly upkeep: retires those whom nobody will sign, and lets clubs release those who stay unsold.
+    void VerarbeiteTag();
+
+    /// Sorts the free players by team part and strength, for clubs that fill their squads.
+    void RebuildBuckets();
+    void ClearBuckets();
+    /// Takes the strongest free player of that range out of the buckets; null when there is none.
+    CSpieler* HoleSpielerAusBucket(int minStaerke, MannschaftsteilTyp teil, int maxStaerke);
+
+    void Clear();
+    void Save(CSpielstand* spielstand);
+    void Load(CSpielstand* spielstand);
+    /// The network's record of what has changed.
+    void PackData(CSpielstand* spielstand);
+    void UnpackData(CSpielstand* spielstand);
+
+private:
+    static constexpr int kHoechsteKlasse = 13;
+    /// A player's ID and the day on which he left the list.
+    using Abgang = std::pair<std::int32_t, std::uint32_t>;
+
+    void VerarbeiteEintrag(STransferEintrag& eintrag, CSpieler& spieler);
+    void LeereAenderungen();
+
+    /// Player ID to his whole strength, by team part and strength class.
+    std::array<std::array<std::map<std::int32_t, int>, kHoechsteKlasse + 1>, kAnzahlMannschaftsteile> m_aBuckets;
+    Eintraege m_mapSpieler;
+    std::vector<Abgang> m_vAbgaenge;
+    // What a server has not yet told its clients.
+    Eintraege m_mapGeaendert;
+    std::vector<std::int32_t> m_vEntfernt;
+    std::vector<Abgang> m_vNeueAbgaenge;
+    std::vector<std::int32_t> m_vVerfalleneAbgaenge;
+};
+SPIELKERN_KONKRET(ITransfermarkt, CTransfermarkt);

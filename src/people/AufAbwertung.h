@@ -1,0 +1,79 @@
+#pragma once
+
+#include "spielkern/signale/KaderSignale.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+class CSpieler;
+class CTeam;
+class CZornaPacket;
+
+/// The re-grading, twice a season: the players with most reasons to lose strength go down, and as many others rise
+/// as have fallen, so that the world's spread of strength stays as it is.
+class CAufAbwertung final {
+public:
+    /// Player ID to the reasons found for him.
+    using Meldungen = std::map<std::int32_t, std::vector<std::int32_t>>;
+
+    void Ausfuehren();
+
+    /// The strength band: the even numbers 0 to 40.
+    static int GetStaerkeStufe(const CSpieler& spieler);
+    /// Lowers or raises the strength by `schritt` tenths. A player who joined less than 22 weeks ago is left alone.
+    static void WerteSpielerAb(CSpieler& spieler, int schritt);
+    static void WerteSpielerAuf(CSpieler& spieler, int schritt);
+
+    // The scores. Each returns its points and notes its reason for the manager of the team, which may be null.
+    static int AbwertungLiganiveau(const CSpieler& spieler, const CTeam* team);
+    int AbwertungSpielpraxis(const CSpieler& spieler, const CTeam* team);
+    int AbwertungAlter(const CSpieler& spieler, const CTeam* team);
+    int AbwertungSaisonziel(const CSpieler& spieler, const CTeam* team);
+    int AbwertungNoten(const CSpieler& spieler, const CTeam* team);
+    int AbwertungNationalitaet(const CSpieler& spieler, const CTeam* team);
+    static int AufwertungSpielpraxis(const CSpieler& spieler, const CTeam* team);
+    int AufwertungSaisonziel(const CSpieler& spieler, const CTeam* team);
+    int AufwertungJugend(const CSpieler& spieler, const CTeam* team);
+    int AufwertungNoten(const CSpieler& spieler, const CTeam* team);
+    int AufwertungAuszeichnung(const CSpieler& spieler, const CTeam* team);
+
+private:
+    /// A player in the run. No player is deleted while it lasts.
+    struct SBewertung {
+        CSpieler* spieler = nullptr;
+        int landesstufe = 0;
+        std::uint16_t abwertungspunkte = 0;
+        std::uint16_t aufwertungspunkte = 0;
+    };
+    using Gruppe = std::vector<SBewertung*>;
+
+    static bool VergleicheAbwertung(const SBewertung* a, const SBewertung* b);
+    static bool VergleicheAufwertung(const SBewertung* a, const SBewertung* b);
+    static float GetLigaOberwert(const CTeam& team);
+    static int GetLiganiveauStufe(const CSpieler& spieler, const CTeam* team);
+    static double GetTalentfaktor(const CSpieler& spieler);
+    static void AendereFaehigkeitFuerPosition(CSpieler& spieler, bool ungerade, bool abwaerts);
+    static void PruefeAusnahmestaerkeAuf(CSpieler& spieler, double ziel, int& schritt);
+    static void ErhoeheAusnahmestaerke(CSpieler& spieler);
+    static void Melde(std::map<std::int32_t, Meldungen>& meldungen, const CSpieler& spieler, const CTeam* team,
+                      Wertungsgrund grund);
+
+    SBewertung Bewerte(CSpieler& spieler, const CTeam* team);
+    void Abwertungsdurchlauf();
+    void WerteGruppeAb(Gruppe gruppe, bool spitzengruppe);
+    void Aufwertungsdurchlauf();
+    void WerteStufeAuf(int stufe, int anzahl);
+    void SendeBerichte();
+
+    std::map<int, Gruppe> m_mapSpielerNachStufe;
+    std::map<std::int32_t, Meldungen> m_mapAbwertungsmeldungen; ///< By user ID.
+    std::map<std::int32_t, Meldungen> m_mapAufwertungsmeldungen;
+    /// How many more players the down pass has moved into a band than out of it.
+    std::map<int, int> m_mapStufenzugang;
+};
+
+CAufAbwertung* GetAufAbwertung();
+
+/// Appends the number of entries and, for each, its key, its length and its elements.
+void PushIntVectorMap(CZornaPacket& paket, const CAufAbwertung::Meldungen& listen);

@@ -1,0 +1,844 @@
+#pragma once
+
+#include "people/FaehigkeitsWerte.h"
+#include "people/Person.h"
+#include "spielkern/BefehlsDaten.h"
+#include "spielkern/ISpieler.h"
+
+class CAufstellung;
+class CBerater;
+class CKader;
+class CNationalTeam;
+class CPosition;
+class CSpielerSperre;
+class CSpielerTransfermarkt;
+class CSpielerVertrag;
+class CStatistikSpielerEwig;
+class CTeam;
+class CTrainer;
+class CUser;
+class CVerein;
+class CVerletzung;
+struct SDBSpieler;
+
+/// A football player. Setters take an int and clamp it before they narrow it, so a caller may pass any sum.
+class CSpieler final : public ISpieler, public CPerson, public CAussehen {
+public:
+    /// The bits of the change mask.
+    enum class Feld {
+        NotenAnzahl,
+        WochenNichtGespielt,
+        Rueckennummer,
+        WochenInterneSperre,
+        Einberufungen,
+        Mannschaftsteil,
+        Einsatz,
+        FormVerlauf,
+        ObjektivePunkte,
+        Note,
+        StaerkeVerlauf,
+        Verstoss,
+        Flags,
+        Moral,
+        Physis,
+        Verletzung,
+        Vertrag,
+        Ausnahmestaerken,
+        FormPhase,
+        LetzterEinsatz,
+        Saisonstatistik,
+        Erfahrung,
+        Staerke,
+        Faehigkeiten,
+        Sperren,
+        Reserviert,
+        Nationalitaeten,
+        VerletzungsHistorie,
+        Fortschritt,
+        Beziehungen,
+        Datumswerte,
+    };
+
+    static constexpr std::uint8_t kNeutralerFortschritt = 10;
+    static constexpr int kMittlereNote = 350;
+    /// The entries of the appearance list.
+    static constexpr std::uint8_t kNichtEingesetzt = 1, kEingesetzt = 2;
+
+    /// An empty player; draws his three morales.
+    CSpieler();
+    explicit CSpieler(CSpielstand* spielstand);
+    /// Takes his contracts, suspensions, injury, statistic and every link to him along.
+    ~CSpieler() override;
+
+    /// A new, empty, registered player with his all-time statistic, recorded as changed.
+    static CSpieler* ErzeugeImRegister();
+    static CSpieler* GetById(std::int32_t id) { return Finde<CSpieler>(id); }
+    /// Reads the registry's savegame section.
+    static void LadeAlle(CSpielstand* spielstand);
+
+    std::int32_t GetId() const override { return m_iId; }
+    std::int32_t GetTeamId() const override { return m_stContract.m_i32TeamId; }
+    ITeam* GetTeam() const override;
+    ITeam* GetLetztesTeam() const override;
+    IVerein* GetVerein() const override;
+    IKader* GetKader() const override;
+    IAussehen* GetAussehen() const override { return const_cast<CSpieler*>(this); }
+    const std::vector<std::int32_t>& GetNationalitaeten() const override { return m_vecNationalitaeten; }
+    bool KannGeloeschtWerden() const override { return Hat(Flag::KannGeloeschtWerden); }
+    std::int32_t GetVerhandlungsId() const override { return m_stContract.m_i32VerhandlungsId; }
+    bool Reserviert10(std::int32_t, std::int32_t) const override { return true; }
+    std::int32_t GetQualitaetBeiVereinseintritt() const override {
+        return m_stContract.m_eSpielerQualitaetBeiVereinseintritt;
+    }
+    bool Reserviert12(std::int32_t) const override { return false; }
+    std::int32_t GetKarriereendeAlter() const override { return IstTorwart() ? 33 + m_iId % 8 : 32 + m_iId % 5; }
+    std::int32_t GetStarkerFuss() const override { return m_u8StarkerFuss; }
+    std::uint8_t GetFrische() const override { return m_stPhysics.m_u8Frische; }
+    std::uint8_t GetForm() const override { return m_stPhysics.m_u8Form; }
+    std::uint8_t GetKondition() const override { return m_stPhysics.m_u8Kondition; }
+    std::uint8_t GetFormVorwoche() const override { return m_stPhysics.m_u8FormVorwoche; }
+    std::uint8_t GetKonditionVorwoche() const override { return m_stPhysics.m_u8KonditionVorwoche; }
+    std::uint8_t GetFitnessVorwoche() const override { return m_stPhysics.m_u8FitnessVorwoche; }
+    std::uint8_t GetFrischeVorwoche() const override { return m_stPhysics.m_u8FrischeVorwoche; }
+    std::uint8_t GetStaerkeVorwoche() const override { return m_stPhysics.m_u8StaerkeVorwoche; }
+    std::int32_t GetUserEintrag(std::int32_t faehigkeit) const override;
+    std::uint8_t GetFaehigkeitFortschritt(std::int32_t faehigkeit) const override {
+        return m_mapFaehigkeitFortschritt.Get(faehigkeit, kNeutralerFortschritt);
+    }
+    std::int32_t GetFortschrittGegenUserEintrag(std::int32_t faehigkeit) const override {
+        return GetFaehigkeitFortschritt(faehigkeit) - GetUserEintrag(faehigkeit);
+    }
+    std::int32_t GetFortschrittDurchschnitt(std::int32_t faehigkeit) const override;
+    float GetTrainingsfaktor() const override;
+    MannschaftsteilTyp GetMannschaftsteil() const override { return MannschaftsteilAusByte(m_u8Mannschaftsteil); }
+    IdealpositionTyp GetBestePosition() const override;
+    bool PositionKompatibel(IdealpositionTyp a, IdealpositionTyp b) const override;
+    IPosition* GetPosition(std::int32_t teamArt) const override;
+    std::uint32_t GetAngestelltSeit() const override { return m_stContract.m_u32AngestelltSeit; }
+    bool IstGedopt() const override { return Hat(Flag::Gedopt); }
+    bool IstReamateurisiert() const override { return Hat(Flag::Reamateurisiert); }
+    std::int32_t GetGehaltsforderung(std::int32_t ersatz) const override;
+    std::int32_t GetBeraterWunsch() const override;
+    IBerater* GetBerater() const override;
+    IVerletzung* GetVerletzung() const override;
+    std::uint8_t GetVerletzungMerkmalD() const override;
+    std::uint16_t GetAusfallzeit() const override;
+    std::uint8_t GetVerletzungMerkmalC() const override;
+    std::uint8_t GetVerletzungMerkmalA() const override;
+    std::uint8_t GetVerletzungMerkmalB() const override;
+    std::int32_t GetVerletzungWertC() const override;
+    std::int32_t GetVerletzungWertB() const override;
+    bool GetVerletzungDatum2(CDatum& datum) const override;
+    bool GetVerletzungEnde(CDatum& datum) const override;
+    std::uint8_t GetSpielpraxis() const override;
+    std::uint8_t GetMotivation() const override { return m_stPhysics.m_u8Motivation; }
+    std::uint8_t GetDopingbereitschaft() const override { return m_u8Dopingbereitschaft; }
+    bool PruefeAnwesenheit(std::int32_t art) const override;
+    bool IstVerletzt() const override;
+    bool IstVerletzungStatus2() const override;
+    bool IstVerletzungStatus3() const override;
+    bool IstEinsatzbereit(std::int32_t wettbewerbId, SpielTyp art, std::int32_t teamArt) const override;
+    bool IstNeuzugang() const override { return Hat(Flag::Neuzugang); }
+    std::int32_t GetVerletzungWertA() const override;
+    float GetFaehigkeitMitFortschritt(std::int32_t faehigkeit) const override;
+    std::int32_t GetPositionsWert(std::int32_t faehigkeit, std::int32_t teamArt) const override;
+    std::uint8_t GetFitness() const override { return std::min(GetKondition(), GetFrische()); }
+    bool Reserviert61() const override { return false; }
+    bool SpieltBeiAmateuren() const override;
+    std::uint8_t GetAusfallzeitSaisonGesamt() const override { return m_stInjury.m_u8AusfallzeitSaisonGesamt; }
+    bool PsychoGespraechLetzteWoche() const override { return Hat(Flag::PychoEinzelgespraechLetzteWoche); }
+    bool EinzelgespraechMitUser() const override { return Hat(Flag::EinzelgespraechMitUser); }
+    bool Karriereende() const override { return Hat(Flag::Karriereende); }
+    std::int32_t GetAnzahlSperren() const override { return static_cast<std::int32_t>(m_vecSperren.size()); }
+    ISpielerSperre* GetSperre(std::int32_t index) const override;
+    ISpielerSperre* GetSperreMitId(std::int32_t id) const override;
+    std::uint8_t GetRueckennummer() const override { return m_u8Rueckennummer; }
+    IPerson* GetPerson() const override { return const_cast<CSpieler*>(this); }
+    ISpielerVertrag* GetVertrag() const override;
+    ISpielerVertrag* GetHauptvertrag() const override;
+    ISpielerVertrag* GetLeihvertrag() const override;
+    ISpielerVertrag* GetNachfolgevertrag() const override;
+    std::int32_t GetVertragHauptId() const override { return m_stContract.m_i32VertragHauptId; }
+    std::int32_t GetVertragLeiheId() const override { return m_stContract.m_i32VertragLeiheId; }
+    std::int32_t GetVertragNachfolgeId() const override { return m_stContract.m_i32VertragNachfolgeId; }
+    std::int32_t PruefeVersetzungZuAmateuren() const override;
+    std::int32_t BerechneKaderRolle(const ITeam* team) const override;
+    std::int32_t GetHauptfaehigkeit() const override;
+    std::int32_t GetSchwaechsteFaehigkeit() const override;
+    std::int32_t GetVertragsendeStatus(bool mitSaisonende) const override;
+    std::int32_t GetNotenschnittImTeam(std::int32_t teamArt) const override;
+    float GetGrundStaerke() const override;
+    float GetStaerkeAufPosition(IdealpositionTyp position) const override;
+    float GetAktuelleStaerke() const override;
+    float GetStaerkeInAufstellung(std::int32_t teamArt) const override;
+    const SDisziplinarVerstoss* GetDisziplinarVerstoss() const override {
+        return m_stDisziplinarVerstoss.bIstAktuell ? &m_stDisziplinarVerstoss : nullptr;
+    }
+    std::int32_t MeldeAnLogik() const override;
+    std::uint32_t GetMarktwert(bool mitVertrag, std::uint8_t saisons) const override;
+    std::int32_t BerechneJahreseinkommen(const ISpielerVertrag* vertrag) const override;
+    std::u16string GetKuenstlername() const override;
+    bool HatKreuzbandriss() const override { return Hat(Flag::Kreuzbandriss); }
+    bool HatArchillessehne() const override { return Hat(Flag::Archillessehne); }
+    bool HatKnorpelschaden() const override { return Hat(Flag::Knorpelschaden); }
+    std::int32_t GetNationalteamId() const override;
+    std::uint8_t GetVerletzungRestwochen() const override;
+    std::int32_t GetSpitzenFaehigkeit() const override;
+    std::int32_t GetSperrSpiele(std::int32_t wettbewerbId, SpielTyp art, std::int32_t* grund = nullptr,
+                                bool* inSpielen = nullptr) const override;
+    std::uint8_t GetFaehigkeit(std::int32_t faehigkeit) const override { return m_mapFaehigkeiten.Get(faehigkeit, 0); }
+    bool KannGekuendigtWerden(std::uint32_t& abfindung) const override;
+    std::int32_t GetTransferBilanz() const override;
+    std::int32_t GetTeamSaisonWert1() const override;
+    std::int32_t GetTeamSaisonWert2() const override;
+    std::int32_t GetTeamSaisonWert3() const override;
+    std::int32_t GetTeamSaisonWert4() const override;
+    std::int32_t PruefeTransferliste(std::uint32_t& entschaedigung) const override;
+    bool KannVerhandeln() const override;
+    void Reserviert110(std::int32_t, std::int32_t, std::int32_t, std::int32_t) const override {}
+    bool Reserviert111(std::int32_t, std::int32_t, std::int32_t) const override { return true; }
+    bool Reserviert112(std::int32_t, std::int32_t, std::int32_t) const override { return false; }
+    std::int32_t Reserviert113(const ITeam*) const override { return 0; }
+    std::int32_t Reserviert114(std::int32_t, std::int32_t, std::int32_t) const override { return 0; }
+    IPerson* AlsPerson1() const override { return GetPerson(); }
+    IPerson* AlsPerson2() const override { return GetPerson(); }
+    IPerson* AlsPerson3() const override { return GetPerson(); }
+    IPerson* AlsPerson4() const override { return GetPerson(); }
+    std::int32_t GetLeistungsstufe() const override;
+    std::uint8_t GetNotenAnzahl() const override { return m_u8NotenAnzahl; }
+    std::int32_t GetNotenschnitt() const override {
+        return m_u8NotenAnzahl ? m_u16Note / m_u8NotenAnzahl : kMittlereNote;
+    }
+    IStatistikSpielerEwig* GetStatistik() const override;
+    bool GetWettbewerbsWert(std::int32_t wettbewerbId, bool liga) const override;
+    IVerein* GetVereinInJahr(std::int32_t jahr) const override;
+    bool PruefeVerletzungWerte() const override;
+    bool KarriereendeNachVertrag() const override;
+    std::int32_t GetAbwesenheitsGrund() const override;
+    bool PasstFussZuPosition(IdealpositionTyp position) const override;
+    void Disziplinarstrafe(std::int32_t grad, std::int32_t verstoss, std::int32_t karte) override;
+    ISpielerTransfermarkt* GetTransfermarktEintrag() const override;
+    void Reserviert131() const override {}
+    bool WillWeg() const override { return Hat(Flag::SpielerWillWeg); }
+    std::int32_t GetEinsatzListe(std::int32_t* summe) const override;
+    std::uint32_t GetZuletztBezahlteAbloese() const override { return m_stContract.m_u32ZuletztBezahlteAbloese; }
+    std::int32_t GetBeziehung(std::int32_t art) const override;
+    const std::map<std::int32_t, std::int32_t>& GetBeziehungen() const override { return m_mapBeziehungen; }
+    std::int8_t GetTrainerVerhaeltnis() const override { return m_stMoral.m_i8TrainerVerhaeltnis; }
+    const std::vector<SPositionsstaerke>& GetPositionsstaerken() const override;
+    std::uint8_t GetKreativitaet() const override { return m_stAusnahmestaerken.Kreativitaet; }
+    std::uint8_t GetInstinkt() const override { return m_stAusnahmestaerken.Instinkt; }
+    std::uint8_t GetPraesenz() const override { return m_stAusnahmestaerken.Praesenz; }
+    std::uint16_t GetSummeAusnahmestaerken() const override {
+        return static_cast<std::uint16_t>(GetPraesenz() + GetInstinkt() + GetKreativitaet());
+    }
+    float GetStaerke() const override { return GetGrundStaerke() + GetSummeAusnahmestaerken(); }
+    std::array<std::uint8_t, 12> GetFormLetzte12Wochen() const override { return m_au8FormLetzte12Wochen; }
+    std::uint8_t GetTalent() const override { return m_stSonstigeEigenschaften.Talent; }
+    std::uint8_t GetTrainingseifer() const override;
+    std::uint8_t GetKonstanz() const override { return m_stSonstigeEigenschaften.Konstanz; }
+    std::uint8_t GetVerletzungsanfaelligkeit() const override {
+        return m_stSonstigeEigenschaften.Verletzungsanfaelligkeit;
+    }
+    bool HatFormLauf() const override { return GetFormLaufDauer() > 0; }
+    bool HatFormKrise() const override { return GetFormKriseDauer() > 0; }
+    std::uint8_t GetFormKriseDauer() const override {
+        return m_stFormKriseOderLauf.FormKrise ? m_stFormKriseOderLauf.Dauer : 0;
+    }
+    std::uint8_t GetFormLaufDauer() const override {
+        return m_stFormKriseOderLauf.FormKrise ? 0 : m_stFormKriseOderLauf.Dauer;
+    }
+    std::int32_t GetFormGrund() const override { return m_stFormKriseOderLauf.Grund; }
+    std::int8_t GetSportlicheMoral() const override;
+    std::uint8_t GetVertraglicheMoral() const override { return m_stMoral.m_u8VertraglicheMoral; }
+    std::uint8_t GetPrivateMoral() const override { return m_stMoral.m_u8PrivateMoral; }
+    std::int32_t GetMoral() const override {
+        return (GetSportlicheMoral() + GetVertraglicheMoral() + GetPrivateMoral()) / 3;
+    }
+    float GetLigaspielErfahrung() const override { return m_stExperience.m_f32LigaspielErfahrung; }
+    std::uint8_t GetInternationaleErfahrung() const override { return m_stExperience.m_u8InternationaleErfahrung; }
+    std::uint8_t GetMeisterschaftskampfErfahrung() const override {
+        return m_stExperience.m_u8MeisterschaftskampfErfahrung;
+    }
+    std::uint8_t GetAufstiegskampfErfahrung() const override { return m_stExperience.m_u8AufstiegskampfErfahrung; }
+    std::uint8_t GetAbstiegskampfErfahrung() const override { return m_stExperience.m_u8AbstiegskampfErfahrung; }
+    std::int32_t GetErfahrungsStufe(std::int32_t art) const override;
+    std::uint8_t GetErfahrungFuerNaechstesSpiel(std::map<std::int32_t, std::int32_t>& stufen) const override;
+    std::uint8_t GetErfahrungsfaktorNaechstesSpiel() const override;
+    std::uint8_t GetDauerLetzteVerletzung() const override { return m_stInjury.m_u8DauerLetzteVerletzung; }
+    const std::vector<SVerletzungsEintrag>& GetVerletzungsHistorie() const override { return m_vecVerletzungsHistorie; }
+    void GetEigenschaften(std::vector<std::int32_t>& eigenschaften) const override;
+    const SSpielerSaisonstatistik* GetStatistikDieseSaison() const override { return &m_strStatistikDieseSaison; }
+    std::int32_t BewerteTeam(const ITeam* team) const override;
+    std::int32_t BewerteKader(std::int32_t teamId) const override;
+    bool IstUeberragend(const ITeam* team, float abstand) const override;
+    std::int32_t PruefeVerlaengerungsgespraech(std::int32_t teamId) override;
+    std::vector<std::int32_t>& GetTransferAnfragen(std::vector<std::int32_t>& teams) const override;
+    float GetStaerkeBeiVereinseintritt() const override { return m_stContract.m_f32StaerkeBeiVereinseintritt; }
+    std::int32_t GetPersonTyp() const override { return 3; }
+    void GetStaerkeLetzte5Jahre(std::array<float, 10>& staerken) override;
+    bool HatEigenschaft(std::int32_t eigenschaft) const override {
+        return eigenschaft >= Eigenschaft::Ballverliebt && eigenschaft <= Eigenschaft::Treter &&
+               Hat(FlagVon(eigenschaft));
+    }
+    std::int32_t GetStaerkeKlasse(float staerke) const override;
+    std::int32_t GetEinsatzPrognose() const override;
+    SKennung GetSyncKennung() const override { return {SyncKlasse::Spieler, m_iId}; }
+
+    // Links to other objects; null where there is none.
+
+    /// His team; null for a youth player.
+    CTeam* GetTeamObjekt() const;
+    CKader* GetKaderObjekt() const;
+    std::int32_t GetVereinId() const;
+    CVerein* GetVereinObjekt() const;
+    /// The human manager of his team's club.
+    CUser* GetUserObjekt() const;
+    /// The coach of his team.
+    CTrainer* GetTrainerObjekt() const;
+    CNationalTeam* GetNationalteam() const;
+    CVerletzung* GetVerletzungObjekt() const;
+    std::int32_t GetBeraterId() const;
+    CBerater* GetBeraterObjekt() const;
+    CStatistikSpielerEwig* GetStatistikSpielerEwig() const;
+    /// The club of the career station before the present one.
+    CVerein* GetVorherigerVerein() const;
+    IVerein* GetVorigenVerein() const;
+    bool HatKarriereStation(std::int32_t vereinId) const;
+    CAufstellung* GetAufstellung(std::int32_t teamArt) const;
+    /// His place in the line-up, the bench included; -1 for none.
+    int GetAufstellungsIndex(std::int32_t teamArt) const;
+    CPosition* GetPositionObjekt(std::int32_t teamArt) const;
+    void SetzeAufstellungsPosition(std::int32_t teamArt, int platz);
+    /// By the nationality code of a country's built-in record.
+    bool HatNationalitaet(std::int32_t nationalitaet) const;
+    bool HatNationalitaetDesLandes(const CLand* land) const;
+    void AddNationalitaetDesLandes(const CLand* land);
+    void WeiseBeraterZu();
+    const std::vector<std::int32_t>& GetSperren() const { return m_vecSperren; }
+    /// Returns the number of his suspensions.
+    int AddSperre(const CSpielerSperre* sperre);
+    /// Deletes the suspension too.
+    void RemoveSperre(std::int32_t sperreId);
+    void SetBeziehung(std::int32_t art, std::int32_t id);
+    /// Turns the database keys in every player's relations into IDs, once the world is built.
+    static void LoeseBeziehungenAuf();
+
+    // Creation.
+
+    /// Makes him up as a NeuerSpieler of that kind. A null country is drawn; squad and contract are left to the caller.
+    void Generiere(CLand* land, const CVerein* verein, std::int32_t art, MannschaftsteilTyp teil);
+    void GeneriereFaehigkeiten(bool nachLand, const CVerein* verein, std::int32_t art);
+    void GeneriereJugendFaehigkeiten();
+    void InitAusDatensatz(const SDBSpieler& datensatz);
+    void SetKuenstlername(const std::u16string& name);
+    /// Gives him a trait; other numbers do nothing.
+    void SetEigenschaft(std::int32_t eigenschaft);
+
+    // Skills and strength.
+
+    bool IstTorwart() const { return m_u8Mannschaftsteil == Zahl(MannschaftsteilTyp::Torwart); }
+    /// The range of the skills that he has.
+    std::int32_t GetErsteFaehigkeit() const {
+        return IstTorwart() ? Faehigkeit::kErsteTorwart : Faehigkeit::kErsteFeld;
+    }
+    std::int32_t GetLetzteFaehigkeit() const {
+        return IstTorwart() ? Faehigkeit::kLetzteTorwart : Faehigkeit::kLetzteFeld;
+    }
+    /// Clamps to 0..15. The skill in which he is the world's best does not change. Strengths follow only with
+    /// BerechnePositionsstaerken.
+    void SetFaehigkeit(std::int32_t faehigkeit, int wert);
+    void AendereFaehigkeit(std::int32_t faehigkeit, int betrag);
+    /// Changes a skill, or another that lags six behind it; 11 and 12 are hard to reach. Reports the skill changed.
+    void ErhoeheFaehigkeit(std::int32_t faehigkeit, int betrag, std::int32_t* geaendert = nullptr);
+    void GibSpitzenfaehigkeit(std::int32_t faehigkeit);
+    void NimmSpitzenfaehigkeit();
+    /// The value comes first. Clamps to 0..20.
+    void SetFaehigkeitFortschritt(int wert, std::int32_t faehigkeit);
+    void AendereFaehigkeitFortschritt(std::int32_t faehigkeit, int betrag);
+    void InitFaehigkeitFortschritt();
+    std::int32_t GetBesteFaehigkeit() const;
+    void SucheSchwaechsteUndStaerksteFaehigkeit(std::int32_t& schwaechste, std::int32_t& staerkste, int& hoechsterWert,
+                                                int& niedrigsterWert) const;
+    /// What a skill of that value counts when he plays in that team part.
+    int GetFaehigkeitImMannschaftsteil(int wert, MannschaftsteilTyp teil, std::int32_t faehigkeit) const;
+    int GetEffektiveFaehigkeit(std::int32_t faehigkeit, MannschaftsteilTyp teil) const;
+    int GetPositionsWertMitWert(std::int32_t faehigkeit, int wert, std::int32_t teamArt) const;
+    /// Derives a field player's position strengths and team part from his skills.
+    void BerechnePositionsstaerken();
+    /// The fitness, plus 15 when he is doped.
+    std::uint8_t GetEinsatzFitness() const { return static_cast<std::uint8_t>(GetFitness() + (IstGedopt() ? 15 : 0)); }
+    /// An observer always misjudges the same player in the same way.
+    std::uint8_t GetGeschaetztesTalent(std::int32_t beobachterId) const;
+    float GetGeschaetzteStaerke(std::int32_t beobachterId) const;
+    /// Whether his base strength fits a wanted range; young players may lie below it.
+    bool StaerkeImBereich(float min, float max, bool genau) const;
+    const std::array<float, 10>& GetStaerkeVerlauf() const { return m_afStaerkeLetzte5Jahre; }
+    /// Drops the oldest entry of the strength history and adds his present strength.
+    void MerkeStaerke();
+    /// Sets the whole history to his present strength.
+    void InitStaerkeVerlauf();
+    /// The more valuable first; then the higher ID.
+    static bool VergleicheMarktwert(const CSpieler* a, const CSpieler* b);
+    /// The higher whole base strength first; then the higher ID.
+    static bool VergleicheGrundStaerke(const CSpieler* a, const CSpieler* b);
+
+    // Form, fitness and morale.
+
+    void SetForm(int form);
+    void SetKondition(int kondition);
+    void SetFrische(int frische);
+    void SetMotivation(int motivation);
+    std::uint8_t GetAlteForm() const { return m_stPhysics.m_u8AlteForm; }
+    void SetAlteForm(int form) { Setze(m_stPhysics.m_u8AlteForm, form, Feld::Physis); }
+    /// The stored value, before coach and form shape it.
+    std::uint8_t GetSportlicheMoralRoh() const { return m_stMoral.m_u8SportlicheMoral; }
+    // These three clamp to 1..125.
+    void SetSportlicheMoral(int moral) { SetzeMoral(m_stMoral.m_u8SportlicheMoral, moral); }
+    void SetVertraglicheMoral(int moral) { SetzeMoral(m_stMoral.m_u8VertraglicheMoral, moral); }
+    void SetPrivateMoral(int moral) { SetzeMoral(m_stMoral.m_u8PrivateMoral, moral); }
+    void SetTrainerVerhaeltnis(int verhaeltnis);
+    void WuerfleTrainerVerhaeltnis();
+    /// Both may refuse. The caller stores the reason afterwards, with SetFormGrund.
+    void StarteFormkrise();
+    void StarteFormLauf();
+    void SetFormGrund(std::int32_t grund);
+    /// Draws for a run of form: the reasons 12 to 19 have chances of their own, others take the one given, in percent.
+    void WuerfleFormLauf(std::int32_t grund, std::uint32_t chance);
+    void FormLaufWoche();
+    void FormKriseWoche();
+    /// Notes a match or training of kind 0 to 7 on that day, for his match practice.
+    void AddDatumswert(std::int32_t julianisch, std::int32_t art);
+    void SetzeStartfitness(bool schwer);
+    void HebeNiedrigeFitness();
+    void SaisonstartZuruecksetzen(bool ersteSaison);
+    /// What speaks for him this week, 0 to 15.
+    int GetZustandsGrund() const;
+    /// What stands out about his attitude and fitness this week, 0 to 14.
+    int GetAuffaelligkeit() const;
+
+    // Matches.
+
+    /// Enters kEingesetzt or kNichtEingesetzt, and counts a competitive appearance towards a deferred payment.
+    void AddEinsatz(std::uint8_t eintrag, SpielTyp art, bool ueberspringen);
+    /// The newest first; a 0 ends the list.
+    const std::array<std::uint8_t, 32>& GetEinsaetze() const { return m_au8Einsatz; }
+    /// The percentage of the listed matches that he played; both outputs get their number.
+    int GetEinsatzQuote(int* einsaetze = nullptr, int* einsaetzeKopie = nullptr) const;
+    void SetLetzterEinsatz(int minuten, int note, bool tor);
+    int GetLetzteNote() const { return m_stLetzterEinsatz.Note; }
+    int GetLetzteMinuten() const { return m_stLetzterEinsatz.Minuten; }
+    bool HatZuletztGetroffen() const { return m_stLetzterEinsatz.Tor; }
+    /// Counts a grade, times 100, towards the season's mean.
+    void AddNote(int note);
+    std::uint16_t GetNotensumme() const { return m_u16Note; }
+    void LoescheNoten();
+    /// How the grading leans for him during a match. Neither saved nor sent.
+    float GetNotenTendenz() const { return m_fNotenTendenz; }
+    void SetNotenTendenz(float tendenz) { m_fNotenTendenz = tendenz; }
+    std::uint8_t GetWochenNichtGespielt() const { return m_u8WochenNichtGespielt; }
+    std::uint8_t GetAnzahlEinberufungen() const { return m_u8AnzahlEinberufungenZumNationalteam; }
+    void ErhoeheWochenNichtGespielt() { Zaehle(m_u8WochenNichtGespielt, Feld::WochenNichtGespielt); }
+    void ErhoeheEinberufungen() { Zaehle(m_u8AnzahlEinberufungenZumNationalteam, Feld::Einberufungen); }
+    void ErhoeheEinsaetze() { Zaehle(m_strStatistikDieseSaison.m_ucEinsaetzeDieseSaison); }
+    void ErhoeheMoeglicheEinsaetze() { Zaehle(m_strStatistikDieseSaison.m_ucMoeglicheEinsaetzeDieseSaison); }
+    void ErhoeheTore() { Zaehle(m_strStatistikDieseSaison.m_ucToreDieseSaison); }
+    void ErhoeheTorvorlagen() { Zaehle(m_strStatistikDieseSaison.m_ucTorvorlagenDieseSaison); }
+    void ErhoeheEinwechslungen() { Zaehle(m_strStatistikDieseSaison.m_ucEinwechslungenDieseSaison); }
+    void ErhoeheAuswechslungen() { Zaehle(m_strStatistikDieseSaison.m_ucAuswechslungenDieseSaison); }
+    // Experience grows only while it is below its limit.
+    void AddInternationaleErfahrung(int betrag) { AddErfahrung(m_stExperience.m_u8InternationaleErfahrung, betrag); }
+    void AddMeisterschaftskampfErfahrung(int betrag) {
+        AddErfahrung(m_stExperience.m_u8MeisterschaftskampfErfahrung, betrag);
+    }
+    void AddAufstiegskampfErfahrung(int betrag) { AddErfahrung(m_stExperience.m_u8AufstiegskampfErfahrung, betrag); }
+    void AddAbstiegskampfErfahrung(int betrag) { AddErfahrung(m_stExperience.m_u8AbstiegskampfErfahrung, betrag); }
+    void AddLigaspielErfahrung(float betrag);
+
+    // Injuries and absence.
+
+    /// Replaces any injury he has. During a match he keeps his place in the line-ups, so that he can be substituted.
+    void Verletzen(std::int32_t typ, std::uint8_t ursache, bool aufstellungBehalten);
+    void BeendeVerletzung();
+    /// Books a hospital visit at the hour 8, 13 or 18 in his manager's calendar.
+    bool PlaneBesuch(const CDatum& datum);
+    void BesucheVerletzten();
+    void SetKreuzbandriss(const CDatum& beginn) { SetzeDauerschaden(Flag::Kreuzbandriss, beginn); }
+    void SetArchillessehne(const CDatum& beginn) { SetzeDauerschaden(Flag::Archillessehne, beginn); }
+    void SetKnorpelschaden(const CDatum& beginn) { SetzeDauerschaden(Flag::Knorpelschaden, beginn); }
+    void SetVerletzungArztbehandlung(std::int32_t arzt);
+    bool HatteSchwereVerletzung() const { return Hat(Flag::Verletzung); }
+    void LoescheVerletzung() { SetzeFlag(Flag::Verletzung, false); }
+    std::int32_t GetLetzteVerletzung() const { return m_stInjury.m_eLetzteVerletzung; }
+    std::uint32_t GetDatumEndeLetzterVerletzung() const { return m_stInjury.m_u32DatumEndeLetzterVerletzung; }
+    std::uint32_t GetDatumLetzteSchwereVerletzung() const { return m_stInjury.m_u32DatumLetzteSchwereVerletzung; }
+    void SetDauerLetzteVerletzung(int wochen) { Setze(m_stInjury.m_u8DauerLetzteVerletzung, wochen, Feld::Verletzung); }
+    void SetAusfallzeitSaisonGesamt(int wochen) {
+        Setze(m_stInjury.m_u8AusfallzeitSaisonGesamt, wochen, Feld::Verletzung);
+    }
+    void SetAusfallzeit(int wochen) { Setze(m_stInjury.m_u16Ausfallzeit, wochen, Feld::Verletzung); }
+    /// Each takes an Anwesenheit other than Verfuegbar.
+    void SetAbwesenheit(std::int32_t art);
+    void LoescheAbwesenheit(std::int32_t art);
+
+    // Discipline.
+
+    /// His last offence, current or not.
+    const SDisziplinarVerstoss& GetLetzterVerstoss() const { return m_stDisziplinarVerstoss; }
+    void SchliesseVerstoss();
+    /// His manager's penalty for the current offence; returns a Strafurteil.
+    int VerhaengeInterneStrafe(const SDisziplinarVerstoss& strafe);
+    std::uint8_t GetWochenInterneSperre() const { return m_u8WochenInterneSperre; }
+    void SetWochenInterneSperre(int wochen) { Setze(m_u8WochenInterneSperre, wochen, Feld::WochenInterneSperre); }
+
+    // The weeks.
+
+    /// The weekly routine of every player in the world.
+    static void WochenAbschlussAlle();
+    void WochenAbschluss();
+    void PruefeTorflaute();
+    /// The further week change of a player in a human manager's team.
+    void Wochenwechsel();
+
+    // Contracts.
+
+    /// The contract of his loan, or else the main one.
+    CSpielerVertrag* GetAktuellerVertrag() const;
+    CSpielerVertrag* GetHauptvertragObjekt() const;
+    CSpielerVertrag* GetLeihvertragObjekt() const;
+    CSpielerVertrag* GetNachfolgevertragObjekt() const;
+    /// A new contract on the usual terms, not yet linked to him. `art` is 0, or 2 or 3 for a loan; `option` 1 is his,
+    /// 2 the club's, 3 an extension clause; `abloeseKlasse` 1 to 14 is a release clause, 15 and 16 an end clause;
+    /// -1 seasons draws 2 or 3.
+    CSpielerVertrag* CreateVertrag(int art, std::int32_t teamId, const CDatum& beginn, int option, int abloeseKlasse,
+                                   int saisons);
+    /// Gives him a main contract with his team for the running season.
+    void CreateHauptvertrag();
+    void SetVertragHauptId(std::int32_t vertragId);
+    void SetVertragLeiheId(std::int32_t vertragId);
+    void SetVertragNachfolgeId(std::int32_t vertragId);
+    /// Whether he is free when his contract ends, and that is soon.
+    bool VertragLaeuftAus() const;
+    std::uint32_t BerechneAbfindung(bool halb) const;
+    /// Moves the end of his current contract, if he is still with that club.
+    void SetVertragsende(std::int32_t vereinId, const CDatum& ende);
+    /// Gives notice: at once when the end is not in the future, else on a random day before it.
+    void Kuendige(std::int32_t vereinId, const CDatum& ende, bool merkmal);
+    /// Prolongs the main contract; an option is always one season. False with a follow-up contract.
+    bool VerlaengereVertrag(int saisons, bool option);
+    void NachVertragsabschluss();
+    /// The club that has him on loan buys him.
+    void UebernehmeLeihvertrag();
+    void LoescheVertraege();
+    /// The usual salary at the team, for a strength (-1: his own).
+    std::int32_t BerechneGehalt(const CTeam* team, const CSpielerVertrag* vertrag, float staerke = -1.0f) const;
+    std::int32_t BerechneGehaltImTeam() const;
+    /// What his team pays its weakest and its strongest players.
+    void BerechneGehaltsspanne(std::uint32_t& unten, std::uint32_t& oben) const;
+    /// Judges his Vertragslage; his agent may write to a human manager.
+    void PruefeVertragszufriedenheit();
+    void SetVerhandlungsId(std::int32_t id) { Setze(m_stContract.m_i32VerhandlungsId, id, Feld::Vertrag); }
+    void LoescheVerhandlungsId() { SetVerhandlungsId(-1); }
+    void SetZuletztBezahlteAbloese(std::uint32_t betrag) {
+        Setze(m_stContract.m_u32ZuletztBezahlteAbloese, betrag, Feld::Vertrag);
+    }
+    void SetAngestelltSeit(std::uint32_t julianisch) {
+        Setze(m_stContract.m_u32AngestelltSeit, julianisch, Feld::Vertrag);
+    }
+    void SetAngestelltSeitUndStation(const CDatum& datum);
+
+    // Changing clubs.
+
+    /// Called by the squad that adds or removes him: keeps career, form, flags and the transfer list in step.
+    void SetTeamId(std::int32_t teamId);
+    /// Stores the squad without any of that.
+    void SetzeTeamIdDirekt(std::int32_t teamId);
+    void AktualisiereVereinslosListung(std::int32_t altesTeamId);
+    void ResetBeiVereinswechsel();
+    bool DarfJetztWechseln() const;
+    /// Ends his loan, or starts his follow-up contract, or lets his contract run out. Always true.
+    bool WechsleVerein();
+    /// Pays him off and releases him from professional football.
+    void Abfinden(std::uint32_t betrag);
+    /// Lists him under a TransferArt, at his market value. Always true.
+    bool SetzeAufTransferliste(std::int32_t art);
+    bool SetzeAufTransferlisteMit(const CSpielerTransfermarkt& konditionen);
+    /// Whether he is good enough for the lowest league of a country.
+    bool ReichtFuerLand(const CLand* land) const;
+    /// Whether he has a future in professional football. `mitTeam`: having a team is enough.
+    bool IstVermittelbar(bool mitTeam) const;
+    /// He leaves his national team and the transfer list, and is deleted once nothing refers to him.
+    void SetzeKannGeloeschtWerden();
+    /// Marks every player who has no link to the game as deletable.
+    static void VerarbeiteVereinsloseSpieler();
+    /// Deletes the deletable players; if asked, only those who have been free for over a year.
+    static void LoescheVerwaisteSpieler(bool nurLangeVereinslose);
+    /// Scores how available and attractive he is to any buyer.
+    void BerechneObjektivePunkte();
+    std::int16_t GetObjektivePunkte() const { return m_i16ObjektivePunkteFuerNeuzugang; }
+    /// That score plus what he is worth to this buyer.
+    std::int16_t GetPunkteFuerTeam(const CTeam* team) const;
+
+    // Plain values and flags.
+
+    void SetRueckennummer(int nummer) { Setze(m_u8Rueckennummer, nummer, Feld::Rueckennummer); }
+    void SetMannschaftsteil(MannschaftsteilTyp teil) { Setze(m_u8Mannschaftsteil, teil, Feld::Mannschaftsteil); }
+    void SetKreativitaet(int wert) { Setze(m_stAusnahmestaerken.Kreativitaet, wert & 7, Feld::Ausnahmestaerken); }
+    void SetInstinkt(int wert) { Setze(m_stAusnahmestaerken.Instinkt, wert & 7, Feld::Ausnahmestaerken); }
+    void SetPraesenz(int wert) { Setze(m_stAusnahmestaerken.Praesenz, wert & 7, Feld::Ausnahmestaerken); }
+    // These travel only in the full record.
+    void SetTalent(int wert) { m_stSonstigeEigenschaften.Talent = static_cast<std::uint8_t>(std::clamp(wert, 0, 15)); }
+    void SetTrainingseifer(int wert) { m_stSonstigeEigenschaften.Trainingseifer = static_cast<std::uint8_t>(wert & 7); }
+    void SetKonstanz(int wert) { m_stSonstigeEigenschaften.Konstanz = static_cast<std::uint8_t>(wert & 3); }
+    void SetVerletzungsanfaelligkeit(int wert) {
+        m_stSonstigeEigenschaften.Verletzungsanfaelligkeit = static_cast<std::uint8_t>(wert & 3);
+    }
+    void SetDopingbereitschaft(int wert) { m_u8Dopingbereitschaft = static_cast<std::uint8_t>(wert); }
+    void SetStarkerFuss(int fuss) { m_u8StarkerFuss = static_cast<std::uint8_t>(fuss); }
+
+    bool HatNeueAnzeigenstufe() const { return Hat(Flag::NeueAnzeigenstufe); }
+    /// His club owes him a compensation when he leaves.
+    bool HatEntschaedigung() const { return Hat(Flag::Entschaedigung); }
+    /// A human manager has brought about his coming transfer.
+    bool IstUserTransfer() const { return Hat(Flag::UserTransfer); }
+    bool IstAufTransfermarkt() const { return Hat(Flag::SpielerAufTransfermarkt); }
+    bool HatPsychoGespraech() const { return Hat(Flag::PychoEinzelgespraech); }
+    bool IstErpresst() const { return Hat(Flag::Erpresst); }
+    bool IstEinberufungMoeglich() const { return Hat(Flag::EinberufungMoeglich); }
+    bool DarfWechseln() const { return Hat(Flag::DarfWechseln); }
+    bool WarDieseSaisonSchonVerletzt() const { return Hat(Flag::DieseSaisonSchonVerletzt); }
+    void SetNeueAnzeigenstufe(bool wert) { SetzeFlag(Flag::NeueAnzeigenstufe, wert); }
+    void SetEntschaedigung(bool wert) { SetzeFlag(Flag::Entschaedigung, wert); }
+    void SetUserTransfer(bool wert) { SetzeFlag(Flag::UserTransfer, wert); }
+    void SetSpielerAufTransfermarkt(bool wert) { SetzeFlag(Flag::SpielerAufTransfermarkt, wert); }
+    void SetNeuzugang(bool wert) { SetzeFlag(Flag::Neuzugang, wert); }
+    void SetPsychoGespraech(bool wert) { SetzeFlag(Flag::PychoEinzelgespraech, wert); }
+    void SetPsychoGespraechLetzteWoche(bool wert) { SetzeFlag(Flag::PychoEinzelgespraechLetzteWoche, wert); }
+    void SetGedopt(bool wert) { SetzeFlag(Flag::Gedopt, wert); }
+    void SetKarriereende(bool wert) { SetzeFlag(Flag::Karriereende, wert); }
+    void SetErpresst(bool wert) { SetzeFlag(Flag::Erpresst, wert); }
+    void SetEinberufungMoeglich(bool wert) { SetzeFlag(Flag::EinberufungMoeglich, wert); }
+    void SetEinzelgespraechMitUser(bool wert) { SetzeFlag(Flag::EinzelgespraechMitUser, wert); }
+    void SetDarfWechseln(bool wert) { SetzeFlag(Flag::DarfWechseln, wert); }
+    void SetReamateurisiert(bool wert) { SetzeFlag(Flag::Reamateurisiert, wert); }
+    void SetDieseSaisonSchonVerletzt(bool wert) { SetzeFlag(Flag::DieseSaisonSchonVerletzt, wert); }
+    void SetKannGeloeschtWerdenFlag(bool wert) { SetzeFlag(Flag::KannGeloeschtWerden, wert); }
+    /// False makes him want to leave.
+    void SetWillBleiben(bool wert) { SetzeFlag(Flag::SpielerWillWeg, !wert); }
+
+    /// Carries out a SpielerBefehl.
+    int FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten);
+
+    /// Creates his all-time statistic.
+    void OnRegister(std::int32_t) override;
+    void Save(CSpielstand* spielstand) override;
+    void Load(CSpielstand* spielstand) override;
+    void SaveDelta(CSpielstand* spielstand) override;
+    void LoadDelta(CSpielstand* spielstand) override;
+    void Describe(NPropertySystem::CSenke& senke) const override;
+
+private:
+    /// The bits of m_tBools; the traits follow.
+    enum class Flag {
+        NeueAnzeigenstufe,
+        Kreuzbandriss,
+        Archillessehne,
+        Knorpelschaden,
+        KannGeloeschtWerden,
+        Verletzung,
+        ImProbetraining,
+        Abwesend,
+        AbwesendNationalteam,
+        Entschaedigung,
+        UserTransfer,
+        SpielerWillWeg,
+        SpielerAufTransfermarkt,
+        Neuzugang,
+        PychoEinzelgespraech,
+        PychoEinzelgespraechLetzteWoche,
+        Gedopt,
+        Karriereende,
+        Erpresst,
+        EinberufungMoeglich,
+        EinzelgespraechMitUser,
+        DarfWechseln,
+        Reamateurisiert,
+        DieseSaisonSchonVerletzt,
+        ErsteEigenschaft,
+    };
+
+    struct SSonstigeEigenschaften {
+        std::uint8_t Talent = 0;
+        std::uint8_t Trainingseifer = 0;
+        std::uint8_t Konstanz = 0;
+        std::uint8_t Verletzungsanfaelligkeit = 0;
+        template <class Archiv>
+        void Felder(Archiv& a);
+    };
+    struct SMoral {
+        std::int8_t m_i8TrainerVerhaeltnis = 0;
+        std::uint8_t m_u8SportlicheMoral = 0;
+        std::uint8_t m_u8VertraglicheMoral = 0;
+        std::uint8_t m_u8PrivateMoral = 0;
+        template <class Archiv>
+        void Felder(Archiv& a);
+    };
+    struct SPhysics {
+        std::uint8_t m_u8Form = 0;
+        std::uint8_t m_u8Kondition = 0;
+        std::uint8_t m_u8Frische = 0;
+        std::uint8_t m_u8KonditionVorwoche = 0;
+        std::uint8_t m_u8FormVorwoche = 0;
+        std::uint8_t m_u8FrischeVorwoche = 0;
+        std::uint8_t m_u8FitnessVorwoche = 0;
+        std::uint8_t m_u8AlteForm = 0;
+        std::uint8_t m_u8StaerkeVorwoche = 0;
+        std::uint8_t m_u8Motivation = 0;
+        template <class Archiv>
+        void Felder(Archiv& a);
+    };
+    struct SInjury {
+        std::uint8_t m_u8AusfallzeitSaisonGesamt = 0;
+        std::uint8_t m_u8DauerLetzteVerletzung = 0;
+        std::uint16_t m_u16Ausfallzeit = 0;
+        std::uint32_t m_u32DatumLetzteSchwereVerletzung = 0;
+        std::uint32_t m_u32DatumEndeLetzterVerletzung = 0;
+        std::int32_t m_eLetzteVerletzung = -1;
+        template <class Archiv>
+        void Felder(Archiv& a);
+    };
+    struct SContract {
+        std::int32_t m_i32TeamId = -1;
+        std::int32_t m_i32VertragHauptId = -1;
+        std::int32_t m_i32VertragLeiheId = -1;
+        std::int32_t m_i32VertragNachfolgeId = -1;
+        std::int32_t m_i32VerhandlungsId = -1;
+        std::uint32_t m_u32AngestelltSeit = 0;
+        std::uint32_t m_u32ZuletztBezahlteAbloese = 0;
+        float m_f32StaerkeBeiVereinseintritt = 0.0f;
+        std::int32_t m_eSpielerQualitaetBeiVereinseintritt = Vertragslage::Zufrieden;
+        template <class Archiv>
+        void Felder(Archiv& a);
+    };
+    struct SAusnahmestaerken {
+        std::uint8_t Kreativitaet = 0;
+        std::uint8_t Instinkt = 0;
+        std::uint8_t Praesenz = 0;
+        template <class Archiv>
+        void Felder(Archiv& a);
+    };
+    struct SFormKriseOderLauf {
+        std::uint8_t Dauer = 0;
+        bool FormKrise = false;
+        std::int8_t Grund = 0;
+        template <class Archiv>
+        void Felder(Archiv& a);
+    };
+    struct SLetzterEinsatz {
+        std::uint16_t Note = 0;
+        std::uint8_t Minuten = 0;
+        bool Tor = false;
+        template <class Archiv>
+        void Felder(Archiv& a);
+    };
+    struct SExperience {
+        std::uint8_t m_u8InternationaleErfahrung = 0;
+        std::uint8_t m_u8MeisterschaftskampfErfahrung = 0;
+        std::uint8_t m_u8AufstiegskampfErfahrung = 0;
+        std::uint8_t m_u8AbstiegskampfErfahrung = 0;
+        float m_f32LigaspielErfahrung = 0.0f;
+        template <class Archiv>
+        void Felder(Archiv& a);
+    };
+
+    static constexpr Flag FlagVon(std::int32_t eigenschaft) {
+        return static_cast<Flag>(Zahl(Flag::ErsteEigenschaft) + eigenschaft - 1);
+    }
+    static constexpr std::uint64_t Maske(Flag flag) { return std::uint64_t{1} << Zahl(flag); }
+    bool Hat(Flag flag) const { return (m_tBools & Maske(flag)) != 0; }
+    void SetzeFlag(Flag flag, bool wert) {
+        Setze(m_tBools, wert ? m_tBools | Maske(flag) : m_tBools & ~Maske(flag), Feld::Flags);
+    }
+    void Zaehle(std::uint8_t& zaehler, Feld feld = Feld::Saisonstatistik) { Setze(zaehler, zaehler + 1, feld); }
+    void SetzeMoral(std::uint8_t& moral, int wert) { Setze(moral, std::clamp(wert, 1, 125), Feld::Moral); }
+    void AddErfahrung(std::uint8_t& erfahrung, int betrag);
+    void SetzeDauerschaden(Flag schaden, const CDatum& beginn);
+
+    template <class Archiv>
+    void Felder(Archiv& a);
+    template <class Archiv>
+    void Block(Archiv& a, bool altesFormat);
+    template <class Archiv>
+    void Flags(Archiv& a);
+    template <class Archiv>
+    void Aenderungen(Archiv& a);
+    void MeldeAn();
+    void LoeseVerbindungen();
+
+    float GetTagesform() const;
+    std::uint8_t BerechneErfahrung(std::map<std::int32_t, std::int32_t>* stufen) const;
+    bool KannFormphaseBeginnen(bool krise) const;
+    void SetzeFormphaseFort(int endChance);
+    void WuerfleFormkrise(int chance, std::int32_t grund);
+    void ZaehleSperrenHerunter();
+    void PruefeKrisenbeginn();
+    void LasseVerstossVerfallen();
+
+    void WuerfleAlterUndFaehigkeiten(const CVerein* verein, std::int32_t art);
+    void WuerflePhysis();
+    void WuerfleJugendtalent(const CVerein* verein, std::int32_t art);
+    float VerteileAusnahmestaerken(float ziel);
+    void WuerfleTalent(bool giltAlsTalent);
+    void WuerfleFormverlauf();
+
+    std::int32_t ErmittleVertragslage(const CSpielerVertrag& vertrag) const;
+    bool IstOffenFuerVerlaengerung(int resttage) const;
+    float BerechneBindung(const CTeam& team) const;
+    void WechsleZu(CSpielerVertrag& vertrag, bool leihende, bool userTransfer);
+    void BeendeVertrag(CSpielerVertrag* vertrag);
+    void VerlasseVerein();
+
+    std::vector<SPositionsstaerke> m_vecPositionsstaerken;
+    std::uint8_t m_u8StarkerFuss = StarkerFuss::Beide;
+    std::uint8_t m_u8Dopingbereitschaft = 0;
+    std::uint32_t m_u32Kuenstlername = 0;
+    std::int32_t m_iBeraterSchluessel = 0; ///< His agent's key in the world database.
+    SSonstigeEigenschaften m_stSonstigeEigenschaften;
+    /// The skills that the clients have not yet heard of.
+    std::map<std::int32_t, std::uint8_t> m_mapFaehigkeitAenderungen;
+    std::vector<std::int32_t> m_vecSperren;
+    std::vector<std::int32_t> m_vecReserviert;
+    std::vector<std::int32_t> m_vecNationalitaeten;
+    std::vector<SVerletzungsEintrag> m_vecVerletzungsHistorie;
+    CFaehigkeitsWerte m_mapFaehigkeiten;
+    CFaehigkeitsWerte m_mapFaehigkeitFortschritt;
+    std::map<std::int32_t, std::int32_t> m_mapBeziehungen;
+    /// Julian day and kind of his recent matches and training sessions, in the order of the days.
+    std::vector<std::pair<std::int32_t, std::int32_t>> m_mapDatumswerte;
+    std::uint8_t m_u8NotenAnzahl = 0;
+    std::uint8_t m_u8WochenNichtGespielt = 0;
+    std::uint8_t m_u8Rueckennummer = 0;
+    std::uint8_t m_u8WochenInterneSperre = 0;
+    std::uint8_t m_u8AnzahlEinberufungenZumNationalteam = 0;
+    std::uint8_t m_u8Mannschaftsteil = 0;
+    std::array<std::uint8_t, 32> m_au8Einsatz{};
+    std::array<std::uint8_t, 12> m_au8FormLetzte12Wochen{};
+    std::int16_t m_i16ObjektivePunkteFuerNeuzugang = 0;
+    std::uint16_t m_u16Note = 0;
+    std::array<float, 10> m_afStaerkeLetzte5Jahre{};
+    SDisziplinarVerstoss m_stDisziplinarVerstoss;
+    std::uint64_t m_tBools =
+        (std::uint64_t{1} << Zahl(Flag::EinberufungMoeglich)) | (std::uint64_t{1} << Zahl(Flag::DarfWechseln));
+    SMoral m_stMoral;
+    SPhysics m_stPhysics;
+    SInjury m_stInjury;
+    SContract m_stContract;
+    SAusnahmestaerken m_stAusnahmestaerken;
+    SFormKriseOderLauf m_stFormKriseOderLauf;
+    SLetzterEinsatz m_stLetzterEinsatz;
+    SSpielerSaisonstatistik m_strStatistikDieseSaison;
+    SExperience m_stExperience;
+    std::array<std::uint8_t, 8> m_stStrength{}; ///< Spare bytes that both records carry.
+    float m_fNotenTendenz = 0.0f;
+};
+SPIELKERN_KONKRET(ISpieler, CSpieler);
