@@ -1,0 +1,50 @@
+#include "foundation/NamenGenerator.h"
+
+#include "foundation/Archiv.h"
+#include "foundation/Log.h"
+#include "foundation/Random.h"
+#include "platform/Dateien.h"
+#include "spielkern/BefehlsDaten.h"
+#include "world/Land.h"
+
+bool CNamenGenerator::Open(const char* pfad) {
+    Close();
+    m_Datei = NPlattform::LiesDatei(NPlattform::ArbeitsPfad(pfad)).value_or("");
+    CSpielstand strom;
+    strom.OpenForNetworkPackage();
+    strom.SetBuffer(reinterpret_cast<const std::uint8_t*>(m_Datei.data()), m_Datei.size());
+
+    CLeser a(&strom);
+    a(Fuellung(4));
+    m_vPositionen.resize(a.Anzahl(0, sizeof(std::uint32_t)));
+    for (SPool& pool : m_Pools) {
+        for (SBereich* bereich : {&pool.vornamen, &pool.nachnamen}) {
+            a(bereich->start, bereich->anzahl);
+            a.Pruefe(std::uint64_t{bereich->start} + bereich->anzahl <= m_vPositionen.size());
+        }
+    }
+    for (std::uint32_t& position : m_vPositionen) a(position);
+    if (a.Ok()) return true;
+    DebugLog("Cannot read the name pool %s", pfad);
+    Close();
+    return false;
+}
+
+void CNamenGenerator::Close() { *this = CNamenGenerator(); }
+
+void CNamenGenerator::GetZufallsName(NSpielkern_dll::LaenderTyp land, std::u16string& name, bool vorname) const {
+    if (m_Datei.empty()) return;
+    const SLandDaten* const daten = CLand::GetLandDatenByTyp(land);
+    const SPool& pool = m_Pools.at(daten ? daten->m_iNamenspool : 0);
+    const SBereich& bereich = vorname ? pool.vornamen : pool.nachnamen;
+    name = bereich.anzahl ? ReadName(m_vPositionen[bereich.start + Zufall(bereich.anzahl)]) : u"???";
+}
+
+std::u16string CNamenGenerator::ReadName(std::size_t position) const {
+    const CBefehlsDaten rest = CBefehlsDaten(m_Datei.data(), m_Datei.size()).Ab(position);
+    const int laenge = rest.Lies<std::int16_t>().value_or(0);
+    if (laenge < 1 || rest.Groesse() < 2 + 2 * static_cast<std::size_t>(laenge)) return {};
+    std::u16string name(laenge, u'\0');
+    std::memcpy(name.data(), rest.Daten() + 2, 2 * name.size());
+    return name;
+}

@@ -1,0 +1,58 @@
+#include "foundation/TextTabelle.h"
+
+#include "foundation/Archiv.h"
+#include "foundation/SyncObject.h"
+#include "game/Logik.h"
+#include "network/Zorna.h"
+
+CTextTabelle& GetTextTabelle(TextArt art) {
+    static TDauerhaft<std::array<CTextTabelle, ANZAHL_TEXTARTEN>> tabellen;
+    return tabellen.wert[Zahl(art)];
+}
+
+void LeereTextTabellen() {
+    for (int art = 0; art < ANZAHL_TEXTARTEN; ++art) GetTextTabelle(static_cast<TextArt>(art)).Clear();
+}
+
+TextArt CTextTabelle::GetArt() const { return static_cast<TextArt>(this - &GetTextTabelle(TextArt::Land)); }
+
+std::uint32_t CTextTabelle::GetKey(const std::u16string& text) {
+    if (const auto it = m_Index.find(text); it != m_Index.end()) return it->second;
+    auto key = static_cast<std::uint32_t>(m_Texte.size());
+    while (m_Texte.contains(key)) ++key;
+    TrageEin(key, text);
+    return key;
+}
+
+const std::u16string& CTextTabelle::GetText(std::uint32_t key) {
+    static const std::u16string leer;
+    if (const auto it = m_Texte.find(key); it != m_Texte.end()) return it->second;
+    if (!g_Sync.client) return leer;
+    // A key that the server lacks too is remembered as empty, so that it is asked for only once.
+    if (const auto text = GetLogik()->GetZorna()->RequestText(GetArt(), key)) TrageEin(key, *text);
+    return m_Texte[key];
+}
+
+void CTextTabelle::TrageEin(std::uint32_t key, const std::u16string& text) {
+    m_Texte[key] = text;
+    m_Index.emplace(text, key);
+}
+
+void CTextTabelle::Clear() {
+    m_Texte.clear();
+    m_Index.clear();
+}
+
+void CTextTabelle::Save(CSpielstand* spielstand) const {
+    Schreibe(spielstand, m_Texte);
+    if (GetArt() == TextArt::Person) return;
+    // In the order of the keys, not of the hash table, so that the same world gives the same bytes.
+    spielstand->WriteULong(static_cast<std::uint32_t>(m_Texte.size()));
+    for (const auto& [key, text] : m_Texte) Schreibe(spielstand, text, key);
+}
+
+void CTextTabelle::Load(CSpielstand* spielstand) {
+    m_Index.clear();
+    Lies(spielstand, m_Texte);
+    if (GetArt() != TextArt::Person) Lies(spielstand, m_Index);
+}

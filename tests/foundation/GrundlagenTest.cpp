@@ -1,0 +1,152 @@
+#include "foundation/FileHandler.h"
+#include "foundation/Random.h"
+#include "foundation/SyncObject.h"
+#include "foundation/TextTabelle.h"
+#include "foundation/Verwaltung.h"
+#include "platform/Dateien.h"
+#include "platform/Text.h"
+#include "spielkern/Datum.h"
+#include "support/Strom.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <sstream>
+
+namespace {
+
+constexpr int ERSTE = CRegisterKern::ERSTE_ID;
+
+struct CDing final : CSyncObject {
+    int GetId() const { return id; }
+    void SetId(int neu) { id = neu; }
+    void SetWert(int neu) { Setze(wert, neu, 2); }
+    SKennung GetSyncKennung() const override { return {SyncKlasse::Verband, id}; }
+    using CSyncObject::m_u64Maske;
+    using CSyncObject::VollGeschrieben;
+    int id = -1;
+    int wert = 0;
+};
+
+} // namespace
+
+TEST(Datum, AgreesWithTheStandardCalendarFrom1900To2200) {
+    using namespace std::chrono;
+    const sys_days anker = 2000y / 1 / 1;
+    for (sys_days tag = 1900y / 1 / 1; tag <= sys_days(2200y / 12 / 31); tag += days(1)) {
+        const year_month_day soll(tag);
+        const CDatum datum = CDatum::AusJulianisch(2451544 + (tag - anker).count());
+        ASSERT_EQ(year(datum.GetJahr()) / datum.GetMonat() / datum.GetTag(), soll);
+        ASSERT_EQ(datum.GetWochentag(), static_cast<int>(weekday(tag).c_encoding()) + 1);
+        ASSERT_EQ(CDatum(datum.GetJahr(), datum.GetMonat(), datum.GetTag()), datum);
+    }
+}
+
+TEST(Datum, MonthsAndWeeksCarryAcrossTheYear) {
+    EXPECT_EQ(CDatum(2007, 1, 31).AddMonate(1), CDatum(2007, 2, 28));
+    EXPECT_EQ(CDatum(2007, 1, 15).AddMonate(-13), CDatum(2005, 12, 15));
+    EXPECT_EQ(CDatum(2008, 2, 29).AddJahre(1), CDatum(2009, 2, 28));
+    for (const auto& [datum, woche, sollJahr] : {std::tuple{CDatum(2008, 12, 29), 1, 2009},
+                                                 {CDatum(2009, 12, 31), 52, 2009},
+                                                 {CDatum(2011, 1, 2), 52, 2010}}) {
+        int jahr = 0;
+        EXPECT_EQ(datum.GetKalenderwoche(&jahr), woche);
+        EXPECT_EQ(jahr, sollJahr);
+    }
+}
+
+TEST(Random, IsAMersenneTwisterWithItsOwnSeedingAndSurvivesSaving) {
+    std::stringstream zustand;
+    for (std::uint32_t i = 0, x = 4357; i < 624; ++i, x *= 69069) zustand << x << ' ';
+    zustand << 624;
+    std::mt19937 vorbild;
+    zustand >> vorbild;
+
+    CRandom ungesaet;
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(ungesaet.Rand(), vorbild());
+    CLesestrom strom(Gespeichert(ungesaet));
+    CRandom geladen;
+    geladen.Load(&strom);
+    EXPECT_EQ(geladen.RandRange(7, 3), 7);
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(geladen.Rand(), vorbild());
+}
+
+TEST(Register, FindsByIdOrPositionAndSurvivesRemovalWhileWalking) {
+    CDVTemplateMap<CDing> dinge;
+    for (int i = 0; i < 4; ++i) dinge.AddNew(std::make_unique<CDing>());
+    CDing* const fernes = dinge.Add(2000000000, std::make_unique<CDing>());
+    EXPECT_EQ(dinge.GetById(2)->id, ERSTE + 2);
+    EXPECT_EQ(dinge.GetById(2000000000), fernes);
+    EXPECT_EQ(dinge.GetById(5), nullptr);
+    EXPECT_EQ(dinge.GetById(-1), nullptr);
+
+    int besucht = 0;
+    for (const CDing* ding : dinge) {
+        ++besucht;
+        dinge.Remove(ding->id);
+    }
+    EXPECT_EQ(besucht, 5);
+    EXPECT_EQ(dinge.GetById(0), fernes);
+    EXPECT_TRUE(dinge.GetGeloeschteIds().Leer());
+}
+
+TEST(Sync, OnlyAServerRecordsChangesAndASavegameLeavesThemMarked) {
+    CDVTemplateMap<CDing> dinge;
+    CDing* const ding = dinge.AddNew(std::make_unique<CDing>());
+    ding->SetWert(1);
+    EXPECT_EQ(ding->m_u64Maske, 0u);
+
+    g_Sync = {.server = true, .synchronisiert = true};
+    ding->SetWert(2);
+    CSpielstand datei;
+    ding->VollGeschrieben(&datei);
+    EXPECT_TRUE(ding->m_u64Maske == 4 && ding->IstNeu());
+    EXPECT_EQ(GetChangedMap(SyncKlasse::Verband).size(), 1u);
+    dinge.Remove(ERSTE);
+    EXPECT_TRUE(GetChangedMap(SyncKlasse::Verband).empty());
+    EXPECT_EQ(Geschrieben([&](CSpielstand* s) { dinge.SaveGeloeschteIds(s); }),
+              (Bytes{1, 0, 0, 0, 0x00, 0xca, 0x9a, 0x3b}));
+    g_Sync = {};
+}
+
+TEST(TextTabelle, ANewTextNeverTakesAKeyInUse) {
+    CTextTabelle& tabelle = GetTextTabelle(TextArt::Verein);
+    tabelle.TrageEin(1, u"alt");
+    EXPECT_EQ(tabelle.GetText(7), u"");
+    EXPECT_EQ(tabelle.GetText(tabelle.GetKey(u"neu")), u"neu");
+    EXPECT_EQ(tabelle.GetKey(u"alt"), 1u);
+    EXPECT_EQ(tabelle.GetText(1), u"alt");
+    LeereTextTabellen();
+}
+
+TEST(Dateien, KeyedTextIsReadFieldByFieldAndNamesStayInTheirFolders) {
+    NPlattform::SchreibeDatei("Probe/felder.txt", "# Kommentar\r\n\r\nKEY  \"zwei Worte\", 12 -3\r\n");
+    CIniFile datei;
+    std::string feld;
+    int zahl = 0;
+    ASSERT_TRUE(datei.Open("probe\\FELDER.txt") && datei.NextLine());
+    EXPECT_TRUE(datei.ReadString(feld) && feld == "KEY");
+    EXPECT_TRUE(datei.ReadString(feld) && feld == "zwei Worte");
+    EXPECT_TRUE(datei.ReadInt(&zahl) && zahl == 12);
+    EXPECT_TRUE(!datei.ReadInt(&zahl) && zahl == -3);
+    EXPECT_FALSE(datei.NextLine());
+    for (const char* name : {"/etc/passwd", "Probe\\..\\Probe\\felder.txt"}) EXPECT_FALSE(datei.Open(name));
+}
+
+TEST(Text, FormatsAndConvertsWithoutLocale) {
+    EXPECT_EQ(FormatW(u"%S %s %03d %u %.1f%%", "a", u"ü", 7, -1, 2.5), u"a ü 007 4294967295 2.5%");
+    EXPECT_EQ(ZuUtf8(AusAnsi("\x80\xfc")), "€ü");
+    EXPECT_EQ(Mal(1000000, 1.15f), 1149999);
+}
+
+TEST(Build, ACallWithoutDefinitionAbortsWithTheFunctionsName) {
+    const std::string skript = SPIELKERN_SOURCE_DIR "/scripts/list-unbuilt";
+    NPlattform::SchreibeDatei("falle.cpp", R"(#include <cstdio>
+        extern "C" void SpielkernUnbuilt(const char* name) { std::fputs(name, stderr); __builtin_abort(); }
+        void Fehlt(int); int main() { Fehlt(1); })");
+    ASSERT_EQ(
+        std::system(("g++ -c falle.cpp && " + skript + " fallen falle.o && g++ falle.o fallen.s -o falle").c_str()), 0);
+    EXPECT_EQ(NPlattform::LiesDatei("fallen.txt"), "Fehlt(int)\n");
+    EXPECT_DEATH(execl("./falle", "falle", nullptr), "Fehlt\\(int\\)");
+}

@@ -1,0 +1,174 @@
+#include "foundation/Archiv.h"
+#include "platform/Dateien.h"
+#include "spielkern/SavegameHeader.h"
+#include "spielkern/ZornaPacket.h"
+#include "support/Strom.h"
+
+#include <gtest/gtest.h>
+
+using NSpielkern_dll::LoadGame_e;
+
+namespace {
+
+Bytes Muster(std::size_t n) {
+    Bytes bytes(n);
+    for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<std::uint8_t>(i % 251);
+    return bytes;
+}
+
+std::string Datei(const Bytes& inhalt, bool packer = true) {
+    CSpielstand strom;
+    strom.Packer(packer);
+    EXPECT_TRUE(strom.Create("save\\probe.sav"));
+    strom.Write(inhalt.data(), inhalt.size());
+    strom.Close();
+    EXPECT_FALSE(strom.WriteFailed());
+    return NPlattform::LiesDatei("save/probe.sav").value();
+}
+
+LoadGame_e LiesDatei(const std::string& datei, Bytes& inhalt) {
+    NPlattform::SchreibeDatei("save/probe.sav", datei);
+    CSpielstand strom;
+    EXPECT_TRUE(strom.Open(u"SAVE\\Probe.sav"));
+    strom.Read(inhalt.data(), inhalt.size());
+    EXPECT_TRUE(!strom.Ok() || strom.AmEnde());
+    strom.Close();
+    return strom.LoadError();
+}
+
+} // namespace
+
+TEST(Spielstand, AFileIsAFlagAndChunksOrPlainBytes) {
+    EXPECT_EQ(Datei({}), std::string("\1\0\0\0\0", 5));
+    EXPECT_EQ(Datei({7, 8}), std::string("\1\2\0\0\0\7\10", 7));
+    EXPECT_EQ(Datei({7, 8}, false), std::string("\0\7\10", 3));
+}
+
+TEST(Spielstand, ALongRestIsRepeatedInItsChunkAndStillReadsBack) {
+    const std::string datei = Datei(Muster(100000));
+    ASSERT_EQ(datei.size(), 1 + 2 * (4 + 65535) + 4 + 3395u);
+    const std::size_t zweiterChunk = 1 + 4 + 65535 + 4;
+    EXPECT_EQ(datei.substr(zweiterChunk + 34465, 31070), datei.substr(zweiterChunk, 31070));
+
+    for (const std::size_t n : {65534, 65535, 65536, 90000, 100000, 131070, 300000}) {
+        Bytes gelesen(n);
+        EXPECT_EQ(LiesDatei(Datei(Muster(n)), gelesen), LoadGame_e::Ok) << n;
+        EXPECT_EQ(gelesen, Muster(n)) << n;
+    }
+}
+
+TEST(Spielstand, ADamagedFileGivesALoadResult) {
+    const std::string datei = Datei(Muster(70000));
+    std::string riesig = datei;
+    riesig[3] = 0x7f;
+    for (const std::string& kaputt :
+         {datei.substr(0, 0), datei.substr(0, 3), datei.substr(0, 65540), datei.substr(0, datei.size() - 1), riesig}) {
+        Bytes gelesen(70000);
+        EXPECT_EQ(LiesDatei(kaputt, gelesen), LoadGame_e::Beschaedigt) << kaputt.size();
+    }
+}
+
+TEST(Spielstand, AFullDiskIsRemembered) {
+    CSpielstand strom;
+    ASSERT_TRUE(strom.Create("/dev/full"));
+    strom.WriteULong(1);
+    strom.Close();
+    EXPECT_TRUE(strom.WriteFailed());
+}
+
+TEST(Spielstand, CallbacksCarryTheChunksWithoutFlagOrLengths) {
+    Bytes ablage;
+    CSpielstand strom;
+    strom.Create(
+        [](void* p, int& n, void* ziel) {
+            static_cast<Bytes*>(ziel)->assign(static_cast<std::uint8_t*>(p), static_cast<std::uint8_t*>(p) + n);
+        },
+        &ablage);
+    strom.WriteString("ab");
+    strom.Close();
+    EXPECT_EQ(ablage, (Bytes{2, 'a', 'b'}));
+
+    strom.Open([](void* p, int& n, void* quelle) { std::memcpy(p, static_cast<Bytes*>(quelle)->data(), n = 3); },
+               &ablage);
+    EXPECT_EQ(strom.ReadString(), "ab");
+    EXPECT_TRUE(strom.AmEnde());
+}
+
+TEST(Spielstand, PackagesAreCompressedFrom1025BytesAndCheckedWhenOpened) {
+    for (const std::size_t n : {1024, 1025}) {
+        CSpielstand strom;
+        strom.OpenForNetworkPackage();
+        strom.Write(Muster(n).data(), n);
+        const Bytes paket = strom.GetNetworkPackage();
+        EXPECT_EQ(paket[4], n == 1025);
+        EXPECT_EQ(paket.size() == n + 5, n == 1024);
+        EXPECT_FALSE(strom.SetNetworkPackage(paket.data(), paket.size() - 1));
+        ASSERT_TRUE(strom.SetNetworkPackage(paket.data(), paket.size()));
+        Bytes gelesen(n);
+        strom.Read(gelesen.data(), n);
+        EXPECT_EQ(gelesen, Muster(n));
+    }
+}
+
+TEST(Spielstand, AWrongTagNamesThePreviousRecordAndTheOneFound) {
+    CLesestrom strom({88, 250});
+    EXPECT_TRUE(strom.ReadTag(SpielstandTag::Liga));
+    EXPECT_FALSE(strom.ReadTag(SpielstandTag::Liga));
+    EXPECT_EQ(strom.LoadError(), LoadGame_e::FalscherTag);
+    EXPECT_EQ(strom.ErrorPos1(), "CLIGA        ");
+    EXPECT_EQ(strom.ErrorPos2(), "<unbekannt>        ");
+}
+
+TEST(Archiv, FieldsHaveTheirWidthsAndBitsTheirPlaces) {
+    std::map<int, bool> karte{{2, true}};
+    std::u16string text = u"é";
+    int klein = -2;
+    bool gesetzt = true;
+    const auto felder = [&](auto a) {
+        a(karte, text, Bits<std::uint8_t>(Bit<1>(gesetzt), Luecke<2>(), Bit<3>(klein)), Fuellung(2));
+    };
+    const Bytes bytes = Geschrieben([&](CSpielstand* s) { felder(CSchreiber(s)); });
+    EXPECT_EQ(bytes, (Bytes{1, 0, 0, 0, 2, 0, 0, 0, 1, 1, 0, 0xe9, 0, 0b110001, 0, 0}));
+
+    karte = {{5, false}}, text = u"", klein = 0, gesetzt = false;
+    CLesestrom strom(bytes);
+    felder(CLeser(&strom));
+    EXPECT_TRUE(karte.size() == 1 && karte[2] && text == u"é" && klein == -2 && gesetzt);
+}
+
+TEST(Archiv, ACountThatTheRestCannotHoldFailsTheLoad) {
+    CLesestrom strom({0xff, 0xff, 0xff, 0x7f, 1, 2, 3, 4});
+    std::vector<int> zahlen;
+    EXPECT_FALSE(Lies(&strom, zahlen));
+    EXPECT_EQ(zahlen.capacity(), 0u);
+}
+
+TEST(SavegameHeader, HasTwentyBytesAndTwentyOneForAnEmptyEntry) {
+    CSavegameHeader kopf;
+    kopf.m_vEintraege.resize(1);
+    Bytes bytes = Gespeichert(kopf);
+    EXPECT_EQ(bytes.size(), 41u);
+    ++bytes[0];
+    CLesestrom strom(bytes);
+    EXPECT_FALSE(kopf.Load(&strom));
+    EXPECT_TRUE(kopf.m_vEintraege.empty());
+}
+
+TEST(Packet, ASignalCarriesItsRecipientsInFrontOfItsValues) {
+    for (const std::size_t n : {4, 200}) {
+        CZornaEvent gesendet(Signal{96});
+        for (const int user : {7, -1, 9}) gesendet.AddEmpfaenger(user);
+        gesendet.PushData(Muster(n).data(), n);
+        gesendet.PackData(1);
+        EXPECT_EQ(gesendet.GetNutzdatenGroesse() == 16 + n, n == 4);
+
+        CZornaSignalPacket empfangen(gesendet.GetDaten());
+        Bytes werte(n);
+        EXPECT_EQ(empfangen.m_aiEmpfaenger, (std::vector{7, 9}));
+        EXPECT_EQ(empfangen.GetSignal(), Signal{96});
+        EXPECT_TRUE(empfangen.PopData(werte.data(), n));
+        EXPECT_EQ(werte, Muster(n));
+        EXPECT_FALSE(empfangen.PopData(werte.data(), 1));
+        EXPECT_EQ(CZornaPacket(gesendet.GetDaten(), gesendet.GetGroesse() - 1).GetNutzdatenGroesse(), 0u);
+    }
+}
