@@ -213,6 +213,8 @@ bool CSpielstand::LiesAusPaket(void* daten, std::size_t n) {
 }
 
 bool CSpielstand::LiesAusChunks(std::uint8_t* daten, std::size_t n) {
+    // The first chunk is loaded beforehand, so that even a long first read takes the steps that the writer took.
+    if (m_ChunkPosition == CHUNK && !LiesChunk()) return false;
     if (m_ChunkPosition + n < CHUNK) {
         if (m_ChunkPosition + n > m_ChunkLaenge) return false;
         std::memcpy(daten, m_Chunk.data() + m_ChunkPosition, n);

@@ -25,6 +25,7 @@
 #include "spielkern/GFTKategorie.h"
 #include "spielkern/ITermine.h"
 #include "spielkern/IUser.h"
+#include "spielkern/IWerbepartner.h"
 #include "spielkern/LaenderTyp.h"
 #include "spielkern/StadionDaten.h"
 #include "spielkern/StandardSituation.h"

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "foundation/Basis.h"
+#include "platform/Wombat.h"
 #include "spielkern/IZorna.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -11,7 +13,7 @@ class CSpielstand;
 enum class TextArt : std::uint8_t;
 
 /// The network session. The facade owns one even in a game without network, where it is never started.
-class CZorna final : public IZorna {
+class CZorna final : public IZorna, private IWombatCallback {
 public:
     using Bytes = std::vector<std::uint8_t>;
 
@@ -51,6 +53,8 @@ public:
     /// The sync point: while g_Sync.aenderungenOffen is set, a server sends what has changed.
     void SyncChanges();
 
+    /// Before a save: a server fetches its users' newspapers, which the save thread must not do.
+    void SammleZeitungen();
     /// The savegame section with every user's newspaper, which only a server writes and reads.
     void SaveNetzwerkUser(CSpielstand* spielstand);
     void LoadNetzwerkUser(CSpielstand* spielstand);
@@ -113,6 +117,95 @@ private:
     static constexpr std::uint32_t SPIEL_WIRD_GELADEN = 16;
     static constexpr std::uint32_t SPIEL_GELADEN = 32;
 
+    using Daten = IWombatApi::Daten;
+
+    struct SNachricht {
+        std::uint32_t absender;
+        NetzNachricht typ;
+        Bytes daten;
+    };
+
+    void OnConnected(std::uint32_t verbindung) override;
+    void OnConnectFailed(std::uint32_t verbindung) override;
+    void OnConnectSucceeded() override;
+    void OnLoggedIn(std::uint32_t netzId) override;
+    void OnLoggedOut(std::uint32_t netzId) override;
+    void OnConnectionLost(std::uint32_t netzId) override;
+    void OnConnectionClosed(std::uint32_t netzId) override;
+    void OnReceive(std::uint32_t absender, NetzNachricht typ, Daten daten) override;
+    void OnEvent(std::uint32_t betroffener, std::uint32_t absender, NetzEreignis ereignis) override;
+    void OnSessionFound(const SWombatSitzung& sitzung) override;
+    void OnSessionLost(const std::string& name) override;
+    void OnSessionUpdated(const SWombatSitzung& sitzung) override { OnSessionFound(sitzung); }
+    void OnSearchDone() override;
+
+    // The session
+    void SetFlags(std::uint32_t flags);
+    void SetZustand(std::uint32_t flag, ServerZustand_e zustand);
+    bool StarteServer(const SNetzwerkKonfiguration& konfiguration);
+    void Veroeffentliche();
+    bool Verbinde(std::uint32_t adresse, const CZornaServer* server, std::uint32_t* handle);
+    /// A line on the console of a dedicated server.
+    void Log(const std::string& zeile) const;
+    bool SendePacket(std::uint32_t von, std::uint32_t an, NetzNachricht typ, CZornaPacket& packet);
+
+    // Receiving
+    void ProcessQueue();
+    void Verarbeite(std::uint32_t absender, NetzNachricht typ, Daten daten);
+    void VerarbeiteMitteilung(std::uint32_t absender, NetzNachricht typ, Daten daten);
+    void VerarbeiteAnfrage(std::uint32_t absender, NetzNachricht typ, Daten daten);
+    void VerarbeiteServernachricht(NetzNachricht typ, Daten daten);
+    void BeantworteTextanfrage(std::uint32_t absender, NetzNachricht typ, Daten daten);
+    void MeldeEnde();
+
+    // Users
+    SNetzwerkUser* FindeUser(int userId);
+    SNetzwerkUser* EigenerOderAnderer(std::uint32_t netzId);
+    void EmpfangeUser(std::uint32_t absender, Daten daten);
+    bool MacheNamenEindeutig(SNetzwerkUser& user);
+    void UebernimmUser(Daten daten);
+    void NeuerManager(std::uint32_t absender, Daten daten);
+    void WaehleVerein(std::uint32_t absender, int vereinsId);
+    void Abgang(std::uint32_t netzId);
+    void RemoveUser(std::uint32_t netzId);
+
+    // The game
+    void EmpfangeSpiel(Daten daten);
+    void SendeTextTabellen(std::uint32_t an);
+    void EmpfangeTextTabellen(Daten daten);
+    void EmpfangeZeitung(Daten daten);
+    void TeileManagerZu(SNetzwerkUser& user, int userId);
+
+    // Synchronisation
+    void InitStatistics();
+    void WriteSyncPackage(CSpielstand* strom);
+    bool ReadSyncPackage(CSpielstand* strom);
+    void Zaehle(const char16_t* klasse, std::uint32_t bytes, std::size_t eintraege);
+    void BeantworteObjektanfrage(std::uint32_t absender, Daten daten);
+    bool ApplyObjectReply(Daten daten);
+
+    /// Shared, so that it outlives a shutdown from within one of its callbacks.
+    std::shared_ptr<IWombatApi> m_pApi;
+    SNetzwerkKonfiguration m_Konfiguration;
+    CZornaServer m_Server;
+    std::optional<CZornaStats> m_Stats;
+    /// On a playing host also one of m_Peers.
+    std::shared_ptr<SNetzwerkUser> m_pOwnUser;
+    std::map<std::uint32_t, std::shared_ptr<SNetzwerkUser>> m_Peers;
+    std::map<std::string, CZornaServer> m_Sitzungen;
+    std::string m_strLoginName;
+    std::map<std::u16string, CZornaStatistic> m_Klassenstatistik;
+    /// By club: from a loaded savegame, until the network game starts.
+    std::map<int, Bytes> m_GespeicherteZeitungen;
+    /// By network ID: for the next save.
+    std::map<std::uint32_t, Bytes> m_GesammelteZeitungen;
+    /// Messages wait here while m_iBlockiert is above 0.
+    std::deque<SNachricht> m_Warteschlange;
+    int m_iBlockiert = 0;
+    int m_iVerarbeitungstiefe = 0;
+    bool m_bSitzungBeendet = false;
+    bool m_bEndeGemeldet = false;
+    std::uint32_t m_u32EndeId = NETZ_NIEMAND;
     std::uint32_t m_u32Flags = NICHT_GESTARTET;
     bool m_bSpielGestartet = false;
 };

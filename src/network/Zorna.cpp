@@ -1,0 +1,323 @@
+#include "foundation/PackedData.h"
+#include "foundation/SyncObject.h"
+#include "match/Spielbericht.h"
+#include "network/Nachrichten.h"
+#include "platform/Text.h"
+
+using namespace NNetz;
+
+namespace {
+
+constexpr std::uint32_t SITZUNGSPORTS = 16;
+constexpr std::pair<TransportOption, std::uint32_t> FRISTEN[] = {{TransportOption::Sendefrist, 360000},
+                                                                 {TransportOption::Schweigefrist, 720000},
+                                                                 {TransportOption::Antwortfrist, 100000},
+                                                                 {TransportOption::Suchabstand, 1000}};
+
+Daten AlsDaten(const void* daten, std::size_t groesse) {
+    return {static_cast<const std::uint8_t*>(daten), daten ? groesse : 0};
+}
+
+} // namespace
+
+CZorna::CZorna() = default;
+CZorna::~CZorna() { Shutdown(); }
+
+void CZorna::SetFlags(std::uint32_t flags) {
+    m_u32Flags = flags;
+    g_Sync.server = IsServer();
+    g_Sync.client = IsClient();
+}
+
+void CZorna::Log(const std::string& zeile) const {
+    if (!m_Konfiguration.m_bDediziert || IsClient()) return;
+    const NPlattform::SOrtszeit zeit = NPlattform::Weltzeit();
+    const std::string text = Format("%02d:%02d:%02d %s : %s\n", (zeit.stunde + 11) % 12 + 1, zeit.minute, zeit.sekunde,
+                                    zeit.stunde < 12 ? "AM" : "PM", zeile);
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+bool CZorna::Start(const SNetzwerkKonfiguration& konfiguration) {
+    m_bSpielGestartet = m_bSitzungBeendet = m_bEndeGemeldet = false;
+    m_u32EndeId = NETZ_NIEMAND;
+    if (m_pApi) Shutdown();
+    const std::u16string passwort = AusFeld(konfiguration.m_awcPasswort);
+    // A password that fills its field could not be taken, and would leave the server open.
+    if (m_strLoginName.empty() || passwort.size() == std::size(konfiguration.m_awcPasswort)) return false;
+    m_Konfiguration = konfiguration;
+    InFeld(m_Konfiguration.m_awcPasswort, u"");
+    SetFlags(NICHT_GESTARTET | LOBBY);
+
+    const auto scheitere = [this](const char* format) {
+        Log(Format(format, GetLibraryError()));
+        Shutdown();
+        return false;
+    };
+    m_pApi = Wombat_CreateAPI();
+    if (!m_pApi) return scheitere("Can't create Wombat API");
+    const auto ersterPort = static_cast<std::uint16_t>(konfiguration.m_u32SitzungsPort);
+    const auto letzterPort =
+        static_cast<std::uint16_t>(std::min<std::uint32_t>(ersterPort + SITZUNGSPORTS, UINT16_MAX));
+    if (!m_pApi->Init({konfiguration.m_eRolle, konfiguration.m_u32Adresse, konfiguration.m_u16SpielPort, ersterPort,
+                       letzterPort, passwort},
+                      this)) {
+        return scheitere("Wombat init: %s");
+    }
+    Log("Starting network services");
+    for (const auto& [option, wert] : FRISTEN) m_pApi->SetOption(option, wert);
+    if (!m_pApi->InitNetwork() || !m_pApi->OpenSession(AusFeld(konfiguration.m_acSitzungsname)))
+        return scheitere("Wombat nextwork init: %s");
+
+    const bool server = konfiguration.m_eRolle == NetzRolle::Server;
+    SetFlags(m_u32Flags | (server ? SERVER : CLIENT));
+    if (server && !StarteServer(konfiguration)) return scheitere("Wombat nextwork init: %s");
+    SetFlags(m_u32Flags & ~NICHT_GESTARTET);
+    m_Stats.emplace();
+    m_iBlockiert = 0;
+    m_Warteschlange.clear();
+    InitStatistics();
+    return IsConnected();
+}
+
+bool CZorna::StarteServer(const SNetzwerkKonfiguration& konfiguration) {
+    const std::string rechner = NPlattform::Rechnername();
+    const bool dediziert = konfiguration.m_bDediziert != 0;
+    m_Server = CZornaServer(konfiguration.m_u16SpielPort, GetLogik()->GetVersionMS(), GetLogik()->GetVersionLS());
+    Log(Format("%s started as server", rechner));
+    if (!m_Server.Setup(dediziert, konfiguration.m_u8MaxSpieler, konfiguration.m_u32Kennwert, rechner.c_str(),
+                        AusFeld(konfiguration.m_awcBeschreibung).c_str())) {
+        return false;
+    }
+    // The record tells that there is a password, but never holds its text.
+    m_Server.Password(konfiguration.m_awcPasswort,
+                      static_cast<std::uint32_t>(2 * AusFeld(konfiguration.m_awcPasswort).size()));
+    InFeld(m_Server.m_awcPasswort, u"");
+    if (!dediziert && m_pOwnUser) {
+        m_pOwnUser->m_u32NetzId = NETZ_SERVER;
+        m_pOwnUser->SetBereit(true);
+        m_Peers[NETZ_SERVER] = m_pOwnUser;
+    }
+    Log(Format("CZornaServer Class size: %d", sizeof m_Server));
+    Veroeffentliche();
+    m_pApi->SetClientPlaces(std::max(konfiguration.m_u8MaxSpieler - !dediziert, 0));
+    return true;
+}
+
+void CZorna::Veroeffentliche() {
+    if (m_pApi) m_pApi->Publish(AlsDaten(&m_Server, sizeof m_Server));
+}
+
+void CZorna::Shutdown() {
+    m_pApi.reset();
+    m_Server = {};
+    m_Stats.reset();
+    m_Sitzungen.clear();
+    SetFlags(NICHT_GESTARTET);
+    m_Klassenstatistik.clear();
+    if (m_pOwnUser && GetUserRecord(NETZ_SERVER) == m_pOwnUser.get()) m_pOwnUser.reset();
+    m_Peers.clear();
+    m_bSitzungBeendet = m_bEndeGemeldet = false;
+}
+
+void CZorna::SetZustand(std::uint32_t flag, ServerZustand_e zustand) {
+    SetFlags((m_u32Flags & ~(LOBBY | SPIEL_WIRD_GELADEN | SPIEL_GELADEN)) | flag);
+    if (m_pApi && IsServer()) m_pApi->Send(NETZ_ALLE, AlsDaten(&zustand, 1), NetzNachricht::ServerZustand);
+}
+
+void CZorna::SetLobby() { SetZustand(LOBBY, ServerZustand_e::Lobby); }
+void CZorna::SetSpielWirdErstellt() { SetZustand(SPIEL_WIRD_GELADEN, ServerZustand_e::SpielWirdGeladen); }
+void CZorna::SetSpielGeladen() { SetZustand(SPIEL_GELADEN, ServerZustand_e::SpielGeladen); }
+
+void CZorna::SendeStatus12() {
+    if (IsServer()) Send(NETZ_SELBST, NETZ_ALLE, NetzNachricht::Tagesnotiz, Bytes{0});
+}
+
+void CZorna::Poll() {
+    if (GetLogik()->SpeichertGerade()) return;
+    ProcessQueue();
+    if (const auto api = m_pApi) api->Poll();
+}
+
+void CZorna::ProcessQueue() {
+    for (std::size_t n = m_Warteschlange.size(); n > 0 && m_iBlockiert == 0 && !m_Warteschlange.empty(); --n) {
+        const SNachricht nachricht = std::move(m_Warteschlange.front());
+        m_Warteschlange.pop_front();
+        Verarbeite(nachricht.absender, nachricht.typ, nachricht.daten);
+    }
+}
+
+void CZorna::OnReceive(std::uint32_t absender, NetzNachricht typ, Daten daten) {
+    Melde(Signal::Netzwerkaktivitaet);
+    // Always through the queue, so that no message overtakes one that was held back.
+    m_Warteschlange.push_back({absender, typ, {daten.begin(), daten.end()}});
+    ProcessQueue();
+}
+
+bool CZorna::Send(std::uint32_t von, std::uint32_t an, NetzNachricht typ, const void* daten, std::size_t groesse) {
+    Melde(Signal::Netzwerkaktivitaet);
+    if (von == an) {
+        Verarbeite(von, typ, AlsDaten(daten, groesse));
+        return true;
+    }
+    if (!m_pApi) return false;
+    if (!m_pApi->Send(an, AlsDaten(daten, groesse), typ)) {
+        Log(m_pApi->GetError());
+        return false;
+    }
+    if (m_Stats) m_Stats->sent[Zahl(typ)] += static_cast<std::uint32_t>(groesse);
+    return true;
+}
+
+bool CZorna::SendePacket(std::uint32_t von, std::uint32_t an, NetzNachricht typ, CZornaPacket& packet) {
+    packet.PackData(1);
+    return Send(von, an, typ, packet.GetDaten(), packet.GetGroesse());
+}
+
+bool CZorna::SendMessage(NetzNachricht typ, const void* daten, std::size_t groesse, std::uint32_t an) {
+    return m_pApi && Send(IsServer() ? NETZ_SERVER : NETZ_SELBST, an, typ, daten, groesse);
+}
+
+bool CZorna::SendChat(const char16_t* text, std::uint32_t an, bool verwuerfeln) {
+    if (!m_pApi) return false;
+    CZornaChatMsg nachricht(m_pOwnUser ? m_pOwnUser->m_u32NetzId : NETZ_SERVER);
+    nachricht.SetText(text, verwuerfeln);
+    const bool gesendet = SendePacket(NETZ_SELBST, an, NetzNachricht::Chat, nachricht);
+    Melde(Signal::Chat, nachricht.GetDaten());
+    return gesendet;
+}
+
+std::optional<CZorna::Bytes> CZorna::Request(std::uint32_t an, const void* daten, std::size_t groesse,
+                                             NetzNachricht anfrage, NetzNachricht antwort) {
+    Melde(Signal::Netzwerkaktivitaet);
+    const auto api = m_pApi;
+    auto ergebnis = api ? api->Request(an, AlsDaten(daten, groesse), anfrage, antwort) : std::nullopt;
+    if (ergebnis && m_Stats) m_Stats->sent[Zahl(anfrage)] += static_cast<std::uint32_t>(groesse);
+    return ergebnis;
+}
+
+std::optional<CZornaPacket> CZorna::RequestPacket(std::uint32_t an, const void* daten, std::size_t groesse,
+                                                  NetzNachricht anfrage, NetzNachricht antwort) {
+    const auto bytes = Request(an, daten, groesse, anfrage, antwort);
+    if (!bytes || bytes->size() < CZornaPacket::KOPF) return std::nullopt;
+    return CZornaPacket(bytes->data(), bytes->size());
+}
+
+std::optional<std::u16string> CZorna::RequestText(TextArt art, std::uint32_t key) {
+    // The caller is in the middle of using an object, which a sync package could delete.
+    ++m_iBlockiert;
+    auto antwort = RequestPacket(NETZ_SERVER, &key, sizeof key, TextAnfrage(art), TextAntwort(TextAnfrage(art)));
+    --m_iBlockiert;
+    std::u16string text;
+    return antwort && antwort->PopText(text) ? std::optional(text) : std::nullopt;
+}
+
+bool CZorna::RequestFromServer(NetzNachricht anfrage, NetzNachricht antwort) {
+    if (!IsClient()) return false;
+    const std::uint32_t leer = 0;
+    ++m_iBlockiert;
+    const auto bytes = Request(NETZ_SERVER, &leer, sizeof leer, anfrage, antwort);
+    bool gelungen = bytes.has_value();
+    std::vector<int> ids;
+    if (gelungen && antwort == NetzNachricht::LaufendeSpiele) {
+        CPaketleser strom(*bytes);
+        gelungen = Lies(&strom, ids);
+        std::vector<ISpielbericht*> spiele;
+        for (const int id : ids) {
+            if (CSpielbericht* const spiel = Finde<CSpielbericht>(id)) spiele.push_back(spiel);
+        }
+        if (gelungen) Melde(Signal::LaufendeSpieleEmpfangen, &spiele);
+    } else if (gelungen && antwort == NetzNachricht::UserListe) {
+        CZornaPacket packet(bytes->data(), bytes->size());
+        gelungen = ReadIdListe(packet, ids);
+        if (gelungen) Melde(Signal::UserListeEmpfangen, &ids);
+    }
+    --m_iBlockiert;
+    return gelungen;
+}
+
+bool CZorna::ForwardPair(std::uint32_t wert, std::uint32_t option) {
+    return m_pApi && m_pApi->SetOption(static_cast<TransportOption>(option), wert);
+}
+bool CZorna::Forward(std::uint32_t handle) { return m_pApi && m_pApi->Abort(handle); }
+bool CZorna::IsConnected() const { return m_pApi && m_pApi->IsRunning(); }
+int CZorna::GetLibraryStatus() const { return m_pApi ? m_pApi->GetStatus() : -1; }
+const char* CZorna::GetLibraryError() const { return m_pApi ? m_pApi->GetError() : nullptr; }
+const CZornaStats* CZorna::GetStatistics() const { return m_Stats ? &*m_Stats : nullptr; }
+
+bool CZorna::ForwardFromSelf(std::uint32_t millisekunden, std::uint32_t netzId) {
+    Melde(Signal::Netzwerkaktivitaet);
+    return m_pApi && m_pApi->Flush(netzId, millisekunden);
+}
+
+std::map<std::u16string, CZornaStatistic>&
+CZorna::CopyClassStatistics(std::map<std::u16string, CZornaStatistic>& ziel) const {
+    return ziel = m_Klassenstatistik;
+}
+
+void CZorna::OnSessionFound(const SWombatSitzung& sitzung) {
+    Melde(Signal::Netzwerkaktivitaet);
+    auto server = Roh<CZornaServer>(sitzung.info);
+    if (!server) return;
+    server->m_u32Adresse = sitzung.adresse;
+    InFeld(server->m_awcBeschreibung, AusFeld(server->m_awcBeschreibung));
+    InFeld(server->m_acRechner, AusFeld(server->m_acRechner));
+    m_Sitzungen[sitzung.name] = *server;
+}
+
+void CZorna::OnSessionLost(const std::string& name) {
+    Melde(Signal::Netzwerkaktivitaet);
+    m_Sitzungen.erase(name);
+}
+
+void CZorna::OnSearchDone() {
+    Melde(Signal::Netzwerkaktivitaet);
+    Melde(Signal::SitzungssucheBeendet);
+}
+
+const CZornaServer* CZorna::GetSessionInfo(const char* sitzung) const {
+    const auto it = m_Sitzungen.find(sitzung ? sitzung : "");
+    return it == m_Sitzungen.end() ? nullptr : &it->second;
+}
+
+const char16_t* CZorna::GetSessionDescription(const char* sitzung) const {
+    const CZornaServer* const server = GetSessionInfo(sitzung);
+    return server ? server->m_awcBeschreibung : nullptr;
+}
+
+void CZorna::GetSessionVersion(const char* sitzung, char16_t* puffer, std::uint32_t& laenge) const {
+    if (const CZornaServer* const server = GetSessionInfo(sitzung)) server->ServerVersion(puffer, laenge);
+}
+
+void CZorna::ListSessions(std::forward_list<const CZornaServer*>& liste) const {
+    for (const auto& [name, server] : m_Sitzungen) liste.push_front(&server);
+}
+
+bool CZorna::Verbinde(std::uint32_t adresse, const CZornaServer* server, std::uint32_t* handle) {
+    const std::uint16_t port = server ? server->m_u16SpielPort : m_Konfiguration.m_u16SpielPort;
+    const std::uint32_t verbindung = m_pApi && IsClient() && adresse ? m_pApi->Connect(adresse, port) : NETZ_NIEMAND;
+    if (handle) *handle = verbindung;
+    return verbindung != NETZ_NIEMAND;
+}
+
+bool CZorna::JoinByName(const char* sitzung, std::uint32_t* handle) {
+    const CZornaServer* const server = GetSessionInfo(sitzung);
+    return Verbinde(server ? server->m_u32Adresse : 0, server, handle);
+}
+
+bool CZorna::JoinByAddress(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d, std::uint32_t* handle) {
+    return Verbinde(std::uint32_t{a} << 24 | b << 16 | c << 8 | d, nullptr, handle);
+}
+
+bool CZorna::JoinDefaultServer(const char* sitzung) {
+    const auto adresse = LiesIpAdresse(NPlattform::Umgebungsvariable("SPIELKERN_DEFAULT_SERVER").value_or("127.0.0.1"));
+    return Verbinde(adresse.value_or(0), GetSessionInfo(sitzung), nullptr);
+}
+
+void CZorna::OnConnected(std::uint32_t verbindung) {
+    Melde(Signal::Netzwerkaktivitaet);
+    Log(Format("Async Connected: CONN: %u", verbindung));
+}
+
+void CZorna::OnConnectFailed(std::uint32_t) { Melde(Signal::VerbindungFehlgeschlagen); }
+void CZorna::OnConnectSucceeded() { Melde(Signal::VerbindungAufgebaut); }

@@ -1,0 +1,313 @@
+#include "cups/Pokal.h"
+#include "foundation/SyncObject.h"
+#include "foundation/TextTabelle.h"
+#include "foundation/Verwaltung.h"
+#include "network/Nachrichten.h"
+#include "spielkern/ISpielbericht.h"
+#include "spielkern/befehle/LogikBefehle.h"
+
+using namespace NNetz;
+using enum NetzNachricht;
+
+namespace {
+
+/// The text tables in the order of their request types.
+constexpr TextArt ANGEFRAGTE_TABELLEN[] = {TextArt::Person,          TextArt::Land,
+                                           TextArt::Stadion,         TextArt::Bild,
+                                           TextArt::FanClub,         TextArt::LandZweiterText,
+                                           TextArt::LandDritterText, TextArt::LandVierterText,
+                                           TextArt::Verein,          TextArt::Logo,
+                                           TextArt::Wettbewerb,      TextArt::Verband,
+                                           TextArt::System,          TextArt::Praesident};
+
+void SchreibePokale(CSpielstand* strom) {
+    std::vector<CPokal*> pokale = Verwaltung<CPokal>().Alle();
+    std::erase_if(pokale, [](CPokal* pokal) { return Zahl(pokal->GetTyp()) == 0; });
+    strom->WriteULong(static_cast<std::uint32_t>(pokale.size()));
+    for (CPokal* pokal : pokale) pokal->Save(strom);
+}
+
+void SchreibeLaufendeSpiele(CSpielstand* strom) {
+    std::vector<ISpielbericht*> spiele;
+    GetLogik()->SendeBefehl50000E3(spiele);
+    strom->WriteULong(static_cast<std::uint32_t>(spiele.size()));
+    for (const ISpielbericht* spiel : spiele) Schreibe(strom, spiel->GetId());
+}
+
+} // namespace
+
+NetzNachricht NNetz::TextAnfrage(TextArt art) {
+    const auto platz =
+        std::find(std::begin(ANGEFRAGTE_TABELLEN), std::end(ANGEFRAGTE_TABELLEN), art) - ANGEFRAGTE_TABELLEN;
+    return static_cast<NetzNachricht>(Zahl(ErsteTextAnfrage) + platz);
+}
+
+void CZorna::Verarbeite(std::uint32_t absender, NetzNachricht typ, Daten daten) {
+    if (m_bSitzungBeendet) return;
+    ++m_iVerarbeitungstiefe;
+    if (m_Stats) m_Stats->received[Zahl(typ)] += static_cast<std::uint32_t>(daten.size());
+    // Each type has one handler. What only a server may say is taken from it alone.
+    VerarbeiteMitteilung(absender, typ, daten);
+    if (IsServer()) VerarbeiteAnfrage(absender, typ, daten);
+    if (absender == NETZ_SERVER) VerarbeiteServernachricht(typ, daten);
+    --m_iVerarbeitungstiefe;
+    MeldeEnde();
+}
+
+void CZorna::MeldeEnde() {
+    if (!m_bSitzungBeendet || m_iVerarbeitungstiefe > 0 || std::exchange(m_bEndeGemeldet, true)) return;
+    Melde(Signal::SitzungBeendet, &m_u32EndeId);
+}
+
+void CZorna::VerarbeiteMitteilung(std::uint32_t absender, NetzNachricht typ, Daten daten) {
+    switch (typ) {
+    case Befehl:
+        if (IsGameLoaded() || IsGameStarted()) GetBefehlsHandler()->FuehrePaketAus(daten.data(), daten.size());
+        break;
+    case UserRecord: return EmpfangeUser(absender, daten);
+    case Chat: {
+        CZornaPacket packet(daten.data(), daten.size());
+        std::uint8_t verwuerfelt = 0;
+        std::uint32_t genannterAbsender = 0;
+        if (packet.Pop(verwuerfelt, genannterAbsender) && (genannterAbsender == absender || absender == NETZ_SERVER)) {
+            Melde(Signal::Chat, daten.data());
+        }
+        break;
+    }
+    case ErsteMitteilung:
+    case ZweiteMitteilung:
+        if (auto wert = Roh<std::uint8_t>(daten))
+            Melde(typ == ErsteMitteilung ? Signal::VerhandlungStimmung : Signal::VerhandlungReaktion, &*wert);
+        break;
+    default: break;
+    }
+}
+
+void CZorna::VerarbeiteAnfrage(std::uint32_t absender, NetzNachricht typ, Daten daten) {
+    SNetzwerkUser* const user = GetUserRecord(absender);
+    CZornaPacket antwort;
+    switch (typ) {
+    case ManagerHinzufuegen: return NeuerManager(absender, daten);
+    case PokaleAnfrage: Send(NETZ_SELBST, absender, Pokale, Paket(SchreibePokale)); break;
+    case Systembefehl24:
+    case Systembefehl25:
+        if (auto meldung = Roh<SUhrMeldung>(daten)) {
+            const LogikBefehl befehl = typ == Systembefehl24 ? LogikBefehl::UhrNeuStellen : LogikBefehl::UhrFortsetzen;
+            GetLogik()->FuehreSystembefehlAus(Zahl(befehl), &*meldung, sizeof *meldung);
+        }
+        break;
+    case BefehlAnfrage:
+        antwort.Push(GetBefehlsHandler()->FuehrePaketAus(daten.data(), daten.size()).value_or(-1));
+        // The client is to have the command's effects before its result.
+        g_Sync.aenderungenOffen = true;
+        SyncChanges();
+        SendePacket(NETZ_SELBST, absender, BefehlErgebnis, antwort);
+        break;
+    case Tagesnotiz: return SendeStatus12();
+    case SpielEmpfangen:
+        if (!user || Roh<std::uint32_t>(daten) != absender) break;
+        user->SetBereit(true);
+        if (AllUsersReady()) Melde(Signal::AlleBereit);
+        break;
+    case LaufendeSpieleAnfrage: Send(NETZ_SELBST, absender, LaufendeSpiele, Paket(SchreibeLaufendeSpiele)); break;
+    case ObjektAnfrage: return BeantworteObjektanfrage(absender, daten);
+    case UserListeAnfrage: {
+        std::vector<std::int32_t> vereine;
+        GetLogik()->Jobangebote(vereine);
+        PushIntVector(antwort, vereine);
+        SendePacket(NETZ_SELBST, absender, UserListe, antwort);
+        break;
+    }
+    case Bereit:
+    case NichtBereit:
+        if (user) user->SetBereit(typ == Bereit);
+        Send(NETZ_SELBST, absender, BereitBestaetigt, Bytes{1});
+        break;
+    case Vereinswahl:
+        if (const auto verein = Roh<int>(daten)) WaehleVerein(absender, *verein);
+        break;
+    default:
+        if (typ >= ErsteTextAnfrage && typ <= LetzteTextAnfrage) BeantworteTextanfrage(absender, typ, daten);
+    }
+}
+
+void CZorna::BeantworteTextanfrage(std::uint32_t absender, NetzNachricht typ, Daten daten) {
+    const CTextTabelle::Texte& texte =
+        GetTextTabelle(ANGEFRAGTE_TABELLEN[Zahl(typ) - Zahl(ErsteTextAnfrage)]).GetTexte();
+    const auto key = Roh<std::uint32_t>(daten);
+    if (key && texte.contains(*key)) {
+        CZornaPacket antwort;
+        antwort.PushText(texte.at(*key));
+        SendePacket(NETZ_SELBST, absender, TextAntwort(typ), antwort);
+    } else if (m_pApi) {
+        m_pApi->Decline(absender, TextAntwort(typ));
+    }
+}
+
+void CZorna::VerarbeiteServernachricht(NetzNachricht typ, Daten daten) {
+    const auto id = Roh<std::int32_t>(daten);
+    const auto packet = [daten] { return CZornaPacket(daten.data(), daten.size()); };
+    switch (typ) {
+    case SignalDaten: {
+        CPaketleser strom(daten);
+        Signal signal{};
+        Bytes inhalt;
+        if (Lies(&strom, signal, inhalt))
+            GetLogik()->QueueEmpfangenesSignal(inhalt.data(), static_cast<std::uint32_t>(inhalt.size()), signal);
+        break;
+    }
+    case SignalEingereiht:
+    case SignalSofort: {
+        const CZornaSignalPacket signal(daten.data(), daten.size());
+        if (signal.m_u32SignalId == 0) break;
+        if (typ == SignalSofort)
+            Melde(signal.GetSignal(), daten.data());
+        else
+            GetLogik()->QueueEmpfangenesSignal(daten.data(), static_cast<std::uint32_t>(daten.size()),
+                                               signal.GetSignal());
+        break;
+    }
+    case Datum:
+    case DatumMitBestaetigung:
+        if (const auto datum = Roh<CDatum>(daten)) GetLogik()->SetDatum(*datum);
+        if (typ == DatumMitBestaetigung) Send(NETZ_SELBST, NETZ_SERVER, DatumBestaetigt, daten.data(), daten.size());
+        break;
+    case Pokale: {
+        CPaketleser strom(daten);
+        for (std::uint32_t n = strom.ReadULong(); n > 0 && strom.Ok(); --n) CPokal::LoadPokal(&strom);
+        break;
+    }
+    case SyncPaket:
+        if (IsClient() && IsGameStarted()) {
+            CPaketleser strom(daten);
+            // Entries carry no length: after one that cannot be applied, this world can no longer follow the server's.
+            if (!ReadSyncPackage(&strom) && m_pOwnUser) {
+                if (m_pApi) m_pApi->Disconnect(NETZ_SERVER);
+                Abgang(m_pOwnUser->m_u32NetzId);
+            }
+        }
+        break;
+    case ServerName:
+    case ServerZustand:
+        if (!daten.empty() && (typ == ServerName || IsClient())) {
+            const std::string wert(daten.begin(), daten.end());
+            const CServerStatus status(wert.c_str());
+            Melde(typ == ServerName ? Signal::ServerName : Signal::ServerZustand, &status);
+        }
+        break;
+    case Sitzungseinstellungen:
+        if (const auto einstellungen = Roh<SSitzungseinstellungen>(daten))
+            Melde(Signal::Sitzungseinstellungen, &*einstellungen);
+        break;
+    case Spiel: return EmpfangeSpiel(daten);
+    case UserGegangen:
+        if (!id) break;
+        RemoveUser(*id);
+        return Melde(Signal::NetzwerkUserGegangen, &*id);
+    case UserId:
+        if (!id || !m_pOwnUser) break;
+        m_pOwnUser->m_iUserId = *id;
+        return Melde(Signal::UserIdZugeteilt, &*id);
+    case HostUserId:
+        if (!id || !IsClient()) break;
+        if (SNetzwerkUser* const host = GetUserRecord(NETZ_SERVER)) host->m_iUserId = *id;
+        if (m_pOwnUser && m_pOwnUser->m_iUserId == *id) Melde(Signal::UserIdZugeteilt, &*id);
+        break;
+    case VereinFrei:
+        if (id) {
+            const CClientClubAvailable frei(*id);
+            Melde(Signal::VereinFrei, &frei);
+        }
+        break;
+    case VereinGewaehlt:
+        if (SVereinswahl wahl; packet().Pop(wahl.m_u32NetzId, wahl.m_iVereinsId)) Melde(Signal::VereinGewaehlt, &wahl);
+        break;
+    case TextTabellen: return EmpfangeTextTabellen(daten);
+    case Spielstandkopf:
+        if (CPaketleser strom(daten);
+            IsClient() && strom.Ok() && GetLogik()->GetSavegameHeader()->Load(&strom) && strom.Ok()) {
+            Melde(Signal::SpielstandkopfEmpfangen);
+        }
+        break;
+    case Bereitschaft:
+        if (packet().GetRest() > sizeof(std::uint32_t)) Melde(Signal::Bereitschaft, daten.data());
+        break;
+    case Objekt: ApplyObjectReply(daten); break;
+    case Zeitung: return EmpfangeZeitung(daten);
+    case ZeitungAnfrage: {
+        const Bytes zeitung = EigeneZeitung();
+        CZornaPacket antwort;
+        antwort.PushData(zeitung.data(), zeitung.size());
+        SendePacket(NETZ_SELBST, NETZ_SERVER, ZeitungAntwort, antwort);
+        break;
+    }
+    case UserRecordGeaendert: return UebernimmUser(daten);
+    case AnzeigenameGeaendert: {
+        CZornaPacket inhalt = packet();
+        std::uint32_t netzId = 0;
+        std::u16string name;
+        SNetzwerkUser* const user =
+            IsClient() && inhalt.Pop(netzId) && inhalt.PopText(name) ? EigenerOderAnderer(netzId) : nullptr;
+        if (!user) break;
+        user->SetDisplayName(name.c_str());
+        return Melde(Signal::NetzwerkUserGeaendert, user);
+    }
+    default: break;
+    }
+}
+
+void CZorna::OnEvent(std::uint32_t betroffener, std::uint32_t absender, NetzEreignis ereignis) {
+    Melde(Signal::Netzwerkaktivitaet);
+    const bool vomServer = absender == NETZ_SERVER;
+    switch (ereignis) {
+    case NetzEreignis::EreignisBeantworten:
+        GetBefehlsHandler()->FuehreAus(Adressat::Antwort, -1, UINT32_MAX, nullptr, 0);
+        break;
+    case NetzEreignis::ZustandErbeten:
+        if (IsServer()) {
+            const auto zustand = IsLoading()      ? ServerZustand_e::SpielWirdGeladen
+                                 : IsGameLoaded() ? ServerZustand_e::SpielGeladen
+                                                  : ServerZustand_e::Lobby;
+            SendMessage(ServerZustand, &zustand, 1, absender);
+        }
+        break;
+    case NetzEreignis::EinstellungenErbeten: {
+        const SSitzungseinstellungen einstellungen{{}, GetLogik()->GetEinstellung1(), GetLogik()->GetEinstellung3()};
+        SendMessage(Sitzungseinstellungen, &einstellungen, sizeof einstellungen, absender);
+        break;
+    }
+    case NetzEreignis::AnmeldungAbgelehnt:
+        if (vomServer) Melde(Signal::AnmeldungAbgelehnt);
+        break;
+    case NetzEreignis::UserRecordErbeten:
+        if (const SNetzwerkUser* const user = IsServer() ? GetOwnUser()
+                                              : m_pApi   ? m_pApi->GetUserData(betroffener)
+                                                         : nullptr) {
+            for (const std::uint32_t an : {NETZ_ALLE, absender}) Send(NETZ_SELBST, an, UserRecord, user, sizeof *user);
+        }
+        break;
+    case NetzEreignis::Entfernt:
+        if (vomServer && IsClient()) Melde(Signal::VomServerEntfernt);
+        break;
+    case NetzEreignis::BereitschaftErbeten:
+    case NetzEreignis::BereitschaftErneutErbeten:
+        ResetReady();
+        return Melde(ereignis == NetzEreignis::BereitschaftErbeten ? Signal::BereitschaftErbeten
+                                                                   : Signal::BereitschaftErneutErbeten);
+    case NetzEreignis::TextTabellenErbeten: return SendeTextTabellen(absender);
+    case NetzEreignis::AnmeldungAngenommen:
+        if (vomServer && IsClient()) Melde(Signal::ClientAngemeldet);
+        break;
+    default: break;
+    }
+}
+
+bool CZorna::NotifyUser(NetzEreignis ereignis, std::uint32_t netzId) {
+    Melde(Signal::Netzwerkaktivitaet);
+    if (IsServer()) OnEvent(netzId, NETZ_SERVER, ereignis);
+    if (!m_pApi) return false;
+    if (m_pApi->Notify(netzId, ereignis)) return true;
+    Log(m_pApi->GetError());
+    m_pApi->ResetError();
+    return false;
+}

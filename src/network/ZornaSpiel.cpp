@@ -1,0 +1,188 @@
+#include "foundation/SyncObject.h"
+#include "foundation/TextTabelle.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "network/Nachrichten.h"
+#include "newspaper/ZeitungVelka.h"
+
+using namespace NNetz;
+
+namespace {
+
+constexpr int STAERKSTE_PACKSTUFE = 9;
+
+/// The order in which the text tables travel.
+constexpr TextArt GESENDETE_TABELLEN[] = {TextArt::Land,
+                                          TextArt::FanClub,
+                                          TextArt::LandZweiterText,
+                                          TextArt::LandDritterText,
+                                          TextArt::LandVierterText,
+                                          TextArt::Verein,
+                                          TextArt::Logo,
+                                          TextArt::Wettbewerb,
+                                          TextArt::Bild,
+                                          TextArt::Stadion,
+                                          TextArt::Verband,
+                                          TextArt::System,
+                                          TextArt::Person,
+                                          TextArt::Praesident};
+
+/// A table travels as its map and then its index, each text with its terminating zero.
+void PushTabelle(CZornaPacket& packet, const CTextTabelle::Texte& texte) {
+    for (const bool index : {false, true}) {
+        packet.Push(static_cast<std::uint32_t>(texte.size()));
+        for (const auto& [key, text] : texte) {
+            if (!index) packet.Push(key);
+            packet.PushText({text.c_str(), text.size() + 1});
+            if (index) packet.Push(key);
+        }
+    }
+}
+
+bool PopTabelle(CZornaPacket& packet, CTextTabelle& tabelle) {
+    tabelle.Clear();
+    for (const bool index : {false, true}) {
+        std::uint32_t anzahl = 0;
+        if (!packet.Pop(anzahl)) return false;
+        for (; anzahl > 0; --anzahl) {
+            std::uint32_t key = 0;
+            std::u16string text;
+            if (!(index ? packet.PopText(text) && packet.Pop(key) : packet.Pop(key) && packet.PopText(text)))
+                return false;
+            if (!index) tabelle.TrageEin(key, text.c_str());
+        }
+    }
+    return true;
+}
+
+bool LadeZeitung(Daten paket) {
+    CPaketleser strom(paket);
+    if (strom.Ok()) CZeitungVelka::GetInstance()->Load(&strom);
+    return strom.Ok();
+}
+
+} // namespace
+
+CZorna::Bytes NNetz::EigeneZeitung() {
+    return Paket([](CSpielstand* strom) { CZeitungVelka::GetInstance()->Save(strom); });
+}
+
+void CZorna::SammleZeitungen() {
+    m_GesammelteZeitungen.clear();
+    if (!IsServer()) return;
+    ++m_iBlockiert;
+    const CZornaPacket leer;
+    for (const auto& [netzId, user] : std::map(m_Peers)) {
+        if (user == m_pOwnUser || user->m_iUserId == -1) continue;
+        auto antwort = RequestPacket(netzId, leer.GetDaten(), leer.GetGroesse(), NetzNachricht::ZeitungAnfrage,
+                                     NetzNachricht::ZeitungAntwort);
+        if (antwort && antwort->UnpackData())
+            m_GesammelteZeitungen[netzId].assign(Rest(*antwort).begin(), Rest(*antwort).end());
+    }
+    --m_iBlockiert;
+}
+
+void CZorna::SaveNetzwerkUser(CSpielstand* spielstand) {
+    if (!IsServer()) return;
+    spielstand->WriteULong(GetUserCount());
+    for (const auto& [netzId, user] : m_Peers) {
+        const CUser* const manager = user->m_iUserId == -1 ? nullptr : GetUser(user->m_iUserId);
+        if (manager)
+            Schreibe(spielstand, manager->GetVereinsId(),
+                     user == m_pOwnUser ? EigeneZeitung() : m_GesammelteZeitungen[netzId]);
+        else
+            Schreibe(spielstand, -1, Bytes());
+    }
+}
+
+void CZorna::LoadNetzwerkUser(CSpielstand* spielstand) {
+    // A savegame that no server wrote ends here.
+    if (IsServer() && spielstand->Ok() && !spielstand->AmEnde()) Lies(spielstand, m_GespeicherteZeitungen);
+}
+
+void CZorna::SendSavegameHeader(std::uint32_t netzId) {
+    if (!IsServer() || !GetUserRecord(netzId)) return;
+    Send(NETZ_SELBST, netzId, NetzNachricht::Spielstandkopf,
+         Paket([](CSpielstand* strom) { GetLogik()->GetSavegameHeader()->Save(strom); }));
+}
+
+void CZorna::StartNetworkGame() {
+    if (IsServer()) {
+        const auto schreibeSpiel = [](CSpielstand* strom) {
+            GetLogik()->SaveGame(strom);
+            GetLogik()->SchreibeEinstellungen(strom);
+        };
+        Send(NETZ_SELBST, NETZ_ALLE, NetzNachricht::Spiel, Paket(schreibeSpiel, STAERKSTE_PACKSTUFE));
+        if (m_pOwnUser) m_pOwnUser->SetBereit(true);
+        for (const SSavegameEintrag& eintrag : std::vector(GetLogik()->GetSavegameHeader()->m_vEintraege)) {
+            if (SNetzwerkUser* const user = FindUserByClub(eintrag.m_iVereinsId))
+                TeileManagerZu(*user, eintrag.m_iPersonId);
+        }
+        g_Sync.synchronisiert = m_bSpielGestartet = true;
+    }
+    m_GespeicherteZeitungen.clear();
+}
+
+void CZorna::TeileManagerZu(SNetzwerkUser& user, int userId) {
+    user.m_iUserId = userId;
+    const bool eigener = &user == GetOwnUser();
+    const std::uint32_t netzId = user.m_u32NetzId;
+    const Bytes zeitung = m_GespeicherteZeitungen[user.m_iVereinsId];
+    if (!eigener) Send(NETZ_SELBST, netzId, NetzNachricht::UserId, &userId, sizeof userId);
+    SendMessage(NetzNachricht::HostUserId, &userId, sizeof userId, NETZ_ALLE);
+    if (eigener) {
+        Melde(Signal::UserIdZugeteilt, &userId);
+        LadeZeitung(zeitung);
+    } else if (!zeitung.empty()) {
+        CZornaPacket packet;
+        packet.Push(GetLogik()->GetSpielstandVersion());
+        packet.PushData(zeitung.data(), zeitung.size());
+        SendePacket(NETZ_SERVER, netzId, NetzNachricht::Zeitung, packet);
+    }
+}
+
+void CZorna::EmpfangeSpiel(Daten daten) {
+    if (!IsClient() || !m_pOwnUser) return;
+    const std::uint32_t netzId = m_pOwnUser->m_u32NetzId;
+    ++m_iBlockiert;
+    GetLogik()->GetSavegameHeader()->m_u32Version = CSavegameHeader::VERSION;
+    CPaketleser strom(daten);
+    if (strom.Ok()) GetLogik()->LoadGame(&strom);
+    if (strom.Ok() && !strom.AmEnde()) GetLogik()->LeseEinstellungen(&strom);
+    if (strom.Ok()) {
+        Send(NETZ_SELBST, NETZ_SERVER, NetzNachricht::SpielEmpfangen, &netzId, sizeof netzId);
+        Melde(Signal::SpielEmpfangen);
+        if (m_pApi) m_pApi->Notify(NETZ_SERVER, NetzEreignis::TextTabellenErbeten);
+        g_Sync.synchronisiert = m_bSpielGestartet = true;
+    } else {
+        if (m_pApi) m_pApi->Disconnect(NETZ_SERVER);
+        Abgang(netzId);
+    }
+    --m_iBlockiert;
+}
+
+void CZorna::SendeTextTabellen(std::uint32_t an) {
+    if (!IsServer()) return;
+    CZornaPacket packet;
+    for (const TextArt art : GESENDETE_TABELLEN) PushTabelle(packet, GetTextTabelle(art).GetTexte());
+    SendePacket(NETZ_SELBST, an, NetzNachricht::TextTabellen, packet);
+}
+
+void CZorna::EmpfangeTextTabellen(Daten daten) {
+    if (!IsClient()) return;
+    CZornaPacket packet(daten.data(), daten.size());
+    bool lesbar = packet.UnpackData() && packet.GetRest() > 0;
+    for (const TextArt art : GESENDETE_TABELLEN) lesbar = lesbar && PopTabelle(packet, GetTextTabelle(art));
+    Melde(Signal::TexteEmpfangen);
+    SetSpielGeladen();
+}
+
+void CZorna::EmpfangeZeitung(Daten daten) {
+    CZornaPacket packet(daten.data(), daten.size());
+    std::uint32_t version = 0;
+    if (!IsClient() || !packet.Pop(version)) return;
+    std::uint32_t& leseVersion = GetLogik()->GetSavegameHeader()->m_u32Version;
+    std::swap(leseVersion, version);
+    if (LadeZeitung(Rest(packet))) Melde(Signal::ZeitungFertig);
+    leseVersion = version;
+}

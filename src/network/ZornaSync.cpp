@@ -1,0 +1,379 @@
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "contracts/SpielerVertrag.h"
+#include "contracts/TrainerVertrag.h"
+#include "contracts/Verhandlung.h"
+#include "cups/Pokal.h"
+#include "economy/Boerse.h"
+#include "economy/Vereinskapital.h"
+#include "economy/Werbeangebot.h"
+#include "economy/Werbepartner.h"
+#include "economy/Werbevertrag.h"
+#include "foundation/PackedData.h"
+#include "game/Termine.h"
+#include "match/Spielbericht.h"
+#include "network/Nachrichten.h"
+#include "people/Angestellte.h"
+#include "people/Schiedsrichter.h"
+#include "people/Spieler.h"
+#include "people/SpielerSperre.h"
+#include "people/Verletzung.h"
+#include "stadium/Compound.h"
+#include "stadium/Stadion.h"
+#include "stadium/Stadionnamevertrag.h"
+#include "statistics/StatistikManager.h"
+#include "teams/Kader.h"
+#include "training/Trainingslager.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+#include "world/Spielplan.h"
+#include "world/Tabelle.h"
+#include "world/Verband.h"
+
+using namespace NNetz;
+using NSpielkern_dll::CBoerse;
+using NVerhandlung::CVerhandlung;
+
+namespace {
+
+constexpr std::uint32_t BENUTZTE_BITS = (1u << Zahl(SyncKlasse::Keine)) - 1;
+
+template <class T>
+concept MitPack = requires(T& t, CSpielstand* s) {
+    t.Unpack(s);
+};
+template <class T>
+concept MitDelta = requires(T& t, CSpielstand* s) {
+    t.LoadDelta(s);
+};
+
+/// A new object travels whole, as does every object of a class without a delta record.
+template <class T>
+void SchreibeObjekt(CSyncObject* basis, CSpielstand* strom) {
+    T* const objekt = static_cast<T*>(basis);
+    if (!objekt->IstNeu()) {
+        if constexpr (std::is_same_v<T, CSpielbericht> || std::is_same_v<T, CKader>)
+            return objekt->Pack(strom, true);
+        else if constexpr (std::is_same_v<T, CSpielerVertrag>)
+            return objekt->PackData(strom);
+        else if constexpr (MitPack<T>)
+            return objekt->Pack(strom);
+        else if constexpr (MitDelta<T>)
+            return objekt->SaveDelta(strom);
+    }
+    objekt->Save(strom);
+}
+
+template <class T>
+void Aktualisiere(T* objekt, bool voll, CSpielstand* strom) {
+    if (!objekt) return strom->Beschaedigt();
+    if (!voll) {
+        if constexpr (std::is_same_v<T, CSpielerVertrag>)
+            return objekt->UnpackData(strom);
+        else if constexpr (MitPack<T>)
+            return objekt->Unpack(strom);
+        else if constexpr (MitDelta<T>)
+            return objekt->LoadDelta(strom);
+    }
+    if constexpr (std::is_same_v<T, CVerein>)
+        objekt->LadeVerein(strom);
+    else
+        objekt->Load(strom);
+}
+
+template <class T>
+void LiesObjekt(int id, bool voll, CSpielstand* strom) {
+    if (T* const objekt = Verwaltung<T>().MitId(id))
+        Aktualisiere(objekt, voll, strom);
+    else if (!voll && (MitPack<T> || MitDelta<T> || std::is_same_v<T, CSpielerVertrag>))
+        strom->Beschaedigt();
+    else
+        Verwaltung<T>().Insert(std::make_unique<T>(strom));
+}
+
+/// For the records that begin with their class, which `ueberlies` passes over and `erzeuge` reads for itself.
+template <class T, auto ueberlies, auto erzeuge>
+void LiesMitKlasse(int id, bool voll, CSpielstand* strom) {
+    if (T* const objekt = Verwaltung<T>().MitId(id)) {
+        ueberlies(strom);
+        Aktualisiere(objekt, voll, strom);
+    } else if (!voll || !erzeuge(strom)) {
+        strom->Beschaedigt();
+    }
+}
+
+template <int N>
+void Ueberlies(CSpielstand* strom) {
+    Lies(strom, Fuellung(N));
+}
+
+void LiesSpielbericht(int id, bool voll, CSpielstand* strom) {
+    CSpielbericht* const bericht = Finde<CSpielbericht>(id);
+    if (!bericht && voll) {
+        GetSpielberichte().Insert(std::make_unique<CSpielbericht>(strom));
+        return;
+    }
+    Aktualisiere(bericht, voll, strom);
+    if (bericht) GetSpielberichte().IndexTeams(bericht, CPackedData::HEIM | CPackedData::GAST);
+}
+
+void LiesFinanzen(int id, bool voll, CSpielstand* strom) {
+    const CVerein* const verein = Verwaltung<CVerein>().MitId(id);
+    Aktualisiere(verein ? GetFinanzen(verein) : nullptr, voll, strom);
+}
+
+void LiesBoerse(int id, bool voll, CSpielstand* strom) {
+    CBoerse* boerse = CBoerse::FindByVerein(id);
+    if (!boerse && Verwaltung<CVerein>().MitId(id)) boerse = CBoerse::Boersengang(id);
+    Aktualisiere(boerse, voll, strom);
+}
+
+void LiesWerbepartner(int id, bool voll, CSpielstand* strom) {
+    if (CWerbepartner* const partner = Verwaltung<CWerbepartner>().MitId(id)) {
+        const bool agentur = static_cast<WerbepartnerArt>(strom->ReadULong()) == WerbepartnerArt::Bandenagentur;
+        Aktualisiere(agentur == (AlsKlasse<CBandenwerbungagentur>(partner) != nullptr) ? partner : nullptr, voll,
+                     strom);
+    } else if (auto neu = CWerbepartner::CreateFromStream(strom)) {
+        Verwaltung<CWerbepartner>().Insert(std::move(neu));
+    }
+}
+
+void LiesStatistik(int id, bool voll, CSpielstand* strom) {
+    CStatistik* statistik = CStatistikManager::Instance()->GetById(id);
+    if (voll) {
+        const CStatistik::SVorspann kopf = CStatistik::LiesVorspann(strom);
+        if (!statistik)
+            statistik = CStatistikManager::Instance()->CreateStatistikMitId(kopf.typ, kopf.besitzerId, id, kopf.flag);
+    }
+    Aktualisiere(statistik, voll, strom);
+}
+
+struct SAbschnitt {
+    const char16_t* name;
+    void (*schreibe)(CSyncObject*, CSpielstand*);
+    void (*lies)(int id, bool voll, CSpielstand*);
+};
+
+/// The sections of a sync package, in the order of SyncKlasse.
+constexpr SAbschnitt ABSCHNITTE[] = {
+    {u"CSpielbericht", SchreibeObjekt<CSpielbericht>, LiesSpielbericht},
+    {u"CSpieler", SchreibeObjekt<CSpieler>, LiesObjekt<CSpieler>},
+    {u"CSpielerVertrag", SchreibeObjekt<CSpielerVertrag>, LiesObjekt<CSpielerVertrag>},
+    {u"CVerletzung", SchreibeObjekt<CVerletzung>, LiesObjekt<CVerletzung>},
+    {u"CPokal", SchreibeObjekt<CPokal>, LiesMitKlasse<CPokal, Ueberlies<4>, CPokal::LoadPokal>},
+    {u"CAngestellte", SchreibeObjekt<CAngestellte>,
+     LiesMitKlasse<CAngestellte, UeberliesAngestelltenKopf, LadeAngestellten>},
+    {u"CSchiedsrichter", SchreibeObjekt<CSchiedsrichter>, LiesObjekt<CSchiedsrichter>},
+    {u"CKader", SchreibeObjekt<CKader>, LiesMitKlasse<CKader, Ueberlies<1>, CKader::CreateFromStream>},
+    {u"CVerein", SchreibeObjekt<CVerein>, LiesObjekt<CVerein>},
+    {u"CVereinsbestandteileUser", SchreibeObjekt<CVereinsbestandteileUser>, LiesObjekt<CVereinsbestandteileUser>},
+    {u"CVerhandlung", SchreibeObjekt<CVerhandlung>, LiesObjekt<CVerhandlung>},
+    {u"CVereinskapital", SchreibeObjekt<CVereinskapital>, LiesFinanzen},
+    {u"CVereinsgelaende", SchreibeObjekt<CVereinsgelaende>, LiesObjekt<CVereinsgelaende>},
+    {u"CStadion", SchreibeObjekt<CStadion>, LiesObjekt<CStadion>},
+    {u"CBoerse", SchreibeObjekt<CBoerse>, LiesBoerse},
+    {u"CTrainingslager", SchreibeObjekt<CTrainingslager>, LiesObjekt<CTrainingslager>},
+    {u"CTermine", SchreibeObjekt<CTermine>, LiesObjekt<CTermine>},
+    {u"CStadionnamevertrag", SchreibeObjekt<CStadionnamevertrag>, LiesObjekt<CStadionnamevertrag>},
+    {u"CVerband", SchreibeObjekt<CVerband>, LiesObjekt<CVerband>},
+    {u"CTabelle", SchreibeObjekt<CTabelle>, LiesObjekt<CTabelle>},
+    {u"CSpielplan", SchreibeObjekt<CSpielplan>, LiesObjekt<CSpielplan>},
+    {u"CLiga", SchreibeObjekt<CLiga>, LiesObjekt<CLiga>},
+    {u"CLand", SchreibeObjekt<CLand>, LiesObjekt<CLand>},
+    {u"CWerbevertrag", SchreibeObjekt<CWerbevertrag>, LiesObjekt<CWerbevertrag>},
+    {u"CWerbepartner", SchreibeObjekt<CWerbepartner>, LiesWerbepartner},
+    {u"CWerbeangebot", SchreibeObjekt<CWerbeangebot>, LiesObjekt<CWerbeangebot>},
+    {u"CTrainerVertrag", SchreibeObjekt<CTrainerVertrag>, LiesObjekt<CTrainerVertrag>},
+    {u"CStatistik", SchreibeObjekt<CStatistik>, LiesStatistik},
+    {u"CSpielerSperre", SchreibeObjekt<CSpielerSperre>, LiesObjekt<CSpielerSperre>},
+};
+static_assert(std::size(ABSCHNITTE) == Zahl(SyncKlasse::Keine));
+
+constexpr int ENTFERNTE_BERICHTE = 8;
+constexpr int ENTFERNTE_STATISTIKEN = 27;
+
+/// The registries by their bit in the removal mask. The statistics have a manager instead.
+std::array<CRegisterKern*, Zahl(SyncKlasse::Keine)> Register() {
+    return {&Verwaltung<CAngestellte>(),
+            &Verwaltung<CSchiedsrichter>(),
+            &Verwaltung<CBerater>(),
+            &Verwaltung<CLand>(),
+            &Verwaltung<CCity>(),
+            &Verwaltung<CSpielplan>(),
+            &Verwaltung<CLiga>(),
+            &Verwaltung<CVerband>(),
+            &GetSpielberichte().GetBerichte(),
+            &Verwaltung<CPokal>(),
+            &Verwaltung<CSpieler>(),
+            &Verwaltung<CVerhandlung>(),
+            &Verwaltung<CSpielerVertrag>(),
+            &Verwaltung<CTermine>(),
+            &Verwaltung<CTrainingslager>(),
+            &Verwaltung<CKader>(),
+            &Verwaltung<CStadion>(),
+            &Verwaltung<CVerein>(),
+            &Verwaltung<CVereinsbestandteileUser>(),
+            &Verwaltung<CVereinsgelaende>(),
+            &Verwaltung<CWerbepartner>(),
+            &Verwaltung<CWerbevertrag>(),
+            &Verwaltung<CTrainerVertrag>(),
+            &Verwaltung<CWerbeangebot>(),
+            &Verwaltung<CVerletzung>(),
+            &Verwaltung<CStadionnamevertrag>(),
+            &Verwaltung<CTabelle>(),
+            nullptr,
+            &Verwaltung<CSpielerSperre>()};
+}
+
+void WriteRemovedIds(CSpielstand* strom) {
+    std::vector<int>& statistiken = CStatistikManager::Instance()->GetEntfernteIds();
+    const auto alle = Register();
+    std::uint32_t maske = 0;
+    for (std::size_t bit = 0; bit < alle.size(); ++bit) {
+        if (alle[bit] ? !alle[bit]->GetGeloeschteIds().Leer() : !statistiken.empty()) maske |= 1u << bit;
+    }
+    strom->WriteULong(maske);
+    for (CRegisterKern* verwaltung : alle) {
+        if (verwaltung)
+            verwaltung->SaveGeloeschteIds(strom);
+        else if (!statistiken.empty())
+            Schreibe(strom, std::exchange(statistiken, {}));
+    }
+}
+
+void ReadRemovedIds(CSpielstand* strom) {
+    const std::uint32_t maske = strom->ReadULong() & BENUTZTE_BITS;
+    for (int bit = 0; maske >> bit; ++bit) {
+        std::vector<int> ids;
+        if (!(maske >> bit & 1) || !Lies(strom, ids)) continue;
+        if (bit == ENTFERNTE_STATISTIKEN) {
+            CStatistikManager::Instance()->RemoveStatistiken(ids);
+        } else if (bit == ENTFERNTE_BERICHTE) {
+            for (const int id : ids) GetSpielberichte().RemoveSpielbericht(id);
+        } else {
+            for (const int id : ids) Register()[bit]->Remove(id);
+        }
+    }
+}
+
+/// The other clients still need the object's changes, so they stay marked.
+template <class T>
+void SchreibeEinzeln(T* objekt, CSpielstand* strom) {
+    const bool voll = objekt->IstNeu();
+    Schreibe(strom, voll);
+    if (voll)
+        objekt->Save(strom);
+    else
+        objekt->Pack(strom, false);
+    objekt->SetNeu(voll);
+}
+
+} // namespace
+
+void CZorna::InitStatistics() {
+    for (const SAbschnitt& abschnitt : ABSCHNITTE) Zaehle(abschnitt.name, 0, 0);
+    for (const char16_t* name : {u"CLogik", u"CCity"}) Zaehle(name, 0, 0);
+}
+
+void CZorna::Zaehle(const char16_t* klasse, std::uint32_t bytes, std::size_t eintraege) {
+    CZornaStatistic& statistik = m_Klassenstatistik[klasse];
+    statistik.m_wstrName = klasse;
+    statistik.m_u32Bytes += bytes;
+    statistik.m_u32Eintraege += static_cast<std::uint32_t>(eintraege);
+}
+
+void CZorna::SyncChanges() {
+    if (!IsServer() || !std::exchange(g_Sync.aenderungenOffen, false) || !IsGameStarted()) return;
+    const Bytes paket = Paket([this](CSpielstand* strom) { WriteSyncPackage(strom); });
+    // Before sending, which signals the front end: what that changes belongs to the next package.
+    LeereChangedMaps();
+    Send(NETZ_SELBST, NETZ_ALLE, NetzNachricht::SyncPaket, paket);
+}
+
+void CZorna::WriteSyncPackage(CSpielstand* strom) {
+    std::uint32_t maske = 0;
+    for (int bit = 0; bit < Zahl(SyncKlasse::Keine); ++bit) {
+        if (!GetChangedMap(static_cast<SyncKlasse>(bit)).empty()) maske |= 1u << bit;
+    }
+    strom->WriteULong(maske);
+    for (int bit = 0; bit < Zahl(SyncKlasse::Keine); ++bit) {
+        if (maske >> bit & 1) {
+            const ChangedMap geaenderte = GetChangedMap(static_cast<SyncKlasse>(bit));
+            strom->WriteULong(static_cast<std::uint32_t>(geaenderte.size()));
+            for (const auto& [id, objekt] : geaenderte) {
+                Schreibe(strom, objekt->IstNeu(), id);
+                ABSCHNITTE[bit].schreibe(objekt, strom);
+            }
+        }
+        // The facade's record follows the match records, to which it refers.
+        if (bit == Zahl(SyncKlasse::Spielbericht)) GetLogik()->SaveLogik(strom);
+    }
+    WriteRemovedIds(strom);
+}
+
+bool CZorna::ReadSyncPackage(CSpielstand* strom) {
+    CLeser a(strom);
+    const std::uint32_t maske = strom->ReadULong() & BENUTZTE_BITS;
+    std::uint32_t nachLogik = 0;
+    for (int bit = 0; bit < Zahl(SyncKlasse::Keine) && a.Ok(); ++bit) {
+        std::uint32_t anfang = strom->_DataPtrPos();
+        const std::size_t anzahl = maske >> bit & 1 ? a.Anzahl(0) : 0;
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            bool voll = false;
+            int id = -1;
+            if (!Lies(strom, voll, id)) return false;
+            ABSCHNITTE[bit].lies(id, voll, strom);
+        }
+        Zaehle(ABSCHNITTE[bit].name, strom->_DataPtrPos() - anfang, anzahl);
+        if (bit != Zahl(SyncKlasse::Spielbericht) || !a.Ok()) continue;
+        anfang = strom->_DataPtrPos();
+        GetLogik()->LoadLogik(strom);
+        nachLogik = strom->_DataPtrPos();
+        Zaehle(u"CLogik", nachLogik - anfang, 1);
+    }
+    if (!a.Ok()) return false;
+    ReadRemovedIds(strom);
+    Zaehle(u"Zu loeschende Netzwerkdaten", strom->_DataPtrPos() - nachLogik, 1);
+    return a.Ok();
+}
+
+bool CZorna::RequestObject(NetzObjekt art, int id) {
+    if (!IsStarted() || !IsClient()) return false;
+    CZornaPacket anfrage;
+    anfrage.Push(art, id);
+    const auto antwort = Request(NETZ_SERVER, anfrage.GetDaten(), anfrage.GetGroesse(), NetzNachricht::ObjektAnfrage,
+                                 NetzNachricht::Objekt);
+    if (antwort) ApplyObjectReply(*antwort);
+    return false;
+}
+
+void CZorna::BeantworteObjektanfrage(std::uint32_t absender, Daten daten) {
+    NetzObjekt art{};
+    int id = -1;
+    CZornaPacket(daten.data(), daten.size()).Pop(art, id);
+    CSpielbericht* const bericht = art == NetzObjekt::Spielbericht ? Finde<CSpielbericht>(id) : nullptr;
+    CKader* const kader = art == NetzObjekt::Kader ? Finde<CKader>(id) : nullptr;
+    const auto schreibe = [&](CSpielstand* strom) {
+        Schreibe(strom, art, id);
+        if (bericht)
+            SchreibeEinzeln(bericht, strom);
+        else
+            SchreibeEinzeln(kader, strom);
+    };
+    Send(NETZ_SELBST, absender, NetzNachricht::Objekt, bericht || kader ? Paket(schreibe) : Bytes{0});
+}
+
+bool CZorna::ApplyObjectReply(Daten daten) {
+    CPaketleser strom(daten);
+    NetzObjekt art{};
+    int id = -1;
+    bool voll = false;
+    if (!Lies(&strom, art, id, voll) || !IstEinsVon(art, NetzObjekt::Spielbericht, NetzObjekt::Kader)) return false;
+    if (art == NetzObjekt::Spielbericht) {
+        Aktualisiere(Finde<CSpielbericht>(id), voll, &strom);
+    } else {
+        Ueberlies<1>(&strom);
+        Aktualisiere(Finde<CKader>(id), voll, &strom);
+    }
+    return strom.Ok();
+}

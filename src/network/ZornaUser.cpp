@@ -1,0 +1,279 @@
+#include "foundation/SyncObject.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "network/Nachrichten.h"
+#include "platform/Text.h"
+#include "spielkern/SpielstartUser.h"
+#include "spielkern/befehle/UserBefehle.h"
+
+using namespace NNetz;
+
+namespace {
+
+constexpr std::size_t LAENGSTER_DOPPELTER_NAME = 29;
+constexpr int HOECHSTE_NAMENSNUMMER = 127;
+
+template <class Peers, class Bedingung>
+SNetzwerkUser* Suche(const Peers& peers, Bedingung bedingung) {
+    for (const auto& [netzId, user] : peers) {
+        if (bedingung(*user)) return user.get();
+    }
+    return nullptr;
+}
+
+/// A received record, with both its names terminated.
+std::optional<SNetzwerkUser> LiesUser(Daten daten) {
+    auto user = Roh<SNetzwerkUser>(daten);
+    if (user) {
+        user->SetDisplayName(AusFeld(user->m_awcAnzeigename).c_str());
+        user->SetLoginName(AusFeld(user->m_acLoginName).c_str());
+    }
+    return user;
+}
+
+void UebergibAnComputer(int userId) { GetBefehlsHandler()->Sende(Adressat::User, userId, UserBefehl::SpielVerlassen); }
+
+} // namespace
+
+void CZorna::SetLoginName(const std::string& login) { m_strLoginName = login; }
+
+void CZorna::CreateOwnUser(const char16_t* anzeigename) {
+    m_pOwnUser = std::make_shared<SNetzwerkUser>();
+    m_pOwnUser->SetDisplayName(anzeigename);
+    m_pOwnUser->SetLoginName(m_strLoginName.c_str());
+}
+
+SNetzwerkUser* CZorna::GetOwnUser() { return m_pOwnUser.get(); }
+std::uint32_t CZorna::GetUserCount() const { return static_cast<std::uint32_t>(m_Peers.size()); }
+SNetzwerkUser* CZorna::FindPeerByLogin(const std::string& login) { return FindUserByLogin(login); }
+
+SNetzwerkUser* CZorna::GetUserRecord(std::uint32_t netzId) {
+    const auto it = m_Peers.find(netzId);
+    return it == m_Peers.end() ? nullptr : it->second.get();
+}
+
+SNetzwerkUser* CZorna::EigenerOderAnderer(std::uint32_t netzId) {
+    return m_pOwnUser && m_pOwnUser->m_u32NetzId == netzId ? GetOwnUser() : GetUserRecord(netzId);
+}
+
+const SNetzwerkUser* CZorna::GetUserData(std::uint32_t netzId) {
+    const SNetzwerkUser* const hinterlegt = m_pApi ? m_pApi->GetUserData(netzId) : nullptr;
+    return hinterlegt ? hinterlegt : GetUserRecord(netzId);
+}
+
+std::uint32_t CZorna::FindNetIdOfUser(int userId) const {
+    const SNetzwerkUser* const user = Suche(m_Peers, [=](const auto& u) { return u.m_iUserId == userId; });
+    return user ? user->m_u32NetzId : NETZ_NIEMAND;
+}
+
+SNetzwerkUser* CZorna::FindUserByClub(int vereinsId) {
+    return Suche(m_Peers, [=](const auto& u) { return vereinsId != -1 && u.m_iVereinsId == vereinsId; });
+}
+
+SNetzwerkUser* CZorna::FindUserByLogin(const std::string& login) {
+    return Suche(m_Peers, [&](const auto& u) { return !login.empty() && login == u.m_acLoginName; });
+}
+
+std::map<std::uint32_t, SNetzwerkUser>& CZorna::CopyUsers(std::map<std::uint32_t, SNetzwerkUser>& ziel) const {
+    ziel.clear();
+    for (const auto& [netzId, user] : m_Peers) ziel[netzId] = *user;
+    return ziel;
+}
+
+void CZorna::OnLoggedIn(std::uint32_t netzId) {
+    if (!m_pApi) return;
+    Log(Format("cb_LoggedIn() ID: %u", netzId));
+    if (IsClient()) {
+        if (!m_pOwnUser) return;
+        m_pOwnUser->m_u32NetzId = netzId;
+        m_pApi->SetUserData(netzId, *m_pOwnUser);
+        Send(NETZ_SELBST, NETZ_ALLE, NetzNachricht::UserRecord, GetOwnUser(), sizeof(SNetzwerkUser));
+    } else if (m_Server.m_bGeschlossen) {
+        m_pApi->Notify(netzId, NetzEreignis::AnmeldungAbgelehnt);
+        m_pApi->Disconnect(netzId);
+    } else {
+        ++m_Server.m_u16Spieler;
+        Veroeffentliche();
+        Send(NETZ_SELBST, NETZ_ALLE, NetzNachricht::ServerName, m_Server.m_acRechner,
+             std::strlen(m_Server.m_acRechner));
+        if (m_pOwnUser)
+            Send(NETZ_SERVER, netzId, NetzNachricht::UserRecord, GetOwnUser(), sizeof(SNetzwerkUser));
+        else
+            NotifyUser(NetzEreignis::AnmeldungAngenommen, netzId);
+        // A late joiner learns of those who came before him.
+        for (const auto& [id, user] : std::map(m_Peers)) {
+            if (user != m_pOwnUser) Send(NETZ_SERVER, netzId, NetzNachricht::UserRecord, user.get(), sizeof *user);
+        }
+    }
+}
+
+void CZorna::EmpfangeUser(std::uint32_t absender, Daten daten) {
+    auto user = LiesUser(daten);
+    if (!user || (absender != NETZ_SERVER && user->m_u32NetzId != absender)) return;
+    if (SNetzwerkUser* const bekannt = GetUserRecord(user->m_u32NetzId))
+        return Melde(Signal::NetzwerkUserGeaendert, IsServer() ? bekannt : nullptr);
+    if (IsServer()) {
+        // Manager and club are the server's to hand out.
+        user->m_iUserId = user->m_iVereinsId = -1;
+        if (!MacheNamenEindeutig(*user)) return;
+    }
+    const auto eintrag = m_Peers[user->m_u32NetzId] = std::make_shared<SNetzwerkUser>(*user);
+    const CClientLoggedIn angemeldet(user->m_u32NetzId);
+    Melde(Signal::ClientAngemeldet, &angemeldet);
+    Log(Format("Client logged in: %S (ID: %u)", eintrag->m_awcAnzeigename, eintrag->m_u32NetzId));
+    Melde(Signal::NetzwerkUserGeaendert, eintrag.get());
+}
+
+bool CZorna::MacheNamenEindeutig(SNetzwerkUser& user) {
+    const auto vergeben = [&] {
+        return Suche(m_Peers, [&](const auto& u) { return AusFeld(u.m_awcAnzeigename) == user.m_awcAnzeigename; });
+    };
+    if (!vergeben()) return true;
+    const std::u16string wunsch = user.m_awcAnzeigename;
+    if (wunsch.size() > LAENGSTER_DOPPELTER_NAME) {
+        NotifyUser(NetzEreignis::AnzeigenameZuLang, user.m_u32NetzId);
+        return false;
+    }
+    for (int n = 1; n <= HOECHSTE_NAMENSNUMMER && vergeben(); ++n)
+        user.SetDisplayName(FormatW(u"%s(%d)", wunsch, n).c_str());
+    CZornaPacket packet;
+    packet.Push(user.m_u32NetzId);
+    packet.PushText(user.m_awcAnzeigename);
+    SendePacket(NETZ_SERVER, NETZ_ALLE, NetzNachricht::AnzeigenameGeaendert, packet);
+    return true;
+}
+
+void CZorna::PublishUser(const SNetzwerkUser* user) {
+    if (!IsServer() || (user && !GetUserRecord(user->m_u32NetzId))) return;
+    if (user) {
+        Send(NETZ_SERVER, NETZ_ALLE, NetzNachricht::UserRecordGeaendert, user, sizeof *user);
+        return Melde(Signal::NetzwerkUserGeaendert, user);
+    }
+    for (const auto& [netzId, peer] : std::map(m_Peers)) PublishUser(peer.get());
+}
+
+void CZorna::UebernimmUser(Daten daten) {
+    auto neu = LiesUser(daten);
+    SNetzwerkUser* const user = neu && IsClient() ? EigenerOderAnderer(neu->m_u32NetzId) : nullptr;
+    if (!user) return;
+    neu->m_iBereit = user->m_iBereit;
+    *user = *neu;
+    Melde(Signal::NetzwerkUserGeaendert, user);
+}
+
+void CZorna::NeuerManager(std::uint32_t absender, Daten daten) {
+    CPaketleser strom(daten);
+    spielstart_user start;
+    start.Unpack(&strom);
+    const int userId = strom.Ok() && IsGameLoaded() ? GetLogik()->NeuerManager(start) : -1;
+    if (SNetzwerkUser* const user = GetUserRecord(absender); user && userId != -1) user->m_iUserId = userId;
+    g_Sync.aenderungenOffen = true;
+    Poll();
+    Send(NETZ_SELBST, absender, NetzNachricht::UserId, &userId, sizeof userId);
+}
+
+void CZorna::WaehleVerein(std::uint32_t absender, int vereinsId) {
+    SNetzwerkUser* const user = GetUserRecord(absender);
+    if (!user || user->m_iVereinsId == vereinsId) return;
+    const int bisher = user->m_iVereinsId;
+    if (!FindUserByClub(vereinsId)) user->m_iVereinsId = vereinsId;
+
+    const SVereinswahl wahl{user->m_iVereinsId, absender};
+    CZornaPacket packet;
+    packet.Push(wahl.m_u32NetzId, wahl.m_iVereinsId);
+    SendePacket(NETZ_SERVER, NETZ_ALLE, NetzNachricht::VereinGewaehlt, packet);
+    Melde(Signal::VereinGewaehlt, &wahl);
+    if (bisher == -1 || bisher == wahl.m_iVereinsId) return;
+    Send(NETZ_SERVER, NETZ_ALLE, NetzNachricht::VereinFrei, &bisher, sizeof bisher);
+    const CClientClubAvailable frei(bisher);
+    Melde(Signal::VereinFrei, &frei);
+}
+
+bool CZorna::AllUsersReady() const {
+    return !Suche(m_Peers, [](const auto& u) { return u.m_iBereit <= 0; });
+}
+
+void CZorna::ResetReady() {
+    for (const auto& [netzId, user] : std::map(m_Peers)) user->SetBereit(false);
+}
+
+bool CZorna::SetReady(bool bereit) {
+    if (IsStarted() && IsClient())
+        return RequestFromServer(bereit ? NetzNachricht::Bereit : NetzNachricht::NichtBereit,
+                                 NetzNachricht::BereitBestaetigt);
+    if (m_pOwnUser) m_pOwnUser->SetBereit(bereit);
+    return false;
+}
+
+SNetzwerkUser* CZorna::FindeUser(int userId) {
+    SNetzwerkUser* const user = GetUserRecord(FindNetIdOfUser(userId));
+    if (!user) Log(Format("Zorna user not found: %d", userId));
+    return user;
+}
+
+void CZorna::SetUserBereit(int userId, bool bereit) {
+    if (SNetzwerkUser* const user = FindeUser(userId)) user->SetBereit(bereit);
+}
+
+bool CZorna::IstUserBereit(int userId) {
+    const SNetzwerkUser* const user = FindeUser(userId);
+    return !user || user->m_iBereit > 0;
+}
+
+void CZorna::OnLoggedOut(std::uint32_t netzId) {
+    Log(Format("Logged out: ID: %u", netzId));
+    Abgang(netzId);
+}
+
+void CZorna::OnConnectionLost(std::uint32_t netzId) {
+    Log(Format("Connection lost: ID: %u", netzId));
+    Abgang(netzId);
+}
+
+void CZorna::OnConnectionClosed(std::uint32_t netzId) {
+    const SNetzwerkUser* const user = GetUserRecord(netzId);
+    Log(user ? Format("cb_ConnectionClosed: %S (ID: %u)", user->m_awcAnzeigename, netzId)
+             : Format("cb_ConnectionClosed: ID: %u", netzId));
+    Melde(Signal::NetzwerkUserGegangen, &netzId);
+    Abgang(netzId);
+}
+
+void CZorna::Abgang(std::uint32_t netzId) {
+    if (const SNetzwerkUser* const user = GetUserRecord(netzId); user && IsServer()) {
+        const int userId = user->m_iUserId;
+        RemoveUser(netzId);
+        Send(NETZ_SELBST, NETZ_ALLE, NetzNachricht::UserGegangen, &netzId, sizeof netzId);
+        Melde(Signal::NetzwerkUserEntfernt);
+        if (userId != -1 && g_Sync.synchronisiert) UebergibAnComputer(userId);
+    }
+    if (!m_pOwnUser || m_pOwnUser->m_u32NetzId != netzId) return;
+    m_u32EndeId = netzId;
+    m_bSitzungBeendet = true;
+    MeldeEnde();
+}
+
+void CZorna::RemoveUser(std::uint32_t netzId) {
+    if (!m_Peers.erase(netzId) || !IsServer()) return;
+    --m_Server.m_u16Spieler;
+    Veroeffentliche();
+}
+
+void CZorna::KickUser(std::uint32_t netzId) {
+    const SNetzwerkUser* const user = GetUserRecord(netzId);
+    if (!IsServer() || !user) return;
+    if (user->m_iUserId != -1) UebergibAnComputer(user->m_iUserId);
+    NotifyUser(NetzEreignis::Entfernt, netzId);
+    if (m_pApi) m_pApi->Disconnect(netzId);
+}
+
+void CZorna::ReleaseOrphanUsers() {
+    for (const int userId : std::vector(GetUserIdListe())) {
+        if (FindNetIdOfUser(userId) == NETZ_NIEMAND) UebergibAnComputer(userId);
+    }
+}
+
+void CZorna::SetServerClosed(bool geschlossen) {
+    if (!IsServer()) return;
+    m_Server.m_bGeschlossen = geschlossen;
+    Veroeffentliche();
+}
