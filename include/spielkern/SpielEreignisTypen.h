@@ -74,6 +74,7 @@ enum class WechselGrund_e : std::uint8_t {
     Verletzung = 3,
     Taktisch = 4,
     Angeordnet = 5, ///< Ordered by a manager during a live match.
+    Erzwungen = 6,  ///< Ordered by a manager who had to replace a player.
 };
 
 /// How a chance was finished.

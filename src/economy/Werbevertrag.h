@@ -47,6 +47,7 @@ public:
     bool IstTerminGehalten() const override { return m_bTerminGehalten; }
     Zusatzleistung GetZusatzleistung() const override { return m_iZusatzleistung; }
     std::uint8_t GetZielplatz() const override { return m_u8Zielplatz; }
+    void SetZielplatz(std::uint8_t platz) { Setze(m_u8Zielplatz, platz); }
     bool IstZusatzleistungGenutzt() const override { return m_bZusatzleistungGenutzt; }
     std::int32_t GetNachfolgerId() const override { return m_iNachfolgerId; }
     bool LaeuftWeiter() const override { return m_u8Laufzeit > 1 || (m_u8Laufzeit == 1 && m_iNachfolgerId != -1); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+
 #include "events/EreignisKlasse.h"
 
 #include <string>
@@ -72,6 +74,13 @@ public:
     CEreignisSignalSenden(const CDatum& datum, const CZornaEvent& paket);
     /// A packet for everybody with these bytes as its payload.
     CEreignisSignalSenden(const CDatum& datum, Signal signal, const void* daten, std::uint32_t groesse);
+
+    /// The ID the payload begins with, or -1 when it is too short for one.
+    std::int32_t GetBezug() const {
+        std::int32_t id = -1;
+        if (m_vDaten.size() >= sizeof id) std::memcpy(&id, m_vDaten.data(), sizeof id);
+        return id;
+    }
 
     template <class Archiv>
     void Felder(Archiv& a) {

@@ -653,10 +653,8 @@ private:
     void ErgaenzeSponsoren();
     void SchreibeSponsorMails();
     void PlanePraemienverhandlung();
-    bool IstVorstandszielErreicht() const;
+    bool IstVorstandszielErreicht(const CLiga* liga) const;
     bool IstFinanzzielErreicht() const;
-    int BearbeiteAufstellungsBefehl(TeamBefehl befehl, CBefehlsDaten daten);
-    int BearbeiteTrainingsBefehl(TeamBefehl befehl, CBefehlsDaten daten);
 
     std::unique_ptr<CAufstellung> m_clAufstellung;
     std::unique_ptr<CTaktik> m_clTaktik;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,7 @@ public:
 
     static CTrainingslager* Create();
     /// Appends the offers of "trainingslager.txt"; false without that file.
-    static bool LadeRegionen(std::vector<CTrainingslager>& angebote);
+    static bool LadeRegionen(std::vector<std::unique_ptr<CTrainingslager>>& angebote);
     static std::vector<STrainingslagerEffekt> ParseEffekte(std::string_view zeile);
 
     SKennung GetSyncKennung() const override { return {SyncKlasse::Trainingslager, m_iId}; }

@@ -1,0 +1,46 @@
+#include "teams/Jugendcamp.h"
+
+#include "foundation/Archiv.h"
+
+namespace {
+
+/// The camp kinds 1 to 6.
+constexpr std::array<SJugendcampWerte, 6> kCamps{{
+    {1500000, 1000000, 10},
+    {700000, 550000, 7},
+    {800000, 600000, 6},
+    {1000000, 900000, 9},
+    {600000, 850000, 6},
+    {900000, 600000, 6},
+}};
+
+const SJugendcampWerte* FindeCamp(int art) { return art >= 1 && art <= std::ssize(kCamps) ? &kCamps[art - 1] : nullptr; }
+
+} // namespace
+
+CJugendcamp::CJugendcamp(int art) : m_iArt(art) {
+    if (const SJugendcampWerte* werte = FindeCamp(art)) m_Werte = *werte;
+}
+
+void CJugendcamp::GetBetraege(int art, int& preis, int& unterhalt) const {
+    if (const SJugendcampWerte* werte = FindeCamp(art)) {
+        preis = werte->m_iPreis;
+        unterhalt = werte->m_iUnterhalt;
+    }
+}
+
+template <class Archiv>
+void CJugendcamp::Felder(Archiv& a) {
+    a.Tag(SpielstandTag::Jugendcamp);
+    a(m_Werte.m_iPreis, m_Werte.m_iUnterhalt, m_Werte.m_u8Stufe, Fuellung(3), m_iArt);
+}
+
+void CJugendcamp::Save(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    Felder(a);
+}
+
+void CJugendcamp::Load(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    Felder(a);
+}

@@ -1,0 +1,304 @@
+#include "teams/Kader.h"
+
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "contracts/SpielerVertrag.h"
+#include "economy/Werbevertrag.h"
+#include "foundation/Archiv.h"
+#include "foundation/Random.h"
+#include "game/Buchungen.h"
+#include "game/Logik.h"
+#include "match/Aufstellung.h"
+#include "teams/NationalTeam.h"
+#include "teams/Spielerordnung.h"
+
+namespace {
+
+bool Streiche(std::vector<int>& ids, int id) {
+    const auto stelle = std::find(ids.begin(), ids.end(), id);
+    if (stelle == ids.end()) return false;
+    ids.erase(stelle);
+    return true;
+}
+
+/// The players whom a human manager has called up to his first team from the club's other squads.
+std::vector<CSpieler*> Berufene(const CVerein* verein) {
+    std::vector<CSpieler*> spieler;
+    const CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(verein);
+    for (int i = 0; teile && i < teile->GetAnzahlBonusspieler(); ++i) {
+        if (CSpieler* s = Finde<CSpieler>(teile->GetBonusspieler(i))) spieler.push_back(s);
+    }
+    return spieler;
+}
+
+} // namespace
+
+CKader::CKader(KaderTyp typ) : m_eKaderTyp(typ) {}
+
+CKader::CKader(CSpielstand* spielstand) { CKader::Load(spielstand); }
+
+CKader* CKader::Erzeuge(KaderTyp typ, int vereinId) {
+    std::unique_ptr<CKader> kader = KlasseVon(typ) == KaderKlasse::Vereinsteam ? std::make_unique<CTeam>(typ) : std::make_unique<CKader>(typ);
+    kader->SetVereinId(vereinId);
+    return Verwaltung<CKader>().AddNew(std::move(kader));
+}
+
+CKader* CKader::CreateFromStream(CSpielstand* spielstand) {
+    KaderKlasse klasse{};
+    if (!Lies(spielstand, klasse)) return nullptr;
+    std::unique_ptr<CKader> kader;
+    switch (klasse) {
+    case KaderKlasse::Vereinsteam: kader = std::make_unique<CTeam>(spielstand); break;
+    case KaderKlasse::Nationalteam: kader = std::make_unique<CNationalTeam>(spielstand); break;
+    case KaderKlasse::Jugend: kader = std::make_unique<CKader>(spielstand); break;
+    default: return nullptr;
+    }
+    // Everybody tells a squad's class from its kind, so the two must agree.
+    if (kader->GetKaderKlasse() != klasse) spielstand->Beschaedigt();
+    return spielstand->Ok() ? Verwaltung<CKader>().Insert(std::move(kader)) : nullptr;
+}
+
+void CKader::SetId(int id) {
+    m_iId = id;
+    MarkChanged();
+}
+
+template <class Archiv>
+void CKader::KaderWort(Archiv& a) {
+    auto typ = static_cast<std::int8_t>(m_eKaderTyp);
+    a(Bits<std::uint32_t>(Bit<4>(m_i4Wert), Bit<8>(typ)));
+    a.Pruefe(m_eKaderTyp == KaderTyp::Keiner || KlasseVon(static_cast<KaderTyp>(typ)) == GetKaderKlasse());
+    if (a.Ok()) m_eKaderTyp = static_cast<KaderTyp>(typ);
+}
+
+void CKader::Save(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    a(GetKaderKlasse());
+    a.Tag(SpielstandTag::Jugend);
+    a(m_clVerein, m_iId);
+    KaderWort(a);
+    a(m_viSpieler);
+    VollGeschrieben(spielstand);
+}
+
+void CKader::Load(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    a.Tag(SpielstandTag::Jugend);
+    a(m_clVerein, m_iId);
+    KaderWort(a);
+    a(m_viSpieler);
+    std::erase_if(m_viSpieler, [](int id) { return !Verwaltung<CSpieler>().MitId(id); });
+}
+
+void CKader::Pack(CSpielstand* spielstand, bool leeren) {
+    CSchreiber a(spielstand);
+    a(GetKaderKlasse());
+    a.Tag(SpielstandTag::Jugend);
+    a(m_clVerein);
+    KaderWort(a);
+    a(m_liHinzugefuegt, m_liEntfernt);
+    m_liHinzugefuegt.clear();
+    m_liEntfernt.clear();
+    if (leeren) SetNeu(false);
+}
+
+void CKader::Unpack(CSpielstand* spielstand) {
+    std::vector<int> hinzugefuegt;
+    std::vector<int> entfernt;
+    CLeser a(spielstand);
+    a.Tag(SpielstandTag::Jugend);
+    a(m_clVerein);
+    KaderWort(a);
+    a(hinzugefuegt, entfernt);
+    for (const int id : hinzugefuegt) {
+        if (Verwaltung<CSpieler>().MitId(id) && !EnthaeltSpieler(id)) m_viSpieler.push_back(id);
+    }
+    for (const int id : entfernt) Streiche(m_viSpieler, id);
+}
+
+void CKader::TrageEin(int spielerId) {
+    m_viSpieler.push_back(spielerId);
+    if (g_Sync.server) {
+        Streiche(m_liEntfernt, spielerId);
+        m_liHinzugefuegt.push_back(spielerId);
+    }
+    MarkChanged();
+}
+
+bool CKader::TrageAus(int spielerId) {
+    if (!Streiche(m_viSpieler, spielerId)) return false;
+    if (g_Sync.server) {
+        Streiche(m_liHinzugefuegt, spielerId);
+        m_liEntfernt.push_back(spielerId);
+    }
+    MarkChanged();
+    return true;
+}
+
+void CKader::AddSpieler(CSpieler* spieler, bool direkt) {
+    TrageEin(spieler->GetId());
+    if (!direkt && GetKaderKlasse() == KaderKlasse::Nationalteam) {
+        GetLogik()->SetNationalteamDesSpielers(spieler->GetId(), m_iId);
+        return;
+    }
+    if (direkt)
+        spieler->SetzeTeamIdDirekt(m_iId);
+    else
+        spieler->SetTeamId(m_iId);
+    spieler->SetNeueAnzeigenstufe(true);
+}
+
+bool CKader::RemoveSpieler(CSpieler* spieler, bool direkt) {
+    if (!TrageAus(spieler->GetId())) return false;
+    if (GetKaderKlasse() == KaderKlasse::Nationalteam)
+        GetLogik()->SetNationalteamDesSpielers(spieler->GetId(), -1);
+    else if (!direkt)
+        spieler->SetTeamId(-1);
+    else if (spieler->GetTeamId() != -1)
+        spieler->SetzeTeamIdDirekt(-1);
+    return true;
+}
+
+void CKader::Leeren() {
+    for (CSpieler* spieler : Spieler()) RemoveSpieler(spieler, false);
+    MarkChanged();
+}
+
+IVerein* CKader::GetVerein() const { return GetVereinObjekt(); }
+
+void CKader::SetWert(int wert) { Setze(m_i4Wert, AlsBitfeld<4>(wert)); }
+
+int CKader::HandleBefehl(std::uint32_t befehl, CBefehlsDaten daten) {
+    const auto wert = daten.Lies<std::int32_t>();
+    if (static_cast<TeamBefehl>(befehl) == TeamBefehl::SetzeJugendsystem && wert) SetWert(*wert);
+    return 0;
+}
+
+std::vector<CSpieler*> CKader::Spieler() const { return FindeSpieler(m_viSpieler); }
+
+ISpieler* CKader::GetSpielerById(int id) const { return Finde<CSpieler>(id); }
+
+CSpieler* CKader::GetSpielerAt(std::uint32_t index) const {
+    return Finde<CSpieler>(index < m_viSpieler.size() ? m_viSpieler[index] : static_cast<int>(index));
+}
+
+CSpieler* CKader::GetZufaelligenSpieler(int ausgenommenId) const {
+    std::vector<CSpieler*> spieler = Spieler();
+    std::erase_if(spieler, [&](const CSpieler* s) { return s->GetId() == ausgenommenId; });
+    return spieler.empty() ? nullptr : spieler[Zufall(static_cast<std::uint32_t>(spieler.size()))];
+}
+
+const CAufstellung* CKader::GetAufstellungVon(const CSpieler* spieler) const {
+    const KaderKlasse klasse = GetKaderKlasse();
+    const CTeam* team = klasse == KaderKlasse::Vereinsteam    ? GetTeam(spieler->GetTeamId())
+                        : klasse == KaderKlasse::Nationalteam ? spieler->GetNationalteam()
+                                                              : nullptr;
+    return team ? team->GetAufstellungObjekt() : nullptr;
+}
+
+int CKader::GetAufstellungsplatz(const CSpieler* spieler) const {
+    const CAufstellung* aufstellung = GetAufstellungVon(spieler);
+    return aufstellung ? aufstellung->GetIndex(spieler->GetId()) : -1;
+}
+
+const CPosition* CKader::GetAufstellungsposition(const CSpieler* spieler) const {
+    const CAufstellung* aufstellung = GetAufstellungVon(spieler);
+    return aufstellung ? aufstellung->GetPositionVonSpieler(spieler->GetId()) : nullptr;
+}
+
+ISpieler* CKader::GetSpielerAufPosition(int platz) const {
+    for (CSpieler* spieler : Spieler()) {
+        if (GetAufstellungsplatz(spieler) == platz) return spieler;
+    }
+    return nullptr;
+}
+
+bool CKader::PasstZumFilter(const CSpieler* spieler, MannschaftsteilTyp teil, bool nachAufstellung) const {
+    if (!nachAufstellung) return teil == MannschaftsteilTyp::Keiner || spieler->GetMannschaftsteil() == teil;
+    const CPosition* position = GetAufstellungsposition(spieler);
+    return position && (teil == MannschaftsteilTyp::Keiner || position->GetMannschaftsteil() == teil);
+}
+
+void CKader::GetSpielerNachMannschaftsteil(std::vector<ISpieler*>& spieler, std::uint8_t maske) const {
+    spieler.clear();
+    for (CSpieler* s : Spieler()) {
+        if (IstMannschaftsteil(s->GetMannschaftsteil()) && (maske >> Zahl(s->GetMannschaftsteil()) & 1)) spieler.push_back(s);
+    }
+}
+
+void CKader::GetVerfuegbareSpieler(std::vector<CSpieler*>& spieler, bool alle) const {
+    const CVerein* verein = GetVereinObjekt();
+    if (!verein) return;
+    const std::vector<CSpieler*> berufene = Berufene(verein);
+    std::vector<CSpieler*> kader = Spieler();
+    if (m_eKaderTyp == KaderTyp::Profis)
+        kader.insert(kader.end(), berufene.begin(), berufene.end());
+    else
+        std::erase_if(kader, [&](CSpieler* s) { return Enthaelt(berufene, s); });
+    for (CSpieler* s : kader) {
+        if (alle || s->PruefeAnwesenheit(Anwesenheit::Verfuegbar) || s->PruefeAnwesenheit(Anwesenheit::Nationalteam)) spieler.push_back(s);
+    }
+}
+
+std::vector<CSpieler*> CKader::GetSpielerListe(MannschaftsteilTyp teil, bool nachAufstellung) const {
+    std::vector<CSpieler*> spieler = Spieler();
+    for (CSpieler* berufener : Berufene(GetVereinObjekt())) spieler.push_back(berufener);
+    std::erase_if(spieler, [&](const CSpieler* s) { return !PasstZumFilter(s, teil, nachAufstellung); });
+    return spieler;
+}
+
+void CKader::GetSpielerIds(std::vector<int>& ids, MannschaftsteilTyp teil, bool nachAufstellung) const {
+    for (const CSpieler* spieler : GetSpielerListe(teil, nachAufstellung)) ids.push_back(spieler->GetId());
+}
+
+std::vector<int> CKader::GetAufgestellteSpielerIds(MannschaftsteilTyp teil, int ausgenommenId) const {
+    std::vector<int> ids;
+    for (const CSpieler* spieler : Spieler()) {
+        const CPosition* position = GetAufstellungsposition(spieler);
+        if (!position || position->GetMannschaftsteil() == MannschaftsteilTyp::Torwart || spieler->GetId() == ausgenommenId) continue;
+        if (teil == MannschaftsteilTyp::Keiner || position->GetMannschaftsteil() == teil) ids.push_back(spieler->GetId());
+    }
+    return ids;
+}
+
+int CKader::ZaehleBessereSpieler(const CSpieler* spieler) const {
+    const float staerke = spieler->GetStaerke();
+    return Zaehle(Spieler(), [&](const CSpieler* s) { return s->GetStaerke() > staerke; });
+}
+
+bool CKader::IstUnterDenBesten(const CSpieler* spieler) const {
+    const MannschaftsteilTyp teil = spieler->GetMannschaftsteil();
+    const float staerke = spieler->GetGrundStaerke();
+    return Zaehle(Spieler(), [&](const CSpieler* s) { return s->GetMannschaftsteil() == teil && s->GetGrundStaerke() > staerke; }) < PlaetzeInTop18(teil);
+}
+
+bool CKader::VergleicheSpielerwert(const CSpieler* a, const CSpieler* b) { return a->GetAktuelleStaerke() > b->GetAktuelleStaerke(); }
+
+void CKader::BucheGehaelter(CVerein* verein, float teiler) {
+    if (teiler == 0.0f) return;
+    std::int64_t spitzengehalt = 0;
+    int spitzenverdiener = -1;
+    for (const CSpieler* spieler : Spieler()) {
+        const CSpielerVertrag* vertrag = spieler->GetAktuellerVertrag();
+        if (!vertrag) continue;
+        const auto rate = ZuInt<std::int64_t>(static_cast<double>(vertrag->GetGrundgehalt()) / teiler);
+        if (m_eKaderTyp == KaderTyp::Profis) {
+            BucheAusgabe(verein, GFTKategorie::GFT_SPIELERGEHAELTER_PRO_FESTGEHALT, spieler->GetId(), rate);
+            if (rate > spitzengehalt) {
+                spitzengehalt = rate;
+                spitzenverdiener = spieler->GetId();
+            }
+        } else if (m_eKaderTyp == KaderTyp::Amateure) {
+            BucheAusgabe(verein, GFTKategorie::GFT_SPIELERGEHAELTER_AMA_FESTGEHALT, spieler->GetId(), rate);
+        } else if (IstEinsVon(m_eKaderTyp, KaderTyp::AJugend, KaderTyp::BJugend)) {
+            BucheAusgabe(verein, GFTKategorie::GFT_JUGENDBEREICH_SPIELER, spieler->GetId(), rate);
+        }
+    }
+    if (spitzenverdiener == -1 || !verein || verein->GetUserId() == -1) return;
+
+    // A main sponsor may carry half of the top earner's salary.
+    const CTeam* profis = GetTeam(verein->GetProfisId());
+    const CWerbevertrag* sponsor = profis ? profis->GetHauptsponsorVertragObjekt() : nullptr;
+    if (sponsor && sponsor->GetZusatzleistung() == Zusatzleistung::Gehaltszuschuss)
+        BucheVereinsgeld(verein, GFTKategorie::GFT_SPONSOR_GEHALTSZUSCHUSS, spitzenverdiener, -(spitzengehalt / 2));
+}

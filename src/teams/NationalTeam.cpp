@@ -1,0 +1,264 @@
+#include "teams/NationalTeam.h"
+
+#include "clubs/Verein.h"
+#include "cups/Pokal.h"
+#include "foundation/Archiv.h"
+#include "foundation/Random.h"
+#include "game/Logik.h"
+#include "match/System.h"
+#include "people/SpielerSperre.h"
+#include "stadium/Stadion.h"
+#include "statistics/StatistikSpielerEwig.h"
+#include "teams/Spielerordnung.h"
+#include "world/Land.h"
+
+namespace {
+
+/// By team part. One candidate more than there are places is always found or made up.
+constexpr std::array<std::size_t, kAnzahlMannschaftsteile> kKaderplaetze{3, 6, 8, 5};
+constexpr int kGrossesStadion = 30000;
+
+std::vector<CSpieler*> SpielerDesLandes(const CLand* land) { return land ? FindeSpieler(land->GetSpielerIds()) : std::vector<CSpieler*>{}; }
+
+bool IstFuerLaenderspieleGesperrt(const CSpieler& spieler) {
+    return std::any_of(spieler.GetSperren().begin(), spieler.GetSperren().end(), [](int id) {
+        const CSpielerSperre* sperre = Finde<CSpielerSperre>(id);
+        return sperre && sperre->GetGeltung() == SperrGeltung::LetzterPokal && sperre->IstAktiv();
+    });
+}
+
+/// A new player of that team part; after a hundred tries, of any.
+CSpieler* ErzeugeKandidaten(CLand* land, KaderTyp typ, MannschaftsteilTyp teil) {
+    for (int versuch = 1;; ++versuch) {
+        CSpieler* spieler = CSpieler::ErzeugeImRegister();
+        spieler->Generiere(land, nullptr, typ == KaderTyp::U21 ? NeuerSpieler::U21Spieler : NeuerSpieler::Nationalspieler, teil);
+        if (spieler->GetMannschaftsteil() == teil || versuch == 100) return spieler;
+        spieler->SetzeKannGeloeschtWerden();
+    }
+}
+
+PokalTyp MeisterschaftVon(Kontinent kontinent) {
+    switch (kontinent) {
+    case Kontinent::Europa: return PokalTyp::Europameisterschaft;
+    case Kontinent::Afrika: return PokalTyp::AfricanCupOfNations;
+    case Kontinent::Asien: return PokalTyp::Asiencup;
+    case Kontinent::Suedamerika: return PokalTyp::CopaAmerica;
+    case Kontinent::Nordamerika: return PokalTyp::GoldCup;
+    default: return PokalTyp::Keiner;
+    }
+}
+
+} // namespace
+
+CNationalTeam::CNationalTeam(const CLand* land, KaderTyp typ) : CTeam(typ), m_iLandId(land ? land->GetId() : -1) {}
+
+CNationalTeam::CNationalTeam(LaenderTyp land, KaderTyp typ) : CNationalTeam(CLand::GetLandByTyp(land), typ) {}
+
+CNationalTeam::CNationalTeam(CSpielstand* spielstand) { Load(spielstand); }
+
+CNationalTeam* CNationalTeam::Erzeuge(const CLand* land, KaderTyp typ) {
+    CNationalTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CNationalTeam>(land, typ));
+    if (CLand* eigenes = team->GetLand()) eigenes->AddNationalteam(team->GetId());
+    return team;
+}
+
+void CNationalTeam::SammleNationalteams(std::vector<CNationalTeam*>& teams, Kontinent kontinent, KaderTyp typ) {
+    for (CKader* kader : Verwaltung<CKader>()) {
+        CNationalTeam* team = kader->GetKaderTyp() == typ ? AlsKlasse<CNationalTeam>(kader) : nullptr;
+        if (team && team->GetLand() && team->GetLand()->GetKontinent() == kontinent) teams.push_back(team);
+    }
+}
+
+LaenderTyp CNationalTeam::GetLaenderTyp() const { return GetLand() ? GetLand()->GetTyp() : LaenderTyp{}; }
+
+void CNationalTeam::Save(CSpielstand* spielstand) {
+    CTeam::Save(spielstand);
+    spielstand->WriteTag(SpielstandTag::NationalTeam);
+    ::Schreibe(spielstand, m_iLandId, m_eNominierung, m_iStadionId, m_viEinberufene);
+}
+
+void CNationalTeam::Load(CSpielstand* spielstand) {
+    CTeam::Load(spielstand);
+    if (spielstand->Ok() && spielstand->ReadTag(SpielstandTag::NationalTeam)) Lies(spielstand, m_iLandId, m_eNominierung, m_iStadionId, m_viEinberufene);
+    PruefeTeamTyp();
+}
+
+void CNationalTeam::Pack(CSpielstand* spielstand, bool) {
+    CTeam::Pack(spielstand, true);
+    spielstand->WriteTag(SpielstandTag::NationalTeam);
+    ::Schreibe(spielstand, m_eNominierung, m_iStadionId, m_viEinberufene);
+}
+
+void CNationalTeam::Unpack(CSpielstand* spielstand) {
+    CTeam::Unpack(spielstand);
+    if (spielstand->Ok() && spielstand->ReadTag(SpielstandTag::NationalTeam)) Lies(spielstand, m_eNominierung, m_iStadionId, m_viEinberufene);
+    PruefeTeamTyp();
+}
+
+/// No human manager runs a national team.
+void CNationalTeam::PruefeTeamTyp() {
+    if (GetTeamTyp() != TeamTyp::Computer) SetTeamTyp(TeamTyp::Computer);
+}
+
+bool CNationalTeam::IstNominierbar(const CSpieler* spieler) const {
+    const int alter = spieler->GetJahrgangsAlter();
+    const bool imAlter = alter >= 18 && (GetKaderTyp() == KaderTyp::Nationalteam || (GetKaderTyp() == KaderTyp::U21 && alter <= 20));
+    return imAlter && spieler->GetLandId() == m_iLandId && !IstFuerLaenderspieleGesperrt(*spieler) && !spieler->PruefeAnwesenheit(Anwesenheit::Abwesend) &&
+           spieler->GetVerletzungWertC() == -1 && spieler->IstEinberufungMoeglich() && spieler->GetNationalteamId() == -1 && !spieler->KannGeloeschtWerden();
+}
+
+int CNationalTeam::BewerteKandidat(CSpieler* spieler) const {
+    if (!spieler) return 1;
+    const CStatistikSpielerEwig* statistik = spieler->GetStatistikSpielerEwig();
+    const EinsatzKategorie kategorie = GetKaderTyp() == KaderTyp::U21 ? EinsatzKategorie::Nachwuchsnationalteam : EinsatzKategorie::Nationalteam;
+    return ZuInt(spieler->GetAktuelleStaerke() + 0.03 * (statistik ? statistik->GetEinsaetze(kategorie) : 0));
+}
+
+void CNationalTeam::ErgaenzeKandidaten(Wertung& wertung, MannschaftsteilTyp teil) {
+    while (wertung.size() <= kKaderplaetze[Zahl(teil)]) {
+        CSpieler* spieler = ErzeugeKandidaten(GetLand(), GetKaderTyp(), teil);
+        wertung.emplace_back(BewerteKandidat(spieler), spieler);
+    }
+}
+
+std::vector<CSpieler*> CNationalTeam::GetBesteKandidaten(MannschaftsteilTyp teil) {
+    Wertung wertung;
+    for (CSpieler* spieler : m_vpKandidaten) {
+        if (spieler->GetMannschaftsteil() == teil) wertung.emplace_back(BewerteKandidat(spieler), spieler);
+    }
+    ErgaenzeKandidaten(wertung, teil);
+    std::stable_sort(wertung.begin(), wertung.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<CSpieler*> beste;
+    for (const auto& [punkte, spieler] : wertung) beste.push_back(spieler);
+    return beste;
+}
+
+/// Every field position of the formation gets its best specialist; the places left go to the best of the rest.
+void CNationalTeam::NominiereMannschaftsteil(MannschaftsteilTyp teil) {
+    std::vector<CSpieler*> kandidaten = GetBesteKandidaten(teil);
+    std::size_t nominierte = 0;
+    const auto nominiere = [&](std::vector<CSpieler*>::iterator spieler) {
+        NimmSpielerAuf(*spieler);
+        kandidaten.erase(spieler);
+        ++nominierte;
+    };
+    if (teil != MannschaftsteilTyp::Torwart) {
+        for (const CPosition* position : GetAufstellungsSystem()->GetPositionen(teil)) {
+            const auto spezialist = std::find_if(kandidaten.begin(), kandidaten.end(), [&](const CSpieler* s) {
+                return s->PositionKompatibel(s->GetBestePosition(), position->GetIdealposition());
+            });
+            if (spezialist != kandidaten.end()) nominiere(spezialist);
+        }
+    }
+    while (nominierte < kKaderplaetze[Zahl(teil)] && !kandidaten.empty()) nominiere(kandidaten.begin());
+}
+
+void CNationalTeam::NimmSpielerAuf(CSpieler* spieler) {
+    TrageEin(spieler->GetId());
+    GetLogik()->SetNationalteamDesSpielers(spieler->GetId(), GetId());
+    m_viEinberufene.push_back(spieler->GetId());
+    LoescheTop18();
+}
+
+void CNationalTeam::NominiereKader(NominierungTyp anlass) {
+    LoescheAbstellungen();
+    for (CSpieler* spieler : Spieler()) {
+        GetLogik()->SetNationalteamDesSpielers(spieler->GetId(), -1);
+        spieler->LoescheAbwesenheit(Anwesenheit::Nationalteam);
+    }
+    LeereSpielerliste();
+
+    m_vpKandidaten = SpielerDesLandes(GetLand());
+    std::erase_if(m_vpKandidaten, [&](const CSpieler* s) { return !IstNominierbar(s); });
+    CSystem& system = *GetAufstellungsSystem();
+    system.SetSystem(system.GetSystem());
+    m_eNominierung = anlass;
+    for (const MannschaftsteilTyp teil : kAlleMannschaftsteile) NominiereMannschaftsteil(teil);
+    m_vpKandidaten = {};
+}
+
+void CNationalTeam::LoescheAbstellungen() {
+    for (CSpieler* spieler : FindeSpieler(m_viEinberufene)) spieler->LoescheAbwesenheit(Anwesenheit::Nationalteam);
+    m_viEinberufene.clear();
+    MarkChanged();
+}
+
+void CNationalTeam::BerufeKaderEin() {
+    LoescheAbstellungen();
+    for (CSpieler* spieler : Spieler()) {
+        spieler->SetAbwesenheit(Anwesenheit::Nationalteam);
+        m_viEinberufene.push_back(spieler->GetId());
+    }
+}
+
+void CNationalTeam::EntlasseSpieler() {
+    LoescheAbstellungen();
+    for (CSpieler* spieler : SpielerDesLandes(GetLand())) {
+        if (spieler->PruefeAnwesenheit(Anwesenheit::Nationalteam) && IstEinsVon(spieler->GetNationalteamId(), GetId(), -1))
+            spieler->LoescheAbwesenheit(Anwesenheit::Nationalteam);
+    }
+}
+
+void CNationalTeam::ZaehleEinberufungen() {
+    for (CSpieler* spieler : Spieler()) spieler->ErhoeheEinberufungen();
+}
+
+bool CNationalTeam::HatTurnierGewonnen() const {
+    PokalTyp typ = PokalTyp::Keiner;
+    if (m_eNominierung == NominierungTyp::Weltmeisterschaft) typ = PokalTyp::Weltmeisterschaft;
+    if (m_eNominierung == NominierungTyp::Konfoederationenpokal) typ = PokalTyp::Confederationscup;
+    if (m_eNominierung == NominierungTyp::Kontinentalmeisterschaft && GetLand()) typ = MeisterschaftVon(GetLand()->GetKontinent());
+    const CPokal* turnier = typ != PokalTyp::Keiner ? CPokal::GetPokalByTyp(typ) : nullptr;
+    return turnier && turnier->GetTitelverteidiger() == GetId();
+}
+
+void CNationalTeam::TurnierBeendet() {
+    EntlasseSpieler();
+    if (m_eNominierung == NominierungTyp::Einzelspiel) return;
+    for (CSpieler* spieler : SpielerDesLandes(GetLand())) {
+        if (spieler->GetJahrgangsAlter() >= spieler->GetKarriereendeAlter() && spieler->GetNationalteamId() != GetId()) spieler->SetEinberufungMoeglich(false);
+    }
+    // Champions leave on a high, and so earlier.
+    const int ruecktrittsalter = HatTurnierGewonnen() ? 30 : 32;
+    for (CSpieler* spieler : Spieler()) {
+        if (spieler->GetJahrgangsAlter() < ruecktrittsalter) continue;
+        spieler->SetEinberufungMoeglich(false);
+        RemoveSpieler(spieler);
+    }
+    m_eNominierung = NominierungTyp::Keine;
+    MarkChanged();
+}
+
+/// The country's two teams keep out of each other's stadium, unless there is no other.
+void CNationalTeam::EntferneBelegtesStadion(std::vector<CStadion*>& stadien) const {
+    for (const KaderTyp typ : {KaderTyp::Nationalteam, KaderTyp::U21}) {
+        const CNationalTeam* team = GetLand() ? AlsKlasse<CNationalTeam>(GetLand()->GetNationalTeam(typ)) : nullptr;
+        if (team && stadien.size() > 1) std::erase_if(stadien, [&](const CStadion* stadion) { return stadion->GetId() == team->GetStadionId(); });
+    }
+}
+
+int CNationalTeam::WaehleStadion() {
+    std::vector<CStadion*> frische;
+    std::vector<CStadion*> benutzte;
+    std::vector<CStadion*> kleine;
+    for (CStadion* stadion : Verwaltung<CStadion>()) {
+        const CVerein* verein = stadion->GetVereinObjekt();
+        if (verein && verein->GetLandId() == m_iLandId) (stadion->GetKapazitaet(true) < kGrossesStadion ? kleine : stadion->HatWertE() ? benutzte : frische).push_back(stadion);
+    }
+    for (std::vector<CStadion*>* liste : {&frische, &kleine, &benutzte}) EntferneBelegtesStadion(*liste);
+
+    CStadion* wahl = nullptr;
+    if (!frische.empty()) {
+        wahl = frische.front();
+    } else if (!benutzte.empty()) {
+        wahl = benutzte[Zufall(static_cast<std::uint32_t>(benutzte.size()))];
+    } else if (!kleine.empty()) {
+        wahl = *std::max_element(kleine.begin(), kleine.end(), [](const CStadion* a, const CStadion* b) { return a->GetKapazitaet(true) < b->GetKapazitaet(true); });
+    } else if (const CLand* land = GetLand()) {
+        wahl = Finde<CStadion>(land->GetErsatzstadion());
+        if (!wahl) wahl = CLand::ErzeugeNationalstadion(land->GetTyp());
+    }
+    if (!wahl) return -1;
+    wahl->SetWertE(true);
+    return wahl->GetId();
+}

@@ -1,0 +1,306 @@
+// The front end's commands to a team.
+
+#include "clubs/VereinsbestandteileUser.h"
+#include "foundation/Archiv.h"
+#include "foundation/PackedData.h"
+#include "game/BefehlsHandler.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "match/Aufstellung.h"
+#include "match/Spielbericht.h"
+#include "match/Taktik.h"
+#include "people/Spieler.h"
+#include "platform/Dateien.h"
+#include "spielkern/befehle/SpielberechnungBefehle.h"
+#include "teams/Team.h"
+#include "training/Trainingslager.h"
+
+namespace {
+
+using enum TeamBefehl;
+
+constexpr std::size_t kLaengsterName = 260;
+constexpr std::size_t kPlanKopf = 4; ///< The week and its padding, before a plan's record.
+constexpr int kGespeichertesSystem = 8;
+constexpr int kLetzterEigenerPlatz = 4;
+
+/// The zero-terminated text at the start of the data.
+template <class Zeichen>
+std::basic_string<Zeichen> LiesText(CBefehlsDaten daten) {
+    std::basic_string<Zeichen> text;
+    while (text.size() < kLaengsterName) {
+        const Zeichen zeichen = daten.Lies<Zeichen>(text.size() * sizeof(Zeichen)).value_or(0);
+        if (zeichen == 0) break;
+        text += zeichen;
+    }
+    return text;
+}
+
+/// Runs the step with the command's record, unless the data is too short for it.
+template <class T, class Schritt>
+void Mit(CBefehlsDaten daten, Schritt schritt) {
+    if (const std::optional<T> record = daten.Lies<T>()) schritt(*record);
+}
+
+/// The same for a record of which the sender may leave out the padding at its end.
+template <class T, class Schritt>
+void MitMindestens(std::size_t bytes, CBefehlsDaten daten, Schritt schritt) {
+    if (daten.Groesse() < bytes) return;
+    T record{};
+    std::memcpy(static_cast<void*>(&record), daten.Daten(), std::min(daten.Groesse(), sizeof record));
+    schritt(record);
+}
+
+template <class Schritt>
+void MitPlatz(CBefehlsDaten daten, Schritt schritt) {
+    MitMindestens<SPlatzBefehl>(offsetof(SPlatzBefehl, m_au8Fuellung), daten, schritt);
+}
+
+bool IstElfplatz(int platz) { return platz >= 0 && platz < IAufstellung::kElf; }
+
+bool IstGueltig(const SPositionBefehl& position) { return IstElfplatz(position.m_i8Platz) && std::isfinite(position.m_fX) && std::isfinite(position.m_fY); }
+
+void Verschiebe(CSystem& system, const SPositionBefehl& position) {
+    if (IstGueltig(position)) system.Position(position.m_i8Platz).SetzeKoordinaten(position.m_fX, position.m_fY);
+}
+
+void Tausche(CTeam& team, const STauschBefehl& tausch) {
+    if (!IstElfplatz(tausch.m_i16PlatzA) || !IstElfplatz(tausch.m_i16PlatzB)) return;
+    CSpieler* a = Konkret(team.GetSpielerAufPosition(tausch.m_i16PlatzA));
+    CSpieler* b = Konkret(team.GetSpielerAufPosition(tausch.m_i16PlatzB));
+    // With one place empty, the other player just moves over.
+    for (const CSpieler* spieler : {a, b}) {
+        if (spieler) team.GetAufstellungObjekt()->RemoveSpieler(spieler->GetId());
+    }
+    if (a) a->SetzeAufstellungsPosition(Zahl(team.GetKaderKlasse()), tausch.m_i16PlatzB);
+    if (b) b->SetzeAufstellungsPosition(Zahl(team.GetKaderKlasse()), tausch.m_i16PlatzA);
+}
+
+void StelleAuf(CTeam& team, const SPositionBefehl& befehl) {
+    CSpieler* spieler = Finde<CSpieler>(befehl.m_iSpielerId);
+    if (!spieler || !IstGueltig(befehl)) return;
+    CPosition& position = team.GetAufstellungsSystem()->Position(befehl.m_i8Platz);
+    position.SetX(befehl.m_fX);
+    position.SetY(befehl.m_fY);
+    spieler->SetzeAufstellungsPosition(Zahl(team.GetKaderKlasse()), befehl.m_i8Platz);
+}
+
+void WechsleAus(CTeam& team, const SAuswechslungBefehl& wechsel) {
+    CSpielbericht* spiel = Finde<CSpielbericht>(wechsel.m_iSpielberichtId);
+    const CSpieler* raus = Finde<CSpieler>(wechsel.m_iRausId);
+    const CSpieler* rein = Finde<CSpieler>(wechsel.m_iReinId);
+    if (!spiel || !rein || spiel->GetSeite(team.GetId()) == -1 || !spiel->KannWechseln(team.GetId())) return;
+    CAufstellung& aufstellung = *team.GetAufstellungObjekt();
+    if (!IstElfplatz(wechsel.m_iPlatz != -1 ? wechsel.m_iPlatz : aufstellung.GetIndex(wechsel.m_iRausId))) return;
+    aufstellung.Austauschen(wechsel.m_iPlatz, wechsel.m_iRausId, rein->GetId(), MannschaftsteilTyp::Keiner);
+    aufstellung.RemoveErsatzspieler(rein->GetId());
+
+    using NSpielberechnung::WechselGrund_e;
+    NSpielberechnung::CSpielerAuswechslung ereignis;
+    ereignis.m_iTeamId = team.GetId();
+    ereignis.m_iSpielerRausId = wechsel.m_iRausId;
+    ereignis.m_iSpielerReinId = rein->GetId();
+    if (raus) ereignis.MTRaus(raus->GetMannschaftsteil());
+    ereignis.MTRein(rein->GetMannschaftsteil());
+    ereignis.WechselGrund(wechsel.m_u8Erzwungen ? WechselGrund_e::Erzwungen : WechselGrund_e::Angeordnet);
+    spiel->AddEreignis(&ereignis);
+}
+
+void SetzeTaktik(CTeam& team, TeamBefehl befehl, CBefehlsDaten daten) {
+    const bool einByte = IstEinsVon(befehl, TaktikSchalter0, TaktikSchalter1, TaktikAbseitsfalle, TaktikZusatzwert);
+    const std::optional<int> wert = einByte ? std::optional<int>(daten.Lies<std::uint8_t>()) : daten.Lies<std::int32_t>();
+    if (!wert) return;
+    const auto eigenschaft = static_cast<TaktikEigenschaft>(befehl);
+    if (CUser* user = team.GetManager()) {
+        user->m_Taktik.SetzeEigenschaft(eigenschaft, *wert);
+        user->MarkChanged();
+    }
+    team.GetTaktikObjekt()->SetzeEigenschaft(eigenschaft, *wert);
+    team.MarkChanged();
+    GetBefehlsHandler()->Sende(Adressat::Spielberechnung, -1, SpielberechnungBefehl::TeamsAktualisieren);
+}
+
+/// The commands that work on the manager's own formations.
+void BearbeiteSystemBefehl(CTeam& team, CUser& user, TeamBefehl befehl, CBefehlsDaten daten) {
+    const auto mitPlatz = [&](void (CUser::*schritt)(std::int32_t)) {
+        Mit<std::int32_t>(daten, [&](int platz) {
+            if (team.GetGespeichertesSystem(platz)) (user.*schritt)(platz);
+        });
+    };
+    switch (befehl) {
+    case BenenneSystem0:
+    case BenenneSystem1:
+    case BenenneSystem2:
+    case BenenneSystem3:
+    case BenenneSystem4: {
+        CSystem& gespeichert = user.m_aSysteme[Zahl(befehl) - Zahl(BenenneSystem0)];
+        gespeichert.SetName(LiesText<char16_t>(daten));
+        *team.GetAufstellungsSystem() = gespeichert;
+        break;
+    }
+    case SetzeManagerSystem: Mit<std::int32_t>(daten, [&](int nummer) { user.m_System.SetSystem(nummer); }); break;
+    case VerschiebeManagerPosition: Mit<SPositionBefehl>(daten, [&](const SPositionBefehl& position) { Verschiebe(user.m_System, position); }); break;
+    case SpeichereManagerSystem: mitPlatz(&CUser::SpeichereSystem); break;
+    case UebernehmeTeamSystem: user.UebernehmeTeamSystem(); break;
+    case SpeichereTeamSystem: mitPlatz(&CUser::SpeichereTeamSystem); break;
+    case LadeManagerSystem: mitPlatz(&CUser::LadeSystem); break;
+    case LadeSystemDatei: user.LadeSystemDatei(LiesText<char>(daten)); break;
+    case SpeichereSystemDatei: user.SpeichereSysteme(LiesText<char>(daten)); break;
+    default: return;
+    }
+    user.MarkChanged();
+}
+
+void LadeSystem(CTeam& team, int platz) {
+    CSystem& system = *team.GetAufstellungsSystem();
+    if (platz > kLetzterEigenerPlatz) {
+        system.SetSystemNummer(ISystem::kEigenesSystem);
+    } else if (const CSystem* gespeichert = Konkret(team.GetGespeichertesSystem(platz))) {
+        system = *gespeichert;
+        system.SetSystemNummer(kGespeichertesSystem);
+    }
+}
+
+void BearbeiteAufstellungsBefehl(CTeam& team, TeamBefehl befehl, CBefehlsDaten daten) {
+    CAufstellung& aufstellung = *team.GetAufstellungObjekt();
+    switch (befehl) {
+    case SetzeSystem: Mit<std::int32_t>(daten, [&](int nummer) { aufstellung.System().SetSystem(nummer); }); break;
+    case VerschiebePosition: Mit<SPositionBefehl>(daten, [&](const SPositionBefehl& position) { Verschiebe(aufstellung.System(), position); }); break;
+    case TauschePlaetze: Mit<STauschBefehl>(daten, [&](const STauschBefehl& tausch) { Tausche(team, tausch); }); break;
+    case StelleSpielerAuf: Mit<SPositionBefehl>(daten, [&](const SPositionBefehl& position) { StelleAuf(team, position); }); break;
+    case LadeTeamSystem: Mit<std::int32_t>(daten, [&](int platz) { LadeSystem(team, platz); }); break;
+    case NimmAusElf: Mit<std::int32_t>(daten, [&](int id) { aufstellung.RemoveSpieler(id); }); break;
+    case NimmVonBank: Mit<std::int32_t>(daten, [&](int id) { aufstellung.RemoveErsatzspieler(id); }); break;
+    case SetzeElfplatz: MitPlatz(daten, [&](const SPlatzBefehl& p) { aufstellung.SetSpieler(p.m_i8Platz, p.m_iSpielerId); }); break;
+    case SetzeAufBank:
+    case SetzeBankplatz: MitPlatz(daten, [&](const SPlatzBefehl& p) { aufstellung.SetErsatzspieler(p.m_i8Platz, p.m_iSpielerId); }); break;
+    case LeereBankplatz: MitPlatz(daten, [&](const SPlatzBefehl& p) { aufstellung.SetErsatzspieler(p.m_i8Platz, -1); }); break;
+    case SetzeAufstellungsvorgabe: Mit<std::int32_t>(daten, [&](int vorgabe) { team.SetAufstellungsvorgabe(vorgabe); }); break;
+    case Auswechseln:
+        MitMindestens<SAuswechslungBefehl>(offsetof(SAuswechslungBefehl, m_au8Fuellung), daten, [&](const SAuswechslungBefehl& wechsel) { WechsleAus(team, wechsel); });
+        break;
+    default:
+        if (CUser* user = team.GetManager()) BearbeiteSystemBefehl(team, *user, befehl, daten);
+    }
+}
+
+/// The commands that work on the man-marking and the training groups of a human manager's club.
+void BearbeiteVereinsBefehl(CTeam& team, CVereinsbestandteileUser& teile, TeamBefehl befehl, CBefehlsDaten daten) {
+    const bool profis = team.GetTeamTyp() == TeamTyp::UserProfis;
+    const auto istGruppe = [&](int gruppe) { return profis && gruppe >= 0 && gruppe < ANZAHL_TRAININGSGRUPPEN; };
+    const std::optional<SWertepaarBefehl> paar = daten.Lies<SWertepaarBefehl>();
+    if (befehl == AddManndeckung && paar) teile.AddPaar(paar->m_iErster, paar->m_iZweiter);
+    if (befehl == EntferneManndeckung && paar) teile.RemovePaar(paar->m_iErster, paar->m_iZweiter);
+    if (befehl == LoescheManndeckungen) teile.LoeschePaare();
+    if (befehl == AddZuTrainingsgruppe && paar && istGruppe(paar->m_iErster)) teile.AddZuTrainingsgruppe(paar->m_iErster, paar->m_iZweiter);
+    if (befehl == LeereTrainingsgruppen && profis) teile.ClearTrainingsgruppen();
+    if (befehl == KopierePlanInGruppe) {
+        MitMindestens<SGruppenplanBefehl>(offsetof(SGruppenplanBefehl, m_au8Fuellung), daten, [&](const SGruppenplanBefehl& kopie) {
+            const CWochentrainingsplan* plan = team.FindTrainingsplanObjekt(kopie.m_u8Woche);
+            if (plan && istGruppe(kopie.m_iGruppe)) teile.SetTrainingsplan(kopie.m_iGruppe, *plan);
+        });
+    }
+}
+
+void SchalteGruppentraining(CTeam& team, bool an) {
+    if (team.GetTeamTyp() != TeamTyp::UserProfis) return;
+    team.SetFlagBit0(an);
+    const int woche = Heute().GetKalenderwoche();
+    if (!team.FindTrainingsplanObjekt(woche)) team.SetTrainingsplanDerWoche({}, woche);
+    team.FindTrainingsplanObjekt(woche)->SetSonderkennung(an);
+}
+
+void BearbeiteTrainingsBefehl(CTeam& team, TeamBefehl befehl, CBefehlsDaten daten) {
+    const std::optional<std::uint8_t> woche = daten.Lies<std::uint8_t>();
+    CWochentrainingsplan* plan = woche ? team.FindTrainingsplanObjekt(*woche) : nullptr;
+    const auto vorabend = [&](TrainingsTyp typ) {
+        Mit<std::uint32_t>(daten, [&](std::uint32_t tag) {
+            if (TrainingsTyp* einheit = team.GetTrainingseinheitVortag(CDatum::AusJulianisch(tag))) *einheit = typ;
+        });
+    };
+    switch (befehl) {
+    case SetzeGruppentraining: Mit<bool>(daten, [&](bool an) { SchalteGruppentraining(team, an); }); break;
+    case SetzeTorwartSchwerpunkt: Mit<std::int32_t>(daten, [&](int schwerpunkt) { team.SetWert87(schwerpunkt); }); break;
+    case FordereFormSchub: Mit<bool>(daten, [&](bool an) { team.SetFlagBit1(an); }); break;
+    case ImportiereTrainingsplan:
+        if (plan) plan->ImportXML(LiesText<char>(daten.Ab(offsetof(SPlanDateiBefehl, m_acDatei))));
+        break;
+    case BenenneTrainingsplan:
+        if (plan) plan->SetName(LiesText<char16_t>(daten.Ab(offsetof(SPlanNameBefehl, m_acName))));
+        break;
+    case NeuerTrainingsplan:
+        if (woche) team.SetTrainingsplanDerWoche({}, *woche);
+        break;
+    case EntferneTrainingsplan:
+        if (woche) team.EntferneTrainingsplan(*woche);
+        break;
+    case SetzeTrainingsplan:
+        Mit<SPlanBefehl>(daten, [&](const SPlanBefehl& neu) {
+            if (neu.m_pPlan) team.SetTrainingsplanDerWoche(*Konkret(neu.m_pPlan), neu.m_u8Woche);
+        });
+        break;
+    case LadeTrainingsplaene: team.LadeTrainingsplaene(LiesText<char>(daten)); break;
+    case SpeichereTrainingsplaene: team.SpeichereTrainingsplaene(LiesText<char>(daten)); break;
+    case VorabendTaktikbesprechung: vorabend(TrainingsTyp::Taktikbesprechung); break;
+    case VorabendFormanalyse: vorabend(TrainingsTyp::Formanalyse); break;
+    case VorabendGegneranalyse: vorabend(TrainingsTyp::Gegneranalyse); break;
+    case VorabendGenaueGegneranalyse: vorabend(TrainingsTyp::GenaueGegneranalyse); break;
+    case BucheTrainingslager:
+        Mit<STrainingslagerBefehl>(daten, [&](const STrainingslagerBefehl& buchung) {
+            if (const CTrainingslager* angebot = Konkret(GetLogik()->GetListenEintrag(static_cast<std::uint32_t>(buchung.m_iAngebot))))
+                angebot->Buchen(team.GetId(), buchung.m_Beginn, buchung.m_Ende);
+        });
+        break;
+    default: break;
+    }
+}
+
+int Vereinbare(CBefehlsDaten daten) {
+    bool gebucht = false;
+    MitMindestens<SFreundschaftsspielAnfrage>(offsetof(SFreundschaftsspielAnfrage, m_au8Reserviert), daten, [&](SFreundschaftsspielAnfrage anfrage) {
+        if (!GetTeam(anfrage.m_iTeamId) || !GetTeam(anfrage.m_iGegnerId) || anfrage.m_iTeamId == anfrage.m_iGegnerId) return;
+        gebucht = CTeam::BucheFreundschaftsspiel(anfrage);
+        // The command handler's data is the sender's own, writable block.
+        std::memcpy(const_cast<std::uint8_t*>(daten.Daten()) + offsetof(SFreundschaftsspielAnfrage, m_u32EreignisSerial), &anfrage.m_u32EreignisSerial, sizeof anfrage.m_u32EreignisSerial);
+    });
+    return gebucht;
+}
+
+int HalteAnsprache(CTeam& team, TeamBefehl befehl, CBefehlsDaten daten) {
+    bool erfolg = false;
+    const std::size_t bytes = befehl == AnspracheVorDemSpiel ? offsetof(SAnspracheBefehl, m_iSpielerId) : sizeof(SAnspracheBefehl);
+    MitMindestens<SAnspracheBefehl>(bytes, daten, [&](const SAnspracheBefehl& a) {
+        const bool zurueckhaltend = (a.m_iZurueckhaltend & 0xFF) != 0;
+        erfolg = befehl == AnspracheVorDemSpiel   ? team.ReaktionAufAussageC(a.m_iSpielberichtId, a.m_iAussage, zurueckhaltend)
+                 : befehl == AnspracheZurHalbzeit ? team.ReaktionAufAussageA(a.m_iSpielberichtId, a.m_iAussage, zurueckhaltend, a.m_iSpielerId)
+                                                  : team.ReaktionAufAussageB(a.m_iSpielberichtId, a.m_iAussage, zurueckhaltend, a.m_iSpielerId);
+    });
+    return erfolg;
+}
+
+} // namespace
+
+int CTeam::HandleBefehl(std::uint32_t code, CBefehlsDaten daten) {
+    const auto befehl = static_cast<TeamBefehl>(code);
+    if (befehl < BenenneSystem0 || befehl > BucheTrainingslager) return 0;
+    MarkChanged();
+    switch (befehl) {
+    case VereinbareFreundschaftsspiel: return Vereinbare(daten);
+    case AnspracheVorDemSpiel:
+    case AnspracheZurHalbzeit:
+    case AnspracheNachDemSpiel: return HalteAnsprache(*this, befehl, daten);
+    case TeamBefehl::BestimmeKapitaen: BestimmeKapitaen(KapitaenswechselGrund::Absetzung); break;
+    case BestimmeKapitaenMitGrund: Mit<KapitaenswechselGrund>(daten, [&](KapitaenswechselGrund grund) { BestimmeKapitaen(grund); }); break;
+    case SetzeKapitaen: Mit<std::int32_t>(daten, [&](int id) { WechsleKapitaen(id, KapitaenswechselGrund::Absetzung); }); break;
+    case TeamBefehl::WechsleKapitaen:
+        Mit<SWertepaarBefehl>(daten, [&](const SWertepaarBefehl& paar) { WechsleKapitaen(paar.m_iErster, static_cast<KapitaenswechselGrund>(paar.m_iZweiter)); });
+        break;
+    default:
+        // Each of these knows its own commands and passes over the others.
+        if (befehl >= TaktikAngriffsgewicht2 && befehl <= TaktikZusatzwert) SetzeTaktik(*this, befehl, daten);
+        BearbeiteAufstellungsBefehl(*this, befehl, daten);
+        BearbeiteTrainingsBefehl(*this, befehl, daten);
+        if (CVereinsbestandteileUser* teile = GetUserBestandteile()) BearbeiteVereinsBefehl(*this, *teile, befehl, daten);
+    }
+    return 0;
+}

@@ -1,0 +1,371 @@
+// What a squad lacks and what it can spare, and how a computer team keeps it filled.
+
+#include "clubs/Verein.h"
+#include "contracts/SpielerVertrag.h"
+#include "contracts/Transfermarkt.h"
+#include "foundation/Random.h"
+#include "game/Logik.h"
+#include "teams/Spielerordnung.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+
+namespace {
+
+constexpr int kTor = Zahl(MannschaftsteilTyp::Torwart);
+constexpr int kAbwehr = Zahl(MannschaftsteilTyp::Abwehr);
+constexpr int kMittelfeld = Zahl(MannschaftsteilTyp::Mittelfeld);
+constexpr int kSturm = Zahl(MannschaftsteilTyp::Sturm);
+constexpr int kBegrenzteRollen = SKaderzusammensetzung::kBegrenzteRollen;
+constexpr int kVollerKader = 30;
+
+int Wert(const PositionsTabelle& tabelle, int schluessel) {
+    const auto eintrag = tabelle.find(schluessel);
+    return eintrag == tabelle.end() ? 0 : eintrag->second;
+}
+
+int Wert(const RollenTabelle& tabelle, int teil, int rolle) {
+    const auto zeile = tabelle.find(teil);
+    return zeile == tabelle.end() ? 0 : Wert(zeile->second, rolle);
+}
+
+/// The rules that turn a squad's counts into wants and surplus. Each sees the squad as the ones before left it.
+class CRollenplanung {
+public:
+    CRollenplanung(SKaderanalyse& analyse, const SKaderzusammensetzung& regeln) : m_Analyse(analyse), m_Regeln(regeln) {}
+
+    void PruefeRollenminima() {
+        for (int teil = kTor; teil <= kSturm; ++teil) {
+            for (int rolle = 0; rolle < kBegrenzteRollen; ++rolle) Suche(teil, rolle, m_Regeln.m_aTeile[teil].m_au8RolleMin[rolle] - Anzahl(teil, rolle));
+        }
+    }
+
+    void PruefeTorhueter() {
+        Suche(kTor, KaderRolle::Kaderspieler, -Spielraum(kTor));
+        for (int rolle = KaderRolle::Ergaenzungsspieler; rolle >= 0; --rolle) GibAb(kTor, rolle, std::min(Anzahl(kTor, rolle), Ueberhang(kTor)));
+    }
+
+    void PruefeRollenGesamt() {
+        for (int rolle = 0; rolle < kBegrenzteRollen; ++rolle) {
+            for (int fehlt = m_Regeln.m_au8RolleMin[rolle] - MitRolle(rolle); fehlt > 0; --fehlt)
+                rolle == KaderRolle::Kaderspieler ? ErgaenzeErgaenzungsspieler() : ErgaenzeRolle(rolle);
+        }
+        for (int rolle = 0; rolle < kBegrenzteRollen; ++rolle) {
+            for (int zuViel = MitRolle(rolle) - m_Regeln.m_au8RolleMax[rolle]; zuViel > 0; --zuViel)
+                rolle == KaderRolle::Kaderspieler ? GibErgaenzungsspielerAb() : GibRolleAb(rolle);
+        }
+    }
+
+    void PruefeFeldteile() {
+        for (int teil = kAbwehr; teil <= kSturm; ++teil) {
+            const int ueberhang = Ueberhang(teil);
+            Suche(teil, KaderRolle::Ergaenzungsspieler, -Spielraum(teil));
+            GibAb(teil, KaderRolle::Ergaenzungsspieler, ueberhang);
+        }
+    }
+
+    void PruefeKaderumfang() {
+        int gesamt = 0;
+        for (int teil = kTor; teil <= kSturm; ++teil) {
+            gesamt += ImTeil(teil);
+            m_Analyse.m_RollenBedarf[teil].try_emplace(KaderRolle::Superstar);
+        }
+        if (gesamt > m_Regeln.m_u8GesamtMax) m_Analyse.m_i8Abweichung = static_cast<std::int8_t>(m_Regeln.m_u8GesamtMax - gesamt);
+        if (gesamt < m_Regeln.m_u8GesamtMin) m_Analyse.m_i8Abweichung = static_cast<std::int8_t>(gesamt - m_Regeln.m_u8GesamtMin);
+    }
+
+private:
+    int Anzahl(int teil, int rolle) const { return Wert(m_Analyse.m_RollenAnzahl, teil, rolle); }
+    int ImTeil(int teil) const { return Anzahl(teil, 0) + Anzahl(teil, 1) + Anzahl(teil, 2) + Anzahl(teil, 3); }
+    int MitRolle(int rolle) const { return Anzahl(kTor, rolle) + Anzahl(kAbwehr, rolle) + Anzahl(kMittelfeld, rolle) + Anzahl(kSturm, rolle); }
+    int Spielraum(int teil) const { return ImTeil(teil) - m_Regeln.m_aTeile[teil].m_u8Min; }
+    int Ueberhang(int teil) const { return ImTeil(teil) - m_Regeln.m_aTeile[teil].m_u8Max; }
+
+    static void Addiere(std::uint8_t& zaehler, int betrag) { zaehler = static_cast<std::uint8_t>(std::clamp(zaehler + betrag, 0, 255)); }
+
+    void Suche(int teil, int rolle, int anzahl) {
+        if (anzahl <= 0) return;
+        Addiere(m_Analyse.m_RollenBedarf[teil][rolle], anzahl);
+        Addiere(m_Analyse.m_RollenAnzahl[teil][rolle], anzahl);
+    }
+
+    void GibAb(int teil, int rolle, int anzahl) {
+        if (anzahl <= 0) return;
+        Addiere(m_Analyse.m_RollenUeberschuss[teil][rolle], anzahl);
+        Addiere(m_Analyse.m_RollenAnzahl[teil][rolle], -anzahl);
+    }
+
+    /// The average weight of a part's best three players, or of the best two forwards.
+    int Guete(int teil) const {
+        constexpr std::array kGewicht{11, 6, 1};
+        const int plaetze = teil == kSturm ? 2 : 3;
+        int summe = 0;
+        for (int rolle = 0, offen = plaetze; rolle < kBegrenzteRollen; ++rolle) {
+            const int spieler = std::min(Anzahl(teil, rolle), offen);
+            summe += spieler * kGewicht[rolle];
+            offen -= spieler;
+        }
+        return summe / plaetze;
+    }
+
+    /// A tie goes to the attack.
+    static int Kleinster(int abwehr, int mittelfeld, int sturm) {
+        return abwehr < mittelfeld && abwehr < sturm ? kAbwehr : mittelfeld < abwehr && mittelfeld < sturm ? kMittelfeld : kSturm;
+    }
+
+    void ErgaenzeRolle(int rolle) { Suche(Kleinster(Guete(kAbwehr), Guete(kMittelfeld), Guete(kSturm)), rolle, 1); }
+
+    void ErgaenzeErgaenzungsspieler() { Suche(Kleinster(Spielraum(kAbwehr), Spielraum(kMittelfeld), Spielraum(kSturm)), KaderRolle::Kaderspieler, 1); }
+
+    /// From the best-staffed part that can spare a player.
+    void GibRolleAb(int rolle) {
+        const int erster = Kleinster(-Guete(kAbwehr), -Guete(kMittelfeld), -Guete(kSturm));
+        int zweiter = erster == kAbwehr ? kMittelfeld : kAbwehr;
+        int dritter = erster == kSturm ? kMittelfeld : kSturm;
+        if (Guete(zweiter) <= Guete(dritter)) std::swap(zweiter, dritter);
+        for (const int teil : {erster, zweiter, dritter}) {
+            if (Anzahl(teil, rolle) > 0 && (teil == dritter || Spielraum(teil) > 0)) return GibAb(teil, rolle, 1);
+        }
+    }
+
+    void GibErgaenzungsspielerAb() {
+        const int groesster = std::max({Spielraum(kAbwehr), Spielraum(kMittelfeld), Spielraum(kSturm)});
+        for (int teil = kAbwehr; teil <= kSturm; ++teil) {
+            if (Anzahl(teil, KaderRolle::Kaderspieler) > 0 && (teil == kSturm || Spielraum(teil) == groesster)) return GibAb(teil, KaderRolle::Kaderspieler, 1);
+        }
+    }
+
+    SKaderanalyse& m_Analyse;
+    const SKaderzusammensetzung& m_Regeln;
+};
+
+struct SPositionsregel {
+    IdealpositionTyp position;
+    IdealpositionTyp beidseitig; ///< Its players count for this flank too.
+    int min;
+    int max;
+    int rest; ///< What an overfull position is cut back to.
+};
+constexpr auto kPositionsregeln = [] {
+    using enum IdealpositionTyp;
+    return std::to_array<SPositionsregel>({
+        {Innenverteidiger, Keine, 3, 4, 4},
+        {VerteidigerLinks, VerteidigerAussen, 2, 3, 3},
+        {VerteidigerRechts, VerteidigerAussen, 2, 3, 3},
+        {MittelfeldDefensiv, Keine, 1, 2, 2},
+        {MittelfeldOffensiv, Keine, 1, 3, 3},
+        {MittelfeldLinks, MittelfeldAussen, 2, 3, 3},
+        {MittelfeldRechts, MittelfeldAussen, 2, 3, 3},
+        {Mittelstuermer, Keine, 2, 3, 3},
+        {SturmLinks, SturmAussen, 2, 3, 2},
+        {SturmRechts, SturmAussen, 2, 3, 2},
+    });
+}();
+
+void PruefePositionen(SKaderanalyse& analyse) {
+    for (const SPositionsregel& regel : kPositionsregeln) {
+        const bool flanke = regel.beidseitig != IdealpositionTyp::Keine;
+        const int schluessel = Zahl(regel.position);
+        const int anzahl = Wert(analyse.m_PositionenAnzahl, schluessel) + (flanke ? Wert(analyse.m_PositionenAnzahl, Zahl(regel.beidseitig)) : 0);
+        if (anzahl < regel.min) analyse.m_PositionenBedarf[schluessel] = static_cast<std::uint8_t>(flanke ? 1 : regel.min - anzahl);
+        if (anzahl > regel.max) analyse.m_PositionenUeberschuss[schluessel] = static_cast<std::uint8_t>(anzahl - regel.rest);
+    }
+}
+
+bool Verbrauche(PositionsTabelle& tabelle, int schluessel) {
+    if (Wert(tabelle, schluessel) == 0) return false;
+    --tabelle[schluessel];
+    return true;
+}
+
+/// These players with those who are coming, and without those who may be sold.
+std::vector<CSpieler*> GeplanterKader(const CTeam& team, std::vector<CSpieler*> spieler) {
+    for (const std::vector<int>* ids : {&team.GetNeuzugaenge(), &team.GetTransferkandidaten()}) {
+        for (CSpieler* s : FindeSpieler(*ids)) spieler.push_back(s);
+    }
+    std::erase_if(spieler, [&](const CSpieler* s) { return Enthaelt(team.GetTransferkandidaten2(), s->GetId()); });
+    return spieler;
+}
+
+/// The players who rank before him: the stronger ones, and of equal ones those with a higher ID.
+int ZaehleVor(const std::vector<CSpieler*>& spieler, const CSpieler& er) {
+    const std::pair rang(er.GetStaerke(), er.GetId());
+    return Zaehle(spieler, [&](const CSpieler* s) { return std::pair(s->GetStaerke(), s->GetId()) > rang; });
+}
+
+void NimmUnterVertrag(CTeam& team, CSpieler& spieler) {
+    if (team.GetKaderKlasse() == KaderKlasse::Vereinsteam) {
+        if (const CSpielerVertrag* vertrag = spieler.CreateVertrag(0, team.GetId(), Heute(), 0, 0, -1)) spieler.SetVertragHauptId(vertrag->GetId());
+    }
+    team.AddSpieler(&spieler);
+}
+
+} // namespace
+
+int CTeam::GetPositionsschluessel(IdealpositionTyp position) {
+    constexpr std::array<int, kAnzahlIdealpositionen> kSchluessel{0, 1, 2, 3, 4, 5, 6, 8, 8, 9, 10, 11, 9, 10, 11, 9, 10, 11, 19, 19, 20, 21, 22};
+    return Zahl(position) >= 0 && Zahl(position) < kAnzahlIdealpositionen ? kSchluessel[Zahl(position)] : -1;
+}
+
+void CTeam::AnalysiereKaderbedarf() {
+    m_Analyse = {};
+    const std::vector<CSpieler*> kader = GetSpielerListe();
+    for (const CSpieler* spieler : GeplanterKader(*this, kader)) ++m_Analyse.m_RollenAnzahl[Zahl(spieler->GetMannschaftsteil())][spieler->BerechneKaderRolle(this)];
+
+    CRollenplanung planung(m_Analyse, GetZusammensetzung());
+    planung.PruefeRollenminima();
+    planung.PruefeTorhueter();
+    planung.PruefeRollenGesamt();
+    planung.PruefeFeldteile();
+    planung.PruefeKaderumfang();
+
+    for (const CSpieler* spieler : kader) ++m_Analyse.m_PositionenAnzahl[GetPositionsschluessel(spieler->GetBestePosition())];
+    PruefePositionen(m_Analyse);
+    for (CSpieler* spieler : Spieler()) PruefeUeberschuss(spieler);
+    MarkChanged();
+}
+
+int CTeam::PruefeUeberschuss(CSpieler* spieler) {
+    const auto zeile = m_Analyse.m_RollenUeberschuss.find(Zahl(spieler->GetMannschaftsteil()));
+    int gruende = zeile != m_Analyse.m_RollenUeberschuss.end() && Verbrauche(zeile->second, spieler->BerechneKaderRolle(this));
+    gruende += Verbrauche(m_Analyse.m_PositionenUeberschuss, GetPositionsschluessel(spieler->GetBestePosition()));
+    if (gruende > 0 && m_u8TeamTyp == TeamTyp::Computer) spieler->SetzeAufTransferliste(TransferArt::Verkauf);
+    return gruende;
+}
+
+bool CTeam::IstSpielerEntbehrlich(CSpieler* spieler) const {
+    const MannschaftsteilTyp teil = spieler->GetMannschaftsteil();
+    if (!IstMannschaftsteil(teil)) return true;
+    const int rolle = spieler->BerechneKaderRolle(this);
+    const SKaderzusammensetzung::STeil& regeln = GetZusammensetzung().m_aTeile[Zahl(teil)];
+    const int ohneIhn = std::max(Wert(m_Analyse.m_RollenAnzahl, Zahl(teil), rolle) - 1, 0);
+    if (rolle < kBegrenzteRollen && regeln.m_au8RolleMin[rolle] > ohneIhn) return false;
+    return regeln.m_u8Min < GetAnzahlSpielerImMannschaftsteil(teil);
+}
+
+bool CTeam::IstSpielerAbgebbar(ISpieler* spieler) const {
+    const MannschaftsteilTyp teil = spieler->GetMannschaftsteil();
+    if (!IstMannschaftsteil(teil)) return false;
+    const int rolle = spieler->BerechneKaderRolle(this);
+    const SKaderzusammensetzung::STeil& regeln = GetZusammensetzung().m_aTeile[Zahl(teil)];
+    return GetAnzahlSpielerImMannschaftsteil(teil) > regeln.m_u8Min &&
+           ZaehleSpielerMitRolle(teil, rolle) > (rolle < kBegrenzteRollen ? regeln.m_au8RolleMin[rolle] : 0);
+}
+
+std::uint8_t CTeam::ZaehleSpielerMitRolle(MannschaftsteilTyp teil, int rolle) const {
+    return static_cast<std::uint8_t>(Zaehle(Spieler(), [&](const CSpieler* s) { return s->GetMannschaftsteil() == teil && s->BerechneKaderRolle(this) == rolle; }));
+}
+
+int CTeam::BewerteSpielerBedarf(CSpieler* spieler) const {
+    return (Wert(m_Analyse.m_RollenBedarf, Zahl(spieler->GetMannschaftsteil()), spieler->BerechneKaderRolle(this)) > 0) +
+           m_Analyse.m_PositionenBedarf.contains(Zahl(spieler->GetBestePosition()));
+}
+
+bool CTeam::ErmittleTransferbedarf(int spielerId, int) const {
+    const CSpieler* spieler = Finde<CSpieler>(spielerId);
+    return spieler && ErmittleTransferbedarf(spieler, false);
+}
+
+bool CTeam::ErmittleTransferbedarf(const CSpieler* spieler, bool einbeziehen) const {
+    constexpr int kLeistungstraeger = 6;
+    const MannschaftsteilTyp teil = spieler->GetMannschaftsteil();
+    const std::vector<CSpieler*> geplant = GeplanterKader(*this, Spieler());
+    if (!einbeziehen && IstMannschaftsteil(teil) &&
+        Zaehle(geplant, [&](const CSpieler* s) { return s->GetMannschaftsteil() == teil; }) <= GetKaderzusammensetzungMin(teil))
+        return true;
+    if ((einbeziehen || Enthaelt(geplant, spieler)) && ZaehleVor(geplant, *spieler) < kLeistungstraeger) return true;
+    const std::vector<CSpieler*> kollegen = GetSpielerListe(teil);
+    return Enthaelt(kollegen, spieler) && ZaehleVor(kollegen, *spieler) == 0;
+}
+
+bool CTeam::IstUeberzaehlig(const CSpieler* spieler) const {
+    constexpr int kEinheimische = 9;
+    const auto einheimisch = [land = GetLandId()](const CSpieler* s) { return s->GetLandId() == land; };
+    if (einheimisch(spieler) && Zaehle(Spieler(), einheimisch) < kEinheimische) return false;
+    return GetAnzahlSpielerImMannschaftsteil(spieler->GetMannschaftsteil()) > PlaetzeInTop18(spieler->GetMannschaftsteil());
+}
+
+bool CTeam::IstVerstaerkung(const CSpieler* spieler) const {
+    constexpr std::array kPlaetze{2, 6, 8, 5};
+    const MannschaftsteilTyp teil = spieler->GetMannschaftsteil();
+    return GetAnzahlSpieler() < kVollerKader && IstMannschaftsteil(teil) && GetAnzahlSpielerImMannschaftsteil(teil) <= kPlaetze[Zahl(teil)] &&
+           GetKaderstaerke() <= 14.4f * spieler->GetGrundStaerke();
+}
+
+int CTeam::ZaehleKaderNaechsteSaison(MannschaftsteilTyp teil, int& imTeil) const {
+    std::vector<CSpieler*> spieler = Spieler();
+    std::erase_if(spieler, [&](const CSpieler* s) {
+        if (s->GetVertragNachfolgeId() == -1) return s->GetVertragLeiheId() != -1;
+        const CSpielerVertrag* vertrag = s->GetNachfolgevertragObjekt();
+        return !vertrag || vertrag->GetVereinsId() != GetVereinId();
+    });
+    const auto bleibende = static_cast<int>(spieler.size());
+    for (CSpieler* s : FindeSpieler(m_viNeuzugaenge)) spieler.push_back(s);
+    imTeil = Zaehle(spieler, [&](const CSpieler* s) { return s->GetMannschaftsteil() == teil; });
+    return bleibende + static_cast<int>(m_viNeuzugaenge.size());
+}
+
+void CTeam::WuerfleKadergroesse() {
+    const SKaderzusammensetzung& regeln = GetZusammensetzung();
+    m_iKadergroesseSoll = m_iKadergroesseSollNeu;
+    if (IstTopteam()) GetRandom()->Rand(); // A top team draws twice; the second number counts.
+    m_iKadergroesseSollNeu = GetRandom()->RandRange(regeln.m_u8GesamtMin, regeln.m_u8GesamtMax);
+    MarkChanged(Feld::KadergroesseSoll, Feld::KadergroesseSollNeu);
+}
+
+int CTeam::PruefeKadergroesse(bool rueckdatieren) {
+    if (m_u8TeamTyp != TeamTyp::Computer || GetAnzahlSpieler() >= m_iKadergroesseSoll) return 0;
+    std::array<int, kAnzahlMannschaftsteile> anzahl{};
+    for (CSpieler* spieler : Spieler()) {
+        if (!IstMannschaftsteil(spieler->GetMannschaftsteil()))
+            spieler->BerechnePositionsstaerken();
+        else if (!spieler->Reserviert61())
+            ++anzahl[Zahl(spieler->GetMannschaftsteil())];
+    }
+    const SKaderzusammensetzung& regeln = GetZusammensetzung();
+    int neue = 0;
+    for (const MannschaftsteilTyp teil : kAlleMannschaftsteile) {
+        for (int n = anzahl[Zahl(teil)]; n < regeln.m_aTeile[Zahl(teil)].m_u8Min; ++n, ++neue) FuelleMannschaftsteilAuf(teil, rueckdatieren);
+    }
+    return neue;
+}
+
+CSpieler* CTeam::SucheSpielerImNiveau(MannschaftsteilTyp teil) const {
+    float min = 0;
+    float max = 0;
+    GetStaerkebereich(min, max, false);
+    return GetLogik()->Transfermarkt().HoleSpielerAusBucket(ZuInt(min), teil, ZuInt(max));
+}
+
+void CTeam::FuelleMannschaftsteilAuf(MannschaftsteilTyp teil, bool rueckdatieren) {
+    CSpieler* spieler = SucheSpielerImNiveau(teil);
+    if (!spieler) {
+        spieler = CSpieler::ErzeugeImRegister();
+        CLand* herkunft = GetLand() ? GetLand()->GetZufallslandAusListe() : nullptr;
+        spieler->Generiere(herkunft, GetVereinObjekt(), Zahl(GetKaderTyp()), teil);
+    }
+    NimmUnterVertrag(*this, *spieler);
+    if (rueckdatieren) spieler->SetAngestelltSeit(CDatum(Heute()).AddJahre(-Zufall(3)).GetJulianisch());
+}
+
+void CTeam::ErgaenzeJugendspieler() {
+    if (!GetLigaObjekt() || GetKaderKlasse() != KaderKlasse::Vereinsteam) return;
+    const SKaderzusammensetzung& regeln = GetZusammensetzung();
+    std::array<int, kAnzahlMannschaftsteile> fehlen{};
+    for (const MannschaftsteilTyp teil : kAlleMannschaftsteile) fehlen[Zahl(teil)] = regeln.m_aTeile[Zahl(teil)].m_u8Min - GetAnzahlSpielerImMannschaftsteil(teil);
+    for (const MannschaftsteilTyp teil : kAlleMannschaftsteile) {
+        for (int n = fehlen[Zahl(teil)]; n > 0; --n) {
+            CSpieler* spieler = CSpieler::ErzeugeImRegister();
+            spieler->Generiere(GetLand(), GetVereinObjekt(), IstProfiteam() ? NeuerSpieler::ProfiNachwuchs : NeuerSpieler::AmateurNachwuchs, teil);
+            NimmUnterVertrag(*this, *spieler);
+        }
+    }
+}
+
+bool CTeam::NimmLeihspielerAuf(CSpieler* spieler) {
+    constexpr int kLeihe = 2;
+    if (GetAnzahlSpieler() >= kVollerKader) return false;
+    if (const CSpielerVertrag* vertrag = spieler->CreateVertrag(kLeihe, GetId(), Heute(), 0, 0, -1)) spieler->SetVertragLeiheId(vertrag->GetId());
+    if (CVerein* bisher = spieler->GetVereinObjekt()) bisher->EntferneSpieler(spieler, false);
+    AddSpieler(spieler);
+    return true;
+}

@@ -1,0 +1,252 @@
+// How rich a team is, and what calibre of player it can attract.
+
+#include "clubs/Verein.h"
+#include "cups/Pokal.h"
+#include "game/Logik.h"
+#include "spielkern/IPraesident.h"
+#include "statistics/StatistikInternational.h"
+#include "statistics/StatistikLigaEwig.h"
+#include "teams/Renomee.h"
+#include "teams/Spielerordnung.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+
+namespace {
+
+/// The financial level that a category (1 to 13) in the country gives, for the league levels 0 to 3.
+constexpr std::array<std::array<std::uint8_t, 13>, 4> kGrundlage{{
+    {2, 2, 2, 2, 2, 2, 2, 3, 4, 4, 5, 6, 6},
+    {2, 2, 2, 2, 3, 4, 5, 5, 6, 6, 6, 6, 6},
+    {2, 2, 4, 5, 5, 6, 6, 6, 6, 6, 6, 6, 6},
+    {3, 4, 5, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6},
+}};
+
+struct SBand {
+    float min;
+    float max;
+};
+/// By team class and squad role.
+constexpr std::array<std::array<SBand, 4>, 12> g_aStaerkebaender{{
+    {{{3.5f, 4.5f}, {2.5f, 3.0f}, {1.5f, 2.0f}, {1.0f, 1.0f}}},
+    {{{4.5f, 6.0f}, {3.0f, 4.0f}, {2.0f, 2.5f}, {1.0f, 1.5f}}},
+    {{{5.5f, 7.0f}, {4.5f, 5.0f}, {2.5f, 4.0f}, {1.0f, 2.0f}}},
+    {{{6.5f, 8.0f}, {5.0f, 6.0f}, {3.0f, 4.5f}, {1.5f, 2.5f}}},
+    {{{7.5f, 9.0f}, {6.0f, 7.0f}, {3.5f, 5.5f}, {1.5f, 3.0f}}},
+    {{{8.5f, 10.0f}, {7.0f, 8.0f}, {4.5f, 6.5f}, {2.5f, 4.0f}}},
+    {{{8.5f, 10.0f}, {7.0f, 8.5f}, {5.0f, 6.5f}, {3.0f, 4.5f}}},
+    {{{9.5f, 11.0f}, {7.5f, 9.0f}, {5.5f, 7.0f}, {3.5f, 5.0f}}},
+    {{{10.5f, 13.0f}, {8.5f, 10.0f}, {6.0f, 8.0f}, {4.0f, 5.5f}}},
+    {{{11.5f, 14.0f}, {9.5f, 11.0f}, {6.5f, 9.0f}, {4.5f, 6.0f}}},
+    {{{12.5f, 17.0f}, {10.5f, 12.0f}, {8.0f, 10.0f}, {6.0f, 7.5f}}},
+    {{{14.5f, 99.0f}, {12.0f, 14.0f}, {9.5f, 11.5f}, {7.0f, 9.0f}}},
+}};
+
+int SaisonVorJahren(int jahre) {
+    const CDatum tag = Heute() - 365 * jahre;
+    return tag.GetJahr() - (tag.GetMonat() <= 6 ? 1 : 0);
+}
+
+/// A team's financial level, built up step by step.
+class CFinanzlage {
+public:
+    explicit CFinanzlage(const CTeam& team) : m_Team(team), m_pVerein(team.GetVereinObjekt()), m_pLand(team.GetLand()), m_iStufe(team.GetGespeicherteFinanzlage()) {}
+
+    int Berechne() {
+        if (m_pLand) SetzeGrundlage();
+        if (m_pVerein) WerteGeldgeber();
+        WerteAnsehen();
+        if (m_pLand) WerteZweitligatitel();
+        if (m_iStufe < 5 && m_Team.HatSaisonzielUebertroffen(0, true)) HebeBis(5);
+        if (m_pVerein) WerteBilanzen();
+        return m_iStufe;
+    }
+
+private:
+    void HebeBis(int grenze) {
+        if (m_iStufe < grenze) ++m_iStufe;
+    }
+
+    void SetzeGrundlage() {
+        const int liga = m_Team.GetLigaStufe();
+        const int kategorie = m_Team.GetVereinsKategorie();
+        if (liga < 0 || liga > 3 || (liga == 3 && kategorie == 1 && m_Team.IstAufsteiger()))
+            m_iStufe = 2;
+        else if (kategorie >= 1 && kategorie <= 13)
+            m_iStufe = kGrundlage[liga][kategorie - 1];
+    }
+
+    void WerteGeldgeber() {
+        const IPraesident* praesident = m_pVerein->GetPraesident();
+        const int vermoegen = praesident ? praesident->GetPrivatvermoegen() : 0;
+        if (vermoegen == 2) HebeBis(4);
+        if (vermoegen == 3) HebeBis(6);
+        if (vermoegen == 4) m_iStufe = 7;
+        if (GetBoerse(m_pVerein)) HebeBis(5);
+        const int klasse = m_Team.GetInternationaleKlasse();
+        if (klasse == 5) HebeBis(6);
+        if (klasse == 6) HebeBis(7);
+    }
+
+    void WerteAnsehen() {
+        const CRenomee* renomee = m_Team.Renomee();
+        const auto punkte = [&](RenomeeKomponente komponente) { return renomee ? renomee->GetKomponente(komponente) : 0; };
+        using enum RenomeeKomponente;
+        for (const RenomeeKomponente komponente : {FruehereLigen, Reserve14, FrueherErstklassig, International, FrueherZweitklassig, InternationalePokale}) {
+            if (punkte(komponente) < 6) continue;
+            HebeBis(6);
+            break;
+        }
+        const CPokal* championsLeague = CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague);
+        const bool dabei = championsLeague && championsLeague->IstTeilnehmer(m_Team.GetId());
+        if (dabei) HebeBis(5);
+        if ((dabei && m_pLand && m_pLand->IstTopLand()) || punkte(FruehereLigen) > 0) HebeBis(5);
+    }
+
+    void WerteZweitligatitel() {
+        const CLiga* liga = m_pLand->GetZweiteLiga();
+        const CStatistikLigaEwig* statistik = liga ? liga->GetStatistikLigaEwig() : nullptr;
+        if (!statistik) return;
+        int titel = 0;
+        bool kuerzlich = false;
+        for (int jahre = 0; jahre < std::min(statistik->GetAnzahlSaisons(), 4); ++jahre) {
+            const auto* tabelle = statistik->GetHistorischeTabelle(SaisonVorJahren(jahre), TabellenArt::Endstand);
+            if (!tabelle || tabelle->empty() || tabelle->front().m_iTeamId != m_Team.GetId()) continue;
+            ++titel;
+            kuerzlich = kuerzlich || jahre < 3;
+        }
+        if (kuerzlich) m_iStufe = std::min(m_iStufe + 1, 5);
+        if (titel > 1) HebeBis(6);
+    }
+
+    void WerteBilanzen() {
+        std::int32_t summe = 0;
+        for (int jahre = 0; jahre < 3; ++jahre) {
+            const std::int64_t neu = std::int64_t{summe} + m_pVerein->GetSaisonwert(static_cast<std::uint16_t>(SaisonVorJahren(jahre)));
+            if (std::in_range<std::int32_t>(neu)) summe = static_cast<std::int32_t>(neu);
+        }
+        if (summe > 25000000) HebeBis(5);
+        if (summe > 65000000) HebeBis(6);
+        if (summe < -60000000 && m_iStufe > 2) --m_iStufe;
+    }
+
+    const CTeam& m_Team;
+    const CVerein* m_pVerein;
+    const CLand* m_pLand;
+    int m_iStufe;
+};
+
+int MitInternationalerKlasse(int klasse, int international) {
+    const auto hebe = [&](int um, int bis) { return klasse < bis ? std::min(klasse + um, bis) : klasse; };
+    return international == 3 ? hebe(2, 9) : IstEinsVon(international, 4, 5) ? hebe(3, 10) : international == 6 ? hebe(4, 11) : klasse;
+}
+
+/// Moves the class by the financial level, and returns what that does to the offset.
+float WendeFinanzlageAn(int& klasse, int finanzlage) {
+    switch (finanzlage) {
+    case 1: --klasse; return klasse > 7 ? -1.5f : klasse >= 5 ? -1.0f : klasse >= 3 ? -0.5f : 0.0f;
+    case 2: --klasse; return klasse > 6 ? -1.0f : klasse >= 3 ? -0.5f : 0.0f;
+    case 3: --klasse; return -0.5f;
+    case 4: --klasse; return 0.0f;
+    case 5: klasse -= klasse > 8 ? 1 : 0; return 0.5f;
+    case 6: klasse += klasse < 10 ? 1 : 0; return 0.0f;
+    case 7: klasse += klasse < 8 ? 2 : 1; return 0.0f;
+    default: return 0.0f;
+    }
+}
+
+/// The richer a team, the greater the success it takes to add anything.
+float Erfolgsbonus(const CTeam& team, const CLiga& liga, int klasse, int finanzlage) {
+    const CPokal* championsLeague = CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague);
+    const CPokal* uefaCup = CPokal::GetPokalByTyp(PokalTyp::UEFACup);
+    if (championsLeague && championsLeague->GetTitelverteidiger() == team.GetId()) return klasse <= 10 ? 1.0f : 0.5f;
+    if (team.IstAufsteiger()) return -0.5f;
+    if (finanzlage == 7) return 0.0f;
+    if (uefaCup && uefaCup->GetTitelverteidiger() == team.GetId()) return klasse <= 9 ? 1.0f : 0.5f;
+    if (finanzlage == 6) return 0.0f;
+    if (championsLeague && championsLeague->IstTeilnehmer(team.GetId())) return klasse <= 7 ? 1.0f : 0.5f;
+    const int platz = static_cast<std::int8_t>(team.GetPlatzVorsaison());
+    return platz < 4 || (finanzlage != 5 && platz < liga.GetAnzahlTeams() / 2) ? 0.5f : 0.0f;
+}
+
+} // namespace
+
+int CTeam::GetVereinsKategorie() const {
+    const CLand* land = GetLand();
+    return land ? land->GetRenommeeKlasseVon(GetId()) : 1;
+}
+
+int CTeam::GetInternationaleKlasse() const {
+    const CStatistikInternational* statistik = GetStatistikInternational();
+    return statistik ? statistik->GetVereinsklasse(GetId()) : 1;
+}
+
+std::uint8_t CTeam::GetFinanzlage() const { return m_u8Finanzklasse = static_cast<std::uint8_t>(CFinanzlage(*this).Berechne()); }
+
+FinanzklasseTyp CTeam::GetFinanzklasse() const {
+    const int lage = GetFinanzlage();
+    return static_cast<FinanzklasseTyp>(lage >= 1 && lage <= 7 ? lage - 1 : 0);
+}
+
+int CTeam::GetKaderzusammensetzungWert(MannschaftsteilTyp teil) const {
+    return IstMannschaftsteil(teil) ? GetZusammensetzung().m_aTeile[Zahl(teil)].m_u8Max : 0;
+}
+
+int CTeam::GetKaderzusammensetzungMin(MannschaftsteilTyp teil) const {
+    return IstMannschaftsteil(teil) ? GetZusammensetzung().m_aTeile[Zahl(teil)].m_u8Min : 0;
+}
+
+std::uint8_t CTeam::GetTeamklasse() const {
+    if (m_u8Teamklasse != 0) return m_u8Teamklasse;
+    const CLand* land = GetLand();
+    const CLiga* liga = GetLigaObjekt();
+    int klasse = 1;
+    m_f32Teamklassenoffset = 0;
+    if (land && liga) {
+        const int finanzlage = GetFinanzlage();
+        klasse = MitInternationalerKlasse(CLiga::GetLigaQualitaet(liga->GetStufe(), land->GetTyp()), GetInternationaleKlasse());
+        m_f32Teamklassenoffset = WendeFinanzlageAn(klasse, finanzlage);
+        m_f32Teamklassenoffset += Erfolgsbonus(*this, *liga, klasse, finanzlage);
+    } else if (land) {
+        klasse = CLiga::GetLigaQualitaet(land->GetTiefsteLigaStufe(), land->GetTyp()) - 1;
+    }
+    return m_u8Teamklasse = static_cast<std::uint8_t>(std::clamp(klasse, 1, 12));
+}
+
+void CTeam::GetStaerkeband(int rolle, float& min, float& max) const {
+    const std::size_t klasse = GetTeamklasse();
+    if (klasse <= g_aStaerkebaender.size() && rolle >= KaderRolle::Superstar && rolle <= KaderRolle::Ergaenzungsspieler) {
+        min = g_aStaerkebaender[klasse - 1][rolle].min;
+        max = g_aStaerkebaender[klasse - 1][rolle].max;
+    }
+    min += m_f32Teamklassenoffset;
+    max += m_f32Teamklassenoffset;
+}
+
+void CTeam::GetStaerkebereich(float& min, float& max, bool saisonwechsel) const {
+    const CLand* land = GetLand();
+    const CVerein* verein = GetVereinObjekt();
+    min = max = 0;
+    if (!land) return;
+    int finanzstufe = verein ? verein->GetFinanzStufe() : 3;
+    int stufe = GetLigaStufe();
+    const AufAbstiegTyp wechsel = saisonwechsel ? GetAufAbstieg() : AufAbstiegTyp::Geblieben;
+    if (!GetLigaObjekt()) {
+        if (wechsel == AufAbstiegTyp::Aufgestiegen) stufe = land->GetUntersteLigaStufe();
+    } else if (wechsel == AufAbstiegTyp::Aufgestiegen) {
+        stufe = std::max(stufe - 1, 0);
+        if (IstProfiteam()) finanzstufe = std::max(finanzstufe - 1, 1);
+    } else if (wechsel == AufAbstiegTyp::Abgestiegen) {
+        stufe = stufe == 3 ? KEINE_LIGASTUFE : stufe + 1;
+        if (IstProfiteam()) finanzstufe = std::min(finanzstufe + 1, 5);
+    }
+
+    if (stufe == KEINE_LIGASTUFE)
+        land->GetLigaNiveauSkaliert(nullptr, &min, &max, IstAmateurteam());
+    else
+        land->GetLigaNiveau(stufe, &min, &max);
+    if (verein) {
+        min *= GetFinanzFaktorFuerStufe(finanzstufe);
+        max *= GetFinanzFaktorFuerStufe(finanzstufe);
+    }
+}

@@ -1,0 +1,305 @@
+// Counts, averages and strengths of a team's players, and their shirt numbers.
+
+#include <bitset>
+
+#include "foundation/Random.h"
+#include "match/Aufstellung.h"
+#include "match/Aufstellungsassistent.h"
+#include "teams/Spielerordnung.h"
+#include "teams/Team.h"
+
+namespace {
+
+/// The average over the available goalkeepers or field players; 0 for none.
+template <class Wert>
+float Durchschnitt(const CTeam& team, bool torhueter, bool ganzerKader, Wert wert) {
+    std::vector<CSpieler*> spieler;
+    team.GetVerfuegbareSpieler(spieler, false);
+    float summe = 0;
+    int anzahl = 0;
+    for (const CSpieler* s : spieler) {
+        if (s->IstTorwart() != torhueter || (!ganzerKader && team.GetAufstellungsplatz(s) == -1)) continue;
+        summe += static_cast<float>(wert(*s));
+        ++anzahl;
+    }
+    return anzahl == 0 ? 0.0f : summe / static_cast<float>(anzahl);
+}
+
+/// Ten times the eleven's average in a skill over some team parts, plus what the drills have added.
+std::uint32_t Zusammenspiel(const CTeam& team, MannschaftsteilTyp von, MannschaftsteilTyp bis, int faehigkeit, int bonus) {
+    int summe = 0;
+    int anzahl = 0;
+    for (const CSpieler* spieler : team.Spieler()) {
+        const CPosition* position = team.GetAufstellungsposition(spieler);
+        if (!position || position->GetMannschaftsteil() < von || position->GetMannschaftsteil() > bis) continue;
+        summe = ZuInt(summe + 10.0 * spieler->GetFaehigkeitMitFortschritt(faehigkeit));
+        ++anzahl;
+    }
+    return anzahl == 0 ? 0 : static_cast<std::uint32_t>(std::min(bonus + summe / anzahl, 120));
+}
+
+struct SKlassischeNummern {
+    IdealpositionTyp position;
+    std::array<int, 2> nummern; ///< For the best player and the second best; 0 for none.
+};
+constexpr std::array<SKlassischeNummern, 8> kNummernDerPositionen{{
+    {IdealpositionTyp::Torwart, {1, 12}},
+    {IdealpositionTyp::Libero, {5, 0}},
+    {IdealpositionTyp::Innenverteidiger, {4, 2}},
+    {IdealpositionTyp::VerteidigerLinks, {3, 0}},
+    {IdealpositionTyp::VerteidigerRechts, {7, 0}},
+    {IdealpositionTyp::MittelfeldDefensiv, {6, 8}},
+    {IdealpositionTyp::MittelfeldOffensiv, {10, 0}},
+    {IdealpositionTyp::Mittelstuermer, {9, 11}},
+}};
+constexpr std::array<std::array<int, 5>, kAnzahlMannschaftsteile> kNummernDerTeile{{{1, 12}, {2, 3, 4, 5, 7}, {6, 8, 10}, {9, 11}}};
+constexpr int kErsteFreieNummer = 13;
+constexpr int kHoechsteNummer = 99;
+
+} // namespace
+
+void CTeam::BerechneTop18() const {
+    std::vector<CSpieler*> spieler = Spieler();
+    SortiereAbsteigend(spieler, [](const CSpieler* s) { return s->GetStaerke(); });
+    std::array<int, kAnzahlMannschaftsteile> besetzt{};
+    std::size_t anzahl = 0;
+    float summe = 0;
+    m_aiTop18.fill(0);
+    for (const CSpieler* s : spieler) {
+        const MannschaftsteilTyp teil = s->GetMannschaftsteil();
+        if (!IstMannschaftsteil(teil) || ++besetzt[Zahl(teil)] > PlaetzeInTop18(teil)) continue;
+        m_aiTop18[anzahl++] = s->GetId();
+        summe += s->GetStaerke();
+    }
+    m_f32Top18Staerke = anzahl == 0 || anzahl == m_aiTop18.size() ? summe : summe * 18.0f / static_cast<float>(anzahl);
+}
+
+void CTeam::LoescheTop18() {
+    m_aiTop18.fill(0);
+    MarkChanged();
+}
+
+std::vector<CSpieler*> CTeam::GetTop18() const {
+    if (m_aiTop18[0] == 0) BerechneTop18();
+    return FindeSpieler({m_aiTop18.begin(), std::find(m_aiTop18.begin(), m_aiTop18.end(), 0)});
+}
+
+void CTeam::GetTop18(std::vector<ISpieler*>& spieler) const {
+    for (CSpieler* s : GetTop18()) spieler.push_back(s);
+}
+
+float CTeam::GetKaderstaerke() const {
+    if (m_aiTop18[0] == 0) BerechneTop18();
+    return m_f32Top18Staerke;
+}
+
+float CTeam::GetFormTop18() const {
+    const std::vector<CSpieler*> spieler = GetTop18();
+    int summe = 0;
+    for (const CSpieler* s : spieler) summe += s->GetForm();
+    return spieler.empty() ? 0.0f : std::min(static_cast<float>(summe) / static_cast<float>(spieler.size()), 150.0f);
+}
+
+void CTeam::GetFaehigkeitsband(int faehigkeit, float& schnitt, float& sehrSchwach, float& schwach, float& stark, float& sehrStark) const {
+    int summe = 0;
+    int anzahl = 0;
+    for (const CSpieler* spieler : GetTop18()) {
+        summe += spieler->GetFaehigkeit(faehigkeit);
+        anzahl += spieler->GetFaehigkeit(faehigkeit) != 0;
+    }
+    schnitt = anzahl == 0 ? 0.0f : static_cast<float>(summe) / static_cast<float>(anzahl);
+    const float nah = 0.04f * (schnitt + 10.0f);
+    const float fern = 0.1f * (schnitt + 10.0f);
+    sehrSchwach = schnitt - fern;
+    schwach = schnitt - nah;
+    stark = schnitt + nah;
+    sehrStark = schnitt + fern;
+}
+
+void CTeam::GetSpielerImMannschaftsteil(MannschaftsteilTyp teil, bool nachAufstellung, std::vector<ISpieler*>& spieler) const {
+    for (CSpieler* s : Spieler()) {
+        if (PasstZumFilter(s, teil, nachAufstellung)) spieler.push_back(s);
+    }
+}
+
+int CTeam::GetAnzahlSpielerImMannschaftsteil(MannschaftsteilTyp teil) const {
+    return Zaehle(Spieler(), [&](const CSpieler* s) { return s->GetMannschaftsteil() == teil; });
+}
+
+int CTeam::ZaehleAufgestellte(MannschaftsteilTyp teil) const {
+    return Zaehle(Spieler(), [&](const CSpieler* s) { return PasstZumFilter(s, teil, true); });
+}
+
+bool CTeam::IstAufgestellt(int spielerId) const {
+    const CSpieler* spieler = Finde<CSpieler>(spielerId);
+    return spieler && GetAufstellungsposition(spieler);
+}
+
+std::vector<int> CTeam::GetAufgestellteIds() const {
+    std::vector<int> ids = m_viSpieler;
+    std::erase_if(ids, [&](int id) { return !IstAufgestellt(id); });
+    return ids;
+}
+
+int CTeam::GetZufaelligenAufgestellten() const {
+    const std::vector<int> ids = GetAufgestellteIds();
+    return ids.empty() ? -1 : ids[Zufall(static_cast<std::uint32_t>(ids.size()))];
+}
+
+int CTeam::GetAnzahlAmateure() const {
+    return Zaehle(Spieler(), [](const CSpieler* s) { return s->SpieltBeiAmateuren(); });
+}
+
+int CTeam::GetAnzahlAufgestellteAmateure() const {
+    return Zaehle(Spieler(), [&](const CSpieler* s) { return GetAufstellungsposition(s) && s->SpieltBeiAmateuren(); });
+}
+
+int CTeam::ZaehleAufgestellteReserviert61() const {
+    if (GetKaderKlasse() == KaderKlasse::Nationalteam) return 0;
+    return Zaehle(Spieler(), [&](const CSpieler* s) { return GetAufstellungsposition(s) && s->Reserviert61(); });
+}
+
+int CTeam::ZaehleFormlauf() const {
+    return Zaehle(Spieler(), [](const CSpieler* s) { return s->HatFormLauf(); });
+}
+
+int CTeam::ZaehleFormkrise() const {
+    return Zaehle(Spieler(), [](const CSpieler* s) { return s->HatFormKrise(); });
+}
+
+int CTeam::ZaehleVerletzte(MannschaftsteilTyp teil) const {
+    return Zaehle(GetSpielerListe(teil), [](const CSpieler* s) { return s->GetVerletzungWertC() != -1; });
+}
+
+bool CTeam::BestehtVerletzungsprobe(const CSpieler* spieler) {
+    const int risiko = 15 * (spieler->HatKreuzbandriss() + spieler->HatArchillessehne() + spieler->HatKnorpelschaden());
+    return Zufall(101) >= risiko;
+}
+
+int CTeam::GetSpielerRang(const CSpieler* spieler) const {
+    const float staerke = spieler->GetGrundStaerke();
+    return Zaehle(Spieler(), [&](const CSpieler* s) { return s->GetGrundStaerke() > staerke; });
+}
+
+std::uint8_t CTeam::GetStaerkerang(const ISpieler* spieler) const {
+    std::vector<CSpieler*> kader = Spieler();
+    SortiereNachStaerke(kader);
+    return static_cast<std::uint8_t>(std::find(kader.begin(), kader.end(), Konkret(spieler)) - kader.begin());
+}
+
+float CTeam::GetDurchschnittsalter() const {
+    int summe = 0;
+    for (const CSpieler* spieler : Spieler()) summe += spieler->GetAlter();
+    return summe == 0 ? 0.0f : static_cast<float>(summe) / static_cast<float>(GetAnzahlSpieler());
+}
+
+float CTeam::GetGrundStaerkeSumme() const {
+    float summe = 0;
+    for (const CSpieler* spieler : Spieler()) summe += spieler->GetGrundStaerke();
+    return summe;
+}
+
+float CTeam::GetAufstellungsstaerke() const {
+    float summe = 0;
+    for (const CSpieler* spieler : Spieler()) {
+        if (GetAufstellungsposition(spieler)) summe += spieler->GetAktuelleStaerke();
+    }
+    return summe;
+}
+
+float CTeam::GetPositionsstaerkeSumme() const {
+    float summe = 0;
+    for (const CSpieler* spieler : Spieler()) {
+        if (const CPosition* position = GetAufstellungsposition(spieler)) summe += spieler->GetStaerkeAufPosition(position->GetIdealposition());
+    }
+    return summe;
+}
+
+float CTeam::GetDurchschnittFaehigkeit(int faehigkeit, bool ganzerKader) const {
+    const bool torhueter = faehigkeit >= Faehigkeit::kErsteTorwart && faehigkeit <= Faehigkeit::kLetzteTorwart;
+    return Durchschnitt(*this, torhueter, ganzerKader, [&](const CSpieler& s) {
+        return ganzerKader ? s.GetFaehigkeitMitFortschritt(faehigkeit) : static_cast<float>(s.GetPositionsWert(faehigkeit, Zahl(GetKaderKlasse())));
+    });
+}
+
+float CTeam::GetDurchschnittFrische(bool ganzerKader) const {
+    return Durchschnitt(*this, false, ganzerKader, [](const CSpieler& s) { return s.GetFrische(); });
+}
+
+float CTeam::GetDurchschnittKondition(bool ganzerKader) const {
+    return Durchschnitt(*this, false, ganzerKader, [](const CSpieler& s) { return s.GetKondition(); });
+}
+
+float CTeam::GetDurchschnittMotivation(bool ganzerKader) const {
+    return Durchschnitt(*this, false, ganzerKader, [](const CSpieler& s) { return s.GetMotivation(); });
+}
+
+std::uint32_t CTeam::GetDefensivwert() const {
+    return Zusammenspiel(*this, MannschaftsteilTyp::Abwehr, MannschaftsteilTyp::Abwehr, Faehigkeit::Stellungsspiel, m_u8TrainingsstandArt8);
+}
+
+std::uint32_t CTeam::GetOffensivwert() const {
+    return Zusammenspiel(*this, MannschaftsteilTyp::Mittelfeld, MannschaftsteilTyp::Sturm, Faehigkeit::Spielintelligenz, m_u8TrainingsstandArt4);
+}
+
+float CTeam::GetMannschaftsteilStaerke(MannschaftsteilTyp teil, bool mitFitness, bool nachMannschaftsteil) {
+    // Nobody keeps up the line-ups of the teams outside the leagues.
+    if (!GetLigaObjekt() && GetAnzahlAufgestellte() < 7) CAufstellungsassistent::Aufstellen(this, AufstellungsModus::BesteElf, true, nullptr);
+    if (!IstMannschaftsteil(teil)) return 0.0f;
+    float summe = 0;
+    int anzahl = 0;
+    for (const CSpieler* spieler : Spieler()) {
+        if (!PasstZumFilter(spieler, teil, !nachMannschaftsteil)) continue;
+        float staerke = nachMannschaftsteil ? spieler->GetAktuelleStaerke() : spieler->GetStaerkeInAufstellung(Zahl(GetKaderKlasse()));
+        if (!nachMannschaftsteil && mitFitness && spieler->GetEinsatzFitness() < 100)
+            staerke -= static_cast<float>(100 - spieler->GetEinsatzFitness()) * 0.25f * staerke * 0.01f;
+        summe += staerke;
+        ++anzahl;
+    }
+    return std::max(nachMannschaftsteil && anzahl > 0 ? summe / static_cast<float>(anzahl) : summe, 0.0f);
+}
+
+void CTeam::VergibRueckennummern() {
+    std::vector<CSpieler*> spieler = Spieler();
+    for (CSpieler* s : spieler) s->SetRueckennummer(0);
+    SortiereAbsteigend(spieler, [](const CSpieler* s) { return s->GetAktuelleStaerke(); });
+    for (const auto& [position, nummern] : kNummernDerPositionen) {
+        std::size_t vergeben = 0;
+        for (CSpieler* s : spieler) {
+            if (vergeben == nummern.size() || nummern[vergeben] == 0) break;
+            if (s->GetBestePosition() == position && s->GetAktuelleStaerke() > 0.0f) s->SetRueckennummer(nummern[vergeben++]);
+        }
+    }
+    VergibFreieRueckennummern();
+}
+
+void CTeam::VergibFreieRueckennummern() {
+    std::bitset<kHoechsteNummer + 1> vergeben;
+    std::vector<CSpieler*> spieler = Spieler();
+    spieler.resize(std::min(spieler.size(), vergeben.size()));
+    std::vector<CSpieler*> ohneNummer;
+    for (CSpieler* s : spieler) {
+        const int nummer = s->GetRueckennummer();
+        if (nummer == 0 || nummer > kHoechsteNummer || vergeben[nummer])
+            ohneNummer.push_back(s);
+        else
+            vergeben.set(nummer);
+    }
+    int nummer = kErsteFreieNummer;
+    for (CSpieler* s : ohneNummer) {
+        while (vergeben[nummer] && nummer < kHoechsteNummer) ++nummer;
+        vergeben.set(nummer);
+        s->SetRueckennummer(nummer);
+    }
+}
+
+int CTeam::GetFreieRueckennummer(MannschaftsteilTyp teil) const {
+    if (!IstMannschaftsteil(teil)) return 0;
+    const std::vector<CSpieler*> spieler = Spieler();
+    int frei = 0;
+    for (const int nummer : kNummernDerTeile[Zahl(teil)]) {
+        const auto traegtSie = [&](const CSpieler* s) { return s->GetMannschaftsteil() == teil && s->GetRueckennummer() == nummer; };
+        if (nummer != 0 && Zaehle(spieler, traegtSie) == 0) frei = nummer;
+    }
+    return frei;
+}

@@ -1,0 +1,136 @@
+// The tactic that the computer chooses for a team.
+
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "match/System.h"
+#include "match/Taktik.h"
+#include "teams/Spielerordnung.h"
+#include "teams/Team.h"
+
+namespace {
+
+using Faehigkeit::Technik;
+using Faehigkeit::Zweikampf;
+
+/// The players of the eleven who meet a condition on themselves and their place.
+template <class Bedingung>
+std::vector<CSpieler*> AusDerElf(const CTeam& team, Bedingung bedingung) {
+    std::vector<CSpieler*> spieler = team.Spieler();
+    std::erase_if(spieler, [&](const CSpieler* s) {
+        const CPosition* position = team.GetAufstellungsposition(s);
+        return !position || !bedingung(*s, *position);
+    });
+    return spieler;
+}
+
+std::vector<CSpieler*> AufPosition(const CTeam& team, IdealpositionTyp ideal) {
+    return AusDerElf(team, [&](const CSpieler&, const CPosition& position) {
+        return position.GetIdealposition() == ideal && position.GetMannschaftsteil() == PositionZuMannschaftsteil(ideal);
+    });
+}
+
+int Summe(const std::vector<CSpieler*>& spieler, int faehigkeit) {
+    int summe = 0;
+    for (const CSpieler* s : spieler) summe += ZuInt(s->GetFaehigkeitMitFortschritt(faehigkeit));
+    return summe;
+}
+
+bool Ueberwiegt(int wert, int zweiter, int dritter) { return wert > zweiter && wert > dritter; }
+
+int WaehleFluegel(const CTeam& team) {
+    const auto besetzt = [&](IdealpositionTyp ideal) {
+        return AusDerElf(team, [&](const CSpieler&, const CPosition& position) { return position.GetIdealposition() == ideal; }).size();
+    };
+    const std::size_t links = besetzt(IdealpositionTyp::SturmLinks);
+    const std::size_t rechts = besetzt(IdealpositionTyp::SturmRechts);
+    return links > rechts ? 1 : rechts > links ? 3 : 2;
+}
+
+int WaehleAufbau(const CTeam& team) {
+    const auto spieler = AusDerElf(team, [](const CSpieler&, const CPosition& p) { return p.GetMannschaftsteil() == MannschaftsteilTyp::Mittelfeld; });
+    const int technik = Summe(spieler, Technik);
+    const int genauigkeit = Summe(spieler, Faehigkeit::Schussgenauigkeit);
+    const int kraft = Summe(spieler, Faehigkeit::Schusskraft);
+    return Ueberwiegt(technik, genauigkeit, kraft) ? 3 : Ueberwiegt(genauigkeit, technik, kraft) ? 1 : 2;
+}
+
+int WaehleDruck(const CTeam& team, const CTeam* gegner) {
+    if (!gegner || team.GetKaderstaerke() == 0.0f) return 2;
+    const float vorsprung = gegner->GetKaderstaerke() / team.GetKaderstaerke() * 100.0f - 100.0f;
+    return vorsprung < -15.0f ? 3 : vorsprung > 15.0f ? 1 : 2;
+}
+
+int WaehlePassspiel(const CTeam& team) {
+    const auto spieler = AusDerElf(team, [](const CSpieler& s, const CPosition&) { return s.GetMannschaftsteil() == MannschaftsteilTyp::Mittelfeld; });
+    if (spieler.empty()) return 2;
+    const auto schnitt = [&](int faehigkeit) { return Summe(spieler, faehigkeit) / static_cast<int>(spieler.size()); };
+    const int intelligenz = schnitt(Faehigkeit::Spielintelligenz);
+    const int genauigkeit = schnitt(Faehigkeit::Schussgenauigkeit);
+    const int kraft = schnitt(Faehigkeit::Schusskraft);
+    return Ueberwiegt(intelligenz, genauigkeit, kraft) ? 1 : Ueberwiegt(kraft, intelligenz, genauigkeit) ? 3 : 2;
+}
+
+int WaehleAbschluss(const CTeam& team) {
+    const auto spieler = AusDerElf(team, [](const CSpieler& s, const CPosition&) { return s.GetMannschaftsteil() == MannschaftsteilTyp::Sturm; });
+    const int technik = Summe(spieler, Technik);
+    const int intelligenz = Summe(spieler, Faehigkeit::Spielintelligenz);
+    const int passspiel = Summe(spieler, Faehigkeit::Passspiel);
+    return Ueberwiegt(intelligenz, technik, passspiel) ? 2 : Ueberwiegt(passspiel, technik, intelligenz) ? 3 : 1;
+}
+
+bool KannBewachen(const CSpieler& bewacher, MannschaftsteilTyp seinTeil, const CSpieler& gegner, MannschaftsteilTyp dessenTeil) {
+    return bewacher.GetEffektiveFaehigkeit(Zweikampf, seinTeil) >= gegner.GetEffektiveFaehigkeit(Technik, dessenTeil) - 10;
+}
+
+void BewacheSpielmacher(const CTeam& team, const CTeam& gegner, float schnitt, CVereinsbestandteileUser& paare) {
+    constexpr MannschaftsteilTyp kMittelfeld = MannschaftsteilTyp::Mittelfeld;
+    const auto staerke = [&](const CSpieler* s) { return s->GetStaerkeInAufstellung(Zahl(gegner.GetKaderKlasse())); };
+    std::vector<CSpieler*> spielmacher = AufPosition(gegner, IdealpositionTyp::MittelfeldOffensiv);
+    std::vector<CSpieler*> bewacher = AufPosition(team, IdealpositionTyp::MittelfeldDefensiv);
+    if (spielmacher.empty() || bewacher.empty()) return;
+    SortiereAbsteigend(spielmacher, staerke);
+    SortiereAbsteigend(bewacher, [](const CSpieler* s) { return s->GetEffektiveFaehigkeit(Zweikampf, kMittelfeld); });
+    if (staerke(spielmacher[0]) > schnitt && KannBewachen(*bewacher[0], kMittelfeld, *spielmacher[0], kMittelfeld))
+        paare.AddPaar(bewacher[0]->GetId(), spielmacher[0]->GetId());
+}
+
+void BewacheStuermer(const CTeam& team, const CTeam& gegner, float schnitt, CVereinsbestandteileUser& paare) {
+    std::vector<CSpieler*> stuermer = AufPosition(gegner, IdealpositionTyp::Mittelstuermer);
+    std::erase_if(stuermer, [&](const CSpieler* s) { return s->GetStaerkeAufPosition(IdealpositionTyp::Mittelstuermer) <= schnitt; });
+    SortiereAbsteigend(stuermer, [](const CSpieler* s) { return s->GetAktuelleStaerke(); });
+    for (const CSpieler* verteidiger : AufPosition(team, IdealpositionTyp::Innenverteidiger)) {
+        const auto seiner = std::find_if(stuermer.begin(), stuermer.end(), [&](const CSpieler* s) {
+            return KannBewachen(*verteidiger, MannschaftsteilTyp::Abwehr, *s, MannschaftsteilTyp::Sturm);
+        });
+        if (seiner == stuermer.end()) continue;
+        paare.AddPaar(verteidiger->GetId(), (*seiner)->GetId());
+        stuermer.erase(seiner);
+    }
+}
+
+} // namespace
+
+void CTeam::ErstelleAutoTaktik(CTaktik* taktik, int gegnerId) {
+    taktik->m_iRaumaufteilung = WaehleFluegel(*this);
+    taktik->m_iGrundausrichtung = 2;
+    taktik->m_iDrangphase = 0;
+    taktik->m_aiAngriffsgewicht = {WaehleDruck(*this, GetTeam(gegnerId)), WaehlePassspiel(*this), WaehleAbschluss(*this), WaehleAufbau(*this)};
+    SetAufstellungsvorgabe(-1);
+    m_clTaktik->Kopieren(*taktik);
+    MarkChanged();
+}
+
+void CTeam::PasseTaktikAnGegnerAn(CTaktik* taktik, CTeam* gegner, bool heim) const {
+    const int spieler = gegner ? gegner->GetAnzahlAufgestellte() : 0;
+    const float staerke = spieler > 0 ? gegner->GetAufstellungsstaerke() : 0.0f;
+    if (staerke == 0.0f) return;
+    const double verhaeltnis = static_cast<double>(GetAufstellungsstaerke()) / staerke + (heim ? 0.1f : -0.05f);
+    taktik->m_iGrundausrichtung = verhaeltnis < 0.7 ? 0 : verhaeltnis < 0.9 ? 1 : verhaeltnis < 1.2 ? 2 : 3;
+
+    // Only a human manager's outstanding players are man-marked, and only by the computer.
+    const CVerein* verein = GetVereinObjekt();
+    CVereinsbestandteileUser* paare = gegner->GetUserBestandteile();
+    if (!paare || gegner->GetVereinObjekt()->GetUserId() == -1 || !verein || verein->GetUserId() != -1) return;
+    BewacheSpielmacher(*this, *gegner, staerke / static_cast<float>(spieler), *paare);
+    BewacheStuermer(*this, *gegner, staerke / static_cast<float>(spieler), *paare);
+}

@@ -1,0 +1,337 @@
+// What one training unit does to one player.
+
+#include "clubs/Verein.h"
+#include "communication/EMail.h"
+#include "game/Logik.h"
+#include "game/Signal.h"
+#include "manager/User.h"
+#include "people/Spieler.h"
+#include "people/Trainer.h"
+#include "people/Verletzung.h"
+#include "spielkern/signale/TeamSignale.h"
+#include "teams/Team.h"
+#include "training/Training.h"
+#include "training/Trainingslager.h"
+#include "world/Land.h"
+
+namespace {
+
+constexpr int kAbendstunde = 18;
+/// The physiotherapist's specialities.
+constexpr int kVorbeugung = 21;
+constexpr int kKonditionsaufbau = 22;
+
+/// Every full hundred is a point, the rest a chance of one more.
+int Punkte(int wert) {
+    const int sicher = wert > 100 ? (wert - 1) / 100 : 0;
+    const int rest = wert - 100 * sicher;
+    return sicher + (rest > 0 && ZufallProzent(rest));
+}
+
+/// The counter in which a manager's units of this kind are noted, 1 to 5; 0 for none.
+int ZaehlerVon(TrainingsTyp typ) {
+    using enum TrainingsTyp;
+    if ((typ >= Taktikbesprechung && typ <= Abseitsfalle) || typ == Fussballtennis) return 5;
+    if (typ >= Kopfball && typ <= Technik) return 4;
+    return typ == Waldlauf ? 3 : typ == Zirkeltraining ? 2 : typ == Straftraining ? 1 : 0;
+}
+
+/// The group of injuries by a draw of 0 to 99.
+int VerletzungsgruppeZu(int los) { return los <= 30 ? 1 : los <= 50 ? 0 : los <= 60 ? 5 : los <= 75 ? 3 : 2; }
+
+/// Training never takes a team below thirteen fit players or its last goalkeeper.
+bool IstUnentbehrlich(const CTeam& team, const CSpieler& spieler) {
+    return team.ZaehleVerletzte() + 13 >= team.GetAnzahlSpieler() ||
+           (spieler.IstTorwart() && team.ZaehleVerletzte(MannschaftsteilTyp::Torwart) + 1 >= team.GetAnzahlTorhueter());
+}
+
+} // namespace
+
+/// The rolls of one unit. Their base values are percentages of a point.
+class CTraining::CEinheit {
+public:
+    CEinheit(CTraining& training, CTeam& team, CSpieler& spieler, const SLeitung& leitung, SVerletzungsrisiko& risiko)
+        : m_Training(training), m_Team(team), m_Spieler(spieler), m_Leitung(leitung), m_Risiko(risiko), m_bTorwart(spieler.IstTorwart()) {}
+
+    void Absolviere(TrainingsTyp typ);
+
+private:
+    int Eifer() {
+        constexpr std::array kZuschlag{-5, -2, 0, 2, 5};
+        if (!m_Eifer) {
+            const std::size_t eifer = m_Spieler.GetTrainingseifer();
+            m_Eifer = eifer < kZuschlag.size() ? kZuschlag[eifer] : 0;
+        }
+        return *m_Eifer;
+    }
+
+    int Gewinn(int wert, bool frische = false) {
+        if (m_Training.m_iGewinnProzent > 0) wert = wert * m_Training.m_iGewinnProzent / 100;
+        wert += Eifer();
+        if (frische) wert = wert * 3 / 2;
+        return Punkte(m_Training.m_bDritteEinheit ? wert / 2 : wert);
+    }
+
+    /// A gain, and now and then a point more in the coach's speciality.
+    int BerechneTrainingspunkte(Trainingskategorie kategorie, int wert) {
+        const int punkte = Gewinn(wert, kategorie == kFrische);
+        // The chance is drawn for every category, whether or not the coach has a speciality.
+        return punkte + (!m_Training.m_bDritteEinheit && ZufallProzent(10) && FaehigkeitZuKategorie(m_Leitung.trainerFaehigkeit) == kategorie);
+    }
+
+    /// A crowded pitch wears the players out more.
+    int BerechneVerlustpunkte(int wert, int faktor) const {
+        if (m_Training.m_iVerlustProzent > 0) wert = wert * m_Training.m_iVerlustProzent / 100;
+        if (const int zuViele = m_Training.m_u8Teilnehmer - 20; zuViele > 0) wert = ((zuViele * zuViele / 3 + 100) * wert + 50) / 100;
+        return Punkte(faktor * wert);
+    }
+
+    void TrainiereFaehigkeit(int faehigkeit, int wert) {
+        if (m_Training.m_bOhneFortschritt) return;
+        const int punkte = BerechneTrainingspunkte(FaehigkeitZuKategorie(faehigkeit), wert);
+        m_Spieler.SetFaehigkeitFortschritt(m_Spieler.GetFaehigkeitFortschritt(faehigkeit) + punkte, faehigkeit);
+    }
+
+    void Feld(int faehigkeit, int wert) {
+        if (!m_bTorwart) TrainiereFaehigkeit(faehigkeit, wert);
+    }
+
+    void Tor(int faehigkeit, int wert) {
+        if (m_bTorwart) TrainiereFaehigkeit(faehigkeit, wert);
+    }
+
+    /// The skills of defence, midfield and attack; the player's own gains more.
+    void Taktik(int wert, int zuschlag) {
+        const MannschaftsteilTyp teil = m_Spieler.GetMannschaftsteil();
+        Feld(Faehigkeit::Stellungsspiel, wert + (teil == MannschaftsteilTyp::Abwehr ? zuschlag : 0));
+        Feld(Faehigkeit::Spielintelligenz, wert + (teil == MannschaftsteilTyp::Mittelfeld ? zuschlag : 0));
+        Feld(Faehigkeit::Abschluss, wert + (teil == MannschaftsteilTyp::Sturm ? zuschlag : 0));
+    }
+
+    enum class Physio { Ohne, Aufbau, Regeneration };
+
+    int MitPhysio(int punkte, Physio art) const {
+        const CAngestellte* physio = m_Training.m_pPhysiotherapeut;
+        if (punkte == 0 || !physio) return punkte;
+        if (art == Physio::Aufbau && physio->GetSpezialgebiet1().spezialgebiet == kKonditionsaufbau) return punkte + ZufallProzent(physio->GetKompetenz() / 2);
+        if (art == Physio::Regeneration && physio->GetAufgabe() == Aufgabe::Regeneration) return punkte + ZufallProzent(physio->GetKompetenz());
+        return punkte;
+    }
+
+    void AendereKondition(int um) {
+        if (um != 0) m_Spieler.SetKondition(m_Spieler.GetKondition() + um);
+    }
+
+    void AendereFrische(int um) {
+        if (um != 0) m_Spieler.SetFrische(m_Spieler.GetFrische() + um);
+    }
+
+    void Staerkt(int wert, Physio physio = Physio::Aufbau) { AendereKondition(MitPhysio(Gewinn(wert), physio)); }
+    void Erholt(int wert, Physio physio = Physio::Regeneration) { AendereFrische(MitPhysio(BerechneTrainingspunkte(kFrische, wert), physio)); }
+    void Erschlafft(int wert) { AendereKondition(-BerechneVerlustpunkte(wert, 1)); }
+    void Ermuedet(int wert) { AendereFrische(-BerechneVerlustpunkte(wert, 2)); }
+
+    void Taktikbesprechung() {
+        constexpr int kBesprechung = 3;
+        Taktik(15, 5);
+        for (int faehigkeit = Faehigkeit::kErsteTorwart; faehigkeit <= Faehigkeit::kLetzteTorwart; ++faehigkeit) Tor(faehigkeit, m_Leitung.kompetenz.torwart);
+        if (m_Spieler.GetForm() < 100 && ZufallProzent(10)) m_Spieler.SetForm(m_Spieler.GetForm() + 1);
+        m_Spieler.AddDatumswert(static_cast<std::int32_t>(Heute().GetJulianisch()), kBesprechung);
+    }
+
+    /// Works on whichever of condition and freshness is lower.
+    void Aufbautraining() {
+        const int zugabe = (m_Leitung.kompetenz.fitness / 2 + 25) / 4;
+        if (m_Spieler.GetKondition() > m_Spieler.GetFrische()) {
+            Erholt(25);
+            Erholt(zugabe, Physio::Ohne);
+        } else {
+            Staerkt(25);
+            Staerkt(zugabe, Physio::Ohne);
+        }
+        if (m_Spieler.GetForm() < 90) m_Spieler.SetForm(m_Spieler.GetForm() + Gewinn(15));
+    }
+
+    void Torwarttraining() {
+        m_Training.m_u8Teilnehmer = 0;
+        const int schwerpunkt = m_Team.GetWert87();
+        const int uebrige = schwerpunkt == 0 ? m_Leitung.kompetenz.torwart + 15 : 5;
+        for (int nummer = 1; nummer <= 8; ++nummer) Tor(Faehigkeit::kLetzteFeld + nummer, nummer == schwerpunkt ? 55 : uebrige);
+    }
+
+    void Gefahr(SVerletzungsrisiko::Modus modus, float faktor) {
+        m_Risiko.m_eModus = modus;
+        m_Risiko.m_fFaktor *= faktor;
+    }
+
+    static constexpr Trainingskategorie kFrische = 3;
+
+    CTraining& m_Training;
+    CTeam& m_Team;
+    CSpieler& m_Spieler;
+    const SLeitung& m_Leitung;
+    SVerletzungsrisiko& m_Risiko;
+    const bool m_bTorwart;
+    std::optional<int> m_Eifer;
+};
+
+void CTraining::CEinheit::Absolviere(TrainingsTyp typ) {
+    using namespace Faehigkeit;
+    using Modus = SVerletzungsrisiko::Modus;
+    using T = TrainingsTyp;
+    constexpr std::uint8_t kKopfverletzung = 4;
+    const auto [g, t, f] = m_Leitung.kompetenz;
+
+    // clang-format off
+    switch (typ) {
+    case T::Taktikbesprechung: Taktikbesprechung(); break;
+    case T::Taktiktraining:    Taktik(g / 2 + 20, 10); break;
+    case T::Pressing:          Feld(Zweikampf, 2 * g + 20); Staerkt(30 + 3 * f / 2); Ermuedet(2 * (40 - f)); break;
+    case T::Spielzuege:        Staerkt(f + 10); Feld(Schussgenauigkeit, g + 10); Feld(Passspiel, g / 2 + 60); Ermuedet(10 - f / 2); break;
+    case T::Konterspiel:       Staerkt(2 * f + 5); Feld(Schnelligkeit, 2 * g + 20); Feld(Zweikampf, 2 * g + 10); Ermuedet(30 - f);
+                               Feld(Spielintelligenz, g / 2); break;
+    case T::Viererkette:       Staerkt(f + 10); Feld(Spielintelligenz, g + 10); Feld(Stellungsspiel, g + 10); Feld(Abschluss, g + 10); break;
+    case T::Abseitsfalle:      Erschlafft(m_Spieler.GetKondition() - f - 60); Feld(Stellungsspiel, g / 2); break;
+    case T::Kopfball:          Feld(Kopfball, g / 2 + 90); Feld(Schussgenauigkeit, g); Ermuedet(50 - f); Tor(Lufthoheit, t); Tor(Reflexe, t + 10);
+                               Gefahr(Modus::UrsacheNachChance, 0.75f); m_Risiko.m_iChance = 66; m_Risiko.m_u8Ursache = kKopfverletzung; break;
+    case T::Flanken:           Feld(Schussgenauigkeit, g / 2 + 60); Feld(Passspiel, g / 2 + 10); Ermuedet(35 - f); Tor(Lufthoheit, t); break;
+    case T::Passen:            Feld(Schussgenauigkeit, g / 2 + 60); Feld(Passspiel, g + 10); Ermuedet(35 - f); break;
+    case T::Zweikampf:         Feld(Zweikampf, g / 2 + 85); Staerkt(f + 30); Ermuedet(30 - f); Gefahr(Modus::Normal, 0.5f); break;
+    case T::HartesTrainingsspiel:
+                               Feld(Zweikampf, 2 * g + 65); Staerkt(2 * f + 25); Ermuedet(35 - 2 * f); Feld(Technik, 2 * g); Gefahr(Modus::Hart, 0.33f); break;
+    case T::Ballkontrolle:     Staerkt(f / 2 + 5); Feld(Technik, 2 * g); Feld(Passspiel, g); break;
+    case T::Schusskraft:       Erschlafft(30 - f / 2); Tor(TorwartStellungsspiel, t); Feld(Schusskraft, g / 2 + 70); break;
+    case T::Dribbling:         Staerkt(f + 10); Ermuedet(30 - f); Feld(Technik, 10 + 3 * g / 2); Feld(Zweikampf, 5 + 3 * g / 2); Tor(Herauslaufen, 3 * t); break;
+    case T::Technik:           Erholt(f + 25); Erschlafft(50 - f); Feld(Technik, g / 2 + 45); Feld(Passspiel, g / 2 + 10); Tor(Ballsicherheit, 2 * t + 10); break;
+    case T::Gymnastik:         Erholt(20 + 3 * f / 2); Erschlafft(30 - f); m_Team.SetFlagBit5(true); break;
+    case T::Aerobic:           Staerkt(f + 30); Erholt(f + 20); Ermuedet(30 - f); break;
+    case T::Sprints:           Staerkt(10); Ermuedet(25 - f); Feld(Schnelligkeit, g / 2 + 55); Tor(Herauslaufen, t); Gefahr(Modus::NurLeicht, 1.0f); break;
+    case T::Krafttraining:     Staerkt(f + 35); Ermuedet(85 - f); Feld(Schusskraft, g + 25); break;
+    case T::Schwimmen:         Staerkt(f + 20, Physio::Ohne); Erholt(20 + 3 * f / 2, Physio::Aufbau); Ermuedet(30 - f); Gefahr(Modus::Normal, 2.0f); break;
+    case T::Dauerlauf:         Staerkt(f + 25); Ermuedet(20 - f / 2); break;
+    case T::Waldlauf:          Staerkt(100); Staerkt(f / 2 + 25, Physio::Ohne); Ermuedet(35 - f / 2); Ermuedet(100); break;
+    case T::Zirkeltraining:    Staerkt(100); Staerkt(f + 60, Physio::Ohne); Ermuedet(100); Ermuedet(70 - f); break;
+    case T::Aufbautraining:    Aufbautraining(); break;
+    case T::Stellungsspiel:    Taktik(g, 0); Erholt(f + 30); Erschlafft(40 - f); break;
+    case T::Straftraining:     Staerkt(200); Ermuedet(200); m_Spieler.SetMotivation(m_Spieler.GetMotivation() - 1); break;
+    case T::Elfmeter:          Erschlafft(20 - f); Erholt(f + 20); Feld(Schussgenauigkeit, 2 * g); Feld(Schusskraft, 2 * g); Tor(Reflexe, t); break;
+    case T::Freistoesse:       Feld(Schusskraft, 2 * g + 15); Feld(Schussgenauigkeit, 2 * g + 10); break;
+    case T::Ecken:             Erschlafft(30 - f); Erholt(f + 15); Feld(Schussgenauigkeit, 15 + 3 * g / 2); Feld(Kopfball, 25 + 3 * g / 2); Tor(Lufthoheit, t); break;
+    case T::Freistossflanken:  Erschlafft(30 - f); Erholt(f + 15); Feld(Schussgenauigkeit, 2 * g + 30); Feld(Kopfball, 2 * g + 10); break;
+    case T::Regeneration:      Erholt(100); Erholt(f / 2 + 25, Physio::Ohne); Erschlafft(85 - f / 2); Gefahr(Modus::Normal, 0.0f); break;
+    case T::Torwarttraining:   Torwarttraining(); break;
+    case T::Fussballtennis:    Feld(Technik, g); break;
+    default: break;
+    }
+    // clang-format on
+}
+
+CTraining::SKompetenz CTraining::GetTrainerKompetenz(const CTeam& team) const {
+    const auto wert = [](const CTrainer* trainer, std::uint8_t (CTrainer::*kompetenz)() const, int sonst) {
+        return trainer && !trainer->IstAbwesend() ? (trainer->*kompetenz)() : sonst;
+    };
+    const CTrainer* chef = team.GetTrainerObjekt();
+    const int fitness = wert(m_pKonditionstrainer, &CTrainer::GetFitnesstraining, 0);
+    if ((chef && chef->IstAbwesend()) || (m_pCotrainer && m_pCotrainer->GetAufgabe() == Aufgabe::TrainingLeiten)) {
+        const int vertreter = wert(m_pCotrainer, &CTrainer::GetAllgemeineTrainingsgestaltung, 1);
+        return {vertreter, wert(m_pTorwarttrainer, &CTrainer::GetTorwarttraining, 1), vertreter + fitness};
+    }
+    const int basis = chef ? chef->GetKompetenz() : 0;
+    const int assistent = wert(m_pCotrainer, &CTrainer::GetAllgemeineTrainingsgestaltung, 0);
+    return {basis + assistent, basis + wert(m_pTorwarttrainer, &CTrainer::GetTorwarttraining, 0), basis + fitness + assistent};
+}
+
+CTraining::SLeitung CTraining::GetLeitung(const CTeam& team, const CDatum& datum, int trainerId) const {
+    SLeitung leitung;
+    const CTrainer* trainer = Finde<CTrainer>(trainerId);
+    if (trainerId == -1) {
+        const CVerein* verein = team.GetVereinObjekt();
+        if (verein) trainer = verein->GetAngestellterObjekt<CTrainer>(team.IstAmateurteam() ? AufgabenTyp::Amateurtrainer : AufgabenTyp::Trainer);
+        leitung.kompetenz = GetTrainerKompetenz(team);
+    } else if (trainer) {
+        leitung.kompetenz = {trainer->GetKompetenz(), trainer->GetKompetenz(), trainer->GetKompetenz()};
+    }
+    leitung.trainerFaehigkeit = trainer ? trainer->GetFaehigkeit() : 0;
+    leitung.lager = team.FindTrainingslager(datum);
+    return leitung;
+}
+
+float CTraining::BerechneLagerfaktor(const CTrainingslager& lager) {
+    constexpr std::array kNachAusstattung{1.2f, 1.1f, 1.05f};
+    if (lager.GetSonderausstattung() == 1) return 1.1f;
+    if (lager.GetProgramm() == LagerProgramm::Erholung) return 0.9f;
+    const auto klasse = static_cast<std::size_t>(lager.GetAusstattung());
+    return klasse < kNachAusstattung.size() ? kNachAusstattung[klasse] : 1.0f;
+}
+
+void CTraining::Wettereffekt(CSpieler& spieler, float& basis) const {
+    const WetterTyp wetter = m_pLand ? m_pLand->GetWetter() : WetterTyp::Keines;
+    if (IstEinsVon(wetter, WetterTyp::ExtremHeiss, WetterTyp::StarkerRegen) && ZufallProzent(wetter == WetterTyp::ExtremHeiss ? 10 : 5))
+        spieler.SetFrische(spieler.GetFrische() - 1);
+    // Only a well-built training ground is safe in winter.
+    if (IstEinsVon(wetter, WetterTyp::Schnee, WetterTyp::ExtremKalt) && m_iTrainingsplatzStufe < 2) basis = 400.0f;
+}
+
+void CTraining::TrainiereSpieler(const CDatum& datum, CTeam* team, CSpieler* spieler, TrainingsTyp typ, int trainerId) {
+    TrainiereSpieler(datum, *team, *spieler, typ, GetLeitung(*team, datum, trainerId));
+}
+
+void CTraining::TrainiereSpieler(const CDatum& datum, CTeam& team, CSpieler& spieler, TrainingsTyp typ, const SLeitung& leitung) {
+    if (!spieler.PruefeAnwesenheit(Anwesenheit::Verfuegbar)) return;
+    const bool abends = datum.GetOrdnung() == kAbendstunde && typ != TrainingsTyp::Torwarttraining;
+    if (m_pLager && abends) {
+        spieler.SetKondition(spieler.GetKondition() + (m_pLager->GetSonderausstattung() == 1) + (m_pLager->GetProgramm() == LagerProgramm::Kondition));
+        spieler.SetFrische(spieler.GetFrische() + (m_pLager->GetProgramm() == LagerProgramm::Erholung));
+    }
+    const int tag = datum.GetWochentagIndex();
+    m_bDritteEinheit = abends && m_pPlan && m_pPlan->GetEinheit(tag, 0) != TrainingsTyp::Frei && m_pPlan->GetEinheit(tag, 1) != TrainingsTyp::Frei;
+
+    SVerletzungsrisiko risiko;
+    if (m_iTrainingsplatzStufe >= 1) risiko.m_fFaktor = 1.1f;
+    Wettereffekt(spieler, risiko.m_fBasis);
+    if (leitung.lager) risiko.m_fBasis /= BerechneLagerfaktor(*leitung.lager);
+
+    if (const int zaehler = m_pUser ? ZaehlerVon(typ) : 0) {
+        ++(zaehler <= 3 ? m_pUser->m_au16Zaehler[zaehler - 1] : m_pUser->m_au16WerteA[zaehler - 4]);
+        m_pUser->MarkChanged();
+    }
+    CEinheit(*this, team, spieler, leitung, risiko).Absolviere(typ);
+
+    if (team.HatVerletzungsschutz()) risiko.m_fFaktor *= 1.2f;
+    if (m_bDritteEinheit) risiko.m_fFaktor *= 0.75f;
+    Trainingsverletzung(&team, &spieler, risiko);
+}
+
+void CTraining::Trainingsverletzung(CTeam* team, CSpieler* spieler, SVerletzungsrisiko risiko) const {
+    using Modus = SVerletzungsrisiko::Modus;
+    constexpr int kKopfballgruppe = 5;
+    constexpr int kSchwereWochen = 6;
+    if (risiko.m_fFaktor == 0.0f) return;
+    const auto einerVon = ZuInt<std::uint32_t>(risiko.m_fFaktor * risiko.m_fBasis);
+
+    // On the setting that asks for it, a human manager's players run a second risk of half the size, of light injuries only.
+    for (std::uint32_t versuch = 1; versuch <= (m_pUser && GetLogik()->GetEinstellung1() == 1 ? 2u : 1u); ++versuch) {
+        if (einerVon == 0 || Zufall(einerVon * versuch) != 0) continue;
+        int gruppe = VerletzungsgruppeZu(Zufall(100));
+        if (risiko.m_eModus == Modus::NurLeicht) gruppe = VerletzungsgruppeZu(0);
+        if (risiko.m_eModus == Modus::UrsacheNachChance) {
+            if (ZufallProzent(risiko.m_iChance))
+                gruppe = kKopfballgruppe;
+            else
+                risiko.m_u8Ursache = SVerletzungsrisiko::kJedeUrsache;
+        }
+        const CAngestellte* physio = m_pPhysiotherapeut;
+        if (gruppe == VerletzungsgruppeZu(0) && physio && physio->GetSpezialgebiet1().spezialgebiet == kVorbeugung && ZufallProzent(physio->GetKompetenz())) return;
+
+        const int typ = CVerletzung::WaehleTyp(risiko.m_u8Ursache, gruppe, false);
+        const CTeam* seinTeam = spieler->GetTeamObjekt() ? spieler->GetTeamObjekt() : team;
+        if (typ == -1 || (versuch == 2 && CVerletzung::GetTypWochen(typ) >= kSchwereWochen) || IstUnentbehrlich(*seinTeam, *spieler)) continue;
+        spieler->Verletzen(typ, 1, false);
+        if (!m_pUser || seinTeam->IstAmateurteam()) continue;
+
+        const int absender = m_pCotrainer ? m_pCotrainer->GetId() : -1;
+        m_pUser->AddEMail("VERLETZUNG_SPIELER_EMAIL", absender, 1)->SpielerName(spieler->GetId()).AddParameter(EMailParameterTyp::Verletzung, typ)
+            .Zahl(spieler->GetAusfallzeit()).Name(absender);
+        SendeInEinerStunde(Signal::Trainingsverletzung, m_pUser->GetId(), STrainingsverletzungSignal{spieler->GetId(), spieler->GetAusfallzeit(), static_cast<std::uint8_t>(typ)});
+    }
+}

@@ -1,0 +1,189 @@
+// The ready-made training weeks, the choice among them, and the week of a computer team.
+
+#include <map>
+
+#include "clubs/Verein.h"
+#include "cups/Pokal.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "people/Verletzung.h"
+#include "teams/Spielerordnung.h"
+#include "teams/Team.h"
+#include "training/Training.h"
+#include "world/Saisonkalender.h"
+
+namespace {
+
+/// In the order of Trainingswoche.
+constexpr std::array kWochendateien{"Kondition", "Frische", "Abseitsfalle", "Abwehrverhalten", "GemischteWoche", "Technik", "Pressing", "Konterspiel",
+    "Standards", "Zweikampf", "Schusskraft", "Schussgenauigkeit", "Spielintelligenz", "Schnelligkeit", "Kopfball", "LeichteKondition", "BrutaleKondition",
+    "Viererkette", "Strafwoche", "Passen"};
+
+using Wochen = std::array<std::optional<CWochentrainingsplan>, kWochendateien.size()>;
+constinit TDauerhaft<Wochen> g_Wochen;
+
+/// The weeks that make up for a neglected skill; of equally neglected ones the first.
+constexpr std::array kFeldfaehigkeiten{Faehigkeit::Technik, Faehigkeit::Zweikampf, Faehigkeit::Schusskraft, Faehigkeit::Schussgenauigkeit,
+    Faehigkeit::Spielintelligenz, Faehigkeit::Schnelligkeit, Faehigkeit::Kopfball};
+constexpr std::array kFaehigkeitswochen{Trainingswoche::Technik, Trainingswoche::Zweikampf, Trainingswoche::Schusskraft, Trainingswoche::Schussgenauigkeit,
+    Trainingswoche::Spielintelligenz, Trainingswoche::Schnelligkeit, Trainingswoche::Kopfball};
+constexpr std::array kTorwartfaehigkeiten{Faehigkeit::Ballsicherheit, Faehigkeit::Reflexe, Faehigkeit::Paraden, Faehigkeit::Herauslaufen, Faehigkeit::Lufthoheit};
+
+std::vector<CSpieler*> Verfuegbare(const CTeam& team, MannschaftsteilTyp teil = MannschaftsteilTyp::Keiner) {
+    std::vector<CSpieler*> spieler;
+    team.GetVerfuegbareSpieler(spieler, false);
+    if (teil != MannschaftsteilTyp::Keiner) std::erase_if(spieler, [&](const CSpieler* s) { return s->GetMannschaftsteil() != teil; });
+    return spieler;
+}
+
+template <class Wert>
+int Schnitt(const std::vector<CSpieler*>& spieler, Wert wert) {
+    int summe = 0;
+    for (const CSpieler* s : spieler) summe += std::invoke(wert, s);
+    return spieler.empty() ? 0 : summe / static_cast<int>(spieler.size());
+}
+
+int Fortschritt(const std::vector<CSpieler*>& spieler, int faehigkeit) {
+    return Schnitt(spieler, [&](const CSpieler* s) { return s->GetFaehigkeitFortschritt(faehigkeit); });
+}
+
+/// The index of the skill with the least progress, if that is below 12.
+template <std::size_t N>
+std::optional<std::size_t> Vernachlaessigte(const std::vector<CSpieler*>& spieler, const std::array<FaehigkeitTyp, N>& faehigkeiten) {
+    std::optional<std::size_t> wahl;
+    int grenze = 12;
+    for (std::size_t i = 0; i < N && !spieler.empty(); ++i) {
+        const int fortschritt = Fortschritt(spieler, faehigkeiten[i]);
+        if (fortschritt >= grenze) continue;
+        grenze = fortschritt;
+        wahl = i;
+    }
+    return wahl;
+}
+
+Trainingswoche WaehleWoche(const CTeam& team, const CTaktik* taktik) {
+    constexpr int kErschoepft = 55;
+    constexpr int kTopfit = 80;
+    const std::vector<CSpieler*> spieler = Verfuegbare(team);
+    const int kondition = Schnitt(spieler, &CSpieler::GetKondition);
+    const int frische = Schnitt(spieler, &CSpieler::GetFrische);
+    const Trainingswoche fitness = kondition >= frische ? Trainingswoche::Frische : Trainingswoche::Kondition;
+    if (kondition < kErschoepft || frische < kErschoepft) return fitness;
+    if (Schnitt(team.GetTop18(), &CSpieler::GetFrische) < kErschoepft || frische + 20 < kondition) return Trainingswoche::Frische;
+    if (const auto index = Vernachlaessigte(spieler, kFeldfaehigkeiten)) return kFaehigkeitswochen[*index];
+    if (taktik && taktik->GetAbseitsfalle() && team.GetDefensivwert() < 51) return Trainingswoche::Abseitsfalle;
+    if (taktik && taktik->GetDrangphase() != 0 && team.GetOffensivwert() < 60) return Trainingswoche::Pressing;
+    if (kondition < kTopfit || frische < kTopfit) return fitness;
+    const int los = Zufall(2 + kFaehigkeitswochen.size());
+    return los == 0 ? Trainingswoche::Abseitsfalle : los == 1 ? Trainingswoche::Pressing : kFaehigkeitswochen[los - 2];
+}
+
+/// The day's change of form: the first of the chances that comes up decides.
+int LoseFormaenderung(int form, int k, int e) {
+    struct SChance {
+        int prozent;
+        int um;
+    };
+    const auto lose = [](std::initializer_list<SChance> chancen, int sonst) {
+        for (const SChance& chance : chancen) {
+            if (ZufallProzent(chance.prozent)) return chance.um;
+        }
+        return sonst;
+    };
+    if (form < 55) return lose({{14 * (k + 1) + 3 * e, 3}, {(5 - k) * (8 - e), 0}, {2 * k, -1}}, 1);
+    if (form < 70) return lose({{11 * (k + 1) + 3 * e, 3}, {(6 - k) * (8 - e), 0}, {2 * k, -1}}, 1);
+    if (form < 85) return lose({{9 * k + 9 + 2 * e, 3}, {(6 - k) * (9 - e), 0}, {2 * k, -1}}, 1);
+    if (form < 95) return lose({{8 * k + 3 * e + 16, 2}, {(7 - k) * (9 - e), 0}, {3 * k, -1}}, 1);
+    if (form < 100) return lose({{6 * k + 2 * e, 2}, {5 * k + 4 * e + 15, 1}, {5 * k + 4 * e + 15, -1}}, 0);
+    if (form >= 105 && form < 120) return lose({{9 * k, -2}, {3 * k, 2}, {7 * k, -1}, {4 * k, 1}}, 0);
+    return lose({{6 * k, -2}, {6 * k, 2}, {3 * k, -1}, {3 * k, 1}}, 0);
+}
+
+} // namespace
+
+void CTraining::LadeWoche(Trainingswoche woche, CWochentrainingsplan& plan) {
+    std::optional<CWochentrainingsplan>& vorlage = g_Wochen.wert[Zahl(woche)];
+    if (!vorlage) vorlage.emplace().ImportXML(std::string("Trainingswochen\\") + kWochendateien[Zahl(woche)] + ".xml");
+    plan = *vorlage;
+}
+
+void CTraining::Freigeben() { g_Wochen.wert = {}; }
+
+int CTraining::DurchschnittFortschritt(const CTeam* team, int faehigkeit, MannschaftsteilTyp teil) { return Fortschritt(Verfuegbare(*team, teil), faehigkeit); }
+
+void CTraining::WaehleWochenplan(CTeam* team, const CDatum& datum, int userId) {
+    const CUser* user = userId == -1 ? nullptr : GetUser(userId);
+    CWochentrainingsplan plan;
+    LadeWoche(WaehleWoche(*team, user ? &user->m_Taktik : nullptr), plan);
+    if (const auto index = Vernachlaessigte(Verfuegbare(*team, MannschaftsteilTyp::Torwart), kTorwartfaehigkeiten))
+        team->SetWert87(kTorwartfaehigkeiten[*index] - Faehigkeit::kLetzteFeld);
+    if (team->GetFlagBit0()) plan.SetSonderkennung(true);
+    const int woche = datum.GetKalenderwoche();
+    team->SetTrainingsplanDerWoche(plan, woche > 52 ? 1 : woche);
+}
+
+void CTraining::SimuliereWoche(CTeam* team) {
+    m_bOhneFortschritt = true;
+    const CDatum erster = Heute() + 1;
+    Vorbereiten(team);
+    WaehleWochenplan(team, erster, -1);
+    for (int tag = 0; tag < 5; ++tag) {
+        CDatum datum = erster + tag;
+        for (const int stunde : CWochentrainingsplan::kStunden) {
+            datum.SetOrdnung(stunde);
+            const TrainingsTyp* typ = GetEinheitFuerDatum(team, datum);
+            if (typ && *typ != TrainingsTyp::Frei) TrainiereMannschaft(team, datum, *typ);
+        }
+        for (CSpieler* spieler : Verfuegbare(*team)) TaeglicheFormschwankung(spieler);
+    }
+    if (const int trainerId = GetTorwarttrainerId(team); trainerId != -1) {
+        Torwarttraining(team, trainerId, erster + 1);
+        Torwarttraining(team, trainerId, erster + 3);
+    }
+}
+
+void CTraining::KonditionFrischeOhneLiga(CTeam* team) {
+    // In percent, for the six weeks of preparation from 1 July on.
+    constexpr std::array kKondition{60, 75, 95, 120, 110, 105};
+    constexpr std::array kFrische{95, 85, 70, 60, 80, 95};
+    int basis = 56;
+    for (const CPokal* pokal : Verwaltung<CPokal>()) {
+        if (pokal->IstTeilnehmer(team->GetId())) basis -= 5;
+    }
+    const auto woche = static_cast<std::size_t>(Heute().GetKalenderwoche() - GetTransferfensterWoche(TransferfensterGrenze::SommerBeginn));
+    const bool vorbereitung = woche < kKondition.size();
+    for (CSpieler* spieler : team->Spieler()) {
+        spieler->SetKondition((basis + Zufall(11)) * (vorbereitung ? kKondition[woche] : 100) / 100);
+        spieler->SetFrische((basis + Zufall(11)) * (vorbereitung ? kFrische[woche] : 100) / 100);
+    }
+}
+
+void CTraining::WoechentlicheVerletzung(CTeam* team) {
+    const std::vector<CSpieler*> kader = team->Spieler();
+    const auto verletzt = [](const CSpieler* s) { return s->GetVerletzungWertC() != -1; };
+    if (kader.empty() || Zaehle(kader, verletzt) >= 3) return;
+    CSpieler* spieler = nullptr;
+    for (int versuch = 0; versuch < 10 && (!spieler || verletzt(spieler)); ++versuch) spieler = kader[Zufall(static_cast<std::uint32_t>(kader.size()))];
+    if (verletzt(spieler) || !ZufallProzent(21)) return;
+    int typ = -1;
+    while (typ == -1) {
+        const int gruppe = Zufall(6);
+        const int ursache = Zufall(10);
+        typ = CVerletzung::WaehleTyp(ursache, gruppe, false);
+    }
+    spieler->Verletzen(typ, 1, false);
+}
+
+void CTraining::TaeglicheFormschwankung(CSpieler* spieler) {
+    if (spieler->HatFormKrise() || spieler->HatFormLauf()) return;
+    if (const int um = LoseFormaenderung(spieler->GetForm(), spieler->GetKonstanz(), spieler->GetTrainingseifer())) spieler->SetForm(spieler->GetForm() + um);
+}
+
+void CTraining::PsychologeWoche(CTeam* team) {
+    const CVerein* verein = team->GetVereinObjekt();
+    const CAngestellte* psychologe = verein ? verein->FindAngestellter(AufgabenTyp::Psychologe) : nullptr;
+    if (!psychologe || psychologe->GetAufgabe() != Aufgabe::Gruppengespraeche) return;
+    if (team->GetDisziplin() < 5 && ZufallProzent(psychologe->GetKompetenz())) team->AendereDisziplin(1);
+    if (team->GetStimmung() > 10 && ZufallProzent(psychologe->GetKompetenz())) team->AendereStimmung(-1);
+    if (team->GetStimmung() < 4 && ZufallProzent(psychologe->GetKompetenz())) team->AendereStimmung(1);
+}
