@@ -117,7 +117,7 @@ void SetzeTaktik(CTeam& team, TeamBefehl befehl, CBefehlsDaten daten) {
     }
     team.GetTaktikObjekt()->SetzeEigenschaft(eigenschaft, *wert);
     team.MarkChanged();
-    GetBefehlsHandler()->Sende(Adressat::Spielberechnung, -1, SpielberechnungBefehl::TeamsAktualisieren);
+    GetBefehlsHandler()->Sende(Adressat::Spielberechnung, -1, LiveBefehl::TeamsAktualisieren);
 }
 
 /// The commands that work on the manager's own formations.
