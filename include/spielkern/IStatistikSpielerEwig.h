@@ -56,7 +56,7 @@ struct SSpielerSaisonwerte {
 };
 
 /// A player's time at one club.
-struct SKarriereStation {
+struct SSpielerStation {
     struct SBilanz {
         std::uint16_t Einsaetze = 0;
         std::uint16_t Tore = 0;
@@ -76,13 +76,13 @@ public:
     /// A copy of his figures.
     virtual void GetSaisonwerte(SSpielerSaisonwerte& werte) const = 0;
     /// His clubs, the first one first.
-    virtual void GetStationen(std::vector<SKarriereStation>& stationen) const = 0;
+    virtual void GetStationen(std::vector<SSpielerStation>& stationen) const = 0;
     /// The number of them.
     virtual int GetAnzahlStationen() const = 0;
     /// His present club, or null; valid until he moves.
-    virtual const SKarriereStation* GetLetzteStation() const = 0;
+    virtual const SSpielerStation* GetLetzteStation() const = 0;
     /// The club before, or null.
-    virtual const SKarriereStation* GetVorletzteStation() const = 0;
+    virtual const SSpielerStation* GetVorletzteStation() const = 0;
 
 protected:
     ~IStatistikSpielerEwig() = default;

@@ -22,12 +22,12 @@ public:
     static constexpr StatistikTyp kTyp = StatistikTyp::SpielerEwig;
 
     void GetSaisonwerte(SSpielerSaisonwerte& werte) const override { werte = m_Werte; }
-    void GetStationen(std::vector<SKarriereStation>& stationen) const override { stationen = m_Stationen; }
+    void GetStationen(std::vector<SSpielerStation>& stationen) const override { stationen = m_Stationen; }
     int GetAnzahlStationen() const override { return static_cast<int>(m_Stationen.size()); }
-    const SKarriereStation* GetLetzteStation() const override {
+    const SSpielerStation* GetLetzteStation() const override {
         return m_Stationen.empty() ? nullptr : &m_Stationen.back();
     }
-    const SKarriereStation* GetVorletzteStation() const override {
+    const SSpielerStation* GetVorletzteStation() const override {
         return m_Stationen.size() < 2 ? nullptr : &m_Stationen[m_Stationen.size() - 2];
     }
 
@@ -40,7 +40,7 @@ public:
     const SSpielerSaisonwerte& Werte() const { return m_Werte; }
     /// For changing them; marks them as changed.
     SSpielerSaisonwerte& AendereWerte();
-    const std::vector<SKarriereStation>& Stationen() const { return m_Stationen; }
+    const std::vector<SSpielerStation>& Stationen() const { return m_Stationen; }
     /// This season's.
     int GetEinsaetze(EinsatzKategorie kategorie) const;
     void AddJahresEhrung(int jahr, JahresEhrung ehrung);
@@ -68,8 +68,8 @@ private:
     template <class Archiv>
     void Aenderungen(Archiv& a, std::uint32_t maske);
 
-    SKarriereStation& AktuelleStation();
-    SKarriereStation::SBilanz& StationsBilanz(const CSpieler& spieler);
+    SSpielerStation& AktuelleStation();
+    SSpielerStation::SBilanz& StationsBilanz(const CSpieler& spieler);
     void BucheKarte(NSpielberechnung::KartenTyp typ, EinsatzKategorie kategorie);
     void BucheTor(CSpieler& spieler, const CSpielbericht& spiel, EinsatzKategorie kategorie);
     void BucheVorlage(EinsatzKategorie kategorie);
@@ -77,7 +77,7 @@ private:
     void BucheTitel(const CLiga* liga, const CPokal* pokal);
 
     SSpielerSaisonwerte m_Werte;
-    std::vector<SKarriereStation> m_Stationen;
+    std::vector<SSpielerStation> m_Stationen;
 };
 
 SPIELKERN_KONKRET(IStatistikSpielerEwig, CStatistikSpielerEwig);
