@@ -1,0 +1,33 @@
+#include "manager/UserListe.h"
+
+#include "foundation/Verwaltung.h"
+#include "manager/User.h"
+
+namespace {
+constexpr std::uint32_t kErstePersonId = 1'000'000'000;
+constinit TDauerhaft<std::vector<int>> g_UserIds;
+} // namespace
+
+CUser* GetUser(int indexOderId) {
+    const auto wert = static_cast<std::uint32_t>(indexOderId);
+    if (wert < g_UserIds.wert.size()) return Finde<CUser>(g_UserIds.wert[wert]);
+    return wert > kErstePersonId && Enthaelt(g_UserIds.wert, indexOderId) ? Finde<CUser>(indexOderId) : nullptr;
+}
+
+int GetAnzahlUser() { return static_cast<int>(g_UserIds.wert.size()); }
+
+const std::vector<int>& GetUserIdListe() { return g_UserIds.wert; }
+
+std::vector<CUser*> AlleUser() {
+    std::vector<CUser*> alle;
+    for (const int id : g_UserIds.wert) {
+        if (CUser* user = Finde<CUser>(id)) alle.push_back(user);
+    }
+    return alle;
+}
+
+void AddUserId(int id) {
+    if (id != -1 && !Enthaelt(g_UserIds.wert, id)) g_UserIds.wert.push_back(id);
+}
+
+void EntferneUserId(int id) { std::erase(g_UserIds.wert, id); }

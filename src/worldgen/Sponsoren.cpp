@@ -1,0 +1,111 @@
+// The advertising partners of a new world, and their first contracts.
+
+#include <map>
+
+#include "clubs/Verein.h"
+#include "economy/Werbepartner.h"
+#include "economy/Werbevertrag.h"
+#include "foundation/Verwaltung.h"
+#include "platform/Text.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+#include "worldgen/LumoExporter.h"
+#include "worldgen/Weltaufbau.h"
+#include "worldgen/Weltimport.h"
+
+namespace {
+
+/// The IDs of the database's sponsors by their keys, from the import until the first season start.
+std::map<int, int> g_SponsorNachKey;
+
+void ErzeugeStandardsponsor(const CLand* land, int nummer, WerbepartnerArt art) {
+    const std::string logo = Format("Sponsor%d.kbi", nummer);
+    for (int klasse = 0; klasse < 3; ++klasse) {
+        const std::u16string name = UebersetzeSchluessel(Format("SPONSOR%d", nummer));
+        CSponsor* sponsor = CSponsor::Create();
+        sponsor->SetName(name);
+        sponsor->SetString1(logo);
+        sponsor->SetString2(logo);
+        sponsor->SetLandId(land->GetId());
+        sponsor->SetKlasse(klasse);
+        sponsor->SetArt(art);
+        sponsor->SetGenerischeNr(nummer);
+    }
+}
+
+CWerbepartner* SponsorMitKey(int key) {
+    const auto eintrag = g_SponsorNachKey.find(key);
+    return eintrag == g_SponsorNachKey.end() ? nullptr : Finde<CWerbepartner>(eintrag->second);
+}
+
+/// Until the first season starts, a team's contract slots hold what the database says about its sponsors.
+void UnterschreibeDatenbankSponsoren(CTeam* team) {
+    CWerbepartner* hauptsponsor = SponsorMitKey(team->GetHauptsponsorVertragId());
+    CWerbepartner* ausruester = SponsorMitKey(team->GetAusruesterVertragId());
+    const auto laufzeit = static_cast<std::uint8_t>(team->GetNebensponsorVertrag1Id());
+    team->LoescheSponsorVertraege();
+    if (hauptsponsor) team->ErstelleHauptsponsorVertrag(hauptsponsor);
+    if (ausruester) team->ErstelleAusruesterVertrag(ausruester);
+    for (CWerbevertrag* vertrag : {team->GetHauptsponsorVertragObjekt(), team->GetAusruesterVertragObjekt()}) {
+        if (vertrag) vertrag->SetLaufzeit(laufzeit);
+    }
+}
+
+int Schliesse(CTeam* team, CWerbepartner* partner, WerbevertragArt art) {
+    if (!partner) return -1;
+    CWerbevertrag* vertrag = CWerbevertrag::Create();
+    vertrag->InitDirekt(team, partner, art);
+    return vertrag->GetId();
+}
+
+void FuelleFreiePlaetze(CTeam* team) {
+    using enum WerbevertragArt;
+    CLand* land = team->GetLand();
+    if (!land) return;
+    const int stufe = std::min(team->GetLigaStufe(), 3);
+    const auto neu = [&](WerbevertragArt art) {
+        return Schliesse(team, CWerbepartner::WaehlePartner(art, stufe, land), art);
+    };
+    if (team->GetHauptsponsorVertragId() == -1) team->SetHauptsponsorVertrag(neu(HAUPTSPONSOR));
+    if (team->GetNebensponsorVertrag1Id() == -1) team->SetNebensponsorVertrag1(neu(NEBENSPONSOR));
+    if (team->GetNebensponsorVertrag2Id() == -1) team->SetNebensponsorVertrag2(neu(NEBENSPONSOR));
+    if (team->GetAusruesterVertragId() == -1) team->SetAusruesterVertrag(neu(AUSRUESTER));
+    const CVerein* verein = team->GetVereinObjekt();
+    if (verein && !verein->IstComputer() && team->GetBandenwerbungVertragId() == -1) {
+        team->SetBandenwerbungVertrag(Schliesse(team, CBandenwerbungagentur::Create(land->GetTyp()), BANDENWERBUNG));
+    }
+}
+
+} // namespace
+
+void ErzeugeStandardsponsoren() {
+    const CLand* land = CLand::GetLandByTyp(LaenderTyp::GER);
+    if (!land) return;
+    for (const int nummer : {1, 2, 3}) ErzeugeStandardsponsor(land, nummer, WerbepartnerArt::Sponsor);
+    for (const int nummer : {4, 3}) ErzeugeStandardsponsor(land, nummer, WerbepartnerArt::Ausruester);
+}
+
+bool ErzeugeSponsorenAusCache(const CLumoExporter& cache) {
+    constexpr WerbepartnerArt kArten[] = {WerbepartnerArt::Ausruester, WerbepartnerArt::Sponsor,
+                                          WerbepartnerArt::Sonstiger};
+    g_SponsorNachKey.clear();
+    std::vector<SDBSponsor> saetze;
+    if (!cache.LoadSponsoren(saetze)) return false;
+    for (const SDBSponsor& satz : saetze) {
+        CSponsor* sponsor = CSponsor::Create();
+        sponsor->InitAusDatenbank(satz);
+        g_SponsorNachKey[satz.m_iKey] = sponsor->GetId();
+        if (satz.m_u8Art < std::size(kArten)) sponsor->SetArt(kArten[satz.m_u8Art]);
+    }
+    return true;
+}
+
+void VergebeWerbevertraege() {
+    for (CKader* kader : Verwaltung<CKader>()) {
+        if (CTeam* team = AlsKlasse<CTeam>(kader)) UnterschreibeDatenbankSponsoren(team);
+    }
+    g_SponsorNachKey.clear();
+    for (CKader* kader : Verwaltung<CKader>()) {
+        if (kader->GetKaderKlasse() == KaderKlasse::Vereinsteam) FuelleFreiePlaetze(AlsKlasse<CTeam>(kader));
+    }
+}
