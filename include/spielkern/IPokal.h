@@ -12,6 +12,7 @@ class ILand;
 class ISpielbericht;
 class ITabelle;
 class ITeam;
+enum class Spielort : std::int32_t;
 
 /// One tie of a knock-out round or one fixture of a group.
 struct SPaarung {
@@ -139,7 +140,7 @@ public:
     virtual int GetLetzteRunde() const = 0;
     virtual PokalRegion GetRegion() const = 0;
     /// The ID of the team's next opponent, or -1. Every pointer may be null; `bis` limits the search in a group stage.
-    virtual int GetNaechsterGegner(int teamId, Austragungsort* wo, int* stadionId, SPaarung* paarung,
+    virtual int GetNaechsterGegner(int teamId, Spielort* wo, int* stadionId, SPaarung* paarung,
                                    const CDatum* bis) const = 0;
     /// Draws a venue for the final of an international club cup; -1 if there is none. Uses random numbers.
     virtual int GetFinalortStadionId() const = 0;

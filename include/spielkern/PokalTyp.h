@@ -64,7 +64,8 @@ enum class RundenTyp : std::int32_t {
     Finale = 7,
 };
 
-enum class PokalRegion : std::int32_t { National = 0, Europa = 1, Welt = 2 };
-
-/// Where a team plays its next match.
-enum class Austragungsort : std::int32_t { Keiner = 0, Heim = 1, Auswaerts = 2, Neutral = 3 };
+enum class PokalRegion : std::int32_t {
+    National = 0,
+    Europa = 1,
+    Welt = 2
+};

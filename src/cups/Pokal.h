@@ -145,7 +145,7 @@ public:
     int GetRundenpraemieNachLand(int runde) const override;
     int GetLetzteRunde() const override { return m_iLetzteRunde; }
     PokalRegion GetRegion() const override;
-    int GetNaechsterGegner(int teamId, Austragungsort* wo, int* stadionId, SPaarung* paarung,
+    int GetNaechsterGegner(int teamId, Spielort* wo, int* stadionId, SPaarung* paarung,
                            const CDatum* bis) const override;
     int GetFinalortStadionId() const override;
 
@@ -246,7 +246,8 @@ protected:
     void SchalteAb();
     /// Draws the first round at random and starts.
     void StarteKoRunde(const Teams& teams);
-    void SetzeRundenplan(int basisjahr, std::initializer_list<SRundenplan> runden);
+    /// `ersteWoche` moves the whole plan to begin with a later calendar week.
+    void SetzeRundenplan(int basisjahr, std::initializer_list<SRundenplan> runden, int ersteWoche = 1);
     void SetzeRundenpraemien(std::initializer_list<int> praemien);
     void SetzeTeilnehmer(const Teams& teams);
     void SetzeTeilnehmerAusGruppen();
@@ -264,6 +265,8 @@ protected:
     void TrageGruppenausEin(int teamId);
     /// Records the teams of a group from that place down as out.
     void TrageGruppenausEin(int gruppe, int abPlatz);
+    /// The first teams of every group; the others are recorded as out.
+    Teams ErmittleGruppenbeste(int anzahl);
     CTeam* GetGruppenplatz(int gruppe, int platz);
     int GetGruppenplatzId(int gruppe, int platz);
     /// The IDs of the teams on that place of every group, ranked by their group results.
@@ -279,7 +282,11 @@ protected:
     void ZahlePraemie(CTeam* team, int betrag, GeldMail art);
     void ZahlePraemie(CTeam* team, int betrag, const char* schluessel);
     void ZahleAntrittspraemie(const Teams& teams, int betrag);
+    /// Rounded to three significant digits.
+    void ZahleFernsehgeld(GFTKategorie kategorie, CTeam* team, int betrag, GeldMail art);
     void ZahleFinalpraemien(const CSpielbericht* finale, int sieger, int zweiter);
+    /// The TV money of the human managers whose next match is at home.
+    void ZahleHeimspielFernsehgeld(GFTKategorie kategorie, int grundbetrag, double teiler);
     /// Pays the winners of the round that has just been completed.
     void ZahleRundenpraemien(const Spiele& spiele);
     /// Entry `runde` of the table if it is at most `letzteRunde`, else 0.
@@ -326,6 +333,7 @@ private:
     template <class Archiv>
     void Felder(Archiv& a, bool vollstaendig);
 
+    GFTKategorie GetPraemienKategorie() const;
     void RichteAllgemeinenPokalEin();
     void AktualisiereStatistik();
     void FrageNachEintrittspreisen();

@@ -34,6 +34,8 @@ protected:
     bool IstGruppenphaseVorbei() const { return m_u8AktuelleRunde == 1 && !m_bGruppenphase && !m_bRueckspiel; }
     void QualifiziereGruppenplaetze(int anzahl);
     void QualifiziereSieger(const Spiele& spiele);
+    /// The best teams on that place of their groups qualify; the others go into play-offs.
+    void QualifiziereBeste(int platz, int anzahl);
     std::vector<int> SammleGruppenplatz(int platz);
     void LoseEntscheidungsspiele(const std::vector<int>& teamIds);
     void PlaneBerufungenKO();

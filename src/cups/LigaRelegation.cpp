@@ -1,0 +1,108 @@
+#include "cups/LigaRelegation.h"
+
+#include "clubs/Verein.h"
+#include "communication/EMail.h"
+#include "cups/PokalHilfen.h"
+#include "manager/User.h"
+#include "newspaper/Texte.h"
+#include "world/Tabelle.h"
+
+using namespace NPokal;
+
+namespace {
+
+/// The champions of the leagues below or, without such leagues, teams that play in none.
+Teams Herausforderer(CLiga& liga, CLand& land, int anzahl) {
+    std::vector<CLiga*> untere;
+    liga.GetUntereLigen(untere);
+    Teams teams;
+    for (int i = 0; i < anzahl; ++i) {
+        if (untere.empty()) {
+            teams.push_back(land.WaehleAufsteiger(&liga));
+            if (teams.back()) teams.back()->SetFlagBit2(true);
+        } else {
+            teams.push_back(untere[i % untere.size()]->GetTeamAufPlatzierung(0));
+        }
+    }
+    return teams;
+}
+
+} // namespace
+
+void CLigaRelegation::Save(CSpielstand* spielstand) {
+    CPokal::Save(spielstand);
+    Schreibe(spielstand, m_iTabellenId);
+}
+
+void CLigaRelegation::Load(CSpielstand* spielstand) {
+    CPokal::Load(spielstand);
+    Lies(spielstand, m_iTabellenId);
+}
+
+CTabelle* CLigaRelegation::GetTabelle() const { return Finde<CTabelle>(m_iTabellenId); }
+
+void CLigaRelegation::SendeRelegationsMail(CTeam* team, bool gut) {
+    CUser* const user = UserVon(team);
+    if (!user || !team->IstProfiteam() || VereinVon(team)->IstComputer()) return;
+    const CAngestellte* praesident = VereinVon(team)->FindAngestellter(AufgabenTyp::Praesident);
+    if (!praesident) return;
+    user->AddEMail(gut ? "EMAIL_RELEGATION_ERREICHT_GUT" : "EMAIL_RELEGATION_ERREICHT_BOESE", praesident->GetId(), 0)
+        ->Name(praesident->GetId());
+}
+
+void CLigaRelegation::SetzePaarung(CTeam* heim, bool heimGut, CTeam* gast) {
+    if (!heim || !gast) return;
+    m_vPaarungen.push_back(Paarung(heim, gast));
+    m_vTeilnehmer.push_back(heim->GetId());
+    m_vTeilnehmer.push_back(gast->GetId());
+    SendeRelegationsMail(heim, heimGut);
+    SendeRelegationsMail(gast, true);
+}
+
+void CLigaRelegation::SetzePaarungen(CLiga& liga) {
+    if (const CLiga* partner = Finde<CLiga>(liga.GetPartnerLigaId()))
+        return SetzePaarung(liga.GetTeamAufPlatzierung(0), true, partner->GetTeamAufPlatzierung(0));
+    CLand* const land = Finde<CLand>(m_iLandId);
+    if (!land) return;
+
+    // The play-off places lie just above those that go down directly.
+    const int plaetze = land->GetRegelwertE(liga.GetId());
+    const int erster = liga.GetAnzahlPlatzierungen() - plaetze - land->GetAbsteigerzahl(liga.GetId());
+    const auto bedroht = [&](int i) { return liga.GetTeamAufPlatzierung(erster + i); };
+    if (land->GetLigaRegeln(liga.GetId()).m_bRelegationEinTeam) {
+        const Teams gegner = Herausforderer(liga, *land, plaetze);
+        for (int i = 0; i < plaetze; ++i) SetzePaarung(bedroht(i), false, gegner[plaetze - 1 - i]);
+    } else {
+        for (int i = 0; i < plaetze / 2; ++i) SetzePaarung(bedroht(i), true, bedroht(plaetze - 1 - i));
+    }
+}
+
+void CLigaRelegation::Einrichten(CLiga& liga, const std::vector<CDatum>& termine) {
+    SetName(GetLokaText("RELEGATION"));
+    m_iLandId = liga.GetLandId();
+    SetzePaarungen(liga);
+
+    CTabelle* const tabelle = CTabelle::Create();
+    m_iTabellenId = tabelle->GetId();
+    tabelle->SetSortierModus(SortierModus::Paarweise);
+    tabelle->Init(m_vTeilnehmer);
+
+    m_u8AnzahlRunden = 1;
+    m_bHinUndRueckspiel = true;
+    m_vTermine = termine;
+    CPokal::Starten();
+}
+
+void CLigaRelegation::RundeBeendet(const Spiele& spiele) {
+    CPokal::RundeBeendet(spiele);
+    if (CTabelle* tabelle = GetTabelle())
+        for (const CSpielbericht* spiel : spiele) tabelle->AddSpiel(spiel);
+    if (IstBeendet()) {
+        for (CLiga* liga : Verwaltung<CLiga>()) {
+            if (liga->GetRelegation() != this) continue;
+            liga->NachRelegation();
+            break;
+        }
+    }
+    ++m_u8Spieltag;
+}

@@ -1,0 +1,157 @@
+#include "cups/Pokal.h"
+
+#include "cups/LigaRelegation.h"
+#include "cups/PokalHilfen.h"
+#include "cups/domestic/Ligapokale.h"
+#include "cups/domestic/NationalePokale.h"
+#include "cups/international/Europapokale.h"
+#include "cups/international/Weltpokale.h"
+#include "cups/national/Meisterschaft.h"
+#include "cups/national/Qualifikation.h"
+#include "foundation/TextTabelle.h"
+#include "world/Tabelle.h"
+
+template <class Archiv>
+void Felder(Archiv& a, SPaarung& paarung) {
+    a(paarung.m_u8Spieltag, Fuellung(3), paarung.m_iHeimId, paarung.m_iGastId, paarung.m_iHinspielId,
+      paarung.m_iStadionId);
+}
+
+namespace {
+
+bool IstNationalteamTyp(PokalTyp typ) { return IstMeisterschaftsTyp(typ) || IstQualifikationsTyp(typ); }
+
+std::unique_ptr<CPokal> Baue(PokalTyp typ, int wert1, int wert2, int wert3) {
+    const auto kaderTyp = static_cast<KaderTyp>(wert1);
+    const auto kontinent = static_cast<Kontinent>(wert2);
+    switch (typ) {
+    case PokalTyp::DtlLandespokal: return std::make_unique<CDtlLandespokal>(wert1);
+    case PokalTyp::DFBPokal: return std::make_unique<CDFBPokal>();
+    case PokalTyp::NationalerPokal: return std::make_unique<CPokal>(typ);
+    case PokalTyp::FACup: return std::make_unique<CFACup>();
+    case PokalTyp::EnglandLigaPokal: return std::make_unique<CEnglandLigaPokal>();
+    case PokalTyp::FrankreichPokal: return std::make_unique<CFrankreichPokal>();
+    case PokalTyp::FrankreichLigaPokal: return std::make_unique<CFrankreichLigaPokal>();
+    case PokalTyp::ItalienPokal: return std::make_unique<CItalienPokal>();
+    case PokalTyp::CopaDelRey: return std::make_unique<CCopaDelRey>();
+    case PokalTyp::MemphisCup: return std::make_unique<CMemphisCup>();
+    case PokalTyp::CommunityShield: return std::make_unique<CCommunityShield>();
+    case PokalTyp::DeutschlandLigaPokal: return std::make_unique<CDeutschlandLigaPokal>();
+    case PokalTyp::SchweizPokal: return std::make_unique<CSchweizPokal>();
+    case PokalTyp::CopaLibertadores: return std::make_unique<CCopaLibertadores>();
+    case PokalTyp::AfricanChampionsLeague: return std::make_unique<CAfricanChampionsLeague>();
+    case PokalTyp::UEFACup: return std::make_unique<CUEFACup>();
+    case PokalTyp::EuroSuperCup: return std::make_unique<CEuroSuperCup>();
+    case PokalTyp::UICup: return std::make_unique<CUICup>();
+    case PokalTyp::ChampionsLeague: return std::make_unique<CChampionsLeague>();
+    case PokalTyp::Weltpokal: return std::make_unique<CWeltpokal>();
+    case PokalTyp::CLQuali: return std::make_unique<CCLQuali>();
+    case PokalTyp::UEFAQuali: return std::make_unique<CUEFAQuali>();
+    case PokalTyp::Europameisterschaft: return std::make_unique<CEuropameisterschaft>(kaderTyp);
+    case PokalTyp::Weltmeisterschaft: return std::make_unique<CWeltmeisterschaft>(kaderTyp);
+    case PokalTyp::AfricanCupOfNations: return std::make_unique<CAfricanCupOfNations>();
+    case PokalTyp::CopaAmerica: return std::make_unique<CCopaAmerica>();
+    case PokalTyp::Asiencup: return std::make_unique<CAsiencup>();
+    case PokalTyp::GoldCup: return std::make_unique<CGoldCup>();
+    case PokalTyp::Confederationscup: return std::make_unique<CConfederationscup>();
+    case PokalTyp::WMQuali: return std::make_unique<CWMQuali>(kontinent, kaderTyp);
+    case PokalTyp::WMQualiRelegation:
+        return std::make_unique<CWMQualiRelegation>(kaderTyp, kontinent, static_cast<Kontinent>(wert3));
+    case PokalTyp::EuroQuali: return std::make_unique<CEuroQuali>(kaderTyp);
+    case PokalTyp::AsienQuali: return std::make_unique<CAsienQuali>();
+    case PokalTyp::AfrikaQuali: return std::make_unique<CAfrikaQuali>();
+    case PokalTyp::LigaRelegation: return std::make_unique<CLigaRelegation>();
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+CPokal::CPokal(PokalTyp typ) : m_eTyp(typ), m_GelbeKarten(std::make_unique<CWettbewerbGelbeKarten>(this)) {}
+
+CPokal::~CPokal() = default;
+
+CPokal* CPokal::ErzeugeVereinswettbewerb(PokalTyp typ, int verband) {
+    std::unique_ptr<CPokal> neu = IstNationalteamTyp(typ) ? nullptr : Baue(typ, verband, 0, 0);
+    if (!neu) return nullptr;
+    CPokal* const pokal = Verwaltung<CPokal>().AddNew(std::move(neu));
+    pokal->Initialisiere();
+    return pokal;
+}
+
+CPokal* CPokal::ErzeugeNationalwettbewerb(PokalTyp typ, int kaderTyp, int kontinent, int zweiterKontinent) {
+    if (!IstNationalteamTyp(typ)) return nullptr;
+    return Verwaltung<CPokal>().AddNew(Baue(typ, kaderTyp, kontinent, zweiterKontinent));
+}
+
+CPokal* CPokal::LoadPokal(CSpielstand* spielstand) {
+    PokalTyp typ = PokalTyp::Keiner;
+    Lies(spielstand, typ);
+    std::unique_ptr<CPokal> pokal = Baue(typ, Zahl(KaderTyp::Nationalteam), 0, 0);
+    if (pokal) pokal->Load(spielstand);
+    if (!pokal || pokal->m_eTyp != typ) spielstand->Beschaedigt();
+    return spielstand->Ok() ? Verwaltung<CPokal>().Insert(std::move(pokal)) : nullptr;
+}
+
+void CPokal::SaveAlle(CSpielstand* spielstand) {
+    std::vector<CPokal*> pokale = Verwaltung<CPokal>().Alle();
+    std::erase_if(pokale, [](const CPokal* pokal) { return pokal->m_eTyp == PokalTyp::Keiner; });
+    spielstand->WriteTag(SpielstandTag::Datenverwaltung);
+    Schreibe(spielstand, Verwaltung<CPokal>().GetNaechsteId(), static_cast<std::uint32_t>(pokale.size()));
+    for (CPokal* pokal : pokale) pokal->Save(spielstand);
+}
+
+void CPokal::LoadAlle(CSpielstand* spielstand) { Verwaltung<CPokal>().LoadSection(spielstand, LoadPokal); }
+
+CPokal* CPokal::GetPokalByTyp(PokalTyp typ) {
+    for (CPokal* pokal : Verwaltung<CPokal>())
+        if (pokal->m_eTyp == typ) return pokal;
+    return nullptr;
+}
+
+/// A client is sent everything but the competition's identity.
+template <class Archiv>
+void CPokal::Felder(Archiv& a, bool vollstaendig) {
+    a.Tag(SpielstandTag::Pokal);
+    a(*m_GelbeKarten);
+    if (vollstaendig) a(m_iId, m_eTyp, m_iLandId, m_u32Name);
+    a(m_bHinUndRueckspiel, m_bErsteSaison, m_u8AnzahlRunden, m_u8AktuelleRunde, m_bRueckspiel);
+    a(m_iTitelverteidiger, m_iVorjahresfinalist, m_iErgebnisTeam1, m_iErgebnisTeam2);
+    a(m_bGruppenphase, m_bNationalmannschaften, m_u8Spieltag, m_u8AnzahlGruppenspieltage, m_u8GespielteSpieltage,
+      m_bWartetAufStart);
+    if (!vollstaendig) a(m_iLetzteRunde);
+    a(m_vTeilnehmer, m_vTeilnahmen, m_vTermine, m_vPaarungen, m_vGruppen, m_vGruppenTabellen, m_vGruppenPaarungen);
+    a(m_vAusgeschieden, m_vSpielIds, m_mapSpieltageProRunde, m_mapRundenpraemie, m_mapVorherigerPlatz);
+}
+
+void CPokal::Save(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    a(m_eTyp);
+    Felder(a, true);
+    VollGeschrieben(spielstand);
+}
+
+void CPokal::Load(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    Felder(a, true);
+}
+
+void CPokal::Pack(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    a(m_eTyp);
+    Felder(a, false);
+}
+
+void CPokal::Unpack(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    Felder(a, false);
+}
+
+CSyncObject::SKennung CPokal::GetSyncKennung() const {
+    const bool bekannt = m_eTyp != PokalTyp::Keiner && m_iId != -1;
+    return {bekannt ? SyncKlasse::Pokal : SyncKlasse::Keine, m_iId};
+}
+
+void CPokal::SetName(const std::u16string& name) { m_u32Name = TextKey(TextArt::Wettbewerb, name); }
+
+std::u16string CPokal::GetName() const { return TextVon(TextArt::Wettbewerb, m_u32Name); }

@@ -1,0 +1,435 @@
+#include "clubs/Verein.h"
+#include "cups/PokalHilfen.h"
+#include "cups/domestic/NationalePokale.h"
+#include "cups/international/Europapokale.h"
+#include "foundation/PackedData.h"
+#include "people/Spieler.h"
+#include "stadium/Stadion.h"
+#include "world/Tabelle.h"
+
+using namespace NPokal;
+
+namespace {
+
+constexpr std::size_t LAENGE_TORSCHUETZENLISTE = 20;
+
+template <class T>
+const T* Element(const std::vector<T>& liste, int index) {
+    return index >= 0 && index < std::ssize(liste) ? &liste[index] : nullptr;
+}
+
+const std::pair<int, int>* FindeEintrag(const std::vector<std::pair<int, int>>& liste, int teamId) {
+    for (const auto& eintrag : liste)
+        if (eintrag.first == teamId) return &eintrag;
+    return nullptr;
+}
+
+/// The position of the first date on that day, or the number of dates.
+int PositionVon(const CPokal::Termine& termine, const CDatum& tag) {
+    int position = 0;
+    while (position < std::ssize(termine) && termine[position] - tag != 0) ++position;
+    return position;
+}
+
+const CDatum& TerminOderLetzter(const CPokal::Termine& termine, int position) {
+    return termine[std::min(position, static_cast<int>(termine.size()) - 1)];
+}
+
+CStadion* Groesstes(const std::vector<CStadion*>& stadien) {
+    return stadien.empty() ? nullptr
+                           : *std::min_element(stadien.begin(), stadien.end(), CPokal::VergleicheStadiongroesse);
+}
+
+/// The counter of a scorer's row for a goal; -1 for an own goal.
+int TorZaehler(const NSpielberechnung::CSpielTorchance& tor) {
+    using enum NSpielberechnung::Chancenart;
+    switch (tor.m_u8Wert1) {
+    case Schuss: return tor.m_u8Flags & NSpielberechnung::CSpielTorchance::StarkerFuss ? 1 : 2;
+    case Kopfball: return 0;
+    case Freistoss: return 4;
+    case Elfmeter: return 3;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+void CPokal::GetQualifikationsDaten(int& kaderTyp, int& kontinent, int& zweiterKontinent) const {
+    kaderTyp = -1;
+    kontinent = 0;
+    zweiterKontinent = 0;
+}
+
+ILand* CPokal::GetLand() const { return Finde<CLand>(m_iLandId); }
+
+PokalRegion CPokal::GetRegion() const {
+    using enum PokalTyp;
+    if (m_eTyp <= SchweizPokal || m_eTyp == LigaRelegation) return PokalRegion::National;
+    const bool europa = IstEinsVon(m_eTyp, UEFACup, EuroSuperCup, UICup, ChampionsLeague, CLQuali, UEFAQuali,
+                                   Europameisterschaft, EuroQuali);
+    return europa ? PokalRegion::Europa : PokalRegion::Welt;
+}
+
+// Teams
+
+int CPokal::GetTeilnehmerId(int index) const {
+    const int* id = Element(m_vTeilnehmer, index);
+    return id ? *id : -1;
+}
+
+ITeam* CPokal::GetTeilnehmerTeam(int teamId) const { return IstTeilnehmer(teamId) ? GetTeam(teamId) : nullptr; }
+
+ITeam* CPokal::GetTeilnehmerTeamAnPosition(int index) const { return GetTeam(GetTeilnehmerId(index)); }
+
+void CPokal::GetTeilnahmeTeams(std::vector<ITeam*>& teams) const {
+    for (const auto& teilnahme : m_vTeilnahmen) teams.push_back(GetTeam(teilnahme.first));
+}
+
+void CPokal::GetTeilnehmerTeams(std::vector<ITeam*>& teams) const {
+    for (const int id : m_vTeilnehmer) teams.push_back(GetTeam(id));
+}
+
+CTeam* CPokal::GetTeilnehmer(int teamId) const {
+    return FindeEintrag(m_vTeilnahmen, teamId) ? GetTeam(teamId) : nullptr;
+}
+
+CTeam* CPokal::GetTeilnahmeAnPosition(int index) const {
+    const auto* teilnahme = Element(m_vTeilnahmen, index);
+    return teilnahme ? GetTeam(teilnahme->first) : nullptr;
+}
+
+ITeam* CPokal::GetTeilnahmeTeam(int teamId) const { return GetTeilnehmer(teamId); }
+
+ITeam* CPokal::GetTeilnahmeTeamAnPosition(int index) const { return GetTeilnahmeAnPosition(index); }
+
+int CPokal::GetAusscheidungsrunde(int teamId) const {
+    const auto* aus = FindeEintrag(m_vAusgeschieden, teamId);
+    return aus ? aus->second : -1;
+}
+
+bool CPokal::GetBeteiligteUser(std::vector<int>& user) const {
+    for (const int id : m_vTeilnehmer) {
+        const CTeam* team = GetTeam(id);
+        if (IstUserProfis(team) && VereinVon(team)) user.push_back(VereinVon(team)->GetUserId());
+    }
+    return !user.empty();
+}
+
+bool CPokal::IstDabei(const CTeam* team) const { return team && IstTeilnehmer(team->GetId()); }
+
+bool CPokal::NimmtTeil(const CDatum&, CTeam* team) const { return IstDabei(team) || GetTeilnehmer(IdVon(team)); }
+
+bool CPokal::SpieltInRunde(int runde, ITeam* team) const {
+    int position = 0;
+    for (int frueher = 0; frueher < runde && frueher < UINT8_MAX; ++frueher) position += GetAnzahlSpieltage(frueher);
+    const CDatum* termin = Element(m_vTermine, position);
+    return termin && NimmtTeil(*termin, Konkret(team));
+}
+
+int CPokal::GetEinstiegsrunde(ITeam* team) const {
+    for (int runde = 0; runde < m_u8AnzahlRunden; ++runde)
+        if (SpieltInRunde(runde, team)) return runde;
+    if (m_u8AnzahlRunden > 0) return -1;
+
+    // Before the draw only a direct place is certain.
+    switch (QualifikationVon(Konkret(team))) {
+    case PlatzierungsArt::ChampionsLeague:
+    case PlatzierungsArt::ChampionsLeagueQualifikation:
+    case PlatzierungsArt::ChampionsLeagueDirekt: return m_eTyp == PokalTyp::ChampionsLeague ? 0 : -1;
+    case PlatzierungsArt::UefaCup:
+    case PlatzierungsArt::UefaCupDirekt: return m_eTyp == PokalTyp::UEFACup ? 0 : -1;
+    case PlatzierungsArt::Afrika: return m_eTyp == PokalTyp::AfricanChampionsLeague ? 0 : -1;
+    case PlatzierungsArt::Suedamerika: return m_eTyp == PokalTyp::CopaLibertadores ? 0 : -1;
+    default: return -1;
+    }
+}
+
+bool CPokal::IstImKontinentalpokal(const CTeam* team) {
+    const CLand* land = LandVon(team);
+    if (!land) return false;
+    const auto spieltIn = [team](PokalTyp typ) {
+        const CPokal* pokal = GetPokalByTyp(typ);
+        return pokal && pokal->GetTeilnehmer(team->GetId());
+    };
+    switch (land->GetKontinent()) {
+    case Kontinent::Europa:
+        return GetPokalByTyp(PokalTyp::UEFACup) && GetPokalByTyp(PokalTyp::ChampionsLeague) &&
+               (spieltIn(PokalTyp::UEFACup) || spieltIn(PokalTyp::ChampionsLeague));
+    case Kontinent::Afrika: return spieltIn(PokalTyp::AfricanChampionsLeague);
+    case Kontinent::Suedamerika: return spieltIn(PokalTyp::CopaLibertadores);
+    default: return false;
+    }
+}
+
+// Rounds
+
+int CPokal::GetRundeZuRundenTyp(RundenTyp typ) const {
+    if (typ < RundenTyp::Achtelfinale || typ > RundenTyp::Finale) return -1;
+    return m_u8AnzahlRunden - 1 - (Zahl(RundenTyp::Finale) - Zahl(typ));
+}
+
+RundenTyp CPokal::GetRundenTyp(int runde) const {
+    if (IstQualifikationsTyp(m_eTyp)) return RundenTyp::Qualifikation;
+    if (m_eTyp == PokalTyp::CLQuali) return runde >= 0 && runde <= 2 ? RundenTyp::Qualifikation : RundenTyp::Hauptrunde;
+    if (m_eTyp == PokalTyp::UEFACup && runde == 1) return RundenTyp::Vorrunde;
+    if (IstMeisterschaftsTyp(m_eTyp) && runde == 0) return RundenTyp::Vorrunde;
+
+    // The two great European cups know their rounds even before they are drawn.
+    const int runden = m_eTyp == PokalTyp::UEFACup ? 7 : m_eTyp == PokalTyp::ChampionsLeague ? 5 : m_u8AnzahlRunden;
+    const int bisZumFinale = std::max(0, runden - 1 - runde);
+    if (bisZumFinale <= 3) return static_cast<RundenTyp>(Zahl(RundenTyp::Finale) - bisZumFinale);
+    return runde == 0 ? RundenTyp::Vorrunde : RundenTyp::Hauptrunde;
+}
+
+int CPokal::GetAnzahlSpieltage(int runde) const { return GetMapWert(m_mapSpieltageProRunde, runde, 0); }
+
+bool CPokal::IstEntscheidungsspiel() const { return m_bHinUndRueckspiel ? m_bRueckspiel : !m_bGruppenphase; }
+
+int CPokal::GetSpielGewicht() const {
+    using enum PokalTyp;
+    if (IstInternational())
+        return IstEinsVon(m_eTyp, CopaLibertadores, AfricanChampionsLeague, UEFACup, ChampionsLeague, Weltpokal) ? 2
+                                                                                                                 : 0;
+    const bool spaeteRunde = m_u8AnzahlRunden > 4 && m_u8AnzahlRunden - m_u8AktuelleRunde < 4;
+    const bool gross =
+        IstEinsVon(m_eTyp, DFBPokal, NationalerPokal, FACup, FrankreichPokal, ItalienPokal, CopaDelRey, MemphisCup);
+    return spaeteRunde && gross ? 2 : 0;
+}
+
+// Groups and pairings
+
+const SPaarung* CPokal::GetPaarung(int index) const { return Element(m_vPaarungen, index); }
+
+int CPokal::GetAnzahlGruppenPaarungen(int gruppe) const {
+    const Paarungen* paarungen = Element(m_vGruppenPaarungen, gruppe);
+    return paarungen ? static_cast<int>(paarungen->size()) : 0;
+}
+
+const SPaarung* CPokal::GetGruppenPaarung(int gruppe, int index) const {
+    const Paarungen* paarungen = Element(m_vGruppenPaarungen, gruppe);
+    return paarungen ? Element(*paarungen, index) : nullptr;
+}
+
+const std::vector<int>* CPokal::GetGruppenliste(int gruppe) const { return Element(m_vGruppen, gruppe); }
+
+int CPokal::GetAnzahlGruppen() const { return static_cast<int>(m_vGruppenTabellen.size()); }
+
+CTabelle* CPokal::GetGruppe(int gruppe) {
+    return Element(m_vGruppenTabellen, gruppe) ? &m_vGruppenTabellen[gruppe] : nullptr;
+}
+
+ITabelle* CPokal::GetGruppenTabelle(int gruppe) { return GetGruppe(gruppe); }
+
+int CPokal::GetGruppeVonTeam(int teamId, bool nurInGruppenphase) const {
+    if (nurInGruppenphase && !m_bGruppenphase) return -1;
+    for (int gruppe = 0; gruppe < std::ssize(m_vGruppen); ++gruppe)
+        if (Enthaelt(m_vGruppen[gruppe], teamId)) return gruppe;
+    return -1;
+}
+
+int CPokal::GetVorherigerPlatz(int teamId) const { return GetMapWert(m_mapVorherigerPlatz, teamId); }
+
+CSpielbericht* CPokal::GetHinspiel(int team1, int team2) const {
+    const auto suche = [&](const Paarungen& paarungen) -> const SPaarung* {
+        for (const SPaarung& paarung : paarungen)
+            if (paarung.Enthaelt(team1) && paarung.Enthaelt(team2)) return &paarung;
+        return nullptr;
+    };
+    const SPaarung* paarung = m_bGruppenphase ? nullptr : suche(m_vPaarungen);
+    for (const Paarungen& gruppe : m_vGruppenPaarungen)
+        if (m_bGruppenphase && !paarung) paarung = suche(gruppe);
+    return paarung ? Finde<CSpielbericht>(paarung->m_iHinspielId) : nullptr;
+}
+
+CPokal::Spiele CPokal::GetHeutigeSpiele() const {
+    Spiele spiele;
+    for (const int id : m_vSpielIds)
+        if (CSpielbericht* spiel = Finde<CSpielbericht>(id)) spiele.push_back(spiel);
+    return spiele;
+}
+
+void CPokal::GetSpiele(std::vector<ISpielbericht*>& spiele) const {
+    spiele.clear();
+    for (const int id : m_vSpielIds) spiele.push_back(Finde<CSpielbericht>(id));
+}
+
+void CPokal::GetTorschuetzenliste(std::vector<STorschuetze>& liste) const {
+    std::vector<ISpielbericht*> spiele;
+    GetSpielberichte().GetPokalSpieleGespielt(m_iId, spiele);
+    std::map<int, STorschuetze> schuetzen;
+    for (ISpielbericht* spiel : spiele) {
+        Konkret(spiel)->FuerJedesTor([&](const NSpielberechnung::CSpielTorchance& tor) {
+            if (const int zaehler = TorZaehler(tor); zaehler != -1) ++schuetzen[tor.m_iSchuetzeId].m_aiTore[zaehler];
+        });
+    }
+    liste.clear();
+    for (auto& [spielerId, schuetze] : schuetzen) {
+        schuetze.m_pSpieler = Finde<CSpieler>(spielerId);
+        if (schuetze.m_pSpieler) liste.push_back(schuetze);
+    }
+    std::stable_sort(liste.begin(), liste.end(),
+                     [](const STorschuetze& a, const STorschuetze& b) { return a.GetTore() > b.GetTore(); });
+    if (liste.size() > LAENGE_TORSCHUETZENLISTE) liste.resize(LAENGE_TORSCHUETZENLISTE);
+}
+
+// Dates
+
+CDatum CPokal::GetTermin(int index) const {
+    const CDatum* termin = Element(m_vTermine, index);
+    return termin ? *termin : CDatum();
+}
+
+bool CPokal::IstSpieltag(const CDatum& datum) const { return PositionVon(m_vTermine, datum) < std::ssize(m_vTermine); }
+
+bool CPokal::IstTermin(const CDatum& datum, int index) const {
+    return Element(m_vTermine, index) && datum - m_vTermine[index] == 0;
+}
+
+bool CPokal::IstAbTermin(const CDatum& datum, int index) const {
+    return Element(m_vTermine, index) && datum - m_vTermine[index] >= 0;
+}
+
+bool CPokal::GetNaechsteRunde(CDatum& termin, bool heuteMitzaehlen) const {
+    const CDatum& jetzt = Heute();
+    for (const CDatum& kandidat : m_vTermine) {
+        if (kandidat > jetzt || (heuteMitzaehlen && kandidat - jetzt == 0 && jetzt.GetOrdnung() < 20)) {
+            termin = kandidat;
+            return true;
+        }
+    }
+    return false;
+}
+
+const SPaarung* CPokal::FindeNaechstesGruppenspiel(int teamId, const CDatum& tag, const CDatum* bis) const {
+    const int position = PositionVon(m_vTermine, tag);
+    for (const Paarungen& gruppe : m_vGruppenPaarungen) {
+        for (const SPaarung& paarung : gruppe) {
+            if (!paarung.Enthaelt(teamId) || paarung.m_u8Spieltag < m_u8Spieltag) continue;
+            const CDatum& termin = TerminOderLetzter(m_vTermine, std::max<int>(position, paarung.m_u8Spieltag));
+            // Dates are whole days: a match stays the next one until its day is over.
+            if (termin - Heute() < 0) continue;
+            return bis && termin - *bis > 0 ? nullptr : &paarung;
+        }
+    }
+    return nullptr;
+}
+
+int CPokal::GetNaechsterGegner(int teamId, Spielort* wo, int* stadionId, SPaarung* paarung, const CDatum* bis) const {
+    CDatum tag;
+    if (!GetNaechsteRunde(tag, true)) return -1;
+    if (IstSpieltag(Heute())) tag = Heute();
+
+    const SPaarung* spiel = nullptr;
+    if (m_bGruppenphase) {
+        spiel = FindeNaechstesGruppenspiel(teamId, tag, bis);
+    } else {
+        for (const SPaarung& kandidat : m_vPaarungen)
+            if (!spiel && kandidat.Enthaelt(teamId)) spiel = &kandidat;
+    }
+    if (!spiel) return -1;
+
+    const bool heim = spiel->m_iHeimId == teamId;
+    const bool endspiel = !m_bGruppenphase && !m_bHinUndRueckspiel && (IstFinale() || m_u8AnzahlRunden == 1);
+    const bool neutral = endspiel || m_eTyp == PokalTyp::DeutschlandLigaPokal;
+    if (wo) *wo = neutral ? Spielort::Neutral : heim ? Spielort::Heim : Spielort::Auswaerts;
+    if (stadionId) *stadionId = spiel->m_iStadionId;
+    if (paarung) *paarung = *spiel;
+    return heim ? spiel->m_iGastId : spiel->m_iHeimId;
+}
+
+void CPokal::ErstelleTermine(int teamId, std::vector<SSpielTermin>& spiele, Termine* tage) const {
+    CDatum naechster;
+    if (!GetNaechsteRunde(naechster, true)) return;
+    const int position = PositionVon(m_vTermine, naechster);
+    const bool heuteSpieltag = IstSpieltag(Heute());
+
+    const auto trageEin = [&](const CDatum& datum, const SPaarung& paarung, bool neutral) {
+        SSpielTermin& termin = spiele.emplace_back();
+        termin.m_Datum = datum;
+        termin.m_iHeimId = paarung.m_iHeimId;
+        termin.m_iGastId = paarung.m_iGastId;
+        termin.m_iWettbewerbId = m_iId;
+        termin.m_iSpieltag = m_u8AktuelleRunde;
+        termin.m_eArt = m_bNationalmannschaften ? SpielTyp::Sonstiges : SpielTyp::Pokal;
+        // A cup fixture uses these two fields for its venue and the kind of its round.
+        termin.m_iRundenwert = paarung.m_iStadionId;
+        termin.m_iEreignisSerial = Zahl(GetRundenTyp(m_u8AktuelleRunde));
+        termin.m_eSeite = neutral                       ? Spielort::Neutral
+                          : paarung.m_iHeimId == teamId ? Spielort::Heim
+                                                        : Spielort::Auswaerts;
+        if (tage) tage->push_back(datum);
+    };
+
+    if (m_bGruppenphase) {
+        const int ab = m_u8Spieltag + (heuteSpieltag && Heute().GetOrdnung() > 23 ? 1 : 0);
+        int erster = -1;
+        for (const Paarungen& gruppe : m_vGruppenPaarungen) {
+            for (const SPaarung& paarung : gruppe) {
+                if (!paarung.Enthaelt(teamId) || paarung.m_u8Spieltag < ab) continue;
+                if (erster == -1) erster = paarung.m_u8Spieltag;
+                trageEin(TerminOderLetzter(m_vTermine, position + std::max(0, paarung.m_u8Spieltag - erster)), paarung,
+                         false);
+            }
+        }
+        return;
+    }
+
+    Spielort wo = Spielort::Unbekannt;
+    SPaarung paarung;
+    if (GetNaechsterGegner(teamId, &wo, nullptr, &paarung, nullptr) == -1) return;
+    if (!heuteSpieltag) trageEin(naechster, paarung, wo == Spielort::Neutral);
+    if (m_bHinUndRueckspiel && !m_bRueckspiel && GetAnzahlSpieltage(m_u8AktuelleRunde) != 1) {
+        std::swap(paarung.m_iHeimId, paarung.m_iGastId);
+        trageEin(heuteSpieltag ? naechster : TerminOderLetzter(m_vTermine, position + 1), paarung,
+                 wo == Spielort::Neutral);
+    }
+}
+
+void CPokal::AktualisiereTeamTermine(int teamId, std::vector<SSpielTermin>& spiele) {
+    for (const CPokal* pokal : Verwaltung<CPokal>())
+        if (pokal->IstTeilnehmer(teamId)) pokal->ErstelleTermine(teamId, spiele, nullptr);
+}
+
+// Venues
+
+int CPokal::GetFinalstadionId() const {
+    const CLand* land = Finde<CLand>(m_iLandId);
+    if (!land) return -1;
+    const auto* regional = m_eTyp == PokalTyp::DtlLandespokal ? dynamic_cast<const CDtlLandespokal*>(this) : nullptr;
+    const CStadion* nationalstadion = Finde<CStadion>(land->GetNationalstadion());
+    if (!regional && nationalstadion) return nationalstadion->GetId();
+
+    std::vector<CStadion*> stadien;
+    for (const CTeam* team : land->GetTeams()) {
+        CStadion* const stadion = StadionVon(team);
+        if (stadion && (!regional || VereinVon(team)->GetLandesverband() == regional->GetLandesverband()))
+            stadien.push_back(stadion);
+    }
+    const CStadion* stadion = Groesstes(stadien);
+    if (!stadion && !nationalstadion) stadion = CLand::ErzeugeNationalstadion(land->GetTyp());
+    return stadion ? stadion->GetId() : -1;
+}
+
+/// One of the ten best countries hosts, in a big ground of a leading club that is not in the final.
+int CPokal::GetFinalortStadionId() const {
+    const std::vector<CLand*> laender = LaenderNachRang();
+    CLand* const* gastgeber = Element(laender, Zufall(10));
+    if (!gastgeber) return -1;
+    CLand* const land = *gastgeber;
+    const Kontinent kontinent = land->GetKontinent();
+    const int vereine = kontinent == Kontinent::Europa ? 10 : kontinent == Kontinent::Suedamerika ? 6 : 3;
+
+    std::vector<CStadion*> stadien;
+    for (int platz = 0; platz < vereine; ++platz) {
+        const CTeam* team = CChampionsLeague::GetTeamAufPlatz(land, nullptr, platz);
+        if (!m_vPaarungen.empty() && m_vPaarungen.front().Enthaelt(IdVon(team))) continue;
+        CStadion* const stadion = StadionVon(team);
+        if (stadion && stadion->GetKapazitaet(true) > 30000) stadien.push_back(stadion);
+    }
+    if (!stadien.empty() && kontinent == Kontinent::Europa) return stadien[Zufall(stadien.size())]->GetId();
+    if (stadien.empty()) {
+        for (const CTeam* team : land->GetTeams())
+            if (CStadion* stadion = team->IstProfiteam() ? StadionVon(team) : nullptr) stadien.push_back(stadion);
+    }
+    return stadien.empty() ? -1 : Groesstes(stadien)->GetId();
+}

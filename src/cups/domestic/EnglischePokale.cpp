@@ -1,0 +1,242 @@
+#include "cups/PokalHilfen.h"
+#include "cups/domestic/Ligapokale.h"
+#include "cups/domestic/NationalePokale.h"
+#include "foundation/PackedData.h"
+
+using namespace NPokal;
+
+namespace {
+
+constexpr int FA_CUP_HALBFINALE = 6;
+constexpr int FA_CUP_TEAMS_OHNE_LIGA = 32;
+constexpr int LIGAPOKAL_HALBFINALE = 5;
+
+bool HatVierLigen() {
+    return EinzigeLiga(LaenderTyp::ENG, 0, 20) && EinzigeLiga(LaenderTyp::ENG, 1, 24) &&
+           EinzigeLiga(LaenderTyp::ENG, 2, 24) && EinzigeLiga(LaenderTyp::ENG, 3, 24);
+}
+
+} // namespace
+
+void CFACup::Save(CSpielstand* spielstand) {
+    CPokal::Save(spielstand);
+    if (!IstAllgemeinerPokal()) Block<CSchreiber>(spielstand, SpielstandTag::FACup, m_vEntschiedeneSpiele);
+}
+
+void CFACup::Load(CSpielstand* spielstand) {
+    CPokal::Load(spielstand);
+    if (!IstAllgemeinerPokal()) Block<CLeser>(spielstand, SpielstandTag::FACup, m_vEntschiedeneSpiele);
+}
+
+bool CFACup::PruefeLigastruktur() const {
+    return HatVierLigen() && TeamsOhneLiga(LaenderTyp::ENG).size() > FA_CUP_TEAMS_OHNE_LIGA;
+}
+
+void CFACup::ErmittleTeilnehmer(Teams& teams) const {
+    HaengeAn(teams, TeamsDerStufe(LaenderTyp::ENG, 2));
+    HaengeAn(teams, TeamsDerStufe(LaenderTyp::ENG, 3));
+    HaengeAn(teams, Staerkste(TeamsOhneLiga(LaenderTyp::ENG), FA_CUP_TEAMS_OHNE_LIGA));
+}
+
+void CFACup::HoleSpaeteinsteiger(Teams& teams) const {
+    if (!PruefeLigastruktur()) return;
+    HaengeAn(teams, TeamsDerStufe(LaenderTyp::ENG, 0));
+    HaengeAn(teams, TeamsDerStufe(LaenderTyp::ENG, 1));
+}
+
+void CFACup::RichteEin() {
+    Teams teams;
+    ErmittleTeilnehmer(teams);
+    ZahleAntrittspraemie(teams, 30000);
+    LoseKoRundeAus(teams, m_vPaarungen);
+    SetzeRundenplan(GetSaisonjahr(), {{0, {306, 308}},
+                                      {0, {334, 336}},
+                                      {1, {5, 7}},
+                                      {1, {19, 21}},
+                                      {1, {33, 35}},
+                                      {1, {61, 63}},
+                                      {1, {89}},
+                                      {1, {138}}});
+    // The replay day is no matchday that a club can count on.
+    for (auto& [runde, spieltage] : m_mapSpieltageProRunde) spieltage = 1;
+    SetzeRundenpraemien({30000, 40000, 60000, 80000, 100000, 170000, 240000, 510000});
+    SetzeTeilnehmer(teams);
+}
+
+void CFACup::ErgaenzeTeilnehmer(Teams& teams) {
+    if (m_u8AktuelleRunde == 1) HoleSpaeteinsteiger(teams);
+}
+
+bool CFACup::IstEntscheidungsspiel() const {
+    return IstAllgemeinerPokal() || m_u8AktuelleRunde >= FA_CUP_HALBFINALE || m_bRueckspiel;
+}
+
+void CFACup::ErstelleWiederholungsspiele(const Spiele& spiele) {
+    m_vPaarungen.clear();
+    for (const CSpielbericht* spiel : spiele) {
+        if (spiel->GetSiegerId() == -1)
+            m_vPaarungen.push_back(Paarung(spiel->GetTeam2Id(), spiel->GetTeam1Id()));
+        else
+            m_vEntschiedeneSpiele.push_back(spiel->GetId());
+    }
+}
+
+void CFACup::HoleEntschiedeneSpiele(Spiele& spiele) const {
+    for (const int id : m_vEntschiedeneSpiele)
+        if (CSpielbericht* spiel = Finde<CSpielbericht>(id)) spiele.push_back(spiel);
+}
+
+void CFACup::RundeBeendet(const Spiele& spiele) {
+    if (IstAllgemeinerPokal()) return CPokal::RundeBeendet(spiele);
+    Spiele runde = spiele;
+    if (IstEntscheidungsspiel()) {
+        HoleEntschiedeneSpiele(runde);
+        m_vEntschiedeneSpiele.clear();
+        if (!IstFinale()) NaechsteRundeAuslosen(runde);
+        RueckeSelbstVor();
+    } else {
+        ErstelleWiederholungsspiele(runde);
+        m_bRueckspiel = true;
+        m_bRundenendeVorbereitet = true;
+    }
+    CEigenerPokal::RundeBeendet(runde);
+}
+
+bool CFACup::NimmtTeil(const CDatum& datum, CTeam* team) const {
+    if (m_vTermine.empty()) return false;
+    if (!PruefeLigastruktur()) return CPokal::NimmtTeil(datum, team);
+    if (IstDabei(team)) return true;
+    Teams erwartet;
+    if (IstTermin(datum, 0) || IstTermin(datum, 1)) {
+        ErmittleTeilnehmer(erwartet);
+    } else if ((IstTermin(datum, 4) || IstAbTermin(datum, 5)) && m_u8AktuelleRunde != 2) {
+        ErmittleTeilnehmer(erwartet);
+        HoleSpaeteinsteiger(erwartet);
+    }
+    return Enthaelt(erwartet, team);
+}
+
+int CFACup::GetRundenpraemieNachLand(int runde) const {
+    return PraemieAus({40000, 60000, 80000, 100000, 170000, 240000, 510000, 255000}, runde, m_u8AnzahlRunden - 1);
+}
+
+void CEnglandLigaPokal::Save(CSpielstand* spielstand) {
+    CPokal::Save(spielstand);
+    Schreibe(spielstand, m_mapErstligaRangliste);
+}
+
+void CEnglandLigaPokal::Load(CSpielstand* spielstand) {
+    CPokal::Load(spielstand);
+    Lies(spielstand, m_mapErstligaRangliste);
+}
+
+bool CEnglandLigaPokal::PruefeLigastruktur() const { return HatVierLigen(); }
+
+void CEnglandLigaPokal::ErmittleTeilnehmer(Teams& teams) const {
+    for (int stufe : {1, 2, 3}) HaengeAn(teams, TeamsDerStufe(LaenderTyp::ENG, stufe));
+}
+
+void CEnglandLigaPokal::HoleSpitzenteams(Teams& teams) const {
+    for (CTeam* team : AusRangliste(m_mapErstligaRangliste, 0, 8)) NimmAuf(teams, team);
+}
+
+void CEnglandLigaPokal::HoleRestlicheErstligisten(Teams& teams) const {
+    for (CTeam* team : AusRangliste(m_mapErstligaRangliste, 8)) NimmAuf(teams, team);
+}
+
+void CEnglandLigaPokal::Starten() {
+    m_mapErstligaRangliste.clear();
+    if (m_eTyp == PokalTyp::Keiner || !PruefeLigastruktur()) return SchalteAb();
+    LeseLigaTabelle(EinzigeLiga(LaenderTyp::ENG, 0), m_mapErstligaRangliste);
+    Teams teams;
+    ErmittleTeilnehmer(teams);
+    // Set for the whole edition, so that single matches are not played to a decision and the final has no neutral
+    // ground.
+    m_bHinUndRueckspiel = true;
+    SetzeRundenplan(GetSaisonjahr(),
+                    {{0, {219}}, {0, {254}}, {0, {275}}, {0, {310}}, {0, {345}}, {1, {16, 23}}, {1, {54}}});
+    SetzeRundenpraemien({0, 0, 0, 0, 0, 0, 500000});
+    StarteKoRunde(teams);
+}
+
+void CEnglandLigaPokal::ErgaenzeTeilnehmer(Teams& teams) {
+    if (m_u8AktuelleRunde == 0) HoleRestlicheErstligisten(teams);
+    if (m_u8AktuelleRunde == 1) HoleSpitzenteams(teams);
+}
+
+bool CEnglandLigaPokal::NimmtTeil(const CDatum& datum, CTeam* team) const {
+    if (m_vTermine.empty()) return false;
+    if (!PruefeLigastruktur()) return CPokal::NimmtTeil(datum, team);
+    if (IstDabei(team)) return true;
+    const bool zweiteRunde = IstTermin(datum, 1) && m_u8AktuelleRunde != 1;
+    const bool spaeter = IstAbTermin(datum, 2) && m_u8AktuelleRunde != 2;
+    Teams erwartet;
+    if (IstTermin(datum, 0) || zweiteRunde || spaeter) ErmittleTeilnehmer(erwartet);
+    if (zweiteRunde || spaeter) HoleRestlicheErstligisten(erwartet);
+    if (spaeter) HoleSpitzenteams(erwartet);
+    return Enthaelt(erwartet, team);
+}
+
+void CEnglandLigaPokal::RundeBeendet(const Spiele& spiele) {
+    if (m_u8AktuelleRunde == LIGAPOKAL_HALBFINALE && !m_bRueckspiel) {
+        ErstelleRueckspiele(spiele);
+        m_bRueckspiel = true;
+        m_bRundenendeVorbereitet = true;
+    } else {
+        m_bRueckspiel = false;
+        NaechsteRundeAuslosen(spiele);
+        RueckeSelbstVor();
+    }
+    CPokal::RundeBeendet(spiele);
+
+    const int praemie = GetRundenpraemieNachLand(m_u8AktuelleRunde - 1);
+    for (const CSpielbericht* spiel : spiele) {
+        if (IstFinale()) ZahlePraemie(VerliererVon(spiel), praemie, GeldMail::Ausgeschieden);
+        if (IstBeendet()) ZahleFinalpraemien(spiel, GetRundenpraemieNachLand(m_u8AktuelleRunde), praemie);
+    }
+}
+
+int CEnglandLigaPokal::GetRundenpraemieNachLand(int runde) const {
+    return PraemieAus({0, 0, 0, 0, 0, 125000, 250000, 500000}, runde, m_u8AnzahlRunden);
+}
+
+bool CCommunityShield::HoleLigaUndPokal(CLiga*& liga, CPokal*& pokal) {
+    const std::vector<CLiga*> ligen = LigenDerStufe(LaenderTyp::ENG, 0);
+    if (ligen.empty()) return false;
+    liga = ligen.front();
+    pokal = GetPokalByTyp(PokalTyp::FACup);
+    return pokal && pokal->GetLandId() == liga->GetLandId();
+}
+
+void CCommunityShield::Starten() {
+    CLiga* liga = nullptr;
+    CPokal* pokal = nullptr;
+    if (m_eTyp == PokalTyp::Keiner || !HoleLigaUndPokal(liga, pokal)) return SchalteAb();
+
+    std::vector<int> spitze;
+    if (m_bErsteSaison) {
+        spitze = liga->GetTeamIds();
+    } else if (const auto* endstand = liga->GetHistorischeTabelle(GetSaisonjahr() - 1, TabellenArt::Endstand)) {
+        for (const SHistorischeZeile& zeile : *endstand) spitze.push_back(zeile.m_iTeamId);
+    }
+    spitze.resize(2, -1);
+    // After a double the runner-up of the league takes the cup winner's place.
+    if (!m_bErsteSaison && spitze[0] != pokal->GetTitelverteidiger()) spitze[1] = pokal->GetTitelverteidiger();
+
+    m_vPaarungen.push_back(Paarung(spitze[0], spitze[1]));
+    SetzeRundenplan(NaechsterTag(30, SO).GetJahr(), {{0, {InWoche(30, SO)}}});
+    SetzeRundenpraemien({250000});
+    SetzeTeilnehmer(HoleTeamsAusIds(spitze));
+    CPokal::Starten();
+}
+
+void CCommunityShield::RundeBeendet(const Spiele& spiele) {
+    CPokal::RundeBeendet(spiele);
+    if (!IstBeendet()) return;
+    for (const CSpielbericht* spiel : spiele)
+        ZahleFinalpraemien(spiel, GetRundenpraemieNachLand(1), GetRundenpraemieNachLand(0));
+}
+
+int CCommunityShield::GetRundenpraemieNachLand(int runde) const {
+    return PraemieAus({100000, 250000}, runde, m_u8AnzahlRunden);
+}
