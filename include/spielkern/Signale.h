@@ -132,6 +132,8 @@ enum class Signal : std::int32_t {
     VerbandstagungEnde = 66,
     /// An advertising offer is negotiated; packet: offer ID. Answer: SSponsorAntwort.
     Sponsorverhandlung = 67,
+    /// Asks the front end to format an amount of money; data: SBetragText.
+    BetragAlsText = 68,
     /// A manager visits an injured player; data: the player ID.
     Krankenbesuch = 69,
     /// A dismissed player is paid off; packet: player ID, amount.
@@ -389,6 +391,8 @@ enum class Signal : std::int32_t {
     AutosaveFaellig = 198,
     /// The session of this instance has ended; data: the u32 network ID.
     SitzungBeendet = 199,
+    /// A scripted event shows itself to a manager; data: a packet, laid out in docs/scripting.md.
+    SkriptEreignis = 202,
     /// The header of the savegame that the server has loaded has arrived; no data.
     SpielstandkopfEmpfangen = 203,
     /// The Sunday newspaper is out; packet without payload.
