@@ -4,6 +4,8 @@ target_include_directories(spielkern_internal INTERFACE include src)
 target_include_directories(spielkern_internal SYSTEM INTERFACE ${UTFCPP_INCLUDE_DIR} ${ASIO_INCLUDE_DIR})
 target_link_libraries(spielkern_internal INTERFACE LibXml2::LibXml2 ZLIB::ZLIB fmt::fmt PkgConfig::SIGC PkgConfig::PYTHON
                                                    PkgConfig::SODIUM Threads::Threads ${CMAKE_DL_LIBS})
+set_source_files_properties(src/scripting/PythonHandler.cpp PROPERTIES
+                            COMPILE_DEFINITIONS SPIELKERN_PYTHON_HOME="${PYTHON_PREFIX}" SKIP_PRECOMPILE_HEADERS ON)
 
 set(SPIELKERN_STANDARD_HEADERS
     <algorithm> <array> <cmath> <cstdint> <cstdio> <cstring> <deque> <functional> <limits> <list> <map> <memory>
@@ -39,4 +41,5 @@ list(APPEND SPIELKERN_OBJECTS $<TARGET_OBJECTS:spielkern_unbuilt>)
 add_library(spielkern SHARED ${SPIELKERN_OBJECTS})
 target_link_libraries(spielkern PRIVATE spielkern_internal PUBLIC PkgConfig::SIGC)
 target_include_directories(spielkern PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)
-target_link_options(spielkern PRIVATE LINKER:--no-undefined)
+# Never unloaded: the interpreter, which is never finalised, keeps pointers into it.
+target_link_options(spielkern PRIVATE LINKER:--no-undefined LINKER:-z,nodelete)

@@ -14,9 +14,9 @@ enum class AufstellungsModus : std::int32_t {
     NiedrigsteMotivation = 7,
     Juengste = 8,
     Erfahrenste = 9,
-    BesteElf = 10,          ///< The standard: the strongest player for every position.
+    BesteElf = 10,           ///< The standard: the strongest player for every position.
     NurStammpositionen = 11, ///< The strongest, but only on positions that suit them.
-    Leeren = 12,            ///< Empties eleven and bench.
-    Unveraendert = 13,      ///< Leaves everything as it is.
+    Leeren = 12,             ///< Empties eleven and bench.
+    Unveraendert = 13,       ///< Leaves everything as it is.
     BankMitReservisten = 14, ///< The strongest; each part's second substitute is its least used player.
 };

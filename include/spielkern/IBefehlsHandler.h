@@ -10,9 +10,11 @@
 class IBefehlsHandler {
 public:
     /// Runs the command here and, in a network game, on the other instances. Returns the local result.
-    virtual std::int32_t SendeBefehl(Adressat adressat, std::int32_t id, std::uint32_t code, void* daten, std::uint32_t groesse) = 0;
+    virtual std::int32_t SendeBefehl(Adressat adressat, std::int32_t id, std::uint32_t code, void* daten,
+                                     std::uint32_t groesse) = 0;
     /// Runs the command here and, on a network client, on the server too, whose result it then returns.
-    virtual std::int32_t SendeAnfrage(Adressat adressat, std::int32_t id, std::uint32_t code, void* daten, std::uint32_t groesse) = 0;
+    virtual std::int32_t SendeAnfrage(Adressat adressat, std::int32_t id, std::uint32_t code, void* daten,
+                                      std::uint32_t groesse) = 0;
     virtual ~IBefehlsHandler() = default;
 
     /// SendeBefehl for a command without data.

@@ -40,7 +40,11 @@ public:
     virtual IProperty* FindPropertyByInstance(const char* instanceName) const = 0;
 };
 
-enum class Nahverkehr : std::uint8_t { Keiner = 0, Strassenbahn = 1, Bushaltestelle = 2 };
+enum class Nahverkehr : std::uint8_t {
+    Keiner = 0,
+    Strassenbahn = 1,
+    Bushaltestelle = 2
+};
 
 /// The grounds around a stadium.
 class IStadiongelaende {

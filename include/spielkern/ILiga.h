@@ -37,7 +37,7 @@ public:
     virtual TabellenArt GetPlatzierungsArt(int slot) const = 0;
     /// A pairing of a matchday; false when there is no such pairing. A resting team's opponent is null.
     virtual bool GetPaarung(int index, ITeam** heim, ITeam** gast, int spieltag, bool* hinspiel = nullptr,
-        bool* rueckspiel = nullptr, bool* relegation = nullptr) const = 0;
+                            bool* rueckspiel = nullptr, bool* relegation = nullptr) const = 0;
     /// The ranking slots in use; more than the teams while teams from below take part.
     virtual int GetAnzahlPlatzierungen() const = 0;
     /// The table in which a team is ranked, and through `platz` its place in that table.
@@ -47,8 +47,8 @@ public:
     /// The team in a ranking slot, or -1.
     virtual int GetTeamIdAufPlatzierung(int slot, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const = 0;
     /// The row in a ranking slot, or null; valid until its table is sorted by another view.
-    virtual ITeamTabellendaten* GetPlatzierungZeile(
-        int slot, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const = 0;
+    virtual ITeamTabellendaten* GetPlatzierungZeile(int slot,
+                                                    TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const = 0;
     /// An archived table of the season that began in the given year, or null.
     virtual const std::vector<SHistorischeZeile>* GetHistorischeTabelle(int saison, TabellenArt art) const = 0;
     /// GetTerminTyp() on a matchday, else 0.

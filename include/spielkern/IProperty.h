@@ -6,7 +6,12 @@
 class CSpielstand;
 
 /// The months in which a facility earns its yearly income.
-enum class IncomeSeason : std::int32_t { Summer = 0, Winter = 1, AllYear = 2, Never = 3 };
+enum class IncomeSeason : std::int32_t {
+    Summer = 0,
+    Winter = 1,
+    AllYear = 2,
+    Never = 3
+};
 
 /// One stage of a kind of facility. File names and text keys are the front end's.
 class IPropertyStageDesc {

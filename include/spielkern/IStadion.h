@@ -74,8 +74,8 @@ public:
     virtual BlockForm GetBlockForm(int block) const = 0;
     /// Demolishes a block's outermost section, or opens a corner. `angebot` books nothing and starts no work;
     /// `behalten` leaves the section standing.
-    virtual BauErgebnis ReisseAb(
-        int block, int sektion, bool ecke, bool angebot, int* preis, int* wochen, bool behalten) = 0;
+    virtual BauErgebnis ReisseAb(int block, int sektion, bool ecke, bool angebot, int* preis, int* wochen,
+                                 bool behalten) = 0;
     virtual std::uint8_t GetWertC() const = 0;
     virtual bool IstRasenInArbeit() const = 0;
     virtual int GetDauerkartenGesamt() const = 0;
@@ -140,8 +140,8 @@ public:
     /// Whether it belongs to the active manager's club.
     virtual bool IstUserStadion() const = 0;
     /// The gate of a finished match. Sets the stadium's spectators per category to the match's paying ones.
-    virtual void BerechneSpielEinnahmen(
-        const ISpielbericht* bericht, float& einnahmen, float& gastanteil, int& kosten) = 0;
+    virtual void BerechneSpielEinnahmen(const ISpielbericht* bericht, float& einnahmen, float& gastanteil,
+                                        int& kosten) = 0;
     virtual bool HatMassnahme(AnlagenArt art) const = 0;
     /// Whether a match stands in the way of renewing the pitch.
     virtual BauErgebnis PruefeRasenErneuerung() const = 0;
@@ -150,10 +150,11 @@ public:
     virtual BauErgebnis BaueDach(int block, bool ausfuehren, int* preis = nullptr, int* wochen = nullptr) = 0;
     /// Adds a section; -1 places stand for GetStandardPlaetze. A `gratis` section stands at once.
     virtual BauErgebnis BaueSektion(int block, int rang, std::uint8_t stil, bool sitzplaetze, int plaetze, bool gratis,
-        int* preis = nullptr, std::uint8_t* wochen = nullptr, int* gebautePlaetze = nullptr) = 0;
+                                    int* preis = nullptr, std::uint8_t* wochen = nullptr,
+                                    int* gebautePlaetze = nullptr) = 0;
     /// What BaueSektion would answer, without building.
     virtual BauErgebnis BerechneSektion(int block, int rang, std::uint8_t stil, bool sitzplaetze, int plaetze,
-        int* preis, std::uint8_t* wochen, int* gebautePlaetze) const = 0;
+                                        int* preis, std::uint8_t* wochen, int* gebautePlaetze) const = 0;
 
 protected:
     ~IStadion() = default;

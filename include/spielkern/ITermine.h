@@ -57,14 +57,16 @@ public:
     /// Moves an appointment, and its event with it, when the target has room.
     virtual bool Verschieben(const STerminPosition& von, const STerminPosition& nach) = 0;
     /// As Verschieben; a whole-day appointment starts in the morning whatever part is named.
-    virtual bool VerschiebeTermin(const CDatum& datum, std::int32_t teil, const CDatum& neuesDatum, std::int32_t neuerTeil) = 0;
+    virtual bool VerschiebeTermin(const CDatum& datum, std::int32_t teil, const CDatum& neuesDatum,
+                                  std::int32_t neuerTeil) = 0;
     virtual STerminWoche GetWoche(const CDatum& datum) const = 0;
     /// Whether an appointment may be moved. Of one that may not, `absagbar` tells whether it may be dropped.
     virtual bool IstVeraenderbar(const STermin& termin, bool* absagbar) const = 0;
     /// Appends the entries of a kind that lie after the morning of today, or of 1 January.
     virtual void GetTermine(std::vector<const STermin*>& termine, TerminArt art, bool abJahresbeginn) const = 0;
     /// Enters an appointment over whatever is there. Without a serial, kinds that need an event get one queued.
-    virtual bool AddTermin(const STerminPosition& position, TerminArt art, std::int32_t referenz = -1, std::int32_t ereignis = -1) = 0;
+    virtual bool AddTermin(const STerminPosition& position, TerminArt art, std::int32_t referenz = -1,
+                           std::int32_t ereignis = -1) = 0;
     /// Cancels an appointment and takes its event off the queue. A running event is left to finish.
     virtual bool EntferneTermin(const STerminPosition& position) = 0;
     /// Moves the position on to the first free slot, passing over Monday and Wednesday evenings, and sets its hour.

@@ -29,8 +29,8 @@ public:
     /// What every club of a league gets alike.
     virtual std::uint32_t GetAnteil(std::uint32_t teams, std::uint32_t stufe, VerteilungsModus modus) const = 0;
     /// What a club gets on top for its final place, counted from 0.
-    virtual std::uint32_t GetPlatzierungsAnteil(
-        std::uint32_t platz, std::uint32_t teams, std::uint32_t stufe, VerteilungsModus modus) const = 0;
+    virtual std::uint32_t GetPlatzierungsAnteil(std::uint32_t platz, std::uint32_t teams, std::uint32_t stufe,
+                                                VerteilungsModus modus) const = 0;
     virtual VerteilungsModus GetModus() const = 0;
 
 protected:

@@ -23,13 +23,10 @@ enum class KaderKlasse : std::uint8_t {
 constexpr KaderKlasse KlasseVon(KaderTyp typ) {
     switch (typ) {
     case KaderTyp::Profis:
-    case KaderTyp::Amateure:
-        return KaderKlasse::Vereinsteam;
+    case KaderTyp::Amateure: return KaderKlasse::Vereinsteam;
     case KaderTyp::Nationalteam:
-    case KaderTyp::U21:
-        return KaderKlasse::Nationalteam;
-    default:
-        return KaderKlasse::Jugend;
+    case KaderTyp::U21: return KaderKlasse::Nationalteam;
+    default: return KaderKlasse::Jugend;
     }
 }
 

@@ -38,7 +38,12 @@ enum class SortierModus : std::int32_t {
 };
 
 /// Whether a team will end the season on a place.
-enum class PlatzStatus : std::int32_t { Unentschieden = 0, Sicher = 1, Offen = 2, Unerreichbar = 3 };
+enum class PlatzStatus : std::int32_t {
+    Unentschieden = 0,
+    Sicher = 1,
+    Offen = 2,
+    Unerreichbar = 3
+};
 
 /// A team's record in one view of a table.
 struct STabellenwerte {
@@ -85,7 +90,13 @@ enum class RundenModus : std::int32_t {
 };
 
 /// What a second-stage group takes over from the main table.
-enum class RundenUebernahme : std::int32_t { Keine = 0, Zeilen = 1, Direktvergleiche = 2, Nichts = 3, HalbePunkte = 4 };
+enum class RundenUebernahme : std::int32_t {
+    Keine = 0,
+    Zeilen = 1,
+    Direktvergleiche = 2,
+    Nichts = 3,
+    HalbePunkte = 4
+};
 
 /// A group of a league's second stage.
 struct SLigaRunde {
@@ -120,8 +131,8 @@ struct SLigaKonfig {
 
     template <class Archiv>
     void Felder(Archiv& a) {
-        a(m_iDurchgaenge, m_u8Flags, m_au8Fuellung1, m_iAnzahlTeams, m_iWertC, m_iDirekteAbsteiger,
-            m_iRelegationsteams, m_bRelegationEinTeam, m_au8Fuellung2);
+        a(m_iDurchgaenge, m_u8Flags, m_au8Fuellung1, m_iAnzahlTeams, m_iWertC, m_iDirekteAbsteiger, m_iRelegationsteams,
+          m_bRelegationEinTeam, m_au8Fuellung2);
         m_BlockA.Felder(a);
         m_BlockB.Felder(a);
     }
@@ -174,9 +185,9 @@ struct SPlatzierungsEintrag {
 /// Why a team did not move as the table said, or moved without the table saying so.
 enum class AufAbstiegsVermerk : std::uint8_t {
     Keiner = 0,
-    Umgruppiert = 3,        ///< moved to a parallel league to even out their sizes
-    StufeGesperrt = 4,      ///< amateur teams may not play that high
-    ProfisAufStufe = 5,     ///< the club's first team plays at that level
-    BeideBleiben = 6,       ///< first team and amateur team would have swapped levels
-    Zwangsabstieg = 7,      ///< the club's first team comes down to its level
+    Umgruppiert = 3,    ///< moved to a parallel league to even out their sizes
+    StufeGesperrt = 4,  ///< amateur teams may not play that high
+    ProfisAufStufe = 5, ///< the club's first team plays at that level
+    BeideBleiben = 6,   ///< first team and amateur team would have swapped levels
+    Zwangsabstieg = 7,  ///< the club's first team comes down to its level
 };

@@ -65,7 +65,9 @@ enum class ElfmeterTyp : std::uint8_t {
 };
 
 /// A row of the table of injury types.
-enum class Verletzungs_e : std::int32_t { Keine = -1 };
+enum class Verletzungs_e : std::int32_t {
+    Keine = -1
+};
 
 enum class WechselGrund_e : std::uint8_t {
     Keiner = 0,
@@ -133,11 +135,11 @@ enum class Atmosphaerenart : std::uint8_t {
 
 /// How a match that is level after 90 minutes is decided.
 enum class Entscheidungsmodus : std::uint8_t {
-    Keiner = 0,             ///< The draw stands.
-    Elfmeterschiessen = 1,  ///< A shoot-out at once.
+    Keiner = 0,            ///< The draw stands.
+    Elfmeterschiessen = 1, ///< A shoot-out at once.
     GoldenGoal = 2,
     SilverGoal = 3,
-    Verlaengerung = 4,      ///< Extra time, then a shoot-out.
+    Verlaengerung = 4,                  ///< Extra time, then a shoot-out.
     AuswaertstoreNachVerlaengerung = 5, ///< The same, but away goals count only after extra time.
 };
 

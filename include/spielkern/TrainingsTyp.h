@@ -40,7 +40,7 @@ enum class TrainingsTyp : std::uint32_t {
     Torwarttraining = 34,
     Gruppentraining = 35, ///< The club's five training groups follow their own plans.
     Fussballtennis = 36,
-    Formanalyse = 37,        ///< Reports the players in top form and in low form.
-    Gegneranalyse = 38,      ///< Earns the manager a training grade.
+    Formanalyse = 37,         ///< Reports the players in top form and in low form.
+    Gegneranalyse = 38,       ///< Earns the manager a training grade.
     GenaueGegneranalyse = 39, ///< Earns a training grade, more easily a good one.
 };

@@ -33,6 +33,11 @@ void* LadeModul(const char* name) {
 
 void* FindeFunktion(void* modul, const char* name) { return dlsym(modul, name); }
 
+void TeileSymbole(void* funktion) {
+    Dl_info info{};
+    if (dladdr(funktion, &info)) dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_GLOBAL | RTLD_NODELETE);
+}
+
 bool GibModulFrei(void* modul) { return dlclose(modul) == 0; }
 
 } // namespace NPlattform

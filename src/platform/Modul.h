@@ -12,5 +12,7 @@ void* LadeModul(const char* name);
 /// A function that the module exports with C linkage; null when it has none of that name.
 void* FindeFunktion(void* modul, const char* name);
 bool GibModulFrei(void* modul);
+/// Keeps the library that holds this function loaded for good, and shows its symbols to modules loaded later.
+void TeileSymbole(void* funktion);
 
 } // namespace NPlattform

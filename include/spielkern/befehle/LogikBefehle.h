@@ -7,22 +7,22 @@
 
 /// Commands for Adressat::System. A path is a zero-terminated UTF-16 text.
 enum class LogikBefehl : std::uint32_t {
-    NeuesSpiel = 16,          ///< SSpielstartDaten.
-    NeuerManager = 17,        ///< spielstart_user; returns the manager's ID or -1.
-    EntferneManager = 18,     ///< The manager's ID; returns 1 when he was removed.
-    SpielLaden = 19,          ///< The savegame's path.
+    NeuesSpiel = 16,      ///< SSpielstartDaten.
+    NeuerManager = 17,    ///< spielstart_user; returns the manager's ID or -1.
+    EntferneManager = 18, ///< The manager's ID; returns 1 when he was removed.
+    SpielLaden = 19,      ///< The savegame's path.
     SpielBeenden = 20,
-    SetzeEinstellung1 = 21,   ///< u32, of which the low three bits count.
-    VerbraucheZaehler1 = 22,  ///< Returns the uses that are left.
-    VerbraucheZaehler2 = 23,  ///< Returns the uses that are left.
-    UhrNeuStellen = 24,       ///< SUhrMeldung: the clock starts again at hour 0 of the game date.
-    UhrFortsetzen = 25,       ///< SUhrMeldung: the clock goes on where it stood.
-    SpielSpeichern = 26,      ///< The savegame's path; saves on a thread of its own.
+    SetzeEinstellung1 = 21,  ///< u32, of which the low three bits count.
+    VerbraucheZaehler1 = 22, ///< Returns the uses that are left.
+    VerbraucheZaehler2 = 23, ///< Returns the uses that are left.
+    UhrNeuStellen = 24,      ///< SUhrMeldung: the clock starts again at hour 0 of the game date.
+    UhrFortsetzen = 25,      ///< SUhrMeldung: the clock goes on where it stood.
+    SpielSpeichern = 26,     ///< The savegame's path; saves on a thread of its own.
     Autosave = 27,
-    SpielLadenAlle = 29,      ///< As SpielLaden; in a network game it also goes to the clients.
-    Jobangebote = 31,         ///< A std::vector<std::int32_t>, which receives up to four club IDs.
+    SpielLadenAlle = 29, ///< As SpielLaden; in a network game it also goes to the clients.
+    Jobangebote = 31,    ///< A std::vector<std::int32_t>, which receives up to four club IDs.
     JobangeboteVergessen = 32,
-    WerbeangebotAuswerten = 0x5000004, ///< The offer's ID.
+    WerbeangebotAuswerten = 0x5000004,  ///< The offer's ID.
     VonTransferlisteNehmen = 0x500004B, ///< The player's ID.
     SetzeWochendurchlauf = 0x50000E1,   ///< u32 milliseconds per game hour.
     Menuaufruf = 0x50000E2,

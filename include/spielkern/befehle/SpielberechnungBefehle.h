@@ -4,8 +4,8 @@
 
 /// Commands for Adressat::Spielberechnung. They act on the matches that are being shown live.
 enum class LiveBefehl : std::uint32_t {
-    SpieleHolen = 0x50000E3,        ///< Served by ILogik::SendeBefehl50000E3 only, since it carries addresses.
-    Schritt = 0x50000E4,            ///< Advances the calculation by one step.
+    SpieleHolen = 0x50000E3, ///< Served by ILogik::SendeBefehl50000E3 only, since it carries addresses.
+    Schritt = 0x50000E4,     ///< Advances the calculation by one step.
     Fortsetzen = 0x50000E5,
     TeamsAktualisieren = 0x50000E6, ///< The managers' line-ups and tactics are read again.
     Wechsel = 0x50000E7,            ///< SLiveWechsel.
@@ -21,7 +21,7 @@ struct SLiveWechsel {
     std::int32_t frei1 = 0;
     std::int32_t position = -1; ///< Where a player who comes on without a partner plays.
     std::int32_t frei2 = 0;
-    std::int32_t ergebnis = 0;  ///< Receives 0 when the change was made, else the reason for the refusal.
+    std::int32_t ergebnis = 0; ///< Receives 0 when the change was made, else the reason for the refusal.
 };
 
 struct SLiveWert {

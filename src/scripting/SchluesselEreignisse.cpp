@@ -1,0 +1,145 @@
+#include "events/MeldungsEreignisse.h"
+#include "foundation/Random.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "platform/Text.h"
+#include "scripting/PythonBasis.h"
+#include "scripting/PythonHandler.h"
+#include "spielkern/signale/SkriptSignale.h"
+
+namespace NSkript {
+namespace {
+
+using Stuecke = std::vector<std::u16string>;
+
+/// The kinds 3 to 5 are the kinds 0 to 2 with one more number in front.
+enum Darstellungsart { EINE_ANTWORT, ZWEI_ANTWORTEN, GEZAEHLTE_ANTWORTEN, MIT_ZUSATZ, MAIL = 6, MELDUNG };
+
+constexpr int STUNDEN[] = {8, 13, 18};
+constexpr std::pair<const char16_t*, int> WICHTIGKEITEN[] = {{u"HOCH", 0}, {u"NORMAL", 1}, {u"NIEDRIG", 2}};
+constexpr std::pair<const char16_t*, EMailParameterTyp> MAILPARAMETER[] = {
+    {u"ZAHLENWERT_INT", EMailParameterTyp::Zahl}, {u"SPIELER_VORNAME", EMailParameterTyp::SpielerVorname},
+    {u"SPIELER_NACHNAME", EMailParameterTyp::SpielerNachname}, {u"VEREIN_NAME", EMailParameterTyp::Verein},
+    {u"PERSON_VORNAME", EMailParameterTyp::Vorname}, {u"PERSON_NACHNAME", EMailParameterTyp::Nachname},
+    {u"STARKER_FUSS", EMailParameterTyp::StarkerFuss}, {u"CHARAKTER", EMailParameterTyp::Charakter}, {u"GELDWERT", EMailParameterTyp::Betrag}};
+
+int g_iDarstellungsUser = -1;
+
+int AlsZahl(const std::u16string& text) { return LiesGanzzahl(ZuAnsi(text)); }
+
+Antwort ErzeugeEreignis(CArgumente& argumente) {
+    const int nummer = argumente.Zahl();
+    const bool mitAbstand = argumente.HatDoppelpunkt();
+    const std::string aufruf = Aufruftext(Verengt(argumente.Wort()));
+    const std::u16string abstand = mitAbstand ? argumente.Wort() : u"egal";
+    CUser* const user = GetUser(nummer);
+    if (!user || aufruf.empty()) return Falsch();
+    // Both are drawn even for an event that was scheduled this week already.
+    const int tage = 2 * Zufall(3);
+    const int stunde = STUNDEN[Zufall(3)];
+    const auto zaehler = user->m_mSkriptzaehlerWoche.find(aufruf);
+    if (zaehler != user->m_mSkriptzaehlerWoche.end() && zaehler->second != 0) return Falsch();
+    user->Plane<CEreignisWochenereignis>((Heute() + (abstand == u"egal" ? tage : AlsZahl(abstand))).MitOrdnung(stunde), aufruf, nummer);
+    user->ZaehleSkriptEreignis(aufruf);
+    return Falsch();
+}
+
+Antwort ErzeugeFolgeereignis(CArgumente& argumente) {
+    const int nummer = argumente.Zahl();
+    const std::string aufruf = Aufruftext(Verengt(argumente.Wort()));
+    CDatum datum = Heute() + 7 * argumente.Zahl();
+    CUser* const user = GetUser(nummer);
+    if (!user || aufruf.empty()) return Falsch();
+    datum.SetWochenanfang();
+    datum += 2 * Zufall(3);
+    datum.SetOrdnung(STUNDEN[Zufall(3)]);
+    user->Plane<CEreignisWochenereignis>(datum, aufruf, nummer);
+    user->MarkChanged();
+    return Falsch();
+}
+
+Handler Aufrufe(std::map<std::string, int> CUser::*zaehler) {
+    return Mit(&CArgumente::User, [zaehler](CUser& user, CArgumente& argumente) {
+        const auto it = (user.*zaehler).find(Aufruftext(Verengt(argumente.Wort())));
+        return it == (user.*zaehler).end() ? 0 : it->second;
+    });
+}
+
+/// The front end formats every piece but the last that is marked as money.
+Stuecke LiesStuecke(CArgumente& argumente) {
+    constexpr std::u16string_view GELD = u"\\GELD";
+    Stuecke stuecke;
+    while (argumente.HatDoppelpunkt()) {
+        std::u16string& stueck = stuecke.emplace_back(argumente.Wort());
+        if (stueck.find(GELD) == std::u16string::npos) continue;
+        SBetragText betrag{AlsZahl(stueck.substr(GELD.size()))};
+        GetSignal()->SendeSignal(Signal::BetragAlsText, &betrag);
+        stueck = betrag.m_wstrText;
+    }
+    stuecke.push_back(argumente.Wort());
+    return stuecke;
+}
+
+int SendeMail(CUser& user, const Stuecke& stuecke) {
+    if (stuecke.size() < 3 || stuecke.size() % 2 == 0) return -1;
+    CEMail* const mail = user.AddEMail(Verengt(stuecke[0]), AlsZahl(stuecke[1]), WertVon(WICHTIGKEITEN, stuecke[2], 2));
+    for (std::size_t i = 3; mail && i < stuecke.size(); i += 2) {
+        const int typ = WertVon(MAILPARAMETER, stuecke[i], -1);
+        if (typ != -1) mail->AddParameter(static_cast<EMailParameterTyp>(typ), AlsZahl(stuecke[i + 1]));
+    }
+    return 0;
+}
+
+int SendeDarstellung(const CUser& user, int art, std::span<const std::u16string> stuecke) {
+    std::size_t zweite = art == MELDUNG ? 0 : art % MIT_ZUSATZ + 1;
+    std::size_t erste = zweite;
+    if (art != MELDUNG && art % MIT_ZUSATZ == GEZAEHLTE_ANTWORTEN) {
+        zweite = static_cast<std::uint32_t>(AlsZahl(stuecke[0]));
+        erste = zweite + 1;
+        stuecke = stuecke.subspan(1);
+    }
+    if (stuecke.size() < 1 + erste + zweite) return -1;
+
+    CZornaEvent paket = Signalpaket(Signal::SkriptEreignis, user.GetId(), art);
+    const auto pushSchluessel = [&paket](const std::u16string& text) {
+        paket.Push(static_cast<std::uint32_t>(text.size()));
+        paket.PushData(Verengt(text).data(), text.size());
+    };
+    pushSchluessel(stuecke[0]);
+    for (const auto liste : {stuecke.last(zweite), stuecke.last(erste + zweite).first(erste)}) {
+        paket.Push(static_cast<std::uint32_t>(liste.size()));
+        for (const std::u16string& eintrag : liste) pushSchluessel(eintrag);
+    }
+    const auto parameter = stuecke.subspan(1, stuecke.size() - 1 - erste - zweite);
+    paket.Push(static_cast<std::uint32_t>(parameter.size()));
+    for (const std::u16string& wert : parameter) paket.PushText(wert);
+    GetSignal()->PlaneSignalZurStunde(paket, static_cast<std::uint8_t>(Heute().GetOrdnung() + 1));
+    return 0;
+}
+
+Antwort StelleDar(CArgumente& argumente) {
+    if (!argumente.HatDoppelpunkt()) return -1;
+    const int art = argumente.Zahl();
+    CUser* const user = GetUser(std::exchange(g_iDarstellungsUser, -1));
+    if (!user || art < EINE_ANTWORT || art > MELDUNG) return -1;
+    if (art >= MIT_ZUSATZ && art < MAIL) argumente.Zahl();
+    const Stuecke stuecke = LiesStuecke(argumente);
+    return art == MAIL ? SendeMail(*user, stuecke) : SendeDarstellung(*user, art, stuecke);
+}
+
+} // namespace
+
+void RegistriereEreignisse(Schluessel& s) {
+    s[u"EREIGNISERZEUGEN"].Set = ErzeugeEreignis;
+    s[u"FOLGEEREIGNISERZEUGEN"].Set = ErzeugeFolgeereignis;
+    s[u"EREIGNISDARSTELLEN"] = {[](CArgumente&) { return -1; }, StelleDar};
+    s[u"ANZAHLDERAUFRUFEDIESENSPIELSTAND"].Get = Aufrufe(&CUser::m_mSkriptzaehlerGesamt);
+    s[u"ANZAHLDERAUFRUFEDIESESAISON"].Get = Aufrufe(&CUser::m_mSkriptzaehlerSaison);
+    s[u"RANDOMNUMBER"].Get = [](CArgumente&) { return static_cast<int>(GetRandom()->Rand()); };
+    s[u"SCHWIERIGKEITSGRAD"].Get = [](CArgumente&) { return GetLogik()->GetEinstellung1(); };
+    s[u"PYTHONASSERT"] = {};
+}
+
+} // namespace NSkript
+
+void CEreignisDarstellen::SetUser(int user) { NSkript::g_iDarstellungsUser = user; }
