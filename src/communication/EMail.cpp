@@ -20,11 +20,13 @@ const CPerson* FindePerson(int id) {
 } // namespace
 
 CEMail::CEMail(std::string key, int absenderId, std::uint32_t flag)
-    : m_strKey(std::move(key)), m_iAbsenderId(absenderId), m_Datum(Heute()), m_u32Flag(flag), m_bMerker(Zufall(4) != 0) {}
+    : m_strKey(std::move(key)), m_iAbsenderId(absenderId), m_Datum(Heute()), m_u32Flag(flag),
+      m_bMerker(Zufall(4) != 0) {}
 
 CEMail& CEMail::AddParameter(EMailParameterTyp typ, std::int32_t wert) {
     // The name is kept rather than the person, who may leave the world before the mail is read.
-    if (const CPerson* person = IstEinsVon(typ, EMailParameterTyp::Vorname, EMailParameterTyp::Nachname) ? FindePerson(wert) : nullptr)
+    if (const CPerson* person =
+            IstEinsVon(typ, EMailParameterTyp::Vorname, EMailParameterTyp::Nachname) ? FindePerson(wert) : nullptr)
         wert = typ == EMailParameterTyp::Vorname ? person->GetVornameKey() : person->GetNachnameKey();
     m_vecParameter.push_back({typ, wert});
     return *this;

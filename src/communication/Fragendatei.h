@@ -10,7 +10,16 @@
 
 /// A line of a question file: KEYWORD = value, and for an effect its amount.
 struct SFragenzeile {
-    enum class Wort { Kategorie, Frage, Parameter, Antwort, Auswirkung, Text, Person, Zeitungsmeldung };
+    enum class Wort {
+        Kategorie,
+        Frage,
+        Parameter,
+        Antwort,
+        Auswirkung,
+        Text,
+        Person,
+        Zeitungsmeldung
+    };
 
     Wort wort = Wort::Kategorie;
     std::string wert;
@@ -20,7 +29,8 @@ struct SFragenzeile {
 /// Hands every line that begins with a keyword, in any letter case, to `lies`. A missing file has no lines.
 template <class Leser>
 void LiesFragendatei(const char* name, Leser lies) {
-    constexpr std::array<std::string_view, 8> kWoerter{"KATEGORIE", "FRAGE", "PARAMETER", "ANTWORT", "AUSWIRKUNG", "TEXT", "PERSON", "ZEITUNGSMELDUNG"};
+    constexpr std::array<std::string_view, 8> kWoerter{"KATEGORIE",  "FRAGE", "PARAMETER", "ANTWORT",
+                                                       "AUSWIRKUNG", "TEXT",  "PERSON",    "ZEITUNGSMELDUNG"};
     constexpr std::size_t kFeldlaenge = 260;
     CIniFile datei;
     if (!datei.Open(name)) return;

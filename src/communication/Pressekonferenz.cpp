@@ -95,10 +95,13 @@ bool CPressekonferenz::PruefeAnlass(PressekonferenzAnlass anlass) {
 bool CPressekonferenz::PruefeTitelrennen() {
     const std::optional<SAbstand> abstand = Vorsprung(*m_pLiga, 0, 1);
     if (!abstand || m_pLiga->GetStufe() != 0 || m_pTeam->GetTabellenplatz() != 0) return false;
-    if (abstand->punkte == 0 && abstand->tordifferenz < 5) return Setze("LETZTER_SPIELTAG_PUNKTGLEICH_ZWEITER_5_TORE_BESSER");
-    if (abstand->punkte == 3 && abstand->tordifferenz > 7) return Setze("LETZTER_SPIELTAG_3_PUNKTE_UND_7_TORE_BESSER_ALS_ZWEITER");
+    if (abstand->punkte == 0 && abstand->tordifferenz < 5)
+        return Setze("LETZTER_SPIELTAG_PUNKTGLEICH_ZWEITER_5_TORE_BESSER");
+    if (abstand->punkte == 3 && abstand->tordifferenz > 7)
+        return Setze("LETZTER_SPIELTAG_3_PUNKTE_UND_7_TORE_BESSER_ALS_ZWEITER");
     if (abstand->punkte == 3) return Setze("LETZTER_SPIELTAG_3_PUNKTE_BESSER_ALS_ZWEITER");
-    return IstEinsVon(abstand->punkte, -1, -2) && Setze("LETZTER_SPIELTAG_ZWEITER_MIT_MIN_1_UND_MAX_2_PUNKTEN_RUECKSTAND");
+    return IstEinsVon(abstand->punkte, -1, -2) &&
+           Setze("LETZTER_SPIELTAG_ZWEITER_MIT_MIN_1_UND_MAX_2_PUNKTEN_RUECKSTAND");
 }
 
 bool CPressekonferenz::PruefeAufstiegsrennen() {
@@ -113,6 +116,8 @@ bool CPressekonferenz::PruefeAbstiegskampf() {
     const int platz = m_pTeam->GetTabellenplatz();
     const int rettend = m_pLiga->GetAnzahlTeams() - m_pLiga->GetAnzahlAbstiegsplaetze() - 1;
     if (m_pLiga->IstAbstiegsplatzTeam(m_pTeam->GetId()))
-        return IstKnapperAls(Vorsprung(*m_pLiga, rettend, platz), 2) && Setze("LETZTER_SPIELTAG_ABSTIEGSPLATZ_NICHT_MEHR_ALS_2_PUNKTE_RUECKSTAND");
-    return platz == rettend && IstKnapperAls(Vorsprung(*m_pLiga, platz, platz + 1), 3) && Setze("LETZTER_SPIELTAG_NICHT_ABSTIEGSPLATZ_ABER_MAX_2_PUNKTE_MEHR");
+        return IstKnapperAls(Vorsprung(*m_pLiga, rettend, platz), 2) &&
+               Setze("LETZTER_SPIELTAG_ABSTIEGSPLATZ_NICHT_MEHR_ALS_2_PUNKTE_RUECKSTAND");
+    return platz == rettend && IstKnapperAls(Vorsprung(*m_pLiga, platz, platz + 1), 3) &&
+           Setze("LETZTER_SPIELTAG_NICHT_ABSTIEGSPLATZ_ABER_MAX_2_PUNKTE_MEHR");
 }

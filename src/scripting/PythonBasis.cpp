@@ -31,7 +31,9 @@ CTeam* CArgumente::Profis() {
 
 std::string Aufruftext(const std::string& ereignis) {
     const std::string modul = ereignis.substr(0, ereignis.find('_'));
-    const auto erlaubt = [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto erlaubt = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
     return std::all_of(modul.begin(), modul.end(), erlaubt) ? modul + "Ereignisse:" + ereignis : std::string();
 }
 

@@ -55,8 +55,10 @@ Handler Mit(T* (CArgumente::*lies)(), Funktion funktion) {
     return [=](CArgumente& argumente) -> Antwort {
         T* const objekt = (argumente.*lies)();
         if (!objekt) return Falsch();
-        if constexpr (std::is_invocable_v<Funktion, T&>) return funktion(*objekt);
-        else return funktion(*objekt, argumente);
+        if constexpr (std::is_invocable_v<Funktion, T&>)
+            return funktion(*objekt);
+        else
+            return funktion(*objekt, argumente);
     };
 }
 

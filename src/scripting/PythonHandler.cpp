@@ -67,7 +67,8 @@ PyObject* Beantworte(PyObject* argumente, Handler CPythonBasis::*richtung) {
     if (const int* const zahl = std::get_if<int>(&antwort)) return PyLong_FromLong(*zahl);
     const auto& wort = std::get<std::u16string>(antwort);
     int niedrigesByteZuerst = -1;
-    return PyUnicode_DecodeUTF16(reinterpret_cast<const char*>(wort.data()), static_cast<Py_ssize_t>(2 * wort.size()), "surrogatepass", &niedrigesByteZuerst);
+    return PyUnicode_DecodeUTF16(reinterpret_cast<const char*>(wort.data()), static_cast<Py_ssize_t>(2 * wort.size()),
+                                 "surrogatepass", &niedrigesByteZuerst);
 }
 
 PyObject* GetString(PyObject*, PyObject* argumente) { return Beantworte(argumente, &CPythonBasis::Get); }
@@ -106,7 +107,10 @@ bool StarteInterpreter() {
 }
 
 void RichteModulEin() {
-    static PyMethodDef funktionen[] = {{"GetString", GetString, METH_VARARGS, nullptr}, {"SetString", SetString, METH_VARARGS, nullptr}, {"dbug", dbug, METH_VARARGS, nullptr}, {}};
+    static PyMethodDef funktionen[] = {{"GetString", GetString, METH_VARARGS, nullptr},
+                                       {"SetString", SetString, METH_VARARGS, nullptr},
+                                       {"dbug", dbug, METH_VARARGS, nullptr},
+                                       {}};
     PyObject* const modul = PyImport_AddModule("PythonHandler");
     if (!modul || PyModule_AddFunctions(modul, funktionen) != 0) MeldeFehler("PythonHandler");
 
@@ -114,10 +118,13 @@ void RichteModulEin() {
     PyObject* const suchpfad = PySys_GetObject("path");
     if (start.empty() || !suchpfad) return;
     const Objekt ordner(PyUnicode_DecodeFSDefault(start.substr(0, start.rfind('/')).c_str()));
-    if (!ordner || (PySequence_Contains(suchpfad, ordner.get()) == 0 && PyList_Append(suchpfad, ordner.get()) != 0)) MeldeFehler(start);
+    if (!ordner || (PySequence_Contains(suchpfad, ordner.get()) == 0 && PyList_Append(suchpfad, ordner.get()) != 0))
+        MeldeFehler(start);
 }
 
-Objekt Latin1(const std::string& text) { return Objekt(PyUnicode_DecodeLatin1(text.data(), static_cast<Py_ssize_t>(text.size()), nullptr)); }
+Objekt Latin1(const std::string& text) {
+    return Objekt(PyUnicode_DecodeLatin1(text.data(), static_cast<Py_ssize_t>(text.size()), nullptr));
+}
 
 /// The words after the first; a run of blanks separates like one, and one at the end adds an empty word.
 Objekt Argumente(const std::string& aufruf) {
@@ -164,7 +171,9 @@ bool CPythonHandler::CallFunction(const std::string& aufruf) {
     }
     const Objekt funktion(PyObject_GetAttr(modul.get(), Latin1(kopf.substr(doppelpunkt + 1)).get()));
     PyErr_Clear();
-    if (funktion && PyCallable_Check(funktion.get()) && !Objekt(PyObject_CallObject(funktion.get(), Argumente(aufruf).get()))) MeldeFehler(aufruf);
+    if (funktion && PyCallable_Check(funktion.get()) &&
+        !Objekt(PyObject_CallObject(funktion.get(), Argumente(aufruf).get())))
+        MeldeFehler(aufruf);
     return true;
 }
 

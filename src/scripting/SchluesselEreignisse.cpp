@@ -13,15 +13,27 @@ namespace {
 using Stuecke = std::vector<std::u16string>;
 
 /// The kinds 3 to 5 are the kinds 0 to 2 with one more number in front.
-enum Darstellungsart { EINE_ANTWORT, ZWEI_ANTWORTEN, GEZAEHLTE_ANTWORTEN, MIT_ZUSATZ, MAIL = 6, MELDUNG };
+enum Darstellungsart {
+    EINE_ANTWORT,
+    ZWEI_ANTWORTEN,
+    GEZAEHLTE_ANTWORTEN,
+    MIT_ZUSATZ,
+    MAIL = 6,
+    MELDUNG
+};
 
 constexpr int STUNDEN[] = {8, 13, 18};
 constexpr std::pair<const char16_t*, int> WICHTIGKEITEN[] = {{u"HOCH", 0}, {u"NORMAL", 1}, {u"NIEDRIG", 2}};
 constexpr std::pair<const char16_t*, EMailParameterTyp> MAILPARAMETER[] = {
-    {u"ZAHLENWERT_INT", EMailParameterTyp::Zahl}, {u"SPIELER_VORNAME", EMailParameterTyp::SpielerVorname},
-    {u"SPIELER_NACHNAME", EMailParameterTyp::SpielerNachname}, {u"VEREIN_NAME", EMailParameterTyp::Verein},
-    {u"PERSON_VORNAME", EMailParameterTyp::Vorname}, {u"PERSON_NACHNAME", EMailParameterTyp::Nachname},
-    {u"STARKER_FUSS", EMailParameterTyp::StarkerFuss}, {u"CHARAKTER", EMailParameterTyp::Charakter}, {u"GELDWERT", EMailParameterTyp::Betrag}};
+    {u"ZAHLENWERT_INT", EMailParameterTyp::Zahl},
+    {u"SPIELER_VORNAME", EMailParameterTyp::SpielerVorname},
+    {u"SPIELER_NACHNAME", EMailParameterTyp::SpielerNachname},
+    {u"VEREIN_NAME", EMailParameterTyp::Verein},
+    {u"PERSON_VORNAME", EMailParameterTyp::Vorname},
+    {u"PERSON_NACHNAME", EMailParameterTyp::Nachname},
+    {u"STARKER_FUSS", EMailParameterTyp::StarkerFuss},
+    {u"CHARAKTER", EMailParameterTyp::Charakter},
+    {u"GELDWERT", EMailParameterTyp::Betrag}};
 
 int g_iDarstellungsUser = -1;
 
@@ -39,7 +51,8 @@ Antwort ErzeugeEreignis(CArgumente& argumente) {
     const int stunde = STUNDEN[Zufall(3)];
     const auto zaehler = user->m_mSkriptzaehlerWoche.find(aufruf);
     if (zaehler != user->m_mSkriptzaehlerWoche.end() && zaehler->second != 0) return Falsch();
-    user->Plane<CEreignisWochenereignis>((Heute() + (abstand == u"egal" ? tage : AlsZahl(abstand))).MitOrdnung(stunde), aufruf, nummer);
+    user->Plane<CEreignisWochenereignis>((Heute() + (abstand == u"egal" ? tage : AlsZahl(abstand))).MitOrdnung(stunde),
+                                         aufruf, nummer);
     user->ZaehleSkriptEreignis(aufruf);
     return Falsch();
 }

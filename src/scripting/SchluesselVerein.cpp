@@ -20,18 +20,86 @@ namespace {
 
 using A = CArgumente;
 
-constexpr std::pair<const char16_t*, BudgetTyp> BUDGETS[] = {{u"BUDGET_GEHALT", BudgetTyp::BUDGET_GEHALT}, {u"BUDGET_TRANSFER", BudgetTyp::BUDGET_TRANSFER}, {u"BUDGET_ANGESTELLTE", BudgetTyp::BUDGET_ANGESTELLTE}, {u"BUDGET_JUGEND", BudgetTyp::BUDGET_JUGEND}, {u"BUDGET_BAU", BudgetTyp::BUDGET_BAU}, {u"BUDGET_PR", BudgetTyp::BUDGET_PR}};
-constexpr std::pair<const char16_t*, GFTKategorie> KATEGORIEN[] = {{u"TEAMPRAEMIEN_LIGA", GFTKategorie::GFT_TEAMPRAEMIEN_LIGA}, {u"TEAMPRAEMIEN_NAT_POKAL", GFTKategorie::GFT_TEAMPRAEMIEN_NAT_POKAL}, {u"TEAMPRAEMIEN_INT_POKAL", GFTKategorie::GFT_TEAMPRAEMIEN_INT_POKAL}, {u"TEAMPRAEMIEN_SONSTIGES", GFTKategorie::GFT_TEAMPRAEMIEN_SONSTIGES}, {u"SPIELPRAEMIEN_NAT_POKAL", GFTKategorie::GFT_SPIELPRAEMIEN_NAT_POKAL}, {u"SPIELPRAEMIEN_INT_POKAL", GFTKategorie::GFT_SPIELPRAEMIEN_INT_POKAL}, {u"SPIELPRAEMIEN_SONSTIGES", GFTKategorie::GFT_SPIELPRAEMIEN_SONSTIGES}, {u"FERNSEHGELDER_LIGA", GFTKategorie::GFT_FERNSEHGELDER_LIGA}, {u"FERNSEHGELDER_INT_POKALE", GFTKategorie::GFT_FERNSEHGELDER_INT_POKALE}, {u"FERNSEHGELDER_LIVE_SPIELE", GFTKategorie::GFT_FERNSEHGELDER_LIVE_SPIELE}, {u"FERNSEHGELDER_SONSTIGES", GFTKategorie::GFT_FERNSEHGELDER_SONSTIGES}, {u"JUGENDBEREICH_SPIELER", GFTKategorie::GFT_JUGENDBEREICH_SPIELER}, {u"JUGENDBEREICH_JUGENDCAMP", GFTKategorie::GFT_JUGENDBEREICH_JUGENDCAMP}, {u"JUGENDBEREICH_SONSTIGES", GFTKategorie::GFT_JUGENDBEREICH_SONSTIGES}, {u"VERMARKTUNG_SPONSOREN_HAUPTSPONSOR", GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_HAUPTSPONSOR}, {u"VERMARKTUNG_SPONSOREN_NEBENSPONSOR", GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_NEBENSPONSOR}, {u"VERMARKTUNG_SPONSOREN_BANDENWERBUNG", GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_BANDENWERBUNG}, {u"VERMARKTUNG_SPONSOREN_AUSRUESTER", GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_AUSRUESTER}, {u"VERMARKTUNG_SPONSOREN_FANARTIKEL", GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_FANARTIKEL}, {u"KARTENVERKAUF_LIGA", GFTKategorie::GFT_KARTENVERKAUF_LIGA}, {u"KARTENVERKAUF_NAT_POKAL", GFTKategorie::GFT_KARTENVERKAUF_NAT_POKAL}, {u"KARTENVERKAUF_INT_POKAL", GFTKategorie::GFT_KARTENVERKAUF_INT_POKAL}, {u"KARTENVERKAUF_SONSTIGES", GFTKategorie::GFT_KARTENVERKAUF_SONSTIGES}, {u"STADION_VEREINSGELAENDE_BAU_AUSBAU", GFTKategorie::GFT_STADION_VEREINSGELAENDE_BAU_AUSBAU}, {u"STADION_VEREINSGELAENDE_RENOVIERUNG", GFTKategorie::GFT_STADION_VEREINSGELAENDE_RENOVIERUNG}, {u"STADION_VEREINSGELAENDE_INSTANDHALTUNG", GFTKategorie::GFT_STADION_VEREINSGELAENDE_INSTANDHALTUNG}, {u"STADION_VEREINSGELAENDE_UNTERHALT", GFTKategorie::GFT_STADION_VEREINSGELAENDE_UNTERHALT}, {u"STADION_VEREINSGELAENDE_VEREINSGELAENDE", GFTKategorie::GFT_STADION_VEREINSGELAENDE_VEREINSGELAENDE}, {u"SONSTIGES_PROBETRAINING", GFTKategorie::GFT_SONSTIGES_PROBETRAINING}, {u"SONSTIGES_SPIELBEOBACHTER", GFTKategorie::GFT_SONSTIGES_SPIELBEOBACHTER}, {u"SONSTIGES_FREMDE_AERZTE", GFTKategorie::GFT_SONSTIGES_FREMDE_AERZTE}, {u"SONSTIGES_SPIELERVERMITTLER", GFTKategorie::GFT_SONSTIGES_SPIELERVERMITTLER}, {u"SONSTIGES_VERTRAGSSTRAFE", GFTKategorie::GFT_SONSTIGES_VERTRAGSSTRAFE}, {u"SONSTIGES_ABFINDUNG", GFTKategorie::GFT_SONSTIGES_ABFINDUNG}, {u"SONSTIGES_TRAINIGSLAGER", GFTKategorie::GFT_SONSTIGES_TRAINIGSLAGER}, {u"SONSTIGES_TRANSFERENTSCHAEDIGUNG", GFTKategorie::GFT_SONSTIGES_TRANSFERENTSCHAEDIGUNG}, {u"SONSTIGES_BOERSENGANG", GFTKategorie::GFT_SONSTIGES_BOERSENGANG}, {u"SONSTIGES_SONSTIGES_ERTRAG", GFTKategorie::GFT_SONSTIGES_SONSTIGES_ERTRAG}, {u"SONSTIGES_SONSTIGES_AUFWAND", GFTKategorie::GFT_SONSTIGES_SONSTIGES_AUFWAND}, {u"SONSTIGES_AUS_VEREINSVERMOEGEN_ERTRAG", GFTKategorie::GFT_SONSTIGES_AUS_VEREINSVERMOEGEN_ERTRAG}, {u"SONSTIGES_AUS_VEREINSVERMOEGEN_AUFWAND", GFTKategorie::GFT_SONSTIGES_AUS_VEREINSVERMOEGEN_AUFWAND}, {u"USER", GFTKategorie::USER}, {u"SCHWARZEKASSE", GFTKategorie::SCHWARZEKASSE}};
-constexpr std::pair<const char16_t*, AufgabenTyp> ANGESTELLTE[] = {{u"VEREINHATSPIELERBEOBACHTER", AufgabenTyp::Spielerbeobachter}, {u"VEREINHATPHYSIOTHERAPEUT", AufgabenTyp::Physiotherapeut}, {u"VEREINHATPSYCHOLOGE", AufgabenTyp::Psychologe}, {u"VEREINHATFANBEAUFTRAGTEN", AufgabenTyp::Fanbeauftragter}, {u"VEREINHATPRESSESPRECHER", AufgabenTyp::Pressesprecher}, {u"VEREINHATMARKETINGMANAGER", AufgabenTyp::Marketingmanager}, {u"VEREINHATVEREINSARZT", AufgabenTyp::Vereinsarzt}, {u"VEREINHATJAKOORDINATOR", AufgabenTyp::JAKoordinator}, {u"VEREINHATPLATZWART", AufgabenTyp::Platzwart}, {u"VEREINHATTALENTSUCHER", AufgabenTyp::Talentsucher}, {u"VEREINHATAMATEURTRAINER", AufgabenTyp::Amateurtrainer}, {u"VEREINHATCOTRAINER", AufgabenTyp::Cotrainer}, {u"VEREINHATTORWARTTRAINER", AufgabenTyp::Torwarttrainer}, {u"VEREINHATKONDITIONSTRAINER", AufgabenTyp::Konditionstrainer}, {u"OPPOSITIONSCHEF", AufgabenTyp::Oppositionschef}};
-constexpr std::pair<const char16_t*, int> STATUSSYMBOLE[] = {{u"VILLA", 1}, {u"STATUE", 2}, {u"SUEDSEEINSEL", 3}, {u"SPORTWAGEN", 4}, {u"FERIENHAUS", 5}, {u"YACHT", 6}, {u"MOTORRAD", 7}, {u"BIOGRAPHIE", 8}, {u"POOL", 9}, {u"WELTREISE", 10}, {u"MONDFLUG", 11}};
+constexpr std::pair<const char16_t*, BudgetTyp> BUDGETS[] = {{u"BUDGET_GEHALT", BudgetTyp::BUDGET_GEHALT},
+                                                             {u"BUDGET_TRANSFER", BudgetTyp::BUDGET_TRANSFER},
+                                                             {u"BUDGET_ANGESTELLTE", BudgetTyp::BUDGET_ANGESTELLTE},
+                                                             {u"BUDGET_JUGEND", BudgetTyp::BUDGET_JUGEND},
+                                                             {u"BUDGET_BAU", BudgetTyp::BUDGET_BAU},
+                                                             {u"BUDGET_PR", BudgetTyp::BUDGET_PR}};
+constexpr std::pair<const char16_t*, GFTKategorie> KATEGORIEN[] = {
+    {u"TEAMPRAEMIEN_LIGA", GFTKategorie::GFT_TEAMPRAEMIEN_LIGA},
+    {u"TEAMPRAEMIEN_NAT_POKAL", GFTKategorie::GFT_TEAMPRAEMIEN_NAT_POKAL},
+    {u"TEAMPRAEMIEN_INT_POKAL", GFTKategorie::GFT_TEAMPRAEMIEN_INT_POKAL},
+    {u"TEAMPRAEMIEN_SONSTIGES", GFTKategorie::GFT_TEAMPRAEMIEN_SONSTIGES},
+    {u"SPIELPRAEMIEN_NAT_POKAL", GFTKategorie::GFT_SPIELPRAEMIEN_NAT_POKAL},
+    {u"SPIELPRAEMIEN_INT_POKAL", GFTKategorie::GFT_SPIELPRAEMIEN_INT_POKAL},
+    {u"SPIELPRAEMIEN_SONSTIGES", GFTKategorie::GFT_SPIELPRAEMIEN_SONSTIGES},
+    {u"FERNSEHGELDER_LIGA", GFTKategorie::GFT_FERNSEHGELDER_LIGA},
+    {u"FERNSEHGELDER_INT_POKALE", GFTKategorie::GFT_FERNSEHGELDER_INT_POKALE},
+    {u"FERNSEHGELDER_LIVE_SPIELE", GFTKategorie::GFT_FERNSEHGELDER_LIVE_SPIELE},
+    {u"FERNSEHGELDER_SONSTIGES", GFTKategorie::GFT_FERNSEHGELDER_SONSTIGES},
+    {u"JUGENDBEREICH_SPIELER", GFTKategorie::GFT_JUGENDBEREICH_SPIELER},
+    {u"JUGENDBEREICH_JUGENDCAMP", GFTKategorie::GFT_JUGENDBEREICH_JUGENDCAMP},
+    {u"JUGENDBEREICH_SONSTIGES", GFTKategorie::GFT_JUGENDBEREICH_SONSTIGES},
+    {u"VERMARKTUNG_SPONSOREN_HAUPTSPONSOR", GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_HAUPTSPONSOR},
+    {u"VERMARKTUNG_SPONSOREN_NEBENSPONSOR", GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_NEBENSPONSOR},
+    {u"VERMARKTUNG_SPONSOREN_BANDENWERBUNG", GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_BANDENWERBUNG},
+    {u"VERMARKTUNG_SPONSOREN_AUSRUESTER", GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_AUSRUESTER},
+    {u"VERMARKTUNG_SPONSOREN_FANARTIKEL", GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_FANARTIKEL},
+    {u"KARTENVERKAUF_LIGA", GFTKategorie::GFT_KARTENVERKAUF_LIGA},
+    {u"KARTENVERKAUF_NAT_POKAL", GFTKategorie::GFT_KARTENVERKAUF_NAT_POKAL},
+    {u"KARTENVERKAUF_INT_POKAL", GFTKategorie::GFT_KARTENVERKAUF_INT_POKAL},
+    {u"KARTENVERKAUF_SONSTIGES", GFTKategorie::GFT_KARTENVERKAUF_SONSTIGES},
+    {u"STADION_VEREINSGELAENDE_BAU_AUSBAU", GFTKategorie::GFT_STADION_VEREINSGELAENDE_BAU_AUSBAU},
+    {u"STADION_VEREINSGELAENDE_RENOVIERUNG", GFTKategorie::GFT_STADION_VEREINSGELAENDE_RENOVIERUNG},
+    {u"STADION_VEREINSGELAENDE_INSTANDHALTUNG", GFTKategorie::GFT_STADION_VEREINSGELAENDE_INSTANDHALTUNG},
+    {u"STADION_VEREINSGELAENDE_UNTERHALT", GFTKategorie::GFT_STADION_VEREINSGELAENDE_UNTERHALT},
+    {u"STADION_VEREINSGELAENDE_VEREINSGELAENDE", GFTKategorie::GFT_STADION_VEREINSGELAENDE_VEREINSGELAENDE},
+    {u"SONSTIGES_PROBETRAINING", GFTKategorie::GFT_SONSTIGES_PROBETRAINING},
+    {u"SONSTIGES_SPIELBEOBACHTER", GFTKategorie::GFT_SONSTIGES_SPIELBEOBACHTER},
+    {u"SONSTIGES_FREMDE_AERZTE", GFTKategorie::GFT_SONSTIGES_FREMDE_AERZTE},
+    {u"SONSTIGES_SPIELERVERMITTLER", GFTKategorie::GFT_SONSTIGES_SPIELERVERMITTLER},
+    {u"SONSTIGES_VERTRAGSSTRAFE", GFTKategorie::GFT_SONSTIGES_VERTRAGSSTRAFE},
+    {u"SONSTIGES_ABFINDUNG", GFTKategorie::GFT_SONSTIGES_ABFINDUNG},
+    {u"SONSTIGES_TRAINIGSLAGER", GFTKategorie::GFT_SONSTIGES_TRAINIGSLAGER},
+    {u"SONSTIGES_TRANSFERENTSCHAEDIGUNG", GFTKategorie::GFT_SONSTIGES_TRANSFERENTSCHAEDIGUNG},
+    {u"SONSTIGES_BOERSENGANG", GFTKategorie::GFT_SONSTIGES_BOERSENGANG},
+    {u"SONSTIGES_SONSTIGES_ERTRAG", GFTKategorie::GFT_SONSTIGES_SONSTIGES_ERTRAG},
+    {u"SONSTIGES_SONSTIGES_AUFWAND", GFTKategorie::GFT_SONSTIGES_SONSTIGES_AUFWAND},
+    {u"SONSTIGES_AUS_VEREINSVERMOEGEN_ERTRAG", GFTKategorie::GFT_SONSTIGES_AUS_VEREINSVERMOEGEN_ERTRAG},
+    {u"SONSTIGES_AUS_VEREINSVERMOEGEN_AUFWAND", GFTKategorie::GFT_SONSTIGES_AUS_VEREINSVERMOEGEN_AUFWAND},
+    {u"USER", GFTKategorie::USER},
+    {u"SCHWARZEKASSE", GFTKategorie::SCHWARZEKASSE}};
+constexpr std::pair<const char16_t*, AufgabenTyp> ANGESTELLTE[] = {
+    {u"VEREINHATSPIELERBEOBACHTER", AufgabenTyp::Spielerbeobachter},
+    {u"VEREINHATPHYSIOTHERAPEUT", AufgabenTyp::Physiotherapeut},
+    {u"VEREINHATPSYCHOLOGE", AufgabenTyp::Psychologe},
+    {u"VEREINHATFANBEAUFTRAGTEN", AufgabenTyp::Fanbeauftragter},
+    {u"VEREINHATPRESSESPRECHER", AufgabenTyp::Pressesprecher},
+    {u"VEREINHATMARKETINGMANAGER", AufgabenTyp::Marketingmanager},
+    {u"VEREINHATVEREINSARZT", AufgabenTyp::Vereinsarzt},
+    {u"VEREINHATJAKOORDINATOR", AufgabenTyp::JAKoordinator},
+    {u"VEREINHATPLATZWART", AufgabenTyp::Platzwart},
+    {u"VEREINHATTALENTSUCHER", AufgabenTyp::Talentsucher},
+    {u"VEREINHATAMATEURTRAINER", AufgabenTyp::Amateurtrainer},
+    {u"VEREINHATCOTRAINER", AufgabenTyp::Cotrainer},
+    {u"VEREINHATTORWARTTRAINER", AufgabenTyp::Torwarttrainer},
+    {u"VEREINHATKONDITIONSTRAINER", AufgabenTyp::Konditionstrainer},
+    {u"OPPOSITIONSCHEF", AufgabenTyp::Oppositionschef}};
+constexpr std::pair<const char16_t*, int> STATUSSYMBOLE[] = {
+    {u"VILLA", 1},    {u"STATUE", 2},     {u"SUEDSEEINSEL", 3}, {u"SPORTWAGEN", 4}, {u"FERIENHAUS", 5}, {u"YACHT", 6},
+    {u"MOTORRAD", 7}, {u"BIOGRAPHIE", 8}, {u"POOL", 9},         {u"WELTREISE", 10}, {u"MONDFLUG", 11}};
 
 struct SKompetenz {
     const char16_t* schluessel;
     std::uint8_t CUser::*wert;
 };
-constexpr SKompetenz KOMPETENZEN[] = {{u"VERHANDLUNGSGESCHICK", &CUser::m_u8Verhandlungsgeschick}, {u"TRAININGSGESTALTUNG", &CUser::m_u8Trainingsgestaltung},
-    {u"BLICKFUERSPIELER", &CUser::m_u8BlickFuerSpieler}, {u"PSYCHOLOGIE", &CUser::m_u8Psychologie}, {u"AUTORITAET", &CUser::m_u8Autoritaet},
-    {u"OEFFENTLICHKEITSARBEIT", &CUser::m_u8Oeffentlichkeitsarbeit}};
+constexpr SKompetenz KOMPETENZEN[] = {{u"VERHANDLUNGSGESCHICK", &CUser::m_u8Verhandlungsgeschick},
+                                      {u"TRAININGSGESTALTUNG", &CUser::m_u8Trainingsgestaltung},
+                                      {u"BLICKFUERSPIELER", &CUser::m_u8BlickFuerSpieler},
+                                      {u"PSYCHOLOGIE", &CUser::m_u8Psychologie},
+                                      {u"AUTORITAET", &CUser::m_u8Autoritaet},
+                                      {u"OEFFENTLICHKEITSARBEIT", &CUser::m_u8Oeffentlichkeitsarbeit}};
 constexpr SKompetenz RUF[] = {{u"ANSEHEN", &CUser::m_u8Ansehen}, {u"BEKANNTHEIT", &CUser::m_u8Bekanntheit}};
 
 /// The continents from which a training camp's region is a short journey.
@@ -39,11 +107,16 @@ struct SRegion {
     int region;
     Kontinent nah[2];
 };
-constexpr SRegion REGIONEN[] = {{0, {Kontinent::Europa, Kontinent::Europa}}, {1, {Kontinent::Asien, Kontinent::Ozeanien}}, {2, {Kontinent::Afrika, Kontinent::Afrika}},
-    {5, {Kontinent::Europa, Kontinent::Europa}}, {6, {Kontinent::Suedamerika, Kontinent::Nordamerika}}};
+constexpr SRegion REGIONEN[] = {{0, {Kontinent::Europa, Kontinent::Europa}},
+                                {1, {Kontinent::Asien, Kontinent::Ozeanien}},
+                                {2, {Kontinent::Afrika, Kontinent::Afrika}},
+                                {5, {Kontinent::Europa, Kontinent::Europa}},
+                                {6, {Kontinent::Suedamerika, Kontinent::Nordamerika}}};
 
 /// A script's amount may be any int.
-int Begrenzt(int wert, int um, int min, int max) { return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{wert} + um, min, max)); }
+int Begrenzt(int wert, int um, int min, int max) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{wert} + um, min, max));
+}
 
 /// A handler about something that is reached from the manager's club.
 template <class Weg, class Funktion>
@@ -55,7 +128,9 @@ Handler Ueber(Weg weg, Funktion funktion) {
     });
 }
 
-auto Angestellter(AufgabenTyp typ) { return [typ](CVerein& verein) { return verein.FindAngestellter(typ); }; }
+auto Angestellter(AufgabenTyp typ) {
+    return [typ](CVerein& verein) { return verein.FindAngestellter(typ); };
+}
 CStadion* Stadion(CVerein& verein) { return Finde<CStadion>(verein.GetStadionId()); }
 CLand* Land(CVerein& verein) { return Finde<CLand>(verein.GetLandId()); }
 CLiga* Liga(CVerein& verein) { return verein.GetLiga(); }
@@ -66,15 +141,20 @@ void AendereGeld(CVerein& verein, A& a) {
     const int betrag = a.Zahl();
     CVereinskapital* const finanzen = GetFinanzen(&verein);
     if (!finanzen) return;
-    if (const int budget = WertVon(BUDGETS, wort, -1); budget != -1) finanzen->AddBudget(static_cast<BudgetTyp>(budget), betrag);
-    if (const int kategorie = WertVon(KATEGORIEN, wort, -1); kategorie != -1) finanzen->BucheInt(FinanzbuchTyp::FB_IST, static_cast<GFTKategorie>(kategorie), -1, betrag);
+    if (const int budget = WertVon(BUDGETS, wort, -1); budget != -1)
+        finanzen->AddBudget(static_cast<BudgetTyp>(budget), betrag);
+    if (const int kategorie = WertVon(KATEGORIEN, wort, -1); kategorie != -1)
+        finanzen->BucheInt(FinanzbuchTyp::FB_IST, static_cast<GFTKategorie>(kategorie), -1, betrag);
 }
 
 void RegistriereGeld(Schluessel& s) {
     s[u"GELDAENDERUNG"].Set = Immer(Falsch(), &A::Verein, AendereGeld);
-    s[u"FINANZLAGE"].Get = Ueber([](CVerein& v) { return GetFinanzen(&v); }, [](CVereinskapital& f) { return static_cast<int>(f.GetBilanz(FinanzbuchTyp::FB_IST)); });
+    s[u"FINANZLAGE"].Get =
+        Ueber([](CVerein& v) { return GetFinanzen(&v); },
+              [](CVereinskapital& f) { return static_cast<int>(f.GetBilanz(FinanzbuchTyp::FB_IST)); });
     s[u"INVESTITIONSBEREITSCHAFT"].Get = Mit(&A::Verein, [](CVerein&) { return 3; });
-    s[u"VEREINISTANBOERSE"].Get = Mit(&A::Verein, [](CVerein& v) { return int{NSpielkern_dll::CBoerse::FindByVerein(v.GetId()) != nullptr}; });
+    s[u"VEREINISTANBOERSE"].Get =
+        Mit(&A::Verein, [](CVerein& v) { return int{NSpielkern_dll::CBoerse::FindByVerein(v.GetId()) != nullptr}; });
     s[u"VEREINVERMOEGEN"].Set = [](A&) { return -1; };
     s[u"VEREINVERMOEGEN"].Get = [](A& a) {
         const CVerein* const verein = a.Verein();
@@ -84,7 +164,11 @@ void RegistriereGeld(Schluessel& s) {
 }
 
 Antwort Erzrivale(A& a) {
-    enum Lage { HAT_RIVALEN = 1, SPIEL_KOMMT, SPIEL_WAR };
+    enum Lage {
+        HAT_RIVALEN = 1,
+        SPIEL_KOMMT,
+        SPIEL_WAR
+    };
     const bool mitModus = a.HatDoppelpunkt();
     CVerein* const verein = a.Verein();
     const bool inTagen = !mitModus || a.Wort() == u"TAGE_BIS_SPIEL";
@@ -95,8 +179,10 @@ Antwort Erzrivale(A& a) {
     Antwort antwort = inTagen ? Falsch() : Zahl(HAT_RIVALEN);
     for (const SSpielTermin& termin : termine) {
         if (!IstEinsVon(rivale->GetProfisId(), termin.m_iHeimId, termin.m_iGastId)) continue;
-        if (termin.m_Datum > Heute() && termin.m_Datum < Heute() + 7) antwort = inTagen ? termin.m_Datum - Heute() : SPIEL_KOMMT;
-        else if (!inTagen && termin.m_Datum <= Heute() && termin.m_Datum > Heute() - 7) antwort = Zahl(SPIEL_WAR);
+        if (termin.m_Datum > Heute() && termin.m_Datum < Heute() + 7)
+            antwort = inTagen ? termin.m_Datum - Heute() : SPIEL_KOMMT;
+        else if (!inTagen && termin.m_Datum <= Heute() && termin.m_Datum > Heute() - 7)
+            antwort = Zahl(SPIEL_WAR);
     }
     return antwort;
 }
@@ -104,26 +190,38 @@ Antwort Erzrivale(A& a) {
 void RegistriereUmfeld(Schluessel& s) {
     for (const auto& [schluessel, typ] : ANGESTELLTE) s[schluessel].Get = Ueber(Angestellter(typ), PersonId);
     s[u"VEREINHATGESCHAEFTSFUEHRER"].Get = Ueber([](CVerein& v) { return v.GetGeschaeftsfuehrer(); }, PersonId);
-    s[u"VEREINHATJUGENDTRAINER"].Get = Ueber([](CVerein& v) {
-        CAngestellte* const trainer = v.FindAngestellter(AufgabenTyp::JugendtrainerA);
-        return trainer ? trainer : v.FindAngestellter(AufgabenTyp::JugendtrainerB);
-    }, PersonId);
-    s[u"VEREINPRAESIDENT"].Get = Mit(&A::Verein, [](CVerein& v) { return v.GetAngestellterId(AufgabenTyp::Praesident); });
-    s[u"PRAESIDENTCHARAKTER"].Get = Ueber([](CVerein& v) { return v.GetPraesident(); }, [](IPraesident& p) { return p.GetCharakter(); });
-    s[u"AMTSZEITMANAGER"].Get = Ueber(Angestellter(AufgabenTyp::Manager), [](CAngestellte& m) { return CDatum::JahreZwischen(Heute(), m.GetAngestelltSeit()); });
-    s[u"OPPOSITIONSEINFLUSS"].Get = Ueber(Angestellter(AufgabenTyp::Oppositionschef), [](CAngestellte& chef) { return int{chef.GetEinfluss()}; });
+    s[u"VEREINHATJUGENDTRAINER"].Get = Ueber(
+        [](CVerein& v) {
+            CAngestellte* const trainer = v.FindAngestellter(AufgabenTyp::JugendtrainerA);
+            return trainer ? trainer : v.FindAngestellter(AufgabenTyp::JugendtrainerB);
+        },
+        PersonId);
+    s[u"VEREINPRAESIDENT"].Get =
+        Mit(&A::Verein, [](CVerein& v) { return v.GetAngestellterId(AufgabenTyp::Praesident); });
+    s[u"PRAESIDENTCHARAKTER"].Get =
+        Ueber([](CVerein& v) { return v.GetPraesident(); }, [](IPraesident& p) { return p.GetCharakter(); });
+    s[u"AMTSZEITMANAGER"].Get = Ueber(Angestellter(AufgabenTyp::Manager), [](CAngestellte& m) {
+        return CDatum::JahreZwischen(Heute(), m.GetAngestelltSeit());
+    });
+    s[u"OPPOSITIONSEINFLUSS"].Get =
+        Ueber(Angestellter(AufgabenTyp::Oppositionschef), [](CAngestellte& chef) { return int{chef.GetEinfluss()}; });
     s[u"OPPOSITIONSEINFLUSS"].Set = Immer(0, &A::Verein, [](CVerein& v, A& a) {
-        if (CAngestellte* const chef = v.FindAngestellter(AufgabenTyp::Oppositionschef)) chef->SetKompetenzDirekt(Begrenzt(chef->GetEinfluss(), a.Zahl(), 1, 100));
+        if (CAngestellte* const chef = v.FindAngestellter(AufgabenTyp::Oppositionschef))
+            chef->SetKompetenzDirekt(Begrenzt(chef->GetEinfluss(), a.Zahl(), 1, 100));
     });
     s[u"VORSTANDSVERTRAUEN"].Get = Mit(&A::Verein, [](CVerein& v) { return int{v.GetVorstandsvertrauen()}; });
-    s[u"VORSTANDSVERTRAUEN"].Set = Immer(0, &A::Verein, [](CVerein& v, A& a) { v.SetVorstandsvertrauen(Begrenzt(v.GetVorstandsvertrauen(), a.Zahl(), 0, 100)); });
-    s[u"FANZUFRIEDENHEIT"].Get = Ueber([](CVerein& v) { return v.GetFans(); }, [](IFans& fans) { return int{fans.GetZufriedenheit()}; });
+    s[u"VORSTANDSVERTRAUEN"].Set = Immer(0, &A::Verein, [](CVerein& v, A& a) {
+        v.SetVorstandsvertrauen(Begrenzt(v.GetVorstandsvertrauen(), a.Zahl(), 0, 100));
+    });
+    s[u"FANZUFRIEDENHEIT"].Get =
+        Ueber([](CVerein& v) { return v.GetFans(); }, [](IFans& fans) { return int{fans.GetZufriedenheit()}; });
     s[u"FANZUFRIEDENHEIT"].Set = Immer(0, &A::Verein, [](CVerein& v, A& a) {
         if (CFans* const fans = Konkret(v.GetFans())) fans->AddZufriedenheit(std::clamp(a.Zahl(), -120, 120));
     });
     s[u"STADTNAME"].Get = Mit(&A::Verein, [](CVerein& v) { return v.GetStadt(); });
     s[u"ERZRIVALE"].Get = Erzrivale;
-    s[u"ERZRIVALENAME"].Get = Ueber([](CVerein& v) { return Finde<CVerein>(v.GetErzRivale()); }, [](CVerein& rivale) { return rivale.GetName(); });
+    s[u"ERZRIVALENAME"].Get = Ueber([](CVerein& v) { return Finde<CVerein>(v.GetErzRivale()); },
+                                    [](CVerein& rivale) { return rivale.GetName(); });
 }
 
 Antwort AendereKompetenz(A& a) {
@@ -131,14 +229,20 @@ Antwort AendereKompetenz(A& a) {
     const int um = a.Zahl();
     CAngestellte* person = GetUser(nummer);
     if (!person) person = Finde<CAngestellte>(nummer);
-    if (person) person->SetKompetenz(Begrenzt(person->GetKompetenz(), um, 1, 12));
-    else if (CSchiedsrichter* const schiedsrichter = Finde<CSchiedsrichter>(nummer)) schiedsrichter->SetKompetenz(Begrenzt(schiedsrichter->GetKompetenz(), um, 1, 12));
-    else return Falsch();
+    if (person)
+        person->SetKompetenz(Begrenzt(person->GetKompetenz(), um, 1, 12));
+    else if (CSchiedsrichter* const schiedsrichter = Finde<CSchiedsrichter>(nummer))
+        schiedsrichter->SetKompetenz(Begrenzt(schiedsrichter->GetKompetenz(), um, 1, 12));
+    else
+        return Falsch();
     return 1;
 }
 
 void RegistriereManager(Schluessel& s) {
-    const auto imAmt = [](auto wert) { return Mit(&A::User, [wert](CUser& user) { return user.GetVereinObjekt() ? Antwort(int{user.*wert}) : Falsch(); }); };
+    const auto imAmt = [](auto wert) {
+        return Mit(&A::User,
+                   [wert](CUser& user) { return user.GetVereinObjekt() ? Antwort(int{user.*wert}) : Falsch(); });
+    };
     const auto aendere = [](const SKompetenz& kompetenz, int min, int max) {
         return [=](CUser& user, A& a) {
             user.*kompetenz.wert = static_cast<std::uint8_t>(Begrenzt(user.*kompetenz.wert, a.Zahl(), min, max));
@@ -146,7 +250,8 @@ void RegistriereManager(Schluessel& s) {
             return 1;
         };
     };
-    for (const SKompetenz& kompetenz : KOMPETENZEN) s[kompetenz.schluessel] = {imAmt(kompetenz.wert), Mit(&A::User, aendere(kompetenz, 1, 12))};
+    for (const SKompetenz& kompetenz : KOMPETENZEN)
+        s[kompetenz.schluessel] = {imAmt(kompetenz.wert), Mit(&A::User, aendere(kompetenz, 1, 12))};
     for (const SKompetenz& ruf : RUF) s[ruf.schluessel] = {imAmt(ruf.wert), Immer(0, &A::User, aendere(ruf, 0, 100))};
     s[u"LEBENSSTIL"].Get = imAmt(&CUser::m_iLebensstil);
     s[u"KOMPETENZAENDERUNG"].Set = AendereKompetenz;
@@ -166,7 +271,10 @@ void RegistriereManager(Schluessel& s) {
 }
 
 void RegistriereAnlagen(Schluessel& s) {
-    const auto anlage = [](auto weg, const char* name) { return Ueber(weg, [name](auto& ort) { return ort.HasProperty(name) ? Antwort(int{ort.GetStage(name)}) : Falsch(); }); };
+    const auto anlage = [](auto weg, const char* name) {
+        return Ueber(weg,
+                     [name](auto& ort) { return ort.HasProperty(name) ? Antwort(int{ort.GetStage(name)}) : Falsch(); });
+    };
     const auto gelaende = [](CVerein& v) { return Finde<CVereinsgelaende>(v.GetVereinsgelaendeId()); };
     const auto amStadion = [](CVerein& v) { return Stadion(v) ? &Stadion(v)->GetGelaende() : nullptr; };
     s[u"ARZTPRAXISVORHANDEN"].Get = anlage(gelaende, NProperty::KLINIK);
@@ -176,15 +284,17 @@ void RegistriereAnlagen(Schluessel& s) {
     s[u"FANSHOPVORHANDEN"].Get = anlage(amStadion, NProperty::FANSHOP);
     s[u"FANTREFFVORHANDEN"].Get = anlage(amStadion, NProperty::FANTREFF);
     s[u"RESTAURANTVORHANDEN"].Get = anlage(amStadion, NProperty::RESTAURANT);
-    s[u"HOTELVORHANDEN"].Get = anlage([](CVerein& v) { return static_cast<CInvestmentCompound*>(v.GetInvestmentCompound()); }, NProperty::HOTEL);
+    s[u"HOTELVORHANDEN"].Get = anlage(
+        [](CVerein& v) { return static_cast<CInvestmentCompound*>(v.GetInvestmentCompound()); }, NProperty::HOTEL);
     s[u"STADIONAUSBAU"].Get = Ueber(Stadion, [](CStadion& stadion) { return EinsOderFalsch(stadion.IstBauAktiv()); });
     s[u"STADIONZUSTAND"].Get = Ueber(Stadion, [](CStadion& stadion) { return Zahl(stadion.GetSchlechtesterBlock()); });
     s[u"PLATZZUSTAND"].Get = Ueber(Stadion, [](CStadion& stadion) { return Zahl(stadion.GetRasenzustand()); });
     const auto anbindung = [&](Nahverkehr art) {
-        return CPythonBasis{Ueber(amStadion, [art](CStadiongelaende& ort) { return int{ort.GetNahverkehr() == art}; }), Ueber(amStadion, [art](CStadiongelaende& ort) {
-            ort.SetNahverkehr(art);
-            return 1;
-        })};
+        return CPythonBasis{Ueber(amStadion, [art](CStadiongelaende& ort) { return int{ort.GetNahverkehr() == art}; }),
+                            Ueber(amStadion, [art](CStadiongelaende& ort) {
+                                ort.SetNahverkehr(art);
+                                return 1;
+                            })};
     };
     s[u"BUSHALTESTELLE"] = anbindung(Nahverkehr::Bushaltestelle);
     s[u"STRASSENBAHN"] = anbindung(Nahverkehr::Strassenbahn);
@@ -192,26 +302,31 @@ void RegistriereAnlagen(Schluessel& s) {
 
 int Saisonphase(CLiga& liga) {
     int phase = 0;
-    for (const CDatum& ende : {liga.GetErsterSpieltag(), liga.GetWinterpauseBeginn(), liga.GetWinterpauseEnde(), liga.GetSaisonende()}) {
+    for (const CDatum& ende :
+         {liga.GetErsterSpieltag(), liga.GetWinterpauseBeginn(), liga.GetWinterpauseEnde(), liga.GetSaisonende()}) {
         if (Heute() < ende) break;
         ++phase;
     }
     return phase;
 }
 
-Antwort Laeuft(const CMeisterschaft* turnier) { return EinsOderFalsch(turnier && turnier->GetPhaseninfo() < Heute() && turnier->GetEnddatum() > Heute()); }
+Antwort Laeuft(const CMeisterschaft* turnier) {
+    return EinsOderFalsch(turnier && turnier->GetPhaseninfo() < Heute() && turnier->GetEnddatum() > Heute());
+}
 
 /// The team's training camp, either on the two days of travel or on those between.
 const CTrainingslager* Lager(CTeam& team, bool amReisetag) {
     const CTrainingslager* const lager = team.FindTrainingslager(Heute());
-    return lager && IstEinsVon(0, lager->GetBeginn() - Heute(), lager->GetEnde() - Heute()) == amReisetag ? lager : nullptr;
+    return lager && IstEinsVon(0, lager->GetBeginn() - Heute(), lager->GetEnde() - Heute()) == amReisetag ? lager
+                                                                                                          : nullptr;
 }
 
 Antwort Reise(CTeam& team, bool kurz) {
     const CTrainingslager* const lager = Lager(team, true);
     if (!lager || !team.GetLand()) return Falsch();
     for (const SRegion& eintrag : REGIONEN) {
-        if (eintrag.region == lager->GetRegion()) return EinsOderFalsch(Enthaelt(eintrag.nah, team.GetLand()->GetKontinent()) == kurz);
+        if (eintrag.region == lager->GetRegion())
+            return EinsOderFalsch(Enthaelt(eintrag.nah, team.GetLand()->GetKontinent()) == kurz);
     }
     return Falsch();
 }
@@ -235,12 +350,19 @@ void RegistriereLage(Schluessel& s) {
     s[u"TEAMISTABSTEIGER"].Get = Mit(&A::Profis, [](CTeam& team) { return EinsOderFalsch(team.IstAbsteiger()); });
     s[u"LIGAZUGEHOERIGKEIT"].Get = Ueber(Liga, [](CLiga& liga) { return liga.GetLigaNummer(); });
     s[u"AKTUELLEPHASE"].Get = Ueber(Liga, Saisonphase);
-    s[u"AKTUELLEM"].Get = Mit(&A::User, [](CUser&) { return Laeuft(CEuropameisterschaft::GetEuropameisterschaft(KaderTyp::Nationalteam)); });
-    s[u"AKTUELLWM"].Get = Mit(&A::User, [](CUser&) { return Laeuft(CWeltmeisterschaft::GetWeltmeisterschaft(KaderTyp::Nationalteam)); });
+    s[u"AKTUELLEM"].Get = Mit(
+        &A::User, [](CUser&) { return Laeuft(CEuropameisterschaft::GetEuropameisterschaft(KaderTyp::Nationalteam)); });
+    s[u"AKTUELLWM"].Get =
+        Mit(&A::User, [](CUser&) { return Laeuft(CWeltmeisterschaft::GetWeltmeisterschaft(KaderTyp::Nationalteam)); });
     s[u"AKTUELLESWETTER"].Get = Ueber(Land, [](CLand& land) { return Zahl(land.GetWetter()); });
-    s[u"JAHRESZEIT"].Get = Ueber(Land, [](CLand& land) { return (Heute().GetMonat() + (land.IstNordhalbkugel() ? 0 : 6)) % 12 / 3; });
-    s[u"HEUTETRAINING"].Get = Mit(&A::Profis, [](CTeam& team) { return EinsOderFalsch(team.FindTrainingsplanObjekt(Heute().GetKalenderwoche()) != nullptr); });
-    s[u"TEAMIMTRAININGSLAGER"].Get = Mit(&A::Profis, [](CTeam& team) { return Lager(team, false) ? Antwort(Lager(team, false)->GetAngebot()) : Falsch(); });
+    s[u"JAHRESZEIT"].Get =
+        Ueber(Land, [](CLand& land) { return (Heute().GetMonat() + (land.IstNordhalbkugel() ? 0 : 6)) % 12 / 3; });
+    s[u"HEUTETRAINING"].Get = Mit(&A::Profis, [](CTeam& team) {
+        return EinsOderFalsch(team.FindTrainingsplanObjekt(Heute().GetKalenderwoche()) != nullptr);
+    });
+    s[u"TEAMIMTRAININGSLAGER"].Get = Mit(&A::Profis, [](CTeam& team) {
+        return Lager(team, false) ? Antwort(Lager(team, false)->GetAngebot()) : Falsch();
+    });
     s[u"ABLENKUNGIMTRAININGSLAGER"].Get = Mit(&A::Profis, [](CTeam& team) {
         const CTrainingslager* const lager = Lager(team, false);
         return lager && IstEinsVon(lager->GetAblenkung(), 0, 1, 2) ? lager->GetAblenkung() + 1 : 0;

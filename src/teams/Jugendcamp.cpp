@@ -14,7 +14,9 @@ constexpr std::array<SJugendcampWerte, 6> kCamps{{
     {900000, 600000, 6},
 }};
 
-const SJugendcampWerte* FindeCamp(int art) { return art >= 1 && art <= std::ssize(kCamps) ? &kCamps[art - 1] : nullptr; }
+const SJugendcampWerte* FindeCamp(int art) {
+    return art >= 1 && art <= std::ssize(kCamps) ? &kCamps[art - 1] : nullptr;
+}
 
 } // namespace
 

@@ -38,7 +38,8 @@ CKader::CKader(KaderTyp typ) : m_eKaderTyp(typ) {}
 CKader::CKader(CSpielstand* spielstand) { CKader::Load(spielstand); }
 
 CKader* CKader::Erzeuge(KaderTyp typ, int vereinId) {
-    std::unique_ptr<CKader> kader = KlasseVon(typ) == KaderKlasse::Vereinsteam ? std::make_unique<CTeam>(typ) : std::make_unique<CKader>(typ);
+    std::unique_ptr<CKader> kader =
+        KlasseVon(typ) == KaderKlasse::Vereinsteam ? std::make_unique<CTeam>(typ) : std::make_unique<CKader>(typ);
     kader->SetVereinId(vereinId);
     return Verwaltung<CKader>().AddNew(std::move(kader));
 }
@@ -222,7 +223,8 @@ bool CKader::PasstZumFilter(const CSpieler* spieler, MannschaftsteilTyp teil, bo
 void CKader::GetSpielerNachMannschaftsteil(std::vector<ISpieler*>& spieler, std::uint8_t maske) const {
     spieler.clear();
     for (CSpieler* s : Spieler()) {
-        if (IstMannschaftsteil(s->GetMannschaftsteil()) && (maske >> Zahl(s->GetMannschaftsteil()) & 1)) spieler.push_back(s);
+        if (IstMannschaftsteil(s->GetMannschaftsteil()) && (maske >> Zahl(s->GetMannschaftsteil()) & 1))
+            spieler.push_back(s);
     }
 }
 
@@ -236,7 +238,8 @@ void CKader::GetVerfuegbareSpieler(std::vector<CSpieler*>& spieler, bool alle) c
     else
         std::erase_if(kader, [&](CSpieler* s) { return Enthaelt(berufene, s); });
     for (CSpieler* s : kader) {
-        if (alle || s->PruefeAnwesenheit(Anwesenheit::Verfuegbar) || s->PruefeAnwesenheit(Anwesenheit::Nationalteam)) spieler.push_back(s);
+        if (alle || s->PruefeAnwesenheit(Anwesenheit::Verfuegbar) || s->PruefeAnwesenheit(Anwesenheit::Nationalteam))
+            spieler.push_back(s);
     }
 }
 
@@ -255,8 +258,11 @@ std::vector<int> CKader::GetAufgestellteSpielerIds(MannschaftsteilTyp teil, int 
     std::vector<int> ids;
     for (const CSpieler* spieler : Spieler()) {
         const CPosition* position = GetAufstellungsposition(spieler);
-        if (!position || position->GetMannschaftsteil() == MannschaftsteilTyp::Torwart || spieler->GetId() == ausgenommenId) continue;
-        if (teil == MannschaftsteilTyp::Keiner || position->GetMannschaftsteil() == teil) ids.push_back(spieler->GetId());
+        if (!position || position->GetMannschaftsteil() == MannschaftsteilTyp::Torwart ||
+            spieler->GetId() == ausgenommenId)
+            continue;
+        if (teil == MannschaftsteilTyp::Keiner || position->GetMannschaftsteil() == teil)
+            ids.push_back(spieler->GetId());
     }
     return ids;
 }
@@ -269,10 +275,14 @@ int CKader::ZaehleBessereSpieler(const CSpieler* spieler) const {
 bool CKader::IstUnterDenBesten(const CSpieler* spieler) const {
     const MannschaftsteilTyp teil = spieler->GetMannschaftsteil();
     const float staerke = spieler->GetGrundStaerke();
-    return Zaehle(Spieler(), [&](const CSpieler* s) { return s->GetMannschaftsteil() == teil && s->GetGrundStaerke() > staerke; }) < PlaetzeInTop18(teil);
+    return Zaehle(Spieler(), [&](const CSpieler* s) {
+               return s->GetMannschaftsteil() == teil && s->GetGrundStaerke() > staerke;
+           }) < PlaetzeInTop18(teil);
 }
 
-bool CKader::VergleicheSpielerwert(const CSpieler* a, const CSpieler* b) { return a->GetAktuelleStaerke() > b->GetAktuelleStaerke(); }
+bool CKader::VergleicheSpielerwert(const CSpieler* a, const CSpieler* b) {
+    return a->GetAktuelleStaerke() > b->GetAktuelleStaerke();
+}
 
 void CKader::BucheGehaelter(CVerein* verein, float teiler) {
     if (teiler == 0.0f) return;

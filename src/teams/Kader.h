@@ -104,7 +104,9 @@ public:
 protected:
     /// What a signed field of N bits keeps of a value.
     template <int N>
-    static constexpr std::int8_t AlsBitfeld(int wert) { return static_cast<std::int8_t>(static_cast<std::int8_t>(wert << (8 - N)) >> (8 - N)); }
+    static constexpr std::int8_t AlsBitfeld(int wert) {
+        return static_cast<std::int8_t>(static_cast<std::int8_t>(wert << (8 - N)) >> (8 - N));
+    }
     /// These two change the list and tell the clients, and leave the player as he is.
     void TrageEin(int spielerId);
     bool TrageAus(int spielerId);

@@ -18,7 +18,10 @@ namespace {
 
 constexpr int kTageBisZurFoerderung = 180;
 constexpr std::uint32_t kWochenJeTalentschub = 26;
-enum Zielvorgabe : int { kAlleFoerdern = 0, kDieBestenFoerdern = 1 };
+enum Zielvorgabe : int {
+    kAlleFoerdern = 0,
+    kDieBestenFoerdern = 1
+};
 
 /// The base strength at which a talent of 1 to 6 stops growing.
 constexpr std::array kTalentgrenze{2.5f, 3.0f, 3.6f, 4.3f, 5.1f, 6.0f};
@@ -32,7 +35,8 @@ constexpr std::array<SFaehigkeitszahl, 5> kFaehigkeitszahl{{{8, 10}, {6, 7}, {3,
 
 std::vector<int> FaehigkeitenVon(const CSpieler& spieler) {
     std::vector<int> faehigkeiten(spieler.IstTorwart() ? 8 : 10);
-    std::iota(faehigkeiten.begin(), faehigkeiten.end(), spieler.IstTorwart() ? Faehigkeit::kErsteTorwart : Faehigkeit::kErsteFeld);
+    std::iota(faehigkeiten.begin(), faehigkeiten.end(),
+              spieler.IstTorwart() ? Faehigkeit::kErsteTorwart : Faehigkeit::kErsteFeld);
     return faehigkeiten;
 }
 
@@ -90,10 +94,13 @@ int InternatsStufe(const CVerein& verein) {
 void CKader::AufwertungJugend() {
     const CVerein* verein = GetVereinObjekt();
     if (!verein) return;
-    const AufgabenTyp posten = m_iId == verein->GetAJugendId() ? AufgabenTyp::JugendtrainerA : AufgabenTyp::JugendtrainerB;
+    const AufgabenTyp posten =
+        m_iId == verein->GetAJugendId() ? AufgabenTyp::JugendtrainerA : AufgabenTyp::JugendtrainerB;
     CTrainer* trainer = verein->GetAngestellterObjekt<CTrainer>(posten);
     const int ziel = trainer ? trainer->GetZielvorgabe() : kAlleFoerdern;
-    const int qualitaet = trainer ? trainer->GetUmgangMitJungenSpielern() : verein->IstComputer() ? verein->GetAngestelltenNiveau(posten) : 1;
+    const int qualitaet = trainer                 ? trainer->GetUmgangMitJungenSpielern()
+                          : verein->IstComputer() ? verein->GetAngestelltenNiveau(posten)
+                                                  : 1;
 
     std::vector<CSpieler*> kandidaten = Spieler();
     std::erase_if(kandidaten, [](const CSpieler* s) {
@@ -112,7 +119,8 @@ void CKader::AufwertungJugend() {
     AufwertungJugendlicher(kandidaten, punkte, anzahl, trainer);
 }
 
-void CKader::AufwertungJugendlicher(const std::vector<CSpieler*>& kandidaten, int punkte, std::uint32_t anzahl, CTrainer* trainer) {
+void CKader::AufwertungJugendlicher(const std::vector<CSpieler*>& kandidaten, int punkte, std::uint32_t anzahl,
+                                    CTrainer* trainer) {
     const CVerein* verein = GetVereinObjekt();
     const CTeam* profis = verein ? GetTeam(verein->GetProfisId()) : nullptr;
     const SFaehigkeitszahl zahl = kFaehigkeitszahl[(profis ? profis->GetLigaKlasse() : 5) - 1];
@@ -125,9 +133,12 @@ void CKader::AufwertungJugendlicher(const std::vector<CSpieler*>& kandidaten, in
         const std::size_t talent = spieler.GetTalent();
         if (talent >= 1 && talent <= kTalentgrenze.size() && vorher >= kTalentgrenze[talent - 1]) continue;
 
-        const bool besser = ErhoeheFaehigkeiten(&spieler, FaehigkeitenVon(spieler), spieler.IstTorwart() ? zahl.torwart : zahl.feld, punkte);
+        const bool besser = ErhoeheFaehigkeiten(&spieler, FaehigkeitenVon(spieler),
+                                                spieler.IstTorwart() ? zahl.torwart : zahl.feld, punkte);
         if (besser && user && trainer) {
-            user->AddEMail("EMAIL_AUFWERTUNG_JUGENDSPIELER", trainer->GetId(), 1)->SpielerName(spieler.GetId()).Name(trainer->GetId())
+            user->AddEMail("EMAIL_AUFWERTUNG_JUGENDSPIELER", trainer->GetId(), 1)
+                ->SpielerName(spieler.GetId())
+                .Name(trainer->GetId())
                 .AddParameter(EMailParameterTyp::Angestelltentyp, Zahl(trainer->GetAngestellterTyp()));
         }
         if (trainer) LerneVomTrainer(spieler, *trainer);
@@ -137,7 +148,8 @@ void CKader::AufwertungJugendlicher(const std::vector<CSpieler*>& kandidaten, in
     }
 }
 
-bool CKader::ErhoeheFaehigkeiten(CSpieler* spieler, std::vector<int> faehigkeiten, std::uint32_t anzahl, std::uint32_t punkte) {
+bool CKader::ErhoeheFaehigkeiten(CSpieler* spieler, std::vector<int> faehigkeiten, std::uint32_t anzahl,
+                                 std::uint32_t punkte) {
     for (std::uint32_t i = 1; i < faehigkeiten.size(); ++i) std::swap(faehigkeiten[i], faehigkeiten[Zufall(i + 1)]);
     faehigkeiten.resize(std::min<std::size_t>(anzahl, faehigkeiten.size()));
     bool besser = false;
@@ -159,6 +171,7 @@ void CKader::ErhoeheFaehigkeitNachPosition(CSpieler* spieler) const {
     system.SetSystem(m_i4Wert);
     const std::vector<CPosition*> positionen = system.GetPositionen(spieler->GetMannschaftsteil());
     if (positionen.empty()) return;
-    const auto faehigkeiten = FaehigkeitenDerPosition(positionen[Zufall(static_cast<std::uint32_t>(positionen.size()))]->GetIdealposition());
+    const auto faehigkeiten =
+        FaehigkeitenDerPosition(positionen[Zufall(static_cast<std::uint32_t>(positionen.size()))]->GetIdealposition());
     if (faehigkeiten[0] != Faehigkeit::Keine) spieler->AendereFaehigkeit(faehigkeiten[Zufall(2)], 1);
 }

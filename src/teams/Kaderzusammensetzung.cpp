@@ -7,8 +7,10 @@
 namespace {
 
 constexpr const char* kDatei = "kaderzusammensetzung.xml";
-constexpr std::array kKlassen{"BrauchtDringendGeld", "MuessenSparen", "KoennenIhrLevelGeradeHalten",
-    "AusreichendeMittelFuerGuteMannschaft", "GuteFinanzielleMoeglichkeiten", "MehrAlsGenugGeld", "GeldSpieltKeineRolle"};
+constexpr std::array kKlassen{"BrauchtDringendGeld",           "MuessenSparen",
+                              "KoennenIhrLevelGeradeHalten",   "AusreichendeMittelFuerGuteMannschaft",
+                              "GuteFinanzielleMoeglichkeiten", "MehrAlsGenugGeld",
+                              "GeldSpieltKeineRolle"};
 constexpr std::array kTeile{"Torhueter", "Abwehr", "Mittelfeld", "Sturm"};
 constexpr std::array kRolleMin{"SuperstarMin", "TopspielerMin", "ErgaenzungMin"};
 constexpr std::array kRolleMax{"SuperstarMax", "TopspielerMax", "ErgaenzungMax"};
@@ -47,9 +49,11 @@ bool LiesKlasse(CXmlKnoten knoten, SKaderzusammensetzung& klasse) {
         }
     }
     const CXmlKnoten daten = teile.Naechstes("Gesamt").Kind("Data");
-    if (!LiesByte(daten, "GesamtMin", klasse.m_u8GesamtMin) || !LiesByte(daten, "GesamtMax", klasse.m_u8GesamtMax)) return false;
+    if (!LiesByte(daten, "GesamtMin", klasse.m_u8GesamtMin) || !LiesByte(daten, "GesamtMax", klasse.m_u8GesamtMax))
+        return false;
     for (std::size_t r = 0; r < kRolleMin.size(); ++r) {
-        if (!LiesByte(daten, kRolleMin[r], klasse.m_au8RolleMin[r]) || !LiesByte(daten, kRolleMax[r], klasse.m_au8RolleMax[r]))
+        if (!LiesByte(daten, kRolleMin[r], klasse.m_au8RolleMin[r]) ||
+            !LiesByte(daten, kRolleMax[r], klasse.m_au8RolleMax[r]))
             return false;
     }
     return true;

@@ -18,7 +18,9 @@ namespace {
 constexpr std::array<std::size_t, kAnzahlMannschaftsteile> kKaderplaetze{3, 6, 8, 5};
 constexpr int kGrossesStadion = 30000;
 
-std::vector<CSpieler*> SpielerDesLandes(const CLand* land) { return land ? FindeSpieler(land->GetSpielerIds()) : std::vector<CSpieler*>{}; }
+std::vector<CSpieler*> SpielerDesLandes(const CLand* land) {
+    return land ? FindeSpieler(land->GetSpielerIds()) : std::vector<CSpieler*>{};
+}
 
 bool IstFuerLaenderspieleGesperrt(const CSpieler& spieler) {
     return std::any_of(spieler.GetSperren().begin(), spieler.GetSperren().end(), [](int id) {
@@ -31,7 +33,8 @@ bool IstFuerLaenderspieleGesperrt(const CSpieler& spieler) {
 CSpieler* ErzeugeKandidaten(CLand* land, KaderTyp typ, MannschaftsteilTyp teil) {
     for (int versuch = 1;; ++versuch) {
         CSpieler* spieler = CSpieler::ErzeugeImRegister();
-        spieler->Generiere(land, nullptr, typ == KaderTyp::U21 ? NeuerSpieler::U21Spieler : NeuerSpieler::Nationalspieler, teil);
+        spieler->Generiere(land, nullptr,
+                           typ == KaderTyp::U21 ? NeuerSpieler::U21Spieler : NeuerSpieler::Nationalspieler, teil);
         if (spieler->GetMannschaftsteil() == teil || versuch == 100) return spieler;
         spieler->SetzeKannGeloeschtWerden();
     }
@@ -79,7 +82,8 @@ void CNationalTeam::Save(CSpielstand* spielstand) {
 
 void CNationalTeam::Load(CSpielstand* spielstand) {
     CTeam::Load(spielstand);
-    if (spielstand->Ok() && spielstand->ReadTag(SpielstandTag::NationalTeam)) Lies(spielstand, m_iLandId, m_eNominierung, m_iStadionId, m_viEinberufene);
+    if (spielstand->Ok() && spielstand->ReadTag(SpielstandTag::NationalTeam))
+        Lies(spielstand, m_iLandId, m_eNominierung, m_iStadionId, m_viEinberufene);
     PruefeTeamTyp();
 }
 
@@ -91,7 +95,8 @@ void CNationalTeam::Pack(CSpielstand* spielstand, bool) {
 
 void CNationalTeam::Unpack(CSpielstand* spielstand) {
     CTeam::Unpack(spielstand);
-    if (spielstand->Ok() && spielstand->ReadTag(SpielstandTag::NationalTeam)) Lies(spielstand, m_eNominierung, m_iStadionId, m_viEinberufene);
+    if (spielstand->Ok() && spielstand->ReadTag(SpielstandTag::NationalTeam))
+        Lies(spielstand, m_eNominierung, m_iStadionId, m_viEinberufene);
     PruefeTeamTyp();
 }
 
@@ -102,15 +107,18 @@ void CNationalTeam::PruefeTeamTyp() {
 
 bool CNationalTeam::IstNominierbar(const CSpieler* spieler) const {
     const int alter = spieler->GetJahrgangsAlter();
-    const bool imAlter = alter >= 18 && (GetKaderTyp() == KaderTyp::Nationalteam || (GetKaderTyp() == KaderTyp::U21 && alter <= 20));
-    return imAlter && spieler->GetLandId() == m_iLandId && !IstFuerLaenderspieleGesperrt(*spieler) && !spieler->PruefeAnwesenheit(Anwesenheit::Abwesend) &&
-           spieler->GetVerletzungWertC() == -1 && spieler->IstEinberufungMoeglich() && spieler->GetNationalteamId() == -1 && !spieler->KannGeloeschtWerden();
+    const bool imAlter =
+        alter >= 18 && (GetKaderTyp() == KaderTyp::Nationalteam || (GetKaderTyp() == KaderTyp::U21 && alter <= 20));
+    return imAlter && spieler->GetLandId() == m_iLandId && !IstFuerLaenderspieleGesperrt(*spieler) &&
+           !spieler->PruefeAnwesenheit(Anwesenheit::Abwesend) && spieler->GetVerletzungWertC() == -1 &&
+           spieler->IstEinberufungMoeglich() && spieler->GetNationalteamId() == -1 && !spieler->KannGeloeschtWerden();
 }
 
 int CNationalTeam::BewerteKandidat(CSpieler* spieler) const {
     if (!spieler) return 1;
     const CStatistikSpielerEwig* statistik = spieler->GetStatistikSpielerEwig();
-    const EinsatzKategorie kategorie = GetKaderTyp() == KaderTyp::U21 ? EinsatzKategorie::Nachwuchsnationalteam : EinsatzKategorie::Nationalteam;
+    const EinsatzKategorie kategorie =
+        GetKaderTyp() == KaderTyp::U21 ? EinsatzKategorie::Nachwuchsnationalteam : EinsatzKategorie::Nationalteam;
     return ZuInt(spieler->GetAktuelleStaerke() + 0.03 * (statistik ? statistik->GetEinsaetze(kategorie) : 0));
 }
 
@@ -194,7 +202,8 @@ void CNationalTeam::BerufeKaderEin() {
 void CNationalTeam::EntlasseSpieler() {
     LoescheAbstellungen();
     for (CSpieler* spieler : SpielerDesLandes(GetLand())) {
-        if (spieler->PruefeAnwesenheit(Anwesenheit::Nationalteam) && IstEinsVon(spieler->GetNationalteamId(), GetId(), -1))
+        if (spieler->PruefeAnwesenheit(Anwesenheit::Nationalteam) &&
+            IstEinsVon(spieler->GetNationalteamId(), GetId(), -1))
             spieler->LoescheAbwesenheit(Anwesenheit::Nationalteam);
     }
 }
@@ -207,7 +216,8 @@ bool CNationalTeam::HatTurnierGewonnen() const {
     PokalTyp typ = PokalTyp::Keiner;
     if (m_eNominierung == NominierungTyp::Weltmeisterschaft) typ = PokalTyp::Weltmeisterschaft;
     if (m_eNominierung == NominierungTyp::Konfoederationenpokal) typ = PokalTyp::Confederationscup;
-    if (m_eNominierung == NominierungTyp::Kontinentalmeisterschaft && GetLand()) typ = MeisterschaftVon(GetLand()->GetKontinent());
+    if (m_eNominierung == NominierungTyp::Kontinentalmeisterschaft && GetLand())
+        typ = MeisterschaftVon(GetLand()->GetKontinent());
     const CPokal* turnier = typ != PokalTyp::Keiner ? CPokal::GetPokalByTyp(typ) : nullptr;
     return turnier && turnier->GetTitelverteidiger() == GetId();
 }
@@ -216,7 +226,8 @@ void CNationalTeam::TurnierBeendet() {
     EntlasseSpieler();
     if (m_eNominierung == NominierungTyp::Einzelspiel) return;
     for (CSpieler* spieler : SpielerDesLandes(GetLand())) {
-        if (spieler->GetJahrgangsAlter() >= spieler->GetKarriereendeAlter() && spieler->GetNationalteamId() != GetId()) spieler->SetEinberufungMoeglich(false);
+        if (spieler->GetJahrgangsAlter() >= spieler->GetKarriereendeAlter() && spieler->GetNationalteamId() != GetId())
+            spieler->SetEinberufungMoeglich(false);
     }
     // Champions leave on a high, and so earlier.
     const int ruecktrittsalter = HatTurnierGewonnen() ? 30 : 32;
@@ -233,7 +244,8 @@ void CNationalTeam::TurnierBeendet() {
 void CNationalTeam::EntferneBelegtesStadion(std::vector<CStadion*>& stadien) const {
     for (const KaderTyp typ : {KaderTyp::Nationalteam, KaderTyp::U21}) {
         const CNationalTeam* team = GetLand() ? AlsKlasse<CNationalTeam>(GetLand()->GetNationalTeam(typ)) : nullptr;
-        if (team && stadien.size() > 1) std::erase_if(stadien, [&](const CStadion* stadion) { return stadion->GetId() == team->GetStadionId(); });
+        if (team && stadien.size() > 1)
+            std::erase_if(stadien, [&](const CStadion* stadion) { return stadion->GetId() == team->GetStadionId(); });
     }
 }
 
@@ -243,7 +255,11 @@ int CNationalTeam::WaehleStadion() {
     std::vector<CStadion*> kleine;
     for (CStadion* stadion : Verwaltung<CStadion>()) {
         const CVerein* verein = stadion->GetVereinObjekt();
-        if (verein && verein->GetLandId() == m_iLandId) (stadion->GetKapazitaet(true) < kGrossesStadion ? kleine : stadion->HatWertE() ? benutzte : frische).push_back(stadion);
+        if (verein && verein->GetLandId() == m_iLandId)
+            (stadion->GetKapazitaet(true) < kGrossesStadion ? kleine
+             : stadion->HatWertE()                          ? benutzte
+                                                            : frische)
+                .push_back(stadion);
     }
     for (std::vector<CStadion*>* liste : {&frische, &kleine, &benutzte}) EntferneBelegtesStadion(*liste);
 
@@ -253,7 +269,9 @@ int CNationalTeam::WaehleStadion() {
     } else if (!benutzte.empty()) {
         wahl = benutzte[Zufall(static_cast<std::uint32_t>(benutzte.size()))];
     } else if (!kleine.empty()) {
-        wahl = *std::max_element(kleine.begin(), kleine.end(), [](const CStadion* a, const CStadion* b) { return a->GetKapazitaet(true) < b->GetKapazitaet(true); });
+        wahl = *std::max_element(kleine.begin(), kleine.end(), [](const CStadion* a, const CStadion* b) {
+            return a->GetKapazitaet(true) < b->GetKapazitaet(true);
+        });
     } else if (const CLand* land = GetLand()) {
         wahl = Finde<CStadion>(land->GetErsatzstadion());
         if (!wahl) wahl = CLand::ErzeugeNationalstadion(land->GetTyp());

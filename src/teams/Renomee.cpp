@@ -33,7 +33,8 @@ int Zaehle(const std::array<T, N>& saisons, int von, int bis, int wert) {
 }
 
 int ZaehleTeilnahmen(const std::array<std::int32_t, SRenomeeHistorie::kSaisons>& stufen) {
-    return static_cast<int>(std::count_if(stufen.begin(), stufen.begin() + 5, [](int stufe) { return stufe >= PokalStufe::Teilnahme; }));
+    return static_cast<int>(
+        std::count_if(stufen.begin(), stufen.begin() + 5, [](int stufe) { return stufe >= PokalStufe::Teilnahme; }));
 }
 
 template <class T, std::size_t N>
@@ -50,7 +51,8 @@ std::size_t Altersklasse(const SHistorienEintrag& titel) {
 
 std::vector<SHistorienEintrag> TitelVon(const CTeam& team, HistorienArt art) {
     std::vector<SHistorienEintrag> titel;
-    if (const CStatistikVereinEwig* statistik = GetStatistikVereinEwig(team.GetVereinObjekt())) statistik->GetHistorieEintraege(art, -1, titel);
+    if (const CStatistikVereinEwig* statistik = GetStatistikVereinEwig(team.GetVereinObjekt()))
+        statistik->GetHistorieEintraege(art, -1, titel);
     return titel;
 }
 
@@ -68,7 +70,8 @@ int BewerteSaisonplatz(const CTeam& team) {
     if (liga->GetStufe() == 0) {
         int erster = 0;
         int weitere = 0;
-        if (const CStatistikInternational* statistik = GetStatistikInternational()) statistik->GetStartplaetze(team.GetLandId(), StartplatzArt::UICup, &erster, &weitere);
+        if (const CStatistikInternational* statistik = GetStatistikInternational())
+            statistik->GetStartplaetze(team.GetLandId(), StartplatzArt::UICup, &erster, &weitere);
         if (platz < liga->GetInternationalePlaetze()) return punkte.vorn;
         if (platz < liga->GetInternationalePlaetze() + weitere) return kEuropapokalplatz;
     } else if (platz < liga->GetAnzahlAufstiegsplaetze() + 1.5) {
@@ -89,12 +92,15 @@ struct SLandesgewicht {
 
 SLandesgewicht GewichtVon(const CLand& land) {
     static constexpr std::pair<LaenderTyp, SLandesgewicht> kFesteGewichte[] = {
-        {LaenderTyp::FRA, {0.8f, 200}}, {LaenderTyp::ARG, {0.6f, 0}}, {LaenderTyp::BRA, {0.6f, 0}}, {LaenderTyp::ITA, {1.35f, 450}}, {LaenderTyp::ESP, {1.5f, 500}}, {LaenderTyp::MEX, {0.4f, 0}},
-        {LaenderTyp::JPN, {0.4f, 0}}, {LaenderTyp::ENG, {1.2f, 400}}, {LaenderTyp::GER, {1.0f, 350}}, {LaenderTyp::USA, {0.35f, 0}}, {LaenderTyp::KOR, {0.3f, 0}},
+        {LaenderTyp::FRA, {0.8f, 200}},  {LaenderTyp::ARG, {0.6f, 0}},   {LaenderTyp::BRA, {0.6f, 0}},
+        {LaenderTyp::ITA, {1.35f, 450}}, {LaenderTyp::ESP, {1.5f, 500}}, {LaenderTyp::MEX, {0.4f, 0}},
+        {LaenderTyp::JPN, {0.4f, 0}},    {LaenderTyp::ENG, {1.2f, 400}}, {LaenderTyp::GER, {1.0f, 350}},
+        {LaenderTyp::USA, {0.35f, 0}},   {LaenderTyp::KOR, {0.3f, 0}},
     };
     // The other countries of Europe, by the place before which they stand in the five-year ranking.
     static constexpr std::pair<int, SLandesgewicht> kNachRang[] = {
-        {4, {1.0f, 150}}, {5, {0.8f, 100}}, {8, {0.6f, 50}}, {11, {0.4f, 0}}, {15, {0.3f, 0}}, {22, {0.2f, 0}}, {30, {0.15f, 0}}, {40, {0.1f, 0}}, {46, {0.05f, 0}},
+        {4, {1.0f, 150}}, {5, {0.8f, 100}}, {8, {0.6f, 50}}, {11, {0.4f, 0}},  {15, {0.3f, 0}},
+        {22, {0.2f, 0}},  {30, {0.15f, 0}}, {40, {0.1f, 0}}, {46, {0.05f, 0}},
     };
     for (const auto& [typ, gewicht] : kFesteGewichte) {
         if (land.GetTyp() == typ) return gewicht;
@@ -125,7 +131,9 @@ void CRenomee::Reset(int teamId) {
     m_iTeamId = teamId;
     for (int nummer = Zahl(K::Liga); nummer <= Zahl(K::Reserve28); ++nummer) {
         const auto komponente = static_cast<K>(nummer);
-        if (!IstEinsVon(komponente, K::FruehereLigen, K::Ergebnisse, K::Titel, K::International, K::InternationalePokale)) m_mapKomponenten[komponente] = 0;
+        if (!IstEinsVon(komponente, K::FruehereLigen, K::Ergebnisse, K::Titel, K::International,
+                        K::InternationalePokale))
+            m_mapKomponenten[komponente] = 0;
     }
     m_ai8LigaStufen.fill(kOhneLiga);
     m_Historie.m_bWarErstklassig = false;
@@ -136,7 +144,8 @@ template <class Archiv>
 void CRenomee::Felder(Archiv& a) {
     const auto historie = [&a, &h = m_Historie] {
         a(Bits<std::uint8_t>(Bit<1>(h.m_bWarErstklassig), Bit<1>(h.m_bWarZweitklassig)));
-        a(h.m_u8AlteMeisterschaften, h.m_u8AltePokalsiege, h.m_u8AlteChampionsLeagueTitel, h.m_u8AlteUefaCupTitel, Fuellung(3));
+        a(h.m_u8AlteMeisterschaften, h.m_u8AltePokalsiege, h.m_u8AlteChampionsLeagueTitel, h.m_u8AlteUefaCupTitel,
+          Fuellung(3));
         a(h.m_aiChampionsLeague, h.m_aiUefaCup, h.m_au8Platz, h.m_au8Pokalsieg, Fuellung(2));
     };
     a.Tag(SpielstandTag::Renomee);
@@ -167,8 +176,9 @@ int CRenomee::GetKomponente(RenomeeKomponente komponente) const {
     case K::Titel: return summe(K::Meisterschaften, K::Vizemeisterschaften, K::Pokalsiege);
     case K::International: return summe(K::InternationalePokale, K::Stars);
     case K::InternationalePokale:
-        return summe(K::ChampionsLeagueTitel, K::ChampionsLeagueFinale, K::ChampionsLeagueHalbfinale, K::ChampionsLeagueTeilnahme, K::UefaCupTitel,
-            K::UefaCupFinale, K::UefaCupTeilnahme, K::Weltpokal, K::Supercup, K::Kontinentalpokal);
+        return summe(K::ChampionsLeagueTitel, K::ChampionsLeagueFinale, K::ChampionsLeagueHalbfinale,
+                     K::ChampionsLeagueTeilnahme, K::UefaCupTitel, K::UefaCupFinale, K::UefaCupTeilnahme, K::Weltpokal,
+                     K::Supercup, K::Kontinentalpokal);
     default: {
         const auto eintrag = m_mapKomponenten.find(komponente);
         return eintrag == m_mapKomponenten.end() ? 0 : eintrag->second;
@@ -185,7 +195,9 @@ int CRenomee::GetRenomee() const {
     return Mal(GetKomponente(K::National), faktor) + bonus + GetKomponente(K::International);
 }
 
-int CRenomee::GetSchlechtesteLigaStufe() const { return std::max<int>(*std::max_element(m_ai8LigaStufen.begin(), m_ai8LigaStufen.end()), -1); }
+int CRenomee::GetSchlechtesteLigaStufe() const {
+    return std::max<int>(*std::max_element(m_ai8LigaStufen.begin(), m_ai8LigaStufen.end()), -1);
+}
 
 void CRenomee::GetLandFaktor(float* faktor, int* bonus) const {
     const CTeam* team = GetTeam(m_iTeamId);
@@ -199,7 +211,8 @@ void CRenomee::GetLandFaktor(float* faktor, int* bonus) const {
 int CRenomee::AddGrund(RenomeeGrund grund, int anzahl, int punkteJeFall) {
     if (anzahl > 0 && grund != G::Keiner) {
         SRenomeeGrund& eintrag = m_mapGruende[grund];
-        eintrag = {grund, static_cast<std::uint8_t>(eintrag.m_u8Anzahl + anzahl), static_cast<std::uint16_t>(eintrag.m_u16Punkte + anzahl * punkteJeFall)};
+        eintrag = {grund, static_cast<std::uint8_t>(eintrag.m_u8Anzahl + anzahl),
+                   static_cast<std::uint16_t>(eintrag.m_u16Punkte + anzahl * punkteJeFall)};
     }
     return anzahl * punkteJeFall;
 }
@@ -235,27 +248,35 @@ int CRenomee::BewerteFruehereLiga(const CTeam& team, int stufe) {
     if (team.GetLigaStufe() <= stufe) return 0;
     const bool erste = stufe == 0;
     if (const int saisons = Zaehle(m_ai8LigaStufen, 1, 5, stufe + 1))
-        return erste ? SetzeGrund(G::ErstklassigJuengst, 15 + 5 * saisons) : SetzeGrund(G::ZweitklassigJuengst, 6 + 2 * saisons);
-    if (Zaehle(m_ai8LigaStufen, 6, 10, stufe + 1) > 0) return erste ? SetzeGrund(G::ErstklassigAelter, 15) : SetzeGrund(G::ZweitklassigAelter, 6);
-    return erste ? AddGrund(G::ErstklassigHistorisch, m_Historie.m_bWarErstklassig, 10) : AddGrund(G::ZweitklassigHistorisch, m_Historie.m_bWarZweitklassig, 4);
+        return erste ? SetzeGrund(G::ErstklassigJuengst, 15 + 5 * saisons)
+                     : SetzeGrund(G::ZweitklassigJuengst, 6 + 2 * saisons);
+    if (Zaehle(m_ai8LigaStufen, 6, 10, stufe + 1) > 0)
+        return erste ? SetzeGrund(G::ErstklassigAelter, 15) : SetzeGrund(G::ZweitklassigAelter, 6);
+    return erste ? AddGrund(G::ErstklassigHistorisch, m_Historie.m_bWarErstklassig, 10)
+                 : AddGrund(G::ZweitklassigHistorisch, m_Historie.m_bWarZweitklassig, 4);
 }
 
 int CRenomee::BewerteMeisterschaften() {
     const auto& plaetze = m_Historie.m_au8Platz;
-    return AddGrund(G::MeisterVorjahr, Zaehle(plaetze, 1, 1, 1), 200) + AddGrund(G::MeisterJuengst, Zaehle(plaetze, 2, 5, 1), 100) +
-           AddGrund(G::MeisterAelter, Zaehle(plaetze, 6, 10, 1), 66) + AddGrund(G::MeisterHistorisch, m_Historie.m_u8AlteMeisterschaften, 8);
+    return AddGrund(G::MeisterVorjahr, Zaehle(plaetze, 1, 1, 1), 200) +
+           AddGrund(G::MeisterJuengst, Zaehle(plaetze, 2, 5, 1), 100) +
+           AddGrund(G::MeisterAelter, Zaehle(plaetze, 6, 10, 1), 66) +
+           AddGrund(G::MeisterHistorisch, m_Historie.m_u8AlteMeisterschaften, 8);
 }
 
 int CRenomee::BewerteVizemeisterschaften() {
     const auto& plaetze = m_Historie.m_au8Platz;
-    return AddGrund(G::VizemeisterVorjahr, Zaehle(plaetze, 1, 1, 2), 60) + AddGrund(G::VizemeisterJuengst, Zaehle(plaetze, 2, 5, 2), 30);
+    return AddGrund(G::VizemeisterVorjahr, Zaehle(plaetze, 1, 1, 2), 60) +
+           AddGrund(G::VizemeisterJuengst, Zaehle(plaetze, 2, 5, 2), 30);
 }
 
 int CRenomee::BewertePokalsiege(const CTeam& team) {
     constexpr std::array kPunkte{98, 49, 33, 4};
     constexpr std::array kGruende{G::PokalsiegAktuell, G::PokalsiegJuengst, G::PokalsiegAelter, G::PokalsiegHistorisch};
     int punkte = 0;
-    const auto werte = [&](std::size_t alter) { punkte += alter == 0 ? SetzeGrund(kGruende[0], kPunkte[0]) : AddGrund(kGruende[alter], 1, kPunkte[alter]); };
+    const auto werte = [&](std::size_t alter) {
+        punkte += alter == 0 ? SetzeGrund(kGruende[0], kPunkte[0]) : AddGrund(kGruende[alter], 1, kPunkte[alter]);
+    };
 
     // The wins since the game began are in the club's statistics, the earlier ones in the history.
     for (const SHistorienEintrag& titel : TitelVon(team, HistorienArt::NationalerPokal)) {
@@ -272,7 +293,8 @@ int CRenomee::BewertePlatzierungsschnitt() {
     constexpr std::array kPunkte{0, 500, 300, 200, 150, 100, 40, 10};
     constexpr int kUnterklassig = 24;
     int summe = 0;
-    for (std::size_t saison = 1; saison <= 4; ++saison) summe += m_Historie.m_au8Platz[saison] != 0 ? m_Historie.m_au8Platz[saison] : kUnterklassig;
+    for (std::size_t saison = 1; saison <= 4; ++saison)
+        summe += m_Historie.m_au8Platz[saison] != 0 ? m_Historie.m_au8Platz[saison] : kUnterklassig;
     const int schnitt = (summe + 2) / 4;
     return SetzeGrund(G::Platzierungsschnitt, schnitt < std::ssize(kPunkte) ? kPunkte[schnitt] : 0);
 }
@@ -285,15 +307,19 @@ int CRenomee::BewerteInternationalenPokal(const CTeam& team, const SPokalregel& 
     if (mitHistorie) {
         const auto& stufen = championsLeague ? m_Historie.m_aiChampionsLeague : m_Historie.m_aiUefaCup;
         const std::array<int, 4> titel{Zaehle(stufen, 1, 1, PokalStufe::Titel), Zaehle(stufen, 2, 5, PokalStufe::Titel),
-            Zaehle(stufen, 6, 10, PokalStufe::Titel), championsLeague ? m_Historie.m_u8AlteChampionsLeagueTitel : m_Historie.m_u8AlteUefaCupTitel};
-        for (std::size_t alter = 0; alter < titel.size(); ++alter) punkte += AddGrund(regel.gruende[alter], titel[alter], regel.punkte[alter]);
+                                       Zaehle(stufen, 6, 10, PokalStufe::Titel),
+                                       championsLeague ? m_Historie.m_u8AlteChampionsLeagueTitel
+                                                       : m_Historie.m_u8AlteUefaCupTitel};
+        for (std::size_t alter = 0; alter < titel.size(); ++alter)
+            punkte += AddGrund(regel.gruende[alter], titel[alter], regel.punkte[alter]);
     }
     for (const SHistorienEintrag& titel : TitelVon(team, HistorienArt::InternationalerPokal)) {
         const CPokal* pokal = Finde<CPokal>(titel.WettbewerbId);
         const std::size_t alter = Altersklasse(titel);
         if (!pokal || pokal->GetTyp() != regel.typ || (mitHistorie && alter < 2)) continue;
-        punkte += alter == 0 ? SetzeGrund(regel.gruende[0], regel.punkte[0])
-                             : AddGrund(mitHistorie && alter == 2 ? G::Keiner : regel.gruende[alter], 1, regel.punkte[alter]);
+        punkte += alter == 0
+                      ? SetzeGrund(regel.gruende[0], regel.punkte[0])
+                      : AddGrund(mitHistorie && alter == 2 ? G::Keiner : regel.gruende[alter], 1, regel.punkte[alter]);
     }
     return punkte;
 }
@@ -301,28 +327,49 @@ int CRenomee::BewerteInternationalenPokal(const CTeam& team, const SPokalregel& 
 void CRenomee::BewerteInternationalePokale(const CTeam& team) {
     const Kontinent kontinent = team.GetLand() ? team.GetLand()->GetKontinent() : Kontinent::Keiner;
     if (IstEinsVon(kontinent, Kontinent::Suedamerika, Kontinent::Afrika)) {
-        const PokalTyp typ = kontinent == Kontinent::Afrika ? PokalTyp::AfricanChampionsLeague : PokalTyp::CopaLibertadores;
-        m_mapKomponenten[K::Kontinentalpokal] = BewerteInternationalenPokal(team, {typ, {60, 30, 20, 10}, {G::Keiner, G::Keiner, G::Keiner, G::Keiner}});
+        const PokalTyp typ =
+            kontinent == Kontinent::Afrika ? PokalTyp::AfricanChampionsLeague : PokalTyp::CopaLibertadores;
+        m_mapKomponenten[K::Kontinentalpokal] =
+            BewerteInternationalenPokal(team, {typ, {60, 30, 20, 10}, {G::Keiner, G::Keiner, G::Keiner, G::Keiner}});
     }
     if (kontinent != Kontinent::Europa) return;
 
     static constexpr std::pair<K, SPokalregel> kEuropa[] = {
-        {K::ChampionsLeagueTitel, {PokalTyp::ChampionsLeague, {1000, 500, 333, 125}, {G::ChampionsLeagueVorjahr, G::ChampionsLeagueJuengst, G::ChampionsLeagueAelter, G::ChampionsLeagueHistorisch}}},
-        {K::UefaCupTitel, {PokalTyp::UEFACup, {190, 95, 63, 12}, {G::UefaCupVorjahr, G::UefaCupJuengst, G::UefaCupAelter, G::UefaCupHistorisch}}},
-        {K::Weltpokal, {PokalTyp::Weltpokal, {50, 20, 10, 5}, {G::WeltpokalAktuell, G::WeltpokalJuengst, G::WeltpokalAelter, G::WeltpokalHistorisch}}},
-        {K::Supercup, {PokalTyp::EuroSuperCup, {20, 8, 4, 2}, {G::SupercupAktuell, G::SupercupJuengst, G::SupercupAelter, G::SupercupHistorisch}}},
+        {K::ChampionsLeagueTitel,
+         {PokalTyp::ChampionsLeague,
+          {1000, 500, 333, 125},
+          {G::ChampionsLeagueVorjahr, G::ChampionsLeagueJuengst, G::ChampionsLeagueAelter,
+           G::ChampionsLeagueHistorisch}}},
+        {K::UefaCupTitel,
+         {PokalTyp::UEFACup,
+          {190, 95, 63, 12},
+          {G::UefaCupVorjahr, G::UefaCupJuengst, G::UefaCupAelter, G::UefaCupHistorisch}}},
+        {K::Weltpokal,
+         {PokalTyp::Weltpokal,
+          {50, 20, 10, 5},
+          {G::WeltpokalAktuell, G::WeltpokalJuengst, G::WeltpokalAelter, G::WeltpokalHistorisch}}},
+        {K::Supercup,
+         {PokalTyp::EuroSuperCup,
+          {20, 8, 4, 2},
+          {G::SupercupAktuell, G::SupercupJuengst, G::SupercupAelter, G::SupercupHistorisch}}},
     };
-    for (const auto& [komponente, regel] : kEuropa) m_mapKomponenten[komponente] = BewerteInternationalenPokal(team, regel);
+    for (const auto& [komponente, regel] : kEuropa)
+        m_mapKomponenten[komponente] = BewerteInternationalenPokal(team, regel);
 
     // Last season's run counts double.
     const auto lauf = [&](const auto& stufen, int stufe, G vorjahr, G juengst, int punkte) {
-        return AddGrund(vorjahr, Zaehle(stufen, 1, 1, stufe), 2 * punkte) + AddGrund(juengst, Zaehle(stufen, 2, 5, stufe), punkte);
+        return AddGrund(vorjahr, Zaehle(stufen, 1, 1, stufe), 2 * punkte) +
+               AddGrund(juengst, Zaehle(stufen, 2, 5, stufe), punkte);
     };
     const auto& championsLeague = m_Historie.m_aiChampionsLeague;
-    m_mapKomponenten[K::ChampionsLeagueFinale] = lauf(championsLeague, PokalStufe::Finale, G::ChampionsLeagueFinaleVorjahr, G::ChampionsLeagueFinaleJuengst, 150);
-    m_mapKomponenten[K::ChampionsLeagueHalbfinale] = lauf(championsLeague, PokalStufe::Halbfinale, G::ChampionsLeagueHalbfinaleVorjahr, G::ChampionsLeagueHalbfinaleJuengst, 50);
+    m_mapKomponenten[K::ChampionsLeagueFinale] = lauf(
+        championsLeague, PokalStufe::Finale, G::ChampionsLeagueFinaleVorjahr, G::ChampionsLeagueFinaleJuengst, 150);
+    m_mapKomponenten[K::ChampionsLeagueHalbfinale] =
+        lauf(championsLeague, PokalStufe::Halbfinale, G::ChampionsLeagueHalbfinaleVorjahr,
+             G::ChampionsLeagueHalbfinaleJuengst, 50);
     m_mapKomponenten[K::ChampionsLeagueTeilnahme] = 40 * ZaehleTeilnahmen(championsLeague);
-    m_mapKomponenten[K::UefaCupFinale] = lauf(m_Historie.m_aiUefaCup, PokalStufe::Finale, G::UefaCupFinaleVorjahr, G::UefaCupFinaleJuengst, 25);
+    m_mapKomponenten[K::UefaCupFinale] =
+        lauf(m_Historie.m_aiUefaCup, PokalStufe::Finale, G::UefaCupFinaleVorjahr, G::UefaCupFinaleJuengst, 25);
     m_mapKomponenten[K::UefaCupTeilnahme] = 15 * ZaehleTeilnahmen(m_Historie.m_aiUefaCup);
 }
 

@@ -32,11 +32,15 @@ inline std::vector<CSpieler*> FindeSpieler(const std::vector<int>& ids) {
     return spieler;
 }
 
-constexpr bool IstMannschaftsteil(MannschaftsteilTyp teil) { return teil >= MannschaftsteilTyp::Torwart && teil <= MannschaftsteilTyp::Sturm; }
+constexpr bool IstMannschaftsteil(MannschaftsteilTyp teil) {
+    return teil >= MannschaftsteilTyp::Torwart && teil <= MannschaftsteilTyp::Sturm;
+}
 
 /// The places of a team part among the best eighteen.
 constexpr int PlaetzeInTop18(MannschaftsteilTyp teil) {
-    return teil == MannschaftsteilTyp::Torwart ? 2 : teil == MannschaftsteilTyp::Abwehr || teil == MannschaftsteilTyp::Mittelfeld ? 6 : 4;
+    return teil == MannschaftsteilTyp::Torwart                                            ? 2
+           : teil == MannschaftsteilTyp::Abwehr || teil == MannschaftsteilTyp::Mittelfeld ? 6
+                                                                                          : 4;
 }
 
 template <class Bedingung>

@@ -28,11 +28,15 @@ namespace {
 
 constexpr int kHoechsteStimmung = 12;
 
-bool IstSignalFuerSpieler(const CEreignisSignalSenden& ereignis, int spielerId) { return ereignis.GetBezug() == spielerId; }
+bool IstSignalFuerSpieler(const CEreignisSignalSenden& ereignis, int spielerId) {
+    return ereignis.GetBezug() == spielerId;
+}
 
 } // namespace
 
-CTeam::CTeam() : CKader(KaderTyp::Keiner), m_clAufstellung(std::make_unique<CAufstellung>()), m_clTaktik(std::make_unique<CTaktik>()) {}
+CTeam::CTeam()
+    : CKader(KaderTyp::Keiner), m_clAufstellung(std::make_unique<CAufstellung>()),
+      m_clTaktik(std::make_unique<CTaktik>()) {}
 
 CTeam::CTeam(KaderTyp typ) : CTeam() {
     SetKaderTyp(typ);
@@ -64,9 +68,11 @@ void CTeam::Felder(Archiv& a, bool voll, bool leeren) {
     SPokalziele& p = m_stPokalziele;
     SSaisonziel& s = m_stSaisonziel;
     wenn(Feld::Status,
-        Bits<std::uint32_t>(Bit<1>(f.gruppentraining), Bit<1>(f.formSchub), Bit<1>(f.aufstiegskandidat), Bit<1>(f.topteam), Bit<1>(f.wochenabschluss), Bit<1>(f.verletzungsschutz)),
-        Bits<std::uint32_t>(Bit<5>(p.vermerk), Bit<5>(p.natPokalziel), Bit<5>(p.intPokalziel), Bit<5>(p.vorstandsziel), Bit<5>(p.torwartSchwerpunkt), Bit<5>(p.torwartSchwerpunktVorwoche)),
-        Bits<std::uint32_t>(Bit<4>(s.aufAbstieg), Bit<6>(s.saisonziel), Bit<6>(s.referenzziel)));
+         Bits<std::uint32_t>(Bit<1>(f.gruppentraining), Bit<1>(f.formSchub), Bit<1>(f.aufstiegskandidat),
+                             Bit<1>(f.topteam), Bit<1>(f.wochenabschluss), Bit<1>(f.verletzungsschutz)),
+         Bits<std::uint32_t>(Bit<5>(p.vermerk), Bit<5>(p.natPokalziel), Bit<5>(p.intPokalziel), Bit<5>(p.vorstandsziel),
+                             Bit<5>(p.torwartSchwerpunkt), Bit<5>(p.torwartSchwerpunktVorwoche)),
+         Bits<std::uint32_t>(Bit<4>(s.aufAbstieg), Bit<6>(s.saisonziel), Bit<6>(s.referenzziel)));
     a(m_mapPlaetze);
     if (voll) a(m_iDatenbankId);
     wenn(Feld::NaechstesSpiel, m_stNaechstesSpiel);
@@ -106,7 +112,8 @@ void CTeam::Felder(Archiv& a, bool voll, bool leeren) {
 
     a(m_vstTermine, m_viNeuzugaenge, m_viTransferkandidaten, m_viAbgabekandidaten);
     a(m_viProbetrainingSpieler, m_vstProbetrainingEintraege, m_viProbetrainingBeendet, m_viEingeladeneSpieler);
-    a(m_aiRatsmitglieder, m_mapTrainingsplaene, m_iTrainerId, m_viStadionziele, m_viSaisonliste1, m_viSaisonliste2, m_vstPraemien);
+    a(m_aiRatsmitglieder, m_mapTrainingsplaene, m_iTrainerId, m_viStadionziele, m_viSaisonliste1, m_viSaisonliste2,
+      m_vstPraemien);
     wenn(Feld::LetzteSpielwerte, m_aiLetzteSpielwerte);
     wenn(Feld::Finanzziel, m_iFinanzziel);
     wenn(Feld::VorstandszielPause, m_u8VorstandszielPause);
@@ -254,8 +261,12 @@ int CTeam::GetUserWert(int spielerId) const {
     return -1;
 }
 
-CStatistikTeamSaison* CTeam::GetStatistikTeamSaisonObjekt() const { return FindeStatistik<CStatistikTeamSaison>(GetId()); }
-CStatistikNationalteam* CTeam::GetStatistikNationalteamObjekt() const { return FindeStatistik<CStatistikNationalteam>(GetId()); }
+CStatistikTeamSaison* CTeam::GetStatistikTeamSaisonObjekt() const {
+    return FindeStatistik<CStatistikTeamSaison>(GetId());
+}
+CStatistikNationalteam* CTeam::GetStatistikNationalteamObjekt() const {
+    return FindeStatistik<CStatistikNationalteam>(GetId());
+}
 IStatistikTeamSaison* CTeam::GetStatistikTeamSaison() const { return GetStatistikTeamSaisonObjekt(); }
 IStatistikNationalteam* CTeam::GetStatistikNationalteam() const { return GetStatistikNationalteamObjekt(); }
 
@@ -264,11 +275,13 @@ int CTeam::GetRenomeeSumme() const { return m_pRenomee ? m_pRenomee->GetSumme() 
 int CTeam::GetRenomee() const { return m_pRenomee ? m_pRenomee->GetRenomee() : 0; }
 
 void CTeam::SetStimmung(int wert) {
-    if (wert != m_u8Stimmung) Schreibe(m_u8Stimmung, static_cast<std::uint8_t>(std::clamp(wert, 1, kHoechsteStimmung)), Feld::Stimmung);
+    if (wert != m_u8Stimmung)
+        Schreibe(m_u8Stimmung, static_cast<std::uint8_t>(std::clamp(wert, 1, kHoechsteStimmung)), Feld::Stimmung);
 }
 
 void CTeam::SetDisziplin(int wert) {
-    if (wert != m_u8Disziplin) Schreibe(m_u8Disziplin, static_cast<std::uint8_t>(std::clamp(wert, 1, kHoechsteStimmung)), Feld::Disziplin);
+    if (wert != m_u8Disziplin)
+        Schreibe(m_u8Disziplin, static_cast<std::uint8_t>(std::clamp(wert, 1, kHoechsteStimmung)), Feld::Disziplin);
 }
 
 void CTeam::SetPokalzielZaehler(int vermerk) {
@@ -277,7 +290,9 @@ void CTeam::SetPokalzielZaehler(int vermerk) {
     Setze(m_stPokalziele.vermerk, AlsBitfeld<5>(vermerk), Feld::Status);
 }
 
-void CTeam::SetWert87(int schwerpunkt) { Setze(m_stPokalziele.torwartSchwerpunkt, AlsBitfeld<5>(schwerpunkt), Feld::Status); }
+void CTeam::SetWert87(int schwerpunkt) {
+    Setze(m_stPokalziele.torwartSchwerpunkt, AlsBitfeld<5>(schwerpunkt), Feld::Status);
+}
 
 void CTeam::SchiebeLetzteSpielwerte(int punkte) {
     Schreibe(m_aiLetzteSpielwerte, {m_aiLetzteSpielwerte[1], m_aiLetzteSpielwerte[2], punkte}, Feld::LetzteSpielwerte);
@@ -326,7 +341,9 @@ void CTeam::MerkeProbespieler(int id) {
 }
 
 void CTeam::AddPraemie(MannschaftspraemieTyp art, float betrag) {
-    if (std::any_of(m_vstPraemien.begin(), m_vstPraemien.end(), [&](const SMannschaftspraemie& p) { return p.m_eArt == art; })) return;
+    if (std::any_of(m_vstPraemien.begin(), m_vstPraemien.end(),
+                    [&](const SMannschaftspraemie& p) { return p.m_eArt == art; }))
+        return;
     m_vstPraemien.push_back({art, betrag});
     MarkChanged();
 }
@@ -336,7 +353,9 @@ void CTeam::LeereSpielerliste() {
     LoescheTop18();
 }
 
-std::unique_ptr<IWochentrainingsplan> CTeam::CreateTrainingsplan() const { return std::make_unique<CWochentrainingsplan>(); }
+std::unique_ptr<IWochentrainingsplan> CTeam::CreateTrainingsplan() const {
+    return std::make_unique<CWochentrainingsplan>();
+}
 
 IWochentrainingsplan* CTeam::FindTrainingsplan(std::uint8_t woche) { return FindTrainingsplanObjekt(woche); }
 

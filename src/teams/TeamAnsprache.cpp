@@ -16,13 +16,50 @@ using Spielerliste = std::vector<CSpieler*>;
 
 enum class Aussage {
     // At half-time
-    WeiterSo = 1, MehrEinsatz, KopfHoch, Kabinenpredigt, GrossesLob,
-    TorwartKritik, TorwartLob, AbwehrKritik, AbwehrLob, MittelfeldKritik, MittelfeldLob, SturmKritik, SturmLob, SpielerKritik, SpielerLob,
+    WeiterSo = 1,
+    MehrEinsatz,
+    KopfHoch,
+    Kabinenpredigt,
+    GrossesLob,
+    TorwartKritik,
+    TorwartLob,
+    AbwehrKritik,
+    AbwehrLob,
+    MittelfeldKritik,
+    MittelfeldLob,
+    SturmKritik,
+    SturmLob,
+    SpielerKritik,
+    SpielerLob,
     // After the match
-    ZuWenigChancen, Blamage, Nachgelassen, AnfangVerschlafen, ZuAengstlich, Enttaeuschung, FuehrungVerspielt, GutGekaempft, Stolz, Trost,
-    TorwartGelobt, AbwehrGelobt, OffensiveGelobt, TorwartGetadelt, AbwehrGetadelt, MittelfeldGetadelt, SturmGetadelt, SpielerGetadelt, SpielerGelobt,
+    ZuWenigChancen,
+    Blamage,
+    Nachgelassen,
+    AnfangVerschlafen,
+    ZuAengstlich,
+    Enttaeuschung,
+    FuehrungVerspielt,
+    GutGekaempft,
+    Stolz,
+    Trost,
+    TorwartGelobt,
+    AbwehrGelobt,
+    OffensiveGelobt,
+    TorwartGetadelt,
+    AbwehrGetadelt,
+    MittelfeldGetadelt,
+    SturmGetadelt,
+    SpielerGetadelt,
+    SpielerGelobt,
     // Before the match
-    WichtigesSpiel, SpieltEuerSpiel, Konzentration, VielSpass, NichtsZuVerlieren, Gelassenheit, Pflichtsieg, WirSindBesser,
+    WichtigesSpiel,
+    SpieltEuerSpiel,
+    Konzentration,
+    VielSpass,
+    NichtsZuVerlieren,
+    Gelassenheit,
+    Pflichtsieg,
+    WirSindBesser,
 };
 
 /// Grades are in hundredths; a lower one is better.
@@ -33,17 +70,21 @@ constexpr int kHalbzeit = 45;
 class CAnsprache {
 public:
     CAnsprache(CTeam& team, const CSpielbericht& spiel, bool zurueckhaltend, bool mitEingewechselten)
-        : m_Team(team), m_Spiel(spiel), m_iSeite(spiel.GetTeam1Id() == team.GetId() ? 0 : 1), m_pGegner(spiel.GetTeam(1 - m_iSeite)),
-          m_vSpieler(FindeSpieler(spiel.EingesetzteSpieler(m_iSeite, mitEingewechselten))), m_Eigene(team.GetAufstellungsstaerke()),
-          m_Andere(m_pGegner ? m_pGegner->GetAufstellungsstaerke() : 0.0f), m_bZurueckhaltend(zurueckhaltend) {}
+        : m_Team(team), m_Spiel(spiel), m_iSeite(spiel.GetTeam1Id() == team.GetId() ? 0 : 1),
+          m_pGegner(spiel.GetTeam(1 - m_iSeite)),
+          m_vSpieler(FindeSpieler(spiel.EingesetzteSpieler(m_iSeite, mitEingewechselten))),
+          m_Eigene(team.GetAufstellungsstaerke()), m_Andere(m_pGegner ? m_pGegner->GetAufstellungsstaerke() : 0.0f),
+          m_bZurueckhaltend(zurueckhaltend) {}
 
     bool VorDemSpiel(Aussage aussage) {
-        const bool hoeherklassig = m_pGegner && m_pGegner->GetLigaObjekt() && m_Team.GetLigaStufe() < m_pGegner->GetLigaStufe();
+        const bool hoeherklassig =
+            m_pGegner && m_pGegner->GetLigaObjekt() && m_Team.GetLigaStufe() < m_pGegner->GetLigaStufe();
         const auto wirkt = [&] { return Zufaellig() && !m_bZurueckhaltend; };
         switch (aussage) {
         case Aussage::WichtigesSpiel:
         case Aussage::WirSindBesser:
-            if (aussage == Aussage::WichtigesSpiel ? Druckunterschied() <= 1 : m_Eigene <= m_Andere) return VerliertRespekt();
+            if (aussage == Aussage::WichtigesSpiel ? Druckunterschied() <= 1 : m_Eigene <= m_Andere)
+                return VerliertRespekt();
             if (wirkt()) m_Team.SetMarkierung(1);
             return true;
         case Aussage::NichtsZuVerlieren:
@@ -71,7 +112,8 @@ public:
             if (!imSoll || (m_Spiel.GetSiegerId() == -1 && m_Eigene > m_Andere)) return Treibe(1);
             m_Team.SetMarkierung(1);
             return Kraenke(2);
-        case Aussage::KopfHoch: return !imSoll && 11 * m_Eigene <= 10 * m_Andere ? Lobe(m_vSpieler, 2) : VerliertRespekt();
+        case Aussage::KopfHoch:
+            return !imSoll && 11 * m_Eigene <= 10 * m_Andere ? Lobe(m_vSpieler, 2) : VerliertRespekt();
         case Aussage::Kabinenpredigt:
             if (plus > -2) return Kraenke(3);
             Treibe(2);
@@ -86,17 +128,21 @@ public:
             const Spielerliste torhueter = Teil(MannschaftsteilTyp::Torwart);
             if (torhueter.empty()) return false;
             const int note = Note(*torhueter[0]);
-            const bool stimmt = aussage == Aussage::TorwartLob ? note <= kGut : note >= kSchwach || WarAnSchussBeteiligt(*torhueter[0]);
+            const bool stimmt =
+                aussage == Aussage::TorwartLob ? note <= kGut : note >= kSchwach || WarAnSchussBeteiligt(*torhueter[0]);
             return stimmt ? Lobe({torhueter[0]}, 2) : Kraenke(2);
         }
         case Aussage::AbwehrKritik:
         case Aussage::AbwehrLob: return Beurteile(MannschaftsteilTyp::Abwehr, aussage == Aussage::AbwehrLob);
         case Aussage::MittelfeldKritik:
-        case Aussage::MittelfeldLob: return Beurteile(MannschaftsteilTyp::Mittelfeld, aussage == Aussage::MittelfeldLob);
+        case Aussage::MittelfeldLob:
+            return Beurteile(MannschaftsteilTyp::Mittelfeld, aussage == Aussage::MittelfeldLob);
         case Aussage::SturmKritik:
         case Aussage::SturmLob: return Beurteile(MannschaftsteilTyp::Sturm, aussage == Aussage::SturmLob);
-        case Aussage::SpielerKritik: return spieler && (Note(*spieler) >= kGut || imSoll ? Lobe({spieler}, 2) : Kraenke(2));
-        case Aussage::SpielerLob: return spieler && (Note(*spieler) <= kSchwach || imSoll ? Lobe({spieler}, 2) : Kraenke(2));
+        case Aussage::SpielerKritik:
+            return spieler && (Note(*spieler) >= kGut || imSoll ? Lobe({spieler}, 2) : Kraenke(2));
+        case Aussage::SpielerLob:
+            return spieler && (Note(*spieler) <= kSchwach || imSoll ? Lobe({spieler}, 2) : Kraenke(2));
         default: return false;
         }
     }
@@ -106,18 +152,24 @@ public:
         const bool versagt = plus < 0 && (plus <= -2 || 0.8f * m_Eigene >= m_Andere);
         const bool aussenseiter = 1.2f * m_Eigene <= m_Andere;
         switch (aussage) {
-        case Aussage::ZuWenigChancen: return !m_bZurueckhaltend && Chancen() < 4 && 10 * m_Andere <= 12 * m_Eigene && Mahne();
+        case Aussage::ZuWenigChancen:
+            return !m_bZurueckhaltend && Chancen() < 4 && 10 * m_Andere <= 12 * m_Eigene && Mahne();
         case Aussage::Blamage: return versagt ? Mahne() : Verstimme(1);
-        case Aussage::Nachgelassen: return 2 * (Tore(kHalbzeit) + Chancen(kHalbzeit)) > Tore() + Chancen() && plus < 1 && Mahne();
+        case Aussage::Nachgelassen:
+            return 2 * (Tore(kHalbzeit) + Chancen(kHalbzeit)) > Tore() + Chancen() && plus < 1 && Mahne();
         case Aussage::AnfangVerschlafen: return !m_bZurueckhaltend && Gegentore(10) > 0 && Mahne();
         case Aussage::ZuAengstlich: return plus < 0 && 10 * m_Andere > 12 * m_Eigene ? Mahne() : Verstimme(2);
         case Aussage::Enttaeuschung: return versagt && Mahne();
         case Aussage::FuehrungVerspielt:
-            if (const CSpielTorchance* tor = m_Spiel.GetTor(0); tor && tor->m_iTeamId == m_Team.GetId() && m_Spiel.GetSiegerId() != m_Team.GetId()) return Mahne();
+            if (const CSpielTorchance* tor = m_Spiel.GetTor(0);
+                tor && tor->m_iTeamId == m_Team.GetId() && m_Spiel.GetSiegerId() != m_Team.GetId())
+                return Mahne();
             m_Team.AendereDisziplin(-1);
             return false;
         case Aussage::GutGekaempft:
-            return ((plus == -1 && aussenseiter) || (Tordifferenz() == 0 && Gegentore(kHalbzeit) - Tore(kHalbzeit) >= 2)) && Lobe(m_vSpieler, 1);
+            return ((plus == -1 && aussenseiter) ||
+                    (Tordifferenz() == 0 && Gegentore(kHalbzeit) - Tore(kHalbzeit) >= 2)) &&
+                   Lobe(m_vSpieler, 1);
         case Aussage::Stolz:
             if (plus < 1 && (plus < -1 || !aussenseiter)) return false;
             if (MitGlueck()) {
@@ -142,7 +194,9 @@ private:
         const bool gefordert = 0.8f * m_Eigene <= m_Andere;
         const auto lobe = [&](bool stimmt, const Spielerliste& wen) { return stimmt ? Lobe(wen, 1) : Verstimme(1); };
         switch (aussage) {
-        case Aussage::TorwartGelobt: return !torhueter.empty() && lobe(Note(*torhueter[0]) <= kGut && gegnerChancen > Gegentore() + 2, torhueter);
+        case Aussage::TorwartGelobt:
+            return !torhueter.empty() &&
+                   lobe(Note(*torhueter[0]) <= kGut && gegnerChancen > Gegentore() + 2, torhueter);
         case Aussage::AbwehrGelobt: return !abwehr.empty() && lobe(gegnerChancen < 3 && gefordert, abwehr);
         case Aussage::OffensiveGelobt: {
             Spielerliste offensive = mittelfeld;
@@ -151,7 +205,9 @@ private:
         }
         case Aussage::TorwartGetadelt: {
             int beruehrt = 0;
-            m_Spiel.FuerJedes<CSpielTorchance>([&](const CSpielTorchance& c) { beruehrt += (c.m_u8Flags & CSpielTorchance::Parade) != 0; }, 1 - m_iSeite);
+            m_Spiel.FuerJedes<CSpielTorchance>(
+                [&](const CSpielTorchance& c) { beruehrt += (c.m_u8Flags & CSpielTorchance::Parade) != 0; },
+                1 - m_iSeite);
             return !torhueter.empty() && Tadle(beruehrt > 1, torhueter, 2);
         }
         case Aussage::AbwehrGetadelt: return Tadle(Gegentore() >= 2 && 1.1f * m_Eigene >= m_Andere, abwehr, 2);
@@ -178,8 +234,12 @@ private:
     }
 
     // The facts
-    int Tore(int minute = -1) const { return minute == -1 ? m_Spiel.GetTore(m_iSeite) : m_Spiel.GetAnzahlTore(m_iSeite, minute); }
-    int Gegentore(int minute = -1) const { return minute == -1 ? m_Spiel.GetTore(1 - m_iSeite) : m_Spiel.GetAnzahlTore(1 - m_iSeite, minute); }
+    int Tore(int minute = -1) const {
+        return minute == -1 ? m_Spiel.GetTore(m_iSeite) : m_Spiel.GetAnzahlTore(m_iSeite, minute);
+    }
+    int Gegentore(int minute = -1) const {
+        return minute == -1 ? m_Spiel.GetTore(1 - m_iSeite) : m_Spiel.GetAnzahlTore(1 - m_iSeite, minute);
+    }
     int Tordifferenz() const { return Tore() - Gegentore(); }
     int Chancen(int minute = -1) const { return m_Spiel.GetAnzahlTorchancen(m_iSeite, minute); }
     /// -1 without a grade.
@@ -241,7 +301,8 @@ private:
     bool Treibe(int stufe) const {
         constexpr int kEinsatz = 1;
         if (!m_bZurueckhaltend) {
-            for (const CSpieler* spieler : m_vSpieler) m_Team.GetUserBestandteile()->SetTabellenwert(spieler->GetId(), kEinsatz, stufe);
+            for (const CSpieler* spieler : m_vSpieler)
+                m_Team.GetUserBestandteile()->SetTabellenwert(spieler->GetId(), kEinsatz, stufe);
         }
         return !m_vSpieler.empty();
     }
@@ -275,12 +336,15 @@ private:
 
 bool CTeam::ReaktionAufAussageA(int spielId, int aussage, bool zurueckhaltend, int spielerId) {
     const CSpielbericht* spiel = Finde<CSpielbericht>(spielId);
-    return spiel && GetUserBestandteile() && CAnsprache(*this, *spiel, zurueckhaltend, false).ZurHalbzeit(static_cast<Aussage>(aussage), Finde<CSpieler>(spielerId));
+    return spiel && GetUserBestandteile() &&
+           CAnsprache(*this, *spiel, zurueckhaltend, false)
+               .ZurHalbzeit(static_cast<Aussage>(aussage), Finde<CSpieler>(spielerId));
 }
 
 bool CTeam::ReaktionAufAussageB(int spielId, int aussage, bool zurueckhaltend, int spielerId) {
     const CSpielbericht* spiel = Finde<CSpielbericht>(spielId);
-    return spiel && CAnsprache(*this, *spiel, zurueckhaltend, true).NachDemSpiel(static_cast<Aussage>(aussage), Finde<CSpieler>(spielerId));
+    return spiel && CAnsprache(*this, *spiel, zurueckhaltend, true)
+                        .NachDemSpiel(static_cast<Aussage>(aussage), Finde<CSpieler>(spielerId));
 }
 
 bool CTeam::ReaktionAufAussageC(int spielId, int aussage, bool zurueckhaltend) {

@@ -58,7 +58,9 @@ void MitPlatz(CBefehlsDaten daten, Schritt schritt) {
 
 bool IstElfplatz(int platz) { return platz >= 0 && platz < IAufstellung::kElf; }
 
-bool IstGueltig(const SPositionBefehl& position) { return IstElfplatz(position.m_i8Platz) && std::isfinite(position.m_fX) && std::isfinite(position.m_fY); }
+bool IstGueltig(const SPositionBefehl& position) {
+    return IstElfplatz(position.m_i8Platz) && std::isfinite(position.m_fX) && std::isfinite(position.m_fY);
+}
 
 void Verschiebe(CSystem& system, const SPositionBefehl& position) {
     if (IstGueltig(position)) system.Position(position.m_i8Platz).SetzeKoordinaten(position.m_fX, position.m_fY);
@@ -108,7 +110,8 @@ void WechsleAus(CTeam& team, const SAuswechslungBefehl& wechsel) {
 
 void SetzeTaktik(CTeam& team, TeamBefehl befehl, CBefehlsDaten daten) {
     const bool einByte = IstEinsVon(befehl, TaktikSchalter0, TaktikSchalter1, TaktikAbseitsfalle, TaktikZusatzwert);
-    const std::optional<int> wert = einByte ? std::optional<int>(daten.Lies<std::uint8_t>()) : daten.Lies<std::int32_t>();
+    const std::optional<int> wert =
+        einByte ? std::optional<int>(daten.Lies<std::uint8_t>()) : daten.Lies<std::int32_t>();
     if (!wert) return;
     const auto eigenschaft = static_cast<TaktikEigenschaft>(befehl);
     if (CUser* user = team.GetManager()) {
@@ -139,7 +142,9 @@ void BearbeiteSystemBefehl(CTeam& team, CUser& user, TeamBefehl befehl, CBefehls
         break;
     }
     case SetzeManagerSystem: Mit<std::int32_t>(daten, [&](int nummer) { user.m_System.SetSystem(nummer); }); break;
-    case VerschiebeManagerPosition: Mit<SPositionBefehl>(daten, [&](const SPositionBefehl& position) { Verschiebe(user.m_System, position); }); break;
+    case VerschiebeManagerPosition:
+        Mit<SPositionBefehl>(daten, [&](const SPositionBefehl& position) { Verschiebe(user.m_System, position); });
+        break;
     case SpeichereManagerSystem: mitPlatz(&CUser::SpeichereSystem); break;
     case UebernehmeTeamSystem: user.UebernehmeTeamSystem(); break;
     case SpeichereTeamSystem: mitPlatz(&CUser::SpeichereTeamSystem); break;
@@ -165,19 +170,33 @@ void BearbeiteAufstellungsBefehl(CTeam& team, TeamBefehl befehl, CBefehlsDaten d
     CAufstellung& aufstellung = *team.GetAufstellungObjekt();
     switch (befehl) {
     case SetzeSystem: Mit<std::int32_t>(daten, [&](int nummer) { aufstellung.System().SetSystem(nummer); }); break;
-    case VerschiebePosition: Mit<SPositionBefehl>(daten, [&](const SPositionBefehl& position) { Verschiebe(aufstellung.System(), position); }); break;
+    case VerschiebePosition:
+        Mit<SPositionBefehl>(daten,
+                             [&](const SPositionBefehl& position) { Verschiebe(aufstellung.System(), position); });
+        break;
     case TauschePlaetze: Mit<STauschBefehl>(daten, [&](const STauschBefehl& tausch) { Tausche(team, tausch); }); break;
-    case StelleSpielerAuf: Mit<SPositionBefehl>(daten, [&](const SPositionBefehl& position) { StelleAuf(team, position); }); break;
+    case StelleSpielerAuf:
+        Mit<SPositionBefehl>(daten, [&](const SPositionBefehl& position) { StelleAuf(team, position); });
+        break;
     case LadeTeamSystem: Mit<std::int32_t>(daten, [&](int platz) { LadeSystem(team, platz); }); break;
     case NimmAusElf: Mit<std::int32_t>(daten, [&](int id) { aufstellung.RemoveSpieler(id); }); break;
     case NimmVonBank: Mit<std::int32_t>(daten, [&](int id) { aufstellung.RemoveErsatzspieler(id); }); break;
-    case SetzeElfplatz: MitPlatz(daten, [&](const SPlatzBefehl& p) { aufstellung.SetSpieler(p.m_i8Platz, p.m_iSpielerId); }); break;
+    case SetzeElfplatz:
+        MitPlatz(daten, [&](const SPlatzBefehl& p) { aufstellung.SetSpieler(p.m_i8Platz, p.m_iSpielerId); });
+        break;
     case SetzeAufBank:
-    case SetzeBankplatz: MitPlatz(daten, [&](const SPlatzBefehl& p) { aufstellung.SetErsatzspieler(p.m_i8Platz, p.m_iSpielerId); }); break;
-    case LeereBankplatz: MitPlatz(daten, [&](const SPlatzBefehl& p) { aufstellung.SetErsatzspieler(p.m_i8Platz, -1); }); break;
-    case SetzeAufstellungsvorgabe: Mit<std::int32_t>(daten, [&](int vorgabe) { team.SetAufstellungsvorgabe(vorgabe); }); break;
+    case SetzeBankplatz:
+        MitPlatz(daten, [&](const SPlatzBefehl& p) { aufstellung.SetErsatzspieler(p.m_i8Platz, p.m_iSpielerId); });
+        break;
+    case LeereBankplatz:
+        MitPlatz(daten, [&](const SPlatzBefehl& p) { aufstellung.SetErsatzspieler(p.m_i8Platz, -1); });
+        break;
+    case SetzeAufstellungsvorgabe:
+        Mit<std::int32_t>(daten, [&](int vorgabe) { team.SetAufstellungsvorgabe(vorgabe); });
+        break;
     case Auswechseln:
-        MitMindestens<SAuswechslungBefehl>(offsetof(SAuswechslungBefehl, m_au8Fuellung), daten, [&](const SAuswechslungBefehl& wechsel) { WechsleAus(team, wechsel); });
+        MitMindestens<SAuswechslungBefehl>(offsetof(SAuswechslungBefehl, m_au8Fuellung), daten,
+                                           [&](const SAuswechslungBefehl& wechsel) { WechsleAus(team, wechsel); });
         break;
     default:
         if (CUser* user = team.GetManager()) BearbeiteSystemBefehl(team, *user, befehl, daten);
@@ -192,13 +211,15 @@ void BearbeiteVereinsBefehl(CTeam& team, CVereinsbestandteileUser& teile, TeamBe
     if (befehl == AddManndeckung && paar) teile.AddPaar(paar->m_iErster, paar->m_iZweiter);
     if (befehl == EntferneManndeckung && paar) teile.RemovePaar(paar->m_iErster, paar->m_iZweiter);
     if (befehl == LoescheManndeckungen) teile.LoeschePaare();
-    if (befehl == AddZuTrainingsgruppe && paar && istGruppe(paar->m_iErster)) teile.AddZuTrainingsgruppe(paar->m_iErster, paar->m_iZweiter);
+    if (befehl == AddZuTrainingsgruppe && paar && istGruppe(paar->m_iErster))
+        teile.AddZuTrainingsgruppe(paar->m_iErster, paar->m_iZweiter);
     if (befehl == LeereTrainingsgruppen && profis) teile.ClearTrainingsgruppen();
     if (befehl == KopierePlanInGruppe) {
-        MitMindestens<SGruppenplanBefehl>(offsetof(SGruppenplanBefehl, m_au8Fuellung), daten, [&](const SGruppenplanBefehl& kopie) {
-            const CWochentrainingsplan* plan = team.FindTrainingsplanObjekt(kopie.m_u8Woche);
-            if (plan && istGruppe(kopie.m_iGruppe)) teile.SetTrainingsplan(kopie.m_iGruppe, *plan);
-        });
+        MitMindestens<SGruppenplanBefehl>(
+            offsetof(SGruppenplanBefehl, m_au8Fuellung), daten, [&](const SGruppenplanBefehl& kopie) {
+                const CWochentrainingsplan* plan = team.FindTrainingsplanObjekt(kopie.m_u8Woche);
+                if (plan && istGruppe(kopie.m_iGruppe)) teile.SetTrainingsplan(kopie.m_iGruppe, *plan);
+            });
     }
 }
 
@@ -220,7 +241,9 @@ void BearbeiteTrainingsBefehl(CTeam& team, TeamBefehl befehl, CBefehlsDaten date
     };
     switch (befehl) {
     case SetzeGruppentraining: Mit<bool>(daten, [&](bool an) { SchalteGruppentraining(team, an); }); break;
-    case SetzeTorwartSchwerpunkt: Mit<std::int32_t>(daten, [&](int schwerpunkt) { team.SetWert87(schwerpunkt); }); break;
+    case SetzeTorwartSchwerpunkt:
+        Mit<std::int32_t>(daten, [&](int schwerpunkt) { team.SetWert87(schwerpunkt); });
+        break;
     case FordereFormSchub: Mit<bool>(daten, [&](bool an) { team.SetFlagBit1(an); }); break;
     case ImportiereTrainingsplan:
         if (plan) plan->ImportXML(LiesText<char>(daten.Ab(offsetof(SPlanDateiBefehl, m_acDatei))));
@@ -247,7 +270,8 @@ void BearbeiteTrainingsBefehl(CTeam& team, TeamBefehl befehl, CBefehlsDaten date
     case VorabendGenaueGegneranalyse: vorabend(TrainingsTyp::GenaueGegneranalyse); break;
     case BucheTrainingslager:
         Mit<STrainingslagerBefehl>(daten, [&](const STrainingslagerBefehl& buchung) {
-            if (const CTrainingslager* angebot = Konkret(GetLogik()->GetListenEintrag(static_cast<std::uint32_t>(buchung.m_iAngebot))))
+            if (const CTrainingslager* angebot =
+                    Konkret(GetLogik()->GetListenEintrag(static_cast<std::uint32_t>(buchung.m_iAngebot))))
                 angebot->Buchen(team.GetId(), buchung.m_Beginn, buchung.m_Ende);
         });
         break;
@@ -257,23 +281,31 @@ void BearbeiteTrainingsBefehl(CTeam& team, TeamBefehl befehl, CBefehlsDaten date
 
 int Vereinbare(CBefehlsDaten daten) {
     bool gebucht = false;
-    MitMindestens<SFreundschaftsspielAnfrage>(offsetof(SFreundschaftsspielAnfrage, m_au8Reserviert), daten, [&](SFreundschaftsspielAnfrage anfrage) {
-        if (!GetTeam(anfrage.m_iTeamId) || !GetTeam(anfrage.m_iGegnerId) || anfrage.m_iTeamId == anfrage.m_iGegnerId) return;
-        gebucht = CTeam::BucheFreundschaftsspiel(anfrage);
-        // The command handler's data is the sender's own, writable block.
-        std::memcpy(const_cast<std::uint8_t*>(daten.Daten()) + offsetof(SFreundschaftsspielAnfrage, m_u32EreignisSerial), &anfrage.m_u32EreignisSerial, sizeof anfrage.m_u32EreignisSerial);
-    });
+    MitMindestens<SFreundschaftsspielAnfrage>(
+        offsetof(SFreundschaftsspielAnfrage, m_au8Reserviert), daten, [&](SFreundschaftsspielAnfrage anfrage) {
+            if (!GetTeam(anfrage.m_iTeamId) || !GetTeam(anfrage.m_iGegnerId) ||
+                anfrage.m_iTeamId == anfrage.m_iGegnerId)
+                return;
+            gebucht = CTeam::BucheFreundschaftsspiel(anfrage);
+            // The command handler's data is the sender's own, writable block.
+            std::memcpy(const_cast<std::uint8_t*>(daten.Daten()) +
+                            offsetof(SFreundschaftsspielAnfrage, m_u32EreignisSerial),
+                        &anfrage.m_u32EreignisSerial, sizeof anfrage.m_u32EreignisSerial);
+        });
     return gebucht;
 }
 
 int HalteAnsprache(CTeam& team, TeamBefehl befehl, CBefehlsDaten daten) {
     bool erfolg = false;
-    const std::size_t bytes = befehl == AnspracheVorDemSpiel ? offsetof(SAnspracheBefehl, m_iSpielerId) : sizeof(SAnspracheBefehl);
+    const std::size_t bytes =
+        befehl == AnspracheVorDemSpiel ? offsetof(SAnspracheBefehl, m_iSpielerId) : sizeof(SAnspracheBefehl);
     MitMindestens<SAnspracheBefehl>(bytes, daten, [&](const SAnspracheBefehl& a) {
         const bool zurueckhaltend = (a.m_iZurueckhaltend & 0xFF) != 0;
-        erfolg = befehl == AnspracheVorDemSpiel   ? team.ReaktionAufAussageC(a.m_iSpielberichtId, a.m_iAussage, zurueckhaltend)
-                 : befehl == AnspracheZurHalbzeit ? team.ReaktionAufAussageA(a.m_iSpielberichtId, a.m_iAussage, zurueckhaltend, a.m_iSpielerId)
-                                                  : team.ReaktionAufAussageB(a.m_iSpielberichtId, a.m_iAussage, zurueckhaltend, a.m_iSpielerId);
+        erfolg = befehl == AnspracheVorDemSpiel
+                     ? team.ReaktionAufAussageC(a.m_iSpielberichtId, a.m_iAussage, zurueckhaltend)
+                 : befehl == AnspracheZurHalbzeit
+                     ? team.ReaktionAufAussageA(a.m_iSpielberichtId, a.m_iAussage, zurueckhaltend, a.m_iSpielerId)
+                     : team.ReaktionAufAussageB(a.m_iSpielberichtId, a.m_iAussage, zurueckhaltend, a.m_iSpielerId);
     });
     return erfolg;
 }
@@ -290,17 +322,24 @@ int CTeam::HandleBefehl(std::uint32_t code, CBefehlsDaten daten) {
     case AnspracheZurHalbzeit:
     case AnspracheNachDemSpiel: return HalteAnsprache(*this, befehl, daten);
     case TeamBefehl::BestimmeKapitaen: BestimmeKapitaen(KapitaenswechselGrund::Absetzung); break;
-    case BestimmeKapitaenMitGrund: Mit<KapitaenswechselGrund>(daten, [&](KapitaenswechselGrund grund) { BestimmeKapitaen(grund); }); break;
-    case SetzeKapitaen: Mit<std::int32_t>(daten, [&](int id) { WechsleKapitaen(id, KapitaenswechselGrund::Absetzung); }); break;
+    case BestimmeKapitaenMitGrund:
+        Mit<KapitaenswechselGrund>(daten, [&](KapitaenswechselGrund grund) { BestimmeKapitaen(grund); });
+        break;
+    case SetzeKapitaen:
+        Mit<std::int32_t>(daten, [&](int id) { WechsleKapitaen(id, KapitaenswechselGrund::Absetzung); });
+        break;
     case TeamBefehl::WechsleKapitaen:
-        Mit<SWertepaarBefehl>(daten, [&](const SWertepaarBefehl& paar) { WechsleKapitaen(paar.m_iErster, static_cast<KapitaenswechselGrund>(paar.m_iZweiter)); });
+        Mit<SWertepaarBefehl>(daten, [&](const SWertepaarBefehl& paar) {
+            WechsleKapitaen(paar.m_iErster, static_cast<KapitaenswechselGrund>(paar.m_iZweiter));
+        });
         break;
     default:
         // Each of these knows its own commands and passes over the others.
         if (befehl >= TaktikAngriffsgewicht2 && befehl <= TaktikZusatzwert) SetzeTaktik(*this, befehl, daten);
         BearbeiteAufstellungsBefehl(*this, befehl, daten);
         BearbeiteTrainingsBefehl(*this, befehl, daten);
-        if (CVereinsbestandteileUser* teile = GetUserBestandteile()) BearbeiteVereinsBefehl(*this, *teile, befehl, daten);
+        if (CVereinsbestandteileUser* teile = GetUserBestandteile())
+            BearbeiteVereinsBefehl(*this, *teile, befehl, daten);
     }
     return 0;
 }

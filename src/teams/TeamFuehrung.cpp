@@ -16,7 +16,9 @@ namespace {
 
 /// A leader goes before everybody else; among equals the stronger one.
 CSpieler* BesterKapitaen(const std::vector<CSpieler*>& kandidaten, CSpieler* bester) {
-    const auto eignung = [](const CSpieler* s) { return std::pair(s->HatEigenschaft(Eigenschaft::Fuehrungsspieler), s->GetAktuelleStaerke()); };
+    const auto eignung = [](const CSpieler* s) {
+        return std::pair(s->HatEigenschaft(Eigenschaft::Fuehrungsspieler), s->GetAktuelleStaerke());
+    };
     auto besteEignung = bester ? eignung(bester) : std::pair(false, 0.0f);
     for (CSpieler* spieler : kandidaten) {
         const auto seine = eignung(spieler);
@@ -33,7 +35,8 @@ void AendereForm(CSpieler* spieler, int um) {
 
 /// The manager who is told about his first team's council.
 CUser* Ratsempfaenger(const CTeam& team) {
-    return team.IstProfiteam() && team.GetVereinObjekt() && !team.GetVereinObjekt()->IstComputer() ? team.GetManager() : nullptr;
+    return team.IstProfiteam() && team.GetVereinObjekt() && !team.GetVereinObjekt()->IstComputer() ? team.GetManager()
+                                                                                                   : nullptr;
 }
 
 /// The bands 1 to 5 of the values 1 to 12.
@@ -41,10 +44,13 @@ using Baender = std::array<int, 12>;
 constexpr Baender kStimmungsband{1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 5};
 constexpr Baender kDisziplinband{1, 1, 1, 2, 2, 3, 3, 3, 4, 4, 5, 5};
 
-int Band(const Baender& baender, std::size_t wert) { return wert >= 1 && wert <= baender.size() ? baender[wert - 1] : 1; }
+int Band(const Baender& baender, std::size_t wert) {
+    return wert >= 1 && wert <= baender.size() ? baender[wert - 1] : 1;
+}
 
 bool NenntGegner(const std::vector<SGegnerBilanz>& bilanzen, int teamId) {
-    return std::any_of(bilanzen.begin(), bilanzen.end(), [&](const SGegnerBilanz& bilanz) { return bilanz.GegnerId == teamId; });
+    return std::any_of(bilanzen.begin(), bilanzen.end(),
+                       [&](const SGegnerBilanz& bilanz) { return bilanz.GegnerId == teamId; });
 }
 
 /// A far greater opponent daunts, a far smaller one encourages.
@@ -69,7 +75,8 @@ void CTeam::BestimmeKapitaen(KapitaenswechselGrund grund) {
     std::vector<CSpieler*> kandidaten = Spieler();
     std::erase_if(kandidaten, [&](const CSpieler* s) { return s == alter || s->IstNeuzugang(); });
     const CSpieler* neuer = BesterKapitaen(kandidaten, nullptr);
-    if (IstEinsVon(grund, KapitaenswechselGrund::Formschwaeche, KapitaenswechselGrund::Absetzung)) AendereForm(alter, -1);
+    if (IstEinsVon(grund, KapitaenswechselGrund::Formschwaeche, KapitaenswechselGrund::Absetzung))
+        AendereForm(alter, -1);
     if (!neuer) return;
     SetKapitaen(neuer->GetId());
     ErsetzeMannschaftsrat(neuer->GetId());
@@ -82,7 +89,8 @@ void CTeam::WaehleKapitaenComputer() {
     if (kandidaten.empty()) kandidaten = Spieler();
     SortiereNachStaerke(kandidaten);
     if (!kandidaten.empty()) kandidaten.resize(kandidaten.size() > kSchwaechste ? kandidaten.size() - kSchwaechste : 1);
-    if (const CSpieler* bester = BesterKapitaen(kandidaten, Finde<CSpieler>(m_iKapitaenId))) SetKapitaen(bester->GetId());
+    if (const CSpieler* bester = BesterKapitaen(kandidaten, Finde<CSpieler>(m_iKapitaenId)))
+        SetKapitaen(bester->GetId());
 }
 
 void CTeam::WechsleKapitaen(int spielerId, KapitaenswechselGrund grund) {
@@ -124,7 +132,8 @@ int CTeam::WaehleMannschaftsrat(int ausgenommenId) {
         std::erase_if(kandidaten, [&](const CSpieler* s) {
             if (s->GetId() == ausgenommenId || s->IstNeuzugang()) return true;
             const CSpielerVertrag* vertrag = s->GetAktuellerVertrag();
-            return (vertrag && vertrag->TageBisDatum(false) < kRestlaufzeit) || s->GetId() == m_iKapitaenId || GetRatsplatz(s->GetId()) != -1;
+            return (vertrag && vertrag->TageBisDatum(false) < kRestlaufzeit) || s->GetId() == m_iKapitaenId ||
+                   GetRatsplatz(s->GetId()) != -1;
         });
         if (kandidaten.empty()) continue;
         SortiereAbsteigend(kandidaten, [](const CSpieler* s) { return s->GetGrundStaerke(); });
@@ -198,7 +207,8 @@ int CTeam::ZaehleWochentermine(const CDatum& datum) const {
     for (std::size_t tag = 0; tag < 7; ++tag) {
         for (std::size_t teil = 0; teil < 3;) {
             const STermin& termin = woche.termine[3 * tag + teil];
-            const bool spiel = IstEinsVon(termin.m_iArt, TerminArt::Ligaspiel, TerminArt::Pokalspiel, TerminArt::Freundschaftsspiel);
+            const bool spiel =
+                IstEinsVon(termin.m_iArt, TerminArt::Ligaspiel, TerminArt::Pokalspiel, TerminArt::Freundschaftsspiel);
             spiele += spiel;
             teil += spiel ? std::max<std::size_t>(termin.m_u8Dauer, 1) : 1;
         }
@@ -213,7 +223,9 @@ int CTeam::GetTrainerwert() const {
     return trainer ? trainer->GetAbnutzung() : 0;
 }
 
-int CTeam::GetTeamgeistNote() const { return ZuInt((GetManagerwertB() + GetManagerwertA() + Band(kDisziplinband, m_u8Disziplin)) / 3.0 + 0.5); }
+int CTeam::GetTeamgeistNote() const {
+    return ZuInt((GetManagerwertB() + GetManagerwertA() + Band(kDisziplinband, m_u8Disziplin)) / 3.0 + 0.5);
+}
 
 int CTeam::GetGesamtstimmung() const {
     const int summe = Band(kStimmungsband, m_u8Stimmung) - GetTrainerwert() / 100 + GetSpielbrisanz() + 5;
@@ -233,9 +245,12 @@ std::uint8_t CTeam::GetSpielbrisanz() const {
         statistik->GetLieblingsgegner(lieblingsgegner);
         if (NenntGegner(angstgegner, gegner->GetId())) brisanz = 1;
         if (NenntGegner(lieblingsgegner, gegner->GetId())) brisanz += 2;
-        brisanz += gegner->GetLandId() != GetLandId() ? Klassenunterschied(GetInternationaleKlasse(), gegner->GetInternationaleKlasse())
-                                                      : Klassenunterschied(GetVereinsKategorie(), gegner->GetVereinsKategorie());
-        if (gegner->GetLigaId() == m_iLigaId && spiel.m_eArt == SpielTyp::Liga && Zahl(gegner->GetSaisonziel()) > Zahl(GetSaisonziel()) + 1) --brisanz;
+        brisanz += gegner->GetLandId() != GetLandId()
+                       ? Klassenunterschied(GetInternationaleKlasse(), gegner->GetInternationaleKlasse())
+                       : Klassenunterschied(GetVereinsKategorie(), gegner->GetVereinsKategorie());
+        if (gegner->GetLigaId() == m_iLigaId && spiel.m_eArt == SpielTyp::Liga &&
+            Zahl(gegner->GetSaisonziel()) > Zahl(GetSaisonziel()) + 1)
+            --brisanz;
     }
     if (GetManagerwertC() > 1) ++brisanz;
     return static_cast<std::uint8_t>(std::clamp(brisanz, 1, 5));

@@ -31,17 +31,20 @@ int Wert(const RollenTabelle& tabelle, int teil, int rolle) {
 /// The rules that turn a squad's counts into wants and surplus. Each sees the squad as the ones before left it.
 class CRollenplanung {
 public:
-    CRollenplanung(SKaderanalyse& analyse, const SKaderzusammensetzung& regeln) : m_Analyse(analyse), m_Regeln(regeln) {}
+    CRollenplanung(SKaderanalyse& analyse, const SKaderzusammensetzung& regeln)
+        : m_Analyse(analyse), m_Regeln(regeln) {}
 
     void PruefeRollenminima() {
         for (int teil = kTor; teil <= kSturm; ++teil) {
-            for (int rolle = 0; rolle < kBegrenzteRollen; ++rolle) Suche(teil, rolle, m_Regeln.m_aTeile[teil].m_au8RolleMin[rolle] - Anzahl(teil, rolle));
+            for (int rolle = 0; rolle < kBegrenzteRollen; ++rolle)
+                Suche(teil, rolle, m_Regeln.m_aTeile[teil].m_au8RolleMin[rolle] - Anzahl(teil, rolle));
         }
     }
 
     void PruefeTorhueter() {
         Suche(kTor, KaderRolle::Kaderspieler, -Spielraum(kTor));
-        for (int rolle = KaderRolle::Ergaenzungsspieler; rolle >= 0; --rolle) GibAb(kTor, rolle, std::min(Anzahl(kTor, rolle), Ueberhang(kTor)));
+        for (int rolle = KaderRolle::Ergaenzungsspieler; rolle >= 0; --rolle)
+            GibAb(kTor, rolle, std::min(Anzahl(kTor, rolle), Ueberhang(kTor)));
     }
 
     void PruefeRollenGesamt() {
@@ -69,18 +72,24 @@ public:
             gesamt += ImTeil(teil);
             m_Analyse.m_RollenBedarf[teil].try_emplace(KaderRolle::Superstar);
         }
-        if (gesamt > m_Regeln.m_u8GesamtMax) m_Analyse.m_i8Abweichung = static_cast<std::int8_t>(m_Regeln.m_u8GesamtMax - gesamt);
-        if (gesamt < m_Regeln.m_u8GesamtMin) m_Analyse.m_i8Abweichung = static_cast<std::int8_t>(gesamt - m_Regeln.m_u8GesamtMin);
+        if (gesamt > m_Regeln.m_u8GesamtMax)
+            m_Analyse.m_i8Abweichung = static_cast<std::int8_t>(m_Regeln.m_u8GesamtMax - gesamt);
+        if (gesamt < m_Regeln.m_u8GesamtMin)
+            m_Analyse.m_i8Abweichung = static_cast<std::int8_t>(gesamt - m_Regeln.m_u8GesamtMin);
     }
 
 private:
     int Anzahl(int teil, int rolle) const { return Wert(m_Analyse.m_RollenAnzahl, teil, rolle); }
     int ImTeil(int teil) const { return Anzahl(teil, 0) + Anzahl(teil, 1) + Anzahl(teil, 2) + Anzahl(teil, 3); }
-    int MitRolle(int rolle) const { return Anzahl(kTor, rolle) + Anzahl(kAbwehr, rolle) + Anzahl(kMittelfeld, rolle) + Anzahl(kSturm, rolle); }
+    int MitRolle(int rolle) const {
+        return Anzahl(kTor, rolle) + Anzahl(kAbwehr, rolle) + Anzahl(kMittelfeld, rolle) + Anzahl(kSturm, rolle);
+    }
     int Spielraum(int teil) const { return ImTeil(teil) - m_Regeln.m_aTeile[teil].m_u8Min; }
     int Ueberhang(int teil) const { return ImTeil(teil) - m_Regeln.m_aTeile[teil].m_u8Max; }
 
-    static void Addiere(std::uint8_t& zaehler, int betrag) { zaehler = static_cast<std::uint8_t>(std::clamp(zaehler + betrag, 0, 255)); }
+    static void Addiere(std::uint8_t& zaehler, int betrag) {
+        zaehler = static_cast<std::uint8_t>(std::clamp(zaehler + betrag, 0, 255));
+    }
 
     void Suche(int teil, int rolle, int anzahl) {
         if (anzahl <= 0) return;
@@ -109,12 +118,16 @@ private:
 
     /// A tie goes to the attack.
     static int Kleinster(int abwehr, int mittelfeld, int sturm) {
-        return abwehr < mittelfeld && abwehr < sturm ? kAbwehr : mittelfeld < abwehr && mittelfeld < sturm ? kMittelfeld : kSturm;
+        return abwehr < mittelfeld && abwehr < sturm       ? kAbwehr
+               : mittelfeld < abwehr && mittelfeld < sturm ? kMittelfeld
+                                                           : kSturm;
     }
 
     void ErgaenzeRolle(int rolle) { Suche(Kleinster(Guete(kAbwehr), Guete(kMittelfeld), Guete(kSturm)), rolle, 1); }
 
-    void ErgaenzeErgaenzungsspieler() { Suche(Kleinster(Spielraum(kAbwehr), Spielraum(kMittelfeld), Spielraum(kSturm)), KaderRolle::Kaderspieler, 1); }
+    void ErgaenzeErgaenzungsspieler() {
+        Suche(Kleinster(Spielraum(kAbwehr), Spielraum(kMittelfeld), Spielraum(kSturm)), KaderRolle::Kaderspieler, 1);
+    }
 
     /// From the best-staffed part that can spare a player.
     void GibRolleAb(int rolle) {
@@ -130,7 +143,8 @@ private:
     void GibErgaenzungsspielerAb() {
         const int groesster = std::max({Spielraum(kAbwehr), Spielraum(kMittelfeld), Spielraum(kSturm)});
         for (int teil = kAbwehr; teil <= kSturm; ++teil) {
-            if (Anzahl(teil, KaderRolle::Kaderspieler) > 0 && (teil == kSturm || Spielraum(teil) == groesster)) return GibAb(teil, KaderRolle::Kaderspieler, 1);
+            if (Anzahl(teil, KaderRolle::Kaderspieler) > 0 && (teil == kSturm || Spielraum(teil) == groesster))
+                return GibAb(teil, KaderRolle::Kaderspieler, 1);
         }
     }
 
@@ -165,9 +179,12 @@ void PruefePositionen(SKaderanalyse& analyse) {
     for (const SPositionsregel& regel : kPositionsregeln) {
         const bool flanke = regel.beidseitig != IdealpositionTyp::Keine;
         const int schluessel = Zahl(regel.position);
-        const int anzahl = Wert(analyse.m_PositionenAnzahl, schluessel) + (flanke ? Wert(analyse.m_PositionenAnzahl, Zahl(regel.beidseitig)) : 0);
-        if (anzahl < regel.min) analyse.m_PositionenBedarf[schluessel] = static_cast<std::uint8_t>(flanke ? 1 : regel.min - anzahl);
-        if (anzahl > regel.max) analyse.m_PositionenUeberschuss[schluessel] = static_cast<std::uint8_t>(anzahl - regel.rest);
+        const int anzahl = Wert(analyse.m_PositionenAnzahl, schluessel) +
+                           (flanke ? Wert(analyse.m_PositionenAnzahl, Zahl(regel.beidseitig)) : 0);
+        if (anzahl < regel.min)
+            analyse.m_PositionenBedarf[schluessel] = static_cast<std::uint8_t>(flanke ? 1 : regel.min - anzahl);
+        if (anzahl > regel.max)
+            analyse.m_PositionenUeberschuss[schluessel] = static_cast<std::uint8_t>(anzahl - regel.rest);
     }
 }
 
@@ -194,7 +211,8 @@ int ZaehleVor(const std::vector<CSpieler*>& spieler, const CSpieler& er) {
 
 void NimmUnterVertrag(CTeam& team, CSpieler& spieler) {
     if (team.GetKaderKlasse() == KaderKlasse::Vereinsteam) {
-        if (const CSpielerVertrag* vertrag = spieler.CreateVertrag(0, team.GetId(), Heute(), 0, 0, -1)) spieler.SetVertragHauptId(vertrag->GetId());
+        if (const CSpielerVertrag* vertrag = spieler.CreateVertrag(0, team.GetId(), Heute(), 0, 0, -1))
+            spieler.SetVertragHauptId(vertrag->GetId());
     }
     team.AddSpieler(&spieler);
 }
@@ -202,14 +220,16 @@ void NimmUnterVertrag(CTeam& team, CSpieler& spieler) {
 } // namespace
 
 int CTeam::GetPositionsschluessel(IdealpositionTyp position) {
-    constexpr std::array<int, kAnzahlIdealpositionen> kSchluessel{0, 1, 2, 3, 4, 5, 6, 8, 8, 9, 10, 11, 9, 10, 11, 9, 10, 11, 19, 19, 20, 21, 22};
+    constexpr std::array<int, kAnzahlIdealpositionen> kSchluessel{0, 1,  2,  3, 4,  5,  6,  8,  8,  9,  10, 11,
+                                                                  9, 10, 11, 9, 10, 11, 19, 19, 20, 21, 22};
     return Zahl(position) >= 0 && Zahl(position) < kAnzahlIdealpositionen ? kSchluessel[Zahl(position)] : -1;
 }
 
 void CTeam::AnalysiereKaderbedarf() {
     m_Analyse = {};
     const std::vector<CSpieler*> kader = GetSpielerListe();
-    for (const CSpieler* spieler : GeplanterKader(*this, kader)) ++m_Analyse.m_RollenAnzahl[Zahl(spieler->GetMannschaftsteil())][spieler->BerechneKaderRolle(this)];
+    for (const CSpieler* spieler : GeplanterKader(*this, kader))
+        ++m_Analyse.m_RollenAnzahl[Zahl(spieler->GetMannschaftsteil())][spieler->BerechneKaderRolle(this)];
 
     CRollenplanung planung(m_Analyse, GetZusammensetzung());
     planung.PruefeRollenminima();
@@ -218,7 +238,8 @@ void CTeam::AnalysiereKaderbedarf() {
     planung.PruefeFeldteile();
     planung.PruefeKaderumfang();
 
-    for (const CSpieler* spieler : kader) ++m_Analyse.m_PositionenAnzahl[GetPositionsschluessel(spieler->GetBestePosition())];
+    for (const CSpieler* spieler : kader)
+        ++m_Analyse.m_PositionenAnzahl[GetPositionsschluessel(spieler->GetBestePosition())];
     PruefePositionen(m_Analyse);
     for (CSpieler* spieler : Spieler()) PruefeUeberschuss(spieler);
     MarkChanged();
@@ -226,7 +247,8 @@ void CTeam::AnalysiereKaderbedarf() {
 
 int CTeam::PruefeUeberschuss(CSpieler* spieler) {
     const auto zeile = m_Analyse.m_RollenUeberschuss.find(Zahl(spieler->GetMannschaftsteil()));
-    int gruende = zeile != m_Analyse.m_RollenUeberschuss.end() && Verbrauche(zeile->second, spieler->BerechneKaderRolle(this));
+    int gruende =
+        zeile != m_Analyse.m_RollenUeberschuss.end() && Verbrauche(zeile->second, spieler->BerechneKaderRolle(this));
     gruende += Verbrauche(m_Analyse.m_PositionenUeberschuss, GetPositionsschluessel(spieler->GetBestePosition()));
     if (gruende > 0 && m_u8TeamTyp == TeamTyp::Computer) spieler->SetzeAufTransferliste(TransferArt::Verkauf);
     return gruende;
@@ -252,11 +274,14 @@ bool CTeam::IstSpielerAbgebbar(ISpieler* spieler) const {
 }
 
 std::uint8_t CTeam::ZaehleSpielerMitRolle(MannschaftsteilTyp teil, int rolle) const {
-    return static_cast<std::uint8_t>(Zaehle(Spieler(), [&](const CSpieler* s) { return s->GetMannschaftsteil() == teil && s->BerechneKaderRolle(this) == rolle; }));
+    return static_cast<std::uint8_t>(Zaehle(Spieler(), [&](const CSpieler* s) {
+        return s->GetMannschaftsteil() == teil && s->BerechneKaderRolle(this) == rolle;
+    }));
 }
 
 int CTeam::BewerteSpielerBedarf(CSpieler* spieler) const {
-    return (Wert(m_Analyse.m_RollenBedarf, Zahl(spieler->GetMannschaftsteil()), spieler->BerechneKaderRolle(this)) > 0) +
+    return (Wert(m_Analyse.m_RollenBedarf, Zahl(spieler->GetMannschaftsteil()), spieler->BerechneKaderRolle(this)) >
+            0) +
            m_Analyse.m_PositionenBedarf.contains(Zahl(spieler->GetBestePosition()));
 }
 
@@ -269,8 +294,9 @@ bool CTeam::ErmittleTransferbedarf(const CSpieler* spieler, bool einbeziehen) co
     constexpr int kLeistungstraeger = 6;
     const MannschaftsteilTyp teil = spieler->GetMannschaftsteil();
     const std::vector<CSpieler*> geplant = GeplanterKader(*this, Spieler());
-    if (!einbeziehen && IstMannschaftsteil(teil) &&
-        Zaehle(geplant, [&](const CSpieler* s) { return s->GetMannschaftsteil() == teil; }) <= GetKaderzusammensetzungMin(teil))
+    if (!einbeziehen && IstMannschaftsteil(teil) && Zaehle(geplant, [&](const CSpieler* s) {
+                                                        return s->GetMannschaftsteil() == teil;
+                                                    }) <= GetKaderzusammensetzungMin(teil))
         return true;
     if ((einbeziehen || Enthaelt(geplant, spieler)) && ZaehleVor(geplant, *spieler) < kLeistungstraeger) return true;
     const std::vector<CSpieler*> kollegen = GetSpielerListe(teil);
@@ -281,13 +307,15 @@ bool CTeam::IstUeberzaehlig(const CSpieler* spieler) const {
     constexpr int kEinheimische = 9;
     const auto einheimisch = [land = GetLandId()](const CSpieler* s) { return s->GetLandId() == land; };
     if (einheimisch(spieler) && Zaehle(Spieler(), einheimisch) < kEinheimische) return false;
-    return GetAnzahlSpielerImMannschaftsteil(spieler->GetMannschaftsteil()) > PlaetzeInTop18(spieler->GetMannschaftsteil());
+    return GetAnzahlSpielerImMannschaftsteil(spieler->GetMannschaftsteil()) >
+           PlaetzeInTop18(spieler->GetMannschaftsteil());
 }
 
 bool CTeam::IstVerstaerkung(const CSpieler* spieler) const {
     constexpr std::array kPlaetze{2, 6, 8, 5};
     const MannschaftsteilTyp teil = spieler->GetMannschaftsteil();
-    return GetAnzahlSpieler() < kVollerKader && IstMannschaftsteil(teil) && GetAnzahlSpielerImMannschaftsteil(teil) <= kPlaetze[Zahl(teil)] &&
+    return GetAnzahlSpieler() < kVollerKader && IstMannschaftsteil(teil) &&
+           GetAnzahlSpielerImMannschaftsteil(teil) <= kPlaetze[Zahl(teil)] &&
            GetKaderstaerke() <= 14.4f * spieler->GetGrundStaerke();
 }
 
@@ -324,7 +352,8 @@ int CTeam::PruefeKadergroesse(bool rueckdatieren) {
     const SKaderzusammensetzung& regeln = GetZusammensetzung();
     int neue = 0;
     for (const MannschaftsteilTyp teil : kAlleMannschaftsteile) {
-        for (int n = anzahl[Zahl(teil)]; n < regeln.m_aTeile[Zahl(teil)].m_u8Min; ++n, ++neue) FuelleMannschaftsteilAuf(teil, rueckdatieren);
+        for (int n = anzahl[Zahl(teil)]; n < regeln.m_aTeile[Zahl(teil)].m_u8Min; ++n, ++neue)
+            FuelleMannschaftsteilAuf(teil, rueckdatieren);
     }
     return neue;
 }
@@ -351,11 +380,13 @@ void CTeam::ErgaenzeJugendspieler() {
     if (!GetLigaObjekt() || GetKaderKlasse() != KaderKlasse::Vereinsteam) return;
     const SKaderzusammensetzung& regeln = GetZusammensetzung();
     std::array<int, kAnzahlMannschaftsteile> fehlen{};
-    for (const MannschaftsteilTyp teil : kAlleMannschaftsteile) fehlen[Zahl(teil)] = regeln.m_aTeile[Zahl(teil)].m_u8Min - GetAnzahlSpielerImMannschaftsteil(teil);
+    for (const MannschaftsteilTyp teil : kAlleMannschaftsteile)
+        fehlen[Zahl(teil)] = regeln.m_aTeile[Zahl(teil)].m_u8Min - GetAnzahlSpielerImMannschaftsteil(teil);
     for (const MannschaftsteilTyp teil : kAlleMannschaftsteile) {
         for (int n = fehlen[Zahl(teil)]; n > 0; --n) {
             CSpieler* spieler = CSpieler::ErzeugeImRegister();
-            spieler->Generiere(GetLand(), GetVereinObjekt(), IstProfiteam() ? NeuerSpieler::ProfiNachwuchs : NeuerSpieler::AmateurNachwuchs, teil);
+            spieler->Generiere(GetLand(), GetVereinObjekt(),
+                               IstProfiteam() ? NeuerSpieler::ProfiNachwuchs : NeuerSpieler::AmateurNachwuchs, teil);
             NimmUnterVertrag(*this, *spieler);
         }
     }
@@ -364,7 +395,8 @@ void CTeam::ErgaenzeJugendspieler() {
 bool CTeam::NimmLeihspielerAuf(CSpieler* spieler) {
     constexpr int kLeihe = 2;
     if (GetAnzahlSpieler() >= kVollerKader) return false;
-    if (const CSpielerVertrag* vertrag = spieler->CreateVertrag(kLeihe, GetId(), Heute(), 0, 0, -1)) spieler->SetVertragLeiheId(vertrag->GetId());
+    if (const CSpielerVertrag* vertrag = spieler->CreateVertrag(kLeihe, GetId(), Heute(), 0, 0, -1))
+        spieler->SetVertragLeiheId(vertrag->GetId());
     if (CVerein* bisher = spieler->GetVereinObjekt()) bisher->EntferneSpieler(spieler, false);
     AddSpieler(spieler);
     return true;

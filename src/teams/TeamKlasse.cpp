@@ -50,7 +50,9 @@ int SaisonVorJahren(int jahre) {
 /// A team's financial level, built up step by step.
 class CFinanzlage {
 public:
-    explicit CFinanzlage(const CTeam& team) : m_Team(team), m_pVerein(team.GetVereinObjekt()), m_pLand(team.GetLand()), m_iStufe(team.GetGespeicherteFinanzlage()) {}
+    explicit CFinanzlage(const CTeam& team)
+        : m_Team(team), m_pVerein(team.GetVereinObjekt()), m_pLand(team.GetLand()),
+          m_iStufe(team.GetGespeicherteFinanzlage()) {}
 
     int Berechne() {
         if (m_pLand) SetzeGrundlage();
@@ -90,9 +92,12 @@ private:
 
     void WerteAnsehen() {
         const CRenomee* renomee = m_Team.Renomee();
-        const auto punkte = [&](RenomeeKomponente komponente) { return renomee ? renomee->GetKomponente(komponente) : 0; };
+        const auto punkte = [&](RenomeeKomponente komponente) {
+            return renomee ? renomee->GetKomponente(komponente) : 0;
+        };
         using enum RenomeeKomponente;
-        for (const RenomeeKomponente komponente : {FruehereLigen, Reserve14, FrueherErstklassig, International, FrueherZweitklassig, InternationalePokale}) {
+        for (const RenomeeKomponente komponente :
+             {FruehereLigen, Reserve14, FrueherErstklassig, International, FrueherZweitklassig, InternationalePokale}) {
             if (punkte(komponente) < 6) continue;
             HebeBis(6);
             break;
@@ -122,7 +127,8 @@ private:
     void WerteBilanzen() {
         std::int32_t summe = 0;
         for (int jahre = 0; jahre < 3; ++jahre) {
-            const std::int64_t neu = std::int64_t{summe} + m_pVerein->GetSaisonwert(static_cast<std::uint16_t>(SaisonVorJahren(jahre)));
+            const std::int64_t neu =
+                std::int64_t{summe} + m_pVerein->GetSaisonwert(static_cast<std::uint16_t>(SaisonVorJahren(jahre)));
             if (std::in_range<std::int32_t>(neu)) summe = static_cast<std::int32_t>(neu);
         }
         if (summe > 25000000) HebeBis(5);
@@ -138,7 +144,10 @@ private:
 
 int MitInternationalerKlasse(int klasse, int international) {
     const auto hebe = [&](int um, int bis) { return klasse < bis ? std::min(klasse + um, bis) : klasse; };
-    return international == 3 ? hebe(2, 9) : IstEinsVon(international, 4, 5) ? hebe(3, 10) : international == 6 ? hebe(4, 11) : klasse;
+    return international == 3                ? hebe(2, 9)
+           : IstEinsVon(international, 4, 5) ? hebe(3, 10)
+           : international == 6              ? hebe(4, 11)
+                                             : klasse;
 }
 
 /// Moves the class by the financial level, and returns what that does to the offset.
@@ -181,7 +190,9 @@ int CTeam::GetInternationaleKlasse() const {
     return statistik ? statistik->GetVereinsklasse(GetId()) : 1;
 }
 
-std::uint8_t CTeam::GetFinanzlage() const { return m_u8Finanzklasse = static_cast<std::uint8_t>(CFinanzlage(*this).Berechne()); }
+std::uint8_t CTeam::GetFinanzlage() const {
+    return m_u8Finanzklasse = static_cast<std::uint8_t>(CFinanzlage(*this).Berechne());
+}
 
 FinanzklasseTyp CTeam::GetFinanzklasse() const {
     const int lage = GetFinanzlage();
@@ -204,7 +215,8 @@ std::uint8_t CTeam::GetTeamklasse() const {
     m_f32Teamklassenoffset = 0;
     if (land && liga) {
         const int finanzlage = GetFinanzlage();
-        klasse = MitInternationalerKlasse(CLiga::GetLigaQualitaet(liga->GetStufe(), land->GetTyp()), GetInternationaleKlasse());
+        klasse = MitInternationalerKlasse(CLiga::GetLigaQualitaet(liga->GetStufe(), land->GetTyp()),
+                                          GetInternationaleKlasse());
         m_f32Teamklassenoffset = WendeFinanzlageAn(klasse, finanzlage);
         m_f32Teamklassenoffset += Erfolgsbonus(*this, *liga, klasse, finanzlage);
     } else if (land) {
@@ -215,7 +227,8 @@ std::uint8_t CTeam::GetTeamklasse() const {
 
 void CTeam::GetStaerkeband(int rolle, float& min, float& max) const {
     const std::size_t klasse = GetTeamklasse();
-    if (klasse <= g_aStaerkebaender.size() && rolle >= KaderRolle::Superstar && rolle <= KaderRolle::Ergaenzungsspieler) {
+    if (klasse <= g_aStaerkebaender.size() && rolle >= KaderRolle::Superstar &&
+        rolle <= KaderRolle::Ergaenzungsspieler) {
         min = g_aStaerkebaender[klasse - 1][rolle].min;
         max = g_aStaerkebaender[klasse - 1][rolle].max;
     }

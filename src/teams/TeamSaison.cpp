@@ -13,12 +13,12 @@
 #include "game/Termine.h"
 #include "manager/User.h"
 #include "people/Trainer.h"
+#include "spielkern/IManager.h"
 #include "statistics/StatistikSpielerEwig.h"
 #include "statistics/StatistikVereinEwig.h"
 #include "teams/Renomee.h"
 #include "teams/Spielerordnung.h"
 #include "teams/Team.h"
-#include "spielkern/IManager.h"
 #include "world/Land.h"
 #include "world/Liga.h"
 #include "world/Platzierung.h"
@@ -29,12 +29,17 @@
 namespace {
 
 /// The clauses that end a contract early.
-enum Endklausel : int { kOhneEuropapokal = 0, kBeiAbstieg = 1, kOhneAufstieg = 2 };
+enum Endklausel : int {
+    kOhneEuropapokal = 0,
+    kBeiAbstieg = 1,
+    kOhneAufstieg = 2
+};
 
 constexpr int kAbsenderFans = 3;
 constexpr std::array kNachwuchswochen{8, 12, 16, 20, 36, 40, 44, 48};
 /// A player's weekly chance of doping in percent, by the manager's attitude and his own willingness.
-constexpr std::array<std::array<int, 4>, 4> kDopingchance{{{0, 0, 0, 5}, {0, 0, 10, 10}, {0, 3, 10, 10}, {0, 5, 12, 15}}};
+constexpr std::array<std::array<int, 4>, 4> kDopingchance{
+    {{0, 0, 0, 5}, {0, 0, 10, 10}, {0, 3, 10, 10}, {0, 5, 12, 15}}};
 
 const CTeam* FindeTeamMitDatenbankId(int key) {
     for (CKader* kader : Verwaltung<CKader>()) {
@@ -57,7 +62,8 @@ void ImportiereSpieler(CTeam& team, CDateninitialisierung& import, const SDBSpie
     CSpieler& spieler = *CSpieler::ErzeugeImRegister();
     spieler.InitAusDatensatz(datensatz);
     const auto neuerVertrag = [&](int teamId, int saisons) {
-        return spieler.CreateVertrag(0, teamId, Heute(), datensatz.m_u8VertragOption, datensatz.m_u8AbloeseKlasse, saisons);
+        return spieler.CreateVertrag(0, teamId, Heute(), datensatz.m_u8VertragOption, datensatz.m_u8AbloeseKlasse,
+                                     saisons);
     };
 
     CSpielerVertrag* vertrag = nullptr;
@@ -68,12 +74,14 @@ void ImportiereSpieler(CTeam& team, CDateninitialisierung& import, const SDBSpie
         vertrag = neuerVertrag(team.GetId(), saisons >= 1 && saisons <= 5 ? saisons : -1);
         spieler.SetVertragHauptId(vertrag->GetId());
     }
-    if (const CTeam* naechstes = datensatz.m_iNaechstesTeamKey != 0 ? FindeTeamMitDatenbankId(datensatz.m_iNaechstesTeamKey) : nullptr) {
+    if (const CTeam* naechstes =
+            datensatz.m_iNaechstesTeamKey != 0 ? FindeTeamMitDatenbankId(datensatz.m_iNaechstesTeamKey) : nullptr) {
         vertrag = neuerVertrag(naechstes->GetId(), 2);
         spieler.SetVertragNachfolgeId(vertrag->GetId());
     }
     team.AddSpieler(&spieler);
-    if (vertrag && datensatz.m_u32ImVereinSeit != 0) TrageVereinseintrittEin(spieler, *vertrag, datensatz.m_u32ImVereinSeit);
+    if (vertrag && datensatz.m_u32ImVereinSeit != 0)
+        TrageVereinseintrittEin(spieler, *vertrag, datensatz.m_u32ImVereinSeit);
 
     if (const int faehigkeit = GetLogik()->GetVorgegebeneSpitzenfaehigkeit(datensatz.m_iKey); faehigkeit > 0) {
         spieler.SetFaehigkeit(faehigkeit, Faehigkeit::kHoechstwert);
@@ -140,8 +148,10 @@ void CTeam::Jahresbeginn(bool ersteSaison) {
     const CVerein* verein = GetVereinObjekt();
     const CUser* user = GetManager();
     const CLand* land = GetLand();
-    if (IstAmateurteam() || (verein && verein->IstComputer()) || (user && user->GetStartwert() != 0)) VergibRueckennummern();
-    if (verein && land && GetLigaStufe() == 0 && verein->GetFinanzStufe() >= 4 && land->GetLigaKlasse() == 4) m_stFlags.topteam = true;
+    if (IstAmateurteam() || (verein && verein->IstComputer()) || (user && user->GetStartwert() != 0))
+        VergibRueckennummern();
+    if (verein && land && GetLigaStufe() == 0 && verein->GetFinanzStufe() >= 4 && land->GetLigaKlasse() == 4)
+        m_stFlags.topteam = true;
     WuerfleKadergroesse();
     if (m_pRenomee && GetLigaObjekt()) m_pRenomee->LigaHistorie()[0] = static_cast<std::int8_t>(GetLigaKlasse());
     if (!GetLogik()->IstErsteSaison() && m_u8TeamTyp != TeamTyp::UserProfis) ErgaenzeSponsoren();
@@ -169,7 +179,8 @@ void CTeam::PlanePraemienverhandlung() {
     datum.AddWochen(3);
     auto ereignis = std::make_unique<CEreignisMannschaftspraemien>(datum, user->GetId(), GetId());
     const int teil = Zufall(3);
-    if (CTermine* kalender = user->GetTermineObjekt()) kalender->AddTermin({datum, teil}, TerminArt::Probetraining, GetId(), ereignis->GetSerial());
+    if (CTermine* kalender = user->GetTermineObjekt())
+        kalender->AddTermin({datum, teil}, TerminArt::Probetraining, GetId(), ereignis->GetSerial());
     user->AddEreignis(std::move(ereignis));
 }
 
@@ -196,7 +207,8 @@ void CTeam::Wochenroutine(int kalenderwoche) {
         PruefeSpieleroptionen();
         PruefeAuslaufendeVertraege();
     }
-    if (kalenderwoche >= kErsteAngebotswoche && kalenderwoche <= kLetzteAngebotswoche) BieteAuslaufendeVertraegeAn(kalenderwoche - kErsteAngebotswoche);
+    if (kalenderwoche >= kErsteAngebotswoche && kalenderwoche <= kLetzteAngebotswoche)
+        BieteAuslaufendeVertraegeAn(kalenderwoche - kErsteAngebotswoche);
     if (kalenderwoche == kKuendigungswoche) {
         PruefeVertragsendeKlauseln(kOhneEuropapokal);
         PruefeVertragsendeKlauseln(kOhneAufstieg);
@@ -208,14 +220,17 @@ void CTeam::WoechentlichesDoping() {
     const auto haltung = static_cast<std::size_t>(manager ? manager->GetManagerwert() : 0);
     for (CSpieler* spieler : Spieler()) {
         const std::size_t bereitschaft = spieler->GetDopingbereitschaft();
-        const int chance = haltung < kDopingchance.size() && bereitschaft < kDopingchance[haltung].size() ? kDopingchance[haltung][bereitschaft] : 0;
+        const int chance = haltung < kDopingchance.size() && bereitschaft < kDopingchance[haltung].size()
+                               ? kDopingchance[haltung][bereitschaft]
+                               : 0;
         spieler->SetGedopt(Zufall(100) <= chance);
     }
 }
 
 void CTeam::SetzeFitnessNachLiga() {
     const CLand* land = GetLand();
-    const int stufe = GetKaderKlasse() == KaderKlasse::Nationalteam && land ? land->GetLigaKlasse() - 1 : GetLigaStufe();
+    const int stufe =
+        GetKaderKlasse() == KaderKlasse::Nationalteam && land ? land->GetLigaKlasse() - 1 : GetLigaStufe();
     const int basis = stufe >= 0 && stufe <= 2 ? 71 - 5 * stufe : 56;
     for (CSpieler* spieler : Spieler()) {
         spieler->SetKondition(basis + Zufall(10));
@@ -225,17 +240,22 @@ void CTeam::SetzeFitnessNachLiga() {
 
 void CTeam::VerarbeiteSaisonerfolg(SaisonerfolgTyp art, int wettbewerbId) {
     CVerein* verein = GetVereinObjekt();
-    if (CUser* user = verein && !verein->IstComputer() && IstProfiteam() ? GetManager() : nullptr) user->VerarbeiteTitel(art, wettbewerbId);
+    if (CUser* user = verein && !verein->IstComputer() && IstProfiteam() ? GetManager() : nullptr)
+        user->VerarbeiteTitel(art, wettbewerbId);
     if (const CTrainer* trainer = GetTrainerObjekt()) {
-        const std::uint32_t kennung = STrainerTitel::Kennung(art == SaisonerfolgTyp::Meisterschaft ? 2 : 3, static_cast<std::uint32_t>(art));
-        GetLogik()->AddTrainerTitel(trainer->GetId(), {kennung, wettbewerbId, GetId(), static_cast<std::uint16_t>(Heute().GetJahr())});
+        const std::uint32_t kennung =
+            STrainerTitel::Kennung(art == SaisonerfolgTyp::Meisterschaft ? 2 : 3, static_cast<std::uint32_t>(art));
+        GetLogik()->AddTrainerTitel(trainer->GetId(),
+                                    {kennung, wettbewerbId, GetId(), static_cast<std::uint16_t>(Heute().GetJahr())});
     }
-    if (verein && art == SaisonerfolgTyp::InternationalerPokal) verein->SetzeBitsetBit(VereinsBit::InternationalerTitel, true);
+    if (verein && art == SaisonerfolgTyp::InternationalerPokal)
+        verein->SetzeBitsetBit(VereinsBit::InternationalerTitel, true);
     if (verein && art == SaisonerfolgTyp::NationalerPokal) verein->SetzeBitsetBit(VereinsBit::NationalerPokal, true);
 }
 
 void CTeam::BeendeSaison() {
-    if (GetAufAbstieg() == AufAbstiegTyp::Offen) Setze(m_stSaisonziel.aufAbstieg, Zahl(AufAbstiegTyp::Geblieben), Feld::Status);
+    if (GetAufAbstieg() == AufAbstiegTyp::Offen)
+        Setze(m_stSaisonziel.aufAbstieg, Zahl(AufAbstiegTyp::Geblieben), Feld::Status);
     const CLiga* liga = GetLigaObjekt();
     const CVerein* verein = GetVereinObjekt();
     if (!IstProfiteam()) return;
@@ -243,13 +263,16 @@ void CTeam::BeendeSaison() {
     if (CFans* fans = verein ? Konkret(verein->GetFans()) : nullptr) {
         if (IstSaisonzielErreicht(liga, GetSaisonziel()))
             fans->AddZufriedenheit(3);
-        else if (const SaisonzielTyp erreicht = GetErreichtesSaisonziel(); erreicht != SaisonzielTyp::Keines && erreicht > GetSaisonziel())
+        else if (const SaisonzielTyp erreicht = GetErreichtesSaisonziel();
+                 erreicht != SaisonzielTyp::Keines && erreicht > GetSaisonziel())
             fans->AddZufriedenheit(-5);
     }
     if (!liga) return;
     const std::uint8_t platz = GetTabellenplatz();
-    if (CStatistikVereinEwig* statistik = GetStatistikVereinEwig(verein)) statistik->AddPlatzierung(liga->GetId(), platz);
-    if (m_pRenomee) m_pRenomee->Historie().m_au8Platz[0] = static_cast<std::uint8_t>(liga->GetStufe() == 0 ? platz + 1 : 0);
+    if (CStatistikVereinEwig* statistik = GetStatistikVereinEwig(verein))
+        statistik->AddPlatzierung(liga->GetId(), platz);
+    if (m_pRenomee)
+        m_pRenomee->Historie().m_au8Platz[0] = static_cast<std::uint8_t>(liga->GetStufe() == 0 ? platz + 1 : 0);
     MarkChanged();
 }
 
@@ -265,7 +288,9 @@ void CTeam::MeldeFansAufAbstieg(AufAbstiegTyp status) {
     const IFanClub* fanclub = user && verein->GetFans() ? verein->GetFans()->GetOffiziellerFanclub() : nullptr;
     if (!fanclub || !GetLigaObjekt()) return;
     if (status == AufAbstiegTyp::Aufgestiegen && GetLigaStufe() > 0) {
-        user->AddEMail("EMAIL_FANS_AUFSTIEG", kAbsenderFans, 1)->Nachname(user->GetId()).AddParameter(EMailParameterTyp::Liga, m_iLigaId)
+        user->AddEMail("EMAIL_FANS_AUFSTIEG", kAbsenderFans, 1)
+            ->Nachname(user->GetId())
+            .AddParameter(EMailParameterTyp::Liga, m_iLigaId)
             .AddParameter(EMailParameterTyp::Fanclub, fanclub->GetId());
     } else if (status == AufAbstiegTyp::Abgestiegen) {
         // The fans ask that the best player be kept.
@@ -276,7 +301,9 @@ void CTeam::MeldeFansAufAbstieg(AufAbstiegTyp status) {
         });
         if (bleibende.empty()) return;
         SortiereAbsteigend(bleibende, [](const CSpieler* s) { return s->GetAktuelleStaerke(); });
-        user->AddEMail("EMAIL_FANS_ABSTIEG", kAbsenderFans, 1)->Nachname(user->GetId()).Name(bleibende.front()->GetId())
+        user->AddEMail("EMAIL_FANS_ABSTIEG", kAbsenderFans, 1)
+            ->Nachname(user->GetId())
+            .Name(bleibende.front()->GetId())
             .AddParameter(EMailParameterTyp::Fanclub, fanclub->GetId());
     }
 }
@@ -290,7 +317,8 @@ void CTeam::ZahleSponsorPraemien() {
 
     SchreibeSponsorMails();
     if (CUser* user = GetManager()) {
-        for (const ZielBereich bereich : {ZielBereich::Liga, ZielBereich::NationalerPokal, ZielBereich::InternationalerPokal}) {
+        for (const ZielBereich bereich :
+             {ZielBereich::Liga, ZielBereich::NationalerPokal, ZielBereich::InternationalerPokal}) {
             if (IstSaisonzielErreicht(bereich, 0, false)) user->ZahleSaisonzielPraemie(Zahl(bereich));
         }
     }
@@ -307,18 +335,26 @@ void CTeam::SchreibeSponsorMails() {
 
     const CLiga* liga = GetLigaObjekt();
     const bool aufgestiegen = GetAufAbstieg() == AufAbstiegTyp::Aufgestiegen;
-    const auto schreibe = [&](const char* key) -> CEMail& { return user->AddEMail(key, praesident, 1)->Nachname(user->GetId()); };
+    const auto schreibe = [&](const char* key) -> CEMail& {
+        return user->AddEMail(key, praesident, 1)->Nachname(user->GetId());
+    };
     if (liga && liga->GetStufe() == 0) {
         const int platz = liga->GetPlatzierung(GetId());
-        if (platz == 0) schreibe("EMAIL_SPONSORPRAEMIE_MEISTERTITEL").Betrag(vertrag->GetLigaPraemie()).Name(praesident);
+        if (platz == 0)
+            schreibe("EMAIL_SPONSORPRAEMIE_MEISTERTITEL").Betrag(vertrag->GetLigaPraemie()).Name(praesident);
         if (const CPokal* pokal = WettbewerbFuer(CPlatzierung::GetPlatzierungsArt(GetLandId(), liga->GetId(), platz)))
-            schreibe("EMAIL_SPONSORPRAEMIE_INT_POKAL_QUALI").Wettbewerb(pokal->GetId()).Betrag(vertrag->GetLigaPraemie()).Name(praesident);
+            schreibe("EMAIL_SPONSORPRAEMIE_INT_POKAL_QUALI")
+                .Wettbewerb(pokal->GetId())
+                .Betrag(vertrag->GetLigaPraemie())
+                .Name(praesident);
     } else if (liga && aufgestiegen) {
         schreibe("EMAIL_SPONSORPRAEMIE_AUFSTIEG").Betrag(vertrag->GetLigaPraemie()).Name(praesident);
     }
     if (liga && aufgestiegen)
-        SetzeSponsorziel(*verein, *user, *vertrag, "EMAIL_SPONSOR_AUFSTIEGSKLAUSEL", liga->GetAnzahlTeams() - liga->GetAnzahlAbstiegsplaetze());
-    if (GetAufAbstieg() == AufAbstiegTyp::Abgestiegen) SetzeSponsorziel(*verein, *user, *vertrag, "EMAIL_SPONSOR_ABSTIEGSKLAUSEL", kZielNachAbstieg);
+        SetzeSponsorziel(*verein, *user, *vertrag, "EMAIL_SPONSOR_AUFSTIEGSKLAUSEL",
+                         liga->GetAnzahlTeams() - liga->GetAnzahlAbstiegsplaetze());
+    if (GetAufAbstieg() == AufAbstiegTyp::Abgestiegen)
+        SetzeSponsorziel(*verein, *user, *vertrag, "EMAIL_SPONSOR_ABSTIEGSKLAUSEL", kZielNachAbstieg);
 }
 
 void CTeam::Saisonwechsel() {

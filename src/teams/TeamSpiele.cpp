@@ -28,7 +28,11 @@ constexpr std::array<std::array<int, 8>, 6> g_aiFreundschaftsspielGage{{
 }};
 
 struct SGegnerwunsch {
-    enum Ort { Auswaerts, Zuhause, Gelost };
+    enum Ort {
+        Auswaerts,
+        Zuhause,
+        Gelost
+    };
     int bisProzent;
     std::array<Gegnerklasse, 4> klasse; ///< By the own league level.
     Ort ort;
@@ -45,7 +49,14 @@ constexpr auto kGegnerwuensche = [] {
 }();
 
 /// What a league's calendar says of a day.
-enum Tagesart : int { kSpielfrei = 0, kPokaltag = 1, kEuropapokaltag = 2, kLigaspieltag = 3, kGesperrt = 4, kLetzteFreieArt = 7 };
+enum Tagesart : int {
+    kSpielfrei = 0,
+    kPokaltag = 1,
+    kEuropapokaltag = 2,
+    kLigaspieltag = 3,
+    kGesperrt = 4,
+    kLetzteFreieArt = 7
+};
 
 int LandesKlasse(const CTeam& team) { return team.GetLand() ? team.GetLand()->GetLigaKlasse() : 0; }
 
@@ -54,7 +65,9 @@ int HeimstadionVon(const CTeam* team) {
     return verein ? verein->GetStadionIdFuer(!team->IstAmateurteam()) : -1;
 }
 
-SpielKlasse KlasseVon(const CPokal* pokal) { return !pokal || pokal->GetLandId() == -1 ? SpielKlasse::InternationalerPokal : SpielKlasse::NationalerPokal; }
+SpielKlasse KlasseVon(const CPokal* pokal) {
+    return !pokal || pokal->GetLandId() == -1 ? SpielKlasse::InternationalerPokal : SpielKlasse::NationalerPokal;
+}
 
 void BeschreibeHeutigesSpiel(const CSpielbericht& bericht, int teamId, SNaechstesSpiel& spiel) {
     spiel.m_Datum = Heute();
@@ -68,7 +81,8 @@ void BeschreibeHeutigesSpiel(const CSpielbericht& bericht, int teamId, SNaechste
     } else if (spiel.m_eArt == SpielTyp::Liga) {
         const CLiga* liga = bericht.GetLigaObjekt();
         spiel.m_eKlasse = SpielKlasse::Liga;
-        spiel.m_u8Platzierungscode = static_cast<std::uint8_t>(liga ? liga->GetPlatzierungsArtTeam(teamId) : TabellenArt::Haupt);
+        spiel.m_u8Platzierungscode =
+            static_cast<std::uint8_t>(liga ? liga->GetPlatzierungsArtTeam(teamId) : TabellenArt::Haupt);
     } else if (spiel.m_eArt == SpielTyp::Pokal) {
         spiel.m_eKlasse = KlasseVon(bericht.GetPokalObjekt());
     }
@@ -116,7 +130,8 @@ bool GehoertZurKlasse(const CTeam& team, Gegnerklasse klasse, int eigenesLand) {
 
 bool IstVerabredetMit(const CTeam& team, int gegnerId) {
     const std::vector<SSpielTermin>& termine = team.GetFreundschaftsspiele();
-    return std::any_of(termine.begin(), termine.end(), [&](const SSpielTermin& t) { return t.m_iHeimId == gegnerId || t.m_iGastId == gegnerId; });
+    return std::any_of(termine.begin(), termine.end(),
+                       [&](const SSpielTermin& t) { return t.m_iHeimId == gegnerId || t.m_iGastId == gegnerId; });
 }
 
 /// A human manager is not pestered with requests without end.
@@ -130,13 +145,15 @@ CTermine* KalenderVon(const CTeam& team) {
     return user ? user->GetTermineObjekt() : nullptr;
 }
 
-int BewertePokalspiel(const CTeam& team, const CTeam& gegner, const CSpielbericht& spiel, int& auswaertsTore, int& erlaubteGegentore) {
+int BewertePokalspiel(const CTeam& team, const CTeam& gegner, const CSpielbericht& spiel, int& auswaertsTore,
+                      int& erlaubteGegentore) {
     const CPokal* pokal = Finde<CPokal>(spiel.GetWettbewerbId());
     const bool heim = spiel.GetTeam1Id() == team.GetId();
     if (!pokal || !pokal->IstHinUndRueckspiel())
         return team.GetLigaObjekt() && gegner.GetLigaObjekt() && team.GetLigaStufe() < gegner.GetLigaStufe() + 2;
     if (!pokal->IstRueckspiel()) {
-        const bool favorit = team.GetLandId() != gegner.GetLandId() ? LandesKlasse(gegner) > LandesKlasse(team) : gegner.GetLigaRang() > team.GetLigaRang();
+        const bool favorit = team.GetLandId() != gegner.GetLandId() ? LandesKlasse(gegner) > LandesKlasse(team)
+                                                                    : gegner.GetLigaRang() > team.GetLigaRang();
         return favorit + heim;
     }
     const CSpielbericht* hinspiel = pokal->GetHinspiel(team.GetId(), gegner.GetId());
@@ -162,15 +179,20 @@ ISpielbericht* CTeam::GetLetztesHeimspiel() const {
     if (!GetVereinObjekt()) return nullptr;
     CPackedData::Spiele spiele;
     GetSpielberichte().GetSpieleVonTeam(GetId(), spiele, true);
-    const auto letztes = std::find_if(spiele.rbegin(), spiele.rend(), [&, stadion = HeimstadionVon(this)](const ISpielbericht* spiel) {
-        return spiel->GetTeam1Id() == GetId() && spiel->GetStadionId() == stadion && spiel->GetArt() != SpielTyp::Freundschaft;
-    });
+    const auto letztes =
+        std::find_if(spiele.rbegin(), spiele.rend(), [&, stadion = HeimstadionVon(this)](const ISpielbericht* spiel) {
+            return spiel->GetTeam1Id() == GetId() && spiel->GetStadionId() == stadion &&
+                   spiel->GetArt() != SpielTyp::Freundschaft;
+        });
     return letztes == spiele.rend() ? nullptr : *letztes;
 }
 
-void CTeam::GetFormTabelle(std::array<int, 6>& form, bool nurHeim) const { GetSpielberichte().GetFormTabelle(form.data(), GetId(), nurHeim, std::nullopt); }
+void CTeam::GetFormTabelle(std::array<int, 6>& form, bool nurHeim) const {
+    GetSpielberichte().GetFormTabelle(form.data(), GetId(), nurHeim, std::nullopt);
+}
 
-void CTeam::SetNaechstesLigaspiel(int gegnerId, int ligaId, bool heim, const CDatum& datum, std::uint8_t platzierungscode) {
+void CTeam::SetNaechstesLigaspiel(int gegnerId, int ligaId, bool heim, const CDatum& datum,
+                                  std::uint8_t platzierungscode) {
     SNaechstesSpiel& spiel = m_stNaechstesSpiel;
     spiel.m_iGegnerId = gegnerId;
     spiel.m_iWettbewerbId = ligaId;
@@ -190,7 +212,9 @@ void CTeam::GetNaechstesSpiel(SNaechstesSpiel& spiel, bool ohneTermine) const {
     if (const CSpielbericht* heutiges = FindAktuellesSpiel()) return BeschreibeHeutigesSpiel(*heutiges, id, spiel);
 
     spiel = m_stNaechstesSpiel.m_eKlasse != SpielKlasse::Keine ? m_stNaechstesSpiel : SNaechstesSpiel{};
-    const auto istFrueher = [&](const CDatum& datum) { return spiel.m_eKlasse == SpielKlasse::Keine || datum < spiel.m_Datum; };
+    const auto istFrueher = [&](const CDatum& datum) {
+        return spiel.m_eKlasse == SpielKlasse::Keine || datum < spiel.m_Datum;
+    };
 
     for (const SSpielTermin& termin : m_vstTermine) {
         if (ohneTermine || !istFrueher(termin.m_Datum)) continue;
@@ -198,7 +222,8 @@ void CTeam::GetNaechstesSpiel(SNaechstesSpiel& spiel, bool ohneTermine) const {
         spiel.m_Datum = termin.m_Datum;
         spiel.m_eOrt = heim ? Spielort::Heim : Spielort::Auswaerts;
         spiel.m_iGegnerId = heim ? termin.m_iGastId : termin.m_iHeimId;
-        if (GetKaderKlasse() != KaderKlasse::Nationalteam) spiel.m_iStadionId = HeimstadionVon(GetTeam(termin.m_iHeimId));
+        if (GetKaderKlasse() != KaderKlasse::Nationalteam)
+            spiel.m_iStadionId = HeimstadionVon(GetTeam(termin.m_iHeimId));
         spiel.m_eKlasse = SpielKlasse::Freundschaftsspiel;
         spiel.m_eArt = SpielTyp::Freundschaft;
         spiel.m_iWettbewerbId = -1;
@@ -239,22 +264,28 @@ void CTeam::GetTermine(std::vector<SSpielTermin>& termine) const {
     if (const CLiga* liga = GetLigaObjekt()) liga->GetTermineFuerTeam(GetId(), termine);
     CPokal::AktualisiereTeamTermine(GetId(), termine);
     termine.insert(termine.end(), m_vstTermine.begin(), m_vstTermine.end());
-    std::stable_sort(termine.begin(), termine.end(), [](const SSpielTermin& a, const SSpielTermin& b) { return a.m_Datum.GetJulianisch() < b.m_Datum.GetJulianisch(); });
+    std::stable_sort(termine.begin(), termine.end(), [](const SSpielTermin& a, const SSpielTermin& b) {
+        return a.m_Datum.GetJulianisch() < b.m_Datum.GetJulianisch();
+    });
 }
 
 int CTeam::BewerteAusgangslage(const CSpielbericht* spiel, int& auswaertsTore, int& erlaubteGegentore) const {
     auswaertsTore = erlaubteGegentore = 0;
-    const CTeam* gegner = spiel ? GetTeam(spiel->GetTeam1Id() == GetId() ? spiel->GetTeam2Id() : spiel->GetTeam1Id()) : nullptr;
+    const CTeam* gegner =
+        spiel ? GetTeam(spiel->GetTeam1Id() == GetId() ? spiel->GetTeam2Id() : spiel->GetTeam1Id()) : nullptr;
     if (!gegner) return 0;
     if (spiel->GetArt() == SpielTyp::Liga) return BewerteLigaspiel(spiel);
-    if (spiel->GetArt() == SpielTyp::Pokal) return BewertePokalspiel(*this, *gegner, *spiel, auswaertsTore, erlaubteGegentore);
+    if (spiel->GetArt() == SpielTyp::Pokal)
+        return BewertePokalspiel(*this, *gegner, *spiel, auswaertsTore, erlaubteGegentore);
     const auto stufe = [](const CTeam& team) { return team.GetLigaObjekt() ? team.GetLigaStufe() : 3; };
     return std::clamp(stufe(*gegner) - stufe(*this) + 1, 0, 3);
 }
 
 int CTeam::BewerteLigaspiel(const CSpielbericht* spiel) const {
     const bool heim = spiel->GetTeam1Id() == GetId();
-    const auto staerke = [](const CTeam* team) -> double { return team && team->GetKaderstaerke() != 0.0f ? team->GetKaderstaerke() : 1.0f; };
+    const auto staerke = [](const CTeam* team) -> double {
+        return team && team->GetKaderstaerke() != 0.0f ? team->GetKaderstaerke() : 1.0f;
+    };
     const double eigene = staerke(this) * (heim ? 1.15f : 1.0f);
     const double andere = staerke(heim ? spiel->GetTeam2() : spiel->GetTeam1());
     if (1.1f * andere < eigene) return 2;
@@ -263,7 +294,8 @@ int CTeam::BewerteLigaspiel(const CSpielbericht* spiel) const {
     // With something at stake in the last matches, even the outsider must win.
     const CLiga* liga = Finde<CLiga>(spiel->GetWettbewerbId());
     if (!liga || liga->GetAnzahlSpieltage(false) - liga->GetAktuellerSpieltag() > 5) return 0;
-    return IstEinsVon(PlatzStatus::Offen, liga->PruefeAbstieg(GetId()), liga->PruefeAufstieg(GetId()), liga->PruefeMeisterschaft(GetId()));
+    return IstEinsVon(PlatzStatus::Offen, liga->PruefeAbstieg(GetId()), liga->PruefeAufstieg(GetId()),
+                      liga->PruefeMeisterschaft(GetId()));
 }
 
 void CTeam::ZaehleMoeglicheEinsaetze() {
@@ -288,12 +320,14 @@ void CTeam::AddTermin(const SSpielTermin& termin) {
     CTermine* kalender = KalenderVon(*this);
     if (!kalender) return;
     const CDatum datum = termin.m_Datum;
-    for (int teil = STerminPosition::kMorgen; teil <= STerminPosition::kAbend; ++teil) kalender->EntferneTermin({datum, teil});
+    for (int teil = STerminPosition::kMorgen; teil <= STerminPosition::kAbend; ++teil)
+        kalender->EntferneTermin({datum, teil});
     kalender->AddTermin({datum, STerminPosition::kMorgen}, TerminArt::Freundschaftsspiel);
 }
 
 void CTeam::EntferneTermin(std::uint32_t julianisch) {
-    const auto termin = std::find_if(m_vstTermine.begin(), m_vstTermine.end(), [&](const SSpielTermin& t) { return t.m_Datum.GetJulianisch() == julianisch; });
+    const auto termin = std::find_if(m_vstTermine.begin(), m_vstTermine.end(),
+                                     [&](const SSpielTermin& t) { return t.m_Datum.GetJulianisch() == julianisch; });
     if (termin == m_vstTermine.end()) return;
     m_vstTermine.erase(termin);
     MarkChanged();
@@ -312,10 +346,12 @@ bool CTeam::IstTerminFrei(const CDatum& datum) const {
     } else if ((art == kLigaspieltag && eigene) || art == kGesperrt || art < 0 || art > kLetzteFreieArt) {
         return false;
     }
-    return std::none_of(m_vstTermine.begin(), m_vstTermine.end(), [&](const SSpielTermin& t) { return t.m_Datum - datum == 0; });
+    return std::none_of(m_vstTermine.begin(), m_vstTermine.end(),
+                        [&](const SSpielTermin& t) { return t.m_Datum - datum == 0; });
 }
 
-bool CTeam::SucheFreundschaftsspiel(const CDatum& datum, SFreundschaftsspielAnfrage& anfrage, std::vector<int>& gegner) const {
+bool CTeam::SucheFreundschaftsspiel(const CDatum& datum, SFreundschaftsspielAnfrage& anfrage,
+                                    std::vector<int>& gegner) const {
     constexpr int kAnstoss = 18;
     anfrage.m_iGage = 0;
     if (m_u8TeamTyp == TeamTyp::UserProfis) return false;
@@ -323,9 +359,11 @@ bool CTeam::SucheFreundschaftsspiel(const CDatum& datum, SFreundschaftsspielAnfr
     anfrage.m_eKlasse = Gegnerklasse::ErsteLiga;
     if (!GetLigaObjekt()) return false;
 
-    const SGegnerwunsch& wunsch = *std::find_if(kGegnerwuensche.begin(), kGegnerwuensche.end(), [&](const SGegnerwunsch& w) { return los < w.bisProzent; });
+    const SGegnerwunsch& wunsch = *std::find_if(kGegnerwuensche.begin(), kGegnerwuensche.end(),
+                                                [&](const SGegnerwunsch& w) { return los < w.bisProzent; });
     anfrage.m_eKlasse = wunsch.klasse[std::clamp(GetLigaStufe(), 0, 3)];
-    anfrage.m_u8Flags = static_cast<std::uint8_t>(wunsch.ort == SGegnerwunsch::Gelost ? Zufall(2) : wunsch.ort == SGegnerwunsch::Zuhause);
+    anfrage.m_u8Flags = static_cast<std::uint8_t>(
+        wunsch.ort == SGegnerwunsch::Gelost ? Zufall(2) : wunsch.ort == SGegnerwunsch::Zuhause);
     anfrage.m_iTeamId = GetId();
 
     CDatum montag = datum + 6;
@@ -369,36 +407,43 @@ void CTeam::SucheFreundschaftsspielGegner(SFreundschaftsspielAnfrage& anfrage, s
     }
 }
 
-int CTeam::GetFreundschaftsspielGage(int gegnerRang, int rang) { return g_aiFreundschaftsspielGage[std::clamp(rang, 0, 5)][std::clamp(gegnerRang, 0, 7)] * 1000; }
+int CTeam::GetFreundschaftsspielGage(int gegnerRang, int rang) {
+    return g_aiFreundschaftsspielGage[std::clamp(rang, 0, 5)][std::clamp(gegnerRang, 0, 7)] * 1000;
+}
 
 void CTeam::GetFreundschaftsspielKandidaten(SFreundschaftsspielAnfrage& anfrage, std::vector<int>& teamIds) const {
     std::vector<int> kandidaten;
     SucheFreundschaftsspielGegner(anfrage, kandidaten);
     if (anfrage.m_eKlasse != Gegnerklasse::Mitspieler) {
         for (const int spielId : GetSpielberichte().GetSpielIds(GetId())) {
-            if (const CSpielbericht* spiel = Finde<CSpielbericht>(spielId)) std::erase(kandidaten, spiel->GetGegnerId(GetId()));
+            if (const CSpielbericht* spiel = Finde<CSpielbericht>(spielId))
+                std::erase(kandidaten, spiel->GetGegnerId(GetId()));
         }
     }
     // The list begins with another team every week.
-    for (std::size_t i = 1; i <= kandidaten.size(); ++i) teamIds.push_back(kandidaten[(Heute().GetKalenderwoche() + i) % kandidaten.size()]);
+    for (std::size_t i = 1; i <= kandidaten.size(); ++i)
+        teamIds.push_back(kandidaten[(Heute().GetKalenderwoche() + i) % kandidaten.size()]);
 }
 
 bool CTeam::BucheFreundschaftsspiel(SFreundschaftsspielAnfrage& anfrage) {
     const int heim = anfrage.IstHeimspiel() ? anfrage.m_iTeamId : anfrage.m_iGegnerId;
     const int gast = anfrage.IstHeimspiel() ? anfrage.m_iGegnerId : anfrage.m_iTeamId;
-    anfrage.m_u32EreignisSerial = static_cast<std::uint32_t>(PlaneEreignis<CEreignisFreundschaftsspiel>(anfrage.m_Datum, heim, gast, anfrage.m_iGage));
+    anfrage.m_u32EreignisSerial = static_cast<std::uint32_t>(
+        PlaneEreignis<CEreignisFreundschaftsspiel>(anfrage.m_Datum, heim, gast, anfrage.m_iGage));
     return true;
 }
 
 bool CTeam::StorniereFreundschaftsspiel(const CDatum& datum) {
-    const auto termin = std::find_if(m_vstTermine.begin(), m_vstTermine.end(), [&](const SSpielTermin& t) { return t.m_Datum - datum == 0; });
+    const auto termin = std::find_if(m_vstTermine.begin(), m_vstTermine.end(),
+                                     [&](const SSpielTermin& t) { return t.m_Datum - datum == 0; });
     if (termin == m_vstTermine.end()) return false;
     const int serial = termin->m_iEreignisSerial;
     const CDatum tag = termin->m_Datum;
     CTermine* kalender = KalenderVon(*this);
     const STermin* eintrag = kalender ? kalender->FindTermin(tag, STerminPosition::kMorgen) : nullptr;
     if (eintrag && eintrag->m_iArt == TerminArt::Freundschaftsspiel) {
-        for (int teil = STerminPosition::kMorgen; teil <= STerminPosition::kAbend; ++teil) kalender->EntferneTermin({tag, teil});
+        for (int teil = STerminPosition::kMorgen; teil <= STerminPosition::kAbend; ++teil)
+            kalender->EntferneTermin({tag, teil});
     }
     // The event takes the fixture out of both teams' lists as it goes.
     GetLogik()->GetEreignisse().EntferneEreignisMitSerial(serial);

@@ -26,7 +26,8 @@ float Durchschnitt(const CTeam& team, bool torhueter, bool ganzerKader, Wert wer
 }
 
 /// Ten times the eleven's average in a skill over some team parts, plus what the drills have added.
-std::uint32_t Zusammenspiel(const CTeam& team, MannschaftsteilTyp von, MannschaftsteilTyp bis, int faehigkeit, int bonus) {
+std::uint32_t Zusammenspiel(const CTeam& team, MannschaftsteilTyp von, MannschaftsteilTyp bis, int faehigkeit,
+                            int bonus) {
     int summe = 0;
     int anzahl = 0;
     for (const CSpieler* spieler : team.Spieler()) {
@@ -52,7 +53,8 @@ constexpr std::array<SKlassischeNummern, 8> kNummernDerPositionen{{
     {IdealpositionTyp::MittelfeldOffensiv, {10, 0}},
     {IdealpositionTyp::Mittelstuermer, {9, 11}},
 }};
-constexpr std::array<std::array<int, 5>, kAnzahlMannschaftsteile> kNummernDerTeile{{{1, 12}, {2, 3, 4, 5, 7}, {6, 8, 10}, {9, 11}}};
+constexpr std::array<std::array<int, 5>, kAnzahlMannschaftsteile> kNummernDerTeile{
+    {{1, 12}, {2, 3, 4, 5, 7}, {6, 8, 10}, {9, 11}}};
 constexpr int kErsteFreieNummer = 13;
 constexpr int kHoechsteNummer = 99;
 
@@ -100,7 +102,8 @@ float CTeam::GetFormTop18() const {
     return spieler.empty() ? 0.0f : std::min(static_cast<float>(summe) / static_cast<float>(spieler.size()), 150.0f);
 }
 
-void CTeam::GetFaehigkeitsband(int faehigkeit, float& schnitt, float& sehrSchwach, float& schwach, float& stark, float& sehrStark) const {
+void CTeam::GetFaehigkeitsband(int faehigkeit, float& schnitt, float& sehrSchwach, float& schwach, float& stark,
+                               float& sehrStark) const {
     int summe = 0;
     int anzahl = 0;
     for (const CSpieler* spieler : GetTop18()) {
@@ -116,7 +119,8 @@ void CTeam::GetFaehigkeitsband(int faehigkeit, float& schnitt, float& sehrSchwac
     sehrStark = schnitt + fern;
 }
 
-void CTeam::GetSpielerImMannschaftsteil(MannschaftsteilTyp teil, bool nachAufstellung, std::vector<ISpieler*>& spieler) const {
+void CTeam::GetSpielerImMannschaftsteil(MannschaftsteilTyp teil, bool nachAufstellung,
+                                        std::vector<ISpieler*>& spieler) const {
     for (CSpieler* s : Spieler()) {
         if (PasstZumFilter(s, teil, nachAufstellung)) spieler.push_back(s);
     }
@@ -210,7 +214,8 @@ float CTeam::GetAufstellungsstaerke() const {
 float CTeam::GetPositionsstaerkeSumme() const {
     float summe = 0;
     for (const CSpieler* spieler : Spieler()) {
-        if (const CPosition* position = GetAufstellungsposition(spieler)) summe += spieler->GetStaerkeAufPosition(position->GetIdealposition());
+        if (const CPosition* position = GetAufstellungsposition(spieler))
+            summe += spieler->GetStaerkeAufPosition(position->GetIdealposition());
     }
     return summe;
 }
@@ -218,7 +223,8 @@ float CTeam::GetPositionsstaerkeSumme() const {
 float CTeam::GetDurchschnittFaehigkeit(int faehigkeit, bool ganzerKader) const {
     const bool torhueter = faehigkeit >= Faehigkeit::kErsteTorwart && faehigkeit <= Faehigkeit::kLetzteTorwart;
     return Durchschnitt(*this, torhueter, ganzerKader, [&](const CSpieler& s) {
-        return ganzerKader ? s.GetFaehigkeitMitFortschritt(faehigkeit) : static_cast<float>(s.GetPositionsWert(faehigkeit, Zahl(GetKaderKlasse())));
+        return ganzerKader ? s.GetFaehigkeitMitFortschritt(faehigkeit)
+                           : static_cast<float>(s.GetPositionsWert(faehigkeit, Zahl(GetKaderKlasse())));
     });
 }
 
@@ -235,22 +241,26 @@ float CTeam::GetDurchschnittMotivation(bool ganzerKader) const {
 }
 
 std::uint32_t CTeam::GetDefensivwert() const {
-    return Zusammenspiel(*this, MannschaftsteilTyp::Abwehr, MannschaftsteilTyp::Abwehr, Faehigkeit::Stellungsspiel, m_u8TrainingsstandArt8);
+    return Zusammenspiel(*this, MannschaftsteilTyp::Abwehr, MannschaftsteilTyp::Abwehr, Faehigkeit::Stellungsspiel,
+                         m_u8TrainingsstandArt8);
 }
 
 std::uint32_t CTeam::GetOffensivwert() const {
-    return Zusammenspiel(*this, MannschaftsteilTyp::Mittelfeld, MannschaftsteilTyp::Sturm, Faehigkeit::Spielintelligenz, m_u8TrainingsstandArt4);
+    return Zusammenspiel(*this, MannschaftsteilTyp::Mittelfeld, MannschaftsteilTyp::Sturm, Faehigkeit::Spielintelligenz,
+                         m_u8TrainingsstandArt4);
 }
 
 float CTeam::GetMannschaftsteilStaerke(MannschaftsteilTyp teil, bool mitFitness, bool nachMannschaftsteil) {
     // Nobody keeps up the line-ups of the teams outside the leagues.
-    if (!GetLigaObjekt() && GetAnzahlAufgestellte() < 7) CAufstellungsassistent::Aufstellen(this, AufstellungsModus::BesteElf, true, nullptr);
+    if (!GetLigaObjekt() && GetAnzahlAufgestellte() < 7)
+        CAufstellungsassistent::Aufstellen(this, AufstellungsModus::BesteElf, true, nullptr);
     if (!IstMannschaftsteil(teil)) return 0.0f;
     float summe = 0;
     int anzahl = 0;
     for (const CSpieler* spieler : Spieler()) {
         if (!PasstZumFilter(spieler, teil, !nachMannschaftsteil)) continue;
-        float staerke = nachMannschaftsteil ? spieler->GetAktuelleStaerke() : spieler->GetStaerkeInAufstellung(Zahl(GetKaderKlasse()));
+        float staerke = nachMannschaftsteil ? spieler->GetAktuelleStaerke()
+                                            : spieler->GetStaerkeInAufstellung(Zahl(GetKaderKlasse()));
         if (!nachMannschaftsteil && mitFitness && spieler->GetEinsatzFitness() < 100)
             staerke -= static_cast<float>(100 - spieler->GetEinsatzFitness()) * 0.25f * staerke * 0.01f;
         summe += staerke;
@@ -267,7 +277,8 @@ void CTeam::VergibRueckennummern() {
         std::size_t vergeben = 0;
         for (CSpieler* s : spieler) {
             if (vergeben == nummern.size() || nummern[vergeben] == 0) break;
-            if (s->GetBestePosition() == position && s->GetAktuelleStaerke() > 0.0f) s->SetRueckennummer(nummern[vergeben++]);
+            if (s->GetBestePosition() == position && s->GetAktuelleStaerke() > 0.0f)
+                s->SetRueckennummer(nummern[vergeben++]);
         }
     }
     VergibFreieRueckennummern();
@@ -298,7 +309,9 @@ int CTeam::GetFreieRueckennummer(MannschaftsteilTyp teil) const {
     const std::vector<CSpieler*> spieler = Spieler();
     int frei = 0;
     for (const int nummer : kNummernDerTeile[Zahl(teil)]) {
-        const auto traegtSie = [&](const CSpieler* s) { return s->GetMannschaftsteil() == teil && s->GetRueckennummer() == nummer; };
+        const auto traegtSie = [&](const CSpieler* s) {
+            return s->GetMannschaftsteil() == teil && s->GetRueckennummer() == nummer;
+        };
         if (nummer != 0 && Zaehle(spieler, traegtSie) == 0) frei = nummer;
     }
     return frei;

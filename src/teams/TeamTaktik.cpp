@@ -25,7 +25,8 @@ std::vector<CSpieler*> AusDerElf(const CTeam& team, Bedingung bedingung) {
 
 std::vector<CSpieler*> AufPosition(const CTeam& team, IdealpositionTyp ideal) {
     return AusDerElf(team, [&](const CSpieler&, const CPosition& position) {
-        return position.GetIdealposition() == ideal && position.GetMannschaftsteil() == PositionZuMannschaftsteil(ideal);
+        return position.GetIdealposition() == ideal &&
+               position.GetMannschaftsteil() == PositionZuMannschaftsteil(ideal);
     });
 }
 
@@ -39,7 +40,9 @@ bool Ueberwiegt(int wert, int zweiter, int dritter) { return wert > zweiter && w
 
 int WaehleFluegel(const CTeam& team) {
     const auto besetzt = [&](IdealpositionTyp ideal) {
-        return AusDerElf(team, [&](const CSpieler&, const CPosition& position) { return position.GetIdealposition() == ideal; }).size();
+        return AusDerElf(team, [&](const CSpieler&,
+                                   const CPosition& position) { return position.GetIdealposition() == ideal; })
+            .size();
     };
     const std::size_t links = besetzt(IdealpositionTyp::SturmLinks);
     const std::size_t rechts = besetzt(IdealpositionTyp::SturmRechts);
@@ -47,7 +50,9 @@ int WaehleFluegel(const CTeam& team) {
 }
 
 int WaehleAufbau(const CTeam& team) {
-    const auto spieler = AusDerElf(team, [](const CSpieler&, const CPosition& p) { return p.GetMannschaftsteil() == MannschaftsteilTyp::Mittelfeld; });
+    const auto spieler = AusDerElf(team, [](const CSpieler&, const CPosition& p) {
+        return p.GetMannschaftsteil() == MannschaftsteilTyp::Mittelfeld;
+    });
     const int technik = Summe(spieler, Technik);
     const int genauigkeit = Summe(spieler, Faehigkeit::Schussgenauigkeit);
     const int kraft = Summe(spieler, Faehigkeit::Schusskraft);
@@ -61,7 +66,9 @@ int WaehleDruck(const CTeam& team, const CTeam* gegner) {
 }
 
 int WaehlePassspiel(const CTeam& team) {
-    const auto spieler = AusDerElf(team, [](const CSpieler& s, const CPosition&) { return s.GetMannschaftsteil() == MannschaftsteilTyp::Mittelfeld; });
+    const auto spieler = AusDerElf(team, [](const CSpieler& s, const CPosition&) {
+        return s.GetMannschaftsteil() == MannschaftsteilTyp::Mittelfeld;
+    });
     if (spieler.empty()) return 2;
     const auto schnitt = [&](int faehigkeit) { return Summe(spieler, faehigkeit) / static_cast<int>(spieler.size()); };
     const int intelligenz = schnitt(Faehigkeit::Spielintelligenz);
@@ -71,15 +78,18 @@ int WaehlePassspiel(const CTeam& team) {
 }
 
 int WaehleAbschluss(const CTeam& team) {
-    const auto spieler = AusDerElf(team, [](const CSpieler& s, const CPosition&) { return s.GetMannschaftsteil() == MannschaftsteilTyp::Sturm; });
+    const auto spieler = AusDerElf(
+        team, [](const CSpieler& s, const CPosition&) { return s.GetMannschaftsteil() == MannschaftsteilTyp::Sturm; });
     const int technik = Summe(spieler, Technik);
     const int intelligenz = Summe(spieler, Faehigkeit::Spielintelligenz);
     const int passspiel = Summe(spieler, Faehigkeit::Passspiel);
     return Ueberwiegt(intelligenz, technik, passspiel) ? 2 : Ueberwiegt(passspiel, technik, intelligenz) ? 3 : 1;
 }
 
-bool KannBewachen(const CSpieler& bewacher, MannschaftsteilTyp seinTeil, const CSpieler& gegner, MannschaftsteilTyp dessenTeil) {
-    return bewacher.GetEffektiveFaehigkeit(Zweikampf, seinTeil) >= gegner.GetEffektiveFaehigkeit(Technik, dessenTeil) - 10;
+bool KannBewachen(const CSpieler& bewacher, MannschaftsteilTyp seinTeil, const CSpieler& gegner,
+                  MannschaftsteilTyp dessenTeil) {
+    return bewacher.GetEffektiveFaehigkeit(Zweikampf, seinTeil) >=
+           gegner.GetEffektiveFaehigkeit(Technik, dessenTeil) - 10;
 }
 
 void BewacheSpielmacher(const CTeam& team, const CTeam& gegner, float schnitt, CVereinsbestandteileUser& paare) {
@@ -96,7 +106,9 @@ void BewacheSpielmacher(const CTeam& team, const CTeam& gegner, float schnitt, C
 
 void BewacheStuermer(const CTeam& team, const CTeam& gegner, float schnitt, CVereinsbestandteileUser& paare) {
     std::vector<CSpieler*> stuermer = AufPosition(gegner, IdealpositionTyp::Mittelstuermer);
-    std::erase_if(stuermer, [&](const CSpieler* s) { return s->GetStaerkeAufPosition(IdealpositionTyp::Mittelstuermer) <= schnitt; });
+    std::erase_if(stuermer, [&](const CSpieler* s) {
+        return s->GetStaerkeAufPosition(IdealpositionTyp::Mittelstuermer) <= schnitt;
+    });
     SortiereAbsteigend(stuermer, [](const CSpieler* s) { return s->GetAktuelleStaerke(); });
     for (const CSpieler* verteidiger : AufPosition(team, IdealpositionTyp::Innenverteidiger)) {
         const auto seiner = std::find_if(stuermer.begin(), stuermer.end(), [&](const CSpieler* s) {
@@ -114,7 +126,8 @@ void CTeam::ErstelleAutoTaktik(CTaktik* taktik, int gegnerId) {
     taktik->m_iRaumaufteilung = WaehleFluegel(*this);
     taktik->m_iGrundausrichtung = 2;
     taktik->m_iDrangphase = 0;
-    taktik->m_aiAngriffsgewicht = {WaehleDruck(*this, GetTeam(gegnerId)), WaehlePassspiel(*this), WaehleAbschluss(*this), WaehleAufbau(*this)};
+    taktik->m_aiAngriffsgewicht = {WaehleDruck(*this, GetTeam(gegnerId)), WaehlePassspiel(*this),
+                                   WaehleAbschluss(*this), WaehleAufbau(*this)};
     SetAufstellungsvorgabe(-1);
     m_clTaktik->Kopieren(*taktik);
     MarkChanged();

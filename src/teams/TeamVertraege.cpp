@@ -16,7 +16,9 @@
 
 namespace {
 
-bool LaeuftUeber(const CSpielerVertrag* vertrag, const CDatum& datum) { return vertrag && vertrag->GetDatumBis() > datum.GetJulianisch(); }
+bool LaeuftUeber(const CSpielerVertrag* vertrag, const CDatum& datum) {
+    return vertrag && vertrag->GetDatumBis() > datum.GetJulianisch();
+}
 
 bool HatVerlaengert(const CSpieler& spieler, int vereinId, const CDatum& datum) {
     const CSpielerVertrag* vertrag = spieler.GetNachfolgevertragObjekt();
@@ -30,7 +32,9 @@ const CSpielerVertrag* BegonnenerVertrag(const CSpieler& spieler, const CDatum& 
     return vertrag && vertrag->GetDatumAb() <= datum.GetJulianisch() ? vertrag : nullptr;
 }
 
-bool HatNurHauptvertrag(const CSpieler& spieler) { return spieler.GetVertragNachfolgeId() == -1 && spieler.GetVertragLeiheId() == -1; }
+bool HatNurHauptvertrag(const CSpieler& spieler) {
+    return spieler.GetVertragNachfolgeId() == -1 && spieler.GetVertragLeiheId() == -1;
+}
 
 std::uint32_t Summiere(const std::vector<int>& spielerIds, std::uint32_t (CSpielerVertrag::*betrag)() const) {
     std::uint32_t summe = 0;
@@ -49,9 +53,11 @@ ISponsor* SponsorVon(const IWerbevertrag* vertrag) {
 
 int CTeam::ZaehleVerbleibendeSpieler(const CDatum& datum) const {
     const int bleibende = Zaehle(Spieler(), [&](const CSpieler* s) {
-        return LaeuftUeber(s->GetAktuellerVertrag(), datum) || (s->GetVertragLeiheId() == -1 && HatVerlaengert(*s, GetVereinId(), datum));
+        return LaeuftUeber(s->GetAktuellerVertrag(), datum) ||
+               (s->GetVertragLeiheId() == -1 && HatVerlaengert(*s, GetVereinId(), datum));
     });
-    return bleibende + Zaehle(FindeSpieler(m_viNeuzugaenge), [&](const CSpieler* s) { return LaeuftUeber(BegonnenerVertrag(*s, datum), datum); });
+    return bleibende + Zaehle(FindeSpieler(m_viNeuzugaenge),
+                              [&](const CSpieler* s) { return LaeuftUeber(BegonnenerVertrag(*s, datum), datum); });
 }
 
 void CTeam::GetVerbleibendeSpieler(const CDatum& datum, std::vector<CSpieler*>& spieler) const {
@@ -82,7 +88,9 @@ void CTeam::SortiereSpielerNachVertrag(SSpielerNachVertrag& listen) const {
     for (CSpieler* spieler : FindeSpieler(m_viNeuzugaenge)) listen.m_vKommende.push_back(spieler);
 }
 
-std::uint32_t CTeam::SummeAuflaufpraemien(const std::vector<int>& spielerIds) const { return Summiere(spielerIds, &CSpielerVertrag::GetAuflaufPraemie); }
+std::uint32_t CTeam::SummeAuflaufpraemien(const std::vector<int>& spielerIds) const {
+    return Summiere(spielerIds, &CSpielerVertrag::GetAuflaufPraemie);
+}
 
 std::uint32_t CTeam::SummePunktpraemien(const std::vector<int>& spielerIds, int punkte) const {
     return Summiere(spielerIds, &CSpielerVertrag::GetPunktPraemie) * static_cast<std::uint32_t>(punkte);
@@ -105,9 +113,12 @@ void CTeam::ZieheVereinsoptionen() {
     SortiereNachStaerke(kader);
     for (std::size_t rang = 0; rang < kader.size(); ++rang) {
         CSpieler& spieler = *kader[rang];
-        CSpielerVertrag* vertrag = spieler.GetTeamId() == GetId() && HatNurHauptvertrag(spieler) ? spieler.GetHauptvertragObjekt() : nullptr;
+        CSpielerVertrag* vertrag =
+            spieler.GetTeamId() == GetId() && HatNurHauptvertrag(spieler) ? spieler.GetHauptvertragObjekt() : nullptr;
         if (!vertrag || !vertrag->GetVereinOption() || vertrag->IstLeihe()) continue;
-        if (rang >= kStammspieler && std::cmp_greater_equal(vertrag->GetGrundgehalt(), spieler.BerechneGehalt(this, nullptr))) continue;
+        if (rang >= kStammspieler &&
+            std::cmp_greater_equal(vertrag->GetGrundgehalt(), spieler.BerechneGehalt(this, nullptr)))
+            continue;
         spieler.VerlaengereVertrag(1, true);
         vertrag->SetVereinOption(false);
     }
@@ -131,7 +142,8 @@ void CTeam::VerzichteAufVereinsoptionen() {
     for (const CSpieler* spieler : Spieler()) {
         CSpielerVertrag* vertrag = spieler->GetAktuellerVertrag();
         // The option itself keeps a contract from counting as running out, so its end date decides.
-        if (vertrag && vertrag->GetVereinOption() && !vertrag->IstLeihe() && vertrag->EndetInDieserSaison()) vertrag->SetVereinOption(false);
+        if (vertrag && vertrag->GetVereinOption() && !vertrag->IstLeihe() && vertrag->EndetInDieserSaison())
+            vertrag->SetVereinOption(false);
     }
 }
 
@@ -148,11 +160,14 @@ bool CTeam::HebeAbstiegsoptionenAuf() {
 
 void CTeam::BieteAuslaufendeVertraegeAn(int gruppe) {
     for (const CSpieler* spieler : Spieler()) {
-        if ((spieler->GetId() + Heute().GetJahr()) % 16 != gruppe || spieler->GetVerhandlungsId() != -1 || !HatNurHauptvertrag(*spieler)) continue;
+        if ((spieler->GetId() + Heute().GetJahr()) % 16 != gruppe || spieler->GetVerhandlungsId() != -1 ||
+            !HatNurHauptvertrag(*spieler))
+            continue;
         if (spieler->Karriereende() || spieler->GetAlter() + 1 > spieler->GetKarriereendeAlter()) continue;
         if (!GetLigaObjekt() && !spieler->IstVermittelbar(false)) continue;
         const CSpielerVertrag* vertrag = spieler->GetAktuellerVertrag();
-        if (vertrag && vertrag->IstAuslaufend()) GetLogik()->Transfermarkt().AddSpieler(spieler->GetId(), nullptr, true);
+        if (vertrag && vertrag->IstAuslaufend())
+            GetLogik()->Transfermarkt().AddSpieler(spieler->GetId(), nullptr, true);
     }
 }
 
@@ -183,7 +198,8 @@ void CTeam::SetTrainer(CAngestellte* angestellter) {
         const int form = spieler->GetForm();
         spieler->SetForm(form + (form < 75 ? 15 : form < 80 ? 10 : 0));
         spieler->WuerfleTrainerVerhaeltnis();
-        if (user) user->m_mSchluesselbytes[spieler->GetId()] = static_cast<std::uint8_t>(spieler->GetTrainerVerhaeltnis());
+        if (user)
+            user->m_mSchluesselbytes[spieler->GetId()] = static_cast<std::uint8_t>(spieler->GetTrainerVerhaeltnis());
     }
     if (user) user->MarkChanged();
     trainer->SetReputationsPunkte(GetRenomee());
@@ -232,9 +248,13 @@ int CTeam::ErstelleWerbevertrag(CWerbepartner* partner, WerbevertragArt art) {
     return vertrag->GetId();
 }
 
-void CTeam::ErstelleHauptsponsorVertrag(CWerbepartner* sponsor) { SetHauptsponsorVertrag(ErstelleWerbevertrag(sponsor, WerbevertragArt::HAUPTSPONSOR)); }
+void CTeam::ErstelleHauptsponsorVertrag(CWerbepartner* sponsor) {
+    SetHauptsponsorVertrag(ErstelleWerbevertrag(sponsor, WerbevertragArt::HAUPTSPONSOR));
+}
 
-void CTeam::ErstelleAusruesterVertrag(CWerbepartner* sponsor) { SetAusruesterVertrag(ErstelleWerbevertrag(sponsor, WerbevertragArt::AUSRUESTER)); }
+void CTeam::ErstelleAusruesterVertrag(CWerbepartner* sponsor) {
+    SetAusruesterVertrag(ErstelleWerbevertrag(sponsor, WerbevertragArt::AUSRUESTER));
+}
 
 void CTeam::ErstelleStartsponsoren(int haupt, int neben1, int ausruester, int neben2) {
     LoescheSponsorVertraege();
@@ -247,7 +267,8 @@ void CTeam::ErstelleStartsponsoren(int haupt, int neben1, int ausruester, int ne
 void CTeam::ErgaenzeSponsoren() {
     const int stufe = GetLigaObjekt() ? GetLigaStufe() : 3;
     const auto ergaenze = [&](std::int32_t& vertragId, WerbevertragArt art, Feld bit) {
-        if (vertragId == -1) Setze(vertragId, ErstelleWerbevertrag(CWerbepartner::WaehlePartner(art, stufe, GetLand()), art), bit);
+        if (vertragId == -1)
+            Setze(vertragId, ErstelleWerbevertrag(CWerbepartner::WaehlePartner(art, stufe, GetLand()), art), bit);
     };
     ergaenze(m_iHauptsponsorVertragId, WerbevertragArt::HAUPTSPONSOR, Feld::Hauptsponsor);
     ergaenze(m_iNebensponsorVertrag1Id, WerbevertragArt::NEBENSPONSOR, Feld::Nebensponsor1);

@@ -14,16 +14,21 @@ namespace {
 constexpr std::uint8_t kKeinPlatz = 0xFF;
 
 /// The interface may draw random numbers for the entry round, but it does not change the team.
-bool HatEinstiegsrunde(const CPokal& pokal, const CTeam& team) { return pokal.GetEinstiegsrunde(const_cast<CTeam*>(&team)) != -1; }
+bool HatEinstiegsrunde(const CPokal& pokal, const CTeam& team) {
+    return pokal.GetEinstiegsrunde(const_cast<CTeam*>(&team)) != -1;
+}
 
-bool IstAusgeschieden(const CPokal& pokal, const CTeam& team) { return pokal.GetAusscheidungsrunde(team.GetId()) != -1; }
+bool IstAusgeschieden(const CPokal& pokal, const CTeam& team) {
+    return pokal.GetAusscheidungsrunde(team.GetId()) != -1;
+}
 
 bool SpieltMit(const CPokal* pokal, const CTeam& team) {
     return pokal && (HatEinstiegsrunde(*pokal, team) || pokal->IstTeilnehmer(team.GetId()));
 }
 
 bool HatGewonnen(const CPokal* pokal, const CTeam& team) {
-    return pokal && pokal->GetAktuelleRunde() == pokal->GetAnzahlRunden() && pokal->GetTitelverteidiger() == team.GetId();
+    return pokal && pokal->GetAktuelleRunde() == pokal->GetAnzahlRunden() &&
+           pokal->GetTitelverteidiger() == team.GetId();
 }
 
 CPokal* GetLandespokal(const CTeam& team) {
@@ -34,8 +39,9 @@ CPokal* GetLandespokal(const CTeam& team) {
 /// The country's main cup as the interviews know it; league cups and super cups do not count.
 const CPokal* FindeHauptpokal(int landId) {
     for (const CPokal* pokal : Verwaltung<CPokal>()) {
-        if (pokal->GetLandId() == landId && IstEinsVon(pokal->GetTyp(), PokalTyp::DFBPokal, PokalTyp::NationalerPokal, PokalTyp::FACup,
-                PokalTyp::FrankreichPokal, PokalTyp::ItalienPokal, PokalTyp::CopaDelRey, PokalTyp::MemphisCup))
+        if (pokal->GetLandId() == landId &&
+            IstEinsVon(pokal->GetTyp(), PokalTyp::DFBPokal, PokalTyp::NationalerPokal, PokalTyp::FACup,
+                       PokalTyp::FrankreichPokal, PokalTyp::ItalienPokal, PokalTyp::CopaDelRey, PokalTyp::MemphisCup))
             return pokal;
     }
     return nullptr;
@@ -100,12 +106,15 @@ std::uint8_t CTeam::GetTabellenplatz() const {
 std::uint8_t CTeam::GetPrognoseplatz() const {
     const CLiga* liga = GetLigaObjekt();
     if (!liga) return kKeinPlatz;
-    const auto vorher = static_cast<std::int8_t>(IstAufsteiger() ? liga->GetAnzahlTeams() : IstAbsteiger() ? 3 : m_u8PlatzVorsaison);
+    const auto vorher = static_cast<std::int8_t>(IstAufsteiger()  ? liga->GetAnzahlTeams()
+                                                 : IstAbsteiger() ? 3
+                                                                  : m_u8PlatzVorsaison);
     const auto jetzt = static_cast<std::int8_t>(GetTabellenplatz());
     const int spieltage = liga->GetVorgabeSpieltage();
     if (jetzt == -1 || spieltage == 0) return static_cast<std::uint8_t>(vorher);
     const int gespielt = liga->GetAktuellerSpieltag();
-    return static_cast<std::uint8_t>(ZuInt(static_cast<double>(jetzt * gespielt + vorher * (spieltage - gespielt)) / spieltage + 0.5));
+    return static_cast<std::uint8_t>(
+        ZuInt(static_cast<double>(jetzt * gespielt + vorher * (spieltage - gespielt)) / spieltage + 0.5));
 }
 
 std::int8_t CTeam::GetPlatzwert(PlatzwertTyp tabelle) const {
@@ -160,18 +169,21 @@ IPokal* CTeam::GetIntPokal() const { return GetIntPokalObjekt(); }
 
 void CTeam::GetPokale(bool mitAusgeschiedenen, std::vector<IPokal*>& pokale) const {
     for (CPokal* pokal : Verwaltung<CPokal>()) {
-        if (pokal->IstTeilnehmer(GetId()) || (mitAusgeschiedenen && IstAusgeschieden(*pokal, *this))) pokale.push_back(pokal);
+        if (pokal->IstTeilnehmer(GetId()) || (mitAusgeschiedenen && IstAusgeschieden(*pokal, *this)))
+            pokale.push_back(pokal);
     }
 }
 
 bool CTeam::IstNochImPokal(bool aktuell) const {
     const CPokal* landespokal = GetLandespokal(*this);
     if (aktuell) {
-        for (const PokalTyp typ : {PokalTyp::ChampionsLeague, PokalTyp::UEFACup, PokalTyp::AfricanChampionsLeague, PokalTyp::CopaLibertadores}) {
+        for (const PokalTyp typ : {PokalTyp::ChampionsLeague, PokalTyp::UEFACup, PokalTyp::AfricanChampionsLeague,
+                                   PokalTyp::CopaLibertadores}) {
             const CPokal* pokal = CPokal::GetPokalByTyp(typ);
             if (!pokal) continue;
             const bool dabei = pokal->GetTeilnehmer(GetId()) || pokal->IstTeilnehmer(GetId());
-            if ((dabei && !IstAusgeschieden(*pokal, *this)) || HatEinstiegsrunde(*pokal, *this) || pokal->GetTitelverteidiger() == GetId())
+            if ((dabei && !IstAusgeschieden(*pokal, *this)) || HatEinstiegsrunde(*pokal, *this) ||
+                pokal->GetTitelverteidiger() == GetId())
                 return true;
         }
         return landespokal && landespokal->GetTitelverteidiger() == GetId();

@@ -25,8 +25,19 @@ namespace {
 constexpr FinanzbuchTyp kPrognose = FinanzbuchTyp::FB_PROGNOSE;
 
 /// Cup goals; from kRunde up a goal names a round by its number.
-enum Pokalziel : int { kKeinPokalziel = 0, kFinale = 1, kHalbfinale = 2, kViertelfinale = 3, kZweiteRunde = 4, kRunde = 5 };
-enum Stadionziel : int { kKeinStadionziel = 0, kAnlage1 = 1, kAnlage3 = 2 };
+enum Pokalziel : int {
+    kKeinPokalziel = 0,
+    kFinale = 1,
+    kHalbfinale = 2,
+    kViertelfinale = 3,
+    kZweiteRunde = 4,
+    kRunde = 5
+};
+enum Stadionziel : int {
+    kKeinStadionziel = 0,
+    kAnlage1 = 1,
+    kAnlage3 = 2
+};
 
 /// The round that the team has reached; nothing once the cup is over without having put it out.
 std::optional<int> ErreichteRunde(const IPokal& pokal, int teamId) {
@@ -71,7 +82,8 @@ double Deckungsgrad(const CVereinskapital& finanzen) {
 std::int64_t Budget(const IVereinskapital& finanzen, BudgetTyp typ) { return finanzen.GetBudgets()[BudgetIndex(typ)]; }
 
 bool GehaelterImBudget(const CVereinskapital& finanzen) {
-    return finanzen.GetAusgabenGruppe(kPrognose, FinanzGruppe::Amateure) + finanzen.GetAusgabenGruppe(kPrognose, FinanzGruppe::Profis) <=
+    return finanzen.GetAusgabenGruppe(kPrognose, FinanzGruppe::Amateure) +
+               finanzen.GetAusgabenGruppe(kPrognose, FinanzGruppe::Profis) <=
            Budget(finanzen, BudgetTyp::BUDGET_GEHALT);
 }
 
@@ -79,13 +91,15 @@ bool GehaelterImBudget(const CVereinskapital& finanzen) {
 class CZielwahl {
 public:
     CZielwahl(const CTeam& team, const CStatistikUserEwig& userStatistik, const CStatistikVereinEwig& vereinStatistik)
-        : m_Team(team), m_Verein(*team.GetVereinObjekt()), m_Liga(*team.GetLigaObjekt()), m_Finanzen(*GetFinanzen(&m_Verein)),
-          m_UserStatistik(userStatistik), m_VereinStatistik(vereinStatistik), m_iHoehe(5 - m_Liga.GetSpielklasse()) {}
+        : m_Team(team), m_Verein(*team.GetVereinObjekt()), m_Liga(*team.GetLigaObjekt()),
+          m_Finanzen(*GetFinanzen(&m_Verein)), m_UserStatistik(userStatistik), m_VereinStatistik(vereinStatistik),
+          m_iHoehe(5 - m_Liga.GetSpielklasse()) {}
 
     /// Each attempt adds the goals that fit to those of the attempts before, and draws among them all.
     VorstandszielTyp Ziehe() {
         if (WillVerstaerken()) m_vKandidaten.push_back(VorstandszielTyp::Kaderstaerke);
-        if (Vermoegen() > 0 && m_Team.GetDurchschnittsalter() > 28.0f) m_vKandidaten.push_back(VorstandszielTyp::Verjuengung);
+        if (Vermoegen() > 0 && m_Team.GetDurchschnittsalter() > 28.0f)
+            m_vKandidaten.push_back(VorstandszielTyp::Verjuengung);
         if (WillAnDieSpitze()) m_vKandidaten.push_back(VorstandszielTyp::Ligaspitze);
         if (Vermoegen() < -Schuldengrenze() && HatLaune()) m_vKandidaten.push_back(VorstandszielTyp::Schuldenabbau);
         if (WillSparen()) m_vKandidaten.push_back(VorstandszielTyp::Ruecklagen);
@@ -100,7 +114,8 @@ public:
         case VorstandszielTyp::Verjuengung: return ZuInt(m_Team.GetDurchschnittsalter());
         case VorstandszielTyp::Schuldenabbau: return static_cast<int>(Vermoegen() + Schuldengrenze());
         case VorstandszielTyp::Ruecklagen:
-            return static_cast<int>(3 * (m_Finanzen.GetEinnahmen(kPrognose) + m_Finanzen.GetAusgaben(kPrognose)) + WertDesViertteuersten() + Vermoegen());
+            return static_cast<int>(3 * (m_Finanzen.GetEinnahmen(kPrognose) + m_Finanzen.GetAusgaben(kPrognose)) +
+                                    WertDesViertteuersten() + Vermoegen());
         default: return 0;
         }
     }
@@ -115,25 +130,28 @@ private:
     bool WillVerstaerken() const {
         const std::int64_t stufe = m_Verein.GetFinanzStufe();
         const std::int64_t reich = stufe * stufe * m_iHoehe * m_iHoehe * m_iHoehe * m_iHoehe * 3000 + 100000;
-        return Vermoegen() > reich && m_Team.GetKaderstaerke() < static_cast<float>(ZuInt(18.0 * m_Liga.GetNiveauMax(&m_Verein))) && HatLaune();
+        return Vermoegen() > reich &&
+               m_Team.GetKaderstaerke() < static_cast<float>(ZuInt(18.0 * m_Liga.GetNiveauMax(&m_Verein))) &&
+               HatLaune();
     }
 
     bool WillAnDieSpitze() const {
-        return m_Liga.GetStufe() == 0 && m_Verein.GetFinanzStufe() >= 4 && Vermoegen() > 10000000 && PlatzVorsaison() >= 2 &&
-               PlatzVorsaison() <= 7 && Staerkerang() >= 3 && Staerkerang() <= 6;
+        return m_Liga.GetStufe() == 0 && m_Verein.GetFinanzStufe() >= 4 && Vermoegen() > 10000000 &&
+               PlatzVorsaison() >= 2 && PlatzVorsaison() <= 7 && Staerkerang() >= 3 && Staerkerang() <= 6;
     }
 
     bool WillSparen() const {
         const IStadion& stadion = *m_Verein.GetStadionObjekt();
         return Vermoegen() > 10000000 && Vermoegen() < 30000000 && IstEinsVon(stadion.GetZustand(), 2, 3, 4) &&
-               Zuschauerschnitt() < Mal(stadion.GetKapazitaet(true), 0.85f) && Deckungsgrad(m_Finanzen) > 1.1 && HatLaune() &&
-               m_Team.GetAnzahlSpieler() >= 4;
+               Zuschauerschnitt() < Mal(stadion.GetKapazitaet(true), 0.85f) && Deckungsgrad(m_Finanzen) > 1.1 &&
+               HatLaune() && m_Team.GetAnzahlSpieler() >= 4;
     }
 
     int Zuschauerschnitt() const {
         const CLiga* vorher = Finde<CLiga>(m_Team.GetLigaIdVorsaison());
         if (!vorher) return 0;
-        return static_cast<int>(m_UserStatistik.GetLigaZuschauerVorsaison()) / std::max(1, vorher->GetAnzahlSpieltage(false));
+        return static_cast<int>(m_UserStatistik.GetLigaZuschauerVorsaison()) /
+               std::max(1, vorher->GetAnzahlSpieltage(false));
     }
 
     /// Promoted two or three seasons ago, and still in the lower third.
@@ -166,7 +184,9 @@ private:
 
 } // namespace
 
-void CTeam::SetSaisonzielBits(SaisonzielTyp ziel) { Setze(m_stSaisonziel.saisonziel, AlsBitfeld<6>(Zahl(ziel)), Feld::Status); }
+void CTeam::SetSaisonzielBits(SaisonzielTyp ziel) {
+    Setze(m_stSaisonziel.saisonziel, AlsBitfeld<6>(Zahl(ziel)), Feld::Status);
+}
 
 void CTeam::BerechneSaisonziel() {
     const CLiga* liga = GetLigaObjekt();
@@ -203,7 +223,9 @@ void CTeam::BerechneSaisonziel() {
 
     if (liga->PruefeAbstieg(GetId()) == PlatzStatus::Sicher) ziel = SaisonzielTyp::Keines;
     if (aufgestiegen) ziel = std::max(ziel, SaisonzielTyp::GesichertesMittelfeld);
-    if (abgestiegen) ziel = ziel == SaisonzielTyp::Aufstieg ? SaisonzielTyp::Wiederaufstieg : std::min(ziel, SaisonzielTyp::Spitzengruppe);
+    if (abgestiegen)
+        ziel = ziel == SaisonzielTyp::Aufstieg ? SaisonzielTyp::Wiederaufstieg
+                                               : std::min(ziel, SaisonzielTyp::Spitzengruppe);
 
     SetSaisonzielBits(ziel);
     m_u8ZielplatzVorher = std::exchange(m_u8Zielplatz, static_cast<std::uint8_t>(platz));
@@ -231,8 +253,10 @@ void CTeam::MeldeNeuesSaisonziel() {
         CUser* user = GetManager();
         const int praesident = GetRollenId12(GetVereinObjekt());
         if (user && praesident != -1 && GetSaisonziel() != bisher && m_u8TeamTyp == TeamTyp::UserProfis) {
-            user->AddEMail("EMAIL_NEUES_SAISONZIEL", praesident, 1)->Nachname(user->GetId())
-                .AddParameter(EMailParameterTyp::Saisonziel, Zahl(GetSaisonziel())).Name(praesident);
+            user->AddEMail("EMAIL_NEUES_SAISONZIEL", praesident, 1)
+                ->Nachname(user->GetId())
+                .AddParameter(EMailParameterTyp::Saisonziel, Zahl(GetSaisonziel()))
+                .Name(praesident);
         }
     }
     SetzePokalziele();
@@ -246,17 +270,21 @@ bool CTeam::IstSaisonzielErreicht(const CLiga* liga, SaisonzielTyp ziel) const {
     const auto stehtVor = [&](int grenze) {
         return static_cast<std::uint32_t>(liga->GetPlatzierung(GetId())) < static_cast<std::uint32_t>(grenze);
     };
-    const auto spitze = [&] { return erstklassig ? liga->GetInternationalePlaetze() : liga->GetAnzahlAufstiegsplaetze(); };
+    const auto spitze = [&] {
+        return erstklassig ? liga->GetInternationalePlaetze() : liga->GetAnzahlAufstiegsplaetze();
+    };
     const auto entschieden = [&] { return GetLand() && GetLand()->IstAufAbstiegBerechnet(); };
     switch (ziel) {
     case SaisonzielTyp::Meisterschaft: return erstklassig && stehtVor(1);
     case SaisonzielTyp::Aufstieg:
     case SaisonzielTyp::Wiederaufstieg:
-        return !erstklassig && (entschieden() ? GetAufAbstieg() == AufAbstiegTyp::Aufgestiegen : liga->IstAufstiegsplatzTeam(GetId()));
+        return !erstklassig &&
+               (entschieden() ? GetAufAbstieg() == AufAbstiegTyp::Aufgestiegen : liga->IstAufstiegsplatzTeam(GetId()));
     case SaisonzielTyp::InternationalerPlatz: return erstklassig && stehtVor(spitze());
     case SaisonzielTyp::Spitzengruppe: return stehtVor(spitze() + 2);
     case SaisonzielTyp::ObereHaelfte: return stehtVor(spitze() + 4);
-    case SaisonzielTyp::GesichertesMittelfeld: return stehtVor(liga->GetAnzahlTeams() - liga->GetAnzahlAbstiegsplaetze() - 2);
+    case SaisonzielTyp::GesichertesMittelfeld:
+        return stehtVor(liga->GetAnzahlTeams() - liga->GetAnzahlAbstiegsplaetze() - 2);
     case SaisonzielTyp::Klassenerhalt:
         return entschieden() ? GetAufAbstieg() != AufAbstiegTyp::Abgestiegen : !liga->IstAbstiegsplatzTeam(GetId());
     default: return true;
@@ -314,7 +342,8 @@ bool CTeam::IstSaisonzielErreicht(ZielBereich bereich, int teilziel, bool vorsai
         if (!liga || teilziel == kKeinStadionziel) return true;
         const CVerein* verein = GetVereinObjekt();
         const IStadion* stadion = verein ? verein->GetStadion(!IstAmateurteam()) : nullptr;
-        return stadion && (teilziel == kAnlage1 ? stadion->HatAnlage1() : teilziel == kAnlage3 && stadion->HatAnlage3());
+        return stadion &&
+               (teilziel == kAnlage1 ? stadion->HatAnlage1() : teilziel == kAnlage3 && stadion->HatAnlage3());
     }
     }
     return false;
@@ -335,7 +364,8 @@ bool CTeam::IstVorstandszielErreicht(const CLiga* liga) const {
     const CVereinskapital* finanzen = GetFinanzen(GetVereinObjekt());
     if (!finanzen || !liga) return false;
     const auto gehoertZu = [&](int platz, int rang) {
-        return liga->GetPlatzierung(GetId()) <= platz && liga->GetPlatzierung(GetId(), TabellenAnsicht::Kaderstaerke) <= rang;
+        return liga->GetPlatzierung(GetId()) <= platz &&
+               liga->GetPlatzierung(GetId(), TabellenAnsicht::Kaderstaerke) <= rang;
     };
     switch (GetVorstandsziel()) {
     case VorstandszielTyp::Keines: return true;
@@ -357,7 +387,8 @@ bool CTeam::IstFinanzzielErreicht() const {
     case FinanzzielTyp::PositiveBilanz: return finanzen->GetBilanz(kPrognose) > 0;
     case FinanzzielTyp::Gehaltsbudget: return GehaelterImBudget(*finanzen);
     case FinanzzielTyp::Personalbudget:
-        return finanzen->GetAusgabenGruppe(kPrognose, FinanzGruppe::Angestellte) <= Budget(*finanzen, BudgetTyp::BUDGET_ANGESTELLTE);
+        return finanzen->GetAusgabenGruppe(kPrognose, FinanzGruppe::Angestellte) <=
+               Budget(*finanzen, BudgetTyp::BUDGET_ANGESTELLTE);
     }
     return false;
 }
@@ -372,13 +403,15 @@ void CTeam::SetzePokalziele() {
 
     const CPokal* landespokal = CLand::GetNationalerPokal(land, false);
     if (landespokal && landespokal->GetEinstiegsrunde(this) != -1 && GetLigaObjekt())
-        m_stPokalziele.natPokalziel = AlsBitfeld<5>(NationalesPokalziel(GetLigaStufe(), verein->GetFinanzStufe(), landespokal->GetAnzahlRunden()));
+        m_stPokalziele.natPokalziel = AlsBitfeld<5>(
+            NationalesPokalziel(GetLigaStufe(), verein->GetFinanzStufe(), landespokal->GetAnzahlRunden()));
 
     for (const auto& [typ, runden] : {std::pair{PokalTyp::ChampionsLeague, 5}, std::pair{PokalTyp::UEFACup, 7}}) {
         const CPokal* pokal = CPokal::GetPokalByTyp(typ);
         const int einstieg = pokal ? pokal->GetEinstiegsrunde(this) : -1;
         if (einstieg == -1) continue;
-        m_stPokalziele.intPokalziel = AlsBitfeld<5>(InternationalesPokalziel(runden, einstieg, verein->GetFinanzStufe(), land->GetLigaKlasse()));
+        m_stPokalziele.intPokalziel =
+            AlsBitfeld<5>(InternationalesPokalziel(runden, einstieg, verein->GetFinanzStufe(), land->GetLigaKlasse()));
         break;
     }
 }
@@ -401,7 +434,8 @@ void CTeam::SetzeFinanzziel() {
         const IVereinskapital* vorjahr = finanzen->GetVorjahr();
         const double deckung = Deckungsgrad(*finanzen);
         const std::int64_t personal = Budget(*finanzen, BudgetTyp::BUDGET_ANGESTELLTE);
-        if (finanzen->GetVermoegen() < 0 && vorjahr && vorjahr->GetBilanz(FinanzbuchTyp::FB_IST) < 0 && deckung > 0.9 && deckung < 1.0)
+        if (finanzen->GetVermoegen() < 0 && vorjahr && vorjahr->GetBilanz(FinanzbuchTyp::FB_IST) < 0 && deckung > 0.9 &&
+            deckung < 1.0)
             ziel = FinanzzielTyp::PositiveBilanz;
         if (!GehaelterImBudget(*finanzen) && finanzen->GetGehaltsSerie() != 0) ziel = FinanzzielTyp::Gehaltsbudget;
         if (finanzen->GetGruppenSaldo(kPrognose, FinanzGruppe::Angestellte) > personal && vorjahr &&
@@ -416,7 +450,9 @@ void CTeam::SetzeVorstandsziel() {
     constexpr std::uint8_t kPause = 3;
     const CVerein* verein = GetVereinObjekt();
     CUser* user = GetManager();
-    if (!user || !GetLigaObjekt() || !GetFinanzen(verein) || GetLogik()->IstErsteSaison() || !verein->GetStadionObjekt()) return;
+    if (!user || !GetLigaObjekt() || !GetFinanzen(verein) || GetLogik()->IstErsteSaison() ||
+        !verein->GetStadionObjekt())
+        return;
     const CStatistikUserEwig* userStatistik = user->GetStatistikUserEwig();
     const CStatistikVereinEwig* vereinStatistik = GetStatistikVereinEwig(verein);
     if (!userStatistik || !vereinStatistik || m_u8VorstandszielPause != 0) return;

@@ -22,7 +22,16 @@ constexpr int kMittwoch = 2;
 constexpr int kFreitag = 4;
 
 /// Among whom the form care looks for the player in the worst form.
-enum Formfoerderung : int { kAus, kEinSpieler, kAlle, kStammelf, kErsatz, kDefensive, kMittelfeld, kSturm };
+enum Formfoerderung : int {
+    kAus,
+    kEinSpieler,
+    kAlle,
+    kStammelf,
+    kErsatz,
+    kDefensive,
+    kMittelfeld,
+    kSturm
+};
 
 std::vector<CSpieler*> Verfuegbare(const CTeam& team, bool alle = false) {
     std::vector<CSpieler*> spieler;
@@ -50,7 +59,8 @@ bool KommtInFrage(const CTeam& team, const CSpieler& spieler, int modus) {
 }
 
 void FoerdereFormAutomatisch(const CTeam& team) {
-    if (team.GetWert33() == -1 && !IstEinsVon(team.GetByte34(), kAus, kEinSpieler)) CTraining::FormFoerderung(nullptr, &team, team.GetByte34());
+    if (team.GetWert33() == -1 && !IstEinsVon(team.GetByte34(), kAus, kEinSpieler))
+        CTraining::FormFoerderung(nullptr, &team, team.GetByte34());
 }
 
 void Mische(std::vector<int>& ids) {
@@ -109,7 +119,10 @@ bool CTraining::IstLetzteEinheitDerWoche(const CWochentrainingsplan* plan, const
     constexpr int kProTag = CWochentrainingsplan::kEinheitenProTag;
     const int stunde = datum.GetOrdnung();
     if (!plan) return stunde == kAbendstunde && datum.GetWochentagIndex() == kFreitag;
-    for (int i = datum.GetWochentagIndex() * kProTag + (stunde == 8 ? 1 : stunde == 13 ? 2 : 3); i < CWochentrainingsplan::kTage * kProTag; ++i) {
+    for (int i = datum.GetWochentagIndex() * kProTag + (stunde == 8    ? 1
+                                                        : stunde == 13 ? 2
+                                                                       : 3);
+         i < CWochentrainingsplan::kTage * kProTag; ++i) {
         if (plan->GetEinheit(i / kProTag, i % kProTag) != TrainingsTyp::Frei) return false;
     }
     return true;
@@ -130,8 +143,9 @@ bool CTraining::KannStattfinden(CTeam& team, TrainingsTyp typ) const {
     if (m_pUser->m_u8WocheA > 2 && ZufallProzent(fitness ? 10 : 5)) team.AendereStimmung(-1);
     ++m_pUser->m_u8WocheA;
     m_pUser->MarkChanged();
-    return m_pCotrainer && (IstFrei(m_pCotrainer) || (typ == TrainingsTyp::Torwarttraining && IstFrei(m_pTorwarttrainer)) ||
-                               (IstEinsVon(typ, TrainingsTyp::Waldlauf, TrainingsTyp::Regeneration) && IstFrei(m_pKonditionstrainer)));
+    return m_pCotrainer &&
+           (IstFrei(m_pCotrainer) || (typ == TrainingsTyp::Torwarttraining && IstFrei(m_pTorwarttrainer)) ||
+            (IstEinsVon(typ, TrainingsTyp::Waldlauf, TrainingsTyp::Regeneration) && IstFrei(m_pKonditionstrainer)));
 }
 
 void CTraining::MeldeAusfall(CTeam& team, const CDatum& datum) const {
@@ -185,7 +199,8 @@ void CTraining::TrainiereMannschaft(CTeam* team, const CDatum& datum, TrainingsT
     const bool findetStatt = KannStattfinden(*team, typ);
     const std::vector<CSpieler*> kader = Verfuegbare(*team);
     const auto machtMit = [&](const CSpieler* s) { return typ != TrainingsTyp::Torwarttraining || s->IstTorwart(); };
-    m_u8Teilnehmer = static_cast<std::uint8_t>(Zaehle(kader, [&](const CSpieler* s) { return machtMit(s) && s->PruefeAnwesenheit(Anwesenheit::Verfuegbar); }));
+    m_u8Teilnehmer = static_cast<std::uint8_t>(
+        Zaehle(kader, [&](const CSpieler* s) { return machtMit(s) && s->PruefeAnwesenheit(Anwesenheit::Verfuegbar); }));
     if (!findetStatt) return MeldeAusfall(*team, datum);
 
     m_pPlan = team->FindTrainingsplanObjekt(datum.GetKalenderwoche());
@@ -200,7 +215,8 @@ void CTraining::TrainiereMannschaft(CTeam* team, const CDatum& datum, TrainingsT
         ErmittleSpitzenform(m_pUser, kader);
         ErmittleFormtief(m_pUser, kader);
     }
-    if (IstEinsVon(typ, TrainingsTyp::Gegneranalyse, TrainingsTyp::GenaueGegneranalyse) && m_pUser) BenoteAnalyse(*team, typ);
+    if (IstEinsVon(typ, TrainingsTyp::Gegneranalyse, TrainingsTyp::GenaueGegneranalyse) && m_pUser)
+        BenoteAnalyse(*team, typ);
     if (typ == TrainingsTyp::Gruppentraining) return TrainiereGruppen(datum, *team);
 
     const bool letzte = IstLetzteEinheitDerWoche(m_pPlan, datum);
@@ -219,23 +235,29 @@ void CTraining::TrainiereMannschaft(CTeam* team, const CDatum& datum, TrainingsT
 
 /// What the staff's work with single players has achieved over the week.
 void CTraining::BetreueZumWochenende(const CDatum& datum, CTeam& team, CSpieler& spieler, const SLeitung& leitung) {
-    if (team.GetWert33() == spieler.GetId() && team.GetByte34() == kEinSpieler) FormFoerderung(&spieler, &team, kEinSpieler);
+    if (team.GetWert33() == spieler.GetId() && team.GetByte34() == kEinSpieler)
+        FormFoerderung(&spieler, &team, kEinSpieler);
 
-    if (m_pPsychologe && m_pPsychologe->GetAufgabe() == Aufgabe::Einzelgespraech && team.GetVereinObjekt()->GetPsychoEinzelgespraechMit() == spieler.GetId()) {
+    if (m_pPsychologe && m_pPsychologe->GetAufgabe() == Aufgabe::Einzelgespraech &&
+        team.GetVereinObjekt()->GetPsychoEinzelgespraechMit() == spieler.GetId()) {
         const int wirkung = m_pPsychologe->GetKompetenz() * m_pPsychologe->GetKompetenz();
         const int sicher = wirkung > 100 ? 1 : 0;
         spieler.SetMotivation(spieler.GetMotivation() + sicher + ZufallProzent(wirkung - 100 * sicher));
     }
-    if (!m_bOhneFortschritt && HatSonderschichtMit(m_pTorwarttrainer, spieler) && ZufallProzent(5 * m_pTorwarttrainer->GetKompetenz())) {
+    if (!m_bOhneFortschritt && HatSonderschichtMit(m_pTorwarttrainer, spieler) &&
+        ZufallProzent(5 * m_pTorwarttrainer->GetKompetenz())) {
         const int faehigkeit = Faehigkeit::kErsteTorwart + Zufall(8);
         spieler.SetFaehigkeitFortschritt(spieler.GetFaehigkeitFortschritt(faehigkeit) + 1, faehigkeit);
     }
     if (HatSonderschichtMit(m_pCotrainer, spieler) && spieler.GetForm() < 100) spieler.SetForm(spieler.GetForm() + 1);
     if (HatSonderschichtMit(m_pKonditionstrainer, spieler)) {
         using enum TrainingsTyp;
-        constexpr std::array kErholung{Gymnastik, Regeneration, Regeneration, Regeneration, Regeneration, Regeneration, Schwimmen, Regeneration, Aerobic, Regeneration};
-        constexpr std::array kAufbau{Gymnastik, Waldlauf, Dauerlauf, Zirkeltraining, Krafttraining, Dauerlauf, Sprints, Waldlauf, Krafttraining, Waldlauf};
-        for (const TrainingsTyp typ : spieler.GetFrische() < spieler.GetKondition() ? kErholung : kAufbau) TrainiereSpieler(datum, team, spieler, typ, leitung);
+        constexpr std::array kErholung{Gymnastik,    Regeneration, Regeneration, Regeneration, Regeneration,
+                                       Regeneration, Schwimmen,    Regeneration, Aerobic,      Regeneration};
+        constexpr std::array kAufbau{Gymnastik, Waldlauf, Dauerlauf, Zirkeltraining, Krafttraining,
+                                     Dauerlauf, Sprints,  Waldlauf,  Krafttraining,  Waldlauf};
+        for (const TrainingsTyp typ : spieler.GetFrische() < spieler.GetKondition() ? kErholung : kAufbau)
+            TrainiereSpieler(datum, team, spieler, typ, leitung);
     }
 }
 
@@ -273,11 +295,13 @@ void CTraining::TrainiereGruppen(const CDatum& datum, CTeam& team) {
     bool letzte = false;
     for (int gruppe = 0; gruppe < ANZAHL_TRAININGSGRUPPEN; ++gruppe) {
         m_pPlan = Konkret(teile->GetTrainingsplan(gruppe));
-        TrainingsTyp typ = m_pPlan ? m_pPlan->GetEinheit(datum.GetWochentagIndex(), datum.GetOrdnung()) : TrainingsTyp::Frei;
+        TrainingsTyp typ =
+            m_pPlan ? m_pPlan->GetEinheit(datum.GetWochentagIndex(), datum.GetOrdnung()) : TrainingsTyp::Frei;
         if (gruppe == CVereinsbestandteileUser::STANDARDGRUPPE) typ = TrainingsTyp::Aufbautraining;
         letzte = letzte || IstLetzteEinheitDerWoche(m_pPlan, datum);
         for (int i = 0; typ != TrainingsTyp::Frei && i < teile->GetAnzahlInGruppe(gruppe); ++i) {
-            if (CSpieler* spieler = Finde<CSpieler>(teile->GetSpielerInGruppe(gruppe, i))) TrainiereSpieler(datum, team, *spieler, typ, leitung);
+            if (CSpieler* spieler = Finde<CSpieler>(teile->GetSpielerInGruppe(gruppe, i)))
+                TrainiereSpieler(datum, team, *spieler, typ, leitung);
         }
     }
     if (letzte && !team.IstWochenabschlussErfolgt()) {
@@ -291,12 +315,15 @@ void CTraining::Wochenabschluss(const CDatum& datum, CTeam& team) const {
     constexpr std::array kReihenfolge{1, 2, 8, 10, 3, 5, 6, 4, 7, 9, 15, 11, 13, 14, 18, 12, 16, 17};
     if (team.IstWochenabschlussErfolgt()) return;
     team.SetFlagBit4(true);
-    if (ZaehleEinheitenDerWoche(m_pPlan, TrainingsTyp::Abseitsfalle, datum) == 0) team.SetTrainingsstandArt8(team.GetTrainingsstandArt8() - 2);
-    if (ZaehleEinheitenDerWoche(m_pPlan, TrainingsTyp::Pressing, datum) == 0) team.SetTrainingsstandArt4(team.GetTrainingsstandArt4() - 2);
+    if (ZaehleEinheitenDerWoche(m_pPlan, TrainingsTyp::Abseitsfalle, datum) == 0)
+        team.SetTrainingsstandArt8(team.GetTrainingsstandArt8() - 2);
+    if (ZaehleEinheitenDerWoche(m_pPlan, TrainingsTyp::Pressing, datum) == 0)
+        team.SetTrainingsstandArt4(team.GetTrainingsstandArt4() - 2);
     if (m_bOhneFortschritt) return;
     for (CSpieler* spieler : Verfuegbare(team, true)) {
         for (const int faehigkeit : kReihenfolge) {
-            if (ZufallProzent(40)) spieler->SetFaehigkeitFortschritt(spieler->GetFaehigkeitFortschritt(faehigkeit) - 1, faehigkeit);
+            if (ZufallProzent(40))
+                spieler->SetFaehigkeitFortschritt(spieler->GetFaehigkeitFortschritt(faehigkeit) - 1, faehigkeit);
         }
     }
 }
@@ -304,10 +331,12 @@ void CTraining::Wochenabschluss(const CDatum& datum, CTeam& team) const {
 void CTraining::FormFoerderung(CSpieler* spieler, const CTeam* team, int modus) {
     if (!spieler) {
         for (CSpieler* kandidat : Verfuegbare(*team)) {
-            if (KommtInFrage(*team, *kandidat, modus) && kandidat->GetForm() < (spieler ? spieler->GetForm() : 120)) spieler = kandidat;
+            if (KommtInFrage(*team, *kandidat, modus) && kandidat->GetForm() < (spieler ? spieler->GetForm() : 120))
+                spieler = kandidat;
         }
     }
-    if (spieler && spieler->GetForm() < 100 && ZufallProzent(3 * (100 - spieler->GetForm()))) spieler->SetForm(spieler->GetForm() + 1);
+    if (spieler && spieler->GetForm() < 100 && ZufallProzent(3 * (100 - spieler->GetForm())))
+        spieler->SetForm(spieler->GetForm() + 1);
 }
 
 int CTraining::GetTorwarttrainerId(const CTeam* team) {
@@ -341,5 +370,6 @@ void CTraining::PlaneTorwarttraining(const CDatum& datum, int userId) {
         for (const int tag : {kMontag, kMittwoch}) plan.SetEinheit(kAbendstunde, tag, TrainingsTyp::Torwarttraining);
         profis->SetTrainingsplanDerWoche(plan, montag.GetKalenderwoche());
     }
-    for (const int tag : {kMontag, kMittwoch}) user->Plane<CEreignisTorwarttraining>((montag + tag).MitOrdnung(kAbendstunde), verein->GetId());
+    for (const int tag : {kMontag, kMittwoch})
+        user->Plane<CEreignisTorwarttraining>((montag + tag).MitOrdnung(kAbendstunde), verein->GetId());
 }

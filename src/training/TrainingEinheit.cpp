@@ -51,7 +51,8 @@ bool IstUnentbehrlich(const CTeam& team, const CSpieler& spieler) {
 class CTraining::CEinheit {
 public:
     CEinheit(CTraining& training, CTeam& team, CSpieler& spieler, const SLeitung& leitung, SVerletzungsrisiko& risiko)
-        : m_Training(training), m_Team(team), m_Spieler(spieler), m_Leitung(leitung), m_Risiko(risiko), m_bTorwart(spieler.IstTorwart()) {}
+        : m_Training(training), m_Team(team), m_Spieler(spieler), m_Leitung(leitung), m_Risiko(risiko),
+          m_bTorwart(spieler.IstTorwart()) {}
 
     void Absolviere(TrainingsTyp typ);
 
@@ -76,13 +77,15 @@ private:
     int BerechneTrainingspunkte(Trainingskategorie kategorie, int wert) {
         const int punkte = Gewinn(wert, kategorie == kFrische);
         // The chance is drawn for every category, whether or not the coach has a speciality.
-        return punkte + (!m_Training.m_bDritteEinheit && ZufallProzent(10) && FaehigkeitZuKategorie(m_Leitung.trainerFaehigkeit) == kategorie);
+        return punkte + (!m_Training.m_bDritteEinheit && ZufallProzent(10) &&
+                         FaehigkeitZuKategorie(m_Leitung.trainerFaehigkeit) == kategorie);
     }
 
     /// A crowded pitch wears the players out more.
     int BerechneVerlustpunkte(int wert, int faktor) const {
         if (m_Training.m_iVerlustProzent > 0) wert = wert * m_Training.m_iVerlustProzent / 100;
-        if (const int zuViele = m_Training.m_u8Teilnehmer - 20; zuViele > 0) wert = ((zuViele * zuViele / 3 + 100) * wert + 50) / 100;
+        if (const int zuViele = m_Training.m_u8Teilnehmer - 20; zuViele > 0)
+            wert = ((zuViele * zuViele / 3 + 100) * wert + 50) / 100;
         return Punkte(faktor * wert);
     }
 
@@ -108,13 +111,19 @@ private:
         Feld(Faehigkeit::Abschluss, wert + (teil == MannschaftsteilTyp::Sturm ? zuschlag : 0));
     }
 
-    enum class Physio { Ohne, Aufbau, Regeneration };
+    enum class Physio {
+        Ohne,
+        Aufbau,
+        Regeneration
+    };
 
     int MitPhysio(int punkte, Physio art) const {
         const CAngestellte* physio = m_Training.m_pPhysiotherapeut;
         if (punkte == 0 || !physio) return punkte;
-        if (art == Physio::Aufbau && physio->GetSpezialgebiet1().spezialgebiet == kKonditionsaufbau) return punkte + ZufallProzent(physio->GetKompetenz() / 2);
-        if (art == Physio::Regeneration && physio->GetAufgabe() == Aufgabe::Regeneration) return punkte + ZufallProzent(physio->GetKompetenz());
+        if (art == Physio::Aufbau && physio->GetSpezialgebiet1().spezialgebiet == kKonditionsaufbau)
+            return punkte + ZufallProzent(physio->GetKompetenz() / 2);
+        if (art == Physio::Regeneration && physio->GetAufgabe() == Aufgabe::Regeneration)
+            return punkte + ZufallProzent(physio->GetKompetenz());
         return punkte;
     }
 
@@ -127,14 +136,17 @@ private:
     }
 
     void Staerkt(int wert, Physio physio = Physio::Aufbau) { AendereKondition(MitPhysio(Gewinn(wert), physio)); }
-    void Erholt(int wert, Physio physio = Physio::Regeneration) { AendereFrische(MitPhysio(BerechneTrainingspunkte(kFrische, wert), physio)); }
+    void Erholt(int wert, Physio physio = Physio::Regeneration) {
+        AendereFrische(MitPhysio(BerechneTrainingspunkte(kFrische, wert), physio));
+    }
     void Erschlafft(int wert) { AendereKondition(-BerechneVerlustpunkte(wert, 1)); }
     void Ermuedet(int wert) { AendereFrische(-BerechneVerlustpunkte(wert, 2)); }
 
     void Taktikbesprechung() {
         constexpr int kBesprechung = 3;
         Taktik(15, 5);
-        for (int faehigkeit = Faehigkeit::kErsteTorwart; faehigkeit <= Faehigkeit::kLetzteTorwart; ++faehigkeit) Tor(faehigkeit, m_Leitung.kompetenz.torwart);
+        for (int faehigkeit = Faehigkeit::kErsteTorwart; faehigkeit <= Faehigkeit::kLetzteTorwart; ++faehigkeit)
+            Tor(faehigkeit, m_Leitung.kompetenz.torwart);
         if (m_Spieler.GetForm() < 100 && ZufallProzent(10)) m_Spieler.SetForm(m_Spieler.GetForm() + 1);
         m_Spieler.AddDatumswert(static_cast<std::int32_t>(Heute().GetJulianisch()), kBesprechung);
     }
@@ -156,7 +168,8 @@ private:
         m_Training.m_u8Teilnehmer = 0;
         const int schwerpunkt = m_Team.GetWert87();
         const int uebrige = schwerpunkt == 0 ? m_Leitung.kompetenz.torwart + 15 : 5;
-        for (int nummer = 1; nummer <= 8; ++nummer) Tor(Faehigkeit::kLetzteFeld + nummer, nummer == schwerpunkt ? 55 : uebrige);
+        for (int nummer = 1; nummer <= 8; ++nummer)
+            Tor(Faehigkeit::kLetzteFeld + nummer, nummer == schwerpunkt ? 55 : uebrige);
     }
 
     void Gefahr(SVerletzungsrisiko::Modus modus, float faktor) {
@@ -238,7 +251,8 @@ CTraining::SKompetenz CTraining::GetTrainerKompetenz(const CTeam& team) const {
     }
     const int basis = chef ? chef->GetKompetenz() : 0;
     const int assistent = wert(m_pCotrainer, &CTrainer::GetAllgemeineTrainingsgestaltung, 0);
-    return {basis + assistent, basis + wert(m_pTorwarttrainer, &CTrainer::GetTorwarttraining, 0), basis + fitness + assistent};
+    return {basis + assistent, basis + wert(m_pTorwarttrainer, &CTrainer::GetTorwarttraining, 0),
+            basis + fitness + assistent};
 }
 
 CTraining::SLeitung CTraining::GetLeitung(const CTeam& team, const CDatum& datum, int trainerId) const {
@@ -246,7 +260,9 @@ CTraining::SLeitung CTraining::GetLeitung(const CTeam& team, const CDatum& datum
     const CTrainer* trainer = Finde<CTrainer>(trainerId);
     if (trainerId == -1) {
         const CVerein* verein = team.GetVereinObjekt();
-        if (verein) trainer = verein->GetAngestellterObjekt<CTrainer>(team.IstAmateurteam() ? AufgabenTyp::Amateurtrainer : AufgabenTyp::Trainer);
+        if (verein)
+            trainer = verein->GetAngestellterObjekt<CTrainer>(team.IstAmateurteam() ? AufgabenTyp::Amateurtrainer
+                                                                                    : AufgabenTyp::Trainer);
         leitung.kompetenz = GetTrainerKompetenz(team);
     } else if (trainer) {
         leitung.kompetenz = {trainer->GetKompetenz(), trainer->GetKompetenz(), trainer->GetKompetenz()};
@@ -266,7 +282,8 @@ float CTraining::BerechneLagerfaktor(const CTrainingslager& lager) {
 
 void CTraining::Wettereffekt(CSpieler& spieler, float& basis) const {
     const WetterTyp wetter = m_pLand ? m_pLand->GetWetter() : WetterTyp::Keines;
-    if (IstEinsVon(wetter, WetterTyp::ExtremHeiss, WetterTyp::StarkerRegen) && ZufallProzent(wetter == WetterTyp::ExtremHeiss ? 10 : 5))
+    if (IstEinsVon(wetter, WetterTyp::ExtremHeiss, WetterTyp::StarkerRegen) &&
+        ZufallProzent(wetter == WetterTyp::ExtremHeiss ? 10 : 5))
         spieler.SetFrische(spieler.GetFrische() - 1);
     // Only a well-built training ground is safe in winter.
     if (IstEinsVon(wetter, WetterTyp::Schnee, WetterTyp::ExtremKalt) && m_iTrainingsplatzStufe < 2) basis = 400.0f;
@@ -276,15 +293,18 @@ void CTraining::TrainiereSpieler(const CDatum& datum, CTeam* team, CSpieler* spi
     TrainiereSpieler(datum, *team, *spieler, typ, GetLeitung(*team, datum, trainerId));
 }
 
-void CTraining::TrainiereSpieler(const CDatum& datum, CTeam& team, CSpieler& spieler, TrainingsTyp typ, const SLeitung& leitung) {
+void CTraining::TrainiereSpieler(const CDatum& datum, CTeam& team, CSpieler& spieler, TrainingsTyp typ,
+                                 const SLeitung& leitung) {
     if (!spieler.PruefeAnwesenheit(Anwesenheit::Verfuegbar)) return;
     const bool abends = datum.GetOrdnung() == kAbendstunde && typ != TrainingsTyp::Torwarttraining;
     if (m_pLager && abends) {
-        spieler.SetKondition(spieler.GetKondition() + (m_pLager->GetSonderausstattung() == 1) + (m_pLager->GetProgramm() == LagerProgramm::Kondition));
+        spieler.SetKondition(spieler.GetKondition() + (m_pLager->GetSonderausstattung() == 1) +
+                             (m_pLager->GetProgramm() == LagerProgramm::Kondition));
         spieler.SetFrische(spieler.GetFrische() + (m_pLager->GetProgramm() == LagerProgramm::Erholung));
     }
     const int tag = datum.GetWochentagIndex();
-    m_bDritteEinheit = abends && m_pPlan && m_pPlan->GetEinheit(tag, 0) != TrainingsTyp::Frei && m_pPlan->GetEinheit(tag, 1) != TrainingsTyp::Frei;
+    m_bDritteEinheit = abends && m_pPlan && m_pPlan->GetEinheit(tag, 0) != TrainingsTyp::Frei &&
+                       m_pPlan->GetEinheit(tag, 1) != TrainingsTyp::Frei;
 
     SVerletzungsrisiko risiko;
     if (m_iTrainingsplatzStufe >= 1) risiko.m_fFaktor = 1.1f;
@@ -309,7 +329,8 @@ void CTraining::Trainingsverletzung(CTeam* team, CSpieler* spieler, SVerletzungs
     if (risiko.m_fFaktor == 0.0f) return;
     const auto einerVon = ZuInt<std::uint32_t>(risiko.m_fFaktor * risiko.m_fBasis);
 
-    // On the setting that asks for it, a human manager's players run a second risk of half the size, of light injuries only.
+    // On the setting that asks for it, a human manager's players run a second risk of half the size, of light injuries
+    // only.
     for (std::uint32_t versuch = 1; versuch <= (m_pUser && GetLogik()->GetEinstellung1() == 1 ? 2u : 1u); ++versuch) {
         if (einerVon == 0 || Zufall(einerVon * versuch) != 0) continue;
         int gruppe = VerletzungsgruppeZu(Zufall(100));
@@ -321,17 +342,26 @@ void CTraining::Trainingsverletzung(CTeam* team, CSpieler* spieler, SVerletzungs
                 risiko.m_u8Ursache = SVerletzungsrisiko::kJedeUrsache;
         }
         const CAngestellte* physio = m_pPhysiotherapeut;
-        if (gruppe == VerletzungsgruppeZu(0) && physio && physio->GetSpezialgebiet1().spezialgebiet == kVorbeugung && ZufallProzent(physio->GetKompetenz())) return;
+        if (gruppe == VerletzungsgruppeZu(0) && physio && physio->GetSpezialgebiet1().spezialgebiet == kVorbeugung &&
+            ZufallProzent(physio->GetKompetenz()))
+            return;
 
         const int typ = CVerletzung::WaehleTyp(risiko.m_u8Ursache, gruppe, false);
         const CTeam* seinTeam = spieler->GetTeamObjekt() ? spieler->GetTeamObjekt() : team;
-        if (typ == -1 || (versuch == 2 && CVerletzung::GetTypWochen(typ) >= kSchwereWochen) || IstUnentbehrlich(*seinTeam, *spieler)) continue;
+        if (typ == -1 || (versuch == 2 && CVerletzung::GetTypWochen(typ) >= kSchwereWochen) ||
+            IstUnentbehrlich(*seinTeam, *spieler))
+            continue;
         spieler->Verletzen(typ, 1, false);
         if (!m_pUser || seinTeam->IstAmateurteam()) continue;
 
         const int absender = m_pCotrainer ? m_pCotrainer->GetId() : -1;
-        m_pUser->AddEMail("VERLETZUNG_SPIELER_EMAIL", absender, 1)->SpielerName(spieler->GetId()).AddParameter(EMailParameterTyp::Verletzung, typ)
-            .Zahl(spieler->GetAusfallzeit()).Name(absender);
-        SendeInEinerStunde(Signal::Trainingsverletzung, m_pUser->GetId(), STrainingsverletzungSignal{spieler->GetId(), spieler->GetAusfallzeit(), static_cast<std::uint8_t>(typ)});
+        m_pUser->AddEMail("VERLETZUNG_SPIELER_EMAIL", absender, 1)
+            ->SpielerName(spieler->GetId())
+            .AddParameter(EMailParameterTyp::Verletzung, typ)
+            .Zahl(spieler->GetAusfallzeit())
+            .Name(absender);
+        SendeInEinerStunde(
+            Signal::Trainingsverletzung, m_pUser->GetId(),
+            STrainingsverletzungSignal{spieler->GetId(), spieler->GetAusfallzeit(), static_cast<std::uint8_t>(typ)});
     }
 }

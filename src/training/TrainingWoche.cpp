@@ -15,24 +15,31 @@
 namespace {
 
 /// In the order of Trainingswoche.
-constexpr std::array kWochendateien{"Kondition", "Frische", "Abseitsfalle", "Abwehrverhalten", "GemischteWoche", "Technik", "Pressing", "Konterspiel",
-    "Standards", "Zweikampf", "Schusskraft", "Schussgenauigkeit", "Spielintelligenz", "Schnelligkeit", "Kopfball", "LeichteKondition", "BrutaleKondition",
-    "Viererkette", "Strafwoche", "Passen"};
+constexpr std::array kWochendateien{"Kondition",        "Frische",       "Abseitsfalle", "Abwehrverhalten",
+                                    "GemischteWoche",   "Technik",       "Pressing",     "Konterspiel",
+                                    "Standards",        "Zweikampf",     "Schusskraft",  "Schussgenauigkeit",
+                                    "Spielintelligenz", "Schnelligkeit", "Kopfball",     "LeichteKondition",
+                                    "BrutaleKondition", "Viererkette",   "Strafwoche",   "Passen"};
 
 using Wochen = std::array<std::optional<CWochentrainingsplan>, kWochendateien.size()>;
 constinit TDauerhaft<Wochen> g_Wochen;
 
 /// The weeks that make up for a neglected skill; of equally neglected ones the first.
-constexpr std::array kFeldfaehigkeiten{Faehigkeit::Technik, Faehigkeit::Zweikampf, Faehigkeit::Schusskraft, Faehigkeit::Schussgenauigkeit,
+constexpr std::array kFeldfaehigkeiten{
+    Faehigkeit::Technik,          Faehigkeit::Zweikampf,     Faehigkeit::Schusskraft, Faehigkeit::Schussgenauigkeit,
     Faehigkeit::Spielintelligenz, Faehigkeit::Schnelligkeit, Faehigkeit::Kopfball};
-constexpr std::array kFaehigkeitswochen{Trainingswoche::Technik, Trainingswoche::Zweikampf, Trainingswoche::Schusskraft, Trainingswoche::Schussgenauigkeit,
-    Trainingswoche::Spielintelligenz, Trainingswoche::Schnelligkeit, Trainingswoche::Kopfball};
-constexpr std::array kTorwartfaehigkeiten{Faehigkeit::Ballsicherheit, Faehigkeit::Reflexe, Faehigkeit::Paraden, Faehigkeit::Herauslaufen, Faehigkeit::Lufthoheit};
+constexpr std::array kFaehigkeitswochen{Trainingswoche::Technik,          Trainingswoche::Zweikampf,
+                                        Trainingswoche::Schusskraft,      Trainingswoche::Schussgenauigkeit,
+                                        Trainingswoche::Spielintelligenz, Trainingswoche::Schnelligkeit,
+                                        Trainingswoche::Kopfball};
+constexpr std::array kTorwartfaehigkeiten{Faehigkeit::Ballsicherheit, Faehigkeit::Reflexe, Faehigkeit::Paraden,
+                                          Faehigkeit::Herauslaufen, Faehigkeit::Lufthoheit};
 
 std::vector<CSpieler*> Verfuegbare(const CTeam& team, MannschaftsteilTyp teil = MannschaftsteilTyp::Keiner) {
     std::vector<CSpieler*> spieler;
     team.GetVerfuegbareSpieler(spieler, false);
-    if (teil != MannschaftsteilTyp::Keiner) std::erase_if(spieler, [&](const CSpieler* s) { return s->GetMannschaftsteil() != teil; });
+    if (teil != MannschaftsteilTyp::Keiner)
+        std::erase_if(spieler, [&](const CSpieler* s) { return s->GetMannschaftsteil() != teil; });
     return spieler;
 }
 
@@ -49,7 +56,8 @@ int Fortschritt(const std::vector<CSpieler*>& spieler, int faehigkeit) {
 
 /// The index of the skill with the least progress, if that is below 12.
 template <std::size_t N>
-std::optional<std::size_t> Vernachlaessigte(const std::vector<CSpieler*>& spieler, const std::array<FaehigkeitTyp, N>& faehigkeiten) {
+std::optional<std::size_t> Vernachlaessigte(const std::vector<CSpieler*>& spieler,
+                                            const std::array<FaehigkeitTyp, N>& faehigkeiten) {
     std::optional<std::size_t> wahl;
     int grenze = 12;
     for (std::size_t i = 0; i < N && !spieler.empty(); ++i) {
@@ -69,7 +77,8 @@ Trainingswoche WaehleWoche(const CTeam& team, const CTaktik* taktik) {
     const int frische = Schnitt(spieler, &CSpieler::GetFrische);
     const Trainingswoche fitness = kondition >= frische ? Trainingswoche::Frische : Trainingswoche::Kondition;
     if (kondition < kErschoepft || frische < kErschoepft) return fitness;
-    if (Schnitt(team.GetTop18(), &CSpieler::GetFrische) < kErschoepft || frische + 20 < kondition) return Trainingswoche::Frische;
+    if (Schnitt(team.GetTop18(), &CSpieler::GetFrische) < kErschoepft || frische + 20 < kondition)
+        return Trainingswoche::Frische;
     if (const auto index = Vernachlaessigte(spieler, kFeldfaehigkeiten)) return kFaehigkeitswochen[*index];
     if (taktik && taktik->GetAbseitsfalle() && team.GetDefensivwert() < 51) return Trainingswoche::Abseitsfalle;
     if (taktik && taktik->GetDrangphase() != 0 && team.GetOffensivwert() < 60) return Trainingswoche::Pressing;
@@ -109,7 +118,9 @@ void CTraining::LadeWoche(Trainingswoche woche, CWochentrainingsplan& plan) {
 
 void CTraining::Freigeben() { g_Wochen.wert = {}; }
 
-int CTraining::DurchschnittFortschritt(const CTeam* team, int faehigkeit, MannschaftsteilTyp teil) { return Fortschritt(Verfuegbare(*team, teil), faehigkeit); }
+int CTraining::DurchschnittFortschritt(const CTeam* team, int faehigkeit, MannschaftsteilTyp teil) {
+    return Fortschritt(Verfuegbare(*team, teil), faehigkeit);
+}
 
 void CTraining::WaehleWochenplan(CTeam* team, const CDatum& datum, int userId) {
     const CUser* user = userId == -1 ? nullptr : GetUser(userId);
@@ -150,7 +161,8 @@ void CTraining::KonditionFrischeOhneLiga(CTeam* team) {
     for (const CPokal* pokal : Verwaltung<CPokal>()) {
         if (pokal->IstTeilnehmer(team->GetId())) basis -= 5;
     }
-    const auto woche = static_cast<std::size_t>(Heute().GetKalenderwoche() - GetTransferfensterWoche(TransferfensterGrenze::SommerBeginn));
+    const auto woche = static_cast<std::size_t>(Heute().GetKalenderwoche() -
+                                                GetTransferfensterWoche(TransferfensterGrenze::SommerBeginn));
     const bool vorbereitung = woche < kKondition.size();
     for (CSpieler* spieler : team->Spieler()) {
         spieler->SetKondition((basis + Zufall(11)) * (vorbereitung ? kKondition[woche] : 100) / 100);
@@ -163,7 +175,8 @@ void CTraining::WoechentlicheVerletzung(CTeam* team) {
     const auto verletzt = [](const CSpieler* s) { return s->GetVerletzungWertC() != -1; };
     if (kader.empty() || Zaehle(kader, verletzt) >= 3) return;
     CSpieler* spieler = nullptr;
-    for (int versuch = 0; versuch < 10 && (!spieler || verletzt(spieler)); ++versuch) spieler = kader[Zufall(static_cast<std::uint32_t>(kader.size()))];
+    for (int versuch = 0; versuch < 10 && (!spieler || verletzt(spieler)); ++versuch)
+        spieler = kader[Zufall(static_cast<std::uint32_t>(kader.size()))];
     if (verletzt(spieler) || !ZufallProzent(21)) return;
     int typ = -1;
     while (typ == -1) {
@@ -176,7 +189,8 @@ void CTraining::WoechentlicheVerletzung(CTeam* team) {
 
 void CTraining::TaeglicheFormschwankung(CSpieler* spieler) {
     if (spieler->HatFormKrise() || spieler->HatFormLauf()) return;
-    if (const int um = LoseFormaenderung(spieler->GetForm(), spieler->GetKonstanz(), spieler->GetTrainingseifer())) spieler->SetForm(spieler->GetForm() + um);
+    if (const int um = LoseFormaenderung(spieler->GetForm(), spieler->GetKonstanz(), spieler->GetTrainingseifer()))
+        spieler->SetForm(spieler->GetForm() + um);
 }
 
 void CTraining::PsychologeWoche(CTeam* team) {

@@ -18,7 +18,15 @@ namespace {
 
 using Code = STrainingslagerEffekt::Code;
 
-enum Region : int { kEuropa = 0, kAsien = 1, kAfrika = 2, kNordamerika = 3, kSuedamerika = 4, kDeutschland = 5, kAmerika = 6 };
+enum Region : int {
+    kEuropa = 0,
+    kAsien = 1,
+    kAfrika = 2,
+    kNordamerika = 3,
+    kSuedamerika = 4,
+    kDeutschland = 5,
+    kAmerika = 6
+};
 
 constexpr std::size_t kZeilenlaenge = 260;
 constexpr std::uint32_t kLagerwoche = 10;
@@ -58,18 +66,21 @@ void WirbInDerRegion(CVerein& verein, int angebot) {
 
 void VermerkeBeimManager(const CTeam& team, bool lager) {
     const CUser* user = team.GetManager();
-    if (CStatistikUserSaison* statistik = user ? user->GetStatistikUserSaison() : nullptr) statistik->SetTrainingslager(true, lager);
+    if (CStatistikUserSaison* statistik = user ? user->GetStatistikUserSaison() : nullptr)
+        statistik->SetTrainingslager(true, lager);
 }
 
 } // namespace
 
-CTrainingslager* CTrainingslager::Create() { return Verwaltung<CTrainingslager>().AddNew(std::make_unique<CTrainingslager>()); }
+CTrainingslager* CTrainingslager::Create() {
+    return Verwaltung<CTrainingslager>().AddNew(std::make_unique<CTrainingslager>());
+}
 
 template <class Archiv>
 void CTrainingslager::Felder(Archiv& a) {
     a.Tag(SpielstandTag::Trainingslager);
-    a(m_iAngebot, m_datBeginn, m_datEnde, m_iId, m_iTeamId, m_iProgramm, m_iAusstattung, m_iAblenkung, m_iAngebotswert2, m_iSonderausstattung, m_iRegion,
-        m_iPreisProTag, m_vecEffekte);
+    a(m_iAngebot, m_datBeginn, m_datEnde, m_iId, m_iTeamId, m_iProgramm, m_iAusstattung, m_iAblenkung, m_iAngebotswert2,
+      m_iSonderausstattung, m_iRegion, m_iPreisProTag, m_vecEffekte);
     std::uint32_t mitMomentaufnahme = !Archiv::LIEST && m_pMomentaufnahme;
     a(mitMomentaufnahme);
     if (mitMomentaufnahme) a(Archiv::LIEST ? m_pMomentaufnahme.emplace() : *m_pMomentaufnahme);
@@ -94,9 +105,12 @@ std::vector<STrainingslagerEffekt> CTrainingslager::ParseEffekte(std::string_vie
         const std::size_t prozent = eintrag.find('%');
         const std::size_t luecke = prozent == std::string_view::npos ? prozent : eintrag.find(' ', prozent + 2);
         if (luecke == std::string_view::npos) continue;
-        const auto kuerzel = std::find(kEffektkuerzel.begin(), kEffektkuerzel.end(), eintrag.substr(prozent + 2, luecke - prozent - 2));
+        const auto kuerzel =
+            std::find(kEffektkuerzel.begin(), kEffektkuerzel.end(), eintrag.substr(prozent + 2, luecke - prozent - 2));
         if (kuerzel == kEffektkuerzel.end()) continue;
-        effekte.push_back({static_cast<Code>(kuerzel - kEffektkuerzel.begin()), LiesGanzzahl(eintrag.substr(luecke + 1)), static_cast<std::uint32_t>(LiesGanzzahl(eintrag))});
+        effekte.push_back({static_cast<Code>(kuerzel - kEffektkuerzel.begin()),
+                           LiesGanzzahl(eintrag.substr(luecke + 1)),
+                           static_cast<std::uint32_t>(LiesGanzzahl(eintrag))});
     }
     return effekte;
 }
@@ -116,12 +130,15 @@ bool CTrainingslager::LadeRegionen(std::vector<std::unique_ptr<CTrainingslager>>
             naechsteZeile(); // The site's name, which is the front end's to show.
             angebot.m_iPreisProTag = LiesGanzzahl(naechsteZeile());
             angebot.m_iProgramm = static_cast<LagerProgramm>(LiesGanzzahl(naechsteZeile()));
-            for (std::int32_t* wert : {&angebot.m_iAusstattung, &angebot.m_iAblenkung, &angebot.m_iAngebotswert2, &angebot.m_iSonderausstattung}) *wert = LiesGanzzahl(naechsteZeile());
+            for (std::int32_t* wert : {&angebot.m_iAusstattung, &angebot.m_iAblenkung, &angebot.m_iAngebotswert2,
+                                       &angebot.m_iSonderausstattung})
+                *wert = LiesGanzzahl(naechsteZeile());
             angebot.m_vecEffekte = ParseEffekte(naechsteZeile());
             angebot.m_iRegion = IstEinsVon(region, kNordamerika, kSuedamerika) ? kAmerika : region;
             angebot.m_iAngebot = angebot.m_iId = nummer++;
         }
-        if (const std::size_t gleich = zeile.find('='); gleich != std::string::npos && zeile.find("Region") != std::string::npos)
+        if (const std::size_t gleich = zeile.find('=');
+            gleich != std::string::npos && zeile.find("Region") != std::string::npos)
             region = LiesGanzzahl(std::string_view(zeile).substr(gleich + 1));
     }
     return true;
@@ -138,7 +155,9 @@ int CTrainingslager::BerechneReisekosten(int teamId) const {
     const CTeam* team = GetTeam(teamId);
     const CLand* land = team && team->GetVereinObjekt() ? team->GetLand() : nullptr;
     if (!land) return 0;
-    const int proKopf = m_iRegion == kDeutschland && land->GetTyp() == LaenderTyp::GER ? 200 : m_iRegion == RegionVon(land->GetKontinent()) ? 400 : 600;
+    const int proKopf = m_iRegion == kDeutschland && land->GetTyp() == LaenderTyp::GER ? 200
+                        : m_iRegion == RegionVon(land->GetKontinent())                 ? 400
+                                                                                       : 600;
     return team->GetVereinObjekt()->GetFinanzStufe() * team->GetAnzahlSpieler() * proKopf;
 }
 
@@ -159,7 +178,8 @@ void CTrainingslager::SchreibeKonditionsprogramm(CTeam& team) const {
         CWochentrainingsplan plan = bisher ? *bisher : vorlage;
         plan.SetName(vorlage.GetName());
         plan.SetKennwert(kLagerwoche);
-        for (int einheit = 0; einheit < 2; ++einheit) plan.SetEinheit(einheit, index, kKonditionsprogramm[index][einheit]);
+        for (int einheit = 0; einheit < 2; ++einheit)
+            plan.SetEinheit(einheit, index, kKonditionsprogramm[index][einheit]);
         team.SetTrainingsplanDerWoche(plan, tag.GetKalenderwoche());
     }
 }
@@ -177,14 +197,19 @@ CTrainingslager* CTrainingslager::Buchen(int teamId, const CDatum& beginn, const
     lager->MarkChanged();
 
     CVerein* verein = team->GetVereinObjekt();
-    BucheAusgabe(verein, GFTKategorie::GFT_SONSTIGES_TRAINIGSLAGER, 0, std::int64_t{BerechneAufenthaltskosten(teamId, beginn, ende)} + BerechneReisekosten(teamId));
+    BucheAusgabe(verein, GFTKategorie::GFT_SONSTIGES_TRAINIGSLAGER, 0,
+                 std::int64_t{BerechneAufenthaltskosten(teamId, beginn, ende)} + BerechneReisekosten(teamId));
     if (m_iProgramm == LagerProgramm::Kondition) lager->SchreibeKonditionsprogramm(*team);
     user->Plane<CEreignisTrainingslager>(beginn, lager->GetId(), false);
     user->Plane<CEreignisTrainingslager>(ende, lager->GetId(), true);
 
     const CAngestellte* geschaeftsfuehrer = verein->GetGeschaeftsfuehrer();
     const int absender = geschaeftsfuehrer ? geschaeftsfuehrer->GetId() : -1;
-    user->AddEMail("EMAIL_TRAININGSLAGER_BUCHUNG", absender, 0)->AddParameter(EMailParameterTyp::Trainingslager, m_iAngebot).Datum(beginn).Datum(ende).Name(absender);
+    user->AddEMail("EMAIL_TRAININGSLAGER_BUCHUNG", absender, 0)
+        ->AddParameter(EMailParameterTyp::Trainingslager, m_iAngebot)
+        .Datum(beginn)
+        .Datum(ende)
+        .Name(absender);
     user->AddTrainingslager(beginn, ende);
     WirbInDerRegion(*verein, m_iAngebot);
     return lager;
@@ -195,10 +220,14 @@ void CTrainingslager::Beginn() {
     if (!team) return;
     if (CUser* user = team->GetManager()) {
         const int cotrainer = GetRollenId18(team->GetVereinObjekt());
-        user->AddEMail("EMAIL_TRAININGSLAGER_BEGINN", cotrainer, 0)->AddParameter(EMailParameterTyp::Trainingslager, m_iAngebot).Datum(m_datEnde).Name(cotrainer);
+        user->AddEMail("EMAIL_TRAININGSLAGER_BEGINN", cotrainer, 0)
+            ->AddParameter(EMailParameterTyp::Trainingslager, m_iAngebot)
+            .Datum(m_datEnde)
+            .Name(cotrainer);
     }
     STrainingslagerMomentaufnahme& werte = m_pMomentaufnahme.emplace();
-    for (int i = 0; i < std::ssize(werte.m_afFaehigkeiten); ++i) werte.m_afFaehigkeiten[i] = team->GetDurchschnittFaehigkeit(i + 1, true);
+    for (int i = 0; i < std::ssize(werte.m_afFaehigkeiten); ++i)
+        werte.m_afFaehigkeiten[i] = team->GetDurchschnittFaehigkeit(i + 1, true);
     werte.m_fKondition = team->GetDurchschnittKondition(true);
     werte.m_fFrische = team->GetDurchschnittFrische(true);
     werte.m_fMotivation = team->GetMotivationBegrenzt(true);
@@ -215,7 +244,9 @@ void CTrainingslager::Ende() {
     if (!user) return;
     VermerkeBeimManager(*team, true);
     const int cotrainer = GetRollenId18(team->GetVereinObjekt());
-    user->AddEMail("EMAIL_TRAININGSLAGER_ENDE", cotrainer, 0)->AddParameter(EMailParameterTyp::Trainingslager, m_iAngebot).Name(cotrainer);
+    user->AddEMail("EMAIL_TRAININGSLAGER_ENDE", cotrainer, 0)
+        ->AddParameter(EMailParameterTyp::Trainingslager, m_iAngebot)
+        .Name(cotrainer);
 }
 
 void CTrainingslager::WendeEffekteAn() const {

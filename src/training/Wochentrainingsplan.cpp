@@ -65,7 +65,8 @@ bool CWochentrainingsplan::ImportXML(const std::string& datei) {
     for (const CXmlKnoten& knoten : xml.Wurzel().Kind("Trainingsdaten").Kinder("Data")) {
         const int tag = knoten.Ganzzahl("Tag", -1);
         const int einheit = knoten.Ganzzahl("Einheit", -1);
-        if (tag < 0 || tag >= kTage || einheit < 0 || einheit >= kEinheitenProTag || !knoten.Attribut("Typ")) return false;
+        if (tag < 0 || tag >= kTage || einheit < 0 || einheit >= kEinheitenProTag || !knoten.Attribut("Typ"))
+            return false;
         GetEinheit(tag, einheit) = static_cast<TrainingsTyp>(knoten.Ganzzahl("Typ"));
         if (++gelesen == m_aiTyp.size()) return true;
     }
