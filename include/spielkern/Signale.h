@@ -391,7 +391,7 @@ enum class Signal : std::int32_t {
     AutosaveFaellig = 198,
     /// The session of this instance has ended; data: the u32 network ID.
     SitzungBeendet = 199,
-    /// A scripted event shows itself to a manager; data: a packet, laid out in docs/scripting.md.
+    /// A scripted event shows itself to a manager; data: a packet of kind, key, two lists and values.
     SkriptEreignis = 202,
     /// The header of the savegame that the server has loaded has arrived; no data.
     SpielstandkopfEmpfangen = 203,

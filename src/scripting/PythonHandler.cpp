@@ -10,6 +10,8 @@
 #include "platform/Modul.h"
 #include "scripting/PythonBasis.h"
 
+#include <cstring>
+
 using namespace NSkript;
 
 namespace {

@@ -239,11 +239,11 @@ void CTeam::GetNaechstesSpiel(SNaechstesSpiel& spiel, bool ohneTermine) const {
         if (!pokal->IstTeilnehmer(id) || !pokal->GetNaechsteRunde(datum, true)) continue;
         if (pokal->IstSpieltag(Heute())) datum = Heute();
         if (!istFrueher(datum)) continue;
-        auto ort = static_cast<Austragungsort>(spiel.m_eOrt);
+        Spielort ort = spiel.m_eOrt;
         int stadion = spiel.m_iStadionId;
         const int gegner = pokal->GetNaechsterGegner(id, &ort, &stadion, nullptr, &datum);
         if (gegner == -1) continue;
-        spiel.m_eOrt = static_cast<Spielort>(ort);
+        spiel.m_eOrt = ort;
         spiel.m_iStadionId = stadion;
         spiel.m_eKlasse = KlasseVon(pokal);
         spiel.m_eArt = SpielTyp::Pokal;
