@@ -76,6 +76,7 @@ enum class EhrungTyp : std::int32_t {
     Treue25Jahre = 5,
     Vereinsbesitzer = 6,
     Luxusleben = 7,
+    TrainerDesJahres = 8, ///< The value is the team's ID.
 };
 
 struct SEhrung {

@@ -108,7 +108,6 @@ public:
 private:
     CVerein* GetOwner() const override;
     void RecordChange() override;
-    void MarkiereAusbau();
     template <class Archiv>
     void AusbauFeld(Archiv& a);
     template <class Archiv>

@@ -35,6 +35,7 @@ private:
         std::vector<CLiga*> Unterligen;
         int iSaldo = 0;                 ///< teams relegated into the league, less those promoted out of it
         std::vector<CTeam*> Aufsteiger; ///< from below; null is a place that no team fills
+        std::vector<CTeam*> Geloste;    ///< those of them that were drawn from outside the leagues
         std::vector<CTeam*> AbgelehnteAufsteiger;
         std::vector<CTeam*> Zwangsabsteiger;
         std::vector<SAbsteiger> Absteiger;
@@ -49,8 +50,10 @@ private:
     void SammleAbschluss(LigaEintrag& eintrag);
     bool FuelleAufstiegsplaetze(LigaEintrag& eintrag);
     bool FuelleUntersteLiga(LigaEintrag& eintrag);
+    void GibUeberschussAb(LigaEintrag& eintrag);
     static int GetFehlbestand(const LigaEintrag& eintrag);
     bool PruefeAufsteigendeAmateurteams(LigaEintrag& eintrag);
+    static void LehneAb(LigaEintrag& eintrag, CTeam* team);
     void ErsetzeAufsteiger(LigaEintrag& eintrag, CTeam* team);
     static CTeam* NaechsterNachruecker(const LigaEintrag& eintrag, const CLiga* liga);
     bool PruefeAmateurteamsBeiAbstieg(LigaEintrag& eintrag);

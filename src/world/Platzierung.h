@@ -1,5 +1,6 @@
 #pragma once
 
+#include "spielkern/LaenderTyp.h"
 #include "spielkern/LigaDaten.h"
 
 #include <map>
@@ -7,6 +8,9 @@
 
 class CLand;
 class CTeam;
+
+/// The places of a country's top league that lead into the South American club competition.
+int GetSuedamerikanischePlaetze(LaenderTyp land);
 
 /// Decides which clubs of the European countries enter which club competition next season, and at which stage.
 class CPlatzierung final {

@@ -8,6 +8,9 @@
 
 #include <map>
 
+/// The date that many days after the Monday of a year's first calendar week.
+CDatum TagDesJahres(int jahr, int tage);
+
 /// The pairings of one round, as (home, away) table slots.
 struct SPaarungsblock {
     static constexpr int MAX_PAARE = 12;

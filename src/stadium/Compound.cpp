@@ -1,0 +1,241 @@
+#include "stadium/Compound.h"
+
+#include "clubs/Verein.h"
+#include "economy/Vereinskapital.h"
+#include "foundation/Archiv.h"
+#include "foundation/Verwaltung.h"
+#include "game/Buchungen.h"
+#include "platform/Text.h"
+#include "stadium/Stadion.h"
+
+namespace {
+
+/// Half of what a manager's facilities earn goes into his building budget.
+void UpdateAndBook(CCompound* compound, CVerein* verein, std::int32_t today, GFTKategorie kategorie) {
+    if (!compound) return;
+    const std::uint32_t income = compound->Update(today, verein && !verein->IstComputer());
+    if (income == 0) return;
+    if (CVereinskapital* finanzen = GetFinanzen(verein)) finanzen->AddBudgetBau(static_cast<std::int32_t>(income / 2));
+    BucheEinnahme(verein, kategorie, -1, income);
+}
+
+template <class T>
+T* CreateForClub(int vereinsId) {
+    auto compound = std::make_unique<T>();
+    compound->SetVereinsId(vereinsId);
+    return Verwaltung<T>().AddNew(std::move(compound));
+}
+
+} // namespace
+
+void CCompound::UpdateAll(std::int32_t today) {
+    for (CVerein* verein : Verwaltung<CVerein>()) {
+        UpdateAndBook(GetInvestmentCompoundObjekt(verein), verein, today, GFTKategorie::GFT_ERTRAG_INVESTITIONEN);
+        UpdateAndBook(GetVereinsgelaende(verein), verein, today, GFTKategorie::GFT_ERTRAG_VEREINSGELAENDE);
+    }
+    for (CStadion* stadion : Verwaltung<CStadion>()) {
+        CCompound& gelaende = stadion->GetGelaende();
+        if (!gelaende.m_mapProperties.empty())
+            UpdateAndBook(&gelaende, stadion->GetVereinObjekt(), today, GFTKategorie::GFT_ERTRAG_STADIONGELAENDE);
+    }
+}
+
+std::uint32_t CCompound::Update(std::int32_t today, bool payIncome) {
+    std::uint32_t income = 0;
+    for (const auto& [name, facilities] : m_mapProperties) {
+        for (const auto& facility : facilities) income += facility->Update(today, payIncome);
+    }
+    return income;
+}
+
+bool CCompound::LoadScript(const char* fileName) {
+    auto categories = GetPropertyRegistry()->GetCompoundFile(fileName);
+    if (!categories) return false;
+    m_pCategories = std::move(categories);
+    return true;
+}
+
+void CCompound::GetCategories(CategoryMap& categories) const {
+    categories = m_pCategories ? *m_pCategories : CategoryMap();
+}
+
+const IPropertyDesc* CCompound::GetDescription(const char* objectName) const {
+    return objectName ? GetPropertyRegistry()->GetDescription(objectName) : nullptr;
+}
+
+const IPropertyStageDesc* CCompound::GetStageDescription(const char* objectName, std::uint8_t stage) const {
+    return objectName ? GetPropertyRegistry()->GetStageDescription(objectName, stage) : nullptr;
+}
+
+const CCompound::Facilities& CCompound::GetFacilities(const char* objectName) const {
+    static const Facilities none;
+    if (!objectName || m_mapProperties.empty()) return none;
+    const auto entry = m_mapProperties.find(std::string_view(objectName));
+    return entry != m_mapProperties.end() ? entry->second : none;
+}
+
+CProperty* CCompound::FindProperty(const char* objectName) const {
+    const Facilities& facilities = GetFacilities(objectName);
+    return facilities.empty() ? nullptr : facilities.front().get();
+}
+
+std::uint8_t CCompound::GetStage(const char* objectName) const {
+    const CProperty* facility = FindProperty(objectName);
+    return facility ? facility->GetStage() : 0;
+}
+
+void CCompound::GetInstances(const char* objectName, std::vector<IProperty*>& instances) const {
+    instances.clear();
+    for (const auto& facility : GetFacilities(objectName)) instances.push_back(facility.get());
+}
+
+void CCompound::GetInstanceNames(const char* objectName, std::vector<std::string>& names) const {
+    names.clear();
+    for (const auto& facility : GetFacilities(objectName)) names.push_back(facility->GetInstanceName());
+}
+
+CProperty* CCompound::FindPropertyByInstance(const char* instanceName) const {
+    if (!instanceName) return nullptr;
+    for (const auto& [name, facilities] : m_mapProperties) {
+        for (const auto& facility : facilities) {
+            if (facility->GetInstanceName() == instanceName) return facility.get();
+        }
+    }
+    return nullptr;
+}
+
+void CCompound::GetProperties(std::vector<IProperty*>& properties, bool onlyUnderConstruction) const {
+    properties.clear();
+    for (const auto& [name, facilities] : m_mapProperties) {
+        for (const auto& facility : facilities) {
+            if (!onlyUnderConstruction || facility->IsUnderConstruction()) properties.push_back(facility.get());
+        }
+    }
+}
+
+int CCompound::GetPropertyCount() const {
+    std::size_t count = 0;
+    for (const auto& [name, facilities] : m_mapProperties) count += facilities.size();
+    return static_cast<int>(count);
+}
+
+std::uint64_t CCompound::GetConstructionValue() const {
+    std::uint64_t value = 0;
+    for (const auto& [name, facilities] : m_mapProperties) {
+        for (const auto& facility : facilities) {
+            const auto* stage = facility->IsUnderConstruction() ? facility->GetCurrentStage() : nullptr;
+            if (stage) value += static_cast<std::uint32_t>(stage->GetPrice());
+        }
+    }
+    return value;
+}
+
+bool CCompound::AddProperty(const char* objectName, std::string& instanceName, bool underConstruction,
+                            std::uint8_t stage) {
+    const IPropertyStageDesc* description = GetStageDescription(objectName, stage);
+    if (!description || !m_pCategories || !m_pCategories->contains(objectName)) return false;
+    Facilities& facilities = m_mapProperties[objectName];
+    facilities.push_back(std::make_unique<CProperty>(Format("%s_%03d", objectName, static_cast<int>(facilities.size())),
+                                                     objectName, stage, description->GetConstructionTime(),
+                                                     underConstruction));
+    instanceName = facilities.back()->GetInstanceName();
+    return true;
+}
+
+bool CCompound::Build(const char* objectName, std::string& instanceName, std::uint8_t stage) {
+    const IPropertyStageDesc* description = GetStageDescription(objectName, stage);
+    if (!AddProperty(objectName, instanceName, true, stage)) return false;
+    Charge(description->GetPrice());
+    return true;
+}
+
+bool CCompound::Upgrade(const char* instanceName) {
+    CProperty* facility = FindPropertyByInstance(instanceName);
+    std::uint32_t price = 0;
+    if (!facility || !facility->Upgrade(price)) return false;
+    Charge(price);
+    return true;
+}
+
+bool CCompound::Place(const char* instanceName, const float* matrix) {
+    CProperty* facility = FindPropertyByInstance(instanceName);
+    if (!facility) return false;
+    std::copy_n(matrix, IDENTITY_MATRIX.size(), facility->GetMatrix());
+    RecordChange();
+    return true;
+}
+
+void CCompound::Charge(std::int64_t price) {
+    RecordChange();
+    BucheAusgabe(GetOwner(), GFTKategorie::GFT_STADION_VEREINSGELAENDE_VEREINSGELAENDE, 0, price);
+}
+
+void CCompound::Save(CSpielstand* spielstand) {
+    static const CategoryMap none;
+    CSchreiber a(spielstand);
+    a.Tag(SpielstandTag::Compound);
+    a(m_pCategories ? *m_pCategories : none);
+    a.Anzahl(m_mapProperties.size());
+    for (const auto& [name, facilities] : m_mapProperties) {
+        a(name);
+        a.Anzahl(facilities.size());
+        for (const auto& facility : facilities) facility->Save(spielstand);
+    }
+}
+
+void CCompound::Load(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    a.Tag(SpielstandTag::Compound);
+    CategoryMap saved;
+    a(saved);
+    if (!a.Ok()) return;
+    // A kind that the compound already knows keeps its category.
+    if (!m_pCategories || *m_pCategories != saved) {
+        auto merged = std::make_shared<CategoryMap>();
+        GetCategories(*merged);
+        merged->merge(saved);
+        m_pCategories = std::move(merged);
+    }
+
+    m_mapProperties.clear();
+    for (std::size_t kinds = a.Anzahl(0); kinds > 0 && a.Ok(); --kinds) {
+        std::string name;
+        a(name);
+        Facilities facilities;
+        for (std::size_t n = a.Anzahl(0); n > 0 && a.Ok(); --n)
+            facilities.push_back(std::make_unique<CProperty>(spielstand));
+        m_mapProperties.try_emplace(std::move(name), std::move(facilities));
+    }
+}
+
+CVerein* CClubCompound::GetOwner() const { return Verwaltung<CVerein>().MitId(m_iVereinsId); }
+
+void CClubCompound::Save(CSpielstand* spielstand) {
+    Schreibe(spielstand, m_eTag, m_iId, m_iVereinsId);
+    CCompound::Save(spielstand);
+    VollGeschrieben(spielstand);
+}
+
+void CClubCompound::Load(CSpielstand* spielstand) {
+    if (spielstand->ReadTag(m_eTag) && Lies(spielstand, m_iId, m_iVereinsId)) CCompound::Load(spielstand);
+}
+
+CInvestmentCompound::CInvestmentCompound() : CClubCompound(SpielstandTag::InvestmentCompound) {
+    LoadScript("Properties/PropertiesInvestment.xml");
+}
+
+CInvestmentCompound::CInvestmentCompound(CSpielstand* spielstand) : CClubCompound(SpielstandTag::InvestmentCompound) {
+    Load(spielstand);
+}
+
+CInvestmentCompound* CInvestmentCompound::Create(int vereinsId) {
+    return CreateForClub<CInvestmentCompound>(vereinsId);
+}
+
+CMiscCompound::CMiscCompound() : CClubCompound(SpielstandTag::MiscCompound) {
+    LoadScript("Properties/PropertiesMisc.xml");
+}
+
+CMiscCompound::CMiscCompound(CSpielstand* spielstand) : CClubCompound(SpielstandTag::MiscCompound) { Load(spielstand); }
+
+CMiscCompound* CMiscCompound::Create(int vereinsId) { return CreateForClub<CMiscCompound>(vereinsId); }

@@ -1,0 +1,259 @@
+#include "clubs/Verein.h"
+#include "foundation/Archiv.h"
+#include "foundation/Random.h"
+#include "foundation/TextTabelle.h"
+#include "game/Logik.h"
+#include "people/Angestellte.h"
+#include "people/Aussehen.h"
+#include "people/Berater.h"
+#include "people/Manager.h"
+#include "people/Schiedsrichter.h"
+#include "spielkern/ISpieler.h"
+#include "teams/Team.h"
+#include "world/Liga.h"
+#include "world/Privatperson.h"
+#include "worldgen/WeltDaten.h"
+
+namespace {
+
+constexpr int PERSONENART_SCHIEDSRICHTER = 25;
+constexpr int GENERIERTE_BERATER = 10;
+
+/// A finder's fee by league level and strength tier; 0 stands for the fee of the level above.
+constexpr int HONORAR[4][12] = {
+    {50, 75, 100, 125, 150, 175, 200, 225, 250, 500, 1000, 1500},
+    {25, 30, 35, 50, 60, 75, 90, 125, 150},
+    {10, 20, 30, 40, 50, 60, 70},
+    {1, 5, 15, 25, 35},
+};
+
+/// Of 100 new coaches, how many are at least of class 0 (the best), 1 and 2; by the club's league level.
+using Trainerklassen = std::array<int, 3>;
+constexpr Trainerklassen TRAINERKLASSEN[] = {{15, 45, 70}, {7, 32, 65}, {2, 17, 47}, {0, 5, 20}, {0, 0, 0}, {0, 3, 20}};
+constexpr Trainerklassen NATIONALTRAINERKLASSEN = {70, 90, 100};
+
+int LoseKlasseAus(const CVerein* verein, AufgabenTyp typ, int niveau) {
+    if (typ < AufgabenTyp::JugendtrainerA || typ > AufgabenTyp::Nationaltrainer) return std::min(niveau, 8);
+    const int los = Zufall(100);
+    const Trainerklassen* grenzen = &NATIONALTRAINERKLASSEN;
+    if (typ != AufgabenTyp::Nationaltrainer) {
+        const CTeam* profis = verein ? Konkret(verein->GetProfis()) : nullptr;
+        int stufe = profis ? profis->GetLigaStufe() : Zufall(5);
+        if (!profis && stufe == 4) stufe = KEINE_LIGASTUFE;
+        grenzen = &TRAINERKLASSEN[std::clamp(stufe, 0, KEINE_LIGASTUFE)];
+    }
+    return static_cast<int>(std::upper_bound(grenzen->begin(), grenzen->end(), los) - grenzen->begin());
+}
+
+template <class Bedingung>
+bool Entnimm(std::vector<SDBPerson>& pool, SDBPerson& datensatz, Bedingung passt) {
+    const auto eintrag = std::find_if(pool.begin(), pool.end(), passt);
+    if (eintrag == pool.end()) return false;
+    datensatz = std::move(*eintrag);
+    pool.erase(eintrag);
+    return true;
+}
+
+/// A record without a nationality has that of the country that holds it.
+SDBPerson MitHeimat(SDBPerson datensatz, LaenderTyp land) {
+    if (datensatz.m_u8LaenderTyp == 0) datensatz.m_u8LaenderTyp = static_cast<std::uint8_t>(land);
+    return datensatz;
+}
+
+const std::u16string g_KeinText;
+
+} // namespace
+
+void CLand::GetFreieAngestellte(std::vector<CAngestellte*>& angestellte, AufgabenTyp typ) const {
+    for (const int id : m_viFreieAngestellte) {
+        if (CAngestellte* frei = Finde<CAngestellte>(id); frei && frei->GetAngestellterTyp() == typ)
+            angestellte.push_back(frei);
+    }
+}
+
+void CLand::GetFreieAngestellte(std::vector<IAngestellter*>& angestellte, AufgabenTyp typ) const {
+    std::vector<CAngestellte*> freie;
+    GetFreieAngestellte(freie, typ);
+    angestellte.insert(angestellte.end(), freie.begin(), freie.end());
+}
+
+void CLand::AddFreierAngestellter(IAngestellter* angestellter) {
+    CAngestellte* frei = Konkret(angestellter);
+    if (!frei) return;
+    const int id = frei->GetId();
+    if (g_Sync.server) {
+        if (std::erase(m_viEntfernteAngestellte, id) > 0) MarkChanged(Feld::EntfernteAngestellte);
+        m_viNeueAngestellte.push_back(id);
+        MarkChanged(Feld::NeueAngestellte);
+    }
+    m_viFreieAngestellte.push_back(id);
+    frei->SetVereinId(-1);
+    frei->SetAngestelltSeit(Heute().GetJulianisch());
+    if (frei->GetAngestellterTyp() == AufgabenTyp::Geschaeftsfuehrer && AlsKlasse<CManager>(frei)) {
+        frei->SetAngestellterTyp(AufgabenTyp::Manager);
+        frei->BerechneGehaltsVorstellung();
+    }
+}
+
+void CLand::AddFreierAngestellterNachId(int id) { AddFreierAngestellter(Finde<CAngestellte>(id)); }
+
+bool CLand::RemoveFreierAngestellter(int id) {
+    const auto eintrag = std::find(m_viFreieAngestellte.begin(), m_viFreieAngestellte.end(), id);
+    if (eintrag == m_viFreieAngestellte.end()) return false;
+    m_viFreieAngestellte.erase(eintrag);
+    if (g_Sync.server) {
+        if (std::erase(m_viNeueAngestellte, id) > 0) MarkChanged(Feld::NeueAngestellte);
+        m_viEntfernteAngestellte.push_back(id);
+        MarkChanged(Feld::EntfernteAngestellte);
+    }
+    return true;
+}
+
+CAngestellte* CLand::SucheFreienAngestellten(CVerein* verein, AufgabenTyp typ, bool erzeugen) {
+    const int niveau = verein ? verein->GetAngestelltenNiveau(typ) : 4;
+    CAngestellte* bester = nullptr;
+    for (const int id : m_viFreieAngestellte) {
+        CAngestellte* frei = Finde<CAngestellte>(id);
+        if (!frei || frei->GetAngestellterTyp() != typ) continue;
+        if (typ == AufgabenTyp::Oppositionschef || frei->GetKompetenz() == niveau) return frei;
+        if (frei->GetKompetenz() < niveau && (!bester || frei->GetKompetenz() > bester->GetKompetenz())) bester = frei;
+    }
+    if (bester || !erzeugen) return bester;
+    CAngestellte* neuer = ErzeugeAngestellten(typ, this, LoseKlasseAus(verein, typ, niveau));
+    AddFreierAngestellter(neuer);
+    return neuer;
+}
+
+void CLand::AddDatensatz(const SDBPerson& datensatz) {
+    m_vDatensaetze.push_back(datensatz);
+    MarkChanged();
+}
+
+bool CLand::NimmDatensatz(int id, SDBPerson& datensatz) {
+    if (!Entnimm(m_vDatensaetze, datensatz, [id](const SDBPerson& p) { return p.m_iKey == id; })) return false;
+    MarkChanged();
+    return true;
+}
+
+bool CLand::BesetzeSchiedsrichter(CSchiedsrichter* schiedsrichter, int minimum, int maximum) {
+    SDBPerson datensatz;
+    const auto passt = [&](const SDBPerson& p) {
+        return p.m_u8Art == PERSONENART_SCHIEDSRICHTER && p.m_u8Kompetenz >= minimum && p.m_u8Kompetenz <= maximum;
+    };
+    if (!Entnimm(m_vDatensaetze, datensatz, passt)) return false;
+    const CLand* heimat =
+        datensatz.m_u8LaenderTyp != 0 ? GetLandByTyp(static_cast<LaenderTyp>(datensatz.m_u8LaenderTyp)) : nullptr;
+    schiedsrichter->SetVorname(datensatz.m_wstrVorname);
+    schiedsrichter->SetNachname(datensatz.m_wstrNachname);
+    schiedsrichter->SetGeburtsdatum(datensatz.m_u32Geburtstag);
+    schiedsrichter->SetLandId((heimat ? heimat : this)->m_iId);
+    schiedsrichter->SetKompetenz(std::clamp<int>(datensatz.m_u8Kompetenz, 1, 12));
+    MarkChanged();
+    return true;
+}
+
+bool CLand::BesetzeAngestellten(IAngestellter* angestellter, int qualitaet) {
+    SDBPerson datensatz;
+    const int job = Zahl(angestellter->GetAngestellterTyp());
+    const auto passt = [&](const SDBPerson& p) {
+        return p.m_u8Kompetenz == qualitaet && p.m_u8LaenderTyp == Zahl(m_eTyp) && JobDerPersonenArt(p.m_u8Art) == job;
+    };
+    if (!Entnimm(m_vDatensaetze, datensatz, passt)) return false;
+    // A record that has waited for years appears at the age that it had when the game began.
+    if (const int jahre = Heute().GetJahr() - GetLogik()->GetDatum2()->GetJahr(); jahre > 4) {
+        datensatz.m_u32Geburtstag = CDatum::AusJulianisch(datensatz.m_u32Geburtstag).AddJahre(jahre).GetJulianisch();
+    }
+    Konkret(angestellter)->CPerson::InitAusDatensatz(datensatz);
+    angestellter->SetKompetenz(datensatz.m_u8Kompetenz);
+    MarkChanged();
+    return true;
+}
+
+void CLand::AddPersonAusDatensatz(const SDBPerson& datensatz) {
+    m_vPersonen.push_back(std::make_unique<CPrivatperson>());
+    m_vPersonen.back()->InitAusDatensatz(MitHeimat(datensatz, m_eTyp));
+    MarkChanged(Feld::Personen);
+}
+
+void CLand::AddBeraterAusDatensatz(const SDBPerson& datensatz) {
+    CBerater* berater = Verwaltung<CBerater>().AddNew(std::make_unique<CBerater>());
+    berater->InitAusDatensatz(MitHeimat(datensatz, m_eTyp));
+    Verwaltung<CBerater>().VerwirfIndex();
+    m_viBerater.push_back(berater->GetId());
+    MarkChanged(Feld::Berater);
+}
+
+void CLand::ErzeugeBerater() {
+    for (int i = 0; i < GENERIERTE_BERATER; ++i) {
+        CBerater* berater = Verwaltung<CBerater>().AddNew(std::make_unique<CBerater>());
+        berater->SetLandId(m_iId);
+        berater->SetZufallsName(this);
+        berater->GetOderErzeugeAussehen().Erzeuge(this);
+        m_viBerater.push_back(berater->GetId());
+    }
+    MarkChanged(Feld::Berater);
+}
+
+const CLandPerson* CLand::GetVermittler(int index) const {
+    return static_cast<std::size_t>(index) < m_vVermittler.size() ? &m_vVermittler[index] : nullptr;
+}
+
+const std::u16string& CLand::GetVermittlerName2(int index) const {
+    return GetVermittler(index) ? GetVermittler(index)->GetVorname() : g_KeinText;
+}
+
+const std::u16string& CLand::GetVermittlerName1(int index) const {
+    return GetVermittler(index) ? GetVermittler(index)->GetNachname() : g_KeinText;
+}
+
+const std::u16string& CLand::GetVermittlerText(int index) const {
+    return GetVermittler(index) ? GetVermittler(index)->GetBild() : g_KeinText;
+}
+
+int CLand::GetVermittlerWert(int index) const { return GetVermittler(index) ? GetVermittler(index)->GetStufe() : -1; }
+
+int CLand::GetVermittlerHonorar(int index, const CTeam* team, const ISpieler* spieler) const {
+    return GetVermittler(index) ? GetVermittler(index)->GetHonorar(spieler, team) : -1;
+}
+
+void CLandPerson::Generiere(const CLand* land) {
+    std::u16string name;
+    GetLogik()->GetNamenGenerator().GetZufallsName(land->GetTyp(), name, true);
+    SetVorname(name);
+    GetLogik()->GetNamenGenerator().GetZufallsName(land->GetTyp(), name, false);
+    SetNachname(name);
+    m_fFaktor = static_cast<float>(Zufall(81) + 60) * 0.01f;
+    m_u8Stufe = static_cast<std::uint8_t>(Zufall(12) + 1);
+}
+
+const std::u16string& CLandPerson::GetVorname() const { return CNamenRegistry::GetName(m_u32Vorname); }
+
+const std::u16string& CLandPerson::GetNachname() const { return CNamenRegistry::GetName(m_u32Nachname); }
+
+const std::u16string& CLandPerson::GetBild() const { return TextVon(TextArt::Bild, m_u32Bild); }
+
+void CLandPerson::SetVorname(const std::u16string& name) { m_u32Vorname = CNamenRegistry::GetKey(name); }
+
+void CLandPerson::SetNachname(const std::u16string& name) { m_u32Nachname = CNamenRegistry::GetKey(name); }
+
+int CLandPerson::GetHonorar(const ISpieler* spieler, const CTeam* team) const {
+    constexpr float NACH_FINANZSTUFE[] = {1.0f, 0.8f, 0.9f, 1.0f, 1.1f, 1.2f};
+    const int klasse = std::clamp(spieler ? ZuInt(spieler->GetGrundStaerke()) / 10 : 1, 1, 12) - 1;
+    int stufe = std::clamp(team ? team->GetLigaStufe() : KEINE_LIGASTUFE, 0, 3);
+    while (HONORAR[stufe][klasse] == 0) --stufe;
+    const CVerein* verein = team ? team->GetVereinObjekt() : nullptr;
+    const std::size_t finanzen = verein ? verein->GetFinanzStufe() : 0;
+    return Mal(static_cast<double>(NACH_FINANZSTUFE[finanzen < std::size(NACH_FINANZSTUFE) ? finanzen : 0]) *
+                   HONORAR[stufe][klasse],
+               m_fFaktor);
+}
+
+void CLandPerson::Save(CSpielstand* spielstand) const {
+    Schreibe(spielstand, SpielstandTag::SpielerVermittler, m_fFaktor, m_u8Stufe, m_u32Vorname, m_u32Nachname,
+             m_u32Bild);
+}
+
+void CLandPerson::Load(CSpielstand* spielstand) {
+    if (spielstand->ReadTag(SpielstandTag::SpielerVermittler))
+        Lies(spielstand, m_fFaktor, m_u8Stufe, m_u32Vorname, m_u32Nachname, m_u32Bild);
+}

@@ -1,0 +1,145 @@
+#include "world/Liga.h"
+
+int BerechneSpieltage(int teams, int durchgaenge) {
+    if (teams <= 0 || durchgaenge < 0 || durchgaenge > 3) return 0;
+    return (teams % 2 == 1 ? teams : teams - 1) * (durchgaenge + 1);
+}
+
+void CLand::AddLigaRegeln(int ligaId, const SLigaKonfig& regeln) {
+    m_mapLigaRegeln[ligaId] = regeln;
+    m_bSpielbar = true;
+    MarkChanged();
+}
+
+const SLigaKonfig* CLand::FindeLigaRegeln(int ligaId) const {
+    const auto eintrag = m_mapLigaRegeln.find(ligaId);
+    return eintrag != m_mapLigaRegeln.end() ? &eintrag->second : nullptr;
+}
+
+const SLigaKonfig& CLand::GetLigaRegeln(int ligaId) const {
+    static constexpr SLigaKonfig VORGABE{};
+    if (const SLigaKonfig* regeln = FindeLigaRegeln(ligaId)) return *regeln;
+    return m_mapLigaRegeln.empty() ? VORGABE : m_mapLigaRegeln.begin()->second;
+}
+
+SLigaRunde CLand::GetZusatzrunde(int ligaId, bool erste) const {
+    const SLigaKonfig* regeln = FindeLigaRegeln(ligaId);
+    return !regeln ? SLigaRunde() : erste ? regeln->m_BlockA : regeln->m_BlockB;
+}
+
+int CLand::GetZusatzrundenWert(TabellenArt art, int ligaId) const {
+    if (!FindeLigaRegeln(ligaId) || !IstEinsVon(art, TabellenArt::GruppeA, TabellenArt::GruppeB)) return 0;
+    const SLigaRunde runde = GetZusatzrunde(ligaId, art == TabellenArt::GruppeA);
+    return runde.IstAktiv() ? runde.m_iErsterPlatz : -1;
+}
+
+int CLand::GetLigaTeamzahl(int ligaId) const {
+    const SLigaKonfig* regeln = FindeLigaRegeln(ligaId);
+    return regeln ? regeln->m_iAnzahlTeams : 0;
+}
+
+int CLand::GetRegelwertE(int ligaId) const {
+    const SLigaKonfig* regeln = FindeLigaRegeln(ligaId);
+    return regeln ? regeln->m_iRelegationsteams : 0;
+}
+
+int CLand::GetRegelwertEHalbiert(int ligaId) const {
+    return GetRegelwertE(ligaId) >> (GetLigaRegeln(ligaId).m_bRelegationEinTeam ? 0 : 1);
+}
+
+int CLand::GetLigaRundenzahl(int ligaId) const {
+    const SLigaKonfig* regeln = FindeLigaRegeln(ligaId);
+    if (!regeln) return 1;
+    return regeln->m_iDurchgaenge >= 0 && regeln->m_iDurchgaenge <= 3 ? regeln->m_iDurchgaenge + 1 : 0;
+}
+
+int CLand::GetLigaSpieltage(int ligaId) const {
+    return BerechneSpieltage(GetLigaTeamzahl(ligaId), GetLigaRegeln(ligaId).m_iDurchgaenge);
+}
+
+bool CLand::GetRundenDaten(int ligaId, TabellenArt art, int* teams, int* durchgaenge) const {
+    const SLigaKonfig* regeln = FindeLigaRegeln(ligaId);
+    if (!regeln) return false;
+    if (art == TabellenArt::Haupt) {
+        const CLiga* liga = Finde<CLiga>(ligaId);
+        if (!liga) return false;
+        *teams = liga->GetAnzahlTeams();
+        *durchgaenge = regeln->m_iDurchgaenge;
+        return true;
+    }
+    const SLigaRunde& runde = art == TabellenArt::GruppeA ? regeln->m_BlockA : regeln->m_BlockB;
+    if (!IstEinsVon(art, TabellenArt::GruppeA, TabellenArt::GruppeB) || !runde.IstAktiv()) return false;
+    *teams = runde.m_iAnzahlTeams;
+    *durchgaenge = runde.m_iDurchgaenge;
+    return true;
+}
+
+int CLand::GetSpieltageDerRunde(int ligaId, TabellenArt art) const {
+    int teams = 0;
+    int durchgaenge = 0;
+    return GetRundenDaten(ligaId, art, &teams, &durchgaenge) ? BerechneSpieltage(teams, durchgaenge) : 0;
+}
+
+int CLand::GetSpieltageGesamt(int ligaId, int* zusatz, int* basis) const {
+    constexpr int PLAY_OFF_SPIELTAGE = 4;
+    const RundenModus modus = GetZusatzrunde(ligaId, true).m_iModus;
+    const int hauptrunde = GetSpieltageDerRunde(ligaId, TabellenArt::Haupt);
+    const int gruppeA = modus == RundenModus::PlayOff  ? PLAY_OFF_SPIELTAGE
+                        : modus == RundenModus::Gruppe ? GetSpieltageDerRunde(ligaId, TabellenArt::GruppeA)
+                                                       : 0;
+    if (zusatz) *zusatz = gruppeA;
+    if (basis) *basis = hauptrunde;
+    return hauptrunde + gruppeA;
+}
+
+SSaisonplanung CLand::BerechneSaisonplanung(const CLiga* liga) const {
+    const int ligaId = liga->GetId();
+    SSaisonplanung planung;
+    planung.relegation = GetRegelwertEHalbiert(ligaId) > 0 ? 2 : 0;
+    GetSpieltageGesamt(ligaId, &planung.gruppeA, &planung.hauptrunde);
+    const int gruppeB = GetSpieltageDerRunde(ligaId, TabellenArt::GruppeB);
+    if (GetZusatzrunde(ligaId, false).m_iModus == RundenModus::MitUnterligen) {
+        planung.gruppeB = gruppeB;
+        if (liga->GetStufe() < 3)
+            planung.wartezeitB = std::max(GetSpieltageGesamt(liga->GetUebergeordneteLigaId()) - gruppeB, 0);
+    } else {
+        planung.gruppeA = std::max(planung.gruppeA, gruppeB);
+    }
+    planung.gesamt =
+        planung.hauptrunde + std::max(planung.wartezeitB + planung.gruppeB, planung.gruppeA) + planung.relegation;
+    return planung;
+}
+
+int CLand::GetAbsteigerzahl(int ligaId) const {
+    // A German third division makes room for the champion of every league below it.
+    if (const CLiga* liga = m_eTyp == LaenderTyp::GER ? Finde<CLiga>(ligaId) : nullptr; liga && liga->GetStufe() == 2) {
+        return static_cast<int>(std::count_if(m_vLigen.begin(), m_vLigen.end(), [ligaId](const CLiga* l) {
+            return l->GetUebergeordneteLigaId() == ligaId;
+        }));
+    }
+    const SLigaKonfig* regeln = FindeLigaRegeln(ligaId);
+    return regeln ? regeln->m_iDirekteAbsteiger : 0;
+}
+
+int CLand::GetAbgaenge(int ligaId, bool mitGruppeB) const {
+    const SLigaKonfig* regeln = FindeLigaRegeln(ligaId);
+    if (!regeln) return 0;
+    const bool gruppe = mitGruppeB && regeln->m_BlockB.m_iModus == RundenModus::MitUnterligen;
+    return GetAbsteigerzahl(ligaId) + GetRegelwertEHalbiert(ligaId) + (gruppe ? regeln->m_BlockB.m_iEigeneTeams : 0);
+}
+
+int CLand::VerteileAufstiegsplaetze(const CLiga* liga, int plaetze) const {
+    if (liga->GetStufe() == 0) return 0;
+    const CLiga* obere = Finde<CLiga>(liga->GetUebergeordneteLigaId());
+    const int oben = obere ? GetAnzahlLigenDerStufe(obere->GetStufe()) : 0;
+    const int staffeln = oben > 0 ? GetAnzahlLigenDerStufe(liga->GetStufe()) / oben : 0;
+    return staffeln > 1 ? (plaetze + staffeln - 1) / staffeln : plaetze;
+}
+
+int CLand::GetAufsteigerzahl(const CLiga* liga) const {
+    return VerteileAufstiegsplaetze(liga, GetAbsteigerzahl(liga->GetUebergeordneteLigaId()));
+}
+
+int CLand::GetAufsteigerzahlMitRelegation(const CLiga* liga) const {
+    return VerteileAufstiegsplaetze(liga, GetAbgaenge(liga->GetUebergeordneteLigaId(), true));
+}

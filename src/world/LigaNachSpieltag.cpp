@@ -1,0 +1,355 @@
+#include "clubs/Fans.h"
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "communication/EMail.h"
+#include "cups/LigaRelegation.h"
+#include "events/StadionEreignisse.h"
+#include "foundation/PackedData.h"
+#include "game/Buchungen.h"
+#include "game/Logik.h"
+#include "game/Signal.h"
+#include "manager/User.h"
+#include "match/Spielbericht.h"
+#include "people/Angestellte.h"
+#include "spielkern/IStatistikVereinEwig.h"
+#include "statistics/StatistikLand.h"
+#include "statistics/StatistikLigaEwig.h"
+#include "statistics/StatistikLigaSaison.h"
+#include "statistics/StatistikUserSaison.h"
+#include "teams/Team.h"
+#include "world/Liga.h"
+#include "world/Platzierung.h"
+#include "world/Spielplan.h"
+
+namespace {
+
+constexpr int ABSENDER_FANCLUB = 3;
+
+/// The human manager whose first team it is, or null.
+CUser* GetManagerVon(const CTeam* team) {
+    const CVerein* verein = team && team->GetTeamTyp() == TeamTyp::UserProfis ? team->GetVereinObjekt() : nullptr;
+    return verein ? verein->GetUserObjekt() : nullptr;
+}
+
+void HaengeAn(std::vector<int>& teamIds, CTabelle& tabelle, int ersterPlatz, int anzahl) {
+    for (int platz = std::max(ersterPlatz, 0); platz < std::min(ersterPlatz + anzahl, tabelle.GetAnzahlZeilen());
+         ++platz)
+        teamIds.push_back(tabelle.GetTeamIdAufPlatz(platz));
+}
+
+bool IstPraemieVerdient(const CLiga& liga, const CTeam& team, MannschaftspraemieTyp art) {
+    switch (art) {
+    case MannschaftspraemieTyp::Meisterschaft: return liga.GetStufe() == 0 && liga.GetPlatzierung(team.GetId()) == 0;
+    case MannschaftspraemieTyp::Aufstieg:
+        return liga.GetStufe() != 0 && team.GetAufAbstieg() == AufAbstiegTyp::Aufgestiegen;
+    case MannschaftspraemieTyp::InternationalerPlatz: {
+        const PlatzierungsArt platz =
+            CPlatzierung::GetPlatzierungsArt(liga.GetLandId(), liga.GetId(), liga.GetPlatzierung(team.GetId()));
+        return platz >= PlatzierungsArt::ChampionsLeague && platz <= PlatzierungsArt::Suedamerika;
+    }
+    case MannschaftspraemieTyp::Klassenerhalt: return !liga.IstAbstiegsplatzTeam(team.GetId());
+    default: return false;
+    }
+}
+
+} // namespace
+
+bool CLiga::SindAllePaarungenErledigt() const { return m_u8ErledigtePaarungen == (GetAnzahlTeams() + 1) / 2; }
+
+void CLiga::NachSpieltag() {
+    MarkChanged();
+    // Only German matchdays last longer than a day.
+    if (SindAllePaarungenErledigt() || (GetLand() && !IstDeutsch())) SchliesseSpieltagAb();
+    InformiereUser();
+}
+
+void CLiga::SchliesseSpieltagAb() {
+    MerkeUserPlatzierungen();
+    if (CStatistikLigaSaison* statistik = GetStatistikLigaSaison()) statistik->AddElfDesSpieltags();
+    if (CStatistikLigaEwig* statistik = GetStatistikLigaEwig()) statistik->NachSpieltag();
+    BereiteNaechsteRundeVor();
+    ++m_u8AktuellerSpieltag;
+    AktualisierePlatzierung(false);
+    BewerteUser();
+    if (GetRestspieltage() != 0) return;
+    KroeneMeister();
+    if (CLand* land = GetLand()) land->StarteAufAbstieg();
+}
+
+void CLiga::NachRelegation() {
+    CLiga* const partner = Finde<CLiga>(m_iPartnerLigaId);
+    for (CLiga* liga : {this, partner}) {
+        if (!liga || liga->GetRestspieltage() <= 0) continue;
+        liga->Setze(liga->m_u8AktuellerSpieltag, liga->m_u8AnzahlSpieltage);
+        liga->AktualisierePlatzierung(true);
+        liga->KroeneMeister();
+    }
+    if (CLand* land = GetLand()) land->StarteAufAbstieg();
+}
+
+void CLiga::MerkeUserPlatzierungen() const {
+    for (const int id : m_viTeamIds) {
+        const CTeam* team = Finde<CTeam>(id);
+        const CVerein* verein = team ? team->GetVereinObjekt() : nullptr;
+        if (!verein) continue;
+        if (verein->IstEigenerVereinDesBesitzers() && team->IstProfiteam()) {
+            if (CUser* besitzer = GetUser(verein->GetVereinsBesitzer()))
+                besitzer->GetEigenerVerein()->AddPlatzierung(m_u8AktuellerSpieltag,
+                                                             static_cast<std::uint8_t>(GetPlatzierung(id)));
+        } else if (const CUser* user = GetManagerVon(team)) {
+            if (CStatistikUserSaison* statistik = user->GetStatistikUserSaison())
+                statistik->AddTabellenplatz(m_u8AktuellerSpieltag, static_cast<std::uint8_t>(GetPlatzierung(id)));
+        }
+    }
+}
+
+void CLiga::BewerteUser() const {
+    for (const int id : m_viTeamIds) {
+        const CTeam* team = Finde<CTeam>(id);
+        if (CUser* user = GetManagerVon(team))
+            user->AddVerdienstpunkte(5 * (GetPlatzierung(id) - team->GetPlatzwert(PlatzwertTyp::Gesamt)));
+    }
+}
+
+void CLiga::BereiteNaechsteRundeVor() {
+    const CSpielplan* plan = GetSpielplan();
+    if (!plan || !GetLand() || !GetTabelle()) return;
+    const int naechster = m_u8AktuellerSpieltag + 1;
+    if (plan->GetStartGruppeA() != -1 && GetTabelle(TabellenArt::GruppeA)) {
+        if (naechster == plan->GetStartGruppeA()) BildeGruppeA();
+        if (naechster == plan->GetStartGruppeA() + 2 &&
+            GetZusatzrunde(TabellenArt::GruppeA).m_iModus == RundenModus::PlayOff)
+            BildeFinale();
+    }
+    if (naechster == plan->GetStartGruppeB() && GetTabelle(TabellenArt::GruppeB)) BildeGruppeB();
+    if (naechster == plan->GetSpieltageHauptrunde() && (m_iPartnerLigaId == -1 || m_iPartnerLigaId > m_iId))
+        ErzeugeRelegation();
+}
+
+void CLiga::BildeGruppeA() {
+    const SLigaRunde regeln = GetZusatzrunde(TabellenArt::GruppeA);
+    CTabelle& haupt = *GetTabelle();
+    CTabelle& gruppe = *GetTabelle(TabellenArt::GruppeA);
+    std::vector<int> teamIds;
+    if (regeln.m_iModus == RundenModus::PlayOff) {
+        // The first meets the fourth, the second the third.
+        for (const int platz : {0, 3, 1, 2}) HaengeAn(teamIds, haupt, regeln.m_iErsterPlatz + platz, 1);
+    } else {
+        HaengeAn(teamIds, haupt, regeln.m_iErsterPlatz, regeln.m_iAnzahlTeams);
+    }
+    gruppe.Init(teamIds);
+    UebernimmWertung(regeln.m_iUebernahme, gruppe, haupt);
+    PlaneEintrittspreise(gruppe);
+}
+
+void CLiga::BildeFinale() {
+    CTabelle& tabelle = *GetTabelle(TabellenArt::GruppeA);
+    const auto entscheide = [&tabelle](int a, int b) {
+        const int platzA = tabelle.GetPlatz(tabelle.GetTeamIdVonSlot(a));
+        const bool siegA = platzA < tabelle.GetPlatz(tabelle.GetTeamIdVonSlot(b));
+        tabelle.SetZeile(CTeamTabellendaten(tabelle.GetTeamIdVonSlot(siegA ? b : a)));
+        return static_cast<std::uint8_t>(siegA ? a : b);
+    };
+    const std::uint8_t erster = entscheide(0, 1);
+    const std::uint8_t zweiter = entscheide(2, 3);
+    GetSpielplan()->SetzeFinale(erster, zweiter);
+    PlaneEintrittspreise(tabelle);
+}
+
+void CLiga::BildeGruppeB() {
+    constexpr int GROESSTE_LIGA = 24;
+    const SLigaRunde regeln = GetZusatzrunde(TabellenArt::GruppeB);
+    CLand& land = *GetLand();
+    CTabelle& haupt = *GetTabelle();
+    CTabelle& gruppe = *GetTabelle(TabellenArt::GruppeB);
+    const int eigene = regeln.m_iModus == RundenModus::Gruppe ? regeln.m_iAnzahlTeams : regeln.m_iEigeneTeams;
+    int gaeste = std::min(regeln.m_iAnzahlTeams, GROESSTE_LIGA) - eigene;
+    std::vector<int> teamIds;
+    HaengeAn(teamIds, haupt, std::min(regeln.m_iErsterPlatz, haupt.GetAnzahlZeilen() - eigene), eigene);
+
+    // The guests are the best teams from below that are not promoted anyway.
+    std::vector<CLiga*> untere;
+    GetUntereLigen(untere);
+    const int vergeben =
+        land.GetAbsteigerzahl(m_iId) + (land.GetLigaRegeln(m_iId).m_bRelegationEinTeam ? land.GetRegelwertE(m_iId) : 0);
+    for (int slot = untere.empty() ? GROESSTE_LIGA : vergeben / static_cast<int>(untere.size());
+         gaeste > 0 && slot < GROESSTE_LIGA; ++slot) {
+        for (const CLiga* liga : untere) {
+            if (const int id = liga->GetTeamIdAufPlatzierung(slot); id != -1) {
+                teamIds.push_back(id);
+                --gaeste;
+            }
+        }
+    }
+    for (; gaeste > 0; --gaeste) {
+        if (const CTeam* team = land.WaehleAufsteiger(this)) teamIds.push_back(team->GetId());
+    }
+    gruppe.Init(teamIds);
+    UebernimmWertung(regeln.m_iUebernahme, gruppe, haupt);
+    PlaneEintrittspreise(gruppe);
+}
+
+void CLiga::UebernimmWertung(RundenUebernahme art, CTabelle& ziel, CTabelle& quelle) const {
+    if (art == RundenUebernahme::Direktvergleiche) {
+        CPackedData::Spiele spiele;
+        GetSpielberichte().GetLigaSpiele(m_iId, spiele);
+        for (ISpielbericht* spiel : spiele) {
+            if (ziel.GetZeileByTeam(spiel->GetTeam1Id()) && ziel.GetZeileByTeam(spiel->GetTeam2Id()))
+                ziel.AddSpiel(Konkret(spiel));
+        }
+    } else if (IstEinsVon(art, RundenUebernahme::Zeilen, RundenUebernahme::HalbePunkte)) {
+        for (int platz = 0; platz < quelle.GetAnzahlZeilen(); ++platz) {
+            CTeamTabellendaten& zeile = *quelle.GetZeile(platz);
+            if (!ziel.GetZeileByTeam(zeile.GetTeamId())) continue;
+            if (art == RundenUebernahme::HalbePunkte) zeile.HalbierePunkte();
+            ziel.SetZeile(zeile);
+        }
+        quelle.MarkiereGeaendert();
+    }
+}
+
+void CLiga::PlaneEintrittspreise(const CTabelle& tabelle) const {
+    for (int slot = 0; slot < tabelle.GetAnzahlZeilen(); ++slot) {
+        if (CUser* user = GetManagerVon(Finde<CTeam>(tabelle.GetTeamIdVonSlot(slot))))
+            user->Plane<CEreignisEintrittspreiseFestlegen>(Heute() + 1, user->GetId(), m_iId, true);
+    }
+}
+
+void CLiga::ErzeugeRelegation() {
+    std::vector<CDatum> termine;
+    CDatum datum = Heute();
+    for (int rest = GetRestspieltage() - 1; rest > 0 && GetSpielplan()->NaechsterSpieltag(datum + 1, &datum); --rest)
+        termine.push_back(datum);
+    CLigaRelegation* relegation = Verwaltung<CPokal>().AddNew(std::make_unique<CLigaRelegation>());
+    relegation->Initialisiere();
+    relegation->Einrichten(*this, termine);
+    m_Relegation.SetId(relegation->GetId());
+    if (CLiga* partner = Finde<CLiga>(m_iPartnerLigaId)) {
+        partner->m_Relegation = m_Relegation;
+        partner->MarkChanged();
+    }
+}
+
+void CLiga::KroeneMeister() {
+    if (CStatistikLand* statistik = m_iStufe == 0 && GetLand() ? GetLand()->GetStatistikLand() : nullptr)
+        statistik->BucheQualifikanten(this);
+    CTabelle* endrunde = GetTabelle(TabellenArt::GruppeA);
+    CTeam* meister = endrunde ? endrunde->GetTeamAufPlatz(0) : nullptr;
+    if (!meister) meister = GetTeamAufPlatzierung(0);
+    if (meister) {
+        meister->VerarbeiteSaisonerfolg(SaisonerfolgTyp::Meisterschaft, m_iId);
+        if (CLiga* partner = m_iPartnerLigaId > m_iId ? Finde<CLiga>(m_iPartnerLigaId) : nullptr) {
+            Setze(m_bStelltMeister, Enthaelt(m_viTeamIds, meister->GetId()));
+            partner->Setze(partner->m_bStelltMeister, !m_bStelltMeister);
+        }
+    }
+    // The lower leagues pay their premiums once the country has decided who is promoted.
+    if (m_iStufe != 0) return;
+    if (meister) {
+        GratuliereMeister(*meister);
+        VerbucheSpielStatistik(m_iId, -1, meister->GetId());
+    }
+    for (const int id : m_viTeamIds) ZahleMannschaftspraemien(Finde<CTeam>(id));
+}
+
+void CLiga::GratuliereMeister(CTeam& meister) const {
+    const CVerein* verein = meister.GetVereinObjekt();
+    CUser* user = verein ? verein->GetUserObjekt() : nullptr;
+    const CLand* land = user ? Finde<CLand>(verein->GetLandId()) : nullptr;
+    if (!land) return;
+    if (const CAngestellte* praesident = CVerband::GetPraesidentVon(land->GetVerband())) {
+        user->AddEMail("EMAIL_GLUECKWUNSCH_MEISTERSCHAFT", praesident->GetId(), 1)
+            ->Nachname(user->GetId())
+            .Name(praesident->GetId())
+            .AddParameter(EMailParameterTyp::Verband, land->GetVerbandId());
+    }
+    const IStatistikVereinEwig* geschichte = verein->GetStatistikVereinEwig();
+    const IFanClub* fanclub = verein->GetFans() ? verein->GetFans()->GetOffiziellerFanclub() : nullptr;
+    if (fanclub && geschichte && geschichte->GetAnzahlTitel(HistorienArt::Meisterschaft, m_iId) == 0) {
+        user->AddEMail("EMAIL_TITELGEWINN_FANCLUB", ABSENDER_FANCLUB, 1)
+            ->Nachname(user->GetId())
+            .Nachname(user->GetId())
+            .AddParameter(EMailParameterTyp::Fanclub, fanclub->GetId());
+    }
+}
+
+void CLiga::ZahleMannschaftspraemien(CTeam* team) {
+    CVerein* verein = team ? team->GetVereinObjekt() : nullptr;
+    if (!verein) return;
+    const bool eigenerVerein = verein->IstEigenerVereinDesBesitzers();
+    if (!eigenerVerein && team->GetTeamTyp() != TeamTyp::UserProfis) return;
+    for (const SMannschaftspraemie& praemie : team->GetPraemien()) {
+        if (!IstPraemieVerdient(*this, *team, praemie.m_eArt)) continue;
+        const auto betrag = ZuInt<std::int64_t>(praemie.m_fBetrag);
+        BucheAusgabe(verein, GFTKategorie::GFT_TEAMPRAEMIEN_LIGA, -1, betrag);
+        if (eigenerVerein) continue;
+
+        // A club that the manager does not own pays only the first premium that was earned.
+        const CAngestellte* absender = verein->GetGeschaeftsfuehrer();
+        const int absenderId = absender ? absender->GetId() : -1;
+        if (CUser* user = verein->GetUserObjekt()) {
+            user->AddEMail("EMAIL_MANNSCHAFTSPRAEMIEN_AUSSCHUETTUNG", absenderId, 0)
+                ->AddParameter(EMailParameterTyp::Praemie, Zahl(praemie.m_eArt))
+                .Betrag(betrag)
+                .Name(absenderId);
+        }
+        return;
+    }
+}
+
+void CLiga::InformiereUser() {
+    bool beteiligt = false;
+    bool heuteGespielt = false;
+    std::vector<CSpielbericht*> spiele;
+    GetSpiele(spiele);
+    for (CSpielbericht* spiel : spiele) {
+        for (CTeam* team : {spiel->GetTeam1(), spiel->GetTeam2()}) {
+            const CVerein* verein = team ? team->GetVereinObjekt() : nullptr;
+            if (!verein || verein->GetUserId() == -1) continue;
+            beteiligt = true;
+            if (spiel->GetDatum() != static_cast<int>(Heute().GetJulianisch())) continue;
+            heuteGespielt = true;
+            NachLigaspielUser(team, spiel);
+            GetSignal()->PlaneSignalZurStunde(Signalpaket(Signal::InterviewWartet, verein->GetUserId()), 24);
+        }
+    }
+    if (beteiligt && !heuteGespielt && SindAllePaarungenErledigt()) {
+        GetSignal()->PlaneSignalZurStunde(Signalpaket(Signal::Spieltagstabellen, kAnAlle, m_viSpielberichtIds), 23);
+    }
+}
+
+void CLiga::NachLigaspielUser(CTeam* team, CSpielbericht* bericht) {
+    CVerein* verein = team->GetVereinObjekt();
+    CUser* user = verein ? verein->GetUserObjekt() : nullptr;
+    if (!user) return;
+    if (team == user->GetProfis() && GetRestspieltage() != 0 && (bericht->GetMerker6() || IstBesondererSpieltag()) &&
+        !bericht->IsGewertet()) {
+        user->m_Interviews.NachSpiel(bericht, SpielTyp::Liga);
+    }
+
+    const int id = team->GetId();
+    CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(verein);
+    const auto merke = [teile](Saisonstand stand, bool erreicht) {
+        if (teile && erreicht) teile->SetSaisonstand(stand, true);
+        return erreicht;
+    };
+    const bool spitze = merke(Saisonstand::WarTabellenfuehrer, GetPlatzierung(id) == 0);
+    const bool abstiegsplatz = merke(Saisonstand::WarAufAbstiegsplatz, IstAbstiegsplatzTeam(id));
+    merke(Saisonstand::WarAufAufstiegsplatz, IstAufstiegsplatzTeam(id));
+    if (teile) {
+        teile->SetSaisonstand(Saisonstand::Tabellenfuehrer, spitze);
+        teile->SetSaisonstand(Saisonstand::AufAbstiegsplatz, abstiegsplatz);
+    }
+    const PlatzStatus abstieg = PruefeAbstieg(id);
+    merke(Saisonstand::KlassenerhaltSicher, abstieg == PlatzStatus::Unerreichbar);
+    if (merke(Saisonstand::MeisterschaftEntschieden, PruefeMeisterschaft(id) == PlatzStatus::Sicher))
+        verein->SetzeBitsetBit(VereinsBit::MeisterschaftEntschieden, true);
+    if (merke(Saisonstand::AbstiegEntschieden, abstieg == PlatzStatus::Sicher))
+        verein->SetzeBitsetBit(VereinsBit::AbstiegEntschieden, true);
+    if (PruefeAufstieg(id) == PlatzStatus::Sicher) verein->SetzeBitsetBit(VereinsBit::AufstiegEntschieden, true);
+    const bool championsLeague = merke(Saisonstand::Wettbewerbsbedingung2,
+                                       team->PruefeWettbewerbsbedingung(Wettbewerbsbedingung::ChampionsLeaguePlatz));
+    const bool uefaCup =
+        merke(Saisonstand::Wettbewerbsbedingung1, team->PruefeWettbewerbsbedingung(Wettbewerbsbedingung::UefaCupPlatz));
+    if (championsLeague || uefaCup) verein->SetzeBitsetBit(VereinsBit::Wettbewerbsbedingung, true);
+}

@@ -1,0 +1,331 @@
+#include "game/Logik.h"
+#include "match/Spielbericht.h"
+#include "teams/Team.h"
+#include "world/Liga.h"
+#include "world/Spielplan.h"
+
+namespace {
+
+/// The goal difference that a team can make up in one match.
+constexpr int TORE_JE_SPIEL = 5;
+
+bool HatBegonnen(int start, int gespielt) { return start != -1 && gespielt >= start; }
+
+} // namespace
+
+void CLiga::BelegeSlots(int ersterSlot, int anzahl, TabellenArt art, int ersterPlatz) {
+    if (ersterSlot < 0) return;
+    for (int i = 0; i < anzahl && i < MAX_PLATZIERUNGEN - ersterSlot; ++i)
+        m_astPlatzierung[ersterSlot + i] = {art, ersterPlatz + i};
+}
+
+void CLiga::BelegeRelegationsSlots() {
+    const CLand* land = GetLand();
+    if (!land) return;
+    const bool entscheidung = m_iPartnerLigaId > m_iId;
+    const int paare = entscheidung ? 1 : std::clamp(land->GetRegelwertEHalbiert(m_iId), 0, MAX_PLATZIERUNGEN / 2);
+    const int erster =
+        entscheidung ? 0
+                     : std::clamp(GetAnzahlPlatzierungen() - land->GetAbsteigerzahl(m_iId) - land->GetRegelwertE(m_iId),
+                                  0, MAX_PLATZIERUNGEN);
+    // Opponents from other leagues lengthen the order.
+    if (entscheidung || land->GetLigaRegeln(m_iId).m_bRelegationEinTeam)
+        std::shift_right(m_astPlatzierung.begin() + erster, m_astPlatzierung.end(), paare);
+    BelegeSlots(erster, 2 * paare, TabellenArt::Relegation, 0);
+}
+
+void CLiga::AktualisierePlatzierung(bool nurPlaetze) {
+    const CSpielplan* plan = GetSpielplan();
+    if (CDatum beginn; !nurPlaetze && plan && plan->NaechsterSpieltag(Heute(), &beginn)) {
+        SLigaPaarung paarung;
+        for (int i = 0; GetPaarung(i, m_u8AktuellerSpieltag, paarung); ++i)
+            MeldeNaechstesSpiel(paarung, beginn, m_u8AktuellerSpieltag, i);
+    }
+
+    for (SPlatzierungsSlot& slot : m_astPlatzierung) slot.platz = -1;
+    BelegeSlots(0, GetAnzahlTeams(), TabellenArt::Haupt, 0);
+    if (!plan) return;
+    if (const SLigaRunde a = GetZusatzrunde(TabellenArt::GruppeA);
+        a.IstAktiv() && HatBegonnen(plan->GetStartGruppeA(), m_u8AktuellerSpieltag)) {
+        BelegeSlots(a.m_iErsterPlatz, a.m_iAnzahlTeams, TabellenArt::GruppeA, 0);
+    }
+    if (const SLigaRunde b = GetZusatzrunde(TabellenArt::GruppeB);
+        b.IstAktiv() && HatBegonnen(plan->GetStartGruppeB(), m_u8AktuellerSpieltag)) {
+        const int dahinter = b.m_iErsterPlatz + b.m_iEigeneTeams;
+        BelegeSlots(b.m_iErsterPlatz, b.m_iAnzahlTeams, TabellenArt::GruppeB, 0);
+        BelegeSlots(b.m_iErsterPlatz + b.m_iAnzahlTeams, GetAnzahlTeams() - dahinter, TabellenArt::Haupt, dahinter);
+    }
+    if (HatBegonnen(plan->GetSpieltageHauptrunde(), m_u8AktuellerSpieltag)) BelegeRelegationsSlots();
+}
+
+int CLiga::GetAnzahlPlatzierungen() const {
+    int anzahl = 0;
+    while (anzahl < MAX_PLATZIERUNGEN && m_astPlatzierung[anzahl].platz != -1) ++anzahl;
+    return anzahl;
+}
+
+SPlatzierungsSlot CLiga::GetPlatzierungsSlot(int slot) const {
+    return slot >= 0 && slot < MAX_PLATZIERUNGEN && m_astPlatzierung[slot].platz != -1 ? m_astPlatzierung[slot]
+                                                                                       : SPlatzierungsSlot();
+}
+
+TabellenArt CLiga::GetPlatzierungsArt(int slot) const { return GetPlatzierungsSlot(slot).art; }
+
+TabellenArt CLiga::GetPlatzierungsArtTeam(int teamId) const { return GetPlatzierungsArt(GetPlatzierung(teamId)); }
+
+TabellenArt CLiga::GetPlatzierungTeam(int teamId, int* platz) const {
+    const SPlatzierungsSlot slot = GetPlatzierungsSlot(GetPlatzierung(teamId));
+    if (platz && slot.platz != -1) *platz = slot.platz;
+    return slot.art;
+}
+
+CTeamTabellendaten* CLiga::GetPlatzierungZeile(int slot, TabellenAnsicht ansicht) const {
+    const auto [art, platz] = GetPlatzierungsSlot(slot);
+    CTabelle* tabelle = GetTabelle(art);
+    return tabelle ? tabelle->GetZeile(platz, ansicht) : nullptr;
+}
+
+int CLiga::GetTeamIdAufPlatzierung(int slot, TabellenAnsicht ansicht) const {
+    const CTeamTabellendaten* zeile = GetPlatzierungZeile(slot, ansicht);
+    return zeile ? zeile->GetTeamId() : -1;
+}
+
+CTeam* CLiga::GetTeamAufPlatzierung(int slot, TabellenAnsicht ansicht) const {
+    return Finde<CTeam>(GetTeamIdAufPlatzierung(slot, ansicht));
+}
+
+int CLiga::GetPlatzierung(int teamId, TabellenAnsicht ansicht) const {
+    if (ansicht == TabellenAnsicht::Kaderstaerke) {
+        const auto staerke = [](int id) {
+            const CTeam* team = Finde<CTeam>(id);
+            return team ? team->GetKaderstaerke() : 0.0f;
+        };
+        const float eigene = staerke(teamId);
+        return static_cast<int>(std::count_if(m_viTeamIds.begin(), m_viTeamIds.end(),
+                                              [&](int id) { return id != teamId && staerke(id) > eigene; }));
+    }
+    for (int slot = 0; slot < MAX_PLATZIERUNGEN && m_astPlatzierung[slot].platz != -1; ++slot) {
+        const CTeamTabellendaten* zeile = GetPlatzierungZeile(slot, ansicht);
+        if (zeile && zeile->GetTeamId() == teamId) return slot;
+    }
+    return -1;
+}
+
+void CLiga::KopiereTabelle(CTabelle& ziel, TabellenArt art) const {
+    CTabelle* quelle = GetTabelle(art);
+    if (!quelle) return;
+    quelle->Sortiere();
+    std::vector<int> teamIds;
+    for (const CTeamTabellendaten& zeile : quelle->GetZeilen()) teamIds.push_back(zeile.GetTeamId());
+    ziel.SetSortierModus(quelle->GetSortierModus());
+    ziel.Init(teamIds);
+    for (const CTeamTabellendaten& zeile : quelle->GetZeilen()) ziel.SetZeile(zeile);
+}
+
+ITabelle* CLiga::GetLiveTabelle(int minute, TabellenArt art) {
+    m_pLiveTabelle = std::make_unique<CTabelle>();
+    m_pLiveTabelle->SetTemporaer(true);
+    KopiereTabelle(*m_pLiveTabelle, art);
+    std::vector<CSpielbericht*> spiele;
+    GetSpiele(spiele);
+    for (const CSpielbericht* spiel : spiele) {
+        const bool heute = spiel->GetDatum() == static_cast<int>(Heute().GetJulianisch());
+        if (heute && GetPlatzierungsArtTeam(spiel->GetTeam1Id()) == art) m_pLiveTabelle->AddSpiel(spiel, minute);
+    }
+    return m_pLiveTabelle.get();
+}
+
+bool CLiga::IstAufstiegsplatz(int slot) const {
+    return m_bSaisonLaeuft && slot >= 0 && GetPlatzierungsArt(slot) != TabellenArt::Relegation &&
+           slot < GetAnzahlAufstiegsplaetze();
+}
+
+bool CLiga::IstAufstiegsplatzTeam(int teamId) const { return IstAufstiegsplatz(GetPlatzierung(teamId)); }
+
+bool CLiga::IstAbstiegsplatz(int slot) const {
+    if (!m_bSaisonLaeuft || slot < 0 || !GetLand()) return false;
+    if (const auto [art, platz] = GetPlatzierungsSlot(slot); art == TabellenArt::Relegation) {
+        // The first two slots are those of a decider for the title.
+        return slot > 1 && (GetRestspieltage() > 0 || platz % 2 == 1);
+    }
+    const int plaetze = GetLand()->GetAbgaenge(m_iId, false);
+    return (plaetze > 0 && slot >= GetAnzahlPlatzierungen() - plaetze) || IstAbstiegsplatzZweiteRunde(slot);
+}
+
+bool CLiga::IstAbstiegsplatzTeam(int teamId) const { return IstAbstiegsplatz(GetPlatzierung(teamId)); }
+
+bool CLiga::IstAbstiegsplatzZweiteRunde(int slot) const {
+    const SLigaRunde gruppe = GetZusatzrunde(TabellenArt::GruppeB);
+    const CSpielplan* plan = GetSpielplan();
+    if (!plan || gruppe.m_iModus != RundenModus::MitUnterligen || slot < gruppe.m_iErsterPlatz) return false;
+    return m_u8AktuellerSpieltag < plan->GetStartGruppeB() || slot >= gruppe.m_iErsterPlatz + gruppe.m_iEigeneTeams;
+}
+
+PlatzStatus CLiga::PruefePlatzVonOben(int teamId, int platz, int gespielt, TabellenArt runde) const {
+    using enum PlatzStatus;
+    const int rest = (GetLand() ? GetLand()->GetSpieltageDerRunde(m_iId, runde) : 0) - gespielt;
+    const int slot = GetPlatzierung(teamId);
+    if (slot < 0) return Unerreichbar;
+    if (rest <= 0) return slot > platz ? Unerreichbar : Sicher;
+    const auto uneinholbar = [&](const CTeamTabellendaten& vorn, const CTeamTabellendaten& hinten) {
+        const int vorsprung = vorn.GetPunkte() - hinten.GetPunkte() - rest * m_s8PunkteProSieg;
+        return vorsprung > 0 ||
+               (vorsprung == 0 && vorn.GetTordifferenz() > hinten.GetTordifferenz() + rest * TORE_JE_SPIEL);
+    };
+    const CTeamTabellendaten& eigene = *GetPlatzierungZeile(slot);
+    if (slot > platz) {
+        const CTeamTabellendaten* inhaber = GetPlatzierungZeile(platz);
+        return !inhaber || uneinholbar(*inhaber, eigene) ? Unerreichbar : Offen;
+    }
+    const CTeamTabellendaten* verfolger = GetPlatzierungZeile(platz + 1);
+    return !verfolger || uneinholbar(eigene, *verfolger) ? Sicher : Offen;
+}
+
+PlatzStatus CLiga::PruefePlatzVonUnten(int teamId, int platz, int gespielt, TabellenArt runde) const {
+    using enum PlatzStatus;
+    const int rest = (GetLand() ? GetLand()->GetSpieltageDerRunde(m_iId, runde) : 0) - gespielt;
+    const int slot = GetPlatzierung(teamId);
+    if (slot < 0) return Unerreichbar;
+    if (rest <= 0) return slot < platz ? Unerreichbar : Sicher;
+    const int moeglich = rest * m_s8PunkteProSieg;
+    const int punkte = GetPlatzierungZeile(slot)->GetPunkte();
+    if (slot >= platz) {
+        const CTeamTabellendaten* rettendesUfer = GetPlatzierungZeile(platz - 1);
+        return rettendesUfer && punkte + moeglich > rettendesUfer->GetPunkte() ? Offen : Sicher;
+    }
+    const CTeamTabellendaten* inhaber = GetPlatzierungZeile(platz);
+    return !inhaber || inhaber->GetPunkte() + moeglich < punkte ? Unerreichbar : Offen;
+}
+
+PlatzStatus CLiga::PruefePlatzZweiteRunde(int teamId, int platz, TabellenArt runde, bool vonUnten) const {
+    using enum PlatzStatus;
+    const SLigaRunde gruppe = GetZusatzrunde(runde);
+    const CSpielplan* plan = GetSpielplan();
+    if (!gruppe.IstAktiv() || !plan) return Unentschieden;
+    const int gespielt =
+        m_u8AktuellerSpieltag - (runde == TabellenArt::GruppeA ? plan->GetStartGruppeA() : plan->GetStartGruppeB());
+    const int slot = GetPlatzierung(teamId);
+    const int erster = gruppe.m_iErsterPlatz;
+    const int letzter = erster + gruppe.m_iAnzahlTeams - 1;
+    const auto pruefe = vonUnten ? &CLiga::PruefePlatzVonUnten : &CLiga::PruefePlatzVonOben;
+
+    if (platz < erster) {
+        if (gespielt < 0) return (this->*pruefe)(teamId, platz, m_u8AktuellerSpieltag, TabellenArt::Haupt);
+        return slot < 0 || slot > platz ? Unerreichbar : Sicher;
+    }
+    if (platz >= letzter) return Unentschieden;
+    if (gespielt < 0) {
+        // Reaching the group settles nothing yet.
+        const int grenze = vonUnten && runde == TabellenArt::GruppeB ? erster : letzter;
+        return (this->*pruefe)(teamId, grenze, m_u8AktuellerSpieltag, TabellenArt::Haupt) == Unerreichbar ? Unerreichbar
+                                                                                                          : Offen;
+    }
+    return slot < erster || slot > letzter ? Unerreichbar : (this->*pruefe)(teamId, platz, gespielt, runde);
+}
+
+PlatzStatus CLiga::PruefePlatzStatus(int teamId, int platz, bool vonUnten) const {
+    for (const TabellenArt runde : {TabellenArt::GruppeA, TabellenArt::GruppeB}) {
+        if (const PlatzStatus status = PruefePlatzZweiteRunde(teamId, platz, runde, vonUnten);
+            status != PlatzStatus::Unentschieden)
+            return status;
+    }
+    return vonUnten ? PruefePlatzVonUnten(teamId, platz, m_u8AktuellerSpieltag, TabellenArt::Haupt)
+                    : PruefePlatzVonOben(teamId, platz, m_u8AktuellerSpieltag, TabellenArt::Haupt);
+}
+
+PlatzStatus CLiga::PruefeMeisterschaft(int teamId) const { return PruefePlatz(teamId, 0); }
+
+PlatzStatus CLiga::PruefePlatz(int teamId, int platz) const { return PruefePlatzStatus(teamId, platz, false); }
+
+PlatzStatus CLiga::PruefeAufstieg(int teamId) const {
+    using enum PlatzStatus;
+    if (m_iStufe == 0) return Unerreichbar;
+    if (!m_bSaisonLaeuft || !GetLand()) return Offen;
+    const int direkte = GetLand()->GetAufsteigerzahl(this);
+    const int alle = GetAnzahlAufstiegsplaetze();
+    if (const PlatzStatus status = direkte > 0 ? PruefePlatz(teamId, direkte - 1) : Unerreichbar;
+        status != Unerreichbar)
+        return status;
+    return direkte == alle || PruefePlatz(teamId, alle - 1) == Unerreichbar ? Unerreichbar : Offen;
+}
+
+PlatzStatus CLiga::PruefeAbstieg(int teamId) const {
+    using enum PlatzStatus;
+    if (!m_bSaisonLaeuft || !GetLand()) return Offen;
+    if (const auto [art, platz] = GetPlatzierungsSlot(GetPlatzierung(teamId)); art == TabellenArt::Relegation) {
+        return GetRestspieltage() > 0 ? Offen : platz % 2 == 1 ? Sicher : Unerreichbar;
+    }
+    const int direkte = GetLand()->GetAbsteigerzahl(m_iId);
+    const int alle = GetAnzahlAbstiegsplaetze();
+    const int slots = GetAnzahlPlatzierungen();
+    if (const PlatzStatus status = direkte > 0 ? PruefePlatzStatus(teamId, slots - direkte, true) : Unerreichbar;
+        status != Unerreichbar)
+        return status;
+    return direkte == alle ? Unerreichbar : PruefePlatzStatus(teamId, slots - alle, true);
+}
+
+void CLiga::BestimmeFestePlaetze() {
+    m_vecFestePlaetze.clear();
+    const int slots = GetAnzahlPlatzierungen();
+    for (int slot = 0; slot < slots && PruefeMeisterschaft(GetTeamIdAufPlatzierung(slot)) == PlatzStatus::Sicher;
+         ++slot) {
+        m_vecFestePlaetze.push_back({GetTeamIdAufPlatzierung(slot), true, false});
+    }
+    for (int slot = slots - 1; slot >= 0 && PruefeAbstieg(GetTeamIdAufPlatzierung(slot)) == PlatzStatus::Sicher;
+         --slot) {
+        m_vecFestePlaetze.push_back({GetTeamIdAufPlatzierung(slot), false, true});
+    }
+    MarkChanged();
+}
+
+void CLiga::ErmittleAbschluss(std::vector<CTeam*>& absteiger, std::vector<CTeam*>& aufsteiger) {
+    for (const int id : m_viTeamIds) {
+        CTeam* team = Finde<CTeam>(id);
+        if (!team) continue;
+        // Last season's place breaks ties, so the table is sorted before the first team forgets it.
+        const int slot = GetPlatzierung(id);
+        team->SetLigaIdVorsaison(m_iId);
+        team->SetPlatzVorsaison(static_cast<std::uint8_t>(slot));
+    }
+    if (!GetLand()) return;
+    const SLigaRunde gruppe = GetZusatzrunde(TabellenArt::GruppeB);
+    if (gruppe.m_iModus == RundenModus::MitUnterligen && gruppe.m_iEigeneTeams != gruppe.m_iAnzahlTeams)
+        SammleZweiteRunde(gruppe, absteiger, aufsteiger);
+    if (GetLand()->GetRegelwertE(m_iId) > 0) SammleRelegationsergebnis(absteiger, aufsteiger);
+    SammleDirekteAbsteiger(absteiger);
+}
+
+void CLiga::SammleZweiteRunde(const SLigaRunde& gruppe, std::vector<CTeam*>& absteiger,
+                              std::vector<CTeam*>& aufsteiger) const {
+    for (int platz = 0; platz < std::min(gruppe.m_iAnzahlTeams, MAX_PLATZIERUNGEN); ++platz) {
+        CTeam* team = GetTeamAufPlatzierung(gruppe.m_iErsterPlatz + platz);
+        if (!team) continue;
+        const bool eigenes = team->GetLigaId() == m_iId;
+        if (eigenes != (platz < gruppe.m_iEigeneTeams)) (eigenes ? absteiger : aufsteiger).push_back(team);
+    }
+}
+
+void CLiga::SammleRelegationsergebnis(std::vector<CTeam*>& absteiger, std::vector<CTeam*>& aufsteiger) const {
+    for (int slot = 0; slot < GetAnzahlPlatzierungen(); ++slot) {
+        if (GetPlatzierungsArt(slot) != TabellenArt::Relegation) continue;
+        CTeam* sieger = GetTeamAufPlatzierung(slot);
+        CTeam* verlierer = GetTeamAufPlatzierung(++slot);
+        if (verlierer && verlierer->GetLigaId() == m_iId) absteiger.push_back(verlierer);
+        if (sieger && sieger->GetLigaId() != m_iId) aufsteiger.push_back(sieger);
+    }
+}
+
+void CLiga::SammleDirekteAbsteiger(std::vector<CTeam*>& absteiger) const {
+    int plaetze = GetLand()->GetAbsteigerzahl(m_iId);
+    if (IstDeutsch()) {
+        // German leagues work their way back to 18 teams, whatever comes down into their regions.
+        plaetze += GetAnzahlTeams() - 18;
+        if (m_iStufe == 2) plaetze += std::min(m_u8Platzkorrektur - 2, 0);
+        if (m_iStufe == 3) plaetze += m_u8Platzkorrektur - 1;
+    }
+    const int slots = GetAnzahlPlatzierungen();
+    for (int slot = std::max(slots - plaetze, 0); slot < slots; ++slot) {
+        CTeam* team = GetTeamAufPlatzierung(slot);
+        if (team && team->GetLigaId() == m_iId && !Enthaelt(absteiger, team)) absteiger.push_back(team);
+    }
+}

@@ -1,0 +1,314 @@
+#include "world/Tabelle.h"
+
+#include "clubs/Verein.h"
+#include "cups/Pokal.h"
+#include "foundation/Archiv.h"
+#include "foundation/PackedData.h"
+#include "match/Spielbericht.h"
+#include "teams/Team.h"
+#include "world/Liga.h"
+
+#include <optional>
+#include <span>
+
+namespace {
+
+constexpr int LETZTE_MINUTE_ERSTE_HALBZEIT = 46;
+
+/// Whether the first team ranks before the second; nothing when a criterion cannot tell them apart.
+using Urteil = std::optional<bool>;
+
+Urteil Mehr(int a, int b) { return a != b ? Urteil(a > b) : std::nullopt; }
+
+Urteil NachMenschlichemManager(const CTeam& a, const CTeam& b) {
+    const CVerein* vereinA = a.GetVereinObjekt();
+    const CVerein* vereinB = b.GetVereinObjekt();
+    return vereinA && vereinB ? Mehr(!vereinA->IstComputer(), !vereinB->IstComputer()) : std::nullopt;
+}
+
+Urteil NachVorsaison(const CTeam& a, const CTeam& b) {
+    const int ligaIdA = a.GetLigaIdVorsaison();
+    const int ligaIdB = b.GetLigaIdVorsaison();
+    if (const Urteil urteil = Mehr(ligaIdA != -1, ligaIdB != -1)) return urteil;
+    if (ligaIdA != -1) {
+        if (ligaIdA == ligaIdB) return a.GetPlatzVorsaison() < b.GetPlatzVorsaison();
+        const CLiga* ligaA = Finde<CLiga>(ligaIdA);
+        const CLiga* ligaB = Finde<CLiga>(ligaIdB);
+        if (!ligaA || !ligaB) return std::nullopt;
+        if (const Urteil urteil = Mehr(ligaB->GetStufe(), ligaA->GetStufe())) return urteil;
+    }
+    return NachMenschlichemManager(a, b);
+}
+
+/// By the two teams' matches in the current round of the Champions League: goals, then away goals.
+Urteil NachDirektemVergleich(int a, int b) {
+    const CPokal* pokal = CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague);
+    if (!pokal) return std::nullopt;
+    int heimA = 0, auswaertsA = 0, heimB = 0, auswaertsB = 0;
+    for (int n = 0;
+         const ISpielbericht* spiel = GetSpielberichte().FindPokalSpiel(pokal->GetId(), pokal->GetAktuelleRunde(), n);
+         ++n) {
+        if (spiel->GetTeam1Id() == a && spiel->GetTeam2Id() == b) {
+            heimA = spiel->GetToreTeam1();
+            auswaertsB = spiel->GetToreTeam2();
+        } else if (spiel->GetTeam1Id() == b && spiel->GetTeam2Id() == a) {
+            heimB = spiel->GetToreTeam1();
+            auswaertsA = spiel->GetToreTeam2();
+        }
+    }
+    const Urteil urteil = Mehr(heimA + auswaertsA, heimB + auswaertsB);
+    return urteil ? urteil : Mehr(auswaertsA, auswaertsB);
+}
+
+bool StehtVor(const CTeamTabellendaten& a, const CTeamTabellendaten& b, TabellenAnsicht ansicht, SortierModus modus) {
+    if (ansicht == TabellenAnsicht::Kaderstaerke) {
+        const CTeam* teamA = a.GetTeamObjekt();
+        const CTeam* teamB = b.GetTeamObjekt();
+        return teamA && (!teamB || teamA->GetKaderstaerke() > teamB->GetKaderstaerke());
+    }
+    const bool direkt = modus == SortierModus::DirekterVergleich;
+    Urteil urteil = Mehr(a.GetPunkte(ansicht), b.GetPunkte(ansicht));
+    if (!urteil && direkt) urteil = NachDirektemVergleich(a.GetTeamId(), b.GetTeamId());
+    if (!urteil && modus == SortierModus::ToreVorDifferenz) urteil = Mehr(a.GetTore(ansicht), b.GetTore(ansicht));
+    if (!urteil) urteil = Mehr(a.GetTordifferenz(ansicht), b.GetTordifferenz(ansicht));
+    if (!urteil) urteil = Mehr(a.GetTore(ansicht), b.GetTore(ansicht));
+    if (urteil) return *urteil;
+    const CTeam* teamA = a.GetTeamObjekt();
+    const CTeam* teamB = b.GetTeamObjekt();
+    if (teamA && teamB) urteil = direkt ? NachMenschlichemManager(*teamA, *teamB) : NachVorsaison(*teamA, *teamB);
+    return urteil.value_or(a.GetTeamId() < b.GetTeamId());
+}
+
+/// The tie-breakers can go in circles among three teams, which an insertion sort survives and a library sort may not.
+void SortiereStabil(std::span<CTeamTabellendaten> zeilen, TabellenAnsicht ansicht, SortierModus modus) {
+    for (auto zeile = zeilen.begin(); zeile != zeilen.end(); ++zeile) {
+        auto platz = zeile;
+        while (platz != zeilen.begin() && StehtVor(*zeile, platz[-1], ansicht, modus)) --platz;
+        std::rotate(platz, zeile, zeile + 1);
+    }
+}
+
+int IndexVon(const std::vector<CTeamTabellendaten>& zeilen, int teamId) {
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (zeilen[i].GetTeamId() == teamId) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+SHistorischeZeile Archiviere(const CTeamTabellendaten* zeile) {
+    if (!zeile) return {};
+    const STabellenwerte& w = zeile->GetWerte();
+    return {zeile->GetTeamId(), w.m_u8Siege,      w.m_u8Unentschieden, w.m_u8Niederlagen,
+            w.m_i16Tore,        w.m_i16Gegentore, w.m_i16Punkte};
+}
+
+} // namespace
+
+CTeam* CTeamTabellendaten::GetTeamObjekt() const { return AlsKlasse<CTeam>(Verwaltung<CKader>().MitId(m_iTeamId)); }
+
+ITeam* CTeamTabellendaten::GetTeam() const { return GetTeamObjekt(); }
+
+const STabellenwerte& CTeamTabellendaten::GetWerte(TabellenAnsicht ansicht) const {
+    static constexpr STabellenwerte KEINE{};
+    if (IstEinsVon(ansicht, TabellenAnsicht::Unsortiert, TabellenAnsicht::Kaderstaerke)) return m_aWerte[0];
+    return static_cast<std::size_t>(ansicht) < m_aWerte.size() ? m_aWerte[Zahl(ansicht)] : KEINE;
+}
+
+void CTeamTabellendaten::SetWerte(TabellenAnsicht ansicht, const STabellenwerte& werte) {
+    if (static_cast<std::size_t>(ansicht) < m_aWerte.size()) m_aWerte[Zahl(ansicht)] = werte;
+}
+
+void CTeamTabellendaten::AddErgebnis(TabellenAnsicht ansicht, int tore, int gegentore, int siegpunkte,
+                                     int remispunkte) {
+    STabellenwerte werte = GetWerte(ansicht);
+    werte.m_i16Tore += tore;
+    werte.m_i16Gegentore += gegentore;
+    ++(tore > gegentore ? werte.m_u8Siege : tore == gegentore ? werte.m_u8Unentschieden : werte.m_u8Niederlagen);
+    werte.m_i16Punkte += tore > gegentore ? siegpunkte : tore == gegentore ? remispunkte : 0;
+    SetWerte(ansicht, werte);
+}
+
+void CTeamTabellendaten::HalbierePunkte() {
+    for (STabellenwerte& werte : m_aWerte)
+        werte = {.m_i16Punkte = static_cast<std::int16_t>((werte.m_i16Punkte + 1) >> 1)};
+}
+
+void CTeamTabellendaten::Save(CSpielstand* spielstand) const {
+    Schreibe(spielstand, SpielstandTag::TeamTabellendaten, m_iTeamId, m_aWerte);
+}
+
+void CTeamTabellendaten::Load(CSpielstand* spielstand) {
+    if (spielstand->ReadTag(SpielstandTag::TeamTabellendaten)) Lies(spielstand, m_iTeamId, m_aWerte);
+}
+
+CTabelle* CTabelle::Create() {
+    CTabelle* tabelle = Verwaltung<CTabelle>().AddNew(std::make_unique<CTabelle>());
+    tabelle->MarkChanged();
+    return tabelle;
+}
+
+void CTabelle::MarkiereGeaendert() {
+    if (!m_bTemporaer) MarkChanged();
+}
+
+void CTabelle::SetSortierModus(SortierModus modus) {
+    m_iSortierModus = modus;
+    m_iAnsicht = TabellenAnsicht::Unsortiert;
+    MarkiereGeaendert();
+}
+
+void CTabelle::SetSaisonKennung(int kennung) {
+    m_iSaisonKennung = kennung;
+    MarkiereGeaendert();
+}
+
+void CTabelle::Init(const std::vector<int>& teamIds) {
+    m_viSlotTeam = teamIds;
+    m_vecZeilen = std::vector<CTeamTabellendaten>(teamIds.begin(), teamIds.end());
+    m_iAnsicht = TabellenAnsicht::Unsortiert;
+    MarkiereGeaendert();
+}
+
+void CTabelle::Leeren() {
+    m_iSaisonKennung = -1;
+    m_iSortierModus = SortierModus::Normal;
+    Init({});
+}
+
+void CTabelle::AddSpiel(const CSpielbericht* bericht, int minute) {
+    using enum TabellenAnsicht;
+    const int pause = minute > 0 ? std::min(minute, LETZTE_MINUTE_ERSTE_HALBZEIT) : LETZTE_MINUTE_ERSTE_HALBZEIT;
+    const int teams[] = {bericht->GetTeam1Id(), bericht->GetTeam2Id()};
+    const int tore[] = {bericht->GetToreTeam1(minute), bericht->GetToreTeam2(minute)};
+    const int halbzeit[] = {bericht->GetHalbzeittoreTeam1(pause), bericht->GetHalbzeittoreTeam2(pause)};
+    for (const int seite : {0, 1}) {
+        CTeamTabellendaten* zeile = GetZeileByTeam(teams[seite]);
+        if (!zeile) continue;
+        const int gegner = 1 - seite;
+        const auto werte = [&](TabellenAnsicht ansicht, int eigene, int fremde) {
+            zeile->AddErgebnis(ansicht, eigene, fremde, bericht->GetPunkteSieg(), bericht->GetPunkteRemis());
+        };
+        werte(Gesamt, tore[seite], tore[gegner]);
+        werte(seite == 0 ? Heim : Auswaerts, tore[seite], tore[gegner]);
+        werte(bericht->IsUnentschiedenMoeglich() ? Hinrunde : Rueckrunde, tore[seite], tore[gegner]);
+        werte(ErsteHalbzeit, halbzeit[seite], halbzeit[gegner]);
+        werte(ZweiteHalbzeit, tore[seite] - halbzeit[seite], tore[gegner] - halbzeit[gegner]);
+    }
+    m_iAnsicht = Unsortiert;
+    MarkiereGeaendert();
+}
+
+void CTabelle::SetZeile(const CTeamTabellendaten& zeile) {
+    CTeamTabellendaten* ziel = GetZeileByTeam(zeile.GetTeamId());
+    if (!ziel) return;
+    *ziel = zeile;
+    m_iAnsicht = TabellenAnsicht::Unsortiert;
+    MarkiereGeaendert();
+}
+
+void CTabelle::SortiereZeilen(std::vector<CTeamTabellendaten>& zeilen, TabellenAnsicht ansicht) const {
+    if (ansicht > TabellenAnsicht::Kaderstaerke) return;
+    const std::size_t gruppe = m_iSortierModus == SortierModus::Paarweise ? 2 : zeilen.size();
+    for (std::size_t i = 0; i + 1 < zeilen.size(); i += gruppe)
+        SortiereStabil(std::span(zeilen).subspan(i, gruppe), ansicht, m_iSortierModus);
+}
+
+void CTabelle::Sortiere(TabellenAnsicht ansicht) {
+    if (ansicht == m_iAnsicht) return;
+    m_iAnsicht = ansicht;
+    if (m_iSortierModus != SortierModus::Unsortiert) SortiereZeilen(m_vecZeilen, ansicht);
+}
+
+ITeamTabellendaten* CTabelle::GetZeile(int platz, TabellenAnsicht ansicht) const {
+    static std::vector<CTeamTabellendaten> kopie;
+    if (platz < 0 || platz >= GetAnzahlZeilen()) return nullptr;
+    kopie = m_vecZeilen;
+    SortiereZeilen(kopie, ansicht);
+    return &kopie[platz];
+}
+
+int CTabelle::GetPlatz(int teamId, TabellenAnsicht ansicht) const {
+    std::vector<CTeamTabellendaten> kopie = m_vecZeilen;
+    SortiereZeilen(kopie, ansicht);
+    return IndexVon(kopie, teamId);
+}
+
+int CTabelle::GetPlatz(int teamId, TabellenAnsicht ansicht) {
+    Sortiere(ansicht);
+    return IndexVon(m_vecZeilen, teamId);
+}
+
+CTeamTabellendaten* CTabelle::GetZeile(int platz, TabellenAnsicht ansicht) {
+    if (platz < 0 || platz >= GetAnzahlZeilen()) return nullptr;
+    Sortiere(ansicht);
+    return &m_vecZeilen[platz];
+}
+
+int CTabelle::GetTeamIdAufPlatz(int platz, TabellenAnsicht ansicht) {
+    const CTeamTabellendaten* zeile = GetZeile(platz, ansicht);
+    return zeile ? zeile->GetTeamId() : -1;
+}
+
+CTeam* CTabelle::GetTeamAufPlatz(int platz, TabellenAnsicht ansicht) {
+    return Finde<CTeam>(GetTeamIdAufPlatz(platz, ansicht));
+}
+
+CTeamTabellendaten* CTabelle::GetZeileByTeam(int teamId) {
+    const int index = IndexVon(m_vecZeilen, teamId);
+    return index >= 0 ? &m_vecZeilen[index] : nullptr;
+}
+
+int CTabelle::GetTeamIdVonSlot(int slot) const {
+    return static_cast<std::size_t>(slot) < m_viSlotTeam.size() ? m_viSlotTeam[slot] : -1;
+}
+
+template <class Archiv>
+void CTabelle::Felder(Archiv& a) {
+    constexpr std::size_t BYTES_JE_TEAM = 75 + 4;
+    a.Tag(SpielstandTag::Tabelle);
+    a(m_iId, m_iSaisonKennung);
+    const std::size_t teams = a.Anzahl(m_vecZeilen.size(), BYTES_JE_TEAM);
+    m_vecZeilen.resize(teams);
+    m_viSlotTeam.resize(teams, -1);
+    a(m_iAnsicht, m_iSortierModus);
+    for (CTeamTabellendaten& zeile : m_vecZeilen) a(zeile);
+    for (int& teamId : m_viSlotTeam) a(teamId);
+}
+
+void CTabelle::Save(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    Felder(a);
+    VollGeschrieben(spielstand);
+}
+
+void CTabelle::Load(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    Felder(a);
+}
+
+CTabelleHistorisch::CTabelleHistorisch(const CLiga* liga) {
+    using enum TabellenArt;
+    for (const TabellenArt art : {Haupt, GruppeA, GruppeB, Relegation}) {
+        CTabelle* tabelle = liga->GetTabelle(art);
+        if (!tabelle) continue;
+        auto& zeilen = m_mapTabellen[art];
+        for (int platz = 0; platz < tabelle->GetAnzahlZeilen(); ++platz)
+            zeilen.push_back(Archiviere(tabelle->GetZeile(platz)));
+    }
+    auto& endstand = m_mapTabellen[Endstand];
+    for (int slot = 0; slot < liga->GetAnzahlPlatzierungen(); ++slot)
+        endstand.push_back(Archiviere(liga->GetPlatzierungZeile(slot)));
+}
+
+const std::vector<SHistorischeZeile>* CTabelleHistorisch::GetTabelle(TabellenArt art) const {
+    const auto eintrag = m_mapTabellen.find(art);
+    return eintrag != m_mapTabellen.end() ? &eintrag->second : nullptr;
+}
+
+void CTabelleHistorisch::Save(CSpielstand* spielstand) const {
+    Schreibe(spielstand, SpielstandTag::TabelleHistorisch, m_mapTabellen);
+}
+
+void CTabelleHistorisch::Load(CSpielstand* spielstand) {
+    if (spielstand->ReadTag(SpielstandTag::TabelleHistorisch)) Lies(spielstand, m_mapTabellen);
+}

@@ -1,0 +1,142 @@
+#include "world/Verband.h"
+
+#include "foundation/Archiv.h"
+#include "foundation/Random.h"
+#include "foundation/TextTabelle.h"
+#include "foundation/Verwaltung.h"
+#include "people/Angestellte.h"
+#include "world/Laendertabelle.h"
+#include "world/Land.h"
+
+namespace {
+
+using enum LaenderTyp;
+
+constexpr int NACH_KONTINENT = 0;
+constexpr TLaendertabelle<int> BUDGET_IN_MILLIONEN(NACH_KONTINENT, {
+                                                                       {400, {ENG}},
+                                                                       {350, {ITA, ESP}},
+                                                                       {300, {GER}},
+                                                                       {180, {FRA}},
+                                                                       {150, {TUR, GRE}},
+                                                                       {90, {ARG, BRA, POR, NED, JPN}},
+                                                                       {60, {BEL, AUT}},
+                                                                       {40, {USA, SCO, SUI}},
+                                                                       {5, {FAI, AND, LUX, LIE}},
+                                                                   });
+
+} // namespace
+
+CVerband* CVerband::Create() {
+    CVerband* verband = Verwaltung<CVerband>().AddNew(std::make_unique<CVerband>());
+    verband->MarkChanged();
+    return verband;
+}
+
+void CVerband::Init(const std::u16string& name, const std::u16string& logo, const CLand* land, int praesidentId) {
+    SetName(name);
+    SetLogo(logo);
+    m_iLandId = land->GetId();
+    m_iPraesidentId = praesidentId;
+    m_u8Status = 1;
+    m_iDBId = 0;
+    int millionen = BUDGET_IN_MILLIONEN[land->GetTyp()];
+    if (millionen == NACH_KONTINENT)
+        millionen = IstEinsVon(land->GetKontinent(), Kontinent::Afrika, Kontinent::Asien) ? 15 : 40;
+    const int prozent = 95 + Zufall(11);
+    m_u32Budget = millionen * 10000 * prozent / 100000 * 100000;
+}
+
+CVerband* CVerband::GetVerband(int id) { return Finde<CVerband>(id); }
+
+std::uint32_t CVerband::GetAnzahl() { return Verwaltung<CVerband>().GetAnzahl(); }
+
+CVerband* CVerband::FindeVerband(int datenbankId) {
+    for (CVerband* verband : Verwaltung<CVerband>()) {
+        if (verband->m_iDBId == datenbankId) return verband;
+    }
+    return nullptr;
+}
+
+CAngestellte* CVerband::GetPraesidentVon(const CVerband* verband) {
+    return verband ? Verwaltung<CAngestellte>().MitId(verband->m_iPraesidentId) : nullptr;
+}
+
+ILand* CVerband::GetLand() const { return Finde<CLand>(m_iLandId); }
+
+IAngestellter* CVerband::GetPraesident() const { return GetPraesidentVon(this); }
+
+const std::u16string& CVerband::GetName() const { return TextVon(TextArt::Verband, m_u32Name); }
+
+const std::u16string& CVerband::GetLogo() const { return TextVon(TextArt::Logo, m_u32Logo); }
+
+void CVerband::SetName(const std::u16string& name) { m_u32Name = TextKey(TextArt::Verband, name); }
+
+void CVerband::SetLogo(const std::u16string& logo) { m_u32Logo = TextKey(TextArt::Logo, logo); }
+
+std::uint32_t CVerband::GetTopf(std::uint32_t teams, std::uint32_t stufe) const {
+    constexpr std::uint32_t TEILER[] = {1, 4, 32, 256};
+    if (stufe >= std::size(TEILER)) return 0;
+    const std::uint32_t topf = m_u32Budget / TEILER[stufe] / 18 * teams;
+    const std::uint32_t schritt = topf <= 10000 ? 10 : topf <= 100000 ? 1000 : topf <= 1000000 ? 10000 : 100000;
+    return topf / schritt * schritt;
+}
+
+std::uint32_t CVerband::GetAnteil(std::uint32_t teams, std::uint32_t stufe, VerteilungsModus modus) const {
+    if (teams == 0) return 0;
+    const std::uint32_t topf = GetTopf(teams, stufe);
+    switch (modus) {
+    case VerteilungsModus::Gleich: return topf / teams;
+    case VerteilungsModus::EinDrittelNachPlatz: return 2 * topf / 3 / teams;
+    case VerteilungsModus::ZweiDrittelNachPlatz: return topf / 3 / teams;
+    }
+    return 0;
+}
+
+std::uint32_t CVerband::GetPlatzierungsAnteil(std::uint32_t platz, std::uint32_t teams, std::uint32_t stufe,
+                                              VerteilungsModus modus) const {
+    // The last club gets one part, and each place above it one more.
+    const std::uint32_t teile = teams * (teams + 1) / 2;
+    if (teile == 0 || platz >= teams ||
+        !IstEinsVon(modus, VerteilungsModus::EinDrittelNachPlatz, VerteilungsModus::ZweiDrittelNachPlatz))
+        return 0;
+    const std::uint32_t drittel = modus == VerteilungsModus::EinDrittelNachPlatz ? 1 : 2;
+    return drittel * GetTopf(teams, stufe) / 3 / teile * (teams - platz);
+}
+
+template <class Archiv>
+void CVerband::Felder(Archiv& a) {
+    a.Tag(SpielstandTag::Verband);
+    a(m_u32Name, m_u32Logo, m_iLandId, m_iPraesidentId, m_u8Status, m_iDBId, m_u32Budget, m_iModus, m_iId);
+}
+
+template <class Archiv>
+void CVerband::Aenderungen(Archiv& a) {
+    a.Tag(SpielstandTag::Verband);
+    a.Maske(m_u64Maske);
+    a.Wenn(Feld::Praesident, m_iPraesidentId);
+    a.Wenn(Feld::Budget, m_u32Budget);
+    a.Wenn(Feld::Modus, m_iModus);
+}
+
+void CVerband::Save(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    Felder(a);
+    VollGeschrieben(spielstand);
+}
+
+void CVerband::Load(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    Felder(a);
+    m_u64Maske = 0;
+}
+
+void CVerband::Pack(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    Aenderungen(a);
+}
+
+void CVerband::Unpack(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    Aenderungen(a);
+}
