@@ -1,0 +1,296 @@
+#include "match/aftermatch/Nachbereitung.h"
+
+#include "clubs/VereinsbestandteileUser.h"
+#include "manager/User.h"
+#include "match/GewichteteAuswahl.h"
+#include "match/SpielberechnungData.h"
+#include "match/Spielbericht.h"
+#include "people/Spieler.h"
+#include "teams/Team.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kKriseNachDebakel = 3, kLaufNachHattrick = 16;
+
+void FrischeVerlust(const CSpielbericht& b, const CTeam& team, int geschontId) {
+    const CSpielbericht* voriges = GetSpielberichte().GetLetztesSpielAusser(b.GetId(), team.GetId());
+    const bool englischeWoche = voriges && CDatum::AusJulianisch(voriges->GetDatum()).GetKalenderwoche() ==
+                                               CDatum::AusJulianisch(b.GetDatum()).GetKalenderwoche();
+    for (CSpieler* s : team.Spieler()) {
+        int minuten = s->GetId() == geschontId ? 0 : b.GetEinsatzminuten(s->GetId());
+        if (minuten <= 0) continue;
+        int verlust = englischeWoche ? 3 : 1;
+        for (; minuten > 0; minuten -= 100) verlust += Zufall(100) < minuten;
+        s->SetFrische(s->GetFrische() - verlust);
+    }
+    if (CUser* user = team.GetManager()) user->m_Taktik.m_iGeschonterSpielerId = -1;
+}
+
+void SpielerNachbereiten(const CSpielbericht& b, CSpieler& s, int seite) {
+    const int minuten = b.GetEinsatzminuten(s.GetId()), note = b.GetNoteRoh(s.GetId());
+    s.SetLetzterEinsatz(minuten, note, b.GetToreVonSpieler(s.GetId()) != 0);
+    if (note >= 500 && b.GetLigaObjekt() && b.GetTore(1 - seite) - b.GetTore(seite) > 4 &&
+        Zufall(100) < (s.GetKonstanz() == 3 ? 4 : s.GetKonstanz() == 2)) {
+        s.StarteFormkrise();
+        s.SetFormGrund(kKriseNachDebakel);
+    }
+    if (b.GetArt() != SpielTyp::Sonstiges)
+        s.AddDatumswert(b.GetDatum(), (b.IsPflichtspiel() ? 0 : 4) + (minuten < 75) + (minuten < 30) + (minuten < 10));
+}
+
+void TrainerVerhaeltnis(const CSpielbericht& b, const CTeam& team, int seite) {
+    const auto aendere = [](CSpieler* s, int um) { s->SetTrainerVerhaeltnis(s->GetTrainerVerhaeltnis() + um); };
+    const bool user = team.GetTeamTyp() == TeamTyp::UserProfis,
+               zaehlt = IstEinsVon(b.GetArt(), SpielTyp::Liga, SpielTyp::Pokal);
+    for (int id : b.EingesetzteSpieler(seite, false))
+        if (CSpieler* s = Finde<CSpieler>(id)) {
+            SpielerNachbereiten(b, *s, seite);
+            if (Zufall(4)) aendere(s, 1);
+        }
+    if (user)
+        for (CSpieler* s : team.Spieler())
+            if (!s->IstTorwart() && !b.IstAufgestellt(s->GetId()) &&
+                s->GetAbwesenheitsGrund() == AbwesenheitsGrund::Keiner)
+                aendere(s, -1);
+    b.FuerJedeEinwechslung(
+        [&](const auto& wechsel) {
+            if (CSpieler* rein = Finde<CSpieler>(wechsel.m_iSpielerReinId)) {
+                SpielerNachbereiten(b, *rein, seite);
+                if (zaehlt) rein->ErhoeheEinwechslungen();
+                if (user && Zufall(4)) aendere(rein, 1);
+            }
+            if (CSpieler* raus = Finde<CSpieler>(wechsel.m_iSpielerRausId)) {
+                if (zaehlt) raus->ErhoeheAuswechslungen();
+                if (user && !Zufall(4)) aendere(raus, -1);
+            }
+        },
+        seite);
+}
+
+void FormNachNote(CSpieler& s, int note) {
+    constexpr float kGewinn[3][5] = {{20, 10, 5, 3, 2}, {10, 4, 2, 1.5f, 0.5f}, {2, 1, 0.5f, 0.2f, 0.1f}};
+    constexpr int kVerlust[3][5] = {
+        {450, 400, 300, 250, 200}, {1500, 1000, 700, 600, 500}, {5000, 3000, 2000, 1500, 1000}};
+    const int form = s.GetForm(), k = s.GetKonstanz() + 1, x = Zufall(100) + 1, basis = std::min(form, 100);
+    if (note < 350) {
+        const int zeile = x < 2 * k * k ? 0 : x > 32 && x < 2 * k * k + 32 ? 1 : 2;
+        s.SetForm(form + ZuInt(std::sqrt(ZuInt((160.0 - form) * kGewinn[zeile][note / 50 - 2] + 0.5))));
+    } else if (note == 350) {
+        const int schwankung = Zufall(3 * k - 2);
+        s.SetForm(Zufall(2) ? form + schwankung : form - schwankung);
+    } else if (const int zeile = x < k * k * k / 2 ? 0 : x > 32 && x < 10 * k + 32 ? 1 : 2; zeile < 2 || x > 70) {
+        s.SetForm(form - basis * basis / kVerlust[zeile][note / 50 - 8]);
+    }
+}
+
+struct SStatistikSpieler {
+    const CSpieler* m_pSpieler;
+    MannschaftsteilTyp m_iMannschaftsteil;
+    int m_iGewicht;
+};
+using Teilnehmer = std::vector<SStatistikSpieler>;
+
+/// The difference between the sides' averages of a skill, in tenths.
+template <class Wert>
+double Unterschied(const CSpielbericht& b, Wert wert) {
+    double schnitt[2] = {};
+    for (int seite : {0, 1})
+        for (int i = 0, n = b.GetAnzahlAufstellung(seite); i < n; ++i)
+            if (const CSpieler* s = b.GetAufstellungsspielerObjekt(seite, i)) schnitt[seite] += wert(*s) * 0.1 / n;
+    return schnitt[0] - schnitt[1];
+}
+
+int BerechneSpielnote(int q) {
+    if (Zufall(14) < q) return Zufall(18) >= q ? 300 : Zufall(22) >= q ? 200 : 100;
+    return Zufall(18) >= 13 - q ? 400 : Zufall(22) >= 13 - q ? 500 : 600;
+}
+
+int BerechneQuote1(const CSpielbericht& b) {
+    int technik[2] = {}, zweikampf[2] = {}, treter[2] = {}, fouls[2];
+    for (const auto& [id, note] : b.Noten())
+        if (const CSpieler* s = Finde<CSpieler>(id)) {
+            const int seite = !b.GetTeam1()->EnthaeltSpieler(id);
+            technik[seite] += s->GetFaehigkeit(Faehigkeit::Technik);
+            zweikampf[seite] += s->GetFaehigkeit(Faehigkeit::Zweikampf);
+            treter[seite] += s->HatEigenschaft(Eigenschaft::Treter);
+        }
+    for (int s : {0, 1})
+        fouls[s] =
+            ZuInt((Zufall(20) + 40) * (zweikampf[s] > technik[1 - s] ? 1.1 : 1) * (1 + 0.05 * std::min(treter[s], 3)));
+    return 100 * fouls[0] / (fouls[0] + fouls[1]);
+}
+
+/// A skill, weakened for a player outside his own team part; a goalkeeper goes by one of his own.
+int Koennen(const CSpieler& s, int faehigkeit, int torwartFaehigkeit, MannschaftsteilTyp teil, int teiler = 2) {
+    if (s.IstTorwart()) return std::max(10, s.GetFaehigkeit(torwartFaehigkeit) / teiler);
+    const int wert = ZuInt(s.GetFaehigkeitMitFortschritt(faehigkeit));
+    return s.GetMannschaftsteil() == teil ? wert : ZuInt(0.7 * wert + 0.5);
+}
+
+void VerteileBallbesitz(CSpielbericht& b, const Teilnehmer& alle, int anteil) {
+    const int n = static_cast<int>(alle.size()),
+              k = static_cast<int>(std::count_if(alle.begin(), alle.end(), [](const auto&t) {
+                  return t.m_iMannschaftsteil != MannschaftsteilTyp::Torwart;
+              }));
+    if (k == 0) return;
+    const int siegeStart = std::max(anteil / k, 1), verlusteStart = std::max((100 - anteil) / k, 1);
+    const int vorn = Zufall(9) - 3;
+    const int hinten = Zufall(9) - 3;
+    CGewichteteAuswahl<int> gewinner(-1), verlierer(-1);
+    for (int i = 0; i < n; ++i) {
+        const MannschaftsteilTyp teil = alle[i].m_iMannschaftsteil;
+        const int kampf = Koennen(*alle[i].m_pSpieler, Faehigkeit::Zweikampf, Faehigkeit::Herauslaufen, teil),
+                  technik = Koennen(*alle[i].m_pSpieler, Faehigkeit::Technik, Faehigkeit::Ballsicherheit, teil);
+        const int wert = (teil == MannschaftsteilTyp::Abwehr       ? (hinten + 100) * kampf
+                          : teil == MannschaftsteilTyp::Mittelfeld ? (technik + kampf) / 2 * (vorn - hinten + 100)
+                          : teil == MannschaftsteilTyp::Sturm      ? (100 - vorn) * technik
+                                                                   : 0) /
+                         100;
+        gewinner.Hinzufuegen(i, wert);
+        verlierer.Hinzufuegen(i, std::max(150 - wert, 10));
+    }
+    std::vector<int> siege(n, siegeStart), verluste(n, verlusteStart);
+    for (int duell = 0; duell < 100; ++duell) {
+        auto& auswahl = duell < anteil ? gewinner : verlierer;
+        if (const int i = auswahl.Waehle();
+            i != -1 && (duell < anteil ? ++siege[i] > 3 * siegeStart : ++verluste[i] > 2 * verlusteStart))
+            auswahl.Entfernen(i);
+    }
+    for (int i = 0; i < n; ++i)
+        if (alle[i].m_iMannschaftsteil != MannschaftsteilTyp::Torwart)
+            b.SetSpielerZaehler(alle[i].m_pSpieler->GetId(), CSpielbericht::ZWEIKAMPFQUOTE,
+                                100 * siege[i] / (siege[i] + verluste[i]));
+}
+
+/// Hands out actions: first to a team part, then to one of its players. `zaehler` says how each is counted.
+template <class Zaehler>
+void VerteileAktionen(CSpielbericht& b, const Teilnehmer& alle, int anzahl, Zaehler zaehler) {
+    std::vector<CGewichteteAuswahl<int>> teile(kAnzahlMannschaftsteile, CGewichteteAuswahl<int>(-1));
+    for (int i = 0; i < std::ssize(alle); ++i)
+        teile.at(Zahl(alle[i].m_pSpieler->GetMannschaftsteil())).Hinzufuegen(i, alle[i].m_iGewicht);
+    const int hinten = Zufall(11) - 5;
+    const int vorn = Zufall(11) - 5;
+    const CGewichteteAuswahl<int> teil(0, {{3, 15 - vorn}, {2, 50 - hinten + vorn}, {1, 35 + hinten}});
+    std::vector<std::array<int, CSpielbericht::ANZAHL_ZAEHLER>> stand(alle.size());
+    for (; anzahl > 0; --anzahl)
+        if (const int i = teile[teil.Waehle()].Waehle(); i != -1) ++stand[i][zaehler(*alle[i].m_pSpieler)];
+    for (std::size_t i = 0; i < alle.size(); ++i)
+        for (int z = 0; z < CSpielbericht::ANZAHL_ZAEHLER; ++z)
+            if (stand[i][z])
+                b.SetSpielerZaehler(alle[i].m_pSpieler->GetId(), static_cast<CSpielbericht::Zaehler>(z), stand[i][z]);
+}
+
+void VerteileProzente(CSpielbericht& b, const Teilnehmer& alle, MannschaftsteilTyp teil, int ziel) {
+    std::vector<std::pair<int, int>> werte;
+    int summe = 0;
+    for (const auto& t : alle)
+        if (t.m_iMannschaftsteil == teil)
+            summe += werte
+                         .emplace_back(t.m_pSpieler->GetId(),
+                                       Koennen(*t.m_pSpieler, Faehigkeit::Kopfball, Faehigkeit::Herauslaufen,
+                                               MannschaftsteilTyp::Sturm, 3))
+                         .second;
+    const int n = static_cast<int>(werte.size());
+    if (n == 0) return;
+    std::sort(werte.begin(), werte.end());
+    for (auto& [id, wert] : werte)
+        wert =
+            ZuInt((summe ? static_cast<double>(wert) * n / summe : 1) * ziel / 3 + 0.5) + ZuInt(2.0 * ziel / 3 + 0.5);
+    for (int i = 0; i < 8 * n; ++i) werte[Zufall(n)].second += i < 4 * n ? 1 : -1;
+    for (int runde = 0; runde < 100; ++runde) {
+        int& hoechster = std::max_element(werte.begin(), werte.end(), [](const auto& x, const auto& y) {
+                             return x.second < y.second;
+                         })->second;
+        if (hoechster <= 90) break;
+        for (int rest = std::exchange(hoechster, 90); rest > 90; --rest) ++werte[Zufall(n)].second;
+    }
+    for (const auto& [id, wert] : werte) b.SetSpielerZaehler(id, CSpielbericht::KOPFBALLQUOTE, std::clamp(wert, 0, 90));
+}
+
+} // namespace
+
+void CStatistikFaker::BerechneBallbesitz(const CSpielberechnungData& daten) {
+    CSpielbericht& b = *daten.m_pSpielbericht;
+    const double d = Unterschied(b, [](const CSpieler& s) {
+        const int kampf = s.GetFaehigkeit(Faehigkeit::Zweikampf), technik = s.GetFaehigkeit(Faehigkeit::Technik);
+        return s.IstTorwart()                                         ? 0
+               : s.GetMannschaftsteil() == MannschaftsteilTyp::Abwehr ? kampf
+               : s.GetMannschaftsteil() == MannschaftsteilTyp::Sturm  ? technik
+                                                                      : (kampf + technik) / 2;
+    });
+    b.SetBallbesitz(50 + ZuInt(d + (Zufall(7) - 2) * (b.GetTore(0) > b.GetTore(1) ? 1 : -1) + 0.5));
+}
+
+void CStatistikFaker::Faken(const CSpielberechnungData& daten) {
+    CSpielbericht& b = *daten.m_pSpielbericht;
+    BerechneBallbesitz(daten);
+    b.SetSpielnote(BerechneSpielnote(daten.m_iSchiedsrichterKompetenz + daten.m_iLigaKlasse));
+    b.SetQuote1(BerechneQuote1(b));
+    const int vorsprung = b.GetTore(0) - b.GetTore(1);
+    const int kopfball =
+        50 + ZuInt(Unterschied(b, [](const CSpieler& s) { return s.GetFaehigkeit(Faehigkeit::Kopfball); }) +
+                   (Zufall(vorsprung ? 11 : 5) - 2) * (vorsprung < 0 ? -1 : 1) + 0.5);
+    for (int seite : {0, 1}) {
+        std::vector<SAufstellungseintrag> eintraege;
+        b.GetEingesetzteSpielerMitTeil(seite, eintraege);
+        Teilnehmer alle;
+        for (const auto& [id, teil] : eintraege)
+            if (const CSpieler* s = Finde<CSpieler>(id))
+                alle.push_back({s, MannschaftsteilAusByte(teil),
+                                ZuInt(static_cast<double>(b.GetEinsatzminuten(id)) *
+                                          s->GetStaerkeInAufstellung(Zahl(b.GetTeam1()->GetKaderKlasse())) / 90 +
+                                      0.5)});
+        VerteileBallbesitz(b, alle, b.GetBallbesitz(seite));
+        const int passspiel = daten.m_aTeam[seite].m_Taktik.m_aiAngriffsgewicht[1];
+        VerteileAktionen(b, alle,
+                         (110 - Zufall(21)) *
+                             (passspiel == 1   ? 35
+                              : passspiel == 2 ? 25
+                                               : 30) *
+                             11 / 100,
+                         [](const CSpieler& s) {
+                             const int wurf = Zufall(100);
+                             return wurf < s.GetFaehigkeit(Faehigkeit::Schussgenauigkeit) / 5 - Zufall(5) + 65
+                                        ? CSpielbericht::GELUNGENE_AKTIONEN
+                                        : CSpielbericht::MISSLUNGENE_AKTIONEN;
+                         });
+        VerteileAktionen(b, alle, (b.GetAnzahlTorchancen(seite) + Zufall(9) - 4) * 2,
+                         [](const CSpieler&) { return CSpielbericht::CHANCENAKTIONEN; });
+        const int quote = seite ? 100 - kopfball : kopfball, vorn = Zufall(11) - 5;
+        const int hinten = Zufall(11) - 5;
+        VerteileProzente(b, alle, MannschaftsteilTyp::Sturm, quote - vorn);
+        VerteileProzente(b, alle, MannschaftsteilTyp::Mittelfeld, quote + vorn - hinten);
+        VerteileProzente(b, alle, MannschaftsteilTyp::Abwehr, quote + hinten);
+    }
+}
+
+void CNachbereitung::Nachbereiten(const CSpielbericht& b, const CSpielberechnungData& daten) {
+    for (int seite : {0, 1}) {
+        CTeam& team = *daten.m_aTeam[seite].m_pTeam;
+        if (daten.IstUserTeam(seite)) {
+            team.SetAufstellungsvorgabe(-1);
+            if (const auto* teile = team.GetUserBestandteile()) {
+                *team.GetTaktikObjekt() = *teile->GetTaktik();
+                if (CUser* user = team.GetManager()) user->m_Taktik = *teile->GetTaktik();
+            }
+        }
+        if (CUser* gegner = daten.m_aTeam[seite].m_bSabotiert ? daten.GetUserDerSeite(1 - seite) : nullptr)
+            gegner->m_Illegales.MarkiereVerwendet(IllegalesArt::BESTECHUNG_SCHLUESSELSPIELER);
+        if (b.GetSeitenwert(seite) < 90 && Zufall(91) > b.GetSeitenwert(seite))
+            team.SetTrainingsstandArt8(team.GetTrainingsstandArt8() - 1);
+        FrischeVerlust(b, team, daten.m_aTeam[seite].m_Taktik.m_iGeschonterSpielerId);
+        TrainerVerhaeltnis(b, team, seite);
+        auto benotet = team.Spieler();
+        std::erase_if(benotet, [&](const CSpieler* s) { return b.GetNoteRoh(s->GetId()) == -1; });
+        for (CSpieler* s : benotet) FormNachNote(*s, b.GetNote(s->GetId()));
+        for (CSpieler* s : benotet)
+            if (Zufall(100) < 4) s->SetFrische(s->GetFrische() - 1);
+        if (b.IsPflichtspiel()) team.ZaehleMoeglicheEinsaetze();
+    }
+    std::vector<int> hattricks;
+    b.GetHattricks(hattricks);
+    for (int id : hattricks)
+        if (CSpieler* s = Finde<CSpieler>(id)) s->WuerfleFormLauf(kLaufNachHattrick, 0);
+}

@@ -1,0 +1,251 @@
+#include "match/aftermatch/SpielberechnungNoten.h"
+
+#include "match/Aufstellung.h"
+#include "match/SpielberechnungLogik.h"
+#include "match/Spielbericht.h"
+#include "people/Spieler.h"
+
+#include <cmath>
+#include <span>
+
+using namespace NSpielberechnung;
+
+namespace {
+
+/// What the deeds of a match are worth to one kind of player.
+struct SMassstab {
+    std::array<int, 4> tore;
+    int fehlversuch, kleineChance, kleineChanceZweiter, vorlage, leerlauf, gegentor;
+};
+
+constexpr SMassstab kTorwart{{60, 50, 40, 30}, 40, 5, 0, 40, 0, -40};
+constexpr SMassstab kAbwehr{{60, 50, 40, 30}, 40, 5, 0, 40, 0, -20};
+constexpr SMassstab kMittelfeld{{60, 50, 40, 30}, 40, 5, 5, 40, -5, -10};
+constexpr SMassstab kSpielgestalter{{65, 55, 45, 35}, 40, 5, 10, 60, -9, 0};
+constexpr SMassstab kSturm{{75, 60, 50, 30}, 50, 10, 0, 50, -9, 0};
+
+/// A midfielder who is judged by what he creates.
+bool IstSpielgestalter(const CSpieler& spieler) {
+    const IdealpositionTyp position = spieler.GetBestePosition();
+    if (position == IdealpositionTyp::MittelfeldOffensiv) return true;
+    return IstEinsVon(position, IdealpositionTyp::MittelfeldLinks, IdealpositionTyp::MittelfeldRechts) &&
+           spieler.GetPositionObjekt(TeamArt::Verein);
+}
+
+/// The k-th deed is worth a k-th of the first.
+int Abnehmend(int wert, int anzahl) {
+    int summe = 0;
+    for (int k = 1; k <= anzahl; ++k) summe += wert / k;
+    return summe;
+}
+
+int PunkteTore(const SNotenDaten& daten, const SMassstab& massstab) {
+    int summe = 0, k = 0;
+    for (int klasse = 0; klasse < 4; ++klasse)
+        for (int i = 0; i < daten.m_au8Tore[klasse]; ++i) summe += massstab.tore[klasse] / ((++k + 2) / 2);
+    return summe;
+}
+
+int PunkteChancen(const SNotenDaten& daten, const SMassstab& massstab) {
+    int summe = 0;
+    for (int k = 1; k <= daten.m_u8Fehlversuche; ++k) summe += massstab.fehlversuch / ((k + 2) / 2);
+    return summe;
+}
+
+/// His share in the chances that the two teams have had.
+int PunkteTeamchancen(const SMassstab& massstab, int eigene, int gegnerische) {
+    const int druck = gegnerische * (gegnerische + 1) / 2;
+    if (&massstab == &kAbwehr) return 5 * eigene - 3 * druck / 2;
+    if (&massstab == &kMittelfeld) return 10 * eigene - 5 * druck / 2;
+    if (&massstab == &kSpielgestalter) return 15 * eigene - 10 * (gegnerische / 2);
+    return &massstab == &kSturm ? 10 * (eigene / 2) : 0;
+}
+
+const SMassstab& MassstabFuer(const CSpieler& spieler) {
+    switch (spieler.GetMannschaftsteil()) {
+    case MannschaftsteilTyp::Torwart: return kTorwart;
+    case MannschaftsteilTyp::Abwehr: return kAbwehr;
+    case MannschaftsteilTyp::Mittelfeld: return IstSpielgestalter(spieler) ? kSpielgestalter : kMittelfeld;
+    default: return kSturm;
+    }
+}
+
+/// Points that go the way of the tendency use it up.
+int VerrechneTendenz(float& tendenz, int punkte) {
+    const float vorschuss = 100 * tendenz;
+    if (!(vorschuss > 0 && punkte > 0) && !(vorschuss < 0 && punkte < 0)) return punkte;
+    if (std::abs(vorschuss) > static_cast<float>(std::abs(punkte))) {
+        tendenz = (vorschuss - static_cast<float>(punkte)) / 100;
+        return punkte;
+    }
+    tendenz = 0;
+    return punkte - ZuInt(vorschuss);
+}
+
+} // namespace
+
+void CSpielberechnungNoten::SammleSpieler() {
+    const auto nimm = [&](int id, int seite, int minute) {
+        CSpieler* spieler = Finde<CSpieler>(id);
+        if (!spieler || m_iAnzahl == std::ssize(m_aSpieler)) return;
+        int platz = m_iAnzahl++;
+        for (; platz > 0 && m_aSpieler[platz - 1].m_iSpielerId > id; --platz) m_aSpieler[platz] = m_aSpieler[platz - 1];
+        m_aSpieler[platz] = {.m_iSpielerId = id,
+                             .m_pSpieler = spieler,
+                             .m_iSeite = seite,
+                             .m_iEingewechselt = minute,
+                             .m_fTendenz = spieler->GetNotenTendenz()};
+    };
+    for (int seite : {0, 1}) {
+        for (int i = 0, anzahl = m_Bericht.GetAnzahlAufstellung(seite); i < anzahl; ++i)
+            nimm(m_Bericht.GetAufstellungsspielerId(seite, i), seite, 0);
+        m_Bericht.FuerJedeEinwechslung([&](const auto& w) { nimm(w.m_iSpielerReinId, seite, w.m_u8Minute); }, seite);
+    }
+}
+
+SNotenDaten& CSpielberechnungNoten::Daten(int spielerId) {
+    const auto ende = m_aSpieler.begin() + m_iAnzahl;
+    const auto daten = std::lower_bound(m_aSpieler.begin(), ende, spielerId,
+                                        [](const SNotenDaten& d, int id) { return d.m_iSpielerId < id; });
+    return daten != ende && daten->m_iSpielerId == spielerId ? *daten : m_Niemand;
+}
+
+void CSpielberechnungNoten::ZaehleLeerlauf(SNotenDaten& daten) const {
+    if (daten.m_iAusgewechselt != -1) return;
+    for (; m_iMinute > daten.m_u8LetzteAktion + 5; daten.m_u8LetzteAktion += 5) ++daten.m_u8Leerlauf;
+}
+
+SNotenDaten& CSpielberechnungNoten::Aktion(int spielerId) {
+    SNotenDaten& daten = Daten(spielerId);
+    ZaehleLeerlauf(daten);
+    daten.m_u8LetzteAktion = static_cast<std::uint8_t>(m_iMinute);
+    return daten;
+}
+
+void CSpielberechnungNoten::LasseTendenzenWandern() {
+    for (SNotenDaten& daten : std::span(m_aSpieler).first(m_iAnzahl)) {
+        if (daten.m_iAusgewechselt != -1) continue;
+        const float neu = daten.m_fTendenz + 0.15f * static_cast<float>(Zufall(3) - 1);
+        daten.m_fTendenz = std::abs(neu) <= 0.45f ? neu : daten.m_fTendenz;
+    }
+}
+
+void CSpielberechnungNoten::ZaehleAbschluss(SNotenDaten& daten, const CSpielEreignis& ereignis, bool tor) {
+    ++m_aiChancen[&daten == &m_Niemand ? m_Bericht.GetSeite(ereignis.m_iTeamId) == 1 : daten.m_iSeite];
+    if (tor) {
+        const int vorsprung = (ereignis.m_u8StandHeim - ereignis.m_u8StandGast) * (daten.m_iSeite == 0 ? 1 : -1);
+        ++daten.m_au8Tore[std::abs(vorsprung) <= 1 ? 1 - vorsprung : 3];
+    } else if (ereignis.m_eTyp != SpielEreignisse_e::Strafstoss) {
+        ++daten.m_u8Fehlversuche;
+    }
+}
+
+void CSpielberechnungNoten::WerteTorchance(const CSpielTorchance& chance) {
+    ZaehleAbschluss(Aktion(chance.m_iSchuetzeId), chance, chance.IstTor());
+    if (chance.m_u8Flags & CSpielTorchance::Glanzparade) ++Daten(chance.m_iTorwartId).m_u8Paraden;
+    SNotenDaten& vorbereiter = Aktion(chance.m_iVorbereiterId);
+    ++(chance.IstTor() ? vorbereiter.m_u8Vorlagen : vorbereiter.m_u8FehlversucheZweiter);
+}
+
+void CSpielberechnungNoten::WerteKleineTorchance(const CSpielKleineTorChance& chance) {
+    ++Aktion(chance.m_iSchuetzeId).m_u8KleineChancen;
+    ++Aktion(chance.m_iVorbereiterId).m_u8KleineChancenZweiter;
+}
+
+void CSpielberechnungNoten::WerteElfmeter(const CSpielerElfmeter& elfmeter) {
+    if (elfmeter.m_eElfmeterTyp == ElfmeterTyp::Gehalten) ++Daten(elfmeter.m_iTorwartId).m_u8ElfmeterGehalten;
+    ++Daten(elfmeter.m_aiSchiessen[CSpielerElfmeter::Verursacher]).m_u8ElfmeterVerursacht;
+    SNotenDaten& schuetze = Aktion(elfmeter.m_iSchuetzeId);
+    if (IstEinsVon(elfmeter.m_eElfmeterTyp, ElfmeterTyp::Verschossen, ElfmeterTyp::Gehalten))
+        ++schuetze.m_u8ElfmeterVerschossen;
+    ZaehleAbschluss(schuetze, elfmeter, elfmeter.m_bTor);
+}
+
+void CSpielberechnungNoten::WerteKarte(const CSpielerKarte& karte) {
+    SNotenDaten& daten = Daten(karte.m_iSpielerId);
+    daten.m_u8Gelb += karte.m_eKarteTyp == KartenTyp::Gelb;
+    daten.m_u8GelbRot += karte.m_eKarteTyp == KartenTyp::GelbRot;
+    daten.m_u8Rot += karte.m_eKarteTyp == KartenTyp::Rot;
+}
+
+void CSpielberechnungNoten::WerteEreignis(const CSpielEreignis& ereignis) {
+    switch (ereignis.m_eTyp) {
+    case SpielEreignisse_e::Torchance: return WerteTorchance(static_cast<const CSpielTorchance&>(ereignis));
+    case SpielEreignisse_e::KleineTorchance:
+        return WerteKleineTorchance(static_cast<const CSpielKleineTorChance&>(ereignis));
+    case SpielEreignisse_e::Strafstoss: return WerteElfmeter(static_cast<const CSpielerElfmeter&>(ereignis));
+    case SpielEreignisse_e::Karte: return WerteKarte(static_cast<const CSpielerKarte&>(ereignis));
+    case SpielEreignisse_e::Auswechslung: {
+        SNotenDaten& daten = Daten(static_cast<const CSpielerAuswechslung&>(ereignis).m_iSpielerRausId);
+        ZaehleLeerlauf(daten);
+        daten.m_iAusgewechselt = m_iMinute;
+        return;
+    }
+    default: return;
+    }
+}
+
+int CSpielberechnungNoten::Punkte(const SNotenDaten& d) const {
+    const SMassstab& massstab = MassstabFuer(*d.m_pSpieler);
+    const int gegner = 1 - d.m_iSeite;
+    const int angriff = PunkteTore(d, massstab) + PunkteChancen(d, massstab) +
+                        d.m_u8KleineChancen * massstab.kleineChance +
+                        Abnehmend(massstab.kleineChanceZweiter, d.m_u8KleineChancenZweiter) +
+                        Abnehmend(massstab.vorlage, d.m_u8Vorlagen);
+    const int paraden = 75 * d.m_u8ElfmeterGehalten + Abnehmend(50, d.m_u8Paraden);
+    const int fehler = (d.m_u8Gelb ? 20 : 0) + (d.m_u8GelbRot ? 40 : 0) + (d.m_u8Rot ? 80 : 0) +
+                       50 * d.m_u8ElfmeterVerursacht + 75 * d.m_u8ElfmeterVerschossen;
+    const int team = PunkteTeamchancen(massstab, m_aiChancen[d.m_iSeite], m_aiChancen[gegner]) +
+                     m_aiTore[gegner] * massstab.gegentor;
+    return angriff + paraden - fehler + team + d.m_u8Leerlauf * massstab.leerlauf;
+}
+
+float CSpielberechnungNoten::Korrigieren(SNotenDaten& d, float note) const {
+    const int tore = d.m_au8Tore[0] + d.m_au8Tore[1] + d.m_au8Tore[2] + d.m_au8Tore[3];
+    if (tore + d.m_u8Vorlagen > 2) {
+        d.m_fTendenz = 0;
+        return tore > 2 ? 1.0f : std::min(note, 1.5f);
+    }
+    if (const int eigene = m_aiChancen[d.m_iSeite]; eigene > 1)
+        note -= static_cast<float>(tore + d.m_u8Vorlagen + d.m_u8Fehlversuche + d.m_u8FehlversucheZweiter) /
+                static_cast<float>(eigene);
+
+    const int gegnerische = m_aiChancen[1 - d.m_iSeite];
+    if (gegnerische == 0) return note;
+    const float trefferquote = static_cast<float>(m_aiTore[1 - d.m_iSeite]) / static_cast<float>(gegnerische);
+    if (d.m_pSpieler->GetMannschaftsteil() == MannschaftsteilTyp::Abwehr) note += trefferquote;
+    if (d.m_pSpieler->IstTorwart()) note -= (1 - trefferquote) / static_cast<float>(std::max(4 - gegnerische, 1));
+    return note;
+}
+
+int CSpielberechnungNoten::Note(SNotenDaten& daten) const {
+    const int punkte = VerrechneTendenz(daten.m_fTendenz, Punkte(daten));
+    const float note =
+        Korrigieren(daten, static_cast<float>(((daten.m_pSpieler->IstTorwart() ? 380 : 350) - punkte) * 0.01));
+    // The very worst grade is rare: a player is open to it in one match out of twenty.
+    const float schlechteste = daten.m_iSpielerId % 20 == m_Bericht.GetId() % 20 ? 6.0f : 5.5f;
+    return ZuInt(100 * std::clamp(note, 1.0f, schlechteste));
+}
+
+void CSpielberechnungNoten::Berechnen(std::map<int, std::uint16_t>& noten, const CSpielberechnungLogik& logik) {
+    m_aiTore = {m_Bericht.GetToreTeam1(), m_Bericht.GetToreTeam2()};
+    SammleSpieler();
+
+    int takt = 0;
+    for (const auto& ereignis : m_Bericht.AlleEreignisse()) {
+        m_iMinute = ereignis->m_u8Minute;
+        for (; m_iMinute > takt + 5; takt += 5) LasseTendenzenWandern();
+        WerteEreignis(*ereignis);
+    }
+
+    for (SNotenDaten& daten : std::span(m_aSpieler).first(m_iAnzahl)) {
+        const int ende = daten.m_iAusgewechselt == -1 ? m_Bericht.GetMinute() : daten.m_iAusgewechselt;
+        if (ende - daten.m_iEingewechselt >= 30) {
+            ZaehleLeerlauf(daten);
+            const int note = Note(daten);
+            if (logik.FindeSpielerSpieldaten(daten.m_iSpielerId))
+                noten[daten.m_iSpielerId] = static_cast<std::uint16_t>(note);
+        }
+        daten.m_pSpieler->SetNotenTendenz(daten.m_fTendenz);
+    }
+}

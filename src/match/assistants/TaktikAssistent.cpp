@@ -1,0 +1,134 @@
+#include "match/TaktikAssistent.h"
+
+#include "clubs/Verein.h"
+#include "foundation/Random.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "match/Aufstellung.h"
+#include "match/Aufstellungsassistent.h"
+#include "match/Spielbericht.h"
+#include "people/Spieler.h"
+#include "people/Trainer.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+
+using Assistent = CAufstellungsassistent;
+using enum AufstellungsModus;
+
+bool CTaktikAssistent::BereiteSeiteVor(CSpielbericht* spiel, CTeam* team, const CTeam* gegner) {
+    if (spiel->GetArt() == SpielTyp::Pokal && team->GetKaderKlasse() == KaderKlasse::Vereinsteam && team->GetLand() &&
+        !team->GetLand()->IstSpielbar())
+        team->PruefeKadergroesse(false);
+    CVerein* verein = team->GetVereinObjekt();
+    if (team->GetTeamTyp() == TeamTyp::Computer) {
+        const CUser* besitzer =
+            verein && verein->IstEigenerVereinDesBesitzers() ? GetUser(verein->GetVereinsBesitzer()) : nullptr;
+        Assistent::Aufstellen(
+            team, besitzer ? static_cast<AufstellungsModus>(besitzer->m_EigenerVerein.GetVorgabeWert1()) : BesteElf,
+            true, spiel);
+        if (besitzer)
+            Assistent::SpielerAuswaehlen(team->GetId(), spiel,
+                                         static_cast<AufstellungsModus>(besitzer->m_EigenerVerein.GetVorgabeWert2()));
+        return besitzer;
+    }
+    if (verein) verein->StartePsychoEinzelgespraech();
+    CUser* user = team->GetManager();
+    if (!user) return true;
+    if (team->IstAmateurteam()) {
+        const CTrainer* trainer = AlsKlasse<CTrainer>(verein->FindAngestellter(AufgabenTyp::Amateurtrainer));
+        const AufstellungsModus modus = !trainer || trainer->GetZielvorgabe() != 0 ? BesteElf : Juengste;
+        Assistent::Aufstellen(team, modus, false, spiel);
+        Assistent::SpielerAuswaehlen(team->GetId(), spiel, modus);
+        return true;
+    }
+    if (user->IstAufstellungsassistentAn()) {
+        Assistent::Aufstellen(team, BesteElf, true, spiel);
+        Assistent::SpielerAuswaehlen(team->GetId(), spiel, BesteElf);
+    }
+    if (user->IstTaktikassistentAn()) {
+        team->ErstelleAutoTaktik(&user->m_Taktik, gegner->GetId());
+        user->MarkChanged();
+    }
+    return true;
+}
+
+void CTaktikAssistent::BereiteSpielVor(CSpielbericht* spiel) {
+    CTeam* const teams[] = {spiel->GetTeam1(), spiel->GetTeam2()};
+    if (!teams[0] || !teams[1]) return;
+    const bool manager[] = {BereiteSeiteVor(spiel, teams[0], teams[1]), BereiteSeiteVor(spiel, teams[1], teams[0])};
+    // The computer never rotates against a human manager.
+    for (int s : {0, 1}) {
+        if (!manager[0] && !manager[1])
+            RotierenUndBank(spiel, teams[s], teams[1 - s]);
+        else if (!manager[s])
+            Assistent::SpielerAuswaehlen(teams[s]->GetId(), spiel, BesteElf);
+    }
+}
+
+void CTaktikAssistent::RotierenUndBank(const CSpielbericht* spiel, CTeam* team, CTeam* gegner) {
+    Assistent::SpielerAuswaehlen(team->GetId(), spiel, Rotieren(spiel, team, gegner));
+}
+
+AufstellungsModus CTaktikAssistent::Rotieren(const CSpielbericht* spiel, CTeam* team, CTeam* gegner) {
+    const float vorsprung = team->GetAufstellungsstaerke() - gegner->GetAufstellungsstaerke();
+    if (vorsprung > 200) {
+        for (int i = 0, anspruchsvoll = Zufall(3); i < 3; ++i)
+            TauscheSpieler(spiel, team, WaehleMuedesten, i == anspruchsvoll ? 75 : 50);
+        return WenigsteEinsaetze;
+    }
+    const auto ueberlegen = [&](MannschaftsteilTyp teil) {
+        return team->GetMannschaftsteilStaerke(teil, false, false) >
+               gegner->GetMannschaftsteilStaerke(teil, false, false) + 5;
+    };
+    if (vorsprung > 50 && (ueberlegen(MannschaftsteilTyp::Abwehr) || ueberlegen(MannschaftsteilTyp::Mittelfeld) ||
+                           ueberlegen(MannschaftsteilTyp::Sturm))) {
+        if (vorsprung > 150 && TauscheSpieler(spiel, team, WaehleMuedesten, 50)) return WenigsteEinsaetze;
+        if (TauscheSpieler(spiel, team, WaehleSchwaechsten, 75)) return BesteElf;
+    }
+    const CLiga* liga = spiel->GetLigaObjekt();
+    return vorsprung < -100 && liga && liga->GetAktuellerSpieltag() > 9 &&
+                   TauscheSpieler(spiel, team, WaehleUnterNiveau, 50)
+               ? BesteElf
+               : BankMitReservisten;
+}
+
+bool CTaktikAssistent::TauscheSpieler(const CSpielbericht* spiel, CTeam* team, Wahlregel regel, int prozent) {
+    CAufstellung& aufstellung = *team->GetAufstellungObjekt();
+    CSpieler *raus = nullptr, *rein = nullptr;
+    for (CSpieler* s : aufstellung.StartelfSpieler())
+        if (!raus || regel(raus, s)) raus = s;
+    if (!raus) return false;
+    const bool amateurErlaubt = team->IstAmateurteam() || raus->SpieltBeiAmateuren() ||
+                                team->GetAnzahlAufgestellteAmateure() < Assistent::GetAmateurLimit(team);
+    for (CSpieler* s : team->Spieler())
+        if (!aufstellung.IstInStartelf(s->GetId()) &&
+            s->IstEinsatzbereit(spiel->GetWettbewerbId(), spiel->GetArt(), Zahl(team->GetKaderKlasse())) &&
+            (amateurErlaubt || !s->SpieltBeiAmateuren()) && WaehleErsatzmann(raus, rein, s, prozent))
+            rein = s;
+    if (rein) aufstellung.SetSpieler(aufstellung.GetIndex(raus->GetId()), rein->GetId());
+    return rein;
+}
+
+bool CTaktikAssistent::WaehleMuedesten(CSpieler* bisher, CSpieler* kandidat) {
+    return kandidat->GetEinsatzFitness() < bisher->GetEinsatzFitness();
+}
+
+bool CTaktikAssistent::WaehleUnterNiveau(CSpieler* bisher, CSpieler* kandidat) {
+    const auto rueckstand = [&](const CSpieler* s) {
+        return s->GetStaerke() - s->GetStaerkeAufPosition(bisher->GetBestePosition());
+    };
+    return rueckstand(bisher) < rueckstand(kandidat);
+}
+
+bool CTaktikAssistent::WaehleSchwaechsten(CSpieler* bisher, CSpieler* kandidat) {
+    return bisher->GetStaerkeAufPosition(bisher->GetBestePosition()) >
+           kandidat->GetStaerkeAufPosition(bisher->GetBestePosition());
+}
+
+bool CTaktikAssistent::WaehleErsatzmann(CSpieler* raus, CSpieler* bisher, CSpieler* kandidat, int prozent) {
+    const IdealpositionTyp position = raus->GetBestePosition();
+    return kandidat->GetStaerkeAufPosition(position) * 100 >=
+               static_cast<float>(prozent) * raus->GetStaerkeAufPosition(position) &&
+           (!bisher || kandidat->GetEinsatzQuote() < bisher->GetEinsatzQuote());
+}

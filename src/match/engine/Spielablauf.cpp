@@ -1,0 +1,373 @@
+#include "match/SpielberechnungLogik.h"
+
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "communication/EMail.h"
+#include "game/EntwicklerOptionen.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "match/Aufstellung.h"
+#include "match/Aufstellungsassistent.h"
+#include "match/Spielbericht.h"
+#include "match/aftermatch/Nachbereitung.h"
+#include "people/Spieler.h"
+#include "spielkern/signale/SpielSignale.h"
+#include "teams/Team.h"
+
+using namespace NSpielberechnung;
+
+namespace {
+
+/// Shared by all engines, so that matches running side by side announce a minute once.
+int g_iGesendeteMinute = -1;
+
+template <class T>
+void Sende(Signal signal, bool freigabe, const T& daten) {
+    CZornaEvent paket(signal, freigabe);
+    paket.Push(daten);
+    GetSignal()->SendeSignalPaket(paket);
+}
+
+} // namespace
+
+CTeam* CSpielberechnungLogik::GetTeam(int seite) const {
+    seite = m_pSpielbericht->GetSeite(seite);
+    return seite == -1 ? nullptr : m_apTeam[seite];
+}
+
+CTeam* CSpielberechnungLogik::GetGegner(int seite) const { return GetTeam(m_pSpielbericht->GetGegnerId(seite)); }
+int CSpielberechnungLogik::TeamId(int seite) const { return m_pSpielbericht->GetTeamId(seite); }
+bool CSpielberechnungLogik::IstLive() const { return m_pSpielbericht->GetAnzeige() == SpielAnzeige::Live; }
+
+std::uint8_t CSpielberechnungLogik::Staerkeklasse(CTeam* team, const CTeam* gegner) {
+    if (!team || !gegner) return 1;
+    if (team->GetTeamTyp() == TeamTyp::UserProfis) return team->GetTaktikObjekt()->m_u8Zusatzwert;
+    const float staerke = gegner->GetAufstellungsstaerke();
+    if (staerke == 0) return 1;
+    const float prozent = team->GetAufstellungsstaerke() / staerke * 100;
+    return prozent <= 75 ? 5 : prozent <= 90 ? 4 : prozent <= 115 ? 3 : prozent <= 140 ? 2 : 1;
+}
+
+void CSpielberechnungLogik::BestimmeStaerkeklassen() {
+    for (int s : {0, 1})
+        m_au8Staerkeklasse[s] =
+            static_cast<std::uint8_t>(m_apTeam[s]->GetMarkierung() + Staerkeklasse(m_apTeam[s], m_apTeam[1 - s]));
+}
+
+int CSpielberechnungLogik::SpielerAufDemPlatz(const CTeam* team) const {
+    int anzahl = 11;
+    m_pSpielbericht->FuerJedes<CSpielerKarte>([&](const auto& karte) { anzahl -= karte.IstPlatzverweis(); },
+                                              team->GetId());
+    return anzahl;
+}
+
+void CSpielberechnungLogik::LeseGeheimeffekte() {
+    // One bit per Geheimeffekt, for each of the seven hidden modes.
+    constexpr std::uint8_t kEffekte[] = {0x0B, 0x10, 0x20, 0x02, 0x01, 0x40, 0x80};
+    for (int seite : {0, 1}) {
+        const CUser* user = m_apTeam[seite]->GetManager();
+        const int modus = user ? user->m_iVersteckterModus : -1;
+        m_au8Geheimeffekte[seite] = modus >= 0 && modus < std::ssize(kEffekte) ? kEffekte[modus] : 0;
+    }
+}
+
+void CSpielberechnungLogik::Init(CSpielbericht* bericht, bool schnell) {
+    m_pSpielbericht = bericht;
+    m_apTeam = {bericht->GetTeam1(), bericht->GetTeam2()};
+    if (!m_apTeam[0] || !m_apTeam[1]) {
+        bericht->WerteKampflos(!m_apTeam[0]);
+        m_bBeendet = true;
+        return;
+    }
+    BestimmeStaerkeklassen();
+    if (!GenugSpieler()) return;
+
+    m_bSchnellrechnung = schnell;
+    m_Daten.BereiteMannschaftenVor(bericht);
+    for (float& faktor : m_afZufallsfaktor) {
+        const int erster = Wuerfel(3);
+        faktor = static_cast<float>(erster + Wuerfel(3)) * 0.5f + 2;
+    }
+    LeseGeheimeffekte();
+    for (int seite : {0, 1}) m_afAufstellungsstaerke[seite] = m_apTeam[seite]->GetAufstellungsstaerke();
+    BerechneChancenraten();
+    m_Wechsel.Init(this);
+    for (int seite : {0, 1}) AktualisiereLeerePositionen(seite);
+    SendeErsatzbankMails();
+}
+
+void CSpielberechnungLogik::SendeErsatzbankMails() const {
+    constexpr std::pair<const char*, int> kRuegen[] = {
+        {"EMAIL_ERSATZBANK_1", 5}, {"EMAIL_ERSATZBANK_2", 3}, {"EMAIL_ERSATZBANK_3", 0}};
+    for (const CTeam* team : m_apTeam) {
+        CUser* user = team->GetManager();
+        CVerein* verein = team->GetVereinObjekt();
+        if (!user || !verein) continue;
+        const CAngestellte* praesident = verein->FindAngestellter(AufgabenTyp::Praesident);
+        if (!praesident) return;
+        const CAufstellung& aufstellung = *team->GetAufstellungObjekt();
+        const int bank = aufstellung.GetAnzahlErsatzspieler();
+        if (!team->IstProfiteam() || !m_pSpielbericht->IsPflichtspiel() || bank >= 6) continue;
+        const auto kader = team->Spieler();
+        const bool uebergangen = std::any_of(kader.begin(), kader.end(), [&](const CSpieler* s) {
+            return !aufstellung.IstInStartelf(s->GetId()) && !aufstellung.IstAufBank(s->GetId()) &&
+                   s->GetAbwesenheitsGrund() == AbwesenheitsGrund::Keiner;
+        });
+        const int stufe = bank == 0 ? 0 : bank < 5 ? 1 : 2;
+        if (!uebergangen || user->m_au8Saisonwerte[stufe]) continue;
+        const auto [text, abzug] = kRuegen[stufe];
+        user->AddEMail(text, praesident->GetId(), 0)->Nachname(user->GetId()).Name(praesident->GetId());
+        user->m_au8Saisonwerte[stufe] = 1;
+        user->MarkChanged();
+        if (verein->GetVorstandsvertrauen() > abzug)
+            verein->SetVorstandsvertrauen(verein->GetVorstandsvertrauen() - abzug);
+    }
+}
+
+void CSpielberechnungLogik::BerechneKomplett(CSpielbericht* bericht, bool schnell) {
+    Init(bericht, schnell);
+    while (!Schritt()) m_bPause = false;
+}
+
+bool CSpielberechnungLogik::Schritt() {
+    if (m_bBeendet) return true;
+    if (m_bPause) return false;
+    const int id = m_pSpielbericht->GetId();
+    if (std::exchange(g_iGesendeteMinute, m_u8Spielminute) != m_u8Spielminute && IstLive())
+        Sende(Signal::LiveMinute, true, SLiveMinuteSignal{.minute = m_u8Spielminute, .spielId = id});
+    if (GetEntwicklerOptionen().m_bGodmode) Gottmodus();
+
+    using enum Phase;
+    const bool ballRollt =
+        IstEinsVon(m_ePhase, ErsteHalbzeit, ZweiteHalbzeit, Nachspielzeit, ErsteVerlaengerung, ZweiteVerlaengerung);
+    if (!ballRollt || !Minute()) FuehrePhaseAus();
+    if (IstLive() && (m_bPause || m_bBeendet))
+        Sende(m_bPause ? Signal::LiveSteht : Signal::LiveSpielBeendet, false, id);
+    return m_bBeendet;
+}
+
+void CSpielberechnungLogik::Gottmodus() {
+    if (m_u8Minute == 46 && m_u8Spielminute < 5) {
+        m_bBeendet = true;
+        m_pSpielbericht->ErgebnisFestschreiben(true);
+        m_ePhase = Phase::Abpfiff;
+        return;
+    }
+    for (int seite : {1, 0}) {
+        if (!m_apTeam[seite]->GetManager()) continue;
+        m_u8Minute = 1;
+        Angriff(seite);
+        if (m_bPause) {
+            m_u8Minute = 10;
+            Angriff(TeamId(0) >= TeamId(1) ? 1 : 0);
+        }
+        m_u8Minute = 46;
+        m_bPause = true;
+        m_ePhase = Phase::Angehalten;
+    }
+}
+
+void CSpielberechnungLogik::SpieleAbschnitt(int letzteMinute, int nachspielwuerfel, Phase danach) {
+    ++m_u8Spielminute;
+    if (++m_u8Minute <= letzteMinute) {
+        m_pSpielbericht->SetRegulaereMinute(m_u8Minute);
+    } else {
+        const int erster = Wuerfel(nachspielwuerfel);
+        m_u8Nachspielzeit = static_cast<std::uint8_t>((erster + Wuerfel(nachspielwuerfel)) / 2);
+        if (m_u8Nachspielzeit == 0) {
+            BeendeAbschnitt(danach);
+        } else {
+            m_u8Minute = static_cast<std::uint8_t>(letzteMinute);
+            m_ePhase = Phase::Nachspielzeit;
+            m_eNachPhase = danach;
+        }
+    }
+    if (letzteMinute > 90 && m_pSpielbericht->GetEntscheidungsmodus() == Entscheidungsmodus::GoldenGoal &&
+        m_pSpielbericht->GetSiegerId() != -1) {
+        m_pSpielbericht->SetVorzeitigEntschieden(true);
+        m_ePhase = Phase::Abpfiff;
+    }
+}
+
+void CSpielberechnungLogik::BeendeAbschnitt(Phase danach) {
+    m_ePhase = danach;
+    m_pSpielbericht->SetAbschnitt(danach == Phase::Halbzeitpause            ? 1
+                                  : danach == Phase::Entscheidung           ? 2
+                                  : danach == Phase::EndeErsteVerlaengerung ? 3
+                                                                            : 4);
+}
+
+void CSpielberechnungLogik::Unterbrechung() {
+    if (!IstLive()) return;
+    m_bPause = true;
+    if (!m_pSpielbericht->IsGewertet()) CStatistikFaker::BerechneBallbesitz(m_Daten);
+}
+
+void CSpielberechnungLogik::BeginneElfmeterschiessen(int spielminute) {
+    m_u8Spielminute = static_cast<std::uint8_t>(spielminute);
+    m_ePhase = Phase::Elfmeterschiessen;
+    AddAtmosphaere(Atmosphaerenart::Elfmeterschiessen);
+}
+
+void CSpielberechnungLogik::Entscheide() {
+    m_u8Minute = m_u8Spielminute = 91;
+    const Entscheidungsmodus modus = m_pSpielbericht->GetEntscheidungsmodus();
+    if (modus == Entscheidungsmodus::Keiner || m_pSpielbericht->GetSiegerId() != -1) {
+        m_ePhase = Phase::Abpfiff;
+    } else if (modus == Entscheidungsmodus::Elfmeterschiessen) {
+        BeginneElfmeterschiessen(122);
+    } else {
+        m_ePhase = Phase::PauseVorVerlaengerung;
+        m_pSpielbericht->SetVerlaengerung(true);
+        const Spieler spieler = WaehleZufallsSpieldaten(Zufall(2));
+        AddAtmosphaere(Atmosphaerenart::Verlaengerung, spieler ? spieler->m_iSpielerId : -1);
+    }
+}
+
+void CSpielberechnungLogik::FuehrePhaseAus() {
+    CSpielbericht& bericht = *m_pSpielbericht;
+    const bool silverGoal = bericht.GetEntscheidungsmodus() == Entscheidungsmodus::SilverGoal;
+    switch (m_ePhase) {
+    case Phase::Angehalten: return;
+    case Phase::ErsteHalbzeit: return SpieleAbschnitt(45, 6, Phase::Halbzeitpause);
+    case Phase::ZweiteHalbzeit: return SpieleAbschnitt(90, 6, Phase::Entscheidung);
+    case Phase::ErsteVerlaengerung: return SpieleAbschnitt(105, 5, Phase::EndeErsteVerlaengerung);
+    case Phase::ZweiteVerlaengerung: return SpieleAbschnitt(120, 5, Phase::EndeVerlaengerung);
+    case Phase::Nachspielzeit:
+        ++m_u8Spielminute;
+        if (--m_u8Nachspielzeit == 0) BeendeAbschnitt(m_eNachPhase);
+        return;
+    case Phase::Halbzeitpause:
+        LoescheMarkierungen();
+        m_u8Minute = m_u8Spielminute = 46;
+        bericht.SetMinute(46);
+        m_ePhase = Phase::Wiederanpfiff;
+        return Unterbrechung();
+    case Phase::Wiederanpfiff:
+        BestimmeStaerkeklassen();
+        PruefeGeplanteWechsel(46, true);
+        m_ePhase = Phase::ZweiteHalbzeit;
+        return;
+    case Phase::Entscheidung: return Entscheide();
+    case Phase::PauseVorVerlaengerung: m_ePhase = Phase::ErsteVerlaengerung; return Unterbrechung();
+    case Phase::PauseInVerlaengerung: m_ePhase = Phase::ZweiteVerlaengerung; return Unterbrechung();
+    case Phase::EndeErsteVerlaengerung:
+        m_ePhase = silverGoal && bericht.GetSiegerId() != -1 ? Phase::Abpfiff : Phase::PauseInVerlaengerung;
+        return bericht.SetModus3Ende(m_ePhase == Phase::Abpfiff);
+    case Phase::EndeVerlaengerung:
+        if (bericht.GetSiegerId() == -1) return BeginneElfmeterschiessen(126);
+        m_ePhase = Phase::Abpfiff;
+        return bericht.SetModus3Ende(silverGoal);
+    case Phase::Elfmeterschiessen:
+        bericht.SetAbschnitt(4);
+        ++m_u8Spielminute;
+        bericht.SetElfmeterschiessen(true);
+        if (ElfmeterschiessenSchritt()) m_ePhase = Phase::Abpfiff;
+        return;
+    case Phase::Abpfiff: return Abpfiff();
+    }
+}
+
+void CSpielberechnungLogik::LoescheMarkierungen() const {
+    for (CTeam* team : m_apTeam)
+        if (team->GetTeamTyp() == TeamTyp::UserProfis && team->GetMarkierung()) team->SetMarkierung(0);
+}
+
+void CSpielberechnungLogik::Abpfiff() {
+    m_bBeendet = true;
+    m_pSpielbericht->BerechneNoten(true, *this);
+    LoescheMarkierungen();
+    CSpielEnde ende;
+    m_pSpielbericht->AddEreignis(&ende);
+    if (!m_pSpielbericht->IsGewertet()) {
+        CStatistikFaker::Faken(m_Daten);
+        CNachbereitung::Nachbereiten(*m_pSpielbericht, m_Daten);
+    }
+    m_pSpielbericht->ErgebnisFestschreiben(true);
+}
+
+void CSpielberechnungLogik::AktualisiereSeite(int seite) {
+    m_Daten.BerechneTeamstaerke(seite);
+    m_afAufstellungsstaerke[seite] = m_apTeam[seite]->GetAufstellungsstaerke();
+    BerechneChancenraten();
+}
+
+void CSpielberechnungLogik::AktualisiereUserTeams() {
+    if (m_bBeendet || (!m_Daten.IstUserTeam(0) && !m_Daten.IstUserTeam(1))) return;
+    m_Daten.BerechneTeamstaerke(0);
+    m_afAufstellungsstaerke[0] = m_apTeam[0]->GetAufstellungsstaerke();
+    BestimmeStaerkeklassen();
+    AktualisiereSeite(1);
+}
+
+bool CSpielberechnungLogik::PruefeGeplanteWechsel(int minute, bool halbzeit) {
+    const bool heim = m_Wechsel.PruefeGeplanteWechsel(0, minute, halbzeit);
+    return m_Wechsel.PruefeGeplanteWechsel(1, minute, halbzeit) || heim;
+}
+
+WechselErgebnis CSpielberechnungLogik::Wechsel(int rausId, int reinId) {
+    const CSpieler* rein = Finde<CSpieler>(reinId);
+    if (!rein || m_bBeendet) return WechselErgebnis::Erlaubt;
+    const int seite = m_apTeam[0]->EnthaeltSpieler(reinId) ? 0 : 1;
+    const CTeam* team = m_apTeam[seite];
+    AktualisiereSeite(seite);
+    if (rausId == -1 && m_Daten.m_aTeam[seite].m_aiTeilAnzahl.Summe() >= SpielerAufDemPlatz(team))
+        return WechselErgebnis::ZuVieleSpieler;
+    if (!team->IstProfiteam() || !rein->SpieltBeiAmateuren()) return WechselErgebnis::Erlaubt;
+    int amateure = 1;
+    for (const CSpieler* spieler : team->GetAufstellungObjekt()->StartelfSpieler())
+        amateure += spieler->GetId() != rausId && spieler->SpieltBeiAmateuren();
+    return amateure > CAufstellungsassistent::GetAmateurLimit(team) ? WechselErgebnis::ZuVieleAmateure
+                                                                    : WechselErgebnis::Erlaubt;
+}
+
+void CSpielberechnungLogik::FuehreWechselAus(WechselGrund_e grund, int rausId, int reinId, int platz) {
+    const CSpieler* rein = Finde<CSpieler>(reinId);
+    if (m_bBeendet || (reinId != -1 && !rein)) return;
+    const int seite = m_apTeam[0]->EnthaeltSpieler(rausId) || m_apTeam[0]->EnthaeltSpieler(reinId) ? 0 : 1;
+    CAufstellung& aufstellung = *m_apTeam[seite]->GetAufstellungObjekt();
+    if (FindeSpielerSpieldaten(rausId)) {
+        platz = aufstellung.GetIndex(rausId);
+        for (const CTeam* team : m_apTeam) {
+            CVereinsbestandteileUser* teile = team->GetManager() ? team->GetUserBestandteile() : nullptr;
+            if (!teile) continue;
+            const auto& paare = teile->GetPaare();
+            const auto paar = std::find_if(paare.begin(), paare.end(),
+                                           [&](const auto& p) { return p.first == rausId || p.second == rausId; });
+            if (paar != paare.end()) teile->RemovePaar(paar->first, paar->second);
+        }
+    }
+    const IPosition* position = aufstellung.GetPosition(platz);
+    if (!position) return;
+
+    CSpielerAuswechslung wechsel;
+    wechsel.m_iTeamId = TeamId(seite);
+    wechsel.m_iSpielerRausId = rausId;
+    wechsel.m_iSpielerReinId = reinId;
+    wechsel.MTRaus(position->GetMannschaftsteil());
+    wechsel.WechselGrund(grund);
+    if (rein) {
+        aufstellung.RemoveErsatzspieler(reinId);
+        aufstellung.Austauschen(platz, rausId, reinId, position->GetMannschaftsteil());
+        wechsel.MTRein(rein->GetMannschaftsteil());
+    } else {
+        aufstellung.RemoveSpieler(rausId);
+        AktualisiereLeerePositionen(seite);
+    }
+    m_pSpielbericht->AddEreignis(&wechsel);
+    AktualisiereSeite(seite);
+}
+
+void CSpielberechnungLogik::AktualisiereLeerePositionen(int seite) {
+    CAufstellung& aufstellung = *m_apTeam[seite]->GetAufstellungObjekt();
+    const auto& elf = aufstellung.Startelf();
+    int gesperrt = 11 - SpielerAufDemPlatz(m_apTeam[seite]);
+    const auto hatPlatz = [&](int id) { return id != -1 && Wechsel(-1, id) == WechselErgebnis::Erlaubt; };
+    if (gesperrt > 0 && !(m_pSpielbericht->KannWechseln(seite) && std::any_of(elf.begin(), elf.begin() + 7, hatPlatz)))
+        gesperrt = 11;
+    // Places that were barred before stay barred first.
+    for (bool schonGesperrt : {true, false})
+        for (int platz = 0; platz < IAufstellung::kElf; ++platz)
+            if (CPosition& position = aufstellung.System().Position(platz); position.GetLeerhalten() == schonGesperrt)
+                position.SetLeerhalten(elf[platz] == -1 && gesperrt-- > 0);
+}

@@ -1,0 +1,161 @@
+#include "match/SpielberechnungWechsel.h"
+
+#include "match/Aufstellung.h"
+#include "match/SpielberechnungLogik.h"
+#include "match/Spielbericht.h"
+#include "people/Spieler.h"
+#include "teams/Team.h"
+
+namespace {
+
+using Kandidaten = STeamSpieldaten::Kandidaten;
+
+int ImTeil(const Kandidaten& kandidaten, MannschaftsteilTyp teil) {
+    return static_cast<int>(
+        std::count_if(kandidaten.begin(), kandidaten.end(), [&](auto* k) { return k->m_iRolle == teil; }));
+}
+
+/// One of those of the team part whose value is highest and at least `mindestens`.
+template <class Wert>
+const SSpielerSpieldaten* Hoechster(const Kandidaten& kandidaten, MannschaftsteilTyp teil, int mindestens, Wert wert) {
+    Kandidaten gleichauf;
+    for (const auto* k : kandidaten) {
+        if (k->m_iRolle != teil || wert(k) < mindestens) continue;
+        if (wert(k) > std::exchange(mindestens, wert(k))) gleichauf.clear();
+        gleichauf.push_back(k);
+    }
+    return gleichauf.empty() ? nullptr : gleichauf[gleichauf.size() > 1 ? Zufall(gleichauf.size()) : 0];
+}
+
+} // namespace
+
+void CSpielberechnungWechsel::Init(CSpielberechnungLogik* logik) {
+    m_pLogik = logik;
+    m_vGeplanteWechsel.clear();
+    for (int seite : {0, 1})
+        if (!logik->GetDaten().IstUserTeam(seite)) PlaneWechsel(seite);
+}
+
+void CSpielberechnungWechsel::PlaneWechsel(int seite) {
+    const int verzicht = Zufall(100);
+    for (int offen = m_pLogik->GetSpielbericht()->GetMaxWechsel() - (verzicht >= 60) - (verzicht >= 85); offen > 0;
+         --offen) {
+        const int r = offen > 3 ? 0 : Zufall(100);
+        m_vGeplanteWechsel.push_back({seite, r < 5    ? kHalbzeit
+                                             : r < 15 ? 46 + Zufall(15)
+                                             : r < 90 ? (r < 35   ? 60
+                                                         : r < 70 ? 70
+                                                                  : 80) +
+                                                            Zufall(10)
+                                                      : 90});
+    }
+}
+
+bool CSpielberechnungWechsel::PruefeGeplanteWechsel(int seite, int minute, bool halbzeit) {
+    bool gewechselt = false;
+    for (auto faellig = std::erase_if(m_vGeplanteWechsel,
+                                      [&](const auto& w) {
+                                          return w.seite == seite &&
+                                                 (w.minute < minute || (halbzeit && w.minute == kHalbzeit));
+                                      });
+         faellig > 0; --faellig)
+        gewechselt |= TaktischerWechsel(seite);
+    return gewechselt;
+}
+
+const SSpielerSpieldaten* CSpielberechnungWechsel::WaehleSchlechtbenotet(const Kandidaten& kandidaten,
+                                                                         MannschaftsteilTyp teil, int abstand,
+                                                                         int minimum) const {
+    const auto note = [&](const SSpielerSpieldaten* k) {
+        return m_pLogik->GetSpielbericht()->GetNote(k->m_iSpielerId);
+    };
+    int benotet = 0, summe = 0;
+    for (const auto* k : kandidaten) {
+        benotet += note(k) != -1;
+        summe += std::max(note(k), 0);
+    }
+    return benotet && ImTeil(kandidaten, teil) > minimum
+               ? Hoechster(kandidaten, teil, std::max(summe / benotet + abstand, 0), note)
+               : nullptr;
+}
+
+const SSpielerSpieldaten* CSpielberechnungWechsel::WaehleMuedesten(const Kandidaten& kandidaten,
+                                                                   MannschaftsteilTyp teil, int minimum) {
+    return ImTeil(kandidaten, teil) > minimum
+               ? Hoechster(kandidaten, teil, 0, [](auto* k) { return 255 - k->m_pSpieler->GetEinsatzFitness(); })
+               : nullptr;
+}
+
+int CSpielberechnungWechsel::WaehleEinwechselspieler(const Kandidaten& kandidaten, const SSpielerSpieldaten& raus,
+                                                     MannschaftsteilTyp teil, int prozent, int maximum) const {
+    if (ImTeil(kandidaten, teil) - (raus.m_iRolle == teil) >= maximum) return -1;
+    const CTeam* team = m_pLogik->GetTeam(raus.m_iSeite);
+    const float schwelle = team->GetKaderstaerke() * static_cast<float>(prozent) * (1.0f / 1800);
+    auto bank = team->GetAufstellungObjekt()->BankSpieler();
+    std::erase_if(bank, [&](const CSpieler* s) {
+        return s->GetMannschaftsteil() != teil || s->GetAktuelleStaerke() <= schwelle;
+    });
+    return bank.empty() ? -1 : bank[Zufall(bank.size())]->GetId();
+}
+
+bool CSpielberechnungWechsel::TaktischerWechsel(int seite) {
+    using enum MannschaftsteilTyp;
+    const CSpielbericht& bericht = *m_pLogik->GetSpielbericht();
+    if (!bericht.KannWechseln(seite)) return false;
+    Kandidaten k;
+    for (const auto& spieler : m_pLogik->GetDaten().m_setSpieler[seite])
+        if (spieler.m_iRolle != Torwart &&
+            Enthaelt(m_pLogik->GetDaten().m_aTeam[seite].m_vStartspieler, spieler.m_iSpielerId))
+            k.push_back(&spieler);
+    const int sieger = bericht.GetSiegerId();
+    const bool remis = sieger == -1, vorn = sieger == bericht.GetTeamId(seite);
+    const auto* raus = remis  ? WaehleSchlechtbenotet(k, Mittelfeld, 100, 3)
+                       : vorn ? WaehleMuedesten(k, Sturm, 1)
+                              : WaehleSchlechtbenotet(k, Abwehr, -1000, 3);
+    if (!raus) raus = remis ? WaehleSchlechtbenotet(k, Sturm, 100, 1) : WaehleSchlechtbenotet(k, Mittelfeld, 100, 3);
+    if (!raus) raus = WaehleMuedesten(k, Mittelfeld, 3);
+    if (!raus) return false;
+
+    // A level side keeps its shape if it can; otherwise a strong substitute matters more than his team part.
+    const MannschaftsteilTyp wunsch = remis ? raus->m_iRolle : vorn ? Abwehr : Sturm;
+    std::pair<MannschaftsteilTyp, int> regeln[] = {{wunsch, 75}, {Mittelfeld, 75}, {wunsch, 0}, {Mittelfeld, 0}};
+    if (remis) std::swap(regeln[1], regeln[2]);
+    for (const auto& [teil, prozent] : regeln) {
+        const int rein = WaehleEinwechselspieler(k, *raus, teil, prozent, !remis && teil == Sturm ? 3 : 5);
+        if (rein == -1) continue;
+        m_pLogik->FuehreWechselAus(NSpielberechnung::WechselGrund_e::Taktisch, raus->m_iSpielerId, rein, -1);
+        PasseSystemAn(seite);
+        m_pLogik->AktualisiereSeite(seite);
+        return true;
+    }
+    return false;
+}
+
+void CSpielberechnungWechsel::PasseSystemAn(int seite) {
+    CAufstellung& aufstellung = *m_pLogik->GetTeam(seite)->GetAufstellungObjekt();
+    std::array<std::vector<int>, kAnzahlMannschaftsteile> gruppen;
+    for (int platz = 1; platz < IAufstellung::kElf; ++platz)
+        if (const CSpieler* spieler = Finde<CSpieler>(aufstellung.GetSpieler(platz)))
+            gruppen.at(Zahl(spieler->GetMannschaftsteil())).push_back(spieler->GetId());
+    const auto passt = [&](int system) {
+        int abwehr = -1, mittelfeld = -1, sturm = -1;
+        GetSystemVerteilung(system, abwehr, mittelfeld, sturm);
+        return abwehr == std::ssize(gruppen[1]) && mittelfeld == std::ssize(gruppen[2]) &&
+               sturm == std::ssize(gruppen[3]);
+    };
+    const int alt = aufstellung.System().GetSystem();
+    int neu = 1;
+    while (neu <= kAnzahlSysteme && !passt(neu)) ++neu;
+    if (neu == alt || neu > kAnzahlSysteme) return;
+    NSpielberechnung::CSystemUmstellung umstellung;
+    umstellung.m_iTeamId = m_pLogik->GetTeam(seite)->GetId();
+    umstellung.m_u8SystemAlt = static_cast<std::uint8_t>(alt);
+    umstellung.m_u8SystemNeu = static_cast<std::uint8_t>(neu);
+    m_pLogik->GetSpielbericht()->AddEreignis(&umstellung);
+    aufstellung.System().SetSystem(neu);
+    for (int platz = 1; platz < IAufstellung::kElf; ++platz) {
+        auto& gruppe = gruppen[Zahl(aufstellung.System().Position(platz).GetMannschaftsteil())];
+        aufstellung.SetSpieler(platz, gruppe.back());
+        gruppe.pop_back();
+    }
+}
