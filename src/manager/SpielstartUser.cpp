@@ -1,0 +1,81 @@
+#include "spielkern/SpielstartUser.h"
+
+#include "clubs/Verein.h"
+#include "foundation/Archiv.h"
+#include "foundation/Random.h"
+#include "foundation/Verwaltung.h"
+#include "platform/Text.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+
+namespace {
+
+int LigaStufeVon(const CVerein* verein) { return verein && verein->GetLiga() ? verein->GetLiga()->GetStufe() : 0; }
+
+} // namespace
+
+spielstart_user::spielstart_user() { Init(LaenderTyp::GER, {}, -1); }
+
+int spielstart_user::SummeDerFaehigkeiten() const {
+    return m_u8Verhandlungsgeschick + m_u8Trainingsgestaltung + m_u8BlickFuerSpieler + m_u8Psychologie +
+           m_u8Autoritaet + m_u8Oeffentlichkeitsarbeit;
+}
+
+std::uint8_t spielstart_user::Managerlevel() const { return static_cast<std::uint8_t>(SummeDerFaehigkeiten() / 6); }
+
+std::uint8_t spielstart_user::BerechnePunkte() const {
+    const auto sprachen = 4 - std::ranges::count(m_aiSprachen, -1);
+    return static_cast<std::uint8_t>(SummeDerFaehigkeiten() + (m_eFaehigkeit != 0 ? 12 : 0) + 3 * sprachen);
+}
+
+int spielstart_user::BerechneAufwertungspunkte(NSpielkern_dll::SchwierigkeitTyp schwierigkeit,
+                                               std::int32_t vereinId) const {
+    const CVerein* verein = Finde<CVerein>(vereinId);
+    return std::min((13 - Zahl(schwierigkeit)) * 5, verein ? 54 - 12 * LigaStufeVon(verein) : 18);
+}
+
+void spielstart_user::Init(LaenderTyp land, NSpielkern_dll::SchwierigkeitTyp schwierigkeit, std::int32_t vereinId) {
+    const std::array faehigkeiten = {&m_u8Verhandlungsgeschick, &m_u8Trainingsgestaltung, &m_u8BlickFuerSpieler,
+                                     &m_u8Psychologie,          &m_u8Autoritaet,          &m_u8Oeffentlichkeitsarbeit};
+    InFeld(m_wszVorname, u"");
+    InFeld(m_wszNachname, u"");
+    InFeld(m_szKennung, "");
+    m_lGebDatum = 0;
+    m_iVereinsId = m_iZweitvereinId = m_aiSprachen[0] = -1;
+    m_eLand = land;
+    for (std::uint8_t* faehigkeit : faehigkeiten) *faehigkeit = 3;
+
+    const CVerein* verein = Finde<CVerein>(vereinId);
+    const int stufe = LigaStufeVon(verein);
+    m_iLigaWert = !verein || stufe > 2 ? 1 : stufe == 2 ? 6 : 12;
+    // A manager who starts abroad speaks the club's language, and pays for it.
+    const SLandDaten* dort = verein && verein->GetLand() ? verein->GetLand()->GetLandDaten() : nullptr;
+    const SLandDaten* daheim = dort ? CLand::GetLandDatenByTyp(land) : nullptr;
+    if (daheim && daheim->m_iSprache != dort->m_iSprache) m_aiSprachen[0] = dort->m_iSprache;
+
+    const int punkte = BerechneAufwertungspunkte(schwierigkeit, vereinId);
+    while (punkte > BerechnePunkte()) {
+        std::uint8_t& faehigkeit = *faehigkeiten[Zufall(6)];
+        if (faehigkeit < 11 - 2 * stufe) ++faehigkeit;
+    }
+}
+
+template <class Archiv>
+void spielstart_user::Felder(Archiv& a) {
+    a(m_wszVorname, m_wszNachname, m_lGebDatum, m_eLand, m_eHeimatland, m_szKennung);
+    a(m_u8Verhandlungsgeschick, m_u8Trainingsgestaltung, m_u8BlickFuerSpieler, m_u8Psychologie, m_u8Autoritaet,
+      m_u8Oeffentlichkeitsarbeit);
+    a(m_iVereinsId, m_iZweitvereinId, m_iErsetzterAngestellterId, m_ePhilosophie, m_aiSprachen, m_eFaehigkeit);
+    a(m_iManagerwert, m_iLigaWert, m_u8Managerschalter, m_bLokal, m_bStartflag, m_avDaten, m_u8Startwert,
+      m_eBevorzugtesSystem);
+}
+
+void spielstart_user::Pack(CSpielstand* spielstand) const {
+    CSchreiber a(spielstand);
+    const_cast<spielstart_user*>(this)->Felder(a);
+}
+
+void spielstart_user::Unpack(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    Felder(a);
+}

@@ -1,0 +1,209 @@
+// How a manager is made, saved and sent.
+
+#include "foundation/Archiv.h"
+#include "game/EntwicklerOptionen.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+
+template <class Archiv>
+void Felder(Archiv& a, SKarriereStation& s) {
+    a(s.m_iVereinId, s.m_iLigaId, s.m_u32Beginn, s.m_i8PlatzBeginn, Fuellung(3), s.m_u32Ende, s.m_i8PlatzEnde,
+      Fuellung(3));
+    a(s.m_iVerdienstpunkteBeginn, s.m_iVerdienstpunkteEnde, s.m_u16Siege, s.m_u16Unentschieden, s.m_u16Niederlagen);
+    a(s.m_stHoechsterSieg.m_u8Tore, s.m_stHoechsterSieg.m_u8Gegentore, s.m_stHoechsterSieg.m_iGegner);
+    a(s.m_stHoechsteNiederlage.m_u8Tore, s.m_stHoechsteNiederlage.m_u8Gegentore, Fuellung(2),
+      s.m_stHoechsteNiederlage.m_iGegner);
+    a(s.m_u8Meisterschaften, s.m_u8Pokalsiege, s.m_u8InternationalePokalsiege, s.m_u8Aufstiege, s.m_u8Abstiege,
+      Fuellung(3), s.m_eEnde);
+}
+
+/// The records that hold nothing but numbers and dates without padding, and so are stored as they lie in memory.
+template <class Archiv, class Satz>
+requires std::is_same_v<Satz, SUserListeneintrag> || std::is_same_v<Satz, SAufAbstiegEintrag> ||
+    std::is_same_v<Satz, SVereinsTitel> || std::is_same_v<Satz, SEhrung> || std::is_same_v<Satz, SDatumseintrag> ||
+    std::is_same_v<Satz, SWertblock> || std::is_same_v<Satz, SEinkommenssummen> ||
+    std::is_same_v<Satz, SStandardOption> || std::is_same_v<Satz, SWunschspieler> ||
+    std::is_same_v<Satz, SSpielerGrund> || std::is_same_v<Satz, STrainingslagerZeitraum> ||
+    std::is_same_v<Satz, SBeobachtung>
+void Felder(Archiv& a, Satz& satz) {
+    static_assert(std::has_unique_object_representations_v<Satz>);
+    a.Bytes(&satz, sizeof satz);
+}
+
+template <class Archiv>
+void Felder(Archiv& a, SVormerkung& s) {
+    a(s.m_bErledigt, Fuellung(3), s.m_iId);
+}
+
+template <class Archiv>
+void Felder(Archiv& a, SPokalbilanz& s) {
+    a(s.m_iPokalId, s.m_iRunde, s.m_bSieger, s.m_bFinalist, Fuellung(2));
+}
+
+template <class Archiv>
+void Felder(Archiv& a, SUserEintrag& s) {
+    a(s.m_iNummer, s.m_wstrText);
+}
+
+template <class Archiv>
+void Felder(Archiv& a, std::unique_ptr<CEMail>& mail) {
+    if (!mail) mail = std::make_unique<CEMail>();
+    a(*mail);
+}
+
+CUser::CUser() {
+    for (int art = 0; art < kAnzahlStandardArten; ++art)
+        m_aStandardsituationen[art].SetzeArt(static_cast<StandardArt>(art));
+    AddUserId(GetId());
+    m_ucKompetenz = 6;
+    const SEntwicklerOptionen& optionen = GetEntwicklerOptionen();
+    if (optionen.m_iPrivatvermoegen != 0) m_iPrivatvermoegen = optionen.m_iPrivatvermoegen;
+    if (optionen.m_iSchwarzeKasse != 0) m_Illegales.SetSchwarzgeld(optionen.m_iSchwarzeKasse);
+}
+
+CUser::CUser(CSpielstand* spielstand) : CManager(SWirdGeladen{}) {
+    Load(spielstand);
+    RegistriereProperty();
+    AddUserId(GetId());
+}
+
+CUser::~CUser() { EntferneUserId(GetId()); }
+
+// Some groups stand twice in the record; on reading, the second copy wins.
+template <class Archiv>
+void CUser::Felder(Archiv& a, bool vollstaendig) {
+    CSpielstand* strom = a.Strom();
+    a.Tag(SpielstandTag::User);
+    if (!a.Ok()) return;
+    if (!vollstaendig)
+        a(m_Ereignisse);
+    else if (Archiv::LIEST)
+        m_Ereignisse.Load2(strom);
+    else
+        m_Ereignisse.SaveKomplett(strom);
+    const auto stand = [&] {
+        a(m_iImage, m_iVerdienstpunkte, m_datStationsbeginn, m_iVerdienstpunkteStationsbeginn,
+          m_iStartpositionStationsbeginn);
+    };
+
+    a(m_uiWochenImVerein);
+    for (int kopie = 0; kopie < 2; ++kopie) a(m_iEMailAufbewahrung, m_iLebensstil, m_u16Statussymbole);
+    a(m_u8Kennwert1, m_iKennwert2, m_aiWertblock, m_aiVerlaufManagerlevel, m_aiEinkommenssummen,
+      m_aiEntlassendeVereine);
+    a(m_u8Assistenten, m_u8Assistenten2, m_iAufstellungsoption1, m_iAufstellungsoption2, m_iAufstellungsoption3);
+    a(m_bVertragZugesagt, m_iTrainerVertragId, m_Wunschliste.m_iWunschspielerPlaetze, m_Wunschliste.m_aWunschspieler);
+    a.Pruefe(m_Wunschliste.m_iWunschspielerPlaetze >= 0 && m_Wunschliste.m_iWunschspielerPlaetze <= 5);
+    a(m_aVormerkungen2, m_aVormerkungen1, m_u8StatusA, m_u8StatusB);
+    a(m_u8Verhandlungsgeschick, m_u8Trainingsgestaltung, m_u8BlickFuerSpieler, m_u8Psychologie, m_u8Autoritaet,
+      m_u8Oeffentlichkeitsarbeit);
+    a(m_aiSprachen, m_iManagerwert, m_u8Managerschalter, m_bRausschmissLaeuft, m_u8Bekanntheit, m_u8Ansehen);
+    a(m_datFortbildungsbeginn, m_iFortbildungsart, m_iPrivatvermoegen, m_iStiftungskapital, m_datStiftung);
+    a(m_u8Lebensstilpunkte, m_iSpendenAnzahl, m_u8Privatstatus, m_u16Saisonzaehler, m_iWerbevertragId);
+    stand();
+    a(m_abEinmalereignisse, m_aiKarrierezaehler, m_iKennwert5, m_bStatusflag, m_u8Zusatzflags);
+    a(m_Wunschliste.m_viWunschspielerKandidaten, m_aStandardOptionen, m_aStandardsituationen, m_viVorgemerkteVereine,
+      m_viAblehnendeVereine);
+    a(m_iLetztesSpielId, m_iTrainerId, m_iKennungA, m_iTermineId, m_iKennungB);
+    a(m_bKlassenerhalt, m_iLigaIdSaisonstart, m_iAbstiegsplatzUebernahme, m_datLetzterTitel);
+    stand();
+    a(m_iAssistentenwert, m_iVersteckterModus, m_u8SaisonzaehlerC, m_u8VerhandlungsereignisseWoche, m_lstKarriere);
+    a(m_lstKarriereliste1, m_lstKarriereliste2, m_lstKarriereliste3, m_lstKarriereliste4, m_lstKarriereliste5);
+    a(m_aiKarrierezaehler, m_iKennwert5, m_iSpielertabelleIndex, m_u8ZaehlerWoche, m_u8ZaehlerMonat,
+      m_datLetzteAnsprache);
+    a.Pruefe(m_iSpielertabelleIndex >= -1 && m_iSpielertabelleIndex < 52);
+    a(m_u8Dopingtests, m_au16WerteA, m_au16Zaehler, m_u8Kennwert1, m_iKennwert2, m_iSpendenSumme, m_vEMails, m_vArchiv);
+    a(m_mTermineProWoche, m_mTitelProVerein, m_vEhrungen, m_viFortbildungsangebote, m_vFehlversuche, m_mSpielertabelle);
+    a(m_viIdListe, m_aSysteme, m_u8WocheA, m_u8WocheB, m_vTrainingslager, m_vPokalbilanz, m_bFortbildungAngeboten);
+    a(m_vBeschwerden, m_vLob, m_vTerminEintraege, m_vMeldungen, m_aTrainingsplaene, m_u8Unruhe, m_bEinmalbefehl);
+    a(m_aiAngebotspool, m_iAktionszaehler, m_u8FlagA, m_aiWerteB, m_u8FlagB, m_iSpendenSummeB);
+    a(m_afVerlaufA, m_afVerlaufB, m_afVerlaufC, m_vEintraege, m_u8Wartezaehler, m_bPersoenlicherSponsorGemeldet);
+    a(m_bStadionneubauAusgeschrieben, m_iNeuesStadionId, m_u8StadionanfrageCountdown, m_bStadionneubauPruefung);
+    a(m_aiStadionangebote, m_iStadionneubauKosten, m_uiStadionneubauZuschuss, m_viVermittelteSpieler,
+      m_sAusgeschlosseneTeams);
+    a(m_viZusatzlisteC, m_Taktik, m_viVereinsangebote, m_iBesitzVereinId, m_EMailSpam, m_bStimmungswarnung,
+      m_iWertepaar1);
+    a(m_u8StatusD, m_u8RevolteCountdown, m_bZweiteRevoltewarnung, m_amEreigniszaehler, m_viZusatzlisteD,
+      m_bBudgetaenderungGeplant);
+    a(m_EigenerVerein, m_au8Einstellungen, m_iTVGeldBasis, m_iTVGeldPlatz, m_u8Sperrwochen, m_au8Saisonwerte);
+    a(m_viEigeneWerbeangebote, m_bVertrauensanfrage, m_Illegales, m_PraesiAktivitaeten, m_u8Kennwert12);
+    if (vollstaendig) a(m_szKennung);
+    a(m_i8Spieleruebereinstimmung, m_i8Systemuebereinstimmung, m_u8Kennwert13, m_viZusatzlisteA, m_viZusatzlisteB);
+    a(m_iKennwert14, m_mSchluesselbytes);
+    if (vollstaendig) a(m_avDaten, m_u8Startwert);
+    if (!Archiv::LIEST)
+        m_Interviews.SaveInterview(strom);
+    else if (a.Ok())
+        m_Interviews.LoadInterview(strom);
+
+    const auto seit = [&](std::uint32_t version) {
+        return !Archiv::LIEST || GetLogik()->GetSpielstandVersion() >= version;
+    };
+    if (!vollstaendig || seit(6000007)) a(m_u8Abnutzung);
+    if (vollstaendig && seit(6000017)) a(m_eHeimatland);
+    if (vollstaendig && seit(6000018)) {
+        a(m_uiBildHoehe, m_uiBildBreite);
+        const std::uint64_t bytes = std::uint64_t{m_uiBildHoehe} * m_uiBildBreite;
+        if constexpr (Archiv::LIEST) a.Pruefe(bytes <= strom->Rest());
+        m_pBild.resize(a.Ok() ? bytes : 0);
+        if (!m_pBild.empty()) a.Bytes(m_pBild.data(), m_pBild.size());
+    }
+}
+
+void CUser::NachDemLesen() {
+    if (m_iTrainerVertragId == -1) SetzeVertragZugesagt(false);
+    m_EigenerVerein.SetVerein(m_iBesitzVereinId);
+    m_EMailSpam.SetUser(this);
+    m_PraesiAktivitaeten.SetUser(this);
+    m_Interviews.SetUser(this);
+}
+
+void CUser::Save(CSpielstand* spielstand) {
+    CManager::Save(spielstand);
+    CSchreiber a(spielstand);
+    Felder(a, true);
+    VollGeschrieben(spielstand);
+}
+
+void CUser::Load(CSpielstand* spielstand) {
+    CManager::Load(spielstand);
+    CLeser a(spielstand);
+    Felder(a, true);
+    NachDemLesen();
+}
+
+void CUser::SaveDelta(CSpielstand* spielstand) {
+    CManager::SaveDelta(spielstand);
+    CSchreiber a(spielstand);
+    Felder(a, false);
+}
+
+void CUser::LoadDelta(CSpielstand* spielstand) {
+    CManager::LoadDelta(spielstand);
+    CLeser a(spielstand);
+    Felder(a, false);
+    NachDemLesen();
+}
+
+namespace NSpielkern_dll {
+
+CEigenerVerein::CEigenerVerein() : m_DatumLetzteVorgabe(*GetLogik()->GetDatum2()) {}
+
+template <class Archiv>
+void CEigenerVerein::Felder(Archiv& a) {
+    a.Tag(SpielstandTag::EigenerVerein);
+    a(m_iZufriedenheit, m_iVertrauen, m_iAnzahlVorgaben0, m_iAnzahlVorgaben1, m_Beobachtungsliste, m_vecSpielerIds);
+    a(m_DatumLetzteVorgabe, m_vecPlatzierungsverlauf, m_iInvestiertesPrivatgeld, m_iVorgabeSystem, m_iVorgabeWert1,
+      m_iVorgabeWert2);
+}
+
+void CEigenerVerein::Save(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    Felder(a);
+}
+
+void CEigenerVerein::Load(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    Felder(a);
+}
+
+} // namespace NSpielkern_dll

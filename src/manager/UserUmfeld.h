@@ -1,0 +1,48 @@
+#pragma once
+
+// The parts of the world that a manager's rules work on, for the source files of CUser only.
+
+#include "clubs/Fans.h"
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "contracts/TrainerVertrag.h"
+#include "cups/Pokal.h"
+#include "economy/Vereinskapital.h"
+#include "events/Ereignisse.h"
+#include "foundation/Random.h"
+#include "game/EntwicklerOptionen.h"
+#include "game/Logik.h"
+#include "game/Termine.h"
+#include "manager/User.h"
+#include "people/Spieler.h"
+#include "people/Trainer.h"
+#include "stadium/Stadion.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+#include "world/Saisonkalender.h"
+
+/// The first Monday after today.
+inline CDatum NaechsterMontag() { return Heute() + (7 - Heute().GetWochentagIndex()); }
+
+inline CDatum BeginnVon(const CTrainerVertrag& vertrag) {
+    CDatum datum;
+    vertrag.GetDatum(datum);
+    return datum;
+}
+
+inline CDatum EndeVon(const CTrainerVertrag& vertrag) {
+    CDatum datum;
+    vertrag.GetDatumBis(datum);
+    return datum;
+}
+
+/// -1 without a club.
+inline int GeschaeftsfuehrerVon(CVerein* verein) {
+    const CAngestellte* person = verein ? verein->GetGeschaeftsfuehrer() : nullptr;
+    return person ? person->GetId() : -1;
+}
+
+inline bool IstZielErreicht(CTeam* team, int bereich = 0) {
+    return team && team->IstSaisonzielErreicht(static_cast<ZielBereich>(bereich), 0, false);
+}
