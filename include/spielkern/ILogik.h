@@ -48,7 +48,7 @@ class IWerbevertrag;
 class IZeitung;
 class IZorna;
 struct SDBLand;
-struct SZornaKonfiguration;
+struct SNetzwerkKonfiguration;
 struct VerletzungsTyp;
 namespace NVerhandlung {
 class IVerhandlung;
@@ -177,7 +177,7 @@ public:
     virtual ITrainingslager* GetListenEintrag(std::uint32_t position) const = 0;
     virtual IStatistikInternational* GetStatistikInternational() const = 0;
     /// The description of a facility.
-    virtual IPropertyDesc* GetPropertyCompound(const std::string& name) const = 0;
+    virtual const IPropertyDesc* GetPropertyCompound(const std::string& name) const = 0;
     /// The first name of a person, or of a country's name entry: (country ID - 1000000000) << 16 | entry.
     virtual bool GetVorname(std::int32_t code, std::u16string& name) const = 0;
     /// The same for the last name; a country's entry counts as an agent.
@@ -292,7 +292,7 @@ public:
     /// Processes the network messages that have arrived.
     virtual void NetzwerkOp118() = 0;
     virtual IZorna* GetZornaInterface() = 0;
-    virtual void StarteNetzwerk(const SZornaKonfiguration* konfiguration) = 0;
+    virtual void StarteNetzwerk(const SNetzwerkKonfiguration* konfiguration) = 0;
     /// Ends the connection and deletes the session.
     virtual void BeendeNetzwerk() = 0;
     /// Appends the matches that are being shown live.

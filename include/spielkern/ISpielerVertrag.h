@@ -11,6 +11,7 @@ namespace NVerhandlung {
 enum class VertragsEnde : std::uint8_t {
     OhneEuropapokal = 0,
     BeiAbstieg = 1,
+    OhneAufstieg = 2,
     Regulaer = 3,
 };
 } // namespace NVerhandlung

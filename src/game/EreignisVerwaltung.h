@@ -96,7 +96,6 @@ private:
         std::unique_ptr<CEreignis> ereignis;
     };
 
-    static bool Spaeter(const SEintrag& a, const SEintrag& b);
     template <class Bedingung>
     bool Entferne(Bedingung bedingung, bool alle);
     std::unique_ptr<CEreignis> NimmHeraus(std::size_t platz);

@@ -127,7 +127,7 @@ public:
     ITrainingslager* GetTrainingslager(std::int32_t id) const override;
     ITrainingslager* GetListenEintrag(std::uint32_t position) const override;
     IStatistikInternational* GetStatistikInternational() const override;
-    IPropertyDesc* GetPropertyCompound(const std::string& name) const override;
+    const IPropertyDesc* GetPropertyCompound(const std::string& name) const override;
     bool GetVorname(std::int32_t code, std::u16string& name) const override;
     bool GetNachname(std::int32_t code, std::u16string& name, PersonenArt* art = nullptr) const override;
     std::uint32_t GetVersionMS() const override { return m_u32VersionMS; }
@@ -189,7 +189,7 @@ public:
     void NetzwerkStop() override;
     void NetzwerkOp118() override;
     IZorna* GetZornaInterface() override;
-    void StarteNetzwerk(const SZornaKonfiguration* konfiguration) override;
+    void StarteNetzwerk(const SNetzwerkKonfiguration* konfiguration) override;
     void BeendeNetzwerk() override;
     void SendeBefehl50000E3(std::vector<ISpielbericht*>& spiele) override;
     std::vector<std::int32_t>& GetAusschreibungen(std::vector<std::int32_t>& ids, std::int32_t userId) const override;
@@ -305,8 +305,6 @@ public:
     // ---- Standing data
     CTransfermarkt& Transfermarkt() { return *m_pTransfermarkt; }
     CNamenGenerator& GetNamenGenerator() { return m_NamenGenerator; }
-    /// Opens the name pool of the world cache.
-    void OeffneNamensPool();
     /// The world's global record, which the import fills.
     SDBWelt& GetWelt() { return *m_pWelt; }
     std::size_t GetAnzahlStadionVorlagen() const;
@@ -368,6 +366,9 @@ public:
 private:
     friend std::int32_t SpielLadenStarten(const std::u16string& pfad);
 
+    static constexpr std::uint8_t kMarktindex1 = 43;
+    static constexpr std::uint8_t kMarktindex2 = 96;
+
     struct SEmpfangenesSignal {
         std::vector<std::uint8_t> daten;
         Signal signal;
@@ -380,10 +381,12 @@ private:
         m_u32Einstellungen = (m_u32Einstellungen & ~(7u << 3 * feld)) | (wert & 7) << 3 * feld;
     }
     CZorna* ErzeugeZorna();
+    bool WartetAufClients();
+    bool IstEreignisInArbeit() const;
+    void LiesDatendateien();
     void ReicheSignaleWeiter();
     void StelleUhrWeiter(std::uint32_t jetzt);
     void FuehreEreignisseAus(std::uint32_t beginn, bool inArbeit);
-    CEreignisVerwaltung& WaehleWarteschlange();
     void MeldeUhr(bool neuStellen, CBefehlsDaten daten);
     void PlaneStartereignisse();
     void PlaneSpieltagsmenue();
@@ -436,8 +439,8 @@ private:
     std::int32_t m_iStandardManagerId = -1;
     std::vector<std::int32_t> m_LaenderIds;
     std::vector<std::int32_t> m_vAngeboteneVereine;
-    std::uint8_t m_u8Marktindex1 = 43;
-    std::uint8_t m_u8Marktindex2 = 96;
+    std::uint8_t m_u8Marktindex1 = kMarktindex1;
+    std::uint8_t m_u8Marktindex2 = kMarktindex2;
     STurnierbilanz m_Turnierbilanz;
 
     // Standing data

@@ -39,9 +39,9 @@ public:
     int PlaneDaten(const CDatum* datum, Signal signal, const void* daten, std::uint32_t groesse);
     int PlaneDatenZurStunde(Signal signal, const void* daten, std::uint32_t groesse, std::uint8_t stunde);
     int PlaneDatenInStunden(Signal signal, const void* daten, std::uint32_t groesse, int stunden);
-    void PlaneSignal(CZornaEvent paket, const CDatum& datum);
-    void PlaneSignalZurStunde(CZornaEvent paket, std::uint8_t stunde);
-    void PlaneSignalInStunden(CZornaEvent paket, int stunden);
+    void PlaneSignal(const CZornaEvent& paket, const CDatum& datum);
+    void PlaneSignalZurStunde(const CZornaEvent& paket, std::uint8_t stunde);
+    void PlaneSignalInStunden(const CZornaEvent& paket, int stunden);
 
     /// See game/SignalVerbindungen.h.
     SVerbindungen& GetVerbindungen() { return *m_pVerbindungen; }

@@ -1,0 +1,353 @@
+#include "events/EreignisSpielberechnung.h"
+
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "foundation/PackedData.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "match/Aufstellung.h"
+#include "match/SpielberechnungLogik.h"
+#include "match/Spielbericht.h"
+#include "network/Zorna.h"
+#include "people/Spieler.h"
+#include "people/Trainer.h"
+#include "spielkern/befehle/SpielberechnungBefehle.h"
+#include "stadium/Stadion.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kMindestspieler = 7;
+constexpr int kAbnutzungProSpiel = 2;
+
+CEreignisSpielberechnung* g_pLaufend = nullptr;
+std::vector<std::unique_ptr<CSpielberechnungLogik>> g_vLiveEngines;
+
+CUser* UserDerProfis(const CTeam* team) {
+    return team && team->GetTeamTyp() == TeamTyp::UserProfis && team->GetVereinObjekt()
+               ? team->GetVereinObjekt()->GetUserObjekt()
+               : nullptr;
+}
+
+/// False when the side has too few players and loses by forfeit.
+bool BereiteSeiteVor(CSpielbericht& spiel, int seite, CTeam& team, std::map<std::int32_t, CSpielbericht*>& userSpiele) {
+    CUser* const user = UserDerProfis(&team);
+    if (user) user->SichereAufstellung();
+    if (team.GetAnzahlAufgestellte() < kMindestspieler) {
+        spiel.WerteKampflos(seite == 0);
+        return false;
+    }
+    CAufstellung& aufstellung = *team.GetAufstellungObjekt();
+    for (const int spielerId : team.SpielerIds()) {
+        const int platz = aufstellung.GetIndex(spielerId);
+        if (platz >= 0 && platz < CAufstellung::kElf)
+            spiel.AddAufstellungseintrag(seite, spielerId, aufstellung.System().Position(platz).GetMannschaftsteil());
+    }
+    if (user) {
+        userSpiele[user->GetId()] = &spiel;
+        user->m_u8Abnutzung += kAbnutzungProSpiel;
+        user->m_iLetztesSpielId = spiel.GetId();
+        user->MarkChanged();
+        for (int platz = 0; platz < CAufstellung::kElf; ++platz) {
+            if (!team.GetSpielerAufPosition(platz)) aufstellung.System().Position(platz).SetLeerhalten(true);
+        }
+    }
+    if (spiel.GetArt() == SpielTyp::Liga) team.MerkeTabellenplaetze();
+    return true;
+}
+
+CStadion* SichereStadion(CSpielbericht& spiel, const CTeam& heim) {
+    if (CStadion* stadion = Finde<CStadion>(spiel.GetStadionId())) return stadion;
+    const CLand* const land = heim.GetLand() ? heim.GetLand() : Verwaltung<CLand>().GetAt(0);
+    if (!land) return nullptr;
+    CStadion* stadion = Finde<CStadion>(land->GetNationalstadion());
+    if (!stadion) stadion = CLand::ErzeugeNationalstadion(land->GetTyp());
+    if (stadion) spiel.SetStadionId(stadion->GetId());
+    return stadion;
+}
+
+void ZaehleZuschauer(CSpielbericht& spiel, CStadion& stadion, const CTeam& heim, const CTeam& gast) {
+    CVerein* const besitzer = stadion.GetVereinObjekt();
+    auto* const teile = besitzer && !besitzer->IstComputer() && besitzer->GetProfisId() == heim.GetId()
+                            ? GetVereinsbestandteileUser(besitzer)
+                            : nullptr;
+    // In the order of the ticket counters: categories 4, 2, 5, 3 and 6.
+    std::array<int, 5> karten{};
+    if (const SSpieltagseintrag* vorverkauf = teile ? teile->GetNaechsterSpieltagseintrag() : nullptr) {
+        if (vorverkauf->m_iArt == Zahl(SpielTyp::Liga)) {
+            karten = {stadion.GetDauerkartenKat4(), stadion.GetDauerkartenKat2(), stadion.GetDauerkartenKat5(),
+                      stadion.GetDauerkartenKat3(), stadion.GetDauerkartenKat6()};
+        }
+        for (std::size_t i = 0; i < karten.size(); ++i) karten[i] += vorverkauf->m_aiVerkauft[i];
+        spiel.SetZuschauer5(vorverkauf->m_iZuschauerHeim);
+        spiel.SetZuschauer6(vorverkauf->m_iZuschauerGast);
+    } else {
+        stadion.BerechneZuschauer(spiel.GetArt(), spiel.GetWettbewerbId(), &heim, &gast, false, false, 100.0f, nullptr);
+        karten = {stadion.GetZuschauerKat4(), stadion.GetZuschauerKat2(), stadion.GetZuschauerKat5(),
+                  stadion.GetZuschauerKat3(), stadion.GetZuschauerKat6()};
+        spiel.SetZuschauer5(stadion.GetZuschauerHeim());
+        spiel.SetZuschauer6(stadion.GetZuschauerGast());
+    }
+    spiel.SetZuschauer1(karten[0]);
+    spiel.SetZuschauer3(karten[1]);
+    spiel.SetZuschauer0(karten[2]);
+    spiel.SetZuschauer2(karten[3]);
+    spiel.SetZuschauer4(karten[4]);
+    const int plaetze = stadion.GetKapazitaet(true);
+    spiel.SetAuslastung(plaetze > 0 ? spiel.GetZuschauer() * 100 / plaetze : 0);
+}
+
+CSpielberechnungLogik* EngineVon(std::int32_t spielId) {
+    for (const auto& engine : g_vLiveEngines) {
+        if (engine->GetSpielbericht() && engine->GetSpielbericht()->GetId() == spielId) return engine.get();
+    }
+    return nullptr;
+}
+
+void SetzePause(bool pause) {
+    for (const auto& engine : g_vLiveEngines) engine->SetPause(pause);
+}
+
+std::int32_t Wechsle(CSpielberechnungLogik& engine, const SLiveWechsel& wechsel) {
+    std::int32_t raus = wechsel.spielerA;
+    std::int32_t rein = wechsel.spielerB;
+    if (raus == -1 ? engine.FindeSpielerSpieldaten(rein) != nullptr : !engine.FindeSpielerSpieldaten(raus))
+        std::swap(raus, rein);
+    const std::int32_t ergebnis = wechsel.spielerA == -1 && rein == -1 ? 0 : Zahl(engine.Wechsel(raus, rein));
+    if (ergebnis == 0)
+        engine.FuehreWechselAus(NSpielberechnung::WechselGrund_e::Angeordnet, raus, rein,
+                                raus == -1 ? wechsel.position : -1);
+    return ergebnis;
+}
+
+void SendeOhneFreigabe(CZornaEvent paket) { GetSignal()->SendeSignalPaket(paket); }
+
+} // namespace
+
+CEreignisSpielberechnung::~CEreignisSpielberechnung() {
+    if (g_pLaufend != this) return;
+    g_pLaufend = nullptr;
+    g_vLiveEngines.clear();
+}
+
+void CEreignisSpielberechnung::Load(CSpielstand* spielstand) {
+    TEreignis::Load(spielstand);
+    if (m_eZustand > Zustand::Aufteilen) spielstand->Beschaedigt();
+    m_bUnterbrochen = m_eZustand != Zustand::Start;
+}
+
+std::unique_ptr<CEreignis> CEreignisSpielberechnung::GetFolgeEreignis() {
+    return std::make_unique<CEreignisSpielberechnung>((GetDatum() + 1).MitOrdnung(20));
+}
+
+bool CEreignisSpielberechnung::Execute() {
+    if (m_bFertig) return false;
+    if (m_bUnterbrochen) NimmWiederAuf();
+    switch (m_eZustand) {
+    case Zustand::Start: return Starte();
+    case Zustand::Aufteilen: TeileAuf(); break;
+    case Zustand::Sofort: BerechneNaechstes(); break;
+    case Zustand::Live: {
+        bool alleVorbei = true;
+        for (const auto& engine : g_vLiveEngines) alleVorbei &= engine->Schritt();
+        if (alleVorbei) m_eZustand = Zustand::LiveEnde;
+        break;
+    }
+    case Zustand::LiveEnde:
+        m_eZustand = Zustand::Abschluss;
+        if (std::exchange(m_bLiveGemeldet, false)) SendeOhneFreigabe(CZornaEvent(Signal::LiveBeendet));
+        break;
+    case Zustand::Abschluss: SchliesseAb(); break;
+    }
+    return !m_bFertig;
+}
+
+bool CEreignisSpielberechnung::Starte() {
+    const std::vector<CSpielbericht*> spiele = GetLogik()->GetHeutigeSpiele();
+    if (spiele.empty()) {
+        GetLogik()->LeereHeutigeSpiele();
+        return false;
+    }
+    g_pLaufend = this;
+    m_u32Naechstes = 0;
+    std::map<std::int32_t, CSpielbericht*> userSpiele;
+    for (CSpielbericht* spiel : spiele) BereiteSpielVor(spiel, userSpiele);
+    m_bUserSpielt = !userSpiele.empty();
+    for (const CUser* user : AlleUser()) {
+        for (CSpielbericht* spiel : spiele) {
+            if (spiel->HatSpielerStatus2(user->GetId())) userSpiele.emplace(user->GetId(), spiel);
+        }
+    }
+    m_eZustand = Zustand::Aufteilen;
+    for (const auto& [userId, spiel] : userSpiele) {
+        if (!Enthaelt(m_vVerfolgt, spiel->GetId())) m_vVerfolgt.insert(m_vVerfolgt.begin(), spiel->GetId());
+        SendeAnUser(Signal::SpielBeginnt, userId, spiel->GetId());
+        if (const CUser* user = GetUser(userId)) spiel->SetAnzeige(static_cast<SpielAnzeige>(user->m_iAssistentenwert));
+    }
+    return true;
+}
+
+// The lists and the engines are not saved, so what was not over is computed anew.
+void CEreignisSpielberechnung::NimmWiederAuf() {
+    m_bUnterbrochen = false;
+    g_pLaufend = this;
+    for (CSpielbericht* spiel : GetLogik()->GetHeutigeSpiele()) {
+        if (spiel->IsErgebnisFest() || spiel->IsGewertet()) continue;
+        const_cast<CSpielbericht::Ereignisse&>(spiel->AlleEreignisse()).clear();
+        spiel->SetLiveBerechnung(false);
+        spiel->SetAnzeige(SpielAnzeige::Ergebnis);
+        m_vSofort.push_back(spiel->GetId());
+    }
+    m_u32Naechstes = 0;
+    m_eZustand = Zustand::Sofort;
+}
+
+void CEreignisSpielberechnung::TeileAuf() {
+    const CSpielbericht* gezeigt = nullptr;
+    for (const std::int32_t id : m_vVerfolgt) {
+        const CSpielbericht* const spiel = Finde<CSpielbericht>(id);
+        if (!gezeigt && spiel && spiel->GetAnzeige() == SpielAnzeige::Live) gezeigt = spiel;
+    }
+    for (CSpielbericht* spiel : GetLogik()->GetHeutigeSpiele()) {
+        bool live =
+            gezeigt ? GetSpielGruppe(spiel) == GetSpielGruppe(gezeigt) : spiel->GetAnzeige() == SpielAnzeige::Live;
+        if (g_Sync.server) live = UserDerProfis(spiel->GetTeam1()) || UserDerProfis(spiel->GetTeam2());
+        if (live || g_Sync.server) {
+            spiel->SetLiveBerechnung(live);
+            spiel->SetAnzeige(live ? SpielAnzeige::Live : SpielAnzeige::Ergebnis);
+        }
+        (live ? m_vLive : m_vSofort).push_back(spiel->GetId());
+    }
+    m_eZustand = Zustand::Sofort;
+}
+
+void CEreignisSpielberechnung::BerechneNaechstes() {
+    if (m_u32Naechstes < m_vSofort.size()) {
+        BerechneSpielSofort(Finde<CSpielbericht>(m_vSofort[m_u32Naechstes++]));
+        return;
+    }
+    for (const std::int32_t id : m_vLive) {
+        if (CSpielbericht* spiel = Finde<CSpielbericht>(id))
+            g_vLiveEngines.emplace_back(std::make_unique<CSpielberechnungLogik>())->Init(spiel, false);
+    }
+    m_bLiveGemeldet = !g_vLiveEngines.empty();
+    m_eZustand = m_bLiveGemeldet ? Zustand::Live : Zustand::LiveEnde;
+    if (m_bLiveGemeldet) SendeAnUser(Signal::LiveBeginnt, kAnAlle);
+}
+
+void CEreignisSpielberechnung::SchliesseAb() {
+    m_bFertig = true;
+    WerteSpieleAus();
+    g_vLiveEngines.clear();
+    g_pLaufend = nullptr;
+    GetLogik()->LeereHeutigeSpiele();
+    if (!m_bUserSpielt) return;
+
+    CZornaEvent nachDemSpiel = Signalpaket(Signal::NachDemSpiel, kAnAlle, m_vVerfolgt);
+    for (const std::int32_t id : m_vVerfolgt) {
+        const CSpielbericht* const spiel = Finde<CSpielbericht>(id);
+        if (!spiel) continue;
+        for (const CVerein* verein : {spiel->GetVerein1(), spiel->GetVerein2()}) {
+            if (verein) nachDemSpiel.AddEmpfaenger(verein->GetUserId());
+        }
+    }
+    ::GetSignal()->PlaneSignalZurStunde(nachDemSpiel, 21);
+    ::GetSignal()->PlaneSignalZurStunde(Signalpaket(Signal::Spieltagsergebnisse, kAnAlle, m_vVerfolgt), 22);
+    ::GetSignal()->PlaneSignalZurStunde(Signalpaket(Signal::Spieltagstabellen, kAnAlle, m_vVerfolgt), 23);
+}
+
+bool CEreignisSpielberechnung::BereiteSpielVor(CSpielbericht* spiel,
+                                               std::map<std::int32_t, CSpielbericht*>& userSpiele) {
+    CTeam* const heim = GetTeam(spiel->GetTeam1Id());
+    CTeam* const gast = GetTeam(spiel->GetTeam2Id());
+    if (!heim || !gast || !BereiteSeiteVor(*spiel, 0, *heim, userSpiele) ||
+        !BereiteSeiteVor(*spiel, 1, *gast, userSpiele))
+        return false;
+    CStadion* const stadion = SichereStadion(*spiel, *heim);
+    if (!stadion) return true;
+    spiel->SetRasenzustand(stadion->GetRasenzustand());
+    const ILand* const land = stadion->GetVereinObjekt() ? stadion->GetVereinObjekt()->GetLand() : heim->GetLand();
+    if (land) spiel->SetWetter(Zahl(land->GetWetter()));
+    ZaehleZuschauer(*spiel, *stadion, *heim, *gast);
+    return true;
+}
+
+void CEreignisSpielberechnung::BerechneSpielSofort(CSpielbericht* spiel) {
+    if (spiel && spiel->GetTeam1() && spiel->GetTeam2()) CSpielberechnungLogik().BerechneKomplett(spiel);
+}
+
+void CEreignisSpielberechnung::WerteSpieleAus() {
+    for (CSpielbericht* spiel : GetLogik()->GetHeutigeSpiele()) {
+        const std::array teams{spiel->GetTeam1(), spiel->GetTeam2()};
+        const bool liga = spiel->GetArt() == SpielTyp::Liga;
+        if (!teams[0] || !teams[1]) continue;
+        SpielberichtAuswerten(spiel);
+        for (CTeam* team : teams) {
+            if (CTrainer* trainer = liga ? team->GetTrainerObjekt() : nullptr)
+                trainer->AddAbnutzung(kAbnutzungProSpiel);
+            if (CUser* user = UserDerProfis(team)) user->StelleAufstellungWiederHer();
+        }
+    }
+}
+
+std::pair<std::int32_t, std::int32_t> CEreignisSpielberechnung::GetSpielGruppe(const CSpielbericht* spiel) {
+    return {Zahl(spiel->GetArt()),
+            spiel->GetArt() == SpielTyp::Freundschaft ? spiel->GetTeam1Id() : spiel->GetWettbewerbId()};
+}
+
+void CEreignisSpielberechnung::VerarbeiteLiveBefehl(std::uint32_t code, void* bytes, std::uint32_t groesse) {
+    const CBefehlsDaten daten(bytes, groesse);
+    auto wert = daten.Lies<SLiveWert>();
+    CSpielberechnungLogik* const gemeint = wert ? EngineVon(wert->spielId) : nullptr;
+    switch (static_cast<LiveBefehl>(code)) {
+    case LiveBefehl::Schritt:
+        if (g_Sync.client || (g_Sync.server && !GetLogik()->GetZorna()->AllUsersReady())) break;
+        Execute();
+        if (!g_vLiveEngines.empty() && std::ranges::all_of(g_vLiveEngines, [](const auto& e) {
+                return e->IstPause() || e->GetSpielbericht()->IsGewertet() || e->GetSpielbericht()->IsErgebnisFest();
+            })) {
+            CZornaEvent paket(Signal::LiveSteht);
+            paket.Push(std::int32_t{-1});
+            ::GetSignal()->SendeSignalPaket(paket);
+        }
+        g_bLiveSchrittAngefordert = true;
+        break;
+    case LiveBefehl::Fortsetzen: SetzePause(false); break;
+    case LiveBefehl::TeamsAktualisieren:
+        for (const auto& engine : g_vLiveEngines) engine->AktualisiereUserTeams();
+        break;
+    case LiveBefehl::Wechsel:
+        if (auto wechsel = daten.Lies<SLiveWechsel>(); wechsel && EngineVon(wechsel->spielId)) {
+            wechsel->ergebnis = Wechsle(*EngineVon(wechsel->spielId), *wechsel);
+            std::memcpy(bytes, &*wechsel, sizeof *wechsel);
+        }
+        break;
+    case LiveBefehl::SetzeWert:
+        if (gemeint) gemeint->SetStimmungsprozent(wert->wert);
+        break;
+    case LiveBefehl::HoleWert:
+        if (!gemeint) break;
+        wert->wert = static_cast<std::uint8_t>(gemeint->GetStimmungsprozent());
+        std::memcpy(bytes, &*wert, sizeof *wert);
+        break;
+    case LiveBefehl::Pause:
+        if (const auto pause = daten.Lies<std::uint8_t>(offsetof(SLivePause, pause))) {
+            SetzePause(*pause != 0);
+            SendeAnUser(Signal::LivePause, kAnAlle, *pause);
+        }
+        break;
+    case LiveBefehl::SpieleHolen: break;
+    }
+}
+
+void SpielberechnungBefehl(std::uint32_t code, void* daten, std::uint32_t groesse) {
+    if (g_pLaufend) g_pLaufend->VerarbeiteLiveBefehl(code, daten, groesse);
+}
+
+void GetLiveSpiele(std::vector<ISpielbericht*>& spiele) {
+    for (const auto& engine : g_vLiveEngines) spiele.push_back(engine->GetSpielbericht());
+}

@@ -1,0 +1,138 @@
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "contracts/TrainerVertrag.h"
+#include "contracts/Verhandlung.h"
+#include "events/EhrungsEreignisse.h"
+#include "events/KalenderEreignisse.h"
+#include "foundation/Random.h"
+#include "game/Logik.h"
+#include "game/Termine.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "people/AufAbwertung.h"
+#include "people/Spieler.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+
+#include <set>
+
+namespace {
+
+constexpr int kWochenBisZurAbsage = 4;
+
+void SendeNull(Signal signal) {
+    const std::uint32_t null = 0;
+    GetSignal()->EmpfangeSignal(signal, &null, sizeof null);
+}
+
+void UserTermin(CUser& user, TerminArt art, std::int32_t referenz) {
+    using enum TerminArt;
+    if (art >= ErsterKursabend && art <= LetzterKursabend) {
+        user.ZaehleTermin(Heute());
+    } else if (art == Zwischenbewertung) {
+        SVorstandsbewertung bewertung;
+        user.BewerteSaison(bewertung, true);
+        SendeAnUser(Signal::Zwischenbewertung, user.GetId(), bewertung);
+    } else if (art == IllegaleAktion) {
+        user.m_Illegales.FuehreTerminAus(referenz);
+    } else if (art >= IllegalesAufgedeckt && art <= IllegalesNichtBestaetigt) {
+        user.m_Illegales.BearbeiteAufdeckung(referenz,
+                                             static_cast<AufdeckungsPhase>(Zahl(art) - Zahl(IllegalesAufgedeckt)));
+    }
+}
+
+} // namespace
+
+bool CEreignisTermin::Execute() {
+    if (!std::exchange(m_bGefragt, true)) FuehreAus();
+    return m_bWartet;
+}
+
+void CEreignisTermin::FuehreAus() {
+    CSpieler* const spieler = Finde<CSpieler>(m_iReferenz);
+    switch (m_eArt) {
+    case TerminArt::Vertragsgespraech: BieteVerlaengerungAn(); break;
+    case TerminArt::Krankenbesuch:
+        if (spieler) spieler->BesucheVerletzten();
+        break;
+    case TerminArt::Vereinstermin: SendeAnUser(Signal::Vereinstermin, m_iUserId); break;
+    case TerminArt::Vereinsangebot: BieteVereinAn(); break;
+    case TerminArt::Erinnerung: SendeAnUser(Signal::Terminerinnerung, m_iUserId, m_iReferenz); break;
+    case TerminArt::StadionneubauTermin: SendeNull(Signal::StadionneubauTermin); break;
+    case TerminArt::StadionneubauKredit: SendeNull(Signal::StadionneubauKredit); break;
+    case TerminArt::Sondertermin: SendeAnUser(Signal::Sondertermin, m_iUserId); break;
+    case TerminArt::ZweiterSondertermin: SendeAnUser(Signal::ZweiterSondertermin, m_iUserId); break;
+    case TerminArt::AufAbwertung:
+        for (CVerein* verein : Verwaltung<CVerein>()) verein->SetzeTeamsTop18();
+        GetAufAbwertung()->Ausfuehren();
+        break;
+    case TerminArt::Strafenkatalog:
+        m_bWartet = true;
+        SendeAnUser(Signal::Strafenkatalog, m_iUserId);
+        break;
+    case TerminArt::Vertragspruefung:
+        for (CVerein* verein : Verwaltung<CVerein>()) verein->PruefeVertraege();
+        break;
+    case TerminArt::Ehrungen: PlaneEhrungen(); break;
+    case TerminArt::Neuzugang:
+        if (spieler && spieler->GetTeamObjekt())
+            NVerhandlung::ReagiereAufNeuzugang(spieler, spieler->GetTeamObjekt(), spieler->GetVorherigerVerein());
+        break;
+    default:
+        if (CUser* user = GetUser(m_iUserId)) UserTermin(*user, m_eArt, m_iReferenz);
+    }
+}
+
+void CEreignisTermin::BieteVerlaengerungAn() {
+    CUser* const user = GetUser(m_iUserId);
+    if (!user || !user->GetProfis()) return;
+    CTrainerVertrag* const vertrag = CTrainerVertrag::Create();
+    vertrag->ErstelleAngebot(user, user->GetProfis()->GetId(), 0);
+    m_bWartet = true;
+    SendeAnUser(Signal::Trainervertragsangebot, m_iUserId, vertrag->GetId());
+}
+
+void CEreignisTermin::BieteVereinAn() {
+    const CUser* const user = GetUser(m_iUserId);
+    if (!user || user->m_iTrainerVertragId != -1 || !Finde<CTrainerVertrag>(m_iReferenz)) return;
+    m_bWartet = true;
+    SendeAnUser(Signal::Trainervertragsangebot, m_iUserId, m_iReferenz);
+}
+
+void CEreignisTermin::PlaneEhrungen() const {
+    std::set<std::int32_t> mitGala;
+    for (CUser* user : AlleUser()) {
+        if (user->GetVereinObjekt()) mitGala.insert(user->GetVereinObjekt()->GetLandId());
+    }
+    for (const std::int32_t landId : mitGala) PlaneEreignis<NSpielkern_dll::CEreignisSportgala>(GetDatum() + 1, landId);
+    for (const CLand* land : Verwaltung<CLand>()) {
+        if (mitGala.contains(land->GetId())) continue;
+        CEreignisWahlZumTrainerDesJahres(GetDatum(), land->GetId()).Execute();
+        CEreignisWahlZumSpielerDesJahres(GetDatum(), land->GetId()).Execute();
+    }
+}
+
+void CEreignisTermin::VerarbeiteAntwort(CBefehlsDaten antwort) {
+    const auto wert = antwort.Lies<std::int32_t>();
+    CUser* const user = GetUser(m_iUserId);
+    if (!wert || !std::exchange(m_bWartet, false) || !user) return;
+    if (m_eArt == TerminArt::Strafenkatalog) {
+        if (*wert != 0 && user->GetVereinsbestandteile()) user->GetVereinsbestandteile()->BerechneOptionskosten(0);
+        return;
+    }
+
+    CTrainerVertrag* const vertrag = Verwaltung<CTrainerVertrag>().MitId(*wert);
+    if (!vertrag) return;
+    if (!vertrag->IstGueltig()) {
+        Verwaltung<CTrainerVertrag>().Remove(*wert);
+        const CLiga* const liga = m_eArt == TerminArt::Vertragsgespraech ? user->GetLiga() : nullptr;
+        if (liga && CDatum::WochenDifferenz(liga->GetSaisonende(), Heute()) <= kWochenBisZurAbsage)
+            user->MeldeKeineVerlaengerung();
+    } else if (m_eArt == TerminArt::Vertragsgespraech) {
+        user->UebernimmVertragsverlaengerung(vertrag);
+    } else {
+        if (CTermine* termine = user->GetTermineObjekt()) termine->EntferneTermineVonArt(TerminArt::Vereinsangebot);
+        user->NimmVereinsangebotAn(*wert, vertrag->GetAngebotsart() != 0);
+    }
+}

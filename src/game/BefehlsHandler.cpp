@@ -1,0 +1,273 @@
+#include "game/BefehlsHandler.h"
+
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "contracts/Transfermarkt.h"
+#include "contracts/Verhandlung.h"
+#include "economy/Werbeangebot.h"
+#include "events/EreignisSpielberechnung.h"
+#include "events/MeldungsEreignisse.h"
+#include "foundation/PackedData.h"
+#include "game/Logik.h"
+#include "game/Termine.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "match/Spielbericht.h"
+#include "network/Zorna.h"
+#include "people/Praesident.h"
+#include "people/Spieler.h"
+#include "people/Trainer.h"
+#include "scripting/PythonHandler.h"
+#include "spielkern/SpielstartUser.h"
+#include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/befehle/SpielberechnungBefehle.h"
+#include "spielkern/befehle/UserBefehle.h"
+#include "teams/Team.h"
+
+namespace {
+
+constexpr std::int32_t kNichtGefunden = -1;
+
+template <class Befehl>
+constexpr std::uint32_t Code(Befehl befehl) {
+    return static_cast<std::uint32_t>(befehl);
+}
+
+template <class T, class Funktion>
+std::int32_t An(T* adressat, Funktion befehl) {
+    return adressat ? befehl(*adressat) : kNichtGefunden;
+}
+
+std::int32_t UserBefehlAusfuehren(std::int32_t id, std::uint32_t code, CBefehlsDaten daten) {
+    CUser* user = GetUser(id);
+    if (!user) return kNichtGefunden;
+    const std::int32_t userId = user->GetId();
+    const std::int32_t ergebnis = user->HandleBefehl(code, daten);
+
+    if (code == Code(UserBefehl::SpielVerlassen) && g_Sync.server && (user = GetUser(userId))) {
+        if (CVerein* verein = user->GetVereinObjekt()) verein->EntferneAngestellten(user, true);
+        CLogik::EntferneAngestellten(userId);
+        EntferneUserId(userId);
+    }
+    return ergebnis;
+}
+
+void SkriptBefehl(std::int32_t userId, CBefehlsDaten daten) {
+    const std::string text(daten.Daten(), daten.Daten() + daten.Groesse());
+    CPythonHandler::Instance()->CallEreignisFunction(userId, text.substr(0, text.find('\0')));
+}
+
+void OptionsBefehl(std::uint32_t option, CBefehlsDaten daten) {
+    const std::size_t noetig = option <= COptionen::kLetztesFeld ? sizeof(std::uint32_t) : 1;
+    if (daten.Groesse() >= noetig) GetLogik()->GetOptionen()->Set(static_cast<std::int32_t>(option), daten.Daten());
+}
+
+bool IstNetzwerkspiel() { return (g_Sync.server || g_Sync.client) && GetLogik()->GetZorna()->IsGameLoaded(); }
+
+CZorna::Bytes Befehlspaket(Adressat adressat, std::int32_t id, std::uint32_t code, const void* daten,
+                           std::uint32_t groesse) {
+    CSpielstand paket;
+    paket.OpenForNetworkPackage();
+    if (!daten) groesse = 0;
+    Schreibe(&paket, adressat, id, code, groesse);
+    if (groesse > 0) paket.Write(daten, groesse);
+    return paket.GetNetworkPackage();
+}
+
+/// The zero-terminated UTF-16 text in a command's data.
+std::u16string LiesPfad(CBefehlsDaten daten) {
+    std::u16string pfad;
+    for (std::optional<char16_t> zeichen; (zeichen = daten.Lies<char16_t>(2 * pfad.size())) && *zeichen != 0;)
+        pfad += *zeichen;
+    return pfad;
+}
+
+/// A record that the local front end hands over by its address.
+template <class T>
+T* AlsObjekt(void* daten, std::uint32_t groesse) {
+    return groesse >= sizeof(T) ? static_cast<T*>(daten) : nullptr;
+}
+
+std::uint8_t Verbrauche(std::uint8_t& zaehler) { return zaehler > 0 ? --zaehler : zaehler; }
+
+std::int32_t NimmVonTransferliste(std::int32_t spielerId) {
+    CSpieler* const spieler = Finde<CSpieler>(spielerId);
+    if (!spieler) return 0;
+    if (spieler->GetVerhandlungsId() == -1) spieler->SetEntschaedigung(false);
+    GetLogik()->Transfermarkt().RemoveSpielerCommand(spieler->GetId(), false);
+    return 1;
+}
+
+} // namespace
+
+CBefehlsHandler* GetBefehlsHandler() {
+    static CBefehlsHandler handler;
+    return &handler;
+}
+
+IBefehlsHandler* CLogik::GetBefehlsHandler() { return ::GetBefehlsHandler(); }
+
+bool CBefehlsHandler::IstLokal(std::uint32_t code) {
+    using enum LogikBefehl;
+    return IstEinsVon(static_cast<LogikBefehl>(code), NeuesSpiel, NeuerManager, SpielLaden, SpielBeenden, UhrNeuStellen,
+                      UhrFortsetzen, SpielSpeichern, Autosave, Jobangebote) ||
+           IstEinsVon(code, Code(LiveBefehl::Schritt), Code(UserBefehl::SpielVerlassen));
+}
+
+std::int32_t CBefehlsHandler::SendeBefehl(Adressat adressat, std::int32_t id, std::uint32_t code, void* daten,
+                                          std::uint32_t groesse) {
+    const std::int32_t ergebnis = FuehreAus(adressat, id, code, daten, groesse);
+    if (!IstLokal(code) && IstNetzwerkspiel()) {
+        g_Sync.aenderungenOffen = true;
+        GetLogik()->GetZorna()->Send(NETZ_SELBST, NETZ_ALLE, NetzNachricht::Befehl,
+                                     Befehlspaket(adressat, id, code, daten, groesse));
+    }
+    return ergebnis;
+}
+
+std::int32_t CBefehlsHandler::SendeAnfrage(Adressat adressat, std::int32_t id, std::uint32_t code, void* daten,
+                                           std::uint32_t groesse) {
+    std::int32_t ergebnis = FuehreAus(adressat, id, code, daten, groesse);
+    if (IstLokal(code) || !g_Sync.client || !IstNetzwerkspiel()) return ergebnis;
+
+    g_Sync.aenderungenOffen = true;
+    const CZorna::Bytes paket = Befehlspaket(adressat, id, code, daten, groesse);
+    std::optional<CZornaPacket> antwort = GetLogik()->GetZorna()->RequestPacket(
+        NETZ_SERVER, paket.data(), paket.size(), NetzNachricht::BefehlAnfrage, NetzNachricht::BefehlErgebnis);
+    return antwort && antwort->UnpackData() && antwort->Pop(ergebnis) ? ergebnis : -1;
+}
+
+std::optional<std::int32_t> CBefehlsHandler::FuehrePaketAus(const void* paket, std::size_t groesse) {
+    CSpielstand strom;
+    Adressat adressat{};
+    std::int32_t id = -1;
+    std::uint32_t code = 0;
+    std::vector<std::uint8_t> daten;
+    if (!strom.SetNetworkPackage(paket, groesse) || !Lies(&strom, adressat, id, code, daten)) return std::nullopt;
+    // The local commands carry paths and addresses, and no client may make the server load a game.
+    if (IstLokal(code) || (g_Sync.server && code == Code(LogikBefehl::SpielLadenAlle))) return std::nullopt;
+    return FuehreAus(adressat, id, code, daten.data(), static_cast<std::uint32_t>(daten.size()));
+}
+
+std::int32_t CBefehlsHandler::FuehreAus(Adressat adressat, std::int32_t id, std::uint32_t code, void* bytes,
+                                        std::uint32_t groesse) {
+    CLogik& logik = *GetLogik();
+    if (!logik.WarteAufSpeichern()) return -1;
+    if (!bytes) groesse = 0;
+    const CBefehlsDaten daten(bytes, groesse);
+    const auto alsAngestellter = [&](CAngestellte& person) { return person.CAngestellte::HandleBefehl(code, daten); };
+
+    switch (adressat) {
+    case Adressat::System:
+    case Adressat::Logik: return logik.FuehreSystembefehlAus(code, bytes, groesse);
+    case Adressat::Spieler:
+        return An(Finde<CSpieler>(id), [&](CSpieler& spieler) { return spieler.FuehreBefehlAus(code, daten); });
+    case Adressat::User: return UserBefehlAusfuehren(id, code, daten);
+    case Adressat::Manager: return An(logik.GetManager(id), alsAngestellter);
+    case Adressat::Trainer:
+        return An(logik.GetTrainerObjekt(id),
+                  [&](CTrainer& trainer) { return trainer.HandleTrainerBefehl(code, daten); });
+    case Adressat::Praesident: return An(logik.GetPraesidentObjekt(id), alsAngestellter);
+    case Adressat::Angestellter: return An(Finde<CAngestellte>(id), alsAngestellter);
+    case Adressat::Verein:
+        return An(Finde<CVerein>(id),
+                  [&](CVerein& verein) { return verein.HandleBefehl(static_cast<VereinBefehl>(code), daten); });
+    case Adressat::Kader:
+        return An(Finde<CKader>(id), [&](CKader& kader) {
+            kader.HandleBefehl(code, daten);
+            return 0;
+        });
+    case Adressat::Team: return An(GetTeam(id), [&](CTeam& team) { return team.HandleBefehl(code, daten); });
+    case Adressat::Skript: SkriptBefehl(id, daten); break;
+    case Adressat::Antwort:
+        if (g_aktuellesEreignis) g_aktuellesEreignis->VerarbeiteAntwort(daten);
+        break;
+    case Adressat::Spielbericht:
+        return An(Finde<CSpielbericht>(id), [&](CSpielbericht& spiel) {
+            spiel.HandleBefehl(code, daten);
+            return 0;
+        });
+    // A calendar has no commands of its own; it is changed through its manager's.
+    case Adressat::Termine: return Finde<CTermine>(id) ? 0 : kNichtGefunden;
+    case Adressat::VereinsbestandteileUser:
+        if (auto* teile = Finde<CVereinsbestandteileUser>(id))
+            teile->HandleBefehl(static_cast<VereinsbestandteileBefehl>(code), daten);
+        break;
+    case Adressat::Optionen: OptionsBefehl(code, daten); break;
+    case Adressat::Spielberechnung: SpielberechnungBefehl(code, bytes, groesse); break;
+    case Adressat::Transfermarkt: logik.Transfermarkt().FuehreBefehlAus(code, daten); break;
+    case Adressat::Verhandlung: return NVerhandlung::HandleBefehl(code, id, daten);
+    }
+    return 0;
+}
+
+std::int32_t CLogik::FuehreSystembefehlAus(std::uint32_t code, void* bytes, std::uint32_t groesse) {
+    const CBefehlsDaten daten(bytes, groesse);
+    const std::optional<std::int32_t> zahl = daten.Lies<std::int32_t>();
+
+    switch (static_cast<LogikBefehl>(code)) {
+    case LogikBefehl::NeuesSpiel:
+        if (const auto* start = AlsObjekt<SSpielstartDaten>(bytes, groesse)) BefehlNeuesSpiel(*start);
+        break;
+    case LogikBefehl::NeuerManager: {
+        auto* const start = AlsObjekt<spielstart_user>(bytes, groesse);
+        return start ? NeuerManager(*start) : -1;
+    }
+    case LogikBefehl::EntferneManager: return zahl && EntferneManager(*zahl);
+    case LogikBefehl::SpielLaden:
+    case LogikBefehl::SpielLadenAlle:
+        if (daten.Groesse() < sizeof(char16_t)) break;
+        ClearGameData();
+        return BefehlSpielLaden(LiesPfad(daten));
+    case LogikBefehl::SpielBeenden:
+        GetSignal()->SendeSignal(Signal::SpielBeendet);
+        ClearGameData();
+        break;
+    case LogikBefehl::SetzeEinstellung1:
+        if (zahl) SetEinstellung(0, *zahl);
+        break;
+    case LogikBefehl::VerbraucheZaehler1: return Verbrauche(m_u8Zaehler1);
+    case LogikBefehl::VerbraucheZaehler2: return Verbrauche(m_u8Zaehler2);
+    case LogikBefehl::UhrNeuStellen: MeldeUhr(true, daten); break;
+    case LogikBefehl::UhrFortsetzen: MeldeUhr(false, daten); break;
+    case LogikBefehl::SpielSpeichern: return daten.Groesse() >= sizeof(char16_t) && SpeichereImThread(LiesPfad(daten));
+    case LogikBefehl::Autosave: Autosave(); break;
+    case LogikBefehl::Jobangebote:
+        if (auto* vereine = AlsObjekt<std::vector<std::int32_t>>(bytes, groesse)) Jobangebote(*vereine);
+        break;
+    case LogikBefehl::JobangeboteVergessen: m_vAngeboteneVereine.clear(); break;
+    case LogikBefehl::WerbeangebotAuswerten:
+        if (CWerbeangebot* angebot = zahl ? Finde<CWerbeangebot>(*zahl) : nullptr) angebot->VerarbeiteAntwort();
+        break;
+    case LogikBefehl::VonTransferlisteNehmen: return zahl ? NimmVonTransferliste(*zahl) : 0;
+    case LogikBefehl::SetzeWochendurchlauf:
+        if (zahl && *zahl != 0) SetWochendurchlauf(static_cast<std::uint32_t>(*zahl));
+        break;
+    case LogikBefehl::Menuaufruf: PlaneEreignis<CEreignisMenuaufruf>(m_Datum, MenuArt::Befehl); break;
+    }
+    return 0;
+}
+
+void CLogik::MeldeUhr(bool neuStellen, CBefehlsDaten daten) {
+    const std::optional<SUhrMeldung> meldung = daten.Lies<SUhrMeldung>();
+    if (!meldung) return;
+    if (g_Sync.client) {
+        GetZorna()->Send(NETZ_SELBST, NETZ_SERVER,
+                         neuStellen ? NetzNachricht::Systembefehl24 : NetzNachricht::Systembefehl25, &*meldung,
+                         sizeof *meldung);
+        return;
+    }
+    if (g_Sync.server && meldung->managerId != -1 && !GetZorna()->IstUserBereit(meldung->managerId)) {
+        GetZorna()->SetUserBereit(meldung->managerId, true);
+    }
+
+    if (neuStellen) {
+        m_Uhrdatum = m_Datum;
+        m_u8Stunde = 0;
+    } else {
+        for (CUser* user : AlleUser()) {
+            if (CVereinsbestandteileUser* teile = user->GetVereinsbestandteile()) teile->WendeMotivationsbonusAn();
+        }
+    }
+    m_u32LetzterStundenschritt = meldung->zeit;
+}

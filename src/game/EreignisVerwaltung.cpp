@@ -1,0 +1,250 @@
+#include "game/EreignisVerwaltung.h"
+
+#include "foundation/Archiv.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+/// An event that asks to run again more often than this counts as finished, so that an unanswered question cannot
+/// stop the game for good.
+constexpr std::uint32_t kMaxWiederholungen = 200;
+
+std::uint32_t g_u32Wiederholungen = 0;
+/// The running event after it has been taken off its queue: its code may still be on the stack.
+CEreignis* g_pZurueckgezogen = nullptr;
+
+void GibZurueckgezogenesFrei() { delete std::exchange(g_pZurueckgezogen, nullptr); }
+
+std::uint64_t Zeitpunkt(const CDatum& datum) {
+    return std::uint64_t{datum.GetJulianisch()} << 8 | static_cast<std::uint64_t>(datum.GetOrdnung());
+}
+
+constexpr auto kSpaeter = [](const auto& a, const auto& b) {
+    return a.zeit != b.zeit ? a.zeit > b.zeit : a.serial > b.serial;
+};
+
+} // namespace
+
+CEreignis::CEreignis(const CZornaEvent& paket, const CDatum& datum, EreignisTyp typ)
+    : CZornaEvent(paket), m_Datum(datum), m_eTyp(typ), m_iSerial(++s_iLetzteSerial) {}
+
+void CEreignis::Save(CSpielstand* spielstand) const {
+    spielstand->WriteTag(SpielstandTag::Ereignis);
+    Schreibe(spielstand, m_Datum, m_eTyp, m_iSerial);
+    CZornaEvent::Save(spielstand);
+}
+
+void CEreignis::Load(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    EreignisTyp typ = m_eTyp;
+    a.Tag(SpielstandTag::Ereignis);
+    a(m_Datum, typ, m_iSerial);
+    a.Pruefe(typ == m_eTyp || (typ == EreignisTyp::SaisonstartUserAlt && m_eTyp == EreignisTyp::SaisonstartUser));
+    if (a.Ok()) CZornaEvent::Load(spielstand);
+}
+
+CEreignisVerwaltung::SEintrag::SEintrag(std::unique_ptr<CEreignis> neues)
+    : zeit(Zeitpunkt(neues->GetDatum())), serial(neues->GetSerial()), typ(neues->GetTyp()), ereignis(std::move(neues)) {
+}
+
+bool CEreignisVerwaltung::AddEreignis(std::unique_ptr<CEreignis> ereignis) {
+    if (!ereignis || ereignis->GetDatum() < Heute()) return false;
+    if (g_Sync.server) m_vHinzugefuegt.push_back(ereignis->GetSerial());
+    m_vHeap.emplace_back(std::move(ereignis));
+    std::push_heap(m_vHeap.begin(), m_vHeap.end(), kSpaeter);
+    MeldeUser();
+    return true;
+}
+
+void CEreignisVerwaltung::ProcessNext() {
+    if (m_vHeap.empty()) return;
+    if (g_pZurueckgezogen) GibZurueckgezogenesFrei();
+
+    CEreignis* const ereignis = GetErstes();
+    g_aktuellesEreignis = m_pInArbeit = ereignis;
+    m_eLetzterTyp = ereignis->GetTyp();
+    GetLogik()->SetDatum(ereignis->GetDatum());
+
+    const bool nochEinmal = ereignis->Execute();
+    // Withdrawn while it ran, perhaps together with this queue.
+    if (g_aktuellesEreignis != ereignis) return;
+
+    ++g_u32Wiederholungen;
+    if (nochEinmal && (g_u32Wiederholungen <= kMaxWiederholungen || m_eLetzterTyp == EreignisTyp::Spielberechnung))
+        return;
+
+    std::unique_ptr<CEreignis> folge = ereignis->GetFolgeEreignis();
+    g_u32Wiederholungen = 0;
+    g_aktuellesEreignis = nullptr;
+    EntferneEreignis(ereignis);
+    if (folge) AddEreignis(std::move(folge));
+}
+
+bool CEreignisVerwaltung::GetNaechsterTermin(CDatum& datum) const {
+    if (m_vHeap.empty()) return false;
+    datum = GetErstes()->GetDatum();
+    return true;
+}
+
+void CEreignisVerwaltung::GetFruehestesDatumVonTyp(CDatum& datum, EreignisTyp typ) const {
+    const std::vector<CEreignis*> ereignisse = GetEreignisseVonTyp(typ);
+    datum = ereignisse.empty() ? CDatum::AusJulianisch(0) : ereignisse.front()->GetDatum();
+}
+
+CEreignis* CEreignisVerwaltung::FindeMitSerial(std::int32_t serial) const {
+    const auto eintrag = std::ranges::find(m_vHeap, serial, &SEintrag::serial);
+    return eintrag == m_vHeap.end() ? nullptr : eintrag->ereignis.get();
+}
+
+std::vector<CEreignis*> CEreignisVerwaltung::GetEreignisseVonTyp(EreignisTyp typ) const {
+    std::vector<CEreignis*> ereignisse;
+    for (const SEintrag& eintrag : m_vHeap) {
+        if (eintrag.typ == typ) ereignisse.push_back(eintrag.ereignis.get());
+    }
+    std::ranges::sort(ereignisse, {},
+                      [](const CEreignis* e) { return std::pair(Zeitpunkt(e->GetDatum()), e->GetSerial()); });
+    return ereignisse;
+}
+
+bool CEreignisVerwaltung::SetzeEreignisDatum(std::int32_t serial, const CDatum& datum) {
+    const auto eintrag = std::ranges::find(m_vHeap, serial, &SEintrag::serial);
+    if (eintrag == m_vHeap.end()) return false;
+    eintrag->ereignis->m_Datum = datum;
+    eintrag->zeit = Zeitpunkt(datum);
+    std::make_heap(m_vHeap.begin(), m_vHeap.end(), kSpaeter);
+    MeldeUser();
+    return true;
+}
+
+template <class Bedingung>
+bool CEreignisVerwaltung::Entferne(Bedingung bedingung, bool alle) {
+    bool entfernt = false;
+    do {
+        const auto eintrag = std::ranges::find_if(m_vHeap, bedingung);
+        if (eintrag == m_vHeap.end()) break;
+        Entsorge(NimmHeraus(static_cast<std::size_t>(eintrag - m_vHeap.begin())));
+        entfernt = true;
+    } while (alle);
+    return entfernt;
+}
+
+std::unique_ptr<CEreignis> CEreignisVerwaltung::NimmHeraus(std::size_t platz) {
+    // Moving the entry up to the root, as if it were the earliest, lets the ordinary pop remove it.
+    for (; platz > 0; platz = (platz - 1) / 2) std::swap(m_vHeap[platz], m_vHeap[(platz - 1) / 2]);
+    std::pop_heap(m_vHeap.begin(), m_vHeap.end(), kSpaeter);
+    std::unique_ptr<CEreignis> ereignis = std::move(m_vHeap.back().ereignis);
+    m_vHeap.pop_back();
+
+    if (g_Sync.server) m_vErledigt.push_back(ereignis->GetSerial());
+    MeldeUser();
+    return ereignis;
+}
+
+void CEreignisVerwaltung::Entsorge(std::unique_ptr<CEreignis> ereignis) {
+    if (ereignis.get() == m_pInArbeit) m_pInArbeit = nullptr;
+    if (ereignis.get() != g_aktuellesEreignis) return;
+    g_aktuellesEreignis = nullptr;
+    g_u32Wiederholungen = 0;
+    GibZurueckgezogenesFrei();
+    g_pZurueckgezogen = ereignis.release();
+}
+
+void CEreignisVerwaltung::EntferneEreignis(const CEreignis* ereignis) {
+    Entferne([ereignis](const SEintrag& e) { return e.ereignis.get() == ereignis; }, false);
+}
+
+bool CEreignisVerwaltung::EntferneEreignisMitSerial(std::int32_t serial) {
+    return Entferne([serial](const SEintrag& e) { return e.serial == serial; }, false);
+}
+
+bool CEreignisVerwaltung::EntferneEreignisAmDatum(const CDatum& datum) {
+    return Entferne([zeit = Zeitpunkt(datum)](const SEintrag& e) { return e.zeit == zeit; }, false);
+}
+
+void CEreignisVerwaltung::EntferneEreignisseVomTyp(EreignisTyp typ, bool alle) {
+    Entferne([typ](const SEintrag& e) { return e.typ == typ; }, alle);
+}
+
+void CEreignisVerwaltung::Clear() {
+    for (SEintrag& eintrag : std::exchange(m_vHeap, {})) Entsorge(std::move(eintrag.ereignis));
+    m_vHinzugefuegt.clear();
+    m_vErledigt.clear();
+}
+
+void CEreignisVerwaltung::Zuruecksetzen() {
+    GibZurueckgezogenesFrei();
+    g_u32Wiederholungen = 0;
+    CEreignis::s_iLetzteSerial = 0;
+}
+
+void CEreignisVerwaltung::MeldeUser() const {
+    if (!g_Sync.server || m_iUserId == -1) return;
+    if (CUser* user = GetUser(m_iUserId)) user->MarkChanged();
+}
+
+void CEreignisVerwaltung::SchreibeKopf(CSpielstand* spielstand, std::size_t anzahl) const {
+    spielstand->WriteTag(SpielstandTag::EreignisVerwaltung);
+    Schreibe(spielstand, CEreignis::s_iLetzteSerial, m_iUserId, m_Datum, static_cast<std::uint32_t>(anzahl));
+}
+
+void CEreignisVerwaltung::SaveKomplett(CSpielstand* spielstand) const {
+    SchreibeKopf(spielstand, m_vHeap.size());
+    for (const SEintrag& eintrag : m_vHeap) Schreibe(spielstand, eintrag.typ, *eintrag.ereignis);
+}
+
+void CEreignisVerwaltung::Save(CSpielstand* spielstand) {
+    std::vector<const CEreignis*> neue;
+    if (!m_vHinzugefuegt.empty()) {
+        std::unordered_map<std::int32_t, const CEreignis*> wartende;
+        for (const SEintrag& eintrag : m_vHeap) wartende.emplace(eintrag.serial, eintrag.ereignis.get());
+        for (const std::int32_t serial : m_vHinzugefuegt) {
+            if (const auto ereignis = wartende.find(serial); ereignis != wartende.end())
+                neue.push_back(ereignis->second);
+        }
+    }
+    SchreibeKopf(spielstand, neue.size());
+    for (const CEreignis* ereignis : neue) Schreibe(spielstand, ereignis->GetTyp(), *ereignis);
+    Schreibe(spielstand, m_vErledigt);
+    m_vHinzugefuegt.clear();
+    m_vErledigt.clear();
+}
+
+void CEreignisVerwaltung::LiesEreignisse(CSpielstand* spielstand, bool nurKuenftige) {
+    CLeser a(spielstand);
+    a.Tag(SpielstandTag::EreignisVerwaltung);
+    a(CEreignis::s_iLetzteSerial, m_iUserId, m_Datum);
+    for (std::size_t n = a.Anzahl(0, sizeof(EreignisTyp)); n > 0; --n) {
+        EreignisTyp typ{};
+        if (!Lies(spielstand, typ)) break;
+        std::unique_ptr<CEreignis> ereignis = CreateEreignis(spielstand, typ);
+        if (ereignis && !(nurKuenftige && ereignis->GetDatum() < Heute())) m_vHeap.emplace_back(std::move(ereignis));
+    }
+    std::make_heap(m_vHeap.begin(), m_vHeap.end(), kSpaeter);
+}
+
+void CEreignisVerwaltung::Load2(CSpielstand* spielstand) {
+    m_eLetzterTyp = EreignisTyp::Keines;
+    Clear();
+    LiesEreignisse(spielstand, false);
+}
+
+void CEreignisVerwaltung::Load(CSpielstand* spielstand) {
+    LiesEreignisse(spielstand, true);
+    std::vector<std::int32_t> serials;
+    if (!Lies(spielstand, serials) || serials.empty()) return;
+
+    const std::unordered_set<std::int32_t> erledigt(serials.begin(), serials.end());
+    for (SEintrag& eintrag : std::exchange(m_vHeap, {})) {
+        if (erledigt.contains(eintrag.serial))
+            Entsorge(std::move(eintrag.ereignis));
+        else
+            m_vHeap.push_back(std::move(eintrag));
+    }
+    std::make_heap(m_vHeap.begin(), m_vHeap.end(), kSpaeter);
+}

@@ -1,0 +1,263 @@
+// The facade's life: creation, initialisation, the reset between games, and release.
+
+#include "game/Logik.h"
+
+#include "clubs/Verein.h"
+#include "communication/Pressekonferenz.h"
+#include "contracts/TransferLogik.h"
+#include "contracts/Transfermarkt.h"
+#include "economy/Ausschreibung.h"
+#include "economy/Boerse.h"
+#include "economy/Fanartikelagentur.h"
+#include "foundation/FileHandler.h"
+#include "foundation/Log.h"
+#include "foundation/PackedData.h"
+#include "foundation/Random.h"
+#include "foundation/TextTabelle.h"
+#include "manager/UserListe.h"
+#include "network/Zorna.h"
+#include "newspaper/ZeitungVelka.h"
+#include "people/Person.h"
+#include "scripting/PythonHandler.h"
+#include "spielkern/ITrainer.h"
+#include "stadium/Property.h"
+#include "statistics/StatistikManager.h"
+#include "teams/Team.h"
+#include "training/Training.h"
+#include "training/Trainingslager.h"
+#include "world/Spielplan.h"
+#include "worldgen/DBLoader.h"
+#include "worldgen/IDBInterface.h"
+#include "worldgen/WeltDaten.h"
+#include "worldgen/Weltimport.h"
+
+#include <clocale>
+#include <cstdlib>
+
+namespace {
+
+__attribute__((constructor)) void BibliothekGeladen() {
+    DebugLog("Spielkern gestartet.");
+    std::setlocale(LC_CTYPE, "");
+}
+
+__attribute__((destructor)) void BibliothekEntladen() {
+    DebugLog("Spielkern beendet.");
+    NPlattform::DebugAusgabe("***********************************\n*** Velka Backend Memory stat's "
+                             "***\n***********************************\n");
+}
+
+void SaeeZufall() {
+    const std::optional<std::string> vorgabe = NPlattform::Umgebungsvariable("QUARVEL_RANDOM_SEED");
+    const auto seed =
+        vorgabe ? static_cast<std::uint32_t>(std::strtoul(vorgabe->c_str(), nullptr, 0)) : NPlattform::Millisekunden();
+    GetRandom()->Seed(seed);
+    NPlattform::srand(seed);
+}
+
+template <class... Klassen>
+void Leere() {
+    (Verwaltung<Klassen>().Clear(), ...);
+}
+
+} // namespace
+
+bool SpielkernCreate(ILogik** logik) {
+    if (!logik) return false;
+    *logik = GetLogik();
+    return true;
+}
+
+void SpielkernRelease(ILogik** logik) {
+    if (!logik || !*logik) return;
+    *logik = nullptr;
+    // The world's destructors still reach the facade, so the pointer is forgotten last.
+    delete g_pLogik;
+    g_pLogik = nullptr;
+}
+
+CLogik* ErzeugeLogik() { return new CLogik; }
+
+CLogik::CLogik() : m_pTransfermarkt(std::make_unique<CTransfermarkt>()), m_pWelt(std::make_unique<SDBWelt>()) {
+    g_pLogik = this;
+    SaeeZufall();
+    for (std::size_t i = 0; i < m_UserDateinamen.size(); ++i) m_UserDateinamen[i] = Format("user%d.xml", i);
+    // A placeholder, before any date that a game can have.
+    m_Datum.SetErsteKalenderwoche();
+    m_Datum -= 7;
+    LoadEntwicklerOptionen();
+}
+
+CLogik::~CLogik() { Clear(); }
+
+void CLogik::Init(std::uint32_t wertA, std::uint32_t wertB, ArchivHandle archiv) {
+    if (!WarteAufSpeichern()) return;
+    m_SavegameHeader.Reset();
+    m_au32InitWerte = {wertA, wertB};
+    GetFileHandler()->SetArchiv(archiv);
+    LoadEntwicklerOptionen();
+    InitialisiereDaten();
+
+    m_vStadionVorlagen.clear();
+    if (IDBInterface* datenbank = GetDBLoader()->GetInterface()) datenbank->GetStadionvorlagen(0, m_vStadionVorlagen);
+    ZerstoereDBLoader();
+
+    m_u32VersionMS = NPlattform::VersionMS();
+    m_u32VersionLS = NPlattform::VersionLS();
+    GetPropertyRegistry()->LoadPropertyFile("Properties/Properties.xml");
+    GetPropertyRegistry()->LoadMatrixFile("Properties/DefaultMatrix.xml");
+    CZeitungVelka::GetInstance()->Init();
+    m_vAngeboteneVereine.clear();
+}
+
+void CLogik::InitialisiereDaten() {
+    if (GetEntwicklerOptionen().m_bPython) CPythonHandler::Instance()->Init();
+    OeffneNamensPool();
+    CTeam::LeseKaderzusammensetzung();
+}
+
+void CLogik::ClearGameData() {
+    if (!WarteAufSpeichern()) return;
+    m_iStandardManagerId = -1;
+    m_pTransfermarkt->Clear();
+    m_Optionen.Werte() = {};
+
+    Leere<CAngestellte, CSchiedsrichter, CBerater, CLand, CCity, CSpielplan, CLiga, CVerband>();
+    GetSpielberichte().Clear();
+    Leere<CPokal, CSpieler, CSpielerVertrag, CVerletzung, CSpielerSperre, CTermine, CTrainingslager, CKader,
+          CStadion>();
+    Leere<CVerein, CVereinsbestandteileUser, CVereinsgelaende, CInvestmentCompound, CMiscCompound>();
+    Leere<CWerbepartner, CWerbevertrag, CTrainerVertrag, CWerbeangebot, CStadionnamevertrag, CTabelle>();
+    Leere<NVerhandlung::CVerhandlung>();
+    for (const int id : std::vector(GetUserIdListe())) EntferneUserId(id);
+    CPerson::SetPersonenzaehler(CRegisterKern::ERSTE_ID);
+
+    m_Ereignisse.Clear();
+    CEreignisVerwaltung::Zuruecksetzen();
+    m_vHeutigeSpiele.clear();
+    m_VorgemerkteSpiele.clear();
+
+    LoeschePressekonferenz();
+    NSpielkern_dll::CBoerse::ClearAlle();
+    CStatistikManager::Release();
+    CSpielplan::FreeVorlagen();
+    CTransferLogik::Release();
+    CAusschreibung::ClearAll();
+    CFanartikelagentur::ClearAll();
+    LeereTextTabellen();
+    LeereChangedMaps();
+
+    for (CZuordnung* zuordnung : {&m_Spitzenspieler, &m_Berater, &m_Nationalteams, &m_EntlassenVon}) zuordnung->Clear();
+    m_Verletzungen.clear();
+    m_TrainerTitel.clear();
+    m_aiSpezialisten.fill(-1);
+    m_LaenderIds.clear();
+    m_vAngeboteneVereine.clear();
+    m_u8Marktindex1 = kMarktindex1;
+    m_u8Marktindex2 = kMarktindex2;
+    m_iAutosaveNummer = 0;
+    m_u32LetzterAutosave = 0;
+    m_u8Stunde = 0;
+    m_iAktiverUser = 0;
+}
+
+void CLogik::Clear() {
+    if (!WarteAufSpeichern()) return;
+    // The session goes first, so that the emptying of the world is not sent to anybody.
+    m_pZorna.reset();
+    g_Sync = {};
+    m_EmpfangeneSignale.clear();
+    m_vVorgemerkteSpielstaende.clear();
+    m_bSpeichernOffen = false;
+
+    ClearGameData();
+    m_vTrainingslagerAngebote.clear();
+    GetPropertyRegistry()->Clear();
+    ZerstoereDBLoader();
+    GetRandom()->Reset();
+    NSpielkern_dll::CSignal::Loesche();
+    CPythonHandler::Instance()->Clear();
+    GetFileHandler()->SetArchiv(nullptr);
+    CZeitungVelka::Release();
+    CTraining::Freigeben();
+}
+
+std::size_t CLogik::GetAnzahlStadionVorlagen() const { return m_vStadionVorlagen.size(); }
+
+const SDBStadion* CLogik::GetStadionVorlage(std::size_t index) const {
+    return index < m_vStadionVorlagen.size() ? &m_vStadionVorlagen[index] : nullptr;
+}
+
+std::int32_t CLogik::GetVorgegebeneSpitzenfaehigkeit(std::int32_t spielerKey) const {
+    constexpr std::int32_t kFaehigkeiten[] = {1, 9, 8, 10, 6, 5, 3, 11, 15, 14, 13, 18};
+    for (std::size_t i = 0; i < std::size(kFaehigkeiten); ++i) {
+        if (m_pWelt->m_aiSpitzenspieler[i] == spielerKey) return kFaehigkeiten[i];
+    }
+    return 0;
+}
+
+std::int32_t CLogik::GetSpitzenfaehigkeitDesSpielers(std::int32_t spielerId) const {
+    for (const auto& [faehigkeit, id] : m_Spitzenspieler.Alle()) {
+        if (id == spielerId && id != -1) return faehigkeit;
+    }
+    return 0;
+}
+
+const std::vector<STrainerTitel>& CLogik::GetTrainerTitel(std::int32_t trainerId) const {
+    static const std::vector<STrainerTitel> keine;
+    const auto titel = m_TrainerTitel.find(trainerId);
+    return titel == m_TrainerTitel.end() ? keine : titel->second;
+}
+
+std::vector<STrainerTitel>& CLogik::AendereTrainerTitel(std::int32_t trainerId) {
+    m_bTrainerTitelGeaendert = true;
+    return m_TrainerTitel[trainerId];
+}
+
+void CLogik::AddTrainerTitel(std::int32_t trainerId, const STrainerTitel& titel) {
+    AendereTrainerTitel(trainerId).push_back(titel);
+}
+
+void CLogik::AddLandId(std::int32_t landId) {
+    if (landId != 0 && !Enthaelt(m_LaenderIds, landId)) m_LaenderIds.push_back(landId);
+}
+
+void CLogik::SetUserDateiname(std::uint32_t index, const std::string& name) {
+    if (index < m_UserDateinamen.size()) m_UserDateinamen[index] = name.substr(0, 255);
+}
+
+std::string CLogik::GetUserDateiname(std::uint32_t index) const {
+    return index < m_UserDateinamen.size() ? m_UserDateinamen[index] : std::string();
+}
+
+CZorna* CLogik::ErzeugeZorna() {
+    m_pZorna = std::make_unique<CZorna>();
+    m_pZorna->SetLobby();
+    return m_pZorna.get();
+}
+
+IZorna* CLogik::GetZornaInterface() { return GetZorna(); }
+
+void CLogik::VerbindeMitServer(bool alsServer) {
+    SNetzwerkKonfiguration konfiguration;
+    konfiguration.m_eRolle = alsServer ? NetzRolle::Server : NetzRolle::Client;
+    StarteNetzwerk(&konfiguration);
+}
+
+void CLogik::StarteNetzwerk(const SNetzwerkKonfiguration* konfiguration) {
+    if (konfiguration && WarteAufSpeichern()) GetZorna()->Start(*konfiguration);
+}
+
+void CLogik::NetzwerkStop() {
+    if (m_pZorna && WarteAufSpeichern()) m_pZorna->Shutdown();
+}
+
+void CLogik::NetzwerkOp118() {
+    if (m_pZorna && !SpeichertGerade()) m_pZorna->Poll();
+}
+
+void CLogik::BeendeNetzwerk() {
+    if (!WarteAufSpeichern()) return;
+    NetzwerkStop();
+    m_pZorna.reset();
+}

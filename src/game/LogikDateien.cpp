@@ -1,0 +1,205 @@
+// Savegame files: loading, their header, the save thread and the autosave.
+
+#include "clubs/Verein.h"
+#include "foundation/PackedData.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "network/Zorna.h"
+#include "people/Spieler.h"
+#include "platform/Dateien.h"
+#include "platform/Text.h"
+#include "teams/Team.h"
+#include "world/Liga.h"
+
+using NSpielkern_dll::LoadGame_e;
+
+namespace {
+
+constexpr std::uint32_t kGespeichert = 0;
+constexpr std::uint32_t kNichtGespeichert = 2;
+constexpr std::uint32_t kAutosaveDateien = 8;
+/// At this difficulty the game is saved every week, whatever the option says.
+constexpr std::int32_t kEinstellungMitWochensicherung = 2;
+
+thread_local bool g_bImSpeicherThread = false;
+
+std::string Systempfad(const std::u16string& pfad) { return NPlattform::FreierPfad(ZuUtf8(pfad)); }
+
+/// The front end may know a better name for a team than its club's: a national team has no club at all.
+std::u16string Gegnername(std::int32_t teamId) {
+    const std::u16string nummer = FormatW(u"%d", teamId);
+    std::u16string name = nummer;
+    GetSignal()->SendeSignal(Signal::Gegnername, &name);
+    if (name != nummer) return name;
+    const CTeam* const team = GetTeam(teamId);
+    return team && team->GetVereinObjekt() ? team->GetVereinObjekt()->GetName() : std::u16string();
+}
+
+SSavegameEintrag Kopfeintrag(CUser& user) {
+    SSavegameEintrag eintrag;
+    eintrag.m_iPersonId = user.GetId();
+    CZorna* const zorna = GetLogik()->GetZorna();
+    if (const SNetzwerkUser* teilnehmer = zorna->GetUserRecord(zorna->FindNetIdOfUser(user.GetId()))) {
+        eintrag.m_strLoginName = AusFeld(teilnehmer->m_acLoginName);
+    }
+    eintrag.m_wstrNachname = user.GetNachname();
+    eintrag.m_wstrVorname = user.GetVorname();
+
+    const CVerein* const verein = user.GetVereinObjekt();
+    eintrag.m_iVereinsId = verein ? verein->GetId() : 0;
+    if (verein) eintrag.m_wstrVerein = verein->GetName();
+
+    CTeam* const team = user.GetProfis();
+    if (!team) return eintrag;
+    SNaechstesSpiel spiel;
+    team->GetNaechstesSpiel(spiel, false);
+    if (spiel.m_iGegnerId != -1) eintrag.m_wstrNaechsterGegner = Gegnername(spiel.m_iGegnerId);
+    if (CLiga* liga = team->GetLigaObjekt()) {
+        eintrag.m_u8Platz = static_cast<std::uint8_t>(liga->GetPlatzierung(team->GetId()) + 1);
+        eintrag.m_u8Spieltag = static_cast<std::uint8_t>(liga->GetAktuellerSpieltag());
+        eintrag.m_wstrLiga = liga->GetName();
+    }
+    return eintrag;
+}
+
+} // namespace
+
+bool CLogik::LeseSavegameHeader(const std::u16string& pfad, CSavegameHeader& header) const {
+    CSpielstand spielstand;
+    return spielstand.Open(pfad.c_str()) && header.Load(&spielstand) && spielstand.Ok();
+}
+
+LoadGame_e CLogik::OeffneSpielstand(const std::u16string& pfad, CSpielstand& spielstand) {
+    if (!spielstand.Open(pfad.c_str())) return LoadGame_e::NichtZuOeffnen;
+    if (!m_SavegameHeader.Load(&spielstand)) return LoadGame_e::KeinSpielstand;
+    if (!spielstand.Ok()) return spielstand.LoadError();
+    if (GetSpielstandVersion() > CSavegameHeader::VERSION) return LoadGame_e::NeuereVersion;
+    const bool alterEgal = GetEntwicklerOptionen().m_u8Kompatibel > 1;
+    return GetSpielstandVersion() < CSavegameHeader::AELTESTE_VERSION && !alterEgal ? LoadGame_e::ZuAlt
+                                                                                    : LoadGame_e::Ok;
+}
+
+LoadGame_e CLogik::SpielLaden(const std::u16string& pfad) {
+    ClearGameData();
+    CSpielstand spielstand;
+    if (const LoadGame_e ergebnis = OeffneSpielstand(pfad, spielstand); ergebnis != LoadGame_e::Ok) return ergebnis;
+
+    LoadGame(&spielstand);
+    if (spielstand.Ok()) GetZorna()->LoadNetzwerkUser(&spielstand);
+    if (!spielstand.Ok()) {
+        // Half a world must not be run.
+        m_Ereignisse.Clear();
+        return spielstand.LoadError();
+    }
+    spielstand.Close();
+
+    GetSpielberichte().RemoveAlteSpiele();
+    CSpieler::VerarbeiteVereinsloseSpieler();
+    CSpieler::LoescheVerwaisteSpieler(true);
+    g_Sync.synchronisiert = true;
+    if (g_Sync.server) GetZorna()->SetSpielGeladen();
+    return GetSpielstandVersion() == CSavegameHeader::VERSION ? LoadGame_e::Ok : LoadGame_e::AeltereVersion;
+}
+
+bool CLogik::BefehlSpielLaden(const std::u16string& pfad) {
+    GetSignal()->SendeSignal(Signal::LadenBeginnt);
+    m_iBefehlsErgebnis = Zahl(SpielLaden(pfad));
+    GetSignal()->SendeSignal(Signal::LadenFertig, &m_iBefehlsErgebnis);
+    return true;
+}
+
+std::int32_t SpielLadenStarten(const std::u16string& pfad) {
+    GetLogik()->m_iBefehlsErgebnis = Zahl(GetLogik()->SpielLaden(pfad));
+    return Zahl(Signal::LadenFertig);
+}
+
+void CLogik::FuelleSavegameHeader() {
+    m_SavegameHeader.Reset();
+    m_SavegameHeader.m_u32Datum = m_Datum.GetJulianisch();
+    m_SavegameHeader.m_iEinstellung = GetEinstellung1();
+    for (CUser* user : AlleUser()) m_SavegameHeader.m_vEintraege.push_back(Kopfeintrag(*user));
+}
+
+std::unique_ptr<CSpielstand> CLogik::ErzeugeSpielstandDatei(const std::u16string& pfad) {
+    FuelleSavegameHeader();
+    auto spielstand = std::make_unique<CSpielstand>();
+    spielstand->Packer(true);
+    if (!spielstand->Create(pfad.c_str())) return nullptr;
+    m_SavegameHeader.Save(spielstand.get());
+    return spielstand;
+}
+
+bool CLogik::SpeichereDirekt(const std::u16string& pfad) {
+    if (pfad.empty()) return false;
+    const std::u16string entwurf = pfad + u".tmp";
+    const std::unique_ptr<CSpielstand> spielstand = ErzeugeSpielstandDatei(entwurf);
+    if (!spielstand) return false;
+    SaveGame(spielstand.get());
+    GetZorna()->SaveNetzwerkUser(spielstand.get());
+    spielstand->Close();
+
+    if (!spielstand->WriteFailed() && NPlattform::ErsetzeDatei(Systempfad(entwurf), Systempfad(pfad))) return true;
+    NPlattform::LoescheDatei(Systempfad(entwurf));
+    return false;
+}
+
+void CLogik::SpeicherThreadProc(const std::u16string& pfad) {
+    g_bImSpeicherThread = true;
+    GetSignal()->SendeSignal(Signal::SpeichernBeginnt);
+    m_iSpeicherErgebnis = SpeichereDirekt(pfad) ? kGespeichert : kNichtGespeichert;
+    g_bImSpeicherThread = false;
+}
+
+bool CLogik::SpeichereImThread(const std::u16string& pfad) {
+    // The event that asks for the save has yet to finish its run.
+    if (m_bImTick)
+        m_vVorgemerkteSpielstaende.push_back(pfad);
+    else
+        StarteSpeichern(pfad);
+    return true;
+}
+
+void CLogik::StarteSpeichern(const std::u16string& pfad) {
+    // Each save gets its own report, and the handler of one may start the next.
+    while (m_bSpeichernOffen) {
+        if (!WarteAufSpeichern()) return;
+        PollSpeicherThread();
+    }
+    // Both are created on first use, which must not happen on two threads.
+    GetZorna();
+    GetSignal();
+    m_bSpeichernOffen = true;
+    if (!m_SpeicherThread.Starte([this, pfad] { SpeicherThreadProc(pfad); })) SpeicherThreadProc(pfad);
+}
+
+bool CLogik::WarteAufSpeichern() {
+    if (g_bImSpeicherThread) return false;
+    if (m_SpeicherThread.Gestartet()) m_SpeicherThread.Warte();
+    return true;
+}
+
+void CLogik::PollSpeicherThread() {
+    if (g_bImSpeicherThread || !m_bSpeichernOffen || SpeichertGerade()) return;
+    WarteAufSpeichern();
+    m_bSpeichernOffen = false;
+    const std::uint32_t ergebnis = m_iSpeicherErgebnis;
+    GetSignal()->SendeSignal(Signal::SpeichernFertig, &ergebnis);
+}
+
+void CLogik::Autosave() {
+    m_iAutosaveNummer =
+        static_cast<std::int32_t>((static_cast<std::uint32_t>(m_iAutosaveNummer) + 1) % kAutosaveDateien);
+    SpeichereImThread(FormatW(u"save\\autosave_%d.sav", m_iAutosaveNummer));
+}
+
+bool CLogik::IstAutosaveFaellig() {
+    const std::int32_t intervall =
+        GetEinstellung1() == kEinstellungMitWochensicherung ? 1 : m_Optionen.GetAutosaveIntervall();
+    if (intervall == 0) return false;
+
+    const std::uint32_t heute = m_Datum.GetJulianisch();
+    m_bAutosaveFaellig = intervall > 0 && heute >= m_u32LetzterAutosave + (7u << (intervall - 1));
+    if (m_bAutosaveFaellig || intervall < 0) m_u32LetzterAutosave = heute;
+    return m_bAutosaveFaellig;
+}

@@ -1,0 +1,155 @@
+// The main loop: the game clock, and the choice of the event that runs next.
+
+#include "game/Logik.h"
+#include "game/SignalVerbindungen.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "network/Zorna.h"
+#include "platform/PropertySystem.h"
+
+namespace {
+
+/// The real time after which a Tick starts no further event.
+constexpr std::uint32_t kBudgetMillisekunden = 50;
+constexpr std::uint32_t kLetzteStunde = 23;
+constexpr std::uint32_t kStandardWochendurchlauf = 82;
+constexpr char kWochendurchlauf[] = "Application.Wochendurchlauf:number(unsigned)";
+
+ILogik::Rueckruf g_Rueckruf = nullptr;
+
+/// The manager whose next event comes before `datum`, which then becomes that event's; the first of equals.
+CUser* SucheUserVor(CDatum& datum) {
+    CUser* fruehester = nullptr;
+    for (const int id : GetUserIdListe()) {
+        CUser* const user = GetUser(id);
+        const CEreignis* const ereignis = user ? user->m_Ereignisse.GetErstes() : nullptr;
+        if (ereignis && ereignis->GetDatum() < datum) {
+            datum = ereignis->GetDatum();
+            fruehester = user;
+        }
+    }
+    return fruehester;
+}
+
+} // namespace
+
+void CLogik::Tick(std::uint32_t jetzt) {
+    if (m_bImTick || SpeichertGerade() || !WarteAufSpeichern()) return;
+    const std::uint32_t beginn = NPlattform::Millisekunden();
+    m_bImTick = true;
+    if (g_Sync.client) {
+        ReicheSignaleWeiter();
+    } else if (!WartetAufClients()) {
+        const bool inArbeit = IstEreignisInArbeit();
+        m_u32LetzterTick = jetzt;
+        if (!inArbeit) StelleUhrWeiter(jetzt);
+        FuehreEreignisseAus(beginn, inArbeit);
+    }
+    m_bImTick = false;
+    for (const std::u16string& pfad : std::exchange(m_vVorgemerkteSpielstaende, {})) StarteSpeichern(pfad);
+}
+
+bool CLogik::WartetAufClients() { return g_Sync.server && !GetZorna()->AllUsersReady(); }
+
+bool CLogik::IstEreignisInArbeit() const {
+    return m_Ereignisse.IstInArbeit() ||
+           std::ranges::any_of(AlleUser(), [](CUser* user) { return user->m_Ereignisse.IstInArbeit(); });
+}
+
+void CLogik::StelleUhrWeiter(std::uint32_t jetzt) {
+    const std::uint32_t intervall = std::max(GetWochendurchlauf(), 1u);
+    const std::uint32_t vergangen = jetzt - m_u32LetzterStundenschritt;
+    if (vergangen <= intervall) return;
+    m_u32LetzterStundenschritt = jetzt;
+
+    // However long the front end was away, the clock goes no further than to the next midnight.
+    const std::uint32_t stunden = vergangen / intervall;
+    if (stunden > kLetzteStunde - m_u8Stunde) {
+        m_u8Stunde = 0;
+        ++m_Uhrdatum;
+    } else {
+        m_u8Stunde = static_cast<std::uint8_t>(m_u8Stunde + stunden);
+    }
+}
+
+void CLogik::FuehreEreignisseAus(std::uint32_t beginn, bool inArbeit) {
+    const CDatum uhr = m_Uhrdatum.MitOrdnung(m_u8Stunde);
+    m_bEreignisseLaufen = true;
+    while (m_bEreignisseLaufen && m_Ereignisse.GetErstes() &&
+           NPlattform::Millisekunden() - beginn < kBudgetMillisekunden && !WartetAufClients()) {
+        CDatum faellig = m_Ereignisse.GetErstes()->GetDatum();
+        CUser* const user = SucheUserVor(faellig);
+        if (!inArbeit && faellig >= uhr) {
+            m_bEreignisseLaufen = false;
+            break;
+        }
+        CEreignisVerwaltung& ereignisse = user ? user->m_Ereignisse : m_Ereignisse;
+        m_iAktiverUser = user ? user->GetId() : -1;
+        const EreignisTyp typ = ereignisse.GetErstes()->GetTyp();
+        ereignisse.ProcessNext();
+        m_iLetzterEreignisTyp = typ;
+    }
+}
+
+IUser* CLogik::GetUserMitFruehestemEreignis() const {
+    CDatum datum;
+    m_Ereignisse.GetNaechsterTermin(datum);
+    return SucheUserVor(datum);
+}
+
+CDatum& CLogik::GetNaechsterMenuaufruf(CDatum& datum) const {
+    m_Ereignisse.GetFruehestesDatumVonTyp(datum, EreignisTyp::Menuaufruf);
+    return datum;
+}
+
+void CLogik::SetDatum(const CDatum& datum) {
+    if (m_Datum == datum) return;
+    const bool neuerTag = g_Sync.server && m_Datum.GetTagImJahr() != datum.GetTagImJahr();
+    m_Datum = datum;
+    if (neuerTag) {
+        GetZorna()->Request(NETZ_ALLE, &m_Datum, sizeof m_Datum, NetzNachricht::DatumMitBestaetigung,
+                            NetzNachricht::DatumBestaetigt);
+    } else if (g_Sync.server) {
+        GetZorna()->Send(NETZ_SERVER, NETZ_ALLE, NetzNachricht::Datum, &m_Datum, sizeof m_Datum);
+    }
+}
+
+void CLogik::QueueEmpfangenesSignal(const void* daten, std::uint32_t groesse, Signal signal) {
+    const auto* const bytes = static_cast<const std::uint8_t*>(daten);
+    m_EmpfangeneSignale.push_back({{bytes, bytes + (bytes ? groesse : 0)}, signal});
+}
+
+void CLogik::ReicheSignaleWeiter() {
+    while (!m_EmpfangeneSignale.empty()) {
+        SEmpfangenesSignal empfangen = std::move(m_EmpfangeneSignale.front());
+        m_EmpfangeneSignale.pop_front();
+        // The front end never gets a null pointer.
+        if (empfangen.daten.empty()) empfangen.daten.resize(sizeof(std::uint32_t));
+        GetSignal()->EmpfangeSignal(empfangen.signal, empfangen.daten.data(),
+                                    static_cast<std::uint32_t>(empfangen.daten.size()));
+    }
+}
+
+std::uint32_t CLogik::GetWochendurchlauf() const {
+    std::uint32_t millisekunden = kStandardWochendurchlauf;
+    PropertySystem().GetValue(kWochendurchlauf, &millisekunden, sizeof millisekunden);
+    return millisekunden;
+}
+
+void CLogik::SetWochendurchlauf(std::uint32_t millisekunden) {
+    PropertySystem().SetValue(std::string("Defaults.") + kWochendurchlauf, &millisekunden, sizeof millisekunden);
+}
+
+sigc::connection CLogik::ConnectSignal(const SignalSlot& empfaenger) {
+    return GetSignal()->GetVerbindungen().signal1.connect(empfaenger);
+}
+
+sigc::connection CLogik::ConnectSignal3(const WerteSlot& empfaenger) {
+    return GetSignal()->GetVerbindungen().signal3.connect(empfaenger);
+}
+
+ILogik::Rueckruf CLogik::SetCallback(Rueckruf rueckruf) { return std::exchange(g_Rueckruf, rueckruf); }
+
+void CLogik::RufeCallback() {
+    if (g_Rueckruf) g_Rueckruf();
+}

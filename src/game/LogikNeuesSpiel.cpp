@@ -1,0 +1,243 @@
+// A new world, and the human managers who join and leave it.
+
+#include "clubs/Verein.h"
+#include "events/EreignisSpielberechnung.h"
+#include "events/KalenderEreignisse.h"
+#include "events/MeldungsEreignisse.h"
+#include "events/SpieltagEreignisse.h"
+#include "events/Stichtage.h"
+#include "events/TransferEreignisse.h"
+#include "foundation/Random.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "network/Zorna.h"
+#include "people/Aussehen.h"
+#include "people/Trainer.h"
+#include "scripting/PythonHandler.h"
+#include "spielkern/SpielstartUser.h"
+#include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/signale/WeltSignale.h"
+#include "statistics/StatistikInternational.h"
+#include "statistics/StatistikManager.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+#include "world/Saisonkalender.h"
+#include "worldgen/DBLoader.h"
+#include "worldgen/Dateninitialisierung.h"
+#include "worldgen/WeltDaten.h"
+#include "worldgen/Weltimport.h"
+
+using NSpielkern_dll::LaenderTyp;
+
+namespace {
+
+constexpr std::int32_t kWeltGebaut = 0;
+constexpr std::int32_t kWeltNichtGebaut = 6;
+constexpr std::size_t kMaxJobangebote = 4;
+
+void StarteSkripte() {
+    if (!GetEntwicklerOptionen().m_bPython) return;
+    CLokaToolStr anfrage("SONSTIGES");
+    GetSignal()->SendeSignal(Signal::Textanfrage, &anfrage);
+    CPythonHandler::Instance()->CallFunction("Velka");
+}
+
+/// A client's managers are created by its server.
+std::int32_t BitteUmManager(spielstart_user& daten) {
+    daten.m_bLokal = false;
+    CSpielstand strom;
+    strom.OpenForNetworkPackage();
+    daten.Pack(&strom);
+    const CZorna::Bytes paket = strom.GetNetworkPackage();
+
+    CZorna* const zorna = GetLogik()->GetZorna();
+    const auto antwort = zorna->Request(NETZ_SERVER, paket.data(), paket.size(), NetzNachricht::ManagerHinzufuegen,
+                                        NetzNachricht::UserId);
+    const std::int32_t id =
+        antwort ? CBefehlsDaten(antwort->data(), antwort->size()).Lies<std::int32_t>().value_or(-1) : -1;
+    if (id == -1) return id;
+    GetLogik()->SetAktiverUser(id);
+    if (SNetzwerkUser* selbst = zorna->GetOwnUser(); selbst && selbst->m_iUserId == -1) selbst->m_iUserId = id;
+    return id;
+}
+
+/// The clubs without a human manager in the first or the last third of a league's list.
+void SammleFreieVereine(const CLiga& liga, bool vonVorn, std::vector<std::int32_t>& vereine) {
+    const int teams = liga.GetAnzahlTeams();
+    for (int i = 0; i < std::max(teams / 3, 1); ++i) {
+        CTeam* const team = liga.GetTeam(vonVorn ? i : teams - 1 - i);
+        if (!team) return;
+        const CVerein* const verein = team->GetVereinObjekt();
+        if (team->IstAmateurteam() || team->GetTeamTyp() == TeamTyp::UserProfis || !verein) continue;
+        if (!verein->IstEigenerVereinDesBesitzers() && !verein->HatUser()) vereine.push_back(verein->GetId());
+    }
+}
+
+} // namespace
+
+void NeuesSpielStarten(const SSpielstartDaten& daten) { GetLogik()->NeuesSpiel(daten); }
+
+void CLogik::BefehlNeuesSpiel(const SSpielstartDaten& daten) {
+    if (g_Sync.client) {
+        NetzwerkOp118();
+        GetSignal()->SendeSignal(Signal::NeuesSpielBeginnt);
+        GetSignal()->SendeSignal(Signal::NeuesSpielFertig, &kWeltGebaut);
+        return;
+    }
+    if (g_Sync.server) GetZorna()->SetSpielWirdErstellt();
+    NeuesSpiel(daten);
+    GetSignal()->SendeSignal(Signal::NeuesSpielFertig, &m_iBefehlsErgebnis);
+}
+
+void CLogik::NeuesSpiel(const SSpielstartDaten& daten) {
+    GetSignal()->SendeSignal(Signal::NeuesSpielBeginnt);
+    // What an earlier game or a failed start has left would mix with the new world.
+    if (Verwaltung<CLand>().GetAnzahl() > 0) {
+        const COptionenWerte optionen = m_Optionen.Werte();
+        ClearGameData();
+        m_Optionen.Werte() = optionen;
+    }
+    const bool gebaut = Weltstart(daten);
+    g_Sync.synchronisiert = gebaut;
+    if (g_Sync.server) GetZorna()->SetSpielGeladen();
+    m_iBefehlsErgebnis = gebaut ? kWeltGebaut : kWeltNichtGebaut;
+}
+
+bool CLogik::Weltstart(const SSpielstartDaten& daten) {
+    m_bWeltstart = true;
+    SetEinstellung(0, daten.Einstellung1);
+    SetEinstellung(2, daten.Einstellung3);
+    m_u32LetzterAutosave = 0;
+    const CInitWorldProgress fortschritt{};
+    GetSignal()->SendeSignal(Signal::WeltFortschritt, &fortschritt);
+    RufeCallback();
+    m_bErsteSaison = true;
+    LiesDatendateien();
+
+    CDateninitialisierung kontext;
+    if (!ImportiereWelt(kontext, daten)) {
+        m_Ereignisse.Clear();
+        m_bWeltstart = false;
+        return false;
+    }
+    ZerstoereDBLoader();
+    StarteSkripte();
+    ArbeitsmarktAuffuellen();
+
+    m_Uhrdatum = m_Datum;
+    m_u8Stunde = 0;
+    PlaneStartereignisse();
+    CStatistikManager::Instance()->NachLadenAlle();
+    m_u8Zaehler1 = m_u8Zaehler2 = 2;
+    for (CLand* land : Verwaltung<CLand>()) land->BerechneRenommeeKlassen();
+    if (CStatistikInternational* statistik = ::GetStatistikInternational()) statistik->BerechneVereinsranking();
+    m_bWeltstart = false;
+    return true;
+}
+
+void CLogik::SetzeStartdaten(const SDBWelt& welt) {
+    m_Datum.Set(welt.m_iStartjahr - 1, 12, 31);
+    m_Datum = m_Datum2 = GetSaisonbeginn(false);
+}
+
+// Each of these starts a chain that keeps itself going.
+void CLogik::PlaneStartereignisse() {
+    const CDatum morgen = m_Datum + 1;
+    const CDatum sonntag = WochentagAb(m_Datum, SONNTAG);
+    PlaneEreignis<CEreignisTag>(m_Datum.MitOrdnung(1));
+    PlaneEreignis<CEreignisSpielberechnung>(m_Datum.MitOrdnung(20));
+    PlaneEreignis<CEreignisWochenablaufDatumsAenderung>(morgen);
+    m_Ereignisse.AddEreignis(CEreignisHalbjahrende::Erzeuge(true));
+    PlaneEreignis<CEreignisTestlaenderspiele>(morgen.MitOrdnung(m_Datum.GetOrdnung()), KaderTyp::Nationalteam);
+    PlaneEreignis<CEreignisTestlaenderspiele>(morgen.MitOrdnung(m_Datum.GetOrdnung()), KaderTyp::U21);
+    PlaneEreignis<CEreignisWochenwechsel>(sonntag.MitOrdnung(kStundeWochenwechsel));
+    PlaneEreignis<CEreignisSaisonstart>(GetSaisonbeginn().MitOrdnung(8));
+    PlaneEreignis<CEreignisMenuaufruf>(sonntag.MitOrdnung(8), MenuArt::Woche);
+    PlaneEreignis<CEreignisTransferLogik>(m_Datum.MitOrdnung(20));
+}
+
+std::int32_t CLogik::NeuerManager(spielstart_user& daten) {
+    if (g_Sync.client) return BitteUmManager(daten);
+    if (Verwaltung<CLand>().GetAnzahl() == 0) return -1;
+
+    const std::int32_t id = UebernehmeStartverein(daten);
+    if (daten.m_bLokal && g_Sync.server) {
+        if (SNetzwerkUser* gastgeber = GetZorna()->GetUserRecord(NETZ_SERVER)) gastgeber->m_iUserId = id;
+        GetZorna()->Send(NETZ_SERVER, NETZ_ALLE, NetzNachricht::HostUserId, &id, sizeof id);
+    }
+    m_bAutosaveFaellig = m_Optionen.GetAutosaveIntervall() != 0;
+    // A given seed has to decide everything.
+    if (!NPlattform::Umgebungsvariable("QUARVEL_RANDOM_SEED")) NPlattform::srand(NPlattform::Millisekunden());
+    m_iZufallswort = NPlattform::rand() & 0xFFFF;
+    return id;
+}
+
+bool CLogik::EntferneManager(std::int32_t userId) {
+    CUser* const user = ::GetUser(userId);
+    if (!user) return false;
+    const std::int32_t id = user->GetId();
+    CStatistikManager::Instance()->RemoveStatistik(StatistikTyp::UserEwig, id);
+    CStatistikManager::Instance()->RemoveStatistik(StatistikTyp::UserSaison, id);
+    if (user->HatBesitzverein()) {
+        if (CVerein* verein = user->GetBesitzvereinObjekt()) verein->GibVereinAb();
+        user->m_EigenerVerein.VereinAufgeben(true);
+    }
+    user->VereinVerlassen(true);
+    EntferneAngestellten(id);
+    EntferneUserId(id);
+    return true;
+}
+
+void CLogik::Jobangebote(std::vector<std::int32_t>& vereine) {
+    vereine.clear();
+    const CUser* const user = ::GetUser(GetLokalerUser());
+    const CLand* const land = CLand::GetLandByTyp(user ? user->m_eHeimatland : m_eStandardLandTyp);
+    if (!land) return;
+
+    const int hoechsteLiga = GetEinstellung3() == 2 ? 3 : 0;
+    const int tiefsteLiga = GetEinstellung3() == 1 ? 1 : hoechsteLiga;
+    std::vector<std::int32_t> kandidaten;
+    for (const CLiga* liga : Verwaltung<CLiga>()) {
+        const int stufe = liga->GetStufe();
+        if (liga->GetLandId() == land->GetId() && stufe >= hoechsteLiga && stufe <= tiefsteLiga) {
+            SammleFreieVereine(*liga, stufe == hoechsteLiga, kandidaten);
+        }
+    }
+
+    for (std::size_t zug = 0; zug < kMaxJobangebote && !kandidaten.empty(); ++zug) {
+        const std::int32_t vereinId = ZieheHeraus(kandidaten);
+        if (Enthaelt(m_vAngeboteneVereine, vereinId)) continue;
+        vereine.push_back(vereinId);
+        m_vAngeboteneVereine.push_back(vereinId);
+    }
+}
+
+IAngestellter* CLogik::CreateStandardManager() {
+    if (CAngestellte* vorhanden = Verwaltung<CAngestellte>().MitId(m_iStandardManagerId)) return vorhanden;
+    if (!WarteAufSpeichern()) return nullptr;
+
+    CAngestellte* const person = ErzeugeLeerenAngestellten(AufgabenTyp::Marketingmanager);
+    person->Generiere(AufgabenTyp::Marketingmanager, 0, CLand::GetLandByTyp(LaenderTyp::ENG));
+    person->SetNachname(u"Smith");
+    person->SetVorname(u"John");
+    person->GetOderErzeugeAussehen().SetBildName(u"smith.kbi");
+    m_iStandardManagerId = person->GetId();
+    return person;
+}
+
+void CLogik::EntlasseTrainer(ITrainer* trainer) {
+    CVerein* const verein = trainer ? Konkret(trainer)->GetVereinObjekt() : nullptr;
+    if (!verein || !WarteAufSpeichern()) return;
+    const std::int32_t id = Konkret(trainer)->GetId();
+    verein->EntferneAngestellten(Konkret(trainer), true);
+    if (CLand* land = Konkret(verein->GetLand())) land->RemoveFreierAngestellter(id);
+}
+
+void CLogik::EntferneAngestellten(std::int32_t id) {
+    const CAngestellte* const person = Finde<CAngestellte>(id);
+    if (!person) return;
+    if (CLand* land = person->GetLandObjekt()) land->RemoveFreierAngestellter(person->GetId());
+    Verwaltung<CAngestellte>().Remove(person->GetId());
+}

@@ -1,0 +1,329 @@
+// The savegame: the order of its sections, and the facade's own record.
+
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "communication/Pressekonferenz.h"
+#include "contracts/SpielerVertrag.h"
+#include "contracts/TrainerVertrag.h"
+#include "contracts/TransferLogik.h"
+#include "contracts/Transfermarkt.h"
+#include "contracts/Verhandlung.h"
+#include "cups/Pokal.h"
+#include "economy/Ausschreibung.h"
+#include "economy/Boerse.h"
+#include "economy/Fanartikelagentur.h"
+#include "economy/Werbeangebot.h"
+#include "economy/Werbepartner.h"
+#include "economy/Werbevertrag.h"
+#include "foundation/Archiv.h"
+#include "foundation/PackedData.h"
+#include "foundation/Random.h"
+#include "foundation/TextTabelle.h"
+#include "game/Logik.h"
+#include "game/Termine.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "newspaper/ZeitungVelka.h"
+#include "people/Berater.h"
+#include "people/Schiedsrichter.h"
+#include "people/Spieler.h"
+#include "people/SpielerSperre.h"
+#include "people/Verletzung.h"
+#include "scripting/PythonHandler.h"
+#include "spielkern/ITrainer.h"
+#include "spielkern/signale/SpielstandSignale.h"
+#include "stadium/Compound.h"
+#include "stadium/Stadion.h"
+#include "stadium/Stadionnamevertrag.h"
+#include "statistics/StatistikManager.h"
+#include "teams/Renomee.h"
+#include "teams/Team.h"
+#include "training/Trainingslager.h"
+#include "world/City.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+#include "world/Spielplan.h"
+#include "world/Tabelle.h"
+#include "world/Verband.h"
+
+namespace {
+
+using Phase = CSavegameProgress::Phase;
+
+constexpr std::uint32_t kVersionMitMiscCompounds = 6000016;
+
+CSavegameProgress g_Fortschritt;
+
+/// Tells the front end how far the save has come.
+void Melde(Phase phase, int prozent) {
+    g_Fortschritt.m_ePhase = phase;
+    g_Fortschritt.m_u8Prozent = static_cast<std::uint8_t>(prozent);
+    GetSignal()->SendeSignal(Signal::SpeicherFortschritt, &g_Fortschritt);
+}
+
+template <class... Klassen>
+void SchreibeRegister(CSpielstand* spielstand) {
+    (Verwaltung<Klassen>().Save(spielstand), ...);
+}
+
+template <class... Klassen>
+void LiesRegister(CSpielstand* spielstand) {
+    (Verwaltung<Klassen>().Load(spielstand), ...);
+}
+
+/// A long section, during which the progress rises by ten points from `beginn`.
+template <class Klasse>
+void SchreibeMitFortschritt(CSpielstand* spielstand, Phase phase, int beginn) {
+    const int anzahl = Verwaltung<Klasse>().GetAnzahl();
+    int nummer = 0;
+    Verwaltung<Klasse>().SaveSection(spielstand, [&](Klasse* objekt) {
+        Melde(phase, beginn + 10 * ++nummer / anzahl);
+        objekt->Save(spielstand);
+    });
+}
+
+void SchreibePokale(CSpielstand* spielstand) {
+    std::vector<CPokal*> pokale = Verwaltung<CPokal>().Alle();
+    const int alle = static_cast<int>(pokale.size());
+    std::erase_if(pokale, [](const CPokal* pokal) { return pokal->GetTyp() == PokalTyp::Keiner; });
+    for (int i = 0; i < std::ssize(pokale); ++i) Melde(Phase::Pokale, 80 + 10 * i / alle);
+    CPokal::SaveAlle(spielstand);
+}
+
+/// The tables before that of the person names; a client fetches their texts when it needs them.
+template <class Archiv>
+void TextTabellen(Archiv& a) {
+    if (a.Strom()->IsNetworkPackage()) return;
+    for (int art = 0; art < Zahl(TextArt::Person); ++art) a(GetTextTabelle(static_cast<TextArt>(art)));
+}
+
+/// What the savegame leaves out of the managers, since it comes from data files or follows from their clubs.
+void ErgaenzeUser() {
+    GetPressekonferenz()->Load();
+    for (CUser* user : AlleUser()) {
+        user->m_Interviews.Load(user);
+        if (const CVerein* verein = user->GetBesitzvereinObjekt()) user->m_EigenerVerein.SetVerein(verein->GetId());
+    }
+}
+
+void EntferneUnbekannteSpiele(std::vector<std::int32_t>& ids) {
+    std::erase_if(ids, [](std::int32_t id) { return !Finde<CSpielbericht>(id); });
+}
+
+} // namespace
+
+void CZuordnung::Set(std::int32_t schluessel, std::int32_t wert) {
+    m_Werte[schluessel] = wert;
+    if (g_Sync.server) m_vAenderungen.emplace_back(schluessel, wert);
+}
+
+void CZuordnung::MerkeAlle() { m_vAenderungen.assign(m_Werte.begin(), m_Werte.end()); }
+
+// A map and a list of changes are both stored as a count and pairs; that also covers the older savegames, which held
+// lists.
+void CZuordnung::Save(CSpielstand* spielstand) {
+    if (spielstand->IsNetworkPackage())
+        Schreibe(spielstand, std::exchange(m_vAenderungen, {}));
+    else
+        Schreibe(spielstand, m_Werte);
+}
+
+void CZuordnung::Load(CSpielstand* spielstand) {
+    if (!spielstand->IsNetworkPackage()) Clear();
+    std::vector<std::pair<std::int32_t, std::int32_t>> paare;
+    Lies(spielstand, paare);
+    for (const auto& [schluessel, wert] : paare) m_Werte[schluessel] = wert;
+}
+
+void CLogik::SaveGame(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    Melde(Phase::Texte, 0);
+    TextTabellen(a);
+
+    SchreibeMitFortschritt<CAngestellte>(spielstand, Phase::Personen, 5);
+    SchreibeRegister<CSchiedsrichter, CBerater>(spielstand);
+
+    Melde(Phase::Laender, 15);
+    SchreibeRegister<CLand, CCity, CSpielplan, CLiga, CVerband>(spielstand);
+    a(GetSpielberichte());
+
+    Melde(Phase::Spieler, 25);
+    SchreibeRegister<CSpieler, CSpielerVertrag, CVerletzung>(spielstand);
+
+    Melde(Phase::Termine, 70);
+    SchreibeRegister<CTermine, CTrainingslager, CStadion>(spielstand);
+    SchreibeMitFortschritt<CKader>(spielstand, Phase::Vereine, 70);
+    SchreibeRegister<CVerein, CVereinsbestandteileUser, CVereinsgelaende, CInvestmentCompound, CMiscCompound>(
+        spielstand);
+    SchreibePokale(spielstand);
+
+    Melde(Phase::Rest, 95);
+    CWerbepartner::SaveAlle(spielstand);
+    CWerbevertrag::SaveAlle(spielstand);
+    SchreibeRegister<CTrainerVertrag, CWerbeangebot>(spielstand);
+    NSpielkern_dll::CBoerse::SaveAlle(spielstand);
+    a(*CStatistikManager::Instance());
+    SchreibeRegister<CStadionnamevertrag, CTabelle, CSpielerSperre>(spielstand);
+    a(GetTextTabelle(TextArt::Person));
+    SchreibeRegister<NVerhandlung::CVerhandlung>(spielstand);
+    SaveLogik(spielstand);
+    a(m_bFrontendFlag, *CZeitungVelka::GetInstance());
+}
+
+void CLogik::LiesDatendateien() {
+    m_vTrainingslagerAngebote.clear();
+    CTrainingslager::LadeRegionen(m_vTrainingslagerAngebote);
+    CWerbepartner::LoadWerbepartnergelder();
+}
+
+void CLogik::LadeFortschritt(std::int32_t position, std::int32_t gesamt) {
+    const std::int32_t bloecke = gesamt >> 8;
+    g_Fortschritt.m_u8Prozent = static_cast<std::uint8_t>(bloecke > 0 ? 50 + (position >> 8) * 50 / bloecke : 100);
+    GetSignal()->SendeSignal(Signal::LadeFortschritt, &g_Fortschritt);
+    GetLogik()->RufeCallback();
+}
+
+void CLogik::LoadGame(CSpielstand* spielstand) {
+    LiesDatendateien();
+    spielstand->LoadCallback(LadeFortschritt);
+    g_Fortschritt.m_ePhase = Phase::Rest;
+    if (GetEntwicklerOptionen().m_bPython) CPythonHandler::Instance()->CallFunction("Velka");
+
+    CLeser a(spielstand);
+    TextTabellen(a);
+
+    g_Fortschritt.m_ePhase = Phase::Personen;
+    Verwaltung<CAngestellte>().LoadSection(spielstand, LadeAngestellten);
+    LiesRegister<CSchiedsrichter, CBerater>(spielstand);
+
+    g_Fortschritt.m_ePhase = Phase::Laender;
+    LiesRegister<CLand, CCity, CSpielplan, CLiga>(spielstand);
+    if (a.Ok()) {
+        for (CLiga* liga : Verwaltung<CLiga>()) liga->AktualisierePlatzierung(true);
+    }
+    LiesRegister<CVerband>(spielstand);
+    a(GetSpielberichte());
+
+    g_Fortschritt.m_ePhase = Phase::Spieler;
+    CSpieler::LadeAlle(spielstand);
+    LiesRegister<CSpielerVertrag, CVerletzung>(spielstand);
+
+    g_Fortschritt.m_ePhase = Phase::Termine;
+    LiesRegister<CTermine, CTrainingslager>(spielstand);
+
+    g_Fortschritt.m_ePhase = Phase::Vereine;
+    LiesRegister<CStadion>(spielstand);
+    Verwaltung<CKader>().LoadSection(spielstand, CKader::CreateFromStream);
+    LiesRegister<CVerein, CVereinsbestandteileUser, CVereinsgelaende, CInvestmentCompound>(spielstand);
+    if (spielstand->IsNetworkPackage() || GetSpielstandVersion() >= kVersionMitMiscCompounds)
+        LiesRegister<CMiscCompound>(spielstand);
+
+    g_Fortschritt.m_ePhase = Phase::Pokale;
+    CPokal::LoadAlle(spielstand);
+
+    g_Fortschritt.m_ePhase = Phase::Rest;
+    CWerbepartner::LoadAlle(spielstand);
+    CWerbevertrag::LoadAlle(spielstand);
+    LiesRegister<CTrainerVertrag, CWerbeangebot>(spielstand);
+    if (a.Ok()) NSpielkern_dll::CBoerse::LoadAlle(spielstand);
+    a(*CStatistikManager::Instance());
+    LiesRegister<CStadionnamevertrag>(spielstand);
+    if (a.Ok()) ErgaenzeUser();
+    LiesRegister<CTabelle, CSpielerSperre>(spielstand);
+    a(GetTextTabelle(TextArt::Person));
+    CSpielplan::LadeVorlagen();
+    LiesRegister<NVerhandlung::CVerhandlung>(spielstand);
+    LoadLogik(spielstand);
+    // A world that is only half there must not be worked on, or shown.
+    if (!a.Ok()) return;
+
+    CZornaSignalPacket tag(Signal::Tageswechsel);
+    tag.Push(m_Datum.GetJulianisch());
+    tag.PackData(1);
+    GetSignal()->SendeSignal(Signal::Tageswechsel, tag.GetDaten());
+
+    a(m_bFrontendFlag, *CZeitungVelka::GetInstance());
+    for (CKader* kader : Verwaltung<CKader>()) {
+        if (CTeam* team = CTeam::Aus(kader); team && team->Renomee()) team->Renomee()->Berechne();
+    }
+}
+
+template <class Archiv>
+void CLogik::Einstellungen(Archiv& a) {
+    SEntwicklerOptionen& entwickler = GetEntwicklerOptionen();
+    COptionenWerte& optionen = m_Optionen.Werte();
+    std::uint32_t ersterTag = m_Datum2.GetJulianisch();
+
+    a(*GetRandom(), m_iZufallswort, m_iAktiverUser, m_iStandardManagerId);
+    a(entwickler.m_bPokale, entwickler.m_bMeisterschaften, entwickler.m_bKomplettewelt);
+    a(m_u32Einstellungen, m_eStandardLandTyp, ersterTag);
+    a(optionen.m_u32Felder, optionen.m_u8Schalter, optionen.m_u8Schalter2, optionen.m_au8Frei);
+    a(m_UserDateinamen, m_u8Zaehler2, m_bErsteSaison, m_u8Marktindex1, m_u8Marktindex2);
+    if constexpr (Archiv::LIEST) m_Datum2.SetJulianisch(ersterTag);
+}
+
+template <class Archiv>
+void CLogik::Felder(Archiv& a) {
+    CSpielstand* const strom = a.Strom();
+    const bool paket = strom->IsNetworkPackage();
+    std::int32_t naechstePerson = CPerson::GetPersonenzaehler();
+
+    if (!a.Ok()) return;
+    if (!paket)
+        a(*m_pTransfermarkt);
+    else if (Archiv::LIEST)
+        m_pTransfermarkt->UnpackData(strom);
+    else
+        m_pTransfermarkt->PackData(strom);
+
+    a(m_Datum, m_iAutosaveNummer, m_bSpieltagsmenueGeprueft, m_u8Zaehler1, m_Datum3, m_aiSpezialisten, m_Uhrdatum,
+      naechstePerson);
+    if constexpr (Archiv::LIEST) CPerson::SetPersonenzaehler(naechstePerson);
+
+    if (!a.Ok()) return;
+    if (paket)
+        a(m_Ereignisse);
+    else if (Archiv::LIEST)
+        m_Ereignisse.Load2(strom);
+    else
+        m_Ereignisse.SaveKomplett(strom);
+
+    a(*CTransferLogik::Instance(), m_bTrainerTitelGeaendert);
+    if (!paket || m_bTrainerTitelGeaendert) a(m_TrainerTitel);
+    // Writing a file brings no client up to date.
+    if (paket || Archiv::LIEST) m_bTrainerTitelGeaendert = false;
+
+    a(m_vHeutigeSpiele, m_Spitzenspieler, m_Berater, m_Nationalteams, m_EntlassenVon, m_VorgemerkteSpiele);
+    Einstellungen(a);
+    if constexpr (Archiv::LIEST) {
+        if (a.Ok()) CAusschreibung::LoadAlle(strom);
+        if (a.Ok()) CFanartikelagentur::LoadAlle(strom);
+    } else {
+        CAusschreibung::SaveAlle(strom);
+        CFanartikelagentur::SaveAlle(strom);
+    }
+    a(m_Verletzungen);
+}
+
+void CLogik::SaveLogik(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    Felder(a);
+}
+
+void CLogik::LoadLogik(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    Felder(a);
+    EntferneUnbekannteSpiele(m_vHeutigeSpiele);
+    for (auto& [tag, spiele] : m_VorgemerkteSpiele) EntferneUnbekannteSpiele(spiele);
+    if (!spielstand->IsNetworkPackage()) m_Nationalteams.MerkeAlle();
+}
+
+void CLogik::SchreibeEinstellungen(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    Einstellungen(a);
+}
+
+void CLogik::LeseEinstellungen(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    Einstellungen(a);
+}

@@ -1,0 +1,150 @@
+#include "events/MeldungsEreignisse.h"
+#include "foundation/Archiv.h"
+#include "foundation/SyncObject.h"
+#include "game/Logik.h"
+#include "game/SignalVerbindungen.h"
+#include "network/Zorna.h"
+
+#include <set>
+
+namespace NSpielkern_dll {
+namespace {
+
+constexpr int kPackstufe = 1;
+
+CSignal* g_pSignal = nullptr;
+
+/// The events of a live match follow each other too fast to send the changed objects before each.
+bool GehtOhneAbgleich(const CZornaSignalPacket& paket) { return paket.GetSignal() == Signal::LiveEreignis; }
+
+void GleicheClientsAb() {
+    g_Sync.aenderungenOffen = true;
+    GetLogik()->GetZorna()->SyncChanges();
+}
+
+/// The server's main loop stands still until these users are ready again.
+void ErwarteEmpfaenger(const CZornaSignalPacket& paket) {
+    CZorna* const zorna = GetLogik()->GetZorna();
+    if (paket.m_aiEmpfaenger.empty()) zorna->ResetReady();
+    for (const std::int32_t userId : std::set(paket.m_aiEmpfaenger.begin(), paket.m_aiEmpfaenger.end())) {
+        zorna->SetUserBereit(userId, false);
+    }
+}
+
+void SendeAnClients(const CZornaPacket& paket, bool sofort) {
+    GetLogik()->GetZorna()->Send(NETZ_SERVER, NETZ_ALLE,
+                                 sofort ? NetzNachricht::SignalSofort : NetzNachricht::SignalEingereiht,
+                                 paket.GetDaten(), paket.GetGroesse());
+}
+
+void HalteEreignisseAn() {
+    if (g_pLogik) g_pLogik->HalteEreignisseAn();
+}
+
+CDatum InStunden(int stunden) { return Heute().MitOrdnung(Heute().GetOrdnung() + stunden); }
+
+} // namespace
+
+CSignal::CSignal() : m_pVerbindungen(std::make_unique<SVerbindungen>()) {}
+CSignal::~CSignal() = default;
+
+CSignal* CSignal::Instance() {
+    if (!g_pSignal) g_pSignal = new CSignal;
+    return g_pSignal;
+}
+
+void CSignal::Loesche() { delete std::exchange(g_pSignal, nullptr); }
+
+int CSignal::SendeSignal(Signal signal, const void* daten) {
+    const int ergebnis = m_pVerbindungen->signal1.emit(static_cast<std::uint32_t>(signal), const_cast<void*>(daten));
+    HalteEreignisseAn();
+    return ergebnis;
+}
+
+int CSignal::SendeSignalAnAlle(CZornaSignalPacket& paket) {
+    paket.PackData(kPackstufe);
+    if (g_Sync.server) {
+        if (!GehtOhneAbgleich(paket)) GleicheClientsAb();
+        SendeAnClients(paket, false);
+    }
+    return SendeSignal(paket.GetSignal(), paket.GetDaten());
+}
+
+int CSignal::SendeSignalPaket(CZornaEvent& paket, bool sofort) {
+    paket.PackData(kPackstufe);
+    if (g_Sync.server) {
+        if (paket.m_bFreigabe) {
+            g_Sync.aenderungenOffen = true;
+            ErwarteEmpfaenger(paket);
+            if (!GehtOhneAbgleich(paket)) GleicheClientsAb();
+        }
+        SendeAnClients(paket, sofort);
+    }
+    return SendeSignal(paket.GetSignal(), paket.GetDaten());
+}
+
+int CSignal::SendeEreignisSignal(CEreignis* ereignis, bool sofort) {
+    if (!ereignis) return -1;
+    if (g_Sync.server) {
+        if (ereignis->m_bFreigabe) ErwarteEmpfaenger(*ereignis);
+        if (ereignis->m_bFreigabe || ereignis->GetTyp() == EreignisTyp::WochenablaufDatumsAenderung) GleicheClientsAb();
+        SendeAnClients(*ereignis, sofort);
+    }
+    return SendeSignal(ereignis->GetSignal(), ereignis->GetDaten());
+}
+
+int CSignal::EmpfangeSignal(Signal signal, const void* daten, std::uint32_t groesse) {
+    if (g_Sync.server) {
+        CSpielstand paket;
+        paket.OpenForNetworkPackage();
+        if (!daten) groesse = 0;
+        Schreibe(&paket, static_cast<std::uint32_t>(signal), groesse);
+        if (groesse > 0) paket.Write(daten, groesse);
+        GetLogik()->GetZorna()->Send(NETZ_SERVER, NETZ_ALLE, NetzNachricht::SignalDaten, paket.GetNetworkPackage());
+    }
+    return SendeSignal(signal, daten);
+}
+
+void CSignal::SendeSignal2(std::uint32_t wert) { m_pVerbindungen->signal2.emit(wert); }
+
+void CSignal::SendeSignal3(std::uint32_t wert1, std::uint32_t wert2) {
+    m_pVerbindungen->signal3.emit(wert1, wert2);
+    HalteEreignisseAn();
+}
+
+int CSignal::PlaneDaten(const CDatum* datum, Signal signal, const void* daten, std::uint32_t groesse) {
+    if (!datum) return -1;
+    PlaneEreignis<CEreignisSignalSenden>(*datum, signal, daten, groesse);
+    return 0;
+}
+
+int CSignal::PlaneDatenZurStunde(Signal signal, const void* daten, std::uint32_t groesse, std::uint8_t stunde) {
+    const CDatum datum = Heute().MitOrdnung(stunde);
+    return PlaneDaten(&datum, signal, daten, groesse);
+}
+
+int CSignal::PlaneDatenInStunden(Signal signal, const void* daten, std::uint32_t groesse, int stunden) {
+    const CDatum datum = InStunden(stunden);
+    return PlaneDaten(&datum, signal, daten, groesse);
+}
+
+void CSignal::PlaneSignal(const CZornaEvent& paket, const CDatum& datum) {
+    CZornaEvent gepackt;
+    gepackt = paket; // Unlike a copy construction, this leaves a packed packet packed.
+    gepackt.PackData(kPackstufe);
+    PlaneEreignis<CEreignisSignalSenden>(datum, gepackt);
+}
+
+void CSignal::PlaneSignalZurStunde(const CZornaEvent& paket, std::uint8_t stunde) {
+    PlaneSignal(paket, Heute().MitOrdnung(stunde));
+}
+
+void CSignal::PlaneSignalInStunden(const CZornaEvent& paket, int stunden) { PlaneSignal(paket, InStunden(stunden)); }
+
+} // namespace NSpielkern_dll
+
+std::int32_t VorDoppelpunkt(const std::u16string& text, std::u16string& anfang) {
+    const std::size_t position = text.find(u':');
+    anfang = text.substr(0, position);
+    return position == std::u16string::npos ? -1 : static_cast<std::int32_t>(position);
+}

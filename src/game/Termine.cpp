@@ -1,0 +1,257 @@
+#include "game/Termine.h"
+
+#include "clubs/Fans.h"
+#include "clubs/Verein.h"
+#include "events/KalenderEreignisse.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+
+namespace {
+
+constexpr std::int32_t kTeileProTag = 3;
+
+constexpr bool Zwischen(TerminArt art, int erste, int letzte) { return Zahl(art) >= erste && Zahl(art) <= letzte; }
+
+constexpr bool IstKursabend(TerminArt art) {
+    return art >= TerminArt::ErsterKursabend && art <= TerminArt::LetzterKursabend;
+}
+
+/// The kinds that the appointment event carries out; the others bring their own event, or need none.
+bool BrauchtEreignis(TerminArt art) {
+    using enum TerminArt;
+    return IstKursabend(art) || IstEinsVon(art, Vertragsgespraech, Krankenbesuch, Vereinsangebot, StadionneubauTermin,
+                                           StadionneubauKredit, Sondertermin, ZweiterSondertermin);
+}
+
+bool IstGueltig(const STerminPosition& position) { return position.teil >= 0 && position.teil < kTeileProTag; }
+
+void Weiter(STerminPosition& position) {
+    if (++position.teil < kTeileProTag) return;
+    position.teil = 0;
+    ++position.datum;
+}
+
+void Zurueck(STerminPosition& position) {
+    if (--position.teil >= 0) return;
+    position.teil = kTeileProTag - 1;
+    --position.datum;
+}
+
+CDatum Beginn(const STerminPosition& position) {
+    return position.datum.MitOrdnung(STerminPosition::Stunde(position.teil));
+}
+
+STerminPosition PositionVon(std::uint32_t schluessel) {
+    const int teil = static_cast<int>(schluessel % kTeileProTag);
+    const int tage = static_cast<int>(schluessel / kTeileProTag);
+    const int monate = tage / 32 - 1;
+    return {CDatum(monate / 12, monate % 12 + 1, tage % 32, STerminPosition::Stunde(teil)), teil};
+}
+
+} // namespace
+
+std::int32_t GetKalenderKategorie(TerminArt art) {
+    if (art == TerminArt::OhneEintrag) return -1;
+    if (!Zwischen(art, 2, 79) || IstEinsVon(art, TerminArt::Vereinstermin, TerminArt::Erinnerung) ||
+        Zwischen(art, 72, 78))
+        return 0;
+    const bool ganzerTag = IstEinsVon(Zahl(art), 2, 3, 4, 6, 11, 21, 22, 34, 68) || Zwischen(art, 41, 59);
+    return ganzerTag ? kTeileProTag : 1;
+}
+
+std::uint32_t CTermine::Schluessel(const STerminPosition& position) {
+    const CDatum& datum = position.datum;
+    return static_cast<std::uint32_t>(((datum.GetJahr() * 12 + datum.GetMonat()) * 32 + datum.GetTag()) * kTeileProTag +
+                                      position.teil);
+}
+
+const STermin* CTermine::FindTermin(const CDatum& datum, std::int32_t teil) const {
+    const auto eintrag = m_Termine.find(Schluessel({datum, teil}));
+    return eintrag == m_Termine.end() || !IstGueltig({datum, teil}) ? nullptr : &eintrag->second;
+}
+
+const STermin* CTermine::FindTerminZurTageszeit() const { return FindTermin(STerminPosition::ZurStunde(Heute())); }
+
+bool CTermine::IstFrei(const CDatum& datum, std::int32_t teil, std::int32_t anzahl) const {
+    return IstFrei({datum, teil}, anzahl);
+}
+
+bool CTermine::IstFrei(const STerminPosition& position, std::int32_t anzahl) const {
+    if (!IstGueltig(position)) return false;
+    for (STerminPosition naechste = position; anzahl > 0; --anzahl, Weiter(naechste)) {
+        if (FindTermin(naechste)) return false;
+    }
+    return true;
+}
+
+STerminWoche CTermine::GetWoche(const CDatum& datum) const {
+    STerminPosition position{datum};
+    position.datum.SetWochenanfang();
+    STerminWoche woche;
+    woche.montag = position.datum.GetJulianisch();
+    for (STermin& platz : woche.termine) {
+        if (const STermin* termin = FindTermin(position)) platz = *termin;
+        Weiter(position);
+    }
+    return woche;
+}
+
+bool CTermine::IstVeraenderbar(const STermin& termin, bool* absagbar) const {
+    using enum TerminArt;
+    const TerminArt art = termin.m_iArt;
+    const bool nurAbsagen =
+        IstEinsVon(art, Spielerverhandlung, Abloeseverhandlung, Verhandlung, Vereinsverhandlung, Sponsorentermin);
+    if (absagbar) *absagbar = nurAbsagen;
+    return !nurAbsagen && !IstEinsVon(art, Ligaspiel, Pokalspiel, Freundschaftsspiel, Jahreshauptversammlung,
+                                      Verbandstagung, Trainerpruefung, Probetraining, Berufung, Pruefungsvorbereitung,
+                                      StadionneubauTermin, StadionneubauKredit);
+}
+
+void CTermine::GetTermine(std::vector<const STermin*>& termine, TerminArt art, bool abJahresbeginn) const {
+    const std::uint32_t beginn = Schluessel({abJahresbeginn ? Heute().ErsterTagDesJahres() : Heute()});
+    for (auto eintrag = m_Termine.upper_bound(beginn); eintrag != m_Termine.end(); ++eintrag) {
+        if (eintrag->second.m_iArt == art) termine.push_back(&eintrag->second);
+    }
+}
+
+const STermin* CTermine::GetNaechsterTermin(TerminArt art, STerminPosition* position) const {
+    for (auto eintrag = m_Termine.lower_bound(Schluessel({Heute()})); eintrag != m_Termine.end(); ++eintrag) {
+        if (eintrag->second.m_iArt != art) continue;
+        if (position) *position = PositionVon(eintrag->first);
+        return &eintrag->second;
+    }
+    return nullptr;
+}
+
+void CTermine::NaechsterFreierTermin(STerminPosition& position) const {
+    // Monday and Wednesday evenings belong to the goalkeepers' training.
+    const auto gesperrt = [&] {
+        return position.teil == STerminPosition::kAbend && IstEinsVon(position.datum.GetWochentag(), MONTAG, MITTWOCH);
+    };
+    if (!IstGueltig(position)) position.teil = STerminPosition::kMorgen;
+    while (gesperrt() || FindTermin(position)) Weiter(position);
+    position.datum = Beginn(position);
+}
+
+CEreignisVerwaltung* CTermine::GetEreignisse() const {
+    CUser* const user = GetUser(m_iUserId);
+    return user ? &user->m_Ereignisse : nullptr;
+}
+
+void CTermine::TrageEin(STerminPosition position, STermin termin) {
+    for (termin.m_u8Teil = 0; termin.m_u8Teil < termin.m_u8Dauer; ++termin.m_u8Teil, Weiter(position)) {
+        m_Termine[Schluessel(position)] = termin;
+        MarkChanged();
+    }
+}
+
+void CTermine::GibFrei(STerminPosition position, const STermin& termin) {
+    for (int teil = 0; teil < termin.m_u8Teil; ++teil) Zurueck(position);
+    for (int teil = 0; teil < termin.m_u8Dauer; ++teil, Weiter(position)) {
+        // A later appointment may have taken over one of the parts.
+        const STermin* const eintrag = FindTermin(position);
+        if (eintrag && eintrag->m_iArt == termin.m_iArt && eintrag->m_u8Teil == teil) LoescheEintrag(position);
+    }
+}
+
+bool CTermine::AddTermin(const STerminPosition& position, TerminArt art, std::int32_t referenz, std::int32_t ereignis) {
+    if (!IstGueltig(position)) return false;
+    if (CEreignisVerwaltung* ereignisse = GetEreignisse(); ereignisse && ereignis == -1 && BrauchtEreignis(art)) {
+        ereignis = ereignisse->Plane<CEreignisTermin>(Beginn(position), art, m_iUserId, referenz);
+    }
+    const auto dauer = static_cast<std::uint8_t>(std::max(GetKalenderKategorie(art), 0));
+    TrageEin(position, {.m_u8Dauer = dauer, .m_iArt = art, .m_iReferenz = referenz, .m_iEreignis = ereignis});
+    return true;
+}
+
+bool CTermine::Verschieben(const STerminPosition& von, const STerminPosition& nach) {
+    const STermin* const eintrag = FindTermin(von);
+    if (!eintrag || !IstFrei(nach, eintrag->m_u8Dauer)) return false;
+    const STermin termin = *eintrag;
+    // An event in the past would turn the game date back.
+    if (termin.m_iEreignis != -1 && Beginn(nach) < Heute()) return false;
+
+    GibFrei(von, termin);
+    TrageEin(nach, termin);
+    if (CEreignisVerwaltung* ereignisse = GetEreignisse())
+        ereignisse->SetzeEreignisDatum(termin.m_iEreignis, Beginn(nach));
+    return true;
+}
+
+bool CTermine::VerschiebeTermin(const CDatum& datum, std::int32_t teil, const CDatum& neuesDatum,
+                                std::int32_t neuerTeil) {
+    const STermin* const termin = FindTermin(datum, teil);
+    return termin &&
+           Verschieben({datum, teil}, {neuesDatum, termin->m_u8Dauer > 1 ? STerminPosition::kMorgen : neuerTeil});
+}
+
+bool CTermine::EntferneTermin(const STerminPosition& position) {
+    const STermin* const eintrag = FindTermin(position);
+    if (!eintrag) return false;
+    const STermin termin = *eintrag;
+    GibFrei(position, termin);
+    LoescheEintrag(position);
+
+    CUser* const user = GetUser(m_iUserId);
+    if (!user) return true;
+    if (CVerein* verein = user->GetVereinObjekt();
+        verein && verein->GetFans() && termin.m_iArt == TerminArt::Fanclubtreffen) {
+        Konkret(verein->GetFans())->SetFanclubTreffen(false);
+    }
+    user->m_Ereignisse.EntferneEreignisMitSerial(termin.m_iEreignis);
+    user->MarkChanged();
+    return true;
+}
+
+void CTermine::EntferneTermineVonArt(TerminArt art) {
+    std::vector<std::uint32_t> schluessel;
+    for (auto eintrag = m_Termine.lower_bound(Schluessel(STerminPosition::ZurStunde(Heute())));
+         eintrag != m_Termine.end(); ++eintrag) {
+        if (eintrag->second.m_iArt == art) schluessel.push_back(eintrag->first);
+    }
+    for (const std::uint32_t platz : schluessel) EntferneTermin(PositionVon(platz));
+}
+
+bool CTermine::LoescheEintrag(const STerminPosition& position) {
+    if (m_Termine.erase(Schluessel(position)) == 0) return false;
+    MarkChanged();
+    return true;
+}
+
+void CTermine::EntferneVereinstermine() {
+    const auto vomVerein = [](const auto& eintrag) {
+        const TerminArt art = eintrag.second.m_iArt;
+        return !IstKursabend(art) && !IstEinsVon(art, TerminArt::Trainerpruefung, TerminArt::Pruefungsvorbereitung);
+    };
+    if (std::erase_if(m_Termine, vomVerein) > 0) MarkChanged();
+}
+
+void CTermine::EntferneVergangeneTermine() {
+    const auto ende = m_Termine.lower_bound(Schluessel(STerminPosition::ZurStunde(Heute())));
+    if (ende == m_Termine.begin()) return;
+    m_Termine.erase(m_Termine.begin(), ende);
+    MarkChanged();
+}
+
+template <class Archiv>
+void Felder(Archiv& a, STermin& termin) {
+    a(termin.m_u8Dauer, termin.m_u8Teil, Fuellung(2), termin.m_iArt, termin.m_iReferenz, termin.m_iEreignis);
+}
+
+template <class Archiv>
+void CTermine::Felder(Archiv& a) {
+    a.Tag(SpielstandTag::Termine);
+    a(m_iUserId, m_iZweiteId, m_Termine);
+}
+
+void CTermine::Save(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    Felder(a);
+    VollGeschrieben(spielstand);
+}
+
+void CTermine::Load(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    Felder(a);
+}
