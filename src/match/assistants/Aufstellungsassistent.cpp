@@ -1,0 +1,367 @@
+#include "match/Aufstellungsassistent.h"
+
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "foundation/Random.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "match/Aufstellung.h"
+#include "match/Spielbericht.h"
+#include "people/Spieler.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+
+using Assistent = CAufstellungsassistent;
+using enum AufstellungsModus;
+
+namespace {
+
+constexpr int kBankstaerke = 7;
+
+CUser* GetBesitzer(const CTeam* team) {
+    const CVerein* verein = team->GetVereinObjekt();
+    return verein && verein->IstEigenerVereinDesBesitzers() ? GetUser(verein->GetVereinsBesitzer()) : nullptr;
+}
+
+bool IstDeutsch(const CTeam* team) { return team->GetLand() && team->GetLand()->GetTyp() == LaenderTyp::GER; }
+
+/// The higher value goes first.
+double Eignung(const CSpieler& s, AufstellungsModus modus) {
+    switch (modus) {
+    case WenigsteEinsaetze: return -s.GetEinsatzQuote();
+    case SchlechtesteForm: return -s.GetForm();
+    case BesteForm: return s.GetForm();
+    case Kondition: return s.GetKondition();
+    case Frische: return s.GetFrische();
+    case Fitness: return s.GetEinsatzFitness();
+    case HoechsteMotivation: return s.GetMotivation();
+    case NiedrigsteMotivation: return -s.GetMotivation();
+    case Juengste: return s.GetGeburtsdatum();
+    case Erfahrenste: return s.GetErfahrungsfaktorNaechstesSpiel() * 1e8 + s.GetGeburtsdatum();
+    case BesteElf:
+    case NurStammpositionen:
+    case BankMitReservisten: return s.GetAktuelleStaerke();
+    default: return -s.GetId();
+    }
+}
+
+/// An open place with its candidates, the strongest first.
+struct SOffenerPlatz {
+    IdealpositionTyp position;
+    std::vector<std::pair<float, CSpieler*>> kandidaten;
+
+    float Dringlichkeit() const {
+        return kandidaten.size() < 2 ? static_cast<float>(position) : kandidaten[0].first - kandidaten[1].first;
+    }
+};
+
+} // namespace
+
+Assistent::CAufstellungsassistent(CTeam* team, AufstellungsModus modus, const CSpielbericht* spiel)
+    : m_Aufstellung(*team->GetAufstellungObjekt()), m_vKader(team->Spieler()) {
+    m_Zustand.m_pTeam = team;
+    m_Zustand.m_pSpielbericht = spiel;
+    m_Zustand.m_iModus = modus;
+    if (team->GetTeamTyp() == TeamTyp::UserProfis || GetBesitzer(team)) m_Zustand.m_pVBU = team->GetUserBestandteile();
+    if (!spiel) return;
+    m_Zustand.m_iWettbewerbId = spiel->GetWettbewerbId();
+    m_Zustand.m_iWettbewerbTyp = spiel->GetArt();
+}
+
+bool Assistent::IstVerfuegbar(CSpieler* s) const {
+    return s->IstEinsatzbereit(m_Zustand.m_iWettbewerbId, m_Zustand.m_iWettbewerbTyp,
+                               Zahl(m_Zustand.m_pTeam->GetKaderKlasse()));
+}
+bool Assistent::IstAusgeschlossen(const CSpieler* s) const {
+    return m_Zustand.m_pVBU && Enthaelt(m_Zustand.m_pVBU->GetAufstellungsausschluesse(), s->GetId());
+}
+bool Assistent::IstBevorzugt(const CSpieler* s) const {
+    return m_Zustand.m_pVBU && Enthaelt(m_Zustand.m_pVBU->GetAufstellungsvorzuege(), s->GetId());
+}
+bool Assistent::StehtInDerElf(const CSpieler* s) const { return m_Aufstellung.IstInStartelf(s->GetId()); }
+
+void Assistent::Setze(CSpieler* spieler, int platz) {
+    if (platz < 0) return;
+    m_Aufstellung.RemoveErsatzspieler(spieler->GetId());
+    m_Aufstellung.SetSpieler(platz, spieler->GetId());
+    m_Zustand.m_abBesetzt[platz] = true;
+}
+
+void Assistent::SortiereSpieler(std::vector<CSpieler*>& spieler, AufstellungsModus modus) const {
+    std::vector<std::pair<std::pair<bool, double>, CSpieler*>> wertung;
+    wertung.reserve(spieler.size());
+    for (CSpieler* s : spieler) wertung.push_back({{IstBevorzugt(s), Eignung(*s, modus)}, s});
+    std::stable_sort(wertung.begin(), wertung.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t i = 0; i < spieler.size(); ++i) spieler[i] = wertung[i].second;
+}
+
+void Assistent::Aufstellen(CTeam* team, AufstellungsModus modus, bool systemWaehlen, const CSpielbericht* spiel) {
+    if (!team) return;
+    if (team->GetLigaId() == -1 && team->GetKaderKlasse() != KaderKlasse::Nationalteam) team->PruefeKadergroesse(false);
+    if (modus == Unveraendert) return;
+    Assistent a(team, modus, spiel);
+    a.m_Aufstellung.LeereStartelf();
+    if (modus == Leeren) return a.m_Aufstellung.LeereBank();
+    a.SammleKandidaten();
+    if (modus == NurStammpositionen) return a.BesetzePositionen(Durchgang::Stammposition);
+    a.StelleSystemEin(systemWaehlen);
+    if (modus == BesteElf)
+        a.BesetzeBesteElf();
+    else
+        for (auto durchgang : {Durchgang::Stammposition, Durchgang::Mannschaftsteil, Durchgang::Jeder})
+            a.BesetzePositionen(durchgang);
+    a.PruefeKontingente();
+    a.SichereTorwart();
+}
+
+void Assistent::SammleKandidaten() {
+    const bool besitzer = GetBesitzer(m_Zustand.m_pTeam);
+    for (CSpieler* s : m_vKader)
+        if (IstVerfuegbar(s) && (besitzer || !IstAusgeschlossen(s)))
+            m_Zustand.m_mapKandidaten.at(Zahl(s->GetMannschaftsteil())).push_back(s);
+    for (auto& kandidaten : m_Zustand.m_mapKandidaten) {
+        SortiereSpieler(kandidaten, m_Zustand.m_iModus);
+        // In an owner's club every player counts twice when formations are compared.
+        if (besitzer && m_Zustand.m_pVBU)
+            for (CSpieler* s : std::vector<CSpieler*>(kandidaten)) kandidaten.push_back(s);
+    }
+}
+
+void Assistent::StelleSystemEin(bool systemWaehlen) {
+    const CUser* besitzer = GetBesitzer(m_Zustand.m_pTeam);
+    m_Aufstellung.System().SetSystem(systemWaehlen ? WaehleSystem()
+                                     : besitzer    ? besitzer->m_EigenerVerein.GetVorgabeSystem()
+                                                   : m_Aufstellung.System().GetSystem());
+}
+
+void Assistent::BesetzePositionen(Durchgang durchgang) {
+    for (int platz = 0; platz < IAufstellung::kElf; ++platz) {
+        const CPosition& p = m_Aufstellung.System().Position(platz);
+        for (int teil = 0; teil < kAnzahlMannschaftsteile; ++teil) {
+            if (teil != Zahl(p.GetMannschaftsteil()) &&
+                (durchgang != Durchgang::Jeder || teil == Zahl(MannschaftsteilTyp::Torwart)))
+                continue;
+            for (CSpieler* s : m_Zustand.m_mapKandidaten[teil])
+                if (!m_Zustand.m_abBesetzt[platz] && !StehtInDerElf(s) &&
+                    (durchgang != Durchgang::Stammposition ||
+                     s->PositionKompatibel(s->GetBestePosition(), p.GetIdealposition())))
+                    Setze(s, platz);
+        }
+    }
+}
+
+void Assistent::BesetzeBesteElf() {
+    auto frei = m_vKader;
+    std::erase_if(frei, [&](CSpieler* s) { return IstAusgeschlossen(s) || !IstVerfuegbar(s); });
+    std::vector<SOffenerPlatz> offen;
+    for (int platz = 0; platz < IAufstellung::kElf; ++platz) {
+        SOffenerPlatz eintrag{m_Aufstellung.System().Position(platz).GetIdealposition(), {}};
+        if (const auto gleich =
+                std::find_if(offen.begin(), offen.end(), [&](const auto& o) { return o.position == eintrag.position; });
+            gleich != offen.end()) {
+            eintrag = *gleich;
+        } else {
+            eintrag.kandidaten.reserve(frei.size());
+            for (CSpieler* s : frei) eintrag.kandidaten.emplace_back(s->GetStaerkeAufPosition(eintrag.position), s);
+            std::stable_sort(eintrag.kandidaten.begin(), eintrag.kandidaten.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+        }
+        offen.push_back(std::move(eintrag));
+    }
+    // First the places whose best candidate stands out most, and at first only with players who are at home there.
+    bool nurStammposition = true;
+    while (!offen.empty() && !offen.front().kandidaten.empty()) {
+        std::stable_sort(offen.begin(), offen.end(),
+                         [](const auto& a, const auto& b) { return a.Dringlichkeit() > b.Dringlichkeit(); });
+        auto wahl = std::find_if(offen.begin(), offen.end(), [&](const SOffenerPlatz& o) {
+            const CSpieler* s = o.kandidaten.front().second;
+            return !nurStammposition || s->PositionKompatibel(s->GetBestePosition(), o.position);
+        });
+        if (wahl == offen.end()) {
+            nurStammposition = false;
+            wahl = offen.begin();
+        }
+        CSpieler* spieler = wahl->kandidaten.front().second;
+        int platz = 0;
+        while (m_Zustand.m_abBesetzt[platz] ||
+               m_Aufstellung.System().Position(platz).GetIdealposition() != wahl->position)
+            ++platz;
+        Setze(spieler, platz);
+        offen.erase(wahl);
+        for (auto& o : offen) std::erase_if(o.kandidaten, [&](const auto& k) { return k.second == spieler; });
+    }
+    SetzeBevorzugteEin();
+}
+
+void Assistent::SetzeBevorzugteEin() {
+    for (CSpieler* s : m_vKader) {
+        if (!IstBevorzugt(s) || StehtInDerElf(s) || !IstVerfuegbar(s)) continue;
+        int platz = s->IstTorwart() ? 0 : -1;
+        float geringsterVerlust = 0;
+        for (const CSpieler* q : m_vKader) {
+            const CPosition* p = s->IstTorwart() ? nullptr : m_Aufstellung.GetPositionVonSpieler(q->GetId());
+            if (!p) continue;
+            const float verlust =
+                q->GetStaerkeAufPosition(p->GetIdealposition()) - s->GetStaerkeAufPosition(p->GetIdealposition());
+            if (platz != -1 && verlust >= geringsterVerlust) continue;
+            platz = m_Aufstellung.GetIndex(q->GetId());
+            geringsterVerlust = verlust;
+        }
+        Setze(s, platz);
+    }
+}
+
+void Assistent::SichereTorwart() {
+    for (int platz = 0; platz < IAufstellung::kElf; ++platz)
+        if (m_Aufstellung.GetSpieler(platz) != -1 &&
+            m_Aufstellung.System().Position(platz).GetMannschaftsteil() == MannschaftsteilTyp::Torwart)
+            return;
+    const auto elf = m_Aufstellung.StartelfSpieler();
+    if (elf.empty()) return;
+    CSpieler* spieler = elf[Zufall(elf.size())];
+    m_Aufstellung.RemoveSpieler(spieler->GetId());
+    Setze(spieler, 0);
+}
+
+int Assistent::WaehleSystem() const {
+    using enum Systemgruppe;
+    const CTeam* team = m_Zustand.m_pTeam;
+    const CSpielbericht* spiel = m_Zustand.m_pSpielbericht;
+    const CTeam* gegner = spiel ? spiel->GetGegnerTeam(team->GetId()) : nullptr;
+    if (!gegner) return BestesSystem(Ausgeglichen, Offensiv);
+    int auswaertstore = 0, gegentore = 0;
+    const int lage = team->BewerteAusgangslage(spiel, auswaertstore, gegentore);
+    float eigene = team->GetKaderstaerke();
+    if (lage != 0) eigene = lage > 0 ? eigene * 10 * 0.11111111f : eigene * 9 * 0.1f;
+    // Away from home a team is one step more careful.
+    const int mut = (5 * eigene > 6 * gegner->GetKaderstaerke()) - (10 * eigene < 9 * gegner->GetKaderstaerke()) -
+                    (spiel->GetTeam1() != team);
+    return mut > 0    ? BestesSystem(Offensiv, Ausgeglichen)
+           : mut > -2 ? BestesSystem(Ausgeglichen, mut == 0 ? Offensiv : Defensiv)
+                      : BestesSystem(Defensiv, Ausgeglichen);
+}
+
+int Assistent::BestesSystem(Systemgruppe erste, Systemgruppe ersatz) const {
+    Systemwertung wertung;
+    if (!BewerteSystemgruppe(erste, wertung)) BewerteSystemgruppe(ersatz, wertung);
+    return std::max_element(wertung.begin(), wertung.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+bool Assistent::BewerteSystemgruppe(Systemgruppe gruppe, Systemwertung& wertung) const {
+    constexpr int kSysteme[3][3] = {{7, 5}, {6, 4}, {3, 2, 1}};
+    bool besetzbar = false;
+    for (int system : kSysteme[Zahl(gruppe)]) besetzbar |= system && BewerteSystem(system, wertung);
+    return besetzbar;
+}
+
+bool Assistent::BewerteSystem(int system, Systemwertung& wertung) const {
+    int bedarf[] = {1, 0, 0, 0}, punkte = 0;
+    GetSystemVerteilung(system, bedarf[1], bedarf[2], bedarf[3]);
+    bool besetzbar = true;
+    for (int teil = 0; teil < kAnzahlMannschaftsteile; ++teil) {
+        for (const CSpieler* s : m_Zustand.m_mapKandidaten[teil])
+            if (bedarf[teil]-- > 0) punkte += ZuInt(s->GetGrundStaerke());
+        besetzbar &= bedarf[teil] <= 0;
+    }
+    wertung.emplace_back(system, punkte);
+    return besetzbar;
+}
+
+int Assistent::GetAmateurLimit(const CTeam* team) { return team->GetLigaStufe() >= 2 && IstDeutsch(team) ? 11 : 3; }
+
+void Assistent::ZaehleKontingent(CSpieler* spieler) {
+    const CTeam* team = m_Zustand.m_pTeam;
+    if (team->IstProfiteam() && team->GetLigaStufe() < 2 && IstDeutsch(team) && spieler->SpieltBeiAmateuren())
+        m_Zustand.m_vecAmateure.push_back(spieler);
+}
+
+void Assistent::PruefeKontingente() {
+    for (CSpieler* s : m_vKader)
+        if (StehtInDerElf(s)) ZaehleKontingent(s);
+    SortiereSpieler(m_Zustand.m_vecAmateure, m_Zustand.m_iModus);
+    ReduziereKontingent(GetAmateurLimit(m_Zustand.m_pTeam));
+}
+
+void Assistent::ReduziereKontingent(int limit) {
+    while (std::ssize(m_Zustand.m_vecAmateure) > limit) {
+        const auto liste = m_Zustand.m_vecAmateure;
+        if (std::none_of(liste.rbegin(), liste.rend(), [&](CSpieler* s) { return ErsetzeSpieler(s); }))
+            ErsetzeDurchKaderspieler(liste.back());
+    }
+}
+
+bool Assistent::IstEinsetzbar(CSpieler* s) const {
+    return IstVerfuegbar(s) && (m_Zustand.m_pTeam->IstAmateurteam() || !s->SpieltBeiAmateuren() ||
+                                GetAmateurLimit(m_Zustand.m_pTeam) > std::ssize(m_Zustand.m_vecAmateure) + 1);
+}
+
+CSpieler* Assistent::FindeErsatz(const std::vector<CSpieler*>& kandidaten) const {
+    for (CSpieler* s : kandidaten)
+        if (!StehtInDerElf(s) && IstEinsetzbar(s)) return s;
+    return nullptr;
+}
+
+void Assistent::NimmAusElf(CSpieler* spieler) {
+    m_Aufstellung.RemoveSpieler(spieler->GetId());
+    std::erase(m_Zustand.m_vecAmateure, spieler);
+}
+
+bool Assistent::ErsetzeSpieler(CSpieler* spieler) {
+    CSpieler* ersatz = FindeErsatz(m_Zustand.m_mapKandidaten[Zahl(spieler->GetMannschaftsteil())]);
+    if (!ersatz) return false;
+    Setze(ersatz, m_Aufstellung.GetIndex(spieler->GetId()));
+    NimmAusElf(spieler);
+    return true;
+}
+
+void Assistent::ErsetzeDurchKaderspieler(CSpieler* spieler) {
+    if (CSpieler* ersatz = FindeErsatz(m_vKader)) Setze(ersatz, m_Aufstellung.GetIndex(spieler->GetId()));
+    NimmAusElf(spieler);
+}
+
+void Assistent::SpielerAuswaehlen(int teamId, const CSpielbericht* spiel, AufstellungsModus modus) {
+    CTeam* team = Finde<CTeam>(teamId);
+    if (!team || modus == Unveraendert) return;
+    Assistent a(team, modus, spiel);
+    a.m_Aufstellung.LeereBank();
+    if (modus == Leeren) return;
+    std::erase_if(a.m_vKader,
+                  [&](CSpieler* s) { return a.StehtInDerElf(s) || a.IstAusgeschlossen(s) || !a.IstVerfuegbar(s); });
+    a.BesetzeBank();
+    a.ErsatzbankAuffuellen();
+}
+
+void Assistent::SetzeAufBank(const CSpieler* s) {
+    if (const int platz = m_Aufstellung.GetAnzahlErsatzspieler();
+        platz < kBankstaerke && !m_Aufstellung.IstAufBank(s->GetId()))
+        m_Aufstellung.SetErsatzspieler(platz, s->GetId());
+}
+
+void Assistent::BesetzeBank() {
+    const CTeam* team = m_Zustand.m_pTeam;
+    const bool verein = team->GetKaderKlasse() == KaderKlasse::Vereinsteam;
+    int amateurplaetze = verein ? GetAmateurLimit(team) - team->GetAnzahlAufgestellteAmateure() : 0;
+    for (CSpieler* s : m_vKader)
+        if (!verein || !s->SpieltBeiAmateuren() || amateurplaetze-- > 0)
+            m_Zustand.m_mapKandidaten.at(Zahl(s->GetMannschaftsteil())).push_back(s);
+    for (auto& liste : m_Zustand.m_mapKandidaten) {
+        if (liste.empty()) continue;
+        SortiereSpieler(liste, m_Zustand.m_iModus);
+        SetzeAufBank(liste.front());
+        if (liste.front()->IstTorwart() || liste.size() < 2) continue;
+        liste.erase(liste.begin());
+        if (m_Zustand.m_iModus == BankMitReservisten) SortiereSpieler(liste, WenigsteEinsaetze);
+        SetzeAufBank(liste.front());
+    }
+}
+
+void Assistent::ErsatzbankAuffuellen() {
+    if (m_Aufstellung.GetAnzahlErsatzspieler() >= kBankstaerke) return;
+    SortiereSpieler(m_vKader, m_Zustand.m_iModus);
+    for (bool torwart : {false, true})
+        for (const CSpieler* s : m_vKader)
+            if (s->IstTorwart() == torwart) SetzeAufBank(s);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "clubs/Verein.h"
+#include "cups/Pokal.h"
+#include "foundation/Archiv.h"
+#include "foundation/Random.h"
+#include "game/Logik.h"
+#include "match/Spielbericht.h"
+#include "people/Spieler.h"
+#include "spielkern/IStatistikLand.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+#include "world/Saisonkalender.h"
+
+/// The stream form of a plain record `e`.
+#define STATISTIK_FELDER(Typ, ...)                                                                                     \
+    template <class Archiv>                                                                                            \
+    void Felder(Archiv& a, Typ& e) {                                                                                   \
+        a(__VA_ARGS__);                                                                                                \
+    }
+
+STATISTIK_FELDER(SElfPosition, e.Spieler, e.TeamId, e.Wert)
+
+/// Sorts by a key, the greatest first, and keeps at most so many. Ties keep their order.
+template <class T, class Schluessel>
+void SortiereAbsteigend(std::vector<T>& liste, Schluessel schluessel, std::size_t hoechstens = SIZE_MAX) {
+    std::stable_sort(liste.begin(), liste.end(), [&](const T& a, const T& b) { return schluessel(a) > schluessel(b); });
+    if (liste.size() > hoechstens) liste.resize(hoechstens);
+}
+
+/// The entry with that ID, appended when there is none.
+template <class T, class Id>
+T& EintragFuer(std::vector<T>& liste, Id T::*feld, int id) {
+    for (T& eintrag : liste)
+        if (eintrag.*feld == id) return eintrag;
+    liste.emplace_back().*feld = id;
+    return liste.back();
+}
+
+/// A bigger margin is a record; so is the same win with more goals, or the same defeat with fewer.
+template <class Rekord>
+bool IstRekord(const Rekord& rekord, int tore, int gegentore) {
+    const int alt = std::abs(rekord.Tore - rekord.Gegentore), neu = std::abs(tore - gegentore);
+    return alt == 0 || neu > alt || (neu == alt && (tore > gegentore ? tore > rekord.Tore : tore < rekord.Tore));
+}
+
+/// A cup whose final stirs the players.
+inline bool IstGrosserPokal(const CPokal& pokal) {
+    using enum PokalTyp;
+    if (pokal.GetTyp() == NationalerPokal) return pokal.GetLand() && pokal.GetLand()->GetNationalerPokal() == &pokal;
+    return IstEinsVon(pokal.GetTyp(), DFBPokal, FACup, FrankreichPokal, ItalienPokal, CopaDelRey, MemphisCup,
+                      SchweizPokal, CopaLibertadores, AfricanChampionsLeague, UEFACup, ChampionsLeague);
+}
+
+/// Appends the ten largest club stadiums of a country, or for -1 of the world.
+void SammleGroessteStadien(std::vector<SGrossesStadion>& stadien, int landId);

@@ -1,0 +1,436 @@
+#include "statistics/StatistikInternational.h"
+
+#include "contracts/SpielerVertrag.h"
+#include "foundation/FileHandler.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "people/Trainer.h"
+#include "spielkern/signale/SpielSignale.h"
+#include "statistics/Hilfen.h"
+#include "world/Tabelle.h"
+
+#include <charconv>
+
+using Welt = CStatistikInternational;
+
+STATISTIK_FELDER(SLaenderWertung, e.LandId, e.Punkte, e.VorjahresPlatz)
+STATISTIK_FELDER(SVereinsPunkte, e.TeamId, e.WettbewerbId, e.Runde, e.Punkte)
+STATISTIK_FELDER(SVereinsSaisonwert, e.TeamId, e.LigaWert, e.PokalWert, e.EuropaWert, e.LetzterTabellenwert,
+                 e.AnzahlTabellenwerte)
+STATISTIK_FELDER(STrainerBilanz, e.TrainerId, e.TeamId, e.Titel, e.Trainerjahre, e.Siege, e.Unentschieden,
+                 e.Niederlagen, e.Punkte)
+STATISTIK_FELDER(Welt::STrainerStation, e.TrainerId, e.VereinId, e.Anzahl)
+STATISTIK_FELDER(Welt::STransferEintrag, e.Spieler, e.Wert1, e.Wert2, e.Wert3)
+
+namespace {
+
+bool IstQuali(const CPokal& pokal) { return IstEinsVon(pokal.GetTyp(), PokalTyp::CLQuali, PokalTyp::UEFAQuali); }
+bool ZaehltFuerEuropa(const CPokal* pokal) {
+    return pokal && (IstQuali(*pokal) || IstEinsVon(pokal->GetTyp(), PokalTyp::ChampionsLeague, PokalTyp::UEFACup));
+}
+
+void OrdneWertung(std::vector<SLaenderWertung>& wertung, std::array<std::uint16_t, 6>& jahre) {
+    SortiereAbsteigend(wertung, [](const auto& w) { return std::tuple(w.Summe(), w.Punkte[0], -w.LandId); });
+    for (int i = 0; i < 6; ++i) jahre[i] = static_cast<std::uint16_t>(Heute().GetJahr() - i);
+}
+
+/// How much a title in the team's country is worth, from 1 to 4.
+float Landesgewicht(const CTeam* team) {
+    const int klasse = team && team->GetLand() ? team->GetLand()->GetLigaKlasse() : 0;
+    return static_cast<float>(klasse >= 1 && klasse <= 4 ? std::max(klasse, 2) : 1);
+}
+
+} // namespace
+
+template <class Archiv>
+void Welt::Felder(Archiv& a, bool fuenfJahreszahlen) {
+    a.Tag(SpielstandTag::StatistikInternational);
+    a.Bytes(WertungsJahre.data(), fuenfJahreszahlen ? 10 : 12);
+    a(FuenfJahresWertung, VereinsPunkteProLand, LaufendeWertungsJahre, LaufendeWertung, VereinsSaisonwerte,
+      TrainerBilanzen, TrainerStationen);
+    TeuersteTransfers.resize(a.Anzahl(TeuersteTransfers.size(), 14));
+    for (auto& e : TeuersteTransfers) a(e.Spieler, e.Wert1, e.Wert2, Als<std::uint16_t>(e.Wert3));
+    a(EndspieleInternational, EndspieleLaenderturniere, TransfersSaison, TransfersNaechsteSaison, PokalStatistik1,
+      PokalStatistik2, PokalStatistik3, PokalStatistik4, PokalStatistik5, Vereinsrangliste, Trainerrangliste);
+}
+
+void Welt::SaveDaten(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    Felder(a, false);
+}
+
+void Welt::Lade(CSpielstand* spielstand, bool fuenfJahreszahlen) {
+    CLeser a(spielstand);
+    Felder(a, fuenfJahreszahlen);
+    BaueIndizes();
+}
+
+void Welt::LoadDaten(CSpielstand* spielstand) {
+    Lade(spielstand, !spielstand->IsNetworkPackage() && GetLogik()->GetSpielstandVersion() < 6000003);
+}
+void Welt::LoadAenderungen(CSpielstand* spielstand) { Lade(spielstand, false); }
+
+void Welt::BaueIndizes() {
+    for (auto* index : {&m_Vereinsplaetze, &m_SaisonwertIndex, &m_TrainerIndex}) index->clear();
+    for (int i = 0; const auto& e : Vereinsrangliste) m_Vereinsplaetze[e.first] = i++;
+    for (int i = 0; const auto& e : VereinsSaisonwerte) m_SaisonwertIndex[e.TeamId] = i++;
+    for (int i = 0; const auto& e : TrainerBilanzen) m_TrainerIndex[e.TrainerId] = i++;
+}
+
+void Welt::SaisonAbschluss() {
+    MarkChanged();
+    std::erase_if(TrainerBilanzen, [](const auto& e) { return !Finde<CTrainer>(e.TrainerId); });
+    TransfersSaison = std::exchange(TransfersNaechsteSaison, {});
+    PokalStatistik1.Leeren();
+    VereinsSaisonwerte.clear();
+    BerechneVereinsranking();
+    BerechneTrainerRanking(true);
+}
+
+SLaenderWertung Welt::Eintrag(int index, bool laufend) const {
+    return index >= 0 && index < GetAnzahlLaender(laufend) ? Wertung(laufend)[index] : SLaenderWertung{};
+}
+
+int Welt::GetWertungIndex(int landId, bool laufend) const {
+    for (int i = 0; i < GetAnzahlLaender(laufend); ++i)
+        if (Wertung(laufend)[i].LandId == landId) return i;
+    return -1;
+}
+
+float Welt::GetSaisonPunkte(int index, int saison, bool laufend) const {
+    return saison >= 0 && saison < 6 ? Eintrag(index, laufend).Punkte[saison] : -1;
+}
+int Welt::GetWertungsJahr(int saison, bool laufend) const {
+    return saison >= 0 && saison < 6 ? (laufend ? LaufendeWertungsJahre : WertungsJahre)[saison] : -1;
+}
+
+void Welt::BerechneStartplaetze(int platz, StartplatzArt art, int* erster, int* anzahl) {
+    // The last ranking place of a band, then its numbers of places of each kind.
+    constexpr int kBaender[][5] = {{3, 2, 2, 2, 2},  {6, 2, 1, 2, 2},  {8, 1, 1, 3, 2},        {9, 1, 1, 2, 2},
+                                   {15, 0, 2, 1, 2}, {21, 0, 1, 2, 2}, {INT32_MAX, 0, 1, 1, 1}};
+    *erster = *anzahl = 0;
+    if (platz < 1 || Zahl(art) < 0 || Zahl(art) > 3) return;
+    const int* band =
+        *std::find_if(std::begin(kBaender), std::end(kBaender), [&](const int* b) { return platz <= b[0]; });
+    *anzahl = band[Zahl(art) + 1];
+    *erster = *anzahl > 0;
+    for (int i = 1; i <= Zahl(art); ++i) *erster += band[i];
+}
+
+void Welt::GetStartplaetze(int landId, StartplatzArt art, int* erster, int* anzahl) const {
+    BerechneStartplaetze(GetWertungIndex(landId, false) + 1, art, erster, anzahl);
+}
+
+int Welt::GetAnzahlStartplaetze(int landId) const {
+    int summe = 0;
+    for (int art = 0, erster = 0, anzahl = 0; art < 4; ++art, summe += anzahl)
+        GetStartplaetze(landId, static_cast<StartplatzArt>(art), &erster, &anzahl);
+    return summe;
+}
+
+void Welt::LeseFuenfJahresWertung() {
+    MarkChanged();
+    FuenfJahresWertung.clear();
+    LaufendeWertung.clear();
+    const auto datei = GetFileHandler()->Open("5jahreswertung.txt");
+    if (!datei) return;
+    std::string zeile;
+    const auto zahl = [&] {
+        float wert = 0;
+        if (CFileHandler::ReadLine(*datei, zeile, 256))
+            std::from_chars(zeile.data() + std::min(zeile.find_first_not_of(" \t"), zeile.size()),
+                            zeile.data() + zeile.size(), wert);
+        return wert;
+    };
+    while (CFileHandler::ReadLine(*datei, zeile, 256)) {
+        if (!zeile.starts_with('#')) continue;
+        const CLand* land = CLand::GetLandByTyp(static_cast<LaenderTyp>(ZuInt(zahl())));
+        SLaenderWertung wertung{land ? land->GetId() : -1, static_cast<std::uint8_t>(ZuInt(zahl()) - 1)};
+        for (int saison = 5; saison >= 0; --saison) wertung.Punkte[saison] = zahl();
+        if (land) FuenfJahresWertung.push_back(wertung);
+    }
+    OrdneWertung(FuenfJahresWertung, WertungsJahre);
+    LaufendeWertung = FuenfJahresWertung;
+    LaufendeWertungsJahre = WertungsJahre;
+}
+
+void Welt::BucheEuropapokalSpiel(const CSpielbericht& spiel) {
+    if (CPokal* pokal = spiel.GetPokalObjekt(); ZaehltFuerEuropa(pokal))
+        for (int seite : {0, 1}) BucheVereinsPunkte(spiel, *spiel.GetTeam(seite), *pokal);
+}
+
+void Welt::BucheVereinsPunkte(const CSpielbericht& spiel, const CTeam& team, CPokal& pokal) {
+    float punkte = spiel.GetSiegerId() == -1 ? 1 : spiel.GetSiegerId() == team.GetId() ? 2 : 0;
+    if (IstQuali(pokal))
+        punkte *= 0.5f;
+    else if (pokal.GetRundenTyp(pokal.GetAktuelleRunde()) >= RundenTyp::Viertelfinale)
+        ++punkte;
+    if (pokal.GetTyp() == PokalTyp::ChampionsLeague && pokal.GetAktuelleRunde() == 0 && pokal.GetSpieltag() == 0)
+        ++punkte;
+    auto& e = EintragFuer(VereinsPunkteProLand[team.GetLandId()], &SVereinsPunkte::TeamId, team.GetId());
+    e = {pokal.GetId(), team.GetId(), e.Punkte + punkte, pokal.GetAktuelleRunde()};
+}
+
+void Welt::SchliesseWertungsjahr() {
+    MarkChanged();
+    FuenfJahresWertung = LaufendeWertung;
+    WertungsJahre = LaufendeWertungsJahre;
+    for (auto& [landId, vereine] : std::exchange(VereinsPunkteProLand, {})) {
+        const int index = GetWertungIndex(landId, true);
+        if (index == -1) continue;
+        std::erase_if(vereine, [](const auto& v) { return !ZaehltFuerEuropa(Finde<CPokal>(v.WettbewerbId)); });
+        float schnitt = 0;
+        for (const auto& verein : vereine) schnitt += verein.Punkte;
+        if (!vereine.empty()) schnitt /= static_cast<float>(vereine.size());
+        const auto alt = LaufendeWertung[index].Punkte;
+        LaufendeWertung[index] = {
+            landId, static_cast<std::uint8_t>(index), {schnitt, schnitt, alt[1], alt[2], alt[3], alt[4]}};
+    }
+    OrdneWertung(LaufendeWertung, LaufendeWertungsJahre);
+    MeldeStartplatzAenderungen();
+    GetSignal()->PlaneSignalInStunden(CZornaEvent(Signal::FuenfJahresWertung), 1);
+}
+
+void Welt::MeldeStartplatzAenderungen() const {
+    const auto landVon = [](const CUser* user) {
+        return user->GetVereinObjekt() ? user->GetVereinObjekt()->GetLandId() : -1;
+    };
+    const auto idVon = [](PokalTyp typ) {
+        return CPokal::GetPokalByTyp(typ) ? CPokal::GetPokalByTyp(typ)->GetId() : -1;
+    };
+    for (const CUser* user : AlleUser()) {
+        const int index = GetWertungIndex(landVon(user), true);
+        if (index == -1) continue;
+        SStartplaetzeSignal daten{landVon(user),
+                                  2,
+                                  GetVorjahresPlatz(index, true),
+                                  static_cast<std::uint8_t>(index),
+                                  0,
+                                  idVon(PokalTyp::ChampionsLeague),
+                                  idVon(PokalTyp::UEFACup),
+                                  idVon(PokalTyp::UICup)};
+        for (int art = 0, erster = 0, anzahl = 0; art < 4; ++art)
+            for (bool neu : {false, true}) {
+                BerechneStartplaetze((neu ? index : daten.alterPlatz) + 1, static_cast<StartplatzArt>(art), &erster,
+                                     &anzahl);
+                (neu ? daten.neueAnzahl : daten.alteAnzahl)[art] = static_cast<std::uint8_t>(anzahl);
+            }
+        if (daten.neueAnzahl == daten.alteAnzahl) continue;
+        CZornaEvent paket(Signal::StartplaetzeGeaendert);
+        paket.Push(daten);
+        for (const CUser* anderer : AlleUser())
+            if (landVon(anderer) == daten.landId) paket.AddEmpfaenger(anderer->GetId());
+        GetSignal()->SendeSignalPaket(paket);
+    }
+}
+
+void Welt::BerechneVereinsranking() {
+    Vereinsrangliste.clear();
+    for (CKader* kader : Verwaltung<CKader>())
+        if (kader->GetKaderKlasse() == KaderKlasse::Vereinsteam)
+            Vereinsrangliste.emplace_back(kader->GetId(), CTeam::Aus(kader)->GetRenomee());
+    SortiereAbsteigend(Vereinsrangliste, [](const auto& e) { return e.second; });
+    for (int i = 0; i < std::ssize(Vereinsrangliste); ++i)
+        Vereinsrangliste[i].second = i < 3 ? 6 : std::max(5 - i / 10, 1);
+    BaueIndizes();
+}
+
+int Welt::GetVereinsPlatz(int teamId) const {
+    return m_Vereinsplaetze.contains(teamId) ? m_Vereinsplaetze.at(teamId) : static_cast<int>(Vereinsrangliste.size());
+}
+
+int Welt::GetPlatzDifferenz(int teamA, int teamB) const {
+    const auto platz = [&](int id) { return m_Vereinsplaetze.contains(id) ? m_Vereinsplaetze.at(id) : 0; };
+    return platz(teamA) - platz(teamB);
+}
+
+int Welt::GetVereinsranglisteId(int index) const {
+    return index >= 0 && index < std::ssize(Vereinsrangliste) ? Vereinsrangliste[index].first : -1;
+}
+int Welt::GetVereinsklasseAn(int index) const {
+    return index >= 0 && index < std::ssize(Vereinsrangliste) ? Vereinsrangliste[index].second : 1;
+}
+
+void Welt::BerechneTrainerRanking(bool punkteAktualisieren) {
+    std::vector<std::pair<int, CTrainer*>> wertung;
+    const auto imVerein = [](const CTrainer* t) {
+        return t->GetTeam() && t->GetTeam()->GetKaderKlasse() == KaderKlasse::Vereinsteam;
+    };
+    for (CAngestellte* person : Verwaltung<CAngestellte>())
+        if (CTrainer* t = person->IstTrainer() ? AlsKlasse<CTrainer>(person) : nullptr) {
+            t->SetReputation(9);
+            t->BerechneReputationErfolge();
+            if (punkteAktualisieren && imVerein(t)) t->SetReputationsPunkte(t->GetTeam()->GetRenomee() & 0xFFFF);
+            wertung.emplace_back(t->GetReputationsWert(), t);
+        }
+    SortiereAbsteigend(wertung, [](const auto& e) { return e.first; });
+    Trainerrangliste.clear();
+    std::map<int, int> imLand;
+    for (const auto& [wert, t] : wertung) {
+        const int land = imVerein(t) ? t->GetTeam()->GetLandId() : t->GetLandId(), j = imLand[land]++,
+                  ziffer = t->GetId() % 10;
+        Trainerrangliste.push_back(t->GetId());
+        if (Trainerrangliste.size() <= 15) {
+            t->SetReputation(Trainerrangliste.size() > 5);
+        } else if (land != -1 && (!t->GetTeam() || t->GetTeam()->GetLandId() == land)) {
+            std::vector<STrainerTitel> titel;
+            if (j < 3) t->GetTitel(titel);
+            const bool erfolgreich =
+                std::count_if(titel.begin(), titel.end(), [](const auto& e) { return e.GetGruppe() == 2; }) >= 3;
+            t->SetReputation(erfolgreich ? 2
+                             : j < 7     ? 3
+                             : j < 14    ? 4
+                             : j < 25    ? 5
+                             : j < 50    ? 6
+                                         : 7 + (ziffer > 3) + (ziffer > 6));
+        }
+    }
+}
+
+void Welt::SpielAuswerten(const CSpielbericht* spiel) {
+    MarkChanged();
+    BucheEuropapokalSpiel(*spiel);
+    BucheVereinsSaisonwerte(*spiel);
+    for (int seite : {0, 1}) BucheTrainerSpiel(spiel->GetTeam(seite), *spiel);
+    const CPokal* pokal = spiel->GetPokalObjekt();
+    if (!pokal || !pokal->IstFinale()) return;
+    if (const bool laender = pokal->IstNationalmannschaftsWettbewerb();
+        laender ? IstMeisterschaftsTyp(pokal->GetTyp()) : pokal->GetLandId() == -1)
+        (laender ? EndspieleLaenderturniere : EndspieleInternational)
+            .try_emplace(pokal->GetId(), pokal->GetId())
+            .first->second.AddSpiel(spiel);
+}
+
+SVereinsSaisonwert& Welt::GetVereinsSaisonwert(int teamId) {
+    const auto [eintrag, neu] = m_SaisonwertIndex.try_emplace(teamId, static_cast<int>(VereinsSaisonwerte.size()));
+    if (neu) VereinsSaisonwerte.push_back({teamId});
+    return VereinsSaisonwerte[eintrag->second];
+}
+
+float Welt::BerechneLigaWert(const SVereinsSaisonwert& e) {
+    return e.AnzahlTabellenwerte
+               ? 5 * Landesgewicht(Finde<CTeam>(e.TeamId)) * e.LetzterTabellenwert / e.AnzahlTabellenwerte
+               : 0;
+}
+
+void Welt::BucheVereinsSaisonwerte(const CSpielbericht& spiel) {
+    const CLiga* liga = spiel.GetLigaObjekt();
+    const CPokal* pokal = spiel.GetPokalObjekt();
+    const CLand* land = liga ? liga->GetLand() : spiel.GetTeam1()->GetLand();
+    const bool europa = land && land->GetKontinent() == Kontinent::Europa;
+    for (const CTeam* team : {spiel.GetTeam1(), spiel.GetTeam2()}) {
+        const int id = team->GetId();
+        if (liga && europa && liga->GetStufe() == 0 && team->GetLigaId() == liga->GetId()) {
+            auto& e = GetVereinsSaisonwert(id);
+            if (spiel.GetRunde() == 0) e = {id, e.LigaWert + BerechneLigaWert(e), e.PokalWert, e.EuropaWert};
+            if (const ITeamTabellendaten* zeile = liga->GetPlatzierungZeile(liga->GetPlatzierung(id))) {
+                e.LetzterTabellenwert = static_cast<std::uint8_t>(zeile->GetPunkte(TabellenAnsicht::Gesamt));
+                ++e.AnzahlTabellenwerte;
+            }
+        } else if (ZaehltFuerEuropa(pokal)) {
+            const float wert = spiel.GetSiegerId() == id ? 4 : spiel.GetSiegerId() == -1 ? 2 : 0;
+            const int zuschlag = (pokal->GetTyp() == PokalTyp::ChampionsLeague && pokal->GetAktuelleRunde() == 0) +
+                                 (pokal->IstViertelfinale() || pokal->IstHalbfinale() || pokal->IstFinale());
+            GetVereinsSaisonwert(id).EuropaWert +=
+                IstQuali(*pokal) ? wert / 2 : wert + 2.0f * static_cast<float>(zuschlag);
+        } else if (pokal && europa && land->GetNationalerPokal() == pokal &&
+                   (pokal->IstFinale() || pokal->IstHalbfinale())) {
+            // The cup names its winner only later in the day, so the deciding match is asked.
+            const bool sieg = spiel.GetSiegerId() == id,
+                       offen = pokal->IstHinUndRueckspiel() && spiel.GetHinspielId() == -1;
+            GetVereinsSaisonwert(id).PokalWert += offen ? 0
+                                                        : 7.5f * Landesgewicht(team) *
+                                                              (pokal->IstFinale() ? (sieg ? 1 : 0.5f)
+                                                               : sieg             ? 0
+                                                                                  : 0.25f);
+        }
+    }
+}
+
+STrainerBilanz* Welt::GetTrainerBilanz(const CTeam* team) {
+    if (!team || !team->IstProfiteam() || team->GetTrainerId() == -1) return nullptr;
+    MarkChanged();
+    const auto [eintrag, neu] =
+        m_TrainerIndex.try_emplace(team->GetTrainerId(), static_cast<int>(TrainerBilanzen.size()));
+    if (neu) TrainerBilanzen.push_back({team->GetTrainerId(), team->GetId()});
+    return &TrainerBilanzen[eintrag->second];
+}
+
+void Welt::BucheTrainerSpiel(const CTeam* team, const CSpielbericht& spiel) {
+    STrainerBilanz* e = GetTrainerBilanz(team);
+    if (!e) return;
+    const bool remis = spiel.GetSiegerId() == -1, sieg = spiel.GetSiegerId() == team->GetId();
+    ++(remis ? e->Unentschieden : sieg ? e->Siege : e->Niederlagen);
+    e->Punkte += remis ? spiel.GetPunkteRemis() : sieg ? spiel.GetPunkteSieg() : 0;
+}
+
+void Welt::BucheTrainerTitel(int teamId) {
+    if (STrainerBilanz* e = GetTrainerBilanz(Finde<CTeam>(teamId))) ++e->Titel;
+}
+
+void Welt::ZaehleTrainerStation(int trainerId) {
+    MarkChanged();
+    auto& e = EintragFuer(TrainerStationen, &STrainerStation::TrainerId, trainerId);
+    if (const auto* trainer = Finde<CAngestellte>(trainerId); e.Anzahl++ == 0 && trainer)
+        e.VereinId = trainer->GetVereinId();
+    std::erase_if(TrainerStationen, [](const auto& s) { return !Finde<CAngestellte>(s.TrainerId); });
+    SortiereAbsteigend(TrainerStationen, [](const auto& s) { return std::pair(s.Anzahl, -s.TrainerId); });
+}
+
+CStatistikPokal* Welt::GetPokalStatistik(CPokal* pokal) {
+    if (!pokal || pokal->GetLandId() != -1) return nullptr;
+    MarkChanged();
+    if (ZaehltFuerEuropa(pokal) ||
+        IstEinsVon(pokal->GetTyp(), PokalTyp::CopaLibertadores, PokalTyp::AfricanChampionsLeague, PokalTyp::UICup))
+        return &PokalStatistik1;
+    const bool turnier = IstMeisterschaftsTyp(pokal->GetTyp());
+    int kader = turnier ? pokal->GetTurnierkennzahl1() : -1, kontinent = 0;
+    if (IstQualifikationsTyp(pokal->GetTyp())) pokal->GetQualifikationsDaten(kader, kontinent, kontinent);
+    return kader == Zahl(KaderTyp::Nationalteam) ? (turnier ? &PokalStatistik2 : &PokalStatistik4)
+           : kader == Zahl(KaderTyp::U21)        ? (turnier ? &PokalStatistik3 : &PokalStatistik5)
+                                                 : nullptr;
+}
+
+void Welt::WettbewerbFortschreiben(int id) {
+    CPokal* p = Finde<CPokal>(id);
+    CStatistikPokal* teil = GetPokalStatistik(p);
+    if (!teil) return;
+    if (teil != &PokalStatistik1 &&
+        ((p->GetAktuelleRunde() == 0 && p->GetSpieltag() == 0 && !p->IstRueckspiel()) || p->GetTermin(0) >= Heute()))
+        teil->NeueAusgabe(id);
+    teil->WettbewerbFortschreiben(id);
+}
+
+void Welt::SpieltagFortschreiben(int id, const std::vector<ISpielbericht*>& spiele) {
+    if (CStatistikPokal* teil = GetPokalStatistik(Finde<CPokal>(id))) teil->SpieltagFortschreiben(id, spiele);
+}
+
+void Welt::AddTransfer(bool aktuelleSaison, int spielerId, int alterTeamId, int neuerTeamId, int abloese) {
+    MarkChanged();
+    (aktuelleSaison ? TransfersSaison : TransfersNaechsteSaison)
+        .push_back({CSpielerReferenz(spielerId), alterTeamId, neuerTeamId, abloese});
+}
+
+void Welt::PruefeTeuerstenTransfer(CSpieler* spieler) {
+    const CSpielerVertrag* vertrag = spieler->GetHauptvertragObjekt();
+    const int handgeld = vertrag && vertrag->GetVereinObjekt() ? static_cast<int>(vertrag->GetHandgeld()) : 0;
+    if (handgeld == 0 || (TeuersteTransfers.size() == 10 && TeuersteTransfers.back().Wert2 >= handgeld)) return;
+    MarkChanged();
+    TeuersteTransfers.push_back(
+        {CSpielerReferenz(spieler->GetId()), vertrag->GetVereinsId(), handgeld, GetSaisonjahr()});
+    SortiereAbsteigend(
+        TeuersteTransfers, [](const auto& e) { return e.Wert2; }, 10);
+}
+
+IStatistikPokalendspiele* Welt::GetEndspieleInternational(int id) {
+    return EndspieleInternational.contains(id) ? &EndspieleInternational[id] : nullptr;
+}
+IStatistikPokalendspiele* Welt::GetEndspieleLaenderturnier(int id) {
+    return EndspieleLaenderturniere.contains(id) ? &EndspieleLaenderturniere[id] : nullptr;
+}
+
+void Welt::GetSpielerMitSpitzenfaehigkeit(std::vector<SSpitzenspieler>& spieler, MannschaftsteilTyp teil) const {
+    for (const CSpieler* s : Verwaltung<CSpieler>())
+        if (s->GetSpitzenFaehigkeit() && (teil == MannschaftsteilTyp::Keiner || s->GetMannschaftsteil() == teil))
+            spieler.push_back({s->GetId(), s->GetVereinId()});
+}

@@ -1,0 +1,296 @@
+#include "people/Angestellte.h"
+#include "statistics/Hilfen.h"
+#include "statistics/StatistikLigaEwig.h"
+#include "statistics/StatistikLigaSaison.h"
+#include "statistics/StatistikVereinEwig.h"
+#include "world/Tabelle.h"
+
+using Saison = CStatistikLigaSaison;
+using Ewig = CStatistikLigaEwig;
+
+STATISTIK_FELDER(STrainerwechsel, e.TeamId, e.TrainerId, e.Datum, e.Spieltag, e.Kompetenz, e.Platz, e.Alter)
+STATISTIK_FELDER(STabellenzeileEwig, e.Punkte, e.Spiele, e.Tore, e.Gegentore, e.Siege, e.Unentschieden, e.Niederlagen)
+
+namespace {
+
+/// Where each team part begins in an eleven.
+constexpr int kErsterPlatz[] = {0, 1, 5, 9, 11};
+
+/// Turns figures by player ID into a ranking; ties go by ID.
+template <class T, class Schluessel>
+void Rangliste(std::vector<T>& liste, const std::map<int, T>& werte, Schluessel schluessel, std::size_t hoechstens) {
+    liste.clear();
+    for (const auto& [id, wert] : werte)
+        if (CSpieler* spieler = Finde<CSpieler>(id)) liste.emplace_back(wert).Spieler = spieler;
+    SortiereAbsteigend(liste, schluessel, hoechstens);
+}
+
+} // namespace
+
+template <class Archiv>
+void Saison::Felder(Archiv& a) {
+    a.Tag(SpielstandTag::StatistikLigaSaison);
+    a(m_Elfen, m_Trainerwechsel);
+}
+
+void Saison::SaveDaten(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    Felder(a);
+}
+
+void Saison::LoadDaten(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    Felder(a);
+}
+
+void Saison::NeueSaison() {
+    m_Elfen.clear();
+    m_Trainerwechsel.clear();
+    MarkChanged();
+}
+
+void Saison::BildeElfDesSpieltags(SElfDesSpieltags& elf, const std::vector<ISpielbericht*>& spiele) {
+    std::array<std::vector<std::pair<int, int>>, kAnzahlMannschaftsteile> teile;
+    for (const ISpielbericht* spiel : spiele)
+        for (const auto& [id, note] : Konkret(spiel)->Noten())
+            if (const CSpieler* s = Finde<CSpieler>(id)) teile.at(Zahl(s->GetMannschaftsteil())).emplace_back(note, id);
+    std::map<int, int> proTeam;
+    const auto teamVon = [](const auto& k) { return Finde<CSpieler>(k.second)->GetTeamId(); };
+    for (int teil = 0; teil < kAnzahlMannschaftsteile; ++teil) {
+        auto& liste = teile[teil];
+        std::sort(liste.begin(), liste.end());
+        for (int platz = kErsterPlatz[teil]; platz < kErsterPlatz[teil + 1]; ++platz) {
+            std::erase_if(liste, [&](const auto& k) { return proTeam[teamVon(k)] >= 3; });
+            elf[platz] = {{}, -1, 350};
+            if (liste.empty()) continue;
+            const int gleichauf = static_cast<int>(
+                std::count_if(liste.begin(), liste.end(), [&](const auto& k) { return k.first == liste[0].first; }));
+            const auto wahl = liste.begin() + (gleichauf < kErsterPlatz[teil + 1] - platz ? 0 : Zufall(gleichauf));
+            elf[platz] = {CSpielerReferenz(wahl->second), teamVon(*wahl), wahl->first};
+            ++proTeam[teamVon(*wahl)];
+            liste.erase(wahl);
+        }
+    }
+}
+
+void Saison::AddElfDesSpieltags() {
+    std::vector<ISpielbericht*> spiele;
+    if (const CLiga* liga = Finde<CLiga>(GetBesitzerId())) liga->GetSpiele(spiele);
+    BildeElfDesSpieltags(m_Elfen.emplace_back(), spiele);
+    MarkChanged();
+}
+
+void Saison::AddTrainerwechsel(CAngestellte* t, const CTeam* team) {
+    const CLiga* liga = Finde<CLiga>(GetBesitzerId());
+    if (!liga || !team) return;
+    m_Trainerwechsel.push_back({team->GetId(), t ? t->GetId() : -1, Heute(),
+                                static_cast<std::uint8_t>(liga->GetAktuellerSpieltag()),
+                                static_cast<std::uint8_t>(t ? t->GetKompetenz() : 0),
+                                static_cast<std::uint8_t>(liga->GetPlatzierung(team->GetId())),
+                                static_cast<std::uint8_t>(t ? t->GetAlter() : 0)});
+    MarkChanged();
+}
+
+bool Saison::GetElfDesSpieltags(int index, SElfDesSpieltags& elf) const {
+    if (index < 0 || index >= std::ssize(m_Elfen)) return false;
+    elf = m_Elfen[index];
+    return true;
+}
+
+int Saison::GetAnzahlNominierungen(int spielerId) const {
+    int anzahl = 0;
+    for (const auto& elf : m_Elfen)
+        for (const auto& platz : elf) anzahl += platz.Spieler == spielerId;
+    return anzahl;
+}
+
+std::vector<CSpielbericht*> Saison::Spiele(int teamId) const {
+    std::vector<ISpielbericht*> gefunden;
+    if (teamId == -1)
+        GetSpielberichte().GetLigaSpiele(GetBesitzerId(), gefunden);
+    else
+        GetSpielberichte().GetLigaSpieleVonTeam(GetBesitzerId(), teamId, gefunden);
+    std::vector<CSpielbericht*> spiele;
+    for (ISpielbericht* spiel : gefunden) spiele.push_back(Konkret(spiel));
+    return spiele;
+}
+
+std::vector<CTeam*> Saison::Teams() const {
+    std::vector<CTeam*> teams;
+    if (const CLiga* liga = Finde<CLiga>(GetBesitzerId())) liga->GetTeams(teams);
+    return teams;
+}
+
+void Saison::GetEigentore(std::vector<SEigentore>& liste) const {
+    liste.clear();
+    for (CSpielbericht* spiel : Spiele())
+        spiel->FuerJedesTor([&](const auto& tor) {
+            if (!tor.IstEigentor()) return;
+            auto& e = EintragFuer(liste, &SEigentore::SpielerId, tor.m_iSchuetzeId);
+            e = {e.SpielerId, e.Anzahl + 1, tor.m_u8Minute, spiel};
+        });
+    SortiereAbsteigend(
+        liste, [](const auto& e) { return std::pair(e.Anzahl, -e.SpielerId); }, 25);
+}
+
+void Saison::GetScorerliste(std::vector<SScorer>& liste, bool alle) const {
+    std::map<int, SScorer> werte;
+    for (const CSpielbericht* spiel : Spiele())
+        spiel->FuerJedesTor([&](const auto& tor) {
+            ++werte[tor.m_iSchuetzeId].Tore;
+            ++werte[tor.m_iVorbereiterId].Vorlagen;
+        });
+    Rangliste(
+        liste, werte, [](const auto& e) { return e.Tore + e.Vorlagen; }, alle ? SIZE_MAX : 25);
+}
+
+void Saison::GetTorjaeger(std::vector<STorjaeger>& liste, int teamId) const {
+    using enum NSpielberechnung::Chancenart;
+    std::map<int, STorjaeger> werte;
+    for (const CSpielbericht* spiel : Spiele(teamId))
+        spiel->FuerJedesTor(
+            [&](const NSpielberechnung::CSpielTorchance& tor) {
+                if (tor.IstEigentor()) return;
+                auto& e = werte[tor.m_iSchuetzeId];
+                ++(tor.m_u8Wert1 == Kopfball           ? e.Kopfball
+                   : tor.m_u8Wert1 == Elfmeter         ? e.Elfmeter
+                   : tor.m_u8Wert1 == Freistoss        ? e.Freistoss
+                   : (tor.m_u8Flags & tor.StarkerFuss) ? e.StarkerFuss
+                                                       : e.SchwacherFuss);
+            },
+            teamId);
+    Rangliste(
+        liste, werte, [](const auto& e) { return e.Summe(); }, teamId == -1 ? 20 : SIZE_MAX);
+}
+
+void Saison::GetFairnessTabelle(std::vector<SFairness>& liste) const {
+    liste.clear();
+    for (const CTeam* team : Teams()) {
+        auto& e = liste.emplace_back(SFairness{team->GetId()});
+        for (const CSpielbericht* spiel : Spiele(e.TeamId))
+            for (const auto& [anzahl, typ] : {std::pair(&e.Gelb, NSpielberechnung::KartenTyp::Gelb),
+                                              std::pair(&e.GelbRot, NSpielberechnung::KartenTyp::GelbRot),
+                                              std::pair(&e.Rot, NSpielberechnung::KartenTyp::Rot)})
+                *anzahl += spiel->GetAnzahlKarten(e.TeamId, -1, typ);
+        e.Punkte = e.Gelb + 2 * e.GelbRot + 5 * e.Rot;
+        e.Gelb -= e.GelbRot;
+    }
+    SortiereAbsteigend(liste, [](const auto& e) { return std::pair(-e.Punkte, -e.TeamId); });
+}
+
+Ewig::CStatistikLigaEwig() = default;
+Ewig::~CStatistikLigaEwig() = default;
+
+template <class Archiv>
+void Ewig::Felder(Archiv& a) {
+    a.Tag(SpielstandTag::StatistikLigaEwig);
+    a(m_ElfenDerSaison, m_EwigeTabelle, m_Trainerwechsel, m_Fuehrungen);
+    auto anzahl = a.Anzahl(m_Tabellen.size());
+    if constexpr (Archiv::LIEST) {
+        m_Tabellen.clear();
+        for (int saison = 0; anzahl > 0 && Lies(a.Strom(), saison); --anzahl)
+            m_Tabellen[saison] = std::make_unique<CTabelleHistorisch>(a.Strom());
+    } else {
+        for (const auto& [saison, tabelle] : m_Tabellen) a(saison, *tabelle);
+    }
+}
+
+void Ewig::SaveDaten(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    Felder(a);
+}
+
+void Ewig::LoadDaten(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    Felder(a);
+}
+
+int Ewig::GetAnzahlSaisons() const { return std::max(static_cast<int>(m_ElfenDerSaison.size()), 1); }
+int Ewig::GetSaisonJahr(int index) const {
+    return index >= 0 && index < std::ssize(m_ElfenDerSaison) ? std::next(m_ElfenDerSaison.begin(), index)->first
+                                                              : GetSaisonjahr();
+}
+void Ewig::GetTrainerwechselProSaison(std::vector<std::pair<int, int>>& wechsel) const {
+    wechsel.assign(m_Trainerwechsel.begin(), m_Trainerwechsel.end());
+}
+const std::vector<SHistorischeZeile>* Ewig::GetHistorischeTabelle(int saison, TabellenArt art) const {
+    return m_Tabellen.contains(saison) ? m_Tabellen.at(saison)->GetTabelle(art) : nullptr;
+}
+
+bool Ewig::GetElfDerSaison(int saison, SElfDesSpieltags& elf) const {
+    if (saison == GetSaisonjahr())
+        BildeElfDerSaison(elf);
+    else if (m_ElfenDerSaison.contains(saison))
+        elf = m_ElfenDerSaison.at(saison);
+    else
+        return false;
+    return true;
+}
+
+void Ewig::BildeElfDerSaison(SElfDesSpieltags& elf) const {
+    std::map<int, Saison::SSpielerwert> werte;
+    if (const auto* saison = FindeStatistik<Saison>(GetBesitzerId()))
+        for (const auto& spieltag : saison->Elfen())
+            for (const auto& platz : spieltag) ++werte[platz.Spieler].Wert;
+    std::vector<Saison::SSpielerwert> liste;
+    Rangliste(
+        liste, werte, [](const auto& e) { return e.Wert; }, SIZE_MAX);
+    elf = {};
+    int frei[] = {0, 1, 5, 9};
+    for (const auto& [s, wert] : liste)
+        if (const int teil = Zahl(s->GetMannschaftsteil()); teil >= 0 && frei[teil] < kErsterPlatz[teil + 1])
+            elf[frei[teil]++] = {CSpielerReferenz(s->GetId()), s->GetTeamId(), wert};
+}
+
+void Ewig::ArchiviereSaison(int saison) {
+    BildeElfDerSaison(m_ElfenDerSaison[saison]);
+    SpeichereTabelle(saison);
+}
+void Ewig::SpeichereTabelle(int saison) {
+    m_Tabellen[saison] = std::make_unique<CTabelleHistorisch>(Finde<CLiga>(GetBesitzerId()));
+    MarkChanged();
+}
+
+void Ewig::AddTabellenwerte(int teamId, int spiele, int punkte, int tore, int gegentore) {
+    auto& z = m_EwigeTabelle[teamId];
+    z.Spiele += spiele;
+    z.Punkte += punkte;
+    z.Tore += tore;
+    z.Gegentore += gegentore;
+    MarkChanged();
+}
+
+void Ewig::NachSpieltag() {
+    CLiga* liga = Finde<CLiga>(GetBesitzerId());
+    if (!liga) return;
+    AddSpieltagTabelle(*liga);
+    ZaehleTabellenfuehrung(*liga);
+}
+
+void Ewig::AddSpieltagTabelle(CLiga& liga) {
+    std::vector<CSpielbericht*> spiele;
+    liga.GetSpiele(spiele);
+    for (const CSpielbericht* spiel : spiele)
+        for (int seite : {0, 1}) {
+            const int id = spiel->GetTeamId(seite), sieger = spiel->GetSiegerId();
+            AddTabellenwerte(id, 1, sieger == id ? spiel->GetPunkteSieg() : sieger == -1, spiel->GetTore(seite),
+                             spiel->GetTore(1 - seite));
+            auto& z = m_EwigeTabelle[id];
+            ++(sieger == id ? z.Siege : sieger == -1 ? z.Unentschieden : z.Niederlagen);
+        }
+}
+
+void Ewig::ZaehleTabellenfuehrung(CLiga& liga) {
+    if (const int id = liga.GetTeamIdAufPlatzierung(0); id != -1) {
+        ++m_Fuehrungen[id].Spieltage;
+        m_Fuehrungen[id].Titel += liga.GetAktuellerSpieltag() == liga.GetAnzahlSpieltage(false) - 1;
+    }
+    MarkChanged();
+}
+
+void Ewig::ZaehleTrainerwechsel(const CTeam* team) {
+    ++m_Trainerwechsel[GetSaisonjahr()];
+    if (auto* verein = team ? FindeStatistik<CStatistikVereinEwig>(team->GetVereinId()) : nullptr)
+        verein->ErhoeheTrainerwechsel(team->IstAmateurteam());
+    MarkChanged();
+}

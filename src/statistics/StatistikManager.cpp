@@ -1,0 +1,191 @@
+#include "statistics/StatistikManager.h"
+
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "statistics/Hilfen.h"
+#include "statistics/StatistikInternational.h"
+#include "statistics/StatistikLand.h"
+#include "statistics/StatistikLigaEwig.h"
+#include "statistics/StatistikLigaSaison.h"
+#include "statistics/StatistikNationalteam.h"
+#include "statistics/StatistikSpielerEwig.h"
+#include "statistics/StatistikTeamSaison.h"
+#include "statistics/StatistikUserEwig.h"
+#include "statistics/StatistikUserSaison.h"
+#include "statistics/StatistikVereinEwig.h"
+
+namespace {
+
+CStatistikManager* g_pManager = nullptr;
+
+auto Art(StatistikTyp& typ, bool& flag) { return Bits<std::uint64_t>(Bit<5>(typ), Luecke<27>(), Bit<1>(flag)); }
+
+} // namespace
+
+CStatistik::SVorspann CStatistik::LiesVorspann(CSpielstand* spielstand) {
+    SVorspann vorspann;
+    Lies(spielstand, vorspann.besitzerId, Art(vorspann.typ, vorspann.flag));
+    return vorspann;
+}
+
+template <class Archiv>
+void CStatistik::Kopf(Archiv& a) {
+    a.Tag(SpielstandTag::Statistik);
+    a(m_iId, m_iBesitzerId, Art(m_eTyp, m_bFlag));
+}
+
+template <class Archiv>
+void CStatistik::KopfAenderungen(Archiv& a, std::uint32_t maske) {
+    a.Tag(SpielstandTag::Statistik);
+    a.Maske(maske);
+    a.Wenn(Feld::Id, m_iId);
+    a.Wenn(Feld::Besitzer, m_iBesitzerId);
+    a.Wenn(Feld::Art, Art(m_eTyp, m_bFlag));
+}
+
+void CStatistik::Save(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    a(m_iBesitzerId, Art(m_eTyp, m_bFlag));
+    Kopf(a);
+    SaveDaten(spielstand);
+    VollGeschrieben(spielstand);
+}
+
+void CStatistik::Load(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    Kopf(a);
+    if (a.Ok()) LoadDaten(spielstand);
+    m_u64Maske = 0;
+}
+
+void CStatistik::SaveDelta(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    KopfAenderungen(a, static_cast<std::uint32_t>(m_u64Maske));
+    SaveAenderungen(spielstand);
+    m_u64Maske = 0;
+}
+
+void CStatistik::LoadDelta(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    KopfAenderungen(a, 0);
+    if (a.Ok()) LoadAenderungen(spielstand);
+}
+
+CStatistikManager* CStatistikManager::Instance() {
+    return g_pManager ? g_pManager : g_pManager = new CStatistikManager;
+}
+
+void CStatistikManager::Release() {
+    delete g_pManager;
+    g_pManager = nullptr;
+}
+
+CStatistikManager::~CStatistikManager() {
+    m_bAbbau = true;
+    for (auto& [id, statistik] : m_NachId) statistik.reset();
+}
+
+std::unique_ptr<CStatistik> CStatistikManager::ErzeugeStatistik(StatistikTyp typ) {
+    std::unique_ptr<CStatistik> neu;
+    const auto waehle = [&]<class... Klasse>() {
+        return ((typ == Klasse::kTyp && (neu = std::make_unique<Klasse>())) || ...);
+    };
+    waehle.operator()<CStatistikUserEwig, CStatistikUserSaison, CStatistikLigaSaison, CStatistikLigaEwig,
+                      CStatistikVereinEwig, CStatistikTeamSaison, CStatistikInternational, CStatistikSpielerEwig,
+                      CStatistikLand, CStatistikNationalteam>();
+    return neu;
+}
+
+CStatistik* CStatistikManager::GetStatistik(StatistikTyp typ, int besitzerId) const {
+    if (m_bAbbau || Zahl(typ) < 0 || Zahl(typ) >= kAnzahlTypen) return nullptr;
+    const auto eintrag = m_NachBesitzer[Zahl(typ)].find(besitzerId);
+    return eintrag == m_NachBesitzer[Zahl(typ)].end() ? nullptr : eintrag->second;
+}
+
+CStatistik* CStatistikManager::GetById(int id) const { return m_NachId.contains(id) ? m_NachId.at(id).get() : nullptr; }
+
+CStatistik* CStatistikManager::Registriere(std::unique_ptr<CStatistik> statistik) {
+    CStatistik* neu = statistik.get();
+    Entferne(neu->GetId());
+    m_NachId[neu->GetId()] = std::move(statistik);
+    return m_NachBesitzer[Zahl(neu->GetTyp())][neu->GetBesitzerId()] = neu;
+}
+
+CStatistik* CStatistikManager::CreateStatistik(StatistikTyp typ, int besitzerId, bool flag) {
+    return CreateStatistikMitId(typ, besitzerId, m_iNaechsteId, flag);
+}
+
+CStatistik* CStatistikManager::CreateStatistikMitId(StatistikTyp typ, int besitzerId, int id, bool flag) {
+    auto neu = ErzeugeStatistik(typ);
+    if (!neu) return nullptr;
+    neu->SetTyp(typ);
+    neu->SetBesitzerId(besitzerId);
+    neu->SetId(id);
+    neu->SetFlag(flag);
+    m_iNaechsteId = std::max(m_iNaechsteId, id + 1);
+    return Registriere(std::move(neu));
+}
+
+void CStatistikManager::Entferne(int id) {
+    // The statistic dies only once both maps have forgotten it.
+    const auto alt = m_NachId.extract(id);
+    if (alt && GetStatistik(alt.mapped()->GetTyp(), alt.mapped()->GetBesitzerId()) == alt.mapped().get())
+        m_NachBesitzer[Zahl(alt.mapped()->GetTyp())].erase(alt.mapped()->GetBesitzerId());
+}
+
+bool CStatistikManager::RemoveStatistik(StatistikTyp typ, int besitzerId) {
+    const CStatistik* statistik = GetStatistik(typ, besitzerId);
+    if (!statistik) return m_bAbbau;
+    if (g_Sync.server) m_vEntfernteIds.insert(m_vEntfernteIds.begin(), statistik->GetId());
+    Entferne(statistik->GetId());
+    return true;
+}
+
+bool CStatistikManager::RemoveStatistiken(const std::vector<int>& ids) {
+    for (int id : ids) Entferne(id);
+    return true;
+}
+
+void CStatistikManager::Save(CSpielstand* spielstand) {
+    spielstand->WriteTag(SpielstandTag::StatistikManager);
+    Schreibe(spielstand, m_iNaechsteId, static_cast<std::uint32_t>(m_NachId.size()));
+    for (const auto& [id, statistik] : m_NachId) Schreibe(spielstand, statistik->GetTyp(), *statistik);
+}
+
+void CStatistikManager::Load(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    a.Tag(SpielstandTag::StatistikManager);
+    a(m_iNaechsteId);
+    for (auto anzahl = a.Anzahl(0); anzahl > 0 && a.Ok(); --anzahl) {
+        StatistikTyp typ{};
+        a(typ, Fuellung(12));
+        auto statistik = ErzeugeStatistik(typ);
+        if (statistik) statistik->Load(spielstand);
+        a.Pruefe(statistik && statistik->GetTyp() == typ);
+        if (a.Ok()) Registriere(std::move(statistik));
+    }
+}
+
+void CStatistikManager::FuerAlle(void (CStatistik::*schritt)()) {
+    // A step may release a player, and so remove his statistic.
+    for (auto eintrag = m_NachId.begin(); eintrag != m_NachId.end();) {
+        const int id = eintrag->first;
+        (*eintrag->second.*schritt)();
+        eintrag = m_NachId.upper_bound(id);
+    }
+}
+
+void CStatistikManager::SpielAuswerten(const CSpielbericht* spiel) {
+    if (spiel->IsGewertet() || !spiel->GetTeam1() || !spiel->GetTeam2()) return;
+    if (auto* welt = GetStatistikInternational()) welt->SpielAuswerten(spiel);
+    CStatistikLand::SpielAuswertenLand(spiel);
+    CStatistikNationalteam::SpielAuswerten(spiel);
+    if (GetAnzahlUser() > 0) CStatistikUserEwig::SpielAuswerten(spiel);
+    CStatistikSpielerEwig::SpielAuswerten(spiel);
+    CStatistikVereinEwig::SpielAuswerten(spiel);
+}
+
+void CStatistikManager::Wochenwechsel() {
+    for (int id : GetUserIdListe())
+        if (auto* statistik = FindeStatistik<CStatistikUserSaison>(id)) statistik->Wochenwechsel();
+}

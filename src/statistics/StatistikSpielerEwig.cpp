@@ -1,0 +1,202 @@
+#include "statistics/StatistikSpielerEwig.h"
+
+#include "contracts/SpielerVertrag.h"
+#include "statistics/Hilfen.h"
+
+using Karriere = CStatistikSpielerEwig;
+using Kategorie = EinsatzKategorie;
+
+STATISTIK_FELDER(SSpielerStation::SBilanz, e.Einsaetze, e.Tore)
+STATISTIK_FELDER(SSpielerStation, e.VereinId, Als<int>(e.Kader), e.Beginn, e.Ende, e.Hauptzahlung, e.ProLigastufe)
+STATISTIK_FELDER(SSpielerSaisonwerte, e.FormSumme, e.Gelb.Werte, e.GelbRot.Werte, e.Rot.Werte, e.ErstligaEinsaetze,
+                 e.Einsaetze.Werte, e.ErstligaTore, e.Tore.Werte, e.Vorlagen.Werte, e.Meisterschaften, e.Pokalsiege,
+                 e.Landesmeisterpokale, e.UEFACups, e.Weltpokale, e.Supercups, e.Weltmeisterschaften,
+                 e.Kontinentalmeisterschaften, e.KarriereEinsaetze.Werte, e.KarriereTore.Werte, e.JahresEintraege)
+
+namespace {
+
+constexpr int kKriseNachTitel = 2, kLaufNachToren = 15, kLaufNachTitel = 17, kLaufNachDebuet = 18;
+
+Kategorie KategorieVon(const CSpielbericht& spiel) {
+    if (const CTeam* team = spiel.GetTeam1(); team->GetKaderKlasse() == KaderKlasse::Nationalteam)
+        return team->GetKaderTyp() == KaderTyp::U21 ? Kategorie::Nachwuchsnationalteam : Kategorie::Nationalteam;
+    if (const CPokal* pokal = spiel.GetPokalObjekt())
+        return pokal->GetLandId() == -1 ? Kategorie::InternationalerPokal : Kategorie::NationalerPokal;
+    return spiel.GetLigaObjekt() ? Kategorie::Liga : Kategorie::Keine;
+}
+
+} // namespace
+
+template <class Archiv>
+void Karriere::Felder(Archiv& a) {
+    a.Tag(SpielstandTag::StatistikSpielerEwig);
+    a(m_Werte, m_Stationen);
+}
+
+void Karriere::SaveDaten(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    Felder(a);
+}
+
+void Karriere::LoadDaten(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    Felder(a);
+}
+
+template <class Archiv>
+void Karriere::Aenderungen(Archiv& a, std::uint32_t maske) {
+    a.Tag(SpielstandTag::StatistikSpielerEwig);
+    a.Maske(maske);
+    a.Wenn(Zahl(Feld::Werte) - 32, m_Werte);
+    a.Wenn(Zahl(Feld::Stationen) - 32, m_Stationen);
+}
+
+void Karriere::SaveAenderungen(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    Aenderungen(a, static_cast<std::uint32_t>(m_u64Maske >> 32));
+}
+
+void Karriere::LoadAenderungen(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    Aenderungen(a, 0);
+}
+
+SSpielerSaisonwerte& Karriere::AendereWerte() {
+    MarkChanged(Feld::Werte);
+    return m_Werte;
+}
+
+void Karriere::NeueSaison() {
+    auto& w = AendereWerte();
+    w.Gelb = w.GelbRot = w.Rot = w.Einsaetze = {};
+    w.Tore = w.Vorlagen = {};
+    w.FormSumme = w.ErstligaTore = w.ErstligaEinsaetze = 0;
+}
+
+int Karriere::GetEinsaetze(Kategorie k) const {
+    const auto& e = m_Werte.Einsaetze;
+    return k == Kategorie::AlleVereinsspiele                               ? e.Werte[0] + e.Werte[1] + e.Werte[2]
+           : k >= Kategorie::Liga && k <= Kategorie::Nachwuchsnationalteam ? e[k]
+                                                                           : 0;
+}
+
+void Karriere::AddJahresEhrung(int jahr, JahresEhrung ehrung) {
+    AendereWerte().JahresEintraege[static_cast<std::uint16_t>(jahr)] |= Zahl(ehrung);
+}
+
+void Karriere::AktualisiereStation() {
+    const CSpieler* spieler = Finde<CSpieler>(GetBesitzerId());
+    const CKader* kader = spieler ? spieler->GetKaderObjekt() : nullptr;
+    const CSpielerVertrag* vertrag = spieler ? spieler->GetHauptvertragObjekt() : nullptr;
+    m_Stationen.push_back({kader ? kader->GetVereinId() : -1,
+                           vertrag ? static_cast<int>(vertrag->GetHauptzahlung()) : 0,
+                           kader ? kader->GetKaderTyp() : KaderTyp::Keiner,
+                           static_cast<std::uint16_t>(Heute().GetJahr()),
+                           0,
+                           {}});
+    MarkChanged(Feld::Stationen);
+}
+
+SSpielerStation& Karriere::AktuelleStation() {
+    if (m_Stationen.empty()) AktualisiereStation();
+    MarkChanged(Feld::Stationen);
+    return m_Stationen.back();
+}
+
+void Karriere::SetStationBeginn(const CDatum& datum) {
+    AktuelleStation().Beginn = static_cast<std::uint16_t>(datum.GetJahr());
+}
+void Karriere::SetStationEnde() { AktuelleStation().Ende = static_cast<std::uint16_t>(Heute().GetJahr()); }
+
+SSpielerStation::SBilanz& Karriere::StationsBilanz(const CSpieler& s) {
+    return AktuelleStation().ProLigastufe[static_cast<std::uint8_t>(
+        s.GetTeamObjekt() ? s.GetTeamObjekt()->GetLigaStufe() : KEINE_LIGASTUFE)];
+}
+
+void Karriere::BucheKarte(NSpielberechnung::KartenTyp typ, Kategorie k) {
+    ++(typ == NSpielberechnung::KartenTyp::Gelb  ? AendereWerte().Gelb
+       : typ == NSpielberechnung::KartenTyp::Rot ? AendereWerte().Rot
+                                                 : AendereWerte().GelbRot)[k];
+}
+void Karriere::BucheVorlage(Kategorie k) { ++AendereWerte().Vorlagen[k]; }
+
+void Karriere::BucheTor(CSpieler& spieler, const CSpielbericht& spiel, Kategorie k) {
+    ++AendereWerte().Tore[k];
+    ++m_Werte.KarriereTore[k];
+    if (k >= Kategorie::Nationalteam) return;
+    ++StationsBilanz(spieler).Tore;
+    spieler.ErhoeheTore();
+    if (k != Kategorie::Liga) return;
+    if (m_Werte.Einsaetze[k] > 10 && 4 * m_Werte.Tore[k] >= 3 * (m_Werte.Einsaetze[k] + 1))
+        spieler.WuerfleFormLauf(kLaufNachToren, 0);
+    m_Werte.ErstligaTore += spiel.GetLigaObjekt()->GetStufe() == 0;
+}
+
+void Karriere::BucheEinsatz(CSpieler& spieler, const CSpielbericht& spiel, Kategorie k) {
+    ++AendereWerte().Einsaetze[k];
+    if (m_Werte.KarriereEinsaetze[k]++ == 0 && k == Kategorie::Nationalteam)
+        spieler.WuerfleFormLauf(kLaufNachDebuet, 0);
+    if (k >= Kategorie::Nationalteam) return;
+    ++StationsBilanz(spieler).Einsaetze;
+    spieler.ErhoeheEinsaetze();
+    m_Werte.FormSumme += spieler.GetForm();
+    m_Werte.ErstligaEinsaetze += k == Kategorie::Liga && spiel.GetLigaObjekt()->GetStufe() == 0;
+}
+
+void Karriere::SpielAuswerten(const CSpielbericht* spiel) {
+    const Kategorie k = KategorieVon(*spiel);
+    if (k == Kategorie::Keine) return;
+    spiel->FuerJedes<NSpielberechnung::CSpielerKarte>([&](const auto& karte) {
+        if (CSpieler* s = Finde<CSpieler>(karte.m_iSpielerId);
+            s && (karte.IstPlatzverweis() || !spiel->HatGelbRoteKarte(s->GetId())))
+            s->GetStatistikSpielerEwig()->BucheKarte(karte.KarteTyp(), k);
+    });
+    spiel->FuerJedesTor([&](const auto& tor) {
+        if (tor.IstEigentor()) return;
+        if (CSpieler* s = Finde<CSpieler>(tor.m_iSchuetzeId)) s->GetStatistikSpielerEwig()->BucheTor(*s, *spiel, k);
+        if (CSpieler* s = Finde<CSpieler>(tor.m_iVorbereiterId)) {
+            s->GetStatistikSpielerEwig()->BucheVorlage(k);
+            if (k < Kategorie::Nationalteam) s->ErhoeheTorvorlagen();
+        }
+    });
+    for (int seite : {0, 1})
+        for (int id : spiel->EingesetzteSpieler(seite))
+            if (CSpieler* s = Finde<CSpieler>(id)) s->GetStatistikSpielerEwig()->BucheEinsatz(*s, *spiel, k);
+}
+
+void Karriere::BucheSchnellspiel(bool tor, bool gelb, bool vorlage) {
+    constexpr auto k = Kategorie::Liga;
+    ++AendereWerte().Einsaetze[k];
+    ++m_Werte.KarriereEinsaetze[k];
+    m_Werte.Tore[k] += tor;
+    m_Werte.KarriereTore[k] += tor;
+    m_Werte.Gelb[k] += gelb;
+    m_Werte.Vorlagen[k] += vorlage;
+}
+
+void Karriere::BucheTitel(const CLiga* liga, const CPokal* pokal) {
+    using enum PokalTyp;
+    auto& w = AendereWerte();
+    const PokalTyp typ = pokal ? pokal->GetTyp() : Keiner;
+    w.Meisterschaften += liga != nullptr;
+    w.Pokalsiege += pokal && pokal->GetLandId() != -1;
+    w.Landesmeisterpokale += IstEinsVon(typ, CopaLibertadores, AfricanChampionsLeague, ChampionsLeague);
+    w.UEFACups += typ == UEFACup;
+    w.Weltpokale += typ == Weltpokal;
+    w.Supercups += typ == EuroSuperCup;
+    w.Weltmeisterschaften += typ == Weltmeisterschaft;
+    w.Kontinentalmeisterschaften +=
+        IstEinsVon(typ, Europameisterschaft, AfricanCupOfNations, CopaAmerica, Asiencup, GoldCup);
+}
+
+void Karriere::BucheMannschaftstitel(const CTeam* team, const CLiga* liga, const CPokal* pokal) {
+    if (!team || team->GetKaderKlasse() == KaderKlasse::Nationalteam) return;
+    for (CSpieler* s : team->Spieler()) {
+        s->GetStatistikSpielerEwig()->BucheTitel(liga, pokal);
+        if (!liga && !(pokal && IstGrosserPokal(*pokal))) continue;
+        s->WuerfleFormLauf(kLaufNachTitel, 0);
+        if (Zufall(100) >= (s->GetKonstanz() == 3 ? 4 : s->GetKonstanz() == 2)) continue;
+        s->StarteFormkrise();
+        s->SetFormGrund(kKriseNachTitel);
+    }
+}

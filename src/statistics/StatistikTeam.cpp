@@ -1,0 +1,152 @@
+#include "clubs/VereinsbestandteileUser.h"
+#include "people/Verletzung.h"
+#include "statistics/Hilfen.h"
+#include "statistics/StatistikLigaSaison.h"
+#include "statistics/StatistikNationalteam.h"
+#include "statistics/StatistikTeamSaison.h"
+
+using Saison = CStatistikTeamSaison;
+using Auswahl = CStatistikNationalteam;
+
+STATISTIK_FELDER(SVerletzungEintrag, e.Spieler, e.Typ, e.Merker, Fuellung(3))
+STATISTIK_FELDER(SLaenderspiel, e.Team1Id, e.Team2Id, e.Tore1, e.Tore2, e.Halbzeittore1, e.Halbzeittore2, e.Gespielt,
+                 e.StadionId, e.Datum)
+STATISTIK_FELDER(SLaenderspielBilanz, e.GegnerId, e.Siege, e.Niederlagen, e.Unentschieden, e.Tore, e.Gegentore)
+STATISTIK_FELDER(SLaenderspielRekord, e.GegnerId, e.Tore, e.Gegentore, e.Datum)
+
+template <class Archiv>
+void Saison::Felder(Archiv& a) {
+    a.Tag(SpielstandTag::StatistikTeamSaison);
+    a(m_iVerletzungsausfaelle, m_Verletzungen, m_Eintrittspreise);
+}
+
+void Saison::SaveDaten(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    Felder(a);
+}
+
+void Saison::LoadDaten(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    Felder(a);
+}
+
+CTeam* Saison::GetTeam() const { return Finde<CTeam>(GetBesitzerId()); }
+CStatistikLigaSaison* Saison::GetLigaStatistik() const {
+    return GetTeam() ? FindeStatistik<CStatistikLigaSaison>(GetTeam()->GetLigaId()) : nullptr;
+}
+void Saison::NeueSaison() {
+    m_Eintrittspreise.clear();
+    m_Verletzungen.clear();
+    m_iVerletzungsausfaelle = 0;
+    MarkChanged();
+}
+void Saison::AddVerletzung(int spielerId, int typ, std::uint8_t merker) {
+    m_Verletzungen.push_back({CSpielerReferenz(spielerId), typ, merker});
+    MarkChanged();
+}
+
+void Saison::ZaehleVerletzungsausfaelle(const CTeam& team) {
+    for (const CSpieler* s : team.Spieler())
+        m_iVerletzungsausfaelle +=
+            s->IstVerletzt() && s->GetVerletzungObjekt() && s->GetVerletzungObjekt()->GetBeginn() - Heute() != 0;
+}
+
+void Saison::NachLigaspiel() {
+    const CTeam* team = GetTeam();
+    if (!team) return;
+    ZaehleVerletzungsausfaelle(*team);
+    const int tag = static_cast<int>(Heute().GetJulianisch());
+    if (const auto* t = team->GetUserBestandteile())
+        m_Eintrittspreise[tag] = {
+            static_cast<std::uint8_t>(t->GetKartenpreis0(tag)), static_cast<std::uint8_t>(t->GetKartenpreis2(tag)),
+            static_cast<std::uint8_t>(t->GetKartenpreis1(tag)), static_cast<std::uint8_t>(t->GetKartenpreis3(tag)),
+            static_cast<std::uint8_t>(t->GetKartenpreis4(tag))};
+    MarkChanged();
+}
+
+void Saison::GetNotenliste(std::vector<SNotenEintrag>& liste) const {
+    liste.clear();
+    const auto* liga = GetLigaStatistik();
+    if (!liga) return;
+    std::vector<ISpielbericht*> spiele;
+    GetSpielberichte().GetLigaSpieleVonTeam(liga->GetBesitzerId(), GetBesitzerId(), spiele);
+    for (CSpieler* s : GetTeam()->Spieler()) {
+        auto& e = liste.emplace_back(SNotenEintrag{
+            .Spieler = s, .Nominierungen = static_cast<std::uint8_t>(liga->GetAnzahlNominierungen(s->GetId()))});
+        for (const ISpielbericht* spiel : spiele)
+            if (const int note = spiel->GetNote(s->GetId()); note != -1) {
+                e.Summe += e.Letzte = static_cast<std::uint16_t>(note);
+                e.Spiele = ++e.BenoteteSpiele;
+                e.Schnitt = e.Summe / e.Spiele;
+            }
+    }
+    SortiereAbsteigend(liste,
+                       [](const auto& e) { return std::tuple(e.Schnitt != 0, -e.Schnitt, -e.Spieler->GetId()); });
+}
+
+Auswahl::CStatistikNationalteam() {
+    CDatum nie;
+    nie.SetErsteKalenderwoche();
+    m_Heimsieg.Datum = m_Heimniederlage.Datum = m_Auswaertssieg.Datum = m_Auswaertsniederlage.Datum = nie - 7;
+}
+
+template <class Archiv>
+void Auswahl::Felder(Archiv& a) {
+    a.Tag(SpielstandTag::StatistikNationalteam);
+    a(m_Laenderspiele, m_Bilanzen, m_Heimsieg, m_Heimniederlage, m_Auswaertssieg, m_Auswaertsniederlage);
+}
+
+void Auswahl::SaveDaten(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    Felder(a);
+}
+
+void Auswahl::LoadDaten(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    Felder(a);
+}
+
+void Auswahl::AddLaenderspiel(int team1Id, int team2Id, const CDatum& datum) {
+    m_Laenderspiele.push_back({.Team1Id = team1Id, .Team2Id = team2Id, .Datum = datum});
+    MarkChanged();
+}
+SLaenderspielBilanz& Auswahl::FindeBilanz(int gegnerId) {
+    return EintragFuer(m_Bilanzen, &SLaenderspielBilanz::GegnerId, gegnerId);
+}
+
+void Auswahl::SpielAuswerten(const CSpielbericht* spiel) {
+    for (int seite : {0, 1})
+        if (auto* auswahl = FindeStatistik<Auswahl>(spiel->GetTeamId(seite))) {
+            if (!spiel->IsPflichtspiel()) auswahl->TrageErgebnisEin(*spiel);
+            auswahl->AktualisiereBilanz(*spiel, seite);
+        }
+}
+
+void Auswahl::TrageErgebnisEin(const CSpielbericht& s) {
+    for (auto& e : m_Laenderspiele)
+        if (e.Team1Id == s.GetTeam1Id() && e.Team2Id == s.GetTeam2Id() &&
+            static_cast<int>(e.Datum.GetJulianisch()) == s.GetDatum())
+            e = {e.Team1Id,
+                 e.Team2Id,
+                 static_cast<std::uint8_t>(s.GetToreMitElfmetern(0)),
+                 static_cast<std::uint8_t>(s.GetToreMitElfmetern(1)),
+                 s.GetHalbzeittoreTeam1(),
+                 s.GetHalbzeittoreTeam2(),
+                 true,
+                 s.GetStadionId(),
+                 e.Datum};
+}
+
+void Auswahl::AktualisiereBilanz(const CSpielbericht& s, int seite) {
+    const SLaenderspielRekord neu{s.GetGegnerId(seite), static_cast<std::uint8_t>(s.GetToreMitElfmetern(seite)),
+                                  static_cast<std::uint8_t>(s.GetToreMitElfmetern(1 - seite)),
+                                  CDatum::AusJulianisch(s.GetDatum())};
+    const bool remis = s.GetSiegerId() == -1, sieg = s.GetSiegerId() == GetBesitzerId();
+    auto& e = FindeBilanz(neu.GegnerId);
+    e.Tore += neu.Tore;
+    e.Gegentore += neu.Gegentore;
+    ++(remis ? e.Unentschieden : sieg ? e.Siege : e.Niederlagen);
+    auto& rekord = sieg ? (seite ? m_Auswaertssieg : m_Heimsieg) : seite ? m_Auswaertsniederlage : m_Heimniederlage;
+    if (!remis && sieg == (neu.Tore > neu.Gegentore) && IstRekord(rekord, neu.Tore, neu.Gegentore)) rekord = neu;
+    MarkChanged();
+}
