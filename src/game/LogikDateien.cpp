@@ -132,6 +132,7 @@ std::unique_ptr<CSpielstand> CLogik::ErzeugeSpielstandDatei(const std::u16string
 
 bool CLogik::SpeichereDirekt(const std::u16string& pfad) {
     if (pfad.empty()) return false;
+    if (!g_bImSpeicherThread) GetZorna()->SammleZeitungen();
     const std::u16string entwurf = pfad + u".tmp";
     const std::unique_ptr<CSpielstand> spielstand = ErzeugeSpielstandDatei(entwurf);
     if (!spielstand) return false;
@@ -167,7 +168,7 @@ void CLogik::StarteSpeichern(const std::u16string& pfad) {
         PollSpeicherThread();
     }
     // Both are created on first use, which must not happen on two threads.
-    GetZorna();
+    GetZorna()->SammleZeitungen();
     GetSignal();
     m_bSpeichernOffen = true;
     if (!m_SpeicherThread.Starte([this, pfad] { SpeicherThreadProc(pfad); })) SpeicherThreadProc(pfad);
