@@ -204,6 +204,7 @@ enum class SpielstandTag : std::uint8_t {
     InvestmentCompound = 200,
     Compound = 201,
     Ausschreibung = 202,
+    ZeitungVelka = 204,
     City = 205,
     EreignisScoutUser = 206,
     EreignisTransferanfrageUser = 207,

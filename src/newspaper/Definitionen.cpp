@@ -1,0 +1,224 @@
+#include "newspaper/Definitionen.h"
+
+#include "foundation/Archiv.h"
+#include "foundation/FileHandler.h"
+#include "foundation/Random.h"
+#include "foundation/Xml.h"
+#include "platform/Text.h"
+
+namespace {
+
+/// A savegame gives every name and value one length byte.
+constexpr std::size_t LAENGSTER_TEXT = 255;
+constexpr int MEISTE_VARIANTEN = 10000;
+
+std::string Attribut(const CXmlKnoten& element, const char* name, const std::string& vorgabe = {}) {
+    return element.Attribut(name).value_or(vorgabe).substr(0, LAENGSTER_TEXT);
+}
+
+std::uint8_t Prioritaet(const CXmlKnoten& element, std::uint8_t vorgabe) {
+    const auto text = element.Attribut("prioritaet");
+    return text ? static_cast<std::uint8_t>(text->c_str()[0]) : vorgabe;
+}
+
+/// The element's `Paar` children.
+void ReadPaare(const CXmlKnoten& element, Paare& tabelle) {
+    for (const CXmlKnoten& paar : element.Kinder("Paar"))
+        if (paar.Attribut("typ") && paar.Attribut("wert")) tabelle[Attribut(paar, "typ")] = Attribut(paar, "wert");
+}
+
+Paare ReadAllePaare(const CXmlKnoten& element, const char* kind, Paare tabelle = {}) {
+    for (const CXmlKnoten& liste : element.Kinder(kind)) ReadPaare(liste, tabelle);
+    return tabelle;
+}
+
+/// Puts the index in place of %d, %i or %u, which may give a width of up to two digits. Nothing else is a format.
+std::string MitIndex(const std::string& muster, int index) {
+    std::string text;
+    for (std::size_t i = 0; i < muster.size(); ++i) {
+        const std::size_t art = muster[i] == '%' ? muster.find_first_not_of("0123456789", i + 1) : muster.npos;
+        if (art != muster.npos && art - i <= 3 && IstEinsVon(muster[art], 'd', 'i', 'u')) {
+            text += Format(muster.substr(i, art - i) + 'd', index);
+            i = art;
+        } else {
+            text += muster[i];
+            if (art == i + 1 && muster[art] == '%') ++i;
+        }
+    }
+    return text.substr(0, LAENGSTER_TEXT);
+}
+
+void ReadTextIds(const CXmlKnoten& element, SMeldungData& daten, int index) {
+    for (const CXmlKnoten& liste : element.Kinder("TextIds"))
+        for (const CXmlKnoten& id : liste.Kinder("Id"))
+            if (id.Attribut("typ") && id.Attribut("name"))
+                daten.m_TextIds[MitIndex(Attribut(id, "typ"), index)].push_back(MitIndex(Attribut(id, "name"), index));
+}
+
+/// Null when the file cannot be read.
+CXmlKnoten Oeffne(CXmlDatei& xml, const std::string& datei, const char* wurzel) {
+    return xml.Load(datei.c_str()) ? xml.Suche(wurzel) : CXmlKnoten();
+}
+
+template <class Archiv>
+void MeldungsFelder(Archiv& a, SMeldungData& d, std::string& creator) {
+    a(d.m_Typ, creator, d.m_TextIds, d.m_Bedingungen, d.m_Konsequenzen, d.m_iLetzteAusgabe, d.m_iGesperrtBis);
+    a(d.m_iAnzahlGesamt, d.m_cPrioritaet, d.m_iSperre, d.m_bVersucht, d.m_iAnzahlProAusgabe);
+}
+
+template <class Archiv>
+void GruppenFelder(Archiv& a, SGroupData& g) {
+    a(g.m_Heading, g.m_Name, g.m_Meldungen, g.m_GruppenBedingungen, g.m_iLetzteAusgabe, g.m_iGesperrtBis);
+    a(g.m_iAnzahlGesamt, g.m_iAnzahlDieseAusgabe, g.m_cPrioritaet, g.m_iCount, g.m_bAusgabeFlag, g.m_bGesperrt);
+}
+
+} // namespace
+
+void MergePaare(const Paare& quelle, Paare& ziel) {
+    for (const auto& [name, wert] : quelle) ziel[name] = wert;
+}
+
+bool SMeldungData::IstVerfuegbar(int ausgabe) const {
+    if (m_iAnzahlProAusgabe == UNBEGRENZT || (m_iAnzahlProAusgabe >= 2 && m_iAnzahlDieseAusgabe < m_iAnzahlProAusgabe)) return true;
+    return m_iLetzteAusgabe < ausgabe && m_iGesperrtBis <= ausgabe && !m_bVersucht;
+}
+
+void SMeldungData::ReadConditions() { m_pCreator->ReadConditions(CBedingungen(*this)); }
+
+void SMeldungData::Save(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    std::string creator = m_pCreator->GetKey();
+    MeldungsFelder(a, *this, creator);
+}
+
+void SMeldungData::Load(CSpielstand* spielstand) {
+    *this = {};
+    CLeser a(spielstand);
+    std::string creator;
+    MeldungsFelder(a, *this, creator);
+    m_pCreator = CreateCreator(creator);
+}
+
+std::vector<SMeldungData*> SGroupData::Alle() {
+    std::vector<SMeldungData*> alle;
+    for (auto& [typ, liste] : m_Meldungen)
+        for (SMeldungData& daten : liste) alle.push_back(&daten);
+    return alle;
+}
+
+void SGroupData::MarkUsed(SZeitungData& zeitung) {
+    ++m_iAnzahlGesamt;
+    ++m_iAnzahlDieseAusgabe;
+    m_iLetzteAusgabe = zeitung.m_iAusgabe;
+    if (const std::string& sperre = m_GruppenBedingungen["sperre"]; !sperre.empty() && m_iAnzahlDieseAusgabe >= m_iCount) {
+        const int hoechstens = LiesGanzzahl(sperre);
+        m_iGesperrtBis = zeitung.m_iAusgabe + (hoechstens >= 0 ? Zufall(hoechstens + 1u) : 0) + 1;
+    }
+    const std::string& name = m_GruppenBedingungen["sperrt_gruppe"];
+    if (SGroupData* andere = name.empty() ? nullptr : zeitung.FindeGruppe(name)) andere->m_bGesperrt = true;
+}
+
+void SGroupData::Save(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    GruppenFelder(a, *this);
+}
+
+void SGroupData::Load(CSpielstand* spielstand) {
+    *this = {};
+    CLeser a(spielstand);
+    GruppenFelder(a, *this);
+    for (auto& [typ, liste] : m_Meldungen) std::erase_if(liste, [](const SMeldungData& daten) { return !daten.m_pCreator; });
+}
+
+SGroupData* SZeitungData::FindeGruppe(const std::string& name) {
+    const auto gruppe = m_Gruppen.find(name);
+    return gruppe == m_Gruppen.end() ? nullptr : &gruppe->second;
+}
+
+std::uint32_t CZeitungVelka::ReadFileList() {
+    CXmlDatei xml;
+    std::string inhalt;
+    for (const CXmlKnoten& datei : Oeffne(xml, "Zeitung\\FileList.xml", "FileList").Kinder("File"))
+        if (const auto name = datei.Attribut("name")) inhalt += GetFileHandler()->ReadAll(*name).value_or("");
+    return Pruefsumme(inhalt);
+}
+
+bool CZeitungVelka::ReadDefaults(const std::string& datei) {
+    m_pDaten->m_Defaults.clear();
+    CXmlDatei xml;
+    for (const CXmlKnoten& vorgaben : Oeffne(xml, datei, "Defaults").Kinder("Default"))
+        if (const auto creator = vorgaben.Attribut("creator")) ReadPaare(vorgaben, m_pDaten->m_Defaults[*creator]);
+    return true;
+}
+
+bool CZeitungVelka::ReadMeldungen(const std::string& datei) {
+    ClearGruppen();
+    CXmlDatei xml;
+    for (const CXmlKnoten& element : Oeffne(xml, datei, "Meldungen").Kinder()) {
+        if (element.Name() == "Gruppe") {
+            const auto [gruppe, neu] = m_pDaten->m_Gruppen.try_emplace(Attribut(element, "name", "default"));
+            if (neu) gruppe->second.m_Name = gruppe->first;
+            ReadGruppe(element, gruppe->second);
+        } else if (element.Name() == "Meldung") {
+            ReadMeldung(element, m_pDaten->m_Gruppen["default"], {}, {}, {});
+        }
+    }
+    return true;
+}
+
+int CZeitungVelka::ReadGruppe(const CXmlKnoten& element, SGroupData& gruppe) {
+    const std::string creator = Attribut(element, "creator");
+    gruppe.m_iCount += element.Ganzzahl("count");
+    gruppe.m_cPrioritaet = Prioritaet(element, gruppe.m_cPrioritaet);
+    gruppe.m_GruppenBedingungen = ReadAllePaare(element, "GruppenBedingungen", gruppe.m_GruppenBedingungen);
+    for (const CXmlKnoten& heading : element.Kinder("Heading")) gruppe.m_Heading = Attribut(heading, "gruppe", "none");
+    const Paare bedingungen = ReadAllePaare(element, "Bedingungen");
+    const Paare ausschluss = ReadAllePaare(element, "AusschlussBedingungen");
+
+    int anzahl = 0;
+    for (const CXmlKnoten& kind : element.Kinder()) {
+        if (kind.Name() == "Meldung") anzahl += ReadMeldung(kind, gruppe, creator, bedingungen, ausschluss);
+        if (kind.Name() == "Include") anzahl += ReadInclude(Attribut(kind, "file"), gruppe, creator, bedingungen, ausschluss);
+    }
+    return anzahl;
+}
+
+int CZeitungVelka::ReadInclude(const std::string& datei, SGroupData& gruppe, const std::string& creator,
+                               const Paare& bedingungen, const Paare& ausschluss) {
+    CXmlDatei xml;
+    int anzahl = 0;
+    for (const CXmlKnoten& element : Oeffne(xml, datei, "Meldungen").Kinder("Meldung"))
+        anzahl += ReadMeldung(element, gruppe, creator, bedingungen, ausschluss);
+    return anzahl;
+}
+
+int CZeitungVelka::ReadMeldung(const CXmlKnoten& element, SGroupData& gruppe, const std::string& creator,
+                               const Paare& bedingungen, const Paare& ausschluss) {
+    const std::string key = Attribut(element, "creator", creator);
+    const int erste = element.Ganzzahl("start");
+    if (!element.Attribut("typ") || !GetCreatorMap().contains(key) || erste < 0) return 0;
+
+    // Exclusions look at the definition's own conditions and its creator's defaults, not at the group's.
+    const Paare eigene = ReadAllePaare(element, "Bedingungen");
+    for (const auto& [name, wert] : ausschluss) {
+        const auto eigener = eigene.find(name);
+        if (eigener != eigene.end() ? eigener->second == wert : !wert.empty() && GetDefaultString(key, name) == wert) return 0;
+    }
+
+    int anzahl = 0;
+    for (int index = erste, ende = element.Ganzzahl("anzahl", 1); index < ende && anzahl < MEISTE_VARIANTEN; ++index, ++anzahl) {
+        SMeldungData daten;
+        ReadTextIds(element, daten, index);
+        if (daten.m_TextIds.empty()) break;
+        daten.m_Typ = Attribut(element, "typ");
+        daten.m_pCreator = CreateCreator(key);
+        daten.m_iAnzahlProAusgabe = element.Ganzzahl("anzahl_pro_ausgabe", 1);
+        daten.m_cPrioritaet = Prioritaet(element, gruppe.m_cPrioritaet);
+        daten.m_iSperre = element.Ganzzahl("sperre", -1);
+        daten.m_Bedingungen = bedingungen;
+        MergePaare(eigene, daten.m_Bedingungen);
+        daten.m_Konsequenzen = ReadAllePaare(element, "Konsequenzen");
+        gruppe.m_Meldungen[Attribut(element, "typ")].push_back(std::move(daten));
+    }
+    return anzahl;
+}

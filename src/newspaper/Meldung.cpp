@@ -1,0 +1,100 @@
+#include "newspaper/Meldung.h"
+
+#include "cups/Pokal.h"
+#include "foundation/Archiv.h"
+#include "newspaper/Themen.h"
+#include "world/Verband.h"
+
+namespace {
+
+constexpr std::uint32_t ERSTE_VERSION_MIT_AUSGABETEXT = 6000023;
+
+template <class T>
+int IdVon(const T* objekt) { return objekt ? objekt->GetId() : -1; }
+
+} // namespace
+
+std::uint32_t Pruefsumme(const std::string& text) {
+    std::uint32_t summe = 0;
+    CRC32(static_cast<std::uint32_t>(text.size()), reinterpret_cast<const std::uint8_t*>(text.data()), &summe);
+    return summe;
+}
+
+int CMeldung::AddVerein(const IVerein* verein) { return AddVereinId(IdVon(verein)); }
+int CMeldung::AddTeam(const ITeam* team) { return AddTeamId(IdVon(team)); }
+int CMeldung::AddLand(const ILand* land) { return AddLandId(IdVon(land)); }
+int CMeldung::AddLiga(const ILiga* liga) { return AddLigaId(IdVon(liga)); }
+int CMeldung::AddSpieler(const ISpieler* spieler) { return AddSpielerId(IdVon(spieler)); }
+int CMeldung::AddSpielbericht(const ISpielbericht* spiel) { return AddSpielberichtId(IdVon(spiel)); }
+int CMeldung::AddVerband(const IVerband* verband) { return AddVerbandId(IdVon(verband)); }
+int CMeldung::AddPokal(const IPokal* pokal) { return AddPokalId(IdVon(pokal)); }
+int CMeldung::AddPerson(const IPerson* person, PersonenArt art) { return AddPersonId(IdVon(person), art); }
+
+int CMeldung::FindeLandPerson(int personId, int landId) {
+    const CLand* land = personId == -1 ? nullptr : Finde<CLand>(landId);
+    for (int position = 0; land && position < land->GetAnzahlPersonen(); ++position)
+        if (IdVon(land->GetPerson(position)) == personId) return position;
+    return -1;
+}
+
+int CMeldung::AddLandPersonId(int personId, int landId) {
+    return Anhaengen(m_vecPersonen, {FindeLandPerson(personId, landId), landId, SPersonDesc::LANDPERSON});
+}
+
+int CMeldung::AddLandPerson(const IPerson* person) { return AddLandPersonId(IdVon(person), person ? person->GetLandId() : -1); }
+
+int CMeldung::AddTeamMitVerein(const CTeam* team) {
+    AddVerein(team ? team->GetVerein() : nullptr);
+    return AddTeam(team);
+}
+
+int CMeldung::AddTrainer(const CTeam* team) { return AddPersonId(team ? team->GetTrainerId() : -1); }
+
+void CMeldung::AddAngestellte(const CVerein* verein, std::initializer_list<AufgabenTyp> aufgaben) {
+    for (const AufgabenTyp aufgabe : aufgaben) AddPersonId(verein ? verein->GetAngestellterId(aufgabe) : -1);
+}
+
+IVerein* CMeldung::GetVerein(std::uint32_t index) const { return Finde<CVerein>(Eintrag(m_vecVereine, index, -1)); }
+ITeam* CMeldung::GetTeam(std::uint32_t index) const { return ::GetTeam(Eintrag(m_vecTeams, index, -1)); }
+ILand* CMeldung::GetLand(std::uint32_t index) const { return Finde<CLand>(Eintrag(m_vecLaender, index, -1)); }
+ISpieler* CMeldung::GetSpieler(std::uint32_t index) const { return Finde<CSpieler>(Eintrag(m_vecSpieler, index, -1)); }
+ILiga* CMeldung::GetLiga(std::uint32_t index) const { return Finde<CLiga>(Eintrag(m_vecLigen, index, -1)); }
+IVerband* CMeldung::GetVerband(std::uint32_t index) const { return Finde<CVerband>(Eintrag(m_vecVerbaende, index, -1)); }
+IPokal* CMeldung::GetPokal(std::uint32_t index) const { return Finde<CPokal>(Eintrag(m_vecPokale, index, -1)); }
+
+ISpielbericht* CMeldung::GetSpielbericht(std::uint32_t index) const {
+    return Finde<CSpielbericht>(Eintrag(m_vecSpielberichte, index, -1));
+}
+
+IPerson* CMeldung::GetPerson(std::uint32_t index) const {
+    SPersonDesc person = Eintrag(m_vecPersonen, index, {});
+    if (person.m_iId < 0) return nullptr;
+    if (person.m_ePersonTyp != SPersonDesc::LANDPERSON) return GetLogik()->GetPerson(person.m_iId, &person.m_ePersonTyp);
+    const CLand* land = Finde<CLand>(person.m_iLandId);
+    return land ? land->GetPerson(person.m_iId) : nullptr;
+}
+
+void CMeldung::SetAusgabeText(const std::u16string& text) {
+    m_wstrAusgabeText = text;
+    m_wstrText.clear();
+}
+
+template <class Archiv>
+void CMeldung::Felder(Archiv& a, bool mitAusgabeText) {
+    a(m_strTyp, m_strGruppe, m_wstrText, m_wstrInfoText);
+    if (mitAusgabeText) a(m_wstrAusgabeText);
+    a(m_wstrText4, m_vecVereine, m_vecTeams, m_vecLaender, m_vecPersonen, m_vecLigen, m_vecSpieler, m_vecZahlen);
+    a(m_vecSpielberichte, m_vecVerbaende, m_vecPokale, m_vecWerte, m_vecKommazahlen);
+}
+
+void CMeldung::Save(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    Felder(a, true);
+}
+
+void CMeldung::Load(CSpielstand* spielstand) {
+    *this = CMeldung();
+    CLeser a(spielstand);
+    // A package comes from a running game, not from the savegame whose version the game remembers.
+    Felder(a, spielstand->IsNetworkPackage() || GetLogik()->GetSpielstandVersion() >= ERSTE_VERSION_MIT_AUSGABETEXT);
+}

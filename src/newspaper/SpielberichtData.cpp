@@ -1,0 +1,133 @@
+#include "newspaper/SpielberichtData.h"
+
+#include "newspaper/Themen.h"
+#include "spielkern/SpielEreignisse.h"
+
+using namespace NSpielberechnung;
+using namespace NZeitung;
+
+namespace {
+
+using SEintrag = SSpielberichtData::SEintrag;
+
+bool IstGesperrt(const CSpieler* spieler, const CSpielbericht& bericht) {
+    return spieler->GetSperrSpiele(bericht.GetWettbewerbId(), bericht.GetArt()) > 0;
+}
+
+bool IstTeil(MannschaftsteilTyp teil) { return teil >= MannschaftsteilTyp::Torwart && teil <= MannschaftsteilTyp::Sturm; }
+
+bool Nennt(const SSpielberichtData::Eintraege& eintraege, const CSpieler* spieler) {
+    return std::any_of(eintraege.begin(), eintraege.end(), [=](const SEintrag& e) { return e.spieler == spieler; });
+}
+
+void SortiereNachId(std::vector<CSpieler*>& spieler) {
+    std::sort(spieler.begin(), spieler.end(), [](const CSpieler* a, const CSpieler* b) { return a->GetId() < b->GetId(); });
+}
+
+void Benote(SSpielberichtData::SNoten& noten, const SEintrag& neu) {
+    if (!noten.Bester.spieler || (neu.wert != 0 && neu.wert < noten.Bester.wert)) noten.Bester = neu;
+    if (!noten.Schlechtester.spieler || (noten.Schlechtester.wert != 0 && neu.wert > noten.Schlechtester.wert)) noten.Schlechtester = neu;
+}
+
+} // namespace
+
+void SSpielberichtData::Auswerten(const CSpielbericht& bericht) {
+    *this = {};
+    Seiten[0].TeamId = bericht.GetTeam1Id();
+    Seiten[1].TeamId = bericht.GetTeam2Id();
+    Unentschieden = bericht.GetToreTeam1() == bericht.GetToreTeam2();
+    Gewinner = bericht.GetToreTeam2() > bericht.GetToreTeam1();
+    AusfaelleAuswerten(bericht);
+    for (int seite : {0, 1}) {
+        EinsaetzeAuswerten(bericht, seite);
+        KaderAuswerten(bericht, seite);
+    }
+    ToreAuswerten(bericht);
+}
+
+void SSpielberichtData::KaderAuswerten(const CSpielbericht& bericht, int seite) {
+    SSeite& s = Seiten[seite];
+    for (CSpieler* spieler : SpielerVon(GetTeam(s.TeamId))) {
+        const float staerke = spieler->GetStaerke();
+        if (!s.Staerkster || staerke > s.Staerkster->GetStaerke()) s.Staerkster = spieler;
+        if (!s.Schwaechster || staerke < s.Schwaechster->GetStaerke()) s.Schwaechster = spieler;
+        if (IstTeil(spieler->GetMannschaftsteil())) {
+            CSpieler*& bester = s.StaerksterJeTeil[Zahl(spieler->GetMannschaftsteil())];
+            if (!bester || staerke > bester->GetStaerke()) bester = spieler;
+        }
+        const bool verletzt = spieler->IstVerletzt() && !Nennt(s.VerletztImSpiel, spieler);
+        const bool gesperrt = IstGesperrt(spieler, bericht) && !Nennt(s.GesperrtImSpiel, spieler);
+        if (verletzt) s.AusfallVerletztVorher.push_back(spieler);
+        if (gesperrt) s.AusfallGesperrtVorher.push_back(spieler);
+        if (!verletzt && !gesperrt && !Enthaelt(s.Eingesetzt, spieler)) s.NichtEingesetzt.push_back(spieler);
+    }
+    for (auto* liste : {&s.Eingesetzt, &s.NichtEingesetzt, &s.AusfallVerletztVorher, &s.AusfallGesperrtVorher}) SortiereNachId(*liste);
+}
+
+void SSpielberichtData::EinsaetzeAuswerten(const CSpielbericht& bericht, int seite) {
+    SSeite& s = Seiten[seite];
+    const auto setzeEin = [&](int spielerId, MannschaftsteilTyp teil, bool nurMitNote) {
+        CSpieler* const spieler = Finde<CSpieler>(spielerId);
+        if (!spieler) return;
+        s.Eingesetzt.push_back(spieler);
+        const auto note = bericht.Noten().find(spielerId);
+        const bool benotet = note != bericht.Noten().end();
+        if (IstTeil(teil) && (benotet || !nurMitNote)) Benote(s.NoteJeTeil[Zahl(teil)], {spieler, benotet ? note->second : 0});
+    };
+    for (int platz = 0; platz < std::min(11, bericht.GetAnzahlAufstellung(seite)); ++platz)
+        setzeEin(bericht.GetAufstellungsspielerId(seite, platz), bericht.GetAufstellungsMannschaftsteil(seite, platz), false);
+    bericht.FuerJedeEinwechslung([&](const CSpielerAuswechslung& wechsel) { setzeEin(wechsel.m_iSpielerReinId, wechsel.MTRein(), true); }, seite);
+
+    for (const SNoten& teil : s.NoteJeTeil) {
+        SNoten& auswahl = s.NotenAuswahl;
+        if (!auswahl.Bester.spieler || teil.Bester.wert > auswahl.Bester.wert) auswahl.Bester = teil.Bester;
+        if (!auswahl.Schlechtester.spieler || teil.Schlechtester.wert < auswahl.Schlechtester.wert) auswahl.Schlechtester = teil.Schlechtester;
+    }
+}
+
+/// From the end, so that a player's last card or injury is the one that counts.
+void SSpielberichtData::AusfaelleAuswerten(const CSpielbericht& bericht) {
+    const auto& ereignisse = bericht.AlleEreignisse();
+    for (auto it = ereignisse.rbegin(); it != ereignisse.rend(); ++it) {
+        const CSpielEreignis& ereignis = **it;
+        SSeite& s = Seiten[GetSeite(ereignis.m_iTeamId)];
+        if (ereignis.m_eTyp == CSpielerKarte::kTyp) {
+            CSpieler* const spieler = Finde<CSpieler>(static_cast<const CSpielerKarte&>(ereignis).m_iSpielerId);
+            if (!spieler || Nennt(GesperrtAlle, spieler) || !IstGesperrt(spieler, bericht)) continue;
+            GesperrtAlle.push_back({spieler, ereignis.m_u8Minute});
+            s.GesperrtImSpiel.insert(s.GesperrtImSpiel.begin(), GesperrtAlle.back());
+        } else if (ereignis.m_eTyp == CSpielerVerletzung::kTyp) {
+            CSpieler* const spieler = Finde<CSpieler>(static_cast<const CSpielerVerletzung&>(ereignis).m_aiWerte[0]);
+            if (spieler && !Nennt(s.VerletztImSpiel, spieler) && spieler->IstVerletzt()) s.VerletztImSpiel.push_back({spieler, ereignis.m_u8Minute});
+        }
+    }
+}
+
+void SSpielberichtData::ToreAuswerten(const CSpielbericht& bericht) {
+    int vorsprung = 0;
+    int ersteFuehrung = 0;
+    bericht.FuerJedes<CSpielTorchance>([&](const CSpielTorchance& chance) {
+        const int seite = GetSeite(chance.m_iTeamId);
+        SSeite& s = Seiten[seite];
+        if (chance.m_u8Wert1 == Chancenart::Elfmeter) {
+            const auto* elfmeter = bericht.EreignisSuchen<CSpielerElfmeter>(seite, -1, [&](const CSpielerElfmeter& e) { return e.m_u8Minute == chance.m_u8Minute; });
+            if (elfmeter)
+                (elfmeter->m_bTor ? s.ElfmeterVerwandelt : s.ElfmeterNichtVerwandelt) = {
+                    Finde<CSpieler>(elfmeter->m_iSchuetzeId), Finde<CSpieler>(elfmeter->m_aiSchiessen[0]), chance.m_u8Minute};
+        }
+        if (!chance.IstTor()) return;
+        s.Torschuetzen.push_back({Finde<CSpieler>(chance.m_iSchuetzeId), chance.m_u8Minute});
+        if (chance.IstEigentor()) s.Eigentor = s.Torschuetzen.back();
+        ++s.ToreJeSpieler[chance.m_iSchuetzeId];
+        Seiten[1 - seite].LetzterTorwart = Finde<CSpieler>(chance.m_iTorwartId);
+        if (Seiten[1 - seite].Torschuetzen.empty()) ++s.ToreVorGegentor;
+
+        const int vorher = std::exchange(vorsprung, vorsprung + (seite == 0 ? 1 : -1));
+        if (vorher == 0 || vorsprung == 0) EntscheidungMinute = chance.m_u8Minute;
+        if (ersteFuehrung == 0) ersteFuehrung = vorsprung;
+        if (vorher == 0) SiegNachRueckstand = vorsprung != ersteFuehrung;
+    });
+    for (SSeite& s : Seiten)
+        for (const auto& [spielerId, tore] : s.ToreJeSpieler)
+            if (!s.Torschuetzenkoenig.spieler || tore > s.Torschuetzenkoenig.wert) s.Torschuetzenkoenig = {Finde<CSpieler>(spielerId), tore};
+}
