@@ -1,0 +1,193 @@
+// A manager's appointments.
+
+#include "manager/UserUmfeld.h"
+#include "match/Spielbericht.h"
+
+namespace {
+
+bool IstFrei(const CUser& user, const STerminPosition& position, int teile = 1) {
+    return user.GetTermineObjekt() && position.teil >= 0 && position.teil <= 2 &&
+           user.GetTermineObjekt()->IstFrei(position, teile);
+}
+
+CDatum Beginn(const STerminPosition& position) {
+    return position.datum.MitOrdnung(STerminPosition::Stunde(position.teil));
+}
+
+bool IstVeranstaltung(TerminArt art) {
+    return art >= TerminArt::ErsteVeranstaltung && art <= TerminArt::LetzteVeranstaltung;
+}
+
+bool IstDasselbeSpiel(const SDatumseintrag& a, const SDatumseintrag& b) {
+    return a.m_iHeimTeamId == b.m_iHeimTeamId && a.m_iGastTeamId == b.m_iGastTeamId && a.m_iSpielArt == b.m_iSpielArt &&
+           a.m_iWettbewerbId == b.m_iWettbewerbId && a.m_Datum - b.m_Datum == 0;
+}
+
+void SageFreundschaftsspielAb(CUser& user, int pokalId, const CDatum& datum) {
+    CTeam* team = user.GetProfis();
+    std::vector<SSpielTermin> spiele;
+    if (team) team->GetTermine(spiele);
+    const auto spiel = std::ranges::find_if(
+        spiele, [&](const SSpielTermin& s) { return s.m_Datum - datum == 0 && s.m_eArt == SpielTyp::Freundschaft; });
+    const CTeam* gegner = spiel == spiele.end()
+                              ? nullptr
+                              : Finde<CTeam>(spiel->m_iHeimId == team->GetId() ? spiel->m_iGastId : spiel->m_iHeimId);
+    if (!gegner) return;
+    const int absender = GeschaeftsfuehrerVon(user.GetVereinObjekt());
+    user.AddEMail("EMAIL_FREUNDSCHAFTSSPIEL_ABSAGEN", absender, 0)
+        ->Wettbewerb(pokalId)
+        .Datum(datum)
+        .AddParameter(EMailParameterTyp::Gegner, gegner->GetVereinId())
+        .Name(absender);
+    if (auto* teile = user.GetVereinsbestandteile())
+        teile->StorniereSpieltagseintrag(datum.GetJulianisch(), SpielTyp::Freundschaft, gegner->GetId());
+    team->StorniereFreundschaftsspiel(datum);
+}
+
+} // namespace
+
+void CUser::BucheVeranstaltung(const CDatum& datum, TerminArt art) {
+    if (!IstVeranstaltung(art) || !GetTermineObjekt()) return;
+    const bool tagesteil = datum.GetOrdnung() <= 2;
+    const STerminPosition position{datum, tagesteil ? datum.GetOrdnung() : 0};
+    GetTermineObjekt()->AddTermin(position, art, -1,
+                                  Plane<CEreignisVeranstaltungen>(tagesteil ? Beginn(position) : datum, art, GetId()));
+}
+
+void CUser::BucheSpielbeobachtung(const SDatumseintrag& auftrag) {
+    if (GetTermineObjekt() && auftrag.m_u8Status == SDatumseintrag::kPersoenlich)
+        GetTermineObjekt()->AddTermin({auftrag.m_Datum}, TerminArt::Spielbeobachtung, auftrag.m_iWettbewerbId);
+    Haenge(m_vTerminEintraege, auftrag);
+}
+
+bool CUser::BucheAutogrammstunde(const STerminPosition& position) {
+    if (!IstFrei(*this, position)) return false;
+    GetTermineObjekt()->AddTermin(position, TerminArt::Autogrammstunde, GetId(),
+                                  Plane<CEreignisAutogrammstunde>(Beginn(position), GetId()));
+    return true;
+}
+
+bool CUser::BucheVerbandstermin() {
+    const STerminPosition position{*GetLogik()->GetDatum3()};
+    if (position.datum.GetJulianisch() == 0 || !IstFrei(*this, position, 3)) return false;
+    GetTermineObjekt()->AddTermin(position, TerminArt::Ganztags, GetId());
+    return true;
+}
+
+std::int32_t CUser::BucheGeschaeftsfuehrerTermin(const STerminPosition& position) {
+    if (m_bVertragZugesagt) return 2;
+    if (!GetVereinObjekt() || !IstFrei(*this, position)) return 3;
+    GetTermineObjekt()->AddTermin(position, TerminArt::Vertragsgespraech,
+                                  GetVereinObjekt()->GetAngestellterId(AufgabenTyp::Geschaeftsfuehrer),
+                                  Plane<CEreignisTermin>(Beginn(position), TerminArt::Vertragsgespraech, GetId()));
+    return 1;
+}
+
+void CUser::StarteStadionnamenVerkauf() {
+    if (std::exchange(m_bEinmalbefehl, true)) return;
+    PlaneEreignis<CEreignisStadionnameVerkauf>((Heute() + (8 - Heute().GetWochentag())).MitOrdnung(8), GetId());
+    MarkChanged();
+}
+
+void CUser::TragePokalspieleEin(std::int32_t pokalId) {
+    const CPokal* pokal = Finde<CPokal>(pokalId);
+    CTermine* termine = GetTermineObjekt();
+    if (!pokal || !termine || !GetProfis()) return;
+    std::vector<CDatum> tage;
+    if (pokal->IstGruppenphase()) {
+        std::vector<SSpielTermin> spiele;
+        pokal->ErstelleTermine(GetProfis()->GetId(), spiele, &tage);
+    } else {
+        for (int i = 0; i < pokal->GetAnzahlTermine() && Anzahl(tage) < (pokal->IstHinUndRueckspiel() ? 2 : 1); ++i) {
+            if (pokal->GetTermin(i) > Heute()) tage.push_back(pokal->GetTermin(i));
+        }
+    }
+    for (const CDatum& tag : tage) {
+        RaeumeTagFuerPokalspiel(pokalId, tag);
+        for (int teil = 0; teil < 3; ++teil) termine->EntferneTermin({tag, teil});
+        termine->AddTermin({tag}, TerminArt::Pokalspiel, pokalId);
+    }
+}
+
+void CUser::RaeumeTagFuerPokalspiel(std::int32_t pokalId, const CDatum& datum) {
+    MarkChanged();
+    for (int teil = 0; GetTermineObjekt() && teil < 3; ++teil) {
+        const STermin* termin = GetTermineObjekt()->FindTermin(datum, teil);
+        if (!termin) continue;
+        if (termin->m_iArt == TerminArt::Freundschaftsspiel) return SageFreundschaftsspielAb(*this, pokalId, datum);
+        if (termin->m_iArt == TerminArt::Spielbeobachtung) {
+            const int absender = GeschaeftsfuehrerVon(GetVereinObjekt());
+            AddEMail("EMAIL_SPIELBEOBACHTUNG_ABSAGEN", absender, 0)->Wettbewerb(pokalId).Datum(datum).Name(absender);
+            const auto auftrag = std::ranges::find_if(m_vTerminEintraege, [&](const SDatumseintrag& e) {
+                return e.m_Datum - datum == 0 && e.m_u8Status == SDatumseintrag::kPersoenlich;
+            });
+            if (auftrag != m_vTerminEintraege.end()) m_vTerminEintraege.erase(auftrag);
+            return;
+        }
+        if (termin->m_iArt == TerminArt::Pruefungsvorbereitung)
+            GetTermineObjekt()->EntferneTermin({datum, teil});
+        else
+            VerschiebeTerminWegenPokal(pokalId, datum, teil, termin->m_iArt, true);
+    }
+}
+
+bool CUser::VerschiebeTerminWegenPokal(std::int32_t pokalId, const CDatum& datum, std::int32_t teil, TerminArt art,
+                                       bool aufAbend) {
+    CTermine* termine = GetTermineObjekt();
+    const STermin* termin = termine ? termine->FindTermin(datum, teil) : nullptr;
+    bool absagbar = false;
+    if (!termin) return false;
+    if (!termine->IstVeraenderbar(*termin, &absagbar)) return absagbar && termine->LoescheEintrag({datum, teil});
+    for (int tage = 1; tage <= 366; ++tage) {
+        if (!termine->VerschiebeTermin(datum, teil, datum + tage, aufAbend ? STerminPosition::kAbend : teil)) continue;
+        const int absender = GeschaeftsfuehrerVon(GetVereinObjekt());
+        AddEMail("EMAIL_TERMINVERSCHIEBUNG", absender, 0)
+            ->Wettbewerb(pokalId)
+            .AddParameter(EMailParameterTyp::Termin, Zahl(art))
+            .Datum(datum)
+            .Datum(datum + tage)
+            .Name(absender);
+        return true;
+    }
+    return false;
+}
+
+bool CUser::IstErsterWochentermin(const CDatum& datum) const {
+    const CDatum montag = NaechsterMontag() - 7;
+    for (int i = 0; GetTermineObjekt() && i < 21; ++i) {
+        const STermin* termin = GetTermineObjekt()->FindTermin(montag + i / 3, i % 3);
+        if (termin && IstVeranstaltung(termin->m_iArt)) return datum == Beginn({montag + i / 3, i % 3});
+    }
+    return false;
+}
+
+SDatumseintrag* CUser::FindeEintragZuEreignis(const CSpielbericht* spiel) {
+    const SDatumseintrag gesucht{spiel->GetTeam1Id(), spiel->GetTeam2Id(), Zahl(spiel->GetArt()),
+                                 CDatum::AusJulianisch(spiel->GetDatum()), spiel->GetWettbewerbId()};
+    const auto auftrag =
+        std::ranges::find_if(m_vTerminEintraege, [&](const SDatumseintrag& e) { return IstDasselbeSpiel(e, gesucht); });
+    return auftrag == m_vTerminEintraege.end() ? nullptr : &*auftrag;
+}
+
+int CUser::PruefeEintragStatus(const SDatumseintrag& spiel) const {
+    int status = 0;
+    for (const SDatumseintrag& auftrag : m_vTerminEintraege) {
+        if (!IstDasselbeSpiel(auftrag, spiel)) continue;
+        if (auftrag.m_u8Status == SDatumseintrag::kPersoenlich) return 2;
+        status = GetVereinObjekt() && GetVereinObjekt()->FindAngestellter(AufgabenTyp::Spielerbeobachter);
+    }
+    return status;
+}
+
+std::vector<SDatumseintrag> CUser::GetVergangeneEintraege() const {
+    std::vector<SDatumseintrag> liste = m_vTerminEintraege;
+    std::erase_if(liste, [](const SDatumseintrag& e) { return e.m_Datum - Heute() >= 0 || e.m_iSpielId != -1; });
+    return liste;
+}
+
+std::vector<SDatumseintrag> CUser::GetKommendeEintraege() const {
+    std::vector<SDatumseintrag> liste = m_vTerminEintraege;
+    std::erase_if(liste, [](const SDatumseintrag& e) { return e.m_Datum - Heute() < 0 || e.m_iSpielId != -1; });
+    std::ranges::stable_sort(liste, {}, &SDatumseintrag::m_Datum);
+    return liste;
+}
