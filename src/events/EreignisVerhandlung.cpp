@@ -32,20 +32,29 @@ CVerein* VereinVon(const CTeam* team) { return team ? team->GetVereinObjekt() : 
 CUser* UserVon(const CTeam* team) { return VereinVon(team) ? VereinVon(team)->GetUserObjekt() : nullptr; }
 
 void MerkeAbsage(CVerhandlung& v) {
-    if (auto* teile = Bieter(v) ? Bieter(v)->GetUserBestandteile() : nullptr) teile->SetLetzteVerhandlung(static_cast<int>(v.GetDaten()->spieler));
+    if (auto* teile = Bieter(v) ? Bieter(v)->GetUserBestandteile() : nullptr)
+        teile->SetLetzteVerhandlung(static_cast<int>(v.GetDaten()->spieler));
 }
 
 bool StimmtVerkaufZu(CSpieler& spieler, CTeam& team, CTeam* bieter) {
-    if (spieler.MeldeAnLogik() != -1 || spieler.BewerteKader(spieler.GetTeamId()) == 0 || spieler.HatFormKrise() || team.GetStaerkerang(&spieler) > 8 || (bieter && bieter->GetInternationaleKlasse() > team.GetInternationaleKlasse())) return true;
+    if (spieler.MeldeAnLogik() != -1 || spieler.BewerteKader(spieler.GetTeamId()) == 0 || spieler.HatFormKrise() ||
+        team.GetStaerkerang(&spieler) > 8 ||
+        (bieter && bieter->GetInternationaleKlasse() > team.GetInternationaleKlasse()))
+        return true;
     const CSpielerVertrag* const vertrag = spieler.GetAktuellerVertrag();
-    return !team.ErmittleTransferbedarf(spieler.GetId(), 0) && !(spieler.GetAlter() < 24 && vertrag && vertrag->GetRestlaufzeitJahre(true) > 1);
+    return !team.ErmittleTransferbedarf(spieler.GetId(), 0) &&
+           !(spieler.GetAlter() < 24 && vertrag && vertrag->GetRestlaufzeitJahre(true) > 1);
 }
 
 bool StimmtLeiheZu(CSpieler& spieler, CTeam& team, int art) {
     const CSpielerVertrag* const vertrag = spieler.GetAktuellerVertrag();
-    if (!vertrag || vertrag->GetRestlaufzeitJahre(true) < 1 || team.IstSpielerAbgebbar(&spieler) || team.ZaehleVerlieheneSpieler() > 1 || team.GetStaerkerang(&spieler) < 12 || spieler.MeldeAnLogik() == 0) return false;
+    if (!vertrag || vertrag->GetRestlaufzeitJahre(true) < 1 || team.IstSpielerAbgebbar(&spieler) ||
+        team.ZaehleVerlieheneSpieler() > 1 || team.GetStaerkerang(&spieler) < 12 || spieler.MeldeAnLogik() == 0)
+        return false;
     const bool reserve = spieler.BerechneKaderRolle(&team) == KaderRolle::Ergaenzungsspieler;
-    return (art == 1 ? spieler.HatFormKrise() || (spieler.GetAlter() < 25 && reserve) : spieler.GetAlter() > 28 && reserve) || !Prozentchance(40);
+    return (art == 1 ? spieler.HatFormKrise() || (spieler.GetAlter() < 25 && reserve)
+                     : spieler.GetAlter() > 28 && reserve) ||
+           !Prozentchance(40);
 }
 
 void Vereinsantwort(CVerhandlung& v, const CUser& user) {
@@ -53,9 +62,12 @@ void Vereinsantwort(CVerhandlung& v, const CUser& user) {
     const bool zustimmung = CEreignisVerhandlung::PruefeZustimmung(v);
     const Saisonphase phase = GetAktuelleSaisonphase();
     if (v.GetTransferangebot()->art != 0) {
-        const bool leihe = zustimmung && daten.naechsteSaison != 1 && (daten.naechsteSaison != 0 || phase != Saisonphase::Rueckrunde);
-        if (!leihe) MerkeAbsage(v);
-        else if (daten.naechsteSaison == 0) daten.kaderRolle = phase == Saisonphase::Hinrunde ? 0 : 2;
+        const bool leihe =
+            zustimmung && daten.naechsteSaison != 1 && (daten.naechsteSaison != 0 || phase != Saisonphase::Rueckrunde);
+        if (!leihe)
+            MerkeAbsage(v);
+        else if (daten.naechsteSaison == 0)
+            daten.kaderRolle = phase == Saisonphase::Hinrunde ? 0 : 2;
         v.MarkChanged();
         SendeAnUser(leihe ? Signal::LeihanfrageZugestimmt : Signal::LeihanfrageAbgelehnt, user.GetId(), v.GetId());
     } else if (zustimmung) {
@@ -66,7 +78,8 @@ void Vereinsantwort(CVerhandlung& v, const CUser& user) {
         SendeAnUser(Signal::TransferanfrageZugestimmt, user.GetId(), v.GetId());
     } else {
         MerkeAbsage(v);
-        SendeAnUser(Signal::TransferanfrageAbgelehnt, user.GetId(), v.GetId(), Bieter(v)->GetVereinId(), std::array{0, static_cast<int>(daten.spieler), 0});
+        SendeAnUser(Signal::TransferanfrageAbgelehnt, user.GetId(), v.GetId(), Bieter(v)->GetVereinId(),
+                    std::array{0, static_cast<int>(daten.spieler), 0});
     }
 }
 
@@ -76,25 +89,46 @@ CSpielerVertrag* Unterschreibe(CVerhandlung& v, CSpieler& spieler, CVerein& vere
     const SGehaltsangebot& gehalt = *v.GetGehaltsangebot();
     const bool spaeter = v.GetDaten()->naechsteSaison != 0;
     const Saisonphase phase = GetAktuelleSaisonphase();
-    const int endjahr = Heute().GetJahr() + bedingungen.jahre + (phase <= Saisonphase::Hinrunde && spaeter) - (phase == Saisonphase::Wintertransfer && !spaeter);
-    const SVertragsdaten daten{.abschlussdatum = Heute().GetJulianisch(), .datumBis = CDatum(endjahr, 6, 30).GetJulianisch(), .grundgehalt = gehalt.gehalt, .handgeld = bedingungen.handgeld, .hauptzahlung = zahlung.abloese,
-        .nachzahlung = static_cast<std::uint32_t>(std::max(static_cast<std::int32_t>(zahlung.nachzahlung), 0)), .spielerId = spieler.GetId(),
-        .teamId = v.GetWechselbedingungen()->ersteMannschaft == 0 && GetTeam(verein.GetAmateureId()) ? verein.GetAmateureId() : Bieter(v)->GetId(),
-        .fixeAbloese = bedingungen.fixeAbloese, .punktPraemie = static_cast<std::uint16_t>(gehalt.punktPraemie), .auflaufPraemie = static_cast<std::uint16_t>(gehalt.auflaufPraemie),
-        .vertragsende = static_cast<VertragsEnde>(bedingungen.vertragsende), .vereinOption = bedingungen.option == 2, .spielerOption = bedingungen.option == 1, .istLeihe = v.GetWechselbedingungen()->art == 1, .abloesezusatz = zahlung.GetProzente(), .abloeseraten = zahlung.GetRaten()};
+    const int endjahr = Heute().GetJahr() + bedingungen.jahre + (phase <= Saisonphase::Hinrunde && spaeter) -
+                        (phase == Saisonphase::Wintertransfer && !spaeter);
+    const SVertragsdaten daten{
+        .abschlussdatum = Heute().GetJulianisch(),
+        .datumBis = CDatum(endjahr, 6, 30).GetJulianisch(),
+        .grundgehalt = gehalt.gehalt,
+        .handgeld = bedingungen.handgeld,
+        .hauptzahlung = zahlung.abloese,
+        .nachzahlung = static_cast<std::uint32_t>(std::max(static_cast<std::int32_t>(zahlung.nachzahlung), 0)),
+        .spielerId = spieler.GetId(),
+        .teamId = v.GetWechselbedingungen()->ersteMannschaft == 0 && GetTeam(verein.GetAmateureId())
+                      ? verein.GetAmateureId()
+                      : Bieter(v)->GetId(),
+        .fixeAbloese = bedingungen.fixeAbloese,
+        .punktPraemie = static_cast<std::uint16_t>(gehalt.punktPraemie),
+        .auflaufPraemie = static_cast<std::uint16_t>(gehalt.auflaufPraemie),
+        .vertragsende = static_cast<VertragsEnde>(bedingungen.vertragsende),
+        .vereinOption = bedingungen.option == 2,
+        .spielerOption = bedingungen.option == 1,
+        .istLeihe = v.GetWechselbedingungen()->art == 1,
+        .abloesezusatz = zahlung.GetProzente(),
+        .abloeseraten = zahlung.GetRaten()};
 
     CSpielerVertrag* const alter = spieler.GetHauptvertragObjekt();
     CSpielerVertrag* const neuer = CSpielerVertrag::Create();
     const bool verlaengerung = spieler.GetVereinId() == verein.GetId();
-    const std::uint32_t beginn = (verlaengerung || (!spaeter && !alter) ? Heute() : spaeter ? GetSaisonbeginn(false) : GetNaechstesTransferfenster()).GetJulianisch();
+    const std::uint32_t beginn = (verlaengerung || (!spaeter && !alter) ? Heute()
+                                  : spaeter                             ? GetSaisonbeginn(false)
+                                                                        : GetNaechstesTransferfenster())
+                                     .GetJulianisch();
     neuer->SetVertragsdaten(daten, spieler.GetVereinId());
     spieler.SetVertragNachfolgeId(neuer->GetId());
     neuer->SetDatumAb(beginn);
     neuer->SetDatumBis(daten.datumBis);
     if (alter) alter->SetDatumBis(beginn - 1);
-    if (verein.GetUserObjekt()) VereinbareRaten(&verein, spieler, zahlung.abloese, zahlung.GetRaten(), zahlung.GetRaten() - 1);
+    if (verein.GetUserObjekt())
+        VereinbareRaten(&verein, spieler, zahlung.abloese, zahlung.GetRaten(), zahlung.GetRaten() - 1);
     if (!verlaengerung && zahlung.abloese != 0) {
-        VollzieheSpielerwechsel(spieler.GetId(), spieler.GetTeamId(), daten.teamId, static_cast<std::int32_t>(zahlung.abloese), WechselArt::Transfer, Heute());
+        VollzieheSpielerwechsel(spieler.GetId(), spieler.GetTeamId(), daten.teamId,
+                                static_cast<std::int32_t>(zahlung.abloese), WechselArt::Transfer, Heute());
         GetLogik()->Transfermarkt().RemoveSpielerCommand(spieler.GetId(), true);
     }
     return neuer;
@@ -107,14 +141,26 @@ void SageZu(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
     const std::uint32_t beginn = Unterschreibe(v, spieler, verein)->GetDatumAb();
     if (beginn == Heute().GetJulianisch()) {
         spieler.WechsleVerein();
-        if (auto* teile = GetVereinsbestandteileUser(&verein)) teile->SetKenntnisstufe(spieler.GetId(), NKenntnis::GENAU);
+        if (auto* teile = GetVereinsbestandteileUser(&verein))
+            teile->SetKenntnisstufe(spieler.GetId(), NKenntnis::GENAU);
     }
     CUser* const user = verein.GetUserObjekt();
     if (!user) return;
-    CEMail& fax = user->AddEMail(verlaengerung ? "FAX_VERLAENGERUNG_ERFOLGREICH" : "FAX_VERHANDLUNG_ERFOLGREICH", spieler.GetBeraterId(), 0)->Nachname(user->GetId()).Spieler(spieler.GetId());
+    CEMail& fax = user->AddEMail(verlaengerung ? "FAX_VERLAENGERUNG_ERFOLGREICH" : "FAX_VERHANDLUNG_ERFOLGREICH",
+                                 spieler.GetBeraterId(), 0)
+                      ->Nachname(user->GetId())
+                      .Spieler(spieler.GetId());
     if (!verlaengerung) fax.Datum(CDatum::AusJulianisch(beginn));
-    fax.Zahl(bedingungen.jahre).AddParameter(EMailParameterTyp::Verhandlungswert2, bedingungen.vertragsende).AddParameter(EMailParameterTyp::Verhandlungswert1, bedingungen.option);
-    fax.Betrag(bedingungen.fixeAbloese).Betrag(bedingungen.handgeld).Betrag(gehalt.gehalt).Betrag(gehalt.auflaufPraemie).Betrag(gehalt.punktPraemie).Name(spieler.GetBeraterId()).SetMerker(false);
+    fax.Zahl(bedingungen.jahre)
+        .AddParameter(EMailParameterTyp::Verhandlungswert2, bedingungen.vertragsende)
+        .AddParameter(EMailParameterTyp::Verhandlungswert1, bedingungen.option);
+    fax.Betrag(bedingungen.fixeAbloese)
+        .Betrag(bedingungen.handgeld)
+        .Betrag(gehalt.gehalt)
+        .Betrag(gehalt.auflaufPraemie)
+        .Betrag(gehalt.punktPraemie)
+        .Name(spieler.GetBeraterId())
+        .SetMerker(false);
 }
 
 void Spielerentscheidung(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
@@ -126,22 +172,34 @@ void Spielerentscheidung(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
     const int k = (spieler.GetBeraterId() + spieler.GetId()) % 10;
     const std::uint32_t wert = (3 * k + 40) * gehalt.punktPraemie + gehalt.gehalt + (k + 25) * gehalt.auflaufPraemie;
     CTransferLogik& logik = *CTransferLogik::Instance();
-    const STransferanfrage rivale = logik.GetBesteAnfrage(spieler.GetId()) ? *logik.GetBesteAnfrage(spieler.GetId()) : STransferanfrage{};
+    const STransferanfrage rivale =
+        logik.GetBesteAnfrage(spieler.GetId()) ? *logik.GetBesteAnfrage(spieler.GetId()) : STransferanfrage{};
     CTeam* const rivalenTeam = GetTeam(rivale.m_iTeamId);
-    if (rivalenTeam && wert < static_cast<std::uint32_t>(BerechneAngebotswert(rivale.m_iKaderRolle, rivalenTeam, &spieler, logik.GetAnzahlAnfragen(spieler.GetId()) - 1))) chance /= 2;
+    if (rivalenTeam &&
+        wert < static_cast<std::uint32_t>(BerechneAngebotswert(rivale.m_iKaderRolle, rivalenTeam, &spieler,
+                                                               logik.GetAnzahlAnfragen(spieler.GetId()) - 1)))
+        chance /= 2;
 
     if (Prozentchance(chance)) {
         SageZu(v, spieler, verein);
     } else {
         if (CUser* user = verein.GetUserObjekt()) {
-            user->AddEMail(spieler.GetVereinId() == verein.GetId() ? "FAX_VERLAENGERUNG_NICHT_ERFOLGREICH" : "FAX_VERHANDLUNG_NICHT_ERFOLGREICH", spieler.GetBeraterId(), 0)->Nachname(user->GetId()).Spieler(spieler.GetId()).Name(spieler.GetBeraterId()).SetMerker(false);
+            user->AddEMail(spieler.GetVereinId() == verein.GetId() ? "FAX_VERLAENGERUNG_NICHT_ERFOLGREICH"
+                                                                   : "FAX_VERHANDLUNG_NICHT_ERFOLGREICH",
+                           spieler.GetBeraterId(), 0)
+                ->Nachname(user->GetId())
+                .Spieler(spieler.GetId())
+                .Name(spieler.GetBeraterId())
+                .SetMerker(false);
         }
         MerkeAbsage(v);
         if (rivalenTeam) {
             CSpielerVertrag* const alter = spieler.GetHauptvertragObjekt();
-            VerpflichteFuerComputer(spieler, *rivalenTeam, rivale, {.hauptzahlung = rivale.m_bAbloese ? rivale.m_u32Betrag : 0});
+            VerpflichteFuerComputer(spieler, *rivalenTeam, rivale,
+                                    {.hauptzahlung = rivale.m_bAbloese ? rivale.m_u32Betrag : 0});
             if (alter) alter->SetDatumBis(Heute().GetJulianisch());
-            if (!alter || GetSaisonphase(CDatum::AusJulianisch(rivale.m_u32Datum)) == GetAktuelleSaisonphase()) spieler.WechsleVerein();
+            if (!alter || GetSaisonphase(CDatum::AusJulianisch(rivale.m_u32Datum)) == GetAktuelleSaisonphase())
+                spieler.WechsleVerein();
         }
     }
     logik.EntferneAnfragen(spieler.GetId());
@@ -152,13 +210,21 @@ bool KlauselZufall(CTeam& team) { return Prozentchance((60 - team.GetFinanzlage(
 
 /// At least 1, since the answers divide by it.
 std::int64_t Wert(CVerhandlung& v, const STransferAngebot& a) {
-    return std::max(v.BerechneNeuesAngebot(SpielerVon(v), Bieter(v), static_cast<std::int32_t>(a.abloese), std::max(a.nachzahlung, 0), std::max<std::int8_t>(a.GetProzente(), 0), std::max<std::int8_t>(a.GetRaten(), 0)), 1);
+    return std::max(v.BerechneNeuesAngebot(SpielerVon(v), Bieter(v), static_cast<std::int32_t>(a.abloese),
+                                           std::max(a.nachzahlung, 0), std::max<std::int8_t>(a.GetProzente(), 0),
+                                           std::max<std::int8_t>(a.GetRaten(), 0)),
+                    1);
 }
 
-int Geschick(const CTeam* team) { return VereinVon(team) && VereinVon(team)->GetManager() ? VereinVon(team)->GetManager()->GetVerhandlungsgeschick() : 0; }
+int Geschick(const CTeam* team) {
+    return VereinVon(team) && VereinVon(team)->GetManager() ? VereinVon(team)->GetManager()->GetVerhandlungsgeschick()
+                                                            : 0;
+}
 
 /// By how many times an offer may miss the market value before it is out of the question.
-double Schmerzgrenze(const CSpieler& spieler, int geschick) { return spieler.GetId() % 10 * 0.05 + geschick / 24.0 + 2.0; }
+double Schmerzgrenze(const CSpieler& spieler, int geschick) {
+    return spieler.GetId() % 10 * 0.05 + geschick / 24.0 + 2.0;
+}
 
 STransferAngebot MitKlauselnVon(const STransferAngebot& vorbild) {
     STransferAngebot angebot{.nachzahlung = vorbild.nachzahlung};
@@ -185,14 +251,19 @@ bool CEreignisVerhandlung::PruefeZustimmung(CVerhandlung& v) {
     if (anfrage.art != 0) return StimmtLeiheZu(*spieler, *team, anfrage.art);
 
     int bleiben = team->GetAnzahlSpielerImMannschaftsteil(spieler->GetMannschaftsteil()) - 1;
-    for (CVerhandlung* andere : Verwaltung<CVerhandlung>()) bleiben -= Abgeber(*andere) == team && SpielerVon(*andere) != spieler && andere->GetDaten()->phase >= Phase::VereinEinig;
-    const bool genug = team->GetAnzahlSpieler() >= 17 && bleiben >= kMindestbesetzung[std::clamp(Zahl(spieler->GetMannschaftsteil()), 0, 3)];
-    return (genug && StimmtVerkaufZu(*spieler, *team, Bieter(v))) || Zufall(100) > (anfrage.reaktion <= 3 ? kWiderstand[anfrage.reaktion] : 0);
+    for (CVerhandlung* andere : Verwaltung<CVerhandlung>())
+        bleiben -= Abgeber(*andere) == team && SpielerVon(*andere) != spieler &&
+                   andere->GetDaten()->phase >= Phase::VereinEinig;
+    const bool genug = team->GetAnzahlSpieler() >= 17 &&
+                       bleiben >= kMindestbesetzung[std::clamp(Zahl(spieler->GetMannschaftsteil()), 0, 3)];
+    return (genug && StimmtVerkaufZu(*spieler, *team, Bieter(v))) ||
+           Zufall(100) > (anfrage.reaktion <= 3 ? kWiderstand[anfrage.reaktion] : 0);
 }
 
 void CEreignisVerhandlung::Load(CSpielstand* spielstand) {
     TEreignis::Load(spielstand);
-    if (CVerhandlung* v = Finde<CVerhandlung>(m_iVerhandlungId)) v->SetEreignisId(static_cast<std::uint32_t>(GetSerial()));
+    if (CVerhandlung* v = Finde<CVerhandlung>(m_iVerhandlungId))
+        v->SetEreignisId(static_cast<std::uint32_t>(GetSerial()));
 }
 
 bool CEreignisVerhandlung::Execute() {
@@ -203,11 +274,16 @@ bool CEreignisVerhandlung::Execute() {
     CVerein* const verein = spieler ? VereinVon(Bieter(*v)) : nullptr;
     if (!verein) return false;
     const CUser* const user = verein->GetUserObjekt();
-    if (m_eSchritt == VerhandlungsSchritt::Abloese) EroeffneFeilschen(*v, *spieler, *verein);
-    else if (m_eSchritt == VerhandlungsSchritt::Spielerentscheidung) Spielerentscheidung(*v, *spieler, *verein);
-    else if (user && m_eSchritt == VerhandlungsSchritt::Vereinsantwort) Vereinsantwort(*v, *user);
-    else if (user && m_eSchritt == VerhandlungsSchritt::Termin) SendeAnUser(Signal::Verhandlungstermin, user->GetId(), m_iVerhandlungId);
-    else if (user && m_eSchritt == VerhandlungsSchritt::Gehaltstermin) SendeAnUser(Signal::Gehaltsverhandlung, user->GetId(), m_iVerhandlungId);
+    if (m_eSchritt == VerhandlungsSchritt::Abloese)
+        EroeffneFeilschen(*v, *spieler, *verein);
+    else if (m_eSchritt == VerhandlungsSchritt::Spielerentscheidung)
+        Spielerentscheidung(*v, *spieler, *verein);
+    else if (user && m_eSchritt == VerhandlungsSchritt::Vereinsantwort)
+        Vereinsantwort(*v, *user);
+    else if (user && m_eSchritt == VerhandlungsSchritt::Termin)
+        SendeAnUser(Signal::Verhandlungstermin, user->GetId(), m_iVerhandlungId);
+    else if (user && m_eSchritt == VerhandlungsSchritt::Gehaltstermin)
+        SendeAnUser(Signal::Gehaltsverhandlung, user->GetId(), m_iVerhandlungId);
     return m_bWartet;
 }
 
@@ -221,7 +297,8 @@ std::unique_ptr<CEreignis> CEreignisVerhandlung::GetFolgeEreignis() {
 
 void CEreignisVerhandlung::EroeffneFeilschen(CVerhandlung& v, CSpieler& spieler, CVerein& kaeufer) {
     const CVerein* const verkaeufer = VereinVon(Abgeber(v));
-    auto basis = static_cast<std::uint32_t>(BerechneAbloese(spieler.BerechneKaderRolle(spieler.GetTeamObjekt()), &spieler, GetTeam(kaeufer.GetProfisId()), 0));
+    auto basis = static_cast<std::uint32_t>(BerechneAbloese(spieler.BerechneKaderRolle(spieler.GetTeamObjekt()),
+                                                            &spieler, GetTeam(kaeufer.GetProfisId()), 0));
     basis = Mal<std::uint32_t>(basis, static_cast<float>(ZufallVonBis(80, 110)) / 100.0f);
     if (v.GetDaten()->interesse) basis = Mal<std::uint32_t>(basis, 1.1f);
 
@@ -236,7 +313,8 @@ void CEreignisVerhandlung::EroeffneFeilschen(CVerhandlung& v, CSpieler& spieler,
         const float faktor = 1.0f + static_cast<float>(richtung * (sockel + ZufallVonBis(0, spanne))) / 100.0f;
         m_u32Preis = Mal<std::uint32_t>(basis, computerKauft ? std::min(faktor, 0.9f) : std::max(faktor, 1.1f));
         STransferAngebot angebot{.vereinId = computerKauft ? kaeufer.GetId() : verkaeufer ? verkaeufer->GetId() : -1};
-        if (computerKauft && !GetLogik()->IstAufTransferliste(spieler.GetId())) m_u32Preis = Mal<std::uint32_t>(m_u32Preis, 1.5f);
+        if (computerKauft && !GetLogik()->IstAufTransferliste(spieler.GetId()))
+            m_u32Preis = Mal<std::uint32_t>(m_u32Preis, 1.5f);
         if (computerKauft && Abgeber(v)) {
             angebot.nachzahlung = KlauselZufall(*Abgeber(v)) - 1;
             angebot.SetProzente(KlauselZufall(*Abgeber(v)) - 1);
@@ -246,7 +324,9 @@ void CEreignisVerhandlung::EroeffneFeilschen(CVerhandlung& v, CSpieler& spieler,
         (computerKauft ? m_vKaeufer : m_vVerkaeufer).push_back(angebot);
     }
     m_bWartet = true;
-    CZornaEvent paket = Signalpaket(Signal::Abloeseverhandlung, kaeufer.GetUserId(), kaeufer.GetId(), verkaeufer ? verkaeufer->GetId() : -1, spieler.GetId(), m_iVerhandlungId, m_vKaeufer, m_vVerkaeufer);
+    CZornaEvent paket = Signalpaket(Signal::Abloeseverhandlung, kaeufer.GetUserId(), kaeufer.GetId(),
+                                    verkaeufer ? verkaeufer->GetId() : -1, spieler.GetId(), m_iVerhandlungId,
+                                    m_vKaeufer, m_vVerkaeufer);
     if (verkaeufer) paket.AddEmpfaenger(verkaeufer->GetUserId());
     ::GetSignal()->SendeSignalPaket(paket);
 }
@@ -270,11 +350,14 @@ void CEreignisVerhandlung::VerarbeiteAntwort(CBefehlsDaten daten) {
         antwort = userKauft ? AntwortVerkaeufer(*v, *angebot) : AntwortKaeufer(*v, *angebot);
         (userKauft ? m_vVerkaeufer : m_vKaeufer).push_back(antwort);
     }
-    if (!angebot->IstAbgebrochen()) (angebot->vereinId == Bieter(*v)->GetVereinId() ? m_vKaeufer : m_vVerkaeufer).push_back(*angebot);
+    if (!angebot->IstAbgebrochen())
+        (angebot->vereinId == Bieter(*v)->GetVereinId() ? m_vKaeufer : m_vVerkaeufer).push_back(*angebot);
 
-    const bool einig = (angebot->IstAngenommen() || antwort.IstAngenommen()) && !(gegenComputer && antwort.IstAbgebrochen());
+    const bool einig =
+        (angebot->IstAngenommen() || antwort.IstAngenommen()) && !(gegenComputer && antwort.IstAbgebrochen());
     if (einig) {
-        *v->GetZahlungsbedingungen() = {.abloese = angebot->abloese, .nachzahlung = static_cast<std::uint32_t>(angebot->nachzahlung)};
+        *v->GetZahlungsbedingungen() = {.abloese = angebot->abloese,
+                                        .nachzahlung = static_cast<std::uint32_t>(angebot->nachzahlung)};
         v->GetZahlungsbedingungen()->SetKlauseln(angebot->GetProzente(), angebot->GetRaten());
         v->MarkChanged();
     } else if (antwort.IstAbgebrochen()) {
@@ -284,14 +367,18 @@ void CEreignisVerhandlung::VerarbeiteAntwort(CBefehlsDaten daten) {
     SendeAngebot(gegenComputer && !userKauft ? Signal::AngebotKaeufer : Signal::AngebotVerkaeufer, antwort);
 }
 
-CEreignisVerhandlung::SReaktion CEreignisVerhandlung::Reagiere(std::int32_t entgegenkommen, bool indiskutabel, std::int32_t geschick, STransferAngebot& antwort) {
+CEreignisVerhandlung::SReaktion CEreignisVerhandlung::Reagiere(std::int32_t entgegenkommen, bool indiskutabel,
+                                                               std::int32_t geschick, STransferAngebot& antwort) {
     constexpr std::pair<int, int> kNachlass[] = {{17, 22}, {12, 17}, {7, 12}, {3, 7}, {1, 3}};
-    const int stufe = indiskutabel ? 4 : (entgegenkommen <= 20) + (entgegenkommen <= 15) + (entgegenkommen <= 10) + (entgegenkommen <= 5);
+    const int stufe =
+        indiskutabel ? 4
+                     : (entgegenkommen <= 20) + (entgegenkommen <= 15) + (entgegenkommen <= 10) + (entgegenkommen <= 5);
     const int geduld = geschick / 2 + 12;
     m_u8Aerger = static_cast<std::uint8_t>(m_u8Aerger + m_u8Runde / 2 + stufe);
     if (m_u8Aerger > geduld) antwort.BrichAb();
     antwort.reaktion = static_cast<std::uint8_t>(std::max(stufe, 1));
-    return {std::min(ZufallVonBis(kNachlass[stufe].first, kNachlass[stufe].second) + geschick / 3, 100), static_cast<std::uint8_t>(std::min(m_u8Aerger * 100 / geduld / 20, 4))};
+    return {std::min(ZufallVonBis(kNachlass[stufe].first, kNachlass[stufe].second) + geschick / 3, 100),
+            static_cast<std::uint8_t>(std::min(m_u8Aerger * 100 / geduld / 20, 4))};
 }
 
 void CEreignisVerhandlung::MeldeReaktion(CVerhandlung& v, const STransferAngebot& antwort, std::uint8_t stimmung) {
@@ -306,12 +393,14 @@ STransferAngebot CEreignisVerhandlung::AntwortVerkaeufer(CVerhandlung& v, const 
     const std::int64_t wert = Wert(v, gebot);
     const double marktwert = spieler.GetMarktwert(true, 0);
     const int geschick = Geschick(Bieter(v));
-    int entgegenkommen = m_vKaeufer.empty() ? Zufall(15) + 7 : ZuInt(static_cast<double>(wert * 100 / Wert(v, m_vKaeufer.back()) - 100));
+    int entgegenkommen =
+        m_vKaeufer.empty() ? Zufall(15) + 7 : ZuInt(static_cast<double>(wert * 100 / Wert(v, m_vKaeufer.back()) - 100));
     if (marktwert / (2.2 - 0.3 * m_u8Runde) > static_cast<double>(wert)) {
         m_u8Aerger += 2;
         entgegenkommen /= 2;
     }
-    const SReaktion reaktion = Reagiere(entgegenkommen, marktwert / Schmerzgrenze(spieler, geschick) > static_cast<double>(wert), geschick, antwort);
+    const SReaktion reaktion = Reagiere(
+        entgegenkommen, marktwert / Schmerzgrenze(spieler, geschick) > static_cast<double>(wert), geschick, antwort);
     antwort.abloese = m_u32Preis = m_u32Preis / 100 * (100 - reaktion.prozent);
     if (m_u32Preis == 0 || wert * 100 / m_u32Preis > 98) {
         antwort.NimmAn();
@@ -335,19 +424,27 @@ STransferAngebot CEreignisVerhandlung::AntwortKaeufer(CVerhandlung& v, STransfer
     }
     const double marktwert = spieler.GetMarktwert(true, 0);
     const int geschick = Geschick(Abgeber(v));
-    int entgegenkommen = m_vVerkaeufer.empty() ? Zufall(15) + 7 : ZuInt(static_cast<double>(Wert(v, m_vVerkaeufer.back()) * 100 / wert - 100));
+    int entgegenkommen = m_vVerkaeufer.empty()
+                             ? Zufall(15) + 7
+                             : ZuInt(static_cast<double>(Wert(v, m_vVerkaeufer.back()) * 100 / wert - 100));
     if (marktwert * (2.2 - 0.3 * m_u8Runde) < static_cast<double>(wert)) {
         m_u8Aerger += 2;
         entgegenkommen /= 2;
     }
-    const SReaktion reaktion = Reagiere(entgegenkommen, marktwert * Schmerzgrenze(spieler, geschick) < static_cast<double>(wert), geschick, antwort);
-    const std::int64_t preis = m_u32Preis = static_cast<std::uint32_t>(std::int64_t{m_u32Preis} * (100 + reaktion.prozent) / 100);
+    const SReaktion reaktion = Reagiere(
+        entgegenkommen, marktwert * Schmerzgrenze(spieler, geschick) < static_cast<double>(wert), geschick, antwort);
+    const std::int64_t preis = m_u32Preis =
+        static_cast<std::uint32_t>(std::int64_t{m_u32Preis} * (100 + reaktion.prozent) / 100);
 
-    if (forderung.nachzahlung != -1 && KlauselZufall(*Bieter(v))) antwort.nachzahlung = std::max(antwort.nachzahlung, static_cast<std::int32_t>(preis / 5));
+    if (forderung.nachzahlung != -1 && KlauselZufall(*Bieter(v)))
+        antwort.nachzahlung = std::max(antwort.nachzahlung, static_cast<std::int32_t>(preis / 5));
     if (forderung.GetProzente() != -1 && KlauselZufall(*Bieter(v))) antwort.SetProzente(antwort.GetProzente() + 5);
-    if (forderung.GetRaten() != -1 && KlauselZufall(*Bieter(v)) && antwort.GetRaten() < 3) antwort.SetRaten(antwort.GetRaten() == 0 ? 2 : antwort.GetRaten() + 1);
+    if (forderung.GetRaten() != -1 && KlauselZufall(*Bieter(v)) && antwort.GetRaten() < 3)
+        antwort.SetRaten(antwort.GetRaten() == 0 ? 2 : antwort.GetRaten() + 1);
     const int raten = antwort.GetRaten();
-    const std::int64_t abzug = raten > 0 ? preis * raten * raten / 100 : antwort.GetProzente() > 0 ? preis * antwort.GetProzente() / 100 : std::max(antwort.nachzahlung, 0);
+    const std::int64_t abzug = raten > 0                   ? preis * raten * raten / 100
+                               : antwort.GetProzente() > 0 ? preis * antwort.GetProzente() / 100
+                                                           : std::max(antwort.nachzahlung, 0);
     antwort.abloese = static_cast<std::uint32_t>(preis - abzug);
     if ((preis - abzug) * 100 / wert > 98) {
         antwort.NimmAn();

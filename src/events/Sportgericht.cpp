@@ -22,7 +22,9 @@ struct SStrafrahmen {
     int verstoss, fest, mindestens, hoechstens;
     bool milderbar;
 };
-constexpr SStrafrahmen kStrafrahmen[] = {{5, 1, 2, 4, false}, {7, 2, 2, 3, false}, {8, 2, 4, 8, false}, {10, 3, 3, 5, true}, {11, 3, 3, 6, true}, {13, 2, 2, 6, false}, {14, 3, 4, 6, true}, {15, 2, 3, 6, false}, {16, 1, 2, 4, false}};
+constexpr SStrafrahmen kStrafrahmen[] = {{5, 1, 2, 4, false}, {7, 2, 2, 3, false},  {8, 2, 4, 8, false},
+                                         {10, 3, 3, 5, true}, {11, 3, 3, 6, true},  {13, 2, 2, 6, false},
+                                         {14, 3, 4, 6, true}, {15, 2, 3, 6, false}, {16, 1, 2, 4, false}};
 
 /// The British and Irish associations have a fixed tariff.
 bool HatFesteStrafen(const CLand* land) {
@@ -41,10 +43,14 @@ int GetSperrLaenge(int verstoss, bool fest, bool& milderbar) {
 /// The red cards in his own country before this one.
 int Vorstrafen(const CSpieler& spieler) {
     const CStatistikSpielerEwig* const statistik = spieler.GetStatistikSpielerEwig();
-    return statistik ? std::max(statistik->Werte().Rot[EinsatzKategorie::Liga] + statistik->Werte().Rot[EinsatzKategorie::NationalerPokal] - 1, 0) : 0;
+    return statistik ? std::max(statistik->Werte().Rot[EinsatzKategorie::Liga] +
+                                    statistik->Werte().Rot[EinsatzKategorie::NationalerPokal] - 1,
+                                0)
+                     : 0;
 }
 
-SSportgerichtUrteil Urteil(std::int32_t spielerId, const CSpielerSperre& sperre, std::uint8_t laenge, bool mitArt = false) {
+SSportgerichtUrteil Urteil(std::int32_t spielerId, const CSpielerSperre& sperre, std::uint8_t laenge,
+                           bool mitArt = false) {
     SSportgerichtUrteil urteil{.spielerId = spielerId, .verstoss = sperre.GetGrund()};
     (sperre.IstSpielsperre() ? urteil.spiele : urteil.wochen) = laenge;
     if (mitArt && sperre.IstSpielsperre()) urteil.merkmale |= SSportgerichtUrteil::kSpielsperre;
@@ -53,18 +59,23 @@ SSportgerichtUrteil Urteil(std::int32_t spielerId, const CSpielerSperre& sperre,
 }
 
 void Verhaenge(CSpielerSperre& sperre, int laenge) {
-    if (sperre.IstSpielsperre()) sperre.InitSpiele(laenge);
-    else sperre.InitArt(sperre.GetGeltung(), sperre.GetWettbewerbId(), sperre.GetGrund(), laenge, sperre.GetLandId());
+    if (sperre.IstSpielsperre())
+        sperre.InitSpiele(laenge);
+    else
+        sperre.InitArt(sperre.GetGeltung(), sperre.GetWettbewerbId(), sperre.GetGrund(), laenge, sperre.GetLandId());
 }
 
 void Vermerke(CUser* user, std::int32_t spielerId, const CSpielerSperre& sperre, int laenge) {
-    if (user && sperre.GetLandId() != -1 && user->GetStatistikUserSaison()) user->GetStatistikUserSaison()->AddSperre(spielerId, laenge);
+    if (user && sperre.GetLandId() != -1 && user->GetStatistikUserSaison())
+        user->GetStatistikUserSaison()->AddSperre(spielerId, laenge);
 }
 
 void FasseSperrenZusammen(CSpieler& spieler, CSpielerSperre& sperre) {
     for (const std::int32_t id : spieler.GetSperren()) {
         CSpielerSperre* const andere = Finde<CSpielerSperre>(id);
-        if (!andere || andere == &sperre || !andere->IstSpielsperre() || andere->GetGeltung() != sperre.GetGeltung() || andere->GetLandId() != sperre.GetLandId()) continue;
+        if (!andere || andere == &sperre || !andere->IstSpielsperre() || andere->GetGeltung() != sperre.GetGeltung() ||
+            andere->GetLandId() != sperre.GetLandId())
+            continue;
         andere->InitSpiele(andere->GetSpiele() + sperre.GetSpiele());
         spieler.RemoveSperre(sperre.GetId());
         return;
@@ -90,7 +101,9 @@ bool CEreignisSportgericht::Execute() {
     CSpielerSperre* const sperre = Finde<CSpielerSperre>(m_iSperreId);
     if (!spieler || !sperre) return false;
     CTeam* const team = spieler->GetTeamObjekt();
-    CUser* const user = !m_bStill && team && team->GetTeamTyp() == TeamTyp::UserProfis && team->GetVereinObjekt() ? team->GetVereinObjekt()->GetUserObjekt() : nullptr;
+    CUser* const user = !m_bStill && team && team->GetTeamTyp() == TeamTyp::UserProfis && team->GetVereinObjekt()
+                            ? team->GetVereinObjekt()->GetUserObjekt()
+                            : nullptr;
     spieler->MarkChanged();
 
     if (m_bBerufung) {
@@ -102,7 +115,8 @@ bool CEreignisSportgericht::Execute() {
     } else if (m_u8Antwort != 0) {
         Verhaenge(*sperre, m_u8Laenge);
         Vermerke(user, m_iSpielerId, *sperre, m_u8Laenge);
-        if (user) SendeAnUser(Signal::SportgerichtRechtskraeftig, user->GetId(), Urteil(m_iSpielerId, *sperre, m_u8Laenge));
+        if (user)
+            SendeAnUser(Signal::SportgerichtRechtskraeftig, user->GetId(), Urteil(m_iSpielerId, *sperre, m_u8Laenge));
     } else if (user) {
         LegeBerufungEin(*user);
     }
@@ -118,21 +132,27 @@ bool CEreignisSportgericht::ErsteInstanz(CSpieler& spieler, CSpielerSperre& sper
     const bool gemildert = milderbar && laenge > 1 && ZufallVonBis(0, 100) <= 30;
     m_u8Laenge = static_cast<std::uint8_t>(laenge - gemildert);
 
-    if (doping) sperre.InitArt(kGiltUeberall, sperre.GetWettbewerbId(), kDoping, m_u8Laenge, sperre.GetLandId());
-    else sperre.InitSpiele(m_u8Laenge);
+    if (doping)
+        sperre.InitArt(kGiltUeberall, sperre.GetWettbewerbId(), kDoping, m_u8Laenge, sperre.GetLandId());
+    else
+        sperre.InitSpiele(m_u8Laenge);
 
     if (m_u8Laenge != 1 && !fest && sperre.GetLandId() != -1 && !doping) {
         // Where no manager can appeal, the next run accepts the verdict.
         m_bEntschieden = true;
         m_bWartet = user != nullptr;
         m_u8Antwort = 1;
-        if (user) SendeAnUser(gemildert ? Signal::SportgerichtUrteilGemildert : Signal::SportgerichtUrteil, user->GetId(), Urteil(m_iSpielerId, sperre, m_u8Laenge));
+        if (user)
+            SendeAnUser(gemildert ? Signal::SportgerichtUrteilGemildert : Signal::SportgerichtUrteil, user->GetId(),
+                        Urteil(m_iSpielerId, sperre, m_u8Laenge));
         return true;
     }
-    if (user) SendeAnUser(Signal::SportgerichtRechtskraeftig, user->GetId(), Urteil(m_iSpielerId, sperre, m_u8Laenge, true));
+    if (user)
+        SendeAnUser(Signal::SportgerichtRechtskraeftig, user->GetId(), Urteil(m_iSpielerId, sperre, m_u8Laenge, true));
     Vermerke(user, m_iSpielerId, sperre, m_u8Laenge);
     if (fest && !doping) {
-        sperre.InitSpielsperre(kGiltUeberall, sperre.GetGrund(), sperre.GetSpiele(), sperre.GetWettbewerbId(), sperre.GetLandId());
+        sperre.InitSpielsperre(kGiltUeberall, sperre.GetGrund(), sperre.GetSpiele(), sperre.GetWettbewerbId(),
+                               sperre.GetLandId());
         FasseSperrenZusammen(spieler, sperre);
     }
     return false;
@@ -142,7 +162,8 @@ void CEreignisSportgericht::LegeBerufungEin(CUser& user) const {
     CTermine* const termine = user.GetTermineObjekt();
     SNaechstesSpiel spiel;
     if (user.GetProfis()) user.GetProfis()->GetNaechsterGegner(spiel, false);
-    const CDatum spaetestens = std::max(spiel.m_iGegnerId != -1 ? spiel.m_Datum.MitOrdnung(8) : (GetDatum() + 4).MitOrdnung(18), GetDatum());
+    const CDatum spaetestens =
+        std::max(spiel.m_iGegnerId != -1 ? spiel.m_Datum.MitOrdnung(8) : (GetDatum() + 4).MitOrdnung(18), GetDatum());
 
     CDatum verhandlung = spaetestens;
     for (int tage = 4; termine && tage > 0 && verhandlung == spaetestens; --tage) {
@@ -165,7 +186,8 @@ void CEreignisSportgericht::Berufung(CSpielerSperre& sperre, CUser& user) const 
     user.MarkChanged();
     Verhaenge(sperre, laenge);
     Vermerke(&user, m_iSpielerId, sperre, laenge);
-    SendeAnUser(erfolg ? Signal::BerufungErfolgreich : Signal::BerufungAbgewiesen, user.GetId(), Urteil(m_iSpielerId, sperre, laenge));
+    SendeAnUser(erfolg ? Signal::BerufungErfolgreich : Signal::BerufungAbgewiesen, user.GetId(),
+                Urteil(m_iSpielerId, sperre, laenge));
 }
 
 bool CEreignisOperation::Execute() {

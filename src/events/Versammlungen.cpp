@@ -32,8 +32,10 @@ int ErsterAusser(const std::vector<int>& modi) {
 
 /// The mode by which the TV money is shared from now on.
 int Abstimmung(const std::vector<int>& wuensche, int modus) {
-    if (wuensche.size() == 1 && wuensche[0] == modus) return Prozentchance(15) && Prozentchance(50) ? ErsterAusser(wuensche) : modus;
-    if (wuensche.size() == 1) return Prozentchance(33) ? wuensche[0] : Prozentchance(10) ? ErsterAusser({wuensche[0], modus}) : modus;
+    if (wuensche.size() == 1 && wuensche[0] == modus)
+        return Prozentchance(15) && Prozentchance(50) ? ErsterAusser(wuensche) : modus;
+    if (wuensche.size() == 1)
+        return Prozentchance(33) ? wuensche[0] : Prozentchance(10) ? ErsterAusser({wuensche[0], modus}) : modus;
     for (int beharren = 60; !wuensche.empty() && Zufall(100) > beharren; beharren -= 20) {
         for (std::vector<int> offen = wuensche; !offen.empty();) {
             const int wunsch = ZieheHeraus(offen);
@@ -68,7 +70,9 @@ SVersammlungsergebnis Vorstandsvertrauen(CVerein& verein, CUser& user, Wahlempfe
     return ergebnis;
 }
 
-bool TrittZurueck(CAngestellte* person) { return AlsKlasse<CPraesident>(person) && AlsKlasse<CPraesident>(person)->WillZuruecktreten(); }
+bool TrittZurueck(CAngestellte* person) {
+    return AlsKlasse<CPraesident>(person) && AlsKlasse<CPraesident>(person)->WillZuruecktreten();
+}
 
 } // namespace
 
@@ -106,18 +110,22 @@ bool CEreignisJahreshauptversammlung::Execute() {
     const CAngestellte* const gegner = verein ? verein->FindAngestellter(AufgabenTyp::Oppositionschef) : nullptr;
     if (!gegner) return false;
     int anteil = gegner->GetKompetenz() + Zufall(11) - 5;
-    if (TrittZurueck(verein->FindAngestellter(AufgabenTyp::Praesident))) anteil = gegner->GetKompetenz() + Zufall(11) + 20;
+    if (TrittZurueck(verein->FindAngestellter(AufgabenTyp::Praesident)))
+        anteil = gegner->GetKompetenz() + Zufall(11) + 20;
     m_iAnteilHerausforderer = std::max(anteil, 0);
 
     m_bWartet = !verein->IstComputer();
-    if (m_bWartet) SendeAnUser(Signal::Jahreshauptversammlung, verein->GetUserId(), m_iVereinId, std::array<std::uint32_t, 3>{});
-    else Waehle(Wahlempfehlung::Niemand);
+    if (m_bWartet)
+        SendeAnUser(Signal::Jahreshauptversammlung, verein->GetUserId(), m_iVereinId, std::array<std::uint32_t, 3>{});
+    else
+        Waehle(Wahlempfehlung::Niemand);
     return m_bWartet;
 }
 
 void CEreignisJahreshauptversammlung::VerarbeiteAntwort(CBefehlsDaten antwort) {
     const Wahlempfehlung empfehlung = antwort.Lies<Wahlempfehlung>().value_or(Wahlempfehlung::Niemand);
-    if (std::exchange(m_bWartet, false)) Waehle(empfehlung > Wahlempfehlung::Herausforderer ? Wahlempfehlung::Niemand : empfehlung);
+    if (std::exchange(m_bWartet, false))
+        Waehle(empfehlung > Wahlempfehlung::Herausforderer ? Wahlempfehlung::Niemand : empfehlung);
 }
 
 void CEreignisJahreshauptversammlung::Waehle(Wahlempfehlung empfehlung) {
@@ -132,9 +140,12 @@ void CEreignisJahreshauptversammlung::Waehle(Wahlempfehlung empfehlung) {
     if (ruecktritt) land.SucheFreienAngestellten(nullptr, AufgabenTyp::Oppositionschef, true);
 
     int anteil = m_iAnteilHerausforderer;
-    if (empfehlung != Wahlempfehlung::Niemand) anteil += EinflussDesUsers(*user) * (empfehlung == Wahlempfehlung::Herausforderer ? 1 : -1);
+    if (empfehlung != Wahlempfehlung::Niemand)
+        anteil += EinflussDesUsers(*user) * (empfehlung == Wahlempfehlung::Herausforderer ? 1 : -1);
     if (anteil == 50) anteil += Zufall(2) ? -1 : 1;
-    if (!verein->IstComputer()) SendeInEinerStunde(Signal::JahreshauptversammlungErgebnis, user->GetId(), Vorstandsvertrauen(*verein, *user, empfehlung, anteil));
+    if (!verein->IstComputer())
+        SendeInEinerStunde(Signal::JahreshauptversammlungErgebnis, user->GetId(),
+                           Vorstandsvertrauen(*verein, *user, empfehlung, anteil));
 
     if (ruecktritt) {
         const std::int32_t id = praesident->GetId();

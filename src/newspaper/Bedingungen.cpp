@@ -15,7 +15,8 @@ std::optional<T> Schlage(const std::pair<const char*, T> (&tabelle)[N], const st
 }
 
 constexpr std::pair<const char*, LaenderTyp> LAENDERKUERZEL[] = {{"fr", LaenderTyp::FRA}, {"it", LaenderTyp::ITA},
-    {"sp", LaenderTyp::ESP}, {"nl", LaenderTyp::NED}, {"en", LaenderTyp::ENG}, {"de", LaenderTyp::GER}};
+                                                                 {"sp", LaenderTyp::ESP}, {"nl", LaenderTyp::NED},
+                                                                 {"en", LaenderTyp::ENG}, {"de", LaenderTyp::GER}};
 
 Laender GetUserLaender() {
     Laender laender;
@@ -35,19 +36,27 @@ const std::string& GetDefaultString(const std::string& creator, const std::strin
     return wert == tabelle->second.end() ? leer : wert->second;
 }
 
-JaNein ParseJaNeinEgal(const std::string& text) { return text == "ja" ? JaNein::Ja : text == "nein" ? JaNein::Nein : JaNein::Egal; }
+JaNein ParseJaNeinEgal(const std::string& text) {
+    return text == "ja" ? JaNein::Ja : text == "nein" ? JaNein::Nein : JaNein::Egal;
+}
 
 std::optional<WetterTyp> ParseWetter(const std::string& text) {
     using enum WetterTyp;
-    constexpr std::pair<const char*, WetterTyp> WETTER[] = {{"extrem_heiss", ExtremHeiss}, {"sonne", Sonne},
-        {"bewoelkt", Bewoelkt}, {"nebel", Nebel}, {"leichter_regen", LeichterRegen}, {"starker_regen", StarkerRegen},
-        {"schnee", Schnee}, {"extrem_kalt", ExtremKalt}};
+    constexpr std::pair<const char*, WetterTyp> WETTER[] = {{"extrem_heiss", ExtremHeiss},
+                                                            {"sonne", Sonne},
+                                                            {"bewoelkt", Bewoelkt},
+                                                            {"nebel", Nebel},
+                                                            {"leichter_regen", LeichterRegen},
+                                                            {"starker_regen", StarkerRegen},
+                                                            {"schnee", Schnee},
+                                                            {"extrem_kalt", ExtremKalt}};
     return Schlage(WETTER, text);
 }
 
 int ParseWettbewerb(const std::string& text) {
-    constexpr std::pair<const char*, int> CODES[] = {{"international", PLATZ_INTERNATIONAL}, {"imce", PLATZ_IMCE},
-        {"ivpe", PLATZ_IVPE}, {"iqpe", PLATZ_IQPE}, {"aufstieg", PLATZ_AUFSTIEG}, {"abstieg", PLATZ_ABSTIEG}, {"", PLATZ_BELIEBIG}};
+    constexpr std::pair<const char*, int> CODES[] = {
+        {"international", PLATZ_INTERNATIONAL}, {"imce", PLATZ_IMCE},       {"ivpe", PLATZ_IVPE}, {"iqpe", PLATZ_IQPE},
+        {"aufstieg", PLATZ_AUFSTIEG},           {"abstieg", PLATZ_ABSTIEG}, {"", PLATZ_BELIEBIG}};
     return Schlage(CODES, text).value_or(LiesGanzzahl(text));
 }
 
@@ -72,7 +81,8 @@ Laender GetScopeLaender(const std::string& scope) {
         if (const CLand* land = LandVon(UserVerein())) laender.push_back(land->GetTyp());
     } else if (scope == "grosse_laender") {
         laender = {GER, ITA, FRA, ESP, ENG};
-        if (const CLand* heimat = UserHeimat(); heimat && !Enthaelt(laender, heimat->GetTyp())) laender.push_back(heimat->GetTyp());
+        if (const CLand* heimat = UserHeimat(); heimat && !Enthaelt(laender, heimat->GetTyp()))
+            laender.push_back(heimat->GetTyp());
         std::sort(laender.begin(), laender.end());
     } else if (const auto typ = Schlage(LAENDERKUERZEL, scope)) {
         if (LandDerAusgabe(*typ)) laender.push_back(*typ);

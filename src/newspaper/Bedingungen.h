@@ -8,7 +8,11 @@
 class CDatum;
 struct SMeldungData;
 
-enum class JaNein { Egal, Ja, Nein };
+enum class JaNein {
+    Egal,
+    Ja,
+    Nein
+};
 
 constexpr bool Passt(JaNein wunsch, bool wert) { return wunsch == JaNein::Egal || (wunsch == JaNein::Ja) == wert; }
 

@@ -79,7 +79,8 @@ void MergePaare(const Paare& quelle, Paare& ziel) {
 }
 
 bool SMeldungData::IstVerfuegbar(int ausgabe) const {
-    if (m_iAnzahlProAusgabe == UNBEGRENZT || (m_iAnzahlProAusgabe >= 2 && m_iAnzahlDieseAusgabe < m_iAnzahlProAusgabe)) return true;
+    if (m_iAnzahlProAusgabe == UNBEGRENZT || (m_iAnzahlProAusgabe >= 2 && m_iAnzahlDieseAusgabe < m_iAnzahlProAusgabe))
+        return true;
     return m_iLetzteAusgabe < ausgabe && m_iGesperrtBis <= ausgabe && !m_bVersucht;
 }
 
@@ -110,7 +111,8 @@ void SGroupData::MarkUsed(SZeitungData& zeitung) {
     ++m_iAnzahlGesamt;
     ++m_iAnzahlDieseAusgabe;
     m_iLetzteAusgabe = zeitung.m_iAusgabe;
-    if (const std::string& sperre = m_GruppenBedingungen["sperre"]; !sperre.empty() && m_iAnzahlDieseAusgabe >= m_iCount) {
+    if (const std::string& sperre = m_GruppenBedingungen["sperre"];
+        !sperre.empty() && m_iAnzahlDieseAusgabe >= m_iCount) {
         const int hoechstens = LiesGanzzahl(sperre);
         m_iGesperrtBis = zeitung.m_iAusgabe + (hoechstens >= 0 ? Zufall(hoechstens + 1u) : 0) + 1;
     }
@@ -127,7 +129,8 @@ void SGroupData::Load(CSpielstand* spielstand) {
     *this = {};
     CLeser a(spielstand);
     GruppenFelder(a, *this);
-    for (auto& [typ, liste] : m_Meldungen) std::erase_if(liste, [](const SMeldungData& daten) { return !daten.m_pCreator; });
+    for (auto& [typ, liste] : m_Meldungen)
+        std::erase_if(liste, [](const SMeldungData& daten) { return !daten.m_pCreator; });
 }
 
 SGroupData* SZeitungData::FindeGruppe(const std::string& name) {
@@ -178,7 +181,8 @@ int CZeitungVelka::ReadGruppe(const CXmlKnoten& element, SGroupData& gruppe) {
     int anzahl = 0;
     for (const CXmlKnoten& kind : element.Kinder()) {
         if (kind.Name() == "Meldung") anzahl += ReadMeldung(kind, gruppe, creator, bedingungen, ausschluss);
-        if (kind.Name() == "Include") anzahl += ReadInclude(Attribut(kind, "file"), gruppe, creator, bedingungen, ausschluss);
+        if (kind.Name() == "Include")
+            anzahl += ReadInclude(Attribut(kind, "file"), gruppe, creator, bedingungen, ausschluss);
     }
     return anzahl;
 }
@@ -202,11 +206,13 @@ int CZeitungVelka::ReadMeldung(const CXmlKnoten& element, SGroupData& gruppe, co
     const Paare eigene = ReadAllePaare(element, "Bedingungen");
     for (const auto& [name, wert] : ausschluss) {
         const auto eigener = eigene.find(name);
-        if (eigener != eigene.end() ? eigener->second == wert : !wert.empty() && GetDefaultString(key, name) == wert) return 0;
+        if (eigener != eigene.end() ? eigener->second == wert : !wert.empty() && GetDefaultString(key, name) == wert)
+            return 0;
     }
 
     int anzahl = 0;
-    for (int index = erste, ende = element.Ganzzahl("anzahl", 1); index < ende && anzahl < MEISTE_VARIANTEN; ++index, ++anzahl) {
+    for (int index = erste, ende = element.Ganzzahl("anzahl", 1); index < ende && anzahl < MEISTE_VARIANTEN;
+         ++index, ++anzahl) {
         SMeldungData daten;
         ReadTextIds(element, daten, index);
         if (daten.m_TextIds.empty()) break;

@@ -10,7 +10,9 @@ namespace {
 constexpr std::uint32_t ERSTE_VERSION_MIT_AUSGABETEXT = 6000023;
 
 template <class T>
-int IdVon(const T* objekt) { return objekt ? objekt->GetId() : -1; }
+int IdVon(const T* objekt) {
+    return objekt ? objekt->GetId() : -1;
+}
 
 } // namespace
 
@@ -41,7 +43,9 @@ int CMeldung::AddLandPersonId(int personId, int landId) {
     return Anhaengen(m_vecPersonen, {FindeLandPerson(personId, landId), landId, SPersonDesc::LANDPERSON});
 }
 
-int CMeldung::AddLandPerson(const IPerson* person) { return AddLandPersonId(IdVon(person), person ? person->GetLandId() : -1); }
+int CMeldung::AddLandPerson(const IPerson* person) {
+    return AddLandPersonId(IdVon(person), person ? person->GetLandId() : -1);
+}
 
 int CMeldung::AddTeamMitVerein(const CTeam* team) {
     AddVerein(team ? team->GetVerein() : nullptr);
@@ -59,7 +63,9 @@ ITeam* CMeldung::GetTeam(std::uint32_t index) const { return ::GetTeam(Eintrag(m
 ILand* CMeldung::GetLand(std::uint32_t index) const { return Finde<CLand>(Eintrag(m_vecLaender, index, -1)); }
 ISpieler* CMeldung::GetSpieler(std::uint32_t index) const { return Finde<CSpieler>(Eintrag(m_vecSpieler, index, -1)); }
 ILiga* CMeldung::GetLiga(std::uint32_t index) const { return Finde<CLiga>(Eintrag(m_vecLigen, index, -1)); }
-IVerband* CMeldung::GetVerband(std::uint32_t index) const { return Finde<CVerband>(Eintrag(m_vecVerbaende, index, -1)); }
+IVerband* CMeldung::GetVerband(std::uint32_t index) const {
+    return Finde<CVerband>(Eintrag(m_vecVerbaende, index, -1));
+}
 IPokal* CMeldung::GetPokal(std::uint32_t index) const { return Finde<CPokal>(Eintrag(m_vecPokale, index, -1)); }
 
 ISpielbericht* CMeldung::GetSpielbericht(std::uint32_t index) const {
@@ -69,7 +75,8 @@ ISpielbericht* CMeldung::GetSpielbericht(std::uint32_t index) const {
 IPerson* CMeldung::GetPerson(std::uint32_t index) const {
     SPersonDesc person = Eintrag(m_vecPersonen, index, {});
     if (person.m_iId < 0) return nullptr;
-    if (person.m_ePersonTyp != SPersonDesc::LANDPERSON) return GetLogik()->GetPerson(person.m_iId, &person.m_ePersonTyp);
+    if (person.m_ePersonTyp != SPersonDesc::LANDPERSON)
+        return GetLogik()->GetPerson(person.m_iId, &person.m_ePersonTyp);
     const CLand* land = Finde<CLand>(person.m_iLandId);
     return land ? land->GetPerson(person.m_iId) : nullptr;
 }

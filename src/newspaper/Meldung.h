@@ -23,13 +23,16 @@ struct SPersonDesc {
     PersonenArt m_ePersonTyp = PersonenArt::Unbekannt;
 
     template <class Archiv>
-    void Felder(Archiv& a) { a(m_iId, m_ePersonTyp, m_iLandId); }
+    void Felder(Archiv& a) {
+        a(m_iId, m_ePersonTyp, m_iLandId);
+    }
 };
 
 /// One item of an issue. Every adder appends to one list and returns the position; null becomes an empty entry.
 class CMeldung final : public IMeldung {
 public:
-    explicit CMeldung(std::string typ = {}, std::string gruppe = {}) : m_strTyp(std::move(typ)), m_strGruppe(std::move(gruppe)) {}
+    explicit CMeldung(std::string typ = {}, std::string gruppe = {})
+        : m_strTyp(std::move(typ)), m_strGruppe(std::move(gruppe)) {}
 
     void SetText(std::u16string text) { m_wstrText = std::move(text); }
     void SetInfoText(std::u16string text) { m_wstrInfoText = std::move(text); }
@@ -45,7 +48,9 @@ public:
     int AddZahl(std::int32_t zahl) { return Anhaengen(m_vecZahlen, zahl); }
     int AddWert(std::uint32_t wert) { return Anhaengen(m_vecWerte, wert); }
     int AddKommazahl(float zahl) { return Anhaengen(m_vecKommazahlen, zahl); }
-    int AddPersonId(int id, PersonenArt art = PersonenArt::Angestellter) { return Anhaengen(m_vecPersonen, {id, -1, art}); }
+    int AddPersonId(int id, PersonenArt art = PersonenArt::Angestellter) {
+        return Anhaengen(m_vecPersonen, {id, -1, art});
+    }
     int AddLandPersonId(int personId, int landId);
 
     int AddVerein(const IVerein* verein);

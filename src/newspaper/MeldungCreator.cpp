@@ -9,8 +9,9 @@ std::uint8_t CMeldungCreator::GetPrioritaet(SMeldungData& daten) { return daten.
 const CreatorMap& GetCreatorMap() {
     static const CreatorMap creators = [] {
         CreatorMap alle;
-        for (auto registriere : {RegistriereRubriken, RegistriereNachrichten, RegistriereSchlagzeilen, RegistriereErfolge,
-                                 RegistrierePortraets, RegistriereSpielberichte, RegistriereFancorner})
+        for (auto registriere :
+             {RegistriereRubriken, RegistriereNachrichten, RegistriereSchlagzeilen, RegistriereErfolge,
+              RegistrierePortraets, RegistriereSpielberichte, RegistriereFancorner})
             registriere(alle);
         return alle;
     }();
@@ -31,7 +32,9 @@ std::string PickTextId(const SMeldungData& daten, const std::string& teil) {
     return ids->second[Zufall(ids->second.size())];
 }
 
-std::u16string LoseText(const SMeldungData& daten, const std::string& teil) { return GetLokaText(PickTextId(daten, teil)); }
+std::u16string LoseText(const SMeldungData& daten, const std::string& teil) {
+    return GetLokaText(PickTextId(daten, teil));
+}
 
 std::u16string SetzeKurzmeldung(const SMeldungData& daten) {
     const std::u16string vorlage = LoseText(daten, "template");

@@ -14,19 +14,23 @@ bool IstGesperrt(const CSpieler* spieler, const CSpielbericht& bericht) {
     return spieler->GetSperrSpiele(bericht.GetWettbewerbId(), bericht.GetArt()) > 0;
 }
 
-bool IstTeil(MannschaftsteilTyp teil) { return teil >= MannschaftsteilTyp::Torwart && teil <= MannschaftsteilTyp::Sturm; }
+bool IstTeil(MannschaftsteilTyp teil) {
+    return teil >= MannschaftsteilTyp::Torwart && teil <= MannschaftsteilTyp::Sturm;
+}
 
 bool Nennt(const SSpielberichtData::Eintraege& eintraege, const CSpieler* spieler) {
     return std::any_of(eintraege.begin(), eintraege.end(), [=](const SEintrag& e) { return e.spieler == spieler; });
 }
 
 void SortiereNachId(std::vector<CSpieler*>& spieler) {
-    std::sort(spieler.begin(), spieler.end(), [](const CSpieler* a, const CSpieler* b) { return a->GetId() < b->GetId(); });
+    std::sort(spieler.begin(), spieler.end(),
+              [](const CSpieler* a, const CSpieler* b) { return a->GetId() < b->GetId(); });
 }
 
 void Benote(SSpielberichtData::SNoten& noten, const SEintrag& neu) {
     if (!noten.Bester.spieler || (neu.wert != 0 && neu.wert < noten.Bester.wert)) noten.Bester = neu;
-    if (!noten.Schlechtester.spieler || (noten.Schlechtester.wert != 0 && neu.wert > noten.Schlechtester.wert)) noten.Schlechtester = neu;
+    if (!noten.Schlechtester.spieler || (noten.Schlechtester.wert != 0 && neu.wert > noten.Schlechtester.wert))
+        noten.Schlechtester = neu;
 }
 
 } // namespace
@@ -61,7 +65,8 @@ void SSpielberichtData::KaderAuswerten(const CSpielbericht& bericht, int seite) 
         if (gesperrt) s.AusfallGesperrtVorher.push_back(spieler);
         if (!verletzt && !gesperrt && !Enthaelt(s.Eingesetzt, spieler)) s.NichtEingesetzt.push_back(spieler);
     }
-    for (auto* liste : {&s.Eingesetzt, &s.NichtEingesetzt, &s.AusfallVerletztVorher, &s.AusfallGesperrtVorher}) SortiereNachId(*liste);
+    for (auto* liste : {&s.Eingesetzt, &s.NichtEingesetzt, &s.AusfallVerletztVorher, &s.AusfallGesperrtVorher})
+        SortiereNachId(*liste);
 }
 
 void SSpielberichtData::EinsaetzeAuswerten(const CSpielbericht& bericht, int seite) {
@@ -72,16 +77,21 @@ void SSpielberichtData::EinsaetzeAuswerten(const CSpielbericht& bericht, int sei
         s.Eingesetzt.push_back(spieler);
         const auto note = bericht.Noten().find(spielerId);
         const bool benotet = note != bericht.Noten().end();
-        if (IstTeil(teil) && (benotet || !nurMitNote)) Benote(s.NoteJeTeil[Zahl(teil)], {spieler, benotet ? note->second : 0});
+        if (IstTeil(teil) && (benotet || !nurMitNote))
+            Benote(s.NoteJeTeil[Zahl(teil)], {spieler, benotet ? note->second : 0});
     };
     for (int platz = 0; platz < std::min(11, bericht.GetAnzahlAufstellung(seite)); ++platz)
-        setzeEin(bericht.GetAufstellungsspielerId(seite, platz), bericht.GetAufstellungsMannschaftsteil(seite, platz), false);
-    bericht.FuerJedeEinwechslung([&](const CSpielerAuswechslung& wechsel) { setzeEin(wechsel.m_iSpielerReinId, wechsel.MTRein(), true); }, seite);
+        setzeEin(bericht.GetAufstellungsspielerId(seite, platz), bericht.GetAufstellungsMannschaftsteil(seite, platz),
+                 false);
+    bericht.FuerJedeEinwechslung(
+        [&](const CSpielerAuswechslung& wechsel) { setzeEin(wechsel.m_iSpielerReinId, wechsel.MTRein(), true); },
+        seite);
 
     for (const SNoten& teil : s.NoteJeTeil) {
         SNoten& auswahl = s.NotenAuswahl;
         if (!auswahl.Bester.spieler || teil.Bester.wert > auswahl.Bester.wert) auswahl.Bester = teil.Bester;
-        if (!auswahl.Schlechtester.spieler || teil.Schlechtester.wert < auswahl.Schlechtester.wert) auswahl.Schlechtester = teil.Schlechtester;
+        if (!auswahl.Schlechtester.spieler || teil.Schlechtester.wert < auswahl.Schlechtester.wert)
+            auswahl.Schlechtester = teil.Schlechtester;
     }
 }
 
@@ -98,7 +108,8 @@ void SSpielberichtData::AusfaelleAuswerten(const CSpielbericht& bericht) {
             s.GesperrtImSpiel.insert(s.GesperrtImSpiel.begin(), GesperrtAlle.back());
         } else if (ereignis.m_eTyp == CSpielerVerletzung::kTyp) {
             CSpieler* const spieler = Finde<CSpieler>(static_cast<const CSpielerVerletzung&>(ereignis).m_aiWerte[0]);
-            if (spieler && !Nennt(s.VerletztImSpiel, spieler) && spieler->IstVerletzt()) s.VerletztImSpiel.push_back({spieler, ereignis.m_u8Minute});
+            if (spieler && !Nennt(s.VerletztImSpiel, spieler) && spieler->IstVerletzt())
+                s.VerletztImSpiel.push_back({spieler, ereignis.m_u8Minute});
         }
     }
 }
@@ -110,10 +121,12 @@ void SSpielberichtData::ToreAuswerten(const CSpielbericht& bericht) {
         const int seite = GetSeite(chance.m_iTeamId);
         SSeite& s = Seiten[seite];
         if (chance.m_u8Wert1 == Chancenart::Elfmeter) {
-            const auto* elfmeter = bericht.EreignisSuchen<CSpielerElfmeter>(seite, -1, [&](const CSpielerElfmeter& e) { return e.m_u8Minute == chance.m_u8Minute; });
+            const auto* elfmeter = bericht.EreignisSuchen<CSpielerElfmeter>(
+                seite, -1, [&](const CSpielerElfmeter& e) { return e.m_u8Minute == chance.m_u8Minute; });
             if (elfmeter)
                 (elfmeter->m_bTor ? s.ElfmeterVerwandelt : s.ElfmeterNichtVerwandelt) = {
-                    Finde<CSpieler>(elfmeter->m_iSchuetzeId), Finde<CSpieler>(elfmeter->m_aiSchiessen[0]), chance.m_u8Minute};
+                    Finde<CSpieler>(elfmeter->m_iSchuetzeId), Finde<CSpieler>(elfmeter->m_aiSchiessen[0]),
+                    chance.m_u8Minute};
         }
         if (!chance.IstTor()) return;
         s.Torschuetzen.push_back({Finde<CSpieler>(chance.m_iSchuetzeId), chance.m_u8Minute});
@@ -129,5 +142,6 @@ void SSpielberichtData::ToreAuswerten(const CSpielbericht& bericht) {
     });
     for (SSeite& s : Seiten)
         for (const auto& [spielerId, tore] : s.ToreJeSpieler)
-            if (!s.Torschuetzenkoenig.spieler || tore > s.Torschuetzenkoenig.wert) s.Torschuetzenkoenig = {Finde<CSpieler>(spielerId), tore};
+            if (!s.Torschuetzenkoenig.spieler || tore > s.Torschuetzenkoenig.wert)
+                s.Torschuetzenkoenig = {Finde<CSpieler>(spielerId), tore};
 }

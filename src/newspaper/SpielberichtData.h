@@ -55,7 +55,9 @@ struct SSpielberichtData {
 
         int GetErstesTorMinute() const { return Torschuetzen.empty() ? -1 : Torschuetzen.front().wert; }
         CSpieler* GetLetzterTorschuetze() const { return Torschuetzen.empty() ? nullptr : Torschuetzen.back().spieler; }
-        int GetAusfaelle() const { return static_cast<int>(AusfallVerletztVorher.size() + AusfallGesperrtVorher.size()); }
+        int GetAusfaelle() const {
+            return static_cast<int>(AusfallVerletztVorher.size() + AusfallGesperrtVorher.size());
+        }
     };
 
     void Auswerten(const CSpielbericht& bericht);

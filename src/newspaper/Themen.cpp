@@ -54,7 +54,8 @@ std::vector<CLand*> LaenderDerAusgabe(const Laender& scope) {
 
 std::vector<CLiga*> LigenDerAusgabe(const Laender& scope) {
     std::vector<CLiga*> ligen;
-    for (const CLand* land : LaenderDerAusgabe(scope)) ligen.insert(ligen.end(), land->GetLigen().begin(), land->GetLigen().end());
+    for (const CLand* land : LaenderDerAusgabe(scope))
+        ligen.insert(ligen.end(), land->GetLigen().begin(), land->GetLigen().end());
     return ligen;
 }
 
@@ -122,7 +123,8 @@ IPerson* LoseProminenten(const CLand* land) {
     return land && land->GetAnzahlPersonen() > 0 ? land->GetPerson(Zufall(land->GetAnzahlPersonen())) : nullptr;
 }
 
-std::vector<CVerein*> SammleVereine(JaNein userVerein, const Laender& scope, const std::function<bool(CVerein*)>& passt) {
+std::vector<CVerein*> SammleVereine(JaNein userVerein, const Laender& scope,
+                                    const std::function<bool(CVerein*)>& passt) {
     if (userVerein != JaNein::Nein && VereinInScope(UserVerein(), scope) && passt(UserVerein())) return {UserVerein()};
     std::vector<CVerein*> vereine;
     if (userVerein == JaNein::Ja) return vereine;
@@ -131,9 +133,11 @@ std::vector<CVerein*> SammleVereine(JaNein userVerein, const Laender& scope, con
     return vereine;
 }
 
-std::vector<CSpieler*> SammleSpieler(JaNein userVerein, const Laender& scope, const std::function<bool(CSpieler*)>& passt) {
+std::vector<CSpieler*> SammleSpieler(JaNein userVerein, const Laender& scope,
+                                     const std::function<bool(CSpieler*)>& passt) {
     std::vector<CSpieler*> eigene = SpielerVon(UserProfis());
-    std::sort(eigene.begin(), eigene.end(), [](const CSpieler* a, const CSpieler* b) { return a->GetId() < b->GetId(); });
+    std::sort(eigene.begin(), eigene.end(),
+              [](const CSpieler* a, const CSpieler* b) { return a->GetId() < b->GetId(); });
     std::vector<CSpieler*> kandidaten;
     if (userVerein != JaNein::Nein) std::copy_if(eigene.begin(), eigene.end(), std::back_inserter(kandidaten), passt);
     if (!kandidaten.empty() || userVerein == JaNein::Ja) return kandidaten;

@@ -29,7 +29,9 @@ inline CTeam* ProfisVon(const CVerein* verein) { return verein ? GetTeam(verein-
 inline CVerein* VereinVon(const CTeam* team) { return team ? team->GetVereinObjekt() : nullptr; }
 inline CLiga* LigaVon(const CTeam* team) { return team ? team->GetLigaObjekt() : nullptr; }
 inline CLand* LandVon(const CVerein* verein) { return verein ? Finde<CLand>(verein->GetLandId()) : nullptr; }
-inline std::vector<CSpieler*> SpielerVon(const CKader* kader) { return kader ? kader->Spieler() : std::vector<CSpieler*>(); }
+inline std::vector<CSpieler*> SpielerVon(const CKader* kader) {
+    return kader ? kader->Spieler() : std::vector<CSpieler*>();
+}
 std::vector<CTeam*> TeamsVon(const CLiga* liga);
 std::vector<CSpielbericht*> SpieleVon(const CLiga* liga);
 /// The matches of the matchday that the league has completed last.
@@ -56,7 +58,12 @@ bool LigaStufeZwischen(SBereich codes, const CLiga* liga);
 bool DatumImFenster(const CLiga* liga, JaNein vorSaisonbeginn, JaNein nachSaisonende);
 bool PasstTabellenplatz(const CLiga* liga, const CTeam* team, int code);
 
-enum class Ergebnis { Keines, Sieg, Niederlage, Unentschieden };
+enum class Ergebnis {
+    Keines,
+    Sieg,
+    Niederlage,
+    Unentschieden
+};
 Ergebnis GetErgebnisFuer(const CSpielbericht* spiel, int teamId);
 inline bool ErgebnisPasst(JaNein verloren, JaNein gewonnen, Ergebnis ergebnis) {
     return Passt(verloren, ergebnis == Ergebnis::Niederlage) && Passt(gewonnen, ergebnis == Ergebnis::Sieg);
@@ -69,9 +76,11 @@ int ZaehleStaerkere(const CSpieler* spieler, const CTeam* team);
 IPerson* LoseProminenten(const CLand* land);
 
 /// The manager's own club if it is wanted and passes, else, unless only his is wanted, the computer's clubs that pass.
-std::vector<CVerein*> SammleVereine(JaNein userVerein, const Laender& scope, const std::function<bool(CVerein*)>& passt);
+std::vector<CVerein*> SammleVereine(JaNein userVerein, const Laender& scope,
+                                    const std::function<bool(CVerein*)>& passt);
 /// The same for the players of the manager's first team and those of the issue.
-std::vector<CSpieler*> SammleSpieler(JaNein userVerein, const Laender& scope, const std::function<bool(CSpieler*)>& passt);
+std::vector<CSpieler*> SammleSpieler(JaNein userVerein, const Laender& scope,
+                                     const std::function<bool(CSpieler*)>& passt);
 
 /// One element by lot; an empty value, without a draw, from an empty list.
 template <class T>

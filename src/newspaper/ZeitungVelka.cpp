@@ -33,7 +33,9 @@ void SammleSpielerVon(const CTeam* team, SZeitungData& daten) {
 }
 
 template <class T>
-void EntferneWiederholungen(std::vector<T>& liste) { liste.erase(std::unique(liste.begin(), liste.end()), liste.end()); }
+void EntferneWiederholungen(std::vector<T>& liste) {
+    liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
+}
 
 } // namespace
 
@@ -69,7 +71,9 @@ void CZeitungVelka::ReadAllConditions() {
         for (SMeldungData* daten : gruppe.Alle()) daten->ReadConditions();
 }
 
-std::uint32_t CZeitungVelka::GetAnzahlRubriken() const { return static_cast<std::uint32_t>(m_pDaten->m_Rubriken.size()); }
+std::uint32_t CZeitungVelka::GetAnzahlRubriken() const {
+    return static_cast<std::uint32_t>(m_pDaten->m_Rubriken.size());
+}
 
 IMeldung* CZeitungVelka::GetMeldung(std::uint32_t rubrik, std::uint32_t index) const {
     auto& rubriken = m_pDaten->m_Rubriken;
@@ -118,7 +122,9 @@ std::unique_ptr<CMeldung> CZeitungVelka::CreateMeldung(SGroupData& gruppe, const
         if (daten->IstVerfuegbar(ausgabe)) nachPrioritaet[daten->m_pCreator->GetPrioritaet(*daten)].push_back(daten);
 
     for (auto& [prioritaet, liste] : nachPrioritaet) {
-        std::stable_sort(liste.begin(), liste.end(), [](const SMeldungData* a, const SMeldungData* b) { return a->m_iLetzteAusgabe < b->m_iLetzteAusgabe; });
+        std::stable_sort(liste.begin(), liste.end(), [](const SMeldungData* a, const SMeldungData* b) {
+            return a->m_iLetzteAusgabe < b->m_iLetzteAusgabe;
+        });
         std::rotate(liste.begin(), liste.begin() + Zufall(liste.size()), liste.end());
         for (SMeldungData* daten : liste) {
             Paare eigene;
@@ -129,7 +135,8 @@ std::unique_ptr<CMeldung> CZeitungVelka::CreateMeldung(SGroupData& gruppe, const
             }
             daten->m_bVersucht = true;
             auto meldung = std::make_unique<CMeldung>(daten->m_Typ, gruppe.m_Name);
-            const bool gelungen = daten->m_pCreator->SelectSubject(*daten) && daten->m_pCreator->FillMeldung(*meldung, *daten);
+            const bool gelungen =
+                daten->m_pCreator->SelectSubject(*daten) && daten->m_pCreator->FillMeldung(*meldung, *daten);
             if (!extra.empty()) {
                 daten->m_Bedingungen = std::move(eigene);
                 daten->ReadConditions();
@@ -163,8 +170,10 @@ int CZeitungVelka::RunGruppe(std::uint32_t rubrik, const std::string& name, cons
     int anzahl = 0;
     while (anzahl < limit && schreibe(*gruppe, meldungen.size())) ++anzahl;
 
-    SGroupData* const kopf = anzahl > 0 && !gruppe->m_Heading.empty() ? m_pDaten->FindeGruppe(gruppe->m_Heading) : nullptr;
-    if (kopf && !kopf->m_bGesperrt && (kopf->m_iCount == -1 || kopf->m_iAnzahlDieseAusgabe < kopf->m_iCount)) schreibe(*kopf, anfang);
+    SGroupData* const kopf =
+        anzahl > 0 && !gruppe->m_Heading.empty() ? m_pDaten->FindeGruppe(gruppe->m_Heading) : nullptr;
+    if (kopf && !kopf->m_bGesperrt && (kopf->m_iCount == -1 || kopf->m_iAnzahlDieseAusgabe < kopf->m_iCount))
+        schreibe(*kopf, anfang);
     return anzahl;
 }
 
@@ -231,7 +240,8 @@ void CZeitungVelka::BeginneAusgabe() {
 void CZeitungVelka::BuildAusgabe() {
     BeginneAusgabe();
     SchreibeNachrichten();
-    for (const char* gruppe : {"liga_tabelle", "liga_ergebnisse", "liga_torjaeger", "liga_topscorer"}) RunGruppe(0, gruppe);
+    for (const char* gruppe : {"liga_tabelle", "liga_ergebnisse", "liga_torjaeger", "liga_topscorer"})
+        RunGruppe(0, gruppe);
     CLand* const heimat = UserHeimat();
     if (RunGruppe(0, "headline_fussballer_des_jahres") == 0 && heimat && heimat->GetErsteLiga())
         SchreibeTitelseite(heimat, heimat->GetErsteLiga());
@@ -254,8 +264,9 @@ void CZeitungVelka::SchreibeNachrichten() {
     if (RunGruppe(0, "spieler_der_woche") > 0) RunGruppe(0, "werbung_klein");
 
     int ausland = 0;
-    for (const char* gruppe : {"aktuelles_international", "aktuelles_international_spielbericht", "aktuelles_international_transfer",
-                               "aktuelles_international_spieler", "aktuelles_international_trainer"})
+    for (const char* gruppe :
+         {"aktuelles_international", "aktuelles_international_spielbericht", "aktuelles_international_transfer",
+          "aktuelles_international_spieler", "aktuelles_international_trainer"})
         ausland += RunGruppe(0, gruppe);
     if (ausland > 0) RunGruppe(0, "werbung_klein");
 }
@@ -267,9 +278,12 @@ void CZeitungVelka::SchreibeTitelseite(CLand* heimat, CLiga* liga) {
     RunGruppe(0, "werbung_gross", kontext);
 
     const int woche = Heute().GetKalenderwoche();
-    if (seitAuftakt >= 0 && Heute() - liga->GetErsterSpieltag() < 0) TeamcheckVorDerSaison(liga);
-    else if (woche >= ERSTE_WOCHE_SAISONENDE && woche <= LETZTE_WOCHE_SAISONENDE) TeamcheckZumSaisonende(heimat, woche);
-    else TeamcheckDerTabellenfuehrer();
+    if (seitAuftakt >= 0 && Heute() - liga->GetErsterSpieltag() < 0)
+        TeamcheckVorDerSaison(liga);
+    else if (woche >= ERSTE_WOCHE_SAISONENDE && woche <= LETZTE_WOCHE_SAISONENDE)
+        TeamcheckZumSaisonende(heimat, woche);
+    else
+        TeamcheckDerTabellenfuehrer();
 }
 
 void CZeitungVelka::SchreibeTeamcheck(CTeam* team) {
@@ -317,8 +331,9 @@ void CZeitungVelka::TeamcheckDerTabellenfuehrer() {
 
 void CZeitungVelka::StelleLigaVor() {
     using enum LaenderTyp;
-    constexpr std::pair<LaenderTyp, const char*> LIGEN[] = {{GER, "vorgestellte_liga_de"}, {FRA, "vorgestellte_liga_fr"},
-        {ENG, "vorgestellte_liga_en"}, {ITA, "vorgestellte_liga_it"}, {NED, "vorgestellte_liga_nl"}, {ESP, "vorgestellte_liga_sp"}};
+    constexpr std::pair<LaenderTyp, const char*> LIGEN[] = {
+        {GER, "vorgestellte_liga_de"}, {FRA, "vorgestellte_liga_fr"}, {ENG, "vorgestellte_liga_en"},
+        {ITA, "vorgestellte_liga_it"}, {NED, "vorgestellte_liga_nl"}, {ESP, "vorgestellte_liga_sp"}};
     const CLiga* eigene = LigaVon(UserProfis());
     std::vector<const char*> gruppen;
     for (const auto& [typ, gruppe] : LIGEN) {

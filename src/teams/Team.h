@@ -36,7 +36,7 @@ struct SDBTeam;
 
 /// A team's players by the state of their contracts.
 struct SSpielerNachVertrag {
-    std::vector<CSpieler*> m_vKommende; ///< Not yet, or for now not, in the squad.
+    std::vector<CSpieler*> m_vKommende; ///< Outside the squad at present, and due to join it.
     std::vector<CSpieler*> m_vBleibende;
     std::vector<CSpieler*> m_vAusgeliehene; ///< On loan with this team.
     std::vector<CSpieler*> m_vGehende;      ///< Have signed for another club.

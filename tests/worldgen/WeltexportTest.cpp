@@ -15,7 +15,8 @@ TEST(Weltexport, TheFirstExportWritesEveryCountryAndASecondOneNothing) {
 
     int landdateien = 0;
     int gemeinsame = 0;
-    for (const auto& eintrag : std::filesystem::directory_iterator("Data.Velka")) {
+    for (const auto& eintrag : std::filesystem::recursive_directory_iterator("Data.Velka")) {
+        if (!eintrag.is_regular_file()) continue;
         ++(eintrag.path().filename().string().starts_with("land_") ? landdateien : gemeinsame);
     }
     EXPECT_EQ(landdateien, 145);

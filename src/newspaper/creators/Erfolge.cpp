@@ -50,13 +50,18 @@ class CMeldungCreatorHeadlineErfolg final : public CMeldungCreator {
         if (!pokal || !pokal->IstBeendet()) return;
         CTeam* const sieger = GetTeam(pokal->GetTitelverteidiger());
         CTeam* const zweiter = GetTeam(pokal->GetVorjahresfinalist());
-        if (!sieger || !zweiter || (!LandInScope(sieger->GetLand(), scope) && !LandInScope(zweiter->GetLand(), scope))) return;
-        if (!ErfolgsAnzahlPasst(sieger, pokal->IstInternational() ? HistorienArt::InternationalerPokal : HistorienArt::NationalerPokal, pokal->GetId())) return;
+        if (!sieger || !zweiter || (!LandInScope(sieger->GetLand(), scope) && !LandInScope(zweiter->GetLand(), scope)))
+            return;
+        if (!ErfolgsAnzahlPasst(
+                sieger, pokal->IstInternational() ? HistorienArt::InternationalerPokal : HistorienArt::NationalerPokal,
+                pokal->GetId()))
+            return;
         std::vector<ISpielbericht*> spiele;
         GetSpielberichte().GetPokalSpieleGespielt(pokal->GetId(), spiele);
         for (auto spiel = spiele.rbegin(); spiel != spiele.rend(); ++spiel) {
             const SPaarung paarung{0, (*spiel)->GetTeam1Id(), (*spiel)->GetTeam2Id()};
-            if (paarung.Enthaelt(sieger->GetId()) && paarung.Enthaelt(zweiter->GetId())) erfolge.push_back({Konkret(*spiel), sieger, zweiter});
+            if (paarung.Enthaelt(sieger->GetId()) && paarung.Enthaelt(zweiter->GetId()))
+                erfolge.push_back({Konkret(*spiel), sieger, zweiter});
         }
     }
 
@@ -124,20 +129,27 @@ class CMeldungCreatorFussballerDesJahres final : public CMeldungCreator {
     }
 
     static bool TitelPassen(SBereich titel, JaNein erneut, const Jahre& jahre) {
-        return !titel.Gesetzt() || (titel.Passt(static_cast<double>(jahre.size())) && Passt(erneut, Enthaelt(jahre, Heute().GetJahr())));
+        return !titel.Gesetzt() ||
+               (titel.Passt(static_cast<double>(jahre.size())) && Passt(erneut, Enthaelt(jahre, Heute().GetJahr())));
     }
 
     bool LandPasst(const CLand* land) const {
-        if (IstEinsVon(-1, land->GetErsteLigaId(), land->GetSpielerDesJahres(), land->GetTrainerDesJahres(), land->GetTorschuetzenkoenig())) return false;
-        return TitelPassen(m_TitelSpieler, m_eErneutSpielerDesJahres, EhrungenVon(Finde<CSpieler>(land->GetSpielerDesJahres()), JahresEhrung::SpielerDesJahres)) &&
-               TitelPassen(m_TitelTorschuetzenkoenig, JaNein::Egal, EhrungenVon(Finde<CSpieler>(land->GetTorschuetzenkoenig()), JahresEhrung::Torschuetzenkoenig)) &&
+        if (IstEinsVon(-1, land->GetErsteLigaId(), land->GetSpielerDesJahres(), land->GetTrainerDesJahres(),
+                       land->GetTorschuetzenkoenig()))
+            return false;
+        return TitelPassen(m_TitelSpieler, m_eErneutSpielerDesJahres,
+                           EhrungenVon(Finde<CSpieler>(land->GetSpielerDesJahres()), JahresEhrung::SpielerDesJahres)) &&
+               TitelPassen(
+                   m_TitelTorschuetzenkoenig, JaNein::Egal,
+                   EhrungenVon(Finde<CSpieler>(land->GetTorschuetzenkoenig()), JahresEhrung::Torschuetzenkoenig)) &&
                TitelPassen(m_TitelTrainer, m_eErneutTrainerDesJahres, WahlenZumTrainerDesJahres(land));
     }
 
     bool SelectSubject(SMeldungData& daten) override {
         const int tag = Heute() - SonntagImJuli(3);
         if (tag < 0 || tag > 7) return false;
-        std::vector<CLand*> laender = LaenderDerAusgabe(GetScopeLaender(CBedingungen(daten).EigenerText("land", "user")));
+        std::vector<CLand*> laender =
+            LaenderDerAusgabe(GetScopeLaender(CBedingungen(daten).EigenerText("land", "user")));
         std::erase_if(laender, [this](const CLand* land) { return !LandPasst(land); });
         m_pLand = Lose(laender);
         if (!m_pLand) return false;
@@ -158,8 +170,9 @@ class CMeldungCreatorFussballerDesJahres final : public CMeldungCreator {
         meldung.AddPerson(m_pTrainer);
         meldung.AddTeamMitVerein(Lose(TeamsVon(m_pLand->GetErsteLiga())));
         meldung.AddLandPerson(LoseProminenten(m_pLand));
-        for (const Jahre& jahre : {EhrungenVon(m_pSpielerDesJahres, JahresEhrung::SpielerDesJahres),
-                                   EhrungenVon(m_pTorschuetzenkoenig, JahresEhrung::Torschuetzenkoenig), WahlenZumTrainerDesJahres(m_pLand)})
+        for (const Jahre& jahre :
+             {EhrungenVon(m_pSpielerDesJahres, JahresEhrung::SpielerDesJahres),
+              EhrungenVon(m_pTorschuetzenkoenig, JahresEhrung::Torschuetzenkoenig), WahlenZumTrainerDesJahres(m_pLand)})
             meldung.AddWert(static_cast<std::uint32_t>(jahre.size()));
         meldung.SetText(SetzeSchlagzeile(daten));
         return true;
@@ -193,16 +206,27 @@ class CMeldungCreatorSpielerDerWoche final : public CMeldungCreator {
     std::vector<SKandidat> SammleKandidaten(CLiga* liga) const {
         SElfDesSpieltags elf;
         const IStatistikLigaSaison* statistik = liga->GetStatistikSaison();
-        if (liga->GetAktuellerSpieltag() == 0 || !statistik || !statistik->GetElfDesSpieltags(liga->GetAktuellerSpieltag() - 1, elf)) return {};
+        if (liga->GetAktuellerSpieltag() == 0 || !statistik ||
+            !statistik->GetElfDesSpieltags(liga->GetAktuellerSpieltag() - 1, elf))
+            return {};
         const std::vector<CSpielbericht*> spiele = LetzterSpieltag(liga);
         std::vector<SKandidat> beste;
         for (const SElfPosition& position : elf) {
-            const auto spiel = std::find_if(spiele.begin(), spiele.end(), [&](const CSpielbericht* s) { return IstEinsVon(position.TeamId, s->GetTeam1Id(), s->GetTeam2Id()); });
-            if (spiel == spiele.end() || !ErgebnisPasst(m_eVerloren, m_eGewonnen, GetErgebnisFuer(*spiel, position.TeamId))) continue;
-            const SKandidat neu{Finde<CSpieler>(position.Spieler), position.Wert, liga, *spiel, GetTeam(position.TeamId)};
+            const auto spiel = std::find_if(spiele.begin(), spiele.end(), [&](const CSpielbericht* s) {
+                return IstEinsVon(position.TeamId, s->GetTeam1Id(), s->GetTeam2Id());
+            });
+            if (spiel == spiele.end() ||
+                !ErgebnisPasst(m_eVerloren, m_eGewonnen, GetErgebnisFuer(*spiel, position.TeamId)))
+                continue;
+            const SKandidat neu{Finde<CSpieler>(position.Spieler), position.Wert, liga, *spiel,
+                                GetTeam(position.TeamId)};
             // A better grade takes every place that it beats, and so improves its chance in the draw.
-            if (beste.size() < KANDIDATEN_JE_LIGA) beste.push_back(neu);
-            else std::replace_if(beste.begin(), beste.end(), [&](const SKandidat& alt) { return !alt.spieler || alt.note > neu.note; }, neu);
+            if (beste.size() < KANDIDATEN_JE_LIGA)
+                beste.push_back(neu);
+            else
+                std::replace_if(
+                    beste.begin(), beste.end(),
+                    [&](const SKandidat& alt) { return !alt.spieler || alt.note > neu.note; }, neu);
         }
         return beste;
     }
@@ -211,7 +235,8 @@ class CMeldungCreatorSpielerDerWoche final : public CMeldungCreator {
         CBedingungen b(daten);
         CLiga* const genannte = b.Liga("");
         std::vector<SKandidat> kandidaten;
-        for (CLiga* liga : genannte && LigaStufeZwischen(m_Liga, genannte) ? std::vector{genannte} : LigenDerAusgabe(b.Land("user"))) {
+        for (CLiga* liga :
+             genannte&& LigaStufeZwischen(m_Liga, genannte) ? std::vector{genannte} : LigenDerAusgabe(b.Land("user"))) {
             if (!LigaStufeZwischen(m_Liga, liga)) continue;
             for (const SKandidat& kandidat : SammleKandidaten(liga)) kandidaten.push_back(kandidat);
         }
@@ -250,7 +275,8 @@ class CMeldungCreatorSpielerDerWoche final : public CMeldungCreator {
         const CSpielerVertrag* vertrag = m_Wahl.spieler->GetNachfolgevertragObjekt();
         const bool wechselt = vertrag && vertrag->GetDatumAb() >= m_Wahl.liga->GetSaisonende().GetJulianisch();
         if (wechselt) meldung.AddVerein(vertrag->GetVerein());
-        const std::u16string zukunft = LoseText(daten, wechselt ? "beschreibung_wechsel_saisonende" : "beschreibung_allgemein");
+        const std::u16string zukunft =
+            LoseText(daten, wechselt ? "beschreibung_wechsel_saisonende" : "beschreibung_allgemein");
         const std::u16string rahmen = LoseText(daten, "template_beschreibung");
         const std::u16string beschreibung = ReplacePlatzhalter(rahmen, {LoseText(daten, "talent"), zukunft});
         meldung.SetText(ReplacePlatzhalter(LoseText(daten, "template"), {abschnitt, beschreibung}));

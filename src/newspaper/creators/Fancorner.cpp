@@ -12,7 +12,8 @@ using namespace NZeitung;
 namespace {
 
 /// The writer's name and the letter. A given last name replaces the invented one.
-bool SetzeBrief(CMeldung& meldung, const SMeldungData& daten, const CVerein* verein, const CSpieler* verwandter = nullptr) {
+bool SetzeBrief(CMeldung& meldung, const SMeldungData& daten, const CVerein* verein,
+                const CSpieler* verwandter = nullptr) {
     std::u16string vorname;
     std::u16string nachname;
     if (const CLand* land = LandVon(verein)) GetLogik()->GeneriereName(land->GetTyp(), vorname, nachname);
@@ -25,16 +26,21 @@ bool SetzeBrief(CMeldung& meldung, const SMeldungData& daten, const CVerein* ver
 
 class CMeldungCreatorFancornerAllgemein final : public CMeldungCreator {
     static constexpr std::pair<const char*, AufgabenTyp> STELLEN[] = {{"zeugwart", AufgabenTyp::Platzwart},
-        {"stadionsprecher", AufgabenTyp::Stadionsprecher}, {"physiotherapeut", AufgabenTyp::Physiotherapeut},
-        {"cotrainer", AufgabenTyp::Cotrainer}, {"talentscout", AufgabenTyp::Talentscout}};
+                                                                      {"stadionsprecher", AufgabenTyp::Stadionsprecher},
+                                                                      {"physiotherapeut", AufgabenTyp::Physiotherapeut},
+                                                                      {"cotrainer", AufgabenTyp::Cotrainer},
+                                                                      {"talentscout", AufgabenTyp::Talentscout}};
 
-    static bool HatGetroffen(const CSpieler* spieler) { return spieler->GetStatistikDieseSaison()->m_ucToreDieseSaison > 0; }
+    static bool HatGetroffen(const CSpieler* spieler) {
+        return spieler->GetStatistikDieseSaison()->m_ucToreDieseSaison > 0;
+    }
     static CKader* Jugend() { return Finde<CKader>(UserVerein()->GetAJugendId()); }
 
     static CSpieler* Staerkster(MannschaftsteilTyp teil) {
         CSpieler* bester = nullptr;
         for (CSpieler* spieler : UserProfis()->Spieler())
-            if (spieler->GetMannschaftsteil() == teil && (!bester || spieler->GetStaerke() > bester->GetStaerke())) bester = spieler;
+            if (spieler->GetMannschaftsteil() == teil && (!bester || spieler->GetStaerke() > bester->GetStaerke()))
+                bester = spieler;
         return bester;
     }
 
@@ -51,8 +57,10 @@ class CMeldungCreatorFancornerAllgemein final : public CMeldungCreator {
         for (std::size_t i = 0; i < std::size(STELLEN); ++i)
             if (!Passt(m_aeStellen[i], UserVerein()->FindAngestellter(STELLEN[i].second) != nullptr)) return false;
         const std::vector<CSpieler*> spieler = UserProfis()->Spieler();
-        return Passt(m_eJugendspieler, !SpielerVon(Jugend()).empty()) && Passt(m_eStuermer, Staerkster(MannschaftsteilTyp::Sturm) != nullptr) &&
-               (!m_bTorschuetze || std::any_of(spieler.begin(), spieler.end(), HatGetroffen)) && LigaStufeZwischen(m_Liga, LigaVon(UserProfis()));
+        return Passt(m_eJugendspieler, !SpielerVon(Jugend()).empty()) &&
+               Passt(m_eStuermer, Staerkster(MannschaftsteilTyp::Sturm) != nullptr) &&
+               (!m_bTorschuetze || std::any_of(spieler.begin(), spieler.end(), HatGetroffen)) &&
+               LigaStufeZwischen(m_Liga, LigaVon(UserProfis()));
     }
 
     bool FillMeldung(CMeldung& meldung, const SMeldungData& daten) override {
@@ -137,7 +145,10 @@ ISpieler* TorschuetzenkoenigDer(const CLiga* liga) {
 /// A letter about the club's last match.
 class CMeldungCreatorFancornerSpielbericht final : public CMeldungCreator {
     using SSeite = SSpielberichtData::SSeite;
-    enum Staerkevergleich : int { FAVORIT = 0, AUSSENSEITER = 1 };
+    enum Staerkevergleich : int {
+        FAVORIT = 0,
+        AUSSENSEITER = 1
+    };
 
     void ReadConditions(CBedingungen b) override {
         m_eGewonnen = b.Wahl("gewonnen");
@@ -188,10 +199,11 @@ class CMeldungCreatorFancornerSpielbericht final : public CMeldungCreator {
         const int vergleich = GetLogik()->VergleicheStaerke(m_pTeam, m_pGegner);
         return ErgebnisPasst(m_eVerloren, m_eGewonnen, GetErgebnisFuer(m_pSpiel, m_pTeam->GetId())) &&
                Passt(m_eElfmeterGegen, m_pSpiel->GetAnzahlStrafstoesse(m_pGegner->GetId()) > 0) &&
-               Passt(m_eElfmeterFuer, m_pSpiel->GetAnzahlStrafstoesse(m_pTeam->GetId()) > 0) && Passt(m_eNational, IstNational(m_pSpiel)) &&
-               (!m_Spielart || *m_Spielart == m_pSpiel->GetArt()) && m_ToreVerein.Passt(tore) && m_ToreGegner.Passt(gegentore) &&
-               m_Tordifferenz.Passt(std::abs(tore - gegentore)) && Passt(m_eFavorit, vergleich == FAVORIT) && Passt(m_eUnderdog, vergleich == AUSSENSEITER) &&
-               (!m_Wetter || Zahl(*m_Wetter) == m_pSpiel->GetWetter());
+               Passt(m_eElfmeterFuer, m_pSpiel->GetAnzahlStrafstoesse(m_pTeam->GetId()) > 0) &&
+               Passt(m_eNational, IstNational(m_pSpiel)) && (!m_Spielart || *m_Spielart == m_pSpiel->GetArt()) &&
+               m_ToreVerein.Passt(tore) && m_ToreGegner.Passt(gegentore) &&
+               m_Tordifferenz.Passt(std::abs(tore - gegentore)) && Passt(m_eFavorit, vergleich == FAVORIT) &&
+               Passt(m_eUnderdog, vergleich == AUSSENSEITER) && (!m_Wetter || Zahl(*m_Wetter) == m_pSpiel->GetWetter());
     }
 
     bool PruefeSpieltag(const CLiga* liga) const {
@@ -200,11 +212,16 @@ class CMeldungCreatorFancornerSpielbericht final : public CMeldungCreator {
     }
 
     bool PruefeFakten() const {
-        const auto traf = [](SBereich tore, const SSeite& s) { return !tore.Gesetzt() || (s.Torschuetzenkoenig.spieler && tore.Passt(s.Torschuetzenkoenig.wert)); };
-        return !Eigene().Eingesetzt.empty() && !Fremde().Eingesetzt.empty() && Passt(m_eVerschossenGegner, Fremde().ElfmeterNichtVerwandelt.Schuetze != nullptr) &&
-               Passt(m_eVerschossenVerein, Eigene().ElfmeterNichtVerwandelt.Schuetze != nullptr) && Passt(m_eEigentorVerein, Eigene().Eigentor.spieler != nullptr) &&
-               Passt(m_eEigentorGegner, Fremde().Eigentor.spieler != nullptr) && m_Entscheidung.Passt(m_Fakten.EntscheidungMinute) &&
-               traf(m_ToreSpielerVerein, Eigene()) && traf(m_ToreSpielerGegner, Fremde());
+        const auto traf = [](SBereich tore, const SSeite& s) {
+            return !tore.Gesetzt() || (s.Torschuetzenkoenig.spieler && tore.Passt(s.Torschuetzenkoenig.wert));
+        };
+        return !Eigene().Eingesetzt.empty() && !Fremde().Eingesetzt.empty() &&
+               Passt(m_eVerschossenGegner, Fremde().ElfmeterNichtVerwandelt.Schuetze != nullptr) &&
+               Passt(m_eVerschossenVerein, Eigene().ElfmeterNichtVerwandelt.Schuetze != nullptr) &&
+               Passt(m_eEigentorVerein, Eigene().Eigentor.spieler != nullptr) &&
+               Passt(m_eEigentorGegner, Fremde().Eigentor.spieler != nullptr) &&
+               m_Entscheidung.Passt(m_Fakten.EntscheidungMinute) && traf(m_ToreSpielerVerein, Eigene()) &&
+               traf(m_ToreSpielerGegner, Fremde());
     }
 
     /// A single match is no run, unless the definition sets a maximum.
@@ -226,8 +243,10 @@ class CMeldungCreatorFancornerSpielbericht final : public CMeldungCreator {
         if (serie.laenge == 0 || !NimmSerie(serie.laenge)) return false;
         if (m_strSerie == "sieg") return serie.art == Ergebnis::Sieg;
         if (m_strSerie == "niederlage") return serie.art == Ergebnis::Niederlage;
-        if (m_strSerie == "unentschieden") return serie.art == Ergebnis::Unentschieden && m_SerieSiege.Passt(serie.anzahl);
-        if (m_strSerie == "ohne_niederlage") return serie.art != Ergebnis::Niederlage && m_SerieSiege.Passt(serie.anzahl);
+        if (m_strSerie == "unentschieden")
+            return serie.art == Ergebnis::Unentschieden && m_SerieSiege.Passt(serie.anzahl);
+        if (m_strSerie == "ohne_niederlage")
+            return serie.art != Ergebnis::Niederlage && m_SerieSiege.Passt(serie.anzahl);
         return serie.art != Ergebnis::Sieg && m_SerieNiederlagen.Passt(serie.anzahl);
     }
 
@@ -239,22 +258,29 @@ class CMeldungCreatorFancornerSpielbericht final : public CMeldungCreator {
         std::map<HistorienArt, bool> aktuell;
         for (const SHistorienEintrag& eintrag : historie) {
             ++anzahl[eintrag.Art];
-            const SpielTyp spielart = IstEinsVon(eintrag.Art, NationalerPokal, InternationalerPokal) ? SpielTyp::Pokal : SpielTyp::Liga;
+            const SpielTyp spielart =
+                IstEinsVon(eintrag.Art, NationalerPokal, InternationalerPokal) ? SpielTyp::Pokal : SpielTyp::Liga;
             aktuell[eintrag.Art] |= eintrag.Saison == Heute().GetJahr() && m_pSpiel->GetArt() == spielart;
         }
-        const auto errungen = [&](HistorienArt art) { return aktuell[art] && Passt(m_eErsterErfolg, anzahl[art] == 1); };
-        const bool erfolg = (errungen(Aufstieg) && errungen(Meisterschaft)) || errungen(NationalerPokal) || errungen(InternationalerPokal);
-        return (m_eErsterErfolg == JaNein::Egal || erfolg) && Passt(m_eAufstieg, aktuell[Aufstieg]) && Passt(m_eAbstieg, aktuell[Abstieg]);
+        const auto errungen = [&](HistorienArt art) {
+            return aktuell[art] && Passt(m_eErsterErfolg, anzahl[art] == 1);
+        };
+        const bool erfolg = (errungen(Aufstieg) && errungen(Meisterschaft)) || errungen(NationalerPokal) ||
+                            errungen(InternationalerPokal);
+        return (m_eErsterErfolg == JaNein::Egal || erfolg) && Passt(m_eAufstieg, aktuell[Aufstieg]) &&
+               Passt(m_eAbstieg, aktuell[Abstieg]);
     }
 
     bool SelectSubject(SMeldungData&) override {
         m_pTeam = UserProfis();
         m_pSpiel = m_pTeam ? Konkret(m_pTeam->GetLetztesSpiel()) : nullptr;
         m_pGegner = m_pSpiel ? GegnerVon(m_pTeam, m_pSpiel) : nullptr;
-        if (!m_pGegner || m_pSpiel->GetMinute() == 0 || m_pSpiel->IsGewertet() || !PruefeErgebnis() || !PruefeSpieltag(LigaVon(m_pTeam))) return false;
+        if (!m_pGegner || m_pSpiel->GetMinute() == 0 || m_pSpiel->IsGewertet() || !PruefeErgebnis() ||
+            !PruefeSpieltag(LigaVon(m_pTeam)))
+            return false;
         m_Fakten.Auswerten(*m_pSpiel);
-        return PruefeFakten() && PruefeSerie() && Passt(m_eDerby, CTeam::IstDerby(m_pTeam, m_pGegner)) && PruefeErfolge() &&
-               (!m_bTorschuetzenkoenig || TorschuetzenkoenigDer(LigaVon(m_pTeam)));
+        return PruefeFakten() && PruefeSerie() && Passt(m_eDerby, CTeam::IstDerby(m_pTeam, m_pGegner)) &&
+               PruefeErfolge() && (!m_bTorschuetzenkoenig || TorschuetzenkoenigDer(LigaVon(m_pTeam)));
     }
 
     void AddBewertungen(CMeldung& meldung) const {
@@ -298,7 +324,8 @@ class CMeldungCreatorFancornerSpielbericht final : public CMeldungCreator {
         const bool abstieg = stand && stand->HatSaisonstand(Saisonstand::AbstiegEntschieden);
         const bool aufstieg = stand && stand->HatSaisonstand(Saisonstand::Tabellenfuehrer) && stufe > 0;
         meldung.AddSpieler(TorschuetzenkoenigDer(liga));
-        for (const int wert : {stufe, abstieg ? stufe + 1 : aufstieg ? stufe - 1 : stufe, stufe + 1}) meldung.AddWert(wert);
+        for (const int wert : {stufe, abstieg ? stufe + 1 : aufstieg ? stufe - 1 : stufe, stufe + 1})
+            meldung.AddWert(wert);
     }
 
     bool FillMeldung(CMeldung& meldung, const SMeldungData& daten) override {
@@ -325,7 +352,8 @@ class CMeldungCreatorFancornerSpielbericht final : public CMeldungCreator {
         return true;
     }
 
-    JaNein m_eGewonnen{}, m_eVerloren{}, m_eElfmeterGegen{}, m_eElfmeterFuer{}, m_eVerschossenVerein{}, m_eVerschossenGegner{};
+    JaNein m_eGewonnen{}, m_eVerloren{}, m_eElfmeterGegen{}, m_eElfmeterFuer{}, m_eVerschossenVerein{},
+        m_eVerschossenGegner{};
     JaNein m_eEigentorVerein{}, m_eEigentorGegner{}, m_eDerby{}, m_eErsterErfolg{}, m_eAufstieg{}, m_eAbstieg{};
     JaNein m_eNational{}, m_eFavorit{}, m_eUnderdog{};
     SBereich m_ToreVerein, m_ToreGegner, m_Tordifferenz, m_Spieltag, m_Restspieltage, m_Entscheidung;

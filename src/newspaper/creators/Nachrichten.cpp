@@ -38,10 +38,15 @@ class CMeldungCreatorTransfer final : public CMeldungCreator {
         const CTeam* altes = spieler->GetTeamObjekt();
         const CTeam* neues = GetTeam(anfrage.m_iTeamId);
         const CSpielerVertrag* vertrag = spieler->GetAktuellerVertrag();
-        if (m_iSpielerZufriedenheitKleiner != -1 && (!vertrag || vertrag->GetZufriedenheit() * 100 / 4 > m_iSpielerZufriedenheitKleiner)) return false;
-        if (m_eFixeAbloese != JaNein::Egal && (!vertrag || !Passt(m_eFixeAbloese, vertrag->GetFixeAbloese() > 0))) return false;
-        return Passt(m_eUserVerein, UserVerein() && VereinVon(neues) == UserVerein()) && Passt(m_eVerlaengerung, altes == neues) &&
-               Passt(m_eAbloese, anfrage.m_u32Betrag != 0 && anfrage.m_bAbloese) && Passt(m_eStadtWechsel, VerschiedeneStaedte(altes, neues));
+        if (m_iSpielerZufriedenheitKleiner != -1 &&
+            (!vertrag || vertrag->GetZufriedenheit() * 100 / 4 > m_iSpielerZufriedenheitKleiner))
+            return false;
+        if (m_eFixeAbloese != JaNein::Egal && (!vertrag || !Passt(m_eFixeAbloese, vertrag->GetFixeAbloese() > 0)))
+            return false;
+        return Passt(m_eUserVerein, UserVerein() && VereinVon(neues) == UserVerein()) &&
+               Passt(m_eVerlaengerung, altes == neues) &&
+               Passt(m_eAbloese, anfrage.m_u32Betrag != 0 && anfrage.m_bAbloese) &&
+               Passt(m_eStadtWechsel, VerschiedeneStaedte(altes, neues));
     }
 
     bool SelectSubject(SMeldungData& daten) override {
@@ -53,7 +58,8 @@ class CMeldungCreatorTransfer final : public CMeldungCreator {
             const STransferanfrage* anfrage = team ? WaehleAnfrage(anfragen) : nullptr;
             if (!anfrage || !PruefeAnfrage(spieler, *anfrage)) continue;
             const CLand* land = LandVon(VereinVon(team));
-            if ((!land || LandInScope(land, scope)) && LigaStufeZwischen(m_Liga, LigaVon(team))) kandidaten.emplace_back(spieler, *anfrage);
+            if ((!land || LandInScope(land, scope)) && LigaStufeZwischen(m_Liga, LigaVon(team)))
+                kandidaten.emplace_back(spieler, *anfrage);
         }
         std::tie(m_pSpieler, m_Anfrage) = Lose(kandidaten);
         return m_pSpieler && m_pSpieler->GetVerein() && VereinVon(GetTeam(m_Anfrage.m_iTeamId));
@@ -87,12 +93,13 @@ class CMeldungCreatorTalentHinweis final : public CMeldungCreator {
 
     bool PruefeSpieler(const CSpieler* spieler) const {
         const CTeam* team = spieler->GetTeamObjekt();
-        return team && spieler->GetVerein() && m_Staerke.Passt(spieler->GetStaerke()) && m_Alter.Passt(spieler->GetAlter()) &&
-               (!m_bKapitaen || team->GetKapitaenId() != -1);
+        return team && spieler->GetVerein() && m_Staerke.Passt(spieler->GetStaerke()) &&
+               m_Alter.Passt(spieler->GetAlter()) && (!m_bKapitaen || team->GetKapitaenId() != -1);
     }
 
     bool SelectSubject(SMeldungData& daten) override {
-        m_pSpieler = Lose(SammleSpieler(m_eUserVerein, CBedingungen(daten).Land("egal"), [this](CSpieler* s) { return PruefeSpieler(s); }));
+        m_pSpieler = Lose(SammleSpieler(m_eUserVerein, CBedingungen(daten).Land("egal"),
+                                        [this](CSpieler* s) { return PruefeSpieler(s); }));
         return m_pSpieler != nullptr;
     }
 
@@ -135,19 +142,25 @@ class CMeldungCreatorSpieler final : public CMeldungCreator {
 
     bool PruefeSpieler(const CSpieler* s) const {
         const auto unter = [](int grenze, int wert) { return grenze == -1 || wert < grenze; };
-        const bool form = m_bKrise ? s->HatFormKrise() && s->GetFormKriseDauer() >= m_iLaufzeit : s->HatFormLauf() && s->GetFormLaufDauer() >= m_iLaufzeit;
+        const bool form = m_bKrise ? s->HatFormKrise() && s->GetFormKriseDauer() >= m_iLaufzeit
+                                   : s->HatFormLauf() && s->GetFormLaufDauer() >= m_iLaufzeit;
         if (!form || !s->GetVerein() || !s->GetTeamObjekt()) return false;
-        const bool verletzung = m_VerletzungDauer.Gesetzt() ? m_VerletzungDauer.Passt(s->GetVerletzungRestwochen()) : Passt(m_eVerletzung, s->IstVerletzt());
-        return verletzung && unter(m_iFinanzielleMoral, Mal(s->GetVertraglicheMoral(), 0.8f)) && m_Staerke.Passt(s->GetStaerke()) &&
-               Passt(m_eMusterprofi, s->HatEigenschaft(Eigenschaft::Musterprofi)) &&
-               Passt(m_eSkandalnudel, s->HatEigenschaft(Eigenschaft::Skandalnudel)) && Passt(m_eGierig, s->HatEigenschaft(Eigenschaft::Gierig)) &&
-               unter(m_iSportlicheMoral, Mal(s->GetSportlicheMoral(), 0.8f)) && unter(m_iTrainerverhaeltnis, s->GetTrainerVerhaeltnis()) &&
-               unter(m_iKaderPositionKleiner, ZaehleStaerkere(s, s->GetTeamObjekt())) && unter(m_iSpielpraxisKleiner, s->GetSpielpraxis()) &&
-               m_Alter.Passt(s->GetAlter()) && Passt(m_eKarriereende, s->KarriereendeNachVertrag());
+        const bool verletzung = m_VerletzungDauer.Gesetzt() ? m_VerletzungDauer.Passt(s->GetVerletzungRestwochen())
+                                                            : Passt(m_eVerletzung, s->IstVerletzt());
+        return verletzung && unter(m_iFinanzielleMoral, Mal(s->GetVertraglicheMoral(), 0.8f)) &&
+               m_Staerke.Passt(s->GetStaerke()) && Passt(m_eMusterprofi, s->HatEigenschaft(Eigenschaft::Musterprofi)) &&
+               Passt(m_eSkandalnudel, s->HatEigenschaft(Eigenschaft::Skandalnudel)) &&
+               Passt(m_eGierig, s->HatEigenschaft(Eigenschaft::Gierig)) &&
+               unter(m_iSportlicheMoral, Mal(s->GetSportlicheMoral(), 0.8f)) &&
+               unter(m_iTrainerverhaeltnis, s->GetTrainerVerhaeltnis()) &&
+               unter(m_iKaderPositionKleiner, ZaehleStaerkere(s, s->GetTeamObjekt())) &&
+               unter(m_iSpielpraxisKleiner, s->GetSpielpraxis()) && m_Alter.Passt(s->GetAlter()) &&
+               Passt(m_eKarriereende, s->KarriereendeNachVertrag());
     }
 
     bool SelectSubject(SMeldungData& daten) override {
-        m_pSpieler = Lose(SammleSpieler(m_eUserVerein, CBedingungen(daten).Land("egal"), [this](CSpieler* s) { return PruefeSpieler(s); }));
+        m_pSpieler = Lose(SammleSpieler(m_eUserVerein, CBedingungen(daten).Land("egal"),
+                                        [this](CSpieler* s) { return PruefeSpieler(s); }));
         return m_pSpieler != nullptr;
     }
 
@@ -169,7 +182,8 @@ class CMeldungCreatorSpieler final : public CMeldungCreator {
     int m_iLaufzeit = 0;
     bool m_bKrise = false;
     // Values that he must stay below.
-    int m_iFinanzielleMoral = -1, m_iSportlicheMoral = -1, m_iTrainerverhaeltnis = -1, m_iKaderPositionKleiner = -1, m_iSpielpraxisKleiner = -1;
+    int m_iFinanzielleMoral = -1, m_iSportlicheMoral = -1, m_iTrainerverhaeltnis = -1, m_iKaderPositionKleiner = -1,
+        m_iSpielpraxisKleiner = -1;
     JaNein m_eUserVerein{}, m_eMusterprofi{}, m_eSkandalnudel{}, m_eGierig{}, m_eVerletzung{}, m_eKarriereende{};
     SBereich m_Alter, m_VerletzungDauer, m_Staerke;
     CSpieler* m_pSpieler = nullptr;
@@ -188,12 +202,13 @@ class CMeldungCreatorTrainer final : public CMeldungCreator {
         if (!team || !Passt(m_eKapitaen, team->GetKapitaenId() != -1)) return false;
         if (m_bTrainerGefaehrdet && verein->GetVorstandsvertrauen() >= VERTRAUEN_GEFAEHRDET) return false;
         // A draw counts against him too.
-        return !m_bLetztesSpielVerloren ||
-               IstEinsVon(GetErgebnisFuer(Konkret(team->GetLetztesSpiel()), team->GetId()), Ergebnis::Niederlage, Ergebnis::Unentschieden);
+        return !m_bLetztesSpielVerloren || IstEinsVon(GetErgebnisFuer(Konkret(team->GetLetztesSpiel()), team->GetId()),
+                                                      Ergebnis::Niederlage, Ergebnis::Unentschieden);
     }
 
     bool SelectSubject(SMeldungData& daten) override {
-        m_pTeam = ProfisVon(Lose(SammleVereine(m_eUserVerein, CBedingungen(daten).Land("egal"), [this](CVerein* v) { return PruefeVerein(v); })));
+        m_pTeam = ProfisVon(Lose(SammleVereine(m_eUserVerein, CBedingungen(daten).Land("egal"),
+                                               [this](CVerein* v) { return PruefeVerein(v); })));
         return m_pTeam != nullptr;
     }
 
@@ -222,7 +237,9 @@ class CMeldungCreatorAktuellesAllgemein final : public CMeldungCreator {
 
     bool SelectSubject(SMeldungData& daten) override {
         std::vector<CLiga*> ligen = LigenDerAusgabe(CBedingungen(daten).Land("spielbar_nichtuser"));
-        std::erase_if(ligen, [this](const CLiga* liga) { return !LigaStufeIst(liga, m_iLigaMax) || !Passt(m_eSaisonende, Heute() - liga->GetSaisonende() > 0); });
+        std::erase_if(ligen, [this](const CLiga* liga) {
+            return !LigaStufeIst(liga, m_iLigaMax) || !Passt(m_eSaisonende, Heute() - liga->GetSaisonende() > 0);
+        });
         m_pLiga = Lose(ligen);
         return m_pLiga != nullptr;
     }
@@ -264,7 +281,8 @@ class CMeldungCreatorInternationalTabellenFuehrung final : public CMeldungCreato
         meldung.AddLiga(m_pLiga);
         meldung.AddTeamMitVerein(m_pLiga->GetTeamAufPlatzierung(0));
         const std::vector<CTeam*> teams = TeamsVon(m_pLiga);
-        if (const auto alter = std::find_if(teams.begin(), teams.end(), WarErster); alter != teams.end()) meldung.AddTeamMitVerein(*alter);
+        if (const auto alter = std::find_if(teams.begin(), teams.end(), WarErster); alter != teams.end())
+            meldung.AddTeamMitVerein(*alter);
         meldung.AddLandId(m_pLiga->GetLandId());
         meldung.SetText(SetzeKurzmeldung(daten));
         return true;

@@ -9,24 +9,49 @@ using namespace NZeitung;
 
 namespace {
 
-constexpr const char* PHILOSOPHIEN[] = {"philosophie_offensiv", "philosophie_mauern", "philosophie_konter", "philosophie_kicknrush",
-    "philosophie_sicherheit", "philosophie_zerstoererisch", "philosophie_attraktiv", "philosophie_ergebnis"};
-constexpr const char* SYSTEME[] = {"", "system_541", "system_532", "system_451", "system_442", "system_433", "system_352",
-    "system_343", "system_user", "system_frei"};
-constexpr const char* RUFE[] = {"ruf_motivationskuenstler", "ruf_entertainer", "ruf_kumpel", "ruf_stratege", "ruf_lehrertyp",
-    "ruf_talentfoerderer", "ruf_selbstdarsteller", "ruf_alleinherrscher", "ruf_feuerwehrmann", "ruf_harterhund", "ruf_schleifer",
-    "ruf_serioeserarbeiter", "ruf_mannvonwelt", "ruf_altgedient"};
+constexpr const char* PHILOSOPHIEN[] = {"philosophie_offensiv",  "philosophie_mauern",     "philosophie_konter",
+                                        "philosophie_kicknrush", "philosophie_sicherheit", "philosophie_zerstoererisch",
+                                        "philosophie_attraktiv", "philosophie_ergebnis"};
+constexpr const char* SYSTEME[] = {"",           "system_541", "system_532", "system_451",  "system_442",
+                                   "system_433", "system_352", "system_343", "system_user", "system_frei"};
+constexpr const char* RUFE[] = {"ruf_motivationskuenstler",
+                                "ruf_entertainer",
+                                "ruf_kumpel",
+                                "ruf_stratege",
+                                "ruf_lehrertyp",
+                                "ruf_talentfoerderer",
+                                "ruf_selbstdarsteller",
+                                "ruf_alleinherrscher",
+                                "ruf_feuerwehrmann",
+                                "ruf_harterhund",
+                                "ruf_schleifer",
+                                "ruf_serioeserarbeiter",
+                                "ruf_mannvonwelt",
+                                "ruf_altgedient"};
 constexpr const char* BELIEBTHEITEN[] = {"beliebtheit_vergoettert", "beliebtheit_geliebt", "beliebtheit_beaeugt",
-    "beliebtheit_unerwuenscht", "beliebtheit_gehasst"};
+                                         "beliebtheit_unerwuenscht", "beliebtheit_gehasst"};
 constexpr const char* BELIEBTHEITSVERBEN[] = {"wird", "wird", "wird", "ist", "wird"};
-constexpr const char* STATUS[] = {"status_sattel", "status_zaehltaufihn", "status_nichtunumstritten", "status_nachfolger", "status_vorrauswurf"};
+constexpr const char* STATUS[] = {"status_sattel", "status_zaehltaufihn", "status_nichtunumstritten",
+                                  "status_nachfolger", "status_vorrauswurf"};
 
 template <std::size_t N>
-std::string TeilFuer(const char* const (&teile)[N], int wert) { return static_cast<std::size_t>(wert) < N ? teile[wert] : ""; }
+std::string TeilFuer(const char* const (&teile)[N], int wert) {
+    return static_cast<std::size_t>(wert) < N ? teile[wert] : "";
+}
 
 class CMeldungCreatorPortraitTrainer final : public CMeldungCreator {
-    enum GroessterErfolg : int { KEINER, MEISTERSCHAFT, NATIONALER_POKAL, INTERNATIONALER_POKAL, AUFSTIEG };
-    enum TitelGruppe : int { LIGATITEL = 0, POKALTITEL = 2, SONSTIGER_POKAL = 3 };
+    enum GroessterErfolg : int {
+        KEINER,
+        MEISTERSCHAFT,
+        NATIONALER_POKAL,
+        INTERNATIONALER_POKAL,
+        AUFSTIEG
+    };
+    enum TitelGruppe : int {
+        LIGATITEL = 0,
+        POKALTITEL = 2,
+        SONSTIGER_POKAL = 3
+    };
 
     bool SelectSubject(SMeldungData& daten) override {
         m_pTrainer = Finde<CTrainer>(CBedingungen(daten).Ganzzahl("trainerid"));
@@ -44,7 +69,8 @@ class CMeldungCreatorPortraitTrainer final : public CMeldungCreator {
         if (art == KEINER) return LoseText(daten, "erfolg_subtemplate_leer");
 
         const std::u16string rahmen = LoseText(daten, "erfolg_subtemplate");
-        std::vector<std::u16string> teile{u"", LoseText(daten, "erfolg_jahr_insert"), LoseText(daten, "erfolg_verein_insert")};
+        std::vector<std::u16string> teile{u"", LoseText(daten, "erfolg_jahr_insert"),
+                                          LoseText(daten, "erfolg_verein_insert")};
         if (art == MEISTERSCHAFT || art == AUFSTIEG) {
             teile[0] = LoseText(daten, art == AUFSTIEG ? "erfolg_aufstieg_insert" : "erfolg_meisterschaft_insert");
             meldung.AddLiga(Finde<CLiga>(wettbewerbId));
@@ -62,7 +88,8 @@ class CMeldungCreatorPortraitTrainer final : public CMeldungCreator {
         for (std::size_t i = 0; i < 3 && i < stationen.size(); ++i) {
             const CVerein* verein = VereinVon(GetTeam(stationen[i].teamId));
             if (stationen[i].bisJahr == 0 || !verein) continue;
-            text += ReplacePlatzhalter(zeile, {ZahlAlsText(meldung.AddVerein(verein)), ZahlAlsText(meldung.AddLiga(Finde<CLiga>(stationen[i].ligaIdBeginn)))});
+            text += ReplacePlatzhalter(zeile, {ZahlAlsText(meldung.AddVerein(verein)),
+                                               ZahlAlsText(meldung.AddLiga(Finde<CLiga>(stationen[i].ligaIdBeginn)))});
         }
         return text.empty() ? LoseText(daten, "station_keine_insert") : text;
     }
@@ -91,10 +118,13 @@ class CMeldungCreatorPortraitTrainer final : public CMeldungCreator {
         const int beliebtheit = m_pTrainer->GetBeliebtheit();
         std::u16string rahmen = LoseText(daten, "philosophie_subtemplate");
         std::vector<std::u16string> teile;
-        for (const std::string& teil : {TeilFuer(PHILOSOPHIEN, m_pTrainer->GetPhilosophie()), system, TeilFuer(RUFE, m_pTrainer->GetRuf()),
-                                        TeilFuer(BELIEBTHEITSVERBEN, beliebtheit), TeilFuer(BELIEBTHEITEN, beliebtheit), TeilFuer(STATUS, m_pTrainer->GetTrainerStatus())})
+        for (const std::string& teil :
+             {TeilFuer(PHILOSOPHIEN, m_pTrainer->GetPhilosophie()), system, TeilFuer(RUFE, m_pTrainer->GetRuf()),
+              TeilFuer(BELIEBTHEITSVERBEN, beliebtheit), TeilFuer(BELIEBTHEITEN, beliebtheit),
+              TeilFuer(STATUS, m_pTrainer->GetTrainerStatus())})
             teile.push_back(LoseText(daten, teil));
-        if (system == "system_user" || system == "system_frei") rahmen = LoseText(daten, "philosophie_kein_system_subtemplate");
+        if (system == "system_user" || system == "system_frei")
+            rahmen = LoseText(daten, "philosophie_kein_system_subtemplate");
         return ReplacePlatzhalter(rahmen, teile);
     }
 
@@ -117,7 +147,8 @@ class CMeldungCreatorPortraitTrainer final : public CMeldungCreator {
 /// What a place qualifies for, with the entry rounds of the European cups folded into their cups.
 PlatzierungsArt GefaltetePlatzierung(const CLiga* liga, int platz) {
     using enum PlatzierungsArt;
-    const PlatzierungsArt art = liga->GetLand() && platz >= 0 ? liga->GetLand()->GetPlatzierungsArt(liga, platz) : Keine;
+    const PlatzierungsArt art =
+        liga->GetLand() && platz >= 0 ? liga->GetLand()->GetPlatzierungsArt(liga, platz) : Keine;
     if (art == ChampionsLeagueSieger) return ChampionsLeague;
     if (art >= ChampionsLeagueQuali1 && art <= ChampionsLeagueQuali3) return ChampionsLeagueQualifikation;
     if (IstEinsVon(art, UefaCupSieger, Pokalsieger, UefaCupQuali1, UefaCupQuali2, UefaCupDirekt)) return UefaCup;
@@ -177,20 +208,23 @@ class CMeldungCreatorTeamCheck final : public CMeldungCreator {
     bool SelectSubject(SMeldungData&) override { return ProfisVon(Finde<CVerein>(m_iVerein)) != nullptr; }
 
     template <class Transfers>
-    static std::u16string SchreibeTransfers(CMeldung& meldung, const SMeldungData& daten, const Transfers& transfers, const std::u16string& zeile) {
+    static std::u16string SchreibeTransfers(CMeldung& meldung, const SMeldungData& daten, const Transfers& transfers,
+                                            const std::u16string& zeile) {
         if (transfers.empty()) return LoseText(daten, "spieler_keine");
         std::u16string text;
         for (const auto& transfer : transfers) {
             if (!transfer.Spieler || !transfer.Verein) continue;
             const auto abloese = static_cast<std::int32_t>(transfer.Spieler->GetZuletztBezahlteAbloese());
-            text += ReplacePlatzhalter(zeile, {ZahlAlsText(meldung.AddSpieler(transfer.Spieler)), ZahlAlsText(meldung.AddZahl(abloese)),
+            text += ReplacePlatzhalter(zeile, {ZahlAlsText(meldung.AddSpieler(transfer.Spieler)),
+                                               ZahlAlsText(meldung.AddZahl(abloese)),
                                                ZahlAlsText(meldung.AddVerein(transfer.Verein))});
         }
         return text;
     }
 
     /// One player besides the star, in the role in which he stands out.
-    static std::u16string SchreibeSpieler(CMeldung& meldung, const SMeldungData& daten, const CTeam* team, const CSpieler* star) {
+    static std::u16string SchreibeSpieler(CMeldung& meldung, const SMeldungData& daten, const CTeam* team,
+                                          const CSpieler* star) {
         struct SRolle {
             const char* teil;
             /// Negative for a player who cannot take the role.
@@ -211,7 +245,8 @@ class CMeldungCreatorTeamCheck final : public CMeldungCreator {
             if (bester) kandidaten.emplace_back(bester, LoseText(daten, rolle.teil));
         }
         const auto [spieler, text] = Lose(kandidaten);
-        return ReplacePlatzhalter(rahmen, {spieler ? ReplacePlatzhalter(text, {ZahlAlsText(meldung.AddSpieler(spieler))}) : u""});
+        return ReplacePlatzhalter(
+            rahmen, {spieler ? ReplacePlatzhalter(text, {ZahlAlsText(meldung.AddSpieler(spieler))}) : u""});
     }
 
     static std::u16string SchreibePrognose(CMeldung& meldung, const SMeldungData& daten, const CTeam* team) {

@@ -99,8 +99,10 @@ protected:
     }
 
     template <class Eintrag, class Punkte>
-    static void SetzeBestenliste(CMeldung& meldung, const SMeldungData& daten, std::vector<Eintrag> liste, Punkte punkte) {
-        std::stable_sort(liste.begin(), liste.end(), [&](const Eintrag& a, const Eintrag& b) { return punkte(a) > punkte(b); });
+    static void SetzeBestenliste(CMeldung& meldung, const SMeldungData& daten, std::vector<Eintrag> liste,
+                                 Punkte punkte) {
+        std::stable_sort(liste.begin(), liste.end(),
+                         [&](const Eintrag& a, const Eintrag& b) { return punkte(a) > punkte(b); });
         liste.resize(std::min(liste.size(), ZEILEN_TORJAEGER));
         for (const Eintrag& eintrag : liste) {
             meldung.AddSpieler(eintrag.Spieler);
@@ -123,7 +125,8 @@ class CMeldungCreatorLigaScorer final : public CSaisonCreator {
     bool FillMeldung(CMeldung& meldung, const SMeldungData& daten) override {
         std::vector<IStatistikLigaSaison::SScorer> liste;
         if (const auto* statistik = m_pLiga->GetStatistikSaison()) statistik->GetScorerliste(liste, false);
-        SetzeBestenliste(meldung, daten, liste, [](const IStatistikLigaSaison::SScorer& scorer) { return scorer.Tore + scorer.Vorlagen; });
+        SetzeBestenliste(meldung, daten, liste,
+                         [](const IStatistikLigaSaison::SScorer& scorer) { return scorer.Tore + scorer.Vorlagen; });
         return true;
     }
 };
@@ -147,11 +150,14 @@ std::u16string SetzeRangliste(const SMeldungData& daten, std::initializer_list<c
 
 std::u16string SetzeTrainerliste(const SMeldungData& daten, bool ausfuellen) {
     const std::u16string vorlage = LoseText(daten, "template");
-    std::vector<std::u16string> teile{LoseText(daten, "heading"), LoseText(daten, "body"), GetL10nText(0, 0), LoseText(daten, "table_header")};
+    std::vector<std::u16string> teile{LoseText(daten, "heading"), LoseText(daten, "body"), GetL10nText(0, 0),
+                                      LoseText(daten, "table_header")};
     if (ausfuellen)
-        teile.back() = ReplacePlatzhalter(teile.back(), {GetLokaText("Name"), GetLokaText("Verein"), GetLokaText("TITEL"), GetLokaText("PUNKTQUOTE")});
+        teile.back() = ReplacePlatzhalter(teile.back(), {GetLokaText("Name"), GetLokaText("Verein"),
+                                                         GetLokaText("TITEL"), GetLokaText("PUNKTQUOTE")});
     const std::u16string zeile = LoseText(daten, "table_row");
-    for (int i = 0; i < ZEILEN_RANGLISTE; ++i) teile.push_back(ausfuellen ? ReplacePlatzhalter(zeile, std::vector(4, ZahlAlsText(i))) : zeile);
+    for (int i = 0; i < ZEILEN_RANGLISTE; ++i)
+        teile.push_back(ausfuellen ? ReplacePlatzhalter(zeile, std::vector(4, ZahlAlsText(i))) : zeile);
     return ReplacePlatzhalter(vorlage, teile);
 }
 

@@ -15,8 +15,15 @@ using namespace NZeitung;
 
 namespace {
 
-enum PraesidentenCharakter : int { SONNENKOENIG = 1, VATERFIGUR = 8 };
-enum TrainerRuf : int { ALLEINHERRSCHER = 7, HARTER_HUND = 9, SCHLEIFER = 10 };
+enum PraesidentenCharakter : int {
+    SONNENKOENIG = 1,
+    VATERFIGUR = 8
+};
+enum TrainerRuf : int {
+    ALLEINHERRSCHER = 7,
+    HARTER_HUND = 9,
+    SCHLEIFER = 10
+};
 
 /// A story that by default is printed only once in a game.
 class CEinmaligerCreator : public CMeldungCreator {
@@ -48,9 +55,12 @@ class CMeldungCreatorHeadlineSpieler final : public CEinmaligerCreator {
         const std::string teil = b.Text("mannschaftsteil", "egal");
         using enum MannschaftsteilTyp;
         const auto von = [](MannschaftsteilTyp a, MannschaftsteilTyp b) { return SBereich{Zahl(a), Zahl(b)}; };
-        m_Mannschaftsteil = teil == "to" ? von(Torwart, Torwart) : teil == "ab" ? von(Abwehr, Abwehr)
-                            : teil == "mi" ? von(Mittelfeld, Mittelfeld) : teil == "st" ? von(Sturm, Sturm)
-                            : teil == "feld" ? von(Abwehr, Sturm) : SBereich();
+        m_Mannschaftsteil = teil == "to"     ? von(Torwart, Torwart)
+                            : teil == "ab"   ? von(Abwehr, Abwehr)
+                            : teil == "mi"   ? von(Mittelfeld, Mittelfeld)
+                            : teil == "st"   ? von(Sturm, Sturm)
+                            : teil == "feld" ? von(Abwehr, Sturm)
+                                             : SBereich();
         m_bKapitaen = b.Ja("kapitaen", "nein");
         m_eVorSaisonbeginn = b.Wahl("vor_saisonbeginn");
         m_eNachSaisonende = b.Wahl("nach_saisonende");
@@ -58,7 +68,8 @@ class CMeldungCreatorHeadlineSpieler final : public CEinmaligerCreator {
 
     bool IstLangeGenugDabei(const CSpieler* spieler) const {
         const CSpielerVertrag* vertrag = spieler->GetHauptvertragObjekt();
-        return vertrag && CDatum::WochenDifferenz(Heute(), CDatum::AusJulianisch(vertrag->GetDatumAb())) / 4 >= m_iNichtGewechselt;
+        return vertrag &&
+               CDatum::WochenDifferenz(Heute(), CDatum::AusJulianisch(vertrag->GetDatumAb())) / 4 >= m_iNichtGewechselt;
     }
 
     bool GehoertZuDenStaerksten(const CSpieler* spieler, const CLiga* liga) const {
@@ -70,12 +81,15 @@ class CMeldungCreatorHeadlineSpieler final : public CEinmaligerCreator {
 
     bool HeadlineSpielerPasst(const CSpieler* s) const {
         const CLiga* liga = LigaVon(s->GetTeamObjekt());
-        return DatumImFenster(liga, m_eVorSaisonbeginn, m_eNachSaisonende) && m_Alter.Passt(s->GetAlter()) && m_Staerke.Passt(s->GetStaerke()) &&
-               m_Schnelligkeit.Passt(s->GetFaehigkeit(Faehigkeit::Schnelligkeit)) &&
-               (m_eHatSpielerberater == JaNein::Egal || Passt(m_eHatSpielerberater, s->GetBeraterObjekt() != nullptr)) &&
+        return DatumImFenster(liga, m_eVorSaisonbeginn, m_eNachSaisonende) && m_Alter.Passt(s->GetAlter()) &&
+               m_Staerke.Passt(s->GetStaerke()) && m_Schnelligkeit.Passt(s->GetFaehigkeit(Faehigkeit::Schnelligkeit)) &&
+               (m_eHatSpielerberater == JaNein::Egal ||
+                Passt(m_eHatSpielerberater, s->GetBeraterObjekt() != nullptr)) &&
                m_Mannschaftsteil.Passt(Zahl(PositionZuMannschaftsteil(s->GetBestePosition()))) &&
-               (m_iNichtGewechselt == 0 || IstLangeGenugDabei(s)) && Passt(m_eMaterialistisch, s->HatEigenschaft(Eigenschaft::Gierig)) &&
-               Passt(m_eGierig, s->HatEigenschaft(Eigenschaft::Gierig)) && Passt(m_eSkandalnudel, s->HatEigenschaft(Eigenschaft::Skandalnudel)) &&
+               (m_iNichtGewechselt == 0 || IstLangeGenugDabei(s)) &&
+               Passt(m_eMaterialistisch, s->HatEigenschaft(Eigenschaft::Gierig)) &&
+               Passt(m_eGierig, s->HatEigenschaft(Eigenschaft::Gierig)) &&
+               Passt(m_eSkandalnudel, s->HatEigenschaft(Eigenschaft::Skandalnudel)) &&
                LigaStufeZwischen(m_Liga, liga) && (m_iLigaStaerkste == -1 || GehoertZuDenStaerksten(s, liga));
     }
 
@@ -84,7 +98,8 @@ class CMeldungCreatorHeadlineSpieler final : public CEinmaligerCreator {
         const CVerein* ausgenommen = m_eUserVerein == JaNein::Nein ? UserVerein() : nullptr;
         std::vector<CSpieler*> kandidaten = eigene ? SpielerVon(UserProfis()) : ZeitungsDaten().m_AusgabeIds1;
         std::erase_if(kandidaten, [&](const CSpieler* s) {
-            if (!eigene && (s->GetVereinObjekt() == ausgenommen || !LandInScope(s->GetPerson()->GetLand(), scope))) return true;
+            if (!eigene && (s->GetVereinObjekt() == ausgenommen || !LandInScope(s->GetPerson()->GetLand(), scope)))
+                return true;
             return !HeadlineSpielerPasst(s);
         });
         m_pSpieler = Lose(kandidaten);
@@ -109,7 +124,8 @@ class CMeldungCreatorHeadlineSpieler final : public CEinmaligerCreator {
     int m_iLigaStaerkste = -1;
     /// In periods of four weeks.
     int m_iNichtGewechselt = 0;
-    JaNein m_eHatSpielerberater{}, m_eMaterialistisch{}, m_eGierig{}, m_eSkandalnudel{}, m_eUserVerein{}, m_eVorSaisonbeginn{}, m_eNachSaisonende{};
+    JaNein m_eHatSpielerberater{}, m_eMaterialistisch{}, m_eGierig{}, m_eSkandalnudel{}, m_eUserVerein{},
+        m_eVorSaisonbeginn{}, m_eNachSaisonende{};
     bool m_bKapitaen = false;
     CSpieler* m_pSpieler = nullptr;
     CSpieler* m_pKapitaen = nullptr;
@@ -134,7 +150,9 @@ class CMeldungCreatorHeadlineTrainer final : public CEinmaligerCreator {
         m_EntlassenVor.min = b.Ganzzahl("entlassen_vor");
     }
 
-    static CSpielbericht* LetztesSpiel(const CTeam* team) { return GetSpielberichte().GetLetztesSpielAusser(-1, team->GetId()); }
+    static CSpielbericht* LetztesSpiel(const CTeam* team) {
+        return GetSpielberichte().GetLetztesSpielAusser(-1, team->GetId());
+    }
 
     /// A club without a president has neither of the two characters.
     bool PruefeTrainer(const CTeam* team) const {
@@ -148,15 +166,21 @@ class CMeldungCreatorHeadlineTrainer final : public CEinmaligerCreator {
         const auto* praesident = AlsKlasse<CPraesident>(verein->FindAngestellter(AufgabenTyp::Praesident));
         const int charakter = praesident ? praesident->GetCharakter() : -1;
         const IFans* fans = verein->GetFans();
-        return m_RenomeeInternational.Passt(team->GetInternationaleKlasse()) && m_RenomeeNational.Passt(team->GetVereinsKategorie()) &&
+        return m_RenomeeInternational.Passt(team->GetInternationaleKlasse()) &&
+               m_RenomeeNational.Passt(team->GetVereinsKategorie()) &&
                (fans ? m_Fanvertrauen.Passt(fans->GetZufriedenheit()) : !m_Fanvertrauen.Gesetzt()) &&
-               m_Vorstandsvertrauen.Passt(verein->GetVorstandsvertrauen()) && Passt(m_ePraesidentSonnenkoenig, charakter == SONNENKOENIG) &&
-               Passt(m_ePraesidentVaterfigur, charakter == VATERFIGUR) && Passt(m_eTrainerAlleinherrscher, trainer->GetRuf() == ALLEINHERRSCHER) &&
-               Passt(m_eTrainerHarterHund, trainer->GetRuf() == HARTER_HUND) && Passt(m_eTrainerSchleifer, trainer->GetRuf() == SCHLEIFER);
+               m_Vorstandsvertrauen.Passt(verein->GetVorstandsvertrauen()) &&
+               Passt(m_ePraesidentSonnenkoenig, charakter == SONNENKOENIG) &&
+               Passt(m_ePraesidentVaterfigur, charakter == VATERFIGUR) &&
+               Passt(m_eTrainerAlleinherrscher, trainer->GetRuf() == ALLEINHERRSCHER) &&
+               Passt(m_eTrainerHarterHund, trainer->GetRuf() == HARTER_HUND) &&
+               Passt(m_eTrainerSchleifer, trainer->GetRuf() == SCHLEIFER);
     }
 
     std::vector<CTeam*> SammleTeams(const Laender& scope) const {
-        const auto passt = [this](const CTeam* team) { return team && LigaStufeZwischen(m_Liga, LigaVon(team)) && PruefeTrainer(team); };
+        const auto passt = [this](const CTeam* team) {
+            return team && LigaStufeZwischen(m_Liga, LigaVon(team)) && PruefeTrainer(team);
+        };
         if (m_eUserVerein != JaNein::Nein && passt(UserProfis())) return {UserProfis()};
         std::vector<CTeam*> teams;
         if (m_eUserVerein == JaNein::Ja) return teams;
@@ -172,14 +196,16 @@ class CMeldungCreatorHeadlineTrainer final : public CEinmaligerCreator {
             std::vector<STrainerwechsel> alle;
             if (const auto* statistik = liga->GetStatistikSaison()) statistik->GetTrainerwechsel(alle);
             for (const STrainerwechsel& wechsel : alle)
-                if (PruefeTrainer(GetTeam(wechsel.TeamId)) && m_EntlassenVor.Passt(liga->GetAktuellerSpieltag() - wechsel.Spieltag))
+                if (PruefeTrainer(GetTeam(wechsel.TeamId)) &&
+                    m_EntlassenVor.Passt(liga->GetAktuellerSpieltag() - wechsel.Spieltag))
                     passende.push_back(wechsel);
         }
         return passende;
     }
 
     bool WaehleThema(const Laender& scope) override {
-        const STrainerwechsel entlassung = m_eEntlassen == JaNein::Nein ? STrainerwechsel() : Lose(SammleEntlassungen(scope));
+        const STrainerwechsel entlassung =
+            m_eEntlassen == JaNein::Nein ? STrainerwechsel() : Lose(SammleEntlassungen(scope));
         m_pTrainer = Finde<CTrainer>(entlassung.TrainerId);
         m_pTeam = GetTeam(entlassung.TeamId);
         if (!m_pTrainer && m_eEntlassen != JaNein::Ja) {
@@ -233,7 +259,8 @@ class CMeldungCreatorHeadlineVerein final : public CEinmaligerCreator {
     }
 
     CAngestellte* ZufallsAngestellter(const CVerein* verein) const {
-        const SBereich bereich{m_Teamfaehigkeit.min == -1 ? 1 : m_Teamfaehigkeit.min, m_Teamfaehigkeit.max == -1 ? 12 : m_Teamfaehigkeit.max};
+        const SBereich bereich{m_Teamfaehigkeit.min == -1 ? 1 : m_Teamfaehigkeit.min,
+                               m_Teamfaehigkeit.max == -1 ? 12 : m_Teamfaehigkeit.max};
         std::vector<CAngestellte*> angestellte = verein->GetAngestellte();
         std::erase_if(angestellte, [&](const CAngestellte* a) { return !a || !bereich.Passt(a->GetTeamfaehigkeit()); });
         return Lose(angestellte);
@@ -243,8 +270,10 @@ class CMeldungCreatorHeadlineVerein final : public CEinmaligerCreator {
         const CTeam* team = ProfisVon(verein);
         return team && team->GetAnzahlSpieler() >= 2 && LigaStufeZwischen(m_Liga, LigaVon(team)) &&
                DatumImFenster(LigaVon(team), m_eVorSaisonbeginn, m_eNachSaisonende) &&
-               m_Vermoegen.Passt(static_cast<double>(verein->GetVereinskapital())) && m_Disziplin.Passt(team->GetDisziplin()) &&
-               Passt(m_eBierzelt, HatEinrichtung(verein, NProperty::BIERZELT)) && Passt(m_ePizzeria, HatEinrichtung(verein, NProperty::PIZZERIA)) &&
+               m_Vermoegen.Passt(static_cast<double>(verein->GetVereinskapital())) &&
+               m_Disziplin.Passt(team->GetDisziplin()) &&
+               Passt(m_eBierzelt, HatEinrichtung(verein, NProperty::BIERZELT)) &&
+               Passt(m_ePizzeria, HatEinrichtung(verein, NProperty::PIZZERIA)) &&
                (!m_Teamfaehigkeit.Gesetzt() || ZufallsAngestellter(verein));
     }
 
@@ -257,7 +286,8 @@ class CMeldungCreatorHeadlineVerein final : public CEinmaligerCreator {
 
     bool FillMeldung(CMeldung& meldung, const SMeldungData& daten) override {
         meldung.AddVerein(m_pVerein);
-        for (const CSpieler* spieler : ZufaelligeAuswahl(SpielerVon(ProfisVon(m_pVerein)), 2, Zufall)) meldung.AddSpieler(spieler);
+        for (const CSpieler* spieler : ZufaelligeAuswahl(SpielerVon(ProfisVon(m_pVerein)), 2, Zufall))
+            meldung.AddSpieler(spieler);
         meldung.AddAngestellte(m_pVerein, {AufgabenTyp::Trainer, AufgabenTyp::Manager, AufgabenTyp::Praesident});
         meldung.AddPerson(LokalerUser());
         meldung.AddPerson(m_pAngestellter);
@@ -351,7 +381,8 @@ class CMeldungCreatorHeadlineTransfer final : public CMeldungCreator {
     bool PruefeKandidat(const CSpieler* spieler, const STransferanfrage& anfrage) const {
         const CTeam* kaeufer = GetTeam(anfrage.m_iTeamId);
         const CSpielerVertrag* vertrag = spieler->GetNachfolgevertragObjekt();
-        return kaeufer && kaeufer != spieler->GetTeamObjekt() && !m_bNaechsteSaison && Passt(m_eAbloese, anfrage.m_u32Betrag != 0 && anfrage.m_bAbloese) &&
+        return kaeufer && kaeufer != spieler->GetTeamObjekt() && !m_bNaechsteSaison &&
+               Passt(m_eAbloese, anfrage.m_u32Betrag != 0 && anfrage.m_bAbloese) &&
                m_Staerke.Passt(spieler->GetStaerke()) && vertrag && vertrag->GetGrundgehalt() > 0;
     }
 
@@ -406,7 +437,8 @@ class CMeldungCreatorHeadlineNeueGesichter final : public CMeldungCreator {
             for (CSpieler* spieler : team->Spieler())
                 if (m_pLiga->LaeuftSaison() && IstNeu(spieler)) neue.push_back(spieler);
         }
-        m_vecNeueSpieler = ZufaelligeAuswahl(neue, std::min<std::size_t>(4, neue.size()), [](std::uint32_t n) { return NPlattform::rand() % n; });
+        m_vecNeueSpieler = ZufaelligeAuswahl(neue, std::min<std::size_t>(4, neue.size()),
+                                             [](std::uint32_t n) { return NPlattform::rand() % n; });
         return m_pVerein != nullptr;
     }
 
@@ -424,7 +456,8 @@ class CMeldungCreatorHeadlineNeueGesichter final : public CMeldungCreator {
         const std::u16string text = LoseText(daten, "body");
         const std::u16string unterzeile = LoseText(daten, "subheading");
         const std::u16string titel = LoseText(daten, "heading");
-        meldung.SetText(ReplacePlatzhalter(vorlage, {Erweitert(PickTextId(daten, "bgimage")), liste, titel, unterzeile, text}));
+        meldung.SetText(
+            ReplacePlatzhalter(vorlage, {Erweitert(PickTextId(daten, "bgimage")), liste, titel, unterzeile, text}));
         return true;
     }
 

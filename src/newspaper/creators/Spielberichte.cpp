@@ -26,8 +26,9 @@ std::array<CTeam*, 4> BeteiligteTeams(const CSpielbericht& spiel) {
 class CSpielBedingungen {
 public:
     explicit CSpielBedingungen(CBedingungen b)
-        : m_Spitzenspiel{-1, b.Ganzzahl("spitzenspiel")}, m_Spieltag(b.Bereich("spieltag")), m_SpieltagEnde(b.Bereich("spieltag_ende")),
-          m_Tore(b.Bereich("tore")), m_Verweise(b.Bereich("verweise")), m_SpielerMitToren{b.Ganzzahl("spieler_mit_toren"), -1},
+        : m_Spitzenspiel{-1, b.Ganzzahl("spitzenspiel")}, m_Spieltag(b.Bereich("spieltag")),
+          m_SpieltagEnde(b.Bereich("spieltag_ende")), m_Tore(b.Bereich("tore")),
+          m_Verweise(b.Bereich("verweise")), m_SpielerMitToren{b.Ganzzahl("spieler_mit_toren"), -1},
           m_Tordifferenz(b.Bereich("tordifferenz")), m_AusfaelleHeim(b.Bereich("ausfall_beste18_vor_heim")),
           m_AusfaelleGast(b.Bereich("ausfall_beste18_vor_auswaerts")), m_ToreGewinner(b.Bereich("tore_gewinner")),
           m_ToreVerlierer(b.Bereich("tore_verlierer")), m_Entscheidung(b.Bereich("entscheidung_minute")),
@@ -35,12 +36,15 @@ public:
           m_VerletzteHeim(b.Bereich("verletzungen_heim")), m_VerletzteGast(b.Bereich("verletzungen_auswaerts")),
           m_Verletzungen(b.Bereich("verletzungen")), m_ErsteTore(b.Bereich("gewinner_erzielt_erste_tore")),
           m_eUnentschieden(b.Wahl("unentschieden")), m_eErzrivalen(b.Wahl("erzrivalen")), m_eUser(b.Wahl("user")),
-          m_eSiegNachRueckstand(b.Wahl("sieg_nach_rueckstand")), m_iPlatzGewinner(ParseWettbewerb(b.Text("tabellenplatz_gewinner_min", "egal"))),
-          m_iPlatzVerlierer(ParseWettbewerb(b.Text("tabellenplatz_verlierer_min", "egal"))), m_fSpielerMitNote(b.Kommazahl("spieler_mit_note")) {}
+          m_eSiegNachRueckstand(b.Wahl("sieg_nach_rueckstand")),
+          m_iPlatzGewinner(ParseWettbewerb(b.Text("tabellenplatz_gewinner_min", "egal"))),
+          m_iPlatzVerlierer(ParseWettbewerb(b.Text("tabellenplatz_verlierer_min", "egal"))),
+          m_fSpielerMitNote(b.Kommazahl("spieler_mit_note")) {}
 
     bool PruefeSpiel(const CSpielbericht& spiel, const SSpielberichtData& fakten) const {
         const CLiga* liga = spiel.GetArt() == SpielTyp::Liga ? Finde<CLiga>(spiel.GetWettbewerbId()) : nullptr;
-        return liga && PasstPaarung(spiel, *liga) && PasstErgebnis(spiel, fakten) && PassenSpieler(spiel, fakten) && PasstVerlauf(fakten);
+        return liga && PasstPaarung(spiel, *liga) && PasstErgebnis(spiel, fakten) && PassenSpieler(spiel, fakten) &&
+               PasstVerlauf(fakten);
     }
 
 private:
@@ -52,26 +56,30 @@ private:
         const CVerein* a = VereinVon(sieger);
         const CVerein* b = VereinVon(verlierer);
         const int spieltag = spiel.GetRunde() + 1;
-        return a && b && m_Spitzenspiel.Passt(Tabellenplatz(sieger) + Tabellenplatz(verlierer)) && m_Spieltag.Passt(spieltag) &&
-               m_SpieltagEnde.Passt(liga.GetAnzahlSpieltage(false) - spieltag) && PasstTabellenplatz(&liga, sieger, m_iPlatzGewinner) &&
+        return a && b && m_Spitzenspiel.Passt(Tabellenplatz(sieger) + Tabellenplatz(verlierer)) &&
+               m_Spieltag.Passt(spieltag) && m_SpieltagEnde.Passt(liga.GetAnzahlSpieltage(false) - spieltag) &&
+               PasstTabellenplatz(&liga, sieger, m_iPlatzGewinner) &&
                PasstTabellenplatz(&liga, verlierer, m_iPlatzVerlierer) &&
-               Passt(m_eErzrivalen, a->GetErzRivale() == b->GetId() || b->GetErzRivale() == a->GetId()) && Passt(m_eUser, IstEinsVon(UserVerein(), a, b));
+               Passt(m_eErzrivalen, a->GetErzRivale() == b->GetId() || b->GetErzRivale() == a->GetId()) &&
+               Passt(m_eUser, IstEinsVon(UserVerein(), a, b));
     }
 
     bool PasstErgebnis(const CSpielbericht& spiel, const SSpielberichtData& fakten) const {
         const int mehr = std::max(spiel.GetToreTeam1(), spiel.GetToreTeam2());
         const int weniger = std::min(spiel.GetToreTeam1(), spiel.GetToreTeam2());
-        return m_Tore.Passt(mehr + weniger) && Passt(m_eUnentschieden, fakten.Unentschieden) && m_Tordifferenz.Passt(mehr - weniger) &&
-               m_ToreGewinner.Passt(mehr) && m_ToreVerlierer.Passt(weniger);
+        return m_Tore.Passt(mehr + weniger) && Passt(m_eUnentschieden, fakten.Unentschieden) &&
+               m_Tordifferenz.Passt(mehr - weniger) && m_ToreGewinner.Passt(mehr) && m_ToreVerlierer.Passt(weniger);
     }
 
     bool PassenSpieler(const CSpielbericht& spiel, const SSpielberichtData& fakten) const {
         const auto& [heim, gast] = fakten.Seiten;
         const int note = std::min(heim.NotenAuswahl.Bester.wert, gast.NotenAuswahl.Bester.wert);
-        return m_Verweise.Passt(ZaehleVerweise(spiel)) && (m_fSpielerMitNote <= 0 || note / 100.0f <= m_fSpielerMitNote) &&
+        return m_Verweise.Passt(ZaehleVerweise(spiel)) &&
+               (m_fSpielerMitNote <= 0 || note / 100.0f <= m_fSpielerMitNote) &&
                m_SpielerMitToren.Passt(std::max(heim.Torschuetzenkoenig.wert, gast.Torschuetzenkoenig.wert)) &&
                m_AusfaelleHeim.Passt(heim.GetAusfaelle()) && m_AusfaelleGast.Passt(gast.GetAusfaelle()) &&
-               m_VerletzteHeim.Passt(std::ssize(heim.VerletztImSpiel)) && m_VerletzteGast.Passt(std::ssize(gast.VerletztImSpiel)) &&
+               m_VerletzteHeim.Passt(std::ssize(heim.VerletztImSpiel)) &&
+               m_VerletzteGast.Passt(std::ssize(gast.VerletztImSpiel)) &&
                m_Verletzungen.Passt(spiel.GetAnzahlVerletzungen());
     }
 
@@ -80,8 +88,10 @@ private:
         if (fakten.Unentschieden)
             return !m_Entscheidung.Gesetzt() && m_eSiegNachRueckstand == JaNein::Egal && !m_MinuteGewinner.Gesetzt() &&
                    !m_MinuteVerlierer.Gesetzt() && !m_ErsteTore.Gesetzt();
-        return m_Entscheidung.Passt(fakten.EntscheidungMinute) && Passt(m_eSiegNachRueckstand, fakten.SiegNachRueckstand) &&
-               m_MinuteGewinner.Passt(fakten.GetGewinner().GetErstesTorMinute()) && m_MinuteVerlierer.Passt(fakten.GetVerlierer().GetErstesTorMinute()) &&
+        return m_Entscheidung.Passt(fakten.EntscheidungMinute) &&
+               Passt(m_eSiegNachRueckstand, fakten.SiegNachRueckstand) &&
+               m_MinuteGewinner.Passt(fakten.GetGewinner().GetErstesTorMinute()) &&
+               m_MinuteVerlierer.Passt(fakten.GetVerlierer().GetErstesTorMinute()) &&
                m_ErsteTore.Passt(fakten.GetGewinner().ToreVorGegentor);
     }
 
@@ -96,8 +106,10 @@ private:
 
 /// A match of the manager's league, told with a heading and three or four blocks of text from groups of their own.
 class CMeldungCreatorHeadlineSpielbericht final : public CMeldungCreator {
-    static constexpr const char* BAUSTEINE[] = {"headline_spielbericht_ueberschrift", "headline_spielbericht_textbaustein_1",
-        "headline_spielbericht_textbaustein_2", "headline_spielbericht_textbaustein_3", "headline_spielbericht_textbaustein_4"};
+    static constexpr const char* BAUSTEINE[] = {
+        "headline_spielbericht_ueberschrift", "headline_spielbericht_textbaustein_1",
+        "headline_spielbericht_textbaustein_2", "headline_spielbericht_textbaustein_3",
+        "headline_spielbericht_textbaustein_4"};
     static constexpr std::size_t ANZAHL = std::size(BAUSTEINE);
     static constexpr std::size_t EINTRAEGE = 4;
     static constexpr std::size_t AUSFAELLE = 5;
@@ -119,7 +131,8 @@ class CMeldungCreatorHeadlineSpielbericht final : public CMeldungCreator {
             SGroupData* const gruppe = zeitung.FindeGruppe(BAUSTEINE[i]);
             if (!gruppe) return daten.m_cPrioritaet;
             for (SMeldungData* baustein : gruppe->Alle())
-                if (baustein->IstVerfuegbar(zeitung.m_iAusgabe)) bausteine[i].emplace_back(baustein, CBedingungen(*baustein));
+                if (baustein->IstVerfuegbar(zeitung.m_iAusgabe))
+                    bausteine[i].emplace_back(baustein, CBedingungen(*baustein));
         }
 
         std::uint8_t beste = INT8_MAX;
@@ -136,7 +149,8 @@ class CMeldungCreatorHeadlineSpielbericht final : public CMeldungCreator {
                 }
             }
             // Only the last block may be missing.
-            if (std::none_of(kandidat.m_Bausteine.begin(), kandidat.m_Bausteine.end() - 1, [](const auto& b) { return b.empty(); }))
+            if (std::none_of(kandidat.m_Bausteine.begin(), kandidat.m_Bausteine.end() - 1,
+                             [](const auto& b) { return b.empty(); }))
                 m_Kandidaten[beste].push_back(std::move(kandidat));
         }
         return m_Kandidaten.empty() ? daten.m_cPrioritaet : m_Kandidaten.begin()->first;
@@ -155,8 +169,10 @@ class CMeldungCreatorHeadlineSpielbericht final : public CMeldungCreator {
 
     static void AddSpielerlisten(CMeldung& meldung, const SSpielberichtData& fakten) {
         const auto& [heim, gast] = fakten.Seiten;
-        meldung.AddSpieler((heim.NotenAuswahl.Bester.wert > gast.NotenAuswahl.Bester.wert ? heim : gast).NotenAuswahl.Bester.spieler);
-        meldung.AddSpieler((heim.Torschuetzenkoenig.wert > gast.Torschuetzenkoenig.wert ? heim : gast).Torschuetzenkoenig.spieler);
+        meldung.AddSpieler(
+            (heim.NotenAuswahl.Bester.wert > gast.NotenAuswahl.Bester.wert ? heim : gast).NotenAuswahl.Bester.spieler);
+        meldung.AddSpieler(
+            (heim.Torschuetzenkoenig.wert > gast.Torschuetzenkoenig.wert ? heim : gast).Torschuetzenkoenig.spieler);
         for (const SSeite& seite : fakten.Seiten) {
             std::vector<CSpieler*> fehlende = seite.AusfallGesperrtVorher;
             fehlende.insert(fehlende.end(), seite.AusfallVerletztVorher.begin(), seite.AusfallVerletztVorher.end());
@@ -188,7 +204,8 @@ class CMeldungCreatorHeadlineSpielbericht final : public CMeldungCreator {
         AddSpielerlisten(meldung, fakten);
 
         const std::u16string vorlage = LoseText(daten, "template");
-        std::vector<std::u16string> teile{LoseText(*bausteine[0], "heading"), LoseText(*bausteine[0], "subheading"), u""};
+        std::vector<std::u16string> teile{LoseText(*bausteine[0], "heading"), LoseText(*bausteine[0], "subheading"),
+                                          u""};
         for (std::size_t i = 1; i < bausteine.size(); ++i) teile.back() += LoseText(*bausteine[i], "text");
         meldung.SetText(ReplacePlatzhalter(vorlage, teile));
         return true;
@@ -215,19 +232,26 @@ class CMeldungCreatorSpielberichtKlein final : public CMeldungCreator {
     bool PruefeSpiel(const CSpielbericht* spiel) const {
         const auto [heim, gast, sieger, verlierer] = BeteiligteTeams(*spiel);
         const bool remis = spiel->GetToreTeam1() == spiel->GetToreTeam2();
-        const auto passtZumSieger = [remis](JaNein wunsch, bool wert) { return wunsch == JaNein::Egal || (!remis && Passt(wunsch, wert)); };
+        const auto passtZumSieger = [remis](JaNein wunsch, bool wert) {
+            return wunsch == JaNein::Egal || (!remis && Passt(wunsch, wert));
+        };
         return heim && gast && spiel->GetMinute() != 0 && Passt(m_eUnentschieden, remis) &&
                (m_fSpielnoteMin <= 0 || spiel->GetSpielnoteBerechnet(spiel->GetMinute()) / 100.0f >= m_fSpielnoteMin) &&
-               m_Tore.Passt(spiel->GetToreTeam1() + spiel->GetToreTeam2()) && m_Renomee.Passt((heim->GetVereinsKategorie() + gast->GetVereinsKategorie()) / 2) &&
-               passtZumSieger(m_eHeimspielVerlierer, verlierer == heim) && passtZumSieger(m_eHeimspielGewinner, sieger == heim) &&
-               m_Spitzenspiel.Passt(Tabellenplatz(heim) + Tabellenplatz(gast)) && passtZumSieger(m_eGewinnerMeister, Vorjahresplatz(sieger) == 0) &&
+               m_Tore.Passt(spiel->GetToreTeam1() + spiel->GetToreTeam2()) &&
+               m_Renomee.Passt((heim->GetVereinsKategorie() + gast->GetVereinsKategorie()) / 2) &&
+               passtZumSieger(m_eHeimspielVerlierer, verlierer == heim) &&
+               passtZumSieger(m_eHeimspielGewinner, sieger == heim) &&
+               m_Spitzenspiel.Passt(Tabellenplatz(heim) + Tabellenplatz(gast)) &&
+               passtZumSieger(m_eGewinnerMeister, Vorjahresplatz(sieger) == 0) &&
                passtZumSieger(m_eVerliererMeister, Vorjahresplatz(verlierer) == 0);
     }
 
     bool SelectSubject(SMeldungData& daten) override {
         std::vector<CSpielbericht*> kandidaten;
         for (const CLiga* liga : LigenDerAusgabe(CBedingungen(daten).Land("spielbar_nichtuser"))) {
-            if (!liga->LaeuftSaison() || !m_Spieltag.Passt(liga->GetAktuellerSpieltag()) || !LigaStufeIst(liga, m_iLigaMax)) continue;
+            if (!liga->LaeuftSaison() || !m_Spieltag.Passt(liga->GetAktuellerSpieltag()) ||
+                !LigaStufeIst(liga, m_iLigaMax))
+                continue;
             for (CSpielbericht* spiel : SpieleVon(liga))
                 if (PruefeSpiel(spiel)) kandidaten.push_back(spiel);
         }
@@ -244,7 +268,8 @@ class CMeldungCreatorSpielberichtKlein final : public CMeldungCreator {
         return true;
     }
 
-    JaNein m_eGewinnerMeister{}, m_eVerliererMeister{}, m_eHeimspielGewinner{}, m_eHeimspielVerlierer{}, m_eUnentschieden{};
+    JaNein m_eGewinnerMeister{}, m_eVerliererMeister{}, m_eHeimspielGewinner{}, m_eHeimspielVerlierer{},
+        m_eUnentschieden{};
     /// A higher grade is a worse one.
     float m_fSpielnoteMin = -1;
     /// The exact division.
