@@ -13,6 +13,18 @@ public:
     CBefehlsDaten(const void* daten, std::size_t groesse)
         : m_pDaten(static_cast<const std::uint8_t*>(daten)), m_Groesse(daten ? groesse : 0) {}
 
+    /// A block that the command may write its answer into.
+    template <class T>
+    requires(!std::is_const_v<T>) CBefehlsDaten(T* daten, std::size_t groesse)
+        : CBefehlsDaten(static_cast<const void*>(daten), groesse) {
+        m_pAntwort = daten;
+    }
+
+    /// Overwrites the start of the block, as far as it reaches; a read-only block stays as it is.
+    void Antworte(const void* antwort, std::size_t groesse) const {
+        if (m_pAntwort) std::memcpy(m_pAntwort, antwort, groesse < m_Groesse ? groesse : m_Groesse);
+    }
+
     /// A view of one plain record, which must outlive the view.
     template <class T>
     static CBefehlsDaten Aus(const T& record) {
@@ -46,4 +58,5 @@ public:
 private:
     const std::uint8_t* m_pDaten = nullptr;
     std::size_t m_Groesse = 0;
+    void* m_pAntwort = nullptr;
 };

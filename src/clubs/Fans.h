@@ -87,6 +87,7 @@ public:
     void SetzeAtmosphaereStufe(std::int32_t stufe);
     /// For this season and all earlier ones.
     void SetzeAufkommen(std::uint8_t stufe);
+    void SetZufriedenheit(std::uint8_t zufriedenheit);
     void AddWerbungsPunkte(std::uint8_t punkte);
     /// Returns the new satisfaction.
     std::uint8_t AddZufriedenheit(std::int32_t aenderung);

@@ -21,6 +21,7 @@ class CUser;
 class CVereinskapital;
 struct SDBSpielername;
 struct SDBTeam;
+struct STrainerTitel;
 struct SDBVerein;
 struct SDBVereinsperson;
 enum class FortbildungErgebnis : std::int32_t;
@@ -237,6 +238,8 @@ public:
     }
     const std::vector<std::int32_t>& GetVorstandsvertrauenVerlauf() const { return m_viVorstandsvertrauenVerlauf; }
     std::int32_t GetRenommeeBonus() const;
+    /// Whether the first team won a top league last season.
+    bool IstMeister() const;
     bool IstUnerwarteterTitel(CSpielbericht* spiel) const;
     std::int32_t FreundschaftsspielBlamage(CSpielbericht* spiel) const;
     std::int32_t VorstandsvertrauenNachSpiel(CSpielbericht* spiel);
@@ -267,7 +270,10 @@ public:
     void Vorstandswechsel();
     void Personalwechsel();
     void PruefeTrainerentlassung(CSpielbericht* spiel);
-    void StelleNeuenTrainerEin();
+    /// The coach who has just been dismissed is no candidate.
+    void StelleNeuenTrainerEin(const CAngestellte* vorgaenger = nullptr);
+    bool HatAngestellten(const CAngestellte* angestellter) const;
+    static void AddTrainerHistorie(const CAngestellte* trainer, const STrainerTitel& titel);
     void Halbjahresentwicklung();
     FortbildungErgebnis StarteFortbildung(std::int32_t angestellterId);
     /// These two are defined with the staffing rules, in the manager folder.
@@ -421,9 +427,17 @@ private:
     void Personal(Archiv& a);
     void SetzeName(std::uint32_t& schluessel, std::uint32_t neu);
 
+    std::int32_t* KaderId(KaderTyp typ);
     CKader* GetKader(KaderTyp typ) const;
     CKader* ErzeugeKader(KaderTyp typ);
-    void ErzeugeGelaende();
+    void NimmBetriebAuf();
+    void SetzeBezeichnungen(const std::array<std::u16string, 5>& texte);
+    CFans& SichereFans();
+    void SichereVorstand();
+    void EntferneBestandteile();
+    CSpieler* GetGespraechspartner() const;
+    CPokal* GetNationalenPokal() const;
+    bool HaeltPokal(const CPokal* pokal) const;
     void ErzeugeStadien(const SDBVerein& datensatz);
     void ErzeugeFans(const SDBVerein& datensatz);
     CVereinsbestandteileUser* ErzeugeBestandteile();
@@ -435,7 +449,6 @@ private:
 
     void Monatsabschluss();
     void ZahleRaten();
-    void BucheAusschreibungen();
     void VergibManagerpunkte(CSpielbericht* spiel);
     void ErsterTeamLigawechsel(CTeam* team, bool aufstieg);
     void ErneuerePersonal();

@@ -37,6 +37,8 @@ public:
     static bool IstVergeben(std::int32_t id);
     static std::vector<std::int32_t>& GetVerborgene(std::int32_t userId);
     static std::vector<std::int32_t>& GetVertraege(std::int32_t vereinId);
+    /// The tenders behind the club's running contracts.
+    static std::vector<CAusschreibung*> GetLaufende(std::int32_t vereinId);
     static std::vector<std::int32_t>& GetGebote(std::int32_t vereinId);
     /// A club's bid; the agency decides a few days later.
     static void Biete(CVerein* verein, const SGebot& gebot);

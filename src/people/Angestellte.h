@@ -110,7 +110,7 @@ public:
     int HandleBefehl(std::uint32_t code, CBefehlsDaten daten);
 
     /// Save and SaveDelta begin with the staff type and, for managers, whether the computer runs him.
-    /// Load and LoadDelta begin after these: see LadeAngestellten and LadeAngestelltenDelta.
+    /// Load and LoadDelta begin after these: see LadeAngestellten and UeberliesAngestelltenKopf.
     void Save(CSpielstand* spielstand) override;
     void Load(CSpielstand* spielstand) override;
     void SaveDelta(CSpielstand* spielstand) override;

@@ -12,7 +12,7 @@ public:
     IPerson* GetPerson() const override { return const_cast<CBerater*>(this); }
     SKennung GetSyncKennung() const override { return {SyncKlasse::Keine, m_iId}; }
 
-    /// Fills the person and takes on the players that the world import has noted for this record.
+    /// Fills the person. His players find him by the record's key, in CSpieler::WeiseBeraterZu.
     void InitAusDatensatz(const SDBPerson& datensatz);
 };
 SPIELKERN_KONKRET(IBerater, CBerater);

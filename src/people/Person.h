@@ -11,6 +11,12 @@
 class CLand;
 struct SDBPerson;
 
+/// A value as a signed bit field of that width holds it.
+template <int Breite>
+constexpr std::int8_t MitVorzeichen(int wert) {
+    return static_cast<std::int8_t>(static_cast<std::int8_t>(wert << (8 - Breite)) >> (8 - Breite));
+}
+
 /// The identity that players, staff, referees and agents share.
 class CPerson : public CSyncObject, public IPerson, public ISpielstand, public NPropertySystem::IProperty {
 public:

@@ -10,14 +10,14 @@ public:
     CPraesident();
     explicit CPraesident(CSpielstand* spielstand);
 
-    std::int32_t GetCharakter() const override { return m_eCharakter; }
-    std::int32_t GetPrivatvermoegen() const override { return m_ePrivatvermoegen; }
+    std::int32_t GetCharakter() const override { return m_strEigenschaften.m_eCharakter; }
+    std::int32_t GetPrivatvermoegen() const override { return m_strEigenschaften.m_ePrivatvermoegen; }
     std::int32_t GetCharakterwert1() const override;
     std::int32_t GetCharakterwert2() const override;
     std::int32_t GetCharakterwert3() const override;
     IAngestellter* GetAngestellter() const override { return const_cast<CPraesident*>(this); }
     IPerson* GetPerson() const override { return CAngestellte::GetPerson(); }
-    bool WillZuruecktreten() const override { return m_bWillZuruecktreten; }
+    bool WillZuruecktreten() const override { return m_strEigenschaften.m_bWillZuruecktreten; }
     std::u16string GetBeruf() const override;
 
     std::int32_t GetLieblingsspieler() const { return m_iLieblingsspieler; }
@@ -38,9 +38,17 @@ private:
         Eigenschaften,
         Anzahl
     };
+    static constexpr int BitVon(PraesidentFeld feld) { return kErstesFreiesBit + Zahl(feld); }
 
-    template <class Archiv>
-    void Eigenschaften(Archiv& a);
+    struct SEigenschaften {
+        bool m_bWillZuruecktreten = false;
+        std::int8_t m_eCharakter = 0;
+        std::int8_t m_ePrivatvermoegen = 0;
+
+        template <class Archiv>
+        void Felder(Archiv& a);
+    };
+
     template <class Archiv>
     void Felder(Archiv& a);
     template <class Archiv>
@@ -48,8 +56,6 @@ private:
 
     std::int32_t m_iLieblingsspieler = -1;
     std::uint32_t m_u32Beruf = 0xFFFFFFFF;
-    bool m_bWillZuruecktreten = false;
-    std::int8_t m_eCharakter = 0;
-    std::int8_t m_ePrivatvermoegen = 0;
+    SEigenschaften m_strEigenschaften;
 };
 SPIELKERN_KONKRET(IPraesident, CPraesident);

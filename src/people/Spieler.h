@@ -20,6 +20,7 @@ class CUser;
 class CVerein;
 class CVerletzung;
 struct SDBSpieler;
+struct SKarriereStation;
 
 /// A football player. Setters take an int and clamp it before they narrow it, so a caller may pass any sum.
 class CSpieler final : public ISpieler, public CPerson, public CAussehen {
@@ -301,6 +302,8 @@ public:
     std::int32_t GetBeraterId() const;
     CBerater* GetBeraterObjekt() const;
     CStatistikSpielerEwig* GetStatistikSpielerEwig() const;
+    /// His career, oldest station first.
+    const std::vector<SKarriereStation>& GetStationen() const;
     /// The club of the career station before the present one.
     CVerein* GetVorherigerVerein() const;
     IVerein* GetVorigenVerein() const;
@@ -310,6 +313,8 @@ public:
     int GetAufstellungsIndex(std::int32_t teamArt) const;
     CPosition* GetPositionObjekt(std::int32_t teamArt) const;
     void SetzeAufstellungsPosition(std::int32_t teamArt, int platz);
+    /// Leaves both the bench and the eleven.
+    void VerlasseAufstellung(std::int32_t teamArt);
     /// By the nationality code of a country's built-in record.
     bool HatNationalitaet(std::int32_t nationalitaet) const;
     bool HatNationalitaetDesLandes(const CLand* land) const;
@@ -751,6 +756,7 @@ private:
         void Felder(Archiv& a);
     };
 
+    static constexpr std::size_t kFlagBytes = 5;
     static constexpr Flag FlagVon(std::int32_t eigenschaft) {
         return static_cast<Flag>(Zahl(Flag::ErsteEigenschaft) + eigenschaft - 1);
     }
@@ -779,7 +785,11 @@ private:
     std::uint8_t BerechneErfahrung(std::map<std::int32_t, std::int32_t>* stufen) const;
     bool KannFormphaseBeginnen(bool krise) const;
     void SetzeFormphaseFort(int endChance);
-    void WuerfleFormkrise(int chance, std::int32_t grund);
+    /// The two chances, in percent, are those of a player of consistency 2 and 3.
+    void WuerfleFormkrise(int schwankend, int launisch, std::int32_t grund);
+    bool IstSeinTrainer(std::int32_t beziehung) const;
+    void SetzeAbwesenheit(std::int32_t art, bool abwesend);
+    void VerhaengeKatalogstrafe(CUser& user, CVerein& verein, std::int32_t betrag);
     void ZaehleSperrenHerunter();
     void PruefeKrisenbeginn();
     void LasseVerstossVerfallen();

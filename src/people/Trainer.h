@@ -185,6 +185,12 @@ private:
     void Felder(Archiv& a);
     template <class Archiv>
     void Aenderungen(Archiv& a);
+    auto Bitset();
+    auto Betreuung();
+    template <class T>
+    void Beschreibung(T& feld, int wert) {
+        Setze(feld, wert, BitVon(TrainerFeld::Beschreibung));
+    }
     void PlaneAmateurtraining();
     void BewerteNationaleSaison(const CTeam& team);
     float BewerteInternationaleSaison(const CTeam& team);

@@ -2,6 +2,7 @@
 
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
+#include "spielkern/AngestelltenTyp.h"
 #include "spielkern/IVerletzung.h"
 
 class CAngestellte;
@@ -79,7 +80,7 @@ private:
     void Felder(Archiv& a);
     int TageSeitBeginn() const;
     bool BrauchtOperation() const;
-    bool ArztHatErfolg(int aufgabe) const;
+    bool ArztHatErfolg(Aufgabe aufgabe) const;
     void Wochenschritt(CSpieler& spieler, bool woechentlich);
     void Behandle(CSpieler& spieler);
     void BeendeBehandlung(CSpieler& spieler);

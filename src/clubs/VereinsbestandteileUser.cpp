@@ -1,0 +1,718 @@
+#include "clubs/VereinsbestandteileUser.h"
+
+#include "clubs/Hilfen.h"
+#include "economy/Spielstandversion.h"
+#include "events/SpieltagEreignisse.h"
+#include "events/VereinsEreignisse.h"
+#include "foundation/Archiv.h"
+#include "game/Buchungen.h"
+#include "manager/User.h"
+#include "match/Spielbericht.h"
+#include "match/Taktik.h"
+#include "people/Spieler.h"
+#include "platform/Dateien.h"
+#include "spielkern/befehle/VereinsbestandteileBefehle.h"
+#include "stadium/Stadion.h"
+#include "teams/Jugendcamp.h"
+#include "training/Wochentrainingsplan.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+#include "world/Saisonkalender.h"
+
+using namespace NVereine;
+using enum GFTKategorie;
+using Teile = CVereinsbestandteileUser;
+
+namespace {
+
+/// An offence, its card, and how heavily it is fined.
+struct SStrafe {
+    std::int32_t eintrag;
+    std::int32_t kategorie;
+    std::int32_t faktor;
+};
+constexpr SStrafe STRAFEN[] = {{0, 1, 3},  {6, 1, 3},  {7, 1, 3},  {9, 1, 3}, {1, 1, 0},   {2, 1, 0},  {3, 1, 0},
+                               {4, 1, 0},  {10, 1, 0}, {12, 1, 0}, {0, 2, 8}, {1, 2, 3},   {6, 2, 3},  {7, 2, 8},
+                               {9, 2, 3},  {12, 2, 3}, {2, 2, 0},  {3, 2, 0}, {4, 2, 0},   {10, 2, 0}, {15, 3, 8},
+                               {11, 3, 3}, {16, 3, 3}, {14, 3, 8}, {5, 3, 3}, {13, 3, 20}, {8, 3, 8},  {19, 0, 20},
+                               {21, 0, 3}, {22, 0, 8}, {23, 0, 20}};
+constexpr std::size_t BYTES_JE_OPTION = 13;
+
+bool IstVorgemerkt(const std::vector<std::int32_t>& liste, AufgabenTyp typ) {
+    return std::ranges::any_of(liste, [typ](std::int32_t id) {
+        return Finde<CAngestellte>(id) && Finde<CAngestellte>(id)->GetAngestellterTyp() == typ;
+    });
+}
+
+void AendereMotivation(std::int32_t spielerId, std::int32_t um) {
+    if (CSpieler* const spieler = Finde<CSpieler>(spielerId)) spieler->SetMotivation(spieler->GetMotivation() + um);
+}
+
+std::optional<std::map<std::int32_t, KartenPreiseStr>> LiesKartenpreise(CBefehlsDaten daten) {
+    CZornaPacket paket(daten.Daten(), daten.Groesse());
+    std::uint32_t anzahl = 0;
+    if (!paket.UnpackData() || !paket.Pop(anzahl)) return std::nullopt;
+    std::map<std::int32_t, KartenPreiseStr> preise;
+    for (std::int32_t tag = 0; anzahl > 0; --anzahl) {
+        if (!paket.Pop(tag) || !paket.Pop(preise[tag])) return std::nullopt;
+    }
+    return preise;
+}
+
+} // namespace
+
+template <class Archiv>
+static void Felder(Archiv& a, SSpieltagseintrag& e) {
+    a(e.m_iGegnerId, e.m_Datum, e.m_aiVerkauft, e.m_iEinnahmen, e.m_iZuschauerHeim, e.m_iZuschauerGast, e.m_iArt,
+      e.m_iWettbewerbId, e.m_iDauerkarten);
+    if (AbVersion(a, 6000011)) a(e.m_iEinnahmenLetzterTag);
+}
+
+template <class Archiv>
+static void Felder(Archiv& a, SOptionseintrag& e) {
+    a(e.m_iEintrag, e.m_iKategorie, e.m_iKosten, e.m_u8Aktiv);
+}
+
+template <class Archiv>
+static void Felder(Archiv& a, KartenPreiseStr& p) {
+    a(p.m_i8Aufschlag, p.m_au16Preise);
+}
+
+template <class Archiv>
+static void Felder(Archiv& a, SScoutbericht& b) {
+    a.Bytes(&b, sizeof b);
+}
+
+template <class Archiv>
+static void Felder(Archiv& a, SScoutauftrag& s) {
+    a.Bytes(&s, sizeof s);
+}
+
+Teile::CVereinsbestandteileUser(SOhnePlaene) : m_pTaktik(std::make_unique<CTaktik>()) {
+    for (auto& plan : m_apTrainingsplaene) plan = std::make_unique<CWochentrainingsplan>();
+}
+
+Teile::CVereinsbestandteileUser() : Teile(SOhnePlaene{}) {
+    m_apTrainingsplaene[0]->ImportXML("Trainingswochen\\frische.xml");
+    for (auto& plan : m_apTrainingsplaene) *plan = *m_apTrainingsplaene[0];
+}
+
+Teile::CVereinsbestandteileUser(CSpielstand* spielstand) : Teile(SOhnePlaene{}) { Load(spielstand); }
+
+CVereinsbestandteileUser::~CVereinsbestandteileUser() = default;
+
+template <class Archiv>
+void Teile::Jugendcamps(Archiv& a) {
+    m_vJugendcamps.resize(a.Anzahl(m_vJugendcamps.size()));
+    for (auto& camp : m_vJugendcamps) {
+        if (!camp) camp = std::make_unique<CJugendcamp>();
+        a(*camp);
+    }
+}
+
+template <class Archiv>
+void Teile::Felder(Archiv& a, bool voll) {
+    a.Tag(SpielstandTag::VereinsbestandteileUser);
+    Jugendcamps(a);
+    if (voll)
+        a(m_Finanzen, m_iVereinId, m_iId);
+    else if (!Archiv::LIEST)
+        m_Finanzen.Pack(a.Strom());
+    else if (a.Ok())
+        m_Finanzen.Unpack(a.Strom());
+    a(m_u8Zaehler1, m_u8Zaehler2, m_iImagewert, m_iReserve, m_au16Kartenpreise, m_u8Heimspieloption, m_iFanbetreuung,
+      m_iAuswaertsfans, m_u8GelaendeFlag, m_u16Saisonstand, m_viAufstellungsausschluesse, m_viAufstellungsvorzuege,
+      m_viGescouteteSpieler, m_vPaare, m_u8DauerkartenProzent);
+    for (auto& plan : m_apTrainingsplaene) a(*plan);
+    a(m_aviTrainingsgruppen, m_vSpieltagseintraege, m_bKartenverkauf, m_mapBonusspieler, m_viBonusEntzug,
+      m_iFanbetreuungSumme, m_viFrontendListe, m_au8Veranstaltungszaehler, m_vOptionen, m_viEinstellungen,
+      m_viEntlassungen, m_mapKartenpreise, m_mapTexte, m_mapKenntnisstufen, m_mapScoutberichte);
+    a.Bytes(&m_stMarketingtour, sizeof m_stMarketingtour);
+    a(m_mapVertragshistorie, m_mapVerhandlungstage, m_mapScoutauftraege);
+    if (AbVersion(a, 6000005)) a(m_viGeschuetzteSpieler);
+    if (AbVersion(a, 6000015)) a(m_iFinanztag);
+    if (Archiv::LIEST) m_viFrontendListe.clear();
+}
+
+void Teile::Save(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    Felder(a, true);
+    VollGeschrieben(spielstand);
+}
+
+void Teile::Load(CSpielstand* spielstand, std::int32_t vereinId) {
+    CLeser a(spielstand);
+    Felder(a, true);
+    if (vereinId > -1) m_iVereinId = vereinId;
+}
+
+void Teile::Pack(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    Felder(a, false);
+}
+
+void Teile::Unpack(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    Felder(a, false);
+}
+
+IVereinskapital* Teile::GetVereinskapital() { return &m_Finanzen; }
+CVerein* Teile::GetVerein() const { return Finde<CVerein>(m_iVereinId); }
+
+void Teile::SetVereinId(std::int32_t vereinId) {
+    m_iVereinId = vereinId;
+    m_Finanzen.SetVereinsId(vereinId);
+    SetzeStandardOptionen();
+    SetzeStandardKartenpreise();
+}
+
+void Teile::FuegeHinzu(std::vector<std::int32_t>& liste, std::int32_t id) {
+    if (Enthaelt(liste, id)) return;
+    liste.push_back(id);
+    MarkChanged();
+}
+
+void Teile::Entferne(std::vector<std::int32_t>& liste, std::int32_t id) {
+    if (std::erase(liste, id) > 0) MarkChanged();
+}
+
+std::u16string Teile::GetText(std::int32_t schluessel) const { return WertOder(m_mapTexte, schluessel); }
+void Teile::SetText(std::int32_t schluessel, const std::u16string& text) {
+    m_mapTexte[schluessel] = text;
+    MarkChanged();
+}
+void Teile::RemoveText(std::int32_t schluessel) {
+    if (m_mapTexte.erase(schluessel) > 0) MarkChanged();
+}
+void Teile::SetTabellenwert(std::int32_t a, std::int32_t b, std::int32_t wert) {
+    m_mapTabellenwerte[{a, b}] = std::min(wert, 150);
+    MarkChanged();
+}
+std::int32_t Teile::GetTabellenwert(std::int32_t a, std::int32_t b) const {
+    return WertOder(m_mapTabellenwerte, {a, b});
+}
+void Teile::ClearTabelle() {
+    m_mapTabellenwerte.clear();
+    MarkChanged();
+}
+void Teile::SetSaisonstand(Saisonstand stand, bool wert) {
+    Setze(m_u16Saisonstand, wert ? m_u16Saisonstand | Zahl(stand) : m_u16Saisonstand & ~Zahl(stand));
+}
+std::uint8_t Teile::GetVeranstaltungszaehler(std::int32_t art) const {
+    return IstIndex(m_au8Veranstaltungszaehler, art) ? m_au8Veranstaltungszaehler[art] : 0;
+}
+
+void Teile::ZaehleVeranstaltung(std::int32_t art) {
+    if (IstIndex(m_au8Veranstaltungszaehler, art))
+        Setze(m_au8Veranstaltungszaehler[art], std::min(m_au8Veranstaltungszaehler[art] + 1, 255));
+}
+
+// ---- Youth camps and fines
+
+IJugendcamp* Teile::GetJugendcamp(std::int32_t index) const {
+    return IstIndex(m_vJugendcamps, index) ? m_vJugendcamps[index].get() : nullptr;
+}
+void Teile::GetJugendcampPreise(std::int32_t art, std::int32_t& preis, std::int32_t& unterhalt) const {
+    CJugendcamp().GetBetraege(art, preis, unterhalt);
+}
+
+std::uint64_t Teile::GetJugendcampKosten() const {
+    const std::uint32_t restmonate = (18 - Heute().GetMonat()) % 12 + 1;
+    std::uint64_t summe = 0;
+    for (const auto& camp : m_vJugendcamps) summe += static_cast<std::uint32_t>(camp->GetUnterhalt()) / restmonate;
+    return summe;
+}
+
+void Teile::KaufeJugendcamp(std::int32_t art) {
+    m_vJugendcamps.push_back(std::make_unique<CJugendcamp>(art));
+    BucheAusgabe(GetVerein(), GFT_JUGENDBEREICH_JUGENDCAMP_KAUF, 0, m_vJugendcamps.back()->GetPreis());
+    MarkChanged();
+}
+
+void Teile::VerkaufeJugendcamp(std::int32_t art) {
+    const auto camp = std::ranges::find(m_vJugendcamps, art, &CJugendcamp::GetArt);
+    if (camp == m_vJugendcamps.end()) return;
+    const std::int32_t erloes = (*camp)->GetPreis() / 2;
+    m_vJugendcamps.erase(camp);
+    BucheEinnahme(GetVerein(), GFT_JUGENDBEREICH_JUGENDCAMP_VERKAUF, 0, erloes);
+    MarkChanged();
+}
+
+SOptionseintrag* Teile::FindeOption(std::int32_t eintrag, std::int32_t kategorie) {
+    for (SOptionseintrag& option : m_vOptionen) {
+        if (option.m_iEintrag == eintrag && option.m_iKategorie == kategorie) return &option;
+    }
+    return nullptr;
+}
+
+SOptionseintrag* Teile::GetOption(std::int32_t index) {
+    return IstIndex(m_vOptionen, index) ? &m_vOptionen[index] : nullptr;
+}
+void Teile::KopiereOptionen(std::vector<SOptionseintrag>& ziel) const { ziel = m_vOptionen; }
+void Teile::SetzeOptionen(const std::vector<SOptionseintrag>& optionen) {
+    m_vOptionen = optionen;
+    MarkChanged();
+}
+void Teile::AddOption(const SOptionseintrag& option) {
+    m_vOptionen.push_back(option);
+    MarkChanged();
+}
+
+void Teile::SetzeStandardOptionen() {
+    m_vOptionen.clear();
+    for (const SStrafe& strafe : STRAFEN) AddOption({strafe.eintrag, strafe.kategorie, 0, 0});
+    BerechneOptionskosten(1);
+}
+
+void Teile::BerechneOptionskosten(std::uint8_t aktiv) {
+    const CLiga* const liga = GetVerein() ? GetVerein()->GetLiga() : nullptr;
+    if (!liga || !liga->GetLand()) return;
+    const std::int32_t klasse = liga->GetLand()->GetLigaKlasse();
+    const std::int32_t hoehe = (klasse >= 1 && klasse <= 3 ? klasse + 1 : 5) - liga->GetSpielklasse();
+    for (SOptionseintrag& option : m_vOptionen) {
+        option.m_iKosten = 0;
+        for (const SStrafe& strafe : STRAFEN) {
+            if (strafe.eintrag == option.m_iEintrag && strafe.kategorie == option.m_iKategorie)
+                option.m_iKosten =
+                    static_cast<std::int32_t>(RundeBetragSignifikant(hoehe * hoehe * 100 * strafe.faktor));
+        }
+        if (aktiv != 0) option.m_u8Aktiv = aktiv;
+    }
+    MarkChanged();
+}
+
+void Teile::SchreibeOptionsdatei(const std::string& pfad) const {
+    std::string inhalt;
+    for (const SOptionseintrag& option : m_vOptionen)
+        inhalt.append(reinterpret_cast<const char*>(&option), BYTES_JE_OPTION);
+    NPlattform::SchreibeDatei(NPlattform::FreierPfad(pfad), inhalt);
+}
+
+void Teile::LeseOptionsdatei(const std::string& pfad) {
+    const std::string inhalt = NPlattform::LiesDatei(NPlattform::FreierPfad(pfad)).value_or("");
+    for (std::size_t i = 0; i < std::min(m_vOptionen.size(), inhalt.size() / BYTES_JE_OPTION); ++i)
+        std::memcpy(static_cast<void*>(&m_vOptionen[i]), inhalt.data() + i * BYTES_JE_OPTION, BYTES_JE_OPTION);
+}
+
+// ---- Tickets
+
+std::uint16_t Teile::GetKartenpreis(std::int32_t kategorie, std::int32_t tag) const {
+    if (!IstIndex(m_au16Kartenpreise, kategorie)) return 0;
+    const KartenPreiseStr* const preise = Eintrag(m_mapKartenpreise, tag);
+    if (!preise) return m_au16Kartenpreise[kategorie];
+    if (preise->m_i8Aufschlag == 0) return preise->m_au16Preise[kategorie];
+    return ZuInt<std::uint16_t>(std::max(preise->m_i8Aufschlag + 100.0, 0.0) * 0.01f * m_au16Kartenpreise[kategorie]);
+}
+
+void Teile::SetKartenpreise(std::int32_t tag, const KartenPreiseStr& preise) {
+    m_mapKartenpreise[tag] = preise;
+    MarkChanged();
+}
+void Teile::GetKartenpreise(std::map<std::int32_t, KartenPreiseStr>& ziel) const { ziel = m_mapKartenpreise; }
+
+void Teile::SetzeStandardKartenpreise() {
+    constexpr std::array<std::uint16_t, 5> NACH_LIGA[] = {
+        {15, 8, 25, 12, 100}, {10, 6, 15, 8, 80}, {6, 4, 10, 6, 60}, {4, 2, 6, 4, 40}};
+    const CLiga* const liga = GetVerein() ? GetVerein()->GetLiga() : nullptr;
+    if (liga && IstIndex(NACH_LIGA, liga->GetStufe())) Setze(m_au16Kartenpreise, NACH_LIGA[liga->GetStufe()]);
+}
+
+std::uint32_t Teile::GetDauerkartenpreis(std::int32_t summe, float anteil) const {
+    const CLiga* const liga = GetVerein() ? GetVerein()->GetLiga() : nullptr;
+    return liga ? ZuInt<std::uint32_t>(summe * (m_u8DauerkartenProzent * double{0.01f}) *
+                                       liga->GetAnzahlSpieltage(false) * anteil)
+                : 0;
+}
+
+std::uint32_t Teile::GetDauerkartenpreis1() const {
+    return GetDauerkartenpreis(GetKartenpreis2(-1) + GetKartenpreis0(-1), 0.5f);
+}
+std::uint32_t Teile::GetDauerkartenpreis2() const {
+    return GetDauerkartenpreis(GetKartenpreis3(-1) + GetKartenpreis1(-1), 0.5f);
+}
+std::uint32_t Teile::GetDauerkartenpreis3() const { return GetDauerkartenpreis(GetKartenpreis4(-1), 1.0f); }
+SSpieltagseintrag* Teile::GetSpieltagseintrag(std::int32_t index) {
+    return IstIndex(m_vSpieltagseintraege, index) ? &m_vSpieltagseintraege[index] : nullptr;
+}
+
+SSpieltagseintrag* Teile::GetNaechsterSpieltagseintrag() {
+    SSpieltagseintrag* naechster = nullptr;
+    for (SSpieltagseintrag& eintrag : m_vSpieltagseintraege) {
+        const std::uint32_t tag = eintrag.m_Datum.GetJulianisch();
+        if (tag >= Heute().GetJulianisch() && (!naechster || tag < naechster->m_Datum.GetJulianisch()))
+            naechster = &eintrag;
+    }
+    return naechster;
+}
+
+void Teile::AddSpieltagseintrag(const SSpielTermin& spiel) {
+    const CVerein* const verein = GetVerein();
+    const CStadion* const stadion = verein ? verein->GetStadionFuer(true) : nullptr;
+    if (!stadion) return;
+    SSpieltagseintrag& eintrag = m_vSpieltagseintraege.emplace_back();
+    eintrag.m_Datum = spiel.m_Datum;
+    eintrag.m_iGegnerId = spiel.m_iGastId;
+    eintrag.m_iArt = Zahl(spiel.m_eArt);
+    eintrag.m_iWettbewerbId = spiel.m_iWettbewerbId;
+    const CLiga* const liga = spiel.m_eArt == SpielTyp::Liga ? Finde<CLiga>(spiel.m_iWettbewerbId) : nullptr;
+    if (liga && liga->GetPlatzierungsArtTeam(verein->GetProfisId()) == TabellenArt::Haupt)
+        eintrag.m_iDauerkarten = stadion->GetDauerkartenGesamt();
+    MarkChanged();
+}
+
+bool Teile::StorniereSpieltagseintrag(std::uint32_t tag, SpielTyp art, std::int32_t gegnerId) {
+    const auto eintrag = std::ranges::find_if(m_vSpieltagseintraege, [&](const SSpieltagseintrag& e) {
+        return e.m_Datum.GetJulianisch() == tag && e.m_iArt == Zahl(art) && e.m_iGegnerId == gegnerId;
+    });
+    if (eintrag == m_vSpieltagseintraege.end()) return false;
+    const std::int32_t erstattung = eintrag->m_iEinnahmen;
+    m_vSpieltagseintraege.erase(eintrag);
+    BucheAusgabe(GetVerein(), GFT_SONSTIGES_SONSTIGES_AUFWAND, -1, erstattung);
+    MarkChanged();
+    return true;
+}
+
+void Teile::AddFanbetreuung(std::int32_t einheiten) {
+    SetFanbetreuung(m_iFanbetreuung + einheiten);
+    BucheAusgabe(GetVerein(), GFT_PR_AUFWAND_FANBETREUUNG, -1, std::int64_t{PREIS_FANBETREUUNG} * einheiten);
+}
+
+void Teile::AddTourergebnis(std::int32_t spielId) {
+    const auto frei = std::ranges::find(m_stMarketingtour.m_aiSpielIds, -1);
+    if (frei != m_stMarketingtour.m_aiSpielIds.end()) Setze(*frei, spielId);
+}
+
+// ---- Line-up, training and the club's own players
+
+void Teile::AddAufstellungsausschluss(std::int32_t spielerId) { FuegeHinzu(m_viAufstellungsausschluesse, spielerId); }
+void Teile::AddAufstellungsvorzug(std::int32_t spielerId) { FuegeHinzu(m_viAufstellungsvorzuege, spielerId); }
+void Teile::RemoveAufstellungsausschluss(std::int32_t spielerId) { Entferne(m_viAufstellungsausschluesse, spielerId); }
+void Teile::RemoveAufstellungsvorzug(std::int32_t spielerId) { Entferne(m_viAufstellungsvorzuege, spielerId); }
+
+void Teile::SetAufstellungslisten(const std::vector<ISpieler*>& vorzuege, const std::vector<ISpieler*>& ausschluesse) {
+    m_viAufstellungsvorzuege.clear();
+    m_viAufstellungsausschluesse.clear();
+    for (ISpieler* spieler : vorzuege) m_viAufstellungsvorzuege.push_back(Konkret(spieler)->GetId());
+    for (ISpieler* spieler : ausschluesse) m_viAufstellungsausschluesse.push_back(Konkret(spieler)->GetId());
+    MarkChanged();
+}
+
+void Teile::AddPaar(std::int32_t bewacherId, std::int32_t gegenspielerId) {
+    m_vPaare.emplace_back(bewacherId, gegenspielerId);
+    MarkChanged();
+}
+void Teile::RemovePaar(std::int32_t bewacherId, std::int32_t gegenspielerId) {
+    if (std::erase(m_vPaare, std::pair(bewacherId, gegenspielerId)) > 0) MarkChanged();
+}
+void Teile::LoeschePaare() {
+    m_vPaare.clear();
+    MarkChanged();
+}
+std::int32_t Teile::GetAnzahlInGruppe(std::int32_t gruppe) const {
+    return IstIndex(m_aviTrainingsgruppen, gruppe) ? static_cast<std::int32_t>(m_aviTrainingsgruppen[gruppe].size())
+                                                   : 0;
+}
+std::int32_t Teile::GetSpielerInGruppe(std::int32_t gruppe, std::int32_t index) const {
+    return index >= 0 && index < GetAnzahlInGruppe(gruppe) ? m_aviTrainingsgruppen[gruppe][index] : -1;
+}
+IWochentrainingsplan* Teile::GetTrainingsplan(std::int32_t gruppe) const {
+    return IstIndex(m_apTrainingsplaene, gruppe) ? m_apTrainingsplaene[gruppe].get() : nullptr;
+}
+
+void Teile::SetTrainingsplan(std::int32_t gruppe, const CWochentrainingsplan& plan) {
+    if (!IstIndex(m_apTrainingsplaene, gruppe)) return;
+    *m_apTrainingsplaene[gruppe] = plan;
+    MarkChanged();
+}
+
+void Teile::AddZuTrainingsgruppe(std::int32_t gruppe, std::int32_t spielerId) {
+    if (IstIndex(m_aviTrainingsgruppen, gruppe)) FuegeHinzu(m_aviTrainingsgruppen[gruppe], spielerId);
+}
+void Teile::RemoveAusTrainingsgruppen(std::int32_t spielerId) {
+    for (auto& gruppe : m_aviTrainingsgruppen) Entferne(gruppe, spielerId);
+}
+bool Teile::ClearTrainingsgruppen() {
+    m_aviTrainingsgruppen = {};
+    MarkChanged();
+    return true;
+}
+std::int32_t Teile::GetBonusspieler(std::uint32_t index) const {
+    return index < m_mapBonusspieler.size() ? std::next(m_mapBonusspieler.begin(), index)->first : -1;
+}
+
+void Teile::AddBonusspieler(std::int32_t spielerId) {
+    const CTeam* const profis = Profis(GetVerein());
+    if (!profis || profis->GetAnzahlSpieler() + GetAnzahlBonusspieler() >= 30) return;
+    AddZuTrainingsgruppe(STANDARDGRUPPE, spielerId);
+    m_mapBonusspieler.emplace(spielerId, false);
+    MarkChanged();
+}
+
+void Teile::RemoveBonusspieler(std::int32_t spielerId) {
+    if (m_mapBonusspieler.erase(spielerId) == 0) return;
+    FuegeHinzu(m_viBonusEntzug, spielerId);
+    MarkChanged();
+}
+
+void Teile::RemoveSchwaechstenBonusspieler() {
+    if (m_mapBonusspieler.empty()) return;
+    RemoveBonusspieler(std::ranges::min_element(m_mapBonusspieler, {}, [](const auto& eintrag) {
+                           const CSpieler* const spieler = Finde<CSpieler>(eintrag.first);
+                           return spieler ? spieler->GetAktuelleStaerke() : 150.0f;
+                       })->first);
+}
+
+void Teile::WendeMotivationsbonusAn() {
+    for (auto& [id, erhalten] : m_mapBonusspieler) {
+        if (!std::exchange(erhalten, true)) AendereMotivation(id, 10);
+    }
+    for (std::int32_t id : std::exchange(m_viBonusEntzug, {})) AendereMotivation(id, -10);
+    MarkChanged();
+}
+
+void Teile::AddVertragshistorie(std::int32_t spielerId, std::int32_t vertragId) {
+    FuegeHinzu(m_mapVertragshistorie[spielerId], vertragId);
+    std::ranges::sort(m_mapVertragshistorie[spielerId]);
+}
+
+std::int32_t Teile::GetLetzteVerhandlung(std::int32_t spielerId) const {
+    return WertOder(m_mapVerhandlungstage, spielerId);
+}
+void Teile::SetLetzteVerhandlung(std::int32_t spielerId) { Setze(m_mapVerhandlungstage[spielerId], HeutigerTag()); }
+void Teile::SperreAnfragen(std::int32_t spielerId) { FuegeHinzu(m_viGeschuetzteSpieler, spielerId); }
+
+// ---- Scouting
+
+std::uint8_t Teile::GetGespeicherteKenntnisstufe(std::int32_t spielerId) const {
+    return WertOder(m_mapKenntnisstufen, spielerId);
+}
+void Teile::SetKenntnisstufe(std::int32_t spielerId, std::uint8_t stufe) {
+    Setze(m_mapKenntnisstufen[spielerId], stufe);
+}
+void Teile::AddGescoutetenSpieler(std::int32_t spielerId) { FuegeHinzu(m_viGescouteteSpieler, spielerId); }
+void Teile::RemoveGescoutetenSpieler(std::int32_t spielerId) { Entferne(m_viGescouteteSpieler, spielerId); }
+void Teile::LeereGescouteteSpieler() {
+    m_viGescouteteSpieler.clear();
+    MarkChanged();
+}
+const SScoutbericht* Teile::GetScoutbericht(std::int32_t scoutId) const { return Eintrag(m_mapScoutberichte, scoutId); }
+void Teile::SetScoutbericht(std::int32_t scoutId, const SScoutbericht& bericht) {
+    m_mapScoutberichte[scoutId] = bericht;
+    MarkChanged();
+}
+const SScoutauftrag* Teile::GetScoutauftrag(std::int32_t spielerId) const {
+    return Eintrag(m_mapScoutauftraege, spielerId);
+}
+void Teile::SetScoutauftrag(std::int32_t spielerId, Transferbereitschaft status) {
+    m_mapScoutauftraege[spielerId] = {status, HeutigerTag()};
+    MarkChanged();
+}
+void Teile::AddProbetrainingsbericht(const SProbetrainingsbericht& bericht) {
+    m_vProbetrainingsberichte.push_back(bericht);
+}
+
+const std::vector<std::int32_t>& Teile::BereinigeGescouteteSpieler() {
+    std::erase_if(m_viGescouteteSpieler, [](std::int32_t id) { return !Finde<CSpieler>(id); });
+    return m_viGescouteteSpieler;
+}
+
+std::uint8_t Teile::GetKenntnisstufe(CSpieler* spieler) const {
+    using namespace NKenntnis;
+    std::uint8_t stufe = spieler->GetAktuelleStaerke() >= 14.0f
+                             ? BEOBACHTET
+                             : WertOder(m_mapKenntnisstufen, spieler->GetId(), GRUNDWISSEN);
+    const CTeam* const team = spieler->GetTeamObjekt();
+    const CVerein* const verein = GetVerein();
+    if (!team || !verein) return stufe;
+    const bool inland = team->GetLandId() == verein->GetLandId();
+    stufe = std::max(stufe, inland ? GESICHTET : GRUNDWISSEN);
+    const bool vorAugen =
+        inland && (team->GetLigaStufe() == 0 || (Profis(verein) && team->GetLigaId() == Profis(verein)->GetLigaId()));
+    const bool eigentum =
+        team->GetVereinObjekt() && team->GetVereinObjekt()->GetVereinsBesitzer() == verein->GetUserId();
+    return vorAugen || eigentum ? std::max(stufe, BEOBACHTET) : stufe;
+}
+
+// ---- Commands
+
+std::int32_t Teile::HandleBefehl(VereinsbestandteileBefehl befehl, CBefehlsDaten daten) {
+    using B = VereinsbestandteileBefehl;
+    const auto setzePreis = [&](int kategorie) {
+        Setze(m_au16Kartenpreise[kategorie], daten.Lies<std::uint16_t>().value_or(m_au16Kartenpreise[kategorie]));
+    };
+    const std::optional<std::int32_t> id = daten.Lies<std::int32_t>();
+    switch (befehl) {
+    case B::PreisSitzOffen: setzePreis(0); break;
+    case B::PreisStehOffen: setzePreis(1); break;
+    case B::PreisSitzUeberdacht: setzePreis(2); break;
+    case B::PreisStehUeberdacht: setzePreis(3); break;
+    case B::PreisLoge: setzePreis(4); break;
+    case B::DauerkartenProzent:
+        Setze(m_u8DauerkartenProzent, daten.Lies<std::uint8_t>().value_or(m_u8DauerkartenProzent));
+        break;
+    case B::KandidatenFreigeben:
+        for (std::int32_t kandidatId : m_viEinstellungen) {
+            CAngestellte* const kandidat = Finde<CAngestellte>(kandidatId);
+            if (kandidat && kandidat->GetLandObjekt()) kandidat->GetLandObjekt()->AddFreierAngestellter(kandidat);
+        }
+        break;
+    case B::SofortEntlassen:
+    case B::SofortEinstellen:
+    case B::ZumSaisonendeEntlassen:
+    case B::ZumSaisonendeEinstellen: return Zahl(PersonalBefehl(befehl, Finde<CAngestellte>(id.value_or(-1))));
+    case B::TrainerEntlassen:
+        if (CVerein* const verein = GetVerein())
+            verein->EntferneAngestellten(verein->FindAngestellter(AufgabenTyp::Trainer), false);
+        break;
+    case B::PrognoseBerechnen: m_Finanzen.BerechnePrognose(PrognoseModus::NurPrognose); break;
+    case B::BonusspielerEntfernen:
+        if (id) RemoveBonusspieler(*id);
+        break;
+    case B::BonusspielerHinzufuegen:
+        if (id) AddBonusspieler(*id);
+        break;
+    case B::Kartenpreise:
+        if (daten.Leer())
+            SetzeStandardKartenpreise();
+        else if (const auto preise = LiesKartenpreise(daten))
+            m_mapKartenpreise = *preise;
+        MarkChanged();
+        break;
+    case B::Marketingtour:
+        if (const auto tour = daten.Lies<SMarketingtour>()) StarteMarketingtour(*tour);
+        break;
+    }
+    return 0;
+}
+
+PersonalErgebnis Teile::PersonalBefehl(VereinsbestandteileBefehl befehl, CAngestellte* angestellter) {
+    using B = VereinsbestandteileBefehl;
+    if (!angestellter) return PersonalErgebnis::Nichts;
+    if (befehl == B::SofortEinstellen) return StelleEin(angestellter);
+    std::vector<std::int32_t>& liste = befehl == B::ZumSaisonendeEinstellen ? m_viEinstellungen : m_viEntlassungen;
+    if (IstVorgemerkt(liste, angestellter->GetAngestellterTyp())) return PersonalErgebnis::SchonVorgemerkt;
+    if (befehl == B::SofortEntlassen) return Entlasse(angestellter);
+    FuegeHinzu(liste, angestellter->GetId());
+    if (CLand* const heimat = angestellter->GetLandObjekt(); heimat && befehl == B::ZumSaisonendeEinstellen)
+        heimat->RemoveFreierAngestellter(angestellter->GetId());
+    return PersonalErgebnis::Erledigt;
+}
+
+PersonalErgebnis Teile::StelleEin(CAngestellte* angestellter) {
+    CVerein* const verein = GetVerein();
+    const AufgabenTyp typ = angestellter->GetAngestellterTyp();
+    const bool trainerFehlt = typ == AufgabenTyp::Trainer && verein && !verein->FindAngestellter(typ);
+    if (!trainerFehlt && IstVorgemerkt(m_viEinstellungen, typ)) return PersonalErgebnis::SchonVorgemerkt;
+    if (verein) verein->AddAngestellten(angestellter);
+    if (verein && typ == AufgabenTyp::Cotrainer) angestellter->SetAufgabe(Aufgabe::TrainingAssistieren);
+    return PersonalErgebnis::Erledigt;
+}
+
+PersonalErgebnis Teile::Entlasse(CAngestellte* angestellter) {
+    CVerein* const verein = GetVerein();
+    if (!verein || !verein->HatAngestellten(angestellter)) return PersonalErgebnis::Nichts;
+    if (static_cast<std::int32_t>(GetSaisonende().GetJulianisch()) - HeutigerTag() < 90)
+        return PersonalErgebnis::ZuSpaet;
+    if (angestellter->GetAngestellterTyp() == AufgabenTyp::Cotrainer) angestellter->SetAufgabe(Aufgabe::TrainingLeiten);
+    // Dismissing the manager ends these parts, so nothing of them is touched from here on.
+    const std::int64_t abfindung = angestellter->GetRestgehalt();
+    verein->EntferneAngestellten(angestellter, false);
+    BucheAusgabe(verein, GFT_SONSTIGES_ABFINDUNG, 0, abfindung);
+    return PersonalErgebnis::Erledigt;
+}
+
+void Teile::StarteMarketingtour(const SMarketingtour& tour) {
+    constexpr float NACH_NATIONALSPIELERN[] = {0.75f, 1.0f, 1.15f, 1.4f};
+    const CTeam* const team = Profis(GetVerein());
+    if (!team) return;
+    m_stMarketingtour = tour;
+    const auto spiele = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>((std::int64_t{tour.m_iEndTag} - tour.m_iStartTag) / 2 - 1, 1, 5));
+    std::vector<CLand*> laender;
+    for (auto typ : GetLaenderDerRegion(tour.m_iRegion)) laender.push_back(CLand::GetLandByTyp(typ));
+
+    const std::int64_t basis =
+        std::max((team->GetVereinsKategorie() - 7) * 300'000 + team->GetInternationaleKlasse() * 1'000'000, 0) /
+        (6 - spiele);
+    const auto lokalhelden = std::ranges::count_if(team->Spieler(), [&](const CSpieler* s) {
+        return s->GetNationalteamId() != -1 && s->GetLandObjekt() && Enthaelt(laender, s->GetLandObjekt());
+    });
+    m_stMarketingtour.m_iEinnahmen = Mal<std::int32_t>(static_cast<double>(basis * (100 - Zufall(20)) / 100),
+                                                       NACH_NATIONALSPIELERN[std::min<std::int64_t>(lokalhelden, 3)]);
+
+    for (std::int32_t i = 0; i < spiele && !laender.empty(); ++i) {
+        const CLand* const land = laender[Zufall(static_cast<std::uint32_t>(laender.size()))];
+        if (!land || land->GetVereine().empty()) continue;
+        const CVerein* const gastgeber =
+            land->GetVereine()[Zufall(static_cast<std::uint32_t>(land->GetVereine().size()))];
+        PlaneEreignis<CEreignisFreundschaftsspiel>(CDatum::AusJulianisch(tour.m_iStartTag) + (3 + 2 * i),
+                                                   gastgeber->GetProfisId(), team->GetId(), 0, true);
+    }
+    PlaneEreignis<CEreignisMarketingtour>(CDatum::AusJulianisch(tour.m_iEndTag), m_iVereinId);
+    MarkChanged();
+}
+
+// ---- Results and the season end
+
+void Teile::ZaehleSpielergebnis(CSpielbericht* spiel) {
+    if (!IstEinsVon(spiel->GetArt(), SpielTyp::Liga, SpielTyp::Pokal) ||
+        !IstEinsVon(m_iVereinId, spiel->GetVereinId1(), spiel->GetVereinId2()))
+        return;
+    const int seite = spiel->GetVereinId1() == m_iVereinId ? 0 : 1;
+    const CTeam* const team = spiel->GetTeam(seite);
+    CUser* const user = GetVerein() ? GetVerein()->GetUserObjekt() : nullptr;
+    if (!user || !team || team->GetTeamTyp() != TeamTyp::UserProfis) return;
+    const std::int32_t tore = spiel->GetToreMitElfmetern(seite);
+    const std::int32_t gegentore = spiel->GetToreMitElfmetern(1 - seite);
+    const std::int32_t gegner = seite == 0 ? spiel->GetTeam2Id() : spiel->GetTeam1Id();
+
+    ++user->m_aiKarrierezaehler[tore > gegentore    ? CUser::kSiege
+                                : tore == gegentore ? CUser::kUnentschieden
+                                                    : CUser::kNiederlagen];
+    if (auto* const station = user->GetAktuelleStation())
+        ++(tore > gegentore    ? station->m_u16Siege
+           : tore == gegentore ? station->m_u16Unentschieden
+                               : station->m_u16Niederlagen);
+    if (tore > gegentore) user->SetzeHoechstenSieg(tore, gegentore, gegner);
+    if (tore < gegentore) user->SetzeHoechsteNiederlage(gegentore, tore, gegner);
+    user->m_aiKarrierezaehler[CUser::kTore] += tore;
+    user->m_aiKarrierezaehler[CUser::kGegentore] += gegentore;
+    user->MarkChanged();
+}
+
+void Teile::Saisonende() {
+    m_au8Veranstaltungszaehler = {};
+    m_u16Saisonstand = 0;
+    m_vSpieltagseintraege.clear();
+    m_iFanbetreuungSumme = 0;
+    m_stMarketingtour = {};
+    m_mapVerhandlungstage.clear();
+    m_mapScoutauftraege.clear();
+    m_viGeschuetzteSpieler.clear();
+    MarkChanged();
+    WechslePersonal(GetVerein());
+}
+
+// Dismissing the manager ends these parts, so the lists are taken out of them first.
+void Teile::WechslePersonal(CVerein* verein) {
+    using enum AufgabenTyp;
+    const std::vector<std::int32_t> entlassungen = std::exchange(m_viEntlassungen, {});
+    const std::vector<std::int32_t> einstellungen = std::exchange(m_viEinstellungen, {});
+    if (!verein) return;
+    std::vector<AufgabenTyp> noetig;
+    for (std::int32_t id : entlassungen) {
+        CAngestellte* const angestellter = Finde<CAngestellte>(id);
+        if (!verein->EntferneAngestellten(angestellter, false)) continue;
+        const AufgabenTyp typ = angestellter->GetAngestellterTyp();
+        if (IstEinsVon(typ, Manager, Praesident, Oppositionschef, Trainer) ||
+            (typ == Geschaeftsfuehrer && !verein->IstComputer()))
+            noetig.push_back(typ);
+    }
+    for (std::int32_t id : einstellungen) verein->AddAngestellten(Finde<CAngestellte>(id));
+    noetig.insert(noetig.end(), {Amateurtrainer, Cotrainer});
+    CLand* const land = Finde<CLand>(verein->GetLandId());
+    for (AufgabenTyp typ : noetig) {
+        if (land && !verein->FindAngestellter(typ))
+            verein->AddAngestellten(land->SucheFreienAngestellten(verein, typ, true));
+    }
+}
