@@ -1,0 +1,101 @@
+#include "Ausgabe.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iomanip>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json AlsJson(const SLigaSaison& liga) {
+    Json tabelle = Json::array();
+    for (const STabellenzeile& zeile : liga.tabelle) {
+        tabelle.push_back({{"team", zeile.team},
+                           {"played", zeile.spiele},
+                           {"points", zeile.punkte},
+                           {"goals_for", zeile.tore},
+                           {"goals_against", zeile.gegentore}});
+    }
+    return {{"country", liga.land},
+            {"level", liga.stufe},
+            {"name", liga.name},
+            {"matches", liga.spiele},
+            {"goals", liga.tore},
+            {"home_wins", liga.heimsiege},
+            {"draws", liga.unentschieden},
+            {"away_wins", liga.auswaertssiege},
+            {"yellow_cards", liga.gelbeKarten},
+            {"attendance", liga.spiele ? liga.zuschauer / liga.spiele : 0},
+            {"mean_strength", liga.mittlereStaerke},
+            {"table", tabelle}};
+}
+
+Json AlsJson(const SSaison& saison) {
+    Json ligen = Json::array();
+    for (const SLigaSaison& liga : saison.ligen) ligen.push_back(AlsJson(liga));
+    Json pokale = Json::array();
+    for (const SPokalSaison& pokal : saison.pokale) {
+        pokale.push_back(
+            {{"type", pokal.typ}, {"name", pokal.name}, {"matches", pokal.spiele}, {"winner", pokal.sieger}});
+    }
+    return {{"year", saison.jahr},
+            {"seconds", saison.sekunden},
+            {"matches", saison.spiele},
+            {"forfeits", saison.gewertet},
+            {"transfers", saison.transfers},
+            {"players", saison.spieler},
+            {"mean_strength", saison.mittlereStaerke},
+            {"leagues", ligen},
+            {"cups", pokale}};
+}
+
+} // namespace
+
+void SchreibeJson(std::ostream& aus, const SLauf& lauf, const CChronik& chronik) {
+    Json saisons = Json::array();
+    for (const SSaison& saison : chronik.Saisons()) saisons.push_back(AlsJson(saison));
+    const Json bericht = {{"seed", lauf.seed},
+                          {"date", lauf.datum},
+                          {"clubs", lauf.vereine},
+                          {"players", lauf.spieler},
+                          {"seasons", saisons}};
+    aus << bericht.dump() << '\n';
+}
+
+void SchreibeLesbar(std::ostream& aus, const SLauf& lauf, const CChronik& chronik) {
+    aus << "Seed " << lauf.seed << ", stopped on " << lauf.datum << ": " << lauf.vereine << " clubs, " << lauf.spieler
+        << " players.\n";
+    for (const SSaison& saison : chronik.Saisons()) {
+        aus << "\n=== Season " << saison.jahr << "/" << (saison.jahr + 1) % 100 << ": " << saison.spiele << " matches, "
+            << saison.transfers << " transfers, " << std::fixed << std::setprecision(1) << saison.sekunden
+            << " s ===\n";
+        for (const SLigaSaison& liga : saison.ligen) {
+            if (liga.stufe != 0) continue;
+            aus << "\n"
+                << liga.name << " (" << liga.land << "): " << liga.spiele << " matches, " << std::setprecision(2)
+                << (liga.spiele ? static_cast<double>(liga.tore) / liga.spiele : 0.0) << " goals a match\n";
+            int platz = 0;
+            for (const STabellenzeile& zeile : liga.tabelle) {
+                aus << std::setw(4) << ++platz << ". " << std::left << std::setw(30) << zeile.team << std::right
+                    << std::setw(4) << zeile.spiele << std::setw(5) << zeile.tore << ":" << std::left << std::setw(4)
+                    << zeile.gegentore << std::right << std::setw(4) << zeile.punkte << "\n";
+            }
+        }
+        aus << "\nCup winners\n";
+        for (const SPokalSaison& pokal : saison.pokale) {
+            if (!pokal.sieger.empty())
+                aus << "  " << std::left << std::setw(40) << pokal.name << std::right << pokal.sieger << "\n";
+        }
+        aus << "\nTop scorers\n";
+        for (const SLigaTorschuetze& torschuetze : saison.torschuetzen) {
+            aus << "  " << std::left << std::setw(30) << torschuetze.liga << std::setw(28) << torschuetze.name
+                << std::setw(28) << torschuetze.team << std::right << std::setw(3) << torschuetze.tore << "\n";
+        }
+        aus << "\nDearest transfers\n";
+        for (const STransfer& transfer : saison.teuersteTransfers) {
+            aus << "  " << std::left << std::setw(28) << transfer.spieler << std::setw(28) << transfer.von << "-> "
+                << std::setw(28) << transfer.nach << std::right << std::setw(12) << transfer.abloese << "\n";
+        }
+    }
+}

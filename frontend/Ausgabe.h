@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Chronik.h"
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+struct SLauf {
+    std::uint32_t seed = 0;
+    std::string datum; ///< The game date when the run stopped, as YYYY-MM-DD.
+    int vereine = 0;
+    int spieler = 0;
+};
+
+/// The report as one JSON object, for tools to read.
+void SchreibeJson(std::ostream& aus, const SLauf& lauf, const CChronik& chronik);
+/// The tables of the top divisions, the cup winners, the top scorers and the dearest transfers.
+void SchreibeLesbar(std::ostream& aus, const SLauf& lauf, const CChronik& chronik);

@@ -1,0 +1,221 @@
+#include "Chronik.h"
+
+#include "Text.h"
+
+#include "spielkern/IKader.h"
+#include "spielkern/ILand.h"
+#include "spielkern/ILiga.h"
+#include "spielkern/ILogik.h"
+#include "spielkern/IPerson.h"
+#include "spielkern/IPokal.h"
+#include "spielkern/ISpielbericht.h"
+#include "spielkern/ISpieler.h"
+#include "spielkern/IStatistikInternational.h"
+#include "spielkern/ITabelle.h"
+#include "spielkern/ITeam.h"
+#include "spielkern/IVerein.h"
+#include "spielkern/SpielEreignisse.h"
+
+#include <algorithm>
+
+namespace {
+
+// Records can vanish again before they are seen; past so many missing IDs in a row the walk waits for the next
+// hour.
+constexpr int kLueckeBisEnde = 256;
+constexpr int kTorschuetzenJeLiga = 3;
+constexpr int kTeuersteTransfers = 10;
+
+std::string Teamname(ILogik& logik, ITeam* team) {
+    if (!team) return {};
+    if (IVerein* verein = team->GetVerein()) return Utf8(verein->GetName());
+    if (ILand* land = logik.GetLand(team->GetLandId())) return Utf8(land->GetName());
+    return {};
+}
+
+std::string Teamname(ILogik& logik, int teamId) {
+    return teamId < 0 ? std::string() : Teamname(logik, logik.GetKader(teamId));
+}
+
+std::string Personenname(ISpieler* spieler) {
+    IPerson* person = spieler ? spieler->GetPerson() : nullptr;
+    if (!person) return {};
+    std::string vorname = Utf8(person->GetVorname());
+    const std::string nachname = Utf8(person->GetNachname());
+    return vorname.empty() ? nachname : vorname + " " + nachname;
+}
+
+/// The mean base strength of the players in these teams; 0 for none.
+double MittlereStaerke(const std::vector<ITeam*>& teams) {
+    double summe = 0;
+    int anzahl = 0;
+    for (ITeam* team : teams) {
+        IKader* kader = team ? team->GetKader() : nullptr;
+        if (!kader) continue;
+        for (int i = 0; i < kader->GetAnzahlSpieler(); ++i) {
+            if (ISpieler* spieler = kader->GetSpielerAufPosition(i)) {
+                summe += spieler->GetGrundStaerke();
+                ++anzahl;
+            }
+        }
+    }
+    return anzahl ? summe / anzahl : 0;
+}
+
+} // namespace
+
+void CChronik::Beobachte() {
+    for (auto it = m_Offen.begin(); it != m_Offen.end();) {
+        ISpielbericht* bericht = m_Logik.GetPackedData(*it);
+        if (!bericht) {
+            it = m_Offen.erase(it);
+        } else if (bericht->IsErgebnisFest()) {
+            Zaehle(*bericht);
+            it = m_Offen.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (std::int32_t id = m_iNaechsteId, luecke = 0; luecke < kLueckeBisEnde; ++id) {
+        ISpielbericht* bericht = m_Logik.GetPackedData(id);
+        if (!bericht || bericht->GetId() != id) {
+            ++luecke;
+            continue;
+        }
+        luecke = 0;
+        m_iNaechsteId = id + 1;
+        if (bericht->IsErgebnisFest())
+            Zaehle(*bericht);
+        else
+            m_Offen.insert(id);
+    }
+}
+
+void CChronik::Zaehle(ISpielbericht& bericht) {
+    ++m_iSpiele;
+    if (bericht.IsGewertet()) ++m_iGewertet;
+    const int heim = bericht.GetToreTeam1();
+    const int gast = bericht.GetToreTeam2();
+
+    if (ILiga* liga = bericht.GetArt() == SpielTyp::Liga ? bericht.GetLiga() : nullptr) {
+        SLigaZaehler& z = m_Ligen[liga->GetId()];
+        ++z.spiele;
+        z.tore += heim + gast;
+        ++(heim > gast ? z.heimsiege : heim == gast ? z.unentschieden : z.auswaertssiege);
+        z.gelbeKarten += bericht.GetAnzahlKarten(-1, -1, NSpielberechnung::KartenTyp::Gelb);
+        z.zuschauer += bericht.GetZuschauer();
+        std::vector<NSpielberechnung::CSpielTorchance> tore;
+        bericht.GetToreListe(&tore);
+        for (const auto& tor : tore) {
+            if (tor.IstTor() && !tor.IstEigentor() && tor.m_iSchuetzeId >= 0)
+                ++m_Tore[liga->GetId()][tor.m_iSchuetzeId];
+        }
+    } else if (IPokal* pokal = bericht.GetPokal()) {
+        SPokalZaehler& z = m_Pokale[pokal->GetId()];
+        ++z.spiele;
+        const int letzte = pokal->GetAnzahlRunden() - 1;
+        if (letzte >= 0 && bericht.GetRunde() == letzte && pokal->GetRundenTyp(letzte) == RundenTyp::Finale)
+            z.letzterFinalbericht = bericht.GetId();
+    }
+}
+
+void CChronik::HalteFest() {
+    m_Stand.ligen.clear();
+    for (std::uint32_t i = 0; i < m_Logik.GetLigaAnzahl(); ++i) {
+        ILiga* liga = m_Logik.GetLiga(static_cast<std::int32_t>(i));
+        if (!liga) continue;
+        SLigaSaison saison;
+        saison.ligaId = liga->GetId();
+        saison.land = liga->GetLand() ? Utf8(liga->GetLand()->GetKuerzel()) : std::string();
+        saison.stufe = liga->GetStufe();
+        saison.name = Utf8(liga->GetName());
+        std::vector<ITeam*> teams;
+        liga->GetTeams(teams);
+        saison.mittlereStaerke = MittlereStaerke(teams);
+        if (ITabelle* tabelle = liga->GetTabelle(TabellenArt::Haupt)) {
+            for (int platz = 0; platz < tabelle->GetAnzahlZeilen(); ++platz) {
+                ITeamTabellendaten* zeile = tabelle->GetZeile(platz);
+                if (!zeile) continue;
+                saison.tabelle.push_back({Teamname(m_Logik, zeile->GetTeam()),
+                                          zeile->GetSiege() + zeile->GetUnentschieden() + zeile->GetNiederlagen(),
+                                          zeile->GetPunkte(), zeile->GetTore(), zeile->GetGegentore()});
+            }
+        }
+        m_Stand.ligen.push_back(std::move(saison));
+    }
+
+    m_Stand.spieler = 0;
+    double summe = 0;
+    for (std::int32_t position = 0;; ++position) {
+        ISpieler* spieler = m_Logik.GetSpieler(position);
+        if (!spieler) break;
+        ++m_Stand.spieler;
+        summe += spieler->GetGrundStaerke();
+    }
+    m_Stand.mittlereStaerke = m_Stand.spieler ? summe / m_Stand.spieler : 0;
+
+    m_Stand.transfers = 0;
+    m_Stand.teuersteTransfers.clear();
+    if (IStatistikInternational* statistik = m_Logik.GetStatistikInternational()) {
+        std::vector<IStatistikInternational::STransferEintrag> transfers;
+        statistik->GetTransfersSaison(transfers);
+        for (const auto& eintrag : transfers) {
+            if (eintrag.Wert2 < 0) continue;
+            ++m_Stand.transfers;
+            m_Stand.teuersteTransfers.push_back({Personenname(m_Logik.GetSpieler(static_cast<int>(eintrag.Spieler))),
+                                                 Teamname(m_Logik, eintrag.Wert1), Teamname(m_Logik, eintrag.Wert2),
+                                                 eintrag.Wert3});
+        }
+        std::stable_sort(m_Stand.teuersteTransfers.begin(), m_Stand.teuersteTransfers.end(),
+                         [](const STransfer& a, const STransfer& b) { return a.abloese > b.abloese; });
+        if (m_Stand.teuersteTransfers.size() > kTeuersteTransfers) m_Stand.teuersteTransfers.resize(kTeuersteTransfers);
+    }
+}
+
+void CChronik::SchliesseSaison(int jahr, double sekunden) {
+    Beobachte();
+    SSaison saison = std::move(m_Stand);
+    m_Stand = {};
+    saison.jahr = jahr;
+    saison.sekunden = sekunden;
+    saison.spiele = std::exchange(m_iSpiele, 0);
+    saison.gewertet = std::exchange(m_iGewertet, 0);
+
+    for (SLigaSaison& liga : saison.ligen) {
+        const int ligaId = liga.ligaId;
+        const SLigaZaehler z = m_Ligen[ligaId];
+        liga.spiele = z.spiele;
+        liga.tore = z.tore;
+        liga.heimsiege = z.heimsiege;
+        liga.unentschieden = z.unentschieden;
+        liga.auswaertssiege = z.auswaertssiege;
+        liga.gelbeKarten = z.gelbeKarten;
+        liga.zuschauer = z.zuschauer;
+        if (liga.stufe != 0) continue;
+        std::vector<std::pair<int, int>> tore(m_Tore[ligaId].begin(), m_Tore[ligaId].end());
+        std::stable_sort(tore.begin(), tore.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        for (std::size_t i = 0; i < tore.size() && i < kTorschuetzenJeLiga; ++i) {
+            ISpieler* spieler = m_Logik.GetSpieler(tore[i].first);
+            saison.torschuetzen.push_back({Personenname(spieler), spieler ? Teamname(m_Logik, spieler->GetTeam()) : "",
+                                           liga.name, tore[i].second});
+        }
+    }
+
+    for (const auto& [pokalId, z] : m_Pokale) {
+        IPokal* pokal = m_Logik.GetPokalById(pokalId);
+        if (!pokal) continue;
+        const int letzte = pokal->GetAnzahlRunden() - 1;
+        std::vector<ISpielbericht*> spiele;
+        if (letzte >= 0) m_Logik.GetPokalSpiele(pokalId, letzte, spiele);
+        // A competition ended this season when its last round was played.
+        if (spiele.empty()) continue;
+        SPokalSaison eintrag{static_cast<int>(pokal->GetTyp()), Utf8(pokal->GetName()), z.spiele, {}};
+        if (ISpielbericht* finale = z.letzterFinalbericht >= 0 ? m_Logik.GetPackedData(z.letzterFinalbericht) : nullptr)
+            eintrag.sieger = Teamname(m_Logik, finale->GetSiegerId());
+        saison.pokale.push_back(std::move(eintrag));
+    }
+    m_Ligen.clear();
+    m_Pokale.clear();
+    m_Tore.clear();
+    m_Saisons.push_back(std::move(saison));
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class ILogik;
+class ISpielbericht;
+
+struct STabellenzeile {
+    std::string team;
+    int spiele = 0;
+    int punkte = 0;
+    int tore = 0;
+    int gegentore = 0;
+};
+
+/// A league's season: the figures of the matches of its main stage and its final table.
+struct SLigaSaison {
+    int ligaId = -1;
+    std::string land;
+    int stufe = 0;
+    std::string name;
+    int spiele = 0;
+    int tore = 0;
+    int heimsiege = 0;
+    int unentschieden = 0;
+    int auswaertssiege = 0;
+    int gelbeKarten = 0;
+    std::int64_t zuschauer = 0; ///< The sum over its matches.
+    double mittlereStaerke = 0;
+    std::vector<STabellenzeile> tabelle;
+};
+
+struct SPokalSaison {
+    int typ = 0;
+    std::string name;
+    int spiele = 0;
+    std::string sieger;
+};
+
+struct SLigaTorschuetze {
+    std::string name;
+    std::string team;
+    std::string liga;
+    int tore = 0;
+};
+
+struct STransfer {
+    std::string spieler;
+    std::string von;
+    std::string nach;
+    std::int64_t abloese = 0;
+};
+
+struct SSaison {
+    int jahr = 0;
+    double sekunden = 0;
+    int spiele = 0;
+    int gewertet = 0; ///< Matches awarded instead of played.
+    int transfers = 0;
+    int spieler = 0;
+    double mittlereStaerke = 0;
+    std::vector<SLigaSaison> ligen;
+    std::vector<SPokalSaison> pokale;
+    std::vector<SLigaTorschuetze> torschuetzen;
+    std::vector<STransfer> teuersteTransfers;
+};
+
+/// Follows a running world and keeps what each season brought. It only reads, so that watching never changes
+/// the run.
+class CChronik {
+public:
+    explicit CChronik(ILogik& logik) : m_Logik(logik) {}
+
+    /// Looks at the matches that were computed since the last call; call once a game hour.
+    void Beobachte();
+    /// Takes the tables, transfers and players as they stand; the last call before a season ends counts.
+    void HalteFest();
+    /// Closes the season that has just ended.
+    void SchliesseSaison(int jahr, double sekunden);
+
+    const std::vector<SSaison>& Saisons() const { return m_Saisons; }
+
+private:
+    struct SLigaZaehler {
+        int spiele = 0;
+        int tore = 0;
+        int heimsiege = 0;
+        int unentschieden = 0;
+        int auswaertssiege = 0;
+        int gelbeKarten = 0;
+        std::int64_t zuschauer = 0;
+    };
+    struct SPokalZaehler {
+        int spiele = 0;
+        int letzterFinalbericht = -1;
+    };
+
+    void Zaehle(ISpielbericht& bericht);
+
+    ILogik& m_Logik;
+    std::int32_t m_iNaechsteId = 1000000000;
+    std::set<std::int32_t> m_Offen; ///< Records that exist but are not computed yet.
+    int m_iSpiele = 0;
+    int m_iGewertet = 0;
+    std::map<int, SLigaZaehler> m_Ligen;
+    std::map<int, SPokalZaehler> m_Pokale;
+    std::map<int, std::map<int, int>> m_Tore; ///< By league, by player: the goals.
+    SSaison m_Stand;
+    std::vector<SSaison> m_Saisons;
+};

@@ -1,0 +1,134 @@
+#include "Sitzung.h"
+
+#include "Texte.h"
+
+#include "spielkern/Datum.h"
+#include "spielkern/IBefehlsHandler.h"
+#include "spielkern/ILogik.h"
+#include "spielkern/LandDatensatz.h"
+#include "spielkern/Signale.h"
+#include "spielkern/Weltexport.h"
+#include "spielkern/ZornaPacket.h"
+#include "spielkern/befehle/LogikBefehle.h"
+
+#include <thread>
+
+namespace {
+
+std::u16string AlsPfad(const std::string& pfad) {
+    // A savegame path is handed over as UTF-16; the front end's paths are plain ASCII or UTF-8 bytes, which the
+    // library turns back into the same bytes.
+    std::u16string text;
+    for (const unsigned char zeichen : pfad) text.push_back(zeichen);
+    return text;
+}
+
+std::int32_t SendeSystembefehl(ILogik& logik, LogikBefehl befehl, void* daten, std::uint32_t groesse) {
+    return logik.GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(befehl), daten,
+                                                  groesse);
+}
+
+} // namespace
+
+CSitzung::CSitzung() {
+    SpielkernCreate(&m_pLogik);
+    m_pLogik->ConnectSignal(sigc::mem_fun(*this, &CSitzung::Empfange));
+}
+
+CSitzung::~CSitzung() { SpielkernRelease(&m_pLogik); }
+
+bool CSitzung::Bereite(std::string& fehler) {
+    if (!InitExporter()) {
+        fehler = "the world database could not be exported to its caches";
+        return false;
+    }
+    m_pLogik->Init(0, 0, nullptr);
+    return true;
+}
+
+std::vector<std::pair<NSpielkern_dll::LaenderTyp, std::u16string>> CSitzung::SpielbareLaender() {
+    std::vector<SDBLand> laender;
+    m_pLogik->GetLaenderAusCache(&laender);
+    std::vector<std::pair<NSpielkern_dll::LaenderTyp, std::u16string>> ergebnis;
+    for (const SDBLand& land : laender) {
+        ergebnis.emplace_back(static_cast<NSpielkern_dll::LaenderTyp>(land.m_iLaenderTyp), land.m_wstrName);
+    }
+    return ergebnis;
+}
+
+bool CSitzung::NeuesSpiel(const std::vector<NSpielkern_dll::LaenderTyp>& laender, std::string& fehler) {
+    SSpielstartDaten start;
+    start.Laender = laender;
+    start.Unterligen = 3;
+    m_iNeuesSpiel = -1;
+    SendeSystembefehl(*m_pLogik, LogikBefehl::NeuesSpiel, &start, sizeof start);
+    if (m_iNeuesSpiel == 0) return true;
+    fehler = "the world could not be created (result " + std::to_string(m_iNeuesSpiel) + ")";
+    return false;
+}
+
+bool CSitzung::Lade(const std::string& pfad, std::string& fehler) {
+    std::u16string text = AlsPfad(pfad);
+    text.push_back(u'\0');
+    m_iLadeergebnis = -1;
+    SendeSystembefehl(*m_pLogik, LogikBefehl::SpielLaden, text.data(),
+                      static_cast<std::uint32_t>(text.size() * sizeof(char16_t)));
+    // 0 is a current savegame; 1 one of an older version, which loads all the same.
+    if (m_iLadeergebnis == 0 || m_iLadeergebnis == 1) return true;
+    fehler = "cannot load the savegame " + pfad + " (result " + std::to_string(m_iLadeergebnis) + ")";
+    return false;
+}
+
+bool CSitzung::Speichere(const std::string& pfad, std::string& fehler) {
+    // The clock starts again at the game date, so that the bytes do not depend on how far it ran ahead.
+    SUhrMeldung uhr{m_u32Zeit, -1};
+    SendeSystembefehl(*m_pLogik, LogikBefehl::UhrNeuStellen, &uhr, sizeof uhr);
+
+    std::u16string text = AlsPfad(pfad);
+    text.push_back(u'\0');
+    m_iSpeicherergebnis = -1;
+    if (!SendeSystembefehl(*m_pLogik, LogikBefehl::SpielSpeichern, text.data(),
+                           static_cast<std::uint32_t>(text.size() * sizeof(char16_t)))) {
+        fehler = "cannot save to " + pfad;
+        return false;
+    }
+    while (m_iSpeicherergebnis < 0) {
+        m_pLogik->PollSpeicherThread();
+        if (m_iSpeicherergebnis < 0) std::this_thread::yield();
+    }
+    if (m_iSpeicherergebnis == 0) return true;
+    fehler = "cannot save to " + pfad;
+    return false;
+}
+
+void CSitzung::Stunde() {
+    // One interval and a millisecond: the clock moves on by exactly one hour.
+    m_u32Zeit += m_pLogik->GetWochendurchlauf() + 1;
+    m_pLogik->Tick(m_u32Zeit);
+    m_pLogik->PollSpeicherThread();
+}
+
+const CDatum& CSitzung::Datum() const { return *m_pLogik->GetDatum(); }
+
+int CSitzung::Empfange(std::uint32_t code, void* daten) {
+    const auto signal = static_cast<Signal>(code);
+    ++m_Signale[static_cast<std::int32_t>(code)];
+    switch (signal) {
+    case Signal::Textanfrage:
+        if (auto* anfrage = static_cast<CLokaToolStr*>(daten))
+            anfrage->m_wstrText = Anzeigetext(anfrage->m_strSchluessel);
+        break;
+    case Signal::NeuesSpielFertig:
+        if (daten) m_iNeuesSpiel = *static_cast<const std::int32_t*>(daten);
+        break;
+    case Signal::LadenFertig:
+        if (daten) m_iLadeergebnis = *static_cast<const std::int32_t*>(daten);
+        break;
+    case Signal::SpeichernFertig:
+        if (daten) m_iSpeicherergebnis = *static_cast<const std::int32_t*>(daten);
+        break;
+    default: break;
+    }
+    if (BeiSignal) BeiSignal(static_cast<std::int32_t>(code), daten);
+    return 0;
+}

@@ -1,0 +1,179 @@
+// Plays a world without screens: ./play [--countries GER,ENG,...|all] [--seed N] [--seasons N | --days N]
+// [--load FILE] [--save FILE] [--dir DIR] [--json]
+#include "Ausgabe.h"
+#include "Chronik.h"
+#include "Laendercodes.h"
+#include "Sitzung.h"
+#include "Text.h"
+
+#include "spielkern/Datum.h"
+#include "spielkern/ILogik.h"
+#include "spielkern/Signale.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+struct SOptionen {
+    std::string laender = "GER,ENG,ESP,ITA,FRA";
+    std::uint32_t seed = 1;
+    int saisons = 1;
+    int tage = 0;
+    std::string laden;
+    std::string speichern;
+    std::string ordner = "build/play";
+    bool json = false;
+};
+
+// A world in which no day passes for so many game hours has stalled.
+constexpr int kStundenOhneNeuenTag = 24 * 30;
+
+int Fehler(const std::string& text) {
+    std::cerr << "play: " << text << "\n";
+    return EXIT_FAILURE;
+}
+
+std::string AlsText(const CDatum& datum) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", datum.GetJahr(), datum.GetMonat(), datum.GetTag());
+    return text;
+}
+
+/// The chosen countries; false with a message for an unknown or unplayable one.
+bool WaehleLaender(CSitzung& sitzung, const std::string& liste, std::vector<NSpielkern_dll::LaenderTyp>& laender,
+                   std::string& fehler) {
+    const auto spielbar = sitzung.SpielbareLaender();
+    if (liste == "all") {
+        for (const auto& [typ, name] : spielbar) laender.push_back(typ);
+        return !laender.empty() || (fehler = "the world cache has no country with leagues", false);
+    }
+    std::stringstream eingabe(liste);
+    for (std::string code; std::getline(eingabe, code, ',');) {
+        const auto typ = LaenderTypVonCode(code);
+        if (!typ) return fehler = "unknown country '" + code + "'", false;
+        const bool hatLigen =
+            std::any_of(spielbar.begin(), spielbar.end(), [&](const auto& land) { return land.first == *typ; });
+        if (!hatLigen) return fehler = "country " + code + " has no leagues to play", false;
+        if (std::find(laender.begin(), laender.end(), *typ) == laender.end()) laender.push_back(*typ);
+    }
+    return !laender.empty() || (fehler = "no country chosen", false);
+}
+
+int ZaehleSpieler(ILogik& logik) {
+    int anzahl = 0;
+    while (logik.GetSpieler(anzahl)) ++anzahl;
+    return anzahl;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    SOptionen optionen;
+    CLI::App app{"Plays a football world without screens."};
+    app.add_option("--countries", optionen.laender, "Countries by code, comma-separated, or all");
+    app.add_option("--seed", optionen.seed, "The random seed");
+    auto* saisons = app.add_option("--seasons", optionen.saisons, "Seasons to play")->check(CLI::PositiveNumber);
+    app.add_option("--days", optionen.tage, "Days to play instead of seasons")
+        ->check(CLI::PositiveNumber)
+        ->excludes(saisons);
+    app.add_option("--load", optionen.laden, "Go on with a savegame");
+    app.add_option("--save", optionen.speichern, "Save the game when the run ends");
+    app.add_option("--dir", optionen.ordner, "The working folder")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_flag("--json", optionen.json, "Print only the report in JSON");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& hilfe) {
+        return app.exit(hilfe);
+    } catch (const CLI::ParseError& fehler) {
+        return Fehler(fehler.what());
+    }
+
+    namespace fs = std::filesystem;
+    std::error_code fs_fehler;
+    // Paths given on the command line mean what they meant before the working folder changes.
+    if (!optionen.laden.empty()) optionen.laden = fs::absolute(optionen.laden).string();
+    if (!optionen.speichern.empty()) optionen.speichern = fs::absolute(optionen.speichern).string();
+    if (!optionen.laden.empty() && !fs::is_regular_file(optionen.laden))
+        return Fehler("cannot read the savegame " + optionen.laden);
+    fs::create_directories(optionen.ordner, fs_fehler);
+    fs::current_path(optionen.ordner, fs_fehler);
+    if (fs_fehler) return Fehler("cannot use the folder " + optionen.ordner + ": " + fs_fehler.message());
+
+    // The library seeds its generator from the environment when the game object is created.
+    setenv("QUARVEL_RANDOM_SEED", std::to_string(optionen.seed).c_str(), 1);
+    CSitzung sitzung;
+    std::string fehler;
+    if (!sitzung.Bereite(fehler)) return Fehler(fehler);
+    if (!optionen.laden.empty()) {
+        if (!sitzung.Lade(optionen.laden, fehler)) return Fehler(fehler);
+    } else {
+        std::vector<NSpielkern_dll::LaenderTyp> laender;
+        if (!WaehleLaender(sitzung, optionen.laender, laender, fehler)) return Fehler(fehler);
+        std::cerr << "Creating a world of " << laender.size() << " countries...\n";
+        if (!sitzung.NeuesSpiel(laender, fehler)) return Fehler(fehler);
+    }
+
+    ILogik& logik = sitzung.Logik();
+    CChronik chronik(logik);
+    bool saisonZuEnde = false;
+    sitzung.BeiSignal = [&](std::int32_t code, void*) {
+        if (code == static_cast<std::int32_t>(Signal::Saisonende)) saisonZuEnde = true;
+    };
+
+    const std::uint32_t startTag = sitzung.Datum().GetJulianisch();
+    std::uint32_t letzterTag = startTag;
+    int stundenOhneNeuenTag = 0;
+    int gespielteSaisons = 0;
+    auto saisonBeginn = std::chrono::steady_clock::now();
+    std::cerr << "Playing from " << AlsText(sitzung.Datum()) << ".\n";
+
+    for (;;) {
+        sitzung.Stunde();
+        chronik.Beobachte();
+        const CDatum& datum = sitzung.Datum();
+        if (datum.GetMonat() == 6) chronik.HalteFest();
+        if (saisonZuEnde) {
+            saisonZuEnde = false;
+            const double sekunden =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - saisonBeginn).count();
+            chronik.SchliesseSaison(datum.GetMonat() >= 7 ? datum.GetJahr() - 1 : datum.GetJahr() - 1, sekunden);
+            saisonBeginn = std::chrono::steady_clock::now();
+            ++gespielteSaisons;
+            std::cerr << "Season " << chronik.Saisons().back().jahr << " ended after " << sekunden << " s.\n";
+            if (optionen.tage == 0 && gespielteSaisons >= optionen.saisons) break;
+        }
+        if (datum.GetJulianisch() != letzterTag) {
+            letzterTag = datum.GetJulianisch();
+            stundenOhneNeuenTag = 0;
+            if (datum.GetTag() == 1) std::cerr << AlsText(datum) << "\n";
+            if (optionen.tage > 0 && letzterTag - startTag >= static_cast<std::uint32_t>(optionen.tage)) {
+                chronik.HalteFest();
+                const double sekunden =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - saisonBeginn).count();
+                chronik.SchliesseSaison(datum.GetMonat() >= 7 ? datum.GetJahr() : datum.GetJahr() - 1, sekunden);
+                break;
+            }
+        } else if (++stundenOhneNeuenTag > kStundenOhneNeuenTag) {
+            return Fehler("the world stalled on " + AlsText(datum) + " after event type " +
+                          std::to_string(static_cast<int>(logik.GetLetzterEreignisTyp())));
+        }
+    }
+
+    if (!optionen.speichern.empty() && !sitzung.Speichere(optionen.speichern, fehler)) return Fehler(fehler);
+
+    SLauf lauf{optionen.seed, AlsText(sitzung.Datum()), static_cast<int>(logik.GetVereinAnzahl()),
+               ZaehleSpieler(logik)};
+    if (optionen.json)
+        SchreibeJson(std::cout, lauf, chronik);
+    else
+        SchreibeLesbar(std::cout, lauf, chronik);
+    return EXIT_SUCCESS;
+}
