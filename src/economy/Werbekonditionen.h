@@ -14,7 +14,7 @@ struct SWerbekonditionen {
     static constexpr std::size_t AUFSTIEGSKLAUSEL = 4;
 
     /// Splits what the firm will spend into the yearly amount and the premiums, and sets duration, clauses and target.
-    void Berechne(CTeam* team, float gesamt);
+    void Berechne(CTeam* team, float gesamt, bool zielplatzBegrenzen);
     /// The club team with m_iTeamId, or null.
     CTeam* FindeTeam() const;
 
