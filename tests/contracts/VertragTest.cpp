@@ -1,0 +1,346 @@
+#include "contracts/Vertrag.h"
+#include "contracts/SpielerVertrag.h"
+#include "game/Logik.h"
+#include "support/Strom.h"
+
+#include <gtest/gtest.h>
+
+using namespace NVerhandlung;
+
+namespace {
+
+std::uint32_t Tag(int jahr, int monat, int tag) { return CDatum(jahr, monat, tag).GetJulianisch(); }
+
+void SetzeHeute(int jahr, int monat, int tag) { GetLogik()->SetDatum(CDatum(jahr, monat, tag)); }
+
+/// A contract in the registry, from `ab` to `bis`.
+CSpielerVertrag* NeuerVertrag(std::uint32_t ab, std::uint32_t bis, bool vereinOption = false) {
+    CSpielerVertrag* vertrag = CSpielerVertrag::Create();
+    SVertragsdaten daten;
+    daten.datumBis = bis;
+    daten.vereinOption = vereinOption;
+    vertrag->SetVertragsdaten(daten, -1);
+    vertrag->SetDatumAb(ab);
+    return vertrag;
+}
+
+struct SpielerVertragTest : testing::Test {
+    void SetUp() override { SetzeHeute(2007, 3, 10); }
+    void TearDown() override { Verwaltung<CSpielerVertrag>().Clear(); }
+};
+
+} // namespace
+
+TEST_F(SpielerVertragTest, RecordHasTheSixtyNineBytesOfItsLayout) {
+    CSpielerVertrag* vertrag = CSpielerVertrag::Create();
+    SVertragsdaten daten;
+    daten.abschlussdatum = 0x01020304;
+    daten.grundgehalt = 50000;
+    daten.spielerId = 7;
+    daten.teamId = 8;
+    daten.punktPraemie = 300;
+    daten.zufriedenheit = -3;
+    daten.vertragsende = VertragsEnde::Regulaer;
+    daten.ligaTyp = 1;
+    daten.spielerOption = true;
+    daten.stammplatz = true;
+    daten.abloeseraten = 2;
+    vertrag->SetVertragsdaten(daten, 9);
+
+    const Bytes bytes = Gespeichert(*vertrag);
+    ASSERT_EQ(bytes.size(), 69u);
+    EXPECT_EQ(bytes[0], 'b');
+    EXPECT_EQ(bytes[5], 0b1001) << "player option in bit 0, regular place in bit 3";
+    EXPECT_EQ(static_cast<std::int8_t>(bytes[6]), -3);
+    EXPECT_EQ(bytes[7], 3);
+    EXPECT_EQ(bytes[8], 1);
+    EXPECT_EQ(bytes[12], 0);
+    const auto wort = [&](std::size_t o) {
+        return static_cast<std::uint32_t>(bytes[o] | bytes[o + 1] << 8 | bytes[o + 2] << 16 | bytes[o + 3] << 24);
+    };
+    EXPECT_EQ(wort(13), 7u);
+    EXPECT_EQ(wort(17), 8u);
+    EXPECT_EQ(wort(21), 9u) << "previous club";
+    EXPECT_EQ(wort(25), 50000u);
+    EXPECT_EQ(wort(29), 300u);
+    EXPECT_EQ(wort(53), 0x01020304u);
+    EXPECT_EQ(bytes[65], 0);
+    EXPECT_EQ(bytes[66], 2);
+
+    CLesestrom strom(bytes);
+    CSpielerVertrag gelesen(&strom);
+    EXPECT_EQ(Gespeichert(gelesen), bytes);
+}
+
+TEST_F(SpielerVertragTest, OlderSavegamesHaveNoFeeTermsBytes) {
+    CSpielerVertrag* vertrag = NeuerVertrag(Tag(2006, 7, 1), Tag(2008, 6, 30));
+    Bytes bytes = Gespeichert(*vertrag);
+    bytes.resize(65);
+    GetLogik()->GetSavegameHeader()->m_u32Version = 6000012;
+    CLesestrom strom(bytes);
+    CSpielerVertrag gelesen(&strom);
+    GetLogik()->GetSavegameHeader()->m_u32Version = CSavegameHeader::VERSION;
+    EXPECT_TRUE(strom.Ok());
+    EXPECT_EQ(gelesen.GetDatumBis(), Tag(2008, 6, 30));
+    EXPECT_EQ(gelesen.GetAbloeseraten(), 0);
+}
+
+TEST_F(SpielerVertragTest, WithoutPreviousClubThereIsNoLoanAndNoDeferredPayment) {
+    CSpielerVertrag* vertrag = CSpielerVertrag::Create();
+    SVertragsdaten daten;
+    daten.istLeihe = true;
+    daten.nachzahlung = 1000;
+    vertrag->SetVertragsdaten(daten, -1);
+    EXPECT_FALSE(vertrag->IstLeihe());
+    EXPECT_EQ(vertrag->GetNachzahlung(), 0u);
+    vertrag->SetVertragsdaten(daten, 5);
+    EXPECT_TRUE(vertrag->IstLeihe());
+    EXPECT_EQ(vertrag->GetNachzahlung(), 1000u);
+}
+
+TEST_F(SpielerVertragTest, DaysLeftWrapAndTheClubOptionAddsAYear) {
+    const std::uint32_t heute = Heute().GetJulianisch();
+    EXPECT_EQ(NeuerVertrag(heute - 300, heute)->TageBisDatum(false), 0);
+    CSpielerVertrag* abgelaufen = NeuerVertrag(heute - 300, heute - 1);
+    EXPECT_EQ(abgelaufen->TageBisDatum(false), 65535);
+    EXPECT_FALSE(abgelaufen->IstAuslaufend());
+    EXPECT_FALSE(abgelaufen->EndetInDieserSaison());
+
+    CSpielerVertrag* mitOption = NeuerVertrag(heute, Tag(2007, 6, 30), true);
+    EXPECT_EQ(mitOption->TageBisDatum(true), mitOption->TageBisDatum(false) + 365);
+    EXPECT_EQ(mitOption->GetRestlaufzeitJahre(true), mitOption->GetRestlaufzeitJahre(false) + 1);
+    EXPECT_FALSE(mitOption->IstAuslaufend());
+    EXPECT_TRUE(mitOption->EndetInDieserSaison());
+}
+
+TEST_F(SpielerVertragTest, ExpiryFollowsTheSeason) {
+    // Today is 10 March 2007, in the season that ends on 30 June 2007.
+    struct SFall {
+        std::uint32_t bis;
+        bool auslaufend, endetInDieserSaison;
+        int restJahre;
+    };
+    const SFall faelle[] = {
+        {Tag(2007, 6, 30), true, true, 0},   {Tag(2008, 2, 1), true, false, 1}, // 328 days: below 345
+        {Tag(2008, 3, 20), false, false, 1}, // 376 days, and after the 1 July that starts the next season
+        {Tag(2008, 3, 31), false, false, 1}, // 387 days
+        {Tag(2009, 6, 30), false, false, 2},
+    };
+    for (const SFall& fall : faelle) {
+        const CSpielerVertrag* vertrag = NeuerVertrag(Tag(2006, 7, 1), fall.bis);
+        EXPECT_EQ(vertrag->IstAuslaufend(), fall.auslaufend) << fall.bis;
+        EXPECT_EQ(vertrag->EndetInDieserSaison(), fall.endetInDieserSaison) << fall.bis;
+        EXPECT_EQ(vertrag->GetRestlaufzeitJahre(false), fall.restJahre) << fall.bis;
+    }
+}
+
+TEST_F(SpielerVertragTest, LengthIsZeroWhenTheStartLiesAfterTheEnd) {
+    EXPECT_EQ(NeuerVertrag(Tag(2008, 1, 1), Tag(2007, 6, 30))->GetLaufzeitTage(), 0);
+    EXPECT_EQ(NeuerVertrag(Tag(2007, 6, 1), Tag(2007, 6, 30))->GetLaufzeitTage(), 29);
+}
+
+TEST_F(SpielerVertragTest, ProlongingMovesTheEndToA30June) {
+    CSpielerVertrag* vertrag = NeuerVertrag(Tag(2006, 7, 1), Tag(2008, 6, 30));
+    vertrag->Verlaengere(1);
+    EXPECT_EQ(vertrag->GetDatumBis(), Tag(2009, 6, 30));
+    CSpielerVertrag* mitten = NeuerVertrag(Tag(2006, 7, 1), Tag(2008, 2, 1));
+    mitten->Verlaengere(1);
+    EXPECT_EQ(mitten->GetDatumBis(), Tag(2009, 6, 30));
+}
+
+TEST_F(SpielerVertragTest, ReleaseFeeOfAContractEndingWithinAWeekIsNothing) {
+    std::int32_t klausel = 5, betrag = 5;
+    NeuerVertrag(Tag(2006, 7, 1), Heute().GetJulianisch() + 6)
+        ->BerechneVertragsabloese(Heute().GetJulianisch(), nullptr, klausel, betrag);
+    EXPECT_EQ(klausel, 0);
+    EXPECT_EQ(betrag, 0);
+    CSpielerVertrag* mitKlausel = NeuerVertrag(Tag(2006, 7, 1), Tag(2009, 6, 30));
+    mitKlausel->SetFixeAbloese(800000);
+    mitKlausel->BerechneVertragsabloese(Heute().GetJulianisch(), nullptr, klausel, betrag);
+    EXPECT_EQ(klausel, 800000);
+    EXPECT_EQ(betrag, 0) << "a player who cannot be found is worth nothing";
+}
+
+TEST_F(SpielerVertragTest, DeltaRecordCarriesOnlyTheChangedFields) {
+    g_Sync.server = true;
+    CSpielerVertrag* vertrag = NeuerVertrag(Tag(2006, 7, 1), Tag(2008, 6, 30));
+    Geschrieben([&](CSpielstand* s) { vertrag->PackData(s); }); // clears the mask
+    vertrag->SetGrundgehalt(1234);
+    const Bytes delta = Geschrieben([&](CSpielstand* s) { vertrag->PackData(s); });
+    g_Sync.server = false;
+    ASSERT_EQ(delta.size(), 13u);
+    EXPECT_EQ(delta[1], 0);
+    EXPECT_EQ(delta[2], 4) << "bit 10";
+
+    CSpielerVertrag* empfaenger = NeuerVertrag(Tag(2006, 7, 1), Tag(2008, 6, 30));
+    Bytes mitFremdenBits = delta;
+    mitFremdenBits[4] = 0x80; // bit 31
+    CLesestrom strom(mitFremdenBits);
+    empfaenger->UnpackData(&strom);
+    EXPECT_TRUE(strom.Ok());
+    EXPECT_EQ(empfaenger->GetGrundgehalt(), 1234u);
+}
+
+TEST_F(SpielerVertragTest, DescribesItsTwentyOneMembers) {
+    const auto deskriptoren = NeuerVertrag(0, 0)->GetDescriptors();
+    ASSERT_EQ(deskriptoren.size(), 21u);
+    EXPECT_EQ(deskriptoren.front(), "m_i32Id:number#Vertrags ID");
+    EXPECT_EQ(deskriptoren[17], "m_u32Abschlussdatum:number(unsigned)#Julian Date");
+    EXPECT_EQ(deskriptoren.back(),
+              "m_stBools:bitfield(m_bSpielerOption:1,m_bVereinOption:1,m_bIstLeihe:1,m_bStammplatz:1)");
+}
+
+// The offered terms
+
+TEST(Angebot, AmountsAreRoundedByTheirSize) {
+    const std::pair<std::int32_t, std::int32_t> faelle[] = {{1994, 1990},   {1995, 2000},   {2000, 2000},
+                                                            {2001, 2000},   {20000, 20000}, {20499, 20000},
+                                                            {20500, 21000}, {95, 100},      {12962, 13000}};
+    for (auto [betrag, gerundet] : faelle) {
+        RundeBetrag(betrag);
+        EXPECT_EQ(betrag, gerundet);
+    }
+}
+
+namespace {
+
+/// An offer built without player or team, whose clauses a test then sets.
+struct AngebotTest : testing::Test {
+    void SetUp() override {
+        SetzeHeute(2006, 8, 1);
+        angebot.Init(CVertrag::kVertrag, -1, Tag(2006, 8, 1), 2, -1);
+        angebot.BaueKlauseln(true);
+    }
+    CVertrag angebot;
+};
+
+} // namespace
+
+TEST_F(AngebotTest, ValuesBelowAHundredAreNotRounded) {
+    angebot.AddKlausel(KLAUSEL_GRUNDGEHALT, 95, 1.0f, 10, {1.0f});
+    EXPECT_EQ(angebot.GetWert(KLAUSEL_GRUNDGEHALT), 95);
+    angebot.AddKlausel(KLAUSEL_GRUNDGEHALT, 12345, 1.05f, 10, {1.0f, 1.05f});
+    EXPECT_EQ(angebot.GetWert(KLAUSEL_GRUNDGEHALT), 13000);
+    EXPECT_EQ(angebot.GetWert(KLAUSEL_GRUNDGEHALT, 0), 12300);
+    EXPECT_EQ(angebot.GetWert(KLAUSEL_GRUNDGEHALT, 7), -1);
+    EXPECT_EQ(angebot.GetWert(99), -1);
+}
+
+TEST_F(AngebotTest, StepsAtTheEndsChangeNothing) {
+    angebot.AddKlausel(KLAUSEL_GRUNDGEHALT, 1000, 1.0f, 10, {0.9f, 1.0f});
+    EXPECT_EQ(angebot.Erhoehen(KLAUSEL_GRUNDGEHALT), 1);
+    EXPECT_EQ(angebot.Erhoehen(KLAUSEL_GRUNDGEHALT), 1);
+    EXPECT_EQ(angebot.GetZufriedenheit(), 0);
+    EXPECT_EQ(angebot.Verringern(KLAUSEL_GRUNDGEHALT), 0);
+    EXPECT_EQ(angebot.Verringern(KLAUSEL_GRUNDGEHALT), 0);
+    EXPECT_EQ(angebot.GetZufriedenheit(), -1) << "10 points down";
+}
+
+TEST_F(AngebotTest, SeasonsEarnPointsTowardsTheWish) {
+    // Wish 2, values 1 to 3.
+    angebot.AddKlausel(KLAUSEL_LAUFZEIT, 1, 2.0f, 20, {1.0f, 2.0f, 3.0f});
+    angebot.Erhoehen(KLAUSEL_LAUFZEIT);
+    EXPECT_EQ(angebot.GetZufriedenheit(), -2);
+    angebot.Verringern(KLAUSEL_LAUFZEIT);
+    EXPECT_EQ(angebot.GetZufriedenheit(), 0);
+    angebot.Verringern(KLAUSEL_LAUFZEIT);
+    EXPECT_EQ(angebot.GetZufriedenheit(), -2);
+    EXPECT_TRUE(angebot.Verbessern(KLAUSEL_LAUFZEIT));
+    EXPECT_EQ(angebot.GetWert(KLAUSEL_LAUFZEIT), 2);
+    EXPECT_FALSE(angebot.Verbessern(KLAUSEL_LAUFZEIT)) << "already the wish";
+    EXPECT_FALSE(angebot.KannVerbessern(KLAUSEL_LAUFZEIT));
+}
+
+TEST_F(AngebotTest, TheFirstPremiumAndReleaseStepsHaveTheirOwnWorth) {
+    angebot.AddKlausel(KLAUSEL_AUFLAUFPRAEMIE, 100, 0.0f, 5, {0.0f, 1.0f, 1.25f});
+    angebot.Erhoehen(KLAUSEL_AUFLAUFPRAEMIE);
+    EXPECT_EQ(angebot.GetZufriedenheit(), 2) << "20 points from 0 to the first amount";
+    angebot.Erhoehen(KLAUSEL_AUFLAUFPRAEMIE);
+    EXPECT_EQ(angebot.GetZufriedenheit(), 2) << "then 5";
+    // Without a team the financial level counts as 3: 20, 10 and 10.
+    angebot.AddKlausel(KLAUSEL_FIXEABLOESE, 1000, 0.0f, 10, {0.0f, 2.0f, 1.5f, 1.0f});
+    angebot.Erhoehen(KLAUSEL_FIXEABLOESE);
+    angebot.Erhoehen(KLAUSEL_FIXEABLOESE);
+    EXPECT_EQ(angebot.GetZufriedenheit(), 2 + 3);
+}
+
+TEST_F(AngebotTest, AGuaranteeDropsTheZero) {
+    angebot.SetKlauselFlag(KLAUSEL_HANDGELD, true);
+    angebot.AddKlausel(KLAUSEL_HANDGELD, 1000, 0.0f, 10, {0.0f, 1.0f, 1.05f});
+    EXPECT_EQ(angebot.GetIndex(KLAUSEL_HANDGELD), 0);
+    EXPECT_EQ(angebot.GetWert(KLAUSEL_HANDGELD), 1000);
+    EXPECT_EQ(angebot.GetMaxIndex(KLAUSEL_HANDGELD), 1);
+}
+
+TEST_F(AngebotTest, ArgumentsAndFlagsMakeTheBaseSatisfaction) {
+    EXPECT_EQ(angebot.GetGrundzufriedenheit(), 0);
+    angebot.SetKlauselFlag(KLAUSEL_STAMMPLATZ, true);
+    angebot.SetKlauselFlag(KLAUSEL_HANDGELD, true);
+    angebot.SetExtra(3, true);
+    EXPECT_TRUE(angebot.GetKlauselFlag(KLAUSEL_EXTRA3));
+    EXPECT_FALSE(angebot.GetKlauselFlag(KLAUSEL_GRUNDGEHALT));
+    std::vector<std::int32_t> argumente;
+    angebot.GetPositiveArgumente(argumente);
+    EXPECT_EQ(argumente, (std::vector<std::int32_t>{24, 25, 32}));
+    EXPECT_EQ(angebot.GetGrundzufriedenheit(), 3);
+    std::uint32_t betrag = 1;
+    EXPECT_EQ(angebot.GetExtraBetrag(3, betrag), 20) << "the weakest row";
+    EXPECT_EQ(betrag, 8000u);
+    EXPECT_EQ(angebot.GetExtrasSumme(), 8000u);
+}
+
+TEST_F(AngebotTest, OneSeasonContractsMayNotHaveAReleaseClause) {
+    angebot.AddKlausel(KLAUSEL_LAUFZEIT, 1, 1.0f, 20, {1.0f});
+    angebot.AddKlausel(KLAUSEL_FIXEABLOESE, 100000, 1.0f, 10, {0.0f, 1.0f});
+    EXPECT_EQ(angebot.Pruefe(), KLAUSEL_FIXEABLOESE);
+    angebot.AddKlausel(KLAUSEL_FIXEABLOESE, 100000, 0.0f, 10, {0.0f, 1.0f});
+    angebot.AddKlausel(KLAUSEL_VERTRAGSENDE, 1, 1.0f, 20, {3.0f, 1.0f});
+    EXPECT_EQ(angebot.Pruefe(), KLAUSEL_VERTRAGSENDE);
+    EXPECT_FALSE(angebot.KannVerbessern(KLAUSEL_FIXEABLOESE));
+    CVertrag leihe;
+    leihe.Init(CVertrag::kLeihe, -1, Tag(2006, 8, 1), 2, -1);
+    EXPECT_EQ(leihe.Pruefe(), 18) << "not built";
+    leihe.BaueKlauseln(false);
+    EXPECT_EQ(leihe.Pruefe(), 0);
+}
+
+TEST_F(AngebotTest, ALoanIsBuiltForOneSeasonWithoutOptions) {
+    CVertrag leihe;
+    leihe.Init(CVertrag::kLeihe, -1, Tag(2006, 8, 10), 3, -1);
+    leihe.BaueKlauseln(true);
+    EXPECT_EQ(leihe.GetWert(KLAUSEL_LAUFZEIT), 1);
+    EXPECT_EQ(leihe.GetDatumBis(), Tag(2007, 6, 30));
+    EXPECT_EQ(leihe.GetWert(KLAUSEL_VERTRAGSENDE), 3);
+    EXPECT_EQ(leihe.GetWert(KLAUSEL_FIXEABLOESE), 0);
+    for (const auto klausel : {KLAUSEL_VERTRAGSVERLAENGERUNG, KLAUSEL_VEREINOPTION, KLAUSEL_SPIELEROPTION})
+        EXPECT_EQ(leihe.GetMaxIndex(klausel), 0);
+    EXPECT_EQ(angebot.GetDatumBis(), Tag(2008, 6, 30)) << "two seasons from August 2006";
+}
+
+TEST_F(AngebotTest, RecordReadsIntoAnOfferThatKeepsItsOtherClauses) {
+    CVertrag quelle;
+    quelle.Init(CVertrag::kVertrag, 4, Tag(2006, 8, 1), 2, 3);
+    quelle.BaueKlauseln(false);
+    quelle.SetExtra(1, true);
+    const Bytes satz = Gespeichert(quelle);
+
+    angebot.AddKlausel(42, 1, 1.0f, 1, {1.0f});
+    CLesestrom strom(satz);
+    angebot.Load(&strom);
+    EXPECT_TRUE(strom.Ok());
+    EXPECT_EQ(angebot.GetSpielerId(), 3);
+    EXPECT_TRUE(angebot.HatExtra(1));
+    EXPECT_EQ(angebot.GetWert(42), 1) << "a clause that the record does not hold stays";
+    EXPECT_EQ(angebot.GetMaxIndex(KLAUSEL_12), 0) << "one that it holds is replaced";
+}
+
+TEST_F(AngebotTest, AdjustingAnOfferWithoutChoicesChangesNothing) {
+    CVertrag fest;
+    fest.Init(CVertrag::kLeihe, -1, Tag(2006, 8, 1), 1, -1);
+    fest.BaueKlauseln(false);
+    fest.AddKlausel(KLAUSEL_GRUNDGEHALT, 1000, 1.0f, 10, {1.0f});
+    fest.AddKlausel(KLAUSEL_STAMMPLATZ, 1, 0.0f, 20, {0.0f});
+    const Bytes vorher = Gespeichert(fest);
+    EXPECT_TRUE(fest.Anpassen(5));
+    EXPECT_EQ(Gespeichert(fest), vorher);
+}
