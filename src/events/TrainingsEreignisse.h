@@ -3,6 +3,8 @@
 #include "events/EreignisKlasse.h"
 #include "spielkern/TrainingsTyp.h"
 
+class CSpieler;
+
 /// One training unit of a manager's team: at hours 8, 13 and 18 of every day.
 class CEreignisTraining final
     : public TEreignis<CEreignisTraining, EreignisTyp::Training, SpielstandTag::EreignisTraining> {
@@ -13,6 +15,11 @@ public:
 
     bool Execute() override;
     std::unique_ptr<CEreignis> GetFolgeEreignis() override;
+
+    /// The first unit of a day may lift a first-team player's form; players in a form crisis or run are left alone.
+    static void FormgewinnDurchTraining(CSpieler* spieler);
+    /// Each working day a first-team player may lose form.
+    static void TaeglicherFormverlust(CSpieler* spieler);
 
     template <class Archiv>
     void Felder(Archiv& a) {

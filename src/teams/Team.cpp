@@ -340,6 +340,11 @@ void CTeam::MerkeProbespieler(int id) {
     MarkChanged();
 }
 
+void CTeam::SkalierePraemien(float faktor) {
+    for (SMannschaftspraemie& praemie : m_vstPraemien) praemie.m_fBetrag *= faktor;
+    MarkChanged();
+}
+
 void CTeam::AddPraemie(MannschaftspraemieTyp art, float betrag) {
     if (std::any_of(m_vstPraemien.begin(), m_vstPraemien.end(),
                     [&](const SMannschaftspraemie& p) { return p.m_eArt == art; }))

@@ -393,6 +393,8 @@ public:
     const std::vector<SMannschaftspraemie>& GetPraemien() const { return m_vstPraemien; }
     /// Does nothing when a premium of that kind is agreed already.
     void AddPraemie(MannschaftspraemieTyp art, float betrag);
+    /// Every agreed premium times the factor.
+    void SkalierePraemien(float faktor);
 
     // Training
     CWochentrainingsplan* FindTrainingsplanObjekt(int woche);
