@@ -332,6 +332,8 @@ public:
     /// The focus of the goalkeeper training.
     void SetWert87(int schwerpunkt);
     void SetSaisonzielBits(SaisonzielTyp ziel);
+    /// The place at which the board expects the team; it decides the target that BerechneSaisonziel gives.
+    void SetReferenzziel(int platz);
     void SetZielplatz(std::uint8_t platz) { Setze(m_u8Zielplatz, platz, Feld::Zielplatz); }
     void SchiebeLetzteSpielwerte(int punkte);
     void SetAufstellungsvorgabe(int vorgabe) { Setze(m_iAufstellungsvorgabe, vorgabe, Feld::Aufstellungsvorgabe); }

@@ -188,6 +188,10 @@ void CTeam::SetSaisonzielBits(SaisonzielTyp ziel) {
     Setze(m_stSaisonziel.saisonziel, AlsBitfeld<6>(Zahl(ziel)), Feld::Status);
 }
 
+void CTeam::SetReferenzziel(int platz) {
+    Setze(m_stSaisonziel.referenzziel, static_cast<std::int8_t>(platz), Feld::Status);
+}
+
 void CTeam::BerechneSaisonziel() {
     const CLiga* liga = GetLigaObjekt();
     if (!liga) return;
