@@ -440,6 +440,9 @@ public:
     void LoescheEMail(const CEMail* mail);
     void LoescheEMails(bool archiv);
     void EntferneEMailAnPosition(bool archiv, std::int32_t position);
+    /// He has been told once how offences leave the disciplinary list.
+    bool HatDisziplinarlisteErklaert() const { return m_bDisziplinarlisteErklaert; }
+    void SetDisziplinarlisteErklaert() { m_bDisziplinarlisteErklaert = true; }
     void AddEreignis(std::unique_ptr<CEreignis> ereignis);
     /// Makes an event, puts it into his queue and returns its serial.
     template <class T, class... Argumente>
@@ -629,6 +632,7 @@ public:
     std::int32_t m_iTrainerVertragId = -1; ///< A contract that he has agreed on and that has not yet begun.
     bool m_bVertragZugesagt = false;
     bool m_bRausschmissLaeuft = false;
+    bool m_bDisziplinarlisteErklaert = false; ///< Not kept in savegames.
     std::int32_t m_iBesitzVereinId = -1;
     std::int32_t m_iWerbevertragId = -1;
     std::int32_t m_iLetztesSpielId = -1;
