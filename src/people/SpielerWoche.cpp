@@ -1,0 +1,192 @@
+#include "clubs/Verein.h"
+#include "foundation/PackedData.h"
+#include "foundation/Random.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "match/Spielbericht.h"
+#include "people/Angestellte.h"
+#include "people/Spieler.h"
+#include "people/SpielerSperre.h"
+#include "teams/Team.h"
+
+namespace {
+
+/// The weekly chances, in percent, that a player of this consistency falls into a crisis.
+struct SKrisenchancen {
+    int bank = 0;      ///< after weeks on the bench
+    int formtief = 0;  ///< with his form below 65
+    int torflaute = 0; ///< a forward who has not scored for 300 minutes
+};
+
+SKrisenchancen KrisenchancenFuer(int konstanz) {
+    switch (konstanz) {
+    case 2: return {1, 1, 3};
+    case 3: return {3, 2, 10};
+    default: return {};
+    }
+}
+
+/// The team's match records, the newest first.
+std::vector<const CSpielbericht*> SpieleNeuesteZuerst(const CTeam& team) {
+    CPackedData& berichte = GetSpielberichte();
+    const std::vector<int>& ids = berichte.GetSpielIds(team.GetId());
+    std::vector<const CSpielbericht*> spiele;
+    spiele.reserve(ids.size());
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it)
+        if (const CSpielbericht* spiel = berichte.GetById(*it)) spiele.push_back(spiel);
+    return spiele;
+}
+
+} // namespace
+
+void CSpieler::Wochenwechsel() {
+    SPhysics& physis = m_stPhysics;
+    physis.m_u8KonditionVorwoche = physis.m_u8Kondition;
+    physis.m_u8FormVorwoche = physis.m_u8Form;
+    physis.m_u8FrischeVorwoche = physis.m_u8Frische;
+    physis.m_u8FitnessVorwoche = GetEinsatzFitness();
+    physis.m_u8StaerkeVorwoche = static_cast<std::uint8_t>(ZuInt(GetAktuelleStaerke()));
+    MarkChanged(Feld::Physis);
+
+    HebeNiedrigeFitness();
+
+    // The psychologist's one-to-one talk of this week becomes last week's.
+    if (!HatPsychoGespraech()) SetPsychoGespraechLetzteWoche(false);
+    SetPsychoGespraech(false);
+    MarkChanged(Feld::Flags);
+    CVerein* verein = GetVereinObjekt();
+    if (verein) {
+        const CAngestellte* psychologe = verein->FindAngestellter(AufgabenTyp::Psychologe);
+        if (psychologe && psychologe->GetAufgabe() == Aufgabe::Einzelgespraech &&
+            verein->GetPsychoEinzelgespraechMit() == m_iId)
+            SetPsychoGespraech(true);
+    }
+
+    // An offence leaves the disciplinary list four weeks after it happened.
+    if (m_stDisziplinarVerstoss.bIstAktuell && Heute() - m_stDisziplinarVerstoss.datum > 28) {
+        CUser* user = verein ? GetUser(verein->GetUserId()) : nullptr;
+        if (user && !user->HatDisziplinarlisteErklaert()) {
+            const std::int32_t cotrainer = GetRollenId18(verein);
+            if (CEMail* mail = user->AddEMail("EMAIL_DISZIPLINARLISTE_AUSTRAG", cotrainer, 0))
+                mail->Name(m_iId).Name(cotrainer);
+            user->SetDisziplinarlisteErklaert();
+            user->MarkChanged();
+        }
+        m_stDisziplinarVerstoss.bIstAktuell = false;
+        MarkChanged(Feld::Verstoss);
+        CTeam* team = GetTeamObjekt();
+        const int grad = m_stDisziplinarVerstoss.eGrad;
+        if (team && (grad == 3 || (grad == 2 && Zufall(100) < 50))) team->SetStimmung(team->GetStimmung() - 1);
+    }
+
+    if (m_u8WochenInterneSperre > 0) --m_u8WochenInterneSperre;
+}
+
+void CSpieler::WochenAbschlussAlle() {
+    for (CSpieler* spieler : Verwaltung<CSpieler>()) {
+        // Repairs a main contract that has gone missing.
+        spieler->GetAktuellerVertrag();
+        spieler->WochenAbschluss();
+        spieler->ErhoeheWochenNichtGespielt();
+    }
+}
+
+void CSpieler::ZaehleSperrenHerunter() {
+    for (std::size_t i = 0; i < m_vecSperren.size();) {
+        CSpielerSperre* sperre = Finde<CSpielerSperre>(m_vecSperren[i]);
+        // Suspensions counted in matches wait for the matches.
+        if (!sperre || sperre->GetNaechstesSpiel() || sperre->IstSpielsperre()) {
+            ++i;
+            continue;
+        }
+        if (sperre->GetArt() == 0) {
+            Verwaltung<CSpielerSperre>().Remove(m_vecSperren[i]);
+            m_vecSperren.erase(m_vecSperren.begin() + static_cast<std::ptrdiff_t>(i));
+            MarkChanged(Feld::Sperren);
+        } else {
+            sperre->SetArt(sperre->GetArt() - 1);
+            ++i;
+        }
+    }
+}
+
+void CSpieler::WochenAbschluss() {
+    ZaehleSperrenHerunter();
+
+    if (Hat(Flag::Abwesend)) {
+        SetAusfallzeit(static_cast<std::uint16_t>(GetAusfallzeit() - 1));
+        const std::uint16_t rest = GetAusfallzeit();
+        // Read as unsigned, a count that went below 0 lies far above any real absence.
+        if (rest == 0 || rest > 60000) SetzeFlag(Flag::Abwesend, false);
+    }
+
+    SetPsychoGespraechLetzteWoche(false);
+    SetPsychoGespraech(false);
+    const CDatum& heute = Heute();
+    if ((heute.GetMonat() == 1 || heute.GetMonat() == 7) && heute.GetTag() < 8) SetEinzelgespraechMitUser(false);
+
+    // Form above 100 fades, the faster the higher it is.
+    const int form = GetForm();
+    if (form > 100) {
+        for (int d = (form - 100) * (form - 100); d > 0; d -= 100)
+            if (Zufall(100) < d) SetForm(GetForm() - 1);
+    }
+
+    std::rotate(m_au8FormLetzte12Wochen.begin(), m_au8FormLetzte12Wochen.begin() + 1, m_au8FormLetzte12Wochen.end());
+    m_au8FormLetzte12Wochen.back() = GetForm();
+    MarkChanged(Feld::FormVerlauf);
+
+    const int privat = m_stMoral.m_u8PrivateMoral;
+    if (privat > 100) SetPrivateMoral(privat - 1);
+    if (privat < 100) SetPrivateMoral(privat + 1);
+
+    if (HatFormKrise()) FormKriseWoche();
+    if (HatFormLauf()) FormLaufWoche();
+    if (m_u8Mannschaftsteil == Zahl(MannschaftsteilTyp::Sturm)) PruefeTorflaute();
+
+    if (!HatFormKrise() && !HatFormLauf()) PruefeKrisenbeginn();
+
+    PruefeVertragszufriedenheit();
+}
+
+void CSpieler::PruefeKrisenbeginn() {
+    const SKrisenchancen chancen = KrisenchancenFuer(GetKonstanz());
+    const CTeam* team = GetTeamObjekt();
+    const std::uint32_t vorDreiWochen = Heute().GetJulianisch() - 21;
+    if (m_u8WochenNichtGespielt > 3 && team && team->GetLigaId() != -1 &&
+        m_stInjury.m_u32DatumEndeLetzterVerletzung < vorDreiWochen) {
+        int spiele = 0;
+        for (const CSpielbericht* spiel : SpieleNeuesteZuerst(*team)) {
+            if (static_cast<std::uint32_t>(spiel->GetDatum()) < vorDreiWochen) break;
+            ++spiele;
+        }
+        if (spiele > 2 && Zufall(100) < chancen.bank) {
+            StarteFormkrise();
+            SetFormGrund(4);
+        }
+    }
+    if (GetForm() < 65 && Zufall(100) < chancen.formtief) {
+        StarteFormkrise();
+        SetFormGrund(8);
+    }
+}
+
+void CSpieler::PruefeTorflaute() {
+    const CTeam* team = GetTeamObjekt();
+    if (IstVerletzt() || !team) return;
+    const float staerke = GetAktuelleStaerke();
+    for (const CSpieler* anderer : team->Spieler())
+        if (anderer != this && anderer->m_u8Mannschaftsteil == m_u8Mannschaftsteil &&
+            anderer->GetAktuelleStaerke() > staerke)
+            return;
+    int minuten = 0;
+    for (const CSpielbericht* spiel : SpieleNeuesteZuerst(*team)) {
+        minuten += spiel->GetEinsatzminuten(m_iId);
+        if (spiel->GetToreVonSpieler(m_iId) > 0 || minuten > 300) break;
+    }
+    if (minuten >= 300 && Zufall(100) < KrisenchancenFuer(GetKonstanz()).torflaute) {
+        StarteFormkrise();
+        SetFormGrund(5);
+    }
+}
