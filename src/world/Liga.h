@@ -121,6 +121,7 @@ public:
     /// The nominal size.
     int GetVorgabeTeams() const;
     int GetSpieleProTeam() const;
+    std::int8_t GetPunkteProSieg() const { return m_s8PunkteProSieg; }
     /// The division's number 1 to 4; otherwise 0 (GetSpielklasse) or 5.
     int GetSpielklasse() const;
     int GetLigaNummer() const { return KlasseVonStufe(m_iStufe); }
