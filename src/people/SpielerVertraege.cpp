@@ -1,0 +1,244 @@
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "contracts/Bewertung.h"
+#include "contracts/SpielerVertrag.h"
+#include "contracts/Vertrag.h"
+#include "game/Logik.h"
+#include "people/Spieler.h"
+#include "statistics/StatistikInternational.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+
+#include <array>
+
+namespace {
+
+/// A new contract's share of the player's value, by age: salary, premium per point and per appearance.
+struct SVertragsfaktoren {
+    double gehalt, punkte, auflauf;
+};
+
+SVertragsfaktoren FaktorenFuerAlter(int alter) {
+    if (alter < 22) return {0.7, 0.1, 0.2};
+    if (alter <= 27) return {0.8, 0.07, 0.13};
+    if (alter <= 32) return {0.65, 0.1, 0.25};
+    return {0.55, 0.15, 0.3};
+}
+
+/// The fixed release fees of the classes 1 to 14.
+constexpr std::array<std::uint32_t, 14> kFixeAbloesen{100000,   250000,   500000,   1000000,  2500000,
+                                                      5000000,  7500000,  10000000, 12500000, 15000000,
+                                                      20000000, 25000000, 30000000, 50000000};
+
+} // namespace
+
+CSpielerVertrag* CSpieler::CreateVertrag(int art, std::int32_t teamId, const CDatum& beginn, int option,
+                                         int abloeseKlasse, int saisons) {
+    NVerhandlung::CVertrag angebot;
+    angebot.Init(art, teamId, beginn.GetJulianisch(), saisons, m_iId);
+    angebot.BaueKlauseln(true);
+    CSpielerVertrag* vertrag = CSpielerVertrag::Create();
+    if (!vertrag) return nullptr;
+    vertrag->SetVertragsdaten(angebot);
+
+    const CTeam* team = Finde<CTeam>(teamId);
+    BerechneKaderRolle(team);
+    const double wert = static_cast<std::uint32_t>(NVerhandlung::BerechneGehaltsforderung(this, team, true));
+    const int d = m_iId % 10;
+    const SVertragsfaktoren f = FaktorenFuerAlter(GetAlter());
+    vertrag->SetGrundgehalt(static_cast<std::uint32_t>(ZuInt<std::int64_t>(wert * f.gehalt)));
+    const double punkte = static_cast<double>(ZuInt<std::int64_t>(wert * f.punkte / (3 * d + 40)));
+    vertrag->SetPunktPraemie(static_cast<std::uint32_t>(ZuInt<std::int64_t>(punkte * 0.33f)));
+    const double auflauf = static_cast<double>(ZuInt<std::int64_t>(wert * f.auflauf / (d + 25)));
+    vertrag->SetAuflaufPraemie(static_cast<std::uint32_t>(ZuInt<std::int64_t>(auflauf * 0.33f)));
+
+    if (option == 1) vertrag->SetSpielerOption(true);
+    if (option == 2) vertrag->SetVereinOption(true);
+    if (option == 3) vertrag->SetVertragsVerlaengerung(20);
+    vertrag->SetVertragsende(static_cast<NVerhandlung::VertragsEnde>(3));
+    vertrag->SetFixeAbloese(0);
+    if (abloeseKlasse >= 1 && abloeseKlasse <= 14)
+        vertrag->SetFixeAbloese(kFixeAbloesen[static_cast<std::size_t>(abloeseKlasse - 1)]);
+    if (abloeseKlasse == 15) vertrag->SetVertragsende(static_cast<NVerhandlung::VertragsEnde>(0));
+    if (abloeseKlasse == 16) vertrag->SetVertragsende(static_cast<NVerhandlung::VertragsEnde>(1));
+    return vertrag;
+}
+
+void CSpieler::CreateHauptvertrag() {
+    m_stContract.m_i32VertragHauptId = -1;
+    const CSpielerVertrag* vertrag = CreateVertrag(0, m_stContract.m_i32TeamId, GetSaisonbeginn(true), 0, 0, 1);
+    m_stContract.m_i32VertragHauptId = vertrag ? vertrag->GetId() : -1;
+    MarkChanged(Feld::Vertrag);
+}
+
+CSpielerVertrag* CSpieler::GetHauptvertragObjekt() const {
+    const std::int32_t id = m_stContract.m_i32VertragHauptId;
+    if (CSpielerVertrag* vertrag = id == -1 ? nullptr : Finde<CSpielerVertrag>(id)) return vertrag;
+    // A contract that has gone missing is replaced; this call still finds none.
+    if (id != -1 && m_stContract.m_i32TeamId != -1) const_cast<CSpieler*>(this)->CreateHauptvertrag();
+    return nullptr;
+}
+
+CSpielerVertrag* CSpieler::GetLeihvertragObjekt() const {
+    const std::int32_t id = m_stContract.m_i32VertragLeiheId;
+    return id == -1 ? nullptr : Finde<CSpielerVertrag>(id);
+}
+
+CSpielerVertrag* CSpieler::GetNachfolgevertragObjekt() const {
+    const std::int32_t id = m_stContract.m_i32VertragNachfolgeId;
+    return id == -1 ? nullptr : Finde<CSpielerVertrag>(id);
+}
+
+CSpielerVertrag* CSpieler::GetAktuellerVertrag() const {
+    return m_stContract.m_i32VertragLeiheId != -1 ? GetLeihvertragObjekt() : GetHauptvertragObjekt();
+}
+
+ISpielerVertrag* CSpieler::GetVertrag() const { return GetAktuellerVertrag(); }
+ISpielerVertrag* CSpieler::GetHauptvertrag() const { return GetHauptvertragObjekt(); }
+ISpielerVertrag* CSpieler::GetLeihvertrag() const { return GetLeihvertragObjekt(); }
+
+bool CSpieler::VertragLaeuftAus() const {
+    if (m_stContract.m_i32VertragNachfolgeId != -1 || m_stContract.m_i32VertragLeiheId != -1) return false;
+    const CSpielerVertrag* vertrag = GetHauptvertragObjekt();
+    return !vertrag || vertrag->IstAuslaufend();
+}
+
+std::uint32_t CSpieler::BerechneAbfindung(bool halb) const {
+    const CSpielerVertrag* vertrag = GetAktuellerVertrag();
+    if (!vertrag) return 0;
+    const std::uint32_t gehalt = vertrag->GetGrundgehalt();
+    if (halb) return gehalt / 2;
+    const std::uint32_t tage = vertrag->TageBisDatum(false);
+    if (tage <= 365) return gehalt;
+    return static_cast<std::uint32_t>(gehalt + std::uint64_t{gehalt} * (tage - 365) / 365);
+}
+
+void CSpieler::SetVertragsende(std::int32_t vereinId, const CDatum& ende) {
+    const CVerein* verein = GetVereinObjekt();
+    CSpielerVertrag* vertrag = GetAktuellerVertrag();
+    if (verein && verein->GetId() == vereinId && vertrag) vertrag->SetDatumBis(ende.GetJulianisch());
+}
+
+void CSpieler::SetVertragHauptId(std::int32_t vertragId) {
+    m_stContract.m_i32VertragHauptId = vertragId;
+    if (vertragId != -1) {
+        SetWillBleiben(true);
+        MarkChanged(Feld::Flags);
+        NachVertragsabschluss();
+    } else {
+        SetEntschaedigung(false);
+        MarkChanged(Feld::Flags);
+    }
+    MarkChanged(Feld::Vertrag);
+}
+
+void CSpieler::SetVertragNachfolgeId(std::int32_t vertragId) {
+    if (const CSpielerVertrag* alter = GetNachfolgevertragObjekt())
+        if (CTeam* team = alter->GetTeamObjekt()) team->RemoveZukuenftigerSpieler(m_iId);
+    m_stContract.m_i32VertragNachfolgeId = vertragId;
+    MarkChanged(Feld::Vertrag);
+    if (const CSpielerVertrag* neuer = GetNachfolgevertragObjekt()) {
+        if (CTeam* team = neuer->GetTeamObjekt()) {
+            team->AddZukuenftigerSpieler(m_iId);
+            if (CSpielerVertrag* haupt = Finde<CSpielerVertrag>(m_stContract.m_i32VertragHauptId))
+                haupt->ResetOptionen();
+        }
+    }
+    MarkChanged();
+}
+
+bool CSpieler::VerlaengereVertrag(int saisons, bool option) {
+    if (m_stContract.m_i32VertragNachfolgeId != -1) return false;
+    CSpielerVertrag* vertrag = GetHauptvertragObjekt();
+    if (!vertrag || saisons < 1) return false;
+    if (option) {
+        vertrag->Verlaengere(1);
+        return true;
+    }
+    vertrag->Verlaengere(saisons);
+    NachVertragsabschluss();
+    return true;
+}
+
+void CSpieler::NachVertragsabschluss() {
+    CSpielerVertrag* vertrag = Finde<CSpielerVertrag>(m_stContract.m_i32VertragHauptId);
+    const CTeam* team = vertrag ? vertrag->GetTeamObjekt() : nullptr;
+    if (!team) return;
+    if (const CLiga* liga = team->GetLigaObjekt()) vertrag->SetLigaTyp(liga->GetStufe());
+    if (auto* statistik = FindeStatistik<CStatistikInternational>(-1)) statistik->PruefeTeuerstenTransfer(this);
+    CVerein* verein = team->GetVereinObjekt();
+    if (CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(verein))
+        teile->AddVertragshistorie(m_iId, vertrag->GetId());
+}
+
+void CSpieler::UebernehmeLeihvertrag() {
+    CSpielerVertrag* leihe = GetLeihvertragObjekt();
+    const CSpielerVertrag* haupt = GetHauptvertragObjekt();
+    if (!leihe) return;
+    leihe->ZahleKaufpreis();
+    leihe->SetIstLeihe(false);
+    leihe->SetVereinOption(false);
+    leihe->Verlaengere(1);
+    const std::int32_t hauptId = haupt ? haupt->GetId() : -1;
+    SetVertragLeiheId(-1);
+    SetVertragHauptId(-1);
+    if (hauptId != -1) Verwaltung<CSpielerVertrag>().Remove(hauptId);
+    m_stContract.m_i32VertragHauptId = leihe->GetId();
+    MarkChanged(Feld::Vertrag);
+}
+
+void CSpieler::LoescheVertraege() {
+    if (const std::int32_t id = m_stContract.m_i32VertragNachfolgeId; id != -1) {
+        SetVertragNachfolgeId(-1);
+        Verwaltung<CSpielerVertrag>().Remove(id);
+    }
+    if (const std::int32_t id = m_stContract.m_i32VertragLeiheId; id != -1) {
+        SetVertragLeiheId(-1);
+        Verwaltung<CSpielerVertrag>().Remove(id);
+    }
+    if (const std::int32_t id = m_stContract.m_i32VertragHauptId; id != -1) {
+        SetVertragHauptId(-1);
+        Verwaltung<CSpielerVertrag>().Remove(id);
+    }
+}
+
+bool CSpieler::SpieltBeiAmateuren() const {
+    const CSpielerVertrag* vertrag = GetAktuellerVertrag();
+    const CKader* team = vertrag ? Finde<CKader>(vertrag->GetTeamId()) : nullptr;
+    return !team || team->GetKaderTyp() == KaderTyp::Amateure;
+}
+
+std::int32_t CSpieler::GetVertragsendeStatus(bool mitSaisonende) const {
+    const CSpielerVertrag* vertrag = GetAktuellerVertrag();
+    return vertrag ? vertrag->GetAblaufStatus(mitSaisonende) : 0;
+}
+
+std::int32_t CSpieler::BerechneJahreseinkommen(const ISpielerVertrag* vertrag) const {
+    if (!vertrag) vertrag = GetAktuellerVertrag();
+    if (!vertrag) return 0;
+    std::uint32_t summe = vertrag->GetGrundgehalt();
+    const CTeam* team = GetTeamObjekt();
+    const CLiga* liga = team ? team->GetLigaObjekt() : nullptr;
+    if (!liga) return static_cast<std::int32_t>(summe);
+    const auto spiele = static_cast<std::uint32_t>(liga->GetSpieleProTeam());
+    const auto rang = static_cast<std::uint32_t>(team->GetSpielerRang(this));
+    const auto sieg = static_cast<std::uint32_t>(static_cast<std::int32_t>(liga->GetPunkteProSieg()));
+    if (vertrag->GetAuflaufPraemie() > 0) summe += vertrag->GetAuflaufPraemie() * spiele / 2;
+    if (vertrag->GetPunktPraemie() > 0) summe += vertrag->GetPunktPraemie() * (sieg * spiele - rang);
+    return static_cast<std::int32_t>(summe);
+}
+
+bool CSpieler::KannGekuendigtWerden(std::uint32_t& abfindung) const {
+    if (m_stContract.m_i32VertragNachfolgeId != -1 || m_stContract.m_i32VertragLeiheId != -1) return false;
+    abfindung = 0;
+    if (m_stDisziplinarVerstoss.eGrad != 3) return false;
+    abfindung = BerechneAbfindung(false);
+    return true;
+}
+
+bool CSpieler::KarriereendeNachVertrag() const {
+    const CSpielerVertrag* vertrag = GetAktuellerVertrag();
+    const int alter = vertrag ? GetAlter(CDatum::AusJulianisch(vertrag->GetDatumBis())) : GetAlter();
+    return alter >= GetKarriereendeAlter();
+}
