@@ -804,7 +804,7 @@ private:
     std::int32_t ErmittleVertragslage(const CSpielerVertrag& vertrag) const;
     bool IstOffenFuerVerlaengerung(int resttage) const;
     float BerechneBindung(const CTeam& team) const;
-    void WechsleZu(CSpielerVertrag& vertrag, bool leihende, bool userTransfer);
+    void WechsleZu(CSpielerVertrag& folgt, CSpielerVertrag* endet, bool leihende, bool userTransfer);
     void BeendeVertrag(CSpielerVertrag* vertrag);
     void VerlasseVerein();
 
