@@ -1,0 +1,336 @@
+#include "clubs/Verein.h"
+#include "contracts/SpielerTransfermarkt.h"
+#include "contracts/SpielerVertrag.h"
+#include "contracts/Transfermarkt.h"
+#include "contracts/Verhandlung.h"
+#include "events/KalenderEreignisse.h"
+#include "foundation/Random.h"
+#include "game/Buchungen.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "people/Spieler.h"
+#include "people/SpielerGehalt.h"
+#include "people/Trainer.h"
+#include "statistics/StatistikSpielerEwig.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+
+#include <cmath>
+
+namespace {
+
+/// The club of the last station of his career, or null.
+CVerein* VereinDerLetztenStation(const CSpieler& spieler) {
+    const CStatistikSpielerEwig* statistik = spieler.GetStatistikSpielerEwig();
+    if (!statistik || statistik->Stationen().empty()) return nullptr;
+    return Finde<CVerein>(statistik->Stationen().back().VereinId);
+}
+
+/// A coach who loses or gains one of his best players wears a little less.
+void EntlasteTrainer(const CTeam* team, const CSpieler& spieler) {
+    CTrainer* trainer = team ? team->GetTrainerObjekt() : nullptr;
+    if (!trainer || !team->IstUnterDenBesten(&spieler)) return;
+    trainer->AddAbnutzung(-ZuInt(std::sqrt(static_cast<double>(trainer->GetAbnutzung())) * 0.25));
+}
+
+/// Whether he is strong enough for the lowest league of that country.
+bool ReichtFuerUntersteLiga(const CLand* land, float staerke) {
+    if (!land) return false;
+    const int stufe = land->GetUntersteLigaStufe();
+    if (stufe == 5) return false;
+    float minimum = 0.0f, maximum = 0.0f;
+    land->GetLigaNiveau(stufe, &minimum, &maximum);
+    return minimum - 1.0f <= staerke;
+}
+
+} // namespace
+
+// Joining and leaving squads.
+
+void CSpieler::SetTeamId(std::int32_t teamId) {
+    if (teamId != -1) SetKannGeloeschtWerdenFlag(false);
+    if (teamId == m_stContract.m_i32TeamId) return;
+    CStatistikSpielerEwig* statistik = GetStatistikSpielerEwig();
+    if (teamId != -1) {
+        if (statistik && !statistik->Stationen().empty()) statistik->SetStationEnde();
+    } else {
+        if (const CKader* kader = GetKaderObjekt()) {
+            const CVerein* verein = kader->GetVereinObjekt();
+            GetLogik()->SetEntlassenVon(m_iId, verein ? verein->GetAngestellterId(AufgabenTyp::Manager) : -1);
+        }
+        SetDarfWechseln(true);
+    }
+
+    const std::int32_t alt = m_stContract.m_i32TeamId;
+    const CKader* altesTeam = alt == -1 ? nullptr : Finde<CKader>(alt);
+    const CKader* neuesTeam = teamId == -1 ? nullptr : Finde<CKader>(teamId);
+    bool vereinswechsel = alt == -1 || teamId == -1;
+    if (alt != -1 && teamId != -1) {
+        int note = GetNotenschnittImTeam(0);
+        note = std::clamp(note == 0 ? kMittlereNote : note, 100, 600);
+        SetForm(100 - (note - 250) / 10);
+        vereinswechsel = !altesTeam || !neuesTeam || altesTeam->GetVereinId() != neuesTeam->GetVereinId();
+    }
+    if (vereinswechsel && alt != -1) {
+        if (HatEntschaedigung()) {
+            std::uint32_t entschaedigung = 0;
+            NVerhandlung::PruefeTransferliste(this, entschaedigung);
+            if (entschaedigung > 0 && altesTeam)
+                BucheEinnahme(altesTeam->GetVereinObjekt(), GFTKategorie::GFT_SONSTIGES_TRANSFERENTSCHAEDIGUNG, m_iId,
+                              entschaedigung);
+        }
+        if (statistik && !statistik->Stationen().empty()) statistik->SetStationEnde();
+    }
+    SetEntschaedigung(false);
+    Setze(m_stContract.m_i32TeamId, teamId, Feld::Vertrag);
+    MarkChanged(Feld::Flags);
+    if (vereinswechsel && teamId != -1 && statistik) statistik->AktualisiereStation();
+    if (teamId == -1) SetAngestelltSeit(Heute().GetJulianisch());
+    if (vereinswechsel) ResetBeiVereinswechsel();
+    AktualisiereVereinslosListung(alt);
+    Setze(m_stContract.m_f32StaerkeBeiVereinseintritt, GetStaerke(), Feld::Vertrag);
+    MarkChanged();
+}
+
+void CSpieler::AktualisiereVereinslosListung(std::int32_t altesTeamId) {
+    CTransfermarkt& transfermarkt = GetLogik()->Transfermarkt();
+    if (m_stContract.m_i32TeamId == -1 && altesTeamId != -1) {
+        SetAngestelltSeit(Heute().GetJulianisch());
+        transfermarkt.AddSpieler(m_iId, nullptr, true);
+    } else if (m_stContract.m_i32TeamId != -1 && altesTeamId == -1) {
+        transfermarkt.RemoveSpielerCommand(m_iId, true);
+    }
+}
+
+void CSpieler::SetAngestelltSeitUndStation(const CDatum& datum) {
+    SetAngestelltSeit(datum.GetJulianisch());
+    CStatistikSpielerEwig* statistik = GetStatistikSpielerEwig();
+    if (!statistik) return;
+    if (statistik->Stationen().empty()) statistik->AktualisiereStation();
+    statistik->SetStationBeginn(datum);
+}
+
+// The transfer list.
+
+bool CSpieler::SetzeAufTransferliste(std::int32_t art) {
+    CSpielerTransfermarkt& vorlage = CSpielerTransfermarkt::GetArbeitskopie();
+    vorlage.Init(m_iId);
+    vorlage.SetArt(0);
+    vorlage.SetArt(art);
+    return SetzeAufTransferlisteMit(vorlage);
+}
+
+bool CSpieler::SetzeAufTransferlisteMit(const CSpielerTransfermarkt& konditionen) {
+    GetLogik()->Transfermarkt().AddSpieler(m_iId, &konditionen, true);
+    std::uint32_t entschaedigung = 0;
+    if (NVerhandlung::PruefeTransferliste(this, entschaedigung) == 7) SetEntschaedigung(true);
+    return true;
+}
+
+std::int32_t CSpieler::PruefeTransferliste(std::uint32_t& entschaedigung) const {
+    return NVerhandlung::PruefeTransferliste(this, entschaedigung);
+}
+
+bool CSpieler::KannVerhandeln() const {
+    const std::int32_t wert = MeldeAnLogik();
+    return NVerhandlung::PruefeVerhandlung(this, wert == -1 ? 0 : wert) == 0;
+}
+
+void CSpieler::BerechneGehaltsspanne(std::uint32_t& unten, std::uint32_t& oben) const {
+    unten = oben = 0;
+    const CTeam* team = GetTeamObjekt();
+    if (!team) return;
+    const CVerein* verein = team->GetVereinObjekt();
+    float a = 0.0f, b = 0.0f;
+    if (team->GetLigaObjekt()) {
+        team->GetStaerkebereich(a, b, false);
+    } else if (const CLand* land = team->GetLand()) {
+        land->GetLigaNiveauSkaliert(verein, &a, &b, false);
+    }
+    float faktor = verein ? verein->GetFinanzFaktor() : 1.0f;
+    // The finance factors of the five classes, as the club gives them, and what they make of a salary.
+    if (faktor == 1.3f)
+        faktor = 1.05f;
+    else if (faktor == 1.2f)
+        faktor = 1.03f;
+    else if (faktor == 0.9f)
+        faktor = 0.98f;
+    else if (faktor == 0.8f)
+        faktor = 0.97f;
+    const CSpielerGehalt& tabelle = CSpielerGehalt::GetInstance();
+    const CSpielerVertrag* vertrag = GetAktuellerVertrag();
+    const CVerein* vertragsverein = vertrag ? vertrag->GetVereinObjekt() : nullptr;
+    unten = static_cast<std::uint32_t>(
+        tabelle.PasseGehaltAn(vertragsverein, static_cast<float>(tabelle.GetGehalt(team, faktor, a)), nullptr));
+    oben = static_cast<std::uint32_t>(
+        tabelle.PasseGehaltAn(vertragsverein, static_cast<float>(tabelle.GetGehalt(team, faktor, b)), nullptr));
+}
+
+std::int32_t CSpieler::PruefeVersetzungZuAmateuren() const {
+    const CVerein* verein = GetVereinObjekt();
+    if (!verein) return 0;
+    const CTeam* profis = Finde<CTeam>(verein->GetProfisId());
+    const CKader* amateure = Finde<CKader>(verein->GetAmateureId());
+    if (amateure && amateure->GetAnzahlSpieler() >= 30) return 1;
+    if (profis && profis->GetAnzahlSpieler() <= 18) return 2;
+    if (profis && profis->GetKapitaenId() == m_iId) return 3;
+    const CSpielerVertrag* vertrag = GetAktuellerVertrag();
+    if (vertrag && profis && vertrag->GetTeamId() == profis->GetId() &&
+        Heute().GetJulianisch() - vertrag->GetDatumAb() < 185)
+        return 7;
+    const CKader* vertragsteam = vertrag ? Finde<CKader>(vertrag->GetTeamId()) : nullptr;
+    if (vertragsteam && vertragsteam->GetKaderTyp() == KaderTyp::Amateure) return 0;
+    if (!profis) return 0;
+    float grenze = 0.0f;
+    if (const CLiga* liga = profis->GetLigaObjekt()) {
+        grenze = liga->GetNiveauMin();
+    } else {
+        float bis = 0.0f;
+        profis->GetStaerkebereich(grenze, bis, false);
+    }
+    return GetGrundStaerke() > grenze ? 6 : 0;
+}
+
+// The change of club when a contract ends.
+
+bool CSpieler::WechsleVerein() {
+    const bool userTransfer = IstUserTransfer();
+    SetUserTransfer(false);
+    const std::int32_t altesTeamId = m_stContract.m_i32TeamId;
+
+    CSpielerVertrag* haupt = Finde<CSpielerVertrag>(m_stContract.m_i32VertragHauptId);
+    if (!haupt && m_stContract.m_i32VertragHauptId != -1 && altesTeamId != -1) CreateHauptvertrag();
+
+    CSpielerVertrag* endet = nullptr;
+    CSpielerVertrag* folgt = nullptr;
+    const bool leihende = !IstReamateurisiert() && m_stContract.m_i32VertragLeiheId != -1;
+    if (leihende) {
+        endet = GetLeihvertragObjekt();
+        folgt = haupt;
+        SetVertragLeiheId(-1);
+    } else if (m_stContract.m_i32VertragNachfolgeId != -1) {
+        endet = haupt;
+        folgt = GetNachfolgevertragObjekt();
+        SetVertragNachfolgeId(-1);
+    } else {
+        BeendeVertrag(haupt);
+        return true;
+    }
+    if (!folgt) {
+        if (CVerein* verein = GetVereinObjekt()) verein->EntferneSpieler(this, false);
+        return true;
+    }
+    WechsleZu(*folgt, endet, leihende, userTransfer);
+    return true;
+}
+
+void CSpieler::WechsleZu(CSpielerVertrag& folgt, CSpielerVertrag* endet, bool leihende, bool userTransfer) {
+    const CKader* aktuellesTeam = GetKaderObjekt();
+    const std::int32_t alterVerein =
+        endet ? endet->GetVereinsId() : (aktuellesTeam ? aktuellesTeam->GetVereinId() : -1);
+    const bool gleicherVerein = folgt.GetVereinsId() == alterVerein;
+    SetVertragHauptId(folgt.GetId());
+
+    if (endet) {
+        const std::int8_t anteil = endet->GetAbloesezusatz();
+        if (anteil > 0) {
+            const std::uint32_t betrag = static_cast<std::uint32_t>(anteil) * folgt.GetHauptzahlung() / 100;
+            CVerein* zahler = endet->GetVereinObjekt();
+            CVerein* empfaenger = VereinDerLetztenStation(*this);
+            if (zahler && empfaenger) {
+                BucheAusgabe(zahler, GFTKategorie::GFT_TRANSFER_AUFWAND, m_iId, betrag);
+                BucheEinnahme(empfaenger, GFTKategorie::GFT_TRANSFER_ERTRAG, m_iId, betrag);
+            }
+        }
+        Verwaltung<CSpielerVertrag>().Remove(endet->GetId());
+    }
+
+    if (gleicherVerein) {
+        if (folgt.GetHandgeld() != 0)
+            BucheAusgabe(GetVereinObjekt(), GFTKategorie::GFT_TRANSFER_HANDGELD, m_iId, folgt.GetHandgeld());
+        return;
+    }
+
+    const CTeam* altesTeam = GetTeamObjekt();
+    const CVerein* alterClub = altesTeam ? altesTeam->GetVereinObjekt() : nullptr;
+    CUser* alterManager = altesTeam && altesTeam->GetTeamTyp() == TeamTyp::UserProfis && alterClub
+                              ? GetUser(alterClub->GetUserId())
+                              : nullptr;
+    if (alterManager && GetRandom()->RandRange(0, 1000) <= 5) {
+        const int n = GetRandom()->RandRange(1, 4);
+        if (CEMail* mail = alterManager->AddEMail("EMAIL_GRUSS_EXPLAYER_" + std::to_string(n), m_iId, 1)) {
+            mail->Nachname(alterManager->GetId());
+            if (n == 1) mail->AddParameter(EMailParameterTyp::Vereinsstadt, alterClub->GetId());
+            mail->Name(m_iId).Verein(folgt.GetVereinsId());
+        }
+    }
+    if (CVerein* verein = GetVereinObjekt()) verein->EntferneSpieler(this, false);
+
+    CTeam* neuesTeam = folgt.GetTeamObjekt();
+    if (altesTeam && neuesTeam && altesTeam != neuesTeam) {
+        EntlasteTrainer(altesTeam, *this);
+        EntlasteTrainer(neuesTeam, *this);
+    }
+    if (userTransfer && !leihende && neuesTeam) {
+        CVerein* neuerClub = neuesTeam->GetVereinObjekt();
+        CUser* user = neuerClub && !neuerClub->IstComputer() ? GetUser(neuerClub->GetUserId()) : nullptr;
+        if (user) {
+            const CDatum termin = Heute() + GetRandom()->RandRange(3, 25);
+            user->AddEreignis(std::make_unique<CEreignisTermin>(termin, TerminArt::Neuzugang, user->GetId(), m_iId));
+        }
+    }
+    if (neuesTeam) neuesTeam->AddSpieler(this, false);
+    if (leihende)
+        SetDarfWechseln(true);
+    else
+        folgt.ZahleAbloese(*this);
+    MarkChanged();
+}
+
+void CSpieler::BeendeVertrag(CSpielerVertrag* vertrag) {
+    const std::int32_t teamId = m_stContract.m_i32TeamId;
+    SetVertragHauptId(-1);
+    if (vertrag) Verwaltung<CSpielerVertrag>().Remove(vertrag->GetId());
+    const CTeam* team = GetTeamObjekt();
+    if (m_stContract.m_i32TeamId != -1)
+        if (CVerein* verein = GetVereinObjekt()) verein->EntferneSpieler(this, false);
+
+    const bool vermittelbar = [&] {
+        if (!IstReamateurisiert() && team && (team->GetLigaId() != -1 || team->GetTeamTyp() == TeamTyp::UserAmateure))
+            return true;
+        if (m_stContract.m_i32TeamId != -1 || m_stContract.m_i32VerhandlungsId != -1 ||
+            m_stContract.m_i32VertragNachfolgeId != -1 || m_stContract.m_i32VertragLeiheId != -1)
+            return true;
+        const float staerke = GetGrundStaerke();
+        if (ReichtFuerUntersteLiga(GetLandObjekt(), staerke)) return true;
+        if (const STransferEintrag* eintrag = GetLogik()->Transfermarkt().FindEintrag(m_iId)) {
+            if (eintrag->m_iLandId != -1 && eintrag->m_iLandId != m_iLandId &&
+                ReichtFuerUntersteLiga(Finde<CLand>(eintrag->m_iLandId), staerke))
+                return true;
+        }
+        return false;
+    }();
+    if (vermittelbar && NVerhandlung::PruefeVerhandlung(this, 0) != 4) {
+        VollzieheSpielerwechsel(m_iId, teamId, -1, 0, WechselArt::Karriereende, Heute());
+        return;
+    }
+    VerlasseVerein();
+}
+
+void CSpieler::VerlasseVerein() {
+    SetReamateurisiert(true);
+    SetzeKannGeloeschtWerden();
+}
+
+void CSpieler::Abfinden(std::uint32_t betrag) {
+    if (CVerein* verein = GetVereinObjekt())
+        BucheAusgabe(verein,
+                     SpieltBeiAmateuren() ? GFTKategorie::GFT_SPIELERGEHAELTER_AMA_FESTGEHALT
+                                          : GFTKategorie::GFT_SPIELERGEHAELTER_PRO_FESTGEHALT,
+                     m_iId, betrag);
+    SetReamateurisiert(true);
+    MarkChanged(Feld::Flags);
+    WechsleVerein();
+}
