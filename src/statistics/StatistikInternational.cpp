@@ -7,6 +7,7 @@
 #include "people/Trainer.h"
 #include "spielkern/signale/SpielSignale.h"
 #include "statistics/Hilfen.h"
+#include "statistics/StatistikLand.h"
 #include "world/Tabelle.h"
 
 #include <charconv>
@@ -433,4 +434,121 @@ void Welt::GetSpielerMitSpitzenfaehigkeit(std::vector<SSpitzenspieler>& spieler,
     for (const CSpieler* s : Verwaltung<CSpieler>())
         if (s->GetSpitzenFaehigkeit() && (teil == MannschaftsteilTyp::Keiner || s->GetMannschaftsteil() == teil))
             spieler.push_back({s->GetId(), s->GetVereinId()});
+}
+
+void Welt::GetVereinsSaisonwertung(std::vector<SVereinsSaisonwert>& wertung) const {
+    wertung = VereinsSaisonwerte;
+    for (auto& e : wertung) e.LigaWert += BerechneLigaWert(e);
+    SortiereAbsteigend(wertung, [](const SVereinsSaisonwert& e) {
+        return std::pair(e.LigaWert + e.PokalWert + e.EuropaWert, -e.TeamId);
+    });
+}
+
+void Welt::GetGroessteStadien(std::vector<SGrossesStadion>& stadien) const { SammleGroessteStadien(stadien, -1); }
+
+void Welt::GetTrainerBilanzen(std::vector<STrainerBilanz>& bilanzen) const {
+    std::vector<STrainerBilanz> kandidaten;
+    for (STrainerBilanz e : TrainerBilanzen)
+        if (const CTrainer* trainer = Finde<CTrainer>(e.TrainerId); trainer && e.Titel > 0) {
+            e.Trainerjahre = trainer->GetTrainerjahre();
+            kandidaten.push_back(e);
+        }
+    // A trainer without a match has no points per match, rather than a division by nothing.
+    const auto schnitt = [](const STrainerBilanz& e) {
+        const int spiele = e.Siege + e.Unentschieden + e.Niederlagen;
+        return spiele > 0 ? static_cast<float>(e.Punkte) / static_cast<float>(spiele) : 0.0f;
+    };
+    SortiereAbsteigend(kandidaten, [&](const STrainerBilanz& e) { return std::tuple(e.Titel, schnitt(e), -e.TrainerId); },
+                       25);
+    bilanzen.insert(bilanzen.end(), kandidaten.begin(), kandidaten.end());
+}
+
+void Welt::GetTrainerMitMeistenStationen(std::vector<STrainerStation>& stationen) const {
+    for (const auto& e : TrainerStationen) {
+        if (stationen.size() >= 20) break;
+        if (e.Anzahl >= 2 && Finde<CTrainer>(e.TrainerId)) stationen.push_back(e);
+    }
+}
+
+void Welt::GetWertvollsteKader(std::vector<SKaderwert>& kader) const {
+    std::vector<SKaderwert> werte;
+    for (CKader* k : Verwaltung<CKader>()) {
+        if (k->GetKaderKlasse() != KaderKlasse::Vereinsteam) continue;
+        std::int64_t summe = 0;
+        for (const CSpieler* s : k->Spieler()) summe += s->GetMarktwert(true, 0);
+        werte.push_back({k->GetId(), CTeam::Aus(k)->GetLandId(), static_cast<int>(summe)});
+    }
+    SortiereAbsteigend(werte, [](const SKaderwert& e) { return std::pair(e.Wert, -e.TeamId); }, 10);
+    kader.insert(kader.end(), werte.begin(), werte.end());
+}
+
+void Welt::GetTopGehaelter(std::vector<SGehalt>& gehaelter) const {
+    std::vector<SGehalt> werte;
+    for (CSpieler* s : Verwaltung<CSpieler>()) {
+        const CSpielerVertrag* vertrag =
+            s->GetVertragLeiheId() != -1 ? s->GetLeihvertragObjekt() : s->GetHauptvertragObjekt();
+        if (!vertrag) {
+            if (s->GetVertragHauptId() != -1 && s->GetId() != -1) s->CreateHauptvertrag();
+            continue;
+        }
+        const CKader* team = s->GetTeamId() == -1 ? nullptr : Finde<CKader>(s->GetTeamId());
+        werte.push_back({s->GetId(), team ? team->GetVereinId() : -1, vertrag->GetGrundgehalt()});
+    }
+    SortiereAbsteigend(werte, [](const SGehalt& e) { return std::pair(e.Grundgehalt, -e.SpielerId); }, 10);
+    gehaelter.insert(gehaelter.end(), werte.begin(), werte.end());
+}
+
+void Welt::GetInternationaleWettbewerbe(std::vector<int>& wettbewerbIds) const {
+    for (const auto& [id, liste] : EndspieleInternational) wettbewerbIds.push_back(id);
+}
+
+void Welt::GetLaenderturniere(std::vector<int>& wettbewerbIds) const {
+    for (const auto& [id, liste] : EndspieleLaenderturniere) wettbewerbIds.push_back(id);
+}
+
+void Welt::GetWettbewerbeAmDatum(const CDatum& datum, std::vector<SWettbewerbAmTag>& wettbewerbe) const {
+    wettbewerbe.clear();
+    std::vector<ISpielbericht*> spiele;
+    GetSpielberichte().GetSpieleAmDatum(datum, spiele);
+    for (const ISpielbericht* bericht : spiele) {
+        const CSpielbericht& spiel = *Konkret(bericht);
+        SWettbewerbAmTag e;
+        if (spiel.GetArt() == SpielTyp::Freundschaft) {
+            const CTeam *a = spiel.GetTeam1(), *b = spiel.GetTeam2();
+            if (a && b && a->GetLandId() == b->GetLandId()) e.Land = Finde<CLand>(a->GetLandId());
+        } else if (spiel.GetArt() == SpielTyp::Liga) {
+            CLiga* liga = Finde<CLiga>(spiel.GetWettbewerbId());
+            if (!liga) continue;
+            e = {liga->GetLand(), nullptr, liga};
+        } else {
+            CPokal* pokal = Finde<CPokal>(spiel.GetWettbewerbId());
+            if (!pokal) continue;
+            e = {spiel.GetArt() == SpielTyp::Pokal ? pokal->GetLand() : nullptr, pokal, nullptr};
+        }
+        if (!Enthaelt(wettbewerbe, e)) wettbewerbe.push_back(e);
+    }
+    // By country name, a country's leagues from the top down before its cups; entries without a country last.
+    const auto schluessel = [](const SWettbewerbAmTag& e) {
+        const auto* liga = e.Liga ? Konkret(e.Liga) : nullptr;
+        return std::tuple(!e.Land, e.Land ? e.Land->GetName() : std::u16string(), !liga, liga ? liga->GetStufe() : 0);
+    };
+    std::stable_sort(wettbewerbe.begin(), wettbewerbe.end(),
+                     [&](const auto& a, const auto& b) { return schluessel(a) < schluessel(b); });
+}
+
+void Welt::GetTeuersteTransfersWeltweit(std::vector<SLandTransfer>& transfers) const {
+    const auto gleich = [](const SLandTransfer& a, const SLandTransfer& b) {
+        return static_cast<int>(a.Spieler) == static_cast<int>(b.Spieler) && a.Datum == b.Datum && a.Abloese == b.Abloese &&
+               a.AlterTeamId == b.AlterTeamId && a.NeuerTeamId == b.NeuerTeamId;
+    };
+    std::vector<SLandTransfer> land;
+    for (const CLand* l : Verwaltung<CLand>()) {
+        const auto* statistik = l->IstSpielbar() ? FindeStatistik<CStatistikLand>(l->GetId()) : nullptr;
+        if (!statistik) continue;
+        statistik->GetTransfers(land);
+        for (const auto& e : land)
+            if (std::none_of(transfers.begin(), transfers.end(), [&](const auto& t) { return gleich(t, e); }))
+                transfers.push_back(e);
+    }
+    SortiereAbsteigend(transfers, [](const SLandTransfer& e) { return e.Abloese; }, 25);
 }

@@ -1,5 +1,7 @@
 #include "statistics/StatistikLand.h"
 
+#include "cups/international/Europapokale.h"
+#include "cups/national/Qualifikation.h"
 #include "people/Angestellte.h"
 #include "stadium/Stadion.h"
 #include "statistics/Hilfen.h"
@@ -263,4 +265,56 @@ void CStatistikPokalendspiele::AddSpiel(const CSpielbericht* s) {
             e.Team2Id == neu.Team2Id)
             e.SiegerId = neu.SiegerId;
     m_Endspiele.push_back(neu);
+}
+
+bool Verlauf::IstWeiter(int id, int runde, int teamId) const {
+    using enum PokalTyp;
+    const CPokal* pokal = Finde<CPokal>(id);
+    if (!pokal) return false;
+    const PokalTyp typ = pokal->GetTyp();
+    // A tournament's round stands in its first entry: a team that won that match is through.
+    if (pokal->IstNationalmannschaftsWettbewerb() && typ >= Europameisterschaft && typ <= Confederationscup) {
+        const SPokalSpiel erstes = Spiel(id, runde, 0);
+        if ((erstes.Team1Id == teamId && erstes.Tore1 > erstes.Tore2) ||
+            (erstes.Team2Id == teamId && erstes.Tore2 > erstes.Tore1))
+            return true;
+    }
+    const int naechste = runde + 1;
+    if (naechste == pokal->GetAnzahlRunden()) {
+        if (typ == UICup) return Enthaelt(static_cast<const CUICup*>(pokal)->GetSieger(), teamId);
+        if (typ >= WMQuali && typ <= AfrikaQuali) {
+            const auto* quali = static_cast<const CQualifikation*>(pokal);
+            return Enthaelt(quali->GetQualifizierte(), teamId) ||
+                   (typ == WMQuali && static_cast<const CWMQuali*>(pokal)->GetRelegationsTeam() == teamId);
+        }
+        return pokal->GetTitelverteidiger() == teamId;
+    }
+    if (IstGruppenrunde(id, naechste)) {
+        for (const auto& [gruppe, zeilen] : Gruppen(id, naechste))
+            for (const auto& zeile : zeilen)
+                if (zeile.TeamId == teamId) return true;
+        return false;
+    }
+    for (const auto& spiel : Spiele(id, naechste))
+        if (spiel.Team1Id == teamId || spiel.Team2Id == teamId) return true;
+    return false;
+}
+
+void SammleGroessteStadien(std::vector<SGrossesStadion>& stadien, int landId) {
+    std::vector<SGrossesStadion> kandidaten;
+    for (const CStadion* stadion : Verwaltung<CStadion>()) {
+        // A stadium lies in the country of the club that owns it.
+        const CVerein* verein = stadion->GetVereinsId() == -1 ? nullptr : Finde<CVerein>(stadion->GetVereinsId());
+        const int land = verein ? verein->GetLandId() : -1;
+        if (verein && (landId == -1 || land == landId))
+            kandidaten.push_back({stadion->GetId(), stadion->GetVereinsId(),
+                                  static_cast<std::uint32_t>(stadion->GetKapazitaet(true)), land});
+    }
+    // The ten largest; of equal ones the older stadium.
+    SortiereAbsteigend(kandidaten, [](const SGrossesStadion& s) { return std::pair(s.Kapazitaet, -s.StadionId); }, 10);
+    stadien.insert(stadien.end(), kandidaten.begin(), kandidaten.end());
+}
+
+void CStatistikLand::GetGroessteStadien(std::vector<SGrossesStadion>& stadien) const {
+    SammleGroessteStadien(stadien, GetBesitzerId());
 }

@@ -150,7 +150,8 @@ void Saison::GetTorjaeger(std::vector<STorjaeger>& liste, int teamId) const {
     for (const CSpielbericht* spiel : Spiele(teamId))
         spiel->FuerJedesTor(
             [&](const NSpielberechnung::CSpielTorchance& tor) {
-                if (tor.IstEigentor()) return;
+                // Own goals, and goals of no known finish, make nobody a scorer.
+                if (!IstEinsVon(tor.m_u8Wert1, Schuss, Kopfball, Freistoss, Elfmeter)) return;
                 auto& e = werte[tor.m_iSchuetzeId];
                 ++(tor.m_u8Wert1 == Kopfball           ? e.Kopfball
                    : tor.m_u8Wert1 == Elfmeter         ? e.Elfmeter
@@ -293,4 +294,42 @@ void Ewig::ZaehleTrainerwechsel(const CTeam* team) {
     if (auto* verein = team ? FindeStatistik<CStatistikVereinEwig>(team->GetVereinId()) : nullptr)
         verein->ErhoeheTrainerwechsel(team->IstAmateurteam());
     MarkChanged();
+}
+
+void Ewig::GetEwigeTabelle(bool nachPunkten, std::vector<SZeile>& tabelle) const {
+    tabelle.clear();
+    for (const auto& [id, werte] : m_EwigeTabelle)
+        if (CTeam* team = Finde<CTeam>(id)) {
+            SZeile& zeile = tabelle.emplace_back();
+            static_cast<STabellenzeileEwig&>(zeile) = werte;
+            zeile.Team = team;
+        }
+    const auto id = [](const SZeile& z) { return -z.Team->GetId(); };
+    if (nachPunkten)
+        SortiereAbsteigend(tabelle, [&](const SZeile& z) {
+            return std::tuple(z.Punkte, z.Tore - z.Gegentore, z.Tore, id(z));
+        });
+    else
+        SortiereAbsteigend(tabelle, [&](const SZeile& z) {
+            return std::tuple(z.Spiele > 0 ? static_cast<double>(z.Punkte) / z.Spiele : 0.0, z.Spiele, id(z));
+        });
+    // Only the best fifty are shown.
+    if (tabelle.size() > 50) tabelle.resize(50);
+}
+
+void Ewig::GetTrainerwechselProTeam(std::vector<STrainerverschleiss>& wechsel) const {
+    wechsel.clear();
+    const CLiga* liga = Finde<CLiga>(GetBesitzerId());
+    if (!liga) return;
+    std::vector<CTeam*> teams;
+    liga->GetTeams(teams);
+    for (CTeam* team : teams)
+        if (const auto* verein = FindeStatistik<CStatistikVereinEwig>(team->GetVereinId()))
+            if (const int anzahl = verein->GetTrainerwechsel(team->IstAmateurteam()); anzahl != 0)
+                wechsel.push_back({team, team->GetTrainer(), anzahl});
+}
+
+void Ewig::GetTabellenfuehrungen(std::vector<STabellenfuehrung>& fuehrungen) const {
+    fuehrungen.clear();
+    for (const auto& [id, f] : m_Fuehrungen) fuehrungen.push_back({Finde<CTeam>(id), f.Spieltage, f.Titel});
 }

@@ -41,6 +41,7 @@ void Karriere::SaveDaten(CSpielstand* spielstand) {
 void Karriere::LoadDaten(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
+    ++s_u64Stationsstand;
 }
 
 template <class Archiv>
@@ -59,6 +60,7 @@ void Karriere::SaveAenderungen(CSpielstand* spielstand) {
 void Karriere::LoadAenderungen(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Aenderungen(a, 0);
+    ++s_u64Stationsstand;
 }
 
 SSpielerSaisonwerte& Karriere::AendereWerte() {
@@ -94,6 +96,7 @@ void Karriere::AktualisiereStation() {
                            static_cast<std::uint16_t>(Heute().GetJahr()),
                            0,
                            {}});
+    ++s_u64Stationsstand;
     MarkChanged(Feld::Stationen);
 }
 
@@ -105,8 +108,12 @@ SSpielerStation& Karriere::AktuelleStation() {
 
 void Karriere::SetStationBeginn(const CDatum& datum) {
     AktuelleStation().Beginn = static_cast<std::uint16_t>(datum.GetJahr());
+    ++s_u64Stationsstand;
 }
-void Karriere::SetStationEnde() { AktuelleStation().Ende = static_cast<std::uint16_t>(Heute().GetJahr()); }
+void Karriere::SetStationEnde() {
+    AktuelleStation().Ende = static_cast<std::uint16_t>(Heute().GetJahr());
+    ++s_u64Stationsstand;
+}
 
 SSpielerStation::SBilanz& Karriere::StationsBilanz(const CSpieler& s) {
     return AktuelleStation().ProLigastufe[static_cast<std::uint8_t>(

@@ -48,6 +48,8 @@ public:
     void AktualisiereStation();
     void SetStationBeginn(const CDatum& datum);
     void SetStationEnde();
+    /// Grows whenever any player's stations change, so that lists built from them know when to rebuild.
+    static std::uint64_t GetStationsstand() { return s_u64Stationsstand; }
     /// A league match that was not computed.
     void BucheSchnellspiel(bool tor, bool gelb, bool vorlage);
 
@@ -78,6 +80,7 @@ private:
 
     SSpielerSaisonwerte m_Werte;
     std::vector<SSpielerStation> m_Stationen;
+    static inline std::uint64_t s_u64Stationsstand = 0;
 };
 
 SPIELKERN_KONKRET(IStatistikSpielerEwig, CStatistikSpielerEwig);
