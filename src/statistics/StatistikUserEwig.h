@@ -83,12 +83,16 @@ private:
     void VerbucheSpiel(const CSpielbericht& spiel);
     void AktualisiereSerien(const CSpielbericht& spiel, int seite);
     void AddFreundschaftsspiel(const CSpielbericht& spiel, int seite);
+    /// The appearances and goals of the first team's players who played for the team on that side.
     void ZaehleEinsaetze(const CSpielbericht& spiel, int seite);
     void ZaehleTore(const CSpielbericht& spiel, int seite);
     void ZaehleElfmeter(const CSpielbericht& spiel);
     SEinsatzBilanz& GetEinsatzEintrag(CSpieler& spieler);
     STorBilanz& GetTorEintrag(CSpieler& spieler);
+    SElfmeterBilanz& GetElfmeterEintrag(int spielerId);
     void AktualisiereRekordSerien(const CSpielbericht& spiel, int seite);
+    /// Lengthens the player's streak of that kind, starting one if he has none.
+    void Verlaengere(SRekordSerien::Art art, int spielerId, const CDatum& datum, int um);
 
     std::uint32_t m_u32Zuschauer = 0;
     std::uint32_t m_u32LigaZuschauer = 0;
