@@ -1,0 +1,124 @@
+#include "statistics/StatistikInternational.h"
+#include "statistics/StatistikManager.h"
+#include "statistics/StatistikUserEwig.h"
+#include "statistics/StatistikVereinEwig.h"
+#include "support/Strom.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CStatistikManager& FrischerManager() {
+    CStatistikManager::Release();
+    return *CStatistikManager::Instance();
+}
+
+struct Manager : testing::Test {
+    void TearDown() override { CStatistikManager::Release(); }
+    CStatistikManager& m = FrischerManager();
+};
+
+} // namespace
+
+TEST_F(Manager, HandsOutIdsFromItsCounterAndFindsEachStatisticByKindAndOwner) {
+    CStatistik* erste = m.CreateStatistik(StatistikTyp::VereinEwig, 7);
+    CStatistik* zweite = m.CreateStatistik(StatistikTyp::International, -1);
+    ASSERT_TRUE(erste && zweite);
+    EXPECT_EQ(erste->GetId(), 1000000000);
+    EXPECT_EQ(zweite->GetId(), 1000000001);
+    EXPECT_EQ(m.GetStatistik(StatistikTyp::VereinEwig, 7), erste);
+    EXPECT_EQ(m.GetStatistik(StatistikTyp::International, -1), zweite);
+    EXPECT_EQ(m.GetStatistik(StatistikTyp::VereinEwig, 8), nullptr);
+    EXPECT_EQ(m.CreateStatistik(static_cast<StatistikTyp>(11), 1), nullptr);
+    EXPECT_EQ(m.CreateStatistik(StatistikTyp::Land, 1)->GetId(), 1000000002) << "an unknown kind uses no id";
+}
+
+TEST_F(Manager, AReceivedIdRaisesTheCounterOnlyWhenItIsNotBelowIt) {
+    m.CreateStatistikMitId(StatistikTyp::Land, 1, 5, false);
+    EXPECT_EQ(m.CreateStatistik(StatistikTyp::Land, 2)->GetId(), 1000000000);
+    m.CreateStatistikMitId(StatistikTyp::Land, 3, 1000000007, false);
+    EXPECT_EQ(m.CreateStatistik(StatistikTyp::Land, 4)->GetId(), 1000000008);
+}
+
+TEST_F(Manager, ASecondStatisticOfAnOwnerReplacesTheFirstInTheLookupButBothAreSaved) {
+    m.CreateStatistik(StatistikTyp::LigaSaison, 3);
+    CStatistik* neu = m.CreateStatistik(StatistikTyp::LigaSaison, 3);
+    EXPECT_EQ(m.GetStatistik(StatistikTyp::LigaSaison, 3), neu);
+    const Bytes bytes = Geschrieben([&](CSpielstand* s) { m.Save(s); });
+    ASSERT_GE(bytes.size(), 9u);
+    EXPECT_EQ(bytes[0], 152);
+    EXPECT_EQ(bytes[5], 2) << "two objects";
+}
+
+TEST_F(Manager, TheSectionReadsBackWithTheSameIdsAndBytes) {
+    m.CreateStatistik(StatistikTyp::VereinEwig, 11);
+    m.CreateStatistik(StatistikTyp::UserEwig, 12, true);
+    m.CreateStatistik(StatistikTyp::International, -1);
+    const Bytes vorher = Geschrieben([&](CSpielstand* s) { m.Save(s); });
+    CStatistikManager::Release();
+    CLesestrom strom(vorher);
+    CStatistikManager::Instance()->Load(&strom);
+    EXPECT_EQ(static_cast<int>(strom.LoadError()), 0);
+    CStatistik* user = CStatistikManager::Instance()->GetStatistik(StatistikTyp::UserEwig, 12);
+    ASSERT_TRUE(user);
+    EXPECT_TRUE(user->GetFlag());
+    EXPECT_EQ(user->GetId(), 1000000001);
+    EXPECT_EQ(Geschrieben([](CSpielstand* s) { CStatistikManager::Instance()->Save(s); }), vorher);
+    EXPECT_EQ(CStatistikManager::Instance()->CreateStatistik(StatistikTyp::Land, 1)->GetId(), 1000000003);
+}
+
+TEST_F(Manager, AFreshManagersRecordHasItsFixedLength) {
+    CStatistik* user = m.CreateStatistik(StatistikTyp::UserEwig, 12, true);
+    const Bytes bytes = Gespeichert(*user);
+    // The prefix and the common part, then the manager's own part with every list empty.
+    EXPECT_EQ(bytes.size(), 12u + 17u + 418u);
+    EXPECT_EQ(bytes[12], 100);
+    EXPECT_EQ(bytes[29], 154);
+}
+
+TEST_F(Manager, TheCommonRecordCarriesOwnerAndKindTwice) {
+    CStatistik* welt = m.CreateStatistik(StatistikTyp::International, -1);
+    const Bytes bytes = Gespeichert(*welt);
+    const Bytes kopf(bytes.begin(), bytes.begin() + 29);
+    const Bytes erwartet{0xFF, 0xFF, 0xFF, 0xFF, 7,    0,    0,    0,    0,    0,    0,    0,    100, 0x00, 0xCA,
+                         0x9A, 0x3B, 0xFF, 0xFF, 0xFF, 0xFF, 7,    0,    0,    0,    0,    0,    0,    0};
+    EXPECT_EQ(kopf, erwartet);
+}
+
+TEST_F(Manager, RemovingForgetsTheStatisticAndNotesItsId) {
+    const int id = m.CreateStatistik(StatistikTyp::Land, 4)->GetId();
+    EXPECT_FALSE(m.RemoveStatistik(StatistikTyp::Land, 5));
+    EXPECT_TRUE(m.RemoveStatistik(StatistikTyp::Land, 4));
+    EXPECT_EQ(m.GetStatistik(StatistikTyp::Land, 4), nullptr);
+    EXPECT_EQ(m.GetById(id), nullptr);
+    m.CreateStatistik(StatistikTyp::Land, 6);
+    EXPECT_TRUE(m.RemoveStatistiken({1000000001, 99}));
+    EXPECT_EQ(m.GetStatistik(StatistikTyp::Land, 6), nullptr);
+}
+
+TEST(Startplaetze, TheRankingPlaceGivesTheLeaguePlacesOfEachKind) {
+    struct SFall {
+        int platz, art, erster, anzahl;
+    };
+    for (const auto& f : std::initializer_list<SFall>{{1, 0, 1, 2}, {3, 3, 7, 2}, {4, 1, 3, 1}, {9, 2, 3, 2},
+                                                      {10, 0, 0, 0}, {15, 3, 4, 2}, {21, 2, 2, 2}, {40, 3, 3, 1},
+                                                      {0, 1, 0, 0}, {5, 4, 0, 0}}) {
+        int erster = -1, anzahl = -1;
+        CStatistikInternational::BerechneStartplaetze(f.platz, static_cast<StartplatzArt>(f.art), &erster, &anzahl);
+        EXPECT_EQ(std::pair(erster, anzahl), std::pair(f.erster, f.anzahl)) << f.platz << " " << f.art;
+    }
+}
+
+TEST_F(Manager, AShortRankingAnswersForAPlaceItDoesNotHold) {
+    auto* welt = static_cast<CStatistikInternational*>(m.CreateStatistik(StatistikTyp::International, -1));
+    EXPECT_EQ(welt->GetWertungLandId(3, false), -1);
+    EXPECT_EQ(welt->GetFuenfJahresPunkte(-1, true), 0.0f);
+    EXPECT_EQ(welt->GetVorjahresPlatz(0, false), 0);
+    EXPECT_EQ(welt->GetWertungIndex(12, false), -1);
+    EXPECT_EQ(welt->GetSaisonPunkte(0, 6, false), -1.0f);
+    EXPECT_EQ(welt->GetWertungsJahr(6, true), -1);
+    EXPECT_EQ(welt->GetAnzahlStartplaetze(12), 0);
+    EXPECT_EQ(welt->GetVereinsranglisteId(-1), -1);
+    EXPECT_EQ(welt->GetVereinsklasse(77), 1);
+    EXPECT_TRUE(welt->IstVorVerein(77, 78));
+}
