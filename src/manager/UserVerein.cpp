@@ -199,7 +199,7 @@ void UebertrageSpielstart(const spielstart_user& start, CUser* user) {
         trainer->SetAngestellterTyp(AufgabenTyp::Trainer);
         trainer->SetKompetenz(start.m_u8Trainingsgestaltung);
     }
-    CStatistikManager::Instance()->CreateStatistik(StatistikTyp::UserEwig, user->GetId());
+    CStatistikManager::Instance()->CreateStatistik(StatistikTyp::UserEwig, user->GetId(), true);
     CStatistikManager::Instance()->CreateStatistik(StatistikTyp::UserSaison, user->GetId());
     const CVerein* verein = Finde<CVerein>(start.m_iVereinsId);
     if (CTeam* team = verein ? Finde<CTeam>(verein->GetProfisId()) : nullptr) {
