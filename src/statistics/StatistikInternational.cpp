@@ -458,8 +458,8 @@ void Welt::GetTrainerBilanzen(std::vector<STrainerBilanz>& bilanzen) const {
         const int spiele = e.Siege + e.Unentschieden + e.Niederlagen;
         return spiele > 0 ? static_cast<float>(e.Punkte) / static_cast<float>(spiele) : 0.0f;
     };
-    SortiereAbsteigend(kandidaten, [&](const STrainerBilanz& e) { return std::tuple(e.Titel, schnitt(e), -e.TrainerId); },
-                       25);
+    SortiereAbsteigend(
+        kandidaten, [&](const STrainerBilanz& e) { return std::tuple(e.Titel, schnitt(e), -e.TrainerId); }, 25);
     bilanzen.insert(bilanzen.end(), kandidaten.begin(), kandidaten.end());
 }
 
@@ -478,7 +478,8 @@ void Welt::GetWertvollsteKader(std::vector<SKaderwert>& kader) const {
         for (const CSpieler* s : k->Spieler()) summe += s->GetMarktwert(true, 0);
         werte.push_back({k->GetId(), CTeam::Aus(k)->GetLandId(), static_cast<int>(summe)});
     }
-    SortiereAbsteigend(werte, [](const SKaderwert& e) { return std::pair(e.Wert, -e.TeamId); }, 10);
+    SortiereAbsteigend(
+        werte, [](const SKaderwert& e) { return std::pair(e.Wert, -e.TeamId); }, 10);
     kader.insert(kader.end(), werte.begin(), werte.end());
 }
 
@@ -494,7 +495,8 @@ void Welt::GetTopGehaelter(std::vector<SGehalt>& gehaelter) const {
         const CKader* team = s->GetTeamId() == -1 ? nullptr : Finde<CKader>(s->GetTeamId());
         werte.push_back({s->GetId(), team ? team->GetVereinId() : -1, vertrag->GetGrundgehalt()});
     }
-    SortiereAbsteigend(werte, [](const SGehalt& e) { return std::pair(e.Grundgehalt, -e.SpielerId); }, 10);
+    SortiereAbsteigend(
+        werte, [](const SGehalt& e) { return std::pair(e.Grundgehalt, -e.SpielerId); }, 10);
     gehaelter.insert(gehaelter.end(), werte.begin(), werte.end());
 }
 
@@ -538,8 +540,8 @@ void Welt::GetWettbewerbeAmDatum(const CDatum& datum, std::vector<SWettbewerbAmT
 
 void Welt::GetTeuersteTransfersWeltweit(std::vector<SLandTransfer>& transfers) const {
     const auto gleich = [](const SLandTransfer& a, const SLandTransfer& b) {
-        return static_cast<int>(a.Spieler) == static_cast<int>(b.Spieler) && a.Datum == b.Datum && a.Abloese == b.Abloese &&
-               a.AlterTeamId == b.AlterTeamId && a.NeuerTeamId == b.NeuerTeamId;
+        return static_cast<int>(a.Spieler) == static_cast<int>(b.Spieler) && a.Datum == b.Datum &&
+               a.Abloese == b.Abloese && a.AlterTeamId == b.AlterTeamId && a.NeuerTeamId == b.NeuerTeamId;
     };
     std::vector<SLandTransfer> land;
     for (const CLand* l : Verwaltung<CLand>()) {
@@ -550,5 +552,6 @@ void Welt::GetTeuersteTransfersWeltweit(std::vector<SLandTransfer>& transfers) c
             if (std::none_of(transfers.begin(), transfers.end(), [&](const auto& t) { return gleich(t, e); }))
                 transfers.push_back(e);
     }
-    SortiereAbsteigend(transfers, [](const SLandTransfer& e) { return e.Abloese; }, 25);
+    SortiereAbsteigend(
+        transfers, [](const SLandTransfer& e) { return e.Abloese; }, 25);
 }

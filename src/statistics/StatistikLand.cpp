@@ -311,7 +311,8 @@ void SammleGroessteStadien(std::vector<SGrossesStadion>& stadien, int landId) {
                                   static_cast<std::uint32_t>(stadion->GetKapazitaet(true)), land});
     }
     // The ten largest; of equal ones the older stadium.
-    SortiereAbsteigend(kandidaten, [](const SGrossesStadion& s) { return std::pair(s.Kapazitaet, -s.StadionId); }, 10);
+    SortiereAbsteigend(
+        kandidaten, [](const SGrossesStadion& s) { return std::pair(s.Kapazitaet, -s.StadionId); }, 10);
     stadien.insert(stadien.end(), kandidaten.begin(), kandidaten.end());
 }
 

@@ -306,9 +306,8 @@ void Ewig::GetEwigeTabelle(bool nachPunkten, std::vector<SZeile>& tabelle) const
         }
     const auto id = [](const SZeile& z) { return -z.Team->GetId(); };
     if (nachPunkten)
-        SortiereAbsteigend(tabelle, [&](const SZeile& z) {
-            return std::tuple(z.Punkte, z.Tore - z.Gegentore, z.Tore, id(z));
-        });
+        SortiereAbsteigend(tabelle,
+                           [&](const SZeile& z) { return std::tuple(z.Punkte, z.Tore - z.Gegentore, z.Tore, id(z)); });
     else
         SortiereAbsteigend(tabelle, [&](const SZeile& z) {
             return std::tuple(z.Spiele > 0 ? static_cast<double>(z.Punkte) / z.Spiele : 0.0, z.Spiele, id(z));

@@ -55,7 +55,8 @@ void Saison::GetJokertore(std::vector<SJokertore>& liste) const {
     liste.clear();
     for (const auto& [id, e] : werte)
         if (e.Tore > 0) liste.push_back(e);
-    SortiereAbsteigend(liste, [](const auto& e) { return std::pair(e.Tore, -e.SpielerId); }, 20);
+    SortiereAbsteigend(
+        liste, [](const auto& e) { return std::pair(e.Tore, -e.SpielerId); }, 20);
 }
 
 void Saison::GetGehalteneElfmeter(std::vector<SGehalteneElfmeter>& liste) const {
@@ -67,7 +68,8 @@ void Saison::GetGehalteneElfmeter(std::vector<SGehalteneElfmeter>& liste) const 
             ++w.Gehalten;
             w.Spiel = spiel;
         });
-    Rangliste(liste, werte, [](const auto& e) { return std::pair(e.Gehalten, -e.Spieler->GetId()); }, 20);
+    Rangliste(
+        liste, werte, [](const auto& e) { return std::pair(e.Gehalten, -e.Spieler->GetId()); }, 20);
 }
 
 void Saison::GetElfmeterschuetzen(std::vector<SElfmeterschuetze>& liste) const {
@@ -82,15 +84,17 @@ void Saison::GetElfmeterschuetzen(std::vector<SElfmeterschuetze>& liste) const {
             else
                 w.Gehalten += e.ElfmeterTyp() == Gehalten, w.Verschossen += e.ElfmeterTyp() == Verschossen;
         });
-    Rangliste(liste, werte,
-              [](const auto& e) { return std::tuple(e.Verwandelt, -e.Geschossen, -e.Spieler->GetId()); }, 20);
+    Rangliste(
+        liste, werte, [](const auto& e) { return std::tuple(e.Verwandelt, -e.Geschossen, -e.Spieler->GetId()); }, 20);
 }
 
 void Saison::GetKartenSpieler(std::vector<SKarten>& liste) const {
     std::map<int, SKarten> werte;
     for (const CSpielbericht* spiel : Spiele())
-        spiel->FuerJedes<CSpielerKarte>([&](const CSpielerKarte& k) { ZaehleKarte(werte[k.m_iSpielerId], k.KarteTyp()); });
-    Rangliste(liste, werte, [](const auto& e) { return std::pair(e.Punkte, -e.Spieler->GetId()); }, 20);
+        spiel->FuerJedes<CSpielerKarte>(
+            [&](const CSpielerKarte& k) { ZaehleKarte(werte[k.m_iSpielerId], k.KarteTyp()); });
+    Rangliste(
+        liste, werte, [](const auto& e) { return std::pair(e.Punkte, -e.Spieler->GetId()); }, 20);
 }
 
 void Saison::GetTorchancenSpieler(std::vector<STorchancen>& liste) const {
@@ -109,7 +113,8 @@ void Saison::GetTorchancenSpieler(std::vector<STorchancen>& liste) const {
             }
         });
     std::erase_if(werte, [](const auto& e) { return e.second.Tore == 0 && e.second.Flanken == 0; });
-    Rangliste(liste, werte, [](const auto& e) { return std::tuple(e.Tore, e.Flanken, -e.Spieler->GetId()); }, 25);
+    Rangliste(
+        liste, werte, [](const auto& e) { return std::tuple(e.Tore, e.Flanken, -e.Spieler->GetId()); }, 25);
 }
 
 void Saison::GetVorlagen(std::vector<SSpielerwert>& liste) const {
@@ -122,7 +127,8 @@ void Saison::GetVorlagen(std::vector<SSpielerwert>& liste) const {
             if (const int id = e.m_aiSchiessen[CSpielerElfmeter::Gefoulter]; id != -1) ++werte[id].Wert;
         });
     }
-    Rangliste(liste, werte, [](const auto& e) { return std::pair(e.Wert, -e.Spieler->GetId()); }, 25);
+    Rangliste(
+        liste, werte, [](const auto& e) { return std::pair(e.Wert, -e.Spieler->GetId()); }, 25);
 }
 
 void Saison::GetWechsel(SWechsel& listen) const {
@@ -178,8 +184,8 @@ void Saison::GetTorwartSerien(std::vector<SSpielerwert>& liste) const {
     }
     liste.clear();
     for (const auto& [id, s] : serien)
-        if (CSpieler* spieler = Finde<CSpieler>(id);
-            spieler && std::max(s.Beste, s.Aktuell) >= 90 && spieler->GetMannschaftsteil() == MannschaftsteilTyp::Torwart)
+        if (CSpieler* spieler = Finde<CSpieler>(id); spieler && std::max(s.Beste, s.Aktuell) >= 90 &&
+                                                     spieler->GetMannschaftsteil() == MannschaftsteilTyp::Torwart)
             liste.push_back({spieler, std::max(s.Beste, s.Aktuell)});
     SortiereAbsteigend(liste, [](const auto& e) { return std::pair(e.Wert, -e.Spieler->GetId()); });
 }
@@ -195,8 +201,8 @@ void Saison::GetTopElf(std::vector<int>& spielerIds) const {
         for (const CSpieler* s : team->Spieler()) {
             const int teil = Zahl(s->GetMannschaftsteil());
             if (teil < 0 || teil > 3) continue;
-            const int wert = ZuInt(s->GetGrundStaerke() * 100.0 + (s->GetSpitzenFaehigkeit() ? 100000 : 0) -
-                                   s->GetAlter() + 99);
+            const int wert =
+                ZuInt(s->GetGrundStaerke() * 100.0 + (s->GetSpitzenFaehigkeit() ? 100000 : 0) - s->GetAlter() + 99);
             for (int platz = kBeginn[teil]; platz < kBeginn[teil + 1]; ++platz)
                 if (elf[platz].first == -1 || elf[platz].second < wert) {
                     std::move_backward(elf.begin() + platz, elf.begin() + kBeginn[teil + 1] - 1,
@@ -229,8 +235,8 @@ std::vector<Saison::SHeimzuschauer> Saison::Heimzuschauer() const {
 void Saison::GetZuschauerRekorde(SZuschauerRekorde& listen) const {
     listen.Spiele.clear();
     for (CSpielbericht* spiel : Spiele()) listen.Spiele.push_back(spiel);
-    SortiereAbsteigend(listen.Spiele,
-                       [](const ISpielbericht* s) { return std::pair(Konkret(s)->GetZuschauer56(), -s->GetId()); }, 5);
+    SortiereAbsteigend(
+        listen.Spiele, [](const ISpielbericht* s) { return std::pair(Konkret(s)->GetZuschauer56(), -s->GetId()); }, 5);
     listen.Teams = Heimzuschauer();
     if (listen.Teams.size() > 5) listen.Teams.resize(5);
 }
@@ -251,7 +257,8 @@ void Saison::GetBallbesitz(std::vector<STeamwert>& liste) const {
     std::map<int, std::pair<int, int>> summen;
     for (const CSpielbericht* spiel : Spiele()) {
         const int heim = spiel->GetBallbesitz(0);
-        for (const auto& [id, wert] : {std::pair(spiel->GetTeam1Id(), 10 * heim), std::pair(spiel->GetTeam2Id(), 10 * (100 - heim))}) {
+        for (const auto& [id, wert] :
+             {std::pair(spiel->GetTeam1Id(), 10 * heim), std::pair(spiel->GetTeam2Id(), 10 * (100 - heim))}) {
             summen[id].first += wert;
             ++summen[id].second;
         }
@@ -260,7 +267,8 @@ void Saison::GetBallbesitz(std::vector<STeamwert>& liste) const {
     for (const auto& [id, s] : summen)
         if (CTeam* team = Finde<CTeam>(id))
             liste.push_back({team, ZuInt(static_cast<double>(s.first) / s.second + 0.5)});
-    SortiereAbsteigend(liste, [](const auto& e) { return std::pair(e.Wert, -e.Team->GetId()); }, 20);
+    SortiereAbsteigend(
+        liste, [](const auto& e) { return std::pair(e.Wert, -e.Team->GetId()); }, 20);
 }
 
 void Saison::GetZuNullSpiele(std::vector<STeamwert>& liste) const {
@@ -366,11 +374,10 @@ void Saison::GetWackelkandidaten(std::vector<SWackelkandidat>& liste) const {
     for (const CTeam* team : Teams())
         if (CVerein* verein = team->GetVereinObjekt();
             verein && !team->IstAmateurteam() && verein->GetVorstandsvertrauen() < kVertrauensgrenze)
-            liste.push_back({verein->GetTrainer(), verein, static_cast<std::int8_t>(liga->GetPlatzierung(team->GetId())),
+            liste.push_back({verein->GetTrainer(), verein,
+                             static_cast<std::int8_t>(liga->GetPlatzierung(team->GetId())),
                              verein->GetVorstandsvertrauen()});
-    SortiereAbsteigend(liste, [](const auto& e) {
-        return std::pair(-e.Vertrauen, -Konkret(e.Verein)->GetId());
-    });
+    SortiereAbsteigend(liste, [](const auto& e) { return std::pair(-e.Vertrauen, -Konkret(e.Verein)->GetId()); });
 }
 
 void Saison::GetSchiedsrichter(SSchiedsrichterListen& listen) const {

@@ -176,7 +176,8 @@ void Saison::ZaehleEinsaetze(std::map<int, SEinsatzEintrag>& einsaetze) const {
         });
         spiel->FuerJedesTor(
             [&](const CSpielTorchance& tor) {
-                if (!tor.IstEigentor() && Enthaelt(eingewechselt, tor.m_iSchuetzeId)) ++eintrag(tor.m_iSchuetzeId).Jokertore;
+                if (!tor.IstEigentor() && Enthaelt(eingewechselt, tor.m_iSchuetzeId))
+                    ++eintrag(tor.m_iSchuetzeId).Jokertore;
             },
             seite);
     }
@@ -300,10 +301,10 @@ SEintrittspreise Saison::GetPreise(const CSpielbericht& spiel) const {
         return gefunden->second;
     const CTeam* heim = spiel.GetTeam1();
     const auto byte = [](auto preis) { return static_cast<std::uint8_t>(preis); };
-    const std::uint8_t kategorie2 = byte(CStadion::GetStandardEintrittspreis(heim, PlatzKategorie::SitzUeberdacht, false, -1));
-    if (const CVereinsbestandteileUser* eigene = heim && heim->GetTeamTyp() == TeamTyp::UserProfis
-                                                    ? heim->GetUserBestandteile()
-                                                    : nullptr)
+    const std::uint8_t kategorie2 =
+        byte(CStadion::GetStandardEintrittspreis(heim, PlatzKategorie::SitzUeberdacht, false, -1));
+    if (const CVereinsbestandteileUser* eigene =
+            heim && heim->GetTeamTyp() == TeamTyp::UserProfis ? heim->GetUserBestandteile() : nullptr)
         return {byte(eigene->GetKartenpreis0(-1)), kategorie2, byte(eigene->GetKartenpreis1(-1)),
                 byte(eigene->GetKartenpreis3(-1)), byte(eigene->GetKartenpreis4(-1))};
     const int stufe = heim && Finde<CLiga>(heim->GetLigaId()) ? heim->GetLigaStufe() : 5;
@@ -321,8 +322,8 @@ int Saison::GetZuschauereinnahmen(std::vector<SWettbewerbsGruppe<SEinnahmeEintra
         if (!spiel->IsErgebnisFest()) continue;
         const CPokal* pokal = spiel->GetArt() == SpielTyp::Pokal ? Finde<CPokal>(spiel->GetWettbewerbId()) : nullptr;
         // Early rounds of a domestic cup share the gate wherever they are played.
-        const bool geteilt = pokal && team && pokal->GetLandId() == team->GetLandId() && !pokal->IstHinUndRueckspiel() &&
-                             !pokal->IstGruppenphase() && !pokal->IstFinale() &&
+        const bool geteilt = pokal && team && pokal->GetLandId() == team->GetLandId() &&
+                             !pokal->IstHinUndRueckspiel() && !pokal->IstGruppenphase() && !pokal->IstFinale() &&
                              pokal->GetTyp() != PokalTyp::DeutschlandLigaPokal;
         if (!geteilt && (spiel->GetTeam1Id() != GetBesitzerId() || spiel->GetStadionId() != stadion)) continue;
         const CStadion* ort = Finde<CStadion>(spiel->GetStadionId());
@@ -333,7 +334,7 @@ int Saison::GetZuschauereinnahmen(std::vector<SWettbewerbsGruppe<SEinnahmeEintra
         std::array<int, 5> dauerkarten{};
         const SEintrittspreise preise = GetPreise(*spiel);
         SEinnahmeEintrag e{gegner && gegner->GetKaderKlasse() != KaderKlasse::Jugend ? const_cast<CTeam*>(gegner)
-                                                                                       : nullptr,
+                                                                                     : nullptr,
                            zuschauer[0] + zuschauer[1],
                            zuschauer[2] + zuschauer[3],
                            zuschauer[4],

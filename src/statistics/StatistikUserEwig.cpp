@@ -37,7 +37,9 @@ namespace {
 /// A side's goals, those of a shoot-out included.
 int ToreVon(const CSpielbericht& spiel, int seite) { return spiel.GetTore(seite) + spiel.GetElfmetertore(seite); }
 
-CDatum DatumVon(const CSpielbericht& spiel) { return CDatum::AusJulianisch(static_cast<std::uint32_t>(spiel.GetDatum()), 0); }
+CDatum DatumVon(const CSpielbericht& spiel) {
+    return CDatum::AusJulianisch(static_cast<std::uint32_t>(spiel.GetDatum()), 0);
+}
 
 bool IstLigaspiel(const CSpielbericht& spiel) { return spiel.GetArt() == SpielTyp::Liga && spiel.GetLigaObjekt(); }
 
@@ -121,11 +123,18 @@ void Ewig::GetFreundschaftsspielBilanz(SFreundschaftsspielBilanz& bilanz) const 
 
 void Ewig::GetRekordSerien(std::array<SSerienEintrag, kAnzahlSerienarten>& rekorde) const {
     // The front end shows the goalkeeper's clean sheets last.
-    constexpr SRekordSerien::Art kReihenfolge[] = {
-        SRekordSerien::TORE,          SRekordSerien::GELBE_KARTEN,        SRekordSerien::TORLOSE_MINUTEN,
-        SRekordSerien::EINWECHSLUNGEN, SRekordSerien::AUSWECHSLUNGEN,     SRekordSerien::SIEGE,
-        SRekordSerien::ELFMETER_VERWANDELT, SRekordSerien::ELFMETER_VERSCHOSSEN, SRekordSerien::ELFMETER_GEHALTEN,
-        SRekordSerien::ELFMETER_KASSIERT, SRekordSerien::BESTER_SCHUETZE,   SRekordSerien::ZU_NULL_MINUTEN};
+    constexpr SRekordSerien::Art kReihenfolge[] = {SRekordSerien::TORE,
+                                                   SRekordSerien::GELBE_KARTEN,
+                                                   SRekordSerien::TORLOSE_MINUTEN,
+                                                   SRekordSerien::EINWECHSLUNGEN,
+                                                   SRekordSerien::AUSWECHSLUNGEN,
+                                                   SRekordSerien::SIEGE,
+                                                   SRekordSerien::ELFMETER_VERWANDELT,
+                                                   SRekordSerien::ELFMETER_VERSCHOSSEN,
+                                                   SRekordSerien::ELFMETER_GEHALTEN,
+                                                   SRekordSerien::ELFMETER_KASSIERT,
+                                                   SRekordSerien::BESTER_SCHUETZE,
+                                                   SRekordSerien::ZU_NULL_MINUTEN};
     for (std::size_t i = 0; i < rekorde.size(); ++i) rekorde[i] = m_RekordSerien.Rekorde[kReihenfolge[i]];
 }
 
@@ -245,8 +254,8 @@ void Ewig::AktualisiereSerien(const CSpielbericht& spiel, int seite) {
     s.MinutenOhneGegentor = gegentore == 0 ? s.MinutenOhneGegentor + spiel.GetMinute() : 0;
     s.SpieleMitDreiToren = tore >= 3 ? s.SpieleMitDreiToren + 1 : 0;
     s.SpieleMitDreiGegentoren = gegentore >= 3 ? s.SpieleMitDreiGegentoren + 1 : 0;
-    const SSerien::SLetztesMal diesesMal{0, DatumVon(spiel), spiel.GetTeamId(1 - seite), static_cast<std::uint8_t>(tore),
-                                         static_cast<std::uint8_t>(gegentore)};
+    const SSerien::SLetztesMal diesesMal{0, DatumVon(spiel), spiel.GetTeamId(1 - seite),
+                                         static_cast<std::uint8_t>(tore), static_cast<std::uint8_t>(gegentore)};
     if (sieg)
         s.LetzterSieg = diesesMal;
     else
@@ -271,10 +280,9 @@ SEinsatzBilanz& Ewig::GetEinsatzEintrag(CSpieler& spieler) {
         if (e.Spieler == spieler.GetId()) return e;
     const auto& w = spieler.GetStatistikSpielerEwig()->Werte();
     MarkChanged();
-    return m_EinsatzBilanz.emplace_back(SEinsatzBilanz{CSpielerReferenz(spieler.GetId()),
-                                                       w.KarriereEinsaetze[EinsatzKategorie::Liga],
-                                                       w.KarriereTore[EinsatzKategorie::Liga], 0, 0,
-                                                       w.KarriereEinsaetze[EinsatzKategorie::Nationalteam]});
+    return m_EinsatzBilanz.emplace_back(SEinsatzBilanz{
+        CSpielerReferenz(spieler.GetId()), w.KarriereEinsaetze[EinsatzKategorie::Liga],
+        w.KarriereTore[EinsatzKategorie::Liga], 0, 0, w.KarriereEinsaetze[EinsatzKategorie::Nationalteam]});
 }
 
 STorBilanz& Ewig::GetTorEintrag(CSpieler& spieler) {
@@ -282,10 +290,10 @@ STorBilanz& Ewig::GetTorEintrag(CSpieler& spieler) {
         if (e.Spieler == spieler.GetId()) return e;
     const auto& w = spieler.GetStatistikSpielerEwig()->Werte();
     MarkChanged();
-    return m_TorBilanz.emplace_back(STorBilanz{
-        CSpielerReferenz(spieler.GetId()), w.KarriereEinsaetze[EinsatzKategorie::Liga],
-        w.KarriereTore[EinsatzKategorie::Liga], w.KarriereTore[EinsatzKategorie::InternationalerPokal],
-        w.KarriereTore[EinsatzKategorie::NationalerPokal], w.KarriereTore[EinsatzKategorie::Nationalteam]});
+    return m_TorBilanz.emplace_back(
+        STorBilanz{CSpielerReferenz(spieler.GetId()), w.KarriereEinsaetze[EinsatzKategorie::Liga],
+                   w.KarriereTore[EinsatzKategorie::Liga], w.KarriereTore[EinsatzKategorie::InternationalerPokal],
+                   w.KarriereTore[EinsatzKategorie::NationalerPokal], w.KarriereTore[EinsatzKategorie::Nationalteam]});
 }
 
 SElfmeterBilanz& Ewig::GetElfmeterEintrag(int spielerId) {
@@ -313,9 +321,8 @@ void Ewig::ZaehleEinsaetze(const CSpielbericht& spiel, int seite) {
             if (pokal->IstNationalmannschaftsWettbewerb()) ++e.Laenderspiele;
         }
     }
-    Ordne(m_EinsatzBilanz, [](const SEinsatzBilanz& e) {
-        return e.LigaEinsaetze + e.PokalEinsaetze + e.EuropapokalEinsaetze;
-    });
+    Ordne(m_EinsatzBilanz,
+          [](const SEinsatzBilanz& e) { return e.LigaEinsaetze + e.PokalEinsaetze + e.EuropapokalEinsaetze; });
     MarkChanged();
 }
 
@@ -353,7 +360,8 @@ void Ewig::ZaehleElfmeter(const CSpielbericht& spiel) {
 void Ewig::Verlaengere(SRekordSerien::Art art, int spielerId, const CDatum& datum, int um) {
     auto& liste = m_RekordSerien.Laufende[art];
     auto eintrag = std::find_if(liste.begin(), liste.end(), [&](const auto& e) { return e.Spieler == spielerId; });
-    SSerienEintrag& e = eintrag != liste.end() ? *eintrag : liste.emplace_back(SSerienEintrag{CSpielerReferenz(spielerId)});
+    SSerienEintrag& e =
+        eintrag != liste.end() ? *eintrag : liste.emplace_back(SSerienEintrag{CSpielerReferenz(spielerId)});
     e.Datum = datum;
     e.Wert = static_cast<std::uint16_t>(e.Wert + um);
     MarkChanged();
@@ -375,10 +383,9 @@ void Ewig::AktualisiereRekordSerien(const CSpielbericht& spiel, int seite) {
     for (int id : spiel.EingesetzteSpieler(teamId))
         if (const CSpieler* s = Finde<CSpieler>(id)) dabei.push_back(s);
     if (ToreVon(spiel, 1 - seite) == 0)
-        if (const auto torwart = std::find_if(dabei.begin(), dabei.end(),
-                                              [](const CSpieler* s) {
-                                                  return s->GetMannschaftsteil() == MannschaftsteilTyp::Torwart;
-                                              });
+        if (const auto torwart =
+                std::find_if(dabei.begin(), dabei.end(),
+                             [](const CSpieler* s) { return s->GetMannschaftsteil() == MannschaftsteilTyp::Torwart; });
             torwart != dabei.end())
             verlaengere(ZU_NULL_MINUTEN, (*torwart)->GetId(), laenge);
     spiel.FuerJedes<CSpielerKarte>(
@@ -423,7 +430,8 @@ void Ewig::AktualisiereRekordSerien(const CSpielbericht& spiel, int seite) {
             MarkChanged();
         }
         // A streak that this match did not lengthen is over.
-        if (std::erase_if(liste, [&](const SSerienEintrag& e) { return e.Datum.GetJulianisch() < datum.GetJulianisch(); }))
+        if (std::erase_if(liste,
+                          [&](const SSerienEintrag& e) { return e.Datum.GetJulianisch() < datum.GetJulianisch(); }))
             MarkChanged();
     }
 }
@@ -437,7 +445,8 @@ void Ewig::AddTransfer(int spielerId, int alterTeamId, int neuerTeamId, std::uin
     const CSpieler* spieler = Finde<CSpieler>(spielerId);
     m_Transfers.push_back({CSpielerReferenz(spielerId), neuerTeamId, alterTeamId,
                            static_cast<std::uint8_t>(spieler ? ZuInt(spieler->GetGrundStaerke()) : 0),
-                           static_cast<std::uint8_t>(spieler ? Zahl(spieler->GetMannschaftsteil()) : 0), datum, abloese});
+                           static_cast<std::uint8_t>(spieler ? Zahl(spieler->GetMannschaftsteil()) : 0), datum,
+                           abloese});
     std::stable_sort(m_Transfers.begin(), m_Transfers.end(),
                      [](const STransfer& a, const STransfer& b) { return a.Datum > b.Datum; });
     MarkChanged();

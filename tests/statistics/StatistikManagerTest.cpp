@@ -1,5 +1,5 @@
-#include "statistics/StatistikInternational.h"
 #include "statistics/StatistikManager.h"
+#include "statistics/StatistikInternational.h"
 #include "statistics/StatistikUserEwig.h"
 #include "statistics/StatistikVereinEwig.h"
 #include "support/Strom.h"
@@ -80,8 +80,8 @@ TEST_F(Manager, TheCommonRecordCarriesOwnerAndKindTwice) {
     CStatistik* welt = m.CreateStatistik(StatistikTyp::International, -1);
     const Bytes bytes = Gespeichert(*welt);
     const Bytes kopf(bytes.begin(), bytes.begin() + 29);
-    const Bytes erwartet{0xFF, 0xFF, 0xFF, 0xFF, 7,    0,    0,    0,    0,    0,    0,    0,    100, 0x00, 0xCA,
-                         0x9A, 0x3B, 0xFF, 0xFF, 0xFF, 0xFF, 7,    0,    0,    0,    0,    0,    0,    0};
+    const Bytes erwartet{0xFF, 0xFF, 0xFF, 0xFF, 7,    0,    0, 0, 0, 0, 0, 0, 100, 0x00, 0xCA,
+                         0x9A, 0x3B, 0xFF, 0xFF, 0xFF, 0xFF, 7, 0, 0, 0, 0, 0, 0,   0};
     EXPECT_EQ(kopf, erwartet);
 }
 
@@ -100,9 +100,16 @@ TEST(Startplaetze, TheRankingPlaceGivesTheLeaguePlacesOfEachKind) {
     struct SFall {
         int platz, art, erster, anzahl;
     };
-    for (const auto& f : std::initializer_list<SFall>{{1, 0, 1, 2}, {3, 3, 7, 2}, {4, 1, 3, 1}, {9, 2, 3, 2},
-                                                      {10, 0, 0, 0}, {15, 3, 4, 2}, {21, 2, 2, 2}, {40, 3, 3, 1},
-                                                      {0, 1, 0, 0}, {5, 4, 0, 0}}) {
+    for (const auto& f : std::initializer_list<SFall>{{1, 0, 1, 2},
+                                                      {3, 3, 7, 2},
+                                                      {4, 1, 3, 1},
+                                                      {9, 2, 3, 2},
+                                                      {10, 0, 0, 0},
+                                                      {15, 3, 4, 2},
+                                                      {21, 2, 2, 2},
+                                                      {40, 3, 3, 1},
+                                                      {0, 1, 0, 0},
+                                                      {5, 4, 0, 0}}) {
         int erster = -1, anzahl = -1;
         CStatistikInternational::BerechneStartplaetze(f.platz, static_cast<StartplatzArt>(f.art), &erster, &anzahl);
         EXPECT_EQ(std::pair(erster, anzahl), std::pair(f.erster, f.anzahl)) << f.platz << " " << f.art;
