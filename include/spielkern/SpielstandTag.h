@@ -204,6 +204,7 @@ enum class SpielstandTag : std::uint8_t {
     InvestmentCompound = 200,
     Compound = 201,
     Ausschreibung = 202,
+    Ausschreibungen = 203, ///< The section of all merchandise tenders.
     ZeitungVelka = 204,
     City = 205,
     EreignisScoutUser = 206,

@@ -193,6 +193,7 @@ constexpr STagName TAG_NAMEN[] = {
     {SpielstandTag::Renomee, "CRENOMEE"},
     {SpielstandTag::Zeitung, "CZEITUNG"},
     {SpielstandTag::Ausschreibung, "CAUSSCHREIBUNG"},
+    {SpielstandTag::Ausschreibungen, "CAUSSCHREIBUNGEN"},
     {SpielstandTag::EreignisScoutUser, "CEREIGNISSCOUTUSER"},
 };
 

@@ -1,0 +1,562 @@
+#include "economy/Ausschreibung.h"
+
+#include "clubs/Verein.h"
+#include "communication/EMail.h"
+#include "events/FinanzEreignisse.h"
+#include "foundation/Archiv.h"
+#include "foundation/Random.h"
+#include "game/Buchungen.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "people/Angestellte.h"
+#include "spielkern/ICompound.h"
+#include "spielkern/IFans.h"
+#include "stadium/Stadion.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using Ausschreibungen = std::map<std::int32_t, std::map<std::uint32_t, std::unique_ptr<CAusschreibung>>>;
+using Listen = std::map<std::int32_t, std::vector<std::int32_t>>;
+
+/// National tenders under their country's type, international ones under SCHLUESSEL_INTERNATIONAL.
+Ausschreibungen g_NachBereich;
+Ausschreibungen g_NachUser;
+/// What each user no longer sees.
+Listen g_Verborgen;
+/// By club: the tenders won whose contract still runs, and those with an undecided bid.
+Listen g_Vertraege;
+Listen g_Gebote;
+/// By category and scope: how many tenders the pools hold at most.
+std::map<std::int32_t, std::map<std::int32_t, std::uint8_t>> g_Kapazitaeten;
+std::uint32_t g_u32Zaehler = 0;
+
+constexpr std::uint8_t KATEGORIE_GEWICHT[ANZAHL_FANARTIKEL_KATEGORIEN] = {9, 11, 5, 5, 0};
+constexpr float KATEGORIE_ANTEIL[ANZAHL_FANARTIKEL_KATEGORIEN] = {0.14f, 0.1f, 0.18f, 0.18f, 0.4f};
+
+/// By the condition's value (rows) and the club's international class 3 to 6 (columns).
+constexpr float MULTIPLIKATOR_ERFOLG[3][4] = {
+    {1.2f, 1.3f, 1.6f, 2.0f}, {1.4f, 1.6f, 2.1f, 2.5f}, {1.9f, 2.1f, 2.6f, 3.0f}};
+constexpr float MULTIPLIKATOR_RUNDE[3][4] = {
+    {1.0f, 1.05f, 1.15f, 1.3f}, {1.1f, 1.15f, 1.2f, 1.5f}, {1.2f, 1.3f, 1.6f, 2.0f}};
+
+std::uint32_t Zufallswert() { return GetRandom()->Rand(); }
+bool Muenze() { return (Zufallswert() & 1) != 0; }
+
+int Index(FanartikelKategorie kategorie) {
+    const int k = Zahl(kategorie);
+    return k >= 0 && k < ANZAHL_FANARTIKEL_KATEGORIEN ? k : -1;
+}
+
+void EntferneErstes(std::vector<std::int32_t>& liste, std::int32_t id) {
+    if (const auto it = std::find(liste.begin(), liste.end(), id); it != liste.end()) liste.erase(it);
+}
+
+bool InEinerListe(const Listen& listen, std::int32_t id) {
+    return std::any_of(listen.begin(), listen.end(),
+                       [id](const auto& eintrag) { return Enthaelt(eintrag.second, id); });
+}
+
+bool IstOffen(std::int32_t id) { return !CAusschreibung::IstBeworben(id) && !CAusschreibung::IstVergeben(id); }
+
+std::int32_t LandTyp(const CVerein* verein) {
+    const CLand* land = verein ? Finde<CLand>(verein->GetLandId()) : nullptr;
+    return land ? Zahl(land->GetTyp()) : -1;
+}
+
+int InternationaleKlasse(const CVerein& verein) {
+    const CTeam* profis = Finde<CTeam>(verein.GetProfisId());
+    return profis ? profis->GetInternationaleKlasse() : 0;
+}
+
+/// The factors that the national and the international base amount share.
+struct SGrundlage {
+    float fans = 1;
+    float finanzmanager = 1;
+    float fanshop = 1;
+    float niveau = 0;
+};
+
+SGrundlage Grundlage(const CVerein* verein) {
+    SGrundlage g;
+    if (!verein) return g;
+    const IFans* fans = verein->GetFans();
+    const float f = fans ? fans->GetAufkommen() : 0;
+    g.fans = static_cast<float>(std::pow(f, 1.15) - f + 1);
+    if (const CAngestellte* manager = verein->FindAngestellter(AufgabenTyp::Finanzmanager)) {
+        // A finance manager whose field is merchandise counts in full, any other by half.
+        const bool fach = (manager->GetSpezialgebiet1().spezialgebiet & 0x7F) == 2 ||
+                          (manager->GetSpezialgebiet2().spezialgebiet & 0x7F) == 2;
+        const float q = fach ? manager->GetKompetenz() : manager->GetKompetenz() / 2.0f;
+        g.finanzmanager = 1 + 0.1f * q;
+    }
+    const CStadion* stadion = Finde<CStadion>(verein->GetStadionId());
+    const float s = stadion && stadion->GetGelaende().HasProperty(NProperty::FANSHOP)
+                        ? stadion->GetGelaende().GetStage(NProperty::FANSHOP) + 1.0f
+                        : 0.0f;
+    g.fanshop = static_cast<float>(std::pow(s + 1, 1.3) - s);
+    const CLand* land = Finde<CLand>(verein->GetLandId());
+    const float n = land ? land->GetFussballNiveau() : 0;
+    g.niveau = n * n * (1.0f / 81);
+    return g;
+}
+
+template <class Funktion>
+void FuerAlleEintraege(Ausschreibungen& ablage, Funktion funktion) {
+    for (auto& [schluessel, eintraege] : ablage) {
+        for (auto& [id, ausschreibung] : eintraege) funktion(schluessel, ausschreibung);
+    }
+}
+
+/// One random entry under the key: the first non-empty one of up to 100 picks, else the last pick.
+std::unique_ptr<CAusschreibung>* ZieheEintrag(std::map<std::uint32_t, std::unique_ptr<CAusschreibung>>& eintraege) {
+    std::unique_ptr<CAusschreibung>* gezogen = nullptr;
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        auto it = eintraege.begin();
+        std::advance(it, Zufallswert() % eintraege.size());
+        gezogen = &it->second;
+        if (*gezogen) break;
+    }
+    return gezogen;
+}
+
+CAngestellte* Absender(const CVerein& verein, AufgabenTyp rolle) { return verein.FindAngestellter(rolle); }
+
+template <class Archiv>
+void Register(Archiv& a, Ausschreibungen& ablage) {
+    CSpielstand* strom = a.Strom();
+    if constexpr (!Archiv::LIEST) {
+        a.Anzahl(ablage.size());
+        for (auto& [schluessel, eintraege] : ablage) {
+            std::int32_t key = schluessel;
+            a(key);
+            a.Anzahl(eintraege.size());
+            for (auto& [id, ausschreibung] : eintraege) {
+                std::uint32_t nummer = id;
+                bool vorhanden = ausschreibung != nullptr;
+                a(nummer, vorhanden);
+                if (vorhanden) ausschreibung->Save(strom);
+            }
+        }
+    } else {
+        for (std::size_t n = a.Anzahl(0, 8); n > 0 && a.Ok(); --n) {
+            std::int32_t key = 0;
+            a(key);
+            auto& eintraege = ablage[key];
+            for (std::size_t m = a.Anzahl(0, 5); m > 0 && a.Ok(); --m) {
+                std::uint32_t id = 0;
+                bool vorhanden = false;
+                a(id, vorhanden);
+                if (!a.Ok()) break;
+                auto& eintrag = eintraege[id];
+                if (!vorhanden) continue;
+                eintrag = std::make_unique<CAusschreibung>();
+                eintrag->Load(strom);
+            }
+        }
+    }
+}
+
+} // namespace
+
+// Base amounts
+
+float GetKategorieAnteil(FanartikelKategorie kategorie) {
+    const int k = Index(kategorie);
+    return k < 0 ? 0.0f : KATEGORIE_ANTEIL[k];
+}
+
+std::uint32_t GetTenderBasisNational(const CVerein* verein, FanartikelKategorie kategorie) {
+    const int k = Index(kategorie);
+    const SGrundlage g = Grundlage(verein);
+    const float c = k < 0 ? 0 : KATEGORIE_GEWICHT[k];
+    const auto gewicht = static_cast<float>(std::pow(c + 0.5, 1.6) - c + 1);
+    return ZuInt<std::uint32_t>(13000.0f * gewicht * g.niveau * g.fanshop * g.finanzmanager * g.fans);
+}
+
+std::uint32_t GetTenderBasisInternational(const CVerein* verein, std::uint8_t stufe) {
+    const SGrundlage g = Grundlage(verein);
+    const auto ebene = ZuInt<std::uint32_t>(std::pow(stufe + 6.0, 1.9));
+    return ZuInt<std::uint32_t>(13000.0f * g.fans * g.finanzmanager * g.fanshop * g.niveau * static_cast<float>(ebene));
+}
+
+// A tender
+
+IFanartikelagentur* CAusschreibung::GetAgentur() const { return CFanartikelagentur::FindById(m_iAgenturId); }
+
+template <class Archiv>
+void CAusschreibung::Felder(Archiv& a) {
+    a.Tag(SpielstandTag::Ausschreibung);
+    a(m_iId, m_iAgenturId, m_u32Festbetrag, m_u32Beteiligungsbasis, m_fFaktor, m_u8Laufzeit, m_u8Gewicht,
+      m_stBedingung.m_u32Art, m_stBedingung.m_u32Wert);
+}
+
+void CAusschreibung::Save(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    Felder(a);
+}
+
+void CAusschreibung::Load(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    Felder(a);
+}
+
+void CAusschreibung::ZaehleSaison(std::int32_t vereinId) {
+    if (m_u8Laufzeit > 0) --m_u8Laufzeit;
+    if (m_u8Laufzeit == 0) EntferneErstes(GetVertraege(vereinId), m_iId);
+}
+
+void CAusschreibung::InitKapazitaeten() {
+    g_Kapazitaeten.clear();
+    for (int k = 0; k < ANZAHL_FANARTIKEL_KATEGORIEN; ++k) {
+        auto& kapazitaet = g_Kapazitaeten[k];
+        kapazitaet[Zahl(AgenturBereich::User)] = static_cast<std::uint8_t>((Zufallswert() & 3) + 1);
+        kapazitaet[Zahl(AgenturBereich::National)] = static_cast<std::uint8_t>(Zufallswert() % 5 + 3);
+        kapazitaet[Zahl(AgenturBereich::International)] = static_cast<std::uint8_t>(Zufallswert() % 5 + 2);
+    }
+}
+
+std::uint8_t CAusschreibung::Zaehle(FanartikelKategorie kategorie, AgenturBereich bereich, std::int32_t userId) {
+    const CUser* user = GetUser(userId);
+    const CVerein* verein = user ? user->GetVereinObjekt() : nullptr;
+    if (!verein) return 0;
+    Ausschreibungen& ablage = bereich == AgenturBereich::User ? g_NachUser : g_NachBereich;
+    const std::int32_t schluessel = bereich == AgenturBereich::User       ? userId
+                                    : bereich == AgenturBereich::National ? LandTyp(verein)
+                                                                          : SCHLUESSEL_INTERNATIONAL;
+    const auto eintraege = ablage.find(schluessel);
+    if (eintraege == ablage.end()) return 0;
+    std::uint8_t anzahl = 0;
+    for (const auto& [id, ausschreibung] : eintraege->second) {
+        const IFanartikelagentur* agentur = ausschreibung ? ausschreibung->GetAgentur() : nullptr;
+        if (agentur && agentur->GetKategorie() == kategorie) ++anzahl;
+    }
+    return anzahl;
+}
+
+float CAusschreibung::WaehleInternationaleBedingung(std::int32_t vereinsklasse) {
+    const bool erfolg = Muenze();
+    m_stBedingung.m_u32Art = erfolg ? 4 : 3;
+    const int wert = erfolg ? GetRandom()->RandRange(1, 6) : GetRandom()->RandRange(2, 6);
+    m_stBedingung.m_u32Wert = static_cast<std::uint32_t>(wert);
+    if (vereinsklasse < 3 || vereinsklasse > 6) return 1.0f;
+    return erfolg ? MULTIPLIKATOR_ERFOLG[(wert - 1) / 2][vereinsklasse - 3]
+                  : MULTIPLIKATOR_RUNDE[(wert - 1) / 2][vereinsklasse - 3];
+}
+
+float CAusschreibung::WaehleBedingung(AgenturBereich bereich) {
+    struct SWahl {
+        std::uint32_t art;
+        float multiplikator;
+    };
+    if (bereich == AgenturBereich::User) {
+        constexpr SWahl WAHL[4] = {{10, 1.05f}, {7, 1.1f}, {11, 1.1f}, {0, 1.0f}};
+        const SWahl& wahl = WAHL[Zufallswert() & 3];
+        m_stBedingung.m_u32Art = wahl.art;
+        return wahl.multiplikator;
+    }
+    constexpr SWahl WAHL[5] = {{6, 1.1f}, {7, 1.1f}, {8, 1.1f}, {9, 1.05f}, {0, 1.0f}};
+    const SWahl& wahl = WAHL[Zufallswert() % 5];
+    m_stBedingung.m_u32Art = wahl.art;
+    if (wahl.art == 6) m_stBedingung.m_u32Wert = static_cast<std::uint32_t>(GetRandom()->RandRange(1, 3));
+    return wahl.multiplikator;
+}
+
+void CAusschreibung::BerechneBetraege(CVerein* verein, FanartikelKategorie kategorie, AgenturBereich bereich) {
+    std::uint32_t basis = 0;
+    float multiplikator = 1.0f;
+    if (bereich == AgenturBereich::International) {
+        m_u8Gewicht = static_cast<std::uint8_t>(GetRandom()->RandRange(3, 6));
+        basis = GetTenderBasisInternational(verein, m_u8Gewicht);
+        multiplikator = WaehleInternationaleBedingung(InternationaleKlasse(*verein));
+    } else {
+        m_u8Gewicht = KATEGORIE_GEWICHT[Index(kategorie)];
+        basis = GetTenderBasisNational(verein, kategorie);
+        multiplikator = WaehleBedingung(bereich);
+    }
+    std::uint32_t a = ZuInt<std::uint32_t>(static_cast<float>(basis) * multiplikator);
+    a = ZuInt<std::uint32_t>(static_cast<float>(a) * GetKategorieAnteil(kategorie));
+    const float betrag = static_cast<float>(a);
+    const float p = static_cast<float>(Zufallswert() % 6 + 5) * 0.01f + m_fFaktor * 0.08f;
+    m_u32Beteiligungsbasis = ZuInt<std::uint32_t>(betrag * (p + 0.02f * (m_fFaktor - 1)));
+    m_u32Festbetrag = ZuInt<std::uint32_t>(betrag * (1 - p) - 0.1f * betrag + 0.002f * m_u8Laufzeit * betrag);
+}
+
+CAusschreibung* CAusschreibung::Erzeuge(FanartikelKategorie kategorie, std::int32_t userId, bool ersteDerSaison) {
+    if (g_Kapazitaeten.empty()) InitKapazitaeten();
+    auto neu = std::make_unique<CAusschreibung>();
+    neu->m_u8Laufzeit = static_cast<std::uint8_t>(Zufallswert() % 5 + 1);
+    neu->m_u32Beteiligungsbasis = 0;
+    neu->m_fFaktor = static_cast<float>((Zufallswert() & 3) + 1) * 0.5f;
+    const int k = Index(kategorie);
+    CUser* user = GetUser(userId);
+    CVerein* verein = user ? user->GetVereinObjekt() : nullptr;
+    if (!verein || k < 0) return nullptr;
+
+    const int c0 = Zaehle(kategorie, AgenturBereich::User, userId);
+    const int c1 = Zaehle(kategorie, AgenturBereich::National, userId);
+    const int c2 = Zaehle(kategorie, AgenturBereich::International, userId);
+    // A pool that holds more than its capacity (other users filled it) has no free place.
+    const auto frei = [&](AgenturBereich bereich, int belegt) {
+        return std::max(0, g_Kapazitaeten[k][Zahl(bereich)] - belegt);
+    };
+    const int f0 = frei(AgenturBereich::User, c0);
+    const int f1 = frei(AgenturBereich::National, c1);
+    const int f2 = frei(AgenturBereich::International, c2);
+    const int gesamt = f0 + f1 + f2;
+    if (gesamt == 0) return nullptr;
+    int r = static_cast<int>(Zufallswert() % static_cast<std::uint32_t>(gesamt));
+
+    // The pools are filled in turn: the user's own agencies first, then the national ones.
+    if (c2 > 0 && c0 < 2)
+        r = c1 >= 3 ? 0 : (Muenze() ? f0 : 0);
+    else if (c2 > 0)
+        r = c1 < 3 ? c0 : r;
+    else if (c1 > 2)
+        r = c0 >= 2 ? f0 + f1 : (Muenze() ? f0 + f1 : 0);
+    else if (c0 > 1)
+        r = Muenze() ? f0 + f1 : f0;
+
+    // A club that rarely plays abroad starts its season with tenders from home.
+    if (ersteDerSaison && r >= c0 + c1 && InternationaleKlasse(*verein) < 2) {
+        if (c0 < 2 && c1 >= 3)
+            r = 0;
+        else if (c0 >= 2 && c1 <= 2)
+            r = c0;
+        else
+            r = Muenze() ? f0 : 0;
+    }
+
+    const AgenturBereich bereich = r < f0        ? AgenturBereich::User
+                                   : r < f0 + f1 ? AgenturBereich::National
+                                                 : AgenturBereich::International;
+    const std::int32_t schluessel = bereich == AgenturBereich::User       ? userId
+                                    : bereich == AgenturBereich::National ? LandTyp(verein)
+                                                                          : SCHLUESSEL_INTERNATIONAL;
+    const std::vector<CFanartikelagentur*> kandidaten = bereich == AgenturBereich::User
+                                                            ? CFanartikelagentur::GetKandidatenUser(userId, kategorie)
+                                                            : CFanartikelagentur::GetKandidaten(schluessel, kategorie);
+    if (kandidaten.empty()) return nullptr;
+    neu->m_iAgenturId = kandidaten[Zufallswert() % kandidaten.size()]->GetId();
+    neu->BerechneBetraege(verein, kategorie, bereich);
+    neu->m_iId = static_cast<std::int32_t>(g_u32Zaehler++);
+
+    Ausschreibungen& ablage = bereich == AgenturBereich::User ? g_NachUser : g_NachBereich;
+    auto& eintrag = ablage[schluessel][static_cast<std::uint32_t>(neu->m_iId)];
+    eintrag = std::move(neu);
+    return eintrag.get();
+}
+
+CAusschreibung* CAusschreibung::FindById(std::int32_t id) {
+    for (const Ausschreibungen* ablage : {&g_NachBereich, &g_NachUser}) {
+        for (const auto& [schluessel, eintraege] : *ablage) {
+            const auto eintrag = eintraege.find(static_cast<std::uint32_t>(id));
+            if (eintrag != eintraege.end()) return eintrag->second.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::int32_t> CAusschreibung::GetFuerUser(std::int32_t userId) {
+    std::vector<std::int32_t> ids;
+    const auto sammle = [&ids](const Ausschreibungen& ablage, std::int32_t schluessel) {
+        const auto eintraege = ablage.find(schluessel);
+        if (eintraege == ablage.end()) return;
+        for (const auto& [id, ausschreibung] : eintraege->second) {
+            if (ausschreibung) ids.push_back(static_cast<std::int32_t>(id));
+        }
+    };
+    sammle(g_NachUser, userId);
+    const CUser* user = GetUser(userId);
+    const std::int32_t land = LandTyp(user ? user->GetVereinObjekt() : nullptr);
+    for (const std::int32_t schluessel :
+         {std::min(land, SCHLUESSEL_INTERNATIONAL), std::max(land, SCHLUESSEL_INTERNATIONAL)}) {
+        if (schluessel != -1) sammle(g_NachBereich, schluessel);
+    }
+    const std::vector<std::int32_t>& verborgen = GetVerborgene(userId);
+    std::erase_if(ids, [&](std::int32_t id) { return Enthaelt(verborgen, id) || IstVergeben(id); });
+    return ids;
+}
+
+bool CAusschreibung::IstBeworben(std::int32_t id) { return InEinerListe(g_Gebote, id); }
+bool CAusschreibung::IstVergeben(std::int32_t id) { return InEinerListe(g_Vertraege, id); }
+std::vector<std::int32_t>& CAusschreibung::GetVerborgene(std::int32_t userId) { return g_Verborgen[userId]; }
+std::vector<std::int32_t>& CAusschreibung::GetVertraege(std::int32_t vereinId) { return g_Vertraege[vereinId]; }
+std::vector<std::int32_t>& CAusschreibung::GetGebote(std::int32_t vereinId) { return g_Gebote[vereinId]; }
+
+std::vector<CAusschreibung*> CAusschreibung::GetLaufende(std::int32_t vereinId) {
+    std::vector<CAusschreibung*> laufende;
+    for (const std::int32_t id : GetVertraege(vereinId)) {
+        if (CAusschreibung* ausschreibung = FindById(id)) laufende.push_back(ausschreibung);
+    }
+    return laufende;
+}
+
+void CAusschreibung::Biete(CVerein* verein, const SGebot& gebot) {
+    if (!verein) return;
+    const std::int32_t id = gebot.m_iAusschreibungId;
+    if (IstVergeben(id)) {
+        EntferneErstes(GetGebote(verein->GetId()), id);
+        GetVerborgene(verein->GetUserId()).push_back(id);
+        return;
+    }
+    PlaneEreignis<CEreignisAusschreibungEntscheidung>(Heute() + GetRandom()->RandRange(3, 7), verein->GetId(), gebot);
+    GetGebote(verein->GetId()).push_back(id);
+}
+
+void CAusschreibung::Entscheide(std::int32_t vereinId, const SGebot& gebot) {
+    const bool angenommen = static_cast<std::int32_t>(Zufallswert() % 100) < gebot.m_i16Chance;
+    CVerein* verein = Finde<CVerein>(vereinId);
+    CUser* user = verein ? verein->GetUserObjekt() : nullptr;
+    const std::int32_t id = gebot.m_iAusschreibungId;
+    CAusschreibung* ausschreibung = FindById(id);
+    const std::int32_t praesident = verein ? verein->GetAngestellterId(AufgabenTyp::Praesident) : -1;
+    const std::int32_t agenturId = ausschreibung ? ausschreibung->m_iAgenturId : -1;
+
+    if (angenommen) {
+        if (!ausschreibung) return;
+        // Another club's bid may have won the tender meanwhile; it cannot be sold twice.
+        if (!IstVergeben(id)) {
+            std::vector<std::int32_t>& gebote = GetGebote(vereinId);
+            EntferneErstes(gebote, id);
+            GetVertraege(vereinId).push_back(id);
+            ausschreibung->m_u8Laufzeit = gebot.m_u8Laufzeit;
+            ausschreibung->m_u32Beteiligungsbasis = static_cast<std::uint32_t>(gebot.m_iBeteiligungsbasis);
+            ausschreibung->m_fFaktor = gebot.m_fFaktor;
+            ausschreibung->m_u32Festbetrag = static_cast<std::uint32_t>(gebot.m_iFestbetrag);
+            BucheVereinsgeld(verein, GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_FANARTIKEL, 0,
+                             ausschreibung->m_u32Festbetrag);
+            if (user) {
+                user->AddEMail("FANAGENTUR_ANTWORT_POSITIV", praesident, 1)
+                    ->Nachname(user->GetId())
+                    .Zahl(gebot.m_u8Laufzeit)
+                    .AddParameter(EMailParameterTyp::Angebot, agenturId)
+                    .SetMerker(false);
+            }
+            return;
+        }
+    }
+    if (!verein || !user) return;
+    EntferneErstes(GetGebote(vereinId), id);
+    GetVerborgene(user->GetId()).push_back(id);
+    user->AddEMail("FANAGENTUR_ANTWORT_NEGATIV", praesident, 1)
+        ->Nachname(user->GetId())
+        .AddParameter(EMailParameterTyp::Angebot, agenturId)
+        .SetMerker(false);
+}
+
+void CAusschreibung::Entwickle() {
+    const auto entwickle = [](std::int32_t, std::unique_ptr<CAusschreibung>& ausschreibung) {
+        if (!ausschreibung || !IstOffen(ausschreibung->m_iId)) return;
+        const std::uint32_t festbetrag = ausschreibung->m_u32Festbetrag;
+        ausschreibung->m_u32Festbetrag = festbetrag + festbetrag * (Zufallswert() % 10 + 1) / 1000;
+    };
+    FuerAlleEintraege(g_NachUser, entwickle);
+    FuerAlleEintraege(g_NachBereich, entwickle);
+}
+
+void CAusschreibung::ZieheAngeboteZurueck() {
+    std::map<std::int32_t, std::vector<std::int32_t>> zurueckgezogen;
+    const auto ziehe = [](std::map<std::uint32_t, std::unique_ptr<CAusschreibung>>& eintraege) -> std::int32_t {
+        if (eintraege.empty()) return -1;
+        std::unique_ptr<CAusschreibung>* eintrag = ZieheEintrag(eintraege);
+        if (!eintrag || !*eintrag || !IstOffen((*eintrag)->m_iId)) return -1;
+        const std::int32_t agentur = (*eintrag)->m_iAgenturId;
+        eintrag->reset();
+        return agentur;
+    };
+
+    for (auto& [userId, eintraege] : g_NachUser) {
+        if (const std::int32_t agentur = ziehe(eintraege); agentur != -1) zurueckgezogen[userId].push_back(agentur);
+    }
+
+    const std::vector<CUser*> user = AlleUser();
+    for (auto& [schluessel, eintraege] : g_NachBereich) {
+        if (eintraege.empty()) continue;
+        std::unique_ptr<CAusschreibung>* eintrag = ZieheEintrag(eintraege);
+        if (!eintrag || !*eintrag || !IstOffen((*eintrag)->m_iId)) continue;
+        const std::int32_t agentur = (*eintrag)->m_iAgenturId;
+        const std::int32_t id = (*eintrag)->m_iId;
+        for (const CUser* betroffener : user) {
+            const bool betrifft =
+                schluessel == SCHLUESSEL_INTERNATIONAL || LandTyp(betroffener->GetVereinObjekt()) == schluessel;
+            if (!betrifft) continue;
+            zurueckgezogen[betroffener->GetId()].push_back(agentur);
+            GetVerborgene(betroffener->GetId()).push_back(id);
+        }
+        eintrag->reset();
+    }
+
+    for (const auto& [userId, agenturen] : zurueckgezogen) {
+        if (agenturen.size() != 1) continue;
+        CUser* betroffener = GetUser(userId);
+        const CVerein* verein = betroffener ? betroffener->GetVereinObjekt() : nullptr;
+        if (!verein) continue;
+        const CAngestellte* absender = Absender(*verein, AufgabenTyp::Finanzmanager);
+        if (!absender) absender = Absender(*verein, AufgabenTyp::Praesident);
+        if (!absender) continue;
+        const CFanartikelagentur* agentur = CFanartikelagentur::FindById(agenturen.front());
+        betroffener->AddEMail("ANGEBOTE_WEG_1", absender->GetId(), 1)
+            ->AddParameter(EMailParameterTyp::Fanagentur, agentur ? Zahl(agentur->GetBereich()) : 0)
+            .AddParameter(EMailParameterTyp::Angebot, agenturen.front())
+            .Name(absender->GetId())
+            .AddParameter(EMailParameterTyp::Angestelltentyp, Zahl(absender->GetAngestellterTyp()));
+    }
+}
+
+void CAusschreibung::Bereinige() {
+    for (Ausschreibungen* ablage : {&g_NachBereich, &g_NachUser}) {
+        for (auto& [schluessel, eintraege] : *ablage)
+            std::erase_if(eintraege, [](const auto& eintrag) { return eintrag.second == nullptr; });
+    }
+}
+
+void CAusschreibung::PlaneEntwicklung() {
+    CEreignisVerwaltung& ereignisse = GetLogik()->GetEreignisse();
+    // One chain for the whole world: the new season's replaces the last one.
+    ereignisse.EntferneEreignisseVomTyp(EreignisTyp::AusschreibungEntwicklung);
+    const CDatum heute = Heute();
+    const CDatum wochenbeginn = heute - heute.GetWochentagIndex();
+    ereignisse.Plane<CEreignisAusschreibungEntwicklung>(wochenbeginn + static_cast<int>(Zufallswert() % 5 + 7));
+}
+
+void CAusschreibung::PlaneAusschreibungen(CUser* user) {
+    if (!user) return;
+    // The chains of the manager's last club end; the new club gets its own.
+    user->m_Ereignisse.EntferneEreignisseVomTyp(EreignisTyp::AusschreibungStart);
+    for (int kategorie = ANZAHL_FANARTIKEL_KATEGORIEN - 1; kategorie >= 0; --kategorie)
+        user->Plane<CEreignisAusschreibungStart>(Heute() + static_cast<int>(Zufallswert() % 7 + 1), kategorie,
+                                                 user->GetId());
+}
+
+void CAusschreibung::ClearAll() {
+    g_NachBereich.clear();
+    g_NachUser.clear();
+    g_Verborgen.clear();
+    g_Vertraege.clear();
+    g_Gebote.clear();
+    g_Kapazitaeten.clear();
+}
+
+void CAusschreibung::SaveAlle(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    a.Tag(SpielstandTag::Ausschreibungen);
+    a(g_u32Zaehler, g_Verborgen, g_Vertraege, g_Gebote, g_Kapazitaeten);
+    Register(a, g_NachBereich);
+    Register(a, g_NachUser);
+}
+
+void CAusschreibung::LoadAlle(CSpielstand* spielstand) {
+    ClearAll();
+    CLeser a(spielstand);
+    a.Tag(SpielstandTag::Ausschreibungen);
+    a(g_u32Zaehler, g_Verborgen, g_Vertraege, g_Gebote, g_Kapazitaeten);
+    Register(a, g_NachBereich);
+    Register(a, g_NachUser);
+}
