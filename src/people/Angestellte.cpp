@@ -64,9 +64,9 @@ void Felder(Archiv& a, SScoutKompetenzen& s) {
 
 CAngestellte::CAngestellte() : m_lLetzteAufgabenaenderung(Heute().GetJulianisch()) {}
 
-CAngestellte::CAngestellte(SWirdGeladen laden) : CPerson(laden) {}
+CAngestellte::CAngestellte(SWirdGeladen laden) : CPerson(laden) { VerbraucheId(); }
 
-CAngestellte::CAngestellte(CSpielstand* spielstand) : CPerson(SWirdGeladen{}) { CAngestellte::Load(spielstand); }
+CAngestellte::CAngestellte(CSpielstand* spielstand) : CAngestellte(SWirdGeladen{}) { CAngestellte::Load(spielstand); }
 
 int CAngestellte::KategorieVon(AufgabenTyp typ) {
     using enum AufgabenTyp;

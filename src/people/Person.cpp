@@ -88,6 +88,8 @@ CPerson::CPerson() : CPerson(SWirdGeladen{}) { m_iId = g_iPersonenzaehler++; }
 
 CPerson::~CPerson() = default;
 
+void CPerson::VerbraucheId() { ++g_iPersonenzaehler; }
+
 std::int32_t CPerson::GetPersonenzaehler() { return g_iPersonenzaehler; }
 
 void CPerson::SetPersonenzaehler(std::int32_t naechsteId) { g_iPersonenzaehler = naechsteId; }
@@ -182,7 +184,7 @@ void CPerson::Load(CSpielstand* spielstand) {
     CLeser a(spielstand);
     PersonFelder(a);
     SetGeburtsdatum(m_lGebDatum);
-    // Loading uses up no IDs, so that a loaded game goes on exactly as the saved one would have.
+    // A record from another game may carry IDs beyond the counter; new persons must not take them.
     g_iPersonenzaehler = std::max(g_iPersonenzaehler, m_iId + 1);
 }
 
@@ -195,7 +197,10 @@ void CPerson::Describe(NPropertySystem::CSenke& senke) const {
     senke("m_lGebDatum:number(unsigned)#Geburtsdatum (juldate)", m_lGebDatum);
 }
 
-CBerater::CBerater(CSpielstand* spielstand) : CPerson(SWirdGeladen{}) { Load(spielstand); }
+CBerater::CBerater(CSpielstand* spielstand) : CPerson(SWirdGeladen{}) {
+    VerbraucheId();
+    Load(spielstand);
+}
 
 void CBerater::InitAusDatensatz(const SDBPerson& datensatz) {
     CPerson::InitAusDatensatz(datensatz);
@@ -205,6 +210,7 @@ void CBerater::InitAusDatensatz(const SDBPerson& datensatz) {
 CSchiedsrichter::CSchiedsrichter() { PropertySystem().Register(kSchiedsrichterMuster, this, m_iId); }
 
 CSchiedsrichter::CSchiedsrichter(CSpielstand* spielstand) : CPerson(SWirdGeladen{}) {
+    VerbraucheId();
     Load(spielstand);
     PropertySystem().Register(kSchiedsrichterMuster, this, m_iId);
 }

@@ -76,6 +76,8 @@ protected:
 
     CPerson();
     explicit CPerson(SWirdGeladen);
+    /// Staff, referees and agents use up an ID of the counter when they are loaded, as when they are made.
+    static void VerbraucheId();
 
     std::int32_t m_iVornameKey = -1;
     std::int32_t m_iNachnameKey = -1;
