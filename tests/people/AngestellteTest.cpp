@@ -1,0 +1,382 @@
+#include "foundation/SyncObject.h"
+#include "foundation/Verwaltung.h"
+#include "game/Logik.h"
+#include "people/Berater.h"
+#include "people/Manager.h"
+#include "people/Praesident.h"
+#include "people/Schiedsrichter.h"
+#include "people/Trainer.h"
+#include "support/Strom.h"
+#include "world/Land.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+class Staff : public testing::Test {
+protected:
+    void SetUp() override {
+        Verwaltung<CAngestellte>().Clear();
+        Verwaltung<CLand>().Clear();
+        GetLogik()->SetDatum(CDatum(2007, 7, 2));
+    }
+    void TearDown() override { g_Sync.server = false; }
+
+    static CAngestellte& Neuer(AufgabenTyp typ, int qualitaet = 5) {
+        return *ErzeugeAngestellten(typ, nullptr, qualitaet);
+    }
+};
+
+/// A playable country without any staff.
+CLand& SpielbaresLand() {
+    CLand* land = CLand::Create();
+    land->AddLigaRegeln(-1, SLigaKonfig{});
+    return *land;
+}
+
+} // namespace
+
+TEST_F(Staff, TheFactoryBuildsTheClassThatTheTypeAsksFor) {
+    EXPECT_NE(AlsKlasse<CManager>(&Neuer(AufgabenTyp::Geschaeftsfuehrer)), nullptr);
+    EXPECT_NE(AlsKlasse<CTrainer>(&Neuer(AufgabenTyp::Nationaltrainer)), nullptr);
+    CAngestellte& opposition = Neuer(AufgabenTyp::Oppositionschef);
+    EXPECT_NE(AlsKlasse<CPraesident>(&opposition), nullptr);
+    EXPECT_EQ(opposition.GetAngestellterTyp(), AufgabenTyp::Oppositionschef);
+    const CAngestellte& arzt = Neuer(AufgabenTyp::Vereinsarzt);
+    EXPECT_EQ(typeid(arzt), typeid(CAngestellte));
+    EXPECT_EQ(arzt.GetAufgabe(), Aufgabe::Nachsorge);
+    EXPECT_EQ(Finde<CAngestellte>(arzt.GetId()), &arzt);
+}
+
+TEST_F(Staff, CompetenceIsClampedByItsTwoSetters) {
+    CAngestellte& arzt = Neuer(AufgabenTyp::Vereinsarzt);
+    for (const auto& [wert, soll] : std::map<int, int>{{0, 1}, {7, 7}, {13, 12}}) {
+        arzt.SetKompetenz(wert);
+        EXPECT_EQ(arzt.GetKompetenz(), soll);
+    }
+    arzt.SetKompetenzDirekt(150);
+    EXPECT_EQ(arzt.GetKompetenz(), 100);
+    arzt.SetKompetenzDirekt(-4);
+    EXPECT_EQ(arzt.GetKompetenz(), 1);
+}
+
+TEST_F(Staff, CategoriesGiveTheBaseSalary) {
+    struct SFall {
+        AufgabenTyp typ;
+        int kategorie;
+        int grundgehalt; // at competence 6
+    };
+    for (const SFall& fall : {SFall{AufgabenTyp::Platzwart, 1, 11100}, SFall{AufgabenTyp::Physiotherapeut, 2, 22500},
+                              SFall{AufgabenTyp::Trainer, 3, 45000}, SFall{AufgabenTyp::Prominenter, 0, 0},
+                              SFall{AufgabenTyp::Repraesentant, 2, 22500}}) {
+        CAngestellte& angestellter = Neuer(fall.typ, 6);
+        EXPECT_EQ(angestellter.GetKategorie(), fall.kategorie) << Zahl(fall.typ);
+        EXPECT_EQ(angestellter.GetGrundgehalt(), fall.grundgehalt) << Zahl(fall.typ);
+    }
+    CAngestellte& geschaeftsfuehrer = Neuer(AufgabenTyp::Geschaeftsfuehrer);
+    geschaeftsfuehrer.SetGehalt(999);
+    EXPECT_EQ(geschaeftsfuehrer.GetGehalt(), 25000);
+    EXPECT_EQ(geschaeftsfuehrer.GetGehaltsVorstellung(), 0);
+}
+
+TEST_F(Staff, SalaryExpectationsAreSpreadAndRounded) {
+    CAngestellte& arzt = Neuer(AufgabenTyp::Vereinsarzt, 12);
+    std::set<int> vorstellungen;
+    for (int i = 0; i < 300; ++i) vorstellungen.insert(arzt.BerechneGehaltsVorstellung());
+    for (const int gehalt : vorstellungen) {
+        EXPECT_EQ(gehalt % 6000, 0);
+        EXPECT_GE(gehalt, 188 * 6000);
+        EXPECT_LE(gehalt, 229 * 6000);
+    }
+    EXPECT_GT(vorstellungen.size(), 20u);
+
+    CAngestellte& platzwart = Neuer(AufgabenTyp::Platzwart, 1);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(platzwart.BerechneGehaltsVorstellung() % 1000, 0);
+
+    CAngestellte& spezialist = Neuer(AufgabenTyp::Spezialarzt);
+    spezialist.SetGehaltsVorstellung(4321);
+    EXPECT_EQ(spezialist.BerechneGehaltsVorstellung(), 4321);
+}
+
+TEST_F(Staff, AFreeStaffMemberThinksAgainInTheFirstWeekOfJanuaryAndJuly) {
+    CAngestellte& arzt = Neuer(AufgabenTyp::Vereinsarzt, 12);
+    for (const auto& [datum, neu] : {std::pair{CDatum(2008, 1, 1), true},
+                                     {CDatum(2008, 1, 7), true},
+                                     {CDatum(2008, 1, 8), false},
+                                     {CDatum(2008, 7, 3), true},
+                                     {CDatum(2008, 3, 2), false}}) {
+        GetLogik()->SetDatum(datum);
+        arzt.SetGehaltsVorstellung(-1);
+        arzt.PruefeGehaltsVorstellung();
+        EXPECT_EQ(arzt.GetGehaltsVorstellung() != -1, neu) << datum.GetTag() << "." << datum.GetMonat();
+    }
+    arzt.Anstellen(1000000005);
+    GetLogik()->SetDatum(CDatum(2009, 1, 2));
+    arzt.SetGehaltsVorstellung(-1);
+    arzt.PruefeGehaltsVorstellung();
+    EXPECT_EQ(arzt.GetGehaltsVorstellung(), -1);
+}
+
+TEST_F(Staff, LeavingAClubRemembersItOnce) {
+    CAngestellte& arzt = Neuer(AufgabenTyp::Vereinsarzt);
+    arzt.Anstellen(1000000005);
+    EXPECT_EQ(arzt.GetAngestelltSeit(), CDatum(2007, 7, 2));
+    arzt.SetVereinId(-1);
+    arzt.SetVereinId(-1);
+    EXPECT_EQ(arzt.GetLetzterVereinId(), 1000000005);
+    EXPECT_EQ(arzt.GetRestgehalt(), 0);
+}
+
+TEST_F(Staff, ACourseWithoutAManagerStaysOpenButCanRaiseTheCompetence) {
+    CAngestellte& meister = Neuer(AufgabenTyp::Vereinsarzt, 12);
+    CAngestellte& anfaenger = Neuer(AufgabenTyp::Vereinsarzt, 1);
+    int gewonnen = 0;
+    for (int i = 0; i < 24; ++i) {
+        meister.StarteFortbildung(CDatum(2007, 7, 2), CDatum(2007, 7, 20));
+        EXPECT_EQ(meister.BeendeFortbildung(), 0);
+        EXPECT_TRUE(meister.IstInFortbildung());
+        anfaenger.SetKompetenz(1);
+        gewonnen += anfaenger.BeendeFortbildung();
+    }
+    EXPECT_EQ(meister.GetKompetenz(), 12);
+    EXPECT_EQ(meister.GetFortbildungsEnde(), static_cast<std::int32_t>(CDatum(2007, 7, 20).GetJulianisch()));
+    EXPECT_GT(gewonnen, 15);
+}
+
+TEST_F(Staff, GeneratedStaffHaveTheirTypesAttributes) {
+    CAngestellte& scout = Neuer(AufgabenTyp::Talentscout, 12);
+    const SScoutKompetenzen s = scout.GetScoutKompetenzen();
+    EXPECT_GE(s.ausland, 20);
+    EXPECT_LE(s.ausland, 27);
+    for (const int wert :
+         {s.potentialeinschaetzung, s.starkenerkennung, s.talenteinschaetzung, s.tempo, s.transfervorbereitung}) {
+        EXPECT_GE(wert, 4);
+        EXPECT_LE(wert, 6);
+    }
+    EXPECT_EQ(scout.GetFachlicheEigenschaften()->Sichtungstempo, s.tempo);
+    EXPECT_TRUE(s.europa2 == 1 || s.europa2 != s.europa1);
+
+    CAngestellte& trainer = Neuer(AufgabenTyp::Trainer, 0);
+    EXPECT_EQ(trainer.GetKompetenz(), 1);
+    EXPECT_EQ(trainer.GetAufgabe(), Aufgabe::Mannschaftstraining);
+    for (const CAngestellte* a : {&scout, &trainer}) {
+        const int tage = static_cast<int>(CDatum(2007, 7, 2).GetJulianisch() - a->GetGeburtsdatum());
+        EXPECT_GE(tage, 8030);
+        EXPECT_LE(tage, 21900);
+        EXPECT_TRUE(a->GetAussehen()->GetBildName().starts_with(a == &scout ? u"berater_" : u"manager_"));
+    }
+    EXPECT_EQ(ErzeugePortraitName("arzt", 0), u"arzt_0.kbi");
+}
+
+TEST_F(Staff, TheRecordHoldsTheFieldsInTheirOrderAndTheLoaderChoosesTheClass) {
+    CAngestellte& geschaeftsfuehrer = Neuer(AufgabenTyp::Manager, 7);
+    static_cast<CManager&>(geschaeftsfuehrer).SetAngestellterTyp(AufgabenTyp::Geschaeftsfuehrer);
+    geschaeftsfuehrer.SetGehalt(123456);
+    const Bytes bytes = Gespeichert(geschaeftsfuehrer);
+    // Type, computer flag, tag, the person, 52 bytes, two special fields, the map, 3 + 8 bytes, the manager's tag.
+    const std::size_t person = 1 + 20 + 1 + 6;
+    ASSERT_EQ(bytes.size(), 4 + 1 + 1 + person + 52 + 16 + 4 + 11 + 1);
+    EXPECT_EQ(bytes[0], 22);
+    EXPECT_EQ(bytes[4], 1);
+    EXPECT_EQ(bytes[5], 76);
+    const std::size_t block = 6 + person;
+    EXPECT_EQ(bytes[block + 12] | bytes[block + 13] << 8 | bytes[block + 14] << 16, 123456);
+    EXPECT_EQ(bytes[block + 48], 7);
+    EXPECT_EQ(bytes.back(), 77);
+
+    Verwaltung<CAngestellte>().Clear();
+    CLesestrom strom(bytes);
+    const CAngestellte* geladen = LadeAngestellten(&strom);
+    ASSERT_NE(geladen, nullptr);
+    EXPECT_NE(AlsKlasse<const CManager>(geladen), nullptr);
+    EXPECT_EQ(geladen->GetAngestellterTyp(), AufgabenTyp::Geschaeftsfuehrer);
+    EXPECT_EQ(static_cast<const CManager*>(geladen)->GetManagerlevel(), 7);
+    EXPECT_GE(Verwaltung<CAngestellte>().GetNaechsteId(), geladen->GetId() + 1);
+    EXPECT_GT(Neuer(AufgabenTyp::Platzwart).GetId(), geladen->GetId());
+}
+
+TEST_F(Staff, ADeltaOfAChangeOfClubCarriesTheClubsAndTheMap) {
+    g_Sync.server = true;
+    CAngestellte& arzt = Neuer(AufgabenTyp::Vereinsarzt);
+    arzt.SetVereinId(1000000005);
+    Geschrieben([&](CSpielstand* s) { arzt.SaveDelta(s); });
+    arzt.SetVereinId(-1);
+    const Bytes delta = Geschrieben([&](CSpielstand* s) { arzt.SaveDelta(s); });
+    // Type, tag, mask, spare word, the new and the previous club, an empty map.
+    ASSERT_EQ(delta.size(), 4 + 1 + 4 + 4 + 4 + 4 + 4u);
+    EXPECT_EQ(delta[5], (1 << 4) | (1 << 5));
+
+    CAngestellte& empfaenger = Neuer(AufgabenTyp::Vereinsarzt);
+    CLesestrom strom(delta);
+    UeberliesAngestelltenKopf(&strom);
+    empfaenger.SetVereinId(7);
+    empfaenger.LoadDelta(&strom);
+    EXPECT_EQ(empfaenger.GetVereinId(), -1);
+    EXPECT_EQ(empfaenger.GetLetzterVereinId(), 1000000005);
+}
+
+TEST_F(Staff, AStaffMemberAnswersHisCommands) {
+    CAngestellte& arzt = Neuer(AufgabenTyp::Vereinsarzt);
+    const std::u16string name = u"Huber";
+    arzt.HandleBefehl(0x5000065, CBefehlsDaten(name.c_str(), 2 * name.size() + 2));
+    EXPECT_EQ(arzt.GetNachname(), u"Huber");
+    const std::int32_t aufgabe = Zahl(Aufgabe::SchnelleHeilung);
+    EXPECT_EQ(arzt.HandleBefehl(0x5000066, CBefehlsDaten::Aus(aufgabe)), 0);
+    EXPECT_EQ(arzt.GetAufgabe(), Aufgabe::SchnelleHeilung);
+    arzt.HandleBefehl(0x5000066, CBefehlsDaten(&aufgabe, 2));
+    EXPECT_EQ(arzt.GetAufgabe(), Aufgabe::SchnelleHeilung);
+}
+
+TEST_F(Staff, TheJobMarketIsStockedPerTypeAndLevel) {
+    const CLand& land = SpielbaresLand();
+    CLand::Create(); // not playable
+    ArbeitsmarktAuffuellen();
+
+    std::map<std::pair<int, int>, int> frei;
+    for (const CAngestellte* a : Verwaltung<CAngestellte>()) {
+        EXPECT_EQ(a->GetLandId(), land.GetId());
+        EXPECT_EQ(a->GetVereinId(), -1);
+        ++frei[{Zahl(a->GetAngestellterTyp()), a->GetKompetenz()}];
+    }
+    for (const int typ : {1, 9, 14, 20, 26, 30, 37, 42, 43}) {
+        EXPECT_EQ(frei[std::pair(typ, 9)], 10) << typ;
+        EXPECT_EQ(frei[std::pair(typ, 10)], 5) << typ;
+        EXPECT_EQ(frei[std::pair(typ, 11)], 4) << typ;
+        EXPECT_EQ(frei[std::pair(typ, 12)], 2) << typ;
+        for (int stufe = 1; stufe <= 8; ++stufe) {
+            EXPECT_GE(frei[std::pair(typ, stufe)], 1);
+            EXPECT_LE(frei[std::pair(typ, stufe)], 5);
+        }
+    }
+    for (const int typ : {11, 12, 13, 21, 22, 23, 24, 25, 31, 36, 38, 41})
+        for (int stufe = 1; stufe <= 12; ++stufe) EXPECT_EQ(frei[std::pair(typ, stufe)], 0) << typ;
+
+    // A stocked market is not refilled.
+    const int anzahl = Verwaltung<CAngestellte>().GetAnzahl();
+    ArbeitsmarktAuffuellen();
+    EXPECT_EQ(Verwaltung<CAngestellte>().GetAnzahl(), anzahl);
+}
+
+TEST_F(Staff, EmployedStaffRaiseTheTargetByOnePerStartedSixteen) {
+    CLand& land = SpielbaresLand();
+    for (const auto& [angestellt, soll] : {std::pair{16, 1}, {17, 2}}) {
+        Verwaltung<CAngestellte>().Clear();
+        for (int i = 0; i < angestellt; ++i) {
+            CAngestellte& platzwart = Neuer(AufgabenTyp::Platzwart, 3);
+            platzwart.SetLandId(land.GetId());
+            platzwart.Anstellen(1000000005);
+        }
+        ArbeitsmarktAuffuellen();
+        int frei = 0;
+        for (const CAngestellte* a : Verwaltung<CAngestellte>())
+            frei +=
+                a->GetVereinId() == -1 && a->GetAngestellterTyp() == AufgabenTyp::Platzwart && a->GetKompetenz() == 3;
+        EXPECT_EQ(frei, soll) << angestellt;
+    }
+}
+
+TEST(President, CharacterFortuneAndTheirValues) {
+    GetLogik()->SetDatum(CDatum(2007, 7, 2));
+    for (int i = 0; i < 60; ++i) {
+        const CPraesident praesident;
+        EXPECT_GE(praesident.GetCharakter(), 1);
+        EXPECT_LE(praesident.GetCharakter(), 8);
+        if (praesident.GetCharakter() == 1)
+            EXPECT_EQ(praesident.GetPrivatvermoegen(), 3);
+        else
+            EXPECT_LE(praesident.GetPrivatvermoegen(), 2);
+    }
+    CPraesident praesident;
+    praesident.SetCharakter(7);
+    EXPECT_EQ(
+        std::tuple(praesident.GetCharakterwert1(), praesident.GetCharakterwert2(), praesident.GetCharakterwert3()),
+        std::tuple(3, 1, 1));
+    praesident.SetCharakter(16);
+    EXPECT_EQ(praesident.GetCharakter(), -16);
+    EXPECT_EQ(praesident.GetCharakterwert1(), 3);
+
+    CPraesident zweiter;
+    praesident.SetBeruf(u"Metzger");
+    zweiter.SetBeruf(u"Metzger");
+    EXPECT_EQ(zweiter.GetBeruf(), u"Metzger");
+    const Bytes a = Gespeichert(praesident);
+    const Bytes b = Gespeichert(zweiter);
+    // The profession's key is the second word of the 16 bytes after the tag.
+    EXPECT_TRUE(std::equal(a.end() - 12, a.end() - 8, b.end() - 12));
+    EXPECT_EQ(a[a.size() - 17], 79);
+
+    CLesestrom strom(a);
+    const CAngestellte* geladen = LadeAngestellten(&strom);
+    ASSERT_NE(AlsKlasse<const CPraesident>(geladen), nullptr);
+    EXPECT_EQ(static_cast<const CPraesident*>(geladen)->GetCharakter(), -16);
+}
+
+TEST(Referee, IsMadeForHisClassAndDevelopsEachSeason) {
+    GetLogik()->SetDatum(CDatum(2007, 7, 2));
+    for (int i = 0; i < 30; ++i) {
+        CSchiedsrichter neu;
+        neu.Generiere(nullptr, 2);
+        EXPECT_GE(neu.GetKompetenz(), 6);
+        EXPECT_LE(neu.GetKompetenz(), 9);
+        EXPECT_GE(neu.GetAlter(), 25);
+        EXPECT_LE(neu.GetAlter(), 35);
+    }
+
+    CSchiedsrichter schiri;
+    schiri.Generiere(nullptr, 4);
+    schiri.SetKompetenz(10);
+    while (schiri.GetKompetenz() == 10) {
+        schiri.Saisonentwicklung();
+        if (schiri.GetKompetenz() == 11) schiri.SetKompetenz(10);
+    }
+    EXPECT_EQ(schiri.GetKompetenz(), 9);
+    EXPECT_EQ(schiri.GetEinsatzberechtigung(), 3);
+
+    CSchiedsrichter alt;
+    alt.Generiere(nullptr, 0);
+    alt.SetGeburtsdatum(CDatum(1961, 1, 1).GetJulianisch());
+    const std::uint8_t kompetenz = alt.GetKompetenz();
+    EXPECT_FALSE(alt.Saisonentwicklung());
+    EXPECT_EQ(alt.GetKompetenz(), kompetenz);
+
+    const Bytes bytes = Gespeichert(schiri);
+    EXPECT_EQ(bytes[bytes.size() - 3], 80);
+    CLesestrom strom(bytes);
+    CSchiedsrichter kopie(&strom);
+    EXPECT_EQ(kopie.GetId(), schiri.GetId());
+    EXPECT_EQ(kopie.GetEinsatzberechtigung(), 3);
+}
+
+TEST(Person, AgeCountsBirthdaysAndAgentsKeepOnlyThePerson) {
+    GetLogik()->SetDatum(CDatum(2007, 2, 28));
+    CBerater berater;
+    berater.SetGeburtsdatum(CDatum(1980, 2, 29).GetJulianisch());
+    EXPECT_EQ(berater.GetJahrgangsAlter(), 27);
+    EXPECT_EQ(berater.GetAlter(), 26);
+    EXPECT_EQ(berater.GetAlter(CDatum(2007, 3, 1)), 27);
+
+    GetLogik()->SetDatum(CDatum(2007, 1, 1));
+    for (int i = 0; i < 100; ++i) {
+        berater.SetZufallsGeburtsdatum(30);
+        const int jahr = CDatum::AusJulianisch(berater.GetGeburtsdatum()).GetJahr();
+        const int tag = CDatum::AusJulianisch(berater.GetGeburtsdatum()).GetTagImJahr();
+        EXPECT_EQ(jahr, tag <= 2 ? 1977 : 1976) << tag;
+    }
+
+    berater.SetVorname(u"Ida");
+    const Bytes bytes = Gespeichert(berater);
+    ASSERT_EQ(bytes.size(), 22u);
+    EXPECT_EQ(bytes.back(), 0); // no appearance
+    const auto werte = berater.GetValues();
+    EXPECT_EQ(werte.at("Nachname"), (std::vector<std::uint8_t>{'N', 0, 'A', 0}));
+
+    const std::int32_t zaehler = CPerson::GetPersonenzaehler();
+    CLesestrom strom(bytes);
+    CBerater kopie(&strom);
+    EXPECT_EQ(kopie.GetId(), berater.GetId());
+    EXPECT_EQ(kopie.GetVorname(), u"Ida");
+    EXPECT_EQ(kopie.GetAussehen(), nullptr);
+    EXPECT_EQ(CPerson::GetPersonenzaehler(), zaehler + 1);
+}

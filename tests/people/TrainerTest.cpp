@@ -1,0 +1,309 @@
+#include "people/Trainer.h"
+#include "cups/Pokal.h"
+#include "foundation/SyncObject.h"
+#include "foundation/Verwaltung.h"
+#include "game/Logik.h"
+#include "spielkern/befehle/AngestelltenBefehle.h"
+#include "support/Strom.h"
+#include "teams/Team.h"
+#include "world/Liga.h"
+#include "worldgen/WeltDaten.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+std::array<int, 8> Werte(const CTrainer& t) {
+    return {t.GetAllgemeineTrainingsgestaltung(),
+            t.GetTaktischeKompetenz(),
+            t.GetMotivationsfaehigkeit(),
+            t.GetFitnesstraining(),
+            t.GetTorwarttraining(),
+            t.GetSpielerfoerderung(),
+            t.GetUmgangMitJungenSpielern(),
+            t.GetCharakterbildung()};
+}
+
+class Coach : public testing::Test {
+protected:
+    void SetUp() override {
+        Verwaltung<CAngestellte>().Clear();
+        GetLogik()->SetDatum(CDatum(2007, 7, 2));
+    }
+    void TearDown() override { g_Sync.server = false; }
+
+    CTrainer& Neuer(AufgabenTyp typ = AufgabenTyp::Trainer) {
+        auto* trainer = static_cast<CTrainer*>(ErzeugeLeerenAngestellten(typ));
+        trainer->Generiere(typ, 4, nullptr);
+        return *trainer;
+    }
+
+    /// Draws the competences until the coach has that reputation.
+    static void WuerfleBisRuf(CTrainer& trainer, int qualitaet, int ruf) {
+        for (int versuch = 0; versuch < 1000; ++versuch) {
+            trainer.WuerfleTrainingskompetenz(qualitaet);
+            if (trainer.GetRuf() == ruf) return;
+        }
+        FAIL() << "reputation " << ruf << " never drawn";
+    }
+};
+
+} // namespace
+
+TEST_F(Coach, StartsFromThePresetOfHisTypeAndQualityShiftedByHisReputation) {
+    struct SFall {
+        AufgabenTyp typ;
+        int qualitaet;
+        int ruf;
+        std::array<int, 8> soll;
+    };
+    for (const SFall& fall : {
+             SFall{AufgabenTyp::Trainer, 0, 3, {12, 12, 8, 9, 4, 6, 6, 5}},
+             SFall{AufgabenTyp::Konditionstrainer, 3, 2, {0, 1, 3, 7, 1, 2, 1, 2}},
+             SFall{AufgabenTyp::Konditionstrainer, 0, 9, {4, 1, 3, 13, 3, 3, 3, 3}},
+             SFall{AufgabenTyp::Cotrainer, 1, 7, {7, 6, 5, 6, 3, 4, 4, 3}},
+             // The presets end at quality 4; the job market also asks for weaker coaches.
+             SFall{AufgabenTyp::Trainer, 9, 7, {6, 4, 3, 3, 2, 2, 3, 2}},
+             SFall{AufgabenTyp::JugendtrainerB, 4, 11, {3, 2, 1, 3, 2, 4, 6, 4}},
+         }) {
+        CTrainer& trainer = Neuer(fall.typ);
+        WuerfleBisRuf(trainer, fall.qualitaet, fall.ruf);
+        EXPECT_EQ(Werte(trainer), fall.soll) << Zahl(fall.typ) << " quality " << fall.qualitaet;
+    }
+}
+
+TEST_F(Coach, EachCoachTypeHasItsOwnRangeOfReputations) {
+    CTrainer& torwart = Neuer(AufgabenTyp::Torwarttrainer);
+    CTrainer& kondition = Neuer(AufgabenTyp::Konditionstrainer);
+    std::set<int> torwartRufe, konditionRufe;
+    for (int i = 0; i < 400; ++i) {
+        torwart.WuerfleTrainingskompetenz(2);
+        kondition.WuerfleTrainingskompetenz(2);
+        torwartRufe.insert(torwart.GetRuf());
+        konditionRufe.insert(kondition.GetRuf());
+    }
+    EXPECT_EQ(torwartRufe, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11}));
+    EXPECT_EQ(konditionRufe, (std::set<int>{2, 9, 10}));
+}
+
+TEST_F(Coach, DescriptionFieldsAreSignedWithinTheirWidth) {
+    CTrainer& trainer = Neuer();
+    trainer.SetRuf(31);
+    trainer.SetFaehigkeit(18);
+    trainer.SetPhilosophie(9);
+    trainer.SetTitelMeister(9);
+    EXPECT_EQ(trainer.GetRuf(), -1);
+    EXPECT_EQ(trainer.GetFaehigkeit(), 18);
+    EXPECT_EQ(trainer.GetPhilosophie(), -7);
+    EXPECT_EQ(trainer.GetTitelMeister(), 1);
+}
+
+TEST_F(Coach, WearStopsGrowingAtItsLimit) {
+    CTrainer& trainer = Neuer();
+    trainer.SetAbnutzung(401);
+    trainer.SetAbnutzung(450);
+    EXPECT_EQ(trainer.GetAbnutzung(), 401);
+    trainer.AddAbnutzung(20);
+    EXPECT_EQ(trainer.GetAbnutzung(), 401);
+    trainer.SetAbnutzung(100);
+    EXPECT_EQ(trainer.GetAbnutzung(), 100);
+    trainer.SetAbnutzung(30);
+    trainer.AddAbnutzung(-50);
+    EXPECT_EQ(trainer.GetAbnutzung(), 0);
+}
+
+TEST_F(Coach, StatusGrowthAndTheSimpleSetters) {
+    CTrainer& trainer = Neuer();
+    trainer.SetAktuellerStatusImVerein(140);
+    EXPECT_EQ(trainer.GetAktuellerStatusImVerein(), 100);
+    trainer.SetReputationsPunkte(30);
+    trainer.SetReputationWachstum(50);
+    EXPECT_EQ(trainer.GetReputationWachstum(), 20);
+}
+
+TEST_F(Coach, EachTeamOpensACareerStationAndLeavingClosesIt) {
+    Verwaltung<CLiga>().Clear();
+    Verwaltung<CKader>().Clear();
+    CLiga* liga = CLiga::Create();
+    CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    team->SetLigaId(liga->GetId());
+
+    CTrainer& trainer = Neuer();
+    trainer.SetTeamId(-1);
+    EXPECT_TRUE(trainer.GetStationen().empty());
+
+    trainer.SetTeamId(team->GetId());
+    ASSERT_EQ(trainer.GetStationen().size(), 1u);
+    EXPECT_EQ(trainer.GetTeam(), team);
+    GetLogik()->SetDatum(CDatum(2009, 3, 1));
+    CLiga* neueLiga = CLiga::Create();
+    team->SetLigaId(neueLiga->GetId());
+    trainer.SetTeamId(-1);
+
+    const STrainerStation& station = trainer.GetStationen()[0];
+    EXPECT_EQ(station.vonJahr, 2007);
+    EXPECT_EQ(station.bisJahr, 2009);
+    EXPECT_EQ(station.teamId, team->GetId());
+    EXPECT_EQ(station.ligaIdBeginn, liga->GetId());
+    EXPECT_EQ(station.ligaIdEnde, neueLiga->GetId());
+
+    // A team that the registry does not know gives no league, and a change of team opens without closing.
+    trainer.SetTeamId(123);
+    trainer.SetTeamId(456);
+    ASSERT_EQ(trainer.GetStationen().size(), 3u);
+    EXPECT_EQ(trainer.GetStationen()[1].ligaIdBeginn, -1);
+    EXPECT_EQ(trainer.GetStationen()[1].bisJahr, 0);
+    EXPECT_EQ(trainer.GetTeam(), nullptr);
+}
+
+TEST_F(Coach, TheTopDivisionsAskForTheirLicences) {
+    Verwaltung<CLiga>().Clear();
+    std::vector<CLiga*> ligen;
+    for (int stufe = 0; stufe < 4; ++stufe) {
+        SDBLiga datensatz;
+        datensatz.m_u8Stufe = static_cast<std::uint8_t>(stufe);
+        ligen.push_back(CLiga::Create());
+        ligen.back()->InitAusDatenbank(datensatz);
+    }
+    CTrainer& trainer = Neuer();
+    const std::vector<std::array<bool, 4>> soll = {{false, false, false, true}, // basic licence
+                                                   {false, false, true, true},  // A licence
+                                                   {true, true, true, true}};
+    int zeile = 0;
+    for (Trainerschein schein : {Trainerschein::Basis, Trainerschein::ALizenz, Trainerschein::Fussballlehrer}) {
+        trainer.SetTrainerschein(schein);
+        for (int stufe = 0; stufe < 4; ++stufe)
+            EXPECT_EQ(trainer.HatNoetigenTrainerschein(ligen[stufe]), soll[zeile][stufe]) << zeile << " " << stufe;
+        EXPECT_TRUE(trainer.HatNoetigenTrainerschein(nullptr));
+        ++zeile;
+    }
+}
+
+TEST_F(Coach, TrainsOnlyTheSkillsThatTrainingCanReach) {
+    std::vector<int> trainierbar;
+    for (int faehigkeit = -1; faehigkeit <= 20; ++faehigkeit)
+        if (CTrainer::TrainierbareFaehigkeit(faehigkeit) == faehigkeit && faehigkeit != 0)
+            trainierbar.push_back(faehigkeit);
+    EXPECT_EQ(trainierbar, (std::vector<int>{1, 3, 5, 6, 8, 9, 10, 11, 13, 14, 15, 18}));
+    EXPECT_EQ(CTrainer::TrainierbareFaehigkeit(2), 0);
+}
+
+TEST_F(Coach, TheGreatestTitleGoesByPrecedence) {
+    Verwaltung<CPokal>().Clear();
+    CTrainer& trainer = Neuer();
+    std::int32_t kategorie = -5, wettbewerb = -5, team = -5;
+    std::uint16_t jahr = 5;
+    trainer.GetWichtigsterTitel(kategorie, wettbewerb, team, jahr);
+    EXPECT_EQ(kategorie, 0);
+    EXPECT_EQ(wettbewerb, -5);
+
+    const CPokal* uefa = CPokal::ErzeugeVereinswettbewerb(PokalTyp::UEFACup);
+    ASSERT_NE(uefa, nullptr);
+    GetLogik()->AddTrainerTitel(trainer.GetId(), {STrainerTitel::Kennung(0, 3), 77, 1, 2003});
+    GetLogik()->AddTrainerTitel(trainer.GetId(), {STrainerTitel::Kennung(2, 3), 11, 2, 2004});
+    trainer.GetWichtigsterTitel(kategorie, wettbewerb, team, jahr);
+    EXPECT_EQ(kategorie, 1);
+    EXPECT_EQ(wettbewerb, 11);
+    EXPECT_EQ(jahr, 2004);
+
+    GetLogik()->AddTrainerTitel(trainer.GetId(), {STrainerTitel::Kennung(3, 1), uefa->GetId(), 3, 2005});
+    GetLogik()->AddTrainerTitel(trainer.GetId(), {STrainerTitel::Kennung(2, 3), 12, 4, 2006});
+    trainer.GetWichtigsterTitel(kategorie, wettbewerb, team, jahr);
+    EXPECT_EQ(kategorie, 3);
+    EXPECT_EQ(wettbewerb, uefa->GetId());
+    EXPECT_EQ(team, 3);
+
+    std::vector<STrainerTitel> titel;
+    trainer.GetTitel(titel);
+    EXPECT_EQ(titel.size(), 4u);
+}
+
+TEST_F(Coach, CommandsSetTheShiftTheSystemAndTheTask) {
+    CTrainer& trainer = Neuer();
+    const auto befehl = [&](TrainerBefehl code, std::optional<std::int32_t> wert) {
+        const std::int32_t zahl = wert.value_or(0);
+        return trainer.HandleTrainerBefehl(Zahl(code), wert ? CBefehlsDaten::Aus(zahl) : CBefehlsDaten());
+    };
+    EXPECT_EQ(befehl(TrainerBefehl::SetzeSonderschicht, 1000000123), 0);
+    EXPECT_TRUE(trainer.HatSonderschicht());
+    EXPECT_EQ(trainer.GetSonderschichtSpielerId(), 1000000123);
+    befehl(TrainerBefehl::SetzeSonderschicht, -1);
+    EXPECT_FALSE(trainer.HatSonderschicht());
+
+    befehl(TrainerBefehl::SetzeSystem, 7);
+    befehl(TrainerBefehl::SetzeSystem, std::nullopt);
+    EXPECT_EQ(trainer.GetBevorzugtesSystem(), 7);
+
+    befehl(TrainerBefehl::SetzeSchwerpunkt, 3);
+    EXPECT_EQ(trainer.GetSchwerpunkt(), 3);
+    EXPECT_EQ(trainer.GetEreignisId(), -1);
+    befehl(TrainerBefehl::SetzeZielvorgabe, 4);
+    EXPECT_EQ(trainer.GetZielvorgabe(), 4);
+
+    befehl(TrainerBefehl::Assistieren, std::nullopt);
+    EXPECT_EQ(trainer.GetAufgabe(), Aufgabe::TrainingAssistieren);
+    befehl(TrainerBefehl::TrainingLeiten, std::nullopt);
+    EXPECT_EQ(trainer.GetAufgabe(), Aufgabe::TrainingLeiten);
+}
+
+TEST_F(Coach, HisRecordHasItsBlockAfterTheStaffRecordAndReadsBackWhole) {
+    CTrainer& trainer = Neuer();
+    trainer.SetBevorzugtesSystem(5);
+    trainer.SetTeamId(1234);
+    trainer.SetRuf(12);
+    trainer.SetAbnutzung(300);
+    trainer.SetSonderschicht(true);
+    const Bytes bytes = Gespeichert(trainer);
+    const Bytes staff = Geschrieben([&](CSpielstand* s) { trainer.CAngestellte::Save(s); });
+
+    // Tag, 68 bytes, an empty reputation map and one station.
+    ASSERT_EQ(bytes.size(), staff.size() + 1 + 68 + 4 + 4 + 16);
+    const std::size_t block = staff.size();
+    EXPECT_EQ(bytes[block], 81);
+    EXPECT_EQ(bytes[block + 1], 5);      // preferred system
+    EXPECT_EQ(bytes[block + 2], 1);      // years as a coach
+    EXPECT_EQ(bytes[block + 3], 50);     // standing in the club
+    EXPECT_EQ(bytes[block + 1 + 48], 2); // the extra shift, bit 1
+    EXPECT_EQ(bytes[block + 1 + 56] | bytes[block + 1 + 57] << 8, 300);
+    EXPECT_EQ(bytes[block + 1 + 61] >> 2 & 31, 12); // reputation in bits 10-14 of the description
+
+    CLesestrom strom(bytes);
+    CAngestellte* geladen = LadeAngestellten(&strom);
+    ASSERT_TRUE(strom.Ok());
+    auto* kopie = AlsKlasse<CTrainer>(geladen);
+    ASSERT_NE(kopie, nullptr);
+    EXPECT_EQ(Gespeichert(*kopie), bytes);
+    EXPECT_EQ(kopie->GetRuf(), 12);
+    EXPECT_EQ(kopie->GetStationen().size(), 1u);
+}
+
+TEST_F(Coach, ADeltaCarriesOnlyTheChangedFields) {
+    g_Sync.server = true;
+    CTrainer& trainer = Neuer();
+    CTrainer& empfaenger = Neuer();
+    Geschrieben([&](CSpielstand* s) { trainer.SaveDelta(s); });
+    const Bytes leer = Geschrieben([&](CSpielstand* s) { trainer.SaveDelta(s); });
+
+    trainer.SetVertragId(99);
+    trainer.SetTrainingskompetenz({1, 2, 3, 4, 5, 6, 7, 8});
+    const Bytes delta = Geschrieben([&](CSpielstand* s) { trainer.SaveDelta(s); });
+    EXPECT_EQ(delta.size(), leer.size() + 4 + 4);
+
+    CLesestrom strom(delta);
+    UeberliesAngestelltenKopf(&strom);
+    empfaenger.LoadDelta(&strom);
+    EXPECT_TRUE(strom.Ok());
+    EXPECT_EQ(empfaenger.GetVertragId(), 99);
+    EXPECT_EQ(empfaenger.GetTrainingskompetenz(), (STrainingskompetenz{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(Geschrieben([&](CSpielstand* s) { trainer.SaveDelta(s); }).size(), leer.size());
+}
+
+TEST_F(Coach, WithoutATeamHisReputationStaysAndItsValueAddsTheSeason) {
+    CTrainer& trainer = Neuer();
+    trainer.SetReputationsPunkte(70);
+    EXPECT_EQ(trainer.BerechneReputationErfolge(), 0);
+    EXPECT_TRUE(trainer.GetReputationsKomponenten().empty());
+    EXPECT_EQ(trainer.GetReputationsWert(), 70);
+}
