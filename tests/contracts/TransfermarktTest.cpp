@@ -1,0 +1,158 @@
+#include "contracts/Transfermarkt.h"
+#include "contracts/SpielerTransfermarkt.h"
+#include "game/Logik.h"
+#include "support/Strom.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Wort(Bytes& b, std::uint32_t w) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(w >> 8 * i));
+}
+
+/// An entry record of 31 bytes in its stored order.
+void Eintrag(Bytes& b, std::int32_t id, std::uint32_t tag, std::uint32_t preis, std::int32_t art) {
+    Wort(b, static_cast<std::uint32_t>(id));
+    Wort(b, tag);
+    Wort(b, preis);
+    Wort(b, static_cast<std::uint32_t>(art));
+    Wort(b, 250);                    // second amount
+    b.insert(b.end(), {0x0c, 0xfe}); // counter -500
+    Wort(b, 500);                    // increment
+    b.push_back(1);                  // marked
+    Wort(b, 77);                     // country
+}
+
+struct TransfermarktTest : testing::Test {
+    void SetUp() override { GetLogik()->SetDatum(CDatum(2006, 9, 20)); }
+    std::uint32_t heute = CDatum(2006, 9, 20).GetJulianisch();
+    CTransfermarkt liste;
+};
+
+} // namespace
+
+TEST_F(TransfermarktTest, SectionRoundTripsAndAnswersByIdOrPosition) {
+    Bytes section = {14};
+    Wort(section, 3);
+    Eintrag(section, 1000000005, heute - 10, 90000, 0);
+    Eintrag(section, 1000000009, heute - 2, 1000, 2);
+    Eintrag(section, 1000000020, heute - 7, 5000, 3);
+    Wort(section, 1);
+    Wort(section, 1000000001);
+    Wort(section, heute - 3);
+    ASSERT_EQ(section.size(), 1 + 4 + 3 * 31 + 4 + 8u);
+
+    CLesestrom strom(section);
+    liste.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    EXPECT_EQ(Gespeichert(liste), section);
+
+    STransferInfo info;
+    ASSERT_TRUE(liste.GetEintrag(2, info)) << "a position below the count";
+    EXPECT_EQ(info.art, 3);
+    EXPECT_EQ(info.preis, 5000u);
+    EXPECT_EQ(info.zusatzbetrag, 250u);
+    EXPECT_EQ(info.landId, 77);
+    EXPECT_TRUE(info.mitKonditionen);
+    EXPECT_TRUE(liste.GetEintrag(1000000009, info));
+    EXPECT_EQ(info.art, 2);
+    EXPECT_FALSE(liste.GetEintrag(1000000010, info));
+    EXPECT_FALSE(liste.GetEintrag(-1, info));
+    EXPECT_EQ(liste.GetArt(1000000010), -1);
+    EXPECT_EQ(liste.GetPreis(1000000005), 90000);
+
+    std::vector<std::int32_t> ids = {42};
+    liste.GetNeueSpieler(ids);
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{1000000009, 1000000020})) << "listed within the last seven days";
+    liste.GetAbgaenge(ids);
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{1000000001}));
+}
+
+TEST_F(TransfermarktTest, ATruncatedSectionFailsTheLoad) {
+    Bytes section = {14};
+    Wort(section, 1000);
+    Eintrag(section, 1000000005, heute, 1, 0);
+    CLesestrom strom(section);
+    liste.Load(&strom);
+    EXPECT_FALSE(strom.Ok());
+    EXPECT_TRUE(liste.GetEintraege().empty());
+}
+
+TEST_F(TransfermarktTest, PackagesCarryChangesOnceAndClientsApplyThem) {
+    Bytes section = {14};
+    Wort(section, 2);
+    Eintrag(section, 1000000005, heute, 1, 0);
+    Eintrag(section, 1000000006, heute, 2, 0);
+    Wort(section, 0);
+    CLesestrom strom(section);
+    liste.Load(&strom);
+
+    const Bytes paket = Geschrieben([&](CSpielstand* s) { liste.PackData(s); });
+    EXPECT_EQ(paket.size(), 1 + 4 + 2 * 31 + 3 * 4u) << "a load marks every entry";
+    EXPECT_EQ(Geschrieben([&](CSpielstand* s) { liste.PackData(s); }).size(), 17u) << "and writing clears the marks";
+
+    CTransfermarkt client;
+    CLesestrom empfang(paket);
+    client.UnpackData(&empfang);
+    EXPECT_EQ(client.GetEintraege().size(), 2u);
+
+    // The next package removes one player and records a departure, then drops another.
+    Bytes weiter = {14};
+    Wort(weiter, 0);
+    Wort(weiter, 1);
+    Wort(weiter, 1000000005);
+    Wort(weiter, 2);
+    Wort(weiter, 1000000005);
+    Wort(weiter, heute);
+    Wort(weiter, 1000000005);
+    Wort(weiter, heute);
+    Wort(weiter, 0);
+    CLesestrom zweites(weiter);
+    client.UnpackData(&zweites);
+    EXPECT_TRUE(zweites.Ok());
+    EXPECT_FALSE(client.IstGelistet(1000000005));
+    EXPECT_TRUE(client.IstGelistet(1000000006));
+    std::vector<std::int32_t> abgaenge;
+    client.GetAbgaenge(abgaenge);
+    EXPECT_EQ(abgaenge, (std::vector<std::int32_t>{1000000005})) << "one pair per player";
+}
+
+TEST(SpielerTransfermarkt, AReleaseClauseCapsThePriceList) {
+    // A record capped by a release clause of 800000, at the factor 1.
+    Bytes satz;
+    for (const std::uint32_t wert : {1000000005u, 800000u, 10u, 0u, 10u, 0u}) Wort(satz, wert);
+    satz.push_back(1);
+    CLesestrom strom(satz);
+    CSpielerTransfermarkt konditionen;
+    konditionen.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    EXPECT_EQ(Gespeichert(konditionen), satz);
+    EXPECT_EQ(konditionen.GetPreis(-1), 800000);
+    std::vector<std::int32_t> preise;
+    konditionen.GetPreisliste(preise);
+    ASSERT_EQ(preise.size(), 10u) << "only the factors below 1";
+    EXPECT_EQ(preise[0], 0);
+    EXPECT_EQ(preise[9], 760000);
+    konditionen.ErhoehePreisIndex();
+    EXPECT_EQ(konditionen.GetPreisIndex(), 10);
+
+    CSpielerTransfermarkt frei;
+    frei.SetPreis(1000000);
+    preise.clear();
+    frei.GetPreisliste(preise);
+    EXPECT_EQ(preise.size(), 20u);
+    EXPECT_EQ(preise[19], 2000000);
+    for (int i = 0; i < 12; ++i) frei.ErhoehePreisIndex();
+    EXPECT_EQ(frei.GetPreisIndex(), 19) << "never onto the end mark";
+}
+
+TEST(SpielerTransfermarkt, AnIndexOutsideTheTableFailsTheLoad) {
+    Bytes satz;
+    for (const std::uint32_t wert : {1u, 800000u, 25u, 0u, 10u, 0u}) Wort(satz, wert);
+    satz.push_back(0);
+    CLesestrom strom(satz);
+    CSpielerTransfermarkt konditionen;
+    konditionen.Load(&strom);
+    EXPECT_FALSE(strom.Ok());
+}
