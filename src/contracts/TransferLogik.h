@@ -40,18 +40,42 @@ public:
     void Load(CSpielstand* spielstand);
 
 private:
-    class CPools;
-    class CKadersuche;
+    /// A player and what he is worth to the squad under analysis.
+    struct SKandidat {
+        std::int32_t spielerId = -1;
+        std::int16_t wertung = 0;
+    };
     /// A team's ID and the KaderRolle that it has in mind for a player.
     using Interessent = std::pair<std::int32_t, std::int32_t>;
+    /// Candidates by KaderRolle.
+    using Kandidaten = std::map<std::int32_t, std::vector<SKandidat>>;
+    /// A pool of player IDs, indexed by the position key of each player's best position.
+    struct SPool {
+        std::vector<std::int32_t> spieler;
+        std::map<int, std::vector<std::int32_t>> nachPosition;
+    };
 
     void LeerePools();
     void SammleSpitzenvereine();
     void SammleSpielerDesLandes(const CLand& land);
     void SammleAlleLaender();
+    /// The clubs of the international ranking whose turn it is today.
     std::vector<CTeam*> GetTeamsDerRunde();
-    void BeendeRunde();
+    void BearbeiteTeams(const std::vector<CTeam*>& teams, const SPool* liste);
+
+    // The analysis of one squad.
+    bool BereiteTeamVor(CTeam* team);
+    SPool ErmittleKandidaten() const;
+    void ErfuelleKaderbedarf(const SPool& pool);
+    void SucheKandidatenFuerPosition(int position, std::int32_t rolle, const SPool& pool);
+    void SucheKandidatenNachRolle(const SPool& pool);
+    bool IstKandidat(CSpieler* spieler, SKandidat& kandidat);
+    bool IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std::int32_t rolle);
+    void WaehleKandidat(const SKandidat& kandidat, CSpieler& spieler, std::int32_t rolle);
+    std::int32_t BerechneKaderRolle(const CSpieler& spieler) const;
+
     void ErzeugeTransferanfragen();
+    void ErzeugeAnfragen(std::int32_t spielerId, const std::vector<Interessent>& interessenten);
 
     // The pools hold player IDs.
     std::map<std::int32_t, std::map<std::int32_t, std::vector<std::int32_t>>>
@@ -68,6 +92,18 @@ private:
     std::int32_t m_iRundenTag = 0;
     /// Whether a player's own team needs him; kept for one cycle.
     std::map<std::int32_t, bool> m_mapVerkaufsbedarf;
+
+    // The squad under analysis.
+    CTeam* m_pTeam = nullptr;
+    std::uint8_t m_u8TeamKlasse = 0;
+    float m_fTeamStaerke = 0;
+    std::uint8_t m_u8AuslaenderImKader = 0;
+    float m_fDurchschnittsalter = 0;
+    std::vector<std::int32_t> m_vecGewaehlt;
+    std::set<std::int32_t> m_setGewaehlt;
+    /// By team part and KaderRolle.
+    std::map<std::int32_t, Kandidaten> m_mapAuswahl;
+    Kandidaten m_mapKandidaten;
 };
 
 /// The higher amount first; then the higher team ID.

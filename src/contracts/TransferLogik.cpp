@@ -1,0 +1,157 @@
+// The computer clubs' transfer market: the bids they have made, the pools of players they look at, and the record.
+
+#include "contracts/TransferLogik.h"
+
+#include "clubs/Verein.h"
+#include "foundation/Archiv.h"
+#include "foundation/SyncObject.h"
+#include "game/Logik.h"
+#include "people/Spieler.h"
+#include "statistics/StatistikInternational.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<CTransferLogik> g_pTransferLogik;
+
+/// Savegames before this one do not hold the players of human squads.
+constexpr std::uint32_t VERSION_MIT_USERSPIELERN = 6000021;
+/// The squads of this many of the best clubs in the world are always in reach.
+constexpr int kSpitzenvereine = 10;
+/// A player stronger than this is in every club's reach.
+constexpr float kStarkerSpieler = 12.0f;
+
+} // namespace
+
+template <class Archiv>
+void Felder(Archiv& a, STransferanfrage& anfrage) {
+    a(anfrage.m_iTeamId, anfrage.m_u32Betrag, anfrage.m_bAbloese, Fuellung(3), anfrage.m_iKaderRolle,
+      anfrage.m_u32Datum);
+}
+
+CTransferLogik* CTransferLogik::Instance() {
+    if (!g_pTransferLogik) g_pTransferLogik = std::make_unique<CTransferLogik>();
+    return g_pTransferLogik.get();
+}
+
+void CTransferLogik::Release() { g_pTransferLogik.reset(); }
+
+bool VergleicheAnfragen(const STransferanfrage& a, const STransferanfrage& b) {
+    if (a.m_u32Betrag != b.m_u32Betrag) return a.m_u32Betrag > b.m_u32Betrag;
+    return a.m_iTeamId > b.m_iTeamId;
+}
+
+// Requests
+
+std::vector<std::int32_t> CTransferLogik::GetAnfrageIds(std::int32_t spielerId) const {
+    std::vector<std::int32_t> teams;
+    if (const auto it = m_mapAnfragen.find(spielerId); it != m_mapAnfragen.end())
+        for (const STransferanfrage& anfrage : it->second) teams.push_back(anfrage.m_iTeamId);
+    return teams;
+}
+
+int CTransferLogik::GetAnzahlAnfragen(std::int32_t spielerId) const {
+    const auto it = m_mapAnfragen.find(spielerId);
+    return it == m_mapAnfragen.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+const STransferanfrage* CTransferLogik::GetBesteAnfrage(std::int32_t spielerId) const {
+    const auto it = m_mapAnfragen.find(spielerId);
+    return it == m_mapAnfragen.end() || it->second.empty() ? nullptr : &it->second.front();
+}
+
+void CTransferLogik::RemoveAnfrage(std::int32_t spielerId, std::int32_t teamId) {
+    const auto it = m_mapAnfragen.find(spielerId);
+    if (it == m_mapAnfragen.end()) return;
+    std::vector<STransferanfrage>& anfragen = it->second;
+    const auto anfrage = std::find_if(anfragen.begin(), anfragen.end(),
+                                      [teamId](const STransferanfrage& a) { return a.m_iTeamId == teamId; });
+    // The entry stays, even when its list is empty now.
+    if (anfrage != anfragen.end()) anfragen.erase(anfrage);
+}
+
+// Pools
+
+void CTransferLogik::LeerePools() {
+    m_vecTopVereinsSpieler.clear();
+    m_mapUserSpieler.clear();
+    m_vecStarkeSpieler.clear();
+    m_mapLandSpieler.clear();
+}
+
+void CTransferLogik::SammleSpitzenvereine() {
+    const CStatistikInternational* const statistik = GetStatistikInternational();
+    if (!statistik) return;
+    int genommen = 0;
+    for (const auto& [teamId, wert] : *statistik->GetVereinsrangliste()) {
+        if (genommen == kSpitzenvereine) break;
+        CTeam* const team = Finde<CTeam>(teamId);
+        if (!team || team->GetKaderKlasse() != KaderKlasse::Vereinsteam) continue;
+        ++genommen;
+        for (CSpieler* spieler : team->GetSpielerListe()) {
+            spieler->BerechneObjektivePunkte();
+            m_vecTopVereinsSpieler.push_back(spieler->GetId());
+        }
+    }
+}
+
+void CTransferLogik::SammleSpielerDesLandes(const CLand& land) {
+    for (CTeam* team : land.GetTeams()) {
+        if (!team || team->GetKaderKlasse() != KaderKlasse::Vereinsteam) continue;
+        team->AnalysiereKaderbedarf();
+        const CLiga* const liga = team->GetLigaObjekt();
+        const int stufe = liga ? liga->GetStufe() : KEINE_LIGASTUFE;
+        const CVerein* const verein = team->GetVereinObjekt();
+        const CLand* const vereinsland = verein ? Finde<CLand>(verein->GetLandId()) : nullptr;
+        for (CSpieler* spieler : team->GetSpielerListe()) {
+            const std::int32_t id = spieler->GetId();
+            m_mapLandSpieler[land.GetId()][stufe].push_back(id);
+            spieler->BerechneObjektivePunkte();
+            if (spieler->GetStaerke() > kStarkerSpieler) m_vecStarkeSpieler.push_back(id);
+            if (team->GetTeamTyp() != TeamTyp::Computer && vereinsland)
+                m_mapUserSpieler[Zahl(vereinsland->GetTyp())].push_back(id);
+        }
+    }
+}
+
+void CTransferLogik::SammleAlleLaender() {
+    for (const CLand* land : Verwaltung<CLand>()) SammleSpielerDesLandes(*land);
+}
+
+// Record
+
+void CTransferLogik::Save(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    a(m_mapInteressenten, m_mapAnfragen, m_vecAngefragt, m_iRundenTag, m_mapUserSpieler);
+}
+
+void CTransferLogik::Load(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    std::map<std::int32_t, std::vector<Interessent>> interessenten;
+    a(interessenten, m_mapAnfragen, m_vecAngefragt, m_iRundenTag);
+    if (!a.Ok()) return;
+    m_mapInteressenten.clear();
+    for (auto& [spielerId, paare] : interessenten) {
+        // Interests in players who are gone are dropped.
+        if (Finde<CSpieler>(spielerId)) m_mapInteressenten[spielerId] = std::move(paare);
+    }
+    m_setAngefragt = {m_vecAngefragt.begin(), m_vecAngefragt.end()};
+    LeerePools();
+    // A client sees no candidates: the server's clubs do the buying.
+    if (!g_Sync.client) {
+        SammleSpitzenvereine();
+        SammleAlleLaender();
+    }
+    if (GetLogik()->GetSpielstandVersion() < VERSION_MIT_USERSPIELERN) return;
+    std::map<std::int32_t, std::vector<std::int32_t>> userSpieler;
+    a(userSpieler);
+    if (!a.Ok()) return;
+    for (auto& [typ, ids] : userSpieler) {
+        std::erase_if(ids, [](std::int32_t id) { return !Finde<CSpieler>(id); });
+        m_mapUserSpieler[typ] = std::move(ids);
+    }
+}

@@ -1,0 +1,344 @@
+// The computer clubs' daily transfer rounds: each day a seventh of the ranked clubs compares its needs with the
+// players in its reach and picks the ones it wants. No chance is involved; the bids that follow carry that.
+
+#include "clubs/Verein.h"
+#include "contracts/SpielerVertrag.h"
+#include "contracts/TransferLogik.h"
+#include "contracts/Transfermarkt.h"
+#include "game/Logik.h"
+#include "people/Spieler.h"
+#include "statistics/StatistikInternational.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTageJeZyklus = 7;
+/// More clubs than this cannot be interested in one player in a round.
+constexpr std::size_t kMaxInteressenten = 5;
+constexpr float kAlterDurchschnittHoechstens = 30.0f;
+constexpr int kAlterHoechstens = 27;
+constexpr int kAuslaenderHoechstens = 5;
+
+/// His best position, folded as the squad analysis counts positions.
+int PositionsSchluessel(const CSpieler& spieler) { return CTeam::GetPositionsschluessel(spieler.GetBestePosition()); }
+
+} // namespace
+
+// The rounds
+
+std::vector<CTeam*> CTransferLogik::GetTeamsDerRunde() {
+    std::vector<CTeam*> teams;
+    const CStatistikInternational* const statistik = GetStatistikInternational();
+    const std::vector<std::pair<int, int>> rangliste =
+        statistik ? *statistik->GetVereinsrangliste() : std::vector<std::pair<int, int>>{};
+    if (m_iRundenTag >= kTageJeZyklus) m_iRundenTag = 0;
+    const std::size_t n = rangliste.size();
+    const std::size_t scheibe = n / kTageJeZyklus;
+    const std::size_t k = static_cast<std::size_t>(std::max(m_iRundenTag, 0));
+    const std::size_t von = k * scheibe;
+    // The last day takes the remainder.
+    const std::size_t bis = k == kTageJeZyklus - 1 ? n : (k + 1) * scheibe;
+    for (std::size_t i = von; i < bis; ++i) {
+        CTeam* const team = Finde<CTeam>(rangliste[i].first);
+        if (team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam) teams.push_back(team);
+    }
+    return teams;
+}
+
+void CTransferLogik::BearbeiteTransferfenster(bool neuerZyklus) {
+    if (neuerZyklus) {
+        m_mapVerkaufsbedarf.clear();
+        m_vecAngefragt.clear();
+        m_setAngefragt.clear();
+        m_mapAnfragen.clear();
+        LeerePools();
+        SammleSpitzenvereine();
+        SammleAlleLaender();
+    }
+    BearbeiteTeams(GetTeamsDerRunde(), nullptr);
+    ++m_iRundenTag;
+    ErzeugeTransferanfragen();
+}
+
+void CTransferLogik::BearbeiteTransferliste(bool neuerZyklus) {
+    if (neuerZyklus) {
+        m_mapVerkaufsbedarf.clear();
+        LeerePools();
+        SammleSpitzenvereine();
+    }
+    const std::vector<CTeam*> teams = GetTeamsDerRunde();
+    SPool liste;
+    for (const auto& [spielerId, eintrag] : GetLogik()->Transfermarkt().GetEintraege()) {
+        const CSpieler* const spieler = Finde<CSpieler>(spielerId);
+        if (!spieler) continue;
+        liste.spieler.push_back(spielerId);
+        liste.nachPosition[PositionsSchluessel(*spieler)].push_back(spielerId);
+    }
+    BearbeiteTeams(teams, &liste);
+    ++m_iRundenTag;
+    ErzeugeTransferanfragen();
+}
+
+void CTransferLogik::BearbeiteTeams(const std::vector<CTeam*>& teams, const SPool* liste) {
+    for (CTeam* team : teams) {
+        if (!BereiteTeamVor(team)) continue;
+        if (liste) {
+            ErfuelleKaderbedarf(*liste);
+        } else {
+            const SPool pool = ErmittleKandidaten();
+            ErfuelleKaderbedarf(pool);
+        }
+    }
+    m_pTeam = nullptr;
+}
+
+bool CTransferLogik::BereiteTeamVor(CTeam* team) {
+    m_pTeam = team;
+    m_u8TeamKlasse = team->GetTeamklasse();
+    m_fTeamStaerke = team->GetTeamklassenoffset();
+    // A human manager does his own buying.
+    if (team->GetTeamTyp() != TeamTyp::Computer) return false;
+    team->AnalysiereKaderbedarf();
+    int auslaender = 0;
+    for (const CSpieler* spieler : team->GetSpielerListe())
+        if (spieler->Reserviert61()) ++auslaender;
+    m_u8AuslaenderImKader = static_cast<std::uint8_t>(std::min(auslaender, 255));
+    m_fDurchschnittsalter = team->GetDurchschnittsalter();
+    m_vecGewaehlt.clear();
+    m_setGewaehlt.clear();
+    m_mapAuswahl.clear();
+    m_mapKandidaten.clear();
+    return true;
+}
+
+CTransferLogik::SPool CTransferLogik::ErmittleKandidaten() const {
+    SPool pool;
+    if (!m_pTeam) return pool;
+    std::set<std::int32_t> schonDrin;
+    const auto nimm = [&](const std::vector<std::int32_t>& ids) {
+        for (const std::int32_t id : ids)
+            if (schonDrin.insert(id).second) pool.spieler.push_back(id);
+    };
+    const CVerein* const verein = m_pTeam->GetVereinObjekt();
+    const CLand* const land = verein ? Finde<CLand>(verein->GetLandId()) : nullptr;
+    if (land) {
+        if (const auto it = m_mapLandSpieler.find(land->GetId()); it != m_mapLandSpieler.end()) {
+            const int stufe = m_pTeam->GetLigaStufe();
+            if (stufe != 0)
+                if (const auto oben = it->second.find(0); oben != it->second.end()) nimm(oben->second);
+            if (const auto eigene = it->second.find(stufe); eigene != it->second.end()) nimm(eigene->second);
+        }
+    }
+    nimm(m_vecTopVereinsSpieler);
+    nimm(m_vecStarkeSpieler);
+    if (land)
+        if (const auto it = m_mapUserSpieler.find(Zahl(land->GetTyp())); it != m_mapUserSpieler.end()) nimm(it->second);
+    for (const std::int32_t id : pool.spieler)
+        if (const CSpieler* spieler = Finde<CSpieler>(id))
+            pool.nachPosition[PositionsSchluessel(*spieler)].push_back(id);
+    return pool;
+}
+
+// The needs of one squad
+
+void CTransferLogik::ErfuelleKaderbedarf(const SPool& pool) {
+    struct SBedarf {
+        int position;
+        std::int32_t rolle;
+        int anzahl;
+    };
+    const SKaderanalyse& analyse = m_pTeam->Analyse();
+    std::vector<SBedarf> bedarf;
+    for (const auto& [teil, rollen] : analyse.m_RollenBedarf) {
+        for (const auto& [position, anzahl] : analyse.m_PositionenBedarf) {
+            if (Zahl(PositionZuMannschaftsteil(static_cast<IdealpositionTyp>(position))) != teil) continue;
+            for (const auto& [rolle, rollenAnzahl] : rollen)
+                if (rollenAnzahl > 0) bedarf.push_back({position, rolle, std::max<int>(anzahl, rollenAnzahl)});
+        }
+    }
+
+    const auto nachWertung = [](const SKandidat& a, const SKandidat& b) { return a.wertung > b.wertung; };
+    for (const SBedarf& b : bedarf) {
+        SucheKandidatenFuerPosition(b.position, b.rolle, pool);
+        const auto it = m_mapKandidaten.find(b.rolle);
+        if (it == m_mapKandidaten.end()) continue;
+        std::stable_sort(it->second.begin(), it->second.end(), nachWertung);
+        int gewaehlt = 0;
+        // The list is walked by index: choosing appends to no list of m_mapKandidaten.
+        for (std::size_t i = 0; i < it->second.size() && gewaehlt < b.anzahl; ++i) {
+            const SKandidat kandidat = it->second[i];
+            CSpieler* const spieler = Finde<CSpieler>(kandidat.spielerId);
+            if (!spieler) continue;
+            if (!spieler->PositionKompatibel(spieler->GetBestePosition(), static_cast<IdealpositionTyp>(b.position)))
+                continue;
+            WaehleKandidat(kandidat, *spieler, b.rolle);
+            ++gewaehlt;
+        }
+    }
+
+    m_mapKandidaten.clear();
+    SucheKandidatenNachRolle(pool);
+    for (auto& [rolle, liste] : m_mapKandidaten) std::stable_sort(liste.begin(), liste.end(), nachWertung);
+    for (const auto& [teil, rollen] : analyse.m_RollenBedarf) {
+        for (const auto& [rolle, anzahl] : rollen) {
+            const auto schon = m_mapAuswahl.find(teil);
+            int offen = anzahl;
+            if (schon != m_mapAuswahl.end())
+                if (const auto r = schon->second.find(rolle); r != schon->second.end())
+                    offen -= static_cast<int>(r->second.size());
+            const auto it = m_mapKandidaten.find(rolle);
+            if (it == m_mapKandidaten.end()) continue;
+            int gewaehlt = 0;
+            for (std::size_t i = 0; i < it->second.size() && gewaehlt < offen; ++i) {
+                const SKandidat kandidat = it->second[i];
+                CSpieler* const spieler = Finde<CSpieler>(kandidat.spielerId);
+                if (!spieler || Zahl(spieler->GetMannschaftsteil()) != teil) continue;
+                WaehleKandidat(kandidat, *spieler, rolle);
+                ++gewaehlt;
+            }
+        }
+    }
+}
+
+void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t rolle, const SPool& pool) {
+    // The squads keep no scouting reports of their own, so the pool is all there is.
+    const auto it = pool.nachPosition.find(position);
+    if (it == pool.nachPosition.end()) return;
+    std::set<std::int32_t> genommen;
+    for (const std::int32_t id : it->second) {
+        CSpieler* const spieler = Finde<CSpieler>(id);
+        if (!spieler || genommen.contains(id)) continue;
+        if (spieler->GetAlter() > spieler->GetKarriereendeAlter() || BerechneKaderRolle(*spieler) != rolle) continue;
+        SKandidat kandidat;
+        if (!IstKandidat(spieler, kandidat)) continue;
+        m_mapKandidaten[rolle].push_back(kandidat);
+        genommen.insert(id);
+    }
+}
+
+void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
+    const RollenTabelle& bedarf = m_pTeam->Analyse().m_RollenBedarf;
+    const auto gebraucht = [&bedarf](int teil, std::int32_t rolle) {
+        const auto t = bedarf.find(teil);
+        if (t == bedarf.end()) return false;
+        const auto r = t->second.find(rolle);
+        return r != t->second.end() && r->second != 0;
+    };
+    std::set<std::int32_t> genommen;
+    for (const std::int32_t id : pool.spieler) {
+        CSpieler* const spieler = Finde<CSpieler>(id);
+        if (!spieler || spieler->GetAlter() > spieler->GetKarriereendeAlter()) continue;
+        const std::int32_t rolle = BerechneKaderRolle(*spieler);
+        if (!gebraucht(Zahl(spieler->GetMannschaftsteil()), rolle) || genommen.contains(id)) continue;
+        SKandidat kandidat;
+        if (!IstKandidat(spieler, kandidat)) continue;
+        m_mapKandidaten[rolle].push_back(kandidat);
+        genommen.insert(id);
+    }
+}
+
+std::int32_t CTransferLogik::BerechneKaderRolle(const CSpieler& spieler) const {
+    if (!m_pTeam || m_u8TeamKlasse < 1 || m_u8TeamKlasse > 12) return KaderRolle::Keine;
+    const float staerke = spieler.GetStaerke();
+    for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle) {
+        float min = 0.0f, max = 0.0f;
+        m_pTeam->GetStaerkeband(rolle, min, max);
+        if (staerke >= min && staerke <= max) return rolle;
+    }
+    return KaderRolle::Keine;
+}
+
+// The candidate test
+
+bool CTransferLogik::IstKandidat(CSpieler* spieler, SKandidat& kandidat) {
+    if (!spieler || m_setAngefragt.contains(spieler->GetId())) return false;
+    const std::int32_t id = spieler->GetId();
+    const CDatum& heute = Heute();
+    const CSpielerVertrag* vertrag = spieler->GetLeihvertragObjekt();
+    if (!vertrag) vertrag = Konkret(spieler->GetHauptvertrag());
+    // A player stays at least a year with a new contract.
+    if (vertrag && CDatum::JahreZwischen(heute, CDatum::AusJulianisch(vertrag->GetDatumAb())) < 1) return false;
+
+    std::vector<int> imTeil;
+    m_pTeam->GetSpielerIds(imTeil, spieler->GetMannschaftsteil());
+    if (m_pTeam->GetKaderzusammensetzungWert(spieler->GetMannschaftsteil()) < static_cast<int>(imTeil.size()))
+        return false;
+
+    if (const auto it = m_mapInteressenten.find(id); it != m_mapInteressenten.end()) {
+        if (it->second.size() >= kMaxInteressenten) return false;
+        for (const Interessent& interessent : it->second)
+            if (interessent.first == m_pTeam->GetId()) return false;
+    }
+
+    CTeam* const verkaeufer = spieler->GetTeamObjekt();
+    CTeam* const vereinsteam =
+        verkaeufer && verkaeufer->GetKaderKlasse() == KaderKlasse::Vereinsteam ? verkaeufer : nullptr;
+    // A listed player is offered, so nothing else about him stands in the way.
+    if (!GetLogik()->Transfermarkt().FindEintrag(id)) {
+        if (m_u8AuslaenderImKader > kAuslaenderHoechstens && spieler->Reserviert61()) return false;
+        if (spieler->GetAlter() > kAlterHoechstens && m_fDurchschnittsalter > kAlterDurchschnittHoechstens)
+            return false;
+        if (CDatum::JahreZwischen(heute, CDatum::AusJulianisch(spieler->GetAngestelltSeit())) < 1 &&
+            !spieler->HatEigenschaft(Eigenschaft::Gierig))
+            return false;
+        if (spieler->KarriereendeNachVertrag()) return false;
+        if (vereinsteam && vereinsteam->GetTeamTyp() == TeamTyp::Computer &&
+            !vereinsteam->IstSpielerEntbehrlich(spieler))
+            return false;
+    }
+
+    const std::int32_t rolle = BerechneKaderRolle(*spieler);
+    if (vereinsteam && !IstVerkaufsbereit(*spieler, *vereinsteam, rolle)) return false;
+    if (m_setGewaehlt.contains(id)) return false;
+    kandidat.spielerId = id;
+    kandidat.wertung = spieler->GetPunkteFuerTeam(m_pTeam);
+    return true;
+}
+
+bool CTransferLogik::IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std::int32_t rolle) {
+    const std::int32_t id = spieler.GetId();
+    auto bedarf = m_mapVerkaufsbedarf.find(id);
+    if (bedarf == m_mapVerkaufsbedarf.end())
+        bedarf = m_mapVerkaufsbedarf.emplace(id, verkaeufer.ErmittleTransferbedarf(id, 0)).first;
+    if (!bedarf->second) return true;
+
+    const CSpielerVertrag* vertrag = spieler.GetLeihvertragObjekt();
+    if (!vertrag) vertrag = spieler.GetHauptvertragObjekt();
+    bool willig = rolle == KaderRolle::Superstar && m_pTeam->GetLigaStufe() <= verkaeufer.GetLigaStufe();
+    if (vertrag && vertrag->GetRestlaufzeitJahre(true) < 2 && spieler.BewerteKader(verkaeufer.GetId()) == 0)
+        willig = true;
+    if (vertrag && vertrag->EndetInDieserSaison()) willig = true;
+
+    if (rolle == KaderRolle::Superstar || rolle == KaderRolle::Topspieler) {
+        // A club sells a key player only to a club well above it.
+        const CVerein* const kaeuferVerein = m_pTeam->GetVereinObjekt();
+        const CVerein* const verkaeuferVerein = verkaeufer.GetVereinObjekt();
+        const std::int32_t kaeuferLand = kaeuferVerein ? kaeuferVerein->GetLandId() : -1;
+        const std::int32_t verkaeuferLand = verkaeuferVerein ? verkaeuferVerein->GetLandId() : -2;
+        const std::int32_t kaeufer = m_pTeam->GetId();
+        if (kaeuferLand == verkaeuferLand) {
+            if (const CLand* const land = Finde<CLand>(kaeuferLand)) {
+                const int platz = land->GetRang(verkaeufer.GetId());
+                if (platz < 5 ? land->GetRang(kaeufer) == 0 : land->GetRangAbstand(kaeufer, verkaeufer.GetId()) < -5)
+                    return true;
+            }
+        } else if (const CStatistikInternational* const statistik = GetStatistikInternational()) {
+            const int platz = statistik->GetVereinsPlatz(verkaeufer.GetId());
+            if (platz < 20 ? statistik->GetVereinsPlatz(kaeufer) < 10
+                           : statistik->GetPlatzDifferenz(kaeufer, verkaeufer.GetId()) < -10)
+                return true;
+        }
+    }
+    return willig;
+}
+
+void CTransferLogik::WaehleKandidat(const SKandidat& kandidat, CSpieler& spieler, std::int32_t rolle) {
+    m_vecGewaehlt.push_back(spieler.GetId());
+    m_setGewaehlt.insert(spieler.GetId());
+    m_pTeam->AddTransferkandidat(spieler.GetId());
+    m_mapAuswahl[Zahl(spieler.GetMannschaftsteil())][rolle].push_back(kandidat);
+    m_mapInteressenten[spieler.GetId()].emplace_back(m_pTeam->GetId(), rolle);
+}

@@ -1,0 +1,110 @@
+#include "contracts/TransferLogik.h"
+#include "foundation/SyncObject.h"
+#include "game/Logik.h"
+#include "support/Strom.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Wort(Bytes& b, std::uint32_t w) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(w >> 8 * i));
+}
+
+void Gebot(Bytes& b, std::int32_t team, std::uint32_t betrag, bool abloese, std::int32_t rolle, std::uint32_t tag) {
+    Wort(b, static_cast<std::uint32_t>(team));
+    Wort(b, betrag);
+    b.insert(b.end(), {static_cast<std::uint8_t>(abloese), 0, 0, 0});
+    Wort(b, static_cast<std::uint32_t>(rolle));
+    Wort(b, tag);
+}
+
+/// A record with bids for one player: team 7 twice, then team 9.
+Bytes Satz() {
+    Bytes b;
+    Wort(b, 1); // one interested player, who does not exist
+    Wort(b, 1000000300);
+    Wort(b, 1);
+    Wort(b, 5);
+    Wort(b, 2);
+    Wort(b, 1); // one player with bids
+    Wort(b, 1000000100);
+    Wort(b, 3);
+    Gebot(b, 7, 500000, true, 1, 2454000);
+    Gebot(b, 9, 400000, true, 2, 2454000);
+    Gebot(b, 7, 300000, false, 0, 2454001);
+    Wort(b, 1); // asked
+    Wort(b, 1000000100);
+    Wort(b, 4); // day of the cycle
+    Wort(b, 0); // human squads
+    return b;
+}
+
+struct TransferLogikTest : testing::Test {
+    void SetUp() override {
+        // A client builds no pools, so the record is read without a world.
+        g_Sync.client = true;
+        CTransferLogik::Release();
+        CLesestrom strom(satz);
+        CTransferLogik::Instance()->Load(&strom);
+        ok = strom.Ok();
+    }
+    void TearDown() override {
+        g_Sync.client = false;
+        CTransferLogik::Release();
+    }
+    Bytes satz = Satz();
+    bool ok = false;
+};
+
+} // namespace
+
+TEST_F(TransferLogikTest, BidsComeBackInTheirOrderWithZeroPadding) {
+    ASSERT_TRUE(ok);
+    CTransferLogik* logik = CTransferLogik::Instance();
+    EXPECT_EQ(logik->GetAnfrageIds(1000000100), (std::vector<std::int32_t>{7, 9, 7}));
+    EXPECT_EQ(logik->GetAnzahlAnfragen(1000000100), 3);
+    EXPECT_EQ(logik->GetAnzahlAnfragen(1000000101), 0);
+    Bytes erwartet = satz;
+    // The interest in a player who is gone is dropped.
+    erwartet.erase(erwartet.begin() + 4, erwartet.begin() + 20);
+    erwartet[0] = 0;
+    EXPECT_EQ(Gespeichert(*logik), erwartet);
+}
+
+TEST_F(TransferLogikTest, RemovingABidTakesTheTeamsFirstAndKeepsTheEntry) {
+    CTransferLogik* logik = CTransferLogik::Instance();
+    logik->RemoveAnfrage(1000000100, 7);
+    EXPECT_EQ(logik->GetAnfrageIds(1000000100), (std::vector<std::int32_t>{9, 7}));
+    EXPECT_EQ(logik->GetBesteAnfrage(1000000100)->m_u32Betrag, 400000u);
+    logik->RemoveAnfrage(1000000100, 9);
+    logik->RemoveAnfrage(1000000100, 7);
+    logik->RemoveAnfrage(1000000100, 7);
+    EXPECT_EQ(logik->GetBesteAnfrage(1000000100), nullptr);
+    EXPECT_TRUE(logik->GetAnfragen().contains(1000000100)) << "the newspaper still sees an empty list";
+    logik->EntferneAnfragen(1000000100);
+    EXPECT_FALSE(logik->GetAnfragen().contains(1000000100));
+}
+
+TEST_F(TransferLogikTest, OlderSavegamesHaveNoHumanSquads) {
+    satz.resize(satz.size() - 4);
+    GetLogik()->GetSavegameHeader()->m_u32Version = 6000020;
+    CTransferLogik::Release();
+    CLesestrom strom(satz);
+    CTransferLogik::Instance()->Load(&strom);
+    GetLogik()->GetSavegameHeader()->m_u32Version = CSavegameHeader::VERSION;
+    EXPECT_TRUE(strom.Ok());
+    EXPECT_EQ(CTransferLogik::Instance()->GetAnzahlAnfragen(1000000100), 3);
+}
+
+TEST(Transferanfragen, TheHigherAmountComesFirstThenTheHigherTeam) {
+    STransferanfrage a, b;
+    a.m_u32Betrag = 0x80000000u;
+    b.m_u32Betrag = 5;
+    EXPECT_TRUE(VergleicheAnfragen(a, b)) << "amounts compare unsigned";
+    b.m_u32Betrag = a.m_u32Betrag;
+    a.m_iTeamId = 3;
+    b.m_iTeamId = 4;
+    EXPECT_TRUE(VergleicheAnfragen(b, a));
+    EXPECT_FALSE(VergleicheAnfragen(a, a));
+}
