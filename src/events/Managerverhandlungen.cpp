@@ -1,0 +1,98 @@
+// The negotiations of human managers: a fee between two of them, a job interview, and a sponsor's offer.
+
+#include "clubs/Verein.h"
+#include "contracts/TrainerVertrag.h"
+#include "economy/Werbeangebot.h"
+#include "events/FinanzEreignisse.h"
+#include "events/KarriereEreignisse.h"
+#include "events/TransferEreignisse.h"
+#include "game/Logik.h"
+#include "game/Signal.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+
+bool CEreignisUserVerhandlung::Execute() {
+    if (m_bGefragt) return m_bWartet;
+    m_bGefragt = true;
+    m_bWartet = true;
+    CZornaEvent paket(Signal::UserAbloeseverhandlung, true);
+    for (const std::int32_t vereinId : {m_iVerkaeuferId, m_iKaeuferId}) {
+        if (const CVerein* verein = Finde<CVerein>(vereinId)) paket.AddEmpfaenger(verein->GetUserId());
+    }
+    PushWert(paket, m_iKaeuferId);
+    PushWert(paket, m_iVerkaeuferId);
+    PushWert(paket, m_iBezugId);
+    PushWert(paket, m_vKaeufer);
+    PushWert(paket, m_vVerkaeufer);
+    ::GetSignal()->SendeSignalPaket(paket);
+    return true;
+}
+
+void CEreignisUserVerhandlung::VerarbeiteAntwort(CBefehlsDaten antwort) {
+    const auto angebot = antwort.Lies<STransferAngebot>();
+    if (!angebot) return;
+    if (angebot->folgeTag != 0) {
+        m_Folgedatum = CDatum::AusJulianisch(angebot->folgeTag).MitOrdnung(angebot->folgeStunde);
+        m_bWartet = false;
+    } else {
+        (angebot->vereinId == m_iKaeuferId ? m_vKaeufer : m_vVerkaeufer).push_back(*angebot);
+        if (angebot->IstAngenommen()) m_bWartet = false;
+    }
+    CZornaEvent paket(Signal::AngebotKaeufer);
+    paket.Push(*angebot);
+    ::GetSignal()->SendeSignalPaket(paket, true);
+}
+
+std::unique_ptr<CEreignis> CEreignisUserVerhandlung::GetFolgeEreignis() {
+    if (m_Folgedatum.GetJulianisch() == 0) return nullptr;
+    auto folge = std::make_unique<CEreignisUserVerhandlung>(m_Folgedatum, m_iVerkaeuferId, m_iKaeuferId, m_iBezugId);
+    folge->m_vKaeufer = m_vKaeufer;
+    folge->m_vVerkaeufer = m_vVerkaeufer;
+    return folge;
+}
+
+bool CEreignisVereinsVerhandlung::Execute() {
+    if (m_bGefragt) return m_bWartet;
+    m_bGefragt = true;
+    m_bWartet = true;
+    const CUser* const user = GetUser(m_iUserId);
+    const CVerein* const verein = Finde<CVerein>(m_iVereinId);
+    if (!user || !verein) return m_bWartet = false;
+    CTrainerVertrag* const vertrag = CTrainerVertrag::Create();
+    vertrag->BerechneAngebot(user, verein->GetProfisId(), false);
+    SendeAnUser(Signal::Vereinsverhandlung, m_iUserId, vertrag->GetId());
+    return true;
+}
+
+void CEreignisVereinsVerhandlung::VerarbeiteAntwort(CBefehlsDaten antwort) {
+    const auto vertragId = antwort.Lies<std::int32_t>();
+    if (!vertragId) return;
+    m_bWartet = false;
+    const CTrainerVertrag* const vertrag = Finde<CTrainerVertrag>(*vertragId);
+    if (!vertrag) return;
+    if (!vertrag->IstGueltig()) {
+        Verwaltung<CTrainerVertrag>().Remove(*vertragId);
+        return;
+    }
+    if (CUser* user = GetUser(m_iUserId)) user->NimmVereinsangebotAn(*vertragId, m_bSofort);
+}
+
+bool CEreignis_Sponsorverhandlung::Execute() {
+    const CWerbeangebot* const angebot = Finde<CWerbeangebot>(m_iAngebotId);
+    if (!angebot) return false;
+    // An offer that has been settled meanwhile, or a question that is out, waits.
+    if (angebot->IstAbgelehnt() || angebot->IstAngenommen() || m_bGefragt) return m_bWartet;
+    m_bGefragt = true;
+    m_bWartet = true;
+    SendeAnUser(Signal::Sponsorverhandlung, angebot->GetUserId(), m_iAngebotId);
+    return true;
+}
+
+void CEreignis_Sponsorverhandlung::VerarbeiteAntwort(CBefehlsDaten antwort) {
+    m_bWartet = false;
+    CWerbeangebot* const angebot = Finde<CWerbeangebot>(m_iAngebotId);
+    if (!angebot) return;
+    // Without terms the offer is settled as it stands.
+    if (const auto bedingungen = antwort.Lies<SSponsorAntwort>()) angebot->UebernimmAntwort(*bedingungen);
+    angebot->VerarbeiteAntwort();
+}
