@@ -4,6 +4,7 @@
 #include "spielkern/befehle/VereinBefehle.h"
 
 class CAngestellte;
+class CSpieler;
 class CVerein;
 
 /// What a scout can be sent to do. While he is away, it is also his task.
@@ -58,6 +59,10 @@ public:
     }
 
 private:
+    /// Into a youth squad of a club near the scout's.
+    static void Platziere(CSpieler& talent, const CVerein& verein, const CAngestellte& scout);
+    static void FormeFaehigkeiten(CSpieler& talent);
+
     std::int32_t m_iVereinId = -1;
     bool m_bGefragt = false;
     bool m_bWartet = false;
