@@ -166,10 +166,16 @@ public:
     }
 
 private:
+    /// A player of the manager's first team who is too weak for it.
+    bool WaehleSpieler(const CVerein* verein);
+    /// A computer team for whose strength he would be right.
+    bool WaehleVerein();
+
     std::int32_t m_iUserId = -1;
     std::int32_t m_iEinladerId = -1;
     std::int32_t m_iSpielerId = -1;
     std::int32_t m_iTeamId = -1; ///< The team that invites.
+    int m_iFaehigkeit = 0;       ///< Of the chosen player, whole.
     bool m_bGefragt = false;
     bool m_bWartet = false;
 };
@@ -186,6 +192,7 @@ public:
           m_bBeimComputer(beimComputer) {}
 
     bool Execute() override;
+    void VerarbeiteAntwort(CBefehlsDaten /*antwort*/) override { m_bWartet = false; }
 
     std::int32_t GetSpielerId() const { return m_iSpielerId; }
 
@@ -199,4 +206,6 @@ private:
     std::int32_t m_iSpielerId = -1;
     std::int32_t m_iTeamId = -1;
     bool m_bBeimComputer = false;
+    bool m_bFertig = false;
+    bool m_bWartet = false;
 };
