@@ -72,6 +72,8 @@ public:
     std::int32_t GetSaisonwert() const { return m_iSaisonwert; }
     void SetSaisonwert(std::int32_t wert) { Setze(m_iSaisonwert, wert); }
     void SetZusatzleistungGenutzt(bool genutzt) { Setze(m_bZusatzleistungGenutzt, genutzt); }
+    /// The sponsor has had his appointment with the manager.
+    void SetTerminGehalten(bool gehalten) { Setze(m_bTerminGehalten, gehalten); }
 
     /// Applies the promotion or the relegation clause to the yearly amount and the league premium.
     void WendeKlauselAn(bool aufstieg);
