@@ -167,7 +167,7 @@ bool CEreignisEinladungProbetraining::WaehleSpieler(const CVerein* verein) {
     if (!team || !team->GetLigaObjekt()) return false;
     float von = 0.0f;
     float bis = 0.0f;
-    team->GetStaerkeband(0, von, bis);
+    team->GetStaerkebereich(von, bis, false);
     std::vector<const CSpieler*> kandidaten;
     for (const CSpieler* s : team->Spieler()) {
         if (!s->IstVerletzt() && s->GetGrundStaerke() < von) kandidaten.push_back(s);
@@ -198,7 +198,7 @@ bool CEreignisEinladungProbetraining::WaehleVerein() {
                 continue;
             float von = 0.0f;
             float bis = 0.0f;
-            team->GetStaerkeband(0, von, bis);
+            team->GetStaerkebereich(von, bis, false);
             if (m_iFaehigkeit > von && m_iFaehigkeit < bis) kandidaten.push_back(id);
         }
     }
