@@ -66,6 +66,8 @@ private:
     void WerteStufeAuf(int stufe, int anzahl);
     void SendeBerichte();
 
+    /// Every scored player of the run; the band lists point into it.
+    std::vector<SBewertung> m_vBewertungen;
     std::map<int, Gruppe> m_mapSpielerNachStufe;
     std::map<std::int32_t, Meldungen> m_mapAbwertungsmeldungen; ///< By user ID.
     std::map<std::int32_t, Meldungen> m_mapAufwertungsmeldungen;

@@ -1,0 +1,770 @@
+#include "people/AufAbwertung.h"
+
+#include "clubs/Verein.h"
+#include "foundation/Random.h"
+#include "game/Logik.h"
+#include "game/Signal.h"
+#include "people/Spieler.h"
+#include "spielkern/ZornaPacket.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+
+#include <algorithm>
+
+namespace {
+
+// Single-precision factors, multiplied in double, as the scores were tuned with them.
+double F(float faktor) { return static_cast<double>(faktor); }
+
+int Trunc(double wert) { return ZuInt(wert); }
+
+/// A random factor of 0.85, 1.0 or 1.15.
+double Zufallsfaktor() {
+    switch (Zufall(3)) {
+    case 0: return F(0.85f);
+    case 1: return 1.0;
+    default: return F(1.15f);
+    }
+}
+
+/// The share of the team's matches that he played, in percent; 60 when the team has played none.
+struct SEinsaetze {
+    int gespielt = 0; ///< A
+    int moeglich = 0; ///< M
+    int anteil = 60;  ///< P
+};
+
+SEinsaetze EinsaetzeVon(const CSpieler& spieler) {
+    const SSpielerSaisonstatistik* statistik = spieler.GetStatistikDieseSaison();
+    SEinsaetze e;
+    e.gespielt = statistik->m_ucEinsaetzeDieseSaison;
+    e.moeglich = statistik->m_ucMoeglicheEinsaetzeDieseSaison;
+    if (e.moeglich > 0) e.anteil = e.gespielt * 100 / e.moeglich;
+    return e;
+}
+
+int RolleIn(const CSpieler& spieler, const CTeam* team) { return team ? spieler.BerechneKaderRolle(team) : 4; }
+
+/// The share of appearances that his role in the squad leads one to expect.
+int ErwarteterAnteil(int rolle) {
+    static constexpr std::array<int, 5> kAnteil{80, 65, 45, 25, 50};
+    return kAnteil[static_cast<std::size_t>(std::clamp(rolle, 0, 4))];
+}
+
+/// The user who manages the squad's club, or -1.
+std::int32_t UserVon(const CTeam* team) {
+    const CVerein* verein = team ? team->GetVereinObjekt() : nullptr;
+    return verein ? verein->GetUserId() : -1;
+}
+
+/// The highest strength at which a player still counts among the best of a league of that class.
+constexpr std::array<float, 12> kLigaOberwert{4.5f,  6.0f,  7.0f,  8.0f,  9.0f,  10.0f,
+                                              10.0f, 11.0f, 13.0f, 14.0f, 17.0f, 99.0f};
+
+/// The strength that his talent lets him reach.
+float TalentGrenze(int talent) {
+    static constexpr std::array<float, 10> kGrenze{3.0f, 4.0f, 5.0f, 6.0f, 8.0f, 10.0f, 13.0f, 16.0f, 18.0f, 21.0f};
+    return talent >= 1 && talent <= 10 ? kGrenze[static_cast<std::size_t>(talent - 1)] : 0.0f;
+}
+
+bool SommerHalbjahr() {
+    const int monat = Heute().GetMonat();
+    return monat >= 4 && monat <= 8;
+}
+
+int Quote(int n, float faktor) { return Trunc(n * F(faktor)); }
+
+/// How a band's new players are split into up steps of 20, 15, 10 and 5 tenths.
+std::array<int, 4> Aufteilung(int stufe, int anzahl) {
+    int p0 = 0, p1 = 0, p2 = 0;
+    const bool sommer = SommerHalbjahr();
+    if (stufe <= 2) {
+        p2 = sommer ? 30 : 15;
+    } else if (stufe == 4) {
+        p2 = 30;
+    } else if (stufe == 6) {
+        p1 = sommer ? 15 : 0;
+        p2 = 30;
+    } else if (stufe <= 20) {
+        p0 = sommer ? 10 : 0;
+        p1 = sommer ? 15 : 5;
+        p2 = 30;
+    } else if (stufe == 22) {
+        p1 = sommer ? 0 : 5;
+        p2 = 30;
+    } else {
+        p2 = 60;
+    }
+    const int a0 = anzahl * p0 / 100, a1 = anzahl * p1 / 100, a2 = anzahl * p2 / 100;
+    return {a0, a1, a2, anzahl - a0 - a1 - a2};
+}
+
+int Hauptposition(const CSpieler& spieler) {
+    const int position = Zahl(spieler.GetBestePosition());
+    return position >= 0 && position <= 22 ? position : -1;
+}
+
+/// The skills that a player of that position loses or gains in a step, as many times as they count.
+std::vector<int> Faehigkeitsliste(const CSpieler& spieler, int position, bool ungerade) {
+    using L = std::vector<std::pair<int, int>>;
+    const int alter = spieler.GetAlter();
+    const auto y = [alter](int jung, int mittel) { return alter < 22 ? jung : alter <= 28 ? mittel : 1; };
+    const int y1 = y(4, 2), y2 = y(5, 3), y3 = y(8, 4), y4 = y(6, 4), y5 = y(8, 5);
+    const bool hoheId = spieler.GetId() % 10 >= 5;
+    const int z1 = hoheId ? 5 : 2, z2 = hoheId ? 6 : 3, z3 = hoheId ? 6 : 2;
+    const bool jung = alter < 28;
+
+    L ungeradeListe;
+    std::vector<int> geradeListe;
+    switch (position) {
+    case 0: return {11, 12, 13, 14, 15, 16, 17, 18};
+    case 1:
+        ungeradeListe = {{2, 6}, {3, 5}, {4, 1}, {5, 6}, {6, 2}, {1, y1}, {10, z1}, {8, 5}, {7, 6}, {9, 1}};
+        geradeListe = {2, 5, 7};
+        break;
+    case 2:
+        ungeradeListe = {{2, 6}, {3, 2}, {4, 1}, {5, 8}, {6, 6}, {1, y1}, {10, z1}, {8, 2}, {7, 2}, {9, 1}};
+        geradeListe = {2, 5, 6};
+        break;
+    case 3:
+    case 4:
+    case 5:
+        ungeradeListe = {{2, 5}, {3, 3}, {4, 2}, {5, 7}, {6, 2}, {1, y3}, {10, z2}, {8, 5}, {7, 3}, {9, 1}};
+        geradeListe = {2, 5, 1, 8};
+        break;
+    case 6:
+        ungeradeListe = {{2, 5}, {3, 7}, {4, 1}, {5, 6}, {6, 2}, {1, y2}, {10, z3}, {8, 5}, {7, 6}, {9, 2}};
+        geradeListe = {3, 5, 7};
+        break;
+    case 7:
+        ungeradeListe = {{2, 2}, {3, 8}, {4, 3}, {5, 2}, {6, 1}, {1, y2}, {10, 6}, {8, 5}, {7, 6}, {9, 3}};
+        geradeListe = {3, 8, 7, 10};
+        break;
+    case 8:
+        ungeradeListe = {{2, 2}, {3, 7}, {4, 4}, {5, 2}, {6, 2}, {1, y4}, {10, 6}, {8, 5}, {7, 6}, {9, 5}};
+        geradeListe = {3, 8, 7, 10};
+        break;
+    case 9:
+    case 10:
+    case 11:
+        ungeradeListe = {{2, 2}, {3, 6}, {4, 2}, {5, 3}, {6, 2}, {1, y5}, {10, 4}, {8, 5}, {7, 4}, {9, 2}};
+        geradeListe = {3, 8, 10};
+        if (jung) geradeListe.push_back(1);
+        break;
+    case 12:
+    case 13:
+    case 14:
+        ungeradeListe = {{2, 2}, {3, 5}, {4, 2}, {5, 2}, {6, 2}, {1, y5}, {10, 4}, {8, 5}, {7, 4}, {9, 2}};
+        geradeListe = {3, 8, 10};
+        if (jung) geradeListe.push_back(1);
+        break;
+    case 15:
+    case 16:
+    case 17:
+        ungeradeListe = {{2, 3}, {3, 5}, {4, 2}, {5, 6}, {6, 1}, {1, y5}, {10, 3}, {8, 5}, {7, 4}, {9, 1}};
+        geradeListe = {3, 8, 5};
+        if (jung) geradeListe.push_back(1);
+        break;
+    case 18:
+        ungeradeListe = {{2, 1}, {3, 5}, {4, 6}, {5, 2}, {6, 4}, {1, y4}, {10, 5}, {8, 3}, {7, 4}, {9, 6}};
+        geradeListe = {4, 9, 7, 6};
+        break;
+    case 19:
+        ungeradeListe = {{2, 1}, {3, 2}, {4, 8}, {5, 1}, {6, 6}, {1, y4}, {10, 6}, {8, 2}, {7, 3}, {9, 8}};
+        geradeListe = {4, 9, 6};
+        break;
+    case 20:
+    case 21:
+    case 22:
+        ungeradeListe = {{2, 1}, {3, 4}, {4, 6}, {5, 1}, {6, 2}, {1, y5}, {10, 4}, {8, 5}, {7, 3}, {9, 6}};
+        geradeListe = {4, 9, 8};
+        if (jung) geradeListe.push_back(1);
+        break;
+    default: return {};
+    }
+    if (!ungerade) return geradeListe;
+    std::vector<int> liste;
+    for (const auto& [faehigkeit, anzahl] : ungeradeListe) liste.insert(liste.end(), anzahl, faehigkeit);
+    return liste;
+}
+
+/// Whether a player who joined that long ago may be re-graded: he needs 22 weeks at his club.
+bool IstLangeGenugDa(const CSpieler& spieler) {
+    const int tage =
+        std::max(0, static_cast<int>(Heute().GetJulianisch()) - static_cast<int>(spieler.GetAngestelltSeit()));
+    return (tage + 6) / 7 >= 22;
+}
+
+} // namespace
+
+CAufAbwertung* GetAufAbwertung() {
+    static CAufAbwertung aufAbwertung;
+    return &aufAbwertung;
+}
+
+void PushIntVectorMap(CZornaPacket& paket, const CAufAbwertung::Meldungen& listen) {
+    paket.Push(static_cast<std::uint32_t>(listen.size()));
+    for (const auto& [schluessel, werte] : listen) {
+        paket.Push(static_cast<std::uint32_t>(schluessel));
+        PushIntVector(paket, werte);
+    }
+}
+
+void CSpieler::MerkeStaerke() {
+    std::rotate(m_afStaerkeLetzte5Jahre.begin(), m_afStaerkeLetzte5Jahre.begin() + 1, m_afStaerkeLetzte5Jahre.end());
+    m_afStaerkeLetzte5Jahre.back() = GetStaerke();
+    MarkChanged(Feld::StaerkeVerlauf);
+}
+
+// The shared values.
+
+int CAufAbwertung::GetStaerkeStufe(const CSpieler& spieler) {
+    const float staerke = spieler.GetStaerke();
+    if (staerke < 2.0f) return 0;
+    if (staerke >= 21.0f) return 40;
+    return 2 * ZuInt(staerke) - 2;
+}
+
+float CAufAbwertung::GetLigaOberwert(const CTeam& team) {
+    const CLiga* liga = team.GetLigaObjekt();
+    const int klasse = liga ? liga->GetLigaQualitaet() : 0;
+    return klasse >= 1 && klasse <= 12 ? kLigaOberwert[static_cast<std::size_t>(klasse - 1)] : 0.0f;
+}
+
+int CAufAbwertung::GetLiganiveauStufe(const CSpieler& spieler, const CTeam* team) {
+    if (!team) return 0;
+    const double grenze = F(GetLigaOberwert(*team)) + 0.5 * std::max(0, spieler.GetTalent() - 6);
+    const double staerke = spieler.GetStaerke();
+    if (staerke >= grenze) return 3;
+    if (staerke >= grenze - 1.0) return 2;
+    if (staerke >= grenze - 2.0) return 1;
+    return 0;
+}
+
+double CAufAbwertung::GetTalentfaktor(const CSpieler& spieler) {
+    const double grenze = TalentGrenze(spieler.GetTalent());
+    const double staerke = spieler.GetStaerke();
+    if (staerke > grenze) return grenze / staerke;
+    if (staerke < 0.6 * grenze) return 1.0 + 0.5 * (1.0 - staerke / (F(0.6f) * grenze));
+    return 1.0;
+}
+
+void CAufAbwertung::Melde(std::map<std::int32_t, Meldungen>& meldungen, const CSpieler& spieler, const CTeam* team,
+                          Wertungsgrund grund) {
+    const std::int32_t user = UserVon(team);
+    if (user != -1) meldungen[user][spieler.GetId()].push_back(Zahl(grund));
+}
+
+// The down scores.
+
+int CAufAbwertung::AbwertungLiganiveau(const CSpieler& spieler, const CTeam* team) {
+    static constexpr std::array<int, 4> kBasis{0, 25, 50, 100};
+    const int basis = kBasis[static_cast<std::size_t>(GetLiganiveauStufe(spieler, team))];
+    const int alter = spieler.GetAlter();
+    const double faktor = alter > 30 ? 0.5 : alter > 25 ? 0.75 : alter > 22 ? 1.0 : F(1.3f);
+    return Trunc(basis * faktor);
+}
+
+int CAufAbwertung::AbwertungSpielpraxis(const CSpieler& spieler, const CTeam* team) {
+    const int erwartet = ErwarteterAnteil(RolleIn(spieler, team));
+    const int anteil = EinsaetzeVon(spieler).anteil;
+    const int punkte = anteil < erwartet ? (erwartet - anteil) / 2 : 0;
+    if (punkte > 10) Melde(m_mapAbwertungsmeldungen, spieler, team, Wertungsgrund::ZuWenigEinsaetze);
+    return punkte;
+}
+
+int CAufAbwertung::AbwertungAlter(const CSpieler& spieler, const CTeam* team) {
+    static constexpr std::array<std::pair<int, int>, 7> kStufen{
+        {{36, 150}, {35, 130}, {34, 110}, {33, 90}, {32, 70}, {31, 40}, {30, 10}}};
+    const int alter = spieler.GetAlter();
+    int basis = 0;
+    for (std::size_t i = 0; i < kStufen.size(); ++i) {
+        if (alter > kStufen[i].first) {
+            basis = kStufen[i].second;
+            Melde(m_mapAbwertungsmeldungen, spieler, team,
+                  static_cast<Wertungsgrund>(Zahl(Wertungsgrund::Ueber36) + static_cast<int>(i)));
+            break;
+        }
+    }
+    static constexpr std::array<float, 5> kRolle{0.8f, 0.9f, 1.0f, 1.6f, 1.0f};
+    const double rolle = F(kRolle[static_cast<std::size_t>(std::clamp(RolleIn(spieler, team), 0, 4))]);
+    const double zufall = Zufallsfaktor();
+    const SEinsaetze e = EinsaetzeVon(spieler);
+    double anteil = 1.0;
+    if (e.moeglich > 0) anteil = e.anteil > 70 ? F(0.8f) : e.anteil > 55 ? 1.0 : e.anteil > 30 ? F(1.2f) : 1.5;
+    double charakter = 1.0;
+    if (spieler.HatEigenschaft(Eigenschaft::Musterprofi)) charakter = F(0.7f);
+    if (spieler.HatEigenschaft(Eigenschaft::Fuehrungsspieler)) charakter = F(0.8f);
+    if (spieler.HatEigenschaft(Eigenschaft::Kaempfernatur)) charakter = F(0.8f);
+    return Trunc(basis * charakter * anteil * zufall * rolle);
+}
+
+int CAufAbwertung::AbwertungSaisonziel(const CSpieler& spieler, const CTeam* team) {
+    if (!team) return 0;
+    const int ziel = Zahl(team->GetSaisonziel());
+    const int erreicht = Zahl(team->GetErreichtesSaisonziel());
+    int k = 0;
+    switch (ziel) {
+    case 1: k = erreicht == 4 ? 1 : erreicht >= 5 && erreicht <= 7 ? 2 : erreicht >= 8 && erreicht <= 9 ? 4 : 0; break;
+    case 2:
+    case 3:
+    case 4:
+    case 9: k = erreicht == 5 ? 1 : erreicht >= 6 && erreicht <= 7 ? 2 : erreicht >= 8 && erreicht <= 9 ? 4 : 0; break;
+    case 5: k = erreicht == 6 ? 1 : erreicht >= 7 && erreicht <= 8 ? 2 : erreicht == 9 ? 3 : 0; break;
+    case 6: k = erreicht == 7 ? 1 : erreicht >= 8 && erreicht <= 9 ? 2 : 0; break;
+    case 7: k = erreicht >= 1 && erreicht <= 8 ? 1 : erreicht == 9 ? 2 : 0; break;
+    case 8: k = erreicht >= 1 && erreicht <= 9 ? 1 : 0; break;
+    default: break;
+    }
+    if (!team->IstSaisonzielErreicht(ZielBereich::NationalerPokal, 0, false)) --k;
+    if (!team->IstSaisonzielErreicht(ZielBereich::InternationalerPokal, 0, false)) --k;
+    k = std::max(k, 0);
+    if (k == 0 || UserVon(team) == -1) return 0;
+    static constexpr std::array<int, 4> kBasis{20, 50, 70, 100};
+    const int basis = kBasis[static_cast<std::size_t>(k - 1)];
+    const int note = spieler.GetNotenschnitt();
+    int schlechtere = 0;
+    for (const CSpieler* anderer : team->GetTop18()) {
+        const int andere = anderer->GetNotenschnitt();
+        if (anderer != &spieler && andere > 100 && andere >= note) ++schlechtere;
+    }
+    if (schlechtere > k || note <= 100) return 0;
+    if (basis == 100)
+        Melde(m_mapAbwertungsmeldungen, spieler, team, Wertungsgrund::SaisonzielWeitVerfehlt);
+    else if (basis >= 50)
+        Melde(m_mapAbwertungsmeldungen, spieler, team, Wertungsgrund::SaisonzielVerfehlt);
+    return basis;
+}
+
+int CAufAbwertung::AbwertungNoten(const CSpieler& spieler, const CTeam* team) {
+    const SEinsaetze e = EinsaetzeVon(spieler);
+    const int note = spieler.GetNotenschnitt();
+    int basis = 0;
+    Wertungsgrund grund = Wertungsgrund::NoteAb490;
+    if (e.gespielt >= 5) {
+        if (note >= 490)
+            basis = 110, grund = Wertungsgrund::NoteAb490;
+        else if (note > 450)
+            basis = 90, grund = Wertungsgrund::NoteUeber450;
+        else if (note > 420)
+            basis = 70, grund = Wertungsgrund::NoteUeber420;
+        else if (note > 400)
+            basis = 50, grund = Wertungsgrund::NoteUeber400;
+        else if (note > 380)
+            basis = 20, grund = Wertungsgrund::NoteUeber380;
+        if (basis > 0 && e.anteil >= 50) Melde(m_mapAbwertungsmeldungen, spieler, team, grund);
+    }
+    const double zufall = Zufallsfaktor();
+    const double anteil = e.anteil > 70 ? F(1.1f) : e.anteil > 55 ? 1.0 : e.anteil > 30 ? F(0.7f) : F(0.4f);
+    return Trunc(basis * zufall * anteil);
+}
+
+int CAufAbwertung::AbwertungNationalitaet(const CSpieler& spieler, const CTeam* team) {
+    if (!team || spieler.HatNationalitaetDesLandes(team->GetLand())) return 0;
+    Melde(m_mapAbwertungsmeldungen, spieler, team, Wertungsgrund::Auslaender);
+    return 25;
+}
+
+// The up scores.
+
+int CAufAbwertung::AufwertungSpielpraxis(const CSpieler& spieler, const CTeam* team) {
+    const int erwartet = ErwarteterAnteil(RolleIn(spieler, team));
+    const int anteil = EinsaetzeVon(spieler).anteil;
+    return anteil > erwartet + 25 ? (anteil - erwartet - 25) / 2 : 0;
+}
+
+int CAufAbwertung::AufwertungSaisonziel(const CSpieler& spieler, const CTeam* team) {
+    if (!team) return 0;
+    const int ziel = Zahl(team->GetSaisonziel());
+    const int a = Zahl(team->GetErreichtesSaisonziel());
+    int k = 0;
+    switch (ziel) {
+    case 1: k = a == 1 ? 1 : 0; break;
+    case 2:
+    case 3:
+    case 9: k = a >= 2 && a <= 3 ? 1 : 0; break;
+    case 4: k = a == 1 ? 2 : a == 4 ? 1 : 0; break;
+    case 5: k = a == 1 ? 3 : a >= 2 && a <= 4 ? 2 : a == 5 ? 1 : 0; break;
+    case 6: k = a == 1 ? 4 : a >= 2 && a <= 4 ? 3 : a == 5 ? 2 : a == 6 ? 1 : 0; break;
+    case 7: k = a == 1 ? 5 : a >= 2 && a <= 4 ? 4 : a >= 5 && a <= 7 ? 8 - a : 0; break;
+    case 8: k = a == 1 ? 6 : a >= 2 && a <= 4 ? 5 : a >= 5 && a <= 8 ? 9 - a : 0; break;
+    default: break;
+    }
+    if (team->IstSaisonzielErreicht(ZielBereich::NationalerPokal, 0, false)) ++k;
+    if (team->IstSaisonzielErreicht(ZielBereich::InternationalerPokal, 0, false)) ++k;
+    k = std::min(k, 6);
+    if (k == 0 || UserVon(team) == -1) return 0;
+    const int note = spieler.GetNotenschnitt();
+    int bessere = 0;
+    for (const CSpieler* anderer : team->Spieler()) {
+        const int andere = anderer->GetNotenschnitt();
+        if (anderer->GetAlter() < 32 && andere > 100 && andere < note) ++bessere;
+    }
+    if (k <= bessere || note <= 100) return 0;
+    static constexpr std::array<int, 6> kBasis{5, 10, 20, 50, 70, 100};
+    const int basis = kBasis[static_cast<std::size_t>(k - 1)];
+    if (k >= 4)
+        Melde(m_mapAufwertungsmeldungen, spieler, team, Wertungsgrund::SaisonzielWeitUebertroffen);
+    else if (k >= 2)
+        Melde(m_mapAufwertungsmeldungen, spieler, team, Wertungsgrund::SaisonzielUebertroffen);
+    int punkte = basis;
+    const SEinsaetze e = EinsaetzeVon(spieler);
+    if (e.moeglich > 0) {
+        if (e.anteil == 0)
+            punkte = Trunc(basis * F(0.1f));
+        else if (e.anteil < 30)
+            punkte = Trunc(basis * F(0.3f));
+        else if (e.anteil < 55)
+            punkte = Trunc(basis * F(0.7f));
+    }
+    return Trunc(GetTalentfaktor(spieler) * punkte);
+}
+
+namespace {
+
+double LigaFaktor(int kategorie) {
+    switch (kategorie) {
+    case 1: return F(0.8f);
+    case 2: return F(0.4f);
+    case 3: return F(0.2f);
+    default: return 1.0;
+    }
+}
+
+} // namespace
+
+int CAufAbwertung::AufwertungJugend(const CSpieler& spieler, const CTeam* team) {
+    const double liga = LigaFaktor(GetLiganiveauStufe(spieler, team));
+    const int alter = spieler.GetAlter();
+    if (alter < 22) {
+        Melde(m_mapAufwertungsmeldungen, spieler, team, Wertungsgrund::Unter22);
+        return Trunc(liga * GetTalentfaktor(spieler) * 25.0);
+    }
+    if (alter <= 24) {
+        Melde(m_mapAufwertungsmeldungen, spieler, team, Wertungsgrund::Unter25);
+        return Trunc(liga * GetTalentfaktor(spieler) * 15.0);
+    }
+    return 0;
+}
+
+int CAufAbwertung::AufwertungNoten(const CSpieler& spieler, const CTeam* team) {
+    const SEinsaetze e = EinsaetzeVon(spieler);
+    const int note = spieler.GetNotenschnitt();
+    int basis = 0;
+    if (e.gespielt >= 5 && note >= 100) {
+        static constexpr std::array<std::pair<int, int>, 6> kStufen{
+            {{250, 50}, {280, 30}, {300, 20}, {320, 15}, {350, 10}, {380, 0}}};
+        for (std::size_t i = 0; i < kStufen.size(); ++i) {
+            if (note <= kStufen[i].first) {
+                basis = kStufen[i].second;
+                Melde(m_mapAufwertungsmeldungen, spieler, team,
+                      static_cast<Wertungsgrund>(Zahl(Wertungsgrund::NoteBis250) + static_cast<int>(i)));
+                break;
+            }
+        }
+    }
+    const double liga = LigaFaktor(GetLiganiveauStufe(spieler, team));
+    return Trunc(liga * Trunc(GetTalentfaktor(spieler) * basis));
+}
+
+int CAufAbwertung::AufwertungAuszeichnung(const CSpieler& spieler, const CTeam* team) {
+    const CLand* land = team ? team->GetLand() : nullptr;
+    if (!land) return 0;
+    int punkte = 0;
+    if (land->GetSpielerDesJahres() == spieler.GetId()) {
+        punkte = 100;
+        Melde(m_mapAufwertungsmeldungen, spieler, team, Wertungsgrund::SpielerDesJahres);
+    }
+    if (land->GetTorschuetzenkoenig() == spieler.GetId()) {
+        punkte = 60;
+        Melde(m_mapAufwertungsmeldungen, spieler, team, Wertungsgrund::Torschuetzenkoenig);
+    }
+    return punkte;
+}
+
+// The run.
+
+bool CAufAbwertung::VergleicheAbwertung(const SBewertung* a, const SBewertung* b) {
+    if (a->abwertungspunkte != b->abwertungspunkte) return a->abwertungspunkte > b->abwertungspunkte;
+    if (a->landesstufe != b->landesstufe) return a->landesstufe < b->landesstufe;
+    return a->spieler->GetId() < b->spieler->GetId();
+}
+
+bool CAufAbwertung::VergleicheAufwertung(const SBewertung* a, const SBewertung* b) {
+    if (a->aufwertungspunkte != b->aufwertungspunkte) return a->aufwertungspunkte > b->aufwertungspunkte;
+    if (a->landesstufe != b->landesstufe) return a->landesstufe < b->landesstufe;
+    return a->spieler->GetId() < b->spieler->GetId();
+}
+
+CAufAbwertung::SBewertung CAufAbwertung::Bewerte(CSpieler& spieler, const CTeam* team) {
+    SBewertung bewertung;
+    bewertung.spieler = &spieler;
+    const CLand* land = spieler.GetLandObjekt();
+    bewertung.landesstufe = land ? GetSpielerQualitaetsstufe(land->GetTyp()) : 0;
+    std::uint16_t ab = 0;
+    ab = static_cast<std::uint16_t>(ab + AbwertungLiganiveau(spieler, team));
+    ab = static_cast<std::uint16_t>(ab + AbwertungSpielpraxis(spieler, team));
+    ab = static_cast<std::uint16_t>(ab + AbwertungAlter(spieler, team));
+    ab = static_cast<std::uint16_t>(ab + AbwertungSaisonziel(spieler, team));
+    ab = static_cast<std::uint16_t>(ab + AbwertungNoten(spieler, team));
+    ab = static_cast<std::uint16_t>(ab + AbwertungNationalitaet(spieler, team));
+    // A player without a squad is the first to lose strength.
+    if (!team) ab = static_cast<std::uint16_t>(ab + 100);
+    std::uint16_t auf = 0;
+    auf = static_cast<std::uint16_t>(auf + AufwertungSpielpraxis(spieler, team));
+    auf = static_cast<std::uint16_t>(auf + AufwertungSaisonziel(spieler, team));
+    auf = static_cast<std::uint16_t>(auf + AufwertungJugend(spieler, team));
+    auf = static_cast<std::uint16_t>(auf + AufwertungNoten(spieler, team));
+    auf = static_cast<std::uint16_t>(auf + AufwertungAuszeichnung(spieler, team));
+    bewertung.abwertungspunkte = ab;
+    bewertung.aufwertungspunkte = auf;
+    return bewertung;
+}
+
+void CAufAbwertung::Ausfuehren() {
+    m_mapSpielerNachStufe.clear();
+    m_mapAbwertungsmeldungen.clear();
+    m_mapAufwertungsmeldungen.clear();
+    m_mapStufenzugang.clear();
+    m_vBewertungen.clear();
+
+    const std::vector<CSpieler*> alle = Verwaltung<CSpieler>().Alle();
+    m_vBewertungen.reserve(alle.size());
+    for (CSpieler* spieler : alle) {
+        const CKader* kader = spieler->GetKaderObjekt();
+        if (kader && kader->GetKaderTyp() != KaderTyp::Profis && kader->GetKaderTyp() != KaderTyp::Amateure) continue;
+        m_vBewertungen.push_back(Bewerte(*spieler, kader ? AlsKlasse<CTeam>(const_cast<CKader*>(kader)) : nullptr));
+    }
+    // Filled only now, so that the pointers into the list stay valid.
+    for (SBewertung& bewertung : m_vBewertungen)
+        m_mapSpielerNachStufe[GetStaerkeStufe(*bewertung.spieler)].push_back(&bewertung);
+
+    Abwertungsdurchlauf();
+    Aufwertungsdurchlauf();
+    for (CSpieler* spieler : alle) spieler->MerkeStaerke();
+    SendeBerichte();
+}
+
+void CAufAbwertung::Abwertungsdurchlauf() {
+    const std::map<int, Gruppe> stufen = m_mapSpielerNachStufe;
+    const auto gruppe = [&stufen](std::initializer_list<int> baender) {
+        Gruppe g;
+        for (const int band : baender)
+            if (const auto it = stufen.find(band); it != stufen.end())
+                g.insert(g.end(), it->second.begin(), it->second.end());
+        return g;
+    };
+    WerteGruppeAb(gruppe({40, 38, 36, 34, 32, 30}), true);
+    WerteGruppeAb(gruppe({28, 26}), true);
+    for (int band = 24; band >= 6; band -= 2) WerteGruppeAb(gruppe({band}), false);
+    WerteGruppeAb(gruppe({4, 2}), false);
+}
+
+void CAufAbwertung::WerteGruppeAb(Gruppe gruppe, bool spitzengruppe) {
+    std::stable_sort(gruppe.begin(), gruppe.end(), VergleicheAbwertung);
+    const int n = static_cast<int>(gruppe.size());
+    int q1 = 0, q2 = 0, q3 = 0;
+    if (SommerHalbjahr()) {
+        q1 = spitzengruppe ? 0 : 1 + Quote(n, 0.05f);
+        q2 = 1 + Quote(n, 0.08f);
+        q3 = 1 + Quote(n, 0.12f);
+    } else {
+        q2 = 1 + Quote(n, 0.06f);
+        q3 = 1 + Quote(n, 0.09f);
+    }
+    for (int i = 0; i < q1 + q2 + q3 && i < n; ++i) {
+        SBewertung* bewertung = gruppe[static_cast<std::size_t>(i)];
+        const int vorher = GetStaerkeStufe(*bewertung->spieler);
+        WerteSpielerAb(*bewertung->spieler, i < q1 ? 15 : i < q1 + q2 ? 10 : 5);
+        const int nachher = GetStaerkeStufe(*bewertung->spieler);
+        if (nachher == vorher) continue;
+        --m_mapStufenzugang[vorher];
+        ++m_mapStufenzugang[nachher];
+        Gruppe& alt = m_mapSpielerNachStufe[vorher];
+        alt.erase(std::find(alt.begin(), alt.end(), bewertung));
+        m_mapSpielerNachStufe[nachher].push_back(bewertung);
+    }
+}
+
+void CAufAbwertung::Aufwertungsdurchlauf() {
+    std::vector<std::pair<int, int>> zugaenge(m_mapStufenzugang.begin(), m_mapStufenzugang.end());
+    for (std::size_t j = 0; j < zugaenge.size(); ++j) {
+        const int band = zugaenge[j].first;
+        const int anzahl = zugaenge[j].second;
+        if (anzahl <= 0) continue;
+        const std::array<int, 4> a = Aufteilung(band, anzahl);
+        Gruppe kandidaten = m_mapSpielerNachStufe[band];
+        std::stable_sort(kandidaten.begin(), kandidaten.end(), VergleicheAufwertung);
+        int i = 0;
+        for (SBewertung* bewertung : kandidaten) {
+            if (i >= anzahl) break;
+            CSpieler& spieler = *bewertung->spieler;
+            WerteSpielerAuf(spieler, i < a[0] ? 20 : i < a[0] + a[1] ? 15 : i < a[0] + a[1] + a[2] ? 10 : 5);
+            for (int extra = 0; extra < 100 && GetStaerkeStufe(spieler) == band; ++extra) WerteSpielerAuf(spieler, 5);
+            bewertung->aufwertungspunkte = 0;
+            const int neu = GetStaerkeStufe(spieler);
+            // A player who cannot be moved out of the band leaves his place to the next one.
+            if (neu == band) continue;
+            ++i;
+            for (auto& [stufe, zahl] : zugaenge)
+                if (stufe == neu) ++zahl;
+        }
+    }
+}
+
+void CAufAbwertung::SendeBerichte() {
+    static const Meldungen kKeine;
+    for (const auto& [user, abwertungen] : m_mapAbwertungsmeldungen) {
+        CZornaEvent paket(Signal::AufAbwertung, true);
+        paket.AddEmpfaenger(user);
+        PushIntVectorMap(paket, abwertungen);
+        const auto auf = m_mapAufwertungsmeldungen.find(user);
+        PushIntVectorMap(paket, auf == m_mapAufwertungsmeldungen.end() ? kKeine : auf->second);
+        GetSignal()->SendeSignalPaket(paket);
+    }
+}
+
+// One player's steps.
+
+void CAufAbwertung::AendereFaehigkeitFuerPosition(CSpieler& spieler, bool ungerade, bool abwaerts) {
+    const std::vector<int> liste = Faehigkeitsliste(spieler, Hauptposition(spieler), ungerade);
+    if (liste.empty()) return;
+    const int faehigkeit = liste[GetRandom()->Rand() % liste.size()];
+    const int wert = spieler.GetFaehigkeit(faehigkeit);
+    if (abwaerts && wert > 1) spieler.SetFaehigkeit(faehigkeit, wert - 1);
+    if (!abwaerts && wert < 15) spieler.SetFaehigkeit(faehigkeit, wert + 1);
+}
+
+void CAufAbwertung::WerteSpielerAb(CSpieler& spieler, int schritt) {
+    if (!IstLangeGenugDa(spieler)) return;
+    const double start = spieler.GetStaerke();
+    const double t = spieler.GetGrundStaerke();
+    const int k = spieler.GetKreativitaet(), in = spieler.GetInstinkt(), p = spieler.GetPraesenz();
+    if (t < 8.5 && schritt >= 10 && (k || in || p)) {
+        const int chance = Trunc(spieler.GetSummeAusnahmestaerken() * (100.0 - t * t) * 0.5);
+        if (Zufall(100) < chance) {
+            // The hidden strengths a player has most of are the likeliest to fade.
+            const int los = Zufall(static_cast<std::uint32_t>(in + k + p));
+            if (los < in)
+                spieler.SetInstinkt(in - 1);
+            else if (los < in + k)
+                spieler.SetKreativitaet(k - 1);
+            else
+                spieler.SetPraesenz(p - 1);
+            schritt -= 10;
+        }
+    }
+    const double ziel = start - schritt * 0.1;
+    for (int r = 0; r <= 100; ++r) {
+        const double staerke = spieler.GetStaerke();
+        if (staerke <= ziel || staerke <= 1.25) break;
+        AendereFaehigkeitFuerPosition(spieler, r % 2 == 1, true);
+        spieler.BerechnePositionsstaerken();
+    }
+}
+
+void CAufAbwertung::WerteSpielerAuf(CSpieler& spieler, int schritt) {
+    if (!IstLangeGenugDa(spieler)) return;
+    const double start = spieler.GetStaerke();
+    const double t = spieler.GetGrundStaerke();
+    const double x = start + schritt * 0.1;
+    if (t > 11.5) {
+        PruefeAusnahmestaerkeAuf(spieler, x, schritt);
+        return;
+    }
+    if (t + schritt * 0.1 > 9.0 && schritt >= 10) PruefeAusnahmestaerkeAuf(spieler, x, schritt);
+    const double ziel = start + schritt * 0.1;
+    if (spieler.GetStaerke() >= ziel) return;
+    for (int r = 0; r <= 100; ++r) {
+        AendereFaehigkeitFuerPosition(spieler, r % 2 == 1, false);
+        spieler.BerechnePositionsstaerken();
+        if (spieler.GetStaerke() >= ziel) break;
+    }
+}
+
+void CAufAbwertung::PruefeAusnahmestaerkeAuf(CSpieler& spieler, double ziel, int& schritt) {
+    struct SZeile {
+        double ab;            ///< The row holds from this target strength up.
+        int sicher1, sicher2; ///< Hidden sums that are raised for sure; -1 for none.
+        int chance1, abzug1;  ///< A hidden sum that is raised with the talent less a deduction, in tenths.
+        int chance2, abzug2;
+    };
+    static constexpr std::array<SZeile, 13> kZeilen{{
+        {20.5000001, 8, -1, -1, 0, -1, 0},
+        {19.5, 7, -1, 8, 0, -1, 0},
+        {18.5, 6, -1, 7, 0, -1, 0},
+        {17.5, 5, -1, 6, 0, -1, 0},
+        {16.5, 5, -1, 6, 2, -1, 0},
+        {15.5, 4, -1, 5, 2, -1, 0},
+        {14.5, 3, -1, 4, 2, -1, 0},
+        {13.5, 2, -1, 3, 0, 4, 6},
+        {12.5, 0, 1, 2, 0, 3, 5},
+        {11.5, 0, -1, 1, 0, 2, 6},
+        {10.5, 0, -1, 1, 2, -1, 0},
+        {9.5, -1, -1, 0, 0, -1, 0},
+        {8.5, -1, -1, 0, 4, -1, 0},
+    }};
+    const auto zeile = std::find_if(kZeilen.begin(), kZeilen.end(), [ziel](const SZeile& z) { return ziel >= z.ab; });
+    if (zeile == kZeilen.end()) return;
+    const auto gewaehre = [&] {
+        ErhoeheAusnahmestaerke(spieler);
+        schritt = schritt < 10 ? 0 : schritt - 10;
+    };
+    const int talent = spieler.GetTalent();
+    const auto pruefe = [&](int summe) {
+        if (summe == zeile->sicher1 || summe == zeile->sicher2) {
+            gewaehre();
+            return true;
+        }
+        for (const auto& [stufe, abzug] :
+             {std::pair{zeile->chance1, zeile->abzug1}, std::pair{zeile->chance2, zeile->abzug2}}) {
+            if (stufe == -1 || summe != stufe) continue;
+            const int c = talent - abzug;
+            if (Zufall(100) < 10 * c) gewaehre();
+            return false;
+        }
+        return false;
+    };
+    // Between 12.5 and 13.5 a player without any hidden strength gets two at once.
+    const int summe = spieler.GetSummeAusnahmestaerken();
+    if (pruefe(summe) && summe == 0 && zeile->sicher2 == 1) pruefe(spieler.GetSummeAusnahmestaerken());
+}
+
+void CAufAbwertung::ErhoeheAusnahmestaerke(CSpieler& spieler) {
+    constexpr int K = 0, I = 1, P = 2;
+    const int r = Zufall(100);
+    std::array<int, 3> reihe{};
+    switch (spieler.GetMannschaftsteil()) {
+    case MannschaftsteilTyp::Torwart: reihe = r < 60 ? std::array{P, I, K} : std::array{I, P, K}; break;
+    case MannschaftsteilTyp::Abwehr:
+        reihe = r < 45 ? std::array{P, I, K} : r < 90 ? std::array{I, P, K} : std::array{K, I, P};
+        break;
+    case MannschaftsteilTyp::Mittelfeld:
+        reihe = r < 40 ? std::array{P, K, I} : r < 60 ? std::array{I, P, K} : std::array{K, P, I};
+        break;
+    case MannschaftsteilTyp::Sturm:
+        reihe = r < 30 ? std::array{P, I, K} : r < 80 ? std::array{I, P, K} : std::array{K, I, P};
+        break;
+    default: return;
+    }
+    const auto wert = [&spieler](int art) {
+        return art == K ? spieler.GetKreativitaet() : art == I ? spieler.GetInstinkt() : spieler.GetPraesenz();
+    };
+    const auto erhoehe = [&spieler](int art, int neu) {
+        if (art == K) spieler.SetKreativitaet(neu);
+        if (art == I) spieler.SetInstinkt(neu);
+        if (art == P) spieler.SetPraesenz(neu);
+    };
+    for (int n = 0; n < 2; ++n) {
+        if (wert(reihe[static_cast<std::size_t>(n)]) < 4) {
+            erhoehe(reihe[static_cast<std::size_t>(n)], wert(reihe[static_cast<std::size_t>(n)]) + 1);
+            return;
+        }
+    }
+    // A goalkeeper's creativity is never raised beyond a trace.
+    if (spieler.GetMannschaftsteil() == MannschaftsteilTyp::Torwart)
+        erhoehe(K, 1);
+    else
+        erhoehe(reihe[2], wert(reihe[2]) + 1);
+}
