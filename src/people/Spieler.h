@@ -802,6 +802,8 @@ private:
     void WuerfleFormverlauf();
 
     std::int32_t ErmittleVertragslage(const CSpielerVertrag& vertrag) const;
+    /// A letter from his agent to his club's human manager.
+    void SchreibeBeraterMail(const char* schluessel) const;
     bool IstOffenFuerVerlaengerung(int resttage) const;
     float BerechneBindung(const CTeam& team) const;
     void WechsleZu(CSpielerVertrag& folgt, CSpielerVertrag* endet, bool leihende, bool userTransfer);
