@@ -1,0 +1,249 @@
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "contracts/Bewertung.h"
+#include "contracts/SpielerVertrag.h"
+#include "contracts/Transfermarkt.h"
+#include "contracts/Verhandlung.h"
+#include "economy/Vereinskapital.h"
+#include "foundation/Random.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "people/Berater.h"
+#include "people/Praesident.h"
+#include "people/Spieler.h"
+#include "people/Trainer.h"
+#include "statistics/StatistikSpielerEwig.h"
+#include "teams/Team.h"
+#include "world/Liga.h"
+
+namespace {
+
+double F32(float faktor) { return static_cast<double>(faktor); }
+
+/// The basic salary that a new contract would give him at his team.
+double ErwartetesGehalt(const CSpieler& spieler, const CTeam* team) {
+    spieler.BerechneKaderRolle(team);
+    const auto wert = static_cast<std::uint32_t>(NVerhandlung::BerechneGehaltsforderung(&spieler, team, true));
+    const int alter = spieler.GetAlter();
+    const double faktor = alter < 22 ? 0.7 : alter <= 27 ? 0.8 : alter <= 32 ? 0.65 : 0.55;
+    return static_cast<double>(ZuInt<std::int64_t>(wert * faktor));
+}
+
+int TageSeit(std::uint32_t julianisch) {
+    return static_cast<int>(Heute().GetJulianisch()) - static_cast<int>(julianisch);
+}
+
+/// The chance, in percent, that an underpaid player speaks up: he reckons in the weeks before the windows close.
+int UnterbezahltChance() {
+    const CDatum& heute = Heute();
+    if (heute.GetMonat() == 8 || heute.GetMonat() == 9) return (heute - CDatum(heute.GetJahr(), 8, 1)) * 100 / 60;
+    if (heute.GetMonat() == 2 || heute.GetMonat() == 3) return heute.GetTagImJahr() * 100 / 59;
+    return 0;
+}
+
+} // namespace
+
+void CSpieler::PruefeVertragszufriedenheit() {
+    const CSpielerVertrag* vertrag = GetAktuellerVertrag();
+    if (!vertrag) return;
+    const CTeam* team = GetTeamObjekt();
+    CVerein* verein = team ? team->GetVereinObjekt() : nullptr;
+    const CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(verein);
+    const int tage = vertrag->TageBisDatum(true);
+    const std::int32_t vorher = m_stContract.m_eSpielerQualitaetBeiVereinseintritt;
+    const NVerhandlung::CVerhandlung* verhandlung =
+        team ? NVerhandlung::FindVerhandlung(m_iId, team->GetId()) : nullptr;
+
+    const auto speichere = [this](std::int32_t lage) {
+        Setze(m_stContract.m_eSpielerQualitaetBeiVereinseintritt, lage, Feld::Vertrag);
+        MarkChanged();
+    };
+    if (Karriereende() || GetAlter() >= GetKarriereendeAlter()) {
+        SetKarriereende(true);
+        speichere(Vertragslage::Karriereende);
+        return;
+    }
+    const double erwartet = ErwartetesGehalt(*this, team);
+    const int alter = GetAlter();
+    const int seitEintritt = TageSeit(m_stContract.m_u32AngestelltSeit);
+
+    std::int32_t lage = Vertragslage::Zufrieden;
+    const CSpielerVertrag* nachfolge = GetNachfolgevertragObjekt();
+    if (m_stContract.m_i32VertragLeiheId != -1) {
+        lage = Vertragslage::Ausgeliehen;
+    } else if (nachfolge) {
+        lage = team && nachfolge->GetTeamId() == team->GetId() ? Vertragslage::Verlaengert : Vertragslage::Wechselt;
+    } else if (seitEintritt < 365 && !vertrag->EndetInDieserSaison()) {
+        lage = Vertragslage::NeuImVerein;
+    } else if (team && seitEintritt > 730 &&
+               (BewerteKader(team->GetId()) == 0 || m_stMoral.m_i8TrainerVerhaeltnis < 60 ||
+                GetSportlicheMoral() < 40)) {
+        lage = Vertragslage::Unzufrieden;
+    } else if (teile && teile->GetLetzteVerhandlung(m_iId) != 0 &&
+               teile->GetLetzteVerhandlung(m_iId) > static_cast<int>(Heute().GetJulianisch()) - 56) {
+        lage = Vertragslage::KuerzlichVerhandelt;
+    } else if (verhandlung && verhandlung->GetAntwortdatum() - 14 > static_cast<int>(Heute().GetJulianisch())) {
+        lage = Vertragslage::InVerhandlung;
+    } else if (tage > 180 && tage < 365 && alter < 31 &&
+               ((team && BerechneKaderRolle(team) <= 1 && team->GetVereinsKategorie() < 11) ||
+                (team && GetStaerke() > 16.0f && team->GetInternationaleKlasse() < 6))) {
+        lage = Vertragslage::WillBesseresTeam;
+    } else if (std::vector<std::int32_t> anfragen;
+               tage < 180 && BewerteTeam(team) != 0 && !GetTransferAnfragen(anfragen).empty()) {
+        // The nearer the end, the likelier he lets his agent speak.
+        const int p = (tage - 120) * 100 / 60;
+        if (static_cast<std::uint32_t>(p) >= static_cast<std::uint32_t>(Zufall(100))) return;
+        if (vorher == Vertragslage::KurzeRestlaufzeit) return;
+        speichere(Vertragslage::KurzeRestlaufzeit);
+        SchreibeBeraterMail("EMAIL_SPIELER_KURZE_RESTLAUFZEIT");
+        return;
+    } else if (tage > 540 && BewerteTeam(team) != 0 && erwartet > vertrag->GetGrundgehalt() * F32(1.3f) &&
+               m_afStaerkeLetzte5Jahre[9] >= m_afStaerkeLetzte5Jahre[8]) {
+        const int p = UnterbezahltChance();
+        if (Zufall(100) >= p) return;
+        if (vorher == Vertragslage::Unterbezahlt) return;
+        speichere(Vertragslage::Unterbezahlt);
+        SchreibeBeraterMail("EMAIL_UNTERBEZAHLT");
+        return;
+    } else {
+        const bool bindung = verein && (GetBeziehung(0) == verein->GetId() ||
+                                        GetBeziehung(1) == verein->GetAngestellterId(AufgabenTyp::Trainer));
+        const bool offen =
+            alter <= 30 && GetSportlicheMoral() <= 110 && !bindung && m_stMoral.m_i8TrainerVerhaeltnis <= 115 &&
+            CDatum::JahreZwischen(CDatum::AusJulianisch(m_stContract.m_u32AngestelltSeit), Heute()) <= 5 &&
+            m_iId % 10 != 3 && m_iId % 10 != 8 && tage >= 180;
+        lage = offen ? Vertragslage::OffenFuerVerlaengerung : Vertragslage::Zufrieden;
+    }
+    speichere(lage);
+}
+
+void CSpieler::SchreibeBeraterMail(const char* schluessel) const {
+    const CVerein* verein = GetVereinObjekt();
+    CUser* user = verein ? GetUser(verein->GetUserId()) : nullptr;
+    const CBerater* berater = GetBeraterObjekt();
+    if (!user || !berater) return;
+    if (CEMail* mail = user->AddEMail(schluessel, berater->GetId(), 0))
+        mail->Nachname(user->GetId()).Spieler(m_iId).Name(berater->GetId());
+}
+
+std::int32_t CSpieler::BewerteKader(std::int32_t teamId) const {
+    const CKader* kader = Finde<CKader>(teamId);
+    if (!kader || kader->GetKaderKlasse() == KaderKlasse::Jugend) return 0;
+    return BewerteTeam(AlsKlasse<CTeam>(const_cast<CKader*>(kader)));
+}
+
+std::int32_t CSpieler::BewerteTeam(const ITeam* iteam) const {
+    const CTeam* team = iteam ? Konkret(iteam) : nullptr;
+    if (!team) return 0;
+    if (BerechneKaderRolle(team) != 0) return 2;
+    const int alter = GetAlter();
+    const bool alt = alter > 31;
+    double bonus = 0.0;
+    const CVerein* verein = team->GetVereinObjekt();
+    const CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(verein);
+    if (teile && teile->GetGespeicherteKenntnisstufe(m_iId) == 3) bonus = 2.0;
+    const CTrainer* trainer = team->GetTrainerObjekt();
+    if (trainer && GetBeziehung(1) == trainer->GetId()) bonus += alt ? 1.0 : 0.5;
+    if (verein && GetBeziehung(0) == verein->GetId()) bonus += alt ? 1.0 : 0.5;
+    if (team->EnthaeltSpieler(GetBeziehung(2))) bonus += 0.5;
+    if (const CUser* user = verein ? GetUser(verein->GetUserId()) : nullptr;
+        user && user->GetSchluesselbyte(m_iId) > 90)
+        bonus += 0.5;
+    if (const CStatistikSpielerEwig* statistik = GetStatistikSpielerEwig(); statistik && verein) {
+        const std::vector<SSpielerStation>& stationen = statistik->Stationen();
+        if (!stationen.empty() && stationen.front().VereinId == verein->GetId() && alt) bonus += 0.5;
+        std::uint8_t jahre = 0;
+        for (const SSpielerStation& station : stationen)
+            if (station.VereinId == verein->GetId() && station.Ende > station.Beginn)
+                jahre = static_cast<std::uint8_t>(jahre + station.Ende - station.Beginn);
+        if (jahre > 4) bonus += alt ? 1.0 : 0.5;
+    }
+    const std::vector<CSpieler*> kader = team->Spieler();
+    if (std::none_of(kader.begin(), kader.end(),
+                     [team](const CSpieler* s) { return s->BerechneKaderRolle(team) == 0; }))
+        bonus += HatEigenschaft(Eigenschaft::Fuehrungsspieler) ? 1.0 : 0.5;
+    const CTeam* eigenes = GetTeamObjekt();
+    if (eigenes) {
+        if (IstUeberragend(eigenes, 0.0f)) bonus += 0.5;
+        if (eigenes->GetInternationaleKlasse() + 1 < team->GetInternationaleKlasse()) bonus += 0.5;
+    }
+    if (m_iId % 10 == 1 || m_iId % 10 == 2) bonus += 0.5;
+    if (m_iId % 10 == 0) bonus += 1.0;
+    if (eigenes && BerechneKaderRolle(eigenes) == 3 && alter > 25) bonus += 0.5;
+    if ((!IstTorwart() && alter > 33) || alter > 35) bonus += 0.5;
+    if (const CSpielerVertrag* vertrag = GetAktuellerVertrag();
+        vertrag && vertrag->TageBisDatum(true) < 180 && Heute().GetMonat() > 3)
+        bonus += 1.0;
+    if (GetErfahrungsStufe(0) == 5 &&
+        std::none_of(kader.begin(), kader.end(), [](const CSpieler* s) { return s->GetErfahrungsStufe(0) == 5; }))
+        bonus += 0.5;
+    if (eigenes && eigenes->GetTabellenplatz() + 2 < team->GetTabellenplatz()) bonus += 0.5;
+    if (const CLiga* liga = team->GetLigaObjekt();
+        liga && liga->IstAufstiegsplatzTeam(team->GetId()) && Heute().GetMonat() < 7)
+        bonus += 1.0;
+    if (!eigenes) bonus += 1.5;
+
+    const bool starkesTeam = team->GetTeamklasse() >= 9;
+    const double grenze = !starkesTeam && alter > 33 ? 2.0 : starkesTeam && alter <= 33 ? 1.0 : 1.5;
+    bonus = std::min(bonus, grenze);
+    if (IstUeberragend(team, static_cast<float>(bonus))) return 0;
+    if (IstUeberragend(team, GetStaerke() * -0.15f)) return 1;
+    return 2;
+}
+
+std::int32_t CSpieler::PruefeVerlaengerungsgespraech(std::int32_t teamId) {
+    CKader* kader = Finde<CKader>(teamId);
+    const CTeam* team = kader && kader->GetKaderKlasse() != KaderKlasse::Jugend ? AlsKlasse<CTeam>(kader) : nullptr;
+    CVerein* verein = team ? team->GetVereinObjekt() : nullptr;
+    CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(verein);
+    if (!teile) return 0;
+
+    const std::int32_t urteil = BewerteKader(teamId);
+    if (urteil == 0) return 1;
+    if (m_stContract.m_i32VertragLeiheId != -1) return 2;
+    const CSpielerVertrag* vertrag = GetAktuellerVertrag();
+    if (vertrag && CDatum::JahreZwischen(CDatum::AusJulianisch(m_stContract.m_u32AngestelltSeit), Heute()) < 1)
+        return 3;
+    if (m_stContract.m_i32VertragNachfolgeId != -1) return 4;
+    if (Karriereende()) return 5;
+    if (teile->GetLetzteVerhandlung(m_iId) != 0) return 6;
+    if (NVerhandlung::FindVerhandlung(m_iId, teamId)) return 7;
+    if (const CLiga* liga = team->GetLigaObjekt(); urteil == 1 && liga) {
+        const int rest = liga->GetAnzahlSpieltage(false) - liga->GetAktuellerSpieltag();
+        if (rest < 8 && liga->GetPlatzierung(teamId) > 2 * (liga->GetAnzahlTeams() / 3)) {
+            teile->SetLetzteVerhandlung(m_iId);
+            return 8;
+        }
+    }
+    if (vertrag && vertrag->TageBisDatum(false) > 200) {
+        double wert = GetMarktwert(true, 0);
+        if (GetLogik()->IstAufTransferliste(m_iId)) wert *= F32(0.65f);
+        const CPraesident* praesident = verein->GetAngestellterObjekt<CPraesident>(AufgabenTyp::Praesident);
+        static constexpr std::array<float, 5> kBereitschaft{1.25f, 1.1f, 1.0f, 0.75f, 0.5f};
+        static constexpr std::array<float, 5> kRahmen{0.3f, 0.4f, 0.5f, 0.75f, 1.0f};
+        const int klasse = praesident ? std::clamp(praesident->GetCharakterwert2(), 1, 5) : 3;
+        wert *= F32(kBereitschaft[static_cast<std::size_t>(klasse - 1)]);
+        wert *= 0.5;
+        const CVereinskapital* kapital = GetFinanzen(verein);
+        const std::int64_t kontostand = kapital ? kapital->GetKontostand() : 0;
+        if (static_cast<double>(kontostand) < wert) return 9;
+
+        std::vector<CSpieler*> spieler = team->Spieler();
+        std::stable_sort(spieler.begin(), spieler.end(), VergleicheMarktwert);
+        const std::uint32_t dritter =
+            spieler.empty() ? 0 : spieler[std::min<std::size_t>(2, spieler.size() - 1)]->GetMarktwert(true, 0);
+        const double basis = std::min<double>(static_cast<std::uint32_t>(kontostand), dritter);
+        const double rahmen = basis * F32(kRahmen[static_cast<std::size_t>(klasse - 1)]) + basis;
+        const std::int64_t gehaelter =
+            kapital ? kapital->GetAusgabenGruppe(static_cast<FinanzbuchTyp>(0), static_cast<FinanzGruppe>(10)) : 0;
+        if (static_cast<double>(gehaelter) > rahmen) return 10;
+    }
+    if (team->GetAnzahlSpieler() > 28) return 11;
+    const int monat = Heute().GetMonat();
+    if (vertrag && vertrag->EndetInDieserSaison() && monat > 6) return 12;
+    if (!vertrag || (vertrag->EndetInDieserSaison() && monat <= 6)) return 13;
+    if (vertrag->GetFixeAbloese() > 0) return 14;
+    if (vertrag->TageBisDatum(true) > 190) return 15;
+    return 0;
+}
