@@ -1,0 +1,280 @@
+#include "clubs/Verein.h"
+#include "contracts/SpielerVertrag.h"
+#include "contracts/Transfermarkt.h"
+#include "cups/Pokal.h"
+#include "foundation/Random.h"
+#include "game/Logik.h"
+#include "people/Spieler.h"
+#include "people/SpielerGehalt.h"
+#include "people/Verletzung.h"
+#include "statistics/StatistikSpielerEwig.h"
+#include "statistics/StatistikTeamSaison.h"
+#include "teams/NationalTeam.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+#include "world/Tabelle.h"
+#include "world/WettbewerbGelbeKarten.h"
+
+#include <array>
+
+namespace {
+
+double F(float faktor) { return static_cast<double>(faktor); }
+
+/// What a player of that doubled strength step is worth before age, position and contract.
+constexpr std::array<std::int32_t, 41> kGrundwerte{
+    5000,     5000,     7000,     12500,    20000,    35000,    50000,    70000,    90000,    115000,   150000,
+    200000,   300000,   500000,   800000,   1200000,  1800000,  2500000,  3200000,  4000000,  5000000,  6000000,
+    7200000,  8500000,  9800000,  11300000, 12800000, 14500000, 16200000, 18000000, 20000000, 22000000, 25000000,
+    28000000, 32000000, 36000000, 40000000, 44000000, 49000000, 54000000, 60000000};
+
+/// The country whose market prices a player: his team's, else that of his last club, else his own.
+const CLand* BewertungsLand(const CSpieler& spieler) {
+    if (const CTeam* team = spieler.GetTeamObjekt()) return team->GetLand();
+    if (const CStatistikSpielerEwig* statistik = spieler.GetStatistikSpielerEwig();
+        statistik && !statistik->Stationen().empty()) {
+        const CVerein* verein = Finde<CVerein>(statistik->Stationen().back().VereinId);
+        return verein ? Finde<CLand>(verein->GetLandId()) : nullptr;
+    }
+    return spieler.GetLandObjekt();
+}
+
+/// The percentage that an experience class of 1 to 5 makes of a player in a match.
+int ErfahrungsProzent(int klasse) {
+    switch (klasse) {
+    case 2: return 95;
+    case 3: return 100;
+    case 4: return 105;
+    case 5: return 110;
+    default: return 90;
+    }
+}
+
+} // namespace
+
+std::int32_t CSpielerGehalt::GetGrundwert(float staerke) const {
+    int index = ZuInt(2.0 * staerke - 2.0);
+    // Far beyond the table, or below its start, a strength counts as the best of all.
+    if (index < 0 || index > 40) index = 40;
+    return ZuInt(kGrundwerte[static_cast<std::size_t>(index)] * F(0.6f));
+}
+
+float CSpielerGehalt::GetAltersfaktor(int alter) const {
+    if (alter < 16) return 0.15f;
+    if (alter <= 18) return 1.9f;
+    static constexpr std::array<float, 17> kFaktoren{1.7f, 1.55f, 1.35f, 1.2f, 1.15f, 1.1f, 1.05f, 1.0f, 1.0f,
+                                                     1.0f, 0.95f, 0.85f, 0.7f, 0.5f,  0.3f, 0.2f,  0.15f};
+    return kFaktoren[static_cast<std::size_t>(std::min(alter, 35) - 19)];
+}
+
+std::uint32_t CSpieler::GetMarktwert(bool mitVertrag, std::uint8_t saisons) const {
+    const CSpielerGehalt& tabelle = CSpielerGehalt::GetInstance();
+    const CLand* land = BewertungsLand(*this);
+    std::int64_t grund = tabelle.GetGrundwert(GetStaerke());
+    if (land) grund = grund * (9 * land->GetFussballNiveau() + 20) / 100;
+    double wert = static_cast<double>(grund) * F(tabelle.GetAltersfaktor(GetAlter()));
+
+    if (IstTorwart()) wert *= F(0.8f);
+    if (GetMannschaftsteil() == MannschaftsteilTyp::Abwehr) wert *= F(0.9f);
+    const int position = Zahl(GetBestePosition());
+    if (position == 7 || position == 8) wert *= F(1.2f);
+    if (position == 19) wert *= F(1.1f);
+
+    const CSpielerVertrag* vertrag = nullptr;
+    if (mitVertrag)
+        vertrag = m_stContract.m_i32VertragNachfolgeId != -1 ? GetNachfolgevertragObjekt() : GetHauptvertragObjekt();
+    if (vertrag) {
+        const int k = saisons != 0 ? saisons : vertrag->GetRestlaufzeitJahre(true);
+        const int monate = vertrag->TageBisDatum(true) / 30;
+        double faktor = F(1.3f);
+        switch (k) {
+        case 0: faktor = monate < 5 ? 0.0 : monate / 12.0; break;
+        case 1: faktor = 1.0 + (monate - 12) / 48.0; break;
+        case 2: faktor = F(1.05f); break;
+        case 3: faktor = F(1.1f); break;
+        case 4: faktor = F(1.2f); break;
+        default: break;
+        }
+        wert *= faktor;
+        const CVerein* verein = vertrag->GetVereinObjekt();
+        const CLand* vertragsland = verein ? Finde<CLand>(verein->GetLandId()) : GetLandObjekt();
+        if (vertragsland) wert *= F(vertragsland->GetMarktwertFaktor());
+    }
+    if (const CVerletzung* verletzung = GetVerletzungObjekt()) wert *= 1.0 - F(0.01f) * verletzung->GetWochen();
+    const int schaeden = HatKreuzbandriss() + HatArchillessehne() + HatKnorpelschaden();
+    if (schaeden > 0) wert *= 1.0 - F(0.1f) * schaeden;
+    wert *= std::min(GetForm() * F(0.01f), 1.0);
+    if (GetNationalteamId() != -1) wert *= F(1.15f);
+    const std::int64_t tausender = ZuInt<std::int64_t>((wert + 500.0) * F(0.001f));
+    return static_cast<std::uint32_t>(std::max<std::int64_t>(tausender * 1000, 1000));
+}
+
+// The experience that counts in his next match.
+
+std::uint8_t CSpieler::BerechneErfahrung(std::map<std::int32_t, std::int32_t>* stufen) const {
+    const auto zaehle = [&](int art) {
+        const int klasse = GetErfahrungsStufe(art);
+        if (stufen) (*stufen)[art] = klasse;
+        return ErfahrungsProzent(klasse);
+    };
+    CTeam* team = GetTeamObjekt();
+    SNaechstesSpiel vereinsspiel, laenderspiel;
+    const ITeam* vereinsgegner = team ? team->GetNaechsterGegner(vereinsspiel, false) : nullptr;
+    CNationalTeam* nationalteam = GetNationalteam();
+    const ITeam* laendergegner = nationalteam ? nationalteam->GetNaechsterGegner(laenderspiel, false) : nullptr;
+    const bool hatVereinsspiel = team && vereinsspiel.m_eKlasse != SpielKlasse::Keine;
+    const bool hatLaenderspiel = nationalteam && laenderspiel.m_eKlasse != SpielKlasse::Keine;
+    if (!hatVereinsspiel && !hatLaenderspiel) return 100;
+    const bool vereinZuerst =
+        hatVereinsspiel &&
+        (!hatLaenderspiel || vereinsspiel.m_Datum.GetJulianisch() < laenderspiel.m_Datum.GetJulianisch() ||
+         (vereinsspiel.m_Datum.GetJulianisch() == laenderspiel.m_Datum.GetJulianisch() &&
+          vereinsspiel.m_Datum.GetOrdnung() <= laenderspiel.m_Datum.GetOrdnung()));
+    const SNaechstesSpiel& spiel = vereinZuerst ? vereinsspiel : laenderspiel;
+    const ITeam* gegner = vereinZuerst ? vereinsgegner : laendergegner;
+    // The class is a signed field of four bits.
+    const int klasse = MitVorzeichen<4>(static_cast<int>(spiel.m_eKlasse) & 0xF);
+    switch (klasse) {
+    case 1:
+    case 5:
+    case 6:
+    case 7: return static_cast<std::uint8_t>(zaehle(1));
+    case 2: return static_cast<std::uint8_t>(zaehle(0));
+    case 4:
+        if (gegner && team && gegner->GetLandId() != team->GetLandId()) return static_cast<std::uint8_t>(zaehle(1));
+        return static_cast<std::uint8_t>(zaehle(0));
+    case 3: break;
+    default: return 100;
+    }
+    int prozent = zaehle(0);
+    const CLiga* liga = team ? team->GetLigaObjekt() : nullptr;
+    if (!liga) return static_cast<std::uint8_t>(prozent);
+    if (static_cast<std::uint32_t>(liga->GetVorgabeSpieltage() - liga->GetAktuellerSpieltag()) >= 12)
+        return static_cast<std::uint8_t>(prozent);
+    const auto punkte = [liga](int platz) -> std::optional<int> {
+        const CTeamTabellendaten* zeile = platz >= 0 ? liga->GetPlatzierungZeile(platz) : nullptr;
+        if (!zeile) return std::nullopt;
+        return zeile->GetPunkte();
+    };
+    const std::optional<int> eigene = punkte(team->GetTabellenplatz());
+    const std::optional<int> abstieg = punkte(liga->GetAnzahlPlatzierungen() - liga->GetAnzahlAbstiegsplaetze());
+    if (liga->IstAbstiegsplatzTeam(team->GetId()) || (abstieg && eigene && *abstieg > *eigene - 5))
+        prozent = prozent * zaehle(4) / 100;
+    if (liga->GetStufe() == 0) {
+        const std::optional<int> erster = punkte(0);
+        if (team->GetTabellenplatz() == 0 || (erster && eigene && *erster < *eigene + 5))
+            prozent = prozent * zaehle(2) / 100;
+    } else {
+        const std::optional<int> aufstieg = punkte(liga->GetAnzahlAufstiegsplaetze() - 1);
+        if (liga->IstAufstiegsplatzTeam(team->GetId()) || (aufstieg && eigene && *aufstieg < *eigene + 5))
+            prozent = prozent * zaehle(3) / 100;
+    }
+    return static_cast<std::uint8_t>(prozent);
+}
+
+std::uint8_t CSpieler::GetErfahrungFuerNaechstesSpiel(std::map<std::int32_t, std::int32_t>& stufen) const {
+    return BerechneErfahrung(&stufen);
+}
+
+std::uint8_t CSpieler::GetErfahrungsfaktorNaechstesSpiel() const { return BerechneErfahrung(nullptr); }
+
+// Matches.
+
+void CSpieler::WuerfleFormLauf(std::int32_t grund, std::uint32_t chance) {
+    static constexpr std::array<std::pair<int, int>, 8> kChancen{
+        {{2, 7}, {1, 4}, {2, 7}, {3, 9}, {2, 5}, {1, 3}, {1, 5}, {1, 2}}};
+    std::int64_t c = chance;
+    const int konstanz = GetKonstanz();
+    if (grund >= 12 && grund <= 19 && (konstanz == 2 || konstanz == 3)) {
+        const auto& zeile = kChancen[static_cast<std::size_t>(grund - 12)];
+        c = konstanz == 2 ? zeile.first : zeile.second;
+    }
+    if (Zufall(100) >= c) return;
+    StarteFormLauf();
+    SetFormGrund(grund);
+}
+
+void CSpieler::AddEinsatz(std::uint8_t eintrag, SpielTyp art, bool ueberspringen) {
+    if (ueberspringen) return;
+    std::copy_backward(m_au8Einsatz.begin(), m_au8Einsatz.end() - 1, m_au8Einsatz.end());
+    m_au8Einsatz[0] = eintrag;
+    MarkChanged(Feld::Einsatz);
+    if (eintrag != kEingesetzt || (art != SpielTyp::Liga && art != SpielTyp::Pokal)) return;
+    if (CSpielerVertrag* vertrag = GetHauptvertragObjekt()) vertrag->ZahleNachzahlung();
+}
+
+bool CSpieler::GetWettbewerbsWert(std::int32_t wettbewerbId, bool liga) const {
+    const CWettbewerbGelbeKarten* karten = nullptr;
+    if (liga) {
+        if (CLiga* l = Finde<CLiga>(wettbewerbId)) karten = &l->GetGelbeKarten();
+    } else if (CPokal* pokal = Finde<CPokal>(wettbewerbId)) {
+        karten = &pokal->GetGelbeKarten();
+    }
+    if (!karten) return false;
+    return karten->PruefeSperre(m_iId, karten->GetGelbeKarten(m_iId) + 1, true);
+}
+
+// The transfer logic's points.
+
+void CSpieler::BerechneObjektivePunkte() {
+    int punkte = 0;
+    const CSpielerVertrag* vertrag = GetAktuellerVertrag();
+    const int saisons = vertrag ? vertrag->GetRestlaufzeitJahre(true) : 0;
+    punkte += saisons == 0 ? 20 : saisons == 1 ? 4 : saisons == 2 ? 2 : 0;
+    if (vertrag && vertrag->GetFixeAbloese() != 0) {
+        const auto p =
+            static_cast<std::uint32_t>(std::uint64_t{GetMarktwert(true, 0)} * 100 / vertrag->GetFixeAbloese());
+        // The cheaper the release clause against his value, the likelier a buyer pays it.
+        punkte += p < 50 ? 14 : p < 70 ? 10 : p < 95 ? 7 : p < 110 ? 5 : p < 125 ? 3 : 0;
+    }
+    const CTeam* team = GetTeamObjekt();
+    if (team && BewerteKader(team->GetId()) == 0) punkte += 9;
+    if (GetLogik()->Transfermarkt().FindEintrag(m_iId)) punkte += 7;
+    if (GetNationalteam()) punkte += 3;
+    if (const CVerein* verein = GetVereinObjekt(); verein && verein->GetUserId() != -1) punkte += 2;
+    const int alter = GetAlter();
+    punkte += alter < 22 ? 8 : alter < 26 ? 6 : alter < 31 ? 3 : 0;
+    if (GetErfahrungsStufe(0) >= 4) punkte += 5;
+    if (HatFormKrise()) punkte -= 5;
+    if (HatFormLauf()) punkte += 5;
+    if (team && Reserviert61()) punkte -= 4;
+    if (team) {
+        const CStatistikSpielerEwig* statistik = GetStatistikSpielerEwig();
+        const CVerein* letzter = statistik && !statistik->Stationen().empty()
+                                     ? Finde<CVerein>(statistik->Stationen().back().VereinId)
+                                     : nullptr;
+        if (const CLand* land = letzter ? Finde<CLand>(letzter->GetLandId()) : nullptr) {
+            if (land->GetSpielerDesJahres() == m_iId) punkte += 5;
+            if (land->GetTorschuetzenkoenig() == m_iId) punkte += 4;
+        }
+    }
+    Setze(m_i16ObjektivePunkteFuerNeuzugang, static_cast<std::int16_t>(punkte), Feld::ObjektivePunkte);
+}
+
+std::int16_t CSpieler::GetPunkteFuerTeam(const CTeam* team) const {
+    if (!team) return static_cast<std::int16_t>(0x8000);
+    int punkte = m_i16ObjektivePunkteFuerNeuzugang;
+    const CLand* teamland = team->GetLand();
+    if (teamland && HatNationalitaetDesLandes(teamland)) punkte += 8;
+    const int talent = GetGeschaetztesTalent(team->GetId());
+    punkte += talent >= 9 && talent <= 10 ? 25 : talent >= 7 && talent <= 8 ? 15 : talent >= 5 && talent <= 6 ? 5 : 0;
+    const CKader* eigenes = GetKaderObjekt();
+    if (eigenes && eigenes->GetVereinId() == team->GetVereinId()) punkte += 22;
+    const CLand* land = GetLandObjekt();
+    if (land && teamland && land->GetFussballNiveau() > teamland->GetFussballNiveau()) punkte -= 20;
+    if (team->IstNochImPokal(true) && GetErfahrungsStufe(1) >= 4) punkte += 4;
+    const int ziel = Zahl(team->GetSaisonziel());
+    if ((ziel == 1 && GetErfahrungsStufe(2) >= 4) || (ziel == 2 && GetErfahrungsStufe(3) >= 4) ||
+        (ziel == 8 && GetErfahrungsStufe(4) >= 4))
+        punkte += 4;
+    if (const CStatistikSpielerEwig* statistik = GetStatistikSpielerEwig();
+        statistik && !statistik->Stationen().empty()) {
+        const std::vector<SSpielerStation>& stationen = statistik->Stationen();
+        int jahre = 0;
+        for (const SSpielerStation& station : stationen)
+            if (station.VereinId == team->GetVereinId()) jahre += station.Ende - station.Beginn;
+        if (stationen.front().VereinId == team->GetVereinId() || jahre > 5) punkte += 4;
+    }
+    return static_cast<std::int16_t>(punkte);
+}
