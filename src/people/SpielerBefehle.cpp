@@ -1,0 +1,56 @@
+#include "spielkern/befehle/SpielerBefehle.h"
+#include "contracts/SpielerVertrag.h"
+#include "contracts/Transfermarkt.h"
+#include "game/Logik.h"
+#include "people/Spieler.h"
+#include "people/Verletzung.h"
+
+int CSpieler::FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten) {
+    CVerletzung* verletzung = GetVerletzungObjekt();
+    switch (static_cast<SpielerBefehl>(code)) {
+    case SpielerBefehl::SetzeRueckennummer:
+        if (const auto nummer = daten.Lies<std::uint8_t>()) SetRueckennummer(*nummer);
+        return 0;
+    case SpielerBefehl::WaehleArzt: {
+        const auto arzt = daten.Lies<std::int32_t>();
+        if (!arzt || *arzt < VerletzungsArzt::Keiner || *arzt > VerletzungsArzt::Spezialist3) return 0;
+        if (verletzung) verletzung->SetArztwahl(*arzt);
+        return 0;
+    }
+    case SpielerBefehl::VerhaengeStrafe: {
+        const auto strafe = daten.Lies<SDisziplinarVerstoss>();
+        return strafe ? VerhaengeInterneStrafe(*strafe) : 0;
+    }
+    case SpielerBefehl::MeldeVerstoss:
+        if (const auto grad = daten.Lies<std::int32_t>()) Disziplinarstrafe(*grad, -1, 0);
+        return 0;
+    case SpielerBefehl::DopeVerletzten:
+        if (verletzung) verletzung->SetDoping(true);
+        return 0;
+    case SpielerBefehl::OrdneBehandlungAn:
+        if (verletzung) verletzung->SetAnordnung(true);
+        return 0;
+    case SpielerBefehl::PlaneKrankenbesuch: {
+        const auto datum = daten.Lies<CDatum>();
+        return datum && PlaneBesuch(*datum) ? 1 : 0;
+    }
+    case SpielerBefehl::Abfinden: {
+        // A negative severance would be booked as an expense of billions.
+        const auto betrag = daten.Lies<std::int32_t>();
+        if (betrag && *betrag >= 0) Abfinden(static_cast<std::uint32_t>(*betrag));
+        return 0;
+    }
+    case SpielerBefehl::ZieheVereinsoption:
+        VerlaengereVertrag(1, true);
+        if (CSpielerVertrag* vertrag = GetAktuellerVertrag()) vertrag->SetVereinOption(false);
+        return 0;
+    case SpielerBefehl::OhneWirkung: return 0;
+    case SpielerBefehl::AufTransferliste: {
+        const auto art = daten.Lies<std::int32_t>();
+        if (art && *art >= TransferArt::Verkauf && *art <= TransferArt::LeiheMitKaufoption) SetzeAufTransferliste(*art);
+        return 0;
+    }
+    case SpielerBefehl::VonTransferliste: GetLogik()->Transfermarkt().RemoveSpielerCommand(m_iId, false); return 0;
+    }
+    return 0;
+}
