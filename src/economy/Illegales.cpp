@@ -1,0 +1,560 @@
+#include "economy/Illegales.h"
+
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "communication/EMail.h"
+#include "contracts/Vertrag.h"
+#include "economy/Vereinskapital.h"
+#include "events/KalenderEreignisse.h"
+#include "events/VereinsEreignisse.h"
+#include "foundation/Archiv.h"
+#include "foundation/Random.h"
+#include "game/EntwicklerOptionen.h"
+#include "game/Logik.h"
+#include "game/Termine.h"
+#include "manager/User.h"
+#include "people/Angestellte.h"
+#include "people/Spieler.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+
+#include <string>
+
+/// An action's record in the user's block.
+template <class Archiv>
+void Felder(Archiv& a, SIllegaleAktion& aktion) {
+    a(aktion.m_eArt, aktion.m_eStatus, aktion.m_i32Tag, aktion.m_i32Ziel1, aktion.m_i32Ziel2, aktion.m_i32Nummer);
+}
+
+namespace NSpielkern_dll {
+
+namespace {
+
+constexpr int ANZAHL_ARTEN = 12;
+constexpr int ANZAHL_STUFEN = 5;
+
+struct SAktionsdaten {
+    std::int32_t kosten[ANZAHL_STUFEN];
+    std::int32_t erfolgProzent;
+    std::int32_t verzoegerung;
+    /// What kind of misdeed it is when it comes out; -1 for blackmail, which never does.
+    std::int32_t kategorie;
+    const char* mail;
+};
+
+constexpr SAktionsdaten AKTIONEN[ANZAHL_ARTEN] = {
+    {{150000, 60000, 20000, 10000, 5000}, 50, 1, 0, "EMAIL_ILLEGALES_BESTECHUNG_SCHIEDSRICHTER"},
+    {{160000, 70000, 30000, 15000, 10000}, 40, 1, 0, "EMAIL_ILLEGALES_BESTECHUNG_SCHLUESSELSPIELER"},
+    {{100000, 40000, 20000, 10000, 7000}, 50, 1, 0, "EMAIL_ILLEGALES_BESTECHUNG_BUSFAHRER"},
+    {{150000, 60000, 20000, 10000, 5000}, 30, 7, -1, "EMAIL_ILLEGALES_ERPRESSUNG_PRAESIDENT"},
+    {{150000, 60000, 20000, 10000, 5000}, 0, 7, -1, "EMAIL_ILLEGALES_ERPRESSUNG_SCHIEDSRICHTER"},
+    {{150000, 60000, 20000, 10000, 5000}, 40, 7, -1, "EMAIL_ILLEGALES_ERPRESSUNG_STARSPIELER"},
+    {{150000, 70000, 30000, 15000, 10000}, 70, 1, 1, "EMAIL_ILLEGALES_VERLEUMDUNG_VEREIN"},
+    {{100000, 40000, 20000, 10000, 7000}, 55, 1, 1, "EMAIL_ILLEGALES_VERLEUMDUNG_SPIELER"},
+    {{100000, 40000, 20000, 10000, 7000}, 55, 1, 1, "EMAIL_ILLEGALES_VERLEUMDUNG_TRAINER"},
+    {{100000, 40000, 20000, 10000, 7000}, 55, 1, 2, "EMAIL_ILLEGALES_DIEBSTAHL"},
+    {{75000, 30000, 10000, 5000, 5000}, 101, 1, 3, "EMAIL_ILLEGALES_BILANZFAELSCHUNG"},
+    {{75000, 30000, 10000, 5000, 5000}, 40, 1, 4, "EMAIL_ILLEGALES_ATTENTAT"},
+};
+
+/// The same for every category: threshold and weeks until it comes out, and until it is confirmed.
+constexpr int AUFDECKUNG_SCHWELLE = 10;
+constexpr int AUFDECKUNG_WOCHEN = 4;
+constexpr int BESTAETIGUNG_SCHWELLE = 50;
+constexpr int BESTAETIGUNG_WOCHEN = 1;
+
+constexpr std::int32_t ABSENDER_KONTAKT = 8;
+/// An action for today must be planned before this hour.
+constexpr int LETZTE_STUNDE_HEUTE = 6;
+
+bool IstArt(IllegalesArt art) { return Zahl(art) >= 0 && Zahl(art) < ANZAHL_ARTEN; }
+const SAktionsdaten& Daten(IllegalesArt art) { return AKTIONEN[Zahl(art)]; }
+bool IstBestechung(IllegalesArt art) { return Zahl(art) <= Zahl(IllegalesArt::BESTECHUNG_BUSFAHRER); }
+std::int32_t HeuteTag() { return static_cast<std::int32_t>(Heute().GetJulianisch()); }
+
+CDatum InTagen(int tage) {
+    const CDatum& heute = Heute();
+    return CDatum::AusJulianisch(heute.GetJulianisch() + tage, heute.GetOrdnung());
+}
+
+std::int32_t VereinIdVon(std::int32_t teamId) {
+    const CTeam* team = Finde<CTeam>(teamId);
+    const CVerein* verein = team ? team->GetVereinObjekt() : nullptr;
+    return verein ? verein->GetId() : -1;
+}
+
+void SenkeVertrauen(CVerein* verein, int um) {
+    if (verein) verein->SetVorstandsvertrauen(std::max(0, verein->GetVorstandsvertrauen() - um));
+}
+
+} // namespace
+
+// Queries
+
+KontaktStatus CIllegales::GetKontaktStatus() const {
+    if (m_i32Kontakte > 3) return KontaktStatus::ZuVieleTreffen;
+    return GetGeplanteArt() != IllegalesArt::KEINE ? KontaktStatus::AktionGeplant : KontaktStatus::Moeglich;
+}
+
+std::int32_t CIllegales::GetKosten(IllegalesArt art) const {
+    const std::int32_t stufe = GetStufe();
+    if (!IstArt(art) || stufe < 0 || stufe >= ANZAHL_STUFEN) return 0;
+    return Daten(art).kosten[stufe];
+}
+
+std::int32_t CIllegales::GetAnzahlung(IllegalesArt art) const {
+    if (art != IllegalesArt::BESTECHUNG_SCHIEDSRICHTER && art != IllegalesArt::BESTECHUNG_SCHLUESSELSPIELER) return 0;
+    return GetKosten(art) / 100 * 15;
+}
+
+IllegalesArt CIllegales::GetGeplanteArt() const {
+    for (auto it = m_vAktionen.rbegin(); it != m_vAktionen.rend(); ++it) {
+        if (it->m_eStatus == IllegalesStatus::GEPLANT) return it->m_eArt;
+    }
+    return IllegalesArt::KEINE;
+}
+
+std::int32_t CIllegales::GetKontaktPreis() const { return 100000 / (GetStufe() + 1); }
+
+bool CIllegales::BestechungGelingt() const {
+    if (GetEntwicklerOptionen().m_bIllegalesBestechungKlapptImmer) return true;
+    return static_cast<std::uint32_t>(m_i32Schwarzgeld) > 100000 && Zufall(20) == 0;
+}
+
+CVerein* CIllegales::GetVerein() const { return m_pUser ? m_pUser->GetVereinObjekt() : nullptr; }
+
+std::int32_t CIllegales::GetStufe() const {
+    const CVerein* verein = GetVerein();
+    const CTeam* profis = verein ? Finde<CTeam>(verein->GetProfisId()) : nullptr;
+    const CLiga* liga = profis ? profis->GetLigaObjekt() : nullptr;
+    std::int32_t stufe = liga ? liga->GetStufe() : 5;
+    const CLand* land = verein ? Finde<CLand>(verein->GetLandId()) : nullptr;
+    if (land && land->GetLigaKlasse() != 4) ++stufe;
+    return stufe;
+}
+
+void CIllegales::MarkChanged() {
+    if (m_pUser) m_pUser->MarkChanged();
+}
+
+void CIllegales::SetSchwarzgeld(std::int32_t betrag) {
+    if (betrag == m_i32Schwarzgeld) return;
+    m_i32Schwarzgeld = betrag;
+    MarkChanged();
+}
+
+// The user's commands
+
+void CIllegales::SetAbzweigung(std::uint8_t promille) {
+    if (promille == m_u8Abzweigung) return;
+    m_u8Abzweigung = promille;
+    MarkChanged();
+}
+
+void CIllegales::UeberweiseAnVerein(std::int32_t betrag) {
+    // Only money that is in the fund can leave it.
+    if (betrag <= 0 || betrag > m_i32Schwarzgeld) return;
+    CVereinsbestandteileUser* teile = ::GetVereinsbestandteileUser(GetVerein());
+    if (!teile) return;
+    CVereinskapital& kapital = teile->GetFinanzen();
+    kapital.SetVermoegen(kapital.GetVermoegen() + betrag);
+    SetSchwarzgeld(m_i32Schwarzgeld - betrag);
+}
+
+void CIllegales::Einzahlen(std::int32_t betrag) {
+    // Only money that the manager has can go into the fund.
+    if (!m_pUser || betrag <= 0 || betrag > m_pUser->GetPrivatvermoegen()) return;
+    SetSchwarzgeld(m_i32Schwarzgeld + betrag);
+    m_pUser->AddPrivatgeld(-betrag, GFTKategorie::SCHWARZEKASSE, false);
+}
+
+std::int32_t CIllegales::Kontaktiere(const CDatum& datum) {
+    if (!m_pUser || GetKontaktStatus() != KontaktStatus::Moeglich) return -1;
+    CTermine* termine = m_pUser->GetTermineObjekt();
+    const STerminPosition position = STerminPosition::ZurStunde(datum);
+    if (!termine || !termine->IstFrei(position, 1)) return -1;
+    auto treffen = std::make_unique<CEreignisJohnDoe>(datum, m_pUser->GetId());
+    const std::int32_t serial = treffen->GetSerial();
+    ++m_i32Kontakte;
+    MarkChanged();
+    m_pUser->AddEreignis(std::move(treffen));
+    termine->AddTermin(position, TerminArt::JohnDoe, m_pUser->GetId(), serial);
+    return serial;
+}
+
+void CIllegales::PlaneAktion(SIllegaleAktion aktion) {
+    if (!m_pUser || !IstArt(aktion.m_eArt)) return;
+    if (!m_vAktionen.empty() && m_vAktionen.back().m_eStatus == IllegalesStatus::GEPLANT) return;
+    if (GetKosten(aktion.m_eArt) + GetAnzahlung(aktion.m_eArt) > m_i32Schwarzgeld) return;
+    std::int32_t tag = HeuteTag() + Daten(aktion.m_eArt).verzoegerung;
+    if (aktion.m_i32Tag != -1 && tag > aktion.m_i32Tag) tag = aktion.m_i32Tag;
+    // An appointment that has passed would never come, and its action would block every later one.
+    const CDatum& heute = Heute();
+    if (tag < HeuteTag() || (tag == HeuteTag() && heute.GetOrdnung() >= LETZTE_STUNDE_HEUTE)) return;
+    aktion.m_eStatus = IllegalesStatus::GEPLANT;
+    aktion.m_i32Tag = tag;
+    aktion.m_i32Nummer = ++m_i32LetzteNummer;
+    m_vAktionen.push_back(aktion);
+    MarkChanged();
+    m_pUser->AddEreignis(
+        std::make_unique<CEreignisTermin>(CDatum::AusJulianisch(static_cast<std::uint32_t>(tag), LETZTE_STUNDE_HEUTE),
+                                          TerminArt::IllegaleAktion, m_pUser->GetId(), aktion.m_i32Nummer));
+}
+
+// Carrying actions out
+
+void CIllegales::FuehreTerminAus(std::int32_t nummer) {
+    const auto erste = std::find_if(m_vAktionen.begin(), m_vAktionen.end(),
+                                    [nummer](const SIllegaleAktion& a) { return a.m_i32Nummer == nummer; });
+    if (erste == m_vAktionen.end()) return;
+    const std::int32_t heute = HeuteTag();
+    for (std::size_t i = static_cast<std::size_t>(erste - m_vAktionen.begin()); i < m_vAktionen.size(); ++i) {
+        if (i != static_cast<std::size_t>(erste - m_vAktionen.begin()) && m_vAktionen[i].m_i32Tag != heute) continue;
+        if (m_vAktionen[i].m_eStatus != IllegalesStatus::GEPLANT) continue;
+        bool erfolg = Zufall(100) < Daten(m_vAktionen[i].m_eArt).erfolgProzent;
+        if (GetEntwicklerOptionen().m_bIllegalesKlapptImmer) erfolg = true;
+        FuehreAktionAus(m_vAktionen[i], erfolg);
+    }
+}
+
+void CIllegales::FuehreAktionAus(SIllegaleAktion& aktion, bool erfolg) {
+    if (aktion.m_eStatus != IllegalesStatus::GEPLANT || !IstArt(aktion.m_eArt)) return;
+    const IllegalesArt art = aktion.m_eArt;
+    aktion.m_eStatus = !erfolg              ? IllegalesStatus::ERLEDIGT_MISSERFOLG
+                       : IstBestechung(art) ? IllegalesStatus::BESTECHUNG_AKTIV
+                                            : IllegalesStatus::ERLEDIGT_ERFOLG;
+    MarkChanged();
+    const SIllegaleAktion kopie = aktion;
+    const auto meldeErgebnis = [&](bool gelungen) {
+        if (m_pUser)
+            m_pUser->AddEMail(std::string(Daten(art).mail) + (gelungen ? "_ERFOLG" : "_MISSERFOLG"), ABSENDER_KONTAKT,
+                              1);
+    };
+    if (art == IllegalesArt::ATTENTAT && erfolg && !Finde<CSpieler>(kopie.m_i32Ziel1)) erfolg = false;
+    meldeErgebnis(erfolg && art != IllegalesArt::ERPRESSUNG_SCHIEDSRICHTER);
+    if (erfolg) WendeErfolgAn(kopie);
+    if (Daten(art).kategorie >= 0) PruefeAufdeckung(kopie);
+
+    if (IstBestechung(art)) {
+        SetSchwarzgeld(m_i32Schwarzgeld - GetAnzahlung(art));
+        if (aktion.m_eStatus == IllegalesStatus::BESTECHUNG_AKTIV) SetSchwarzgeld(m_i32Schwarzgeld - GetKosten(art));
+    } else {
+        SetSchwarzgeld(m_i32Schwarzgeld - GetKosten(art));
+    }
+}
+
+void CIllegales::WendeErfolgAn(const SIllegaleAktion& aktion) {
+    CVerein* verein = GetVerein();
+    const std::int32_t praesident = verein ? verein->GetAngestellterId(AufgabenTyp::Praesident) : -1;
+    // Rumours and news reach the manager through his president.
+    const auto gerucht = [&](const std::string& key) -> CEMail* {
+        return m_pUser && praesident != -1 ? m_pUser->AddEMail(key, praesident, 0) : nullptr;
+    };
+    const auto nummerierteMail = [](const char* stamm, std::uint32_t r, std::uint32_t ohneNummerAb) {
+        return std::string(stamm) + (r == 0 || r >= ohneNummerAb ? "0" : "0" + std::to_string(r));
+    };
+
+    switch (aktion.m_eArt) {
+    case IllegalesArt::ERPRESSUNG_PRAESIDENT:
+        if (verein) verein->SetVorstandsvertrauen(std::min(100, verein->GetVorstandsvertrauen() + 15));
+        break;
+    case IllegalesArt::ERPRESSUNG_STARSPIELER:
+        if (CSpieler* spieler = Finde<CSpieler>(aktion.m_i32Ziel1)) spieler->SetErpresst(true);
+        break;
+    case IllegalesArt::VERLEUMDUNG_VEREIN: {
+        CTeam* team = Finde<CTeam>(aktion.m_i32Ziel1);
+        if (!team) break;
+        std::vector<int> ids;
+        team->GetSpielerIds(ids);
+        for (const int id : ids) {
+            if (CSpieler* spieler = Finde<CSpieler>(id))
+                spieler->SetMotivation(std::max(0, spieler->GetMotivation() - 5));
+        }
+        const auto r = static_cast<std::uint32_t>(Zufall(6));
+        if (CEMail* mail = gerucht(nummerierteMail("EMAIL_ILLEGALES_VERLEUMDUNG_VEREIN_GERUECHT", r, 5)))
+            mail->AddParameter(EMailParameterTyp::Gegner, VereinIdVon(team->GetId())).Spieler(praesident);
+        break;
+    }
+    case IllegalesArt::VERLEUMDUNG_SPIELER: {
+        CSpieler* spieler = Finde<CSpieler>(aktion.m_i32Ziel1);
+        if (!spieler) break;
+        spieler->SetForm(std::max(0, spieler->GetForm() - 15));
+        const auto r = static_cast<std::uint32_t>(Zufall(4));
+        if (CEMail* mail = gerucht(nummerierteMail("EMAIL_ILLEGALES_VERLEUMDUNG_SPIELER_GERUECHT", r, 4)))
+            mail->Spieler(aktion.m_i32Ziel1)
+                .AddParameter(EMailParameterTyp::Kennung, aktion.m_i32Ziel2)
+                .Spieler(praesident);
+        break;
+    }
+    case IllegalesArt::VERLEUMDUNG_TRAINER: {
+        if (CVerein* ziel = Finde<CVerein>(aktion.m_i32Ziel2))
+            ziel->SetVorstandsvertrauen(std::max(ziel->GetVorstandsvertrauen() - 5, 55));
+        const auto r = static_cast<std::uint32_t>(Zufall(3));
+        if (CEMail* mail = gerucht(nummerierteMail("EMAIL_ILLEGALES_VERLEUMDUNG_TRAINER_GERUECHT", r, 3)))
+            mail->Spieler(aktion.m_i32Ziel1)
+                .AddParameter(EMailParameterTyp::Gegner, aktion.m_i32Ziel2)
+                .Spieler(praesident);
+        break;
+    }
+    case IllegalesArt::DIEBSTAHL: {
+        const CTeam* team = Finde<CTeam>(aktion.m_i32Ziel1);
+        CVerein* opfer = team ? team->GetVereinObjekt() : nullptr;
+        if (!opfer) break;
+        const std::int32_t direktor = verein ? verein->GetAngestellterId(AufgabenTyp::Geschaeftsfuehrer) : -1;
+        if (m_pUser && direktor != -1) {
+            m_pUser->AddEMail("EMAIL_ILLEGALES_DIEBSTAHL_EINBRUCH", direktor, 0)
+                ->AddParameter(EMailParameterTyp::Kennung, aktion.m_i32Ziel1)
+                .AddParameter(EMailParameterTyp::Vereinsstadt, opfer->GetId())
+                .Spieler(direktor);
+        }
+        CUser* bestohlener = opfer->IstComputer() ? nullptr : opfer->GetUserObjekt();
+        if (bestohlener) bestohlener->m_Illegales.SetSchwarzgeld(0);
+        break;
+    }
+    case IllegalesArt::BILANZFAELSCHUNG: FaelscheBilanz(aktion.m_i32Ziel1); break;
+    case IllegalesArt::ATTENTAT: {
+        CSpieler* spieler = Finde<CSpieler>(aktion.m_i32Ziel1);
+        if (!spieler) break;
+        constexpr std::int32_t VERLETZUNG[3] = {17, 68, 62};
+        const int r = Zufall(3);
+        spieler->Verletzen(VERLETZUNG[r], 1, false);
+        if (CEMail* mail =
+                gerucht(nummerierteMail("EMAIL_ILLEGALES_ATTENTAT_NACHRICHT", static_cast<std::uint32_t>(r), 3)))
+            mail->Spieler(aktion.m_i32Ziel1).Spieler(praesident);
+        break;
+    }
+    default: break;
+    }
+}
+
+void CIllegales::FaelscheBilanz(std::int32_t budget) {
+    CVereinsbestandteileUser* teile = ::GetVereinsbestandteileUser(GetVerein());
+    if (!teile) return;
+    CVereinskapital& kapital = teile->GetFinanzen();
+    const std::int32_t preis = GetKosten(IllegalesArt::BILANZFAELSCHUNG) + GetAnzahlung(IllegalesArt::BILANZFAELSCHUNG);
+    const std::int32_t rest = m_i32Schwarzgeld - preis;
+    if (rest > 0) {
+        switch (budget) {
+        case 0: kapital.AddBudgetGehalt(rest); break;
+        case 1: kapital.AddBudgetTransfer(rest); break;
+        case 2: kapital.AddBudgetAngestellte(rest); break;
+        case 3: kapital.AddBudgetJugend(rest); break;
+        case 4: kapital.AddBudgetPR(rest); break;
+        case 5: kapital.AddBudgetBau(rest); break;
+        default: break;
+        }
+    }
+    SetSchwarzgeld(preis);
+}
+
+void CIllegales::PruefeAufdeckung(const SIllegaleAktion& aktion) {
+    if (!m_pUser || !IstArt(aktion.m_eArt) || Daten(aktion.m_eArt).kategorie < 0) return;
+    const bool aufgedeckt = Zufall(100) + 1 < AUFDECKUNG_SCHWELLE;
+    if (!aufgedeckt && !GetEntwicklerOptionen().m_bIllegalesFliegtImmerAuf) return;
+    const int tage = 7 * AUFDECKUNG_WOCHEN + Zufall(7) + 1;
+    m_pUser->AddEreignis(std::make_unique<CEreignisTermin>(InTagen(tage), TerminArt::IllegalesAufgedeckt,
+                                                           m_pUser->GetId(), aktion.m_i32Nummer));
+}
+
+// The match engine's view
+
+bool CIllegales::IstAktiv(IllegalesArt art, std::int32_t gegnerId) const {
+    const std::int32_t heute = HeuteTag();
+    for (const SIllegaleAktion& aktion : m_vAktionen) {
+        if (aktion.m_i32Ziel2 != heute || aktion.m_eArt != art) continue;
+        bool passt = false;
+        if (art == IllegalesArt::BESTECHUNG_SCHLUESSELSPIELER) {
+            const CSpieler* spieler = Finde<CSpieler>(aktion.m_i32Ziel1);
+            const CTeam* team = spieler ? spieler->GetTeamObjekt() : nullptr;
+            passt = team && team->GetId() == gegnerId;
+        } else if (art == IllegalesArt::BESTECHUNG_SCHIEDSRICHTER || art == IllegalesArt::BESTECHUNG_BUSFAHRER) {
+            passt = aktion.m_i32Ziel1 == gegnerId;
+        }
+        if (passt) return aktion.m_eStatus == IllegalesStatus::BESTECHUNG_AKTIV;
+    }
+    return false;
+}
+
+bool CIllegales::GetAktiveAktion(IllegalesArt art, SIllegaleAktion& gefunden) const {
+    const std::int32_t heute = HeuteTag();
+    for (const SIllegaleAktion& aktion : m_vAktionen) {
+        if (aktion.m_i32Ziel2 == heute && aktion.m_eArt == art &&
+            aktion.m_eStatus == IllegalesStatus::BESTECHUNG_AKTIV) {
+            gefunden = aktion;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CIllegales::MarkiereVerwendet(IllegalesArt art) {
+    const std::int32_t heute = HeuteTag();
+    for (SIllegaleAktion& aktion : m_vAktionen) {
+        if (aktion.m_i32Ziel2 == heute && aktion.m_eArt == art &&
+            aktion.m_eStatus == IllegalesStatus::BESTECHUNG_AKTIV) {
+            aktion.m_eStatus = IllegalesStatus::ERLEDIGT_ERFOLG;
+            MarkChanged();
+        }
+    }
+}
+
+void CIllegales::Halbjahresende() {
+    m_i32Kontakte = 0;
+    std::erase_if(m_vAktionen, [](const SIllegaleAktion& aktion) {
+        return aktion.m_eStatus == IllegalesStatus::ERLEDIGT_ERFOLG ||
+               aktion.m_eStatus == IllegalesStatus::ERLEDIGT_MISSERFOLG;
+    });
+    MarkChanged();
+}
+
+// Found out
+
+void CIllegales::BearbeiteAufdeckung(std::int32_t nummer, AufdeckungsPhase phase) {
+    if (!m_pUser) return;
+    const std::vector<SIllegaleAktion> aktionen = m_vAktionen;
+    for (const SIllegaleAktion& aktion : aktionen) {
+        if (aktion.m_i32Nummer != nummer || !IstArt(aktion.m_eArt)) continue;
+        switch (phase) {
+        case AufdeckungsPhase::FliegtAuf: FliegtAuf(aktion); break;
+        case AufdeckungsPhase::Bestaetigt: Bestrafe(aktion); break;
+        case AufdeckungsPhase::NichtBestaetigt: StelleVerfahrenEin(aktion); break;
+        }
+    }
+}
+
+void CIllegales::FliegtAuf(const SIllegaleAktion& aktion) {
+    CVerein* verein = GetVerein();
+    const std::int32_t praesident = verein ? verein->GetAngestellterId(AufgabenTyp::Praesident) : -1;
+    const std::int32_t kategorie = Daten(aktion.m_eArt).kategorie;
+    if (praesident != -1) {
+        CEMail* mail = nullptr;
+        const auto neu = [&](const char* key) { return mail = m_pUser->AddEMail(key, praesident, 0); };
+        switch (aktion.m_eArt) {
+        case IllegalesArt::BESTECHUNG_SCHIEDSRICHTER:
+            neu("EMAIL_ILLEGALES_BESTECHUNG_FLIEGTAUF")
+                ->AddParameter(EMailParameterTyp::Grund, 7)
+                .AddParameter(EMailParameterTyp::Kennung, aktion.m_i32Ziel1);
+            break;
+        case IllegalesArt::BESTECHUNG_SCHLUESSELSPIELER:
+            neu("EMAIL_ILLEGALES_BESTECHUNG_FLIEGTAUF")
+                ->Spieler(aktion.m_i32Ziel1)
+                .AddParameter(EMailParameterTyp::Kennung, aktion.m_i32Ziel2);
+            break;
+        case IllegalesArt::BESTECHUNG_BUSFAHRER:
+            neu("EMAIL_ILLEGALES_BESTECHUNG_FLIEGTAUF")
+                ->AddParameter(EMailParameterTyp::Grund, 8)
+                .AddParameter(EMailParameterTyp::Kennung, aktion.m_i32Ziel1);
+            break;
+        case IllegalesArt::VERLEUMDUNG_VEREIN:
+            neu("EMAIL_ILLEGALES_VERLEUMDUNG_FLIEGTAUF")
+                ->AddParameter(EMailParameterTyp::Gegner, VereinIdVon(aktion.m_i32Ziel1));
+            break;
+        case IllegalesArt::VERLEUMDUNG_SPIELER:
+        case IllegalesArt::VERLEUMDUNG_TRAINER:
+            neu("EMAIL_ILLEGALES_VERLEUMDUNG_FLIEGTAUF")->Spieler(aktion.m_i32Ziel1);
+            break;
+        case IllegalesArt::DIEBSTAHL:
+            neu("EMAIL_ILLEGALES_DIEBSTAHL_FLIEGTAUF")
+                ->AddParameter(EMailParameterTyp::Gegner, VereinIdVon(aktion.m_i32Ziel1));
+            break;
+        case IllegalesArt::BILANZFAELSCHUNG:
+            neu("EMAIL_ILLEGALES_BILANZFAELSCHUNG_FLIEGTAUF")
+                ->Spieler(verein->GetAngestellterId(AufgabenTyp::Geschaeftsfuehrer));
+            break;
+        case IllegalesArt::ATTENTAT: neu("EMAIL_ILLEGALES_ATTENTAT_FLIEGTAUF")->Spieler(aktion.m_i32Ziel1); break;
+        default: break;
+        }
+        if (mail) mail->Spieler(praesident);
+    }
+    if (kategorie < 0) return;
+    const bool bestaetigt = Zufall(100) + 1 < BESTAETIGUNG_SCHWELLE;
+    const int tage = 7 * BESTAETIGUNG_WOCHEN + Zufall(7) + 1;
+    const SEntwicklerOptionen& optionen = GetEntwicklerOptionen();
+    const bool folgen =
+        bestaetigt || optionen.m_bIllegalesHatImmerKonsequenzen || optionen.m_bIllegalesHatKeineKonsequenzen;
+    m_pUser->m_Ereignisse.AddEreignis(std::make_unique<CEreignisTermin>(
+        InTagen(tage), folgen ? TerminArt::IllegalesBestaetigt : TerminArt::IllegalesNichtBestaetigt, m_pUser->GetId(),
+        aktion.m_i32Nummer));
+    MarkChanged();
+}
+
+void CIllegales::Bestrafe(const SIllegaleAktion& aktion) {
+    const std::int32_t kategorie = Daten(aktion.m_eArt).kategorie;
+    if (kategorie < 0) return;
+    CVerein* verein = GetVerein();
+    const std::int32_t direktor = verein ? verein->GetAngestellterId(AufgabenTyp::Geschaeftsfuehrer) : -1;
+    // A falsified balance needs the managing director who signed it.
+    if (kategorie == 3 && direktor == -1) return;
+    SenkeVertrauen(verein, kategorie == 1 || kategorie == 2 ? 10 : 15);
+    std::int32_t strafe = 0;
+    if (kategorie != 3) {
+        strafe = -ZuInt(m_pUser->BerechnePrivatvermoegen() * 0.75);
+        RundeBetrag(strafe);
+        m_pUser->AddPrivatgeld(strafe, GFTKategorie::USER, false);
+        m_pUser->SetImage(24);
+        m_pUser->MarkChanged();
+    }
+    const std::int32_t praesident = verein ? verein->GetAngestellterId(AufgabenTyp::Praesident) : -1;
+    if (praesident == -1) return;
+    const std::int32_t betrag = strafe < 0 ? -strafe : strafe;
+    CEMail* mail = nullptr;
+    switch (kategorie) {
+    case 0: mail = &m_pUser->AddEMail("EMAIL_ILLEGALES_BESTECHUNG_BESTAETIGT", praesident, 0)->Betrag(betrag); break;
+    case 1:
+        mail = m_pUser->AddEMail("EMAIL_ILLEGALES_VERLEUMDUNG_BESTAETIGT", praesident, 0);
+        if (aktion.m_eArt == IllegalesArt::VERLEUMDUNG_VEREIN)
+            mail->AddParameter(EMailParameterTyp::Gegner, VereinIdVon(aktion.m_i32Ziel1));
+        else
+            mail->Spieler(aktion.m_i32Ziel1);
+        mail->Betrag(betrag);
+        break;
+    case 2:
+        mail = &m_pUser->AddEMail("EMAIL_ILLEGALES_DIEBSTAHL_BESTAETIGT", praesident, 0)
+                    ->AddParameter(EMailParameterTyp::Gegner, VereinIdVon(aktion.m_i32Ziel1))
+                    .Betrag(betrag);
+        break;
+    case 3:
+        mail = &m_pUser->AddEMail("EMAIL_ILLEGALES_BILANZFAELSCHUNG_BESTAETIGT", praesident, 0)->Spieler(direktor);
+        break;
+    default: mail = &m_pUser->AddEMail("EMAIL_ILLEGALES_ATTENTAT_BESTAETIGT", praesident, 0)->Betrag(betrag); break;
+    }
+    mail->Spieler(praesident);
+}
+
+void CIllegales::StelleVerfahrenEin(const SIllegaleAktion& aktion) {
+    const std::int32_t kategorie = Daten(aktion.m_eArt).kategorie;
+    if (kategorie < 0) return;
+    CVerein* verein = GetVerein();
+    const std::int32_t direktor = verein ? verein->GetAngestellterId(AufgabenTyp::Geschaeftsfuehrer) : -1;
+    if (kategorie == 3 && direktor == -1) return;
+    const std::int32_t praesident = verein ? verein->GetAngestellterId(AufgabenTyp::Praesident) : -1;
+    if (praesident == -1) return;
+    // Dropped bribery cases go out with the slander wording.
+    constexpr const char* KEYS[5] = {
+        "EMAIL_ILLEGALES_VERLEUMDUNG_NICHTBESTAETIGT", "EMAIL_ILLEGALES_VERLEUMDUNG_NICHTBESTAETIGT",
+        "EMAIL_ILLEGALES_DIEBSTAHL_NICHTBESTAETIGT", "EMAIL_ILLEGALES_BILANZFAELSCHUNG_NICHTBESTAETIGT",
+        "EMAIL_ILLEGALES_ATTENTAT_NICHTBESTAETIGT"};
+    CEMail* mail = m_pUser->AddEMail(KEYS[kategorie], praesident, 0);
+    if (kategorie == 3) mail->Nachname(direktor);
+    mail->Spieler(praesident);
+}
+
+// The block inside the user's records
+
+template <class Archiv>
+void CIllegales::Felder(Archiv& a) {
+    a(m_i32Schwarzgeld, m_u8Abzweigung, m_i32Kontakte, m_vAktionen, m_i32LetzteNummer);
+}
+
+void CIllegales::Save(CSpielstand* spielstand) {
+    CSchreiber a(spielstand);
+    Felder(a);
+}
+
+void CIllegales::Load(CSpielstand* spielstand) {
+    CLeser a(spielstand);
+    Felder(a);
+}
+
+} // namespace NSpielkern_dll
