@@ -473,7 +473,7 @@ public:
     void SetKnorpelschaden(const CDatum& beginn) { SetzeDauerschaden(Flag::Knorpelschaden, beginn); }
     void SetVerletzungArztbehandlung(std::int32_t arzt);
     bool HatteSchwereVerletzung() const { return Hat(Flag::Verletzung); }
-    void LoescheVerletzung() { SetzeFlag(Flag::Verletzung, false); }
+    void LoescheVerletzung() { SetzeFlagImmer(Flag::Verletzung, false); }
     std::int32_t GetLetzteVerletzung() const { return m_stInjury.m_eLetzteVerletzung; }
     std::uint32_t GetDatumEndeLetzterVerletzung() const { return m_stInjury.m_u32DatumEndeLetzterVerletzung; }
     std::uint32_t GetDatumLetzteSchwereVerletzung() const { return m_stInjury.m_u32DatumLetzteSchwereVerletzung; }
@@ -627,9 +627,9 @@ public:
     void SetDarfWechseln(bool wert) { SetzeFlag(Flag::DarfWechseln, wert); }
     void SetReamateurisiert(bool wert) { SetzeFlag(Flag::Reamateurisiert, wert); }
     void SetDieseSaisonSchonVerletzt(bool wert) { SetzeFlag(Flag::DieseSaisonSchonVerletzt, wert); }
-    void SetKannGeloeschtWerdenFlag(bool wert) { SetzeFlag(Flag::KannGeloeschtWerden, wert); }
+    void SetKannGeloeschtWerdenFlag(bool wert) { SetzeFlagImmer(Flag::KannGeloeschtWerden, wert); }
     /// False makes him want to leave.
-    void SetWillBleiben(bool wert) { SetzeFlag(Flag::SpielerWillWeg, !wert); }
+    void SetWillBleiben(bool wert) { SetzeFlagImmer(Flag::SpielerWillWeg, !wert); }
 
     /// Carries out a SpielerBefehl.
     int FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten);
@@ -765,8 +765,17 @@ private:
     void SetzeFlag(Flag flag, bool wert) {
         Setze(m_tBools, wert ? m_tBools | Maske(flag) : m_tBools & ~Maske(flag), Feld::Flags);
     }
+    /// Marks him even when the flag had that value already.
+    void SetzeFlagImmer(Flag flag, bool wert) {
+        m_tBools = wert ? m_tBools | Maske(flag) : m_tBools & ~Maske(flag);
+        MarkChanged(Feld::Flags);
+    }
     void Zaehle(std::uint8_t& zaehler, Feld feld = Feld::Saisonstatistik) { Setze(zaehler, zaehler + 1, feld); }
-    void SetzeMoral(std::uint8_t& moral, int wert) { Setze(moral, std::clamp(wert, 1, 125), Feld::Moral); }
+    void SetzeMoral(std::uint8_t& moral, int wert) {
+        if (wert == moral) return;
+        moral = static_cast<std::uint8_t>(std::clamp(wert, 1, 125));
+        MarkChanged(Feld::Moral);
+    }
     void AddErfahrung(std::uint8_t& erfahrung, int betrag);
     void SetzeDauerschaden(Flag schaden, const CDatum& beginn);
 
@@ -794,6 +803,8 @@ private:
     void PruefeKrisenbeginn();
     void LasseVerstossVerfallen();
 
+    /// The overall strength that a new player's skills are spread to reach.
+    float BestimmeZielstaerke(bool nachLand, const CVerein* verein, std::int32_t art) const;
     void WuerfleAlterUndFaehigkeiten(const CVerein* verein, std::int32_t art);
     void WuerflePhysis();
     void WuerfleJugendtalent(const CVerein* verein, std::int32_t art);

@@ -1,0 +1,306 @@
+#include "match/System.h"
+#include "people/Positionsgewichte.h"
+#include "people/Spieler.h"
+#include "teams/Team.h"
+
+#include <algorithm>
+
+namespace {
+
+/// A goalkeeper's skills 11 to 18 weigh, in tenths, towards his base strength; they sum to 8.
+constexpr std::array<int, 8> kTorwartgewichte = {16, 12, 16, 12, 8, 4, 4, 8};
+
+/// The pairs of a side and its general form, which count as the same place.
+constexpr bool IstSeiteVon(IdealpositionTyp seite, IdealpositionTyp allgemein) {
+    using enum IdealpositionTyp;
+    switch (allgemein) {
+    case VerteidigerAussen: return seite == VerteidigerLinks || seite == VerteidigerRechts;
+    case MittelfeldAussen: return seite == MittelfeldLinks || seite == MittelfeldRechts;
+    case OffensivAussen: return seite == OffensivLinks || seite == OffensivRechts;
+    case DefensivAussen: return seite == DefensivLinks || seite == DefensivRechts;
+    case SturmAussen: return seite == SturmLinks || seite == SturmRechts;
+    default: return false;
+    }
+}
+
+/// A position strength in 1/400: the weighted skill sum in hundredths times 4, or times 3 for a flank he plays
+/// on his weak side. Whole numbers, so that equal strengths compare equal and halves round exactly.
+struct SRohstaerke {
+    IdealpositionTyp position;
+    int vierhundertstel;
+};
+
+} // namespace
+
+void CSpieler::BerechnePositionsstaerken() {
+    if (IstTorwart()) return;
+    std::array<int, 10> werte{};
+    for (int faehigkeit = Faehigkeit::kErsteFeld; faehigkeit <= Faehigkeit::kLetzteFeld; ++faehigkeit)
+        werte[faehigkeit - 1] = GetFaehigkeit(faehigkeit);
+
+    std::vector<SRohstaerke> roh;
+    roh.reserve(Positionsgewichte.size() + 5);
+    for (const SPositionsgewichte& zeile : Positionsgewichte) {
+        int summe = 0;
+        for (int faehigkeit = 1; faehigkeit <= 10; ++faehigkeit)
+            summe += werte[faehigkeit - 1] * zeile.Gewicht(faehigkeit);
+        if (zeile.IstFlanke() && (m_u8StarkerFuss == StarkerFuss::Links || m_u8StarkerFuss == StarkerFuss::Rechts)) {
+            const bool links = m_u8StarkerFuss == StarkerFuss::Links;
+            roh.push_back({links ? zeile.rechts : zeile.links, 3 * summe});
+            roh.push_back({links ? zeile.links : zeile.rechts, 4 * summe});
+        } else {
+            roh.push_back({zeile.position, 4 * summe});
+        }
+    }
+    std::stable_sort(roh.begin(), roh.end(), [](const SRohstaerke& a, const SRohstaerke& b) {
+        return a.vierhundertstel != b.vierhundertstel ? a.vierhundertstel > b.vierhundertstel
+                                                      : Zahl(a.position) > Zahl(b.position);
+    });
+
+    // The best place is rounded to the nearest half, the others down to a half.
+    m_vecPositionsstaerken.clear();
+    for (std::size_t i = 0; i < roh.size(); ++i) {
+        const int halbe = (roh[i].vierhundertstel + (i == 0 ? 100 : 0)) / 200;
+        m_vecPositionsstaerken.push_back({roh[i].position, static_cast<float>(halbe) / 2.0f});
+    }
+    SetMannschaftsteil(PositionZuMannschaftsteil(m_vecPositionsstaerken.front().position));
+}
+
+const std::vector<SPositionsstaerke>& CSpieler::GetPositionsstaerken() const {
+    if (m_vecPositionsstaerken.empty()) const_cast<CSpieler*>(this)->BerechnePositionsstaerken();
+    return m_vecPositionsstaerken;
+}
+
+IdealpositionTyp CSpieler::GetBestePosition() const {
+    if (IstTorwart()) return IdealpositionTyp::Torwart;
+    const std::vector<SPositionsstaerke>& liste = GetPositionsstaerken();
+    return liste.empty() ? IdealpositionTyp::Keine : liste.front().position;
+}
+
+float CSpieler::GetGrundStaerke() const {
+    if (IstTorwart()) {
+        int zehntel = 0;
+        for (int i = 0; i < 8; ++i) zehntel += GetFaehigkeit(Faehigkeit::kErsteTorwart + i) * kTorwartgewichte[i];
+        // The weighted mean, rounded to the nearest half.
+        return static_cast<float>((zehntel + 20) / 40) / 2.0f;
+    }
+    const std::vector<SPositionsstaerke>& liste = GetPositionsstaerken();
+    return liste.empty() ? 0.0f : liste.front().staerke;
+}
+
+float CSpieler::GetTagesform() const {
+    const int summe =
+        GetEinsatzFitness() + GetErfahrungsfaktorNaechstesSpiel() + GetMoral() + GetSpielpraxis() + GetForm();
+    return (static_cast<float>(summe) + 100.0f * GetTrainingsfaktor()) / 6.0f * 0.01f;
+}
+
+float CSpieler::GetAktuelleStaerke() const { return GetStaerke() * GetTagesform(); }
+
+float CSpieler::GetStaerkeAufPosition(IdealpositionTyp position) const {
+    const IdealpositionTyp beste = GetBestePosition();
+    if (beste == IdealpositionTyp::Torwart) return position == IdealpositionTyp::Torwart ? GetAktuelleStaerke() : 1.0f;
+    if (position == IdealpositionTyp::Torwart) return 1.0f;
+    if (PositionKompatibel(position, beste)) return GetAktuelleStaerke();
+    for (const SPositionsstaerke& eintrag : GetPositionsstaerken()) {
+        if (PositionKompatibel(eintrag.position, position))
+            return (eintrag.staerke + GetSummeAusnahmestaerken()) * GetTagesform();
+    }
+    return 1.0f;
+}
+
+bool CSpieler::PositionKompatibel(IdealpositionTyp a, IdealpositionTyp b) const {
+    return a == b || IstSeiteVon(a, b) || IstSeiteVon(b, a);
+}
+
+bool CSpieler::PasstFussZuPosition(IdealpositionTyp position) const {
+    using enum IdealpositionTyp;
+    if (m_u8StarkerFuss == StarkerFuss::Rechts)
+        return position != VerteidigerLinks && position != MittelfeldLinks && position != SturmLinks;
+    if (m_u8StarkerFuss == StarkerFuss::Links)
+        return position != VerteidigerRechts && position != MittelfeldRechts && position != SturmRechts;
+    return true;
+}
+
+float CSpieler::GetFaehigkeitMitFortschritt(std::int32_t faehigkeit) const {
+    const float wert =
+        static_cast<float>(GetFaehigkeit(faehigkeit)) + (GetFaehigkeitFortschritt(faehigkeit) - 10) * 0.1f;
+    return std::min(wert, 15.0f);
+}
+
+std::int32_t CSpieler::GetSchwaechsteFaehigkeit() const {
+    std::int32_t schwaechste = GetErsteFaehigkeit();
+    for (std::int32_t faehigkeit = schwaechste + 1; faehigkeit <= GetLetzteFaehigkeit(); ++faehigkeit) {
+        const int wert = GetFaehigkeit(faehigkeit), bisher = GetFaehigkeit(schwaechste);
+        if (wert < bisher ||
+            (wert == bisher && GetFaehigkeitFortschritt(faehigkeit) < GetFaehigkeitFortschritt(schwaechste)))
+            schwaechste = faehigkeit;
+    }
+    return schwaechste;
+}
+
+std::int32_t CSpieler::GetBesteFaehigkeit() const {
+    std::int32_t beste = GetErsteFaehigkeit();
+    for (std::int32_t faehigkeit = beste + 1; faehigkeit <= GetLetzteFaehigkeit(); ++faehigkeit) {
+        const int wert = GetFaehigkeit(faehigkeit), bisher = GetFaehigkeit(beste);
+        if (wert > bisher || (wert == bisher && GetFaehigkeitFortschritt(faehigkeit) > GetFaehigkeitFortschritt(beste)))
+            beste = faehigkeit;
+    }
+    return beste;
+}
+
+void CSpieler::SucheSchwaechsteUndStaerksteFaehigkeit(std::int32_t& schwaechste, std::int32_t& staerkste,
+                                                      int& hoechsterWert, int& niedrigsterWert) const {
+    niedrigsterWert = 999;
+    hoechsterWert = -999;
+    for (std::int32_t faehigkeit = GetErsteFaehigkeit(); faehigkeit <= GetLetzteFaehigkeit(); ++faehigkeit) {
+        const int wert = GetFaehigkeit(faehigkeit);
+        if (wert < niedrigsterWert) {
+            niedrigsterWert = wert;
+            schwaechste = faehigkeit;
+        }
+        if (wert > hoechsterWert) {
+            hoechsterWert = wert;
+            staerkste = faehigkeit;
+        }
+    }
+}
+
+int CSpieler::GetFaehigkeitImMannschaftsteil(int wert, MannschaftsteilTyp teil, std::int32_t faehigkeit) const {
+    using namespace Faehigkeit;
+    // What a player does out of his part is derived from other skills, but never beyond a middling 10.
+    const auto hoechstens10 = [](int x) { return std::min(x, 10); };
+    const MannschaftsteilTyp eigener = GetMannschaftsteil();
+    if (teil == eigener) return wert;
+    if (IstTorwart()) {
+        switch (faehigkeit) {
+        case Schnelligkeit:
+        case Zweikampf: return hoechstens10(GetFaehigkeit(Herauslaufen) / 2);
+        case Spielintelligenz: return hoechstens10(GetFaehigkeit(Ballsicherheit) / 3);
+        case Kopfball: return hoechstens10(GetFaehigkeit(Herauslaufen) / 3);
+        case Schussgenauigkeit:
+        case Schusskraft:
+        case Technik: return hoechstens10(GetFaehigkeit(Ballsicherheit) / 2);
+        default: return wert;
+        }
+    }
+    if (teil == MannschaftsteilTyp::Torwart) {
+        switch (faehigkeit) {
+        case Reflexe:
+        case Paraden: return 10;
+        case Lufthoheit: return hoechstens10(GetFaehigkeit(Kopfball) / 3);
+        case Herauslaufen: return hoechstens10(GetFaehigkeit(Schnelligkeit) / 2);
+        case Ballsicherheit: return hoechstens10(GetFaehigkeit(Technik));
+        default: return wert;
+        }
+    }
+    if (faehigkeit == Schnelligkeit || faehigkeit == Schusskraft) return wert;
+    return static_cast<int>(0.7f * static_cast<float>(wert) + 0.5f);
+}
+
+int CSpieler::GetEffektiveFaehigkeit(std::int32_t faehigkeit, MannschaftsteilTyp teil) const {
+    return GetFaehigkeitImMannschaftsteil(static_cast<int>(GetFaehigkeitMitFortschritt(faehigkeit)), teil, faehigkeit);
+}
+
+float CSpieler::GetTrainingsfaktor() const {
+    const CTeam* team = GetTeamObjekt();
+    if (!team || team->GetTeamTyp() == TeamTyp::Computer) return 1.0f;
+    float abweichung = 0.0f;
+    if (IstTorwart()) {
+        int summe = 0;
+        for (int faehigkeit = Faehigkeit::kErsteTorwart; faehigkeit <= Faehigkeit::kLetzteTorwart; ++faehigkeit)
+            summe += GetFaehigkeitFortschritt(faehigkeit) - 10;
+        abweichung = static_cast<float>(summe) / 8.0f;
+    } else {
+        const SPositionsgewichte& zeile = PositionsgewichteVon(GetBestePosition());
+        int summe = 0, anzahl = 0;
+        for (int faehigkeit = Faehigkeit::kErsteFeld; faehigkeit <= Faehigkeit::kLetzteFeld; ++faehigkeit) {
+            if (!m_mapFaehigkeitFortschritt.Hat(faehigkeit)) continue;
+            summe += (GetFaehigkeitFortschritt(faehigkeit) - 10) * zeile.Gewicht(faehigkeit);
+            ++anzahl;
+        }
+        // Weights are in tenths.
+        abweichung = anzahl <= 1 ? 4.47f : static_cast<float>(summe) / 10.0f / static_cast<float>(anzahl);
+    }
+    return abweichung < 0.0f ? (100.0f + 5.0f * abweichung) / 100.0f : (100.0f + 3.0f * abweichung) / 100.0f;
+}
+
+float CSpieler::GetStaerkeInAufstellung(std::int32_t teamArt) const {
+    const CPosition* position = GetPositionObjekt(teamArt);
+    return GetStaerkeAufPosition(position ? position->GetIdealposition() : GetBestePosition());
+}
+
+// Judging him against a team, or through an observer's eyes.
+
+std::int32_t CSpieler::BerechneKaderRolle(const ITeam* team) const {
+    if (!team) return KaderRolle::Keine;
+    const int klasse = team->GetTeamklasse();
+    if (klasse < 1 || klasse > 12) return KaderRolle::Keine;
+    // The bands come with the team's offset added; subtracting it from the strength is the same.
+    const auto band = [team](int rolle) {
+        float min = 0.0f, max = 0.0f;
+        team->GetStaerkeband(rolle, min, max);
+        return std::pair(min, max);
+    };
+    const float staerke = GetStaerke();
+    if (staerke >= band(KaderRolle::Superstar).first) return KaderRolle::Superstar;
+    if (const auto [min, max] = band(KaderRolle::Topspieler); staerke >= min && staerke <= max)
+        return KaderRolle::Topspieler;
+    if (const auto [min, max] = band(KaderRolle::Kaderspieler); staerke >= min && staerke <= max)
+        return KaderRolle::Kaderspieler;
+    if (staerke <= band(KaderRolle::Ergaenzungsspieler).second) return KaderRolle::Ergaenzungsspieler;
+    return KaderRolle::Keine;
+}
+
+bool CSpieler::IstUeberragend(const ITeam* team, float abstand) const {
+    if (!team) return false;
+    const float staerke = GetStaerke() - abstand;
+    if (BerechneKaderRolle(team) != KaderRolle::Superstar) return false;
+    const int klasse = team->GetTeamklasse();
+    if (klasse < 1 || klasse > 12) return false;
+    float min = 0.0f, max = 0.0f;
+    team->GetStaerkeband(KaderRolle::Superstar, min, max);
+    const CTeam* konkret = AlsKlasse<CTeam>(const_cast<ITeam*>(team));
+    return staerke > max - (konkret ? konkret->GetTeamklassenoffset() : 0.0f);
+}
+
+std::uint8_t CSpieler::GetGeschaetztesTalent(std::int32_t beobachterId) const {
+    const int talent = GetTalent();
+    // A negative sum leaves a byte of 156 or more, which the last row takes.
+    const auto rest = static_cast<std::uint8_t>((m_iId + beobachterId) % 100);
+    if (rest < 50) return static_cast<std::uint8_t>(talent);
+    if (rest < 67) return static_cast<std::uint8_t>(talent + 1);
+    if (rest < 85) return static_cast<std::uint8_t>(std::max(talent - 1, 1));
+    if (rest < 92) return static_cast<std::uint8_t>(std::min(talent + 2, 10));
+    return static_cast<std::uint8_t>(std::max(talent - 2, 1));
+}
+
+float CSpieler::GetGeschaetzteStaerke(std::int32_t beobachterId) const {
+    float staerke = GetStaerke();
+    const int talent = GetGeschaetztesTalent(beobachterId);
+    if (talent < 5) staerke -= 0.5f;
+    if (talent > 7) staerke += 0.5f;
+    const int alter = GetAlter();
+    if (alter < 23) return staerke + 0.5f;
+    if (alter > 31) return staerke - 0.5f;
+    return staerke;
+}
+
+std::int32_t CSpieler::GetStaerkeKlasse(float staerke) const {
+    if (staerke > 10.2f && staerke < 11.0f) return 3;
+    if (staerke > 10.9f && staerke < 11.7f) return 4;
+    if (staerke > 11.6f && staerke < 12.0f) return 5;
+    if (staerke > 11.9f) return 6;
+    return 17;
+}
+
+bool CSpieler::StaerkeImBereich(float min, float max, bool genau) const {
+    // Fixed per player, up to 10 % more.
+    if (!genau) max *= 1.0f + static_cast<float>(m_iId & 7) / 70.0f;
+    const float staerke = GetGrundStaerke();
+    if (staerke > max) return false;
+    if (staerke >= min || min == 0.0f) return true;
+    const int alter = GetAlter();
+    if (alter < 22) return staerke >= 0.7f * min;
+    if (alter <= 24) return staerke >= 0.8f * min;
+    return false;
+}

@@ -1,0 +1,434 @@
+#include "clubs/Verein.h"
+#include "contracts/Transfermarkt.h"
+#include "contracts/Verhandlung.h"
+#include "foundation/TextTabelle.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "people/Angestellte.h"
+#include "people/Spieler.h"
+#include "people/Trainer.h"
+#include "people/Verletzung.h"
+#include "statistics/StatistikSpielerEwig.h"
+#include "statistics/StatistikTeamSaison.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+
+// Links to other objects.
+
+CKader* CSpieler::GetKaderObjekt() const { return Finde<CKader>(m_stContract.m_i32TeamId); }
+
+CTeam* CSpieler::GetTeamObjekt() const {
+    CKader* kader = GetKaderObjekt();
+    return kader ? CTeam::Aus(kader) : nullptr;
+}
+
+ITeam* CSpieler::GetTeam() const { return GetTeamObjekt(); }
+
+IKader* CSpieler::GetKader() const { return GetKaderObjekt(); }
+
+ITeam* CSpieler::GetLetztesTeam() const {
+    if (CTeam* team = GetTeamObjekt()) return team;
+    const CStatistikSpielerEwig* statistik = GetStatistikSpielerEwig();
+    if (!statistik) return nullptr;
+    const std::vector<SSpielerStation>& stationen = statistik->Stationen();
+    for (auto station = stationen.rbegin(); station != stationen.rend(); ++station) {
+        if (station->VereinId == -1) continue;
+        if (const CVerein* verein = Finde<CVerein>(station->VereinId)) return verein->GetProfis();
+    }
+    return nullptr;
+}
+
+CVerein* CSpieler::GetVorherigerVerein() const {
+    const CStatistikSpielerEwig* statistik = GetStatistikSpielerEwig();
+    if (!statistik || statistik->Stationen().size() < 2) return nullptr;
+    const std::vector<SSpielerStation>& stationen = statistik->Stationen();
+    for (auto station = stationen.rbegin() + 1; station != stationen.rend(); ++station) {
+        if (station->VereinId != -1) return Finde<CVerein>(station->VereinId);
+    }
+    return nullptr;
+}
+
+IVerein* CSpieler::GetVorigenVerein() const { return GetVorherigerVerein(); }
+
+bool CSpieler::HatKarriereStation(std::int32_t vereinId) const {
+    const CStatistikSpielerEwig* statistik = GetStatistikSpielerEwig();
+    if (!statistik) return false;
+    for (const SSpielerStation& station : statistik->Stationen())
+        if (station.VereinId == vereinId) return true;
+    return false;
+}
+
+CUser* CSpieler::GetUserObjekt() const {
+    const CTeam* team = GetTeamObjekt();
+    const CVerein* verein = team ? team->GetVereinObjekt() : nullptr;
+    return verein ? verein->GetUserObjekt() : nullptr;
+}
+
+CTrainer* CSpieler::GetTrainerObjekt() const {
+    const CTeam* team = GetTeamObjekt();
+    return team ? AlsKlasse<CTrainer>(team->GetTrainer()) : nullptr;
+}
+
+std::int32_t CSpieler::GetNationalteamId() const { return GetLogik()->GetNationalteamDesSpielers(m_iId); }
+
+std::int32_t CSpieler::GetBeraterId() const { return GetLogik()->GetBeraterDesSpielers(m_iId); }
+
+std::int32_t CSpieler::GetBeziehung(std::int32_t art) const {
+    const auto eintrag = m_mapBeziehungen.find(art);
+    return eintrag == m_mapBeziehungen.end() ? -1 : eintrag->second;
+}
+
+bool CSpieler::IstSeinTrainer(std::int32_t beziehung) const {
+    const CTrainer* trainer = GetTrainerObjekt();
+    return trainer && static_cast<const CPerson*>(trainer)->GetId() == GetBeziehung(beziehung);
+}
+
+// The current injury.
+
+CVerletzung* CSpieler::GetVerletzungObjekt() const {
+    const std::int32_t id = GetLogik()->GetVerletzungDesSpielers(m_iId);
+    return id == -1 ? nullptr : Finde<CVerletzung>(id);
+}
+
+IVerletzung* CSpieler::GetVerletzung() const { return GetVerletzungObjekt(); }
+
+bool CSpieler::IstVerletzt() const {
+    const CVerletzung* verletzung = GetVerletzungObjekt();
+    return verletzung && (verletzung->GetStadium() == VerletzungsStadium::Behandlung ||
+                          verletzung->GetStadium() == VerletzungsStadium::Reha);
+}
+
+bool CSpieler::IstVerletzungStatus2() const {
+    const CVerletzung* verletzung = GetVerletzungObjekt();
+    return verletzung && verletzung->GetStadium() == VerletzungsStadium::Nachsorge;
+}
+
+bool CSpieler::IstVerletzungStatus3() const {
+    const CVerletzung* verletzung = GetVerletzungObjekt();
+    return verletzung && verletzung->GetStadium() == VerletzungsStadium::Aufbautraining;
+}
+
+std::uint8_t CSpieler::GetVerletzungMerkmalA() const {
+    const CVerletzung* verletzung = GetVerletzungObjekt();
+    return verletzung ? verletzung->IstGedopt() : 0;
+}
+
+std::uint8_t CSpieler::GetVerletzungMerkmalB() const {
+    const CVerletzung* verletzung = GetVerletzungObjekt();
+    return verletzung ? verletzung->IstAngeordnet() : 0;
+}
+
+std::uint8_t CSpieler::GetVerletzungMerkmalC() const {
+    const CVerletzung* verletzung = GetVerletzungObjekt();
+    return verletzung ? verletzung->IstKuerzlichBesucht() : 0;
+}
+
+std::uint8_t CSpieler::GetVerletzungMerkmalD() const {
+    const CVerletzung* verletzung = GetVerletzungObjekt();
+    return verletzung ? verletzung->GetUrsache() : 0;
+}
+
+std::int32_t CSpieler::GetVerletzungWertA() const {
+    const CVerletzung* verletzung = GetVerletzungObjekt();
+    return verletzung ? verletzung->GetArztwahl() : 0;
+}
+
+std::int32_t CSpieler::GetVerletzungWertB() const {
+    const CVerletzung* verletzung = GetVerletzungObjekt();
+    return verletzung ? verletzung->GetOperation() : 0;
+}
+
+std::int32_t CSpieler::GetVerletzungWertC() const {
+    const CVerletzung* verletzung = GetVerletzungObjekt();
+    return verletzung ? verletzung->GetTyp() : -1;
+}
+
+bool CSpieler::GetVerletzungDatum2(CDatum& datum) const {
+    const CVerletzung* verletzung = GetVerletzungObjekt();
+    if (!verletzung) return false;
+    datum = verletzung->GetOperationsdatum();
+    return true;
+}
+
+bool CSpieler::GetVerletzungEnde(CDatum& datum) const {
+    const CVerletzung* verletzung = GetVerletzungObjekt();
+    if (!verletzung) return false;
+    datum = verletzung->GetBeginn() + 7 * verletzung->GetWochen();
+    return true;
+}
+
+std::uint8_t CSpieler::GetVerletzungRestwochen() const {
+    const CVerletzung* verletzung = GetVerletzungObjekt();
+    return verletzung ? verletzung->GetRestwochen() : 0;
+}
+
+std::uint16_t CSpieler::GetAusfallzeit() const {
+    return std::max<std::uint16_t>(m_stInjury.m_u16Ausfallzeit, GetVerletzungRestwochen());
+}
+
+bool CSpieler::PruefeVerletzungWerte() const {
+    const CVerletzung* verletzung = GetVerletzungObjekt();
+    return verletzung && verletzung->GetTyp() != -1 && verletzung->GetOperation() == 1;
+}
+
+// Availability.
+
+bool CSpieler::PruefeAnwesenheit(std::int32_t art) const {
+    switch (art) {
+    case Anwesenheit::Verfuegbar:
+        return !IstVerletzt() && !Hat(Flag::ImProbetraining) && !Hat(Flag::Abwesend) &&
+               !Hat(Flag::AbwesendNationalteam);
+    case Anwesenheit::Probetraining: return Hat(Flag::ImProbetraining);
+    case Anwesenheit::Abwesend: return Hat(Flag::Abwesend);
+    case Anwesenheit::Nationalteam: return Hat(Flag::AbwesendNationalteam);
+    default: return false;
+    }
+}
+
+bool CSpieler::IstEinsatzbereit(std::int32_t wettbewerbId, SpielTyp art, std::int32_t teamArt) const {
+    if (IstVerletzt()) return false;
+    if (wettbewerbId != -1 && GetSperrSpiele(wettbewerbId, art) > 0) return false;
+    if (PruefeAnwesenheit(Anwesenheit::Verfuegbar)) return true;
+    return teamArt == 1 && Hat(Flag::AbwesendNationalteam);
+}
+
+std::int32_t CSpieler::GetAbwesenheitsGrund() const {
+    if (IstVerletzt()) return AbwesenheitsGrund::Verletzt;
+    const CTeam* team = GetTeamObjekt();
+    SNaechstesSpiel spiel;
+    spiel.m_iWettbewerbId = -1;
+    if (team) team->GetNaechsterGegner(spiel, false);
+    if (GetSperrSpiele(spiel.m_iWettbewerbId, spiel.m_eArt) > 0) return AbwesenheitsGrund::Gesperrt;
+    if (Hat(Flag::ImProbetraining)) return AbwesenheitsGrund::Probetraining;
+    if (Hat(Flag::Abwesend)) return AbwesenheitsGrund::Abwesend;
+    if (Hat(Flag::AbwesendNationalteam) || (team && team->GetKaderKlasse() == KaderKlasse::Nationalteam))
+        return AbwesenheitsGrund::Nationalteam;
+    return AbwesenheitsGrund::Keiner;
+}
+
+int CSpieler::GetEinsatzQuote(int* einsaetze, int* einsaetzeKopie) const {
+    int gelistet = 0, gespielt = 0;
+    for (; gelistet < static_cast<int>(m_au8Einsatz.size()) && m_au8Einsatz[gelistet] != 0; ++gelistet)
+        if (m_au8Einsatz[gelistet] == kEingesetzt) ++gespielt;
+    if (einsaetze) *einsaetze = gespielt;
+    if (einsaetzeKopie) *einsaetzeKopie = gespielt;
+    return gelistet == 0 ? 0 : gespielt * 100 / gelistet;
+}
+
+std::uint8_t CSpieler::GetSpielpraxis() const {
+    // By the kind of match or training of a day.
+    constexpr int kPunkte[] = {10, 7, 4, 2, 6, 4, 2, 1};
+    int praxis = 0;
+    for (const auto& [tag, art] : m_mapDatumswerte) {
+        if (art >= 0 && art < static_cast<int>(std::size(kPunkte))) praxis += kPunkte[art];
+        if (praxis >= 100) break;
+    }
+    // Early in a game nobody can have played enough yet, so everybody counts as in practice.
+    const int tage = GetLogik()->GetTageDifferenz();
+    if (tage < 100) praxis += 100 - tage;
+    return static_cast<std::uint8_t>(std::min(praxis, 100));
+}
+
+std::int32_t CSpieler::GetErfahrungsStufe(std::int32_t art) const {
+    const auto stufe = [](float wert, const std::array<float, 4>& grenzen) {
+        for (int i = 0; i < 4; ++i)
+            if (wert < grenzen[i]) return i + 1;
+        return 5;
+    };
+    if (art == Erfahrung::Ligaspiel) {
+        const CTeam* team = GetTeamObjekt();
+        const CLiga* liga = team ? team->GetLigaObjekt() : nullptr;
+        if (!liga) return 0;
+        // Below each bound, by league level.
+        constexpr std::array<std::array<float, 4>, 4> kGrenzen{{{4.0f, 24.0f, 60.0f, 120.0f},
+                                                                {2.0f, 12.0f, 30.0f, 60.0f},
+                                                                {1.0f, 6.0f, 15.0f, 30.0f},
+                                                                {0.5f, 3.0f, 7.5f, 15.0f}}};
+        const int ebene = liga->GetStufe();
+        return ebene >= 0 && ebene <= 3 ? stufe(m_stExperience.m_f32LigaspielErfahrung, kGrenzen[ebene]) : 0;
+    }
+    constexpr std::array<float, 4> kGrenzen{5.0f, 25.0f, 50.0f, 100.0f};
+    switch (art) {
+    case Erfahrung::International: return stufe(m_stExperience.m_u8InternationaleErfahrung, kGrenzen);
+    case Erfahrung::Meisterschaftskampf: return stufe(m_stExperience.m_u8MeisterschaftskampfErfahrung, kGrenzen);
+    case Erfahrung::Aufstiegskampf: return stufe(m_stExperience.m_u8AufstiegskampfErfahrung, kGrenzen);
+    case Erfahrung::Abstiegskampf: return stufe(m_stExperience.m_u8AbstiegskampfErfahrung, kGrenzen);
+    default: return 0;
+    }
+}
+
+std::int8_t CSpieler::GetSportlicheMoral() const {
+    auto moral = static_cast<std::int8_t>(m_stMoral.m_u8SportlicheMoral);
+    const std::int8_t verhaeltnis = m_stMoral.m_i8TrainerVerhaeltnis;
+    // A player who cannot stand his coach loses heart; one who admires him is lifted to 100.
+    if (verhaeltnis < 50) moral = static_cast<std::int8_t>(moral + 2 * (verhaeltnis - 50));
+    if (verhaeltnis > 80 && moral < 100) {
+        const int gehoben = moral + (verhaeltnis - 80) / 2;
+        moral = static_cast<std::int8_t>(gehoben >= 100 ? gehoben : 100);
+    }
+    if (HatFormLauf()) moral = std::max<std::int8_t>(moral, 110);
+    if (HatFormKrise()) moral = std::min<std::int8_t>(moral, 70);
+    if (const CTrainer* trainer = GetTrainerObjekt(); trainer && trainer->GetRuf() == CTrainer::kRufSchleifer)
+        moral = std::min<std::int8_t>(moral, 75);
+    return moral;
+}
+
+std::uint8_t CSpieler::GetTrainingseifer() const {
+    const std::uint8_t eifer = m_stSonstigeEigenschaften.Trainingseifer;
+    if (eifer >= 3) return eifer;
+    const CTrainer* trainer = GetTrainerObjekt();
+    return trainer && trainer->GetRuf() == CTrainer::kRufSchleifer ? eifer + 1 : eifer;
+}
+
+void CSpieler::GetEigenschaften(std::vector<std::int32_t>& eigenschaften) const {
+    eigenschaften.clear();
+    for (std::int32_t eigenschaft = Eigenschaft::Ballverliebt; eigenschaft <= Eigenschaft::Treter; ++eigenschaft)
+        if (HatEigenschaft(eigenschaft)) eigenschaften.push_back(eigenschaft);
+}
+
+std::int32_t CSpieler::GetUserEintrag(std::int32_t faehigkeit) const {
+    const CUser* user = GetUserObjekt();
+    return user ? user->GetWochenwert(m_iId, faehigkeit) : -1;
+}
+
+std::int32_t CSpieler::GetFortschrittDurchschnitt(std::int32_t faehigkeit) const {
+    const CUser* user = GetUserObjekt();
+    return user ? user->GetWochenmittel(m_iId, faehigkeit) : 0;
+}
+
+int CSpieler::GetZustandsGrund() const {
+    const SPhysics& p = m_stPhysics;
+    if (Hat(Flag::Abwesend)) return 9;
+    if (IstVerletzungStatus2()) return 12;
+    if (p.m_u8Form > 90 && p.m_u8FormVorwoche < 91) return 10;
+    if (GetEinsatzFitness() > 80) return 5;
+    if (p.m_u8Motivation > 95 && p.m_u8Form > 95 && GetSpielpraxis() < 80) return 11;
+    if (p.m_u8Form > 95) return 6;
+    if (p.m_u8Kondition >= p.m_u8KonditionVorwoche + 5) return 13;
+    if (p.m_u8Frische >= p.m_u8FrischeVorwoche + 5) return 14;
+    if (p.m_u8Form < 85) return 7;
+    if (IstVerletzt()) return 9;
+    const CTeam* team = GetTeamObjekt();
+    if (HatEigenschaft(Eigenschaft::Skandalnudel) && team && team->GetDisziplin() < 5) return 15;
+    return 0;
+}
+
+void CSpieler::SetLetzterEinsatz(int minuten, int note, bool tor) {
+    m_stLetzterEinsatz.Note = static_cast<std::uint16_t>(note & 0x3FF);
+    m_stLetzterEinsatz.Minuten = static_cast<std::uint8_t>(minuten & 0x7F);
+    m_stLetzterEinsatz.Tor = tor;
+    m_u8WochenNichtGespielt = 0;
+    // The match application records him afterwards.
+    if (g_Sync.server)
+        m_u64Maske |= std::uint64_t{1} << Zahl(Feld::WochenNichtGespielt) | std::uint64_t{1}
+                                                                                << Zahl(Feld::LetzterEinsatz);
+}
+
+std::u16string CSpieler::GetKuenstlername() const {
+    return m_u32Kuenstlername == 0 ? std::u16string() : CNamenRegistry::GetName(m_u32Kuenstlername);
+}
+
+void CSpieler::SetKuenstlername(const std::u16string& name) { m_u32Kuenstlername = CNamenRegistry::GetKey(name); }
+
+void CSpieler::LoeseBeziehungenAuf() {
+    // World creation leaves database keys in the relations; one index per kind turns them into IDs.
+    std::map<std::int32_t, std::int32_t> angestellte, spieler;
+    for (const CAngestellte* angestellter : Verwaltung<CAngestellte>())
+        angestellte.try_emplace(angestellter->GetDatenbankId(), static_cast<const CPerson*>(angestellter)->GetId());
+    for (const CSpieler* anderer : Verwaltung<CSpieler>())
+        spieler.try_emplace(anderer->GetDatenbankId(), anderer->GetId());
+    const auto suche = [](const std::map<std::int32_t, std::int32_t>& index, std::int32_t schluessel) {
+        const auto eintrag = index.find(schluessel);
+        return eintrag == index.end() ? -1 : eintrag->second;
+    };
+    for (CSpieler* einer : Verwaltung<CSpieler>()) {
+        for (auto& [art, wert] : einer->m_mapBeziehungen) {
+            switch (art) {
+            case Beziehung::Lieblingstrainer:
+            case Beziehung::Hasstrainer: wert = suche(angestellte, wert); break;
+            case Beziehung::Freund: wert = suche(spieler, wert); break;
+            case Beziehung::Lieblingsverein:
+            case Beziehung::Hassverein: {
+                const CVerein* verein = Verwaltung<CVerein>().GetByLookupKey(wert);
+                wert = verein ? verein->GetId() : -1;
+                break;
+            }
+            default: break;
+            }
+        }
+    }
+}
+
+bool CSpieler::IstVermittelbar(bool mitTeam) const {
+    const SContract& c = m_stContract;
+    if ((mitTeam && c.m_i32TeamId != -1) || c.m_i32VerhandlungsId != -1 || c.m_i32VertragLeiheId != -1 ||
+        c.m_i32VertragNachfolgeId != -1)
+        return true;
+    const float staerke = GetGrundStaerke();
+    const auto reichtFuer = [staerke](const CLand* land) {
+        if (!land) return false;
+        const int stufe = land->GetUntersteLigaStufe();
+        if (stufe < 0) return false;
+        float min = 0.0f, max = 0.0f;
+        land->GetLigaNiveau(stufe, &min, &max);
+        return min - 1.0f <= staerke;
+    };
+    const CLand* land = GetLandObjekt();
+    if (reichtFuer(land)) return true;
+    const STransferEintrag* eintrag = GetLogik()->Transfermarkt().FindEintrag(m_iId);
+    return eintrag && eintrag->m_iLandId != m_iLandId && reichtFuer(Finde<CLand>(eintrag->m_iLandId));
+}
+
+bool CSpieler::VergleicheMarktwert(const CSpieler* a, const CSpieler* b) {
+    const std::uint32_t wertA = a->GetMarktwert(true, 0), wertB = b->GetMarktwert(true, 0);
+    return wertA != wertB ? wertA > wertB : a->GetId() > b->GetId();
+}
+
+bool CSpieler::VergleicheGrundStaerke(const CSpieler* a, const CSpieler* b) {
+    const int staerkeA = static_cast<int>(a->GetGrundStaerke()), staerkeB = static_cast<int>(b->GetGrundStaerke());
+    return staerkeA != staerkeB ? staerkeA > staerkeB : a->GetId() > b->GetId();
+}
+
+// What the transfer list and the negotiations say about him.
+
+std::int32_t CSpieler::MeldeAnLogik() const { return GetLogik()->Transfermarkt().GetArt(m_iId); }
+
+std::int32_t CSpieler::PruefeTransferliste(std::uint32_t& entschaedigung) const {
+    return NVerhandlung::PruefeTransferliste(this, entschaedigung);
+}
+
+bool CSpieler::KannVerhandeln() const {
+    const std::int32_t art = MeldeAnLogik();
+    return NVerhandlung::PruefeVerhandlung(this, art == -1 ? 0 : art) == 0;
+}
+
+// His values in his team's season statistic.
+
+namespace {
+
+const CStatistikTeamSaison* SaisonstatistikDesTeams(const CTeam* team) {
+    return team ? FindeStatistik<CStatistikTeamSaison>(team->GetId()) : nullptr;
+}
+
+} // namespace
+
+std::int32_t CSpieler::GetTeamSaisonWert1() const {
+    const CStatistikTeamSaison* statistik = SaisonstatistikDesTeams(GetTeamObjekt());
+    return statistik ? statistik->GetParaden(m_iId) : -1;
+}
+
+std::int32_t CSpieler::GetTeamSaisonWert2() const {
+    const CStatistikTeamSaison* statistik = SaisonstatistikDesTeams(GetTeamObjekt());
+    return statistik ? statistik->GetNotenschnitt(m_iId) : -1;
+}
+
+std::int32_t CSpieler::GetTeamSaisonWert3() const {
+    const CStatistikTeamSaison* statistik = SaisonstatistikDesTeams(GetTeamObjekt());
+    return statistik ? statistik->GetVorlagen(m_iId) : -1;
+}
+
+std::int32_t CSpieler::GetTeamSaisonWert4() const {
+    const CStatistikTeamSaison* statistik = SaisonstatistikDesTeams(GetTeamObjekt());
+    return statistik ? statistik->GetTore(m_iId) : -1;
+}
