@@ -1,6 +1,7 @@
 #include "people/Spieler.h"
 
 #include "contracts/SpielerVertrag.h"
+#include "economy/Spielstandversion.h"
 #include "foundation/Archiv.h"
 #include "foundation/Random.h"
 #include "foundation/TextTabelle.h"
@@ -126,8 +127,7 @@ void CSpieler::Felder(Archiv& a) {
         CPerson::Save(a.Strom());
     AussehenFelder(a);
     a(m_u32Kuenstlername, m_u8StarkerFuss, m_u8Dopingbereitschaft, m_stSonstigeEigenschaften);
-    Block(a,
-          Archiv::LIEST && !a.Strom()->IsNetworkPackage() && GetLogik()->GetSpielstandVersion() < kVersionNeuerBlock);
+    Block(a, !AbVersion(a, kVersionNeuerBlock));
     a(m_mapBeziehungen, m_mapFaehigkeiten, m_mapFaehigkeitFortschritt, m_mapDatumswerte, m_vecNationalitaeten,
       m_vecSperren, m_vecReserviert, m_vecVerletzungsHistorie);
 }

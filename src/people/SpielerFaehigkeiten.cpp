@@ -123,3 +123,8 @@ void CSpieler::GetStaerkeLetzte5Jahre(std::array<float, 10>& staerken) {
     staerken = m_afStaerkeLetzte5Jahre;
     MarkChanged(Feld::StaerkeVerlauf);
 }
+
+void CSpieler::SetBeziehung(std::int32_t art, std::int32_t id) {
+    m_mapBeziehungen[art] = id;
+    MarkChanged(Feld::Beziehungen);
+}

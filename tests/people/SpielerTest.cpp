@@ -1,0 +1,533 @@
+#include "people/Spieler.h"
+#include "game/Logik.h"
+#include "people/SpielerGehalt.h"
+#include "people/SpielerSperre.h"
+#include "support/Strom.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Players of an empty world, on a fixed day.
+class SpielerTest : public testing::Test {
+protected:
+    void SetUp() override { GetLogik()->SetDatum(CDatum(2007, 8, 15)); }
+    void TearDown() override {
+        Verwaltung<CSpieler>().Clear();
+        Verwaltung<CSpielerSperre>().Clear();
+        GetLogik()->GetSavegameHeader()->m_u32Version = CSavegameHeader::VERSION;
+        g_Sync = {};
+    }
+
+    static CSpieler& Neu() { return *CSpieler::ErzeugeImRegister(); }
+
+    /// A field player whose ten skills are given, with his strengths computed.
+    static CSpieler& Feldspieler(const std::array<int, 10>& werte, int fuss = StarkerFuss::Beide) {
+        CSpieler& spieler = Neu();
+        spieler.SetMannschaftsteil(MannschaftsteilTyp::Mittelfeld);
+        spieler.SetStarkerFuss(fuss);
+        for (int k = 1; k <= 10; ++k) spieler.SetFaehigkeit(k, werte[k - 1]);
+        spieler.BerechnePositionsstaerken();
+        return spieler;
+    }
+
+    static CSpieler& Torwart(const std::array<int, 8>& werte) {
+        CSpieler& spieler = Neu();
+        spieler.SetMannschaftsteil(MannschaftsteilTyp::Torwart);
+        for (int k = 11; k <= 18; ++k) spieler.SetFaehigkeit(k, werte[k - 11]);
+        return spieler;
+    }
+
+    /// Where the 248-byte member block starts in a player's record: tag, person record, appearance, four values.
+    static constexpr std::size_t kBlock = 1 + 22 + 6 + 4 + 1 + 1 + 2;
+};
+
+std::int32_t LiesInt(const Bytes& bytes, std::size_t stelle) {
+    std::int32_t wert = 0;
+    std::memcpy(&wert, bytes.data() + stelle, sizeof wert);
+    return wert;
+}
+
+TEST_F(SpielerTest, ANewPlayerMayBeCalledUpAndMayMoveAndIsContentWithHisMorales) {
+    CSpieler& spieler = Neu();
+    EXPECT_TRUE(spieler.IstEinberufungMoeglich());
+    EXPECT_TRUE(spieler.DarfWechseln());
+    EXPECT_FALSE(spieler.IstGedopt() || spieler.KannGeloeschtWerden() || spieler.Karriereende());
+    EXPECT_EQ(spieler.GetTeamId(), -1);
+    EXPECT_EQ(spieler.GetVertragHauptId(), -1);
+    EXPECT_EQ(spieler.GetVertragLeiheId(), -1);
+    EXPECT_EQ(spieler.GetVertragNachfolgeId(), -1);
+    EXPECT_EQ(spieler.GetVerhandlungsId(), -1);
+    EXPECT_EQ(spieler.GetQualitaetBeiVereinseintritt(), Vertragslage::Zufrieden);
+    EXPECT_EQ(spieler.GetAngestelltSeit(), CDatum(2007, 8, 15).GetJulianisch());
+    EXPECT_EQ(spieler.GetTrainerVerhaeltnis(), 0);
+    for (const int moral :
+         {int{spieler.GetSportlicheMoralRoh()}, int{spieler.GetVertraglicheMoral()}, int{spieler.GetPrivateMoral()}}) {
+        EXPECT_GE(moral, 95);
+        EXPECT_LE(moral, 105);
+    }
+    EXPECT_EQ(spieler.GetNotenschnitt(), CSpieler::kMittlereNote);
+    EXPECT_EQ(spieler.GetTeam(), nullptr);
+    EXPECT_EQ(spieler.GetLetztesTeam(), nullptr);
+    EXPECT_NE(spieler.GetStatistik(), nullptr);
+}
+
+TEST_F(SpielerTest, TheSavegameRecordHoldsTheMemberBlockAtItsOffsetsAndEightEmptyCounts) {
+    CSpieler& spieler = Neu();
+    spieler.SetRueckennummer(23);
+    spieler.SetSportlicheMoral(99);
+    spieler.SetForm(100);
+    spieler.SetKreativitaet(5);
+    const Bytes bytes = Gespeichert(spieler);
+
+    ASSERT_EQ(bytes.size(), kBlock + 248 + 8 * 4);
+    EXPECT_EQ(bytes[0], 95);
+    EXPECT_EQ(bytes[1], 78); // the person record
+    EXPECT_EQ(LiesInt(bytes, 2), spieler.GetId());
+    EXPECT_EQ(bytes[kBlock + 2], 23);
+    // Flags 19 and 21 are bits 3 and 5 of the third flag byte.
+    EXPECT_EQ(bytes[kBlock + 136], 0);
+    EXPECT_EQ(bytes[kBlock + 138], 0x28);
+    EXPECT_EQ(bytes[kBlock + 142], 99);
+    EXPECT_EQ(bytes[kBlock + 145], 100);
+    EXPECT_EQ(LiesInt(bytes, kBlock + 168), -1);
+    EXPECT_EQ(LiesInt(bytes, kBlock + 172), -1);
+    EXPECT_EQ(LiesInt(bytes, kBlock + 192), static_cast<std::int32_t>(CDatum(2007, 8, 15).GetJulianisch()));
+    EXPECT_EQ(LiesInt(bytes, kBlock + 204), Vertragslage::Zufrieden);
+    EXPECT_EQ(bytes[kBlock + 208], 5);
+    for (std::size_t zaehler = 0; zaehler < 8; ++zaehler) EXPECT_EQ(LiesInt(bytes, kBlock + 248 + 4 * zaehler), 0);
+}
+
+TEST_F(SpielerTest, ALoadedPlayerWritesTheSameRecordAndKnowsHisStrengths) {
+    CSpieler& spieler = Feldspieler({10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, StarkerFuss::Links);
+    spieler.SetFaehigkeitFortschritt(14, 3);
+    spieler.SetBeziehung(Beziehung::Freund, 1000000123);
+    spieler.AddDatumswert(CDatum(2007, 8, 1).GetJulianisch(), 2);
+    spieler.SetFormGrund(-3);
+    spieler.SetLetzterEinsatz(90, 275, true);
+    spieler.SetEigenschaft(Eigenschaft::Treter);
+    const Bytes bytes = Gespeichert(spieler);
+
+    CLesestrom strom(bytes);
+    CSpieler geladen(&strom);
+    EXPECT_TRUE(strom.Ok());
+    EXPECT_EQ(Gespeichert(geladen), bytes);
+    EXPECT_EQ(geladen.GetFormGrund(), -3);
+    EXPECT_EQ(geladen.GetLetzteNote(), 275);
+    EXPECT_TRUE(geladen.HatZuletztGetroffen());
+    EXPECT_TRUE(geladen.HatEigenschaft(Eigenschaft::Treter));
+    EXPECT_EQ(geladen.GetPositionsstaerken().size(), 17u);
+    EXPECT_EQ(geladen.GetGrundStaerke(), spieler.GetGrundStaerke());
+}
+
+TEST_F(SpielerTest, AnOlderSavegameHasTheFormerCharacterByteAtTheHeadOfTheBlock) {
+    CSpieler& spieler = Neu();
+    spieler.SetRueckennummer(7);
+    Bytes neu = Gespeichert(spieler);
+    // Rebuild the old layout: a leading byte, bytes 0..49, a pad byte, then the two words of 50..53.
+    Bytes alt(neu.begin(), neu.begin() + kBlock);
+    alt.push_back(42);
+    alt.insert(alt.end(), neu.begin() + kBlock, neu.begin() + kBlock + 50);
+    alt.push_back(0);
+    alt.insert(alt.end(), {0x34, 0x12, 0x78, 0x01});
+    alt.insert(alt.end(), neu.begin() + kBlock + 56, neu.end());
+
+    GetLogik()->GetSavegameHeader()->m_u32Version = 6000009;
+    CLesestrom strom(alt);
+    CSpieler geladen(&strom);
+    EXPECT_TRUE(strom.Ok());
+    EXPECT_EQ(geladen.GetRueckennummer(), 7);
+    EXPECT_EQ(geladen.GetObjektivePunkte(), 0x1234);
+    EXPECT_EQ(geladen.GetNotensumme(), 0x0178);
+}
+
+TEST_F(SpielerTest, ARecordWithAnotherTagIsNotRead) {
+    CSpieler& spieler = Neu();
+    spieler.SetRueckennummer(9);
+    Bytes bytes = Gespeichert(spieler);
+    bytes[0] = 96;
+    CLesestrom strom(bytes);
+    CSpieler geladen(&strom);
+    EXPECT_EQ(strom.LoadError(), NSpielkern_dll::LoadGame_e::FalscherTag);
+    EXPECT_EQ(geladen.GetRueckennummer(), 0);
+}
+
+TEST_F(SpielerTest, ADeltaOfSkillsOverwritesExactlyThoseSkillsOnTheClient) {
+    CSpieler& empfaenger = Feldspieler({5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
+    g_Sync.server = true;
+    CSpieler& sender = Feldspieler({5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
+    Geschrieben([&](CSpielstand* s) { sender.SaveDelta(s); });
+    // Neither moves him out of the attack, which would send his team part as well.
+    sender.SetFaehigkeit(9, 9);
+    sender.SetFaehigkeit(2, 2);
+    Bytes delta = Geschrieben([&](CSpielstand* s) { sender.SaveDelta(s); });
+    g_Sync.server = false;
+    // Tag, mask with bits 22 and 23, the reserved word, the spare strength bytes, then two skills.
+    ASSERT_EQ(delta.size(), 1 + 4 + 4 + 8 + 4 + 2 * 5u);
+    EXPECT_EQ(LiesInt(delta, 1), (1 << 22) | (1 << 23));
+    delta[4] |= 0x80; // bit 31, which means nothing
+
+    CLesestrom strom(delta);
+    empfaenger.LoadDelta(&strom);
+    EXPECT_TRUE(strom.Ok());
+    EXPECT_EQ(empfaenger.GetFaehigkeit(9), 9);
+    EXPECT_EQ(empfaenger.GetFaehigkeit(2), 2);
+    EXPECT_EQ(empfaenger.GetFaehigkeit(1), 5);
+    EXPECT_EQ(Geschrieben([&](CSpielstand* s) { sender.SaveDelta(s); }).size(), 9u);
+}
+
+TEST_F(SpielerTest, AFlankPlayerWithAStrongFootHasAWeakerEntryForTheOtherSide) {
+    CSpieler& spieler = Feldspieler({10, 10, 10, 10, 10, 10, 10, 10, 10, 10}, StarkerFuss::Links);
+    const std::vector<SPositionsstaerke>& liste = spieler.GetPositionsstaerken();
+    ASSERT_EQ(liste.size(), 17u);
+    const auto staerkeAuf = [&](IdealpositionTyp position) {
+        for (const SPositionsstaerke& e : liste)
+            if (e.position == position) return e.staerke;
+        return -1.0f;
+    };
+    // Every row weighs to 10, so every place is 10; the weak side 7.5.
+    EXPECT_EQ(staerkeAuf(IdealpositionTyp::VerteidigerLinks), 10.0f);
+    EXPECT_EQ(staerkeAuf(IdealpositionTyp::VerteidigerRechts), 7.5f);
+    EXPECT_EQ(staerkeAuf(IdealpositionTyp::VerteidigerAussen), -1.0f);
+    // Equal strengths: the larger code first.
+    EXPECT_EQ(liste.front().position, IdealpositionTyp::SturmLinks);
+    EXPECT_EQ(spieler.GetBestePosition(), IdealpositionTyp::SturmLinks);
+    EXPECT_EQ(spieler.GetMannschaftsteil(), MannschaftsteilTyp::Sturm);
+}
+
+TEST_F(SpielerTest, TheBestPlaceRoundsToTheNearestHalfAndTheOthersDown) {
+    // Centre-back weights 1.1 1.6 0.5 0.2 2.3 1.9 0.9 0.8 0.3 0.4: with skill 5 at 9 and the rest 7 he is 7.46.
+    CSpieler& spieler = Feldspieler({7, 7, 7, 7, 9, 7, 7, 7, 7, 7});
+    const std::vector<SPositionsstaerke>& liste = spieler.GetPositionsstaerken();
+    EXPECT_EQ(liste.front().staerke, 7.5f);
+    for (std::size_t i = 1; i < liste.size(); ++i) EXPECT_EQ(liste[i].staerke, 7.0f);
+    EXPECT_EQ(spieler.GetStaerke(), 7.5f);
+    spieler.SetInstinkt(2);
+    spieler.SetPraesenz(1);
+    EXPECT_EQ(spieler.GetStaerke(), 10.5f);
+}
+
+TEST_F(SpielerTest, AGoalkeepersBaseStrengthIsHisWeightedMeanToTheNearestHalf) {
+    EXPECT_EQ(Torwart({10, 10, 10, 10, 10, 10, 10, 10}).GetGrundStaerke(), 10.0f);
+    EXPECT_EQ(Torwart({11, 10, 10, 10, 10, 10, 10, 10}).GetGrundStaerke(), 10.0f);
+    EXPECT_EQ(Torwart({12, 12, 10, 10, 10, 10, 10, 10}).GetGrundStaerke(), 10.5f);
+    CSpieler& torwart = Torwart({10, 10, 10, 10, 10, 10, 10, 10});
+    EXPECT_EQ(torwart.GetBestePosition(), IdealpositionTyp::Torwart);
+    EXPECT_EQ(torwart.GetStaerkeAufPosition(IdealpositionTyp::VerteidigerAussen), 1.0f);
+    EXPECT_EQ(Feldspieler({5, 5, 5, 5, 5, 5, 5, 5, 5, 5}).GetStaerkeAufPosition(IdealpositionTyp::Torwart), 1.0f);
+}
+
+TEST_F(SpielerTest, PositionsAndFeetFitByTheirSides) {
+    CSpieler& spieler = Neu();
+    using enum IdealpositionTyp;
+    EXPECT_FALSE(spieler.PositionKompatibel(VerteidigerLinks, VerteidigerRechts));
+    EXPECT_TRUE(spieler.PositionKompatibel(VerteidigerRechts, VerteidigerAussen));
+    EXPECT_TRUE(spieler.PositionKompatibel(VerteidigerAussen, VerteidigerRechts));
+    EXPECT_TRUE(spieler.PositionKompatibel(SturmLinks, SturmAussen));
+    EXPECT_FALSE(spieler.PositionKompatibel(SturmLinks, MittelfeldLinks));
+    spieler.SetStarkerFuss(StarkerFuss::Rechts);
+    EXPECT_FALSE(spieler.PasstFussZuPosition(VerteidigerLinks));
+    EXPECT_TRUE(spieler.PasstFussZuPosition(OffensivLinks));
+    spieler.SetStarkerFuss(StarkerFuss::Links);
+    EXPECT_FALSE(spieler.PasstFussZuPosition(SturmRechts));
+}
+
+TEST_F(SpielerTest, SalariesFollowTheTableAndRoundToThousands) {
+    const CSpielerGehalt& tabelle = CSpielerGehalt::GetInstance();
+    // Without a league a team pays class 5: strength 10 is step 18.
+    EXPECT_EQ(tabelle.GetGehalt(nullptr, 1.0f, 10.0f), 187000);
+    EXPECT_EQ(tabelle.GetGehalt(nullptr, 1.0f, 0.5f), 2000);
+    EXPECT_EQ(tabelle.GetGehalt(nullptr, 1.0f, 25.0f), 2375000);
+    EXPECT_EQ(tabelle.PasseGehaltAn(nullptr, 1234499.0f, nullptr), 1234000);
+    EXPECT_EQ(tabelle.PasseGehaltAn(nullptr, 1234600.0f, nullptr), 1235000);
+    CSpieler& spieler = Neu();
+    EXPECT_EQ(spieler.GetGehaltsforderung(1000), 1200);
+}
+
+TEST_F(SpielerTest, ASuspensionsMatchCountIsBounded) {
+    CSpielerSperre& sperre = *CSpielerSperre::Create();
+    const std::pair<int, int> faelle[] = {{200, 0}, {100, 64}, {-1, 0}, {64, 64}, {3, 3}};
+    for (const auto& [spiele, gespeichert] : faelle) {
+        sperre.InitSpiele(spiele);
+        EXPECT_EQ(sperre.GetSpiele(), gespeichert) << spiele;
+    }
+}
+
+TEST_F(SpielerTest, ASuspensionIsInForceByItsCount) {
+    CSpielerSperre& sperre = *CSpielerSperre::Create();
+    sperre.InitSpielsperre(SperrGeltung::Land, SperrGrund::Karten, 0, -1, -1);
+    EXPECT_FALSE(sperre.IstAktiv());
+    sperre.SetNaechstesSpiel(true);
+    EXPECT_TRUE(sperre.IstAktiv());
+    sperre.InitArt(SperrGeltung::Land, -1, SperrGrund::Doping, 0, -1);
+    EXPECT_TRUE(sperre.IstAktiv());
+    sperre.SetArt(2);
+    EXPECT_FALSE(sperre.IstAktiv());
+
+    const Bytes bytes = Gespeichert(sperre);
+    EXPECT_EQ(bytes.size(), 1 + 4 + 1 + 1 + 4 + 1 + 4 + 4 + 1 + 4u);
+    CLesestrom strom(bytes);
+    CSpielerSperre geladen(&strom);
+    EXPECT_EQ(Gespeichert(geladen), bytes);
+}
+
+TEST_F(SpielerTest, ADopingBanCountsInEveryCompetitionAndAnInternalOneAfterTheOthers) {
+    CSpieler& spieler = Neu();
+    spieler.SetWochenInterneSperre(2);
+    std::int32_t grund = 0;
+    for (const SpielTyp art : {SpielTyp::Liga, SpielTyp::Pokal, SpielTyp::Sonstiges}) {
+        EXPECT_EQ(spieler.GetSperrSpiele(12345, art, &grund), 2);
+        EXPECT_EQ(grund, SperrGrund::Intern);
+    }
+    EXPECT_EQ(spieler.GetSperrSpiele(12345, SpielTyp::Freundschaft, &grund), 0);
+    EXPECT_EQ(grund, SperrGrund::Keiner);
+
+    CSpielerSperre* doping = CSpielerSperre::Create();
+    doping->InitArt(SperrGeltung::Land, -1, SperrGrund::Doping, 5, -1);
+    EXPECT_EQ(spieler.AddSperre(doping), 1);
+    bool inSpielen = true;
+    EXPECT_EQ(spieler.GetSperrSpiele(12345, SpielTyp::Liga, &grund, &inSpielen), 5);
+    EXPECT_EQ(grund, SperrGrund::Doping);
+    EXPECT_FALSE(inSpielen);
+    EXPECT_EQ(spieler.GetSperre(1), nullptr);
+    EXPECT_EQ(spieler.GetSperre(0), doping);
+}
+
+TEST_F(SpielerTest, FormStaminaAndMotivationStayInTheirBounds) {
+    CSpieler& spieler = Neu();
+    spieler.SetForm(30);
+    EXPECT_EQ(spieler.GetForm(), 60);
+    spieler.SetForm(140);
+    EXPECT_EQ(spieler.GetForm(), 125);
+    spieler.SetForm(125);
+    EXPECT_EQ(spieler.GetForm(), 125);
+
+    spieler.SetKondition(50);
+    spieler.SetKondition(0);
+    spieler.SetFrische(200);
+    EXPECT_EQ(spieler.GetKondition(), 1);
+    EXPECT_EQ(spieler.GetFrische(), 120);
+    spieler.SetMotivation(50);
+    EXPECT_EQ(spieler.GetMotivation(), 70);
+    spieler.SetEigenschaft(Eigenschaft::Kaempfernatur);
+    spieler.SetMotivation(50);
+    EXPECT_EQ(spieler.GetMotivation(), 90);
+    spieler.SetTrainerVerhaeltnis(-5);
+    EXPECT_EQ(spieler.GetTrainerVerhaeltnis(), 1);
+    spieler.SetPrivateMoral(0);
+    EXPECT_EQ(spieler.GetPrivateMoral(), 1);
+    spieler.SetPrivateMoral(200);
+    EXPECT_EQ(spieler.GetPrivateMoral(), 125);
+}
+
+TEST_F(SpielerTest, AFormRunKeepsTheFormHighAndACrisisLow) {
+    CSpieler& spieler = Feldspieler({8, 8, 8, 8, 8, 8, 8, 8, 8, 8});
+    spieler.SetForm(110);
+    spieler.StarteFormLauf(); // no team: no run
+    EXPECT_FALSE(spieler.HatFormLauf());
+    spieler.SetForm(94);
+    spieler.StarteFormkrise();
+    EXPECT_TRUE(spieler.HatFormKrise());
+    EXPECT_EQ(spieler.GetFormKriseDauer(), 1);
+    EXPECT_EQ(spieler.GetFormLaufDauer(), 0);
+    EXPECT_EQ(spieler.GetForm(), 65);
+    spieler.SetForm(90);
+    EXPECT_EQ(spieler.GetForm(), 75);
+    // A crisis in its first week never ends.
+    spieler.FormKriseWoche();
+    EXPECT_EQ(spieler.GetFormKriseDauer(), 2);
+
+    CSpieler& torwart = Torwart({8, 8, 8, 8, 8, 8, 8, 8});
+    torwart.SetForm(80);
+    torwart.StarteFormkrise();
+    EXPECT_FALSE(torwart.HatFormKrise());
+}
+
+TEST_F(SpielerTest, MatchPracticeCountsTheRecentDaysAndForgetsTheOldOnes) {
+    CSpieler& spieler = Neu();
+    const std::uint32_t heute = Heute().GetJulianisch();
+    // Early in a game every player counts as in practice.
+    const int tage = GetLogik()->GetTageDifferenz();
+    const int frueh = tage < 100 ? 100 - tage : 0;
+    spieler.AddDatumswert(heute - 200, 0);
+    EXPECT_EQ(spieler.GetSpielpraxis(), std::min(10 + frueh, 100));
+    spieler.AddDatumswert(heute - 3, 1);
+    spieler.AddDatumswert(heute - 2, 7);
+    EXPECT_EQ(spieler.GetSpielpraxis(), std::min(8 + frueh, 100));
+}
+
+TEST_F(SpielerTest, SkillsStayWithinSixPointsOfEachOther) {
+    CSpieler& spieler = Feldspieler({9, 3, 3, 9, 9, 9, 9, 9, 9, 9});
+    spieler.SetFaehigkeit(1, 20);
+    EXPECT_EQ(spieler.GetFaehigkeit(1), 15);
+    spieler.SetFaehigkeit(1, -3);
+    EXPECT_EQ(spieler.GetFaehigkeit(1), 0);
+    spieler.SetFaehigkeit(1, 9);
+
+    std::int32_t geaendert = 0;
+    spieler.ErhoeheFaehigkeit(4, 1, &geaendert);
+    EXPECT_EQ(geaendert, 2);
+    EXPECT_EQ(spieler.GetFaehigkeit(2), 4);
+    EXPECT_EQ(spieler.GetFaehigkeit(4), 9);
+
+    CSpieler& schwacher = Feldspieler({4, 10, 4, 4, 4, 4, 4, 4, 4, 4});
+    schwacher.ErhoeheFaehigkeit(1, -1, &geaendert);
+    EXPECT_EQ(geaendert, 2);
+    EXPECT_EQ(schwacher.GetFaehigkeit(2), 9);
+
+    geaendert = 0;
+    CSpieler& guter = Feldspieler({12, 12, 15, 12, 12, 12, 12, 12, 12, 12});
+    guter.ErhoeheFaehigkeit(3, 1, &geaendert);
+    EXPECT_EQ(geaendert, 0);
+    EXPECT_EQ(guter.GetFaehigkeit(3), 15);
+    schwacher.SetFaehigkeit(5, 13);
+    schwacher.AendereFaehigkeit(5, 5);
+    EXPECT_EQ(schwacher.GetFaehigkeit(5), 15);
+    schwacher.SetFaehigkeitFortschritt(25, 5);
+    EXPECT_EQ(schwacher.GetFaehigkeitFortschritt(5), 20);
+    EXPECT_EQ(schwacher.GetFaehigkeitFortschritt(6), 10);
+}
+
+TEST_F(SpielerTest, TheWorldsBestInASkillKeepsHisFifteenUntilHeIsReleased) {
+    CSpieler& spieler = Feldspieler({9, 9, 9, 9, 9, 9, 9, 9, 9, 9});
+    spieler.GibSpitzenfaehigkeit(Faehigkeit::Technik);
+    EXPECT_EQ(spieler.GetFaehigkeit(Faehigkeit::Technik), 15);
+    EXPECT_EQ(spieler.GetSpitzenFaehigkeit(), Faehigkeit::Technik);
+    EXPECT_EQ(spieler.GetHauptfaehigkeit(), Faehigkeit::Technik);
+    spieler.SetFaehigkeit(Faehigkeit::Technik, 3);
+    EXPECT_EQ(spieler.GetFaehigkeit(Faehigkeit::Technik), 15);
+    spieler.NimmSpitzenfaehigkeit();
+    EXPECT_EQ(spieler.GetFaehigkeit(Faehigkeit::Technik), 12);
+    EXPECT_EQ(spieler.GetSpitzenFaehigkeit(), 0);
+    spieler.NimmSpitzenfaehigkeit();
+    EXPECT_EQ(spieler.GetFaehigkeit(Faehigkeit::Technik), 12);
+}
+
+TEST_F(SpielerTest, AnOldManIsGeneratedWithSkillsOfOneAndTwo) {
+    CSpieler& spieler = Neu();
+    spieler.SetMannschaftsteil(MannschaftsteilTyp::Abwehr);
+    spieler.GeneriereFaehigkeiten(false, nullptr, NeuerSpieler::Greis);
+    int zweier = 0, einser = 0;
+    for (int k = 1; k <= 10; ++k) (spieler.GetFaehigkeit(k) == 2 ? zweier : einser) += 1;
+    EXPECT_EQ(zweier, 4);
+    EXPECT_EQ(einser, 6);
+    EXPECT_EQ(spieler.GetFaehigkeit(Faehigkeit::Stellungsspiel), 2);
+    EXPECT_EQ(spieler.GetSummeAusnahmestaerken(), 0);
+    std::array<float, 10> verlauf{};
+    spieler.GetStaerkeLetzte5Jahre(verlauf);
+    for (const float staerke : verlauf) EXPECT_EQ(staerke, spieler.GetStaerke());
+}
+
+TEST_F(SpielerTest, AYouthPlayerOfFifteenHasOnlyHisTwoSpecialities) {
+    CSpieler& spieler = Neu();
+    spieler.SetMannschaftsteil(MannschaftsteilTyp::Torwart);
+    spieler.SetZufallsGeburtsdatum(15);
+    spieler.GeneriereJugendFaehigkeiten();
+    int summe = 0;
+    for (int k = 11; k <= 18; ++k) summe += spieler.GetFaehigkeit(k);
+    // Eight ones, two more for his country's kind of keeper and one for what keepers do best.
+    EXPECT_EQ(summe, 8 + 2 + 1);
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(spieler.GetFaehigkeit(k), 0);
+}
+
+TEST_F(SpielerTest, AnAppearanceStartsWithItsDefaultsAndReadsOnlyItsOwnBits) {
+    CSpieler& spieler = Neu();
+    const IAussehen* aussehen = spieler.GetAussehen();
+    EXPECT_EQ(aussehen->GetTyp(), 0u);
+    EXPECT_EQ(aussehen->GetMerkmalA(), 13u);
+    EXPECT_EQ(aussehen->GetMerkmalB(), 4u);
+    EXPECT_EQ(aussehen->GetMerkmalC(), 0);
+    Bytes bytes = Gespeichert(spieler);
+    bytes[1 + 22 + 4] = 0xFF;
+    bytes[1 + 22 + 5] = 0xFF;
+    CLesestrom strom(bytes);
+    CSpieler geladen(&strom);
+    EXPECT_EQ(geladen.GetAussehen()->GetTyp(), 7u);
+    EXPECT_EQ(geladen.GetAussehen()->GetMerkmalA(), 15u);
+    EXPECT_EQ(geladen.GetAussehen()->GetMerkmalB(), 7u);
+    EXPECT_EQ(geladen.GetAussehen()->GetMerkmalC(), 7);
+}
+
+TEST_F(SpielerTest, AnObserverAlwaysMisjudgesTheSamePlayerTheSameWay) {
+    CSpieler& spieler = Neu();
+    const int rest = spieler.GetId() % 100;
+    const auto beobachter = [rest](int gewuenscht) { return (gewuenscht - rest + 100) % 100; };
+    const std::array<std::array<int, 3>, 5> faelle{{{10, 60, 11}, {9, 88, 10}, {1, 70, 1}, {5, 10, 5}, {5, 95, 3}}};
+    for (const auto& [talent, r, schaetzung] : faelle) {
+        spieler.SetTalent(talent);
+        EXPECT_EQ(spieler.GetGeschaetztesTalent(beobachter(r)), schaetzung) << talent << " " << r;
+    }
+    EXPECT_EQ(spieler.GetStaerkeKlasse(11.0f), 4);
+    EXPECT_EQ(spieler.GetStaerkeKlasse(11.65f), 4);
+    EXPECT_EQ(spieler.GetStaerkeKlasse(11.95f), 5);
+    EXPECT_EQ(spieler.GetStaerkeKlasse(12.0f), 6);
+    EXPECT_EQ(spieler.GetStaerkeKlasse(10.2f), 17);
+}
+
+TEST_F(SpielerTest, YoungPlayersMayLieBelowAWantedStrength) {
+    CSpieler& spieler = Feldspieler({7, 8, 8, 7, 7, 8, 7, 8, 7, 8});
+    ASSERT_EQ(spieler.GetGrundStaerke(), 7.5f);
+    spieler.SetZufallsGeburtsdatum(21);
+    EXPECT_TRUE(spieler.StaerkeImBereich(10.0f, 12.0f, true));
+    spieler.SetZufallsGeburtsdatum(23);
+    EXPECT_FALSE(spieler.StaerkeImBereich(10.0f, 12.0f, true));
+    EXPECT_FALSE(spieler.StaerkeImBereich(1.0f, 7.0f, true));
+    EXPECT_TRUE(spieler.StaerkeImBereich(0.0f, 8.0f, true));
+}
+
+TEST_F(SpielerTest, StatusQueriesOfAFreePlayer) {
+    CSpieler& spieler = Feldspieler({7, 7, 7, 7, 7, 7, 7, 7, 7, 7});
+    EXPECT_TRUE(spieler.PruefeAnwesenheit(Anwesenheit::Verfuegbar));
+    spieler.SetAbwesenheit(Anwesenheit::Nationalteam);
+    EXPECT_FALSE(spieler.PruefeAnwesenheit(Anwesenheit::Verfuegbar));
+    EXPECT_TRUE(spieler.PruefeAnwesenheit(Anwesenheit::Nationalteam));
+    EXPECT_FALSE(spieler.IstEinsatzbereit(-1, SpielTyp::Liga, 0));
+    EXPECT_TRUE(spieler.IstEinsatzbereit(-1, SpielTyp::Liga, 1));
+    EXPECT_EQ(spieler.GetAbwesenheitsGrund(), AbwesenheitsGrund::Nationalteam);
+    spieler.LoescheAbwesenheit(Anwesenheit::Nationalteam);
+    EXPECT_EQ(spieler.GetAbwesenheitsGrund(), AbwesenheitsGrund::Keiner);
+    EXPECT_FALSE(spieler.PruefeAnwesenheit(7));
+
+    std::vector<std::int32_t> eigenschaften{99};
+    spieler.GetEigenschaften(eigenschaften);
+    EXPECT_TRUE(eigenschaften.empty());
+    spieler.SetEigenschaft(Eigenschaft::Treter);
+    spieler.SetEigenschaft(Eigenschaft::Frohnatur);
+    spieler.SetEigenschaft(15);
+    spieler.GetEigenschaften(eigenschaften);
+    EXPECT_EQ(eigenschaften, (std::vector<std::int32_t>{2, 14}));
+    EXPECT_FALSE(spieler.HatEigenschaft(15));
+
+    EXPECT_EQ(spieler.GetEinsatzPrognose(), 17);
+    // He is 35 and has no agent.
+    EXPECT_EQ(spieler.GetBeraterWunsch(), spieler.GetId() % 10 < 5 ? 3 : 1);
+}
+
+TEST_F(SpielerTest, SportingMoraleFollowsTheRelationToTheCoach) {
+    CSpieler& spieler = Neu();
+    const std::array<std::array<int, 3>, 4> faelle{{{90, 90, 100}, {98, 90, 103}, {100, 30, 60}, {100, 60, 100}}};
+    for (const auto& [moral, verhaeltnis, ergebnis] : faelle) {
+        spieler.SetSportlicheMoral(moral);
+        spieler.SetTrainerVerhaeltnis(verhaeltnis);
+        EXPECT_EQ(spieler.GetSportlicheMoral(), ergebnis) << moral << " " << verhaeltnis;
+    }
+}
+
+TEST_F(SpielerTest, ExperienceGrowsOnlyBelowItsLimit) {
+    CSpieler& spieler = Neu();
+    spieler.AddInternationaleErfahrung(99);
+    spieler.AddInternationaleErfahrung(5);
+    EXPECT_EQ(spieler.GetInternationaleErfahrung(), 104);
+    spieler.AddInternationaleErfahrung(5);
+    EXPECT_EQ(spieler.GetInternationaleErfahrung(), 104);
+    const std::array<std::pair<int, int>, 5> stufen{{{4, 1}, {5, 2}, {24, 2}, {99, 4}, {100, 5}}};
+    for (const auto& [wert, stufe] : stufen) {
+        CSpieler& anderer = Neu();
+        anderer.AddAbstiegskampfErfahrung(wert);
+        EXPECT_EQ(anderer.GetErfahrungsStufe(Erfahrung::Abstiegskampf), stufe) << wert;
+    }
+    EXPECT_EQ(spieler.GetErfahrungsStufe(Erfahrung::Ligaspiel), 0);
+    EXPECT_EQ(spieler.GetErfahrungsStufe(9), 0);
+}
+
+} // namespace
