@@ -121,17 +121,3 @@ std::int32_t CSpieler::GetSperrSpiele(std::int32_t wettbewerbId, SpielTyp art, s
     }
     return 0;
 }
-
-int CSpieler::AddSperre(const CSpielerSperre* sperre) {
-    m_vecSperren.push_back(sperre->GetId());
-    MarkChanged(Feld::Sperren);
-    return GetAnzahlSperren();
-}
-
-void CSpieler::RemoveSperre(std::int32_t sperreId) {
-    const auto eintrag = std::find(m_vecSperren.begin(), m_vecSperren.end(), sperreId);
-    if (eintrag == m_vecSperren.end()) return;
-    Verwaltung<CSpielerSperre>().Remove(sperreId);
-    m_vecSperren.erase(eintrag);
-    MarkChanged(Feld::Sperren);
-}

@@ -16,8 +16,6 @@
 
 // Links to other objects.
 
-CKader* CSpieler::GetKaderObjekt() const { return Finde<CKader>(m_stContract.m_i32TeamId); }
-
 CTeam* CSpieler::GetTeamObjekt() const {
     CKader* kader = GetKaderObjekt();
     return kader ? CTeam::Aus(kader) : nullptr;
@@ -86,11 +84,6 @@ bool CSpieler::IstSeinTrainer(std::int32_t beziehung) const {
 
 // The current injury.
 
-CVerletzung* CSpieler::GetVerletzungObjekt() const {
-    const std::int32_t id = GetLogik()->GetVerletzungDesSpielers(m_iId);
-    return id == -1 ? nullptr : Finde<CVerletzung>(id);
-}
-
 IVerletzung* CSpieler::GetVerletzung() const { return GetVerletzungObjekt(); }
 
 bool CSpieler::IstVerletzt() const {
@@ -156,15 +149,6 @@ bool CSpieler::GetVerletzungEnde(CDatum& datum) const {
     if (!verletzung) return false;
     datum = verletzung->GetBeginn() + 7 * verletzung->GetWochen();
     return true;
-}
-
-std::uint8_t CSpieler::GetVerletzungRestwochen() const {
-    const CVerletzung* verletzung = GetVerletzungObjekt();
-    return verletzung ? verletzung->GetRestwochen() : 0;
-}
-
-std::uint16_t CSpieler::GetAusfallzeit() const {
-    return std::max<std::uint16_t>(m_stInjury.m_u16Ausfallzeit, GetVerletzungRestwochen());
 }
 
 bool CSpieler::PruefeVerletzungWerte() const {
@@ -390,18 +374,9 @@ bool CSpieler::VergleicheGrundStaerke(const CSpieler* a, const CSpieler* b) {
     return staerkeA != staerkeB ? staerkeA > staerkeB : a->GetId() > b->GetId();
 }
 
-// What the transfer list and the negotiations say about him.
+// What the transfer list keeps for him.
 
 std::int32_t CSpieler::MeldeAnLogik() const { return GetLogik()->Transfermarkt().GetArt(m_iId); }
-
-std::int32_t CSpieler::PruefeTransferliste(std::uint32_t& entschaedigung) const {
-    return NVerhandlung::PruefeTransferliste(this, entschaedigung);
-}
-
-bool CSpieler::KannVerhandeln() const {
-    const std::int32_t art = MeldeAnLogik();
-    return NVerhandlung::PruefeVerhandlung(this, art == -1 ? 0 : art) == 0;
-}
 
 // His values in his team's season statistic.
 
