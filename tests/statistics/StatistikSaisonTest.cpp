@@ -1,0 +1,261 @@
+#include "match/Spielbericht.h"
+#include "statistics/StatistikLigaEwig.h"
+#include "statistics/StatistikLigaSaison.h"
+#include "statistics/StatistikTeamSaison.h"
+#include "statistics/StatistikVereinEwig.h"
+#include "teams/Team.h"
+#include "world/Liga.h"
+
+#include <gtest/gtest.h>
+
+using namespace NSpielberechnung;
+
+namespace {
+
+/// A league of four teams whose clubs exist only as their records, and the matches played in it.
+struct SKleineLiga {
+    CLiga* liga = nullptr;
+    std::vector<CTeam*> teams;
+    int naechstesSpiel = 900000;
+
+    static constexpr int kErsterVerein = 700000;
+    /// Per team: goalkeeper, two defenders, two midfielders, two forwards, known by their IDs only.
+    static constexpr std::array<MannschaftsteilTyp, 7> kAufstellung{
+        MannschaftsteilTyp::Torwart,    MannschaftsteilTyp::Abwehr, MannschaftsteilTyp::Abwehr,
+        MannschaftsteilTyp::Mittelfeld, MannschaftsteilTyp::Mittelfeld, MannschaftsteilTyp::Sturm,
+        MannschaftsteilTyp::Sturm};
+
+    SKleineLiga() {
+        liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+        CStatistikManager::Instance()->CreateStatistik(StatistikTyp::LigaSaison, liga->GetId());
+        CStatistikManager::Instance()->CreateStatistik(StatistikTyp::LigaEwig, liga->GetId());
+        for (int i = 0; i < 4; ++i) {
+            CTeam* team = CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, kErsterVerein + i));
+            CStatistikManager::Instance()->CreateStatistik(StatistikTyp::VereinEwig, kErsterVerein + i);
+            liga->AddTeam(team);
+            teams.push_back(team);
+        }
+    }
+
+    CStatistikLigaSaison& Saison() const { return *FindeStatistik<CStatistikLigaSaison>(liga->GetId()); }
+    CStatistikLigaEwig& Ewig() const { return *FindeStatistik<CStatistikLigaEwig>(liga->GetId()); }
+    CStatistikVereinEwig& Verein(int team) const { return *FindeStatistik<CStatistikVereinEwig>(kErsterVerein + team); }
+    CStatistikTeamSaison& TeamSaison(int team) const {
+        return *FindeStatistik<CStatistikTeamSaison>(teams[team]->GetId());
+    }
+    static int Id(int team, int nummer) { return 800000 + 10 * team + nummer; }
+};
+
+/// A played league match: both line-ups, then its events in order.
+class CSpiel {
+public:
+    CSpiel(SKleineLiga& welt, int heim, int gast, int runde) : m_Welt(welt) {
+        auto neu = std::make_unique<CSpielbericht>();
+        neu->SetId(welt.naechstesSpiel++);
+        neu->SetArt(SpielTyp::Liga);
+        neu->SetWettbewerbId(welt.liga->GetId());
+        neu->SetRunde(runde);
+        neu->SetDatum(2454000 + 7 * runde);
+        neu->SetTeam1Id(welt.teams[heim]->GetId());
+        neu->SetTeam2Id(welt.teams[gast]->GetId());
+        neu->SetPunkteSieg(3);
+        neu->SetPunkteRemis(1);
+        for (int seite : {0, 1})
+            for (int nummer = 0; nummer < std::ssize(SKleineLiga::kAufstellung); ++nummer)
+                neu->AddAufstellungseintrag(seite, SKleineLiga::Id(seite == 0 ? heim : gast, nummer),
+                                            SKleineLiga::kAufstellung[nummer]);
+        m_pSpiel = GetSpielberichte().Insert(std::move(neu));
+        m_aTeams = {heim, gast};
+    }
+
+    /// A goal of the side's player; -1 for no assist, and the opponent's keeper concedes it.
+    CSpiel& Tor(int minute, int seite, int schuetze, int vorbereiter = -1, Chancenart art = Chancenart::Schuss) {
+        CSpielTorchance tor;
+        tor.m_iTeamId = TeamId(seite);
+        tor.m_iSchuetzeId = m_Welt.Id(m_aTeams[seite], schuetze);
+        tor.m_iVorbereiterId = vorbereiter == -1 ? -1 : m_Welt.Id(m_aTeams[seite], vorbereiter);
+        tor.m_iTorwartId = m_Welt.Id(m_aTeams[1 - seite], 0);
+        tor.m_u8Wert1 = art;
+        tor.m_u8Flags = CSpielTorchance::Tor;
+        return Ereignis(minute, tor);
+    }
+    CSpiel& Eigentor(int minute, int seite, int gegner) {
+        CSpielTorchance tor;
+        tor.m_iTeamId = TeamId(seite);
+        tor.m_iSchuetzeId = m_Welt.Id(m_aTeams[1 - seite], gegner);
+        tor.m_iTorwartId = m_Welt.Id(m_aTeams[1 - seite], 0);
+        tor.m_u8Wert1 = Chancenart::Eigentor;
+        tor.m_u8Flags = CSpielTorchance::Tor;
+        return Ereignis(minute, tor);
+    }
+    CSpiel& Karte(int minute, int seite, int nummer, KartenTyp typ) {
+        CSpielerKarte karte;
+        karte.m_iTeamId = TeamId(seite);
+        karte.m_iSpielerId = m_Welt.Id(m_aTeams[seite], nummer);
+        karte.KarteTyp(typ);
+        return Ereignis(minute, karte);
+    }
+    /// Brings on a player of another team's squad, who stands in for a substitute.
+    CSpiel& Wechsel(int minute, int seite, int raus, int reinTeam, int rein) {
+        CSpielerAuswechslung wechsel;
+        wechsel.m_iTeamId = TeamId(seite);
+        wechsel.m_iSpielerRausId = m_Welt.Id(m_aTeams[seite], raus);
+        wechsel.m_iSpielerReinId = m_Welt.Id(reinTeam, rein);
+        return Ereignis(minute, wechsel);
+    }
+    CSpiel& Ballbesitz(int heim) {
+        m_pSpiel->SetBallbesitz(heim);
+        return *this;
+    }
+    CSpielbericht* Ende(int minute = 90) {
+        m_pSpiel->SetMinute(minute);
+        m_pSpiel->ErgebnisFestschreiben(true);
+        return m_pSpiel;
+    }
+
+private:
+    int TeamId(int seite) const { return m_Welt.teams[m_aTeams[seite]]->GetId(); }
+    template <class T>
+    CSpiel& Ereignis(int minute, T& ereignis) {
+        m_pSpiel->SetMinute(minute);
+        m_pSpiel->AddEreignis(&ereignis);
+        return *this;
+    }
+
+    SKleineLiga& m_Welt;
+    CSpielbericht* m_pSpiel = nullptr;
+    std::array<int, 2> m_aTeams{};
+};
+
+/// One season of three matchdays, played once for every test of this file.
+struct Ligasaison : testing::Test {
+    static SKleineLiga* welt;
+    static std::vector<CSpielbericht*> spiele;
+
+    static void SetUpTestSuite() {
+        welt = new SKleineLiga;
+        auto& w = *welt;
+        // Matchday 1: 3:1, with an own goal for the home side, and 0:0.
+        spiele.push_back(CSpiel(w, 0, 1, 0)
+                             .Tor(10, 0, 5, 3)
+                             .Eigentor(46, 0, 1)
+                             .Tor(70, 1, 6)
+                             .Tor(91, 0, 6, 5, Chancenart::Kopfball)
+                             .Karte(20, 1, 1, KartenTyp::Gelb)
+                             .Karte(30, 1, 1, KartenTyp::Gelb)
+                             .Karte(30, 1, 1, KartenTyp::GelbRot)
+                             .Ballbesitz(55)
+                             .Ende());
+        spiele.push_back(CSpiel(w, 2, 3, 0).Karte(50, 0, 2, KartenTyp::Rot).Ballbesitz(60).Ende());
+        for (CSpielbericht* spiel : {spiele[0], spiele[1]}) CStatistikManager::Instance()->SpielAuswerten(spiel);
+        // Matchday 2: 1:2, the winner coming on; team 1's starters play on.
+        spiele.push_back(
+            CSpiel(w, 2, 0, 1).Tor(30, 0, 3).Wechsel(60, 1, 5, 0, 6).Tor(75, 1, 6).Tor(88, 1, 4).Ballbesitz(45).Ende());
+        spiele.push_back(CSpiel(w, 1, 3, 1).Tor(5, 1, 5).Ende());
+        for (CSpielbericht* spiel : {spiele[2], spiele[3]}) CStatistikManager::Instance()->SpielAuswerten(spiel);
+    }
+    static void TearDownTestSuite() {
+        delete welt;
+        welt = nullptr;
+    }
+};
+SKleineLiga* Ligasaison::welt = nullptr;
+std::vector<CSpielbericht*> Ligasaison::spiele;
+
+} // namespace
+
+TEST_F(Ligasaison, AnOwnGoalIsListedWithItsMinute) {
+    std::vector<IStatistikLigaSaison::SEigentore> eigentore;
+    welt->Saison().GetEigentore(eigentore);
+    ASSERT_EQ(eigentore.size(), 1u);
+    EXPECT_EQ(eigentore[0].SpielerId, welt->Id(1, 1));
+    EXPECT_EQ(eigentore[0].Minute, 46);
+}
+
+TEST_F(Ligasaison, ASecondYellowReplacesTheFirstCardInTheFairPlayTable) {
+    std::vector<IStatistikLigaSaison::SFairness> fairness;
+    welt->Saison().GetFairnessTabelle(fairness);
+    ASSERT_EQ(fairness.size(), 4u);
+    EXPECT_EQ(fairness[0].TeamId, welt->teams[0]->GetId()) << "no cards, and the lowest ID of those";
+    EXPECT_EQ(fairness[3].TeamId, welt->teams[2]->GetId());
+    EXPECT_EQ(std::tuple(fairness[2].Gelb, fairness[2].GelbRot, fairness[2].Punkte), std::tuple(1, 1, 4));
+}
+
+TEST_F(Ligasaison, AGoallessDrawIsACleanSheetForBoth) {
+    std::vector<IStatistikLigaSaison::STeamwert> zuNull;
+    welt->Saison().GetZuNullSpiele(zuNull);
+    std::map<int, int> proTeam;
+    for (const auto& e : zuNull) proTeam[e.Team->GetId()] = e.Wert;
+    EXPECT_EQ(proTeam[welt->teams[2]->GetId()], 1);
+    EXPECT_EQ(proTeam[welt->teams[3]->GetId()], 2);
+    EXPECT_FALSE(proTeam.contains(welt->teams[0]->GetId()));
+}
+
+TEST_F(Ligasaison, PossessionIsAveragedInTenthsOfAPerCent) {
+    std::vector<IStatistikLigaSaison::STeamwert> ballbesitz;
+    welt->Saison().GetBallbesitz(ballbesitz);
+    std::map<int, int> proTeam;
+    for (const auto& e : ballbesitz) proTeam[e.Team->GetId()] = e.Wert;
+    EXPECT_EQ(proTeam[welt->teams[0]->GetId()], 550) << "55 % at home, 55 % away";
+    EXPECT_EQ(proTeam[welt->teams[2]->GetId()], 525);
+}
+
+TEST_F(Ligasaison, GoalsFallIntoQuartersOfAnHourAndStoppageTime) {
+    std::vector<IStatistikLigaSaison::STorverteilung> verteilung;
+    welt->Saison().GetTorverteilung(verteilung, welt->teams[0]->GetId());
+    ASSERT_EQ(verteilung.size(), 1u);
+    const auto& z = verteilung[0];
+    EXPECT_EQ(z.Tore, (std::array<std::uint16_t, 7>{1, 0, 0, 1, 1, 1, 1}));
+    EXPECT_EQ(z.Gegentore, (std::array<std::uint16_t, 7>{0, 1, 0, 0, 1, 0, 0}));
+}
+
+TEST_F(Ligasaison, ASubstituteWhoScoresIsAJoker) {
+    std::vector<IStatistikLigaSaison::SJokertore> joker;
+    welt->Saison().GetJokertore(joker);
+    ASSERT_EQ(joker.size(), 1u);
+    EXPECT_EQ(std::tuple(joker[0].SpielerId, joker[0].Tore, joker[0].Einwechslungen), std::tuple(welt->Id(0, 6), 1, 1))
+        << "only the goal of the match in which he came on counts";
+
+    std::map<int, SEinsatzEintrag> einsaetze;
+    welt->TeamSaison(0).ZaehleEinsaetze(einsaetze);
+    const auto& raus = einsaetze[welt->Id(0, 5)];
+    EXPECT_EQ(std::tuple(raus.Ausgewechselt, raus.Durchgespielt), std::tuple(1, -1 & 0xFFFF))
+        << "a starter who is unknown to the registry counts only his substitution";
+    const auto& rein = einsaetze[welt->Id(0, 6)];
+    EXPECT_EQ(std::tuple(rein.Eingewechselt, rein.Jokertore), std::tuple(1, 1));
+}
+
+TEST_F(Ligasaison, TheClubsHeadToHeadAndRunsFollowTheirMatches) {
+    int siege = 0, remis = 0, niederlagen = 0;
+    welt->Verein(0).GetBilanz(welt->teams[1]->GetId(), siege, remis, niederlagen);
+    EXPECT_EQ(std::tuple(siege, remis, niederlagen), std::tuple(1, 0, 0));
+    welt->Verein(2).GetBilanz(welt->teams[3]->GetId(), siege, remis, niederlagen);
+    EXPECT_EQ(std::tuple(siege, remis, niederlagen), std::tuple(0, 1, 0));
+    SVereinRekorde rekorde;
+    welt->Verein(0).GetRekorde(rekorde);
+    const auto& sieg = rekorde.HoechsterAuswaertssieg;
+    EXPECT_EQ((std::pair<int, int>(sieg.Tore, sieg.Gegentore)), std::pair(3, 1))
+        << "the first side at no known venue plays away, and 2:1 is the smaller win";
+    EXPECT_EQ(rekorde.HoechsterHeimsieg.GegnerId, -1);
+    EXPECT_EQ(rekorde.Siegesserie.Wert, 2);
+    welt->Verein(2).GetRekorde(rekorde);
+    EXPECT_EQ(rekorde.Platzverweise.Wert, 1);
+}
+
+TEST_F(Ligasaison, AnEmptyMatchdayHasAnElevenOfEmptyPlaces) {
+    SElfDesSpieltags elf;
+    CStatistikLigaSaison::BildeElfDesSpieltags(elf, {});
+    for (const auto& platz : elf) EXPECT_EQ(std::tuple(int(platz.Spieler), platz.TeamId, platz.Wert), std::tuple(-1, -1, 350));
+}
+
+TEST_F(Ligasaison, TheAllTimeTableRanksByPointsOrByPointsPerMatch) {
+    auto& ewig = welt->Ewig();
+    ewig.AddTabellenwerte(welt->teams[3]->GetId(), 20, 40, 30, 20);
+    ewig.AddTabellenwerte(welt->teams[1]->GetId(), 4, 10, 8, 2);
+    std::vector<IStatistikLigaEwig::SZeile> tabelle;
+    ewig.GetEwigeTabelle(true, tabelle);
+    ASSERT_EQ(tabelle.size(), 2u);
+    EXPECT_EQ(tabelle[0].Team->GetId(), welt->teams[3]->GetId());
+    ewig.GetEwigeTabelle(false, tabelle);
+    EXPECT_EQ(tabelle[0].Team->GetId(), welt->teams[1]->GetId()) << "2.5 points a match before 2.0";
+}
