@@ -21,7 +21,7 @@ struct SKleineLiga {
     static constexpr int kErsterVerein = 700000;
     /// Per team: goalkeeper, two defenders, two midfielders, two forwards, known by their IDs only.
     static constexpr std::array<MannschaftsteilTyp, 7> kAufstellung{
-        MannschaftsteilTyp::Torwart,    MannschaftsteilTyp::Abwehr, MannschaftsteilTyp::Abwehr,
+        MannschaftsteilTyp::Torwart,    MannschaftsteilTyp::Abwehr,     MannschaftsteilTyp::Abwehr,
         MannschaftsteilTyp::Mittelfeld, MannschaftsteilTyp::Mittelfeld, MannschaftsteilTyp::Sturm,
         MannschaftsteilTyp::Sturm};
 
@@ -245,7 +245,8 @@ TEST_F(Ligasaison, TheClubsHeadToHeadAndRunsFollowTheirMatches) {
 TEST_F(Ligasaison, AnEmptyMatchdayHasAnElevenOfEmptyPlaces) {
     SElfDesSpieltags elf;
     CStatistikLigaSaison::BildeElfDesSpieltags(elf, {});
-    for (const auto& platz : elf) EXPECT_EQ(std::tuple(int(platz.Spieler), platz.TeamId, platz.Wert), std::tuple(-1, -1, 350));
+    for (const auto& platz : elf)
+        EXPECT_EQ(std::tuple(int(platz.Spieler), platz.TeamId, platz.Wert), std::tuple(-1, -1, 350));
 }
 
 TEST_F(Ligasaison, TheAllTimeTableRanksByPointsOrByPointsPerMatch) {

@@ -1,0 +1,63 @@
+#include "foundation/FileHandler.h"
+#include "foundation/Verwaltung.h"
+#include "spielkern/LandDatensatz.h"
+#include "statistics/StatistikInternational.h"
+#include "world/Land.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Every country of the game, and the world's statistic read from the shipped ranking file.
+struct FuenfJahresWertung : testing::Test {
+    static void SetUpTestSuite() {
+        for (int typ = 1; typ <= 145; ++typ) {
+            SDBLand datensatz;
+            datensatz.m_iLaenderTyp = typ;
+            Verwaltung<CLand>().AddNew(std::make_unique<CLand>())->InitAusWeltdaten(datensatz, typ);
+        }
+        GetFileHandler()->SetArchiv(SPIELKERN_SOURCE_DIR "/data");
+        welt = static_cast<CStatistikInternational*>(
+            CStatistikManager::Instance()->CreateStatistik(StatistikTyp::International, -1));
+        welt->LeseFuenfJahresWertung();
+    }
+    static int LandId(LaenderTyp typ) { return CLand::GetLandByTyp(typ)->GetId(); }
+    static CStatistikInternational* welt;
+};
+CStatistikInternational* FuenfJahresWertung::welt = nullptr;
+
+} // namespace
+
+TEST_F(FuenfJahresWertung, TheFileRanksTheFiftyOneEuropeanCountries) {
+    ASSERT_EQ(welt->GetAnzahlLaender(false), 51);
+    EXPECT_EQ(welt->GetAnzahlLaender(true), 51);
+    for (int i = 1; i < 51; ++i)
+        EXPECT_GE(welt->GetFuenfJahresPunkte(i - 1, false), welt->GetFuenfJahresPunkte(i, false)) << i;
+    // Spain's six seasons, the oldest first: 13.92, 14.5, 15.08, 14.21, 14.79, 13.92; the newest only breaks ties.
+    const int spanien = welt->GetWertungIndex(LandId(LaenderTyp::ESP), false);
+    ASSERT_NE(spanien, -1);
+    EXPECT_NEAR(welt->GetFuenfJahresPunkte(spanien, false), 14.5 + 15.08 + 14.21 + 14.79 + 13.92, 1e-3);
+    EXPECT_NEAR(welt->GetSaisonPunkte(spanien, 5, false), 13.92, 1e-4);
+    EXPECT_EQ(welt->GetVorjahresPlatz(spanien, false), 0);
+    EXPECT_EQ(welt->GetWertungsJahr(0, false) - welt->GetWertungsJahr(5, false), 5);
+}
+
+TEST_F(FuenfJahresWertung, ThePlaceInTheRankingGivesTheCountrysEuropeanPlaces) {
+    const int erstes = welt->GetWertungLandId(0, false);
+    int ersterPlatz = 0, anzahl = 0;
+    welt->GetStartplaetze(erstes, StartplatzArt{}, &ersterPlatz, &anzahl);
+    EXPECT_EQ(std::pair(ersterPlatz, anzahl), std::pair(1, 2));
+    EXPECT_EQ(welt->GetAnzahlStartplaetze(erstes), 8);
+    EXPECT_EQ(welt->GetAnzahlStartplaetze(LandId(LaenderTyp::BRA)), 0) << "not in the ranking";
+}
+
+TEST_F(FuenfJahresWertung, ARollOverWithoutClubPointsKeepsEveryCountrysValues) {
+    std::vector<float> vorher;
+    for (int i = 0; i < 51; ++i) vorher.push_back(welt->GetFuenfJahresPunkte(i, true));
+    welt->SchliesseWertungsjahr();
+    ASSERT_EQ(welt->GetAnzahlLaender(true), 51);
+    for (int i = 0; i < 51; ++i) {
+        EXPECT_EQ(welt->GetFuenfJahresPunkte(i, true), vorher[i]);
+        EXPECT_EQ(welt->GetWertungLandId(i, false), welt->GetWertungLandId(i, true));
+    }
+}
