@@ -260,3 +260,34 @@ TEST_F(Ligasaison, TheAllTimeTableRanksByPointsOrByPointsPerMatch) {
     ewig.GetEwigeTabelle(false, tabelle);
     EXPECT_EQ(tabelle[0].Team->GetId(), welt->teams[1]->GetId()) << "2.5 points a match before 2.0";
 }
+
+TEST(Vereinschronik, ADrawEndsTheRunsOfWinsAndOfDefeats) {
+    SKleineLiga welt;
+    // Team 0 against team 1: won, drawn, won, won.
+    for (const int tore : {1, 0, 1, 1}) {
+        CSpiel spiel(welt, 0, 1, 0);
+        if (tore) spiel.Tor(10, 0, 5);
+        CStatistikManager::Instance()->SpielAuswerten(spiel.Ende());
+    }
+    SVereinRekorde rekorde;
+    welt.Verein(0).GetRekorde(rekorde);
+    EXPECT_EQ(rekorde.Siegesserie.Wert, 2);
+    welt.Verein(1).GetRekorde(rekorde);
+    EXPECT_EQ(rekorde.Niederlagenserie.Wert, 2);
+    EXPECT_EQ((std::pair<int, int>(rekorde.UngeschlagenPunkte, rekorde.UngeschlagenSpiele)), std::pair(1, 1));
+}
+
+TEST(Vereinschronik, ATitleWonInPlayCountsOnce) {
+    SKleineLiga welt;
+    auto& chronik = welt.Verein(2);
+    // The title booking enters the title in the history and raises its counter.
+    chronik.AddLigaEintrag(welt.liga->GetId(), 2006, HistorienArt::Meisterschaft);
+    chronik.ZaehleTitel(TitelKategorie::Meisterschaft);
+    EXPECT_EQ(chronik.GetAnzahlTitel(HistorienArt::Meisterschaft, -1), 1);
+    EXPECT_EQ(chronik.GetAnzahlTitel(HistorienArt::Meisterschaft, welt.liga->GetId()), 1);
+    // A title from before the game began has only its counter.
+    chronik.GetTitelZaehler()[Zahl(TitelKategorie::Pokal)] = 2;
+    EXPECT_EQ(chronik.GetAnzahlTitel(HistorienArt::NationalerPokal, -1), 2);
+    chronik.AddLigaEintrag(welt.liga->GetId(), 2006, HistorienArt::Aufstieg);
+    EXPECT_EQ(chronik.GetAnzahlTitel(HistorienArt::Aufstieg, -1), 1);
+}
