@@ -112,6 +112,7 @@ public:
     std::int32_t GetId() const { return m_i32Id; }
     void SetId(std::int32_t id);
     std::int32_t GetTeamId() const { return m_i32TeamId; }
+    std::uint32_t GetAbschlussdatumTag() const { return m_u32Abschlussdatum; }
     /// Null for a youth squad.
     CTeam* GetTeamObjekt() const;
     CVerein* GetVereinObjekt() const;

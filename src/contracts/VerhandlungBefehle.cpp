@@ -1,0 +1,317 @@
+// The manager's steps in a negotiation, as commands: offers, dates, meetings, the signing, a loan, breaking off.
+// Most steps queue the event on which the other side answers.
+
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "contracts/SpielerVertrag.h"
+#include "contracts/TransferLogik.h"
+#include "contracts/Verhandlung.h"
+#include "events/TransferEreignisse.h"
+#include "foundation/Random.h"
+#include "game/Logik.h"
+#include "game/Termine.h"
+#include "manager/User.h"
+#include "people/Spieler.h"
+#include "teams/Team.h"
+#include "world/Saisonkalender.h"
+
+namespace NVerhandlung {
+
+namespace {
+
+/// A contract that ends within this many days lets the player answer the next day.
+constexpr int kTageBisVertragsende = 60;
+/// The hour of the talks.
+constexpr int kGespraechsstunde = 15;
+
+CTeam* Vereinsteam(std::int32_t teamId) {
+    CTeam* const team = teamId == -1 ? nullptr : Finde<CTeam>(teamId);
+    return team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam ? team : nullptr;
+}
+
+CVerein* VereinVon(std::int32_t teamId) {
+    const CTeam* const team = Vereinsteam(teamId);
+    return team ? team->GetVereinObjekt() : nullptr;
+}
+
+/// The manager of the team's club.
+CUser* ManagerVon(std::int32_t teamId) {
+    const CVerein* const verein = VereinVon(teamId);
+    return verein ? verein->GetUserObjekt() : nullptr;
+}
+
+CDatum HeuteTag() { return Heute().MitOrdnung(0); }
+
+/// Queues the event for the manager and enters the talk in his calendar.
+void PlaneFuerManager(CUser& manager, const CDatum& datum, std::int32_t verhandlungId, VerhandlungsSchritt schritt,
+                      TerminArt art, std::int32_t referenz) {
+    auto ereignis = std::make_unique<CEreignisVerhandlung>(datum, verhandlungId, schritt);
+    const std::int32_t serial = ereignis->GetSerial();
+    manager.AddEreignis(std::move(ereignis));
+    if (CTermine* const kalender = manager.GetTermineObjekt())
+        kalender->AddTermin(STerminPosition::ZurStunde(datum), art, referenz, serial);
+}
+
+/// The first free slot of the manager's calendar from that date on.
+CDatum FreierTermin(const CUser& manager, const CDatum& datum) {
+    const CTermine* const kalender = manager.GetTermineObjekt();
+    if (!kalender) return datum;
+    STerminPosition position = STerminPosition::ZurStunde(datum);
+    kalender->NaechsterFreierTermin(position);
+    return position.datum;
+}
+
+std::int32_t Beginne(CBefehlsDaten daten) {
+    // A client leaves the talks to the server.
+    if (g_Sync.client) return -1;
+    const auto beginn = daten.Lies<SVerhandlungsBeginn>();
+    if (!beginn) return -1;
+    SVerhandlungsdaten kern;
+    kern.spieler = CSpielerReferenz(beginn->spielerId);
+    kern.abgebendesTeam = beginn->abgebendesTeam;
+    kern.aufnehmendesTeam = beginn->aufnehmendesTeam;
+    CVerhandlung* const verhandlung = CreateVerhandlung(kern);
+    if (const std::int32_t haupt = FindHauptverhandlung(beginn->spielerId); haupt != -1)
+        verhandlung->SetHauptverhandlungId(haupt);
+    // From now on the player is in talks, and later talks about him follow this one.
+    if (CSpieler* const spieler = Finde<CSpieler>(beginn->spielerId); spieler && spieler->GetVerhandlungsId() == -1)
+        spieler->SetVerhandlungsId(verhandlung->GetHauptverhandlungId());
+    verhandlung->MarkChanged();
+    return verhandlung->GetId();
+}
+
+void BrichAb(std::int32_t id, bool ablehnen) {
+    const CVerhandlung* const verhandlung = GetVerhandlung(id);
+    if (!verhandlung) return;
+    const std::int32_t spielerId = verhandlung->GetDaten()->spieler;
+    const std::int32_t abgeber = verhandlung->GetDaten()->abgebendesTeam;
+    const std::int32_t aufnehmer = verhandlung->GetDaten()->aufnehmendesTeam;
+    CTransferLogik::Instance()->RemoveAnfrage(spielerId, aufnehmer);
+    LoescheVerhandlung(id);
+    if (CSpieler* const spieler = Finde<CSpieler>(spielerId); spieler && spieler->GetVerhandlungsId() == id)
+        spieler->LoescheVerhandlungsId();
+    if (CVerein* const verein = VereinVon(aufnehmer)) verein->EntferneVerhandlung(id);
+    if (CVerein* const verein = VereinVon(abgeber)) verein->EntferneVerhandlung(id);
+    if (!ablehnen) return;
+    // The manager does not want to hear of offers for him again.
+    if (CVereinsbestandteileUser* const teile = GetVereinsbestandteileUser(VereinVon(abgeber)))
+        teile->SperreAnfragen(spielerId);
+}
+
+} // namespace
+
+int HandleBefehl(std::uint32_t code, std::int32_t id, CBefehlsDaten daten) {
+    switch (static_cast<VerhandlungsBefehl>(code)) {
+    case VerhandlungsBefehl::Beginne: return Beginne(daten);
+    case VerhandlungsBefehl::Abbrechen:
+    case VerhandlungsBefehl::AbbrechenUndAblehnen: {
+        const std::int32_t verhandlungId = daten.Lies<std::int32_t>().value_or(id);
+        BrichAb(verhandlungId, static_cast<VerhandlungsBefehl>(code) == VerhandlungsBefehl::AbbrechenUndAblehnen);
+        return 0;
+    }
+    default: break;
+    }
+    CVerhandlung* const verhandlung = GetVerhandlung(id);
+    if (!verhandlung) return -1;
+    verhandlung->FuehreBefehlAus(static_cast<VerhandlungsBefehl>(code), daten);
+    return 0;
+}
+
+void CVerhandlung::FuehreBefehlAus(VerhandlungsBefehl befehl, CBefehlsDaten daten) {
+    switch (befehl) {
+    case VerhandlungsBefehl::SchlageSchlussterminVor:
+        if (const auto datum = daten.Lies<CDatum>()) SchlageSchlussterminVor(*datum);
+        break;
+    case VerhandlungsBefehl::PlaneAbloesegespraech: PlaneAbloesegespraech(); break;
+    case VerhandlungsBefehl::SetzeVertragsbedingungen:
+        if (const auto b = daten.Lies<SVertragsbedingungen>()) m_stVertragsbedingungen = *b;
+        break;
+    case VerhandlungsBefehl::SendeTransferangebot:
+        if (const auto angebot = daten.Lies<STransferangebot>()) SendeTransferangebot(*angebot);
+        break;
+    case VerhandlungsBefehl::SetzeWechselbedingungen:
+        if (const auto b = daten.Lies<SWechselbedingungen>()) SetzeWechselbedingungen(*b);
+        break;
+    case VerhandlungsBefehl::SchliesseLeiheAb: SchliesseLeiheAb(); break;
+    case VerhandlungsBefehl::SendeGehaltsangebot:
+        if (const auto angebot = daten.Lies<SGehaltsangebot>()) SendeGehaltsangebot(*angebot);
+        break;
+    case VerhandlungsBefehl::VerschiebeTreffen:
+        if (!Vereinsteam(m_stDaten.aufnehmendesTeam)) return;
+        VerschiebeTreffen();
+        break;
+    case VerhandlungsBefehl::VereinbareTreffen:
+        if (!Vereinsteam(m_stDaten.aufnehmendesTeam)) return;
+        if (const auto datum = daten.Lies<CDatum>()) VereinbareTreffen(*datum);
+        break;
+    case VerhandlungsBefehl::UebernimmFixeAbloese: UebernimmFixeAbloese(); break;
+    default: break;
+    }
+    MarkChanged();
+}
+
+void CVerhandlung::SchlageSchlussterminVor(const CDatum& datum) {
+    m_stDaten.vorgeschlagenerTermin = datum;
+    m_stDaten.phase = Phase::Schlussgespraech;
+    CUser* const manager = ManagerVon(m_stDaten.aufnehmendesTeam);
+    if (!manager) return;
+    PlaneFuerManager(*manager, datum, m_iId, VerhandlungsSchritt::Gehaltstermin, TerminArt::Spielerverhandlung,
+                     m_stDaten.spieler);
+    m_stDaten.abschlusstermin = datum;
+}
+
+void CVerhandlung::PlaneAbloesegespraech() {
+    CDatum datum = HeuteTag() + (m_stDaten.schnell ? 3 : GetRandom()->RandRange(7, 14));
+    CUser* manager = ManagerVon(m_stDaten.aufnehmendesTeam);
+    std::int32_t anderes = m_stDaten.abgebendesTeam;
+    if (!manager) {
+        manager = ManagerVon(m_stDaten.abgebendesTeam);
+        anderes = m_stDaten.aufnehmendesTeam;
+    }
+    if (!manager) return;
+    datum = FreierTermin(*manager, datum);
+    PlaneFuerManager(*manager, datum, m_iId, VerhandlungsSchritt::Abloese, TerminArt::Abloeseverhandlung, anderes);
+    m_stDaten.abschlusstermin = datum;
+}
+
+void CVerhandlung::SendeTransferangebot(const STransferangebot& angebot) {
+    m_stTransferangebot = angebot;
+    m_stDaten.naechsteSaison = angebot.naechsteSaison;
+    m_stDaten.phase = Phase::VereinAngefragt;
+    m_stDaten.schnell = angebot.schnell;
+    m_stDaten.interesse = angebot.interesse;
+    const int tage = angebot.schnell ? 1 : GetRandom()->RandRange(4, 7);
+    const CDatum datum = (HeuteTag() + tage).MitOrdnung(kGespraechsstunde);
+    GetLogik()->GetEreignisse().AddEreignis(
+        std::make_unique<CEreignisVerhandlung>(datum, m_iId, VerhandlungsSchritt::Vereinsantwort));
+    SetzeAntwortdatum();
+}
+
+void CVerhandlung::SetzeWechselbedingungen(const SWechselbedingungen& bedingungen) {
+    m_stWechselbedingungen = bedingungen;
+    m_stDaten.kaderRolle = bedingungen.kaderRolle;
+    m_stDaten.phase = Phase::SpielerAngefragt;
+    if (m_iAntwortdatum != 0) return;
+    m_stDaten.naechsteSaison = bedingungen.naechsteSaison;
+    m_stDaten.interesse = bedingungen.interesse;
+    m_stDaten.kaderRolle = bedingungen.kaderRolle;
+    m_stDaten.schnell = bedingungen.schnell;
+    SetzeAntwortdatum();
+    const int tage = bedingungen.schnell ? 1 : GetRandom()->RandRange(4, 7);
+    m_stDaten.naechsterTermin = (HeuteTag() + tage).MitOrdnung(kGespraechsstunde);
+}
+
+void CVerhandlung::SendeGehaltsangebot(const SGehaltsangebot& angebot) {
+    m_stGehaltsangebot = angebot;
+    const CDatum heute = HeuteTag();
+    if (m_iAntwortdatum <= static_cast<std::int32_t>(heute.GetJulianisch())) {
+        CDatum antwort = heute + (m_stDaten.schnell ? GetRandom()->RandRange(4, 5) : GetRandom()->RandRange(7, 14));
+        // Nobody answers at the weekend: Saturday and Sunday move back to Thursday and Friday.
+        if (antwort.GetWochentagIndex() >= 5) antwort -= 2;
+        SetAntwortdatum(static_cast<std::int32_t>(antwort.GetJulianisch()));
+    }
+    GetLogik()->GetEreignisse().AddEreignis(
+        std::make_unique<CEreignisVerhandlung>(CDatum::AusJulianisch(static_cast<std::uint32_t>(m_iAntwortdatum)),
+                                               m_iId, VerhandlungsSchritt::Spielerentscheidung));
+}
+
+void CVerhandlung::VerschiebeTreffen() {
+    CUser* const manager = ManagerVon(m_stDaten.aufnehmendesTeam);
+    if (!manager) return;
+    m_stDaten.naechsterTermin = FreierTermin(*manager, m_stDaten.naechsterTermin);
+    PlaneFuerManager(*manager, m_stDaten.naechsterTermin, m_iId, VerhandlungsSchritt::Termin,
+                     TerminArt::Spielerverhandlung, m_stDaten.spieler);
+}
+
+void CVerhandlung::VereinbareTreffen(const CDatum& datum) {
+    CUser* const manager = ManagerVon(m_stDaten.aufnehmendesTeam);
+    if (!manager) return;
+    m_stDaten.naechsterTermin = datum;
+    m_stDaten.naechsteSaison = 0;
+    m_stDaten.interesse = 0;
+    m_stDaten.phase = Phase::SpielerAngefragt;
+    m_stWechselbedingungen.ersteMannschaft = 1;
+    if (const CSpieler* const spieler = Finde<CSpieler>(m_stDaten.spieler)) {
+        m_stDaten.kaderRolle =
+            static_cast<std::uint8_t>(spieler->BerechneKaderRolle(Vereinsteam(m_stDaten.aufnehmendesTeam)));
+        if (m_iHauptverhandlung != -1 && m_iHauptverhandlung != m_iId) {
+            if (const CVerhandlung* const haupt = Verwaltung<CVerhandlung>().MitId(m_iHauptverhandlung))
+                SetAntwortdatum(haupt->GetAntwortdatum());
+        } else {
+            const CSpielerVertrag* const vertrag = spieler->GetAktuellerVertrag();
+            // A player whose contract runs out decides at once.
+            const bool bald = vertrag && vertrag->TageBisDatum(false) < kTageBisVertragsende;
+            m_stDaten.schnell = bald ? 1 : 0;
+            const int tage = bald ? 1 : GetRandom()->RandRange(14, 28);
+            SetAntwortdatum(static_cast<std::int32_t>(datum.GetJulianisch() + tage));
+        }
+    }
+    PlaneFuerManager(*manager, datum, m_iId, VerhandlungsSchritt::Termin, TerminArt::Spielerverhandlung,
+                     m_stDaten.spieler);
+}
+
+void CVerhandlung::UebernimmFixeAbloese() {
+    const CSpieler* const spieler = Finde<CSpieler>(m_stDaten.spieler);
+    const CSpielerVertrag* const vertrag = spieler ? spieler->GetAktuellerVertrag() : nullptr;
+    if (!vertrag) return;
+    m_stZahlungsbedingungen = {};
+    m_stZahlungsbedingungen.abloese = vertrag->GetFixeAbloese();
+}
+
+void CVerhandlung::SchliesseLeiheAb() {
+    CSpieler* const spieler = Finde<CSpieler>(m_stDaten.spieler);
+    if (!spieler) return;
+    const ISpielerVertrag* const haupt = spieler->GetHauptvertrag();
+    const CDatum heute = HeuteTag();
+    const int jahr = heute.GetJahr();
+    const bool naechsteSaison = m_stDaten.naechsteSaison != 0;
+    // The loan runs to a 30 June: of this season, or of the next when it starts in the summer.
+    CDatum beginn = heute, ende;
+    switch (GetAktuelleSaisonphase()) {
+    case Saisonphase::Sommertransfer:
+        beginn = naechsteSaison ? CDatum(jahr + 1, 7, 1) : heute;
+        ende = CDatum(naechsteSaison ? jahr + 2 : jahr + 1, 6, 30);
+        break;
+    case Saisonphase::Hinrunde:
+        beginn = naechsteSaison ? CDatum(jahr + 1, 7, 1) : CDatum(jahr + 1, 1, 1);
+        ende = CDatum(naechsteSaison ? jahr + 2 : jahr + 1, 6, 30);
+        break;
+    case Saisonphase::Wintertransfer:
+        beginn = naechsteSaison ? CDatum(jahr, 7, 1) : heute;
+        ende = CDatum(naechsteSaison ? jahr + 1 : jahr, 6, 30);
+        break;
+    case Saisonphase::Rueckrunde:
+        beginn = CDatum(jahr, 7, 1);
+        ende = CDatum(jahr + 1, 6, 30);
+        break;
+    }
+
+    CSpielerVertrag* const leihe = CSpielerVertrag::Create();
+    SVertragsdaten d;
+    d.abschlussdatum = heute.GetJulianisch();
+    d.grundgehalt = haupt ? haupt->GetGrundgehalt() : 0;
+    d.punktPraemie = static_cast<std::uint16_t>(haupt ? haupt->GetPunktPraemie() : 0);
+    d.auflaufPraemie = static_cast<std::uint16_t>(haupt ? haupt->GetAuflaufPraemie() : 0);
+    d.spielerId = spieler->GetId();
+    d.teamId = m_stDaten.aufnehmendesTeam;
+    d.zufriedenheit = 100;
+    d.vertragsende = VertragsEnde::OhneEuropapokal;
+    d.ligaTyp = CSpielerVertrag::kOhneLiga;
+    d.istLeihe = true;
+    d.datumBis = ende.GetJulianisch();
+    // The lender is the player's club, not his team.
+    leihe->SetVertragsdaten(d, spieler->GetVereinId());
+    spieler->SetVertragLeiheId(leihe->GetId());
+    leihe->SetDatumAb(beginn.GetJulianisch());
+    leihe->SetDatumBis(ende.GetJulianisch());
+
+    if (beginn != heute) return;
+    CTeam* const ziel = Vereinsteam(m_stDaten.aufnehmendesTeam);
+    if (CVerein* const bisher = spieler->GetVereinObjekt()) bisher->EntferneSpieler(spieler, false);
+    if (ziel) ziel->AddSpieler(spieler);
+    spieler->PruefeVertragszufriedenheit();
+    if (CVereinsbestandteileUser* const teile = GetVereinsbestandteileUser(ziel ? ziel->GetVereinObjekt() : nullptr))
+        teile->SetKenntnisstufe(spieler->GetId(), NKenntnis::GENAU);
+}
+
+} // namespace NVerhandlung

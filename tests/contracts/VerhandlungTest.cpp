@@ -1,0 +1,170 @@
+#include "contracts/Verhandlung.h"
+#include "game/Logik.h"
+#include "support/Strom.h"
+
+#include <gtest/gtest.h>
+
+using namespace NVerhandlung;
+
+namespace {
+
+constexpr std::int32_t kSpieler = 1000004711;
+
+/// Starts a negotiation about the player through the manager's command; its ID.
+std::int32_t Beginne(std::int32_t abgeber = -1, std::int32_t aufnehmer = -1) {
+    SVerhandlungsBeginn beginn;
+    beginn.spielerId = kSpieler;
+    beginn.abgebendesTeam = abgeber;
+    beginn.aufnehmendesTeam = aufnehmer;
+    return HandleBefehl(static_cast<std::uint32_t>(VerhandlungsBefehl::Beginne), -1, CBefehlsDaten::Aus(beginn));
+}
+
+void Befehl(VerhandlungsBefehl befehl, std::int32_t id, CBefehlsDaten daten = {}) {
+    HandleBefehl(static_cast<std::uint32_t>(befehl), id, daten);
+}
+
+struct VerhandlungTest : testing::Test {
+    void SetUp() override { GetLogik()->SetDatum(CDatum(2007, 1, 10)); }
+    void TearDown() override { Verwaltung<CVerhandlung>().Clear(); }
+    std::int32_t Heute() const { return static_cast<std::int32_t>(CDatum(2007, 1, 10).GetJulianisch()); }
+};
+
+} // namespace
+
+TEST_F(VerhandlungTest, AnEmptyCoreHasNoPlayerAndTheEmptyDates) {
+    const SVerhandlungsdaten leer;
+    EXPECT_EQ(leer.spieler, -1);
+    EXPECT_EQ(leer.abgebendesTeam, -1);
+    // The Monday of week 1 of year 0 is 3 January 0; a week before it, 27 December of the year before.
+    EXPECT_EQ(leer.naechsterTermin.GetMonat(), 12);
+    EXPECT_EQ(leer.naechsterTermin.GetTag(), 27);
+    EXPECT_EQ(leer.naechsterTermin, leer.abschlusstermin);
+}
+
+TEST_F(VerhandlungTest, TheFirstTalkLinksToItselfALaterOneTakesItsAnswerDate) {
+    const std::int32_t erste = Beginne();
+    ASSERT_NE(erste, -1);
+    EXPECT_EQ(GetVerhandlung(erste)->GetHauptverhandlungId(), erste);
+    EXPECT_EQ(FindHauptverhandlung(kSpieler), -1) << "it has a link now";
+    // A player in talks already carries the first one's ID, which a later one takes as its link.
+    const std::int32_t zweite = Beginne();
+    GetVerhandlung(zweite)->SetHauptverhandlungId(erste);
+
+    STransferangebot angebot;
+    Befehl(VerhandlungsBefehl::SendeTransferangebot, erste, CBefehlsDaten::Aus(angebot));
+    Befehl(VerhandlungsBefehl::SendeTransferangebot, zweite, CBefehlsDaten::Aus(angebot));
+    EXPECT_NE(GetVerhandlung(erste)->GetAntwortdatum(), 0);
+    EXPECT_EQ(GetVerhandlung(zweite)->GetAntwortdatum(), GetVerhandlung(erste)->GetAntwortdatum());
+    EXPECT_EQ(GetVerhandlung(erste)->GetDaten()->phase, Phase::VereinAngefragt);
+
+    EXPECT_EQ(FindVerhandlung(kSpieler, -1)->GetId(), erste);
+    EXPECT_EQ(FindVerhandlung(kSpieler, 5), nullptr);
+    EXPECT_EQ(GetVerhandlung(-1), nullptr);
+}
+
+TEST_F(VerhandlungTest, TheOtherSideAnswersSoonerWhenTheWindowCloses) {
+    for (int i = 0; i < 20; ++i) {
+        const std::int32_t id = Beginne();
+        STransferangebot angebot;
+        angebot.schnell = i % 2;
+        Befehl(VerhandlungsBefehl::SendeTransferangebot, id, CBefehlsDaten::Aus(angebot));
+        // Each is a main negotiation of its own, so that it draws its own date.
+        GetVerhandlung(id)->SetHauptverhandlungId(id);
+        GetVerhandlung(id)->SetAntwortdatum(0);
+        GetVerhandlung(id)->SetzeAntwortdatum();
+        const std::int32_t tage = GetVerhandlung(id)->GetAntwortdatum() - Heute();
+        if (angebot.schnell) {
+            EXPECT_GE(tage, 9);
+            EXPECT_LE(tage, 14);
+        } else {
+            EXPECT_GE(tage, 28);
+            EXPECT_LE(tage, 35);
+        }
+    }
+}
+
+TEST_F(VerhandlungTest, ASalaryOfferIsNeverAnsweredAtTheWeekend) {
+    for (int i = 0; i < 30; ++i) {
+        const std::int32_t id = Beginne();
+        SGehaltsangebot angebot;
+        Befehl(VerhandlungsBefehl::SendeGehaltsangebot, id, CBefehlsDaten::Aus(angebot));
+        const CDatum antwort = CDatum::AusJulianisch(static_cast<std::uint32_t>(GetVerhandlung(id)->GetAntwortdatum()));
+        EXPECT_LT(antwort.GetWochentagIndex(), 5);
+        EXPECT_GE(antwort - CDatum(2007, 1, 10), 5);
+        EXPECT_LE(antwort - CDatum(2007, 1, 10), 14);
+    }
+    // A date still ahead stays.
+    const std::int32_t id = Beginne();
+    GetVerhandlung(id)->SetAntwortdatum(Heute() + 40);
+    SGehaltsangebot angebot;
+    Befehl(VerhandlungsBefehl::SendeGehaltsangebot, id, CBefehlsDaten::Aus(angebot));
+    EXPECT_EQ(GetVerhandlung(id)->GetAntwortdatum(), Heute() + 40);
+}
+
+TEST_F(VerhandlungTest, BreakingOffDeletesTheTalkAndUnknownIdsAreIgnored) {
+    const std::int32_t id = Beginne();
+    Befehl(VerhandlungsBefehl::SendeTransferangebot, id + 1000, CBefehlsDaten::Aus(STransferangebot{}));
+    Befehl(VerhandlungsBefehl::SendeTransferangebot, id, {}); // too short: refused
+    EXPECT_EQ(GetVerhandlung(id)->GetDaten()->phase, Phase::Neu);
+    Befehl(VerhandlungsBefehl::Abbrechen, -1, CBefehlsDaten::Aus(id));
+    EXPECT_EQ(GetVerhandlung(id), nullptr);
+    EXPECT_FALSE(LoescheVerhandlung(id));
+}
+
+TEST_F(VerhandlungTest, RecordKeepsItsLayoutAndOlderVersionsLackTheLaterFields) {
+    const std::int32_t id = Beginne(7, 8);
+    CVerhandlung* v = GetVerhandlung(id);
+    v->GetZahlungsbedingungen()->abloese = 123456;
+    v->GetGehaltsangebot()->gehalt = 777;
+    v->GetDaten()->naechsteSaison = 1;
+    v->SetAntwortdatum(Heute() + 3);
+    const Bytes satz = Gespeichert(*v);
+    ASSERT_EQ(satz.size(), 1 + 8 + 59 + 20 + 12 + 12 + 12 + 16 + 8u);
+    EXPECT_EQ(satz[0], 128);
+    EXPECT_EQ(satz[13], 7) << "team 1";
+    EXPECT_EQ(satz[64], 1) << "the next-season word follows the three bytes";
+    EXPECT_EQ(satz[68 + 20 + 24 + 4], 0x40) << "the payment terms come before the salary offer";
+    {
+        CLesestrom strom(satz);
+        CVerhandlung gelesen(&strom);
+        EXPECT_TRUE(strom.Ok());
+        EXPECT_EQ(Gespeichert(gelesen), satz);
+    }
+
+    // Version 6000023: the core has a padding byte before the next-season word.
+    Bytes alt(satz.begin(), satz.begin() + 64);
+    alt.push_back(0xAA);
+    alt.insert(alt.end(), satz.begin() + 64, satz.end());
+    GetLogik()->GetSavegameHeader()->m_u32Version = 6000023;
+    {
+        CLesestrom strom(alt);
+        CVerhandlung gelesen(&strom);
+        EXPECT_TRUE(strom.Ok());
+        EXPECT_EQ(gelesen.GetDaten()->naechsteSaison, 1u);
+        EXPECT_EQ(gelesen.GetAntwortdatum(), Heute() + 3);
+    }
+
+    // Version 6000003: neither payment terms, salary offer, link nor answer date.
+    Bytes uralt(alt.begin(), alt.begin() + 1 + 8 + 60 + 20 + 12 + 12);
+    GetLogik()->GetSavegameHeader()->m_u32Version = 6000003;
+    {
+        CLesestrom strom(uralt);
+        CVerhandlung gelesen(&strom);
+        EXPECT_TRUE(strom.Ok());
+        EXPECT_EQ(gelesen.GetZahlungsbedingungen()->abloese, 0u);
+        EXPECT_EQ(gelesen.GetGehaltsangebot()->gehalt, 0u);
+        EXPECT_EQ(gelesen.GetHauptverhandlungId(), -1);
+        EXPECT_EQ(gelesen.GetAntwortdatum(), 0);
+    }
+    GetLogik()->GetSavegameHeader()->m_u32Version = CSavegameHeader::VERSION;
+}
+
+TEST_F(VerhandlungTest, AConcessionIsAShareOfTheGap) {
+    const CVerhandlung v;
+    EXPECT_EQ(v.BerechneZugestaendnis(5000, 4000, 1), 99) << "the float hundredth lies below 0.01";
+    EXPECT_EQ(v.BerechneZugestaendnis(4000, 5000, 2), 249);
+    EXPECT_EQ(v.BerechneZugestaendnis(4000, 5000, 3), 399);
+    EXPECT_EQ(v.BerechneZugestaendnis(4000, 4000, 3), 0);
+    EXPECT_EQ(v.BerechneZugestaendnis(4000, 5000, 0), 0);
+    EXPECT_EQ(v.BerechneZugestaendnis(4000, 5000, 5), 0);
+}
