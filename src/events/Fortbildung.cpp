@@ -1,0 +1,130 @@
+// A manager's coaching courses and exam, and the courses of his staff.
+
+#include "events/KarriereEreignisse.h"
+#include "events/Stichtage.h"
+#include "game/Logik.h"
+#include "game/Signal.h"
+#include "game/Termine.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "people/Angestellte.h"
+#include "training/Trainerpruefung.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kStundeKursende = 19;
+constexpr int kKursabendeProWoche = 3;
+constexpr int kBestehen = 4;
+constexpr std::uint8_t kMeisterAttribut = 12;
+
+/// The calendar kind of a course's evenings.
+TerminArt Kursabend(std::uint32_t kurs) {
+    if (kurs >= 1 && kurs <= 6) return static_cast<TerminArt>(Zahl(TerminArt::ErsterKursabend) + kurs - 1);
+    if (kurs >= 7 && kurs <= 24) return TerminArt::KursabendAufbau;
+    if (kurs >= 26 && kurs <= 88) return TerminArt::LetzterKursabend;
+    return TerminArt::Keine;
+}
+
+CDatum MontagBis(const CDatum& datum) { return Wochenanfang(datum); }
+
+/// Enters up to three course evenings on free evenings of the week that starts on `montag`.
+void TrageKurswocheEin(CTermine& termine, const CDatum& montag, TerminArt art) {
+    int frei = 0;
+    for (int tag = 0; tag < 5; ++tag) frei += termine.IstFrei({montag + tag, STerminPosition::kAbend}, 1);
+    for (int eingetragen = 0; eingetragen < std::min(frei, kKursabendeProWoche);) {
+        const STerminPosition abend{montag + static_cast<int>(Zufall(5)), STerminPosition::kAbend};
+        if (!termine.IstFrei(abend, 1)) continue;
+        termine.AddTermin(abend, art);
+        ++eingetragen;
+    }
+}
+
+bool IstMeister(const CUser& user) {
+    const std::array<std::uint8_t, 6> attribute{user.GetVerhandlungsgeschick(), user.GetTrainingsgestaltung(),
+                                                user.GetBlickFuerSpieler(),     user.GetPsychologie(),
+                                                user.GetAutoritaet(),           user.GetOeffentlichkeitsarbeit()};
+    return std::ranges::all_of(attribute, [](std::uint8_t wert) { return wert >= kMeisterAttribut; });
+}
+
+} // namespace
+
+CDatum CEreignisUserFortbildung::GetPruefungsdatum(const CDatum& beginn) {
+    CDatum datum = beginn;
+    datum.AddMonate(3);
+    return MontagBis(datum - 21).MitOrdnung(18);
+}
+
+bool CEreignisUserFortbildung::Execute() {
+    CUser* const user = GetUser(m_iUserId);
+    if (!user) return false;
+    const CDatum ersterMontag = Wochenanfang(GetDatum()) + 7;
+    const CDatum freitag = GetPruefungsdatum(GetDatum()) + 4;
+    const int tage =
+        std::max(0, static_cast<int>(freitag.GetJulianisch()) - static_cast<int>(ersterMontag.GetJulianisch()));
+    const int wochen = (tage + 6) / 7;
+    if (CTermine* termine = user->GetTermineObjekt()) {
+        for (int woche = 0; woche < wochen - 1; ++woche)
+            TrageKurswocheEin(*termine, ersterMontag + 7 * woche, Kursabend(m_u32Kurs));
+    }
+    user->Plane<CEreignisUserFortbildungEnde>(freitag.MitOrdnung(kStundeKursende), m_iUserId);
+    user->MarkChanged();
+    user->LoescheTerminZaehler();
+    return false;
+}
+
+bool CEreignisUserFortbildungEnde::Execute() {
+    if (CUser* user = GetUser(m_iUserId)) user->BeendeFortbildung();
+    return false;
+}
+
+bool CEreignisTrainerpruefung::Execute() {
+    CUser* const user = GetUser(m_iUserId);
+    if (!GetLogik()->GetOptionen()->GetTrainerpruefung() || !user) return false;
+    if (!m_bGefragt) {
+        STrainerpruefungBogen bogen;
+        CTrainerpruefung::Instance()->ErstelleBogen(user->GetId(), static_cast<int>(m_u32Stufe), bogen);
+        m_bGefragt = true;
+        m_bWartet = true;
+        m_u32Richtige = 0;
+        SendeAnUser(Signal::Trainerpruefung, m_iUserId, bogen);
+        return true;
+    }
+    if (m_bWartet) return true;
+
+    std::uint32_t ergebnis = 0;
+    if (m_u32Richtige >= kBestehen) {
+        user->AddVerdienstpunkte(2);
+        user->MarkChanged();
+        ergebnis = IstMeister(*user) ? 1 : 4;
+    } else if (CTermine* termine = user->GetTermineObjekt()) {
+        // Who fails prepares for the next attempt on two evenings a week.
+        const CDatum quartal = Heute().NaechstesQuartal();
+        const CDatum beginn = MontagBis(quartal + 6);
+        CDatum ende = quartal;
+        ende.AddMonate(3);
+        ende = ende - 7;
+        const int wochen = CDatum::WochenDifferenz(beginn, ende);
+        for (int woche = 0; woche < wochen; ++woche) {
+            for (const int tag : {2, 4}) {
+                const CDatum abend = beginn + (7 * woche + tag);
+                if (termine->IstFrei({abend, STerminPosition::kAbend}, 1))
+                    termine->AddTermin({abend, STerminPosition::kAbend}, TerminArt::Pruefungsvorbereitung);
+            }
+        }
+    }
+    SendeAnUser(Signal::TrainerpruefungErgebnis, m_iUserId, static_cast<std::uint8_t>(m_u32Richtige),
+                std::array<std::uint8_t, 3>{}, ergebnis);
+    return false;
+}
+
+void CEreignisTrainerpruefung::VerarbeiteAntwort(CBefehlsDaten antwort) {
+    if (const auto richtige = antwort.Lies<std::uint32_t>()) m_u32Richtige = *richtige;
+    m_bWartet = false;
+}
+
+bool CEreignisAngestellteFortbildung::Execute() {
+    if (CAngestellte* angestellter = Finde<CAngestellte>(m_iAngestellterId)) angestellter->BeendeFortbildung();
+    return false;
+}
