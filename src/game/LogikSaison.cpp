@@ -123,6 +123,8 @@ void CLogik::VergebeSpitzenfaehigkeiten() {
 
 void CLogik::WochenwechselMarkt(bool ersteWocheDesMonats) {
     if (g_Sync.server) GetZorna()->SendeStatus12();
+    // Outside a running session nobody will fetch the clubs' weekly changes.
+    if (!m_pZorna || !m_pZorna->IsStarted()) GetChangedMap(SyncKlasse::Verein).clear();
     m_pTransfermarkt->VerarbeiteTag();
 
     // In the first and the last week of the summer window the clubs fill their squads from the transfer list.
