@@ -127,6 +127,7 @@ void CEreignisMannschaftspraemien::VerarbeiteAntwort(CBefehlsDaten antwort) {
 
 void CEreignisMannschaftspraemien::Load(CSpielstand* spielstand) {
     TEreignis::Load(spielstand);
-    AddEmpfaenger(m_iUserId);
+    // The packet part has brought its recipients back already; a second entry would grow with every save.
+    if (std::ranges::find(m_aiEmpfaenger, m_iUserId) == m_aiEmpfaenger.end()) AddEmpfaenger(m_iUserId);
     m_bFreigabe = true;
 }

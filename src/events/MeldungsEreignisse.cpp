@@ -57,9 +57,8 @@ void PruefePokalrunden(CUser& user) {
     const CSpielbericht* const spiel = HeutigesSpiel(user);
     // Only a cup match that can go to extra time or penalties leads up to a final.
     const bool entscheidung = spiel && IstEinsVon(spiel->GetMaxWechsel(), 2, 3);
-    const CPokal* const pokal = entscheidung && spiel->GetArt() == SpielTyp::Pokal
-                                    ? Finde<CPokal>(spiel->GetWettbewerbId())
-                                    : nullptr;
+    const CPokal* const pokal =
+        entscheidung && spiel->GetArt() == SpielTyp::Pokal ? Finde<CPokal>(spiel->GetWettbewerbId()) : nullptr;
     if (pokal && pokal->IstFinale() && pokal->GetAnzahlRunden() > 2 &&
         !IstEinsVon(pokal->GetTyp(), UICup, CLQuali, UEFAQuali, LigaRelegation)) {
         SendeAnUser(Signal::Pokalfinale, user.GetId(), pokal->GetId());

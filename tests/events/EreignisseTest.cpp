@@ -1,0 +1,218 @@
+#include "events/Ereignisse.h"
+#include "foundation/Basis.h"
+#include "game/EreignisVerwaltung.h"
+#include "game/Logik.h"
+#include "support/Strom.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+/// The event as the queue reads it back from its own record, or null.
+std::unique_ptr<CEreignis> LiesZurueck(const CEreignis& ereignis, bool* ganzGelesen = nullptr) {
+    const Bytes bytes = Geschrieben([&](CSpielstand* strom) { ereignis.Save(strom); });
+    CLesestrom strom(bytes);
+    auto gelesen = CEreignisVerwaltung::CreateEreignis(&strom, ereignis.GetTyp());
+    if (ganzGelesen) *ganzGelesen = strom.Ok() && strom.AmEnde();
+    return gelesen;
+}
+
+Bytes Record(const CEreignis& ereignis) {
+    return Geschrieben([&](CSpielstand* strom) { ereignis.Save(strom); });
+}
+
+/// A record survives the queue's savegame section unchanged.
+void PruefeRundreise(const CEreignis& ereignis) {
+    bool ganz = false;
+    const auto gelesen = LiesZurueck(ereignis, &ganz);
+    ASSERT_TRUE(gelesen) << "type " << Zahl(ereignis.GetTyp());
+    EXPECT_TRUE(ganz) << "type " << Zahl(ereignis.GetTyp());
+    EXPECT_EQ(gelesen->GetTyp(), ereignis.GetTyp());
+    EXPECT_EQ(gelesen->GetSerial(), ereignis.GetSerial());
+    EXPECT_EQ(Record(*gelesen), Record(ereignis)) << "type " << Zahl(ereignis.GetTyp());
+}
+
+const CDatum kTag(2007, 2, 14, 13);
+
+} // namespace
+
+TEST(Ereignisse, EveryNewEventClassKeepsItsRecordThroughTheQueue) {
+    SSuchkriterien suche;
+    suche.m_u32Region = 3;
+    suche.m_iScoutId = 1000000007;
+    SSpielerAuftrag spieler{1000000011, 1000000012};
+    std::vector<SNationalspielerAbstellung> abstellungen(2);
+    abstellungen[1].spielerId = 1000000042;
+    std::vector<std::unique_ptr<CEreignis>> ereignisse;
+    ereignisse.push_back(std::make_unique<CEreignisTraining>(kTag, 1, 1000000001));
+    ereignisse.push_back(std::make_unique<CEreignisTorwarttraining>(kTag, 1000000002));
+    ereignisse.push_back(std::make_unique<CEreignisTrainingslager>(kTag, 1000000003, true));
+    ereignisse.push_back(std::make_unique<CEreignisAmateurtrainer>(kTag, 1000000004, TrainingsTyp::Kopfball));
+    ereignisse.push_back(std::make_unique<CEreignisImageBestimmen>(kTag, 1000000005));
+    ereignisse.push_back(std::make_unique<CEreignisVeranstaltungen>(kTag, TerminArt{47}, 1000000006));
+    ereignisse.push_back(std::make_unique<CEreignisMarketingtour>(kTag, 1000000007));
+    ereignisse.push_back(std::make_unique<CEreignisAutogrammstunde>(kTag, 1000000008));
+    ereignisse.push_back(std::make_unique<CEreignisFanClubTreffen>(kTag, 1000000009));
+    ereignisse.push_back(std::make_unique<CEreignisJohnDoe>(kTag, 1000000010));
+    ereignisse.push_back(
+        std::make_unique<CEreignisBudgetaenderung>(kTag, 1000000011, BudgetAnlass::AufstiegMoeglich, 7));
+    ereignisse.push_back(std::make_unique<CEreignisBoersengangBudgetaufstockung>(kTag, 1000000012));
+    ereignisse.push_back(std::make_unique<CEreignisMannschaftspraemien>(kTag, 1000000013, 1000000014));
+    ereignisse.push_back(std::make_unique<CEreignisUserKartenverkaeufeBerechnen>(kTag, 1000000015));
+    ereignisse.push_back(std::make_unique<CEreignisEintrittspreiseFestlegen>(kTag, 1000000016, 1000000017, true));
+    ereignisse.push_back(std::make_unique<CEreignisStadionneubauAngebote>(kTag, 1000000018, NeubauGroesse::Groesser));
+    ereignisse.push_back(std::make_unique<CEreignisUserStadionneubauFertigstellung>(kTag, 1000000019));
+    ereignisse.push_back(std::make_unique<CEreignisStadionnameVerkauf>(kTag, 1000000020, 4));
+    ereignisse.push_back(std::make_unique<CEreignisStadionnameAngebot>(kTag, 1000000021, 1000000022));
+    ereignisse.push_back(std::make_unique<CEreignisStadionnameAngebot>(kTag, 1000000023));
+    ereignisse.push_back(
+        std::make_unique<CEreignisVereinsangebotspoolErstellen>(kTag, 1000000024, AngebotsPhase::Halbzeit));
+    ereignisse.push_back(std::make_unique<CEreignisVereinsangebot>(kTag, 1000000025, 1000000026, true));
+    ereignisse.push_back(std::make_unique<CEreignisVereinsVerhandlung>(kTag, 1000000027, 1000000028, true));
+    ereignisse.push_back(std::make_unique<CEreignisRausschmiss>(kTag, 1000000029, 1, RausschmissSchritt::Warten));
+    ereignisse.push_back(std::make_unique<CEreignisUserVerhandlung>(kTag, 1000000030, 1000000031, 5));
+    ereignisse.push_back(std::make_unique<CEreignis_Sponsorverhandlung>(kTag, 0, 1000000032));
+    ereignisse.push_back(
+        std::make_unique<CEreignisScoutUser>(kTag, ScoutAuftrag::Spielersuche, 1000000033, &spieler, &suche, nullptr));
+    ereignisse.push_back(std::make_unique<CEreignisTalentsucher>(kTag, 1000000034));
+    ereignisse.push_back(std::make_unique<CEreignisProbetrainingSpielerZustimmung>(kTag, 1, 2, 3));
+    ereignisse.push_back(std::make_unique<CEreignisProbetrainingVereinZustimmung>(kTag, 4, 5));
+    ereignisse.push_back(std::make_unique<CEreignisEinladungProbetraining>(kTag, 6, 7, 8));
+    ereignisse.push_back(std::make_unique<CEreignisProbetrainingComputer>(kTag, 9, 10, 11, true));
+    ereignisse.push_back(std::make_unique<CEreignisSponsorenTermin>(kTag, 12, 13, SponsorenterminArt::Bonus));
+    ereignisse.push_back(std::make_unique<CEreignisEinzelgespraechMitSpieler>(kTag, 14, 15));
+    ereignisse.push_back(std::make_unique<CEreignisUserSpielerZumNationalteam>(kTag, 16, KaderTyp{2}, -1));
+    ereignisse.push_back(std::make_unique<CEreignisUserSpielerRueckkehrNationalteam>(kTag, 17, abstellungen));
+    ereignisse.push_back(std::make_unique<CEreignisUserFortbildung>(kTag, 18, 26u));
+    ereignisse.push_back(std::make_unique<CEreignisUserFortbildungEnde>(kTag, 19));
+    ereignisse.push_back(std::make_unique<CEreignisTrainerpruefung>(kTag, 20, 1u));
+    ereignisse.push_back(std::make_unique<CEreignisAngestellteFortbildung>(kTag, 21));
+    for (const auto& ereignis : ereignisse) PruefeRundreise(*ereignis);
+}
+
+TEST(Ereignisse, RecordsStartWithTheirTagAndTheirFieldsFollowTheBaseRecord) {
+    const CEreignisTraining training(kTag, 1, 0x01020304);
+    const Bytes bytes = Record(training);
+    ASSERT_GE(bytes.size(), 9u);
+    EXPECT_EQ(bytes.front(), 39); // the training's tag
+    EXPECT_EQ(bytes[1], 18);      // the base record's tag
+    const Bytes ende(bytes.end() - 8, bytes.end());
+    EXPECT_EQ(ende, (Bytes{1, 0, 0, 0, 4, 3, 2, 1}));
+
+    const CEreignisJohnDoe kontakt(kTag, 0x0A0B0C0D);
+    const Bytes kontaktBytes = Record(kontakt);
+    EXPECT_EQ(kontaktBytes.front(), 181);
+    EXPECT_EQ(Bytes(kontaktBytes.end() - 8, kontaktBytes.end()), (Bytes{0, 0, 0, 0, 0x0D, 0x0C, 0x0B, 0x0A}));
+}
+
+TEST(Ereignisse, ANamingOfferKeepsItsWholeBlockAndFlags) {
+    const CEreignisStadionnameAngebot angebot(kTag, 1000000001, 1000000002);
+    const Bytes bytes = Record(angebot);
+    // Tag, base record, three ids and two flags, then the 176-byte block.
+    const Bytes ohneBlock = Record(CEreignisStadionnameVerkauf(kTag, 0, 0));
+    EXPECT_EQ(bytes.size(), ohneBlock.size() - 5 + 12 + 2 + 176);
+}
+
+TEST(Ereignisse, AnUnknownSavedTypeFailsTheLoadAndRetiredOnesAreReadOver) {
+    const Bytes bytes = Record(CEreignisTraining(kTag, 1, 7));
+    for (const int typ : {8, 11, 39, 122}) {
+        CLesestrom strom(bytes);
+        EXPECT_FALSE(CEreignisVerwaltung::CreateEreignis(&strom, EreignisTyp{static_cast<std::uint32_t>(typ)}));
+        EXPECT_FALSE(strom.Ok()) << typ;
+    }
+    for (const auto typ : {EreignisTyp::Entfallen15, EreignisTyp::Entfallen16}) {
+        CLesestrom strom(Bytes(28, 0));
+        EXPECT_FALSE(CEreignisVerwaltung::CreateEreignis(&strom, typ));
+        EXPECT_TRUE(strom.Ok());
+        EXPECT_TRUE(strom.AmEnde());
+    }
+}
+
+TEST(Ereignisse, TrainingUnitsFollowEachOtherThreeTimesADay) {
+    const struct {
+        CDatum jetzt;
+        CDatum naechste;
+    } faelle[] = {
+        {CDatum(2007, 3, 5, 8), CDatum(2007, 3, 5, 13)},
+        {CDatum(2007, 3, 5, 13), CDatum(2007, 3, 5, 18)},
+        {CDatum(2007, 3, 5, 18), CDatum(2007, 3, 6, 8)},
+        {CDatum(2007, 12, 31, 18), CDatum(2008, 1, 1, 8)},
+    };
+    for (const auto& fall : faelle) {
+        CEreignisTraining training(fall.jetzt, 1, 1000000001);
+        const auto folge = training.GetFolgeEreignis();
+        ASSERT_TRUE(folge);
+        EXPECT_EQ(folge->GetDatum(), fall.naechste);
+        EXPECT_EQ(Record(*folge).back(), Record(training).back());
+    }
+}
+
+TEST(Ereignisse, ClubImagesAreRecomputedOnTheFirstDayOfEachQuarter) {
+    const struct {
+        CDatum jetzt;
+        CDatum naechste;
+    } faelle[] = {
+        {CDatum(2007, 2, 15, 0), CDatum(2007, 4, 1)},  {CDatum(2007, 4, 1, 0), CDatum(2007, 7, 1)},
+        {CDatum(2007, 9, 30, 0), CDatum(2007, 10, 1)}, {CDatum(2007, 11, 20, 0), CDatum(2008, 1, 1)},
+        {CDatum(2007, 12, 31, 0), CDatum(2008, 1, 1)},
+    };
+    for (const auto& fall : faelle) {
+        CEreignisImageBestimmen image(fall.jetzt, 1000000001);
+        const auto folge = image.GetFolgeEreignis();
+        ASSERT_TRUE(folge);
+        EXPECT_EQ(folge->GetDatum(), fall.naechste);
+    }
+    EXPECT_FALSE(CEreignisImageBestimmen(kTag, -1).GetFolgeEreignis());
+}
+
+TEST(Ereignisse, TheAmateurCoachComesBackAWeekLaterAtMidnight) {
+    CEreignisAmateurtrainer trainer(CDatum(2007, 3, 5, 13), 1000000001, TrainingsTyp::Passen);
+    const auto folge = trainer.GetFolgeEreignis();
+    ASSERT_TRUE(folge);
+    EXPECT_EQ(folge->GetDatum(), CDatum(2007, 3, 12, 0));
+}
+
+TEST(Ereignisse, TheAnonymousContactOpensOnceAndEndsOnItsSecondRun) {
+    CEreignisJohnDoe kontakt(kTag, -1);
+    EXPECT_TRUE(kontakt.Execute());
+    EXPECT_FALSE(kontakt.Execute());
+    EXPECT_FALSE(kontakt.Execute());
+}
+
+TEST(Ereignisse, AMissingCampEndsItsEventWithoutWaiting) {
+    CEreignisTrainingslager ende(kTag, 1000000099, true);
+    EXPECT_FALSE(ende.Execute());
+    EXPECT_FALSE(ende.Execute());
+}
+
+TEST(Ereignisse, TheCourseExamWeekIsTheMondayThreeMonthsLessThreeWeeksOn) {
+    // Booked on Wednesday 14 February: 14 May less 21 days is Monday 23 April.
+    EXPECT_EQ(CEreignisUserFortbildung::GetPruefungsdatum(CDatum(2007, 2, 14)), CDatum(2007, 4, 23, 18));
+    // 1 July plus three months less three weeks is Monday 10 September; a Monday stays.
+    EXPECT_EQ(CEreignisUserFortbildung::GetPruefungsdatum(CDatum(2007, 7, 1)), CDatum(2007, 9, 10, 18));
+    // 15 March: 15 June less 21 days is Friday 25 May, back to Monday 21 May.
+    EXPECT_EQ(CEreignisUserFortbildung::GetPruefungsdatum(CDatum(2007, 3, 15)), CDatum(2007, 5, 21, 18));
+}
+
+TEST(Ereignisse, ComputerClubsAskForTrialsOnAWorkingDayOfTheNextWeek) {
+    for (int i = 0; i < 50; ++i) {
+        // From Sunday 4 March the next day is Monday 5 March: the week of 5 to 9 March.
+        const CDatum termin = CEreignisEinladungProbetraining::NaechsterTermin(CDatum(2007, 3, 4));
+        EXPECT_GE(termin, CDatum(2007, 3, 5, 8));
+        EXPECT_LE(termin, CDatum(2007, 3, 9, 8));
+        EXPECT_EQ(termin.GetOrdnung(), 8);
+    }
+}
+
+TEST(Ereignisse, AnAnswerToABudgetQuestionRestoredFromASavegameIsNotTakenBeforeItIsAskedAgain) {
+    CEreignisBudgetaenderung frage(kTag, 1000000001, BudgetAnlass::AufstiegMoeglich);
+    const auto gelesen = LiesZurueck(frage);
+    ASSERT_TRUE(gelesen);
+    SBudgetaenderung ja;
+    ja.merkmale = SBudgetaenderung::kJa;
+    // Nobody to apply it to, and no block that was sent: the answer changes nothing and does not crash.
+    gelesen->VerarbeiteAntwort(CBefehlsDaten(&ja, sizeof ja));
+    EXPECT_FALSE(gelesen->Execute());
+}
