@@ -271,3 +271,14 @@ std::int32_t CUser::BestimmeImage() const {
     }
     return 0;
 }
+
+void CUser::ZaehleTermin(const CDatum& datum) {
+    ++m_mTermineProWoche[datum.GetKalenderwoche()];
+    MarkChanged();
+}
+
+int CUser::SummiereWerte() const {
+    int summe = 0;
+    for (const auto& [woche, anzahl] : m_mTermineProWoche) summe += anzahl;
+    return summe;
+}
