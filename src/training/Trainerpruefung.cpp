@@ -134,8 +134,7 @@ std::optional<std::int64_t> Tabellenwert(const SFrage& f, TabellenAnsicht ansich
 
 std::int64_t Zaehle(const CTeam* team, const std::function<bool(const CSpieler&)>& passt) {
     std::int64_t anzahl = 0;
-    for (const CSpieler* spieler : team ? team->Spieler() : std::vector<CSpieler*>())
-        anzahl += passt(*spieler);
+    for (const CSpieler* spieler : team ? team->Spieler() : std::vector<CSpieler*>()) anzahl += passt(*spieler);
     return anzahl;
 }
 
@@ -209,9 +208,7 @@ const std::vector<SZahlenschluessel>& Zahlenschluessel() {
         {"ANZAHL_ABWEHRSPIELER",
          [](SFrage& f) -> std::optional<std::int64_t> { return Teilanzahl(f.profis, MannschaftsteilTyp::Abwehr); }},
         {"ANZAHL_MITTELFELDSPIELER",
-         [](SFrage& f) -> std::optional<std::int64_t> {
-             return Teilanzahl(f.profis, MannschaftsteilTyp::Mittelfeld);
-         }},
+         [](SFrage& f) -> std::optional<std::int64_t> { return Teilanzahl(f.profis, MannschaftsteilTyp::Mittelfeld); }},
         {"ANZAHL_TORHUETER",
          [](SFrage& f) -> std::optional<std::int64_t> { return Teilanzahl(f.profis, MannschaftsteilTyp::Torwart); }},
         {"ANZAHL_SPIELER_PROFIS",
@@ -258,8 +255,7 @@ const std::vector<SZahlenschluessel>& Zahlenschluessel() {
          }},
         {"ANZAHL_SPIELE_ABSOLVIERT",
          [](SFrage& f) -> std::optional<std::int64_t> {
-             return f.profis ? static_cast<std::int64_t>(GetSpielberichte().GetSpielIds(f.profis->GetId()).size())
-                             : 0;
+             return f.profis ? static_cast<std::int64_t>(GetSpielberichte().GetSpielIds(f.profis->GetId()).size()) : 0;
          }},
         {"ANZAHL_PUNKTE", [](SFrage& f) { return Tabellenwert(f, A::Gesamt, &Z::GetPunkte); }},
         {"STADIONKAPAZITAET",
@@ -335,7 +331,8 @@ const std::vector<SNamensschluessel>& Namensschluessel() {
         {"ZUFALLSSPIELER",
          [](SFrage& f) -> Antwort {
              const std::vector<CSpieler*> spieler = f.profis ? f.profis->Spieler() : std::vector<CSpieler*>();
-             if (std::all_of(spieler.begin(), spieler.end(), [&](const CSpieler* s) { return f.IstVergeben(s->GetId()); }))
+             if (std::all_of(spieler.begin(), spieler.end(),
+                             [&](const CSpieler* s) { return f.IstVergeben(s->GetId()); }))
                  return std::nullopt;
              const CSpieler* wahl = nullptr;
              do wahl = spieler[Zufall(static_cast<std::uint32_t>(spieler.size()))];
@@ -506,7 +503,9 @@ bool CTrainerpruefung::WaehleFrage(FragenKategorie kategorie, int schwierigkeit,
     if (datei == m_aDateien.end()) return false;
 
     const auto [c1, c2, c3] = datei->anzahl;
-    const auto ziehe = [](std::uint32_t anzahl) { return anzahl == 0 ? 0u : static_cast<std::uint32_t>(Zufall(anzahl)); };
+    const auto ziehe = [](std::uint32_t anzahl) {
+        return anzahl == 0 ? 0u : static_cast<std::uint32_t>(Zufall(anzahl));
+    };
     std::uint32_t index = 0;
     if (IstEinsVon(kategorie, FragenKategorie::Historisch, FragenKategorie::Regeln)) {
         // These files list their questions by difficulty, the easiest first.

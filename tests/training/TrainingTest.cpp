@@ -1,0 +1,313 @@
+#include "training/Training.h"
+#include "foundation/FileHandler.h"
+#include "foundation/Verwaltung.h"
+#include "game/Logik.h"
+#include "platform/Dateien.h"
+#include "support/Strom.h"
+#include "teams/Team.h"
+#include "training/Trainerpruefung.h"
+#include "training/Trainingslager.h"
+#include "training/Wochentrainingsplan.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace {
+
+using T = TrainingsTyp;
+
+/// Writes a file into the working folder, where data files are looked for first.
+void Schreibe(const std::string& name, const std::string& inhalt) {
+    std::filesystem::create_directories(
+        std::filesystem::path(name).parent_path().empty() ? "." : std::filesystem::path(name).parent_path());
+    std::ofstream(name, std::ios::binary) << inhalt;
+}
+
+std::string Plandatei(const std::string& name, int knoten, int typ = 20) {
+    std::string text = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Trainingsplan Name=\"" + name +
+                       "\">\n<Trainingsdaten>\n<!-- a comment -->\n";
+    for (int i = 0; i < knoten; ++i)
+        text += "\t<Data Tag=\"" + std::to_string(i / 3 % 7) + "\" Einheit=\"" + std::to_string(i % 3) + "\" Typ=\"" +
+                std::to_string(typ + i) + "\" />\n";
+    return text + "</Trainingsdaten>\n</Trainingsplan>";
+}
+
+class Training : public testing::Test {
+protected:
+    void SetUp() override {
+        GetFileHandler()->SetArchiv(SPIELKERN_SOURCE_DIR "/data");
+        GetLogik()->SetDatum(CDatum(2007, 7, 2));
+    }
+};
+
+} // namespace
+
+TEST_F(Training, APlanAddressesItsUnitsByIndexOrByHour) {
+    CWochentrainingsplan plan;
+    EXPECT_EQ(plan.GetAnzahlEinheiten(true), 0);
+    plan.SetEinheit(13, 2, T::Kopfball);
+    EXPECT_EQ(plan.GetEinheit(2, 1), T::Kopfball);
+    plan.SetEinheit(5, 2, T::Passen);
+    EXPECT_EQ(plan.GetEinheit(2, 0), T::Passen);
+    plan.LoescheEinheit(1, 2);
+    EXPECT_EQ(plan.GetEinheit(2, 13), T::Frei);
+
+    for (const int tag : {0, 3, 6}) plan.SetEinheit(18, tag, T::Torwarttraining);
+    EXPECT_EQ(plan.GetAnzahlEinheiten(false), 1);
+    EXPECT_EQ(plan.GetAnzahlEinheiten(true), 4);
+
+    CWochentrainingsplan ziel;
+    ziel.SetName(u"Ziel");
+    ziel.SetKennwert(10);
+    CWochentrainingsplan::KopiereEinheiten(plan, ziel);
+    EXPECT_EQ(ziel.GetEinheit(6, 2), T::Torwarttraining);
+    EXPECT_EQ(ziel.GetName(), u"Ziel");
+    EXPECT_EQ(ziel.GetKennwert(), 10u);
+}
+
+TEST_F(Training, APlanRecordIsNinetyTwoBytesAndItsName) {
+    CWochentrainingsplan plan;
+    const Bytes leer = Geschrieben([&](CSpielstand* s) { plan.Save(s); });
+    ASSERT_EQ(leer.size(), 92u);
+    EXPECT_EQ(leer[0], 17);
+    EXPECT_EQ(leer[8], 1); // the first unit, after tag, length, value and flag
+
+    plan.SetName(u"Woche");
+    plan.SetKennwert(10);
+    plan.SetSonderkennung(true);
+    plan.SetEinheit(2, 6, T::Straftraining);
+    const Bytes bytes = Geschrieben([&](CSpielstand* s) { plan.Save(s); });
+    ASSERT_EQ(bytes.size(), 92u + 10);
+    EXPECT_EQ(bytes[1], 5);
+    EXPECT_EQ(bytes[bytes.size() - 4], 28);
+
+    CLesestrom strom(bytes);
+    CWochentrainingsplan kopie;
+    kopie.Load(&strom);
+    EXPECT_TRUE(strom.Ok());
+    EXPECT_EQ(Geschrieben([&](CSpielstand* s) { kopie.Save(s); }), bytes);
+    CLesestrom leerstrom(leer);
+    kopie.Load(&leerstrom);
+    EXPECT_EQ(kopie.GetName(), u"");
+}
+
+TEST_F(Training, APlanIsExportedAndImportedAgain) {
+    CWochentrainingsplan plan;
+    plan.SetName(u"Meine Woche");
+    for (int tag = 0; tag < 7; ++tag)
+        for (int einheit = 0; einheit < 3; ++einheit)
+            plan.SetEinheit(einheit, tag, static_cast<TrainingsTyp>(2 + tag * 3 + einheit));
+    ASSERT_TRUE(plan.ExportXML("export/plan.xml"));
+    const auto text = NPlattform::LiesDatei(NPlattform::FreierPfad("export/plan.xml"));
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->starts_with("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Trainingsplan Name=\"Meine "
+                                  "Woche\">\n<Trainingsdaten>\n\t<Data Tag=\"0\" Einheit=\"0\" Typ=\"2\" />\n"));
+    EXPECT_TRUE(text->ends_with("Typ=\"22\" />\n</Trainingsdaten>\n</Trainingsplan>"));
+
+    CWochentrainingsplan zurueck;
+    ASSERT_TRUE(zurueck.ImportXML("export/plan.xml"));
+    EXPECT_EQ(zurueck.GetName(), u"Meine Woche");
+    EXPECT_EQ(Geschrieben([&](CSpielstand* s) { zurueck.Save(s); }),
+              Geschrieben([&](CSpielstand* s) { plan.Save(s); }));
+
+    // A folder that cannot be made: the write fails, and so does the export.
+    Schreibe("besetzt", "a file");
+    EXPECT_FALSE(plan.ExportXML("besetzt/plan.xml"));
+}
+
+TEST_F(Training, AnImportReadsNodeByNodeUntilTwentyOne) {
+    Schreibe("kurz.xml", Plandatei("Kurz", 20));
+    CWochentrainingsplan kurz;
+    EXPECT_FALSE(kurz.ImportXML("kurz.xml"));
+    EXPECT_EQ(kurz.GetName(), u"Kurz");
+    EXPECT_EQ(kurz.GetEinheit(6, 1), static_cast<T>(39));
+    EXPECT_EQ(kurz.GetEinheit(6, 2), T::Frei);
+
+    // 24 nodes: the first 21 count, and the first three units come round again.
+    Schreibe("lang.xml", Plandatei("Lang", 24, 2));
+    CWochentrainingsplan lang;
+    EXPECT_TRUE(lang.ImportXML("lang.xml"));
+    EXPECT_EQ(lang.GetEinheit(0, 0), static_cast<T>(2));
+    EXPECT_EQ(lang.GetEinheit(6, 2), static_cast<T>(22));
+
+    Schreibe("kaputt.xml", "<Trainingsplan Name=\"x\"><Trainingsdaten><Data Tag=\"0\" Typ=\"3\"/>");
+    EXPECT_FALSE(CWochentrainingsplan().ImportXML("kaputt.xml"));
+    EXPECT_FALSE(CWochentrainingsplan().ImportXML("fehlt.xml"));
+}
+
+TEST_F(Training, TheWeekLibraryReadsEachFileOnceUntilItIsReleased) {
+    CTraining::Freigeben();
+    CWochentrainingsplan plan;
+    CTraining::LadeWoche(Trainingswoche::Frische, plan);
+    EXPECT_EQ(plan.GetName(), u"Frische");
+    // Every shipped week leaves the weekend free.
+    for (int woche = 0; woche <= Zahl(Trainingswoche::Passen); ++woche) {
+        CTraining::LadeWoche(static_cast<Trainingswoche>(woche), plan);
+        EXPECT_FALSE(plan.GetName().empty()) << woche;
+        for (int tag = 5; tag < 7; ++tag)
+            for (int einheit = 0; einheit < 3; ++einheit) EXPECT_EQ(plan.GetEinheit(tag, einheit), T::Frei);
+        EXPECT_GT(plan.GetAnzahlEinheiten(true), 5) << woche;
+    }
+
+    Schreibe("Trainingswochen/Technik.xml", Plandatei("Eigene", 21));
+    CTraining::LadeWoche(Trainingswoche::Technik, plan);
+    EXPECT_EQ(plan.GetName(), u"Technik");
+    CTraining::Freigeben();
+    CTraining::LadeWoche(Trainingswoche::Technik, plan);
+    EXPECT_EQ(plan.GetName(), u"Eigene");
+    std::filesystem::remove("Trainingswochen/Technik.xml");
+    CTraining::Freigeben();
+}
+
+TEST_F(Training, ATeamWithoutPlayersGetsTheFreshnessWeekForTheWeekOfTheDate) {
+    Verwaltung<CKader>().Clear();
+    CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    team->SetWert87(3);
+    const CDatum datum(2007, 10, 3);
+    CTraining::WaehleWochenplan(team, datum, -1);
+    const CWochentrainingsplan* plan = team->FindTrainingsplanObjekt(datum.GetKalenderwoche());
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->GetName(), u"Frische");
+    EXPECT_FALSE(plan->GetSonderkennung());
+    EXPECT_EQ(team->GetWert87(), 3);
+}
+
+TEST_F(Training, TheLastUnitOfTheWeekIsTheOneAfterWhichNothingTrains) {
+    CWochentrainingsplan plan;
+    plan.SetEinheit(0, 2, T::Technik);
+    plan.SetEinheit(1, 4, T::Passen);
+    const auto um = [](int tag, int stunde) { return (CDatum(2007, 7, 2) + tag).MitOrdnung(stunde); };
+    EXPECT_FALSE(CTraining::IstLetzteEinheitDerWoche(&plan, um(2, 8)));
+    EXPECT_FALSE(CTraining::IstLetzteEinheitDerWoche(&plan, um(4, 8)));
+    EXPECT_TRUE(CTraining::IstLetzteEinheitDerWoche(&plan, um(4, 13)));
+    EXPECT_TRUE(CTraining::IstLetzteEinheitDerWoche(nullptr, um(4, 18)));
+    EXPECT_FALSE(CTraining::IstLetzteEinheitDerWoche(nullptr, um(3, 18)));
+
+    plan.SetEinheit(2, 0, T::Technik);
+    EXPECT_EQ(CTraining::ZaehleEinheitenDerWoche(&plan, T::Technik, um(0, 8)), 0);
+    EXPECT_EQ(CTraining::ZaehleEinheitenDerWoche(&plan, T::Technik, um(2, 8)), 1);
+    EXPECT_EQ(CTraining::ZaehleEinheitenDerWoche(&plan, T::Technik, um(3, 8)), 2);
+}
+
+TEST_F(Training, CategoriesAreSkillsMovedByThree) {
+    EXPECT_EQ(FaehigkeitZuKategorie(1), 4);
+    EXPECT_EQ(FaehigkeitZuKategorie(18), 21);
+    EXPECT_EQ(FaehigkeitZuKategorie(0), 0);
+    EXPECT_EQ(FaehigkeitZuKategorie(19), 0);
+    EXPECT_EQ(KategorieZuFaehigkeit(21), 18);
+    EXPECT_EQ(KategorieZuFaehigkeit(3), 0);
+    EXPECT_EQ(KategorieZuFaehigkeit(22), 0);
+}
+
+TEST_F(Training, TheOffersFileHoldsTheCampsWithTheirEffects) {
+    std::vector<std::unique_ptr<CTrainingslager>> angebote;
+    ASSERT_TRUE(CTrainingslager::LadeRegionen(angebote));
+    ASSERT_GE(angebote.size(), 32u);
+    std::set<int> regionen;
+    for (std::size_t i = 0; i < angebote.size(); ++i) {
+        EXPECT_EQ(angebote[i]->GetAngebot(), static_cast<int>(i));
+        regionen.insert(angebote[i]->GetRegion());
+    }
+    EXPECT_FALSE(regionen.contains(3));
+    EXPECT_FALSE(regionen.contains(4));
+
+    using Code = STrainingslagerEffekt::Code;
+    EXPECT_EQ(CTrainingslager::ParseEffekte("50% Fo 2, 30% S 1"),
+              (std::vector<STrainingslagerEffekt>{{Code::Form, 2, 50}, {Code::Stimmung, 1, 30}}));
+    EXPECT_EQ(CTrainingslager::ParseEffekte("10% K -3"),
+              (std::vector<STrainingslagerEffekt>{{Code::Kondition, -3, 10}}));
+    EXPECT_TRUE(CTrainingslager::ParseEffekte("nothing here").empty());
+    EXPECT_EQ(CTrainingslager::ParseEffekte("5% Xy 1, 7% Fr 4"),
+              (std::vector<STrainingslagerEffekt>{{Code::Frische, 4, 7}}));
+}
+
+namespace {
+
+/// A rules file with 3 easy, 2 middling and 4 hard questions, each named by its number.
+std::string Regeldatei(int leicht, int mittel, int schwer) {
+    std::string text = "// rules\r\n\r\n";
+    int nummer = 0;
+    for (const auto& [anzahl, stufe] : {std::pair{leicht, 1}, {mittel, 2}, {schwer, 3}}) {
+        for (int i = 0; i < anzahl; ++i, ++nummer) {
+            text += "01  " + std::to_string(stufe) + "\r\n02 Frage " + std::to_string(nummer) + "\r\n";
+            text += "03 richtig\r\n04 falsch a\r\n05 falsch b\r\n06 falsch c\r\n\r\n";
+        }
+    }
+    return text;
+}
+
+int Nummer(const STrainerpruefungFrage& frage) { return std::atoi(frage.m_acFrage.data() + 6); }
+
+} // namespace
+
+TEST_F(Training, TheExamChoosesQuestionsByDifficultyBand) {
+    Schreibe("fragen/3 regeln.txt", Regeldatei(3, 2, 4));
+    Schreibe("fragen/4 historisch.txt", Regeldatei(2, 0, 3));
+    const CTrainerpruefung pruefung;
+    const auto gezogen = [&](FragenKategorie kategorie, int schwierigkeit) {
+        std::set<int> nummern;
+        for (int i = 0; i < 200; ++i) {
+            STrainerpruefungFrage frage;
+            EXPECT_TRUE(pruefung.WaehleFrage(kategorie, schwierigkeit, frage));
+            nummern.insert(Nummer(frage));
+        }
+        return nummern;
+    };
+    EXPECT_EQ(gezogen(FragenKategorie::Regeln, 0), (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(gezogen(FragenKategorie::Regeln, 1), (std::set<int>{3, 4}));
+    EXPECT_EQ(gezogen(FragenKategorie::Regeln, 2), (std::set<int>{5, 6, 7, 8}));
+    EXPECT_EQ(gezogen(FragenKategorie::Regeln, 3), (std::set<int>{0}));
+    // Without middling questions the first hard one stands in.
+    EXPECT_EQ(gezogen(FragenKategorie::Historisch, 1), (std::set<int>{2}));
+
+    STrainerpruefungFrage fremd;
+    EXPECT_FALSE(pruefung.WaehleFrage(FragenKategorie::Keine, 0, fremd));
+    EXPECT_EQ(fremd.m_u8Richtig, STrainerpruefungFrage::kKeineAntwort);
+    std::filesystem::remove_all("fragen");
+}
+
+TEST_F(Training, TheRightAnswerLandsWhereTheShuffleSentTheFirstLine) {
+    Schreibe("fragen/2 spiellogik.txt",
+             "01 42 x\r\n02 " + std::string(70, 'q') + "\r\n03 eins\r\n04 zwei\r\n05 drei\r\n06 vier\r\n");
+    const CTrainerpruefung pruefung;
+    std::set<int> plaetze;
+    for (int i = 0; i < 100; ++i) {
+        STrainerpruefungFrage frage;
+        ASSERT_TRUE(pruefung.WaehleFrage(FragenKategorie::Spiellogik, 0, frage));
+        EXPECT_EQ(std::string(frage.m_aacAntworten[frage.m_u8Richtig].data()), "eins");
+        std::set<std::string> antworten;
+        for (const auto& antwort : frage.m_aacAntworten) antworten.insert(antwort.data());
+        EXPECT_EQ(antworten, (std::set<std::string>{"eins", "zwei", "drei", "vier"}));
+        EXPECT_EQ(std::string(frage.m_acFrage.data()).size(), 64u);
+        EXPECT_EQ(frage.m_u16Nummer, 42);
+        EXPECT_EQ(frage.m_eKategorie, FragenKategorie::Spiellogik);
+        plaetze.insert(frage.m_u8Richtig);
+    }
+    EXPECT_EQ(plaetze.size(), 4u);
+    std::filesystem::remove_all("fragen");
+}
+
+TEST_F(Training, ASheetHasFiveQuestionsFromTheShippedFiles) {
+    CTrainerpruefung pruefung;
+    STrainerpruefungBogen bogen;
+    pruefung.ErstelleBogen(-1, 0, bogen);
+    const FragenKategorie soll[] = {FragenKategorie::Historisch, FragenKategorie::Regeln, FragenKategorie::Spiellogik,
+                                    FragenKategorie::Keine, FragenKategorie::Historisch};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(bogen.m_aFragen[i].m_eKategorie, soll[i]) << i;
+        if (i != 3) {
+            EXPECT_NE(bogen.m_aFragen[i].m_acFrage[0], 0) << i;
+        }
+    }
+    EXPECT_EQ(CTrainerpruefung::LeseAbweichung("TORE +/- 3"), 3);
+    EXPECT_EQ(CTrainerpruefung::LeseAbweichung("TORDIFFERENZ +/- 12 mehr"), 12);
+    EXPECT_EQ(CTrainerpruefung::LeseAbweichung("TORE"), 0);
+    for (int i = 0; i < 20; ++i) {
+        const int schwierigkeit = CTrainerpruefung::BerechneSchwierigkeit(-1, 2);
+        EXPECT_GE(schwierigkeit, 1);
+        EXPECT_LE(schwierigkeit, 2);
+    }
+}
