@@ -13,6 +13,7 @@ Json AlsJson(const SLigaSaison& liga) {
     for (const STabellenzeile& zeile : liga.tabelle) {
         tabelle.push_back({{"team", zeile.team},
                            {"played", zeile.spiele},
+                           {"promoted", zeile.aufstieg},
                            {"points", zeile.punkte},
                            {"goals_for", zeile.tore},
                            {"goals_against", zeile.gegentore}});
@@ -36,8 +37,11 @@ Json AlsJson(const SSaison& saison) {
     for (const SLigaSaison& liga : saison.ligen) ligen.push_back(AlsJson(liga));
     Json pokale = Json::array();
     for (const SPokalSaison& pokal : saison.pokale) {
-        pokale.push_back(
-            {{"type", pokal.typ}, {"name", pokal.name}, {"matches", pokal.spiele}, {"winner", pokal.sieger}});
+        pokale.push_back({{"type", pokal.typ},
+                          {"name", pokal.name},
+                          {"matches", pokal.spiele},
+                          {"final", pokal.finale},
+                          {"winner", pokal.sieger}});
     }
     return {{"year", saison.jahr},
             {"seconds", saison.sekunden},
@@ -46,6 +50,12 @@ Json AlsJson(const SSaison& saison) {
             {"transfers", saison.transfers},
             {"players", saison.spieler},
             {"mean_strength", saison.mittlereStaerke},
+            {"unresolved",
+             {{"league_teams", saison.pruefung.ligaTeamsOhneTeam},
+              {"club_staff", saison.pruefung.vereineOhnePersonal},
+              {"squad_players", saison.pruefung.kaderOhneSpieler},
+              {"contracts", saison.pruefung.spielerOhneVertrag},
+              {"players_in_two_squads", saison.pruefung.spielerInZweiKadern}}},
             {"leagues", ligen},
             {"cups", pokale}};
 }

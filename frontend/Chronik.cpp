@@ -121,6 +121,8 @@ void CChronik::Zaehle(ISpielbericht& bericht) {
 
 void CChronik::HalteFest() {
     m_Stand.ligen.clear();
+    m_Stand.pruefung = {};
+    PruefeVerweise();
     for (std::uint32_t i = 0; i < m_Logik.GetLigaAnzahl(); ++i) {
         ILiga* liga = m_Logik.GetLiga(static_cast<std::int32_t>(i));
         if (!liga) continue;
@@ -136,7 +138,9 @@ void CChronik::HalteFest() {
             for (int platz = 0; platz < tabelle->GetAnzahlZeilen(); ++platz) {
                 ITeamTabellendaten* zeile = tabelle->GetZeile(platz);
                 if (!zeile) continue;
+                if (!zeile->GetTeam()) ++m_Stand.pruefung.ligaTeamsOhneTeam;
                 saison.tabelle.push_back({Teamname(m_Logik, zeile->GetTeam()),
+                                          liga->IstAufstiegsplatzTeam(zeile->GetTeamId()),
                                           zeile->GetSiege() + zeile->GetUnentschieden() + zeile->GetNiederlagen(),
                                           zeile->GetPunkte(), zeile->GetTore(), zeile->GetGegentore()});
             }
@@ -169,6 +173,32 @@ void CChronik::HalteFest() {
         std::stable_sort(m_Stand.teuersteTransfers.begin(), m_Stand.teuersteTransfers.end(),
                          [](const STransfer& a, const STransfer& b) { return a.abloese > b.abloese; });
         if (m_Stand.teuersteTransfers.size() > kTeuersteTransfers) m_Stand.teuersteTransfers.resize(kTeuersteTransfers);
+    }
+}
+
+void CChronik::PruefeVerweise() {
+    SPruefung& pruefung = m_Stand.pruefung;
+    std::map<int, int> kaderJeSpieler;
+    for (std::uint32_t i = 0; i < m_Logik.GetVereinAnzahl(); ++i) {
+        IVerein* verein = m_Logik.GetVerein(static_cast<std::int32_t>(i));
+        if (!verein) continue;
+        if (!verein->GetTrainer() || !verein->GetManager() || !verein->GetPraesident()) ++pruefung.vereineOhnePersonal;
+        const IKader* kader[] = {verein->GetProfis() ? verein->GetProfis()->GetKader() : nullptr,
+                                 verein->GetAmateure() ? verein->GetAmateure()->GetKader() : nullptr,
+                                 verein->GetAJugend(), verein->GetBJugend()};
+        for (const IKader* k : kader) {
+            if (!k) continue;
+            for (int platz = 0; platz < k->GetAnzahlSpieler(); ++platz) {
+                ISpieler* spieler = k->GetSpielerAufPosition(platz);
+                if (!spieler || !spieler->GetKader() || spieler->GetKader()->GetId() != k->GetId()) {
+                    ++pruefung.kaderOhneSpieler;
+                    if (!spieler) continue;
+                }
+                if (++kaderJeSpieler[spieler->GetId()] == 2) ++pruefung.spielerInZweiKadern;
+                const std::int32_t vertrag = spieler->GetVertragHauptId();
+                if (vertrag < 0 || !m_Logik.GetSpielerVertrag(vertrag)) ++pruefung.spielerOhneVertrag;
+            }
+        }
     }
 }
 
@@ -209,7 +239,11 @@ void CChronik::SchliesseSaison(int jahr, double sekunden) {
         if (letzte >= 0) m_Logik.GetPokalSpiele(pokalId, letzte, spiele);
         // A competition ended this season when its last round was played.
         if (spiele.empty()) continue;
-        SPokalSaison eintrag{static_cast<int>(pokal->GetTyp()), Utf8(pokal->GetName()), z.spiele, {}};
+        SPokalSaison eintrag{static_cast<int>(pokal->GetTyp()),
+                             Utf8(pokal->GetName()),
+                             z.spiele,
+                             pokal->GetRundenTyp(letzte) == RundenTyp::Finale,
+                             {}};
         if (ISpielbericht* finale = z.letzterFinalbericht >= 0 ? m_Logik.GetPackedData(z.letzterFinalbericht) : nullptr)
             eintrag.sieger = Teamname(m_Logik, finale->GetSiegerId());
         saison.pokale.push_back(std::move(eintrag));

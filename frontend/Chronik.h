@@ -11,6 +11,7 @@ class ISpielbericht;
 
 struct STabellenzeile {
     std::string team;
+    bool aufstieg = false; ///< On a promotion place.
     int spiele = 0;
     int punkte = 0;
     int tore = 0;
@@ -38,6 +39,7 @@ struct SPokalSaison {
     int typ = 0;
     std::string name;
     int spiele = 0;
+    bool finale = false; ///< Whether its last round is a final, which has a winner.
     std::string sieger;
 };
 
@@ -55,6 +57,15 @@ struct STransfer {
     std::int64_t abloese = 0;
 };
 
+/// What does not resolve in the world; every count should be 0.
+struct SPruefung {
+    int ligaTeamsOhneTeam = 0;   ///< League places whose team cannot be found.
+    int vereineOhnePersonal = 0; ///< Clubs without coach, manager or president.
+    int kaderOhneSpieler = 0;    ///< Squad places whose player cannot be found, or who belongs to another squad.
+    int spielerOhneVertrag = 0;  ///< Players in a club squad whose contract cannot be found.
+    int spielerInZweiKadern = 0; ///< Players in more than one club squad.
+};
+
 struct SSaison {
     int jahr = 0;
     double sekunden = 0;
@@ -63,6 +74,7 @@ struct SSaison {
     int transfers = 0;
     int spieler = 0;
     double mittlereStaerke = 0;
+    SPruefung pruefung;
     std::vector<SLigaSaison> ligen;
     std::vector<SPokalSaison> pokale;
     std::vector<SLigaTorschuetze> torschuetzen;
@@ -100,6 +112,7 @@ private:
     };
 
     void Zaehle(ISpielbericht& bericht);
+    void PruefeVerweise();
 
     ILogik& m_Logik;
     std::int32_t m_iNaechsteId = 1000000000;

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -25,7 +26,7 @@ struct SOptionen {
     std::string laender = "GER,ENG,ESP,ITA,FRA";
     std::uint32_t seed = 1;
     int saisons = 1;
-    int tage = 0;
+    std::optional<int> tage; ///< Set, the run stops after so many days instead of at a season's end.
     std::string laden;
     std::string speichern;
     std::string ordner = "build/play";
@@ -80,8 +81,8 @@ int main(int argc, char** argv) {
     app.add_option("--countries", optionen.laender, "Countries by code, comma-separated, or all");
     app.add_option("--seed", optionen.seed, "The random seed");
     auto* saisons = app.add_option("--seasons", optionen.saisons, "Seasons to play")->check(CLI::PositiveNumber);
-    app.add_option("--days", optionen.tage, "Days to play instead of seasons")
-        ->check(CLI::PositiveNumber)
+    app.add_option("--days", optionen.tage, "Days to play instead of seasons; 0 only loads and saves")
+        ->check(CLI::NonNegativeNumber)
         ->excludes(saisons);
     app.add_option("--load", optionen.laden, "Go on with a savegame");
     app.add_option("--save", optionen.speichern, "Save the game when the run ends");
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
     auto saisonBeginn = std::chrono::steady_clock::now();
     std::cerr << "Playing from " << AlsText(sitzung.Datum()) << ".\n";
 
-    for (;;) {
+    while (optionen.tage != 0) {
         sitzung.Stunde();
         chronik.Beobachte();
         const CDatum& datum = sitzung.Datum();
@@ -144,17 +145,18 @@ int main(int argc, char** argv) {
             saisonZuEnde = false;
             const double sekunden =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - saisonBeginn).count();
-            chronik.SchliesseSaison(datum.GetMonat() >= 7 ? datum.GetJahr() - 1 : datum.GetJahr() - 1, sekunden);
+            // The signal comes in the first hours of July, after the season of last year has ended.
+            chronik.SchliesseSaison(datum.GetJahr() - 1, sekunden);
             saisonBeginn = std::chrono::steady_clock::now();
             ++gespielteSaisons;
             std::cerr << "Season " << chronik.Saisons().back().jahr << " ended after " << sekunden << " s.\n";
-            if (optionen.tage == 0 && gespielteSaisons >= optionen.saisons) break;
+            if (!optionen.tage && gespielteSaisons >= optionen.saisons) break;
         }
         if (datum.GetJulianisch() != letzterTag) {
             letzterTag = datum.GetJulianisch();
             stundenOhneNeuenTag = 0;
             if (datum.GetTag() == 1) std::cerr << AlsText(datum) << "\n";
-            if (optionen.tage > 0 && letzterTag - startTag >= static_cast<std::uint32_t>(optionen.tage)) {
+            if (optionen.tage && letzterTag - startTag >= static_cast<std::uint32_t>(*optionen.tage)) {
                 chronik.HalteFest();
                 const double sekunden =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - saisonBeginn).count();

@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Plays worlds through the front end and checks that they stay football worlds.
+
+    saisons.py PLAY world [--countries C] [--seasons N | --days N]
+    saisons.py PLAY same-seed [--countries C] [--days N]
+    saisons.py PLAY save-load [--countries C]
+"""
+import argparse
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+FEHLER = []
+
+
+def pruefe(bedingung, text):
+    if not bedingung:
+        FEHLER.append(text)
+    return bedingung
+
+
+def spiele(play, ordner, *argumente):
+    befehl = [play, "--dir", ordner, "--json", *argumente]
+    lauf = subprocess.run(befehl, capture_output=True, text=True)
+    if lauf.returncode != 0:
+        sys.exit("%s failed with %d:\n%s" % (" ".join(befehl), lauf.returncode, lauf.stderr[-3000:]))
+    return json.loads(lauf.stdout)
+
+
+def ohne_zeiten(bericht):
+    """The report without what depends on the machine."""
+    kopie = json.loads(json.dumps(bericht))
+    for saison in kopie["seasons"]:
+        saison.pop("seconds", None)
+    return kopie
+
+
+def schluessel(liga):
+    return (liga["country"], liga["level"], liga["name"])
+
+
+def pruefe_saison(saison, vorige, voll):
+    jahr = saison["year"]
+    pruefe(saison["matches"] > 0, "%d: no match was computed" % jahr)
+    pruefe(saison.get("forfeits", 0) * 1000 < max(saison["matches"], 1),
+           "%d: %d of %d matches forfeited" % (jahr, saison.get("forfeits", 0), saison["matches"]))
+    for liga in saison["leagues"]:
+        name = "%d %s %s" % (jahr, liga["country"], liga["name"])
+        tabelle = liga["table"]
+        if not pruefe(tabelle, name + ": no table"):
+            continue
+        gespielt = sum(zeile["played"] for zeile in tabelle)
+        pruefe(sum(z["goals_for"] for z in tabelle) == sum(z["goals_against"] for z in tabelle),
+               name + ": goals scored and conceded differ")
+        if voll:
+            pruefe(len({zeile["played"] for zeile in tabelle}) == 1, name + ": teams played different numbers")
+            pruefe(gespielt > 0, name + ": nobody played")
+    for was, anzahl in saison.get("unresolved", {}).items():
+        pruefe(anzahl == 0, "%d: %d %s do not resolve" % (jahr, anzahl, was.replace("_", " ")))
+    if vorige and voll:
+        stufe = {(liga["country"], zeile["team"]): liga["level"] for liga in saison["leagues"] for zeile in liga["table"]}
+        for liga in vorige["leagues"]:
+            for zeile in liga["table"]:
+                if zeile.get("promoted") and liga["level"] > 0:
+                    jetzt = stufe.get((liga["country"], zeile["team"]))
+                    pruefe(jetzt == liga["level"] - 1, "%d: %s went up from level %d but plays on level %s"
+                           % (jahr, zeile["team"], liga["level"], jetzt))
+    if vorige:
+        alt = {schluessel(liga): len(liga["table"]) for liga in vorige["leagues"]}
+        for liga in saison["leagues"]:
+            vorher = alt.get(schluessel(liga))
+            # German third-level leagues may grow for a season.
+            if vorher is not None and not (liga["country"] == "GER" and liga["level"] == 2):
+                pruefe(len(liga["table"]) == vorher,
+                       "%d %s: %d teams, last season %d" % (jahr, liga["name"], len(liga["table"]), vorher))
+    if voll:
+        pruefe(saison["transfers"] > 0, "%d: no transfer" % jahr)
+        for pokal in saison["cups"]:
+            if pokal["final"]:
+                pruefe(pokal["winner"], "%d %s: a final without a winner" % (jahr, pokal["name"]))
+
+
+def pruefe_fussball(saisons):
+    """Top divisions over all seasons: goals, home wins and the champions' points."""
+    spiele = tore = heimsiege = 0
+    meister = []
+    for saison in saisons:
+        for liga in saison["leagues"]:
+            if liga["level"] != 0 or not liga["matches"]:
+                continue
+            spiele += liga["matches"]
+            tore += liga["goals"]
+            heimsiege += liga["home_wins"]
+            erster = liga["table"][0] if liga["table"] else None
+            if erster and erster["played"]:
+                meister.append(erster["points"] / erster["played"])
+    if not pruefe(spiele > 0, "no match in a top division"):
+        return
+    print("top divisions: %.2f goals a match, %.1f home wins in a hundred, champions %.2f points a match"
+          % (tore / spiele, 100 * heimsiege / spiele, sum(meister) / max(len(meister), 1)))
+    pruefe(2.0 <= tore / spiele <= 4.0, "%.2f goals a match" % (tore / spiele))
+    pruefe(0.30 <= heimsiege / spiele <= 0.60, "%.2f home wins a match" % (heimsiege / spiele))
+
+
+def welt(play, ordner, argumente):
+    bericht = spiele(play, ordner, "--countries", argumente.countries,
+                     *(["--days", str(argumente.days)] if argumente.days else ["--seasons", str(argumente.seasons)]))
+    saisons = bericht["seasons"]
+    pruefe(saisons, "the report has no season")
+    pruefe(bericht["clubs"] > 0 and bericht["players"] > 0, "a world without clubs or players")
+    for index, saison in enumerate(saisons):
+        # A season cut short by --days has not finished.
+        voll = not argumente.days
+        pruefe_saison(saison, saisons[index - 1] if index else None, voll)
+    if not argumente.days:
+        pruefe_fussball(saisons)
+        erste, letzte = saisons[0], saisons[-1]
+        pruefe(abs(letzte["players"] - erste["players"]) <= erste["players"] / 4,
+               "players: %d, first season %d" % (letzte["players"], erste["players"]))
+        pruefe(abs(letzte["mean_strength"] - erste["mean_strength"]) <= erste["mean_strength"] / 4,
+               "mean strength: %.2f, first season %.2f" % (letzte["mean_strength"], erste["mean_strength"]))
+
+
+def lies(pfad):
+    with open(pfad, "rb") as datei:
+        return datei.read()
+
+
+def gleicher_seed(play, ordner, argumente):
+    tage = str(argumente.days or 120)
+    berichte = []
+    for lauf in ("a", "b"):
+        berichte.append(spiele(play, os.path.join(ordner, lauf), "--countries", argumente.countries, "--days", tage,
+                               "--save", os.path.join(ordner, lauf + ".sav")))
+    pruefe(ohne_zeiten(berichte[0]) == ohne_zeiten(berichte[1]), "one seed gave two reports")
+    pruefe(lies(os.path.join(ordner, "a.sav")) == lies(os.path.join(ordner, "b.sav")), "one seed gave two savegames")
+    anderer = spiele(play, os.path.join(ordner, "c"), "--countries", argumente.countries, "--days", tage, "--seed", "2")
+    pruefe(ohne_zeiten(anderer)["seasons"] != ohne_zeiten(berichte[0])["seasons"], "another seed gave the same season")
+
+
+def speichern_und_laden(play, ordner, argumente):
+    # The middle of August has matchdays; the end of August a transfer window; 29 June the season's last hours.
+    for tage in (46, 61, 363):
+        spiel = os.path.join(ordner, "tag%d" % tage)
+        spiele(play, spiel, "--countries", argumente.countries, "--days", str(tage), "--save", spiel + ".sav")
+        spiele(play, spiel, "--load", spiel + ".sav", "--days", "0", "--save", spiel + "-wieder.sav")
+        pruefe(lies(spiel + ".sav") == lies(spiel + "-wieder.sav"),
+               "day %d: loading and saving again changed the savegame" % tage)
+    spiel = os.path.join(ordner, "tag46")
+    weiter = [spiele(play, spiel + lauf, "--load", spiel + ".sav", "--seasons", "1") for lauf in ("a", "b")]
+    pruefe(ohne_zeiten(weiter[0]) == ohne_zeiten(weiter[1]), "two loads of one savegame went on differently")
+    pruefe(weiter[0]["seasons"], "the loaded game did not finish its season")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("play")
+    parser.add_argument("was", choices=["world", "same-seed", "save-load"])
+    parser.add_argument("--countries", default="GER")
+    parser.add_argument("--seasons", type=int, default=1)
+    parser.add_argument("--days", type=int, default=0)
+    argumente = parser.parse_args()
+    with tempfile.TemporaryDirectory(prefix="spielkern-scenario-") as ordner:
+        {"world": welt, "same-seed": gleicher_seed, "save-load": speichern_und_laden}[argumente.was](
+            argumente.play, ordner, argumente)
+    for fehler in FEHLER:
+        print("FAILED:", fehler)
+    sys.exit(1 if FEHLER else 0)
+
+
+if __name__ == "__main__":
+    main()
