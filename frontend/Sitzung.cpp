@@ -74,7 +74,12 @@ bool CSitzung::Lade(const std::string& pfad, std::string& fehler) {
     SendeSystembefehl(*m_pLogik, LogikBefehl::SpielLaden, text.data(),
                       static_cast<std::uint32_t>(text.size() * sizeof(char16_t)));
     // 0 is a current savegame; 1 one of an older version, which loads all the same.
-    if (m_iLadeergebnis == 0 || m_iLadeergebnis == 1) return true;
+    if (m_iLadeergebnis == 0 || m_iLadeergebnis == 1) {
+        // The clock stands where it was saved; its hours count from this front end's time on.
+        SUhrMeldung uhr{m_u32Zeit, -1};
+        SendeSystembefehl(*m_pLogik, LogikBefehl::UhrFortsetzen, &uhr, sizeof uhr);
+        return true;
+    }
     fehler = "cannot load the savegame " + pfad + " (result " + std::to_string(m_iLadeergebnis) + ")";
     return false;
 }
