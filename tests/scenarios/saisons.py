@@ -4,6 +4,7 @@
     saisons.py PLAY world [--countries C] [--seasons N | --days N]
     saisons.py PLAY same-seed [--countries C] [--days N]
     saisons.py PLAY save-load [--countries C]
+    saisons.py PLAY mistakes
 """
 import argparse
 import json
@@ -154,16 +155,37 @@ def speichern_und_laden(play, ordner, argumente):
     pruefe(weiter[0]["seasons"], "the loaded game did not finish its season")
 
 
+def falsche_aufrufe(play, ordner, argumente):
+    """Each mistake gives one line and a non-zero status, and plays nothing."""
+    faelle = [
+        ["--countries", "XYZ"],
+        ["--countries", "GER,,ENG"],
+        ["--seasons", "0"],
+        ["--seasons", "2", "--days", "10"],
+        ["--bogus"],
+        ["--load", os.path.join(ordner, "missing.sav")],
+    ]
+    kaputt = os.path.join(ordner, "broken.sav")
+    with open(kaputt, "wb") as datei:
+        datei.write(b"not a savegame")
+    faelle.append(["--load", kaputt])
+    for argumente in faelle:
+        lauf = subprocess.run([play, "--dir", os.path.join(ordner, "welt"), *argumente], capture_output=True, text=True)
+        zeilen = lauf.stderr.strip().splitlines()
+        pruefe(lauf.returncode not in (0, -6, 134) and len(zeilen) == 1 and not lauf.stdout,
+               "%s: status %d, %d lines:\n%s" % (" ".join(argumente), lauf.returncode, len(zeilen), lauf.stderr))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("play")
-    parser.add_argument("was", choices=["world", "same-seed", "save-load"])
+    parser.add_argument("was", choices=["world", "same-seed", "save-load", "mistakes"])
     parser.add_argument("--countries", default="GER")
     parser.add_argument("--seasons", type=int, default=1)
     parser.add_argument("--days", type=int, default=0)
     argumente = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="spielkern-scenario-") as ordner:
-        {"world": welt, "same-seed": gleicher_seed, "save-load": speichern_und_laden}[argumente.was](
+        {"world": welt, "same-seed": gleicher_seed, "save-load": speichern_und_laden, "mistakes": falsche_aufrufe}[argumente.was](
             argumente.play, ordner, argumente)
     for fehler in FEHLER:
         print("FAILED:", fehler)
