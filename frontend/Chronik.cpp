@@ -97,7 +97,11 @@ void CChronik::Zaehle(ISpielbericht& bericht) {
     const int heim = bericht.GetToreTeam1();
     const int gast = bericht.GetToreTeam2();
 
-    if (ILiga* liga = bericht.GetArt() == SpielTyp::Liga ? bericht.GetLiga() : nullptr) {
+    ILiga* liga = bericht.GetArt() == SpielTyp::Liga ? bericht.GetLiga() : nullptr;
+    // A league's figures are those of its main stage, before any second stage with groups.
+    const bool zweiteRunde =
+        liga && liga->GetStartZweiteRunde() >= 0 && bericht.GetRunde() >= liga->GetStartZweiteRunde();
+    if (liga && !zweiteRunde) {
         SLigaZaehler& z = m_Ligen[liga->GetId()];
         ++z.spiele;
         z.tore += heim + gast;
