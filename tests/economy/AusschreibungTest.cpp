@@ -1,0 +1,200 @@
+#include "economy/Ausschreibung.h"
+#include "economy/Fanartikelagentur.h"
+#include "foundation/Archiv.h"
+#include "foundation/FileHandler.h"
+#include "game/Logik.h"
+#include "support/Strom.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+void Wort(Bytes& b, std::uint32_t w) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(w >> 8 * i));
+}
+
+/// A tender section with two international entries: tender 0 (fixed payment 1000, 2 years) and an empty entry 1.
+Bytes Ausschreibungen() {
+    Bytes b{203};
+    Wort(b, 2);                             // counter
+    for (int i = 0; i < 4; ++i) Wort(b, 0); // hidden, contract and bid lists, capacities
+    Wort(b, 1);
+    Wort(b, SCHLUESSEL_INTERNATIONAL);
+    Wort(b, 2);
+    Wort(b, 0);
+    b.push_back(1);
+    b.push_back(202);
+    Wort(b, 0);          // id
+    Wort(b, 5);          // agency
+    Wort(b, 1000);       // fixed payment
+    Wort(b, 0);          // share base
+    Wort(b, 0x3f800000); // factor 1.0
+    b.push_back(2);
+    b.push_back(4);
+    Wort(b, 3); // condition kind
+    Wort(b, 2); // condition value
+    Wort(b, 1);
+    b.push_back(0);
+    Wort(b, 0); // no user tenders
+    return b;
+}
+
+SGebot Gebot(std::uint8_t jahre) {
+    SGebot gebot;
+    gebot.m_iAusschreibungId = 0;
+    gebot.m_iFestbetrag = 2000;
+    gebot.m_iBeteiligungsbasis = 5200;
+    gebot.m_u8Laufzeit = jahre;
+    gebot.m_i16Chance = 100;
+    gebot.m_fFaktor = 1.5f;
+    return gebot;
+}
+
+struct AusschreibungTest : testing::Test {
+    void SetUp() override {
+        CLesestrom strom(section);
+        CAusschreibung::LoadAlle(&strom);
+        ok = strom.Ok();
+    }
+    void TearDown() override { CAusschreibung::ClearAll(); }
+    Bytes section = Ausschreibungen();
+    bool ok = false;
+};
+
+} // namespace
+
+TEST_F(AusschreibungTest, TheSectionKeepsEmptyEntriesUntilThePurge) {
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(Geschrieben(CAusschreibung::SaveAlle), section);
+    ASSERT_NE(CAusschreibung::FindById(0), nullptr);
+    EXPECT_EQ(CAusschreibung::FindById(0)->GetFestbetrag(), 1000u);
+    EXPECT_EQ(CAusschreibung::FindById(1), nullptr);
+    CAusschreibung::Bereinige();
+    EXPECT_EQ(Geschrieben(CAusschreibung::SaveAlle).size(), section.size() - 5);
+
+    CLesestrom kurz(Bytes(section.begin(), section.end() - 10));
+    CAusschreibung::LoadAlle(&kurz);
+    EXPECT_FALSE(kurz.Ok());
+}
+
+TEST_F(AusschreibungTest, ATenderCanBeWonOnlyOnce) {
+    // Two clubs bid on the same tender; both agencies say yes, but it can be sold only once.
+    CAusschreibung::GetGebote(1).push_back(0);
+    CAusschreibung::GetGebote(2).push_back(0);
+    CAusschreibung::Entscheide(1, Gebot(2));
+    CAusschreibung::Entscheide(2, Gebot(4));
+    EXPECT_EQ(CAusschreibung::GetVertraege(1), (std::vector<std::int32_t>{0}));
+    EXPECT_TRUE(CAusschreibung::GetVertraege(2).empty());
+    const CAusschreibung* ausschreibung = CAusschreibung::FindById(0);
+    EXPECT_EQ(ausschreibung->GetLaufzeit(), 2);
+    EXPECT_EQ(ausschreibung->GetFestbetrag(), 2000u);
+    EXPECT_EQ(ausschreibung->GetFaktor(), 1.5f);
+
+    // Each season start counts the contract down; after its last year the tender is open again.
+    CAusschreibung::GetLaufende(1).front()->ZaehleSaison(1);
+    EXPECT_TRUE(CAusschreibung::IstVergeben(0));
+    CAusschreibung::GetLaufende(1).front()->ZaehleSaison(1);
+    EXPECT_FALSE(CAusschreibung::IstVergeben(0));
+    EXPECT_EQ(ausschreibung->GetLaufzeit(), 0);
+    EXPECT_NE(CAusschreibung::FindById(0), nullptr);
+}
+
+TEST_F(AusschreibungTest, OnlyOpenTendersImprove) {
+    CAusschreibung::Entwickle();
+    const std::uint32_t nachEinem = CAusschreibung::FindById(0)->GetFestbetrag();
+    EXPECT_GE(nachEinem, 1001u);
+    EXPECT_LE(nachEinem, 1010u);
+    CAusschreibung::GetGebote(3).push_back(0);
+    CAusschreibung::Entwickle();
+    EXPECT_EQ(CAusschreibung::FindById(0)->GetFestbetrag(), nachEinem);
+}
+
+TEST(Tenderbasis, TheCategoryShareFavoursFanGoods) {
+    EXPECT_EQ(GetKategorieAnteil(FanartikelKategorie::Fanbedarf), 0.4f);
+    EXPECT_EQ(GetKategorieAnteil(FanartikelKategorie::Luxus), 0.1f);
+    EXPECT_EQ(GetKategorieAnteil(static_cast<FanartikelKategorie>(7)), 0.0f);
+    // Without a club there is no football level, and no money in merchandise.
+    EXPECT_EQ(GetTenderBasisNational(nullptr, FanartikelKategorie::Haushalt), 0u);
+}
+
+namespace {
+
+struct KatalogTest : testing::Test {
+    void SetUp() override { CFanartikelagentur::ClearAll(); }
+    void TearDown() override {
+        CFanartikelagentur::ClearAll();
+        std::filesystem::remove_all("Spielkern");
+        GetFileHandler()->SetArchiv(nullptr);
+    }
+    static void Schreibe(const std::string& inhalt) {
+        std::filesystem::create_directories("Spielkern");
+        std::ofstream("Spielkern/fanartikel.xml") << inhalt;
+    }
+};
+
+} // namespace
+
+TEST_F(KatalogTest, ACategoryReadsWhatItHasUpToItsCount) {
+    Schreibe(R"(<?xml version="1.0" encoding="UTF-8"?>
+<Fanartikel>
+  <Haushalt Anzahl="3">
+    <Artikel><Data Name="Becher" Grafik="b.kbi" Preis="8.5"/></Artikel>
+    <Artikel><Data Name="Tuch" Grafik="t.kbi" Preis="6"/></Artikel>
+  </Haushalt>
+  <Luxus Anzahl="2">
+    <Artikel><Data Name="Uhr" Grafik="u.kbi"/></Artikel>
+  </Luxus>
+  <Medien/>
+</Fanartikel>
+)");
+    EXPECT_TRUE(CFanartikelagentur::LeseKatalog(FanartikelKategorie::Haushalt));
+    EXPECT_TRUE(CFanartikelagentur::LeseKatalog(FanartikelKategorie::Luxus));
+    EXPECT_FALSE(CFanartikelagentur::LeseKatalog(FanartikelKategorie::Fashion));
+    EXPECT_FALSE(CFanartikelagentur::LeseKatalog(FanartikelKategorie::Medien));
+    EXPECT_FALSE(CFanartikelagentur::LeseKatalog(static_cast<FanartikelKategorie>(5)));
+
+    CFanartikelagentur::ErzeugeFuerUser(NSpielkern_dll::LaenderTyp::GER, 77);
+    const std::vector<CFanartikelagentur*> haushalt =
+        CFanartikelagentur::GetKandidatenUser(77, FanartikelKategorie::Haushalt);
+    ASSERT_EQ(haushalt.size(), 10u);
+    const std::map<std::int32_t, SFanartikel> artikel = haushalt.front()->GetArtikel();
+    ASSERT_EQ(artikel.size(), 2u);
+    EXPECT_EQ(artikel.at(0).m_strName, u"Becher");
+    EXPECT_EQ(artikel.at(1).m_fPreis, 6.0f);
+    EXPECT_TRUE(CFanartikelagentur::GetKandidatenUser(77, FanartikelKategorie::Luxus).front()->GetArtikel().empty());
+}
+
+TEST_F(KatalogTest, TheShippedCatalogueHasEveryCategory) {
+    GetFileHandler()->SetArchiv(SPIELKERN_SOURCE_DIR "/data");
+    for (int kategorie = 0; kategorie < ANZAHL_FANARTIKEL_KATEGORIEN; ++kategorie)
+        EXPECT_TRUE(CFanartikelagentur::LeseKatalog(static_cast<FanartikelKategorie>(kategorie))) << kategorie;
+}
+
+TEST_F(KatalogTest, EveryTakeoverBringsAHundredAndFiftyAgencies) {
+    CFanartikelagentur::ErzeugeFuerUser(NSpielkern_dll::LaenderTyp::GER, 77);
+    CFanartikelagentur::ErzeugeFuerUser(NSpielkern_dll::LaenderTyp::GER, 77);
+    std::size_t eigene = 0;
+    std::size_t international = 0;
+    for (int k = 0; k < ANZAHL_FANARTIKEL_KATEGORIEN; ++k) {
+        const auto kategorie = static_cast<FanartikelKategorie>(k);
+        eigene += CFanartikelagentur::GetKandidatenUser(77, kategorie).size();
+        international += CFanartikelagentur::GetKandidaten(SCHLUESSEL_INTERNATIONAL, kategorie).size();
+    }
+    EXPECT_EQ(eigene, 100u);
+    EXPECT_EQ(international, 100u);
+    const CFanartikelagentur* agentur = CFanartikelagentur::GetKandidatenUser(77, FanartikelKategorie::Medien).back();
+    EXPECT_EQ(CFanartikelagentur::FindById(agentur->GetId()), agentur);
+    EXPECT_EQ(agentur->GetBereich(), AgenturBereich::User);
+
+    const Bytes section = Geschrieben(CFanartikelagentur::SaveAlle);
+    CFanartikelagentur::ClearAll();
+    CLesestrom strom(section);
+    CFanartikelagentur::LoadAlle(&strom);
+    ASSERT_TRUE(strom.Ok());
+    EXPECT_EQ(Geschrieben(CFanartikelagentur::SaveAlle), section);
+    EXPECT_EQ(CFanartikelagentur::GetKandidatenUser(77, FanartikelKategorie::Medien).size(), 20u);
+}

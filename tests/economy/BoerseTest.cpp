@@ -1,0 +1,198 @@
+#include "economy/Boerse.h"
+#include "clubs/Verein.h"
+#include "foundation/Random.h"
+#include "foundation/Verwaltung.h"
+#include "game/Logik.h"
+#include "support/Strom.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using NSpielkern_dll::CBoerse;
+using NSpielkern_dll::Kursverlauf;
+using NSpielkern_dll::Spielausgang;
+using NSpielkern_dll::VerkaufsErgebnis;
+
+namespace {
+
+struct BoerseTest : testing::Test {
+    void SetUp() override {
+        GetLogik()->SetDatum(CDatum(2006, 4, 12));
+        CBoerse::ClearAlle();
+        Verwaltung<CVerein>().Clear();
+        // A club without squads, stadium or country is worth nothing, and needs no world around it.
+        vereinId = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>())->GetId();
+    }
+    void TearDown() override {
+        CBoerse::ClearAlle();
+        Verwaltung<CVerein>().Clear();
+    }
+    std::int32_t vereinId = -1;
+};
+
+} // namespace
+
+TEST_F(BoerseTest, AFlotationStartsWithAllSharesAndOneDailyPrice) {
+    CBoerse* boerse = CBoerse::Boersengang(vereinId);
+    ASSERT_NE(boerse, nullptr);
+    EXPECT_EQ(CBoerse::Boersengang(vereinId), nullptr);
+    EXPECT_EQ(boerse->GetAnteile(), 100);
+    EXPECT_EQ(boerse->GetVerkaeuflicheAnteile(), 49);
+    EXPECT_EQ(boerse->GetKursverlauf(Kursverlauf::Tage).size(), 20u);
+    EXPECT_EQ(boerse->GetKursverlauf(Kursverlauf::Monate).size(), 12u);
+    EXPECT_EQ(boerse->GetKursverlauf(Kursverlauf::Jahre).size(), 10u);
+    EXPECT_EQ(boerse->GetAktuellerKurs(), 0.0f);
+
+    boerse->Entfernen();
+    EXPECT_EQ(CBoerse::FindByVerein(vereinId), nullptr);
+    EXPECT_NE(CBoerse::Boersengang(vereinId), nullptr);
+}
+
+TEST_F(BoerseTest, SalesKeepTheMajorityAndNeedBooks) {
+    CBoerse* boerse = CBoerse::Boersengang(vereinId);
+    EXPECT_EQ(boerse->VerkaufeAnteile(0), VerkaufsErgebnis::Ungueltig);
+    EXPECT_EQ(boerse->VerkaufeAnteile(-3), VerkaufsErgebnis::Ungueltig);
+    EXPECT_EQ(boerse->VerkaufeAnteile(50), VerkaufsErgebnis::MehrheitInGefahr);
+    EXPECT_TRUE(boerse->UnterschreitetMindestanteil(50));
+    EXPECT_FALSE(boerse->UnterschreitetMindestanteil(49));
+    // A computer club keeps no books: the money would vanish, so its shares stay where they are.
+    EXPECT_EQ(boerse->VerkaufeAnteile(49), VerkaufsErgebnis::Ungueltig);
+    EXPECT_EQ(boerse->GetAnteile(), 100);
+
+    CBoerse* fremd = CBoerse::Boersengang(vereinId + 1000);
+    EXPECT_EQ(fremd->VerkaufeAnteile(10), VerkaufsErgebnis::Ungueltig);
+}
+
+TEST_F(BoerseTest, TransfersMoveThePriceUntilTheyWearOff) {
+    CBoerse::CVarianzTransfer varianz;
+    varianz.Ausloesen(true);
+    varianz.Ausloesen(true);
+    EXPECT_EQ(varianz.GetWert(), 60);
+    for (int tag = 0; tag < 29; ++tag) varianz.NaechsterTag();
+    EXPECT_EQ(varianz.GetWert(), 2);
+    varianz.NaechsterTag();
+    varianz.NaechsterTag();
+    EXPECT_EQ(varianz.GetWert(), 0);
+    varianz.Ausloesen(false);
+    varianz.NaechsterTag();
+    EXPECT_EQ(varianz.GetWert(), -28);
+}
+
+TEST_F(BoerseTest, AMatchMovesThePriceForTwoDays) {
+    struct SFall {
+        Spielausgang ausgang;
+        int min1, max1, min2, max2;
+    };
+    for (const SFall& fall :
+         {SFall{Spielausgang::Sieg, 15, 25, 5, 15}, SFall{Spielausgang::Niederlage, -25, -15, -15, -5},
+          SFall{Spielausgang::Unentschieden, -15, 15, -5, 5}}) {
+        for (int wiederholung = 0; wiederholung < 20; ++wiederholung) {
+            CBoerse::CVarianzSpielausgang varianz;
+            varianz.Ausloesen(fall.ausgang);
+            varianz.NaechsterTag();
+            EXPECT_GE(varianz.GetWert(), fall.min1);
+            EXPECT_LE(varianz.GetWert(), fall.max1);
+            varianz.NaechsterTag();
+            EXPECT_GE(varianz.GetWert(), fall.min2);
+            EXPECT_LE(varianz.GetWert(), fall.max2);
+            varianz.NaechsterTag();
+            EXPECT_EQ(varianz.GetWert(), 0);
+        }
+    }
+}
+
+TEST_F(BoerseTest, AnEliminationWearsOffWithinFourDays) {
+    CBoerse::CVarianzAusscheidung varianz;
+    varianz.Ausloesen();
+    const int start = varianz.GetWert();
+    EXPECT_GE(start, -8);
+    EXPECT_LE(start, -5);
+    for (int tag = 1; tag <= 4; ++tag) {
+        varianz.NaechsterTag();
+        EXPECT_EQ(varianz.GetWert(), std::min(0, start + 2 * tag));
+    }
+}
+
+namespace {
+
+void Wort(Bytes& b, std::uint32_t w) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(w >> 8 * i));
+}
+void Kurs(Bytes& b, float kurs) {
+    std::uint32_t w = 0;
+    std::memcpy(&w, &kurs, 4);
+    Wort(b, w);
+}
+
+/// A market of one listing whose month ends hold 1 to 12, days 101 to 120 and year ends 201 to 210.
+Bytes Markt(std::int32_t vereinId) {
+    Bytes b;
+    Wort(b, 1);
+    Wort(b, static_cast<std::uint32_t>(vereinId));
+    b.push_back(80);
+    for (int i = 1; i <= 12; ++i) Kurs(b, static_cast<float>(i));
+    for (int i = 101; i <= 120; ++i) Kurs(b, static_cast<float>(i));
+    for (int i = 201; i <= 210; ++i) Kurs(b, static_cast<float>(i));
+    for (int i = 0; i < 4; ++i) Wort(b, 0);
+    b.push_back(0);
+    Wort(b, 0);
+    Wort(b, 0);
+    Wort(b, 0);
+    return b;
+}
+
+} // namespace
+
+TEST_F(BoerseTest, MonthAndYearEndsEnterTheirHistories) {
+    struct SFall {
+        CDatum datum;
+        bool monat;
+        bool jahr;
+    };
+    for (const SFall& fall : {SFall{CDatum(2006, 4, 30), true, false}, SFall{CDatum(2006, 4, 29), false, false},
+                              SFall{CDatum(2008, 2, 28), false, false}, SFall{CDatum(2008, 2, 29), true, false},
+                              SFall{CDatum(2006, 12, 31), true, true}}) {
+        GetLogik()->SetDatum(fall.datum);
+        CLesestrom strom(Markt(vereinId));
+        CBoerse::LoadAlle(&strom);
+        ASSERT_TRUE(strom.Ok());
+        CBoerse* boerse = CBoerse::FindByVerein(vereinId);
+        ASSERT_NE(boerse, nullptr);
+        EXPECT_EQ(boerse->GetAnteile(), 80);
+        boerse->BerechneKurs();
+        const auto& tage = boerse->GetKursverlauf(Kursverlauf::Tage);
+        const auto& monate = boerse->GetKursverlauf(Kursverlauf::Monate);
+        const auto& jahre = boerse->GetKursverlauf(Kursverlauf::Jahre);
+        ASSERT_EQ(tage.size(), 20u);
+        ASSERT_EQ(monate.size(), 12u);
+        ASSERT_EQ(jahre.size(), 10u);
+        EXPECT_EQ(tage.front(), 102.0f);
+        EXPECT_EQ(tage.back(), 0.0f);
+        EXPECT_EQ(monate.front(), fall.monat ? 2.0f : 1.0f);
+        EXPECT_EQ(monate.back(), fall.monat ? 0.0f : 12.0f);
+        EXPECT_EQ(jahre.front(), fall.jahr ? 202.0f : 201.0f);
+        EXPECT_EQ(jahre.back(), fall.jahr ? 0.0f : 210.0f);
+    }
+}
+
+TEST_F(BoerseTest, TheMarketSectionRoundTrips) {
+    CBoerse* boerse = CBoerse::Boersengang(vereinId);
+    boerse->GetVarianzTransfer().Ausloesen(true);
+    boerse->GetVarianzSpielausgang().Ausloesen(Spielausgang::Unentschieden);
+    const Bytes section = Geschrieben(CBoerse::SaveAlle);
+    // Count, one record of 194 bytes, and the empty cup-progress list.
+    EXPECT_EQ(section.size(), 4u + 194u + 4u);
+    CBoerse::ClearAlle();
+    CLesestrom strom(section);
+    CBoerse::LoadAlle(&strom);
+    ASSERT_TRUE(strom.Ok());
+    const CBoerse* geladen = CBoerse::FindByVerein(vereinId);
+    ASSERT_NE(geladen, nullptr);
+    EXPECT_EQ(Geschrieben(CBoerse::SaveAlle), section);
+
+    CLesestrom kurz(Bytes(section.begin(), section.begin() + 100));
+    CBoerse::LoadAlle(&kurz);
+    EXPECT_FALSE(kurz.Ok());
+    EXPECT_EQ(CBoerse::FindByVerein(vereinId), nullptr);
+}

@@ -1,0 +1,160 @@
+#include "economy/Werbepartner.h"
+#include "economy/Werbevertrag.h"
+#include "foundation/Verwaltung.h"
+#include "platform/Dateien.h"
+#include "support/Strom.h"
+#include "world/Land.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+namespace {
+
+struct WerbungTest : testing::Test {
+    void SetUp() override { Leere(); }
+    void TearDown() override { Leere(); }
+    static void Leere() {
+        Verwaltung<CWerbevertrag>().Clear();
+        Verwaltung<CWerbepartner>().Clear();
+        Verwaltung<CLand>().Clear();
+    }
+
+    CSponsor* Sponsor(CLand* land, WerbepartnerArt art, int klasse) {
+        CSponsor* sponsor = CSponsor::Create();
+        sponsor->SetArt(art);
+        sponsor->SetKlasse(klasse);
+        sponsor->SetLandId(land->GetId());
+        land->AddSponsor(sponsor);
+        return sponsor;
+    }
+};
+
+} // namespace
+
+TEST_F(WerbungTest, ASponsorComesBackWithoutItsUnsavedFields) {
+    CSponsor sponsor;
+    sponsor.SetId(1000000007);
+    sponsor.SetName(u"Brauerei");
+    sponsor.SetArt(WerbepartnerArt::Sponsor);
+    sponsor.SetKlasse(2);
+    sponsor.SetString1("logo.kbi");
+    sponsor.SetString2("logo2.kbi");
+    sponsor.SetGenerischeNr(3);
+    const Bytes satz = Gespeichert(sponsor);
+    // The kind comes first, before the partner's tag, so that the reader can pick the class.
+    EXPECT_EQ(Bytes(satz.begin(), satz.begin() + 5), (Bytes{6, 0, 0, 0, 114}));
+
+    CLesestrom strom(satz);
+    const auto geladen = CWerbepartner::CreateFromStream(&strom);
+    ASSERT_TRUE(strom.Ok());
+    ASSERT_NE(geladen, nullptr);
+    ISponsor* als = geladen->GetSponsor();
+    ASSERT_NE(als, nullptr);
+    EXPECT_EQ(geladen->GetName(), u"Brauerei");
+    EXPECT_EQ(geladen->GetId(), 1000000007);
+    EXPECT_EQ(als->GetKlasse(), 2);
+    EXPECT_EQ(als->GetString1(), "logo.kbi");
+    EXPECT_EQ(als->GetString2(), "");
+    EXPECT_EQ(als->GetGenerischeNr(), 3);
+    EXPECT_EQ(als->GetDbWertB(), 0);
+    EXPECT_EQ(als->GetDbWertA(), -1);
+}
+
+TEST_F(WerbungTest, APerimeterRecordIsRebuiltAsAnAgency) {
+    CBandenwerbungagentur agentur;
+    agentur.SetName(u"Bande");
+    CLesestrom strom(Gespeichert(agentur));
+    const auto geladen = CWerbepartner::CreateFromStream(&strom);
+    ASSERT_NE(geladen, nullptr);
+    EXPECT_EQ(geladen->GetArt(), WerbepartnerArt::Bandenagentur);
+    EXPECT_EQ(geladen->GetSponsor(), nullptr);
+    EXPECT_EQ(geladen->GetName(), u"Bande");
+}
+
+TEST_F(WerbungTest, FirmsAreChosenByTheirClassForTheLeagueLevel) {
+    CLand* land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    std::map<int, int> klasseVon;
+    for (int klasse = 0; klasse < 3; ++klasse) {
+        klasseVon[Sponsor(land, WerbepartnerArt::Sponsor, klasse)->GetId()] = klasse;
+        Sponsor(land, WerbepartnerArt::Ausruester, klasse);
+    }
+    EXPECT_EQ(CWerbepartner::WaehlePartner(WerbevertragArt::NEBENSPONSOR, 3, land), nullptr);
+    EXPECT_EQ(CWerbepartner::WaehlePartner(WerbevertragArt::HAUPTSPONSOR, 4, land), nullptr);
+    std::set<int> gewaehlt;
+    for (int i = 0; i < 40; ++i) {
+        CWerbepartner* partner = CWerbepartner::WaehlePartner(WerbevertragArt::HAUPTSPONSOR, 2, land);
+        ASSERT_NE(partner, nullptr);
+        EXPECT_EQ(partner->GetArt(), WerbepartnerArt::Sponsor);
+        gewaehlt.insert(klasseVon.at(partner->GetId()));
+    }
+    EXPECT_EQ(gewaehlt, (std::set<int>{1, 2}));
+    const CWerbepartner* ausruester = CWerbepartner::WaehlePartner(WerbevertragArt::AUSRUESTER, 0, land);
+    ASSERT_NE(ausruester, nullptr);
+    EXPECT_EQ(ausruester->GetArt(), WerbepartnerArt::Ausruester);
+    EXPECT_EQ(const_cast<CWerbepartner*>(ausruester)->GetSponsor()->GetKlasse(), 0);
+}
+
+TEST_F(WerbungTest, OnlyAgenciesWithoutAContractOfTheirCountryGo) {
+    const auto agentur = [](int landId) {
+        auto* neu = Verwaltung<CWerbepartner>().AddNew(std::make_unique<CBandenwerbungagentur>());
+        neu->SetLandId(landId);
+        return neu->GetId();
+    };
+    const int benannt = agentur(1);
+    const int frei = agentur(1);
+    const int anderswo = agentur(2);
+    CWerbevertrag* vertrag = CWerbevertrag::Create();
+    vertrag->SetArt(WerbevertragArt::BANDENWERBUNG);
+    vertrag->SetWerbepartnerId(benannt);
+
+    CWerbepartner::EntferneUnbenutzteAgenturen(1);
+    EXPECT_NE(Finde<CWerbepartner>(benannt), nullptr);
+    EXPECT_EQ(Finde<CWerbepartner>(frei), nullptr);
+    EXPECT_NE(Finde<CWerbepartner>(anderswo), nullptr);
+}
+
+TEST_F(WerbungTest, TheMoneyTableFillsRowByRowAndWrapsIntoTheLastRow) {
+    {
+        std::ofstream datei("Werbepartnergelder.txt", std::ios::binary);
+        datei << "# amounts\r\n";
+        for (int i = 1; i <= 22; ++i) {
+            datei << i * 100 << "\r\n";
+            if (i == 10) datei << "# halfway\r\n";
+        }
+    }
+    CWerbepartner::LoadWerbepartnergelder();
+    const CWerbepartner::Gelder& gelder = CWerbepartner::GetWerbepartnergelder();
+    EXPECT_EQ(gelder[0][0], 100);
+    EXPECT_EQ(gelder[1][4], 1000);
+    EXPECT_EQ(gelder[2][0], 1100);
+    // The 21st and 22nd values overwrite the first two cells of the last row.
+    EXPECT_EQ(gelder[3][0], 2100);
+    EXPECT_EQ(gelder[3][1], 2200);
+    EXPECT_EQ(gelder[3][2], 1800);
+    std::remove("Werbepartnergelder.txt");
+}
+
+TEST_F(WerbungTest, ContractsRoundTripInTheirSection) {
+    CWerbevertrag* vertrag = CWerbevertrag::Create();
+    vertrag->SetArt(WerbevertragArt::AUSRUESTER);
+    vertrag->SetLaufzeit(3);
+    vertrag->SetBetrag(1234567);
+    vertrag->SetTeamId(42);
+    const Bytes section = Geschrieben(CWerbevertrag::SaveAlle);
+    // Tag, next ID, count, then the ID before the record of 78 bytes.
+    EXPECT_EQ(section.size(), 1u + 4u + 4u + 4u + 78u);
+    Verwaltung<CWerbevertrag>().Clear();
+    CLesestrom strom(section);
+    CWerbevertrag::LoadAlle(&strom);
+    ASSERT_TRUE(strom.Ok());
+    ASSERT_EQ(Verwaltung<CWerbevertrag>().GetAnzahl(), 1);
+    const CWerbevertrag* geladen = Verwaltung<CWerbevertrag>().GetAt(0);
+    EXPECT_EQ(geladen->GetArt(), WerbevertragArt::AUSRUESTER);
+    EXPECT_EQ(geladen->GetBetrag(), 1234567);
+    EXPECT_EQ(geladen->GetTeamId(), 42);
+    EXPECT_EQ(geladen->GetSaisonwert(), 60);
+    EXPECT_EQ(geladen->GetNachfolgerId(), -1);
+    EXPECT_TRUE(geladen->LaeuftWeiter());
+}
