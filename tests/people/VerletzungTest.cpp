@@ -1,0 +1,117 @@
+#include "people/Verletzung.h"
+#include "foundation/Random.h"
+#include "game/Logik.h"
+#include "people/AufAbwertung.h"
+#include "spielkern/ZornaPacket.h"
+#include "support/Strom.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+class Injuries : public testing::Test {
+protected:
+    void SetUp() override {
+        Verwaltung<CVerletzung>().Clear();
+        GetLogik()->SetDatum(CDatum(2008, 3, 10));
+    }
+
+    /// How often each type comes out of many draws.
+    static std::map<int, int> Ziehungen(int art, int gruppe, int anzahl) {
+        std::map<int, int> gezogen;
+        for (int i = 0; i < anzahl; ++i) ++gezogen[CVerletzung::WaehleTyp(art, gruppe, false)];
+        return gezogen;
+    }
+};
+
+} // namespace
+
+TEST_F(Injuries, TheTableGivesEachTypeItsGroupWeeksAndWeight) {
+    struct SFall {
+        int typ, gruppe, wochen, gewicht;
+    };
+    for (const SFall& fall : {SFall{0, 5, 1, 3}, SFall{2, 2, 2, 1}, SFall{24, 0, 7, 2}, SFall{28, 0, 26, 2},
+                              SFall{40, 4, 26, 1}, SFall{49, 2, 1, 5}, SFall{63, 4, 1, 0}, SFall{72, 4, 3, 0}}) {
+        EXPECT_EQ(CVerletzung::GetTypGruppe(fall.typ), fall.gruppe) << fall.typ;
+        EXPECT_EQ(CVerletzung::GetTypWochen(fall.typ), fall.wochen) << fall.typ;
+        EXPECT_EQ(CVerletzung::GetTypGewicht(fall.typ), fall.gewicht) << fall.typ;
+    }
+    EXPECT_TRUE(CVerletzung::WirdTypNieGezogen(63));
+    EXPECT_FALSE(CVerletzung::WirdTypNieGezogen(62));
+    // Unknown types have no row.
+    EXPECT_EQ(CVerletzung::FindTyp(73), nullptr);
+    EXPECT_EQ(CVerletzung::GetTypGruppe(-1), -1);
+    EXPECT_EQ(CVerletzung::GetTypWochen(99), 0);
+}
+
+TEST_F(Injuries, TheDrawKeepsToTheGroupAndTheBodyPartAndNeverTakesTheHiddenTypes) {
+    // Group 4, any part: 39 to 47 can come, 63 to 72 never.
+    for (const auto& [typ, anzahl] : Ziehungen(CVerletzung::kJedeArt, 4, 2000)) {
+        EXPECT_EQ(CVerletzung::GetTypGruppe(typ), 4) << typ;
+        EXPECT_LT(typ, 63);
+    }
+    // Group 1, part 7: only 52 and 56.
+    for (const auto& [typ, anzahl] : Ziehungen(7, 1, 200)) EXPECT_TRUE(typ == 52 || typ == 56) << typ;
+    // Group 5 has no type of part 3.
+    EXPECT_EQ(CVerletzung::WaehleTyp(3, 5, true), -1);
+}
+
+TEST_F(Injuries, ATypeIsDrawnAsOftenAsItsWeightSays) {
+    // Group 2, part 3: 37 (weight 3), 58 (3) and 59 (3); part 0: 45 (3), 49 (5) and 60 (3).
+    const std::map<int, int> gezogen = Ziehungen(0, 2, 11000);
+    ASSERT_EQ(gezogen.size(), 3u);
+    EXPECT_NEAR(gezogen.at(49) / 11000.0, 5.0 / 11, 0.02);
+    EXPECT_NEAR(gezogen.at(45) / 11000.0, 3.0 / 11, 0.02);
+}
+
+TEST_F(Injuries, AnInjuryOfAPlayerWhoIsGoneIsDeletedByTheWeeklyPass) {
+    CVerletzung* verletzung = CVerletzung::Create();
+    ASSERT_NE(verletzung, nullptr);
+    EXPECT_EQ(Verwaltung<CVerletzung>().GetAnzahl(), 1);
+    CVerletzung::Wochenwechsel(true);
+    EXPECT_EQ(Verwaltung<CVerletzung>().GetAnzahl(), 0);
+}
+
+TEST_F(Injuries, RemainingWeeksCountWholeWeeksAndNeverGoBelowNought) {
+    CVerletzung verletzung;
+    Bytes bytes = Gespeichert(verletzung);
+    // The start date is the first field after the two IDs.
+    const CDatum beginn(2008, 3, 1);
+    std::memcpy(bytes.data() + 9, &beginn, sizeof beginn);
+    bytes[bytes.size() - 2] = 3; // weeks
+    CLesestrom strom(bytes);
+    CVerletzung geladen(&strom);
+    EXPECT_EQ(geladen.GetWochen(), 3);
+    // 21 days from 1 March, 9 of them past: 12 days left.
+    EXPECT_EQ(geladen.GetRestwochen(), 1);
+    GetLogik()->SetDatum(CDatum(2008, 3, 30));
+    EXPECT_EQ(geladen.GetRestwochen(), 0);
+}
+
+TEST_F(Injuries, TheRecordHoldsItsFieldsInTheirOrderAndWidths) {
+    CVerletzung verletzung;
+    const Bytes bytes = Gespeichert(verletzung);
+    // Tag, two IDs, three dates, the doping flag, doctor, operation, type, order, visit and cause flags, stage,
+    // weeks, visited.
+    ASSERT_EQ(bytes.size(), 1u + 4 + 4 + 3 * sizeof(CDatum) + 1 + 4 + 4 + 4 + 1 + 1 + 1 + 4 + 1 + 1);
+    EXPECT_EQ(bytes[0], 96);
+    CLesestrom strom(bytes);
+    CVerletzung geladen(&strom);
+    EXPECT_EQ(Gespeichert(geladen), bytes);
+}
+
+TEST(Regrading, AReportMapIsItsCountThenEachKeyWithItsList) {
+    CZornaPacket paket;
+    PushIntVectorMap(paket, {{7, {1, 2}}, {3, {}}});
+    ASSERT_EQ(paket.GetNutzdatenGroesse(), 7 * 4u);
+    std::array<std::uint32_t, 7> werte{};
+    CZornaPacket gelesen(&paket);
+    for (std::uint32_t& wert : werte) ASSERT_TRUE(gelesen.Pop(wert));
+    EXPECT_EQ(werte, (std::array<std::uint32_t, 7>{2, 3, 0, 7, 2, 1, 2}));
+
+    CZornaPacket leer;
+    PushIntVectorMap(leer, {});
+    EXPECT_EQ(leer.GetNutzdatenGroesse(), 4u);
+}
