@@ -4,6 +4,7 @@
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "match/Aufstellung.h"
+#include "match/System.h"
 #include "people/Berater.h"
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
@@ -224,4 +225,14 @@ void CSpieler::LoescheVerwaisteSpieler(bool nurLangeVereinslose) {
         if (nurLangeVereinslose && spieler->m_stContract.m_u32AngestelltSeit > stichtag) continue;
         if (CSpielerReferenz::DarfSpielerGeloeschtWerden(spieler->m_iId)) Verwaltung<CSpieler>().Remove(spieler->m_iId);
     }
+}
+
+IPosition* CSpieler::GetPosition(std::int32_t teamArt) const { return GetPositionObjekt(teamArt); }
+
+std::int32_t CSpieler::GetPositionsWert(std::int32_t faehigkeit, std::int32_t teamArt) const {
+    const int wert = ZuInt(GetFaehigkeitMitFortschritt(faehigkeit));
+    // On his place in the line-up he plays that place's part of the team; otherwise his own.
+    const CPosition* position = GetPositionObjekt(teamArt);
+    const MannschaftsteilTyp teil = position ? position->GetMannschaftsteil() : GetMannschaftsteil();
+    return GetFaehigkeitImMannschaftsteil(wert, teil, faehigkeit);
 }

@@ -242,3 +242,5 @@ bool CSpieler::KarriereendeNachVertrag() const {
     const int alter = vertrag ? GetAlter(CDatum::AusJulianisch(vertrag->GetDatumBis())) : GetAlter();
     return alter >= GetKarriereendeAlter();
 }
+
+ISpielerVertrag* CSpieler::GetNachfolgevertrag() const { return GetNachfolgevertragObjekt(); }
