@@ -1,0 +1,361 @@
+#include "contracts/SpielerVertrag.h"
+#include "game/Logik.h"
+#include "people/AufAbwertung.h"
+#include "people/Spieler.h"
+#include "people/SpielerGehalt.h"
+#include "people/SpielerSperre.h"
+#include "people/Verletzung.h"
+#include "spielkern/SpielerReferenz.h"
+#include "spielkern/befehle/SpielerBefehle.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const CDatum kHeute(2007, 8, 15);
+
+/// Players of an empty world: no clubs, no countries, no managers.
+class Laufbahn : public testing::Test {
+protected:
+    void SetUp() override { GetLogik()->SetDatum(kHeute); }
+    void TearDown() override {
+        Verwaltung<CSpieler>().Clear();
+        Verwaltung<CSpielerSperre>().Clear();
+        Verwaltung<CVerletzung>().Clear();
+        Verwaltung<CSpielerVertrag>().Clear();
+        CSpielerReferenz::Freigeben();
+        g_Sync = {};
+    }
+
+    static void Heute(const CDatum& datum) { GetLogik()->SetDatum(datum); }
+
+    static CSpieler& Neu() { return *CSpieler::ErzeugeImRegister(); }
+
+    /// A midfielder with every skill at that value.
+    static CSpieler& Feldspieler(int wert) {
+        CSpieler& spieler = Neu();
+        spieler.SetMannschaftsteil(MannschaftsteilTyp::Mittelfeld);
+        for (int k = 1; k <= 10; ++k) spieler.SetFaehigkeit(k, wert);
+        spieler.BerechnePositionsstaerken();
+        return spieler;
+    }
+
+    /// A player who is deletable and free since that day.
+    static CSpieler& Verwaist(const CDatum& seit) {
+        CSpieler& spieler = Neu();
+        spieler.SetAngestelltSeit(seit.GetJulianisch());
+        spieler.SetKannGeloeschtWerdenFlag(true);
+        return spieler;
+    }
+
+    static CSpielerVertrag& Vertrag(CSpieler& spieler, std::uint32_t gehalt, int tage) {
+        CSpielerVertrag* vertrag = CSpielerVertrag::Create();
+        vertrag->SetGrundgehalt(gehalt);
+        vertrag->SetDatumBis(kHeute.GetJulianisch() + static_cast<std::uint32_t>(tage));
+        spieler.SetVertragHauptId(vertrag->GetId());
+        return *vertrag;
+    }
+};
+
+} // namespace
+
+// The week.
+
+TEST_F(Laufbahn, EveryWeekTheFormHistoryMovesOnAndHighFormFades) {
+    CSpieler& hundert = Neu();
+    hundert.SetForm(100);
+    CSpieler& hoch = Neu();
+    hoch.SetForm(115);
+    for (int woche = 0; woche < 3; ++woche) hundert.WochenAbschluss();
+    EXPECT_EQ(hundert.GetForm(), 100);
+    const auto verlauf = hundert.GetFormLetzte12Wochen();
+    EXPECT_EQ(verlauf[9], 100);
+    EXPECT_EQ(verlauf[11], 100);
+    EXPECT_EQ(verlauf[8], 0);
+
+    // (115 - 100)^2 = 225: two certain steps and one with a chance of 25 in 100.
+    hoch.WochenAbschluss();
+    EXPECT_TRUE(hoch.GetForm() == 112 || hoch.GetForm() == 113) << int(hoch.GetForm());
+    EXPECT_EQ(hoch.GetFormLetzte12Wochen()[11], hoch.GetForm());
+}
+
+TEST_F(Laufbahn, PrivateMoraleDriftsBackToAHundred) {
+    CSpieler& froh = Neu();
+    froh.SetPrivateMoral(104);
+    CSpieler& traurig = Neu();
+    traurig.SetPrivateMoral(96);
+    froh.WochenAbschluss();
+    traurig.WochenAbschluss();
+    EXPECT_EQ(froh.GetPrivateMoral(), 103);
+    EXPECT_EQ(traurig.GetPrivateMoral(), 97);
+}
+
+TEST_F(Laufbahn, ASuspensionOfOneWeekLastsTwoWeeklyRuns) {
+    CSpieler& spieler = Neu();
+    CSpielerSperre* sperre = CSpielerSperre::Create();
+    sperre->InitArt(SperrGeltung::Keine, -1, SperrGrund::Keiner, 1, -1);
+    const std::int32_t id = sperre->GetId();
+    spieler.AddSperre(sperre);
+    spieler.WochenAbschluss();
+    ASSERT_EQ(spieler.GetAnzahlSperren(), 1);
+    EXPECT_EQ(Finde<CSpielerSperre>(id)->GetArt(), 0);
+    spieler.WochenAbschluss();
+    EXPECT_EQ(spieler.GetAnzahlSperren(), 0);
+    EXPECT_EQ(Finde<CSpielerSperre>(id), nullptr);
+}
+
+TEST_F(Laufbahn, TheWeekChangeKeepsLastWeeksFitnessAndLetsAnOffenceExpireAfterFourWeeks) {
+    CSpieler& spieler = Neu();
+    spieler.SetFrische(100);
+    spieler.SetKondition(90);
+    spieler.SetGedopt(true);
+    spieler.Disziplinarstrafe(1, 5, 0);
+    ASSERT_NE(spieler.GetDisziplinarVerstoss(), nullptr);
+
+    Heute(kHeute + 28);
+    spieler.Wochenwechsel();
+    EXPECT_EQ(spieler.GetFitnessVorwoche(), 105);
+    EXPECT_NE(spieler.GetDisziplinarVerstoss(), nullptr);
+    Heute(kHeute + 29);
+    spieler.Wochenwechsel();
+    EXPECT_EQ(spieler.GetDisziplinarVerstoss(), nullptr);
+    EXPECT_EQ(spieler.GetWochenInterneSperre(), 0);
+}
+
+TEST_F(Laufbahn, AnOffenceOfGradeThreeProposesTwentyMatchesPartlyTurnedIntoMoney) {
+    CSpieler& spieler = Neu();
+    spieler.Disziplinarstrafe(3, 5, 0);
+    const SDisziplinarVerstoss& verstoss = spieler.GetLetzterVerstoss();
+    // Without a league the unit is (5 - 5 - 0)^2 x 100 = 0; still every match is either kept or turned into money.
+    EXPECT_LE(verstoss.iSpiele, 20);
+    EXPECT_EQ(verstoss.iGeldstrafe, 0);
+    // A lower grade while one is current keeps the higher.
+    spieler.Disziplinarstrafe(1, 7, 2);
+    EXPECT_EQ(spieler.GetLetzterVerstoss().eGrad, 3);
+    EXPECT_EQ(spieler.GetLetzterVerstoss().eVerstoss, 7);
+}
+
+// Injuries.
+
+TEST_F(Laufbahn, AnInjuryIsRecordedAndOnlyLongOnesStayInTheHistory) {
+    CSpieler& spieler = Neu();
+    spieler.Verletzen(12, 0, false); // 7 weeks
+    EXPECT_TRUE(spieler.IstVerletzt());
+    EXPECT_TRUE(spieler.GetVerletzungsHistorie().empty());
+    EXPECT_TRUE(spieler.WarDieseSaisonSchonVerletzt());
+    const std::int32_t erste = GetLogik()->GetVerletzungDesSpielers(spieler.GetId());
+
+    // A new injury replaces the old one without the bookkeeping of a healed injury.
+    spieler.Verletzen(15, 0, false); // 12 weeks
+    const std::int32_t zweite = GetLogik()->GetVerletzungDesSpielers(spieler.GetId());
+    EXPECT_NE(zweite, erste);
+    EXPECT_EQ(Finde<CVerletzung>(erste), nullptr);
+    EXPECT_EQ(spieler.GetLetzteVerletzung(), -1);
+    ASSERT_EQ(spieler.GetVerletzungsHistorie().size(), 1u);
+    EXPECT_EQ(spieler.GetVerletzungsHistorie()[0].typ, 15);
+    EXPECT_EQ(spieler.GetVerletzungRestwochen(), 12);
+
+    spieler.BeendeVerletzung();
+    EXPECT_FALSE(spieler.IstVerletzt());
+    EXPECT_EQ(spieler.GetLetzteVerletzung(), 15);
+    EXPECT_EQ(spieler.GetDauerLetzteVerletzung(), 12);
+}
+
+TEST_F(Laufbahn, TheAbsenceIsTheLongerOfTheStoredOneAndTheInjury) {
+    CSpieler& spieler = Neu();
+    spieler.SetAusfallzeit(5);
+    spieler.Verletzen(3, 0, false); // 3 weeks
+    EXPECT_EQ(spieler.GetAusfallzeit(), 5);
+    spieler.Verletzen(43, 0, false); // 12 weeks
+    EXPECT_EQ(spieler.GetAusfallzeit(), 12);
+}
+
+TEST_F(Laufbahn, AShortInjuryHealsAtTheWeeklyPassOnceItsWeeksAreOver) {
+    CSpieler& spieler = Neu();
+    spieler.SetKondition(60);
+    spieler.SetFrische(60);
+    spieler.Verletzen(2, 0, false); // 2 weeks, no after-care
+    Heute(kHeute + 13);
+    CVerletzung::Wochenwechsel(false);
+    EXPECT_TRUE(spieler.IstVerletzt());
+    Heute(kHeute + 14);
+    CVerletzung::Wochenwechsel(true);
+    EXPECT_FALSE(spieler.IstVerletzt());
+    EXPECT_EQ(Verwaltung<CVerletzung>().GetAnzahl(), 0);
+    // The weekly treatment costs condition and freshness.
+    EXPECT_EQ(spieler.GetKondition(), 58);
+    EXPECT_EQ(spieler.GetLetzteVerletzung(), 2);
+}
+
+TEST_F(Laufbahn, AWeakPlayerAfterALongInjuryBuildsUpFitnessFirst) {
+    CSpieler& spieler = Neu();
+    spieler.SetKondition(30);
+    spieler.SetFrische(60);
+    spieler.Verletzen(24, 0, false); // torn ligament, 7 weeks
+    Heute(kHeute + 49);
+    CVerletzung::Wochenwechsel(true);
+    ASSERT_NE(spieler.GetVerletzungObjekt(), nullptr);
+    EXPECT_TRUE(spieler.HatKreuzbandriss());
+    EXPECT_EQ(spieler.GetDatumLetzteSchwereVerletzung(), kHeute.GetJulianisch());
+    EXPECT_EQ(spieler.GetVerletzungObjekt()->GetStadium(), VerletzungsStadium::Aufbautraining);
+}
+
+// Links and leaving the world.
+
+TEST_F(Laufbahn, SuspensionsAreListedAsOftenAsAddedAndUnknownOnesAreNotRemoved) {
+    CSpieler& spieler = Neu();
+    CSpielerSperre* sperre = CSpielerSperre::Create();
+    EXPECT_EQ(spieler.AddSperre(sperre), 1);
+    EXPECT_EQ(spieler.AddSperre(sperre), 2);
+    spieler.RemoveSperre(sperre->GetId() + 1);
+    EXPECT_EQ(spieler.GetAnzahlSperren(), 2);
+    EXPECT_NE(Finde<CSpielerSperre>(sperre->GetId()), nullptr);
+}
+
+TEST_F(Laufbahn, ASquadPlayerMayMoveOnlyInTheSecondHalfOfTheSeasonUnlessHeIsFree) {
+    CSpieler& frei = Neu();
+    CSpieler& gebunden = Neu();
+    gebunden.SetzeTeamIdDirekt(123);
+    gebunden.SetDarfWechseln(false);
+    Heute(CDatum(2008, 2, 1));
+    EXPECT_TRUE(gebunden.DarfJetztWechseln());
+    Heute(CDatum(2008, 7, 1));
+    EXPECT_FALSE(gebunden.DarfJetztWechseln());
+    EXPECT_TRUE(frei.DarfJetztWechseln());
+}
+
+TEST_F(Laufbahn, TheCleanUpDeletesEveryOrphanedPlayerNotJustTheFirst) {
+    std::vector<std::int32_t> ids;
+    for (int i = 0; i < 4; ++i) ids.push_back(Verwaist(kHeute - 400).GetId());
+    CSpieler& gebunden = Verwaist(kHeute - 400);
+    gebunden.SetzeTeamIdDirekt(123);
+    gebunden.SetKannGeloeschtWerdenFlag(true);
+    CSpieler& festgehalten = Verwaist(kHeute - 400);
+    CSpielerReferenz referenz;
+    referenz = festgehalten.GetId();
+
+    CSpieler::LoescheVerwaisteSpieler(false);
+    for (const std::int32_t id : ids) EXPECT_EQ(Finde<CSpieler>(id), nullptr) << id;
+    // A player with a link again stays and is no longer deletable; one still referred to waits.
+    EXPECT_FALSE(gebunden.KannGeloeschtWerden());
+    EXPECT_TRUE(festgehalten.KannGeloeschtWerden());
+    EXPECT_EQ(Verwaltung<CSpieler>().GetAnzahl(), 2);
+}
+
+TEST_F(Laufbahn, AfterLoadingOnlyPlayersFreeForOverAYearAreDeleted) {
+    const std::int32_t kurz = Verwaist(kHeute - 200).GetId();
+    const std::int32_t lang = Verwaist(kHeute - 373).GetId();
+    CSpieler::LoescheVerwaisteSpieler(true);
+    EXPECT_NE(Finde<CSpieler>(kurz), nullptr);
+    EXPECT_EQ(Finde<CSpieler>(lang), nullptr);
+    CSpieler::LoescheVerwaisteSpieler(false);
+    EXPECT_EQ(Finde<CSpieler>(kurz), nullptr);
+}
+
+TEST_F(Laufbahn, AFreePlayerWithoutLinksBecomesDeletable) {
+    CSpieler& frei = Neu();
+    CSpieler& gebunden = Neu();
+    gebunden.SetzeTeamIdDirekt(123);
+    CSpieler::VerarbeiteVereinsloseSpieler();
+    EXPECT_TRUE(frei.KannGeloeschtWerden());
+    EXPECT_FALSE(gebunden.KannGeloeschtWerden());
+}
+
+// Contracts.
+
+TEST_F(Laufbahn, TheSeveranceIsAYearsSalaryAndMoreForALongContract) {
+    CSpieler& lang = Neu();
+    Vertrag(lang, 365000, 500);
+    CSpieler& kurz = Neu();
+    Vertrag(kurz, 365000, 200);
+    EXPECT_EQ(lang.BerechneAbfindung(false), 500000u);
+    EXPECT_EQ(kurz.BerechneAbfindung(false), 365000u);
+    EXPECT_EQ(kurz.BerechneAbfindung(true), 182500u);
+    EXPECT_EQ(Neu().BerechneAbfindung(false), 0u);
+}
+
+TEST_F(Laufbahn, AContractIsNotProlongedByNoSeasonsNorWithAFollowUp) {
+    CSpieler& spieler = Neu();
+    CSpielerVertrag& vertrag = Vertrag(spieler, 100000, 300);
+    const std::uint32_t ende = vertrag.GetDatumBis();
+    EXPECT_FALSE(spieler.VerlaengereVertrag(0, false));
+    EXPECT_EQ(vertrag.GetDatumBis(), ende);
+    EXPECT_TRUE(spieler.VerlaengereVertrag(3, true));
+    EXPECT_GT(vertrag.GetDatumBis(), ende);
+    spieler.SetVertragNachfolgeId(CSpielerVertrag::Create()->GetId());
+    EXPECT_FALSE(spieler.VerlaengereVertrag(1, false));
+}
+
+TEST_F(Laufbahn, DeletingTheContractsUnlinksAllThree) {
+    CSpieler& spieler = Neu();
+    const std::int32_t haupt = Vertrag(spieler, 1000, 100).GetId();
+    const std::int32_t nachfolge = CSpielerVertrag::Create()->GetId();
+    spieler.SetVertragNachfolgeId(nachfolge);
+    spieler.LoescheVertraege();
+    EXPECT_EQ(spieler.GetVertragHauptId(), -1);
+    EXPECT_EQ(spieler.GetVertragNachfolgeId(), -1);
+    EXPECT_EQ(Finde<CSpielerVertrag>(haupt), nullptr);
+    EXPECT_EQ(Finde<CSpielerVertrag>(nachfolge), nullptr);
+}
+
+TEST_F(Laufbahn, ANegativeSeveranceIsRefused) {
+    CSpieler& spieler = Neu();
+    const std::int32_t betrag = -5;
+    EXPECT_EQ(spieler.FuehreBefehlAus(Zahl(SpielerBefehl::Abfinden), CBefehlsDaten::Aus(betrag)), 0);
+    EXPECT_FALSE(spieler.IstReamateurisiert());
+    // A command outside the player's vocabulary does nothing.
+    EXPECT_EQ(spieler.FuehreBefehlAus(0x5000070, {}), 0);
+}
+
+// Market value and re-grading.
+
+TEST_F(Laufbahn, TheBaseValueFollowsTheStrengthTable) {
+    const CSpielerGehalt& tabelle = CSpielerGehalt::GetInstance();
+    EXPECT_EQ(tabelle.GetGrundwert(10.0f), 1920000);
+    EXPECT_EQ(tabelle.GetGrundwert(1.0f), 3000);
+    EXPECT_EQ(tabelle.GetGrundwert(0.9f), 3000);
+    // 60,000,000 times the single-precision 0.6.
+    EXPECT_EQ(tabelle.GetGrundwert(21.0f), 36000001);
+    // Below the table's start a strength is read as the top of it.
+    EXPECT_EQ(tabelle.GetGrundwert(0.4f), 36000001);
+    EXPECT_FLOAT_EQ(tabelle.GetAltersfaktor(17), 1.9f);
+    EXPECT_FLOAT_EQ(tabelle.GetAltersfaktor(27), 1.0f);
+    EXPECT_FLOAT_EQ(tabelle.GetAltersfaktor(40), 0.15f);
+    EXPECT_FLOAT_EQ(tabelle.GetAltersfaktor(15), 0.15f);
+}
+
+TEST_F(Laufbahn, AMarketValueIsAWholeNumberOfThousandsAndAtLeastOne) {
+    CSpieler& spieler = Feldspieler(8);
+    const std::uint32_t wert = spieler.GetMarktwert(false, 0);
+    EXPECT_GE(wert, 1000u);
+    EXPECT_EQ(wert % 1000, 0u);
+    // A lame form lowers the value; a high one does not raise it.
+    spieler.SetForm(120);
+    const std::uint32_t hoch = spieler.GetMarktwert(false, 0);
+    spieler.SetForm(80);
+    EXPECT_LT(spieler.GetMarktwert(false, 0), hoch);
+}
+
+TEST_F(Laufbahn, StrengthBandsAreTheEvenNumbersUpToForty) {
+    CSpieler& schwach = Feldspieler(1);
+    EXPECT_EQ(CAufAbwertung::GetStaerkeStufe(schwach),
+              schwach.GetStaerke() < 2.0f ? 0 : 2 * int(schwach.GetStaerke()) - 2);
+    CSpieler& stark = Feldspieler(15);
+    EXPECT_EQ(CAufAbwertung::GetStaerkeStufe(stark),
+              stark.GetStaerke() >= 21.0f ? 40 : 2 * int(stark.GetStaerke()) - 2);
+}
+
+TEST_F(Laufbahn, ANewcomerIsReGradedOnlyAfterTwentyTwoWeeks) {
+    CSpieler& neu = Feldspieler(10);
+    neu.SetAngestelltSeit((kHeute - 147).GetJulianisch());
+    const float vorher = neu.GetStaerke();
+    CAufAbwertung::WerteSpielerAb(neu, 10);
+    EXPECT_FLOAT_EQ(neu.GetStaerke(), vorher);
+
+    neu.SetAngestelltSeit((kHeute - 148).GetJulianisch());
+    CAufAbwertung::WerteSpielerAb(neu, 10);
+    EXPECT_LE(neu.GetStaerke(), vorher - 1.0f + 0.001f);
+    const float tiefer = neu.GetStaerke();
+    CAufAbwertung::WerteSpielerAuf(neu, 10);
+    EXPECT_GE(neu.GetStaerke(), tiefer + 1.0f - 0.001f);
+}
