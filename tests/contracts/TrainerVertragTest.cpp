@@ -1,0 +1,56 @@
+#include "contracts/TrainerVertrag.h"
+#include "game/Logik.h"
+#include "support/Strom.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TrainerVertragTest : testing::Test {
+    void SetUp() override { GetLogik()->SetDatum(CDatum(2007, 6, 30)); }
+    void TearDown() override { Verwaltung<CTrainerVertrag>().Clear(); }
+};
+
+} // namespace
+
+TEST_F(TrainerVertragTest, SeasonsAreKeptWithinTheirRange) {
+    CTrainerVertrag* vertrag = CTrainerVertrag::Create();
+    vertrag->SetLaufzeit(120);
+    EXPECT_EQ(vertrag->GetLaufzeit(), 99);
+    vertrag->SetLaufzeit(-3);
+    EXPECT_EQ(vertrag->GetLaufzeit(), 0);
+    // Without a user nothing is offered, but the own club's offer still runs three or four seasons.
+    vertrag->ErstelleAngebot(nullptr, -1, 2);
+    EXPECT_TRUE(vertrag->GetLaufzeit() == 3 || vertrag->GetLaufzeit() == 4);
+    EXPECT_EQ(vertrag->GetAngebotsart(), 2);
+    EXPECT_EQ(vertrag->GetTeamId(), -1);
+}
+
+TEST_F(TrainerVertragTest, WithoutATeamTheContractEndsToday) {
+    CTrainerVertrag* vertrag = CTrainerVertrag::Create();
+    vertrag->SetLaufzeit(2);
+    CDatum ende;
+    vertrag->GetDatumBis(ende);
+    EXPECT_EQ(ende, CDatum(2007, 6, 30));
+}
+
+TEST_F(TrainerVertragTest, RecordRoundTripsWithItsFieldsInOrder) {
+    CTrainerVertrag* vertrag = CTrainerVertrag::Create();
+    vertrag->SetTrainerId(5);
+    vertrag->SetGrundgehalt(250000);
+    vertrag->SetZusatzwert(7);
+    vertrag->SetLaufzeit(3);
+    vertrag->SetDatum(CDatum(2007, 6, 1));
+    vertrag->SetZusatzwert2(-2);
+    const Bytes satz = Gespeichert(*vertrag);
+    ASSERT_EQ(satz.size(), 1 + 10 * 4 + 1 + 4 * 4 + 1 + 4 + 1 + 12 + 1 + 4u);
+    EXPECT_EQ(satz[0], 117);
+    EXPECT_EQ(satz[1], 5);
+    EXPECT_EQ(satz[41], 7) << "the byte after the ten amounts";
+    EXPECT_EQ(satz[58], 3) << "seasons";
+    CLesestrom strom(satz);
+    CTrainerVertrag gelesen(&strom);
+    EXPECT_TRUE(strom.Ok());
+    EXPECT_TRUE(gelesen.IstNeu());
+    EXPECT_EQ(Gespeichert(gelesen), satz);
+}
