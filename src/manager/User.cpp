@@ -319,6 +319,8 @@ void CUser::EntferneEMailAnPosition(bool archiv, std::int32_t position) {
 }
 
 void CUser::TaeglicheEMails() {
+    // A new day: the squad may react to new players again.
+    m_u8Neuzugangsreaktionen = 0;
     m_EMailSpam.TaeglicheEMails();
     m_PraesiAktivitaeten.TaeglicheEMails();
     MarkChanged();

@@ -511,6 +511,12 @@ public:
 
     // Routines
     void TaeglicheEMails();
+    /// How often the squad has reacted to a new player today.
+    std::uint8_t GetNeuzugangsreaktionen() const { return m_u8Neuzugangsreaktionen; }
+    void ZaehleNeuzugangsreaktion() {
+        ++m_u8Neuzugangsreaktionen;
+        MarkChanged();
+    }
     /// Run by the week change for every manager.
     void Wochenroutine(bool ersteWocheDesMonats);
     /// Run by the week of the club that he manages.
@@ -762,6 +768,7 @@ public:
     std::uint8_t m_u8Zusatzflags = 0;               ///< One bit for each one-time measure that he has used.
     std::array<std::uint8_t, 3> m_au8Saisonwerte{}; ///< Which of the three mails about a short bench have been sent.
     std::array<std::uint8_t, 12> m_abEinmalereignisse{};
+    std::uint8_t m_u8Neuzugangsreaktionen = 0; ///< Not saved: it only counts within a day.
     std::uint16_t m_u16Saisonzaehler = 0;
     std::uint8_t m_u8SaisonzaehlerC = 0;
     std::uint8_t m_u8Dopingtests = 0;
