@@ -1,0 +1,98 @@
+#include "economy/Illegales.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "support/Strom.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct IllegalesTest : testing::Test {
+    void SetUp() override {
+        GetLogik()->SetDatum(CDatum(2006, 9, 20));
+        user.SetPrivatvermoegen(50000);
+    }
+    SIllegaleAktion Aktion(IllegalesArt art, std::int32_t letzterTag = -1) {
+        SIllegaleAktion aktion;
+        aktion.m_eArt = art;
+        aktion.m_i32Tag = letzterTag;
+        return aktion;
+    }
+    CUser user;
+    NSpielkern_dll::CIllegales& illegales = user.m_Illegales;
+    const std::int32_t heute = static_cast<std::int32_t>(CDatum(2006, 9, 20).GetJulianisch());
+};
+
+} // namespace
+
+TEST_F(IllegalesTest, MoneyEntersAndLeavesTheFundOnlyWhenItIsThere) {
+    illegales.Einzahlen(80000);
+    EXPECT_EQ(illegales.GetSchwarzgeld(), 0);
+    EXPECT_EQ(user.GetPrivatvermoegen(), 50000);
+    illegales.Einzahlen(-5000);
+    EXPECT_EQ(illegales.GetSchwarzgeld(), 0);
+    illegales.Einzahlen(20000);
+    EXPECT_EQ(illegales.GetSchwarzgeld(), 20000);
+    EXPECT_EQ(user.GetPrivatvermoegen(), 30000);
+
+    // A negative amount would fill the fund from nowhere; without a club nothing moves at all.
+    illegales.UeberweiseAnVerein(-1000);
+    illegales.UeberweiseAnVerein(5000);
+    EXPECT_EQ(illegales.GetSchwarzgeld(), 20000);
+}
+
+TEST_F(IllegalesTest, WithoutALeagueEveryActionIsFreeAndTheContactCheap) {
+    EXPECT_EQ(illegales.GetStufe(), 5);
+    EXPECT_EQ(illegales.GetKosten(IllegalesArt::BESTECHUNG_SCHIEDSRICHTER), 0);
+    EXPECT_EQ(illegales.GetAnzahlung(IllegalesArt::BESTECHUNG_SCHIEDSRICHTER), 0);
+    EXPECT_EQ(illegales.GetKosten(static_cast<IllegalesArt>(13)), 0);
+    EXPECT_EQ(illegales.GetKontaktPreis(), 100000 / 6);
+    EXPECT_EQ(illegales.GetKontaktStatus(), KontaktStatus::Moeglich);
+}
+
+TEST_F(IllegalesTest, PlanningTakesTheEarlierOfDelayAndLatestDay) {
+    illegales.PlaneAktion(Aktion(IllegalesArt::ERPRESSUNG_PRAESIDENT, heute + 3));
+    ASSERT_EQ(illegales.GetAktionen().size(), 1u);
+    EXPECT_EQ(illegales.GetAktionen()[0].m_i32Tag, heute + 3);
+    EXPECT_EQ(illegales.GetAktionen()[0].m_eStatus, IllegalesStatus::GEPLANT);
+    EXPECT_EQ(illegales.GetAktionen()[0].m_i32Nummer, 1);
+    EXPECT_EQ(illegales.GetGeplanteArt(), IllegalesArt::ERPRESSUNG_PRAESIDENT);
+    EXPECT_EQ(illegales.GetKontaktStatus(), KontaktStatus::AktionGeplant);
+    // One action waits at a time.
+    illegales.PlaneAktion(Aktion(IllegalesArt::DIEBSTAHL));
+    EXPECT_EQ(illegales.GetAktionen().size(), 1u);
+}
+
+TEST_F(IllegalesTest, ActionsThatCouldNeverRunAreRefused) {
+    // A kind outside the table, and an appointment that has passed, would block every later action.
+    illegales.PlaneAktion(Aktion(static_cast<IllegalesArt>(13)));
+    illegales.PlaneAktion(Aktion(IllegalesArt::DIEBSTAHL, heute - 2));
+    GetLogik()->SetDatum(CDatum(2006, 9, 20, 7));
+    illegales.PlaneAktion(Aktion(IllegalesArt::DIEBSTAHL, heute));
+    EXPECT_TRUE(illegales.GetAktionen().empty());
+    illegales.PlaneAktion(Aktion(IllegalesArt::DIEBSTAHL));
+    ASSERT_EQ(illegales.GetAktionen().size(), 1u);
+    EXPECT_EQ(illegales.GetAktionen()[0].m_i32Tag, heute + 1);
+}
+
+TEST_F(IllegalesTest, AFalsificationAlwaysSucceedsAndTheHalfYearClearsDoneActions) {
+    illegales.PlaneAktion(Aktion(IllegalesArt::BILANZFAELSCHUNG));
+    ASSERT_EQ(illegales.GetAktionen().size(), 1u);
+    GetLogik()->SetDatum(CDatum(2006, 9, 21, 6));
+    illegales.FuehreTerminAus(1);
+    EXPECT_EQ(illegales.GetAktionen()[0].m_eStatus, IllegalesStatus::ERLEDIGT_ERFOLG);
+    EXPECT_EQ(illegales.GetKontaktStatus(), KontaktStatus::Moeglich);
+
+    const Bytes block = Gespeichert(illegales);
+    // Fund, rate, contacts, a count and one record of six words, the last serial.
+    EXPECT_EQ(block.size(), 4u + 1u + 4u + 4u + 24u + 4u);
+    NSpielkern_dll::CIllegales kopie;
+    CLesestrom strom(block);
+    kopie.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    EXPECT_EQ(Gespeichert(kopie), block);
+
+    illegales.Halbjahresende();
+    EXPECT_TRUE(illegales.GetAktionen().empty());
+    EXPECT_EQ(illegales.GetAnzahlKontakte(), 0);
+}
