@@ -179,8 +179,8 @@ void CEMailSpam::ErsterApril(const SUmfeld& u) {
         }
     }
     std::vector<CSpieler*> beste = u.team->Spieler();
-    std::stable_sort(beste.begin(), beste.end(),
-                     [](CSpieler* a, CSpieler* b) { return a->GetGrundStaerke() > b->GetGrundStaerke(); });
+    // Stably, so that players of equal strength keep the squad's order and a seed gives the same mail.
+    std::stable_sort(beste.begin(), beste.end(), VergleicheGesamtstaerke);
     const int variante = Zufall(8) + 1;
     const std::string key = Variante("EMAIL_APRIL_APRIL_", variante);
     if (variante == 1) {
