@@ -128,7 +128,9 @@ TEST_F(Mannschaft, TrainingRaisesTheProgressOfTheSkillsItTrains) {
     EXPECT_GT(Summe([](const CSpieler& s) { return s.GetFaehigkeitFortschritt(Faehigkeit::Kopfball); }), kopfball + 25);
     // Goalkeepers train their own skills in a heading session.
     for (const CSpieler* spieler : Spieler())
-        if (spieler->IstTorwart()) EXPECT_EQ(spieler->GetFaehigkeitFortschritt(Faehigkeit::Kopfball), 10);
+        if (spieler->IstTorwart()) {
+            EXPECT_EQ(spieler->GetFaehigkeitFortschritt(Faehigkeit::Kopfball), 10);
+        }
 }
 
 TEST_F(Mannschaft, GoalkeeperTrainingTrainsOnlyTheGoalkeepers) {
