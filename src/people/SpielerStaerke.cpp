@@ -38,30 +38,39 @@ void CSpieler::BerechnePositionsstaerken() {
     for (int faehigkeit = Faehigkeit::kErsteFeld; faehigkeit <= Faehigkeit::kLetzteFeld; ++faehigkeit)
         werte[faehigkeit - 1] = GetFaehigkeit(faehigkeit);
 
-    std::vector<SRohstaerke> roh;
-    roh.reserve(Positionsgewichte.size() + 5);
+    // At most one entry more per flank row; kept on the stack, as strengths are rebuilt very often.
+    std::array<SRohstaerke, Positionsgewichte.size() + 5> roh{};
+    std::size_t anzahl = 0;
+    const bool seitlich = m_u8StarkerFuss == StarkerFuss::Links || m_u8StarkerFuss == StarkerFuss::Rechts;
     for (const SPositionsgewichte& zeile : Positionsgewichte) {
         int summe = 0;
         for (int faehigkeit = 1; faehigkeit <= 10; ++faehigkeit)
             summe += werte[faehigkeit - 1] * zeile.Gewicht(faehigkeit);
-        if (zeile.IstFlanke() && (m_u8StarkerFuss == StarkerFuss::Links || m_u8StarkerFuss == StarkerFuss::Rechts)) {
+        if (zeile.IstFlanke() && seitlich) {
             const bool links = m_u8StarkerFuss == StarkerFuss::Links;
-            roh.push_back({links ? zeile.rechts : zeile.links, 3 * summe});
-            roh.push_back({links ? zeile.links : zeile.rechts, 4 * summe});
+            roh[anzahl++] = {links ? zeile.rechts : zeile.links, 3 * summe};
+            roh[anzahl++] = {links ? zeile.links : zeile.rechts, 4 * summe};
         } else {
-            roh.push_back({zeile.position, 4 * summe});
+            roh[anzahl++] = {zeile.position, 4 * summe};
         }
     }
-    std::stable_sort(roh.begin(), roh.end(), [](const SRohstaerke& a, const SRohstaerke& b) {
+    // Each place appears once, so strength and then the larger code give a total order. Few entries: insert.
+    const auto vor = [](const SRohstaerke& a, const SRohstaerke& b) {
         return a.vierhundertstel != b.vierhundertstel ? a.vierhundertstel > b.vierhundertstel
                                                       : Zahl(a.position) > Zahl(b.position);
-    });
+    };
+    for (std::size_t i = 1; i < anzahl; ++i) {
+        const SRohstaerke eintrag = roh[i];
+        std::size_t j = i;
+        for (; j > 0 && vor(eintrag, roh[j - 1]); --j) roh[j] = roh[j - 1];
+        roh[j] = eintrag;
+    }
 
     // The best place is rounded to the nearest half, the others down to a half.
-    m_vecPositionsstaerken.clear();
-    for (std::size_t i = 0; i < roh.size(); ++i) {
+    m_vecPositionsstaerken.resize(anzahl);
+    for (std::size_t i = 0; i < anzahl; ++i) {
         const int halbe = (roh[i].vierhundertstel + (i == 0 ? 100 : 0)) / 200;
-        m_vecPositionsstaerken.push_back({roh[i].position, static_cast<float>(halbe) / 2.0f});
+        m_vecPositionsstaerken[i] = {roh[i].position, static_cast<float>(halbe) / 2.0f};
     }
     SetMannschaftsteil(PositionZuMannschaftsteil(m_vecPositionsstaerken.front().position));
 }
