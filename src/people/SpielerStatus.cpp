@@ -313,7 +313,12 @@ std::u16string CSpieler::GetKuenstlername() const {
     return m_u32Kuenstlername == 0 ? std::u16string() : CNamenRegistry::GetName(m_u32Kuenstlername);
 }
 
-void CSpieler::SetKuenstlername(const std::u16string& name) { m_u32Kuenstlername = CNamenRegistry::GetKey(name); }
+void CSpieler::SetKuenstlername(const std::u16string& name) {
+    // Key 0 stands for no artist name, so it must never be an artist name's key: it goes to the empty text.
+    CTextTabelle& namen = GetTextTabelle(TextArt::Person);
+    if (!namen.GetTexte().contains(0)) namen.TrageEin(0, u"");
+    m_u32Kuenstlername = name.empty() ? 0 : CNamenRegistry::GetKey(name);
+}
 
 void CSpieler::LoeseBeziehungenAuf() {
     // World creation leaves database keys in the relations; one index per kind turns them into IDs.

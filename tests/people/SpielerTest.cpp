@@ -3,6 +3,7 @@
 #include "people/SpielerGehalt.h"
 #include "people/SpielerSperre.h"
 #include "support/Strom.h"
+#include "teams/Team.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@ class SpielerTest : public testing::Test {
 protected:
     void SetUp() override { GetLogik()->SetDatum(CDatum(2007, 8, 15)); }
     void TearDown() override {
+        Verwaltung<CKader>().Clear();
         Verwaltung<CSpieler>().Clear();
         Verwaltung<CSpielerSperre>().Clear();
         GetLogik()->GetSavegameHeader()->m_u32Version = CSavegameHeader::VERSION;
@@ -528,6 +530,120 @@ TEST_F(SpielerTest, ExperienceGrowsOnlyBelowItsLimit) {
     }
     EXPECT_EQ(spieler.GetErfahrungsStufe(Erfahrung::Ligaspiel), 0);
     EXPECT_EQ(spieler.GetErfahrungsStufe(9), 0);
+}
+
+TEST_F(SpielerTest, OutOfHisTeamPartAPlayerCountsLessAndNeverAboveTen) {
+    CSpieler& feld = Feldspieler({14, 14, 10, 14, 14, 9, 14, 14, 14, 14});
+    const MannschaftsteilTyp eigener = feld.GetMannschaftsteil();
+    const MannschaftsteilTyp anderer =
+        eigener == MannschaftsteilTyp::Abwehr ? MannschaftsteilTyp::Sturm : MannschaftsteilTyp::Abwehr;
+    EXPECT_EQ(feld.GetFaehigkeitImMannschaftsteil(10, eigener, Faehigkeit::Spielintelligenz), 10);
+    EXPECT_EQ(feld.GetFaehigkeitImMannschaftsteil(10, anderer, Faehigkeit::Spielintelligenz), 7);
+    EXPECT_EQ(feld.GetFaehigkeitImMannschaftsteil(10, anderer, Faehigkeit::Schnelligkeit), 10);
+    EXPECT_EQ(feld.GetFaehigkeitImMannschaftsteil(0, MannschaftsteilTyp::Torwart, Faehigkeit::Reflexe), 10);
+    // In goal his heading makes his command of the air, his technique his handling.
+    EXPECT_EQ(feld.GetFaehigkeitImMannschaftsteil(0, MannschaftsteilTyp::Torwart, Faehigkeit::Lufthoheit), 3);
+    EXPECT_EQ(feld.GetFaehigkeitImMannschaftsteil(0, MannschaftsteilTyp::Torwart, Faehigkeit::Ballsicherheit), 10);
+
+    CSpieler& torwart = Torwart({12, 12, 12, 12, 14, 12, 12, 15});
+    EXPECT_EQ(torwart.GetFaehigkeitImMannschaftsteil(0, MannschaftsteilTyp::Sturm, Faehigkeit::Schnelligkeit), 7);
+    EXPECT_EQ(torwart.GetFaehigkeitImMannschaftsteil(0, MannschaftsteilTyp::Sturm, Faehigkeit::Technik), 7);
+    EXPECT_EQ(torwart.GetFaehigkeitImMannschaftsteil(0, MannschaftsteilTyp::Sturm, Faehigkeit::Kopfball), 4);
+    EXPECT_EQ(torwart.GetFaehigkeitImMannschaftsteil(12, MannschaftsteilTyp::Torwart, Faehigkeit::Reflexe), 12);
+}
+
+TEST_F(SpielerTest, TrainingCountsOnlyInATeamThatAManagerRuns) {
+    CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    CSpieler& spieler = Feldspieler({9, 9, 9, 9, 9, 9, 9, 9, 9, 9});
+    spieler.SetzeTeamIdDirekt(team->GetId());
+    for (int k = 1; k <= 10; ++k) spieler.SetFaehigkeitFortschritt(20, k);
+    EXPECT_EQ(spieler.GetTrainingsfaktor(), 1.0f);
+    team->SetTeamTyp(TeamTyp::UserProfis);
+    EXPECT_FLOAT_EQ(spieler.GetTrainingsfaktor(), 1.3f);
+    for (int k = 1; k <= 10; ++k) spieler.SetFaehigkeitFortschritt(0, k);
+    EXPECT_FLOAT_EQ(spieler.GetTrainingsfaktor(), 0.5f);
+
+    CSpieler& ohneFortschritt = Feldspieler({9, 9, 9, 9, 9, 9, 9, 9, 9, 9});
+    ohneFortschritt.SetzeTeamIdDirekt(team->GetId());
+    ohneFortschritt.SetFaehigkeitFortschritt(0, 3);
+    EXPECT_FLOAT_EQ(ohneFortschritt.GetTrainingsfaktor(), 1.1341f);
+}
+
+TEST_F(SpielerTest, TheSquadRoleFollowsTheBandsOfTheTeamClass) {
+    CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    ASSERT_EQ(team->GetTeamklasse(), 1);
+    // Class 1: superstars from 3.5, top players 2.5 to 3.0, squad players 1.5 to 2.0, fringe players to 1.0.
+    const std::array<std::pair<int, int>, 5> faelle{{{4, KaderRolle::Superstar},
+                                                     {3, KaderRolle::Topspieler},
+                                                     {2, KaderRolle::Kaderspieler},
+                                                     {1, KaderRolle::Ergaenzungsspieler},
+                                                     {0, KaderRolle::Ergaenzungsspieler}}};
+    for (const auto& [wert, rolle] : faelle) {
+        CSpieler& spieler = Feldspieler({wert, wert, wert, wert, wert, wert, wert, wert, wert, wert});
+        EXPECT_EQ(spieler.BerechneKaderRolle(team), rolle) << wert;
+    }
+    CSpieler& star = Feldspieler({4, 4, 4, 4, 4, 4, 4, 4, 4, 4});
+    EXPECT_FALSE(star.IstUeberragend(team, 0.0f));
+    star.SetInstinkt(1);
+    EXPECT_TRUE(star.IstUeberragend(team, 0.0f));
+    EXPECT_FALSE(star.IstUeberragend(team, 1.0f));
+    EXPECT_EQ(star.BerechneKaderRolle(nullptr), KaderRolle::Keine);
+    EXPECT_FALSE(star.IstUeberragend(nullptr, 0.0f));
+}
+
+TEST_F(SpielerTest, ADeletedPlayerTakesHisSuspensionsAndHisEntriesInTheFacadesMapsAlong) {
+    CSpieler& spieler = Neu();
+    const std::int32_t id = spieler.GetId();
+    CSpielerSperre* sperre = CSpielerSperre::Create();
+    spieler.AddSperre(sperre);
+    GetLogik()->SetBeraterDesSpielers(id, 1000000007);
+    GetLogik()->SetNationalteamDesSpielers(id, 1000000008);
+    ASSERT_EQ(Verwaltung<CSpielerSperre>().GetAnzahl(), 1);
+
+    EXPECT_TRUE(Verwaltung<CSpieler>().Remove(id));
+    EXPECT_EQ(Verwaltung<CSpielerSperre>().GetAnzahl(), 0);
+    EXPECT_EQ(GetLogik()->GetBeraterDesSpielers(id), -1);
+    EXPECT_EQ(GetLogik()->GetNationalteamDesSpielers(id), -1);
+}
+
+TEST_F(SpielerTest, ThePropertySystemSeesTheDescribedMembersThenThePerson) {
+    CSpieler& spieler = Neu();
+    const std::vector<std::string> deskriptoren = spieler.GetDescriptors();
+    ASSERT_GE(deskriptoren.size(), 29u);
+    EXPECT_EQ(deskriptoren[0], "Kuenstlername:string(encoding=unicode)#Kuenstlername des Spielers");
+    EXPECT_EQ(deskriptoren[5], "m_u8Charaktereigenschaft:number(unsigned)#Charaktereigenschaft");
+    EXPECT_TRUE(deskriptoren[18].starts_with("m_tBools:bitfield(m_bNeueAnzeigenstufe:1,"));
+    EXPECT_TRUE(deskriptoren[27].starts_with("m_stExperience:bitfield("));
+    EXPECT_TRUE(deskriptoren[28].starts_with("Vorname:"));
+    const auto werte = spieler.GetValues();
+    const std::vector<std::uint8_t> na = {'N', 0, 'A', 0};
+    EXPECT_EQ(werte.at("Kuenstlername"), na);
+    EXPECT_EQ(werte.at("m_tBools").size(), 5u);
+    EXPECT_EQ(werte.at("m_stContract").size(), 36u);
+}
+
+TEST_F(SpielerTest, AnArtistNameIsKeptOnceInTheNameRegistry) {
+    CSpieler& a = Neu();
+    CSpieler& b = Neu();
+    EXPECT_EQ(a.GetKuenstlername(), u"");
+    a.SetKuenstlername(u"Kaiser");
+    b.SetKuenstlername(u"Kaiser");
+    EXPECT_EQ(b.GetKuenstlername(), u"Kaiser");
+    EXPECT_EQ(Gespeichert(a)[1 + 22 + 6], Gespeichert(b)[1 + 22 + 6]);
+}
+
+TEST_F(SpielerTest, RelationsFromTheWorldDatabaseBecomeIds) {
+    CSpieler& freund = Neu();
+    freund.SetDatenbankId(4711);
+    CSpieler& spieler = Neu();
+    spieler.SetBeziehung(Beziehung::Freund, 4711);
+    spieler.SetBeziehung(Beziehung::Lieblingsverein, 815);
+    spieler.SetBeziehung(7, 99);
+    CSpieler::LoeseBeziehungenAuf();
+    EXPECT_EQ(spieler.GetBeziehung(Beziehung::Freund), freund.GetId());
+    EXPECT_EQ(spieler.GetBeziehung(Beziehung::Lieblingsverein), -1);
+    EXPECT_EQ(spieler.GetBeziehung(7), 99);
+    EXPECT_EQ(spieler.GetBeziehung(Beziehung::Hasstrainer), -1);
 }
 
 } // namespace
