@@ -1,6 +1,9 @@
+#include "game/Logik.h"
 #include "match/Spielbericht.h"
+#include "people/Spieler.h"
 #include "statistics/StatistikLigaEwig.h"
 #include "statistics/StatistikLigaSaison.h"
+#include "statistics/StatistikSpielerEwig.h"
 #include "statistics/StatistikTeamSaison.h"
 #include "statistics/StatistikVereinEwig.h"
 #include "teams/Team.h"
@@ -19,7 +22,7 @@ struct SKleineLiga {
     int naechstesSpiel = 900000;
 
     static constexpr int kErsterVerein = 700000;
-    /// Per team: goalkeeper, two defenders, two midfielders, two forwards, known by their IDs only.
+    /// Per team: goalkeeper, two defenders, two midfielders, two forwards.
     static constexpr std::array<MannschaftsteilTyp, 7> kAufstellung{
         MannschaftsteilTyp::Torwart,    MannschaftsteilTyp::Abwehr,     MannschaftsteilTyp::Abwehr,
         MannschaftsteilTyp::Mittelfeld, MannschaftsteilTyp::Mittelfeld, MannschaftsteilTyp::Sturm,
@@ -34,6 +37,13 @@ struct SKleineLiga {
             CStatistikManager::Instance()->CreateStatistik(StatistikTyp::VereinEwig, kErsterVerein + i);
             liga->AddTeam(team);
             teams.push_back(team);
+            auto& kader = spieler.emplace_back();
+            for (const auto teil : kAufstellung) {
+                CSpieler* s = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
+                s->SetMannschaftsteil(teil);
+                team->AddSpieler(s, true);
+                kader.push_back(s->GetId());
+            }
         }
     }
 
@@ -43,7 +53,8 @@ struct SKleineLiga {
     CStatistikTeamSaison& TeamSaison(int team) const {
         return *FindeStatistik<CStatistikTeamSaison>(teams[team]->GetId());
     }
-    static int Id(int team, int nummer) { return 800000 + 10 * team + nummer; }
+    int Id(int team, int nummer) const { return spieler[team][nummer]; }
+    std::vector<std::vector<int>> spieler;
 };
 
 /// A played league match: both line-ups, then its events in order.
@@ -62,7 +73,7 @@ public:
         neu->SetPunkteRemis(1);
         for (int seite : {0, 1})
             for (int nummer = 0; nummer < std::ssize(SKleineLiga::kAufstellung); ++nummer)
-                neu->AddAufstellungseintrag(seite, SKleineLiga::Id(seite == 0 ? heim : gast, nummer),
+                neu->AddAufstellungseintrag(seite, welt.Id(seite == 0 ? heim : gast, nummer),
                                             SKleineLiga::kAufstellung[nummer]);
         m_pSpiel = GetSpielberichte().Insert(std::move(neu));
         m_aTeams = {heim, gast};
@@ -164,15 +175,42 @@ std::vector<CSpielbericht*> Ligasaison::spiele;
 
 } // namespace
 
-TEST_F(Ligasaison, AnOwnGoalIsListedWithItsMinute) {
+TEST_F(Ligasaison, TheScorersAddUpToTheGoalsOfTheTable) {
+    std::vector<IStatistikLigaSaison::SScorer> scorer;
+    welt->Saison().GetScorerliste(scorer, true);
+    int tore = 0, imSpiel = 0;
+    for (const auto& e : scorer) tore += e.Tore;
+    for (const CSpielbericht* spiel : spiele) imSpiel += spiel->GetTore(0) + spiel->GetTore(1);
+    EXPECT_EQ(tore, imSpiel);
+    ASSERT_GE(scorer.size(), 2u);
+    EXPECT_EQ(scorer[0].Spieler->GetId(), welt->Id(0, 5)) << "a goal and an assist, and the lower ID of two";
+    EXPECT_EQ(std::pair(scorer[0].Tore, scorer[0].Vorlagen), std::pair(1, 1));
+    EXPECT_EQ(scorer[1].Spieler->GetId(), welt->Id(0, 6));
+}
+
+TEST_F(Ligasaison, AnOwnGoalMakesNobodyATopScorerButIsListedAsSuch) {
+    std::vector<IStatistikLigaSaison::STorjaeger> team0;
+    welt->Saison().GetTorjaeger(team0, welt->teams[0]->GetId());
+    int kopfbaelle = 0, summe = 0;
+    for (const auto& e : team0) kopfbaelle += e.Kopfball, summe += e.Summe();
+    EXPECT_EQ(std::pair(kopfbaelle, summe), std::pair(1, 4));
+
     std::vector<IStatistikLigaSaison::SEigentore> eigentore;
     welt->Saison().GetEigentore(eigentore);
     ASSERT_EQ(eigentore.size(), 1u);
+    EXPECT_EQ(eigentore[0].Spiel, spiele[0]);
     EXPECT_EQ(eigentore[0].SpielerId, welt->Id(1, 1));
     EXPECT_EQ(eigentore[0].Minute, 46);
 }
 
-TEST_F(Ligasaison, ASecondYellowReplacesTheFirstCardInTheFairPlayTable) {
+TEST_F(Ligasaison, ASecondYellowReplacesTheFirstCardInTheCount) {
+    std::vector<IStatistikLigaSaison::SKarten> karten;
+    welt->Saison().GetKartenSpieler(karten);
+    ASSERT_EQ(karten.size(), 2u);
+    EXPECT_EQ(karten[0].Spieler->GetId(), welt->Id(2, 2)) << "the red card weighs most";
+    EXPECT_EQ(karten[0].Punkte, 5);
+    EXPECT_EQ(std::tuple(karten[1].Gelb, karten[1].GelbRot, karten[1].Punkte), std::tuple(1, 1, 4));
+
     std::vector<IStatistikLigaSaison::SFairness> fairness;
     welt->Saison().GetFairnessTabelle(fairness);
     ASSERT_EQ(fairness.size(), 4u);
@@ -219,10 +257,10 @@ TEST_F(Ligasaison, ASubstituteWhoScoresIsAJoker) {
     std::map<int, SEinsatzEintrag> einsaetze;
     welt->TeamSaison(0).ZaehleEinsaetze(einsaetze);
     const auto& raus = einsaetze[welt->Id(0, 5)];
-    EXPECT_EQ(std::tuple(raus.Ausgewechselt, raus.Durchgespielt), std::tuple(1, -1 & 0xFFFF))
-        << "a starter who is unknown to the registry counts only his substitution";
+    EXPECT_EQ(std::tuple(raus.Einsaetze, raus.Durchgespielt, raus.Ausgewechselt), std::tuple(2, 1, 1));
     const auto& rein = einsaetze[welt->Id(0, 6)];
-    EXPECT_EQ(std::tuple(rein.Eingewechselt, rein.Jokertore), std::tuple(1, 1));
+    EXPECT_EQ(std::tuple(rein.Einsaetze, rein.Eingewechselt, rein.Jokertore), std::tuple(3, 1, 1))
+        << "he also started both matches";
 }
 
 TEST_F(Ligasaison, TheClubsHeadToHeadAndRunsFollowTheirMatches) {
@@ -240,6 +278,27 @@ TEST_F(Ligasaison, TheClubsHeadToHeadAndRunsFollowTheirMatches) {
     EXPECT_EQ(rekorde.Siegesserie.Wert, 2);
     welt->Verein(2).GetRekorde(rekorde);
     EXPECT_EQ(rekorde.Platzverweise.Wert, 1);
+}
+
+TEST_F(Ligasaison, AGoalkeepersRunIsCountedAcrossMatches) {
+    std::vector<IStatistikLigaSaison::SSpielerwert> serien;
+    welt->Saison().GetTorwartSerien(serien);
+    ASSERT_EQ(serien.size(), 2u);
+    // Team 3's keeper: two matches without conceding, each stretch adding its 89 minutes.
+    EXPECT_EQ(serien[0].Spieler->GetId(), welt->Id(3, 0));
+    EXPECT_EQ(serien[0].Wert, 89 + 89);
+    // Team 2's: 89 minutes, then beaten in minute 75 of the next match.
+    EXPECT_EQ(serien[1].Spieler->GetId(), welt->Id(2, 0));
+    EXPECT_EQ(serien[1].Wert, 89 + 75);
+}
+
+TEST_F(Ligasaison, OfEqualPlayersTheStrongestElevenTakesThoseItMetFirst) {
+    std::vector<int> elf;
+    welt->Saison().GetTopElf(elf);
+    ASSERT_EQ(elf.size(), 11u);
+    EXPECT_EQ(elf[0], welt->Id(0, 0));
+    EXPECT_EQ((std::vector<int>(elf.begin() + 8, elf.end())),
+              (std::vector<int>{welt->Id(0, 5), welt->Id(0, 6), welt->Id(1, 5)}));
 }
 
 TEST_F(Ligasaison, AnEmptyMatchdayHasAnElevenOfEmptyPlaces) {
@@ -290,4 +349,45 @@ TEST(Vereinschronik, ATitleWonInPlayCountsOnce) {
     EXPECT_EQ(chronik.GetAnzahlTitel(HistorienArt::NationalerPokal, -1), 2);
     chronik.AddLigaEintrag(welt.liga->GetId(), 2006, HistorienArt::Aufstieg);
     EXPECT_EQ(chronik.GetAnzahlTitel(HistorienArt::Aufstieg, -1), 1);
+}
+
+TEST_F(Ligasaison, TheFormTableCoversTheSixMonthsUpToTheDate) {
+    const auto bilanz = [&](std::uint32_t tag) {
+        SBilanz b;
+        welt->TeamSaison(0).GetBilanz(CDatum::AusJulianisch(tag), b);
+        return std::tuple<int, int, int, int, int>(b.Unentschieden, b.Siege, b.Niederlagen, b.Tore, b.Gegentore);
+    };
+    EXPECT_EQ(bilanz(2454007), std::tuple(0, 2, 0, 5, 2));
+    EXPECT_EQ(bilanz(2454006), std::tuple(0, 1, 0, 3, 1));
+    EXPECT_EQ(bilanz(2454007 + 200), std::tuple(0, 0, 0, 0, 0));
+    SBilanz remis;
+    welt->TeamSaison(3).GetBilanz(CDatum::AusJulianisch(2454007), remis);
+    EXPECT_EQ((std::pair<int, int>(remis.Unentschieden, remis.Siege)), std::pair(1, 1))
+        << "a draw is the first counter";
+}
+
+TEST(Teamsaison, ArrivalsAndDeparturesKeepPlayersOfEqualStrength) {
+    SKleineLiga welt;
+    // Two forwards of equal strength move from team 3 to team 2 in the second half of the season.
+    CDatum maerz(2007, 3, 15);
+    maerz.Normalisiere();
+    GetLogik()->SetDatum(maerz);
+    for (int nummer : {5, 6}) {
+        CSpieler* spieler = Finde<CSpieler>(welt.Id(3, nummer));
+        CStatistikSpielerEwig* karriere = spieler->GetStatistikSpielerEwig();
+        karriere->AktualisiereStation();
+        welt.teams[3]->RemoveSpieler(spieler, true);
+        welt.teams[2]->AddSpieler(spieler, true);
+        karriere->AktualisiereStation();
+    }
+    IStatistikTeamSaison::STransferListen neu, alt;
+    welt.TeamSaison(2).GetTransfers(neu, INT32_MAX);
+    welt.TeamSaison(3).GetTransfers(alt, INT32_MAX);
+    ASSERT_EQ(neu.Zugaenge.size(), 2u);
+    EXPECT_EQ(neu.Zugaenge[0].Spieler->GetId(), welt.Id(3, 5));
+    EXPECT_TRUE(neu.Abgaenge.empty());
+    EXPECT_EQ(alt.Abgaenge.size(), 2u);
+    IStatistikTeamSaison::STransferListen einer;
+    welt.TeamSaison(2).GetTransfers(einer, 1);
+    EXPECT_EQ(einer.Zugaenge.size(), 1u);
 }
