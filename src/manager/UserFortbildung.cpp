@@ -1,0 +1,104 @@
+// The manager's own courses and his autograph sessions.
+
+#include "clubs/Fans.h"
+#include "clubs/Verein.h"
+#include "foundation/Random.h"
+#include "game/Logik.h"
+#include "game/Signal.h"
+#include "manager/User.h"
+#include "people/Trainer.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::uint8_t kHoechsteFaehigkeit = 12;
+
+bool IstFaehigkeitskurs(std::int32_t art) { return art >= 1 && art <= 6; }
+bool IstTrainerkurs(std::int32_t art) { return art >= 7 && art <= 24; }
+bool IstSprachkurs(std::int32_t art) { return art >= 26 && art <= 88; }
+
+} // namespace
+
+void CUser::LoescheTerminZaehler() {
+    Speichere(m_datFortbildungsbeginn, Heute().MitOrdnung(0));
+    m_mTermineProWoche.clear();
+    MarkChanged();
+}
+
+void CUser::ZaehleTermin(const CDatum& datum) {
+    ++m_mTermineProWoche[datum.GetKalenderwoche()];
+    MarkChanged();
+}
+
+int CUser::SummiereWerte() const {
+    int summe = 0;
+    for (const auto& [woche, anzahl] : m_mTermineProWoche) summe += anzahl;
+    return summe;
+}
+
+void CUser::BeendeFortbildung() {
+    MarkChanged();
+    const std::int32_t art = m_iFortbildungsart;
+    const int tage = std::max(0, static_cast<int>(Heute().GetJulianisch()) -
+                                     static_cast<int>(m_datFortbildungsbeginn.GetJulianisch()));
+    const int erwartet = 3 * ((tage + 6) / 7) - 3;
+    const int besucht = SummiereWerte();
+    int uebertrag = 0;
+    for (const auto& [kurs, chance] : m_vFehlversuche)
+        if (kurs == art) uebertrag += chance;
+
+    std::array<std::uint8_t*, 6> faehigkeiten{&m_u8Verhandlungsgeschick, &m_u8Trainingsgestaltung,
+                                              &m_u8BlickFuerSpieler,     &m_u8Psychologie,
+                                              &m_u8Autoritaet,           &m_u8Oeffentlichkeitsarbeit};
+    int chance = 0;
+    // A course that has not lasted a week teaches nothing.
+    if (erwartet > 0) {
+        if (IstFaehigkeitskurs(art)) {
+            const int a = *faehigkeiten[art - 1];
+            chance = (besucht * 100 / erwartet) * (12 - a) / 12 + 10;
+            if (GetLogik()->GetEinstellung1() == 0) chance += 20;
+        } else if (IstTrainerkurs(art) || IstSprachkurs(art)) {
+            chance = besucht * 25 / erwartet;
+        }
+    }
+    chance = std::min(chance + uebertrag, 100);
+
+    const bool erfolg = static_cast<int>(Zufall(100)) < chance;
+    if (erfolg) {
+        std::erase_if(m_vFehlversuche, [&](const auto& versuch) { return versuch.first == art; });
+        if (IstFaehigkeitskurs(art)) {
+            std::uint8_t& wert = *faehigkeiten[art - 1];
+            wert = std::min<std::uint8_t>(static_cast<std::uint8_t>(wert + 1), kHoechsteFaehigkeit);
+        } else if (CTrainer* trainer = IstTrainerkurs(art) ? GetTrainerObjekt() : nullptr) {
+            trainer->SetFaehigkeit(art <= 13 ? 1 : art - 6);
+        } else if (IstSprachkurs(art)) {
+            LerneSprache(art - 26);
+        }
+        AddVerdienstpunkte(5);
+        MarkChanged();
+    } else {
+        m_vFehlversuche.emplace_back(art, chance);
+    }
+    SendeAnUser(erfolg ? Signal::FortbildungBestanden : Signal::FortbildungNichtBestanden, GetId(),
+                static_cast<std::uint32_t>(art));
+    m_iFortbildungsart = 0;
+    m_mTermineProWoche.clear();
+}
+
+void CUser::VerarbeiteAutogrammstunde() {
+    const CVerein* const verein = GetVereinObjekt();
+    const IFans* const fans = verein ? verein->GetFans() : nullptr;
+    const int zufriedenheit = fans ? fans->GetZufriedenheit() : 0;
+    const std::uint32_t stufe = zufriedenheit <= 20    ? 0
+                                : zufriedenheit <= 40  ? 1
+                                : zufriedenheit <= 60  ? 2
+                                : zufriedenheit <= 80  ? 3
+                                : zufriedenheit <= 100 ? 4
+                                                       : 5;
+    const int bekannter = stufe >= 4 ? 2 : stufe >= 2 ? 1 : 0;
+    if (bekannter != 0) SetBekanntheit(m_u8Bekanntheit + bekannter);
+    MarkChanged();
+    SendeAnUser(Signal::Autogrammstunde, GetId(), stufe);
+    Speichere(m_u8Privatstatus, std::uint8_t{1});
+}
