@@ -36,6 +36,17 @@ void PruefeRundreise(const CEreignis& ereignis) {
 
 const CDatum kTag(2007, 2, 14, 13);
 
+/// A class reads its whole record back, and what it has read it writes again unchanged.
+template <class T>
+void PruefeLeer() {
+    const T ereignis;
+    bool ganz = false;
+    const auto gelesen = LiesZurueck(ereignis, &ganz);
+    ASSERT_TRUE(gelesen) << "type " << Zahl(T::kTyp);
+    EXPECT_TRUE(ganz) << "type " << Zahl(T::kTyp);
+    PruefeRundreise(*gelesen);
+}
+
 } // namespace
 
 TEST(Ereignisse, EveryNewEventClassKeepsItsRecordThroughTheQueue) {
@@ -90,6 +101,103 @@ TEST(Ereignisse, EveryNewEventClassKeepsItsRecordThroughTheQueue) {
     ereignisse.push_back(std::make_unique<CEreignisTrainerpruefung>(kTag, 20, 1u));
     ereignisse.push_back(std::make_unique<CEreignisAngestellteFortbildung>(kTag, 21));
     for (const auto& ereignis : ereignisse) PruefeRundreise(*ereignis);
+}
+
+TEST(Ereignisse, EveryLoadableClassReadsBackWhatItWrites) {
+    PruefeLeer<CEreignisScouting>();
+    PruefeLeer<CEreignisTag>();
+    PruefeLeer<CEreignisWochenablaufDatumsAenderung>();
+    PruefeLeer<CEreignisWochenwechsel>();
+    PruefeLeer<CEreignisHalbjahrende>();
+    PruefeLeer<CEreignisSaisonstart>();
+    PruefeLeer<CEreignisSaisonende>();
+    PruefeLeer<CEreignisTermin>();
+    PruefeLeer<CEreignisSpieltag>();
+    PruefeLeer<CEreignisNachSpieltag>();
+    PruefeLeer<CEreignisPokalstarten>();
+    PruefeLeer<CEreignisDopingpruefung>();
+    PruefeLeer<CEreignisNationalteamBerufen>();
+    PruefeLeer<CEreignisTestlaenderspiele>();
+    PruefeLeer<CEreignisFreundschaftsspieleSuchen>();
+    PruefeLeer<CEreignisFreundschaftsspiel>();
+    PruefeLeer<CEreignisSpielberechnung>();
+    PruefeLeer<CEreignisMenuaufruf>();
+    PruefeLeer<CEreignisSignalSenden>();
+    PruefeLeer<CEreignisNachricht>();
+    PruefeLeer<CEreignisPressekonferenz>();
+    PruefeLeer<CEreignisWochenereignisseAnwerfen>();
+    PruefeLeer<CEreignisWochenereignis>();
+    PruefeLeer<CEreignisSonderEreignis>();
+    PruefeLeer<CEreignisAutoSave>();
+    PruefeLeer<CEreignisVertragsAssistent>();
+    PruefeLeer<CEreignisSpielerStaerkeAnpassungMeldung>();
+    PruefeLeer<CEreignisSaisonendePraesidentengespraech>();
+    PruefeLeer<CEreignisLaenderspielUserStadionbestimmung>();
+    PruefeLeer<CEreignisVerhandlung>();
+    PruefeLeer<CEreignisUserVerhandlung>();
+    PruefeLeer<CEreignisTransferVollzug>();
+    PruefeLeer<CEreignisTransferLogik>();
+    PruefeLeer<CEreignisTransferanfrageUser>();
+    PruefeLeer<CEreignisSpielerVermittler>();
+    PruefeLeer<CEreignisSpielerVertragsVerlaengerung>();
+    PruefeLeer<CEreignisKuendigung>();
+    PruefeLeer<CEreignisReaktionRausschmissSpieler>();
+    PruefeLeer<CEreignisTalentsucher>();
+    PruefeLeer<CEreignisScoutUser>();
+    PruefeLeer<CEreignisProbetrainingSpielerZustimmung>();
+    PruefeLeer<CEreignisProbetrainingVereinZustimmung>();
+    PruefeLeer<CEreignisEinladungProbetraining>();
+    PruefeLeer<CEreignisProbetrainingComputer>();
+    PruefeLeer<CEreignisSportgericht>();
+    PruefeLeer<CEreignisOperation>();
+    PruefeLeer<CEreignisEinzelgespraechMitSpieler>();
+    PruefeLeer<CEreignisUserSpielerZumNationalteam>();
+    PruefeLeer<CEreignisUserSpielerRueckkehrNationalteam>();
+    PruefeLeer<CEreignisWahlZumTrainerDesJahres>();
+    PruefeLeer<CEreignisWahlZumSpielerDesJahres>();
+    PruefeLeer<NSpielkern_dll::CEreignisSportgala>();
+    PruefeLeer<CEreignisVereinsangebotspoolErstellen>();
+    PruefeLeer<CEreignisVereinsangebot>();
+    PruefeLeer<CEreignisVereinsVerhandlung>();
+    PruefeLeer<CEreignisRausschmiss>();
+    PruefeLeer<CEreignisSaisonstartUser>();
+    PruefeLeer<CEreignisSaisonendeUser>();
+    PruefeLeer<NSpielkern_dll::CEreignisListeKaufbarenVereine>();
+    PruefeLeer<NSpielkern_dll::CEreignisEigenerVerein>();
+    PruefeLeer<CEreignisSaisonendeEV>();
+    PruefeLeer<CEreignisSaisonstartEV>();
+    PruefeLeer<CEreignisUserFortbildung>();
+    PruefeLeer<CEreignisUserFortbildungEnde>();
+    PruefeLeer<CEreignisTrainerpruefung>();
+    PruefeLeer<CEreignisAngestellteFortbildung>();
+    PruefeLeer<CEreignisTraining>();
+    PruefeLeer<CEreignisTorwarttraining>();
+    PruefeLeer<CEreignisTrainingslager>();
+    PruefeLeer<CEreignisAmateurtrainer>();
+    PruefeLeer<CEreignisVeranstaltungen>();
+    PruefeLeer<CEreignisImageBestimmen>();
+    PruefeLeer<CEreignisMarketingtour>();
+    PruefeLeer<CEreignisAutogrammstunde>();
+    PruefeLeer<CEreignisFanClubTreffen>();
+    PruefeLeer<CEreignisJohnDoe>();
+    PruefeLeer<CEreignisVerbandstagung>();
+    PruefeLeer<CEreignisJahreshauptversammlung>();
+    PruefeLeer<CEreignisBudgetaenderung>();
+    PruefeLeer<CEreignisBoersengangBudgetaufstockung>();
+    PruefeLeer<NSpielkern_dll::CEreignisBoerse>();
+    PruefeLeer<CEreignisMannschaftspraemien>();
+    PruefeLeer<CEreignis_Sponsorverhandlung>();
+    PruefeLeer<CEreignisSponsorenTermin>();
+    PruefeLeer<CEreignisAusschreibungStart>();
+    PruefeLeer<CEreignisAusschreibung>();
+    PruefeLeer<CEreignisAusschreibungEntwicklung>();
+    PruefeLeer<CEreignisAusschreibungEntscheidung>();
+    PruefeLeer<CEreignisUserKartenverkaeufeBerechnen>();
+    PruefeLeer<CEreignisEintrittspreiseFestlegen>();
+    PruefeLeer<CEreignisStadionneubauAngebote>();
+    PruefeLeer<CEreignisUserStadionneubauFertigstellung>();
+    PruefeLeer<CEreignisStadionnameVerkauf>();
+    PruefeLeer<CEreignisStadionnameAngebot>();
 }
 
 TEST(Ereignisse, RecordsStartWithTheirTagAndTheirFieldsFollowTheBaseRecord) {
