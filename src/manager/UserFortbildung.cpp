@@ -26,17 +26,6 @@ void CUser::LoescheTerminZaehler() {
     MarkChanged();
 }
 
-void CUser::ZaehleTermin(const CDatum& datum) {
-    ++m_mTermineProWoche[datum.GetKalenderwoche()];
-    MarkChanged();
-}
-
-int CUser::SummiereWerte() const {
-    int summe = 0;
-    for (const auto& [woche, anzahl] : m_mTermineProWoche) summe += anzahl;
-    return summe;
-}
-
 void CUser::BeendeFortbildung() {
     MarkChanged();
     const std::int32_t art = m_iFortbildungsart;
