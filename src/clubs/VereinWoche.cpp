@@ -56,6 +56,7 @@ void CVerein::Wochenwechsel(bool monatsanfang, std::int32_t kalenderwoche) {
 }
 
 void CVerein::ZahleGehaelter(float teiler) {
+    const CSammelbuchung zahltag;
     for (const CAngestellte* angestellter : GetAngestellte()) {
         // A human manager is paid by his own contract.
         if (!IstComputer() &&

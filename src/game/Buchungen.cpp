@@ -22,6 +22,16 @@ using NSpielkern_dll::LaenderTyp;
 
 namespace {
 
+int g_iSammelbuchungen = 0;
+/// The user parts whose forecast waits for the end of the batch, in the order of their first booking.
+std::vector<std::int32_t> g_viOffenePrognosen;
+
+void BerechnePrognose(std::int32_t teileId) {
+    if (!g_Sync.client)
+        GetBefehlsHandler()->Sende(Adressat::VereinsbestandteileUser, teileId,
+                                   VereinsbestandteileBefehl::PrognoseBerechnen);
+}
+
 constexpr int kPunkteMeisterschaft = 35;
 constexpr int kPunkteNationalerPokal = 25;
 constexpr int kPunkteInternationalerPokal = 50;
@@ -111,6 +121,13 @@ void BuchePokalsieg(const CPokal& pokal, const CTeam& team, CVerein& verein) {
 
 } // namespace
 
+CSammelbuchung::CSammelbuchung() { ++g_iSammelbuchungen; }
+
+CSammelbuchung::~CSammelbuchung() {
+    if (--g_iSammelbuchungen > 0) return;
+    for (const std::int32_t teileId : std::exchange(g_viOffenePrognosen, {})) BerechnePrognose(teileId);
+}
+
 void BucheVereinsgeld(CVerein* verein, GFTKategorie kategorie, std::int32_t referenz, std::int64_t betrag) {
     if (betrag == 0 || kategorie == GFTKategorie::USER || !verein) return;
     if (verein->IstComputer() && !verein->IstEigenerVereinDesBesitzers()) return;
@@ -118,9 +135,10 @@ void BucheVereinsgeld(CVerein* verein, GFTKategorie kategorie, std::int32_t refe
 
     if (CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(verein)) {
         teile->GetFinanzen().Buche(FinanzbuchTyp::FB_IST, kategorie, referenz, betrag);
-        if (!g_Sync.client)
-            GetBefehlsHandler()->Sende(Adressat::VereinsbestandteileUser, teile->GetId(),
-                                       VereinsbestandteileBefehl::PrognoseBerechnen);
+        if (g_iSammelbuchungen == 0)
+            BerechnePrognose(teile->GetId());
+        else if (!Enthaelt(g_viOffenePrognosen, teile->GetId()))
+            g_viOffenePrognosen.push_back(teile->GetId());
     }
     GetSignal()->SendeSignal(Signal::Vereinsgeld);
 }

@@ -13,6 +13,16 @@ void BucheVereinsgeld(CVerein* verein, GFTKategorie kategorie, std::int32_t refe
 inline void BucheEinnahme(CVerein* verein, GFTKategorie kategorie, std::int32_t referenz, std::int64_t betrag) {
     BucheVereinsgeld(verein, kategorie, referenz, betrag);
 }
+/// While one lives, bookings leave the forecast alone; it is redone once per club when the last one ends. A pay day
+/// books every salary on its own, and the forecast reads only the books, so the result is the same.
+class CSammelbuchung final {
+public:
+    CSammelbuchung();
+    ~CSammelbuchung();
+    CSammelbuchung(const CSammelbuchung&) = delete;
+    CSammelbuchung& operator=(const CSammelbuchung&) = delete;
+};
+
 /// Takes the cost as a positive amount.
 inline void BucheAusgabe(CVerein* verein, GFTKategorie kategorie, std::int32_t referenz, std::int64_t betrag) {
     BucheVereinsgeld(verein, kategorie, referenz, -betrag);

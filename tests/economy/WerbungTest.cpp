@@ -1,8 +1,10 @@
+#include "economy/Werbeangebot.h"
 #include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
 #include "foundation/Verwaltung.h"
 #include "platform/Dateien.h"
 #include "support/Strom.h"
+#include "teams/Team.h"
 #include "world/Land.h"
 
 #include <gtest/gtest.h>
@@ -157,4 +159,64 @@ TEST_F(WerbungTest, ContractsRoundTripInTheirSection) {
     EXPECT_EQ(geladen->GetSaisonwert(), 60);
     EXPECT_EQ(geladen->GetNachfolgerId(), -1);
     EXPECT_TRUE(geladen->LaeuftWeiter());
+}
+
+namespace {
+
+struct WerbevertragTest : testing::Test {
+    void SetUp() override { team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis)); }
+    void TearDown() override {
+        Verwaltung<CWerbevertrag>().Clear();
+        Verwaltung<CKader>().Clear();
+    }
+    CWerbevertrag* Vertrag(WerbevertragArt art, std::uint8_t saisons) {
+        CWerbevertrag* vertrag = CWerbevertrag::Create();
+        vertrag->SetArt(art);
+        vertrag->SetLaufzeit(saisons);
+        vertrag->SetTeamId(team->GetId());
+        return vertrag;
+    }
+    CTeam* team = nullptr;
+};
+
+} // namespace
+
+TEST_F(WerbevertragTest, TheSeasonEndCountsDownAndFreesTheSlotsOfEndedContracts) {
+    CWerbevertrag* haupt = Vertrag(WerbevertragArt::HAUPTSPONSOR, 2);
+    CWerbevertrag* neben = Vertrag(WerbevertragArt::NEBENSPONSOR, 1);
+    CWerbevertrag* persoenlich = Vertrag(WerbevertragArt::PERSOENLICHER_SPONSOR, 3);
+    team->SetHauptsponsorVertrag(haupt->GetId());
+    team->SetNebensponsorVertrag2(neben->GetId());
+    haupt->SetSaisonaktion(true);
+    const int nebenId = neben->GetId();
+
+    CWerbevertrag::Saisonende();
+    EXPECT_EQ(team->GetHauptsponsorVertragId(), haupt->GetId());
+    EXPECT_EQ(haupt->GetLaufzeit(), 1);
+    EXPECT_FALSE(haupt->HatSaisonaktion());
+    EXPECT_FALSE(haupt->LaeuftWeiter());
+    EXPECT_EQ(team->GetNebensponsorVertrag2Id(), -1);
+    EXPECT_EQ(Finde<CWerbevertrag>(nebenId), nullptr);
+    EXPECT_EQ(persoenlich->GetLaufzeit(), 3);
+}
+
+TEST_F(WerbevertragTest, PromotionAndRelegationClausesScaleTheMoney) {
+    // The negotiated terms: 60 percent less after relegation, 50 percent more after promotion.
+    SSponsorAntwort antwort;
+    antwort.m_iBetrag = 1000000;
+    antwort.m_iLigaPraemie = 200000;
+    antwort.m_u8Laufzeit = 3;
+    antwort.m_au8Klauseln = {0, 0, 0, 60, 50};
+    CWerbeangebot angebot;
+    angebot.UebernimmAntwort(antwort);
+    CWerbevertrag* vertrag = CWerbevertrag::Create();
+    vertrag->InitAusAngebot(&angebot);
+    EXPECT_EQ(vertrag->GetLaufzeit(), 3);
+    EXPECT_EQ(vertrag->GetAbstiegsklausel(), 60);
+    vertrag->WendeKlauselAn(false);
+    EXPECT_EQ(vertrag->GetBetrag(), 400000);
+    EXPECT_EQ(vertrag->GetLigaPraemie(), 80000);
+    vertrag->WendeKlauselAn(true);
+    EXPECT_EQ(vertrag->GetBetrag(), 600000);
+    EXPECT_EQ(vertrag->GetLigaPraemie(), 120000);
 }
