@@ -155,20 +155,30 @@ void Karriere::SpielAuswerten(const CSpielbericht* spiel) {
     if (k == Kategorie::Keine) return;
     spiel->FuerJedes<NSpielberechnung::CSpielerKarte>([&](const auto& karte) {
         if (CSpieler* s = Finde<CSpieler>(karte.m_iSpielerId);
-            s && (karte.IstPlatzverweis() || !spiel->HatGelbRoteKarte(s->GetId())))
-            s->GetStatistikSpielerEwig()->BucheKarte(karte.KarteTyp(), k);
+            s && Von(*s) && (karte.IstPlatzverweis() || !spiel->HatGelbRoteKarte(s->GetId())))
+            Von(*s)->BucheKarte(karte.KarteTyp(), k);
     });
     spiel->FuerJedesTor([&](const auto& tor) {
         if (tor.IstEigentor()) return;
-        if (CSpieler* s = Finde<CSpieler>(tor.m_iSchuetzeId)) s->GetStatistikSpielerEwig()->BucheTor(*s, *spiel, k);
-        if (CSpieler* s = Finde<CSpieler>(tor.m_iVorbereiterId)) {
-            s->GetStatistikSpielerEwig()->BucheVorlage(k);
+        if (CSpieler* s = Finde<CSpieler>(tor.m_iSchuetzeId); s && Von(*s)) Von(*s)->BucheTor(*s, *spiel, k);
+        if (CSpieler* s = Finde<CSpieler>(tor.m_iVorbereiterId); s && Von(*s)) {
+            Von(*s)->BucheVorlage(k);
             if (k < Kategorie::Nationalteam) s->ErhoeheTorvorlagen();
         }
     });
     for (int seite : {0, 1})
         for (int id : spiel->EingesetzteSpieler(seite))
-            if (CSpieler* s = Finde<CSpieler>(id)) s->GetStatistikSpielerEwig()->BucheEinsatz(*s, *spiel, k);
+            if (CSpieler* s = Finde<CSpieler>(id); s && Von(*s)) Von(*s)->BucheEinsatz(*s, *spiel, k);
+}
+
+CStatistikSpielerEwig* Karriere::Von(CSpieler& spieler) {
+    if (auto* karriere = FindeStatistik<Karriere>(spieler.GetId())) return karriere;
+    Karriere* karriere = spieler.GetStatistikSpielerEwig();
+    // A career that begins at a club begins with its first station.
+    if (const CKader* kader = spieler.GetKaderObjekt();
+        karriere && kader && kader->GetVereinId() != -1 && karriere->m_Stationen.empty())
+        karriere->AktualisiereStation();
+    return karriere;
 }
 
 void Karriere::BucheSchnellspiel(bool tor, bool gelb, bool vorlage) {
@@ -199,7 +209,7 @@ void Karriere::BucheTitel(const CLiga* liga, const CPokal* pokal) {
 void Karriere::BucheMannschaftstitel(const CTeam* team, const CLiga* liga, const CPokal* pokal) {
     if (!team || team->GetKaderKlasse() == KaderKlasse::Nationalteam) return;
     for (CSpieler* s : team->Spieler()) {
-        s->GetStatistikSpielerEwig()->BucheTitel(liga, pokal);
+        if (CStatistikSpielerEwig* karriere = Von(*s)) karriere->BucheTitel(liga, pokal);
         if (!liga && !(pokal && IstGrosserPokal(*pokal))) continue;
         s->WuerfleFormLauf(kLaufNachTitel, 0);
         if (Zufall(100) >= (s->GetKonstanz() == 3 ? 4 : s->GetKonstanz() == 2)) continue;

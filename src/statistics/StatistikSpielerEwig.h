@@ -31,6 +31,8 @@ public:
         return m_Stationen.size() < 2 ? nullptr : &m_Stationen[m_Stationen.size() - 2];
     }
 
+    /// The player's career, created when he has none yet.
+    static CStatistikSpielerEwig* Von(CSpieler& spieler);
     /// Books the cards, goals, assists and appearances of all players of the match.
     static void SpielAuswerten(const CSpielbericht* spiel);
     /// Credits the whole squad with a league title or a cup; one of the two is null.

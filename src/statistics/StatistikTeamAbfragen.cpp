@@ -253,10 +253,12 @@ void Saison::GetTransfers(STransferListen& listen, int maximum) const {
     }
     if (const auto gefunden = AbgaengeNachVerein(saison).find(team->GetVereinId());
         gefunden != AbgaengeNachVerein(saison).end())
-        for (int id : gefunden->second)
-            if (CSpieler* spieler = Finde<CSpieler>(id))
-                abgaenge.push_back({spieler, verein(spieler->GetStatistikSpielerEwig()->GetLetzteStation()->VereinId),
-                                    spieler->GetAktuelleStaerke()});
+        for (int id : gefunden->second) {
+            CSpieler* spieler = Finde<CSpieler>(id);
+            const CStatistikSpielerEwig* karriere = spieler ? spieler->GetStatistikSpielerEwig() : nullptr;
+            if (const SSpielerStation* jetzt = karriere ? karriere->GetLetzteStation() : nullptr)
+                abgaenge.push_back({spieler, verein(jetzt->VereinId), spieler->GetAktuelleStaerke()});
+        }
     NachStaerke(zugaenge, maximum);
     NachStaerke(abgaenge, maximum);
     listen.Zugaenge.insert(listen.Zugaenge.end(), zugaenge.begin(), zugaenge.end());

@@ -183,6 +183,7 @@ void Ewig::GetNationalspieler(std::vector<SNationalspieler>& spieler) const {
                 const CKader* auswahl = nationalteam == -1 ? nullptr : Finde<CKader>(nationalteam);
                 if (!auswahl || auswahl->GetKaderKlasse() != KaderKlasse::Nationalteam) continue;
                 const CStatistikSpielerEwig* karriere = s->GetStatistikSpielerEwig();
+                if (!karriere) continue;
                 const auto& w = karriere->Werte();
                 spieler.push_back({s->GetId(), auswahl->GetKaderTyp(),
                                    w.KarriereEinsaetze[EinsatzKategorie::Nationalteam],
@@ -278,7 +279,9 @@ void Ewig::AddFreundschaftsspiel(const CSpielbericht& spiel, int seite) {
 SEinsatzBilanz& Ewig::GetEinsatzEintrag(CSpieler& spieler) {
     for (auto& e : m_EinsatzBilanz)
         if (e.Spieler == spieler.GetId()) return e;
-    const auto& w = spieler.GetStatistikSpielerEwig()->Werte();
+    // A client that has not been sent the career yet starts from nothing.
+    const CStatistikSpielerEwig* karriere = spieler.GetStatistikSpielerEwig();
+    const SSpielerSaisonwerte w = karriere ? karriere->Werte() : SSpielerSaisonwerte{};
     MarkChanged();
     return m_EinsatzBilanz.emplace_back(SEinsatzBilanz{
         CSpielerReferenz(spieler.GetId()), w.KarriereEinsaetze[EinsatzKategorie::Liga],
@@ -288,7 +291,8 @@ SEinsatzBilanz& Ewig::GetEinsatzEintrag(CSpieler& spieler) {
 STorBilanz& Ewig::GetTorEintrag(CSpieler& spieler) {
     for (auto& e : m_TorBilanz)
         if (e.Spieler == spieler.GetId()) return e;
-    const auto& w = spieler.GetStatistikSpielerEwig()->Werte();
+    const CStatistikSpielerEwig* karriere = spieler.GetStatistikSpielerEwig();
+    const SSpielerSaisonwerte w = karriere ? karriere->Werte() : SSpielerSaisonwerte{};
     MarkChanged();
     return m_TorBilanz.emplace_back(
         STorBilanz{CSpielerReferenz(spieler.GetId()), w.KarriereEinsaetze[EinsatzKategorie::Liga],

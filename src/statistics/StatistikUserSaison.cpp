@@ -58,7 +58,9 @@ void Saison::GetKartenSuender(std::vector<SKartenSuender>& suender) const {
     const CTeam* team = ProfisVon(GetBesitzerId());
     if (!team) return;
     for (const CSpieler* s : team->Spieler()) {
-        const auto& w = s->GetStatistikSpielerEwig()->Werte();
+        const CStatistikSpielerEwig* karriere = s->GetStatistikSpielerEwig();
+        if (!karriere) continue;
+        const auto& w = karriere->Werte();
         SKartenSuender e{s->GetId(), w.Gelb[k], w.GelbRot[k],
                          w.Rot[k],   0,         static_cast<std::uint8_t>(w.Gelb[k] + 3 * w.GelbRot[k] + 5 * w.Rot[k])};
         for (const auto& z : m_SperreZaehler)
