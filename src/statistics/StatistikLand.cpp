@@ -42,6 +42,13 @@ T OderLeer(const std::vector<T>& liste, int index) {
     return index >= 0 && index < std::ssize(liste) ? liste[index] : T{};
 }
 
+/// The country of the final's stadium, which the stadium knows by its type.
+int AustragungslandVon(const CSpielbericht& spiel) {
+    const CStadion* stadion = spiel.GetStadionObjekt();
+    const CLand* land = stadion ? CLand::GetLandByTyp(static_cast<LaenderTyp>(stadion->GetLandKennung())) : nullptr;
+    return land ? land->GetId() : -1;
+}
+
 CPokal* Laufender(int id) {
     CPokal* pokal = Finde<CPokal>(id);
     return pokal && !pokal->WartetAufStart() && pokal->GetTyp() != PokalTyp::LigaRelegation ? pokal : nullptr;
@@ -257,7 +264,7 @@ void CStatistikPokalendspiele::AddSpiel(const CSpielbericht* s) {
         s->GetHalbzeittoreTeam2(),
         s->GetTeam1Id(),
         s->GetTeam2Id(),
-        s->GetStadionObjekt() ? s->GetStadionObjekt()->GetLandKennung() : -1,
+        AustragungslandVon(*s),
         EntscheidungVon(*s),
         s->GetSiegerId()};
     for (auto& e : m_Endspiele)
