@@ -256,6 +256,9 @@ std::int32_t CTransferLogik::BerechneKaderRolle(const CSpieler& spieler) const {
 bool CTransferLogik::IstKandidat(CSpieler* spieler, SKandidat& kandidat) {
     if (!spieler || m_setAngefragt.contains(spieler->GetId())) return false;
     const std::int32_t id = spieler->GetId();
+    // A club does not buy its own players: they move between its squads without a fee.
+    if (const CVerein* const eigener = spieler->GetVereinObjekt(); eigener && eigener == m_pTeam->GetVereinObjekt())
+        return false;
     const CDatum& heute = Heute();
     const CSpielerVertrag* vertrag = spieler->GetLeihvertragObjekt();
     if (!vertrag) vertrag = Konkret(spieler->GetHauptvertrag());

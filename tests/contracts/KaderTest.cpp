@@ -1,0 +1,134 @@
+// Contracts, listings and loans of players in real squads.
+
+#include "clubs/Verein.h"
+#include "contracts/SpielerVertrag.h"
+#include "contracts/Transfermarkt.h"
+#include "contracts/Verhandlung.h"
+#include "foundation/SyncObject.h"
+#include "game/Logik.h"
+#include "people/Spieler.h"
+#include "support/Strom.h"
+#include "teams/Team.h"
+
+#include <gtest/gtest.h>
+
+using namespace NVerhandlung;
+
+namespace {
+
+/// Two clubs with a first team each; the first has `anzahl` players under contract.
+struct KaderTest : testing::Test {
+    void SetUp() override {
+        GetLogik()->SetDatum(CDatum(2007, 1, 10));
+        for (CTeam*& team : {std::ref(abgeber), std::ref(aufnehmer)}) {
+            CVerein* verein = CreateVerein();
+            team = CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, verein->GetId()));
+        }
+    }
+    void TearDown() override {
+        GetLogik()->Transfermarkt().Clear();
+        Verwaltung<CVerhandlung>().Clear();
+        Verwaltung<CSpieler>().Clear();
+        Verwaltung<CSpielerVertrag>().Clear();
+        Verwaltung<CKader>().Clear();
+        Verwaltung<CVerein>().Clear();
+    }
+
+    void Besetze(int anzahl) {
+        for (int i = 0; i < anzahl; ++i) {
+            CSpieler* spieler = CSpieler::ErzeugeImRegister();
+            spieler->SetGeburtsdatum(CDatum(1982, 3, 1).GetJulianisch());
+            abgeber->AddSpieler(spieler, true);
+            CSpielerVertrag* vertrag = spieler->CreateVertrag(0, abgeber->GetId(), Heute(), 0, 0, 3);
+            ASSERT_NE(vertrag, nullptr);
+            spieler->SetVertragHauptId(vertrag->GetId());
+            spieler->SetAngestelltSeit(CDatum(2005, 7, 1).GetJulianisch());
+            vertrag->SetAbschlussdatum(CDatum(2005, 7, 1).GetJulianisch());
+            spieler_.push_back(spieler);
+        }
+    }
+
+    /// A loan of the first player to the second club, concluded today.
+    CSpielerVertrag* Leihe(std::uint32_t naechsteSaison = 0) {
+        SVerhandlungsBeginn beginn;
+        beginn.spielerId = spieler_[0]->GetId();
+        beginn.abgebendesTeam = abgeber->GetId();
+        beginn.aufnehmendesTeam = aufnehmer->GetId();
+        const int id =
+            HandleBefehl(static_cast<std::uint32_t>(VerhandlungsBefehl::Beginne), -1, CBefehlsDaten::Aus(beginn));
+        GetVerhandlung(id)->GetDaten()->naechsteSaison = naechsteSaison;
+        HandleBefehl(static_cast<std::uint32_t>(VerhandlungsBefehl::SchliesseLeiheAb), id, {});
+        return spieler_[0]->GetLeihvertragObjekt();
+    }
+
+    CTeam* abgeber = nullptr;
+    CTeam* aufnehmer = nullptr;
+    std::vector<CSpieler*> spieler_;
+};
+
+} // namespace
+
+TEST_F(KaderTest, ANewContractTakesTheTermsOfTheOffer) {
+    Besetze(1);
+    const CSpielerVertrag* vertrag = spieler_[0]->GetHauptvertragObjekt();
+    EXPECT_EQ(vertrag->GetSpielerId(), spieler_[0]->GetId());
+    EXPECT_EQ(vertrag->GetTeamId(), abgeber->GetId());
+    EXPECT_EQ(vertrag->GetDatumBis(), CDatum(2009, 6, 30).GetJulianisch()) << "three seasons from January 2007";
+    EXPECT_EQ(vertrag->GetAlterVerein(), -1);
+    EXPECT_FALSE(vertrag->IstLeihe());
+}
+
+TEST_F(KaderTest, ALoanInJanuaryStartsAtOnceAndEndsOn30June) {
+    Besetze(16);
+    const CSpielerVertrag* leihe = Leihe();
+    ASSERT_NE(leihe, nullptr);
+    EXPECT_TRUE(leihe->IstLeihe());
+    EXPECT_EQ(leihe->GetAlterVerein(), abgeber->GetVereinId()) << "the lender is a club, not a team";
+    EXPECT_EQ(leihe->GetDatumAb(), Heute().GetJulianisch());
+    EXPECT_EQ(leihe->GetDatumBis(), CDatum(2007, 6, 30).GetJulianisch());
+    EXPECT_EQ(leihe->GetGrundgehalt(), spieler_[0]->GetHauptvertragObjekt()->GetGrundgehalt());
+    EXPECT_EQ(spieler_[0]->GetTeamId(), aufnehmer->GetId());
+}
+
+TEST_F(KaderTest, ALoanAgreedInSeptemberWaitsForJanuary) {
+    GetLogik()->SetDatum(CDatum(2006, 9, 15));
+    Besetze(16);
+    const CSpielerVertrag* leihe = Leihe();
+    ASSERT_NE(leihe, nullptr);
+    EXPECT_EQ(leihe->GetDatumAb(), CDatum(2007, 1, 1).GetJulianisch());
+    EXPECT_EQ(leihe->GetDatumBis(), CDatum(2007, 6, 30).GetJulianisch());
+    EXPECT_EQ(spieler_[0]->GetTeamId(), abgeber->GetId()) << "he stays with his club until then";
+}
+
+TEST_F(KaderTest, TalksNeedASquadThatCanSpareHim) {
+    Besetze(15);
+    EXPECT_EQ(PruefeVerhandlung(spieler_[0], 0), Verhandelbar::KaderZuKlein);
+    Besetze(1);
+    EXPECT_EQ(PruefeVerhandlung(spieler_[0], 0), Verhandelbar::Ja);
+}
+
+TEST_F(KaderTest, ListingAgainBeforeThePackageCancelsTheRemoval) {
+    Besetze(1);
+    CTransfermarkt& liste = GetLogik()->Transfermarkt();
+    const std::int32_t id = spieler_[0]->GetId();
+    ASSERT_TRUE(liste.AddSpieler(id, nullptr, true));
+    EXPECT_FALSE(liste.AddSpieler(id, nullptr, true));
+    EXPECT_TRUE(spieler_[0]->IstAufTransfermarkt());
+    const STransferEintrag* eintrag = liste.FindEintrag(id);
+    EXPECT_EQ(eintrag->m_iZuwachs, 500);
+    EXPECT_TRUE(eintrag->m_i16Zaehler == 0 || eintrag->m_i16Zaehler == -500);
+    EXPECT_FALSE(eintrag->m_bMitKonditionen) << "listed without terms";
+    Geschrieben([&](CSpielstand* s) { liste.PackData(s); });
+
+    g_Sync.server = true;
+    EXPECT_TRUE(liste.RemoveSpieler(id, false));
+    EXPECT_TRUE(liste.AddSpieler(id, nullptr, true));
+    const Bytes paket = Geschrieben([&](CSpielstand* s) { liste.PackData(s); });
+    g_Sync.server = false;
+    ASSERT_EQ(paket.size(), 1 + 4 + 31 + 3 * 4u) << "the entry, and no removal after it";
+
+    CTransfermarkt client;
+    CLesestrom strom(paket);
+    client.UnpackData(&strom);
+    EXPECT_TRUE(client.IstGelistet(id));
+}
