@@ -140,7 +140,9 @@ int main(int argc, char** argv) {
         sitzung.Stunde();
         chronik.Beobachte();
         const CDatum& datum = sitzung.Datum();
-        if (datum.GetMonat() == 6) chronik.HalteFest();
+        const bool neuerTag = datum.GetJulianisch() != letzterTag;
+        // The last look before the season's end counts: once a day in June, and every hour of its last day.
+        if (datum.GetMonat() == 6 && (neuerTag || datum.GetTag() == 30)) chronik.HalteFest();
         if (saisonZuEnde) {
             saisonZuEnde = false;
             const double sekunden =
@@ -152,7 +154,7 @@ int main(int argc, char** argv) {
             std::cerr << "Season " << chronik.Saisons().back().jahr << " ended after " << sekunden << " s.\n";
             if (!optionen.tage && gespielteSaisons >= optionen.saisons) break;
         }
-        if (datum.GetJulianisch() != letzterTag) {
+        if (neuerTag) {
             letzterTag = datum.GetJulianisch();
             stundenOhneNeuenTag = 0;
             if (datum.GetTag() == 1) std::cerr << AlsText(datum) << "\n";
