@@ -8,6 +8,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+/// The text, padded to so many characters: a column, however many bytes its letters take.
+std::string Spalte(const std::string& text, std::size_t breite) {
+    std::size_t zeichen = 0;
+    for (const unsigned char byte : text) zeichen += (byte & 0xC0) != 0x80;
+    return zeichen >= breite ? text + " " : text + std::string(breite - zeichen, ' ');
+}
+
 Json AlsJson(const SLigaSaison& liga) {
     Json tabelle = Json::array();
     for (const STabellenzeile& zeile : liga.tabelle) {
@@ -87,25 +94,24 @@ void SchreibeLesbar(std::ostream& aus, const SLauf& lauf, const CChronik& chroni
                 << (liga.spiele ? static_cast<double>(liga.tore) / liga.spiele : 0.0) << " goals a match\n";
             int platz = 0;
             for (const STabellenzeile& zeile : liga.tabelle) {
-                aus << std::setw(4) << ++platz << ". " << std::left << std::setw(30) << zeile.team << std::right
-                    << std::setw(4) << zeile.spiele << std::setw(5) << zeile.tore << ":" << std::left << std::setw(4)
-                    << zeile.gegentore << std::right << std::setw(4) << zeile.punkte << "\n";
+                aus << std::setw(4) << ++platz << ". " << Spalte(zeile.team, 30) << std::setw(4) << zeile.spiele
+                    << std::setw(5) << zeile.tore << ":" << std::left << std::setw(4) << zeile.gegentore << std::right
+                    << std::setw(4) << zeile.punkte << "\n";
             }
         }
         aus << "\nCup winners\n";
         for (const SPokalSaison& pokal : saison.pokale) {
-            if (!pokal.sieger.empty())
-                aus << "  " << std::left << std::setw(40) << pokal.name << std::right << pokal.sieger << "\n";
+            if (!pokal.sieger.empty()) aus << "  " << Spalte(pokal.name, 40) << pokal.sieger << "\n";
         }
         aus << "\nTop scorers\n";
         for (const SLigaTorschuetze& torschuetze : saison.torschuetzen) {
-            aus << "  " << std::left << std::setw(30) << torschuetze.liga << std::setw(28) << torschuetze.name
-                << std::setw(28) << torschuetze.team << std::right << std::setw(3) << torschuetze.tore << "\n";
+            aus << "  " << Spalte(torschuetze.liga, 30) << Spalte(torschuetze.name, 28) << Spalte(torschuetze.team, 28)
+                << std::setw(3) << torschuetze.tore << "\n";
         }
         aus << "\nDearest transfers\n";
         for (const STransfer& transfer : saison.teuersteTransfers) {
-            aus << "  " << std::left << std::setw(28) << transfer.spieler << std::setw(28) << transfer.von << "-> "
-                << std::setw(28) << transfer.nach << std::right << std::setw(12) << transfer.abloese << "\n";
+            aus << "  " << Spalte(transfer.spieler, 28) << Spalte(transfer.von, 28) << "-> "
+                << Spalte(transfer.nach, 28) << std::setw(12) << transfer.abloese << "\n";
         }
     }
 }

@@ -45,6 +45,13 @@ std::string Personenname(ISpieler* spieler) {
     return vorname.empty() ? nachname : vorname + " " + nachname;
 }
 
+/// Every player of a squad, whatever his part of the team.
+std::vector<ISpieler*> AlleSpieler(const IKader& kader) {
+    std::vector<ISpieler*> spieler;
+    kader.GetSpielerNachMannschaftsteil(spieler, 0xFF);
+    return spieler;
+}
+
 /// The mean base strength of the players in these teams; 0 for none.
 double MittlereStaerke(const std::vector<ITeam*>& teams) {
     double summe = 0;
@@ -52,11 +59,9 @@ double MittlereStaerke(const std::vector<ITeam*>& teams) {
     for (ITeam* team : teams) {
         IKader* kader = team ? team->GetKader() : nullptr;
         if (!kader) continue;
-        for (int i = 0; i < kader->GetAnzahlSpieler(); ++i) {
-            if (ISpieler* spieler = kader->GetSpielerAufPosition(i)) {
-                summe += spieler->GetGrundStaerke();
-                ++anzahl;
-            }
+        for (ISpieler* spieler : AlleSpieler(*kader)) {
+            summe += spieler->GetGrundStaerke();
+            ++anzahl;
         }
     }
     return anzahl ? summe / anzahl : 0;
@@ -118,8 +123,10 @@ void CChronik::Zaehle(ISpielbericht& bericht) {
         SPokalZaehler& z = m_Pokale[pokal->GetId()];
         ++z.spiele;
         const int letzte = pokal->GetAnzahlRunden() - 1;
-        if (letzte >= 0 && bericht.GetRunde() == letzte && pokal->GetRundenTyp(letzte) == RundenTyp::Finale)
-            z.letzterFinalbericht = bericht.GetId();
+        if (letzte >= 0 && bericht.GetRunde() == letzte) {
+            z.beendet = true;
+            if (pokal->GetRundenTyp(letzte) == RundenTyp::Finale) z.siegerId = bericht.GetSiegerId();
+        }
     }
 }
 
@@ -161,23 +168,35 @@ void CChronik::HalteFest() {
         summe += spieler->GetGrundStaerke();
     }
     m_Stand.mittlereStaerke = m_Stand.spieler ? summe / m_Stand.spieler : 0;
+}
 
-    m_Stand.transfers = 0;
-    m_Stand.teuersteTransfers.clear();
-    if (IStatistikInternational* statistik = m_Logik.GetStatistikInternational()) {
-        std::vector<IStatistikInternational::STransferEintrag> transfers;
-        statistik->GetTransfersSaison(transfers);
-        for (const auto& eintrag : transfers) {
-            if (eintrag.Wert2 < 0) continue;
-            ++m_Stand.transfers;
-            m_Stand.teuersteTransfers.push_back({Personenname(m_Logik.GetSpieler(static_cast<int>(eintrag.Spieler))),
-                                                 Teamname(m_Logik, eintrag.Wert1), Teamname(m_Logik, eintrag.Wert2),
-                                                 eintrag.Wert3});
-        }
-        std::stable_sort(m_Stand.teuersteTransfers.begin(), m_Stand.teuersteTransfers.end(),
-                         [](const STransfer& a, const STransfer& b) { return a.abloese > b.abloese; });
-        if (m_Stand.teuersteTransfers.size() > kTeuersteTransfers) m_Stand.teuersteTransfers.resize(kTeuersteTransfers);
+void CChronik::FolgeTransfers() {
+    IStatistikInternational* statistik = m_Logik.GetStatistikInternational();
+    if (!statistik || m_Transfers.abgeschlossen) return;
+    std::vector<IStatistikInternational::STransferEintrag> liste;
+    statistik->GetTransfersSaison(liste);
+    const auto eintrag = [](const IStatistikInternational::STransferEintrag& e) {
+        return std::array<std::int64_t, 4>{static_cast<int>(e.Spieler), e.Wert1, e.Wert2, e.Wert3};
+    };
+    // The list only grows during a season; at its end it starts again with the moves agreed for the next one.
+    if (m_Transfers.gelesen > 0 &&
+        (liste.size() < m_Transfers.gelesen || eintrag(liste.front()) != m_Transfers.erster)) {
+        m_Transfers.abgeschlossen = true;
+        return;
     }
+    m_Transfers.gelesen = liste.size();
+    if (liste.empty()) return;
+    m_Transfers.erster = eintrag(liste.front());
+    m_Transfers.transfers = 0;
+    m_Transfers.teuerste.clear();
+    for (const auto& e : liste) {
+        if (e.Wert2 < 0) continue;
+        ++m_Transfers.transfers;
+        m_Transfers.teuerste.push_back(eintrag(e));
+    }
+    std::stable_sort(m_Transfers.teuerste.begin(), m_Transfers.teuerste.end(),
+                     [](const auto& a, const auto& b) { return a[3] > b[3]; });
+    if (m_Transfers.teuerste.size() > kTeuersteTransfers) m_Transfers.teuerste.resize(kTeuersteTransfers);
 }
 
 void CChronik::PruefeVerweise() {
@@ -192,12 +211,14 @@ void CChronik::PruefeVerweise() {
                                  verein->GetAJugend(), verein->GetBJugend()};
         for (const IKader* k : kader) {
             if (!k) continue;
-            for (int platz = 0; platz < k->GetAnzahlSpieler(); ++platz) {
-                ISpieler* spieler = k->GetSpielerAufPosition(platz);
-                if (!spieler || !spieler->GetKader() || spieler->GetKader()->GetId() != k->GetId()) {
+            const std::vector<ISpieler*> spielerliste = AlleSpieler(*k);
+            pruefung.kaderOhneSpieler += k->GetAnzahlSpieler() - static_cast<int>(spielerliste.size());
+            for (ISpieler* spieler : spielerliste) {
+                if (!spieler) {
                     ++pruefung.kaderOhneSpieler;
-                    if (!spieler) continue;
+                    continue;
                 }
+                if (!spieler->GetKader() || spieler->GetKader()->GetId() != k->GetId()) ++pruefung.kaderOhneSpieler;
                 if (++kaderJeSpieler[spieler->GetId()] == 2) ++pruefung.spielerInZweiKadern;
                 const std::int32_t vertrag = spieler->GetVertragHauptId();
                 if (vertrag < 0 || !m_Logik.GetSpielerVertrag(vertrag)) ++pruefung.spielerOhneVertrag;
@@ -214,6 +235,14 @@ void CChronik::SchliesseSaison(int jahr, double sekunden) {
     saison.sekunden = sekunden;
     saison.spiele = std::exchange(m_iSpiele, 0);
     saison.gewertet = std::exchange(m_iGewertet, 0);
+    saison.transfers = m_Transfers.transfers;
+    for (const auto& [spieler, von, nach, abloese] : m_Transfers.teuerste) {
+        saison.teuersteTransfers.push_back({Personenname(m_Logik.GetSpieler(static_cast<int>(spieler))),
+                                            Teamname(m_Logik, static_cast<int>(von)),
+                                            Teamname(m_Logik, static_cast<int>(nach)), abloese});
+    }
+    m_Transfers = {};
+    FolgeTransfers();
 
     for (SLigaSaison& liga : saison.ligen) {
         const int ligaId = liga.ligaId;
@@ -237,20 +266,10 @@ void CChronik::SchliesseSaison(int jahr, double sekunden) {
 
     for (const auto& [pokalId, z] : m_Pokale) {
         IPokal* pokal = m_Logik.GetPokalById(pokalId);
-        if (!pokal) continue;
-        const int letzte = pokal->GetAnzahlRunden() - 1;
-        std::vector<ISpielbericht*> spiele;
-        if (letzte >= 0) m_Logik.GetPokalSpiele(pokalId, letzte, spiele);
-        // A competition ended this season when its last round was played.
-        if (spiele.empty()) continue;
-        SPokalSaison eintrag{static_cast<int>(pokal->GetTyp()),
-                             Utf8(pokal->GetName()),
-                             z.spiele,
-                             pokal->GetRundenTyp(letzte) == RundenTyp::Finale,
-                             {}};
-        if (ISpielbericht* finale = z.letzterFinalbericht >= 0 ? m_Logik.GetPackedData(z.letzterFinalbericht) : nullptr)
-            eintrag.sieger = Teamname(m_Logik, finale->GetSiegerId());
-        saison.pokale.push_back(std::move(eintrag));
+        if (!pokal || !z.beendet) continue;
+        const bool finale = pokal->GetRundenTyp(pokal->GetAnzahlRunden() - 1) == RundenTyp::Finale;
+        saison.pokale.push_back({static_cast<int>(pokal->GetTyp()), Utf8(pokal->GetName()), z.spiele, finale,
+                                 Teamname(m_Logik, z.siegerId)});
     }
     m_Ligen.clear();
     m_Pokale.clear();

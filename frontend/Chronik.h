@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -89,7 +90,10 @@ public:
 
     /// Looks at the matches that were computed since the last call; call once a game hour.
     void Beobachte();
-    /// Takes the tables, transfers and players as they stand; the last call before a season ends counts.
+    /// Reads the season's transfers; the last reading before the season's end starts the list again counts. Call
+    /// at least once a day, and every hour near the season's end.
+    void FolgeTransfers();
+    /// Takes the tables and players as they stand.
     void HalteFest();
     /// Closes the season that has just ended.
     void SchliesseSaison(int jahr, double sekunden);
@@ -108,7 +112,16 @@ private:
     };
     struct SPokalZaehler {
         int spiele = 0;
-        int letzterFinalbericht = -1;
+        bool beendet = false; ///< A match of its last round was computed.
+        int siegerId = -1;    ///< The team that won the last match of its final.
+    };
+
+    struct STransferStand {
+        int transfers = 0;
+        std::vector<std::array<std::int64_t, 4>> teuerste; ///< Player, old team, new team, fee.
+        std::size_t gelesen = 0;
+        std::array<std::int64_t, 4> erster{};
+        bool abgeschlossen = false; ///< The season's end has started the list again.
     };
 
     void Zaehle(ISpielbericht& bericht);
@@ -122,6 +135,7 @@ private:
     std::map<int, SLigaZaehler> m_Ligen;
     std::map<int, SPokalZaehler> m_Pokale;
     std::map<int, std::map<int, int>> m_Tore; ///< By league, by player: the goals.
+    STransferStand m_Transfers;
     SSaison m_Stand;
     std::vector<SSaison> m_Saisons;
 };

@@ -141,10 +141,11 @@ int main(int argc, char** argv) {
         chronik.Beobachte();
         const CDatum& datum = sitzung.Datum();
         const bool neuerTag = datum.GetJulianisch() != letzterTag;
-        // The last look before the season's end counts: once a day in June, and every hour of its last day.
-        if (datum.GetMonat() == 6 && (neuerTag || datum.GetTag() == 30)) chronik.HalteFest();
+        if (neuerTag || datum.GetMonat() == 6) chronik.FolgeTransfers();
         if (saisonZuEnde) {
             saisonZuEnde = false;
+            // The tables stand as they ended until the next season starts.
+            chronik.HalteFest();
             const double sekunden =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - saisonBeginn).count();
             // The signal comes in the first hours of July, after the season of last year has ended.

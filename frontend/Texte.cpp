@@ -7,8 +7,11 @@
 namespace {
 
 // The texts that the library asks a front end for while a world runs without screens.
-constexpr std::array<std::pair<std::string_view, std::u16string_view>, 1> kTexte = {{
-    {"SONSTIGES", u"Sonstiges"},
+constexpr std::array<std::pair<std::string_view, std::u16string_view>, 4> kTexte = {{
+    {"Amateurstadion", u"Reserve Ground"},
+    {"BENUTZERDEFINIERT", u"Custom"},
+    {"QUALI_KURZ", u"Qualifying"},
+    {"SONSTIGES", u"Other"},
 }};
 
 } // namespace
