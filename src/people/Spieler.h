@@ -822,6 +822,9 @@ private:
     void VerlasseVerein();
 
     std::vector<SPositionsstaerke> m_vecPositionsstaerken;
+    // The first entry of the list, kept beside it: strengths are asked for far more often than they change.
+    float m_fGrundStaerke = 0.0f;
+    IdealpositionTyp m_eBestePosition = IdealpositionTyp::Keine;
     std::uint8_t m_u8StarkerFuss = StarkerFuss::Beide;
     std::uint8_t m_u8Dopingbereitschaft = 0;
     std::uint32_t m_u32Kuenstlername = 0;

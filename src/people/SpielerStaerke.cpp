@@ -72,7 +72,9 @@ void CSpieler::BerechnePositionsstaerken() {
         const int halbe = (roh[i].vierhundertstel + (i == 0 ? 100 : 0)) / 200;
         m_vecPositionsstaerken[i] = {roh[i].position, static_cast<float>(halbe) / 2.0f};
     }
-    SetMannschaftsteil(PositionZuMannschaftsteil(m_vecPositionsstaerken.front().position));
+    m_fGrundStaerke = m_vecPositionsstaerken.front().staerke;
+    m_eBestePosition = m_vecPositionsstaerken.front().position;
+    SetMannschaftsteil(PositionZuMannschaftsteil(m_eBestePosition));
 }
 
 const std::vector<SPositionsstaerke>& CSpieler::GetPositionsstaerken() const {
@@ -82,8 +84,8 @@ const std::vector<SPositionsstaerke>& CSpieler::GetPositionsstaerken() const {
 
 IdealpositionTyp CSpieler::GetBestePosition() const {
     if (IstTorwart()) return IdealpositionTyp::Torwart;
-    const std::vector<SPositionsstaerke>& liste = GetPositionsstaerken();
-    return liste.empty() ? IdealpositionTyp::Keine : liste.front().position;
+    if (m_vecPositionsstaerken.empty()) const_cast<CSpieler*>(this)->BerechnePositionsstaerken();
+    return m_vecPositionsstaerken.empty() ? IdealpositionTyp::Keine : m_eBestePosition;
 }
 
 float CSpieler::GetGrundStaerke() const {
@@ -93,8 +95,8 @@ float CSpieler::GetGrundStaerke() const {
         // The weighted mean, rounded to the nearest half.
         return static_cast<float>((zehntel + 20) / 40) / 2.0f;
     }
-    const std::vector<SPositionsstaerke>& liste = GetPositionsstaerken();
-    return liste.empty() ? 0.0f : liste.front().staerke;
+    if (m_vecPositionsstaerken.empty()) const_cast<CSpieler*>(this)->BerechnePositionsstaerken();
+    return m_vecPositionsstaerken.empty() ? 0.0f : m_fGrundStaerke;
 }
 
 float CSpieler::GetTagesform() const {
