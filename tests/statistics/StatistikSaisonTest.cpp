@@ -1,11 +1,13 @@
 #include "game/Logik.h"
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
+#include "statistics/StatistikInternational.h"
 #include "statistics/StatistikLigaEwig.h"
 #include "statistics/StatistikLigaSaison.h"
 #include "statistics/StatistikSpielerEwig.h"
 #include "statistics/StatistikTeamSaison.h"
 #include "statistics/StatistikVereinEwig.h"
+#include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
 
@@ -390,4 +392,33 @@ TEST(Teamsaison, ArrivalsAndDeparturesKeepPlayersOfEqualStrength) {
     IStatistikTeamSaison::STransferListen einer;
     welt.TeamSaison(2).GetTransfers(einer, 1);
     EXPECT_EQ(einer.Zugaenge.size(), 1u);
+}
+
+TEST_F(Ligasaison, TheClubRankingGivesEveryClubTeamItsClassAndSurvivesASave) {
+    const SKleineLiga weitere[3];
+    auto* international = static_cast<CStatistikInternational*>(
+        CStatistikManager::Instance()->CreateStatistik(StatistikTyp::International, -1));
+    international->BerechneVereinsranking();
+    const auto& rangliste = *international->GetVereinsrangliste();
+    ASSERT_GE(rangliste.size(), 11u);
+    for (std::size_t i = 0; i < rangliste.size(); ++i) {
+        const int erwartet = i < 3 ? 6 : i < 10 ? 5 : i < 20 ? 4 : i < 30 ? 3 : i < 40 ? 2 : 1;
+        EXPECT_EQ(international->GetVereinsklasseAn(static_cast<int>(i)), erwartet) << i;
+        EXPECT_EQ(international->GetVereinsklasse(rangliste[i].first), erwartet);
+        EXPECT_EQ(international->GetVereinsPlatz(rangliste[i].first), static_cast<int>(i));
+    }
+    const int erster = rangliste.front().first, letzter = rangliste.back().first;
+    EXPECT_TRUE(international->IstVorVerein(erster, letzter));
+    EXPECT_FALSE(international->IstVorVerein(-5, letzter)) << "an unranked team is before no ranked one";
+    EXPECT_EQ(international->GetPlatzDifferenz(-5, rangliste[5].first), -5);
+
+    const Bytes bytes = Gespeichert(*international);
+    CLesestrom strom(bytes);
+    CStatistik::LiesVorspann(&strom);
+    CStatistikInternational geladen;
+    geladen.Load(&strom);
+    EXPECT_EQ(static_cast<int>(strom.LoadError()), 0);
+    EXPECT_EQ(geladen.GetVereinsklasse(letzter), international->GetVereinsklasse(letzter));
+    EXPECT_EQ(geladen.GetVereinsPlatz(letzter), international->GetVereinsPlatz(letzter));
+    EXPECT_EQ(Gespeichert(geladen), Gespeichert(*international)) << "the record reads back to the same bytes";
 }
