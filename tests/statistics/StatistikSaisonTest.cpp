@@ -422,3 +422,28 @@ TEST_F(Ligasaison, TheClubRankingGivesEveryClubTeamItsClassAndSurvivesASave) {
     EXPECT_EQ(geladen.GetVereinsPlatz(letzter), international->GetVereinsPlatz(letzter));
     EXPECT_EQ(Gespeichert(geladen), Gespeichert(*international)) << "the record reads back to the same bytes";
 }
+
+TEST(Ligasaisonrekord, ElevensAndChangesOfCoachReadBackAndANewSeasonEmptiesThem) {
+    SKleineLiga welt;
+    auto& saison = welt.Saison();
+    saison.AddElfDesSpieltags();
+    saison.AddTrainerwechsel(nullptr, welt.teams[1]);
+    EXPECT_EQ(saison.GetAnzahlElfDesSpieltags(), 1);
+    const Bytes bytes = Gespeichert(saison);
+    // The prefix and common part, then the tag, one eleven of 11 places of 12 bytes, one change of 24 bytes.
+    EXPECT_EQ(bytes.size(), 12u + 17u + 1u + 4u + 132u + 4u + 24u);
+    CLesestrom strom(bytes);
+    CStatistik::LiesVorspann(&strom);
+    CStatistikLigaSaison geladen;
+    geladen.Load(&strom);
+    EXPECT_EQ(Gespeichert(geladen), bytes);
+    std::vector<STrainerwechsel> wechsel;
+    geladen.GetTrainerwechsel(wechsel);
+    ASSERT_EQ(wechsel.size(), 1u);
+    EXPECT_EQ(wechsel[0].TeamId, welt.teams[1]->GetId());
+
+    saison.NeueSaison();
+    SElfDesSpieltags elf;
+    EXPECT_EQ(saison.GetAnzahlElfDesSpieltags(), 0);
+    EXPECT_FALSE(saison.GetElfDesSpieltags(0, elf));
+}
