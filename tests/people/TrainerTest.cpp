@@ -307,3 +307,31 @@ TEST_F(Coach, WithoutATeamHisReputationStaysAndItsValueAddsTheSeason) {
     EXPECT_TRUE(trainer.GetReputationsKomponenten().empty());
     EXPECT_EQ(trainer.GetReputationsWert(), 70);
 }
+
+TEST_F(Coach, ASalaryOfferGrowsWithCompetenceAndFallsWithTheDivision) {
+    Verwaltung<CLiga>().Clear();
+    Verwaltung<CKader>().Clear();
+    CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    CTrainer& trainer = Neuer();
+    trainer.SetKompetenz(5);
+    // Without a club, league or career: 18000 + 33750 x 1 x (1 + 1) x (1 + 0.25) x 0.8 / (1 + 2).
+    EXPECT_NEAR(BerechneGehaltsangebot(trainer, *team), 40500.0f, 0.5f);
+
+    SDBLiga datensatz;
+    datensatz.m_u8Stufe = 1;
+    CLiga* zweiteLiga = CLiga::Create();
+    zweiteLiga->InitAusDatenbank(datensatz);
+    team->SetLigaId(zweiteLiga->GetId());
+    EXPECT_NEAR(BerechneGehaltsangebot(trainer, *team), 18000.0f + 6750.0f, 0.5f);
+}
+
+TEST_F(Coach, LeavesNoNameBehindInThePropertySystem) {
+    CTrainer& trainer = Neuer();
+    const std::string trainerName = "Velka.Backend.ZORNA.CTrainer.ID_" + std::to_string(trainer.GetId());
+    const std::string angestellterName = "Velka.Backend.ZORNA.CAngestellte.ID_" + std::to_string(trainer.GetId());
+    EXPECT_NE(PropertySystem().Finde(trainerName), nullptr);
+    EXPECT_NE(PropertySystem().Finde(angestellterName), nullptr);
+    Verwaltung<CAngestellte>().Remove(trainer.GetId());
+    EXPECT_EQ(PropertySystem().Finde(trainerName), nullptr);
+    EXPECT_EQ(PropertySystem().Finde(angestellterName), nullptr);
+}
