@@ -69,7 +69,8 @@ std::vector<std::uint32_t> ErstelleThemen(const CSpieler& spieler) {
     if (spieler.HatEigenschaft(14)) themen.push_back(Eigenschaft14);
     if (spieler.GetTrainingseifer() == 0) themen.push_back(Trainingseifer);
     if (spieler.HatEigenschaft(6)) themen.push_back(Eigenschaft6);
-    if (spieler.GetAusfallzeit() >= 12) themen.push_back(Verletzung);
+    // The time out is counted in weeks; the topic comes up from twelve days.
+    if (spieler.GetAusfallzeit() * 7 >= 12) themen.push_back(Verletzung);
     if (f > 95) themen.push_back(Spitzenform);
     if (t < 70) themen.push_back(Trainerverhaeltnis);
 

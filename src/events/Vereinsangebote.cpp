@@ -185,9 +185,10 @@ private:
 
     CLiga* WaehleAuslandsliga(const CLiga& eigene, bool besser) const {
         std::vector<CLand*> laender;
+        const CLand* const heimat = eigene.GetLand();
         for (CLand* land : Verwaltung<CLand>()) {
             const SLandDaten* const daten = land->GetLandDaten();
-            if (land->GetId() != eigene.GetLand()->GetId() && daten && m_User.SprichtSprache(daten->m_iSprache))
+            if (land != heimat && daten && m_User.SprichtSprache(daten->m_iSprache))
                 laender.push_back(land);
         }
         if (laender.empty()) return nullptr;
