@@ -1,8 +1,12 @@
 #include "events/Ereignisse.h"
 #include "foundation/Basis.h"
+#include "foundation/Random.h"
 #include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
+#include "people/Spieler.h"
 #include "support/Strom.h"
+#include "teams/Team.h"
+#include "training/Wochentrainingsplan.h"
 
 #include <gtest/gtest.h>
 
@@ -323,4 +327,95 @@ TEST(Ereignisse, AnAnswerToABudgetQuestionRestoredFromASavegameIsNotTakenBeforeI
     // Nobody to apply it to, and no block that was sent: the answer changes nothing and does not crash.
     gelesen->VerarbeiteAntwort(CBefehlsDaten(&ja, sizeof ja));
     EXPECT_FALSE(gelesen->Execute());
+}
+
+namespace {
+
+/// A player of the given form, constancy and zeal, not in any team.
+CSpieler& Spieler(int form, int konstanz, int eifer) {
+    CSpieler& spieler = *CSpieler::ErzeugeImRegister();
+    spieler.SetForm(form);
+    spieler.SetKonstanz(konstanz);
+    spieler.SetTrainingseifer(eifer);
+    return spieler;
+}
+
+/// The form step that the daily training gives, read from the rule with the two draws r1 and r2.
+int Formgewinn(int f, int k, int e, int r1, int r2) {
+    if (f < 55) return r1 < 14 * (k + 1) + 3 * e ? 3 : 1;
+    if (f < 70) return r1 < 11 * (k + 1) + 3 * e ? 3 : 1;
+    if (f < 85) return r1 < 9 * (k + 1) + 2 * e ? 3 : 1;
+    if (f < 95) return r1 < 8 * k + 3 * e + 16 ? 2 : 1;
+    if (f < 100) return r1 < 2 * e + 6 * k ? 2 : r2 < 4 * e + 5 * k + 15 ? 1 : 0;
+    if (f >= 105 && f < 120) return r1 < 3 * k ? 2 : r2 < 4 * k ? 1 : 0;
+    return r1 < 6 * k ? 2 : r2 < 3 * k ? 1 : 0;
+}
+
+int Formverlust(int f, int k, int e, int r1, int r2) {
+    if (f < 55) return r1 < (8 - e) * (5 - k) ? 0 : r2 < 2 * k;
+    if (f < 70) return r1 < (8 - e) * (6 - k) ? 0 : r2 < 2 * k;
+    if (f < 85) return r1 < (9 - e) * (6 - k) ? 0 : r2 < 2 * k;
+    if (f < 95) return r1 < (9 - e) * (7 - k) ? 0 : r2 < 3 * k;
+    if (f < 100) return r1 < 5 * (k + 3) + 4 * e ? 1 : 0;
+    if (f >= 105 && f < 120) return r1 < 9 * k ? 2 : r2 < 7 * k ? 1 : 0;
+    return r1 < 6 * k ? 2 : r2 < 3 * k ? 1 : 0;
+}
+
+} // namespace
+
+TEST(Ereignisse, TrainingMovesTheFormByTheBandsOfTheRule) {
+    Verwaltung<CSpieler>().Clear();
+    for (const int form : {60, 68, 75, 90, 97, 102, 110, 122}) {
+        for (const int konstanz : {0, 2, 3}) {
+            for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+                const int eifer = 3 + static_cast<int>(seed % 5);
+                GetRandom()->Seed(seed);
+                const int r1 = Zufall(100);
+                const int r2 = Zufall(100);
+
+                CSpieler& gewinner = Spieler(form, konstanz, eifer);
+                GetRandom()->Seed(seed);
+                CEreignisTraining::FormgewinnDurchTraining(&gewinner);
+                EXPECT_EQ(gewinner.GetForm(), std::min(form + Formgewinn(form, konstanz, eifer, r1, r2), 125))
+                    << form << " " << konstanz << " " << eifer;
+
+                CSpieler& verlierer = Spieler(form, konstanz, eifer);
+                GetRandom()->Seed(seed);
+                CEreignisTraining::TaeglicherFormverlust(&verlierer);
+                EXPECT_EQ(verlierer.GetForm(), std::max(form - Formverlust(form, konstanz, eifer, r1, r2), 60))
+                    << form << " " << konstanz << " " << eifer;
+            }
+        }
+    }
+}
+
+TEST(Ereignisse, TheAmateurCoachWritesHisFocusIntoTwoUnitsThatAreHeld) {
+    Verwaltung<CKader>().Clear();
+    GetLogik()->SetDatum(CDatum(2007, 10, 3));
+    const int woche = Heute().GetKalenderwoche();
+    CTeam* const team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Amateure));
+
+    CWochentrainingsplan frei;
+    for (int tag = 0; tag < 7; ++tag)
+        for (int einheit = 0; einheit < 3; ++einheit) frei.SetEinheit(einheit, tag, TrainingsTyp::Frei);
+    team->SetTrainingsplanDerWoche(frei, woche);
+    CEreignisAmateurtrainer(Heute(), team->GetId(), TrainingsTyp::Kopfball).Execute();
+    const auto zaehle = [&](TrainingsTyp typ) {
+        int n = 0;
+        const CWochentrainingsplan* plan = team->FindTrainingsplanObjekt(woche);
+        for (int tag = 0; tag < 7; ++tag)
+            for (int einheit = 0; einheit < 3; ++einheit) n += plan->GetEinheit(tag, einheit) == typ;
+        return n;
+    };
+    EXPECT_EQ(zaehle(TrainingsTyp::Frei), 21);
+
+    CWochentrainingsplan voll = frei;
+    for (int tag = 0; tag < 7; ++tag)
+        for (int einheit = 0; einheit < 3; ++einheit) voll.SetEinheit(einheit, tag, TrainingsTyp::Passen);
+    team->SetTrainingsplanDerWoche(voll, woche);
+    CEreignisAmateurtrainer(Heute(), team->GetId(), TrainingsTyp::Kopfball).Execute();
+    // The same unit may be drawn twice.
+    EXPECT_GE(zaehle(TrainingsTyp::Kopfball), 1);
+    EXPECT_LE(zaehle(TrainingsTyp::Kopfball), 2);
+    EXPECT_EQ(zaehle(TrainingsTyp::Kopfball) + zaehle(TrainingsTyp::Passen), 21);
 }
