@@ -117,7 +117,8 @@ private:
         if (verkauft >= kapazitaet) return;
 
         const int wochen = WochenBisSpiel(eintrag.m_Datum);
-        float prozent = Tagesanteil(wochen) * kWochentagsanteil[static_cast<std::size_t>(std::clamp(m_Datum.GetWochentagIndex(), 0, 6))];
+        float prozent = Tagesanteil(wochen) *
+                        kWochentagsanteil[static_cast<std::size_t>(std::clamp(m_Datum.GetWochentagIndex(), 0, 6))];
         const CTeam* const gegner = GetTeam(eintrag.m_iGegnerId);
 
         const bool letzterTag = Tagnummer(Heute()) + 1 == Tagnummer(eintrag.m_Datum);

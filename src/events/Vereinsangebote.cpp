@@ -188,8 +188,7 @@ private:
         const CLand* const heimat = eigene.GetLand();
         for (CLand* land : Verwaltung<CLand>()) {
             const SLandDaten* const daten = land->GetLandDaten();
-            if (land != heimat && daten && m_User.SprichtSprache(daten->m_iSprache))
-                laender.push_back(land);
+            if (land != heimat && daten && m_User.SprichtSprache(daten->m_iSprache)) laender.push_back(land);
         }
         if (laender.empty()) return nullptr;
         const CLand* const land = ZieheAus(laender);
