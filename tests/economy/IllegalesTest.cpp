@@ -96,3 +96,28 @@ TEST_F(IllegalesTest, AFalsificationAlwaysSucceedsAndTheHalfYearClearsDoneAction
     EXPECT_TRUE(illegales.GetAktionen().empty());
     EXPECT_EQ(illegales.GetAnzahlKontakte(), 0);
 }
+
+TEST_F(IllegalesTest, AConfirmedBriberyCostsThreeQuartersOfThePrivateWealth) {
+    user.SetPrivatvermoegen(100000);
+    illegales.PlaneAktion(Aktion(IllegalesArt::BESTECHUNG_SCHIEDSRICHTER));
+    ASSERT_EQ(illegales.GetAktionen().size(), 1u);
+
+    illegales.BearbeiteAufdeckung(1, AufdeckungsPhase::NichtBestaetigt);
+    EXPECT_EQ(user.GetPrivatvermoegen(), 100000);
+    // The amount is rounded the way offered amounts are, which takes ten off a negative round sum.
+    illegales.BearbeiteAufdeckung(1, AufdeckungsPhase::Bestaetigt);
+    EXPECT_EQ(user.GetPrivatvermoegen(), 100000 - 74990);
+    EXPECT_EQ(user.GetImage(), 24);
+    // An action that is no longer on record has no consequences.
+    illegales.BearbeiteAufdeckung(2, AufdeckungsPhase::Bestaetigt);
+    EXPECT_EQ(user.GetPrivatvermoegen(), 100000 - 74990);
+}
+
+TEST_F(IllegalesTest, BlackmailIsNeverFoundOut) {
+    illegales.PlaneAktion(Aktion(IllegalesArt::ERPRESSUNG_STARSPIELER));
+    const std::size_t vorher = user.m_Ereignisse.GetAnzahl();
+    illegales.BearbeiteAufdeckung(1, AufdeckungsPhase::FliegtAuf);
+    EXPECT_EQ(user.m_Ereignisse.GetAnzahl(), vorher);
+    illegales.BearbeiteAufdeckung(1, AufdeckungsPhase::Bestaetigt);
+    EXPECT_EQ(user.GetPrivatvermoegen(), 50000);
+}
