@@ -39,12 +39,13 @@ public:
     void Save(CSpielstand* spielstand);
     void Load(CSpielstand* spielstand);
 
-private:
     /// A player and what he is worth to the squad under analysis.
     struct SKandidat {
         std::int32_t spielerId = -1;
         std::int16_t wertung = 0;
     };
+
+private:
     /// A team's ID and the KaderRolle that it has in mind for a player.
     using Interessent = std::pair<std::int32_t, std::int32_t>;
     /// Candidates by KaderRolle.

@@ -22,6 +22,11 @@ constexpr float kAlterDurchschnittHoechstens = 30.0f;
 constexpr int kAlterHoechstens = 27;
 constexpr int kAuslaenderHoechstens = 5;
 
+/// The higher rating first.
+bool VergleicheKandidaten(const CTransferLogik::SKandidat& a, const CTransferLogik::SKandidat& b) {
+    return a.wertung > b.wertung;
+}
+
 /// His best position, folded as the squad analysis counts positions.
 int PositionsSchluessel(const CSpieler& spieler) { return CTeam::GetPositionsschluessel(spieler.GetBestePosition()); }
 
@@ -160,12 +165,11 @@ void CTransferLogik::ErfuelleKaderbedarf(const SPool& pool) {
         }
     }
 
-    const auto nachWertung = [](const SKandidat& a, const SKandidat& b) { return a.wertung > b.wertung; };
     for (const SBedarf& b : bedarf) {
         SucheKandidatenFuerPosition(b.position, b.rolle, pool);
         const auto it = m_mapKandidaten.find(b.rolle);
         if (it == m_mapKandidaten.end()) continue;
-        std::stable_sort(it->second.begin(), it->second.end(), nachWertung);
+        std::stable_sort(it->second.begin(), it->second.end(), VergleicheKandidaten);
         int gewaehlt = 0;
         // The list is walked by index: choosing appends to no list of m_mapKandidaten.
         for (std::size_t i = 0; i < it->second.size() && gewaehlt < b.anzahl; ++i) {
@@ -181,7 +185,7 @@ void CTransferLogik::ErfuelleKaderbedarf(const SPool& pool) {
 
     m_mapKandidaten.clear();
     SucheKandidatenNachRolle(pool);
-    for (auto& [rolle, liste] : m_mapKandidaten) std::stable_sort(liste.begin(), liste.end(), nachWertung);
+    for (auto& [rolle, liste] : m_mapKandidaten) std::stable_sort(liste.begin(), liste.end(), VergleicheKandidaten);
     for (const auto& [teil, rollen] : analyse.m_RollenBedarf) {
         for (const auto& [rolle, anzahl] : rollen) {
             const auto schon = m_mapAuswahl.find(teil);

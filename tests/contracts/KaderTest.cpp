@@ -132,3 +132,42 @@ TEST_F(KaderTest, ListingAgainBeforeThePackageCancelsTheRemoval) {
     client.UnpackData(&strom);
     EXPECT_TRUE(client.IstGelistet(id));
 }
+
+TEST_F(KaderTest, TheDeferredPaymentFallsDueOnceAtTheTwentiethAppearance) {
+    Besetze(1);
+    CSpielerVertrag* vertrag = spieler_[0]->GetHauptvertragObjekt();
+    SVertragsdaten daten;
+    daten.spielerId = spieler_[0]->GetId();
+    daten.teamId = abgeber->GetId();
+    daten.nachzahlung = 300000;
+    vertrag->SetVertragsdaten(daten, aufnehmer->GetVereinId());
+    for (int spiel = 1; spiel < 20; ++spiel) vertrag->ZahleNachzahlung();
+    EXPECT_EQ(vertrag->GetTransfersumme(false), 300000u);
+    vertrag->ZahleNachzahlung();
+    EXPECT_EQ(vertrag->GetNachzahlung(), 0u);
+    EXPECT_EQ(vertrag->GetAnzahlSpiele(), 20);
+    vertrag->ZahleNachzahlung();
+    EXPECT_EQ(vertrag->GetAnzahlSpiele(), 21);
+
+    // A loan's deferred payment is its purchase price, which appearances never pay.
+    daten.istLeihe = true;
+    vertrag->SetVertragsdaten(daten, aufnehmer->GetVereinId());
+    for (int spiel = 0; spiel < 25; ++spiel) vertrag->ZahleNachzahlung();
+    EXPECT_EQ(vertrag->GetNachzahlung(), 300000u);
+    vertrag->ZahleKaufpreis();
+    EXPECT_EQ(vertrag->GetNachzahlung(), 0u);
+    EXPECT_EQ(spieler_[0]->GetZuletztBezahlteAbloese(), 300000u);
+}
+
+TEST_F(KaderTest, AFeeInInstalmentsRecordsTheWholeFee) {
+    Besetze(1);
+    CSpielerVertrag* vertrag = spieler_[0]->GetHauptvertragObjekt();
+    SVertragsdaten daten;
+    daten.spielerId = spieler_[0]->GetId();
+    daten.teamId = abgeber->GetId();
+    daten.hauptzahlung = 1000001;
+    daten.abloeseraten = 2;
+    vertrag->SetVertragsdaten(daten, aufnehmer->GetVereinId());
+    vertrag->ZahleAbloese(*spieler_[0]);
+    EXPECT_EQ(spieler_[0]->GetZuletztBezahlteAbloese(), 1000001u);
+}
