@@ -171,3 +171,27 @@ TEST_F(KaderTest, AFeeInInstalmentsRecordsTheWholeFee) {
     vertrag->ZahleAbloese(*spieler_[0]);
     EXPECT_EQ(spieler_[0]->GetZuletztBezahlteAbloese(), 1000001u);
 }
+
+TEST_F(KaderTest, AMoveWaitsForTheNextWindow) {
+    Besetze(1);
+    const CSpieler* spieler = spieler_[0];
+    struct SFall {
+        CDatum heute, basis;
+        Wechselzeitpunkt zeitpunkt;
+        CDatum ergebnis;
+    };
+    const SFall faelle[] = {
+        {CDatum(2006, 10, 20), CDatum(2006, 10, 20), Wechselzeitpunkt::NaechstesFenster, CDatum(2007, 1, 1)},
+        {CDatum(2006, 7, 10), CDatum(2006, 7, 10), Wechselzeitpunkt::NaechstesFenster, CDatum(2006, 8, 8)},
+        {CDatum(2007, 3, 1), CDatum(2007, 3, 1), Wechselzeitpunkt::NaechstesFenster, CDatum(2007, 7, 1)},
+        {CDatum(2006, 8, 5), CDatum(2006, 8, 5), Wechselzeitpunkt::NaechsteSaison, CDatum(2007, 7, 1)},
+        {CDatum(2006, 8, 5), CDatum(2006, 8, 5), Wechselzeitpunkt::Sofort, CDatum(2006, 9, 3)},
+    };
+    for (const SFall& fall : faelle) {
+        GetLogik()->SetDatum(fall.heute);
+        const CDatum tag = BerechneWechseldatum(TransferArt::Verkauf, spieler, fall.zeitpunkt, fall.basis);
+        EXPECT_EQ(tag.GetJulianisch(), fall.ergebnis.GetJulianisch())
+            << fall.heute.GetTag() << "." << fall.heute.GetMonat() << ".";
+    }
+    EXPECT_EQ(BerechneVorlaufTage(spieler, 7), -1);
+}
