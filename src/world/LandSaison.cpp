@@ -180,7 +180,9 @@ void CLand::LoseErsatzPokalsiegerAus(int plaetze) {
     if (HaeltTitel(GetTeamIdAufPlatz(platz), PokalTyp::UEFACup)) ++platz;
     CTeam* team = Finde<CTeam>(GetTeamIdAufPlatz(platz));
     if (platz >= plaetze) {
-        const CLand* aushilfe = Finde<CLand>(wertung->GetWertungLandId(50 + Zufall(2), false));
+        // Place 51 of a ranking of 51 countries is its last.
+        const int rang = std::min(50 + static_cast<int>(Zufall(2)), wertung->GetAnzahlLaender(false) - 1);
+        const CLand* aushilfe = Finde<CLand>(wertung->GetWertungLandId(rang, false));
         team = aushilfe ? Finde<CTeam>(aushilfe->GetTeamIdAufEndplatz(9)) : nullptr;
     } else if (team && HaeltTitel(team->GetId(), PokalTyp::ChampionsLeague)) {
         team = Finde<CTeam>(GetTeamIdAufPlatz(++platz));
