@@ -180,7 +180,7 @@ void CLand::LoseErsatzPokalsiegerAus(int plaetze) {
     if (HaeltTitel(GetTeamIdAufPlatz(platz), PokalTyp::UEFACup)) ++platz;
     CTeam* team = Finde<CTeam>(GetTeamIdAufPlatz(platz));
     if (platz >= plaetze) {
-        // Place 51 of a ranking of 51 countries is its last.
+        // A draw past the end of the ranking takes its last country.
         const int rang = std::min(50 + static_cast<int>(Zufall(2)), wertung->GetAnzahlLaender(false) - 1);
         const CLand* aushilfe = Finde<CLand>(wertung->GetWertungLandId(rang, false));
         team = aushilfe ? Finde<CTeam>(aushilfe->GetTeamIdAufEndplatz(9)) : nullptr;
