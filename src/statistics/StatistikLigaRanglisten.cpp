@@ -134,7 +134,8 @@ void Saison::GetVorlagen(std::vector<SSpielerwert>& liste) const {
 void Saison::GetWechsel(SWechsel& listen) const {
     std::map<int, SSpielerwert> rein, raus;
     for (const CSpielbericht* spiel : Spiele())
-        spiel->FuerJedes<CSpielerAuswechslung>([&](const CSpielerAuswechslung& w) {
+        // A sending-off leaves the pitch too, but is no substitution.
+        spiel->FuerJedeEinwechslung([&](const CSpielerAuswechslung& w) {
             if (w.m_iSpielerReinId != -1) ++rein[w.m_iSpielerReinId].Wert;
             if (w.m_iSpielerRausId != -1) ++raus[w.m_iSpielerRausId].Wert;
         });

@@ -400,7 +400,7 @@ void Ewig::AktualisiereRekordSerien(const CSpielbericht& spiel, int seite) {
     for (const CSpieler* s : dabei)
         if (!torschuetzen.contains(s->GetId()) && s->GetMannschaftsteil() == MannschaftsteilTyp::Sturm)
             verlaengere(TORLOSE_MINUTEN, s->GetId(), laenge);
-    spiel.FuerJedes<CSpielerAuswechslung>(
+    spiel.FuerJedeEinwechslung(
         [&](const CSpielerAuswechslung& w) {
             if (w.m_iSpielerRausId != -1) verlaengere(AUSWECHSLUNGEN, w.m_iSpielerRausId);
             if (w.m_iSpielerReinId != -1) verlaengere(EINWECHSLUNGEN, w.m_iSpielerReinId);
