@@ -129,3 +129,31 @@ TEST_F(Manager, AShortRankingAnswersForAPlaceItDoesNotHold) {
     EXPECT_EQ(welt->GetVereinsklasse(77), 1);
     EXPECT_TRUE(welt->IstVorVerein(77, 78));
 }
+
+TEST_F(Manager, ASeasonTicketSaleIsKeptAndTheSeasonCloseRemembersIt) {
+    auto* user = static_cast<CStatistikUserEwig*>(m.CreateStatistik(StatistikTyp::UserEwig, 12, true));
+    user->SetDauerkarten({100, 200, 0, 50, 10}, {300, 250, 200, 150, 70000});
+    SDauerkarten karten;
+    user->GetDauerkarten(karten);
+    EXPECT_EQ(karten.Verkauft, 360u);
+    EXPECT_EQ(karten.Kategorien[1].Einnahmen, 200u * 250u);
+    EXPECT_EQ(karten.Kategorien[4].Preis, 70000 & 0xFFFF) << "a price keeps its low 16 bits";
+    EXPECT_EQ(karten.Kategorien[4].Einnahmen, 10u * 70000u) << "the revenue is taken from the full price";
+    user->SaisonAbschluss();
+    user->GetDauerkarten(karten);
+    EXPECT_EQ(karten.VerkauftVorsaison, 360u);
+    for (const auto& k : karten.Kategorien) EXPECT_EQ(k.Anteil, 0) << "no spectators this season";
+
+    const Bytes bytes = Gespeichert(*user);
+    CLesestrom strom(bytes);
+    CStatistik::LiesVorspann(&strom);
+    CStatistikUserEwig geladen;
+    geladen.Load(&strom);
+    EXPECT_EQ(Gespeichert(geladen), bytes);
+    std::array<SSerienEintrag, kAnzahlSerienarten> rekorde;
+    geladen.GetRekordSerien(rekorde);
+    for (const auto& r : rekorde) EXPECT_EQ(std::pair(int(r.Spieler), int(r.Wert)), std::pair(-1, 0));
+    IStatistikUserEwig::SFreundschaftsspielBilanz bilanz;
+    geladen.GetFreundschaftsspielBilanz(bilanz);
+    EXPECT_EQ(bilanz.Zuschauerschnitt, 0u);
+}
