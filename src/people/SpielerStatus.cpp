@@ -358,7 +358,7 @@ bool CSpieler::IstVermittelbar(bool mitTeam) const {
     const auto reichtFuer = [staerke](const CLand* land) {
         if (!land) return false;
         const int stufe = land->GetUntersteLigaStufe();
-        if (stufe < 0) return false;
+        if (stufe == KEINE_LIGASTUFE) return false;
         float min = 0.0f, max = 0.0f;
         land->GetLigaNiveau(stufe, &min, &max);
         return min - 1.0f <= staerke;

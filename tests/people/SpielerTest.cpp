@@ -646,4 +646,87 @@ TEST_F(SpielerTest, RelationsFromTheWorldDatabaseBecomeIds) {
     EXPECT_EQ(spieler.GetBeziehung(Beziehung::Hasstrainer), -1);
 }
 
+TEST_F(SpielerTest, AfterTwoWeeksOfCrisisAGoodMatchEndsItThreeTimesInFive) {
+    int beendet = 0;
+    constexpr int kVersuche = 2000;
+    for (int i = 0; i < kVersuche; ++i) {
+        CSpieler& spieler = Feldspieler({8, 8, 8, 8, 8, 8, 8, 8, 8, 8});
+        spieler.SetForm(80);
+        spieler.StarteFormkrise();
+        spieler.FormKriseWoche();
+        ASSERT_EQ(spieler.GetFormKriseDauer(), 2);
+        spieler.SetLetzterEinsatz(90, 200, false);
+        spieler.FormKriseWoche();
+        if (!spieler.HatFormKrise()) ++beendet;
+    }
+    EXPECT_GT(beendet, kVersuche * 55 / 100);
+    EXPECT_LT(beendet, kVersuche * 65 / 100);
+}
+
+TEST_F(SpielerTest, AtTheSeasonStartTheValuesMoveHalfWayToTheirUsualLevels) {
+    CSpieler& spieler = Neu();
+    spieler.SetKondition(100);
+    spieler.SetFrische(30);
+    spieler.SetForm(120);
+    spieler.SetMotivation(80);
+    spieler.SetDarfWechseln(false);
+    spieler.SetErpresst(true);
+    spieler.ErhoeheTore();
+    spieler.AddNote(250);
+    spieler.SaisonstartZuruecksetzen(false);
+    EXPECT_EQ(spieler.GetKondition(), 70);
+    EXPECT_EQ(spieler.GetFrische(), 50);
+    EXPECT_EQ(spieler.GetForm(), 110);
+    EXPECT_EQ(spieler.GetMotivation(), 90);
+    EXPECT_TRUE(spieler.DarfWechseln());
+    EXPECT_FALSE(spieler.IstErpresst());
+    EXPECT_TRUE(spieler.HatNeueAnzeigenstufe());
+    EXPECT_EQ(spieler.GetStatistikDieseSaison()->m_ucToreDieseSaison, 0);
+    EXPECT_EQ(spieler.GetNotenAnzahl(), 0);
+
+    // In the first season only a player who joined in an earlier year may move.
+    spieler.SetDarfWechseln(false);
+    spieler.SaisonstartZuruecksetzen(true);
+    EXPECT_FALSE(spieler.DarfWechseln());
+    spieler.SetAngestelltSeit(CDatum(2006, 7, 1).GetJulianisch());
+    spieler.SaisonstartZuruecksetzen(true);
+    EXPECT_TRUE(spieler.DarfWechseln());
+}
+
+TEST_F(SpielerTest, WhatStandsOutAboutAPlayerInATeamThisWeek) {
+    CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    CSpieler& spieler = Neu();
+    spieler.SetzeTeamIdDirekt(team->GetId());
+    spieler.SetKondition(60);
+    spieler.SetFrische(60);
+    spieler.SetForm(100);
+    struct SFall {
+        int motivation;
+        SpielerEigenschaftTyp eigenschaft;
+        int ergebnis;
+    };
+    const SFall faelle[] = {{72, Eigenschaft::Keine, 1},
+                            {85, Eigenschaft::Keine, 2},
+                            {85, Eigenschaft::Musterprofi, 7},
+                            {100, Eigenschaft::Keine, 9},
+                            {110, Eigenschaft::Fuehrungsspieler, 14},
+                            {110, Eigenschaft::Keine, 0}};
+    for (const SFall& fall : faelle) {
+        CSpieler& einer = Neu();
+        einer.SetzeTeamIdDirekt(team->GetId());
+        einer.SetKondition(60);
+        einer.SetFrische(60);
+        einer.SetForm(90);
+        einer.SetZufallsGeburtsdatum(25);
+        einer.SetEigenschaft(fall.eigenschaft);
+        einer.SetMotivation(fall.motivation);
+        EXPECT_EQ(einer.GetAuffaelligkeit(), fall.ergebnis) << fall.motivation;
+    }
+    // Stamina below 50 with freshness of exactly 55 is neither tired nor fresh.
+    spieler.SetKondition(40);
+    spieler.SetFrische(55);
+    spieler.SetMotivation(100);
+    EXPECT_EQ(spieler.GetAuffaelligkeit(), 8);
+}
+
 } // namespace
