@@ -1,10 +1,15 @@
 #include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "economy/Vereinskapital.h"
 #include "foundation/FileHandler.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
 #include "people/Spieler.h"
 #include "teams/Team.h"
 #include "training/Training.h"
+#include "training/Trainingslager.h"
 #include "training/Wochentrainingsplan.h"
 
 #include <gtest/gtest.h>
@@ -173,4 +178,103 @@ TEST_F(Mannschaft, TheDailyFormDriftLiftsLowForm) {
     for (int tag = 0; tag < 30; ++tag)
         for (CSpieler* spieler : Spieler()) CTraining::TaeglicheFormschwankung(spieler);
     EXPECT_GT(Summe([](const CSpieler& s) { return s.GetForm(); }), 50 * 22);
+}
+
+namespace {
+
+/// The same squad, now run by a human manager who books camps.
+class Lager : public Mannschaft {
+protected:
+    void SetUp() override {
+        Mannschaft::SetUp();
+        m_pVerein = m_pTeam->GetVereinObjekt();
+        m_pUser = static_cast<CUser*>(Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>()));
+        AddUserId(m_pUser->GetId());
+        m_pVerein->SetUser(m_pUser->GetId());
+        m_pVerein->SetzeBitsetBit(VereinsBit::IstComputer, false);
+        m_pVerein->SetVereinsbestandteileUserId(
+            Verwaltung<CVereinsbestandteileUser>().AddNew(std::make_unique<CVereinsbestandteileUser>())->GetId());
+        ASSERT_TRUE(CTrainingslager::LadeRegionen(m_vAngebote));
+    }
+    void TearDown() override {
+        EntferneUserId(m_pUser->GetId());
+        Verwaltung<CAngestellte>().Clear();
+        Verwaltung<CTrainingslager>().Clear();
+        Verwaltung<CVereinsbestandteileUser>().Clear();
+        Mannschaft::TearDown();
+    }
+
+    bool HatMail(const std::string& key) const {
+        for (int i = 0; i < m_pUser->GetAnzahlEMails(); ++i)
+            if (m_pUser->GetEMail(i)->GetKey() == key) return true;
+        return false;
+    }
+
+    /// The offer with the surest effect on form.
+    const CTrainingslager& FormAngebot() const {
+        const CTrainingslager* bestes = m_vAngebote.front().get();
+        std::uint32_t chance = 0;
+        for (const auto& angebot : m_vAngebote)
+            for (const STrainingslagerEffekt& effekt : angebot->GetEffekte())
+                if (effekt.m_eCode == STrainingslagerEffekt::Code::Form && effekt.m_iModifikator > 0 &&
+                    effekt.m_u32Chance > chance) {
+                    bestes = angebot.get();
+                    chance = effekt.m_u32Chance;
+                }
+        return *bestes;
+    }
+
+    CVerein* m_pVerein = nullptr;
+    CUser* m_pUser = nullptr;
+    std::vector<std::unique_ptr<CTrainingslager>> m_vAngebote;
+};
+
+} // namespace
+
+TEST_F(Lager, ABookedCampIsChargedMailedAndWorksAtItsEnd) {
+    for (CSpieler* spieler : Spieler()) spieler->SetForm(60);
+    const std::int64_t vorher = GetFinanzen(m_pVerein)->GetKontostand();
+    CTrainingslager* lager = FormAngebot().Buchen(m_pTeam->GetId(), Heute(), Heute() + 7);
+    ASSERT_NE(lager, nullptr);
+    EXPECT_LT(GetFinanzen(m_pVerein)->GetKontostand(), vorher);
+    EXPECT_TRUE(HatMail("EMAIL_TRAININGSLAGER_BUCHUNG"));
+    EXPECT_EQ(m_pTeam->FindTrainingslager(Heute() + 3), lager);
+
+    lager->Beginn();
+    EXPECT_TRUE(HatMail("EMAIL_TRAININGSLAGER_BEGINN"));
+    EXPECT_NE(lager->GetMomentaufnahme(), nullptr);
+    lager->Ende();
+    EXPECT_TRUE(HatMail("EMAIL_TRAININGSLAGER_ENDE"));
+    EXPECT_GT(Summe([](const CSpieler& s) { return s.GetForm(); }), 60 * 22);
+}
+
+TEST_F(Lager, AShortStayHasNoEffectsAndAnEmptyOneIsRefused) {
+    for (CSpieler* spieler : Spieler()) spieler->SetForm(60);
+    EXPECT_EQ(FormAngebot().Buchen(m_pTeam->GetId(), Heute(), Heute()), nullptr);
+    EXPECT_EQ(FormAngebot().Buchen(m_pTeam->GetId(), Heute() + 2, Heute()), nullptr);
+    CTrainingslager* lager = FormAngebot().Buchen(m_pTeam->GetId(), Heute(), Heute() + 4);
+    ASSERT_NE(lager, nullptr);
+    lager->Ende();
+    EXPECT_EQ(Summe([](const CSpieler& s) { return s.GetForm(); }), 60 * 22);
+}
+
+TEST_F(Lager, TheFitnessProgrammeGoesIntoThePlanOfEachDaysWeek) {
+    const auto fitness = std::find_if(m_vAngebote.begin(), m_vAngebote.end(),
+                                      [](const auto& a) { return a->GetProgramm() == LagerProgramm::Kondition; });
+    ASSERT_NE(fitness, m_vAngebote.end());
+    // From a Friday to the Thursday after: the arrival day is free, then Saturday and Sunday, then the programme.
+    const CDatum freitag = Heute() + 4;
+    ASSERT_NE((*fitness)->Buchen(m_pTeam->GetId(), freitag, freitag + 6), nullptr);
+    const CWochentrainingsplan* erste = m_pTeam->FindTrainingsplanObjekt(freitag.GetKalenderwoche());
+    const CWochentrainingsplan* zweite = m_pTeam->FindTrainingsplanObjekt((freitag + 3).GetKalenderwoche());
+    ASSERT_NE(zweite, nullptr);
+    EXPECT_EQ(zweite->GetKennwert(), 10u);
+    const std::array<std::array<T, 2>, 3> programm{
+        {{T::Gymnastik, T::Waldlauf}, {T::Dauerlauf, T::Zirkeltraining}, {T::Krafttraining, T::Dauerlauf}}};
+    for (int tag = 0; tag < 3; ++tag) {
+        EXPECT_EQ(zweite->GetEinheit(tag, 0), programm[tag][0]) << tag;
+        EXPECT_EQ(zweite->GetEinheit(tag, 1), programm[tag][1]) << tag;
+    }
+    // Arrival and weekend write nothing into the first week.
+    EXPECT_TRUE(!erste || erste->GetKennwert() != 10u);
 }
