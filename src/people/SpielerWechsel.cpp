@@ -17,6 +17,7 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -260,7 +261,9 @@ void CSpieler::WechsleZu(CSpielerVertrag& folgt, CSpielerVertrag* endet, bool le
                               : nullptr;
     if (alterManager && GetRandom()->RandRange(0, 1000) <= 5) {
         const int n = GetRandom()->RandRange(1, 4);
-        if (CEMail* mail = alterManager->AddEMail("EMAIL_GRUSS_EXPLAYER_" + std::to_string(n), m_iId, 1)) {
+        static constexpr std::array<const char*, 4> kGruesse{"EMAIL_GRUSS_EXPLAYER_1", "EMAIL_GRUSS_EXPLAYER_2",
+                                                             "EMAIL_GRUSS_EXPLAYER_3", "EMAIL_GRUSS_EXPLAYER_4"};
+        if (CEMail* mail = alterManager->AddEMail(kGruesse[static_cast<std::size_t>(n - 1)], m_iId, 1)) {
             mail->Nachname(alterManager->GetId());
             if (n == 1) mail->AddParameter(EMailParameterTyp::Vereinsstadt, alterClub->GetId());
             mail->Name(m_iId).Verein(folgt.GetVereinsId());

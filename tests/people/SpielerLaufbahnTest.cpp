@@ -1,3 +1,4 @@
+#include "clubs/Verein.h"
 #include "contracts/SpielerVertrag.h"
 #include "game/Logik.h"
 #include "people/AufAbwertung.h"
@@ -5,8 +6,10 @@
 #include "people/SpielerGehalt.h"
 #include "people/SpielerSperre.h"
 #include "people/Verletzung.h"
+#include "spielkern/LandDatensatz.h"
 #include "spielkern/SpielerReferenz.h"
 #include "spielkern/befehle/SpielerBefehle.h"
+#include "world/Land.h"
 
 #include <gtest/gtest.h>
 
@@ -358,4 +361,87 @@ TEST_F(Laufbahn, ANewcomerIsReGradedOnlyAfterTwentyTwoWeeks) {
     const float tiefer = neu.GetStaerke();
     CAufAbwertung::WerteSpielerAuf(neu, 10);
     EXPECT_GE(neu.GetStaerke(), tiefer + 1.0f - 0.001f);
+}
+
+// New players.
+
+namespace {
+
+class NeueSpieler : public Laufbahn {
+protected:
+    void SetUp() override {
+        Laufbahn::SetUp();
+        SDBLand datensatz;
+        datensatz.m_iLaenderTyp = Zahl(LaenderTyp::BRA);
+        land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+        land->InitAusWeltdaten(datensatz, Zahl(LaenderTyp::BRA));
+        Heute(CDatum(2008, 3, 15));
+    }
+    void TearDown() override {
+        Laufbahn::TearDown();
+        Verwaltung<CLand>().Clear();
+    }
+
+    CSpieler& Generiert(int art, MannschaftsteilTyp teil = MannschaftsteilTyp::Mittelfeld) {
+        CSpieler& spieler = Neu();
+        spieler.Generiere(land, nullptr, art, teil);
+        return spieler;
+    }
+
+    CLand* land = nullptr;
+};
+
+} // namespace
+
+TEST_F(NeueSpieler, ANewPlayerGetsHisCountryHisAgeAndFreshPhysicalValues) {
+    for (int i = 0; i < 20; ++i) {
+        CSpieler& spieler = Generiert(NeuerSpieler::ProfiNachwuchs);
+        EXPECT_GE(spieler.GetAlter(), 17);
+        EXPECT_LE(spieler.GetAlter(), 19);
+        EXPECT_EQ(spieler.GetLandId(), land->GetId());
+        EXPECT_TRUE(spieler.HatNationalitaetDesLandes(land));
+        EXPECT_GE(spieler.GetForm(), 95);
+        EXPECT_LE(spieler.GetForm(), 105);
+        EXPECT_GE(spieler.GetKondition(), 50);
+        EXPECT_LE(spieler.GetKondition(), 60);
+        EXPECT_GE(spieler.GetFrische(), 60);
+        EXPECT_LE(spieler.GetFrische(), 70);
+        EXPECT_GE(spieler.GetMotivation(), 90);
+        EXPECT_LE(spieler.GetMotivation(), 110);
+        EXPECT_GE(spieler.GetKonstanz(), 1);
+        EXPECT_LE(spieler.GetKonstanz(), 3);
+        EXPECT_EQ(spieler.GetTalent(), 0);
+    }
+    EXPECT_EQ(land->GetSpielerIds().size(), 20u);
+}
+
+TEST_F(NeueSpieler, AYouthPlayerIsBornInHisYearAndABrazilianIsATalent) {
+    const int q = GetSpielerQualitaetsstufe(LaenderTyp::BRA);
+    const int p = q * q;
+    for (int i = 0; i < 30; ++i) {
+        CSpieler& spieler = Generiert(NeuerSpieler::AJugend, MannschaftsteilTyp::Sturm);
+        const int jahr = CDatum::AusJulianisch(spieler.GetGeburtsdatum()).GetJahr();
+        EXPECT_TRUE(jahr == 1990 || jahr == 1991) << jahr;
+        // Without a club the talent starts at 1; the country adds its bonus.
+        EXPECT_GE(spieler.GetTalent(), 1 + p / 100);
+        EXPECT_LE(spieler.GetTalent(), 2 + p / 100);
+    }
+}
+
+TEST_F(NeueSpieler, AYouthTalentOfAWeakClubStaysAtNoughtInsteadOfWrapping) {
+    SDBLand datensatz;
+    datensatz.m_iLaenderTyp = Zahl(LaenderTyp::LUX);
+    CLand* klein = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    klein->InitAusWeltdaten(datensatz, Zahl(LaenderTyp::LUX));
+    // A club without a league, a coach or a boarding school: 1 + 0 - 5 + 3 = -1 before the country's bonus.
+    CVerein* verein = CreateVerein();
+    int nullen = 0;
+    for (int i = 0; i < 20; ++i) {
+        CSpieler& spieler = Neu();
+        spieler.Generiere(klein, verein, NeuerSpieler::BJugend, MannschaftsteilTyp::Abwehr);
+        EXPECT_LE(spieler.GetTalent(), 1);
+        nullen += spieler.GetTalent() == 0;
+    }
+    EXPECT_GE(nullen, 15);
+    Verwaltung<CVerein>().Clear();
 }
