@@ -90,6 +90,8 @@ void CSpieler::SetTeamId(std::int32_t teamId) {
     if (vereinswechsel && teamId != -1 && statistik) statistik->AktualisiereStation();
     if (teamId == -1) SetAngestelltSeit(Heute().GetJulianisch());
     if (vereinswechsel) ResetBeiVereinswechsel();
+    // A released player may join another club at once; the reset for a new club must not take that away.
+    if (teamId == -1) SetDarfWechseln(true);
     AktualisiereVereinslosListung(alt);
     Setze(m_stContract.m_f32StaerkeBeiVereinseintritt, GetStaerke(), Feld::Vertrag);
     MarkChanged();

@@ -9,6 +9,8 @@
 #include "spielkern/LandDatensatz.h"
 #include "spielkern/SpielerReferenz.h"
 #include "spielkern/befehle/SpielerBefehle.h"
+#include "statistics/StatistikSpielerEwig.h"
+#include "teams/Kader.h"
 #include "world/Land.h"
 
 #include <gtest/gtest.h>
@@ -443,5 +445,42 @@ TEST_F(NeueSpieler, AYouthTalentOfAWeakClubStaysAtNoughtInsteadOfWrapping) {
         nullen += spieler.GetTalent() == 0;
     }
     EXPECT_GE(nullen, 15);
+    Verwaltung<CVerein>().Clear();
+}
+
+// Changing squads.
+
+TEST_F(Laufbahn, AMoveWithinTheClubChangesOnlyTheFormAndAMoveToAnotherClubStartsAfresh) {
+    const int verein = CreateVerein()->GetId();
+    const int andererVerein = CreateVerein()->GetId();
+    CKader* profis = CKader::Erzeuge(KaderTyp::Profis, verein);
+    CKader* amateure = CKader::Erzeuge(KaderTyp::Amateure, verein);
+    CKader* fremde = CKader::Erzeuge(KaderTyp::Profis, andererVerein);
+    CSpieler& spieler = Neu();
+    spieler.SetTeamId(profis->GetId());
+    const auto stationen = [&spieler] { return spieler.GetStatistikSpielerEwig()->Stationen().size(); };
+    ASSERT_EQ(stationen(), 1u);
+
+    spieler.SetMotivation(80);
+    spieler.SetErpresst(true);
+    spieler.SetForm(120);
+    spieler.SetTeamId(amateure->GetId());
+    // No grades yet: the mean counts as 350, which gives 100 - (350 - 250) / 10.
+    EXPECT_EQ(spieler.GetForm(), 90);
+    EXPECT_EQ(spieler.GetMotivation(), 80);
+    EXPECT_TRUE(spieler.IstErpresst());
+    EXPECT_EQ(stationen(), 1u);
+
+    spieler.SetTeamId(fremde->GetId());
+    EXPECT_EQ(spieler.GetMotivation(), 100);
+    EXPECT_FALSE(spieler.IstErpresst());
+    EXPECT_EQ(stationen(), 2u);
+    EXPECT_EQ(spieler.GetVereinId(), andererVerein);
+
+    // Released, he is free at once and dated from today.
+    spieler.SetTeamId(-1);
+    EXPECT_TRUE(spieler.DarfWechseln());
+    EXPECT_EQ(spieler.GetAngestelltSeit(), kHeute.GetJulianisch());
+    Verwaltung<CKader>().Clear();
     Verwaltung<CVerein>().Clear();
 }
