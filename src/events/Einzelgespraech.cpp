@@ -134,7 +134,9 @@ bool CEreignisEinzelgespraechMitSpieler::Execute() {
 }
 
 void CEreignisEinzelgespraechMitSpieler::VerarbeiteAntwort(CBefehlsDaten antwort) {
-    m_u32Thema = antwort.Lies<std::uint32_t>().value_or(0);
+    const auto thema = antwort.Lies<std::uint32_t>();
+    if (!thema) return;
+    m_u32Thema = *thema;
     if (m_u32Thema != 0) FuehreGespraech();
     m_bWartet = false;
 }
