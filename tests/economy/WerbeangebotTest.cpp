@@ -1,0 +1,112 @@
+#include "economy/Werbeangebot.h"
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "economy/Vereinskapital.h"
+#include "economy/Werbepartner.h"
+#include "economy/Werbevertrag.h"
+#include "game/Logik.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A human manager's club with its books, its first team and its country.
+struct WerbeangebotTest : testing::Test {
+    void SetUp() override {
+        GetLogik()->SetDatum(CDatum(2007, 1, 15));
+        CLand* land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+        verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        verein->SetzeBitsetBit(VereinsBit::IstComputer, false);
+        verein->SetLandId(land->GetId());
+        teile = Verwaltung<CVereinsbestandteileUser>().AddNew(std::make_unique<CVereinsbestandteileUser>());
+        teile->GetFinanzen().SetVereinsId(verein->GetId());
+        verein->SetVereinsbestandteileUserId(teile->GetId());
+        team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+        team->SetVereinId(verein->GetId());
+        team->SetTeamTyp(TeamTyp::UserProfis);
+    }
+    void TearDown() override {
+        Verwaltung<CWerbeangebot>().Clear();
+        Verwaltung<CWerbevertrag>().Clear();
+        Verwaltung<CWerbepartner>().Clear();
+        Verwaltung<CKader>().Clear();
+        Verwaltung<CVereinsbestandteileUser>().Clear();
+        Verwaltung<CVerein>().Clear();
+        Verwaltung<CLand>().Clear();
+    }
+    static SSponsorAntwort Zusage(std::int32_t betrag, std::uint8_t saisons) {
+        SSponsorAntwort antwort;
+        antwort.m_iBetrag = betrag;
+        antwort.m_u8Laufzeit = saisons;
+        antwort.m_bAngenommen = 1;
+        return antwort;
+    }
+
+    CVerein* verein = nullptr;
+    CVereinsbestandteileUser* teile = nullptr;
+    CTeam* team = nullptr;
+};
+
+} // namespace
+
+TEST_F(WerbeangebotTest, AnAcceptedOfferBecomesAContractAndPaysForTheMonthsLeft) {
+    CWerbeangebot* angebot = CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, 5);
+    ASSERT_NE(angebot, nullptr);
+    EXPECT_EQ(angebot->GetArt(), WerbevertragArt::BANDENWERBUNG);
+    ASSERT_NE(angebot->GetWerbepartner(), nullptr);
+    EXPECT_EQ(angebot->GetWerbepartner()->GetArt(), WerbepartnerArt::Bandenagentur);
+    // Asked again in the same week, the firm repeats its offer.
+    EXPECT_EQ(CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, 5), angebot);
+
+    const int angebotId = angebot->GetId();
+    angebot->UebernimmAntwort(Zusage(120000, 3));
+    angebot->VerarbeiteAntwort();
+    EXPECT_EQ(Finde<CWerbeangebot>(angebotId), nullptr);
+    const CWerbevertrag* vertrag = Finde<CWerbevertrag>(team->GetBandenwerbungVertragId());
+    ASSERT_NE(vertrag, nullptr);
+    EXPECT_EQ(vertrag->GetBetrag(), 120000);
+    EXPECT_EQ(vertrag->GetLaufzeit(), 3);
+    EXPECT_EQ(vertrag->GetUserId(), 5);
+    // Mid-January five months of the season are left: five twelfths of the yearly amount come at once.
+    EXPECT_EQ(CVereinskapital::RestMonate(), 5);
+    EXPECT_EQ(
+        teile->GetFinanzen().GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_BANDENWERBUNG),
+        50000);
+
+    // A contract with seasons to come leaves no room for another offer of its kind.
+    EXPECT_EQ(CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, 5), nullptr);
+}
+
+TEST_F(WerbeangebotTest, AnOfferForATakenSlotWaitsForTheSeasonStart) {
+    CWerbevertrag* alt = CWerbevertrag::Create();
+    alt->SetArt(WerbevertragArt::BANDENWERBUNG);
+    alt->SetTeamId(team->GetId());
+    alt->SetLaufzeit(1);
+    team->SetBandenwerbungVertrag(alt->GetId());
+    // The old contract ends with this season, so offers come only in its last 90 days.
+    EXPECT_EQ(CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, 5), nullptr);
+    GetLogik()->SetDatum(CDatum(2007, 4, 10));
+    CWerbeangebot* angebot = CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, 5);
+    ASSERT_NE(angebot, nullptr);
+
+    angebot->UebernimmAntwort(Zusage(90000, 2));
+    angebot->VerarbeiteAntwort();
+    EXPECT_EQ(team->GetBandenwerbungVertragId(), alt->GetId());
+    EXPECT_TRUE(angebot->IstAngenommen());
+    EXPECT_EQ(CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, 5), nullptr);
+
+    CWerbevertrag::Saisonende();
+    CWerbeangebot::Saisonende();
+    EXPECT_EQ(team->GetBandenwerbungVertragId(), -1);
+    CWerbeangebot::Saisonstart();
+    const CWerbevertrag* neu = Finde<CWerbevertrag>(team->GetBandenwerbungVertragId());
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->GetBetrag(), 90000);
+    EXPECT_EQ(Verwaltung<CWerbeangebot>().GetAnzahl(), 0);
+    // The money of the new season comes with the team's season start, not with the contract.
+    EXPECT_EQ(
+        teile->GetFinanzen().GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_BANDENWERBUNG),
+        0);
+}
