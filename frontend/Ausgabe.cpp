@@ -20,7 +20,6 @@ Json AlsJson(const SLigaSaison& liga) {
     for (const STabellenzeile& zeile : liga.tabelle) {
         tabelle.push_back({{"team", zeile.team},
                            {"played", zeile.spiele},
-                           {"promoted", zeile.aufstieg},
                            {"points", zeile.punkte},
                            {"goals_for", zeile.tore},
                            {"goals_against", zeile.gegentore}});
@@ -36,6 +35,8 @@ Json AlsJson(const SLigaSaison& liga) {
             {"yellow_cards", liga.gelbeKarten},
             {"attendance", liga.spiele ? liga.zuschauer / liga.spiele : 0},
             {"mean_strength", liga.mittlereStaerke},
+            {"promotion_places", liga.aufstiegsplaetze},
+            {"relegation_places", liga.abstiegsplaetze},
             {"table", tabelle}};
 }
 

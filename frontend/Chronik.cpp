@@ -145,13 +145,14 @@ void CChronik::HalteFest() {
         std::vector<ITeam*> teams;
         liga->GetTeams(teams);
         saison.mittlereStaerke = MittlereStaerke(teams);
+        saison.aufstiegsplaetze = liga->GetAnzahlAufstiegsplaetze();
+        saison.abstiegsplaetze = liga->GetAnzahlAbstiegsplaetze();
         if (ITabelle* tabelle = liga->GetTabelle(TabellenArt::Haupt)) {
             for (int platz = 0; platz < tabelle->GetAnzahlZeilen(); ++platz) {
                 ITeamTabellendaten* zeile = tabelle->GetZeile(platz);
                 if (!zeile) continue;
                 if (!zeile->GetTeam()) ++m_Stand.pruefung.ligaTeamsOhneTeam;
                 saison.tabelle.push_back({Teamname(m_Logik, zeile->GetTeam()),
-                                          liga->IstAufstiegsplatzTeam(zeile->GetTeamId()),
                                           zeile->GetSiege() + zeile->GetUnentschieden() + zeile->GetNiederlagen(),
                                           zeile->GetPunkte(), zeile->GetTore(), zeile->GetGegentore()});
             }

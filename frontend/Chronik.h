@@ -12,7 +12,6 @@ class ISpielbericht;
 
 struct STabellenzeile {
     std::string team;
-    bool aufstieg = false; ///< On a promotion place.
     int spiele = 0;
     int punkte = 0;
     int tore = 0;
@@ -33,6 +32,8 @@ struct SLigaSaison {
     int gelbeKarten = 0;
     std::int64_t zuschauer = 0; ///< The sum over its matches.
     double mittlereStaerke = 0;
+    int aufstiegsplaetze = 0;
+    int abstiegsplaetze = 0;
     std::vector<STabellenzeile> tabelle;
 };
 

@@ -61,13 +61,16 @@ def pruefe_saison(saison, vorige, voll):
     for was, anzahl in saison.get("unresolved", {}).items():
         pruefe(anzahl == 0, "%d: %d %s do not resolve" % (jahr, anzahl, was.replace("_", " ")))
     if vorige and voll:
+        # The teams on the promotion places play one level up, but for a reserve team or a lost play-off.
         stufe = {(liga["country"], zeile["team"]): liga["level"] for liga in saison["leagues"] for zeile in liga["table"]}
         for liga in vorige["leagues"]:
-            for zeile in liga["table"]:
-                if zeile.get("promoted") and liga["level"] > 0:
-                    jetzt = stufe.get((liga["country"], zeile["team"]))
-                    pruefe(jetzt == liga["level"] - 1, "%d: %s went up from level %d but plays on level %s"
-                           % (jahr, zeile["team"], liga["level"], jetzt))
+            plaetze = liga.get("promotion_places", 0)
+            if liga["level"] == 0 or plaetze <= 0:
+                continue
+            oben = [zeile["team"] for zeile in liga["table"][:plaetze + 1]]
+            aufgestiegen = sum(stufe.get((liga["country"], team)) == liga["level"] - 1 for team in oben)
+            pruefe(aufgestiegen >= plaetze - 1, "%d: %d of the top %d of %s %s went up"
+                   % (jahr, aufgestiegen, plaetze + 1, liga["country"], liga["name"]))
     if vorige:
         alt = {schluessel(liga): len(liga["table"]) for liga in vorige["leagues"]}
         for liga in saison["leagues"]:
