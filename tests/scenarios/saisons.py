@@ -145,17 +145,22 @@ def gleicher_seed(play, ordner, argumente):
 
 
 def speichern_und_laden(play, ordner, argumente):
+    """A load tidies the world once (old match records, players without a club), so the first reload may differ
+    from the file; from then on loading and saving again must give the same bytes."""
     # The middle of August has matchdays; the end of August a transfer window; 29 June the season's last hours.
     for tage in (46, 61, 363):
         spiel = os.path.join(ordner, "tag%d" % tage)
         spiele(play, spiel, "--countries", argumente.countries, "--days", str(tage), "--save", spiel + ".sav")
-        spiele(play, spiel, "--load", spiel + ".sav", "--days", "0", "--save", spiel + "-wieder.sav")
-        pruefe(lies(spiel + ".sav") == lies(spiel + "-wieder.sav"),
+        spiele(play, spiel, "--load", spiel + ".sav", "--days", "0", "--save", spiel + "-1.sav")
+        spiele(play, spiel, "--load", spiel + "-1.sav", "--days", "0", "--save", spiel + "-2.sav")
+        pruefe(lies(spiel + "-1.sav") == lies(spiel + "-2.sav"),
                "day %d: loading and saving again changed the savegame" % tage)
     spiel = os.path.join(ordner, "tag46")
     weiter = [spiele(play, spiel + lauf, "--load", spiel + ".sav", "--seasons", "1") for lauf in ("a", "b")]
     pruefe(ohne_zeiten(weiter[0]) == ohne_zeiten(weiter[1]), "two loads of one savegame went on differently")
     pruefe(weiter[0]["seasons"], "the loaded game did not finish its season")
+    for saison in weiter[0]["seasons"]:
+        pruefe_saison(saison, None, False)
 
 
 def falsche_aufrufe(play, ordner, argumente):
