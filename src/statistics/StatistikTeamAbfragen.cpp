@@ -213,6 +213,7 @@ int Saison::GetHeimstadionId() const {
 
 void Saison::GetHeimspiele(std::vector<SWettbewerbsGruppe<ISpielbericht*>>& gruppen) const {
     const int stadion = GetHeimstadionId();
+    if (stadion == -1) return;
     for (CSpielbericht* spiel : Pflichtspiele())
         if (spiel->GetTeam1Id() == GetBesitzerId() && spiel->GetStadionId() == stadion)
             InGruppe(gruppen, spiel->GetArt() == SpielTyp::Liga, spiel->GetWettbewerbId(),
@@ -316,16 +317,16 @@ SEintrittspreise Saison::GetPreise(const CSpielbericht& spiel) const {
 
 int Saison::GetZuschauereinnahmen(std::vector<SWettbewerbsGruppe<SEinnahmeEintrag>>& gruppen) const {
     const CTeam* team = GetTeam();
+    if (!team || !team->GetVereinObjekt()) return 0;
     int stadion = GetHeimstadionId();
-    if (team && team->IstAmateurteam() && !Finde<CStadion>(stadion) && team->GetVereinObjekt())
-        stadion = team->GetVereinObjekt()->GetStadionId();
+    if (team->IstAmateurteam() && !Finde<CStadion>(stadion)) stadion = team->GetVereinObjekt()->GetStadionId();
     int summe = 0;
     for (CSpielbericht* spiel : Pflichtspiele()) {
         if (!spiel->IsErgebnisFest()) continue;
         const CPokal* pokal = spiel->GetArt() == SpielTyp::Pokal ? Finde<CPokal>(spiel->GetWettbewerbId()) : nullptr;
         // Early rounds of a domestic cup share the gate wherever they are played.
-        const bool geteilt = pokal && team && pokal->GetLandId() == team->GetLandId() &&
-                             !pokal->IstHinUndRueckspiel() && !pokal->IstGruppenphase() && !pokal->IstFinale() &&
+        const bool geteilt = pokal && pokal->GetLandId() == team->GetLandId() && !pokal->IstHinUndRueckspiel() &&
+                             !pokal->IstGruppenphase() && !pokal->IstFinale() &&
                              pokal->GetTyp() != PokalTyp::DeutschlandLigaPokal;
         if (!geteilt && (spiel->GetTeam1Id() != GetBesitzerId() || spiel->GetStadionId() != stadion)) continue;
         const CStadion* ort = Finde<CStadion>(spiel->GetStadionId());

@@ -447,3 +447,22 @@ TEST(Ligasaisonrekord, ElevensAndChangesOfCoachReadBackAndANewSeasonEmptiesThem)
     EXPECT_EQ(saison.GetAnzahlElfDesSpieltags(), 0);
     EXPECT_FALSE(saison.GetElfDesSpieltags(0, elf));
 }
+
+TEST_F(Ligasaison, TheFixtureListGroupsPlayedMatchesByCompetition) {
+    std::vector<SWettbewerbsGruppe<SSpielplanEintrag>> gruppen;
+    welt->TeamSaison(0).GetSpielplan(gruppen);
+    ASSERT_FALSE(gruppen.empty());
+    EXPECT_TRUE(gruppen[0].Liga);
+    EXPECT_EQ(gruppen[0].WettbewerbId, welt->liga->GetId());
+    ASSERT_EQ(gruppen[0].Eintraege.size(), 2u);
+    EXPECT_EQ(gruppen[0].Eintraege[0].Spiel, spiele[0]);
+    EXPECT_EQ(gruppen[0].Eintraege[1].Termin.m_iHeimId, welt->teams[2]->GetId());
+    EXPECT_EQ(gruppen[0].Eintraege[1].Termin.m_iSpieltag, 1);
+
+    std::vector<SWettbewerbsGruppe<ISpielbericht*>> heimspiele;
+    welt->TeamSaison(0).GetHeimspiele(heimspiele);
+    EXPECT_TRUE(heimspiele.empty()) << "a club that does not exist has no stadium";
+    std::vector<SWettbewerbsGruppe<SEinnahmeEintrag>> einnahmen;
+    EXPECT_EQ(welt->TeamSaison(0).GetZuschauereinnahmen(einnahmen), 0);
+    EXPECT_TRUE(einnahmen.empty());
+}
