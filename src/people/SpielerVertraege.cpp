@@ -3,6 +3,8 @@
 #include "contracts/Bewertung.h"
 #include "contracts/SpielerVertrag.h"
 #include "contracts/Vertrag.h"
+#include "events/TransferEreignisse.h"
+#include "foundation/Random.h"
 #include "game/Logik.h"
 #include "people/Spieler.h"
 #include "statistics/StatistikInternational.h"
@@ -244,3 +246,13 @@ bool CSpieler::KarriereendeNachVertrag() const {
 }
 
 ISpielerVertrag* CSpieler::GetNachfolgevertrag() const { return GetNachfolgevertragObjekt(); }
+
+void CSpieler::Kuendige(std::int32_t vereinId, const CDatum& ende, bool merkmal) {
+    const int tage = ende - Heute();
+    if (tage <= 0) {
+        SetVertragsende(vereinId, ende);
+        return;
+    }
+    // The club makes its notice known on some day before the end.
+    PlaneEreignis<CEreignisKuendigung>(Heute() + GetRandom()->RandRange(1, tage), m_iId, vereinId, ende, merkmal);
+}

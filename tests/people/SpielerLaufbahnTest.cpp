@@ -484,3 +484,33 @@ TEST_F(Laufbahn, AMoveWithinTheClubChangesOnlyTheFormAndAMoveToAnotherClubStarts
     Verwaltung<CKader>().Clear();
     Verwaltung<CVerein>().Clear();
 }
+
+TEST_F(Laufbahn, APlayerWithoutATeamOrALeagueLeavesProfessionalFootballWhenHisContractEnds) {
+    CSpieler& spieler = Feldspieler(2);
+    const std::int32_t vertrag = Vertrag(spieler, 1000, 10).GetId();
+    EXPECT_TRUE(spieler.WechsleVerein());
+    EXPECT_EQ(spieler.GetVertragHauptId(), -1);
+    EXPECT_EQ(Finde<CSpielerVertrag>(vertrag), nullptr);
+    EXPECT_TRUE(spieler.IstReamateurisiert());
+    EXPECT_TRUE(spieler.KannGeloeschtWerden());
+}
+
+TEST_F(Laufbahn, AFollowUpContractTakesOverAndTheOldOneIsDeleted) {
+    CSpieler& spieler = Neu();
+    const std::int32_t alt = Vertrag(spieler, 1000, 10).GetId();
+    CSpielerVertrag* neu = CSpielerVertrag::Create();
+    spieler.SetVertragNachfolgeId(neu->GetId());
+    EXPECT_TRUE(spieler.WechsleVerein());
+    EXPECT_EQ(spieler.GetVertragHauptId(), neu->GetId());
+    EXPECT_EQ(spieler.GetVertragNachfolgeId(), -1);
+    EXPECT_EQ(Finde<CSpielerVertrag>(alt), nullptr);
+    EXPECT_FALSE(spieler.IstReamateurisiert());
+}
+
+TEST_F(Laufbahn, NoticeForALaterEndIsGivenOnSomeDayBeforeIt) {
+    CSpieler& spieler = Neu();
+    Vertrag(spieler, 1000, 100);
+    const std::size_t geplant = GetLogik()->GetEreignisse().GetAnzahl();
+    spieler.Kuendige(-1, kHeute + 30, false);
+    EXPECT_EQ(GetLogik()->GetEreignisse().GetAnzahl(), geplant + 1);
+}
