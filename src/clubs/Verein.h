@@ -187,6 +187,8 @@ public:
     CUser* GetUserObjekt() const;
     std::int32_t GetVereinsbestandteileUserId() const { return m_iVereinsbestandteileUserId; }
     void SetVereinsbestandteileUserId(std::int32_t id) { Setze(m_iVereinsbestandteileUserId, id, Feld::Bestandteile); }
+    /// Makes and registers the club's squad of that kind, a team for the first and second team.
+    CKader* ErzeugeKader(KaderTyp typ);
     void SetPhysioRehaMit(std::int32_t spielerId) { Setze(m_iPhysioRehaMit, spielerId, Feld::PhysioReha); }
     void SetPsychoEinzelgespraechMit(std::int32_t spielerId) {
         Setze(m_iPsychoEinzelgespraechMit, spielerId, Feld::Einzelgespraech);
@@ -429,7 +431,6 @@ private:
 
     std::int32_t* KaderId(KaderTyp typ);
     CKader* GetKader(KaderTyp typ) const;
-    CKader* ErzeugeKader(KaderTyp typ);
     void NimmBetriebAuf();
     void SetzeBezeichnungen(const std::array<std::u16string, 5>& texte);
     CFans& SichereFans();

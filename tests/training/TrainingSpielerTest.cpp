@@ -8,12 +8,15 @@
 #include "manager/UserListe.h"
 #include "people/Spieler.h"
 #include "teams/Team.h"
+#include "training/Trainerpruefung.h"
 #include "training/Training.h"
 #include "training/Trainingslager.h"
 #include "training/Wochentrainingsplan.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -28,8 +31,9 @@ protected:
         GetFileHandler()->SetArchiv(SPIELKERN_SOURCE_DIR "/data");
         GetLogik()->SetDatum(CDatum(2007, 10, 1));
         CVerein* verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
-        m_pTeam = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
-        m_pTeam->SetVereinId(verein->GetId());
+        m_pTeam = Konkret(verein->GetProfis()) ? Konkret(verein->GetProfis())
+                                               : static_cast<CTeam*>(verein->ErzeugeKader(KaderTyp::Profis));
+        ASSERT_EQ(m_pTeam->GetVereinObjekt(), verein);
         for (int i = 0; i < 22; ++i) {
             CSpieler* spieler = CSpieler::ErzeugeImRegister();
             spieler->SetMannschaftsteil(i < 2 ? MannschaftsteilTyp::Torwart : MannschaftsteilTyp::Mittelfeld);
@@ -277,4 +281,32 @@ TEST_F(Lager, TheFitnessProgrammeGoesIntoThePlanOfEachDaysWeek) {
     }
     // Arrival and weekend write nothing into the first week.
     EXPECT_TRUE(!erste || erste->GetKennwert() != 10u);
+}
+
+TEST_F(Lager, TheQuestionAboutTheClubIsAnsweredFromTheWorld) {
+    m_pUser->SetVereinId(m_pVerein->GetId());
+    std::filesystem::create_directories("fragen");
+    std::ofstream("fragen/1 spielstand.txt", std::ios::binary)
+        << "01  1\r\n02 Wie viele Torhueter?\r\n03 ANZAHL_TORHUETER\r\n04 ANZAHL_TORHUETER +/- 1\r\n"
+           "05 ANZAHL_TORHUETER +/- 3\r\n06 ANZAHL_MITTELFELDSPIELER\r\n";
+    const CTrainerpruefung pruefung;
+    STrainerpruefungFrage frage;
+    ASSERT_TRUE(pruefung.ErzeugeSpielstandFrage(m_pUser->GetId(), frage));
+    EXPECT_EQ(frage.m_eKategorie, FragenKategorie::Spielstand);
+    EXPECT_EQ(frage.m_u8Breit, 15);
+    std::multiset<std::u16string> antworten;
+    for (const auto& antwort : frage.m_aacAntworten)
+        antworten.insert(std::u16string(reinterpret_cast<const char16_t*>(antwort.data())));
+    EXPECT_EQ(antworten, (std::multiset<std::u16string>{u"2", u"1", u"5", u"20"}));
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(frage.m_aacAntworten[frage.m_u8Richtig].data())), u"2");
+
+    // A club without an assistant coach cannot answer this question, so no question can be asked.
+    std::ofstream("fragen/1 spielstand.txt", std::ios::binary)
+        << "01  1\r\n02 Wer ist Ihr Co-Trainer?\r\n03 NAME_COTRAINER\r\n04 ZUFALLSNAME\r\n05 ZUFALLSNAME\r\n"
+           "06 ZUFALLSNAME\r\n";
+    const CTrainerpruefung ohne;
+    STrainerpruefungFrage leer;
+    EXPECT_TRUE(ohne.ErzeugeSpielstandFrage(m_pUser->GetId(), leer));
+    EXPECT_EQ(leer.m_eKategorie, FragenKategorie::Keine);
+    std::filesystem::remove_all("fragen");
 }
