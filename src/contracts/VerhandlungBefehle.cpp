@@ -65,7 +65,8 @@ std::int32_t Beginne(CBefehlsDaten daten) {
     // A client leaves the talks to the server.
     if (g_Sync.client) return -1;
     const auto beginn = daten.Lies<SVerhandlungsBeginn>();
-    if (!beginn) return -1;
+    // Talks are about a player who exists.
+    if (!beginn || !Finde<CSpieler>(beginn->spielerId)) return -1;
     SVerhandlungsdaten kern;
     kern.spieler = CSpielerReferenz(beginn->spielerId);
     kern.abgebendesTeam = beginn->abgebendesTeam;

@@ -561,6 +561,8 @@ bool CVertrag::GewaehreZusagen(std::int32_t ziel) {
 template <class Archiv>
 void CVertrag::SKlausel::Felder(Archiv& a) {
     a(m_u32Basisbetrag, m_u32Index, m_i32Stufenpunkte, m_vWerte);
+    // The position must name a value of the list.
+    a.Pruefe(m_vWerte.empty() || m_u32Index < m_vWerte.size());
 }
 
 template <class Archiv>

@@ -1,5 +1,6 @@
 #include "contracts/Verhandlung.h"
 #include "game/Logik.h"
+#include "people/Spieler.h"
 #include "support/Strom.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@ using namespace NVerhandlung;
 
 namespace {
 
-constexpr std::int32_t kSpieler = 1000004711;
+std::int32_t kSpieler = -1;
 
 /// Starts a negotiation about the player through the manager's command; its ID.
 std::int32_t Beginne(std::int32_t abgeber = -1, std::int32_t aufnehmer = -1) {
@@ -24,8 +25,14 @@ void Befehl(VerhandlungsBefehl befehl, std::int32_t id, CBefehlsDaten daten = {}
 }
 
 struct VerhandlungTest : testing::Test {
-    void SetUp() override { GetLogik()->SetDatum(CDatum(2007, 1, 10)); }
-    void TearDown() override { Verwaltung<CVerhandlung>().Clear(); }
+    void SetUp() override {
+        GetLogik()->SetDatum(CDatum(2007, 1, 10));
+        kSpieler = CSpieler::ErzeugeImRegister()->GetId();
+    }
+    void TearDown() override {
+        Verwaltung<CVerhandlung>().Clear();
+        Verwaltung<CSpieler>().Clear();
+    }
     std::int32_t Heute() const { return static_cast<std::int32_t>(CDatum(2007, 1, 10).GetJulianisch()); }
 };
 
@@ -45,10 +52,9 @@ TEST_F(VerhandlungTest, TheFirstTalkLinksToItselfALaterOneTakesItsAnswerDate) {
     const std::int32_t erste = Beginne();
     ASSERT_NE(erste, -1);
     EXPECT_EQ(GetVerhandlung(erste)->GetHauptverhandlungId(), erste);
-    EXPECT_EQ(FindHauptverhandlung(kSpieler), -1) << "it has a link now";
-    // A player in talks already carries the first one's ID, which a later one takes as its link.
+    EXPECT_EQ(Finde<CSpieler>(kSpieler)->GetVerhandlungsId(), erste) << "the player is in talks now";
     const std::int32_t zweite = Beginne();
-    GetVerhandlung(zweite)->SetHauptverhandlungId(erste);
+    EXPECT_EQ(GetVerhandlung(zweite)->GetHauptverhandlungId(), erste);
 
     STransferangebot angebot;
     Befehl(VerhandlungsBefehl::SendeTransferangebot, erste, CBefehlsDaten::Aus(angebot));
@@ -68,7 +74,7 @@ TEST_F(VerhandlungTest, TheOtherSideAnswersSoonerWhenTheWindowCloses) {
         STransferangebot angebot;
         angebot.schnell = i % 2;
         Befehl(VerhandlungsBefehl::SendeTransferangebot, id, CBefehlsDaten::Aus(angebot));
-        // Each is a main negotiation of its own, so that it draws its own date.
+        // Each is a main negotiation of its own here, so that it draws its own date.
         GetVerhandlung(id)->SetHauptverhandlungId(id);
         GetVerhandlung(id)->SetAntwortdatum(0);
         GetVerhandlung(id)->SetzeAntwortdatum();
@@ -109,6 +115,13 @@ TEST_F(VerhandlungTest, BreakingOffDeletesTheTalkAndUnknownIdsAreIgnored) {
     Befehl(VerhandlungsBefehl::Abbrechen, -1, CBefehlsDaten::Aus(id));
     EXPECT_EQ(GetVerhandlung(id), nullptr);
     EXPECT_FALSE(LoescheVerhandlung(id));
+    EXPECT_EQ(Finde<CSpieler>(kSpieler)->GetVerhandlungsId(), -1);
+
+    SVerhandlungsBeginn niemand;
+    niemand.spielerId = kSpieler + 1;
+    EXPECT_EQ(HandleBefehl(static_cast<std::uint32_t>(VerhandlungsBefehl::Beginne), -1, CBefehlsDaten::Aus(niemand)),
+              -1)
+        << "talks about nobody are refused";
 }
 
 TEST_F(VerhandlungTest, RecordKeepsItsLayoutAndOlderVersionsLackTheLaterFields) {
