@@ -2,6 +2,7 @@
 
 #include "spielkern/ITransfermarkt.h"
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -50,10 +51,18 @@ private:
     using Interessent = std::pair<std::int32_t, std::int32_t>;
     /// Candidates by KaderRolle.
     using Kandidaten = std::map<std::int32_t, std::vector<SKandidat>>;
-    /// A pool of player IDs, indexed by the position key of each player's best position.
+    /// A player of a pool, with what the round asks of him again and again.
+    struct SPoolSpieler {
+        std::int32_t id = -1;
+        int teil = -1;
+        float staerke = 0;
+        bool imAlter = false; ///< Not past the age at which he ends his career.
+    };
+    /// A pool of players, indexed by the position key of each one's best position.
     struct SPool {
-        std::vector<std::int32_t> spieler;
-        std::map<int, std::vector<std::int32_t>> nachPosition;
+        std::vector<SPoolSpieler> spieler;
+        std::map<int, std::vector<std::size_t>> nachPosition;
+        void Add(const CSpieler& spieler);
     };
 
     void LeerePools();
@@ -66,14 +75,14 @@ private:
 
     // The analysis of one squad.
     bool BereiteTeamVor(CTeam* team);
-    SPool ErmittleKandidaten() const;
+    const SPool& ErmittleKandidaten();
     void ErfuelleKaderbedarf(const SPool& pool);
     void SucheKandidatenFuerPosition(int position, std::int32_t rolle, const SPool& pool);
     void SucheKandidatenNachRolle(const SPool& pool);
     bool IstKandidat(CSpieler* spieler, SKandidat& kandidat);
     bool IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std::int32_t rolle);
     void WaehleKandidat(const SKandidat& kandidat, CSpieler& spieler, std::int32_t rolle);
-    std::int32_t BerechneKaderRolle(const CSpieler& spieler) const;
+    std::int32_t BerechneKaderRolle(float staerke) const;
 
     void ErzeugeTransferanfragen();
     void ErzeugeAnfragen(std::int32_t spielerId, const std::vector<Interessent>& interessenten);
@@ -105,6 +114,10 @@ private:
     /// By team part and KaderRolle.
     std::map<std::int32_t, Kandidaten> m_mapAuswahl;
     Kandidaten m_mapKandidaten;
+    /// The strength band of each KaderRolle in the squad under analysis.
+    std::array<std::pair<float, float>, 4> m_aBaender{};
+    /// The pools of a round by country and league level: the same for all squads there.
+    std::map<std::pair<std::int32_t, int>, SPool> m_mapPoolCache;
 };
 
 /// The higher amount first; then the higher team ID.

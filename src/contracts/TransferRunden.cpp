@@ -76,27 +76,26 @@ void CTransferLogik::BearbeiteTransferliste(bool neuerZyklus) {
     }
     const std::vector<CTeam*> teams = GetTeamsDerRunde();
     SPool liste;
-    for (const auto& [spielerId, eintrag] : GetLogik()->Transfermarkt().GetEintraege()) {
-        const CSpieler* const spieler = Finde<CSpieler>(spielerId);
-        if (!spieler) continue;
-        liste.spieler.push_back(spielerId);
-        liste.nachPosition[PositionsSchluessel(*spieler)].push_back(spielerId);
-    }
+    for (const auto& [spielerId, eintrag] : GetLogik()->Transfermarkt().GetEintraege())
+        if (const CSpieler* const spieler = Finde<CSpieler>(spielerId)) liste.Add(*spieler);
     BearbeiteTeams(teams, &liste);
     ++m_iRundenTag;
     ErzeugeTransferanfragen();
 }
 
+void CTransferLogik::SPool::Add(const CSpieler& s) {
+    nachPosition[PositionsSchluessel(s)].push_back(spieler.size());
+    spieler.push_back(
+        {s.GetId(), Zahl(s.GetMannschaftsteil()), s.GetStaerke(), s.GetAlter() <= s.GetKarriereendeAlter()});
+}
+
 void CTransferLogik::BearbeiteTeams(const std::vector<CTeam*>& teams, const SPool* liste) {
+    m_mapPoolCache.clear();
     for (CTeam* team : teams) {
         if (!BereiteTeamVor(team)) continue;
-        if (liste) {
-            ErfuelleKaderbedarf(*liste);
-        } else {
-            const SPool pool = ErmittleKandidaten();
-            ErfuelleKaderbedarf(pool);
-        }
+        ErfuelleKaderbedarf(liste ? *liste : ErmittleKandidaten());
     }
+    m_mapPoolCache.clear();
     m_pTeam = nullptr;
 }
 
@@ -116,22 +115,26 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
     m_setGewaehlt.clear();
     m_mapAuswahl.clear();
     m_mapKandidaten.clear();
+    for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle)
+        team->GetStaerkeband(rolle, m_aBaender[rolle].first, m_aBaender[rolle].second);
     return true;
 }
 
-CTransferLogik::SPool CTransferLogik::ErmittleKandidaten() const {
-    SPool pool;
-    if (!m_pTeam) return pool;
+const CTransferLogik::SPool& CTransferLogik::ErmittleKandidaten() {
+    const CVerein* const verein = m_pTeam->GetVereinObjekt();
+    const CLand* const land = verein ? Finde<CLand>(verein->GetLandId()) : nullptr;
+    const int stufe = m_pTeam->GetLigaStufe();
+    const auto [eintrag, neu] = m_mapPoolCache.try_emplace({land ? land->GetId() : -1, stufe});
+    SPool& pool = eintrag->second;
+    if (!neu) return pool;
     std::set<std::int32_t> schonDrin;
     const auto nimm = [&](const std::vector<std::int32_t>& ids) {
         for (const std::int32_t id : ids)
-            if (schonDrin.insert(id).second) pool.spieler.push_back(id);
+            if (const CSpieler* spieler = Finde<CSpieler>(id); spieler && schonDrin.insert(id).second)
+                pool.Add(*spieler);
     };
-    const CVerein* const verein = m_pTeam->GetVereinObjekt();
-    const CLand* const land = verein ? Finde<CLand>(verein->GetLandId()) : nullptr;
     if (land) {
         if (const auto it = m_mapLandSpieler.find(land->GetId()); it != m_mapLandSpieler.end()) {
-            const int stufe = m_pTeam->GetLigaStufe();
             if (stufe != 0)
                 if (const auto oben = it->second.find(0); oben != it->second.end()) nimm(oben->second);
             if (const auto eigene = it->second.find(stufe); eigene != it->second.end()) nimm(eigene->second);
@@ -141,9 +144,6 @@ CTransferLogik::SPool CTransferLogik::ErmittleKandidaten() const {
     nimm(m_vecStarkeSpieler);
     if (land)
         if (const auto it = m_mapUserSpieler.find(Zahl(land->GetTyp())); it != m_mapUserSpieler.end()) nimm(it->second);
-    for (const std::int32_t id : pool.spieler)
-        if (const CSpieler* spieler = Finde<CSpieler>(id))
-            pool.nachPosition[PositionsSchluessel(*spieler)].push_back(id);
     return pool;
 }
 
@@ -208,18 +208,14 @@ void CTransferLogik::ErfuelleKaderbedarf(const SPool& pool) {
 }
 
 void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t rolle, const SPool& pool) {
-    // The squads keep no scouting reports of their own, so the pool is all there is.
+    // The squads keep no scouting reports of their own, so the pool is all there is; it holds each player once.
     const auto it = pool.nachPosition.find(position);
     if (it == pool.nachPosition.end()) return;
-    std::set<std::int32_t> genommen;
-    for (const std::int32_t id : it->second) {
-        CSpieler* const spieler = Finde<CSpieler>(id);
-        if (!spieler || genommen.contains(id)) continue;
-        if (spieler->GetAlter() > spieler->GetKarriereendeAlter() || BerechneKaderRolle(*spieler) != rolle) continue;
+    for (const std::size_t platz : it->second) {
+        const SPoolSpieler& p = pool.spieler[platz];
+        if (!p.imAlter || BerechneKaderRolle(p.staerke) != rolle) continue;
         SKandidat kandidat;
-        if (!IstKandidat(spieler, kandidat)) continue;
-        m_mapKandidaten[rolle].push_back(kandidat);
-        genommen.insert(id);
+        if (IstKandidat(Finde<CSpieler>(p.id), kandidat)) m_mapKandidaten[rolle].push_back(kandidat);
     }
 }
 
@@ -231,27 +227,19 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
         const auto r = t->second.find(rolle);
         return r != t->second.end() && r->second != 0;
     };
-    std::set<std::int32_t> genommen;
-    for (const std::int32_t id : pool.spieler) {
-        CSpieler* const spieler = Finde<CSpieler>(id);
-        if (!spieler || spieler->GetAlter() > spieler->GetKarriereendeAlter()) continue;
-        const std::int32_t rolle = BerechneKaderRolle(*spieler);
-        if (!gebraucht(Zahl(spieler->GetMannschaftsteil()), rolle) || genommen.contains(id)) continue;
+    for (const SPoolSpieler& p : pool.spieler) {
+        if (!p.imAlter) continue;
+        const std::int32_t rolle = BerechneKaderRolle(p.staerke);
+        if (!gebraucht(p.teil, rolle)) continue;
         SKandidat kandidat;
-        if (!IstKandidat(spieler, kandidat)) continue;
-        m_mapKandidaten[rolle].push_back(kandidat);
-        genommen.insert(id);
+        if (IstKandidat(Finde<CSpieler>(p.id), kandidat)) m_mapKandidaten[rolle].push_back(kandidat);
     }
 }
 
-std::int32_t CTransferLogik::BerechneKaderRolle(const CSpieler& spieler) const {
+std::int32_t CTransferLogik::BerechneKaderRolle(float staerke) const {
     if (!m_pTeam || m_u8TeamKlasse < 1 || m_u8TeamKlasse > 12) return KaderRolle::Keine;
-    const float staerke = spieler.GetStaerke();
-    for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle) {
-        float min = 0.0f, max = 0.0f;
-        m_pTeam->GetStaerkeband(rolle, min, max);
-        if (staerke >= min && staerke <= max) return rolle;
-    }
+    for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle)
+        if (staerke >= m_aBaender[rolle].first && staerke <= m_aBaender[rolle].second) return rolle;
     return KaderRolle::Keine;
 }
 
@@ -297,7 +285,7 @@ bool CTransferLogik::IstKandidat(CSpieler* spieler, SKandidat& kandidat) {
             return false;
     }
 
-    const std::int32_t rolle = BerechneKaderRolle(*spieler);
+    const std::int32_t rolle = BerechneKaderRolle(spieler->GetStaerke());
     if (vereinsteam && !IstVerkaufsbereit(*spieler, *vereinsteam, rolle)) return false;
     if (m_setGewaehlt.contains(id)) return false;
     kandidat.spielerId = id;
