@@ -102,10 +102,11 @@ float CSpieler::GetGrundStaerke() const {
 float CSpieler::GetTagesform() const {
     const int summe =
         GetEinsatzFitness() + GetErfahrungsfaktorNaechstesSpiel() + GetMoral() + GetSpielpraxis() + GetForm();
-    return (static_cast<float>(summe) + 100.0f * GetTrainingsfaktor()) / 6.0f * 0.01f;
+    return static_cast<float>(summe) + 100.0f * GetTrainingsfaktor();
 }
 
-float CSpieler::GetAktuelleStaerke() const { return GetStaerke() * GetTagesform(); }
+// Scaled by the mean of his six percentages of the day.
+float CSpieler::GetAktuelleStaerke() const { return GetStaerke() * GetTagesform() / 6.0f * 0.01f; }
 
 float CSpieler::GetStaerkeAufPosition(IdealpositionTyp position) const {
     const IdealpositionTyp beste = GetBestePosition();
@@ -114,7 +115,7 @@ float CSpieler::GetStaerkeAufPosition(IdealpositionTyp position) const {
     if (PositionKompatibel(position, beste)) return GetAktuelleStaerke();
     for (const SPositionsstaerke& eintrag : GetPositionsstaerken()) {
         if (PositionKompatibel(eintrag.position, position))
-            return (eintrag.staerke + GetSummeAusnahmestaerken()) * GetTagesform();
+            return (eintrag.staerke + GetSummeAusnahmestaerken()) * GetTagesform() / 6.0f * 0.01f;
     }
     return 1.0f;
 }

@@ -729,4 +729,24 @@ TEST_F(SpielerTest, WhatStandsOutAboutAPlayerInATeamThisWeek) {
     EXPECT_EQ(spieler.GetAuffaelligkeit(), 8);
 }
 
+TEST_F(SpielerTest, TheCurrentStrengthIsTheStrengthTimesTheMeanOfSixPercentages) {
+    CSpieler& spieler = Feldspieler({8, 8, 8, 8, 8, 8, 8, 8, 8, 8});
+    spieler.SetKondition(100);
+    spieler.SetFrische(100);
+    spieler.SetTrainerVerhaeltnis(60);
+    spieler.SetSportlicheMoral(100);
+    spieler.SetVertraglicheMoral(100);
+    spieler.SetPrivateMoral(100);
+    spieler.SetForm(100);
+    for (int tag = 1; tag <= 10; ++tag) spieler.AddDatumswert(Heute().GetJulianisch() - tag, 0);
+    ASSERT_EQ(spieler.GetSpielpraxis(), 100);
+    // Without a next match his experience counts 100, and outside a manager's team training 1.0.
+    EXPECT_FLOAT_EQ(spieler.GetAktuelleStaerke(), 8.0f);
+    spieler.SetForm(70);
+    EXPECT_FLOAT_EQ(spieler.GetAktuelleStaerke(), 8.0f * 570.0f / 600.0f);
+    spieler.SetGedopt(true);
+    EXPECT_FLOAT_EQ(spieler.GetAktuelleStaerke(), 8.0f * 585.0f / 600.0f);
+    EXPECT_FLOAT_EQ(spieler.GetStaerkeAufPosition(spieler.GetBestePosition()), spieler.GetAktuelleStaerke());
+}
+
 } // namespace
