@@ -1,6 +1,8 @@
 #include "people/Spieler.h"
 
 #include "contracts/SpielerVertrag.h"
+#include "contracts/TransferLogik.h"
+#include "contracts/Transfermarkt.h"
 #include "economy/Spielstandversion.h"
 #include "foundation/Archiv.h"
 #include "foundation/Random.h"
@@ -216,13 +218,12 @@ void CSpieler::LoeseVerbindungen() {
 
     // What only he used goes with him; records of the past keep his ID, which then finds nobody.
     for (const std::int32_t sperre : std::exchange(m_vecSperren, {})) Verwaltung<CSpielerSperre>().Remove(sperre);
-    for (const std::int32_t vertragId : {m_stContract.m_i32VertragHauptId, m_stContract.m_i32VertragNachfolgeId}) {
-        const CSpielerVertrag* vertrag = Finde<CSpielerVertrag>(vertragId);
-        if (vertrag && vertrag->GetSpielerId() == m_iId) Verwaltung<CSpielerVertrag>().Remove(vertragId);
-    }
+    LoescheVertraege();
     if (logik->GetNationalteamDesSpielers(m_iId) != -1) logik->SetNationalteamDesSpielers(m_iId, -1);
     if (logik->GetBeraterDesSpielers(m_iId) != -1) logik->SetBeraterDesSpielers(m_iId, -1);
     if (logik->GetEntlassenVon(m_iId) != -1) logik->SetEntlassenVon(m_iId, -1);
+    logik->Transfermarkt().VergissSpieler(m_iId);
+    CTransferLogik::Instance()->EntferneAnfragen(m_iId);
 }
 
 CSpieler* CSpieler::ErzeugeImRegister() {
