@@ -54,21 +54,44 @@ void Saison::BildeElfDesSpieltags(SElfDesSpieltags& elf, const std::vector<ISpie
     for (const ISpielbericht* spiel : spiele)
         for (const auto& [id, note] : Konkret(spiel)->Noten())
             if (const CSpieler* s = Finde<CSpieler>(id)) teile.at(Zahl(s->GetMannschaftsteil())).emplace_back(note, id);
+    // A team provides at most three players of the eleven.
+    constexpr int kProTeam = 3;
     std::map<int, int> proTeam;
     const auto teamVon = [](const auto& k) { return Finde<CSpieler>(k.second)->GetTeamId(); };
+    const auto voll = [&](const auto& k) { return proTeam[teamVon(k)] >= kProTeam; };
     for (int teil = 0; teil < kAnzahlMannschaftsteile; ++teil) {
         auto& liste = teile[teil];
         std::sort(liste.begin(), liste.end());
-        for (int platz = kErsterPlatz[teil]; platz < kErsterPlatz[teil + 1]; ++platz) {
-            std::erase_if(liste, [&](const auto& k) { return proTeam[teamVon(k)] >= 3; });
-            elf[platz] = {{}, -1, 350};
-            if (liste.empty()) continue;
-            const int gleichauf = static_cast<int>(
-                std::count_if(liste.begin(), liste.end(), [&](const auto& k) { return k.first == liste[0].first; }));
-            const auto wahl = liste.begin() + (gleichauf < kErsterPlatz[teil + 1] - platz ? 0 : Zufall(gleichauf));
-            elf[platz] = {CSpielerReferenz(wahl->second), teamVon(*wahl), wahl->first};
-            ++proTeam[teamVon(*wahl)];
-            liste.erase(wahl);
+        int platz = kErsterPlatz[teil];
+        const int ende = kErsterPlatz[teil + 1];
+        const auto setze = [&](const std::pair<int, int>& k) {
+            elf[platz++] = {CSpielerReferenz(k.second), teamVon(k), k.first};
+            ++proTeam[teamVon(k)];
+        };
+        while (platz < ende) {
+            std::erase_if(liste, voll);
+            if (liste.empty()) {
+                while (platz < ende) elf[platz++] = {{}, -1, 350};
+                break;
+            }
+            const auto gleichauf = static_cast<int>(
+                std::find_if(liste.begin(), liste.end(), [&](const auto& k) { return k.first != liste[0].first; }) -
+                liste.begin());
+            std::vector<std::pair<int, int>> beste(liste.begin(), liste.begin() + gleichauf);
+            liste.erase(liste.begin(), liste.begin() + gleichauf);
+            if (gleichauf < ende - platz) {
+                for (const auto& k : beste)
+                    if (!voll(k)) setze(k);
+                continue;
+            }
+            // More players share the best grade than places are left: the lot decides among them.
+            while (platz < ende && !beste.empty()) {
+                const auto gezogen = beste.begin() + Zufall(static_cast<std::uint32_t>(beste.size()));
+                const auto k = *gezogen;
+                beste.erase(gezogen);
+                if (!voll(k)) setze(k);
+            }
+            liste.insert(liste.begin(), beste.begin(), beste.end());
         }
     }
 }
