@@ -85,14 +85,15 @@ void SchreibeLesbar(std::ostream& aus, const SLauf& lauf, const CChronik& chroni
     aus << "Seed " << lauf.seed << ", stopped on " << lauf.datum << ": " << lauf.vereine << " clubs, " << lauf.spieler
         << " players.\n";
     for (const SSaison& saison : chronik.Saisons()) {
-        aus << "\n=== Season " << saison.jahr << "/" << (saison.jahr + 1) % 100 << ": " << saison.spiele << " matches, "
-            << saison.transfers << " transfers, " << std::fixed << std::setprecision(1) << saison.sekunden
-            << " s ===\n";
+        aus << "\n=== Season " << saison.jahr << "/" << std::setw(2) << std::setfill('0') << (saison.jahr + 1) % 100
+            << std::setfill(' ') << ": " << saison.spiele << " matches, " << saison.transfers << " transfers, "
+            << std::fixed << std::setprecision(1) << saison.sekunden << " s ===\n";
         for (const SLigaSaison& liga : saison.ligen) {
             if (liga.stufe != 0) continue;
             aus << "\n"
                 << liga.name << " (" << liga.land << "): " << liga.spiele << " matches, " << std::setprecision(2)
                 << (liga.spiele ? static_cast<double>(liga.tore) / liga.spiele : 0.0) << " goals a match\n";
+            aus << "        " << Spalte("team", 30) << "   P  goals   Pts\n";
             int platz = 0;
             for (const STabellenzeile& zeile : liga.tabelle) {
                 aus << std::setw(4) << ++platz << ". " << Spalte(zeile.team, 30) << std::setw(4) << zeile.spiele
