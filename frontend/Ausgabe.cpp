@@ -93,7 +93,7 @@ void SchreibeLesbar(std::ostream& aus, const SLauf& lauf, const CChronik& chroni
             aus << "\n"
                 << liga.name << " (" << liga.land << "): " << liga.spiele << " matches, " << std::setprecision(2)
                 << (liga.spiele ? static_cast<double>(liga.tore) / liga.spiele : 0.0) << " goals a match\n";
-            aus << "        " << Spalte("team", 30) << "   P  goals   Pts\n";
+            aus << "      " << Spalte("team", 30) << "   P  goals   Pts\n";
             int platz = 0;
             for (const STabellenzeile& zeile : liga.tabelle) {
                 aus << std::setw(4) << ++platz << ". " << Spalte(zeile.team, 30) << std::setw(4) << zeile.spiele
