@@ -35,6 +35,7 @@ Json AlsJson(const SLigaSaison& liga) {
             {"yellow_cards", liga.gelbeKarten},
             {"attendance", liga.spiele ? liga.zuschauer / liga.spiele : 0},
             {"mean_strength", liga.mittlereStaerke},
+            {"second_stage", liga.zweiteRunde},
             {"promotion_places", liga.aufstiegsplaetze},
             {"relegation_places", liga.abstiegsplaetze},
             {"table", tabelle}};

@@ -145,6 +145,7 @@ void CChronik::HalteFest() {
         std::vector<ITeam*> teams;
         liga->GetTeams(teams);
         saison.mittlereStaerke = MittlereStaerke(teams);
+        saison.zweiteRunde = liga->GetStartZweiteRunde() >= 0;
         saison.aufstiegsplaetze = liga->GetAnzahlAufstiegsplaetze();
         saison.abstiegsplaetze = liga->GetAnzahlAbstiegsplaetze();
         if (ITabelle* tabelle = liga->GetTabelle(TabellenArt::Haupt)) {

@@ -32,6 +32,7 @@ struct SLigaSaison {
     int gelbeKarten = 0;
     std::int64_t zuschauer = 0; ///< The sum over its matches.
     double mittlereStaerke = 0;
+    bool zweiteRunde = false; ///< A second stage follows the main stage, whose table it starts again.
     int aufstiegsplaetze = 0;
     int abstiegsplaetze = 0;
     std::vector<STabellenzeile> tabelle;

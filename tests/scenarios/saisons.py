@@ -55,9 +55,10 @@ def pruefe_saison(saison, vorige, voll):
         gespielt = sum(zeile["played"] for zeile in tabelle)
         pruefe(sum(z["goals_for"] for z in tabelle) == sum(z["goals_against"] for z in tabelle),
                name + ": goals scored and conceded differ")
-        if voll:
+        if voll and not liga.get("second_stage"):
+            # A second stage starts the main table again; its matches are counted apart.
             pruefe(len({zeile["played"] for zeile in tabelle}) == 1, name + ": teams played different numbers")
-            pruefe(gespielt > 0, name + ": nobody played")
+            pruefe(gespielt == 2 * liga["matches"], name + ": %d matches, but the table counts %d" % (liga["matches"], gespielt / 2))
     for was, anzahl in saison.get("unresolved", {}).items():
         pruefe(anzahl == 0, "%d: %d %s do not resolve" % (jahr, anzahl, was.replace("_", " ")))
     if vorige and voll:
