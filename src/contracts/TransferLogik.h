@@ -114,6 +114,8 @@ private:
     /// By team part and KaderRolle.
     std::map<std::int32_t, Kandidaten> m_mapAuswahl;
     Kandidaten m_mapKandidaten;
+    /// Per team part: how many players the squad under analysis has, and how many it may have.
+    std::array<std::pair<int, int>, 4> m_aTeilBesetzung{};
     /// The strength band of each KaderRolle in the squad under analysis.
     std::array<std::pair<float, float>, 4> m_aBaender{};
     /// The pools of a round by country and league level: the same for all squads there.

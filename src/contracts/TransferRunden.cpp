@@ -117,6 +117,12 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
     m_mapKandidaten.clear();
     for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle)
         team->GetStaerkeband(rolle, m_aBaender[rolle].first, m_aBaender[rolle].second);
+    for (int teil = 0; teil < static_cast<int>(m_aTeilBesetzung.size()); ++teil) {
+        std::vector<int> ids;
+        team->GetSpielerIds(ids, static_cast<MannschaftsteilTyp>(teil));
+        m_aTeilBesetzung[teil] = {static_cast<int>(ids.size()),
+                                  team->GetKaderzusammensetzungWert(static_cast<MannschaftsteilTyp>(teil))};
+    }
     return true;
 }
 
@@ -257,10 +263,16 @@ bool CTransferLogik::IstKandidat(CSpieler* spieler, SKandidat& kandidat) {
     // A player stays at least a year with a new contract.
     if (vertrag && CDatum::JahreZwischen(heute, CDatum::AusJulianisch(vertrag->GetDatumAb())) < 1) return false;
 
-    std::vector<int> imTeil;
-    m_pTeam->GetSpielerIds(imTeil, spieler->GetMannschaftsteil());
-    if (m_pTeam->GetKaderzusammensetzungWert(spieler->GetMannschaftsteil()) < static_cast<int>(imTeil.size()))
-        return false;
+    // A squad exactly at its limit for his part may still take one.
+    const int teil = Zahl(spieler->GetMannschaftsteil());
+    if (teil >= 0 && teil < static_cast<int>(m_aTeilBesetzung.size())) {
+        if (m_aTeilBesetzung[teil].second < m_aTeilBesetzung[teil].first) return false;
+    } else {
+        std::vector<int> alle;
+        m_pTeam->GetSpielerIds(alle, spieler->GetMannschaftsteil());
+        if (m_pTeam->GetKaderzusammensetzungWert(spieler->GetMannschaftsteil()) < static_cast<int>(alle.size()))
+            return false;
+    }
 
     if (const auto it = m_mapInteressenten.find(id); it != m_mapInteressenten.end()) {
         if (it->second.size() >= kMaxInteressenten) return false;
