@@ -211,7 +211,8 @@ std::int32_t CVerein::GetAusschreibungsEinnahmen(const IAusschreibung* ausschrei
     absatz += monat == 7 ? 0.5f : monat == 12 ? 0.2f : 0.0f;
     absatz +=
         static_cast<float>(static_cast<std::int32_t>(std::int64_t{monat} * ausschreibung->GetId()) % 50 - 25) * 0.01f;
-    return std::max(Mal<std::int32_t>(ausschreibung->GetBeteiligungsbasis() / 13, absatz), 0);
+    // The base is a year's share and is paid out week by week.
+    return std::max(Mal<std::int32_t>(ausschreibung->GetBeteiligungsbasis() / 52, absatz), 0);
 }
 
 void CVerein::GetGroessterErfolg(std::int32_t* art, std::int32_t* wettbewerbId, std::int32_t* saison) const {

@@ -11,7 +11,7 @@ constinit TDauerhaft<std::vector<int>> g_UserIds;
 CUser* GetUser(int indexOderId) {
     const auto wert = static_cast<std::uint32_t>(indexOderId);
     if (wert < g_UserIds.wert.size()) return Finde<CUser>(g_UserIds.wert[wert]);
-    return wert > kErstePersonId && Enthaelt(g_UserIds.wert, indexOderId) ? Finde<CUser>(indexOderId) : nullptr;
+    return wert >= kErstePersonId && Enthaelt(g_UserIds.wert, indexOderId) ? Finde<CUser>(indexOderId) : nullptr;
 }
 
 int GetAnzahlUser() { return static_cast<int>(g_UserIds.wert.size()); }

@@ -1,9 +1,15 @@
 #include "economy/Ausschreibung.h"
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
 #include "economy/Fanartikelagentur.h"
+#include "economy/Vereinskapital.h"
 #include "foundation/Archiv.h"
 #include "foundation/FileHandler.h"
 #include "game/Logik.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
 #include "support/Strom.h"
+#include "world/Land.h"
 
 #include <gtest/gtest.h>
 
@@ -197,4 +203,94 @@ TEST_F(KatalogTest, EveryTakeoverBringsAHundredAndFiftyAgencies) {
     ASSERT_TRUE(strom.Ok());
     EXPECT_EQ(Geschrieben(CFanartikelagentur::SaveAlle), section);
     EXPECT_EQ(CFanartikelagentur::GetKandidatenUser(77, FanartikelKategorie::Medien).size(), 20u);
+}
+
+namespace {
+
+/// A manager with his club, its books and its country, and the agencies that his takeover brought.
+struct AusschreibungUserTest : testing::Test {
+    void SetUp() override {
+        GetLogik()->SetDatum(CDatum(2006, 7, 10));
+        CLand* land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+        verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        verein->SetzeBitsetBit(VereinsBit::IstComputer, false);
+        verein->SetLandId(land->GetId());
+        teile = Verwaltung<CVereinsbestandteileUser>().AddNew(std::make_unique<CVereinsbestandteileUser>());
+        teile->GetFinanzen().SetVereinsId(verein->GetId());
+        verein->SetVereinsbestandteileUserId(teile->GetId());
+        user = Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>());
+        AddUserId(user->GetId());
+        user->SetVereinId(verein->GetId());
+        verein->SetUser(user->GetId());
+        CFanartikelagentur::ErzeugeFuerUser(land->GetTyp(), user->GetId());
+    }
+    void TearDown() override {
+        CAusschreibung::ClearAll();
+        CFanartikelagentur::ClearAll();
+        EntferneUserId(user->GetId());
+        Verwaltung<CAngestellte>().Clear();
+        Verwaltung<CVereinsbestandteileUser>().Clear();
+        Verwaltung<CVerein>().Clear();
+        Verwaltung<CLand>().Clear();
+    }
+    std::int32_t Anzahl(FanartikelKategorie kategorie) const {
+        std::int32_t anzahl = 0;
+        for (const AgenturBereich bereich :
+             {AgenturBereich::User, AgenturBereich::National, AgenturBereich::International})
+            anzahl += CAusschreibung::Zaehle(kategorie, bereich, user->GetId());
+        return anzahl;
+    }
+    CVerein* verein = nullptr;
+    CVereinsbestandteileUser* teile = nullptr;
+    CUser* user = nullptr;
+};
+
+} // namespace
+
+TEST_F(AusschreibungUserTest, TendersFillTheSharedCapacitiesAndCanBeWon) {
+    std::vector<std::int32_t> ids;
+    for (int versuch = 0; versuch < 40; ++versuch) {
+        if (const CAusschreibung* neu =
+                CAusschreibung::Erzeuge(FanartikelKategorie::Fashion, user->GetId(), versuch == 0))
+            ids.push_back(neu->GetId());
+    }
+    // At most 4 + 7 + 6 places, and the pools do fill: the last attempts find no room.
+    ASSERT_FALSE(ids.empty());
+    EXPECT_LE(ids.size(), 17u);
+    EXPECT_EQ(Anzahl(FanartikelKategorie::Fashion), static_cast<std::int32_t>(ids.size()));
+    EXPECT_EQ(Anzahl(FanartikelKategorie::Medien), 0);
+    EXPECT_EQ(CAusschreibung::Erzeuge(FanartikelKategorie::Fashion, user->GetId(), false), nullptr);
+    // The user's own tenders come first, then those of the pools; each of them once.
+    std::vector<std::int32_t> gesehen = CAusschreibung::GetFuerUser(user->GetId());
+    std::sort(gesehen.begin(), gesehen.end());
+    EXPECT_EQ(gesehen, ids);
+    for (const std::int32_t id : ids) {
+        const CAusschreibung* ausschreibung = CAusschreibung::FindById(id);
+        EXPECT_EQ(ausschreibung->GetAgentur()->GetKategorie(), FanartikelKategorie::Fashion);
+        EXPECT_GE(ausschreibung->GetLaufzeit(), 1);
+        EXPECT_LE(ausschreibung->GetLaufzeit(), 5);
+    }
+
+    SGebot gebot;
+    gebot.m_iAusschreibungId = ids.front();
+    gebot.m_iFestbetrag = 30000;
+    gebot.m_u8Laufzeit = 1;
+    gebot.m_i16Chance = 100;
+    gebot.m_fFaktor = 1.0f;
+    CAusschreibung::Biete(verein, gebot);
+    EXPECT_TRUE(CAusschreibung::IstBeworben(ids.front()));
+    CAusschreibung::Entscheide(verein->GetId(), gebot);
+    EXPECT_TRUE(CAusschreibung::IstVergeben(ids.front()));
+    EXPECT_FALSE(CAusschreibung::IstBeworben(ids.front()));
+    EXPECT_EQ(teile->GetFinanzen().GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_FANARTIKEL),
+              30000);
+    // A won tender is the club's contract, no longer an offer.
+    const std::vector<std::int32_t> sichtbar = CAusschreibung::GetFuerUser(user->GetId());
+    EXPECT_EQ(std::count(sichtbar.begin(), sichtbar.end(), ids.front()), 0);
+    EXPECT_EQ(sichtbar.size(), ids.size() - 1);
+
+    // Bidding on a tender that is taken hides it and asks nobody.
+    CAusschreibung::Biete(verein, gebot);
+    EXPECT_FALSE(CAusschreibung::IstBeworben(ids.front()));
+    EXPECT_EQ(CAusschreibung::GetVerborgene(user->GetId()), (std::vector<std::int32_t>{ids.front()}));
 }
