@@ -335,3 +335,33 @@ TEST_F(Coach, LeavesNoNameBehindInThePropertySystem) {
     EXPECT_EQ(PropertySystem().Finde(trainerName), nullptr);
     EXPECT_EQ(PropertySystem().Finde(angestellterName), nullptr);
 }
+
+TEST_F(Coach, HisSeasonIsRatedFromHisTeamsLeagueAndResults) {
+    Verwaltung<CLiga>().Clear();
+    Verwaltung<CKader>().Clear();
+    SDBLiga datensatz;
+    datensatz.m_u8Stufe = 1;
+    CLiga* liga = CLiga::Create();
+    liga->InitAusDatenbank(datensatz);
+    CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    team->SetLigaId(liga->GetId());
+    CTrainer& trainer = Neuer();
+    trainer.SetTeamId(team->GetId());
+    trainer.SetReputationsPunkte(7);
+
+    const std::uint16_t erfolge = trainer.BerechneReputationErfolge();
+    const auto& k = trainer.GetReputationsKomponenten();
+    // A second division of a country of unknown class: 0.8 x 40.
+    EXPECT_FLOAT_EQ(k.at(1).wert, 32.0f);
+    EXPECT_EQ(k.at(1).stufe, 5);
+    EXPECT_FLOAT_EQ(k.at(7).wert, 100.0f);
+    // No international cup: it adds nothing, and its two last components are not written.
+    EXPECT_FLOAT_EQ(k.at(8).wert, 0.0f);
+    EXPECT_FALSE(k.contains(9) || k.contains(10));
+    // The country's factor counts in the base and once more in the product.
+    const double produkt = 32.0 * k.at(5).wert * k.at(4).wert * k.at(3).wert * k.at(2).wert * static_cast<double>(0.8f);
+    EXPECT_NEAR(k.at(6).wert, produkt, 1e-3);
+    EXPECT_EQ(erfolge, static_cast<std::uint16_t>(produkt));
+    EXPECT_EQ(trainer.GetReputationErfolge(), erfolge);
+    EXPECT_EQ(trainer.GetReputationsWert(), static_cast<int>(7 + k.at(6).wert));
+}
