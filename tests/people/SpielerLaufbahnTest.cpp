@@ -514,3 +514,27 @@ TEST_F(Laufbahn, NoticeForALaterEndIsGivenOnSomeDayBeforeIt) {
     spieler.Kuendige(-1, kHeute + 30, false);
     EXPECT_EQ(GetLogik()->GetEreignisse().GetAnzahl(), geplant + 1);
 }
+
+TEST_F(Laufbahn, AReGradingRunMovesStrengthsAndKeepsEveryPlayersHistory) {
+    Heute(CDatum(2008, 6, 29));
+    std::vector<CSpieler*> spieler;
+    for (int i = 0; i < 40; ++i) {
+        spieler.push_back(&Feldspieler(6 + i % 4));
+        spieler.back()->SetAngestelltSeit(CDatum(2007, 7, 1).GetJulianisch());
+    }
+    std::vector<float> vorher;
+    for (const CSpieler* s : spieler) vorher.push_back(s->GetStaerke());
+
+    GetAufAbwertung()->Ausfuehren();
+    int tiefer = 0, hoeher = 0;
+    for (std::size_t i = 0; i < spieler.size(); ++i) {
+        const float jetzt = spieler[i]->GetStaerke();
+        tiefer += jetzt < vorher[i];
+        hoeher += jetzt > vorher[i];
+        EXPECT_FLOAT_EQ(spieler[i]->GetStaerkeVerlauf().back(), jetzt);
+        EXPECT_FLOAT_EQ(spieler[i]->GetStaerkeVerlauf()[8], 0.0f);
+    }
+    // Free players carry 100 points against them, so each band loses some, and as many rise in the bands below.
+    EXPECT_GT(tiefer, 0);
+    EXPECT_GT(hoeher, 0);
+}
