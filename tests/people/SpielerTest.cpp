@@ -2,8 +2,11 @@
 #include "game/Logik.h"
 #include "people/SpielerGehalt.h"
 #include "people/SpielerSperre.h"
+#include "spielkern/LandDatensatz.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
+#include "world/Land.h"
+#include "world/Verband.h"
 
 #include <gtest/gtest.h>
 
@@ -747,6 +750,35 @@ TEST_F(SpielerTest, TheCurrentStrengthIsTheStrengthTimesTheMeanOfSixPercentages)
     spieler.SetGedopt(true);
     EXPECT_FLOAT_EQ(spieler.GetAktuelleStaerke(), 8.0f * 585.0f / 600.0f);
     EXPECT_FLOAT_EQ(spieler.GetStaerkeAufPosition(spieler.GetBestePosition()), spieler.GetAktuelleStaerke());
+}
+
+TEST_F(SpielerTest, AYouthPlayerHasTheSpecialityOfHisCountrysFootball) {
+    const auto land = [](LaenderTyp typ, Kontinent kontinent) {
+        SDBLand datensatz;
+        datensatz.m_iLaenderTyp = Zahl(typ);
+        datensatz.m_iKontinent = Zahl(kontinent);
+        CLand* neu = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+        neu->InitAusWeltdaten(datensatz, 0);
+        return neu->GetId();
+    };
+    const std::pair<std::int32_t, std::int32_t> faelle[] = {
+        {land(LaenderTyp::BRA, Kontinent::Suedamerika), Faehigkeit::Technik},
+        {land(LaenderTyp::GER, Kontinent::Europa), Faehigkeit::Zweikampf},
+        {land(LaenderTyp::CMR, Kontinent::Afrika), Faehigkeit::Schnelligkeit}};
+    for (const auto& [landId, spezialitaet] : faelle) {
+        CSpieler& spieler = Neu();
+        spieler.SetLandId(landId);
+        spieler.SetMannschaftsteil(MannschaftsteilTyp::Abwehr);
+        spieler.SetZufallsGeburtsdatum(15);
+        spieler.GeneriereJugendFaehigkeiten();
+        EXPECT_GE(spieler.GetFaehigkeit(spezialitaet), 3) << spezialitaet;
+        int summe = 0;
+        for (int k = 1; k <= 10; ++k) summe += spieler.GetFaehigkeit(k);
+        EXPECT_EQ(summe, 10 + 2 + 1);
+    }
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CLand>().Clear();
+    Verwaltung<CVerband>().Clear();
 }
 
 } // namespace
