@@ -781,4 +781,33 @@ TEST_F(SpielerTest, AYouthPlayerHasTheSpecialityOfHisCountrysFootball) {
     Verwaltung<CVerband>().Clear();
 }
 
+TEST_F(SpielerTest, ADeltaCarriesTheChangedGroupsToTheClient) {
+    CSpieler& empfaenger = Feldspieler({5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
+    g_Sync.server = true;
+    CSpieler& sender = Feldspieler({5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
+    Geschrieben([&](CSpielstand* s) { sender.SaveDelta(s); });
+    sender.SetRueckennummer(10);
+    sender.SetGedopt(true);
+    sender.SetPrivateMoral(77);
+    sender.SetZuletztBezahlteAbloese(123456);
+    sender.SetBeziehung(Beziehung::Hassverein, 1000000042);
+    sender.AddLigaspielErfahrung(2.5f);
+    const Bytes delta = Geschrieben([&](CSpielstand* s) { sender.SaveDelta(s); });
+    g_Sync.server = false;
+    // Tag, mask, reserved word, then the number, the flags, the morales, the contract, experience and relations.
+    EXPECT_EQ(delta.size(), 1 + 4 + 4 + 1 + 5 + 4 + 36 + 8 + 4 + 8u);
+
+    CLesestrom strom(delta);
+    empfaenger.LoadDelta(&strom);
+    EXPECT_TRUE(strom.Ok());
+    EXPECT_EQ(empfaenger.GetRueckennummer(), 10);
+    EXPECT_TRUE(empfaenger.IstGedopt());
+    EXPECT_EQ(empfaenger.GetPrivateMoral(), 77);
+    EXPECT_EQ(empfaenger.GetZuletztBezahlteAbloese(), 123456u);
+    EXPECT_EQ(empfaenger.GetBeziehung(Beziehung::Hassverein), 1000000042);
+    EXPECT_EQ(empfaenger.GetLigaspielErfahrung(), 2.5f);
+    // The contract group travels whole, so the sender's employment date comes along.
+    EXPECT_EQ(empfaenger.GetAngestelltSeit(), sender.GetAngestelltSeit());
+}
+
 } // namespace
