@@ -1,8 +1,11 @@
 #include "economy/Boerse.h"
 #include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
 #include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
 #include "support/Strom.h"
 
 #include <gtest/gtest.h>
@@ -195,4 +198,32 @@ TEST_F(BoerseTest, TheMarketSectionRoundTrips) {
     CBoerse::LoadAlle(&kurz);
     EXPECT_FALSE(kurz.Ok());
     EXPECT_EQ(CBoerse::FindByVerein(vereinId), nullptr);
+}
+
+TEST_F(BoerseTest, AManagersFirstSaleRaisesHisBudgetsLater) {
+    CVerein* verein = Finde<CVerein>(vereinId);
+    verein->SetzeBitsetBit(VereinsBit::IstComputer, false);
+    CVereinsbestandteileUser* teile =
+        Verwaltung<CVereinsbestandteileUser>().AddNew(std::make_unique<CVereinsbestandteileUser>());
+    verein->SetVereinsbestandteileUserId(teile->GetId());
+    CUser* user = Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>());
+    AddUserId(user->GetId());
+    verein->SetUser(user->GetId());
+
+    CBoerse* boerse = CBoerse::Boersengang(vereinId);
+    const auto budgetereignisse = [&] {
+        return user->m_Ereignisse.GetEreignisseVonTyp(EreignisTyp::BoersengangBudgetaufstockung).size();
+    };
+    EXPECT_EQ(boerse->VerkaufeAnteile(20), VerkaufsErgebnis::Verkauft);
+    EXPECT_EQ(boerse->GetAnteile(), 80);
+    EXPECT_EQ(budgetereignisse(), 1u);
+    EXPECT_EQ(boerse->VerkaufeAnteile(29), VerkaufsErgebnis::Verkauft);
+    EXPECT_EQ(boerse->GetVerkaeuflicheAnteile(), 0);
+    EXPECT_EQ(budgetereignisse(), 1u);
+    // Each sale adds a price of the day.
+    EXPECT_EQ(boerse->GetKursverlauf(Kursverlauf::Tage).size(), 20u);
+
+    EntferneUserId(user->GetId());
+    Verwaltung<CAngestellte>().Clear();
+    Verwaltung<CVereinsbestandteileUser>().Clear();
 }
