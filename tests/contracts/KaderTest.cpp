@@ -1,9 +1,11 @@
 // Contracts, listings and loans of players in real squads.
 
 #include "clubs/Verein.h"
+#include "contracts/SpielerTransfermarkt.h"
 #include "contracts/SpielerVertrag.h"
 #include "contracts/Transfermarkt.h"
 #include "contracts/Verhandlung.h"
+#include "contracts/Vertrag.h"
 #include "foundation/SyncObject.h"
 #include "game/Logik.h"
 #include "people/Spieler.h"
@@ -194,4 +196,40 @@ TEST_F(KaderTest, AMoveWaitsForTheNextWindow) {
             << fall.heute.GetTag() << "." << fall.heute.GetMonat() << ".";
     }
     EXPECT_EQ(BerechneVorlaufTage(spieler, 7), -1);
+}
+
+TEST_F(KaderTest, ListingTermsFollowThePlayersValueAndReleaseClause) {
+    Besetze(1);
+    CSpieler& spieler = *spieler_[0];
+    const auto wert = static_cast<std::int32_t>(spieler.GetMarktwert(true, 0));
+    ASSERT_GT(wert, 0);
+    CSpielerTransfermarkt konditionen;
+    konditionen.Init(spieler.GetId());
+    EXPECT_EQ(konditionen.GetArt(), TransferArt::Verkauf);
+    std::int32_t gerundet = wert;
+    RundeBetrag(gerundet);
+    EXPECT_EQ(konditionen.GetPreis(-1), gerundet);
+
+    konditionen.SetArt(TransferArt::LeiheMitKaufoption);
+    const std::int32_t x = static_cast<std::int32_t>(std::int64_t{wert} * 8 / 10);
+    std::int32_t zusatz = x / 3, preis = x - x / 3;
+    RundeBetrag(zusatz);
+    RundeBetrag(preis);
+    EXPECT_EQ(konditionen.GetZusatzbetrag(-1), zusatz);
+    EXPECT_EQ(konditionen.GetPreis(-1), preis);
+
+    konditionen.SetArt(TransferArt::Leihe);
+    std::int32_t leihgebuehr = static_cast<std::int32_t>(spieler.GetMarktwert(false, 0) >> 2);
+    RundeBetrag(leihgebuehr);
+    EXPECT_EQ(konditionen.GetPreis(-1), 0);
+    EXPECT_EQ(konditionen.GetZusatzbetrag(-1), leihgebuehr);
+
+    // A release clause below his value caps the price, and the factors above 1 are gone.
+    spieler.GetHauptvertragObjekt()->SetFixeAbloese(static_cast<std::uint32_t>(wert / 2));
+    for (int i = 0; i < 5; ++i) konditionen.ErhoehePreisIndex();
+    konditionen.SetArt(TransferArt::Verkauf);
+    EXPECT_EQ(konditionen.GetPreisIndex(), CSpielerTransfermarkt::kNormalerIndex);
+    std::vector<std::int32_t> preise;
+    konditionen.GetPreisliste(preise);
+    EXPECT_EQ(preise.size(), 10u);
 }
