@@ -810,4 +810,34 @@ TEST_F(SpielerTest, ADeltaCarriesTheChangedGroupsToTheClient) {
     EXPECT_EQ(empfaenger.GetAngestelltSeit(), sender.GetAngestelltSeit());
 }
 
+TEST_F(SpielerTest, AtMostTwoPlayersOfATeamAreInARunOfFormAtOnce) {
+    CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    std::vector<CSpieler*> spieler;
+    for (int i = 0; i < 3; ++i) {
+        CSpieler& einer = Feldspieler({8, 8, 8, 8, 8, 8, 8, 8, 8, 8});
+        team->AddSpieler(&einer, true);
+        einer.SetForm(110);
+        einer.StarteFormLauf();
+        spieler.push_back(&einer);
+    }
+    EXPECT_TRUE(spieler[0]->HatFormLauf());
+    EXPECT_TRUE(spieler[1]->HatFormLauf());
+    EXPECT_FALSE(spieler[2]->HatFormLauf());
+    EXPECT_EQ(spieler[0]->GetForm(), 135);
+    spieler[0]->SetForm(100);
+    EXPECT_EQ(spieler[0]->GetForm(), 120);
+    spieler[0]->SetForm(200);
+    EXPECT_EQ(spieler[0]->GetForm(), 150);
+    // No crisis during a run; the third may have one.
+    spieler[0]->SetForm(80);
+    spieler[0]->StarteFormkrise();
+    EXPECT_FALSE(spieler[0]->HatFormKrise());
+    spieler[2]->SetForm(80);
+    spieler[2]->StarteFormkrise();
+    EXPECT_TRUE(spieler[2]->HatFormKrise());
+    // A run in its first week never ends.
+    spieler[1]->FormLaufWoche();
+    EXPECT_EQ(spieler[1]->GetFormLaufDauer(), 2);
+}
+
 } // namespace
