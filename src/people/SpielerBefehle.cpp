@@ -18,8 +18,10 @@ int CSpieler::FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten) {
         return 0;
     }
     case SpielerBefehl::VerhaengeStrafe: {
+        // Weeks of suspension are counted in a byte, and a fine is never negative.
         const auto strafe = daten.Lies<SDisziplinarVerstoss>();
-        return strafe ? VerhaengeInterneStrafe(*strafe) : 0;
+        if (!strafe || strafe->iSpiele < 0 || strafe->iSpiele > 255 || strafe->iGeldstrafe < 0) return 0;
+        return VerhaengeInterneStrafe(*strafe);
     }
     case SpielerBefehl::MeldeVerstoss:
         if (const auto grad = daten.Lies<std::int32_t>()) Disziplinarstrafe(*grad, -1, 0);

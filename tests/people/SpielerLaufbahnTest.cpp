@@ -538,3 +538,18 @@ TEST_F(Laufbahn, AReGradingRunMovesStrengthsAndKeepsEveryPlayersHistory) {
     EXPECT_GT(tiefer, 0);
     EXPECT_GT(hoeher, 0);
 }
+
+TEST_F(Laufbahn, APenaltyBeyondWhatABytesWeeksCanHoldIsRefused) {
+    CSpieler& spieler = Neu();
+    spieler.Disziplinarstrafe(2, 5, 0);
+    SDisziplinarVerstoss strafe = spieler.GetLetzterVerstoss();
+    strafe.iSpiele = 100000;
+    EXPECT_EQ(spieler.FuehreBefehlAus(Zahl(SpielerBefehl::VerhaengeStrafe), CBefehlsDaten::Aus(strafe)), 0);
+    EXPECT_NE(spieler.GetDisziplinarVerstoss(), nullptr);
+    strafe.iSpiele = 2;
+    // Without a league only the fines count, and they are the same: a fair suspension.
+    EXPECT_EQ(spieler.FuehreBefehlAus(Zahl(SpielerBefehl::VerhaengeStrafe), CBefehlsDaten::Aus(strafe)),
+              Strafurteil::AngemessenSperre);
+    EXPECT_EQ(spieler.GetWochenInterneSperre(), 2);
+    EXPECT_EQ(spieler.GetDisziplinarVerstoss(), nullptr);
+}
