@@ -275,7 +275,7 @@ ZuschussArt CVereinskapital::PraesidentenZuschuss(std::int32_t& betragA, std::in
                              gehaelter * 100 / static_cast<double>(std::max<std::int64_t>(GetBudget(BUDGET_GEHALT), 1)),
                              std::clamp(praesident->GetCharakter(), 0, 8),
                              praesident->GetPrivatvermoegen()};
-    const int rang = std::max(4 - liga->GetStufe(), 1);
+    const int rang = 4 - liga->GetStufe();
     const double mindestens = rang * rang * 100'000;
 
     if (const double betrag = lage.AusUeberschuss(); betrag >= mindestens) {
