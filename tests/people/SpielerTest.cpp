@@ -840,4 +840,27 @@ TEST_F(SpielerTest, AtMostTwoPlayersOfATeamAreInARunOfFormAtOnce) {
     EXPECT_EQ(spieler[1]->GetFormLaufDauer(), 2);
 }
 
+TEST_F(SpielerTest, TheExpectedUseFollowsThePlaceInTheSquadsOrderOfStrength) {
+    CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    std::vector<CSpieler*> kader;
+    for (int i = 0; i < 13; ++i) {
+        // 14, then 12 down to 1: the best stands more than one above the second.
+        const int wert = i == 0 ? 14 : 13 - i;
+        CSpieler& einer = Feldspieler({wert, wert, wert, wert, wert, wert, wert, wert, wert, wert});
+        team->AddSpieler(&einer, true);
+        kader.push_back(&einer);
+    }
+    EXPECT_EQ(kader[0]->GetEinsatzPrognose(), 15);
+    // A team without a strength range has every top player above 95 % of it.
+    EXPECT_EQ(kader[1]->GetEinsatzPrognose(), 16);
+    EXPECT_EQ(kader[4]->GetEinsatzPrognose(), 17);
+    EXPECT_EQ(kader[5]->GetEinsatzPrognose(), 13);
+    EXPECT_EQ(kader[8]->GetEinsatzPrognose(), 11);
+    EXPECT_EQ(kader[12]->GetEinsatzPrognose(), 9);
+    kader[12]->SetZufallsGeburtsdatum(22);
+    EXPECT_EQ(kader[12]->GetEinsatzPrognose(), 10);
+    // Without a lower bound he lies below it by nothing, and his use decides.
+    EXPECT_EQ(kader[12]->GetLeistungsstufe(), 10);
+}
+
 } // namespace
