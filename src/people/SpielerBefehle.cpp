@@ -33,8 +33,9 @@ int CSpieler::FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten) {
         if (verletzung) verletzung->SetAnordnung(true);
         return 0;
     case SpielerBefehl::PlaneKrankenbesuch: {
+        // Only the day number and the hour are taken from the front end; the rest of the date follows from them.
         const auto datum = daten.Lies<CDatum>();
-        return datum && PlaneBesuch(*datum) ? 1 : 0;
+        return datum && PlaneBesuch(CDatum::AusJulianisch(datum->GetJulianisch(), datum->GetOrdnung())) ? 1 : 0;
     }
     case SpielerBefehl::Abfinden: {
         // A negative severance would be booked as an expense of billions.
