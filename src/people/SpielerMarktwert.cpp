@@ -54,9 +54,8 @@ int ErfahrungsProzent(int klasse) {
 } // namespace
 
 std::int32_t CSpielerGehalt::GetGrundwert(float staerke) const {
-    int index = ZuInt(2.0 * staerke - 2.0);
-    // Far beyond the table, or below its start, a strength counts as the best of all.
-    if (index < 0 || index > 40) index = 40;
+    // A strength below the table's start is worth its first step, one beyond its end its last.
+    const int index = std::clamp(ZuInt(2.0 * staerke - 2.0), 0, 40);
     return ZuInt(kGrundwerte[static_cast<std::size_t>(index)] * F(0.6f));
 }
 

@@ -321,8 +321,10 @@ TEST_F(Laufbahn, TheBaseValueFollowsTheStrengthTable) {
     EXPECT_EQ(tabelle.GetGrundwert(0.9f), 3000);
     // 60,000,000 times the single-precision 0.6.
     EXPECT_EQ(tabelle.GetGrundwert(21.0f), 36000001);
-    // Below the table's start a strength is read as the top of it.
-    EXPECT_EQ(tabelle.GetGrundwert(0.4f), 36000001);
+    // Below the table's start a strength is worth its first step, not its last.
+    EXPECT_EQ(tabelle.GetGrundwert(0.4f), 3000);
+    EXPECT_EQ(tabelle.GetGrundwert(0.0f), 3000);
+    EXPECT_EQ(tabelle.GetGrundwert(30.0f), 36000001);
     EXPECT_FLOAT_EQ(tabelle.GetAltersfaktor(17), 1.9f);
     EXPECT_FLOAT_EQ(tabelle.GetAltersfaktor(27), 1.0f);
     EXPECT_FLOAT_EQ(tabelle.GetAltersfaktor(40), 0.15f);
