@@ -4,11 +4,16 @@
 #include "economy/Vereinskapital.h"
 #include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
+#include "foundation/Random.h"
 #include "game/Logik.h"
+#include "spielkern/IFans.h"
 #include "teams/Team.h"
 #include "world/Land.h"
+#include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -109,4 +114,47 @@ TEST_F(WerbeangebotTest, AnOfferForATakenSlotWaitsForTheSeasonStart) {
     EXPECT_EQ(
         teile->GetFinanzen().GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_BANDENWERBUNG),
         0);
+}
+
+namespace {
+
+double InternationalerFaktor(int klasse) {
+    switch (klasse) {
+    case 1: return 0.9f;
+    case 2: return 0.95f;
+    case 5: return 1.05f;
+    case 6: return 1.1f;
+    default: return 1.0;
+    }
+}
+
+} // namespace
+
+TEST_F(WerbeangebotTest, AMainSponsorPaysByFinancesFansAndCountry) {
+    // A country of the top category; the team plays in no league, which counts as the fourth level.
+    SDBLand daten;
+    daten.m_iLaenderTyp = 10;
+    daten.m_iLigaKlasse = 4;
+    Finde<CLand>(verein->GetLandId())->InitAusWeltdaten(daten, 1);
+    CSponsor* sponsor = CSponsor::Create();
+    sponsor->SetArt(WerbepartnerArt::Sponsor);
+    sponsor->SetKlasse(1);
+
+    const double a = verein->GetFinanzStufe();
+    const double b = verein->GetFans() ? verein->GetFans()->GetAufkommen() : 0;
+    GetRandom()->Seed(4711);
+    const int r = static_cast<int>(GetRandom()->Rand() % 21);
+    const int streuung = static_cast<int>(GetRandom()->Rand() % 11);
+    const bool abzug = (GetRandom()->Rand() & 1) != 0;
+    const double fG = 4;
+    const double basis = (100 / std::pow(10 - b, 4) * 12000000 + 4400000000.0 / std::pow(10 - a, 4)) *
+                             (0.9 + 0.01 * r) * 0.9 / (fG * std::pow(2, fG - 1)) +
+                         0.4 * 2.5 * 1300000 / (fG * fG);
+    const double m = (abzug ? -1 : 1) * static_cast<double>(0.01f) * streuung;
+    const double erwartet =
+        (1 + m) * basis * static_cast<double>(0.8f) * InternationalerFaktor(team->GetInternationaleKlasse());
+
+    GetRandom()->Seed(4711);
+    EXPECT_DOUBLE_EQ(sponsor->BerechneAngebot(team->GetId(), WerbevertragArt::HAUPTSPONSOR), erwartet);
+    EXPECT_EQ(sponsor->BerechneAngebot(team->GetId() + 99, WerbevertragArt::HAUPTSPONSOR), 0.0);
 }
