@@ -863,4 +863,30 @@ TEST_F(SpielerTest, TheExpectedUseFollowsThePlaceInTheSquadsOrderOfStrength) {
     EXPECT_EQ(kader[12]->GetLeistungsstufe(), 10);
 }
 
+TEST_F(SpielerTest, ADeletedPlayerLeavesHisCountrysNationalTeamFirst) {
+    SDBLand datensatz;
+    datensatz.m_iLaenderTyp = Zahl(LaenderTyp::NED);
+    datensatz.m_iKontinent = Zahl(Kontinent::Europa);
+    CLand* land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    land->InitAusWeltdaten(datensatz, 0);
+    CTeam* nationalteam = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Nationalteam));
+    land->AddNationalteam(nationalteam->GetId());
+
+    CSpieler& spieler = Neu();
+    spieler.SetLandId(land->GetId());
+    land->AddSpieler(spieler.GetId());
+    nationalteam->AddSpieler(&spieler);
+    ASSERT_TRUE(nationalteam->EnthaeltSpieler(spieler.GetId()));
+    ASSERT_EQ(spieler.GetNationalteamId(), nationalteam->GetId());
+
+    const std::int32_t id = spieler.GetId();
+    Verwaltung<CSpieler>().Remove(id);
+    EXPECT_FALSE(nationalteam->EnthaeltSpieler(id));
+    EXPECT_EQ(GetLogik()->GetNationalteamDesSpielers(id), -1);
+    EXPECT_TRUE(land->GetSpielerIds().empty());
+    Verwaltung<CKader>().Clear();
+    Verwaltung<CLand>().Clear();
+    Verwaltung<CVerband>().Clear();
+}
+
 } // namespace
