@@ -158,3 +158,27 @@ TEST_F(WerbeangebotTest, AMainSponsorPaysByFinancesFansAndCountry) {
     EXPECT_DOUBLE_EQ(sponsor->BerechneAngebot(team->GetId(), WerbevertragArt::HAUPTSPONSOR), erwartet);
     EXPECT_EQ(sponsor->BerechneAngebot(team->GetId() + 99, WerbevertragArt::HAUPTSPONSOR), 0.0);
 }
+
+TEST_F(WerbeangebotTest, ASponsorHelpsOutOfADeficitOncePerSeason) {
+    CWerbevertrag* vertrag = CWerbevertrag::Create();
+    vertrag->SetArt(WerbevertragArt::NEBENSPONSOR);
+    vertrag->SetTeamId(team->GetId());
+    vertrag->SetBetrag(1234567);
+    CVereinskapital& kapital = teile->GetFinanzen();
+    kapital.Buche(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_SONSTIGES_SONSTIGES_AUFWAND, -1, -10);
+
+    GetRandom()->Seed(99);
+    const int prozent = 20 + static_cast<int>(GetRandom()->Rand() % 31);
+    const auto roh = static_cast<std::int64_t>(prozent * static_cast<double>(0.01f) * 1234567);
+    std::int64_t stelle = 1;
+    while (roh / stelle >= 100) stelle *= 10;
+    GetRandom()->Seed(99);
+    const std::int64_t betrag = vertrag->Sonderzahlung(false);
+    // Whatever the kind of contract, the help is booked as main sponsorship, rounded down to two digits.
+    EXPECT_EQ(betrag, roh / stelle * stelle);
+    EXPECT_LE(betrag, roh);
+    EXPECT_EQ(kapital.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_HAUPTSPONSOR), betrag);
+    EXPECT_TRUE(vertrag->IstSonderzahlungGeleistet());
+    EXPECT_TRUE(vertrag->HatSaisonaktion());
+    EXPECT_EQ(vertrag->Sonderzahlung(false), 0);
+}
