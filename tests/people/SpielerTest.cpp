@@ -889,4 +889,16 @@ TEST_F(SpielerTest, ADeletedPlayerLeavesHisCountrysNationalTeamFirst) {
     Verwaltung<CVerband>().Clear();
 }
 
+TEST_F(SpielerTest, AFreePlayerWithoutLinksOrLeaguesHasNoFutureInTheGame) {
+    CSpieler& spieler = Feldspieler({6, 6, 6, 6, 6, 6, 6, 6, 6, 6});
+    EXPECT_FALSE(spieler.IstVermittelbar(true));
+    spieler.SetVerhandlungsId(1000000001);
+    EXPECT_TRUE(spieler.IstVermittelbar(false));
+    spieler.LoescheVerhandlungsId();
+    CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    spieler.SetzeTeamIdDirekt(team->GetId());
+    EXPECT_TRUE(spieler.IstVermittelbar(true));
+    EXPECT_FALSE(spieler.IstVermittelbar(false));
+}
+
 } // namespace
