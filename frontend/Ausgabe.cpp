@@ -18,7 +18,8 @@ std::string Spalte(const std::string& text, std::size_t breite) {
 Json AlsJson(const SLigaSaison& liga) {
     Json tabelle = Json::array();
     for (const STabellenzeile& zeile : liga.tabelle) {
-        tabelle.push_back({{"team", zeile.team},
+        tabelle.push_back({{"team_id", zeile.teamId},
+                           {"team", zeile.team},
                            {"played", zeile.spiele},
                            {"points", zeile.punkte},
                            {"goals_for", zeile.tore},

@@ -153,7 +153,7 @@ void CChronik::HalteFest() {
                 ITeamTabellendaten* zeile = tabelle->GetZeile(platz);
                 if (!zeile) continue;
                 if (!zeile->GetTeam()) ++m_Stand.pruefung.ligaTeamsOhneTeam;
-                saison.tabelle.push_back({Teamname(m_Logik, zeile->GetTeam()),
+                saison.tabelle.push_back({zeile->GetTeamId(), Teamname(m_Logik, zeile->GetTeam()),
                                           zeile->GetSiege() + zeile->GetUnentschieden() + zeile->GetNiederlagen(),
                                           zeile->GetPunkte(), zeile->GetTore(), zeile->GetGegentore()});
             }

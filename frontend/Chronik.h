@@ -11,6 +11,7 @@ class ILogik;
 class ISpielbericht;
 
 struct STabellenzeile {
+    int teamId = -1;
     std::string team;
     int spiele = 0;
     int punkte = 0;

@@ -63,13 +63,14 @@ def pruefe_saison(saison, vorige, voll):
         pruefe(anzahl == 0, "%d: %d %s do not resolve" % (jahr, anzahl, was.replace("_", " ")))
     if vorige and voll:
         # The teams on the promotion places play one level up, but for a reserve team or a lost play-off.
-        stufe = {(liga["country"], zeile["team"]): liga["level"] for liga in saison["leagues"] for zeile in liga["table"]}
+        # By the team's ID: a club's reserve team bears the club's name.
+        stufe = {zeile["team_id"]: liga["level"] for liga in saison["leagues"] for zeile in liga["table"]}
         for liga in vorige["leagues"]:
             plaetze = liga.get("promotion_places", 0)
             if liga["level"] == 0 or plaetze <= 0:
                 continue
-            oben = [zeile["team"] for zeile in liga["table"][:plaetze + 1]]
-            aufgestiegen = sum(stufe.get((liga["country"], team)) == liga["level"] - 1 for team in oben)
+            oben = [zeile["team_id"] for zeile in liga["table"][:plaetze + 1]]
+            aufgestiegen = sum(stufe.get(team) == liga["level"] - 1 for team in oben)
             pruefe(aufgestiegen >= plaetze - 1, "%d: %d of the top %d of %s %s went up"
                    % (jahr, aufgestiegen, plaetze + 1, liga["country"], liga["name"]))
     if vorige:
