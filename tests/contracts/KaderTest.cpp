@@ -6,8 +6,12 @@
 #include "contracts/Transfermarkt.h"
 #include "contracts/Verhandlung.h"
 #include "contracts/Vertrag.h"
+#include "foundation/Random.h"
 #include "foundation/SyncObject.h"
 #include "game/Logik.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
@@ -34,6 +38,7 @@ struct KaderTest : testing::Test {
         Verwaltung<CSpielerVertrag>().Clear();
         Verwaltung<CKader>().Clear();
         Verwaltung<CVerein>().Clear();
+        Verwaltung<CAngestellte>().Clear();
     }
 
     void Besetze(int anzahl) {
@@ -232,4 +237,30 @@ TEST_F(KaderTest, ListingTermsFollowThePlayersValueAndReleaseClause) {
     std::vector<std::int32_t> preise;
     konditionen.GetPreisliste(preise);
     EXPECT_EQ(preise.size(), 10u);
+}
+
+TEST_F(KaderTest, ASquadReactsTwiceADayAtMostAndOnlyAtAManagersClub) {
+    Besetze(3);
+    CSpieler* neu = spieler_[2];
+    EXPECT_EQ(ReagiereAufNeuzugang(neu, abgeber, nullptr), Reaktionscode::Keine) << "a computer club";
+
+    CUser* user = static_cast<CUser*>(Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>()));
+    AddUserId(user->GetId());
+    abgeber->GetVereinObjekt()->SetUser(user->GetId());
+    user->ZaehleNeuzugangsreaktion();
+    user->ZaehleNeuzugangsreaktion();
+    const CRandom vorher = *GetRandom();
+    EXPECT_EQ(ReagiereAufNeuzugang(neu, abgeber, nullptr), Reaktionscode::Keine);
+    CRandom nachher = *GetRandom();
+    CRandom erwartet = vorher;
+    EXPECT_EQ(nachher.Rand(), erwartet.Rand()) << "the third arrival draws nothing";
+
+    // After the day's routine the squad may react again; whatever it does, it counts.
+    user->TaeglicheEMails();
+    EXPECT_EQ(user->GetNeuzugangsreaktionen(), 0);
+    int reaktionen = 0;
+    for (int i = 0; i < 40; ++i) reaktionen += ReagiereAufNeuzugang(neu, abgeber, nullptr) != Reaktionscode::Keine;
+    EXPECT_EQ(user->GetNeuzugangsreaktionen(), reaktionen);
+    EXPECT_LE(reaktionen, 2);
+    EntferneUserId(user->GetId());
 }
