@@ -73,6 +73,8 @@ enum class Aufgabe : std::int32_t {
     TrainingLeiten = 27,
     TrainingAssistieren = 28,
     Sichtungsreise = 30,
+    /// 31 to 34 are a scout's orders while he is away; this one calls him back.
+    ScoutZurueckgerufen = 35,
 };
 
 /// The licence of a coach.
