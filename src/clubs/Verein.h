@@ -15,6 +15,7 @@
 class CDateninitialisierung;
 class CFans;
 class CSpielbericht;
+class CStadion;
 class CStatistikVereinEwig;
 class CTeam;
 class CUser;
@@ -456,6 +457,11 @@ private:
 
     std::int32_t FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten);
     void GeldBefehl(VereinBefehl befehl, CBefehlsDaten daten);
+    std::int32_t StadionBefehl(CStadion& stadion, VereinBefehl befehl, CBefehlsDaten daten);
+    void EntlasseSpieler(CSpieler* spieler);
+    void BewirbDich(CBefehlsDaten daten);
+    void BeantworteBudgetanfrage(CBefehlsDaten daten);
+    void Scoutauftrag(VereinBefehl befehl, CBefehlsDaten daten);
 
     std::vector<std::int32_t> m_viVorstandsvertrauenVerlauf;
     std::unique_ptr<CFans> m_pFans;

@@ -1,0 +1,520 @@
+// What a manager does to his club: grounds, stadium, squads, money, staff tasks and scouts.
+
+#include "spielkern/befehle/VereinBefehle.h"
+#include "clubs/Fans.h"
+#include "clubs/Hilfen.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "economy/Ausschreibung.h"
+#include "economy/Boerse.h"
+#include "economy/Vereinskapital.h"
+#include "events/ScoutingEreignisse.h"
+#include "game/Buchungen.h"
+#include "game/Signal.h"
+#include "manager/User.h"
+#include "people/Angestellte.h"
+#include "people/Spieler.h"
+#include "stadium/Compound.h"
+#include "stadium/Stadion.h"
+#include "teams/Kader.h"
+#include "world/Land.h"
+
+#include <cstring>
+#include <string>
+
+using namespace NVereine;
+
+namespace {
+
+using B = VereinBefehl;
+
+/// A facility's name from the start of the block. A name that does not end within its 512 bytes is refused.
+std::optional<std::string> LiesAnlagenName(CBefehlsDaten daten) {
+    const std::size_t laenge = std::min(daten.Groesse(), sizeof(SAnlagenName::m_acName));
+    const auto* const anfang = reinterpret_cast<const char*>(daten.Daten());
+    const void* const ende = laenge ? std::memchr(anfang, 0, laenge) : nullptr;
+    if (!ende) return std::nullopt;
+    return std::string(anfang, static_cast<const char*>(ende));
+}
+
+/// Builds the first stage of a facility and answers its instance name over the start of the block.
+std::int32_t Baue(CCompound* gelaende, CBefehlsDaten daten) {
+    const std::optional<std::string> name = LiesAnlagenName(daten);
+    if (!gelaende || !name) return 0;
+    std::string instanz;
+    if (!gelaende->Build(name->c_str(), instanz, 0)) return 0;
+    daten.Antworte(instanz.data(), instanz.size());
+    return 1;
+}
+
+/// Moves a facility that the area holds; an unknown one changes nothing.
+void Platziere(CCompound* gelaende, CBefehlsDaten daten) {
+    const std::optional<std::string> name = LiesAnlagenName(daten);
+    const auto matrix = daten.Lies<std::array<float, 16>>(sizeof(SAnlagenName));
+    if (!gelaende || !name || !matrix) return;
+    gelaende->Place(name->c_str(), matrix->data());
+}
+
+/// A scout's speed, 1 (slowest) to 6; anything else stands for none.
+std::int32_t Tempo(const CAngestellte& scout) {
+    const std::int32_t tempo = scout.GetScoutKompetenzen().tempo & 0x0f;
+    return tempo >= 1 && tempo <= 6 ? tempo : 0;
+}
+
+struct SDauer {
+    std::int32_t tage = 0;
+    std::uint8_t min = 0;
+    std::uint8_t max = 0;
+};
+
+struct SSpanne {
+    std::uint8_t min;
+    std::uint8_t max;
+};
+
+// By the scout's speed, 1 to 6.
+constexpr SSpanne SUCHE_INLAND[] = {{8, 10}, {7, 9}, {6, 8}, {5, 7}, {4, 6}, {3, 5}};
+constexpr SSpanne SUCHE_AUSLAND[] = {{20, 24}, {18, 22}, {16, 20}, {14, 18}, {12, 16}, {11, 14}};
+constexpr SSpanne BEOBACHTUNG[] = {{12, 16}, {10, 14}, {9, 12}, {8, 11}, {7, 10}, {6, 9}};
+constexpr SSpanne INTENSIVBEOBACHTUNG[] = {{28, 35}, {24, 32}, {21, 29}, {18, 26}, {16, 23}, {14, 21}};
+// A search over a region takes a multiple of these days.
+constexpr std::int32_t REGION_TAGE[] = {14, 12, 10, 9, 8, 7};
+constexpr std::int32_t REGION_MIN[] = {12, 10, 9, 8, 7, 6};
+constexpr std::int32_t REGION_MAX[] = {16, 14, 12, 11, 10, 9};
+// The multiple by region 0 to 15: the wider the region, the longer the journey.
+constexpr std::int32_t REGION_FAKTOR[] = {0, 9, 8, 5, 9, 7, 5, 8, 4, 6, 3, 3, 3, 3, 7, 2};
+
+SDauer Gezogen(const SSpanne* tabelle, std::int32_t tempo) {
+    if (tempo == 0) return {};
+    const SSpanne spanne = tabelle[tempo - 1];
+    return {GetRandom()->RandRange(spanne.min, spanne.max), spanne.min, spanne.max};
+}
+
+SDauer Suchdauer(const CVerein& verein, const SSuchkriterien& suche, std::int32_t tempo) {
+    if (suche.m_u32Region == 0) {
+        const CLand* const land = Finde<CLand>(verein.GetLandId());
+        const bool inland = land && Zahl(land->GetTyp()) == suche.m_iLaenderTyp;
+        return Gezogen(inland ? SUCHE_INLAND : SUCHE_AUSLAND, tempo);
+    }
+    if (tempo == 0 || suche.m_u32Region >= std::size(REGION_FAKTOR)) return {};
+    const std::int32_t faktor = REGION_FAKTOR[suche.m_u32Region];
+    return {faktor * REGION_TAGE[tempo - 1], static_cast<std::uint8_t>(faktor * REGION_MIN[tempo - 1]),
+            static_cast<std::uint8_t>(faktor * REGION_MAX[tempo - 1])};
+}
+
+} // namespace
+
+std::int32_t CVerein::HandleBefehl(VereinBefehl befehl, CBefehlsDaten daten) {
+    // A course books and plans by itself and leaves the club's record alone.
+    if (befehl == B::Fortbildung) {
+        const auto id = daten.Lies<std::int32_t>();
+        return id ? Zahl(StarteFortbildung(*id)) : 0;
+    }
+    const std::int32_t ergebnis = FuehreBefehlAus(befehl, daten);
+    MarkChanged();
+    return ergebnis;
+}
+
+std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) {
+    CVereinsbestandteileUser* const teile = ::GetVereinsbestandteileUser(this);
+    CStadion* const stadion = Finde<CStadion>(GetStadionId());
+    CStadiongelaende* const stadiongelaende = stadion ? &stadion->GetGelaende() : nullptr;
+    CVereinsgelaende* const vereinsgelaende = ::GetVereinsgelaende(this);
+    CInvestmentCompound* const investition = GetInvestmentCompoundObjekt(this);
+    CMiscCompound* const sonstiges = GetMiscCompoundObjekt(this);
+    const std::optional<std::int32_t> wert = daten.Lies<std::int32_t>();
+    CSpieler* const spieler = wert ? Finde<CSpieler>(*wert) : nullptr;
+    const auto byte = daten.Lies<std::uint8_t>();
+
+    switch (befehl) {
+    case B::BaueImStadiongelaende: return Baue(stadiongelaende, daten);
+    case B::BaueImVereinsgelaende: return Baue(vereinsgelaende, daten);
+    case B::BaueInvestition: return Baue(investition, daten);
+    case B::BaueSonstiges: return Baue(sonstiges, daten);
+    case B::PlatziereImStadiongelaende: Platziere(stadiongelaende, daten); return 0;
+    case B::PlatziereImVereinsgelaende: Platziere(vereinsgelaende, daten); return 0;
+    case B::PlatziereInvestition: Platziere(investition, daten); return 0;
+    case B::PlatziereSonstiges: Platziere(sonstiges, daten); return 0;
+    case B::ErweitereAnlage: {
+        // Only the area that holds the facility can upgrade it, and books the cost.
+        const std::optional<std::string> name = LiesAnlagenName(daten);
+        if (!name) return 0;
+        if (!vereinsgelaende) return 0;
+        if (vereinsgelaende->Upgrade(name->c_str())) return 1;
+        if (!stadiongelaende) return 0;
+        if (stadiongelaende->Upgrade(name->c_str())) return 1;
+        return investition && investition->Upgrade(name->c_str()) ? 1 : 0;
+    }
+
+    // Squads
+    case B::KaufeJugendcamp:
+        if (teile && wert) teile->KaufeJugendcamp(*wert);
+        return 0;
+    case B::VerkaufeJugendcamp:
+        if (teile && wert) teile->VerkaufeJugendcamp(*wert);
+        return 0;
+    case B::SpielerEntlassen: EntlasseSpieler(spieler); return 0;
+    case B::SpielerVerschieben:
+        if (const auto d = daten.Lies<SVerschiebeBefehl>()) {
+            const auto ziel = static_cast<KaderTyp>(d->m_iZiel);
+            if (IstEinsVon(d->m_iZiel, 0, 1, 4, 5))
+                if (CSpieler* const s = Finde<CSpieler>(d->m_iSpielerId)) VerschiebeSpieler(s, ziel);
+        }
+        return 0;
+    case B::SpielerZuProfis:
+    case B::SpielerZuAmateuren: {
+        const bool profis = befehl == B::SpielerZuProfis;
+        CKader* const kader = GetKader(profis ? KaderTyp::Profis : KaderTyp::Amateure);
+        if (!spieler || !kader) return 0;
+        kader->AddSpieler(spieler, false);
+        // Counts the players whose contract does not suit their team.
+        if (teile && profis && spieler->SpieltBeiAmateuren()) teile->AendereZaehler2(1);
+        if (teile && !profis && !spieler->SpieltBeiAmateuren()) teile->AendereZaehler1(1);
+        return 0;
+    }
+    case B::WertAJugend:
+    case B::WertBJugend:
+        if (CKader* const kader = GetKader(befehl == B::WertAJugend ? KaderTyp::AJugend : KaderTyp::BJugend);
+            kader && wert)
+            kader->SetWert(static_cast<std::uint8_t>(*wert));
+        return 0;
+    case B::SpielerMerken:
+        if (teile && wert) teile->AddGescoutetenSpieler(*wert);
+        return 0;
+    case B::SpielerVergessen:
+        if (teile && wert) teile->RemoveGescoutetenSpieler(*wert);
+        return 0;
+    case B::PsychoEinzelgespraech:
+        if (wert) SetPsychoEinzelgespraechMit(*wert);
+        return 0;
+    case B::PhysioReha:
+        if (wert) SetPhysioRehaMit(*wert);
+        return 0;
+    case B::SpielerBevorzugen:
+        if (teile && wert) teile->AddAufstellungsvorzug(*wert);
+        return 0;
+    case B::SpielerAusschliessen:
+        if (teile && wert) teile->AddAufstellungsausschluss(*wert);
+        return 0;
+    case B::VorzugAufheben:
+        if (teile && wert) teile->RemoveAufstellungsvorzug(*wert);
+        return 0;
+    case B::AusschlussAufheben:
+        if (teile && wert) teile->RemoveAufstellungsausschluss(*wert);
+        return 0;
+
+    // The stock exchange
+    case B::AktienVerkaufenKurz:
+        if (NSpielkern_dll::CBoerse* const boerse = ::GetBoerse(this); boerse && byte) boerse->VerkaufeAnteile(*byte);
+        return 0;
+    case B::Boersengang: GeheAnBoerse(); return 0;
+    case B::AktienVerkaufen:
+        if (NSpielkern_dll::CBoerse* const boerse = ::GetBoerse(this); boerse && wert) boerse->VerkaufeAnteile(*wert);
+        return 0;
+    case B::BoerseVerlassen:
+        if (NSpielkern_dll::CBoerse* const boerse = ::GetBoerse(this)) boerse->Entfernen();
+        return 0;
+
+    // Money and the board
+    case B::Gebot: BewirbDich(daten); return 0;
+    case B::Kredit:
+    case B::Stadionkredit:
+    case B::Geldanlage:
+    case B::BudgetAnfrageStatus:
+    case B::BudgetsSetzen:
+    case B::BudgetAufstocken:
+    case B::JugendEtatErhoehen: GeldBefehl(befehl, daten); return 0;
+    case B::VereinKaufen:
+        if (const auto d = daten.Lies<SVereinskaufBefehl>()) {
+            KaufeVerein(d->m_iUserId);
+            if (CUser* const user = Finde<CUser>(d->m_iUserId)) user->KaufeVerein(m_iId, d->m_iPreis);
+        }
+        return 0;
+    case B::Vorstandsvertrauen:
+        if (const auto aenderung = daten.Lies<std::int8_t>()) AendereVorstandsvertrauen(*aenderung);
+        return 0;
+    case B::Budgetanfrage: BeantworteBudgetanfrage(daten); return 0;
+
+    // The user's options and tickets
+    case B::StrafenNeuBerechnen:
+        if (teile) teile->BerechneOptionskosten(1);
+        return 0;
+    case B::StrafenLeeren:
+        if (teile) teile->SetzeOptionen({});
+        return 0;
+    case B::StrafeHinzufuegen:
+        if (const auto option = daten.Lies<SOptionseintrag>(); teile && option) teile->AddOption(*option);
+        return 0;
+    case B::Kartenpreise:
+        if (const auto d = daten.Lies<SKartenpreisBefehl>(); teile && d)
+            teile->SetKartenpreise(d->m_iTag, d->m_stPreise);
+        return 0;
+
+    // The stadium
+    case B::AnlageZuruecksetzen:
+    case B::AnlageBauen:
+    case B::Sonderblock:
+    case B::StadionWertA:
+    case B::PlanungVerwerfen:
+    case B::DachBauen:
+    case B::DachAbreissen:
+    case B::DachArt:
+    case B::SektionBauen:
+    case B::SektionAbreissen:
+    case B::SitzplatzSetzen:
+    case B::ErweiterungBauen:
+    case B::SitzplaetzeUmbauen:
+    case B::BlockRenovieren: return stadion ? StadionBefehl(*stadion, befehl, daten) : 0;
+
+    // Staff and scouts
+    case B::Sichtungsreise:
+        if (CAngestellte* const scout = FindAngestellter(AufgabenTyp::Talentscout))
+            scout->SetAufgabe(Aufgabe::Sichtungsreise);
+        return 0;
+    case B::Spielersuche:
+    case B::Spielerbeobachtung:
+    case B::Intensivbeobachtung:
+    case B::Transfervorbereitung:
+    case B::ScoutZurueckrufen: Scoutauftrag(befehl, daten); return 0;
+
+    // Fans
+    case B::Heimspielaktion:
+        if (teile && teile->GetHeimspieloption() != 1) teile->SetHeimspieloption(1);
+        return 0;
+    case B::Fanaktion:
+        if (wert && IstEinsVon(*wert, 0, 1, 2, 3)) SichereFans().Fanaktion(static_cast<FanaktionTyp>(*wert));
+        return 0;
+    case B::Fanbetreuung:
+        if (teile && wert) teile->AddFanbetreuung(*wert);
+        return 0;
+    case B::FanbeauftragterAufgabe:
+        if (CAngestellte* const betreuer = FindAngestellter(AufgabenTyp::Fanbeauftragter); betreuer && wert)
+            betreuer->SetAufgabe(*wert != 0 ? Aufgabe::Fanbetreuung : Aufgabe::Fanwerbung);
+        return 0;
+
+    case B::Fortbildung: return Zahl(StarteFortbildung(wert.value_or(-1)));
+    }
+    return 0;
+}
+
+void CVerein::EntlasseSpieler(CSpieler* spieler) {
+    if (!spieler) return;
+    if (CVereinsbestandteileUser* const teile = ::GetVereinsbestandteileUser(this)) {
+        const CTeam* const team = spieler->GetTeamObjekt();
+        const bool amateurteam = team && team->GetTeamTyp() == TeamTyp::UserAmateure;
+        if (amateurteam && !spieler->SpieltBeiAmateuren()) teile->AendereZaehler1(-1);
+        if (!amateurteam && spieler->SpieltBeiAmateuren()) teile->AendereZaehler2(-1);
+    }
+    EntferneSpieler(spieler, false);
+}
+
+void CVerein::GeldBefehl(VereinBefehl befehl, CBefehlsDaten daten) {
+    CVereinskapital* const finanzen = GetFinanzen(this);
+    switch (befehl) {
+    case B::Kredit:
+    case B::Stadionkredit: {
+        auto kredit = daten.Lies<SKredit>();
+        if (!kredit) return;
+        // A loan for a new stadium is numbered from 1, so that 0 can stand for none.
+        const bool stadionkredit = befehl == B::Stadionkredit;
+        kredit->m_u8Nummer = static_cast<std::uint8_t>(m_vKredite.size() + (stadionkredit ? 1 : 0));
+        daten.Antworte(&kredit->m_u8Nummer, 1);
+        if (stadionkredit) SetKreditFuerStadionneubau(kredit->m_u8Nummer);
+        m_vKredite.push_back(*kredit);
+        if (!stadionkredit)
+            BucheEinnahme(this, GFTKategorie::GFT_SONSTIGES_GELDGESCHAEFTE_ERTRAG, -1,
+                          ZuInt<std::int64_t>(kredit->m_fBetrag));
+        return;
+    }
+    case B::Geldanlage: {
+        auto anlage = daten.Lies<SGeldanlage>();
+        if (!anlage) return;
+        anlage->m_u8Nummer = static_cast<std::uint8_t>(m_vGeldanlagen.size());
+        daten.Antworte(&anlage->m_u8Nummer, 1);
+        BucheAusgabe(this, GFTKategorie::GFT_SONSTIGES_GELDGESCHAEFTE_AUFWAND, -1,
+                     ZuInt<std::int64_t>(anlage->m_fBetrag));
+        m_vGeldanlagen.push_back(*anlage);
+        return;
+    }
+    case B::BudgetAnfrageStatus:
+        if (const auto d = daten.Lies<SBudgetStatusBefehl>(); d && finanzen && ::GetVereinsbestandteileUser(this)) {
+            // Five bits of a signed key, three of the status.
+            const auto schluessel =
+                static_cast<std::int32_t>(d->m_u32Budget & 0x1f) - ((d->m_u32Budget & 0x10) ? 32 : 0);
+            finanzen->SetBudgetAnfrageStatus(static_cast<BudgetTyp>(schluessel), d->m_u8Status & 0x07);
+        }
+        return;
+    case B::BudgetsSetzen:
+        if (const auto budgets = daten.Lies<std::array<std::int64_t, 6>>(); budgets && finanzen) {
+            for (std::int32_t i = 0; i < 6; ++i) finanzen->SetBudget(static_cast<BudgetTyp>(i + 1), (*budgets)[i]);
+        }
+        return;
+    case B::BudgetAufstocken:
+        if (const auto d = daten.Lies<SBudgetAufstockungBefehl>();
+            d && finanzen && ::GetVereinsbestandteileUser(this)) {
+            const std::int64_t betrag = d->m_u32Betrag;
+            if (d->m_eZiel == SBudgetAufstockungBefehl::Ziel::Bau) {
+                finanzen->SetBudget(BudgetTyp::BUDGET_BAU, finanzen->GetBudget(BudgetTyp::BUDGET_BAU) + betrag);
+            } else if (d->m_eZiel == SBudgetAufstockungBefehl::Ziel::Mannschaft) {
+                finanzen->SetBudget(BudgetTyp::BUDGET_TRANSFER,
+                                    finanzen->GetBudget(BudgetTyp::BUDGET_TRANSFER) + Mal<std::int64_t>(betrag, 0.6f));
+                finanzen->SetBudget(BudgetTyp::BUDGET_GEHALT,
+                                    finanzen->GetBudget(BudgetTyp::BUDGET_GEHALT) + Mal<std::int64_t>(betrag, 0.4f));
+            }
+        }
+        return;
+    case B::JugendEtatErhoehen:
+        if (const auto betrag = daten.Lies<std::int32_t>()) ErhoeheJugendEtat(*betrag);
+        return;
+    default: return;
+    }
+}
+
+void CVerein::BewirbDich(CBefehlsDaten daten) {
+    CZornaPacket paket(daten.Daten(), daten.Groesse());
+    SGebot gebot;
+    if (!paket.UnpackData() || !paket.Pop(gebot)) return;
+    CAusschreibung::Biete(this, gebot);
+}
+
+void CVerein::BeantworteBudgetanfrage(CBefehlsDaten daten) {
+    const auto art = daten.Lies<std::int32_t>();
+    CVereinskapital* const finanzen = GetFinanzen(this);
+    if (!art || !finanzen || !::GetVereinsbestandteileUser(this)) return;
+    std::int32_t wert1 = -1;
+    std::int32_t wert2 = -1;
+    const auto grund = Zahl(finanzen->BeantworteBudgetanfrage(static_cast<BudgetTyp>(*art), wert1, wert2));
+    SendeAnUser(Signal::Budgetantwort, m_iUser, std::vector<std::int32_t>{*art, grund, wert1, wert2});
+}
+
+std::int32_t CVerein::StadionBefehl(CStadion& stadion, VereinBefehl befehl, CBefehlsDaten daten) {
+    const auto byte = daten.Lies<std::uint8_t>();
+    switch (befehl) {
+    case B::AnlageZuruecksetzen:
+        if (const auto art = daten.Lies<AnlagenArt>()) {
+            if (*art == AnlagenArt::Anlage16) {
+                for (int block = 0; block < 14; ++block) stadion.SetBlockAnlage16(block, 0);
+            } else {
+                stadion.BauzustandZuruecksetzen(*art);
+            }
+        }
+        return 0;
+    case B::AnlageBauen: {
+        const auto d = daten.Lies<SAnlageBauenBefehl>();
+        return d ? Zahl(stadion.StarteAnlage(d->m_eArt, d->m_iStufe)) : 0;
+    }
+    case B::Sonderblock:
+        if (byte) stadion.SetSonderblock(*byte);
+        return 0;
+    case B::StadionWertA:
+        if (byte) stadion.SetWertA(*byte);
+        return 0;
+    case B::PlanungVerwerfen: stadion.VerwerfePlanung(); return 0;
+    case B::DachBauen:
+    case B::DachAbreissen: {
+        const auto d = daten.Lies<SDachBefehl>();
+        if (!d) return 0;
+        const bool ausfuehren = d->m_u8Ausfuehren != 0;
+        return Zahl(befehl == B::DachBauen ? stadion.BaueDach(d->m_u8Block, ausfuehren)
+                                           : stadion.ReisseDachAb(d->m_u8Block, ausfuehren));
+    }
+    case B::DachArt:
+        if (const auto d = daten.Lies<SDachArtBefehl>()) stadion.SetDach(d->m_iBlock, d->m_u8Dach);
+        return 0;
+    case B::SektionBauen: {
+        const auto d = daten.Lies<SSektionBauenBefehl>();
+        return d ? Zahl(stadion.BaueSektion(d->m_u8Block, d->m_u8Rang, d->m_u8Stil, d->m_u8Sitzplaetze != 0,
+                                            d->m_iPlaetze, d->m_u8Kostenlos != 0))
+                 : 0;
+    }
+    case B::SektionAbreissen: {
+        const auto d = daten.Lies<SSektionAbreissenBefehl>();
+        return d ? Zahl(stadion.ReisseAb(d->m_u8Block, d->m_u8Sektion, d->m_u8Ecke != 0, d->m_u8NurAngebot != 0,
+                                         nullptr, nullptr, d->m_u8Behalten != 0))
+                 : 0;
+    }
+    case B::SitzplatzSetzen:
+        if (const auto d = daten.Lies<SSitzplatzBefehl>())
+            stadion.SetSitzplatz(d->m_u8Block, d->m_u8Sektion, d->m_u8Sitzplaetze);
+        return 0;
+    case B::ErweiterungBauen: {
+        const auto d = daten.Lies<SErweiterungBefehl>();
+        return d ? Zahl(stadion.BaueErweiterung(d->m_iBlock, d->m_iOberrang, d->m_iArt)) : 0;
+    }
+    case B::SitzplaetzeUmbauen: {
+        const auto d = daten.Lies<SSitzplatzBefehl>();
+        return d ? Zahl(stadion.BaueSitzplaetzeUm(d->m_u8Block, d->m_u8Sektion, d->m_u8Sitzplaetze != 0)) : 0;
+    }
+    case B::BlockRenovieren: return byte ? Zahl(stadion.RenoviereBlock(*byte)) : 0;
+    default: return 0;
+    }
+}
+
+void CVerein::Scoutauftrag(VereinBefehl befehl, CBefehlsDaten daten) {
+    CVereinsbestandteileUser* const teile = ::GetVereinsbestandteileUser(this);
+    CUser* const user = GetUserObjekt();
+    const auto suche = daten.Lies<SSuchkriterien>();
+    const auto auftrag = daten.Lies<SSpielerAuftrag>();
+    const auto sondierung = daten.Lies<SBeobachtungsAuftrag>();
+    std::int32_t scoutId = -1;
+    if (befehl == B::Spielersuche && suche) scoutId = suche->m_iScoutId;
+    if (befehl != B::Spielersuche && auftrag) scoutId = auftrag->m_iScoutId;
+    if (befehl == B::Transfervorbereitung && !sondierung) scoutId = -1;
+    CAngestellte* const scout = Finde<CAngestellte>(scoutId);
+    if (!scout || !teile) return;
+
+    // A new order ends the one before, whose report then never comes.
+    if (const SScoutbericht* const bisher = teile->GetScoutbericht(scoutId); bisher && user)
+        user->RemoveEreignis(bisher->m_iEreignis);
+    if (befehl == B::ScoutZurueckrufen) {
+        scout->SetAufgabe(Aufgabe::ScoutZurueckgerufen);
+        return;
+    }
+
+    const std::int32_t tempo = Tempo(*scout);
+    SDauer dauer;
+    ScoutAuftrag art = ScoutAuftrag::Spielersuche;
+    SScoutbericht bericht;
+    switch (befehl) {
+    case B::Spielersuche:
+        dauer = Suchdauer(*this, *suche, tempo);
+        bericht.m_iRegion = static_cast<std::int32_t>(suche->m_u32Region);
+        bericht.m_iZiel = suche->m_iLaenderTyp;
+        break;
+    case B::Spielerbeobachtung:
+    case B::Intensivbeobachtung: {
+        const bool intensiv = befehl == B::Intensivbeobachtung;
+        art = intensiv ? ScoutAuftrag::Intensivbeobachtung : ScoutAuftrag::Spielerbeobachtung;
+        dauer = Gezogen(intensiv ? INTENSIVBEOBACHTUNG : BEOBACHTUNG, tempo);
+        bericht.m_iZiel = auftrag->m_iSpielerId;
+        break;
+    }
+    default: {
+        art = ScoutAuftrag::Transfervorbereitung;
+        const auto tage = static_cast<std::uint8_t>(sondierung->m_u8Wochen * 7);
+        dauer = {tage, tage, tage};
+        bericht.m_iZiel = sondierung->m_iSpielerId;
+        break;
+    }
+    }
+
+    scout->SetAufgabe(static_cast<Aufgabe>(Zahl(art)));
+    const CDatum termin = Heute() + dauer.tage;
+    std::unique_ptr<CEreignis> ereignis;
+    switch (art) {
+    case ScoutAuftrag::Spielersuche:
+        ereignis = std::make_unique<CEreignisScoutUser>(termin, art, m_iId, nullptr, &*suche, nullptr);
+        break;
+    case ScoutAuftrag::Transfervorbereitung:
+        ereignis = std::make_unique<CEreignisScoutUser>(termin, art, m_iId, nullptr, nullptr, &*sondierung);
+        break;
+    default: ereignis = std::make_unique<CEreignisScoutUser>(termin, art, m_iId, &*auftrag, nullptr, nullptr); break;
+    }
+    bericht.m_iStartTag = HeutigerTag();
+    bericht.m_u8MinTage = dauer.min;
+    bericht.m_u8MaxTage = dauer.max;
+    bericht.m_iEreignis = ereignis->GetSerial();
+    teile->SetScoutbericht(scoutId, bericht);
+    if (art == ScoutAuftrag::Transfervorbereitung)
+        teile->SetScoutauftrag(sondierung->m_iSpielerId, Transferbereitschaft::WirdErkundet);
+    if (user) user->AddEreignis(std::move(ereignis));
+}

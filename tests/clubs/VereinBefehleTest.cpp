@@ -1,0 +1,143 @@
+#include "spielkern/befehle/VereinBefehle.h"
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "economy/Boerse.h"
+#include "economy/Vereinskapital.h"
+#include "foundation/SyncObject.h"
+#include "foundation/Verwaltung.h"
+#include "game/Logik.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+using B = VereinBefehl;
+using NSpielkern_dll::CBoerse;
+
+namespace {
+
+struct VereinBefehleTest : testing::Test {
+    void SetUp() override {
+        GetLogik()->SetDatum(CDatum(2006, 8, 14));
+        CBoerse::ClearAlle();
+        Verwaltung<CVereinsbestandteileUser>().Clear();
+        Verwaltung<CVerein>().Clear();
+        verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    }
+    void TearDown() override {
+        g_Sync.server = false;
+        g_Sync.synchronisiert = false;
+        LeereChangedMaps();
+        CBoerse::ClearAlle();
+        Verwaltung<CVerein>().Clear();
+        Verwaltung<CVereinsbestandteileUser>().Clear();
+    }
+
+    template <class T>
+    std::int32_t Befehl(B code, T& daten) {
+        return verein->HandleBefehl(code, CBefehlsDaten(&daten, sizeof(T)));
+    }
+
+    /// A club in a manager's hands keeps books and has the parts that go with them.
+    CVereinskapital& Buecher() {
+        auto teile = std::make_unique<CVereinsbestandteileUser>();
+        teile->SetVereinId(verein->GetId());
+        verein->SetVereinsbestandteileUserId(Verwaltung<CVereinsbestandteileUser>().AddNew(std::move(teile))->GetId());
+        return *GetFinanzen(verein);
+    }
+
+    CVerein* verein = nullptr;
+};
+
+} // namespace
+
+TEST_F(VereinBefehleTest, LoansAndDepositsAreNumberedByWhatTheClubHolds) {
+    SKredit kredit{.m_fBetrag = 500000.0f};
+    EXPECT_EQ(Befehl(B::Kredit, kredit), 0);
+    EXPECT_EQ(kredit.m_u8Nummer, 0);
+    Befehl(B::Kredit, kredit);
+    EXPECT_EQ(kredit.m_u8Nummer, 1);
+    // A stadium loan counts from 1, so that 0 can mean none; its money goes to the builders.
+    SKredit stadion{.m_fBetrag = 2000000.0f};
+    Befehl(B::Stadionkredit, stadion);
+    EXPECT_EQ(stadion.m_u8Nummer, 3);
+    EXPECT_EQ(verein->GetKreditFuerStadionneubau(), 3);
+    ASSERT_EQ(verein->GetKredite()->size(), 3u);
+    EXPECT_EQ(verein->GetKredite()->back().m_fBetrag, 2000000.0f);
+
+    SGeldanlage anlage{.m_fBetrag = 100000.0f, .m_u8Monate = 12};
+    Befehl(B::Geldanlage, anlage);
+    EXPECT_EQ(anlage.m_u8Nummer, 0);
+    ASSERT_EQ(verein->GetGeldanlagen()->size(), 1u);
+    EXPECT_EQ(verein->GetGeldanlagen()->front().m_u8Monate, 12);
+
+    // A short block is refused and changes nothing.
+    const std::uint8_t kurz[4] = {};
+    verein->HandleBefehl(B::Kredit, CBefehlsDaten(kurz, sizeof(kurz)));
+    EXPECT_EQ(verein->GetKredite()->size(), 3u);
+}
+
+TEST_F(VereinBefehleTest, EveryCommandButTheCourseRecordsTheClub) {
+    g_Sync.server = true;
+    g_Sync.synchronisiert = true;
+    const auto gemerkt = [&] { return GetChangedMap(SyncKlasse::Verein).contains(verein->GetId()); };
+    for (std::uint32_t code : {0x5000179u, 0x500006fu, 0x5000124u}) {
+        LeereChangedMaps();
+        EXPECT_EQ(verein->HandleBefehl(static_cast<B>(code), {}), 0);
+        EXPECT_TRUE(gemerkt()) << std::hex << code;
+    }
+    LeereChangedMaps();
+    std::int32_t unbekannt = 424242;
+    EXPECT_EQ(Befehl(B::Fortbildung, unbekannt), 0);
+    EXPECT_FALSE(gemerkt());
+}
+
+TEST_F(VereinBefehleTest, OnlyAPositiveAmountRaisesTheYouthBudget) {
+    for (std::int32_t betrag : {0, -5000}) Befehl(B::JugendEtatErhoehen, betrag);
+    EXPECT_EQ(verein->GetJugendEtat(), 0);
+    std::int32_t betrag = 25000;
+    Befehl(B::JugendEtatErhoehen, betrag);
+    Befehl(B::JugendEtatErhoehen, betrag);
+    EXPECT_EQ(verein->GetJugendEtat(), 50000);
+}
+
+TEST_F(VereinBefehleTest, AClubIsListedOnce) {
+    verein->HandleBefehl(B::Boersengang, {});
+    CBoerse* const boerse = CBoerse::FindByVerein(verein->GetId());
+    ASSERT_NE(boerse, nullptr);
+    verein->HandleBefehl(B::Boersengang, {});
+    EXPECT_EQ(CBoerse::FindByVerein(verein->GetId()), boerse);
+    verein->HandleBefehl(B::BoerseVerlassen, {});
+    EXPECT_EQ(CBoerse::FindByVerein(verein->GetId()), nullptr);
+}
+
+TEST_F(VereinBefehleTest, ABudgetTransferGoesToBuildingOrSplitsForTheTeam) {
+    SBudgetAufstockungBefehl auftrag{.m_u32Betrag = 1000};
+    // Without books there is nothing to raise.
+    Befehl(B::BudgetAufstocken, auftrag);
+    CVereinskapital& buecher = Buecher();
+    Befehl(B::BudgetAufstocken, auftrag);
+    EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_BAU), 1000);
+    auftrag.m_eZiel = SBudgetAufstockungBefehl::Ziel::Mannschaft;
+    Befehl(B::BudgetAufstocken, auftrag);
+    EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_TRANSFER), 600);
+    EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_GEHALT), 400);
+    auftrag.m_eZiel = static_cast<SBudgetAufstockungBefehl::Ziel>(2);
+    Befehl(B::BudgetAufstocken, auftrag);
+    EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_TRANSFER), 600);
+    EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_BAU), 1000);
+
+    std::array<std::int64_t, 6> budgets{1, 2, 3, 4, 5, 6};
+    Befehl(B::BudgetsSetzen, budgets);
+    EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_GEHALT), 1);
+    EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_PR), 6);
+}
+
+TEST_F(VereinBefehleTest, ABudgetStatusTakesFiveSignedBitsAndThreeBitsOfValue) {
+    CVereinskapital& buecher = Buecher();
+    for (const auto& [roh, schluessel] : {std::pair{31u, -1}, std::pair{16u, -16}, std::pair{34u, 2}}) {
+        SBudgetStatusBefehl status{.m_u32Budget = roh, .m_u8Status = 9};
+        Befehl(B::BudgetAnfrageStatus, status);
+        EXPECT_EQ(buecher.GetBudgetAnfrageStatus(static_cast<BudgetTyp>(schluessel)), 1) << roh;
+    }
+}
