@@ -270,8 +270,10 @@ void CChronik::SchliesseSaison(int jahr, double sekunden) {
         IPokal* pokal = m_Logik.GetPokalById(pokalId);
         if (!pokal || !z.beendet) continue;
         const bool finale = pokal->GetRundenTyp(pokal->GetAnzahlRunden() - 1) == RundenTyp::Finale;
-        saison.pokale.push_back({static_cast<int>(pokal->GetTyp()), Utf8(pokal->GetName()), z.spiele, finale,
-                                 Teamname(m_Logik, z.siegerId)});
+        // After its final a cup keeps its winner alone; a level final may go to the home side by the cup's rule.
+        const int sieger = finale && pokal->GetAnzahlTeilnehmer() == 1 ? pokal->GetTeilnehmerId(0) : z.siegerId;
+        saison.pokale.push_back(
+            {static_cast<int>(pokal->GetTyp()), Utf8(pokal->GetName()), z.spiele, finale, Teamname(m_Logik, sieger)});
     }
     m_Ligen.clear();
     m_Pokale.clear();
