@@ -111,7 +111,8 @@ bool CBefehlsHandler::IstLokal(std::uint32_t code) {
     using enum LogikBefehl;
     return IstEinsVon(static_cast<LogikBefehl>(code), NeuesSpiel, NeuerManager, SpielLaden, SpielBeenden, UhrNeuStellen,
                       UhrFortsetzen, SpielSpeichern, Autosave, Jobangebote) ||
-           IstEinsVon(code, Code(LiveBefehl::Schritt), Code(UserBefehl::SpielVerlassen));
+           IstEinsVon(code, Code(LiveBefehl::Schritt), Code(UserBefehl::SpielVerlassen),
+                      Code(UserBefehl::TrainingsplanImportieren), Code(UserBefehl::TrainingsplanExportieren));
 }
 
 std::int32_t CBefehlsHandler::SendeBefehl(Adressat adressat, std::int32_t id, std::uint32_t code, void* daten,
