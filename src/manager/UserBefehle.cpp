@@ -1,0 +1,535 @@
+// The commands with which the front end runs a manager.
+
+#include "spielkern/befehle/UserBefehle.h"
+#include "manager/UserUmfeld.h"
+#include "match/Aufstellungsassistent.h"
+#include "spielkern/befehle/VereinsbestandteileBefehle.h"
+
+namespace {
+
+using B = UserBefehl;
+
+std::optional<std::int32_t> DatenWert(const CBefehlsDaten& daten, std::size_t i = 0) {
+    return daten.Lies<std::int32_t>(4 * i);
+}
+
+/// A zero-terminated UTF-16 text, cut at the end of the data.
+std::u16string BreiterText(const CBefehlsDaten& daten, std::size_t offset = 0) {
+    std::u16string text;
+    for (std::size_t i = offset; i + 1 < daten.Groesse(); i += 2) {
+        const auto zeichen = static_cast<char16_t>(daten.Daten()[i] | daten.Daten()[i + 1] << 8);
+        if (zeichen == 0) break;
+        text += zeichen;
+    }
+    return text;
+}
+
+} // namespace
+
+std::int32_t CUser::HandleBefehl(std::uint32_t code, CBefehlsDaten daten) {
+    MarkChanged();
+    if (code - 0x5000005u > 362u) return 0;
+    const auto befehl = static_cast<UserBefehl>(code);
+    for (auto gruppe : {&CUser::SpielvorbereitungsBefehl, &CUser::TrainingsplanBefehl, &CUser::KalenderBefehl,
+                        &CUser::KarriereBefehl, &CUser::BesitzBefehl, &CUser::PrivatBefehl, &CUser::VertragsBefehl}) {
+        if (const std::optional<std::int32_t> ergebnis = (this->*gruppe)(befehl, daten)) return *ergebnis;
+    }
+    return 0;
+}
+
+std::optional<std::int32_t> CUser::SpielvorbereitungsBefehl(UserBefehl befehl, CBefehlsDaten daten) {
+    const auto bit = [&](std::uint8_t& feld, int nummer) -> std::int32_t {
+        if (const auto d = DatenWert(daten)) {
+            feld = static_cast<std::uint8_t>(*d != 0 ? feld | 1 << nummer : feld & ~(1 << nummer));
+            MarkChanged();
+        }
+        return 0;
+    };
+    const auto wert = [&](auto& feld) -> std::int32_t {
+        if (const auto d = DatenWert(daten)) Speichere(feld, static_cast<std::remove_reference_t<decltype(feld)>>(*d));
+        return 0;
+    };
+    switch (befehl) {
+    case B::Aufstellungsassistent: return bit(m_u8Assistenten, 0);
+    case B::Taktikassistent: return bit(m_u8Assistenten, 1);
+    case B::Schalter2: return bit(m_u8Assistenten, 2);
+    case B::Schalter3: return bit(m_u8Assistenten, 3);
+    case B::Schalter6: return bit(m_u8Assistenten, 6);
+    case B::Schalter7: return bit(m_u8Assistenten, 7);
+    case B::AufstellungsModus:
+        wert(m_iAufstellungsoption1);
+        if (CTeam* team = GetProfis()) CAufstellungsassistent::Aufstellen(team, m_iAufstellungsoption1, true, nullptr);
+        return 0;
+    case B::TeamAufstellen:
+        if (const auto d = DatenWert(daten)) {
+            if (CTeam* team = Finde<CTeam>(*d)) {
+                CAufstellungsassistent::Aufstellen(team, m_iAufstellungsoption1, true, nullptr);
+                CAufstellungsassistent::SpielerAuswaehlen(team->GetId(), nullptr, m_iAufstellungsoption2);
+            }
+        }
+        return 0;
+    case B::ErsatzbankModus:
+        wert(m_iAufstellungsoption2);
+        if (CTeam* team = GetProfis())
+            CAufstellungsassistent::SpielerAuswaehlen(team->GetId(), nullptr, m_iAufstellungsoption2);
+        return 0;
+    case B::AufstellungsWert: return wert(m_iAufstellungsoption3);
+    case B::AssistentZustand:
+        if (const auto d = DatenWert(daten)) SetAssistentZustand(*d);
+        return 0;
+    case B::AnspracheEinstellung: return wert(m_iAnspracheEinstellung);
+    case B::SetAssistentenwert: return wert(m_iAssistentenwert);
+    case B::GetAssistentenwert: daten.Antworte(&m_iAssistentenwert, sizeof m_iAssistentenwert); return 0;
+    case B::Managerwert: return wert(m_iManagerwert);
+    case B::Managerschalter: Speichere(m_u8Managerschalter, !daten.Leer()); return 0;
+    case B::VorbereitungsMassnahme:
+        if (const auto d = DatenWert(daten)) {
+            Speichere(m_iMassnahme, static_cast<Massnahme>(*d));
+            VorbereitungsMassnahme();
+        }
+        return 0;
+    case B::TaktischeVerschiebung:
+        if (const auto d = DatenWert(daten)) {
+            Speichere(m_iMassnahme, static_cast<Massnahme>(*d));
+            TaktischeVerschiebung();
+        }
+        return 0;
+    case B::FernsehgeldWunsch: return wert(m_iFernsehgeldWunsch);
+    case B::HalbzeitprogrammKosten: return wert(m_iHalbzeitprogrammKosten);
+    case B::Teampraemie: return wert(m_iTeampraemieProSpieler);
+    case B::Siegpraemie: return wert(m_iSiegpraemieProSpieler);
+    case B::Schalter9:
+        Speichere(m_u8Assistenten2,
+                  static_cast<std::uint8_t>(daten.Leer() ? m_u8Assistenten2 & ~2 : m_u8Assistenten2 | 2));
+        return 0;
+    case B::Schalter10:
+        Speichere(m_u8Assistenten2,
+                  static_cast<std::uint8_t>(daten.Leer() ? m_u8Assistenten2 | 4 : m_u8Assistenten2 & ~4));
+        return 0;
+    case B::Startwert:
+        if (const auto d = daten.Lies<std::uint8_t>()) Speichere(m_u8Startwert, *d != 0);
+        return 0;
+    case B::Nationalteamwert: return wert(m_iNationalteamwert);
+    default: return std::nullopt;
+    }
+}
+
+std::optional<std::int32_t> CUser::TrainingsplanBefehl(UserBefehl befehl, CBefehlsDaten daten) {
+    const auto plan = [&]() -> CWochentrainingsplan* {
+        const auto p = daten.Lies<std::uint8_t>();
+        return p ? Element(m_aTrainingsplaene, *p) : nullptr;
+    };
+    // The command handler keeps these two commands on this machine, so no peer names a file here.
+    const auto dateiname = [&](std::size_t offset) {
+        std::string name;
+        for (std::size_t i = offset; i < daten.Groesse() && daten.Daten()[i] != 0; ++i)
+            name += static_cast<char>(daten.Daten()[i]);
+        return name;
+    };
+    switch (befehl) {
+    case B::Trainingsassistent:
+        if (const auto d = DatenWert(daten))
+            Speichere(m_u8Assistenten2,
+                      static_cast<std::uint8_t>(*d != 0 ? m_u8Assistenten2 | 1 : m_u8Assistenten2 & ~1));
+        return 0;
+    case B::TrainingsplanLeeren:
+        if (CWochentrainingsplan* p = plan()) {
+            *p = CWochentrainingsplan();
+            MarkChanged();
+        }
+        return 0;
+    case B::TrainingsplanBenennen:
+        if (CWochentrainingsplan* p = plan()) {
+            p->SetName(BreiterText(daten, 4));
+            MarkChanged();
+        }
+        return 0;
+    case B::TrainingsplanImportieren: {
+        CWochentrainingsplan* p = plan();
+        if (!p) return 0;
+        const bool ok = p->ImportXML(dateiname(1));
+        MarkChanged();
+        return ok ? 1 : 0;
+    }
+    case B::TrainingsplanExportieren: {
+        const CWochentrainingsplan* p = plan();
+        if (!p) return 0;
+        return p->ExportXML(dateiname(4)) ? 1 : 0;
+    }
+    case B::TrainingsplanEinheit: {
+        const auto d = daten.Lies<SUserPlanEinheitBefehl>();
+        CWochentrainingsplan* p = plan();
+        if (!d || !p || d->tag > 6) return 0;
+        int einheit = d->einheit;
+        if (einheit == 8) einheit = 0;
+        if (einheit == 13) einheit = 1;
+        if (einheit == 18) einheit = 2;
+        if (einheit > 2) return 0;
+        p->SetEinheit(einheit, d->tag, static_cast<TrainingsTyp>(d->trainingsTyp));
+        MarkChanged();
+        return 0;
+    }
+    case B::TrainingsplanAnwenden: {
+        const auto schluessel = daten.Lies<std::uint8_t>(0);
+        const auto quelle = daten.Lies<std::uint8_t>(1);
+        CTeam* team = GetProfis();
+        if (!schluessel || !quelle || !team || *quelle >= m_aTrainingsplaene.size()) return 0;
+        if (auto* ziel = static_cast<CWochentrainingsplan*>(team->FindTrainingsplan(*schluessel))) {
+            CWochentrainingsplan::KopiereEinheiten(m_aTrainingsplaene[*quelle], *ziel);
+            team->MarkChanged();
+        }
+        return 0;
+    }
+    default: return std::nullopt;
+    }
+}
+
+std::optional<std::int32_t> CUser::KalenderBefehl(UserBefehl befehl, CBefehlsDaten daten) {
+    switch (befehl) {
+    case B::TerminEintragen: {
+        const auto d = daten.Lies<STerminBefehl>();
+        CTermine* termine = GetTermineObjekt();
+        if (!d || !termine) return 0;
+        return termine->AddTermin(d->position, static_cast<TerminArt>(d->wert), d->referenz) ? 1 : 0;
+    }
+    case B::Veranstaltung: {
+        const auto d = daten.Lies<STerminBefehl>();
+        if (!d) return 0;
+        BucheVeranstaltung(d->position.datum.MitOrdnung(d->position.teil), static_cast<TerminArt>(d->wert));
+        return 0;
+    }
+    case B::Spielbeobachtung:
+        if (const auto d = daten.Lies<SDatumseintrag>()) BucheSpielbeobachtung(*d);
+        return 0;
+    case B::Vereinsverhandlung:
+        if (const auto d = daten.Lies<STerminBefehl>()) return BucheVereinsverhandlung(d->position, d->wert, d->sofort);
+        return 0;
+    case B::Autogrammstunde:
+        if (const auto d = daten.Lies<STerminPosition>()) return BucheAutogrammstunde(*d) ? 1 : 0;
+        return 0;
+    case B::Verbandstermin: return BucheVerbandstermin() ? 1 : 0;
+    case B::Fanclubtreffen:
+        if (const auto d = daten.Lies<STerminPosition>()) return BucheFanclubTreffen(*d) ? 1 : 0;
+        return 0;
+    case B::Vertragsgespraech:
+        if (const auto d = daten.Lies<STerminPosition>()) return BucheGeschaeftsfuehrerTermin(*d);
+        return 0;
+    case B::StadionnamenVerkauf: StarteStadionnamenVerkauf(); return 0;
+    case B::Sponsorentermin: {
+        CZornaPacket paket(daten.Daten(), daten.Groesse());
+        STerminPosition position;
+        std::int32_t vertragId = -1, wert = 0;
+        if (!paket.UnpackData() || !paket.Pop(position) || !paket.Pop(vertragId) || !paket.Pop(wert)) return 0;
+        return BucheSponsorentermin(vertragId, position, wert);
+    }
+    case B::Fortbildung:
+        if (const auto d = DatenWert(daten)) {
+            CDatum beginn;
+            std::int32_t preis = 0;
+            return BucheFortbildung(*d, beginn, preis) ? 1 : 0;
+        }
+        return 0;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<std::int32_t> CUser::KarriereBefehl(UserBefehl befehl, CBefehlsDaten daten) {
+    const auto d0 = DatenWert(daten);
+    const auto gelesen = [&](bool archiv) {
+        auto& liste = archiv ? m_vArchiv : m_vEMails;
+        if (d0 && *d0 >= 0 && *d0 < Anzahl(liste)) liste[static_cast<std::size_t>(*d0)]->SetStatus(1);
+        return 0;
+    };
+    switch (befehl) {
+    case B::EMailGelesen: return gelesen(false);
+    case B::ArchivEMailGelesen: return gelesen(true);
+    case B::EMailAufbewahrung:
+        if (d0) Speichere(m_iEMailAufbewahrung, *d0);
+        return 0;
+    case B::EMailLoeschen:
+        if (d0) EntferneEMailAnPosition(false, *d0);
+        return 0;
+    case B::ArchivEMailLoeschen:
+        if (d0) EntferneEMailAnPosition(true, *d0);
+        return 0;
+    case B::AlleEMailsLoeschen:
+        LoescheEMails(true);
+        LoescheEMails(false);
+        return 0;
+    case B::AngeboteBereinigen: BereinigeJobangebote(); return 0;
+    case B::VereinUebernehmen:
+        if (d0) VereinUebernehmen(*d0);
+        return 0;
+    case B::Vertrauensfrage: return StelleVertrauensfrage();
+    case B::UmVertrauenBitten: return BitteUmVertrauen();
+    case B::EreignisZaehlen:
+        if (const auto d1 = DatenWert(daten, 1); d0 && d1) ZaehleEreignis(*d0, *d1);
+        return 0;
+    case B::EinmaligeMassnahme: return d0 ? EinmaligeMassnahme(*d0) : 0;
+    case B::Mannschaftsversprechen: Mannschaftsversprechen(); return 0;
+    case B::Ruecktritt:
+        if (const auto hart = daten.Lies<std::uint8_t>()) Ruecktritt(*hart != 0);
+        return 0;
+    case B::Dopingtest: Dopingtest(); return 0;
+    case B::AktionZaehlen: ErhoeheAktionszaehler(); return 0;
+    case B::MeldungenLoeschen: LoescheMeldungen(); return 0;
+    case B::ZusatzstatusSetzen: return SetZusatzstatus() ? 1 : 0;
+    case B::ZusatzstatusLoeschen: LoescheZusatzstatus(); return 0;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<std::int32_t> CUser::BesitzBefehl(UserBefehl befehl, CBefehlsDaten daten) {
+    const auto d0 = DatenWert(daten);
+    const bool besitzt = GetBesitzvereinObjekt() != nullptr;
+    const auto anTeile = [&](CVerein* verein, VereinsbestandteileBefehl code, bool eigener) -> std::int32_t {
+        if (!eigener && m_bVertragZugesagt) return 2;
+        CVereinsbestandteileUser* teile = verein ? ::GetVereinsbestandteileUser(verein) : nullptr;
+        return teile ? teile->HandleBefehl(code, daten) : 0;
+    };
+    using VB = VereinsbestandteileBefehl;
+    switch (befehl) {
+    case B::PersonalBefehl1: return anTeile(GetVereinObjekt(), static_cast<VB>(0x50000D9), false);
+    case B::PersonalBefehl2: return anTeile(GetVereinObjekt(), static_cast<VB>(0x50000DB), false);
+    case B::PersonalBefehl3: return anTeile(GetVereinObjekt(), static_cast<VB>(0x50000D8), false);
+    case B::PersonalBefehl4: return anTeile(GetVereinObjekt(), static_cast<VB>(0x50000DA), false);
+    case B::BesitzPersonalBefehl1: return anTeile(GetBesitzvereinObjekt(), static_cast<VB>(0x50000D9), true);
+    case B::BesitzPersonalBefehl2: return anTeile(GetBesitzvereinObjekt(), static_cast<VB>(0x50000DB), true);
+    case B::BesitzPersonalBefehl3: return anTeile(GetBesitzvereinObjekt(), static_cast<VB>(0x50000D8), true);
+    case B::BesitzPersonalBefehl4: return anTeile(GetBesitzvereinObjekt(), static_cast<VB>(0x50000DA), true);
+    default: break;
+    }
+    if (!besitzt && befehl != B::VereinAufgeben) {
+        switch (befehl) {
+        case B::Vorgabe:
+        case B::Praemie:
+        case B::Investieren:
+        case B::Nachschiessen:
+        case B::TopSpielerVerkaufen:
+        case B::Trainergespraech:
+        case B::ArbeitsmarktFuellen:
+        case B::AufstellungVorgeben:
+        case B::AufstellungVorschlagen:
+        case B::Beobachten:
+        case B::SpielerVormerken:
+        case B::BesitzName:
+        case B::BesitzKurzform:
+        case B::BesitzAbkuerzung:
+        case B::BesitzLogoKlein:
+        case B::BesitzLogo:
+        case B::TribueneBauen:
+        case B::StadionAusbauen:
+        case B::Blockbau:
+        case B::GelaendeVorschlag:
+        case B::ZielBewerten:
+        case B::PersonalFortbildung: return 0;
+        default: return std::nullopt;
+        }
+    }
+    NSpielkern_dll::CEigenerVerein& eigener = m_EigenerVerein;
+    switch (befehl) {
+    case B::VereinAufgeben: eigener.VereinAufgeben(false); return 0;
+    case B::Vorgabe: return d0 ? eigener.Vorgabe(*d0) : 0;
+    case B::Praemie:
+        if (d0) eigener.SetPraemie(*d0);
+        return 0;
+    case B::Investieren:
+    case B::Nachschiessen:
+        if (d0) eigener.Investieren(*d0);
+        return 0;
+    case B::TopSpielerVerkaufen: return eigener.SetzeTopSpielerAufTransferliste();
+    case B::Trainergespraech: return eigener.Gespraech();
+    case B::ArbeitsmarktFuellen: eigener.FuelleArbeitsmarkt(); return 0;
+    case B::AufstellungVorgeben:
+    case B::AufstellungVorschlagen: {
+        CZornaPacket paket(daten.Daten(), daten.Groesse());
+        std::vector<ISpieler*> elf, bank;
+        const auto liste = [&](std::vector<ISpieler*>& spieler) {
+            std::uint32_t anzahl = 0;
+            if (!paket.Pop(anzahl) || anzahl > paket.GetRest() / 4) return false;
+            for (; anzahl > 0; --anzahl) {
+                std::uint32_t id = 0;
+                if (!paket.Pop(id)) return false;
+                if (CSpieler* einer = Finde<CSpieler>(static_cast<std::int32_t>(id))) spieler.push_back(einer);
+            }
+            return true;
+        };
+        std::uint32_t a = 0, b = 0, c = 0;
+        if (!paket.UnpackData() || !liste(elf) || !liste(bank) || !paket.Pop(a) || !paket.Pop(b) || !paket.Pop(c))
+            return 0;
+        if (befehl == B::AufstellungVorgeben)
+            eigener.AufstellungVorgeben(elf, bank, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b),
+                                        static_cast<std::int32_t>(c));
+        else
+            eigener.AufstellungVorschlagen(elf, bank, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b),
+                                           static_cast<std::int32_t>(c));
+        return 0;
+    }
+    case B::Beobachten:
+        if (const auto d = daten.Lies<SBeobachtung>()) eigener.AddBeobachtung(*d);
+        return 0;
+    case B::SpielerVormerken:
+        if (d0) eigener.AddSpielerId(*d0);
+        return 0;
+    case B::BesitzName:
+        if (!daten.Leer()) GetBesitzvereinObjekt()->SetName(BreiterText(daten));
+        return 0;
+    case B::BesitzAbkuerzung:
+        if (!daten.Leer()) GetBesitzvereinObjekt()->SetAbkuerzung(BreiterText(daten));
+        return 0;
+    case B::BesitzLogoKlein:
+    case B::BesitzLogo: {
+        CZornaPacket paket(daten.Daten(), daten.Groesse());
+        if (!paket.UnpackData()) return 0;
+        std::u16string text;
+        for (int i = 0; i < 260; ++i) {
+            std::uint16_t zeichen = 0;
+            if (!paket.Pop(zeichen)) return 0;
+            if (zeichen == 0) break;
+            text += static_cast<char16_t>(zeichen);
+        }
+        if (befehl == B::BesitzLogo)
+            GetBesitzvereinObjekt()->SetLogo(text);
+        else
+            GetBesitzvereinObjekt()->SetLogoSmall(text);
+        return 0;
+    }
+    case B::TribueneBauen:
+        if (const auto d1 = DatenWert(daten, 1); d0 && d1) {
+            SBauvorschlag vorschlag;
+            eigener.VorschlagTribuene(vorschlag, *d0, *d1);
+        }
+        return 0;
+    case B::StadionAusbauen:
+        if (d0) eigener.BaueStadion(*d0);
+        return 0;
+    case B::Blockbau: {
+        CZornaPacket paket(daten.Daten(), daten.Groesse());
+        std::uint32_t anzahl = 0;
+        if (!paket.UnpackData() || !paket.Pop(anzahl) || anzahl > paket.GetRest() / sizeof(SBlockvorschlag)) return 0;
+        std::vector<SBlockvorschlag> bloecke(anzahl);
+        for (SBlockvorschlag& block : bloecke)
+            if (!paket.Pop(block.iBlock) || !paket.Pop(block.iRaenge) || !paket.Pop(block.iKosten) ||
+                !paket.Pop(block.u8Flag) || !paket.Pop(block.u8Reserviert) || !paket.Pop(block.u16Fuellung) ||
+                !paket.Pop(block.iPlaetze))
+                return 0;
+        eigener.StarteBlockbau(bloecke);
+        return 0;
+    }
+    case B::GelaendeVorschlag:
+        if (d0) {
+            SBauvorschlag vorschlag;
+            eigener.VorschlagGelaende(vorschlag, *d0);
+            SendeAnUser(Signal::GelaendeVorschlag, GetId(), vorschlag);
+        }
+        return 0;
+    case B::ZielBewerten:
+        if (d0) eigener.BewerteZiel(*d0);
+        return 0;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<std::int32_t> CUser::PrivatBefehl(UserBefehl befehl, CBefehlsDaten daten) {
+    const auto d0 = DatenWert(daten);
+    const auto byte0 = daten.Lies<std::uint8_t>();
+    switch (befehl) {
+    case B::SpracheLernen: return d0 && LerneSprache(*d0) ? 1 : 0;
+    case B::Lebensstil:
+        if (d0) SetLebensstil(*d0);
+        return 0;
+    case B::Spende: return d0 && Spende(*d0) ? 1 : 0;
+    case B::StiftungGruenden: return d0 && GruendeStiftung(*d0) ? 1 : 0;
+    case B::StiftungAufstocken: return StockeStiftungAuf() ? 1 : 0;
+    case B::StatussymbolKaufen: return d0 && KaufeStatussymbol(static_cast<Statussymbol>(*d0)) ? 1 : 0;
+    case B::Wertepaar:
+        if (const auto d1 = DatenWert(daten, 1); d0 && d1) SetWertepaar(*d0, *d1);
+        return 0;
+    case B::Privatvermoegen:
+        if (d0) SetPrivatvermoegen(*d0);
+        return 0;
+    case B::Faehigkeiten: {
+        std::array<std::uint8_t, 6> werte{};
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            const auto d = DatenWert(daten, i);
+            if (!d) return 0;
+            werte[i] = static_cast<std::uint8_t>(*d);
+        }
+        SetVerhandlungsgeschick(werte[0]);
+        SetTrainingsgestaltung(werte[1]);
+        SetBlickFuerSpieler(werte[2]);
+        SetPsychologie(werte[3]);
+        SetAutoritaet(werte[4]);
+        SetOeffentlichkeitsarbeit(werte[5]);
+        return 0;
+    }
+    case B::Einstellung1:
+    case B::Einstellung2:
+    case B::Einstellung3:
+        if (byte0) SetEinstellung(static_cast<int>(befehl) - static_cast<int>(B::Einstellung1), *byte0);
+        return 0;
+    case B::StatusA:
+        if (byte0) Speichere(m_u8StatusA, *byte0);
+        return 0;
+    case B::StatusB:
+        if (byte0) Speichere(m_u8StatusB, *byte0);
+        return 0;
+    case B::PrivatstatusUmschalten: Speichere(m_u8Privatstatus, m_u8Privatstatus == 0 ? 1 : 0); return 0;
+    case B::IllegaleAktion:
+        if (const auto d = daten.Lies<SIllegaleAktion>()) m_Illegales.PlaneAktion(*d);
+        return 0;
+    case B::Bild: {
+        CZornaPacket paket(daten.Daten(), daten.Groesse());
+        std::uint32_t breite = 0, hoehe = 0;
+        if (!paket.UnpackData() || !paket.Pop(breite) || !paket.Pop(hoehe)) return 0;
+        if (breite != 0 && hoehe > paket.GetRest() / breite) return 0;
+        std::vector<std::uint8_t> bild(static_cast<std::size_t>(breite) * hoehe);
+        for (std::uint8_t& punkt : bild)
+            if (!paket.Pop(punkt)) return 0;
+        m_uiBildBreite = breite;
+        m_uiBildHoehe = hoehe;
+        Speichere(m_pBild, std::move(bild));
+        return 0;
+    }
+    default: return std::nullopt;
+    }
+}
+
+std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDaten daten) {
+    const auto d0 = DatenWert(daten);
+    const auto transfer = [&](int art) -> std::int32_t {
+        CSpieler* spieler = d0 ? Finde<CSpieler>(*d0) : nullptr;
+        return spieler && spieler->SetzeAufTransferliste(art) ? 1 : 0;
+    };
+    switch (befehl) {
+    case B::VertragBeenden: return d0 ? BeendeVertragZumSaisonende(*d0) : 0;
+    case B::SpielerEntlassen: return d0 ? EntlasseSpieler(*d0) : 0;
+    case B::VertragVerlaengern: {
+        const auto d1 = DatenWert(daten, 1);
+        const auto d2 = daten.Lies<std::uint8_t>(8);
+        return d0 && d1 && d2 ? VerlaengereSpielervertrag(*d0, *d1, *d2 != 0) : 0;
+    }
+    case B::Wunschspieler:
+        if (const auto d1 = DatenWert(daten, 1); d0 && d1) return SetzeWunschspieler(*d0, *d1);
+        return 0;
+    case B::Streichkandidat:
+        if (const auto d1 = DatenWert(daten, 1); d0 && d1) return SetzeStreichkandidat(*d0, *d1);
+        return 0;
+    case B::AufTransferliste: return transfer(0);
+    case B::AufLeihliste: return transfer(2);
+    case B::AufLeihlisteLang: return transfer(3);
+    case B::TrainervertragAnnehmen:
+        if (CTrainerVertrag* vertrag = d0 ? Finde<CTrainerVertrag>(*d0) : nullptr) {
+            Speichere(m_iTrainerVertragId, vertrag->GetId());
+            vertrag->SetGueltig(true);
+        }
+        return 0;
+    case B::TrainervertragAblehnen:
+        if (CTrainerVertrag* vertrag = d0 ? Finde<CTrainerVertrag>(*d0) : nullptr) {
+            Speichere(m_iTrainerVertragId, -1);
+            vertrag->SetGueltig(false);
+        }
+        return 0;
+    default: return std::nullopt;
+    }
+}

@@ -1,0 +1,105 @@
+#include "spielkern/befehle/UserBefehle.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct UserBefehleTest : testing::Test {
+    void SetUp() override {
+        GetLogik()->SetDatum(CDatum(2006, 9, 20));
+        user.SetPrivatvermoegen(50000);
+    }
+    template <class T>
+    std::int32_t Befehl(UserBefehl befehl, const T& daten) {
+        return user.HandleBefehl(static_cast<std::uint32_t>(befehl), CBefehlsDaten::Aus(daten));
+    }
+    std::int32_t Befehl(UserBefehl befehl) { return user.HandleBefehl(static_cast<std::uint32_t>(befehl), {}); }
+    CUser user;
+};
+
+TEST_F(UserBefehleTest, CodesOutsideTheManagersRangeDoNothing) {
+    const std::int32_t wert = 7;
+    for (const std::uint32_t code : {0x5000004u, 0x5000170u, 0x500008Cu})
+        EXPECT_EQ(user.HandleBefehl(code, CBefehlsDaten::Aus(wert)), 0);
+    EXPECT_EQ(user.GetPrivatvermoegen(), 50000);
+}
+
+TEST_F(UserBefehleTest, SettingsAndAbilitiesArriveThroughCommands) {
+    Befehl(UserBefehl::Privatvermoegen, std::int32_t{1234});
+    EXPECT_EQ(user.GetPrivatvermoegen(), 1234);
+    Befehl(UserBefehl::Lebensstil, std::int32_t{3});
+    EXPECT_EQ(user.GetLebensstil(), 3);
+    Befehl(UserBefehl::Aufstellungsassistent, std::int32_t{0});
+    EXPECT_FALSE(user.IstAufstellungsassistentAn());
+    Befehl(UserBefehl::Aufstellungsassistent, std::int32_t{1});
+    EXPECT_TRUE(user.IstAufstellungsassistentAn());
+    const std::array<std::int32_t, 6> faehigkeiten{2, 3, 4, 5, 6, 7};
+    Befehl(UserBefehl::Faehigkeiten, faehigkeiten);
+    EXPECT_EQ(user.GetVerhandlungsgeschick(), 2);
+    EXPECT_EQ(user.GetOeffentlichkeitsarbeit(), 7);
+    Befehl(UserBefehl::Wertepaar, std::array<std::int32_t, 2>{11, 12});
+    EXPECT_EQ(user.GetWertepaar1(), 11);
+    EXPECT_EQ(user.GetWertepaar2(), 12);
+    Befehl(UserBefehl::Schalter10);
+    EXPECT_TRUE(user.GetSchalter10());
+    Befehl(UserBefehl::PrivatstatusUmschalten);
+    EXPECT_EQ(user.GetPrivatstatus(), 1);
+    // Too short a block changes nothing.
+    Befehl(UserBefehl::Lebensstil, std::uint8_t{9});
+    EXPECT_EQ(user.GetLebensstil(), 3);
+}
+
+TEST_F(UserBefehleTest, TheAssistantValueIsWrittenBack) {
+    Befehl(UserBefehl::SetAssistentenwert, std::int32_t{6});
+    std::int32_t antwort = 0;
+    user.HandleBefehl(static_cast<std::uint32_t>(UserBefehl::GetAssistentenwert), CBefehlsDaten(&antwort, 4));
+    EXPECT_EQ(antwort, 6);
+}
+
+TEST_F(UserBefehleTest, WithoutAnOwnedClubTheOwnersCommandsCostNothing) {
+    EXPECT_EQ(Befehl(UserBefehl::VereinAufgeben), 0);
+    Befehl(UserBefehl::Investieren, std::int32_t{10000});
+    Befehl(UserBefehl::Nachschiessen, std::int32_t{10000});
+    EXPECT_EQ(user.GetPrivatvermoegen(), 50000);
+    EXPECT_EQ(user.m_EigenerVerein.VereinAufgeben(true), 0);
+    EXPECT_EQ(user.m_EigenerVerein.GetVereinswert(), 250000);
+}
+
+TEST(EigenerVerein, GradesAmountsAndTheOutcomeTable) {
+    NSpielkern_dll::CEigenerVerein eigener;
+    EXPECT_EQ(eigener.GetVertrauensstufe(44), 1);
+    EXPECT_EQ(eigener.GetVertrauensstufe(10), 5);
+    EXPECT_EQ(eigener.GetZufriedenheitsstufe(19), 0);
+    EXPECT_EQ(eigener.GetZufriedenheitsstufe(4), 4);
+    EXPECT_EQ(eigener.GetBetrag(4), 500000);
+    EXPECT_EQ(eigener.GetBetrag(5), -1);
+    SEigenerVereinErgebnis ergebnis{1, 1, 1, 1};
+    eigener.WaehleErgebnis(0, 0, ergebnis);
+    EXPECT_EQ(ergebnis.id, 0);
+    for (int i = 0; i < 20; ++i) {
+        eigener.WaehleErgebnis(4, -10, ergebnis);
+        EXPECT_TRUE(ergebnis.id >= 25 && ergebnis.id <= 27) << ergebnis.id;
+        eigener.WaehleErgebnis(7, 4, ergebnis);
+        EXPECT_TRUE(ergebnis.id >= 46 && ergebnis.id <= 48) << ergebnis.id;
+    }
+}
+
+TEST(EigenerVerein, TheListsKeepOneEntryForEachPlayer) {
+    NSpielkern_dll::CEigenerVerein eigener;
+    eigener.AddBeobachtung({5, 0, 0});
+    eigener.AddBeobachtung({5, 1, 1});
+    ASSERT_EQ(eigener.GetBeobachtungsliste().size(), 1u);
+    EXPECT_EQ(eigener.GetBeobachtungsliste().front().iArt, 0);
+    eigener.AddSpielerId(3);
+    eigener.AddSpielerId(4);
+    eigener.AddSpielerId(3);
+    eigener.RemoveSpielerId(3);
+    EXPECT_EQ(eigener.GetSpielerIds(), std::vector<std::int32_t>{4});
+    eigener.LeereListen();
+    EXPECT_TRUE(eigener.GetBeobachtungsliste().empty());
+    EXPECT_TRUE(eigener.GetSpielerIds().empty());
+}
+
+} // namespace
