@@ -76,9 +76,11 @@ Rundentabelle Kreisverfahren(int teams) {
     return tabelle;
 }
 
+/// Built once and never changed: every plan relabels its own copy, so that the fixtures drawn depend on the
+/// generator alone, and a loaded game draws the same ones as a game played on.
 std::array<Rundentabelle, SPaarungsblock::MAX_PAARE> g_Rundentabellen;
 
-Rundentabelle* FindeRundentabelle(int teams) {
+const Rundentabelle* FindeRundentabelle(int teams) {
     if (teams < 1 || teams > MAX_TEAMS) return nullptr;
     teams += teams % 2;
     Rundentabelle& tabelle = g_Rundentabellen[teams / 2 - 1];
@@ -95,7 +97,7 @@ Rundentabelle* FindeRundentabelle(int teams) {
     return &tabelle;
 }
 
-/// Swaps random team numbers throughout the table, which keeps them for its next user.
+/// Swaps random team numbers throughout the table.
 void Mische(Rundentabelle& tabelle, int teams) {
     for (int i = 0; i < teams; ++i) {
         const auto a = static_cast<std::int8_t>(Zufall(teams));
@@ -236,10 +238,7 @@ void CSpielplan::LadeVorlagen() {
         g_Vorlagen.push_back(LadeVorlage(Format("Repertoire/spielplan_%s.xml", vorlage.name)));
 }
 
-void CSpielplan::FreeVorlagen() {
-    g_Vorlagen.clear();
-    g_Rundentabellen = {};
-}
+void CSpielplan::FreeVorlagen() { g_Vorlagen.clear(); }
 
 void CSpielplan::Reset() {
     m_mapSpieltage.clear();
@@ -258,11 +257,12 @@ void CSpielplan::ErstelleRunden(TabellenArt art, bool gruppeA, int start, int te
     if (art == TabellenArt::PlayOff) {
         // The teams are seeded, so this table is not shuffled.
         for (int runde = 0; runde < std::ssize(PLAY_OFF); ++runde) trageEin(PLAY_OFF[runde], runde % 2);
-    } else if (Rundentabelle* tabelle = FindeRundentabelle(teams)) {
-        Mische(*tabelle, teams);
+    } else if (const Rundentabelle* vorlage = FindeRundentabelle(teams)) {
+        Rundentabelle tabelle = *vorlage;
+        Mische(tabelle, teams);
         const int letzter = durchgaenge >= 1 && durchgaenge <= 3 ? durchgaenge : 0;
         for (int durchgang = 0; durchgang <= letzter; ++durchgang) {
-            for (std::size_t runde = 0; runde + 1 < tabelle->size(); ++runde) trageEin((*tabelle)[runde], durchgang);
+            for (std::size_t runde = 0; runde + 1 < tabelle.size(); ++runde) trageEin(tabelle[runde], durchgang);
         }
     }
     MarkChanged();
@@ -368,7 +368,8 @@ int CSpielplan::GetWocheNachSaison() const {
     while (m_Termine.GetVorigerTermin(datum) &&
            m_Termine.GetArt(static_cast<int>(datum.GetJulianisch())) == FREUNDSCHAFTSSPIEL) {
     }
-    return datum.GetKalenderwoche() % 52 + 1;
+    const int woche = datum.GetKalenderwoche() + 1;
+    return woche > 52 ? 1 : woche;
 }
 
 template <class Archiv>

@@ -71,7 +71,7 @@ public:
     static const SPaarungsblock* GetRundenTabelle(int teams);
     /// Reads the date templates. One that is needed while none are loaded is read then.
     static void LadeVorlagen();
-    /// Forgets the templates, and the draws that have relabelled the round tables.
+    /// Forgets the templates.
     static void FreeVorlagen();
 
     void Save(CSpielstand* spielstand);

@@ -1,0 +1,134 @@
+#include "world/Spielplan.h"
+#include "foundation/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+/// Every plan of one stage read back as (matchday, home slot, away slot, first leg).
+std::vector<std::tuple<int, int, int, bool>> Paarungen(const CSpielplan& plan, int spieltage) {
+    std::vector<std::tuple<int, int, int, bool>> paarungen;
+    for (int tag = 0; tag < spieltage; ++tag) {
+        int heim = -1, gast = -1;
+        bool hinspiel = false;
+        TabellenArt art = TabellenArt::Keine;
+        for (int i = 0; plan.GetPaarung(tag, i, &heim, &gast, &hinspiel, &art); ++i)
+            paarungen.emplace_back(tag, heim, gast, hinspiel);
+    }
+    return paarungen;
+}
+
+TEST(Rundentabelle, EveryPairMeetsOnceAndHomeMatchesAreBalanced) {
+    for (int teams = 2; teams <= 24; teams += 2) {
+        SCOPED_TRACE(teams);
+        const SPaarungsblock* runden = CSpielplan::GetRundenTabelle(teams);
+        ASSERT_NE(runden, nullptr);
+        std::set<std::pair<int, int>> begegnungen;
+        std::vector<int> heimspiele(teams);
+        int runde = 0;
+        for (; runden[runde].m_iAnzahl > 0; ++runde) {
+            ASSERT_EQ(runden[runde].m_iAnzahl, teams / 2);
+            std::set<int> dabei;
+            for (int p = 0; p < teams / 2; ++p) {
+                const auto [heim, gast] = runden[runde].m_aPaare[p];
+                dabei.insert({heim, gast});
+                ++heimspiele[heim];
+                EXPECT_TRUE(begegnungen.insert(std::minmax<int>(heim, gast)).second);
+            }
+            EXPECT_EQ(std::ssize(dabei), teams);
+            EXPECT_TRUE(dabei.empty() || (*dabei.begin() == 0 && *dabei.rbegin() == teams - 1));
+        }
+        EXPECT_EQ(runde, teams - 1);
+        const auto [wenigste, meiste] = std::minmax_element(heimspiele.begin(), heimspiele.end());
+        EXPECT_LE(*meiste - *wenigste, 1);
+    }
+    EXPECT_EQ(CSpielplan::GetRundenTabelle(17), CSpielplan::GetRundenTabelle(18));
+    EXPECT_EQ(CSpielplan::GetRundenTabelle(0), nullptr);
+    EXPECT_EQ(CSpielplan::GetRundenTabelle(25), nullptr);
+}
+
+TEST(Rundentabelle, FirstRoundsAreTheGameOnes) {
+    const std::map<int, std::vector<std::pair<int, int>>> erste{
+        {4, {{0, 1}, {2, 3}}},
+        {10, {{0, 3}, {1, 4}, {2, 5}, {7, 8}, {6, 9}}},
+        {12, {{0, 3}, {1, 4}, {2, 7}, {5, 9}, {8, 10}, {6, 11}}},
+        {20, {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9}, {10, 11}, {12, 13}, {14, 15}, {16, 17}, {18, 19}}},
+        {24,
+         {{23, 0},
+          {1, 2},
+          {3, 4},
+          {5, 6},
+          {7, 8},
+          {9, 10},
+          {11, 12},
+          {13, 14},
+          {15, 16},
+          {17, 18},
+          {19, 20},
+          {21, 22}}},
+    };
+    for (const auto& [teams, paare] : erste) {
+        const SPaarungsblock* runden = CSpielplan::GetRundenTabelle(teams);
+        for (std::size_t p = 0; p < paare.size(); ++p) {
+            EXPECT_EQ(runden[0].m_aPaare[p][0], paare[p].first) << teams;
+            EXPECT_EQ(runden[0].m_aPaare[p][1], paare[p].second) << teams;
+        }
+    }
+}
+
+TEST(Spielplan, TwoPassesOfEighteenTeamsGiveEveryPairingBothWays) {
+    g_Random.Seed(7);
+    CSpielplan plan;
+    plan.ErstelleRunden(TabellenArt::Haupt, true, 0, 18, 1);
+    const auto paarungen = Paarungen(plan, 40);
+    ASSERT_EQ(paarungen.size(), 306u);
+    std::set<std::pair<int, int>> begegnungen;
+    std::vector<int> heimspiele(18);
+    for (const auto& [tag, heim, gast, hinspiel] : paarungen) {
+        EXPECT_LT(tag, 34);
+        EXPECT_EQ(hinspiel, tag < 17);
+        EXPECT_TRUE(begegnungen.insert({heim, gast}).second);
+        ++heimspiele[heim];
+    }
+    EXPECT_EQ(std::count(heimspiele.begin(), heimspiele.end(), 17), 18);
+    // The return leg replays the first leg's round with the teams' places changed.
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(std::get<1>(paarungen[9 * 17 + i]), std::get<2>(paarungen[i]));
+}
+
+TEST(Spielplan, FixturesDependOnTheGeneratorAlone) {
+    // A game loaded from a save must draw the same fixtures as one that was played on.
+    const auto ziehe = [](std::uint32_t saat) {
+        g_Random.Seed(saat);
+        CSpielplan plan;
+        plan.ErstelleRunden(TabellenArt::Haupt, true, 0, 16, 1);
+        return Paarungen(plan, 30);
+    };
+    const auto erste = ziehe(11);
+    ziehe(12);
+    EXPECT_EQ(ziehe(11), erste);
+    g_Random.Seed(11);
+    CSpielplan::FreeVorlagen();
+    CSpielplan plan;
+    plan.ErstelleRunden(TabellenArt::Haupt, true, 0, 16, 1);
+    EXPECT_EQ(Paarungen(plan, 30), erste);
+}
+
+TEST(Spielplan, PlayOffRoundsKeepTheSeeding) {
+    g_Random.Seed(3);
+    CSpielplan plan;
+    plan.ErstelleRunden(TabellenArt::PlayOff, true, 10, 4, 0);
+    EXPECT_EQ(plan.GetStartGruppeA(), 10);
+    using P = std::tuple<int, int, int, bool>;
+    EXPECT_EQ(Paarungen(plan, 14), (std::vector<P>{{10, 0, 1, true},
+                                                   {10, 2, 3, true},
+                                                   {11, 0, 1, false},
+                                                   {11, 2, 3, false},
+                                                   {12, 0, 1, true},
+                                                   {13, 0, 1, false}}));
+    plan.SetzeFinale(2, 1);
+    EXPECT_EQ(Paarungen(plan, 14).back(), (P{13, 2, 1, false}));
+}
+
+} // namespace
