@@ -185,6 +185,8 @@ public:
     void VerarbeiteLigaspiel(CSpielbericht* bericht);
     /// The same for the league that the record names.
     static void VerarbeiteSpielbericht(CSpielbericht* bericht);
+    /// Finished matches of the current matchday.
+    int GetErledigtePaarungen() const { return m_u8ErledigtePaarungen; }
     void ZaehleErledigtePaarung() { Setze(m_u8ErledigtePaarungen, m_u8ErledigtePaarungen + 1); }
     /// Runs in the evening of each day on which the league has played.
     void NachSpieltag();

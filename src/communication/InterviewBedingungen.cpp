@@ -1,0 +1,451 @@
+// Which questions fit the match just played: each condition that holds names the category of its questions.
+
+#include "communication/Interviews.h"
+
+#include <algorithm>
+#include <map>
+
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "cups/Pokal.h"
+#include "foundation/Random.h"
+#include "foundation/Verwaltung.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "match/Spielbericht.h"
+#include "people/Spieler.h"
+#include "spielkern/SpielEreignisse.h"
+#include "statistics/StatistikUserEwig.h"
+#include "teams/Team.h"
+#include "world/Liga.h"
+#include "world/Tabelle.h"
+
+using NSpielberechnung::CSpielerKarte;
+using NSpielberechnung::CSpielTorchance;
+using NSpielberechnung::KartenTyp;
+
+namespace {
+
+/// A margin of three goals or more.
+bool IstHoch(int siegerTore, int verliererTore) { return verliererTore < siegerTore - 2; }
+
+bool Stand(const CVerein* verein, Saisonstand stand) {
+    const CVereinsbestandteileUser* teile = verein ? GetVereinsbestandteileUser(verein) : nullptr;
+    return teile && teile->HatSaisonstand(stand);
+}
+
+} // namespace
+
+// The match
+
+bool CInterviews::UserHatGewonnen() const {
+    return m_pSpielbericht && m_pUserTeam && m_pSpielbericht->GetSiegerId() == m_pUserTeam->GetId();
+}
+
+bool CInterviews::GegnerHatGewonnen() const {
+    return m_pSpielbericht && m_pGegner && m_pSpielbericht->GetSiegerId() == m_pGegner->GetId();
+}
+
+int CInterviews::GetUserTore() const {
+    if (!m_pSpielbericht) return 0;
+    return m_bHeim ? m_pSpielbericht->GetToreTeam1() : m_pSpielbericht->GetToreTeam2();
+}
+
+int CInterviews::GetGegnerTore() const {
+    if (!m_pSpielbericht) return 0;
+    const bool heim = m_pUserTeam && m_pUserTeam->GetId() == m_pSpielbericht->GetTeam1Id();
+    return heim ? m_pSpielbericht->GetToreTeam2() : m_pSpielbericht->GetToreTeam1();
+}
+
+std::array<int, 4> CInterviews::GetSerien() const {
+    const CStatistikUserEwig* statistik = m_pUser ? m_pUser->GetStatistikUserEwig() : nullptr;
+    if (!statistik) return {};
+    SSerien serien;
+    statistik->GetSerien(serien);
+    const SSerien::SErgebnisse& s = serien.Gesamt;
+    return {s.Siege, s.Niederlagen, s.OhneSieg, s.OhneNiederlage};
+}
+
+// After a league match
+
+void CInterviews::LigaInterview() {
+    m_pLiga = Finde<CLiga>(m_pSpielbericht->GetWettbewerbId());
+    if (!m_pLiga) return;
+    m_vecKandidaten.clear();
+    PruefeErgebnis();
+    PruefeSpieltag();
+    PruefeGegnerBeziehung();
+    PruefeFavorit();
+    Frage();
+    PruefeSpielverlauf();
+    Frage();
+    PruefeSerien();
+    Frage();
+    PruefePerspektiven();
+    Frage();
+    const CVerein* verein = m_pUser ? m_pUser->GetVereinObjekt() : nullptr;
+    if (verein && verein->GetVorstandsvertrauen() < 65) {
+        PruefeGefaehrdeterTrainer();
+        Frage();
+    }
+}
+
+bool CInterviews::PruefeErgebnis() {
+    const int user = GetUserTore();
+    const int gegner = GetGegnerTore();
+    if (UserHatGewonnen())
+        return AddFragen(IstHoch(user, gegner) ? "LIGAALLGEMEINGEWONNENHOCHGEWONNEN" : "LIGAALLGEMEINGEWONNEN");
+    if (GegnerHatGewonnen())
+        return AddFragen(IstHoch(gegner, user) ? "LIGAALLGEMEINVERLORENHOCHVERLOREN" : "LIGAALLGEMEINVERLOREN");
+    const int heim = m_pSpielbericht->GetToreTeam1();
+    if (heim == 0) return AddFragen("LIGAALLGEMEINUNENTSCHIEDENNULLZUNULL");
+    if (heim >= 3) return AddFragen("LIGAALLGEMEINUNENTSCHIEDENMEHRALS5TORE");
+    return AddFragen("LIGAALLGEMEINUNENTSCHIEDEN");
+}
+
+bool CInterviews::PruefeSpieltag() {
+    const int spieltag = m_pLiga->GetAktuellerSpieltag();
+    const bool letzter = spieltag == m_pLiga->GetAnzahlSpieltage(false);
+    if (letzter && GegnerHatGewonnen()) return AddFragen("LIGAALLGEMEINVERLORENLETZTERSPIELTAG");
+    if (letzter && UserHatGewonnen()) return AddFragen("LIGAALLGEMEINGEWONNENLETZTERSPIELTAG");
+    if (letzter || spieltag != 1) return false;
+    if (GegnerHatGewonnen()) return AddFragen("LIGAALLGEMEINVERLORENERSTERSPIELTAG");
+    if (UserHatGewonnen()) return AddFragen("LIGAALLGEMEINGEWONNENERSTERSPIELTAG");
+    return false;
+}
+
+bool CInterviews::PruefeGegnerBeziehung() {
+    const CVerein* verein = m_pUser ? m_pUser->GetVereinObjekt() : nullptr;
+    const int gegnerVerein = m_pGegner ? m_pGegner->GetVereinId() : -1;
+    if (!verein || gegnerVerein == -1) return false;
+    // Both the arch rival and the favourite are clubs: compare the opponent's club, not his team.
+    if (verein->GetErzRivale() == gegnerVerein) {
+        if (UserHatGewonnen()) AddFragen("LIGAALLGEMEINGEWONNENERZRIVALE");
+        if (GegnerHatGewonnen()) AddFragen("LIGAALLGEMEINVERLORENERZRIVALE");
+    }
+    if (m_pUser->m_iKennungB == gegnerVerein) {
+        if (UserHatGewonnen()) AddFragen("LIGAALLGEMEINGEWONNENLIEBLINGSVEREIN");
+        if (GegnerHatGewonnen()) AddFragen("LIGAALLGEMEINVERLORENLIEBLINGSVEREIN");
+    }
+    return true;
+}
+
+bool CInterviews::PruefeFavorit() {
+    const auto staerke = [this](int seite) {
+        double summe = 0;
+        for (int i = 0; i < m_pSpielbericht->GetAnzahlAufstellung(seite); ++i)
+            if (const CSpieler* spieler = Finde<CSpieler>(m_pSpielbericht->GetAufstellungsspielerId(seite, i)))
+                summe += spieler->GetAktuelleStaerke();
+        return summe;
+    };
+    const double s1 = staerke(0);
+    double s2 = staerke(1);
+    if (s2 == 0.0) s2 = 1.0;
+    const bool heimFavorit = s1 / s2 * 100 > 110 && m_pLiga->GetPlatzierung(m_pSpielbericht->GetTeam1Id()) <
+                                                        m_pLiga->GetPlatzierung(m_pSpielbericht->GetTeam2Id());
+    if (!heimFavorit) return false;
+    if (m_bHeim && UserHatGewonnen()) return AddFragen("LIGAALLGEMEINGEWONNENZUHAUSEFAVORIT");
+    if (m_bHeim && GegnerHatGewonnen()) return AddFragen("LIGAALLGEMEINVERLORENZUHAUSEFAVORIT");
+    if (!m_bHeim && UserHatGewonnen()) return AddFragen("LIGAALLGEMEINGEWONNENAUSWAERTSAUSSENSEITER");
+    if (!m_bHeim && GegnerHatGewonnen()) return AddFragen("LIGAALLGEMEINVERLORENAUSWAERTSAUSSENSEITER");
+    return false;
+}
+
+bool CInterviews::PruefeSpielverlauf() {
+    const CSpielbericht& bericht = *m_pSpielbericht;
+    const int userId = m_pUserTeam->GetId();
+    const bool userSiegt = UserHatGewonnen();
+
+    // The running score, and the moments that the course conditions ask about.
+    std::vector<const CSpielTorchance*> tore;
+    const int anzahlTore = bericht.GetAnzahlTore(-1, -1);
+    for (int i = 0; i < anzahlTore; ++i)
+        if (const CSpielTorchance* tor = bericht.GetTor(i)) tore.push_back(tor);
+    int d = 0;
+    int userFuehrung = 0;   // the largest lead after a goal of the manager's team
+    int gegnerFuehrung = 0; // the same for the opponent
+    bool spaetAusgleichUser = false, spaetAusgleichGegner = false; // a late goal from level
+    bool spaetEinholenUser = false, spaetEinholenGegner = false;   // a late goal that levels
+    bool frueheTore = false;
+    std::map<int, int> toreJeSpieler;
+    int dreierpackId = -1;
+    std::vector<int> jokerTore;
+    for (const CSpielTorchance* tor : tore) {
+        const bool vomUser = tor->m_iTeamId == userId;
+        const bool spaet = tor->m_u8Minute > 85;
+        if (spaet && d == 0) (vomUser ? spaetAusgleichUser : spaetAusgleichGegner) = true;
+        if (spaet && !vomUser && d > 0) spaetEinholenGegner = true;
+        if (spaet && vomUser && d < 0) spaetEinholenUser = true;
+        if (tor->m_u8Minute < 25) frueheTore = true;
+        d += vomUser ? 1 : -1;
+        if (vomUser) {
+            userFuehrung = std::max(userFuehrung, d);
+            if (++toreJeSpieler[tor->m_iSchuetzeId] >= 3) dreierpackId = tor->m_iSchuetzeId;
+            if (bericht.IstEingewechselt(tor->m_iSchuetzeId) && !Enthaelt(jokerTore, tor->m_iSchuetzeId))
+                jokerTore.push_back(tor->m_iSchuetzeId);
+        } else {
+            gegnerFuehrung = std::max(gegnerFuehrung, -d);
+        }
+    }
+
+    if (userFuehrung >= 2 && d < 0) return AddFragen("LIGASPIELVERLAUFUSERZWEITOREFUEHRUNGABERVERLOREN");
+    if (gegnerFuehrung >= 2 && d > 0) return AddFragen("LIGASPIELVERLAUFGEGNERZWEITOREFUEHRUNGABERVERLOREN");
+    if (!tore.empty()) {
+        // The winning goal of a substitute: it must be the manager's own side that scored it.
+        const CSpielTorchance& letztes = *tore.back();
+        if (letztes.m_iTeamId == userId && bericht.IstEingewechselt(letztes.m_iSchuetzeId)) {
+            m_iSpielerId = letztes.m_iSchuetzeId;
+            if (GetUserTore() - 1 == GetGegnerTore()) return AddFragen("LIGASPIELVERLAUFJOKERSIEGTOR");
+        }
+    }
+    std::vector<int> hattricks;
+    bericht.GetHattricks(hattricks);
+    const auto hattrick = std::ranges::find_if(hattricks, [&](int id) { return m_pUserTeam->EnthaeltSpieler(id); });
+    if (hattrick != hattricks.end()) {
+        m_iSpielerId = *hattrick;
+        return AddFragen("LIGASPIELVERLAUFSPIELERMITHATTRICK");
+    }
+    if (dreierpackId != -1) {
+        m_iSpielerId = dreierpackId;
+        return false;
+    }
+
+    const bool ohneFlag = !bericht.GetMerker4();
+    const int userSeite = m_bHeim ? 0 : 1;
+    const int chancenUser = bericht.GetAnzahlTorchancen(userSeite, -1);
+    const int chancenGegner = bericht.GetAnzahlTorchancen(1 - userSeite, -1);
+    if (ohneFlag && !userSiegt && chancenGegner * 0.25 < chancenUser)
+        return AddFragen("LIGASPIELVERLAUFMEHRTORCHANCENFUERUSER");
+    if (ohneFlag && userSiegt && chancenGegner * 0.25 > chancenUser)
+        return AddFragen("LIGASPIELVERLAUFMEHRTORCHANCENFUERGEGNER");
+
+    int roteKarten = 0, platzverweiseUser = 0;
+    bool fruehUnterzahl = false;
+    const int karten = bericht.GetAnzahlKartenEreignisse(-1, -1);
+    for (int i = 0; i < karten; ++i) {
+        const CSpielerKarte* karte = bericht.GetKarte(i);
+        if (!karte) continue;
+        if (karte->KarteTyp() == KartenTyp::GelbRot) ++roteKarten;
+        if (karte->m_iTeamId == userId && karte->IstPlatzverweis()) {
+            ++platzverweiseUser;
+            if (karte->m_u8Minute < 46) fruehUnterzahl = true;
+        }
+    }
+    if (roteKarten >= 4) return AddFragen("LIGASPIELVERLAUF4ROTEKARTEN");
+    if (platzverweiseUser >= 2) return AddFragen("LIGASPIELVERLAUF2ROTEKARTENUSERKEINEROTEGEGNER");
+    int verletzte = 0;
+    for (int i = 0; i < bericht.GetAnzahlVerletzungen(-1, -1); ++i)
+        if (const auto* verletzung = bericht.GetVerletzung(i); verletzung && verletzung->m_iTeamId == userId)
+            ++verletzte;
+    if (verletzte >= 3) return AddFragen("LIGASPIELVERLAUFMIN3VERLETZTEUSER");
+
+    if (userFuehrung >= 2 && d == 0) return AddFragen("LIGASPIELVERLAUFUSERZWEITOREFUEHRUNGABERUNENTSCHIEDEN");
+    if (gegnerFuehrung >= 2 && d == 0) return AddFragen("LIGASPIELVERLAUFGEGNERZWEITOREFUEHRUNGABERUNENTSCHIEDEN");
+    if (userFuehrung >= 1 && d < 0) return AddFragen("LIGASPIELVERLAUFUSER1TORFUEHRUNGABERVERLOREN");
+    if (gegnerFuehrung >= 1 && d > 0) return AddFragen("LIGASPIELVERLAUFGEGNER1TORFUEHRUNGABERVERLOREN");
+    if (spaetAusgleichUser && d > 0) return AddFragen("LIGASPIELVERLAUFUSER85MINUTEUNENTSCHIEDENABERGEWONNEN");
+    if (spaetAusgleichGegner && d < 0) return AddFragen("LIGASPIELVERLAUFUSER85MINUTEUNENTSCHIEDENABERVERLOREN");
+    if (spaetEinholenGegner && d == 0) return AddFragen("LIGASPIELVERLAUFUSER85MINUTEGEFUEHRTABERUNENTSCHIEDEN");
+    if (spaetEinholenUser && d == 0) return AddFragen("LIGASPIELVERLAUFGEGNER85MINUTEGEFUEHRTABERUNENTSCHIEDEN");
+    if (karten >= 10) return AddFragen("LIGASPIELVERLAUFMINDESTENS10KARTEN");
+
+    const int besitzUser = m_bHeim ? bericht.GetQuote2Team1() : bericht.GetQuote2Team2();
+    const int besitzGegner = m_bHeim ? bericht.GetQuote2Team2() : bericht.GetQuote2Team1();
+    if (ohneFlag && !userSiegt && besitzGegner * 0.33 < besitzUser)
+        return AddFragen("LIGASPIELVERLAUFMEHRBALLBESITZFUERUSER");
+    if (ohneFlag && userSiegt && besitzGegner * 0.33 > besitzUser)
+        return AddFragen("LIGASPIELVERLAUFMEHRBALLBESITZFUERGEGNER");
+    if (fruehUnterzahl) return AddFragen("LIGASPIELVERLAUFUSERMIN45MINUTENINUNTERZAHL");
+    if (tore.size() >= 2 && !frueheTore) return AddFragen("LIGASPIELVERLAUFALLETORELETZTE25MINUTEN");
+    if (!jokerTore.empty()) {
+        m_iSpielerId = jokerTore[static_cast<std::size_t>(Zufall(static_cast<std::uint32_t>(jokerTore.size())))];
+        return AddFragen("LIGASPIELVERLAUFJOKERTOR");
+    }
+    if (m_bHeim ? bericht.GetMerker11() : bericht.GetMerker12()) return AddFragen("LIGASPIELVERLAUFUSERAUFTRIBUENE");
+    return false;
+}
+
+bool CInterviews::PruefeSerien() {
+    if (m_pSpielbericht->GetRunde() < 9) return false;
+    const auto [siege, niederlagen, ohneSieg, ohneNiederlage] = GetSerien();
+    if (niederlagen >= 4) return AddFragen("LIGASERIEN4SPIELENURVERLOREN");
+    if (ohneSieg >= 5) return AddFragen("LIGASERIEN5SPIELENICHTGEWONNEN");
+    if (siege >= 5) return AddFragen("LIGASERIEN5SPIELENURGEWONNEN");
+    if (ohneNiederlage >= 7) return AddFragen("LIGASERIEN7SPIELENICHTVERLOREN");
+    return false;
+}
+
+bool CInterviews::PruefePerspektiven() {
+    CLiga* liga = Finde<CLiga>(m_pUserTeam->GetLigaId());
+    if (!liga || liga->GetAktuellerSpieltag() == liga->GetAnzahlSpieltage(false)) return false;
+    return PruefeSaisonfinale(*liga) || PruefeTabellensituation(*liga) || PruefeNaechsterGegner(*liga);
+}
+
+bool CInterviews::PruefeErsterUndPunktgleich(CLiga& liga) const {
+    if (liga.GetPlatzierung(m_pUserTeam->GetId()) != 0) return false;
+    const CTeamTabellendaten* erster = liga.GetPlatzierungZeile(0);
+    const CTeamTabellendaten* zweiter = liga.GetPlatzierungZeile(1);
+    return erster && zweiter && erster->GetPunkte() == zweiter->GetPunkte();
+}
+
+bool CInterviews::PruefeSaisonfinale(CLiga& liga) {
+    const int spieltag = liga.GetAktuellerSpieltag();
+    const int spieltage = liga.GetAnzahlSpieltage(false);
+    if (spieltag + 4 <= spieltage) return false;
+    const int id = m_pUserTeam->GetId();
+    const CVerein* verein = m_pUser ? m_pUser->GetVereinObjekt() : nullptr;
+    const int platz = liga.GetPlatzierung(id);
+    const PlatzStatus meister = liga.PruefeMeisterschaft(id);
+    const PlatzStatus abstieg = liga.PruefeAbstieg(id);
+    bool genannt = false;
+    if (Stand(verein, Saisonstand::Tabellenfuehrer) && platz != 0 && spieltag == spieltage)
+        genannt = AddFragen("LIGAPERSPEKTIVENSAISONFINALEMEISTERSCHAFTVERLOREN");
+
+    const char* name = nullptr;
+    if (!Stand(verein, Saisonstand::MeisterschaftEntschieden) && platz == 0 && meister == PlatzStatus::Sicher)
+        name = "LIGAPERSPEKTIVENSAISONFINALEERSTERUNDSICHERMEISTER";
+    else if (platz == 1 && meister == PlatzStatus::Offen)
+        name = "LIGAPERSPEKTIVENSAISONFINALEZWEITERMEISTERSCHAFTMOEGLICH";
+    else if (platz == 2 && meister == PlatzStatus::Offen)
+        name = "LIGAPERSPEKTIVENSAISONFINALEDRITTERMEISTERSCHAFTMOEGLICH";
+    else if (PruefeErsterUndPunktgleich(liga))
+        name = "LIGAPERSPEKTIVENSAISONFINALEERSTERUNDPUNKTGLEICH";
+    else if (!Stand(verein, Saisonstand::Wettbewerbsbedingung2) &&
+             m_pUserTeam->PruefeWettbewerbsbedingung(Wettbewerbsbedingung::ChampionsLeaguePlatz))
+        name = "LIGAPERSPEKTIVENSAISONFINALESICHERCHAMPIONSLEAGUE";
+    else if (!Stand(verein, Saisonstand::AbstiegEntschieden) && abstieg == PlatzStatus::Sicher)
+        name = "LIGAPERSPEKTIVENSAISONFINALESICHERABGESTIEGEN";
+    else if (liga.IstAbstiegsplatzTeam(id) && abstieg == PlatzStatus::Offen)
+        name = "LIGAPERSPEKTIVENSAISONFINALEABSTIEGSPLATZABERNICHTSICHERABGESTIEGEN";
+    else if (!Stand(verein, Saisonstand::Wettbewerbsbedingung1) &&
+             m_pUserTeam->PruefeWettbewerbsbedingung(Wettbewerbsbedingung::UefaCupPlatz))
+        name = "LIGAPERSPEKTIVENSAISONFINALESICHERUEFACUP";
+    else if (!liga.IstAbstiegsplatzTeam(id) && abstieg == PlatzStatus::Offen)
+        name = "LIGAPERSPEKTIVENSAISONFINALE1ODER2PLAETZEVORABSTIEGABERNOCHNICHTGERETTET";
+    else if (!Stand(verein, Saisonstand::KlassenerhaltSicher) && abstieg == PlatzStatus::Unerreichbar)
+        name = "LIGAPERSPEKTIVENSAISONFINALEVORHERABSTIEGSPLATZABJETZTGERETTET";
+    if (name) genannt = AddFragen(name);
+    return genannt;
+}
+
+bool CInterviews::PruefeTabellensituation(CLiga& liga) {
+    if (!(liga.GetWinterpauseEnde() < Heute())) return false;
+    const CVerein* verein = m_pUser ? m_pUser->GetVereinObjekt() : nullptr;
+    const bool warErster = Stand(verein, Saisonstand::Tabellenfuehrer);
+    const bool warAbstieg = Stand(verein, Saisonstand::AufAbstiegsplatz);
+    const int platz = liga.GetPlatzierung(m_pUserTeam->GetId());
+    const bool abstiegsplatz = m_pLiga && m_pLiga->IstAbstiegsplatz(platz);
+    if (!warErster && platz == 0) return AddFragen("LIGAPERSPEKTIVENSITUATIONTABELLENFUEHRER");
+    if (!warAbstieg && abstiegsplatz) return AddFragen("LIGAPERSPEKTIVENSITUATIONABSTIEGSPLATZ");
+    if (!GegnerHatGewonnen() && warAbstieg && abstiegsplatz)
+        return AddFragen("LIGAPERSPEKTIVENSITUATIONNOCHABSTIEGSPLATZ");
+    if (!UserHatGewonnen() && warErster && platz == 0) return AddFragen("LIGAPERSPEKTIVENSITUATIONNOCHTABELLENFUEHRER");
+    if (warErster && platz != 0) return AddFragen("LIGAPERSPEKTIVENSITUATIONNICHTMEHRTABELLENFUEHRER");
+    if (warAbstieg && !abstiegsplatz) return AddFragen("LIGAPERSPEKTIVENSITUATIONNICHTMEHRABSTIEGSPLATZ");
+    return false;
+}
+
+bool CInterviews::PruefeNaechsterGegner(CLiga& liga) {
+    const int halbeTeams = (liga.GetAnzahlTeams() + 1) / 2;
+    const int spieltag = liga.GetAktuellerSpieltag() + (liga.GetErledigtePaarungen() == halbeTeams ? 0 : 1);
+    const int id = m_pUserTeam->GetId();
+    SLigaPaarung paarung;
+    for (int i = 0; liga.GetPaarung(i, spieltag, paarung); ++i) {
+        if (!paarung.heim || !paarung.gast) continue;
+        if (paarung.heim->GetId() != id && paarung.gast->GetId() != id) continue;
+        const bool heim = paarung.heim->GetId() == id;
+        CTeam* gegner = heim ? paarung.gast : paarung.heim;
+        constexpr float K = 0.9f;
+        const double eigene = m_pUserTeam->GetKaderstaerke();
+        const double andere = static_cast<double>(gegner->GetKaderstaerke()) * K;
+        const int platz = liga.GetPlatzierung(id);
+        const int gegnerPlatz = liga.GetPlatzierung(gegner->GetId());
+        const char* name = nullptr;
+        if (heim && eigene > andere && platz < gegnerPlatz) name = "LIGAPERSPEKTIVENNAECHSTERGEGNERZUHAUSEFAVORIT";
+        if (!heim && eigene < andere && platz > gegnerPlatz)
+            name = "LIGAPERSPEKTIVENNAECHSTERGEGNERAUSWAERTSAUSSENSEITER";
+        if (!name) return false;
+        m_pNaechsterGegner = gegner;
+        return AddFragen(name);
+    }
+    return false;
+}
+
+bool CInterviews::PruefeGefaehrdeterTrainer() {
+    const CVerein* verein = m_pUser ? m_pUser->GetVereinObjekt() : nullptr;
+    return verein && verein->GetVorstandsvertrauen() < 65 && AddFragen("LIGAGEFAEHRDETERTRAINER");
+}
+
+// After a cup match
+
+void CInterviews::PokalInterview() {
+    m_pPokal = Finde<CPokal>(m_pSpielbericht->GetWettbewerbId());
+    m_vecKandidaten.clear();
+    if (!m_pPokal || m_pPokal->IstGruppenphase()) return;
+    const bool finale = m_pPokal->GetAktuelleRunde() == m_pPokal->GetAnzahlRunden();
+    if (m_pPokal->IstHinUndRueckspiel() && m_pSpielbericht->IsUnentschiedenMoeglich()) {
+        PruefeHinspiel();
+        Frage();
+        return;
+    }
+    if (!finale) {
+        if (m_pPokal->IstHinUndRueckspiel())
+            PruefeRueckspiel();
+        else
+            PruefePokalspielOhneRueckspiel();
+        Frage();
+    }
+    PruefePokalRunde();
+    Frage();
+}
+
+bool CInterviews::PruefePokalRunde() {
+    const bool finale = m_pPokal->GetAktuelleRunde() == m_pPokal->GetAnzahlRunden();
+    const bool gewonnen = UserHatGewonnen();
+    if (finale && gewonnen) AddFragen("POKALENDSPIELGEWONNEN");
+    if (finale && !gewonnen) AddFragen("POKALENDSPIELVERLOREN");
+    if (m_pPokal->IstHalbfinale() && gewonnen) AddFragen("NAECHSTESSPIELHALBFINALE");
+    if (m_pPokal->IstFinale() && gewonnen) AddFragen("NACHSTESSPIELISTFINALE");
+    return true;
+}
+
+bool CInterviews::PruefeRueckspiel() {
+    const bool elfmeter = m_pSpielbericht->IsElfmeterschiessen();
+    if (UserHatGewonnen()) return AddFragen(elfmeter ? "RUECKSPIELWEITERNACHELFMETER" : "RUECKSPIELWEITERGEKOMMEN");
+    return AddFragen(elfmeter ? "RUECKSPIELNICHTWEITERNACHELFMETER" : "RUECKSPIELNICHTWEITERGEKOMMEN");
+}
+
+bool CInterviews::PruefeHinspiel() {
+    if (!m_pGegner) return false;
+    const double user = m_pUserTeam->GetAufstellungsstaerke();
+    const double gegner = m_pGegner->GetAufstellungsstaerke();
+    const std::string gruppe = gegner * 1.2 < user    ? "USERSTAERKER"
+                               : gegner * 0.8 <= user ? "USERGLEICH"
+                                                      : "USERSCHWAECHER";
+    const int tore = GetUserTore();
+    const int gegentore = GetGegnerTore();
+    const char* ausgang = nullptr;
+    if (UserHatGewonnen())
+        ausgang = tore > gegentore + 2 ? "HINSPIELHOCHGEWONNEN" : "HINSPIELGEWONNEN";
+    else if (GegnerHatGewonnen())
+        ausgang = tore < gegentore - 2 ? "HINSPIELHOCHVERLOREN" : "HINSPIELVERLOREN";
+    else if (m_pSpielbericht->GetToreTeam1() == m_pSpielbericht->GetToreTeam2())
+        ausgang = "HINSPIELUNENTSCHIEDEN";
+    return ausgang && AddFragen(gruppe + ausgang);
+}
+
+bool CInterviews::PruefePokalspielOhneRueckspiel() {
+    const bool gewonnen = UserHatGewonnen();
+    if (m_pSpielbericht->IsElfmeterschiessen())
+        return AddFragen(gewonnen ? "POKALSPIEOHNERUECKELFMETERGEWONNEN" : "POKALSPIEOHNERUECKELFMETERVERLOREN");
+    if (!m_pGegner) return false;
+    const int klasse = m_pUserTeam->GetSpielklasse();
+    const int gegnerKlasse = m_pGegner->GetSpielklasse();
+    if (klasse < gegnerKlasse)
+        return AddFragen(gewonnen ? "POKALSPIEOHNERUECKUNTERKLASSIKERGEGNERGEWONNEN"
+                                  : "POKALSPIEOHNERUECKUNTERKLASSIKERGEGNERVERLOREN");
+    if (klasse > gegnerKlasse)
+        return AddFragen(gewonnen ? "POKALSPIEOHNERUECKHOEHERKLASSIGERGEGNERGEWONNEN"
+                                  : "POKALSPIEOHNERUECKHOEHERKLASSIGERGEGNERVERLOREN");
+    return false;
+}
