@@ -14,6 +14,7 @@ import sys
 import tempfile
 
 FEHLER = []
+BERICHTE = {}  # Kept beside the test when it fails, to be looked at.
 
 
 def pruefe(bedingung, text):
@@ -111,7 +112,7 @@ def pruefe_fussball(saisons):
 
 
 def welt(play, ordner, argumente):
-    bericht = spiele(play, ordner, "--countries", argumente.countries,
+    bericht = BERICHTE["world"] = spiele(play, ordner, "--countries", argumente.countries,
                      *(["--days", str(argumente.days)] if argumente.days else ["--seasons", str(argumente.seasons)]))
     saisons = bericht["seasons"]
     pruefe(saisons, "the report has no season")
@@ -199,6 +200,10 @@ def main():
             argumente.play, ordner, argumente)
     for fehler in FEHLER:
         print("FAILED:", fehler)
+    for was, bericht in BERICHTE.items() if FEHLER else ():
+        with open("%s-report.json" % was, "w") as datei:
+            json.dump(bericht, datei)
+        print("The report is in", os.path.abspath("%s-report.json" % was))
     sys.exit(1 if FEHLER else 0)
 
 
