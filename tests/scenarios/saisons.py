@@ -124,6 +124,9 @@ def welt(play, ordner, argumente):
     if not argumente.days:
         pruefe_fussball(saisons)
         erste, letzte = saisons[0], saisons[-1]
+        print("players %d -> %d, mean strength %.2f -> %.2f, %.0f s a season"
+              % (erste["players"], letzte["players"], erste["mean_strength"], letzte["mean_strength"],
+                 sum(saison["seconds"] for saison in saisons) / len(saisons)))
         pruefe(abs(letzte["players"] - erste["players"]) <= erste["players"] / 4,
                "players: %d, first season %d" % (letzte["players"], erste["players"]))
         pruefe(abs(letzte["mean_strength"] - erste["mean_strength"]) <= erste["mean_strength"] / 4,
