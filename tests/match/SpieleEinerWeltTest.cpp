@@ -1,0 +1,132 @@
+#include "foundation/PackedData.h"
+#include "match/Spielbericht.h"
+#include "spielkern/Datum.h"
+#include "spielkern/IBefehlsHandler.h"
+#include "spielkern/ILogik.h"
+#include "spielkern/LandDatensatz.h"
+#include "spielkern/Signale.h"
+#include "spielkern/Weltexport.h"
+#include "spielkern/befehle/LogikBefehle.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+using namespace NSpielberechnung;
+
+namespace {
+
+/// A small real world, created and played the way a front end does it, once for all tests of this file.
+class CKleineWelt {
+public:
+    static CKleineWelt& Get() {
+        static CKleineWelt welt;
+        return welt;
+    }
+
+    bool bereit = false;
+
+private:
+    CKleineWelt() {
+        SpielkernCreate(&m_pLogik);
+        m_pLogik->ConnectSignal(sigc::mem_fun(*this, &CKleineWelt::Empfange));
+        if (!InitExporter()) return;
+        m_pLogik->Init(0, 0, nullptr);
+        SSpielstartDaten start;
+        // Germany: four divisions and a cup.
+        start.Laender.push_back(static_cast<NSpielkern_dll::LaenderTyp>(12));
+        start.Unterligen = 3;
+        m_pLogik->GetBefehlsHandler()->SendeBefehl(
+            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &start, sizeof start);
+        if (m_iNeuesSpiel != 0) return;
+        const std::uint32_t beginn = m_pLogik->GetDatum()->GetJulianisch();
+        // Through the first league rounds and the first cup round.
+        for (int stunde = 0; stunde < 24 * 400 && m_pLogik->GetDatum()->GetJulianisch() < beginn + 75; ++stunde) {
+            m_u32Zeit += m_pLogik->GetWochendurchlauf() + 1;
+            m_pLogik->Tick(m_u32Zeit);
+            m_pLogik->PollSpeicherThread();
+        }
+        bereit = true;
+    }
+
+    int Empfange(std::uint32_t code, void* daten) {
+        if (static_cast<Signal>(code) == Signal::NeuesSpielFertig && daten)
+            m_iNeuesSpiel = *static_cast<const std::int32_t*>(daten);
+        return 0;
+    }
+
+    ILogik* m_pLogik = nullptr;
+    std::uint32_t m_u32Zeit = 0;
+    std::int32_t m_iNeuesSpiel = -1;
+};
+
+std::vector<const CSpielbericht*> GespielteSpiele(SpielTyp art) {
+    std::vector<const CSpielbericht*> spiele;
+    for (const CSpielbericht* bericht : GetSpielberichte().GetBerichte())
+        if (bericht->GetArt() == art && bericht->IsErgebnisFest() && !bericht->IsGewertet()) spiele.push_back(bericht);
+    return spiele;
+}
+
+} // namespace
+
+TEST(SpieleEinerWelt, LeagueMatchesKeepTheRulesOfAMatch) {
+    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    const auto spiele = GespielteSpiele(SpielTyp::Liga);
+    ASSERT_GE(spiele.size(), 100u);
+    int tore = 0, gelbe = 0, heimsiege = 0, wechselnde = 0;
+    for (const CSpielbericht* spiel : spiele) {
+        SCOPED_TRACE(spiel->GetId());
+        std::array<int, 2> torereignisse{}, einwechslungen{};
+        for (const auto& ereignis : spiel->AlleEreignisse()) {
+            const int seite = spiel->GetSeite(ereignis->m_iTeamId);
+            if (ereignis->m_eTyp == SpielEreignisse_e::Torchance &&
+                static_cast<const CSpielTorchance&>(*ereignis).IstTor())
+                ++torereignisse.at(seite);
+            if (ereignis->m_eTyp == SpielEreignisse_e::Auswechslung &&
+                static_cast<const CSpielerAuswechslung&>(*ereignis).m_iSpielerReinId != -1)
+                ++einwechslungen.at(seite);
+        }
+        EXPECT_EQ(spiel->GetToreTeam1(), torereignisse[0]);
+        EXPECT_EQ(spiel->GetToreTeam2(), torereignisse[1]);
+        ASSERT_FALSE(spiel->AlleEreignisse().empty());
+        EXPECT_EQ(spiel->AlleEreignisse().back()->m_eTyp, SpielEreignisse_e::SpielEnde);
+        EXPECT_LE(einwechslungen[0], 3);
+        EXPECT_LE(einwechslungen[1], 3);
+        wechselnde += (einwechslungen[0] > 0) + (einwechslungen[1] > 0);
+        std::map<int, std::uint16_t> noten;
+        spiel->GetNoten(noten);
+        EXPECT_FALSE(noten.empty());
+        for (const auto& [spieler, note] : noten) {
+            EXPECT_EQ(note % 50, 0) << spieler;
+            EXPECT_GE(note, 100) << spieler;
+            EXPECT_LE(note, 600) << spieler;
+        }
+        tore += spiel->GetToreTeam1() + spiel->GetToreTeam2();
+        gelbe += spiel->GetAnzahlKarten(-1, -1, KartenTyp::Gelb);
+        heimsiege += spiel->GetToreTeam1() > spiel->GetToreTeam2();
+    }
+    const double n = static_cast<double>(spiele.size());
+    std::printf("%zu league matches: %.2f goals, %.2f yellow cards a match, %.1f home wins in a hundred\n",
+                spiele.size(), tore / n, gelbe / n, 100 * heimsiege / n);
+    // Computer sides bring on substitutes.
+    EXPECT_GT(wechselnde, static_cast<int>(spiele.size()));
+}
+
+TEST(SpieleEinerWelt, DrawnCupTiesGoToExtraTimeAndPenalties) {
+    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    int verlaengerungen = 0, elfmeterschiessen = 0;
+    for (const CSpielbericht* spiel : GespielteSpiele(SpielTyp::Pokal)) {
+        if (spiel->GetEntscheidungsmodus() != Entscheidungsmodus::Verlaengerung) continue;
+        SCOPED_TRACE(spiel->GetId());
+        verlaengerungen += spiel->IsVerlaengerung();
+        elfmeterschiessen += spiel->IsElfmeterschiessen();
+        // A tie is never left drawn.
+        EXPECT_NE(spiel->GetSiegerId(), -1);
+        if (spiel->IsElfmeterschiessen()) {
+            EXPECT_TRUE(spiel->IsVerlaengerung());
+        }
+    }
+    std::printf("cup ties: %d went to extra time, %d to penalties\n", verlaengerungen, elfmeterschiessen);
+    EXPECT_GT(verlaengerungen, 0);
+    EXPECT_GT(elfmeterschiessen, 0);
+}
