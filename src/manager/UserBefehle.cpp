@@ -1,6 +1,7 @@
 // The commands with which the front end runs a manager.
 
 #include "spielkern/befehle/UserBefehle.h"
+#include "contracts/Verhandlung.h"
 #include "manager/UserUmfeld.h"
 #include "match/Aufstellungsassistent.h"
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
@@ -502,6 +503,47 @@ std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDat
         return spieler && spieler->SetzeAufTransferliste(art) ? 1 : 0;
     };
     switch (befehl) {
+    case B::VerhandlungsterminPruefen: {
+        const auto d = daten.Lies<SVerhandlungsterminBefehl>();
+        const CTermine* termine = GetTermineObjekt();
+        const CVerein* verein = GetVereinObjekt();
+        if (!d) return 0;
+        if (m_bVertragZugesagt) return 2;
+        if (!termine || !termine->IstFrei(d->position, 1)) return 3;
+        const CSpieler* spieler = Finde<CSpieler>(d->spielerId);
+        const CTeam* seines = spieler ? spieler->GetTeamObjekt() : nullptr;
+        if (!spieler || !verein || (seines && seines->GetVereinId() == verein->GetId())) return 1;
+        const CTeam* kader = Finde<CTeam>(d->fuerProfis ? verein->GetProfisId() : verein->GetAmateureId());
+        if (!kader) return 1;
+        const CDatum wechsel = NVerhandlung::BerechneWechseldatum(
+            d->vertragsArt, spieler, static_cast<NVerhandlung::Wechselzeitpunkt>(d->wechselModus), d->position.datum);
+        // A squad may not grow beyond thirty players.
+        return kader->ZaehleVerbleibendeSpieler(wechsel) > 30 ? 9 : 1;
+    }
+    case B::LeihvertragUebernehmen:
+        if (CSpieler* spieler = d0 ? Finde<CSpieler>(*d0) : nullptr) spieler->UebernehmeLeihvertrag();
+        return 0;
+    case B::AufVereinsoptionenVerzichten:
+        if (const CVerein* verein = GetVereinObjekt()) {
+            for (const std::int32_t id : {verein->GetProfisId(), verein->GetAmateureId()})
+                if (CTeam* team = Finde<CTeam>(id)) team->VerzichteAufVereinsoptionen();
+        }
+        return 0;
+    case B::TrainervertragAendern: {
+        const auto d = daten.Lies<STrainervertragBefehl>();
+        CTrainerVertrag* vertrag = d ? Finde<CTrainerVertrag>(d->vertragId) : nullptr;
+        if (!vertrag) return 0;
+        vertrag->SetZusatzwert(d->zusatzwert);
+        vertrag->SetStatus(d->status);
+        vertrag->SetSaisonziel(static_cast<SaisonzielTyp>(d->saisonziel));
+        vertrag->SetZusatzwert2(d->zusatzwert2);
+        vertrag->SetGrundgehalt(d->grundgehalt);
+        vertrag->SetPraemie1(d->praemie1);
+        vertrag->SetPunktPraemie(d->punktPraemie);
+        vertrag->SetZielpraemie1(d->zielpraemie1);
+        vertrag->SetLaufzeit(d->laufzeit);
+        return 0;
+    }
     case B::VertragBeenden: return d0 ? BeendeVertragZumSaisonende(*d0) : 0;
     case B::SpielerEntlassen: return d0 ? EntlasseSpieler(*d0) : 0;
     case B::VertragVerlaengern: {

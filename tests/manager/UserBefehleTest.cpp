@@ -102,4 +102,25 @@ TEST(EigenerVerein, TheListsKeepOneEntryForEachPlayer) {
     EXPECT_TRUE(eigener.GetSpielerIds().empty());
 }
 
+TEST_F(UserBefehleTest, WishesForTheNextClubNeedAnAgreedMove) {
+    const std::array<std::int32_t, 2> wunsch{77, 0};
+    EXPECT_EQ(Befehl(UserBefehl::Wunschspieler, wunsch), 2);
+    EXPECT_EQ(Befehl(UserBefehl::Streichkandidat, wunsch), 3);
+    user.m_bVertragZugesagt = true;
+    user.m_Wunschliste.m_iWunschspielerPlaetze = 2;
+    user.m_Wunschliste.m_viWunschspielerKandidaten = {77, 78};
+    EXPECT_EQ(Befehl(UserBefehl::Wunschspieler, std::array<std::int32_t, 2>{77, 2}), 3);
+    EXPECT_EQ(Befehl(UserBefehl::Wunschspieler, std::array<std::int32_t, 2>{79, 0}), 4);
+    EXPECT_EQ(Befehl(UserBefehl::Wunschspieler, wunsch), 1);
+    EXPECT_EQ(Befehl(UserBefehl::Wunschspieler, std::array<std::int32_t, 2>{77, 1}), 6);
+    user.m_Wunschliste.m_aWunschspieler[1].m_eStatus = SWunschspieler::Status::Bewilligt;
+    EXPECT_EQ(Befehl(UserBefehl::Wunschspieler, std::array<std::int32_t, 2>{78, 1}), 5);
+    EXPECT_EQ(Befehl(UserBefehl::Streichkandidat, std::array<std::int32_t, 2>{5, 3}), 2);
+    EXPECT_EQ(Befehl(UserBefehl::Streichkandidat, std::array<std::int32_t, 2>{5, 2}), 1);
+    EXPECT_EQ(user.m_aVormerkungen1[2].m_iId, 5);
+    // While the move is agreed, the present club's contracts stay as they are.
+    EXPECT_EQ(Befehl(UserBefehl::VertragBeenden, std::int32_t{5}), 2);
+    EXPECT_EQ(Befehl(UserBefehl::SpielerEntlassen, std::int32_t{5}), 2);
+}
+
 } // namespace

@@ -1,0 +1,68 @@
+// A manager's dealings with his players' contracts, and his wishes for the club that he will join.
+
+#include "contracts/SpielerVertrag.h"
+#include "events/TransferEreignisse.h"
+#include "manager/UserUmfeld.h"
+
+std::int32_t CUser::BeendeVertragZumSaisonende(std::int32_t spielerId) {
+    if (m_bVertragZugesagt) return 2;
+    CSpieler* spieler = Finde<CSpieler>(spielerId);
+    if (!spieler) return 0;
+    // A player who has already signed his next contract keeps it.
+    if (spieler->GetVertragNachfolgeId() != -1) return 4;
+    spieler->SetVertragsende(GetVereinId(), GetSaisonende(true));
+    return 1;
+}
+
+std::int32_t CUser::VerlaengereSpielervertrag(std::int32_t spielerId, std::int32_t saisons, bool nurEineSaison) {
+    if (m_bVertragZugesagt) return 2;
+    CSpieler* spieler = Finde<CSpieler>(spielerId);
+    if (!spieler) return 0;
+    if (!spieler->VerlaengereVertrag(saisons, nurEineSaison)) return 5;
+    if (CSpielerVertrag* vertrag = spieler->GetAktuellerVertrag()) vertrag->SetVereinOption(false);
+    return 1;
+}
+
+std::int32_t CUser::EntlasseSpieler(std::int32_t spielerId) {
+    if (m_bVertragZugesagt) return 2;
+    CSpieler* spieler = Finde<CSpieler>(spielerId);
+    std::uint32_t abfindung = 0;
+    if (!spieler || !spieler->KannGekuendigtWerden(abfindung)) return 4;
+    CDatum ende = Heute();
+    if (abfindung > 0) {
+        ende = (Heute() + 1).MitOrdnung(13);
+        AddEreignis(std::make_unique<CEreignisReaktionRausschmissSpieler>(
+            ende, spielerId, static_cast<std::int32_t>(abfindung), GetVereinId()));
+    }
+    spieler->SetVertragsende(GetVereinId(), ende);
+    spieler->WechsleVerein();
+    return 1;
+}
+
+std::int32_t CUser::SetzeWunschspieler(std::int32_t spielerId, std::int32_t platz) {
+    if (!m_bVertragZugesagt) return 2;
+    const std::int32_t plaetze = std::min<std::int32_t>(
+        m_Wunschliste.m_iWunschspielerPlaetze, static_cast<std::int32_t>(m_Wunschliste.m_aWunschspieler.size()));
+    if (platz < 0 || platz >= plaetze) return 3;
+    for (std::int32_t i = 0; i < plaetze; ++i) {
+        const SWunschspieler& eintrag = m_Wunschliste.m_aWunschspieler[static_cast<std::size_t>(i)];
+        if (eintrag.m_eStatus != SWunschspieler::Status::Frei && eintrag.m_iSpielerId == spielerId) return 6;
+    }
+    if (!Enthaelt(m_Wunschliste.m_viWunschspielerKandidaten, spielerId)) return 4;
+    SWunschspieler& eintrag = m_Wunschliste.m_aWunschspieler[static_cast<std::size_t>(platz)];
+    if (eintrag.m_eStatus == SWunschspieler::Status::Bewilligt || eintrag.m_eStatus == SWunschspieler::Status::Zugesagt)
+        return 5;
+    eintrag = {SWunschspieler::Status::Gewuenscht, spielerId};
+    MarkChanged();
+    return 1;
+}
+
+std::int32_t CUser::SetzeStreichkandidat(std::int32_t id, std::int32_t platz) {
+    if (!m_bVertragZugesagt) return 3;
+    if (platz < 0 || platz > 2) return 2;
+    SVormerkung& eintrag = m_aVormerkungen1[static_cast<std::size_t>(platz)];
+    if (eintrag.m_iId != -1 && eintrag.m_bErledigt) return 4;
+    eintrag = {false, id};
+    MarkChanged();
+    return 1;
+}
