@@ -262,7 +262,8 @@ std::int16_t CSpieler::GetPunkteFuerTeam(const CTeam* team) const {
     if (eigenes && eigenes->GetVereinId() == team->GetVereinId()) punkte += 22;
     const CLand* land = GetLandObjekt();
     if (land && teamland && land->GetFussballNiveau() > teamland->GetFussballNiveau()) punkte -= 20;
-    if (team->IstNochImPokal(true) && GetErfahrungsStufe(1) >= 4) punkte += 4;
+    // The cup question costs a walk over the competitions, the experience a glance: ask that first.
+    if (GetErfahrungsStufe(1) >= 4 && team->IstNochImPokal(true)) punkte += 4;
     const int ziel = Zahl(team->GetSaisonziel());
     if ((ziel == 1 && GetErfahrungsStufe(2) >= 4) || (ziel == 2 && GetErfahrungsStufe(3) >= 4) ||
         (ziel == 8 && GetErfahrungsStufe(4) >= 4))
