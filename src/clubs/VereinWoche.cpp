@@ -76,11 +76,14 @@ void CVerein::Wochenverarbeitung(const CDatum& datum) {
 
     if (CTeam* const profis = Profis(this)) profis->WoechentlichesDoping();
     for (CTeam* team : GetTeams()) team->NeueWoche();
-    if (CStadion* const stadion = GetStadionFuer(true)) {
+    CStadion* const stadion = GetStadionFuer(true);
+    if (stadion) {
         stadion->RasenWoche();
         stadion->Wochenwechsel();
     }
-    if (CStadion* const amateurstadion = GetStadionFuer(false)) amateurstadion->Wochenwechsel();
+    // Where the second team plays in the club's own stadium, that stadium's week has already run.
+    if (CStadion* const amateurstadion = GetStadionFuer(false); amateurstadion && amateurstadion != stadion)
+        amateurstadion->Wochenwechsel();
     WoechentlichesVorstandsvertrauen();
     if (CVereinsgelaende* const gelaende = ::GetVereinsgelaende(this)) gelaende->Wochenablauf();
     Setze(m_clLetzteWoche, datum.GetJulianisch(), Feld::LetzteWoche);

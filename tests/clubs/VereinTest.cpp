@@ -1,4 +1,3 @@
-#include "spielkern/befehle/VereinBefehle.h"
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "economy/Boerse.h"
@@ -6,6 +5,8 @@
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
+#include "spielkern/befehle/VereinBefehle.h"
+#include "stadium/Stadion.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ using NSpielkern_dll::CBoerse;
 
 namespace {
 
-struct VereinBefehleTest : testing::Test {
+struct VereinTest : testing::Test {
     void SetUp() override {
         GetLogik()->SetDatum(CDatum(2006, 8, 14));
         CBoerse::ClearAlle();
@@ -51,7 +52,7 @@ struct VereinBefehleTest : testing::Test {
 
 } // namespace
 
-TEST_F(VereinBefehleTest, LoansAndDepositsAreNumberedByWhatTheClubHolds) {
+TEST_F(VereinTest, LoansAndDepositsAreNumberedByWhatTheClubHolds) {
     SKredit kredit{.m_fBetrag = 500000.0f};
     EXPECT_EQ(Befehl(B::Kredit, kredit), 0);
     EXPECT_EQ(kredit.m_u8Nummer, 0);
@@ -77,7 +78,7 @@ TEST_F(VereinBefehleTest, LoansAndDepositsAreNumberedByWhatTheClubHolds) {
     EXPECT_EQ(verein->GetKredite()->size(), 3u);
 }
 
-TEST_F(VereinBefehleTest, EveryCommandButTheCourseRecordsTheClub) {
+TEST_F(VereinTest, EveryCommandButTheCourseRecordsTheClub) {
     g_Sync.server = true;
     g_Sync.synchronisiert = true;
     const auto gemerkt = [&] { return GetChangedMap(SyncKlasse::Verein).contains(verein->GetId()); };
@@ -92,7 +93,7 @@ TEST_F(VereinBefehleTest, EveryCommandButTheCourseRecordsTheClub) {
     EXPECT_FALSE(gemerkt());
 }
 
-TEST_F(VereinBefehleTest, OnlyAPositiveAmountRaisesTheYouthBudget) {
+TEST_F(VereinTest, OnlyAPositiveAmountRaisesTheYouthBudget) {
     for (std::int32_t betrag : {0, -5000}) Befehl(B::JugendEtatErhoehen, betrag);
     EXPECT_EQ(verein->GetJugendEtat(), 0);
     std::int32_t betrag = 25000;
@@ -101,7 +102,7 @@ TEST_F(VereinBefehleTest, OnlyAPositiveAmountRaisesTheYouthBudget) {
     EXPECT_EQ(verein->GetJugendEtat(), 50000);
 }
 
-TEST_F(VereinBefehleTest, AClubIsListedOnce) {
+TEST_F(VereinTest, AClubIsListedOnce) {
     verein->HandleBefehl(B::Boersengang, {});
     CBoerse* const boerse = CBoerse::FindByVerein(verein->GetId());
     ASSERT_NE(boerse, nullptr);
@@ -111,7 +112,7 @@ TEST_F(VereinBefehleTest, AClubIsListedOnce) {
     EXPECT_EQ(CBoerse::FindByVerein(verein->GetId()), nullptr);
 }
 
-TEST_F(VereinBefehleTest, ABudgetTransferGoesToBuildingOrSplitsForTheTeam) {
+TEST_F(VereinTest, ABudgetTransferGoesToBuildingOrSplitsForTheTeam) {
     SBudgetAufstockungBefehl auftrag{.m_u32Betrag = 1000};
     // Without books there is nothing to raise.
     Befehl(B::BudgetAufstocken, auftrag);
@@ -133,11 +134,24 @@ TEST_F(VereinBefehleTest, ABudgetTransferGoesToBuildingOrSplitsForTheTeam) {
     EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_PR), 6);
 }
 
-TEST_F(VereinBefehleTest, ABudgetStatusTakesFiveSignedBitsAndThreeBitsOfValue) {
+TEST_F(VereinTest, ABudgetStatusTakesFiveSignedBitsAndThreeBitsOfValue) {
     CVereinskapital& buecher = Buecher();
     for (const auto& [roh, schluessel] : {std::pair{31u, -1}, std::pair{16u, -16}, std::pair{34u, 2}}) {
         SBudgetStatusBefehl status{.m_u32Budget = roh, .m_u8Status = 9};
         Befehl(B::BudgetAnfrageStatus, status);
         EXPECT_EQ(buecher.GetBudgetAnfrageStatus(static_cast<BudgetTyp>(schluessel)), 1) << roh;
     }
+}
+
+TEST_F(VereinTest, AStadiumSharedByBothTeamsCountsOneWeekAWeek) {
+    CStadion* const stadion = CStadion::Create();
+    stadion->SetVerein(verein->GetId());
+    verein->SetStadionId(stadion->GetId());
+    SStadionBlock& block = stadion->GetBlock(0);
+    block.m_u8ImBau = 1;
+    block.m_u8Bauwochen = 3;
+    verein->Wochenverarbeitung(Heute());
+    EXPECT_EQ(stadion->GetBlock(0).m_u8Bauwochen, 2);
+    EXPECT_EQ(stadion->GetBlock(0).m_u8ImBau, 1);
+    Verwaltung<CStadion>().Clear();
 }
