@@ -21,8 +21,10 @@
 #include "spielkern/SpielstartUser.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/SpielberechnungBefehle.h"
+#include "spielkern/befehle/TeamBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "teams/Team.h"
+#include "training/Wochentrainingsplan.h"
 
 namespace {
 
@@ -74,6 +76,29 @@ CZorna::Bytes Befehlspaket(Adressat adressat, std::int32_t id, std::uint32_t cod
     return paket.GetNetworkPackage();
 }
 
+/// A weekly plan travels to a peer as its week and its record, never as the address of the sender's object.
+std::vector<std::uint8_t> PlanFuerPeers(const void* daten, std::uint32_t groesse) {
+    const std::optional<SPlanBefehl> befehl = CBefehlsDaten(daten, groesse).Lies<SPlanBefehl>();
+    if (!befehl || !befehl->m_pPlan) return {};
+    CSpielstand strom;
+    strom.OpenForNetworkPackage();
+    strom.Write(&befehl->m_u8Woche, 1);
+    Konkret(befehl->m_pPlan)->Save(&strom);
+    std::uint8_t* bytes = nullptr;
+    std::uint32_t n = 0;
+    strom.GetBuffer(bytes, n);
+    return {bytes, bytes + n};
+}
+
+/// The packet that forwards a command; null when the command must not leave this process.
+std::optional<CZorna::Bytes> PeerPaket(Adressat adressat, std::int32_t id, std::uint32_t code, const void* daten,
+                                       std::uint32_t groesse) {
+    if (code != Code(TeamBefehl::SetzeTrainingsplan)) return Befehlspaket(adressat, id, code, daten, groesse);
+    const std::vector<std::uint8_t> plan = PlanFuerPeers(daten, groesse);
+    if (plan.empty()) return std::nullopt;
+    return Befehlspaket(adressat, id, code, plan.data(), static_cast<std::uint32_t>(plan.size()));
+}
+
 /// The zero-terminated UTF-16 text in a command's data.
 std::u16string LiesPfad(CBefehlsDaten daten) {
     std::u16string pfad;
@@ -112,7 +137,8 @@ bool CBefehlsHandler::IstLokal(std::uint32_t code) {
     return IstEinsVon(static_cast<LogikBefehl>(code), NeuesSpiel, NeuerManager, SpielLaden, SpielBeenden, UhrNeuStellen,
                       UhrFortsetzen, SpielSpeichern, Autosave, Jobangebote) ||
            IstEinsVon(code, Code(LiveBefehl::Schritt), Code(UserBefehl::SpielVerlassen),
-                      Code(UserBefehl::TrainingsplanImportieren), Code(UserBefehl::TrainingsplanExportieren));
+                      Code(UserBefehl::TrainingsplanImportieren), Code(UserBefehl::TrainingsplanExportieren),
+                      Code(TeamBefehl::SpeichereSystemDatei), Code(TeamBefehl::SpeichereTrainingsplaene));
 }
 
 std::int32_t CBefehlsHandler::SendeBefehl(Adressat adressat, std::int32_t id, std::uint32_t code, void* daten,
@@ -120,8 +146,8 @@ std::int32_t CBefehlsHandler::SendeBefehl(Adressat adressat, std::int32_t id, st
     const std::int32_t ergebnis = FuehreAus(adressat, id, code, daten, groesse);
     if (!IstLokal(code) && IstNetzwerkspiel()) {
         g_Sync.aenderungenOffen = true;
-        GetLogik()->GetZorna()->Send(NETZ_SELBST, NETZ_ALLE, NetzNachricht::Befehl,
-                                     Befehlspaket(adressat, id, code, daten, groesse));
+        if (std::optional<CZorna::Bytes> paket = PeerPaket(adressat, id, code, daten, groesse))
+            GetLogik()->GetZorna()->Send(NETZ_SELBST, NETZ_ALLE, NetzNachricht::Befehl, *paket);
     }
     return ergebnis;
 }
@@ -132,7 +158,9 @@ std::int32_t CBefehlsHandler::SendeAnfrage(Adressat adressat, std::int32_t id, s
     if (IstLokal(code) || !g_Sync.client || !IstNetzwerkspiel()) return ergebnis;
 
     g_Sync.aenderungenOffen = true;
-    const CZorna::Bytes paket = Befehlspaket(adressat, id, code, daten, groesse);
+    const std::optional<CZorna::Bytes> peerPaket = PeerPaket(adressat, id, code, daten, groesse);
+    if (!peerPaket) return ergebnis;
+    const CZorna::Bytes& paket = *peerPaket;
     std::optional<CZornaPacket> antwort = GetLogik()->GetZorna()->RequestPacket(
         NETZ_SERVER, paket.data(), paket.size(), NetzNachricht::BefehlAnfrage, NetzNachricht::BefehlErgebnis);
     return antwort && antwort->UnpackData() && antwort->Pop(ergebnis) ? ergebnis : -1;
@@ -147,6 +175,18 @@ std::optional<std::int32_t> CBefehlsHandler::FuehrePaketAus(const void* paket, s
     if (!strom.SetNetworkPackage(paket, groesse) || !Lies(&strom, adressat, id, code, daten)) return std::nullopt;
     // The local commands carry paths and addresses, and no client may make the server load a game.
     if (IstLokal(code) || (g_Sync.server && code == Code(LogikBefehl::SpielLadenAlle))) return std::nullopt;
+    if (code == Code(TeamBefehl::SetzeTrainingsplan)) {
+        // The peer sent the plan's record; it is rebuilt here, and a damaged one changes nothing.
+        if (daten.empty()) return std::nullopt;
+        CSpielstand plan;
+        plan.OpenForNetworkPackage();
+        plan.SetBuffer(daten.data() + 1, daten.size() - 1);
+        CWochentrainingsplan neu;
+        neu.Load(&plan);
+        if (!plan.Ok()) return std::nullopt;
+        SPlanBefehl befehl{.m_u8Woche = daten[0], .m_pPlan = &neu};
+        return FuehreAus(adressat, id, code, &befehl, sizeof befehl);
+    }
     return FuehreAus(adressat, id, code, daten.data(), static_cast<std::uint32_t>(daten.size()));
 }
 

@@ -1,0 +1,36 @@
+#include "spielkern/befehle/TeamBefehle.h"
+#include "foundation/Archiv.h"
+#include "game/BefehlsHandler.h"
+#include "spielkern/Adressat.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+/// A command as a peer forwards it.
+std::vector<std::uint8_t> VomPeer(TeamBefehl befehl, const void* daten, std::uint32_t groesse) {
+    CSpielstand paket;
+    paket.OpenForNetworkPackage();
+    Schreibe(&paket, Adressat::Team, std::int32_t{7}, static_cast<std::uint32_t>(befehl), groesse);
+    paket.Write(daten, groesse);
+    return paket.GetNetworkPackage();
+}
+
+} // namespace
+
+TEST(TeamBefehle, APeerCanNeitherWriteFilesNorHandUsAnAddress) {
+    CBefehlsHandler& handler = *GetBefehlsHandler();
+    constexpr std::string_view datei = "../plaene.sav";
+    for (TeamBefehl befehl : {TeamBefehl::SpeichereTrainingsplaene, TeamBefehl::SpeichereSystemDatei}) {
+        const auto paket = VomPeer(befehl, datei.data(), static_cast<std::uint32_t>(datei.size() + 1));
+        EXPECT_FALSE(handler.FuehrePaketAus(paket.data(), paket.size()))
+            << std::hex << static_cast<std::uint32_t>(befehl);
+    }
+    // The sender's plan object is only an address here: as a record it is damaged, and nothing is done.
+    SPlanBefehl zeiger{.m_u8Woche = 12, .m_pPlan = reinterpret_cast<IWochentrainingsplan*>(0x1234)};
+    const auto paket = VomPeer(TeamBefehl::SetzeTrainingsplan, &zeiger, sizeof zeiger);
+    EXPECT_FALSE(handler.FuehrePaketAus(paket.data(), paket.size()));
+}
