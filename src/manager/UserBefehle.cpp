@@ -271,6 +271,16 @@ std::optional<std::int32_t> CUser::KarriereBefehl(UserBefehl befehl, CBefehlsDat
     case B::Ruecktritt:
         if (const auto hart = daten.Lies<std::uint8_t>()) Ruecktritt(*hart != 0);
         return 0;
+    case B::InterviewAntwort:
+        if (d0) {
+            m_Interviews.WendeAntwortAn(*d0);
+            m_Interviews.LeereInterview();
+        }
+        return 0;
+    case B::SpielVerlassen:
+        AktualisiereKarrierestation();
+        Rausschmiss(true, std::nullopt, true);
+        return 0;
     case B::Dopingtest: Dopingtest(); return 0;
     case B::AktionZaehlen: ErhoeheAktionszaehler(); return 0;
     case B::MeldungenLoeschen: LoescheMeldungen(); return 0;

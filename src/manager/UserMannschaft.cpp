@@ -224,3 +224,34 @@ void CUser::VerarbeiteTitel(SaisonerfolgTyp art, std::int32_t wettbewerbId) {
     }
     PruefeEhrungen();
 }
+
+void CUser::TaktischeVerschiebung() {
+    CTeam* team = GetProfis();
+    if (!team) return;
+    const int anzahl = team->GetAnzahlSpieler();
+    const int verschiebung = anzahl > 0 ? ZuInt(team->GetGrundStaerkeSumme() / static_cast<float>(anzahl)) : 0;
+    m_u8TaktischeVerschiebung = static_cast<std::uint8_t>(verschiebung);
+    const int richtung = m_iMassnahme == Massnahme::MehrTechnik ? 1 : m_iMassnahme == Massnahme::MehrKampf ? -1 : 0;
+    if (richtung != 0) {
+        for (CSpieler* spieler : team->Spieler()) {
+            if (spieler->GetMannschaftsteil() == MannschaftsteilTyp::Keiner) continue;
+            // What the bounds let through is what is taken back after the match.
+            const int technik = Aendere(spieler, kTechnik, richtung * verschiebung);
+            const int zweikampf = Aendere(spieler, kZweikampf, -richtung * verschiebung);
+            m_vVerschiebungen.push_back({spieler->GetId(), technik, zweikampf});
+        }
+    }
+    MarkChanged();
+}
+
+void CUser::Dopingtest() {
+    Speichere(m_u8Dopingtests, static_cast<std::uint8_t>(m_u8Dopingtests + 1));
+    CTeam* team = GetProfis();
+    CLiga* liga = team ? team->GetLigaObjekt() : nullptr;
+    std::vector<std::uint32_t> positive;
+    if (liga)
+        for (CSpieler* spieler : team->Spieler())
+            if (liga->Dopingpruefung(team, spieler, true))
+                positive.push_back(static_cast<std::uint32_t>(spieler->GetId()));
+    SendeAnUser(Signal::DopingprobeKader, GetId(), positive);
+}

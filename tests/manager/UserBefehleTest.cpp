@@ -123,4 +123,16 @@ TEST_F(UserBefehleTest, WishesForTheNextClubNeedAnAgreedMove) {
     EXPECT_EQ(Befehl(UserBefehl::SpielerEntlassen, std::int32_t{5}), 2);
 }
 
+TEST_F(UserBefehleTest, EachOneTimeMeasureWorksOnce) {
+    EXPECT_EQ(Befehl(UserBefehl::EinmaligeMassnahme, std::int32_t{3}), 4);
+    EXPECT_EQ(Befehl(UserBefehl::EinmaligeMassnahme, std::int32_t{3}), 0);
+    EXPECT_EQ(Befehl(UserBefehl::EinmaligeMassnahme, std::int32_t{4}), 4);
+    EXPECT_EQ(user.GetBekanntheit(), 1);
+    EXPECT_EQ(user.GetAnsehen(), 0);
+    EXPECT_EQ(Befehl(UserBefehl::EinmaligeMassnahme, std::int32_t{9}), 4);
+    // Without a contract there is nothing to stake.
+    EXPECT_EQ(Befehl(UserBefehl::EinmaligeMassnahme, std::int32_t{0}), 1);
+    EXPECT_FALSE(user.GetZusatzflag0());
+}
+
 } // namespace
