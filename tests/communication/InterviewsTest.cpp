@@ -1,0 +1,287 @@
+#include "communication/Interviews.h"
+#include "clubs/Verein.h"
+#include "foundation/Archiv.h"
+#include "foundation/FileHandler.h"
+#include "foundation/PackedData.h"
+#include "foundation/Verwaltung.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "match/Spielbericht.h"
+#include "people/Spieler.h"
+#include "support/Strom.h"
+#include "teams/Team.h"
+#include "world/Liga.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace NSpielberechnung;
+
+namespace {
+
+/// A question file in a folder of its own, which becomes the data folder.
+class CFragenordner {
+public:
+    explicit CFragenordner(const std::string& inhalt) {
+        m_Ordner = std::filesystem::temp_directory_path() / ("interviews_" + std::to_string(++s_iNummer));
+        std::filesystem::create_directories(m_Ordner);
+        std::ofstream(m_Ordner / "Interview.txt", std::ios::binary) << inhalt;
+        GetFileHandler()->SetArchiv(m_Ordner.c_str());
+    }
+    ~CFragenordner() {
+        GetFileHandler()->SetArchiv(SPIELKERN_SOURCE_DIR "/data");
+        std::filesystem::remove_all(m_Ordner);
+    }
+
+private:
+    static inline int s_iNummer = 0;
+    std::filesystem::path m_Ordner;
+};
+
+/// One question under each category, keyed by the category, with five answers A0..A4 that each raise the mood.
+std::string Fragen(std::initializer_list<const char*> kategorien) {
+    std::string text;
+    for (const char* kategorie : kategorien) {
+        text += std::string("KATEGORIE = ") + kategorie + "\r\nFRAGE = " + kategorie + "\r\n";
+        for (int i = 0; i < 5; ++i) text += "ANTWORT = A" + std::to_string(i) + "\r\nAUSWIRKUNG = STIMMUNG 1\r\n";
+    }
+    return text;
+}
+
+TEST(Interviewdatei, LinesFillQuestionsAsTheKeywordBeforeThemSays) {
+    const CFragenordner ordner("# comment\r\n"
+                               "FRAGE = OHNE_KATEGORIE\r\n"
+                               "kategorie = K\r\n"
+                               "FRAGE = X\r\nPARAMETER = A\r\nPARAMETER = B\r\n"
+                               "AUSWIRKUNG = STIMMUNG 5\r\n" // before any answer: belongs to none
+                               "ANTWORT = Y\r\nAUSWIRKUNG = DISZIPLIN -3\r\nPARAMETER = P\r\n"
+                               "ANTWORT = Z\r\nZEITUNGSMELDUNG = N\r\nPARAMETER = Q\r\n"
+                               "ANTWORT = \"mit Leer, Komma\" rest\r\n"
+                               "ANTWORT = A4\r\nANTWORT = A5\r\n"
+                               "ANTWORT = A6\r\nAUSWIRKUNG = STIMMUNG 9\r\n" // a sixth answer is ignored whole
+                               "KATEGORIE = k\r\nFRAGE = klein\r\n"
+                               "KATEGORIE = K\r\nFRAGE = X2\r\n");
+    CInterviews interviews;
+    interviews.Load(nullptr);
+    const auto& fragen = interviews.GetFragen();
+    ASSERT_EQ(fragen.count(""), 1u);
+    ASSERT_EQ(fragen.count("k"), 1u);
+    ASSERT_EQ(fragen.at("K").size(), 2u);
+    const SInterviewFrage& x = fragen.at("K")[0];
+    EXPECT_EQ(x.m_vecTexte, (std::vector<std::string>{"X", "A"}));
+    EXPECT_EQ(x.m_aAntworten[0].m_vecTexte, (std::vector<std::string>{"Y"}));
+    EXPECT_EQ(x.m_aAntworten[0].m_vecAuswirkungen, (std::vector<SAuswirkung>{{"DISZIPLIN", -3}}));
+    EXPECT_EQ(x.m_aAntworten[1].m_vecZeitungsmeldung, (std::vector<std::string>{"N", "Q"}));
+    EXPECT_EQ(x.m_aAntworten[2].m_vecTexte, (std::vector<std::string>{"mit Leer, Komma"}));
+    EXPECT_EQ(x.m_aAntworten[4].m_vecTexte, (std::vector<std::string>{"A5"}));
+    EXPECT_TRUE(x.m_aAntworten[4].m_vecAuswirkungen.empty());
+    EXPECT_EQ(fragen.at("K")[1].m_vecTexte, (std::vector<std::string>{"X2"}));
+
+    // A second load files every question twice.
+    interviews.Load(nullptr);
+    EXPECT_EQ(interviews.GetFragen().at("K").size(), 4u);
+}
+
+TEST(Interviewdatei, TheShippedFileAsksEveryOccasionWithFiveAnswersThatDoSomething) {
+    GetFileHandler()->SetArchiv(SPIELKERN_SOURCE_DIR "/data");
+    CInterviews interviews;
+    interviews.Load(nullptr);
+    // 67 league and 29 cup occasions.
+    EXPECT_EQ(interviews.GetFragen().size(), 96u);
+    for (const auto& [kategorie, fragen] : interviews.GetFragen()) {
+        EXPECT_FALSE(fragen.empty()) << kategorie;
+        for (const SInterviewFrage& frage : fragen)
+            for (const SInterviewAntwort& antwort : frage.m_aAntworten) {
+                EXPECT_EQ(antwort.m_vecTexte.size() >= 1, true) << kategorie;
+                EXPECT_FALSE(antwort.m_vecAuswirkungen.empty()) << kategorie << " " << frage.m_vecTexte[0];
+            }
+    }
+}
+
+/// Two clubs in a league; the manager leads the first.
+struct Interviewwelt : testing::Test {
+    static constexpr int kSpieler = 11;
+
+    void SetUp() override {
+        GetLogik()->SetDatum(CDatum(2006, 9, 20));
+        liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+        for (int i = 0; i < 2; ++i) {
+            CVerein* verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+            CTeam* team = static_cast<CTeam*>(verein->ErzeugeKader(KaderTyp::Profis));
+            liga->AddTeam(team);
+            vereine.push_back(verein);
+            teams.push_back(team);
+            auto& ids = spieler.emplace_back();
+            for (int n = 0; n < kSpieler; ++n) {
+                CSpieler* s = CSpieler::ErzeugeImRegister();
+                s->SetMannschaftsteil(n == 0 ? MannschaftsteilTyp::Torwart : MannschaftsteilTyp::Mittelfeld);
+                team->AddSpieler(s, true);
+                ids.push_back(s->GetId());
+            }
+        }
+        user.CAngestellte::SetVereinId(vereine[0]->GetId());
+        user.SetOeffentlichkeitsarbeit(10);
+        vereine[0]->SetVorstandsvertrauen(80);
+    }
+    void TearDown() override {
+        Verwaltung<CKader>().Clear();
+        Verwaltung<CSpieler>().Clear();
+        Verwaltung<CVerein>().Clear();
+        Verwaltung<CLiga>().Clear();
+    }
+
+    void Lade(std::initializer_list<const char*> kategorien) {
+        const CFragenordner ordner(Fragen(kategorien));
+        interviews = CInterviews();
+        interviews.Load(&user);
+    }
+
+    /// A match of the manager's team at home (or away); goals as (minute, scoring club 0 or 1, player number).
+    CSpielbericht* Spiel(bool heim, std::initializer_list<std::array<int, 3>> tore,
+                         std::initializer_list<std::array<int, 3>> wechsel = {}) {
+        auto neu = std::make_unique<CSpielbericht>();
+        neu->SetId(naechstesSpiel++);
+        neu->SetArt(SpielTyp::Liga);
+        neu->SetWettbewerbId(liga->GetId());
+        neu->SetRunde(3);
+        neu->SetTeam1Id(teams[heim ? 0 : 1]->GetId());
+        neu->SetTeam2Id(teams[heim ? 1 : 0]->GetId());
+        for (int seite : {0, 1})
+            for (int n = 0; n < kSpieler; ++n)
+                neu->AddAufstellungseintrag(seite, spieler[(seite == 0) == heim ? 0 : 1][n],
+                                            MannschaftsteilTyp::Mittelfeld);
+        CSpielbericht* bericht = GetSpielberichte().Insert(std::move(neu));
+        // Substitutions as (minute, club, player number coming on for number 10).
+        for (const auto& [minute, verein, nummer] : wechsel) {
+            CSpielerAuswechslung w;
+            w.m_iTeamId = teams[verein]->GetId();
+            w.m_iSpielerRausId = spieler[verein][10];
+            w.m_iSpielerReinId = spieler[verein][nummer];
+            bericht->SetMinute(minute);
+            bericht->AddEreignis(&w);
+        }
+        for (const auto& [minute, verein, nummer] : tore) {
+            CSpielTorchance tor;
+            tor.m_iTeamId = teams[verein]->GetId();
+            tor.m_iSchuetzeId = spieler[verein][nummer];
+            tor.m_u8Flags = CSpielTorchance::Tor;
+            bericht->SetMinute(minute);
+            bericht->AddEreignis(&tor);
+        }
+        bericht->SetMinute(90);
+        bericht->ErgebnisFestschreiben(true);
+        return bericht;
+    }
+
+    CLiga* liga = nullptr;
+    std::vector<CVerein*> vereine;
+    std::vector<CTeam*> teams;
+    std::vector<std::vector<int>> spieler;
+    CUser user;
+    CInterviews interviews;
+    int naechstesSpiel = 910000;
+};
+
+TEST_F(Interviewwelt, TheResultNamesTheQuestionAndSkillChoosesTheAnswers) {
+    Lade({"LIGAALLGEMEINGEWONNENHOCHGEWONNEN", "LIGAALLGEMEINGEWONNEN"});
+    // Skill to the first answer offered.
+    for (const auto& [geschick, erste] : std::vector<std::pair<int, int>>{{10, 0}, {9, 1}, {6, 1}, {5, 2}}) {
+        user.SetOeffentlichkeitsarbeit(static_cast<std::uint8_t>(geschick));
+        interviews.NachSpiel(Spiel(true, {{10, 0, 1}, {30, 0, 2}, {50, 0, 3}}), SpielTyp::Liga);
+        const SInterview& interview = interviews.GetInterview();
+        EXPECT_EQ(interview.m_strFrage, "LIGAALLGEMEINGEWONNENHOCHGEWONNEN");
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(interview.m_astrAntwort[i], "A" + std::to_string(erste + i)) << geschick;
+    }
+    // 3:1 away is no longer high.
+    interviews.NachSpiel(Spiel(false, {{10, 0, 1}, {30, 0, 2}, {50, 0, 3}, {60, 1, 4}}), SpielTyp::Liga);
+    EXPECT_EQ(interviews.GetInterview().m_strFrage, "LIGAALLGEMEINGEWONNEN");
+}
+
+TEST_F(Interviewwelt, AnOfferedInterviewStaysWhenNoQuestionFits) {
+    Lade({"LIGAALLGEMEINGEWONNEN"});
+    interviews.NachSpiel(Spiel(true, {{10, 0, 1}}), SpielTyp::Liga);
+    ASSERT_EQ(interviews.GetInterview().m_strFrage, "LIGAALLGEMEINGEWONNEN");
+    interviews.NachSpiel(Spiel(true, {{10, 1, 1}}), SpielTyp::Liga);
+    EXPECT_EQ(interviews.GetInterview().m_strFrage, "LIGAALLGEMEINGEWONNEN");
+}
+
+TEST_F(Interviewwelt, TheFavouriteClubIsRecognisedByItsClub) {
+    Lade({"LIGAALLGEMEINGEWONNENLIEBLINGSVEREIN"});
+    user.m_iKennungB = vereine[1]->GetId();
+    interviews.NachSpiel(Spiel(true, {{10, 0, 1}}), SpielTyp::Liga);
+    EXPECT_EQ(interviews.GetInterview().m_strFrage, "LIGAALLGEMEINGEWONNENLIEBLINGSVEREIN");
+}
+
+TEST_F(Interviewwelt, OnlyTheOwnSubstituteScoresTheWinningGoal) {
+    Lade({"LIGASPIELVERLAUFJOKERSIEGTOR", "LIGAALLGEMEINGEWONNEN"});
+    // The opponent's substitute scores last, but the manager's side wins.
+    interviews.NachSpiel(Spiel(true, {{10, 0, 1}, {20, 0, 2}, {80, 1, 5}}, {{70, 1, 5}}), SpielTyp::Liga);
+    EXPECT_EQ(interviews.GetInterview().m_strFrage, "LIGAALLGEMEINGEWONNEN");
+    // His own substitute scores the winner in the last minutes.
+    interviews.NachSpiel(Spiel(true, {{10, 0, 1}, {20, 1, 2}, {88, 0, 5}}, {{70, 0, 5}}), SpielTyp::Liga);
+    EXPECT_EQ(interviews.GetInterview().m_strFrage, "LIGASPIELVERLAUFJOKERSIEGTOR");
+}
+
+TEST_F(Interviewwelt, AnEndangeredManagerIsAskedLast) {
+    Lade({"LIGAALLGEMEINVERLOREN", "LIGAGEFAEHRDETERTRAINER"});
+    interviews.NachSpiel(Spiel(true, {{10, 1, 1}}), SpielTyp::Liga);
+    EXPECT_EQ(interviews.GetInterview().m_strFrage, "LIGAALLGEMEINVERLOREN");
+    vereine[0]->SetVorstandsvertrauen(64);
+    interviews.NachSpiel(Spiel(true, {{10, 1, 1}}), SpielTyp::Liga);
+    EXPECT_EQ(interviews.GetInterview().m_strFrage, "LIGAGEFAEHRDETERTRAINER");
+}
+
+TEST_F(Interviewwelt, TheOfferedInterviewTravelsWithTheGameAndItsAnswerTakesEffect) {
+    SInterview interview;
+    interview.m_strFrage = "IV_TEST";
+    interview.m_vecFrageParameter = {u"2 : 1"};
+    interview.m_astrAntwort = {"A0", "A1", "A2"};
+    interview.m_avecAuswirkungen[1] = {
+        {"STIMMUNG", -5}, {"VERTRAUEN_VORSTAND", 30}, {"ANSEHEN_MANAGER", -15}, {"stimmung", 4}};
+    const Bytes bytes = Geschrieben([&](CSpielstand* s) { Schreibe(s, interview); });
+    // Question key, one parameter of five characters, then the three answers.
+    ASSERT_GE(bytes.size(), 1u + 7 + 4 + 2 + 10);
+    EXPECT_EQ(bytes[0], 7);
+
+    CLesestrom strom(bytes);
+    interviews.SetUser(&user);
+    interviews.LoadInterview(&strom);
+    EXPECT_TRUE(strom.Ok());
+    EXPECT_EQ(interviews.GetInterview(), interview);
+    EXPECT_EQ(Geschrieben([&](CSpielstand* s) { interviews.SaveInterview(s); }), bytes);
+
+    teams[0]->SetStimmung(2);
+    user.SetAnsehen(10);
+    interviews.WendeAntwortAn(3); // no such answer
+    EXPECT_EQ(teams[0]->GetStimmung(), 2);
+    interviews.WendeAntwortAn(1);
+    EXPECT_EQ(teams[0]->GetStimmung(), 1);
+    EXPECT_EQ(vereine[0]->GetVorstandsvertrauen(), 100);
+    EXPECT_EQ(user.GetAnsehen(), 0);
+
+    // An empty interview is a key of length 0, no parameters and three empty answers.
+    interviews.LeereInterview();
+    EXPECT_EQ(Geschrieben([&](CSpielstand* s) { interviews.SaveInterview(s); }), Bytes(1 + 4 + 3 * (1 + 4 + 4), 0));
+}
+
+TEST_F(Interviewwelt, PlayerEffectsDrawOnePlayerPerPoint) {
+    SInterview interview;
+    interview.m_avecAuswirkungen[0] = {{"MOTIVATION_MANNSCHAFT", 3}, {"FORM_ABWEHR", 0}};
+    CLesestrom strom(Geschrieben([&](CSpielstand* s) { Schreibe(s, interview); }));
+    interviews.SetUser(&user);
+    interviews.LoadInterview(&strom);
+    const auto summe = [&] {
+        int motivation = 0;
+        for (int id : spieler[0]) motivation += Finde<CSpieler>(id)->GetMotivation();
+        return motivation;
+    };
+    for (int id : spieler[0]) Finde<CSpieler>(id)->SetMotivation(90);
+    const int vorher = summe();
+    interviews.WendeAntwortAn(0);
+    // Three draws, with replacement, each raise one player by one.
+    EXPECT_EQ(summe(), vorher + 3);
+}
+
+} // namespace
