@@ -419,9 +419,12 @@ bool CInterviews::PruefeHinspiel() {
     if (!m_pGegner) return false;
     const double user = m_pUserTeam->GetAufstellungsstaerke();
     const double gegner = m_pGegner->GetAufstellungsstaerke();
-    const std::string gruppe = gegner * 1.2 < user    ? "USERSTAERKER"
-                               : gegner * 0.8 <= user ? "USERGLEICH"
-                                                      : "USERSCHWAECHER";
+    if (gegner * 1.2 < user) return PruefeHinspielStaerker();
+    if (gegner * 0.8 <= user) return PruefeHinspielGleich();
+    return PruefeHinspielSchwaecher();
+}
+
+bool CInterviews::PruefeHinspielErgebnis(std::string_view gruppe) {
     const int tore = GetUserTore();
     const int gegentore = GetGegnerTore();
     const char* ausgang = nullptr;
@@ -431,7 +434,7 @@ bool CInterviews::PruefeHinspiel() {
         ausgang = tore < gegentore - 2 ? "HINSPIELHOCHVERLOREN" : "HINSPIELVERLOREN";
     else if (m_pSpielbericht->GetToreTeam1() == m_pSpielbericht->GetToreTeam2())
         ausgang = "HINSPIELUNENTSCHIEDEN";
-    return ausgang && AddFragen(gruppe + ausgang);
+    return ausgang && AddFragen(std::string(gruppe) + ausgang);
 }
 
 bool CInterviews::PruefePokalspielOhneRueckspiel() {

@@ -79,6 +79,11 @@ private:
     bool PruefePokalRunde();
     bool PruefeRueckspiel();
     bool PruefeHinspiel();
+    bool PruefeHinspielStaerker() { return PruefeHinspielErgebnis("USERSTAERKER"); }
+    bool PruefeHinspielGleich() { return PruefeHinspielErgebnis("USERGLEICH"); }
+    bool PruefeHinspielSchwaecher() { return PruefeHinspielErgebnis("USERSCHWAECHER"); }
+    /// The first leg's result, for the strength group that begins the category's name.
+    bool PruefeHinspielErgebnis(std::string_view gruppe);
     bool PruefePokalspielOhneRueckspiel();
 
     CUser* m_pUser = nullptr;
