@@ -5,6 +5,7 @@
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
+#include "people/Angestellte.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "stadium/Stadion.h"
 
@@ -154,4 +155,32 @@ TEST_F(VereinTest, AStadiumSharedByBothTeamsCountsOneWeekAWeek) {
     EXPECT_EQ(stadion->GetBlock(0).m_u8Bauwochen, 2);
     EXPECT_EQ(stadion->GetBlock(0).m_u8ImBau, 1);
     Verwaltung<CStadion>().Clear();
+}
+
+TEST_F(VereinTest, AScoutWithoutSpeedReportsTheSameDayAndARecallEndsHisOrder) {
+    Buecher();
+    CAngestellte* const scout = Verwaltung<CAngestellte>().AddNew(std::make_unique<CAngestellte>());
+    const CVereinsbestandteileUser& teile = *GetVereinsbestandteileUser(verein);
+    SSuchkriterien suche{.m_u32Region = 10, .m_iLaenderTyp = 3, .m_iScoutId = scout->GetId()};
+    Befehl(B::Spielersuche, suche);
+    const SScoutbericht* bericht = teile.GetScoutbericht(scout->GetId());
+    ASSERT_NE(bericht, nullptr);
+    EXPECT_EQ(bericht->m_iStartTag, static_cast<std::int32_t>(Heute().GetJulianisch()));
+    EXPECT_EQ(bericht->m_u8MinTage, 0);
+    EXPECT_EQ(bericht->m_u8MaxTage, 0);
+    EXPECT_EQ(bericht->m_iRegion, 10);
+    EXPECT_EQ(bericht->m_iZiel, 3);
+    EXPECT_EQ(scout->GetAufgabe(), static_cast<Aufgabe>(31));
+
+    SBeobachtungsAuftrag sondierung{.m_iSpielerId = 77, .m_iScoutId = scout->GetId(), .m_u8Wochen = 2};
+    Befehl(B::Transfervorbereitung, sondierung);
+    EXPECT_EQ(teile.GetScoutbericht(scout->GetId())->m_u8MinTage, 14);
+    EXPECT_EQ(teile.GetScoutbericht(scout->GetId())->m_u8MaxTage, 14);
+    ASSERT_NE(teile.GetScoutauftrag(77), nullptr);
+    EXPECT_EQ(teile.GetScoutauftrag(77)->m_eStatus, Transferbereitschaft::WirdErkundet);
+
+    SSpielerAuftrag rueckruf{.m_iSpielerId = -1, .m_iScoutId = scout->GetId()};
+    Befehl(B::ScoutZurueckrufen, rueckruf);
+    EXPECT_EQ(scout->GetAufgabe(), Aufgabe::ScoutZurueckgerufen);
+    Verwaltung<CAngestellte>().Clear();
 }
