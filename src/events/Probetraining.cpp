@@ -308,7 +308,9 @@ bool CEreignisProbetrainingComputer::Execute() {
     if (Zufall(100) < 5) {
         const int r = static_cast<int>(Zufall(100));
         const int ursache = r <= 30 ? 1 : r <= 50 ? 0 : r <= 60 ? 5 : r <= 75 ? 3 : 2;
-        spieler->Verletzen(CVerletzung::WaehleTyp(9, ursache, false), static_cast<std::uint8_t>(ursache), false);
+        // No injury of that cause fits a trial: then he leaves unhurt.
+        if (const int typ = CVerletzung::WaehleTyp(9, ursache, false); typ != -1)
+            spieler->Verletzen(typ, static_cast<std::uint8_t>(ursache), false);
     }
     return false;
 }
