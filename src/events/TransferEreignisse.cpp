@@ -153,6 +153,16 @@ bool CEreignisTransferVollzug::Execute() {
     }
     STransferanfrage anfrage = *beste;
 
+    // The bid was made for the player at his club then. Once he has agreed to go elsewhere, or has left the
+    // club with which the buyer negotiated, the bid is void.
+    CVerhandlung* const eigene = FindVerhandlung(m_iSpielerId, team->GetId());
+    const CSpielerVertrag* const folgend = spieler->GetNachfolgevertragObjekt();
+    if ((folgend && folgend->GetTeamId() != spieler->GetTeamId()) ||
+        (eigene && eigene->GetDaten()->abgebendesTeam != spieler->GetTeamId())) {
+        CTransferLogik::Instance()->EntferneAnfragen(m_iSpielerId);
+        return false;
+    }
+
     std::vector<std::int32_t> verhandlungen;
     for (CVerhandlung* andere : Verwaltung<CVerhandlung>()) {
         if (static_cast<int>(andere->GetDaten()->spieler) != m_iSpielerId) continue;
@@ -162,7 +172,6 @@ bool CEreignisTransferVollzug::Execute() {
         verhandlungen.push_back(andere->GetId());
     }
 
-    CVerhandlung* const eigene = FindVerhandlung(m_iSpielerId, team->GetId());
     const CTeam* const abgebendes = eigene ? GetTeam(eigene->GetDaten()->abgebendesTeam) : nullptr;
     SVertragsdaten daten;
     if (eigene) {

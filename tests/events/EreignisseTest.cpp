@@ -1,6 +1,9 @@
 #include "events/Ereignisse.h"
+#include "contracts/SpielerVertrag.h"
+#include "contracts/TransferLogik.h"
 #include "foundation/Basis.h"
 #include "foundation/Random.h"
+#include "foundation/SyncObject.h"
 #include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
 #include "people/Spieler.h"
@@ -418,4 +421,61 @@ TEST(Ereignisse, TheAmateurCoachWritesHisFocusIntoTwoUnitsThatAreHeld) {
     EXPECT_GE(zaehle(TrainingsTyp::Kopfball), 1);
     EXPECT_LE(zaehle(TrainingsTyp::Kopfball), 2);
     EXPECT_EQ(zaehle(TrainingsTyp::Kopfball) + zaehle(TrainingsTyp::Passen), 21);
+}
+
+namespace {
+
+void Wort(Bytes& b, std::uint32_t w) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(w >> 8 * i));
+}
+
+/// The transfer logic holding one paid bid of that team for the player.
+void Gebot(std::int32_t spielerId, std::int32_t teamId) {
+    Bytes b;
+    Wort(b, 0); // nobody interested
+    Wort(b, 1); // one player with bids
+    Wort(b, static_cast<std::uint32_t>(spielerId));
+    Wort(b, 1);
+    Wort(b, static_cast<std::uint32_t>(teamId));
+    Wort(b, 500000);
+    b.insert(b.end(), {1, 0, 0, 0});
+    Wort(b, 1);
+    Wort(b, Heute().GetJulianisch());
+    Wort(b, 0); // asked
+    Wort(b, 0); // day of the cycle
+    Wort(b, 0); // human squads
+    CTransferLogik::Release();
+    g_Sync.client = true;
+    CLesestrom strom(b);
+    CTransferLogik::Instance()->Load(&strom);
+    g_Sync.client = false;
+    ASSERT_TRUE(strom.Ok());
+}
+
+} // namespace
+
+TEST(Ereignisse, ACompletionIsVoidOnceThePlayerHasAgreedToJoinAnotherClub) {
+    Verwaltung<CKader>().Clear();
+    GetLogik()->SetDatum(CDatum(2007, 3, 10));
+    CTeam* const seiner = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    CTeam* const bieter = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    CTeam* const anderer = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+    spieler->SetzeTeamIdDirekt(seiner->GetId());
+    CSpielerVertrag* const folgend = CSpielerVertrag::Create();
+    folgend->SetTeamId(anderer->GetId());
+    spieler->SetVertragNachfolgeId(folgend->GetId());
+    Gebot(spieler->GetId(), bieter->GetId());
+    const auto vertraege = Verwaltung<CSpielerVertrag>().GetAnzahl();
+
+    CEreignisTransferVollzug(Heute(), spieler->GetId()).Execute();
+    EXPECT_EQ(spieler->GetVertragNachfolgeId(), folgend->GetId());
+    EXPECT_EQ(spieler->GetTeamId(), seiner->GetId());
+    EXPECT_EQ(Verwaltung<CSpielerVertrag>().GetAnzahl(), vertraege);
+    EXPECT_EQ(CTransferLogik::Instance()->GetBesteAnfrage(spieler->GetId()), nullptr);
+
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CSpielerVertrag>().Clear();
+    Verwaltung<CKader>().Clear();
+    CTransferLogik::Release();
 }
