@@ -295,12 +295,27 @@ TEST_F(Laufbahn, DeletingTheContractsUnlinksAllThree) {
     CSpieler& spieler = Neu();
     const std::int32_t haupt = Vertrag(spieler, 1000, 100).GetId();
     const std::int32_t nachfolge = CSpielerVertrag::Create()->GetId();
+    const std::int32_t leihe = CSpielerVertrag::Create()->GetId();
     spieler.SetVertragNachfolgeId(nachfolge);
+    spieler.SetVertragLeiheId(leihe);
     spieler.LoescheVertraege();
     EXPECT_EQ(spieler.GetVertragHauptId(), -1);
     EXPECT_EQ(spieler.GetVertragNachfolgeId(), -1);
-    EXPECT_EQ(Finde<CSpielerVertrag>(haupt), nullptr);
-    EXPECT_EQ(Finde<CSpielerVertrag>(nachfolge), nullptr);
+    EXPECT_EQ(spieler.GetVertragLeiheId(), -1);
+    for (const std::int32_t id : {haupt, nachfolge, leihe}) EXPECT_EQ(Finde<CSpielerVertrag>(id), nullptr) << id;
+}
+
+TEST_F(Laufbahn, ADeletedPlayerTakesHisMainFollowUpAndLoanContractsWithHim) {
+    CSpieler& spieler = Neu();
+    const std::int32_t haupt = Vertrag(spieler, 1000, 100).GetId();
+    const std::int32_t nachfolge = CSpielerVertrag::Create()->GetId();
+    const std::int32_t leihe = CSpielerVertrag::Create()->GetId();
+    const std::int32_t fremd = CSpielerVertrag::Create()->GetId();
+    spieler.SetVertragNachfolgeId(nachfolge);
+    spieler.SetVertragLeiheId(leihe);
+    Verwaltung<CSpieler>().Remove(spieler.GetId());
+    for (const std::int32_t id : {haupt, nachfolge, leihe}) EXPECT_EQ(Finde<CSpielerVertrag>(id), nullptr) << id;
+    EXPECT_NE(Finde<CSpielerVertrag>(fremd), nullptr);
 }
 
 TEST_F(Laufbahn, ANegativeSeveranceIsRefused) {
