@@ -287,10 +287,14 @@ int Vereinbare(CBefehlsDaten daten) {
                 anfrage.m_iTeamId == anfrage.m_iGegnerId)
                 return;
             gebucht = CTeam::BucheFreundschaftsspiel(anfrage);
-            // The command handler's data is the sender's own, writable block.
-            std::memcpy(const_cast<std::uint8_t*>(daten.Daten()) +
-                            offsetof(SFreundschaftsspielAnfrage, m_u32EreignisSerial),
+            // Only the serial goes back to the sender, and only into a block that he lent for answers.
+            constexpr std::size_t bisSerial =
+                offsetof(SFreundschaftsspielAnfrage, m_u32EreignisSerial) + sizeof anfrage.m_u32EreignisSerial;
+            std::array<std::uint8_t, bisSerial> antwort{};
+            std::memcpy(antwort.data(), daten.Daten(), bisSerial);
+            std::memcpy(antwort.data() + offsetof(SFreundschaftsspielAnfrage, m_u32EreignisSerial),
                         &anfrage.m_u32EreignisSerial, sizeof anfrage.m_u32EreignisSerial);
+            daten.Antworte(antwort.data(), antwort.size());
         });
     return gebucht;
 }
