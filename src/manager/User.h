@@ -463,6 +463,9 @@ public:
     void BucheSpielbeobachtung(const SDatumseintrag& auftrag);
     std::int32_t BucheVereinsverhandlung(const STerminPosition& position, std::int32_t vereinId, bool sofort);
     bool PruefeVereinsinteresse(std::int32_t vereinId);
+    std::int32_t BucheProbetraining(std::int32_t spielerId);
+    /// The talk is at hour 8, 13 or 18 of that day.
+    std::int32_t BucheEinzelgespraech(std::int32_t spielerId, const CDatum& datum);
     bool BucheAutogrammstunde(const STerminPosition& position);
     bool BucheVerbandstermin();
     bool BucheFanclubTreffen(const STerminPosition& position);

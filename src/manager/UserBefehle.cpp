@@ -199,6 +199,14 @@ std::optional<std::int32_t> CUser::KalenderBefehl(UserBefehl befehl, CBefehlsDat
         BucheVeranstaltung(d->position.datum.MitOrdnung(d->position.teil), static_cast<TerminArt>(d->wert));
         return 0;
     }
+    case B::TerminEntfernen:
+        if (const auto d = daten.Lies<STerminPosition>(); d && GetTermineObjekt())
+            GetTermineObjekt()->EntferneTermin(*d);
+        return 0;
+    case B::Probetraining: return DatenWert(daten) ? BucheProbetraining(*DatenWert(daten)) : 0;
+    case B::Einzelgespraech:
+        if (const auto d = daten.Lies<SEinzelgespraechBefehl>()) return BucheEinzelgespraech(d->spielerId, d->datum);
+        return 0;
     case B::Spielbeobachtung:
         if (const auto d = daten.Lies<SDatumseintrag>()) BucheSpielbeobachtung(*d);
         return 0;
@@ -227,7 +235,10 @@ std::optional<std::int32_t> CUser::KalenderBefehl(UserBefehl befehl, CBefehlsDat
         if (const auto d = DatenWert(daten)) {
             CDatum beginn;
             std::int32_t preis = 0;
-            return BucheFortbildung(*d, beginn, preis) ? 1 : 0;
+            const bool gebucht = BucheFortbildung(*d, beginn, preis);
+            SendeAnUser(Signal::FortbildungGebucht, GetId(), static_cast<std::uint8_t>(gebucht), beginn.GetJulianisch(),
+                        static_cast<std::uint32_t>(preis));
+            return gebucht ? 1 : 0;
         }
         return 0;
     default: return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "clubs/Fans.h"
 #include "clubs/Verein.h"
+#include "events/KarriereEreignisse.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "game/Signal.h"
@@ -90,4 +91,32 @@ void CUser::VerarbeiteAutogrammstunde() {
     MarkChanged();
     SendeAnUser(Signal::Autogrammstunde, GetId(), stufe);
     Speichere(m_u8Privatstatus, std::uint8_t{1});
+}
+
+bool CUser::BucheFortbildung(std::int32_t art, CDatum& beginn, std::int32_t& preis) {
+    if (m_iFortbildungsart != 0) return false;
+    const std::array<std::uint8_t, 6> faehigkeiten{m_u8Verhandlungsgeschick, m_u8Trainingsgestaltung,
+                                                   m_u8BlickFuerSpieler,     m_u8Psychologie,
+                                                   m_u8Autoritaet,           m_u8Oeffentlichkeitsarbeit};
+    if (IstFaehigkeitskurs(art)) {
+        const int a = faehigkeiten[static_cast<std::size_t>(art - 1)] + 1;
+        preis = a * a * 500;
+    } else if (IstTrainerkurs(art)) {
+        preis = 8000;
+    } else if (IstSprachkurs(art) || art == 89) {
+        preis = 32000;
+    } else {
+        preis = 0;
+    }
+    if (GetPrivatvermoegen() < preis) {
+        beginn = CDatum();
+        return false;
+    }
+    AddPrivatgeld(-preis);
+    const CDatum start = Heute().NaechstesQuartal();
+    AddEreignis(std::make_unique<CEreignisUserFortbildung>(start, GetId(), static_cast<std::uint32_t>(art)));
+    m_iFortbildungsart = art;
+    beginn = start;
+    MarkChanged();
+    return true;
 }

@@ -1,5 +1,6 @@
 // A manager's appointments.
 
+#include "economy/Werbevertrag.h"
 #include "manager/UserUmfeld.h"
 #include "match/Spielbericht.h"
 
@@ -190,4 +191,103 @@ std::vector<SDatumseintrag> CUser::GetKommendeEintraege() const {
     std::erase_if(liste, [](const SDatumseintrag& e) { return e.m_Datum - Heute() < 0 || e.m_iSpielId != -1; });
     std::ranges::stable_sort(liste, {}, &SDatumseintrag::m_Datum);
     return liste;
+}
+
+bool CUser::IstVereinsflagAus() const {
+    const CVerein* verein = GetVereinObjekt();
+    const CFans* fans = verein ? Konkret(verein->GetFans()) : nullptr;
+    return fans && !fans->GetFanclubTreffen();
+}
+
+bool CUser::BucheFanclubTreffen(const STerminPosition& position) {
+    CVerein* verein = GetVereinObjekt();
+    if (!verein || !IstVereinsflagAus() || !IstFrei(*this, position)) return false;
+    GetTermineObjekt()->AddTermin(position, TerminArt::Fanclubtreffen, GetId(),
+                                  Plane<CEreignisFanClubTreffen>(Beginn(position), verein->GetId()));
+    Konkret(verein->GetFans())->SetFanclubTreffen(true);
+    return true;
+}
+
+bool CUser::PruefeVereinsinteresse(std::int32_t vereinId) {
+    for (const CUser* anderer : AlleUser()) {
+        if (anderer == this) continue;
+        const CTrainerVertrag* vertrag = anderer->GetZugesagterVertrag();
+        const CTeam* team = vertrag ? vertrag->GetTeamObjekt() : nullptr;
+        if (team && team->GetVereinId() == vereinId) return false;
+        // Another manager who is already booked to talk to that club keeps it.
+        const bool verhandelt =
+            anderer->m_Ereignisse.FindeVonTyp<CEreignisVereinsVerhandlung>(
+                [&](const CEreignisVereinsVerhandlung& e) { return e.GetVereinId() == vereinId; }) != nullptr;
+        if (verhandelt) return false;
+    }
+    const int r = Zufall(101);
+    const CVerein* verein = Finde<CVerein>(vereinId);
+    CTeam* anbieter = verein ? Finde<CTeam>(verein->GetProfisId()) : nullptr;
+    const int chance =
+        GetProfis() && anbieter ? ZuInt(CEreignisVereinsangebot::BerechneAngebotschance(GetProfis(), anbieter)) : 0;
+    if (r > chance) {
+        Haenge(m_viAblehnendeVereine, vereinId);
+        return false;
+    }
+    return true;
+}
+
+std::int32_t CUser::BucheVereinsverhandlung(const STerminPosition& position, std::int32_t vereinId, bool sofort) {
+    if (m_bRausschmissLaeuft) return 0;
+    std::uint8_t ueberKlausel = 0;
+    if (!DarfSichBewerben(vereinId, ueberKlausel)) return 0;
+    if (!PruefeVereinsinteresse(vereinId)) return 1;
+    if (!IstFrei(*this, position)) return 2;
+    if (!sofort) ueberKlausel = 0;
+    GetTermineObjekt()->AddTermin(
+        position, TerminArt::Vereinsverhandlung, vereinId,
+        Plane<CEreignisVereinsVerhandlung>(Beginn(position), GetId(), vereinId, ueberKlausel != 0));
+    return 3;
+}
+
+std::int32_t CUser::BucheSponsorentermin(std::int32_t vertragId, const STerminPosition& position, std::int32_t wert) {
+    const CTeam* team = GetProfis();
+    std::int32_t ergebnis = 1;
+    const IWerbevertrag* vertrag = nullptr;
+    if (team)
+        for (const IWerbevertrag* v :
+             {team->GetHauptsponsorVertrag(), team->GetNebensponsorVertrag1(), team->GetNebensponsorVertrag2()})
+            if (v && v->GetId() == vertragId) vertrag = v;
+    if (!vertrag)
+        ergebnis = 2;
+    else if (vertrag->IstTerminGehalten())
+        ergebnis = 3;
+    else if (!IstFrei(*this, position))
+        ergebnis = 4;
+    else
+        GetTermineObjekt()->AddTermin(position, TerminArt::Sponsorentermin, vertragId,
+                                      Plane<CEreignisSponsorenTermin>(Beginn(position), GetId(), vertragId,
+                                                                      static_cast<SponsorenterminArt>(wert)));
+    SendeInEinerStunde(Signal::SponsorenterminGebucht, GetId(), static_cast<std::uint32_t>(ergebnis));
+    return ergebnis;
+}
+
+std::int32_t CUser::BucheProbetraining(std::int32_t spielerId) {
+    CSpieler* spieler = Finde<CSpieler>(spielerId);
+    CTeam* team = GetProfis();
+    if (!spieler || !team) return 0;
+    const CTeam* seines = spieler->GetTeamObjekt();
+    const CVerein* verein = seines ? seines->GetVereinObjekt() : nullptr;
+    const int manager = verein && !verein->IstComputer() ? verein->GetUserId() : -1;
+    CDatum datum = Heute();
+    while (datum.GetWochentagIndex() != 2) datum = datum + 1;
+    team->AddProbetrainingSpieler(spielerId);
+    AddEreignis(std::make_unique<CEreignisProbetrainingSpielerZustimmung>(datum, GetId(), spielerId, manager));
+    return 0;
+}
+
+std::int32_t CUser::BucheEinzelgespraech(std::int32_t spielerId, const CDatum& datum) {
+    CSpieler* spieler = Finde<CSpieler>(spielerId);
+    if (!spieler || spieler->EinzelgespraechMitUser() || !GetTermineObjekt()) return 0;
+    const int stunde = datum.GetOrdnung();
+    const STerminPosition position{datum, stunde == 13 ? 1 : stunde == 18 ? 2 : 0};
+    GetTermineObjekt()->AddTermin(position, TerminArt::Einzelgespraech, spielerId,
+                                  Plane<CEreignisEinzelgespraechMitSpieler>(datum, GetId(), spielerId));
+    spieler->SetEinzelgespraechMitUser(true);
+    return 1;
 }

@@ -135,4 +135,23 @@ TEST_F(UserBefehleTest, EachOneTimeMeasureWorksOnce) {
     EXPECT_FALSE(user.GetZusatzflag0());
 }
 
+TEST_F(UserBefehleTest, ACourseIsPaidAndBeginsWithTheNextQuarter) {
+    CDatum beginn;
+    std::int32_t preis = 0;
+    user.SetPrivatvermoegen(100);
+    EXPECT_FALSE(user.BucheFortbildung(26, beginn, preis));
+    EXPECT_EQ(preis, 32000);
+    EXPECT_EQ(beginn.GetJulianisch(), 0u);
+    user.SetPrivatvermoegen(50000);
+    user.SetPsychologie(3);
+    EXPECT_TRUE(user.BucheFortbildung(4, beginn, preis));
+    EXPECT_EQ(preis, 8000);
+    EXPECT_EQ(user.GetPrivatvermoegen(), 42000);
+    EXPECT_EQ(beginn.GetJulianisch(), CDatum(2006, 10, 1).GetJulianisch());
+    EXPECT_EQ(user.GetFortbildungsart(), 4);
+    // One course at a time.
+    EXPECT_EQ(Befehl(UserBefehl::Fortbildung, std::int32_t{1}), 0);
+    EXPECT_EQ(user.GetPrivatvermoegen(), 42000);
+}
+
 } // namespace
