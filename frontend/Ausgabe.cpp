@@ -20,6 +20,7 @@ Json AlsJson(const SLigaSaison& liga) {
     for (const STabellenzeile& zeile : liga.tabelle) {
         tabelle.push_back({{"team_id", zeile.teamId},
                            {"team", zeile.team},
+                           {"reserve", zeile.reserve},
                            {"played", zeile.spiele},
                            {"points", zeile.punkte},
                            {"goals_for", zeile.tore},

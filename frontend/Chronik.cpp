@@ -14,6 +14,7 @@
 #include "spielkern/ITabelle.h"
 #include "spielkern/ITeam.h"
 #include "spielkern/IVerein.h"
+#include "spielkern/KaderTyp.h"
 #include "spielkern/SpielEreignisse.h"
 
 #include <algorithm>
@@ -125,7 +126,11 @@ void CChronik::Zaehle(ISpielbericht& bericht) {
         const int letzte = pokal->GetAnzahlRunden() - 1;
         if (letzte >= 0 && bericht.GetRunde() == letzte) {
             z.beendet = true;
-            if (pokal->GetRundenTyp(letzte) == RundenTyp::Finale) z.siegerId = bericht.GetSiegerId();
+            if (pokal->GetRundenTyp(letzte) == RundenTyp::Finale) {
+                z.siegerId = bericht.GetSiegerId();
+                // A final that may end level is settled for the home side, which goes through.
+                if (z.siegerId < 0 && bericht.IsUnentschiedenMoeglich()) z.siegerId = bericht.GetTeam1Id();
+            }
         }
     }
 }
@@ -153,7 +158,9 @@ void CChronik::HalteFest() {
                 ITeamTabellendaten* zeile = tabelle->GetZeile(platz);
                 if (!zeile) continue;
                 if (!zeile->GetTeam()) ++m_Stand.pruefung.ligaTeamsOhneTeam;
+                IKader* kader = zeile->GetTeam() ? zeile->GetTeam()->GetKader() : nullptr;
                 saison.tabelle.push_back({zeile->GetTeamId(), Teamname(m_Logik, zeile->GetTeam()),
+                                          kader && kader->GetKaderTyp() == KaderTyp::Amateure,
                                           zeile->GetSiege() + zeile->GetUnentschieden() + zeile->GetNiederlagen(),
                                           zeile->GetPunkte(), zeile->GetTore(), zeile->GetGegentore()});
             }

@@ -13,6 +13,7 @@ class ISpielbericht;
 struct STabellenzeile {
     int teamId = -1;
     std::string team;
+    bool reserve = false; ///< A club's second team, which cannot go up to its first team's level.
     int spiele = 0;
     int punkte = 0;
     int tore = 0;

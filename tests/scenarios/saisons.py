@@ -70,7 +70,7 @@ def pruefe_saison(saison, vorige, voll):
             plaetze = liga.get("promotion_places", 0)
             if liga["level"] == 0 or plaetze <= 0:
                 continue
-            oben = [zeile["team_id"] for zeile in liga["table"][:plaetze + 1]]
+            oben = [zeile["team_id"] for zeile in liga["table"] if not zeile.get("reserve")][:plaetze + 1]
             aufgestiegen = sum(stufe.get(team) == liga["level"] - 1 for team in oben)
             pruefe(aufgestiegen >= plaetze - 1, "%d: %d of the top %d of %s %s went up"
                    % (jahr, aufgestiegen, plaetze + 1, liga["country"], liga["name"]))
