@@ -132,8 +132,9 @@ struct Interviewwelt : testing::Test {
         Verwaltung<CLiga>().Clear();
     }
 
-    void Lade(std::initializer_list<const char*> kategorien) {
-        const CFragenordner ordner(Fragen(kategorien));
+    void Lade(std::initializer_list<const char*> kategorien) { LadeText(Fragen(kategorien)); }
+    void LadeText(const std::string& text) {
+        const CFragenordner ordner(text);
         interviews = CInterviews();
         interviews.Load(&user);
     }
@@ -197,6 +198,22 @@ TEST_F(Interviewwelt, TheResultNamesTheQuestionAndSkillChoosesTheAnswers) {
     // 3:1 away is no longer high.
     interviews.NachSpiel(Spiel(false, {{10, 0, 1}, {30, 0, 2}, {50, 0, 3}, {60, 1, 4}}), SpielTyp::Liga);
     EXPECT_EQ(interviews.GetInterview().m_strFrage, "LIGAALLGEMEINGEWONNEN");
+}
+
+TEST_F(Interviewwelt, PlaceholdersTakeTheScoreFromBothSides) {
+    std::string text = "KATEGORIE = LIGAALLGEMEINGEWONNEN\r\nFRAGE = F\r\nPARAMETER = ERGEBNIS\r\n"
+                       "ANTWORT = A0\r\nPARAMETER = USERTORE\r\nANTWORT = A1\r\nPARAMETER = GEGNERTORE\r\n"
+                       "ANTWORT = A2\r\nPARAMETER = gegnertore\r\n";
+    for (int i = 3; i < 5; ++i) text += "ANTWORT = A" + std::to_string(i) + "\r\n";
+    LadeText(text);
+    // An away win 3:1 is written as the home side sees it.
+    interviews.NachSpiel(Spiel(false, {{10, 0, 1}, {30, 0, 2}, {50, 1, 3}, {60, 0, 4}}), SpielTyp::Liga);
+    const SInterview& interview = interviews.GetInterview();
+    ASSERT_EQ(interview.m_strFrage, "F");
+    EXPECT_EQ(interview.m_vecFrageParameter, (std::vector<std::u16string>{u"1 : 3"}));
+    EXPECT_EQ(interview.m_avecAntwortParameter[0], (std::vector<std::u16string>{u"3"}));
+    EXPECT_EQ(interview.m_avecAntwortParameter[1], (std::vector<std::u16string>{u"1"}));
+    EXPECT_TRUE(interview.m_avecAntwortParameter[2].empty());
 }
 
 TEST_F(Interviewwelt, AnOfferedInterviewStaysWhenNoQuestionFits) {
