@@ -73,7 +73,7 @@ TEST(SpieleEinerWelt, LeagueMatchesKeepTheRulesOfAMatch) {
     ASSERT_TRUE(CKleineWelt::Get().bereit);
     const auto spiele = GespielteSpiele(SpielTyp::Liga);
     ASSERT_GE(spiele.size(), 100u);
-    int tore = 0, gelbe = 0, heimsiege = 0, wechselnde = 0;
+    int tore = 0, gelbe = 0, heimsiege = 0, wechselnde = 0, chancen = 0, elfer = 0;
     for (const CSpielbericht* spiel : spiele) {
         SCOPED_TRACE(spiel->GetId());
         std::array<int, 2> torereignisse{}, einwechslungen{};
@@ -82,6 +82,8 @@ TEST(SpieleEinerWelt, LeagueMatchesKeepTheRulesOfAMatch) {
             if (ereignis->m_eTyp == SpielEreignisse_e::Torchance &&
                 static_cast<const CSpielTorchance&>(*ereignis).IstTor())
                 ++torereignisse.at(seite);
+            chancen += ereignis->m_eTyp == SpielEreignisse_e::Torchance;
+            elfer += ereignis->m_eTyp == SpielEreignisse_e::Strafstoss;
             if (ereignis->m_eTyp == SpielEreignisse_e::Auswechslung &&
                 static_cast<const CSpielerAuswechslung&>(*ereignis).m_iSpielerReinId != -1)
                 ++einwechslungen.at(seite);
@@ -106,8 +108,9 @@ TEST(SpieleEinerWelt, LeagueMatchesKeepTheRulesOfAMatch) {
         heimsiege += spiel->GetToreTeam1() > spiel->GetToreTeam2();
     }
     const double n = static_cast<double>(spiele.size());
-    std::printf("%zu league matches: %.2f goals, %.2f yellow cards a match, %.1f home wins in a hundred\n",
-                spiele.size(), tore / n, gelbe / n, 100 * heimsiege / n);
+    std::printf("%zu league matches: %.2f goals, %.2f goal chances, %.3f penalties, %.2f yellow cards a match, "
+                "%.1f home wins in a hundred\n",
+                spiele.size(), tore / n, chancen / n, elfer / n, gelbe / n, 100 * heimsiege / n);
     // Computer sides bring on substitutes.
     EXPECT_GT(wechselnde, static_cast<int>(spiele.size()));
 }
