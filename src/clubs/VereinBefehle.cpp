@@ -164,7 +164,8 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
     case B::SpielerZuAmateuren: {
         const bool profis = befehl == B::SpielerZuProfis;
         CKader* const kader = GetKader(profis ? KaderTyp::Profis : KaderTyp::Amateure);
-        if (!spieler || !kader) return 0;
+        // Only a player of the club's own squads moves, and he leaves the one that held him.
+        if (!spieler || !kader || kader->EnthaeltSpieler(spieler->GetId()) || !EntferneSpieler(spieler, true)) return 0;
         kader->AddSpieler(spieler, false);
         // Counts the players whose contract does not suit their team.
         if (teile && profis && spieler->SpieltBeiAmateuren()) teile->AendereZaehler2(1);

@@ -6,8 +6,10 @@
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "people/Angestellte.h"
+#include "people/Spieler.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "stadium/Stadion.h"
+#include "teams/Kader.h"
 
 #include <gtest/gtest.h>
 
@@ -183,4 +185,25 @@ TEST_F(VereinTest, AScoutWithoutSpeedReportsTheSameDayAndARecallEndsHisOrder) {
     Befehl(B::ScoutZurueckrufen, rueckruf);
     EXPECT_EQ(scout->GetAufgabe(), Aufgabe::ScoutZurueckgerufen);
     Verwaltung<CAngestellte>().Clear();
+}
+
+TEST_F(VereinTest, APlayerMovesBetweenTheClubsTeamsAndNoOtherJoins) {
+    CKader* const profis = verein->ErzeugeKader(KaderTyp::Profis);
+    CKader* const amateure = verein->ErzeugeKader(KaderTyp::Amateure);
+    CSpieler* const eigener = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
+    CSpieler* const fremder = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
+    amateure->AddSpieler(eigener, true);
+    std::int32_t id = eigener->GetId();
+    Befehl(B::SpielerZuProfis, id);
+    EXPECT_TRUE(profis->EnthaeltSpieler(id));
+    EXPECT_FALSE(amateure->EnthaeltSpieler(id));
+    EXPECT_EQ(eigener->GetTeamId(), profis->GetId());
+    Befehl(B::SpielerZuProfis, id);
+    EXPECT_EQ(profis->GetAnzahlSpieler(), 1);
+
+    id = fremder->GetId();
+    Befehl(B::SpielerZuAmateuren, id);
+    EXPECT_FALSE(amateure->EnthaeltSpieler(id));
+    Verwaltung<CKader>().Clear();
+    Verwaltung<CSpieler>().Clear();
 }
