@@ -1,0 +1,132 @@
+// The draw, schedule and group rules that every competition shares.
+
+#include "cups/Pokal.h"
+#include "clubs/Verein.h"
+#include "game/Logik.h"
+#include "teams/Team.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A competition whose season state the tests set by hand.
+struct CTestPokal : CPokal {
+    using CPokal::CPokal;
+    using CPokal::m_bGruppenphase;
+    using CPokal::m_bHinUndRueckspiel;
+    using CPokal::m_vGruppen;
+};
+
+struct PokalTest : testing::Test {
+    void SetUp() override { GetLogik()->SetDatum(CDatum(2006, 8, 1)); }
+    void TearDown() override {
+        Verwaltung<CKader>().Clear();
+        Verwaltung<CVerein>().Clear();
+    }
+
+    std::vector<int> Teams(int anzahl) {
+        std::vector<int> ids;
+        for (int i = 0; i < anzahl; ++i)
+            ids.push_back(CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, CreateVerein()->GetId()))->GetId());
+        return ids;
+    }
+
+    /// The pairings of one matchday as (home, away) positions in the group.
+    static std::vector<std::pair<int, int>> Spieltag(const CPokal::Paarungen& paarungen, int spieltag,
+                                                     const std::vector<int>& gruppe) {
+        const auto position = [&](int id) {
+            return static_cast<int>(std::find(gruppe.begin(), gruppe.end(), id) - gruppe.begin());
+        };
+        std::vector<std::pair<int, int>> paare;
+        for (const SPaarung& paarung : paarungen)
+            if (paarung.m_u8Spieltag == spieltag)
+                paare.emplace_back(position(paarung.m_iHeimId), position(paarung.m_iGastId));
+        std::sort(paare.begin(), paare.end());
+        return paare;
+    }
+};
+
+TEST_F(PokalTest, DefaultDatesOfTheSeasonThatStartsIn2006) {
+    CPokal::Termine drei;
+    CPokal::ErzeugeStandardTermine(3, drei);
+    EXPECT_EQ(drei, (CPokal::Termine{CDatum(2006, 10, 4), CDatum(2007, 2, 28), CDatum(2007, 5, 19)}));
+
+    CPokal::Termine sechs;
+    CPokal::ErzeugeStandardTermine(6, sechs);
+    ASSERT_EQ(sechs.size(), 6u);
+    EXPECT_EQ(sechs.front(), CDatum(2006, 8, 26));
+    EXPECT_EQ(sechs.back(), CDatum(2007, 5, 19));
+
+    CPokal::Termine keine;
+    CPokal::ErzeugeStandardTermine(7, keine);
+    EXPECT_TRUE(keine.empty());
+}
+
+TEST_F(PokalTest, RoundsForAFieldOfTeams) {
+    for (const auto& [teams, runden] :
+         std::vector<std::pair<std::size_t, int>>{{8, 3}, {16, 4}, {32, 5}, {64, 6}, {12, 0}, {4, 0}, {128, 0}, {0, 0}})
+        EXPECT_EQ(CPokal::GetRundenFuerTeilnehmer(teams), runden) << teams << " teams";
+}
+
+TEST_F(PokalTest, PairingsCollideOnTheSameTieOrASharedTeamOnOneMatchday) {
+    const CPokal::Paarungen liste{{0, 1, 2}, {1, 3, 4}};
+    struct SFall {
+        SPaarung neu;
+        bool belegt;
+    };
+    for (const SFall& fall : std::vector<SFall>{
+             {{2, 2, 1}, true}, {{0, 1, 5}, true}, {{1, 1, 5}, false}, {{1, 5, 4}, true}, {{2, 5, 6}, false}})
+        EXPECT_EQ(CPokal::IstPaarungBelegt(liste, fall.neu), fall.belegt)
+            << int(fall.neu.m_u8Spieltag) << ": " << fall.neu.m_iHeimId << "-" << fall.neu.m_iGastId;
+}
+
+TEST_F(PokalTest, ReturnMatchdaysMirrorTheFirstHalf) {
+    const std::vector<int> gruppe = Teams(4);
+    for (const PokalTyp typ : {PokalTyp::ChampionsLeague, PokalTyp::CopaLibertadores}) {
+        CTestPokal pokal(typ);
+        pokal.m_bHinUndRueckspiel = true;
+        std::vector<CPokal::Paarungen> paarungen;
+        pokal.NaechsteRunde(3, {gruppe}, paarungen);
+        ASSERT_EQ(paarungen.size(), 1u);
+        EXPECT_EQ(pokal.GetAnzahlGruppenspieltage(), 6);
+        EXPECT_EQ(paarungen[0].size(), 12u);
+        // The Champions League plays its third matchday again first, then its first and second.
+        const std::array<int, 3> vorbilder =
+            typ == PokalTyp::ChampionsLeague ? std::array{2, 0, 1} : std::array{2, 1, 0};
+        for (int i = 0; i < 3; ++i) {
+            std::vector<std::pair<int, int>> gespiegelt;
+            for (const auto& [heim, gast] : Spieltag(paarungen[0], vorbilder[i], gruppe))
+                gespiegelt.emplace_back(gast, heim);
+            std::sort(gespiegelt.begin(), gespiegelt.end());
+            EXPECT_EQ(Spieltag(paarungen[0], 3 + i, gruppe), gespiegelt) << "matchday " << 3 + i;
+        }
+    }
+}
+
+TEST_F(PokalTest, AGroupOfOddSizeRestsOneTeamEachMatchday) {
+    const std::vector<int> gruppe = Teams(3);
+    CTestPokal pokal(PokalTyp::UEFACup);
+    pokal.m_bHinUndRueckspiel = true;
+    std::vector<CPokal::Paarungen> paarungen;
+    pokal.NaechsteRunde(3, {gruppe}, paarungen);
+    EXPECT_EQ(pokal.GetAnzahlGruppenspieltage(), 6);
+    ASSERT_EQ(paarungen[0].size(), 6u);
+    for (int spieltag = 0; spieltag < 6; ++spieltag) EXPECT_EQ(Spieltag(paarungen[0], spieltag, gruppe).size(), 1u);
+
+    pokal.m_bHinUndRueckspiel = false;
+    pokal.NaechsteRunde(3, {gruppe}, paarungen);
+    EXPECT_EQ(pokal.GetAnzahlGruppenspieltage(), 3);
+    EXPECT_EQ(paarungen[0].size(), 3u);
+}
+
+TEST_F(PokalTest, EveryGroupKeepsItsPreviousPlaces) {
+    const std::vector<int> teams = Teams(8);
+    CTestPokal pokal(PokalTyp::ChampionsLeague);
+    pokal.m_vGruppen = {{teams.begin(), teams.begin() + 4}, {teams.begin() + 4, teams.end()}};
+    pokal.m_bGruppenphase = true;
+    pokal.NachSpieltag();
+    pokal.NachSpieltag();
+    for (const int id : teams) EXPECT_GE(pokal.GetVorherigerPlatz(id), 0) << "team " << id;
+}
+
+} // namespace
