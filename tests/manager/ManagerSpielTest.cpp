@@ -1,0 +1,98 @@
+#include "clubs/Verein.h"
+#include "foundation/Verwaltung.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "spielkern/IBefehlsHandler.h"
+#include "spielkern/ILogik.h"
+#include "spielkern/Signale.h"
+#include "spielkern/SpielstartUser.h"
+#include "spielkern/Weltexport.h"
+#include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/befehle/UserBefehle.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A German world with one human manager, played as a front end plays it.
+class CManagerWelt {
+public:
+    static CManagerWelt& Get() {
+        static CManagerWelt welt;
+        return welt;
+    }
+
+    void Spiele(int tage) {
+        const std::uint32_t ziel = logik->GetDatum()->GetJulianisch() + static_cast<std::uint32_t>(tage);
+        for (int stunde = 0; stunde < 24 * (tage + 30) && logik->GetDatum()->GetJulianisch() < ziel; ++stunde) {
+            zeit += logik->GetWochendurchlauf() + 1;
+            logik->Tick(zeit);
+            logik->PollSpeicherThread();
+        }
+    }
+
+    ILogik* logik = nullptr;
+    std::int32_t userId = -1;
+    std::int32_t vereinId = -1;
+    std::int32_t privatgeldAmStart = 0;
+    std::uint32_t zeit = 0;
+
+private:
+    CManagerWelt() {
+        SpielkernCreate(&logik);
+        logik->ConnectSignal(sigc::mem_fun(*this, &CManagerWelt::Empfange));
+        if (!InitExporter()) return;
+        logik->Init(0, 0, nullptr);
+        SSpielstartDaten start;
+        start.Laender.push_back(static_cast<NSpielkern_dll::LaenderTyp>(12));
+        start.Unterligen = 1;
+        logik->GetBefehlsHandler()->SendeBefehl(
+            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &start, sizeof start);
+        if (m_iNeuesSpiel != 0) return;
+        for (CVerein* verein : Verwaltung<CVerein>())
+            if (verein->GetLiga() && verein->IstComputer() && !verein->HatUser()) {
+                vereinId = verein->GetId();
+                break;
+            }
+        spielstart_user manager;
+        std::u16string vorname = u"Erika", nachname = u"Muster";
+        std::copy(vorname.begin(), vorname.end(), manager.m_wszVorname);
+        std::copy(nachname.begin(), nachname.end(), manager.m_wszNachname);
+        manager.m_eLand = static_cast<NSpielkern_dll::LaenderTyp>(12);
+        manager.m_iVereinsId = vereinId;
+        userId = logik->GetBefehlsHandler()->SendeBefehl(
+            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuerManager), &manager, sizeof manager);
+        if (const CUser* user = GetUser(userId)) privatgeldAmStart = user->GetPrivatvermoegen();
+    }
+
+    int Empfange(std::uint32_t code, void* daten) {
+        if (static_cast<Signal>(code) == Signal::NeuesSpielFertig && daten)
+            m_iNeuesSpiel = *static_cast<const std::int32_t*>(daten);
+        return 0;
+    }
+
+    std::int32_t m_iNeuesSpiel = -1;
+};
+
+} // namespace
+
+TEST(ManagerSpiel, AManagerTakesHisClubAndLivesThroughHisFirstWeeks) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    ASSERT_NE(welt.vereinId, -1);
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->GetVereinId(), welt.vereinId);
+    EXPECT_NE(user->GetLaufenderVertrag(), nullptr);
+    welt.Spiele(45);
+    user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->GetVereinId(), welt.vereinId);
+    // He has been paid at least one month's salary, and been written to.
+    EXPECT_GT(user->GetPrivatvermoegen(), welt.privatgeldAmStart);
+    EXPECT_GT(user->GetAnzahlEMails() + user->GetAnzahlArchivEMails(), 0);
+    // A command through the facade reaches him.
+    std::int32_t stil = 2;
+    welt.logik->GetBefehlsHandler()->SendeBefehl(
+        Adressat::User, welt.userId, static_cast<std::uint32_t>(UserBefehl::Lebensstil), &stil, sizeof stil);
+    EXPECT_EQ(user->GetLebensstil(), 2);
+}
