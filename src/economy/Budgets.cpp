@@ -324,9 +324,11 @@ BudgetGrund CVereinskapital::BerechneTransferbudget() {
                                   m_pVorjahr->GetGruppenSaldo(FinanzbuchTyp::FB_IST, FinanzGruppe::Transfers);
         budget +=
             std::max<std::int64_t>(std::min(ZuInt<std::int64_t>(0.8 * static_cast<double>(rest)), ueberschuss), 0);
-    } else if (const BudgetGrund allgemein = TransferregelAllgemein(lage, ueberschuss, budget);
-               allgemein != BudgetGrund::Keiner) {
-        grund = allgemein;
+    } else if (lage.amtszeit == AmtszeitStufe::ErstesJahr || m_pVorjahr) {
+        // An established manager without a closed season has nothing the board could go by.
+        if (const BudgetGrund allgemein = TransferregelAllgemein(lage, ueberschuss, budget);
+            allgemein != BudgetGrund::Keiner)
+            grund = allgemein;
     }
 
     // In the two top divisions a budget too small to buy anybody is dropped or topped up.
