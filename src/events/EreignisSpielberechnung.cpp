@@ -277,7 +277,9 @@ bool CEreignisSpielberechnung::BereiteSpielVor(CSpielbericht* spiel,
 }
 
 void CEreignisSpielberechnung::BerechneSpielSofort(CSpielbericht* spiel) {
-    if (spiel && spiel->GetTeam1() && spiel->GetTeam2()) CSpielberechnungLogik().BerechneKomplett(spiel);
+    if (!spiel || !spiel->GetTeam1() || !spiel->GetTeam2()) return;
+    const CNaechsteSpieleMerker merker;
+    CSpielberechnungLogik().BerechneKomplett(spiel);
 }
 
 void CEreignisSpielberechnung::WerteSpieleAus() {

@@ -14,6 +14,7 @@
 #include "match/Spielbericht.h"
 #include "match/TaktikAssistent.h"
 #include "people/Schiedsrichter.h"
+#include "people/Spieler.h"
 #include "people/Verletzung.h"
 #include "statistics/StatistikManager.h"
 #include "teams/NationalTeam.h"
@@ -162,6 +163,7 @@ void CLogik::SpielVorbereiten(CSpielbericht* spiel) {
     BestimmeStadion(*spiel, *heim);
     TrageBeobachterEin(*spiel);
     BestimmeSchiedsrichter(spiel);
+    const CNaechsteSpieleMerker merker;
     CTaktikAssistent::BereiteSpielVor(spiel);
 }
 

@@ -868,3 +868,14 @@ private:
     float m_fNotenTendenz = 0.0f;
 };
 SPIELKERN_KONKRET(ISpieler, CSpieler);
+
+/// While one lives, a player's experience for his next match asks each team for its next match only once. Put it
+/// around a batch of work in which no fixture, draw or match of the day changes: one match, one line-up, the close of
+/// a week. Nested ones share the outermost's answers, which are forgotten when it ends.
+class CNaechsteSpieleMerker {
+public:
+    CNaechsteSpieleMerker();
+    ~CNaechsteSpieleMerker();
+    CNaechsteSpieleMerker(const CNaechsteSpieleMerker&) = delete;
+    CNaechsteSpieleMerker& operator=(const CNaechsteSpieleMerker&) = delete;
+};

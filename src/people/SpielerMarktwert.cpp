@@ -17,6 +17,7 @@
 #include "world/WettbewerbGelbeKarten.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace {
 
@@ -111,6 +112,33 @@ std::uint32_t CSpieler::GetMarktwert(bool mitVertrag, std::uint8_t saisons) cons
 
 // The experience that counts in his next match.
 
+namespace {
+
+/// A team's next match and opponent, as the experience reads them.
+struct SGemerktesSpiel {
+    SNaechstesSpiel spiel;
+    const ITeam* gegner = nullptr;
+};
+
+int g_iMerkerTiefe = 0;
+std::unordered_map<const CTeam*, SGemerktesSpiel> g_mapGemerkteSpiele;
+
+const ITeam* NaechsterGegner(const CTeam& team, SNaechstesSpiel& spiel) {
+    if (g_iMerkerTiefe == 0) return team.GetNaechsterGegner(spiel, false);
+    const auto [eintrag, neu] = g_mapGemerkteSpiele.try_emplace(&team);
+    if (neu) eintrag->second.gegner = team.GetNaechsterGegner(eintrag->second.spiel, false);
+    spiel = eintrag->second.spiel;
+    return eintrag->second.gegner;
+}
+
+} // namespace
+
+CNaechsteSpieleMerker::CNaechsteSpieleMerker() { ++g_iMerkerTiefe; }
+
+CNaechsteSpieleMerker::~CNaechsteSpieleMerker() {
+    if (--g_iMerkerTiefe == 0) g_mapGemerkteSpiele.clear();
+}
+
 std::uint8_t CSpieler::BerechneErfahrung(std::map<std::int32_t, std::int32_t>* stufen) const {
     const auto zaehle = [&](int art) {
         const int klasse = GetErfahrungsStufe(art);
@@ -119,9 +147,9 @@ std::uint8_t CSpieler::BerechneErfahrung(std::map<std::int32_t, std::int32_t>* s
     };
     CTeam* team = GetTeamObjekt();
     SNaechstesSpiel vereinsspiel, laenderspiel;
-    const ITeam* vereinsgegner = team ? team->GetNaechsterGegner(vereinsspiel, false) : nullptr;
+    const ITeam* vereinsgegner = team ? NaechsterGegner(*team, vereinsspiel) : nullptr;
     CNationalTeam* nationalteam = GetNationalteam();
-    const ITeam* laendergegner = nationalteam ? nationalteam->GetNaechsterGegner(laenderspiel, false) : nullptr;
+    const ITeam* laendergegner = nationalteam ? NaechsterGegner(*nationalteam, laenderspiel) : nullptr;
     const bool hatVereinsspiel = team && vereinsspiel.m_eKlasse != SpielKlasse::Keine;
     const bool hatLaenderspiel = nationalteam && laenderspiel.m_eKlasse != SpielKlasse::Keine;
     if (!hatVereinsspiel && !hatLaenderspiel) return 100;

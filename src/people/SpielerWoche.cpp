@@ -84,6 +84,7 @@ void CSpieler::Wochenwechsel() {
 }
 
 void CSpieler::WochenAbschlussAlle() {
+    const CNaechsteSpieleMerker merker;
     for (CSpieler* spieler : Verwaltung<CSpieler>()) {
         // Repairs a main contract that has gone missing.
         spieler->GetAktuellerVertrag();
