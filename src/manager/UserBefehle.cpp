@@ -396,6 +396,8 @@ std::optional<std::int32_t> CUser::BesitzBefehl(UserBefehl befehl, CBefehlsDaten
     case B::BesitzName:
         if (!daten.Leer()) GetBesitzvereinObjekt()->SetName(BreiterText(daten));
         return 0;
+    case B::PersonalFortbildung:
+        return d0 ? static_cast<std::int32_t>(GetBesitzvereinObjekt()->StarteFortbildung(*d0)) : 0;
     case B::BesitzAbkuerzung:
         if (!daten.Leer()) GetBesitzvereinObjekt()->SetAbkuerzung(BreiterText(daten));
         return 0;
@@ -497,6 +499,27 @@ std::optional<std::int32_t> CUser::PrivatBefehl(UserBefehl befehl, CBefehlsDaten
         if (byte0) Speichere(m_u8StatusB, *byte0);
         return 0;
     case B::PrivatstatusUmschalten: Speichere(m_u8Privatstatus, m_u8Privatstatus == 0 ? 1 : 0); return 0;
+    case B::Abzweigung:
+        if (byte0) m_Illegales.SetAbzweigung(*byte0);
+        return 0;
+    case B::SchwarzgeldAnVerein:
+        if (d0) m_Illegales.UeberweiseAnVerein(*d0);
+        return 0;
+    case B::SchwarzgeldEinzahlen:
+        if (d0) m_Illegales.Einzahlen(*d0);
+        return 0;
+    case B::IllegalerKontakt:
+        if (const auto d = daten.Lies<CDatum>()) m_Illegales.Kontaktiere(*d);
+        return 0;
+    case B::AntwortKompetenzepisode:
+        if (d0) m_PraesiAktivitaeten.AntwortKompetenzepisode(*d0);
+        return 0;
+    case B::AntwortGehaltsverzicht:
+        if (d0) m_PraesiAktivitaeten.AntwortGehaltsverzicht(*d0);
+        return 0;
+    case B::AntwortSchwarzeKasse:
+        if (d0) m_PraesiAktivitaeten.AntwortSchwarzeKasse(*d0);
+        return 0;
     case B::IllegaleAktion:
         if (const auto d = daten.Lies<SIllegaleAktion>()) m_Illegales.PlaneAktion(*d);
         return 0;
