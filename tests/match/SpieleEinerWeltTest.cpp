@@ -7,6 +7,7 @@
 #include "spielkern/Signale.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "world/Liga.h"
 
 #include <gtest/gtest.h>
 
@@ -132,4 +133,41 @@ TEST(SpieleEinerWelt, DrawnCupTiesGoToExtraTimeAndPenalties) {
     std::printf("cup ties: %d went to extra time, %d to penalties\n", verlaengerungen, elfmeterschiessen);
     EXPECT_GT(verlaengerungen, 0);
     EXPECT_GT(elfmeterschiessen, 0);
+}
+
+// A red card goes to the sports court on the first Monday after the match, which bans the player; a second yellow card
+// bans him at once, in Germany only in the top two divisions.
+TEST(SpieleEinerWelt, APlayerSentOffMissesHisTeamsNextLeagueMatchAfterTheHearing) {
+    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    const auto spiele = GespielteSpiele(SpielTyp::Liga);
+    int platzverweise = 0;
+    for (const CSpielbericht* spiel : spiele) {
+        for (const auto& ereignis : spiel->AlleEreignisse()) {
+            if (ereignis->m_eTyp != SpielEreignisse_e::Karte ||
+                !static_cast<const CSpielerKarte&>(*ereignis).IstPlatzverweis())
+                continue;
+            const bool rot = static_cast<const CSpielerKarte&>(*ereignis).KarteTyp() == KartenTyp::Rot;
+            if (const CLiga* liga = Finde<CLiga>(spiel->GetWettbewerbId()); !rot && (!liga || liga->GetStufe() > 1))
+                continue;
+            const int spieler = static_cast<const CSpielerKarte&>(*ereignis).m_iSpielerId;
+            const int seite = spiel->GetSeite(ereignis->m_iTeamId);
+            // Julian day numbers that are multiples of 7 are Mondays.
+            const int anhoerung = rot ? spiel->GetDatum() + 7 - spiel->GetDatum() % 7 : spiel->GetDatum();
+            const CSpielbericht* naechstes = nullptr;
+            for (const CSpielbericht* anderes : spiele)
+                if (anderes->GetWettbewerbId() == spiel->GetWettbewerbId() && anderes->GetDatum() > anhoerung &&
+                    anderes->GetSeite(ereignis->m_iTeamId) != -1 &&
+                    (!naechstes || anderes->GetDatum() < naechstes->GetDatum()))
+                    naechstes = anderes;
+            if (!naechstes) continue;
+            ++platzverweise;
+            const int dort = naechstes->GetSeite(ereignis->m_iTeamId);
+            for (int i = 0; i < naechstes->GetAnzahlAufstellung(dort); ++i)
+                EXPECT_NE(naechstes->GetAufstellungsspielerId(dort, i), spieler)
+                    << "sent off in " << spiel->GetId() << " on side " << seite << ", lined up in "
+                    << naechstes->GetId();
+        }
+    }
+    std::printf("%d players sent off before a league match of their team after the hearing\n", platzverweise);
+    EXPECT_GT(platzverweise, 0);
 }
