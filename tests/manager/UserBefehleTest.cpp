@@ -154,4 +154,15 @@ TEST_F(UserBefehleTest, ACourseIsPaidAndBeginsWithTheNextQuarter) {
     EXPECT_EQ(user.GetPrivatvermoegen(), 42000);
 }
 
+TEST_F(UserBefehleTest, StaffMarkedForDismissalAreKnownOnlyByTheirId) {
+    user.m_aVormerkungen2[1].m_iId = 42;
+    EXPECT_EQ(user.PruefeVormerkung(42), 2);
+    EXPECT_EQ(user.PruefeVormerkung(-1), 0);
+    EXPECT_EQ(user.PruefeVormerkung(7), 0);
+    user.m_bVertragZugesagt = true;
+    EXPECT_EQ(user.PruefeVormerkung(7), 1);
+    EXPECT_FALSE(user.HatEinzelgespraechGeplant(7));
+    EXPECT_EQ(user.BerechneVereinsbudget(), 0);
+}
+
 } // namespace
