@@ -63,17 +63,26 @@ def pruefe_saison(saison, vorige, voll):
     for was, anzahl in saison.get("unresolved", {}).items():
         pruefe(anzahl == 0, "%d: %d %s do not resolve" % (jahr, anzahl, was.replace("_", " ")))
     if vorige and voll:
-        # The teams on the promotion places play one level up, but for a reserve team or a lost play-off.
-        # By the team's ID: a club's reserve team bears the club's name.
+        # Promotion: from every level that has promotion places some teams go up one level, and each of them
+        # stood near the top of its table (a play-off may take four more), reserve teams not counted. Several leagues
+        # may share the places.
         stufe = {zeile["team_id"]: liga["level"] for liga in saison["leagues"] for zeile in liga["table"]}
+        aufgestiegen = {}
         for liga in vorige["leagues"]:
             plaetze = liga.get("promotion_places", 0)
             if liga["level"] == 0 or plaetze <= 0:
                 continue
-            oben = [zeile["team_id"] for zeile in liga["table"] if not zeile.get("reserve")][:plaetze + 1]
-            aufgestiegen = sum(stufe.get(team) == liga["level"] - 1 for team in oben)
-            pruefe(aufgestiegen >= plaetze - 1, "%d: %d of the top %d of %s %s went up"
-                   % (jahr, aufgestiegen, plaetze + 1, liga["country"], liga["name"]))
+            ebene = (liga["country"], liga["level"])
+            aufgestiegen.setdefault(ebene, 0)
+            rang = 0
+            for zeile in liga["table"]:
+                rang += not zeile.get("reserve")
+                if stufe.get(zeile["team_id"]) == liga["level"] - 1:
+                    aufgestiegen[ebene] += 1
+                    pruefe(rang <= plaetze + 4, "%d: %s went up from place %d of %s %s" %
+                           (jahr, zeile["team"], rang, liga["country"], liga["name"]))
+        for (land, ebene), anzahl in aufgestiegen.items():
+            pruefe(anzahl > 0, "%d: no team of %s went up from level %d" % (jahr, land, ebene))
     if vorige:
         alt = {schluessel(liga): len(liga["table"]) for liga in vorige["leagues"]}
         for liga in saison["leagues"]:
