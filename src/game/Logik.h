@@ -38,8 +38,8 @@ class CZuordnung {
 public:
     /// -1 when the key has no entry.
     std::int32_t Get(std::int32_t schluessel) const {
-        const auto eintrag = m_Werte.find(schluessel);
-        return eintrag == m_Werte.end() ? -1 : eintrag->second;
+        const auto eintrag = m_Index.find(schluessel);
+        return eintrag == m_Index.end() ? -1 : eintrag->second;
     }
     void Set(std::int32_t schluessel, std::int32_t wert);
     const std::map<std::int32_t, std::int32_t>& Alle() const { return m_Werte; }
@@ -53,6 +53,8 @@ public:
 
 private:
     std::map<std::int32_t, std::int32_t> m_Werte;
+    /// The same entries, for the look-ups that every player's strength makes; written only beside m_Werte.
+    std::unordered_map<std::int32_t, std::int32_t> m_Index;
     std::vector<std::pair<std::int32_t, std::int32_t>> m_vAenderungen;
 };
 

@@ -114,6 +114,7 @@ void EntferneUnbekannteSpiele(std::vector<std::int32_t>& ids) {
 
 void CZuordnung::Set(std::int32_t schluessel, std::int32_t wert) {
     m_Werte[schluessel] = wert;
+    m_Index[schluessel] = wert;
     if (g_Sync.server) m_vAenderungen.emplace_back(schluessel, wert);
 }
 
@@ -132,7 +133,7 @@ void CZuordnung::Load(CSpielstand* spielstand) {
     if (!spielstand->IsNetworkPackage()) Clear();
     std::vector<std::pair<std::int32_t, std::int32_t>> paare;
     Lies(spielstand, paare);
-    for (const auto& [schluessel, wert] : paare) m_Werte[schluessel] = wert;
+    for (const auto& [schluessel, wert] : paare) m_Werte[schluessel] = m_Index[schluessel] = wert;
 }
 
 void CLogik::SaveGame(CSpielstand* spielstand) {
