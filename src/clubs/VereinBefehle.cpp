@@ -225,9 +225,12 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
     case B::BudgetAufstocken:
     case B::JugendEtatErhoehen: GeldBefehl(befehl, daten); return 0;
     case B::VereinKaufen:
+        // The club takes the buyer's ID only when the buyer exists, or it would belong to nobody.
         if (const auto d = daten.Lies<SVereinskaufBefehl>()) {
-            KaufeVerein(d->m_iUserId);
-            if (CUser* const user = Finde<CUser>(d->m_iUserId)) user->KaufeVerein(m_iId, d->m_iPreis);
+            if (CUser* const user = Finde<CUser>(d->m_iUserId)) {
+                KaufeVerein(d->m_iUserId);
+                user->KaufeVerein(m_iId, d->m_iPreis);
+            }
         }
         return 0;
     case B::Vorstandsvertrauen:
