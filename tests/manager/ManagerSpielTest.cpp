@@ -2,6 +2,7 @@
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "manager/User.h"
+#include "people/Spieler.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
 #include "spielkern/Signale.h"
@@ -9,6 +10,7 @@
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
+#include "teams/Team.h"
 
 #include <gtest/gtest.h>
 
@@ -95,4 +97,43 @@ TEST(ManagerSpiel, AManagerTakesHisClubAndLivesThroughHisFirstWeeks) {
     welt.logik->GetBefehlsHandler()->SendeBefehl(
         Adressat::User, welt.userId, static_cast<std::uint32_t>(UserBefehl::Lebensstil), &stil, sizeof stil);
     EXPECT_EQ(user->GetLebensstil(), 2);
+}
+
+TEST(ManagerSpiel, PlayerSearchHonoursStrengthBoundsNamesAndTheOwnClub) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    std::vector<ISpieler*> alle, stark, schwach;
+    NamensKriterien k;
+    ASSERT_GT(user->SucheSpieler(k, alle), 0);
+    k.iStaerkeMin = 60;
+    user->SucheSpieler(k, stark);
+    k.iStaerkeMin = -1;
+    k.iStaerkeMax = 60;
+    user->SucheSpieler(k, schwach);
+    // The minimum is inclusive and the maximum exclusive, so the two halves split the whole.
+    EXPECT_EQ(stark.size() + schwach.size(), alle.size());
+    for (ISpieler* s : stark) EXPECT_GE(static_cast<int>(s->GetStaerke()), 60);
+
+    // A name filter in any case, across first name and last name, finds the player.
+    const CSpieler* erster = static_cast<CSpieler*>(alle.front());
+    std::u16string name = erster->GetVorname() + u" " + erster->GetNachname();
+    NamensKriterien n;
+    for (char16_t& c : name)
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 0x20);
+    n.sName = name.substr(name.size() > 3 ? name.size() / 2 - 1 : 0);
+    std::vector<ISpieler*> gefunden;
+    user->SucheSpieler(n, gefunden);
+    EXPECT_NE(std::find(gefunden.begin(), gefunden.end(), erster), gefunden.end());
+
+    // A search order never offers a player of the searching club.
+    SuchauftragKriterien a;
+    a.iRegion = 4;
+    Suchauftrag auftrag;
+    EXPECT_EQ(user->SucheSpielerImLand(user->GetVereinObjekt()->GetLandId(), 0, a, auftrag), 2);
+    std::vector<std::int32_t> ids;
+    SuchauftragKriterien eigene;
+    eigene.iLigaId = user->GetProfis()->GetLigaId();
+    CUser::SucheImLand(400, user->GetProfis(), eigene, ids);
+    for (std::int32_t id : ids) EXPECT_NE(Finde<CSpieler>(id)->GetKader()->GetVereinId(), welt.vereinId);
 }
