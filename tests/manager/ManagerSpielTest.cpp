@@ -137,3 +137,22 @@ TEST(ManagerSpiel, PlayerSearchHonoursStrengthBoundsNamesAndTheOwnClub) {
     CUser::SucheImLand(400, user->GetProfis(), eigene, ids);
     for (std::int32_t id : ids) EXPECT_NE(Finde<CSpieler>(id)->GetKader()->GetVereinId(), welt.vereinId);
 }
+
+TEST(ManagerSpiel, TheDisplayIndexOfAPlayerFollowsHisTeamPart) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    for (CSpieler* spieler : Verwaltung<CSpieler>()) {
+        const std::int32_t index = user->BerechneSpielerIndex(spieler, 3);
+        const std::int32_t r = (spieler->GetId() + user->GetId() + 3) % 10;
+        const std::int32_t erwartet = static_cast<int>(spieler->GetMannschaftsteil()) != 0 ? r + 1
+                                      : r <= 1                                             ? 11
+                                      : r <= 7                                             ? r + 10
+                                                                                           : 18;
+        ASSERT_EQ(index, erwartet);
+    }
+    // Without a report from his scouts he sees the hidden strengths of a far player only dimly.
+    const SStaerkenVerdeckung fremd = user->GetStaerkenVerdeckungFuerId(-5);
+    EXPECT_EQ(fremd.m_u8Maske1, 0xF0);
+    EXPECT_EQ(fremd.m_u8Maske2, 0xE0);
+}

@@ -1,0 +1,60 @@
+// What a manager sees of players and of his club's plans: hidden strengths, the display index, missing camps.
+
+#include "economy/Vereinskapital.h"
+#include "manager/UserUmfeld.h"
+#include "platform/System.h"
+
+namespace {
+
+// Read once: a developer's switch that shows every hidden strength.
+bool ZeigeVersteckteStaerken() {
+    static const bool zeigen = NPlattform::Umgebungsvariable("QUARVEL2007_ZEIGE_VERSTECKTE_STAERKEN").has_value();
+    return zeigen;
+}
+
+} // namespace
+
+SStaerkenVerdeckung CUser::GetStaerkenVerdeckung(const ISpieler* spieler) const {
+    if (ZeigeVersteckteStaerken()) return {0, 0};
+    CVereinsbestandteileUser* teile = GetVereinObjekt() ? GetVereinsbestandteile() : nullptr;
+    if (teile && spieler) {
+        const std::uint8_t status =
+            teile->GetKenntnisstufe(const_cast<CSpieler*>(static_cast<const CSpieler*>(spieler)));
+        if (status == 3 || status == 4) return {0, 0};
+        if (status == 2) return {0x90, 0x60};
+    }
+    return {0xF0, 0xE0};
+}
+
+SStaerkenVerdeckung CUser::GetStaerkenVerdeckungFuerId(std::int32_t spielerId) const {
+    return GetStaerkenVerdeckung(Finde<CSpieler>(spielerId));
+}
+
+std::uint8_t CUser::GetSpielerstatus(const ISpieler* spieler) const {
+    CVereinsbestandteileUser* teile = GetVereinObjekt() ? GetVereinsbestandteile() : nullptr;
+    if (!teile || !spieler) return 1;
+    return teile->GetKenntnisstufe(const_cast<CSpieler*>(static_cast<const CSpieler*>(spieler)));
+}
+
+std::int32_t CUser::BerechneSpielerIndex(const ISpieler* spieler, std::uint8_t k) const {
+    const std::int32_t r = (spieler->GetId() + GetId() + k) % 10;
+    if (r < 0) return 0;
+    if (static_cast<std::int32_t>(spieler->GetMannschaftsteil()) != 0) return r + 1;
+    if (r <= 1) return 11;
+    if (r <= 7) return r + 10;
+    return 18;
+}
+
+std::int32_t CUser::GetFehlendeAnzahl() const {
+    // Camps a club of each financial level is expected to hold, by league level 0 to 3.
+    static constexpr std::int32_t kZiel[5][4] = {
+        {1, 1, -1, -1}, {2, 1, -1, -1}, {2, 2, -1, -1}, {3, 2, 1, 1}, {4, 3, 1, 1}};
+    CVereinsbestandteileUser* teile = GetVereinObjekt() ? GetVereinsbestandteile() : nullptr;
+    const IVereinskapital* kapital = teile ? teile->GetVereinskapital() : nullptr;
+    const CLiga* liga = GetProfis() ? GetLiga() : nullptr;
+    if (!kapital || !liga || liga->GetStufe() < 0 || liga->GetStufe() >= 4) return -1;
+    const int x = kapital->GetFinanzStufe();
+    if (x < 1 || x > 5) return -1;
+    const std::int32_t ziel = kZiel[x - 1][liga->GetStufe()];
+    return ziel == -1 ? -1 : ziel - GetAnzahlTrainingslager();
+}
