@@ -216,7 +216,7 @@ void CVerein::ErzeugeFans(const SDBVerein& datensatz) {
     fans.SetzeAufkommen(static_cast<std::uint8_t>(datensatz.m_u8Fanaufkommen + 1));
     fans.GruendeOffiziellenFanclub(datensatz.m_wstrFanclub);
     fans.AktualisiereFanclubs();
-    // Database keys for now: the world set-up turns them into club IDs once all clubs exist.
+    // Database keys at first: the world set-up turns them into club IDs once all clubs exist.
     fans.SetFanFreundschaft(datensatz.m_iFreundKey);
     fans.SetFanFreundschaftIntensitaet(static_cast<std::int8_t>(datensatz.m_u8FreundIntensitaet));
     fans.SetErzRivale(datensatz.m_iRivaleKey);
