@@ -1,0 +1,149 @@
+// What a manager's staff tell him about players, his team talk, and the players his next club may let go.
+
+#include <algorithm>
+#include <array>
+
+#include "manager/UserUmfeld.h"
+
+namespace {
+
+// How far a staff member's first guess strays from a player's value, by competence: below the first bound he is
+// right, then +1, -1, +2, and -2 beyond the last bound.
+int Abweichung(int kompetenz, int r) {
+    static constexpr std::array<std::array<int, 4>, 6> grenzen{
+        {{35, 52, 70, 80}, {40, 57, 75, 85}, {45, 62, 80, 88}, {50, 67, 85, 90}, {60, 77, 95, 97}, {66, 81, 96, 98}}};
+    if (kompetenz < 1 || kompetenz > 6) return 0;
+    const auto& g = grenzen[kompetenz - 1];
+    if (r < g[0]) return 0;
+    if (r < g[1]) return 1;
+    if (r < g[2]) return -1;
+    if (r < g[3]) return 2;
+    return -2;
+}
+
+// Clamps as bytes do: a value below zero has wrapped round and counts as too high.
+std::uint8_t Begrenze(std::uint8_t w, std::uint8_t unten, std::uint8_t oben) {
+    return w < unten ? unten : (w > oben ? oben : w);
+}
+
+} // namespace
+
+bool CUser::KenntSpieler(std::int32_t spielerId) const {
+    const CSpieler* spieler = Finde<CSpieler>(spielerId);
+    if (!spieler) return false;
+    if (BerechneKenntnisstufe(spieler) == 5) return true;
+    const CTeam* team = spieler->GetTeamObjekt();
+    const CVerein* verein = GetVereinObjekt();
+    if (team && verein && team->GetVerein() == static_cast<const IVerein*>(verein)) return true;
+    if (team && team->GetLandId() == GetLandId() && team->GetLigaStufe() == 0) return true;
+    const CTeam* eigenes = GetProfis();
+    if (eigenes && team && eigenes->GetLandId() == team->GetLandId() &&
+        (team->GetLigaStufe() == 0 || eigenes->GetLigaId() == team->GetLigaId()))
+        return true;
+    return false;
+}
+
+void CUser::SchaetzeSpieler(const ISpieler* spieler, AufgabenTyp schaetzer, std::uint8_t& min,
+                            std::uint8_t& max) const {
+    if (!spieler) {
+        min = 0;
+        max = 12;
+        return;
+    }
+    int kompetenz = 1;
+    std::int32_t saat = GetId();
+    const CVerein* verein = GetVereinObjekt();
+    if (const CAngestellte* angestellter = verein ? verein->FindAngestellter(schaetzer) : nullptr) {
+        switch (static_cast<int>(schaetzer)) {
+        case 16:
+        case 17:
+        case 18:
+            if (const auto* trainer = dynamic_cast<const CTrainer*>(angestellter))
+                kompetenz = (3 * trainer->GetSpielerfoerderung() + trainer->GetTaktischeKompetenz() +
+                             trainer->GetAllgemeineTrainingsgestaltung()) /
+                            10;
+            break;
+        case 28:
+        case 29:
+        case 42:
+        case 43: kompetenz = angestellter->GetKompetenz(); break;
+        default: break;
+        }
+        saat = angestellter->GetId();
+    }
+    // The same staff member always gives the same range for the same player.
+    const int r =
+        static_cast<int>((static_cast<std::uint32_t>(spieler->GetId()) + static_cast<std::uint32_t>(saat)) % 100u);
+    const auto v = static_cast<std::uint8_t>(spieler->GetTalent() + Abweichung(kompetenz, r));
+    const int q = r % 10;
+    const int stufe = BerechneKenntnisstufe(static_cast<const CSpieler*>(spieler));
+    switch (stufe) {
+    case 1:
+    case 2: {
+        static constexpr std::array<int, 10> e{3, 2, 2, 1, 1, 0, -1, -2, -2, -3};
+        const std::uint8_t w = Begrenze(static_cast<std::uint8_t>(v + e[q]), 4, 6);
+        min = w - 3;
+        max = w + 4;
+        break;
+    }
+    case 3: {
+        static constexpr std::array<int, 10> e{2, 2, 1, 1, 0, 0, -1, -1, -2, -2};
+        const std::uint8_t w = Begrenze(static_cast<std::uint8_t>(v + e[q]), 3, 7);
+        min = w - 2;
+        max = w + 3;
+        break;
+    }
+    case 4: {
+        const int e = q <= 2 ? 1 : (q <= 6 ? 0 : -1);
+        const auto w = static_cast<std::uint8_t>(v + e);
+        if (w < 2) {
+            min = 1;
+            max = 4;
+        } else {
+            const std::uint8_t g = std::min<std::uint8_t>(w, 8);
+            min = g - 1;
+            max = g + 2;
+        }
+        break;
+    }
+    case 5: {
+        const std::uint8_t w = Begrenze(v, 2, 9);
+        min = w - 1;
+        max = w + 1;
+        break;
+    }
+    default: break;
+    }
+}
+
+std::int32_t CUser::Mannschaftsansprache() {
+    const CDatum grenze = Heute() - 14;
+    if (m_datLetzteAnsprache > grenze) return 0;
+    const ITrainerVertrag* vertrag = GetTrainerVertrag();
+    // Without a contract he has no standing with the squad to address it.
+    if (!vertrag) return 2;
+    CDatum beginn;
+    vertrag->GetDatum(beginn);
+    if (beginn > grenze) return 2;
+    if (m_iAnspracheEinstellung != 2 && m_iAnspracheEinstellung != 3) return 3;
+    if (CTeam* team = GetProfis()) team->SetStimmung(team->GetStimmung() - 1);
+    return 1;
+}
+
+void CUser::GetStreichkandidatenAuswahl(std::vector<ISpieler*>& spieler) const {
+    if (!m_bVertragZugesagt) return;
+    const CTrainerVertrag* vertrag = GetZugesagterVertrag();
+    const CTeam* team = vertrag ? vertrag->GetTeamObjekt() : nullptr;
+    if (!team) return;
+    for (CSpieler* s : team->Spieler()) {
+        if (s->GetVertragsendeStatus(true) != 0) continue;
+        const bool vorgemerkt = std::any_of(m_aVormerkungen1.begin(), m_aVormerkungen1.end(),
+                                            [&](const SVormerkung& v) { return v.m_iId == s->GetId(); });
+        if (!vorgemerkt) spieler.push_back(s);
+    }
+}
+
+const SWunschliste* CUser::GetWunschspieler(std::uint8_t& vertragZugesagt) const {
+    vertragZugesagt = m_bVertragZugesagt;
+    return &m_Wunschliste;
+}
