@@ -1,11 +1,21 @@
 // The manager's player agent and the building offers for a new stadium.
 
+#include "clubs/Verein.h"
+#include "communication/EMail.h"
+#include "economy/Vereinskapital.h"
+#include "events/StadionEreignisse.h"
 #include "events/TransferEreignisse.h"
 #include "foundation/Random.h"
 #include "game/Buchungen.h"
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "stadium/Stadion.h"
+#include "statistics/StatistikManager.h"
+#include "statistics/StatistikUserEwig.h"
+#include "teams/Team.h"
+#include "world/Liga.h"
+
+#include <algorithm>
 
 void CUser::BeauftrageSpielervermittler(const SVermittlerAuftrag& auftrag) {
     BucheVereinsgeld(GetVereinObjekt(), GFTKategorie::GFT_SONSTIGES_SPIELERVERMITTLER, 0,
@@ -35,4 +45,88 @@ void CUser::GetStadionangebote(std::vector<IStadionangebot*>& angebote) const {
 void CUser::LoescheStadionangebote(std::vector<IStadionangebot*>& angebote) const {
     for (IStadionangebot* angebot : angebote) delete static_cast<CStadionangebot*>(angebot);
     angebote.clear();
+}
+
+std::int32_t CUser::StadionneubauAusschreiben(std::int32_t variante) {
+    m_bStadionneubauPruefung = true;
+    MarkChanged();
+    CVerein* const verein = GetVereinObjekt();
+    const CTeam* const profis = GetProfis();
+    const CLiga* const liga = GetLiga();
+    const auto* const statistik = static_cast<const CStatistikUserEwig*>(
+        CStatistikManager::Instance()->GetStatistik(StatistikTyp::UserEwig, GetId()));
+    const IStadion* const stadion = verein ? verein->GetStadionObjekt() : nullptr;
+    const CVereinskapital* const finanzen = GetVereinsbestandteile() ? GetFinanzen() : nullptr;
+    if (!verein || !profis || !liga || !statistik || !stadion || !finanzen) return 2;
+
+    // Only a manager of three years' standing may ask for a new stadium.
+    CDatum vorDreiJahren = Heute();
+    vorDreiJahren.AddJahre(-3);
+    if (vorDreiJahren < GetAngestelltSeit()) return 1;
+    if (verein->GetVorstandsvertrauen() < 90) return 2;
+
+    // The ground must be nearly full: the league attendance of this season and, when there was one, the last.
+    std::int64_t zuschauer = statistik->GetLigaZuschauerSaison();
+    const int spieltage = liga->GetAktuellerSpieltag();
+    int spieltageVorsaison = 0;
+    if (const std::uint32_t vorsaison = statistik->GetLigaZuschauerVorsaison(); vorsaison > 0) {
+        if (const CLiga* alteLiga = Finde<CLiga>(profis->GetLigaIdVorsaison())) {
+            zuschauer += vorsaison;
+            spieltageVorsaison = alteLiga->GetAnzahlSpieltage(false);
+        }
+    }
+    const int heimspiele = spieltage / 2 + spieltageVorsaison / 2;
+    if (heimspiele > 0) zuschauer /= heimspiele;
+    const auto mindestens = static_cast<std::int64_t>(static_cast<float>(stadion->GetKapazitaet(true)) * 0.85f);
+    if (zuschauer < mindestens) return 3;
+
+    if (BerechneVereinsbudget() > finanzen->GetVermoegen()) return 4;
+    if (finanzen->GetBilanz(FinanzbuchTyp::FB_PLAN) < 0) return 4;
+
+    // The first team must stand in the top third: by the table once it says something, by strength before.
+    const int anzahlTeams = liga->GetAnzahlTeams();
+    if (spieltage >= 6) {
+        const auto platz = static_cast<std::int8_t>(liga->GetPlatzierung(profis->GetId()));
+        if (static_cast<std::uint32_t>(static_cast<std::int32_t>(platz)) >=
+            static_cast<std::uint32_t>(anzahlTeams) / 3u)
+            return 5;
+    } else {
+        std::vector<const CTeam*> teams;
+        for (int i = 0; i < anzahlTeams; ++i)
+            if (const CTeam* team = liga->GetTeam(i)) teams.push_back(team);
+        std::stable_sort(teams.begin(), teams.end(),
+                         [](const CTeam* a, const CTeam* b) { return a->GetKaderstaerke() > b->GetKaderstaerke(); });
+        const auto oben = std::min<std::size_t>(teams.size(), static_cast<std::size_t>(std::max(0, anzahlTeams / 3)));
+        if (std::find(teams.begin(), teams.begin() + static_cast<std::ptrdiff_t>(oben), profis) ==
+            teams.begin() + static_cast<std::ptrdiff_t>(oben))
+            return 5;
+    }
+    if (profis->GetAnzahlSpieler() < 18) return 6;
+
+    std::int32_t ergebnis = 0;
+    switch (variante) {
+    case 0:
+        if (stadion->GetZustand() != 3 && stadion->GetZustand() != 4) return 7;
+        ergebnis = 100;
+        break;
+    case 1: ergebnis = 101; break;
+    case 2:
+        if (finanzen->GetVermoegen() < 50000000) return 9;
+        ergebnis = 102;
+        break;
+    default: break;
+    }
+
+    if (const std::int32_t praesidentId = verein->GetAngestellterId(AufgabenTyp::Praesident); praesidentId != -1)
+        AddEMail("EMAIL_STADIONNEUBAU_AUSSCHREIBUNG", praesidentId, 1)
+            ->Nachname(GetId())
+            .Vorname(praesidentId)
+            .Nachname(praesidentId);
+
+    m_bStadionneubauPruefung = false;
+    m_bStadionneubauAusgeschrieben = true;
+    MarkChanged();
+    AddEreignis(
+        std::make_unique<CEreignisStadionneubauAngebote>(Heute() + 14, GetId(), static_cast<NeubauGroesse>(variante)));
+    return ergebnis;
 }
