@@ -5,6 +5,7 @@
 
 #include "manager/UserUmfeld.h"
 #include "people/Praesident.h"
+#include "stadium/Stadionnamevertrag.h"
 
 void CUser::WaehleZufallsvereine(std::vector<std::int32_t>& vereinIds) {
     std::vector<std::int32_t> gezogen;
@@ -88,4 +89,83 @@ std::int32_t CUser::PruefeSondervertrag() {
     const int vertrauen = verein->GetVorstandsvertrauen();
     if (vertrauen >= 86) return 3;
     return vertrauen > 64 ? 6 : 4;
+}
+
+namespace {
+
+// The naming-rights contract that covers a stadium: the one it holds, else any sold by a club that plays there.
+const CStadionnamevertrag* NamensvertragFuer(const CStadion& stadion, std::int32_t stadionId) {
+    if (const CStadionnamevertrag* eigener = Finde<CStadionnamevertrag>(stadion.GetNamensvertragId())) return eigener;
+    for (const CStadionnamevertrag* vertrag : Verwaltung<CStadionnamevertrag>())
+        if (vertrag->GetStadionId() == stadionId) return vertrag;
+    return nullptr;
+}
+
+} // namespace
+
+std::int32_t CUser::PruefeStadionnamensrechte() const {
+    const CVerein* verein = GetVereinObjekt();
+    if (!verein) return 1;
+    const std::int32_t stadionId = verein->GetStadionIdFuer(true);
+    if (stadionId != -1) {
+        for (const CStadionnamevertrag* vertrag : Verwaltung<CStadionnamevertrag>()) {
+            const CVerein* verkaeufer = Finde<CVerein>(vertrag->GetVereinsId());
+            if (verkaeufer && verkaeufer->GetStadionId() == stadionId) return 6;
+        }
+    }
+    if (const CStadion* stadion = verein->GetStadionFuer(true); stadion && stadion->GetNamensvertragId() != -1)
+        return 6;
+    if (m_bEinmalbefehl) return 7;
+    // A club without a president has nobody to sign the sale.
+    const auto* praesident = static_cast<const CPraesident*>(verein->GetPraesident());
+    if (!praesident || praesident->CAngestellte::GetId() % 5 == 0) return 1;
+    const CTeam* profis = GetProfis();
+    const int stufe = profis ? profis->GetLigaStufe() : 5;
+    if (stufe != 0 && stufe != 1) return 2;
+    CDatum vorEinemJahr = Heute();
+    if (vorEinemJahr.AddJahre(-1) < GetAngestelltSeit()) return 3;
+    if (!IstZielErreicht(GetProfis(), 0)) return 4;
+    return verein->GetVorstandsvertrauen() < 75 ? 5 : 0;
+}
+
+void CUser::GetStadionnamensvertrag(SNamensvertragInfo& info) const {
+    const CVerein* verein = GetVereinObjekt();
+    const CStadion* stadion = verein ? verein->GetStadionFuer(true) : nullptr;
+    if (!stadion) return;
+    const CStadionnamevertrag* vertrag = NamensvertragFuer(*stadion, verein->GetStadionIdFuer(true));
+    if (!vertrag) return;
+    info.m_wstrName = vertrag->GetNeuerName();
+    info.m_iVertragId = vertrag->GetId();
+    info.m_iBetrag = vertrag->GetJahresbetrag();
+    info.m_iLaufzeit = vertrag->GetLaufzeit();
+    info.m_u32Beginn = static_cast<std::uint32_t>(vertrag->GetRestlaufzeit());
+}
+
+void CUser::GetSprachkurse(std::vector<std::int32_t>& arten) const {
+    // The languages most widely taught, offered whatever the world holds.
+    static constexpr std::int32_t kWeltsprachen[] = {11, 16, 13, 51, 24};
+    std::set<std::int32_t> sprachen;
+    for (const std::int32_t sprache : kWeltsprachen)
+        if (!SprichtSprache(sprache)) sprachen.insert(sprache);
+    for (const CLand* land : Verwaltung<CLand>()) {
+        if (!land->IstSpielbar() || !land->GetLandDaten()) continue;
+        const std::int32_t sprache = land->GetLandDaten()->m_iSprache;
+        if (!SprichtSprache(sprache)) sprachen.insert(sprache);
+    }
+    for (const std::int32_t sprache : sprachen) arten.push_back(sprache + 26);
+}
+
+std::int64_t CUser::BerechneStadionfinanzierung() const {
+    const CVerein* verein = GetVereinObjekt();
+    if (!verein || !GetVereinsbestandteileUser(verein)) return 0;
+    const auto offen =
+        static_cast<std::uint32_t>(GetStadionneubauKosten() - static_cast<std::int32_t>(GetStadionneubauZuschuss()));
+    std::int64_t kredit = 0;
+    for (const SKredit& k : *verein->GetKredite()) {
+        if (k.m_u8Nummer == verein->GetKreditFuerStadionneubau()) {
+            kredit = static_cast<std::int64_t>(k.m_fBetrag);
+            break;
+        }
+    }
+    return static_cast<std::int64_t>(offen) - kredit;
 }
