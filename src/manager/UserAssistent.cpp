@@ -4,6 +4,7 @@
 #include <array>
 
 #include "manager/UserUmfeld.h"
+#include "platform/Dateien.h"
 
 namespace {
 
@@ -119,7 +120,9 @@ void CUser::SchaetzeSpieler(const ISpieler* spieler, AufgabenTyp schaetzer, std:
 std::int32_t CUser::Mannschaftsansprache() {
     const CDatum grenze = Heute() - 14;
     if (m_datLetzteAnsprache > grenze) return 0;
-    const ITrainerVertrag* vertrag = GetTrainerVertrag();
+    // The contract of his present job, not one he has agreed for later.
+    const ITrainer* trainer = GetTrainer();
+    const ITrainerVertrag* vertrag = trainer ? trainer->GetVertrag() : nullptr;
     // Without a contract he has no standing with the squad to address it.
     if (!vertrag) return 2;
     CDatum beginn;
@@ -146,4 +149,47 @@ void CUser::GetStreichkandidatenAuswahl(std::vector<ISpieler*>& spieler) const {
 const SWunschliste* CUser::GetWunschspieler(std::uint8_t& vertragZugesagt) const {
     vertragZugesagt = m_bVertragZugesagt;
     return &m_Wunschliste;
+}
+
+namespace {
+
+// The first staff member of the job among the ids of a list.
+IAngestellter* ErsterMitAufgabe(const std::vector<std::int32_t>& ids, AufgabenTyp typ) {
+    for (const std::int32_t id : ids)
+        if (CAngestellte* angestellter = Finde<CAngestellte>(id);
+            angestellter && angestellter->GetAngestellterTyp() == typ)
+            return angestellter;
+    return nullptr;
+}
+
+} // namespace
+
+IAngestellter* CUser::FindeAngestellten(AufgabenTyp typ) const {
+    CVereinsbestandteileUser* teile = GetVereinObjekt() ? GetVereinsbestandteile() : nullptr;
+    return teile ? ErsterMitAufgabe(teile->GetEinstellungen(), typ) : nullptr;
+}
+
+IAngestellter* CUser::FindeAngestelltenListe2(AufgabenTyp typ) const {
+    CVereinsbestandteileUser* teile = GetVereinObjekt() ? GetVereinsbestandteile() : nullptr;
+    return teile ? ErsterMitAufgabe(teile->GetEntlassungen(), typ) : nullptr;
+}
+
+// The file of tactical systems lies in the working folder: a name that would leave it is refused.
+void CUser::SpeichereSysteme(const std::string& datei) {
+    const std::string pfad = NPlattform::ArbeitsPfad(datei);
+    if (pfad.empty()) return;
+    CSpielstand strom;
+    if (!strom.Create(pfad.c_str())) return;
+    for (CSystem& system : m_aSysteme) system.Save(&strom);
+    strom.Close();
+}
+
+void CUser::LadeSystemDatei(const std::string& datei) {
+    const std::string pfad = NPlattform::ArbeitsPfad(datei);
+    CSpielstand strom;
+    if (!pfad.empty() && strom.Open(pfad.c_str())) {
+        for (CSystem& system : m_aSysteme) system.Load(&strom);
+        strom.Close();
+    }
+    MarkChanged();
 }
