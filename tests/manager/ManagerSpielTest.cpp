@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 /// A German world with one human manager, played as a front end plays it.
@@ -155,4 +157,16 @@ TEST(ManagerSpiel, TheDisplayIndexOfAPlayerFollowsHisTeamPart) {
     const SStaerkenVerdeckung fremd = user->GetStaerkenVerdeckungFuerId(-5);
     EXPECT_EQ(fremd.m_u8Maske1, 0xF0);
     EXPECT_EQ(fremd.m_u8Maske2, 0xE0);
+}
+
+TEST(ManagerSpiel, TacticalSystemsFileStaysInTheWorkingFolder) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    user->SpeichereSysteme("../systeme_ausserhalb.sys");
+    EXPECT_FALSE(std::filesystem::exists("../systeme_ausserhalb.sys"));
+    user->SpeichereSysteme("systeme_test.sys");
+    ASSERT_TRUE(std::filesystem::exists("systeme_test.sys"));
+    user->LadeSystemDatei("systeme_test.sys");
+    std::filesystem::remove("systeme_test.sys");
 }
