@@ -8,12 +8,14 @@
 #include "foundation/Random.h"
 #include "game/Buchungen.h"
 #include "game/Logik.h"
+#include "game/Termine.h"
 #include "manager/User.h"
 #include "stadium/Stadion.h"
 #include "statistics/StatistikManager.h"
 #include "statistics/StatistikUserEwig.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
+#include "worldgen/WeltDaten.h"
 
 #include <algorithm>
 
@@ -129,4 +131,29 @@ std::int32_t CUser::StadionneubauAusschreiben(std::int32_t variante) {
     AddEreignis(
         std::make_unique<CEreignisStadionneubauAngebote>(Heute() + 14, GetId(), static_cast<NeubauGroesse>(variante)));
     return ergebnis;
+}
+
+void CUser::StadionneubauGeldgeber(std::int32_t angebot, std::uint8_t stil, std::uint8_t dachtyp) {
+    MarkChanged();
+    m_uiStadionneubauZuschuss = 0;
+    if (angebot < 0 || angebot > 2) return;
+    const CLogik* const logik = GetLogik();
+    const std::int32_t index = m_aiStadionangebote[static_cast<std::size_t>(angebot)];
+    const SDBStadion* const vorlage = logik && static_cast<std::uint32_t>(index) < logik->GetAnzahlStadionVorlagen()
+                                          ? logik->GetStadionVorlage(static_cast<std::uint32_t>(index))
+                                          : nullptr;
+    CTermine* const termine = GetTermineObjekt();
+    if (!vorlage || !termine) return;
+
+    CStadion* const stadion = CStadion::Create();
+    stadion->UebernimmVorlageMitStil(*vorlage, dachtyp, stil);
+    m_iNeuesStadionId = stadion->GetId();
+    m_iStadionneubauKosten = static_cast<std::int32_t>(vorlage->m_u32Vorlagenwert);
+    // The chosen offer is remembered by its template, which the start of the building reads.
+    m_aiStadionangebote = {-1, -1, index};
+
+    CDatum tag = Heute() + 3;
+    while (!termine->IstFrei(tag, STerminPosition::kMorgen, 3)) tag = tag + 1;
+    termine->AddTermin({tag, STerminPosition::kMorgen}, TerminArt::StadionneubauTermin, GetId(), -1);
+    AddEMail("EMAIL_STADIONNEUBAU_GELDGEBER", 0, 1)->Datum(tag);
 }
