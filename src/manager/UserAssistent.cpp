@@ -41,6 +41,11 @@ bool CUser::KenntSpieler(std::int32_t spielerId) const {
     if (eigenes && team && eigenes->GetLandId() == team->GetLandId() &&
         (team->GetLigaStufe() == 0 || eigenes->GetLigaId() == team->GetLigaId()))
         return true;
+    // His scouts' recommendations for the first team show him the players they name.
+    if (eigenes)
+        for (const auto& [position, empfehlungen] : eigenes->GetEmpfehlungen())
+            for (const SEmpfehlung& empfehlung : empfehlungen)
+                if (empfehlung.m_iSpielerId == spielerId) return true;
     return false;
 }
 
