@@ -8,6 +8,7 @@
 #include "foundation/Random.h"
 #include "game/Buchungen.h"
 #include "game/Logik.h"
+#include "game/Signal.h"
 #include "game/Termine.h"
 #include "manager/User.h"
 #include "stadium/Stadion.h"
@@ -156,4 +157,26 @@ void CUser::StadionneubauGeldgeber(std::int32_t angebot, std::uint8_t stil, std:
     while (!termine->IstFrei(tag, STerminPosition::kMorgen, 3)) tag = tag + 1;
     termine->AddTermin({tag, STerminPosition::kMorgen}, TerminArt::StadionneubauTermin, GetId(), -1);
     AddEMail("EMAIL_STADIONNEUBAU_GELDGEBER", 0, 1)->Datum(tag);
+}
+
+void CUser::StadionneubauKredit() {
+    const CVerein* const verein = GetVereinObjekt();
+    const CVereinskapital* const finanzen = verein && GetVereinsbestandteile() ? GetFinanzen() : nullptr;
+    CTermine* const termine = GetTermineObjekt();
+    if (!finanzen || !termine) return;
+    MarkChanged();
+
+    // A club in debt cannot pay for a stadium, however large the debt.
+    const std::int64_t vorhanden = finanzen->GetVermoegen() + std::int64_t{m_uiStadionneubauZuschuss};
+    if (vorhanden >= std::int64_t{static_cast<std::uint32_t>(m_iStadionneubauKosten)}) {
+        // The club can pay for it by itself: the front end lets the manager go ahead.
+        NSpielkern_dll::CSignal::Instance()->PlaneDatenInStunden(Signal::StadionneubauBezahlbar, nullptr, 0, 1);
+        return;
+    }
+    // Otherwise the bank sees him on a free morning from next Monday on.
+    CDatum tag = Heute() + 7;
+    tag.SetWochenanfang();
+    while (!termine->IstFrei(tag, STerminPosition::kMorgen, 1)) tag = tag + 1;
+    termine->AddTermin({tag, STerminPosition::kMorgen}, TerminArt::StadionneubauKredit, GetId(), -1);
+    AddEMail("EMAIL_STADIONNEUBAU_KREDIT", 0, 1)->Datum(tag);
 }
