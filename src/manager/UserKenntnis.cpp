@@ -58,3 +58,24 @@ std::int32_t CUser::GetFehlendeAnzahl() const {
     const std::int32_t ziel = kZiel[x - 1][liga->GetStufe()];
     return ziel == -1 ? -1 : ziel - GetAnzahlTrainingslager();
 }
+
+int CUser::BerechneKenntnisstufe(const CSpieler* spieler) const {
+    const CVerein* const verein = GetVereinObjekt();
+    if (!spieler || !verein) return 1;
+    const CTeam* const team = spieler->GetTeamObjekt();
+    const CLiga* const liga = team ? team->GetLigaObjekt() : nullptr;
+    const int stufe = liga ? liga->GetStufe() : 5;
+
+    // A player of the manager's own country at his first team's level is known through and through.
+    const CLiga* const eigeneLiga = GetLiga();
+    if (team && team->GetLandId() == verein->GetLandId() && eigeneLiga && eigeneLiga->GetStufe() == stufe) return 5;
+    if (!liga) return 1;
+    if (liga->GetLandId() == verein->GetLandId() || liga->GetLandId() == CAngestellte::GetLandId()) {
+        static constexpr int kNachStufe[4] = {5, 4, 3, 2};
+        if (stufe >= 0 && stufe < 4) return kNachStufe[stufe];
+    }
+    // The top leagues of the great football countries are followed everywhere.
+    const CLand* const land = liga->GetLand();
+    if (land && land->IstTopLand()) return stufe == 0 ? 4 : 1;
+    return 1;
+}
