@@ -8,6 +8,7 @@
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
+#include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "world/Land.h"
 
@@ -208,30 +209,15 @@ TEST_F(KatalogTest, EveryTakeoverBringsAHundredAndFiftyAgencies) {
 namespace {
 
 /// A manager with his club, its books and its country, and the agencies that his takeover brought.
-struct AusschreibungUserTest : testing::Test {
+struct AusschreibungUserTest : testing::Test, SManagerverein {
     void SetUp() override {
-        GetLogik()->SetDatum(CDatum(2006, 7, 10));
-        CLand* land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
-        verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
-        verein->SetzeBitsetBit(VereinsBit::IstComputer, false);
-        verein->SetLandId(land->GetId());
-        teile = Verwaltung<CVereinsbestandteileUser>().AddNew(std::make_unique<CVereinsbestandteileUser>());
-        teile->GetFinanzen().SetVereinsId(verein->GetId());
-        verein->SetVereinsbestandteileUserId(teile->GetId());
-        user = Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>());
-        AddUserId(user->GetId());
-        user->SetVereinId(verein->GetId());
-        verein->SetUser(user->GetId());
+        Erzeuge(CDatum(2006, 7, 10));
         CFanartikelagentur::ErzeugeFuerUser(land->GetTyp(), user->GetId());
     }
     void TearDown() override {
         CAusschreibung::ClearAll();
         CFanartikelagentur::ClearAll();
-        EntferneUserId(user->GetId());
-        Verwaltung<CAngestellte>().Clear();
-        Verwaltung<CVereinsbestandteileUser>().Clear();
-        Verwaltung<CVerein>().Clear();
-        Verwaltung<CLand>().Clear();
+        Abbauen();
     }
     std::int32_t Anzahl(FanartikelKategorie kategorie) const {
         std::int32_t anzahl = 0;
@@ -240,9 +226,6 @@ struct AusschreibungUserTest : testing::Test {
             anzahl += CAusschreibung::Zaehle(kategorie, bereich, user->GetId());
         return anzahl;
     }
-    CVerein* verein = nullptr;
-    CVereinsbestandteileUser* teile = nullptr;
-    CUser* user = nullptr;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
+#include "support/Managerverein.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -13,20 +14,9 @@
 namespace {
 
 /// A human manager's club in a lower league, with a plan that earns twice what it spends.
-struct BudgetsTest : testing::Test {
+struct BudgetsTest : testing::Test, SManagerverein {
     void SetUp() override {
-        GetLogik()->SetDatum(CDatum(2007, 7, 1));
-        CLand* land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
-        verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
-        verein->SetzeBitsetBit(VereinsBit::IstComputer, false);
-        verein->SetLandId(land->GetId());
-        teile = Verwaltung<CVereinsbestandteileUser>().AddNew(std::make_unique<CVereinsbestandteileUser>());
-        teile->GetFinanzen().SetVereinsId(verein->GetId());
-        verein->SetVereinsbestandteileUserId(teile->GetId());
-        user = Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>());
-        AddUserId(user->GetId());
-        user->SetVereinId(verein->GetId());
-        verein->SetUser(user->GetId());
+        Erzeuge(CDatum(2007, 7, 1));
         team = CTeam::Aus(verein->ErzeugeKader(KaderTyp::Profis));
         team->SetTeamTyp(TeamTyp::UserProfis);
         Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>())->AddTeam(team);
@@ -38,19 +28,12 @@ struct BudgetsTest : testing::Test {
                                   2'000'000);
     }
     void TearDown() override {
-        EntferneUserId(user->GetId());
         Verwaltung<CLiga>().Clear();
         Verwaltung<CKader>().Clear();
-        Verwaltung<CAngestellte>().Clear();
-        Verwaltung<CVereinsbestandteileUser>().Clear();
-        Verwaltung<CVerein>().Clear();
-        Verwaltung<CLand>().Clear();
+        Abbauen();
     }
     CVereinskapital& Kapital() const { return teile->GetFinanzen(); }
 
-    CVerein* verein = nullptr;
-    CVereinsbestandteileUser* teile = nullptr;
-    CUser* user = nullptr;
     CTeam* team = nullptr;
 };
 

@@ -1,0 +1,46 @@
+#pragma once
+
+// A human manager with his club, the club's parts and books, in a country of its own: the least that a rule of the
+// manager's club needs.
+
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "foundation/Verwaltung.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "people/Angestellte.h"
+#include "world/Land.h"
+
+#include <memory>
+
+struct SManagerverein {
+    void Erzeuge(const CDatum& heute) {
+        GetLogik()->SetDatum(heute);
+        land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+        verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        verein->SetzeBitsetBit(VereinsBit::IstComputer, false);
+        verein->SetLandId(land->GetId());
+        teile = Verwaltung<CVereinsbestandteileUser>().AddNew(std::make_unique<CVereinsbestandteileUser>());
+        teile->GetFinanzen().SetVereinsId(verein->GetId());
+        verein->SetVereinsbestandteileUserId(teile->GetId());
+        user = Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>());
+        AddUserId(user->GetId());
+        user->SetVereinId(verein->GetId());
+        verein->SetUser(user->GetId());
+    }
+
+    /// The registries are emptied, not only this club: a test leaves no world behind.
+    void Abbauen() {
+        EntferneUserId(user->GetId());
+        Verwaltung<CAngestellte>().Clear();
+        Verwaltung<CVereinsbestandteileUser>().Clear();
+        Verwaltung<CVerein>().Clear();
+        Verwaltung<CLand>().Clear();
+    }
+
+    CLand* land = nullptr;
+    CVerein* verein = nullptr;
+    CVereinsbestandteileUser* teile = nullptr;
+    CUser* user = nullptr;
+};
