@@ -193,7 +193,6 @@ constexpr STagName TAG_NAMEN[] = {
     {SpielstandTag::Renomee, "CRENOMEE"},
     {SpielstandTag::Zeitung, "CZEITUNG"},
     {SpielstandTag::Ausschreibung, "CAUSSCHREIBUNG"},
-    {SpielstandTag::Ausschreibungen, "CAUSSCHREIBUNGEN"},
     {SpielstandTag::EreignisScoutUser, "CEREIGNISSCOUTUSER"},
 };
 

@@ -119,6 +119,16 @@ TEST(Spielstand, AWrongTagNamesThePreviousRecordAndTheOneFound) {
     EXPECT_EQ(strom.ErrorPos2(), "<unbekannt>        ");
 }
 
+TEST(Spielstand, SomeTagsHaveNoName) {
+    // 203 to 205 are real records whose tags were never given a name.
+    CLesestrom strom({202, 203});
+    EXPECT_FALSE(strom.ReadTag(SpielstandTag::Liga));
+    EXPECT_EQ(strom.ErrorPos2(), "CAUSSCHREIBUNG        ");
+    EXPECT_FALSE(strom.ReadTag(SpielstandTag::Liga));
+    EXPECT_EQ(strom.ErrorPos1(), "CAUSSCHREIBUNG        ");
+    EXPECT_EQ(strom.ErrorPos2(), "<unbekannt>        ");
+}
+
 TEST(Archiv, FieldsHaveTheirWidthsAndBitsTheirPlaces) {
     std::map<int, bool> karte{{2, true}};
     std::u16string text = u"é";
