@@ -28,7 +28,8 @@ private:
 constexpr std::array<float, 4> kAbloeseNachRolle = {1.6f, 1.2f, 1.0f, 0.9f};
 constexpr std::array<float, 7> kAbloeseNachFinanzklasse = {0.75f, 0.9f, 1.0f, 1.05f, 1.1f, 1.15f, 1.3f};
 constexpr std::array<float, 7> kGehaltNachFinanzklasse = {0.75f, 0.85f, 0.9f, 0.95f, 1.0f, 1.05f, 1.15f};
-/// By the buyer's league level less the seller's, from -3 (or below) to +3 (or above).
+/// By the seller's league level less the buyer's, from -3 (or below) to +3 (or above): a player from a higher
+/// league costs more.
 constexpr std::array<float, 7> kAbloeseNachLigaabstand = {1.8f, 1.5f, 1.2f, 1.0f, 0.8f, 0.5f, 0.2f};
 constexpr std::array<float, 9> kAbloeseNachPaar = {1.3f, 1.2f, 1.1f, 1.05f, 1.0f, 0.95f, 0.9f, 0.85f, 0.8f};
 /// Only the first three pairs move a salary.

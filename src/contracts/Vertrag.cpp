@@ -524,8 +524,10 @@ bool CVertrag::Anpassen(std::int32_t ziel) {
         return kandidaten.back().id;
     };
     bool vorherPositiv = ziel - GetZufriedenheit() > 0;
+    // The number of random moves is drawn even when there is nothing to move.
+    const int zufallszuege = 2 + Zufall(5);
     if (!kandidaten.empty()) {
-        for (int j = 2 + Zufall(5); j >= 0; --j) {
+        for (int j = zufallszuege; j >= 0; --j) {
             const std::int32_t id = waehle();
             j % 2 ? Erhoehen(id) : Verringern(id);
         }

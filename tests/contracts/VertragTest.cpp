@@ -1,5 +1,6 @@
 #include "contracts/Vertrag.h"
 #include "contracts/SpielerVertrag.h"
+#include "foundation/Random.h"
 #include "game/Logik.h"
 #include "support/Strom.h"
 
@@ -341,6 +342,11 @@ TEST_F(AngebotTest, AdjustingAnOfferWithoutChoicesChangesNothing) {
     fest.AddKlausel(KLAUSEL_GRUNDGEHALT, 1000, 1.0f, 10, {1.0f});
     fest.AddKlausel(KLAUSEL_STAMMPLATZ, 1, 0.0f, 20, {0.0f});
     const Bytes vorher = Gespeichert(fest);
+    GetRandom()->Seed(77);
+    CRandom erwartet = *GetRandom();
     EXPECT_TRUE(fest.Anpassen(5));
     EXPECT_EQ(Gespeichert(fest), vorher);
+    // The number of random moves is drawn all the same, and nothing else.
+    erwartet.Rand();
+    EXPECT_EQ(GetRandom()->Rand(), erwartet.Rand());
 }
