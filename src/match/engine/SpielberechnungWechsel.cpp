@@ -135,8 +135,10 @@ void CSpielberechnungWechsel::PasseSystemAn(int seite) {
     CAufstellung& aufstellung = *m_pLogik->GetTeam(seite)->GetAufstellungObjekt();
     std::array<std::vector<int>, kAnzahlMannschaftsteile> gruppen;
     for (int platz = 1; platz < IAufstellung::kElf; ++platz)
-        if (const CSpieler* spieler = Finde<CSpieler>(aufstellung.GetSpieler(platz)))
-            gruppen.at(Zahl(spieler->GetMannschaftsteil())).push_back(spieler->GetId());
+        if (const CSpieler* spieler = Finde<CSpieler>(aufstellung.GetSpieler(platz));
+            spieler && spieler->GetMannschaftsteil() >= MannschaftsteilTyp::Abwehr &&
+            spieler->GetMannschaftsteil() <= MannschaftsteilTyp::Sturm)
+            gruppen[Zahl(spieler->GetMannschaftsteil())].push_back(spieler->GetId());
     const auto passt = [&](int system) {
         int abwehr = -1, mittelfeld = -1, sturm = -1;
         GetSystemVerteilung(system, abwehr, mittelfeld, sturm);
@@ -155,7 +157,7 @@ void CSpielberechnungWechsel::PasseSystemAn(int seite) {
     aufstellung.System().SetSystem(neu);
     for (int platz = 1; platz < IAufstellung::kElf; ++platz) {
         auto& gruppe = gruppen[Zahl(aufstellung.System().Position(platz).GetMannschaftsteil())];
-        aufstellung.SetSpieler(platz, gruppe.back());
-        gruppe.pop_back();
+        aufstellung.SetSpieler(platz, gruppe.empty() ? -1 : gruppe.back());
+        if (!gruppe.empty()) gruppe.pop_back();
     }
 }
