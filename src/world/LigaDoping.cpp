@@ -43,10 +43,12 @@ void CLiga::Dopingkontrolle() {
     const int wochen = m_iStufe == 2 ? 4 : m_iStufe == 3 ? 6 : 1;
     if (m_u8Dopingzaehler++ < wochen) return;
     m_u8Dopingzaehler = 1;
-    CTeam* team = GetTeam(Zufall(GetAnzahlTeams()));
+    // One draw picks the team and, for a computer team, decides the 2 % chance of a suspension.
+    const std::uint32_t los = GetRandom()->Rand();
+    CTeam* team = GetTeam(static_cast<int>(los % static_cast<std::uint32_t>(GetAnzahlTeams())));
     if (!team) return;
     if (team->GetTeamTyp() != TeamTyp::UserProfis) {
-        if (Zufall(100) < 2) Dopingsperre(team);
+        if (los % 100 <= 1) Dopingsperre(team);
         return;
     }
 
