@@ -111,6 +111,8 @@ std::uint32_t CSpieler::BerechneAbfindung(bool halb) const {
     if (!vertrag) return 0;
     const std::uint32_t gehalt = vertrag->GetGrundgehalt();
     if (halb) return gehalt / 2;
+    // A contract whose end has already passed has no days left, not the wrapped count of an unsigned difference.
+    if (vertrag->GetDatumBis() < Heute().GetJulianisch()) return gehalt;
     const std::uint32_t tage = vertrag->TageBisDatum(false);
     if (tage <= 365) return gehalt;
     return static_cast<std::uint32_t>(gehalt + std::uint64_t{gehalt} * (tage - 365) / 365);

@@ -277,6 +277,10 @@ TEST_F(Laufbahn, TheSeveranceIsAYearsSalaryAndMoreForALongContract) {
     EXPECT_EQ(kurz.BerechneAbfindung(false), 365000u);
     EXPECT_EQ(kurz.BerechneAbfindung(true), 182500u);
     EXPECT_EQ(Neu().BerechneAbfindung(false), 0u);
+    // A contract that ended yesterday has no days left to pay for.
+    CSpieler& abgelaufen = Neu();
+    Vertrag(abgelaufen, 365000, -1);
+    EXPECT_EQ(abgelaufen.BerechneAbfindung(false), 365000u);
 }
 
 TEST_F(Laufbahn, AContractIsNotProlongedByNoSeasonsNorWithAFollowUp) {
