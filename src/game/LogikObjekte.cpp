@@ -360,10 +360,12 @@ void CLogik::GetPokalSpiele(std::int32_t pokalId, std::int32_t runde, std::vecto
     GetSpielberichte().GetPokalSpiele(spiele, pokalId, runde);
 }
 
+// A matchday is shown with the matches still to be played; the whole season only with the results.
 void CLogik::GetLigaSpiele(std::int32_t ligaId, std::int32_t spieltag, std::vector<ISpielbericht*>& spiele) const {
-    GetSpielberichte().GetLigaSpiele(ligaId, spiele);
-    if (spieltag != -1)
-        std::erase_if(spiele, [spieltag](const ISpielbericht* spiel) { return spiel->GetRunde() != spieltag; });
+    if (spieltag == -1)
+        GetSpielberichte().GetLigaSpiele(ligaId, spiele);
+    else
+        GetSpielberichte().GetLigaSpieleDerRunde(spiele, ligaId, spieltag);
 }
 
 std::vector<std::int32_t>& CLogik::GetSpielberichtIds(std::vector<std::int32_t>& ids, std::int32_t teamId) const {
