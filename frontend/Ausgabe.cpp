@@ -71,11 +71,45 @@ Json AlsJson(const SSaison& saison) {
             {"cups", pokale}};
 }
 
+Json AlsJson(const std::vector<SManagerSaison>& manager) {
+    Json liste = Json::array();
+    for (const SManagerSaison& m : manager) {
+        liste.push_back({{"club", m.verein},
+                         {"place", m.platz},
+                         {"capital", m.kapital},
+                         {"mails", m.mails},
+                         {"interviews", m.interviews},
+                         {"newspaper_items", m.zeitungsmeldungen},
+                         {"script_events", m.skriptereignisse},
+                         {"unanswered", m.unbeantwortet}});
+    }
+    return liste;
+}
+
+void SchreibeManager(std::ostream& aus, const std::vector<SManagerSaison>& manager) {
+    for (const SManagerSaison& m : manager) {
+        aus << "\nManager of " << (m.verein.empty() ? "no club" : m.verein) << ": place " << m.platz << " in " << m.liga
+            << ", capital " << m.kapital << ", private money " << m.privatvermoegen << "; " << m.mails << " mails, "
+            << m.interviews << " interviews, " << m.zeitungsmeldungen << " newspaper items, " << m.skriptereignisse
+            << " script events, " << m.unbeantwortet << " unanswered\n";
+        for (const std::string& schlagzeile : m.schlagzeilen) aus << "  headline: " << schlagzeile << "\n";
+        for (const SManagerMail& mail : m.mailListe) {
+            aus << "  mail " << mail.datum << " " << mail.key;
+            for (const auto& [art, wert] : mail.werte) aus << " " << art << ":" << wert;
+            aus << "\n";
+        }
+    }
+}
+
 } // namespace
 
-void SchreibeJson(std::ostream& aus, const SLauf& lauf, const CChronik& chronik) {
+void SchreibeJson(std::ostream& aus, const SLauf& lauf, const CChronik& chronik, const CManagerschaft& manager) {
     Json saisons = Json::array();
-    for (const SSaison& saison : chronik.Saisons()) saisons.push_back(AlsJson(saison));
+    for (std::size_t i = 0; i < chronik.Saisons().size(); ++i) {
+        Json saison = AlsJson(chronik.Saisons()[i]);
+        if (!manager.Leer() && i < manager.Saisons().size()) saison["managers"] = AlsJson(manager.Saisons()[i]);
+        saisons.push_back(std::move(saison));
+    }
     const Json bericht = {{"seed", lauf.seed},
                           {"date", lauf.datum},
                           {"clubs", lauf.vereine},
@@ -84,10 +118,11 @@ void SchreibeJson(std::ostream& aus, const SLauf& lauf, const CChronik& chronik)
     aus << bericht.dump() << '\n';
 }
 
-void SchreibeLesbar(std::ostream& aus, const SLauf& lauf, const CChronik& chronik) {
+void SchreibeLesbar(std::ostream& aus, const SLauf& lauf, const CChronik& chronik, const CManagerschaft& manager) {
     aus << "Seed " << lauf.seed << ", stopped on " << lauf.datum << ": " << lauf.vereine << " clubs, " << lauf.spieler
         << " players.\n";
-    for (const SSaison& saison : chronik.Saisons()) {
+    for (std::size_t nummer = 0; nummer < chronik.Saisons().size(); ++nummer) {
+        const SSaison& saison = chronik.Saisons()[nummer];
         aus << "\n=== Season " << saison.jahr << "/" << std::setw(2) << std::setfill('0') << (saison.jahr + 1) % 100
             << std::setfill(' ') << ": " << saison.spiele << " matches, " << saison.transfers << " transfers, "
             << std::fixed << std::setprecision(1) << saison.sekunden << " s ===\n";
@@ -118,5 +153,6 @@ void SchreibeLesbar(std::ostream& aus, const SLauf& lauf, const CChronik& chroni
             aus << "  " << Spalte(transfer.spieler, 28) << Spalte(transfer.von, 28) << "-> "
                 << Spalte(transfer.nach, 28) << std::setw(12) << transfer.abloese << "\n";
         }
+        if (nummer < manager.Saisons().size()) SchreibeManager(aus, manager.Saisons()[nummer]);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Chronik.h"
+#include "Manager.h"
 
 #include <cstdint>
 #include <ostream>
@@ -14,6 +15,7 @@ struct SLauf {
 };
 
 /// The report as one JSON object, for tools to read.
-void SchreibeJson(std::ostream& aus, const SLauf& lauf, const CChronik& chronik);
+void SchreibeJson(std::ostream& aus, const SLauf& lauf, const CChronik& chronik, const CManagerschaft& manager);
 /// The tables of the top divisions, the cup winners, the top scorers and the dearest transfers.
-void SchreibeLesbar(std::ostream& aus, const SLauf& lauf, const CChronik& chronik);
+/// With managers, also their results, headlines, mails and accounts.
+void SchreibeLesbar(std::ostream& aus, const SLauf& lauf, const CChronik& chronik, const CManagerschaft& manager);

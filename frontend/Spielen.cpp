@@ -1,8 +1,9 @@
 // Plays a world without screens: ./play [--countries GER,ENG,...|all] [--seed N] [--seasons N | --days N]
-// [--load FILE] [--save FILE] [--dir DIR] [--json]
+// [--manager CLUB]... [--load FILE] [--save FILE] [--dir DIR] [--json]
 #include "Ausgabe.h"
 #include "Chronik.h"
 #include "Laendercodes.h"
+#include "Manager.h"
 #include "Sitzung.h"
 #include "Text.h"
 
@@ -30,6 +31,7 @@ struct SOptionen {
     std::string laden;
     std::string speichern;
     std::string ordner = "build/play";
+    std::vector<std::string> manager; ///< Clubs by name, or a country code and a place, as "GER:5".
     bool json = false;
 };
 
@@ -88,6 +90,11 @@ int main(int argc, char** argv) {
     app.add_option("--save", optionen.speichern, "Save the game when the run ends");
     app.add_option("--dir", optionen.ordner, "The working folder")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--manager", optionen.manager,
+                   "Add a human manager for a club: its name, or a country code and its place in the top league, "
+                   "as GER:5 (repeatable)")
+        ->take_all()
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_flag("--json", optionen.json, "Print only the report in JSON");
     try {
         app.parse(argc, argv);
@@ -123,10 +130,22 @@ int main(int argc, char** argv) {
     }
 
     ILogik& logik = sitzung.Logik();
+    CManagerschaft managerschaft(logik);
+    if (!optionen.laden.empty()) {
+        if (!optionen.manager.empty()) return Fehler("managers are added to a new game only");
+        managerschaft.UebernimmAlle();
+    } else {
+        // The managers are of the nationality of the first country played.
+        const auto heimat = LaenderTypVonCode(optionen.laender.substr(0, optionen.laender.find(',')));
+        const auto nationalitaet = heimat ? *heimat : static_cast<NSpielkern_dll::LaenderTyp>(12);
+        for (const std::string& verein : optionen.manager)
+            if (!managerschaft.Fuege(verein, nationalitaet, fehler)) return Fehler(fehler);
+    }
     CChronik chronik(logik);
     bool saisonZuEnde = false;
-    sitzung.BeiSignal = [&](std::int32_t code, void*) {
+    sitzung.BeiSignal = [&](std::int32_t code, void* daten) {
         if (code == static_cast<std::int32_t>(Signal::Saisonende)) saisonZuEnde = true;
+        managerschaft.Empfange(code, daten);
     };
 
     const std::uint32_t startTag = sitzung.Datum().GetJulianisch();
@@ -139,6 +158,7 @@ int main(int argc, char** argv) {
     while (optionen.tage != 0) {
         sitzung.Stunde();
         chronik.Beobachte();
+        managerschaft.Stunde();
         const CDatum& datum = sitzung.Datum();
         const bool neuerTag = datum.GetJulianisch() != letzterTag;
         if (neuerTag || datum.GetMonat() == 6) chronik.FolgeTransfers();
@@ -150,6 +170,7 @@ int main(int argc, char** argv) {
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - saisonBeginn).count();
             // The signal comes in the first hours of July, after the season of last year has ended.
             chronik.SchliesseSaison(datum.GetJahr() - 1, sekunden);
+            managerschaft.SchliesseSaison(chronik.Saisons().back());
             saisonBeginn = std::chrono::steady_clock::now();
             ++gespielteSaisons;
             std::cerr << "Season " << chronik.Saisons().back().jahr << " ended after " << sekunden << " s.\n";
@@ -164,6 +185,7 @@ int main(int argc, char** argv) {
                 const double sekunden =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - saisonBeginn).count();
                 chronik.SchliesseSaison(datum.GetMonat() >= 7 ? datum.GetJahr() : datum.GetJahr() - 1, sekunden);
+                managerschaft.SchliesseSaison(chronik.Saisons().back());
                 break;
             }
         } else if (++stundenOhneNeuenTag > kStundenOhneNeuenTag) {
@@ -177,8 +199,8 @@ int main(int argc, char** argv) {
     SLauf lauf{optionen.seed, AlsText(sitzung.Datum()), static_cast<int>(logik.GetVereinAnzahl()),
                ZaehleSpieler(logik)};
     if (optionen.json)
-        SchreibeJson(std::cout, lauf, chronik);
+        SchreibeJson(std::cout, lauf, chronik, managerschaft);
     else
-        SchreibeLesbar(std::cout, lauf, chronik);
+        SchreibeLesbar(std::cout, lauf, chronik, managerschaft);
     return EXIT_SUCCESS;
 }
