@@ -103,9 +103,10 @@ void VerbucheSpieler(const CSpielbericht& b, int seite) {
     const auto eingesetzt = b.EingesetzteSpieler(seite);
     for (CSpieler* s : team.Spieler()) {
         const int id = s->GetId();
-        const bool gespielt = Enthaelt(eingesetzt, id);
-        s->AddEinsatz(gespielt ? CSpieler::kEingesetzt : CSpieler::kNichtEingesetzt, b.GetArt(), national);
-        if (!gespielt) continue;
+        if (!Enthaelt(eingesetzt, id)) {
+            s->AddEinsatz(CSpieler::kNichtEingesetzt, b.GetArt(), national);
+            continue;
+        }
         if (b.IsPflichtspiel() && voriges && b.GetToreVonSpieler(id) + voriges->GetToreVonSpieler(id) >= 5)
             s->WuerfleFormLauf(kLaufNachTorserie, 0);
         if (erfahrung != 0) s->AddLigaspielErfahrung(erfahrung);
@@ -113,6 +114,8 @@ void VerbucheSpieler(const CSpielbericht& b, int seite) {
         if (meisterkampf) s->AddMeisterschaftskampfErfahrung(1);
         if (aufstiegskampf) s->AddAufstiegskampfErfahrung(1);
         if (abstiegskampf) s->AddAbstiegskampfErfahrung(1);
+        // The appearance also settles a deferred payment of the contract, after the streak's draw.
+        s->AddEinsatz(CSpieler::kEingesetzt, b.GetArt(), national);
         const CSpielerVertrag* vertrag = s->GetAktuellerVertrag();
         if (!vertrag || !verein) continue;
         if (amateure && vertrag->GetTeamId() != team.GetId() && !verein->IstComputer()) {
@@ -235,7 +238,10 @@ void CSpielbericht::HintergrundStatistik(const CKader* kader, int niveau) {
         const double anteil = static_cast<double>(spieler->GetGrundStaerke()) / niveau;
         CStatistikSpielerEwig* statistik = anteil * 160 > Zufall(100) ? spieler->GetStatistikSpielerEwig() : nullptr;
         if (!statistik) continue;
-        const int* chance = kTorGelbVorlage[Zahl(spieler->GetMannschaftsteil()) & 3];
+        // A player without a team part has no chance of anything.
+        constexpr int kNichts[3] = {0, 0, 0};
+        const int teil = Zahl(spieler->GetMannschaftsteil());
+        const int* chance = teil >= 0 && teil < 4 ? kTorGelbVorlage[teil] : kNichts;
         const bool tor = Zufall(100) < ZuInt(anteil * chance[0]);
         const bool gelb = Zufall(100) < chance[1];
         statistik->BucheSchnellspiel(tor, gelb, Zufall(100) < ZuInt(anteil * chance[2]));
@@ -313,7 +319,9 @@ void SpielberichtAuswerten(CSpielbericht* bericht) {
     }
     for (const CTeam* team : teams) bericht->FansNachSpiel(team);
     bericht->ErgebnisAnWettbewerb();
-    if (IstEinsVon(bericht->GetArt(), SpielTyp::Liga, SpielTyp::Pokal))
+    // Only club football counts for a player's season average.
+    if (bericht->GetArt() == SpielTyp::Liga ||
+        (bericht->GetArt() == SpielTyp::Pokal && teams[0]->GetKaderKlasse() == KaderKlasse::Vereinsteam))
         for (const auto& [id, note] : bericht->Noten())
             if (CSpieler* spieler = Finde<CSpieler>(id)) spieler->AddNote(note);
     for (int seite : {0, 1}) {
