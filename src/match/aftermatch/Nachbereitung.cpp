@@ -169,7 +169,9 @@ template <class Zaehler>
 void VerteileAktionen(CSpielbericht& b, const Teilnehmer& alle, int anzahl, Zaehler zaehler) {
     std::vector<CGewichteteAuswahl<int>> teile(kAnzahlMannschaftsteile, CGewichteteAuswahl<int>(-1));
     for (int i = 0; i < std::ssize(alle); ++i)
-        teile.at(Zahl(alle[i].m_pSpieler->GetMannschaftsteil())).Hinzufuegen(i, alle[i].m_iGewicht);
+        if (const int teil = Zahl(alle[i].m_pSpieler->GetMannschaftsteil());
+            teil >= 0 && teil < kAnzahlMannschaftsteile)
+            teile[teil].Hinzufuegen(i, alle[i].m_iGewicht);
     const int hinten = Zufall(11) - 5;
     const int vorn = Zufall(11) - 5;
     const CGewichteteAuswahl<int> teil(0, {{3, 15 - vorn}, {2, 50 - hinten + vorn}, {1, 35 + hinten}});
@@ -276,7 +278,9 @@ void CNachbereitung::Nachbereiten(const CSpielbericht& b, const CSpielberechnung
                 if (CUser* user = team.GetManager()) user->m_Taktik = *teile->GetTaktik();
             }
         }
-        if (CUser* gegner = daten.m_aTeam[seite].m_bSabotiert ? daten.GetUserDerSeite(1 - seite) : nullptr)
+        // A bribe against this team's key players is spent by the match, whether he played or not.
+        if (CUser* gegner = daten.IstUserTeam(1 - seite) ? daten.GetUserDerSeite(1 - seite) : nullptr;
+            gegner && gegner->m_Illegales.IstAktiv(IllegalesArt::BESTECHUNG_SCHLUESSELSPIELER, team.GetId()))
             gegner->m_Illegales.MarkiereVerwendet(IllegalesArt::BESTECHUNG_SCHLUESSELSPIELER);
         if (b.GetSeitenwert(seite) < 90 && Zufall(91) > b.GetSeitenwert(seite))
             team.SetTrainingsstandArt8(team.GetTrainingsstandArt8() - 1);

@@ -23,6 +23,8 @@ constexpr SMassstab kAbwehr{{60, 50, 40, 30}, 40, 5, 0, 40, 0, -20};
 constexpr SMassstab kMittelfeld{{60, 50, 40, 30}, 40, 5, 5, 40, -5, -10};
 constexpr SMassstab kSpielgestalter{{65, 55, 45, 35}, 40, 5, 10, 60, -9, 0};
 constexpr SMassstab kSturm{{75, 60, 50, 30}, 50, 10, 0, 50, -9, 0};
+/// A player without a team part is judged by his goals and his idleness alone.
+constexpr SMassstab kOhneTeil{{75, 60, 50, 30}, 0, 0, 0, 0, -1, 0};
 
 /// A midfielder who is judged by what he creates.
 bool IstSpielgestalter(const CSpieler& spieler) {
@@ -66,7 +68,8 @@ const SMassstab& MassstabFuer(const CSpieler& spieler) {
     case MannschaftsteilTyp::Torwart: return kTorwart;
     case MannschaftsteilTyp::Abwehr: return kAbwehr;
     case MannschaftsteilTyp::Mittelfeld: return IstSpielgestalter(spieler) ? kSpielgestalter : kMittelfeld;
-    default: return kSturm;
+    case MannschaftsteilTyp::Sturm: return kSturm;
+    default: return kOhneTeil;
     }
 }
 
