@@ -89,7 +89,9 @@ int LoseVerkaufstagAus(int tage) {
     const auto* f = std::find_if(std::begin(fenster), std::end(fenster),
                                  [los](const auto& kandidat) { return los <= kandidat.bisLos; });
     const int von = std::min(f->von, letzter);
-    return GetRandom()->RandRange(von, std::max(von, std::min(f->bis, letzter)));
+    const int bis = std::min(f->bis, letzter);
+    // A window that the short run-up has closed takes its first day without a draw.
+    return von > bis ? von : GetRandom()->RandRange(von, bis);
 }
 
 } // namespace
