@@ -1,6 +1,8 @@
 #include "game/Logik.h"
 #include "foundation/PackedData.h"
+#include "game/BefehlsHandler.h"
 #include "match/Spielbericht.h"
+#include "spielkern/befehle/LogikBefehle.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,115 @@ std::vector<int> Ids(const std::vector<ISpielbericht*>& spiele) {
     return ids;
 }
 
+/// Notes each of its runs and asks to run again as often as it is told to.
+class CProbe final : public CEreignis {
+public:
+    CProbe(const CDatum& datum, std::vector<std::int32_t>& laeufe, int nochmals = 0, EreignisTyp typ = EreignisTyp::Tag)
+        : CEreignis(datum, typ), m_Laeufe(laeufe), m_iNochmals(nochmals) {}
+
+    bool Execute() override {
+        m_Laeufe.push_back(GetSerial());
+        return m_iNochmals-- > 0;
+    }
+    std::unique_ptr<CEreignis> GetFolgeEreignis() override {
+        return m_bMitFolge ? std::make_unique<CProbe>(GetDatum(), m_Laeufe) : nullptr;
+    }
+
+    bool m_bMitFolge = false;
+
+private:
+    std::vector<std::int32_t>& m_Laeufe;
+    int m_iNochmals;
+};
+
+const CDatum kErsterJuli(2006, 7, 1);
+
+CEreignisVerwaltung& LeereWelt() {
+    GetLogik()->ClearGameData();
+    GetLogik()->SetDatum(kErsterJuli.MitOrdnung(10));
+    return GetLogik()->GetEreignisse();
+}
+
+void StelleUhr(std::uint32_t zeit) {
+    SUhrMeldung meldung{.zeit = zeit};
+    GetBefehlsHandler()->SendeBefehl(Adressat::Logik, 0, static_cast<std::uint32_t>(LogikBefehl::UhrNeuStellen),
+                                     &meldung, sizeof meldung);
+}
+
 } // namespace
+
+TEST(Ereignisse, RunByDateHourAndCreationAndNeverIntoThePast) {
+    CEreignisVerwaltung& queue = LeereWelt();
+    std::vector<std::int32_t> laeufe;
+    auto erstes = std::make_unique<CProbe>(kErsterJuli.MitOrdnung(12), laeufe);
+    auto zweites = std::make_unique<CProbe>(kErsterJuli.MitOrdnung(12), laeufe);
+    auto drittes = std::make_unique<CProbe>(kErsterJuli.MitOrdnung(12), laeufe);
+    const std::vector<std::int32_t> erwartet{erstes->GetSerial(), zweites->GetSerial(), drittes->GetSerial()};
+    queue.AddEreignis(std::move(drittes));
+    queue.AddEreignis(std::move(erstes));
+    queue.AddEreignis(std::move(zweites));
+    EXPECT_FALSE(queue.AddEreignis(std::make_unique<CProbe>(kErsterJuli.MitOrdnung(9), laeufe)));
+    EXPECT_TRUE(queue.AddEreignis(std::make_unique<CProbe>(kErsterJuli.MitOrdnung(10), laeufe)));
+
+    queue.ProcessNext();
+    laeufe.clear();
+    for (int i = 0; i < 3; ++i) queue.ProcessNext();
+    EXPECT_EQ(laeufe, erwartet);
+    EXPECT_EQ(*GetLogik()->GetDatum(), kErsterJuli.MitOrdnung(12));
+    EXPECT_EQ(queue.GetAnzahl(), 0u);
+}
+
+TEST(Ereignisse, AnEventThatAlwaysAsksAgainIsEndedAfterTwoHundredRepeatsUnlessItComputesMatches) {
+    CEreignisVerwaltung& queue = LeereWelt();
+    std::vector<std::int32_t> laeufe;
+    auto haengt = std::make_unique<CProbe>(kErsterJuli.MitOrdnung(12), laeufe, 1000);
+    haengt->m_bMitFolge = true;
+    queue.AddEreignis(std::move(haengt));
+    for (int i = 0; i < 201; ++i) queue.ProcessNext();
+    EXPECT_EQ(laeufe.size(), 201u);
+    ASSERT_EQ(queue.GetAnzahl(), 1u);
+    EXPECT_NE(queue.GetErstes()->GetSerial(), laeufe.front()) << "the follow-up takes its place";
+    EXPECT_FALSE(queue.IstInArbeit());
+
+    CEreignisVerwaltung& neu = LeereWelt();
+    neu.AddEreignis(std::make_unique<CProbe>(kErsterJuli.MitOrdnung(20), laeufe, 1000, EreignisTyp::Spielberechnung));
+    for (int i = 0; i < 300; ++i) neu.ProcessNext();
+    EXPECT_EQ(neu.GetAnzahl(), 1u);
+    EXPECT_TRUE(neu.IstInArbeit());
+    LeereWelt();
+}
+
+TEST(Logik, TheClockRunsByWholeHoursAndGoesNoFurtherThanMidnight) {
+    CEreignisVerwaltung& queue = LeereWelt();
+    std::vector<std::int32_t> laeufe;
+    const auto plane = [&](const CDatum& datum) {
+        auto ereignis = std::make_unique<CProbe>(datum, laeufe);
+        const std::int32_t serial = ereignis->GetSerial();
+        queue.AddEreignis(std::move(ereignis));
+        return serial;
+    };
+    const std::int32_t umElf = plane(kErsterJuli.MitOrdnung(11));
+    const std::int32_t umZwoelf = plane(kErsterJuli.MitOrdnung(12));
+    const std::int32_t abends = plane(kErsterJuli.MitOrdnung(23));
+    const std::int32_t mitternacht = plane((kErsterJuli + 1).MitOrdnung(0));
+
+    // The clock starts at hour 0 of the game date; 200 ms at 82 ms an hour are two hours, the rest is dropped.
+    StelleUhr(1000);
+    GetLogik()->SetDatum(kErsterJuli.MitOrdnung(0));
+    GetLogik()->Tick(1200);
+    EXPECT_TRUE(laeufe.empty());
+    // Ten more hours: hour 12, at which the event of hour 12 is not due yet.
+    GetLogik()->Tick(1200 + 82 * 10 + 1);
+    EXPECT_EQ(laeufe, (std::vector{umElf}));
+    GetLogik()->Tick(1200 + 82 * 11 + 2);
+    EXPECT_EQ(laeufe, (std::vector{umElf, umZwoelf}));
+    // From hour 12, 50 hours of absence bring the clock to midnight and no further.
+    GetLogik()->Tick(1200 + 82 * 61 + 3);
+    EXPECT_EQ(laeufe, (std::vector{umElf, umZwoelf, abends}));
+    GetLogik()->Tick(1200 + 82 * 62 + 4);
+    EXPECT_EQ(laeufe, (std::vector{umElf, umZwoelf, abends, mitternacht}));
+    LeereWelt();
+}
 
 TEST(Logik, AMatchdayListsItsOpenMatchesAndTheSeasonOnlyItsResults) {
     GetSpielberichte().Clear();
