@@ -302,8 +302,7 @@ bool CEreignisStadionnameAngebot::BieteNamenAn() {
     const double t = fans ? fans->GetAufkommen() : 0;
     const CLand* const land = Konkret(verein->GetLand());
     const int r = ZufallVonBis(0, 30);
-    const double wert =
-        (100 - r) * static_cast<double>(0.01f) * t * f / teiler * Basiswert(land ? land->GetLigaKlasse() : 0);
+    const double wert = (100 - r) * 0.01 * t * f / teiler * Basiswert(land ? land->GetLigaKlasse() : 0);
 
     const auto& laufzeiten = kLaufzeiten[ZufallVonBis(0, 5)];
     for (std::size_t option = 0; option < 3; ++option) {

@@ -1,0 +1,82 @@
+#include "clubs/Fans.h"
+#include "economy/Werbepartner.h"
+#include "events/StadionEreignisse.h"
+#include "foundation/Random.h"
+#include "spielkern/befehle/VereinBefehle.h"
+#include "stadium/Stadionnamevertrag.h"
+#include "support/Managerverein.h"
+#include "teams/Team.h"
+#include "world/Liga.h"
+#include "worldgen/WeltDaten.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A manager's club in the top division of a country of the strongest class, whose fans come in numbers.
+struct StadionnameTest : testing::Test, SManagerverein {
+    void SetUp() override {
+        Erzeuge(CDatum(2007, 9, 2, 8));
+        SDBLand daten;
+        daten.m_iLaenderTyp = 10;
+        daten.m_iLigaKlasse = 4;
+        land->InitAusWeltdaten(daten, 1);
+        team = CTeam::Aus(verein->ErzeugeKader(KaderTyp::Profis));
+        team->SetTeamTyp(TeamTyp::UserProfis);
+        SDBLiga erste;
+        erste.m_u8Stufe = 0;
+        CLiga* const liga = CLiga::Create();
+        liga->InitAusDatenbank(erste);
+        liga->AddTeam(team);
+        // The club gets its fans with their first action.
+        const std::int32_t aktion = 0;
+        verein->HandleBefehl(VereinBefehl::Fanaktion, CBefehlsDaten(&aktion, sizeof aktion));
+        ASSERT_NE(verein->GetFans(), nullptr);
+        Konkret(verein->GetFans())->SetzeAufkommen(4);
+        sponsor = CSponsor::Create();
+        sponsor->SetArt(WerbepartnerArt::Sponsor);
+        sponsor->SetName(u"Nordwerk");
+    }
+    void TearDown() override {
+        Verwaltung<CStadionnamevertrag>().Clear();
+        Verwaltung<CWerbepartner>().Clear();
+        Verwaltung<CLiga>().Clear();
+        Verwaltung<CKader>().Clear();
+        Abbauen();
+    }
+
+    /// A seed whose first draw of 0 to 30 is r.
+    static std::uint32_t SaatFuer(int r) {
+        for (std::uint32_t saat = 1;; ++saat) {
+            GetRandom()->Seed(saat);
+            if (GetRandom()->RandRange(0, 30) == r) return saat;
+        }
+    }
+
+    CTeam* team = nullptr;
+    CSponsor* sponsor = nullptr;
+};
+
+} // namespace
+
+TEST_F(StadionnameTest, AnAnnualOfferPaysTheOfferValueSpreadOverItsYears) {
+    const int f = verein->GetFinanzStufe();
+    ASSERT_EQ(team->GetLigaObjekt()->GetStufe(), 0);
+    GetRandom()->Seed(SaatFuer(10));
+    CEreignisStadionnameAngebot angebot(Heute(), user->GetId(), sponsor->GetId());
+    ASSERT_TRUE(angebot.Execute());
+    // The third option is the annual one.
+    const std::uint8_t wahl = 2;
+    angebot.VerarbeiteAntwort(CBefehlsDaten(&wahl, sizeof wahl));
+    EXPECT_FALSE(angebot.Execute());
+
+    ASSERT_EQ(Verwaltung<CStadionnamevertrag>().GetAnzahl(), 1);
+    const CStadionnamevertrag& vertrag = *Verwaltung<CStadionnamevertrag>().GetAt(0);
+    // r = 10: 90 per cent of fans 4 x finances f x 300,000 for the strongest class, in whole years.
+    const int wert = 90 * 4 * f * 300'000 / 100;
+    ASSERT_GT(vertrag.GetLaufzeit(), 0);
+    EXPECT_EQ(vertrag.GetJahresbetrag(), wert / vertrag.GetLaufzeit());
+    EXPECT_EQ(vertrag.GetEinmalbetrag(), 0);
+    EXPECT_EQ(vertrag.GetPartnerId(), sponsor->GetId());
+    EXPECT_EQ(vertrag.GetNeuerName(), u"Nordwerk");
+}
