@@ -1,0 +1,80 @@
+#pragma once
+
+// The small world that every fuzz target plays on: one country, one human manager, driven as a front end drives it.
+
+#include "spielkern/LaenderTyp.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ILogik;
+
+namespace NFuzz {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class CWelt {
+public:
+    /// The one game of this process, in a working folder of its own.
+    static CWelt& Get();
+
+    /// Creates a world of one country and gives a manager one of its league clubs. False when that failed.
+    bool NeuesSpiel(NSpielkern_dll::LaenderTyp land = NSpielkern_dll::LaenderTyp::LUX);
+    /// The load result: 0 or 1 for a game that loaded.
+    std::int32_t Lade(const std::string& pfad);
+    /// The save result of the save thread, which this waits for: 0 for a written savegame.
+    std::int32_t Speichere(const std::string& pfad);
+    /// Lets game hours pass, as a front end's clock does.
+    void Spiele(int stunden);
+    /// The savegame of a freshly created world with a manager, made once per process.
+    const Bytes& Grundspiel();
+
+    ILogik& Logik() const { return *m_pLogik; }
+    std::int32_t UserId() const { return m_iUserId; }
+    std::int32_t VereinId() const { return m_iVereinId; }
+    const std::string& Ordner() const { return m_strOrdner; }
+
+private:
+    CWelt();
+    int Empfange(std::uint32_t code, void* daten);
+    std::int32_t System(std::uint32_t befehl, void* daten, std::uint32_t groesse);
+
+    ILogik* m_pLogik = nullptr;
+    std::string m_strOrdner;
+    std::uint32_t m_u32Zeit = 0;
+    std::int32_t m_iUserId = -1;
+    std::int32_t m_iVereinId = -1;
+    std::int32_t m_iNeuesSpiel = -1;
+    std::int32_t m_iLadeergebnis = -1;
+    std::int32_t m_iSpeicherergebnis = -1;
+    Bytes m_Grundspiel;
+};
+
+Bytes LiesDatei(const std::string& pfad);
+bool SchreibeDatei(const std::string& pfad, const std::uint8_t* daten, std::size_t groesse);
+
+/// Reads the fuzzer's input front to back; past its end every value is zero.
+class CEingabe {
+public:
+    CEingabe(const std::uint8_t* daten, std::size_t groesse) : m_pDaten(daten), m_Groesse(groesse) {}
+
+    template <class T>
+    T Nimm() {
+        T wert{};
+        std::uint8_t* ziel = reinterpret_cast<std::uint8_t*>(&wert);
+        for (std::size_t i = 0; i < sizeof(T) && m_Position < m_Groesse; ++i) ziel[i] = m_pDaten[m_Position++];
+        return wert;
+    }
+    /// Up to n bytes.
+    Bytes Block(std::size_t n);
+    Bytes Rest() { return Block(m_Groesse - m_Position); }
+    bool Leer() const { return m_Position >= m_Groesse; }
+
+private:
+    const std::uint8_t* m_pDaten;
+    std::size_t m_Groesse;
+    std::size_t m_Position = 0;
+};
+
+} // namespace NFuzz

@@ -1,0 +1,157 @@
+// Network messages from peers, to a server and to a client, before and after they log in. The transport is this
+// program's own: it hands the fuzzer's messages to the session as the sockets would, and answers requests from the
+// input too.
+
+#include "Welt.h"
+
+#include "game/Logik.h"
+#include "network/Zorna.h"
+#include "platform/Text.h"
+#include "platform/Wombat.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+using namespace NFuzz;
+
+namespace {
+
+CEingabe* g_pEingabe = nullptr;
+IWombatCallback* g_pRueckruf = nullptr;
+
+/// Accepts everything, sends nowhere, and answers a request with the next block of the input.
+class CFuzzTransport final : public IWombatApi {
+public:
+    ~CFuzzTransport() override { g_pRueckruf = nullptr; }
+    bool Init(const SStart&, IWombatCallback* callback) override {
+        g_pRueckruf = callback;
+        return true;
+    }
+    bool InitNetwork() override { return true; }
+    bool OpenSession(const std::string&) override { return true; }
+    bool SetOption(TransportOption, std::uint32_t) override { return true; }
+    bool IsRunning() const override { return true; }
+    void Poll() override {}
+    int GetStatus() const override { return 0; }
+    const char* GetError() const override { return ""; }
+    void ResetError() override {}
+    void SetClientPlaces(int) override {}
+    void Publish(Daten) override {}
+    std::uint32_t Connect(std::uint32_t, std::uint16_t) override { return 1; }
+    bool Abort(std::uint32_t) override { return true; }
+    void Disconnect(std::uint32_t netzId) override { m_Users.erase(netzId); }
+    void SetUserData(std::uint32_t netzId, const SNetzwerkUser& user) override { m_Users[netzId] = user; }
+    const SNetzwerkUser* GetUserData(std::uint32_t netzId) const override {
+        const auto it = m_Users.find(netzId);
+        return it == m_Users.end() ? nullptr : &it->second;
+    }
+    bool Send(std::uint32_t, Daten, NetzNachricht) override { return true; }
+    bool Notify(std::uint32_t, NetzEreignis) override { return true; }
+    std::optional<Bytes> Request(std::uint32_t, Daten, NetzNachricht, NetzNachricht) override {
+        // A request waits; the answer may never come.
+        if (!g_pEingabe || g_pEingabe->Nimm<std::uint8_t>() % 2 == 0) return std::nullopt;
+        return g_pEingabe->Block(g_pEingabe->Nimm<std::uint16_t>());
+    }
+    void Decline(std::uint32_t, NetzNachricht) override {}
+    bool Flush(std::uint32_t, std::uint32_t) override { return true; }
+
+private:
+    std::map<std::uint32_t, SNetzwerkUser> m_Users;
+};
+
+/// Peers get the IDs from 1 on; the client itself is 100.
+constexpr std::uint32_t kEigeneId = 100;
+constexpr int kEingabenJeWelt = 200;
+int g_iEingaben = 0;
+
+std::uint32_t Absender(std::uint8_t wahl, std::uint32_t roh) {
+    switch (wahl % 5) {
+    case 0: return NETZ_SERVER;
+    case 4: return roh;
+    default: return wahl % 5;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<IWombatApi> Wombat_CreateAPI() { return std::make_unique<CFuzzTransport>(); }
+
+std::optional<std::uint32_t> LiesIpAdresse(const std::string&) { return 0x7f000001; }
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    CWelt::Get().Grundspiel();
+    return 0;
+}
+
+/// The input: [role u8: bit 0 client, bit 1 logged in, bit 2 game loaded], then steps: [step u8] and its fields.
+/// Step 0 a message [sender u8][raw sender u32][type u16][length u16][data]; 1 a peer logs in [ID u8]; 2 a peer
+/// leaves [ID u8][how u8]; 3 an event [sender u8][event u16]; 4 an hour of the game; 5 the sync point.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    CWelt& welt = CWelt::Get();
+    if (++g_iEingaben > kEingabenJeWelt) {
+        g_iEingaben = 0;
+        if (welt.Lade(welt.Ordner() + "/grundspiel.sav") != 0) {
+            std::fputs("the sound game no longer loads\n", stderr);
+            std::abort();
+        }
+    }
+    CEingabe eingabe(daten, groesse);
+    g_pEingabe = &eingabe;
+    CZorna& zorna = *GetLogik()->GetZorna();
+    const auto rolle = eingabe.Nimm<std::uint8_t>();
+    const bool client = rolle & 1;
+    SNetzwerkKonfiguration konfiguration;
+    konfiguration.m_eRolle = client ? NetzRolle::Client : NetzRolle::Server;
+    InFeld(konfiguration.m_awcPasswort, u"geheim");
+    zorna.SetLoginName("fuzz");
+    zorna.CreateOwnUser(u"Erika");
+    if (!zorna.Start(konfiguration) || !g_pRueckruf) {
+        std::fputs("the session does not start on its transport\n", stderr);
+        std::abort();
+    }
+    if (rolle & 4) zorna.SetSpielGeladen();
+    if (client && (rolle & 2)) {
+        g_pRueckruf->OnConnectSucceeded();
+        g_pRueckruf->OnLoggedIn(kEigeneId);
+    }
+
+    while (!eingabe.Leer() && g_pRueckruf && zorna.IsStarted()) {
+        switch (eingabe.Nimm<std::uint8_t>() % 6) {
+        case 0: {
+            const auto wahl = eingabe.Nimm<std::uint8_t>();
+            const std::uint32_t von = Absender(wahl, eingabe.Nimm<std::uint32_t>());
+            const auto typ = static_cast<NetzNachricht>(eingabe.Nimm<std::uint16_t>());
+            const Bytes nachricht = eingabe.Block(eingabe.Nimm<std::uint16_t>());
+            g_pRueckruf->OnReceive(von, typ, nachricht);
+            break;
+        }
+        case 1: {
+            const std::uint32_t id = eingabe.Nimm<std::uint8_t>() % 4 + 1;
+            g_pRueckruf->OnConnected(id);
+            g_pRueckruf->OnLoggedIn(client ? kEigeneId : id);
+            break;
+        }
+        case 2: {
+            const std::uint32_t id = Absender(eingabe.Nimm<std::uint8_t>(), kEigeneId);
+            switch (eingabe.Nimm<std::uint8_t>() % 3) {
+            case 0: g_pRueckruf->OnLoggedOut(id); break;
+            case 1: g_pRueckruf->OnConnectionLost(id); break;
+            default: g_pRueckruf->OnConnectionClosed(id); break;
+            }
+            break;
+        }
+        case 3: {
+            const std::uint32_t von = Absender(eingabe.Nimm<std::uint8_t>(), 0);
+            g_pRueckruf->OnEvent(client ? kEigeneId : von, von,
+                                 static_cast<NetzEreignis>(eingabe.Nimm<std::uint16_t>()));
+            break;
+        }
+        case 4: welt.Spiele(1); break;
+        default: zorna.SyncChanges(); break;
+        }
+    }
+    g_pEingabe = nullptr;
+    zorna.Shutdown();
+    return 0;
+}

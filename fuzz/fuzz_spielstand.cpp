@@ -1,0 +1,51 @@
+// A savegame with bytes changed and cut short is loaded, and a world that loads is played for a week. A load that
+// fails must leave a library that loads a sound game again.
+
+#include "Welt.h"
+
+#include "spielkern/ILogik.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace NFuzz;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    CWelt::Get().Grundspiel();
+    return 0;
+}
+
+/// The input is a list of changes to the sound savegame: [kind u8][offset u32][value u32] each. Kind 0 changes a
+/// byte, 1 writes a 32-bit word, 2 cuts the file there.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    CWelt& welt = CWelt::Get();
+    Bytes spiel = welt.Grundspiel();
+    CEingabe eingabe(daten, groesse);
+    while (!eingabe.Leer() && !spiel.empty()) {
+        const auto art = eingabe.Nimm<std::uint8_t>();
+        const std::size_t stelle = eingabe.Nimm<std::uint32_t>() % spiel.size();
+        const auto wert = eingabe.Nimm<std::uint32_t>();
+        switch (art % 3) {
+        case 0: spiel[stelle] ^= static_cast<std::uint8_t>(wert | 1); break;
+        case 1:
+            for (std::size_t i = 0; i < 4 && stelle + i < spiel.size(); ++i)
+                spiel[stelle + i] = static_cast<std::uint8_t>(wert >> 8 * i);
+            break;
+        default: spiel.resize(stelle); break;
+        }
+    }
+    const std::string pfad = welt.Ordner() + "/eingabe.sav";
+    SchreibeDatei(pfad, spiel.data(), spiel.size());
+    const std::int32_t ergebnis = welt.Lade(pfad);
+    if (ergebnis == 0 || ergebnis == 1) {
+        welt.Spiele(7 * 24);
+        return 0;
+    }
+    const std::string grund = welt.Ordner() + "/grundspiel.sav";
+    if (const std::int32_t wieder = welt.Lade(grund); wieder != 0) {
+        std::fprintf(stderr, "after a failed load (result %d) the sound game no longer loads (result %d)\n", ergebnis,
+                     wieder);
+        std::abort();
+    }
+    return 0;
+}
