@@ -172,6 +172,7 @@ std::optional<std::int32_t> CBefehlsHandler::FuehrePaketAus(const void* paket, s
     std::int32_t id = -1;
     std::uint32_t code = 0;
     std::vector<std::uint8_t> daten;
+    strom.OpenForNetworkPackage();
     if (!strom.SetNetworkPackage(paket, groesse) || !Lies(&strom, adressat, id, code, daten)) return std::nullopt;
     // The local commands carry paths and addresses, and no client may make the server load a game.
     if (IstLokal(code) || (g_Sync.server && code == Code(LogikBefehl::SpielLadenAlle))) return std::nullopt;
