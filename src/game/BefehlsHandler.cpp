@@ -23,6 +23,7 @@
 #include "spielkern/befehle/SpielberechnungBefehle.h"
 #include "spielkern/befehle/TeamBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
+#include "spielkern/befehle/VereinBefehle.h"
 #include "teams/Team.h"
 #include "training/Wochentrainingsplan.h"
 
@@ -123,6 +124,24 @@ std::int32_t NimmVonTransferliste(std::int32_t spielerId) {
     return 1;
 }
 
+/// Whether every user whom a peer's command names is the peer's own.
+bool NenntNurSich(std::int32_t userId, Adressat adressat, std::int32_t id, std::uint32_t code,
+                  const std::vector<std::uint8_t>& daten) {
+    if (adressat == Adressat::User) {
+        const CUser* const user = GetUser(id);
+        if (!user || user->GetId() != userId) return false;
+    }
+    // A manager is a member of staff too.
+    if ((adressat == Adressat::Manager || adressat == Adressat::Angestellter) && id != userId &&
+        std::find(GetUserIdListe().begin(), GetUserIdListe().end(), id) != GetUserIdListe().end())
+        return false;
+    if (adressat == Adressat::Verein && code == Code(VereinBefehl::VereinKaufen)) {
+        const auto kauf = CBefehlsDaten(daten.data(), daten.size()).Lies<SVereinskaufBefehl>();
+        if (kauf && kauf->m_iUserId != userId) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CBefehlsHandler* GetBefehlsHandler() {
@@ -166,7 +185,8 @@ std::int32_t CBefehlsHandler::SendeAnfrage(Adressat adressat, std::int32_t id, s
     return antwort && antwort->UnpackData() && antwort->Pop(ergebnis) ? ergebnis : -1;
 }
 
-std::optional<std::int32_t> CBefehlsHandler::FuehrePaketAus(const void* paket, std::size_t groesse) {
+std::optional<std::int32_t> CBefehlsHandler::FuehrePaketAus(const void* paket, std::size_t groesse,
+                                                            std::optional<std::int32_t> userDesAbsenders) {
     CSpielstand strom;
     Adressat adressat{};
     std::int32_t id = -1;
@@ -176,6 +196,7 @@ std::optional<std::int32_t> CBefehlsHandler::FuehrePaketAus(const void* paket, s
     if (!strom.SetNetworkPackage(paket, groesse) || !Lies(&strom, adressat, id, code, daten)) return std::nullopt;
     // The local commands carry paths and addresses, and no client may make the server load a game.
     if (IstLokal(code) || (g_Sync.server && code == Code(LogikBefehl::SpielLadenAlle))) return std::nullopt;
+    if (userDesAbsenders && !NenntNurSich(*userDesAbsenders, adressat, id, code, daten)) return std::nullopt;
     if (code == Code(TeamBefehl::SetzeTrainingsplan)) {
         // The peer sent the plan's record; it is rebuilt here, and a damaged one changes nothing.
         if (daten.empty()) return std::nullopt;

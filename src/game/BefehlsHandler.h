@@ -15,8 +15,10 @@ public:
     /// Runs one command on this instance, after any save has ended. -1 when the addressee does not exist.
     std::int32_t FuehreAus(Adressat adressat, std::int32_t id, std::uint32_t code, void* daten, std::uint32_t groesse);
     /// Runs the command in a peer's network package. Nothing for a damaged package or a command that peers may not
-    /// give.
-    std::optional<std::int32_t> FuehrePaketAus(const void* paket, std::size_t groesse);
+    /// give. A peer other than the server gives its manager's user ID: it may command no other user, nor buy a club
+    /// in another user's name.
+    std::optional<std::int32_t> FuehrePaketAus(const void* paket, std::size_t groesse,
+                                               std::optional<std::int32_t> userDesAbsenders = std::nullopt);
 
     /// Whether the command stays on the instance that gives it.
     static bool IstLokal(std::uint32_t code);

@@ -157,6 +157,8 @@ private:
     void VerarbeiteServernachricht(NetzNachricht typ, Daten daten);
     void BeantworteTextanfrage(std::uint32_t absender, NetzNachricht typ, Daten daten);
     void MeldeEnde();
+    /// Whom a peer's commands may name: nobody but its own manager; the server is not asked.
+    std::optional<std::int32_t> UserDesAbsenders(std::uint32_t absender);
 
     // Users
     SNetzwerkUser* FindeUser(int userId);

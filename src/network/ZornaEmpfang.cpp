@@ -54,6 +54,12 @@ void CZorna::Verarbeite(std::uint32_t absender, NetzNachricht typ, Daten daten) 
     MeldeEnde();
 }
 
+std::optional<std::int32_t> CZorna::UserDesAbsenders(std::uint32_t absender) {
+    if (absender == NETZ_SERVER && !IsServer()) return std::nullopt;
+    const SNetzwerkUser* const user = GetUserRecord(absender);
+    return user ? user->m_iUserId : -1;
+}
+
 void CZorna::MeldeEnde() {
     if (!m_bSitzungBeendet || m_iVerarbeitungstiefe > 0 || std::exchange(m_bEndeGemeldet, true)) return;
     Melde(Signal::SitzungBeendet, &m_u32EndeId);
@@ -62,7 +68,8 @@ void CZorna::MeldeEnde() {
 void CZorna::VerarbeiteMitteilung(std::uint32_t absender, NetzNachricht typ, Daten daten) {
     switch (typ) {
     case Befehl:
-        if (IsGameLoaded() || IsGameStarted()) GetBefehlsHandler()->FuehrePaketAus(daten.data(), daten.size());
+        if (IsGameLoaded() || IsGameStarted())
+            GetBefehlsHandler()->FuehrePaketAus(daten.data(), daten.size(), UserDesAbsenders(absender));
         break;
     case UserRecord: return EmpfangeUser(absender, daten);
     case Chat: {
@@ -97,7 +104,8 @@ void CZorna::VerarbeiteAnfrage(std::uint32_t absender, NetzNachricht typ, Daten 
         }
         break;
     case BefehlAnfrage:
-        antwort.Push(GetBefehlsHandler()->FuehrePaketAus(daten.data(), daten.size()).value_or(-1));
+        antwort.Push(
+            GetBefehlsHandler()->FuehrePaketAus(daten.data(), daten.size(), UserDesAbsenders(absender)).value_or(-1));
         // The client is to have the command's effects before its result.
         g_Sync.aenderungenOffen = true;
         SyncChanges();
