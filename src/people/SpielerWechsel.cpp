@@ -75,12 +75,13 @@ void CSpieler::SetTeamId(std::int32_t teamId) {
         vereinswechsel = !altesTeam || !neuesTeam || altesTeam->GetVereinId() != neuesTeam->GetVereinId();
     }
     if (vereinswechsel && alt != -1) {
+        // A club that put a content player on the list owes him part of the rest of his contract when he goes.
         if (HatEntschaedigung()) {
             std::uint32_t entschaedigung = 0;
             NVerhandlung::PruefeTransferliste(this, entschaedigung);
             if (entschaedigung > 0 && altesTeam)
-                BucheEinnahme(altesTeam->GetVereinObjekt(), GFTKategorie::GFT_SONSTIGES_TRANSFERENTSCHAEDIGUNG, m_iId,
-                              entschaedigung);
+                BucheAusgabe(altesTeam->GetVereinObjekt(), GFTKategorie::GFT_SONSTIGES_TRANSFERENTSCHAEDIGUNG, m_iId,
+                             entschaedigung);
         }
         if (statistik && !statistik->Stationen().empty()) statistik->SetStationEnde();
     }

@@ -1,16 +1,21 @@
 #include "clubs/Verein.h"
 #include "contracts/SpielerVertrag.h"
+#include "contracts/Verhandlung.h"
+#include "economy/Vereinskapital.h"
 #include "game/Logik.h"
 #include "people/AufAbwertung.h"
 #include "people/Spieler.h"
 #include "people/SpielerGehalt.h"
 #include "people/SpielerSperre.h"
 #include "people/Verletzung.h"
+#include "spielkern/IVerhandlung.h"
 #include "spielkern/LandDatensatz.h"
 #include "spielkern/SpielerReferenz.h"
 #include "spielkern/befehle/SpielerBefehle.h"
 #include "statistics/StatistikSpielerEwig.h"
+#include "support/Managerverein.h"
 #include "teams/Kader.h"
+#include "teams/Team.h"
 #include "world/Land.h"
 
 #include <gtest/gtest.h>
@@ -573,4 +578,33 @@ TEST_F(Laufbahn, APenaltyBeyondWhatABytesWeeksCanHoldIsRefused) {
               Strafurteil::AngemessenSperre);
     EXPECT_EQ(spieler.GetWochenInterneSperre(), 2);
     EXPECT_EQ(spieler.GetDisziplinarVerstoss(), nullptr);
+}
+
+TEST(Entschaedigung, AClubThatListedAContentPlayerPaysHimWhenHeLeaves) {
+    SManagerverein club;
+    club.Erzeuge(kHeute);
+    CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    team->SetVereinId(club.verein->GetId());
+    CSpieler& spieler = *CSpieler::ErzeugeImRegister();
+    spieler.SetzeTeamIdDirekt(team->GetId());
+    CSpielerVertrag* vertrag = CSpielerVertrag::Create();
+    vertrag->SetTeamId(team->GetId());
+    vertrag->SetGrundgehalt(3650000);
+    vertrag->SetAbschlussdatum(kHeute.GetJulianisch() - 400);
+    vertrag->SetDatumBis(kHeute.GetJulianisch() + 400);
+    spieler.SetVertragHauptId(vertrag->GetId());
+    spieler.SetEntschaedigung(true);
+    std::uint32_t betrag = 0;
+    ASSERT_EQ(NVerhandlung::PruefeTransferliste(&spieler, betrag), NVerhandlung::Listbar::MitEntschaedigung);
+    ASSERT_GT(betrag, 0u);
+    const std::int64_t vorher = GetFinanzen(club.verein)->GetKontostand();
+
+    spieler.SetTeamId(-1);
+    EXPECT_EQ(GetFinanzen(club.verein)->GetKontostand(), vorher - betrag);
+    EXPECT_FALSE(spieler.HatEntschaedigung());
+
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CSpielerVertrag>().Clear();
+    Verwaltung<CKader>().Clear();
+    club.Abbauen();
 }
