@@ -53,7 +53,7 @@ std::int32_t CSpielerGehalt::GetGehalt(const CTeam* team, float faktor, float st
     const float zehnfach = std::max(10.0f * staerke, 10.0f);
     const CLiga* liga = team ? Finde<CLiga>(team->GetLigaId()) : nullptr;
     int klasse = liga ? GetGehaltsklasse(*liga) : kOhneLiga;
-    const int stufe = std::min(static_cast<int>((zehnfach - 6.0f) * 0.2f), kStufen - 1);
+    const int stufe = std::min(ZuInt(static_cast<double>(zehnfach - 6.0f) * static_cast<double>(0.2f)), kStufen - 1);
     while (klasse > 1 && kGehaelter[klasse - 1][stufe] == 0) --klasse;
     return Mal(kGehaelter[klasse - 1][stufe] * 1000.0, faktor);
 }

@@ -147,7 +147,11 @@ float ZielAusTeam(const CTeam* team) {
     if (!team) return 0.0f;
     float min = 0.0f, max = 0.0f;
     team->GetStaerkebereich(min, max, false);
-    return static_cast<float>(GetRandom()->RandRange(Gerundet(0.15f * (min + max)), Abgeschnitten(0.5f * (min + max))));
+    // The factors are single-precision and their products are formed in double before they are cut.
+    const double summe = static_cast<double>(min + max);
+    const int unten = ZuInt(static_cast<double>(0.15f) * summe + 0.5);
+    const int oben = ZuInt(0.5 * summe);
+    return static_cast<float>(GetRandom()->RandRange(unten, oben));
 }
 
 } // namespace
