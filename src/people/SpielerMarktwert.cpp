@@ -86,7 +86,10 @@ std::uint32_t CSpieler::GetMarktwert(bool mitVertrag, std::uint8_t saisons) cons
         vertrag = m_stContract.m_i32VertragNachfolgeId != -1 ? GetNachfolgevertragObjekt() : GetHauptvertragObjekt();
     if (vertrag) {
         const int k = saisons != 0 ? saisons : vertrag->GetRestlaufzeitJahre(true);
-        const int monate = vertrag->TageBisDatum(true) / 30;
+        // Days left, a club option counting as a year more; an end already past leaves none.
+        const int tage = static_cast<int>(vertrag->GetDatumBis()) - static_cast<int>(Heute().GetJulianisch()) +
+                         (vertrag->GetVereinOption() ? 365 : 0);
+        const int monate = std::max(tage, 0) / 30;
         double faktor = F(1.3f);
         switch (k) {
         case 0: faktor = monate < 5 ? 0.0 : monate / 12.0; break;

@@ -367,6 +367,15 @@ TEST_F(Laufbahn, AMarketValueIsAWholeNumberOfThousandsAndAtLeastOne) {
     EXPECT_LT(spieler.GetMarktwert(false, 0), hoch);
 }
 
+TEST_F(Laufbahn, AContractThatHasRunOutLeavesTheLeastMarketValue) {
+    CSpieler& spieler = Feldspieler(8);
+    spieler.SetForm(100);
+    ASSERT_GT(spieler.GetMarktwert(false, 0), 1000u);
+    // A contract that ended yesterday has no months left, not the wrapped count of an unsigned difference.
+    Vertrag(spieler, 365000, -1);
+    EXPECT_EQ(spieler.GetMarktwert(true, 0), 1000u);
+}
+
 TEST_F(Laufbahn, StrengthBandsAreTheEvenNumbersUpToForty) {
     CSpieler& schwach = Feldspieler(1);
     EXPECT_EQ(CAufAbwertung::GetStaerkeStufe(schwach),
