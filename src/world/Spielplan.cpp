@@ -27,8 +27,9 @@ constexpr SPaarungsblock ACHT_TEAMS[] = {
     {4, {{3, 0}, {1, 6}, {2, 5}, {4, 7}}}, {4, {{0, 2}, {5, 3}, {6, 4}, {7, 1}}}, {4, {{5, 0}, {1, 4}, {2, 6}, {3, 7}}},
     {4, {{1, 2}, {4, 3}, {6, 5}, {7, 0}}},
 };
-/// Two semi-finals and a final, each of two legs.
-constexpr SPaarungsblock PLAY_OFF[] = {{2, {{0, 1}, {2, 3}}}, {2, {{1, 0}, {3, 2}}}, {1, {{0, 1}}}, {1, {{1, 0}}}};
+/// Two semi-finals and a final, each of two legs. A return leg reads its pair the other way round, so each side of a
+/// tie is at home once.
+constexpr SPaarungsblock PLAY_OFF[] = {{2, {{0, 1}, {2, 3}}}, {2, {{0, 1}, {2, 3}}}, {1, {{0, 1}}}, {1, {{0, 1}}}};
 
 /// Slot 0 against 1, 2 against 3, and so on.
 SPaarungsblock Nachbarpaare(int paare) {
@@ -287,9 +288,7 @@ void CSpielplan::SetzeFinale(std::uint8_t slotA, std::uint8_t slotB) {
         const auto eintrag = m_mapSpieltage.find(m_iStartGruppeA + 2 + spiel);
         if (eintrag == m_mapSpieltage.end()) continue;
         SSpieltag& spieltag = eintrag->second;
-        spieltag.m_BlockA = {1};
-        spieltag.m_BlockA.m_aPaare[0][spiel] = static_cast<std::int8_t>(slotA);
-        spieltag.m_BlockA.m_aPaare[0][1 - spiel] = static_cast<std::int8_t>(slotB);
+        spieltag.m_BlockA = {1, {{static_cast<std::int8_t>(slotA), static_cast<std::int8_t>(slotB)}}};
         spieltag.m_eArtA = TabellenArt::PlayOff;
         spieltag.m_iDurchgangA = spiel;
     }

@@ -115,7 +115,7 @@ TEST(Spielplan, FixturesDependOnTheGeneratorAlone) {
     EXPECT_EQ(Paarungen(plan, 30), erste);
 }
 
-TEST(Spielplan, PlayOffRoundsKeepTheSeeding) {
+TEST(Spielplan, PlayOffTiesKeepTheSeedingAndGiveEachSideOneHomeLeg) {
     g_Random.Seed(3);
     CSpielplan plan;
     plan.ErstelleRunden(TabellenArt::PlayOff, true, 10, 4, 0);
@@ -123,12 +123,14 @@ TEST(Spielplan, PlayOffRoundsKeepTheSeeding) {
     using P = std::tuple<int, int, int, bool>;
     EXPECT_EQ(Paarungen(plan, 14), (std::vector<P>{{10, 0, 1, true},
                                                    {10, 2, 3, true},
-                                                   {11, 0, 1, false},
-                                                   {11, 2, 3, false},
+                                                   {11, 1, 0, false},
+                                                   {11, 3, 2, false},
                                                    {12, 0, 1, true},
-                                                   {13, 0, 1, false}}));
+                                                   {13, 1, 0, false}}));
     plan.SetzeFinale(2, 1);
-    EXPECT_EQ(Paarungen(plan, 14).back(), (P{13, 2, 1, false}));
+    const auto finale = Paarungen(plan, 14);
+    EXPECT_EQ(finale[finale.size() - 2], (P{12, 2, 1, true}));
+    EXPECT_EQ(finale.back(), (P{13, 1, 2, false}));
 }
 
 } // namespace
