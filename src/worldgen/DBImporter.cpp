@@ -34,7 +34,9 @@ bool CDBLoader::Load() {
 }
 
 void CDBLoader::Release() {
-    void* release = m_pModul ? NPlattform::FindeFunktion(m_pModul, "DBInterfaceRelease") : nullptr;
+    // Without the library a game still starts, and plays from the caches.
+    if (!m_pModul) return;
+    void* release = NPlattform::FindeFunktion(m_pModul, "DBInterfaceRelease");
     if (!release) {
         NPlattform::Meldungsfenster("Error", "Cannot release dbinterface.dll");
         std::exit(-1);

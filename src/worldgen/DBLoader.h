@@ -16,7 +16,7 @@ public:
     IDBInterface* GetInterface() const { return m_pInterface; }
 
 private:
-    /// Without a library the game cannot run: this then ends the process with a message.
+    /// A library that cannot be released ends the process with a message.
     void Release();
 
     IDBInterface* m_pInterface = nullptr;

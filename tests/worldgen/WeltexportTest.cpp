@@ -1,9 +1,11 @@
 #include "spielkern/Weltexport.h"
+#include "worldgen/DBLoader.h"
 
 #include <gtest/gtest.h>
 #include <sigc++/connection.h>
 
 #include <filesystem>
+#include <memory>
 
 TEST(Weltexport, TheFirstExportWritesEveryCountryAndASecondOneNothing) {
     std::vector<unsigned> bereiche;
@@ -21,4 +23,11 @@ TEST(Weltexport, TheFirstExportWritesEveryCountryAndASecondOneNothing) {
     }
     EXPECT_EQ(landdateien, 145);
     EXPECT_EQ(gemeinsame, 5);
+}
+
+// A game without the database library plays from the caches, so the loader that found no library must not end it.
+TEST(Weltexport, ALoaderThatFoundNoLibraryIsDestroyedQuietly) {
+    auto loader = std::make_unique<CDBLoader>();
+    EXPECT_EQ(loader->GetInterface(), nullptr);
+    loader.reset();
 }
