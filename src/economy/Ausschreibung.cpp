@@ -96,10 +96,9 @@ SGrundlage Grundlage(const CVerein* verein) {
         const float q = fach ? manager->GetKompetenz() : manager->GetKompetenz() / 2.0f;
         g.finanzmanager = 1 + 0.1f * q;
     }
+    // A stadium without a fan shop counts as one at level 0; only a club without a stadium sells nothing there.
     const CStadion* stadion = Finde<CStadion>(verein->GetStadionId());
-    const float s = stadion && stadion->GetGelaende().HasProperty(NProperty::FANSHOP)
-                        ? stadion->GetGelaende().GetStage(NProperty::FANSHOP) + 1.0f
-                        : 0.0f;
+    const float s = stadion ? stadion->GetGelaende().GetStage(NProperty::FANSHOP) + 1.0f : 0.0f;
     g.fanshop = static_cast<float>(std::pow(s + 1, 1.3) - s);
     const CLand* land = Finde<CLand>(verein->GetLandId());
     const float n = land ? land->GetFussballNiveau() : 0;

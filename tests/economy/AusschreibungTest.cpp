@@ -8,12 +8,14 @@
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
+#include "stadium/Stadion.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "world/Land.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -126,6 +128,20 @@ TEST(Tenderbasis, TheCategoryShareFavoursFanGoods) {
     EXPECT_EQ(GetKategorieAnteil(static_cast<FanartikelKategorie>(7)), 0.0f);
     // Without a club there is no football level, and no money in merchandise.
     EXPECT_EQ(GetTenderBasisNational(nullptr, FanartikelKategorie::Haushalt), 0u);
+}
+
+TEST(Tenderbasis, AStadiumWithoutAFanShopSellsAsOneAtLevelZero) {
+    SManagerverein club;
+    club.Erzeuge(CDatum(2007, 8, 1));
+    const std::uint32_t ohneStadion = GetTenderBasisNational(club.verein, FanartikelKategorie::Fanbedarf);
+    // No fans, no finance manager, a country of level 9: 13000 x (0.5^1.6 + 1) for the category.
+    EXPECT_NEAR(ohneStadion, 13000 * (std::pow(0.5, 1.6) + 1), 2);
+    club.verein->SetStadionId(CStadion::Create()->GetId());
+    // S = 0 + 1, W = 2^1.3 - 1.
+    EXPECT_NEAR(GetTenderBasisNational(club.verein, FanartikelKategorie::Fanbedarf),
+                ohneStadion * (std::pow(2, 1.3) - 1), 2);
+    Verwaltung<CStadion>().Clear();
+    club.Abbauen();
 }
 
 namespace {
