@@ -134,7 +134,7 @@ void CVerein::PlaneJahreshauptversammlung() {
 
     std::vector<CDatum> sitzungstage;
     std::vector<CDatum> freie;
-    CDatum tag(1, land && land->IstSaisonVersetzt() ? 10 : 5, GetSaisonende().GetJahr(), 8);
+    CDatum tag(GetSaisonende().GetJahr(), land && land->IstSaisonVersetzt() ? 10 : 5, 1, 8);
     for (int i = 0; i < 30; ++i, tag += 1) {
         if (!IstEinsVon(tag.GetWochentag(), MONTAG, MITTWOCH, FREITAG)) continue;
         sitzungstage.push_back(tag);

@@ -4,12 +4,15 @@
 #include "economy/Vereinskapital.h"
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
+#include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "stadium/Stadion.h"
 #include "teams/Kader.h"
+#include "teams/Team.h"
+#include "world/Liga.h"
 
 #include <gtest/gtest.h>
 
@@ -206,4 +209,27 @@ TEST_F(VereinTest, APlayerMovesBetweenTheClubsTeamsAndNoOtherJoins) {
     EXPECT_FALSE(amateure->EnthaeltSpieler(id));
     Verwaltung<CKader>().Clear();
     Verwaltung<CSpieler>().Clear();
+}
+
+TEST_F(VereinTest, TheGeneralMeetingFallsOnAMondayWednesdayOrFridayInMayOfTheSeason) {
+    CTeam* const team = CTeam::Aus(verein->ErzeugeKader(KaderTyp::Profis));
+    Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>())->AddTeam(team);
+    CEreignisVerwaltung& ereignisse = GetLogik()->GetEreignisse();
+    ereignisse.EntferneEreignisseVomTyp(EreignisTyp::Jahreshauptversammlung);
+
+    verein->PlaneJahreshauptversammlung();
+    const CDatum& termin = *verein->GetDatumJahreshauptversammlung();
+    // A season that begins in August 2006 ends in 2007.
+    EXPECT_EQ(termin.GetJahr(), 2007);
+    EXPECT_EQ(termin.GetMonat(), 5);
+    EXPECT_LE(termin.GetTag(), 30);
+    EXPECT_EQ(termin.GetOrdnung(), 8);
+    EXPECT_TRUE(termin.GetWochentag() == MONTAG || termin.GetWochentag() == MITTWOCH ||
+                termin.GetWochentag() == FREITAG);
+    // The meeting is queued for that day, not refused as a date that has passed.
+    EXPECT_EQ(ereignisse.GetEreignisseVonTyp(EreignisTyp::Jahreshauptversammlung).size(), 1u);
+
+    ereignisse.EntferneEreignisseVomTyp(EreignisTyp::Jahreshauptversammlung);
+    Verwaltung<CLiga>().Clear();
+    Verwaltung<CKader>().Clear();
 }
