@@ -31,6 +31,8 @@ void VermieteBanden(CTeam* team) {
     const CLand* const land = team->GetLand();
     if (!land || team->GetBandenwerbungVertragId() != -1) return;
     CWerbepartner* const agentur = CBandenwerbungagentur::Create(land->GetTyp());
+    // The partner of a deal is drawn from its candidates, here the new agency alone; the draw is made all the same.
+    Zufall(1);
     CWerbevertrag* const vertrag = CWerbevertrag::Create();
     vertrag->InitDirekt(team, agentur, WerbevertragArt::BANDENWERBUNG);
     team->SetBandenwerbungVertrag(vertrag->GetId());
