@@ -1,0 +1,162 @@
+#include "foundation/Basis.h"
+#include "foundation/Random.h"
+#include "spielkern/Datum.h"
+#include "spielkern/IBefehlsHandler.h"
+#include "spielkern/ILogik.h"
+#include "spielkern/Signale.h"
+#include "spielkern/Spielstand.h"
+#include "spielkern/Weltexport.h"
+#include "spielkern/befehle/LogikBefehle.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kErfolg = 0;
+constexpr std::uint32_t kGespeichert = 0;
+constexpr std::uint32_t kNichtGespeichert = 2;
+
+/// The front end's side: a game driven through the library's interface, with every signal noted.
+class CFrontend {
+public:
+    CFrontend() {
+        SpielkernCreate(&m_pLogik);
+        m_pLogik->ConnectSignal(sigc::mem_fun(*this, &CFrontend::Empfange));
+        m_pLogik->Init(0, 0, nullptr);
+    }
+
+    std::int32_t NeuesSpiel() {
+        SSpielstartDaten start;
+        start.Laender.push_back(NSpielkern_dll::LaenderTyp::AUT);
+        start.Unterligen = 0;
+        Befehl(LogikBefehl::NeuesSpiel, &start, sizeof start);
+        return m_iErgebnis;
+    }
+
+    void SpieleTage(int tage) {
+        const std::uint32_t ende = m_pLogik->GetDatum()->GetJulianisch() + tage;
+        for (int stunde = 0; stunde < 24 * 40 * tage && m_pLogik->GetDatum()->GetJulianisch() < ende; ++stunde) {
+            m_u32Zeit += m_pLogik->GetWochendurchlauf() + 1;
+            m_pLogik->Tick(m_u32Zeit);
+        }
+    }
+
+    /// Saves on the save thread and waits, as the front end does, polling once a frame.
+    std::uint32_t Speichere(const std::u16string& pfad) {
+        return Warte(Befehl(LogikBefehl::SpielSpeichern, pfad.c_str(), 2 * (pfad.size() + 1)));
+    }
+    std::uint32_t Autosave() { return Warte(Befehl(LogikBefehl::Autosave, nullptr, 0)); }
+
+    std::int32_t Lade(const std::u16string& pfad) {
+        Befehl(LogikBefehl::SpielLaden, pfad.c_str(), 2 * (pfad.size() + 1));
+        return m_iErgebnis;
+    }
+
+    std::int32_t Befehl(LogikBefehl code, const void* daten, std::size_t groesse) {
+        m_vSignale.clear();
+        return m_pLogik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(code),
+                                                          const_cast<void*>(daten),
+                                                          static_cast<std::uint32_t>(groesse));
+    }
+
+    /// The signals since the last command, each kind once, in the order they first came.
+    std::vector<Signal> Signale() const {
+        std::vector<Signal> einmal;
+        for (const Signal signal : m_vSignale) {
+            if (einmal.empty() || einmal.back() != signal) einmal.push_back(signal);
+        }
+        return einmal;
+    }
+
+    ILogik* m_pLogik = nullptr;
+
+private:
+    std::uint32_t Warte(std::int32_t) {
+        // A frame every millisecond, for at most a minute.
+        for (int bild = 0; bild < 60000 && !m_bGespeichert; ++bild) {
+            m_pLogik->PollSpeicherThread();
+            if (!m_bGespeichert) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return std::exchange(m_bGespeichert, false) ? m_u32Speicherergebnis : ~0u;
+    }
+
+    int Empfange(std::uint32_t code, void* daten) {
+        const auto signal = static_cast<Signal>(code);
+        // The start of a save is reported from the save thread, while the front end only polls. Requests for texts
+        // come whenever a name is needed.
+        if (signal != Signal::Textanfrage) m_vSignale.push_back(signal);
+        if (IstEinsVon(signal, Signal::NeuesSpielFertig, Signal::LadenFertig) && daten)
+            m_iErgebnis = *static_cast<const std::int32_t*>(daten);
+        if (signal == Signal::SpeichernFertig && daten) {
+            m_u32Speicherergebnis = *static_cast<const std::uint32_t*>(daten);
+            m_bGespeichert = true;
+        }
+        return 0;
+    }
+
+    std::vector<Signal> m_vSignale;
+    std::int32_t m_iErgebnis = -1;
+    std::uint32_t m_u32Speicherergebnis = 0;
+    bool m_bGespeichert = false;
+    std::uint32_t m_u32Zeit = 0;
+};
+
+} // namespace
+
+TEST(Spielstaende, AGameIsSavedAndLoadedThroughCommandsAndSignals) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    EXPECT_EQ(frontend.Signale(),
+              (std::vector{Signal::NeuesSpielBeginnt, Signal::WeltFortschritt, Signal::NeuesSpielFertig}));
+    frontend.SpieleTage(3);
+
+    ASSERT_EQ(frontend.Speichere(u"save\\eins.sav"), kGespeichert);
+    EXPECT_EQ(frontend.Signale(),
+              (std::vector{Signal::SpeichernBeginnt, Signal::SpeicherFortschritt, Signal::SpeichernFertig}));
+    const CDatum gespeichert = *frontend.m_pLogik->GetDatum();
+    const std::uint32_t vereine = frontend.m_pLogik->GetVereinAnzahl();
+    CRandom weiter = *GetRandom();
+    const std::vector<std::uint32_t> naechste{weiter.Rand(), weiter.Rand(), weiter.Rand()};
+
+    frontend.SpieleTage(2);
+    ASSERT_EQ(frontend.Lade(u"save\\eins.sav"), kErfolg);
+    EXPECT_EQ(frontend.Signale(), (std::vector{Signal::LadenBeginnt, Signal::LadeFortschritt, Signal::Tageswechsel,
+                                               Signal::LadeFortschritt, Signal::LadenFertig}));
+    EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
+    EXPECT_EQ(frontend.m_pLogik->GetVereinAnzahl(), vereine);
+    EXPECT_EQ((std::vector{GetRandom()->Rand(), GetRandom()->Rand(), GetRandom()->Rand()}), naechste);
+
+    // Autosaves go round the eight files, starting with the second.
+    for (const int nummer : {1, 2, 3, 4, 5, 6, 7, 0}) {
+        const std::string datei = "save/autosave_" + std::to_string(nummer) + ".sav";
+        EXPECT_FALSE(std::filesystem::exists(datei));
+        ASSERT_EQ(frontend.Autosave(), kGespeichert);
+        EXPECT_TRUE(std::filesystem::exists(datei)) << datei;
+    }
+
+    // A save that cannot be written says so, and leaves the savegame that was there before.
+    std::filesystem::create_directories("save/eins.sav.tmp");
+    std::ofstream("blockiert") << "no folder";
+    EXPECT_EQ(frontend.Speichere(u"save\\eins.sav"), kNichtGespeichert);
+    EXPECT_EQ(frontend.Speichere(u"blockiert\\zwei.sav"), kNichtGespeichert);
+    EXPECT_EQ(frontend.Lade(u"save\\eins.sav"), kErfolg);
+    EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
+
+    // After a failed load another one works, and after the end of a game a new one starts.
+    std::ofstream("kaputt.sav") << "no savegame";
+    EXPECT_EQ(frontend.Lade(u"kaputt.sav"), static_cast<std::int32_t>(NSpielkern_dll::LoadGame_e::KeinSpielstand));
+    EXPECT_EQ(frontend.Lade(u"save\\eins.sav"), kErfolg);
+    frontend.Befehl(LogikBefehl::SpielBeenden, nullptr, 0);
+    EXPECT_EQ(frontend.Signale(), (std::vector{Signal::SpielBeendet}));
+    EXPECT_EQ(frontend.m_pLogik->GetVereinAnzahl(), 0u);
+    EXPECT_EQ(frontend.NeuesSpiel(), kErfolg);
+}
