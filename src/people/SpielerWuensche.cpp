@@ -30,6 +30,11 @@ double ErwartetesGehalt(const CSpieler& spieler, const CTeam* team) {
     return static_cast<double>(ZuInt<std::int64_t>(wert * faktor));
 }
 
+/// Days to the end of the contract, read as a signed count, so that an end already past is behind him.
+int RestTage(const CSpielerVertrag& vertrag, bool mitOption) {
+    return static_cast<std::int16_t>(vertrag.TageBisDatum(mitOption));
+}
+
 int TageSeit(std::uint32_t julianisch) {
     return static_cast<int>(Heute().GetJulianisch()) - static_cast<int>(julianisch);
 }
@@ -50,7 +55,7 @@ void CSpieler::PruefeVertragszufriedenheit() {
     const CTeam* team = GetTeamObjekt();
     CVerein* verein = team ? team->GetVereinObjekt() : nullptr;
     const CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(verein);
-    const int tage = vertrag->TageBisDatum(true);
+    const int tage = RestTage(*vertrag, true);
     const std::int32_t vorher = m_stContract.m_eSpielerQualitaetBeiVereinseintritt;
     const NVerhandlung::CVerhandlung* verhandlung =
         team ? NVerhandlung::FindVerhandlung(m_iId, team->GetId()) : nullptr;
@@ -173,7 +178,7 @@ std::int32_t CSpieler::BewerteTeam(const ITeam* iteam) const {
     if (eigenes && BerechneKaderRolle(eigenes) == 3 && alter > 25) bonus += 0.5;
     if ((!IstTorwart() && alter > 33) || alter > 35) bonus += 0.5;
     if (const CSpielerVertrag* vertrag = GetAktuellerVertrag();
-        vertrag && vertrag->TageBisDatum(true) < 180 && Heute().GetMonat() > 3)
+        vertrag && RestTage(*vertrag, true) < 180 && Heute().GetMonat() > 3)
         bonus += 1.0;
     if (GetErfahrungsStufe(0) == 5 &&
         std::none_of(kader.begin(), kader.end(), [](const CSpieler* s) { return s->GetErfahrungsStufe(0) == 5; }))
@@ -216,7 +221,7 @@ std::int32_t CSpieler::PruefeVerlaengerungsgespraech(std::int32_t teamId) {
             return 8;
         }
     }
-    if (vertrag && vertrag->TageBisDatum(false) > 200) {
+    if (vertrag && RestTage(*vertrag, false) > 200) {
         double wert = GetMarktwert(true, 0);
         if (GetLogik()->IstAufTransferliste(m_iId)) wert *= F32(0.65f);
         const CPraesident* praesident = verein->GetAngestellterObjekt<CPraesident>(AufgabenTyp::Praesident);
@@ -244,6 +249,6 @@ std::int32_t CSpieler::PruefeVerlaengerungsgespraech(std::int32_t teamId) {
     if (vertrag && vertrag->EndetInDieserSaison() && monat > 6) return 12;
     if (!vertrag || (vertrag->EndetInDieserSaison() && monat <= 6)) return 13;
     if (vertrag->GetFixeAbloese() > 0) return 14;
-    if (vertrag->TageBisDatum(true) > 190) return 15;
+    if (RestTage(*vertrag, true) > 190) return 15;
     return 0;
 }

@@ -288,6 +288,20 @@ TEST_F(Laufbahn, TheSeveranceIsAYearsSalaryAndMoreForALongContract) {
     EXPECT_EQ(abgelaufen.BerechneAbfindung(false), 365000u);
 }
 
+TEST_F(Laufbahn, APlayerWhoseContractRanOutIsNotOpenToAnEarlyExtension) {
+    // His id must not rule him out by itself.
+    CSpieler* spieler = &Neu();
+    while (spieler->GetId() % 10 == 3 || spieler->GetId() % 10 == 8) spieler = &Neu();
+    spieler->SetZufallsGeburtsdatum(25);
+    spieler->SetAngestelltSeit(kHeute.GetJulianisch() - 800);
+    Vertrag(*spieler, 365000, 400);
+    spieler->PruefeVertragszufriedenheit();
+    EXPECT_EQ(spieler->GetQualitaetBeiVereinseintritt(), Vertragslage::OffenFuerVerlaengerung);
+    Vertrag(*spieler, 365000, -1);
+    spieler->PruefeVertragszufriedenheit();
+    EXPECT_EQ(spieler->GetQualitaetBeiVereinseintritt(), Vertragslage::Zufrieden);
+}
+
 TEST_F(Laufbahn, AContractIsNotProlongedByNoSeasonsNorWithAFollowUp) {
     CSpieler& spieler = Neu();
     CSpielerVertrag& vertrag = Vertrag(spieler, 100000, 300);
