@@ -64,6 +64,7 @@ private:
     void SortiereSpieler(std::vector<CSpieler*>& spieler, AufstellungsModus modus) const;
 
     void SammleKandidaten();
+    void NimmInPool(CSpieler* s);
     void StelleSystemEin(bool systemWaehlen);
     void BesetzePositionen(Durchgang durchgang);
     void BesetzeBesteElf();

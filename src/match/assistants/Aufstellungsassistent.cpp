@@ -51,10 +51,19 @@ struct SOffenerPlatz {
     IdealpositionTyp position;
     std::vector<std::pair<float, CSpieler*>> kandidaten;
 
-    float Dringlichkeit() const {
-        return kandidaten.size() < 2 ? static_cast<float>(position) : kandidaten[0].first - kandidaten[1].first;
+    /// The place whose best candidate stands out more goes first; without two candidates on both sides, the
+    /// higher position number.
+    bool VorDem(const SOffenerPlatz& anderer) const {
+        if (kandidaten.size() < 2 || anderer.kandidaten.size() < 2) return position > anderer.position;
+        return kandidaten[0].first - kandidaten[1].first > anderer.kandidaten[0].first - anderer.kandidaten[1].first;
     }
 };
+
+/// Stable, and well defined although the order of places need not be transitive.
+void SortierePlaetze(std::vector<SOffenerPlatz>& plaetze) {
+    for (std::size_t i = 1; i < plaetze.size(); ++i)
+        for (std::size_t j = i; j > 0 && plaetze[j].VorDem(plaetze[j - 1]); --j) std::swap(plaetze[j], plaetze[j - 1]);
+}
 
 } // namespace
 
@@ -107,7 +116,8 @@ void Assistent::Aufstellen(CTeam* team, AufstellungsModus modus, bool systemWaeh
     if (modus == NurStammpositionen) return a.BesetzePositionen(Durchgang::Stammposition);
     a.StelleSystemEin(systemWaehlen);
     if (modus == BesteElf)
-        a.BesetzeBesteElf();
+        // Once for each pass of the other modes: a later run fills what is open and brings wanted players in again.
+        for (int durchgang = 0; durchgang < 3; ++durchgang) a.BesetzeBesteElf();
     else
         for (auto durchgang : {Durchgang::Stammposition, Durchgang::Mannschaftsteil, Durchgang::Jeder})
             a.BesetzePositionen(durchgang);
@@ -115,11 +125,16 @@ void Assistent::Aufstellen(CTeam* team, AufstellungsModus modus, bool systemWaeh
     a.SichereTorwart();
 }
 
+void Assistent::NimmInPool(CSpieler* s) {
+    // Only the four team parts are ever searched; a player without one is nobody's candidate.
+    if (const int teil = Zahl(s->GetMannschaftsteil()); teil >= 0 && teil < kAnzahlMannschaftsteile)
+        m_Zustand.m_mapKandidaten[teil].push_back(s);
+}
+
 void Assistent::SammleKandidaten() {
     const bool besitzer = GetBesitzer(m_Zustand.m_pTeam);
     for (CSpieler* s : m_vKader)
-        if (IstVerfuegbar(s) && (besitzer || !IstAusgeschlossen(s)))
-            m_Zustand.m_mapKandidaten.at(Zahl(s->GetMannschaftsteil())).push_back(s);
+        if (IstVerfuegbar(s) && (besitzer || !IstAusgeschlossen(s))) NimmInPool(s);
     for (auto& kandidaten : m_Zustand.m_mapKandidaten) {
         SortiereSpieler(kandidaten, m_Zustand.m_iModus);
         // In an owner's club every player counts twice when formations are compared.
@@ -152,10 +167,15 @@ void Assistent::BesetzePositionen(Durchgang durchgang) {
 }
 
 void Assistent::BesetzeBesteElf() {
+    const bool offenerPlatz =
+        std::find(m_Zustand.m_abBesetzt.begin(), m_Zustand.m_abBesetzt.end(), false) != m_Zustand.m_abBesetzt.end();
+    if (!offenerPlatz && !m_Zustand.m_pVBU) return;
     auto frei = m_vKader;
-    std::erase_if(frei, [&](CSpieler* s) { return IstAusgeschlossen(s) || !IstVerfuegbar(s); });
+    std::erase_if(frei, [&](CSpieler* s) { return StehtInDerElf(s) || IstAusgeschlossen(s) || !IstVerfuegbar(s); });
     std::vector<SOffenerPlatz> offen;
+    // A decided place has no entry: an entry of its position would find no place and be passed over.
     for (int platz = 0; platz < IAufstellung::kElf; ++platz) {
+        if (m_Zustand.m_abBesetzt[platz]) continue;
         SOffenerPlatz eintrag{m_Aufstellung.System().Position(platz).GetIdealposition(), {}};
         if (const auto gleich =
                 std::find_if(offen.begin(), offen.end(), [&](const auto& o) { return o.position == eintrag.position; });
@@ -172,8 +192,7 @@ void Assistent::BesetzeBesteElf() {
     // First the places whose best candidate stands out most, and at first only with players who are at home there.
     bool nurStammposition = true;
     while (!offen.empty() && !offen.front().kandidaten.empty()) {
-        std::stable_sort(offen.begin(), offen.end(),
-                         [](const auto& a, const auto& b) { return a.Dringlichkeit() > b.Dringlichkeit(); });
+        SortierePlaetze(offen);
         auto wahl = std::find_if(offen.begin(), offen.end(), [&](const SOffenerPlatz& o) {
             const CSpieler* s = o.kandidaten.front().second;
             return !nurStammposition || s->PositionKompatibel(s->GetBestePosition(), o.position);
@@ -197,10 +216,11 @@ void Assistent::BesetzeBesteElf() {
 void Assistent::SetzeBevorzugteEin() {
     for (CSpieler* s : m_vKader) {
         if (!IstBevorzugt(s) || StehtInDerElf(s) || !IstVerfuegbar(s)) continue;
-        int platz = s->IstTorwart() ? 0 : -1;
+        const bool torwart = s->GetBestePosition() == IdealpositionTyp::Torwart;
+        int platz = torwart ? 0 : -1;
         float geringsterVerlust = 0;
         for (const CSpieler* q : m_vKader) {
-            const CPosition* p = s->IstTorwart() ? nullptr : m_Aufstellung.GetPositionVonSpieler(q->GetId());
+            const CPosition* p = torwart ? nullptr : m_Aufstellung.GetPositionVonSpieler(q->GetId());
             if (!p) continue;
             const float verlust =
                 q->GetStaerkeAufPosition(p->GetIdealposition()) - s->GetStaerkeAufPosition(p->GetIdealposition());
@@ -345,8 +365,7 @@ void Assistent::BesetzeBank() {
     const bool verein = team->GetKaderKlasse() == KaderKlasse::Vereinsteam;
     int amateurplaetze = verein ? GetAmateurLimit(team) - team->GetAnzahlAufgestellteAmateure() : 0;
     for (CSpieler* s : m_vKader)
-        if (!verein || !s->SpieltBeiAmateuren() || amateurplaetze-- > 0)
-            m_Zustand.m_mapKandidaten.at(Zahl(s->GetMannschaftsteil())).push_back(s);
+        if (!verein || !s->SpieltBeiAmateuren() || amateurplaetze-- > 0) NimmInPool(s);
     for (auto& liste : m_Zustand.m_mapKandidaten) {
         if (liste.empty()) continue;
         SortiereSpieler(liste, m_Zustand.m_iModus);

@@ -96,11 +96,14 @@ AufstellungsModus CTaktikAssistent::Rotieren(const CSpielbericht* spiel, CTeam* 
 bool CTaktikAssistent::TauscheSpieler(const CSpielbericht* spiel, CTeam* team, Wahlregel regel, int prozent) {
     CAufstellung& aufstellung = *team->GetAufstellungObjekt();
     CSpieler *raus = nullptr, *rein = nullptr;
-    for (CSpieler* s : aufstellung.StartelfSpieler())
+    int amateure = 0;
+    for (CSpieler* s : aufstellung.StartelfSpieler()) {
+        amateure += s->SpieltBeiAmateuren();
         if (!raus || regel(raus, s)) raus = s;
+    }
     if (!raus) return false;
-    const bool amateurErlaubt = team->IstAmateurteam() || raus->SpieltBeiAmateuren() ||
-                                team->GetAnzahlAufgestellteAmateure() < Assistent::GetAmateurLimit(team);
+    const bool amateurErlaubt =
+        team->IstAmateurteam() || raus->SpieltBeiAmateuren() || amateure < Assistent::GetAmateurLimit(team);
     for (CSpieler* s : team->Spieler())
         if (!aufstellung.IstInStartelf(s->GetId()) &&
             s->IstEinsatzbereit(spiel->GetWettbewerbId(), spiel->GetArt(), Zahl(team->GetKaderKlasse())) &&
