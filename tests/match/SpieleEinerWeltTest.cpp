@@ -1,4 +1,6 @@
 #include "foundation/PackedData.h"
+#include "match/Aufstellungsassistent.h"
+#include "match/SpielberechnungLogik.h"
 #include "match/Spielbericht.h"
 #include "spielkern/Datum.h"
 #include "spielkern/IBefehlsHandler.h"
@@ -170,4 +172,28 @@ TEST(SpieleEinerWelt, APlayerSentOffMissesHisTeamsNextLeagueMatchAfterTheHearing
     }
     std::printf("%d players sent off before a league match of their team after the hearing\n", platzverweise);
     EXPECT_GT(platzverweise, 0);
+}
+
+// Forwards who outnumber the other side's defenders find room; at kick-off the home side must be measured against the
+// away side's real defence, not against one that has not yet been counted.
+TEST(SpieleEinerWelt, TheHomeSidesStrengthAtKickOffDoesNotDependOnWhichSideIsEvaluatedFirst) {
+    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    int geprueft = 0;
+    for (const CSpielbericht* gespielt : GespielteSpiele(SpielTyp::Liga)) {
+        if (geprueft == 20) break;
+        CSpielbericht* bericht = GetSpielberichte().CreateSpielbericht();
+        bericht->SetTeam1Id(gespielt->GetTeam1Id());
+        bericht->SetTeam2Id(gespielt->GetTeam2Id());
+        bericht->SetArt(SpielTyp::Freundschaft);
+        for (CTeam* team : {bericht->GetTeam1(), bericht->GetTeam2()})
+            CAufstellungsassistent::Aufstellen(team, AufstellungsModus::BesteElf, true, bericht);
+        CSpielberechnungLogik engine;
+        engine.Init(bericht, true);
+        if (engine.IstBeendet()) continue;
+        const auto beimAnpfiff = engine.GetDaten().m_aTeam[0].m_afTeilstaerke.m_Werte;
+        engine.AktualisiereSeite(0);
+        EXPECT_EQ(engine.GetDaten().m_aTeam[0].m_afTeilstaerke.m_Werte, beimAnpfiff) << bericht->GetId();
+        ++geprueft;
+    }
+    EXPECT_EQ(geprueft, 20);
 }

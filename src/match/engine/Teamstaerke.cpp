@@ -260,5 +260,6 @@ void CSpielberechnungData::BereiteMannschaftenVor(CSpielbericht* bericht) {
             t.m_pTeam->PasseTaktikAnGegnerAn(&t.m_Taktik, m_aTeam[1 - seite].m_pTeam, seite == 0);
         }
     }
-    for (int seite : {0, 1}) BerechneTeamstaerke(seite);
+    // The home side's first pass compares its forwards with defenders the away side has not yet counted.
+    for (int seite : {0, 1, 0}) BerechneTeamstaerke(seite);
 }
