@@ -534,6 +534,8 @@ public:
     void NachVertragsabschluss();
     /// The club that has him on loan buys him.
     void UebernehmeLeihvertrag();
+    /// The follow-up contract that he has signed with his own club takes the place of the running one.
+    void AktiviereNachfolgevertrag();
     void LoescheVertraege();
     /// The usual salary at the team, for a strength (-1: his own).
     std::int32_t BerechneGehalt(const CTeam* team, const CSpielerVertrag* vertrag, float staerke = -1.0f) const;
