@@ -905,6 +905,8 @@ private:
 
     /// Each group answers its own commands and gives nothing for any other.
     std::optional<std::int32_t> SpielvorbereitungsBefehl(UserBefehl befehl, CBefehlsDaten daten);
+    void SetzeStandardWerte(CBefehlsDaten daten);
+    void SetzeStandardSpieler(CBefehlsDaten daten);
     std::optional<std::int32_t> TrainingsplanBefehl(UserBefehl befehl, CBefehlsDaten daten);
     std::optional<std::int32_t> KalenderBefehl(UserBefehl befehl, CBefehlsDaten daten);
     std::optional<std::int32_t> KarriereBefehl(UserBefehl befehl, CBefehlsDaten daten);

@@ -198,3 +198,40 @@ void CUser::LadeSystemDatei(const std::string& datei) {
     }
     MarkChanged();
 }
+
+void CUser::VerarbeiteWunschspielerAntwort(std::int32_t spielerId, std::int32_t teamId, bool zugesagt) {
+    if (!m_bVertragZugesagt) return;
+    const auto plaetze = static_cast<std::size_t>(std::clamp(m_Wunschliste.m_iWunschspielerPlaetze, 0, 5));
+    const auto ende = m_Wunschliste.m_aWunschspieler.begin() + static_cast<std::ptrdiff_t>(plaetze);
+    const auto paar = std::find_if(m_Wunschliste.m_aWunschspieler.begin(), ende, [&](const SWunschspieler& w) {
+        return w.m_eStatus != SWunschspieler::Status::Frei && w.m_iSpielerId == spielerId;
+    });
+    const CTeam* team = Finde<CTeam>(teamId);
+    if (paar == ende || !team || team->GetKaderKlasse() == KaderKlasse::Nationalteam) return;
+    std::int32_t vereinId = team->GetVereinId();
+    const CTrainerVertrag* vertrag = GetZugesagterVertrag();
+    if (!vertrag) return;
+    // Only the club that he will join can promise him the player.
+    if (const CTeam* neues = vertrag->GetTeamObjekt(); !neues) {
+        return;
+    } else if (neues->GetVereinId() != vereinId) {
+        zugesagt = false;
+        vereinId = neues->GetVereinId();
+    }
+    const CVerein* verein = Finde<CVerein>(vereinId);
+    const CAngestellte* manager = verein ? verein->FindAngestellter(AufgabenTyp::Manager) : nullptr;
+    const std::int32_t absender = manager ? manager->GetId() : -1;
+
+    CEMail* mail = nullptr;
+    if (zugesagt) {
+        paar->m_eStatus = SWunschspieler::Status::Zugesagt;
+        mail = AddEMail("EMAIL_SPIELER_ZUSAGE", absender, 1);
+    } else {
+        *paar = {};
+        m_Wunschliste.m_viWunschspielerKandidaten.push_back(spielerId);
+        mail = AddEMail("EMAIL_WUNSCHSPIELERVERPFLICHTUNG_GESCHEITERT_2", absender, 1);
+        mail->Nachname(GetId());
+    }
+    mail->SpielerName(spielerId).Vorname(absender).Nachname(absender).Verein(vereinId);
+    MarkChanged();
+}

@@ -111,8 +111,46 @@ std::optional<std::int32_t> CUser::SpielvorbereitungsBefehl(UserBefehl befehl, C
         if (const auto d = daten.Lies<std::uint8_t>()) Speichere(m_u8Startwert, *d != 0);
         return 0;
     case B::Nationalteamwert: return wert(m_iNationalteamwert);
+    case B::StandardWerte: SetzeStandardWerte(daten); return 0;
+    case B::StandardSpieler: SetzeStandardSpieler(daten); return 0;
     default: return std::nullopt;
     }
+}
+
+void CUser::SetzeStandardWerte(CBefehlsDaten daten) {
+    CZornaPacket paket(daten.Daten(), daten.Groesse());
+    std::uint32_t art = 0, einstellungen = 0;
+    std::uint8_t a = 0, b = 0;
+    std::int32_t option2 = 0, option3 = 0;
+    if (!paket.UnpackData() || !paket.Pop(art, a, b, einstellungen, option2, option3)) return;
+    CStandardSituation* standard = GetStandardSituation(static_cast<std::int32_t>(art));
+    if (!standard) return;
+    // The four setting bytes, in their order; the last two are first set alone, then all four follow the word.
+    standard->m_bEinzelschuetze = a != 0;
+    standard->m_bZweiteListe = b != 0;
+    standard->m_u8Wert1 = static_cast<std::uint8_t>(einstellungen);
+    standard->m_u8Wert2 = static_cast<std::uint8_t>(einstellungen >> 8);
+    standard->m_bEinzelschuetze = (einstellungen >> 16 & 0xFF) != 0;
+    standard->m_bZweiteListe = (einstellungen >> 24 & 0xFF) != 0;
+    standard->m_aiOptionen[1] = option2;
+    standard->m_aiOptionen[2] = option3;
+    MarkChanged();
+}
+
+void CUser::SetzeStandardSpieler(CBefehlsDaten daten) {
+    CZornaPacket paket(daten.Daten(), daten.Groesse());
+    std::uint32_t art = 0, anzahl = 0;
+    if (!paket.UnpackData() || !paket.Pop(art, anzahl) || anzahl > paket.GetRest() / 4) return;
+    std::vector<int> ids(anzahl);
+    for (int& id : ids)
+        if (!paket.Pop(id)) return;
+    std::uint32_t liste = 0;
+    CStandardSituation* standard = GetStandardSituation(static_cast<std::int32_t>(art));
+    if (!paket.Pop(liste) || !standard) return;
+    const std::array listen = {&standard->m_viSchuetzen, &standard->m_viZiel1, &standard->m_viZiel2};
+    if (liste >= listen.size()) return;
+    *listen[liste] = std::move(ids);
+    MarkChanged();
 }
 
 std::optional<std::int32_t> CUser::TrainingsplanBefehl(UserBefehl befehl, CBefehlsDaten daten) {
@@ -319,6 +357,21 @@ std::optional<std::int32_t> CUser::BesitzBefehl(UserBefehl befehl, CBefehlsDaten
     case B::BesitzPersonalBefehl2: return anTeile(GetBesitzvereinObjekt(), static_cast<VB>(0x50000DB), true);
     case B::BesitzPersonalBefehl3: return anTeile(GetBesitzvereinObjekt(), static_cast<VB>(0x50000D8), true);
     case B::BesitzPersonalBefehl4: return anTeile(GetBesitzvereinObjekt(), static_cast<VB>(0x50000DA), true);
+    case B::Vereinstext: {
+        CZornaPacket paket(daten.Daten(), daten.Groesse());
+        CVereinsbestandteileUser* teile = GetVereinsbestandteile();
+        std::uint32_t schluessel = 0;
+        if (!teile || !paket.UnpackData() || !paket.Pop(schluessel)) return 0;
+        // At most 883 UTF-16 units, the last of them the terminator.
+        std::u16string text;
+        for (int i = 0; i < 883; ++i) {
+            std::uint16_t zeichen = 0;
+            if (!paket.Pop(zeichen) || zeichen == 0) break;
+            text += static_cast<char16_t>(zeichen);
+        }
+        teile->SetText(static_cast<std::int32_t>(schluessel), text);
+        return 0;
+    }
     default: break;
     }
     if (!besitzt && befehl != B::VereinAufgeben) {
@@ -398,6 +451,9 @@ std::optional<std::int32_t> CUser::BesitzBefehl(UserBefehl befehl, CBefehlsDaten
         return 0;
     case B::PersonalFortbildung:
         return d0 ? static_cast<std::int32_t>(GetBesitzvereinObjekt()->StarteFortbildung(*d0)) : 0;
+    case B::BesitzKurzform:
+        if (!daten.Leer()) GetBesitzvereinObjekt()->SetKurzform(BreiterText(daten));
+        return 0;
     case B::BesitzAbkuerzung:
         if (!daten.Leer()) GetBesitzvereinObjekt()->SetAbkuerzung(BreiterText(daten));
         return 0;
@@ -565,7 +621,7 @@ std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDat
         return kader->ZaehleVerbleibendeSpieler(wechsel) > 30 ? 9 : 1;
     }
     case B::LeihvertragUebernehmen:
-        if (CSpieler* spieler = d0 ? Finde<CSpieler>(*d0) : nullptr) spieler->UebernehmeLeihvertrag();
+        if (CSpieler* spieler = d0 ? Finde<CSpieler>(*d0) : nullptr) spieler->AktiviereNachfolgevertrag();
         return 0;
     case B::AufVereinsoptionenVerzichten:
         if (const CVerein* verein = GetVereinObjekt()) {

@@ -3,6 +3,7 @@
 #include "clubs/Verein.h"
 #include "communication/EMail.h"
 #include "economy/Vereinskapital.h"
+#include "events/MeldungsEreignisse.h"
 #include "events/StadionEreignisse.h"
 #include "events/TransferEreignisse.h"
 #include "foundation/Random.h"
@@ -179,4 +180,27 @@ void CUser::StadionneubauKredit() {
     while (!termine->IstFrei(tag, STerminPosition::kMorgen, 1)) tag = tag + 1;
     termine->AddTermin({tag, STerminPosition::kMorgen}, TerminArt::StadionneubauKredit, GetId(), -1);
     AddEMail("EMAIL_STADIONNEUBAU_KREDIT", 0, 1)->Datum(tag);
+}
+
+void CUser::StarteStadionneubau() {
+    const CLogik* const logik = GetLogik();
+    const auto vorlageIndex = static_cast<std::uint32_t>(m_aiStadionangebote[2]);
+    if (!logik || vorlageIndex >= logik->GetAnzahlStadionVorlagen()) return;
+    CVereinskapital* const finanzen = GetVereinObjekt() && GetVereinsbestandteile() ? GetFinanzen() : nullptr;
+    if (!finanzen) return;
+
+    // The developer option builds every stadium in a month.
+    const SDBStadion& vorlage = *logik->GetStadionVorlage(vorlageIndex);
+    const int bauzeit = GetEntwicklerOptionen().m_bBauAufBauAuf ? 30 : vorlage.m_u16Vorlagenwert;
+    finanzen->SetVermoegen(finanzen->GetVermoegen() - BerechneStadionfinanzierung());
+
+    // The stages of the works; one that would lie before today is not queued.
+    const CDatum heute = Heute();
+    for (const auto& [signal, tage] : {std::pair{Signal::StadionneubauHalbzeit, bauzeit / 2},
+                                       std::pair{Signal::StadionneubauRohbau, ZuInt(bauzeit * 0.75)},
+                                       std::pair{Signal::StadionneubauEndspurt, bauzeit - 21}})
+        AddEreignis(std::make_unique<CEreignisSignalSenden>(heute + tage, signal, nullptr, 0));
+    AddEreignis(std::make_unique<CEreignisUserStadionneubauFertigstellung>(heute + bauzeit, GetId()));
+    m_aiStadionangebote.fill(-1);
+    MarkChanged();
 }
