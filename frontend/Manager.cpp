@@ -47,7 +47,7 @@ constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 6> kNa
     {u"Felix", u"Kranich"},
 }};
 
-/// A contract that runs out within so many days is offered an extension.
+/// A contract that runs out within so many days, the club's option counted, is offered an extension.
 constexpr int kVerlaengernAbTagen = 120;
 
 std::string AlsText(const CDatum& datum) {
@@ -364,14 +364,19 @@ void CManagerschaft::LiesMails(IUser& user, SStand& stand) {
 }
 
 void CManagerschaft::VerlaengereVertraege(IUser& user) {
-    std::vector<ISpieler*> spieler;
-    user.SucheAblaufendeVertraege(-1, spieler);
+    const IVerein* verein = user.GetVerein();
     const std::int32_t id = user.GetPerson()->GetId();
-    for (ISpieler* einer : spieler) {
-        const ISpielerVertrag* vertrag = einer ? einer->GetVertrag() : nullptr;
-        if (!vertrag || vertrag->GetLaufzeitTage() > kVerlaengernAbTagen) continue;
-        const std::array<std::int32_t, 3> angebot{einer->GetId(), 2, 0};
-        m_Logik.GetBefehlsHandler()->Sende(Adressat::User, id, UserBefehl::VertragVerlaengern, angebot);
+    for (const ITeam* team : {verein->GetProfis(), verein->GetAmateure()}) {
+        for (int i = 0; team && i < team->GetAnzahlSpieler(); ++i) {
+            const ISpieler* spieler = team->GetSpieler(static_cast<std::uint32_t>(i));
+            const ISpielerVertrag* vertrag = spieler ? spieler->GetVertrag() : nullptr;
+            // A loan ends as agreed, and a contract that follows is signed already.
+            if (!vertrag || vertrag->IstLeihe() || spieler->GetNachfolgevertrag() ||
+                vertrag->TageBisDatum(true) > kVerlaengernAbTagen)
+                continue;
+            const std::array<std::int32_t, 3> angebot{spieler->GetId(), 2, 0};
+            m_Logik.GetBefehlsHandler()->Sende(Adressat::User, id, UserBefehl::VertragVerlaengern, angebot);
+        }
     }
 }
 
