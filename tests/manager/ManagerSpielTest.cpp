@@ -1,4 +1,6 @@
 #include "clubs/Verein.h"
+#include "economy/Vereinskapital.h"
+#include "events/MeldungsEreignisse.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "manager/User.h"
@@ -8,9 +10,11 @@
 #include "spielkern/Signale.h"
 #include "spielkern/SpielstartUser.h"
 #include "spielkern/Weltexport.h"
+#include "spielkern/ZornaPacket.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "teams/Team.h"
+#include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
 
@@ -169,4 +173,84 @@ TEST(ManagerSpiel, TacticalSystemsFileStaysInTheWorkingFolder) {
     ASSERT_TRUE(std::filesystem::exists("systeme_test.sys"));
     user->LadeSystemDatei("systeme_test.sys");
     std::filesystem::remove("systeme_test.sys");
+}
+
+TEST(ManagerSpiel, SetPieceCommandsSetTheSettingsAndThePlayerLists) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CZornaPacket werte;
+    // Kind 2; a and b are overridden by the word, whose bytes are the four settings in their order.
+    werte.Push(std::uint32_t{2}, std::uint8_t{1}, std::uint8_t{1}, std::uint32_t{0x01000203}, std::int32_t{7},
+               std::int32_t{9});
+    user->HandleBefehl(static_cast<std::uint32_t>(UserBefehl::StandardWerte),
+                       CBefehlsDaten(const_cast<std::uint8_t*>(werte.GetDaten()), werte.GetGroesse()));
+    const CStandardSituation& standard = user->m_aStandardsituationen[2];
+    EXPECT_EQ(standard.m_u8Wert1, 3);
+    EXPECT_EQ(standard.m_u8Wert2, 2);
+    EXPECT_FALSE(standard.m_bEinzelschuetze);
+    EXPECT_TRUE(standard.m_bZweiteListe);
+    EXPECT_EQ(standard.m_aiOptionen[1], 7);
+    EXPECT_EQ(standard.m_aiOptionen[2], 9);
+
+    const auto liste = [&](std::uint32_t welche) {
+        CZornaPacket paket;
+        paket.Push(std::uint32_t{0}, std::uint32_t{2}, std::int32_t{11}, std::int32_t{12}, welche);
+        user->HandleBefehl(static_cast<std::uint32_t>(UserBefehl::StandardSpieler),
+                           CBefehlsDaten(const_cast<std::uint8_t*>(paket.GetDaten()), paket.GetGroesse()));
+    };
+    const std::vector<int> schuetzen = user->m_aStandardsituationen[0].m_viSchuetzen;
+    liste(1);
+    EXPECT_EQ(user->m_aStandardsituationen[0].m_viZiel1, (std::vector<int>{11, 12}));
+    EXPECT_EQ(user->m_aStandardsituationen[0].m_viSchuetzen, schuetzen);
+    // A list number above 2 changes nothing.
+    const std::vector<int> ziel2 = user->m_aStandardsituationen[0].m_viZiel2;
+    liste(3);
+    EXPECT_EQ(user->m_aStandardsituationen[0].m_viZiel2, ziel2);
+}
+
+TEST(ManagerSpiel, StartingTheNewStadiumPaysItsShareAndQueuesTheStagesOfTheWorks) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    const CLogik* logik = GetLogik();
+    ASSERT_GT(logik->GetAnzahlStadionVorlagen(), 0u);
+    // Without a chosen offer nothing happens.
+    const std::size_t vorher = user->m_Ereignisse.GetAnzahl();
+    user->m_aiStadionangebote = {-1, -1, -1};
+    user->StarteStadionneubau();
+    EXPECT_EQ(user->m_Ereignisse.GetAnzahl(), vorher);
+
+    user->m_aiStadionangebote = {-1, -1, 0};
+    const int bauzeit = logik->GetStadionVorlage(0)->m_u16Vorlagenwert;
+    const std::int64_t vermoegen = user->GetFinanzen()->GetVermoegen();
+    const std::int64_t anteil = user->BerechneStadionfinanzierung();
+    user->StarteStadionneubau();
+    EXPECT_EQ(user->GetFinanzen()->GetVermoegen(), vermoegen - anteil);
+    EXPECT_EQ(user->m_aiStadionangebote, (std::array<std::int32_t, 3>{-1, -1, -1}));
+    const auto fertig = user->m_Ereignisse.GetEreignisseVonTyp(EreignisTyp::UserStadionneubauFertigstellung);
+    ASSERT_EQ(fertig.size(), 1u);
+    EXPECT_EQ(fertig.front()->GetDatum().GetJulianisch(),
+              Heute().GetJulianisch() + static_cast<std::uint32_t>(bauzeit));
+    // The signal of three weeks before the opening is queued only when it does not lie in the past.
+    const std::size_t signale = user->m_Ereignisse.GetEreignisseVonTyp(EreignisTyp::SignalSenden).size();
+    EXPECT_EQ(signale, bauzeit >= 21 ? 3u : 2u);
+    for (CEreignis* ereignis : fertig) user->m_Ereignisse.EntferneEreignis(ereignis);
+    user->m_Ereignisse.EntferneEreignisseVomTyp(EreignisTyp::SignalSenden);
+}
+
+TEST(ManagerSpiel, ADesiredPlayerIsAnsweredOnlyForAnAgreedContract) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    user->m_Wunschliste.m_iWunschspielerPlaetze = 1;
+    user->m_Wunschliste.m_aWunschspieler[0] = {SWunschspieler::Status::Gewuenscht, 42};
+    const std::int32_t mails = user->GetAnzahlEMails();
+    // Without a contract that he has signed for next season the answer is ignored.
+    user->m_bVertragZugesagt = false;
+    user->VerarbeiteWunschspielerAntwort(42, user->GetProfis()->GetId(), true);
+    EXPECT_EQ(user->m_Wunschliste.m_aWunschspieler[0].m_eStatus, SWunschspieler::Status::Gewuenscht);
+    EXPECT_EQ(user->GetAnzahlEMails(), mails);
+    user->m_Wunschliste.m_aWunschspieler[0] = {};
+    user->m_Wunschliste.m_iWunschspielerPlaetze = 0;
 }
