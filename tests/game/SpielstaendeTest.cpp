@@ -159,4 +159,12 @@ TEST(Spielstaende, AGameIsSavedAndLoadedThroughCommandsAndSignals) {
     EXPECT_EQ(frontend.Signale(), (std::vector{Signal::SpielBeendet}));
     EXPECT_EQ(frontend.m_pLogik->GetVereinAnzahl(), 0u);
     EXPECT_EQ(frontend.NeuesSpiel(), kErfolg);
+
+    // A released game interface leaves nothing behind that a new one would find.
+    ILogik* logik = frontend.m_pLogik;
+    SpielkernRelease(&logik);
+    EXPECT_EQ(logik, nullptr);
+    CFrontend wieder;
+    EXPECT_EQ(wieder.m_pLogik->GetVereinAnzahl(), 0u);
+    EXPECT_EQ(wieder.NeuesSpiel(), kErfolg);
 }
