@@ -138,7 +138,8 @@ bool CLiga::GetPaarung(int index, int spieltag, SLigaPaarung& paarung) const {
     int gast = -1;
     if (!plan || !plan->GetPaarung(spieltag, index, &heim, &gast, &paarung.hinspiel, &paarung.art)) return false;
     paarung.relegation = !IstEinsVon(paarung.art, Haupt, GruppeA, GruppeB, PlayOff);
-    paarung.rueckspiel = !paarung.hinspiel && !IstEinsVon(paarung.art, Haupt, GruppeB);
+    // Only a knock-out tie has a return leg; the second pass of a group is an ordinary round of its league.
+    paarung.rueckspiel = !paarung.hinspiel && (paarung.relegation || paarung.art == PlayOff);
     paarung.tabelle = GetTabelle(paarung.relegation ? Relegation : paarung.art == PlayOff ? GruppeA : paarung.art);
     if (!paarung.tabelle) return false;
     paarung.heim = Finde<CTeam>(paarung.tabelle->GetTeamIdVonSlot(heim));

@@ -1,0 +1,145 @@
+#include "foundation/PackedData.h"
+#include "match/Spielbericht.h"
+#include "spielkern/Datum.h"
+#include "spielkern/IBefehlsHandler.h"
+#include "spielkern/ILogik.h"
+#include "spielkern/LandDatensatz.h"
+#include "spielkern/Signale.h"
+#include "spielkern/Weltexport.h"
+#include "spielkern/befehle/LogikBefehle.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+#include "world/Spielplan.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+/// Switzerland, played from a new game to the end of May, when both stages of its top league are over and the
+/// season's match records still exist. Its top league plays a main stage, then a championship group of eight over
+/// two passes and a relegation group of four.
+class CSchweizerSaison {
+public:
+    static CSchweizerSaison& Get() {
+        static CSchweizerSaison saison;
+        return saison;
+    }
+
+    bool bereit = false;
+    CLiga* ersteLiga = nullptr;
+    CLiga* zweiteLiga = nullptr;
+
+    /// The finished league matches of a league, by matchday.
+    std::map<int, std::vector<const CSpielbericht*>> Spiele(const CLiga* liga) const {
+        std::map<int, std::vector<const CSpielbericht*>> spiele;
+        for (const CSpielbericht* bericht : GetSpielberichte().GetBerichte()) {
+            if (bericht->GetArt() == SpielTyp::Liga && bericht->GetWettbewerbId() == liga->GetId() &&
+                bericht->IsErgebnisFest())
+                spiele[bericht->GetRunde()].push_back(bericht);
+        }
+        return spiele;
+    }
+
+private:
+    CSchweizerSaison() {
+        SpielkernCreate(&m_pLogik);
+        m_pLogik->ConnectSignal(sigc::mem_fun(*this, &CSchweizerSaison::Empfange));
+        if (!InitExporter()) return;
+        m_pLogik->Init(0, 0, nullptr);
+        SSpielstartDaten start;
+        start.Laender.push_back(static_cast<NSpielkern_dll::LaenderTyp>(LaenderTyp::SUI));
+        start.Unterligen = 1;
+        m_pLogik->GetBefehlsHandler()->SendeBefehl(
+            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &start, sizeof start);
+        if (m_iNeuesSpiel != 0) return;
+        const CDatum ende(m_pLogik->GetDatum()->GetJahr() + 1, 5, 31);
+        for (int stunde = 0; stunde < 24 * 400 && *m_pLogik->GetDatum() < ende; ++stunde) {
+            m_u32Zeit += m_pLogik->GetWochendurchlauf() + 1;
+            m_pLogik->Tick(m_u32Zeit);
+            m_pLogik->PollSpeicherThread();
+        }
+        const CLand* land = CLand::GetLandByTyp(LaenderTyp::SUI);
+        if (!land) return;
+        std::vector<CLiga*> ligen;
+        land->GetLigenDerStufe(ligen, 0);
+        ersteLiga = ligen.empty() ? nullptr : ligen.front();
+        land->GetLigenDerStufe(ligen, 1);
+        zweiteLiga = ligen.empty() ? nullptr : ligen.front();
+        bereit = ersteLiga && zweiteLiga;
+    }
+
+    int Empfange(std::uint32_t code, void* daten) {
+        if (static_cast<Signal>(code) == Signal::NeuesSpielFertig && daten)
+            m_iNeuesSpiel = *static_cast<const std::int32_t*>(daten);
+        return 0;
+    }
+
+    ILogik* m_pLogik = nullptr;
+    std::uint32_t m_u32Zeit = 0;
+    std::int32_t m_iNeuesSpiel = -1;
+};
+
+} // namespace
+
+TEST(LigaSaison, ADoubleRoundRobinGivesEveryTeamHalfItsMatchesAtHome) {
+    ASSERT_TRUE(CSchweizerSaison::Get().bereit);
+    const CLiga& liga = *CSchweizerSaison::Get().zweiteLiga;
+    ASSERT_EQ(liga.GetAnzahlTeams(), 18);
+    const auto spiele = CSchweizerSaison::Get().Spiele(&liga);
+    EXPECT_EQ(spiele.size(), 34u);
+    std::map<int, int> heimspiele;
+    std::set<std::pair<int, int>> begegnungen;
+    int tore = 0, gegentore = 0;
+    for (const auto& [spieltag, berichte] : spiele) {
+        EXPECT_EQ(berichte.size(), 9u) << spieltag;
+        for (const CSpielbericht* bericht : berichte) {
+            ++heimspiele[bericht->GetTeam1Id()];
+            EXPECT_TRUE(begegnungen.insert({bericht->GetTeam1Id(), bericht->GetTeam2Id()}).second);
+            EXPECT_EQ(bericht->GetHinspielId(), -1);
+            tore += bericht->GetToreTeam1();
+            gegentore += bericht->GetToreTeam2();
+        }
+    }
+    EXPECT_EQ(begegnungen.size(), 306u);
+    EXPECT_EQ(heimspiele.size(), 18u);
+    for (const auto& [team, anzahl] : heimspiele) EXPECT_EQ(anzahl, 17) << team;
+    const CTabelle* tabelle = liga.GetTabelle();
+    ASSERT_NE(tabelle, nullptr);
+    int tabelleTore = 0, tabelleGegentore = 0;
+    for (const CTeamTabellendaten& zeile : tabelle->GetZeilen()) {
+        EXPECT_EQ(zeile.GetSiege() + zeile.GetUnentschieden() + zeile.GetNiederlagen(), 34);
+        tabelleTore += zeile.GetTore();
+        tabelleGegentore += zeile.GetGegentore();
+    }
+    EXPECT_EQ(tabelleTore, tore + gegentore);
+    EXPECT_EQ(tabelleTore, tabelleGegentore);
+}
+
+TEST(LigaSaison, TheSecondPassOfAGroupIsNoKnockOutTie) {
+    ASSERT_TRUE(CSchweizerSaison::Get().bereit);
+    const CLiga& liga = *CSchweizerSaison::Get().ersteLiga;
+    const CSpielplan* plan = liga.GetSpielplan();
+    ASSERT_NE(plan, nullptr);
+    const int gruppeA = plan->GetStartGruppeA();
+    ASSERT_GE(gruppeA, 0);
+    const auto spiele = CSchweizerSaison::Get().Spiele(&liga);
+    // Eight teams over two passes: fourteen matchdays of four matches, each pair twice, each way once.
+    std::set<std::pair<int, int>> begegnungen;
+    int gruppenspiele = 0;
+    for (int spieltag = gruppeA; spieltag < gruppeA + 14; ++spieltag) {
+        const auto tag = spiele.find(spieltag);
+        ASSERT_NE(tag, spiele.end()) << spieltag;
+        for (const CSpielbericht* bericht : tag->second) {
+            if (!liga.GetTabelle(TabellenArt::GruppeA)->GetZeileByTeam(bericht->GetTeam1Id())) continue;
+            ++gruppenspiele;
+            EXPECT_TRUE(begegnungen.insert({bericht->GetTeam1Id(), bericht->GetTeam2Id()}).second);
+            EXPECT_EQ(bericht->GetHinspielId(), -1) << spieltag;
+            EXPECT_EQ(bericht->GetEntscheidungsmodus(), Entscheidungsmodus::Keiner) << spieltag;
+        }
+    }
+    EXPECT_EQ(gruppenspiele, 56);
+}
