@@ -289,6 +289,8 @@ bool Verlauf::IstWeiter(int id, int runde, int teamId) const {
     const int naechste = runde + 1;
     if (naechste == pokal->GetAnzahlRunden()) {
         if (typ == UICup) return Enthaelt(static_cast<const CUICup*>(pokal)->GetSieger(), teamId);
+        // A tournament keeps its winner apart from the cups' holder.
+        if (IstMeisterschaftsTyp(typ)) return pokal->GetTurnierkennzahl2() == teamId;
         if (typ >= WMQuali && typ <= AfrikaQuali) {
             const auto* quali = static_cast<const CQualifikation*>(pokal);
             return Enthaelt(quali->GetQualifizierte(), teamId) ||
