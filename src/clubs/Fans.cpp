@@ -247,12 +247,18 @@ CFanClub* CFans::GruendeOffiziellenFanclub(const std::u16string& name) {
 }
 
 CFanClub* CFans::GruendeFanclub() {
-    std::vector<std::int32_t> namen(CFanClub::ANZAHL_NAMEN);
-    std::iota(namen.begin(), namen.end(), 0);
-    for (const CFanClub* fanclub : m_Fanclubs) std::erase(namen, fanclub->GetNamensIndex());
-    return namen.empty()
-               ? nullptr
-               : m_Fanclubs.AddNew(std::make_unique<CFanClub>(namen[Zufall(static_cast<std::uint32_t>(namen.size()))]));
+    const auto vergeben = [this](std::int32_t name) {
+        for (const CFanClub* fanclub : m_Fanclubs)
+            if (fanclub->GetNamensIndex() == name) return true;
+        return false;
+    };
+    // A name is drawn until it is free; when every name is taken, no club is founded.
+    bool frei = false;
+    for (std::int32_t name = 0; name < CFanClub::ANZAHL_NAMEN && !frei; ++name) frei = !vergeben(name);
+    if (!frei) return nullptr;
+    std::int32_t name = Zufall(CFanClub::ANZAHL_NAMEN);
+    while (vergeben(name)) name = Zufall(CFanClub::ANZAHL_NAMEN);
+    return m_Fanclubs.AddNew(std::make_unique<CFanClub>(name));
 }
 
 void CFans::EntferneFanclub() {
