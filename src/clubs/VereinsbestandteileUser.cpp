@@ -704,7 +704,7 @@ void Teile::WechslePersonal(CVerein* verein) {
         CAngestellte* const angestellter = Finde<CAngestellte>(id);
         if (!verein->EntferneAngestellten(angestellter, false)) continue;
         const AufgabenTyp typ = angestellter->GetAngestellterTyp();
-        if (IstEinsVon(typ, Manager, Praesident, Oppositionschef, Trainer) ||
+        if (IstEinsVon(typ, Manager, Praesident, Oppositionschef, Trainer, Cotrainer) ||
             (typ == Geschaeftsfuehrer && !verein->IstComputer()))
             noetig.push_back(typ);
     }
