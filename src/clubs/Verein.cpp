@@ -198,6 +198,13 @@ void CVerein::SetUser(std::int32_t userId) {
     MarkChanged(Feld::User);
 }
 
+void CVerein::SetVereinsBesitzer(std::int32_t userId) {
+    if (userId == m_iVereinsBesitzer) return;
+    Setze(m_iVereinsBesitzer, userId, Feld::Besitzer);
+    // The delta record has no field for the owner, so the club travels whole once more.
+    if (g_Sync.server) SetNeu(true);
+}
+
 void CVerein::SetStadionId(std::int32_t stadionId) {
     Setze(m_stCompound.m_iStadionId, stadionId, Feld::Compound);
     if (m_stCompound.m_iHeldenStadionId == -1) SetHeldenStadionId(stadionId);

@@ -185,6 +185,8 @@ public:
     bool HatBit(VereinsBit bit) const { return (m_stBitset >> Zahl(bit) & 1) != 0; }
     void SetzeBitsetBit(VereinsBit bit, bool wert);
     void SetUser(std::int32_t userId);
+    /// The club's owner; a client learns of a new one from the club's next full record.
+    void SetVereinsBesitzer(std::int32_t userId);
     CUser* GetUserObjekt() const;
     std::int32_t GetVereinsbestandteileUserId() const { return m_iVereinsbestandteileUserId; }
     void SetVereinsbestandteileUserId(std::int32_t id) { Setze(m_iVereinsbestandteileUserId, id, Feld::Bestandteile); }

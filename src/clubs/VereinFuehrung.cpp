@@ -145,7 +145,7 @@ bool CVerein::HatUser() const {
 void CVerein::KaufeVerein(std::int32_t userId) {
     if (IstEigenerVereinDesBesitzers()) return;
     CUser* const user = GetUser(userId);
-    m_iVereinsBesitzer = user ? user->GetId() : -1;
+    SetVereinsBesitzer(user ? user->GetId() : -1);
     MarkChanged(Feld::Besitzer);
     if (!user) return;
 
@@ -162,5 +162,5 @@ void CVerein::GibVereinAb() {
     EntferneAngestellten(FindAngestellter(AufgabenTyp::Praesident), true);
     // A human manager who stays on still needs the books.
     if (IstComputer()) EntferneBestandteile();
-    Setze(m_iVereinsBesitzer, -1, Feld::Besitzer);
+    SetVereinsBesitzer(-1);
 }

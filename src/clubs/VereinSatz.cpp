@@ -84,7 +84,7 @@ void CVerein::Aenderungen(Archiv& a) {
     a.Wenn(Feld::Platzierungen, m_aucPlatzierungLetzteFuenfJahre);
     a.Wenn(Feld::User, m_iUser);
     a.Wenn(Feld::Bestandteile, m_iVereinsbestandteileUserId);
-    a.Wenn(Feld::Besitzer, m_iVereinsBesitzer);
+    // Bit 7 tells of a new owner but carries no field: the owner comes with the full record.
     a.Wenn(Feld::PhysioReha, m_iPhysioRehaMit);
     a.Wenn(Feld::Einzelgespraech, m_iPsychoEinzelgespraechMit);
     a.Wenn(Feld::JugendEtat, m_iJugendEtat);

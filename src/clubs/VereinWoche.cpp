@@ -36,7 +36,7 @@ bool ZaehleMonat(std::uint8_t& monate) { return monate == 0 || --monate == 0; }
 void CVerein::Wochenwechsel(bool monatsanfang, std::int32_t kalenderwoche) {
     EntferneAbgelaufeneSperren();
     if (IstComputer() && !IstEigenerVereinDesBesitzers())
-        Setze(m_iVereinsBesitzer, -1, Feld::Besitzer);
+        SetVereinsBesitzer(-1);
     else if (monatsanfang)
         ZahleGehaelter(12.0f);
 

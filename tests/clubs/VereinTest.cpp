@@ -10,6 +10,7 @@
 #include "people/Spieler.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "stadium/Stadion.h"
+#include "support/Strom.h"
 #include "teams/Kader.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
@@ -232,4 +233,18 @@ TEST_F(VereinTest, TheGeneralMeetingFallsOnAMondayWednesdayOrFridayInMayOfTheSea
     ereignisse.EntferneEreignisseVomTyp(EreignisTyp::Jahreshauptversammlung);
     Verwaltung<CLiga>().Clear();
     Verwaltung<CKader>().Clear();
+}
+
+TEST_F(VereinTest, ANewOwnerTravelsInTheFullRecordForTheDeltaHasNoFieldForHim) {
+    g_Sync.server = true;
+    g_Sync.synchronisiert = true;
+    const Bytes ohne = Geschrieben([&](CSpielstand* strom) { verein->Pack(strom); });
+    verein->SetNeu(false);
+
+    verein->SetVereinsBesitzer(7);
+    const Bytes mit = Geschrieben([&](CSpielstand* strom) { verein->Pack(strom); });
+    ASSERT_GE(mit.size(), 5u);
+    EXPECT_EQ(mit[1], 1u << 7) << "only the owner's bit is set";
+    EXPECT_EQ(mit.size(), ohne.size()) << "the bit carries no bytes";
+    EXPECT_TRUE(verein->IstNeu()) << "so the next package sends the club whole";
 }
