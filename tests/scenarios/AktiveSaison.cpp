@@ -1,0 +1,124 @@
+// A manager who acts: written against the public headers alone, as a front end's author would write it. He lines
+// his team up, extends a contract, and answers his interviews, and after each step the
+// effect is looked for in the world and in the books. Prints every failed check and exits with 1 after any.
+#include "../../frontend/Sitzung.h"
+
+#include "spielkern/Datum.h"
+#include "spielkern/IBefehlsHandler.h"
+#include "spielkern/ILogik.h"
+#include "spielkern/IPerson.h"
+#include "spielkern/ISpieler.h"
+#include "spielkern/ISpielerVertrag.h"
+#include "spielkern/ITeam.h"
+#include "spielkern/IUser.h"
+#include "spielkern/IVerein.h"
+#include "spielkern/Interview.h"
+#include "spielkern/Signale.h"
+#include "spielkern/SpielstartUser.h"
+#include "spielkern/ZornaPacket.h"
+#include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/befehle/UserBefehle.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+int g_iFehler = 0;
+
+void Pruefe(bool bedingung, const char* was) {
+    std::printf("%s %s\n", bedingung ? "ok  " : "FAIL", was);
+    if (!bedingung) ++g_iFehler;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string ordner = argc > 1 ? argv[1] : "aktive_saison";
+    std::filesystem::create_directories(ordner);
+    std::filesystem::current_path(ordner);
+    setenv("QUARVEL_RANDOM_SEED", "3", 1);
+
+    CSitzung sitzung;
+    std::string fehler;
+    if (!sitzung.Bereite(fehler) || !sitzung.NeuesSpiel({static_cast<NSpielkern_dll::LaenderTyp>(12)}, fehler)) {
+        std::printf("FAIL %s\n", fehler.c_str());
+        return 1;
+    }
+    ILogik& logik = sitzung.Logik();
+    IBefehlsHandler& befehle = *logik.GetBefehlsHandler();
+
+    // His club: the first computer club with a league.
+    IVerein* verein = nullptr;
+    for (std::uint32_t i = 0; i < logik.GetVereinAnzahl() && !verein; ++i) {
+        IVerein* kandidat = logik.GetVerein(static_cast<std::int32_t>(i));
+        if (kandidat && kandidat->IstComputer() && kandidat->GetProfis() && kandidat->GetProfis()->GetLiga())
+            verein = kandidat;
+    }
+    if (!verein) return std::puts("FAIL no club to take"), 1;
+    spielstart_user start;
+    start.Init(static_cast<NSpielkern_dll::LaenderTyp>(12), NSpielkern_dll::SchwierigkeitTyp::Normal, verein->GetId());
+    start.m_iVereinsId = verein->GetId();
+    std::u16string vorname = u"Greta", nachname = u"Lindner";
+    std::copy(vorname.begin(), vorname.end(), start.m_wszVorname);
+    std::copy(nachname.begin(), nachname.end(), start.m_wszNachname);
+    start.m_u8Startwert = 1;
+    const std::int32_t id = befehle.SendeBefehl(
+        Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuerManager), &start, sizeof start);
+    IUser* user = logik.GetUser(id);
+    Pruefe(user && user->GetVerein() == verein, "he takes the club that he chose");
+    if (!user) return 1;
+    Pruefe(!verein->IstComputer() && verein->GetUserId() == id, "the club knows its manager");
+
+    // Every question of the season gets an answer; interviews are answered and counted.
+    int interviews = 0;
+    sitzung.BeiSignal = [&](std::int32_t code, void*) {
+        switch (static_cast<Signal>(code)) {
+        case Signal::InterviewWartet:
+            if (user->GetInterviews() && !user->GetInterviews()->m_strFrage.empty()) {
+                std::int32_t antwort = 0;
+                befehle.Sende(Adressat::User, id, UserBefehl::InterviewAntwort, antwort);
+                interviews += user->GetInterviews()->m_strFrage.empty();
+            }
+            break;
+        case Signal::SaisonstartUser:
+        case Signal::TrainingslagerEnde:
+        case Signal::Freundschaftsspielanfrage:
+        case Signal::ProbetrainingEinladung: befehle.Antworte(std::uint32_t{0}); break;
+        case Signal::Vereinsangebot: befehle.Antworte(std::uint8_t{0}); break;
+        default: break;
+        }
+    };
+
+    // Line-up: the assistant's mode lines the first team up at once.
+    ITeam* profis = verein->GetProfis();
+    std::int32_t modus = 1;
+    befehle.Sende(Adressat::User, id, UserBefehl::AufstellungsModus, modus);
+    int aufgestellt = 0;
+    for (int i = 0; i < profis->GetAnzahlSpieler(); ++i)
+        aufgestellt += profis->IstAufgestellt(profis->GetSpieler(static_cast<std::uint32_t>(i))->GetId());
+    Pruefe(aufgestellt >= 11, "the first team is lined up");
+
+    // A contract extended by two seasons ends two years later.
+    ISpieler* spieler = profis->GetSpieler(0);
+    const std::uint32_t bisher = spieler->GetVertrag()->GetDatumBis();
+    const std::array<std::int32_t, 3> verlaengerung{spieler->GetId(), 2, 0};
+    const std::int32_t ergebnis = befehle.Sende(Adressat::User, id, UserBefehl::VertragVerlaengern, verlaengerung);
+    Pruefe(ergebnis == 1 || ergebnis == 5, "the extension is answered");
+    if (ergebnis == 1) Pruefe(spieler->GetVertrag()->GetDatumBis() > bisher, "the extended contract ends later");
+
+    // A month and a half of the season; his salary reaches his private money.
+    const std::int32_t geld = user->GetPrivatvermoegen();
+    const std::uint32_t ziel = logik.GetDatum()->GetJulianisch() + 45;
+    for (int stunde = 0; stunde < 24 * 80 && logik.GetDatum()->GetJulianisch() < ziel; ++stunde) sitzung.Stunde();
+    Pruefe(logik.GetDatum()->GetJulianisch() >= ziel, "the season runs on");
+    Pruefe(user->GetPrivatvermoegen() > geld, "his salary has been paid");
+    Pruefe(user->GetAnzahlEMails() + user->GetAnzahlArchivEMails() > 0, "he has mail");
+    std::printf("     %d interviews answered\n", interviews);
+
+    return g_iFehler == 0 ? 0 : 1;
+}
