@@ -147,6 +147,7 @@ void Auswahl::AktualisiereBilanz(const CSpielbericht& s, int seite) {
     e.Gegentore += neu.Gegentore;
     ++(remis ? e.Unentschieden : sieg ? e.Siege : e.Niederlagen);
     auto& rekord = sieg ? (seite ? m_Auswaertssieg : m_Heimsieg) : seite ? m_Auswaertsniederlage : m_Heimniederlage;
+    // A tie won on aggregate after a lost second leg counts as a win, but a 1:2 is no record win.
     if (!remis && sieg == (neu.Tore > neu.Gegentore) && IstRekord(rekord, neu.Tore, neu.Gegentore)) rekord = neu;
     MarkChanged();
 }
