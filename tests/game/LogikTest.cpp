@@ -1,12 +1,15 @@
 #include "game/Logik.h"
 #include "foundation/PackedData.h"
+#include "foundation/Register.h"
 #include "game/BefehlsHandler.h"
 #include "match/Spielbericht.h"
+#include "spielkern/Spielstand.h"
 #include "spielkern/befehle/LogikBefehle.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -149,4 +152,36 @@ TEST(Logik, AMatchdayListsItsOpenMatchesAndTheSeasonOnlyItsResults) {
     GetLogik()->GetLigaSpiele(kLiga, -1, spiele);
     EXPECT_EQ(Ids(spiele), (std::vector{gespielt5, gespielt6}));
     GetSpielberichte().Clear();
+}
+
+// The sections follow each other in a fixed order, and a client's copy carries no text tables.
+TEST(Spielstand, AnEmptyWorldSendsItsRegistriesInTheirOrder) {
+    LeereWelt();
+    CSpielstand paket;
+    paket.OpenForNetworkPackage();
+    GetLogik()->SaveGame(&paket);
+    std::uint8_t* bytes = nullptr;
+    std::uint32_t laenge = 0;
+    paket.GetBuffer(bytes, laenge);
+
+    std::uint32_t position = 0;
+    const auto leereRegister = [&](int anzahl) {
+        for (int i = 0; i < anzahl && position + 9 <= laenge; ++i, position += 9) {
+            std::int32_t naechsteId = 0;
+            std::int32_t objekte = -1;
+            std::memcpy(&naechsteId, bytes + position + 1, 4);
+            std::memcpy(&objekte, bytes + position + 5, 4);
+            EXPECT_EQ(bytes[position], static_cast<std::uint8_t>(SpielstandTag::Datenverwaltung)) << position;
+            EXPECT_EQ(naechsteId, CRegisterKern::ERSTE_ID) << position;
+            EXPECT_EQ(objekte, 0) << position;
+        }
+    };
+    // Persons, referees, agents, countries, cities, fixture plans, leagues, associations.
+    leereRegister(8);
+    ASSERT_LT(position, laenge);
+    EXPECT_EQ(bytes[position], static_cast<std::uint8_t>(SpielstandTag::PackedData));
+    position += 9;
+    // Players to advertising offers: seventeen more registries before the stock market.
+    leereRegister(17);
+    EXPECT_LT(position, laenge);
 }
