@@ -130,3 +130,24 @@ TEST_F(PokalTest, EveryGroupKeepsItsPreviousPlaces) {
 }
 
 } // namespace
+
+TEST_F(PokalTest, AnEmptyCompetitionWritesTheShortestRecords) {
+    CTestPokal pokal(PokalTyp::NationalerPokal);
+    CSpielstand voll;
+    voll.OpenForNetworkPackage();
+    pokal.Save(&voll);
+    std::uint8_t* daten = nullptr;
+    std::uint32_t laenge = 0;
+    voll.GetBuffer(daten, laenge);
+    // Type, tag, yellow cards (tag, owner, count), id, type, country, name, five flags, four teams, six counters, and
+    // twelve empty lists.
+    EXPECT_EQ(laenge, 4u + 1 + 9 + 16 + 5 + 16 + 6 + 48);
+    ASSERT_GE(laenge, 5u);
+    EXPECT_EQ(daten[4], 'Y');
+
+    CSpielstand netz;
+    netz.OpenForNetworkPackage();
+    pokal.Pack(&netz);
+    netz.GetBuffer(daten, laenge);
+    EXPECT_EQ(laenge, 93u);
+}
