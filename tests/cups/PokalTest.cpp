@@ -15,6 +15,7 @@ struct CTestPokal : CPokal {
     using CPokal::m_bGruppenphase;
     using CPokal::m_bHinUndRueckspiel;
     using CPokal::m_vGruppen;
+    using CPokal::m_vTeilnehmer;
 };
 
 struct PokalTest : testing::Test {
@@ -150,4 +151,12 @@ TEST_F(PokalTest, AnEmptyCompetitionWritesTheShortestRecords) {
     pokal.Pack(&netz);
     netz.GetBuffer(daten, laenge);
     EXPECT_EQ(laenge, 93u);
+}
+
+TEST_F(PokalTest, AClubWithoutLastSeasonsPlaceGetsTheFullTVMoneyBesideOneCountryman) {
+    CTestPokal pokal(PokalTyp::ChampionsLeague);
+    pokal.m_vTeilnehmer = Teams(2);
+    CTeam* team = CTeam::Aus(Verwaltung<CKader>().MitId(pokal.m_vTeilnehmer[0]));
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(pokal.GetFernsehgeldAnteil(team), CPokal::GetFernsehgeldBasis(LaenderTyp::Keines));
 }
