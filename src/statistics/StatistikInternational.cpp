@@ -61,6 +61,10 @@ void Welt::SaveDaten(CSpielstand* spielstand) {
 }
 
 void Welt::Lade(CSpielstand* spielstand, bool fuenfJahreszahlen) {
+    // A record that fails to read leaves no ranking behind.
+    VereinsPunkteProLand.clear();
+    FuenfJahresWertung.clear();
+    LaufendeWertung.clear();
     CLeser a(spielstand);
     Felder(a, fuenfJahreszahlen);
     BaueIndizes();

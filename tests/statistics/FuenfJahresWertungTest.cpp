@@ -2,6 +2,7 @@
 #include "foundation/Verwaltung.h"
 #include "spielkern/LandDatensatz.h"
 #include "statistics/StatistikInternational.h"
+#include "support/Strom.h"
 #include "world/Land.h"
 
 #include <gtest/gtest.h>
@@ -60,4 +61,24 @@ TEST_F(FuenfJahresWertung, ARollOverWithoutClubPointsKeepsEveryCountrysValues) {
         EXPECT_EQ(welt->GetFuenfJahresPunkte(i, true), vorher[i]);
         EXPECT_EQ(welt->GetWertungLandId(i, false), welt->GetWertungLandId(i, true));
     }
+}
+
+TEST_F(FuenfJahresWertung, TheRankingReadsBackAndAChangeRecordThatFailsToReadLeavesNone) {
+    const Bytes bytes = Gespeichert(*welt);
+    CLesestrom strom(bytes);
+    CStatistik::LiesVorspann(&strom);
+    CStatistikInternational kopie;
+    kopie.Load(&strom);
+    ASSERT_EQ(kopie.GetAnzahlLaender(false), 51);
+    EXPECT_EQ(Gespeichert(kopie), bytes);
+
+    Bytes aenderung = Geschrieben([](CSpielstand* s) { welt->SaveDelta(s); });
+    const auto tag = std::ranges::find(aenderung, std::uint8_t{158});
+    ASSERT_NE(tag, aenderung.end());
+    *tag = 159;
+    CLesestrom falsch(aenderung);
+    kopie.LoadDelta(&falsch);
+    EXPECT_EQ(static_cast<int>(falsch.LoadError()), 7);
+    EXPECT_EQ(kopie.GetAnzahlLaender(false), 0);
+    EXPECT_EQ(kopie.GetAnzahlLaender(true), 0);
 }
