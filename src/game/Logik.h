@@ -329,7 +329,8 @@ public:
     bool Weltstart(const SSpielstartDaten& daten);
     std::int32_t NeuerManager(spielstart_user& daten);
     bool EntferneManager(std::int32_t userId);
-    void Jobangebote(std::vector<std::int32_t>& vereine);
+    /// Up to four free clubs that offer that user a job; without a user, the local one.
+    void Jobangebote(std::vector<std::int32_t>& vereine, std::optional<std::int32_t> userId = std::nullopt);
 
     // ---- Saving and loading
     bool BefehlSpielLaden(const std::u16string& pfad);

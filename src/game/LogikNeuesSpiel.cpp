@@ -190,9 +190,9 @@ bool CLogik::EntferneManager(std::int32_t userId) {
     return true;
 }
 
-void CLogik::Jobangebote(std::vector<std::int32_t>& vereine) {
+void CLogik::Jobangebote(std::vector<std::int32_t>& vereine, std::optional<std::int32_t> userId) {
     vereine.clear();
-    const CUser* const user = ::GetUser(GetLokalerUser());
+    const CUser* const user = ::GetUser(userId.value_or(GetLokalerUser()));
     const CLand* const land = CLand::GetLandByTyp(user ? user->m_eHeimatland : m_eStandardLandTyp);
     if (!land) return;
 

@@ -121,7 +121,7 @@ void CZorna::VerarbeiteAnfrage(std::uint32_t absender, NetzNachricht typ, Daten 
     case ObjektAnfrage: return BeantworteObjektanfrage(absender, daten);
     case UserListeAnfrage: {
         std::vector<std::int32_t> vereine;
-        GetLogik()->Jobangebote(vereine);
+        GetLogik()->Jobangebote(vereine, user ? user->m_iUserId : -1);
         PushIntVector(antwort, vereine);
         SendePacket(NETZ_SELBST, absender, UserListe, antwort);
         break;
