@@ -1,0 +1,126 @@
+// What a damaged or half-written savegame must leave: ./spielstand_proben schnitte | abbruch
+//   schnitte: the sound savegame cut at 200 places, and with bytes changed at random, fails with a load result and
+//             leaves a library that loads the sound game again, or loads a world that plays a week; the memory that
+//             this takes stays within a few times a sound game's.
+//   abbruch:  a save killed at any moment, or one whose writes fail, leaves the previous savegame loadable.
+
+#include "Welt.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace NFuzz;
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse);
+
+namespace {
+
+long SpeicherKb() {
+    rusage nutzung{};
+    getrusage(RUSAGE_SELF, &nutzung);
+    return nutzung.ru_maxrss;
+}
+
+void Aendere(Bytes& eingabe, std::uint8_t art, std::uint32_t stelle, std::uint32_t wert) {
+    eingabe.push_back(art);
+    for (int i = 0; i < 4; ++i) eingabe.push_back(static_cast<std::uint8_t>(stelle >> 8 * i));
+    for (int i = 0; i < 4; ++i) eingabe.push_back(static_cast<std::uint8_t>(wert >> 8 * i));
+}
+
+int Schnitte() {
+    CWelt& welt = CWelt::Get();
+    const auto groesse = static_cast<std::uint32_t>(welt.Grundspiel().size());
+    const long gesund = SpeicherKb();
+    for (std::uint32_t i = 1; i <= 200; ++i) {
+        Bytes eingabe;
+        Aendere(eingabe, 2, static_cast<std::uint32_t>(std::uint64_t{groesse} * i / 201), 0);
+        LLVMFuzzerTestOneInput(eingabe.data(), eingabe.size());
+    }
+    // The generator's seed is fixed, so that a failure can be found again.
+    std::mt19937 zufall(20070701);
+    for (int i = 0; i < 60; ++i) {
+        Bytes eingabe;
+        for (std::uint32_t n = zufall() % 16 + 1; n > 0; --n)
+            Aendere(eingabe, zufall() % 2, zufall() % groesse, zufall());
+        LLVMFuzzerTestOneInput(eingabe.data(), eingabe.size());
+    }
+    const long hoechstens = SpeicherKb();
+    std::fprintf(stderr, "memory: %ld kB with the sound game, %ld kB at most\n", gesund, hoechstens);
+    if (hoechstens > 4 * gesund) {
+        std::fputs("a damaged savegame took more than four times a sound game's memory\n", stderr);
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
+/// Saves in a child process, which the caller ends as it likes; the child's exit status is the save result.
+pid_t SpeichereImKind(const std::string& pfad, rlim_t grenze) {
+    const pid_t kind = fork();
+    if (kind != 0) return kind;
+    if (grenze != RLIM_INFINITY) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit begrenzt{grenze, grenze};
+        setrlimit(RLIMIT_FSIZE, &begrenzt);
+    }
+    CWelt::Get().Spiele(24);
+    _exit(CWelt::Get().Speichere(pfad) == 0 ? 0 : 3);
+}
+
+int Abbruch() {
+    CWelt& welt = CWelt::Get();
+    const std::string grund = welt.Ordner() + "/grundspiel.sav", pfad = welt.Ordner() + "/spiel.sav";
+    const auto alt = welt.Grundspiel();
+
+    int status = 0;
+    const auto beginn = std::chrono::steady_clock::now();
+    waitpid(SpeichereImKind(pfad, RLIM_INFINITY), &status, 0);
+    const auto dauer = std::chrono::steady_clock::now() - beginn;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || welt.Lade(pfad) != 0) {
+        std::fputs("a save in a child process failed\n", stderr);
+        return EXIT_FAILURE;
+    }
+
+    for (int i = 0; i <= 10; ++i) {
+        SchreibeDatei(pfad, alt.data(), alt.size());
+        const pid_t kind = SpeichereImKind(pfad, RLIM_INFINITY);
+        std::this_thread::sleep_for(dauer * i / 10);
+        kill(kind, SIGKILL);
+        waitpid(kind, &status, 0);
+        const std::int32_t ergebnis = welt.Lade(pfad);
+        std::fprintf(stderr, "killed after %d%% of a save: load result %d\n", i * 10, ergebnis);
+        if (ergebnis != 0) return EXIT_FAILURE;
+    }
+
+    // Writes fail once the file has half the savegame's size.
+    SchreibeDatei(pfad, alt.data(), alt.size());
+    waitpid(SpeichereImKind(pfad, alt.size() / 2), &status, 0);
+    const std::int32_t ergebnis = welt.Lade(pfad);
+    std::fprintf(stderr, "failed writes: save result %d, load result %d\n", WEXITSTATUS(status), ergebnis);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 0) {
+        std::fputs("a save whose writes failed reported success\n", stderr);
+        return EXIT_FAILURE;
+    }
+    if (ergebnis != 0 || LiesDatei(pfad) != alt) return EXIT_FAILURE;
+    if (welt.Lade(grund) != 0) return EXIT_FAILURE;
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    LLVMFuzzerInitialize(&argc, &argv);
+    if (argc == 2 && std::strcmp(argv[1], "schnitte") == 0) return Schnitte();
+    if (argc == 2 && std::strcmp(argv[1], "abbruch") == 0) return Abbruch();
+    std::fputs("usage: spielstand_proben schnitte|abbruch\n", stderr);
+    return 2;
+}

@@ -1,0 +1,199 @@
+// The shipped data files and the world caches, each replaced by the input and read again by the code that reads it;
+// then the world plays on with what was read. Every file is put back before the next input.
+
+#include "Welt.h"
+
+#include "clubs/Verein.h"
+#include "communication/Interviews.h"
+#include "communication/Pressekonferenz.h"
+#include "economy/Fanartikelagentur.h"
+#include "economy/Werbepartner.h"
+#include "foundation/NamenGenerator.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "newspaper/ZeitungVelka.h"
+#include "stadium/Compound.h"
+#include "stadium/Property.h"
+#include "statistics/StatistikInternational.h"
+#include "teams/Team.h"
+#include "training/Trainerpruefung.h"
+#include "training/Trainingslager.h"
+#include "training/Wochentrainingsplan.h"
+#include "world/Landkarte.h"
+#include "world/Spielplan.h"
+#include "worldgen/LumoExporter.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <list>
+
+using namespace NFuzz;
+
+namespace {
+
+std::int32_t g_iLandDatei = 0;
+
+void LiesCaches() {
+    CLumoExporter cache;
+    std::vector<SDBLand> laender;
+    SDBWelt welt;
+    std::vector<SDBVerband> verbaende;
+    std::vector<SDBSponsor> sponsoren;
+    std::vector<SDBCity> cities;
+    cache.CheckLaenderHeader();
+    cache.LoadLaender(laender, welt);
+    cache.LoadVerbaende(verbaende);
+    cache.LoadSponsoren(sponsoren);
+    cache.LoadCities(cities);
+    std::vector<SDBLand> ausCache;
+    GetLogik()->GetLaenderAusCache(&ausCache);
+}
+
+void LiesLand() {
+    CLumoExporter cache;
+    if (!cache.OpenLand(g_iLandDatei)) return;
+    std::vector<SDBLiga> ligen;
+    std::list<SLandEintrag> personen;
+    std::vector<SDBSpielername> namen;
+    std::vector<SDBVereinsperson> vereinspersonen;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> freie;
+    cache.ReadLigen(ligen);
+    cache.ReadLandEintraege(personen);
+    cache.ReadSpielernamen(namen);
+    cache.ReadVereinspersonen(vereinspersonen);
+    cache.ReadFreieVereine(freie);
+    for (const auto& [staerke, key] : freie) {
+        SDBVerein verein;
+        SDBTeam profis, amateure;
+        cache.ReadVerein(key, verein, profis, amateure);
+    }
+    cache.CloseLand();
+}
+
+void LiesNamen() {
+    CNamenGenerator namen;
+    if (!namen.Open((CLumoExporter().GetOrdner() + "\\namens_pool.bin").c_str())) return;
+    std::u16string name;
+    for (int typ = 1; typ <= ANZAHL_LAENDERTYPEN; ++typ)
+        namen.GetZufallsName(static_cast<NSpielkern_dll::LaenderTyp>(typ), name, typ % 2 == 0);
+}
+
+CUser* Manager() { return GetUser(CWelt::Get().UserId()); }
+
+struct SDatei {
+    std::string name; ///< Below the working folder, where the game looks first.
+    std::function<void()> lies;
+};
+
+/// The files of a shipped folder, by name.
+std::vector<std::string> Ordner(const char* ordner) {
+    std::vector<std::string> namen;
+    for (const auto& eintrag : std::filesystem::directory_iterator(std::filesystem::path(SPIELKERN_DATEN) / ordner))
+        namen.push_back(std::string(ordner) + "/" + eintrag.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+std::vector<SDatei> Dateien() {
+    std::string cache = CLumoExporter().GetOrdner();
+    std::replace(cache.begin(), cache.end(), '\\', '/');
+    std::vector<SDatei> dateien = {
+        {"Interview.txt",
+         [] {
+             CInterviews interviews;
+             interviews.Load(Manager());
+         }},
+        {"Pressekonferenz.txt", [] { CPressekonferenz().Load(); }},
+        {"trainingslager.txt",
+         [] {
+             std::vector<std::unique_ptr<CTrainingslager>> angebote;
+             CTrainingslager::LadeRegionen(angebote);
+         }},
+        {"Werbepartnergelder.txt", [] { CWerbepartner::LoadWerbepartnergelder(); }},
+        {"5jahreswertung.txt",
+         [] {
+             if (CStatistikInternational* wertung = GetStatistikInternational()) wertung->LeseFuenfJahresWertung();
+         }},
+        {"kaderzusammensetzung.xml", [] { CTeam::LeseKaderzusammensetzung(); }},
+        {"Spielkern/fanartikel.xml",
+         [] {
+             for (int kategorie = 0; kategorie < ANZAHL_FANARTIKEL_KATEGORIEN; ++kategorie)
+                 CFanartikelagentur::LeseKatalog(static_cast<FanartikelKategorie>(kategorie));
+         }},
+        {"Properties/Properties.xml", [] { GetPropertyRegistry()->LoadPropertyFile("Properties/Properties.xml"); }},
+        {"Properties/DefaultMatrix.xml", [] { GetPropertyRegistry()->LoadMatrixFile("Properties/DefaultMatrix.xml"); }},
+        {"Properties/PropertiesStadium.xml", [] { CStadiongelaende gelaende; }},
+        {"Properties/PropertiesClub.xml", [] { CVereinsgelaende gelaende; }},
+        {"Properties/PropertiesInvestment.xml", [] { CInvestmentCompound compound; }},
+        {"Properties/PropertiesMisc.xml", [] { CMiscCompound compound; }},
+        {"Support/012_Deutschland_Regionalkarte.bmp",
+         [] {
+             CLandkarte karte;
+             if (karte.Init(0)) karte.GetAnzahlRegionen();
+         }},
+        {cache + "/laender.bin", LiesCaches},
+        {cache + "/verbaende.bin", LiesCaches},
+        {cache + "/sponsoren.bin", LiesCaches},
+        {cache + "/Cities.bin", LiesCaches},
+        {cache + "/namens_pool.bin", LiesNamen},
+        {cache + "/land_" + std::to_string(g_iLandDatei) + ".bin", LiesLand},
+    };
+    for (const char* frage :
+         {"fragen/1 spielstand.txt", "fragen/2 spiellogik.txt", "fragen/3 regeln.txt", "fragen/4 historisch.txt"})
+        dateien.push_back({frage, [] { CTrainerpruefung pruefung; }});
+    for (const std::string& name : Ordner("Zeitung")) dateien.push_back({name, [] { CZeitungVelka::ReadFileList(); }});
+    for (const std::string& name : Ordner("Trainingswochen"))
+        dateien.push_back({name, [name] { CWochentrainingsplan().ImportXML(name); }});
+    for (const std::string& name : Ordner("Repertoire")) dateien.push_back({name, [] { CSpielplan::LadeVorlagen(); }});
+    return dateien;
+}
+
+std::vector<SDatei> g_Dateien;
+constexpr int kEingabenJeWelt = 200;
+int g_iEingaben = 0;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    CWelt& welt = CWelt::Get();
+    welt.Grundspiel();
+    std::vector<SDBLand> laender;
+    GetLogik()->GetLaenderAusCache(&laender);
+    for (const SDBLand& land : laender)
+        if (land.m_iLaenderTyp == static_cast<int>(NSpielkern_dll::LaenderTyp::LUX)) g_iLandDatei = land.m_iDBId;
+    g_Dateien = Dateien();
+    return 0;
+}
+
+/// The input: [file u8][its new content]. The file's reader runs, and the world plays a day.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    if (groesse == 0) return 0;
+    CWelt& welt = CWelt::Get();
+    if (++g_iEingaben > kEingabenJeWelt) {
+        g_iEingaben = 0;
+        if (welt.Lade(welt.Ordner() + "/grundspiel.sav") != 0) {
+            std::fputs("the sound game no longer loads\n", stderr);
+            std::abort();
+        }
+    }
+    const SDatei& datei = g_Dateien[daten[0] % g_Dateien.size()];
+    const std::filesystem::path pfad = std::filesystem::path(welt.Ordner()) / datei.name;
+    // A cache is the game's own, written to the working folder; a shipped file has none there.
+    const bool gab = std::filesystem::exists(pfad);
+    const Bytes vorher = gab ? LiesDatei(pfad.string()) : Bytes{};
+    std::filesystem::create_directories(pfad.parent_path());
+    SchreibeDatei(pfad.string(), daten + 1, groesse - 1);
+    datei.lies();
+    welt.Spiele(24);
+
+    if (gab)
+        SchreibeDatei(pfad.string(), vorher.data(), vorher.size());
+    else
+        std::filesystem::remove(pfad);
+    datei.lies();
+    return 0;
+}

@@ -1,0 +1,24 @@
+#!/usr/bin/env python3
+"""Writes a seed for each data file of the data-file target: its index in the target's table, then the shipped
+content. The order is the target's: the fixed files, the question files, then three folders by name."""
+import os
+import sys
+
+daten, ziel = sys.argv[1:3]
+caches = sys.argv[3] if len(sys.argv) > 3 else None
+feste = ["Interview.txt", "Pressekonferenz.txt", "trainingslager.txt", "Werbepartnergelder.txt", "5jahreswertung.txt",
+         "kaderzusammensetzung.xml", "Spielkern/fanartikel.xml", "Properties/Properties.xml",
+         "Properties/DefaultMatrix.xml", "Properties/PropertiesStadium.xml", "Properties/PropertiesClub.xml",
+         "Properties/PropertiesInvestment.xml", "Properties/PropertiesMisc.xml",
+         "Support/012_Deutschland_Regionalkarte.bmp"]
+cachedateien = ["laender.bin", "verbaende.bin", "sponsoren.bin", "Cities.bin", "namens_pool.bin", None]
+fragen = ["fragen/1 spielstand.txt", "fragen/2 spiellogik.txt", "fragen/3 regeln.txt", "fragen/4 historisch.txt"]
+ordner = [f"{o}/{n}" for o in ["Zeitung", "Trainingswochen", "Repertoire"] for n in sorted(os.listdir(f"{daten}/{o}"))]
+tabelle = [(n, daten) for n in feste] + [(n, caches) for n in cachedateien] + [(n, daten) for n in fragen + ordner]
+os.makedirs(ziel, exist_ok=True)
+for index, (name, wurzel) in enumerate(tabelle):
+    pfad = f"{wurzel}/{name}" if wurzel and name else None
+    if not pfad or not os.path.isfile(pfad) or os.path.getsize(pfad) > 65536:
+        continue
+    with open(pfad, "rb") as quelle, open(f"{ziel}/{index:03d}", "wb") as saat:
+        saat.write(bytes([index]) + quelle.read())
