@@ -445,7 +445,7 @@ public:
     bool IstSpielerEntbehrlich(CSpieler* spieler) const;
     std::uint8_t ZaehleSpielerMitRolle(MannschaftsteilTyp teil, int rolle) const;
     /// 0 to 2: one point each for a wanted role and a wanted position.
-    int BewerteSpielerBedarf(CSpieler* spieler) const;
+    int BewerteSpielerBedarf(CSpieler* spieler);
     /// With `einbeziehen` the player is ranked as if he were in the squad already.
     bool ErmittleTransferbedarf(const CSpieler* spieler, bool einbeziehen) const;
     bool IstUeberzaehlig(const CSpieler* spieler) const;

@@ -188,9 +188,11 @@ void PruefePositionen(SKaderanalyse& analyse) {
     }
 }
 
+/// Reading an entry creates it with 0: the saved surplus map keeps an entry for every part and role looked at.
 bool Verbrauche(PositionsTabelle& tabelle, int schluessel) {
-    if (Wert(tabelle, schluessel) == 0) return false;
-    --tabelle[schluessel];
+    std::uint8_t& wert = tabelle[schluessel];
+    if (wert == 0) return false;
+    --wert;
     return true;
 }
 
@@ -246,9 +248,8 @@ void CTeam::AnalysiereKaderbedarf() {
 }
 
 int CTeam::PruefeUeberschuss(CSpieler* spieler) {
-    const auto zeile = m_Analyse.m_RollenUeberschuss.find(Zahl(spieler->GetMannschaftsteil()));
-    int gruende =
-        zeile != m_Analyse.m_RollenUeberschuss.end() && Verbrauche(zeile->second, spieler->BerechneKaderRolle(this));
+    int gruende = Verbrauche(m_Analyse.m_RollenUeberschuss[Zahl(spieler->GetMannschaftsteil())],
+                             spieler->BerechneKaderRolle(this));
     gruende += Verbrauche(m_Analyse.m_PositionenUeberschuss, GetPositionsschluessel(spieler->GetBestePosition()));
     if (gruende > 0 && m_u8TeamTyp == TeamTyp::Computer) spieler->SetzeAufTransferliste(TransferArt::Verkauf);
     return gruende;
@@ -279,9 +280,10 @@ std::uint8_t CTeam::ZaehleSpielerMitRolle(MannschaftsteilTyp teil, int rolle) co
     }));
 }
 
-int CTeam::BewerteSpielerBedarf(CSpieler* spieler) const {
-    return (Wert(m_Analyse.m_RollenBedarf, Zahl(spieler->GetMannschaftsteil()), spieler->BerechneKaderRolle(this)) >
-            0) +
+int CTeam::BewerteSpielerBedarf(CSpieler* spieler) {
+    // Like the other rules, reading the saved wants map enters what it looks at.
+    const int rolle = spieler->BerechneKaderRolle(this);
+    return (m_Analyse.m_RollenBedarf[Zahl(spieler->GetMannschaftsteil())][rolle] > 0) +
            m_Analyse.m_PositionenBedarf.contains(Zahl(spieler->GetBestePosition()));
 }
 

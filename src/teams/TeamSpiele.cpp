@@ -149,7 +149,8 @@ int BewertePokalspiel(const CTeam& team, const CTeam& gegner, const CSpielberich
                       int& erlaubteGegentore) {
     const CPokal* pokal = Finde<CPokal>(spiel.GetWettbewerbId());
     const bool heim = spiel.GetTeam1Id() == team.GetId();
-    if (!pokal || !pokal->IstHinUndRueckspiel())
+    // A group match is judged like a league match: by the two leagues.
+    if (!pokal || pokal->IstGruppenphase())
         return team.GetLigaObjekt() && gegner.GetLigaObjekt() && team.GetLigaStufe() < gegner.GetLigaStufe() + 2;
     if (!pokal->IstRueckspiel()) {
         const bool favorit = team.GetLandId() != gegner.GetLandId() ? LandesKlasse(gegner) > LandesKlasse(team)
