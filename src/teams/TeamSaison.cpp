@@ -37,9 +37,16 @@ enum Endklausel : int {
 
 constexpr int kAbsenderFans = 3;
 constexpr std::array kNachwuchswochen{8, 12, 16, 20, 36, 40, 44, 48};
-/// A player's weekly chance of doping in percent, by the manager's attitude and his own willingness.
+/// A player's weekly chance of doping in percent, by the manager's attitude and his own willingness 0 to 3.
 constexpr std::array<std::array<int, 4>, 4> kDopingchance{
     {{0, 0, 0, 5}, {0, 0, 10, 10}, {0, 3, 10, 10}, {0, 5, 12, 15}}};
+
+int Dopingchance(std::size_t haltung, std::size_t bereitschaft) {
+    if (haltung >= kDopingchance.size()) return 0;
+    if (bereitschaft < kDopingchance[haltung].size()) return kDopingchance[haltung][bereitschaft];
+    // A willingness beyond the table is tempted as much as a willing one, by a manager who looks away.
+    return haltung == 1 || haltung == 2 ? 10 : 0;
+}
 
 const CTeam* FindeTeamMitDatenbankId(int key) {
     for (CKader* kader : Verwaltung<CKader>()) {
@@ -219,10 +226,7 @@ void CTeam::WoechentlichesDoping() {
     const IManager* manager = GetVereinObjekt() ? GetVereinObjekt()->GetManager() : nullptr;
     const auto haltung = static_cast<std::size_t>(manager ? manager->GetManagerwert() : 0);
     for (CSpieler* spieler : Spieler()) {
-        const std::size_t bereitschaft = spieler->GetDopingbereitschaft();
-        const int chance = haltung < kDopingchance.size() && bereitschaft < kDopingchance[haltung].size()
-                               ? kDopingchance[haltung][bereitschaft]
-                               : 0;
+        const int chance = Dopingchance(haltung, spieler->GetDopingbereitschaft());
         spieler->SetGedopt(Zufall(100) <= chance);
     }
 }

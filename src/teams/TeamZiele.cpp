@@ -377,7 +377,7 @@ bool CTeam::IstVorstandszielErreicht(const CLiga* liga) const {
     case VorstandszielTyp::Verjuengung: return GetDurchschnittsalter() <= 27.0f;
     case VorstandszielTyp::Ligaspitze: return gehoertZu(2, 2);
     case VorstandszielTyp::Schuldenabbau:
-    case VorstandszielTyp::Ruecklagen: return finanzen->GetKapital() >= m_iZielwert;
+    case VorstandszielTyp::Ruecklagen: return finanzen->GetVermoegen() >= m_iZielwert;
     case VorstandszielTyp::Etablierung: return gehoertZu(8, 7);
     }
     return false;
