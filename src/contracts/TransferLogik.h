@@ -56,13 +56,15 @@ private:
         std::int32_t id = -1;
         int teil = -1;
         float staerke = 0;
-        bool imAlter = false; ///< Not past the age at which he ends his career.
+        bool imAlter = false;   ///< Not past the age at which he ends his career.
+        bool angefragt = false; ///< He has had bids since the window opened.
+        bool gelistet = false;  ///< He is on the transfer list.
     };
     /// A pool of players, indexed by the position key of each one's best position.
     struct SPool {
         std::vector<SPoolSpieler> spieler;
         std::map<int, std::vector<std::size_t>> nachPosition;
-        void Add(const CSpieler& spieler);
+        void Add(const CSpieler& spieler, bool angefragt, bool gelistet);
     };
 
     void LeerePools();
@@ -79,7 +81,8 @@ private:
     void ErfuelleKaderbedarf(const SPool& pool);
     void SucheKandidatenFuerPosition(int position, std::int32_t rolle, const SPool& pool);
     void SucheKandidatenNachRolle(const SPool& pool);
-    bool IstKandidat(CSpieler* spieler, SKandidat& kandidat);
+    /// `p` is his entry in the pool, which knows what the round does not change.
+    bool IstKandidat(CSpieler* spieler, const SPoolSpieler& p, SKandidat& kandidat);
     bool IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std::int32_t rolle);
     void WaehleKandidat(const SKandidat& kandidat, CSpieler& spieler, std::int32_t rolle);
     std::int32_t BerechneKaderRolle(float staerke) const;

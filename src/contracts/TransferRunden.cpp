@@ -77,16 +77,18 @@ void CTransferLogik::BearbeiteTransferliste(bool neuerZyklus) {
     const std::vector<CTeam*> teams = GetTeamsDerRunde();
     SPool liste;
     for (const auto& [spielerId, eintrag] : GetLogik()->Transfermarkt().GetEintraege())
-        if (const CSpieler* const spieler = Finde<CSpieler>(spielerId)) liste.Add(*spieler);
+        if (const CSpieler* const spieler = Finde<CSpieler>(spielerId))
+            liste.Add(*spieler, m_setAngefragt.contains(spielerId), true);
     BearbeiteTeams(teams, &liste);
     ++m_iRundenTag;
     ErzeugeTransferanfragen();
 }
 
-void CTransferLogik::SPool::Add(const CSpieler& s) {
+// Neither the bids nor the transfer list change while the squads of a round choose.
+void CTransferLogik::SPool::Add(const CSpieler& s, bool angefragt, bool gelistet) {
     nachPosition[PositionsSchluessel(s)].push_back(spieler.size());
-    spieler.push_back(
-        {s.GetId(), Zahl(s.GetMannschaftsteil()), s.GetStaerke(), s.GetAlter() <= s.GetKarriereendeAlter()});
+    spieler.push_back({s.GetId(), Zahl(s.GetMannschaftsteil()), s.GetStaerke(),
+                       s.GetAlter() <= s.GetKarriereendeAlter(), angefragt, gelistet});
 }
 
 void CTransferLogik::BearbeiteTeams(const std::vector<CTeam*>& teams, const SPool* liste) {
@@ -134,10 +136,11 @@ const CTransferLogik::SPool& CTransferLogik::ErmittleKandidaten() {
     SPool& pool = eintrag->second;
     if (!neu) return pool;
     std::set<std::int32_t> schonDrin;
+    const CTransfermarkt& markt = GetLogik()->Transfermarkt();
     const auto nimm = [&](const std::vector<std::int32_t>& ids) {
         for (const std::int32_t id : ids)
             if (const CSpieler* spieler = Finde<CSpieler>(id); spieler && schonDrin.insert(id).second)
-                pool.Add(*spieler);
+                pool.Add(*spieler, m_setAngefragt.contains(id), markt.FindEintrag(id) != nullptr);
     };
     if (land) {
         if (const auto it = m_mapLandSpieler.find(land->GetId()); it != m_mapLandSpieler.end()) {
@@ -219,9 +222,9 @@ void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t roll
     if (it == pool.nachPosition.end()) return;
     for (const std::size_t platz : it->second) {
         const SPoolSpieler& p = pool.spieler[platz];
-        if (!p.imAlter || BerechneKaderRolle(p.staerke) != rolle) continue;
+        if (p.angefragt || !p.imAlter || BerechneKaderRolle(p.staerke) != rolle) continue;
         SKandidat kandidat;
-        if (IstKandidat(Finde<CSpieler>(p.id), kandidat)) m_mapKandidaten[rolle].push_back(kandidat);
+        if (IstKandidat(Finde<CSpieler>(p.id), p, kandidat)) m_mapKandidaten[rolle].push_back(kandidat);
     }
 }
 
@@ -234,11 +237,11 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
         return r != t->second.end() && r->second != 0;
     };
     for (const SPoolSpieler& p : pool.spieler) {
-        if (!p.imAlter) continue;
+        if (p.angefragt || !p.imAlter) continue;
         const std::int32_t rolle = BerechneKaderRolle(p.staerke);
         if (!gebraucht(p.teil, rolle)) continue;
         SKandidat kandidat;
-        if (IstKandidat(Finde<CSpieler>(p.id), kandidat)) m_mapKandidaten[rolle].push_back(kandidat);
+        if (IstKandidat(Finde<CSpieler>(p.id), p, kandidat)) m_mapKandidaten[rolle].push_back(kandidat);
     }
 }
 
@@ -251,8 +254,8 @@ std::int32_t CTransferLogik::BerechneKaderRolle(float staerke) const {
 
 // The candidate test
 
-bool CTransferLogik::IstKandidat(CSpieler* spieler, SKandidat& kandidat) {
-    if (!spieler || m_setAngefragt.contains(spieler->GetId())) return false;
+bool CTransferLogik::IstKandidat(CSpieler* spieler, const SPoolSpieler& p, SKandidat& kandidat) {
+    if (!spieler || p.angefragt) return false;
     const std::int32_t id = spieler->GetId();
     // A club does not buy its own players: they move between its squads without a fee.
     if (const CVerein* const eigener = spieler->GetVereinObjekt(); eigener && eigener == m_pTeam->GetVereinObjekt())
@@ -284,7 +287,7 @@ bool CTransferLogik::IstKandidat(CSpieler* spieler, SKandidat& kandidat) {
     CTeam* const vereinsteam =
         verkaeufer && verkaeufer->GetKaderKlasse() == KaderKlasse::Vereinsteam ? verkaeufer : nullptr;
     // A listed player is offered, so nothing else about him stands in the way.
-    if (!GetLogik()->Transfermarkt().FindEintrag(id)) {
+    if (!p.gelistet) {
         if (m_u8AuslaenderImKader > kAuslaenderHoechstens && spieler->Reserviert61()) return false;
         if (spieler->GetAlter() > kAlterHoechstens && m_fDurchschnittsalter > kAlterDurchschnittHoechstens)
             return false;
