@@ -233,7 +233,9 @@ void CLiga::ErzeugeRelegation() {
 void CLiga::KroeneMeister() {
     if (CStatistikLand* statistik = m_iStufe == 0 && GetLand() ? GetLand()->GetStatistikLand() : nullptr)
         statistik->BucheQualifikanten(this);
-    CTabelle* endrunde = GetTabelle(TabellenArt::GruppeA);
+    // A championship group decides the title; a promotion play-off below the top places does not.
+    CTabelle* endrunde =
+        GetZusatzrunde(TabellenArt::GruppeA).m_iErsterPlatz == 0 ? GetTabelle(TabellenArt::GruppeA) : nullptr;
     CTeam* meister = endrunde ? endrunde->GetTeamAufPlatz(0) : nullptr;
     if (!meister) meister = GetTeamAufPlatzierung(0);
     if (meister) {

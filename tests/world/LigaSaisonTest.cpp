@@ -1,8 +1,11 @@
 #include "foundation/PackedData.h"
+#include "game/Logik.h"
 #include "match/Spielbericht.h"
+#include "people/Angestellte.h"
 #include "spielkern/Datum.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
+#include "spielkern/ITrainer.h"
 #include "spielkern/LandDatensatz.h"
 #include "spielkern/Signale.h"
 #include "spielkern/Weltexport.h"
@@ -19,19 +22,21 @@
 
 namespace {
 
-/// Switzerland, played from a new game to the end of May, when both stages of its top league are over and the
-/// season's match records still exist. Its top league plays a main stage, then a championship group of eight over
-/// two passes and a relegation group of four.
-class CSchweizerSaison {
+/// Switzerland and England, played from a new game to the end of May, when every stage of their leagues is over and
+/// the season's match records still exist. The Swiss top league plays a main stage, then a championship group of eight
+/// over two passes and a relegation group of four; the English second division ends with a promotion play-off of the
+/// teams placed third to sixth.
+class CSaison {
 public:
-    static CSchweizerSaison& Get() {
-        static CSchweizerSaison saison;
+    static CSaison& Get() {
+        static CSaison saison;
         return saison;
     }
 
     bool bereit = false;
     CLiga* ersteLiga = nullptr;
     CLiga* zweiteLiga = nullptr;
+    CLiga* englischeZweiteLiga = nullptr;
 
     /// The finished league matches of a league, by matchday.
     std::map<int, std::vector<const CSpielbericht*>> Spiele(const CLiga* liga) const {
@@ -45,13 +50,14 @@ public:
     }
 
 private:
-    CSchweizerSaison() {
+    CSaison() {
         SpielkernCreate(&m_pLogik);
-        m_pLogik->ConnectSignal(sigc::mem_fun(*this, &CSchweizerSaison::Empfange));
+        m_pLogik->ConnectSignal(sigc::mem_fun(*this, &CSaison::Empfange));
         if (!InitExporter()) return;
         m_pLogik->Init(0, 0, nullptr);
         SSpielstartDaten start;
         start.Laender.push_back(static_cast<NSpielkern_dll::LaenderTyp>(LaenderTyp::SUI));
+        start.Laender.push_back(static_cast<NSpielkern_dll::LaenderTyp>(LaenderTyp::ENG));
         start.Unterligen = 1;
         m_pLogik->GetBefehlsHandler()->SendeBefehl(
             Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &start, sizeof start);
@@ -62,14 +68,17 @@ private:
             m_pLogik->Tick(m_u32Zeit);
             m_pLogik->PollSpeicherThread();
         }
-        const CLand* land = CLand::GetLandByTyp(LaenderTyp::SUI);
-        if (!land) return;
+        ersteLiga = Liga(LaenderTyp::SUI, 0);
+        zweiteLiga = Liga(LaenderTyp::SUI, 1);
+        englischeZweiteLiga = Liga(LaenderTyp::ENG, 1);
+        bereit = ersteLiga && zweiteLiga && englischeZweiteLiga;
+    }
+
+    static CLiga* Liga(LaenderTyp typ, int stufe) {
+        const CLand* land = CLand::GetLandByTyp(typ);
         std::vector<CLiga*> ligen;
-        land->GetLigenDerStufe(ligen, 0);
-        ersteLiga = ligen.empty() ? nullptr : ligen.front();
-        land->GetLigenDerStufe(ligen, 1);
-        zweiteLiga = ligen.empty() ? nullptr : ligen.front();
-        bereit = ersteLiga && zweiteLiga;
+        if (land) land->GetLigenDerStufe(ligen, stufe);
+        return ligen.empty() ? nullptr : ligen.front();
     }
 
     int Empfange(std::uint32_t code, void* daten) {
@@ -86,10 +95,10 @@ private:
 } // namespace
 
 TEST(LigaSaison, ADoubleRoundRobinGivesEveryTeamHalfItsMatchesAtHome) {
-    ASSERT_TRUE(CSchweizerSaison::Get().bereit);
-    const CLiga& liga = *CSchweizerSaison::Get().zweiteLiga;
+    ASSERT_TRUE(CSaison::Get().bereit);
+    const CLiga& liga = *CSaison::Get().zweiteLiga;
     ASSERT_EQ(liga.GetAnzahlTeams(), 18);
-    const auto spiele = CSchweizerSaison::Get().Spiele(&liga);
+    const auto spiele = CSaison::Get().Spiele(&liga);
     EXPECT_EQ(spiele.size(), 34u);
     std::map<int, int> heimspiele;
     std::set<std::pair<int, int>> begegnungen;
@@ -120,13 +129,13 @@ TEST(LigaSaison, ADoubleRoundRobinGivesEveryTeamHalfItsMatchesAtHome) {
 }
 
 TEST(LigaSaison, TheSecondPassOfAGroupIsNoKnockOutTie) {
-    ASSERT_TRUE(CSchweizerSaison::Get().bereit);
-    const CLiga& liga = *CSchweizerSaison::Get().ersteLiga;
+    ASSERT_TRUE(CSaison::Get().bereit);
+    const CLiga& liga = *CSaison::Get().ersteLiga;
     const CSpielplan* plan = liga.GetSpielplan();
     ASSERT_NE(plan, nullptr);
     const int gruppeA = plan->GetStartGruppeA();
     ASSERT_GE(gruppeA, 0);
-    const auto spiele = CSchweizerSaison::Get().Spiele(&liga);
+    const auto spiele = CSaison::Get().Spiele(&liga);
     // Eight teams over two passes: fourteen matchdays of four matches, each pair twice, each way once.
     std::set<std::pair<int, int>> begegnungen;
     int gruppenspiele = 0;
@@ -142,4 +151,37 @@ TEST(LigaSaison, TheSecondPassOfAGroupIsNoKnockOutTie) {
         }
     }
     EXPECT_EQ(gruppenspiele, 56);
+}
+
+TEST(LigaSaison, APromotionPlayOffGivesEachSideOneHomeLegAndLeavesTheTitleToTheLeagueWinner) {
+    ASSERT_TRUE(CSaison::Get().bereit);
+    const CLiga& liga = *CSaison::Get().englischeZweiteLiga;
+    ASSERT_TRUE(liga.IstSaisonBeendet());
+    const int playOff = liga.GetSpielplan()->GetStartGruppeA();
+    ASSERT_GE(playOff, 0);
+    const auto spiele = CSaison::Get().Spiele(&liga);
+    // Semi-finals on the first two play-off matchdays, the final on the last two.
+    for (const int hinspiel : {playOff, playOff + 2}) {
+        SCOPED_TRACE(hinspiel);
+        ASSERT_TRUE(spiele.contains(hinspiel) && spiele.contains(hinspiel + 1));
+        std::set<std::pair<int, int>> hin, rueck;
+        for (const CSpielbericht* bericht : spiele.at(hinspiel))
+            hin.insert({bericht->GetTeam1Id(), bericht->GetTeam2Id()});
+        for (const CSpielbericht* bericht : spiele.at(hinspiel + 1)) {
+            rueck.insert({bericht->GetTeam2Id(), bericht->GetTeam1Id()});
+            EXPECT_NE(Finde<CSpielbericht>(bericht->GetHinspielId()), nullptr);
+        }
+        EXPECT_EQ(hin.size(), hinspiel == playOff ? 2u : 1u);
+        EXPECT_EQ(hin, rueck);
+    }
+
+    const int sieger = liga.GetTabelle()->GetTeamIdAufPlatz(0);
+    std::vector<int> meister;
+    for (const CAngestellte* trainer : Verwaltung<CAngestellte>()) {
+        for (const STrainerTitel& titel : GetLogik()->GetTrainerTitel(trainer->GetId())) {
+            if (titel.wettbewerbId == liga.GetId() && titel.GetArt() == Zahl(SaisonerfolgTyp::Meisterschaft))
+                meister.push_back(titel.teamId);
+        }
+    }
+    EXPECT_EQ(meister, std::vector<int>{sieger});
 }
