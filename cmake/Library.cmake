@@ -28,18 +28,11 @@ foreach(folder platform foundation game world clubs teams people cups match even
     endif()
 endforeach()
 
-# Functions that are called but not defined are listed in unbuilt.txt and linked to a trap that aborts with their name.
-add_custom_command(
-    OUTPUT ${PROJECT_BINARY_DIR}/unbuilt.s
-    BYPRODUCTS ${PROJECT_BINARY_DIR}/unbuilt.txt
-    COMMAND ${PROJECT_SOURCE_DIR}/scripts/list-unbuilt ${PROJECT_BINARY_DIR}/unbuilt ${SPIELKERN_OBJECTS}
-    DEPENDS ${SPIELKERN_OBJECTS} scripts/list-unbuilt
-    COMMAND_EXPAND_LISTS)
-add_library(spielkern_unbuilt OBJECT ${PROJECT_BINARY_DIR}/unbuilt.s)
-list(APPEND SPIELKERN_OBJECTS $<TARGET_OBJECTS:spielkern_unbuilt>)
-
 add_library(spielkern SHARED ${SPIELKERN_OBJECTS})
 target_link_libraries(spielkern PRIVATE spielkern_internal PUBLIC PkgConfig::SIGC)
 target_include_directories(spielkern PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)
 # Never unloaded: the interpreter, which is never finalised, keeps pointers into it.
 target_link_options(spielkern PRIVATE LINKER:--no-undefined LINKER:-z,nodelete)
+set_target_properties(spielkern PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
+                                           LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/spielkern.map)
+target_link_options(spielkern PRIVATE LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/spielkern.map)

@@ -109,9 +109,3 @@ void CThread::Warte() {
 }
 
 } // namespace NPlattform
-
-/// Where the build sends a call to a function that has no definition.
-extern "C" [[noreturn]] void SpielkernUnbuilt(const char* name) {
-    std::fprintf(stderr, "Spielkern: called without being defined: %s\n", name);
-    std::abort();
-}

@@ -139,14 +139,3 @@ TEST(Text, FormatsAndConvertsWithoutLocale) {
     EXPECT_EQ(ZuUtf8(AusAnsi("\x80\xfc")), "€ü");
     EXPECT_EQ(Mal(1000000, 1.15f), 1149999);
 }
-
-TEST(Build, ACallWithoutDefinitionAbortsWithTheFunctionsName) {
-    const std::string skript = SPIELKERN_SOURCE_DIR "/scripts/list-unbuilt";
-    NPlattform::SchreibeDatei("falle.cpp", R"(#include <cstdio>
-        extern "C" void SpielkernUnbuilt(const char* name) { std::fputs(name, stderr); __builtin_abort(); }
-        void Fehlt(int); int main() { Fehlt(1); })");
-    ASSERT_EQ(
-        std::system(("g++ -c falle.cpp && " + skript + " fallen falle.o && g++ falle.o fallen.s -o falle").c_str()), 0);
-    EXPECT_EQ(NPlattform::LiesDatei("fallen.txt"), "Fehlt(int)\n");
-    EXPECT_DEATH(execl("./falle", "falle", nullptr), "Fehlt\\(int\\)");
-}
