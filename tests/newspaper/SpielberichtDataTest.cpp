@@ -1,0 +1,192 @@
+#include "newspaper/SpielberichtData.h"
+#include "match/Spielbericht.h"
+#include "people/Spieler.h"
+#include "teams/Team.h"
+#include "world/Liga.h"
+
+#include <gtest/gtest.h>
+
+using namespace NSpielberechnung;
+
+namespace {
+
+/// Two teams of five: goalkeeper, two defenders, a midfielder and a forward.
+struct SZweiTeams {
+    static constexpr std::array<MannschaftsteilTyp, 5> kAufstellung{
+        MannschaftsteilTyp::Torwart, MannschaftsteilTyp::Abwehr, MannschaftsteilTyp::Abwehr,
+        MannschaftsteilTyp::Mittelfeld, MannschaftsteilTyp::Sturm};
+
+    SZweiTeams() {
+        liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+        for (int i = 0; i < 2; ++i) {
+            CTeam* team = CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, 710000 + i));
+            liga->AddTeam(team);
+            teams[i] = team;
+            for (const auto teil : kAufstellung) {
+                CSpieler* s = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
+                s->SetMannschaftsteil(teil);
+                team->AddSpieler(s, true);
+                spieler[i].push_back(s->GetId());
+            }
+        }
+    }
+
+    CLiga* liga = nullptr;
+    std::array<CTeam*, 2> teams{};
+    std::array<std::vector<int>, 2> spieler;
+    int naechstesSpiel = 910000;
+};
+
+SZweiTeams& Welt() {
+    static SZweiTeams* welt = new SZweiTeams;
+    return *welt;
+}
+
+/// A match of the two teams, its events in the order given.
+class CSpiel {
+public:
+    CSpiel() {
+        SZweiTeams& w = Welt();
+        auto neu = std::make_unique<CSpielbericht>();
+        neu->SetId(w.naechstesSpiel++);
+        neu->SetArt(SpielTyp::Liga);
+        neu->SetWettbewerbId(w.liga->GetId());
+        neu->SetTeam1Id(w.teams[0]->GetId());
+        neu->SetTeam2Id(w.teams[1]->GetId());
+        for (int seite : {0, 1})
+            for (int nummer = 0; nummer < std::ssize(SZweiTeams::kAufstellung); ++nummer)
+                neu->AddAufstellungseintrag(seite, w.spieler[seite][nummer], SZweiTeams::kAufstellung[nummer]);
+        m_pSpiel = GetSpielberichte().Insert(std::move(neu));
+    }
+
+    CSpiel& Tor(int minute, int seite, int schuetze = 4, Chancenart art = Chancenart::Schuss) {
+        CSpielTorchance tor;
+        tor.m_iTeamId = Welt().teams[seite]->GetId();
+        tor.m_iSchuetzeId = Welt().spieler[art == Chancenart::Eigentor ? 1 - seite : seite][schuetze];
+        tor.m_iTorwartId = Welt().spieler[1 - seite][0];
+        tor.m_u8Wert1 = art;
+        tor.m_u8Flags = CSpielTorchance::Tor;
+        return Ereignis(minute, tor);
+    }
+    /// The penalty awarded, then its chance; `mitEreignis` false leaves out the award.
+    CSpiel& Elfmeter(int minute, int seite, bool verwandelt, bool mitEreignis = true) {
+        if (mitEreignis) {
+            CSpielerElfmeter elfmeter;
+            elfmeter.m_iTeamId = Welt().teams[seite]->GetId();
+            elfmeter.m_iSchuetzeId = Welt().spieler[seite][4];
+            elfmeter.m_aiSchiessen[CSpielerElfmeter::Gefoulter] = Welt().spieler[seite][3];
+            elfmeter.m_bTor = verwandelt;
+            Ereignis(minute, elfmeter);
+        }
+        CSpielTorchance chance;
+        chance.m_iTeamId = Welt().teams[seite]->GetId();
+        chance.m_iSchuetzeId = Welt().spieler[seite][4];
+        chance.m_iTorwartId = Welt().spieler[1 - seite][0];
+        chance.m_u8Wert1 = Chancenart::Elfmeter;
+        chance.m_u8Flags = verwandelt ? CSpielTorchance::Tor : 0;
+        return Ereignis(minute, chance);
+    }
+    SSpielberichtData Fakten() {
+        m_pSpiel->SetMinute(90);
+        m_pSpiel->ErgebnisFestschreiben(true);
+        SSpielberichtData fakten;
+        fakten.Auswerten(*m_pSpiel);
+        return fakten;
+    }
+
+private:
+    template <class T>
+    CSpiel& Ereignis(int minute, T& ereignis) {
+        m_pSpiel->SetMinute(minute);
+        m_pSpiel->AddEreignis(&ereignis);
+        return *this;
+    }
+
+    CSpielbericht* m_pSpiel = nullptr;
+};
+
+int Id(int seite, int nummer) { return Welt().spieler[seite][nummer]; }
+int IdVon(const CSpieler* spieler) { return spieler ? spieler->GetId() : -1; }
+
+} // namespace
+
+TEST(SpielberichtData, TheDecidingMinuteAndAComebackFollowTheLead) {
+    struct SFall {
+        const char* name;
+        std::vector<std::pair<int, int>> tore; // minute, side
+        int entscheidung;
+        bool rueckstand;
+        bool remis;
+    };
+    const SFall faelle[] = {
+        {"0:0", {}, -1, false, true},
+        {"1:0 2:0 2:1", {{10, 0}, {30, 0}, {80, 1}}, 10, false, false},
+        {"0:1 1:1 2:1", {{20, 1}, {50, 0}, {70, 0}}, 70, true, false},
+        {"1:0 1:1 1:2", {{5, 0}, {40, 1}, {85, 1}}, 85, true, false},
+        {"1:0 1:1", {{15, 0}, {60, 1}}, 60, false, true},
+    };
+    for (const SFall& fall : faelle) {
+        CSpiel spiel;
+        for (const auto& [minute, seite] : fall.tore) spiel.Tor(minute, seite);
+        const SSpielberichtData fakten = spiel.Fakten();
+        EXPECT_EQ(fakten.EntscheidungMinute, fall.entscheidung) << fall.name;
+        EXPECT_EQ(fakten.SiegNachRueckstand, fall.rueckstand) << fall.name;
+        EXPECT_EQ(fakten.Unentschieden, fall.remis) << fall.name;
+    }
+}
+
+TEST(SpielberichtData, GoalsBeforeTheFirstAgainstAndTheScorersInOrder) {
+    const SSpielberichtData fakten = CSpiel().Tor(10, 0, 4).Tor(30, 0, 3).Tor(80, 1, 4).Fakten();
+    EXPECT_EQ(fakten.Gewinner, 0);
+    EXPECT_EQ(fakten.Seiten[0].ToreVorGegentor, 2);
+    EXPECT_EQ(fakten.Seiten[1].ToreVorGegentor, 0) << "side 2 scored only after conceding";
+    EXPECT_EQ(fakten.Seiten[0].GetErstesTorMinute(), 10);
+    EXPECT_EQ(fakten.Seiten[1].GetErstesTorMinute(), 80);
+    ASSERT_EQ(fakten.Seiten[0].Torschuetzen.size(), 2u);
+    EXPECT_EQ(IdVon(fakten.Seiten[0].Torschuetzen[1].spieler), Id(0, 3));
+    EXPECT_EQ(fakten.Seiten[0].Torschuetzen[1].wert, 30);
+    EXPECT_EQ(IdVon(fakten.Seiten[0].LetzterTorwart), Id(0, 0)) << "side 1's keeper conceded the last goal against it";
+    EXPECT_EQ(IdVon(fakten.Seiten[1].LetzterTorwart), Id(1, 0));
+}
+
+TEST(SpielberichtData, OfTwoScorersWithEqualGoalsTheLowerIdIsTopScorer) {
+    const SSpielberichtData fakten = CSpiel().Tor(10, 1, 4).Tor(20, 1, 3).Tor(30, 1, 4).Tor(40, 1, 3).Fakten();
+    EXPECT_EQ(fakten.Gewinner, 1);
+    EXPECT_EQ(IdVon(fakten.Seiten[1].Torschuetzenkoenig.spieler), std::min(Id(1, 3), Id(1, 4)));
+    EXPECT_EQ(fakten.Seiten[1].Torschuetzenkoenig.wert, 2);
+    EXPECT_EQ(fakten.Seiten[0].Torschuetzenkoenig.spieler, nullptr);
+}
+
+TEST(SpielberichtData, PenaltiesAreRecordedOnlyWithTheirAward) {
+    const SSpielberichtData fakten =
+        CSpiel().Elfmeter(12, 0, false).Elfmeter(50, 1, true).Elfmeter(70, 1, false, false).Fakten();
+    const auto& verschossen = fakten.Seiten[0].ElfmeterNichtVerwandelt;
+    EXPECT_EQ(IdVon(verschossen.Schuetze), Id(0, 4));
+    EXPECT_EQ(IdVon(verschossen.Gefoult), Id(0, 3));
+    EXPECT_EQ(verschossen.Minute, 12);
+    EXPECT_EQ(fakten.Seiten[0].ElfmeterVerwandelt.Minute, 0);
+    EXPECT_EQ(fakten.Seiten[1].ElfmeterVerwandelt.Minute, 50);
+    EXPECT_EQ(fakten.Seiten[1].ElfmeterNichtVerwandelt.Schuetze, nullptr)
+        << "the chance of minute 70 has no award and records nothing";
+}
+
+TEST(SpielberichtData, AnOwnGoalCountsForTheSideItIsCreditedTo) {
+    const SSpielberichtData fakten = CSpiel().Tor(33, 0, 1, Chancenart::Eigentor).Fakten();
+    EXPECT_EQ(IdVon(fakten.Seiten[0].Eigentor.spieler), Id(1, 1));
+    EXPECT_EQ(fakten.Seiten[0].Eigentor.wert, 33);
+    EXPECT_EQ(fakten.Seiten[1].Eigentor.spieler, nullptr);
+    EXPECT_EQ(fakten.EntscheidungMinute, 33);
+}
+
+TEST(SpielberichtData, TheStartersTookPartAndTheRestOfTheSquadDidNot) {
+    SZweiTeams& w = Welt();
+    CSpieler* ersatz = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
+    ersatz->SetMannschaftsteil(MannschaftsteilTyp::Sturm);
+    w.teams[1]->AddSpieler(ersatz, true);
+    const SSpielberichtData fakten = CSpiel().Tor(10, 0).Fakten();
+    EXPECT_EQ(fakten.Seiten[0].Eingesetzt.size(), SZweiTeams::kAufstellung.size());
+    EXPECT_TRUE(fakten.Seiten[0].NichtEingesetzt.empty());
+    ASSERT_EQ(fakten.Seiten[1].NichtEingesetzt.size(), 1u);
+    EXPECT_EQ(fakten.Seiten[1].NichtEingesetzt[0], ersatz);
+    w.teams[1]->RemoveSpieler(ersatz, true);
+}
