@@ -110,7 +110,12 @@ void BewacheStuermer(const CTeam& team, const CTeam& gegner, float schnitt, CVer
         return s->GetStaerkeAufPosition(IdealpositionTyp::Mittelstuermer) <= schnitt;
     });
     SortiereAbsteigend(stuermer, [](const CSpieler* s) { return s->GetAktuelleStaerke(); });
-    for (const CSpieler* verteidiger : AufPosition(team, IdealpositionTyp::Innenverteidiger)) {
+    // The centre-backs take their men in the order of their places in the line-up.
+    std::vector<CSpieler*> verteidiger = AufPosition(team, IdealpositionTyp::Innenverteidiger);
+    std::stable_sort(verteidiger.begin(), verteidiger.end(), [&](const CSpieler* a, const CSpieler* b) {
+        return team.GetAufstellungsplatz(a) < team.GetAufstellungsplatz(b);
+    });
+    for (const CSpieler* verteidiger : verteidiger) {
         const auto seiner = std::find_if(stuermer.begin(), stuermer.end(), [&](const CSpieler* s) {
             return KannBewachen(*verteidiger, MannschaftsteilTyp::Abwehr, *s, MannschaftsteilTyp::Sturm);
         });
