@@ -246,7 +246,14 @@ CAngestellte* CVerein::HoleVomMarkt(AufgabenTyp typ) {
 }
 
 CAngestellte* CVerein::GetGeschaeftsfuehrer() {
-    if (!FindAngestellter(Geschaeftsfuehrer)) AddAngestellten(HoleVomMarkt(Geschaeftsfuehrer));
+    if (!FindAngestellter(Geschaeftsfuehrer)) {
+        // The job market keeps a managing director as a manager; hired, he is the managing director again, and
+        // never takes the manager's post.
+        if (CAngestellte* const neuer = HoleVomMarkt(Geschaeftsfuehrer)) {
+            neuer->SetAngestellterTyp(Geschaeftsfuehrer);
+            AddAngestellten(neuer);
+        }
+    }
     return FindAngestellter(Geschaeftsfuehrer);
 }
 
