@@ -4,6 +4,7 @@
 
 #include "Laendercodes.h"
 #include "Text.h"
+#include "Zeitungstext.h"
 
 #include "spielkern/Datum.h"
 #include "spielkern/IBefehlsHandler.h"
@@ -409,7 +410,10 @@ void CManagerschaft::LiesZeitung() {
         for (const std::uint32_t index : indizes) {
             IMeldung* meldung = zeitung->GetMeldung(rubrik, index);
             if (!meldung) continue;
-            const std::string text = Utf8(meldung->GetText());
+            // The front end finishes every item's text, as it would before showing the page.
+            meldung->SetAusgabeText(FertigerText(*meldung));
+            std::string text = Utf8(meldung->GetAusgabeText());
+            text = text.substr(0, text.find('\n'));
             const bool schlagzeile = meldung->GetGruppe().rfind("headline", 0) == 0;
             // An item is his when it names him, his club or his club's team.
             for (const std::int32_t id : m_vIds) {
