@@ -254,3 +254,29 @@ TEST(ManagerSpiel, ADesiredPlayerIsAnsweredOnlyForAnAgreedContract) {
     user->m_Wunschliste.m_aWunschspieler[0] = {};
     user->m_Wunschliste.m_iWunschspielerPlaetze = 0;
 }
+
+// Last, for it takes the manager out of his club.
+TEST(ManagerSpiel, AResignationTakesTheManagerOutOfHisClubAndHeCanTakeAnother) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    welt.Spiele(30);
+    std::uint8_t hart = 0;
+    welt.logik->GetBefehlsHandler()->SendeBefehl(Adressat::User, welt.userId,
+                                                 static_cast<std::uint32_t>(UserBefehl::Ruecktritt), &hart, 1);
+    EXPECT_EQ(user->GetKarrierezaehler2(), 1);
+    welt.Spiele(3);
+    EXPECT_EQ(user->GetVereinObjekt(), nullptr);
+    EXPECT_TRUE(Finde<CVerein>(welt.vereinId)->IstComputer());
+    // The managing director whom the club hired on the way keeps his own post.
+    EXPECT_NE(Finde<CVerein>(welt.vereinId)->FindAngestellter(AufgabenTyp::Geschaeftsfuehrer), nullptr);
+
+    std::vector<std::int32_t> angebote;
+    user->WaehleZufallsvereine(angebote);
+    ASSERT_FALSE(angebote.empty());
+    std::int32_t wahl = angebote.front();
+    welt.logik->GetBefehlsHandler()->SendeBefehl(
+        Adressat::User, welt.userId, static_cast<std::uint32_t>(UserBefehl::VereinUebernehmen), &wahl, sizeof wahl);
+    EXPECT_EQ(user->GetVereinId(), wahl);
+    EXPECT_EQ(Finde<CVerein>(wahl)->GetAngestellterId(AufgabenTyp::Manager), user->GetId());
+}

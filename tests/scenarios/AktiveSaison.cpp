@@ -1,5 +1,5 @@
 // A manager who acts: written against the public headers alone, as a front end's author would write it. He lines
-// his team up, extends a contract, and answers his interviews, and after each step the
+// his team up, extends a contract, answers his interviews, resigns and takes another club, and after each step the
 // effect is looked for in the world and in the books. Prints every failed check and exits with 1 after any.
 #include "../../frontend/Sitzung.h"
 
@@ -120,5 +120,22 @@ int main(int argc, char** argv) {
     Pruefe(user->GetAnzahlEMails() + user->GetAnzahlArchivEMails() > 0, "he has mail");
     std::printf("     %d interviews answered\n", interviews);
 
+    // He resigns, leaves with the next events, and takes a club from his pool of offers.
+    const std::int32_t entlassungen = user->GetKarrierezaehler2();
+    std::uint8_t hart = 0;
+    befehle.Sende(Adressat::User, id, UserBefehl::Ruecktritt, hart);
+    for (int stunde = 0; stunde < 24 * 14 && user->GetVerein(); ++stunde) sitzung.Stunde();
+    Pruefe(user->GetKarrierezaehler2() == entlassungen + 1, "a resignation counts as a dismissal");
+    Pruefe(user->GetVerein() == nullptr, "after resigning he has no club");
+    Pruefe(verein->IstComputer(), "his old club is a computer club again");
+    std::vector<std::int32_t> angebote;
+    user->WaehleZufallsvereine(angebote);
+    for (const std::int32_t neuer : angebote) {
+        std::int32_t wahl = neuer;
+        befehle.Sende(Adressat::User, id, UserBefehl::VereinUebernehmen, wahl);
+        if (user->GetVerein()) break;
+    }
+    Pruefe(!angebote.empty() && user->GetVerein() && user->GetVerein() != verein, "he takes another club");
+    Pruefe(user->GetVerein() && user->GetVerein()->GetUserId() == id, "the new club knows its manager");
     return g_iFehler == 0 ? 0 : 1;
 }
