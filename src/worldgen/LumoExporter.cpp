@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "foundation/Log.h"
 #include "game/EntwicklerOptionen.h"
 #include "platform/Dateien.h"
 #include "platform/Text.h"
@@ -175,6 +176,16 @@ bool AusDatei(const std::string& datei, std::uint32_t magic, std::vector<T>& sae
     return cache.ok;
 }
 
+/// The same, with a debug line that names a cache which is missing or damaged.
+template <class T>
+bool AusDatei(const CLumoExporter& exporter, const std::string& name, std::uint32_t magic, std::vector<T>& saetze,
+              SDBWelt* welt = nullptr) {
+    const std::string datei = exporter.Lies(name);
+    if (AusDatei(datei, magic, saetze, welt)) return true;
+    if (!datei.empty()) DebugLog("The world cache %s\\%s is damaged", exporter.GetOrdner(), name);
+    return false;
+}
+
 /// The figure by which clubs outside the leagues are ranked.
 std::uint32_t Teamstaerke(const SDBTeam& team) {
     std::uint32_t summe = 0;
@@ -197,7 +208,9 @@ bool InitExporter() {
 CLumoExporter::CLumoExporter() : m_strOrdner("Data.Velka\\" + GetEntwicklerOptionen().m_strExportOrdner) {}
 
 std::string CLumoExporter::Lies(const std::string& name) const {
-    return NPlattform::LiesDatei(NPlattform::FindeDatenDatei(m_strOrdner + "\\" + name)).value_or("");
+    const auto inhalt = NPlattform::LiesDatei(NPlattform::FindeDatenDatei(m_strOrdner + "\\" + name));
+    if (!inhalt) DebugLog("Cannot read the world cache %s\\%s", m_strOrdner, name);
+    return inhalt.value_or("");
 }
 
 bool CLumoExporter::Schreibe(const std::string& name, const std::string& inhalt) const {
@@ -330,19 +343,19 @@ bool CLumoExporter::WriteLaender(CDBImporter& importer) const {
 }
 
 bool CLumoExporter::LoadLaender(std::vector<SDBLand>& laender, SDBWelt& welt) const {
-    return AusDatei(Lies("laender.bin"), kMagicLaender, laender, &welt);
+    return AusDatei(*this, "laender.bin", kMagicLaender, laender, &welt);
 }
 
 bool CLumoExporter::LoadVerbaende(std::vector<SDBVerband>& verbaende) const {
-    return AusDatei(Lies("verbaende.bin"), kMagicVerbaende, verbaende);
+    return AusDatei(*this, "verbaende.bin", kMagicVerbaende, verbaende);
 }
 
 bool CLumoExporter::LoadSponsoren(std::vector<SDBSponsor>& sponsoren) const {
-    return AusDatei(Lies("sponsoren.bin"), kMagicSponsoren, sponsoren);
+    return AusDatei(*this, "sponsoren.bin", kMagicSponsoren, sponsoren);
 }
 
 bool CLumoExporter::LoadCities(std::vector<SDBCity>& cities) const {
-    return AusDatei(Lies("Cities.bin"), kMagicCities, cities);
+    return AusDatei(*this, "Cities.bin", kMagicCities, cities);
 }
 
 bool CLumoExporter::OpenLand(std::int32_t dbId) {
@@ -350,7 +363,10 @@ bool CLumoExporter::OpenLand(std::int32_t dbId) {
     m_strLanddatei = Lies(Format("land_%d.bin", dbId));
     CCacheLeser cache{m_strLanddatei};
     cache.Roh(m_LandKopf);
-    if (m_LandKopf.magic != kMagicLand || !cache.Reicht(m_LandKopf.vereine * sizeof(SVereinsIndex))) return false;
+    if (m_LandKopf.magic != kMagicLand || !cache.Reicht(m_LandKopf.vereine * sizeof(SVereinsIndex))) {
+        if (!m_strLanddatei.empty()) DebugLog("The world cache %s\\land_%d.bin is damaged", m_strOrdner, dbId);
+        return false;
+    }
     m_vIndex.resize(m_LandKopf.vereine);
     for (SVereinsIndex& eintrag : m_vIndex) cache.Roh(eintrag);
     m_vGenommen.assign(m_vIndex.size(), false);

@@ -29,6 +29,8 @@ public:
     CLumoExporter();
 
     const std::string& GetOrdner() const { return m_strOrdner; }
+    /// A cache file of the folder; empty, with a debug line, when it cannot be read.
+    std::string Lies(const std::string& name) const;
 
     /// Whether the caches stem from the present database file. Without that file they count as current.
     bool CheckLaenderHeader() const;
@@ -82,8 +84,6 @@ private:
         std::uint32_t ab = 0;
     };
 
-    /// Empty when the file cannot be read.
-    std::string Lies(const std::string& name) const;
     bool Schreibe(const std::string& name, const std::string& inhalt) const;
 
     std::string m_strOrdner;
