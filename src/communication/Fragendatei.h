@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/FileHandler.h"
+#include "foundation/Log.h"
 #include "platform/Text.h"
 #include "spielkern/Interview.h"
 
@@ -34,6 +35,7 @@ void LiesFragendatei(const char* name, Leser lies) {
     constexpr std::size_t kFeldlaenge = 260;
     CIniFile datei;
     if (!datei.Open(name)) return;
+    bool verstanden = false;
     while (datei.NextLine()) {
         std::string wort;
         std::string gleich;
@@ -45,6 +47,8 @@ void LiesFragendatei(const char* name, Leser lies) {
         datei.ReadString(gleich, kFeldlaenge);
         datei.ReadString(zeile.wert, kFeldlaenge);
         if (zeile.wort == SFragenzeile::Wort::Auswirkung) datei.ReadInt(&zeile.betrag);
+        verstanden = true;
         lies(zeile);
     }
+    if (!verstanden) DebugLog("The data file %s has no line that begins with a keyword", name);
 }
