@@ -1,6 +1,7 @@
 // The coaching exam: four questions from the question files and one about the manager's own club.
 
 #include "training/Trainerpruefung.h"
+#include "foundation/Log.h"
 
 #include "clubs/Verein.h"
 #include "cups/Pokal.h"
@@ -494,6 +495,7 @@ void CTrainerpruefung::LadeFragen() {
         }
         if (!zeile.empty() && zeile.size() < kZeilenlaenge) datei.zeilen.push_back(std::move(zeile));
         ZaehleFragen(datei);
+        if (datei.kopfzeilen.empty()) DebugLog("The data file %s holds no question", kQuellen[slot].datei);
     }
 }
 

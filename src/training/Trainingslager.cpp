@@ -1,4 +1,5 @@
 #include "training/Trainingslager.h"
+#include "foundation/Log.h"
 
 #include "clubs/Verein.h"
 #include "communication/EMail.h"
@@ -124,6 +125,7 @@ bool CTrainingslager::LadeRegionen(std::vector<std::unique_ptr<CTrainingslager>>
         return zeile;
     };
     int region = kEuropa;
+    const std::size_t vorher = angebote.size();
     for (int nummer = 0; CFileHandler::ReadLine(*datei, zeile, kZeilenlaenge);) {
         if (zeile.empty()) {
             CTrainingslager& angebot = *angebote.emplace_back(std::make_unique<CTrainingslager>());
@@ -141,6 +143,7 @@ bool CTrainingslager::LadeRegionen(std::vector<std::unique_ptr<CTrainingslager>>
             gleich != std::string::npos && zeile.find("Region") != std::string::npos)
             region = LiesGanzzahl(std::string_view(zeile).substr(gleich + 1));
     }
+    if (angebote.size() == vorher) DebugLog("The data file trainingslager.txt offers no training camp");
     return true;
 }
 
