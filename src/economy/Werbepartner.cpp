@@ -1,4 +1,5 @@
 #include "economy/Werbepartner.h"
+#include "foundation/Log.h"
 
 #include "economy/Werbevertrag.h"
 #include "foundation/Archiv.h"
@@ -130,6 +131,8 @@ void CWerbepartner::LoadWerbepartnergelder() {
         g_Werbepartnergelder[zelle / 5][zelle % 5] = std::atoi(zeile.c_str());
         ++zelle;
     }
+    if (zelle < 20)
+        DebugLog("The data file Werbepartnergelder.txt holds %d of its 20 amounts", static_cast<int>(zelle));
 }
 
 const CWerbepartner::Gelder& CWerbepartner::GetWerbepartnergelder() { return g_Werbepartnergelder; }
