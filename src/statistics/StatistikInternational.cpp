@@ -1,4 +1,5 @@
 #include "statistics/StatistikInternational.h"
+#include "foundation/Log.h"
 
 #include "contracts/SpielerVertrag.h"
 #include "foundation/FileHandler.h"
@@ -154,6 +155,7 @@ void Welt::LeseFuenfJahresWertung() {
         for (int saison = 5; saison >= 0; --saison) wertung.Punkte[saison] = zahl();
         if (land) FuenfJahresWertung.push_back(wertung);
     }
+    if (FuenfJahresWertung.empty()) DebugLog("The data file 5jahreswertung.txt ranks no country of this world");
     OrdneWertung(FuenfJahresWertung, WertungsJahre);
     LaufendeWertung = FuenfJahresWertung;
     LaufendeWertungsJahre = WertungsJahre;
