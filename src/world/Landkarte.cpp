@@ -1,4 +1,5 @@
 #include "world/Landkarte.h"
+#include "foundation/Log.h"
 
 #include "clubs/Verein.h"
 #include "foundation/Archiv.h"
@@ -63,7 +64,11 @@ bool CLandkarte::LadeBild() {
     const SKartenbeschreibung& karte = KARTEN[m_iKartenIndex];
     const std::size_t zeilenlaenge = (karte.breite + 3) / 4 * 4;
     const std::optional<std::string> bild = GetFileHandler()->ReadAll(karte.datei);
-    if (!bild || bild->size() < BEGINN_DER_ZELLEN + zeilenlaenge * karte.hoehe) return false;
+    if (!bild) return false;
+    if (bild->size() < BEGINN_DER_ZELLEN + zeilenlaenge * karte.hoehe) {
+        DebugLog("The map %s is too short for %dx%d cells", karte.datei, karte.breite, karte.hoehe);
+        return false;
+    }
     // A bitmap holds its rows from the bottom up.
     for (int zeile = karte.hoehe - 1; zeile >= 0; --zeile) {
         const char* anfang = bild->data() + BEGINN_DER_ZELLEN + zeilenlaenge * zeile;
