@@ -1,8 +1,10 @@
-// What a damaged or half-written savegame must leave: ./spielstand_proben schnitte | abbruch
+// What a damaged or half-written savegame must leave: ./spielstand_proben schnitte | abbruch | thread
 //   schnitte: the sound savegame cut at 200 places, and with bytes changed at random, fails with a load result and
 //             leaves a library that loads the sound game again, or loads a world that plays a week; the memory that
 //             this takes stays within a few times a sound game's.
 //   abbruch:  a save killed at any moment, or one whose writes fail, leaves the previous savegame loadable.
+//   thread:   saves run on their thread while the front end ticks and plays; built with the thread sanitizer, this
+//             shows that the two share nothing unguarded. Each savegame loads.
 
 #include "Welt.h"
 
@@ -115,12 +117,26 @@ int Abbruch() {
     return EXIT_SUCCESS;
 }
 
+int Thread() {
+    CWelt& welt = CWelt::Get();
+    welt.Grundspiel();
+    for (int i = 0; i < 3; ++i) {
+        const std::string pfad = welt.Ordner() + "/thread_" + std::to_string(i) + ".sav";
+        const auto [ergebnis, ticks] = welt.SpeichereWaehrendDesSpiels(pfad);
+        std::fprintf(stderr, "save %d: result %d after %d ticks of the front end\n", i, ergebnis, ticks);
+        if (ergebnis != 0 || welt.Lade(pfad) != 0) return EXIT_FAILURE;
+        welt.Spiele(24);
+    }
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     LLVMFuzzerInitialize(&argc, &argv);
     if (argc == 2 && std::strcmp(argv[1], "schnitte") == 0) return Schnitte();
     if (argc == 2 && std::strcmp(argv[1], "abbruch") == 0) return Abbruch();
-    std::fputs("usage: spielstand_proben schnitte|abbruch\n", stderr);
+    if (argc == 2 && std::strcmp(argv[1], "thread") == 0) return Thread();
+    std::fputs("usage: spielstand_proben schnitte|abbruch|thread\n", stderr);
     return 2;
 }

@@ -117,6 +117,23 @@ std::int32_t CWelt::Speichere(const std::string& pfad) {
     return m_iSpeicherergebnis;
 }
 
+std::pair<std::int32_t, int> CWelt::SpeichereWaehrendDesSpiels(const std::string& pfad) {
+    std::u16string text = AlsPfad(pfad);
+    m_iSpeicherergebnis = -1;
+    if (!System(static_cast<std::uint32_t>(LogikBefehl::SpielSpeichern), text.data(),
+                static_cast<std::uint32_t>(text.size() * sizeof(char16_t))))
+        return {-1, 0};
+    int ticks = 0;
+    while (m_iSpeicherergebnis < 0) {
+        // The front end's clock runs on in small steps; the game waits for the save where it must.
+        m_u32Zeit += 10;
+        m_pLogik->Tick(m_u32Zeit);
+        m_pLogik->PollSpeicherThread();
+        ++ticks;
+    }
+    return {m_iSpeicherergebnis, ticks};
+}
+
 void CWelt::Spiele(int stunden) {
     for (int stunde = 0; stunde < stunden; ++stunde) {
         m_u32Zeit += m_pLogik->GetWochendurchlauf() + 1;

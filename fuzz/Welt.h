@@ -5,6 +5,7 @@
 #include "spielkern/LaenderTyp.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
     std::int32_t Lade(const std::string& pfad);
     /// The save result of the save thread, which this waits for: 0 for a written savegame.
     std::int32_t Speichere(const std::string& pfad);
+    /// Starts a save on the save thread and lets the clock tick, as a front end does, until the save has ended.
+    /// The save result, and how many ticks the front end gave meanwhile.
+    std::pair<std::int32_t, int> SpeichereWaehrendDesSpiels(const std::string& pfad);
     /// Lets game hours pass, as a front end's clock does.
     void Spiele(int stunden);
     /// The savegame of a freshly created world with a manager, made once per process.
@@ -50,6 +54,14 @@ private:
     std::int32_t m_iSpeicherergebnis = -1;
     Bytes m_Grundspiel;
 };
+
+/// A data file that the game reads, and what reads it again.
+struct SDatenDatei {
+    std::string name; ///< Below the working folder, where the game looks first.
+    std::function<void()> lies;
+};
+/// Every data file that the data-file target replaces, in the order in which its input picks them.
+const std::vector<SDatenDatei>& DatenDateien();
 
 Bytes LiesDatei(const std::string& pfad);
 bool SchreibeDatei(const std::string& pfad, const std::uint8_t* daten, std::size_t groesse);

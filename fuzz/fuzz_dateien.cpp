@@ -82,12 +82,16 @@ void LiesNamen() {
         namen.GetZufallsName(static_cast<NSpielkern_dll::LaenderTyp>(typ), name, typ % 2 == 0);
 }
 
-CUser* Manager() { return GetUser(CWelt::Get().UserId()); }
+/// The registry keeps each compound file once read: it starts again as the game's start fills it.
+template <class Compound>
+void NeueCompounds() {
+    GetPropertyRegistry()->Clear();
+    GetPropertyRegistry()->LoadPropertyFile("Properties/Properties.xml");
+    GetPropertyRegistry()->LoadMatrixFile("Properties/DefaultMatrix.xml");
+    Compound compound;
+}
 
-struct SDatei {
-    std::string name; ///< Below the working folder, where the game looks first.
-    std::function<void()> lies;
-};
+CUser* Manager() { return GetUser(CWelt::Get().UserId()); }
 
 /// The files of a shipped folder, by name.
 std::vector<std::string> Ordner(const char* ordner) {
@@ -98,10 +102,10 @@ std::vector<std::string> Ordner(const char* ordner) {
     return namen;
 }
 
-std::vector<SDatei> Dateien() {
+std::vector<SDatenDatei> Dateien() {
     std::string cache = CLumoExporter().GetOrdner();
     std::replace(cache.begin(), cache.end(), '\\', '/');
-    std::vector<SDatei> dateien = {
+    std::vector<SDatenDatei> dateien = {
         {"Interview.txt",
          [] {
              CInterviews interviews;
@@ -126,10 +130,10 @@ std::vector<SDatei> Dateien() {
          }},
         {"Properties/Properties.xml", [] { GetPropertyRegistry()->LoadPropertyFile("Properties/Properties.xml"); }},
         {"Properties/DefaultMatrix.xml", [] { GetPropertyRegistry()->LoadMatrixFile("Properties/DefaultMatrix.xml"); }},
-        {"Properties/PropertiesStadium.xml", [] { CStadiongelaende gelaende; }},
-        {"Properties/PropertiesClub.xml", [] { CVereinsgelaende gelaende; }},
-        {"Properties/PropertiesInvestment.xml", [] { CInvestmentCompound compound; }},
-        {"Properties/PropertiesMisc.xml", [] { CMiscCompound compound; }},
+        {"Properties/PropertiesStadium.xml", NeueCompounds<CStadiongelaende>},
+        {"Properties/PropertiesClub.xml", NeueCompounds<CVereinsgelaende>},
+        {"Properties/PropertiesInvestment.xml", NeueCompounds<CInvestmentCompound>},
+        {"Properties/PropertiesMisc.xml", NeueCompounds<CMiscCompound>},
         {"Support/012_Deutschland_Regionalkarte.bmp",
          [] {
              CLandkarte karte;
@@ -145,18 +149,23 @@ std::vector<SDatei> Dateien() {
     for (const char* frage :
          {"fragen/1 spielstand.txt", "fragen/2 spiellogik.txt", "fragen/3 regeln.txt", "fragen/4 historisch.txt"})
         dateien.push_back({frage, [] { CTrainerpruefung pruefung; }});
-    for (const std::string& name : Ordner("Zeitung")) dateien.push_back({name, [] { CZeitungVelka::ReadFileList(); }});
+    for (const std::string& name : Ordner("Zeitung"))
+        dateien.push_back({name, [] { CZeitungVelka::GetInstance()->Init(); }});
     for (const std::string& name : Ordner("Trainingswochen"))
         dateien.push_back({name, [name] { CWochentrainingsplan().ImportXML(name); }});
     for (const std::string& name : Ordner("Repertoire")) dateien.push_back({name, [] { CSpielplan::LadeVorlagen(); }});
     return dateien;
 }
 
-std::vector<SDatei> g_Dateien;
 constexpr int kEingabenJeWelt = 200;
 int g_iEingaben = 0;
 
 } // namespace
+
+const std::vector<SDatenDatei>& NFuzz::DatenDateien() {
+    static const std::vector<SDatenDatei> dateien = Dateien();
+    return dateien;
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     CWelt& welt = CWelt::Get();
@@ -165,7 +174,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     GetLogik()->GetLaenderAusCache(&laender);
     for (const SDBLand& land : laender)
         if (land.m_iLaenderTyp == static_cast<int>(NSpielkern_dll::LaenderTyp::LUX)) g_iLandDatei = land.m_iDBId;
-    g_Dateien = Dateien();
+    DatenDateien();
     return 0;
 }
 
@@ -180,7 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             std::abort();
         }
     }
-    const SDatei& datei = g_Dateien[daten[0] % g_Dateien.size()];
+    const SDatenDatei& datei = DatenDateien()[daten[0] % DatenDateien().size()];
     const std::filesystem::path pfad = std::filesystem::path(welt.Ordner()) / datei.name;
     // A cache is the game's own, written to the working folder; a shipped file has none there.
     const bool gab = std::filesystem::exists(pfad);
