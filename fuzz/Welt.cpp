@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <chrono>
 #include <thread>
 
 namespace NFuzz {
@@ -125,8 +126,9 @@ std::pair<std::int32_t, int> CWelt::SpeichereWaehrendDesSpiels(const std::string
         return {-1, 0};
     int ticks = 0;
     while (m_iSpeicherergebnis < 0) {
-        // The front end's clock runs on in small steps; the game waits for the save where it must.
-        m_u32Zeit += 10;
+        // The front end's clock runs on, a millisecond a frame; the game waits for the save where it must.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        m_u32Zeit += 1;
         m_pLogik->Tick(m_u32Zeit);
         m_pLogik->PollSpeicherThread();
         ++ticks;
