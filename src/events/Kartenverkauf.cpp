@@ -182,7 +182,10 @@ private:
         if (!fans || m_Teile.GetHeimspieloption() == 0) return;
         fans->AddWerbungsPunkte(1);
         if (verkauft >= kapazitaet && ZufallVonBis(0, 1) == 1) fans->AddWerbungsPunkte(1);
-        if (eintrag.m_iGegnerId == m_Verein.GetErzRivale()) fans->AddWerbungsPunkte(1);
+        // The rival is a club; the record knows the guests by their team.
+        const CTeam* const gegner = GetTeam(eintrag.m_iGegnerId);
+        if (gegner && m_Verein.GetErzRivale() != -1 && gegner->GetVereinId() == m_Verein.GetErzRivale())
+            fans->AddWerbungsPunkte(1);
     }
 
     /// Splits the crowd sold so far into home and travelling supporters.

@@ -1,0 +1,75 @@
+#include "clubs/Fans.h"
+#include "events/StadionEreignisse.h"
+#include "foundation/Random.h"
+#include "spielkern/befehle/VereinBefehle.h"
+#include "stadium/Stadion.h"
+#include "support/Managerverein.h"
+#include "teams/Team.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace {
+
+/// A manager's club with fans and a large open ground, and two other clubs whose teams come to visit.
+struct KartenverkaufTest : testing::Test, SManagerverein {
+    void SetUp() override {
+        Erzeuge(CDatum(2007, 9, 2, 0));
+        team = CTeam::Aus(verein->ErzeugeKader(KaderTyp::Profis));
+        team->SetTeamTyp(TeamTyp::UserProfis);
+        // Clubs have more squads than one, so a team's ID is not its club's.
+        verein->ErzeugeKader(KaderTyp::Amateure);
+        const std::int32_t aktion = 0;
+        verein->HandleBefehl(VereinBefehl::Fanaktion, CBefehlsDaten(&aktion, sizeof aktion));
+        ASSERT_NE(verein->GetFans(), nullptr);
+        teile->SetVereinId(verein->GetId());
+        teile->SetHeimspieloption(1);
+        CStadion* const stadion = CStadion::Create();
+        stadion->SetVerein(verein->GetId());
+        verein->SetStadionId(stadion->GetId());
+        stadion->GetBlock(0).m_au16Plaetze[0] = 60000;
+        for (CTeam*& gast : gaeste) {
+            CVerein* const anderer = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+            anderer->SetLandId(land->GetId());
+            gast = CTeam::Aus(anderer->ErzeugeKader(KaderTyp::Profis));
+        }
+        Konkret(verein->GetFans())->SetErzRivale(gaeste[1]->GetVereinId());
+        fprintf(stderr, "dbg %d %d %d %d\n", gaeste[0]->GetId(), gaeste[0]->GetVereinId(), gaeste[1]->GetId(),
+                gaeste[1]->GetVereinId());
+    }
+    void TearDown() override {
+        Verwaltung<CStadion>().Clear();
+        Verwaltung<CKader>().Clear();
+        Abbauen();
+    }
+
+    /// Advertising points the fans gain from the last day of advance sales for a home friendly against the guests.
+    int PunkteAmLetztenTag(const CTeam& gast) {
+        SSpielTermin termin;
+        termin.m_Datum = Heute() + 1;
+        termin.m_iHeimId = team->GetId();
+        termin.m_iGastId = gast.GetId();
+        termin.m_eSeite = Spielort::Heim;
+        team->AddTermin(termin);
+        const int vorher = verein->GetFans()->GetWerbungsPunkte();
+        CEreignisUserKartenverkaeufeBerechnen(Heute(), user->GetId()).Execute();
+        EXPECT_EQ(teile->GetAnzahlSpieltagseintraege(), 1);
+        const SSpieltagseintrag* const eintrag = teile->GetSpieltagseintrag(0);
+        if (!eintrag) return -1;
+        const int verkauft = std::accumulate(std::begin(eintrag->m_aiVerkauft), std::end(eintrag->m_aiVerkauft), 0);
+        EXPECT_LT(verkauft, 60000) << "not sold out, so no draw for a further point";
+        return verein->GetFans()->GetWerbungsPunkte() - vorher;
+    }
+
+    CTeam* team = nullptr;
+    std::array<CTeam*, 2> gaeste{};
+};
+
+} // namespace
+
+TEST_F(KartenverkaufTest, TheLastSaleDayWithThePromotionOnGivesTheFansAPoint) {
+    EXPECT_EQ(PunkteAmLetztenTag(*gaeste[0]), 1);
+}
+
+TEST_F(KartenverkaufTest, TheRivalClubsVisitGivesOneMorePoint) { EXPECT_EQ(PunkteAmLetztenTag(*gaeste[1]), 2); }
