@@ -36,10 +36,14 @@ std::u16string LoseText(const SMeldungData& daten, const std::string& teil) {
     return GetLokaText(PickTextId(daten, teil));
 }
 
-std::u16string SetzeKurzmeldung(const SMeldungData& daten) {
-    const std::u16string vorlage = LoseText(daten, "template");
-    const std::u16string text = LoseText(daten, "body");
-    return ReplacePlatzhalter(vorlage, {LoseText(daten, "heading"), text});
+std::u16string SetzeKurzmeldung(const SMeldungData& daten, Textfolge folge) {
+    constexpr const char* TEILE[] = {"template", "body", "heading"};
+    std::array<std::u16string, std::size(TEILE)> texte;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const std::size_t teil = folge == Textfolge::VorlageTextKopf ? i : texte.size() - 1 - i;
+        texte[teil] = LoseText(daten, TEILE[teil]);
+    }
+    return ReplacePlatzhalter(texte[0], {texte[2], texte[1]});
 }
 
 std::u16string SetzeSchlagzeile(const SMeldungData& daten) {

@@ -53,7 +53,12 @@ void RegistriereFancorner(CreatorMap& creators);
 std::string PickTextId(const SMeldungData& daten, const std::string& teil);
 /// Its display text.
 std::u16string LoseText(const SMeldungData& daten, const std::string& teil);
+/// Which text of a short item is drawn first; the draws come in this order or in its reverse.
+enum class Textfolge {
+    VorlageTextKopf,
+    KopfTextVorlage
+};
 /// The template with the heading and the body.
-std::u16string SetzeKurzmeldung(const SMeldungData& daten);
+std::u16string SetzeKurzmeldung(const SMeldungData& daten, Textfolge folge = Textfolge::VorlageTextKopf);
 /// The template with the picture, the heading, the subheading and the body.
 std::u16string SetzeSchlagzeile(const SMeldungData& daten);

@@ -109,7 +109,7 @@ class CMeldungCreatorTalentHinweis final : public CMeldungCreator {
         meldung.AddSpielerId(team->GetKapitaenId());
         meldung.AddVerein(m_pSpieler->GetVerein());
         meldung.AddTrainer(team);
-        meldung.SetText(SetzeKurzmeldung(daten));
+        meldung.SetText(SetzeKurzmeldung(daten, Textfolge::KopfTextVorlage));
         return true;
     }
 
@@ -213,7 +213,7 @@ class CMeldungCreatorTrainer final : public CMeldungCreator {
     }
 
     bool FillMeldung(CMeldung& meldung, const SMeldungData& daten) override {
-        meldung.SetText(SetzeKurzmeldung(daten));
+        meldung.SetText(SetzeKurzmeldung(daten, Textfolge::KopfTextVorlage));
         meldung.AddTeamMitVerein(m_pTeam);
         meldung.AddTrainer(m_pTeam);
         meldung.AddAngestellte(VereinVon(m_pTeam), {AufgabenTyp::Manager, AufgabenTyp::Praesident});
