@@ -3,6 +3,7 @@
 #include "clubs/Verein.h"
 #include "cups/Pokal.h"
 #include "economy/Werbepartner.h"
+#include "economy/Werbevertrag.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "manager/User.h"
@@ -53,4 +54,17 @@ std::int32_t CUser::ErstelleSponsorangebot(SPersoenlichesSponsorangebot& angebot
     angebot.m_iPartnerId = partner->GetId();
     angebot.m_iBetrag = static_cast<std::int32_t>(betrag);
     return 1;
+}
+
+void CUser::SchliessePersoenlichenSponsorvertrag(const SPersoenlichesSponsorangebot& angebot) {
+    CWerbevertrag* const vertrag = CWerbevertrag::Create();
+    vertrag->SetDatum(Heute());
+    vertrag->SetUserId(GetId());
+    vertrag->SetWerbepartnerId(angebot.m_iPartnerId);
+    vertrag->SetLaufzeit(angebot.m_u8Laufzeit);
+    vertrag->SetArt(WerbevertragArt::PERSOENLICHER_SPONSOR);
+    vertrag->SetBetrag(angebot.m_iBetrag);
+    Speichere(m_iWerbevertragId, vertrag->GetId());
+    // An offer can come out below zero; a sponsor never takes money from the manager.
+    if (angebot.m_iBetrag > 0) AddPrivatgeld(angebot.m_iBetrag, GFTKategorie::USER);
 }
