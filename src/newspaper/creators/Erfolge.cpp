@@ -273,7 +273,9 @@ class CMeldungCreatorSpielerDerWoche final : public CMeldungCreator {
 
         const std::u16string abschnitt = LoseText(daten, ErsterAbschnitt(tore));
         const CSpielerVertrag* vertrag = m_Wahl.spieler->GetNachfolgevertragObjekt();
-        const bool wechselt = vertrag && vertrag->GetDatumAb() >= m_Wahl.liga->GetSaisonende().GetJulianisch();
+        // The league's season ends on the day after its last matchday.
+        const std::uint32_t letzterSpieltag = m_Wahl.liga->GetSaisonende().GetJulianisch() - 1;
+        const bool wechselt = vertrag && vertrag->GetDatumAb() >= letzterSpieltag;
         if (wechselt) meldung.AddVerein(vertrag->GetVerein());
         const std::u16string zukunft =
             LoseText(daten, wechselt ? "beschreibung_wechsel_saisonende" : "beschreibung_allgemein");

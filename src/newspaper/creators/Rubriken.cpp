@@ -59,14 +59,19 @@ protected:
         return m_pLiga != nullptr;
     }
 
-    /// Each row is told its number, under which the item's lists hold its entries.
-    static std::u16string SetzeTabelle(const SMeldungData& daten, int zeilen) {
+    /// Each row is told its number, under which the item's lists hold its entries. Odd rows take the alternative
+    /// row text where there is one. `jedeZeileNeu` draws each row's text anew instead of once for all rows.
+    static std::u16string SetzeTabelle(const SMeldungData& daten, int zeilen, bool jedeZeileNeu = false) {
         std::u16string text = LoseText(daten, "header");
         const std::u16string fuss = LoseText(daten, "footer");
-        const std::u16string gerade = LoseText(daten, "zeile");
-        const std::u16string ungerade = LoseText(daten, "zeile_alt");
-        for (int zeile = 0; zeile < zeilen; ++zeile)
-            text += ReplacePlatzhalter(zeile % 2 == 1 && !ungerade.empty() ? ungerade : gerade, {ZahlAlsText(zeile)});
+        const std::u16string gerade = jedeZeileNeu ? u"" : LoseText(daten, "zeile");
+        const std::u16string ungerade = jedeZeileNeu ? u"" : LoseText(daten, "zeile_alt");
+        for (int zeile = 0; zeile < zeilen; ++zeile) {
+            std::u16string muster = zeile % 2 == 1 ? ungerade : gerade;
+            if (jedeZeileNeu && zeile % 2 == 1) muster = LoseText(daten, "zeile_alt");
+            if (muster.empty()) muster = jedeZeileNeu ? LoseText(daten, "zeile") : gerade;
+            text += ReplacePlatzhalter(muster, {ZahlAlsText(zeile)});
+        }
         return text + fuss;
     }
 
@@ -94,13 +99,14 @@ class CMeldungCreatorLigaTabelle final : public CLigaCreator {
 class CSaisonCreator : public CLigaCreator {
 protected:
     bool SelectSubject(SMeldungData& daten) override {
+        // The season's end is the day after its last matchday, on which the pages are no longer printed.
         return CLigaCreator::SelectSubject(daten) && Heute() - m_pLiga->GetErsterSpieltag() > 0 &&
-               Heute() - m_pLiga->GetSaisonende() <= 0;
+               Heute() - m_pLiga->GetSaisonende() < 0;
     }
 
     template <class Eintrag, class Punkte>
     static void SetzeBestenliste(CMeldung& meldung, const SMeldungData& daten, std::vector<Eintrag> liste,
-                                 Punkte punkte) {
+                                 Punkte punkte, bool jedeZeileNeu) {
         std::stable_sort(liste.begin(), liste.end(),
                          [&](const Eintrag& a, const Eintrag& b) { return punkte(a) > punkte(b); });
         liste.resize(std::min(liste.size(), ZEILEN_TORJAEGER));
@@ -108,7 +114,7 @@ protected:
             meldung.AddSpieler(eintrag.Spieler);
             meldung.AddVerein(eintrag.Spieler ? eintrag.Spieler->GetVerein() : nullptr);
         }
-        meldung.SetText(SetzeTabelle(daten, static_cast<int>(liste.size())));
+        meldung.SetText(SetzeTabelle(daten, static_cast<int>(liste.size()), jedeZeileNeu));
     }
 };
 
@@ -125,8 +131,9 @@ class CMeldungCreatorLigaScorer final : public CSaisonCreator {
     bool FillMeldung(CMeldung& meldung, const SMeldungData& daten) override {
         std::vector<IStatistikLigaSaison::SScorer> liste;
         if (const auto* statistik = m_pLiga->GetStatistikSaison()) statistik->GetScorerliste(liste, false);
-        SetzeBestenliste(meldung, daten, liste,
-                         [](const IStatistikLigaSaison::SScorer& scorer) { return scorer.Tore + scorer.Vorlagen; });
+        SetzeBestenliste(
+            meldung, daten, liste,
+            [](const IStatistikLigaSaison::SScorer& scorer) { return scorer.Tore + scorer.Vorlagen; }, false);
         return true;
     }
 };
@@ -135,7 +142,7 @@ class CMeldungCreatorLigaTorJaeger final : public CSaisonCreator {
     bool FillMeldung(CMeldung& meldung, const SMeldungData& daten) override {
         std::vector<IStatistikLigaSaison::STorjaeger> liste;
         if (const auto* statistik = m_pLiga->GetStatistikSaison()) statistik->GetTorjaeger(liste, -1);
-        SetzeBestenliste(meldung, daten, liste, std::mem_fn(&IStatistikLigaSaison::STorjaeger::Summe));
+        SetzeBestenliste(meldung, daten, liste, std::mem_fn(&IStatistikLigaSaison::STorjaeger::Summe), true);
         return true;
     }
 };
