@@ -4,20 +4,27 @@
 #include "../../frontend/Sitzung.h"
 
 #include "spielkern/Datum.h"
+#include "spielkern/GFTKategorie.h"
 #include "spielkern/IBefehlsHandler.h"
+#include "spielkern/ICompound.h"
 #include "spielkern/ILogik.h"
 #include "spielkern/IPerson.h"
 #include "spielkern/ISpieler.h"
 #include "spielkern/ISpielerVertrag.h"
 #include "spielkern/ITeam.h"
+#include "spielkern/ITrainingslager.h"
 #include "spielkern/IUser.h"
 #include "spielkern/IVerein.h"
+#include "spielkern/IVereinsbestandteileUser.h"
+#include "spielkern/IVereinskapital.h"
 #include "spielkern/Interview.h"
 #include "spielkern/Signale.h"
 #include "spielkern/SpielstartUser.h"
 #include "spielkern/ZornaPacket.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/befehle/TeamBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
+#include "spielkern/befehle/VereinBefehle.h"
 
 #include <algorithm>
 #include <array>
@@ -110,6 +117,32 @@ int main(int argc, char** argv) {
     const std::int32_t ergebnis = befehle.Sende(Adressat::User, id, UserBefehl::VertragVerlaengern, verlaengerung);
     Pruefe(ergebnis == 1 || ergebnis == 5, "the extension is answered");
     if (ergebnis == 1) Pruefe(spieler->GetVertrag()->GetDatumBis() > bisher, "the extended contract ends later");
+
+    // The books of the running season.
+    IVereinskapital* buecher = verein->GetVereinsbestandteileUser()->GetVereinskapital();
+    const auto gebucht = [&](GFTKategorie kategorie) { return buecher->GetBetrag(FinanzbuchTyp::FB_IST, kategorie); };
+
+    // A gym on the club grounds: built at once, and paid for.
+    const std::int64_t bauVorher = gebucht(GFTKategorie::GFT_STADION_VEREINSGELAENDE_VEREINSGELAENDE);
+    const std::int64_t kapitalVorher = verein->GetVereinskapital();
+    SAnlagenName anlage;
+    std::snprintf(anlage.m_acName, sizeof anlage.m_acName, "PROP_GYM");
+    const std::int32_t gebaut =
+        befehle.Sende(Adressat::Verein, verein->GetId(), VereinBefehl::BaueImVereinsgelaende, anlage);
+    Pruefe(gebaut == 1, "the gym is built");
+    Pruefe(verein->GetVereinsgelaende()->GetCompound()->HasProperty("PROP_GYM"), "the club grounds hold the gym");
+    Pruefe(gebucht(GFTKategorie::GFT_STADION_VEREINSGELAENDE_VEREINSGELAENDE) != bauVorher,
+           "the building is in the books");
+    Pruefe(verein->GetVereinskapital() < kapitalVorher, "the building is paid from the club's money");
+
+    // A training camp of five days, a week from now.
+    const std::int64_t lagerVorher = gebucht(GFTKategorie::GFT_SONSTIGES_TRAINIGSLAGER);
+    const std::int32_t lagerAnzahl = user->GetAnzahlTrainingslager();
+    Pruefe(logik.GetListenEintrag(0) != nullptr, "training camps are on offer");
+    STrainingslagerBefehl lager{0, *logik.GetDatum() + 7, *logik.GetDatum() + 12};
+    befehle.Sende(Adressat::Team, profis->GetId(), TeamBefehl::BucheTrainingslager, lager);
+    Pruefe(gebucht(GFTKategorie::GFT_SONSTIGES_TRAINIGSLAGER) != lagerVorher, "the camp is in the books");
+    Pruefe(user->GetAnzahlTrainingslager() == lagerAnzahl + 1, "the camp is on his list");
 
     // A month and a half of the season; his salary reaches his private money.
     const std::int32_t geld = user->GetPrivatvermoegen();
