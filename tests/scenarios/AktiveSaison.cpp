@@ -11,6 +11,7 @@
 #include "spielkern/IPerson.h"
 #include "spielkern/ISpieler.h"
 #include "spielkern/ISpielerVertrag.h"
+#include "spielkern/IStadion.h"
 #include "spielkern/ITeam.h"
 #include "spielkern/ITrainingslager.h"
 #include "spielkern/IUser.h"
@@ -134,6 +135,32 @@ int main(int argc, char** argv) {
     Pruefe(gebucht(GFTKategorie::GFT_STADION_VEREINSGELAENDE_VEREINSGELAENDE) != bauVorher,
            "the building is in the books");
     Pruefe(verein->GetVereinskapital() < kapitalVorher, "the building is paid from the club's money");
+
+    // The stadium grows by a section where one can be added; the works begin at once.
+    IStadion* stadion = verein->GetStadion(true);
+    const std::int64_t stadionVorher = gebucht(GFTKategorie::GFT_STADION_VEREINSGELAENDE_BAU_AUSBAU);
+    const int plaetzeVorher = stadion ? stadion->GetKapazitaet(false) : 0;
+    SSektionBauenBefehl sektion;
+    bool moeglich = false;
+    for (int block = 0; stadion && block < 14 && !moeglich; ++block) {
+        for (int rang = 0; rang < 3 && !moeglich; ++rang) {
+            int preis = 0, gebaut = 0;
+            std::uint8_t wochen = 0;
+            if (stadion->BerechneSektion(block, rang, 1, true, -1, &preis, &wochen, &gebaut) == BauErgebnis::Ok) {
+                sektion = {static_cast<std::uint8_t>(block), static_cast<std::uint8_t>(rang), 1, 1, -1, 0};
+                moeglich = true;
+            }
+        }
+    }
+    Pruefe(moeglich, "a section can be added to the stadium");
+    if (moeglich) {
+        const std::int32_t ergebnis =
+            befehle.Sende(Adressat::Verein, verein->GetId(), VereinBefehl::SektionBauen, sektion);
+        Pruefe(ergebnis == static_cast<std::int32_t>(BauErgebnis::Ok), "the section is begun");
+        Pruefe(stadion->GetKapazitaet(false) > plaetzeVorher, "the stadium will hold more");
+        Pruefe(gebucht(GFTKategorie::GFT_STADION_VEREINSGELAENDE_BAU_AUSBAU) != stadionVorher,
+               "the stadium works are in the books");
+    }
 
     // A training camp of five days, a week from now.
     const std::int64_t lagerVorher = gebucht(GFTKategorie::GFT_SONSTIGES_TRAINIGSLAGER);
