@@ -1,6 +1,7 @@
-// A manager who acts: written against the public headers alone, as a front end's author would write it. He lines
-// his team up, extends a contract, answers his interviews, resigns and takes another club, and after each step the
-// effect is looked for in the world and in the books. Prints every failed check and exits with 1 after any.
+// A manager who acts, for a season and the start of the next: written against the public headers alone, as a front
+// end's author would write it. He lines his team up, extends a contract, builds a gym, extends the stadium, books a
+// training camp, signs sponsors, answers interviews, sits the coaching exam and changes club; after each step the
+// effect is looked for in the world and in the books. Prints every check and exits with 1 after a failed one.
 #include "../../frontend/Sitzung.h"
 
 #include "spielkern/Datum.h"
@@ -18,7 +19,9 @@
 #include "spielkern/IVerein.h"
 #include "spielkern/IVereinsbestandteileUser.h"
 #include "spielkern/IVereinskapital.h"
+#include "spielkern/IWerbeangebot.h"
 #include "spielkern/Interview.h"
+#include "spielkern/Pruefungsbogen.h"
 #include "spielkern/Signale.h"
 #include "spielkern/SpielstartUser.h"
 #include "spielkern/ZornaPacket.h"
@@ -26,6 +29,7 @@
 #include "spielkern/befehle/TeamBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VereinBefehle.h"
+#include "spielkern/signale/VereinsSignale.h"
 
 #include <algorithm>
 #include <array>
@@ -46,6 +50,7 @@ void Pruefe(bool bedingung, const char* was) {
 } // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     const std::string ordner = argc > 1 ? argv[1] : "aktive_saison";
     std::filesystem::create_directories(ordner);
     std::filesystem::current_path(ordner);
@@ -84,8 +89,34 @@ int main(int argc, char** argv) {
 
     // Every question of the season gets an answer; interviews are answered and counted.
     int interviews = 0;
-    sitzung.BeiSignal = [&](std::int32_t code, void*) {
+    int sponsoren = 0;
+    int pruefungen = 0;
+    int richtigBeantwortet = -1;
+    sitzung.BeiSignal = [&](std::int32_t code, void* daten) {
         switch (static_cast<Signal>(code)) {
+        case Signal::Sponsorverhandlung: {
+            // He signs what the firm offers.
+            CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
+            std::int32_t angebotId = -1;
+            const IWerbeangebot* angebot = paket.Pop(angebotId) ? logik.GetWerbeangebot(angebotId) : nullptr;
+            SSponsorAntwort antwort;
+            if (angebot) {
+                antwort.m_iBetrag = static_cast<std::int32_t>(angebot->GetBetrag());
+                antwort.m_u8Laufzeit = angebot->GetLaufzeit();
+                antwort.m_iLigaPraemie = angebot->GetLigaPraemie();
+                antwort.m_iIntPokalPraemie = angebot->GetIntPokalPraemie();
+                antwort.m_iPokalPraemie = angebot->GetPokalPraemie();
+                antwort.m_iZusatzleistung = angebot->GetZusatzleistung();
+                antwort.m_u8Zielplatz = angebot->GetZielplatz();
+                antwort.m_iManagerHandgeld = angebot->GetManagerHandgeld();
+                antwort.m_bAngenommen = 1;
+                ++sponsoren;
+            } else {
+                antwort.m_bAbgelehnt = 1;
+            }
+            befehle.Antworte(antwort);
+            break;
+        }
         case Signal::InterviewWartet:
             if (user->GetInterviews() && !user->GetInterviews()->m_strFrage.empty()) {
                 std::int32_t antwort = 0;
@@ -93,6 +124,37 @@ int main(int argc, char** argv) {
                 interviews += user->GetInterviews()->m_strFrage.empty();
             }
             break;
+        case Signal::Trainerpruefung: {
+            // He knows the answers.
+            CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
+            STrainerpruefungBogen bogen;
+            std::uint32_t richtige = 0;
+            if (paket.Pop(bogen)) {
+                for (const STrainerpruefungFrage& frage : bogen.m_aFragen)
+                    richtige += frage.m_u8Richtig != STrainerpruefungFrage::kKeineAntwort;
+                ++pruefungen;
+            }
+            befehle.Antworte(richtige);
+            break;
+        }
+        case Signal::TrainerpruefungErgebnis: {
+            CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
+            SPruefungsergebnis ergebnis;
+            if (paket.Pop(ergebnis)) richtigBeantwortet = ergebnis.richtige;
+            break;
+        }
+        case Signal::Mannschaftspraemien: befehle.Antworte(std::uint32_t{2}); break;
+        case Signal::SportgerichtUrteil:
+        case Signal::SportgerichtUrteilGemildert: befehle.Antworte(std::uint8_t{1}); break;
+        case Signal::Jahreshauptversammlung: befehle.Antworte(Wahlempfehlung::Niemand); break;
+        case Signal::StadionnameAngebot:
+        case Signal::StadionnameVerlaengerung: befehle.Antworte(std::uint8_t{0xFF}); break;
+        case Signal::Budgetaenderung: {
+            CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
+            SBudgetaenderung block;
+            if (paket.Pop(block)) befehle.Antworte(block);
+            break;
+        }
         case Signal::SaisonstartUser:
         case Signal::TrainingslagerEnde:
         case Signal::Freundschaftsspielanfrage:
@@ -119,9 +181,11 @@ int main(int argc, char** argv) {
     Pruefe(ergebnis == 1 || ergebnis == 5, "the extension is answered");
     if (ergebnis == 1) Pruefe(spieler->GetVertrag()->GetDatumBis() > bisher, "the extended contract ends later");
 
-    // The books of the running season.
-    IVereinskapital* buecher = verein->GetVereinsbestandteileUser()->GetVereinskapital();
-    const auto gebucht = [&](GFTKategorie kategorie) { return buecher->GetBetrag(FinanzbuchTyp::FB_IST, kategorie); };
+    // The books of the running season, asked for afresh each time: a new season opens new books.
+    const auto gebucht = [&](GFTKategorie kategorie) -> std::int64_t {
+        IVereinsbestandteileUser* teile = user->GetVerein() ? user->GetVerein()->GetVereinsbestandteileUser() : nullptr;
+        return teile ? teile->GetVereinskapital()->GetBetrag(FinanzbuchTyp::FB_IST, kategorie) : 0;
+    };
 
     // A gym on the club grounds: built at once, and paid for.
     const std::int64_t bauVorher = gebucht(GFTKategorie::GFT_STADION_VEREINSGELAENDE_VEREINSGELAENDE);
@@ -171,31 +235,58 @@ int main(int argc, char** argv) {
     Pruefe(gebucht(GFTKategorie::GFT_SONSTIGES_TRAINIGSLAGER) != lagerVorher, "the camp is in the books");
     Pruefe(user->GetAnzahlTrainingslager() == lagerAnzahl + 1, "the camp is on his list");
 
-    // A month and a half of the season; his salary reaches his private money.
+    const auto sponsorgeld = [&] {
+        std::int64_t summe = 0;
+        for (const GFTKategorie kategorie : {GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_HAUPTSPONSOR,
+                                             GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_NEBENSPONSOR,
+                                             GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_BANDENWERBUNG,
+                                             GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_AUSRUESTER})
+            summe += gebucht(kategorie);
+        return summe;
+    };
+
+    // The season and the first weeks of the next; his salary reaches his private money.
     const std::int32_t geld = user->GetPrivatvermoegen();
-    const std::uint32_t ziel = logik.GetDatum()->GetJulianisch() + 45;
-    for (int stunde = 0; stunde < 24 * 80 && logik.GetDatum()->GetJulianisch() < ziel; ++stunde) sitzung.Stunde();
+    const std::uint32_t ziel = logik.GetDatum()->GetJulianisch() + 380;
+    for (int stunde = 0; stunde < 24 * 420 && logik.GetDatum()->GetJulianisch() < ziel; ++stunde) sitzung.Stunde();
     Pruefe(logik.GetDatum()->GetJulianisch() >= ziel, "the season runs on");
+    Pruefe(pruefungen > 0, "he sits the coaching exam");
+    Pruefe(richtigBeantwortet == 5, "the exam counts his five right answers");
+    std::printf("     %s\n", user->GetVerein() == verein ? "he is still at his club"
+                             : user->GetVerein()         ? "he has moved to another club"
+                                                         : "the board has dismissed him");
     Pruefe(user->GetPrivatvermoegen() > geld, "his salary has been paid");
     Pruefe(user->GetAnzahlEMails() + user->GetAnzahlArchivEMails() > 0, "he has mail");
-    std::printf("     %d interviews answered\n", interviews);
+    std::printf("     %d interviews answered, %d sponsors signed\n", interviews, sponsoren);
+    Pruefe(interviews > 0, "he has given an interview");
+    Pruefe(sponsoren > 0, "he has signed a sponsor");
+    Pruefe(sponsorgeld() > 0, "the sponsors' money of the new season is in the books");
 
-    // He resigns, leaves with the next events, and takes a club from his pool of offers.
-    const std::int32_t entlassungen = user->GetKarrierezaehler2();
-    std::uint8_t hart = 0;
-    befehle.Sende(Adressat::User, id, UserBefehl::Ruecktritt, hart);
-    for (int stunde = 0; stunde < 24 * 14 && user->GetVerein(); ++stunde) sitzung.Stunde();
-    Pruefe(user->GetKarrierezaehler2() == entlassungen + 1, "a resignation counts as a dismissal");
-    Pruefe(user->GetVerein() == nullptr, "after resigning he has no club");
-    Pruefe(verein->IstComputer(), "his old club is a computer club again");
-    std::vector<std::int32_t> angebote;
-    user->WaehleZufallsvereine(angebote);
-    for (const std::int32_t neuer : angebote) {
-        std::int32_t wahl = neuer;
-        befehle.Sende(Adressat::User, id, UserBefehl::VereinUebernehmen, wahl);
-        if (user->GetVerein()) break;
+    // He changes club. Still at his first, he resigns, leaves with the next events and takes a club from his pool of
+    // offers; the season may have moved him already.
+    if (user->GetVerein() == verein) {
+        const std::int32_t entlassungen = user->GetKarrierezaehler2();
+        std::uint8_t hart = 0;
+        befehle.Sende(Adressat::User, id, UserBefehl::Ruecktritt, hart);
+        for (int stunde = 0; stunde < 24 * 14 && user->GetVerein(); ++stunde) sitzung.Stunde();
+        Pruefe(user->GetKarrierezaehler2() == entlassungen + 1, "a resignation counts as a dismissal");
+        Pruefe(user->GetVerein() == nullptr, "after resigning he has no club");
     }
-    Pruefe(!angebote.empty() && user->GetVerein() && user->GetVerein() != verein, "he takes another club");
+    if (!user->GetVerein()) {
+        std::vector<std::int32_t> angebote;
+        user->WaehleZufallsvereine(angebote);
+        for (const std::int32_t neuer : angebote) {
+            std::int32_t wahl = neuer;
+            befehle.Sende(Adressat::User, id, UserBefehl::VereinUebernehmen, wahl);
+            if (user->GetVerein()) break;
+        }
+    }
+    Pruefe(verein->IstComputer(), "his old club is a computer club again");
+    Pruefe(user->GetVerein() && user->GetVerein() != verein, "he manages another club");
     Pruefe(user->GetVerein() && user->GetVerein()->GetUserId() == id, "the new club knows its manager");
+    const auto& stationen = user->GetKarrierestationen();
+    Pruefe(stationen.size() >= 2 && stationen.front().m_iVereinId == verein->GetId() &&
+               stationen.back().m_iVereinId == user->GetVereinsId(),
+           "his career lists both clubs");
     return g_iFehler == 0 ? 0 : 1;
 }
