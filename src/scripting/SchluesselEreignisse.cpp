@@ -7,6 +7,8 @@
 #include "scripting/PythonHandler.h"
 #include "spielkern/signale/SkriptSignale.h"
 
+#include <span>
+
 namespace NSkript {
 namespace {
 

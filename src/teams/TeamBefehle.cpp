@@ -15,6 +15,8 @@
 #include "teams/Team.h"
 #include "training/Trainingslager.h"
 
+#include <cmath>
+
 namespace {
 
 using enum TeamBefehl;
