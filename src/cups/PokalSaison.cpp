@@ -265,7 +265,7 @@ void CPokal::MeldeAuslosung() {
             CZornaEvent paket(Signal::PokalAuslosung);
             paket.AddEmpfaenger(user->GetId());
             paket.Push(m_iId);
-            GetSignal()->PlaneSignalInStunden(std::move(paket), 1);
+            GetSignal()->PlaneSignalInStunden(paket, 1);
             gemeldet = true;
         }
     }
