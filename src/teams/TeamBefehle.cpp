@@ -60,6 +60,12 @@ void MitPlatz(CBefehlsDaten daten, Schritt schritt) {
 
 bool IstElfplatz(int platz) { return platz >= 0 && platz < IAufstellung::kElf; }
 
+/// Every starting player is entered again in his own place, so that the new formation reaches the clients with him.
+void TrageElfNeuEin(CAufstellung& aufstellung) {
+    for (int platz = 0; platz < IAufstellung::kElf; ++platz)
+        aufstellung.SetSpieler(platz, aufstellung.GetSpieler(platz));
+}
+
 bool IstGueltig(const SPositionBefehl& position) {
     return IstElfplatz(position.m_i8Platz) && std::isfinite(position.m_fX) && std::isfinite(position.m_fY);
 }
@@ -143,7 +149,12 @@ void BearbeiteSystemBefehl(CTeam& team, CUser& user, TeamBefehl befehl, CBefehls
         *team.GetAufstellungsSystem() = gespeichert;
         break;
     }
-    case SetzeManagerSystem: Mit<std::int32_t>(daten, [&](int nummer) { user.m_System.SetSystem(nummer); }); break;
+    case SetzeManagerSystem:
+        Mit<std::int32_t>(daten, [&](int nummer) {
+            user.m_System.SetSystem(nummer);
+            TrageElfNeuEin(*team.GetAufstellungObjekt());
+        });
+        break;
     case VerschiebeManagerPosition:
         Mit<SPositionBefehl>(daten, [&](const SPositionBefehl& position) { Verschiebe(user.m_System, position); });
         break;
@@ -171,7 +182,12 @@ void LadeSystem(CTeam& team, int platz) {
 void BearbeiteAufstellungsBefehl(CTeam& team, TeamBefehl befehl, CBefehlsDaten daten) {
     CAufstellung& aufstellung = *team.GetAufstellungObjekt();
     switch (befehl) {
-    case SetzeSystem: Mit<std::int32_t>(daten, [&](int nummer) { aufstellung.System().SetSystem(nummer); }); break;
+    case SetzeSystem:
+        Mit<std::int32_t>(daten, [&](int nummer) {
+            aufstellung.System().SetSystem(nummer);
+            TrageElfNeuEin(aufstellung);
+        });
+        break;
     case VerschiebePosition:
         Mit<SPositionBefehl>(daten,
                              [&](const SPositionBefehl& position) { Verschiebe(aufstellung.System(), position); });
