@@ -1,0 +1,65 @@
+#include "cups/Pokal.h"
+#include "foundation/PackedData.h"
+#include "foundation/SyncObject.h"
+#include "foundation/Verwaltung.h"
+#include "match/Aufstellung.h"
+#include "match/Spielbericht.h"
+#include "support/Strom.h"
+#include "teams/Team.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+struct TeamRegeln : testing::Test {
+    void TearDown() override {
+        g_Sync.server = false;
+        LeereChangedMaps();
+        GetSpielberichte().Clear();
+        Verwaltung<CPokal>().Clear();
+        Verwaltung<CKader>().Clear();
+    }
+
+    static CTeam* NeuesTeam() {
+        return static_cast<CTeam*>(Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis)));
+    }
+};
+
+} // namespace
+
+TEST_F(TeamRegeln, ASingleKnockoutMatchIsJudgedByTheFavouriteWithTheHomeGroundAsOneGoal) {
+    // Neither side plays in a league, so neither is the favourite; at home a team should still win.
+    CPokal* pokal = Verwaltung<CPokal>().AddNew(std::make_unique<CPokal>(PokalTyp::DFBPokal));
+    CTeam* heim = NeuesTeam();
+    CTeam* gast = NeuesTeam();
+    CSpielbericht* spiel = GetSpielberichte().CreateSpielbericht();
+    spiel->SetTeam1Id(heim->GetId());
+    spiel->SetTeam2Id(gast->GetId());
+    spiel->SetArt(SpielTyp::Pokal);
+    spiel->SetWettbewerbId(pokal->GetId());
+
+    int auswaertsTore = -1;
+    int erlaubteGegentore = -1;
+    EXPECT_EQ(heim->BewerteAusgangslage(spiel, auswaertsTore, erlaubteGegentore), 1);
+    EXPECT_EQ(gast->BewerteAusgangslage(spiel, auswaertsTore, erlaubteGegentore), 0);
+    EXPECT_EQ(auswaertsTore, 0);
+    EXPECT_EQ(erlaubteGegentore, 0);
+}
+
+TEST_F(TeamRegeln, ANewFormationReachesTheClientsWithTheElevenInIt) {
+    CTeam* team = NeuesTeam();
+    team->GetAufstellungObjekt()->SetSpieler(0, 4711);
+    g_Sync.server = true;
+
+    const std::int32_t system = 3;
+    team->HandleBefehl(static_cast<std::uint32_t>(TeamBefehl::SetzeSystem), CBefehlsDaten(&system, sizeof system));
+
+    const Bytes delta = Geschrieben([&](CSpielstand* strom) { team->GetAufstellungObjekt()->Pack(strom, false); });
+    ASSERT_GE(delta.size(), 5u);
+    std::uint32_t maske = 0;
+    std::memcpy(&maske, &delta[1], sizeof maske);
+    EXPECT_EQ(maske & 1u, 1u) << "the eleven travel with the new formation";
+    EXPECT_EQ(team->GetAufstellungObjekt()->GetSpieler(0), 4711);
+}
