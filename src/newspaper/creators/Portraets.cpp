@@ -65,7 +65,8 @@ class CMeldungCreatorPortraitTrainer final : public CMeldungCreator {
         std::uint16_t jahr = 0;
         m_pTrainer->GetWichtigsterTitel(art, wettbewerbId, teamId, jahr);
         meldung.AddWert(jahr);
-        meldung.AddTeamMitVerein(GetTeam(teamId));
+        meldung.AddTeamId(teamId);
+        meldung.AddVerein(VereinVon(GetTeam(teamId)));
         if (art == KEINER) return LoseText(daten, "erfolg_subtemplate_leer");
 
         const std::u16string rahmen = LoseText(daten, "erfolg_subtemplate");
@@ -129,8 +130,10 @@ class CMeldungCreatorPortraitTrainer final : public CMeldungCreator {
     }
 
     bool FillMeldung(CMeldung& meldung, const SMeldungData& daten) override {
-        const CTeam* team = ProfisVon(m_pTrainer->GetVereinObjekt());
-        meldung.AddTeamMitVerein(team);
+        const CVerein* verein = m_pTrainer->GetVereinObjekt();
+        const CTeam* team = ProfisVon(verein);
+        meldung.AddVerein(verein);
+        meldung.AddTeam(team);
         meldung.AddPerson(m_pTrainer);
         meldung.AddLiga(LigaVon(team));
         const std::u16string erfolg = SchreibeErfolg(meldung, daten);
