@@ -418,19 +418,18 @@ private:
             if (spieler.IstTorwart()) {
                 faehigkeit = 11 + static_cast<int>(GetRandom()->Rand() & 7);
             } else {
-                // The weight columns belong to these skills, in order.
-                constexpr std::array<int, 10> kSpalten{5, 6, 1, 10, 8, 7, 9, 2, 3, 4};
+                // Each field skill by its weight on his best position.
                 const SPositionsgewichte& zeile = PositionsgewichteVon(spieler.GetBestePosition());
                 std::array<std::pair<int, int>, 10> paare{};
                 int summe = 0;
-                for (std::size_t i = 0; i < kSpalten.size(); ++i) {
-                    paare[i] = {kSpalten[i], zeile.prozent[i]};
-                    summe += zeile.prozent[i];
+                for (int f = Faehigkeit::kErsteFeld; f <= Faehigkeit::kLetzteFeld; ++f) {
+                    paare[static_cast<std::size_t>(f - Faehigkeit::kErsteFeld)] = {f, zeile.Gewicht(f)};
+                    summe += zeile.Gewicht(f);
                 }
                 std::ranges::sort(paare, [](const auto& x, const auto& y) {
                     return x.second != y.second ? x.second > y.second : x.first > y.first;
                 });
-                const double p = static_cast<double>(Zufall(100)) * summe * static_cast<double>(0.01f);
+                const double p = static_cast<double>(Zufall(100)) * summe * 0.01;
                 int laufend = 0;
                 for (const auto& [f, gewicht] : paare) {
                     laufend += gewicht;
