@@ -113,6 +113,8 @@ void CEMailSpam::Load(CSpielstand* spielstand) {
 void CEMailSpam::TaeglicheEMails() {
     const SUmfeld u(m_pUser);
     if (!u.liga) return;
+    // The managing director is looked up before anything else, and a vacant post filled, whatever mails follow.
+    u.Geschaeftsfuehrer();
     Geburtstag(u);
     ErsterApril(u);
     Aufsteiger(u);
