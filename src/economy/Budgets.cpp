@@ -18,6 +18,8 @@
 #include "world/Liga.h"
 #include "world/Saisonkalender.h"
 
+#include <cmath>
+
 using enum GFTKategorie;
 using enum BudgetTyp;
 

@@ -1,6 +1,7 @@
 #include "worldgen/DBImporter.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "game/EntwicklerOptionen.h"
 #include "platform/Modul.h"
