@@ -376,7 +376,7 @@ private:
     void BaueRegionalkarte(const std::vector<CLiga*>& ligen);
     const SLigaKonfig* FindeLigaRegeln(int ligaId) const;
     int VerteileAufstiegsplaetze(const CLiga* liga, int plaetze) const;
-    void LosePlaetzeAus(std::vector<CTeam*> teams);
+    void LosePlaetzeAus(const std::vector<CTeam*>& teams);
     void LoseErsatzPokalsiegerAus(int plaetze);
     int GetTeamIdAufEndplatz(int platz) const;
 

@@ -147,11 +147,11 @@ void CLand::LoseRanglisteAus() {
         neues->PruefeKadergroesse(false);
         teams.push_back(neues);
     }
-    LosePlaetzeAus(std::move(teams));
+    LosePlaetzeAus(teams);
     if (m_eKontinent == Kontinent::Europa) LoseErsatzPokalsiegerAus(plaetze);
 }
 
-void CLand::LosePlaetzeAus(std::vector<CTeam*> teams) {
+void CLand::LosePlaetzeAus(const std::vector<CTeam*>& teams) {
     auto offene = Ordne(teams, [](const CTeam* team) { return team->GetKaderstaerke(); });
     offene.resize(GELOSTE_PLAETZE[Zahl(m_eKontinent) & 7]);
     // The teams try for each place from the strongest down; the wider the field, the sooner one succeeds.
