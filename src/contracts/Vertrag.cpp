@@ -62,9 +62,6 @@ int SaisonjahrVon(std::uint32_t tag) {
     return datum.GetJahr() - (datum.GetMonat() < 7 ? 1 : 0);
 }
 
-/// The full list of the release clause; a list without its leading 0 starts at its second entry.
-constexpr int kAbloeseStufen = 4;
-
 // Value lists of the build.
 constexpr std::initializer_list<float> kHandgeldA = {1.0f, 1.05f, 1.1f, 1.15f, 1.3f, 1.5f, 2.0f};
 constexpr std::initializer_list<float> kHandgeldB = {0.0f, 1.0f, 1.05f, 1.1f, 1.15f, 1.3f, 1.5f, 2.0f};

@@ -22,7 +22,6 @@ namespace {
 using enum TeamBefehl;
 
 constexpr std::size_t kLaengsterName = 260;
-constexpr std::size_t kPlanKopf = 4; ///< The week and its padding, before a plan's record.
 constexpr int kGespeichertesSystem = 8;
 constexpr int kLetzterEigenerPlatz = 4;
 
