@@ -3,6 +3,7 @@
 #include "clubs/VereinsbestandteileUser.h"
 #include "communication/EMail.h"
 #include "cups/LigaRelegation.h"
+#include "events/MeldungsEreignisse.h"
 #include "events/StadionEreignisse.h"
 #include "foundation/PackedData.h"
 #include "game/Buchungen.h"
@@ -320,6 +321,27 @@ void CLiga::InformiereUser() {
     }
 }
 
+namespace {
+
+// What a press conference is called for, as its event records it.
+enum PressekonferenzAnlass : std::uint32_t {
+    PK_ABSTIEGSPLATZ = 3,
+    PK_TABELLENFUEHRUNG = 4,
+    PK_AUFSTIEGSPLATZ = 5,
+};
+
+// The press meets the manager at eight the next morning on a weekday; towards the weekend it waits for Monday.
+CDatum Pressekonferenztermin() {
+    constexpr int kStunde = 8;
+    const CDatum heute = Heute();
+    if (heute.GetWochentag() >= MONTAG && heute.GetWochentag() <= DONNERSTAG) return (heute + 1).MitOrdnung(kStunde);
+    CDatum montag = heute;
+    montag.SetWochenanfang();
+    return (montag + 7).MitOrdnung(kStunde);
+}
+
+} // namespace
+
 void CLiga::NachLigaspielUser(CTeam* team, CSpielbericht* bericht) {
     CVerein* verein = team->GetVereinObjekt();
     CUser* user = verein ? verein->GetUserObjekt() : nullptr;
@@ -335,6 +357,22 @@ void CLiga::NachLigaspielUser(CTeam* team, CSpielbericht* bericht) {
         if (teile && erreicht) teile->SetSaisonstand(stand, true);
         return erreicht;
     };
+    // In the second half of the season the press wants to hear from the manager whose first team reaches the top,
+    // the drop zone or a promotion place for the first time.
+    if (teile && team == user->GetProfis() && GetRestspieltage() != 0 &&
+        2 * GetAktuellerSpieltag() > GetVorgabeSpieltage()) {
+        const bool wirdSpitze = GetPlatzierung(id) == 0 && !teile->HatSaisonstand(Saisonstand::WarTabellenfuehrer);
+        const bool wirdAbstiegsplatz =
+            IstAbstiegsplatzTeam(id) && !teile->HatSaisonstand(Saisonstand::WarAufAbstiegsplatz);
+        const bool wirdAufstiegsplatz =
+            IstAufstiegsplatzTeam(id) && !teile->HatSaisonstand(Saisonstand::WarAufAufstiegsplatz);
+        for (const auto& [anlass, art] :
+             {std::pair{wirdSpitze, PK_TABELLENFUEHRUNG}, std::pair{wirdAbstiegsplatz, PK_ABSTIEGSPLATZ},
+              std::pair{wirdAufstiegsplatz, PK_AUFSTIEGSPLATZ}})
+            if (anlass)
+                user->AddEreignis(CEreignisPressekonferenz::Erzeuge(Pressekonferenztermin(), user->GetId(), art));
+    }
+
     const bool spitze = merke(Saisonstand::WarTabellenfuehrer, GetPlatzierung(id) == 0);
     const bool abstiegsplatz = merke(Saisonstand::WarAufAbstiegsplatz, IstAbstiegsplatzTeam(id));
     merke(Saisonstand::WarAufAufstiegsplatz, IstAufstiegsplatzTeam(id));
