@@ -151,7 +151,9 @@ bool CEreignisUserSpielerZumNationalteam::Execute() {
         const bool freundschaft = naechstes.m_eKlasse == SpielKlasse::Freundschaftsspiel;
         if (art != NominierungTyp::Einzelspiel) {
             if (art == NominierungTyp::Keine && freundschaft) continue;
-            if (art != NominierungTyp::Keine && freundschaft && naechstes.m_Datum > GetDatum() + 7) continue;
+            // A week to the hour: a friendly at eight in the evening a week after a call-up at eleven still counts.
+            const CDatum eineWocheSpaeter = (GetDatum() + 7).MitOrdnung(GetDatum().GetOrdnung());
+            if (art != NominierungTyp::Keine && freundschaft && naechstes.m_Datum > eineWocheSpaeter) continue;
             if (const CPokal* pokal = Finde<CPokal>(naechstes.m_iWettbewerbId)) {
                 if (pokal->GetAktuelleRunde() != 0) continue;
                 abstellung.wettbewerbId = pokal->GetId();
