@@ -109,6 +109,8 @@ void Assistent::Aufstellen(CTeam* team, AufstellungsModus modus, bool systemWaeh
     if (!team) return;
     if (team->GetLigaId() == -1 && team->GetKaderKlasse() != KaderKlasse::Nationalteam) team->PruefeKadergroesse(false);
     if (modus == Unveraendert) return;
+    // No fixture changes while a line-up is chosen, so each player's next match is looked up once per team.
+    const CNaechsteSpieleMerker merker;
     Assistent a(team, modus, spiel);
     a.m_Aufstellung.LeereStartelf();
     if (modus == Leeren) return a.m_Aufstellung.LeereBank();
