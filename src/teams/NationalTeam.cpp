@@ -130,6 +130,8 @@ void CNationalTeam::ErgaenzeKandidaten(Wertung& wertung, MannschaftsteilTyp teil
 }
 
 std::vector<CSpieler*> CNationalTeam::GetBesteKandidaten(MannschaftsteilTyp teil) {
+    // Rating the candidates changes no fixture: each club's next match is looked up once.
+    const CNaechsteSpieleMerker merker;
     Wertung wertung;
     for (CSpieler* spieler : m_vpKandidaten) {
         if (spieler->GetMannschaftsteil() == teil) wertung.emplace_back(BewerteKandidat(spieler), spieler);

@@ -270,6 +270,7 @@ float CTeam::GetMannschaftsteilStaerke(MannschaftsteilTyp teil, bool mitFitness,
 }
 
 void CTeam::VergibRueckennummern() {
+    const CNaechsteSpieleMerker merker;
     std::vector<CSpieler*> spieler = Spieler();
     for (CSpieler* s : spieler) s->SetRueckennummer(0);
     SortiereAbsteigend(spieler, [](const CSpieler* s) { return s->GetAktuelleStaerke(); });
