@@ -49,9 +49,13 @@ void HoleNach(CSpielbericht* spiel, SNachholen& lauf) {
     StelleAuf(spiel, 1, lauf);
     GetLogik()->BestimmeSchiedsrichter(spiel);
 
-    const auto berechnung = std::make_unique<CSpielberechnungLogik>();
-    berechnung->Init(spiel, true);
-    while (!berechnung->Schritt()) berechnung->SetPause(false);
+    {
+        // The match is computed as a whole, so both sides' next match stands until it has been evaluated.
+        const CNaechsteSpieleMerker merker;
+        const auto berechnung = std::make_unique<CSpielberechnungLogik>();
+        berechnung->Init(spiel, true);
+        while (!berechnung->Schritt()) berechnung->SetPause(false);
+    }
     SpielberichtAuswerten(spiel);
 }
 
