@@ -209,7 +209,11 @@ void CVerein::MeldeTrainerAnBesitzer() {
 
 bool CVerein::EntferneAusAngestelltenliste(CAngestellte* angestellter) {
     if (!HatAngestellten(angestellter)) return false;
-    if (CLand* const heimat = angestellter->GetLandObjekt()) heimat->AddFreierAngestellter(angestellter);
+    // A human manager goes to no job market, where a computer club could hire him.
+    if (GetUser(angestellter->GetId()))
+        angestellter->SetVereinId(-1);
+    else if (CLand* const heimat = angestellter->GetLandObjekt())
+        heimat->AddFreierAngestellter(angestellter);
     m_mapAngestellte.erase(angestellter->GetAngestellterTyp());
     MarkChanged();
     return true;
