@@ -233,9 +233,9 @@ int WochenBis(const CDatum& datum) {
 void CEreignisVereinsangebotspoolErstellen::FuellePool(CUser* user, AngebotsPhase phase) {
     if (!user) return;
     const CVerein* verein = user->GetVereinObjekt();
-    // Without a club: the last one in his career record.
-    if (!verein && user->GetAnzahlListe1() > 0)
-        verein = Finde<CVerein>(user->GetWert3Liste1(user->GetAnzahlListe1() - 1));
+    // Without a club: the last club that he managed, as his career record keeps it.
+    if (const SKarriereStation* station = verein ? nullptr : user->GetLetzteKarrierestation())
+        verein = Finde<CVerein>(station->m_iVereinId);
     const CTeam* const team = verein ? GetTeam(verein->GetProfisId()) : nullptr;
     user->m_aiAngebotspool.fill(-1);
     if (team) {
