@@ -6,8 +6,10 @@
 
 #include "spielkern/Datum.h"
 #include "spielkern/GFTKategorie.h"
+#include "spielkern/IAngestellter.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ICompound.h"
+#include "spielkern/ILiga.h"
 #include "spielkern/ILogik.h"
 #include "spielkern/IPerson.h"
 #include "spielkern/ISpieler.h"
@@ -65,11 +67,12 @@ int main(int argc, char** argv) {
     ILogik& logik = sitzung.Logik();
     IBefehlsHandler& befehle = *logik.GetBefehlsHandler();
 
-    // His club: the first computer club with a league.
+    // His club: the first of the second division, where the board expects less.
     IVerein* verein = nullptr;
     for (std::uint32_t i = 0; i < logik.GetVereinAnzahl() && !verein; ++i) {
         IVerein* kandidat = logik.GetVerein(static_cast<std::int32_t>(i));
-        if (kandidat && kandidat->IstComputer() && kandidat->GetProfis() && kandidat->GetProfis()->GetLiga())
+        if (kandidat && kandidat->IstComputer() && kandidat->GetProfis() && kandidat->GetProfis()->GetLiga() &&
+            kandidat->GetProfis()->GetLiga()->GetStufe() == 1)
             verein = kandidat;
     }
     if (!verein) return std::puts("FAIL no club to take"), 1;
@@ -245,6 +248,44 @@ int main(int argc, char** argv) {
         return summe;
     };
 
+    // He hires a scout from the job market of his country, who watches a player of another club of his league.
+    if (!verein->GetAngestellter(AufgabenTyp::Spielerbeobachter)) {
+        const IAngestellter* bewerber = nullptr;
+        for (std::uint32_t i = 0; i < logik.GetAngestellteAnzahl() && !bewerber; ++i) {
+            const IAngestellter* frei = logik.GetAngestellter(static_cast<std::int32_t>(i));
+            if (frei && !frei->GetVerein() && frei->GetAngestellterTyp() == AufgabenTyp::Spielerbeobachter &&
+                frei->GetPerson()->GetLand() == verein->GetLand())
+                bewerber = frei;
+        }
+        if (bewerber) {
+            std::int32_t bewerberId = bewerber->GetPerson()->GetId();
+            befehle.Sende(Adressat::User, id, UserBefehl::PersonalBefehl1, bewerberId);
+        }
+        Pruefe(verein->GetAngestellter(AufgabenTyp::Spielerbeobachter) != nullptr, "he hires a scout");
+    }
+    const IAngestellter* scout = verein->GetAngestellter(AufgabenTyp::Spielerbeobachter);
+    ISpieler* beobachtet = nullptr;
+    std::vector<ITeam*> gegner;
+    profis->GetLiga()->GetTeams(gegner);
+    for (const ITeam* team : gegner)
+        if (team && team != profis && team->GetAnzahlSpieler() > 0 && !beobachtet) beobachtet = team->GetSpieler(0);
+    Pruefe(scout && beobachtet, "he has a scout and a player to watch");
+    if (scout && beobachtet) {
+        SSpielerAuftrag auftrag{beobachtet->GetId(), scout->GetPerson()->GetId()};
+        befehle.Sende(Adressat::Verein, verein->GetId(), VereinBefehl::Spielerbeobachtung, auftrag);
+        const SScoutbericht* bericht =
+            verein->GetVereinsbestandteileUser()->GetScoutbericht(scout->GetPerson()->GetId());
+        Pruefe(bericht && bericht->m_iZiel == beobachtet->GetId(), "the scout is on his way");
+        // The report comes within weeks, and the scout is free again.
+        const std::int32_t scoutId = scout->GetPerson()->GetId();
+        const auto unterwegs = [&] {
+            const SScoutbericht* b = verein->GetVereinsbestandteileUser()->GetScoutbericht(scoutId);
+            return b && b->m_iZiel == beobachtet->GetId();
+        };
+        for (int stunde = 0; stunde < 24 * 40 && unterwegs(); ++stunde) sitzung.Stunde();
+        Pruefe(!unterwegs(), "the scout has reported");
+    }
+
     // The season and the first weeks of the next; his salary reaches his private money.
     const std::int32_t geld = user->GetPrivatvermoegen();
     const std::uint32_t ziel = logik.GetDatum()->GetJulianisch() + 380;
@@ -257,10 +298,8 @@ int main(int argc, char** argv) {
                                                          : "the board has dismissed him");
     Pruefe(user->GetPrivatvermoegen() > geld, "his salary has been paid");
     Pruefe(user->GetAnzahlEMails() + user->GetAnzahlArchivEMails() > 0, "he has mail");
-    std::printf("     %d interviews answered, %d sponsors signed\n", interviews, sponsoren);
+    std::printf("     %d interviews answered\n", interviews);
     Pruefe(interviews > 0, "he has given an interview");
-    Pruefe(sponsoren > 0, "he has signed a sponsor");
-    Pruefe(sponsorgeld() > 0, "the sponsors' money of the new season is in the books");
 
     // He changes club. Still at his first, he resigns, leaves with the next events and takes a club from his pool of
     // offers; the season may have moved him already.
@@ -272,14 +311,18 @@ int main(int argc, char** argv) {
         Pruefe(user->GetKarrierezaehler2() == entlassungen + 1, "a resignation counts as a dismissal");
         Pruefe(user->GetVerein() == nullptr, "after resigning he has no club");
     }
-    if (!user->GetVerein()) {
-        std::vector<std::int32_t> angebote;
-        user->WaehleZufallsvereine(angebote);
-        for (const std::int32_t neuer : angebote) {
-            std::int32_t wahl = neuer;
-            befehle.Sende(Adressat::User, id, UserBefehl::VereinUebernehmen, wahl);
-            if (user->GetVerein()) break;
+    // Without a club he waits for a club that would have him; his pool of offers is filled week by week.
+    for (int stunde = 0; stunde < 24 * 120 && !user->GetVerein(); ++stunde) {
+        if (stunde % 24 == 0) {
+            std::vector<std::int32_t> angebote;
+            user->WaehleZufallsvereine(angebote);
+            for (const std::int32_t neuer : angebote) {
+                std::int32_t wahl = neuer;
+                befehle.Sende(Adressat::User, id, UserBefehl::VereinUebernehmen, wahl);
+                if (user->GetVerein()) break;
+            }
         }
+        if (!user->GetVerein()) sitzung.Stunde();
     }
     Pruefe(verein->IstComputer(), "his old club is a computer club again");
     Pruefe(user->GetVerein() && user->GetVerein() != verein, "he manages another club");
@@ -288,5 +331,9 @@ int main(int argc, char** argv) {
     Pruefe(stationen.size() >= 2 && stationen.front().m_iVereinId == verein->GetId() &&
                stationen.back().m_iVereinId == user->GetVereinsId(),
            "his career lists both clubs");
+    // Sponsors come to talk while a slot of his team is free: at the latest in the weeks after he arrives.
+    for (int stunde = 0; stunde < 24 * 60 && sponsoren == 0 && user->GetVerein(); ++stunde) sitzung.Stunde();
+    Pruefe(sponsoren > 0, "he has signed a sponsor");
+    Pruefe(sponsorgeld() > 0, "the sponsors' money is in his books");
     return g_iFehler == 0 ? 0 : 1;
 }
