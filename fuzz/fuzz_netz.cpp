@@ -4,13 +4,16 @@
 
 #include "Welt.h"
 
+#include "foundation/SyncObject.h"
 #include "game/Logik.h"
+#include "network/Nachrichten.h"
 #include "network/Zorna.h"
 #include "platform/Text.h"
 #include "platform/Wombat.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 
 using namespace NFuzz;
@@ -19,6 +22,10 @@ namespace {
 
 CEingabe* g_pEingabe = nullptr;
 IWombatCallback* g_pRueckruf = nullptr;
+/// The game as a server sends it to its clients.
+Bytes g_Spiel;
+/// What the session sends, while seeds are made from it.
+std::vector<std::pair<NetzNachricht, Bytes>>* g_pGesendet = nullptr;
 
 /// Accepts everything, sends nowhere, and answers a request with the next block of the input.
 class CFuzzTransport final : public IWombatApi {
@@ -46,7 +53,10 @@ public:
         const auto it = m_Users.find(netzId);
         return it == m_Users.end() ? nullptr : &it->second;
     }
-    bool Send(std::uint32_t, Daten, NetzNachricht) override { return true; }
+    bool Send(std::uint32_t, Daten daten, NetzNachricht typ) override {
+        if (g_pGesendet) g_pGesendet->emplace_back(typ, Bytes(daten.begin(), daten.end()));
+        return true;
+    }
     bool Notify(std::uint32_t, NetzEreignis) override { return true; }
     std::optional<Bytes> Request(std::uint32_t, Daten, NetzNachricht, NetzNachricht) override {
         // A request waits; the answer may never come.
@@ -79,14 +89,70 @@ std::unique_ptr<IWombatApi> Wombat_CreateAPI() { return std::make_unique<CFuzzTr
 
 std::optional<std::uint32_t> LiesIpAdresse(const std::string&) { return 0x7f000001; }
 
+namespace {
+
+void Starte(CZorna& zorna, NetzRolle rolle) {
+    SNetzwerkKonfiguration konfiguration;
+    konfiguration.m_eRolle = rolle;
+    InFeld(konfiguration.m_awcPasswort, u"geheim");
+    zorna.SetLoginName("fuzz");
+    zorna.CreateOwnUser(u"Erika");
+    if (!zorna.Start(konfiguration) || !g_pRueckruf) {
+        std::fputs("the session does not start on its transport\n", stderr);
+        std::abort();
+    }
+}
+
+/// Seeds of a client in a running game: the sync packages that a server sends while its world plays some days.
+void SchreibeSaat(const std::string& ordner) {
+    CZorna& zorna = *GetLogik()->GetZorna();
+    std::vector<std::pair<NetzNachricht, Bytes>> gesendet;
+    g_pGesendet = &gesendet;
+    Starte(zorna, NetzRolle::Server);
+    zorna.SetSpielGeladen();
+    zorna.StartNetworkGame();
+    for (int tag = 0; tag < 4; ++tag) {
+        CWelt::Get().Spiele(24);
+        g_Sync.aenderungenOffen = true;
+        zorna.SyncChanges();
+    }
+    g_pGesendet = nullptr;
+    zorna.Shutdown();
+    std::filesystem::create_directories(ordner);
+    int nummer = 0;
+    for (const auto& [typ, daten] : gesendet) {
+        if (typ != NetzNachricht::SyncPaket) continue;
+        Bytes saat = {8 | 4 | 2 | 1, 0, 0, 0, 0, 0, 0};
+        saat.push_back(static_cast<std::uint8_t>(Zahl(typ)));
+        saat.push_back(0);
+        for (int i = 0; i < 4; ++i) saat.push_back(static_cast<std::uint8_t>(daten.size() >> 8 * i));
+        saat.insert(saat.end(), daten.begin(), daten.end());
+        const std::string pfad = ordner + "/sync_" + std::to_string(nummer++);
+        SchreibeDatei(pfad, saat.data(), saat.size());
+    }
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     CWelt::Get().Grundspiel();
+    g_Spiel = NNetz::Paket(
+        [](CSpielstand* strom) {
+            GetLogik()->SaveGame(strom);
+            GetLogik()->SchreibeEinstellungen(strom);
+        },
+        9);
+    if (const char* ordner = std::getenv("SPIELKERN_FUZZ_SAAT")) {
+        SchreibeSaat(ordner);
+        std::exit(0);
+    }
     return 0;
 }
 
-/// The input: [role u8: bit 0 client, bit 1 logged in, bit 2 game loaded], then steps: [step u8] and its fields.
-/// Step 0 a message [sender u8][raw sender u32][type u16][length u16][data]; 1 a peer logs in [ID u8]; 2 a peer
-/// leaves [ID u8][how u8]; 3 an event [sender u8][event u16]; 4 an hour of the game; 5 the sync point.
+/// The input: [role u8: bit 0 client, bit 1 logged in, bit 2 game loaded, bit 3 a client that has received the game],
+/// then steps: [step u8] and its fields. Step 0 a message [sender u8][raw sender u32][type u16][length u32][data]; 1 a
+/// peer logs in [ID u8]; 2 a peer leaves [ID u8][how u8]; 3 an event [sender u8][event u16]; 4 an hour of the game; 5
+/// the sync point.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     CWelt& welt = CWelt::Get();
     if (++g_iEingaben > kEingabenJeWelt) {
@@ -101,20 +167,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     CZorna& zorna = *GetLogik()->GetZorna();
     const auto rolle = eingabe.Nimm<std::uint8_t>();
     const bool client = rolle & 1;
-    SNetzwerkKonfiguration konfiguration;
-    konfiguration.m_eRolle = client ? NetzRolle::Client : NetzRolle::Server;
-    InFeld(konfiguration.m_awcPasswort, u"geheim");
-    zorna.SetLoginName("fuzz");
-    zorna.CreateOwnUser(u"Erika");
-    if (!zorna.Start(konfiguration) || !g_pRueckruf) {
-        std::fputs("the session does not start on its transport\n", stderr);
-        std::abort();
-    }
+    Starte(zorna, client ? NetzRolle::Client : NetzRolle::Server);
     if (rolle & 4) zorna.SetSpielGeladen();
     if (client && (rolle & 2)) {
         g_pRueckruf->OnConnectSucceeded();
         g_pRueckruf->OnLoggedIn(kEigeneId);
     }
+    // The whole world arrives as the server sends it, and replaces this one: sync packages apply to it.
+    if (client && (rolle & 8)) g_pRueckruf->OnReceive(NETZ_SERVER, NetzNachricht::Spiel, g_Spiel);
 
     while (!eingabe.Leer() && g_pRueckruf && zorna.IsStarted()) {
         switch (eingabe.Nimm<std::uint8_t>() % 6) {
@@ -122,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             const auto wahl = eingabe.Nimm<std::uint8_t>();
             const std::uint32_t von = Absender(wahl, eingabe.Nimm<std::uint32_t>());
             const auto typ = static_cast<NetzNachricht>(eingabe.Nimm<std::uint16_t>());
-            const Bytes nachricht = eingabe.Block(eingabe.Nimm<std::uint16_t>());
+            const Bytes nachricht = eingabe.Block(eingabe.Nimm<std::uint32_t>());
             g_pRueckruf->OnReceive(von, typ, nachricht);
             break;
         }
