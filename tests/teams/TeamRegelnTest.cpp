@@ -4,6 +4,8 @@
 #include "foundation/Verwaltung.h"
 #include "match/Aufstellung.h"
 #include "match/Spielbericht.h"
+#include "people/Spieler.h"
+#include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
 
@@ -62,4 +64,28 @@ TEST_F(TeamRegeln, ANewFormationReachesTheClientsWithTheElevenInIt) {
     std::memcpy(&maske, &delta[1], sizeof maske);
     EXPECT_EQ(maske & 1u, 1u) << "the eleven travel with the new formation";
     EXPECT_EQ(team->GetAufstellungObjekt()->GetSpieler(0), 4711);
+}
+
+TEST_F(TeamRegeln, AVeryWillingPlayerIsTemptedToDopeUnderALenientManager) {
+    SManagerverein welt;
+    welt.Erzeuge(CDatum(2006, 8, 14));
+    welt.user->m_iManagerwert = 1;
+    welt.verein->AddAngestellten(welt.user);
+    ASSERT_EQ(welt.verein->GetManager(), welt.user);
+    CTeam* team = NeuesTeam();
+    team->SetVereinId(welt.verein->GetId());
+    CSpieler* spieler = CSpieler::ErzeugeImRegister();
+    spieler->SetDopingbereitschaft(5);
+    team->AddSpieler(spieler, true);
+
+    // One week in ten at a chance of 10 in 100; a chance of 0 would still dope him one week in a hundred.
+    int wochen = 0;
+    for (int woche = 0; woche < 1000; ++woche) {
+        team->WoechentlichesDoping();
+        wochen += spieler->IstGedopt();
+    }
+    EXPECT_GT(wochen, 60);
+    EXPECT_LT(wochen, 160);
+    Verwaltung<CSpieler>().Clear();
+    welt.Abbauen();
 }
