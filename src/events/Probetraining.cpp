@@ -249,7 +249,7 @@ void Probetrainingsmail(CUser& user, const char* schluessel, const CVerein& vere
     const std::int32_t praesident = GetRollenId12(&verein);
     user.AddEMail(schluessel, praesident, 1)
         ->Nachname(user.GetId())
-        .SpielerName(spielerId)
+        .Name(spielerId)
         .Name(praesident)
         .AddParameter(EMailParameterTyp::Verein, verein.GetId());
 }

@@ -1,0 +1,46 @@
+#include "events/ScoutingEreignisse.h"
+#include "foundation/Random.h"
+#include "people/Spieler.h"
+#include "support/Managerverein.h"
+#include "teams/Team.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A manager's club whose player goes to a trial at a computer club.
+struct ProbetrainingTest : testing::Test, SManagerverein {
+    void SetUp() override {
+        Erzeuge(CDatum(2007, 9, 7, 18));
+        CVerein* const computer = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        computer->SetLandId(land->GetId());
+        gastgeber = CTeam::Aus(computer->ErzeugeKader(KaderTyp::Profis));
+        spieler = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
+        spieler->SetMannschaftsteil(MannschaftsteilTyp::Sturm);
+    }
+    void TearDown() override {
+        Verwaltung<CSpieler>().Clear();
+        Verwaltung<CKader>().Clear();
+        Abbauen();
+    }
+
+    CTeam* gastgeber = nullptr;
+    CSpieler* spieler = nullptr;
+};
+
+} // namespace
+
+TEST_F(ProbetrainingTest, TheVerdictMailNamesTheManagerThePlayerAndThePresidentByTheirNames) {
+    for (std::uint32_t saat : {1u, 2u, 3u, 4u}) {
+        GetRandom()->Seed(saat);
+        CEreignisProbetrainingComputer(Heute(), user->GetId(), spieler->GetId(), gastgeber->GetId(), true).Execute();
+    }
+    ASSERT_EQ(user->GetAnzahlEMails(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const IEMail& mail = *user->GetEMail(i);
+        std::vector<std::uint32_t> arten;
+        for (const SEMailParameter& p : mail.GetParameterListe()) arten.push_back(static_cast<std::uint32_t>(p.m_eTyp));
+        // The manager's surname, the player's and then the president's first and last names, the club.
+        EXPECT_EQ(arten, (std::vector<std::uint32_t>{5, 4, 5, 4, 5, 3})) << mail.GetKey();
+    }
+}
