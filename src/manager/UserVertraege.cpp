@@ -66,3 +66,30 @@ std::int32_t CUser::SetzeStreichkandidat(std::int32_t id, std::int32_t platz) {
     MarkChanged();
     return 1;
 }
+
+void CUser::PruefeUnterbezahlung(std::int32_t spielerId, std::int32_t wert) {
+    CSpieler* const spieler = Finde<CSpieler>(spielerId);
+    const CTeam* const team = spieler ? spieler->GetTeamObjekt() : nullptr;
+    if (!team) return;
+    const CSpielerVertrag* const vertrag =
+        spieler->GetLeihvertragObjekt() ? spieler->GetLeihvertragObjekt() : spieler->GetHauptvertragObjekt();
+    if (!vertrag) return;
+    // Only a player paid at most ten elevenths of what he could ask for feels underpaid.
+    const auto forderung = static_cast<std::uint32_t>(spieler->BerechneGehalt(team, vertrag));
+    if (11u * vertrag->GetGrundgehalt() > 10u * forderung) return;
+
+    STerminPosition termin{Heute() + 1, STerminPosition::kMorgen};
+    if (const CTermine* termine = GetTermineObjekt()) termine->NaechsterFreierTermin(termin);
+    // A player whose contract is running out waits a month for his talk; any other only a few days.
+    const CSpielerVertrag* const aktueller = spieler->GetAktuellerVertrag();
+    const bool wartetAufVertrag =
+        aktueller && aktueller->IstAuslaufend() &&
+        (spieler->GetTeamId() != -1 ? spieler->GetVertragHauptId() != -1 : spieler->GetVerhandlungsId() != -1);
+    const CDatum gespraech = (termin.datum + (wartetAufVertrag ? 29 : 3)).MitOrdnung(10);
+    if (spieler->Reserviert111(1, team->GetId(), static_cast<std::int32_t>(gespraech.GetJulianisch())))
+        AddEMail("EMAIL_UNTERBEZAHLTER_SPIELER", spielerId, 0)
+            ->AddParameter(EMailParameterTyp::Kennung, wert)
+            .Spieler(spielerId);
+    spieler->SetMotivation(spieler->GetMotivation() - 15);
+    MarkChanged();
+}

@@ -1,4 +1,6 @@
 #include "clubs/Verein.h"
+#include "communication/EMail.h"
+#include "contracts/SpielerVertrag.h"
 #include "economy/Vereinskapital.h"
 #include "events/MeldungsEreignisse.h"
 #include "foundation/Verwaltung.h"
@@ -253,6 +255,41 @@ TEST(ManagerSpiel, ADesiredPlayerIsAnsweredOnlyForAnAgreedContract) {
     EXPECT_EQ(user->GetAnzahlEMails(), mails);
     user->m_Wunschliste.m_aWunschspieler[0] = {};
     user->m_Wunschliste.m_iWunschspielerPlaetze = 0;
+}
+
+TEST(ManagerSpiel, APlayerPaidTenEleventhsOfHisDemandOrLessComplainsAndLosesMotivation) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    ASSERT_NE(user->GetProfis(), nullptr);
+    CSpieler* spieler = nullptr;
+    for (CSpieler* s : user->GetProfis()->Spieler())
+        if (!s->GetLeihvertragObjekt() && s->GetHauptvertragObjekt()) spieler = s;
+    ASSERT_NE(spieler, nullptr);
+    CSpielerVertrag* vertrag = spieler->GetHauptvertragObjekt();
+    const std::uint32_t gehaltVorher = vertrag->GetGrundgehalt();
+    const auto beschwerden = [&] {
+        int anzahl = 0;
+        for (int i = 0; i < user->GetAnzahlEMails(); ++i)
+            anzahl += user->GetEMail(i)->GetKey() == "EMAIL_UNTERBEZAHLTER_SPIELER";
+        return anzahl;
+    };
+    const int vorher = beschwerden();
+    const auto forderung = static_cast<std::uint32_t>(spieler->BerechneGehalt(user->GetProfis(), vertrag));
+    ASSERT_GT(forderung, 11u);
+
+    // Paid just above ten elevenths of his demand, he says nothing and keeps his spirit.
+    vertrag->SetGrundgehalt(10u * forderung / 11u + 1u);
+    spieler->SetMotivation(110);
+    user->PruefeUnterbezahlung(spieler->GetId(), 7);
+    EXPECT_EQ(beschwerden(), vorher);
+    EXPECT_EQ(spieler->GetMotivation(), 110);
+
+    vertrag->SetGrundgehalt(10u * forderung / 11u);
+    user->PruefeUnterbezahlung(spieler->GetId(), 7);
+    EXPECT_EQ(beschwerden(), vorher + 1);
+    EXPECT_EQ(spieler->GetMotivation(), 95);
+    vertrag->SetGrundgehalt(gehaltVorher);
 }
 
 // Last, for it takes the manager out of his club.
