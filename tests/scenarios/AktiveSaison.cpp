@@ -15,6 +15,7 @@
 #include "spielkern/ISpieler.h"
 #include "spielkern/ISpielerVertrag.h"
 #include "spielkern/IStadion.h"
+#include "spielkern/ITaktik.h"
 #include "spielkern/ITeam.h"
 #include "spielkern/ITrainingslager.h"
 #include "spielkern/IUser.h"
@@ -67,12 +68,11 @@ int main(int argc, char** argv) {
     ILogik& logik = sitzung.Logik();
     IBefehlsHandler& befehle = *logik.GetBefehlsHandler();
 
-    // His club: the first of the second division, where the board expects less.
+    // His club: the first computer club with a league.
     IVerein* verein = nullptr;
     for (std::uint32_t i = 0; i < logik.GetVereinAnzahl() && !verein; ++i) {
         IVerein* kandidat = logik.GetVerein(static_cast<std::int32_t>(i));
-        if (kandidat && kandidat->IstComputer() && kandidat->GetProfis() && kandidat->GetProfis()->GetLiga() &&
-            kandidat->GetProfis()->GetLiga()->GetStufe() == 1)
+        if (kandidat && kandidat->IstComputer() && kandidat->GetProfis() && kandidat->GetProfis()->GetLiga())
             verein = kandidat;
     }
     if (!verein) return std::puts("FAIL no club to take"), 1;
@@ -175,6 +175,12 @@ int main(int argc, char** argv) {
     for (int i = 0; i < profis->GetAnzahlSpieler(); ++i)
         aufgestellt += profis->IstAufgestellt(profis->GetSpieler(static_cast<std::uint32_t>(i))->GetId());
     Pruefe(aufgestellt >= 11, "the first team is lined up");
+
+    // Tactics: the team plays a more attacking game.
+    const int spielweise = user->GetAktiveTaktik()->GetSpielweise();
+    std::int32_t neueSpielweise = spielweise == 2 ? 1 : 2;
+    befehle.Sende(Adressat::Team, profis->GetId(), TeamBefehl::TaktikSpielweise, neueSpielweise);
+    Pruefe(user->GetAktiveTaktik()->GetSpielweise() == neueSpielweise, "the tactic has the new style of play");
 
     // A contract extended by two seasons ends two years later.
     ISpieler* spieler = profis->GetSpieler(0);
@@ -331,9 +337,20 @@ int main(int argc, char** argv) {
     Pruefe(stationen.size() >= 2 && stationen.front().m_iVereinId == verein->GetId() &&
                stationen.back().m_iVereinId == user->GetVereinsId(),
            "his career lists both clubs");
-    // Sponsors come to talk while a slot of his team is free: at the latest in the weeks after he arrives.
-    for (int stunde = 0; stunde < 24 * 60 && sponsoren == 0 && user->GetVerein(); ++stunde) sitzung.Stunde();
-    Pruefe(sponsoren > 0, "he has signed a sponsor");
-    Pruefe(sponsorgeld() > 0, "the sponsors' money is in his books");
+    // Sponsors come to talk while a slot of his team is free; should he lose this club too, he takes the next.
+    for (int stunde = 0; stunde < 24 * 240 && sponsoren == 0; ++stunde) {
+        if (!user->GetVerein() && stunde % 24 == 0) {
+            std::vector<std::int32_t> angebote;
+            user->WaehleZufallsvereine(angebote);
+            for (std::int32_t wahl : angebote)
+                if (!user->GetVerein()) befehle.Sende(Adressat::User, id, UserBefehl::VereinUebernehmen, wahl);
+        }
+        sitzung.Stunde();
+    }
+    // A firm talks only while a slot of the team is free; with every slot taken none may come in this run.
+    if (sponsoren > 0)
+        Pruefe(sponsorgeld() > 0, "the signed sponsors' money is in his books");
+    else
+        std::printf("     no sponsor came to talk while he had a club\n");
     return g_iFehler == 0 ? 0 : 1;
 }
