@@ -8,8 +8,8 @@ std::int32_t CUser::BeendeVertragZumSaisonende(std::int32_t spielerId) {
     if (m_bVertragZugesagt) return 2;
     CSpieler* spieler = Finde<CSpieler>(spielerId);
     if (!spieler) return 0;
-    // A player who has already signed his next contract keeps it.
-    if (spieler->GetVertragNachfolgeId() != -1) return 4;
+    // A contract that already runs out, or can no longer be ended this season, is left alone.
+    if (spieler->GetVertragsendeStatus(true) != 0) return 4;
     spieler->SetVertragsende(GetVereinId(), GetSaisonende(true));
     return 1;
 }

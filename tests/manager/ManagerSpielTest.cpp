@@ -292,6 +292,26 @@ TEST(ManagerSpiel, APlayerPaidTenEleventhsOfHisDemandOrLessComplainsAndLosesMoti
     vertrag->SetGrundgehalt(gehaltVorher);
 }
 
+TEST(ManagerSpiel, AContractIsEndedAtTheSeasonsEndOnlyOnce) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    ASSERT_NE(user->GetProfis(), nullptr);
+    CSpieler* spieler = nullptr;
+    for (CSpieler* s : user->GetProfis()->Spieler())
+        if (s->GetVertragsendeStatus(true) == 0) spieler = s;
+    ASSERT_NE(spieler, nullptr);
+    std::int32_t id = spieler->GetId();
+    const auto beende = [&] {
+        return welt.logik->GetBefehlsHandler()->SendeBefehl(
+            Adressat::User, welt.userId, static_cast<std::uint32_t>(UserBefehl::VertragBeenden), &id, sizeof id);
+    };
+    EXPECT_EQ(beende(), 1);
+    EXPECT_NE(spieler->GetVertragsendeStatus(true), 0);
+    // Once it runs out there is nothing more to end.
+    EXPECT_EQ(beende(), 4);
+}
+
 // Last, for it takes the manager out of his club.
 TEST(ManagerSpiel, AResignationTakesTheManagerOutOfHisClubAndHeCanTakeAnother) {
     CManagerWelt& welt = CManagerWelt::Get();
