@@ -19,7 +19,7 @@ enum class VertragsEnde : std::uint8_t {
 /// The contract between a player and a team. Days are julian day numbers.
 class ISpielerVertrag {
 public:
-    /// The days left, modulo 65536: a contract that ended yesterday answers 65535. The club's option adds 365.
+    /// The days left, 0 once the end has passed (with the option counted: the club's option adds 365).
     virtual std::uint16_t TageBisDatum(bool mitOption) const = 0;
     /// The seasons left after the running one. The club's option adds one.
     virtual std::uint8_t GetRestlaufzeitJahre(bool mitOption) const = 0;

@@ -44,8 +44,11 @@ void CSpielerVertrag::SetId(std::int32_t id) { m_i32Id = id; }
 // Queries
 
 std::uint16_t CSpielerVertrag::TageBisDatum(bool mitOption) const {
-    std::uint32_t tage = m_u32DatumBis - HeuteTag();
+    std::int64_t tage = std::int64_t{m_u32DatumBis} - std::int64_t{HeuteTag()};
     if (mitOption && m_bVereinOption) tage += 365;
+    // A contract whose end has passed has no days left; a wrapped count would make it look years away, so
+    // that it would count as neither expiring nor ending and its player would never be released.
+    if (tage < 0) return 0;
     return static_cast<std::uint16_t>(tage);
 }
 

@@ -99,13 +99,14 @@ TEST_F(SpielerVertragTest, WithoutPreviousClubThereIsNoLoanAndNoDeferredPayment)
     EXPECT_EQ(vertrag->GetNachzahlung(), 1000u);
 }
 
-TEST_F(SpielerVertragTest, DaysLeftWrapAndTheClubOptionAddsAYear) {
+TEST_F(SpielerVertragTest, AnEndedContractHasNoDaysLeftAndTheClubOptionAddsAYear) {
     const std::uint32_t heute = Heute().GetJulianisch();
     EXPECT_EQ(NeuerVertrag(heute - 300, heute)->TageBisDatum(false), 0);
     CSpielerVertrag* abgelaufen = NeuerVertrag(heute - 300, heute - 1);
-    EXPECT_EQ(abgelaufen->TageBisDatum(false), 65535);
-    EXPECT_FALSE(abgelaufen->IstAuslaufend());
-    EXPECT_FALSE(abgelaufen->EndetInDieserSaison());
+    EXPECT_EQ(abgelaufen->TageBisDatum(false), 0);
+    EXPECT_TRUE(abgelaufen->IstAuslaufend());
+    EXPECT_TRUE(abgelaufen->EndetInDieserSaison());
+    EXPECT_EQ(NeuerVertrag(heute - 300, heute - 1, true)->TageBisDatum(true), 364);
 
     CSpielerVertrag* mitOption = NeuerVertrag(heute, Tag(2007, 6, 30), true);
     EXPECT_EQ(mitOption->TageBisDatum(true), mitOption->TageBisDatum(false) + 365);
