@@ -260,12 +260,6 @@ bool CEreignisVerhandlung::PruefeZustimmung(CVerhandlung& v) {
            Zufall(100) > (anfrage.reaktion <= 3 ? kWiderstand[anfrage.reaktion] : 0);
 }
 
-void CEreignisVerhandlung::Load(CSpielstand* spielstand) {
-    TEreignis::Load(spielstand);
-    if (CVerhandlung* v = Finde<CVerhandlung>(m_iVerhandlungId))
-        v->SetEreignisId(static_cast<std::uint32_t>(GetSerial()));
-}
-
 bool CEreignisVerhandlung::Execute() {
     if (std::exchange(m_bGefragt, true)) return m_bWartet;
     CVerhandlung* const v = Finde<CVerhandlung>(m_iVerhandlungId);

@@ -31,7 +31,6 @@ public:
     bool Execute() override;
     void VerarbeiteAntwort(CBefehlsDaten antwort) override;
     std::unique_ptr<CEreignis> GetFolgeEreignis() override;
-    void Load(CSpielstand* spielstand) override;
 
     std::int32_t GetVerhandlungId() const { return m_iVerhandlungId; }
     VerhandlungsSchritt GetSchritt() const { return m_eSchritt; }

@@ -1,6 +1,7 @@
 #include "events/Ereignisse.h"
 #include "contracts/SpielerVertrag.h"
 #include "contracts/TransferLogik.h"
+#include "contracts/Verhandlung.h"
 #include "foundation/Basis.h"
 #include "foundation/Random.h"
 #include "foundation/SyncObject.h"
@@ -478,4 +479,16 @@ TEST(Ereignisse, ACompletionIsVoidOnceThePlayerHasAgreedToJoinAnotherClub) {
     Verwaltung<CSpielerVertrag>().Clear();
     Verwaltung<CKader>().Clear();
     CTransferLogik::Release();
+}
+
+TEST(Ereignisse, LoadingANegotiationStepLeavesItsNegotiationAsSaved) {
+    NVerhandlung::CVerhandlung* const verhandlung = NVerhandlung::CreateVerhandlung(NVerhandlung::SVerhandlungsdaten{});
+    const Bytes vorher = Geschrieben([&](CSpielstand* strom) { verhandlung->Save(strom); });
+    const CEreignisVerhandlung schritt(kTag, verhandlung->GetId(), VerhandlungsSchritt::Abloese);
+    ASSERT_NE(schritt.GetSerial(), 0);
+
+    ASSERT_TRUE(LiesZurueck(schritt));
+    EXPECT_EQ(verhandlung->GetEreignisId(), 0u);
+    EXPECT_EQ(Geschrieben([&](CSpielstand* strom) { verhandlung->Save(strom); }), vorher);
+    Verwaltung<NVerhandlung::CVerhandlung>().Clear();
 }
