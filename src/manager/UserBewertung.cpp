@@ -26,7 +26,8 @@ public:
         if (!m_bMitte && IstEinsVon(Zahl(m_Team.GetSaisonziel()), 1, 2) && IstZielErreicht(&m_Team)) {
             m_Ergebnis.m_i16Sport += 13 - finanzen;
         } else {
-            if (!m_bMitte && m_Liga.IstAbstiegsplatzTeam(m_Team.GetId()) && vertragsbeginn < winter - 7)
+            if (!m_bMitte && m_Liga.IstAbstiegsplatzTeam(m_Team.GetId()) && vertragsbeginn < winter - 7 &&
+                SeitWinterImAmt(vertragsbeginn))
                 m_Ergebnis.m_i16Sport += ZuInt(-2.5 * finanzen - 0.5);
             m_Ergebnis.m_i16Sport += (m_bMitte ? std::array{-4, -1, 1, 2, 4}
                                                : std::array{-8, -6, 1, 3, 5})[std::clamp(differenz, -2, 2) + 2];
@@ -52,6 +53,14 @@ public:
     }
 
 private:
+    // A manager is blamed for the drop only when he has had the squad for longer than the run-in since January.
+    bool SeitWinterImAmt(const CDatum& vertragsbeginn) const {
+        const CDatum ende = m_Verein.GetLand() ? m_Verein.GetLand()->GetSaisonende(true) : GetSaisonende(true);
+        const int imAmt = std::max(ende - vertragsbeginn, 0);
+        const int seitJanuar = std::max(ende - CDatum(ende.GetJahr(), 1, 31, 23), 0);
+        return imAmt > seitJanuar;
+    }
+
     std::int64_t Ausgaben(FinanzGruppe gruppe) const { return m_Buecher.GetAusgabenGruppe(m_eBuch, gruppe); }
     /// In the order of the budgets.
     Budgets Verbrauch() const {
