@@ -65,8 +65,9 @@ int BewerteSaisonplatz(const CTeam& team) {
     const CLiga* liga = team.GetLigaObjekt();
     if (!liga || liga->GetStufe() < 0 || liga->GetStufe() > 3) return 0;
     const SPunkte& punkte = kPunkte[liga->GetStufe()];
+    // The projected place counts from 0, so 0 is the team expected to finish first.
     const int platz = static_cast<std::int8_t>(team.GetPrognoseplatz());
-    if (platz == 1) return punkte.erster;
+    if (platz == 0) return punkte.erster;
     if (liga->GetStufe() == 0) {
         int erster = 0;
         int weitere = 0;

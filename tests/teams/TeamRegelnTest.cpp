@@ -7,11 +7,16 @@
 #include "people/Spieler.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
+#include "teams/Renomee.h"
 #include "teams/Team.h"
+#include "world/Liga.h"
+#include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -88,4 +93,29 @@ TEST_F(TeamRegeln, AVeryWillingPlayerIsTemptedToDopeUnderALenientManager) {
     EXPECT_LT(wochen, 160);
     Verwaltung<CSpieler>().Clear();
     welt.Abbauen();
+}
+
+TEST_F(TeamRegeln, TheTeamProjectedToFinishFirstEarnsTheFullPointsForThisSeasonsPlace) {
+    // A top league of four teams in a country of no international standing: no cup places, no relegation places, so
+    // only the last place (p > 4 - 1.5) scores less than the middle of the table.
+    SDBLiga datensatz;
+    datensatz.m_u8Stufe = 0;
+    CLiga* liga = CLiga::Create();
+    liga->InitAusDatenbank(datensatz);
+    std::vector<CTeam*> teams;
+    for (std::uint8_t platz = 0; platz < 4; ++platz) {
+        CTeam* team = NeuesTeam();
+        liga->AddTeam(team);
+        team->SetLigaIdVorsaison(liga->GetId());
+        team->SetPlatzVorsaison(platz);
+        teams.push_back(team);
+    }
+    const std::array<int, 4> punkte{100, 40, 40, 6};
+    for (std::size_t platz = 0; platz < teams.size(); ++platz) {
+        ASSERT_EQ(teams[platz]->GetPrognoseplatz(), platz);
+        CRenomee renomee(teams[platz]->GetId());
+        renomee.Berechne();
+        EXPECT_EQ(renomee.GetKomponente(RenomeeKomponente::Saisonplatz), punkte[platz]) << platz;
+    }
+    Verwaltung<CLiga>().Clear();
 }
