@@ -598,9 +598,12 @@ std::optional<std::int32_t> CUser::PrivatBefehl(UserBefehl befehl, CBefehlsDaten
 
 std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDaten daten) {
     const auto d0 = DatenWert(daten);
+    // He offers only his own club's players.
     const auto transfer = [&](int art) -> std::int32_t {
         CSpieler* spieler = d0 ? Finde<CSpieler>(*d0) : nullptr;
-        return spieler && spieler->SetzeAufTransferliste(art) ? 1 : 0;
+        const CKader* kader = spieler ? spieler->GetKaderObjekt() : nullptr;
+        if (!kader || kader->GetVereinId() == -1 || kader->GetVereinId() != GetVereinId()) return 0;
+        return spieler->SetzeAufTransferliste(art) ? 1 : 0;
     };
     switch (befehl) {
     case B::VerhandlungsterminPruefen: {
