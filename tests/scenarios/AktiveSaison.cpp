@@ -182,6 +182,31 @@ int main(int argc, char** argv) {
     befehle.Sende(Adressat::Team, profis->GetId(), TeamBefehl::TaktikSpielweise, neueSpielweise);
     Pruefe(user->GetAktiveTaktik()->GetSpielweise() == neueSpielweise, "the tactic has the new style of play");
 
+    // Two players offered: one for sale, one on loan; another club's player he cannot offer.
+    const auto gelistet = [&](const ISpieler* gesucht) {
+        std::vector<ISpieler*> liste;
+        logik.GetTransferlistenSpieler(liste);
+        return std::find(liste.begin(), liste.end(), gesucht) != liste.end();
+    };
+    ISpieler* verkauf = profis->GetSpieler(static_cast<std::uint32_t>(profis->GetAnzahlSpieler() - 1));
+    ISpieler* leihe = profis->GetSpieler(static_cast<std::uint32_t>(profis->GetAnzahlSpieler() - 2));
+    std::int32_t verkaufId = verkauf->GetId(), leiheId = leihe->GetId();
+    Pruefe(befehle.Sende(Adressat::User, id, UserBefehl::AufTransferliste, verkaufId) == 1 && gelistet(verkauf),
+           "a player is on the transfer list");
+    Pruefe(befehle.Sende(Adressat::User, id, UserBefehl::AufLeihliste, leiheId) == 1 && gelistet(leihe),
+           "a player is offered on loan");
+    ISpieler* fremder = nullptr;
+    for (std::uint32_t i = 0; !fremder && i < 1000; ++i) {
+        ISpieler* kandidat = logik.GetSpieler(static_cast<std::int32_t>(i));
+        if (kandidat && kandidat->GetVerein() && kandidat->GetVerein() != verein && !gelistet(kandidat))
+            fremder = kandidat;
+    }
+    if (fremder) {
+        std::int32_t fremderId = fremder->GetId();
+        Pruefe(befehle.Sende(Adressat::User, id, UserBefehl::AufTransferliste, fremderId) == 0 && !gelistet(fremder),
+               "another club's player cannot be offered");
+    }
+
     // A contract extended by two seasons ends two years later.
     ISpieler* spieler = profis->GetSpieler(0);
     const std::uint32_t bisher = spieler->GetVertrag()->GetDatumBis();
