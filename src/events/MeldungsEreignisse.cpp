@@ -94,6 +94,7 @@ bool SchenkeWeihnachtsspieler(CUser& user) {
     spieler->Generiere(user.GetLandObjekt(), verein, Zahl(jugend->GetKaderTyp()),
                        static_cast<MannschaftsteilTyp>(ZufallVonBis(1, 3)));
     for (int faehigkeit = 1; faehigkeit <= 10; ++faehigkeit) spieler->SetFaehigkeit(faehigkeit, ZufallVonBis(7, 9));
+    spieler->BerechnePositionsstaerken();
     spieler->SetNachname(user.GetNachname());
     spieler->SetVorname(user.GetVorname());
     spieler->SetGeburtsdatum(CDatum(Heute().GetJahr() - 14, 12, 24).GetJulianisch());

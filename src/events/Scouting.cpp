@@ -369,6 +369,7 @@ void CEreignisTalentsucher::FormeFaehigkeiten(CSpieler& talent) {
     else if (IstEinsVon(typ, 12, 18))
         plusZwei(5);
     if (land && land->GetKontinent() == Kontinent::Afrika) plusZwei(1);
+    talent.BerechnePositionsstaerken();
 }
 
 void CEreignisTalentsucher::VerarbeiteAntwort(CBefehlsDaten /*antwort*/) { m_bWartet = false; }
