@@ -124,7 +124,9 @@ void CLogik::ClearGameData() {
 
     Leere<CAngestellte, CSchiedsrichter, CBerater, CLand, CCity, CSpielplan, CLiga, CVerband>();
     GetSpielberichte().Clear();
-    Leere<CPokal, CSpieler, CSpielerVertrag, CVerletzung, CSpielerSperre, CTermine, CTrainingslager, CKader,
+    // A leaving player takes his contracts, injury and bans out of their registries one at a time, each removal
+    // moving the rest of that registry: emptied before him, they have nothing left to move.
+    Leere<CPokal, CSpielerVertrag, CVerletzung, CSpielerSperre, CSpieler, CTermine, CTrainingslager, CKader,
           CStadion>();
     Leere<CVerein, CVereinsbestandteileUser, CVereinsgelaende, CInvestmentCompound, CMiscCompound>();
     Leere<CWerbepartner, CWerbevertrag, CTrainerVertrag, CWerbeangebot, CStadionnamevertrag, CTabelle>();
