@@ -12,6 +12,7 @@
 #include "world/Land.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -236,10 +237,17 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
         const auto r = t->second.find(rolle);
         return r != t->second.end() && r->second != 0;
     };
+    // The squad's needs stand while the pool is walked: read them once for every part and role.
+    constexpr int kTeile = 4;
+    constexpr int kRollen = KaderRolle::Keine + 1;
+    std::array<std::array<bool, kRollen>, kTeile> gesucht{};
+    for (int teil = 0; teil < kTeile; ++teil)
+        for (std::int32_t rolle = 0; rolle < kRollen; ++rolle) gesucht[teil][rolle] = gebraucht(teil, rolle);
     for (const SPoolSpieler& p : pool.spieler) {
         if (p.angefragt || !p.imAlter) continue;
         const std::int32_t rolle = BerechneKaderRolle(p.staerke);
-        if (!gebraucht(p.teil, rolle)) continue;
+        const bool imRaster = p.teil >= 0 && p.teil < kTeile && rolle >= 0 && rolle < kRollen;
+        if (!(imRaster ? gesucht[p.teil][rolle] : gebraucht(p.teil, rolle))) continue;
         SKandidat kandidat;
         if (IstKandidat(Finde<CSpieler>(p.id), p, kandidat)) m_mapKandidaten[rolle].push_back(kandidat);
     }
