@@ -12,6 +12,9 @@
 #include "world/Liga.h"
 #include "world/Saisonkalender.h"
 
+#include <array>
+#include <bit>
+
 using K = RenomeeKomponente;
 using G = RenomeeGrund;
 
@@ -167,8 +170,11 @@ void CRenomee::Load(CSpielstand* spielstand) {
     Felder(a);
 }
 
-int CRenomee::GetKomponente(RenomeeKomponente komponente) const {
-    const auto summe = [this](auto... teile) { return (GetKomponente(teile) + ...); };
+namespace {
+
+/// The components of their own that a component adds up, as bits by number; its own bit for one of its own.
+constexpr std::uint32_t Blaetter(K komponente) {
+    const auto summe = [](auto... teile) { return (Blaetter(teile) | ...); };
     switch (komponente) {
     case K::National: return summe(K::Ligastatus, K::Ergebnisse, K::ZweiteMannschaft, K::Reserve14);
     case K::Ligastatus: return summe(K::Liga, K::FruehereLigen);
@@ -180,11 +186,36 @@ int CRenomee::GetKomponente(RenomeeKomponente komponente) const {
         return summe(K::ChampionsLeagueTitel, K::ChampionsLeagueFinale, K::ChampionsLeagueHalbfinale,
                      K::ChampionsLeagueTeilnahme, K::UefaCupTitel, K::UefaCupFinale, K::UefaCupTeilnahme, K::Weltpokal,
                      K::Supercup, K::Kontinentalpokal);
-    default: {
+    default: return std::uint32_t{1} << Zahl(komponente);
+    }
+}
+
+constexpr int kKomponenten = Zahl(K::Reserve28) + 1;
+
+constexpr std::array<std::uint32_t, kKomponenten> kBlaetter = [] {
+    std::array<std::uint32_t, kKomponenten> blaetter{};
+    for (int nummer = 0; nummer < kKomponenten; ++nummer) blaetter[nummer] = Blaetter(static_cast<K>(nummer));
+    return blaetter;
+}();
+
+} // namespace
+
+int CRenomee::GetKomponente(RenomeeKomponente komponente) const {
+    const int nummer = Zahl(komponente);
+    const std::uint32_t blaetter = nummer >= 0 && nummer < kKomponenten ? kBlaetter[nummer] : 0;
+    if (blaetter == 0 || blaetter == std::uint32_t{1} << nummer) {
         const auto eintrag = m_mapKomponenten.find(komponente);
         return eintrag == m_mapKomponenten.end() ? 0 : eintrag->second;
     }
-    }
+    // A sum walks the stored components from its lowest part to its highest once; the stored sums themselves
+    // count for nothing.
+    const int erster = std::countr_zero(blaetter);
+    const int letzter = 31 - std::countl_zero(blaetter);
+    int summe = 0;
+    for (auto eintrag = m_mapKomponenten.lower_bound(static_cast<K>(erster));
+         eintrag != m_mapKomponenten.end() && Zahl(eintrag->first) <= letzter; ++eintrag)
+        if (blaetter >> Zahl(eintrag->first) & 1) summe += eintrag->second;
+    return summe;
 }
 
 int CRenomee::GetSumme() const { return GetKomponente(K::International) + GetKomponente(K::National); }
