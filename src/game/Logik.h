@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/IdIndex.h"
 #include "foundation/NamenGenerator.h"
 #include "game/BefehlsHandler.h"
 #include "game/Buchungen.h"
@@ -37,10 +38,7 @@ struct STrainerTitel;
 class CZuordnung {
 public:
     /// -1 when the key has no entry.
-    std::int32_t Get(std::int32_t schluessel) const {
-        const auto eintrag = m_Index.find(schluessel);
-        return eintrag == m_Index.end() ? -1 : eintrag->second;
-    }
+    std::int32_t Get(std::int32_t schluessel) const { return m_Index.Get(schluessel); }
     void Set(std::int32_t schluessel, std::int32_t wert);
     const std::map<std::int32_t, std::int32_t>& Alle() const { return m_Werte; }
     void Clear() { *this = {}; }
@@ -54,7 +52,7 @@ public:
 private:
     std::map<std::int32_t, std::int32_t> m_Werte;
     /// The same entries, for the look-ups that every player's strength makes; written only beside m_Werte.
-    std::unordered_map<std::int32_t, std::int32_t> m_Index;
+    CIdIndex m_Index;
     std::vector<std::pair<std::int32_t, std::int32_t>> m_vAenderungen;
 };
 

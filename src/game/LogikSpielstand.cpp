@@ -114,7 +114,7 @@ void EntferneUnbekannteSpiele(std::vector<std::int32_t>& ids) {
 
 void CZuordnung::Set(std::int32_t schluessel, std::int32_t wert) {
     m_Werte[schluessel] = wert;
-    m_Index[schluessel] = wert;
+    m_Index.Set(schluessel, wert);
     if (g_Sync.server) m_vAenderungen.emplace_back(schluessel, wert);
 }
 
@@ -133,7 +133,10 @@ void CZuordnung::Load(CSpielstand* spielstand) {
     if (!spielstand->IsNetworkPackage()) Clear();
     std::vector<std::pair<std::int32_t, std::int32_t>> paare;
     Lies(spielstand, paare);
-    for (const auto& [schluessel, wert] : paare) m_Werte[schluessel] = m_Index[schluessel] = wert;
+    for (const auto& [schluessel, wert] : paare) {
+        m_Werte[schluessel] = wert;
+        m_Index.Set(schluessel, wert);
+    }
 }
 
 void CLogik::SaveGame(CSpielstand* spielstand) {
