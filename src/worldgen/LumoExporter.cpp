@@ -80,7 +80,8 @@ struct TCache {
     void Satz(std::uint32_t& wert) { Roh(wert); }
     void Satz(SDBLand& s) {
         Roh<SDBLandWerte>(s);
-        Texte(s.m_wstrName, s.m_wstrVerbandName, s.m_wstrPokalName, s.m_wstrLigapokalName, s.m_wstrVerbandLogo,
+        // The association's name follows the two cup names in the file, though it lies before them in the record.
+        Texte(s.m_wstrName, s.m_wstrPokalName, s.m_wstrLigapokalName, s.m_wstrVerbandName, s.m_wstrVerbandLogo,
               s.m_wstrLogo2, s.m_wstrLogo1);
         for (std::u16string& text : s.m_awstrTexte) Text(text);
     }
