@@ -63,7 +63,6 @@ private:
     void Abwertungsdurchlauf();
     void WerteGruppeAb(Gruppe gruppe, bool spitzengruppe);
     void Aufwertungsdurchlauf();
-    void WerteStufeAuf(int stufe, int anzahl);
     void SendeBerichte();
 
     /// Every scored player of the run; the band lists point into it.

@@ -20,7 +20,6 @@ class CUser;
 class CVerein;
 class CVerletzung;
 struct SDBSpieler;
-struct SKarriereStation;
 
 /// A football player. Setters take an int and clamp it before they narrow it, so a caller may pass any sum.
 class CSpieler final : public ISpieler, public CPerson, public CAussehen {
@@ -302,8 +301,6 @@ public:
     std::int32_t GetBeraterId() const;
     CBerater* GetBeraterObjekt() const;
     CStatistikSpielerEwig* GetStatistikSpielerEwig() const;
-    /// His career, oldest station first.
-    const std::vector<SKarriereStation>& GetStationen() const;
     /// The club of the career station before the present one.
     CVerein* GetVorherigerVerein() const;
     IVerein* GetVorigenVerein() const;
@@ -490,7 +487,6 @@ public:
 
     /// His last offence, current or not.
     const SDisziplinarVerstoss& GetLetzterVerstoss() const { return m_stDisziplinarVerstoss; }
-    void SchliesseVerstoss();
     /// His manager's penalty for the current offence; returns a Strafurteil.
     int VerhaengeInterneStrafe(const SDisziplinarVerstoss& strafe);
     std::uint8_t GetWochenInterneSperre() const { return m_u8WochenInterneSperre; }
@@ -570,8 +566,6 @@ public:
     /// Lists him under a TransferArt, at his market value. Always true.
     bool SetzeAufTransferliste(std::int32_t art);
     bool SetzeAufTransferlisteMit(const CSpielerTransfermarkt& konditionen);
-    /// Whether he is good enough for the lowest league of a country.
-    bool ReichtFuerLand(const CLand* land) const;
     /// Whether he has a future in professional football. `mitTeam`: having a team is enough.
     bool IstVermittelbar(bool mitTeam) const;
     /// He leaves his national team and the transfer list, and is deleted once nothing refers to him.
@@ -794,31 +788,21 @@ private:
 
     float GetTagesform() const;
     std::uint8_t BerechneErfahrung(std::map<std::int32_t, std::int32_t>* stufen) const;
-    bool KannFormphaseBeginnen(bool krise) const;
     void SetzeFormphaseFort(int endChance);
-    /// The two chances, in percent, are those of a player of consistency 2 and 3.
-    void WuerfleFormkrise(int schwankend, int launisch, std::int32_t grund);
     bool IstSeinTrainer(std::int32_t beziehung) const;
     void SetzeAbwesenheit(std::int32_t art, bool abwesend);
     void VerhaengeKatalogstrafe(CUser& user, CVerein& verein, std::int32_t betrag);
     void ZaehleSperrenHerunter();
     void PruefeKrisenbeginn();
-    void LasseVerstossVerfallen();
 
     /// The overall strength that a new player's skills are spread to reach.
     float BestimmeZielstaerke(bool nachLand, const CVerein* verein, std::int32_t art) const;
     void WuerfleAlterUndFaehigkeiten(const CVerein* verein, std::int32_t art);
     void WuerflePhysis();
     void WuerfleJugendtalent(const CVerein* verein, std::int32_t art);
-    float VerteileAusnahmestaerken(float ziel);
-    void WuerfleTalent(bool giltAlsTalent);
-    void WuerfleFormverlauf();
 
-    std::int32_t ErmittleVertragslage(const CSpielerVertrag& vertrag) const;
     /// A letter from his agent to his club's human manager.
     void SchreibeBeraterMail(const char* schluessel) const;
-    bool IstOffenFuerVerlaengerung(int resttage) const;
-    float BerechneBindung(const CTeam& team) const;
     void WechsleZu(CSpielerVertrag& folgt, CSpielerVertrag* endet, bool leihende, bool userTransfer);
     void BeendeVertrag(CSpielerVertrag* vertrag);
     void VerlasseVerein();

@@ -79,7 +79,6 @@ private:
     template <class Archiv>
     void Felder(Archiv& a);
     int TageSeitBeginn() const;
-    bool BrauchtOperation() const;
     bool ArztHatErfolg(Aufgabe aufgabe) const;
     void Wochenschritt(CSpieler& spieler, bool woechentlich);
     void Behandle(CSpieler& spieler);
