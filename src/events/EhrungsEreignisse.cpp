@@ -20,6 +20,7 @@ CStatistikLigaSaison* StatistikDerErstenLiga(const CLand* land) {
 void Ehre(CSpieler* spieler, int faehigkeit, Signal signal) {
     if (!spieler) return;
     spieler->ErhoeheFaehigkeit(faehigkeit, 1);
+    spieler->BerechnePositionsstaerken();
     if (const CVerein* verein = spieler->GetVereinObjekt(); verein && !verein->IstComputer())
         SendeInEinerStunde(signal, verein->GetUserId(), spieler->GetId());
 }

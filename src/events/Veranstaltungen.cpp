@@ -246,6 +246,7 @@ private:
                 Ergebnis(12);
                 m_Bericht.spieler1 = schwach->GetId();
                 schwach->SetFaehigkeit(8, schwach->GetFaehigkeit(8) + 2);
+                schwach->BerechnePositionsstaerken();
                 m_Bericht.spieler2 = IdVon(m_Team.GetZufaelligenSpieler(schwach->GetId()));
             } else if (r <= 25) {
                 Ergebnis(13);
