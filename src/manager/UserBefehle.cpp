@@ -5,6 +5,7 @@
 #include "manager/UserUmfeld.h"
 #include "match/Aufstellungsassistent.h"
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
+#include "training/Training.h"
 
 namespace {
 
@@ -167,9 +168,19 @@ std::optional<std::int32_t> CUser::TrainingsplanBefehl(UserBefehl befehl, CBefeh
     };
     switch (befehl) {
     case B::Trainingsassistent:
-        if (const auto d = DatenWert(daten))
+        if (const auto d = DatenWert(daten)) {
             Speichere(m_u8Assistenten2,
                       static_cast<std::uint8_t>(*d != 0 ? m_u8Assistenten2 | 1 : m_u8Assistenten2 & ~1));
+            // The assistant at once picks the week's plan for the first team; switched off, the team keeps none.
+            if (CTeam* team = GetProfis()) {
+                if (IstTrainingsassistentAn()) {
+                    CTraining().WaehleWochenplan(team, Heute(), GetId());
+                } else {
+                    team->SetWert87(0);
+                    team->MarkChanged();
+                }
+            }
+        }
         return 0;
     case B::TrainingsplanLeeren:
         if (CWochentrainingsplan* p = plan()) {
@@ -214,7 +225,10 @@ std::optional<std::int32_t> CUser::TrainingsplanBefehl(UserBefehl befehl, CBefeh
         CTeam* team = GetProfis();
         if (!schluessel || !quelle || !team || *quelle >= m_aTrainingsplaene.size()) return 0;
         if (auto* ziel = static_cast<CWochentrainingsplan*>(team->FindTrainingsplan(*schluessel))) {
-            CWochentrainingsplan::KopiereEinheiten(m_aTrainingsplaene[*quelle], *ziel);
+            const CWochentrainingsplan& vorlage = m_aTrainingsplaene[*quelle];
+            CWochentrainingsplan::KopiereEinheiten(vorlage, *ziel);
+            ziel->SetSonderkennung(vorlage.GetSonderkennung());
+            ziel->SetName(vorlage.GetName());
             team->MarkChanged();
         }
         return 0;

@@ -16,6 +16,7 @@
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "teams/Team.h"
+#include "training/Wochentrainingsplan.h"
 #include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
@@ -310,6 +311,41 @@ TEST(ManagerSpiel, AContractIsEndedAtTheSeasonsEndOnlyOnce) {
     EXPECT_NE(spieler->GetVertragsendeStatus(true), 0);
     // Once it runs out there is nothing more to end.
     EXPECT_EQ(beende(), 4);
+}
+
+TEST(ManagerSpiel, AStoredTrainingPlanIsAppliedWithItsNameAndFlagAndTheAssistantLeavesTheTeamsChoiceWhenOff) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CTeam* team = user->GetProfis();
+    ASSERT_NE(team, nullptr);
+    team->SetTrainingsplanDerWoche(CWochentrainingsplan(), 50);
+    auto* vorlage = static_cast<CWochentrainingsplan*>(user->GetTrainingsplan(0));
+    ASSERT_NE(vorlage, nullptr);
+    vorlage->SetName(u"Vorbereitung");
+    vorlage->SetSonderkennung(true);
+    vorlage->SetEinheit(1, 2, TrainingsTyp::Pressing);
+    std::uint8_t anwenden[2] = {50, 0};
+    welt.logik->GetBefehlsHandler()->SendeBefehl(Adressat::User, welt.userId,
+                                                 static_cast<std::uint32_t>(UserBefehl::TrainingsplanAnwenden),
+                                                 anwenden, sizeof anwenden);
+    const CWochentrainingsplan* plan = team->FindTrainingsplanObjekt(50);
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->GetName(), u"Vorbereitung");
+    EXPECT_TRUE(plan->GetSonderkennung());
+    EXPECT_EQ(plan->GetEinheit(2, 1), TrainingsTyp::Pressing);
+
+    const bool vorher = user->IstTrainingsassistentAn();
+    team->SetWert87(3);
+    std::int32_t aus = 0;
+    welt.logik->GetBefehlsHandler()->SendeBefehl(
+        Adressat::User, welt.userId, static_cast<std::uint32_t>(UserBefehl::Trainingsassistent), &aus, sizeof aus);
+    EXPECT_FALSE(user->IstTrainingsassistentAn());
+    EXPECT_EQ(team->GetWert87(), 0);
+    std::int32_t wieder = vorher ? 1 : 0;
+    welt.logik->GetBefehlsHandler()->SendeBefehl(Adressat::User, welt.userId,
+                                                 static_cast<std::uint32_t>(UserBefehl::Trainingsassistent), &wieder,
+                                                 sizeof wieder);
 }
 
 // Last, for it takes the manager out of his club.
