@@ -260,7 +260,12 @@ private:
         if constexpr (NArchiv::Abbildung<T>) {
             typename T::key_type schluessel{};
             Feld(schluessel);
-            Feld(behaelter.emplace_hint(behaelter.end(), std::move(schluessel), typename T::mapped_type{})->second);
+            // A key that comes twice keeps the entry read first; the later one is read and dropped.
+            const std::size_t vorher = behaelter.size();
+            auto eintrag = behaelter.try_emplace(behaelter.end(), std::move(schluessel));
+            if (behaelter.size() != vorher) return Feld(eintrag->second);
+            typename T::mapped_type verworfen{};
+            Feld(verworfen);
         } else if constexpr (requires { typename T::key_type; }) {
             typename T::value_type element{};
             Feld(element);

@@ -146,6 +146,17 @@ TEST(Archiv, FieldsHaveTheirWidthsAndBitsTheirPlaces) {
     EXPECT_TRUE(karte.size() == 1 && karte[2] && text == u"é" && klein == -2 && gesetzt);
 }
 
+TEST(Archiv, AKeyThatComesTwiceKeepsTheEntryReadFirst) {
+    // Two entries under key 2, then a number that must still be read from its own place.
+    CLesestrom strom({2, 0, 0, 0, 2, 0, 0, 0, 1, 2, 0, 0, 0, 0, 7, 0, 0, 0});
+    std::map<int, bool> karte;
+    int danach = 0;
+    CLeser leser(&strom);
+    leser(karte, danach);
+    EXPECT_EQ(karte, (std::map<int, bool>{{2, true}}));
+    EXPECT_EQ(danach, 7);
+}
+
 TEST(Archiv, ACountThatTheRestCannotHoldFailsTheLoad) {
     CLesestrom strom({0xff, 0xff, 0xff, 0x7f, 1, 2, 3, 4});
     std::vector<int> zahlen;
