@@ -1,0 +1,50 @@
+#include "communication/EMail.h"
+#include "foundation/Verwaltung.h"
+#include "game/Logik.h"
+#include "people/Spieler.h"
+#include "support/Strom.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(EMail, NamesAreStoredAsTheirKeysAndEveryOtherValueAsItCame) {
+    GetLogik()->SetDatum(CDatum(2007, 3, 4));
+    CSpieler* spieler = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
+    spieler->SetVorname(u"Ida");
+    spieler->SetNachname(u"Berg");
+    CEMail mail("EMAIL_GEBURTSTAG", 1000000007, 1);
+    mail.Nachname(spieler->GetId()).Vorname(spieler->GetId()).Vorname(-1).Spieler(spieler->GetId());
+    const std::vector<SEMailParameter> soll{{EMailParameterTyp::Nachname, spieler->GetNachnameKey()},
+                                            {EMailParameterTyp::Vorname, spieler->GetVornameKey()},
+                                            {EMailParameterTyp::Vorname, -1},
+                                            {EMailParameterTyp::Spieler, spieler->GetId()}};
+    EXPECT_EQ(mail.GetParameterListe(), soll);
+
+    // Tag, status value, date (12), flag, status, key with its length byte, sender, count, pairs, marker.
+    const Bytes bytes = Gespeichert(mail);
+    ASSERT_EQ(bytes.size(), 1 + 4 + 12 + 4 + 1 + 1 + 16 + 4 + 4 + 4 * 8 + 1u);
+    EXPECT_EQ(bytes[0], 108);
+    EXPECT_EQ(bytes[17], 1); // the flag
+    EXPECT_EQ(bytes[22], 16);
+    EXPECT_EQ(std::string(bytes.begin() + 23, bytes.begin() + 39), "EMAIL_GEBURTSTAG");
+    EXPECT_EQ(bytes[39] | bytes[40] << 8 | bytes[41] << 16 | bytes[42] << 24, 1000000007);
+    EXPECT_EQ(bytes[43], 4);
+    EXPECT_EQ(bytes[47], 5); // the first pair's kind
+    EXPECT_EQ(bytes.back(), mail.GetMerker() ? 1 : 0);
+
+    CLesestrom strom(bytes);
+    const CEMail kopie(&strom);
+    EXPECT_EQ(kopie.GetKey(), "EMAIL_GEBURTSTAG");
+    EXPECT_EQ(kopie.GetAbsenderId(), 1000000007);
+    EXPECT_EQ(kopie.GetDatum(), CDatum(2007, 3, 4));
+    EXPECT_EQ(kopie.GetParameterListe(), soll);
+    EXPECT_EQ(kopie.GetMerker(), mail.GetMerker());
+    Verwaltung<CSpieler>().Clear();
+}
+
+TEST(EMail, AboutThreeMailsInFourAreMarked) {
+    int markiert = 0;
+    for (int i = 0; i < 4000; ++i) markiert += CEMail("EMAIL_TEST", -1, 0).GetMerker();
+    EXPECT_NEAR(markiert, 3000, 150);
+}
