@@ -98,8 +98,7 @@ std::unique_ptr<CStatistik> CStatistikManager::ErzeugeStatistik(StatistikTyp typ
 
 CStatistik* CStatistikManager::GetStatistik(StatistikTyp typ, int besitzerId) const {
     if (m_bAbbau || Zahl(typ) < 0 || Zahl(typ) >= kAnzahlTypen) return nullptr;
-    const auto eintrag = m_NachBesitzer[Zahl(typ)].find(besitzerId);
-    return eintrag == m_NachBesitzer[Zahl(typ)].end() ? nullptr : eintrag->second;
+    return m_NachBesitzer[Zahl(typ)].Get(besitzerId);
 }
 
 CStatistik* CStatistikManager::GetById(int id) const { return m_NachId.contains(id) ? m_NachId.at(id).get() : nullptr; }
@@ -108,7 +107,8 @@ CStatistik* CStatistikManager::Registriere(std::unique_ptr<CStatistik> statistik
     CStatistik* neu = statistik.get();
     Entferne(neu->GetId());
     m_NachId[neu->GetId()] = std::move(statistik);
-    return m_NachBesitzer[Zahl(neu->GetTyp())][neu->GetBesitzerId()] = neu;
+    m_NachBesitzer[Zahl(neu->GetTyp())].Set(neu->GetBesitzerId(), neu);
+    return neu;
 }
 
 CStatistik* CStatistikManager::CreateStatistik(StatistikTyp typ, int besitzerId, bool flag) {
@@ -130,7 +130,7 @@ void CStatistikManager::Entferne(int id) {
     // The statistic dies only once both maps have forgotten it.
     const auto alt = m_NachId.extract(id);
     if (alt && GetStatistik(alt.mapped()->GetTyp(), alt.mapped()->GetBesitzerId()) == alt.mapped().get())
-        m_NachBesitzer[Zahl(alt.mapped()->GetTyp())].erase(alt.mapped()->GetBesitzerId());
+        m_NachBesitzer[Zahl(alt.mapped()->GetTyp())].Set(alt.mapped()->GetBesitzerId(), nullptr);
 }
 
 bool CStatistikManager::RemoveStatistik(StatistikTyp typ, int besitzerId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/IdIndex.h"
 #include "statistics/Statistik.h"
 
 #include <array>
@@ -55,7 +56,7 @@ private:
     void Entferne(int id);
     void FuerAlle(void (CStatistik::*schritt)());
 
-    std::array<std::unordered_map<int, CStatistik*>, kAnzahlTypen> m_NachBesitzer;
+    std::array<TIdIndex<CStatistik*, nullptr>, kAnzahlTypen> m_NachBesitzer;
     std::map<int, std::unique_ptr<CStatistik>> m_NachId;
     int m_iNaechsteId = 1000000000;
     /// A dying statistic may release a player, whose deletion asks for his own statistic.

@@ -28,4 +28,16 @@ TEST(IdIndex, AnswersForEveryKindOfKey) {
     for (const int s : schluessel) EXPECT_EQ(index.Get(s), -1) << s;
 }
 
+TEST(IdIndex, KeepsPointersWithNullForNone) {
+    const int wert = 7;
+    TIdIndex<const int*, nullptr> index;
+    index.Set(ERSTE + 3, &wert);
+    index.Set(-1, &wert);
+    EXPECT_EQ(index.Get(ERSTE + 3), &wert);
+    EXPECT_EQ(index.Get(-1), &wert);
+    EXPECT_EQ(index.Get(ERSTE + 2), nullptr);
+    index.Set(ERSTE + 3, nullptr);
+    EXPECT_EQ(index.Get(ERSTE + 3), nullptr);
+}
+
 } // namespace
