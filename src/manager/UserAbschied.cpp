@@ -254,4 +254,5 @@ void CUser::Saisonwechsel() {
     if (CTermine* termine = GetTermineObjekt()) termine->EntferneVergangeneTermine();
     m_viVermittelteSpieler.clear();
     m_EigenerVerein.LeereListen();
+    MarkChanged();
 }
