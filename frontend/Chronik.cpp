@@ -126,6 +126,8 @@ void CChronik::Zaehle(ISpielbericht& bericht) {
         const int letzte = pokal->GetAnzahlRunden() - 1;
         if (letzte >= 0 && bericht.GetRunde() == letzte) {
             z.beendet = true;
+            const int heimId = bericht.GetTeam1Id(), gastId = bericht.GetTeam2Id();
+            z.letztePaare.emplace(std::min(heimId, gastId), std::max(heimId, gastId));
             if (pokal->GetRundenTyp(letzte) == RundenTyp::Finale) {
                 z.siegerId = bericht.GetSiegerId();
                 // A final that may end level is settled for the home side, which goes through.
@@ -276,9 +278,10 @@ void CChronik::SchliesseSaison(int jahr, double sekunden) {
     for (const auto& [pokalId, z] : m_Pokale) {
         IPokal* pokal = m_Logik.GetPokalById(pokalId);
         if (!pokal || !z.beendet) continue;
-        const bool finale = pokal->GetRundenTyp(pokal->GetAnzahlRunden() - 1) == RundenTyp::Finale;
+        const bool finale =
+            pokal->GetRundenTyp(pokal->GetAnzahlRunden() - 1) == RundenTyp::Finale && z.letztePaare.size() == 1;
         // After its final a cup keeps its winner alone; a level final may go to the home side by the cup's rule.
-        const int sieger = finale && pokal->GetAnzahlTeilnehmer() == 1 ? pokal->GetTeilnehmerId(0) : z.siegerId;
+        const int sieger = !finale ? -1 : pokal->GetAnzahlTeilnehmer() == 1 ? pokal->GetTeilnehmerId(0) : z.siegerId;
         saison.pokale.push_back(
             {static_cast<int>(pokal->GetTyp()), Utf8(pokal->GetName()), z.spiele, finale, Teamname(m_Logik, sieger)});
     }

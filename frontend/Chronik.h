@@ -118,6 +118,9 @@ private:
         int spiele = 0;
         bool beendet = false; ///< A match of its last round was computed.
         int siegerId = -1;    ///< The team that won the last match of its final.
+        /// The pairs of teams that met in its last round: a qualifying round that ends it has many ties and no
+        /// single winner, whatever its last round is called.
+        std::set<std::pair<int, int>> letztePaare;
     };
 
     struct STransferStand {
