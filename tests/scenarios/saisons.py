@@ -96,6 +96,8 @@ def pruefe_saison(saison, vorige, voll):
         for pokal in saison["cups"]:
             if pokal["final"]:
                 pruefe(pokal["winner"], "%d %s: a final without a winner" % (jahr, pokal["name"]))
+            else:
+                pruefe(not pokal["winner"], "%d %s: a winner without a final" % (jahr, pokal["name"]))
 
 
 def pruefe_fussball(saisons):
