@@ -224,7 +224,8 @@ void CVereinskapital::Vorjahr(Archiv& a) {
     if constexpr (Archiv::LIEST) {
         a.Pruefe(!m_bIstVorjahr);
         if (!a.Ok()) return;
-        m_pVorjahr = std::make_unique<CVereinskapital>();
+        // A record read over an existing one keeps its last season's object: the front end may hold it.
+        if (!m_pVorjahr) m_pVorjahr = std::make_unique<CVereinskapital>();
         m_pVorjahr->m_bIstVorjahr = true;
     }
     a(*m_pVorjahr);
@@ -395,8 +396,12 @@ void CVereinskapital::KopiereVon(const CVereinskapital& anderes) {
 }
 
 void CVereinskapital::Jahresabschluss() {
-    m_pVorjahr = std::make_unique<CVereinskapital>();
-    m_pVorjahr->m_bIstVorjahr = true;
+    // Last season's record is overwritten in place rather than replaced: a front end keeps the object it was handed
+    // until the world is cleared.
+    if (!m_pVorjahr) {
+        m_pVorjahr = std::make_unique<CVereinskapital>();
+        m_pVorjahr->m_bIstVorjahr = true;
+    }
     m_pVorjahr->KopiereVon(*this);
 
     m_i64BilanzVorjahr = Ist().Bilanz();

@@ -58,6 +58,24 @@ TEST(Vereinskapital, TheSeasonCloseKeepsTheCapital) {
     EXPECT_EQ(kapital.GetVorjahr()->GetBilanz(IST), 600000);
 }
 
+TEST(Vereinskapital, LastSeasonsRecordStaysTheObjectAFrontEndHolds) {
+    CVereinskapital kapital;
+    IVereinskapital& oeffentlich = kapital;
+    kapital.Buche(IST, GFT_VERMARKTUNG_SPONSOREN_HAUPTSPONSOR, -1, 100000);
+    kapital.Jahresabschluss();
+    const IVereinskapital* vorjahr = oeffentlich.GetVorjahr();
+    ASSERT_NE(vorjahr, nullptr);
+    EXPECT_EQ(vorjahr->GetBilanz(IST), 100000);
+
+    // The next close writes the season just ended into the same object.
+    kapital.Buche(IST, GFT_VERMARKTUNG_SPONSOREN_HAUPTSPONSOR, -1, 300000);
+    kapital.Jahresabschluss();
+    EXPECT_EQ(oeffentlich.GetVorjahr(), vorjahr);
+    EXPECT_EQ(vorjahr->GetBilanz(IST), 300000);
+    EXPECT_EQ(vorjahr->GetVermoegen(), 100000);
+    EXPECT_EQ(oeffentlich.GetVermoegen(), 400000);
+}
+
 TEST(Vereinskapital, AClientDropsWhatTheServerDropped) {
     CVereinskapital server;
     server.Buche(IST, GFT_TRANSFER_AUFWAND, 7, -1000);
