@@ -23,7 +23,8 @@ public:
     virtual std::uint16_t TageBisDatum(bool mitOption) const = 0;
     /// The seasons left after the running one. The club's option adds one.
     virtual std::uint8_t GetRestlaufzeitJahre(bool mitOption) const = 0;
-    /// The whole length in days.
+    /// The whole length in days, from the start date to the end date (not the days left); 0 when the start lies after
+    /// the end.
     virtual std::uint16_t GetLaufzeitTage() const = 0;
     virtual std::uint32_t GetDatumAb() const = 0;
     virtual std::uint32_t GetDatumBis() const = 0;
