@@ -53,7 +53,6 @@ public:
 private:
     template <class Archiv>
     void Felder(Archiv& a, std::uint32_t version);
-    bool UebernimmAntwortdatum();
     void SchlageSchlussterminVor(const CDatum& datum);
     void PlaneAbloesegespraech();
     void SendeTransferangebot(const STransferangebot& angebot);

@@ -95,8 +95,6 @@ private:
     void HolePlatzierungenNach();
     void Aendere(int vertrauen, int zufriedenheit);
     int SummeLetzteSpiele(int anzahl) const;
-    bool NimmtSiegvorgabeAn() const;
-    bool NimmtPunktvorgabeAn() const;
     void UebernimmAufstellung(const std::vector<ISpieler*>& elf, const std::vector<ISpieler*>& bank,
                               std::int32_t system, std::int32_t wert1, std::int32_t wert2);
     /// True once for each match.

@@ -424,7 +424,6 @@ public:
     /// Records the club that he has bought and pays for it.
     void KaufeVerein(std::int32_t vereinId, std::int32_t preis);
     void SchliessePersoenlichenSponsorvertrag(const SPersoenlichesSponsorangebot& angebot);
-    static void SetzeVertragsdatum(CWerbevertrag* vertrag, const CDatum& datum);
     bool LerneSprache(std::int32_t sprache);
     bool SprichtLandesspracheDirekt(const CLand* land) const;
     void SetLebensstil(std::int32_t stufe) { Speichere(m_iLebensstil, stufe); }

@@ -52,7 +52,6 @@ private:
     int GetHeimstadionId() const;
     void ZaehleVerletzungsausfaelle(const CTeam& team);
     SEintrittspreise GetPreise(const CSpielbericht& spiel) const;
-    SEinnahmeEintrag BerechneEinnahme(const CSpielbericht& spiel) const;
 
     int m_iVerletzungsausfaelle = 0;
     std::vector<SVerletzungEintrag> m_Verletzungen;
