@@ -164,9 +164,14 @@ std::int32_t CSpieler::BewerteTeam(const ITeam* iteam) const {
                 jahre = static_cast<std::uint8_t>(jahre + station.Ende - station.Beginn);
         if (jahre > 4) bonus += alt ? 1.0 : 0.5;
     }
-    const std::vector<CSpieler*> kader = team->Spieler();
-    if (std::none_of(kader.begin(), kader.end(),
-                     [team](const CSpieler* s) { return s->BerechneKaderRolle(team) == 0; }))
+    // Asked for every candidate of every buyer: the squad is read in place, not copied.
+    const auto keiner = [ids = &team->SpielerIds()](auto&& trifft) {
+        return std::none_of(ids->begin(), ids->end(), [&trifft](int id) {
+            const CSpieler* s = Finde<CSpieler>(id);
+            return s && trifft(s);
+        });
+    };
+    if (keiner([team](const CSpieler* s) { return s->BerechneKaderRolle(team) == 0; }))
         bonus += HatEigenschaft(Eigenschaft::Fuehrungsspieler) ? 1.0 : 0.5;
     const CTeam* eigenes = GetTeamObjekt();
     if (eigenes) {
@@ -180,8 +185,7 @@ std::int32_t CSpieler::BewerteTeam(const ITeam* iteam) const {
     if (const CSpielerVertrag* vertrag = GetAktuellerVertrag();
         vertrag && RestTage(*vertrag, true) < 180 && Heute().GetMonat() > 3)
         bonus += 1.0;
-    if (GetErfahrungsStufe(0) == 5 &&
-        std::none_of(kader.begin(), kader.end(), [](const CSpieler* s) { return s->GetErfahrungsStufe(0) == 5; }))
+    if (GetErfahrungsStufe(0) == 5 && keiner([](const CSpieler* s) { return s->GetErfahrungsStufe(0) == 5; }))
         bonus += 0.5;
     if (eigenes && eigenes->GetTabellenplatz() + 2 < team->GetTabellenplatz()) bonus += 0.5;
     if (const CLiga* liga = team->GetLigaObjekt();
