@@ -1,6 +1,7 @@
 // Savegame files: loading, their header, the save thread and the autosave.
 
 #include "clubs/Verein.h"
+#include "foundation/Log.h"
 #include "foundation/PackedData.h"
 #include "game/Logik.h"
 #include "manager/User.h"
@@ -63,6 +64,43 @@ SSavegameEintrag Kopfeintrag(CUser& user) {
     return eintrag;
 }
 
+/// Whether `id`, where the record names one, is an object of the registry.
+template <class Klasse>
+bool Loest(std::int32_t id) {
+    return id == -1 || Finde<Klasse>(id);
+}
+
+/// Names the first reference of the loaded world that leads nowhere although the game follows it without asking:
+/// a player's squad, a squad's club and league, a league's teams, a club's squads, a manager's club. Empty if all
+/// resolve.
+std::string ToterVerweis() {
+    for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
+        if (!Loest<CKader>(spieler->GetTeamId()) || !Loest<CKader>(spieler->GetNationalteamId()))
+            return Format("player %d: squad %d / %d", spieler->GetId(), spieler->GetTeamId(),
+                          spieler->GetNationalteamId());
+    }
+    for (const CKader* kader : Verwaltung<CKader>()) {
+        const CTeam* team = CTeam::Aus(const_cast<CKader*>(kader));
+        if (!Loest<CVerein>(kader->GetVereinId()) || (team && !Loest<CLiga>(team->GetLigaId())))
+            return Format("squad %d: club %d, league %d", kader->GetId(), kader->GetVereinId(),
+                          team ? team->GetLigaId() : -1);
+    }
+    for (const CLiga* liga : Verwaltung<CLiga>()) {
+        for (const int id : liga->GetTeamIds()) {
+            if (!Finde<CTeam>(id)) return Format("league %d: team %d", liga->GetId(), id);
+        }
+    }
+    for (const CVerein* verein : Verwaltung<CVerein>()) {
+        if (!Loest<CTeam>(verein->GetProfisId()) || !Loest<CTeam>(verein->GetAmateureId()))
+            return Format("club %d: teams %d / %d", verein->GetId(), verein->GetProfisId(), verein->GetAmateureId());
+    }
+    for (const CUser* user : AlleUser()) {
+        if (!Loest<CVerein>(user->GetVereinId()) || (user->HatBesitzverein() && !user->GetBesitzvereinObjekt()))
+            return Format("manager %d: club %d", user->GetId(), user->GetVereinId());
+    }
+    return {};
+}
+
 } // namespace
 
 bool CLogik::LeseSavegameHeader(const std::u16string& pfad, CSavegameHeader& header) const {
@@ -97,6 +135,12 @@ LoadGame_e CLogik::SpielLaden(const std::u16string& pfad) {
     GetSpielberichte().RemoveAlteSpiele();
     CSpieler::VerarbeiteVereinsloseSpieler();
     CSpieler::LoescheVerwaisteSpieler(true);
+    // What the game follows without asking must be there, or a damaged savegame crashes it days later.
+    if (const std::string verweis = ToterVerweis(); !verweis.empty()) {
+        DebugLog("savegame %s: %s not found", ZuUtf8(pfad), verweis);
+        m_Ereignisse.Clear();
+        return LoadGame_e::Beschaedigt;
+    }
     g_Sync.synchronisiert = true;
     if (g_Sync.server) GetZorna()->SetSpielGeladen();
     return GetSpielstandVersion() == CSavegameHeader::VERSION ? LoadGame_e::Ok : LoadGame_e::AeltereVersion;

@@ -1,5 +1,7 @@
 #include "foundation/Basis.h"
 #include "foundation/Random.h"
+#include "foundation/Verwaltung.h"
+#include "people/Spieler.h"
 #include "spielkern/Datum.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
@@ -7,6 +9,7 @@
 #include "spielkern/Spielstand.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "teams/Kader.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +158,25 @@ TEST(Spielstaende, AGameIsSavedAndLoadedThroughCommandsAndSignals) {
     std::ofstream("kaputt.sav") << "no savegame";
     EXPECT_EQ(frontend.Lade(u"kaputt.sav"), static_cast<std::int32_t>(NSpielkern_dll::LoadGame_e::KeinSpielstand));
     EXPECT_EQ(frontend.Lade(u"save\\eins.sav"), kErfolg);
+
+    // So does a savegame that loads whole but whose player belongs to a squad that is not there.
+    CSpieler* spieler = nullptr;
+    for (CSpieler* kandidat : Verwaltung<CSpieler>()) {
+        if (kandidat->GetTeamId() != -1) {
+            spieler = kandidat;
+            break;
+        }
+    }
+    ASSERT_NE(spieler, nullptr);
+    const std::int32_t spielerId = spieler->GetId();
+    spieler->SetzeTeamIdDirekt(0x7ffffff0);
+    ASSERT_EQ(frontend.Speichere(u"save\\verwaist.sav"), kGespeichert);
+    EXPECT_EQ(frontend.Lade(u"save\\verwaist.sav"), static_cast<std::int32_t>(NSpielkern_dll::LoadGame_e::Beschaedigt));
+    ASSERT_EQ(frontend.Lade(u"save\\eins.sav"), kErfolg);
+    EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
+    ASSERT_NE(Finde<CSpieler>(spielerId), nullptr);
+    EXPECT_NE(Finde<CKader>(Finde<CSpieler>(spielerId)->GetTeamId()), nullptr);
+    frontend.SpieleTage(1);
     frontend.Befehl(LogikBefehl::SpielBeenden, nullptr, 0);
     EXPECT_EQ(frontend.Signale(), (std::vector{Signal::SpielBeendet}));
     EXPECT_EQ(frontend.m_pLogik->GetVereinAnzahl(), 0u);
