@@ -31,10 +31,23 @@ int Plaetze(const SStadionBlock& block) {
     return summe;
 }
 
-/// A block that the last new stadium was built with carries its style marker.
-bool IstMarkiert(const SStadionBlock& block) { return block.m_u8BlockWertB != 0; }
+/// A block with a roof is counted as finished: new tiers go to open blocks first.
+bool IstMarkiert(const SStadionBlock& block) { return block.m_u8Dach != 0; }
 
 constexpr int kBloecke = 14;
+/// The style in which the owner's new sections are built.
+constexpr std::uint8_t kTribuenenstil = 2;
+
+/// The tier that a block's next section goes on: the first one not yet full, else the outermost that has sections.
+int GetTribuenenTyp(const CStadion& stadion, int block, int sektionen, bool innen) {
+    const int t0 = stadion.GetRangsektionen(block, 0);
+    const int t1 = stadion.GetRangsektionen(block, 1);
+    const int t2 = stadion.GetRangsektionen(block, 2);
+    if (sektionen < t0) return 0;
+    if (sektionen < t0 + t1) return 1;
+    if (sektionen < t0 + t1 + t2) return 2;
+    return innen ? 0 : t2 != 0 ? 2 : t1 != 0 ? 1 : 0;
+}
 
 } // namespace
 
@@ -518,19 +531,26 @@ void CEigenerVerein::LoescheVorhandeneSpieler() {
 
 // Investments in the stadium and the grounds.
 
-void CEigenerVerein::PlaneTribuene(SBauvorschlag& vorschlag, std::int32_t sitzplaetze, bool zweite) {
+void CEigenerVerein::PlaneTribuene(SBauvorschlag& vorschlag, std::int32_t sitzplaetze, bool bauen) {
     vorschlag = {};
     CStadion* stadion = GetStadion();
     if (!stadion) return;
-    // Choose the block with the fewest tiers that may be extended, preferring one beside a higher block.
+    // Choose the block with the fewest sections that may be extended, preferring one beside a higher block. A block
+    // is kept free while works run on it, or when without it the stadium could not seat its season-ticket holders.
     bool einerUnmarkiert = false;
-    for (int b = 0; b < kBloecke; ++b) einerUnmarkiert |= !IstMarkiert(stadion->GetBlock(b));
+    bool alleMarkiert = true;
+    for (int b = 0; b < kBloecke; ++b) {
+        einerUnmarkiert |= !IstMarkiert(stadion->GetBlock(b));
+        alleMarkiert &= IstMarkiert(stadion->GetBlock(b));
+    }
     const int kapazitaet = stadion->GetKapazitaet(true);
+    const auto dauerkarten = static_cast<std::uint32_t>(stadion->GetDauerkartenGesamt());
     std::vector<int> kandidaten;
     int wenigste = BLOCK_SEKTIONEN;
     for (int b = 0; b < kBloecke; ++b) {
         const SStadionBlock& block = stadion->GetBlock(b);
-        const bool gesperrt = block.m_u8ImBau != 0 || kapazitaet - Plaetze(block) < 0;
+        const bool gesperrt =
+            block.m_u8ImBau != 0 || static_cast<std::uint32_t>(kapazitaet - Plaetze(block)) < dauerkarten;
         if (gesperrt || (einerUnmarkiert && IstMarkiert(block))) continue;
         const int raenge = Raenge(block);
         if (raenge < wenigste) {
@@ -552,21 +572,27 @@ void CEigenerVerein::PlaneTribuene(SBauvorschlag& vorschlag, std::int32_t sitzpl
     vorschlag.iStufe = wenigste;
     vorschlag.iBlock = gewaehlt;
     if (wenigste >= BLOCK_SEKTIONEN || gewaehlt == -1) return;
+    const int rang = GetTribuenenTyp(*stadion, gewaehlt, wenigste, false);
+    // With every block roofed, the new section needs its block's roof raised as well.
+    const int dach = alleMarkiert ? stadion->GetDachwert(gewaehlt) : 0;
     int preis = 0;
     std::uint8_t wochen = 0;
     int plaetze = 0;
-    stadion->BerechneSektion(gewaehlt, wenigste, 0, !zweite, sitzplaetze, &preis, &wochen, &plaetze);
-    vorschlag.uiPreis = static_cast<std::uint32_t>(std::max(preis, 0));
+    if (bauen)
+        stadion->BaueSektion(gewaehlt, rang, kTribuenenstil, sitzplaetze != 0, -1, false, &preis, &wochen, &plaetze);
+    else
+        stadion->BerechneSektion(gewaehlt, rang, kTribuenenstil, sitzplaetze != 0, -1, &preis, &wochen, &plaetze);
+    vorschlag.uiPreis = static_cast<std::uint32_t>(preis) + static_cast<std::uint32_t>(dach);
     vorschlag.u8Zusatz = wochen;
     vorschlag.iWert = plaetze;
 }
 
 void CEigenerVerein::VorschlagTribuene(SBauvorschlag& vorschlag, std::int32_t sitzplaetze, std::int32_t) {
-    PlaneTribuene(vorschlag, sitzplaetze, false);
+    PlaneTribuene(vorschlag, sitzplaetze, true);
 }
 
 void CEigenerVerein::VorschlagTribuene2(SBauvorschlag& vorschlag, std::int32_t sitzplaetze, std::int32_t) {
-    PlaneTribuene(vorschlag, sitzplaetze, true);
+    PlaneTribuene(vorschlag, sitzplaetze, false);
 }
 
 void CEigenerVerein::VorschlagStadionbau(SBauvorschlag& vorschlag, std::int32_t massnahme) {
@@ -713,7 +739,7 @@ std::int32_t CEigenerVerein::VorschlagBloecke(std::vector<SBlockvorschlag>& bloe
     static constexpr int kDauer[7] = {-1, 2, 6, 10, 14, 20, 26};
     int laengste = -1;
     for (SBlockvorschlag& vorschlag : bloecke) {
-        vorschlag.iKosten = stadion->GetRenovierungskosten(vorschlag.iBlock);
+        vorschlag.iKosten = stadion->GetDachpreis(vorschlag.iBlock, -1);
         laengste = std::max(laengste, kDauer[std::clamp(vorschlag.iRaenge, 0, 6)]);
     }
     return laengste;
@@ -723,7 +749,7 @@ void CEigenerVerein::StarteBlockbau(const std::vector<SBlockvorschlag>& bloecke)
     CStadion* stadion = GetStadion();
     if (!stadion) return;
     for (const SBlockvorschlag& vorschlag : bloecke)
-        if (vorschlag.iBlock >= 0 && vorschlag.iBlock < kBloecke) stadion->RenoviereBlock(vorschlag.iBlock);
+        if (vorschlag.iBlock >= 0 && vorschlag.iBlock < kBloecke) stadion->BaueDach(vorschlag.iBlock, true);
 }
 
 } // namespace NSpielkern_dll

@@ -1,0 +1,89 @@
+#include "clubs/Verein.h"
+#include "foundation/Verwaltung.h"
+#include "manager/EigenerVerein.h"
+#include "stadium/Stadion.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+/// An owned club whose stadium has blocks of one to three sections, none of them roofed.
+struct EigenesStadion : testing::Test {
+    void SetUp() override {
+        verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        stadion = CStadion::Create();
+        stadion->SetVerein(verein->GetId());
+        verein->SetStadionId(stadion->GetId());
+        eigener.SetVerein(verein->GetId());
+    }
+    void TearDown() override {
+        Verwaltung<CStadion>().Clear();
+        Verwaltung<CVerein>().Clear();
+    }
+
+    void Sektionen(int block, int anzahl) {
+        for (int i = 0; i < anzahl; ++i) stadion->GetBlock(block).m_au16Plaetze[i] = 1000;
+        stadion->GetBlock(block).m_au8Rangsektionen[0] = static_cast<std::uint8_t>(anzahl);
+    }
+
+    static std::vector<int> Bloecke(const std::vector<SBlockvorschlag>& vorschlag) {
+        std::vector<int> bloecke;
+        for (const SBlockvorschlag& b : vorschlag) bloecke.push_back(b.iBlock);
+        return bloecke;
+    }
+
+    CVerein* verein = nullptr;
+    CStadion* stadion = nullptr;
+    NSpielkern_dll::CEigenerVerein eigener;
+};
+
+} // namespace
+
+TEST_F(EigenesStadion, TheHighestAdjacentOpenBlocksAreProposedForARoofAndTheOwnerRoofsThem) {
+    for (int b : {3, 4, 5}) Sektionen(b, 3);
+    Sektionen(8, 2);
+    Sektionen(9, 3);
+    stadion->GetBlock(9).m_u8Dach = 1; // already roofed, so not among the candidates
+    std::vector<SBlockvorschlag> vorschlag;
+    std::uint8_t dreier = 0;
+    EXPECT_EQ(eigener.VorschlagBloecke(vorschlag, dreier), 10); // three sections take ten weeks
+    EXPECT_EQ(Bloecke(vorschlag), (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(dreier, 1);
+    EXPECT_EQ(vorschlag[0].iKosten, 1000000);
+    EXPECT_EQ(vorschlag[0].iPlaetze, 3000);
+
+    eigener.StarteBlockbau(vorschlag);
+    for (int b : {3, 4, 5}) {
+        EXPECT_NE(stadion->GetBlock(b).m_u8Dach, 0) << b;
+        EXPECT_NE(stadion->GetBlock(b).m_u8ImBau, 0) << b;
+    }
+    EXPECT_EQ(stadion->GetBlock(8).m_u8Dach, 0);
+}
+
+TEST_F(EigenesStadion, WithoutARunOfThreeTheLastPairIsProposed) {
+    for (int b : {3, 4, 7}) Sektionen(b, 3);
+    std::vector<SBlockvorschlag> vorschlag;
+    std::uint8_t dreier = 1;
+    eigener.VorschlagBloecke(vorschlag, dreier);
+    EXPECT_EQ(Bloecke(vorschlag), (std::vector<int>{3, 4}));
+    EXPECT_EQ(dreier, 0);
+}
+
+TEST_F(EigenesStadion, ANewSectionGoesToAnOpenBlockAndOnlyTheFirstProposalBuildsIt) {
+    for (int b = 0; b < 14; ++b) {
+        Sektionen(b, 1);
+        stadion->GetBlock(b).m_u8Dach = b == 6 ? 0 : 1;
+    }
+    SBauvorschlag vorschlag;
+    eigener.VorschlagTribuene2(vorschlag, 1, 0);
+    EXPECT_EQ(vorschlag.iBlock, 6);
+    EXPECT_EQ(vorschlag.iStufe, 1);
+    EXPECT_EQ(stadion->GetBlock(6).m_au16Plaetze[1], 0);
+
+    eigener.VorschlagTribuene(vorschlag, 1, 0);
+    EXPECT_EQ(vorschlag.iBlock, 6);
+    EXPECT_NE(stadion->GetBlock(6).m_au16Plaetze[1], 0);
+}
