@@ -18,6 +18,7 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <algorithm>
 #include <numeric>
 
 using namespace NVereine;
@@ -209,8 +210,14 @@ void CVerein::MeldeTrainerAnBesitzer() {
 
 bool CVerein::EntferneAusAngestelltenliste(CAngestellte* angestellter) {
     if (!HatAngestellten(angestellter)) return false;
-    // A human manager goes to no job market, where a computer club could hire him.
-    if (GetUser(angestellter->GetId()))
+    // A human manager, and the trainer record that stands for him on the bench, go to no job market, where a computer
+    // club could hire them.
+    const auto istUserTrainer = [angestellter] {
+        const std::vector<CUser*> alle = AlleUser();
+        return std::any_of(alle.begin(), alle.end(),
+                           [angestellter](const CUser* user) { return user->GetTrainerObjekt() == angestellter; });
+    };
+    if (GetUser(angestellter->GetId()) || istUserTrainer())
         angestellter->SetVereinId(-1);
     else if (CLand* const heimat = angestellter->GetLandObjekt())
         heimat->AddFreierAngestellter(angestellter);

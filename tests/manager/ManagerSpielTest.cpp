@@ -7,6 +7,7 @@
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "people/Spieler.h"
+#include "people/Trainer.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
 #include "spielkern/Signale.h"
@@ -17,6 +18,7 @@
 #include "spielkern/befehle/UserBefehle.h"
 #include "teams/Team.h"
 #include "training/Wochentrainingsplan.h"
+#include "world/Land.h"
 #include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
@@ -363,6 +365,13 @@ TEST(ManagerSpiel, AResignationTakesTheManagerOutOfHisClubAndHeCanTakeAnother) {
     EXPECT_TRUE(Finde<CVerein>(welt.vereinId)->IstComputer());
     // The managing director whom the club hired on the way keeps his own post.
     EXPECT_NE(Finde<CVerein>(welt.vereinId)->FindAngestellter(AufgabenTyp::Geschaeftsfuehrer), nullptr);
+    // Neither he nor the trainer record that stands for him on the bench is offered to other clubs.
+    ASSERT_NE(user->GetTrainerObjekt(), nullptr);
+    const CLand* heimat = user->GetTrainerObjekt()->GetLandObjekt();
+    ASSERT_NE(heimat, nullptr);
+    EXPECT_FALSE(Enthaelt(heimat->GetFreieAngestellteIds(), user->GetTrainerObjekt()->GetId()));
+    EXPECT_FALSE(Enthaelt(heimat->GetFreieAngestellteIds(), user->GetId()));
+    EXPECT_EQ(user->GetTrainerObjekt()->GetVereinId(), -1);
 
     std::vector<std::int32_t> angebote;
     user->WaehleZufallsvereine(angebote);
