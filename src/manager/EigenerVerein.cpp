@@ -99,7 +99,7 @@ void CEigenerVerein::Start(std::int32_t vereinId) {
 void CEigenerVerein::HolePlatzierungenNach() {
     const CTeam* team = GetTeam();
     const CLiga* liga = team ? team->GetLigaObjekt() : nullptr;
-    if (!liga || liga->GetAnzahlTeams() == 0) return;
+    if (!liga || liga->GetAnzahlSpieltage(false) == 0) return;
     std::vector<std::int32_t> teams;
     for (int i = 0; i < liga->GetAnzahlTeams(); ++i) {
         const int id = liga->GetTeamIds()[static_cast<std::size_t>(i)];
@@ -140,7 +140,7 @@ void CEigenerVerein::HolePlatzierungenNach() {
             m_vecPlatzierungsverlauf.emplace_back(static_cast<std::uint8_t>(spieltag), platz());
             spieltag = bericht->GetSpieltag();
         }
-        if (!bericht->IsErgebnisFest() || bericht->GetSpieltag() >= liga->GetAnzahlSpieltage(false)) break;
+        if (!bericht->IsErgebnisFest() || bericht->GetSpieltag() >= liga->GetVorgabeSpieltage()) break;
         const int heim = bericht->GetTore(0), gast = bericht->GetTore(1);
         trage(bericht->GetTeamId(0),
               heim > gast    ? bericht->GetPunkteSieg()
