@@ -12,6 +12,13 @@ namespace {
 
 int LigaStufeVon(const CVerein* verein) { return verein && verein->GetLiga() ? verein->GetLiga()->GetStufe() : 0; }
 
+// Start points and the highest start ability are graded for the four playing levels; a club of any other level
+// starts as one of the top level does.
+int PunkteStufeVon(const CVerein* verein) {
+    const int stufe = LigaStufeVon(verein);
+    return stufe >= 0 && stufe <= 3 ? stufe : 0;
+}
+
 } // namespace
 
 spielstart_user::spielstart_user() { Init(LaenderTyp::GER, {}, -1); }
@@ -31,7 +38,7 @@ std::uint8_t spielstart_user::BerechnePunkte() const {
 int spielstart_user::BerechneAufwertungspunkte(NSpielkern_dll::SchwierigkeitTyp schwierigkeit,
                                                std::int32_t vereinId) const {
     const CVerein* verein = Finde<CVerein>(vereinId);
-    return std::min((13 - Zahl(schwierigkeit)) * 5, verein ? 54 - 12 * LigaStufeVon(verein) : 18);
+    return std::min((13 - Zahl(schwierigkeit)) * 5, verein ? 54 - 12 * PunkteStufeVon(verein) : 18);
 }
 
 void spielstart_user::Init(LaenderTyp land, NSpielkern_dll::SchwierigkeitTyp schwierigkeit, std::int32_t vereinId) {
@@ -56,7 +63,7 @@ void spielstart_user::Init(LaenderTyp land, NSpielkern_dll::SchwierigkeitTyp sch
     const int punkte = BerechneAufwertungspunkte(schwierigkeit, vereinId);
     while (punkte > BerechnePunkte()) {
         std::uint8_t& faehigkeit = *faehigkeiten[Zufall(6)];
-        if (faehigkeit < 11 - 2 * stufe) ++faehigkeit;
+        if (faehigkeit < 11 - 2 * PunkteStufeVon(verein)) ++faehigkeit;
     }
 }
 
