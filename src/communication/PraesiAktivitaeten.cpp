@@ -92,7 +92,10 @@ bool CPraesiAktivitaeten::Aktualisiere() {
     return m_pPraesident && m_pOpposition && m_pSpielplan && m_pKapital && m_pVerein->GetLand();
 }
 
-void CPraesiAktivitaeten::Verwerfen() { m_pVerein = nullptr; }
+void CPraesiAktivitaeten::Verwerfen() {
+    m_pVerein = nullptr;
+    if (m_pUser) m_pUser->MarkChanged();
+}
 
 void CPraesiAktivitaeten::ResetSaison() {
     m_u8SaisonUltimatum = m_u8JHVStrafe = m_u8GehaltsverzichtOffen = m_u8SaisonSchwarzeKasse = 0;

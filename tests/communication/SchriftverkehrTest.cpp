@@ -1,4 +1,5 @@
 #include "communication/EMail.h"
+#include "communication/PraesiAktivitaeten.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "people/Spieler.h"
@@ -47,4 +48,13 @@ TEST(EMail, AboutThreeMailsInFourAreMarked) {
     int markiert = 0;
     for (int i = 0; i < 4000; ++i) markiert += CEMail("EMAIL_TEST", -1, 0).GetMerker();
     EXPECT_NEAR(markiert, 3000, 150);
+}
+
+TEST(PraesiAktivitaeten, AFreshRecordIsItsTagAndZerosSaveForTheProposedPlayer) {
+    CPraesiAktivitaeten praesi;
+    const Bytes bytes = Gespeichert(praesi);
+    Bytes soll(49, 0);
+    soll[0] = 184;
+    for (int i = 44; i < 48; ++i) soll[static_cast<std::size_t>(i)] = 0xFF;
+    EXPECT_EQ(bytes, soll);
 }
