@@ -134,7 +134,8 @@ void CUser::VorbereitungsMassnahme() {
     const CAufstellung& aufstellung = *GetProfis()->GetAufstellungObjekt();
     for (int i = 0; i < 18; ++i) {
         CSpieler* spieler = Finde<CSpieler>(i < 11 ? aufstellung.GetSpieler(i) : aufstellung.GetErsatzspieler(i - 11));
-        if (!spieler || (m_iMassnahme != Massnahme::Motivation && !IstFeldspieler(spieler))) continue;
+        // The whole eleven is drilled; from the bench only the outfield players.
+        if (!spieler || (m_iMassnahme != Massnahme::Motivation && i >= 11 && !IstFeldspieler(spieler))) continue;
         WendeAn(m_iMassnahme, spieler, 1);
         m_viMassnahmeSpieler.push_back(spieler->GetId());
     }
@@ -234,7 +235,7 @@ void CUser::TaktischeVerschiebung() {
     const int richtung = m_iMassnahme == Massnahme::MehrTechnik ? 1 : m_iMassnahme == Massnahme::MehrKampf ? -1 : 0;
     if (richtung != 0) {
         for (CSpieler* spieler : team->Spieler()) {
-            if (spieler->GetMannschaftsteil() == MannschaftsteilTyp::Keiner) continue;
+            if (!IstFeldspieler(spieler)) continue;
             // What the bounds let through is what is taken back after the match.
             const int technik = Aendere(spieler, kTechnik, richtung * verschiebung);
             const int zweikampf = Aendere(spieler, kZweikampf, -richtung * verschiebung);

@@ -6,6 +6,7 @@
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "manager/User.h"
+#include "match/Aufstellung.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
 #include "spielkern/IBefehlsHandler.h"
@@ -381,4 +382,34 @@ TEST(ManagerSpiel, AResignationTakesTheManagerOutOfHisClubAndHeCanTakeAnother) {
         Adressat::User, welt.userId, static_cast<std::uint32_t>(UserBefehl::VereinUebernehmen), &wahl, sizeof wahl);
     EXPECT_EQ(user->GetVereinId(), wahl);
     EXPECT_EQ(Finde<CVerein>(wahl)->GetAngestellterId(AufgabenTyp::Manager), user->GetId());
+}
+
+TEST(ManagerSpiel, TheDuelDrillReachesTheGoalkeeperOfTheElevenButTheTacticalShiftOnlyOutfieldPlayers) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    ASSERT_NE(user->GetProfis(), nullptr);
+    constexpr int kZweikampf = 5, kTechnik = 10;
+    CSpieler* torwart = nullptr;
+    for (int i = 0; i < 11 && !torwart; ++i) {
+        CSpieler* s = Finde<CSpieler>(user->GetProfis()->GetAufstellungObjekt()->GetSpieler(i));
+        if (s && s->GetMannschaftsteil() == MannschaftsteilTyp::Torwart) torwart = s;
+    }
+    ASSERT_NE(torwart, nullptr);
+    torwart->SetFaehigkeit(kZweikampf, 7);
+    torwart->SetFaehigkeit(kTechnik, 7);
+    const auto sende = [&](UserBefehl befehl, std::int32_t modus) {
+        welt.logik->GetBefehlsHandler()->SendeBefehl(Adressat::User, welt.userId, static_cast<std::uint32_t>(befehl),
+                                                     &modus, sizeof modus);
+    };
+
+    sende(UserBefehl::VorbereitungsMassnahme, 2);
+    EXPECT_EQ(torwart->GetFaehigkeit(kZweikampf), 9);
+    user->NimmMassnahmeZurueck();
+    EXPECT_EQ(torwart->GetFaehigkeit(kZweikampf), 7);
+
+    sende(UserBefehl::TaktischeVerschiebung, 4);
+    EXPECT_EQ(torwart->GetFaehigkeit(kTechnik), 7);
+    EXPECT_EQ(torwart->GetFaehigkeit(kZweikampf), 7);
+    user->NimmMassnahmeZurueck();
 }
