@@ -242,8 +242,10 @@ std::optional<std::int32_t> CUser::KalenderBefehl(UserBefehl befehl, CBefehlsDat
     case B::TerminEintragen: {
         const auto d = daten.Lies<STerminBefehl>();
         CTermine* termine = GetTermineObjekt();
-        if (!d || !termine) return 0;
-        return termine->AddTermin(d->position, static_cast<TerminArt>(d->wert), d->referenz) ? 1 : 0;
+        const auto art = static_cast<TerminArt>(d ? d->wert : 0);
+        // A taken slot keeps its appointment: the front end is told it is busy.
+        if (!d || !termine || !termine->IstFrei(d->position, GetKalenderKategorie(art))) return 0;
+        return termine->AddTermin(d->position, art, d->referenz) ? 1 : 0;
     }
     case B::Veranstaltung: {
         const auto d = daten.Lies<STerminBefehl>();

@@ -1,5 +1,7 @@
 #include "spielkern/befehle/UserBefehle.h"
+#include "foundation/Verwaltung.h"
 #include "game/Logik.h"
+#include "game/Termine.h"
 #include "manager/User.h"
 
 #include <gtest/gtest.h>
@@ -166,3 +168,16 @@ TEST_F(UserBefehleTest, StaffMarkedForDismissalAreKnownOnlyByTheirId) {
 }
 
 } // namespace
+
+TEST_F(UserBefehleTest, AnAppointmentIsEnteredOnlyIntoAFreeSlot) {
+    CTermine* termine = CUser::ErzeugeTermine();
+    user.m_iTermineId = termine->GetId();
+    STerminBefehl befehl{.position = {CDatum(2006, 9, 22), 1}, .wert = Zahl(TerminArt::Autogrammstunde)};
+    befehl.referenz = 7;
+    EXPECT_EQ(Befehl(UserBefehl::TerminEintragen, befehl), 1);
+    befehl.referenz = 8;
+    EXPECT_EQ(Befehl(UserBefehl::TerminEintragen, befehl), 0);
+    ASSERT_NE(termine->FindTermin(befehl.position), nullptr);
+    EXPECT_EQ(termine->FindTermin(befehl.position)->m_iReferenz, 7);
+    Verwaltung<CTermine>().Clear();
+}
