@@ -8,27 +8,11 @@ Nothing may stall, every question must find its answer, and over the whole run e
 interviews, newspaper items and script events.
 """
 import argparse
-import json
 import os
-import subprocess
 import sys
 import tempfile
 
-FEHLER = []
-
-
-def pruefe(bedingung, text):
-    if not bedingung:
-        FEHLER.append(text)
-    return bedingung
-
-
-def spiele(play, ordner, *argumente):
-    befehl = [play, "--dir", ordner, "--json", *argumente]
-    lauf = subprocess.run(befehl, capture_output=True, text=True)
-    if lauf.returncode != 0:
-        sys.exit("%s failed with %d:\n%s" % (" ".join(befehl), lauf.returncode, lauf.stderr[-3000:]))
-    return json.loads(lauf.stdout)
+from saisons import FEHLER, pruefe, spiele
 
 
 def karrieren(play, argumente):
