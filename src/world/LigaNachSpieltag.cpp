@@ -2,6 +2,7 @@
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "communication/EMail.h"
+#include "communication/Pressekonferenz.h"
 #include "cups/LigaRelegation.h"
 #include "events/MeldungsEreignisse.h"
 #include "events/StadionEreignisse.h"
@@ -323,13 +324,6 @@ void CLiga::InformiereUser() {
 
 namespace {
 
-// What a press conference is called for, as its event records it.
-enum PressekonferenzAnlass : std::uint32_t {
-    PK_ABSTIEGSPLATZ = 3,
-    PK_TABELLENFUEHRUNG = 4,
-    PK_AUFSTIEGSPLATZ = 5,
-};
-
 // The press meets the manager at eight the next morning on a weekday; towards the weekend it waits for Monday.
 CDatum Pressekonferenztermin() {
     constexpr int kStunde = 8;
@@ -366,11 +360,12 @@ void CLiga::NachLigaspielUser(CTeam* team, CSpielbericht* bericht) {
             IstAbstiegsplatzTeam(id) && !teile->HatSaisonstand(Saisonstand::WarAufAbstiegsplatz);
         const bool wirdAufstiegsplatz =
             IstAufstiegsplatzTeam(id) && !teile->HatSaisonstand(Saisonstand::WarAufAufstiegsplatz);
-        for (const auto& [anlass, art] :
-             {std::pair{wirdSpitze, PK_TABELLENFUEHRUNG}, std::pair{wirdAbstiegsplatz, PK_ABSTIEGSPLATZ},
-              std::pair{wirdAufstiegsplatz, PK_AUFSTIEGSPLATZ}})
+        for (const auto& [anlass, art] : {std::pair{wirdSpitze, PressekonferenzAnlass::ErstmalsTabellenfuehrer},
+                                          std::pair{wirdAbstiegsplatz, PressekonferenzAnlass::ErstmalsAbstiegsplatz},
+                                          std::pair{wirdAufstiegsplatz, PressekonferenzAnlass::ErstmalsAufstiegsplatz}})
             if (anlass)
-                user->AddEreignis(CEreignisPressekonferenz::Erzeuge(Pressekonferenztermin(), user->GetId(), art));
+                user->AddEreignis(CEreignisPressekonferenz::Erzeuge(Pressekonferenztermin(), user->GetId(),
+                                                                    static_cast<std::uint32_t>(art)));
     }
 
     const bool spitze = merke(Saisonstand::WarTabellenfuehrer, GetPlatzierung(id) == 0);
