@@ -347,8 +347,8 @@ public:
     std::int32_t GetLetzteFaehigkeit() const {
         return IstTorwart() ? Faehigkeit::kLetzteTorwart : Faehigkeit::kLetzteFeld;
     }
-    /// Clamps to 0..15. The skill in which he is the world's best does not change. Strengths follow only with
-    /// BerechnePositionsstaerken.
+    /// Clamps to 0..15. The skill in which he is the world's best does not change. A field skill rebuilds the
+    /// position strengths.
     void SetFaehigkeit(std::int32_t faehigkeit, int wert);
     void AendereFaehigkeit(std::int32_t faehigkeit, int betrag);
     /// Changes a skill, or another that lags six behind it; 11 and 12 are hard to reach. Reports the skill changed.

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 /// Players of an empty world, on a fixed day.
@@ -123,6 +125,58 @@ TEST_F(SpielerTest, ALoadedPlayerWritesTheSameRecordAndKnowsHisStrengths) {
     EXPECT_TRUE(geladen.HatEigenschaft(Eigenschaft::Treter));
     EXPECT_EQ(geladen.GetPositionsstaerken().size(), 17u);
     EXPECT_EQ(geladen.GetGrundStaerke(), spieler.GetGrundStaerke());
+}
+
+TEST_F(SpielerTest, EveryWayOfChangingASkillLeavesTheStrengthsThatAReloadWouldDerive) {
+    struct SFall {
+        const char* name;
+        std::function<void(CSpieler&)> aendere;
+    };
+    const std::vector<SFall> faelle = {
+        {"set", [](CSpieler& s) { s.SetFaehigkeit(10, 15); }},
+        {"set several",
+         [](CSpieler& s) {
+             for (int k = 6; k <= 10; ++k) s.SetFaehigkeit(k, 14);
+         }},
+        {"change by an amount", [](CSpieler& s) { s.AendereFaehigkeit(1, -8); }},
+        {"raise with balancing",
+         [](CSpieler& s) {
+             for (int k = 2; k <= 5; ++k) s.ErhoeheFaehigkeit(k, 2);
+         }},
+        {"lower with balancing",
+         [](CSpieler& s) {
+             for (int i = 0; i < 6; ++i) s.ErhoeheFaehigkeit(1, -1);
+         }},
+        {"top skill given", [](CSpieler& s) { s.GibSpitzenfaehigkeit(8); }},
+        {"top skill taken",
+         [](CSpieler& s) {
+             s.GibSpitzenfaehigkeit(8);
+             s.NimmSpitzenfaehigkeit();
+         }},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        CSpieler& spieler = Feldspieler({12, 11, 10, 9, 8, 3, 3, 3, 3, 3}, StarkerFuss::Rechts);
+        const float vorher = spieler.GetGrundStaerke();
+        fall.aendere(spieler);
+        const Bytes bytes = Gespeichert(spieler);
+        CLesestrom strom(bytes);
+        CSpieler geladen(&strom);
+        ASSERT_TRUE(strom.Ok());
+        EXPECT_NE(spieler.GetGrundStaerke(), vorher);
+        EXPECT_EQ(spieler.GetGrundStaerke(), geladen.GetGrundStaerke());
+        EXPECT_EQ(spieler.GetBestePosition(), geladen.GetBestePosition());
+        EXPECT_EQ(spieler.GetMannschaftsteil(), geladen.GetMannschaftsteil());
+        const auto& a = spieler.GetPositionsstaerken();
+        const auto& b = geladen.GetPositionsstaerken();
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].position, b[i].position);
+            EXPECT_EQ(a[i].staerke, b[i].staerke);
+        }
+        EXPECT_EQ(Gespeichert(geladen), bytes);
+        GetLogik()->SetSpitzenspielerFaehigkeit(8, -1);
+    }
 }
 
 TEST_F(SpielerTest, AnOlderSavegameHasTheFormerCharacterByteAtTheHeadOfTheBlock) {
