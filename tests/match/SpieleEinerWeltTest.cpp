@@ -153,8 +153,10 @@ TEST(SpieleEinerWelt, APlayerSentOffMissesHisTeamsNextLeagueMatchAfterTheHearing
                 continue;
             const int spieler = static_cast<const CSpielerKarte&>(*ereignis).m_iSpielerId;
             const int seite = spiel->GetSeite(ereignis->m_iTeamId);
-            // Julian day numbers that are multiples of 7 are Mondays.
-            const int anhoerung = rot ? spiel->GetDatum() + 7 - spiel->GetDatum() % 7 : spiel->GetDatum();
+            // A red card is heard on the first Monday after the match, which may lie after the next match.
+            CDatum tag;
+            tag.SetJulianisch(static_cast<std::uint32_t>(spiel->GetDatum()));
+            const int anhoerung = rot ? spiel->GetDatum() + 7 - tag.GetWochentagIndex() : spiel->GetDatum();
             const CSpielbericht* naechstes = nullptr;
             for (const CSpielbericht* anderes : spiele)
                 if (anderes->GetWettbewerbId() == spiel->GetWettbewerbId() && anderes->GetDatum() > anhoerung &&
