@@ -231,8 +231,10 @@ void CChronik::PruefeVerweise() {
                 }
                 if (!spieler->GetKader() || spieler->GetKader()->GetId() != k->GetId()) ++pruefung.kaderOhneSpieler;
                 if (++kaderJeSpieler[spieler->GetId()] == 2) ++pruefung.spielerInZweiKadern;
+                // A youth player signs his first contract only when he moves up to a team.
                 const std::int32_t vertrag = spieler->GetVertragHauptId();
-                if (vertrag < 0 || !m_Logik.GetSpielerVertrag(vertrag)) ++pruefung.spielerOhneVertrag;
+                const bool jugend = k == kader[2] || k == kader[3];
+                if (vertrag < 0 ? !jugend : !m_Logik.GetSpielerVertrag(vertrag)) ++pruefung.spielerOhneVertrag;
             }
         }
     }

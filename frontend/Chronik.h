@@ -67,7 +67,7 @@ struct SPruefung {
     int ligaTeamsOhneTeam = 0;   ///< League places whose team cannot be found.
     int vereineOhnePersonal = 0; ///< Clubs without coach, manager or president.
     int kaderOhneSpieler = 0;    ///< Squad places whose player cannot be found, or who belongs to another squad.
-    int spielerOhneVertrag = 0;  ///< Players in a club squad whose contract cannot be found.
+    int spielerOhneVertrag = 0;  ///< Team players without a contract, or squad players whose contract cannot be found.
     int spielerInZweiKadern = 0; ///< Players in more than one club squad.
 };
 
