@@ -133,8 +133,8 @@ private:
         if (verkauft == 0) prozent = Eroeffnungsanteil(wochen).value_or(prozent);
         const float faktor = Einnahmefaktor(eintrag);
 
-        // The advance sale keeps its takings in the record; the gate is booked when the match is played.
-        m_Stadion.BerechneZuschauer(art, eintrag.m_iWettbewerbId, &m_Team, gegner, true, false, prozent, &eintrag);
+        // Each day's sale books its own tickets; the match itself then books nothing more, as the record stands for it.
+        m_Stadion.BerechneZuschauer(art, eintrag.m_iWettbewerbId, &m_Team, gegner, false, false, prozent, &eintrag);
         const int bisher = eintrag.m_iEinnahmen;
         const int spieltag = Tagnummer(eintrag.m_Datum);
         for (const SKategorie& k : kVerkaufsfolge) {

@@ -1,4 +1,6 @@
 #include "clubs/Fans.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "economy/Vereinskapital.h"
 #include "events/StadionEreignisse.h"
 #include "foundation/Random.h"
 #include "spielkern/befehle/VereinBefehle.h"
@@ -35,8 +37,6 @@ struct KartenverkaufTest : testing::Test, SManagerverein {
             gast = CTeam::Aus(anderer->ErzeugeKader(KaderTyp::Profis));
         }
         Konkret(verein->GetFans())->SetErzRivale(gaeste[1]->GetVereinId());
-        fprintf(stderr, "dbg %d %d %d %d\n", gaeste[0]->GetId(), gaeste[0]->GetVereinId(), gaeste[1]->GetId(),
-                gaeste[1]->GetVereinId());
     }
     void TearDown() override {
         Verwaltung<CStadion>().Clear();
@@ -73,3 +73,32 @@ TEST_F(KartenverkaufTest, TheLastSaleDayWithThePromotionOnGivesTheFansAPoint) {
 }
 
 TEST_F(KartenverkaufTest, TheRivalClubsVisitGivesOneMorePoint) { EXPECT_EQ(PunkteAmLetztenTag(*gaeste[1]), 2); }
+
+TEST_F(KartenverkaufTest, ADaysAdvanceSaleForALeagueHomeMatchBooksItsTicketsAsLeagueGateMoney) {
+    // Without the promotion the record counts only what was sold for money.
+    teile->SetHeimspieloption(0);
+    SSpielTermin termin;
+    termin.m_Datum = Heute() + 10;
+    termin.m_iHeimId = team->GetId();
+    termin.m_iGastId = gaeste[0]->GetId();
+    termin.m_eArt = SpielTyp::Liga;
+    termin.m_eSeite = Spielort::Heim;
+    team->AddTermin(termin);
+    CEreignisUserKartenverkaeufeBerechnen(Heute(), user->GetId()).Execute();
+    ASSERT_EQ(teile->GetAnzahlSpieltagseintraege(), 1);
+    const SSpieltagseintrag& eintrag = *teile->GetSpieltagseintrag(0);
+
+    // The record counts the tickets of each category in this order.
+    using enum PlatzKategorie;
+    const std::array<PlatzKategorie, 5> kategorien{SitzOffen, SitzUeberdacht, StehOffen, StehUeberdacht, Loge};
+    const int spieltag = static_cast<int>(termin.m_Datum.GetJulianisch());
+    std::int64_t erwartet = 0;
+    for (std::size_t i = 0; i < kategorien.size(); ++i)
+        erwartet += static_cast<std::int64_t>(eintrag.m_aiVerkauft[i]) *
+                    CStadion::GetStandardEintrittspreis(team, kategorien[i], false, spieltag);
+    ASSERT_GT(erwartet, 0);
+    const CVereinskapital& kapital = teile->GetFinanzen();
+    EXPECT_EQ(kapital.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_KARTENVERKAUF_LIGA), erwartet);
+    EXPECT_EQ(eintrag.m_iEinnahmen, erwartet);
+    EXPECT_EQ(kapital.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_KARTENVERKAUF_SONSTIGES), 0);
+}
