@@ -70,9 +70,8 @@ bool Loest(std::int32_t id) {
     return id == -1 || Finde<Klasse>(id);
 }
 
-/// Names the first reference of the loaded world that leads nowhere although the game follows it without asking:
-/// a player's squad, a squad's club and league, a league's teams, a club's squads, a manager's club. Empty if all
-/// resolve.
+} // namespace
+
 std::string ToterVerweis() {
     for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
         if (!Loest<CKader>(spieler->GetTeamId()) || !Loest<CKader>(spieler->GetNationalteamId()))
@@ -100,8 +99,6 @@ std::string ToterVerweis() {
     }
     return {};
 }
-
-} // namespace
 
 bool CLogik::LeseSavegameHeader(const std::u16string& pfad, CSavegameHeader& header) const {
     CSpielstand spielstand;
