@@ -75,6 +75,7 @@ bool CZorna::Start(const SNetzwerkKonfiguration& konfiguration) {
     SetFlags(m_u32Flags & ~NICHT_GESTARTET);
     m_Stats.emplace();
     m_iBlockiert = 0;
+    m_u32WartendeBytes = m_u32WartendeBytesSpitze = 0;
     m_Warteschlange.clear();
     InitStatistics();
     return IsConnected();
@@ -144,13 +145,22 @@ void CZorna::ProcessQueue() {
         const SNachricht nachricht = std::move(m_Warteschlange.front());
         m_Warteschlange.pop_front();
         Verarbeite(nachricht.absender, nachricht.typ, nachricht.daten);
+        // A start-up from within the message has set the count back to 0 meanwhile.
+        if (nachricht.gezaehlt)
+            m_u32WartendeBytes -=
+                std::min(m_u32WartendeBytes, static_cast<std::uint32_t>(nachricht.daten.size()) + WARTEPLATZ);
     }
 }
 
 void CZorna::OnReceive(std::uint32_t absender, NetzNachricht typ, Daten daten) {
     Melde(Signal::Netzwerkaktivitaet);
     // Always through the queue, so that no message overtakes one that was held back.
-    m_Warteschlange.push_back({absender, typ, {daten.begin(), daten.end()}});
+    const bool wartet = m_iBlockiert > 0 || !m_Warteschlange.empty();
+    m_Warteschlange.push_back({absender, typ, {daten.begin(), daten.end()}, wartet});
+    if (wartet) {
+        m_u32WartendeBytes += static_cast<std::uint32_t>(daten.size()) + WARTEPLATZ;
+        m_u32WartendeBytesSpitze = std::max(m_u32WartendeBytesSpitze, m_u32WartendeBytes);
+    }
     ProcessQueue();
 }
 

@@ -109,6 +109,10 @@ public:
     void SetLoginName(const std::string& login) override;
     bool SetReady(bool bereit) override;
 
+    /// The bytes of the messages that wait behind a blocking request now, and the most there ever were.
+    std::uint32_t GetWartendeBytes() const { return m_u32WartendeBytes; }
+    std::uint32_t GetWartendeBytesSpitze() const { return m_u32WartendeBytesSpitze; }
+
 private:
     static constexpr std::uint32_t NICHT_GESTARTET = 1;
     static constexpr std::uint32_t CLIENT = 2;
@@ -123,7 +127,11 @@ private:
         std::uint32_t absender;
         NetzNachricht typ;
         Bytes daten;
+        /// Held back behind a blocking request or an earlier message, and so counted in m_u32WartendeBytes.
+        bool gezaehlt;
     };
+    /// What a held-back message counts for: its payload and the room of its queue entry.
+    static constexpr std::uint32_t WARTEPLATZ = 20;
 
     void OnConnected(std::uint32_t verbindung) override;
     void OnConnectFailed(std::uint32_t verbindung) override;
@@ -204,6 +212,8 @@ private:
     /// Messages wait here while m_iBlockiert is above 0.
     std::deque<SNachricht> m_Warteschlange;
     int m_iBlockiert = 0;
+    std::uint32_t m_u32WartendeBytes = 0;
+    std::uint32_t m_u32WartendeBytesSpitze = 0;
     int m_iVerarbeitungstiefe = 0;
     bool m_bSitzungBeendet = false;
     bool m_bEndeGemeldet = false;

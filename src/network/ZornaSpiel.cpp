@@ -1,3 +1,4 @@
+#include "foundation/Log.h"
 #include "foundation/SyncObject.h"
 #include "foundation/TextTabelle.h"
 #include "manager/User.h"
@@ -149,7 +150,10 @@ void CZorna::EmpfangeSpiel(Daten daten) {
     CPaketleser strom(daten);
     if (strom.Ok()) GetLogik()->LoadGame(&strom);
     if (strom.Ok() && !strom.AmEnde()) GetLogik()->LeseEinstellungen(&strom);
-    if (strom.Ok()) {
+    // A game that names objects it does not hold would crash this client days later, as a damaged savegame would.
+    std::string verweis = strom.Ok() ? ToterVerweis() : std::string();
+    if (!verweis.empty()) DebugLog("network game: %s not found", verweis);
+    if (strom.Ok() && verweis.empty()) {
         Send(NETZ_SELBST, NETZ_SERVER, NetzNachricht::SpielEmpfangen, &netzId, sizeof netzId);
         Melde(Signal::SpielEmpfangen);
         if (m_pApi) m_pApi->Notify(NETZ_SERVER, NetzEreignis::TextTabellenErbeten);
