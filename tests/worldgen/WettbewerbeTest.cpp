@@ -1,0 +1,91 @@
+#include "game/Logik.h"
+#include "spielkern/IBefehlsHandler.h"
+#include "spielkern/ILand.h"
+#include "spielkern/ILogik.h"
+#include "spielkern/IPokal.h"
+#include "spielkern/LandDatensatz.h"
+#include "spielkern/Signale.h"
+#include "spielkern/Weltexport.h"
+#include "spielkern/befehle/LogikBefehle.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+/// A new game of Germany and England, built from the world caches as a front end builds it.
+class CNeueWelt {
+public:
+    static CNeueWelt& Get() {
+        static CNeueWelt welt;
+        return welt;
+    }
+
+    bool bereit = false;
+    std::vector<IPokal*> pokale;
+
+private:
+    CNeueWelt() {
+        SpielkernCreate(&m_pLogik);
+        m_pLogik->ConnectSignal(sigc::mem_fun(*this, &CNeueWelt::Empfange));
+        if (!InitExporter()) return;
+        m_pLogik->Init(0, 0, nullptr);
+        SSpielstartDaten start;
+        start.Laender.push_back(static_cast<NSpielkern_dll::LaenderTyp>(LaenderTyp::GER));
+        start.Laender.push_back(static_cast<NSpielkern_dll::LaenderTyp>(LaenderTyp::ENG));
+        start.Unterligen = 1;
+        m_pLogik->GetBefehlsHandler()->SendeBefehl(
+            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &start, sizeof start);
+        if (m_iNeuesSpiel != 0) return;
+        m_pLogik->GetPokalListe(pokale);
+        bereit = true;
+    }
+
+    int Empfange(std::uint32_t code, void* daten) {
+        if (static_cast<Signal>(code) == Signal::NeuesSpielFertig && daten)
+            m_iNeuesSpiel = *static_cast<const std::int32_t*>(daten);
+        return 0;
+    }
+
+    ILogik* m_pLogik = nullptr;
+    std::int32_t m_iNeuesSpiel = -1;
+};
+
+} // namespace
+
+TEST(Wettbewerbe, ANewGameHasTheNationalCupsOfItsCountriesAndEveryInternationalCompetition) {
+    ASSERT_TRUE(CNeueWelt::Get().bereit);
+    std::map<LaenderTyp, int> nationale;
+    int vereinspokale = 0, nationalteams = 0;
+    for (const IPokal* pokal : CNeueWelt::Get().pokale) {
+        const auto typ = static_cast<int>(pokal->GetTyp());
+        if (pokal->GetLand()) ++nationale[pokal->GetLand()->GetTyp()];
+        vereinspokale += typ >= 14 && typ <= 22;
+        nationalteams += typ >= 23 && typ <= 34;
+    }
+    EXPECT_EQ(nationale[LaenderTyp::GER], 23);
+    EXPECT_EQ(nationale[LaenderTyp::ENG], 3);
+    EXPECT_EQ(nationale.size(), 2u);
+    EXPECT_EQ(vereinspokale, 9);
+    EXPECT_EQ(nationalteams, 29);
+}
+
+// A qualifier carries the name of the finals it leads to; only the Champions League's and the UEFA Cup's add the
+// short word for qualifying, which the front end translates.
+TEST(Wettbewerbe, EveryCompetitionHasANameAndAQualifierThatOfItsFinals) {
+    ASSERT_TRUE(CNeueWelt::Get().bereit);
+    std::map<PokalTyp, std::u16string> namen;
+    for (const IPokal* pokal : CNeueWelt::Get().pokale) {
+        EXPECT_FALSE(pokal->GetName().empty()) << static_cast<int>(pokal->GetTyp());
+        namen.emplace(pokal->GetTyp(), pokal->GetName());
+    }
+    EXPECT_EQ(namen[PokalTyp::Confederationscup], u"Confederations Cup");
+    for (const auto& [quali, finale] : {std::pair{PokalTyp::WMQuali, PokalTyp::Weltmeisterschaft},
+                                        {PokalTyp::WMQualiRelegation, PokalTyp::Weltmeisterschaft},
+                                        {PokalTyp::EuroQuali, PokalTyp::Europameisterschaft},
+                                        {PokalTyp::AsienQuali, PokalTyp::Asiencup},
+                                        {PokalTyp::AfrikaQuali, PokalTyp::AfricanCupOfNations}})
+        EXPECT_EQ(namen[quali], namen[finale]) << static_cast<int>(quali);
+    EXPECT_TRUE(namen[PokalTyp::CLQuali].starts_with(namen[PokalTyp::ChampionsLeague] + u" "));
+}
