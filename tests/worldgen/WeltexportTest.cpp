@@ -1,4 +1,5 @@
 #include "spielkern/Weltexport.h"
+#include "platform/Dateien.h"
 #include "worldgen/DBImporter.h"
 #include "worldgen/DBLoader.h"
 
@@ -10,14 +11,18 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <numeric>
 
-TEST(Weltexport, TheFirstExportWritesEveryCountryAndASecondOneNothing) {
-    std::vector<unsigned> bereiche;
-    sigc::connection verbindung = SigExportRange.connect([&](unsigned laender) { bereiche.push_back(laender); });
-    InitExporter();
-    InitExporter();
-    verbindung.disconnect();
+TEST(Weltexport, TheFirstExportWritesEveryCountryAndASecondOneNothingUntilTheDatabaseChanges) {
+    std::vector<unsigned> bereiche, fortschritt;
+    sigc::connection bereich = SigExportRange.connect([&](unsigned laender) { bereiche.push_back(laender); });
+    sigc::connection schritt = SigExportProgress.connect([&](unsigned land) { fortschritt.push_back(land); });
+    ASSERT_TRUE(InitExporter());
+    // A front end that shows progress sees every country index once, and the count of countries last.
+    std::vector<unsigned> erwartet(146);
+    std::iota(erwartet.begin(), erwartet.end(), 0u);
     EXPECT_EQ(bereiche, std::vector<unsigned>{145});
+    EXPECT_EQ(fortschritt, erwartet);
 
     int landdateien = 0;
     int gemeinsame = 0;
@@ -27,6 +32,25 @@ TEST(Weltexport, TheFirstExportWritesEveryCountryAndASecondOneNothing) {
     }
     EXPECT_EQ(landdateien, 145);
     EXPECT_EQ(gemeinsame, 5);
+
+    const auto laender = std::filesystem::last_write_time("Data.Velka/BinExport/laender.bin");
+    ASSERT_TRUE(InitExporter());
+    EXPECT_EQ(bereiche.size(), 1u);
+    EXPECT_EQ(fortschritt.size(), erwartet.size());
+    EXPECT_EQ(std::filesystem::last_write_time("Data.Velka/BinExport/laender.bin"), laender);
+
+    // A database in the working folder is found before the shipped one; another time stamp makes it a changed one.
+    const std::string datenbank = NPlattform::FindeDatenDatei("Data.Velka\\Quarvel2007.dat");
+    ASSERT_FALSE(datenbank.empty());
+    std::filesystem::copy_file(datenbank, "Data.Velka/Quarvel2007.dat");
+    std::filesystem::last_write_time("Data.Velka/Quarvel2007.dat",
+                                     std::filesystem::last_write_time(datenbank) - std::chrono::hours(24 * 400));
+    ASSERT_TRUE(InitExporter());
+    std::filesystem::remove("Data.Velka/Quarvel2007.dat");
+    bereich.disconnect();
+    schritt.disconnect();
+    EXPECT_EQ(bereiche, (std::vector<unsigned>{145, 145}));
+    EXPECT_EQ(fortschritt.size(), 2 * erwartet.size());
 }
 
 // A game without the database library plays from the caches, so the loader that found no library must not end it.
