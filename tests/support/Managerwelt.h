@@ -1,0 +1,159 @@
+#pragma once
+
+// A German world from the world database with one human manager, played hour by hour as a front end plays it. Every
+// signal is kept with its date; questions get the answer that a test chose, else a patient manager's answer.
+
+#include "clubs/Verein.h"
+#include "foundation/Verwaltung.h"
+#include "manager/User.h"
+#include "spielkern/Datum.h"
+#include "spielkern/IBefehlsHandler.h"
+#include "spielkern/ILogik.h"
+#include "spielkern/Signale.h"
+#include "spielkern/SpielstartUser.h"
+#include "spielkern/Weltexport.h"
+#include "spielkern/ZornaPacket.h"
+#include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/signale/VereinsSignale.h"
+#include "spielkern/signale/VerhandlungsSignale.h"
+#include "teams/Team.h"
+#include "world/Liga.h"
+
+#include <functional>
+#include <vector>
+
+class CManagerwelt {
+public:
+    struct SEmpfangen {
+        Signal signal;
+        std::uint32_t tag; ///< The julian day on which it came.
+        CZornaSignalPacket paket;
+    };
+
+    /// The world of a test program: its manager runs the club of that league level that the forecast puts first.
+    static CManagerwelt& Get(int stufe = 0) {
+        static CManagerwelt welt(stufe);
+        return welt;
+    }
+
+    /// Plays hour by hour until the game date has reached that julian day.
+    void SpieleBis(std::uint32_t tag) {
+        for (int stunde = 0; stunde < 24 * 400 && logik->GetDatum()->GetJulianisch() < tag; ++stunde) {
+            zeit += logik->GetWochendurchlauf() + 1;
+            logik->Tick(zeit);
+            logik->PollSpeicherThread();
+        }
+    }
+    void Spiele(int tage) { SpieleBis(logik->GetDatum()->GetJulianisch() + static_cast<std::uint32_t>(tage)); }
+
+    CUser* User() const { return GetUser(userId); }
+    CVerein* Verein() const { return Finde<CVerein>(vereinId); }
+
+    std::vector<const SEmpfangen*> Alle(Signal signal) const {
+        std::vector<const SEmpfangen*> treffer;
+        for (const SEmpfangen& e : empfangen)
+            if (e.signal == signal) treffer.push_back(&e);
+        return treffer;
+    }
+
+    /// A test's answer to a question; true when it has answered.
+    std::function<bool(Signal, CZornaSignalPacket&)> Antwort;
+
+    ILogik* logik = nullptr;
+    std::int32_t userId = -1;
+    std::int32_t vereinId = -1;
+    std::uint32_t zeit = 0;
+    std::vector<SEmpfangen> empfangen;
+
+private:
+    explicit CManagerwelt(int stufe) {
+        SpielkernCreate(&logik);
+        logik->ConnectSignal(sigc::mem_fun(*this, &CManagerwelt::Empfange));
+        if (!InitExporter()) return;
+        logik->Init(0, 0, nullptr);
+        SSpielstartDaten start;
+        start.Laender.push_back(static_cast<NSpielkern_dll::LaenderTyp>(12));
+        logik->GetBefehlsHandler()->SendeBefehl(
+            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &start, sizeof start);
+        if (m_iNeuesSpiel != 0) return;
+        // The club that the forecast ranks highest at that level, so that he is not soon dismissed.
+        int bester = 0;
+        for (CVerein* verein : Verwaltung<CVerein>()) {
+            const ITeam* team = verein->GetProfis();
+            if (!team || !verein->GetLiga() || verein->GetLiga()->GetStufe() != stufe || !verein->IstComputer())
+                continue;
+            if (vereinId == -1 || team->GetPrognoseplatz() < bester) {
+                vereinId = verein->GetId();
+                bester = team->GetPrognoseplatz();
+            }
+        }
+        spielstart_user manager;
+        const std::u16string vorname = u"Erika", nachname = u"Muster";
+        std::copy(vorname.begin(), vorname.end(), manager.m_wszVorname);
+        std::copy(nachname.begin(), nachname.end(), manager.m_wszNachname);
+        manager.m_eLand = static_cast<NSpielkern_dll::LaenderTyp>(12);
+        manager.m_iVereinsId = vereinId;
+        userId = logik->GetBefehlsHandler()->SendeBefehl(
+            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuerManager), &manager, sizeof manager);
+    }
+
+    int Empfange(std::uint32_t code, void* daten) {
+        const auto signal = static_cast<Signal>(code);
+        if (signal == Signal::NeuesSpielFertig) {
+            if (daten) m_iNeuesSpiel = *static_cast<const std::int32_t*>(daten);
+            return 0;
+        }
+        if (!daten || !IstPaket(signal)) return 0;
+        empfangen.push_back(
+            {signal, logik->GetDatum()->GetJulianisch(), CZornaSignalPacket(static_cast<const std::uint8_t*>(daten))});
+        CZornaSignalPacket paket = empfangen.back().paket;
+        if (Antwort && Antwort(signal, paket)) return 0;
+        Beantworte(signal, paket);
+        return 0;
+    }
+
+    /// The signals that this world reads; each comes as a packet.
+    static bool IstPaket(Signal signal) {
+        switch (signal) {
+        case Signal::Mannschaftspraemien:
+        case Signal::MannschaftspraemienReaktion:
+        case Signal::SportgerichtUrteil:
+        case Signal::SportgerichtUrteilGemildert:
+        case Signal::SportgerichtRechtskraeftig:
+        case Signal::BerufungAngesetzt:
+        case Signal::BerufungErfolgreich:
+        case Signal::BerufungAbgewiesen:
+        case Signal::Jahreshauptversammlung:
+        case Signal::JahreshauptversammlungErgebnis:
+        case Signal::Abloeseverhandlung:
+        case Signal::AngebotKaeufer:
+        case Signal::AngebotVerkaeufer:
+        case Signal::Vereinsangebot:
+        case Signal::Zeitung:
+        case Signal::OhneVerein:
+        case Signal::Rausschmiss:
+        case Signal::NeueEMail: return true;
+        default: return false;
+        }
+    }
+
+    void Beantworte(Signal signal, CZornaSignalPacket&) {
+        IBefehlsHandler& befehle = *logik->GetBefehlsHandler();
+        switch (signal) {
+        case Signal::Mannschaftspraemien: befehle.Antworte(std::uint32_t{2}); break;
+        case Signal::SportgerichtUrteil:
+        case Signal::SportgerichtUrteilGemildert: befehle.Antworte(std::uint8_t{1}); break;
+        case Signal::Jahreshauptversammlung: befehle.Antworte(Wahlempfehlung::Niemand); break;
+        case Signal::Vereinsangebot: befehle.Antworte(std::uint8_t{0}); break;
+        case Signal::Abloeseverhandlung: {
+            STransferAngebot angebot;
+            angebot.BrichAb();
+            befehle.Antworte(angebot);
+            break;
+        }
+        default: break;
+        }
+    }
+
+    std::int32_t m_iNeuesSpiel = -1;
+};
