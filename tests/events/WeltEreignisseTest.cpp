@@ -1,0 +1,142 @@
+// The events of a season and the start of the next in a German world, with a manager who answers their questions.
+
+#include "support/Managerwelt.h"
+
+#include "people/Angestellte.h"
+#include "people/Spieler.h"
+#include "people/SpielerSperre.h"
+#include "spielkern/signale/SpielerSignale.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+struct SBeobachtet {
+    // The general meeting: who led the opposition when he was asked, and what he recommended.
+    std::int32_t oppositionschef = -1;
+    std::int32_t praesident = -1;
+    // The club's board trust when the result arrived.
+    int vertrauenBeimErgebnis = -1;
+    // Verdicts by player: the first length announced, and whether he appealed.
+    std::map<std::int32_t, std::pair<int, bool>> urteile;
+    std::vector<std::pair<MannschaftspraemieTyp, float>> praemienAngebot;
+};
+
+SBeobachtet g_Beobachtet;
+
+CManagerwelt& Welt() {
+    CManagerwelt& welt = CManagerwelt::Get();
+    if (welt.Antwort) return welt;
+    welt.Antwort = [&welt](Signal signal, CZornaSignalPacket& paket) {
+        IBefehlsHandler& befehle = *welt.logik->GetBefehlsHandler();
+        SBeobachtet& b = g_Beobachtet;
+        switch (signal) {
+        case Signal::Jahreshauptversammlung: {
+            const CVerein* verein = welt.Verein();
+            const CAngestellte* gegner = verein->FindAngestellter(AufgabenTyp::Oppositionschef);
+            const CAngestellte* praesident = verein->FindAngestellter(AufgabenTyp::Praesident);
+            b.oppositionschef = gegner ? gegner->GetId() : -1;
+            b.praesident = praesident ? praesident->GetId() : -1;
+            befehle.Antworte(Wahlempfehlung::Praesident);
+            return true;
+        }
+        case Signal::JahreshauptversammlungErgebnis:
+            b.vertrauenBeimErgebnis = welt.Verein()->GetVorstandsvertrauen();
+            return true;
+        case Signal::SportgerichtUrteil:
+        case Signal::SportgerichtUrteilGemildert: {
+            SSportgerichtUrteil urteil;
+            if (!paket.Pop(urteil)) return false;
+            // He appeals against the first verdict and accepts the others.
+            const bool berufung = b.urteile.empty();
+            b.urteile.try_emplace(urteil.spielerId, urteil.spiele, berufung);
+            befehle.Antworte(std::uint8_t{berufung ? std::uint8_t{0} : std::uint8_t{1}});
+            return true;
+        }
+        case Signal::Mannschaftspraemien: {
+            std::uint32_t anzahl = 0;
+            if (!paket.Pop(anzahl)) return false;
+            for (std::uint32_t i = 0; i < anzahl; ++i) {
+                std::uint32_t art = 0;
+                float betrag = 0;
+                if (paket.Pop(art, betrag))
+                    b.praemienAngebot.emplace_back(static_cast<MannschaftspraemieTyp>(art), betrag);
+            }
+            // The most generous of the five answers.
+            befehle.Antworte(std::uint32_t{4});
+            return true;
+        }
+        default: return false;
+        }
+    };
+    return welt;
+}
+
+template <class T>
+T Wert(const CManagerwelt::SEmpfangen& e) {
+    CZornaSignalPacket paket = e.paket;
+    T wert{};
+    paket.Pop(wert);
+    return wert;
+}
+
+} // namespace
+
+TEST(EreignisseEinerWelt, VotesOfTheYearStandUntilTheSeasonStartWhichEmptiesThemAndKeepsTheWinners) {
+    CManagerwelt& welt = Welt();
+    ASSERT_NE(welt.User(), nullptr);
+    const int jahr = welt.logik->GetDatum()->GetJahr() + 1;
+    welt.SpieleBis(CDatum(jahr, 6, 30).GetJulianisch());
+
+    const CLand* land = CLand::GetLandByTyp(static_cast<NSpielkern_dll::LaenderTyp>(12));
+    ASSERT_NE(land, nullptr);
+    const int n = land->GetErsteLiga()->GetAnzahlTeams();
+    const int q = n / 4;
+    for (const auto* liste : {&land->GetSpielerDesJahresListe(), &land->GetTrainerDesJahresListe()}) {
+        ASSERT_EQ(liste->size(), 3u);
+        const int v1 = (*liste)[0].m_iStimmen, v2 = (*liste)[1].m_iStimmen, v3 = (*liste)[2].m_iStimmen;
+        // The winner has half the league's votes and up to a quarter more; three quarters of the rest are shared.
+        EXPECT_GE(v1, 2 * q);
+        EXPECT_LE(v1, 3 * q);
+        EXPECT_EQ(v2 + v3, static_cast<int>((n - v1) * 0.75));
+        EXPECT_GE(v2, v3);
+    }
+    EXPECT_EQ(land->GetSpielerDesJahresListe()[0].m_iId, land->GetSpielerDesJahres());
+    EXPECT_EQ(land->GetTrainerDesJahresListe()[0].m_iId, land->GetTrainerDesJahres());
+    EXPECT_NE(Finde<CSpieler>(land->GetSpielerDesJahres()), nullptr);
+    const IPerson* trainer = welt.logik->GetPerson(land->GetTrainerDesJahres());
+    ASSERT_NE(trainer, nullptr);
+    EXPECT_EQ(land->GetTrainerDesJahresName(), trainer->GetVorname() + u" " + trainer->GetNachname());
+
+    const int spieler = land->GetSpielerDesJahres(), trainerId = land->GetTrainerDesJahres();
+    welt.SpieleBis(CDatum(jahr, 7, 2).GetJulianisch());
+    EXPECT_TRUE(land->GetSpielerDesJahresListe().empty());
+    EXPECT_TRUE(land->GetTrainerDesJahresListe().empty());
+    EXPECT_EQ(land->GetSpielerDesJahres(), spieler);
+    EXPECT_EQ(land->GetTrainerDesJahres(), trainerId);
+}
+
+TEST(EreignisseEinerWelt, AnAppealOrAnAcceptedVerdictDecidesTheBan) {
+    CManagerwelt& welt = Welt();
+    if (g_Beobachtet.urteile.empty()) GTEST_SKIP() << "no verdict that could be appealed in this season";
+    for (const auto& [spielerId, urteil] : g_Beobachtet.urteile) {
+        const auto [spiele, berufung] = urteil;
+        std::vector<SSportgerichtUrteil> schluss;
+        for (const Signal s :
+             {Signal::BerufungErfolgreich, Signal::BerufungAbgewiesen, Signal::SportgerichtRechtskraeftig})
+            for (const auto* e : welt.Alle(s))
+                if (const auto u = Wert<SSportgerichtUrteil>(*e); u.spielerId == spielerId) schluss.push_back(u);
+        ASSERT_FALSE(schluss.empty()) << "the verdict on player " << spielerId << " was never final";
+        if (berufung) {
+            EXPECT_FALSE(welt.Alle(Signal::BerufungAngesetzt).empty());
+            // A successful appeal takes one match off.
+            EXPECT_TRUE(schluss.front().spiele == spiele || schluss.front().spiele + 1 == spiele);
+        } else {
+            EXPECT_EQ(schluss.front().spiele, spiele);
+        }
+    }
+}
