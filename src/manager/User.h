@@ -914,6 +914,8 @@ private:
     std::optional<std::int32_t> VertragsBefehl(UserBefehl befehl, CBefehlsDaten daten);
 
     std::vector<SVerschiebung> m_vVerschiebungen;
+    /// What a pre-match measure really changed in each player, after clamping.
+    std::map<std::int32_t, int> m_mMassnahmeWirkung;
     // The line-up as it was before a match.
     std::map<std::int32_t, std::int32_t> m_mSnapshotAufstellung;
     std::array<std::int32_t, 7> m_aiSnapshotEintraege{};

@@ -19,10 +19,20 @@ int Aendere(CSpieler* spieler, int faehigkeit, int um) {
     return spieler->GetFaehigkeit(faehigkeit) - vorher;
 }
 
-void WendeAn(CUser::Massnahme massnahme, CSpieler* spieler, int richtung) {
-    if (massnahme == CUser::Massnahme::Motivation) spieler->SetMotivation(spieler->GetMotivation() + 20 * richtung);
-    if (massnahme == CUser::Massnahme::Zweikampf) Aendere(spieler, kZweikampf, 2 * richtung);
-    if (massnahme == CUser::Massnahme::Spielintelligenz) Aendere(spieler, kSpielintelligenz, 2 * richtung);
+bool IstVorbereitung(CUser::Massnahme massnahme) {
+    return massnahme >= CUser::Massnahme::Motivation && massnahme <= CUser::Massnahme::Spielintelligenz;
+}
+
+/// A pre-match measure lifts motivation by 20, or duels or game intelligence by 2.
+int UmfangVon(CUser::Massnahme massnahme) { return massnahme == CUser::Massnahme::Motivation ? 20 : 2; }
+
+/// Changes what the measure works on by `um`, and returns the change that the bounds let through.
+int WendeAn(CUser::Massnahme massnahme, CSpieler* spieler, int um) {
+    if (massnahme != CUser::Massnahme::Motivation)
+        return Aendere(spieler, massnahme == CUser::Massnahme::Zweikampf ? kZweikampf : kSpielintelligenz, um);
+    const int vorher = spieler->GetMotivation();
+    spieler->SetMotivation(vorher + um);
+    return spieler->GetMotivation() - vorher;
 }
 
 } // namespace
@@ -130,13 +140,14 @@ void CUser::LeereSpieltagslisten() {
 
 void CUser::VorbereitungsMassnahme() {
     Speichere(m_viMassnahmeSpieler, {});
-    if (!GetProfis() || m_iMassnahme < Massnahme::Motivation || m_iMassnahme > Massnahme::Spielintelligenz) return;
+    m_mMassnahmeWirkung.clear();
+    if (!GetProfis() || !IstVorbereitung(m_iMassnahme)) return;
     const CAufstellung& aufstellung = *GetProfis()->GetAufstellungObjekt();
     for (int i = 0; i < 18; ++i) {
         CSpieler* spieler = Finde<CSpieler>(i < 11 ? aufstellung.GetSpieler(i) : aufstellung.GetErsatzspieler(i - 11));
         // The whole eleven is drilled; from the bench only the outfield players.
         if (!spieler || (m_iMassnahme != Massnahme::Motivation && i >= 11 && !IstFeldspieler(spieler))) continue;
-        WendeAn(m_iMassnahme, spieler, 1);
+        m_mMassnahmeWirkung[spieler->GetId()] = WendeAn(m_iMassnahme, spieler, UmfangVon(m_iMassnahme));
         m_viMassnahmeSpieler.push_back(spieler->GetId());
     }
 }
@@ -155,9 +166,15 @@ void CUser::NimmTrainingsmassnahmeZurueck() {
 void CUser::NimmMassnahmeZurueck() {
     const Massnahme massnahme = m_iMassnahme;
     NimmTrainingsmassnahmeZurueck();
-    for (const int id : m_viMassnahmeSpieler) {
-        if (CSpieler* spieler = Finde<CSpieler>(id)) WendeAn(massnahme, spieler, -1);
+    // Only what the bounds let through is taken back, so that a player at the top of a skill keeps it; after a
+    // reload that is no longer known, and the full amount is taken back.
+    for (const int id : IstVorbereitung(massnahme) ? m_viMassnahmeSpieler : std::vector<std::int32_t>()) {
+        const auto wirkung = m_mMassnahmeWirkung.find(id);
+        if (CSpieler* spieler = Finde<CSpieler>(id))
+            WendeAn(massnahme, spieler,
+                    wirkung != m_mMassnahmeWirkung.end() ? -wirkung->second : -UmfangVon(massnahme));
     }
+    m_mMassnahmeWirkung.clear();
     MarkChanged();
 }
 
