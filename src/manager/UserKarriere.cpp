@@ -17,10 +17,18 @@ void Zaehle(CUser& user, std::uint8_t SKarriereStation::*zaehler) {
     if (SKarriereStation* station = user.GetAktuelleStation()) ++(station->*zaehler);
 }
 
-/// Who came after the team's last league match has no part in its promotion or relegation.
+/// Who came after the team's last league match has no part in its promotion or relegation; cup ties, play-offs
+/// and friendlies played after the league had ended do not count.
 bool KamNachDerSaison(const CUser& user) {
-    const ISpielbericht* spiel = user.GetProfis() ? user.GetProfis()->GetLetztesSpiel() : nullptr;
-    return spiel && CDatum::AusJulianisch(spiel->GetDatum()) < user.GetAngestelltSeit();
+    const CTeam* team = user.GetProfis();
+    if (!team) return false;
+    CPackedData::Spiele spiele;
+    GetSpielberichte().GetSpieleVonTeam(team->GetId(), spiele, true);
+    int letzterSpieltag = -1;
+    for (const ISpielbericht* spiel : spiele) {
+        if (spiel->GetArt() == SpielTyp::Liga) letzterSpieltag = std::max(letzterSpieltag, spiel->GetDatum());
+    }
+    return letzterSpieltag != -1 && letzterSpieltag < static_cast<int>(user.GetAngestelltSeit().GetJulianisch());
 }
 
 bool FindeLetzten(const std::vector<SAufAbstiegEintrag>& liste, int vereinId, CDatum& datum, std::int32_t& ligaId) {

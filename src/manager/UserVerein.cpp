@@ -385,6 +385,7 @@ void CUser::Saisonstart() {
     CVerein* verein = GetVereinObjekt();
     CTeam* team = GetProfis();
     CLiga* liga = GetLiga();
+    MarkChanged();
     if (!team || !team->GetLand()) return;
     m_PraesiAktivitaeten.ResetSaison();
     m_bVertrauensanfrage = m_bBudgetaenderungGeplant = false;

@@ -3,10 +3,12 @@
 #include "contracts/SpielerVertrag.h"
 #include "economy/Vereinskapital.h"
 #include "events/MeldungsEreignisse.h"
+#include "foundation/PackedData.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "match/Aufstellung.h"
+#include "match/Spielbericht.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
 #include "spielkern/IBefehlsHandler.h"
@@ -412,4 +414,70 @@ TEST(ManagerSpiel, TheDuelDrillReachesTheGoalkeeperOfTheElevenButTheTacticalShif
     EXPECT_EQ(torwart->GetFaehigkeit(kTechnik), 7);
     EXPECT_EQ(torwart->GetFaehigkeit(kZweikampf), 7);
     user->NimmMassnahmeZurueck();
+}
+
+TEST(ManagerSpiel, AfterTheMatchAPreMatchDrillTakesBackOnlyWhatItGave) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    ASSERT_NE(user->GetProfis(), nullptr);
+    constexpr int kZweikampf = 5;
+    std::vector<CSpieler*> elf;
+    for (int i = 0; i < 11; ++i)
+        if (CSpieler* s = Finde<CSpieler>(user->GetProfis()->GetAufstellungObjekt()->GetSpieler(i))) elf.push_back(s);
+    ASSERT_GE(elf.size(), 3u);
+    // Duels before the drill, and what they are after the match: the top of the scale is kept.
+    const std::array<std::pair<int, int>, 3> faelle = {{{7, 7}, {14, 14}, {15, 15}}};
+    for (std::size_t i = 0; i < faelle.size(); ++i) elf[i]->SetFaehigkeit(kZweikampf, faelle[i].first);
+    std::int32_t massnahme = 2;
+    welt.logik->GetBefehlsHandler()->SendeBefehl(Adressat::User, welt.userId,
+                                                 static_cast<std::uint32_t>(UserBefehl::VorbereitungsMassnahme),
+                                                 &massnahme, sizeof massnahme);
+    EXPECT_EQ(elf[0]->GetFaehigkeit(kZweikampf), 9);
+    EXPECT_EQ(elf[1]->GetFaehigkeit(kZweikampf), 15);
+    EXPECT_EQ(elf[2]->GetFaehigkeit(kZweikampf), 15);
+    // The match's evaluation undoes the measure; a second call finds nothing left to undo.
+    user->NimmMassnahmeZurueck();
+    user->NimmMassnahmeZurueck();
+    for (std::size_t i = 0; i < faelle.size(); ++i)
+        EXPECT_EQ(elf[i]->GetFaehigkeit(kZweikampf), faelle[i].second) << "duels " << faelle[i].first;
+}
+
+TEST(ManagerSpiel, APromotionCountsOnlyForAManagerInChargeBeforeTheLastLeagueMatch) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    const CTeam* team = user->GetProfis();
+    ASSERT_NE(team, nullptr);
+    const auto letzterLigaSpieltag = [&] {
+        CPackedData::Spiele spiele;
+        GetSpielberichte().GetSpieleVonTeam(team->GetId(), spiele, true);
+        int letzter = -1;
+        for (const ISpielbericht* spiel : spiele)
+            if (spiel->GetArt() == SpielTyp::Liga) letzter = std::max(letzter, spiel->GetDatum());
+        return letzter;
+    };
+    for (int versuch = 0; versuch < 4 && letzterLigaSpieltag() == -1; ++versuch) welt.Spiele(20);
+    const int liga = letzterLigaSpieltag();
+    ASSERT_NE(liga, -1);
+    // A friendly after the league's last match, as a cup final or a play-off would be, does not count.
+    CSpielbericht* danach = GetSpielberichte().CreateSpielbericht();
+    danach->SetArt(SpielTyp::Freundschaft);
+    danach->SetDatum(static_cast<std::uint32_t>(liga + 2));
+    danach->SetTeam1Id(team->GetId());
+    GetSpielberichte().IndexTeams(danach, CPackedData::HEIM);
+    danach->ErgebnisFestschreiben(true);
+    const std::uint32_t seit = user->GetAngestelltSeit().GetJulianisch();
+    const int vorher = user->GetAnzahlListe2();
+
+    user->SetAngestelltSeit(static_cast<std::uint32_t>(liga + 1));
+    user->AddAufstieg(welt.vereinId);
+    EXPECT_EQ(user->GetAnzahlListe2(), vorher);
+    user->SetAngestelltSeit(static_cast<std::uint32_t>(liga));
+    user->AddAufstieg(welt.vereinId);
+    EXPECT_EQ(user->GetAnzahlListe2(), vorher + 1);
+
+    user->SetAngestelltSeit(seit);
+    user->m_lstKarriereliste2.pop_back();
+    GetSpielberichte().RemoveSpielbericht(danach->GetId());
 }
