@@ -1,0 +1,235 @@
+// Teams in a German world that really runs: a manager's commands through the command handler, a computer squad
+// stripped below its minima and refilled, the national teams nominated and released.
+
+#include "clubs/Verein.h"
+#include "foundation/Verwaltung.h"
+#include "people/Spieler.h"
+#include "support/EchteWelt.h"
+#include "teams/Team.h"
+
+#include "spielkern/IAufstellung.h"
+#include "spielkern/ILand.h"
+#include "spielkern/ILiga.h"
+#include "spielkern/ISpieler.h"
+#include "spielkern/ISpielerVertrag.h"
+#include "spielkern/ISystem.h"
+#include "spielkern/ITaktik.h"
+#include "spielkern/ITeam.h"
+#include "spielkern/IWochentrainingsplan.h"
+#include "spielkern/befehle/TeamBefehle.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+constexpr auto kDeutschland = static_cast<NSpielkern_dll::LaenderTyp>(12);
+constexpr int kAbwesendNationalteam = 3;
+
+/// What a national team did while the world ran: its largest squad, whether its whole squad was called up, and
+/// whether they all came back afterwards.
+struct SNationalteamVerlauf {
+    int groessterKader = 0;
+    bool warNominiert = false;
+    bool wiederFrei = false;
+};
+
+struct SWelt {
+    CEchteWelt welt{{kDeutschland}};
+    std::int32_t userId = -1;
+    ITeam* profis = nullptr;
+    std::map<std::int32_t, SNationalteamVerlauf> nationalteams;
+    std::set<std::int32_t> laenderMitLiga;
+
+    static SWelt& Get() {
+        static SWelt w;
+        return w;
+    }
+
+    SWelt() {
+        if (!welt.bereit) return;
+        ILogik& logik = welt.Logik();
+        std::vector<ILand*> laender;
+        logik.GetLandListe(laender);
+        for (const ILand* land : laender)
+            if (land && land->GetAnzahlLigen() > 0) laenderMitLiga.insert(land->GetId());
+        for (std::uint32_t i = 0; i < logik.GetVereinAnzahl() && !profis; ++i) {
+            IVerein* verein = logik.GetVerein(static_cast<std::int32_t>(i));
+            if (verein && verein->IstComputer() && verein->GetProfis() && verein->GetProfis()->GetLiga()) {
+                userId = welt.NeuerManager(*verein, u"Kerner");
+                profis = verein->GetProfis();
+            }
+        }
+    }
+
+    /// Looks at every senior national team once; called each game day while the world runs.
+    void BeobachteNationalteams() {
+        std::vector<ILand*> laender;
+        welt.Logik().GetLandListe(laender);
+        for (const ILand* land : laender) {
+            ITeam* team = land ? land->GetNationalteam(KaderTyp::Nationalteam) : nullptr;
+            if (!team) continue;
+            SNationalteamVerlauf& verlauf = nationalteams[team->GetId()];
+            const int n = team->GetAnzahlSpieler();
+            verlauf.groessterKader = std::max(verlauf.groessterKader, n);
+            int abgestellt = 0;
+            for (int i = 0; i < n; ++i) {
+                const ISpieler* spieler = team->GetSpieler(static_cast<std::uint32_t>(i));
+                abgestellt += spieler && spieler->PruefeAnwesenheit(kAbwesendNationalteam);
+            }
+            if (n > 0 && abgestellt == n) {
+                verlauf.warNominiert = true;
+            } else if (verlauf.warNominiert && abgestellt == 0) {
+                verlauf.wiederFrei = true;
+            }
+        }
+    }
+};
+
+template <class T>
+std::int32_t SendeAnTeam(ITeam& team, TeamBefehl befehl, const T& daten) {
+    return SWelt::Get().welt.Befehle().SendeBefehl(Adressat::Team, team.GetId(), static_cast<std::uint32_t>(befehl),
+                                                   const_cast<T*>(&daten), sizeof daten);
+}
+
+} // namespace
+
+// The commands come first: they act on the world as it is created, before any time has passed.
+TEST(WeltTeams, AManagersTeamCommandsChangeWhatTheTeamShows) {
+    SWelt& w = SWelt::Get();
+    ASSERT_TRUE(w.welt.bereit);
+    ASSERT_NE(w.profis, nullptr);
+    ITeam& team = *w.profis;
+    ASSERT_EQ(team.GetTeamTyp(), TeamTyp::UserProfis);
+    ASSERT_GE(team.GetAnzahlSpieler(), 18);
+    IAufstellung& aufstellung = *team.GetAufstellung();
+
+    // Formation 2 places its eleven slots and keeps the starting eleven in them.
+    std::vector<int> elfVorher;
+    for (int platz = 0; platz < 11; ++platz) elfVorher.push_back(aufstellung.GetSpieler(platz));
+    const std::int32_t altesSystem = team.GetSystem()->GetSystem();
+    const std::int32_t neuesSystem = altesSystem == 2 ? 3 : 2;
+    SendeAnTeam(team, TeamBefehl::SetzeSystem, neuesSystem);
+    EXPECT_EQ(team.GetSystem()->GetSystem(), neuesSystem);
+    for (int platz = 0; platz < 11; ++platz) EXPECT_EQ(aufstellung.GetSpieler(platz), elfVorher[platz]) << platz;
+
+    // A player put into a starting slot stands there; taken out, he is no longer in the eleven.
+    const ISpieler* neuer = nullptr;
+    for (int i = 0; i < team.GetAnzahlSpieler() && !neuer; ++i) {
+        const ISpieler* spieler = team.GetSpieler(static_cast<std::uint32_t>(i));
+        if (!aufstellung.IstInStartelf(spieler->GetId()) && !aufstellung.IstAufBank(spieler->GetId())) neuer = spieler;
+    }
+    ASSERT_NE(neuer, nullptr);
+    const SPlatzBefehl elfplatz{neuer->GetId(), 4, {}};
+    SendeAnTeam(team, TeamBefehl::SetzeElfplatz, elfplatz);
+    EXPECT_EQ(aufstellung.GetSpieler(4), neuer->GetId());
+    EXPECT_TRUE(team.IstAufgestellt(neuer->GetId()));
+    const std::int32_t neuerId = neuer->GetId();
+    SendeAnTeam(team, TeamBefehl::NimmAusElf, neuerId);
+    EXPECT_FALSE(aufstellung.IstInStartelf(neuerId));
+
+    // On the bench and off it again.
+    const SPlatzBefehl bankplatz{neuerId, 2, {}};
+    SendeAnTeam(team, TeamBefehl::SetzeBankplatz, bankplatz);
+    EXPECT_EQ(aufstellung.GetErsatzspieler(2), neuerId);
+    SendeAnTeam(team, TeamBefehl::NimmVonBank, neuerId);
+    EXPECT_FALSE(aufstellung.IstAufBank(neuerId));
+
+    // Two starting places swapped.
+    const int links = aufstellung.GetSpieler(1), rechts = aufstellung.GetSpieler(2);
+    ASSERT_NE(links, -1);
+    ASSERT_NE(rechts, -1);
+    SendeAnTeam(team, TeamBefehl::TauschePlaetze, STauschBefehl{1, 2});
+    EXPECT_EQ(aufstellung.GetSpieler(1), rechts);
+    EXPECT_EQ(aufstellung.GetSpieler(2), links);
+
+    // The captain he names, the line-up preset he chooses, the commitment he asks for.
+    SendeAnTeam(team, TeamBefehl::SetzeKapitaen, neuerId);
+    EXPECT_EQ(team.GetKapitaenId(), neuerId);
+    SendeAnTeam(team, TeamBefehl::SetzeAufstellungsvorgabe, std::int32_t{2});
+    EXPECT_EQ(team.GetAufstellungsvorgabe(), 2);
+
+    // A weekly plan made for a calendar week, and removed again.
+    const std::uint8_t woche = 30;
+    SendeAnTeam(team, TeamBefehl::NeuerTrainingsplan, woche);
+    EXPECT_NE(team.FindTrainingsplan(woche), nullptr);
+    SendeAnTeam(team, TeamBefehl::EntferneTrainingsplan, woche);
+    EXPECT_EQ(team.FindTrainingsplan(woche), nullptr);
+}
+
+TEST(WeltTeams, AStrippedSquadIsRefilledAndNationalTeamsComeAndGo) {
+    SWelt& w = SWelt::Get();
+    ASSERT_TRUE(w.welt.bereit);
+    ILogik& logik = w.welt.Logik();
+
+    // Run to the Saturday before calendar week 36, watching the national teams each day.
+    CDatum wochenbeginn = *logik.GetDatum();
+    while (wochenbeginn.GetKalenderwoche() != 36) wochenbeginn += 1;
+    wochenbeginn.SetWochenanfang();
+    const auto laufe = [&w](std::uint32_t bis) {
+        for (std::uint32_t tag = w.welt.Tag(); tag < bis; ++tag) {
+            w.welt.Bis(tag + 1);
+            w.BeobachteNationalteams();
+        }
+    };
+    laufe(wochenbeginn.GetJulianisch() - 2);
+
+    // A computer first team of the top division loses all but one of its goalkeepers and strikers.
+    ITeam* opfer = nullptr;
+    for (std::uint32_t i = 0; i < logik.GetVereinAnzahl() && !opfer; ++i) {
+        IVerein* verein = logik.GetVerein(static_cast<std::int32_t>(i));
+        if (verein && verein->IstComputer() && verein->GetProfis() && verein->GetProfis()->GetLiga() &&
+            verein->GetProfis()->GetLiga()->GetStufe() == 0)
+            opfer = verein->GetProfis();
+    }
+    ASSERT_NE(opfer, nullptr);
+    CTeam* const team = Finde<CTeam>(opfer->GetId());
+    ASSERT_NE(team, nullptr);
+    std::set<std::int32_t> vorher;
+    for (const MannschaftsteilTyp teil : {MannschaftsteilTyp::Torwart, MannschaftsteilTyp::Sturm}) {
+        std::vector<ISpieler*> spieler;
+        opfer->GetSpielerImMannschaftsteil(teil, false, spieler);
+        for (std::size_t i = 1; i < spieler.size(); ++i)
+            team->GetVereinObjekt()->EntferneSpieler(Finde<CSpieler>(spieler[i]->GetId()), false);
+        ASSERT_EQ(opfer->GetAnzahlSpielerImMannschaftsteil(teil), 1);
+        ASSERT_GT(team->GetKaderzusammensetzungMin(teil), 1);
+    }
+    for (int i = 0; i < opfer->GetAnzahlSpieler(); ++i) vorher.insert(opfer->GetSpieler(i)->GetId());
+    // The clubs' week change on the Sunday of week 36 is the one that counts week 36.
+    laufe(wochenbeginn.GetJulianisch() + 7);
+
+    // The week change of week 36 tops the squad up to its minima with youths under contract with the team.
+    for (const MannschaftsteilTyp teil : {MannschaftsteilTyp::Torwart, MannschaftsteilTyp::Abwehr,
+                                          MannschaftsteilTyp::Mittelfeld, MannschaftsteilTyp::Sturm})
+        EXPECT_GE(opfer->GetAnzahlSpielerImMannschaftsteil(teil), team->GetKaderzusammensetzungMin(teil))
+            << static_cast<int>(teil);
+    int neue = 0;
+    for (int i = 0; i < opfer->GetAnzahlSpieler(); ++i) {
+        const ISpieler* spieler = opfer->GetSpieler(i);
+        if (vorher.contains(spieler->GetId())) continue;
+        ++neue;
+        ASSERT_NE(spieler->GetVertrag(), nullptr);
+        EXPECT_EQ(spieler->GetVertrag()->GetTeam(), opfer);
+    }
+    EXPECT_GE(neue, team->GetKaderzusammensetzungMin(MannschaftsteilTyp::Torwart) - 1 +
+                        team->GetKaderzusammensetzungMin(MannschaftsteilTyp::Sturm) - 1);
+
+    // National teams were nominated with 22 players, also those of countries without a league in this world, went
+    // away with them, and let them go again after the match.
+    int nominiert = 0, ohneLiga = 0;
+    for (const auto& [id, verlauf] : w.nationalteams) {
+        if (!verlauf.warNominiert) continue;
+        ++nominiert;
+        const ITeam* nationalteam = logik.GetKader(id);
+        ASSERT_NE(nationalteam, nullptr);
+        EXPECT_EQ(verlauf.groessterKader, 22) << id;
+        EXPECT_TRUE(verlauf.wiederFrei) << id;
+        ohneLiga += !w.laenderMitLiga.contains(nationalteam->GetLandId());
+    }
+    std::printf("%d national teams nominated, %d of them of countries without a league\n", nominiert, ohneLiga);
+    EXPECT_TRUE(w.nationalteams[logik.GetLandByTyp(kDeutschland)->GetNationalteam(KaderTyp::Nationalteam)->GetId()]
+                    .warNominiert);
+    EXPECT_GT(ohneLiga, 0);
+}
