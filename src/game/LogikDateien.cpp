@@ -1,11 +1,13 @@
 // Savegame files: loading, their header, the save thread and the autosave.
 
 #include "clubs/Verein.h"
+#include "cups/Pokal.h"
 #include "foundation/Log.h"
 #include "foundation/PackedData.h"
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
+#include "match/Spielbericht.h"
 #include "network/Zorna.h"
 #include "people/Spieler.h"
 #include "platform/Dateien.h"
@@ -96,6 +98,15 @@ std::string ToterVerweis() {
     for (const CUser* user : AlleUser()) {
         if (!Loest<CVerein>(user->GetVereinId()) || (user->HatBesitzverein() && !user->GetBesitzvereinObjekt()))
             return Format("manager %d: club %d", user->GetId(), user->GetVereinId());
+    }
+    // Tables, statistics and reports take a league match's league and a cup match's cup as given.
+    for (const CSpielbericht* spiel : GetSpielberichte().GetBerichte()) {
+        const SpielTyp art = spiel->GetArt();
+        const bool fehlt = art == SpielTyp::Liga ? !Finde<CLiga>(spiel->GetWettbewerbId())
+                           : IstEinsVon(art, SpielTyp::Pokal, SpielTyp::Sonstiges)
+                               ? !Finde<CPokal>(spiel->GetWettbewerbId())
+                               : false;
+        if (fehlt) return Format("match %d: competition %d", spiel->GetId(), spiel->GetWettbewerbId());
     }
     return {};
 }

@@ -1,6 +1,8 @@
 #include "foundation/Basis.h"
+#include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
+#include "match/Spielbericht.h"
 #include "people/Spieler.h"
 #include "spielkern/Datum.h"
 #include "spielkern/IBefehlsHandler.h"
@@ -176,6 +178,28 @@ TEST(Spielstaende, AGameIsSavedAndLoadedThroughCommandsAndSignals) {
     EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
     ASSERT_NE(Finde<CSpieler>(spielerId), nullptr);
     EXPECT_NE(Finde<CKader>(Finde<CSpieler>(spielerId)->GetTeamId()), nullptr);
+
+    // Or whose league match names a league, or cup match a cup, that is not there.
+    for (const SpielTyp art : {SpielTyp::Liga, SpielTyp::Pokal}) {
+        CSpielbericht* spiel = nullptr;
+        for (int tag = 0; tag < 60 && !spiel; ++tag) {
+            for (CSpielbericht* kandidat : GetSpielberichte().GetBerichte()) {
+                if (kandidat->GetArt() == art) {
+                    spiel = kandidat;
+                    break;
+                }
+            }
+            if (!spiel) frontend.SpieleTage(1);
+        }
+        ASSERT_NE(spiel, nullptr) << static_cast<int>(art);
+        ASSERT_EQ(frontend.Speichere(u"save\\heil.sav"), kGespeichert);
+        spiel->SetWettbewerbId(0x7ffffff1);
+        ASSERT_EQ(frontend.Speichere(u"save\\verwaist.sav"), kGespeichert);
+        EXPECT_EQ(frontend.Lade(u"save\\verwaist.sav"),
+                  static_cast<std::int32_t>(NSpielkern_dll::LoadGame_e::Beschaedigt))
+            << static_cast<int>(art);
+        ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
+    }
     frontend.SpieleTage(1);
     frontend.Befehl(LogikBefehl::SpielBeenden, nullptr, 0);
     EXPECT_EQ(frontend.Signale(), (std::vector{Signal::SpielBeendet}));
