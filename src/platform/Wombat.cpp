@@ -128,8 +128,13 @@ private:
 };
 
 CWombat::~CWombat() {
-    for (auto& [id, partner] : m_Partner) partner.leitung->Sende({.art = RahmenArt::Abschied});
-    Flush(NETZ_ALLE, ABSCHIEDSFRIST_MS);
+    // The farewell is a courtesy: a handler or the event loop failing while it is sent must not end the process,
+    // and the key is wiped whatever happened.
+    try {
+        for (auto& [id, partner] : m_Partner) partner.leitung->Sende({.art = RahmenArt::Abschied});
+        Flush(NETZ_ALLE, ABSCHIEDSFRIST_MS);
+    } catch (...) {
+    }
     for (auto& [id, partner] : m_Partner) partner.leitung->Schliesse();
     sodium_memzero(m_Schluessel.data(), m_Schluessel.size());
 }
