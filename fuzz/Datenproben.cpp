@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     const std::string archiv = GetFileHandler()->GetArchiv() ? GetFileHandler()->GetArchiv() : "";
     int ungenannt = 0;
     for (const SDatenDatei& datei : DatenDateien()) {
+        if (!datei.geliefert) continue;
         const std::filesystem::path pfad = std::filesystem::path(welt.Ordner()) / datei.name;
         const bool gab = std::filesystem::exists(pfad);
         const Bytes vorher = gab ? LiesDatei(pfad.string()) : Bytes{};

@@ -1,5 +1,9 @@
-// The shipped data files and the world caches, each replaced by the input and read again by the code that reads it;
-// then the world plays on with what was read. Every file is put back before the next input.
+// The shipped data files, the world caches, the event scripts and the files that a user may write (the options and
+// pokale.ini), each replaced by the input and read again by the code that reads it; then the world plays on with what
+// was read. Every file is put back before the next input.
+
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
 
 #include "Welt.h"
 
@@ -9,10 +13,13 @@
 #include "economy/Fanartikelagentur.h"
 #include "economy/Werbepartner.h"
 #include "foundation/NamenGenerator.h"
+#include "game/EntwicklerOptionen.h"
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
 #include "newspaper/ZeitungVelka.h"
+#include "platform/Text.h"
+#include "scripting/PythonHandler.h"
 #include "stadium/Compound.h"
 #include "stadium/Property.h"
 #include "statistics/StatistikInternational.h"
@@ -21,6 +28,7 @@
 #include "training/Trainingslager.h"
 #include "training/Wochentrainingsplan.h"
 #include "world/Landkarte.h"
+#include "world/Platzierung.h"
 #include "world/Spielplan.h"
 #include "worldgen/LumoExporter.h"
 
@@ -93,6 +101,42 @@ void NeueCompounds() {
 
 CUser* Manager() { return GetUser(CWelt::Get().UserId()); }
 
+/// The options as they were before any options file was read, and the clock's pace with them.
+SEntwicklerOptionen g_StandardOptionen;
+std::uint32_t g_u32Wochendurchlauf = 0;
+
+/// The options are read as the game object starts, and a game is then loaded with them.
+void LiesOptionen() {
+    GetEntwicklerOptionen() = g_StandardOptionen;
+    GetLogik()->SetWochendurchlauf(g_u32Wochendurchlauf);
+    GetLogik()->LoadEntwicklerOptionen();
+    // The keys SERVER and CLIENT start a networked game; the next input starts without one.
+    GetLogik()->BeendeNetzwerk();
+    CWelt::Get().Lade(CWelt::Get().Ordner() + "/grundspiel.sav");
+}
+
+constexpr const char* kSkripte[] = {"Velka", "EreignisHandler", "TeamEreignisse"};
+
+/// Each script as the game calls it: the start script, the weekly handler and the dressing-room events.
+void LaufeSkripte() {
+    {
+        // The interpreter keeps the modules it has imported: a changed script is read again.
+        const PyGILState_STATE zustand = PyGILState_Ensure();
+        PyRun_SimpleString("import importlib, sys\n"
+                           "importlib.invalidate_caches()\n"
+                           "for m in ('Velka', 'EreignisHandler', 'TeamEreignisse'): sys.modules.pop(m, None)\n");
+        PyGILState_Release(zustand);
+    }
+    const int user = CWelt::Get().UserId();
+    CPythonHandler& skripte = *CPythonHandler::Instance();
+    skripte.CallFunction("Velka");
+    skripte.CallFunction(Format("EreignisHandler %i", user));
+    // The front end's command names the event alone; the event it schedules passes the manager.
+    skripte.CallEreignisFunction(user, "Team_Streit");
+    for (const char* ereignis : {"Team_Mannschaftsabend", "Team_Streit", "Team_Aussprache"})
+        skripte.CallFunction(Format("TeamEreignisse:%s %i", ereignis, user));
+}
+
 /// The files of a shipped folder, by name.
 std::vector<std::string> Ordner(const char* ordner) {
     std::vector<std::string> namen;
@@ -149,6 +193,11 @@ std::vector<SDatenDatei> Dateien() {
     for (const char* frage :
          {"fragen/1 spielstand.txt", "fragen/2 spiellogik.txt", "fragen/3 regeln.txt", "fragen/4 historisch.txt"})
         dateien.push_back({frage, [] { CTrainerpruefung pruefung; }});
+    dateien.push_back({"save/SpielkernOptions.ini", LiesOptionen, false});
+    dateien.push_back({"pokale.ini", [] { CPlatzierung().Berechne(); }, false});
+    // A script that fails is reported by the interpreter's error, which names its module.
+    for (const char* skript : kSkripte)
+        dateien.push_back({std::string("Skripte/") + skript + ".py", LaufeSkripte, false});
     for (const std::string& name : Ordner("Zeitung"))
         dateien.push_back({name, [] { CZeitungVelka::GetInstance()->Init(); }});
     for (const std::string& name : Ordner("Trainingswochen"))
@@ -175,6 +224,25 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     for (const SDBLand& land : laender)
         if (land.m_iLaenderTyp == static_cast<int>(NSpielkern_dll::LaenderTyp::LUX)) g_iLandDatei = land.m_iDBId;
     DatenDateien();
+    g_StandardOptionen = GetEntwicklerOptionen();
+    g_u32Wochendurchlauf = GetLogik()->GetWochendurchlauf();
+    // A user's scripts in the working folder come before the shipped ones.
+    const std::filesystem::path skripte = std::filesystem::path(welt.Ordner()) / "Skripte";
+    std::filesystem::create_directories(skripte);
+    for (const char* skript : kSkripte) {
+        const std::string name = std::string(skript) + ".py";
+        std::filesystem::copy_file(std::filesystem::path(SPIELKERN_DATEN) / "Skripte" / name, skripte / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    const PyGILState_STATE zustand = PyGILState_Ensure();
+    PyObject* const suchpfad = PySys_GetObject("path");
+    PyObject* const ordner = PyUnicode_DecodeFSDefault(skripte.c_str());
+    if (!suchpfad || !ordner || PyList_Insert(suchpfad, 0, ordner) != 0) {
+        std::fputs("the scripts' folder cannot be put on the search path\n", stderr);
+        std::abort();
+    }
+    Py_DECREF(ordner);
+    PyGILState_Release(zustand);
     return 0;
 }
 

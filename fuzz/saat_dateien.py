@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes a seed for each data file of the data-file target: its index in the target's table, then the shipped
-content. The order is the target's: the fixed files, the question files, then three folders by name."""
+content. The order is the target's: the fixed files, the caches, the question files, the options and pokale.ini, the
+scripts, then three folders by name."""
 import os
 import sys
 
@@ -13,10 +14,21 @@ feste = ["Interview.txt", "Pressekonferenz.txt", "trainingslager.txt", "Werbepar
          "Support/012_Deutschland_Regionalkarte.bmp"]
 cachedateien = ["laender.bin", "verbaende.bin", "sponsoren.bin", "Cities.bin", "namens_pool.bin", None]
 fragen = ["fragen/1 spielstand.txt", "fragen/2 spiellogik.txt", "fragen/3 regeln.txt", "fragen/4 historisch.txt"]
+# The files that only a user writes have no shipped content: these seeds stand for them.
+eigene = {"save/SpielkernOptions.ini": b"# Developer switches\r\nPOKALE 1\r\nLIGA2 1\r\nLIGA3 0\r\nPYTHON 1\r\n"
+          b"VEREINSVERMOEGEN 5000000\r\nKOMPATIBEL 2\r\nDATENSATZ Quarvel4.dat\r\nGODMODE 1\r\nZEITUNG 1\r\n",
+          "pokale.ini": b"CL Sieger Land 143, Platz 2\r\nUEFA Sieger Land 143, Platz 3\r\n"
+          b"Nat Pokal Sieger Land 143, Platz 1\r\nNat Pokal Finalist Land 12, Platz 4\r\n"}
+skripte = ["Skripte/Velka.py", "Skripte/EreignisHandler.py", "Skripte/TeamEreignisse.py"]
 ordner = [f"{o}/{n}" for o in ["Zeitung", "Trainingswochen", "Repertoire"] for n in sorted(os.listdir(f"{daten}/{o}"))]
-tabelle = [(n, daten) for n in feste] + [(n, caches) for n in cachedateien] + [(n, daten) for n in fragen + ordner]
+tabelle = [(n, daten) for n in feste] + [(n, caches) for n in cachedateien] + [(n, daten) for n in fragen] + \
+    [(n, None) for n in eigene] + [(n, daten) for n in skripte + ordner]
 os.makedirs(ziel, exist_ok=True)
 for index, (name, wurzel) in enumerate(tabelle):
+    if name in eigene:
+        with open(f"{ziel}/{index:03d}", "wb") as saat:
+            saat.write(bytes([index]) + eigene[name])
+        continue
     pfad = f"{wurzel}/{name}" if wurzel and name else None
     if not pfad or not os.path.isfile(pfad) or os.path.getsize(pfad) > 65536:
         continue
