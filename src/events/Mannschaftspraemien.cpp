@@ -102,9 +102,10 @@ bool CEreignisMannschaftspraemien::Execute() {
         paket.Push(static_cast<std::uint32_t>(praemien.size()));
         for (const SMannschaftspraemie& praemie : praemien)
             paket.Push(static_cast<std::uint32_t>(praemie.m_eArt), praemie.m_fBetrag);
-        ::GetSignal()->SendeSignalPaket(paket);
+        // Waiting before the question goes out: a front end may answer while the signal is being delivered.
         m_bGefragt = true;
         m_bWartet = true;
+        ::GetSignal()->SendeSignalPaket(paket);
         return true;
     }
     if (m_bWartet) return true;

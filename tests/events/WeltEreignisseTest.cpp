@@ -16,11 +16,6 @@
 namespace {
 
 struct SBeobachtet {
-    // The general meeting: who led the opposition when he was asked, and what he recommended.
-    std::int32_t oppositionschef = -1;
-    std::int32_t praesident = -1;
-    // The club's board trust when the result arrived.
-    int vertrauenBeimErgebnis = -1;
     // Verdicts by player: the first length announced, and whether he appealed.
     std::map<std::int32_t, std::pair<int, bool>> urteile;
     std::vector<std::pair<MannschaftspraemieTyp, float>> praemienAngebot;
@@ -35,18 +30,6 @@ CManagerwelt& Welt() {
         IBefehlsHandler& befehle = *welt.logik->GetBefehlsHandler();
         SBeobachtet& b = g_Beobachtet;
         switch (signal) {
-        case Signal::Jahreshauptversammlung: {
-            const CVerein* verein = welt.Verein();
-            const CAngestellte* gegner = verein->FindAngestellter(AufgabenTyp::Oppositionschef);
-            const CAngestellte* praesident = verein->FindAngestellter(AufgabenTyp::Praesident);
-            b.oppositionschef = gegner ? gegner->GetId() : -1;
-            b.praesident = praesident ? praesident->GetId() : -1;
-            befehle.Antworte(Wahlempfehlung::Praesident);
-            return true;
-        }
-        case Signal::JahreshauptversammlungErgebnis:
-            b.vertrauenBeimErgebnis = welt.Verein()->GetVorstandsvertrauen();
-            return true;
         case Signal::SportgerichtUrteil:
         case Signal::SportgerichtUrteilGemildert: {
             SSportgerichtUrteil urteil;
@@ -76,16 +59,25 @@ CManagerwelt& Welt() {
     return welt;
 }
 
-template <class T>
-T Wert(const CManagerwelt::SEmpfangen& e) {
-    CZornaSignalPacket paket = e.paket;
-    T wert{};
-    paket.Pop(wert);
-    return wert;
-}
-
 } // namespace
 
+TEST(EreignisseEinerWelt, ABonusAnswerGivenAsTheQuestionArrivesScalesTheBonusesAndBringsItsReaction) {
+    CManagerwelt& welt = Welt();
+    const int jahr = welt.logik->GetDatum()->GetJahr();
+    welt.SpieleBis(CDatum(jahr, 8, 10).GetJulianisch());
+    ASSERT_FALSE(g_Beobachtet.praemienAngebot.empty()) << "no bonus talk three weeks into the season";
+    const CTeam* team = welt.User()->GetProfis();
+    ASSERT_NE(team, nullptr);
+    const auto& praemien = team->GetPraemien();
+    ASSERT_EQ(praemien.size(), g_Beobachtet.praemienAngebot.size());
+    for (std::size_t i = 0; i < praemien.size(); ++i) {
+        EXPECT_EQ(praemien[i].m_eArt, g_Beobachtet.praemienAngebot[i].first);
+        EXPECT_FLOAT_EQ(praemien[i].m_fBetrag, g_Beobachtet.praemienAngebot[i].second * 1.5f);
+    }
+    const auto reaktion = welt.Alle(Signal::MannschaftspraemienReaktion);
+    ASSERT_EQ(reaktion.size(), 1u);
+    EXPECT_EQ(reaktion[0]->Wert<std::int8_t>(), 5);
+}
 TEST(EreignisseEinerWelt, VotesOfTheYearStandUntilTheSeasonStartWhichEmptiesThemAndKeepsTheWinners) {
     CManagerwelt& welt = Welt();
     ASSERT_NE(welt.User(), nullptr);
@@ -129,7 +121,7 @@ TEST(EreignisseEinerWelt, AnAppealOrAnAcceptedVerdictDecidesTheBan) {
         for (const Signal s :
              {Signal::BerufungErfolgreich, Signal::BerufungAbgewiesen, Signal::SportgerichtRechtskraeftig})
             for (const auto* e : welt.Alle(s))
-                if (const auto u = Wert<SSportgerichtUrteil>(*e); u.spielerId == spielerId) schluss.push_back(u);
+                if (const auto u = e->Wert<SSportgerichtUrteil>(); u.spielerId == spielerId) schluss.push_back(u);
         ASSERT_FALSE(schluss.empty()) << "the verdict on player " << spielerId << " was never final";
         if (berufung) {
             EXPECT_FALSE(welt.Alle(Signal::BerufungAngesetzt).empty());

@@ -19,6 +19,7 @@
 #include "teams/Team.h"
 #include "world/Liga.h"
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -27,7 +28,17 @@ public:
     struct SEmpfangen {
         Signal signal;
         std::uint32_t tag; ///< The julian day on which it came.
-        CZornaSignalPacket paket;
+        std::vector<std::uint8_t> bytes;
+
+        /// A fresh packet with its cursor on the first value: a copied packet would read its recipients again.
+        CZornaSignalPacket Paket() const { return CZornaSignalPacket(bytes.data(), bytes.size()); }
+        template <class T>
+        T Wert() const {
+            CZornaSignalPacket paket = Paket();
+            T wert{};
+            paket.Pop(wert);
+            return wert;
+        }
     };
 
     /// The world of a test program: its manager runs the club of that league level that the forecast puts first.
@@ -104,9 +115,13 @@ private:
             return 0;
         }
         if (!daten || !IstPaket(signal)) return 0;
-        empfangen.push_back(
-            {signal, logik->GetDatum()->GetJulianisch(), CZornaSignalPacket(static_cast<const std::uint8_t*>(daten))});
-        CZornaSignalPacket paket = empfangen.back().paket;
+        const auto* bytes = static_cast<const std::uint8_t*>(daten);
+        // The header: compressed length, payload length, and whether the payload is compressed.
+        std::uint32_t laengen[2] = {};
+        std::memcpy(laengen, bytes, sizeof laengen);
+        const std::size_t groesse = CZornaPacket::KOPF + laengen[bytes[8] ? 0 : 1];
+        empfangen.push_back({signal, logik->GetDatum()->GetJulianisch(), {bytes, bytes + groesse}});
+        CZornaSignalPacket paket = empfangen.back().Paket();
         if (Antwort && Antwort(signal, paket)) return 0;
         Beantworte(signal, paket);
         return 0;
@@ -114,6 +129,8 @@ private:
 
     /// The signals that this world reads; each comes as a packet.
     static bool IstPaket(Signal signal) {
+        // The president's questions and news.
+        if (signal >= Signal::PraesidentUltimatum && signal <= Signal::DerbyWetteVerloren) return true;
         switch (signal) {
         case Signal::Mannschaftspraemien:
         case Signal::MannschaftspraemienReaktion:
