@@ -1,0 +1,243 @@
+// Contracts in a German world that really runs for a season: a loan between two managers' clubs agreed through the
+// negotiation commands and ended on 30 June, the computer clubs' January moves with the players' statistics, and a
+// manager who asks his board for a new contract.
+
+#include "support/EchteWelt.h"
+
+#include "spielkern/ILand.h"
+#include "spielkern/ILiga.h"
+#include "spielkern/ISpieler.h"
+#include "spielkern/ISpielerVertrag.h"
+#include "spielkern/IStatistikSpielerEwig.h"
+#include "spielkern/ITeam.h"
+#include "spielkern/ITermine.h"
+#include "spielkern/ITrainerVertrag.h"
+#include "spielkern/ZornaPacket.h"
+#include "spielkern/befehle/UserBefehle.h"
+#include "spielkern/befehle/VerhandlungsBefehle.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+constexpr auto kDeutschland = static_cast<NSpielkern_dll::LaenderTyp>(12);
+
+struct SSaison {
+    CEchteWelt welt{{kDeutschland}, "5"};
+    IVerein* verleiher = nullptr;
+    IVerein* leiher = nullptr;
+    std::int32_t verleiherUser = -1;
+    std::int32_t leiherUser = -1;
+    ISpieler* leihspieler = nullptr;
+    std::uint32_t saisonEnde = 0;
+
+    // The board's offer of a new contract: asked for when the club says it may be discussed, then signed.
+    bool gespraechGewuenscht = false;
+    int angebote = 0;
+    CDatum vertragsendeVorher;
+
+    /// Club, appearances and goals of every club player on 31 December.
+    struct SStand {
+        std::int32_t verein = -1;
+        int einsaetze = 0;
+        int stationen = 0;
+    };
+    std::map<std::int32_t, SStand> winter;
+    std::map<std::int32_t, SStand> nachDemWinter;
+
+    static SSaison& Get() {
+        static SSaison s;
+        return s;
+    }
+
+    SSaison() {
+        if (!welt.bereit) return;
+        ILogik& logik = welt.Logik();
+        for (std::uint32_t i = 0; i < logik.GetVereinAnzahl() && !leiher; ++i) {
+            IVerein* verein = logik.GetVerein(static_cast<std::int32_t>(i));
+            if (!verein || !verein->IstComputer() || !verein->GetProfis() || !verein->GetProfis()->GetLiga() ||
+                verein->GetProfis()->GetLiga()->GetStufe() != 0)
+                continue;
+            if (!verleiher) {
+                verleiher = verein;
+                verleiherUser = welt.NeuerManager(*verein, u"Albers");
+            } else {
+                leiher = verein;
+                leiherUser = welt.NeuerManager(*verein, u"Brandt");
+            }
+        }
+        const int jahr = logik.GetDatum()->GetJahr();
+        saisonEnde = CDatum(jahr + 1, 6, 30).GetJulianisch();
+        welt.BeiSignal = [this](Signal signal, void* daten) { Beantworte(signal, daten); };
+    }
+
+    void Beantworte(Signal signal, void* daten) {
+        IBefehlsHandler& befehle = welt.Befehle();
+        switch (signal) {
+        case Signal::VertragsverlaengerungMoeglich: gespraechGewuenscht = true; break;
+        case Signal::Trainervertragsangebot: {
+            CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
+            std::int32_t vertragId = -1;
+            if (paket.Pop(vertragId)) {
+                ++angebote;
+                befehle.Antworte(vertragId);
+            }
+            break;
+        }
+        default: break;
+        }
+    }
+
+    /// Each morning: a manager whose club would talk about his contract books the talk.
+    void Morgen() {
+        if (!gespraechGewuenscht) return;
+        gespraechGewuenscht = false;
+        IUser* user = welt.Logik().GetUser(verleiherUser);
+        if (!user || !user->GetTrainerVertrag()) return;
+        user->GetTrainerVertrag()->GetDatumBis(vertragsendeVorher);
+        const CDatum heute = *welt.Logik().GetDatum();
+        for (int tag = 1; tag <= 14; ++tag) {
+            STerminPosition termin{heute + tag, STerminPosition::kMorgen};
+            if (welt.Befehle().Sende(Adressat::User, verleiherUser, UserBefehl::Vertragsgespraech, termin) == 1) break;
+        }
+    }
+
+    std::map<std::int32_t, SStand> Bestand() const {
+        std::map<std::int32_t, SStand> stand;
+        ILogik& logik = welt.Logik();
+        for (std::uint32_t i = 0; i < logik.GetKaderAnzahl(); ++i) {
+            ITeam* team = logik.GetKader(static_cast<std::int32_t>(i));
+            if (!team || !team->GetVerein()) continue;
+            for (int k = 0; k < team->GetAnzahlSpieler(); ++k) {
+                const ISpieler* spieler = team->GetSpieler(static_cast<std::uint32_t>(k));
+                if (!spieler || !spieler->GetStatistikDieseSaison()) continue;
+                stand[spieler->GetId()] = {team->GetVerein()->GetId(),
+                                           spieler->GetStatistikDieseSaison()->m_ucEinsaetzeDieseSaison,
+                                           spieler->GetStatistik() ? spieler->GetStatistik()->GetAnzahlStationen() : 0};
+            }
+        }
+        return stand;
+    }
+
+    void LaufeBis(std::uint32_t tag) {
+        for (std::uint32_t heute = welt.Tag(); heute < tag; ++heute) {
+            welt.Bis(heute + 1);
+            Morgen();
+        }
+    }
+};
+
+} // namespace
+
+// The loan is agreed first, in the first days of the season; the other tests look at the season it leads to.
+TEST(WeltTransfer, ALoanAgreedInJulyMovesThePlayerAtOnceUntil30June) {
+    SSaison& s = SSaison::Get();
+    ASSERT_TRUE(s.welt.bereit);
+    ASSERT_NE(s.leiher, nullptr);
+    ASSERT_NE(s.verleiherUser, -1);
+    ASSERT_NE(s.leiherUser, -1);
+    ITeam* von = s.verleiher->GetProfis();
+    ITeam* nach = s.leiher->GetProfis();
+    s.leihspieler = von->GetSpieler(static_cast<std::uint32_t>(von->GetAnzahlSpieler() - 1));
+    const std::int32_t spielerId = s.leihspieler->GetId();
+    const int kaderVon = von->GetAnzahlSpieler(), kaderNach = nach->GetAnzahlSpieler();
+
+    SVerhandlungsBeginn beginn;
+    beginn.spielerId = spielerId;
+    beginn.abgebendesTeam = von->GetId();
+    beginn.aufnehmendesTeam = nach->GetId();
+    const std::int32_t verhandlung = s.welt.Befehle().SendeBefehl(
+        Adressat::Verhandlung, -1, static_cast<std::uint32_t>(VerhandlungsBefehl::Beginne), &beginn, sizeof beginn);
+    ASSERT_NE(s.welt.Logik().GetVerhandlungById(verhandlung), nullptr);
+    s.welt.Befehle().SendeBefehl(Adressat::Verhandlung, verhandlung,
+                                 static_cast<std::uint32_t>(VerhandlungsBefehl::SchliesseLeiheAb), nullptr, 0);
+
+    EXPECT_EQ(s.leihspieler->GetVerein(), s.leiher);
+    EXPECT_TRUE(nach->EnthaeltSpieler(spielerId));
+    EXPECT_FALSE(von->EnthaeltSpieler(spielerId));
+    EXPECT_EQ(von->GetAnzahlSpieler(), kaderVon - 1);
+    EXPECT_EQ(nach->GetAnzahlSpieler(), kaderNach + 1);
+    const ISpielerVertrag* leihe = s.leihspieler->GetLeihvertrag();
+    ASSERT_NE(leihe, nullptr);
+    EXPECT_EQ(leihe->GetTeam(), nach);
+    EXPECT_EQ(leihe->GetDatumAb(), s.welt.Tag());
+    EXPECT_EQ(leihe->GetDatumBis(), s.saisonEnde);
+    ASSERT_NE(s.leihspieler->GetHauptvertrag(), nullptr);
+    EXPECT_EQ(s.leihspieler->GetHauptvertrag()->GetTeam(), von);
+    EXPECT_EQ(s.leihspieler->GetVertrag(), leihe);
+}
+
+TEST(WeltTransfer, JanuaryMovesTakeTheirSeasonAndCareerWithThem) {
+    SSaison& s = SSaison::Get();
+    ASSERT_TRUE(s.welt.bereit);
+    const int jahr = s.welt.Logik().GetDatum()->GetJahr();
+    s.LaufeBis(CDatum(jahr, 12, 31).GetJulianisch());
+    s.winter = s.Bestand();
+    s.LaufeBis(CDatum(jahr + 1, 2, 1).GetJulianisch());
+    s.nachDemWinter = s.Bestand();
+
+    int gewechselt = 0, mitEinsaetzen = 0;
+    for (const auto& [id, vorher] : s.winter) {
+        const auto nachher = s.nachDemWinter.find(id);
+        if (nachher == s.nachDemWinter.end() || nachher->second.verein == vorher.verein) continue;
+        const ISpieler* spieler = s.welt.Logik().GetSpieler(id);
+        ASSERT_NE(spieler, nullptr);
+        SCOPED_TRACE(id);
+        ++gewechselt;
+        // The appearances of the autumn stay his; no match was played in January.
+        EXPECT_EQ(nachher->second.einsaetze, vorher.einsaetze);
+        mitEinsaetzen += vorher.einsaetze > 0;
+        // His career has a new station at the new club, the old one closed behind him.
+        ASSERT_NE(spieler->GetStatistik(), nullptr);
+        EXPECT_EQ(nachher->second.stationen, vorher.stationen + 1);
+        const SSpielerStation* neu = spieler->GetStatistik()->GetLetzteStation();
+        const SSpielerStation* alt = spieler->GetStatistik()->GetVorletzteStation();
+        ASSERT_NE(neu, nullptr);
+        ASSERT_NE(alt, nullptr);
+        EXPECT_EQ(neu->VereinId, nachher->second.verein);
+        EXPECT_EQ(alt->VereinId, vorher.verein);
+        EXPECT_NE(alt->Ende, 0);
+        // The contract that he plays under is with the squad that he is in.
+        ASSERT_NE(spieler->GetVertrag(), nullptr);
+        ASSERT_NE(spieler->GetVertrag()->GetTeam(), nullptr);
+        EXPECT_TRUE(spieler->GetVertrag()->GetTeam()->EnthaeltSpieler(id));
+        EXPECT_EQ(spieler->GetVerein()->GetId(), nachher->second.verein);
+    }
+    std::printf("%d players changed clubs in January, %d of them with autumn appearances\n", gewechselt, mitEinsaetzen);
+    EXPECT_GT(mitEinsaetzen, 0);
+}
+
+TEST(WeltTransfer, TheLoanEndsOn30JuneAndThePlayerGoesBack) {
+    SSaison& s = SSaison::Get();
+    ASSERT_TRUE(s.welt.bereit);
+    ASSERT_NE(s.leihspieler, nullptr);
+    const std::int32_t spielerId = s.leihspieler->GetId();
+    s.LaufeBis(s.saisonEnde);
+    ISpieler* spieler = s.welt.Logik().GetSpieler(spielerId);
+    ASSERT_NE(spieler, nullptr);
+    EXPECT_EQ(spieler->GetVerein(), s.leiher) << "still with the club that borrowed him on 30 June";
+    s.LaufeBis(s.saisonEnde + 2);
+    spieler = s.welt.Logik().GetSpieler(spielerId);
+    ASSERT_NE(spieler, nullptr);
+    EXPECT_EQ(spieler->GetLeihvertrag(), nullptr);
+    EXPECT_FALSE(s.leiher->GetProfis()->EnthaeltSpieler(spielerId));
+    // Back at his own club, unless his contract there ran out with the season.
+    if (spieler->GetHauptvertrag())
+        EXPECT_EQ(spieler->GetVerein(), s.verleiher);
+    else
+        EXPECT_EQ(spieler->GetVerein(), nullptr);
+}
+
+TEST(WeltTransfer, AManagerWhoseBoardOffersANewContractSignsIt) {
+    SSaison& s = SSaison::Get();
+    ASSERT_TRUE(s.welt.bereit);
+    IUser* user = s.welt.Logik().GetUser(s.verleiherUser);
+    ASSERT_NE(user, nullptr);
+    if (s.angebote == 0) GTEST_SKIP() << "his contract did not come up for renewal in this season";
+    ASSERT_NE(user->GetTrainerVertrag(), nullptr);
+    CDatum ende;
+    user->GetTrainerVertrag()->GetDatumBis(ende);
+    EXPECT_GT(ende.GetJulianisch(), s.vertragsendeVorher.GetJulianisch());
+}
