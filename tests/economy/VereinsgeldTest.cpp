@@ -1,0 +1,162 @@
+// A manager's money in a world that runs: the forecast after a booking, a sponsor signed through the negotiation, a
+// merchandise tender won and paid week by week, and an illegal action carried out on its day.
+#include "economy/Illegales.h"
+#include "manager/User.h"
+#include "spielkern/GFTKategorie.h"
+#include "spielkern/IAusschreibung.h"
+#include "spielkern/IEMail.h"
+#include "spielkern/IIllegales.h"
+#include "spielkern/IVereinsbestandteileUser.h"
+#include "spielkern/IVereinskapital.h"
+#include "spielkern/IWerbevertrag.h"
+#include "spielkern/befehle/VereinBefehle.h"
+#include "spielkern/befehle/VereinsbestandteileBefehle.h"
+#include "support/Spielwelt.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using enum GFTKategorie;
+
+/// One world for all tests of the suite, gone when the suite ends.
+class Vereinsgeld : public testing::Test {
+public:
+    static void SetUpTestSuite() { s_pWelt = new CSpielwelt; }
+    static void TearDownTestSuite() {
+        delete s_pWelt;
+        s_pWelt = nullptr;
+    }
+    static CSpielwelt* s_pWelt;
+};
+CSpielwelt* Vereinsgeld::s_pWelt = nullptr;
+
+CSpielwelt& Welt() { return *Vereinsgeld::s_pWelt; }
+
+IVereinskapital* Finanzen() {
+    IVerein* verein = Welt().Verein();
+    IVereinsbestandteileUser* teile = verein ? verein->GetVereinsbestandteileUser() : nullptr;
+    return teile ? teile->GetVereinskapital() : nullptr;
+}
+
+std::int64_t Gebucht(GFTKategorie kategorie) {
+    return Finanzen() ? Finanzen()->GetBetrag(FinanzbuchTyp::FB_IST, kategorie) : 0;
+}
+
+bool HatMail(const std::string& anfang) {
+    const IUser* user = Welt().User();
+    for (std::int32_t i = 0; user && i < user->GetAnzahlEMails(); ++i)
+        if (user->GetEMail(i)->GetKey().rfind(anfang, 0) == 0) return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(Vereinsgeld, ABookingRedoesTheForecastByItsOwnAmountAndLeavesThePlan) {
+    CSpielwelt& welt = Welt();
+    ASSERT_TRUE(welt.Bereit());
+    welt.Spiele(8);
+    IVereinskapital* finanzen = Finanzen();
+    ASSERT_NE(finanzen, nullptr);
+    IVereinsbestandteileUser* teile = welt.Verein()->GetVereinsbestandteileUser();
+
+    // The forecast as it stands today, redone without a booking: what time alone has moved is in it.
+    std::uint8_t nichts = 0;
+    welt.befehle->Sende(Adressat::VereinsbestandteileUser, teile->GetId(), VereinsbestandteileBefehl::PrognoseBerechnen,
+                        nichts);
+    const std::int64_t prognose = finanzen->GetBilanz(FinanzbuchTyp::FB_PROGNOSE);
+    const std::int64_t plan = finanzen->GetBilanz(FinanzbuchTyp::FB_PLAN);
+    const std::int64_t ist = finanzen->GetBilanz(FinanzbuchTyp::FB_IST);
+
+    SAnlagenName anlage;
+    std::snprintf(anlage.m_acName, sizeof anlage.m_acName, "PROP_GYM");
+    const std::int64_t bauVorher = Gebucht(GFT_STADION_VEREINSGELAENDE_VEREINSGELAENDE);
+    ASSERT_EQ(welt.befehle->Sende(Adressat::Verein, welt.vereinId, VereinBefehl::BaueImVereinsgelaende, anlage), 1);
+    const std::int64_t kosten = Gebucht(GFT_STADION_VEREINSGELAENDE_VEREINSGELAENDE) - bauVorher;
+    ASSERT_GT(kosten, 0);
+
+    // The building costs are carried into the forecast as booked; every estimate is the same as a moment ago.
+    EXPECT_EQ(finanzen->GetBilanz(FinanzbuchTyp::FB_IST), ist - kosten);
+    EXPECT_EQ(finanzen->GetBilanz(FinanzbuchTyp::FB_PROGNOSE), prognose - kosten);
+    EXPECT_EQ(finanzen->GetBilanz(FinanzbuchTyp::FB_PLAN), plan);
+}
+
+TEST_F(Vereinsgeld, AWonTenderPaysItsShareOfTheSalesEveryWeek) {
+    CSpielwelt& welt = Welt();
+    ASSERT_TRUE(welt.Bereit());
+    std::vector<std::int32_t> ids;
+    welt.logik->GetAusschreibungen(ids, welt.userId);
+    ASSERT_FALSE(ids.empty());
+    const IAusschreibung* ausschreibung = welt.logik->GetAusschreibung(ids.front());
+    ASSERT_NE(ausschreibung, nullptr);
+
+    SGebot gebot;
+    gebot.m_iAusschreibungId = ausschreibung->GetId();
+    gebot.m_iFestbetrag = static_cast<std::int32_t>(ausschreibung->GetFestbetrag());
+    gebot.m_iBeteiligungsbasis =
+        static_cast<std::int32_t>(std::max<std::uint32_t>(ausschreibung->GetBeteiligungsbasis(), 52000));
+    gebot.m_u8Laufzeit = 2;
+    gebot.m_i16Chance = 100;
+    gebot.m_fFaktor = 1.0f;
+    CZornaPacket paket;
+    paket.Push(gebot);
+    paket.PackData(0);
+    welt.befehle->SendeBefehl(Adressat::Verein, welt.vereinId, static_cast<std::uint32_t>(VereinBefehl::Gebot),
+                              const_cast<std::uint8_t*>(paket.GetDaten()), paket.GetGroesse());
+
+    // The agency decides within a week.
+    const auto gewonnen = [&] {
+        const auto& liste = welt.Verein()->GetGewonneneAusschreibungen();
+        return std::ranges::find(liste, gebot.m_iAusschreibungId) != liste.end();
+    };
+    ASSERT_TRUE(welt.SpieleBis(gewonnen, 10));
+
+    // Each week change books the week's share; three weeks bring three shares.
+    std::vector<std::int64_t> stand{Gebucht(GFT_VERMARKTUNG_SPONSOREN_FANARTIKEL_BETEILIGUNG)};
+    for (int woche = 0; woche < 3; ++woche) {
+        welt.Spiele(7);
+        stand.push_back(Gebucht(GFT_VERMARKTUNG_SPONSOREN_FANARTIKEL_BETEILIGUNG));
+    }
+    for (std::size_t i = 1; i < stand.size(); ++i) EXPECT_GT(stand[i], stand[i - 1]) << "week " << i;
+}
+
+TEST_F(Vereinsgeld, AnIllegalActionIsCarriedOutOnItsDayFromTheBlackFund) {
+    CSpielwelt& welt = Welt();
+    ASSERT_TRUE(welt.Bereit());
+    IUser* user = welt.User();
+    NSpielkern_dll::IIllegales* illegales = user->GetIllegales();
+    ASSERT_NE(illegales, nullptr);
+
+    // A slander of a rival team of his league: its squad's spirits sink when it works.
+    std::vector<ITeam*> teams;
+    welt.Verein()->GetProfis()->GetLiga()->GetTeams(teams);
+    ITeam* gegner = nullptr;
+    for (ITeam* team : teams)
+        if (team && team != welt.Verein()->GetProfis() && !gegner) gegner = team;
+    ASSERT_NE(gegner, nullptr);
+
+    const std::int32_t kosten = illegales->GetKosten(IllegalesArt::VERLEUMDUNG_VEREIN) +
+                                illegales->GetAnzahlung(IllegalesArt::VERLEUMDUNG_VEREIN);
+    if (user->GetPrivatvermoegen() < kosten) static_cast<CUser*>(user)->SetPrivatvermoegen(kosten);
+    std::int32_t einzahlung = kosten;
+    welt.befehle->Sende(Adressat::User, welt.userId, UserBefehl::SchwarzgeldEinzahlen, einzahlung);
+    ASSERT_EQ(illegales->GetSchwarzgeld(), kosten);
+
+    SIllegaleAktion aktion;
+    aktion.m_eArt = IllegalesArt::VERLEUMDUNG_VEREIN;
+    aktion.m_i32Ziel1 = gegner->GetId();
+    welt.befehle->Sende(Adressat::User, welt.userId, UserBefehl::IllegaleAktion, aktion);
+    ASSERT_EQ(illegales->GetGeplanteArt(), IllegalesArt::VERLEUMDUNG_VEREIN);
+    const auto& aktionen = static_cast<NSpielkern_dll::CIllegales*>(illegales)->GetAktionen();
+    ASSERT_EQ(aktionen.size(), 1u);
+    EXPECT_EQ(aktionen[0].m_eStatus, IllegalesStatus::GEPLANT);
+    EXPECT_EQ(illegales->GetSchwarzgeld(), kosten);
+
+    // The queue carries it out the next day: the fund pays, and the contact reports.
+    ASSERT_TRUE(welt.SpieleBis([&] { return aktionen[0].m_eStatus != IllegalesStatus::GEPLANT; }, 3));
+    EXPECT_EQ(illegales->GetSchwarzgeld(), kosten - illegales->GetKosten(IllegalesArt::VERLEUMDUNG_VEREIN));
+    EXPECT_TRUE(HatMail(aktionen[0].m_eStatus == IllegalesStatus::ERLEDIGT_ERFOLG
+                            ? "EMAIL_ILLEGALES_VERLEUMDUNG_VEREIN_ERFOLG"
+                            : "EMAIL_ILLEGALES_VERLEUMDUNG_VEREIN_MISSERFOLG"));
+    EXPECT_EQ(illegales->GetGeplanteArt(), IllegalesArt::KEINE);
+}
