@@ -185,8 +185,10 @@ void CUser::Wochenroutine(bool ersteWocheDesMonats) {
         if (patient->GetFrische() < 60) patient->SetFrische(patient->GetFrische() + 1);
     }
     m_EigenerVerein.Wochenwechsel();
+    // The wear runs to 511 but the check keeps a byte: above 255 it stays at 255 rather than wrapping to a low
+    // value, which would tell the manager that his team's wear had fallen.
     if (ersteWocheDesMonats && GetTrainerObjekt())
-        PruefeAbnutzung(static_cast<std::uint8_t>(GetTrainerObjekt()->GetAbnutzung()));
+        PruefeAbnutzung(static_cast<std::uint8_t>(std::min<int>(GetTrainerObjekt()->GetAbnutzung(), 255)));
     LoescheAlteEMails();
     MarkChanged();
 }
@@ -337,7 +339,8 @@ void CUser::WocheBudgetpruefung() {
                            static_cast<double>(finanzen->GetAusgaben(FinanzbuchTyp::FB_PLAN));
     const auto biete = [&](int anlass, int spielerId = -1) {
         m_bBudgetaenderungGeplant = true;
-        Plane<CEreignisBudgetaenderung>(Heute() + 1, GetId(), static_cast<BudgetAnlass>(anlass), spielerId);
+        Plane<CEreignisBudgetaenderung>((Heute() + 1).MitOrdnung(0), GetId(), static_cast<BudgetAnlass>(anlass),
+                                        spielerId);
     };
     constexpr int kAufstieg = 3, kAbstieg = 4, kVertraege = 5, kVerletzung = 6, kSchlechteSaison = 7, kGuteSaison = 8;
     if (monatsanfang && monat >= 9 && deckung > 0.9) {

@@ -481,3 +481,25 @@ TEST(ManagerSpiel, APromotionCountsOnlyForAManagerInChargeBeforeTheLastLeagueMat
     user->m_lstKarriereliste2.pop_back();
     GetSpielberichte().RemoveSpielbericht(danach->GetId());
 }
+
+TEST(ManagerSpiel, ACoachWearAbove255IsSeenAsRisenNotAsFallen) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CTrainer* trainer = user->GetTrainerObjekt();
+    ASSERT_NE(trainer, nullptr);
+    const int wearVorher = trainer->GetAbnutzung();
+    const auto zaehle = [&](const std::string& key) {
+        int anzahl = 0;
+        for (int i = 0; i < user->GetAnzahlEMails(); ++i) anzahl += user->GetEMail(i)->GetKey() == key;
+        return anzahl;
+    };
+    const int gestiegen = zaehle("E_MAIL_ABNUTZUNG_1_2"), gefallen = zaehle("E_MAIL_ABNUTZUNG_1_0");
+    user->m_u8Abnutzung = 250;
+    trainer->SetAbnutzung(300);
+    user->Wochenroutine(true);
+    EXPECT_EQ(zaehle("E_MAIL_ABNUTZUNG_1_2"), gestiegen + 1);
+    EXPECT_EQ(zaehle("E_MAIL_ABNUTZUNG_1_0"), gefallen);
+    EXPECT_EQ(user->m_u8Abnutzung, 255);
+    trainer->SetAbnutzung(wearVorher);
+}
