@@ -11,6 +11,7 @@
 #include "people/Angestellte.h"
 #include "spielkern/ISpielerVertrag.h"
 #include "stadium/Property.h"
+#include "world/Tabelle.h"
 
 namespace NSpielkern_dll {
 
@@ -106,31 +107,10 @@ void CEigenerVerein::HolePlatzierungenNach() {
         if (!Finde<CTeam>(id)) return;
         teams.push_back(id);
     }
-    // Points, goal difference and goals, as a table sorts them.
-    struct SZeile {
-        int id, punkte = 0, differenz = 0, tore = 0;
-    };
-    std::vector<SZeile> tabelle;
-    for (const int id : teams) tabelle.push_back({id});
-    const auto platz = [&] {
-        std::vector<SZeile> sortiert = tabelle;
-        std::stable_sort(sortiert.begin(), sortiert.end(), [](const SZeile& a, const SZeile& b) {
-            if (a.punkte != b.punkte) return a.punkte > b.punkte;
-            if (a.differenz != b.differenz) return a.differenz > b.differenz;
-            return a.tore > b.tore;
-        });
-        for (std::size_t i = 0; i < sortiert.size(); ++i)
-            if (sortiert[i].id == team->GetId()) return static_cast<std::uint8_t>(i);
-        return std::uint8_t{0};
-    };
-    const auto trage = [&](int id, int punkte, int eigene, int fremde) {
-        for (SZeile& zeile : tabelle)
-            if (zeile.id == id) {
-                zeile.punkte += punkte;
-                zeile.differenz += eigene - fremde;
-                zeile.tore += eigene;
-            }
-    };
+    CTabelle tabelle;
+    tabelle.SetTemporaer(true);
+    tabelle.Init(teams);
+    const auto platz = [&] { return static_cast<std::uint8_t>(std::max(tabelle.GetPlatz(team->GetId()), 0)); };
     CPackedData::Spiele spiele;
     GetSpielberichte().GetLigaSpiele(liga->GetId(), spiele);
     int spieltag = 0;
@@ -141,17 +121,7 @@ void CEigenerVerein::HolePlatzierungenNach() {
             spieltag = bericht->GetSpieltag();
         }
         if (!bericht->IsErgebnisFest() || bericht->GetSpieltag() >= liga->GetVorgabeSpieltage()) break;
-        const int heim = bericht->GetTore(0), gast = bericht->GetTore(1);
-        trage(bericht->GetTeamId(0),
-              heim > gast    ? bericht->GetPunkteSieg()
-              : heim == gast ? bericht->GetPunkteRemis()
-                             : 0,
-              heim, gast);
-        trage(bericht->GetTeamId(1),
-              gast > heim    ? bericht->GetPunkteSieg()
-              : heim == gast ? bericht->GetPunkteRemis()
-                             : 0,
-              gast, heim);
+        tabelle.AddSpiel(bericht);
     }
     m_vecPlatzierungsverlauf.emplace_back(static_cast<std::uint8_t>(spieltag), platz());
 }

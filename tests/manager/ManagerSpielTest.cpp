@@ -6,6 +6,7 @@
 #include "foundation/PackedData.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
+#include "manager/EigenerVerein.h"
 #include "manager/User.h"
 #include "match/Aufstellung.h"
 #include "match/Spielbericht.h"
@@ -22,6 +23,7 @@
 #include "teams/Team.h"
 #include "training/Wochentrainingsplan.h"
 #include "world/Land.h"
+#include "world/Liga.h"
 #include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
@@ -502,4 +504,28 @@ TEST(ManagerSpiel, ACoachWearAbove255IsSeenAsRisenNotAsFallen) {
     EXPECT_EQ(zaehle("E_MAIL_ABNUTZUNG_1_0"), gefallen);
     EXPECT_EQ(user->m_u8Abnutzung, 255);
     trainer->SetAbnutzung(wearVorher);
+}
+
+TEST(ManagerSpiel, AnOwnedClubsPlaceHistoryEndsAtItsPlaceInTheLeagueTable) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    const CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    const CLiga* liga = user->GetLiga();
+    ASSERT_NE(liga, nullptr);
+    CPackedData::Spiele gespielt;
+    for (int versuch = 0; versuch < 4 && gespielt.empty(); ++versuch) {
+        GetSpielberichte().GetLigaSpiele(liga->GetId(), gespielt);
+        if (gespielt.empty()) welt.Spiele(20);
+    }
+    ASSERT_FALSE(gespielt.empty());
+    for (const int teamId : liga->GetTeamIds()) {
+        const CTeam* team = Finde<CTeam>(teamId);
+        ASSERT_NE(team, nullptr);
+        NSpielkern_dll::CEigenerVerein eigener;
+        eigener.Start(team->GetVereinId());
+        const auto verlauf = eigener.GetPlatzierungsverlauf();
+        ASSERT_FALSE(verlauf.empty());
+        EXPECT_EQ(verlauf.front().first, 0);
+        EXPECT_EQ(verlauf.back().second, liga->GetPlatzierung(teamId)) << "team " << teamId;
+    }
 }
