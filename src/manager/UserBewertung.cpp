@@ -10,6 +10,8 @@ namespace {
 // The groups of the books that the budgets are judged by.
 constexpr FinanzGruppe kProfigehaelter{0}, kAmateurgehaelter{1}, kAngestellte{3}, kJugend{4}, kTransfers{10}, kPR{13},
     kBau{15};
+// The transfer budget's place among the six budgets of the books.
+constexpr std::size_t kTransferbudget = 1;
 
 class CBewertung {
 public:
@@ -111,7 +113,11 @@ private:
         bool ueberzogen = false, leicht = false;
         for (std::size_t i = 0; i < budget.size(); ++i) {
             ueberzogen |= verbrauch[i] > budget[i];
-            leicht |= verbrauch[i] > budget[i] && verbrauch[i] <= 1.1 * budget[i];
+            // Transfers are judged by their balance, which must stay above -1.1 times the budget; the others may
+            // spend up to 1.1 times theirs.
+            const double grenze = 1.1 * static_cast<double>(budget[i]);
+            const auto ausgabe = static_cast<double>(verbrauch[i]);
+            leicht |= verbrauch[i] > budget[i] && (i == kTransferbudget ? ausgabe < grenze : ausgabe <= grenze);
         }
         const bool imPlan = m_Buecher.GetBilanz(m_eBuch) >= m_Buecher.GetTransferspielraum();
         if (imPlan && !ueberzogen) m_Ergebnis.m_i16Budgets += 3;
