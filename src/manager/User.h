@@ -463,7 +463,9 @@ public:
 
     // Commands and the calendar
     std::int32_t HandleBefehl(std::uint32_t code, CBefehlsDaten daten);
-    void BucheVeranstaltung(const CDatum& datum, TerminArt art);
+    /// The date's order is the day part 0..2. Gives the date with that part's hour when a part was named, as the
+    /// front end's copy of it is rewritten.
+    CDatum BucheVeranstaltung(const CDatum& datum, TerminArt art);
     void BucheSpielbeobachtung(const SDatumseintrag& auftrag);
     std::int32_t BucheVereinsverhandlung(const STerminPosition& position, std::int32_t vereinId, bool sofort);
     bool PruefeVereinsinteresse(std::int32_t vereinId);

@@ -250,7 +250,9 @@ std::optional<std::int32_t> CUser::KalenderBefehl(UserBefehl befehl, CBefehlsDat
     case B::Veranstaltung: {
         const auto d = daten.Lies<STerminBefehl>();
         if (!d) return 0;
-        BucheVeranstaltung(d->position.datum.MitOrdnung(d->position.teil), static_cast<TerminArt>(d->wert));
+        // The day part travels in the date's hour byte; the front end's date is given back with the part's hour.
+        const CDatum beginn = BucheVeranstaltung(d->position.datum, static_cast<TerminArt>(d->wert));
+        daten.Antworte(&beginn, sizeof beginn);
         return 0;
     }
     case B::TerminEntfernen:

@@ -47,12 +47,14 @@ void SageFreundschaftsspielAb(CUser& user, int pokalId, const CDatum& datum) {
 
 } // namespace
 
-void CUser::BucheVeranstaltung(const CDatum& datum, TerminArt art) {
-    if (!IstVeranstaltung(art) || !GetTermineObjekt()) return;
+CDatum CUser::BucheVeranstaltung(const CDatum& datum, TerminArt art) {
+    if (!IstVeranstaltung(art) || !GetTermineObjekt()) return datum;
     const bool tagesteil = datum.GetOrdnung() <= 2;
     const STerminPosition position{datum, tagesteil ? datum.GetOrdnung() : 0};
-    GetTermineObjekt()->AddTermin(position, art, -1,
-                                  Plane<CEreignisVeranstaltungen>(tagesteil ? Beginn(position) : datum, art, GetId()));
+    const CDatum beginn = tagesteil ? Beginn(position) : datum;
+    GetTermineObjekt()->AddTermin(position, art, -1, Plane<CEreignisVeranstaltungen>(beginn, art, GetId()));
+    MarkChanged();
+    return beginn;
 }
 
 void CUser::BucheSpielbeobachtung(const SDatumseintrag& auftrag) {

@@ -181,3 +181,23 @@ TEST_F(UserBefehleTest, AnAppointmentIsEnteredOnlyIntoAFreeSlot) {
     EXPECT_EQ(termine->FindTermin(befehl.position)->m_iReferenz, 7);
     Verwaltung<CTermine>().Clear();
 }
+
+TEST_F(UserBefehleTest, AClubEventIsBookedInTheDayPartThatItsDatesHourByteNames) {
+    CTermine* termine = CUser::ErzeugeTermine();
+    user.m_iTermineId = termine->GetId();
+    // A club event of one day part; the part field says morning, the date's hour byte says evening, and decides.
+    constexpr std::int32_t kEinTeil = 60;
+    STerminBefehl befehl{.position = {CDatum(2006, 9, 22).MitOrdnung(2), 0}, .wert = kEinTeil};
+    EXPECT_EQ(
+        user.HandleBefehl(static_cast<std::uint32_t>(UserBefehl::Veranstaltung), CBefehlsDaten(&befehl, sizeof befehl)),
+        0);
+    EXPECT_EQ(termine->FindTermin({CDatum(2006, 9, 22), 0}), nullptr);
+    ASSERT_NE(termine->FindTermin({CDatum(2006, 9, 22), 2}), nullptr);
+    EXPECT_EQ(befehl.position.datum.GetOrdnung(), 18);
+    // A kind that is no club event books nothing and leaves the date alone.
+    STerminBefehl andere{.position = {CDatum(2006, 9, 23).MitOrdnung(1), 0}, .wert = 66};
+    user.HandleBefehl(static_cast<std::uint32_t>(UserBefehl::Veranstaltung), CBefehlsDaten(&andere, sizeof andere));
+    EXPECT_EQ(termine->FindTermin({CDatum(2006, 9, 23), 1}), nullptr);
+    EXPECT_EQ(andere.position.datum.GetOrdnung(), 1);
+    Verwaltung<CTermine>().Clear();
+}
