@@ -75,6 +75,8 @@ bool Loest(std::int32_t id) {
 } // namespace
 
 std::string ToterVerweis() {
+    // Every game is played in a world of clubs: a savegame without one was written from no game at all.
+    if (Verwaltung<CVerein>().GetAnzahl() == 0) return "the world's clubs";
     for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
         if (!Loest<CKader>(spieler->GetTeamId()) || !Loest<CKader>(spieler->GetNationalteamId()))
             return Format("player %d: squad %d / %d", spieler->GetId(), spieler->GetTeamId(),

@@ -204,6 +204,9 @@ TEST(Spielstaende, AGameIsSavedAndLoadedThroughCommandsAndSignals) {
     frontend.Befehl(LogikBefehl::SpielBeenden, nullptr, 0);
     EXPECT_EQ(frontend.Signale(), (std::vector{Signal::SpielBeendet}));
     EXPECT_EQ(frontend.m_pLogik->GetVereinAnzahl(), 0u);
+    // What is saved of no game at all does not load as a game.
+    ASSERT_EQ(frontend.Speichere(u"save\\leer.sav"), kGespeichert);
+    EXPECT_EQ(frontend.Lade(u"save\\leer.sav"), static_cast<std::int32_t>(NSpielkern_dll::LoadGame_e::Beschaedigt));
     EXPECT_EQ(frontend.NeuesSpiel(), kErfolg);
 
     // A released game interface leaves nothing behind that a new one would find.
