@@ -1,0 +1,225 @@
+#include "spielkern/Datum.h"
+#include "spielkern/GFTKategorie.h"
+#include "spielkern/IBefehlsHandler.h"
+#include "spielkern/ILand.h"
+#include "spielkern/ILiga.h"
+#include "spielkern/ILogik.h"
+#include "spielkern/IPokal.h"
+#include "spielkern/ITeam.h"
+#include "spielkern/IVerein.h"
+#include "spielkern/IVereinsbestandteileUser.h"
+#include "spielkern/IVereinskapital.h"
+#include "spielkern/LandDatensatz.h"
+#include "spielkern/Signale.h"
+#include "spielkern/SpielstartUser.h"
+#include "spielkern/Weltexport.h"
+#include "spielkern/befehle/LogikBefehle.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <set>
+#include <thread>
+
+namespace {
+
+/// The English cup's state after a match day, as a front end sees it.
+struct SPokalstand {
+    std::vector<std::pair<int, int>> paarungen;
+    std::set<int> teilnehmer;
+    int runde = -1;
+
+    static SPokalstand Von(const IPokal& pokal) {
+        SPokalstand stand;
+        for (int i = 0; i < pokal.GetAnzahlPaarungen(); ++i)
+            stand.paarungen.emplace_back(pokal.GetPaarung(i)->m_iHeimId, pokal.GetPaarung(i)->m_iGastId);
+        for (int i = 0; i < pokal.GetAnzahlTeilnehmer(); ++i) stand.teilnehmer.insert(pokal.GetTeilnehmerId(i));
+        stand.runde = pokal.GetAktuelleRunde();
+        return stand;
+    }
+    bool operator==(const SPokalstand&) const = default;
+};
+
+/// England with its three lower divisions and a manager at a top-division club, from a new game to the English cup's
+/// third round, when the top clubs have joined it. The game is saved between the first round's matches and their
+/// replays; that savegame is loaded afterwards and played past the replays once more.
+class CEnglischeSaison {
+public:
+    static CEnglischeSaison& Get() {
+        static CEnglischeSaison saison;
+        return saison;
+    }
+
+    bool bereit = false;
+    ILogik* logik = nullptr;
+    IVerein* verein = nullptr;
+    /// The replays as drawn before the save, the cup after the replay day, and the same after the load.
+    SPokalstand wiederholungen, nachDenWiederholungen, geladeneWiederholungen, nachDemLaden;
+    int geladen = -1;
+    int vereinsId = -1;
+    /// What the cups report as paid to the manager's teams, summed over their matchdays: national prize money,
+    /// international prize money, European TV money.
+    std::int64_t nationalePraemien = 0, internationalePraemien = 0, fernsehgeld = 0;
+
+private:
+    CEnglischeSaison() {
+        SpielkernCreate(&logik);
+        logik->ConnectSignal(sigc::mem_fun(*this, &CEnglischeSaison::Empfange));
+        if (!InitExporter()) return;
+        logik->Init(0, 0, nullptr);
+        SSpielstartDaten start;
+        start.Laender.push_back(static_cast<NSpielkern_dll::LaenderTyp>(LaenderTyp::ENG));
+        start.Unterligen = 3;
+        Befehl(LogikBefehl::NeuesSpiel, &start, sizeof start);
+        if (m_iErgebnis != 0 || !NeuerManager()) return;
+
+        // The season start gives the cup its dates.
+        IPokal* pokal = logik->GetPokal(PokalTyp::FACup);
+        if (!pokal || !SpieleBis(logik->GetDatum()->GetJulianisch() + 45) || pokal->GetAnzahlTermine() != 14) return;
+        if (!SpieleBis(pokal->GetTermin(0).GetJulianisch() + 1)) return;
+        wiederholungen = SPokalstand::Von(*pokal);
+        const std::u16string pfad = u"save\\wiederholung.sav";
+        if (Warte(Befehl(LogikBefehl::SpielSpeichern, pfad.c_str(), 2 * (pfad.size() + 1))) != 0) return;
+        const std::uint32_t nachWiederholung = pokal->GetTermin(1).GetJulianisch() + 1;
+        if (!SpieleBis(nachWiederholung)) return;
+        nachDenWiederholungen = SPokalstand::Von(*pokal);
+        // The third round's replays are over and paid.
+        if (!SpieleBis(pokal->GetTermin(5).GetJulianisch() + 1)) return;
+        bereit = true;
+    }
+
+public:
+    /// Loads the savegame and plays it past the replays; the world is the loaded one afterwards.
+    void LadeUndSpieleWiederholungen() {
+        if (geladen != -1) return;
+        const std::u16string pfad = u"save\\wiederholung.sav";
+        Befehl(LogikBefehl::SpielLaden, pfad.c_str(), 2 * (pfad.size() + 1));
+        geladen = m_iErgebnis;
+        IPokal* pokal = logik->GetPokal(PokalTyp::FACup);
+        if (geladen != 0 || !pokal) return;
+        geladeneWiederholungen = SPokalstand::Von(*pokal);
+        if (SpieleBis(pokal->GetTermin(1).GetJulianisch() + 1)) nachDemLaden = SPokalstand::Von(*pokal);
+    }
+
+private:
+    bool NeuerManager() {
+        const ILand* land = logik->GetLandByTyp(static_cast<NSpielkern_dll::LaenderTyp>(LaenderTyp::ENG));
+        std::vector<ILiga*> ligen;
+        if (land) land->GetLigenDerStufe(ligen, 0);
+        std::vector<ITeam*> teams;
+        if (!ligen.empty()) ligen.front()->GetTeams(teams);
+        if (teams.empty()) return false;
+        verein = teams.front()->GetVerein();
+        vereinsId = verein->GetId();
+        spielstart_user manager;
+        manager.Init(NSpielkern_dll::LaenderTyp::ENG, NSpielkern_dll::SchwierigkeitTyp::Normal, vereinsId);
+        manager.m_iVereinsId = vereinsId;
+        std::u16string(u"Ada").copy(manager.m_wszVorname, 3);
+        std::u16string(u"Lindqvist").copy(manager.m_wszNachname, 9);
+        manager.m_bTrainingsassistent = manager.m_bTaktikassistent = manager.m_bAufstellungsassistent = true;
+        return Befehl(LogikBefehl::NeuerManager, &manager, sizeof manager) >= 0 && !verein->IstComputer();
+    }
+
+    bool SpieleBis(std::uint32_t tag) {
+        for (int stunde = 0; stunde < 24 * 400 && logik->GetDatum()->GetJulianisch() < tag; ++stunde) {
+            m_u32Zeit += logik->GetWochendurchlauf() + 1;
+            logik->Tick(m_u32Zeit);
+            logik->PollSpeicherThread();
+            if (geladen == -1) SammlePraemien();
+        }
+        return logik->GetDatum()->GetJulianisch() >= tag;
+    }
+
+    // A cup reports what it has paid each team since its current matchday began.
+    void SammlePraemien() {
+        std::vector<IPokal*> pokale;
+        logik->GetPokalListe(pokale);
+        for (const IPokal* pokal : pokale) {
+            for (const ITeam* team : {verein->GetProfis(), verein->GetAmateure()}) {
+                if (!team) continue;
+                const auto nimm = [&](std::map<std::pair<int, int>, int>& stand, int wert, std::int64_t& summe) {
+                    int& vorher = stand[{pokal->GetId(), team->GetId()}];
+                    summe += wert >= vorher ? wert - vorher : wert;
+                    vorher = wert;
+                };
+                nimm(m_mapPraemien, pokal->GetPraemien(team->GetId()),
+                     pokal->GetLand() ? nationalePraemien : internationalePraemien);
+                nimm(m_mapFernsehgeld, pokal->GetFernsehgeld(team->GetId()), fernsehgeld);
+            }
+        }
+    }
+
+    std::int32_t Befehl(LogikBefehl code, const void* daten, std::size_t groesse) {
+        return logik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(code),
+                                                       const_cast<void*>(daten), static_cast<std::uint32_t>(groesse));
+    }
+
+    /// Saves on the save thread and waits for its result, polling once a frame as a front end does.
+    std::uint32_t Warte(std::int32_t) {
+        for (int bild = 0; bild < 60000 && !m_bGespeichert; ++bild) {
+            logik->PollSpeicherThread();
+            if (!m_bGespeichert) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return std::exchange(m_bGespeichert, false) ? m_u32Speicherergebnis : ~0u;
+    }
+
+    int Empfange(std::uint32_t code, void* daten) {
+        const auto signal = static_cast<Signal>(code);
+        if ((signal == Signal::NeuesSpielFertig || signal == Signal::LadenFertig) && daten)
+            m_iErgebnis = *static_cast<const std::int32_t*>(daten);
+        if (signal == Signal::SpeichernFertig && daten) {
+            m_u32Speicherergebnis = *static_cast<const std::uint32_t*>(daten);
+            m_bGespeichert = true;
+        }
+        return 0;
+    }
+
+    std::map<std::pair<int, int>, int> m_mapPraemien, m_mapFernsehgeld;
+    std::int32_t m_iErgebnis = -1;
+    std::uint32_t m_u32Speicherergebnis = ~0u;
+    bool m_bGespeichert = false;
+    std::uint32_t m_u32Zeit = 0;
+};
+
+} // namespace
+
+// What a cup pays a club is what the club's books show: prize money per kind of cup, and the European TV money.
+TEST(PokalWelt, CupPremiumsReachTheManagersBooks) {
+    CEnglischeSaison& saison = CEnglischeSaison::Get();
+    ASSERT_TRUE(saison.bereit);
+    IVereinsbestandteileUser* teile = saison.verein->GetVereinsbestandteileUser();
+    ASSERT_NE(teile, nullptr);
+    const IVereinskapital& buecher = *teile->GetVereinskapital();
+    const std::int64_t national = saison.nationalePraemien;
+    const std::int64_t international = saison.internationalePraemien;
+    const std::int64_t fernsehen = saison.fernsehgeld;
+    EXPECT_GT(national, 0);
+    EXPECT_GT(international, 0);
+    EXPECT_EQ(buecher.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_SPIELPRAEMIEN_NAT_POKAL), national);
+    EXPECT_EQ(buecher.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_SPIELPRAEMIEN_INT_POKAL), international);
+    EXPECT_EQ(buecher.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_FERNSEHGELDER_INT_POKALE), fernsehen);
+}
+
+// A level first-round tie is replayed at the other ground two days later; a game saved in between plays the same
+// replays, and the same teams go through.
+TEST(PokalWelt, TheEnglishCupsReplaysSurviveASaveAndALoad) {
+    CEnglischeSaison& saison = CEnglischeSaison::Get();
+    ASSERT_TRUE(saison.bereit);
+    const SPokalstand& vorher = saison.wiederholungen;
+    ASSERT_FALSE(vorher.paarungen.empty());
+    EXPECT_EQ(vorher.runde, 0);
+    EXPECT_LT(vorher.paarungen.size(), 40u);
+    EXPECT_EQ(saison.nachDenWiederholungen.runde, 1);
+    EXPECT_EQ(saison.nachDenWiederholungen.teilnehmer.size(), 40u);
+    for (const auto& [heim, gast] : vorher.paarungen)
+        EXPECT_NE(saison.nachDenWiederholungen.teilnehmer.count(heim),
+                  saison.nachDenWiederholungen.teilnehmer.count(gast));
+
+    saison.LadeUndSpieleWiederholungen();
+    ASSERT_EQ(saison.geladen, 0);
+    EXPECT_EQ(saison.geladeneWiederholungen, vorher);
+    // The next round is drawn afresh, so only the teams that are still in are compared.
+    EXPECT_EQ(saison.nachDemLaden.runde, saison.nachDenWiederholungen.runde);
+    EXPECT_EQ(saison.nachDemLaden.teilnehmer, saison.nachDenWiederholungen.teilnehmer);
+}
