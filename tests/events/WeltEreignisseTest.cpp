@@ -2,9 +2,11 @@
 
 #include "support/Managerwelt.h"
 
+#include "contracts/TrainerVertrag.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
+#include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/signale/SpielerSignale.h"
 #include "teams/Team.h"
 #include "world/Land.h"
@@ -16,6 +18,14 @@
 namespace {
 
 struct SBeobachtet {
+    // The general meeting: who led the opposition and who presided when he was asked.
+    std::int32_t oppositionschef = -1;
+    std::int32_t praesident = -1;
+    // The club's board trust when the result arrived.
+    int vertrauenBeimErgebnis = -1;
+    // Job offers by the offering team, and the contracts offered to him.
+    std::vector<std::int32_t> angebote;
+    std::vector<std::int32_t> vertraege;
     // Verdicts by player: the first length announced, and whether he appealed.
     std::map<std::int32_t, std::pair<int, bool>> urteile;
     std::vector<std::pair<MannschaftspraemieTyp, float>> praemienAngebot;
@@ -30,6 +40,34 @@ CManagerwelt& Welt() {
         IBefehlsHandler& befehle = *welt.logik->GetBefehlsHandler();
         SBeobachtet& b = g_Beobachtet;
         switch (signal) {
+        case Signal::Jahreshauptversammlung: {
+            const CVerein* verein = welt.Verein();
+            const CAngestellte* gegner = verein->FindAngestellter(AufgabenTyp::Oppositionschef);
+            const CAngestellte* praesident = verein->FindAngestellter(AufgabenTyp::Praesident);
+            b.oppositionschef = gegner ? gegner->GetId() : -1;
+            b.praesident = praesident ? praesident->GetId() : -1;
+            befehle.Antworte(Wahlempfehlung::Praesident);
+            return true;
+        }
+        case Signal::JahreshauptversammlungErgebnis:
+            b.vertrauenBeimErgebnis = welt.Verein()->GetVorstandsvertrauen();
+            return true;
+        case Signal::Vereinsangebot: {
+            std::int32_t teamId = -1;
+            if (!paket.Pop(teamId)) return false;
+            // He turns every club down.
+            b.angebote.push_back(teamId);
+            befehle.Antworte(std::uint8_t{0});
+            return true;
+        }
+        case Signal::Trainervertragsangebot: {
+            std::int32_t vertragId = -1;
+            if (!paket.Pop(vertragId)) return false;
+            // He signs what his own club offers him.
+            b.vertraege.push_back(vertragId);
+            befehle.Antworte(vertragId);
+            return true;
+        }
         case Signal::SportgerichtUrteil:
         case Signal::SportgerichtUrteilGemildert: {
             SSportgerichtUrteil urteil;
@@ -59,6 +97,12 @@ CManagerwelt& Welt() {
     return welt;
 }
 
+/// The calendar year in which the running season ends.
+int SaisonendJahr(const CManagerwelt& welt) {
+    const CDatum& heute = *welt.logik->GetDatum();
+    return heute.GetMonat() >= 7 ? heute.GetJahr() + 1 : heute.GetJahr();
+}
+
 } // namespace
 
 TEST(EreignisseEinerWelt, ABonusAnswerGivenAsTheQuestionArrivesScalesTheBonusesAndBringsItsReaction) {
@@ -78,10 +122,41 @@ TEST(EreignisseEinerWelt, ABonusAnswerGivenAsTheQuestionArrivesScalesTheBonusesA
     ASSERT_EQ(reaktion.size(), 1u);
     EXPECT_EQ(reaktion[0]->Wert<std::int8_t>(), 5);
 }
+TEST(EreignisseEinerWelt, AContractTalkThatHeBooksExtendsHisContract) {
+    CManagerwelt& welt = Welt();
+    welt.SpieleBis(CDatum(SaisonendJahr(welt), 3, 1).GetJulianisch());
+    CUser* user = welt.User();
+    ASSERT_NE(user, nullptr);
+    ASSERT_EQ(user->GetVereinId(), welt.vereinId);
+    const CTrainerVertrag* bisher = user->GetLaufenderVertrag();
+    ASSERT_NE(bisher, nullptr);
+    CDatum bisherBis;
+    bisher->GetDatumBis(bisherBis);
+
+    // The first free morning of the next two weeks.
+    std::int32_t gebucht = 0;
+    for (int i = 1; i <= 14 && gebucht != 1; ++i) {
+        const STerminPosition position{*welt.logik->GetDatum() + i, STerminPosition::kMorgen};
+        gebucht = welt.logik->GetBefehlsHandler()->Sende(Adressat::User, welt.userId, UserBefehl::Vertragsgespraech,
+                                                         position);
+    }
+    ASSERT_EQ(gebucht, 1);
+    const std::size_t vorher = g_Beobachtet.vertraege.size();
+    welt.Spiele(16);
+    ASSERT_GT(g_Beobachtet.vertraege.size(), vorher) << "the talk offered no contract";
+    const CTrainerVertrag* neu = user->GetLaufenderVertrag();
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->GetId(), g_Beobachtet.vertraege.back());
+    CDatum neuBis;
+    neu->GetDatumBis(neuBis);
+    EXPECT_GT(neuBis.GetJulianisch(), bisherBis.GetJulianisch());
+    EXPECT_EQ(user->GetVereinId(), welt.vereinId);
+}
+
 TEST(EreignisseEinerWelt, VotesOfTheYearStandUntilTheSeasonStartWhichEmptiesThemAndKeepsTheWinners) {
     CManagerwelt& welt = Welt();
     ASSERT_NE(welt.User(), nullptr);
-    const int jahr = welt.logik->GetDatum()->GetJahr() + 1;
+    const int jahr = SaisonendJahr(welt);
     welt.SpieleBis(CDatum(jahr, 6, 30).GetJulianisch());
 
     const CLand* land = CLand::GetLandByTyp(static_cast<NSpielkern_dll::LaenderTyp>(12));
@@ -110,6 +185,38 @@ TEST(EreignisseEinerWelt, VotesOfTheYearStandUntilTheSeasonStartWhichEmptiesThem
     EXPECT_TRUE(land->GetTrainerDesJahresListe().empty());
     EXPECT_EQ(land->GetSpielerDesJahres(), spieler);
     EXPECT_EQ(land->GetTrainerDesJahres(), trainerId);
+}
+
+TEST(EreignisseEinerWelt, TheGeneralMeetingVotesOnTheManagersRecommendationAndMovesTheBoardsTrust) {
+    CManagerwelt& welt = Welt();
+    const auto ergebnis = welt.Alle(Signal::JahreshauptversammlungErgebnis);
+    ASSERT_EQ(welt.Alle(Signal::Jahreshauptversammlung).size(), 1u) << "one meeting a season";
+    ASSERT_EQ(ergebnis.size(), 1u);
+    const auto e = ergebnis[0]->Wert<SVersammlungsergebnis>();
+    EXPECT_EQ(e.vereinId, welt.vereinId);
+    // He backed the president: the outcome is one of the "with him" or "against him" bands, never "nobody".
+    EXPECT_TRUE(e.ausgang >= 1 && e.ausgang <= 12);
+    EXPECT_EQ(static_cast<int>(e.vertrauenNachher), g_Beobachtet.vertrauenBeimErgebnis);
+    constexpr int kAenderung[] = {-3, 3, 1, 0, -5, -3, -2, 4, 2, 0, -3, -2, -1};
+    const int aenderung = static_cast<int>(e.vertrauenNachher) - static_cast<int>(e.vertrauenVorher);
+    // A lost campaign of the opposition costs four more.
+    EXPECT_TRUE(aenderung == kAenderung[e.ausgang] || aenderung == kAenderung[e.ausgang] - 4) << aenderung;
+
+    // A challenger who wins becomes president, and the president leads the opposition.
+    const CAngestellte* praesident = welt.Verein()->FindAngestellter(AufgabenTyp::Praesident);
+    ASSERT_NE(praesident, nullptr);
+    EXPECT_EQ(praesident->GetId(), e.ausgang >= 7 ? g_Beobachtet.oppositionschef : g_Beobachtet.praesident);
+}
+
+TEST(EreignisseEinerWelt, AClubThatHeTurnedDownOffersNoMore) {
+    CManagerwelt& welt = Welt();
+    if (g_Beobachtet.angebote.empty()) GTEST_SKIP() << "no club offered him a job";
+    for (const std::int32_t teamId : g_Beobachtet.angebote) {
+        EXPECT_EQ(std::ranges::count(g_Beobachtet.angebote, teamId), 1) << "team " << teamId << " asked again";
+        if (const CUser* user = welt.User(); user && user->GetVereinId() == welt.vereinId) {
+            EXPECT_TRUE(user->IstAngebotAusgeschlossen(teamId));
+        }
+    }
 }
 
 TEST(EreignisseEinerWelt, AnAppealOrAnAcceptedVerdictDecidesTheBan) {

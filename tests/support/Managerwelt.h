@@ -4,8 +4,10 @@
 // signal is kept with its date; questions get the answer that a test chose, else a patient manager's answer.
 
 #include "clubs/Verein.h"
+#include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
 #include "manager/User.h"
+#include "platform/System.h"
 #include "spielkern/Datum.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
@@ -21,6 +23,7 @@
 
 #include <cstring>
 #include <functional>
+#include <map>
 #include <vector>
 
 class CManagerwelt {
@@ -75,6 +78,7 @@ public:
     std::int32_t vereinId = -1;
     std::uint32_t zeit = 0;
     std::vector<SEmpfangen> empfangen;
+    std::map<Signal, int> anzahl; ///< Every signal, counted.
 
 private:
     explicit CManagerwelt(int stufe) {
@@ -82,6 +86,9 @@ private:
         logik->ConnectSignal(sigc::mem_fun(*this, &CManagerwelt::Empfange));
         if (!InitExporter()) return;
         logik->Init(0, 0, nullptr);
+        // The same world whichever tests of the program ran before it.
+        GetRandom()->Seed(1);
+        NPlattform::srand(1);
         SSpielstartDaten start;
         start.Laender.push_back(static_cast<NSpielkern_dll::LaenderTyp>(12));
         logik->GetBefehlsHandler()->SendeBefehl(
@@ -99,6 +106,12 @@ private:
             }
         }
         spielstart_user manager;
+        manager.Init(static_cast<NSpielkern_dll::LaenderTyp>(12), NSpielkern_dll::SchwierigkeitTyp::Normal, vereinId);
+        // His assistants choose the line-up, the tactics and the training.
+        manager.m_bTrainingsassistent = true;
+        manager.m_bTaktikassistent = true;
+        manager.m_bAufstellungsassistent = true;
+        manager.m_u8Startwert = 1;
         const std::u16string vorname = u"Erika", nachname = u"Muster";
         std::copy(vorname.begin(), vorname.end(), manager.m_wszVorname);
         std::copy(nachname.begin(), nachname.end(), manager.m_wszNachname);
@@ -114,6 +127,7 @@ private:
             if (daten) m_iNeuesSpiel = *static_cast<const std::int32_t*>(daten);
             return 0;
         }
+        ++anzahl[signal];
         if (!daten || !IstPaket(signal)) return 0;
         const auto* bytes = static_cast<const std::uint8_t*>(daten);
         // The header: compressed length, payload length, and whether the payload is compressed.
@@ -146,6 +160,9 @@ private:
         case Signal::AngebotKaeufer:
         case Signal::AngebotVerkaeufer:
         case Signal::Vereinsangebot:
+        case Signal::Trainervertragsangebot:
+        case Signal::Vereinsverhandlung:
+        case Signal::VertragsverlaengerungMoeglich:
         case Signal::Zeitung:
         case Signal::OhneVerein:
         case Signal::Rausschmiss:
