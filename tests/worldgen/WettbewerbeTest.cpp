@@ -14,7 +14,7 @@
 
 namespace {
 
-/// A new game of Germany and England, built from the world caches as a front end builds it.
+/// A new game of Germany and England with their whole pyramids, built from the world caches as a front end builds it.
 class CNeueWelt {
 public:
     static CNeueWelt& Get() {
@@ -24,6 +24,8 @@ public:
 
     bool bereit = false;
     std::vector<IPokal*> pokale;
+    /// Each competition's type as the new game made it.
+    std::map<int, PokalTyp> typen;
 
 private:
     CNeueWelt() {
@@ -34,12 +36,19 @@ private:
         SSpielstartDaten start;
         start.Laender.push_back(static_cast<NSpielkern_dll::LaenderTyp>(LaenderTyp::GER));
         start.Laender.push_back(static_cast<NSpielkern_dll::LaenderTyp>(LaenderTyp::ENG));
-        start.Unterligen = 1;
+        start.Unterligen = 3;
         m_pLogik->GetBefehlsHandler()->SendeBefehl(
             Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &start, sizeof start);
         if (m_iNeuesSpiel != 0) return;
         m_pLogik->GetPokalListe(pokale);
-        bereit = true;
+        for (const IPokal* pokal : pokale) typen[pokal->GetId()] = pokal->GetTyp();
+        // Past the season start, which starts the national cups and may switch off those that cannot be played.
+        const std::uint32_t tag = m_pLogik->GetDatum()->GetJulianisch() + 45;
+        for (int stunde = 0; stunde < 24 * 60 && m_pLogik->GetDatum()->GetJulianisch() < tag; ++stunde) {
+            m_u32Zeit += m_pLogik->GetWochendurchlauf() + 1;
+            m_pLogik->Tick(m_u32Zeit);
+        }
+        bereit = m_pLogik->GetDatum()->GetJulianisch() >= tag;
     }
 
     int Empfange(std::uint32_t code, void* daten) {
@@ -50,16 +59,19 @@ private:
 
     ILogik* m_pLogik = nullptr;
     std::int32_t m_iNeuesSpiel = -1;
+    std::uint32_t m_u32Zeit = 0;
 };
 
 } // namespace
 
+// The season start leaves every competition of its own type.
 TEST(Wettbewerbe, ANewGameHasTheNationalCupsOfItsCountriesAndEveryInternationalCompetition) {
     ASSERT_TRUE(CNeueWelt::Get().bereit);
     std::map<LaenderTyp, int> nationale;
     int vereinspokale = 0, nationalteams = 0;
     for (const IPokal* pokal : CNeueWelt::Get().pokale) {
         const auto typ = static_cast<int>(pokal->GetTyp());
+        EXPECT_EQ(pokal->GetTyp(), CNeueWelt::Get().typen[pokal->GetId()]) << pokal->GetId();
         if (pokal->GetLand()) ++nationale[pokal->GetLand()->GetTyp()];
         vereinspokale += typ >= 14 && typ <= 22;
         nationalteams += typ >= 23 && typ <= 34;
