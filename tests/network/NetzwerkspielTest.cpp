@@ -1,0 +1,453 @@
+// A networked game as three front ends play it, each in a process of its own: a server with its manager and two
+// clients, each with a manager of his own. Written against the public headers: the front ends see the world only
+// through the library's interfaces and signals. Every week the server stops its clock, the clients' managers act, and
+// all three write down what they see of the world; the three pictures must be the same.
+#include "spielkern/Adressat.h"
+#include "spielkern/Datum.h"
+#include "spielkern/GFTKategorie.h"
+#include "spielkern/IBefehlsHandler.h"
+#include "spielkern/ILiga.h"
+#include "spielkern/ILogik.h"
+#include "spielkern/IPerson.h"
+#include "spielkern/ISpielbericht.h"
+#include "spielkern/ISpieler.h"
+#include "spielkern/ITabelle.h"
+#include "spielkern/ITeam.h"
+#include "spielkern/IUser.h"
+#include "spielkern/IVerein.h"
+#include "spielkern/IVereinsbestandteileUser.h"
+#include "spielkern/IVereinskapital.h"
+#include "spielkern/IZorna.h"
+#include "spielkern/LaenderTyp.h"
+#include "spielkern/Signale.h"
+#include "spielkern/SpielstartUser.h"
+#include "spielkern/Weltexport.h"
+#include "spielkern/ZornaPacket.h"
+#include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/befehle/SpielberechnungBefehle.h"
+#include "spielkern/befehle/UserBefehle.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// What the parent tells the processes that it starts.
+constexpr char kRolle[] = "SPIELKERN_NETZSPIEL_ROLLE";       // "server", "client1", "client2"
+constexpr char kOrdner[] = "SPIELKERN_NETZSPIEL_ORDNER";     // where each writes its pictures of the world
+constexpr char kPort[] = "SPIELKERN_NETZSPIEL_PORT";         // the server's game port; its session ports follow
+constexpr char kWochen[] = "SPIELKERN_NETZSPIEL_WOCHEN";     // how many weeks the server plays
+constexpr char kKennwort[] = "SPIELKERN_NETZSPIEL_KENNWORT"; // the password that this process gives
+
+constexpr int kClients = 2;
+constexpr auto kGeduld = 600s;
+
+std::string Umgebung(const char* name, const char* vorgabe = "") {
+    const char* wert = std::getenv(name);
+    return wert ? wert : vorgabe;
+}
+
+std::string Utf8(const std::u16string& text) {
+    std::string ergebnis;
+    for (const char16_t zeichen : text) ergebnis.push_back(zeichen < 128 ? static_cast<char>(zeichen) : '?');
+    return ergebnis;
+}
+
+std::u16string Breit(const std::string& text) { return {text.begin(), text.end()}; }
+
+/// What a front end shows of the world: the date, every league's table and matches, every club's squad with its
+/// players' state, and each manager with his club's books. Only getters that change nothing.
+std::string Weltbild(ILogik& logik) {
+    std::ostringstream bild;
+    bild << "date " << logik.GetDatum()->GetJulianisch() << '\n';
+    for (std::uint32_t i = 0; i < logik.GetLigaAnzahl(); ++i) {
+        ILiga* liga = logik.GetLiga(static_cast<std::int32_t>(i));
+        if (!liga) continue;
+        bild << "league " << liga->GetId() << " matchday " << liga->GetAktuellerSpieltag() << '\n';
+        if (ITabelle* tabelle = liga->GetTabelle()) {
+            for (int platz = 0; platz < tabelle->GetAnzahlZeilen(); ++platz) {
+                const ITeamTabellendaten* zeile = tabelle->GetZeile(platz);
+                if (!zeile) continue;
+                bild << " row " << platz << ' ' << zeile->GetTeamId() << ' ' << zeile->GetSiege() << '/'
+                     << zeile->GetUnentschieden() << '/' << zeile->GetNiederlagen() << ' ' << zeile->GetTore() << ':'
+                     << zeile->GetGegentore() << ' ' << zeile->GetPunkte() << '\n';
+            }
+        }
+        std::vector<ISpielbericht*> spiele;
+        liga->GetSpiele(spiele);
+        for (const ISpielbericht* spiel : spiele) {
+            bild << " match " << spiel->GetId() << ' ' << spiel->GetDatum() << ' ' << spiel->GetTeam1Id() << '-'
+                 << spiel->GetTeam2Id() << ' ' << int{spiel->GetToreTeam1()} << ':' << int{spiel->GetToreTeam2()}
+                 << (spiel->IsErgebnisFest() ? " final" : "") << '\n';
+        }
+    }
+    for (std::uint32_t i = 0; i < logik.GetVereinAnzahl(); ++i) {
+        IVerein* verein = logik.GetVerein(static_cast<std::int32_t>(i));
+        if (!verein) continue;
+        bild << "club " << verein->GetId() << ' ' << Utf8(verein->GetName()) << " capital "
+             << verein->GetVereinskapital() << '\n';
+        ITeam* team = verein->GetProfis();
+        for (int s = 0; team && s < team->GetAnzahlSpieler(); ++s) {
+            const ISpieler* spieler = team->GetSpieler(static_cast<std::uint32_t>(s));
+            if (!spieler) continue;
+            bild << " player " << spieler->GetId() << " team " << spieler->GetTeamId() << " contract "
+                 << spieler->GetVertragHauptId() << " strength " << spieler->GetGrundStaerke() << '/'
+                 << spieler->GetAktuelleStaerke() << " form " << int{spieler->GetForm()} << " fresh "
+                 << int{spieler->GetFrische()} << " condition " << int{spieler->GetKondition()} << " motivation "
+                 << int{spieler->GetMotivation()} << " practice " << int{spieler->GetSpielpraxis()} << " out "
+                 << spieler->GetAusfallzeit() << '\n';
+        }
+    }
+    for (std::uint32_t i = 0; i < logik.GetUserAnzahl(); ++i) {
+        IUser* user = logik.GetUser(static_cast<std::int32_t>(i));
+        if (!user) continue;
+        IVerein* verein = user->GetVerein();
+        bild << "manager " << (user->GetPerson() ? user->GetPerson()->GetId() : -1) << " club "
+             << (verein ? verein->GetId() : -1) << " lifestyle " << user->GetLebensstil() << '\n';
+        IVereinsbestandteileUser* teile = verein ? verein->GetVereinsbestandteileUser() : nullptr;
+        if (IVereinskapital* buecher = teile ? teile->GetVereinskapital() : nullptr) {
+            bild << " books " << buecher->GetKontostand() << ' ' << buecher->GetEinnahmen(FinanzbuchTyp::FB_IST) << ' '
+                 << buecher->GetAusgaben(FinanzbuchTyp::FB_IST) << '\n';
+        }
+    }
+    return bild.str();
+}
+
+/// One front end: the library, its signals, its clock and its network session.
+class CNetzFrontend {
+public:
+    explicit CNetzFrontend(std::string name) : m_strName(std::move(name)) {
+        SpielkernCreate(&m_pLogik);
+        m_pLogik->ConnectSignal(sigc::mem_fun(*this, &CNetzFrontend::Empfange));
+        m_pLogik->Init(0, 0, nullptr);
+    }
+    ~CNetzFrontend() { SpielkernRelease(&m_pLogik); }
+
+    bool Starte(NetzRolle rolle) {
+        IZorna& zorna = Zorna();
+        zorna.SetLoginName(m_strName);
+        zorna.CreateOwnUser(Breit(m_strName).c_str());
+        SNetzwerkKonfiguration konfiguration;
+        konfiguration.m_eRolle = rolle;
+        konfiguration.m_u16SpielPort = static_cast<std::uint16_t>(std::stoi(Umgebung(kPort)));
+        konfiguration.m_u32SitzungsPort = konfiguration.m_u16SpielPort + 1u;
+        konfiguration.m_u32Adresse = 0x7f000001;
+        const std::u16string kennwort = Breit(Umgebung(kKennwort));
+        std::copy(kennwort.begin(), kennwort.end(), konfiguration.m_awcPasswort);
+        m_pLogik->StarteNetzwerk(&konfiguration);
+        return zorna.IsStarted();
+    }
+
+    IZorna& Zorna() const { return *m_pLogik->GetZornaInterface(); }
+    ILogik& Logik() const { return *m_pLogik; }
+
+    /// One frame: an hour of the server's clock (a client's clock is the server's), the signals, the network.
+    void Frame(bool mitUhr = true) {
+        // A server whose clock stands runs no events at all, so that its world holds still.
+        if (mitUhr) m_u32Zeit += m_pLogik->GetWochendurchlauf() + 1;
+        if (mitUhr || Zorna().IsClient()) m_pLogik->Tick(m_u32Zeit);
+        m_pLogik->NetzwerkOp118();
+        if (m_bWeiter && m_iUserId != -1) {
+            // The manager lets the game go on again once he has seen what the server waited on him for.
+            m_bWeiter = false;
+            SUhrMeldung uhr{m_u32Zeit, m_iUserId};
+            System(LogikBefehl::UhrFortsetzen, &uhr, sizeof uhr);
+        }
+        if (std::exchange(m_bHalbzeit, false)) {
+            // The live match of a manager stands at half time until he lets it go on.
+            m_pLogik->GetBefehlsHandler()->Sende(Adressat::Spielberechnung, 0, LiveBefehl::Fortsetzen);
+        }
+    }
+
+    /// Frames, with the network only, until the condition holds.
+    bool Warte(const std::function<bool()>& bedingung, bool mitUhr = false) {
+        for (const auto ende = std::chrono::steady_clock::now() + kGeduld; std::chrono::steady_clock::now() < ende;) {
+            if (bedingung()) return true;
+            if (std::getenv("SPIELKERN_NETZSPIEL_PROTOKOLL") && ++m_iRunden % 3000 == 0) {
+                std::map<std::uint32_t, SNetzwerkUser> users;
+                Zorna().CopyUsers(users);
+                std::fprintf(stderr, "%s: day %u hour %d,", m_strName.c_str(), m_pLogik->GetDatum()->GetJulianisch(),
+                             m_pLogik->GetDatum()->GetOrdnung());
+                for (const auto& [id, user] : users)
+                    std::fprintf(stderr, " %x:%d/%d", id, user.m_iUserId, user.m_iBereit);
+                std::fprintf(stderr, "\n");
+            }
+            Frame(mitUhr);
+            std::this_thread::sleep_for(1ms);
+        }
+        return bedingung();
+    }
+
+    std::int32_t System(LogikBefehl befehl, void* daten, std::uint32_t groesse) {
+        return m_pLogik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(befehl),
+                                                          daten, groesse);
+    }
+
+    /// A manager for the club at that place of the first league's list.
+    std::int32_t NeuerManager(int platz) {
+        ILiga* liga = m_pLogik->GetLiga(0);
+        std::vector<ITeam*> teams;
+        if (liga) liga->GetTeams(teams);
+        if (platz >= static_cast<int>(teams.size()) || !teams[platz]->GetVerein()) return -1;
+        const std::int32_t vereinsId = teams[platz]->GetVerein()->GetId();
+        spielstart_user start;
+        start.Init(NSpielkern_dll::LaenderTyp::AUT, NSpielkern_dll::SchwierigkeitTyp::Normal, vereinsId);
+        start.m_iVereinsId = vereinsId;
+        const std::u16string name = Breit(m_strName);
+        std::copy(name.begin(), name.end(), start.m_wszNachname);
+        std::copy(name.begin(), name.end(), start.m_wszVorname);
+        start.m_u8Startwert = 1;
+        m_iUserId = System(LogikBefehl::NeuerManager, &start, sizeof start);
+        return m_iUserId;
+    }
+
+    void Chat(const std::string& text) { Zorna().SendChat(Breit(text).c_str(), NETZ_ALLE, false); }
+
+    std::int32_t m_iUserId = -1;
+    std::int32_t m_iNeuesSpiel = -1;
+    bool m_bGegangen = false;
+    bool m_bAbgewiesen = false;
+    /// The chat lines that arrived from the others.
+    std::vector<std::string> m_vChats;
+    std::uint32_t m_u32Zeit = 0;
+
+private:
+    int Empfange(std::uint32_t code, void* daten) {
+        switch (static_cast<Signal>(code)) {
+        case Signal::NeuesSpielFertig:
+            if (daten) m_iNeuesSpiel = *static_cast<const std::int32_t*>(daten);
+            break;
+        case Signal::Bereitschaft: {
+            // The server waits on a user; when it is this one, he answers once he has seen it.
+            CZornaPacket paket(static_cast<const std::uint8_t*>(daten));
+            std::uint32_t netzId = 0;
+            std::uint8_t bereit = 1;
+            const SNetzwerkUser* selbst = Zorna().GetOwnUser();
+            const bool gelesen = paket.UnpackData() && paket.Pop(netzId, bereit);
+            if (std::getenv("SPIELKERN_NETZSPIEL_PROTOKOLL"))
+                std::fprintf(stderr, "%s: ready %d %x %d\n", m_strName.c_str(), gelesen, netzId, bereit);
+            if (gelesen && !bereit && selbst &&
+                (netzId == selbst->m_u32NetzId || (Zorna().IsServer() && netzId == NETZ_SERVER)))
+                m_bWeiter = true;
+            break;
+        }
+        case Signal::Chat: {
+            CZornaChatMsg nachricht(static_cast<const std::uint8_t*>(daten));
+            const SNetzwerkUser* selbst = Zorna().GetOwnUser();
+            if (!selbst || nachricht.GetAbsender() != selbst->m_u32NetzId) m_vChats.push_back(Utf8(nachricht.Data()));
+            break;
+        }
+        case Signal::SitzungBeendet: m_bGegangen = true; break;
+        case Signal::VerbindungFehlgeschlagen: m_bAbgewiesen = true; break;
+        case Signal::LiveSteht: m_bHalbzeit = true; break;
+        default: break;
+        }
+        return 0;
+    }
+
+    std::string m_strName;
+    ILogik* m_pLogik = nullptr;
+    bool m_bWeiter = false;
+    bool m_bHalbzeit = false;
+    int m_iRunden = 0;
+};
+
+bool HatChat(const CNetzFrontend& frontend, const std::string& text) {
+    return std::find(frontend.m_vChats.begin(), frontend.m_vChats.end(), text) != frontend.m_vChats.end();
+}
+
+void SchreibeBild(const std::string& wer, int woche, ILogik& logik) {
+    std::ofstream(Umgebung(kOrdner) + "/" + wer + "-" + std::to_string(woche) + ".txt") << Weltbild(logik);
+}
+
+/// The server: waits for both clients, builds the world, starts the network game and plays week by week.
+int SpieleServer() {
+    // The world database is written to its caches first, from which the world is built.
+    if (!InitExporter()) return 9;
+    CNetzFrontend server("host");
+    if (!server.Starte(NetzRolle::Server)) return 10;
+    if (!server.Warte([&] { return server.Zorna().GetUserCount() == 1 + kClients; })) return 11;
+
+    SSpielstartDaten start;
+    start.Laender.push_back(NSpielkern_dll::LaenderTyp::AUT);
+    start.Unterligen = 0;
+    server.System(LogikBefehl::NeuesSpiel, &start, sizeof start);
+    if (server.m_iNeuesSpiel != 0) return 12;
+    if (server.NeuerManager(0) == -1) return 13;
+    server.Zorna().StartNetworkGame();
+
+    // Each client takes a club of his own once he holds the game.
+    const auto alleHabenManager = [&] {
+        std::map<std::uint32_t, SNetzwerkUser> users;
+        server.Zorna().CopyUsers(users);
+        return std::ranges::all_of(users, [](const auto& eintrag) { return eintrag.second.m_iUserId != -1; });
+    };
+    if (!server.Warte(alleHabenManager)) return 14;
+
+    const int wochen = std::stoi(Umgebung(kWochen, "6"));
+    for (int woche = 1; woche <= wochen; ++woche) {
+        const std::uint32_t bis = server.Logik().GetDatum()->GetJulianisch() + 7;
+        if (!server.Warte([&] { return server.Logik().GetDatum()->GetJulianisch() >= bis; }, true)) return 15;
+        // The clock stands; each client's manager acts, then all three look at the same world.
+        const std::string w = std::to_string(woche);
+        server.Chat("halt:" + w);
+        if (!server.Warte([&] {
+                return HatChat(server, "acted:" + w + ":client1") && HatChat(server, "acted:" + w + ":client2");
+            }))
+            return 16;
+        server.Chat("look:" + w);
+        if (!server.Warte(
+                [&] { return HatChat(server, "seen:" + w + ":client1") && HatChat(server, "seen:" + w + ":client2"); }))
+            return 17;
+        SchreibeBild("server", woche, server.Logik());
+    }
+    server.Chat("end");
+    server.Warte([&] { return server.Zorna().GetUserCount() == 1; });
+    return 0;
+}
+
+/// A client: joins, receives the game, takes a club, and acts at each of the server's stops.
+int SpieleClient(const std::string& name, int platz) {
+    CNetzFrontend client(name);
+    if (!client.Starte(NetzRolle::Client)) return 20;
+    // The server may still be writing its world caches: a refused connection is tried again.
+    const auto angemeldet = [&] {
+        const SNetzwerkUser* selbst = client.Zorna().GetOwnUser();
+        return selbst && selbst->m_u32NetzId != NETZ_NIEMAND;
+    };
+    while (!angemeldet()) {
+        client.m_bAbgewiesen = false;
+        if (!client.Zorna().JoinByAddress(127, 0, 0, 1, nullptr)) return 21;
+        if (!client.Warte([&] { return angemeldet() || client.m_bAbgewiesen; })) return 21;
+        if (client.m_bAbgewiesen) std::this_thread::sleep_for(200ms);
+    }
+    if (!client.Warte([&] { return client.Zorna().IsGameLoaded() || client.m_bGegangen; })) return 22;
+    if (client.m_bGegangen) return 23;
+    if (client.NeuerManager(platz) == -1) return 24;
+
+    for (int woche = 1;; ++woche) {
+        const std::string w = std::to_string(woche);
+        if (!client.Warte([&] { return HatChat(client, "halt:" + w) || HatChat(client, "end") || client.m_bGegangen; }))
+            return 25;
+        if (!HatChat(client, "halt:" + w)) return client.m_bGegangen ? 26 : 0;
+        // His manager changes his way of life; the server runs the command and answers after the world's changes.
+        std::int32_t stil = woche % 3 + 1;
+        client.Logik().GetBefehlsHandler()->SendeAnfrage(
+            Adressat::User, client.m_iUserId, static_cast<std::uint32_t>(UserBefehl::Lebensstil), &stil, sizeof stil);
+        client.Chat("acted:" + w + ":" + name);
+        if (!client.Warte([&] { return HatChat(client, "look:" + w) || client.m_bGegangen; })) return 27;
+        SchreibeBild(name, woche, client.Logik());
+        client.Chat("seen:" + w + ":" + name);
+    }
+}
+
+pid_t Starte(const std::string& rolle, const std::map<std::string, std::string>& werte) {
+    std::vector<std::string> umgebung;
+    for (char** eintrag = environ; *eintrag; ++eintrag) umgebung.emplace_back(*eintrag);
+    umgebung.push_back(std::string(kRolle) + "=" + rolle);
+    for (const auto& [name, wert] : werte) umgebung.push_back(name + "=" + wert);
+    std::vector<char*> env;
+    for (std::string& eintrag : umgebung) env.push_back(eintrag.data());
+    env.push_back(nullptr);
+    std::string programm = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=NetzwerkRolle.*";
+    std::string kurz = "--gtest_brief=1";
+    char* argv[] = {programm.data(), filter.data(), kurz.data(), nullptr};
+    pid_t kind = -1;
+    return posix_spawn(&kind, programm.c_str(), nullptr, nullptr, argv, env.data()) == 0 ? kind : -1;
+}
+
+/// Waits for the process; kills it when it takes too long. Its exit code, or -1.
+int Ende(pid_t kind, std::chrono::steady_clock::time_point frist) {
+    int status = 0;
+    while (waitpid(kind, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > frist) {
+            kill(kind, SIGKILL);
+            waitpid(kind, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Lies(const std::filesystem::path& datei) {
+    std::ifstream ein(datei);
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+/// The first line in which two pictures differ.
+std::string ErsterUnterschied(const std::string& a, const std::string& b) {
+    std::istringstream ea(a), eb(b);
+    std::string za, zb;
+    for (int zeile = 1;; ++zeile) {
+        const bool ha = static_cast<bool>(std::getline(ea, za)), hb = static_cast<bool>(std::getline(eb, zb));
+        if (!ha && !hb) return {};
+        if (!ha || !hb || za != zb) return "line " + std::to_string(zeile) + ": '" + za + "' / '" + zb + "'";
+    }
+}
+
+} // namespace
+
+// The part that each started process plays; skipped in a plain run of the test program.
+TEST(NetzwerkRolle, Spielt) {
+    const std::string rolle = Umgebung(kRolle);
+    if (rolle.empty()) GTEST_SKIP() << "played only by the processes of a network game";
+    const int ergebnis = rolle == "server" ? SpieleServer() : SpieleClient(rolle, rolle == "client1" ? 1 : 2);
+    std::fflush(nullptr);
+    _exit(ergebnis);
+}
+
+TEST(Netzwerkspiel, AServerAndTwoClientsSeeTheSameWorldEveryWeek) {
+    const std::filesystem::path ordner = std::filesystem::absolute(Umgebung(kOrdner, "netzspiel"));
+    std::filesystem::create_directories(ordner);
+    const int wochen = std::stoi(Umgebung(kWochen, "6"));
+    const std::map<std::string, std::string> werte{{kOrdner, ordner.string()},
+                                                   {kPort, std::to_string(30000 + getpid() % 20000)},
+                                                   {kWochen, std::to_string(wochen)},
+                                                   {kKennwort, "Anstoss"}};
+    const pid_t server = Starte("server", werte);
+    ASSERT_GT(server, 0);
+    std::this_thread::sleep_for(300ms);
+    const pid_t client1 = Starte("client1", werte);
+    const pid_t client2 = Starte("client2", werte);
+    const auto frist = std::chrono::steady_clock::now() + kGeduld + 60s;
+    EXPECT_EQ(Ende(server, frist), 0);
+    EXPECT_EQ(Ende(client1, frist), 0);
+    EXPECT_EQ(Ende(client2, frist), 0);
+
+    for (int woche = 1; woche <= wochen; ++woche) {
+        const std::string w = std::to_string(woche);
+        const std::string bild = Lies(ordner / ("server-" + w + ".txt"));
+        ASSERT_FALSE(bild.empty()) << "week " << w;
+        // Both clients' managers changed their way of life that week, and the server's world has it.
+        const std::string stil = " lifestyle " + std::to_string(woche % 3 + 1) + "\n";
+        int geaendert = 0;
+        for (std::size_t stelle = bild.find(stil); stelle != std::string::npos; stelle = bild.find(stil, stelle + 1))
+            ++geaendert;
+        EXPECT_EQ(geaendert, kClients) << "week " << w;
+        for (const char* client : {"client1", "client2"}) {
+            const std::string gesehen = Lies(ordner / (std::string(client) + "-" + w + ".txt"));
+            EXPECT_EQ(ErsterUnterschied(bild, gesehen), "") << client << " in week " << w;
+        }
+    }
+}
