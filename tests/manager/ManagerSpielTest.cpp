@@ -2,10 +2,13 @@
 #include "communication/EMail.h"
 #include "contracts/SpielerVertrag.h"
 #include "economy/Vereinskapital.h"
+#include "events/KalenderEreignisse.h"
+#include "events/KarriereEreignisse.h"
 #include "events/MeldungsEreignisse.h"
 #include "foundation/PackedData.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
+#include "game/Termine.h"
 #include "manager/EigenerVerein.h"
 #include "manager/User.h"
 #include "match/Aufstellung.h"
@@ -16,19 +19,25 @@
 #include "spielkern/ILogik.h"
 #include "spielkern/Signale.h"
 #include "spielkern/SpielstartUser.h"
+#include "spielkern/UserDaten.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/ZornaPacket.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
+#include "spielkern/befehle/VereinBefehle.h"
 #include "teams/Team.h"
 #include "training/Wochentrainingsplan.h"
 #include "world/Land.h"
 #include "world/Liga.h"
 #include "worldgen/WeltDaten.h"
 
+#include "support/Strom.h"
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -49,7 +58,31 @@ public:
         }
     }
 
+    /// Saves on the save thread, polling as a front end does once a frame; the save's result.
+    std::uint32_t Speichere(const std::u16string& pfad) {
+        m_bGespeichert = false;
+        logik->GetBefehlsHandler()->SendeBefehl(
+            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::SpielSpeichern),
+            const_cast<char16_t*>(pfad.c_str()), static_cast<std::uint32_t>(2 * (pfad.size() + 1)));
+        for (int bild = 0; bild < 60000 && !m_bGespeichert; ++bild) {
+            logik->PollSpeicherThread();
+            if (!m_bGespeichert) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return m_bGespeichert ? m_u32Gespeichert : ~0u;
+    }
+
+    /// The load's result.
+    std::int32_t Lade(const std::u16string& pfad) {
+        m_iGeladen = -1;
+        logik->GetBefehlsHandler()->SendeBefehl(
+            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::SpielLaden),
+            const_cast<char16_t*>(pfad.c_str()), static_cast<std::uint32_t>(2 * (pfad.size() + 1)));
+        return m_iGeladen;
+    }
+
     ILogik* logik = nullptr;
+    /// The board's reviews that reached the front end, in order.
+    std::vector<std::pair<Signal, SVorstandsbewertung>> bewertungen;
     std::int32_t userId = -1;
     std::int32_t vereinId = -1;
     std::int32_t privatgeldAmStart = 0;
@@ -84,12 +117,25 @@ private:
     }
 
     int Empfange(std::uint32_t code, void* daten) {
-        if (static_cast<Signal>(code) == Signal::NeuesSpielFertig && daten)
-            m_iNeuesSpiel = *static_cast<const std::int32_t*>(daten);
+        const auto signal = static_cast<Signal>(code);
+        if (signal == Signal::NeuesSpielFertig && daten) m_iNeuesSpiel = *static_cast<const std::int32_t*>(daten);
+        if (signal == Signal::LadenFertig && daten) m_iGeladen = *static_cast<const std::int32_t*>(daten);
+        if (signal == Signal::SpeichernFertig && daten) {
+            m_u32Gespeichert = *static_cast<const std::uint32_t*>(daten);
+            m_bGespeichert = true;
+        }
+        if (IstEinsVon(signal, Signal::Zwischenbewertung, Signal::Saisonbewertung) && daten) {
+            CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
+            SVorstandsbewertung bewertung;
+            if (paket.Pop(bewertung)) bewertungen.emplace_back(signal, bewertung);
+        }
         return 0;
     }
 
     std::int32_t m_iNeuesSpiel = -1;
+    std::int32_t m_iGeladen = -1;
+    std::uint32_t m_u32Gespeichert = ~0u;
+    bool m_bGespeichert = false;
 };
 
 } // namespace
@@ -355,6 +401,170 @@ TEST(ManagerSpiel, AStoredTrainingPlanIsAppliedWithItsNameAndFlagAndTheAssistant
                                                  sizeof wieder);
 }
 
+TEST(ManagerSpiel, HisSalaryComesOnceAMonthFromHisClub) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    const std::int32_t gehalt = user->GetGehalt();
+    ASSERT_GT(gehalt, 0);
+    const std::int32_t bisher = user->m_aiEinkommenssummen.m_iGehalt;
+    // The week change runs on Mondays; a month's salary is paid in the week that holds its first days.
+    int monate = 0;
+    for (CDatum tag = *welt.logik->GetDatum() + 1; tag.GetJulianisch() <= welt.logik->GetDatum()->GetJulianisch() + 40;
+         tag += 1)
+        monate += tag.GetWochentag() == MONTAG && tag.GetTag() <= 7;
+    welt.Spiele(40);
+    ASSERT_GE(monate, 1);
+    EXPECT_EQ(user->m_aiEinkommenssummen.m_iGehalt - bisher, monate * (gehalt / 12));
+}
+
+TEST(ManagerSpiel, AManagerSurvivesSaveAndLoadWithHisRecordAndHisCalendar) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    welt.Spiele(2);
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    ASSERT_NE(user->GetTermineObjekt(), nullptr);
+    const Bytes record = Gespeichert(*user), kalender = Gespeichert(*user->GetTermineObjekt());
+    const std::size_t ereignisse = user->m_Ereignisse.GetAnzahl();
+    ASSERT_GT(ereignisse, 0u);
+    ASSERT_EQ(welt.Speichere(u"save\\manager.sav"), 0u);
+    welt.Spiele(3);
+    ASSERT_EQ(welt.Lade(u"save\\manager.sav"), 0);
+    user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->GetVereinId(), welt.vereinId);
+    EXPECT_EQ(user->m_Ereignisse.GetAnzahl(), ereignisse);
+    EXPECT_EQ(Gespeichert(*user), record);
+    ASSERT_NE(user->GetTermineObjekt(), nullptr);
+    EXPECT_EQ(Gespeichert(*user->GetTermineObjekt()), kalender);
+}
+
+TEST(ManagerSpiel, TwoManagersInOneGameKeepTheirOwnClubsSettingsAndPay) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* erster = GetUser(welt.userId);
+    ASSERT_NE(erster, nullptr);
+    std::int32_t andererVerein = -1;
+    for (CVerein* verein : Verwaltung<CVerein>())
+        if (verein->GetLiga() && verein->IstComputer() && !verein->HatUser() && verein->GetId() != welt.vereinId) {
+            andererVerein = verein->GetId();
+            break;
+        }
+    ASSERT_NE(andererVerein, -1);
+    spielstart_user start;
+    const std::u16string vorname = u"Max", nachname = u"Probe";
+    std::copy(vorname.begin(), vorname.end(), start.m_wszVorname);
+    std::copy(nachname.begin(), nachname.end(), start.m_wszNachname);
+    start.m_eLand = static_cast<NSpielkern_dll::LaenderTyp>(12);
+    start.m_iVereinsId = andererVerein;
+    const std::int32_t zweiterId = welt.logik->GetBefehlsHandler()->SendeBefehl(
+        Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuerManager), &start, sizeof start);
+    CUser* zweiter = GetUser(zweiterId);
+    ASSERT_NE(zweiter, nullptr);
+    erster = GetUser(welt.userId);
+    ASSERT_NE(zweiter, erster);
+    EXPECT_EQ(zweiter->GetVereinId(), andererVerein);
+    EXPECT_EQ(erster->GetVereinId(), welt.vereinId);
+
+    // A command to one reaches him alone.
+    const std::int32_t stilErster = erster->GetLebensstil();
+    std::int32_t stil = stilErster == 4 ? 3 : 4;
+    welt.logik->GetBefehlsHandler()->SendeBefehl(
+        Adressat::User, zweiterId, static_cast<std::uint32_t>(UserBefehl::Lebensstil), &stil, sizeof stil);
+    EXPECT_EQ(zweiter->GetLebensstil(), stil);
+    EXPECT_EQ(erster->GetLebensstil(), stilErster);
+
+    const std::int32_t gehaltErster = erster->m_aiEinkommenssummen.m_iGehalt;
+    welt.Spiele(35);
+    erster = GetUser(welt.userId);
+    zweiter = GetUser(zweiterId);
+    ASSERT_NE(zweiter, nullptr);
+    EXPECT_EQ(erster->GetVereinId(), welt.vereinId);
+    EXPECT_EQ(zweiter->GetVereinId(), andererVerein);
+    EXPECT_EQ(Finde<CVerein>(andererVerein)->GetAngestellterId(AufgabenTyp::Manager), zweiter->GetId());
+    // Each is paid his own salary, and each gets his own mail.
+    EXPECT_EQ(zweiter->m_aiEinkommenssummen.m_iGehalt % (zweiter->GetGehalt() / 12), 0);
+    EXPECT_GT(zweiter->m_aiEinkommenssummen.m_iGehalt, 0);
+    EXPECT_EQ((erster->m_aiEinkommenssummen.m_iGehalt - gehaltErster) / (erster->GetGehalt() / 12),
+              zweiter->m_aiEinkommenssummen.m_iGehalt / (zweiter->GetGehalt() / 12));
+    EXPECT_GT(zweiter->GetAnzahlEMails() + zweiter->GetAnzahlArchivEMails(), 0);
+}
+
+TEST(ManagerSpiel, TheBoardJudgesHimInFebruaryAndAddsItsScoresToItsConfidence) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    // The season start plans it.
+    const auto findeFebruar = [&] {
+        return user->m_Ereignisse.FindeEreignis([](const CEreignis& ereignis) {
+            return ereignis.GetTyp() == CEreignisTermin::kTyp &&
+                   static_cast<const CEreignisTermin&>(ereignis).GetArt() == TerminArt::Zwischenbewertung;
+        });
+    };
+    for (int versuch = 0; versuch < 4 && !findeFebruar(); ++versuch) welt.Spiele(15);
+    CEreignis* februar = findeFebruar();
+    ASSERT_NE(februar, nullptr);
+    EXPECT_EQ(februar->GetDatum().GetMonat(), 2);
+    EXPECT_EQ(februar->GetDatum().GetTag(), 1);
+    // Brought forward to tomorrow, the February review runs as it would then.
+    ASSERT_TRUE(user->VerschiebeEreignis(februar->GetSerial(), (*welt.logik->GetDatum() + 1).MitOrdnung(8)));
+    const int vertrauen = Finde<CVerein>(welt.vereinId)->GetVorstandsvertrauen();
+    welt.bewertungen.clear();
+    welt.Spiele(2);
+    ASSERT_EQ(welt.bewertungen.size(), 1u);
+    const auto& [signal, b] = welt.bewertungen.front();
+    EXPECT_EQ(signal, Signal::Zwischenbewertung);
+    EXPECT_GE(b.m_iZwischenurteil, 5);
+    EXPECT_LE(b.m_iZwischenurteil, 19);
+    const int summe = b.m_i16Sport + b.m_i16Finanzziel + b.m_i16Forderungen + b.m_i16Zusatzziel + b.m_i16Budgets;
+    EXPECT_EQ(Finde<CVerein>(welt.vereinId)->GetVorstandsvertrauen(), std::clamp(vertrauen + summe, 0, 100));
+    EXPECT_EQ(user->GetVereinId(), welt.vereinId);
+}
+
+TEST(ManagerSpiel, AManagerBuysAClubOfHisOwnRunsItAndGivesItUpOnce) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CVerein* kauf = nullptr;
+    for (CVerein* verein : Verwaltung<CVerein>())
+        if (verein->GetLiga() && verein->IstComputer() && !verein->HatUser() && verein->GetVereinsBesitzer() == -1) {
+            kauf = verein;
+            break;
+        }
+    ASSERT_NE(kauf, nullptr);
+    user->AddPrivatgeld(100'000);
+    const std::int32_t vorher = user->GetPrivatvermoegen();
+    const SVereinskaufBefehl befehl{user->GetId(), 60'000};
+    welt.logik->GetBefehlsHandler()->SendeBefehl(Adressat::Verein, kauf->GetId(),
+                                                 static_cast<std::uint32_t>(VereinBefehl::VereinKaufen),
+                                                 const_cast<SVereinskaufBefehl*>(&befehl), sizeof befehl);
+    ASSERT_TRUE(user->HatBesitzverein());
+    EXPECT_EQ(user->GetBesitzvereinObjekt(), kauf);
+    EXPECT_EQ(kauf->GetVereinsBesitzer(), user->GetId());
+    EXPECT_EQ(user->GetPrivatvermoegen(), vorher - 60'000);
+
+    // He runs it: its weeks go by under him, and he talks to its trainer.
+    const auto sende = [&](UserBefehl code) {
+        return welt.logik->GetBefehlsHandler()->SendeBefehl(Adressat::User, welt.userId,
+                                                            static_cast<std::uint32_t>(code), nullptr, 0);
+    };
+    sende(UserBefehl::Trainergespraech);
+    welt.Spiele(8);
+    user = GetUser(welt.userId);
+    ASSERT_TRUE(user->HatBesitzverein());
+    EXPECT_EQ(kauf->GetVereinsBesitzer(), user->GetId());
+
+    // Giving it up pays its value once; a second try pays nothing.
+    const std::int32_t wert = user->m_EigenerVerein.GetVereinswert();
+    const std::int32_t vorAufgabe = user->GetPrivatvermoegen();
+    sende(UserBefehl::VereinAufgeben);
+    EXPECT_FALSE(user->HatBesitzverein());
+    EXPECT_EQ(user->GetPrivatvermoegen(), vorAufgabe + wert);
+    sende(UserBefehl::VereinAufgeben);
+    EXPECT_EQ(user->GetPrivatvermoegen(), vorAufgabe + wert);
+    welt.Spiele(8);
+    EXPECT_EQ(kauf->GetVereinsBesitzer(), -1);
+}
+
 // Last, for it takes the manager out of his club.
 TEST(ManagerSpiel, AResignationTakesTheManagerOutOfHisClubAndHeCanTakeAnother) {
     CManagerWelt& welt = CManagerWelt::Get();
@@ -528,4 +738,29 @@ TEST(ManagerSpiel, AnOwnedClubsPlaceHistoryEndsAtItsPlaceInTheLeagueTable) {
         EXPECT_EQ(verlauf.front().first, 0);
         EXPECT_EQ(verlauf.back().second, liga->GetPlatzierung(teamId)) << "team " << teamId;
     }
+}
+
+// Last of all, for the board sends him away.
+TEST(ManagerSpiel, AtTheSeasonsEndABoardWithoutConfidenceDismissesHim) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CVerein* verein = user->GetVereinObjekt();
+    ASSERT_NE(verein, nullptr);
+    // In charge long enough to be judged, and with a board that has lost its trust in him.
+    user->SetAngestelltSeit(welt.logik->GetDatum()->GetJulianisch() - 200);
+    verein->SetVorstandsvertrauen(0);
+    const int entlassungen = user->GetKarrierezaehler2();
+    GetLogik()->GetEreignisse().AddEreignis(
+        std::make_unique<CEreignisSaisonendeUser>((*welt.logik->GetDatum() + 1).MitOrdnung(8)));
+    welt.bewertungen.clear();
+    welt.Spiele(3);
+    ASSERT_FALSE(welt.bewertungen.empty());
+    EXPECT_EQ(welt.bewertungen.front().first, Signal::Saisonbewertung);
+    // Its scores could not lift the board's confidence to 60.
+    const SVorstandsbewertung& b = welt.bewertungen.front().second;
+    EXPECT_LT(b.m_i16Sport + b.m_i16Finanzziel + b.m_i16Forderungen + b.m_i16Zusatzziel + b.m_i16Budgets, 60);
+    EXPECT_EQ(user->GetKarrierezaehler2(), entlassungen + 1);
+    EXPECT_EQ(user->GetVereinObjekt(), nullptr);
+    EXPECT_NE(verein->GetAngestellterId(AufgabenTyp::Manager), user->GetId());
 }
