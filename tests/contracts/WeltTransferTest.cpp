@@ -1,6 +1,6 @@
 // Contracts in a German world that really runs for a season: a loan between two managers' clubs agreed through the
-// negotiation commands and ended on 30 June, the computer clubs' January moves with the players' statistics, and a
-// manager who asks his board for a new contract.
+// negotiation commands and ended on 30 June, the computer clubs' January moves with the players' statistics, and the
+// two managers' coaching exams.
 
 #include "support/EchteWelt.h"
 
@@ -10,11 +10,9 @@
 #include "spielkern/ISpielerVertrag.h"
 #include "spielkern/IStatistikSpielerEwig.h"
 #include "spielkern/ITeam.h"
-#include "spielkern/ITermine.h"
-#include "spielkern/ITrainerVertrag.h"
 #include "spielkern/ZornaPacket.h"
-#include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VerhandlungsBefehle.h"
+#include "spielkern/signale/VereinsSignale.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +30,11 @@ struct SSaison {
     std::int32_t leiherUser = -1;
     ISpieler* leihspieler = nullptr;
     std::uint32_t saisonEnde = 0;
+    int kaderVerleiher = 0, kaderLeiher = 0;
 
-    // The board's offer of a new contract: asked for when the club says it may be discussed, then signed.
-    bool gespraechGewuenscht = false;
-    int angebote = 0;
-    CDatum vertragsendeVorher;
+    // The coaching exam: one manager knows four answers, the other three.
+    std::map<std::int32_t, std::uint32_t> richtigeAntworten;
+    std::map<std::int32_t, SPruefungsergebnis> pruefungen;
 
     /// Club, appearances and goals of every club player on 31 December.
     struct SStand {
@@ -68,6 +66,7 @@ struct SSaison {
                 leiherUser = welt.NeuerManager(*verein, u"Brandt");
             }
         }
+        richtigeAntworten = {{verleiherUser, 4}, {leiherUser, 3}};
         const int jahr = logik.GetDatum()->GetJahr();
         saisonEnde = CDatum(jahr + 1, 6, 30).GetJulianisch();
         welt.BeiSignal = [this](Signal signal, void* daten) { Beantworte(signal, daten); };
@@ -76,31 +75,18 @@ struct SSaison {
     void Beantworte(Signal signal, void* daten) {
         IBefehlsHandler& befehle = welt.Befehle();
         switch (signal) {
-        case Signal::VertragsverlaengerungMoeglich: gespraechGewuenscht = true; break;
-        case Signal::Trainervertragsangebot: {
+        case Signal::Trainerpruefung: {
             CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
-            std::int32_t vertragId = -1;
-            if (paket.Pop(vertragId)) {
-                ++angebote;
-                befehle.Antworte(vertragId);
-            }
+            if (paket.m_aiEmpfaenger.size() == 1) befehle.Antworte(richtigeAntworten[paket.m_aiEmpfaenger[0]]);
+            break;
+        }
+        case Signal::TrainerpruefungErgebnis: {
+            CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
+            SPruefungsergebnis ergebnis;
+            if (paket.m_aiEmpfaenger.size() == 1 && paket.Pop(ergebnis)) pruefungen[paket.m_aiEmpfaenger[0]] = ergebnis;
             break;
         }
         default: break;
-        }
-    }
-
-    /// Each morning: a manager whose club would talk about his contract books the talk.
-    void Morgen() {
-        if (!gespraechGewuenscht) return;
-        gespraechGewuenscht = false;
-        IUser* user = welt.Logik().GetUser(verleiherUser);
-        if (!user || !user->GetTrainerVertrag()) return;
-        user->GetTrainerVertrag()->GetDatumBis(vertragsendeVorher);
-        const CDatum heute = *welt.Logik().GetDatum();
-        for (int tag = 1; tag <= 14; ++tag) {
-            STerminPosition termin{heute + tag, STerminPosition::kMorgen};
-            if (welt.Befehle().Sende(Adressat::User, verleiherUser, UserBefehl::Vertragsgespraech, termin) == 1) break;
         }
     }
 
@@ -124,7 +110,6 @@ struct SSaison {
     void LaufeBis(std::uint32_t tag) {
         for (std::uint32_t heute = welt.Tag(); heute < tag; ++heute) {
             welt.Bis(heute + 1);
-            Morgen();
         }
     }
 };
@@ -143,6 +128,8 @@ TEST(WeltTransfer, ALoanAgreedInJulyMovesThePlayerAtOnceUntil30June) {
     s.leihspieler = von->GetSpieler(static_cast<std::uint32_t>(von->GetAnzahlSpieler() - 1));
     const std::int32_t spielerId = s.leihspieler->GetId();
     const int kaderVon = von->GetAnzahlSpieler(), kaderNach = nach->GetAnzahlSpieler();
+    s.kaderVerleiher = kaderVon;
+    s.kaderLeiher = kaderNach;
 
     SVerhandlungsBeginn beginn;
     beginn.spielerId = spielerId;
@@ -223,6 +210,9 @@ TEST(WeltTransfer, TheLoanEndsOn30JuneAndThePlayerGoesBack) {
     ASSERT_NE(spieler, nullptr);
     EXPECT_EQ(spieler->GetLeihvertrag(), nullptr);
     EXPECT_FALSE(s.leiher->GetProfis()->EnthaeltSpieler(spielerId));
+    // Managers who never refuse a computer club's request and never buy.
+    std::printf("the managers' first teams: %d -> %d and %d -> %d players in a season\n", s.kaderVerleiher,
+                s.verleiher->GetProfis()->GetAnzahlSpieler(), s.kaderLeiher, s.leiher->GetProfis()->GetAnzahlSpieler());
     // Back at his own club, unless his contract there ran out with the season.
     if (spieler->GetHauptvertrag())
         EXPECT_EQ(spieler->GetVerein(), s.verleiher);
@@ -230,14 +220,14 @@ TEST(WeltTransfer, TheLoanEndsOn30JuneAndThePlayerGoesBack) {
         EXPECT_EQ(spieler->GetVerein(), nullptr);
 }
 
-TEST(WeltTransfer, AManagerWhoseBoardOffersANewContractSignsIt) {
+TEST(WeltTransfer, FourRightAnswersPassTheCoachingExamAndThreeDoNot) {
     SSaison& s = SSaison::Get();
     ASSERT_TRUE(s.welt.bereit);
-    IUser* user = s.welt.Logik().GetUser(s.verleiherUser);
-    ASSERT_NE(user, nullptr);
-    if (s.angebote == 0) GTEST_SKIP() << "his contract did not come up for renewal in this season";
-    ASSERT_NE(user->GetTrainerVertrag(), nullptr);
-    CDatum ende;
-    user->GetTrainerVertrag()->GetDatumBis(ende);
-    EXPECT_GT(ende.GetJulianisch(), s.vertragsendeVorher.GetJulianisch());
+    if (s.pruefungen.empty()) GTEST_SKIP() << "no exam in this season";
+    for (const auto& [user, ergebnis] : s.pruefungen) {
+        SCOPED_TRACE(user);
+        EXPECT_EQ(ergebnis.richtige, s.richtigeAntworten[user]);
+        EXPECT_EQ(ergebnis.note == SPruefungsergebnis::Note::Durchgefallen, ergebnis.richtige < 4);
+    }
+    std::printf("%zu exams graded\n", s.pruefungen.size());
 }
