@@ -219,7 +219,8 @@ TEST(PokalWelt, TheEnglishCupsReplaysSurviveASaveAndALoad) {
     saison.LadeUndSpieleWiederholungen();
     ASSERT_EQ(saison.geladen, 0);
     EXPECT_EQ(saison.geladeneWiederholungen, vorher);
-    // The next round is drawn afresh, so only the teams that are still in are compared.
+    // Some rules draw from the runtime's generator, which a savegame does not carry, so the next round's draw may
+    // differ; the teams that are still in may not.
     EXPECT_EQ(saison.nachDemLaden.runde, saison.nachDenWiederholungen.runde);
     EXPECT_EQ(saison.nachDemLaden.teilnehmer, saison.nachDenWiederholungen.teilnehmer);
 }
