@@ -1,4 +1,5 @@
 #include "foundation/Random.h"
+#include "game/Logik.h"
 #include "people/Spieler.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
@@ -30,5 +31,6 @@ TEST(Doping, OneDrawPicksTheTestedTeamAndDecidesAComputerTeamsSuspension) {
         gesperrt += sperre;
     }
     EXPECT_GT(gesperrt, 0);
-    Verwaltung<CLiga>().Remove(liga->GetId());
+    // The test program goes on to play whole worlds, which must not find this league's team in them.
+    GetLogik()->Clear();
 }
