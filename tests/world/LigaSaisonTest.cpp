@@ -17,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -49,7 +51,51 @@ public:
         return spiele;
     }
 
+    /// Every team's league in the two countries.
+    std::map<int, int> Ligen() const {
+        std::map<int, int> ligen;
+        for (const LaenderTyp typ : {LaenderTyp::SUI, LaenderTyp::ENG}) {
+            const CLand* land = CLand::GetLandByTyp(typ);
+            if (!land) continue;
+            for (const CLiga* liga : land->GetLigen()) {
+                for (const int team : liga->GetTeamIds()) ligen[team] = liga->GetId();
+            }
+        }
+        return ligen;
+    }
+
+    void SpieleBis(const CDatum& tag) {
+        for (int stunde = 0; stunde < 24 * 400 && *m_pLogik->GetDatum() < tag; ++stunde) {
+            m_u32Zeit += m_pLogik->GetWochendurchlauf() + 1;
+            m_pLogik->Tick(m_u32Zeit);
+            m_pLogik->PollSpeicherThread();
+        }
+    }
+
+    /// Saves on the save thread and waits for its result, polling once a frame as a front end does.
+    std::uint32_t Speichere(const std::u16string& pfad) {
+        m_bGespeichert = false;
+        Befehl(LogikBefehl::SpielSpeichern, pfad);
+        for (int bild = 0; bild < 60000 && !m_bGespeichert; ++bild) {
+            m_pLogik->PollSpeicherThread();
+            if (!m_bGespeichert) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return m_bGespeichert ? m_u32Speicherergebnis : ~0u;
+    }
+
+    std::int32_t Lade(const std::u16string& pfad) {
+        m_iGeladen = -1;
+        Befehl(LogikBefehl::SpielLaden, pfad);
+        return m_iGeladen;
+    }
+
 private:
+    void Befehl(LogikBefehl code, const std::u16string& pfad) {
+        m_pLogik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(code),
+                                                   const_cast<char16_t*>(pfad.c_str()),
+                                                   static_cast<std::uint32_t>(2 * (pfad.size() + 1)));
+    }
+
     CSaison() {
         SpielkernCreate(&m_pLogik);
         m_pLogik->ConnectSignal(sigc::mem_fun(*this, &CSaison::Empfange));
@@ -84,12 +130,21 @@ private:
     int Empfange(std::uint32_t code, void* daten) {
         if (static_cast<Signal>(code) == Signal::NeuesSpielFertig && daten)
             m_iNeuesSpiel = *static_cast<const std::int32_t*>(daten);
+        if (static_cast<Signal>(code) == Signal::LadenFertig && daten)
+            m_iGeladen = *static_cast<const std::int32_t*>(daten);
+        if (static_cast<Signal>(code) == Signal::SpeichernFertig && daten) {
+            m_u32Speicherergebnis = *static_cast<const std::uint32_t*>(daten);
+            m_bGespeichert = true;
+        }
         return 0;
     }
 
     ILogik* m_pLogik = nullptr;
     std::uint32_t m_u32Zeit = 0;
     std::int32_t m_iNeuesSpiel = -1;
+    std::int32_t m_iGeladen = -1;
+    std::uint32_t m_u32Speicherergebnis = ~0u;
+    bool m_bGespeichert = false;
 };
 
 } // namespace
@@ -184,4 +239,24 @@ TEST(LigaSaison, APromotionPlayOffGivesEachSideOneHomeLegAndLeavesTheTitleToTheL
         }
     }
     EXPECT_EQ(meister, std::vector<int>{sieger});
+}
+
+// Played last: it takes the world past the season end. Between the last matchday and the season end the promotions
+// are decided but not yet carried out; a game saved then carries them out after a load as it would have.
+TEST(LigaSaison, AGameSavedBeforeTheSeasonEndKeepsItsPendingPromotions) {
+    CSaison& saison = CSaison::Get();
+    ASSERT_TRUE(saison.bereit);
+    const std::map<int, int> vorher = saison.Ligen();
+    ASSERT_EQ(saison.Speichere(u"save\\vor_dem_saisonende.sav"), 0u);
+    const CDatum sommer(GetLogik()->GetDatum()->GetJahr(), 7, 20);
+    saison.SpieleBis(sommer);
+    const std::map<int, int> nachher = saison.Ligen();
+    int gewechselt = 0;
+    for (const auto& [team, liga] : nachher) gewechselt += vorher.contains(team) && vorher.at(team) != liga;
+    EXPECT_GT(gewechselt, 6);
+
+    ASSERT_EQ(saison.Lade(u"save\\vor_dem_saisonende.sav"), 0);
+    EXPECT_EQ(saison.Ligen(), vorher);
+    saison.SpieleBis(sommer);
+    EXPECT_EQ(saison.Ligen(), nachher);
 }
