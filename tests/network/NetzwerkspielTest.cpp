@@ -1,7 +1,8 @@
 // A networked game as three front ends play it, each in a process of its own: a server with its manager and two
 // clients, each with a manager of his own. Written against the public headers: the front ends see the world only
 // through the library's interfaces and signals. Every week the server stops its clock, the clients' managers act, and
-// all three write down what they see of the world; the three pictures must be the same.
+// all three write down what they see of the world; the three pictures must be the same. A stranger with the wrong
+// password is refused; at the end the second client is killed, and then the server.
 #include "spielkern/Adressat.h"
 #include "spielkern/Datum.h"
 #include "spielkern/GFTKategorie.h"
@@ -104,7 +105,7 @@ std::string Weltbild(ILogik& logik) {
         IVerein* verein = logik.GetVerein(static_cast<std::int32_t>(i));
         if (!verein) continue;
         bild << "club " << verein->GetId() << ' ' << Utf8(verein->GetName()) << " capital "
-             << verein->GetVereinskapital() << '\n';
+             << verein->GetVereinskapital() << (verein->IstComputer() ? " computer" : "") << '\n';
         ITeam* team = verein->GetProfis();
         for (int s = 0; team && s < team->GetAnzahlSpieler(); ++s) {
             const ISpieler* spieler = team->GetSpieler(static_cast<std::uint32_t>(s));
@@ -257,7 +258,8 @@ private:
             break;
         }
         case Signal::SitzungBeendet: m_bGegangen = true; break;
-        case Signal::VerbindungFehlgeschlagen: m_bAbgewiesen = true; break;
+        case Signal::VerbindungFehlgeschlagen:
+        case Signal::AnmeldungAbgelehnt: m_bAbgewiesen = true; break;
         case Signal::LiveSteht: m_bHalbzeit = true; break;
         default: break;
         }
@@ -285,6 +287,7 @@ int SpieleServer() {
     if (!InitExporter()) return 9;
     CNetzFrontend server("host");
     if (!server.Starte(NetzRolle::Server)) return 10;
+    std::ofstream(Umgebung(kOrdner) + "/open");
     if (!server.Warte([&] { return server.Zorna().GetUserCount() == 1 + kClients; })) return 11;
 
     SSpielstartDaten start;
@@ -320,9 +323,21 @@ int SpieleServer() {
             return 17;
         SchreibeBild("server", woche, server.Logik());
     }
-    server.Chat("end");
-    server.Warte([&] { return server.Zorna().GetUserCount() == 1; });
-    return 0;
+
+    // The second client's process is killed: its manager leaves his club, and time goes on without him.
+    std::map<std::uint32_t, SNetzwerkUser> users;
+    server.Zorna().CopyUsers(users);
+    server.Chat("die");
+    if (!server.Warte([&] { return server.Zorna().GetUserCount() == kClients; })) return 18;
+    const std::uint32_t bis = server.Logik().GetDatum()->GetJulianisch() + 3;
+    if (!server.Warte([&] { return server.Logik().GetDatum()->GetJulianisch() >= bis; }, true)) return 19;
+    server.Chat("look:gone");
+    if (!server.Warte([&] { return HatChat(server, "seen:gone:client1"); })) return 30;
+    SchreibeBild("server", 0, server.Logik());
+    // Then the server dies, and its last client is told.
+    std::fflush(nullptr);
+    raise(SIGKILL);
+    return 31;
 }
 
 /// A client: joins, receives the game, takes a club, and acts at each of the server's stops.
@@ -346,9 +361,10 @@ int SpieleClient(const std::string& name, int platz) {
 
     for (int woche = 1;; ++woche) {
         const std::string w = std::to_string(woche);
-        if (!client.Warte([&] { return HatChat(client, "halt:" + w) || HatChat(client, "end") || client.m_bGegangen; }))
+        if (!client.Warte([&] { return HatChat(client, "halt:" + w) || HatChat(client, "die") || client.m_bGegangen; }))
             return 25;
-        if (!HatChat(client, "halt:" + w)) return client.m_bGegangen ? 26 : 0;
+        if (client.m_bGegangen) return 26;
+        if (!HatChat(client, "halt:" + w)) break;
         // His manager changes his way of life; the server runs the command and answers after the world's changes.
         std::int32_t stil = woche % 3 + 1;
         client.Logik().GetBefehlsHandler()->SendeAnfrage(
@@ -358,6 +374,39 @@ int SpieleClient(const std::string& name, int platz) {
         SchreibeBild(name, woche, client.Logik());
         client.Chat("seen:" + w + ":" + name);
     }
+    if (name == "client2") {
+        std::fflush(nullptr);
+        raise(SIGKILL);
+    }
+    if (!client.Warte([&] { return HatChat(client, "look:gone") || client.m_bGegangen; })) return 28;
+    std::int32_t stil = 0;
+    client.Logik().GetBefehlsHandler()->SendeAnfrage(
+        Adressat::User, client.m_iUserId, static_cast<std::uint32_t>(UserBefehl::Lebensstil), &stil, sizeof stil);
+    SchreibeBild(name, 0, client.Logik());
+    client.Chat("seen:gone:" + name);
+    // A dead server is noticed by the connection, not by waiting for ever.
+    client.m_bGegangen = false;
+    const auto frist = std::chrono::steady_clock::now() + 30s;
+    while (!client.m_bGegangen && std::chrono::steady_clock::now() < frist) {
+        client.Frame(false);
+        std::this_thread::sleep_for(1ms);
+    }
+    return client.m_bGegangen ? 0 : 29;
+}
+
+/// A stranger who gives the wrong password is refused and never logged in.
+int SpieleFremden() {
+    CNetzFrontend fremder("stranger");
+    if (!fremder.Starte(NetzRolle::Client)) return 40;
+    if (!fremder.Zorna().JoinByAddress(127, 0, 0, 1, nullptr)) return 41;
+    const SNetzwerkUser* selbst = fremder.Zorna().GetOwnUser();
+    const auto frist = std::chrono::steady_clock::now() + 20s;
+    while (!fremder.m_bAbgewiesen && std::chrono::steady_clock::now() < frist && selbst->m_u32NetzId == NETZ_NIEMAND) {
+        fremder.Frame(false);
+        std::this_thread::sleep_for(1ms);
+    }
+    if (selbst->m_u32NetzId != NETZ_NIEMAND) return 42;
+    return fremder.m_bAbgewiesen ? 0 : 43;
 }
 
 pid_t Starte(const std::string& rolle, const std::map<std::string, std::string>& werte) {
@@ -376,7 +425,7 @@ pid_t Starte(const std::string& rolle, const std::map<std::string, std::string>&
     return posix_spawn(&kind, programm.c_str(), nullptr, nullptr, argv, env.data()) == 0 ? kind : -1;
 }
 
-/// Waits for the process; kills it when it takes too long. Its exit code, or -1.
+/// Waits for the process; kills it when it takes too long (-1). Its exit code, or 128 and the signal that ended it.
 int Ende(pid_t kind, std::chrono::steady_clock::time_point frist) {
     int status = 0;
     while (waitpid(kind, &status, WNOHANG) == 0) {
@@ -387,7 +436,7 @@ int Ende(pid_t kind, std::chrono::steady_clock::time_point frist) {
         }
         std::this_thread::sleep_for(20ms);
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
 }
 
 std::string Lies(const std::filesystem::path& datei) {
@@ -412,7 +461,9 @@ std::string ErsterUnterschied(const std::string& a, const std::string& b) {
 TEST(NetzwerkRolle, Spielt) {
     const std::string rolle = Umgebung(kRolle);
     if (rolle.empty()) GTEST_SKIP() << "played only by the processes of a network game";
-    const int ergebnis = rolle == "server" ? SpieleServer() : SpieleClient(rolle, rolle == "client1" ? 1 : 2);
+    const int ergebnis = rolle == "server"     ? SpieleServer()
+                         : rolle == "stranger" ? SpieleFremden()
+                                               : SpieleClient(rolle, rolle == "client1" ? 1 : 2);
     std::fflush(nullptr);
     _exit(ergebnis);
 }
@@ -425,15 +476,21 @@ TEST(Netzwerkspiel, AServerAndTwoClientsSeeTheSameWorldEveryWeek) {
                                                    {kPort, std::to_string(30000 + getpid() % 20000)},
                                                    {kWochen, std::to_string(wochen)},
                                                    {kKennwort, "Anstoss"}};
+    std::filesystem::remove(ordner / "open");
     const pid_t server = Starte("server", werte);
     ASSERT_GT(server, 0);
-    std::this_thread::sleep_for(300ms);
+    const auto frist = std::chrono::steady_clock::now() + kGeduld + 60s;
+    while (!std::filesystem::exists(ordner / "open") && std::chrono::steady_clock::now() < frist)
+        std::this_thread::sleep_for(20ms);
+    std::map<std::string, std::string> falsch = werte;
+    falsch[kKennwort] = "Abseits";
+    const pid_t fremder = Starte("stranger", falsch);
     const pid_t client1 = Starte("client1", werte);
     const pid_t client2 = Starte("client2", werte);
-    const auto frist = std::chrono::steady_clock::now() + kGeduld + 60s;
-    EXPECT_EQ(Ende(server, frist), 0);
-    EXPECT_EQ(Ende(client1, frist), 0);
-    EXPECT_EQ(Ende(client2, frist), 0);
+    EXPECT_EQ(Ende(fremder, frist), 0) << "the wrong password is refused";
+    EXPECT_EQ(Ende(client2, frist), 128 + SIGKILL);
+    EXPECT_EQ(Ende(server, frist), 128 + SIGKILL) << "the server plays on after the client's death";
+    EXPECT_EQ(Ende(client1, frist), 0) << "the last client is told of the server's death";
 
     for (int woche = 1; woche <= wochen; ++woche) {
         const std::string w = std::to_string(woche);
@@ -450,4 +507,28 @@ TEST(Netzwerkspiel, AServerAndTwoClientsSeeTheSameWorldEveryWeek) {
             EXPECT_EQ(ErsterUnterschied(bild, gesehen), "") << client << " in week " << w;
         }
     }
+    // After the second client's death his manager is gone and a computer runs his club; the first client sees the
+    // same world.
+    const std::string danach = Lies(ordner / "server-0.txt");
+    const auto manager = [](const std::string& bild) {
+        std::map<std::string, std::string> vereine;
+        std::istringstream zeilen(bild);
+        for (std::string art, id, wort, verein; zeilen >> art;) {
+            if (art == "manager" && zeilen >> id >> wort >> verein) vereine[id] = verein;
+            std::getline(zeilen, art);
+        }
+        return vereine;
+    };
+    const auto vorher = manager(Lies(ordner / ("server-" + std::to_string(wochen) + ".txt")));
+    const auto nachher = manager(danach);
+    ASSERT_EQ(vorher.size(), 1u + kClients);
+    ASSERT_EQ(nachher.size(), static_cast<std::size_t>(kClients));
+    for (const auto& [id, verein] : vorher) {
+        if (nachher.contains(id)) continue;
+        const std::size_t zeile = danach.find("\nclub " + verein + " ");
+        ASSERT_NE(zeile, std::string::npos);
+        const std::string text = danach.substr(zeile + 1, danach.find('\n', zeile + 1) - zeile - 1);
+        EXPECT_TRUE(text.ends_with(" computer")) << text;
+    }
+    EXPECT_EQ(ErsterUnterschied(danach, Lies(ordner / "client1-0.txt")), "");
 }
