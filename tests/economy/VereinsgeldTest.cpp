@@ -22,7 +22,10 @@ using enum GFTKategorie;
 /// One world for all tests of the suite, gone when the suite ends.
 class Vereinsgeld : public testing::Test {
 public:
-    static void SetUpTestSuite() { s_pWelt = new CSpielwelt; }
+    static void SetUpTestSuite() {
+        s_pWelt = new CSpielwelt;
+        s_pWelt->vorstandHaeltZuIhm = true;
+    }
     static void TearDownTestSuite() {
         delete s_pWelt;
         s_pWelt = nullptr;
@@ -159,4 +162,55 @@ TEST_F(Vereinsgeld, AnIllegalActionIsCarriedOutOnItsDayFromTheBlackFund) {
                             ? "EMAIL_ILLEGALES_VERLEUMDUNG_VEREIN_ERFOLG"
                             : "EMAIL_ILLEGALES_VERLEUMDUNG_VEREIN_MISSERFOLG"));
     EXPECT_EQ(illegales->GetGeplanteArt(), IllegalesArt::KEINE);
+}
+
+TEST_F(Vereinsgeld, ASponsorsOfferIsAnsweredWithTermsThatTheContractTakes) {
+    CSpielwelt& welt = Welt();
+    ASSERT_TRUE(welt.Bereit());
+    // He signs the offer for one season more than the firm asked, with its other terms.
+    std::int32_t angebotId = -1;
+    SSponsorAntwort antwort;
+    WerbevertragArt art{};
+    std::int32_t partnerId = -1;
+    welt.BeiFrage = [&](Signal signal, void* daten) {
+        if (signal != Signal::Sponsorverhandlung || angebotId != -1) return false;
+        CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
+        const IWerbeangebot* angebot = paket.Pop(angebotId) ? welt.logik->GetWerbeangebot(angebotId) : nullptr;
+        if (!angebot) return false;
+        art = angebot->GetArt();
+        partnerId = angebot->GetWerbepartnerId();
+        antwort.m_iBetrag = static_cast<std::int32_t>(angebot->GetBetrag());
+        antwort.m_u8Laufzeit = static_cast<std::uint8_t>(angebot->GetLaufzeit() + 1);
+        antwort.m_iLigaPraemie = angebot->GetLigaPraemie();
+        antwort.m_iIntPokalPraemie = angebot->GetIntPokalPraemie();
+        antwort.m_iPokalPraemie = angebot->GetPokalPraemie();
+        antwort.m_iZusatzleistung = angebot->GetZusatzleistung();
+        antwort.m_u8Zielplatz = angebot->GetZielplatz();
+        antwort.m_iManagerHandgeld = angebot->GetManagerHandgeld();
+        antwort.m_bAngenommen = 1;
+        welt.befehle->Antworte(antwort);
+        return true;
+    };
+    // A firm comes to talk once a contract of his team is in its last three months.
+    const bool gekommen = welt.SpieleBis([&] { return angebotId != -1; }, 330);
+    welt.BeiFrage = {};
+    ASSERT_TRUE(gekommen);
+    ITeam* team = welt.Verein()->GetProfis();
+    const auto vertrag = [&]() -> const IWerbevertrag* {
+        for (int nummer = 0; nummer < 2; ++nummer) {
+            const IWerbevertrag* v = team->GetWerbevertrag(art, nummer);
+            if (v && v->GetWerbepartnerId() == partnerId && v->GetBetrag() == antwort.m_iBetrag) return v;
+        }
+        return nullptr;
+    };
+    // The slot is still taken this season: the signed offer becomes the contract at the season start.
+    const IVereinskapital* alteBuecher = Finanzen();
+    ASSERT_TRUE(welt.SpieleBis([&] { return vertrag() != nullptr; }, 100));
+    EXPECT_EQ(vertrag()->GetLaufzeit(), antwort.m_u8Laufzeit);
+
+    // The books that a front end holds are those of the new season, and they follow the club's money.
+    ASSERT_EQ(welt.User()->GetVerein(), welt.Verein()) << "his contract was extended";
+    ASSERT_EQ(Finanzen(), alteBuecher);
+    EXPECT_EQ(alteBuecher->GetKapital(), welt.Verein()->GetVereinskapital());
+    EXPECT_NE(alteBuecher->GetVorjahr(), nullptr);
 }

@@ -4,10 +4,13 @@
 // a front end plays it: commands go through the command handler, and every question of the game gets the answer of a
 // patient manager unless the test answers it first. Costly: a test program builds one and lets its tests look at it.
 
+#include "clubs/Verein.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILiga.h"
 #include "spielkern/ILogik.h"
 #include "spielkern/ITeam.h"
+#include "spielkern/ITermine.h"
+#include "spielkern/ITrainerVertrag.h"
 #include "spielkern/IUser.h"
 #include "spielkern/IVerein.h"
 #include "spielkern/IWerbeangebot.h"
@@ -91,6 +94,25 @@ public:
 
     /// Lets one game hour pass.
     void Stunde() {
+        // A board that keeps faith: a test that needs him in office beyond a season does not lose him to his results,
+        // and he asks for a new contract in the last weeks of his old one.
+        if (vorstandHaeltZuIhm && Verein()) {
+            if (Verein()->GetVorstandsvertrauen() < 95) static_cast<CVerein*>(Verein())->SetVorstandsvertrauen(95);
+            CDatum bis;
+            if (const ITrainerVertrag* vertrag = User()->GetTrainerVertrag()) vertrag->GetDatumBis(bis);
+            if (bis.GetJulianisch() != m_u32GespraechFuer && bis.GetJulianisch() > 0 &&
+                bis.GetJulianisch() < Tag() + 80)
+                m_bVertragAnbieten = true;
+            if (m_bVertragAnbieten) m_u32GespraechFuer = bis.GetJulianisch();
+        }
+        // The board is ready to talk about his contract: he asks for a talk on the first free morning.
+        if (m_bVertragAnbieten && Verein()) {
+            m_bVertragAnbieten = false;
+            for (int i = 1; i <= 14; ++i) {
+                STerminPosition position{*logik->GetDatum() + i, STerminPosition::kMorgen};
+                if (befehle->Sende(Adressat::User, userId, UserBefehl::Vertragsgespraech, position) == 1) break;
+            }
+        }
         // One interval and a millisecond: the clock moves on by exactly one hour.
         m_u32Zeit += logik->GetWochendurchlauf() + 1;
         logik->Tick(m_u32Zeit);
@@ -111,6 +133,7 @@ public:
         SpieleBis([&] { return Tag() >= ende; }, tage + 1);
     }
 
+    bool vorstandHaeltZuIhm = false;
     /// A test's own answer to a question: true when it answered.
     std::function<bool(Signal, void*)> BeiFrage;
     /// How often each signal arrived.
@@ -136,12 +159,18 @@ private:
     void Beantworte(Signal signal, void* daten) {
         IBefehlsHandler& b = *befehle;
         switch (signal) {
+        // A front end shows a text for each key; the key itself will do.
+        case Signal::Textanfrage:
+            if (auto* anfrage = static_cast<CLokaToolStr*>(daten))
+                anfrage->m_wstrText.assign(anfrage->m_strSchluessel.begin(), anfrage->m_strSchluessel.end());
+            break;
         case Signal::Freundschaftsspielanfrage:
         case Signal::ProbetrainingEinladung:
         case Signal::Strafenkatalog:
         case Signal::SaisonstartUser:
         case Signal::TrainingslagerEnde: b.Antworte(std::uint32_t{0}); break;
         case Signal::Vereinsangebot: b.Antworte(std::uint8_t{0}); break;
+        case Signal::VertragsverlaengerungMoeglich: m_bVertragAnbieten = true; break;
         case Signal::StadionnameAngebot:
         case Signal::StadionnameVerlaengerung: b.Antworte(std::uint8_t{0xFF}); break;
         case Signal::SportgerichtUrteil:
@@ -194,5 +223,7 @@ private:
     }
 
     std::uint32_t m_u32Zeit = 0;
+    bool m_bVertragAnbieten = false;
+    std::uint32_t m_u32GespraechFuer = 0; ///< The contract end for which he has asked for a talk.
     std::int32_t m_iNeuesSpiel = -1;
 };
