@@ -1,0 +1,123 @@
+// Clubs in a world that runs: a manager's club commands through the command handler, the coaches that computer clubs
+// dismiss over a season, and the general meeting that every league club dates each season.
+#include "spielkern/GFTKategorie.h"
+#include "spielkern/IPerson.h"
+#include "spielkern/ISpielbericht.h"
+#include "spielkern/ISpieler.h"
+#include "spielkern/ITrainer.h"
+#include "spielkern/IVereinsbestandteileUser.h"
+#include "spielkern/IVereinskapital.h"
+#include "spielkern/befehle/VereinBefehle.h"
+#include "spielkern/befehle/VereinsbestandteileBefehle.h"
+#include "support/Spielwelt.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+class Vereinswelt : public testing::Test {
+public:
+    static void SetUpTestSuite() { s_pWelt = new CSpielwelt; }
+    static void TearDownTestSuite() {
+        delete s_pWelt;
+        s_pWelt = nullptr;
+    }
+    static CSpielwelt* s_pWelt;
+};
+CSpielwelt* Vereinswelt::s_pWelt = nullptr;
+
+} // namespace
+
+TEST_F(Vereinswelt, TheManagersClubCommandsTakeEffectThroughTheCommandHandler) {
+    CSpielwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    welt.Spiele(2);
+    IVerein* verein = welt.Verein();
+    IVereinsbestandteileUser* teile = verein->GetVereinsbestandteileUser();
+    ASSERT_NE(teile, nullptr);
+    IVereinskapital* finanzen = teile->GetVereinskapital();
+    IBefehlsHandler& befehle = *welt.befehle;
+    const auto an = [&](auto befehl, auto daten) {
+        return befehle.Sende(Adressat::Verein, welt.vereinId, befehl, daten);
+    };
+    const auto anTeile = [&](auto befehl, auto daten) {
+        return befehle.Sende(Adressat::VereinsbestandteileUser, teile->GetId(), befehl, daten);
+    };
+    const auto gebucht = [&](GFTKategorie k) { return finanzen->GetBetrag(FinanzbuchTyp::FB_IST, k); };
+    ITeam* profis = verein->GetProfis();
+    const std::int32_t spieler1 = profis->GetSpieler(0)->GetId();
+    const std::int32_t spieler2 = profis->GetSpieler(1)->GetId();
+
+    // A loan brings its principal in; a deposit takes its amount out.
+    const std::size_t kredite = verein->GetKredite()->size();
+    const std::int64_t ertrag = gebucht(GFTKategorie::GFT_SONSTIGES_GELDGESCHAEFTE_ERTRAG);
+    an(VereinBefehl::Kredit, SKredit{0, 100000.0f, 0.0f, 12, 9000.0f});
+    EXPECT_EQ(verein->GetKredite()->size(), kredite + 1);
+    EXPECT_EQ(gebucht(GFTKategorie::GFT_SONSTIGES_GELDGESCHAEFTE_ERTRAG), ertrag + 100000);
+    const std::size_t anlagen = verein->GetGeldanlagen()->size();
+    const std::int64_t aufwand = gebucht(GFTKategorie::GFT_SONSTIGES_GELDGESCHAEFTE_AUFWAND);
+    an(VereinBefehl::Geldanlage, SGeldanlage{0, 50000.0f, 6, 52000.0f});
+    EXPECT_EQ(verein->GetGeldanlagen()->size(), anlagen + 1);
+    EXPECT_EQ(gebucht(GFTKategorie::GFT_SONSTIGES_GELDGESCHAEFTE_AUFWAND), aufwand + 50000);
+
+    // The board's trust moves by the change it is given.
+    const int vertrauen = verein->GetVorstandsvertrauen();
+    an(VereinBefehl::Vorstandsvertrauen, std::int8_t{-5});
+    EXPECT_EQ(verein->GetVorstandsvertrauen(), std::max(vertrauen - 5, 0));
+
+    // The youth budget grows; a youth camp is bought.
+    const std::int32_t jugend = verein->GetJugendEtat();
+    an(VereinBefehl::JugendEtatErhoehen, std::int32_t{10000});
+    EXPECT_GT(verein->GetJugendEtat(), jugend);
+    const std::int32_t camps = teile->GetAnzahlJugendcamps();
+    an(VereinBefehl::KaufeJugendcamp, std::int32_t{1});
+    EXPECT_EQ(teile->GetAnzahlJugendcamps(), camps + 1);
+
+    // Fans: the home-match option, and fan care at 20 a unit.
+    an(VereinBefehl::Heimspielaktion, std::int32_t{0});
+    EXPECT_EQ(teile->GetHeimspieloption(), 1);
+    const std::int32_t betreuung = teile->GetFanbetreuung();
+    const std::int64_t pr = gebucht(GFTKategorie::GFT_PR_AUFWAND_FANBETREUUNG);
+    an(VereinBefehl::Fanbetreuung, std::int32_t{3});
+    EXPECT_EQ(teile->GetFanbetreuung(), betreuung + 3);
+    EXPECT_EQ(gebucht(GFTKategorie::GFT_PR_AUFWAND_FANBETREUUNG), pr + 60);
+
+    // The line-up lists of the assistant.
+    an(VereinBefehl::SpielerBevorzugen, spieler1);
+    an(VereinBefehl::SpielerAusschliessen, spieler2);
+    const auto enthaelt = [](const std::vector<std::int32_t>& liste, std::int32_t id) {
+        return std::ranges::find(liste, id) != liste.end();
+    };
+    EXPECT_TRUE(enthaelt(teile->GetAufstellungsvorzuege(), spieler1));
+    EXPECT_TRUE(enthaelt(teile->GetAufstellungsausschluesse(), spieler2));
+    an(VereinBefehl::VorzugAufheben, spieler1);
+    an(VereinBefehl::AusschlussAufheben, spieler2);
+    EXPECT_FALSE(enthaelt(teile->GetAufstellungsvorzuege(), spieler1));
+    EXPECT_FALSE(enthaelt(teile->GetAufstellungsausschluesse(), spieler2));
+
+    // A budget request is answered by signal.
+    const int antworten = welt.signale[Signal::Budgetantwort];
+    an(VereinBefehl::Budgetanfrage, std::int32_t{1});
+    EXPECT_EQ(welt.signale[Signal::Budgetantwort], antworten + 1);
+
+    // The user parts: the season-ticket share, a ticket price, a bonus player.
+    anTeile(VereinsbestandteileBefehl::DauerkartenProzent, std::uint8_t{12});
+    EXPECT_EQ(teile->GetDauerkartenProzent(), 12);
+    const auto preise = [&] {
+        return std::array{teile->GetKartenpreis0(-1), teile->GetKartenpreis1(-1), teile->GetKartenpreis2(-1),
+                          teile->GetKartenpreis3(-1), teile->GetKartenpreis4(-1)};
+    };
+    const auto vorher = preise();
+    anTeile(VereinsbestandteileBefehl::PreisLoge, std::uint16_t{321});
+    const auto nachher = preise();
+    int geaendert = 0;
+    for (std::size_t k = 0; k < 5; ++k) geaendert += nachher[k] != vorher[k];
+    EXPECT_EQ(geaendert, 1);
+    EXPECT_NE(std::ranges::find(nachher, 321), nachher.end());
+    anTeile(VereinsbestandteileBefehl::BonusspielerHinzufuegen, spieler1);
+    EXPECT_TRUE(teile->IstBonusspieler(spieler1));
+    anTeile(VereinsbestandteileBefehl::BonusspielerEntfernen, spieler1);
+    EXPECT_FALSE(teile->IstBonusspieler(spieler1));
+}
