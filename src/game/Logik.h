@@ -499,8 +499,8 @@ std::int32_t PlaneEreignis(Argumente&&... argumente) {
 
 void NeuesSpielStarten(const SSpielstartDaten& daten);
 /// Names the first reference of a loaded world that leads nowhere although the game follows it without asking: a
-/// player's squad, a squad's club and league, a league's teams, a club's squads, a manager's club, a match's league
-/// or cup; or the clubs themselves, when the world has none. Empty if all resolve.
+/// player's squad, a squad's club and league, a league's teams, a club's squads, a manager's club, a match's teams,
+/// league or cup; or the clubs themselves, when the world has none. Empty if all resolve.
 std::string ToterVerweis();
 /// Loads without the signals around the load; returns the code of Signal::LadenFertig.
 std::int32_t SpielLadenStarten(const std::u16string& pfad);

@@ -101,8 +101,10 @@ std::string ToterVerweis() {
         if (!Loest<CVerein>(user->GetVereinId()) || (user->HatBesitzverein() && !user->GetBesitzvereinObjekt()))
             return Format("manager %d: club %d", user->GetId(), user->GetVereinId());
     }
-    // Tables, statistics and reports take a league match's league and a cup match's cup as given.
+    // Tables, statistics and reports take a match's two teams, a league match's league and a cup match's cup as given.
     for (const CSpielbericht* spiel : GetSpielberichte().GetBerichte()) {
+        if (!Finde<CTeam>(spiel->GetTeam1Id()) || !Finde<CTeam>(spiel->GetTeam2Id()))
+            return Format("match %d: teams %d / %d", spiel->GetId(), spiel->GetTeam1Id(), spiel->GetTeam2Id());
         const SpielTyp art = spiel->GetArt();
         const bool fehlt = art == SpielTyp::Liga ? !Finde<CLiga>(spiel->GetWettbewerbId())
                            : IstEinsVon(art, SpielTyp::Pokal, SpielTyp::Sonstiges)

@@ -179,8 +179,12 @@ TEST(Spielstaende, AGameIsSavedAndLoadedThroughCommandsAndSignals) {
     ASSERT_NE(Finde<CSpieler>(spielerId), nullptr);
     EXPECT_NE(Finde<CKader>(Finde<CSpieler>(spielerId)->GetTeamId()), nullptr);
 
-    // Or whose league match names a league, or cup match a cup, that is not there.
-    for (const SpielTyp art : {SpielTyp::Liga, SpielTyp::Pokal}) {
+    // Or whose match names a team, a league match a league, or a cup match a cup that is not there.
+    const std::pair<SpielTyp, void (CSpielbericht::*)(int)> verweise[] = {
+        {SpielTyp::Liga, &CSpielbericht::SetTeam2Id},
+        {SpielTyp::Liga, &CSpielbericht::SetWettbewerbId},
+        {SpielTyp::Pokal, &CSpielbericht::SetWettbewerbId}};
+    for (const auto& [art, setze] : verweise) {
         CSpielbericht* spiel = nullptr;
         for (int tag = 0; tag < 60 && !spiel; ++tag) {
             for (CSpielbericht* kandidat : GetSpielberichte().GetBerichte()) {
@@ -193,7 +197,7 @@ TEST(Spielstaende, AGameIsSavedAndLoadedThroughCommandsAndSignals) {
         }
         ASSERT_NE(spiel, nullptr) << static_cast<int>(art);
         ASSERT_EQ(frontend.Speichere(u"save\\heil.sav"), kGespeichert);
-        spiel->SetWettbewerbId(0x7ffffff1);
+        (spiel->*setze)(0x7ffffff1);
         ASSERT_EQ(frontend.Speichere(u"save\\verwaist.sav"), kGespeichert);
         EXPECT_EQ(frontend.Lade(u"save\\verwaist.sav"),
                   static_cast<std::int32_t>(NSpielkern_dll::LoadGame_e::Beschaedigt))
