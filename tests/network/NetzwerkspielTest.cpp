@@ -2,7 +2,8 @@
 // clients, each with a manager of his own. Written against the public headers: the front ends see the world only
 // through the library's interfaces and signals. Every week the server stops its clock, the clients' managers act, and
 // all three write down what they see of the world; the three pictures must be the same. A stranger with the wrong
-// password is refused; at the end the second client is killed, and then the server.
+// password is refused. The game is saved with its users; then the second client is killed, and then the server. A new
+// server loads the savegame, both clients join it again, take back their managers' clubs and play on.
 #include "spielkern/Adressat.h"
 #include "spielkern/Datum.h"
 #include "spielkern/GFTKategorie.h"
@@ -20,6 +21,7 @@
 #include "spielkern/IVereinskapital.h"
 #include "spielkern/IZorna.h"
 #include "spielkern/LaenderTyp.h"
+#include "spielkern/SavegameHeader.h"
 #include "spielkern/Signale.h"
 #include "spielkern/SpielstartUser.h"
 #include "spielkern/Weltexport.h"
@@ -223,8 +225,23 @@ public:
 
     void Chat(const std::string& text) { Zorna().SendChat(Breit(text).c_str(), NETZ_ALLE, false); }
 
+    /// Takes back the club of his manager from the savegame's header, which the server has sent.
+    bool WaehleVerein() {
+        for (const SSavegameEintrag& eintrag : m_pLogik->GetSavegameHeader()->m_vEintraege) {
+            if (eintrag.m_wstrNachname != Breit(m_strName)) continue;
+            std::int32_t vereinsId = eintrag.m_iVereinsId;
+            return Zorna().SendMessage(NetzNachricht::Vereinswahl, &vereinsId, sizeof vereinsId, NETZ_SERVER);
+        }
+        return false;
+    }
+
     std::int32_t m_iUserId = -1;
     std::int32_t m_iNeuesSpiel = -1;
+    std::int32_t m_iGespeichert = -1;
+    std::int32_t m_iGeladen = -1;
+    bool m_bKopf = false;
+    /// How many of m_vChats a client has taken in turn.
+    std::size_t m_uGelesen = 0;
     bool m_bGegangen = false;
     bool m_bAbgewiesen = false;
     /// The chat lines that arrived from the others.
@@ -237,6 +254,13 @@ private:
         case Signal::NeuesSpielFertig:
             if (daten) m_iNeuesSpiel = *static_cast<const std::int32_t*>(daten);
             break;
+        case Signal::SpeichernFertig:
+            if (daten) m_iGespeichert = *static_cast<const std::int32_t*>(daten);
+            break;
+        case Signal::LadenFertig:
+            if (daten) m_iGeladen = *static_cast<const std::int32_t*>(daten);
+            break;
+        case Signal::SpielstandkopfEmpfangen: m_bKopf = true; break;
         case Signal::Bereitschaft: {
             // The server waits on a user; when it is this one, he answers once he has seen it.
             CZornaPacket paket(static_cast<const std::uint8_t*>(daten));
@@ -254,7 +278,10 @@ private:
         case Signal::Chat: {
             CZornaChatMsg nachricht(static_cast<const std::uint8_t*>(daten));
             const SNetzwerkUser* selbst = Zorna().GetOwnUser();
-            if (!selbst || nachricht.GetAbsender() != selbst->m_u32NetzId) m_vChats.push_back(Utf8(nachricht.Data()));
+            // A client takes its orders from the server alone; the server hears every client.
+            const bool annehmen = Zorna().IsServer() ? !selbst || nachricht.GetAbsender() != selbst->m_u32NetzId
+                                                     : nachricht.GetAbsender() == NETZ_SERVER;
+            if (annehmen) m_vChats.push_back(Utf8(nachricht.Data()));
             break;
         }
         case Signal::SitzungBeendet: m_bGegangen = true; break;
@@ -277,8 +304,72 @@ bool HatChat(const CNetzFrontend& frontend, const std::string& text) {
     return std::find(frontend.m_vChats.begin(), frontend.m_vChats.end(), text) != frontend.m_vChats.end();
 }
 
-void SchreibeBild(const std::string& wer, int woche, ILogik& logik) {
-    std::ofstream(Umgebung(kOrdner) + "/" + wer + "-" + std::to_string(woche) + ".txt") << Weltbild(logik);
+void SchreibeBild(const std::string& wer, const std::string& woche, ILogik& logik) {
+    std::ofstream(Umgebung(kOrdner) + "/" + wer + "-" + woche + ".txt") << Weltbild(logik);
+}
+
+/// The server plays week after week; at the end of each its clock stands, each client's manager acts, and then all
+/// look at the same world. Weeks are named by a prefix and their number.
+int SpieleWochen(CNetzFrontend& server, const std::string& praefix, int wochen) {
+    for (int woche = 1; woche <= wochen; ++woche) {
+        const std::uint32_t bis = server.Logik().GetDatum()->GetJulianisch() + 7;
+        if (!server.Warte([&] { return server.Logik().GetDatum()->GetJulianisch() >= bis; }, true)) return 15;
+        const std::string w = praefix + std::to_string(woche);
+        server.Chat("halt:" + w);
+        if (!server.Warte([&] {
+                return HatChat(server, "acted:" + w + ":client1") && HatChat(server, "acted:" + w + ":client2");
+            }))
+            return 16;
+        server.Chat("look:" + w);
+        if (!server.Warte(
+                [&] { return HatChat(server, "seen:" + w + ":client1") && HatChat(server, "seen:" + w + ":client2"); }))
+            return 17;
+        SchreibeBild("server", w, server.Logik());
+    }
+    return 0;
+}
+
+/// A client follows the server's weeks until a chat line other than a stop arrives.
+int FolgeWochen(CNetzFrontend& client, const std::string& name, const std::string& praefix) {
+    for (int woche = 1;; ++woche) {
+        const std::string w = praefix + std::to_string(woche);
+        if (!client.Warte([&] { return client.m_vChats.size() > client.m_uGelesen || client.m_bGegangen; })) return 25;
+        if (client.m_bGegangen) return 26;
+        if (client.m_vChats[client.m_uGelesen++] != "halt:" + w) return 0;
+        // His manager changes his way of life; the server runs the command and answers after the world's changes.
+        std::int32_t stil = woche % 3 + 1;
+        client.Logik().GetBefehlsHandler()->SendeAnfrage(
+            Adressat::User, client.m_iUserId, static_cast<std::uint32_t>(UserBefehl::Lebensstil), &stil, sizeof stil);
+        client.Chat("acted:" + w + ":" + name);
+        if (!client.Warte([&] { return HatChat(client, "look:" + w) || client.m_bGegangen; })) return 27;
+        ++client.m_uGelesen;
+        SchreibeBild(name, w, client.Logik());
+        client.Chat("seen:" + w + ":" + name);
+    }
+}
+
+/// Saves through the save thread, as a front end does, and keeps a copy in the shared folder.
+bool Speichere(CNetzFrontend& server) {
+    std::u16string pfad = u"save\\netz.sav";
+    pfad.push_back(u'\0');
+    server.m_iGespeichert = -1;
+    if (!server.System(LogikBefehl::SpielSpeichern, pfad.data(), static_cast<std::uint32_t>(2 * pfad.size())))
+        return false;
+    for (const auto ende = std::chrono::steady_clock::now() + kGeduld;
+         server.m_iGespeichert < 0 && std::chrono::steady_clock::now() < ende;) {
+        server.Logik().PollSpeicherThread();
+        server.Logik().NetzwerkOp118();
+        std::this_thread::sleep_for(1ms);
+    }
+    if (server.m_iGespeichert != 0) return false;
+    for (const auto& datei : std::filesystem::recursive_directory_iterator(".")) {
+        if (datei.path().filename() == "netz.sav") {
+            std::filesystem::copy_file(datei.path(), Umgebung(kOrdner) + "/netz.sav",
+                                       std::filesystem::copy_options::overwrite_existing);
+            return true;
+        }
+    }
+    return false;
 }
 
 /// The server: waits for both clients, builds the world, starts the network game and plays week by week.
@@ -305,45 +396,56 @@ int SpieleServer() {
         return std::ranges::all_of(users, [](const auto& eintrag) { return eintrag.second.m_iUserId != -1; });
     };
     if (!server.Warte(alleHabenManager)) return 14;
+    if (const int fehler = SpieleWochen(server, "", std::stoi(Umgebung(kWochen, "6")))) return fehler;
+    // The game is saved with every user's newspaper, to be joined again.
+    if (!Speichere(server)) return 32;
 
-    const int wochen = std::stoi(Umgebung(kWochen, "6"));
-    for (int woche = 1; woche <= wochen; ++woche) {
-        const std::uint32_t bis = server.Logik().GetDatum()->GetJulianisch() + 7;
-        if (!server.Warte([&] { return server.Logik().GetDatum()->GetJulianisch() >= bis; }, true)) return 15;
-        // The clock stands; each client's manager acts, then all three look at the same world.
-        const std::string w = std::to_string(woche);
-        server.Chat("halt:" + w);
-        if (!server.Warte([&] {
-                return HatChat(server, "acted:" + w + ":client1") && HatChat(server, "acted:" + w + ":client2");
-            }))
-            return 16;
-        server.Chat("look:" + w);
-        if (!server.Warte(
-                [&] { return HatChat(server, "seen:" + w + ":client1") && HatChat(server, "seen:" + w + ":client2"); }))
-            return 17;
-        SchreibeBild("server", woche, server.Logik());
-    }
-
-    // The second client's process is killed: its manager leaves his club, and time goes on without him.
-    std::map<std::uint32_t, SNetzwerkUser> users;
-    server.Zorna().CopyUsers(users);
+    // The second client's process is killed: its manager is removed, and time goes on without him.
     server.Chat("die");
     if (!server.Warte([&] { return server.Zorna().GetUserCount() == kClients; })) return 18;
     const std::uint32_t bis = server.Logik().GetDatum()->GetJulianisch() + 3;
     if (!server.Warte([&] { return server.Logik().GetDatum()->GetJulianisch() >= bis; }, true)) return 19;
     server.Chat("look:gone");
     if (!server.Warte([&] { return HatChat(server, "seen:gone:client1"); })) return 30;
-    SchreibeBild("server", 0, server.Logik());
+    SchreibeBild("server", "gone", server.Logik());
     // Then the server dies, and its last client is told.
     std::fflush(nullptr);
     raise(SIGKILL);
     return 31;
 }
 
-/// A client: joins, receives the game, takes a club, and acts at each of the server's stops.
-int SpieleClient(const std::string& name, int platz) {
-    CNetzFrontend client(name);
-    if (!client.Starte(NetzRolle::Client)) return 20;
+/// The server of the saved game: loads it, lets the clients choose their clubs from its header, and plays on.
+int SpieleServerWieder() {
+    CNetzFrontend server("host");
+    std::filesystem::create_directories("save");
+    std::filesystem::copy_file(Umgebung(kOrdner) + "/netz.sav", "save/netz.sav");
+    if (!server.Starte(NetzRolle::Server)) return 50;
+    std::ofstream(Umgebung(kOrdner) + "/open");
+    std::u16string pfad = u"save\\netz.sav";
+    pfad.push_back(u'\0');
+    server.System(LogikBefehl::SpielLaden, pfad.data(), static_cast<std::uint32_t>(2 * pfad.size()));
+    if (server.m_iGeladen != 0) return 51;
+    if (!server.Warte([&] { return server.Zorna().GetUserCount() == 1 + kClients; })) return 52;
+    std::map<std::uint32_t, SNetzwerkUser> users;
+    for (const auto& [netzId, user] : server.Zorna().CopyUsers(users)) {
+        if (netzId != NETZ_SERVER) server.Zorna().SendSavegameHeader(netzId);
+    }
+    if (!server.WaehleVerein()) return 53;
+    const auto alleHabenVereine = [&] {
+        std::map<std::uint32_t, SNetzwerkUser> alle;
+        server.Zorna().CopyUsers(alle);
+        return std::ranges::all_of(alle, [](const auto& eintrag) { return eintrag.second.m_iVereinsId != -1; });
+    };
+    if (!server.Warte(alleHabenVereine)) return 54;
+    server.Zorna().StartNetworkGame();
+    server.m_iUserId = server.Zorna().GetOwnUser()->m_iUserId;
+    if (const int fehler = SpieleWochen(server, "again", 1)) return fehler;
+    server.Chat("end");
+    server.Warte([&] { return server.Zorna().GetUserCount() == 1; });
+    return 0;
+}
+
+bool TrittBei(CNetzFrontend& client) {
     // The server may still be writing its world caches: a refused connection is tried again.
     const auto angemeldet = [&] {
         const SNetzwerkUser* selbst = client.Zorna().GetOwnUser();
@@ -351,29 +453,24 @@ int SpieleClient(const std::string& name, int platz) {
     };
     while (!angemeldet()) {
         client.m_bAbgewiesen = false;
-        if (!client.Zorna().JoinByAddress(127, 0, 0, 1, nullptr)) return 21;
-        if (!client.Warte([&] { return angemeldet() || client.m_bAbgewiesen; })) return 21;
+        if (!client.Zorna().JoinByAddress(127, 0, 0, 1, nullptr)) return false;
+        if (!client.Warte([&] { return angemeldet() || client.m_bAbgewiesen; })) return false;
         if (client.m_bAbgewiesen) std::this_thread::sleep_for(200ms);
     }
+    return true;
+}
+
+/// A client: joins, receives the game, takes a club, and acts at each of the server's stops.
+int SpieleClient(const std::string& name, int platz) {
+    CNetzFrontend client(name);
+    if (!client.Starte(NetzRolle::Client)) return 20;
+    if (!TrittBei(client)) return 21;
     if (!client.Warte([&] { return client.Zorna().IsGameLoaded() || client.m_bGegangen; })) return 22;
     if (client.m_bGegangen) return 23;
     if (client.NeuerManager(platz) == -1) return 24;
+    if (const int fehler = FolgeWochen(client, name, "")) return fehler;
+    if (client.m_vChats[client.m_uGelesen - 1] != "die") return 33;
 
-    for (int woche = 1;; ++woche) {
-        const std::string w = std::to_string(woche);
-        if (!client.Warte([&] { return HatChat(client, "halt:" + w) || HatChat(client, "die") || client.m_bGegangen; }))
-            return 25;
-        if (client.m_bGegangen) return 26;
-        if (!HatChat(client, "halt:" + w)) break;
-        // His manager changes his way of life; the server runs the command and answers after the world's changes.
-        std::int32_t stil = woche % 3 + 1;
-        client.Logik().GetBefehlsHandler()->SendeAnfrage(
-            Adressat::User, client.m_iUserId, static_cast<std::uint32_t>(UserBefehl::Lebensstil), &stil, sizeof stil);
-        client.Chat("acted:" + w + ":" + name);
-        if (!client.Warte([&] { return HatChat(client, "look:" + w) || client.m_bGegangen; })) return 27;
-        SchreibeBild(name, woche, client.Logik());
-        client.Chat("seen:" + w + ":" + name);
-    }
     if (name == "client2") {
         std::fflush(nullptr);
         raise(SIGKILL);
@@ -382,7 +479,7 @@ int SpieleClient(const std::string& name, int platz) {
     std::int32_t stil = 0;
     client.Logik().GetBefehlsHandler()->SendeAnfrage(
         Adressat::User, client.m_iUserId, static_cast<std::uint32_t>(UserBefehl::Lebensstil), &stil, sizeof stil);
-    SchreibeBild(name, 0, client.Logik());
+    SchreibeBild(name, "gone", client.Logik());
     client.Chat("seen:gone:" + name);
     // A dead server is noticed by the connection, not by waiting for ever.
     client.m_bGegangen = false;
@@ -392,6 +489,19 @@ int SpieleClient(const std::string& name, int platz) {
         std::this_thread::sleep_for(1ms);
     }
     return client.m_bGegangen ? 0 : 29;
+}
+
+/// A client of the saved game: joins again, takes back his manager's club from the savegame's header and plays on.
+int SpieleClientWieder(const std::string& name) {
+    CNetzFrontend client(name);
+    if (!client.Starte(NetzRolle::Client)) return 60;
+    if (!TrittBei(client)) return 61;
+    if (!client.Warte([&] { return client.m_bKopf || client.m_bGegangen; }) || !client.WaehleVerein()) return 62;
+    if (!client.Warte([&] { return client.Zorna().IsGameLoaded() || client.m_bGegangen; })) return 63;
+    client.m_iUserId = client.Zorna().GetOwnUser()->m_iUserId;
+    if (client.m_iUserId == -1 || !client.Logik().GetUser(client.m_iUserId)) return 64;
+    const int fehler = FolgeWochen(client, name, "again");
+    return fehler != 0 ? fehler : client.m_vChats[client.m_uGelesen - 1] == "end" ? 0 : 65;
 }
 
 /// A stranger who gives the wrong password is refused and never logged in.
@@ -461,9 +571,11 @@ std::string ErsterUnterschied(const std::string& a, const std::string& b) {
 TEST(NetzwerkRolle, Spielt) {
     const std::string rolle = Umgebung(kRolle);
     if (rolle.empty()) GTEST_SKIP() << "played only by the processes of a network game";
-    const int ergebnis = rolle == "server"     ? SpieleServer()
-                         : rolle == "stranger" ? SpieleFremden()
-                                               : SpieleClient(rolle, rolle == "client1" ? 1 : 2);
+    const int ergebnis = rolle == "server"             ? SpieleServer()
+                         : rolle == "stranger"         ? SpieleFremden()
+                         : rolle == "again:server"     ? SpieleServerWieder()
+                         : rolle.starts_with("again:") ? SpieleClientWieder(rolle.substr(6))
+                                                       : SpieleClient(rolle, rolle == "client1" ? 1 : 2);
     std::fflush(nullptr);
     _exit(ergebnis);
 }
@@ -509,7 +621,7 @@ TEST(Netzwerkspiel, AServerAndTwoClientsSeeTheSameWorldEveryWeek) {
     }
     // After the second client's death his manager is gone and a computer runs his club; the first client sees the
     // same world.
-    const std::string danach = Lies(ordner / "server-0.txt");
+    const std::string danach = Lies(ordner / "server-gone.txt");
     const auto manager = [](const std::string& bild) {
         std::map<std::string, std::string> vereine;
         std::istringstream zeilen(bild);
@@ -530,5 +642,20 @@ TEST(Netzwerkspiel, AServerAndTwoClientsSeeTheSameWorldEveryWeek) {
         const std::string text = danach.substr(zeile + 1, danach.find('\n', zeile + 1) - zeile - 1);
         EXPECT_TRUE(text.ends_with(" computer")) << text;
     }
-    EXPECT_EQ(ErsterUnterschied(danach, Lies(ordner / "client1-0.txt")), "");
+    EXPECT_EQ(ErsterUnterschied(danach, Lies(ordner / "client1-gone.txt")), "");
+
+    // The saved game is loaded by a new server, and both clients join it again with their managers.
+    std::filesystem::remove(ordner / "open");
+    const pid_t wieder = Starte("again:server", werte);
+    while (!std::filesystem::exists(ordner / "open") && std::chrono::steady_clock::now() < frist)
+        std::this_thread::sleep_for(20ms);
+    const pid_t wieder1 = Starte("again:client1", werte);
+    const pid_t wieder2 = Starte("again:client2", werte);
+    EXPECT_EQ(Ende(wieder, frist), 0);
+    EXPECT_EQ(Ende(wieder1, frist), 0);
+    EXPECT_EQ(Ende(wieder2, frist), 0);
+    const std::string weiter = Lies(ordner / "server-again1.txt");
+    EXPECT_EQ(manager(weiter).size(), 1u + kClients);
+    for (const char* client : {"client1", "client2"})
+        EXPECT_EQ(ErsterUnterschied(weiter, Lies(ordner / (std::string(client) + "-again1.txt"))), "") << client;
 }
