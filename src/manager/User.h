@@ -427,6 +427,10 @@ public:
     bool LerneSprache(std::int32_t sprache);
     bool SprichtLandesspracheDirekt(const CLand* land) const;
     void SetLebensstil(std::int32_t stufe) { Speichere(m_iLebensstil, stufe); }
+    /// Status byte A, or B when `zweites` is set.
+    void SetSchalter(bool zweites, std::uint8_t wert) { Speichere(zweites ? m_u8StatusB : m_u8StatusA, wert); }
+    /// The private status goes from 0 to 1, and from any other value back to 0.
+    void ToggleSchalter() { Speichere(m_u8Privatstatus, static_cast<std::uint8_t>(m_u8Privatstatus == 0 ? 1 : 0)); }
     void SetWertepaar(std::int32_t wert1, std::int32_t wert2);
     bool Spende(std::int32_t betrag);
     bool GruendeStiftung(std::int32_t betrag);

@@ -567,12 +567,10 @@ std::optional<std::int32_t> CUser::PrivatBefehl(UserBefehl befehl, CBefehlsDaten
         if (byte0) SetEinstellung(static_cast<int>(befehl) - static_cast<int>(B::Einstellung1), *byte0);
         return 0;
     case B::StatusA:
-        if (byte0) Speichere(m_u8StatusA, *byte0);
-        return 0;
     case B::StatusB:
-        if (byte0) Speichere(m_u8StatusB, *byte0);
+        if (byte0) SetSchalter(befehl == B::StatusB, *byte0);
         return 0;
-    case B::PrivatstatusUmschalten: Speichere(m_u8Privatstatus, m_u8Privatstatus == 0 ? 1 : 0); return 0;
+    case B::PrivatstatusUmschalten: ToggleSchalter(); return 0;
     case B::Abzweigung:
         if (byte0) m_Illegales.SetAbzweigung(*byte0);
         return 0;

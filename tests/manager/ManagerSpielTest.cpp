@@ -147,6 +147,9 @@ TEST(ManagerSpiel, AManagerTakesHisClubAndLivesThroughHisFirstWeeks) {
     ASSERT_NE(user, nullptr);
     EXPECT_EQ(user->GetVereinId(), welt.vereinId);
     EXPECT_NE(user->GetLaufenderVertrag(), nullptr);
+    EXPECT_GT(welt.privatgeldAmStart, 0);
+    // His first events wait in his own queue.
+    EXPECT_GT(user->m_Ereignisse.GetAnzahl(), 0u);
     welt.Spiele(45);
     user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
