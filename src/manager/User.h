@@ -42,6 +42,7 @@ class CTeam;
 class CTermine;
 class CTrainer;
 class CTrainerVertrag;
+struct SVerhandlungsterminBefehl;
 class CVerein;
 class CVereinsbestandteileUser;
 class CVereinskapital;
@@ -630,6 +631,9 @@ public:
     /// 1 (hardly) to 5 (fully).
     int BerechneKenntnisstufe(const CSpieler* spieler) const;
     static bool VergleicheKaderstaerke(const CTeam* a, const CTeam* b);
+    /// Whether a negotiation appointment may go ahead: 1 yes, 2 a move is agreed, 3 the slot is taken, 9 the squad
+    /// would grow beyond thirty.
+    std::int32_t PruefeVerhandlungstermin(const SVerhandlungsterminBefehl& befehl) const;
     std::int32_t EntlasseSpieler(std::int32_t spielerId);
     std::int32_t BeendeVertragZumSaisonende(std::int32_t spielerId);
     std::int32_t VerlaengereSpielervertrag(std::int32_t spielerId, std::int32_t saisons, bool nurEineSaison);

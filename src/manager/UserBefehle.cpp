@@ -624,20 +624,7 @@ std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDat
     switch (befehl) {
     case B::VerhandlungsterminPruefen: {
         const auto d = daten.Lies<SVerhandlungsterminBefehl>();
-        const CTermine* termine = GetTermineObjekt();
-        const CVerein* verein = GetVereinObjekt();
-        if (!d) return 0;
-        if (m_bVertragZugesagt) return 2;
-        if (!termine || !termine->IstFrei(d->position, 1)) return 3;
-        const CSpieler* spieler = Finde<CSpieler>(d->spielerId);
-        const CTeam* seines = spieler ? spieler->GetTeamObjekt() : nullptr;
-        if (!spieler || !verein || (seines && seines->GetVereinId() == verein->GetId())) return 1;
-        const CTeam* kader = Finde<CTeam>(d->fuerProfis ? verein->GetProfisId() : verein->GetAmateureId());
-        if (!kader) return 1;
-        const CDatum wechsel = NVerhandlung::BerechneWechseldatum(
-            d->vertragsArt, spieler, static_cast<NVerhandlung::Wechselzeitpunkt>(d->wechselModus), d->position.datum);
-        // A squad may not grow beyond thirty players.
-        return kader->ZaehleVerbleibendeSpieler(wechsel) > 30 ? 9 : 1;
+        return d ? PruefeVerhandlungstermin(*d) : 0;
     }
     case B::LeihvertragUebernehmen:
         if (CSpieler* spieler = d0 ? Finde<CSpieler>(*d0) : nullptr) spieler->AktiviereNachfolgevertrag();
@@ -693,4 +680,20 @@ std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDat
         return 0;
     default: return std::nullopt;
     }
+}
+
+std::int32_t CUser::PruefeVerhandlungstermin(const SVerhandlungsterminBefehl& d) const {
+    const CTermine* termine = GetTermineObjekt();
+    const CVerein* verein = GetVereinObjekt();
+    if (m_bVertragZugesagt) return 2;
+    if (!termine || !termine->IstFrei(d.position, 1)) return 3;
+    const CSpieler* spieler = Finde<CSpieler>(d.spielerId);
+    const CTeam* seines = spieler ? spieler->GetTeamObjekt() : nullptr;
+    if (!spieler || !verein || (seines && seines->GetVereinId() == verein->GetId())) return 1;
+    const CTeam* kader = Finde<CTeam>(d.fuerProfis ? verein->GetProfisId() : verein->GetAmateureId());
+    if (!kader) return 1;
+    const CDatum wechsel = NVerhandlung::BerechneWechseldatum(
+        d.vertragsArt, spieler, static_cast<NVerhandlung::Wechselzeitpunkt>(d.wechselModus), d.position.datum);
+    // A squad may not grow beyond thirty players.
+    return kader->ZaehleVerbleibendeSpieler(wechsel) > 30 ? 9 : 1;
 }
