@@ -41,7 +41,7 @@ void Aendere(Bytes& eingabe, std::uint8_t art, std::uint32_t stelle, std::uint32
 
 int Schnitte() {
     CWelt& welt = CWelt::Get();
-    const auto groesse = static_cast<std::uint32_t>(welt.Grundspiel().size());
+    const auto groesse = static_cast<std::uint32_t>(welt.GespieltesSpiel().size());
     const long gesund = SpeicherKb();
     for (std::uint32_t i = 1; i <= 200; ++i) {
         Bytes eingabe;

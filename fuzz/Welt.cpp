@@ -1,7 +1,10 @@
 #include "Welt.h"
 
 #include "clubs/Verein.h"
+#include "foundation/PackedData.h"
 #include "foundation/Verwaltung.h"
+#include "match/Spielbericht.h"
+#include "spielkern/Datum.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
 #include "spielkern/Signale.h"
@@ -154,6 +157,26 @@ const Bytes& CWelt::Grundspiel() {
         m_Grundspiel = LiesDatei(pfad);
     }
     return m_Grundspiel;
+}
+
+const Bytes& CWelt::GespieltesSpiel() {
+    if (m_GespieltesSpiel.empty()) {
+        Grundspiel();
+        const auto gespielt = [this] {
+            const auto heute = static_cast<int>(m_pLogik->GetDatum()->GetJulianisch());
+            for (const CSpielbericht* spiel : GetSpielberichte().GetBerichte())
+                if (spiel->GetArt() == SpielTyp::Liga && spiel->GetDatum() < heute) return true;
+            return false;
+        };
+        for (int tag = 0; tag < 120 && !gespielt(); ++tag) Spiele(24);
+        const std::string pfad = m_strOrdner + "/gespielt.sav";
+        if (!gespielt() || Speichere(pfad) != 0 || Lade(m_strOrdner + "/grundspiel.sav") != 0) {
+            std::fputs("the small world cannot play a matchday and be saved\n", stderr);
+            std::abort();
+        }
+        m_GespieltesSpiel = LiesDatei(pfad);
+    }
+    return m_GespieltesSpiel;
 }
 
 int CWelt::Empfange(std::uint32_t code, void* daten) {

@@ -33,6 +33,9 @@ public:
     void Spiele(int stunden);
     /// The savegame of a freshly created world with a manager, made once per process.
     const Bytes& Grundspiel();
+    /// The savegame of that world once its league has played a matchday, so that it holds match records; made once
+    /// per process, in the file gespielt.sav of the folder.
+    const Bytes& GespieltesSpiel();
 
     ILogik& Logik() const { return *m_pLogik; }
     std::int32_t UserId() const { return m_iUserId; }
@@ -53,6 +56,7 @@ private:
     std::int32_t m_iLadeergebnis = -1;
     std::int32_t m_iSpeicherergebnis = -1;
     Bytes m_Grundspiel;
+    Bytes m_GespieltesSpiel;
 };
 
 /// A data file that the game reads, and what reads it again.

@@ -1,5 +1,6 @@
 // A savegame with bytes changed and cut short is loaded, and a world that loads is played for a week. A load that
-// fails must leave a library that loads a sound game again.
+// fails must leave a library that loads a sound game again. The savegame is that of a world that has played a
+// matchday, so that its match records are changed too.
 
 #include "Welt.h"
 
@@ -11,7 +12,7 @@
 using namespace NFuzz;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    CWelt::Get().Grundspiel();
+    CWelt::Get().GespieltesSpiel();
     return 0;
 }
 
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 /// byte, 1 writes a 32-bit word, 2 cuts the file there.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     CWelt& welt = CWelt::Get();
-    Bytes spiel = welt.Grundspiel();
+    Bytes spiel = welt.GespieltesSpiel();
     CEingabe eingabe(daten, groesse);
     while (!eingabe.Leer() && !spiel.empty()) {
         const auto art = eingabe.Nimm<std::uint8_t>();
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         welt.Spiele(7 * 24);
         return 0;
     }
-    const std::string grund = welt.Ordner() + "/grundspiel.sav";
+    const std::string grund = welt.Ordner() + "/gespielt.sav";
     if (const std::int32_t wieder = welt.Lade(grund); wieder != 0) {
         std::fprintf(stderr, "after a failed load (result %d) the sound game no longer loads (result %d)\n", ergebnis,
                      wieder);
