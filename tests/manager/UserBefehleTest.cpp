@@ -201,3 +201,25 @@ TEST_F(UserBefehleTest, AClubEventIsBookedInTheDayPartThatItsDatesHourByteNames)
     EXPECT_EQ(andere.position.datum.GetOrdnung(), 1);
     Verwaltung<CTermine>().Clear();
 }
+
+TEST_F(UserBefehleTest, AFoundationIsMadeOnceFromTenMillionAndToppedUpByMillions) {
+    user.SetPrivatvermoegen(15'500'000);
+    const int ansehen = user.GetAnsehen(), bekanntheit = user.GetBekanntheit();
+    EXPECT_EQ(Befehl(UserBefehl::StiftungAufstocken), 0); // nothing to top up yet
+    EXPECT_EQ(Befehl(UserBefehl::StiftungGruenden, std::int32_t{9'999'999}), 0);
+    // 12.5 million is two millions above the least: reputation 2 + 10, fame 2 + 7.
+    EXPECT_EQ(Befehl(UserBefehl::StiftungGruenden, std::int32_t{12'500'000}), 1);
+    EXPECT_EQ(user.GetPrivatvermoegen(), 3'000'000);
+    EXPECT_EQ(user.GetEinlage(), 12'500'000);
+    EXPECT_EQ(user.GetAnsehen(), std::min(ansehen + 12, 100));
+    EXPECT_EQ(user.GetBekanntheit(), std::min(bekanntheit + 9, 100));
+    EXPECT_EQ(Befehl(UserBefehl::StiftungGruenden, std::int32_t{10'000'000}), 0);
+    EXPECT_EQ(Befehl(UserBefehl::StiftungAufstocken), 1);
+    EXPECT_EQ(Befehl(UserBefehl::StiftungAufstocken), 1);
+    EXPECT_EQ(user.GetEinlage(), 14'500'000);
+    EXPECT_EQ(user.GetPrivatvermoegen(), 1'000'000);
+    EXPECT_EQ(Befehl(UserBefehl::StiftungAufstocken), 1);
+    EXPECT_EQ(Befehl(UserBefehl::StiftungAufstocken), 0); // the last million is spent
+    EXPECT_EQ(user.GetPrivatvermoegen(), 0);
+    EXPECT_EQ(user.GetEinlage(), 15'500'000);
+}
