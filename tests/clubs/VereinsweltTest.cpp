@@ -2,8 +2,8 @@
 // dismiss over a season, and the general meeting that every league club dates each season.
 #include "spielkern/GFTKategorie.h"
 #include "spielkern/IPerson.h"
-#include "spielkern/ISpielbericht.h"
 #include "spielkern/ISpieler.h"
+#include "spielkern/ITabelle.h"
 #include "spielkern/ITrainer.h"
 #include "spielkern/IVereinsbestandteileUser.h"
 #include "spielkern/IVereinskapital.h"
@@ -27,6 +27,29 @@ public:
     static CSpielwelt* s_pWelt;
 };
 CSpielwelt* Vereinswelt::s_pWelt = nullptr;
+
+std::vector<IVerein*> Ligavereine(ILogik& logik) {
+    std::vector<IVerein*> vereine;
+    for (std::uint32_t i = 0; i < logik.GetVereinAnzahl(); ++i) {
+        IVerein* verein = logik.GetVerein(static_cast<std::int32_t>(i));
+        if (verein && verein->GetProfis() && verein->GetProfis()->GetLiga()) vereine.push_back(verein);
+    }
+    return vereine;
+}
+
+std::int32_t TrainerVon(const IVerein& verein) {
+    const ITrainer* trainer = verein.GetTrainer();
+    return trainer && trainer->GetPerson() ? trainer->GetPerson()->GetId() : -1;
+}
+
+/// The league defeats of a club's first team so far.
+int Niederlagen(const IVerein& verein) {
+    const ITeam* team = verein.GetProfis();
+    const ILiga* liga = team ? team->GetLiga() : nullptr;
+    const int platz = liga ? liga->GetPlatzierung(team->GetId()) : -1;
+    const ITeamTabellendaten* zeile = platz >= 0 ? liga->GetPlatzierungZeile(platz) : nullptr;
+    return zeile ? zeile->GetNiederlagen() : 0;
+}
 
 } // namespace
 
@@ -102,6 +125,25 @@ TEST_F(Vereinswelt, TheManagersClubCommandsTakeEffectThroughTheCommandHandler) {
     an(VereinBefehl::Budgetanfrage, std::int32_t{1});
     EXPECT_EQ(welt.signale[Signal::Budgetantwort], antworten + 1);
 
+    // The six budgets are set as given; a fine joins the club's list; a match gets its own prices.
+    const Budgets budgets{1000000, 2000000, 300000, 400000, 500000, 600000};
+    an(VereinBefehl::BudgetsSetzen, budgets);
+    EXPECT_EQ(finanzen->GetBudgets(), budgets);
+    const std::int32_t strafen = teile->GetAnzahlOptionen();
+    an(VereinBefehl::StrafeHinzufuegen, SOptionseintrag{40, 2, 5000, 1});
+    EXPECT_EQ(teile->GetAnzahlOptionen(), strafen + 1);
+    SKartenpreisBefehl spielpreise;
+    spielpreise.m_iTag = static_cast<std::int32_t>(welt.Tag()) + 20;
+    spielpreise.m_stPreise.m_au16Preise = {11, 12, 13, 14, 15};
+    an(VereinBefehl::Kartenpreise, spielpreise);
+    EXPECT_EQ(teile->GetKartenpreis4(spielpreise.m_iTag), 15);
+
+    // A first-team player moves down to the amateurs.
+    ISpieler* absteiger = profis->GetSpieler(static_cast<std::uint32_t>(profis->GetAnzahlSpieler() - 1));
+    const std::int32_t absteigerId = absteiger->GetId();
+    an(VereinBefehl::SpielerZuAmateuren, absteigerId);
+    EXPECT_EQ(absteiger->GetTeam(), verein->GetAmateure());
+
     // The user parts: the season-ticket share, a ticket price, a bonus player.
     anTeile(VereinsbestandteileBefehl::DauerkartenProzent, std::uint8_t{12});
     EXPECT_EQ(teile->GetDauerkartenProzent(), 12);
@@ -120,4 +162,56 @@ TEST_F(Vereinswelt, TheManagersClubCommandsTakeEffectThroughTheCommandHandler) {
     EXPECT_TRUE(teile->IstBonusspieler(spieler1));
     anTeile(VereinsbestandteileBefehl::BonusspielerEntfernen, spieler1);
     EXPECT_FALSE(teile->IstBonusspieler(spieler1));
+}
+
+TEST_F(Vereinswelt, ASeasonDismissesCoachesOnlyAfterDefeatsFromMatchdayFiveAndDatesEveryMeeting) {
+    CSpielwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    // Every league club dates its general meeting in May of the season's last year, season after season.
+    const auto versammlungenIm = [&](int jahr) {
+        int ohne = 0;
+        for (IVerein* verein : Ligavereine(*welt.logik)) {
+            const CDatum* datum = verein->GetDatumJahreshauptversammlung();
+            ohne += !datum || datum->GetJahr() != jahr || datum->GetMonat() != 5;
+        }
+        return ohne;
+    };
+    const int saison = welt.logik->GetDatum()->GetJahr() + (welt.logik->GetDatum()->GetMonat() >= 7 ? 1 : 0);
+    EXPECT_EQ(versammlungenIm(saison), 0);
+
+    // The computer clubs' coaches, watched hour by hour until the next season has begun.
+    std::map<std::int32_t, std::int32_t> trainer, niederlagen;
+    for (IVerein* verein : Ligavereine(*welt.logik)) trainer[verein->GetId()] = TrainerVon(*verein);
+    int entlassungen = 0, zuFrueh = 0, ohneNiederlage = 0, ohneNachfolger = 0;
+    const auto beobachte = [&] {
+        for (IVerein* verein : Ligavereine(*welt.logik)) {
+            if (!verein->IstComputer()) continue;
+            const std::int32_t jetzt = TrainerVon(*verein);
+            std::int32_t& bisher = trainer[verein->GetId()];
+            if (jetzt == bisher) {
+                niederlagen[verein->GetId()] = Niederlagen(*verein);
+                continue;
+            }
+            const ILiga* liga = verein->GetProfis()->GetLiga();
+            // Within the season: the season end has its own dismissals.
+            const int spieltag = liga->GetAktuellerSpieltag();
+            if (bisher != -1 && spieltag > 0 && spieltag < liga->GetAnzahlSpieltage(false)) {
+                ++entlassungen;
+                zuFrueh += spieltag < 5;
+                // The defeat that cost him his post was counted in this same hour.
+                ohneNiederlage += Niederlagen(*verein) <= niederlagen[verein->GetId()];
+            }
+            bisher = jetzt;
+            niederlagen[verein->GetId()] = Niederlagen(*verein);
+        }
+        return false;
+    };
+    const std::uint32_t ende = welt.Tag() + 380;
+    welt.SpieleBis([&] { return beobachte() || welt.Tag() >= ende; }, 381);
+
+    EXPECT_GT(entlassungen, 0);
+    EXPECT_EQ(zuFrueh, 0);
+    EXPECT_EQ(ohneNiederlage, 0);
+    EXPECT_EQ(ohneNachfolger, 0);
+    EXPECT_EQ(versammlungenIm(saison + 1), 0);
 }
