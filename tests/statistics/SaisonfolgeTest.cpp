@@ -8,10 +8,15 @@
 #include "spielkern/IStatistikInternational.h"
 #include "spielkern/IStatistikLand.h"
 #include "spielkern/IStatistikLigaEwig.h"
+#include "spielkern/IStatistikLigaSaison.h"
+#include "spielkern/IStatistikNationalteam.h"
 #include "spielkern/IStatistikSpielerEwig.h"
+#include "spielkern/IStatistikTeamSaison.h"
+#include "spielkern/IStatistikVereinEwig.h"
 #include "spielkern/ITeam.h"
 #include "spielkern/ITrainer.h"
 #include "spielkern/IVerein.h"
+#include "spielkern/KaderTyp.h"
 #include "spielkern/LandDatensatz.h"
 #include "spielkern/Signale.h"
 #include "spielkern/Weltexport.h"
@@ -21,6 +26,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -121,6 +127,8 @@ public:
     int wertungssignale = 0;
     /// On the first of March: the country's place in the ranking in force, and what each table place qualifies for.
     std::vector<std::pair<int, std::vector<PlatzierungsArt>>> europaplaetze;
+    /// What had no statistic of its own when the world was created.
+    std::vector<std::string> ohneStatistik;
     /// The players of the country's clubs at the start, with their clubs.
     std::map<int, int> vereinZuBeginn;
 
@@ -140,6 +148,7 @@ private:
         if (!land) return;
         land->GetLigenSortiert(ligen);
         NotiereSpieler();
+        NotiereFehlendeStatistiken();
 
         const CDatum ende(logik->GetDatum()->GetJahr() + 3, 3, 2);
         std::map<int, std::set<int>> teams = Teams();
@@ -191,6 +200,25 @@ private:
         }
     }
 
+    void NotiereFehlendeStatistiken() {
+        if (!land->GetStatistik()) ohneStatistik.push_back("country");
+        for (const KaderTyp art : {KaderTyp::Nationalteam, KaderTyp::U21}) {
+            const ITeam* team = land->GetNationalteam(art);
+            if (!team || !team->GetStatistikNationalteam()) ohneStatistik.push_back("national team");
+        }
+        for (const ILiga* liga : ligen) {
+            if (!liga->GetStatistikSaison() || !liga->GetStatistikEwig()) ohneStatistik.push_back("league");
+        }
+        for (std::uint32_t i = 0; i < logik->GetVereinAnzahl(); ++i) {
+            const IVerein* verein = logik->GetVerein(static_cast<std::int32_t>(i));
+            if (verein->GetLandId() != land->GetId()) continue;
+            if (!verein->GetStatistikVereinEwig()) ohneStatistik.push_back("club");
+            for (const ITeam* team : {verein->GetProfis(), verein->GetAmateure()}) {
+                if (team && !team->GetStatistikTeamSaison()) ohneStatistik.push_back("team");
+            }
+        }
+    }
+
     void NotiereEuropaplaetze() {
         const IStatistikInternational& statistik = *logik->GetStatistikInternational();
         const ILiga* oberste = ligen.front();
@@ -212,6 +240,11 @@ private:
 };
 
 } // namespace
+
+TEST(Saisonfolge, EveryLeagueClubTeamCountryAndNationalTeamHasItsStatisticFromTheStart) {
+    ASSERT_TRUE(CSaisonfolge::Get().bereit);
+    EXPECT_EQ(CSaisonfolge::Get().ohneStatistik, std::vector<std::string>{});
+}
 
 // The Champions League's end closes the ranking's year once a season: the running ranking comes into force and gains
 // the season's points, the mean of the country's clubs.
