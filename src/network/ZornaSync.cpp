@@ -107,14 +107,28 @@ void Ueberlies(CSpielstand* strom) {
     Lies(strom, Fuellung(N));
 }
 
+/// Match records numbered below the registries' range are the server's own fresh ones, never a client's copy.
+constexpr int ERSTE_REGISTER_ID = 1000000000;
+
 void LiesSpielbericht(int id, bool voll, CSpielstand* strom) {
-    CSpielbericht* const bericht = Finde<CSpielbericht>(id);
+    CSpielbericht* const bericht = id >= 0 && id < ERSTE_REGISTER_ID ? nullptr : Finde<CSpielbericht>(id);
     if (!bericht && voll) {
         GetSpielberichte().Insert(std::make_unique<CSpielbericht>(strom));
         return;
     }
     Aktualisiere(bericht, voll, strom);
     if (bericht) GetSpielberichte().IndexTeams(bericht, CPackedData::HEIM | CPackedData::GAST);
+}
+
+/// A squad's record begins with its kind, which must be the one of the squad that the client holds.
+void LiesKader(int id, bool voll, CSpielstand* strom) {
+    if (CKader* const kader = Verwaltung<CKader>().MitId(id)) {
+        KaderKlasse klasse{};
+        Lies(strom, klasse);
+        Aktualisiere(klasse == kader->GetKaderKlasse() ? kader : nullptr, voll, strom);
+    } else if (!voll || !CKader::CreateFromStream(strom)) {
+        strom->Beschaedigt();
+    }
 }
 
 void LiesFinanzen(int id, bool voll, CSpielstand* strom) {
@@ -164,7 +178,7 @@ constexpr SAbschnitt ABSCHNITTE[] = {
     {u"CAngestellte", SchreibeObjekt<CAngestellte>,
      LiesMitKlasse<CAngestellte, UeberliesAngestelltenKopf, LadeAngestellten>},
     {u"CSchiedsrichter", SchreibeObjekt<CSchiedsrichter>, LiesObjekt<CSchiedsrichter>},
-    {u"CKader", SchreibeObjekt<CKader>, LiesMitKlasse<CKader, Ueberlies<1>, CKader::CreateFromStream>},
+    {u"CKader", SchreibeObjekt<CKader>, LiesKader},
     {u"CVerein", SchreibeObjekt<CVerein>, LiesObjekt<CVerein>},
     {u"CVereinsbestandteileUser", SchreibeObjekt<CVereinsbestandteileUser>, LiesObjekt<CVereinsbestandteileUser>},
     {u"CVerhandlung", SchreibeObjekt<CVerhandlung>, LiesObjekt<CVerhandlung>},
@@ -350,7 +364,9 @@ bool CZorna::RequestObject(NetzObjekt art, int id) {
 void CZorna::BeantworteObjektanfrage(std::uint32_t absender, Daten daten) {
     NetzObjekt art{};
     int id = -1;
-    CZornaPacket(daten.data(), daten.size()).Pop(art, id);
+    CZornaPacket anfrage(daten.data(), daten.size());
+    // A request that cannot be read gets no answer.
+    if (!anfrage.UnpackData() || !anfrage.Pop(art, id)) return;
     CSpielbericht* const bericht = art == NetzObjekt::Spielbericht ? Finde<CSpielbericht>(id) : nullptr;
     CKader* const kader = art == NetzObjekt::Kader ? Finde<CKader>(id) : nullptr;
     const auto schreibe = [&](CSpielstand* strom) {
