@@ -1,0 +1,190 @@
+#include "foundation/Verwaltung.h"
+#include "network/Nachrichten.h"
+#include "people/Spieler.h"
+#include "platform/Wombat.h"
+#include "spielkern/IBefehlsHandler.h"
+#include "spielkern/ILogik.h"
+#include "spielkern/IZorna.h"
+#include "spielkern/Signale.h"
+#include "spielkern/Weltexport.h"
+#include "spielkern/befehle/LogikBefehle.h"
+#include "teams/Kader.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A server of the bare network library, which sends what the test gives it.
+struct SServer final : IWombatCallback {
+    std::vector<std::uint32_t> angemeldet;
+
+    void OnConnected(std::uint32_t) override {}
+    void OnConnectFailed(std::uint32_t) override {}
+    void OnConnectSucceeded() override {}
+    void OnLoggedIn(std::uint32_t netzId) override { angemeldet.push_back(netzId); }
+    void OnLoggedOut(std::uint32_t) override {}
+    void OnConnectionLost(std::uint32_t) override {}
+    void OnConnectionClosed(std::uint32_t) override {}
+    void OnReceive(std::uint32_t, NetzNachricht, std::span<const std::uint8_t>) override {}
+    void OnEvent(std::uint32_t, std::uint32_t, NetzEreignis) override {}
+    void OnSessionFound(const SWombatSitzung&) override {}
+    void OnSessionLost(const std::string&) override {}
+    void OnSessionUpdated(const SWombatSitzung&) override {}
+    void OnSearchDone() override {}
+};
+
+/// The client's front end: it notes the chat lines and the end of its session.
+struct SFrontend : sigc::trackable {
+    int Empfange(std::uint32_t code, void*) {
+        if (static_cast<Signal>(code) == Signal::SitzungBeendet) beendet = true;
+        if (static_cast<Signal>(code) == Signal::Chat) ++chats;
+        return 0;
+    }
+    bool beendet = false;
+    int chats = 0;
+};
+
+/// A client of this process, and a server of the bare network library that sends it what a test gives it. The game
+/// it sends is the one that this process built, with whatever damage the test did to it.
+class SpielEmpfang : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(InitExporter());
+        SpielkernCreate(&logik);
+        logik->ConnectSignal(sigc::mem_fun(frontend, &SFrontend::Empfange));
+        logik->Init(0, 0, nullptr);
+        SSpielstartDaten start;
+        start.Laender.push_back(NSpielkern_dll::LaenderTyp::AUT);
+        start.Unterligen = 0;
+        Befehl(LogikBefehl::NeuesSpiel, &start, sizeof start);
+        ASSERT_GT(Verwaltung<CSpieler>().GetAnzahl(), 0u);
+    }
+
+    void TearDown() override {
+        server.reset();
+        logik->BeendeNetzwerk();
+        SpielkernRelease(&logik);
+    }
+
+    void Befehl(LogikBefehl befehl, void* daten, std::uint32_t groesse) {
+        logik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(befehl), daten,
+                                                groesse);
+    }
+
+    /// Takes this process's world as the game to send, ends it here, and lets the client log in to the server.
+    void Verbinde() {
+        spiel = NNetz::Paket(
+            [](CSpielstand* strom) {
+                GetLogik()->SaveGame(strom);
+                GetLogik()->SchreibeEinstellungen(strom);
+            },
+            9);
+        Befehl(LogikBefehl::SpielBeenden, nullptr, 0);
+
+        const auto port = static_cast<std::uint16_t>(40000 + getpid() % 20000);
+        const auto erster = static_cast<std::uint16_t>(port + 1), letzter = static_cast<std::uint16_t>(port + 17);
+        server = Wombat_CreateAPI();
+        ASSERT_TRUE(server->Init({NetzRolle::Server, 0x7f000001, port, erster, letzter, u"Anstoss"}, &protokoll) &&
+                    server->InitNetwork() && server->OpenSession("PROBE"));
+        server->SetClientPlaces(4);
+        IZorna& zorna = *logik->GetZornaInterface();
+        zorna.SetLoginName("client");
+        zorna.CreateOwnUser(u"client");
+        SNetzwerkKonfiguration konfiguration;
+        konfiguration.m_eRolle = NetzRolle::Client;
+        konfiguration.m_u16SpielPort = port;
+        konfiguration.m_u32SitzungsPort = erster;
+        konfiguration.m_u32Adresse = 0x7f000001;
+        std::u16string_view(u"Anstoss").copy(konfiguration.m_awcPasswort, 7);
+        logik->StarteNetzwerk(&konfiguration);
+        ASSERT_TRUE(zorna.JoinByAddress(127, 0, 0, 1, nullptr));
+        ASSERT_TRUE(Warte([&] { return !protokoll.angemeldet.empty(); }));
+    }
+
+    bool Sende(NetzNachricht typ, const CZorna::Bytes& daten) {
+        return server->Send(protokoll.angemeldet.front(), daten, typ);
+    }
+
+    bool Warte(const std::function<bool()>& bedingung) {
+        for (const auto ende = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < ende;) {
+            server->Poll();
+            logik->NetzwerkOp118();
+            if (bedingung()) return true;
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    }
+
+    IZorna& Zorna() { return *logik->GetZornaInterface(); }
+
+    ILogik* logik = nullptr;
+    SFrontend frontend;
+    SServer protokoll;
+    std::unique_ptr<IWombatApi> server;
+    CZorna::Bytes spiel;
+};
+
+} // namespace
+
+// A client that receives a game whose player belongs to a squad that is not there refuses it, as a load refuses such
+// a savegame, and leaves the session instead of playing a world that would crash days later.
+TEST_F(SpielEmpfang, AGameWhoseReferencesLeadNowhereIsRefused) {
+    CSpieler* spieler = nullptr;
+    for (CSpieler* kandidat : Verwaltung<CSpieler>()) {
+        if (!spieler && kandidat->GetTeamId() != -1) spieler = kandidat;
+    }
+    ASSERT_NE(spieler, nullptr);
+    spieler->SetzeTeamIdDirekt(0x7ffffff0);
+    Verbinde();
+    ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
+    EXPECT_TRUE(Warte([&] { return frontend.beendet; }));
+    EXPECT_FALSE(Zorna().IsGameStarted());
+}
+
+// A squad's change names the squad's kind first; a change that names another kind than the client's squad has cannot
+// be read, and the client leaves rather than follow the server with a world that has parted from it.
+TEST_F(SpielEmpfang, ASquadChangeOfTheWrongKindEndsTheSession) {
+    Verbinde();
+    ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
+    ASSERT_TRUE(Warte([&] { return Zorna().IsGameStarted(); }));
+    CKader* kader = nullptr;
+    for (CKader* kandidat : Verwaltung<CKader>()) {
+        if (!kader && kandidat->GetKaderKlasse() == KaderKlasse::Vereinsteam) kader = kandidat;
+    }
+    ASSERT_NE(kader, nullptr);
+    const auto paket = [&](KaderKlasse klasse) {
+        return NNetz::Paket([&](CSpielstand* strom) {
+            strom->WriteULong(1u << Zahl(SyncKlasse::Kader));
+            GetLogik()->SaveLogik(strom);
+            CSpielstand aenderung;
+            aenderung.OpenForNetworkPackage();
+            kader->Pack(&aenderung, false);
+            std::uint8_t* daten = nullptr;
+            std::uint32_t n = 0;
+            aenderung.GetBuffer(daten, n);
+            std::vector<std::uint8_t> bytes(daten, daten + n);
+            ASSERT_FALSE(bytes.empty());
+            bytes[0] = static_cast<std::uint8_t>(klasse);
+            Schreibe(strom, std::uint32_t{1}, false, kader->GetId());
+            strom->Write(bytes.data(), bytes.size());
+            strom->WriteULong(0);
+        });
+    };
+    // The squad's own kind is read as ever.
+    ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, paket(KaderKlasse::Vereinsteam)));
+    // A chat line after it shows that the client has read it and stayed.
+    CZornaChatMsg zeile(NETZ_SERVER);
+    zeile.SetText(u"weiter", false);
+    ASSERT_TRUE(Sende(NetzNachricht::Chat, {zeile.GetDaten(), zeile.GetDaten() + zeile.GetGroesse()}));
+    ASSERT_TRUE(Warte([&] { return frontend.chats > 0 || frontend.beendet; }));
+    EXPECT_FALSE(frontend.beendet);
+    ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, paket(KaderKlasse::Nationalteam)));
+    EXPECT_TRUE(Warte([&] { return frontend.beendet; }));
+}
