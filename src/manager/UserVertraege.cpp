@@ -4,10 +4,21 @@
 #include "events/TransferEreignisse.h"
 #include "manager/UserUmfeld.h"
 
+namespace {
+
+/// A manager deals only with the contracts of his own club's players.
+bool SpieltFuer(const CSpieler& spieler, std::int32_t vereinId) {
+    const CVerein* verein = spieler.GetVereinObjekt();
+    return vereinId != -1 && verein && verein->GetId() == vereinId;
+}
+
+} // namespace
+
 std::int32_t CUser::BeendeVertragZumSaisonende(std::int32_t spielerId) {
     if (m_bVertragZugesagt) return 2;
     CSpieler* spieler = Finde<CSpieler>(spielerId);
     if (!spieler) return 0;
+    if (!SpieltFuer(*spieler, GetVereinId())) return 4;
     // A contract that already runs out, or can no longer be ended this season, is left alone.
     if (spieler->GetVertragsendeStatus(true) != 0) return 4;
     spieler->SetVertragsende(GetVereinId(), GetSaisonende(true));
@@ -27,7 +38,7 @@ std::int32_t CUser::EntlasseSpieler(std::int32_t spielerId) {
     if (m_bVertragZugesagt) return 2;
     CSpieler* spieler = Finde<CSpieler>(spielerId);
     std::uint32_t abfindung = 0;
-    if (!spieler || !spieler->KannGekuendigtWerden(abfindung)) return 4;
+    if (!spieler || !SpieltFuer(*spieler, GetVereinId()) || !spieler->KannGekuendigtWerden(abfindung)) return 4;
     CDatum ende = Heute();
     if (abfindung > 0) {
         ende = (Heute() + 1).MitOrdnung(13);

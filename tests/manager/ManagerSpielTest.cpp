@@ -369,6 +369,36 @@ TEST(ManagerSpiel, AContractIsEndedAtTheSeasonsEndOnlyOnce) {
     EXPECT_EQ(beende(), 4);
 }
 
+TEST(ManagerSpiel, AManagerCanNeitherReleaseNorEndTheContractOfAnotherClubsPlayer) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    // Another club's players: one whose contract could be ended this season, and one who could be released.
+    CSpieler* auslaufend = nullptr;
+    CSpieler* kuendbar = nullptr;
+    for (CVerein* verein : Verwaltung<CVerein>()) {
+        const CTeam* profis = verein->GetId() != user->GetVereinId() ? Finde<CTeam>(verein->GetProfisId()) : nullptr;
+        for (CSpieler* s : profis ? profis->Spieler() : std::vector<CSpieler*>()) {
+            std::uint32_t abfindung = 0;
+            if (!auslaufend && s->GetAktuellerVertrag() && s->GetVertragsendeStatus(true) == 0) auslaufend = s;
+            if (!kuendbar && s->KannGekuendigtWerden(abfindung)) kuendbar = s;
+        }
+    }
+    const auto sende = [&](UserBefehl befehl, std::int32_t id) {
+        return welt.logik->GetBefehlsHandler()->SendeBefehl(Adressat::User, welt.userId,
+                                                            static_cast<std::uint32_t>(befehl), &id, sizeof id);
+    };
+    ASSERT_NE(auslaufend, nullptr);
+    const std::uint32_t ende = auslaufend->GetAktuellerVertrag()->GetDatumBis();
+    EXPECT_EQ(sende(UserBefehl::VertragBeenden, auslaufend->GetId()), 4);
+    EXPECT_EQ(auslaufend->GetAktuellerVertrag()->GetDatumBis(), ende);
+    if (kuendbar) {
+        const CVerein* verein = kuendbar->GetVereinObjekt();
+        EXPECT_EQ(sende(UserBefehl::SpielerEntlassen, kuendbar->GetId()), 4);
+        EXPECT_EQ(kuendbar->GetVereinObjekt(), verein);
+    }
+}
+
 TEST(ManagerSpiel, AStoredTrainingPlanIsAppliedWithItsNameAndFlagAndTheAssistantLeavesTheTeamsChoiceWhenOff) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
