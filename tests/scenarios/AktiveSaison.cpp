@@ -7,11 +7,13 @@
 #include "spielkern/Datum.h"
 #include "spielkern/GFTKategorie.h"
 #include "spielkern/IAngestellter.h"
+#include "spielkern/IAufstellung.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ICompound.h"
 #include "spielkern/ILiga.h"
 #include "spielkern/ILogik.h"
 #include "spielkern/IPerson.h"
+#include "spielkern/ISpielbericht.h"
 #include "spielkern/ISpieler.h"
 #include "spielkern/ISpielerVertrag.h"
 #include "spielkern/IStadion.h"
@@ -22,17 +24,23 @@
 #include "spielkern/IVerein.h"
 #include "spielkern/IVereinsbestandteileUser.h"
 #include "spielkern/IVereinskapital.h"
+#include "spielkern/IVerhandlung.h"
 #include "spielkern/IWerbeangebot.h"
+#include "spielkern/IWerbepartner.h"
 #include "spielkern/Interview.h"
 #include "spielkern/Pruefungsbogen.h"
 #include "spielkern/Signale.h"
 #include "spielkern/SpielstartUser.h"
 #include "spielkern/ZornaPacket.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/befehle/SpielberechnungBefehle.h"
 #include "spielkern/befehle/TeamBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VereinBefehle.h"
+#include "spielkern/befehle/VerhandlungsBefehle.h"
+#include "spielkern/signale/SpielSignale.h"
 #include "spielkern/signale/VereinsSignale.h"
+#include "spielkern/signale/VerhandlungsSignale.h"
 
 #include <algorithm>
 #include <array>
@@ -68,13 +76,20 @@ int main(int argc, char** argv) {
     ILogik& logik = sitzung.Logik();
     IBefehlsHandler& befehle = *logik.GetBefehlsHandler();
 
-    // His club: the first computer club with a league.
+    // His club: the first computer club with a league whose first team has a sponsor's place free, so that a firm
+    // comes to talk; without one, the first computer club with a league.
     IVerein* verein = nullptr;
+    IVerein* ersatz = nullptr;
     for (std::uint32_t i = 0; i < logik.GetVereinAnzahl() && !verein; ++i) {
         IVerein* kandidat = logik.GetVerein(static_cast<std::int32_t>(i));
-        if (kandidat && kandidat->IstComputer() && kandidat->GetProfis() && kandidat->GetProfis()->GetLiga())
-            verein = kandidat;
+        if (!kandidat || !kandidat->IstComputer() || !kandidat->GetProfis() || !kandidat->GetProfis()->GetLiga())
+            continue;
+        if (!ersatz) ersatz = kandidat;
+        for (const WerbevertragArt art :
+             {WerbevertragArt::HAUPTSPONSOR, WerbevertragArt::AUSRUESTER, WerbevertragArt::BANDENWERBUNG})
+            if (!kandidat->GetProfis()->GetWerbevertrag(art, 0)) verein = kandidat;
     }
+    if (!verein) verein = ersatz;
     if (!verein) return std::puts("FAIL no club to take"), 1;
     spielstart_user start;
     start.Init(static_cast<NSpielkern_dll::LaenderTyp>(12), NSpielkern_dll::SchwierigkeitTyp::Normal, verein->GetId());
@@ -95,8 +110,67 @@ int main(int argc, char** argv) {
     int sponsoren = 0;
     int pruefungen = 0;
     int richtigBeantwortet = -1;
+    // The live matches: one stands still (at half time) until the next minute is played; then all are over.
+    bool liveSteht = false;
+    bool liveVorbei = false;
+    int liveSpiele = 0;
+    // The purchase: the talks with the player's club, and the fee haggling, which he answers at once.
+    std::int32_t kaufVerhandlung = -1;
+    int vereinsantwort = 0; // 1 the club will talk, -1 it refuses
+    bool feeAngenommen = false;
+    bool feeAbgebrochen = false;
     sitzung.BeiSignal = [&](std::int32_t code, void* daten) {
         switch (static_cast<Signal>(code)) {
+        case Signal::LiveBeginnt: ++liveSpiele; break;
+        case Signal::LiveSteht: liveSteht = true; break;
+        case Signal::LiveMinute: liveSteht = false; break;
+        case Signal::LiveBeendet: liveVorbei = true; break;
+        case Signal::TransferanfrageZugestimmt:
+        case Signal::TransferanfrageAbgelehnt: {
+            CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
+            std::int32_t verhandlung = -1;
+            if (paket.Pop(verhandlung) && verhandlung == kaufVerhandlung)
+                vereinsantwort = static_cast<Signal>(code) == Signal::TransferanfrageZugestimmt ? 1 : -1;
+            break;
+        }
+        case Signal::Abloeseverhandlung: {
+            // The selling club names its price; he offers a tenth less.
+            CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
+            std::int32_t kaeufer = -1, verkaeufer = -1, spielerId = -1, verhandlung = -1;
+            std::uint32_t anzahl = 0;
+            if (!paket.Pop(kaeufer, verkaeufer, spielerId, verhandlung, anzahl) || verhandlung != kaufVerhandlung)
+                break;
+            STransferAngebot angebot;
+            for (std::uint32_t i = 0; i < anzahl; ++i) paket.Pop(angebot);
+            std::vector<STransferAngebot> forderungen(paket.Pop(anzahl) ? anzahl : 0);
+            for (STransferAngebot& forderung : forderungen) paket.Pop(forderung);
+            STransferAngebot gebot;
+            gebot.vereinId = kaeufer;
+            gebot.abloese = forderungen.empty() ? 0 : forderungen.back().abloese / 10 * 9;
+            gebot.nachzahlung = STransferAngebot::kOhne;
+            gebot.SetProzente(STransferAngebot::kOhne);
+            gebot.SetRaten(STransferAngebot::kOhne);
+            befehle.Antworte(gebot);
+            break;
+        }
+        case Signal::AngebotVerkaeufer: {
+            // The seller's reply: he takes the price that it names.
+            CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
+            STransferAngebot antwort;
+            if (kaufVerhandlung == -1 || feeAngenommen || feeAbgebrochen || !paket.Pop(antwort)) break;
+            if (antwort.IstAbgebrochen()) {
+                feeAbgebrochen = true;
+            } else if (antwort.IstAngenommen()) {
+                feeAngenommen = true;
+            } else {
+                feeAngenommen = true;
+                STransferAngebot zusage = antwort;
+                zusage.vereinId = verein->GetId();
+                zusage.NimmAn();
+                befehle.Antworte(zusage);
+            }
+            break;
+        }
         case Signal::Sponsorverhandlung: {
             // He signs what the firm offers.
             CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
@@ -269,6 +343,68 @@ int main(int argc, char** argv) {
     Pruefe(gebucht(GFTKategorie::GFT_SONSTIGES_TRAINIGSLAGER) != lagerVorher, "the camp is in the books");
     Pruefe(user->GetAnzahlTrainingslager() == lagerAnzahl + 1, "the camp is on his list");
 
+    // He watches his next match live: at half time he brings on a substitute and plays a more defensive game.
+    {
+        std::int32_t live = static_cast<std::int32_t>(SpielAnzeige::Live);
+        befehle.Sende(Adressat::User, id, UserBefehl::SetAssistentenwert, live);
+        ISpielbericht* gesehen = nullptr;
+        std::int32_t raus = -1, rein = -1;
+        bool gewechselt = false, halbzeitGesehen = false, taktikGeaendert = false;
+        // Every live match of the day stands at its half time until he lets it go on.
+        for (int stunde = 0; stunde < 24 * 40 && !liveVorbei; ++stunde) {
+            sitzung.Stunde();
+            std::vector<ISpielbericht*> laufend;
+            logik.SendeBefehl50000E3(laufend);
+            for (ISpielbericht* spiel : laufend)
+                if (spiel->GetTeam1Id() == profis->GetId() || spiel->GetTeam2Id() == profis->GetId()) gesehen = spiel;
+            if (!liveSteht) continue;
+            liveSteht = false;
+            if (gesehen && !halbzeitGesehen && gesehen->GetAbschnitt() == 1 && gesehen->GetMinute() == 46) {
+                halbzeitGesehen = true;
+                IAufstellung* aufstellung = profis->GetAufstellung();
+                std::vector<int> bank;
+                aufstellung->GetErsatzspielerIds(bank);
+                for (int platz = IAufstellung::kElf - 1; platz > 0 && raus == -1; --platz)
+                    raus = aufstellung->GetSpieler(platz);
+                rein = bank.empty() ? -1 : bank.front();
+                SLiveWechsel wechsel;
+                wechsel.spielerA = raus;
+                wechsel.spielerB = rein;
+                wechsel.spielId = gesehen->GetId();
+                wechsel.ergebnis = -1;
+                befehle.Sende(Adressat::Spielberechnung, 0, LiveBefehl::Wechsel, wechsel);
+                gewechselt = wechsel.ergebnis == 0;
+                std::int32_t zurueck = spielweise;
+                befehle.Sende(Adressat::Team, profis->GetId(), TeamBefehl::TaktikSpielweise, zurueck);
+                taktikGeaendert = user->GetAktiveTaktik()->GetSpielweise() == spielweise;
+                befehle.Sende(Adressat::Spielberechnung, 0, LiveBefehl::TeamsAktualisieren);
+            }
+            befehle.Sende(Adressat::Spielberechnung, 0, LiveBefehl::Fortsetzen);
+        }
+        Pruefe(liveSpiele > 0 && gesehen != nullptr, "he watches a match of his team live");
+        Pruefe(halbzeitGesehen, "the live match waits for him at half time");
+        Pruefe(gewechselt, "the substitution at half time is allowed");
+        Pruefe(taktikGeaendert, "the tactic changes at half time");
+
+        if (gesehen) {
+            bool gefunden = false;
+            for (int i = 0; i < gesehen->GetAnzahlWechsel(-1, -1, true); ++i) {
+                const NSpielberechnung::CSpielerAuswechslung* w = gesehen->GetWechsel(i, true);
+                gefunden |= w && w->m_iSpielerRausId == raus && w->m_iSpielerReinId == rein &&
+                            w->WechselGrund() == NSpielberechnung::WechselGrund_e::Angeordnet && w->m_u8Minute == 46;
+            }
+            Pruefe(gefunden, "the report has his substitution in minute 46");
+            Pruefe(gesehen->IsErgebnisFest() && gesehen->GetLetztesEreignis() &&
+                       gesehen->GetLetztesEreignis()->EreignisTyp() == NSpielberechnung::SpielEreignisse_e::SpielEnde,
+                   "the live match is played to the final whistle");
+            Pruefe(gesehen->GetEinsatzminuten(raus) == 46 && gesehen->GetEinsatzminuten(rein) >= 44,
+                   "the substitute has played the second half in place of the player he replaced");
+        }
+        // The rest of the season is shown as results.
+        std::int32_t ergebnis = static_cast<std::int32_t>(SpielAnzeige::Ergebnis);
+        befehle.Sende(Adressat::User, id, UserBefehl::SetAssistentenwert, ergebnis);
+    }
+
     const auto sponsorgeld = [&] {
         std::int64_t summe = 0;
         for (const GFTKategorie kategorie : {GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_HAUPTSPONSOR,
@@ -278,6 +414,9 @@ int main(int argc, char** argv) {
             summe += gebucht(kategorie);
         return summe;
     };
+
+    // A firm that came to talk while a sponsor's place was free has signed; its first payment is in the books.
+    if (sponsoren > 0) Pruefe(sponsorgeld() > 0, "the signed sponsor's money is in his books");
 
     // He hires a scout from the job market of his country, who watches a player of another club of his league.
     if (!verein->GetAngestellter(AufgabenTyp::Spielerbeobachter)) {
