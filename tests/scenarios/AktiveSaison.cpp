@@ -47,6 +47,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace {
@@ -76,20 +77,13 @@ int main(int argc, char** argv) {
     ILogik& logik = sitzung.Logik();
     IBefehlsHandler& befehle = *logik.GetBefehlsHandler();
 
-    // His club: the first computer club with a league whose first team has a sponsor's place free, so that a firm
-    // comes to talk; without one, the first computer club with a league.
+    // His club: the first computer club with a league.
     IVerein* verein = nullptr;
-    IVerein* ersatz = nullptr;
     for (std::uint32_t i = 0; i < logik.GetVereinAnzahl() && !verein; ++i) {
         IVerein* kandidat = logik.GetVerein(static_cast<std::int32_t>(i));
-        if (!kandidat || !kandidat->IstComputer() || !kandidat->GetProfis() || !kandidat->GetProfis()->GetLiga())
-            continue;
-        if (!ersatz) ersatz = kandidat;
-        for (const WerbevertragArt art :
-             {WerbevertragArt::HAUPTSPONSOR, WerbevertragArt::AUSRUESTER, WerbevertragArt::BANDENWERBUNG})
-            if (!kandidat->GetProfis()->GetWerbevertrag(art, 0)) verein = kandidat;
+        if (kandidat && kandidat->IstComputer() && kandidat->GetProfis() && kandidat->GetProfis()->GetLiga())
+            verein = kandidat;
     }
-    if (!verein) verein = ersatz;
     if (!verein) return std::puts("FAIL no club to take"), 1;
     spielstart_user start;
     start.Init(static_cast<NSpielkern_dll::LaenderTyp>(12), NSpielkern_dll::SchwierigkeitTyp::Normal, verein->GetId());
@@ -110,8 +104,8 @@ int main(int argc, char** argv) {
     int sponsoren = 0;
     int pruefungen = 0;
     int richtigBeantwortet = -1;
-    // The live matches: one stands still (at half time) until the next minute is played; then all are over.
-    bool liveSteht = false;
+    // The live matches that stand still (at half time) until he lets them go on; and whether all are over.
+    std::set<std::int32_t> angehalten;
     bool liveVorbei = false;
     int liveSpiele = 0;
     // The purchase: the talks with the player's club, and the fee haggling, which he answers at once.
@@ -121,9 +115,13 @@ int main(int argc, char** argv) {
     bool feeAbgebrochen = false;
     sitzung.BeiSignal = [&](std::int32_t code, void* daten) {
         switch (static_cast<Signal>(code)) {
+        case Signal::LiveSteht: {
+            CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
+            std::int32_t spielId = -1;
+            if (paket.Pop(spielId)) angehalten.insert(spielId);
+            break;
+        }
         case Signal::LiveBeginnt: ++liveSpiele; break;
-        case Signal::LiveSteht: liveSteht = true; break;
-        case Signal::LiveMinute: liveSteht = false; break;
         case Signal::LiveBeendet: liveVorbei = true; break;
         case Signal::TransferanfrageZugestimmt:
         case Signal::TransferanfrageAbgelehnt: {
@@ -357,8 +355,8 @@ int main(int argc, char** argv) {
             logik.SendeBefehl50000E3(laufend);
             for (ISpielbericht* spiel : laufend)
                 if (spiel->GetTeam1Id() == profis->GetId() || spiel->GetTeam2Id() == profis->GetId()) gesehen = spiel;
-            if (!liveSteht) continue;
-            liveSteht = false;
+            if (angehalten.empty()) continue;
+            angehalten.clear();
             if (gesehen && !halbzeitGesehen && gesehen->GetAbschnitt() == 1 && gesehen->GetMinute() == 46) {
                 halbzeitGesehen = true;
                 IAufstellung* aufstellung = profis->GetAufstellung();
@@ -414,6 +412,76 @@ int main(int argc, char** argv) {
             summe += gebucht(kategorie);
         return summe;
     };
+
+    // He buys a player whom another club of his country offers: a request to the club, the fee haggled over, then
+    // a salary offer that meets the player's demand.
+    {
+        ISpieler* kauf = nullptr;
+        std::vector<ISpieler*> liste;
+        logik.GetTransferlistenSpieler(liste);
+        for (ISpieler* kandidat : liste) {
+            const IVerein* anderer = kandidat ? kandidat->GetVerein() : nullptr;
+            if (kauf || !anderer || anderer == verein || !anderer->IstComputer() || !kandidat->GetTeam() ||
+                anderer->GetLand() != verein->GetLand() || kandidat->GetVerletzung() ||
+                kandidat->GetMarktwert(true, 0) * 4 >
+                    static_cast<std::uint64_t>(std::max<std::int64_t>(verein->GetVereinskapital(), 0)))
+                continue;
+            kauf = kandidat;
+        }
+        Pruefe(kauf != nullptr, "another club offers a player whom he can afford");
+        if (kauf) {
+            const IVerein* verkaeufer = kauf->GetVerein();
+            const std::int64_t aufwandVorher = gebucht(GFTKategorie::GFT_TRANSFER_AUFWAND);
+            SVerhandlungsBeginn beginn;
+            beginn.spielerId = kauf->GetId();
+            beginn.abgebendesTeam = kauf->GetTeam()->GetId();
+            beginn.aufnehmendesTeam = profis->GetId();
+            kaufVerhandlung = befehle.Sende(Adressat::Verhandlung, -1, VerhandlungsBefehl::Beginne, beginn);
+            Pruefe(logik.GetVerhandlungById(kaufVerhandlung) != nullptr, "the talks about the player are opened");
+            NVerhandlung::STransferangebot anfrage;
+            befehle.Sende(Adressat::Verhandlung, kaufVerhandlung, VerhandlungsBefehl::SendeTransferangebot, anfrage);
+            for (int stunde = 0; stunde < 24 * 10 && vereinsantwort == 0; ++stunde) sitzung.Stunde();
+            Pruefe(vereinsantwort == 1, "his club is willing to talk");
+            for (int stunde = 0; stunde < 24 * 25 && !feeAngenommen && !feeAbgebrochen; ++stunde) sitzung.Stunde();
+            NVerhandlung::IVerhandlung* verhandlung = logik.GetVerhandlungById(kaufVerhandlung);
+            const std::uint32_t abloese = verhandlung ? verhandlung->GetZahlungsbedingungen()->abloese : 0;
+            Pruefe(feeAngenommen && abloese > 0, "the clubs agree on a fee");
+            if (verhandlung && abloese > 0) {
+                NVerhandlung::SVertragsbedingungen vertrag;
+                vertrag.jahre = 2;
+                vertrag.vertragsende = static_cast<std::uint8_t>(NVerhandlung::VertragsEnde::Regulaer);
+                befehle.Sende(Adressat::Verhandlung, kaufVerhandlung, VerhandlungsBefehl::SetzeVertragsbedingungen,
+                              vertrag);
+                NVerhandlung::SWechselbedingungen wechsel;
+                wechsel.ersteMannschaft = 1;
+                befehle.Sende(Adressat::Verhandlung, kaufVerhandlung, VerhandlungsBefehl::SetzeWechselbedingungen,
+                              wechsel);
+                // He meets the player's demand, which the screens grade as a good offer.
+                NVerhandlung::SGehaltsangebot gehalt;
+                gehalt.gehalt = static_cast<std::uint32_t>(std::max(kauf->GetGehaltsforderung(0), 1));
+                gehalt.haltung = 4;
+                befehle.Sende(Adressat::Verhandlung, kaufVerhandlung, VerhandlungsBefehl::SendeGehaltsangebot, gehalt);
+                // The money moves in the hour in which he signs.
+                std::int64_t kapitalVorher = 0, verkaeuferVorher = 0;
+                for (int stunde = 0; stunde < 24 * 40 && logik.GetVerhandlungById(kaufVerhandlung); ++stunde) {
+                    kapitalVorher = verein->GetVereinskapital();
+                    verkaeuferVorher = verkaeufer->GetVereinskapital();
+                    sitzung.Stunde();
+                }
+                Pruefe(!logik.GetVerhandlungById(kaufVerhandlung), "the player has decided");
+                Pruefe(kauf->GetVerein() == verein && kauf->GetTeam() == profis, "the player has joined his team");
+                Pruefe(kauf->GetVertrag() && kauf->GetVertrag()->GetGrundgehalt() == gehalt.gehalt,
+                       "the player is paid what he was offered");
+                Pruefe(gebucht(GFTKategorie::GFT_TRANSFER_AUFWAND) != aufwandVorher, "the fee is in his books");
+                std::printf("     fee %u; his club's money %lld -> %lld, the seller's %lld -> %lld\n", abloese,
+                            static_cast<long long>(kapitalVorher), static_cast<long long>(verein->GetVereinskapital()),
+                            static_cast<long long>(verkaeuferVorher),
+                            static_cast<long long>(verkaeufer->GetVereinskapital()));
+                Pruefe(verein->GetVereinskapital() < kapitalVorher, "the fee is paid from the club's money");
+                Pruefe(verkaeufer->GetVereinskapital() > verkaeuferVorher, "the selling club is paid");
+            }
+        }
+    }
 
     // A firm that came to talk while a sponsor's place was free has signed; its first payment is in the books.
     if (sponsoren > 0) Pruefe(sponsorgeld() > 0, "the signed sponsor's money is in his books");
