@@ -32,10 +32,15 @@ std::vector<CSpielbericht*> SpieleVon(const CLiga* liga) {
 }
 
 std::vector<CSpielbericht*> LetzterSpieltag(const CLiga* liga) {
-    std::vector<CSpielbericht*> spiele = SpieleVon(liga);
-    std::erase_if(spiele, [liga](const CSpielbericht* spiel) {
-        return spiel->GetArt() != SpielTyp::Liga || spiel->GetRunde() + 1 != liga->GetAktuellerSpieltag();
-    });
+    std::vector<CSpielbericht*> spiele;
+    if (!liga || liga->GetAktuellerSpieltag() == 0) return spiele;
+    // The league keeps only the records of the matchday under way, which from that matchday's first day are no
+    // longer those of the matchday it completed last; the store keeps every season's, so this one's are chosen.
+    std::vector<ISpielbericht*> runde;
+    GetSpielberichte().GetLigaSpieleDerRunde(runde, liga->GetId(), liga->GetAktuellerSpieltag() - 1);
+    const auto beginn = static_cast<std::int64_t>(liga->GetErsterSpieltag().GetJulianisch());
+    for (ISpielbericht* spiel : runde)
+        if (spiel && spiel->GetDatum() >= beginn) spiele.push_back(Konkret(spiel));
     return spiele;
 }
 

@@ -133,14 +133,7 @@ TEST(EreignisseEinerWelt, AContractTalkThatHeBooksExtendsHisContract) {
     CDatum bisherBis;
     bisher->GetDatumBis(bisherBis);
 
-    // The first free morning of the next two weeks.
-    std::int32_t gebucht = 0;
-    for (int i = 1; i <= 14 && gebucht != 1; ++i) {
-        const STerminPosition position{*welt.logik->GetDatum() + i, STerminPosition::kMorgen};
-        gebucht = welt.logik->GetBefehlsHandler()->Sende(Adressat::User, welt.userId, UserBefehl::Vertragsgespraech,
-                                                         position);
-    }
-    ASSERT_EQ(gebucht, 1);
+    ASSERT_EQ(welt.BucheVertragsgespraech(), 1);
     const std::size_t vorher = g_Beobachtet.vertraege.size();
     welt.Spiele(16);
     ASSERT_GT(g_Beobachtet.vertraege.size(), vorher) << "the talk offered no contract";

@@ -11,19 +11,23 @@
 #include "spielkern/Datum.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
+#include "spielkern/ITermine.h"
 #include "spielkern/Signale.h"
 #include "spielkern/SpielstartUser.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/ZornaPacket.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/signale/VereinsSignale.h"
 #include "spielkern/signale/VerhandlungsSignale.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
 
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <thread>
 #include <vector>
 
 class CManagerwelt {
@@ -59,6 +63,38 @@ public:
         }
     }
     void Spiele(int tage) { SpieleBis(logik->GetDatum()->GetJulianisch() + static_cast<std::uint32_t>(tage)); }
+
+    /// Saves on the save thread, polling as a front end does; the save's result.
+    std::uint32_t Speichere(const std::u16string& pfad) {
+        m_iGespeichert = -1;
+        logik->GetBefehlsHandler()->SendeBefehl(
+            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::SpielSpeichern),
+            const_cast<char16_t*>(pfad.c_str()), static_cast<std::uint32_t>(2 * (pfad.size() + 1)));
+        for (int bild = 0; bild < 60000 && m_iGespeichert == -1; ++bild) {
+            logik->PollSpeicherThread();
+            if (m_iGespeichert == -1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return static_cast<std::uint32_t>(m_iGespeichert);
+    }
+    /// Loads a savegame; the load's result.
+    std::int32_t Lade(const std::u16string& pfad) {
+        m_iGeladen = -1;
+        logik->GetBefehlsHandler()->SendeBefehl(
+            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::SpielLaden),
+            const_cast<char16_t*>(pfad.c_str()), static_cast<std::uint32_t>(2 * (pfad.size() + 1)));
+        return m_iGeladen;
+    }
+
+    /// Books a contract talk with his board on the first free morning of the next two weeks; 1 when booked.
+    std::int32_t BucheVertragsgespraech() {
+        std::int32_t gebucht = 0;
+        for (int i = 1; i <= 14 && gebucht != 1; ++i) {
+            const STerminPosition position{*logik->GetDatum() + i, STerminPosition::kMorgen};
+            gebucht =
+                logik->GetBefehlsHandler()->Sende(Adressat::User, userId, UserBefehl::Vertragsgespraech, position);
+        }
+        return gebucht;
+    }
 
     CUser* User() const { return GetUser(userId); }
     CVerein* Verein() const { return Finde<CVerein>(vereinId); }
@@ -127,6 +163,8 @@ private:
             if (daten) m_iNeuesSpiel = *static_cast<const std::int32_t*>(daten);
             return 0;
         }
+        if (signal == Signal::SpeichernFertig && daten) m_iGespeichert = *static_cast<const std::uint32_t*>(daten);
+        if (signal == Signal::LadenFertig && daten) m_iGeladen = *static_cast<const std::int32_t*>(daten);
         ++anzahl[signal];
         if (!daten || !IstPaket(signal)) return 0;
         const auto* bytes = static_cast<const std::uint8_t*>(daten);
@@ -171,7 +209,7 @@ private:
         }
     }
 
-    void Beantworte(Signal signal, CZornaSignalPacket&) {
+    void Beantworte(Signal signal, CZornaSignalPacket& paket) {
         IBefehlsHandler& befehle = *logik->GetBefehlsHandler();
         switch (signal) {
         case Signal::Mannschaftspraemien: befehle.Antworte(std::uint32_t{2}); break;
@@ -179,6 +217,12 @@ private:
         case Signal::SportgerichtUrteilGemildert: befehle.Antworte(std::uint8_t{1}); break;
         case Signal::Jahreshauptversammlung: befehle.Antworte(Wahlempfehlung::Niemand); break;
         case Signal::Vereinsangebot: befehle.Antworte(std::uint8_t{0}); break;
+        // He signs the contract that is offered.
+        case Signal::Trainervertragsangebot: {
+            std::int32_t vertragId = -1;
+            if (paket.Pop(vertragId)) befehle.Antworte(vertragId);
+            break;
+        }
         case Signal::Abloeseverhandlung: {
             STransferAngebot angebot;
             angebot.BrichAb();
@@ -190,4 +234,6 @@ private:
     }
 
     std::int32_t m_iNeuesSpiel = -1;
+    std::int64_t m_iGespeichert = -1;
+    std::int32_t m_iGeladen = -1;
 };
