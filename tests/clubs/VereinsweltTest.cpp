@@ -1,6 +1,7 @@
-// Clubs in a world that runs: a manager's club commands through the command handler, the coaches that computer clubs
-// dismiss over a season, and the general meeting that every league club dates each season.
+// Clubs in a world that runs: a manager's club commands and staff through the command handler, the coaches that
+// computer clubs dismiss over a season, and the general meeting that every league club dates each season.
 #include "spielkern/GFTKategorie.h"
+#include "spielkern/IAngestellter.h"
 #include "spielkern/IPerson.h"
 #include "spielkern/ISpieler.h"
 #include "spielkern/ITabelle.h"
@@ -162,6 +163,66 @@ TEST_F(Vereinswelt, TheManagersClubCommandsTakeEffectThroughTheCommandHandler) {
     EXPECT_TRUE(teile->IstBonusspieler(spieler1));
     anTeile(VereinsbestandteileBefehl::BonusspielerEntfernen, spieler1);
     EXPECT_FALSE(teile->IstBonusspieler(spieler1));
+}
+
+TEST_F(Vereinswelt, TheManagerHiresAndDismissesTheStaffOfHisOwnClubOnly) {
+    CSpielwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    IVerein* verein = welt.Verein();
+    IVereinsbestandteileUser* teile = verein->GetVereinsbestandteileUser();
+    ASSERT_NE(teile, nullptr);
+    // The command handler keeps no answer of the club parts: the effects show in the club.
+    const auto personal = [&](VereinsbestandteileBefehl befehl, const IAngestellter* wer) {
+        std::int32_t id = wer ? wer->GetPerson()->GetId() : -1;
+        welt.befehle->Sende(Adressat::VereinsbestandteileUser, teile->GetId(), befehl, id);
+    };
+    const auto frei = [&](AufgabenTyp typ) -> IAngestellter* {
+        for (std::uint32_t i = 0; i < welt.logik->GetAngestellteAnzahl(); ++i) {
+            IAngestellter* a = welt.logik->GetAngestellter(static_cast<std::int32_t>(i));
+            if (a && !a->GetVerein() && a->GetAngestellterTyp() == typ && a->GetPerson() &&
+                a->GetPerson()->GetLand() == verein->GetLand())
+                return a;
+        }
+        return nullptr;
+    };
+
+    // A post of his club's staff that the job market also offers, and another post that is filled.
+    std::vector<AufgabenTyp> posten;
+    for (int nummer = 1; nummer <= 31; ++nummer) {
+        const auto typ = static_cast<AufgabenTyp>(nummer);
+        // The manager's own post, the president's and the coach's are not the manager's to fill.
+        if (typ == AufgabenTyp::Manager || typ == AufgabenTyp::Praesident || typ == AufgabenTyp::Oppositionschef ||
+            typ == AufgabenTyp::Trainer || typ == AufgabenTyp::Nationaltrainer)
+            continue;
+        if (verein->GetAngestellter(typ) && (!posten.empty() || frei(typ))) posten.push_back(typ);
+    }
+    ASSERT_GE(posten.size(), 2u);
+
+    // The first goes at once, and one from the job market takes the post.
+    const IAngestellter* alt = verein->GetAngestellter(posten[0]);
+    personal(VereinsbestandteileBefehl::SofortEntlassen, alt);
+    EXPECT_NE(verein->GetAngestellter(posten[0]), alt);
+    IAngestellter* neu = frei(posten[0]);
+    ASSERT_NE(neu, nullptr);
+    personal(VereinsbestandteileBefehl::SofortEinstellen, neu);
+    EXPECT_EQ(verein->GetAngestellter(posten[0]), neu);
+
+    // A dismissal for the season end leaves him in his post until then.
+    const IAngestellter* spaeter = verein->GetAngestellter(posten[1]);
+    personal(VereinsbestandteileBefehl::ZumSaisonendeEntlassen, spaeter);
+    EXPECT_EQ(verein->GetAngestellter(posten[1]), spaeter);
+
+    // Another club's coach is not his to dismiss: that club keeps him.
+    IVerein* anderer = nullptr;
+    for (std::uint32_t i = 0; i < welt.logik->GetVereinAnzahl() && !anderer; ++i) {
+        IVerein* v = welt.logik->GetVerein(static_cast<std::int32_t>(i));
+        if (v && v != verein && v->GetAngestellter(posten[0])) anderer = v;
+    }
+    ASSERT_NE(anderer, nullptr);
+    const IAngestellter* fremder = anderer->GetAngestellter(posten[0]);
+    personal(VereinsbestandteileBefehl::SofortEntlassen, fremder);
+    EXPECT_EQ(anderer->GetAngestellter(posten[0]), fremder);
+    EXPECT_EQ(verein->GetAngestellter(posten[0]), neu);
 }
 
 TEST_F(Vereinswelt, ASeasonDismissesCoachesOnlyAfterDefeatsFromMatchdayFiveAndDatesEveryMeeting) {
