@@ -225,9 +225,11 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
     case B::BudgetAufstocken:
     case B::JugendEtatErhoehen: GeldBefehl(befehl, daten); return 0;
     case B::VereinKaufen:
-        // The club takes the buyer's ID only when the buyer exists, or it would belong to nobody.
+        // The club takes the buyer's ID only when the buyer exists, or it would belong to nobody, and only when his
+        // private money pays the price.
         if (const auto d = daten.Lies<SVereinskaufBefehl>()) {
-            if (CUser* const user = Finde<CUser>(d->m_iUserId)) {
+            CUser* const user = Finde<CUser>(d->m_iUserId);
+            if (user && d->m_iPreis >= 0 && d->m_iPreis <= user->GetPrivatvermoegen()) {
                 KaufeVerein(d->m_iUserId);
                 user->KaufeVerein(m_iId, d->m_iPreis);
             }
