@@ -566,10 +566,20 @@ TEST(ManagerSpiel, AManagerBuysAClubOfHisOwnRunsItAndGivesItUpOnce) {
     ASSERT_NE(kauf, nullptr);
     user->AddPrivatgeld(100'000);
     const std::int32_t vorher = user->GetPrivatvermoegen();
-    const SVereinskaufBefehl befehl{user->GetId(), 60'000};
-    welt.logik->GetBefehlsHandler()->SendeBefehl(Adressat::Verein, kauf->GetId(),
-                                                 static_cast<std::uint32_t>(VereinBefehl::VereinKaufen),
-                                                 const_cast<SVereinskaufBefehl*>(&befehl), sizeof befehl);
+    const auto kaufe = [&](std::int32_t preis) {
+        SVereinskaufBefehl befehl{user->GetId(), preis};
+        welt.logik->GetBefehlsHandler()->SendeBefehl(Adressat::Verein, kauf->GetId(),
+                                                     static_cast<std::uint32_t>(VereinBefehl::VereinKaufen), &befehl,
+                                                     sizeof befehl);
+    };
+    // A price beyond his private money, or below nothing, buys nothing.
+    for (const std::int32_t preis : {vorher + 1, -1}) {
+        kaufe(preis);
+        EXPECT_FALSE(user->HatBesitzverein()) << preis;
+        EXPECT_EQ(kauf->GetVereinsBesitzer(), -1);
+        EXPECT_EQ(user->GetPrivatvermoegen(), vorher);
+    }
+    kaufe(60'000);
     ASSERT_TRUE(user->HatBesitzverein());
     EXPECT_EQ(user->GetBesitzvereinObjekt(), kauf);
     EXPECT_EQ(kauf->GetVereinsBesitzer(), user->GetId());
