@@ -308,6 +308,20 @@ void SchreibeBild(const std::string& wer, const std::string& woche, ILogik& logi
     std::ofstream(Umgebung(kOrdner) + "/" + wer + "-" + woche + ".txt") << Weltbild(logik);
 }
 
+/// Removes the folder that the test program made for this process, which its end skips.
+void RaeumeAuf() {
+    std::error_code fehler;
+    std::filesystem::remove_all(std::filesystem::current_path(), fehler);
+}
+
+/// Killed as a process can be at any moment, after removing its folder.
+[[noreturn]] void Stirb() {
+    RaeumeAuf();
+    std::fflush(nullptr);
+    raise(SIGKILL);
+    std::abort();
+}
+
 /// The server plays week after week; at the end of each its clock stands, each client's manager acts, and then all
 /// look at the same world. Weeks are named by a prefix and their number.
 int SpieleWochen(CNetzFrontend& server, const std::string& praefix, int wochen) {
@@ -409,8 +423,7 @@ int SpieleServer() {
     if (!server.Warte([&] { return HatChat(server, "seen:gone:client1"); })) return 30;
     SchreibeBild("server", "gone", server.Logik());
     // Then the server dies, and its last client is told.
-    std::fflush(nullptr);
-    raise(SIGKILL);
+    Stirb();
     return 31;
 }
 
@@ -471,10 +484,7 @@ int SpieleClient(const std::string& name, int platz) {
     if (const int fehler = FolgeWochen(client, name, "")) return fehler;
     if (client.m_vChats[client.m_uGelesen - 1] != "die") return 33;
 
-    if (name == "client2") {
-        std::fflush(nullptr);
-        raise(SIGKILL);
-    }
+    if (name == "client2") Stirb();
     if (!client.Warte([&] { return HatChat(client, "look:gone") || client.m_bGegangen; })) return 28;
     std::int32_t stil = 0;
     client.Logik().GetBefehlsHandler()->SendeAnfrage(
@@ -576,6 +586,7 @@ TEST(NetzwerkRolle, Spielt) {
                          : rolle == "again:server"     ? SpieleServerWieder()
                          : rolle.starts_with("again:") ? SpieleClientWieder(rolle.substr(6))
                                                        : SpieleClient(rolle, rolle == "client1" ? 1 : 2);
+    RaeumeAuf();
     std::fflush(nullptr);
     _exit(ergebnis);
 }
