@@ -4,18 +4,24 @@
 
 #include "support/EchteWelt.h"
 
+#include "spielkern/GFTKategorie.h"
 #include "spielkern/ILand.h"
 #include "spielkern/ILiga.h"
 #include "spielkern/ISpieler.h"
 #include "spielkern/ISpielerVertrag.h"
 #include "spielkern/IStatistikSpielerEwig.h"
 #include "spielkern/ITeam.h"
+#include "spielkern/IVereinsbestandteileUser.h"
+#include "spielkern/IVereinskapital.h"
 #include "spielkern/ZornaPacket.h"
+#include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VerhandlungsBefehle.h"
 #include "spielkern/signale/VereinsSignale.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 namespace {
@@ -31,6 +37,9 @@ struct SSaison {
     ISpieler* leihspieler = nullptr;
     std::uint32_t saisonEnde = 0;
     int kaderVerleiher = 0, kaderLeiher = 0;
+    // The players of both managers' first teams at the start, and what the lender's books held for transfers then.
+    std::vector<std::int32_t> angeboten;
+    std::array<std::int64_t, 2> transfereinnahmen{};
 
     // The coaching exam: one manager knows four answers, the other three.
     std::map<std::int32_t, std::uint32_t> richtigeAntworten;
@@ -88,6 +97,12 @@ struct SSaison {
         }
         default: break;
         }
+    }
+
+    static std::int64_t Transfereinnahmen(const IVerein* verein) {
+        IVereinsbestandteileUser* teile = verein->GetVereinsbestandteileUser();
+        return teile ? teile->GetVereinskapital()->GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_TRANSFER_ERTRAG)
+                     : 0;
     }
 
     std::map<std::int32_t, SStand> Bestand() const {
@@ -154,6 +169,12 @@ TEST(WeltTransfer, ALoanAgreedInJulyMovesThePlayerAtOnceUntil30June) {
     ASSERT_NE(s.leihspieler->GetHauptvertrag(), nullptr);
     EXPECT_EQ(s.leihspieler->GetHauptvertrag()->GetTeam(), von);
     EXPECT_EQ(s.leihspieler->GetVertrag(), leihe);
+
+    // Neither manager refuses a computer club's request: what they are asked for goes, with its fee.
+    s.transfereinnahmen = {SSaison::Transfereinnahmen(s.verleiher), SSaison::Transfereinnahmen(s.leiher)};
+    for (const ITeam* team : {von, nach})
+        for (int i = 0; i < team->GetAnzahlSpieler(); ++i)
+            s.angeboten.push_back(team->GetSpieler(static_cast<std::uint32_t>(i))->GetId());
 }
 
 TEST(WeltTransfer, JanuaryMovesTakeTheirSeasonAndCareerWithThem) {
@@ -194,6 +215,47 @@ TEST(WeltTransfer, JanuaryMovesTakeTheirSeasonAndCareerWithThem) {
     }
     std::printf("%d players changed clubs in January, %d of them with autumn appearances\n", gewechselt, mitEinsaetzen);
     EXPECT_GT(mitEinsaetzen, 0);
+}
+
+TEST(WeltTransfer, AManagersPlayerBoughtByAComputerClubLeavesWithHisFeeInTheBooks) {
+    SSaison& s = SSaison::Get();
+    ASSERT_TRUE(s.welt.bereit);
+    const std::array<const IVerein*, 2> verkaeufer{s.verleiher, s.leiher};
+    std::array<std::int64_t, 2> erste{};
+    int verkauft = 0, mitAbloese = 0;
+    for (std::size_t platz = 0; platz < s.angeboten.size(); ++platz) {
+        const std::int32_t id = s.angeboten[platz];
+        const ISpieler* spieler = s.welt.Logik().GetSpieler(id);
+        if (!spieler || !spieler->GetVerein() || spieler->GetVerein() == s.verleiher ||
+            spieler->GetVerein() == s.leiher || spieler->GetLeihvertrag())
+            continue;
+        SCOPED_TRACE(id);
+        ++verkauft;
+        EXPECT_FALSE(s.verleiher->GetProfis()->EnthaeltSpieler(id));
+        EXPECT_FALSE(s.leiher->GetProfis()->EnthaeltSpieler(id));
+        const ISpielerVertrag* vertrag = spieler->GetHauptvertrag();
+        ASSERT_NE(vertrag, nullptr);
+        ASSERT_NE(vertrag->GetTeam(), nullptr);
+        EXPECT_TRUE(vertrag->GetTeam()->EnthaeltSpieler(id));
+        EXPECT_EQ(vertrag->GetVerein(), spieler->GetVerein());
+        mitAbloese += vertrag->GetHauptzahlung() > 0;
+        erste[platz < static_cast<std::size_t>(s.kaderVerleiher) - 1 ? 0 : 1] +=
+            vertrag->GetHauptzahlung() / std::max<int>(vertrag->GetAbloeseraten(), 1);
+    }
+    std::printf("%d of the managers' players went to other clubs by 1 February, %d of them for a fee\n", verkauft,
+                mitAbloese);
+    if (mitAbloese == 0) GTEST_SKIP() << "no club paid for a manager's player";
+    if (s.verleiher->IstComputer() && s.leiher->IstComputer()) GTEST_SKIP() << "both managers have been dismissed";
+    // The fees are in the books of a club that still has its manager; a dismissed manager's club is run by the
+    // computer, whose books no longer move.
+    for (std::size_t seite = 0; seite < verkaeufer.size(); ++seite) {
+        std::printf("  %s club: fees %lld, transfer income %lld -> %lld\n",
+                    verkaeufer[seite]->IstComputer() ? "computer" : "manager's", static_cast<long long>(erste[seite]),
+                    static_cast<long long>(s.transfereinnahmen[seite]),
+                    static_cast<long long>(SSaison::Transfereinnahmen(verkaeufer[seite])));
+        if (verkaeufer[seite]->IstComputer()) continue;
+        EXPECT_EQ(SSaison::Transfereinnahmen(verkaeufer[seite]) - s.transfereinnahmen[seite], erste[seite]) << seite;
+    }
 }
 
 TEST(WeltTransfer, TheLoanEndsOn30JuneAndThePlayerGoesBack) {

@@ -28,6 +28,9 @@ public:
     /// A new game of the given countries with all their divisions, from a fixed seed.
     explicit CEchteWelt(std::vector<NSpielkern_dll::LaenderTyp> laender, const char* saat = "11") {
         setenv("QUARVEL_RANDOM_SEED", saat, 1);
+        // The facade takes its seed when it is made: one that earlier tests of the program made goes first.
+        SpielkernCreate(&m_pLogik);
+        SpielkernRelease(&m_pLogik);
         SpielkernCreate(&m_pLogik);
         m_pLogik->ConnectSignal(sigc::mem_fun(*this, &CEchteWelt::Empfange));
         if (!InitExporter()) return;
