@@ -10,6 +10,7 @@
 #include "spielkern/ISpielbericht.h"
 #include "spielkern/ITabelle.h"
 #include "spielkern/IZeitung.h"
+#include "spielkern/SpielEreignisse.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -35,10 +36,11 @@ std::vector<IMeldung*> Meldungen(IZeitung& zeitung) {
 
 std::map<std::string, int> g_Gruppen;
 int g_Preise = 0;
+int g_Berichte = 0;
 
 } // namespace
 
-TEST(ZeitungEinerWelt, EveryWeeksIssueHasTheLeaguesTableAndResultsAndTheAwardsInJuly) {
+TEST(ZeitungEinerWelt, EveryWeeksIssueHasTheLeaguesTableResultsRealScorersAndTheAwardsInJuly) {
     CManagerwelt& welt = CManagerwelt::Get();
     ASSERT_NE(welt.User(), nullptr);
     const int jahr = welt.logik->GetDatum()->GetJahr() + 1;
@@ -102,6 +104,23 @@ TEST(ZeitungEinerWelt, EveryWeeksIssueHasTheLeaguesTableAndResultsAndTheAwardsIn
                 EXPECT_EQ(static_cast<int>(i), ersterVorbei ? liga->GetAnzahlTeams() / 2 : 0);
                 EXPECT_EQ(static_cast<int>(teams.size()), ersterVorbei ? 2 * (liga->GetAnzahlTeams() / 2) : 0);
             }
+            if (meldung->GetGruppe() == "headline" && meldung->GetTyp() == "spielbericht") {
+                // A front-page match report names the match's real scorers.
+                ++g_Berichte;
+                const ISpielbericht* spiel = meldung->GetSpielbericht(0);
+                ASSERT_NE(spiel, nullptr);
+                std::set<int> genannt;
+                for (std::uint32_t i = 0; meldung->GetSpieler(i) || i < 64; ++i)
+                    if (const ISpieler* spieler = meldung->GetSpieler(i)) genannt.insert(spieler->GetId());
+                for (int seite : {0, 1}) {
+                    std::vector<NSpielberechnung::CSpielTorchance> tore;
+                    spiel->GetToreListe(&tore, seite);
+                    std::erase_if(tore, [](const auto& tor) { return tor.IstEigentor(); });
+                    // Each side's list has four places.
+                    for (std::size_t t = 0; t < std::min<std::size_t>(tore.size(), 4); ++t)
+                        EXPECT_TRUE(genannt.contains(tore[t].m_iSchuetzeId)) << "scorer " << tore[t].m_iSchuetzeId;
+                }
+            }
             if (meldung->GetGruppe() == "headline_fussballer_des_jahres") {
                 ++g_Preise;
                 const CLand* land = CLand::GetLandByTyp(static_cast<NSpielkern_dll::LaenderTyp>(12));
@@ -123,6 +142,7 @@ TEST(ZeitungEinerWelt, EveryWeeksIssueHasTheLeaguesTableAndResultsAndTheAwardsIn
     EXPECT_GE(g_Gruppen["liga_tabelle"], 45);
     EXPECT_GE(g_Gruppen["liga_ergebnisse"], 30);
     EXPECT_EQ(g_Preise, 1);
+    EXPECT_GT(g_Berichte, 0);
 }
 
 TEST(ZeitungEinerWelt, AnIssueSurvivesSaveAndLoad) {
