@@ -13,6 +13,7 @@
 #include "spielkern/IPerson.h"
 #include "spielkern/ISpielbericht.h"
 #include "spielkern/ISpieler.h"
+#include "spielkern/ISpielerVertrag.h"
 #include "spielkern/ITabelle.h"
 #include "spielkern/ITeam.h"
 #include "spielkern/IUser.h"
@@ -23,6 +24,7 @@
 #include "spielkern/LaenderTyp.h"
 #include "spielkern/SavegameHeader.h"
 #include "spielkern/Signale.h"
+#include "spielkern/SpielerTypen.h"
 #include "spielkern/SpielstartUser.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/ZornaPacket.h"
@@ -113,11 +115,23 @@ std::string Weltbild(ILogik& logik) {
             const ISpieler* spieler = team->GetSpieler(static_cast<std::uint32_t>(s));
             if (!spieler) continue;
             bild << " player " << spieler->GetId() << " team " << spieler->GetTeamId() << " contract "
-                 << spieler->GetVertragHauptId() << " strength " << spieler->GetGrundStaerke() << '/'
-                 << spieler->GetAktuelleStaerke() << " form " << int{spieler->GetForm()} << " fresh "
-                 << int{spieler->GetFrische()} << " condition " << int{spieler->GetKondition()} << " motivation "
-                 << int{spieler->GetMotivation()} << " practice " << int{spieler->GetSpielpraxis()} << " out "
-                 << spieler->GetAusfallzeit() << '\n';
+                 << spieler->GetVertragHauptId();
+            // The clubs that play in a league in full; of the others, who is in the squad.
+            if (!team->GetLiga()) {
+                bild << '\n';
+                continue;
+            }
+            bild << " strength " << spieler->GetGrundStaerke() << '/' << spieler->GetAktuelleStaerke() << " form "
+                 << int{spieler->GetForm()} << " fresh " << int{spieler->GetFrische()} << " condition "
+                 << int{spieler->GetKondition()} << " motivation " << int{spieler->GetMotivation()} << " practice "
+                 << int{spieler->GetSpielpraxis()} << " out " << spieler->GetAusfallzeit() << " skills";
+            for (std::int32_t faehigkeit = Faehigkeit::Schnelligkeit; faehigkeit <= Faehigkeit::kLetzteTorwart;
+                 ++faehigkeit)
+                bild << ' ' << int{spieler->GetFaehigkeit(faehigkeit)};
+            // A contract that the client lacked would be made up here, and differ.
+            if (const ISpielerVertrag* vertrag = spieler->GetVertrag())
+                bild << " salary " << vertrag->GetGrundgehalt() << " until " << vertrag->GetDatumBis();
+            bild << '\n';
         }
     }
     for (std::uint32_t i = 0; i < logik.GetUserAnzahl(); ++i) {
