@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
     } else {
         std::vector<NSpielkern_dll::LaenderTyp> laender;
         if (!WaehleLaender(sitzung, optionen.laender, laender, fehler)) return Fehler(fehler);
-        std::cerr << "Creating a world of " << laender.size() << " countries...\n";
+        std::cerr << "Creating a world of " << laender.size() << (laender.size() == 1 ? " country" : " countries")
+                  << "...\n";
         if (!sitzung.NeuesSpiel(laender, fehler)) return Fehler(fehler);
     }
 
