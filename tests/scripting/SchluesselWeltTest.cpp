@@ -1,0 +1,583 @@
+// Every key that scripts use, asked from Python in a German world with a human manager, and checked against what the
+// world holds or shows after the change.
+
+#include "support/Managerwelt.h"
+
+#include "clubs/Fans.h"
+#include "economy/Boerse.h"
+#include "economy/Vereinskapital.h"
+#include "game/Logik.h"
+#include "match/Aufstellung.h"
+#include "people/Praesident.h"
+#include "people/Spieler.h"
+#include "platform/Dateien.h"
+#include "platform/Text.h"
+#include "scripting/PythonHandler.h"
+#include "stadium/Stadion.h"
+#include "teams/NationalTeam.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+/// Asks each line ("G KEY:ARGS" or "S KEY:ARGS") through the module's two functions, and writes each reply as "i" and
+/// a number or "s" and a text.
+constexpr const char* PROBE = R"(import PythonHandler
+
+
+def Probe():
+    with open("anfragen.txt", encoding="utf-8") as datei:
+        anfragen = [zeile for zeile in datei.read().split("\n") if zeile]
+    antworten = []
+    for anfrage in anfragen:
+        frage = PythonHandler.GetString if anfrage[0] == "G" else PythonHandler.SetString
+        antwort = frage(anfrage[2:])
+        if type(antwort) is int:
+            antworten.append("i%d" % antwort)
+        elif type(antwort) is str:
+            antworten.append("s" + antwort)
+        else:
+            antworten.append("?" + repr(antwort))
+    with open("antworten.txt", "w", encoding="utf-8") as datei:
+        datei.write("".join(antwort + "\n" for antwort in antworten))
+)";
+
+/// A scripted event that notes when it ran, and for whom.
+constexpr const char* EREIGNIS = R"(import PythonHandler
+
+
+def Probe_Folge(user):
+    with open("folge.txt", "a", encoding="utf-8") as datei:
+        datei.write(user + " " + str(PythonHandler.GetString("RANDOMNUMBER:")) + "\n")
+)";
+
+std::string I(std::int64_t zahl) { return "i" + std::to_string(zahl); }
+std::string S(std::u16string_view text) { return "s" + ZuUtf8(text); }
+const std::string FALSCH = "sfalse";
+std::string Nr(std::int64_t zahl) { return std::to_string(zahl); }
+
+class SchluesselWelt : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        CManagerwelt& welt = CManagerwelt::Get();
+        ASSERT_NE(welt.User(), nullptr);
+        // The probe lies beside a start script in the working folder, which is searched first.
+        NPlattform::SchreibeDatei("Skripte/Velka.py", "def Velka():\n    pass\n");
+        NPlattform::SchreibeDatei("Skripte/Schluesselprobe.py", PROBE);
+        NPlattform::SchreibeDatei("Skripte/ProbeEreignisse.py", EREIGNIS);
+        CPythonHandler::Instance()->Init();
+    }
+
+    CManagerwelt& welt = CManagerwelt::Get();
+    CUser& user = *welt.User();
+    CVerein& verein = *welt.Verein();
+    CTeam& team = *Finde<CTeam>(verein.GetProfisId());
+    const std::string u = Nr(welt.userId);
+
+    /// The replies to the requests, in their order.
+    static std::vector<std::string> Frage(const std::vector<std::string>& anfragen) {
+        std::string text;
+        for (const std::string& anfrage : anfragen) text += anfrage + "\n";
+        NPlattform::SchreibeDatei("anfragen.txt", text);
+        std::remove("antworten.txt");
+        EXPECT_TRUE(CPythonHandler::Instance()->CallFunction("Schluesselprobe:Probe"));
+        std::vector<std::string> antworten;
+        const std::string inhalt = NPlattform::LiesDatei("antworten.txt").value_or("");
+        for (std::size_t anfang = 0, ende; (ende = inhalt.find('\n', anfang)) != std::string::npos; anfang = ende + 1)
+            antworten.push_back(inhalt.substr(anfang, ende - anfang));
+        EXPECT_EQ(antworten.size(), anfragen.size());
+        antworten.resize(anfragen.size());
+        return antworten;
+    }
+    static std::string Frage(const std::string& anfrage) { return Frage(std::vector{anfrage})[0]; }
+
+    /// Asks every request of the table, and expects its reply.
+    static void Pruefe(const std::vector<std::pair<std::string, std::string>>& tabelle) {
+        std::vector<std::string> anfragen;
+        for (const auto& [anfrage, erwartet] : tabelle) anfragen.push_back(anfrage);
+        const std::vector<std::string> antworten = Frage(anfragen);
+        for (std::size_t i = 0; i < tabelle.size(); ++i) EXPECT_EQ(antworten[i], tabelle[i].second) << tabelle[i].first;
+    }
+
+    CSpieler& Feldspieler() {
+        for (CSpieler* spieler : team.Spieler())
+            if (!spieler->IstTorwart() && !spieler->IstVerletzt()) return *spieler;
+        return *team.Spieler().front();
+    }
+    CVereinskapital& Finanzen() { return *GetFinanzen(&verein); }
+};
+
+constexpr std::pair<const char*, int> FAEHIGKEITEN[] = {{"SPIELERSCHNELLIGKEIT", Faehigkeit::Schnelligkeit},
+                                                        {"SPIELERSPIELINTELLIGENZ", Faehigkeit::Spielintelligenz},
+                                                        {"SPIELERZWEIKAMPF", Faehigkeit::Zweikampf},
+                                                        {"SPIELERKOPFBALL", Faehigkeit::Kopfball},
+                                                        {"SPIELERSCHUSSGENAUIGKEIT", Faehigkeit::Schussgenauigkeit},
+                                                        {"SPIELERSCHUSSKRAFT", Faehigkeit::Schusskraft},
+                                                        {"SPIELERTECHNIK", Faehigkeit::Technik},
+                                                        {"SPIELERREFLEXE", Faehigkeit::Reflexe},
+                                                        {"SPIELERPARADEN", Faehigkeit::Paraden},
+                                                        {"SPIELERLUFTHOHEIT", Faehigkeit::Lufthoheit},
+                                                        {"SPIELERHERAUSLAUFEN", Faehigkeit::Herauslaufen},
+                                                        {"SPIELERBALLSICHERHEIT", Faehigkeit::Ballsicherheit}};
+
+/// Before the first match day 0, then first half, winter break, second half, and 4 from the last match day on.
+int Phase(const CLiga& liga) {
+    if (Heute() < liga.GetErsterSpieltag()) return 0;
+    if (Heute() < liga.GetWinterpauseBeginn()) return 1;
+    if (Heute() < liga.GetWinterpauseEnde()) return 2;
+    return Heute() < liga.GetSaisonende() ? 3 : 4;
+}
+
+} // namespace
+
+TEST_F(SchluesselWelt, KeysArgumentsAndDirectionsAreReadAsTheBridgeDefines) {
+    const CSpieler& spieler = Feldspieler();
+    const std::string p = Nr(spieler.GetId());
+    Pruefe({// No colon, an unknown key and a key in other letters have no handler.
+            {"G SPIELERFORM", I(-1)},
+            {"S SPIELERFORM", I(-1)},
+            {"G GIBTESNICHT:1", I(-1)},
+            {"G spielerform:" + p, I(-1)},
+            {"G SPIELERFORM :" + p, I(-1)},
+            // A missing or unreadable number is 0, which is also a position in a registry: the first manager.
+            {"G ANSEHEN:", I(GetUser(0)->GetAnsehen())},
+            {"G ANSEHEN:abc", I(GetUser(0)->GetAnsehen())},
+            // Digits end at the first other character; blanks before them are skipped.
+            {"G SPIELERFORM:" + p + "xyz", I(spieler.GetForm())},
+            {"G SPIELERFORM:  " + p, I(spieler.GetForm())},
+            {"G NAMENHOLEN:-1", FALSCH},
+            // A direction that the key does not offer answers 0, the display's question -1.
+            {"S KAPITAEN:" + u, I(0)},
+            {"S SPIELERHATTOPFORM:" + u, I(0)},
+            {"G GELDAENDERUNG:" + u, I(0)},
+            {"G EREIGNISDARSTELLEN:7:X", I(-1)},
+            {"G PYTHONASSERT:1", I(0)},
+            {"S PYTHONASSERT:1", I(0)},
+            // A change without its second argument is refused by the keys that look for it.
+            {"S SPIELERTECHNIK:" + p, I(-1)},
+            {"S SPIELERFORM:" + p, I(-1)},
+            {"S SPIELERMANNSCHAFTSTEIL:" + p, I(-1)},
+            {"S SPIELERMANNSCHAFTSTEIL:" + p + ":4", I(-1)},
+            {"S SPIELERMANNSCHAFTSTEIL:" + p + ":-1", I(-1)},
+            // Nobody to display an event to, and a manager who is not there.
+            {"S EREIGNISDARSTELLEN:7:SKRIPT_STREIT", I(-1)},
+            {"S EREIGNISDARSTELLEN", I(-1)},
+            {"G ANSEHEN:987654", FALSCH},
+            {"S VERHANDLUNGSGESCHICK:987654:1", FALSCH},
+            {"G KOMPETENZAENDERUNG:987654", FALSCH},
+            {"S KOMPETENZAENDERUNG:987654:1", FALSCH},
+            // An event name that could reach another module is no event.
+            {"G ANZAHLDERAUFRUFEDIESESAISON:" + u + ":os:system", I(0)},
+            {"S EREIGNISERZEUGEN:" + u + ":os:system", FALSCH}});
+    EXPECT_EQ(spieler.GetFaehigkeit(Faehigkeit::Technik),
+              Finde<CSpieler>(spieler.GetId())->GetFaehigkeit(Faehigkeit::Technik));
+}
+
+TEST_F(SchluesselWelt, PlayerAndTeamValuesAreThoseOfTheWorld) {
+    CSpieler& spieler = Feldspieler();
+    const std::string p = Nr(spieler.GetId());
+    std::vector<std::pair<std::string, std::string>> tabelle;
+    for (const auto& [schluessel, faehigkeit] : FAEHIGKEITEN)
+        tabelle.emplace_back("G " + std::string(schluessel) + ":" + p, I(spieler.GetFaehigkeit(faehigkeit)));
+    const auto mittel = [&](std::uint8_t (CSpieler::*wert)() const) {
+        int summe = 0;
+        for (const CSpieler* einer : team.Spieler()) summe += (einer->*wert)();
+        return I(summe / team.GetAnzahlSpieler());
+    };
+    const std::string t = Nr(team.GetId());
+    tabelle.insert(tabelle.end(),
+                   {{"G SPIELERFORM:" + p, I(spieler.GetForm())},
+                    {"G SPIELERFRISCHE:" + p, I(spieler.GetFrische())},
+                    {"G SPIELERKONDITION:" + p, I(spieler.GetKondition())},
+                    {"G SPIELERMOTIVATION:" + p, I(spieler.GetMotivation())},
+                    // Form and freshness of a team are asked by manager, condition and motivation by squad.
+                    {"G TEAMFORM:" + u, mittel(&CSpieler::GetForm)},
+                    {"G TEAMFRISCHE:" + u, mittel(&CSpieler::GetFrische)},
+                    {"G TEAMKONDITION:" + t, mittel(&CSpieler::GetKondition)},
+                    {"G TEAMMOTIVATION:" + t, mittel(&CSpieler::GetMotivation)},
+                    {"G TEAMKONDITION:" + u, FALSCH},
+                    {"G WELCHERMANNSCHAFTSTEIL:" + p, I(Zahl(spieler.GetMannschaftsteil()))},
+                    {"G SPIELERMANNSCHAFTSTEIL:" + p + ":0", I(Zahl(spieler.GetMannschaftsteil()))},
+                    {"G SPIELERSPIELPRAXIS:" + p, I(spieler.GetSpielpraxis())},
+                    {"G TEAMSTIMMUNG:" + u, I(team.GetStimmung())},
+                    {"G TEAMDISZIPLIN:" + u, I(team.GetDisziplin())},
+                    {"G KAPITAEN:" + u, I(team.GetKapitaenId())},
+                    {"G ISTSPIELERVERLETZT:" + p, spieler.IstVerletzt() ? I(1) : FALSCH},
+                    {"G SPIELERVERLETZEN:" + p, spieler.GetVerletzungWertC() != -1 ? S(u"true") : FALSCH},
+                    {"G SPERRESPIELER:" + p, FALSCH},
+                    {"G VORNAMENHOLEN:" + u, S(user.GetVorname())},
+                    {"G NAMENHOLEN:" + u, S(user.GetNachname())}});
+    for (const CSpieler* einer : team.Spieler()) {
+        const bool kuenstler = !einer->GetKuenstlername().empty();
+        tabelle.emplace_back("G VORNAMENHOLEN:" + Nr(einer->GetId()),
+                             S(kuenstler ? einer->GetKuenstlername() : einer->GetVorname()));
+        tabelle.emplace_back("G NAMENHOLEN:" + Nr(einer->GetId()), S(kuenstler ? u"" : einer->GetNachname()));
+    }
+    if (const CAngestellte* const cotrainer = verein.FindAngestellter(AufgabenTyp::Cotrainer)) {
+        tabelle.emplace_back("G NAMENHOLEN:" + Nr(cotrainer->GetId()), S(cotrainer->GetNachname()));
+        tabelle.emplace_back("G KOMPETENZAENDERUNG:" + Nr(cotrainer->GetId()), I(cotrainer->GetKompetenz()));
+    }
+    Pruefe(tabelle);
+}
+
+TEST_F(SchluesselWelt, SearchesNameAPlayerWhoFitsOrFalseWhenNobodyDoes) {
+    using Bedingung = std::function<bool(const CSpieler&)>;
+    const auto eigenschaft = [](int e) { return [e](const CSpieler& p) { return p.HatEigenschaft(e); }; };
+    const auto verletzt = [](const CSpieler& p) { return p.GetVerletzungWertC() != -1; };
+    const auto national = [](const CSpieler& p) {
+        return p.GetNationalteam() && p.GetNationalteam()->GetKaderTyp() == KaderTyp::Nationalteam;
+    };
+    const std::vector<int> profis = {team.GetId()};
+    struct SSuche {
+        std::string anfrage;
+        Bedingung passt;
+        std::vector<int> kader;
+    };
+    const std::vector<SSuche> suchen = {
+        {"EGOISTERMITTELN", eigenschaft(Eigenschaft::Ballverliebt), profis},
+        {"BALLVERLIEBTERSPIELERERMITTELN", eigenschaft(Eigenschaft::Ballverliebt), profis},
+        {"FROHNATURERMITTELN", eigenschaft(Eigenschaft::Frohnatur), profis},
+        {"FUEHRUNGSSPIELERERMITTELN", eigenschaft(Eigenschaft::Fuehrungsspieler), profis},
+        {"HITZKOPFERMITTELN", eigenschaft(Eigenschaft::Hitzkopf), profis},
+        {"KAEMPFERERMITTELN", eigenschaft(Eigenschaft::Kaempfernatur), profis},
+        {"LEICHTSINNIGERSPIELERERMITTELN", eigenschaft(Eigenschaft::Leichtsinnig), profis},
+        {"MUSTERPROFIERMITTELN", eigenschaft(Eigenschaft::Musterprofi), profis},
+        {"NERVENBUENDELERMITTELN", eigenschaft(Eigenschaft::Nervenschwach), profis},
+        {"NERVENSTARKERSPIELERERMITTELN", eigenschaft(Eigenschaft::Nervenstark), profis},
+        {"GIERIGERSPIELERERMITTELN", eigenschaft(Eigenschaft::Gierig), profis},
+        {"EMPFINDLICHERSPIELERERMITTELN", eigenschaft(Eigenschaft::Empfindlich), profis},
+        {"SKANDALNUDELERMITTELN", eigenschaft(Eigenschaft::Skandalnudel), profis},
+        {"TRETERERMITTELN", eigenschaft(Eigenschaft::Treter), profis},
+        {"FAULERSPIELERERMITTELN", [](const CSpieler& p) { return p.GetTrainingseifer() == 0; }, profis},
+        {"TRAININGSWELTMEISTERERMITTELN", [](const CSpieler& p) { return p.GetTrainingseifer() == 4; }, profis},
+        {"SPIELERHATFORMKRISE", [](const CSpieler& p) { return p.GetForm() < 80; }, profis},
+        {"SPIELERHATTOPFORM", [](const CSpieler& p) { return p.GetForm() >= 100; }, profis},
+        {"SPIELERISTLANGZEITVERLETZT", [&](const CSpieler& p) { return verletzt(p) && p.GetAusfallzeit() > 70; },
+         profis},
+        {"SPIELERWARSCHWERVERLETZT", [&](const CSpieler& p) { return verletzt(p) && p.HatteSchwereVerletzung(); },
+         profis},
+        {"SPIELERISTNATIONALSPIELER",
+         [&](const CSpieler& p) { return national(p) && !p.PruefeAnwesenheit(Anwesenheit::Nationalteam); }, profis},
+        {"SPIELERISTNATIONALSPIELERUNDAUFGESTELLT",
+         [&](const CSpieler& p) {
+             return national(p) && p.GetNationalteam()->GetAufstellungObjekt()->IstInStartelf(p.GetId());
+         },
+         profis},
+        {"SPIELERBEINATIONALTEAM", [](const CSpieler& p) { return p.PruefeAnwesenheit(Anwesenheit::Nationalteam); },
+         profis},
+        {"ALTERSPIELERIMKADER", [](const CSpieler& p) { return !p.IstTorwart() && p.GetAlter() >= 32; }, profis},
+        {"JUNGERSPIELERIMKADER", [](const CSpieler& p) { return p.GetAlter() <= 20; }, profis},
+        {"SPIELERHATSPRACHPROBLEM",
+         [&](const CSpieler& p) { return !p.HatNationalitaet(team.GetLand()->GetLandDaten()->m_iSprache); }, profis},
+        {"AMATEURVORHANDEN", [](const CSpieler& p) { return !p.IstTorwart(); }, {verein.GetAmateureId()}},
+        {"JUGENDSPIELERVORHANDEN",
+         [](const CSpieler&) { return true; },
+         {verein.GetAJugendId(), verein.GetBJugendId()}},
+        // The trait to lack, and whether the injured count.
+        {"SPIELEROHNEEIGENSCHAFT:" + u + ":HITZKOPF:EGAL", [](const CSpieler& p) { return !p.HatEigenschaft(4); },
+         profis},
+        {"SPIELEROHNEEIGENSCHAFT:" + u + ":EGAL:NICHTVERLETZT", [&](const CSpieler& p) { return !verletzt(p); },
+         profis},
+        // The team part (a word), and the trait to have.
+        {"ZUFAELLIGERTORWART:" + u + ":TORWART:EGAL:EGAL",
+         [](const CSpieler& p) { return p.GetMannschaftsteil() == MannschaftsteilTyp::Torwart; }, profis},
+        {"ZUFAELLIGERTORWART:" + u + ":STURM:NERVENSTARK:NICHTVERLETZT",
+         [&](const CSpieler& p) {
+             return p.GetMannschaftsteil() == MannschaftsteilTyp::Sturm && p.HatEigenschaft(9) && !verletzt(p);
+         },
+         profis},
+        {"ZUFAELLIGERTORWART:" + u + ":EGAL:EGAL:EGAL", [](const CSpieler&) { return true; }, profis}};
+    std::vector<std::string> anfragen;
+    for (const SSuche& suche : suchen) {
+        const std::string anfrage =
+            "G " + (suche.anfrage.find(':') == std::string::npos ? suche.anfrage + ":" + u : suche.anfrage);
+        // Each is asked a few times, for each answer is drawn.
+        for (int mal = 0; mal < 4; ++mal) anfragen.push_back(anfrage);
+    }
+    const std::vector<std::string> antworten = Frage(anfragen);
+    for (std::size_t i = 0; i < anfragen.size(); ++i) {
+        const SSuche& suche = suchen[i / 4];
+        std::vector<std::string> passende;
+        for (const int id : suche.kader) {
+            if (const CKader* const kader = Finde<CKader>(id))
+                for (const CSpieler* p : kader->Spieler())
+                    if (suche.passt(*p)) passende.push_back(I(p->GetId()));
+        }
+        if (passende.empty())
+            EXPECT_EQ(antworten[i], FALSCH) << anfragen[i];
+        else
+            EXPECT_TRUE(Enthaelt(passende, antworten[i])) << anfragen[i] << " gave " << antworten[i];
+    }
+    // The count of those without the trait, as scripts have always had it.
+    for (const auto& [wort, nummer] : {std::pair{"HITZKOPF", 4}, {"TRETER", 14}}) {
+        int ohne = 0;
+        for (const CSpieler* p : team.Spieler()) ohne += !p->HatEigenschaft(nummer);
+        EXPECT_EQ(Frage("G ANZAHLSPIELERMITEIGENSCHAFT:" + u + ":" + wort), I(ohne)) << wort;
+    }
+}
+
+TEST_F(SchluesselWelt, ClubManagerAndGroundsKeysAnswerWhatTheWorldHolds) {
+    const auto person = [&](const CAngestellte* wer) { return wer ? I(wer->GetId()) : FALSCH; };
+    const auto eins = [](bool ja) { return ja ? I(1) : FALSCH; };
+    std::vector<std::pair<std::string, std::string>> tabelle = {
+        {"G FINANZLAGE:" + u, I(Finanzen().GetBilanz(FinanzbuchTyp::FB_IST))},
+        {"G INVESTITIONSBEREITSCHAFT:" + u, I(3)},
+        {"G VEREINISTANBOERSE:" + u, I(NSpielkern_dll::CBoerse::FindByVerein(verein.GetId()) != nullptr)},
+        {"G VEREINVERMOEGEN:" + u, I(Finanzen().GetVermoegen())},
+        {"G VEREINVERMOEGEN:987654", I(-1)},
+        {"G VEREINHATGESCHAEFTSFUEHRER:" + u, person(verein.GetGeschaeftsfuehrer())},
+        {"G VEREINPRAESIDENT:" + u, I(verein.GetAngestellterId(AufgabenTyp::Praesident))},
+        {"G PRAESIDENTCHARAKTER:" + u, verein.GetPraesident() ? I(verein.GetPraesident()->GetCharakter()) : FALSCH},
+        {"G VORSTANDSVERTRAUEN:" + u, I(verein.GetVorstandsvertrauen())},
+        {"G FANZUFRIEDENHEIT:" + u, I(verein.GetFans()->GetZufriedenheit())},
+        {"G STADTNAME:" + u, S(verein.GetStadt())},
+        {"G ERZRIVALENAME:" + u,
+         Finde<CVerein>(verein.GetErzRivale()) ? S(Finde<CVerein>(verein.GetErzRivale())->GetName()) : FALSCH},
+        {"G VERHANDLUNGSGESCHICK:" + u, I(user.m_u8Verhandlungsgeschick)},
+        {"G TRAININGSGESTALTUNG:" + u, I(user.m_u8Trainingsgestaltung)},
+        {"G BLICKFUERSPIELER:" + u, I(user.m_u8BlickFuerSpieler)},
+        {"G PSYCHOLOGIE:" + u, I(user.m_u8Psychologie)},
+        {"G AUTORITAET:" + u, I(user.m_u8Autoritaet)},
+        {"G OEFFENTLICHKEITSARBEIT:" + u, I(user.m_u8Oeffentlichkeitsarbeit)},
+        {"G ANSEHEN:" + u, I(user.GetAnsehen())},
+        {"G BEKANNTHEIT:" + u, I(user.m_u8Bekanntheit)},
+        {"G LEBENSSTIL:" + u, I(user.GetLebensstil())},
+        {"G PRIVATVERMOEGEN:" + u, I(user.GetPrivatvermoegen())},
+        {"G STATUSSYMBOLVORHANDEN:" + u + ":YACHT", eins(user.HatStatussymbol(static_cast<Statussymbol>(6)))},
+        {"G STATUSSYMBOLVORHANDEN:" + u + ":GOLDBARREN", FALSCH},
+        {"G LIGAZUGEHOERIGKEIT:" + u, I(verein.GetLiga()->GetLigaNummer())},
+        {"G TEAMISTAUFSTEIGER:" + u, eins(team.IstAufsteiger())},
+        {"G TEAMISTABSTEIGER:" + u, eins(team.IstAbsteiger())},
+        // Before the first match day: no last match, no phase begun, no camp, no tournament of July.
+        {"G TEAMERGEBNISLETZTESPFLICHTSPIEL:" + u, FALSCH},
+        {"G AKTUELLEPHASE:" + u, I(Phase(*verein.GetLiga()))},
+        {"G AKTUELLESWETTER:" + u, I(Zahl(Finde<CLand>(verein.GetLandId())->GetWetter()))},
+        // Germany in July: summer, the third season of the year counted from winter.
+        {"G JAHRESZEIT:" + u, I(Heute().GetMonat() >= 6 && Heute().GetMonat() <= 8 ? 2 : -1)},
+        {"G TEAMIMTRAININGSLAGER:" + u, FALSCH},
+        {"G ABLENKUNGIMTRAININGSLAGER:" + u, I(0)},
+        {"G REISEKURZINTRAININGSLAGER:" + u, FALSCH},
+        {"G REISELANGINTRAININGSLAGER:" + u, FALSCH},
+        {"G AKTUELLEM:" + u, FALSCH},
+        {"G AKTUELLWM:" + u, FALSCH}};
+    for (const auto& [schluessel, typ] : {std::pair{"VEREINHATSPIELERBEOBACHTER", AufgabenTyp::Spielerbeobachter},
+                                          {"VEREINHATPHYSIOTHERAPEUT", AufgabenTyp::Physiotherapeut},
+                                          {"VEREINHATPSYCHOLOGE", AufgabenTyp::Psychologe},
+                                          {"VEREINHATFANBEAUFTRAGTEN", AufgabenTyp::Fanbeauftragter},
+                                          {"VEREINHATPRESSESPRECHER", AufgabenTyp::Pressesprecher},
+                                          {"VEREINHATMARKETINGMANAGER", AufgabenTyp::Marketingmanager},
+                                          {"VEREINHATVEREINSARZT", AufgabenTyp::Vereinsarzt},
+                                          {"VEREINHATJAKOORDINATOR", AufgabenTyp::JAKoordinator},
+                                          {"VEREINHATPLATZWART", AufgabenTyp::Platzwart},
+                                          {"VEREINHATTALENTSUCHER", AufgabenTyp::Talentsucher},
+                                          {"VEREINHATAMATEURTRAINER", AufgabenTyp::Amateurtrainer},
+                                          {"VEREINHATCOTRAINER", AufgabenTyp::Cotrainer},
+                                          {"VEREINHATTORWARTTRAINER", AufgabenTyp::Torwarttrainer},
+                                          {"VEREINHATKONDITIONSTRAINER", AufgabenTyp::Konditionstrainer},
+                                          {"OPPOSITIONSCHEF", AufgabenTyp::Oppositionschef}})
+        tabelle.emplace_back("G " + std::string(schluessel) + ":" + u, person(verein.FindAngestellter(typ)));
+    const CAngestellte* const jugend = verein.FindAngestellter(AufgabenTyp::JugendtrainerA);
+    tabelle.emplace_back("G VEREINHATJUGENDTRAINER:" + u,
+                         person(jugend ? jugend : verein.FindAngestellter(AufgabenTyp::JugendtrainerB)));
+    const CAngestellte* const chef = verein.FindAngestellter(AufgabenTyp::Oppositionschef);
+    tabelle.emplace_back("G OPPOSITIONSEINFLUSS:" + u, chef ? I(chef->GetEinfluss()) : FALSCH);
+    const CAngestellte* const manager = verein.FindAngestellter(AufgabenTyp::Manager);
+    ASSERT_NE(manager, nullptr);
+    tabelle.emplace_back("G AMTSZEITMANAGER:" + u, I(0));
+
+    const CStadion& stadion = *Finde<CStadion>(verein.GetStadionId());
+    const auto stufe = [](const auto& ort, const char* name) {
+        return ort.HasProperty(name) ? I(ort.GetStage(name)) : FALSCH;
+    };
+    const CVereinsgelaende& gelaende = *Finde<CVereinsgelaende>(verein.GetVereinsgelaendeId());
+    tabelle.insert(tabelle.end(),
+                   {{"G ARZTPRAXISVORHANDEN:" + u, stufe(gelaende, NProperty::KLINIK)},
+                    {"G INTERNATVORHANDEN:" + u, stufe(gelaende, NProperty::INTERNAT)},
+                    {"G KONDITIONSPARCOURSVORHANDEN:" + u, stufe(gelaende, NProperty::KONDITIONSPARCOURS)},
+                    {"G TRAININGSHALLEVORHANDEN:" + u, stufe(gelaende, NProperty::KRAFTRAUM)},
+                    {"G FANSHOPVORHANDEN:" + u, stufe(stadion.GetGelaende(), NProperty::FANSHOP)},
+                    {"G FANTREFFVORHANDEN:" + u, stufe(stadion.GetGelaende(), NProperty::FANTREFF)},
+                    {"G RESTAURANTVORHANDEN:" + u, stufe(stadion.GetGelaende(), NProperty::RESTAURANT)},
+                    {"G STADIONAUSBAU:" + u, eins(stadion.IstBauAktiv())},
+                    {"G STADIONZUSTAND:" + u, I(Zahl(stadion.GetSchlechtesterBlock()))},
+                    {"G PLATZZUSTAND:" + u, I(Zahl(stadion.GetRasenzustand()))},
+                    {"G BUSHALTESTELLE:" + u, I(stadion.GetGelaende().GetNahverkehr() == Nahverkehr::Bushaltestelle)},
+                    {"G STRASSENBAHN:" + u, I(stadion.GetGelaende().GetNahverkehr() == Nahverkehr::Strassenbahn)}});
+    if (auto* const hotel = static_cast<CInvestmentCompound*>(verein.GetInvestmentCompound()))
+        tabelle.emplace_back("G HOTELVORHANDEN:" + u, stufe(*hotel, NProperty::HOTEL));
+    else
+        tabelle.emplace_back("G HOTELVORHANDEN:" + u, FALSCH);
+    Pruefe(tabelle);
+
+    // Before the season the table has no places, and the last season's champion is known.
+    const CLiga* const vorsaison = Finde<CLiga>(team.GetLigaIdVorsaison());
+    EXPECT_EQ(Frage("G TEAMISTMEISTER:" + u),
+              vorsaison && vorsaison->GetStufe() == 0 && team.GetPlatzVorsaison() == 0 ? I(1) : FALSCH);
+    EXPECT_EQ(Frage("G SCHWIERIGKEITSGRAD:" + u), I(GetLogik()->GetEinstellung1()));
+    const std::string zufall = Frage("G RANDOMNUMBER:");
+    ASSERT_EQ(zufall[0], 'i');
+    EXPECT_GE(std::stoi(zufall.substr(1)), 0);
+}
+
+TEST_F(SchluesselWelt, ChangesReachTheWorld) {
+    std::vector<CSpieler*> spieler;
+    for (CSpieler* einer : team.Spieler())
+        if (!einer->IstVerletzt()) spieler.push_back(einer);
+    ASSERT_GE(spieler.size(), 8u);
+    // The world's best in a skill keeps it; he is not the one whose skills change here.
+    const auto spitze = [](const CSpieler* einer) {
+        for (const auto& eintrag : FAEHIGKEITEN)
+            if (GetLogik()->GetSpitzenspielerFaehigkeit(eintrag.second) == einer->GetId()) return true;
+        return false;
+    };
+    std::stable_partition(spieler.begin(), spieler.end(), [&](const CSpieler* einer) { return !spitze(einer); });
+    CSpieler& a = *spieler[0];
+    const std::string p = Nr(a.GetId());
+
+    // Skills change by the low byte of the amount, with its sign.
+    for (const auto& [schluessel, faehigkeit] : FAEHIGKEITEN) {
+        const int vorher = a.GetFaehigkeit(faehigkeit);
+        const int um = vorher >= 8 ? -2 : 2;
+        EXPECT_EQ(Frage("S " + std::string(schluessel) + ":" + p + ":" + Nr(um)), I(0)) << schluessel;
+        EXPECT_EQ(a.GetFaehigkeit(faehigkeit), vorher + um) << schluessel;
+        EXPECT_EQ(Frage("G " + std::string(schluessel) + ":" + p), I(vorher + um)) << schluessel;
+    }
+    const int technik = a.GetFaehigkeit(Faehigkeit::Technik);
+    EXPECT_EQ(Frage("S SPIELERTECHNIK:" + p + ":257"), I(0));
+    EXPECT_EQ(a.GetFaehigkeit(Faehigkeit::Technik), std::min(technik + 1, 15));
+
+    // A player's form, freshness, condition and motivation, bounded by 0 and 255.
+    struct SWert {
+        const char* schluessel;
+        std::uint8_t (CSpieler::*lies)() const;
+        std::string antwort;
+    };
+    for (const SWert& wert : {SWert{"FORM", &CSpieler::GetForm, I(0)},
+                              {"FRISCHE", &CSpieler::GetFrische, I(1)},
+                              {"KONDITION", &CSpieler::GetKondition, I(1)},
+                              {"MOTIVATION", &CSpieler::GetMotivation, I(0)}}) {
+        const int vorher = (a.*wert.lies)();
+        EXPECT_EQ(Frage("S SPIELER" + std::string(wert.schluessel) + ":" + p + ":-3"), wert.antwort);
+        EXPECT_EQ((a.*wert.lies)(), std::max(vorher - 3, 0)) << wert.schluessel;
+        std::vector<int> team_vorher;
+        for (const CSpieler* einer : team.Spieler()) team_vorher.push_back((einer->*wert.lies)());
+        EXPECT_EQ(Frage("S TEAM" + std::string(wert.schluessel) + ":" + u + ":2"), I(1));
+        for (std::size_t i = 0; i < team_vorher.size(); ++i)
+            EXPECT_EQ((team.Spieler()[i]->*wert.lies)(), std::min(team_vorher[i] + 2, 255)) << wert.schluessel;
+    }
+
+    // The team part by number; the playing practice is only read.
+    EXPECT_EQ(Frage("S SPIELERMANNSCHAFTSTEIL:" + p + ":3"), I(0));
+    EXPECT_EQ(a.GetMannschaftsteil(), MannschaftsteilTyp::Sturm);
+    EXPECT_EQ(Frage("S SPIELERMANNSCHAFTSTEIL:" + p + ":9"), I(-1));
+    EXPECT_EQ(a.GetMannschaftsteil(), MannschaftsteilTyp::Sturm);
+    const int praxis = a.GetSpielpraxis();
+    EXPECT_EQ(Frage("S SPIELERSPIELPRAXIS:" + p + ":5"), I(0));
+    EXPECT_EQ(a.GetSpielpraxis(), praxis);
+
+    // Mood and discipline of the team, which keeps them within 1 and 12.
+    const int stimmung = team.GetStimmung(), disziplin = team.GetDisziplin();
+    EXPECT_EQ(Frage("S TEAMSTIMMUNG:" + u + ":1"), I(0));
+    EXPECT_EQ(Frage("S TEAMDISZIPLIN:" + u + ":-1"), I(0));
+    EXPECT_EQ(team.GetStimmung(), std::min(stimmung + 1, 12));
+    EXPECT_EQ(team.GetDisziplin(), std::max(disziplin - 1, 1));
+    EXPECT_EQ(Frage("S TEAMSTIMMUNG:" + u + ":-120"), I(0));
+    EXPECT_EQ(team.GetStimmung(), 1);
+    EXPECT_EQ(Frage("S TEAMSTIMMUNG:" + u + ":20"), I(0));
+    EXPECT_EQ(team.GetStimmung(), 12);
+
+    // What can befall a player.
+    CSpieler &b = *spieler[1], &c = *spieler[2], &d = *spieler[3], &e = *spieler[4], &f = *spieler[5];
+    const auto sperren = b.GetAnzahlSperren();
+    EXPECT_EQ(Frage("S SPERRESPIELER:" + Nr(b.GetId()) + ":3"), I(1));
+    EXPECT_EQ(b.GetAnzahlSperren(), sperren + 1);
+    EXPECT_EQ(Frage("S SPIELERDISZIPLINARSTRAFE:" + Nr(c.GetId()) + ":MITTEL"), FALSCH);
+    EXPECT_EQ(c.GetLetzterVerstoss().eVerstoss, 22);
+    EXPECT_EQ(c.GetLetzterVerstoss().datum, Heute());
+    EXPECT_EQ(Frage("S SPIELERFAELLTAUS:" + Nr(d.GetId()) + ":10"), FALSCH);
+    EXPECT_EQ(d.GetAusfallzeit(), 10);
+    EXPECT_TRUE(d.PruefeAnwesenheit(Anwesenheit::Abwesend));
+    EXPECT_EQ(Frage("S SPIELERWILLWEG:" + Nr(e.GetId())), FALSCH);
+    EXPECT_TRUE(e.WillWeg());
+    EXPECT_EQ(Frage("S SPIELERRUECKTRITTAUSNATIONALMANNSCHAFT:" + Nr(e.GetId())), FALSCH);
+    EXPECT_FALSE(e.IstEinberufungMoeglich());
+    EXPECT_EQ(Frage("S SPIELERVERLETZEN:" + Nr(f.GetId()) + ":MUSKELFASERRISS"), S(u"true"));
+    EXPECT_TRUE(f.IstVerletzt());
+    Pruefe({{"G ISTSPIELERVERLETZT:" + Nr(f.GetId()), I(1)},
+            {"G SPIELERVERLETZEN:" + Nr(f.GetId()), S(u"true")},
+            {"S SPIELERVERLETZEN:" + Nr(f.GetId()) + ":KREUZBANDRISS", FALSCH},
+            {"S SPIELERVERLETZEN:987654:KREUZBANDRISS", FALSCH}});
+
+    // Money: a budget, a booking, and the fortune, which scripts cannot set.
+    CVereinskapital& finanzen = Finanzen();
+    const auto gehalt = finanzen.GetBudget(BudgetTyp::BUDGET_GEHALT);
+    const auto bilanz = finanzen.GetBilanz(FinanzbuchTyp::FB_IST);
+    EXPECT_EQ(Frage("S GELDAENDERUNG:" + u + ":BUDGET_GEHALT:1000"), FALSCH);
+    EXPECT_EQ(finanzen.GetBudget(BudgetTyp::BUDGET_GEHALT), gehalt + 1000);
+    EXPECT_EQ(Frage("S GELDAENDERUNG:" + u + ":SONSTIGES_SONSTIGES_AUFWAND:-2000"), FALSCH);
+    EXPECT_EQ(finanzen.GetBilanz(FinanzbuchTyp::FB_IST), bilanz - 2000);
+    EXPECT_EQ(Frage("G FINANZLAGE:" + u), I(bilanz - 2000));
+    EXPECT_EQ(Frage("S GELDAENDERUNG:" + u + ":KEINEKATEGORIE:-2000"), FALSCH);
+    EXPECT_EQ(finanzen.GetBilanz(FinanzbuchTyp::FB_IST), bilanz - 2000);
+    const auto vermoegen = finanzen.GetVermoegen();
+    EXPECT_EQ(Frage("S VEREINVERMOEGEN:" + u + ":1000"), I(-1));
+    EXPECT_EQ(finanzen.GetVermoegen(), vermoegen);
+
+    // Board, fans and opposition, bounded.
+    const int vertrauen = verein.GetVorstandsvertrauen();
+    EXPECT_EQ(Frage("S VORSTANDSVERTRAUEN:" + u + ":-5"), I(0));
+    EXPECT_EQ(verein.GetVorstandsvertrauen(), std::max(vertrauen - 5, 0));
+    EXPECT_EQ(Frage("S VORSTANDSVERTRAUEN:" + u + ":500"), I(0));
+    EXPECT_EQ(verein.GetVorstandsvertrauen(), 100);
+    const int fans = verein.GetFans()->GetZufriedenheit();
+    EXPECT_EQ(Frage("S FANZUFRIEDENHEIT:" + u + ":-3"), I(0));
+    EXPECT_EQ(verein.GetFans()->GetZufriedenheit(), std::max(fans - 3, 0));
+    if (CAngestellte* const chef = verein.FindAngestellter(AufgabenTyp::Oppositionschef)) {
+        const int einfluss = chef->GetEinfluss();
+        EXPECT_EQ(Frage("S OPPOSITIONSEINFLUSS:" + u + ":1000"), I(0));
+        EXPECT_EQ(chef->GetEinfluss(), 100);
+        EXPECT_EQ(Frage("S OPPOSITIONSEINFLUSS:" + u + ":" + Nr(einfluss - 100)), I(0));
+        EXPECT_EQ(chef->GetEinfluss(), std::max(einfluss, 1));
+    } else {
+        EXPECT_EQ(Frage("S OPPOSITIONSEINFLUSS:" + u + ":5"), I(0));
+    }
+
+    // The manager's competences run 1 to 12, his standing 0 to 100; his private money is booked.
+    const int geschick = user.m_u8Verhandlungsgeschick;
+    EXPECT_EQ(Frage("S VERHANDLUNGSGESCHICK:" + u + ":-1"), I(1));
+    EXPECT_EQ(user.m_u8Verhandlungsgeschick, std::max(geschick - 1, 1));
+    for (const char* kompetenz : {"VERHANDLUNGSGESCHICK", "TRAININGSGESTALTUNG", "BLICKFUERSPIELER", "PSYCHOLOGIE",
+                                  "AUTORITAET", "OEFFENTLICHKEITSARBEIT"}) {
+        EXPECT_EQ(Frage("S " + std::string(kompetenz) + ":" + u + ":100"), I(1));
+        EXPECT_EQ(Frage("G " + std::string(kompetenz) + ":" + u), I(12)) << kompetenz;
+    }
+    EXPECT_EQ(Frage("S ANSEHEN:" + u + ":-500"), I(0));
+    EXPECT_EQ(user.GetAnsehen(), 0);
+    EXPECT_EQ(Frage("S BEKANNTHEIT:" + u + ":500"), I(0));
+    EXPECT_EQ(user.m_u8Bekanntheit, 100);
+    const int privat = user.GetPrivatvermoegen();
+    EXPECT_EQ(Frage("S PRIVATVERMOEGEN:" + u + ":5000"), I(1));
+    EXPECT_EQ(user.GetPrivatvermoegen(), privat + 5000);
+    if (CAngestellte* const cotrainer = verein.FindAngestellter(AufgabenTyp::Cotrainer)) {
+        const int kompetenz = cotrainer->GetKompetenz();
+        EXPECT_EQ(Frage("S KOMPETENZAENDERUNG:" + Nr(cotrainer->GetId()) + ":-1"), I(1));
+        EXPECT_EQ(cotrainer->GetKompetenz(), std::max(kompetenz - 1, 1));
+        EXPECT_EQ(Frage("G KOMPETENZAENDERUNG:" + Nr(cotrainer->GetId())), I(cotrainer->GetKompetenz()));
+    }
+
+    // A tram stop replaces a bus stop.
+    const CStadiongelaende& ort = Finde<CStadion>(verein.GetStadionId())->GetGelaende();
+    Pruefe({{"S BUSHALTESTELLE:" + u, I(1)},
+            {"G BUSHALTESTELLE:" + u, I(1)},
+            {"G STRASSENBAHN:" + u, I(0)},
+            {"S STRASSENBAHN:" + u, I(1)},
+            {"G BUSHALTESTELLE:" + u, I(0)},
+            {"G STRASSENBAHN:" + u, I(1)}});
+    EXPECT_EQ(ort.GetNahverkehr(), Nahverkehr::Strassenbahn);
+}
