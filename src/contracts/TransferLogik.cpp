@@ -141,11 +141,6 @@ void CTransferLogik::Load(CSpielstand* spielstand) {
     }
     m_setAngefragt = {m_vecAngefragt.begin(), m_vecAngefragt.end()};
     LeerePools();
-    // A client sees no candidates: the server's clubs do the buying.
-    if (!g_Sync.client) {
-        SammleSpitzenvereine();
-        SammleAlleLaender();
-    }
     if (GetLogik()->GetSpielstandVersion() < VERSION_MIT_USERSPIELERN) return;
     std::map<std::int32_t, std::vector<std::int32_t>> userSpieler;
     a(userSpieler);
@@ -154,4 +149,15 @@ void CTransferLogik::Load(CSpielstand* spielstand) {
         std::erase_if(ids, [](std::int32_t id) { return !Finde<CSpieler>(id); });
         m_mapUserSpieler[typ] = std::move(ids);
     }
+}
+
+void CTransferLogik::NachDemLaden() {
+    // A client sees no candidates: the server's clubs do the buying.
+    if (g_Sync.client) return;
+    // The saved lists of the managers' players stand over what the walk over the countries finds.
+    auto gespeichert = std::move(m_mapUserSpieler);
+    LeerePools();
+    SammleSpitzenvereine();
+    SammleAlleLaender();
+    for (auto& [typ, ids] : gespeichert) m_mapUserSpieler[typ] = std::move(ids);
 }

@@ -39,6 +39,9 @@ public:
 
     void Save(CSpielstand* spielstand);
     void Load(CSpielstand* spielstand);
+    /// Rebuilds the candidate pools, and with them the squads' needs and the players' scores, from the loaded world.
+    /// Run once the whole game is loaded: the scores ask for national teams, clubs and the transfer list.
+    void NachDemLaden();
 
     /// A player and what he is worth to the squad under analysis.
     struct SKandidat {

@@ -250,6 +250,7 @@ void CLogik::LoadGame(CSpielstand* spielstand) {
     for (CKader* kader : Verwaltung<CKader>()) {
         if (CTeam* team = CTeam::Aus(kader); team && team->Renomee()) team->Renomee()->Berechne();
     }
+    CTransferLogik::Instance()->NachDemLaden();
 }
 
 template <class Archiv>
