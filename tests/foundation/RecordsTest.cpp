@@ -1,0 +1,274 @@
+// Every record of a German world that has played into its second month, written before the game is saved to a file
+// and again after that file is loaded: each must come back byte for byte, record by record. The world holds a
+// human manager, so that his records, his club parts and mails are there too.
+
+#include "support/EchteWelt.h"
+#include "support/Strom.h"
+
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "contracts/SpielerVertrag.h"
+#include "contracts/TrainerVertrag.h"
+#include "contracts/TransferLogik.h"
+#include "contracts/Verhandlung.h"
+#include "cups/Pokal.h"
+#include "economy/Boerse.h"
+#include "economy/Werbeangebot.h"
+#include "economy/Werbepartner.h"
+#include "economy/Werbevertrag.h"
+#include "foundation/PackedData.h"
+#include "foundation/TextTabelle.h"
+#include "foundation/Verwaltung.h"
+#include "game/Ereignis.h"
+#include "game/Logik.h"
+#include "game/Termine.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
+#include "newspaper/ZeitungVelka.h"
+#include "people/Angestellte.h"
+#include "people/Berater.h"
+#include "people/Schiedsrichter.h"
+#include "people/Spieler.h"
+#include "people/SpielerSperre.h"
+#include "people/Verletzung.h"
+#include "stadium/Compound.h"
+#include "stadium/Stadion.h"
+#include "stadium/Stadionnamevertrag.h"
+#include "statistics/StatistikManager.h"
+#include "teams/Kader.h"
+#include "training/Trainingslager.h"
+#include "world/City.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+#include "world/Spielplan.h"
+#include "world/Tabelle.h"
+#include "world/Verband.h"
+
+#include "spielkern/ILiga.h"
+#include "spielkern/ITeam.h"
+#include "spielkern/Signale.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr auto kDeutschland = static_cast<NSpielkern_dll::LaenderTyp>(12);
+
+/// What `schreibe` writes to a savegame file (not a network package, which some records write otherwise).
+Bytes ImSpielstand(const std::function<void(CSpielstand*)>& schreibe) {
+    Bytes bytes;
+    CSpielstand strom;
+    strom.Create(
+        [](void* puffer, int& laenge, void* kontext) {
+            auto* ziel = static_cast<Bytes*>(kontext);
+            const auto* daten = static_cast<const std::uint8_t*>(puffer);
+            ziel->insert(ziel->end(), daten, daten + laenge);
+        },
+        &bytes);
+    schreibe(&strom);
+    strom.Close();
+    return bytes;
+}
+
+/// The records of one class, by the ID of their object (0 for a record held once).
+using Records = std::map<std::int32_t, Bytes>;
+
+template <class T>
+Records Register() {
+    Records records;
+    for (T* objekt : Verwaltung<T>()) records[objekt->GetId()] = ImSpielstand([&](CSpielstand* s) { objekt->Save(s); });
+    return records;
+}
+
+Records Einmal(const std::function<void(CSpielstand*)>& schreibe) { return {{0, ImSpielstand(schreibe)}}; }
+
+struct SKlasse {
+    const char* name;
+    std::function<Records()> records;
+    /// Whether every world of this kind has such a record by its second month; the others are made below.
+    bool immer = true;
+};
+
+/// Every record that the savegame holds, by class, in the savegame's order.
+const std::vector<SKlasse>& Klassen() {
+    static const std::vector<SKlasse> klassen = {
+        {"text tables",
+         [] {
+             Records records;
+             for (int art = 0; art <= Zahl(TextArt::Person); ++art)
+                 records[art] =
+                     ImSpielstand([&](CSpielstand* s) { GetTextTabelle(static_cast<TextArt>(art)).Save(s); });
+             return records;
+         }},
+        {"CAngestellte", Register<CAngestellte>},
+        {"CSchiedsrichter", Register<CSchiedsrichter>},
+        {"CBerater", Register<CBerater>},
+        {"CLand", Register<CLand>},
+        {"CCity", Register<CCity>},
+        {"CSpielplan", Register<CSpielplan>},
+        {"CLiga", Register<CLiga>},
+        {"CVerband", Register<CVerband>},
+        {"match records", [] { return Einmal([](CSpielstand* s) { GetSpielberichte().Save(s); }); }},
+        {"CSpieler", Register<CSpieler>},
+        {"CSpielerVertrag", Register<CSpielerVertrag>},
+        {"CVerletzung", Register<CVerletzung>},
+        {"CTermine", Register<CTermine>},
+        {"CTrainingslager", Register<CTrainingslager>, false},
+        {"CStadion", Register<CStadion>},
+        {"CKader", Register<CKader>},
+        {"CVerein", Register<CVerein>},
+        {"CVereinsbestandteileUser", Register<CVereinsbestandteileUser>},
+        {"CVereinsgelaende", Register<CVereinsgelaende>},
+        {"CInvestmentCompound", Register<CInvestmentCompound>},
+        {"CMiscCompound", Register<CMiscCompound>},
+        {"CPokal", Register<CPokal>},
+        {"CWerbepartner", [] { return Einmal(CWerbepartner::SaveAlle); }},
+        {"CWerbevertrag", [] { return Einmal(CWerbevertrag::SaveAlle); }},
+        {"CTrainerVertrag", Register<CTrainerVertrag>},
+        {"CWerbeangebot", Register<CWerbeangebot>, false},
+        {"CBoerse", [] { return Einmal(NSpielkern_dll::CBoerse::SaveAlle); }},
+        {"statistics", [] { return Einmal([](CSpielstand* s) { CStatistikManager::Instance()->Save(s); }); }},
+        {"CStadionnamevertrag", Register<CStadionnamevertrag>, false},
+        {"CTabelle", Register<CTabelle>},
+        {"CSpielerSperre", Register<CSpielerSperre>},
+        {"CVerhandlung", Register<NVerhandlung::CVerhandlung>},
+        {"CUser",
+         [] {
+             Records records;
+             for (CUser* user : AlleUser())
+                 records[user->GetId()] = ImSpielstand([&](CSpielstand* s) { user->Save(s); });
+             return records;
+         }},
+        {"events of the main queue",
+         [] {
+             Records records;
+             GetLogik()->GetEreignisse().FindeEreignis([&](CEreignis& ereignis) {
+                 records[ereignis.GetSerial()] = ImSpielstand([&](CSpielstand* s) { ereignis.Save(s); });
+                 return false;
+             });
+             return records;
+         }},
+        {"CTransferLogik", [] { return Einmal([](CSpielstand* s) { CTransferLogik::Instance()->Save(s); }); }},
+        {"game state, events and managers", [] { return Einmal([](CSpielstand* s) { GetLogik()->SaveLogik(s); }); }},
+        {"newspaper", [] { return Einmal([](CSpielstand* s) { CZeitungVelka::GetInstance()->Save(s); }); }},
+    };
+    return klassen;
+}
+
+/// The world, its records before the save and after the load.
+struct SWelt {
+    CEchteWelt welt{{kDeutschland}, "5"};
+    std::map<std::string, Records> vorher, nachher;
+    std::int32_t geladen = -1;
+    bool gespeichert = false;
+    std::uint32_t speicherergebnis = ~0u;
+
+    static SWelt& Get() {
+        static SWelt s;
+        return s;
+    }
+
+    SWelt() {
+        if (!welt.bereit) return;
+        welt.BeiSignal = [this](Signal signal, void* daten) {
+            if (signal == Signal::LadenFertig && daten) geladen = *static_cast<const std::int32_t*>(daten);
+            if (signal == Signal::SpeichernFertig) {
+                gespeichert = true;
+                if (daten) speicherergebnis = *static_cast<const std::uint32_t*>(daten);
+            }
+        };
+        ILogik& logik = welt.Logik();
+        for (std::uint32_t i = 0; i < logik.GetVereinAnzahl(); ++i) {
+            IVerein* verein = logik.GetVerein(static_cast<std::int32_t>(i));
+            if (verein && verein->IstComputer() && verein->GetProfis() && verein->GetProfis()->GetLiga() &&
+                verein->GetProfis()->GetLiga()->GetStufe() == 0) {
+                welt.NeuerManager(*verein, u"Aufzeichner");
+                break;
+            }
+        }
+        welt.Bis(welt.Tag() + 40);
+
+        // A load rebuilds the transfer logic's pools, and with them the squads' needs and the players' scores, and
+        // marks club-less players for deletion: let the running world do the same first, so that what is compared
+        // is what the file carries.
+        CTransferLogik::Instance()->NachDemLaden();
+        // Marks of what the clients have still to be told a load clears (a loaded game goes to them whole): let them
+        // be told once, as a server tells them, so that the marks are clear on both sides of the comparison.
+        Geschrieben([](CSpielstand* paket) { GetLogik()->SaveLogik(paket); });
+        CSpieler::VerarbeiteVereinsloseSpieler();
+        CSpieler::LoescheVerwaisteSpieler(true);
+        GetSpielberichte().RemoveAlteSpiele();
+
+        for (const SKlasse& klasse : Klassen()) vorher[klasse.name] = klasse.records();
+        const std::u16string pfad = u"aufzeichnungen.sav";
+        Befehl(LogikBefehl::SpielSpeichern, pfad);
+        for (int bild = 0; bild < 60000 && !gespeichert; ++bild) {
+            logik.PollSpeicherThread();
+            if (!gespeichert) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (!gespeichert || speicherergebnis != 0) return;
+        Befehl(LogikBefehl::SpielLaden, pfad);
+        if (geladen != 0) return;
+        for (const SKlasse& klasse : Klassen()) nachher[klasse.name] = klasse.records();
+    }
+
+    void Befehl(LogikBefehl befehl, const std::u16string& pfad) {
+        welt.Befehle().SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(befehl),
+                                   const_cast<char16_t*>(pfad.c_str()),
+                                   static_cast<std::uint32_t>(2 * (pfad.size() + 1)));
+    }
+};
+
+/// The first byte at which two records differ, for the message.
+std::string ErsterUnterschied(const Bytes& a, const Bytes& b) {
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    const auto umgebung = [i](const Bytes& bytes) {
+        std::string text;
+        for (std::size_t j = i < 8 ? 0 : i - 8; j < std::min(bytes.size(), i + 8); ++j) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, " %02x", bytes[j]);
+            text += hex;
+        }
+        return text;
+    };
+    return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first difference at byte " +
+           std::to_string(i) + ":" + umgebung(a) + " /" + umgebung(b);
+}
+
+TEST(Records, EveryRecordOfARunningWorldSurvivesSaveAndLoad) {
+    SWelt& s = SWelt::Get();
+    ASSERT_TRUE(s.welt.bereit);
+    ASSERT_TRUE(s.gespeichert);
+    ASSERT_EQ(s.speicherergebnis, 0u);
+    ASSERT_EQ(s.geladen, 0);
+    for (const SKlasse& klasse : Klassen()) {
+        const Records& vorher = s.vorher[klasse.name];
+        const Records& nachher = s.nachher[klasse.name];
+        if (klasse.immer) {
+            EXPECT_FALSE(vorher.empty()) << klasse.name << ": none in a running world";
+        }
+        EXPECT_EQ(vorher.size(), nachher.size()) << klasse.name;
+        int falsch = 0;
+        for (const auto& [id, bytes] : vorher) {
+            const auto it = nachher.find(id);
+            if (it == nachher.end()) {
+                ADD_FAILURE() << klasse.name << " " << id << " is gone after the load";
+            } else if (it->second != bytes && ++falsch <= 3) {
+                ADD_FAILURE() << klasse.name << " " << id << " changed: " << ErsterUnterschied(bytes, it->second);
+            }
+        }
+        EXPECT_EQ(falsch, 0) << klasse.name << " records changed by save and load";
+    }
+}
+
+} // namespace
