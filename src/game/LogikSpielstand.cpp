@@ -250,7 +250,10 @@ void CLogik::LoadGame(CSpielstand* spielstand) {
     for (CKader* kader : Verwaltung<CKader>()) {
         if (CTeam* team = CTeam::Aus(kader); team && team->Renomee()) team->Renomee()->Berechne();
     }
+    // The rebuild draws; a loaded game goes on with the draws it was saved with.
+    const CRandom gespeichert = *GetRandom();
     CTransferLogik::Instance()->NachDemLaden();
+    *GetRandom() = gespeichert;
 }
 
 template <class Archiv>
