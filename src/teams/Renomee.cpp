@@ -218,6 +218,29 @@ int CRenomee::GetKomponente(RenomeeKomponente komponente) const {
     return summe;
 }
 
+void CRenomee::GetKomponenten(std::span<const RenomeeKomponente> komponenten, std::span<int> werte) const {
+    std::array<int, 32> blatt{};
+    std::uint32_t gespeichert = 0;
+    for (const auto& [komponente, wert] : m_mapKomponenten) {
+        const int nummer = Zahl(komponente);
+        if (nummer < 0 || nummer >= 32) continue;
+        blatt[static_cast<std::size_t>(nummer)] = wert;
+        gespeichert |= std::uint32_t{1} << nummer;
+    }
+    for (std::size_t i = 0; i < komponenten.size() && i < werte.size(); ++i) {
+        const int nummer = Zahl(komponenten[i]);
+        const std::uint32_t blaetter = nummer >= 0 && nummer < kKomponenten ? kBlaetter[nummer] : 0;
+        if (blaetter == 0 || blaetter == std::uint32_t{1} << nummer) {
+            werte[i] = GetKomponente(komponenten[i]);
+            continue;
+        }
+        int summe = 0;
+        for (std::uint32_t rest = blaetter & gespeichert; rest != 0; rest &= rest - 1)
+            summe += blatt[static_cast<std::size_t>(std::countr_zero(rest))];
+        werte[i] = summe;
+    }
+}
+
 int CRenomee::GetSumme() const { return GetKomponente(K::International) + GetKomponente(K::National); }
 
 int CRenomee::GetRenomee() const {

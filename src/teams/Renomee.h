@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 
 #include "foundation/Basis.h"
 #include "spielkern/IRenomee.h"
@@ -52,6 +53,8 @@ public:
     int GetRenomee() const override;
     int GetSchlechtesteLigaStufe() const override;
     int GetKomponente(RenomeeKomponente komponente) const override;
+    /// Several components at once, each as GetKomponente gives it, from one walk of the stored ones.
+    void GetKomponenten(std::span<const RenomeeKomponente> komponenten, std::span<int> werte) const;
     RenomeeGruende& GetGruende(RenomeeGruende& gruende) const override { return gruende = m_mapGruende; }
     void GetLandFaktor(float* faktor, int* bonus) const override;
 

@@ -12,6 +12,9 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 /// The financial level that a category (1 to 13) in the country gives, for the league levels 0 to 3.
@@ -43,8 +46,25 @@ constexpr std::array<std::array<SBand, 4>, 12> g_aStaerkebaender{{
 }};
 
 int SaisonVorJahren(int jahre) {
-    const CDatum tag = Heute() - 365 * jahre;
-    return tag.GetJahr() - (tag.GetMonat() <= 6 ? 1 : 0);
+    // Asked several times for every team's financial level; the answer changes only with the day.
+    struct SMerker {
+        std::uint32_t heute = 0;
+        std::array<int, 4> saison{};
+        std::uint8_t bekannt = 0;
+    };
+    thread_local SMerker merker;
+    const CDatum& heute = Heute();
+    if (jahre < 0 || jahre >= static_cast<int>(merker.saison.size())) {
+        const CDatum tag = heute - 365 * jahre;
+        return tag.GetJahr() - (tag.GetMonat() <= 6 ? 1 : 0);
+    }
+    if (merker.heute != heute.GetJulianisch()) merker = {heute.GetJulianisch(), {}, 0};
+    if (!(merker.bekannt >> jahre & 1)) {
+        const CDatum tag = heute - 365 * jahre;
+        merker.saison[static_cast<std::size_t>(jahre)] = tag.GetJahr() - (tag.GetMonat() <= 6 ? 1 : 0);
+        merker.bekannt = static_cast<std::uint8_t>(merker.bekannt | 1 << jahre);
+    }
+    return merker.saison[static_cast<std::size_t>(jahre)];
 }
 
 /// A team's financial level, built up step by step.
@@ -91,21 +111,17 @@ private:
     }
 
     void WerteAnsehen() {
-        const CRenomee* renomee = m_Team.Renomee();
-        const auto punkte = [&](RenomeeKomponente komponente) {
-            return renomee ? renomee->GetKomponente(komponente) : 0;
-        };
         using enum RenomeeKomponente;
-        for (const RenomeeKomponente komponente :
-             {FruehereLigen, Reserve14, FrueherErstklassig, International, FrueherZweitklassig, InternationalePokale}) {
-            if (punkte(komponente) < 6) continue;
-            HebeBis(6);
-            break;
-        }
+        // Asked of every team for every player's wage: the components come from one walk of the reputation.
+        constexpr std::array<RenomeeKomponente, 6> kKomponenten{
+            FruehereLigen, Reserve14, FrueherErstklassig, International, FrueherZweitklassig, InternationalePokale};
+        std::array<int, kKomponenten.size()> punkte{};
+        if (const CRenomee* renomee = m_Team.Renomee()) renomee->GetKomponenten(kKomponenten, punkte);
+        if (std::any_of(punkte.begin(), punkte.end(), [](int wert) { return wert >= 6; })) HebeBis(6);
         const CPokal* championsLeague = CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague);
         const bool dabei = championsLeague && championsLeague->IstTeilnehmer(m_Team.GetId());
         if (dabei) HebeBis(5);
-        if ((dabei && m_pLand && m_pLand->IstTopLand()) || punkte(FruehereLigen) > 0) HebeBis(5);
+        if ((dabei && m_pLand && m_pLand->IstTopLand()) || punkte[0] > 0) HebeBis(5);
     }
 
     void WerteZweitligatitel() {
