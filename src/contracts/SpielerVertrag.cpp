@@ -26,6 +26,17 @@ int SaisonjahrVon(std::uint32_t tag) {
     return datum.GetJahr() - (datum.GetMonat() < 7 ? 1 : 0);
 }
 
+/// Today's season year, asked for every contract the clubs look at: it changes only with the day.
+int HeutigesSaisonjahr() {
+    thread_local std::uint32_t tag = 0;
+    thread_local int saisonjahr = 0;
+    if (const std::uint32_t heute = HeuteTag(); heute != tag || tag == 0) {
+        tag = heute;
+        saisonjahr = SaisonjahrVon(heute);
+    }
+    return saisonjahr;
+}
+
 std::uint32_t DreissigsterJuni(int jahr) { return CDatum(jahr, 6, 30).GetJulianisch(); }
 
 } // namespace
@@ -53,7 +64,7 @@ std::uint16_t CSpielerVertrag::TageBisDatum(bool mitOption) const {
 }
 
 std::uint8_t CSpielerVertrag::GetRestlaufzeitJahre(bool mitOption) const {
-    int jahre = SaisonjahrVon(m_u32DatumBis) - SaisonjahrVon(HeuteTag());
+    int jahre = SaisonjahrVon(m_u32DatumBis) - HeutigesSaisonjahr();
     if (mitOption && m_bVereinOption) ++jahre;
     return static_cast<std::uint8_t>(jahre);
 }
@@ -93,7 +104,7 @@ std::uint32_t CSpielerVertrag::GetTransfersumme(bool mitHauptzahlung) const {
 
 std::int32_t CSpielerVertrag::GetJahreSeitBeginn(bool mitOption) const {
     std::int32_t jahre =
-        static_cast<std::uint16_t>(SaisonjahrVon(HeuteTag())) - static_cast<std::uint16_t>(SaisonjahrVon(m_u32DatumAb));
+        static_cast<std::uint16_t>(HeutigesSaisonjahr()) - static_cast<std::uint16_t>(SaisonjahrVon(m_u32DatumAb));
     if (mitOption && m_bVereinOption) ++jahre;
     return jahre;
 }
