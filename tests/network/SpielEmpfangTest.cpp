@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -24,6 +25,8 @@ using namespace std::chrono_literals;
 /// A server of the bare network library, which sends what the test gives it.
 struct SServer final : IWombatCallback {
     std::vector<std::uint32_t> angemeldet;
+    /// A client has asked to be counted ready.
+    std::atomic<bool> gefragt = false;
 
     void OnConnected(std::uint32_t) override {}
     void OnConnectFailed(std::uint32_t) override {}
@@ -32,7 +35,9 @@ struct SServer final : IWombatCallback {
     void OnLoggedOut(std::uint32_t) override {}
     void OnConnectionLost(std::uint32_t) override {}
     void OnConnectionClosed(std::uint32_t) override {}
-    void OnReceive(std::uint32_t, NetzNachricht, std::span<const std::uint8_t>) override {}
+    void OnReceive(std::uint32_t, NetzNachricht typ, std::span<const std::uint8_t>) override {
+        if (typ == NetzNachricht::Bereit) gefragt = true;
+    }
     void OnEvent(std::uint32_t, std::uint32_t, NetzEreignis) override {}
     void OnSessionFound(const SWombatSitzung&) override {}
     void OnSessionLost(const std::string&) override {}
@@ -187,4 +192,69 @@ TEST_F(SpielEmpfang, ASquadChangeOfTheWrongKindEndsTheSession) {
     EXPECT_FALSE(frontend.beendet);
     ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, paket(KaderKlasse::Nationalteam)));
     EXPECT_TRUE(Warte([&] { return frontend.beendet; }));
+}
+
+// While a client waits for the server's answer to its ready request, what else arrives is held back, counted with its
+// size and the room of its entry, and handled at the next poll.
+TEST(Warteschlange, AMessageArrivingDuringAReadyRequestWaitsForTheNextPoll) {
+    ILogik* logik = nullptr;
+    SpielkernCreate(&logik);
+    SFrontend frontend;
+    logik->ConnectSignal(sigc::mem_fun(frontend, &SFrontend::Empfange));
+    logik->Init(0, 0, nullptr);
+
+    // The server runs on a thread of its own, for the client's request blocks this one.
+    const auto port = static_cast<std::uint16_t>(40000 + (getpid() + 7) % 20000);
+    const auto erster = static_cast<std::uint16_t>(port + 1), letzter = static_cast<std::uint16_t>(port + 17);
+    CZornaChatMsg zeile(NETZ_SERVER);
+    zeile.SetText(u"inzwischen", false);
+    const CZorna::Bytes chat(zeile.GetDaten(), zeile.GetDaten() + zeile.GetGroesse());
+    SServer protokoll;
+    std::atomic<bool> ende = false, bereit = false;
+    std::thread serverThread([&] {
+        auto server = Wombat_CreateAPI();
+        if (!server->Init({NetzRolle::Server, 0x7f000001, port, erster, letzter, u"Anstoss"}, &protokoll) ||
+            !server->InitNetwork() || !server->OpenSession("PROBE"))
+            return;
+        server->SetClientPlaces(4);
+        bereit = true;
+        while (!ende) {
+            server->Poll();
+            if (protokoll.gefragt.exchange(false) && !protokoll.angemeldet.empty()) {
+                server->Send(protokoll.angemeldet.front(), chat, NetzNachricht::Chat);
+                server->Send(protokoll.angemeldet.front(), CZorna::Bytes{1}, NetzNachricht::BereitBestaetigt);
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    while (!bereit) std::this_thread::sleep_for(1ms);
+
+    CZorna& zorna = *GetLogik()->GetZorna();
+    zorna.SetLoginName("client");
+    zorna.CreateOwnUser(u"client");
+    SNetzwerkKonfiguration konfiguration;
+    konfiguration.m_eRolle = NetzRolle::Client;
+    konfiguration.m_u16SpielPort = port;
+    konfiguration.m_u32SitzungsPort = erster;
+    konfiguration.m_u32Adresse = 0x7f000001;
+    std::u16string_view(u"Anstoss").copy(konfiguration.m_awcPasswort, 7);
+    logik->StarteNetzwerk(&konfiguration);
+    ASSERT_TRUE(zorna.JoinByAddress(127, 0, 0, 1, nullptr));
+    for (const auto frist = std::chrono::steady_clock::now() + 20s;
+         zorna.GetOwnUser()->m_u32NetzId == NETZ_NIEMAND && std::chrono::steady_clock::now() < frist;)
+        zorna.Poll();
+    ASSERT_NE(zorna.GetOwnUser()->m_u32NetzId, NETZ_NIEMAND);
+
+    EXPECT_TRUE(zorna.SetReady(true));
+    EXPECT_EQ(frontend.chats, 0);
+    EXPECT_EQ(zorna.GetWartendeBytes(), chat.size() + 20);
+    zorna.Poll();
+    EXPECT_EQ(frontend.chats, 1);
+    EXPECT_EQ(zorna.GetWartendeBytes(), 0u);
+    EXPECT_EQ(zorna.GetWartendeBytesSpitze(), chat.size() + 20);
+
+    ende = true;
+    serverThread.join();
+    logik->BeendeNetzwerk();
+    SpielkernRelease(&logik);
 }
