@@ -204,6 +204,7 @@ private:
         case Signal::Zeitung:
         case Signal::OhneVerein:
         case Signal::Rausschmiss:
+        case Signal::SkriptEreignis:
         case Signal::NeueEMail: return true;
         default: return false;
         }
