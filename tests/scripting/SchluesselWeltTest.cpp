@@ -6,8 +6,10 @@
 #include "clubs/Fans.h"
 #include "economy/Boerse.h"
 #include "economy/Vereinskapital.h"
+#include "foundation/PackedData.h"
 #include "game/Logik.h"
 #include "match/Aufstellung.h"
+#include "match/Spielbericht.h"
 #include "people/Praesident.h"
 #include "people/Spieler.h"
 #include "platform/Dateien.h"
@@ -46,6 +48,15 @@ def Probe():
             antworten.append("?" + repr(antwort))
     with open("antworten.txt", "w", encoding="utf-8") as datei:
         datei.write("".join(antwort + "\n" for antwort in antworten))
+
+
+def Vorrang():
+    """Puts the working folder's scripts before the shipped ones."""
+    import os
+    import sys
+    sys.path.insert(0, os.path.abspath("Skripte"))
+    for modul in ("EreignisHandler", "ProbeEreignisse"):
+        sys.modules.pop(modul, None)
 )";
 
 /// A scripted event that notes when it ran, and for whom.
@@ -53,14 +64,30 @@ constexpr const char* EREIGNIS = R"(import PythonHandler
 
 
 def Probe_Folge(user):
+    gezeigt = PythonHandler.SetString("EREIGNISDARSTELLEN:7:SKRIPT_STREIT:Anna:Berg")
     with open("folge.txt", "a", encoding="utf-8") as datei:
-        datei.write(user + " " + str(PythonHandler.GetString("RANDOMNUMBER:")) + "\n")
+        datei.write("%s %r\n" % (user, gezeigt))
+)";
+
+/// The weekly decision, which notes each call and then fails.
+constexpr const char* WOCHE = R"(def EreignisHandler(user):
+    with open("montage.txt", "a", encoding="utf-8") as datei:
+        datei.write(user + "\n")
+    raise RuntimeError("a fault in a weekly script")
 )";
 
 std::string I(std::int64_t zahl) { return "i" + std::to_string(zahl); }
 std::string S(std::u16string_view text) { return "s" + ZuUtf8(text); }
 const std::string FALSCH = "sfalse";
 std::string Nr(std::int64_t zahl) { return std::to_string(zahl); }
+
+std::vector<std::string> Zeilen(const std::string& datei) {
+    std::vector<std::string> zeilen;
+    const std::string inhalt = NPlattform::LiesDatei(datei).value_or("");
+    for (std::size_t anfang = 0, ende; (ende = inhalt.find('\n', anfang)) != std::string::npos; anfang = ende + 1)
+        zeilen.push_back(inhalt.substr(anfang, ende - anfang));
+    return zeilen;
+}
 
 class SchluesselWelt : public testing::Test {
 protected:
@@ -71,6 +98,7 @@ protected:
         NPlattform::SchreibeDatei("Skripte/Velka.py", "def Velka():\n    pass\n");
         NPlattform::SchreibeDatei("Skripte/Schluesselprobe.py", PROBE);
         NPlattform::SchreibeDatei("Skripte/ProbeEreignisse.py", EREIGNIS);
+        NPlattform::SchreibeDatei("Skripte/EreignisHandler.py", WOCHE);
         CPythonHandler::Instance()->Init();
     }
 
@@ -87,10 +115,7 @@ protected:
         NPlattform::SchreibeDatei("anfragen.txt", text);
         std::remove("antworten.txt");
         EXPECT_TRUE(CPythonHandler::Instance()->CallFunction("Schluesselprobe:Probe"));
-        std::vector<std::string> antworten;
-        const std::string inhalt = NPlattform::LiesDatei("antworten.txt").value_or("");
-        for (std::size_t anfang = 0, ende; (ende = inhalt.find('\n', anfang)) != std::string::npos; anfang = ende + 1)
-            antworten.push_back(inhalt.substr(anfang, ende - anfang));
+        std::vector<std::string> antworten = Zeilen("antworten.txt");
         EXPECT_EQ(antworten.size(), anfragen.size());
         antworten.resize(anfragen.size());
         return antworten;
@@ -580,4 +605,108 @@ TEST_F(SchluesselWelt, ChangesReachTheWorld) {
             {"G BUSHALTESTELLE:" + u, I(0)},
             {"G STRASSENBAHN:" + u, I(1)}});
     EXPECT_EQ(ort.GetNahverkehr(), Nahverkehr::Strassenbahn);
+}
+
+TEST_F(SchluesselWelt, ScriptedEventsAreCountedShownAndRunWhileTheWorldPlays) {
+    ASSERT_TRUE(CPythonHandler::Instance()->CallFunction("Schluesselprobe:Vorrang"));
+    Pruefe({{"S EREIGNISERZEUGEN:" + u + ":Probe_Folge:0", FALSCH},
+            {"G ANZAHLDERAUFRUFEDIESESAISON:" + u + ":Probe_Folge", I(1)},
+            {"G ANZAHLDERAUFRUFEDIESENSPIELSTAND:" + u + ":Probe_Folge", I(1)},
+            // Once a week at most.
+            {"S EREIGNISERZEUGEN:" + u + ":Probe_Folge:1", FALSCH},
+            {"G ANZAHLDERAUFRUFEDIESESAISON:" + u + ":Probe_Folge", I(1)},
+            {"G ANZAHLDERAUFRUFEDIESESAISON:" + u + ":Probe_Anderes", I(0)},
+            {"S EREIGNISERZEUGEN:987654:Probe_Folge:0", FALSCH},
+            // A follow-up in the next week, which is not counted.
+            {"S FOLGEEREIGNISERZEUGEN:" + u + ":Probe_Folge:1", FALSCH},
+            {"G ANZAHLDERAUFRUFEDIESENSPIELSTAND:" + u + ":Probe_Folge", I(1)}});
+
+    // A mail needs its key, text number and importance, then pairs of parameter kind and value.
+    const int mails = user.GetAnzahlEMails();
+    const auto zeige = [&](const std::string& anfrage) {
+        CEreignisDarstellen::SetUser(welt.userId);
+        return Frage("S EREIGNISDARSTELLEN:" + anfrage);
+    };
+    EXPECT_EQ(zeige("6:SKRIPT_MAIL:3:HOCH:GELDWERT:5000"), I(0));
+    EXPECT_EQ(user.GetAnzahlEMails(), mails + 1);
+    EXPECT_EQ(Frage("S EREIGNISDARSTELLEN:6:SKRIPT_MAIL:3:HOCH"), I(-1)); // Shown once, then nobody is set.
+    EXPECT_EQ(zeige("6:SKRIPT_MAIL:3"), I(-1));
+    EXPECT_EQ(zeige("6:SKRIPT_MAIL:3:HOCH:GELDWERT"), I(-1));
+    EXPECT_EQ(user.GetAnzahlEMails(), mails + 1);
+    // A question without its answers, and a kind that does not exist, send nothing.
+    EXPECT_EQ(zeige("0:SKRIPT_FRAGE"), I(-1));
+    EXPECT_EQ(zeige("9:SKRIPT_FRAGE:A:B"), I(-1));
+    EXPECT_EQ(zeige("-1:SKRIPT_FRAGE:A:B"), I(-1));
+
+    // Two weeks: each Monday's decision runs once for the manager, though it raises each time; the event and its
+    // follow-up run and show their texts to the manager alone.
+    welt.empfangen.clear();
+    std::vector<std::uint32_t> montage;
+    for (int tag = 0; tag < 15; ++tag) {
+        const std::size_t vorher = Zeilen("montage.txt").size();
+        welt.Spiele(1);
+        const std::size_t nachher = Zeilen("montage.txt").size();
+        const CDatum gestern = Heute() - 1;
+        EXPECT_EQ(nachher - vorher, gestern.GetWochentag() == MONTAG ? 1u : 0u) << gestern.GetJulianisch();
+        if (nachher > vorher) montage.push_back(gestern.GetJulianisch());
+    }
+    EXPECT_EQ(montage.size(), 2u);
+    for (const std::string& zeile : Zeilen("montage.txt")) EXPECT_EQ(zeile, u);
+    EXPECT_EQ(Zeilen("folge.txt"), (std::vector<std::string>{u + " 0", u + " 0"}));
+    const auto gezeigt = welt.Alle(Signal::SkriptEreignis);
+    ASSERT_EQ(gezeigt.size(), 2u);
+    for (const auto* signal : gezeigt) {
+        CZornaSignalPacket paket = signal->Paket();
+        EXPECT_EQ(paket.m_aiEmpfaenger, std::vector<std::int32_t>{user.GetId()});
+        int art = -1;
+        std::uint32_t laenge = 0;
+        ASSERT_TRUE(paket.Pop(art, laenge));
+        EXPECT_EQ(art, 7);
+        std::string schluessel(laenge, '\0');
+        ASSERT_TRUE(paket.PopData(schluessel.data(), laenge));
+        EXPECT_EQ(schluessel, "SKRIPT_STREIT");
+        std::uint32_t antworten = 9, zweite = 9, werte = 0;
+        ASSERT_TRUE(paket.Pop(antworten, zweite, werte));
+        EXPECT_EQ(antworten + zweite, 0u);
+        ASSERT_EQ(werte, 2u);
+        std::u16string vorname, nachname;
+        ASSERT_TRUE(paket.PopText(vorname) && paket.PopText(nachname));
+        EXPECT_EQ(vorname + u" " + nachname, u"Anna Berg");
+    }
+}
+
+TEST_F(SchluesselWelt, TheSeasonsKeysFollowItsMatches) {
+    const CLiga& liga = *verein.GetLiga();
+    ASSERT_NE(liga.GetErsterSpieltag().GetJulianisch(), 0u);
+    welt.SpieleBis(liga.GetErsterSpieltag().GetJulianisch() + 2);
+    const CSpielbericht* const spiel = GetSpielberichte().GetLetztesSpiel(team.GetId());
+    ASSERT_NE(spiel, nullptr);
+    const int tore = spiel->GetToreTeam1() - spiel->GetToreTeam2();
+    std::vector<SSpielTermin> termine;
+    team.GetTermine(termine);
+    const CVerein* const rivale = Finde<CVerein>(verein.GetErzRivale());
+    std::string status = rivale ? I(1) : FALSCH, tage = FALSCH;
+    for (const SSpielTermin& termin : termine) {
+        if (!rivale || (termin.m_iHeimId != rivale->GetProfisId() && termin.m_iGastId != rivale->GetProfisId()))
+            continue;
+        const int abstand =
+            static_cast<int>(termin.m_Datum.GetJulianisch()) - static_cast<int>(Heute().GetJulianisch());
+        if (abstand > 0 && abstand < 7) {
+            status = I(2);
+            tage = I(abstand);
+        } else if (abstand <= 0 && abstand > -7) {
+            status = I(3);
+        }
+    }
+    const int platz = liga.GetPlatzierung(team.GetId());
+    Pruefe({{"G TEAMERGEBNISLETZTESPFLICHTSPIEL:" + u, I(spiel->GetTeam1Id() == team.GetId() ? tore : -tore)},
+            {"G AKTUELLEPHASE:" + u, I(1)},
+            {"G TEAMTABELLENPLATZ:" + u, platz == 1                                ? I(1)
+                                         : liga.IstAbstiegsplatzTeam(team.GetId()) ? I(2)
+                                                                                   : FALSCH},
+            {"G HEUTETRAINING:" + u, team.FindTrainingsplanObjekt(Heute().GetKalenderwoche()) ? I(1) : FALSCH},
+            {"G ERZRIVALE:" + u + ":STATUS", status},
+            {"G ERZRIVALE:" + u, tage},
+            {"G ERZRIVALE:" + u + ":TAGE_BIS_SPIEL", tage},
+            {"G AMTSZEITMANAGER:" + u, I(0)}});
 }
