@@ -57,6 +57,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -269,6 +270,60 @@ TEST(Records, EveryRecordOfARunningWorldSurvivesSaveAndLoad) {
         }
         EXPECT_EQ(falsch, 0) << klasse.name << " records changed by save and load";
     }
+}
+
+/// Sets all 64 bits of the object's change mask, as a server does when every field changes.
+template <class T, std::size_t... Bit>
+void AllesGeaendert(T& objekt, std::index_sequence<Bit...>) {
+    objekt.MarkChanged(static_cast<int>(Bit)...);
+}
+
+/// A delta with every bit set, read back into the object: the reader must take exactly what the writer wrote, and
+/// change no field, since it carries the object's own values.
+template <class T>
+void PruefeDelta(const char* name, T& objekt, std::int32_t id, bool mitAngestelltenKopf = false) {
+    const Bytes voll = ImSpielstand([&](CSpielstand* s) { objekt.Save(s); });
+    g_Sync.server = true;
+    AllesGeaendert(objekt, std::make_index_sequence<64>{});
+    const Bytes delta = Geschrieben([&](CSpielstand* s) { objekt.SaveDelta(s); });
+    g_Sync.server = false;
+    LeereChangedMaps();
+    CLesestrom strom(delta);
+    if (mitAngestelltenKopf) UeberliesAngestelltenKopf(&strom);
+    objekt.LoadDelta(&strom);
+    EXPECT_TRUE(strom.Ok() && strom.AmEnde()) << name << " " << id << ": delta of " << delta.size() << " bytes";
+    const Bytes danach = ImSpielstand([&](CSpielstand* s) { objekt.Save(s); });
+    EXPECT_TRUE(danach == voll) << name << " " << id
+                                << " changed by its own delta: " << ErsterUnterschied(voll, danach);
+}
+
+template <class T>
+void PruefeDeltas(const char* name, bool mitAngestelltenKopf = false) {
+    int geprueft = 0;
+    for (T* objekt : Verwaltung<T>()) {
+        PruefeDelta(name, *objekt, objekt->GetId(), mitAngestelltenKopf);
+        ++geprueft;
+        if (::testing::Test::HasFailure()) return;
+    }
+    EXPECT_GT(geprueft, 0) << name;
+}
+
+TEST(Records, EveryDeltaWithAllItsFieldsIsReadAsItWasWritten) {
+    SWelt& s = SWelt::Get();
+    ASSERT_EQ(s.geladen, 0);
+    PruefeDeltas<CSpieler>("CSpieler");
+    PruefeDeltas<CAngestellte>("CAngestellte", true);
+    PruefeDeltas<CSchiedsrichter>("CSchiedsrichter");
+    PruefeDeltas<CLand>("CLand");
+    PruefeDeltas<CVereinsgelaende>("CVereinsgelaende");
+    PruefeDeltas<CInvestmentCompound>("CInvestmentCompound");
+    PruefeDeltas<CMiscCompound>("CMiscCompound");
+    int user = 0;
+    for (CUser* manager : AlleUser()) {
+        PruefeDelta("CUser", *manager, manager->GetId(), true);
+        ++user;
+    }
+    EXPECT_EQ(user, 1);
 }
 
 } // namespace
