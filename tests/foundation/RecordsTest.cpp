@@ -1,6 +1,7 @@
 // Every record of a German world that has played into its second month, written before the game is saved to a file
 // and again after that file is loaded: each must come back byte for byte, record by record. The world holds a
-// human manager, so that his records, his club parts and mails are there too.
+// human manager, so that his records, his club parts and mails are there too, with a training camp, a sponsor's offer
+// and a stadium naming contract.
 
 #include "support/EchteWelt.h"
 #include "support/Strom.h"
@@ -35,6 +36,7 @@
 #include "stadium/Stadion.h"
 #include "stadium/Stadionnamevertrag.h"
 #include "statistics/StatistikManager.h"
+#include "statistics/StatistikSpielerEwig.h"
 #include "teams/Kader.h"
 #include "training/Trainingslager.h"
 #include "world/City.h"
@@ -46,7 +48,9 @@
 
 #include "spielkern/ILiga.h"
 #include "spielkern/ITeam.h"
+#include "spielkern/IWerbepartner.h"
 #include "spielkern/Signale.h"
+#include "spielkern/befehle/TeamBefehle.h"
 
 #include <gtest/gtest.h>
 
@@ -95,8 +99,6 @@ Records Einmal(const std::function<void(CSpielstand*)>& schreibe) { return {{0, 
 struct SKlasse {
     const char* name;
     std::function<Records()> records;
-    /// Whether every world of this kind has such a record by its second month; the others are made below.
-    bool immer = true;
 };
 
 /// Every record that the savegame holds, by class, in the savegame's order.
@@ -123,7 +125,7 @@ const std::vector<SKlasse>& Klassen() {
         {"CSpielerVertrag", Register<CSpielerVertrag>},
         {"CVerletzung", Register<CVerletzung>},
         {"CTermine", Register<CTermine>},
-        {"CTrainingslager", Register<CTrainingslager>, false},
+        {"CTrainingslager", Register<CTrainingslager>},
         {"CStadion", Register<CStadion>},
         {"CKader", Register<CKader>},
         {"CVerein", Register<CVerein>},
@@ -135,10 +137,10 @@ const std::vector<SKlasse>& Klassen() {
         {"CWerbepartner", [] { return Einmal(CWerbepartner::SaveAlle); }},
         {"CWerbevertrag", [] { return Einmal(CWerbevertrag::SaveAlle); }},
         {"CTrainerVertrag", Register<CTrainerVertrag>},
-        {"CWerbeangebot", Register<CWerbeangebot>, false},
+        {"CWerbeangebot", Register<CWerbeangebot>},
         {"CBoerse", [] { return Einmal(NSpielkern_dll::CBoerse::SaveAlle); }},
         {"statistics", [] { return Einmal([](CSpielstand* s) { CStatistikManager::Instance()->Save(s); }); }},
-        {"CStadionnamevertrag", Register<CStadionnamevertrag>, false},
+        {"CStadionnamevertrag", Register<CStadionnamevertrag>},
         {"CTabelle", Register<CTabelle>},
         {"CSpielerSperre", Register<CSpielerSperre>},
         {"CVerhandlung", Register<NVerhandlung::CVerhandlung>},
@@ -188,15 +190,29 @@ struct SWelt {
             }
         };
         ILogik& logik = welt.Logik();
-        for (std::uint32_t i = 0; i < logik.GetVereinAnzahl(); ++i) {
-            IVerein* verein = logik.GetVerein(static_cast<std::int32_t>(i));
+        IVerein* verein = nullptr;
+        std::int32_t userId = -1;
+        for (std::uint32_t i = 0; i < logik.GetVereinAnzahl() && userId == -1; ++i) {
+            verein = logik.GetVerein(static_cast<std::int32_t>(i));
             if (verein && verein->IstComputer() && verein->GetProfis() && verein->GetProfis()->GetLiga() &&
-                verein->GetProfis()->GetLiga()->GetStufe() == 0) {
-                welt.NeuerManager(*verein, u"Aufzeichner");
-                break;
-            }
+                verein->GetProfis()->GetLiga()->GetStufe() == 0)
+                userId = welt.NeuerManager(*verein, u"Aufzeichner");
         }
+        if (userId == -1) return;
         welt.Bis(welt.Tag() + 40);
+
+        // What the second month does not bring by itself: a training camp booked, a sponsor's offer on the table
+        // and the stadium's name sold.
+        const std::int32_t profis = verein->GetProfis()->GetId();
+        STrainingslagerBefehl lager{0, *logik.GetDatum() + 7, *logik.GetDatum() + 12};
+        welt.Befehle().SendeBefehl(Adressat::Team, profis, static_cast<std::uint32_t>(TeamBefehl::BucheTrainingslager),
+                                   &lager, sizeof lager);
+        // The first kind of advertising that he has no running contract of.
+        for (int art = 1; art <= 5 && Verwaltung<CWerbeangebot>().GetAnzahl() == 0; ++art)
+            CWerbeangebot::ErstelleAngebot(profis, static_cast<WerbevertragArt>(art), userId);
+        const auto partner = Verwaltung<CWerbepartner>().Alle();
+        CStadionnamevertrag::Create()->Abschliessen(verein, 400000, 1500000,
+                                                    partner.empty() ? -1 : partner.front()->GetId(), u"Probe-Arena", 3);
 
         // A load rebuilds the transfer logic's pools, and with them the squads' needs and the players' scores, and
         // marks club-less players for deletion: let the running world do the same first, so that what is compared
@@ -255,9 +271,7 @@ TEST(Records, EveryRecordOfARunningWorldSurvivesSaveAndLoad) {
     for (const SKlasse& klasse : Klassen()) {
         const Records& vorher = s.vorher[klasse.name];
         const Records& nachher = s.nachher[klasse.name];
-        if (klasse.immer) {
-            EXPECT_FALSE(vorher.empty()) << klasse.name << ": none in a running world";
-        }
+        EXPECT_FALSE(vorher.empty()) << klasse.name << ": none in a running world";
         EXPECT_EQ(vorher.size(), nachher.size()) << klasse.name;
         int falsch = 0;
         for (const auto& [id, bytes] : vorher) {
@@ -318,6 +332,13 @@ TEST(Records, EveryDeltaWithAllItsFieldsIsReadAsItWasWritten) {
     PruefeDeltas<CVereinsgelaende>("CVereinsgelaende");
     PruefeDeltas<CInvestmentCompound>("CInvestmentCompound");
     PruefeDeltas<CMiscCompound>("CMiscCompound");
+    // A player's career is the one statistic that travels by its changes.
+    for (CSpieler* spieler : Verwaltung<CSpieler>()) {
+        CStatistikSpielerEwig* karriere = spieler->GetStatistikSpielerEwig();
+        ASSERT_TRUE(karriere) << spieler->GetId();
+        PruefeDelta("career statistic", *karriere, spieler->GetId());
+        if (HasFailure()) break;
+    }
     int user = 0;
     for (CUser* manager : AlleUser()) {
         PruefeDelta("CUser", *manager, manager->GetId(), true);
