@@ -138,6 +138,8 @@ void SageZu(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
     const bool verlaengerung = spieler.GetVereinId() == verein.GetId();
     const SVertragsbedingungen bedingungen = *v.GetVertragsbedingungen();
     const SGehaltsangebot gehalt = *v.GetGehaltsangebot();
+    // A manager brought the move about: when the player joins, his new squad reacts to him.
+    if (!verlaengerung) spieler.SetUserTransfer(true);
     const std::uint32_t beginn = Unterschreibe(v, spieler, verein)->GetDatumAb();
     if (beginn == Heute().GetJulianisch()) {
         spieler.WechsleVerein();
