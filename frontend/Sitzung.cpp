@@ -11,6 +11,7 @@
 #include "spielkern/ZornaPacket.h"
 #include "spielkern/befehle/LogikBefehle.h"
 
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -109,7 +110,17 @@ bool CSitzung::Speichere(const std::string& pfad, std::string& fehler) {
 void CSitzung::Stunde() {
     // One interval and a millisecond: the clock moves on by exactly one hour.
     m_u32Zeit += m_pLogik->GetWochendurchlauf() + 1;
-    m_pLogik->Tick(m_u32Zeit);
+    // A call runs events for at most about 50 ms of real time. When it may have been cut short, the same time is
+    // handed over again, which runs what is still due without moving the clock: so the game does not depend on how
+    // fast the machine is, and one seed plays one game.
+    using Uhr = std::chrono::steady_clock;
+    constexpr auto kVielleichtUnterbrochen = std::chrono::milliseconds(40);
+    Uhr::duration dauer;
+    do {
+        const Uhr::time_point beginn = Uhr::now();
+        m_pLogik->Tick(m_u32Zeit);
+        dauer = Uhr::now() - beginn;
+    } while (dauer >= kVielleichtUnterbrochen);
     m_pLogik->PollSpeicherThread();
 }
 
