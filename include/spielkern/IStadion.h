@@ -76,6 +76,7 @@ public:
     /// `behalten` leaves the section standing.
     virtual BauErgebnis ReisseAb(int block, int sektion, bool ecke, bool angebot, int* preis, int* wochen,
                                  bool behalten) = 0;
+    /// A setting whose meaning lies with the front end and the world data: kept, copied to planning copies and saved.
     virtual std::uint8_t GetWertC() const = 0;
     virtual bool IstRasenInArbeit() const = 0;
     virtual int GetDauerkartenGesamt() const = 0;
@@ -142,6 +143,7 @@ public:
     /// The gate of a finished match. Sets the stadium's spectators per category to the match's paying ones.
     virtual void BerechneSpielEinnahmen(const ISpielbericht* bericht, float& einnahmen, float& gastanteil,
                                         int& kosten) = 0;
+    /// Whether a building measure on that facility is under way.
     virtual bool HatMassnahme(AnlagenArt art) const = 0;
     /// Whether a match stands in the way of renewing the pitch.
     virtual BauErgebnis PruefeRasenErneuerung() const = 0;

@@ -253,6 +253,7 @@ public:
     /// The best eighteen's average in a skill, with two bounds below and two above it.
     virtual void GetFaehigkeitsband(int faehigkeit, float& schnitt, float& sehrSchwach, float& schwach, float& stark,
                                     float& sehrStark) const = 0;
+    /// The national and the international part of the reputation, unweighted; 0 without a reputation.
     virtual int GetRenomeeSumme() const = 0;
     virtual int GetRenomee() const = 0;
     /// The standing in the own country, 1 to 13 (best).

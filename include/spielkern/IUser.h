@@ -109,6 +109,7 @@ public:
     /// Appends the players whose contracts run out (-1: of any team part) and returns the list's size.
     virtual std::int32_t SucheAblaufendeVertraege(std::int32_t mannschaftsteil,
                                                   std::vector<ISpieler*>& spieler) const = 0;
+    /// His plan for that kind of set piece, or null for a kind out of range.
     virtual CStandardSituation* GetStandardSituation(std::int32_t art) = 0;
     virtual void SetStandardSituation(std::int32_t art, const CStandardSituation& standard) = 0;
     virtual const SStandardOption* GetStandardOption(std::int32_t art) const = 0;
