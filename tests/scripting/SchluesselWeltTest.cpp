@@ -445,9 +445,11 @@ TEST_F(SchluesselWelt, ClubManagerAndGroundsKeysAnswerWhatTheWorldHolds) {
     EXPECT_EQ(Frage("G TEAMISTMEISTER:" + u),
               vorsaison && vorsaison->GetStufe() == 0 && team.GetPlatzVorsaison() == 0 ? I(1) : FALSCH);
     EXPECT_EQ(Frage("G SCHWIERIGKEITSGRAD:" + u), I(GetLogik()->GetEinstellung1()));
-    const std::string zufall = Frage("G RANDOMNUMBER:");
-    ASSERT_EQ(zufall[0], 'i');
-    EXPECT_GE(std::stoi(zufall.substr(1)), 0);
+    // The game's own generator gives the next of its 32-bit numbers, read with a sign.
+    CRandom kopie = *GetRandom();
+    std::vector<std::pair<std::string, std::string>> zufall;
+    for (int i = 0; i < 8; ++i) zufall.emplace_back("G RANDOMNUMBER:egal", I(static_cast<std::int32_t>(kopie.Rand())));
+    Pruefe(zufall);
 }
 
 TEST_F(SchluesselWelt, ChangesReachTheWorld) {
@@ -609,17 +611,26 @@ TEST_F(SchluesselWelt, ChangesReachTheWorld) {
 
 TEST_F(SchluesselWelt, ScriptedEventsAreCountedShownAndRunWhileTheWorldPlays) {
     ASSERT_TRUE(CPythonHandler::Instance()->CallFunction("Schluesselprobe:Vorrang"));
-    Pruefe({{"S EREIGNISERZEUGEN:" + u + ":Probe_Folge:0", FALSCH},
-            {"G ANZAHLDERAUFRUFEDIESESAISON:" + u + ":Probe_Folge", I(1)},
+    // Scheduling draws the day and the hour, even when the week's event is planned already; nobody draws nothing.
+    const auto draws = [](CRandom vorher, int n) {
+        for (int i = 0; i < n; ++i) vorher.Rand();
+        return vorher.Rand() == CRandom(*GetRandom()).Rand();
+    };
+    CRandom vorher = *GetRandom();
+    EXPECT_EQ(Frage("S EREIGNISERZEUGEN:987654:Probe_Folge:0"), FALSCH);
+    EXPECT_TRUE(draws(vorher, 0));
+    EXPECT_EQ(Frage("S EREIGNISERZEUGEN:" + u + ":Probe_Folge:0"), FALSCH);
+    vorher = *GetRandom();
+    Pruefe({{"G ANZAHLDERAUFRUFEDIESESAISON:" + u + ":Probe_Folge", I(1)},
             {"G ANZAHLDERAUFRUFEDIESENSPIELSTAND:" + u + ":Probe_Folge", I(1)},
             // Once a week at most.
             {"S EREIGNISERZEUGEN:" + u + ":Probe_Folge:1", FALSCH},
             {"G ANZAHLDERAUFRUFEDIESESAISON:" + u + ":Probe_Folge", I(1)},
             {"G ANZAHLDERAUFRUFEDIESESAISON:" + u + ":Probe_Anderes", I(0)},
-            {"S EREIGNISERZEUGEN:987654:Probe_Folge:0", FALSCH},
             // A follow-up in the next week, which is not counted.
             {"S FOLGEEREIGNISERZEUGEN:" + u + ":Probe_Folge:1", FALSCH},
             {"G ANZAHLDERAUFRUFEDIESENSPIELSTAND:" + u + ":Probe_Folge", I(1)}});
+    EXPECT_TRUE(draws(vorher, 4));
 
     // A mail needs its key, text number and importance, then pairs of parameter kind and value.
     const int mails = user.GetAnzahlEMails();
