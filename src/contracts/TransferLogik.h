@@ -68,6 +68,13 @@ private:
         std::vector<SPoolSpieler> spieler;
         std::map<int, std::vector<std::size_t>> nachPosition;
         void Add(const CSpieler& spieler, bool angefragt, bool gelistet);
+        /// Orders the places of the players whom a squad may ask for by strength, once the pool is complete.
+        void OrdneNachStaerke() const;
+        /// Places of players who may be asked for, in one of the four team parts, by strength (then place).
+        mutable std::vector<std::size_t> nachStaerke;
+        /// Places of players who may be asked for, outside the four team parts or without a strength.
+        mutable std::vector<std::size_t> ausserhalb;
+        mutable bool geordnet = false;
     };
 
     void LeerePools();

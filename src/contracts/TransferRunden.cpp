@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -87,9 +88,25 @@ void CTransferLogik::BearbeiteTransferliste(bool neuerZyklus) {
 
 // Neither the bids nor the transfer list change while the squads of a round choose.
 void CTransferLogik::SPool::Add(const CSpieler& s, bool angefragt, bool gelistet) {
+    geordnet = false;
     nachPosition[PositionsSchluessel(s)].push_back(spieler.size());
     spieler.push_back({s.GetId(), Zahl(s.GetMannschaftsteil()), s.GetStaerke(),
                        s.GetAlter() <= s.GetKarriereendeAlter(), angefragt, gelistet});
+}
+
+void CTransferLogik::SPool::OrdneNachStaerke() const {
+    if (geordnet) return;
+    nachStaerke.clear();
+    ausserhalb.clear();
+    for (std::size_t platz = 0; platz < spieler.size(); ++platz) {
+        const SPoolSpieler& p = spieler[platz];
+        if (p.angefragt || !p.imAlter) continue;
+        const bool imRaster = p.teil >= 0 && p.teil < 4 && !std::isnan(p.staerke);
+        (imRaster ? nachStaerke : ausserhalb).push_back(platz);
+    }
+    std::stable_sort(nachStaerke.begin(), nachStaerke.end(),
+                     [this](std::size_t a, std::size_t b) { return spieler[a].staerke < spieler[b].staerke; });
+    geordnet = true;
 }
 
 void CTransferLogik::BearbeiteTeams(const std::vector<CTeam*>& teams, const SPool* liste) {
@@ -243,14 +260,50 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
     std::array<std::array<bool, kRollen>, kTeile> gesucht{};
     for (int teil = 0; teil < kTeile; ++teil)
         for (std::int32_t rolle = 0; rolle < kRollen; ++rolle) gesucht[teil][rolle] = gebraucht(teil, rolle);
-    for (const SPoolSpieler& p : pool.spieler) {
-        if (p.angefragt || !p.imAlter) continue;
-        const std::int32_t rolle = BerechneKaderRolle(p.staerke);
+    const auto passt = [&](const SPoolSpieler& p, std::int32_t rolle) {
         const bool imRaster = p.teil >= 0 && p.teil < kTeile && rolle >= 0 && rolle < kRollen;
-        if (!(imRaster ? gesucht[p.teil][rolle] : gebraucht(p.teil, rolle))) continue;
+        return imRaster ? gesucht[p.teil][rolle] : gebraucht(p.teil, rolle);
+    };
+    const auto pruefe = [&](const SPoolSpieler& p, std::int32_t rolle) {
         SKandidat kandidat;
         if (IstKandidat(Finde<CSpieler>(p.id), p, kandidat)) m_mapKandidaten[rolle].push_back(kandidat);
+    };
+
+    // Every squad of a round walks the same pool, and most want few roles: only the strength bands of the roles
+    // wanted are read, and the players found are then tested in the pool's order. A squad that wants players
+    // without a role, or whose bands are not numbers, walks the whole pool.
+    bool ganz = m_u8TeamKlasse < 1 || m_u8TeamKlasse > 12;
+    for (int teil = 0; teil < kTeile; ++teil) ganz = ganz || gesucht[teil][KaderRolle::Keine];
+    for (const auto& [min, max] : m_aBaender) ganz = ganz || std::isnan(min) || std::isnan(max);
+    if (ganz) {
+        for (const SPoolSpieler& p : pool.spieler) {
+            if (p.angefragt || !p.imAlter) continue;
+            const std::int32_t rolle = BerechneKaderRolle(p.staerke);
+            if (passt(p, rolle)) pruefe(p, rolle);
+        }
+        return;
     }
+
+    pool.OrdneNachStaerke();
+    std::vector<std::size_t> treffer;
+    for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle) {
+        bool irgendwo = false;
+        for (int teil = 0; teil < kTeile; ++teil) irgendwo = irgendwo || gesucht[teil][rolle];
+        if (!irgendwo) continue;
+        const auto [min, max] = m_aBaender[rolle];
+        auto it = std::partition_point(pool.nachStaerke.begin(), pool.nachStaerke.end(),
+                                       [&pool, min](std::size_t platz) { return pool.spieler[platz].staerke < min; });
+        for (; it != pool.nachStaerke.end() && pool.spieler[*it].staerke <= max; ++it) {
+            const SPoolSpieler& p = pool.spieler[*it];
+            // A stronger role's band may overlap this one's, and takes the player first.
+            if (BerechneKaderRolle(p.staerke) == rolle && gesucht[p.teil][rolle]) treffer.push_back(*it);
+        }
+    }
+    for (const std::size_t platz : pool.ausserhalb)
+        if (passt(pool.spieler[platz], BerechneKaderRolle(pool.spieler[platz].staerke))) treffer.push_back(platz);
+    std::sort(treffer.begin(), treffer.end());
+    for (const std::size_t platz : treffer)
+        pruefe(pool.spieler[platz], BerechneKaderRolle(pool.spieler[platz].staerke));
 }
 
 std::int32_t CTransferLogik::BerechneKaderRolle(float staerke) const {
