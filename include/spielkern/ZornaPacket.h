@@ -101,6 +101,8 @@ public:
     std::vector<std::int32_t> m_aiEmpfaenger; ///< Empty for no particular recipient.
     std::uint32_t m_u32SignalId = 0;
     bool m_bGepackt = false;
+    /// Bytes of recipients and signal still in front of the payload after unpacking; not saved.
+    std::uint32_t m_u32Vorspann = 0;
 };
 
 /// A signal packet that the library sends; the base of every game event.

@@ -3,6 +3,7 @@
 #include "foundation/Archiv.h"
 #include "foundation/Kompression.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -122,7 +123,9 @@ CZornaSignalPacket::CZornaSignalPacket(const std::uint8_t* bytes, std::size_t gr
 
 CZornaSignalPacket::CZornaSignalPacket(const CZornaSignalPacket& anderes)
     : CZornaPacket(&anderes), m_aiEmpfaenger(anderes.m_aiEmpfaenger), m_u32SignalId(anderes.m_u32SignalId),
-      m_bGepackt(anderes.m_bGepackt) {
+      m_bGepackt(anderes.m_bGepackt), m_u32Vorspann(anderes.m_u32Vorspann) {
+    // An unpacked copy of a received packet reads on from the writer's first value, not from its recipients.
+    if (!m_bGepackt) m_u32Cursor = m_u32Vorspann;
     CZornaSignalPacket::UnpackData();
 }
 
@@ -136,9 +139,12 @@ void CZornaSignalPacket::PackData(int stufe) {
         CZornaPacket neu;
         PushIntVector(neu, m_aiEmpfaenger);
         neu.Push(m_u32SignalId);
-        neu.PushData(GetDaten() + KOPF, GetNutzdatenGroesse());
+        // A packet that came packed still holds its old recipients and signal in front: they are not sent twice.
+        const std::uint32_t vorspann = std::min(m_u32Vorspann, GetNutzdatenGroesse());
+        neu.PushData(GetDaten() + KOPF + vorspann, GetNutzdatenGroesse() - vorspann);
         SetzeNutzdaten(neu.GetDaten() + KOPF, neu.GetNutzdatenGroesse());
         m_bGepackt = true;
+        m_u32Vorspann = 0;
     }
     CZornaPacket::PackData(stufe);
 }
@@ -148,7 +154,9 @@ bool CZornaSignalPacket::UnpackData() {
     m_bGepackt = false;
     if (!CZornaPacket::UnpackData()) return false;
     m_u32Cursor = 0;
-    return ReadIdListe(*this, m_aiEmpfaenger) && Pop(m_u32SignalId);
+    if (!ReadIdListe(*this, m_aiEmpfaenger) || !Pop(m_u32SignalId)) return false;
+    m_u32Vorspann = m_u32Cursor;
+    return true;
 }
 
 bool CZornaSignalPacket::PopData(void* daten, std::size_t n) {

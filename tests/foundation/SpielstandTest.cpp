@@ -193,3 +193,30 @@ TEST(Packet, ASignalCarriesItsRecipientsInFrontOfItsValues) {
         EXPECT_EQ(CZornaPacket(gesendet.GetDaten(), gesendet.GetGroesse() - 1).GetNutzdatenGroesse(), 0u);
     }
 }
+
+TEST(Packet, AReceivedSignalCopiedOrSentOnReadsAsTheWriterPushedIt) {
+    for (const std::size_t n : {4, 200}) {
+        CZornaEvent gesendet(Signal{96});
+        gesendet.AddEmpfaenger(7);
+        gesendet.PushData(Muster(n).data(), n);
+        gesendet.PackData(1);
+        const CZornaSignalPacket empfangen(gesendet.GetDaten());
+
+        CZornaSignalPacket kopie(empfangen);
+        Bytes werte(n);
+        EXPECT_EQ(kopie.m_aiEmpfaenger, (std::vector{7}));
+        EXPECT_TRUE(kopie.PopData(werte.data(), n));
+        EXPECT_EQ(werte, Muster(n));
+        EXPECT_FALSE(kopie.PopData(werte.data(), 1));
+
+        // Sent on, the recipients and the signal stand once in front of the values.
+        CZornaSignalPacket weiter(empfangen);
+        weiter.PackData(1);
+        CZornaSignalPacket wieder(weiter.GetDaten());
+        EXPECT_EQ(wieder.m_aiEmpfaenger, (std::vector{7}));
+        EXPECT_EQ(wieder.GetSignal(), Signal{96});
+        EXPECT_TRUE(wieder.PopData(werte.data(), n));
+        EXPECT_EQ(werte, Muster(n));
+        EXPECT_EQ(wieder.GetRest(), 0u);
+    }
+}
