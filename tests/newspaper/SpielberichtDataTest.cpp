@@ -1,4 +1,5 @@
 #include "newspaper/SpielberichtData.h"
+#include "game/Logik.h"
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
 #include "teams/Team.h"
@@ -37,9 +38,11 @@ struct SZweiTeams {
     int naechstesSpiel = 910000;
 };
 
+std::unique_ptr<SZweiTeams> g_pWelt;
+
 SZweiTeams& Welt() {
-    static SZweiTeams* welt = new SZweiTeams;
-    return *welt;
+    if (!g_pWelt) g_pWelt = std::make_unique<SZweiTeams>();
+    return *g_pWelt;
 }
 
 /// A match of the two teams, its events in the order given.
@@ -108,9 +111,19 @@ private:
 int Id(int seite, int nummer) { return Welt().spieler[seite][nummer]; }
 int IdVon(const CSpieler* spieler) { return spieler ? spieler->GetId() : -1; }
 
+/// The league, teams and match records carry IDs that no game hands out: a game saved later in the program would not
+/// load with them in its registries.
+class SpielberichtData : public ::testing::Test {
+protected:
+    static void TearDownTestSuite() {
+        g_pWelt.reset();
+        GetLogik()->Clear();
+    }
+};
+
 } // namespace
 
-TEST(SpielberichtData, TheDecidingMinuteAndAComebackFollowTheLead) {
+TEST_F(SpielberichtData, TheDecidingMinuteAndAComebackFollowTheLead) {
     struct SFall {
         const char* name;
         std::vector<std::pair<int, int>> tore; // minute, side
@@ -135,7 +148,7 @@ TEST(SpielberichtData, TheDecidingMinuteAndAComebackFollowTheLead) {
     }
 }
 
-TEST(SpielberichtData, GoalsBeforeTheFirstAgainstAndTheScorersInOrder) {
+TEST_F(SpielberichtData, GoalsBeforeTheFirstAgainstAndTheScorersInOrder) {
     const SSpielberichtData fakten = CSpiel().Tor(10, 0, 4).Tor(30, 0, 3).Tor(80, 1, 4).Fakten();
     EXPECT_EQ(fakten.Gewinner, 0);
     EXPECT_EQ(fakten.Seiten[0].ToreVorGegentor, 2);
@@ -149,7 +162,7 @@ TEST(SpielberichtData, GoalsBeforeTheFirstAgainstAndTheScorersInOrder) {
     EXPECT_EQ(IdVon(fakten.Seiten[1].LetzterTorwart), Id(1, 0));
 }
 
-TEST(SpielberichtData, OfTwoScorersWithEqualGoalsTheLowerIdIsTopScorer) {
+TEST_F(SpielberichtData, OfTwoScorersWithEqualGoalsTheLowerIdIsTopScorer) {
     const SSpielberichtData fakten = CSpiel().Tor(10, 1, 4).Tor(20, 1, 3).Tor(30, 1, 4).Tor(40, 1, 3).Fakten();
     EXPECT_EQ(fakten.Gewinner, 1);
     EXPECT_EQ(IdVon(fakten.Seiten[1].Torschuetzenkoenig.spieler), std::min(Id(1, 3), Id(1, 4)));
@@ -157,7 +170,7 @@ TEST(SpielberichtData, OfTwoScorersWithEqualGoalsTheLowerIdIsTopScorer) {
     EXPECT_EQ(fakten.Seiten[0].Torschuetzenkoenig.spieler, nullptr);
 }
 
-TEST(SpielberichtData, PenaltiesAreRecordedOnlyWithTheirAward) {
+TEST_F(SpielberichtData, PenaltiesAreRecordedOnlyWithTheirAward) {
     const SSpielberichtData fakten =
         CSpiel().Elfmeter(12, 0, false).Elfmeter(50, 1, true).Elfmeter(70, 1, false, false).Fakten();
     const auto& verschossen = fakten.Seiten[0].ElfmeterNichtVerwandelt;
@@ -170,7 +183,7 @@ TEST(SpielberichtData, PenaltiesAreRecordedOnlyWithTheirAward) {
         << "the chance of minute 70 has no award and records nothing";
 }
 
-TEST(SpielberichtData, AnOwnGoalCountsForTheSideItIsCreditedTo) {
+TEST_F(SpielberichtData, AnOwnGoalCountsForTheSideItIsCreditedTo) {
     const SSpielberichtData fakten = CSpiel().Tor(33, 0, 1, Chancenart::Eigentor).Fakten();
     EXPECT_EQ(IdVon(fakten.Seiten[0].Eigentor.spieler), Id(1, 1));
     EXPECT_EQ(fakten.Seiten[0].Eigentor.wert, 33);
@@ -178,7 +191,7 @@ TEST(SpielberichtData, AnOwnGoalCountsForTheSideItIsCreditedTo) {
     EXPECT_EQ(fakten.EntscheidungMinute, 33);
 }
 
-TEST(SpielberichtData, TheStartersTookPartAndTheRestOfTheSquadDidNot) {
+TEST_F(SpielberichtData, TheStartersTookPartAndTheRestOfTheSquadDidNot) {
     SZweiTeams& w = Welt();
     CSpieler* ersatz = Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>());
     ersatz->SetMannschaftsteil(MannschaftsteilTyp::Sturm);
