@@ -10,7 +10,7 @@
 #include "spielkern/IVereinskapital.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
-#include "support/Spielwelt.h"
+#include "support/Testwelt.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +20,18 @@ namespace {
 
 class Vereinswelt : public testing::Test {
 public:
-    static void SetUpTestSuite() { s_pWelt = new CSpielwelt; }
+    static void SetUpTestSuite() {
+        // Two divisions; the manager takes the most renowned club of the top one.
+        s_pWelt = new CTestwelt({CTestwelt::kDeutschland}, 1);
+        s_pWelt->Uebernimm(s_pWelt->BesterVerein(0, CTestwelt::Wahl::Renommee), false);
+    }
     static void TearDownTestSuite() {
         delete s_pWelt;
         s_pWelt = nullptr;
     }
-    static CSpielwelt* s_pWelt;
+    static CTestwelt* s_pWelt;
 };
-CSpielwelt* Vereinswelt::s_pWelt = nullptr;
+CTestwelt* Vereinswelt::s_pWelt = nullptr;
 
 std::vector<IVerein*> Ligavereine(ILogik& logik) {
     std::vector<IVerein*> vereine;
@@ -55,7 +59,7 @@ int Niederlagen(const IVerein& verein) {
 } // namespace
 
 TEST_F(Vereinswelt, TheManagersClubCommandsTakeEffectThroughTheCommandHandler) {
-    CSpielwelt& welt = *s_pWelt;
+    CTestwelt& welt = *s_pWelt;
     ASSERT_TRUE(welt.Bereit());
     welt.Spiele(2);
     IVerein* verein = welt.Verein();
@@ -122,9 +126,9 @@ TEST_F(Vereinswelt, TheManagersClubCommandsTakeEffectThroughTheCommandHandler) {
     EXPECT_FALSE(enthaelt(teile->GetAufstellungsausschluesse(), spieler2));
 
     // A budget request is answered by signal.
-    const int antworten = welt.signale[Signal::Budgetantwort];
+    const int antworten = welt.anzahl[Signal::Budgetantwort];
     an(VereinBefehl::Budgetanfrage, std::int32_t{1});
-    EXPECT_EQ(welt.signale[Signal::Budgetantwort], antworten + 1);
+    EXPECT_EQ(welt.anzahl[Signal::Budgetantwort], antworten + 1);
 
     // The six budgets are set as given; a fine joins the club's list; a match gets its own prices.
     const Budgets budgets{1000000, 2000000, 300000, 400000, 500000, 600000};
@@ -166,7 +170,7 @@ TEST_F(Vereinswelt, TheManagersClubCommandsTakeEffectThroughTheCommandHandler) {
 }
 
 TEST_F(Vereinswelt, TheManagerHiresAndDismissesTheStaffOfHisOwnClubOnly) {
-    CSpielwelt& welt = *s_pWelt;
+    CTestwelt& welt = *s_pWelt;
     ASSERT_TRUE(welt.Bereit());
     IVerein* verein = welt.Verein();
     IVereinsbestandteileUser* teile = verein->GetVereinsbestandteileUser();
@@ -226,7 +230,7 @@ TEST_F(Vereinswelt, TheManagerHiresAndDismissesTheStaffOfHisOwnClubOnly) {
 }
 
 TEST_F(Vereinswelt, ASeasonDismissesCoachesOnlyAfterDefeatsFromMatchdayFiveAndDatesEveryMeeting) {
-    CSpielwelt& welt = *s_pWelt;
+    CTestwelt& welt = *s_pWelt;
     ASSERT_TRUE(welt.Bereit());
     // Every league club dates its general meeting in May of the season's last year, season after season.
     const auto versammlungenIm = [&](int jahr) {

@@ -1,6 +1,6 @@
 // A manager's mails over the first season of a German world: which kinds come, how often, and with what.
 
-#include "support/Managerwelt.h"
+#include "support/Testwelt.h"
 
 #include "spielkern/IEMail.h"
 #include "spielkern/befehle/UserBefehle.h"
@@ -27,7 +27,7 @@ bool FaengtAn(const std::string& key, std::string_view anfang) { return key.rfin
 void SpieleErsteSaison() {
     static bool gespielt = false;
     if (std::exchange(gespielt, true)) return;
-    CManagerwelt& welt = CManagerwelt::Get();
+    CTestwelt& welt = CTestwelt::Managerwelt();
     const int jahr = welt.logik->GetDatum()->GetJahr() + 1;
     std::set<std::tuple<std::string, std::uint32_t, std::vector<std::int32_t>>> gesehen;
     while (welt.logik->GetDatum()->GetJulianisch() < CDatum(jahr, 6, 30).GetJulianisch()) {
@@ -62,7 +62,7 @@ int Anzahl(std::string_view anfang) {
 
 TEST(AnekdotenEinerSaison, EveryMailIsAnnouncedAndTheDailyAnecdotesCome) {
     SpieleErsteSaison();
-    CManagerwelt& welt = CManagerwelt::Get();
+    CTestwelt& welt = CTestwelt::Managerwelt();
     ASSERT_GT(g_Post.size(), 50u);
     // Each mail is announced by its key, as it comes.
     int angekuendigt = 0;

@@ -2,7 +2,7 @@
 // negotiation commands and ended on 30 June, the computer clubs' January moves with the players' statistics, and the
 // two managers' coaching exams.
 
-#include "support/EchteWelt.h"
+#include "support/Testwelt.h"
 
 #include "spielkern/GFTKategorie.h"
 #include "spielkern/ILand.h"
@@ -29,7 +29,7 @@ namespace {
 constexpr auto kDeutschland = static_cast<NSpielkern_dll::LaenderTyp>(12);
 
 struct SSaison {
-    CEchteWelt welt{{kDeutschland}, "5"};
+    CTestwelt welt{{kDeutschland}, 3, "5", CTestwelt::Fragen::Offen};
     IVerein* verleiher = nullptr;
     IVerein* leiher = nullptr;
     std::int32_t verleiherUser = -1;
@@ -78,7 +78,10 @@ struct SSaison {
         richtigeAntworten = {{verleiherUser, 4}, {leiherUser, 3}};
         const int jahr = logik.GetDatum()->GetJahr();
         saisonEnde = CDatum(jahr + 1, 6, 30).GetJulianisch();
-        welt.BeiSignal = [this](Signal signal, void* daten) { Beantworte(signal, daten); };
+        welt.Antwort = [this](Signal signal, void* daten) {
+            Beantworte(signal, daten);
+            return true;
+        };
     }
 
     void Beantworte(Signal signal, void* daten) {

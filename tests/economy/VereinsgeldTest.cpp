@@ -11,7 +11,7 @@
 #include "spielkern/IWerbevertrag.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
-#include "support/Spielwelt.h"
+#include "support/Testwelt.h"
 
 #include <gtest/gtest.h>
 
@@ -23,18 +23,20 @@ using enum GFTKategorie;
 class Vereinsgeld : public testing::Test {
 public:
     static void SetUpTestSuite() {
-        s_pWelt = new CSpielwelt;
+        // Two divisions; the manager takes the most renowned club of the top one.
+        s_pWelt = new CTestwelt({CTestwelt::kDeutschland}, 1);
+        s_pWelt->Uebernimm(s_pWelt->BesterVerein(0, CTestwelt::Wahl::Renommee), false);
         s_pWelt->vorstandHaeltZuIhm = true;
     }
     static void TearDownTestSuite() {
         delete s_pWelt;
         s_pWelt = nullptr;
     }
-    static CSpielwelt* s_pWelt;
+    static CTestwelt* s_pWelt;
 };
-CSpielwelt* Vereinsgeld::s_pWelt = nullptr;
+CTestwelt* Vereinsgeld::s_pWelt = nullptr;
 
-CSpielwelt& Welt() { return *Vereinsgeld::s_pWelt; }
+CTestwelt& Welt() { return *Vereinsgeld::s_pWelt; }
 
 IVereinskapital* Finanzen() {
     IVerein* verein = Welt().Verein();
@@ -56,7 +58,7 @@ bool HatMail(const std::string& anfang) {
 } // namespace
 
 TEST_F(Vereinsgeld, ABookingRedoesTheForecastByItsOwnAmountAndLeavesThePlan) {
-    CSpielwelt& welt = Welt();
+    CTestwelt& welt = Welt();
     ASSERT_TRUE(welt.Bereit());
     welt.Spiele(8);
     IVereinskapital* finanzen = Finanzen();
@@ -85,7 +87,7 @@ TEST_F(Vereinsgeld, ABookingRedoesTheForecastByItsOwnAmountAndLeavesThePlan) {
 }
 
 TEST_F(Vereinsgeld, AWonTenderPaysItsShareOfTheSalesEveryWeek) {
-    CSpielwelt& welt = Welt();
+    CTestwelt& welt = Welt();
     ASSERT_TRUE(welt.Bereit());
     std::vector<std::int32_t> ids;
     welt.logik->GetAusschreibungen(ids, welt.userId);
@@ -124,7 +126,7 @@ TEST_F(Vereinsgeld, AWonTenderPaysItsShareOfTheSalesEveryWeek) {
 }
 
 TEST_F(Vereinsgeld, AnIllegalActionIsCarriedOutOnItsDayFromTheBlackFund) {
-    CSpielwelt& welt = Welt();
+    CTestwelt& welt = Welt();
     ASSERT_TRUE(welt.Bereit());
     IUser* user = welt.User();
     NSpielkern_dll::IIllegales* illegales = user->GetIllegales();
@@ -165,14 +167,14 @@ TEST_F(Vereinsgeld, AnIllegalActionIsCarriedOutOnItsDayFromTheBlackFund) {
 }
 
 TEST_F(Vereinsgeld, ASponsorsOfferIsAnsweredWithTermsThatTheContractTakes) {
-    CSpielwelt& welt = Welt();
+    CTestwelt& welt = Welt();
     ASSERT_TRUE(welt.Bereit());
     // He signs the offer for one season more than the firm asked, with its other terms.
     std::int32_t angebotId = -1;
     SSponsorAntwort antwort;
     WerbevertragArt art{};
     std::int32_t partnerId = -1;
-    welt.BeiFrage = [&](Signal signal, void* daten) {
+    welt.Antwort = [&](Signal signal, void* daten) {
         if (signal != Signal::Sponsorverhandlung || angebotId != -1) return false;
         CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
         const IWerbeangebot* angebot = paket.Pop(angebotId) ? welt.logik->GetWerbeangebot(angebotId) : nullptr;
@@ -193,7 +195,7 @@ TEST_F(Vereinsgeld, ASponsorsOfferIsAnsweredWithTermsThatTheContractTakes) {
     };
     // A firm comes to talk once a contract of his team is in its last three months.
     const bool gekommen = welt.SpieleBis([&] { return angebotId != -1; }, 330);
-    welt.BeiFrage = {};
+    welt.Antwort = {};
     ASSERT_TRUE(gekommen);
     ITeam* team = welt.Verein()->GetProfis();
     const auto vertrag = [&]() -> const IWerbevertrag* {

@@ -1,6 +1,6 @@
 // The events of a season and the start of the next in a German world, with a manager who answers their questions.
 
-#include "support/Managerwelt.h"
+#include "support/Testwelt.h"
 
 #include "contracts/TrainerVertrag.h"
 #include "people/Angestellte.h"
@@ -10,6 +10,7 @@
 #include "spielkern/signale/SpielerSignale.h"
 #include "teams/Team.h"
 #include "world/Land.h"
+#include "world/Liga.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +34,10 @@ struct SBeobachtet {
 
 SBeobachtet g_Beobachtet;
 
-CManagerwelt& Welt() {
-    CManagerwelt& welt = CManagerwelt::Get();
+CTestwelt& Welt() {
+    CTestwelt& welt = CTestwelt::Managerwelt();
     if (welt.Antwort) return welt;
-    welt.Antwort = [&welt](Signal signal, CZornaSignalPacket& paket) {
+    welt.Antwort = [&welt](Signal signal, void*) {
         IBefehlsHandler& befehle = *welt.logik->GetBefehlsHandler();
         SBeobachtet& b = g_Beobachtet;
         switch (signal) {
@@ -53,6 +54,7 @@ CManagerwelt& Welt() {
             b.vertrauenBeimErgebnis = welt.Verein()->GetVorstandsvertrauen();
             return true;
         case Signal::Vereinsangebot: {
+            CZornaSignalPacket paket = welt.empfangen.back().Paket();
             std::int32_t teamId = -1;
             if (!paket.Pop(teamId)) return false;
             // He turns every club down.
@@ -61,6 +63,7 @@ CManagerwelt& Welt() {
             return true;
         }
         case Signal::Trainervertragsangebot: {
+            CZornaSignalPacket paket = welt.empfangen.back().Paket();
             std::int32_t vertragId = -1;
             if (!paket.Pop(vertragId)) return false;
             // He signs what his own club offers him.
@@ -70,6 +73,7 @@ CManagerwelt& Welt() {
         }
         case Signal::SportgerichtUrteil:
         case Signal::SportgerichtUrteilGemildert: {
+            CZornaSignalPacket paket = welt.empfangen.back().Paket();
             SSportgerichtUrteil urteil;
             if (!paket.Pop(urteil)) return false;
             // He appeals against the first verdict and accepts the others.
@@ -79,6 +83,7 @@ CManagerwelt& Welt() {
             return true;
         }
         case Signal::Mannschaftspraemien: {
+            CZornaSignalPacket paket = welt.empfangen.back().Paket();
             std::uint32_t anzahl = 0;
             if (!paket.Pop(anzahl)) return false;
             for (std::uint32_t i = 0; i < anzahl; ++i) {
@@ -98,7 +103,7 @@ CManagerwelt& Welt() {
 }
 
 /// The calendar year in which the running season ends.
-int SaisonendJahr(const CManagerwelt& welt) {
+int SaisonendJahr(const CTestwelt& welt) {
     const CDatum& heute = *welt.logik->GetDatum();
     return heute.GetMonat() >= 7 ? heute.GetJahr() + 1 : heute.GetJahr();
 }
@@ -106,9 +111,9 @@ int SaisonendJahr(const CManagerwelt& welt) {
 } // namespace
 
 TEST(EreignisseEinerWelt, ABonusAnswerGivenAsTheQuestionArrivesScalesTheBonusesAndBringsItsReaction) {
-    CManagerwelt& welt = Welt();
+    CTestwelt& welt = Welt();
     const int jahr = welt.logik->GetDatum()->GetJahr();
-    welt.SpieleBis(CDatum(jahr, 8, 10).GetJulianisch());
+    welt.Bis(CDatum(jahr, 8, 10).GetJulianisch());
     ASSERT_FALSE(g_Beobachtet.praemienAngebot.empty()) << "no bonus talk three weeks into the season";
     const CTeam* team = welt.User()->GetProfis();
     ASSERT_NE(team, nullptr);
@@ -123,8 +128,8 @@ TEST(EreignisseEinerWelt, ABonusAnswerGivenAsTheQuestionArrivesScalesTheBonusesA
     EXPECT_EQ(reaktion[0]->Wert<std::int8_t>(), 5);
 }
 TEST(EreignisseEinerWelt, AContractTalkThatHeBooksExtendsHisContract) {
-    CManagerwelt& welt = Welt();
-    welt.SpieleBis(CDatum(SaisonendJahr(welt), 3, 1).GetJulianisch());
+    CTestwelt& welt = Welt();
+    welt.Bis(CDatum(SaisonendJahr(welt), 3, 1).GetJulianisch());
     CUser* user = welt.User();
     ASSERT_NE(user, nullptr);
     ASSERT_EQ(user->GetVereinId(), welt.vereinId);
@@ -147,10 +152,10 @@ TEST(EreignisseEinerWelt, AContractTalkThatHeBooksExtendsHisContract) {
 }
 
 TEST(EreignisseEinerWelt, VotesOfTheYearStandUntilTheSeasonStartWhichEmptiesThemAndKeepsTheWinners) {
-    CManagerwelt& welt = Welt();
+    CTestwelt& welt = Welt();
     ASSERT_NE(welt.User(), nullptr);
     const int jahr = SaisonendJahr(welt);
-    welt.SpieleBis(CDatum(jahr, 6, 30).GetJulianisch());
+    welt.Bis(CDatum(jahr, 6, 30).GetJulianisch());
 
     const CLand* land = CLand::GetLandByTyp(static_cast<NSpielkern_dll::LaenderTyp>(12));
     ASSERT_NE(land, nullptr);
@@ -173,7 +178,7 @@ TEST(EreignisseEinerWelt, VotesOfTheYearStandUntilTheSeasonStartWhichEmptiesThem
     EXPECT_EQ(land->GetTrainerDesJahresName(), trainer->GetVorname() + u" " + trainer->GetNachname());
 
     const int spieler = land->GetSpielerDesJahres(), trainerId = land->GetTrainerDesJahres();
-    welt.SpieleBis(CDatum(jahr, 7, 2).GetJulianisch());
+    welt.Bis(CDatum(jahr, 7, 2).GetJulianisch());
     EXPECT_TRUE(land->GetSpielerDesJahresListe().empty());
     EXPECT_TRUE(land->GetTrainerDesJahresListe().empty());
     EXPECT_EQ(land->GetSpielerDesJahres(), spieler);
@@ -181,7 +186,7 @@ TEST(EreignisseEinerWelt, VotesOfTheYearStandUntilTheSeasonStartWhichEmptiesThem
 }
 
 TEST(EreignisseEinerWelt, TheGeneralMeetingVotesOnTheManagersRecommendationAndMovesTheBoardsTrust) {
-    CManagerwelt& welt = Welt();
+    CTestwelt& welt = Welt();
     const auto ergebnis = welt.Alle(Signal::JahreshauptversammlungErgebnis);
     ASSERT_EQ(welt.Alle(Signal::Jahreshauptversammlung).size(), 1u) << "one meeting a season";
     ASSERT_EQ(ergebnis.size(), 1u);
@@ -202,7 +207,7 @@ TEST(EreignisseEinerWelt, TheGeneralMeetingVotesOnTheManagersRecommendationAndMo
 }
 
 TEST(EreignisseEinerWelt, AClubThatHeTurnedDownOffersNoMore) {
-    CManagerwelt& welt = Welt();
+    CTestwelt& welt = Welt();
     if (g_Beobachtet.angebote.empty()) GTEST_SKIP() << "no club offered him a job";
     for (const std::int32_t teamId : g_Beobachtet.angebote) {
         EXPECT_EQ(std::ranges::count(g_Beobachtet.angebote, teamId), 1) << "team " << teamId << " asked again";
@@ -213,7 +218,7 @@ TEST(EreignisseEinerWelt, AClubThatHeTurnedDownOffersNoMore) {
 }
 
 TEST(EreignisseEinerWelt, AnAppealOrAnAcceptedVerdictDecidesTheBan) {
-    CManagerwelt& welt = Welt();
+    CTestwelt& welt = Welt();
     if (g_Beobachtet.urteile.empty()) GTEST_SKIP() << "no verdict that could be appealed in this season";
     for (const auto& [spielerId, urteil] : g_Beobachtet.urteile) {
         const auto [spiele, berufung] = urteil;

@@ -3,8 +3,8 @@
 // human manager, so that his records, his club parts and mails are there too, with a training camp, a sponsor's offer
 // and a stadium naming contract.
 
-#include "support/EchteWelt.h"
 #include "support/Strom.h"
+#include "support/Testwelt.h"
 
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
@@ -169,7 +169,7 @@ const std::vector<SKlasse>& Klassen() {
 
 /// The world, its records before the save and after the load.
 struct SWelt {
-    CEchteWelt welt{{kDeutschland}, "5"};
+    CTestwelt welt{{kDeutschland}, 3, "5", CTestwelt::Fragen::Offen};
     std::map<std::string, Records> vorher, nachher;
     std::int32_t geladen = -1;
     bool gespeichert = false;
@@ -182,12 +182,13 @@ struct SWelt {
 
     SWelt() {
         if (!welt.bereit) return;
-        welt.BeiSignal = [this](Signal signal, void* daten) {
+        welt.Antwort = [this](Signal signal, void* daten) {
             if (signal == Signal::LadenFertig && daten) geladen = *static_cast<const std::int32_t*>(daten);
             if (signal == Signal::SpeichernFertig) {
                 gespeichert = true;
                 if (daten) speicherergebnis = *static_cast<const std::uint32_t*>(daten);
             }
+            return false;
         };
         ILogik& logik = welt.Logik();
         IVerein* verein = nullptr;

@@ -1,7 +1,7 @@
 // The weekly issues of a season in a German world with a manager, held against the world they report on. The
 // world is built before the program's other tests leave their small leagues and matches behind.
 
-#include "support/Managerwelt.h"
+#include "support/Testwelt.h"
 
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
@@ -41,15 +41,14 @@ int g_Berichte = 0;
 } // namespace
 
 TEST(ZeitungEinerWelt, EveryWeeksIssueHasTheLeaguesTableResultsRealScorersAndTheAwardsInJuly) {
-    CManagerwelt& welt = CManagerwelt::Get();
+    CTestwelt& welt = CTestwelt::Managerwelt();
     ASSERT_NE(welt.User(), nullptr);
     const int jahr = welt.logik->GetDatum()->GetJahr() + 1;
     bool gebucht = false;
     // The paper of every Sunday evening, read as the front end reads it: in the hour after its signal.
     std::size_t ausgaben = 0;
     for (int stunde = 0; stunde < 24 * 7 * 54; ++stunde) {
-        welt.zeit += welt.logik->GetWochendurchlauf() + 1;
-        welt.logik->Tick(welt.zeit);
+        welt.Stunde();
         if (welt.anzahl[Signal::Zeitung] == static_cast<int>(ausgaben)) continue;
         ausgaben = static_cast<std::size_t>(welt.anzahl[Signal::Zeitung]);
         // He keeps his club into the next season, so that its country's awards are his paper's.
@@ -146,7 +145,7 @@ TEST(ZeitungEinerWelt, EveryWeeksIssueHasTheLeaguesTableResultsRealScorersAndThe
 }
 
 TEST(ZeitungEinerWelt, AnIssueSurvivesSaveAndLoad) {
-    CManagerwelt& welt = CManagerwelt::Get();
+    CTestwelt& welt = CTestwelt::Managerwelt();
     IZeitung* zeitung = welt.logik->GetZeitung();
     zeitung->BuildAusgabe();
     struct SEintrag {

@@ -1,7 +1,7 @@
 // Every key that scripts use, asked from Python in a German world with a human manager, and checked against what the
 // world holds or shows after the change.
 
-#include "support/Managerwelt.h"
+#include "support/Testwelt.h"
 
 #include "clubs/Fans.h"
 #include "economy/Boerse.h"
@@ -92,7 +92,7 @@ std::vector<std::string> Zeilen(const std::string& datei) {
 class SchluesselWelt : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        CManagerwelt& welt = CManagerwelt::Get();
+        CTestwelt& welt = CTestwelt::Managerwelt();
         ASSERT_NE(welt.User(), nullptr);
         // The probe lies beside a start script in the working folder, which is searched first.
         NPlattform::SchreibeDatei("Skripte/Velka.py", "def Velka():\n    pass\n");
@@ -102,7 +102,7 @@ protected:
         CPythonHandler::Instance()->Init();
     }
 
-    CManagerwelt& welt = CManagerwelt::Get();
+    CTestwelt& welt = CTestwelt::Managerwelt();
     CUser& user = *welt.User();
     CVerein& verein = *welt.Verein();
     CTeam& team = *Finde<CTeam>(verein.GetProfisId());
@@ -689,7 +689,7 @@ TEST_F(SchluesselWelt, ScriptedEventsAreCountedShownAndRunWhileTheWorldPlays) {
 TEST_F(SchluesselWelt, TheSeasonsKeysFollowItsMatches) {
     const CLiga& liga = *verein.GetLiga();
     ASSERT_NE(liga.GetErsterSpieltag().GetJulianisch(), 0u);
-    welt.SpieleBis(liga.GetErsterSpieltag().GetJulianisch() + 2);
+    welt.Bis(liga.GetErsterSpieltag().GetJulianisch() + 2);
     const CSpielbericht* const spiel = GetSpielberichte().GetLetztesSpiel(team.GetId());
     ASSERT_NE(spiel, nullptr);
     const int tore = spiel->GetToreTeam1() - spiel->GetToreTeam2();

@@ -4,7 +4,7 @@
 #include "spielkern/IStadion.h"
 #include "spielkern/IVereinsbestandteileUser.h"
 #include "spielkern/IVereinskapital.h"
-#include "support/Spielwelt.h"
+#include "support/Testwelt.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +13,23 @@ namespace {
 class Namensrechte : public testing::Test {
 public:
     static void SetUpTestSuite() {
-        s_pWelt = new CSpielwelt;
+        // Two divisions; the manager takes the most renowned club of the top one.
+        s_pWelt = new CTestwelt({CTestwelt::kDeutschland}, 1);
+        s_pWelt->Uebernimm(s_pWelt->BesterVerein(0, CTestwelt::Wahl::Renommee), false);
         s_pWelt->vorstandHaeltZuIhm = true;
     }
     static void TearDownTestSuite() {
         delete s_pWelt;
         s_pWelt = nullptr;
     }
-    static CSpielwelt* s_pWelt;
+    static CTestwelt* s_pWelt;
 };
-CSpielwelt* Namensrechte::s_pWelt = nullptr;
+CTestwelt* Namensrechte::s_pWelt = nullptr;
 
 } // namespace
 
 TEST_F(Namensrechte, ASoldNameIsOfferedSignedAndCarriedFromTheNextSeasonStart) {
-    CSpielwelt& welt = *s_pWelt;
+    CTestwelt& welt = *s_pWelt;
     ASSERT_TRUE(welt.Bereit());
     IStadion* stadion = welt.Verein()->GetStadion(true);
     ASSERT_NE(stadion, nullptr);
@@ -36,7 +38,7 @@ TEST_F(Namensrechte, ASoldNameIsOfferedSignedAndCarriedFromTheNextSeasonStart) {
     // He takes the option that pays most at once.
     SStadionnameAngebot angebot;
     int angebote = 0;
-    welt.BeiFrage = [&](Signal signal, void* daten) {
+    welt.Antwort = [&](Signal signal, void* daten) {
         if (signal != Signal::StadionnameAngebot) return false;
         CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
         if (!paket.Pop(angebot)) return false;
@@ -51,7 +53,7 @@ TEST_F(Namensrechte, ASoldNameIsOfferedSignedAndCarriedFromTheNextSeasonStart) {
     welt.befehle->Sende(Adressat::User, welt.userId, UserBefehl::StadionnamenVerkauf);
     // The search runs for up to ten weeks, from the first Sunday on.
     const bool angeboten = welt.SpieleBis([&] { return angebote > 0; }, 80);
-    welt.BeiFrage = {};
+    welt.Antwort = {};
     ASSERT_TRUE(angeboten);
     const std::uint8_t c = angebot.wahl;
     ASSERT_GT(angebot.jahre[c], 0);

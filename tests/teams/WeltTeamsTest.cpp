@@ -4,7 +4,7 @@
 #include "clubs/Verein.h"
 #include "foundation/Verwaltung.h"
 #include "people/Spieler.h"
-#include "support/EchteWelt.h"
+#include "support/Testwelt.h"
 #include "teams/Team.h"
 
 #include "spielkern/IAufstellung.h"
@@ -37,7 +37,7 @@ struct SNationalteamVerlauf {
 };
 
 struct SWelt {
-    CEchteWelt welt{{kDeutschland}};
+    CTestwelt welt{{kDeutschland}, 3, "11", CTestwelt::Fragen::Offen};
     std::int32_t userId = -1;
     ITeam* profis = nullptr;
     std::map<std::int32_t, SNationalteamVerlauf> nationalteams;

@@ -1,7 +1,7 @@
 // Training in a German world that really runs: the computer teams' week, a manager's own plan, and two training
 // camps, one long enough to work and one too short.
 
-#include "support/EchteWelt.h"
+#include "support/Testwelt.h"
 #include "training/Trainingslager.h"
 
 #include "spielkern/GFTKategorie.h"
@@ -25,7 +25,7 @@ namespace {
 constexpr auto kDeutschland = static_cast<NSpielkern_dll::LaenderTyp>(12);
 
 struct SWelt {
-    CEchteWelt welt{{kDeutschland}, "7"};
+    CTestwelt welt{{kDeutschland}, 3, "7", CTestwelt::Fragen::Offen};
     std::int32_t userId = -1;
     IVerein* verein = nullptr;
 
