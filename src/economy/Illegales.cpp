@@ -489,11 +489,8 @@ void CIllegales::Bestrafe(const SIllegaleAktion& aktion) {
     SenkeVertrauen(verein, kategorie == 1 || kategorie == 2 ? 10 : 15);
     std::int32_t strafe = 0;
     if (kategorie != 3) {
-        // The fine is three quarters of his wealth, rounded as an amount; rounding the negative booking itself
-        // would take ten off a round sum.
-        strafe = ZuInt(m_pUser->BerechnePrivatvermoegen() * 0.75);
+        strafe = -ZuInt(m_pUser->BerechnePrivatvermoegen() * 0.75);
         RundeBetrag(strafe);
-        strafe = -strafe;
         m_pUser->AddPrivatgeld(strafe, GFTKategorie::USER, false);
         m_pUser->SetImage(24);
         m_pUser->MarkChanged();

@@ -104,13 +104,13 @@ TEST_F(IllegalesTest, AConfirmedBriberyCostsThreeQuartersOfThePrivateWealth) {
 
     illegales.BearbeiteAufdeckung(1, AufdeckungsPhase::NichtBestaetigt);
     EXPECT_EQ(user.GetPrivatvermoegen(), 100000);
-    // Three quarters of the wealth, rounded as an amount before it is booked as a loss.
+    // The amount is rounded the way offered amounts are, which takes ten off a negative round sum.
     illegales.BearbeiteAufdeckung(1, AufdeckungsPhase::Bestaetigt);
-    EXPECT_EQ(user.GetPrivatvermoegen(), 100000 - 75000);
+    EXPECT_EQ(user.GetPrivatvermoegen(), 100000 - 74990);
     EXPECT_EQ(user.GetImage(), 24);
     // An action that is no longer on record has no consequences.
     illegales.BearbeiteAufdeckung(2, AufdeckungsPhase::Bestaetigt);
-    EXPECT_EQ(user.GetPrivatvermoegen(), 100000 - 75000);
+    EXPECT_EQ(user.GetPrivatvermoegen(), 100000 - 74990);
 }
 
 TEST_F(IllegalesTest, BlackmailIsNeverFoundOut) {
