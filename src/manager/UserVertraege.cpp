@@ -6,10 +6,14 @@
 
 namespace {
 
-/// A manager deals only with the contracts of his own club's players.
+/// A manager deals only with the contracts of his own club's players, also of those it has lent out.
 bool SpieltFuer(const CSpieler& spieler, std::int32_t vereinId) {
+    if (vereinId == -1) return false;
     const CVerein* verein = spieler.GetVereinObjekt();
-    return vereinId != -1 && verein && verein->GetId() == vereinId;
+    if (verein && verein->GetId() == vereinId) return true;
+    const std::int32_t hauptvertrag = spieler.GetVertragHauptId();
+    const CSpielerVertrag* vertrag = hauptvertrag == -1 ? nullptr : Finde<CSpielerVertrag>(hauptvertrag);
+    return vertrag && vertrag->GetVereinsId() == vereinId;
 }
 
 } // namespace
