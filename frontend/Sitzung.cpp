@@ -113,14 +113,18 @@ void CSitzung::Stunde() {
     // A call runs events for at most about 50 ms of real time. When it may have been cut short, the same time is
     // handed over again, which runs what is still due without moving the clock: so the game does not depend on how
     // fast the machine is, and one seed plays one game.
+    // An event that stands and runs again (a live match waiting at half time) would fill every call, so a second
+    // of real time is the most an hour is given.
     using Uhr = std::chrono::steady_clock;
     constexpr auto kVielleichtUnterbrochen = std::chrono::milliseconds(40);
+    constexpr int kHoechstensAufrufe = 20;
     Uhr::duration dauer;
+    int aufrufe = 0;
     do {
         const Uhr::time_point beginn = Uhr::now();
         m_pLogik->Tick(m_u32Zeit);
         dauer = Uhr::now() - beginn;
-    } while (dauer >= kVielleichtUnterbrochen);
+    } while (dauer >= kVielleichtUnterbrochen && ++aufrufe < kHoechstensAufrufe);
     m_pLogik->PollSpeicherThread();
 }
 
