@@ -104,16 +104,6 @@ void ErzeugePokale() {
     gruende(PokalTyp::Weltpokal, welt.m_wstrWeltpokal, 341);
 }
 
-namespace {
-
-// The world caches keep no name for the Confederations Cup, so a world built from them would show a nameless
-// tournament.
-std::u16string ConfederationscupName(const SDBWelt& welt) {
-    return welt.m_wstrConfederationscup.empty() ? u"Confederations Cup" : welt.m_wstrConfederationscup;
-}
-
-} // namespace
-
 void ErzeugeMeisterschaften() {
     const SDBWelt& welt = GetLogik()->GetWelt();
     const auto gruende = [](PokalTyp typ, const std::u16string& name, KaderTyp kader = KaderTyp::Nationalteam,
@@ -130,7 +120,7 @@ void ErzeugeMeisterschaften() {
         using enum Kontinent;
         const std::u16string& name = welt.m_wstrWeltmeisterschaft;
         gruende(PokalTyp::Weltmeisterschaft, name, kader);
-        if (kader == KaderTyp::Nationalteam) gruende(PokalTyp::Confederationscup, ConfederationscupName(welt));
+        if (kader == KaderTyp::Nationalteam) gruende(PokalTyp::Confederationscup, welt.m_wstrConfederationscup);
         for (const Kontinent kontinent : {Europa, Afrika, Suedamerika, Nordamerika, Asien, Ozeanien})
             gruende(PokalTyp::WMQuali, name, kader, kontinent);
         gruende(PokalTyp::WMQualiRelegation, name, kader, Nordamerika, Asien);

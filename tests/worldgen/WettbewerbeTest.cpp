@@ -84,15 +84,18 @@ TEST(Wettbewerbe, ANewGameHasTheNationalCupsOfItsCountriesAndEveryInternationalC
 }
 
 // A qualifier carries the name of the finals it leads to; only the Champions League's and the UEFA Cup's add the
-// short word for qualifying, which the front end translates.
+// short word for qualifying, which the front end translates. The world caches keep no name for the Confederations
+// Cup, so a world built from them leaves it to the front end to name it by its type.
 TEST(Wettbewerbe, EveryCompetitionHasANameAndAQualifierThatOfItsFinals) {
     ASSERT_TRUE(CNeueWelt::Get().bereit);
     std::map<PokalTyp, std::u16string> namen;
     for (const IPokal* pokal : CNeueWelt::Get().pokale) {
-        EXPECT_FALSE(pokal->GetName().empty()) << static_cast<int>(pokal->GetTyp());
+        if (pokal->GetTyp() != PokalTyp::Confederationscup) {
+            EXPECT_FALSE(pokal->GetName().empty()) << static_cast<int>(pokal->GetTyp());
+        }
         namen.emplace(pokal->GetTyp(), pokal->GetName());
     }
-    EXPECT_EQ(namen[PokalTyp::Confederationscup], u"Confederations Cup");
+    EXPECT_EQ(namen[PokalTyp::Confederationscup], u"");
     for (const auto& [quali, finale] : {std::pair{PokalTyp::WMQuali, PokalTyp::Weltmeisterschaft},
                                         {PokalTyp::WMQualiRelegation, PokalTyp::Weltmeisterschaft},
                                         {PokalTyp::EuroQuali, PokalTyp::Europameisterschaft},
