@@ -156,7 +156,7 @@ void CVerein::Describe(NPropertySystem::CSenke& s) const {
     s("m_iDBId:number#Datenbank ID", m_iDBId);
     s("m_iLand:number#Land ID", m_iLand);
     s("m_iRegion:number#Region", m_iRegion);
-    s("m_uiStadt:number#Key in der Namensmap fuer den Namen der Stadt", m_i32City);
+    s.Benannt("m_i32City", "m_uiStadt:number#Key in der Namensmap fuer den Namen der Stadt", m_i32City);
     s("m_ui8Grammatik:number#Grammatik Unterscheidung fuer die Zeitung", m_ui8Grammatik);
     s("m_u32BezeichnungMehrzahl:number#Key in der Namensmap", m_u32BezeichnungMehrzahl);
     s("m_u32BezeichnungEinzahl:number#Key in der Namensmap", m_u32BezeichnungEinzahl);

@@ -15,7 +15,9 @@ public:
     struct SMitglied {
         std::string deskriptor;
         std::vector<std::uint8_t> wert;
-        std::string Name() const { return deskriptor.substr(0, deskriptor.find(':')); }
+        /// The value's own name where it is not the descriptor's.
+        std::string wertname;
+        std::string Name() const { return wertname.empty() ? deskriptor.substr(0, deskriptor.find(':')) : wertname; }
     };
 
     void Bytes(const char* deskriptor, const void* wert, std::size_t groesse);
@@ -26,6 +28,13 @@ public:
     void operator()(const char* deskriptor, const T& wert) {
         static_assert(std::is_trivially_copyable_v<T>);
         Bytes(deskriptor, &wert, sizeof(T));
+    }
+
+    /// A member whose value goes by another name than its descriptor's.
+    template <class T>
+    void Benannt(const char* wertname, const char* deskriptor, const T& wert) {
+        (*this)(deskriptor, wert);
+        m_vMitglieder.back().wertname = wertname;
     }
 
     std::vector<SMitglied> m_vMitglieder;

@@ -109,6 +109,18 @@ TEST_F(VereinTest, OnlyAPositiveAmountRaisesTheYouthBudget) {
     EXPECT_EQ(verein->GetJugendEtat(), 50000);
 }
 
+// Tools see the city key under its own value name, though its descriptor names the field as the record does.
+TEST_F(VereinTest, TheCityKeyIsHandedOutUnderItsValueName) {
+    const std::vector<std::string> deskriptoren = verein->GetDescriptors();
+    ASSERT_GE(deskriptoren.size(), 9u);
+    EXPECT_EQ(deskriptoren[8], "m_uiStadt:number#Key in der Namensmap fuer den Namen der Stadt");
+    const auto werte = verein->GetValues();
+    EXPECT_TRUE(werte.contains("m_i32City"));
+    EXPECT_FALSE(werte.contains("m_uiStadt"));
+    EXPECT_EQ(werte.at("m_i32City").size(), 4u);
+    EXPECT_TRUE(werte.contains("m_iRegion"));
+}
+
 TEST_F(VereinTest, AClubIsListedOnce) {
     verein->HandleBefehl(B::Boersengang, {});
     CBoerse* const boerse = CBoerse::FindByVerein(verein->GetId());
