@@ -11,7 +11,7 @@
 #include "spielkern/IWerbevertrag.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
-#include "support/Testwelt.h"
+#include "support/Managerwelt.h"
 
 #include <gtest/gtest.h>
 
@@ -19,22 +19,7 @@ namespace {
 
 using enum GFTKategorie;
 
-/// One world for all tests of the suite, gone when the suite ends.
-class Vereinsgeld : public testing::Test {
-public:
-    static void SetUpTestSuite() {
-        // Two divisions; the manager takes the most renowned club of the top one.
-        s_pWelt = new CTestwelt({CTestwelt::kDeutschland}, 1);
-        s_pWelt->Uebernimm(s_pWelt->BesterVerein(0, CTestwelt::Wahl::Renommee), false);
-        s_pWelt->vorstandHaeltZuIhm = true;
-    }
-    static void TearDownTestSuite() {
-        delete s_pWelt;
-        s_pWelt = nullptr;
-    }
-    static CTestwelt* s_pWelt;
-};
-CTestwelt* Vereinsgeld::s_pWelt = nullptr;
+class Vereinsgeld : public TManagerwelt<Vereinsgeld> {};
 
 CTestwelt& Welt() { return *Vereinsgeld::s_pWelt; }
 

@@ -9,6 +9,7 @@
 #include "spielkern/Signale.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "support/Neuspiel.h"
 #include "world/Liga.h"
 
 #include <gtest/gtest.h>
@@ -31,16 +32,8 @@ public:
 
 private:
     CKleineWelt() {
-        SpielkernCreate(&m_pLogik);
-        m_pLogik->ConnectSignal(sigc::mem_fun(*this, &CKleineWelt::Empfange));
-        if (!InitExporter()) return;
-        m_pLogik->Init(0, 0, nullptr);
-        SSpielstartDaten start;
         // Germany: four divisions and a cup.
-        start.Laender.push_back(static_cast<NSpielkern_dll::LaenderTyp>(12));
-        start.Unterligen = 3;
-        m_pLogik->GetBefehlsHandler()->SendeBefehl(
-            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &start, sizeof start);
+        if (!StarteNeuesSpiel(m_pLogik, sigc::mem_fun(*this, &CKleineWelt::Empfange), {LaenderTyp::GER}, 3)) return;
         if (m_iNeuesSpiel != 0) return;
         const std::uint32_t beginn = m_pLogik->GetDatum()->GetJulianisch();
         // Through the first league rounds and the first cup round.

@@ -45,6 +45,21 @@ struct SServer final : IWombatCallback {
     void OnSearchDone() override {}
 };
 
+/// Starts this process's network as the client "client" and joins the session of the server on this machine, whose
+/// game port and first session port are given.
+bool TrittBei(ILogik& logik, IZorna& zorna, std::uint16_t port, std::uint16_t erster) {
+    zorna.SetLoginName("client");
+    zorna.CreateOwnUser(u"client");
+    SNetzwerkKonfiguration konfiguration;
+    konfiguration.m_eRolle = NetzRolle::Client;
+    konfiguration.m_u16SpielPort = port;
+    konfiguration.m_u32SitzungsPort = erster;
+    konfiguration.m_u32Adresse = 0x7f000001;
+    std::u16string_view(u"Anstoss").copy(konfiguration.m_awcPasswort, 7);
+    logik.StarteNetzwerk(&konfiguration);
+    return zorna.JoinByAddress(127, 0, 0, 1, nullptr);
+}
+
 /// The client's front end: it notes the chat lines and the end of its session.
 struct SFrontend : sigc::trackable {
     int Empfange(std::uint32_t code, void*) {
@@ -99,17 +114,7 @@ protected:
         ASSERT_TRUE(server->Init({NetzRolle::Server, 0x7f000001, port, erster, letzter, u"Anstoss"}, &protokoll) &&
                     server->InitNetwork() && server->OpenSession("PROBE"));
         server->SetClientPlaces(4);
-        IZorna& zorna = *logik->GetZornaInterface();
-        zorna.SetLoginName("client");
-        zorna.CreateOwnUser(u"client");
-        SNetzwerkKonfiguration konfiguration;
-        konfiguration.m_eRolle = NetzRolle::Client;
-        konfiguration.m_u16SpielPort = port;
-        konfiguration.m_u32SitzungsPort = erster;
-        konfiguration.m_u32Adresse = 0x7f000001;
-        std::u16string_view(u"Anstoss").copy(konfiguration.m_awcPasswort, 7);
-        logik->StarteNetzwerk(&konfiguration);
-        ASSERT_TRUE(zorna.JoinByAddress(127, 0, 0, 1, nullptr));
+        ASSERT_TRUE(TrittBei(*logik, *logik->GetZornaInterface(), port, erster));
         ASSERT_TRUE(Warte([&] { return !protokoll.angemeldet.empty(); }));
     }
 
@@ -230,16 +235,7 @@ TEST(Warteschlange, AMessageArrivingDuringAReadyRequestWaitsForTheNextPoll) {
     while (!bereit) std::this_thread::sleep_for(1ms);
 
     CZorna& zorna = *GetLogik()->GetZorna();
-    zorna.SetLoginName("client");
-    zorna.CreateOwnUser(u"client");
-    SNetzwerkKonfiguration konfiguration;
-    konfiguration.m_eRolle = NetzRolle::Client;
-    konfiguration.m_u16SpielPort = port;
-    konfiguration.m_u32SitzungsPort = erster;
-    konfiguration.m_u32Adresse = 0x7f000001;
-    std::u16string_view(u"Anstoss").copy(konfiguration.m_awcPasswort, 7);
-    logik->StarteNetzwerk(&konfiguration);
-    ASSERT_TRUE(zorna.JoinByAddress(127, 0, 0, 1, nullptr));
+    ASSERT_TRUE(TrittBei(*logik, zorna, port, erster));
     for (const auto frist = std::chrono::steady_clock::now() + 20s;
          zorna.GetOwnUser()->m_u32NetzId == NETZ_NIEMAND && std::chrono::steady_clock::now() < frist;)
         zorna.Poll();

@@ -4,27 +4,13 @@
 #include "spielkern/IStadion.h"
 #include "spielkern/IVereinsbestandteileUser.h"
 #include "spielkern/IVereinskapital.h"
-#include "support/Testwelt.h"
+#include "support/Managerwelt.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class Namensrechte : public testing::Test {
-public:
-    static void SetUpTestSuite() {
-        // Two divisions; the manager takes the most renowned club of the top one.
-        s_pWelt = new CTestwelt({CTestwelt::kDeutschland}, 1);
-        s_pWelt->Uebernimm(s_pWelt->BesterVerein(0, CTestwelt::Wahl::Renommee), false);
-        s_pWelt->vorstandHaeltZuIhm = true;
-    }
-    static void TearDownTestSuite() {
-        delete s_pWelt;
-        s_pWelt = nullptr;
-    }
-    static CTestwelt* s_pWelt;
-};
-CTestwelt* Namensrechte::s_pWelt = nullptr;
+class Namensrechte : public TManagerwelt<Namensrechte> {};
 
 } // namespace
 

@@ -21,6 +21,7 @@
 #include "spielkern/Signale.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "support/Neuspiel.h"
 
 #include <gtest/gtest.h>
 
@@ -134,15 +135,7 @@ public:
 
 private:
     CSaisonfolge() {
-        SpielkernCreate(&logik);
-        logik->ConnectSignal(sigc::mem_fun(*this, &CSaisonfolge::Empfange));
-        if (!InitExporter()) return;
-        logik->Init(0, 0, nullptr);
-        SSpielstartDaten start;
-        start.Laender.push_back(static_cast<NSpielkern_dll::LaenderTyp>(LaenderTyp::SUI));
-        start.Unterligen = 1;
-        logik->GetBefehlsHandler()->SendeBefehl(
-            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &start, sizeof start);
+        if (!StarteNeuesSpiel(logik, sigc::mem_fun(*this, &CSaisonfolge::Empfange), {LaenderTyp::SUI}, 1)) return;
         if (m_iNeuesSpiel != 0) return;
         land = logik->GetLandByTyp(static_cast<NSpielkern_dll::LaenderTyp>(LaenderTyp::SUI));
         if (!land) return;

@@ -7,6 +7,7 @@
 #include "spielkern/Signale.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "support/Neuspiel.h"
 #include "world/Land.h"
 #include "world/Liga.h"
 
@@ -46,22 +47,9 @@ public:
 
 private:
     CBundesliga() {
-        SpielkernCreate(&m_pLogik);
-        m_pLogik->ConnectSignal(sigc::mem_fun(*this, &CBundesliga::Empfange));
-        if (!InitExporter()) return;
-        m_pLogik->Init(0, 0, nullptr);
-        SSpielstartDaten start;
-        start.Laender.push_back(static_cast<NSpielkern_dll::LaenderTyp>(LaenderTyp::GER));
-        start.Unterligen = 0;
-        m_pLogik->GetBefehlsHandler()->SendeBefehl(
-            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &start, sizeof start);
+        if (!StarteNeuesSpiel(m_pLogik, sigc::mem_fun(*this, &CBundesliga::Empfange), {LaenderTyp::GER}, 0)) return;
         if (m_iNeuesSpiel != 0) return;
-        const CDatum ende(m_pLogik->GetDatum()->GetJahr() + 1, 5, 31);
-        for (int stunde = 0; stunde < 24 * 400 && *m_pLogik->GetDatum() < ende; ++stunde) {
-            m_u32Zeit += m_pLogik->GetWochendurchlauf() + 1;
-            m_pLogik->Tick(m_u32Zeit);
-            m_pLogik->PollSpeicherThread();
-        }
+        SpieleBisEndeMai(*m_pLogik, m_u32Zeit);
         std::vector<CLiga*> ligen;
         if (const CLand* land = CLand::GetLandByTyp(LaenderTyp::GER)) land->GetLigenDerStufe(ligen, 0);
         liga = ligen.empty() ? nullptr : ligen.front();

@@ -10,6 +10,7 @@
 #include "spielkern/Signale.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "support/Neuspiel.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -97,23 +98,11 @@ private:
     }
 
     CSaison() {
-        SpielkernCreate(&m_pLogik);
-        m_pLogik->ConnectSignal(sigc::mem_fun(*this, &CSaison::Empfange));
-        if (!InitExporter()) return;
-        m_pLogik->Init(0, 0, nullptr);
-        SSpielstartDaten start;
-        start.Laender.push_back(static_cast<NSpielkern_dll::LaenderTyp>(LaenderTyp::SUI));
-        start.Laender.push_back(static_cast<NSpielkern_dll::LaenderTyp>(LaenderTyp::ENG));
-        start.Unterligen = 1;
-        m_pLogik->GetBefehlsHandler()->SendeBefehl(
-            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &start, sizeof start);
+        if (!StarteNeuesSpiel(m_pLogik, sigc::mem_fun(*this, &CSaison::Empfange), {LaenderTyp::SUI, LaenderTyp::ENG},
+                              1))
+            return;
         if (m_iNeuesSpiel != 0) return;
-        const CDatum ende(m_pLogik->GetDatum()->GetJahr() + 1, 5, 31);
-        for (int stunde = 0; stunde < 24 * 400 && *m_pLogik->GetDatum() < ende; ++stunde) {
-            m_u32Zeit += m_pLogik->GetWochendurchlauf() + 1;
-            m_pLogik->Tick(m_u32Zeit);
-            m_pLogik->PollSpeicherThread();
-        }
+        SpieleBisEndeMai(*m_pLogik, m_u32Zeit);
         ersteLiga = Liga(LaenderTyp::SUI, 0);
         zweiteLiga = Liga(LaenderTyp::SUI, 1);
         englischeZweiteLiga = Liga(LaenderTyp::ENG, 1);

@@ -7,6 +7,7 @@
 #include "spielkern/Signale.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "support/Neuspiel.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +30,9 @@ public:
 
 private:
     CNeueWelt() {
-        SpielkernCreate(&m_pLogik);
-        m_pLogik->ConnectSignal(sigc::mem_fun(*this, &CNeueWelt::Empfange));
-        if (!InitExporter()) return;
-        m_pLogik->Init(0, 0, nullptr);
-        SSpielstartDaten start;
-        start.Laender.push_back(static_cast<NSpielkern_dll::LaenderTyp>(LaenderTyp::GER));
-        start.Laender.push_back(static_cast<NSpielkern_dll::LaenderTyp>(LaenderTyp::ENG));
-        start.Unterligen = 3;
-        m_pLogik->GetBefehlsHandler()->SendeBefehl(
-            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &start, sizeof start);
+        if (!StarteNeuesSpiel(m_pLogik, sigc::mem_fun(*this, &CNeueWelt::Empfange), {LaenderTyp::GER, LaenderTyp::ENG},
+                              3))
+            return;
         if (m_iNeuesSpiel != 0) return;
         m_pLogik->GetPokalListe(pokale);
         for (const IPokal* pokal : pokale) typen[pokal->GetId()] = pokal->GetTyp();

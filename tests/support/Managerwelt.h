@@ -1,0 +1,24 @@
+#pragma once
+
+// One world for all tests of a suite, gone when the suite ends: Germany with two divisions, whose most renowned club of
+// the top one a human manager takes, and a board that stands by him whatever his results.
+
+#include "support/Testwelt.h"
+
+#include <gtest/gtest.h>
+
+/// The suite names itself as the argument, so that each suite has a world of its own.
+template <class Suite>
+class TManagerwelt : public testing::Test {
+public:
+    static void SetUpTestSuite() {
+        s_pWelt = new CTestwelt({CTestwelt::kDeutschland}, 1);
+        s_pWelt->Uebernimm(s_pWelt->BesterVerein(0, CTestwelt::Wahl::Renommee), false);
+        s_pWelt->vorstandHaeltZuIhm = true;
+    }
+    static void TearDownTestSuite() {
+        delete s_pWelt;
+        s_pWelt = nullptr;
+    }
+    static inline CTestwelt* s_pWelt = nullptr;
+};
