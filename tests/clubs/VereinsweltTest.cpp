@@ -2,12 +2,15 @@
 // computer clubs dismiss over a season, and the general meeting that every league club dates each season.
 #include "spielkern/GFTKategorie.h"
 #include "spielkern/IAngestellter.h"
+#include "spielkern/IBoerse.h"
 #include "spielkern/IPerson.h"
 #include "spielkern/ISpieler.h"
+#include "spielkern/IStadion.h"
 #include "spielkern/ITabelle.h"
 #include "spielkern/ITrainer.h"
 #include "spielkern/IVereinsbestandteileUser.h"
 #include "spielkern/IVereinskapital.h"
+#include "spielkern/ZornaPacket.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
 #include "support/Testwelt.h"
@@ -227,6 +230,123 @@ TEST_F(Vereinswelt, TheManagerHiresAndDismissesTheStaffOfHisOwnClubOnly) {
     personal(VereinsbestandteileBefehl::SofortEntlassen, fremder);
     EXPECT_EQ(anderer->GetAngestellter(posten[0]), fremder);
     EXPECT_EQ(verein->GetAngestellter(posten[0]), neu);
+}
+
+TEST_F(Vereinswelt, TheStadiumExchangeScoutTourAndTicketCommandsTakeEffectThroughTheCommandHandler) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    IVerein* verein = welt.Verein();
+    IVereinsbestandteileUser* teile = verein->GetVereinsbestandteileUser();
+    ASSERT_NE(teile, nullptr);
+    IBefehlsHandler& befehle = *welt.befehle;
+    const auto an = [&](auto befehl, auto daten) {
+        return befehle.Sende(Adressat::Verein, welt.vereinId, befehl, daten);
+    };
+    const auto anTeile = [&](auto befehl, auto daten) {
+        return befehle.Sende(Adressat::VereinsbestandteileUser, teile->GetId(), befehl, daten);
+    };
+    const std::int32_t heute = static_cast<std::int32_t>(welt.Tag());
+
+    // The stadium: a setting, and the oldest block renovated to new, under works.
+    IStadion* stadion = verein->GetStadion(true);
+    ASSERT_NE(stadion, nullptr);
+    an(VereinBefehl::StadionWertA, std::uint8_t{3});
+    EXPECT_EQ(stadion->GetWertA(), 3);
+    int block = -1;
+    for (int b = 0; b < 14; ++b) {
+        if (!stadion->IstBlockImBau(b) && (block < 0 || stadion->GetBlockAlter(b) > stadion->GetBlockAlter(block)))
+            block = b;
+    }
+    ASSERT_GE(block, 0);
+    ASSERT_GT(stadion->GetBlockAlter(block), 0);
+    EXPECT_EQ(an(VereinBefehl::BlockRenovieren, static_cast<std::uint8_t>(block)),
+              static_cast<std::int32_t>(BauErgebnis::Ok));
+    EXPECT_EQ(stadion->GetBlockAlter(block), 0);
+    EXPECT_TRUE(stadion->IstBlockImBau(block));
+
+    // The stock exchange: the club goes public, sells shares, and leaves again.
+    an(VereinBefehl::Boersengang, std::int32_t{0});
+    NSpielkern_dll::IBoerse* boerse = verein->GetBoerse();
+    ASSERT_NE(boerse, nullptr);
+    const std::uint8_t anteile = boerse->GetAnteile();
+    an(VereinBefehl::AktienVerkaufen, std::int32_t{1});
+    EXPECT_NE(boerse->GetAnteile(), anteile);
+    an(VereinBefehl::BoerseVerlassen, std::int32_t{0});
+    EXPECT_EQ(verein->GetBoerse(), nullptr);
+
+    // The scout, hired from the job market: a tour of sightings, then a search whose report is due within its
+    // days, then called back.
+    if (!verein->GetAngestellter(AufgabenTyp::Talentscout)) {
+        for (std::uint32_t i = 0; i < welt.logik->GetAngestellteAnzahl(); ++i) {
+            const IAngestellter* a = welt.logik->GetAngestellter(static_cast<std::int32_t>(i));
+            if (a && !a->GetVerein() && a->GetAngestellterTyp() == AufgabenTyp::Talentscout && a->GetPerson()) {
+                anTeile(VereinsbestandteileBefehl::SofortEinstellen, a->GetPerson()->GetId());
+                break;
+            }
+        }
+    }
+    const IAngestellter* scout = verein->GetAngestellter(AufgabenTyp::Talentscout);
+    ASSERT_NE(scout, nullptr);
+    const std::int32_t scoutId = scout->GetPerson()->GetId();
+    an(VereinBefehl::Sichtungsreise, std::int32_t{0});
+    EXPECT_EQ(scout->GetAufgabe(), Aufgabe::Sichtungsreise);
+    SSuchkriterien suche;
+    suche.m_iScoutId = scoutId;
+    suche.m_iLaenderTyp = static_cast<std::int32_t>(verein->GetLand()->GetTyp());
+    an(VereinBefehl::Spielersuche, suche);
+    const SScoutbericht* bericht = teile->GetScoutbericht(scoutId);
+    ASSERT_NE(bericht, nullptr);
+    EXPECT_EQ(bericht->m_iStartTag, heute);
+    EXPECT_LE(bericht->m_u8MinTage, bericht->m_u8MaxTage);
+    EXPECT_GT(bericht->m_u8MaxTage, 0);
+    EXPECT_NE(bericht->m_iEreignis, -1);
+    EXPECT_NE(scout->GetAufgabe(), Aufgabe::Sichtungsreise);
+    an(VereinBefehl::ScoutZurueckrufen, SSpielerAuftrag{-1, scoutId});
+    EXPECT_EQ(scout->GetAufgabe(), Aufgabe::ScoutZurueckgerufen);
+
+    // A staff course begins for a member of his staff, and not twice.
+    const IAngestellter* schueler = verein->GetAngestellter(AufgabenTyp::Cotrainer);
+    if (!schueler) schueler = verein->GetAngestellter(AufgabenTyp::Fanbeauftragter);
+    ASSERT_NE(schueler, nullptr);
+    const std::int32_t schuelerId = schueler->GetPerson()->GetId();
+    EXPECT_EQ(an(VereinBefehl::Fortbildung, schuelerId), static_cast<std::int32_t>(FortbildungErgebnis::Begonnen));
+    EXPECT_TRUE(schueler->IstInFortbildung());
+    EXPECT_EQ(an(VereinBefehl::Fortbildung, schuelerId), static_cast<std::int32_t>(FortbildungErgebnis::LaeuftBereits));
+
+    // A marketing tour is kept with its days and expected takings.
+    SMarketingtour tour;
+    tour.m_iStartTag = heute + 3;
+    tour.m_iEndTag = heute + 13;
+    tour.m_iRegion = 1;
+    anTeile(VereinsbestandteileBefehl::Marketingtour, tour);
+    ASSERT_NE(teile->GetMarketingtour(), nullptr);
+    EXPECT_EQ(teile->GetMarketingtour()->m_iStartTag, tour.m_iStartTag);
+    EXPECT_EQ(teile->GetMarketingtour()->m_iEndTag, tour.m_iEndTag);
+    EXPECT_GE(teile->GetMarketingtour()->m_iEinnahmen, 0);
+
+    // The raw ticket packet replaces the prices of every match; an empty command restores the usual default prices
+    // and leaves those of the matches.
+    KartenPreiseStr preise;
+    preise.m_au16Preise = {21, 22, 23, 24, 25};
+    CZornaPacket paket;
+    paket.Push(std::uint32_t{1});
+    paket.Push(heute + 30);
+    paket.Push(preise);
+    paket.PackData(0);
+    befehle.SendeBefehl(Adressat::VereinsbestandteileUser, teile->GetId(),
+                        static_cast<std::uint32_t>(VereinsbestandteileBefehl::Kartenpreise),
+                        const_cast<std::uint8_t*>(paket.GetDaten()), paket.GetGroesse());
+    std::map<std::int32_t, KartenPreiseStr> gesetzt;
+    teile->GetKartenpreise(gesetzt);
+    ASSERT_EQ(gesetzt.size(), 1u);
+    EXPECT_EQ(gesetzt.begin()->first, heute + 30);
+    EXPECT_EQ(teile->GetKartenpreis4(heute + 30), 25);
+    anTeile(VereinsbestandteileBefehl::PreisLoge, std::uint16_t{777});
+    befehle.Sende(Adressat::VereinsbestandteileUser, teile->GetId(), VereinsbestandteileBefehl::Kartenpreise);
+    const std::array standard{teile->GetKartenpreis0(-1), teile->GetKartenpreis1(-1), teile->GetKartenpreis2(-1),
+                              teile->GetKartenpreis3(-1), teile->GetKartenpreis4(-1)};
+    EXPECT_EQ(std::ranges::find(standard, 777), standard.end());
+    EXPECT_EQ(teile->GetKartenpreis4(heute + 30), 25);
 }
 
 TEST_F(Vereinswelt, ASeasonDismissesCoachesOnlyAfterDefeatsFromMatchdayFiveAndDatesEveryMeeting) {
