@@ -264,6 +264,21 @@ TEST_F(Vereinswelt, TheStadiumExchangeScoutTourAndTicketCommandsTakeEffectThroug
     EXPECT_EQ(stadion->GetBlockAlter(block), 0);
     EXPECT_TRUE(stadion->IstBlockImBau(block));
 
+    // The first of the stadium's special blocks, a block's roof, and a measure that is started once.
+    an(VereinBefehl::Sonderblock, std::uint8_t{4});
+    std::uint8_t erster = 0, zweiter = 0, dritter = 0;
+    stadion->GetSonderbloecke(erster, zweiter, dritter);
+    EXPECT_EQ(erster, 4);
+    an(VereinBefehl::DachArt, SDachArtBefehl{block, 2});
+    EXPECT_EQ(stadion->GetDach(block), 2);
+    if (!stadion->HatAnlage3()) {
+        EXPECT_EQ(an(VereinBefehl::AnlageBauen, SAnlageBauenBefehl{AnlagenArt::Anlage3, 0}),
+                  static_cast<std::int32_t>(BauErgebnis::Ok));
+        EXPECT_GT(stadion->GetMassnahmeWochen(AnlagenArt::Anlage3), 0);
+        EXPECT_EQ(an(VereinBefehl::AnlageBauen, SAnlageBauenBefehl{AnlagenArt::Anlage3, 0}),
+                  static_cast<std::int32_t>(BauErgebnis::LaeuftBereits));
+    }
+
     // The stock exchange: the club goes public, sells shares, and leaves again.
     an(VereinBefehl::Boersengang, std::int32_t{0});
     NSpielkern_dll::IBoerse* boerse = verein->GetBoerse();
@@ -271,6 +286,9 @@ TEST_F(Vereinswelt, TheStadiumExchangeScoutTourAndTicketCommandsTakeEffectThroug
     const std::uint8_t anteile = boerse->GetAnteile();
     an(VereinBefehl::AktienVerkaufen, std::int32_t{1});
     EXPECT_NE(boerse->GetAnteile(), anteile);
+    const std::uint8_t nachVerkauf = boerse->GetAnteile();
+    an(VereinBefehl::AktienVerkaufenKurz, std::uint8_t{1});
+    EXPECT_NE(boerse->GetAnteile(), nachVerkauf);
     an(VereinBefehl::BoerseVerlassen, std::int32_t{0});
     EXPECT_EQ(verein->GetBoerse(), nullptr);
 
@@ -301,6 +319,26 @@ TEST_F(Vereinswelt, TheStadiumExchangeScoutTourAndTicketCommandsTakeEffectThroug
     EXPECT_GT(bericht->m_u8MaxTage, 0);
     EXPECT_NE(bericht->m_iEreignis, -1);
     EXPECT_NE(scout->GetAufgabe(), Aufgabe::Sichtungsreise);
+
+    // Watching a player of another club, closely, and sounding out his move for two weeks: each order takes the
+    // scout's report over, the last with its days fixed and the player marked as being sounded out.
+    IVerein* anderer = nullptr;
+    for (IVerein* v : Ligavereine(*welt.logik)) {
+        if (v != verein && v->GetProfis()->GetAnzahlSpieler() > 0) anderer = v;
+    }
+    ASSERT_NE(anderer, nullptr);
+    const std::int32_t ziel = anderer->GetProfis()->GetSpieler(0)->GetId();
+    for (const VereinBefehl befehl : {VereinBefehl::Spielerbeobachtung, VereinBefehl::Intensivbeobachtung}) {
+        an(befehl, SSpielerAuftrag{ziel, scoutId});
+        ASSERT_NE(teile->GetScoutbericht(scoutId), nullptr);
+        EXPECT_EQ(teile->GetScoutbericht(scoutId)->m_iZiel, ziel);
+    }
+    an(VereinBefehl::Transfervorbereitung, SBeobachtungsAuftrag{ziel, scoutId, 2});
+    ASSERT_NE(teile->GetScoutbericht(scoutId), nullptr);
+    EXPECT_EQ(teile->GetScoutbericht(scoutId)->m_u8MinTage, 14);
+    EXPECT_EQ(teile->GetScoutbericht(scoutId)->m_u8MaxTage, 14);
+    ASSERT_NE(teile->GetScoutauftrag(ziel), nullptr);
+    EXPECT_EQ(teile->GetScoutauftrag(ziel)->m_eStatus, Transferbereitschaft::WirdErkundet);
     an(VereinBefehl::ScoutZurueckrufen, SSpielerAuftrag{-1, scoutId});
     EXPECT_EQ(scout->GetAufgabe(), Aufgabe::ScoutZurueckgerufen);
 
