@@ -8,9 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 namespace {
 
-class Namensrechte : public TManagerwelt<Namensrechte> {};
+class Namensrechte : public TManagerwelt<Namensrechte> {
+public:
+    static inline SStadionnameAngebot s_angebot{};
+    static inline std::u16string s_alterName;
+};
 
 } // namespace
 
@@ -21,7 +28,7 @@ TEST_F(Namensrechte, ASoldNameIsOfferedSignedAndCarriedFromTheNextSeasonStart) {
     ASSERT_NE(stadion, nullptr);
     const std::u16string alterName = stadion->GetName();
 
-    // He takes the option that pays most at once.
+    // He takes the first option, which always has the shortest length (4 or 6 seasons).
     SStadionnameAngebot angebot;
     int angebote = 0;
     welt.Antwort = [&](Signal signal, void* daten) {
@@ -29,9 +36,7 @@ TEST_F(Namensrechte, ASoldNameIsOfferedSignedAndCarriedFromTheNextSeasonStart) {
         CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
         if (!paket.Pop(angebot)) return false;
         ++angebote;
-        std::uint8_t wahl = 0;
-        for (std::uint8_t option = 1; option < 3; ++option)
-            if (angebot.einmalbetrag[option] > angebot.einmalbetrag[wahl]) wahl = option;
+        const std::uint8_t wahl = 0;
         angebot.wahl = wahl;
         welt.befehle->Antworte(wahl);
         return true;
@@ -64,4 +69,47 @@ TEST_F(Namensrechte, ASoldNameIsOfferedSignedAndCarriedFromTheNextSeasonStart) {
     ASSERT_TRUE(welt.SpieleBis([&] { return stadion->GetName() != alterName; }, 365));
     EXPECT_EQ(stadion->GetName(), neuerName);
     EXPECT_EQ(gebucht(), std::int64_t{angebot.einmalbetrag[c]} + angebot.jahresbetrag[c]);
+    s_angebot = angebot;
+    s_alterName = alterName;
+}
+
+// The contract runs its seasons out: the renewal it offers in its last season is refused, the old name comes back at
+// that season's end and the season start after it books nothing. This plays several seasons, so it runs only when
+// SPIELKERN_NAMENSRECHTE_ENDE is set (the long test label sets it).
+TEST_F(Namensrechte, TheOldNameReturnsWhenTheContractsSeasonsAreOver) {
+    if (!std::getenv("SPIELKERN_NAMENSRECHTE_ENDE")) GTEST_SKIP() << "plays several seasons";
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_GT(s_angebot.jahre[0], 0) << "the contract was not signed";
+    IStadion* stadion = welt.Verein()->GetStadion(true);
+    ASSERT_NE(stadion, nullptr);
+    const int saisons = s_angebot.jahre[0];
+    const auto gebucht = [&] {
+        IVereinsbestandteileUser* teile = welt.Verein()->GetVereinsbestandteileUser();
+        return teile ? teile->GetVereinskapital()->GetBetrag(FinanzbuchTyp::FB_IST,
+                                                             GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_STADIONNAME)
+                     : -1;
+    };
+
+    int saisonstarts = 0;
+    int verlaengerungen = 0;
+    std::vector<std::int64_t> jahresbuchungen;
+    welt.Antwort = [&](Signal signal, void*) {
+        if (signal == Signal::Saisonstart) {
+            ++saisonstarts;
+            jahresbuchungen.push_back(gebucht());
+        }
+        if (signal == Signal::StadionnameVerlaengerung) ++verlaengerungen;
+        return false; // the world refuses offers and renewals
+    };
+    ASSERT_TRUE(welt.SpieleBis([&] { return stadion->GetName() == s_alterName; }, 366 * (saisons + 1)));
+    // Named from the first season start on, it is paid at the starts of its remaining seasons.
+    EXPECT_EQ(saisonstarts, saisons - 1);
+    EXPECT_EQ(verlaengerungen, 1);
+    for (const std::int64_t betrag : jahresbuchungen) EXPECT_EQ(betrag, s_angebot.jahresbetrag[0]);
+
+    const int bisher = saisonstarts;
+    ASSERT_TRUE(welt.SpieleBis([&] { return saisonstarts > bisher; }, 366));
+    welt.Antwort = {};
+    EXPECT_EQ(stadion->GetName(), s_alterName);
+    EXPECT_EQ(gebucht(), 0);
 }
