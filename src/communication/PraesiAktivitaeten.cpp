@@ -171,7 +171,7 @@ void CPraesiAktivitaeten::AendereVertrauen(int um) const {
 
 void CPraesiAktivitaeten::ZieheOpposition(int ziel, int teiler) const {
     const int kompetenz = m_pOpposition->GetKompetenz();
-    m_pOpposition->SetKompetenz(kompetenz + (ziel - kompetenz) / teiler);
+    m_pOpposition->SetKompetenzDirekt(kompetenz + (ziel - kompetenz) / teiler);
 }
 
 std::optional<std::uint32_t> CPraesiAktivitaeten::NaechsterSpieltag() const {
@@ -233,13 +233,13 @@ void CPraesiAktivitaeten::KompetenzschubNiederlage() {
     if (Prozentwurf() > 20 || Heute().GetWochentagIndex() != kMontag || Heute().GetMonat() != 4 || Heute().GetTag() > 7)
         return;
     Melde(Signal::OppositionNachNiederlage);
-    m_pOpposition->SetKompetenz(std::max(m_pOpposition->GetKompetenz() + 5, 54));
+    m_pOpposition->SetKompetenzDirekt(std::max(m_pOpposition->GetKompetenz() + 5, 54));
 }
 
 void CPraesiAktivitaeten::KompetenzschubApril() {
     if (m_pOpposition->GetKompetenz() >= 50 || !IstLetzterImMonat(kMontag, 4) || Prozentwurf() > 10) return;
     Melde(Signal::OppositionImFruehjahr);
-    m_pOpposition->SetKompetenz(std::max(m_pOpposition->GetKompetenz() + 5, 57));
+    m_pOpposition->SetKompetenzDirekt(std::max(m_pOpposition->GetKompetenz() + 5, 57));
 }
 
 void CPraesiAktivitaeten::Kompetenzepisode() {
@@ -368,9 +368,11 @@ void CPraesiAktivitaeten::SchwarzeKasse() {
     Melde(Signal::SchwarzeKasseEntdeckt);
 }
 
+/// The answer needs only the club and its opposition leader: it also comes before the season's fixtures are made.
 void CPraesiAktivitaeten::AntwortSchwarzeKasse(int antwort) {
-    if (!Aktualisiere()) return;
+    Aktualisiere();
     const bool gestanden = antwort == 1;
+    if (!m_pVerein || (!gestanden && !m_pOpposition)) return;
     m_lSchwarzeKasseFaellig = NaechsterMontag() + Zufall(6) + 1;
     m_iSchwarzeKasseStufe = gestanden ? Affaere::Gestanden : Affaere::Geleugnet;
     Melde(gestanden ? Signal::SchwarzeKasseGestanden : Signal::SchwarzeKasseGeleugnet);
