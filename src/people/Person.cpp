@@ -144,6 +144,11 @@ void CPerson::KopiereVon(const IPerson* andere) {
     SetNachname(andere->GetNachname());
     m_iLandId = andere->GetLandId();
     SetGeburtsdatum(andere->GetGeburtsdatum());
+    // Names, country and birth date are in no change record: the clients get the whole person again.
+    if (g_Sync.server) {
+        SetNeu(true);
+        MarkChanged();
+    }
 }
 
 void CPerson::SetZufallsGeburtsdatum(int alter) {
