@@ -7,13 +7,18 @@
 #include "spielkern/Adressat.h"
 #include "spielkern/Datum.h"
 #include "spielkern/GFTKategorie.h"
+#include "spielkern/IAngestellter.h"
 #include "spielkern/IBefehlsHandler.h"
+#include "spielkern/ICompound.h"
+#include "spielkern/IFans.h"
 #include "spielkern/ILiga.h"
 #include "spielkern/ILogik.h"
 #include "spielkern/IPerson.h"
 #include "spielkern/ISpielbericht.h"
 #include "spielkern/ISpieler.h"
 #include "spielkern/ISpielerVertrag.h"
+#include "spielkern/IStadion.h"
+#include "spielkern/IStatistikLigaSaison.h"
 #include "spielkern/ITabelle.h"
 #include "spielkern/ITeam.h"
 #include "spielkern/IUser.h"
@@ -97,6 +102,13 @@ std::string Weltbild(ILogik& logik) {
                      << zeile->GetGegentore() << ' ' << zeile->GetPunkte() << '\n';
             }
         }
+        if (IStatistikLigaSaison* statistik = liga->GetStatistikSaison()) {
+            std::vector<IStatistikLigaSaison::STorjaeger> torjaeger;
+            statistik->GetTorjaeger(torjaeger, -1);
+            for (const auto& schuetze : torjaeger)
+                bild << " scorer " << (schuetze.Spieler ? schuetze.Spieler->GetId() : -1) << ' ' << schuetze.Summe()
+                     << '\n';
+        }
         std::vector<ISpielbericht*> spiele;
         liga->GetSpiele(spiele);
         for (const ISpielbericht* spiel : spiele) {
@@ -110,6 +122,21 @@ std::string Weltbild(ILogik& logik) {
         if (!verein) continue;
         bild << "club " << verein->GetId() << ' ' << Utf8(verein->GetName()) << " capital "
              << verein->GetVereinskapital() << (verein->IstComputer() ? " computer" : "") << '\n';
+        bild << " board " << int{verein->GetVorstandsvertrauen()};
+        if (const IFans* fans = verein->GetFans())
+            bild << " fans " << int{fans->GetZufriedenheit()} << ' ' << int{fans->GetAufkommen()} << ' '
+                 << int{fans->GetAtmosphaereLang()} << ' ' << int{fans->GetAtmosphaereKurz()} << ' ' << fans->GetImage()
+                 << " fan clubs " << fans->GetAnzahlFanclubs();
+        bild << '\n';
+        if (IStadion* stadion = verein->GetStadionObjekt()) {
+            bild << " stadium " << stadion->GetId() << ' ' << Utf8(stadion->GetName()) << " capacity "
+                 << stadion->GetKapazitaet(false) << '/' << stadion->GetKapazitaet(true) << " state "
+                 << int{stadion->GetZustand()} << " pitch " << int{stadion->GetRasenzustand()}
+                 << (stadion->IstBauAktiv() ? " building" : "") << (stadion->IstRasenInArbeit() ? " turf" : "");
+            if (IStadiongelaende* gelaende = stadion->GetStadiongelaende())
+                bild << " ground " << gelaende->GetVerkehrswert() << ' ' << gelaende->GetStufenwertArt9();
+            bild << '\n';
+        }
         ITeam* team = verein->GetProfis();
         for (int s = 0; team && s < team->GetAnzahlSpieler(); ++s) {
             const ISpieler* spieler = team->GetSpieler(static_cast<std::uint32_t>(s));
@@ -134,12 +161,28 @@ std::string Weltbild(ILogik& logik) {
             bild << '\n';
         }
     }
+    // Every club's staff, by person, so that the registries' order does not matter.
+    std::map<std::int32_t, std::string> angestellte;
+    for (std::uint32_t i = 0; i < logik.GetAngestellteAnzahl(); ++i) {
+        const IAngestellter* angestellter = logik.GetAngestellter(static_cast<std::int32_t>(i));
+        if (!angestellter || !angestellter->GetPerson() || angestellter->GetVereinId() < 0) continue;
+        std::ostringstream zeile;
+        zeile << "staff " << angestellter->GetPerson()->GetId() << ' ' << Utf8(angestellter->GetPerson()->GetNachname())
+              << " club " << angestellter->GetVereinId() << " post "
+              << static_cast<int>(angestellter->GetAngestellterTyp()) << " salary " << angestellter->GetGehalt() << '/'
+              << angestellter->GetGrundgehalt() << '/' << angestellter->GetRestgehalt() << " since "
+              << angestellter->GetAngestelltSeit().GetJulianisch() << " competence "
+              << int{angestellter->GetKompetenz()} << '\n';
+        angestellte[angestellter->GetPerson()->GetId()] = zeile.str();
+    }
+    for (const auto& [id, zeile] : angestellte) bild << zeile;
     for (std::uint32_t i = 0; i < logik.GetUserAnzahl(); ++i) {
         IUser* user = logik.GetUser(static_cast<std::int32_t>(i));
         if (!user) continue;
         IVerein* verein = user->GetVerein();
         bild << "manager " << (user->GetPerson() ? user->GetPerson()->GetId() : -1) << " club "
-             << (verein ? verein->GetId() : -1) << " lifestyle " << user->GetLebensstil() << '\n';
+             << (verein ? verein->GetId() : -1) << " mails " << user->GetAnzahlEMails() << " lifestyle "
+             << user->GetLebensstil() << '\n';
         IVereinsbestandteileUser* teile = verein ? verein->GetVereinsbestandteileUser() : nullptr;
         if (IVereinskapital* buecher = teile ? teile->GetVereinskapital() : nullptr) {
             bild << " books " << buecher->GetKontostand() << ' ' << buecher->GetEinnahmen(FinanzbuchTyp::FB_IST) << ' '
