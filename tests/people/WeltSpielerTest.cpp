@@ -1,11 +1,13 @@
-// Players in a German world that really runs: the weekly close of form, condition and freshness, and the winter
-// re-grading of strengths.
+// Players and staff in a German world that really runs: the job market as the new world stocks it, the weekly close
+// of form, condition and freshness, and the winter re-grading of strengths.
 
 #include "foundation/Verwaltung.h"
+#include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "support/Testwelt.h"
 
 #include "spielkern/Datum.h"
+#include "spielkern/ILand.h"
 #include "spielkern/ISpieler.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -30,6 +33,47 @@ protected:
 
     static inline std::unique_ptr<CTestwelt> welt;
 };
+
+TEST_F(WeltSpieler, DerArbeitsmarktJedesSpielbarenLandesIstFuerJedeArtUndStufeGefuellt) {
+    ASSERT_TRUE(welt->bereit);
+    // Employed and free staff per country, type and competence level.
+    std::map<std::int32_t, std::array<std::array<int, 13>, 88>> zahl;
+    for (const CAngestellte* angestellter : Verwaltung<CAngestellte>()) {
+        const IAngestellter& a = *angestellter;
+        const int stufe = a.GetKompetenz(), art = static_cast<int>(a.GetAngestellterTyp());
+        if (stufe < 1 || stufe > 12 || art < 0 || art > 43) continue;
+        ++zahl[angestellter->GetLandId()][static_cast<std::size_t>(a.GetVereinId() == -1 ? art + 44 : art)]
+              [static_cast<std::size_t>(stufe)];
+    }
+    std::vector<ILand*> laender;
+    welt->Logik().GetLandListe(laender);
+    int spielbar = 0, freieAufStufe9 = 0;
+    for (const ILand* land : laender) {
+        if (!land || !land->IstSpielbar()) continue;
+        ++spielbar;
+        auto& block = zahl[land->GetId()];
+        for (int art = 1; art <= 43; ++art) {
+            // Managers, presidents, scouts and the like are not kept on the market.
+            if (art == 11 || art == 12 || art == 13 || (art >= 21 && art <= 25) || (art >= 31 && art <= 36) ||
+                (art >= 38 && art <= 41))
+                continue;
+            for (int stufe = 1; stufe <= 12; ++stufe) {
+                const int angestellt = block[static_cast<std::size_t>(art)][static_cast<std::size_t>(stufe)];
+                const int frei = block[static_cast<std::size_t>(art + 44)][static_cast<std::size_t>(stufe)];
+                const int ziel = stufe == 9    ? 10
+                                 : stufe == 10 ? 5
+                                 : stufe == 11 ? 4
+                                 : stufe == 12 ? 2
+                                               : std::max(1, (17 * angestellt + 15) / 16);
+                EXPECT_GE(angestellt + frei, ziel) << land->GetId() << " type " << art << " level " << stufe;
+                if (stufe == 9) freieAufStufe9 += frei;
+            }
+        }
+    }
+    std::printf("job market: %d playable countries, %d free staff at level 9\n", spielbar, freieAufStufe9);
+    EXPECT_GE(spielbar, 1);
+    EXPECT_GT(freieAufStufe9, 0);
+}
 
 TEST_F(WeltSpieler, JedeWocheRueckenDieFormwochenUndDieWerteBleibenInIhrenGrenzen) {
     ASSERT_TRUE(welt->bereit);
@@ -87,6 +131,32 @@ TEST_F(WeltSpieler, DieWinterUmstufungHebtUndSenktStaerken) {
     EXPECT_GT(gestiegen, 100);
     EXPECT_GT(gefallen, 100);
     EXPECT_GT(gleich, gestiegen + gefallen);
+}
+
+TEST_F(WeltSpieler, UeberDasSaisonendeGehenAlteSpielerUndNeueKommen) {
+    ASSERT_TRUE(welt->bereit);
+    const int jahr = welt->Logik().GetDatum()->GetJahr() + (welt->Logik().GetDatum()->GetMonat() >= 7 ? 1 : 0);
+    welt->Bis(CDatum(jahr, 6, 20).GetJulianisch());
+    std::map<std::int32_t, bool> vorher; // id -> leaves when his contract ends
+    for (const CSpieler* spieler : Verwaltung<CSpieler>())
+        vorher[spieler->GetId()] = spieler->KarriereendeNachVertrag();
+    welt->Bis(CDatum(jahr, 7, 10).GetJulianisch());
+
+    int geloescht = 0, davonImRuhestand = 0, neu = 0;
+    std::map<std::int32_t, bool> jetzt;
+    for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
+        jetzt[spieler->GetId()] = true;
+        neu += !vorher.contains(spieler->GetId());
+    }
+    for (const auto& [id, ruhestand] : vorher) {
+        if (jetzt.contains(id)) continue;
+        ++geloescht;
+        davonImRuhestand += ruhestand;
+    }
+    std::printf("season end: %d players deleted (%d had announced retirement), %d new\n", geloescht, davonImRuhestand,
+                neu);
+    EXPECT_GT(davonImRuhestand, 100);
+    EXPECT_GT(neu, 100);
 }
 
 } // namespace
