@@ -125,11 +125,32 @@ struct SSaison {
         return stand;
     }
 
+    /// Every club player whose contract runs out on that day, with his club.
+    std::map<std::int32_t, std::int32_t> Auslaufend(std::uint32_t tag) const {
+        std::map<std::int32_t, std::int32_t> auslaufend;
+        ILogik& logik = welt.Logik();
+        for (std::uint32_t i = 0; i < logik.GetKaderAnzahl(); ++i) {
+            ITeam* team = logik.GetKader(static_cast<std::int32_t>(i));
+            if (!team || !team->GetVerein()) continue;
+            for (int k = 0; k < team->GetAnzahlSpieler(); ++k) {
+                const ISpieler* spieler = team->GetSpieler(static_cast<std::uint32_t>(k));
+                const ISpielerVertrag* vertrag = spieler ? spieler->GetHauptvertrag() : nullptr;
+                if (vertrag && !spieler->GetLeihvertrag() && vertrag->GetDatumBis() == tag)
+                    auslaufend[spieler->GetId()] = team->GetVerein()->GetId();
+            }
+        }
+        return auslaufend;
+    }
+
     void LaufeBis(std::uint32_t tag) {
         for (std::uint32_t heute = welt.Tag(); heute < tag; ++heute) {
             welt.Bis(heute + 1);
+            if (welt.Tag() == saisonEnde && amSaisonende.empty()) amSaisonende = Auslaufend(saisonEnde);
         }
     }
+
+    /// The players whose contract ends with the season, and their clubs, as 30 June begins.
+    std::map<std::int32_t, std::int32_t> amSaisonende;
 };
 
 } // namespace
@@ -283,6 +304,36 @@ TEST(WeltTransfer, TheLoanEndsOn30JuneAndThePlayerGoesBack) {
         EXPECT_EQ(spieler->GetVerein(), s.verleiher);
     else
         EXPECT_EQ(spieler->GetVerein(), nullptr);
+}
+
+TEST(WeltTransfer, ContractsThatRunOutWithTheSeasonHoldUntil30JuneAndThenEnd) {
+    SSaison& s = SSaison::Get();
+    ASSERT_TRUE(s.welt.bereit);
+    s.LaufeBis(s.saisonEnde + 2);
+    ASSERT_FALSE(s.amSaisonende.empty());
+    int freigestellt = 0, verlaengert = 0, gewechselt = 0, abgetreten = 0;
+    for (const auto& [id, verein] : s.amSaisonende) {
+        SCOPED_TRACE(id);
+        const ISpieler* spieler = s.welt.Logik().GetSpieler(id);
+        if (!spieler) {
+            ++abgetreten;
+            continue;
+        }
+        const ISpielerVertrag* vertrag = spieler->GetHauptvertrag();
+        // An ended contract binds him no longer: either he is without a club, or he has signed anew.
+        if (!vertrag) {
+            EXPECT_EQ(spieler->GetVerein(), nullptr);
+            ++freigestellt;
+            continue;
+        }
+        EXPECT_GT(vertrag->GetDatumBis(), s.saisonEnde);
+        ASSERT_NE(spieler->GetVerein(), nullptr);
+        ++(spieler->GetVerein()->GetId() == verein ? verlaengert : gewechselt);
+    }
+    EXPECT_GT(freigestellt + gewechselt, 0);
+    std::printf("contracts ending on 30 June: %zu; on 2 July %d without a club, %d re-signed, %d at a new club, %d "
+                "gone\n",
+                s.amSaisonende.size(), freigestellt, verlaengert, gewechselt, abgetreten);
 }
 
 TEST(WeltTransfer, FourRightAnswersPassTheCoachingExamAndThreeDoNot) {
