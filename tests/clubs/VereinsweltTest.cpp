@@ -279,6 +279,30 @@ TEST_F(Vereinswelt, TheStadiumExchangeScoutTourAndTicketCommandsTakeEffectThroug
                   static_cast<std::int32_t>(BauErgebnis::LaeuftBereits));
     }
 
+    // A facility's state is reset; a section switches between seats and standing.
+    an(VereinBefehl::AnlageZuruecksetzen, AnlagenArt::Anlage3);
+    EXPECT_FALSE(stadion->HatAnlage3());
+    int sektion = 0;
+    while (sektion < 6 && stadion->GetPlaetze(block, sektion) == 0) ++sektion;
+    ASSERT_LT(sektion, 6);
+    const bool sitze = stadion->IstSitzplatz(block, sektion);
+    an(VereinBefehl::SitzplatzSetzen,
+       SSitzplatzBefehl{static_cast<std::uint8_t>(block), static_cast<std::uint8_t>(sektion), !sitze});
+    EXPECT_EQ(stadion->IstSitzplatz(block, sektion), !sitze);
+
+    // Another block loses its roof, with works, and is given one back.
+    int dachblock = -1;
+    for (int b = 0; b < 14 && dachblock < 0; ++b) {
+        if (b != block && stadion->GetDach(b) != 0 && !stadion->IstBlockImBau(b)) dachblock = b;
+    }
+    ASSERT_GE(dachblock, 0);
+    const auto dachnummer = static_cast<std::uint8_t>(dachblock);
+    EXPECT_EQ(an(VereinBefehl::DachAbreissen, SDachBefehl{dachnummer, 1}), static_cast<std::int32_t>(BauErgebnis::Ok));
+    EXPECT_EQ(stadion->GetDach(dachblock), 0);
+    EXPECT_TRUE(stadion->IstBlockImBau(dachblock));
+    EXPECT_EQ(an(VereinBefehl::DachBauen, SDachBefehl{dachnummer, 0}), static_cast<std::int32_t>(BauErgebnis::Ok));
+    EXPECT_NE(stadion->GetDach(dachblock), 0);
+
     // The stock exchange: the club goes public, sells shares, and leaves again.
     an(VereinBefehl::Boersengang, std::int32_t{0});
     NSpielkern_dll::IBoerse* boerse = verein->GetBoerse();
