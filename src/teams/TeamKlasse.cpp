@@ -207,7 +207,14 @@ int CTeam::GetInternationaleKlasse() const {
 }
 
 std::uint8_t CTeam::GetFinanzlage() const {
-    return m_u8Finanzklasse = static_cast<std::uint8_t>(CFinanzlage(*this).Berechne());
+    const auto lage = static_cast<std::uint8_t>(CFinanzlage(*this).Berechne());
+    // The level moves on from its stored value, and every reading may move it: the clients must start from the
+    // server's value, or their clubs' estimated capital drifts away from the server's.
+    if (lage != m_u8Finanzklasse) {
+        m_u8Finanzklasse = lage;
+        const_cast<CTeam*>(this)->MarkChanged();
+    }
+    return lage;
 }
 
 FinanzklasseTyp CTeam::GetFinanzklasse() const {

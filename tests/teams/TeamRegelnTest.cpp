@@ -119,3 +119,25 @@ TEST_F(TeamRegeln, TheTeamProjectedToFinishFirstEarnsTheFullPointsForThisSeasons
     }
     Verwaltung<CLiga>().Clear();
 }
+
+TEST_F(TeamRegeln, AMovedFinancialLevelReachesTheClients) {
+    // Without a league the level starts again from 2; a squad stored at 0 moves on its first reading.
+    SManagerverein welt;
+    welt.Erzeuge(CDatum(2006, 12, 24));
+    CTeam* team = NeuesTeam();
+    team->SetVereinId(welt.verein->GetId());
+    g_Sync.server = g_Sync.synchronisiert = true;
+    LeereChangedMaps();
+    const auto gemerkt = [&] { return GetChangedMap(SyncKlasse::Kader).contains(team->GetId()); };
+
+    const std::uint8_t lage = team->GetFinanzlage();
+    EXPECT_NE(lage, 0);
+    EXPECT_EQ(team->GetGespeicherteFinanzlage(), lage);
+    EXPECT_TRUE(gemerkt()) << "the clients compute from the stored level, so a new one must travel";
+
+    LeereChangedMaps();
+    EXPECT_EQ(team->GetFinanzlage(), lage);
+    EXPECT_FALSE(gemerkt()) << "an unchanged level sends nothing";
+    g_Sync.synchronisiert = false;
+    welt.Abbauen();
+}
