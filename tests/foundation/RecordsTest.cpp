@@ -25,12 +25,18 @@
 #include "game/Termine.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
+#include "match/Aufstellung.h"
+#include "match/Spielbericht.h"
+#include "match/System.h"
+#include "match/Taktik.h"
 #include "newspaper/ZeitungVelka.h"
 #include "people/Angestellte.h"
 #include "people/Berater.h"
+#include "people/Praesident.h"
 #include "people/Schiedsrichter.h"
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
+#include "people/Trainer.h"
 #include "people/Verletzung.h"
 #include "stadium/Compound.h"
 #include "stadium/Stadion.h"
@@ -38,6 +44,7 @@
 #include "statistics/StatistikManager.h"
 #include "statistics/StatistikSpielerEwig.h"
 #include "teams/Kader.h"
+#include "teams/Team.h"
 #include "training/Trainingslager.h"
 #include "world/City.h"
 #include "world/Land.h"
@@ -346,6 +353,160 @@ TEST(Records, EveryDeltaWithAllItsFieldsIsReadAsItWasWritten) {
         ++user;
     }
     EXPECT_EQ(user, 1);
+}
+
+/// A field that a change bit puts into a delta record, with its width there.
+struct SBitBreite {
+    int bit;
+    std::size_t bytes;
+};
+
+/// Bits numbered from `erstes` with the widths in turn.
+std::vector<SBitBreite> Nacheinander(int erstes, std::initializer_list<std::size_t> breiten) {
+    std::vector<SBitBreite> bits;
+    for (const std::size_t bytes : breiten) bits.push_back({erstes++, bytes});
+    return bits;
+}
+
+/// For each bit alone, the delta must grow by exactly the width of the field that the bit stands for: a bit that
+/// carries nothing, the wrong field or a field at another width shows here, where a round trip cannot see it.
+template <class T, class Schreibe>
+void PruefeBreiten(const char* name, T& objekt, Schreibe schreibe, const std::vector<SBitBreite>& bits) {
+    const bool warNeu = objekt.IstNeu();
+    g_Sync.server = true;
+    const std::size_t ohne = Geschrieben([&](CSpielstand* s) { schreibe(objekt, s); }).size();
+    for (const SBitBreite& b : bits) {
+        objekt.MarkChanged(b.bit);
+        const std::size_t mit = Geschrieben([&](CSpielstand* s) { schreibe(objekt, s); }).size();
+        EXPECT_EQ(mit - ohne, b.bytes) << name << ", bit " << b.bit;
+    }
+    g_Sync.server = false;
+    LeereChangedMaps();
+    objekt.SetNeu(warNeu);
+}
+
+template <class T>
+T* Erstes() {
+    for (T* objekt : Verwaltung<T>()) return objekt;
+    return nullptr;
+}
+
+/// The first staff member of the class, which shares the staff registry with the others.
+template <class T>
+T* ErsterAngestellter() {
+    for (CAngestellte* angestellter : Verwaltung<CAngestellte>())
+        if (T* gesucht = dynamic_cast<T*>(angestellter)) return gesucht;
+    return nullptr;
+}
+
+TEST(Records, EachChangeBitCarriesItsFieldAtItsWidth) {
+    SWelt& s = SWelt::Get();
+    ASSERT_EQ(s.geladen, 0);
+    const auto delta = [](auto& objekt, CSpielstand* strom) { objekt.SaveDelta(strom); };
+    const auto pack = [](auto& objekt, CSpielstand* strom) { objekt.Pack(strom); };
+    const auto packLeeren = [](auto& objekt, CSpielstand* strom) { objekt.Pack(strom, true); };
+
+    CVerband* verband = Erstes<CVerband>();
+    ASSERT_TRUE(verband);
+    PruefeBreiten("association", *verband, pack, Nacheinander(0, {4, 4, 4}));
+
+    CLand* land = Erstes<CLand>();
+    ASSERT_TRUE(land);
+    PruefeBreiten("country", *land, delta, Nacheinander(0, {4, 4, 4, 4, 4, 4, 4, 4, 496, 4, 4}));
+
+    CVerein* verein = Erstes<CVerein>();
+    ASSERT_TRUE(verein);
+    // Bit 7 announces a new owner and carries nothing.
+    PruefeBreiten("club", *verein, pack,
+                  Nacheinander(0, {1, 1, 1, 1, 5, 4, 4, 0, 4, 4, 4, 4, 4, 4, 4, 4, 12, 2, 20, 24, 16}));
+
+    CTeam* team = Konkret(verein->GetProfis());
+    ASSERT_TRUE(team);
+    PruefeBreiten("team", *team, packLeeren, Nacheinander(0, {12, 32, 4, 4, 4, 4, 1, 1, 1, 1, 1, 1,  1, 1, 1, 4,
+                                                              1,  4,  4, 4, 4, 4, 1, 1, 1, 4, 4, 12, 4, 1, 4}));
+
+    CSpieler* spieler = Erstes<CSpieler>();
+    ASSERT_TRUE(spieler);
+    PruefeBreiten("player", *spieler, delta,
+                  Nacheinander(0, {1, 1, 1, 1, 1, 1, 32, 12, 2, 2, 40, 40, 5, 4, 10, 16, 36, 2, 8, 4, 6, 8, 8}));
+
+    CAngestellte* angestellter = Erstes<CAngestellte>();
+    ASSERT_TRUE(angestellter);
+    PruefeBreiten("staff member", *angestellter, delta,
+                  Nacheinander(0, {1, 1, 1, 1, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 1}));
+    // Trainers and presidents continue the staff record with masks of their own.
+    CTrainer* trainer = ErsterAngestellter<CTrainer>();
+    ASSERT_TRUE(trainer);
+    PruefeBreiten(
+        "trainer", *trainer, delta,
+        Nacheinander(CAngestellte::kErstesFreiesBit, {1, 1, 1, 2, 2, 2, 2, 4, 4, 4, 4, 4, 4, 4, 4, 1, 4, 4, 8}));
+    CPraesident* praesident = ErsterAngestellter<CPraesident>();
+    ASSERT_TRUE(praesident);
+    PruefeBreiten("president", *praesident, delta, Nacheinander(CAngestellte::kErstesFreiesBit, {4, 4, 8}));
+
+    CSpielbericht* bericht = nullptr;
+    for (CSpielbericht* b : GetSpielberichte().GetBerichte()) {
+        bericht = b;
+        break;
+    }
+    ASSERT_TRUE(bericht);
+    PruefeBreiten("match report", *bericht, packLeeren,
+                  Nacheinander(0, {1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 8, 2, 4, 4, 4, 4, 4, 4, 1, 4, 4, 4, 1, 1, 1, 4}));
+
+    CSpielerVertrag* vertrag = Erstes<CSpielerVertrag>();
+    ASSERT_TRUE(vertrag);
+    PruefeBreiten(
+        "player contract", *vertrag, [](auto& v, CSpielstand* strom) { v.PackData(strom); },
+        Nacheinander(0, {1, 1, 1, 1, 1, 1, 1, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 1, 1}));
+
+    CVereinsbestandteileUser* teile = Erstes<CVereinsbestandteileUser>();
+    ASSERT_TRUE(teile);
+    PruefeBreiten("club finances", teile->GetFinanzen(), pack, Nacheinander(0, {8, 8, 8, 8, 8, 4, 1, 1, 1, 1, 8, 1}));
+
+    CStadion* stadion = Erstes<CStadion>();
+    ASSERT_TRUE(stadion);
+    // Bit 30 stands for the fourteen blocks of 54 bytes.
+    PruefeBreiten("stadium", *stadion, pack, Nacheinander(0, {4, 1, 1, 4, 1, 1,  1, 1, 1, 4, 1,  4, 1, 4, 4,      4,
+                                                              4, 4, 4, 4, 4, 12, 1, 4, 4, 4, 56, 4, 4, 4, 14 * 54}));
+    PruefeBreiten("stadium grounds", stadion->GetGelaende(), delta, Nacheinander(0, {4, 1, 1, 8, 1}));
+
+    CVereinsgelaende* gelaende = Erstes<CVereinsgelaende>();
+    ASSERT_TRUE(gelaende);
+    PruefeBreiten("club grounds", *gelaende, delta, Nacheinander(0, {2}));
+
+    CStatistikSpielerEwig* karriere = spieler->GetStatistikSpielerEwig();
+    ASSERT_TRUE(karriere);
+    // Every statistic's common part: id, owner and the 8-byte kind block.
+    PruefeBreiten("statistic", *karriere, delta, Nacheinander(0, {4, 4, 8}));
+}
+
+/// Records of a fixed layout are exactly as long as their format; the layouts themselves are compared field by field
+/// at compile time, so a size here that is off means a field written twice or left out.
+TEST(Records, FixedRecordsAreAsLongAsTheirFormat) {
+    SWelt& s = SWelt::Get();
+    ASSERT_EQ(s.geladen, 0);
+    CVerband* verband = Erstes<CVerband>();
+    CSpielerVertrag* vertrag = Erstes<CSpielerVertrag>();
+    CTeam* team = Konkret(Erstes<CVerein>()->GetProfis());
+    ASSERT_TRUE(verband && vertrag && team);
+    CAufstellung& aufstellung = *team->GetAufstellungObjekt();
+    struct SFall {
+        const char* name;
+        std::function<void(CSpielstand*)> schreibe;
+        std::size_t bytes;
+    };
+    const SFall faelle[] = {
+        {"association", [&](CSpielstand* strom) { verband->Save(strom); }, 34},
+        {"association without changes", [&](CSpielstand* strom) { verband->Pack(strom); }, 5},
+        {"player contract", [&](CSpielstand* strom) { vertrag->Save(strom); }, 69},
+        {"player contract without changes", [&](CSpielstand* strom) { vertrag->PackData(strom); }, 9},
+        {"pitch position", [&](CSpielstand* strom) { aufstellung.System().Position(0).Save(strom); }, 22},
+        {"formation", [&](CSpielstand* strom) { aufstellung.System().Save(strom); }, 251},
+        {"line-up", [&](CSpielstand* strom) { aufstellung.Save(strom); }, 336},
+        {"tactic", [&](CSpielstand* strom) { team->GetTaktikObjekt()->Save(strom); }, 45},
+        {"random generator", [](CSpielstand* strom) { GetRandom()->Save(strom); }, 1 + 4 + 2508},
+    };
+    for (const SFall& fall : faelle) EXPECT_EQ(Geschrieben(fall.schreibe).size(), fall.bytes) << fall.name;
 }
 
 } // namespace
