@@ -293,14 +293,15 @@ public:
     /// The manager who released him.
     std::int32_t GetEntlassenVon(std::int32_t spielerId) const { return m_EntlassenVon.Get(spielerId); }
     void SetEntlassenVon(std::int32_t spielerId, std::int32_t userId) { m_EntlassenVon.Set(spielerId, userId); }
-    std::int32_t GetVerletzungDesSpielers(std::int32_t spielerId) const {
-        const auto eintrag = m_Verletzungen.find(spielerId);
-        return eintrag == m_Verletzungen.end() ? -1 : eintrag->second;
-    }
+    std::int32_t GetVerletzungDesSpielers(std::int32_t spielerId) const { return m_VerletzungIndex.Get(spielerId); }
     void SetVerletzungDesSpielers(std::int32_t spielerId, std::int32_t verletzungId) {
         m_Verletzungen[spielerId] = verletzungId;
+        m_VerletzungIndex.Set(spielerId, verletzungId);
     }
-    void EntferneVerletzungDesSpielers(std::int32_t spielerId) { m_Verletzungen.erase(spielerId); }
+    void EntferneVerletzungDesSpielers(std::int32_t spielerId) {
+        m_Verletzungen.erase(spielerId);
+        m_VerletzungIndex.Set(spielerId, -1);
+    }
 
     // ---- Standing data
     CTransfermarkt& Transfermarkt() { return *m_pTransfermarkt; }
@@ -433,7 +434,10 @@ private:
     CZuordnung m_Berater;
     CZuordnung m_Nationalteams;
     CZuordnung m_EntlassenVon;
+    /// Each injured player's injury, in the savegame's key order.
     std::map<std::int32_t, std::int32_t> m_Verletzungen;
+    /// The same entries for the look-ups of every availability check; written only beside m_Verletzungen.
+    CIdIndex m_VerletzungIndex;
     std::map<std::int32_t, std::vector<STrainerTitel>> m_TrainerTitel;
     bool m_bTrainerTitelGeaendert = false;
     std::array<std::int32_t, 3> m_aiSpezialisten{-1, -1, -1};

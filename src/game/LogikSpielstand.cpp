@@ -311,6 +311,10 @@ void CLogik::Felder(Archiv& a) {
         CFanartikelagentur::SaveAlle(strom);
     }
     a(m_Verletzungen);
+    if constexpr (Archiv::LIEST) {
+        m_VerletzungIndex.Clear();
+        for (const auto& [spieler, verletzung] : m_Verletzungen) m_VerletzungIndex.Set(spieler, verletzung);
+    }
 }
 
 void CLogik::SaveLogik(CSpielstand* spielstand) {
