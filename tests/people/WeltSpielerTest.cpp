@@ -1,20 +1,32 @@
 // Players and staff in a German world that really runs: the job market as the new world stocks it, the weekly close
-// of form, condition and freshness, and the winter re-grading of strengths.
+// of form, condition and freshness, both re-gradings of strengths, and the season end, where contracts run out and
+// the season start deletes the players whom nothing holds any more.
 
+#include "clubs/Verein.h"
+#include "contracts/SpielerVertrag.h"
+#include "contracts/Transfermarkt.h"
 #include "foundation/Verwaltung.h"
+#include "game/Logik.h"
+#include "match/Aufstellung.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "support/Testwelt.h"
+#include "teams/Team.h"
+#include "world/Land.h"
 
 #include "spielkern/Datum.h"
 #include "spielkern/ILand.h"
 #include "spielkern/ISpieler.h"
+#include "spielkern/SpielerReferenz.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -133,30 +145,352 @@ TEST_F(WeltSpieler, DieWinterUmstufungHebtUndSenktStaerken) {
     EXPECT_GT(gleich, gestiegen + gefallen);
 }
 
-TEST_F(WeltSpieler, UeberDasSaisonendeGehenAlteSpielerUndNeueKommen) {
-    ASSERT_TRUE(welt->bereit);
-    const int jahr = welt->Logik().GetDatum()->GetJahr() + (welt->Logik().GetDatum()->GetMonat() >= 7 ? 1 : 0);
-    welt->Bis(CDatum(jahr, 6, 20).GetJulianisch());
-    std::map<std::int32_t, bool> vorher; // id -> leaves when his contract ends
-    for (const CSpieler* spieler : Verwaltung<CSpieler>())
-        vorher[spieler->GetId()] = spieler->KarriereendeNachVertrag();
-    welt->Bis(CDatum(jahr, 7, 10).GetJulianisch());
+// The season end. Contracts end at 23:00 on 30 June; the season start on 1 July deletes the players whom nothing
+// holds any more. One trail, from 20 June to 10 July, serves every test that looks at it.
 
-    int geloescht = 0, davonImRuhestand = 0, neu = 0;
-    std::map<std::int32_t, bool> jetzt;
-    for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
-        jetzt[spieler->GetId()] = true;
-        neu += !vorher.contains(spieler->GetId());
+/// What decides whether a player stays in the world.
+struct SStand {
+    std::int32_t teamId = -1;
+    bool ligateam = false;        ///< his squad plays in a league
+    bool spielbaresLand = false;  ///< his squad's club is of a country whose leagues are played
+    bool angekuendigt = false;    ///< he leaves when his contract ends
+    std::uint32_t vertragBis = 0; ///< end of his current contract, 0 without one
+    bool nachfolger = false;      ///< a successor contract is signed
+    bool zuAlt = false;           ///< career end set, or older than his retirement age next year
+    bool landOhneLiga = false;    ///< his nationality's country has no league
+    bool unterNiveau = false;     ///< more than 1.0 below its lowest league level
+    bool reamateurisiert = false; ///< out of professional football
+    bool gelistet = false;        ///< on the transfer list
+    bool loeschbar = false;       ///< marked deletable
+    std::int32_t nationalteam = -1;
+    std::int32_t verhandlung = -1;
+    bool gehalten = false; ///< a counted reference holds him
+};
+
+SStand StandVon(const CSpieler& spieler) {
+    SStand stand;
+    stand.teamId = spieler.GetTeamId();
+    if (const CTeam* team = spieler.GetTeamObjekt()) {
+        stand.ligateam = team->GetLigaId() != -1;
+        const CVerein* verein = team->GetVereinObjekt();
+        stand.spielbaresLand = verein && verein->GetLand() && verein->GetLand()->IstSpielbar();
     }
-    for (const auto& [id, ruhestand] : vorher) {
-        if (jetzt.contains(id)) continue;
-        ++geloescht;
-        davonImRuhestand += ruhestand;
+    stand.angekuendigt = spieler.KarriereendeNachVertrag();
+    if (const CSpielerVertrag* vertrag = spieler.GetAktuellerVertrag()) stand.vertragBis = vertrag->GetDatumBis();
+    stand.nachfolger = spieler.GetVertragNachfolgeId() != -1;
+    stand.zuAlt = spieler.Karriereende() || spieler.GetAlter() + 1 > spieler.GetKarriereendeAlter();
+    const CLand* land = spieler.GetLandObjekt();
+    stand.landOhneLiga = !land || land->GetUntersteLigaStufe() == 5;
+    if (!stand.landOhneLiga) {
+        float minimum = 0.0f, maximum = 0.0f;
+        land->GetLigaNiveau(land->GetUntersteLigaStufe(), &minimum, &maximum);
+        stand.unterNiveau = spieler.GetGrundStaerke() < minimum - 1.0f;
     }
-    std::printf("season end: %d players deleted (%d had announced retirement), %d new\n", geloescht, davonImRuhestand,
-                neu);
-    EXPECT_GT(davonImRuhestand, 100);
-    EXPECT_GT(neu, 100);
+    stand.reamateurisiert = spieler.IstReamateurisiert();
+    stand.gelistet = GetLogik()->Transfermarkt().IstGelistet(spieler.GetId());
+    stand.loeschbar = spieler.KannGeloeschtWerden();
+    stand.nationalteam = spieler.GetNationalteamId();
+    stand.verhandlung = spieler.GetVerhandlungsId();
+    stand.gehalten = !CSpielerReferenz::DarfSpielerGeloeschtWerden(spieler.GetId());
+    return stand;
+}
+
+using Staende = std::map<std::int32_t, SStand>;
+
+Staende AlleStaende() {
+    Staende staende;
+    for (const CSpieler* spieler : Verwaltung<CSpieler>()) staende[spieler->GetId()] = StandVon(*spieler);
+    return staende;
+}
+
+/// Why the season start deleted a player.
+enum class Grund {
+    Karriereende, ///< he had announced it: his contract's end took him out of professional football
+    OhneLigaland, ///< marked before: his country has no league, or he is too weak for its lowest one
+    Reamateur,    ///< marked before: released from professional football
+    ZuAlt,        ///< marked before: the transfer list gave up on him for his age
+    Ungelistet,   ///< without squad, national team and listing: the season start marks him itself
+    Unerklaert
+};
+
+Grund GrundVon(const SStand& am20, const SStand& vorher) {
+    if (am20.angekuendigt) return Grund::Karriereende;
+    if (!vorher.loeschbar) return vorher.gelistet ? Grund::Unerklaert : Grund::Ungelistet;
+    if (vorher.landOhneLiga || vorher.unterNiveau) return Grund::OhneLigaland;
+    if (vorher.reamateurisiert) return Grund::Reamateur;
+    if (vorher.zuAlt) return Grund::ZuAlt;
+    return Grund::Unerklaert;
+}
+
+struct SSaisonende {
+    int jahr = 0;
+    std::uint32_t vertragsende = 0; ///< 30 June
+    std::uint32_t saisonstart = 0;  ///< 1 July
+    Staende am20;                   ///< on 20 June
+    Staende letzterTag;             ///< 30 June, 22:00: the last hour of the old contracts
+    Staende vorDemSaisonstart;      ///< 1 July, 0:00: the contracts have ended, the season start is still to come
+    Staende nachDemSaisonstart;     ///< 2 July, 0:00
+    Staende zuletzt;                ///< each player as last seen
+    std::map<std::int32_t, std::uint32_t> geloeschtAm; ///< the first morning on which he was gone
+    std::map<std::int32_t, float> staerkeVorUmstufung, staerkeNachUmstufung;
+    std::map<std::int32_t, std::array<float, 10>> verlaufVorUmstufung, verlaufNachUmstufung;
+    int neu = 0;
+    int freiGelistetAm20 = 0, freiGelistetAm10 = 0;
+    // Held from 20 June: a retiring player whom the season start would delete.
+    std::int32_t referenziert = -1;
+    bool referenzierterBleibt = false, referenzierterLoeschbar = false, nachFreigabeGeloescht = false;
+    // After the season start.
+    int fehlendeKaderspieler = 0, fehlendeAufgestellte = 0, fehlendeGelistete = 0, aufgestellte = 0;
+    std::string toterVerweis = "not checked";
+    std::uint32_t gespeichert = 99;
+    std::int32_t geladen = -1;
+};
+
+void Merke(SSaisonende& ende, CTestwelt& w) {
+    Staende jetzt = AlleStaende();
+    for (const auto& [id, stand] : ende.zuletzt) {
+        if (!jetzt.contains(id) && !ende.geloeschtAm.contains(id)) ende.geloeschtAm[id] = w.Tag();
+    }
+    for (auto& [id, stand] : jetzt) {
+        ende.neu += !ende.zuletzt.contains(id);
+        ende.zuletzt[id] = stand;
+    }
+}
+
+SSaisonende Verfolge(CTestwelt& w) {
+    SSaisonende ende;
+    if (!w.bereit) return ende;
+    const CDatum heute = *w.Logik().GetDatum();
+    ende.jahr = heute.GetJahr() + (heute.GetMonat() >= 7 ? 1 : 0);
+    ende.vertragsende = CDatum(ende.jahr, 6, 30).GetJulianisch();
+    ende.saisonstart = ende.vertragsende + 1;
+    w.Bis(CDatum(ende.jahr, 6, 20).GetJulianisch());
+    ende.am20 = ende.zuletzt = AlleStaende();
+    for (const auto& [id, stand] : ende.am20) ende.freiGelistetAm20 += stand.teamId == -1 && stand.gelistet;
+
+    // The lowest id among the retiring players of league squads whose contracts end with the season and whom no
+    // other link would keep.
+    static CSpielerReferenz referenz;
+    for (const auto& [id, stand] : ende.am20) {
+        if (!stand.angekuendigt || !stand.ligateam || stand.vertragBis != ende.vertragsende || stand.nachfolger ||
+            stand.nationalteam != -1 || stand.verhandlung != -1)
+            continue;
+        ende.referenziert = id;
+        referenz = id;
+        break;
+    }
+
+    const std::uint32_t bis = CDatum(ende.jahr, 7, 10).GetJulianisch();
+    while (w.Tag() < bis) {
+        if (w.Tag() == ende.vertragsende - 1) {
+            // The June re-grading runs at noon on 29 June; nothing else moves a skill that morning.
+            for (int stunde = 0; stunde < 8; ++stunde) w.Stunde();
+            for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
+                ende.staerkeVorUmstufung[spieler->GetId()] = spieler->GetStaerke();
+                ende.verlaufVorUmstufung[spieler->GetId()] = spieler->GetStaerkeVerlauf();
+            }
+            for (int stunde = 0; stunde < 8; ++stunde) w.Stunde();
+            for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
+                ende.staerkeNachUmstufung[spieler->GetId()] = spieler->GetStaerke();
+                ende.verlaufNachUmstufung[spieler->GetId()] = spieler->GetStaerkeVerlauf();
+            }
+        }
+        if (w.Tag() == ende.vertragsende) {
+            for (int stunde = 0; stunde < 22; ++stunde) w.Stunde();
+            ende.letzterTag = AlleStaende();
+        }
+        w.Bis(w.Tag() + 1);
+        if (w.Tag() == ende.saisonstart) ende.vorDemSaisonstart = AlleStaende();
+        if (w.Tag() == ende.saisonstart + 1) ende.nachDemSaisonstart = AlleStaende();
+        Merke(ende, w);
+    }
+    for (const auto& [id, stand] : ende.zuletzt)
+        ende.freiGelistetAm10 += !ende.geloeschtAm.contains(id) && stand.teamId == -1 && stand.gelistet;
+
+    // What the world's objects still name must be there.
+    for (const CKader* kader : Verwaltung<CKader>()) {
+        for (const int id : kader->SpielerIds()) ende.fehlendeKaderspieler += !Finde<CSpieler>(id);
+        const CTeam* team = CTeam::Aus(const_cast<CKader*>(kader));
+        const CAufstellung* aufstellung = team ? team->GetAufstellungObjekt() : nullptr;
+        if (!aufstellung) continue;
+        for (const int id : aufstellung->Startelf()) {
+            ende.aufgestellte += id != -1;
+            ende.fehlendeAufgestellte += id != -1 && !Finde<CSpieler>(id);
+        }
+        for (const int id : aufstellung->Bank()) ende.fehlendeAufgestellte += id != -1 && !Finde<CSpieler>(id);
+    }
+    for (const auto& [id, eintrag] : GetLogik()->Transfermarkt().GetEintraege())
+        ende.fehlendeGelistete += !Finde<CSpieler>(id);
+
+    if (const CSpieler* gehalten = Finde<CSpieler>(ende.referenziert)) {
+        ende.referenzierterBleibt = true;
+        ende.referenzierterLoeschbar = gehalten->KannGeloeschtWerden() && gehalten->GetTeamId() == -1;
+    }
+    referenz = -1;
+    ende.nachFreigabeGeloescht = ende.referenziert != -1 && !Finde<CSpieler>(ende.referenziert);
+
+    ende.toterVerweis = ToterVerweis();
+    ende.gespeichert = w.Speichere(u"save\\nach_dem_saisonstart.sav");
+    if (ende.gespeichert == 0) ende.geladen = w.Lade(u"save\\nach_dem_saisonstart.sav");
+    return ende;
+}
+
+const SSaisonende& Saisonende(CTestwelt& w) {
+    static const SSaisonende ende = Verfolge(w);
+    return ende;
+}
+
+TEST_F(WeltSpieler, DieJuniUmstufungHebtUndSenktStaerkenUndSchreibtSieInDenVerlauf) {
+    const SSaisonende& ende = Saisonende(*welt);
+    ASSERT_FALSE(ende.staerkeNachUmstufung.empty());
+    int gestiegen = 0, gefallen = 0, gleich = 0, umAnderthalb = 0, verlaufGeschoben = 0;
+    for (const auto& [id, neu] : ende.staerkeNachUmstufung) {
+        const auto alt = ende.staerkeVorUmstufung.find(id);
+        if (alt == ende.staerkeVorUmstufung.end()) continue;
+        if (neu > alt->second + 1e-4f)
+            ++gestiegen;
+        else if (neu < alt->second - 1e-4f)
+            ++gefallen;
+        else
+            ++gleich;
+        // Only the June quotas give the strongest down step, 15 tenths.
+        umAnderthalb += neu < alt->second - 1.45f;
+        // Every player of the world, youth and national squads included, gets one more entry: his strength now.
+        const auto& vor = ende.verlaufVorUmstufung.at(id);
+        const auto& nach = ende.verlaufNachUmstufung.at(id);
+        EXPECT_TRUE(std::equal(vor.begin() + 1, vor.end(), nach.begin())) << id;
+        EXPECT_FLOAT_EQ(nach.back(), neu) << id;
+        ++verlaufGeschoben;
+    }
+    std::printf("June re-grading: %d rose, %d fell (%d by 1.5 or more), %d unchanged\n", gestiegen, gefallen,
+                umAnderthalb, gleich);
+    EXPECT_GT(gestiegen, 100);
+    EXPECT_GT(gefallen, 100);
+    EXPECT_GT(umAnderthalb, 0);
+    EXPECT_GT(gleich, gestiegen + gefallen);
+    EXPECT_EQ(verlaufGeschoben, static_cast<int>(ende.staerkeNachUmstufung.size()));
+}
+
+TEST_F(WeltSpieler, WerSeinKarriereendeAngekuendigtHatGehtGenauMitSeinemVertrag) {
+    const SSaisonende& ende = Saisonende(*welt);
+    ASSERT_FALSE(ende.vorDemSaisonstart.empty());
+    int gehen = 0, bleibenImVertrag = 0;
+    for (const auto& [id, a] : ende.am20) {
+        if (!a.angekuendigt || a.teamId == -1 || a.nachfolger) continue;
+        if (a.vertragBis == ende.vertragsende) {
+            // In his squad through the last hour of his contract, out of it when it has ended.
+            ASSERT_TRUE(ende.letzterTag.contains(id)) << id;
+            EXPECT_EQ(ende.letzterTag.at(id).teamId, a.teamId) << id;
+            const auto danach = ende.vorDemSaisonstart.find(id);
+            ASSERT_NE(danach, ende.vorDemSaisonstart.end()) << id;
+            EXPECT_EQ(danach->second.teamId, -1) << id;
+            EXPECT_TRUE(danach->second.loeschbar) << id;
+            ++gehen;
+        } else if (a.vertragBis > ende.vertragsende) {
+            // A longer contract keeps him in professional football until it ends.
+            ASSERT_TRUE(ende.zuletzt.contains(id) && !ende.geloeschtAm.contains(id)) << id;
+            EXPECT_NE(ende.zuletzt.at(id).teamId, -1) << id;
+            EXPECT_FALSE(ende.zuletzt.at(id).reamateurisiert) << id;
+            ++bleibenImVertrag;
+        }
+    }
+    std::printf("retirements: %d left with their contract on 30 June, %d stay under a longer contract\n", gehen,
+                bleibenImVertrag);
+    EXPECT_GT(gehen, 100);
+}
+
+TEST_F(WeltSpieler, DerSaisonstartLoeschtNurSpielerDieNichtsMehrHaelt) {
+    const SSaisonende& ende = Saisonende(*welt);
+    ASSERT_FALSE(ende.vorDemSaisonstart.empty());
+    std::map<Grund, int> gruende;
+    int ungelistetOhneLigaland = 0;
+    int abgelaufen = 0, abgelaufenGeloescht = 0, abgelaufenImLigateam = 0, abgelaufenImLigateamGeloescht = 0;
+    for (const auto& [id, tag] : ende.geloeschtAm) {
+        // Only the season start deletes, and only players without squad, national team or negotiation.
+        EXPECT_EQ(tag, ende.saisonstart + 1) << id;
+        const auto vorher = ende.vorDemSaisonstart.find(id);
+        ASSERT_NE(vorher, ende.vorDemSaisonstart.end()) << id;
+        EXPECT_EQ(vorher->second.teamId, -1) << id;
+        EXPECT_EQ(vorher->second.nationalteam, -1) << id;
+        EXPECT_EQ(vorher->second.verhandlung, -1) << id;
+        const auto am20 = ende.am20.find(id);
+        const Grund grund = am20 != ende.am20.end() ? GrundVon(am20->second, vorher->second) : Grund::Unerklaert;
+        EXPECT_NE(grund, Grund::Unerklaert) << id;
+        ++gruende[grund];
+        ungelistetOhneLigaland += grund == Grund::Ungelistet && vorher->second.landOhneLiga;
+    }
+    for (const auto& [id, a] : ende.am20) {
+        if (a.teamId == -1 || a.vertragBis != ende.vertragsende || a.nachfolger) continue;
+        const bool geloescht = ende.geloeschtAm.contains(id);
+        ++abgelaufen;
+        abgelaufenGeloescht += geloescht;
+        if (!a.ligateam || a.angekuendigt) continue;
+        // A league player whose contract ran out is a free agent, unless no league of his country would have him.
+        ++abgelaufenImLigateam;
+        abgelaufenImLigateamGeloescht += geloescht;
+        if (geloescht) {
+            EXPECT_TRUE(a.landOhneLiga || a.unterNiveau) << id;
+        }
+    }
+    int ohneLigaAusLandOhneLiga = 0;
+    for (const auto& [id, a] : ende.am20) {
+        ohneLigaAusLandOhneLiga += a.teamId != -1 && !a.ligateam && !a.spielbaresLand && a.landOhneLiga &&
+                                   a.vertragBis == ende.vertragsende && !a.nachfolger && !a.angekuendigt &&
+                                   ende.geloeschtAm.contains(id);
+    }
+    std::printf(
+        "season start: %zu deleted: %d announced retirements, %d of a country without league or too weak for "
+        "it (%d of them from clubs of such countries whose contracts ran out), %d released from professional "
+        "football, %d too old for the transfer list, %d free and not listed (%d of a country without league); %d "
+        "new players\n",
+        ende.geloeschtAm.size(), gruende[Grund::Karriereende], gruende[Grund::OhneLigaland], ohneLigaAusLandOhneLiga,
+        gruende[Grund::Reamateur], gruende[Grund::ZuAlt], gruende[Grund::Ungelistet], ungelistetOhneLigaland, ende.neu);
+    std::printf("contracts that ran out on 30 June: %d, of which %d deleted; in league squads without announced "
+                "retirement %d, of which %d deleted; free and listed: %d on 20 June, %d on 10 July\n",
+                abgelaufen, abgelaufenGeloescht, abgelaufenImLigateam, abgelaufenImLigateamGeloescht,
+                ende.freiGelistetAm20, ende.freiGelistetAm10);
+    EXPECT_GT(gruende[Grund::Karriereende], 100);
+    EXPECT_GT(abgelaufenImLigateam, 100);
+    EXPECT_LT(abgelaufenImLigateamGeloescht * 20, abgelaufenImLigateam);
+    EXPECT_GT(ende.neu, 100);
+}
+
+TEST_F(WeltSpieler, NominierteUndGehalteneSpielerUeberstehenDenSaisonstart) {
+    const SSaisonende& ende = Saisonende(*welt);
+    ASSERT_FALSE(ende.vorDemSaisonstart.empty());
+    // A national team holds a player without club.
+    int nominiertOhneVerein = 0;
+    for (const auto& [id, stand] : ende.vorDemSaisonstart) {
+        if (stand.teamId != -1 || stand.nationalteam == -1) continue;
+        ++nominiertOhneVerein;
+        EXPECT_FALSE(ende.geloeschtAm.contains(id)) << id;
+    }
+    EXPECT_GT(nominiertOhneVerein, 0);
+    // Whoever the season start left although he is deletable and has no other link is held by a counted reference:
+    // a statistic's record, a transfer in progress, a front end.
+    int gehalten = 0;
+    for (const auto& [id, stand] : ende.nachDemSaisonstart) {
+        if (!stand.loeschbar || stand.teamId != -1 || stand.nationalteam != -1 || stand.verhandlung != -1) continue;
+        EXPECT_TRUE(stand.gehalten) << id;
+        ++gehalten;
+    }
+    EXPECT_GT(gehalten, 0);
+    // A counted reference holds a retired player, who goes when it is let go.
+    ASSERT_NE(ende.referenziert, -1);
+    EXPECT_TRUE(ende.referenzierterBleibt);
+    EXPECT_TRUE(ende.referenzierterLoeschbar);
+    EXPECT_TRUE(ende.nachFreigabeGeloescht);
+    // Squads, line-ups and the transfer list name nobody who is gone, and the load's own check finds nothing.
+    EXPECT_EQ(ende.fehlendeKaderspieler, 0);
+    EXPECT_GT(ende.aufgestellte, 1000);
+    EXPECT_EQ(ende.fehlendeAufgestellte, 0);
+    EXPECT_EQ(ende.fehlendeGelistete, 0);
+    EXPECT_EQ(ende.toterVerweis, "");
+    EXPECT_EQ(ende.gespeichert, 0u);
+    EXPECT_EQ(ende.geladen, 0);
+    std::printf("kept at the season start: %d nominated without club, %d deletable held by references; %d players in "
+                "line-ups\n",
+                nominiertOhneVerein, gehalten, ende.aufgestellte);
 }
 
 } // namespace
