@@ -1,0 +1,296 @@
+// The data files that users edit by hand, given rubbish: cut off, with words where numbers belong, with lines too long
+// and with keys missing. Each reader must do what its file's rules say for such a file, and no more.
+
+#include "communication/Interviews.h"
+#include "communication/Pressekonferenz.h"
+#include "foundation/FileHandler.h"
+#include "game/EntwicklerOptionen.h"
+#include "game/Logik.h"
+#include "platform/Dateien.h"
+#include "stadium/Property.h"
+#include "teams/Kaderzusammensetzung.h"
+#include "teams/Team.h"
+#include "training/Trainerpruefung.h"
+#include "training/Trainingslager.h"
+#include "worldgen/LumoExporter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+/// A file in the working folder, where the game looks before it looks among the shipped files; gone afterwards.
+class CDatei {
+public:
+    CDatei(std::string name, const std::string& inhalt) : m_strPfad(NPlattform::ArbeitsPfad(name)) {
+        EXPECT_TRUE(NPlattform::SchreibeDatei(m_strPfad, inhalt)) << name;
+    }
+    ~CDatei() { NPlattform::LoescheDatei(m_strPfad); }
+    CDatei(const CDatei&) = delete;
+    CDatei& operator=(const CDatei&) = delete;
+
+private:
+    std::string m_strPfad;
+};
+
+class Datendateien : public ::testing::Test {
+protected:
+    void SetUp() override { GetFileHandler()->SetArchiv(SPIELKERN_SOURCE_DIR "/data"); }
+};
+
+std::string Zeilen(std::initializer_list<std::string> zeilen) {
+    std::string text;
+    for (const std::string& zeile : zeilen) text += zeile + "\r\n";
+    return text;
+}
+
+TEST_F(Datendateien, TheOptionsFileSetsWhatItsKeysSayAndADivisionNeedsTheOneAbove) {
+    const SEntwicklerOptionen vorher = GetEntwicklerOptionen();
+    {
+        const CDatei datei(
+            "save\\SpielkernOptions.ini",
+            Zeilen({"# liga2 0", "", "liga3 0", "UNBEKANNT 1", "POKALE", "KOMPATIBEL 257", "VEREINSVERMOEGEN viel",
+                    "VORSTANDSVERTRAUEN -5", "LOGWINDOW 1", "DATENSATZ \"meine welt.xyz\"", "PRIVATVERMOEGEN 12x"}));
+        GetLogik()->LoadEntwicklerOptionen();
+    }
+    const SEntwicklerOptionen gelesen = GetEntwicklerOptionen();
+    GetEntwicklerOptionen() = vorher;
+
+    // A key without its value reads 0; a word where a number belongs reads 0; a number ends at its last digit.
+    EXPECT_TRUE(gelesen.m_bLiga2);
+    EXPECT_FALSE(gelesen.m_bLiga3);
+    EXPECT_FALSE(gelesen.m_bLiga4);
+    EXPECT_EQ(gelesen.m_u8Kompatibel, 1);
+    EXPECT_EQ(gelesen.m_iVereinsvermoegen, 0);
+    EXPECT_EQ(gelesen.m_iVorstandsvertrauen, -5);
+    EXPECT_EQ(gelesen.m_iPrivatvermoegen, 12);
+    EXPECT_EQ(gelesen.m_strDatendatei, "meine welt.dat");
+    EXPECT_EQ(gelesen.m_strExportOrdner, "meine welt.bin");
+    EXPECT_FALSE(gelesen.m_bPokale);
+    // What no line names keeps its value.
+    EXPECT_EQ(gelesen.m_bZeitung, vorher.m_bZeitung);
+    EXPECT_EQ(gelesen.m_iTransferlogik, vorher.m_iTransferlogik);
+}
+
+TEST_F(Datendateien, ADataSetNamedOutOfTheGamesFoldersGivesNoPathToWriteTheWorldTo) {
+    const SEntwicklerOptionen vorher = GetEntwicklerOptionen();
+    {
+        const CDatei datei("save\\SpielkernOptions.ini", Zeilen({"DATENSATZ ..\\..\\..\\tmp\\fremd.dat"}));
+        GetLogik()->LoadEntwicklerOptionen();
+    }
+    const std::string ordner = CLumoExporter().GetOrdner();
+    GetEntwicklerOptionen() = vorher;
+    EXPECT_EQ(NPlattform::ArbeitsPfad(ordner + "\\laender.bin"), "") << ordner;
+    EXPECT_EQ(NPlattform::FindeDatenDatei(ordner + "\\laender.bin"), "") << ordner;
+}
+
+TEST_F(Datendateien, ASquadRuleWithoutAnAttributeEndsTheReadingAndKeepsWhatCameBefore) {
+    const auto klasse = [](const std::string& wert, bool mitLetztem) {
+        std::string teile;
+        for (const char* teil : {"Torhueter", "Abwehr", "Mittelfeld", "Sturm"})
+            teile += std::string("<") + teil + "><Data GesamtMin=\"" + wert + "\" GesamtMax=\"" + wert +
+                     "\" SuperstarMin=\"" + wert + "\" TopspielerMin=\"" + wert + "\" ErgaenzungMin=\"" + wert +
+                     "\"/></" + teil + ">";
+        return teile + "<Gesamt><Data GesamtMin=\"" + wert + "\" GesamtMax=\"" + wert + "\" SuperstarMin=\"" + wert +
+               "\" SuperstarMax=\"" + wert + "\" TopspielerMin=\"" + wert + "\" TopspielerMax=\"" + wert +
+               "\" ErgaenzungMin=\"" + wert + "\"" + (mitLetztem ? " ErgaenzungMax=\"" + wert + "\"" : "") +
+               "/></Gesamt>";
+    };
+    const char* namen[] = {"BrauchtDringendGeld",           "MuessenSparen",
+                           "KoennenIhrLevelGeradeHalten",   "AusreichendeMittelFuerGuteMannschaft",
+                           "GuteFinanzielleMoeglichkeiten", "MehrAlsGenugGeld",
+                           "GeldSpieltKeineRolle"};
+    const auto datei = [&](const std::string& wert, int ohneAttribut) {
+        std::string text = "<?xml version=\"1.0\"?><Kaderzusammenstellung><Fremd/>";
+        for (int k = 0; k < 7; ++k)
+            text += std::string("<") + namen[k] + ">" + klasse(wert, k != ohneAttribut) + "</" + namen[k] + ">";
+        return text + "</Kaderzusammenstellung>";
+    };
+    const auto wert = [](int k) {
+        return GetKaderzusammensetzung(static_cast<FinanzklasseTyp>(k)).m_aTeile[2].m_u8Max;
+    };
+
+    {
+        // Text is read as the C library reads a number, and kept in a byte.
+        const CDatei vollstaendig("kaderzusammensetzung.xml", datei(" 300 Spieler", -1));
+        EXPECT_TRUE(CTeam::LeseKaderzusammensetzung());
+    }
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(wert(k), 300 % 256) << k;
+    {
+        const CDatei ohne("kaderzusammensetzung.xml", datei("7", 3));
+        EXPECT_FALSE(CTeam::LeseKaderzusammensetzung());
+    }
+    // The class that lacks it is in part read; the others after it keep their values.
+    for (int k : {0, 1, 2}) EXPECT_EQ(wert(k), 7) << k;
+    for (int k : {4, 5, 6}) EXPECT_EQ(wert(k), 44) << k;
+    for (const std::string kaputt : {"<Kaderzusammenstellung><BrauchtDringendGeld>", "", "\xff\xfe"}) {
+        const CDatei datei("kaderzusammensetzung.xml", kaputt);
+        EXPECT_FALSE(CTeam::LeseKaderzusammensetzung());
+        EXPECT_EQ(wert(0), 7) << "malformed: the table stays as it was";
+    }
+    // The shipped rules again, for whatever runs after.
+    EXPECT_TRUE(CTeam::LeseKaderzusammensetzung());
+}
+
+TEST_F(Datendateien, PressConferenceLinesOutsideTheirQuestionAreIgnored) {
+    const CDatei datei("Pressekonferenz.txt",
+                       Zeilen({"TEXT = vor allem", "PERSON = niemandes", "KATEGORIE = A", "PARAMETER = ohne Text",
+                               "TEXT = ohne Person", "PERSON = Trainer", "AUSWIRKUNG = STIMMUNG", "TEXT = T1",
+                               "AUSWIRKUNG = STIMMUNG zwei", "PARAMETER = P1", "FRAGE = nicht hier",
+                               "ANTWORT = auch nicht", std::string(1100, 'x'), "TEXT = nach der langen Zeile"}));
+    CPressekonferenz konferenz;
+    konferenz.Load();
+    const auto& fragen = konferenz.GetFragen();
+    ASSERT_EQ(fragen.size(), 1u);
+    ASSERT_EQ(fragen.at("A").size(), 1u);
+    const SPressekonferenzBlock& block = fragen.at("A")[0];
+    ASSERT_EQ(block.size(), 1u);
+    EXPECT_EQ(block[0].m_strPerson, "Trainer");
+    EXPECT_EQ(block[0].m_vecTexte, (std::vector<std::string>{"T1"}));
+    EXPECT_EQ(block[0].m_vecParameter, (std::vector<std::vector<std::string>>{{"P1"}}));
+    EXPECT_EQ(block[0].m_vecAuswirkungen, (std::vector<std::vector<SAuswirkung>>{{{"STIMMUNG", 0}}}));
+}
+
+TEST_F(Datendateien, WithoutItsFileThePressConferenceKeepsItsQuestions) {
+    CPressekonferenz konferenz;
+    konferenz.Load();
+    const std::size_t geliefert = konferenz.GetFragen().size();
+    ASSERT_GT(geliefert, 0u);
+    GetFileHandler()->SetArchiv(NPlattform::ArbeitsPfad("leer").c_str());
+    konferenz.Load();
+    EXPECT_EQ(konferenz.GetFragen().size(), geliefert);
+}
+
+TEST_F(Datendateien, InterviewQuestionsEndAtALineTooLongAndAreNoneWithoutTheirFile) {
+    {
+        const CDatei datei("Interview.txt", Zeilen({"ANTWORT = ohne Frage", "AUSWIRKUNG = STIMMUNG 3", "KATEGORIE = K",
+                                                    "FRAGE = F", "ANTWORT = A", "AUSWIRKUNG = STIMMUNG",
+                                                    std::string(1024, 'x'), "FRAGE = dahinter"}));
+        CInterviews interviews;
+        interviews.Load(nullptr);
+        const auto& fragen = interviews.GetFragen();
+        ASSERT_EQ(fragen.size(), 1u);
+        ASSERT_EQ(fragen.at("K").size(), 1u);
+        EXPECT_EQ(fragen.at("K")[0].m_aAntworten[0].m_vecAuswirkungen, (std::vector<SAuswirkung>{{"STIMMUNG", 0}}));
+    }
+    GetFileHandler()->SetArchiv(NPlattform::ArbeitsPfad("leer").c_str());
+    CInterviews ohne;
+    ohne.Load(nullptr);
+    EXPECT_TRUE(ohne.GetFragen().empty());
+}
+
+TEST_F(Datendateien, ACampFileCutOffInsideAnOfferStillGivesThatOffer) {
+    std::vector<std::unique_ptr<CTrainingslager>> angebote;
+    {
+        const CDatei datei("trainingslager.txt", Zeilen({"Region = 5", "", "Lager Eins", "120 Euro", "Programm", "3",
+                                                         "", "", "", "", "", "Lager Zwei", "80"}));
+        ASSERT_TRUE(CTrainingslager::LadeRegionen(angebote));
+    }
+    ASSERT_EQ(angebote.size(), 2u);
+    EXPECT_EQ(angebote[0]->GetPreisProTag(), 120);
+    EXPECT_EQ(static_cast<int>(angebote[0]->GetProgramm()), 0);
+    EXPECT_EQ(angebote[0]->GetAusstattung(), 3);
+    EXPECT_TRUE(angebote[0]->GetEffekte().empty());
+    EXPECT_EQ(angebote[1]->GetPreisProTag(), 80);
+    EXPECT_EQ(angebote[1]->GetAusstattung(), 0);
+    EXPECT_EQ(angebote[1]->GetRegion(), 5);
+
+    // A line too long ends the file.
+    angebote.clear();
+    {
+        const CDatei datei("trainingslager.txt", Zeilen({"", "Lager", "50", "1", "1", "1", "1", "1", "",
+                                                         std::string(300, 'x'), "", "Lager", "60"}));
+        ASSERT_TRUE(CTrainingslager::LadeRegionen(angebote));
+    }
+    ASSERT_EQ(angebote.size(), 1u);
+    EXPECT_EQ(angebote[0]->GetPreisProTag(), 50);
+
+    angebote.clear();
+    GetFileHandler()->SetArchiv(NPlattform::ArbeitsPfad("leer").c_str());
+    EXPECT_FALSE(CTrainingslager::LadeRegionen(angebote));
+    EXPECT_TRUE(angebote.empty());
+}
+
+TEST_F(Datendateien, ExamQuestionsAreCutToTheirFieldsAndAFileEndsAtALineTooLong) {
+    const std::string frage(100, 'F'), antwort(256, 'A');
+    const CDatei historisch("fragen\\4 historisch.txt",
+                            Zeilen({"kein Kopf", "01 71234 Kopf", "02 " + frage, "03 " + antwort, "04 falsch 1",
+                                    "05 falsch 2", "06 falsch 3", "01", std::string(270, 'x'), "01 2 dahinter"}));
+    const CTrainerpruefung pruefung;
+    STrainerpruefungFrage gelesen;
+    ASSERT_TRUE(pruefung.WaehleFrage(FragenKategorie::Historisch, 0, gelesen));
+    // The header's number in sixteen bits; its second digit is the difficulty.
+    EXPECT_EQ(gelesen.m_u16Nummer, 71234 % 65536);
+    EXPECT_EQ(std::string(gelesen.m_acFrage.data()), std::string(64, 'F'));
+    std::size_t laengste = 0;
+    for (int i = 0; i < 4; ++i) laengste = std::max(laengste, std::string(gelesen.m_aacAntworten[i].data()).size());
+    EXPECT_EQ(laengste, 255u);
+}
+
+/// A stage with all twelve attributes, or without the one named.
+std::string Stufe(const std::string& name, const std::string& ohne = "") {
+    std::string stufe = "<Stage";
+    for (const char* attribut :
+         {"NameID", "DescriptionID", "Price", "Construction_Time", "SeasonIncome", "Income", "FileName",
+          "FileNameConst", "Vegetation", "Thumbnail", "ThumbnailInactive", "FILE_3D_Positional_Audio"})
+        if (attribut != ohne) stufe += std::string(" ") + attribut + "=\"" + name + "\"";
+    return stufe + "/>";
+}
+
+TEST_F(Datendateien, PropertyObjectsAndStagesThatLackWhatTheyNeedAreLeftOut) {
+    CPropertyRegistry& register_ = *GetPropertyRegistry();
+    {
+        const CDatei datei("Properties/Properties.xml", "<File Fileinfo=\"Property_Script\"><Objects ObjectCount=\"9\">"
+                                                        "<Data MultiInstances=\"1\"><Stages StageCount=\"1\">" +
+                                                            Stufe("namenlos") +
+                                                            "</Stages></Data>"
+                                                            "<Data ObjectName=\"HALLE\"><Stages StageCount=\"3\">" +
+                                                            Stufe("eins") + Stufe("zwei", "Price") + Stufe("drei") +
+                                                            "</Stages></Data>"
+                                                            "<Data ObjectName=\"HALLE\"><Stages StageCount=\"1\">" +
+                                                            Stufe("zweite Halle") +
+                                                            "</Stages></Data>"
+                                                            "<Data ObjectName=\"LEER\"/>"
+                                                            "</Objects></File>");
+        EXPECT_TRUE(register_.LoadPropertyFile("Properties/Properties.xml"));
+    }
+    const CPropertyStageDescription* erste = register_.GetStageDescription("HALLE", 0);
+    const CPropertyStageDescription* zweite = register_.GetStageDescription("HALLE", 1);
+    ASSERT_TRUE(erste && zweite);
+    EXPECT_EQ(erste->GetNameID(), "eins");
+    EXPECT_EQ(zweite->GetNameID(), "drei") << "the incomplete stage leaves no gap";
+    EXPECT_FALSE(register_.GetStageDescription("HALLE", 2));
+    EXPECT_TRUE(register_.GetDescription("LEER"));
+    EXPECT_FALSE(register_.GetStageDescription("LEER", 0));
+
+    {
+        const CDatei matrix("Properties/DefaultMatrix.xml",
+                            "<File Fileinfo=\"Matrix_Script\"><Objects ObjectCount=\"2\">"
+                            "<Data ObjectName=\"OHNE\"/>"
+                            "<Data ObjectName=\"HALB\"><PivotTransform TransFormX=\"5\" TransFormZ=\"weit\"/></Data>"
+                            "</Objects></File>");
+        EXPECT_TRUE(register_.LoadMatrixFile("Properties/DefaultMatrix.xml"));
+    }
+    EXPECT_FALSE(register_.GetPivotMatrix("OHNE"));
+    const float* halb = register_.GetPivotMatrix("HALB");
+    ASSERT_TRUE(halb);
+    // No turn, and the missing or unreadable numbers are 0.
+    EXPECT_EQ(std::vector<float>(halb, halb + 16),
+              (std::vector<float>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 5, 0, 0, 1}));
+
+    // Another format's file, or none that parses, reads nothing, and leaves nothing of the file before.
+    for (const std::string& kaputt : {std::string("<File Fileinfo=\"Matrix_Script\"><Objects ObjectCount=\"1\">"
+                                                  "<Data ObjectName=\"HALLE\"/></Objects></File>"),
+                                      std::string("<File><Objects"), std::string()}) {
+        const CDatei datei("Properties/Properties.xml", kaputt);
+        EXPECT_FALSE(register_.LoadPropertyFile("Properties/Properties.xml")) << kaputt;
+        EXPECT_FALSE(register_.GetDescription("HALLE")) << kaputt;
+    }
+    EXPECT_TRUE(register_.LoadPropertyFile("Properties/Properties.xml"));
+    EXPECT_TRUE(register_.LoadMatrixFile("Properties/DefaultMatrix.xml"));
+}
+
+} // namespace
