@@ -107,6 +107,7 @@ void CChronik::Zaehle(ISpielbericht& bericht) {
     // A league's figures are those of its main stage, before any second stage with groups.
     const bool zweiteRunde =
         liga && liga->GetStartZweiteRunde() >= 0 && bericht.GetRunde() >= liga->GetStartZweiteRunde();
+    if (liga && zweiteRunde) m_Ligen[liga->GetId()].zweiteRunde = true;
     if (liga && !zweiteRunde) {
         SLigaZaehler& z = m_Ligen[liga->GetId()];
         ++z.spiele;
@@ -267,6 +268,8 @@ void CChronik::SchliesseSaison(int jahr, double sekunden) {
         liga.auswaertssiege = z.auswaertssiege;
         liga.gelbeKarten = z.gelbeKarten;
         liga.zuschauer = z.zuschauer;
+        // Once the season has ended the league no longer names its second stage; its matches still tell.
+        liga.zweiteRunde = liga.zweiteRunde || z.zweiteRunde;
         if (liga.stufe != 0) continue;
         std::vector<std::pair<int, int>> tore(m_Tore[ligaId].begin(), m_Tore[ligaId].end());
         std::stable_sort(tore.begin(), tore.end(), [](const auto& a, const auto& b) { return a.second > b.second; });

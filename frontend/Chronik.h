@@ -113,6 +113,7 @@ private:
         int auswaertssiege = 0;
         int gelbeKarten = 0;
         std::int64_t zuschauer = 0;
+        bool zweiteRunde = false; ///< A match of a second stage was computed.
     };
     struct SPokalZaehler {
         int spiele = 0;
