@@ -1,7 +1,8 @@
 // A manager who acts, for a season and the start of the next: written against the public headers alone, as a front
-// end's author would write it. He lines his team up, extends a contract, builds a gym, extends the stadium, books a
-// training camp, signs sponsors, answers interviews, sits the coaching exam and changes club; after each step the
-// effect is looked for in the world and in the books. Prints every check and exits with 1 after a failed one.
+// end's author would write it. He lines his team up, borrows a player until 30 June, sells a player for whom a club
+// asks and turns down the other requests, extends a contract, builds a gym, extends the stadium, books a training
+// camp, buys a player, signs sponsors, answers interviews, sits the coaching exam and changes club; after each step
+// the effect is looked for in the world and in the books. Prints every check and exits with 1 after a failed one.
 #include "../../frontend/Sitzung.h"
 
 #include "spielkern/Datum.h"
@@ -49,6 +50,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -113,6 +115,21 @@ int main(int argc, char** argv) {
     int vereinsantwort = 0; // 1 the club will talk, -1 it refuses
     bool feeAngenommen = false;
     bool feeAbgebrochen = false;
+    // The sale: the player he puts on the transfer list; the first request of a club for one of his players, about
+    // which he agrees to talk; the player he sells and the fee that he accepts.
+    std::int32_t gelistetId = -1;
+    std::int32_t anfrage = -1;
+    std::int32_t anfrageSpieler = -1;
+    bool anfrageBeantworten = false;
+    // The other requests, which he turns down: those about the player he sells are closed, the others refused for
+    // good. Unanswered, a request would let its club take the player on the day of the move.
+    std::vector<std::pair<std::int32_t, bool>> absagen;
+    std::set<std::int32_t> abgelehnt;
+    std::int32_t verkaufId = -1;
+    std::int64_t verkaufAbloese = -1;
+    // The loan: the talks about a player whom he asks for, and the club's answer (1 yes, -1 no).
+    std::int32_t leihVerhandlung = -1;
+    int leihantwort = 0;
     sitzung.BeiSignal = [&](std::int32_t code, void* daten) {
         switch (static_cast<Signal>(code)) {
         case Signal::LiveSteht: {
@@ -123,6 +140,32 @@ int main(int argc, char** argv) {
         }
         case Signal::LiveBeginnt: ++liveSpiele; break;
         case Signal::LiveBeendet: liveVorbei = true; break;
+        case Signal::Transferanfrage: {
+            CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
+            std::int32_t verhandlung = -1;
+            NVerhandlung::IVerhandlung* v = paket.Pop(verhandlung) ? logik.GetVerhandlungById(verhandlung) : nullptr;
+            if (!v || user->GetVerein() != verein) break;
+            const std::int32_t spielerId = static_cast<int>(v->GetDaten()->spieler);
+            const ISpieler* gefragt = logik.GetSpieler(spielerId);
+            if (!gefragt || gefragt->GetVerein() != verein) break;
+            if (anfrage == -1) {
+                anfrage = verhandlung;
+                anfrageSpieler = spielerId;
+                anfrageBeantworten = true;
+            } else {
+                absagen.emplace_back(verhandlung, spielerId != anfrageSpieler);
+                if (spielerId != anfrageSpieler) abgelehnt.insert(spielerId);
+            }
+            break;
+        }
+        case Signal::LeihanfrageZugestimmt:
+        case Signal::LeihanfrageAbgelehnt: {
+            CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
+            std::int32_t verhandlung = -1;
+            if (paket.Pop(verhandlung) && verhandlung == leihVerhandlung)
+                leihantwort = static_cast<Signal>(code) == Signal::LeihanfrageZugestimmt ? 1 : -1;
+            break;
+        }
         case Signal::TransferanfrageZugestimmt:
         case Signal::TransferanfrageAbgelehnt: {
             CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
@@ -136,10 +179,21 @@ int main(int argc, char** argv) {
             CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
             std::int32_t kaeufer = -1, verkaeufer = -1, spielerId = -1, verhandlung = -1;
             std::uint32_t anzahl = 0;
-            if (!paket.Pop(kaeufer, verkaeufer, spielerId, verhandlung, anzahl) || verhandlung != kaufVerhandlung)
-                break;
+            if (!paket.Pop(kaeufer, verkaeufer, spielerId, verhandlung, anzahl)) break;
             STransferAngebot angebot;
             for (std::uint32_t i = 0; i < anzahl; ++i) paket.Pop(angebot);
+            if (verkaeufer == verein->GetId() && (verhandlung == anfrage || spielerId == gelistetId) && anzahl > 0 &&
+                verkaufAbloese < 0) {
+                // A club bids for his player: he takes the bid as it stands.
+                verkaufId = spielerId;
+                STransferAngebot zusage = angebot;
+                zusage.vereinId = verein->GetId();
+                zusage.NimmAn();
+                verkaufAbloese = zusage.abloese;
+                befehle.Antworte(zusage);
+                break;
+            }
+            if (verhandlung != kaufVerhandlung) break;
             std::vector<STransferAngebot> forderungen(paket.Pop(anzahl) ? anzahl : 0);
             for (STransferAngebot& forderung : forderungen) paket.Pop(forderung);
             STransferAngebot gebot;
@@ -239,6 +293,51 @@ int main(int argc, char** argv) {
         }
     };
 
+    // The books of the running season, asked for afresh each time: a new season opens new books.
+    const auto gebucht = [&](GFTKategorie kategorie) -> std::int64_t {
+        IVereinsbestandteileUser* teile = user->GetVerein() ? user->GetVerein()->GetVereinsbestandteileUser() : nullptr;
+        return teile ? teile->GetVereinskapital()->GetBetrag(FinanzbuchTyp::FB_IST, kategorie) : 0;
+    };
+
+    // Each hour: the request that he answers by agreeing to talk about the fee; whether the player he sold has gone,
+    // and what his books gained in that hour.
+    struct SVerkauf {
+        bool gegangen = false;
+        const IVerein* nach = nullptr;
+        std::int64_t einnahme = 0; ///< The transfer income booked in the hour in which he left.
+        std::uint32_t abloese = 0; ///< The fee in his new contract, and its instalments.
+        int raten = 0;
+    } verkauft;
+    int verlorenBisSeptember = -1; // Counted on 1 September while he still runs the club.
+    const auto weiter = [&] {
+        const bool dabei = user->GetVerein() == verein;
+        if (dabei && verlorenBisSeptember == -1 && logik.GetDatum()->GetMonat() == 9) {
+            verlorenBisSeptember = 0;
+            for (const std::int32_t spielerId : abgelehnt) {
+                const ISpieler* spieler = logik.GetSpieler(spielerId);
+                verlorenBisSeptember += spieler && spieler->GetVerein() != verein;
+            }
+        }
+        const std::int64_t vorher = dabei ? gebucht(GFTKategorie::GFT_TRANSFER_ERTRAG) : 0;
+        sitzung.Stunde();
+        if (std::exchange(anfrageBeantworten, false))
+            befehle.Sende(Adressat::Verhandlung, anfrage, VerhandlungsBefehl::PlaneAbloesegespraech);
+        for (auto [verhandlung, fuerImmer] : std::exchange(absagen, {}))
+            befehle.Sende(Adressat::Verhandlung, verhandlung,
+                          fuerImmer ? VerhandlungsBefehl::AbbrechenUndAblehnen : VerhandlungsBefehl::Abbrechen,
+                          verhandlung);
+        const ISpieler* spieler = verkaufId == -1 || verkauft.gegangen ? nullptr : logik.GetSpieler(verkaufId);
+        if (!spieler || !spieler->GetVerein() || spieler->GetVerein() == verein) return;
+        verkauft.gegangen = true;
+        verkauft.nach = spieler->GetVerein();
+        if (dabei && user->GetVerein() == verein)
+            verkauft.einnahme = gebucht(GFTKategorie::GFT_TRANSFER_ERTRAG) - vorher;
+        if (const ISpielerVertrag* vertrag = spieler->GetHauptvertrag()) {
+            verkauft.abloese = vertrag->GetHauptzahlung();
+            verkauft.raten = vertrag->GetAbloeseraten();
+        }
+    };
+
     // Line-up: the assistant's mode lines the first team up at once.
     ITeam* profis = verein->GetProfis();
     std::int32_t modus = 1;
@@ -262,8 +361,9 @@ int main(int argc, char** argv) {
     };
     ISpieler* verkauf = profis->GetSpieler(static_cast<std::uint32_t>(profis->GetAnzahlSpieler() - 1));
     ISpieler* leihe = profis->GetSpieler(static_cast<std::uint32_t>(profis->GetAnzahlSpieler() - 2));
-    std::int32_t verkaufId = verkauf->GetId(), leiheId = leihe->GetId();
-    Pruefe(befehle.Sende(Adressat::User, id, UserBefehl::AufTransferliste, verkaufId) == 1 && gelistet(verkauf),
+    gelistetId = verkauf->GetId();
+    std::int32_t leiheId = leihe->GetId();
+    Pruefe(befehle.Sende(Adressat::User, id, UserBefehl::AufTransferliste, gelistetId) == 1 && gelistet(verkauf),
            "a player is on the transfer list");
     Pruefe(befehle.Sende(Adressat::User, id, UserBefehl::AufLeihliste, leiheId) == 1 && gelistet(leihe),
            "a player is offered on loan");
@@ -279,6 +379,66 @@ int main(int argc, char** argv) {
                "another club's player cannot be offered");
     }
 
+    // He borrows a player until 30 June: a reserve of another club of his league, asked for on loan; once that club
+    // agrees he concludes the loan and closes the talks, and the player joins his team at once.
+    ISpieler* geliehen = nullptr;
+    const ITeam* verleiher = nullptr;
+    {
+        const std::uint32_t heute = logik.GetDatum()->GetJulianisch();
+        std::vector<ITeam*> liga;
+        profis->GetLiga()->GetTeams(liga);
+        int gefragt = 0;
+        for (const ITeam* team : liga) {
+            if (geliehen || gefragt >= 6 || !team || team == profis || !team->GetVerein() ||
+                !team->GetVerein()->IstComputer())
+                continue;
+            // His club's weakest player who is fit and has a year of his contract left.
+            ISpieler* kandidat = nullptr;
+            for (int i = 0; i < team->GetAnzahlSpieler(); ++i) {
+                ISpieler* s = team->GetSpieler(static_cast<std::uint32_t>(i));
+                const ISpielerVertrag* vertrag = s ? s->GetVertrag() : nullptr;
+                if (!vertrag || s->GetVerletzung() || s->GetLeihvertrag() || vertrag->GetDatumBis() < heute + 400)
+                    continue;
+                if (!kandidat || s->GetGrundStaerke() < kandidat->GetGrundStaerke()) kandidat = s;
+            }
+            if (!kandidat) continue;
+            ++gefragt;
+            SVerhandlungsBeginn beginn;
+            beginn.spielerId = kandidat->GetId();
+            beginn.abgebendesTeam = team->GetId();
+            beginn.aufnehmendesTeam = profis->GetId();
+            leihVerhandlung = befehle.Sende(Adressat::Verhandlung, -1, VerhandlungsBefehl::Beginne, beginn);
+            leihantwort = 0;
+            NVerhandlung::STransferangebot anfrage;
+            anfrage.art = 1;
+            befehle.Sende(Adressat::Verhandlung, leihVerhandlung, VerhandlungsBefehl::SendeTransferangebot, anfrage);
+            for (int stunde = 0; stunde < 24 * 10 && leihantwort == 0; ++stunde) weiter();
+            if (leihantwort == 1) {
+                geliehen = kandidat;
+                verleiher = team;
+                befehle.Sende(Adressat::Verhandlung, leihVerhandlung, VerhandlungsBefehl::SchliesseLeiheAb);
+            }
+            befehle.Sende(Adressat::Verhandlung, leihVerhandlung, VerhandlungsBefehl::Abbrechen, leihVerhandlung);
+        }
+        std::printf("     %d clubs asked for a player on loan\n", gefragt);
+    }
+    Pruefe(geliehen != nullptr, "a club lends him a player");
+    if (geliehen) {
+        const ISpielerVertrag* leihvertrag = geliehen->GetLeihvertrag();
+        const CDatum heute = *logik.GetDatum();
+        const int endjahr = heute.GetMonat() >= 7 ? heute.GetJahr() + 1 : heute.GetJahr();
+        Pruefe(geliehen->GetVerein() == verein && profis->EnthaeltSpieler(geliehen->GetId()) &&
+                   !verleiher->EnthaeltSpieler(geliehen->GetId()),
+               "the borrowed player has joined his team");
+        Pruefe(leihvertrag && leihvertrag->GetTeam() == profis &&
+                   leihvertrag->GetDatumBis() == CDatum(endjahr, 6, 30).GetJulianisch() &&
+                   geliehen->GetVertrag() == leihvertrag,
+               "he plays under a loan contract until 30 June");
+        Pruefe(geliehen->GetHauptvertrag() && geliehen->GetHauptvertrag()->GetTeam() == verleiher,
+               "his own contract stays with the club that lent him");
+        Pruefe(!logik.GetVerhandlungById(leihVerhandlung), "the loan talks are closed");
+    }
+
     // A contract extended by two seasons ends two years later.
     ISpieler* spieler = profis->GetSpieler(0);
     const std::uint32_t bisher = spieler->GetVertrag()->GetDatumBis();
@@ -286,12 +446,6 @@ int main(int argc, char** argv) {
     const std::int32_t ergebnis = befehle.Sende(Adressat::User, id, UserBefehl::VertragVerlaengern, verlaengerung);
     Pruefe(ergebnis == 1 || ergebnis == 5, "the extension is answered");
     if (ergebnis == 1) Pruefe(spieler->GetVertrag()->GetDatumBis() > bisher, "the extended contract ends later");
-
-    // The books of the running season, asked for afresh each time: a new season opens new books.
-    const auto gebucht = [&](GFTKategorie kategorie) -> std::int64_t {
-        IVereinsbestandteileUser* teile = user->GetVerein() ? user->GetVerein()->GetVereinsbestandteileUser() : nullptr;
-        return teile ? teile->GetVereinskapital()->GetBetrag(FinanzbuchTyp::FB_IST, kategorie) : 0;
-    };
 
     // A gym on the club grounds: built at once, and paid for.
     const std::int64_t bauVorher = gebucht(GFTKategorie::GFT_STADION_VEREINSGELAENDE_VEREINSGELAENDE);
@@ -350,7 +504,7 @@ int main(int argc, char** argv) {
         bool gewechselt = false, halbzeitGesehen = false, taktikGeaendert = false;
         // Every live match of the day stands at its half time until he lets it go on.
         for (int stunde = 0; stunde < 24 * 40 && !liveVorbei; ++stunde) {
-            sitzung.Stunde();
+            weiter();
             std::vector<ISpielbericht*> laufend;
             logik.SendeBefehl50000E3(laufend);
             for (ISpielbericht* spiel : laufend)
@@ -440,9 +594,9 @@ int main(int argc, char** argv) {
             Pruefe(logik.GetVerhandlungById(kaufVerhandlung) != nullptr, "the talks about the player are opened");
             NVerhandlung::STransferangebot anfrage;
             befehle.Sende(Adressat::Verhandlung, kaufVerhandlung, VerhandlungsBefehl::SendeTransferangebot, anfrage);
-            for (int stunde = 0; stunde < 24 * 10 && vereinsantwort == 0; ++stunde) sitzung.Stunde();
+            for (int stunde = 0; stunde < 24 * 10 && vereinsantwort == 0; ++stunde) weiter();
             Pruefe(vereinsantwort == 1, "his club is willing to talk");
-            for (int stunde = 0; stunde < 24 * 25 && !feeAngenommen && !feeAbgebrochen; ++stunde) sitzung.Stunde();
+            for (int stunde = 0; stunde < 24 * 25 && !feeAngenommen && !feeAbgebrochen; ++stunde) weiter();
             NVerhandlung::IVerhandlung* verhandlung = logik.GetVerhandlungById(kaufVerhandlung);
             const std::uint32_t abloese = verhandlung ? verhandlung->GetZahlungsbedingungen()->abloese : 0;
             Pruefe(feeAngenommen && abloese > 0, "the clubs agree on a fee");
@@ -466,7 +620,7 @@ int main(int argc, char** argv) {
                 for (int stunde = 0; stunde < 24 * 40 && logik.GetVerhandlungById(kaufVerhandlung); ++stunde) {
                     kapitalVorher = verein->GetVereinskapital();
                     verkaeuferVorher = verkaeufer->GetVereinskapital();
-                    sitzung.Stunde();
+                    weiter();
                 }
                 Pruefe(!logik.GetVerhandlungById(kaufVerhandlung), "the player has decided");
                 Pruefe(kauf->GetVerein() == verein && kauf->GetTeam() == profis, "the player has joined his team");
@@ -520,15 +674,37 @@ int main(int argc, char** argv) {
             const SScoutbericht* b = verein->GetVereinsbestandteileUser()->GetScoutbericht(scoutId);
             return b && b->m_iZiel == beobachtet->GetId();
         };
-        for (int stunde = 0; stunde < 24 * 40 && unterwegs(); ++stunde) sitzung.Stunde();
+        for (int stunde = 0; stunde < 24 * 40 && unterwegs(); ++stunde) weiter();
         Pruefe(!unterwegs(), "the scout has reported");
     }
 
     // The season and the first weeks of the next; his salary reaches his private money.
     const std::int32_t geld = user->GetPrivatvermoegen();
     const std::uint32_t ziel = logik.GetDatum()->GetJulianisch() + 380;
-    for (int stunde = 0; stunde < 24 * 420 && logik.GetDatum()->GetJulianisch() < ziel; ++stunde) sitzung.Stunde();
+    for (int stunde = 0; stunde < 24 * 420 && logik.GetDatum()->GetJulianisch() < ziel; ++stunde) weiter();
     Pruefe(logik.GetDatum()->GetJulianisch() >= ziel, "the season runs on");
+    if (geliehen) {
+        const ISpieler* zurueck = logik.GetSpieler(geliehen->GetId());
+        Pruefe(zurueck && !zurueck->GetLeihvertrag() && !profis->EnthaeltSpieler(zurueck->GetId()) &&
+                   zurueck->GetVerein() != verein,
+               "the loan has ended with the season and the player has gone back");
+    }
+    // A club has bought a player of his: the fee that he accepted is in the player's new contract, and the money
+    // (its first instalment) came into his books in the hour the player left.
+    std::printf("     sale: %s", verkaufAbloese < 0 ? "no club bid for a player of his\n" : "");
+    if (verkaufAbloese >= 0)
+        std::printf("accepted %lld, the player %s, fee %u in %d instalments, %lld booked\n",
+                    static_cast<long long>(verkaufAbloese), verkauft.gegangen ? "has left" : "stayed", verkauft.abloese,
+                    verkauft.raten, static_cast<long long>(verkauft.einnahme));
+    Pruefe(anfrage != -1, "a club asks for one of his players");
+    std::printf("     %zu players asked for and refused, %d of them gone by 1 September\n", abgelehnt.size(),
+                verlorenBisSeptember);
+    if (verlorenBisSeptember >= 0) Pruefe(verlorenBisSeptember == 0, "the players he refused to sell have stayed");
+    Pruefe(verkaufAbloese > 0, "he talks with the club about the fee and accepts its bid");
+    Pruefe(verkauft.gegangen && verkauft.nach != verein, "the player he sold has gone to the club that bought him");
+    Pruefe(verkauft.abloese == verkaufAbloese, "the new contract holds the fee he accepted");
+    Pruefe(verkauft.einnahme > 0 && verkauft.einnahme == verkauft.abloese / std::max(verkauft.raten, 1),
+           "the fee is in his books");
     Pruefe(pruefungen > 0, "he sits the coaching exam");
     Pruefe(richtigBeantwortet == 5, "the exam counts his five right answers");
     std::printf("     %s\n", user->GetVerein() == verein ? "he is still at his club"
@@ -545,7 +721,7 @@ int main(int argc, char** argv) {
         const std::int32_t entlassungen = user->GetKarrierezaehler2();
         std::uint8_t hart = 0;
         befehle.Sende(Adressat::User, id, UserBefehl::Ruecktritt, hart);
-        for (int stunde = 0; stunde < 24 * 14 && user->GetVerein(); ++stunde) sitzung.Stunde();
+        for (int stunde = 0; stunde < 24 * 14 && user->GetVerein(); ++stunde) weiter();
         Pruefe(user->GetKarrierezaehler2() == entlassungen + 1, "a resignation counts as a dismissal");
         Pruefe(user->GetVerein() == nullptr, "after resigning he has no club");
     }
@@ -560,7 +736,7 @@ int main(int argc, char** argv) {
                 if (user->GetVerein()) break;
             }
         }
-        if (!user->GetVerein()) sitzung.Stunde();
+        if (!user->GetVerein()) weiter();
     }
     Pruefe(verein->IstComputer(), "his old club is a computer club again");
     Pruefe(user->GetVerein() && user->GetVerein() != verein, "he manages another club");
@@ -577,7 +753,7 @@ int main(int argc, char** argv) {
             for (std::int32_t wahl : angebote)
                 if (!user->GetVerein()) befehle.Sende(Adressat::User, id, UserBefehl::VereinUebernehmen, wahl);
         }
-        sitzung.Stunde();
+        weiter();
     }
     // A firm talks only while a slot of the team is free; with every slot taken none may come in this run.
     if (sponsoren > 0)
