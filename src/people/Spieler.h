@@ -852,6 +852,9 @@ private:
     SExperience m_stExperience;
     std::array<std::uint8_t, 8> m_stStrength{}; ///< Spare bytes that both records carry.
     float m_fNotenTendenz = 0.0f;
+    /// The day form worked out while a CTagesformMerker lives, and the number of that merker.
+    mutable float m_fGemerkteTagesform = 0.0f;
+    mutable std::uint32_t m_u32TagesformMerker = 0;
 };
 SPIELKERN_KONKRET(ISpieler, CSpieler);
 
@@ -864,4 +867,15 @@ public:
     ~CNaechsteSpieleMerker();
     CNaechsteSpieleMerker(const CNaechsteSpieleMerker&) = delete;
     CNaechsteSpieleMerker& operator=(const CNaechsteSpieleMerker&) = delete;
+};
+
+/// While one lives, each player's day form (and so his current strength on any place) is worked out once. Put it
+/// only around work that changes no player, team, table or fixture, but only line-ups and draws: choosing a line-up
+/// or a bench. Nested ones share the outermost's values, which are forgotten when it ends.
+class CTagesformMerker {
+public:
+    CTagesformMerker();
+    ~CTagesformMerker();
+    CTagesformMerker(const CTagesformMerker&) = delete;
+    CTagesformMerker& operator=(const CTagesformMerker&) = delete;
 };

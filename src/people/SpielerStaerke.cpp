@@ -99,10 +99,36 @@ float CSpieler::GetGrundStaerke() const {
     return m_vecPositionsstaerken.empty() ? 0.0f : m_fGrundStaerke;
 }
 
+namespace {
+
+int g_iTagesformTiefe = 0;
+/// The number of the outermost living merker; 0 while none lives. Each outermost one takes a new number, so that
+/// values of an earlier one are never read.
+std::uint32_t g_u32TagesformMerker = 0;
+std::uint32_t g_u32LetzterTagesformMerker = 0;
+
+} // namespace
+
+CTagesformMerker::CTagesformMerker() {
+    if (g_iTagesformTiefe++ > 0) return;
+    if (++g_u32LetzterTagesformMerker == 0) ++g_u32LetzterTagesformMerker;
+    g_u32TagesformMerker = g_u32LetzterTagesformMerker;
+}
+
+CTagesformMerker::~CTagesformMerker() {
+    if (--g_iTagesformTiefe == 0) g_u32TagesformMerker = 0;
+}
+
 float CSpieler::GetTagesform() const {
+    if (g_u32TagesformMerker != 0 && m_u32TagesformMerker == g_u32TagesformMerker) return m_fGemerkteTagesform;
     const int summe =
         GetEinsatzFitness() + GetErfahrungsfaktorNaechstesSpiel() + GetMoral() + GetSpielpraxis() + GetForm();
-    return static_cast<float>(summe) + 100.0f * GetTrainingsfaktor();
+    const float form = static_cast<float>(summe) + 100.0f * GetTrainingsfaktor();
+    if (g_u32TagesformMerker != 0) {
+        m_fGemerkteTagesform = form;
+        m_u32TagesformMerker = g_u32TagesformMerker;
+    }
+    return form;
 }
 
 // Scaled by the mean of his six percentages of the day.

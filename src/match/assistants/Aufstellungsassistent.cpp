@@ -109,8 +109,10 @@ void Assistent::Aufstellen(CTeam* team, AufstellungsModus modus, bool systemWaeh
     if (!team) return;
     if (team->GetLigaId() == -1 && team->GetKaderKlasse() != KaderKlasse::Nationalteam) team->PruefeKadergroesse(false);
     if (modus == Unveraendert) return;
-    // No fixture changes while a line-up is chosen, so each player's next match is looked up once per team.
+    // No fixture and no player changes while a line-up is chosen, so each player's next match is looked up once per
+    // team and his day form once.
     const CNaechsteSpieleMerker merker;
+    const CTagesformMerker tagesform;
     Assistent a(team, modus, spiel);
     a.m_Aufstellung.LeereStartelf();
     if (modus == Leeren) return a.m_Aufstellung.LeereBank();
@@ -347,6 +349,8 @@ void Assistent::ErsetzeDurchKaderspieler(CSpieler* spieler) {
 void Assistent::SpielerAuswaehlen(int teamId, const CSpielbericht* spiel, AufstellungsModus modus) {
     CTeam* team = Finde<CTeam>(teamId);
     if (!team || modus == Unveraendert) return;
+    const CNaechsteSpieleMerker merker;
+    const CTagesformMerker tagesform;
     Assistent a(team, modus, spiel);
     a.m_Aufstellung.LeereBank();
     if (modus == Leeren) return;

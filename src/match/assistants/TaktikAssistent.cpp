@@ -67,6 +67,9 @@ void CTaktikAssistent::BereiteSpielVor(CSpielbericht* spiel) {
 }
 
 void CTaktikAssistent::RotierenUndBank(const CSpielbericht* spiel, CTeam* team, CTeam* gegner) {
+    // Only line-ups change here.
+    const CNaechsteSpieleMerker merker;
+    const CTagesformMerker tagesform;
     Assistent::SpielerAuswaehlen(team->GetId(), spiel, Rotieren(spiel, team, gegner));
 }
 
