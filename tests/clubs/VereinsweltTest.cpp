@@ -232,6 +232,124 @@ TEST_F(Vereinswelt, TheManagerHiresAndDismissesTheStaffOfHisOwnClubOnly) {
     EXPECT_EQ(verein->GetAngestellter(posten[0]), neu);
 }
 
+TEST_F(Vereinswelt, SectionsExtensionsAndSeatRebuildsAreBuiltAndAPlanIsDiscardedThroughTheCommandHandler) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    IVerein* verein = welt.Verein();
+    IVereinskapital* finanzen = verein->GetVereinsbestandteileUser()->GetVereinskapital();
+    IStadion* stadion = verein->GetStadion(true);
+    ASSERT_NE(stadion, nullptr);
+    const auto an = [&](auto befehl, auto daten) {
+        return static_cast<BauErgebnis>(welt.befehle->Sende(Adressat::Verein, welt.vereinId, befehl, daten));
+    };
+    const auto gebucht = [&](GFTKategorie k) { return finanzen->GetBetrag(FinanzbuchTyp::FB_IST, k); };
+    constexpr auto kBau = GFTKategorie::GFT_STADION_VEREINSGELAENDE_BAU_AUSBAU;
+    const auto sektionen = [&](int block) {
+        int n = 0;
+        while (n < 6 && stadion->GetPlaetze(block, n) != 0) ++n;
+        return n;
+    };
+    // Blocks that no work has touched yet, each used for one order.
+    std::vector<int> frei;
+    for (int b = 0; b < 14; ++b)
+        if (!stadion->IstBlockImBau(b) && sektionen(b) > 0 && sektionen(b) < 6) frei.push_back(b);
+    ASSERT_GE(frei.size(), 4u);
+
+    // A section on the lowest tier: what the quote gives is what is built and booked.
+    const int sektionsblock = frei[0];
+    const std::uint8_t stil = stadion->GetSektionsStil(sektionsblock, sektionen(sektionsblock) - 1);
+    int preis = 0, plaetze = 0;
+    std::uint8_t wochen = 0;
+    const int sektion = sektionen(sektionsblock);
+    const std::uint8_t rang0 = stadion->GetRangsektionen(sektionsblock, 0);
+    ASSERT_EQ(stadion->BerechneSektion(sektionsblock, 0, stil, true, -1, &preis, &wochen, &plaetze), BauErgebnis::Ok);
+    ASSERT_GT(preis, 0);
+    std::int64_t vorher = gebucht(kBau);
+    SSektionBauenBefehl neu{static_cast<std::uint8_t>(sektionsblock), 0, stil, 1, -1, 0};
+    EXPECT_EQ(an(VereinBefehl::SektionBauen, neu), BauErgebnis::Ok);
+    EXPECT_EQ(stadion->GetPlaetze(sektionsblock, sektion), plaetze);
+    EXPECT_TRUE(stadion->IstSitzplatz(sektionsblock, sektion));
+    EXPECT_EQ(stadion->GetRangsektionen(sektionsblock, 0), rang0 + 1);
+    EXPECT_TRUE(stadion->IstBlockImBau(sektionsblock));
+    EXPECT_EQ(gebucht(kBau), vorher + preis);
+    // No tier above the third, and nothing changes.
+    neu.m_u8Rang = 3;
+    EXPECT_EQ(an(VereinBefehl::SektionBauen, neu), BauErgebnis::UngueltigerRang);
+    EXPECT_EQ(sektionen(sektionsblock), sektion + 1);
+
+    // The outermost section of another block comes down at its demolition price; an inner one does not.
+    const int abrissblock = frei[1];
+    const int aussen = sektionen(abrissblock) - 1;
+    if (aussen > 0) {
+        SSektionAbreissenBefehl innen{static_cast<std::uint8_t>(abrissblock), static_cast<std::uint8_t>(aussen - 1)};
+        EXPECT_EQ(an(VereinBefehl::SektionAbreissen, innen), BauErgebnis::NichtAeussersteSektion);
+        EXPECT_NE(stadion->GetPlaetze(abrissblock, aussen - 1), 0);
+    }
+    const int abriss = stadion->GetAbrisskosten(abrissblock, aussen, false);
+    ASSERT_GT(abriss, 0);
+    vorher = gebucht(kBau);
+    EXPECT_EQ(an(VereinBefehl::SektionAbreissen,
+                 SSektionAbreissenBefehl{static_cast<std::uint8_t>(abrissblock), static_cast<std::uint8_t>(aussen)}),
+              BauErgebnis::Ok);
+    EXPECT_EQ(stadion->GetPlaetze(abrissblock, aussen), 0);
+    EXPECT_EQ(stadion->GetDach(abrissblock), 0);
+    EXPECT_TRUE(stadion->IstBlockImBau(abrissblock));
+    EXPECT_EQ(gebucht(kBau), vorher + abriss);
+
+    // A box row on the lower tier of a third block: built once at its price, then there is nothing to change.
+    const int logenblock = frei[2];
+    ASSERT_FALSE(stadion->HatLoge(logenblock, 0));
+    constexpr int kLogen = 2;
+    int logenpreis = 0, logenwochen = 0;
+    stadion->GetErweiterungKosten(kLogen, &logenpreis, &logenwochen);
+    ASSERT_GT(logenpreis, 0);
+    vorher = gebucht(kBau);
+    const SErweiterungBefehl logen{logenblock, 0, kLogen};
+    EXPECT_EQ(an(VereinBefehl::ErweiterungBauen, logen), BauErgebnis::Ok);
+    EXPECT_TRUE(stadion->HatLoge(logenblock, 0));
+    EXPECT_EQ(stadion->GetErweiterung(logenblock, 0), kLogen);
+    EXPECT_TRUE(stadion->IstBlockImBau(logenblock));
+    EXPECT_EQ(gebucht(kBau), vorher + logenpreis);
+    EXPECT_EQ(an(VereinBefehl::ErweiterungBauen, logen), BauErgebnis::Unveraendert);
+    EXPECT_EQ(an(VereinBefehl::ErweiterungBauen, SErweiterungBefehl{logenblock, 2, kLogen}),
+              BauErgebnis::UngueltigerRang);
+    EXPECT_EQ(an(VereinBefehl::ErweiterungBauen, SErweiterungBefehl{14, 0, kLogen}), BauErgebnis::UngueltigerBlock);
+    EXPECT_EQ(gebucht(kBau), vorher + logenpreis);
+
+    // A section of a fourth block is rebuilt between seats and standing: places x 2/3 to seats, x 1.5 to standing.
+    const int umbaublock = frei[3];
+    const bool sitze = stadion->IstSitzplatz(umbaublock, 0);
+    const int platzzahl = stadion->GetPlaetze(umbaublock, 0);
+    vorher = gebucht(kBau);
+    const SSitzplatzBefehl umbau{static_cast<std::uint8_t>(umbaublock), 0, static_cast<std::uint8_t>(!sitze)};
+    EXPECT_EQ(an(VereinBefehl::SitzplaetzeUmbauen, umbau), BauErgebnis::Ok);
+    EXPECT_EQ(stadion->IstSitzplatz(umbaublock, 0), !sitze);
+    EXPECT_EQ(stadion->GetPlaetze(umbaublock, 0), sitze ? platzzahl * 3 / 2 : platzzahl * 2 / 3);
+    EXPECT_TRUE(stadion->IstBlockImBau(umbaublock));
+    EXPECT_EQ(gebucht(kBau), vorher + (sitze ? 100'000 : 200'000));
+    EXPECT_EQ(an(VereinBefehl::SitzplaetzeUmbauen, umbau), BauErgebnis::Unveraendert);
+    EXPECT_EQ(an(VereinBefehl::SitzplaetzeUmbauen, SSitzplatzBefehl{static_cast<std::uint8_t>(umbaublock), 6, 1}),
+              BauErgebnis::BlockVoll);
+    EXPECT_EQ(gebucht(kBau), vorher + (sitze ? 100'000 : 200'000));
+
+    // The front end plans on the stadium's planning copy; discarding it gives a fresh copy of the stadium as it is.
+    IStadion* plan = stadion->GetPlanung();
+    ASSERT_NE(plan, nullptr);
+    ASSERT_NE(plan, stadion);
+    const bool geplant = !stadion->IstSitzplatz(umbaublock, 0);
+    plan->SetSitzplatz(umbaublock, 0, geplant);
+    plan->SetErweiterung(frei[1], 1, 3);
+    EXPECT_EQ(stadion->GetPlanung()->IstSitzplatz(umbaublock, 0), geplant);
+    EXPECT_NE(stadion->IstSitzplatz(umbaublock, 0), geplant);
+    welt.befehle->Sende(Adressat::Verein, welt.vereinId, VereinBefehl::PlanungVerwerfen);
+    plan = stadion->GetPlanung();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->IstSitzplatz(umbaublock, 0), stadion->IstSitzplatz(umbaublock, 0));
+    EXPECT_EQ(plan->GetErweiterung(frei[1], 1), stadion->GetErweiterung(frei[1], 1));
+    for (int b = 0; b < 14; ++b)
+        for (int s = 0; s < 6; ++s) EXPECT_EQ(plan->GetPlaetze(b, s), stadion->GetPlaetze(b, s)) << b << ' ' << s;
+}
+
 TEST_F(Vereinswelt, TheStadiumExchangeScoutTourAndTicketCommandsTakeEffectThroughTheCommandHandler) {
     CTestwelt& welt = *s_pWelt;
     ASSERT_TRUE(welt.Bereit());
