@@ -52,28 +52,49 @@ std::optional<std::int32_t> CUser::SpielvorbereitungsBefehl(UserBefehl befehl, C
         return 0;
     };
     switch (befehl) {
-    case B::Aufstellungsassistent: return bit(m_u8Assistenten, 0);
-    case B::Taktikassistent: return bit(m_u8Assistenten, 1);
+    case B::Aufstellungsassistent:
+        // Switched on, the assistant lines the first team up at once for its current match.
+        if (const auto d = DatenWert(daten); d && *d != 0 && !IstAufstellungsassistentAn()) {
+            if (CTeam* team = GetProfis()) {
+                const CSpielbericht* spiel = team->FindAktuellesSpiel();
+                CAufstellungsassistent::Aufstellen(team, AufstellungsModus::BesteElf, true, spiel);
+                CAufstellungsassistent::SpielerAuswaehlen(team->GetId(), spiel, AufstellungsModus::BesteElf);
+            }
+        }
+        return bit(m_u8Assistenten, 0);
+    case B::Taktikassistent:
+        // Switched on, the assistant sets the tactics for the next opponent at once.
+        if (const auto d = DatenWert(daten); d && *d != 0 && !IstTaktikassistentAn()) {
+            if (CTeam* team = GetProfis()) {
+                SNaechstesSpiel naechstes;
+                const ITeam* gegner = team->GetNaechsterGegner(naechstes, false);
+                team->ErstelleAutoTaktik(&m_Taktik, gegner ? gegner->GetId() : -1);
+            }
+        }
+        return bit(m_u8Assistenten, 1);
     case B::Schalter2: return bit(m_u8Assistenten, 2);
     case B::Schalter3: return bit(m_u8Assistenten, 3);
     case B::Schalter6: return bit(m_u8Assistenten, 6);
     case B::Schalter7: return bit(m_u8Assistenten, 7);
     case B::AufstellungsModus:
         wert(m_iAufstellungsoption1);
-        if (CTeam* team = GetProfis()) CAufstellungsassistent::Aufstellen(team, m_iAufstellungsoption1, true, nullptr);
+        if (CTeam* team = GetProfis())
+            CAufstellungsassistent::Aufstellen(team, m_iAufstellungsoption1, true, team->FindAktuellesSpiel());
         return 0;
     case B::TeamAufstellen:
         if (const auto d = DatenWert(daten)) {
             if (CTeam* team = Finde<CTeam>(*d)) {
-                CAufstellungsassistent::Aufstellen(team, m_iAufstellungsoption1, true, nullptr);
-                CAufstellungsassistent::SpielerAuswaehlen(team->GetId(), nullptr, m_iAufstellungsoption2);
+                const CSpielbericht* spiel = team->FindAktuellesSpiel();
+                CAufstellungsassistent::Aufstellen(team, m_iAufstellungsoption1, true, spiel);
+                CAufstellungsassistent::SpielerAuswaehlen(team->GetId(), spiel, m_iAufstellungsoption2);
             }
         }
         return 0;
     case B::ErsatzbankModus:
         wert(m_iAufstellungsoption2);
         if (CTeam* team = GetProfis())
-            CAufstellungsassistent::SpielerAuswaehlen(team->GetId(), nullptr, m_iAufstellungsoption2);
+            CAufstellungsassistent::SpielerAuswaehlen(team->GetId(), team->FindAktuellesSpiel(),
+                                                      m_iAufstellungsoption2);
         return 0;
     case B::AufstellungsWert: return wert(m_iAufstellungsoption3);
     case B::AssistentZustand:
@@ -285,7 +306,9 @@ std::optional<std::int32_t> CUser::KalenderBefehl(UserBefehl befehl, CBefehlsDat
         STerminPosition position;
         std::int32_t vertragId = -1, wert = 0;
         if (!paket.UnpackData() || !paket.Pop(position) || !paket.Pop(vertragId) || !paket.Pop(wert)) return 0;
-        return BucheSponsorentermin(vertragId, position, wert);
+        // The booking's result reaches the front end as a signal an hour later.
+        BucheSponsorentermin(vertragId, position, wert);
+        return -1;
     }
     case B::Fortbildung:
         if (const auto d = DatenWert(daten)) {
