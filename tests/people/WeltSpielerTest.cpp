@@ -10,6 +10,7 @@
 #include "match/Aufstellung.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
+#include "statistics/StatistikSpielerEwig.h"
 #include "support/Testwelt.h"
 #include "teams/Team.h"
 #include "world/Land.h"
@@ -164,7 +165,8 @@ struct SStand {
     bool loeschbar = false;       ///< marked deletable
     std::int32_t nationalteam = -1;
     std::int32_t verhandlung = -1;
-    bool gehalten = false; ///< a counted reference holds him
+    bool gehalten = false;    ///< a counted reference holds him
+    bool nieImVerein = false; ///< his career has no station
 };
 
 SStand StandVon(const CSpieler& spieler) {
@@ -192,6 +194,8 @@ SStand StandVon(const CSpieler& spieler) {
     stand.nationalteam = spieler.GetNationalteamId();
     stand.verhandlung = spieler.GetVerhandlungsId();
     stand.gehalten = !CSpielerReferenz::DarfSpielerGeloeschtWerden(spieler.GetId());
+    const CStatistikSpielerEwig* laufbahn = spieler.GetStatistikSpielerEwig();
+    stand.nieImVerein = !laufbahn || laufbahn->GetAnzahlStationen() == 0;
     return stand;
 }
 
@@ -231,7 +235,8 @@ struct SSaisonende {
     Staende vorDemSaisonstart;      ///< 1 July, 0:00: the contracts have ended, the season start is still to come
     Staende nachDemSaisonstart;     ///< 2 July, 0:00
     Staende zuletzt;                ///< each player as last seen
-    std::map<std::int32_t, std::uint32_t> geloeschtAm; ///< the first morning on which he was gone
+    std::map<std::int32_t, std::uint32_t> geloeschtAm; ///< the day whose end, or 22:00 on 30 June, first missed him
+    Staende vorDerLoeschung;                           ///< each deleted player as last seen
     std::map<std::int32_t, float> staerkeVorUmstufung, staerkeNachUmstufung;
     std::map<std::int32_t, std::array<float, 10>> verlaufVorUmstufung, verlaufNachUmstufung;
     int neu = 0;
@@ -246,10 +251,11 @@ struct SSaisonende {
     std::int32_t geladen = -1;
 };
 
-void Merke(SSaisonende& ende, CTestwelt& w) {
-    Staende jetzt = AlleStaende();
+void Merke(SSaisonende& ende, CTestwelt& w, const Staende& jetzt) {
     for (const auto& [id, stand] : ende.zuletzt) {
-        if (!jetzt.contains(id) && !ende.geloeschtAm.contains(id)) ende.geloeschtAm[id] = w.Tag();
+        if (jetzt.contains(id) || ende.geloeschtAm.contains(id)) continue;
+        ende.geloeschtAm[id] = w.Tag();
+        ende.vorDerLoeschung[id] = stand;
     }
     for (auto& [id, stand] : jetzt) {
         ende.neu += !ende.zuletzt.contains(id);
@@ -298,11 +304,12 @@ SSaisonende Verfolge(CTestwelt& w) {
         if (w.Tag() == ende.vertragsende) {
             for (int stunde = 0; stunde < 22; ++stunde) w.Stunde();
             ende.letzterTag = AlleStaende();
+            Merke(ende, w, ende.letzterTag);
         }
         w.Bis(w.Tag() + 1);
         if (w.Tag() == ende.saisonstart) ende.vorDemSaisonstart = AlleStaende();
         if (w.Tag() == ende.saisonstart + 1) ende.nachDemSaisonstart = AlleStaende();
-        Merke(ende, w);
+        Merke(ende, w, AlleStaende());
     }
     for (const auto& [id, stand] : ende.zuletzt)
         ende.freiGelistetAm10 += !ende.geloeschtAm.contains(id) && stand.teamId == -1 && stand.gelistet;
@@ -381,16 +388,19 @@ TEST_F(WeltSpieler, WerSeinKarriereendeAngekuendigtHatGehtGenauMitSeinemVertrag)
             // In his squad through the last hour of his contract, out of it when it has ended.
             ASSERT_TRUE(ende.letzterTag.contains(id)) << id;
             EXPECT_EQ(ende.letzterTag.at(id).teamId, a.teamId) << id;
+            ++gehen;
             const auto danach = ende.vorDemSaisonstart.find(id);
-            ASSERT_NE(danach, ende.vorDemSaisonstart.end()) << id;
+            // Out of professional football, he may go that very night with the last reference to him.
+            if (danach == ende.vorDemSaisonstart.end()) {
+                EXPECT_EQ(ende.geloeschtAm.at(id), ende.saisonstart) << id;
+                continue;
+            }
             EXPECT_EQ(danach->second.teamId, -1) << id;
             EXPECT_TRUE(danach->second.loeschbar) << id;
-            ++gehen;
         } else if (a.vertragBis > ende.vertragsende) {
-            // A longer contract keeps him in professional football until it ends.
+            // A longer contract keeps him in a squad until it ends.
             ASSERT_TRUE(ende.zuletzt.contains(id) && !ende.geloeschtAm.contains(id)) << id;
             EXPECT_NE(ende.zuletzt.at(id).teamId, -1) << id;
-            EXPECT_FALSE(ende.zuletzt.at(id).reamateurisiert) << id;
             ++bleibenImVertrag;
         }
     }
@@ -403,11 +413,18 @@ TEST_F(WeltSpieler, DerSaisonstartLoeschtNurSpielerDieNichtsMehrHaelt) {
     const SSaisonende& ende = Saisonende(*welt);
     ASSERT_FALSE(ende.vorDemSaisonstart.empty());
     std::map<Grund, int> gruende;
-    int ungelistetOhneLigaland = 0;
+    int ungelistetOhneLigaland = 0, ungelistetNieImVerein = 0, freigegeben = 0;
     int abgelaufen = 0, abgelaufenGeloescht = 0, abgelaufenImLigateam = 0, abgelaufenImLigateamGeloescht = 0;
     for (const auto& [id, tag] : ende.geloeschtAm) {
-        // Only the season start deletes, and only players without squad, national team or negotiation.
-        EXPECT_EQ(tag, ende.saisonstart + 1) << id;
+        // Besides the season start's pass, a deletable player goes when the last counted reference to him is let go:
+        // the season's close drops last season's transfer records.
+        if (tag != ende.saisonstart + 1) {
+            EXPECT_EQ(tag, ende.saisonstart) << id;
+            EXPECT_TRUE(ende.vorDerLoeschung.at(id).gehalten) << id;
+            ++freigegeben;
+            continue;
+        }
+        // The pass deletes only players without squad, national team or negotiation.
         const auto vorher = ende.vorDemSaisonstart.find(id);
         ASSERT_NE(vorher, ende.vorDemSaisonstart.end()) << id;
         EXPECT_EQ(vorher->second.teamId, -1) << id;
@@ -417,7 +434,10 @@ TEST_F(WeltSpieler, DerSaisonstartLoeschtNurSpielerDieNichtsMehrHaelt) {
         const Grund grund = am20 != ende.am20.end() ? GrundVon(am20->second, vorher->second) : Grund::Unerklaert;
         EXPECT_NE(grund, Grund::Unerklaert) << id;
         ++gruende[grund];
+        // National-team candidates made for countries without league, and dropped at a later nomination.
         ungelistetOhneLigaland += grund == Grund::Ungelistet && vorher->second.landOhneLiga;
+        ungelistetNieImVerein +=
+            grund == Grund::Ungelistet && vorher->second.landOhneLiga && vorher->second.nieImVerein;
     }
     for (const auto& [id, a] : ende.am20) {
         if (a.teamId == -1 || a.vertragBis != ende.vertragsende || a.nachfolger) continue;
@@ -438,13 +458,15 @@ TEST_F(WeltSpieler, DerSaisonstartLoeschtNurSpielerDieNichtsMehrHaelt) {
                                    a.vertragBis == ende.vertragsende && !a.nachfolger && !a.angekuendigt &&
                                    ende.geloeschtAm.contains(id);
     }
+    std::printf("season close: %d deleted as their last reference went\n", freigegeben);
     std::printf(
         "season start: %zu deleted: %d announced retirements, %d of a country without league or too weak for "
         "it (%d of them from clubs of such countries whose contracts ran out), %d released from professional "
-        "football, %d too old for the transfer list, %d free and not listed (%d of a country without league); %d "
-        "new players\n",
-        ende.geloeschtAm.size(), gruende[Grund::Karriereende], gruende[Grund::OhneLigaland], ohneLigaAusLandOhneLiga,
-        gruende[Grund::Reamateur], gruende[Grund::ZuAlt], gruende[Grund::Ungelistet], ungelistetOhneLigaland, ende.neu);
+        "football, %d too old for the transfer list, %d free and not listed (%d of a country without league, %d "
+        "of them never at a club); %d new players\n",
+        ende.geloeschtAm.size() - static_cast<std::size_t>(freigegeben), gruende[Grund::Karriereende],
+        gruende[Grund::OhneLigaland], ohneLigaAusLandOhneLiga, gruende[Grund::Reamateur], gruende[Grund::ZuAlt],
+        gruende[Grund::Ungelistet], ungelistetOhneLigaland, ungelistetNieImVerein, ende.neu);
     std::printf("contracts that ran out on 30 June: %d, of which %d deleted; in league squads without announced "
                 "retirement %d, of which %d deleted; free and listed: %d on 20 June, %d on 10 July\n",
                 abgelaufen, abgelaufenGeloescht, abgelaufenImLigateam, abgelaufenImLigateamGeloescht,
