@@ -1,13 +1,19 @@
 // The naming rights of a manager's stadium in a world that runs: he looks for a partner, a firm offers, he signs, and
 // the next season start gives the stadium the partner's name and books the money.
 #include "spielkern/GFTKategorie.h"
+#include "spielkern/ISpieler.h"
+#include "spielkern/ISpielerVertrag.h"
 #include "spielkern/IStadion.h"
+#include "spielkern/ITeam.h"
 #include "spielkern/IVereinsbestandteileUser.h"
 #include "spielkern/IVereinskapital.h"
+#include "spielkern/befehle/UserBefehle.h"
+#include "spielkern/befehle/VerhandlungsBefehle.h"
 #include "support/Managerwelt.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -15,8 +21,38 @@ namespace {
 
 class Namensrechte : public TManagerwelt<Namensrechte> {
 public:
+    /// The club must keep a league for the contract's seasons and the one after, or its manager goes with it: all four
+    /// German divisions, and his assistants to train and set up his team. From this seed the first option pays every
+    /// season for four seasons.
+    static void SetUpTestSuite() {
+        s_pWelt = new CTestwelt({CTestwelt::kDeutschland}, 3, "3");
+        s_pWelt->Uebernimm(s_pWelt->BesterVerein(0, CTestwelt::Wahl::Prognose), true);
+        s_pWelt->vorstandHaeltZuIhm = true;
+    }
+
     static inline SStadionnameAngebot s_angebot{};
     static inline std::u16string s_alterName;
+
+    /// He keeps his squad together, so that his club stays in its league for the contract's seasons: he turns down
+    /// every club that asks for one of his players, and wants to hear of none of them again.
+    static bool LehntAnfragenAb(Signal signal, void* daten) {
+        if (signal != Signal::Transferanfrage && signal != Signal::TransferanfrageOhneVerhandlung) return false;
+        std::int32_t verhandlungId = -1;
+        if (CTestwelt::Paket(daten).Pop(verhandlungId))
+            s_pWelt->befehle->Sende(Adressat::Verhandlung, verhandlungId, VerhandlungsBefehl::AbbrechenUndAblehnen,
+                                    verhandlungId);
+        return true;
+    }
+    /// ... and extends the contracts that would end with the coming season.
+    static void VerlaengertAuslaufendeVertraege() {
+        ITeam* profis = s_pWelt->Verein() ? s_pWelt->Verein()->GetProfis() : nullptr;
+        for (int i = 0; profis && i < profis->GetAnzahlSpieler(); ++i) {
+            const ISpieler* spieler = profis->GetSpieler(static_cast<std::uint32_t>(i));
+            if (!spieler || !spieler->GetVertrag() || spieler->GetVertrag()->GetLaufzeitTage() > 400) continue;
+            const std::array<std::int32_t, 3> verlaengerung{spieler->GetId(), 2, 0};
+            s_pWelt->befehle->Sende(Adressat::User, s_pWelt->userId, UserBefehl::VertragVerlaengern, verlaengerung);
+        }
+    }
 };
 
 } // namespace
@@ -28,15 +64,18 @@ TEST_F(Namensrechte, ASoldNameIsOfferedSignedAndCarriedFromTheNextSeasonStart) {
     ASSERT_NE(stadion, nullptr);
     const std::u16string alterName = stadion->GetName();
 
-    // He takes the first option, which always has the shortest length (4 or 6 seasons).
+    // He takes the shortest option that pays every season: the options run from the shortest to the longest, and only
+    // the last is sure to pay yearly.
     SStadionnameAngebot angebot;
     int angebote = 0;
     welt.Antwort = [&](Signal signal, void* daten) {
+        if (LehntAnfragenAb(signal, daten)) return true;
         if (signal != Signal::StadionnameAngebot) return false;
         CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
         if (!paket.Pop(angebot)) return false;
         ++angebote;
-        const std::uint8_t wahl = 0;
+        std::uint8_t wahl = 0;
+        while (wahl < 2 && angebot.jahresbetrag[wahl] <= 0) ++wahl;
         angebot.wahl = wahl;
         welt.befehle->Antworte(wahl);
         return true;
@@ -44,11 +83,11 @@ TEST_F(Namensrechte, ASoldNameIsOfferedSignedAndCarriedFromTheNextSeasonStart) {
     welt.befehle->Sende(Adressat::User, welt.userId, UserBefehl::StadionnamenVerkauf);
     // The search runs for up to ten weeks, from the first Sunday on.
     const bool angeboten = welt.SpieleBis([&] { return angebote > 0; }, 80);
-    welt.Antwort = {};
+    welt.Antwort = LehntAnfragenAb;
     ASSERT_TRUE(angeboten);
     const std::uint8_t c = angebot.wahl;
     ASSERT_GT(angebot.jahre[c], 0);
-    ASSERT_GT(angebot.einmalbetrag[c] + angebot.jahresbetrag[c], 0);
+    ASSERT_GT(angebot.jahresbetrag[c], 0);
     const std::u16string neuerName(angebot.name.data(), std::ranges::find(angebot.name, u'\0') - angebot.name.begin());
     ASSERT_FALSE(neuerName.empty());
     const IWerbepartner* partner = welt.logik->GetWerbepartner(angebot.partnerId);
@@ -79,10 +118,10 @@ TEST_F(Namensrechte, ASoldNameIsOfferedSignedAndCarriedFromTheNextSeasonStart) {
 TEST_F(Namensrechte, TheOldNameReturnsWhenTheContractsSeasonsAreOver) {
     if (!std::getenv("SPIELKERN_NAMENSRECHTE_ENDE")) GTEST_SKIP() << "plays several seasons";
     CTestwelt& welt = *s_pWelt;
-    ASSERT_GT(s_angebot.jahre[0], 0) << "the contract was not signed";
+    ASSERT_GT(s_angebot.jahre[s_angebot.wahl], 0) << "the contract was not signed";
     IStadion* stadion = welt.Verein()->GetStadion(true);
     ASSERT_NE(stadion, nullptr);
-    const int saisons = s_angebot.jahre[0];
+    const int saisons = s_angebot.jahre[s_angebot.wahl];
     const auto gebucht = [&] {
         IVereinsbestandteileUser* teile = welt.Verein()->GetVereinsbestandteileUser();
         return teile ? teile->GetVereinskapital()->GetBetrag(FinanzbuchTyp::FB_IST,
@@ -93,8 +132,10 @@ TEST_F(Namensrechte, TheOldNameReturnsWhenTheContractsSeasonsAreOver) {
     int saisonstarts = 0;
     int verlaengerungen = 0;
     std::vector<std::int64_t> jahresbuchungen;
-    welt.Antwort = [&](Signal signal, void*) {
+    welt.Antwort = [&](Signal signal, void* daten) {
+        if (LehntAnfragenAb(signal, daten)) return true;
         if (signal == Signal::Saisonstart) {
+            VerlaengertAuslaufendeVertraege();
             ++saisonstarts;
             jahresbuchungen.push_back(gebucht());
         }
@@ -103,20 +144,19 @@ TEST_F(Namensrechte, TheOldNameReturnsWhenTheContractsSeasonsAreOver) {
     };
     ASSERT_TRUE(welt.SpieleBis([&] { return stadion->GetName() == s_alterName; }, 366 * (saisons + 1)));
     // The first start's signal follows the renaming; the name goes back at the end of the contract's last season.
-    EXPECT_EQ(saisonstarts, saisons);
-    ASSERT_FALSE(jahresbuchungen.empty());
-    EXPECT_EQ(jahresbuchungen[0], std::int64_t{s_angebot.einmalbetrag[0]} + s_angebot.jahresbetrag[0]);
-    // The club's books are read through its manager's parts (-1 once no manager runs it); a renewal goes only to the
-    // manager who runs the club.
-    for (std::size_t i = 1; i < jahresbuchungen.size(); ++i)
-        if (jahresbuchungen[i] != -1) {
-            EXPECT_EQ(jahresbuchungen[i], s_angebot.jahresbetrag[0]);
-        }
-    EXPECT_LE(verlaengerungen, 1);
+    // Each of its seasons is paid at its start, the first with the one-off amount, into the books of the club that
+    // its manager still runs; the renewal is offered once, in the last season.
+    const SStadionnameAngebot& a = s_angebot;
+    std::vector<std::int64_t> erwartet(static_cast<std::size_t>(saisons), a.jahresbetrag[a.wahl]);
+    erwartet[0] += a.einmalbetrag[a.wahl];
+    EXPECT_EQ(jahresbuchungen, erwartet);
+    EXPECT_EQ(verlaengerungen, 1);
 
+    // The season start after the end books nothing more for it.
     const int bisher = saisonstarts;
     ASSERT_TRUE(welt.SpieleBis([&] { return saisonstarts > bisher; }, 366));
     welt.Antwort = {};
     EXPECT_EQ(stadion->GetName(), s_alterName);
-    EXPECT_LE(gebucht(), 0);
+    ASSERT_EQ(welt.Verein()->GetUserId(), welt.userId) << "his club is run by the computer now";
+    EXPECT_EQ(gebucht(), 0);
 }
