@@ -199,7 +199,18 @@ public:
         }
         // One interval and a millisecond: the clock moves on by exactly one hour.
         m_u32Zeit += logik->GetWochendurchlauf() + 1;
-        logik->Tick(m_u32Zeit);
+        // A call runs events for at most about 50 ms of real time. One that may have been cut short is repeated at
+        // the same time, which runs what is still due without moving the clock: on a slow or busy machine the world
+        // would otherwise fall behind the hours that a test counts, and the test would act and look at other moments
+        // of the game. A standing event would fill every call, so an hour gets a few seconds at most.
+        using Uhr = std::chrono::steady_clock;
+        constexpr auto kVielleichtUnterbrochen = std::chrono::milliseconds(40);
+        constexpr int kHoechstensAufrufe = 100;
+        for (int aufruf = 0; aufruf < kHoechstensAufrufe; ++aufruf) {
+            const Uhr::time_point beginn = Uhr::now();
+            logik->Tick(m_u32Zeit);
+            if (Uhr::now() - beginn < kVielleichtUnterbrochen) break;
+        }
         logik->PollSpeicherThread();
     }
     /// Lets the hours run until the condition holds or the day is reached; true when the condition held.
