@@ -1,11 +1,16 @@
-// The weekly issues of a season in a German world with a manager, held against the world they report on. The
-// world is built before the program's other tests leave their small leagues and matches behind.
+// The weekly issues of a season in a world of two countries, with a manager at a German top club, held against the
+// world they report on. The world is built before the program's other tests leave their small leagues and matches
+// behind.
 
 #include "support/Testwelt.h"
 
+#include "foundation/FileHandler.h"
 #include "match/Spielbericht.h"
+#include "newspaper/Definitionen.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
+#include "platform/Dateien.h"
+#include "platform/Text.h"
 #include "spielkern/IMeldung.h"
 #include "spielkern/ISpielbericht.h"
 #include "spielkern/ITabelle.h"
@@ -18,9 +23,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <set>
 
 namespace {
+
+constexpr auto kNiederlande = NSpielkern_dll::LaenderTyp::NED;
 
 /// The items of the issue on the page that a front end shows, in page order.
 std::vector<IMeldung*> Meldungen(IZeitung& zeitung) {
@@ -34,17 +42,118 @@ std::vector<IMeldung*> Meldungen(IZeitung& zeitung) {
     return alle;
 }
 
-std::map<std::string, int> g_Gruppen;
-int g_Preise = 0;
-int g_Berichte = 0;
+/// The newspaper's display texts that come with the library: KEY=text, with "\n" for a new line.
+std::map<std::string, std::u16string> Zeitungstexte() {
+    std::map<std::string, std::u16string> texte;
+    const std::string inhalt = GetFileHandler()->ReadAll("Texte\\Zeitung.txt").value_or("");
+    std::size_t anfang = 0;
+    while (anfang < inhalt.size()) {
+        std::size_t ende = inhalt.find('\n', anfang);
+        if (ende == std::string::npos) ende = inhalt.size();
+        std::string zeile = inhalt.substr(anfang, ende - anfang);
+        anfang = ende + 1;
+        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+        const std::size_t gleich = zeile.find('=');
+        if (zeile.empty() || zeile[0] == '#' || gleich == std::string::npos) continue;
+        std::string text = zeile.substr(gleich + 1);
+        for (std::size_t i = text.find("\\n"); i != std::string::npos; i = text.find("\\n", i + 1))
+            text.replace(i, 2, "\n");
+        texte.emplace(zeile.substr(0, gleich), AusUtf8(text));
+    }
+    return texte;
+}
 
-} // namespace
+/// The German computer club that the forecast puts first in the top division.
+IVerein* BesterDeutscherVerein(ILogik& logik) {
+    IVerein* bester = nullptr;
+    for (std::uint32_t i = 0; i < logik.GetVereinAnzahl(); ++i) {
+        IVerein* verein = logik.GetVerein(static_cast<std::int32_t>(i));
+        const ITeam* team = verein ? verein->GetProfis() : nullptr;
+        if (!team || !verein->IstComputer() || !team->GetLiga() || team->GetLiga()->GetStufe() != 0 ||
+            verein->GetLand()->GetTyp() != CTestwelt::kDeutschland)
+            continue;
+        if (!bester || team->GetPrognoseplatz() < bester->GetProfis()->GetPrognoseplatz()) bester = verein;
+    }
+    return bester;
+}
 
-TEST(ZeitungEinerWelt, EveryWeeksIssueHasTheLeaguesTableResultsRealScorersAndTheAwardsInJuly) {
-    CTestwelt& welt = CTestwelt::Managerwelt();
-    ASSERT_NE(welt.User(), nullptr);
-    const int jahr = welt.logik->GetDatum()->GetJahr() + 1;
+/// A Dutch coach with a club. The shipped portrait names nobody: its definition must name a coach of the running
+/// world by his ID, so the test gives one in the working folder, where data files are looked for first.
+const CTrainer* NiederlaendischerTrainer() {
+    for (CAngestellte* angestellter : Verwaltung<CAngestellte>()) {
+        const CTrainer* trainer = Finde<CTrainer>(angestellter->GetId());
+        const CVerein* verein = trainer ? trainer->GetVereinObjekt() : nullptr;
+        if (verein && verein->GetLand() && verein->GetLand()->GetTyp() == kNiederlande) return trainer;
+    }
+    return nullptr;
+}
+
+bool SchreibePortraet(std::int32_t trainerId) {
+    std::string xml = GetFileHandler()->ReadAll("Zeitung\\Portraet.xml").value_or("");
+    const std::string meldung = "<Meldung typ=\"portrait\" creator=\"portrait_trainer\" sperre=\"30\">";
+    const std::size_t stelle = xml.find(meldung);
+    if (stelle == std::string::npos) return false;
+    xml.insert(stelle + meldung.size(),
+               "<Bedingungen><Paar typ=\"trainerid\" wert=\"" + std::to_string(trainerId) + "\"/></Bedingungen>");
+    return NPlattform::SchreibeDatei(NPlattform::ArbeitsPfad("Zeitung\\Portraet.xml"), xml);
+}
+
+/// What a season of Sunday papers printed, and what the world was when it printed it.
+struct SSaison {
+    std::map<std::string, int> gruppen;
+    std::map<std::string, int> creators;
+    /// Award items, and the papers built within the award week.
+    int preise = 0;
+    int papiereInDerPreiswoche = 0;
+    int berichte = 0;
     bool gebucht = false;
+    bool portraetGeschrieben = false;
+    std::vector<std::u16string> offenePlatzhalter;
+};
+
+CTestwelt& Welt() {
+    static CTestwelt welt({CTestwelt::kDeutschland, kNiederlande}, 3, "1", CTestwelt::Fragen::Amt);
+    static const bool uebernommen = welt.Uebernimm(BesterDeutscherVerein(*welt.logik), true);
+    static_cast<void>(uebernommen);
+    return welt;
+}
+
+void Spiele(SSaison& s);
+
+const SSaison& Saison() {
+    static const SSaison saison = [] {
+        SSaison s;
+        Spiele(s);
+        return s;
+    }();
+    return saison;
+}
+
+void Spiele(SSaison& s) {
+    CTestwelt& welt = Welt();
+    if (!welt.User()) return;
+    // The front end's texts, so that the library's own placeholders show when one is left unfilled.
+    static const std::map<std::string, std::u16string> texte = Zeitungstexte();
+    welt.Antwort = [](Signal signal, void* daten) {
+        if (signal != Signal::Textanfrage || !daten) return false;
+        auto* anfrage = static_cast<CLokaToolStr*>(daten);
+        const auto text = texte.find(anfrage->m_strSchluessel);
+        anfrage->m_wstrText = text != texte.end()
+                                  ? text->second
+                                  : std::u16string(anfrage->m_strSchluessel.begin(), anfrage->m_strSchluessel.end());
+        return true;
+    };
+    // A changed definition file is read again when a game is loaded.
+    if (const CTrainer* trainer = NiederlaendischerTrainer(); trainer && SchreibePortraet(trainer->GetId()))
+        s.portraetGeschrieben = welt.Speichere(u"portraet.sav") == 0 && welt.Lade(u"portraet.sav") == 0;
+
+    const int jahr = welt.logik->GetDatum()->GetJahr() + 1;
+    const CDatum preiswoche = [jahr] {
+        CDatum tag(jahr, 7, 3);
+        while (tag.GetWochentag() != SONNTAG) tag = tag + 1;
+        return tag;
+    }();
+    bool& gebucht = s.gebucht;
     // The paper of every Sunday evening, read as the front end reads it: in the hour after its signal.
     std::size_t ausgaben = 0;
     for (int stunde = 0; stunde < 24 * 7 * 54; ++stunde) {
@@ -66,8 +175,18 @@ TEST(ZeitungEinerWelt, EveryWeeksIssueHasTheLeaguesTableResultsRealScorersAndThe
         const CLiga* liga = user ? user->GetLiga() : nullptr;
         IZeitung& zeitung = *welt.logik->GetZeitung();
         zeitung.BuildAusgabe();
+        const int seitPreiswoche = welt.logik->GetDatum()->GetJulianisch() - preiswoche.GetJulianisch();
+        if (seitPreiswoche >= 0 && seitPreiswoche <= 7) ++s.papiereInDerPreiswoche;
+        static const std::regex platzhalter("%[1-9]");
         for (IMeldung* meldung : Meldungen(zeitung)) {
-            ++g_Gruppen[meldung->GetGruppe()];
+            ++s.gruppen[meldung->GetGruppe()];
+            // Which creator wrote it: the one of its definition.
+            if (SGroupData* gruppe = ZeitungsDaten().FindeGruppe(meldung->GetGruppe()))
+                if (const auto typ = gruppe->m_Meldungen.find(meldung->GetTyp());
+                    typ != gruppe->m_Meldungen.end() && !typ->second.empty())
+                    ++s.creators[typ->second.front().m_pCreator->GetKey()];
+            const std::string text = ZuUtf8(meldung->GetText());
+            if (std::regex_search(text, platzhalter)) s.offenePlatzhalter.push_back(meldung->GetText());
             if (meldung->GetGruppe() == "liga_tabelle" && liga) {
                 // His league's table, top to bottom.
                 const int teams = liga->GetAnzahlPlatzierungen();
@@ -105,7 +224,7 @@ TEST(ZeitungEinerWelt, EveryWeeksIssueHasTheLeaguesTableResultsRealScorersAndThe
             }
             if (meldung->GetGruppe() == "headline" && meldung->GetTyp() == "spielbericht") {
                 // A front-page match report names the match's real scorers.
-                ++g_Berichte;
+                ++s.berichte;
                 const ISpielbericht* spiel = meldung->GetSpielbericht(0);
                 ASSERT_NE(spiel, nullptr);
                 std::set<int> genannt;
@@ -121,7 +240,7 @@ TEST(ZeitungEinerWelt, EveryWeeksIssueHasTheLeaguesTableResultsRealScorersAndThe
                 }
             }
             if (meldung->GetGruppe() == "headline_fussballer_des_jahres") {
-                ++g_Preise;
+                ++s.preise;
                 const CLand* land = CLand::GetLandByTyp(static_cast<NSpielkern_dll::LaenderTyp>(12));
                 const ISpieler* spieler = meldung->GetSpieler(0);
                 const ISpieler* torjaeger = meldung->GetSpieler(1);
@@ -130,22 +249,45 @@ TEST(ZeitungEinerWelt, EveryWeeksIssueHasTheLeaguesTableResultsRealScorersAndThe
                 EXPECT_EQ(spieler->GetId(), land->GetSpielerDesJahres());
                 EXPECT_EQ(torjaeger->GetId(), land->GetTorschuetzenkoenig());
                 EXPECT_EQ(trainer->GetId(), land->GetTrainerDesJahres());
-                // Held in the week from the first Sunday on or after the third of July.
-                EXPECT_EQ(welt.logik->GetDatum()->GetMonat(), 7);
-                EXPECT_GE(welt.logik->GetDatum()->GetTag(), 3);
-                EXPECT_LE(welt.logik->GetDatum()->GetTag(), 16);
+                // Held in the eight days from the first Sunday on or after the third of July.
+                EXPECT_GE(seitPreiswoche, 0);
+                EXPECT_LE(seitPreiswoche, 7);
             }
         }
     }
-    EXPECT_TRUE(gebucht);
-    EXPECT_GE(g_Gruppen["liga_tabelle"], 45);
-    EXPECT_GE(g_Gruppen["liga_ergebnisse"], 30);
-    EXPECT_EQ(g_Preise, 1);
-    EXPECT_GT(g_Berichte, 0);
+}
+
+} // namespace
+
+TEST(ZeitungEinerWelt, EveryWeeksIssueHasTheLeaguesTableResultsRealScorersAndTheAwardsInJuly) {
+    const SSaison& s = Saison();
+    ASSERT_NE(Welt().User(), nullptr);
+    EXPECT_TRUE(s.gebucht);
+    EXPECT_GE(s.gruppen.at("liga_tabelle"), 45);
+    EXPECT_GE(s.gruppen.at("liga_ergebnisse"), 30);
+    // Every paper of the award week has the awards, and the season reaches that week.
+    EXPECT_GE(s.papiereInDerPreiswoche, 1);
+    EXPECT_EQ(s.preise, s.papiereInDerPreiswoche);
+    EXPECT_GT(s.berichte, 0);
+}
+
+TEST(ZeitungEinerWelt, EveryCreatorWritesItemsAndLeavesNoPlaceholderUnfilled) {
+    const SSaison& s = Saison();
+    ASSERT_TRUE(s.portraetGeschrieben);
+    for (const auto& [key, fabrik] : GetCreatorMap()) {
+        // The transfer headline reports a move agreed but not yet carried out for which a computer club's request
+        // still stands. A manager's signing clears the requests, and the computer clubs carry out their moves at
+        // once within the transfer windows, so the seasons of this world have no such player.
+        if (key == "headline_transfer") continue;
+        const auto anzahl = s.creators.find(key);
+        EXPECT_TRUE(anzahl != s.creators.end() && anzahl->second > 0) << key << " wrote nothing";
+    }
+    EXPECT_TRUE(s.offenePlatzhalter.empty()) << ZuUtf8(s.offenePlatzhalter.front());
 }
 
 TEST(ZeitungEinerWelt, AnIssueSurvivesSaveAndLoad) {
-    CTestwelt& welt = CTestwelt::Managerwelt();
+    Saison();
+    CTestwelt& welt = Welt();
     IZeitung* zeitung = welt.logik->GetZeitung();
     zeitung->BuildAusgabe();
     struct SEintrag {
