@@ -11,6 +11,9 @@
 #include "foundation/TextTabelle.h"
 #include "world/Tabelle.h"
 
+#include <array>
+#include <atomic>
+
 template <class Archiv>
 void Felder(Archiv& a, SPaarung& paarung) {
     a(paarung.m_u8Spieltag, Fuellung(3), paarung.m_iHeimId, paarung.m_iGastId, paarung.m_iHinspielId,
@@ -65,6 +68,11 @@ std::unique_ptr<CPokal> Baue(PokalTyp typ, int wert1, int wert2, int wert3) {
     }
 }
 
+/// Rises whenever a competition takes another type in place, so that the index by type can tell it is stale.
+std::atomic<std::uint64_t> g_u64Typwechsel{0};
+/// The types 0 to LigaRelegation.
+constexpr std::uint32_t kAnzahlTypen = Zahl(PokalTyp::LigaRelegation) + 1;
+
 } // namespace
 
 CPokal::CPokal(PokalTyp typ) : m_eTyp(typ), m_GelbeKarten(std::make_unique<CWettbewerbGelbeKarten>(this)) {}
@@ -103,10 +111,35 @@ void CPokal::SaveAlle(CSpielstand* spielstand) {
 
 void CPokal::LoadAlle(CSpielstand* spielstand) { Verwaltung<CPokal>().LoadSection(spielstand, LoadPokal); }
 
+void CPokal::SetTyp(PokalTyp typ) {
+    m_eTyp = typ;
+    g_u64Typwechsel.fetch_add(1, std::memory_order_relaxed);
+}
+
 CPokal* CPokal::GetPokalByTyp(PokalTyp typ) {
-    for (CPokal* pokal : Verwaltung<CPokal>())
-        if (pokal->m_eTyp == typ) return pokal;
-    return nullptr;
+    const auto& alle = Verwaltung<CPokal>();
+    const auto nummer = static_cast<std::uint32_t>(Zahl(typ));
+    if (nummer >= kAnzahlTypen) {
+        for (CPokal* pokal : alle)
+            if (pokal->m_eTyp == typ) return pokal;
+        return nullptr;
+    }
+    // Asked for every player's wage each week. The first competition of each type, in ID order, is kept until one
+    // comes, goes or takes another type. Per thread, as a save in the background asks too.
+    struct SIndex {
+        std::uint64_t stand = ~std::uint64_t{0};
+        std::uint64_t typwechsel = ~std::uint64_t{0};
+        std::array<CPokal*, kAnzahlTypen> erster{};
+    };
+    thread_local SIndex index;
+    const std::uint64_t typwechsel = g_u64Typwechsel.load(std::memory_order_relaxed);
+    if (index.stand != alle.GetStand() || index.typwechsel != typwechsel) {
+        index = {alle.GetStand(), typwechsel, {}};
+        for (CPokal* pokal : alle)
+            if (const auto n = static_cast<std::uint32_t>(Zahl(pokal->m_eTyp)); n < kAnzahlTypen && !index.erster[n])
+                index.erster[n] = pokal;
+    }
+    return index.erster[nummer];
 }
 
 /// A client is sent everything but the competition's identity.
@@ -115,6 +148,7 @@ void CPokal::Felder(Archiv& a, bool vollstaendig) {
     a.Tag(SpielstandTag::Pokal);
     a(*m_GelbeKarten);
     if (vollstaendig) a(m_iId, m_eTyp, m_iLandId, m_u32Name);
+    if constexpr (Archiv::LIEST) g_u64Typwechsel.fetch_add(1, std::memory_order_relaxed);
     a(m_bHinUndRueckspiel, m_bErsteSaison, m_u8AnzahlRunden, m_u8AktuelleRunde, m_bRueckspiel);
     a(m_iTitelverteidiger, m_iVorjahresfinalist, m_iErgebnisTeam1, m_iErgebnisTeam2);
     a(m_bGruppenphase, m_bNationalmannschaften, m_u8Spieltag, m_u8AnzahlGruppenspieltage, m_u8GespielteSpieltage,

@@ -291,6 +291,8 @@ protected:
     void ZahleRundenpraemien(const Spiele& spiele);
     /// Entry `runde` of the table if it is at most `letzteRunde`, else 0.
     static int PraemieAus(std::initializer_list<int> tabelle, int runde, int letzteRunde);
+    /// Every change of type in place goes through here, so that GetPokalByTyp sees it.
+    void SetTyp(PokalTyp typ);
 
     std::uint32_t m_u32Name = 0;
     PokalTyp m_eTyp;

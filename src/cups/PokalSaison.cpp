@@ -159,13 +159,13 @@ void CPokal::RichteAllgemeinenPokalEin() {
 }
 
 void CPokal::StarteAlsAllgemeinerPokal() {
-    m_eTyp = PokalTyp::NationalerPokal;
+    SetTyp(PokalTyp::NationalerPokal);
     CPokal::Starten();
 }
 
 void CPokal::SchalteAb() {
     MarkChanged();
-    m_eTyp = PokalTyp::Keiner;
+    SetTyp(PokalTyp::Keiner);
     m_vTeilnehmer.clear();
 }
 
