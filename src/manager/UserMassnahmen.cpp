@@ -41,7 +41,8 @@ std::int32_t CUser::EinmaligeMassnahme(std::int32_t massnahme) {
         Speichere(m_u8Zusatzflags, static_cast<std::uint8_t>(m_u8Zusatzflags | bit));
         vertrauen(-10);
         if (CAngestellte* opposition = verein ? verein->FindAngestellter(AufgabenTyp::Oppositionschef) : nullptr)
-            opposition->SetKompetenz(opposition->GetKompetenz() + 5);
+            // The opposition's influence runs from 1 to 100, not over the staff's competence grades.
+            opposition->SetKompetenzDirekt(opposition->GetKompetenz() + 5);
         return 4;
     case 3:
         Speichere(m_u8Zusatzflags, static_cast<std::uint8_t>(m_u8Zusatzflags | bit));
