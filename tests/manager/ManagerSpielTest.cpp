@@ -242,8 +242,9 @@ TEST(ManagerSpiel, SetPieceCommandsSetTheSettingsAndThePlayerLists) {
     // Kind 2; a and b are overridden by the word, whose bytes are the four settings in their order.
     werte.Push(std::uint32_t{2}, std::uint8_t{1}, std::uint8_t{1}, std::uint32_t{0x01000203}, std::int32_t{7},
                std::int32_t{9});
-    user->HandleBefehl(static_cast<std::uint32_t>(UserBefehl::StandardWerte),
-                       CBefehlsDaten(const_cast<std::uint8_t*>(werte.GetDaten()), werte.GetGroesse()));
+    welt.logik->GetBefehlsHandler()->SendeBefehl(Adressat::User, welt.userId,
+                                                 static_cast<std::uint32_t>(UserBefehl::StandardWerte),
+                                                 const_cast<std::uint8_t*>(werte.GetDaten()), werte.GetGroesse());
     const CStandardSituation& standard = user->m_aStandardsituationen[2];
     EXPECT_EQ(standard.m_u8Wert1, 3);
     EXPECT_EQ(standard.m_u8Wert2, 2);
@@ -255,8 +256,9 @@ TEST(ManagerSpiel, SetPieceCommandsSetTheSettingsAndThePlayerLists) {
     const auto liste = [&](std::uint32_t welche) {
         CZornaPacket paket;
         paket.Push(std::uint32_t{0}, std::uint32_t{2}, std::int32_t{11}, std::int32_t{12}, welche);
-        user->HandleBefehl(static_cast<std::uint32_t>(UserBefehl::StandardSpieler),
-                           CBefehlsDaten(const_cast<std::uint8_t*>(paket.GetDaten()), paket.GetGroesse()));
+        welt.logik->GetBefehlsHandler()->SendeBefehl(Adressat::User, welt.userId,
+                                                     static_cast<std::uint32_t>(UserBefehl::StandardSpieler),
+                                                     const_cast<std::uint8_t*>(paket.GetDaten()), paket.GetGroesse());
     };
     const std::vector<int> schuetzen = user->m_aStandardsituationen[0].m_viSchuetzen;
     liste(1);

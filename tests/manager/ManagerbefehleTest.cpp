@@ -1,19 +1,32 @@
 // A manager's commands as a front end sends them, through the command handler, to a manager who runs a club in a
 // world that plays: each one's effect on the world, or its refusal.
 #include "clubs/Fans.h"
+#include "clubs/VereinsbestandteileUser.h"
 #include "communication/EMail.h"
+#include "contracts/SpielerVertrag.h"
+#include "contracts/TrainerVertrag.h"
+#include "economy/Illegales.h"
+#include "economy/Vereinskapital.h"
 #include "foundation/Verwaltung.h"
 #include "game/Ereignis.h"
 #include "game/Termine.h"
+#include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "spielkern/IAufstellung.h"
+#include "spielkern/IEigenerVerein.h"
 #include "spielkern/ISpieler.h"
 #include "spielkern/IWerbevertrag.h"
 #include "spielkern/IWochentrainingsplan.h"
 #include "spielkern/UserDaten.h"
 #include "spielkern/ZornaPacket.h"
+#include "spielkern/befehle/VereinBefehle.h"
+#include "spielkern/befehle/VereinsbestandteileBefehle.h"
+#include "stadium/Stadion.h"
 #include "support/Managerwelt.h"
 #include "teams/Team.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+#include "world/Spielplan.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +68,11 @@ protected:
     static const CEreignis* EreignisIm(const STerminPosition& position) {
         const STermin* termin = User().GetTermine()->FindTermin(position.datum, position.teil);
         return termin ? User().FindeEigenesEreignis(termin->m_iEreignis) : nullptr;
+    }
+    static bool Gelistet(const ISpieler* spieler) {
+        std::vector<ISpieler*> liste;
+        Welt().logik->GetTransferlistenSpieler(liste);
+        return std::ranges::find(liste, spieler) != liste.end();
     }
     static int Aufgestellte(const ITeam& team) {
         int n = 0;
@@ -336,6 +354,42 @@ TEST_F(Managerbefehle, CalendarBookingsEnterTheirAppointmentAndQueueTheirEventOr
         EXPECT_EQ(termine->FindTermin(*verband, 0)->m_iArt, TerminArt::Ganztags);
     }
 
+    // A job negotiation with another club: refused by the club rules (0), by the club (1, which is kept), busy (2),
+    // or booked with its event (3).
+    const IVerein* anderer = Welt().BesterVerein(0, CTestwelt::Wahl::Prognose);
+    ASSERT_NE(anderer, nullptr);
+    STerminBefehl verhandlung{.position = FreierTermin(16), .wert = anderer->GetId()};
+    // While his contract has more than its last season to run and no clause, he may not apply.
+    CTrainerVertrag* laufend = user.GetLaufenderVertrag();
+    ASSERT_NE(laufend, nullptr);
+    const std::int32_t klausel = laufend->GetStatus();
+    const int laufzeit = laufend->GetLaufzeit();
+    laufend->SetStatus(0);
+    laufend->SetLaufzeit(2);
+    EXPECT_EQ(Sende(UserBefehl::Vereinsverhandlung, verhandlung), 0);
+    laufend->SetLaufzeit(1);
+    const std::int32_t antwort = Sende(UserBefehl::Vereinsverhandlung, verhandlung);
+    laufend->SetStatus(klausel);
+    laufend->SetLaufzeit(laufzeit);
+    const STermin* gebucht = termine->FindTermin(verhandlung.position.datum, verhandlung.position.teil);
+    const auto& ablehnend = user.m_viAblehnendeVereine;
+    switch (antwort) {
+    case 0:
+    case 2: EXPECT_EQ(gebucht, nullptr); break;
+    case 1:
+        EXPECT_EQ(gebucht, nullptr);
+        EXPECT_NE(std::ranges::find(ablehnend, anderer->GetId()), ablehnend.end());
+        break;
+    case 3:
+        ASSERT_NE(gebucht, nullptr);
+        EXPECT_EQ(gebucht->m_iArt, TerminArt::Vereinsverhandlung);
+        EXPECT_EQ(gebucht->m_iReferenz, anderer->GetId());
+        ASSERT_NE(EreignisIm(verhandlung.position), nullptr);
+        EXPECT_EQ(EreignisIm(verhandlung.position)->GetTyp(), EreignisTyp::VereinsVerhandlung);
+        break;
+    default: ADD_FAILURE() << antwort;
+    }
+
     // A sponsor's appointment answers -1 at once and its result an hour later: a contract that is not his first
     // team's is refused with 2.
     const int vorher = Welt().anzahl[Signal::SponsorenterminGebucht];
@@ -371,4 +425,522 @@ TEST_F(Managerbefehle, CalendarBookingsEnterTheirAppointmentAndQueueTheirEventOr
     user.SetPrivatvermoegen(0);
     EXPECT_EQ(Sende(UserBefehl::Fortbildung, std::int32_t{4}), 0);
     EXPECT_EQ(Welt().anzahl[Signal::FortbildungGebucht], kurse + 1);
+}
+
+TEST_F(Managerbefehle, MailsCountersAndTheBoardRespondToHisCareerCommands) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = User();
+    CVerein* verein = user.GetVereinObjekt();
+
+    // His mails: read, kept, archived and read, deleted one by one with signal 96 each, then all.
+    for (int i = user.GetAnzahlEMails(); i < 3; ++i) user.AddEMail("EMAIL_TEST", -1, 0);
+    ASSERT_GE(user.GetAnzahlEMails(), 3);
+    Sende(UserBefehl::EMailGelesen, std::int32_t{1});
+    EXPECT_EQ(user.GetEMail(1)->GetStatus(), 1);
+    Sende(UserBefehl::EMailAufbewahrung, std::int32_t{2});
+    EXPECT_EQ(user.GetEMailAufbewahrung(), 2);
+    user.ArchiviereEMail(Konkret(user.GetEMail(0)));
+    ASSERT_GE(user.GetAnzahlArchivEMails(), 1);
+    const int archiv = user.GetAnzahlArchivEMails();
+    Sende(UserBefehl::ArchivEMailGelesen, archiv - 1);
+    EXPECT_EQ(user.GetArchivEMail(archiv - 1)->GetStatus(), 1);
+    const int mails = user.GetAnzahlEMails();
+    const int signale = Welt().anzahl[Signal::NeueEMail];
+    Sende(UserBefehl::EMailLoeschen, std::int32_t{0});
+    EXPECT_EQ(user.GetAnzahlEMails(), mails - 1);
+    Sende(UserBefehl::EMailLoeschen, mails + 5);
+    EXPECT_EQ(user.GetAnzahlEMails(), mails - 1);
+    Sende(UserBefehl::ArchivEMailLoeschen, archiv - 1);
+    EXPECT_EQ(user.GetAnzahlArchivEMails(), archiv - 1);
+    EXPECT_EQ(Welt().anzahl[Signal::NeueEMail], signale + 3);
+    Sende(UserBefehl::AlleEMailsLoeschen);
+    EXPECT_EQ(user.GetAnzahlEMails(), 0);
+    EXPECT_EQ(user.GetAnzahlArchivEMails(), 0);
+
+    // Counters and the message list of finished works.
+    const std::int32_t zaehler = user.GetZaehler(1, 33);
+    Sende(UserBefehl::EreignisZaehlen, std::array<std::int32_t, 2>{1, 33});
+    EXPECT_EQ(user.GetZaehler(1, 33), zaehler + 1);
+    const std::int32_t aktionen = user.GetAktionszaehler();
+    Sende(UserBefehl::AktionZaehlen);
+    EXPECT_EQ(user.GetAktionszaehler(), aktionen + 1);
+    user.AddBaumeldung({});
+    ASSERT_GT(user.GetAnzahlMeldungen(), 0);
+    Sende(UserBefehl::MeldungenLoeschen);
+    EXPECT_EQ(user.GetAnzahlMeldungen(), 0);
+
+    // The status flag is set only while his image allows it, then cleared.
+    user.SetImage(2);
+    EXPECT_EQ(Sende(UserBefehl::ZusatzstatusSetzen), 1);
+    EXPECT_EQ(user.GetZusatzstatus(), 1);
+    EXPECT_EQ(Sende(UserBefehl::ZusatzstatusSetzen), 0);
+    Sende(UserBefehl::ZusatzstatusLoeschen);
+    EXPECT_EQ(user.GetZusatzstatus(), 0);
+
+    // Job offers: a club that a manager runs goes, a computer club and an unknown ID stay.
+    const std::int32_t computer = Welt().BesterVerein(1, CTestwelt::Wahl::Renommee)->GetId();
+    user.m_viVereinsangebote = {verein->GetId(), computer, 1'999'999'999};
+    Sende(UserBefehl::AngeboteBereinigen);
+    EXPECT_EQ(user.m_viVereinsangebote, (std::vector<std::int32_t>{computer, 1'999'999'999}));
+
+    // A doping test of his squad: counted, and the front end told who was positive.
+    const std::int32_t tests = user.GetDopingtests();
+    const int proben = Welt().anzahl[Signal::DopingprobeKader];
+    Sende(UserBefehl::Dopingtest);
+    EXPECT_EQ(user.GetDopingtests(), tests + 1);
+    EXPECT_EQ(Welt().anzahl[Signal::DopingprobeKader], proben + 1);
+
+    // One-time measures: the board's confidence spent for the staff, form and motivation for the squad, fame for
+    // standing; each once.
+    CTeam* team = user.GetProfis();
+    verein->SetVorstandsvertrauen(90);
+    const CAngestellte* dreizehn = verein->FindAngestellter(static_cast<AufgabenTyp>(13));
+    const int kompetenz = dreizehn ? dreizehn->GetKompetenz() : 0;
+    EXPECT_EQ(Sende(UserBefehl::EinmaligeMassnahme, std::int32_t{2}), 4);
+    EXPECT_EQ(verein->GetVorstandsvertrauen(), 80);
+    if (dreizehn) {
+        EXPECT_EQ(dreizehn->GetKompetenz(), std::min(kompetenz + 5, 100));
+    }
+    EXPECT_EQ(Sende(UserBefehl::EinmaligeMassnahme, std::int32_t{2}), 0);
+    EXPECT_EQ(verein->GetVorstandsvertrauen(), 80);
+    std::vector<std::pair<int, int>> vorher;
+    for (const CSpieler* s : team->Spieler()) vorher.emplace_back(s->GetForm(), s->GetMotivation());
+    EXPECT_EQ(Sende(UserBefehl::EinmaligeMassnahme, std::int32_t{3}), 4);
+    int besser = 0;
+    for (std::size_t i = 0; i < vorher.size(); ++i) {
+        const CSpieler* s = team->Spieler()[i];
+        EXPECT_GE(s->GetForm(), vorher[i].first);
+        EXPECT_GE(s->GetMotivation(), vorher[i].second);
+        besser += s->GetForm() == vorher[i].first + 1 && s->GetMotivation() == vorher[i].second + 1;
+    }
+    EXPECT_GT(besser, 0);
+    user.SetAnsehen(50);
+    user.SetBekanntheit(50);
+    EXPECT_EQ(Sende(UserBefehl::EinmaligeMassnahme, std::int32_t{4}), 4);
+    EXPECT_EQ(user.GetAnsehen(), 49);
+    EXPECT_EQ(user.GetBekanntheit(), 51);
+
+    // A promise to the team: discipline, mood, standing and the board's confidence rise, and the captain's contract
+    // runs to the season's end.
+    team->SetDisziplin(4);
+    team->SetStimmung(4);
+    Sende(UserBefehl::Mannschaftsversprechen);
+    EXPECT_EQ(team->GetDisziplin(), 9);
+    EXPECT_EQ(team->GetStimmung(), 5);
+    EXPECT_EQ(user.GetAnsehen(), 59);
+    EXPECT_EQ(verein->GetVorstandsvertrauen(), 90);
+
+    // Asking for confidence while the board has plenty uses the request up; the question of confidence is asked
+    // once, and a board this sure of him keeps him.
+    EXPECT_EQ(Sende(UserBefehl::UmVertrauenBitten), 3);
+    EXPECT_TRUE(user.IstVertrauensanfrageGestellt());
+    EXPECT_EQ(Sende(UserBefehl::UmVertrauenBitten), 0);
+    EXPECT_EQ(Sende(UserBefehl::Vertrauensfrage), 4);
+    EXPECT_EQ(Sende(UserBefehl::Vertrauensfrage), 0);
+    EXPECT_EQ(user.GetVereinId(), verein->GetId());
+}
+
+TEST_F(Managerbefehle, PrivateLifeCommandsSpendHisOwnMoneyAndChangeHisStanding) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = User();
+    Sende(UserBefehl::Privatvermoegen, std::int32_t{20'000'000});
+    EXPECT_EQ(user.GetPrivatvermoegen(), 20'000'000);
+
+    // Languages: four more at most.
+    EXPECT_EQ(Sende(UserBefehl::SpracheLernen, std::int32_t{31}), 1);
+    EXPECT_TRUE(user.SprichtSprache(31));
+    EXPECT_EQ(Sende(UserBefehl::SpracheLernen, std::int32_t{31}), 1);
+    std::int32_t sprache = 32;
+    while (Sende(UserBefehl::SpracheLernen, sprache) == 1 && sprache < 40) ++sprache;
+    EXPECT_LT(sprache, 40);
+    EXPECT_FALSE(user.SprichtSprache(sprache));
+
+    // A donation and a luxury item are paid from his money, and refused beyond it.
+    const std::int32_t spenden = user.GetSpendenAnzahl();
+    EXPECT_EQ(Sende(UserBefehl::Spende, std::int32_t{2'000'000}), 1);
+    EXPECT_EQ(user.GetPrivatvermoegen(), 18'000'000);
+    EXPECT_EQ(user.GetSpendenAnzahl(), spenden + 1);
+    EXPECT_EQ(Sende(UserBefehl::Spende, std::int32_t{30'000'000}), 0);
+    EXPECT_EQ(user.GetPrivatvermoegen(), 18'000'000);
+    if (!user.HatStatussymbol(static_cast<Statussymbol>(7))) {
+        EXPECT_EQ(Sende(UserBefehl::StatussymbolKaufen, std::int32_t{7}), 1);
+        EXPECT_EQ(user.GetPrivatvermoegen(), 18'000'000 - 20'000);
+    }
+    EXPECT_TRUE(user.HatStatussymbol(static_cast<Statussymbol>(7)));
+    EXPECT_EQ(Sende(UserBefehl::StatussymbolKaufen, std::int32_t{7}), 0);
+    // A foundation from ten million, topped up by a million.
+    const std::int32_t geld = user.GetPrivatvermoegen();
+    EXPECT_EQ(Sende(UserBefehl::StiftungGruenden, std::int32_t{10'000'000}), 1);
+    EXPECT_EQ(Sende(UserBefehl::StiftungAufstocken), 1);
+    EXPECT_EQ(user.GetEinlage(), 11'000'000);
+    EXPECT_EQ(user.GetPrivatvermoegen(), geld - 11'000'000);
+
+    // Settings, status bytes, the value pair, the private status and his abilities.
+    for (const auto& [befehl, lies] : std::vector<std::pair<UserBefehl, std::function<int()>>>{
+             {UserBefehl::Einstellung1, [&] { return user.GetEinstellung1(); }},
+             {UserBefehl::Einstellung2, [&] { return user.GetEinstellung2(); }},
+             {UserBefehl::Einstellung3, [&] { return user.GetEinstellung3(); }},
+             {UserBefehl::StatusA, [&] { return user.GetStatusA(); }},
+             {UserBefehl::StatusB, [&] { return user.GetStatusB(); }}}) {
+        Sende(befehl, std::uint8_t{3});
+        EXPECT_EQ(lies(), 3) << static_cast<std::uint32_t>(befehl);
+    }
+    Sende(UserBefehl::Wertepaar, std::array<std::int32_t, 2>{8, 9});
+    EXPECT_EQ(user.GetWertepaar1(), 8);
+    EXPECT_EQ(user.GetWertepaar2(), 9);
+    const std::uint8_t privat = user.GetPrivatstatus();
+    Sende(UserBefehl::PrivatstatusUmschalten);
+    EXPECT_NE(user.GetPrivatstatus(), privat);
+    Sende(UserBefehl::PrivatstatusUmschalten);
+    EXPECT_EQ(user.GetPrivatstatus(), privat);
+    Sende(UserBefehl::Faehigkeiten, std::array<std::int32_t, 6>{9, 8, 7, 6, 5, 4});
+    EXPECT_EQ(user.GetVerhandlungsgeschick(), 9);
+    EXPECT_EQ(user.GetBlickFuerSpieler(), 7);
+    EXPECT_EQ(user.GetOeffentlichkeitsarbeit(), 4);
+
+    // His picture: width, height and the bytes.
+    CZornaPacket bild;
+    bild.Push(std::uint32_t{2});
+    bild.Push(std::uint32_t{3});
+    for (std::uint8_t punkt = 1; punkt <= 6; ++punkt) bild.Push(punkt);
+    SendePaket(UserBefehl::Bild, bild);
+    std::uint32_t breite = 0;
+    const std::uint8_t* punkte = user.GetBild(breite);
+    ASSERT_NE(punkte, nullptr);
+    EXPECT_EQ(breite, 2u);
+    EXPECT_EQ(punkte[5], 6);
+
+    // The hidden fund: a share set aside, money paid in, some of it passed to his club, and a contact booked.
+    NSpielkern_dll::IIllegales* illegales = user.GetIllegales();
+    Sende(UserBefehl::Abzweigung, std::uint8_t{12});
+    EXPECT_EQ(illegales->GetAbzweigung(), 12);
+    const std::int32_t fonds = illegales->GetSchwarzgeld();
+    Sende(UserBefehl::SchwarzgeldEinzahlen, std::int32_t{100'000});
+    EXPECT_EQ(illegales->GetSchwarzgeld(), fonds + 100'000);
+    CVereinskapital* kapital = user.GetFinanzen();
+    const std::int64_t vermoegen = kapital->GetVermoegen();
+    Sende(UserBefehl::SchwarzgeldAnVerein, std::int32_t{60'000});
+    EXPECT_EQ(illegales->GetSchwarzgeld(), fonds + 40'000);
+    EXPECT_EQ(kapital->GetVermoegen(), vermoegen + 60'000);
+    Sende(UserBefehl::SchwarzgeldAnVerein, fonds + 50'000);
+    EXPECT_EQ(illegales->GetSchwarzgeld(), fonds + 40'000);
+    if (illegales->GetKontaktStatus() == KontaktStatus::Moeglich) {
+        const STerminPosition kontakt = FreierTermin(11);
+        const std::int32_t kontakte = illegales->GetAnzahlKontakte();
+        Sende(UserBefehl::IllegalerKontakt, kontakt.datum.MitOrdnung(STerminPosition::Stunde(kontakt.teil)));
+        EXPECT_EQ(illegales->GetAnzahlKontakte(), kontakte + 1);
+        ASSERT_NE(User().GetTermine()->FindTermin(kontakt.datum, kontakt.teil), nullptr);
+        EXPECT_EQ(User().GetTermine()->FindTermin(kontakt.datum, kontakt.teil)->m_iArt, TerminArt::JohnDoe);
+    }
+
+    // The president: an answer to an episode that he has not raised changes nothing; turning down a pay cut costs
+    // two points of the board's confidence.
+    // The president's record needs the league's fixtures, which the season start makes.
+    ASSERT_TRUE(Welt().SpieleBis([&] { return user.GetLiga()->GetSpielplan() != nullptr; }, 60));
+    CVerein* verein = user.GetVereinObjekt();
+    verein->SetVorstandsvertrauen(90);
+    Sende(UserBefehl::AntwortKompetenzepisode, std::int32_t{1});
+    EXPECT_EQ(verein->GetVorstandsvertrauen(), 90);
+    Sende(UserBefehl::AntwortGehaltsverzicht, std::int32_t{0});
+    EXPECT_EQ(verein->GetVorstandsvertrauen(), 88);
+}
+
+TEST_F(Managerbefehle, ContractCommandsActOnHisOwnPlayersAndOnTheTrainerContractHeIsOffered) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = User();
+    CTeam* team = user.GetProfis();
+
+    // Before a negotiation: a busy slot, and a player of his own club.
+    ISpieler* eigener = team->GetSpieler(2);
+    SVerhandlungsterminBefehl pruefung;
+    pruefung.position = FreierTermin(13);
+    pruefung.spielerId = eigener->GetId();
+    EXPECT_EQ(Sende(UserBefehl::VerhandlungsterminPruefen, pruefung), 1);
+    ASSERT_EQ(Sende(UserBefehl::Autogrammstunde, pruefung.position), 1);
+    EXPECT_EQ(Sende(UserBefehl::VerhandlungsterminPruefen, pruefung), 3);
+
+    // Wishes for a next club need an agreed move.
+    EXPECT_EQ(Sende(UserBefehl::Wunschspieler, std::array<std::int32_t, 2>{eigener->GetId(), 0}), 2);
+    EXPECT_EQ(Sende(UserBefehl::Streichkandidat, std::array<std::int32_t, 2>{eigener->GetId(), 0}), 3);
+
+    // The long loan list takes his own player, not another club's.
+    CSpieler* leihe = team->Spieler().back();
+    EXPECT_EQ(Sende(UserBefehl::AufLeihlisteLang, leihe->GetId()), 1);
+    EXPECT_TRUE(Gelistet(leihe));
+    ISpieler* fremder = Welt().BesterVerein(1, CTestwelt::Wahl::Renommee)->GetProfis()->GetSpieler(0);
+    EXPECT_EQ(Sende(UserBefehl::AufLeihlisteLang, fremder->GetId()), 0);
+    EXPECT_FALSE(Gelistet(fremder));
+
+    // Club options on contracts that end this season are given up for both squads.
+    CSpielerVertrag* option = nullptr;
+    for (CSpieler* s : team->Spieler())
+        if (CSpielerVertrag* v = s->GetAktuellerVertrag(); v && !v->IstLeihe() && v->EndetInDieserSaison()) option = v;
+    if (option) {
+        option->SetVereinOption(true);
+        Sende(UserBefehl::AufVereinsoptionenVerzichten);
+        EXPECT_FALSE(option->GetVereinOption());
+    }
+
+    // A follow-up contract with his own club takes the main contract's place.
+    CSpieler* folger = team->Spieler()[4];
+    const std::int32_t alt = folger->GetVertragHauptId();
+    CSpielerVertrag* folgt = CSpielerVertrag::Create();
+    folgt->SetTeamId(team->GetId());
+    folger->SetVertragNachfolgeId(folgt->GetId());
+    Sende(UserBefehl::LeihvertragUebernehmen, folger->GetId());
+    EXPECT_EQ(folger->GetVertragHauptId(), folgt->GetId());
+    EXPECT_EQ(folger->GetVertragNachfolgeId(), -1);
+    EXPECT_EQ(Finde<CSpielerVertrag>(alt), nullptr);
+
+    // A trainer contract offered to him: its terms as he edits them, with the length capped at 99, then agreed and
+    // withdrawn.
+    CTrainerVertrag* angebot = Verwaltung<CTrainerVertrag>().AddNew(std::make_unique<CTrainerVertrag>());
+    STrainervertragBefehl terms{.vertragId = angebot->GetId(), .grundgehalt = 900'000, .praemie1 = 5'000};
+    terms.punktPraemie = 2'000;
+    terms.zielpraemie1 = 100'000;
+    terms.zusatzwert = 3;
+    terms.saisonziel = 2;
+    terms.laufzeit = 150;
+    Sende(UserBefehl::TrainervertragAendern, terms);
+    EXPECT_EQ(angebot->GetGrundgehalt(), 900'000);
+    EXPECT_EQ(angebot->GetPraemie1(), 5'000);
+    EXPECT_EQ(angebot->GetPunktPraemie(), 2'000);
+    EXPECT_EQ(angebot->GetZielpraemie1(), 100'000);
+    EXPECT_EQ(angebot->GetZusatzwert(), 3);
+    EXPECT_EQ(angebot->GetLaufzeit(), 99);
+    Sende(UserBefehl::TrainervertragAnnehmen, angebot->GetId());
+    EXPECT_EQ(user.m_iTrainerVertragId, angebot->GetId());
+    EXPECT_TRUE(angebot->IstGueltig());
+    Sende(UserBefehl::TrainervertragAblehnen, angebot->GetId());
+    EXPECT_EQ(user.m_iTrainerVertragId, -1);
+    EXPECT_FALSE(angebot->IstGueltig());
+    Verwaltung<CTrainerVertrag>().Remove(angebot->GetId());
+}
+
+TEST_F(Managerbefehle, HisClubsStaffAndTextsAndTheClubHeOwnsFollowHisCommands) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = User();
+    CVerein* verein = user.GetVereinObjekt();
+    CVereinsbestandteileUser* teile = user.GetVereinsbestandteile();
+    ASSERT_NE(teile, nullptr);
+    const auto ergebnis = [](PersonalErgebnis e) { return static_cast<std::int32_t>(e); };
+    const auto frei = [&](AufgabenTyp typ) -> CAngestellte* {
+        for (CAngestellte* a : Verwaltung<CAngestellte>())
+            if (a->GetVereinId() == -1 && a->GetAngestellterTyp() == typ && a->GetLand() == verein->GetLand()) return a;
+        return nullptr;
+    };
+
+    // His club's staff: a dismissal and a hiring for the season's end noted, one at once, one hired at once.
+    // The posts that are his to fill: not his own, the president's, the opposition's or the coach's.
+    std::vector<AufgabenTyp> stab;
+    for (int nummer = 1; nummer <= 31; ++nummer) {
+        const auto typ = static_cast<AufgabenTyp>(nummer);
+        if (typ != AufgabenTyp::Manager && typ != AufgabenTyp::Praesident && typ != AufgabenTyp::Oppositionschef &&
+            typ != AufgabenTyp::Trainer && typ != AufgabenTyp::Nationaltrainer)
+            stab.push_back(typ);
+    }
+    AufgabenTyp posten = AufgabenTyp::Keiner, andere = AufgabenTyp::Keiner;
+    for (const AufgabenTyp typ : stab)
+        if (posten == AufgabenTyp::Keiner && verein->FindAngestellter(typ) && frei(typ)) posten = typ;
+    for (const AufgabenTyp typ : stab)
+        if (andere == AufgabenTyp::Keiner && typ != posten && verein->FindAngestellter(typ)) andere = typ;
+    ASSERT_NE(posten, AufgabenTyp::Keiner);
+    ASSERT_NE(andere, AufgabenTyp::Keiner);
+    CAngestellte* geht = verein->FindAngestellter(posten);
+    EXPECT_EQ(Sende(UserBefehl::PersonalBefehl3, geht->GetId()), ergebnis(PersonalErgebnis::Erledigt));
+    EXPECT_FALSE(verein->HatAngestellten(geht));
+    CAngestellte* ersatz = frei(posten);
+    ASSERT_NE(ersatz, nullptr);
+    EXPECT_EQ(Sende(UserBefehl::PersonalBefehl1, ersatz->GetId()), ergebnis(PersonalErgebnis::Erledigt));
+    EXPECT_EQ(verein->FindAngestellter(posten), ersatz);
+    CAngestellte* spaeter = verein->FindAngestellter(andere);
+    EXPECT_EQ(Sende(UserBefehl::PersonalBefehl4, spaeter->GetId()), ergebnis(PersonalErgebnis::Erledigt));
+    EXPECT_EQ(teile->GetEntlassungen(), std::vector<std::int32_t>{spaeter->GetId()});
+    EXPECT_TRUE(verein->HatAngestellten(spaeter));
+    CAngestellte* kommt = nullptr;
+    for (const AufgabenTyp typ : stab)
+        if (!kommt && typ != posten) kommt = frei(typ);
+    ASSERT_NE(kommt, nullptr);
+    EXPECT_EQ(Sende(UserBefehl::PersonalBefehl2, kommt->GetId()), ergebnis(PersonalErgebnis::Erledigt));
+    EXPECT_EQ(teile->GetEinstellungen(), std::vector<std::int32_t>{kommt->GetId()});
+    // Without a club of his own, the owner's staff commands reach nothing.
+    ASSERT_FALSE(user.HatBesitzverein());
+    EXPECT_EQ(Sende(UserBefehl::BesitzPersonalBefehl3, ersatz->GetId()), 0);
+    EXPECT_TRUE(verein->HatAngestellten(ersatz));
+
+    // A text of his club's parts, stored under its key.
+    CZornaPacket text;
+    text.Push(std::uint32_t{12});
+    for (const char16_t zeichen : std::u16string_view(u"Willkommen")) text.Push(static_cast<std::uint16_t>(zeichen));
+    for (int i = 10; i < 883; ++i) text.Push(std::uint16_t{0});
+    SendePaket(UserBefehl::Vereinstext, text);
+    EXPECT_EQ(teile->GetText(12), u"Willkommen");
+
+    // He buys a computer club of the second division.
+    CVerein* eigener = Konkret(Welt().BesterVerein(1, CTestwelt::Wahl::Prognose));
+    ASSERT_NE(eigener, nullptr);
+    user.SetPrivatvermoegen(5'000'000);
+    SVereinskaufBefehl kauf{user.GetId(), 1'000'000};
+    Welt().befehle->Sende(Adressat::Verein, eigener->GetId(), VereinBefehl::VereinKaufen, kauf);
+    ASSERT_TRUE(user.HatBesitzverein());
+    ASSERT_EQ(user.GetBesitzvereinObjekt(), eigener);
+    NSpielkern_dll::IEigenerVerein& besitz = *user.GetEigenerVerein();
+
+    // Its names and logos.
+    Sende(UserBefehl::BesitzName, std::array<char16_t, 16>{u"Eigener FC"});
+    Sende(UserBefehl::BesitzKurzform, std::array<char16_t, 16>{u"Eigener"});
+    Sende(UserBefehl::BesitzAbkuerzung, std::array<char16_t, 4>{u"EFC"});
+    EXPECT_EQ(eigener->GetName(), u"Eigener FC");
+    EXPECT_EQ(eigener->GetKurzform(), u"Eigener");
+    EXPECT_EQ(eigener->GetAbkuerzung(), u"EFC");
+    for (const UserBefehl befehl : {UserBefehl::BesitzLogo, UserBefehl::BesitzLogoKlein}) {
+        CZornaPacket logo;
+        const std::u16string_view datei = befehl == UserBefehl::BesitzLogo ? u"efc.tga" : u"efc_klein.tga";
+        for (std::size_t i = 0; i < 260; ++i) logo.Push(static_cast<std::uint16_t>(i < datei.size() ? datei[i] : 0));
+        SendePaket(befehl, logo);
+    }
+    EXPECT_EQ(eigener->GetLogo(), u"efc.tga");
+    EXPECT_EQ(eigener->GetLogoSmall(), u"efc_klein.tga");
+
+    // Money: a premium paid from his pocket with an instruction, and investments within his means only.
+    Sende(UserBefehl::Praemie, std::int32_t{20'000});
+    EXPECT_EQ(besitz.GetPraemie(), 20'000);
+    std::int32_t privat = user.GetPrivatvermoegen();
+    EXPECT_EQ(Sende(UserBefehl::Vorgabe, std::int32_t{2}), 3);
+    EXPECT_EQ(user.GetPrivatvermoegen(), privat - 20'000);
+    CVereinskapital* kapital = Konkret(eigener->GetVereinsbestandteileUser()->GetVereinskapital());
+    ASSERT_NE(kapital, nullptr);
+    const std::int64_t vermoegen = kapital->GetVermoegen();
+    privat = user.GetPrivatvermoegen();
+    Sende(UserBefehl::Investieren, std::int32_t{300'000});
+    Sende(UserBefehl::Nachschiessen, std::int32_t{200'000});
+    Sende(UserBefehl::Investieren, privat);
+    EXPECT_EQ(user.GetPrivatvermoegen(), privat - 500'000);
+    EXPECT_EQ(kapital->GetVermoegen(), vermoegen + 500'000);
+    EXPECT_EQ(besitz.GetInvestiertesPrivatgeld(), 500'000);
+
+    // Lists: players to watch and to keep in mind, and the line-up he dictates.
+    CTeam* team = Konkret(eigener->GetProfis());
+    const std::vector<CSpieler*> kader = team->Spieler();
+    ASSERT_GE(kader.size(), 14u);
+    Sende(UserBefehl::Beobachten, SBeobachtung{kader[0]->GetId(), 0, 1});
+    ASSERT_FALSE(besitz.GetBeobachtungsliste().empty());
+    EXPECT_EQ(besitz.GetBeobachtungsliste().back().iSpielerId, kader[0]->GetId());
+    Sende(UserBefehl::SpielerVormerken, kader[1]->GetId());
+    EXPECT_NE(std::ranges::find(besitz.GetSpielerIds(), kader[1]->GetId()), besitz.GetSpielerIds().end());
+    CZornaPacket aufstellung;
+    aufstellung.Push(std::uint32_t{11});
+    for (int i = 0; i < 11; ++i) aufstellung.Push(static_cast<std::uint32_t>(kader[i]->GetId()));
+    aufstellung.Push(std::uint32_t{2});
+    for (int i = 11; i < 13; ++i) aufstellung.Push(static_cast<std::uint32_t>(kader[i]->GetId()));
+    aufstellung.Push(std::uint32_t{4});
+    aufstellung.Push(std::uint32_t{5});
+    aufstellung.Push(std::uint32_t{6});
+    const std::int32_t vertrauen = besitz.GetVertrauen();
+    SendePaket(UserBefehl::AufstellungVorgeben, aufstellung);
+    EXPECT_EQ(besitz.GetVorgabeSystem(), 4);
+    EXPECT_EQ(besitz.GetVorgabeWert1(), 5);
+    EXPECT_EQ(besitz.GetVorgabeWert2(), 6);
+    EXPECT_LT(besitz.GetVertrauen(), vertrauen);
+    CZornaPacket vorschlag;
+    vorschlag.Push(std::uint32_t{0});
+    vorschlag.Push(std::uint32_t{0});
+    vorschlag.Push(std::uint32_t{7});
+    vorschlag.Push(std::uint32_t{0});
+    vorschlag.Push(std::uint32_t{0});
+    SendePaket(UserBefehl::AufstellungVorschlagen, vorschlag);
+    EXPECT_TRUE(besitz.GetVorgabeSystem() == 4 || besitz.GetVorgabeSystem() == 7);
+
+    // Its three most valuable players go on the transfer list.
+    std::vector<CSpieler*> wertvoll = kader;
+    std::ranges::stable_sort(wertvoll, std::greater{}, [](const CSpieler* s) { return s->GetMarktwert(true, 0); });
+    Sende(UserBefehl::TopSpielerVerkaufen);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Gelistet(wertvoll[i])) << i;
+
+    // A course for one of its staff, once; the country's job market is filled up.
+    CAngestellte* schueler = eigener->FindAngestellter(AufgabenTyp::Cotrainer);
+    if (!schueler) schueler = eigener->FindAngestellter(AufgabenTyp::Vereinsarzt);
+    ASSERT_NE(schueler, nullptr);
+    EXPECT_EQ(Sende(UserBefehl::PersonalFortbildung, schueler->GetId()), 1);
+    EXPECT_EQ(Sende(UserBefehl::PersonalFortbildung, schueler->GetId()), 2);
+    const std::uint32_t angestellte = Welt().logik->GetAngestellteAnzahl();
+    std::vector<CAngestellte*> freieManager;
+    Konkret(eigener->GetLand())->GetFreieAngestellte(freieManager, AufgabenTyp::Manager);
+    Sende(UserBefehl::ArbeitsmarktFuellen);
+    EXPECT_EQ(Welt().logik->GetAngestellteAnzahl(),
+              angestellte + static_cast<std::uint32_t>(std::max<int>(0, 20 - static_cast<int>(freieManager.size()))));
+
+    // Its staff orders reach its own parts.
+    CVereinsbestandteileUser* besitzTeile = Konkret(eigener->GetVereinsbestandteileUser());
+    ASSERT_NE(besitzTeile, nullptr);
+    std::vector<CAngestellte*> besitzStab;
+    for (const AufgabenTyp typ : stab)
+        if (CAngestellte* a = eigener->FindAngestellter(typ)) besitzStab.push_back(a);
+    ASSERT_GE(besitzStab.size(), 2u);
+    EXPECT_EQ(Sende(UserBefehl::BesitzPersonalBefehl4, besitzStab[0]->GetId()), ergebnis(PersonalErgebnis::Erledigt));
+    EXPECT_EQ(besitzTeile->GetEntlassungen(), std::vector<std::int32_t>{besitzStab[0]->GetId()});
+    CAngestellte* neuer = nullptr;
+    for (const AufgabenTyp typ : stab)
+        if (!neuer && typ != besitzStab[0]->GetAngestellterTyp()) neuer = frei(typ);
+    ASSERT_NE(neuer, nullptr);
+    EXPECT_EQ(Sende(UserBefehl::BesitzPersonalBefehl2, neuer->GetId()), ergebnis(PersonalErgebnis::Erledigt));
+    EXPECT_EQ(besitzTeile->GetEinstellungen(), std::vector<std::int32_t>{neuer->GetId()});
+    CAngestellte* physio = besitzStab[1];
+    EXPECT_EQ(Sende(UserBefehl::BesitzPersonalBefehl3, physio->GetId()), ergebnis(PersonalErgebnis::Erledigt));
+    EXPECT_FALSE(eigener->HatAngestellten(physio));
+    EXPECT_EQ(Sende(UserBefehl::BesitzPersonalBefehl1, physio->GetId()), ergebnis(PersonalErgebnis::Erledigt));
+    EXPECT_TRUE(eigener->HatAngestellten(physio));
+
+    // Its stadium: a stand built where the owner proposes it, a facility, roofs for the listed blocks, and the
+    // grounds proposal sent back to the front end.
+    CStadion* stadion = Konkret(eigener->GetStadion(true));
+    ASSERT_NE(stadion, nullptr);
+    const auto imBau = [&] {
+        int n = 0;
+        for (int b = 0; b < 14; ++b) n += stadion->IstBlockImBau(b);
+        return n;
+    };
+    const int baustellen = imBau();
+    Sende(UserBefehl::TribueneBauen, std::array<std::int32_t, 2>{1'000, 0});
+    EXPECT_GE(imBau(), baustellen);
+    const bool hatte3 = stadion->HatMassnahme(AnlagenArt::Anlage3);
+    Sende(UserBefehl::StadionAusbauen, static_cast<std::int32_t>(AnlagenArt::Anlage3));
+    EXPECT_TRUE(hatte3 || stadion->HatMassnahme(AnlagenArt::Anlage3));
+    int dachlos = -1;
+    for (int b = 0; b < 14 && dachlos < 0; ++b)
+        if (!stadion->IstBlockImBau(b) && stadion->GetPlaetze(b, 0) > 0) dachlos = b;
+    ASSERT_GE(dachlos, 0);
+    {
+        CZornaPacket bloecke;
+        bloecke.Push(std::uint32_t{1});
+        bloecke.Push(std::int32_t{dachlos});
+        bloecke.Push(std::int32_t{0});
+        bloecke.Push(std::int32_t{0});
+        bloecke.Push(std::uint8_t{1});
+        bloecke.Push(std::uint8_t{0});
+        bloecke.Push(std::uint16_t{0});
+        bloecke.Push(std::int32_t{0});
+        SendePaket(UserBefehl::Blockbau, bloecke);
+        EXPECT_TRUE(stadion->IstBlockImBau(dachlos));
+    }
+    const int vorschlaege = Welt().anzahl[Signal::GelaendeVorschlag];
+    Sende(UserBefehl::GelaendeVorschlag, std::int32_t{1});
+    EXPECT_EQ(Welt().anzahl[Signal::GelaendeVorschlag], vorschlaege + 1);
+    Sende(UserBefehl::GelaendeVorschlag);
+    EXPECT_EQ(Welt().anzahl[Signal::GelaendeVorschlag], vorschlaege + 1);
+    EXPECT_EQ(Sende(UserBefehl::ZielBewerten, std::int32_t{1}), 0);
+}
+
+// Last: he leaves the game.
+TEST_F(Managerbefehle, LeavingTheGameTakesHimOutOfHisClubAtOnce) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = User();
+    CVerein* verein = user.GetVereinObjekt();
+    Welt().vorstandHaeltZuIhm = false;
+    Sende(UserBefehl::SpielVerlassen);
+    EXPECT_EQ(user.GetVereinId(), -1);
+    EXPECT_FALSE(verein->HatUser());
+    ASSERT_NE(user.GetLetzteKarrierestation(), nullptr);
+    EXPECT_EQ(user.GetLetzteKarrierestation()->m_iVereinId, verein->GetId());
+    EXPECT_EQ(user.GetLetzteKarrierestation()->m_u32Ende, Welt().Tag());
 }
