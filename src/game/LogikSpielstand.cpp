@@ -247,8 +247,9 @@ void CLogik::LoadGame(CSpielstand* spielstand) {
     GetSignal()->SendeSignal(Signal::Tageswechsel, tag.GetDaten());
 
     a(m_bFrontendFlag, *CZeitungVelka::GetInstance());
+    // A client keeps the renown that the server sent: the server's world goes by its own, recomputed weekly.
     for (CKader* kader : Verwaltung<CKader>()) {
-        if (CTeam* team = CTeam::Aus(kader); team && team->Renomee()) team->Renomee()->Berechne();
+        if (CTeam* team = CTeam::Aus(kader); !g_Sync.client && team && team->Renomee()) team->Renomee()->Berechne();
     }
     // The rebuild draws; a loaded game goes on with the draws it was saved with.
     const CRandom gespeichert = *GetRandom();

@@ -12,6 +12,7 @@
 #include "world/Tabelle.h"
 
 #include <charconv>
+#include <optional>
 
 using Welt = CStatistikInternational;
 
@@ -232,6 +233,8 @@ void Welt::MeldeStartplatzAenderungen() const {
 }
 
 void Welt::BerechneVereinsranking() {
+    // The clients read the teams' classes from this ranking and never compute it themselves.
+    const auto vorher = g_Sync.server ? std::optional(Vereinsrangliste) : std::nullopt;
     Vereinsrangliste.clear();
     for (CKader* kader : Verwaltung<CKader>())
         if (kader->GetKaderKlasse() == KaderKlasse::Vereinsteam)
@@ -240,6 +243,7 @@ void Welt::BerechneVereinsranking() {
     for (int i = 0; i < std::ssize(Vereinsrangliste); ++i)
         Vereinsrangliste[i].second = i < 3 ? 6 : std::max(5 - i / 10, 1);
     BaueIndizes();
+    if (vorher && *vorher != Vereinsrangliste) MarkChanged();
 }
 
 int Welt::GetVereinsPlatz(int teamId) const {
@@ -259,6 +263,7 @@ int Welt::GetVereinsklasseAn(int index) const {
 }
 
 void Welt::BerechneTrainerRanking(bool punkteAktualisieren) {
+    const auto vorher = g_Sync.server ? std::optional(Trainerrangliste) : std::nullopt;
     std::vector<std::pair<int, CTrainer*>> wertung;
     const auto imVerein = [](const CTrainer* t) {
         return t->GetTeam() && t->GetTeam()->GetKaderKlasse() == KaderKlasse::Vereinsteam;
@@ -292,6 +297,7 @@ void Welt::BerechneTrainerRanking(bool punkteAktualisieren) {
                                          : 7 + (ziffer > 3) + (ziffer > 6));
         }
     }
+    if (vorher && *vorher != Trainerrangliste) MarkChanged();
 }
 
 void Welt::SpielAuswerten(const CSpielbericht* spiel) {

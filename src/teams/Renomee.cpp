@@ -12,8 +12,10 @@
 #include "world/Liga.h"
 #include "world/Saisonkalender.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 
 using K = RenomeeKomponente;
 using G = RenomeeGrund;
@@ -28,6 +30,13 @@ struct CRenomee::SPokalregel {
 namespace {
 
 constexpr std::int8_t kOhneLiga = 5;
+
+bool GleicheGruende(const RenomeeGruende& a, const RenomeeGruende& b) {
+    return std::ranges::equal(a, b, [](const auto& x, const auto& y) {
+        return x.first == y.first && x.second.m_eGrund == y.second.m_eGrund &&
+               x.second.m_u8Anzahl == y.second.m_u8Anzahl && x.second.m_u16Punkte == y.second.m_u16Punkte;
+    });
+}
 
 /// How often the seasons `von` to `bis` back hold that value.
 template <class T, std::size_t N>
@@ -438,8 +447,11 @@ int CRenomee::BewerteStars(const CTeam& team) {
 }
 
 void CRenomee::Berechne() {
-    const CTeam* team = GetTeam(m_iTeamId);
+    CTeam* team = GetTeam(m_iTeamId);
     if (!team) return;
+    // The renown travels with its team: a server that recomputes it sends the team again when it has moved.
+    std::optional<std::pair<decltype(m_mapKomponenten), RenomeeGruende>> vorher;
+    if (g_Sync.server) vorher.emplace(m_mapKomponenten, m_mapGruende);
     const bool profis = team->IstProfiteam();
     m_mapGruende.clear();
     m_mapKomponenten[K::Liga] = BewerteLiga(*team);
@@ -454,6 +466,8 @@ void CRenomee::Berechne() {
     BewerteInternationalePokale(*team);
     m_mapKomponenten[K::Stars] = BewerteStars(*team);
     if (CTrainer* trainer = team->GetTrainerObjekt()) trainer->SetReputationStationen(GetRenomee());
+    if (vorher && (vorher->first != m_mapKomponenten || !GleicheGruende(vorher->second, m_mapGruende)))
+        team->MarkChanged();
 }
 
 void CRenomee::Jahreswechsel() {

@@ -1,8 +1,10 @@
 #include "foundation/FileHandler.h"
+#include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "spielkern/LandDatensatz.h"
 #include "statistics/StatistikInternational.h"
 #include "support/Strom.h"
+#include "teams/Team.h"
 #include "world/Land.h"
 
 #include <gtest/gtest.h>
@@ -81,4 +83,27 @@ TEST_F(FuenfJahresWertung, TheRankingReadsBackAndAChangeRecordThatFailsToReadLea
     EXPECT_EQ(static_cast<int>(falsch.LoadError()), 7);
     EXPECT_EQ(kopie.GetAnzahlLaender(false), 0);
     EXPECT_EQ(kopie.GetAnzahlLaender(true), 0);
+}
+
+TEST_F(FuenfJahresWertung, ARecomputedClubRankingReachesTheClientsOnlyWhenItMoved) {
+    // The clients read every team's international class from this ranking; the weekly recomputation goes through no
+    // setter, so the statistic is recorded for the next sync package whenever the ranking moved.
+    g_Sync.server = g_Sync.synchronisiert = true;
+    const auto gemerkt = [&] { return GetChangedMap(SyncKlasse::Statistik).contains(welt->GetId()); };
+    welt->BerechneVereinsranking();
+    LeereChangedMaps();
+    welt->BerechneVereinsranking();
+    EXPECT_FALSE(gemerkt()) << "an unchanged ranking sends nothing";
+
+    CKader* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    welt->BerechneVereinsranking();
+    EXPECT_EQ(welt->GetVereinsklasse(team->GetId()), 6);
+    EXPECT_TRUE(gemerkt()) << "a moved ranking travels";
+
+    g_Sync.server = false;
+    LeereChangedMaps();
+    Verwaltung<CKader>().Clear();
+    g_Sync.synchronisiert = false;
+    welt->BerechneVereinsranking();
+    EXPECT_FALSE(gemerkt()) << "nothing is recorded without a network";
 }

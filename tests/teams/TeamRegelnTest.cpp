@@ -141,3 +141,38 @@ TEST_F(TeamRegeln, AMovedFinancialLevelReachesTheClients) {
     g_Sync.synchronisiert = false;
     welt.Abbauen();
 }
+
+TEST_F(TeamRegeln, ARecomputedRenownReachesTheClientsOnlyWhenItMoved) {
+    // The weekly recomputation goes through no setter; the team must still travel, for the clients never compute it.
+    CTeam* team = NeuesTeam();
+    team->Einrichten();
+    CRenomee* renomee = team->Renomee();
+    ASSERT_NE(renomee, nullptr);
+    g_Sync.server = g_Sync.synchronisiert = true;
+    const auto gemerkt = [&] { return GetChangedMap(SyncKlasse::Kader).contains(team->GetId()); };
+    renomee->Berechne();
+    LeereChangedMaps();
+    renomee->Berechne();
+    EXPECT_FALSE(gemerkt()) << "an unchanged renown sends nothing";
+
+    // A star arrives: his strength adds to the renown.
+    CSpieler* star = CSpieler::ErzeugeImRegister();
+    star->SetMannschaftsteil(MannschaftsteilTyp::Mittelfeld);
+    star->SetStarkerFuss(StarkerFuss::Beide);
+    for (std::int32_t faehigkeit = 1; faehigkeit <= 10; ++faehigkeit) star->SetFaehigkeit(faehigkeit, 15);
+    star->BerechnePositionsstaerken();
+    ASSERT_GT(star->GetStaerke(), 13.0f);
+    team->AddSpieler(star, true);
+    LeereChangedMaps();
+    renomee->Berechne();
+    EXPECT_GT(renomee->GetKomponente(RenomeeKomponente::Stars), 0);
+    EXPECT_TRUE(gemerkt()) << "a moved renown travels with its team";
+
+    g_Sync.server = false;
+    LeereChangedMaps();
+    renomee->Reset(team->GetId());
+    renomee->Berechne();
+    EXPECT_FALSE(gemerkt()) << "nothing is recorded without a network";
+    g_Sync.synchronisiert = false;
+    Verwaltung<CSpieler>().Clear();
+}
