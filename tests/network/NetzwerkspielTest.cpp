@@ -2,8 +2,10 @@
 // clients, each with a manager of his own. Written against the public headers: the front ends see the world only
 // through the library's interfaces and signals. Every week the server stops its clock, the clients' managers act, and
 // all three write down what they see of the world; the three pictures must be the same. A stranger with the wrong
-// password is refused. The game is saved with its users; then the second client is killed, and then the server. A new
-// server loads the savegame, both clients join it again, take back their managers' clubs and play on.
+// password is refused. At the sixth week's stop the game is saved with its users; after the last week the second client
+// is killed, and then the server. A new server loads the savegame, both clients join it again, take back their
+// managers' clubs and play on. The clients join and take their managers one after the other, so that every run plays
+// the same game.
 #include "spielkern/Adressat.h"
 #include "spielkern/Datum.h"
 #include "spielkern/GFTKategorie.h"
@@ -69,7 +71,13 @@ constexpr char kWochen[] = "SPIELKERN_NETZSPIEL_WOCHEN";     // how many weeks t
 constexpr char kKennwort[] = "SPIELKERN_NETZSPIEL_KENNWORT"; // the password that this process gives
 
 constexpr int kClients = 2;
+/// How long a process waits for one step of the game before it gives up.
 constexpr auto kGeduld = 600s;
+/// What a week of the game may take on a machine loaded far beyond its cores, on top of a stage's patience.
+constexpr auto kJeWoche = 40s;
+/// The week at whose stop the game is saved, to be loaded and joined again: early enough that no board has yet
+/// dismissed a manager, who could then not take back a club from the savegame's header.
+constexpr int kSpeicherwoche = 6;
 
 std::string Umgebung(const char* name, const char* vorgabe = "") {
     const char* wert = std::getenv(name);
@@ -379,10 +387,10 @@ void RaeumeAuf() {
     std::abort();
 }
 
-/// The server plays week after week; at the end of each its clock stands, each client's manager acts, and then all
-/// look at the same world. Weeks are named by a prefix and their number.
-int SpieleWochen(CNetzFrontend& server, const std::string& praefix, int wochen) {
-    for (int woche = 1; woche <= wochen; ++woche) {
+/// The server plays the weeks `von` to `bis`; at the end of each its clock stands, each client's manager acts, and
+/// then all look at the same world. Weeks are named by a prefix and their number.
+int SpieleWochen(CNetzFrontend& server, const std::string& praefix, int von, int bis) {
+    for (int woche = von; woche <= bis; ++woche) {
         const std::uint32_t bis = server.Logik().GetDatum()->GetJulianisch() + 7;
         if (!server.Warte([&] { return server.Logik().GetDatum()->GetJulianisch() >= bis; }, true)) return 15;
         const std::string w = praefix + std::to_string(woche);
@@ -467,9 +475,11 @@ int SpieleServer() {
         return std::ranges::all_of(users, [](const auto& eintrag) { return eintrag.second.m_iUserId != -1; });
     };
     if (!server.Warte(alleHabenManager)) return 14;
-    if (const int fehler = SpieleWochen(server, "", std::stoi(Umgebung(kWochen, "6")))) return fehler;
-    // The game is saved with every user's newspaper, to be joined again.
+    // The game is saved with every user's newspaper, to be joined again, and played on.
+    const int wochen = std::stoi(Umgebung(kWochen, "6"));
+    if (const int fehler = SpieleWochen(server, "", 1, std::min(wochen, kSpeicherwoche))) return fehler;
     if (!Speichere(server)) return 32;
+    if (const int fehler = SpieleWochen(server, "", kSpeicherwoche + 1, wochen)) return fehler;
 
     // The second client's process is killed: its manager is removed, and time goes on without him.
     server.Chat("die");
@@ -509,7 +519,7 @@ int SpieleServerWieder() {
     if (!server.Warte(alleHabenVereine)) return 54;
     server.Zorna().StartNetworkGame();
     server.m_iUserId = server.Zorna().GetOwnUser()->m_iUserId;
-    if (const int fehler = SpieleWochen(server, "again", 1)) return fehler;
+    if (const int fehler = SpieleWochen(server, "again", 1, 1)) return fehler;
     server.Chat("end");
     server.Warte([&] { return server.Zorna().GetUserCount() == 1; });
     return 0;
@@ -535,9 +545,14 @@ int SpieleClient(const std::string& name, int platz) {
     CNetzFrontend client(name);
     if (!client.Starte(NetzRolle::Client)) return 20;
     if (!TrittBei(client)) return 21;
+    std::ofstream(Umgebung(kOrdner) + "/" + name + "-joined");
     if (!client.Warte([&] { return client.Zorna().IsGameLoaded() || client.m_bGegangen; })) return 22;
     if (client.m_bGegangen) return 23;
+    const bool zweiter = name != "client1";
+    if (zweiter && !client.Warte([] { return std::filesystem::exists(Umgebung(kOrdner) + "/client1-manager"); }))
+        return 24;
     if (client.NeuerManager(platz) == -1) return 24;
+    if (!zweiter) std::ofstream(Umgebung(kOrdner) + "/client1-manager");
     if (const int fehler = FolgeWochen(client, name, "")) return fehler;
     if (client.m_vChats[client.m_uGelesen - 1] != "die") return 33;
 
@@ -656,16 +671,19 @@ TEST(Netzwerkspiel, AServerAndTwoClientsSeeTheSameWorldEveryWeek) {
                                                    {kPort, std::to_string(30000 + getpid() % 20000)},
                                                    {kWochen, std::to_string(wochen)},
                                                    {kKennwort, "Anstoss"}};
-    std::filesystem::remove(ordner / "open");
+    for (const char* merker : {"open", "client1-joined", "client1-manager"}) std::filesystem::remove(ordner / merker);
     const pid_t server = Starte("server", werte);
     ASSERT_GT(server, 0);
-    const auto frist = std::chrono::steady_clock::now() + kGeduld + 60s;
+    // Each stage has its deadline, after which its processes are killed; the weeks take the longest.
+    const auto frist = std::chrono::steady_clock::now() + kGeduld + wochen * kJeWoche;
     while (!std::filesystem::exists(ordner / "open") && std::chrono::steady_clock::now() < frist)
         std::this_thread::sleep_for(20ms);
     std::map<std::string, std::string> falsch = werte;
     falsch[kKennwort] = "Abseits";
     const pid_t fremder = Starte("stranger", falsch);
     const pid_t client1 = Starte("client1", werte);
+    while (!std::filesystem::exists(ordner / "client1-joined") && std::chrono::steady_clock::now() < frist)
+        std::this_thread::sleep_for(20ms);
     const pid_t client2 = Starte("client2", werte);
     EXPECT_EQ(Ende(fremder, frist), 0) << "the wrong password is refused";
     EXPECT_EQ(Ende(client2, frist), 128 + SIGKILL);
@@ -704,7 +722,8 @@ TEST(Netzwerkspiel, AServerAndTwoClientsSeeTheSameWorldEveryWeek) {
     ASSERT_EQ(vorher.size(), 1u + kClients);
     ASSERT_EQ(nachher.size(), static_cast<std::size_t>(kClients));
     for (const auto& [id, verein] : vorher) {
-        if (nachher.contains(id)) continue;
+        // A manager whom his board dismissed left no club behind.
+        if (nachher.contains(id) || verein == "-1") continue;
         const std::size_t zeile = danach.find("\nclub " + verein + " ");
         ASSERT_NE(zeile, std::string::npos);
         const std::string text = danach.substr(zeile + 1, danach.find('\n', zeile + 1) - zeile - 1);
@@ -715,13 +734,14 @@ TEST(Netzwerkspiel, AServerAndTwoClientsSeeTheSameWorldEveryWeek) {
     // The saved game is loaded by a new server, and both clients join it again with their managers.
     std::filesystem::remove(ordner / "open");
     const pid_t wieder = Starte("again:server", werte);
-    while (!std::filesystem::exists(ordner / "open") && std::chrono::steady_clock::now() < frist)
+    const auto wiederFrist = std::chrono::steady_clock::now() + kGeduld + kJeWoche;
+    while (!std::filesystem::exists(ordner / "open") && std::chrono::steady_clock::now() < wiederFrist)
         std::this_thread::sleep_for(20ms);
     const pid_t wieder1 = Starte("again:client1", werte);
     const pid_t wieder2 = Starte("again:client2", werte);
-    EXPECT_EQ(Ende(wieder, frist), 0);
-    EXPECT_EQ(Ende(wieder1, frist), 0);
-    EXPECT_EQ(Ende(wieder2, frist), 0);
+    EXPECT_EQ(Ende(wieder, wiederFrist), 0);
+    EXPECT_EQ(Ende(wieder1, wiederFrist), 0);
+    EXPECT_EQ(Ende(wieder2, wiederFrist), 0);
     const std::string weiter = Lies(ordner / "server-again1.txt");
     EXPECT_EQ(manager(weiter).size(), 1u + kClients);
     for (const char* client : {"client1", "client2"})
