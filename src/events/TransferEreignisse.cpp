@@ -176,7 +176,9 @@ bool CEreignisTransferVollzug::Execute() {
     SVertragsdaten daten;
     if (eigene) {
         const SZahlungsbedingungen& zahlung = *eigene->GetZahlungsbedingungen();
-        anfrage.m_u32Betrag = zahlung.abloese;
+        // The fee agreed in the talks replaces the bid. A manager who let the request stand agreed none, and his
+        // player goes at the price that was bid for him, not for nothing.
+        if (zahlung.abloese != 0 || !anfrage.m_bAbloese) anfrage.m_u32Betrag = zahlung.abloese;
         daten.nachzahlung = static_cast<std::uint32_t>(std::max(static_cast<std::int32_t>(zahlung.nachzahlung), 0));
         daten.abloesezusatz = std::max<std::int8_t>(zahlung.GetProzente(), 0);
         daten.abloeseraten = zahlung.GetRaten();

@@ -481,6 +481,39 @@ TEST(Ereignisse, ACompletionIsVoidOnceThePlayerHasAgreedToJoinAnotherClub) {
     CTransferLogik::Release();
 }
 
+// A manager asked about his player opens talks with the bidder; if he lets the request stand and no fee is agreed,
+// the player goes at the bid's price, and with an agreed fee at that one.
+TEST(Ereignisse, ACompletionPaysTheAgreedFeeOrElseTheBid) {
+    for (const std::uint32_t vereinbart : {0u, 750000u}) {
+        SCOPED_TRACE(vereinbart);
+        Verwaltung<CKader>().Clear();
+        GetLogik()->SetDatum(CDatum(2007, 8, 10));
+        CTeam* const seiner = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+        CTeam* const bieter = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        spieler->SetzeTeamIdDirekt(seiner->GetId());
+        Gebot(spieler->GetId(), bieter->GetId());
+        NVerhandlung::SVerhandlungsdaten daten;
+        daten.spieler = CSpielerReferenz(spieler->GetId());
+        daten.abgebendesTeam = seiner->GetId();
+        daten.aufnehmendesTeam = bieter->GetId();
+        NVerhandlung::CVerhandlung* const gespraech = NVerhandlung::CreateVerhandlung(daten);
+        gespraech->GetZahlungsbedingungen()->abloese = vereinbart;
+
+        CEreignisTransferVollzug(Heute(), spieler->GetId()).Execute();
+        const CSpielerVertrag* const neuer = spieler->GetHauptvertragObjekt();
+        ASSERT_NE(neuer, nullptr);
+        EXPECT_EQ(neuer->GetTeamId(), bieter->GetId());
+        EXPECT_EQ(neuer->GetHauptzahlung(), vereinbart == 0 ? 500000u : vereinbart);
+
+        Verwaltung<NVerhandlung::CVerhandlung>().Clear();
+        Verwaltung<CSpieler>().Clear();
+        Verwaltung<CSpielerVertrag>().Clear();
+        Verwaltung<CKader>().Clear();
+        CTransferLogik::Release();
+    }
+}
+
 TEST(Ereignisse, LoadingANegotiationStepLeavesItsNegotiationAsSaved) {
     NVerhandlung::CVerhandlung* const verhandlung = NVerhandlung::CreateVerhandlung(NVerhandlung::SVerhandlungsdaten{});
     const Bytes vorher = Geschrieben([&](CSpielstand* strom) { verhandlung->Save(strom); });
