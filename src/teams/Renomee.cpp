@@ -146,7 +146,7 @@ void CRenomee::Reset(int teamId) {
         const auto komponente = static_cast<K>(nummer);
         if (!IstEinsVon(komponente, K::FruehereLigen, K::Ergebnisse, K::Titel, K::International,
                         K::InternationalePokale))
-            m_mapKomponenten[komponente] = 0;
+            SetzeKomponente(komponente, 0);
     }
     m_ai8LigaStufen.fill(kOhneLiga);
     m_Historie.m_bWarErstklassig = false;
@@ -167,6 +167,23 @@ void CRenomee::Felder(Archiv& a) {
     a(m_ai8LigaStufen);
     historie(); // The record holds it twice.
     a(m_mapKomponenten, m_mapGruende);
+    if constexpr (Archiv::LIEST) {
+        m_aiKomponenten.fill(0);
+        m_u32Gespeichert = 0;
+        for (const auto& [komponente, wert] : m_mapKomponenten) Spiegle(komponente, wert);
+    }
+}
+
+void CRenomee::Spiegle(RenomeeKomponente komponente, std::int32_t wert) {
+    const auto nummer = static_cast<std::uint32_t>(Zahl(komponente));
+    if (nummer >= m_aiKomponenten.size()) return;
+    m_aiKomponenten[nummer] = wert;
+    m_u32Gespeichert |= std::uint32_t{1} << nummer;
+}
+
+void CRenomee::SetzeKomponente(RenomeeKomponente komponente, std::int32_t wert) {
+    m_mapKomponenten[komponente] = wert;
+    Spiegle(komponente, wert);
 }
 
 void CRenomee::Save(CSpielstand* spielstand) {
@@ -200,6 +217,7 @@ constexpr std::uint32_t Blaetter(K komponente) {
 }
 
 constexpr int kKomponenten = Zahl(K::Reserve28) + 1;
+static_assert(kKomponenten <= 32, "a sum's parts are bits of a 32-bit word");
 
 constexpr std::array<std::uint32_t, kKomponenten> kBlaetter = [] {
     std::array<std::uint32_t, kKomponenten> blaetter{};
@@ -213,41 +231,20 @@ int CRenomee::GetKomponente(RenomeeKomponente komponente) const {
     const int nummer = Zahl(komponente);
     const std::uint32_t blaetter = nummer >= 0 && nummer < kKomponenten ? kBlaetter[nummer] : 0;
     if (blaetter == 0 || blaetter == std::uint32_t{1} << nummer) {
+        if (static_cast<std::uint32_t>(nummer) < m_aiKomponenten.size())
+            return m_u32Gespeichert >> nummer & 1 ? m_aiKomponenten[static_cast<std::size_t>(nummer)] : 0;
         const auto eintrag = m_mapKomponenten.find(komponente);
         return eintrag == m_mapKomponenten.end() ? 0 : eintrag->second;
     }
-    // A sum walks the stored components from its lowest part to its highest once; the stored sums themselves
-    // count for nothing.
-    const int erster = std::countr_zero(blaetter);
-    const int letzter = 31 - std::countl_zero(blaetter);
+    // A sum adds its stored parts from the lowest to the highest; the stored sums themselves count for nothing.
     int summe = 0;
-    for (auto eintrag = m_mapKomponenten.lower_bound(static_cast<K>(erster));
-         eintrag != m_mapKomponenten.end() && Zahl(eintrag->first) <= letzter; ++eintrag)
-        if (blaetter >> Zahl(eintrag->first) & 1) summe += eintrag->second;
+    for (std::uint32_t rest = blaetter & m_u32Gespeichert; rest != 0; rest &= rest - 1)
+        summe += m_aiKomponenten[static_cast<std::size_t>(std::countr_zero(rest))];
     return summe;
 }
 
 void CRenomee::GetKomponenten(std::span<const RenomeeKomponente> komponenten, std::span<int> werte) const {
-    std::array<int, 32> blatt{};
-    std::uint32_t gespeichert = 0;
-    for (const auto& [komponente, wert] : m_mapKomponenten) {
-        const int nummer = Zahl(komponente);
-        if (nummer < 0 || nummer >= 32) continue;
-        blatt[static_cast<std::size_t>(nummer)] = wert;
-        gespeichert |= std::uint32_t{1} << nummer;
-    }
-    for (std::size_t i = 0; i < komponenten.size() && i < werte.size(); ++i) {
-        const int nummer = Zahl(komponenten[i]);
-        const std::uint32_t blaetter = nummer >= 0 && nummer < kKomponenten ? kBlaetter[nummer] : 0;
-        if (blaetter == 0 || blaetter == std::uint32_t{1} << nummer) {
-            werte[i] = GetKomponente(komponenten[i]);
-            continue;
-        }
-        int summe = 0;
-        for (std::uint32_t rest = blaetter & gespeichert; rest != 0; rest &= rest - 1)
-            summe += blatt[static_cast<std::size_t>(std::countr_zero(rest))];
-        werte[i] = summe;
-    }
+    for (std::size_t i = 0; i < komponenten.size() && i < werte.size(); ++i) werte[i] = GetKomponente(komponenten[i]);
 }
 
 int CRenomee::GetSumme() const { return GetKomponente(K::International) + GetKomponente(K::National); }
@@ -393,8 +390,9 @@ void CRenomee::BewerteInternationalePokale(const CTeam& team) {
     if (IstEinsVon(kontinent, Kontinent::Suedamerika, Kontinent::Afrika)) {
         const PokalTyp typ =
             kontinent == Kontinent::Afrika ? PokalTyp::AfricanChampionsLeague : PokalTyp::CopaLibertadores;
-        m_mapKomponenten[K::Kontinentalpokal] =
-            BewerteInternationalenPokal(team, {typ, {60, 30, 20, 10}, {G::Keiner, G::Keiner, G::Keiner, G::Keiner}});
+        SetzeKomponente(
+            K::Kontinentalpokal,
+            BewerteInternationalenPokal(team, {typ, {60, 30, 20, 10}, {G::Keiner, G::Keiner, G::Keiner, G::Keiner}}));
     }
     if (kontinent != Kontinent::Europa) return;
 
@@ -418,7 +416,7 @@ void CRenomee::BewerteInternationalePokale(const CTeam& team) {
           {G::SupercupAktuell, G::SupercupJuengst, G::SupercupAelter, G::SupercupHistorisch}}},
     };
     for (const auto& [komponente, regel] : kEuropa)
-        m_mapKomponenten[komponente] = BewerteInternationalenPokal(team, regel);
+        SetzeKomponente(komponente, BewerteInternationalenPokal(team, regel));
 
     // Last season's run counts double.
     const auto lauf = [&](const auto& stufen, int stufe, G vorjahr, G juengst, int punkte) {
@@ -426,15 +424,15 @@ void CRenomee::BewerteInternationalePokale(const CTeam& team) {
                AddGrund(juengst, Zaehle(stufen, 2, 5, stufe), punkte);
     };
     const auto& championsLeague = m_Historie.m_aiChampionsLeague;
-    m_mapKomponenten[K::ChampionsLeagueFinale] = lauf(
-        championsLeague, PokalStufe::Finale, G::ChampionsLeagueFinaleVorjahr, G::ChampionsLeagueFinaleJuengst, 150);
-    m_mapKomponenten[K::ChampionsLeagueHalbfinale] =
-        lauf(championsLeague, PokalStufe::Halbfinale, G::ChampionsLeagueHalbfinaleVorjahr,
-             G::ChampionsLeagueHalbfinaleJuengst, 50);
-    m_mapKomponenten[K::ChampionsLeagueTeilnahme] = 40 * ZaehleTeilnahmen(championsLeague);
-    m_mapKomponenten[K::UefaCupFinale] =
-        lauf(m_Historie.m_aiUefaCup, PokalStufe::Finale, G::UefaCupFinaleVorjahr, G::UefaCupFinaleJuengst, 25);
-    m_mapKomponenten[K::UefaCupTeilnahme] = 15 * ZaehleTeilnahmen(m_Historie.m_aiUefaCup);
+    SetzeKomponente(K::ChampionsLeagueFinale, lauf(championsLeague, PokalStufe::Finale, G::ChampionsLeagueFinaleVorjahr,
+                                                   G::ChampionsLeagueFinaleJuengst, 150));
+    SetzeKomponente(K::ChampionsLeagueHalbfinale,
+                    lauf(championsLeague, PokalStufe::Halbfinale, G::ChampionsLeagueHalbfinaleVorjahr,
+                         G::ChampionsLeagueHalbfinaleJuengst, 50));
+    SetzeKomponente(K::ChampionsLeagueTeilnahme, 40 * ZaehleTeilnahmen(championsLeague));
+    SetzeKomponente(K::UefaCupFinale, lauf(m_Historie.m_aiUefaCup, PokalStufe::Finale, G::UefaCupFinaleVorjahr,
+                                           G::UefaCupFinaleJuengst, 25));
+    SetzeKomponente(K::UefaCupTeilnahme, 15 * ZaehleTeilnahmen(m_Historie.m_aiUefaCup));
 }
 
 int CRenomee::BewerteStars(const CTeam& team) {
@@ -454,17 +452,17 @@ void CRenomee::Berechne() {
     if (g_Sync.server) vorher.emplace(m_mapKomponenten, m_mapGruende);
     const bool profis = team->IstProfiteam();
     m_mapGruende.clear();
-    m_mapKomponenten[K::Liga] = BewerteLiga(*team);
-    m_mapKomponenten[K::FrueherErstklassig] = BewerteFruehereLiga(*team, 0);
-    m_mapKomponenten[K::FrueherZweitklassig] = BewerteFruehereLiga(*team, 1);
-    m_mapKomponenten[K::Meisterschaften] = profis ? BewerteMeisterschaften() : 0;
-    m_mapKomponenten[K::Vizemeisterschaften] = profis ? BewerteVizemeisterschaften() : 0;
-    m_mapKomponenten[K::Pokalsiege] = profis ? BewertePokalsiege(*team) : 0;
-    m_mapKomponenten[K::Platzierungsschnitt] = profis ? BewertePlatzierungsschnitt() : 0;
-    m_mapKomponenten[K::Saisonplatz] = BewerteSaisonplatz(*team);
-    m_mapKomponenten[K::ZweiteMannschaft] = BewerteZweiteMannschaft(*team);
+    SetzeKomponente(K::Liga, BewerteLiga(*team));
+    SetzeKomponente(K::FrueherErstklassig, BewerteFruehereLiga(*team, 0));
+    SetzeKomponente(K::FrueherZweitklassig, BewerteFruehereLiga(*team, 1));
+    SetzeKomponente(K::Meisterschaften, profis ? BewerteMeisterschaften() : 0);
+    SetzeKomponente(K::Vizemeisterschaften, profis ? BewerteVizemeisterschaften() : 0);
+    SetzeKomponente(K::Pokalsiege, profis ? BewertePokalsiege(*team) : 0);
+    SetzeKomponente(K::Platzierungsschnitt, profis ? BewertePlatzierungsschnitt() : 0);
+    SetzeKomponente(K::Saisonplatz, BewerteSaisonplatz(*team));
+    SetzeKomponente(K::ZweiteMannschaft, BewerteZweiteMannschaft(*team));
     BewerteInternationalePokale(*team);
-    m_mapKomponenten[K::Stars] = BewerteStars(*team);
+    SetzeKomponente(K::Stars, BewerteStars(*team));
     if (CTrainer* trainer = team->GetTrainerObjekt()) trainer->SetReputationStationen(GetRenomee());
     if (vorher && (vorher->first != m_mapKomponenten || !GleicheGruende(vorher->second, m_mapGruende)))
         team->MarkChanged();

@@ -92,7 +92,15 @@ private:
     std::int32_t m_iTeamId = -1;
     SRenomeeHistorie m_Historie;
     LigaStufen m_ai8LigaStufen{};
+    /// Every write of a component goes through here, so that the copy below stays the map's.
+    void SetzeKomponente(RenomeeKomponente komponente, std::int32_t wert);
+    void Spiegle(RenomeeKomponente komponente, std::int32_t wert);
+
     std::map<RenomeeKomponente, std::int32_t> m_mapKomponenten;
+    /// The stored components numbered below 32 again, with a bit for each that is stored: the sums that every
+    /// player's wage asks for add them without walking the map. Written only beside m_mapKomponenten.
+    std::array<std::int32_t, 32> m_aiKomponenten{};
+    std::uint32_t m_u32Gespeichert = 0;
     RenomeeGruende m_mapGruende;
 };
 
