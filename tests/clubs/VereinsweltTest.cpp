@@ -1,9 +1,13 @@
 // Clubs in a world that runs: a manager's club commands and staff through the command handler, the coaches that
 // computer clubs dismiss over a season, and the general meeting that every league club dates each season.
+#include "clubs/VereinsbestandteileUser.h"
+#include "people/Angestellte.h"
+#include "people/Spieler.h"
 #include "spielkern/GFTKategorie.h"
 #include "spielkern/IAngestellter.h"
 #include "spielkern/IBoerse.h"
 #include "spielkern/IPerson.h"
+#include "spielkern/IProperty.h"
 #include "spielkern/ISpieler.h"
 #include "spielkern/IStadion.h"
 #include "spielkern/ITabelle.h"
@@ -13,7 +17,13 @@
 #include "spielkern/ZornaPacket.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
+#include "stadium/Compound.h"
+#include "stadium/Property.h"
+#include "stadium/Stadion.h"
 #include "support/Testwelt.h"
+#include "teams/Kader.h"
+#include "teams/Team.h"
+#include "world/Land.h"
 
 #include <gtest/gtest.h>
 
@@ -527,6 +537,184 @@ TEST_F(Vereinswelt, TheStadiumExchangeScoutTourAndTicketCommandsTakeEffectThroug
                               teile->GetKartenpreis3(-1), teile->GetKartenpreis4(-1)};
     EXPECT_EQ(std::ranges::find(standard, 777), standard.end());
     EXPECT_EQ(teile->GetKartenpreis4(heute + 30), 25);
+}
+
+TEST_F(Vereinswelt, GroundsSquadsMoneyAndStaffOrdersTakeEffectThroughTheCommandHandler) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    CVerein* verein = welt.Verein();
+    CVereinsbestandteileUser* teile = Konkret(verein->GetVereinsbestandteileUser());
+    ASSERT_NE(teile, nullptr);
+    IBefehlsHandler& befehle = *welt.befehle;
+    const auto an = [&](VereinBefehl befehl, auto daten) {
+        return befehle.Sende(Adressat::Verein, welt.vereinId, befehl, daten);
+    };
+    const auto anTeile = [&](VereinsbestandteileBefehl befehl, auto daten) {
+        return befehle.Sende(Adressat::VereinsbestandteileUser, teile->GetId(), befehl, daten);
+    };
+
+    // A facility on the stadium's grounds, in the investment and in the other compound: each built with its
+    // instance name written back, and then placed where the front end puts it.
+    CStadion* stadion = Finde<CStadion>(verein->GetStadionId());
+    ASSERT_NE(stadion, nullptr);
+    IVereinskapital* finanzen = teile->GetVereinskapital();
+    const auto gelaendeKosten = [&] {
+        return finanzen->GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_STADION_VEREINSGELAENDE_VEREINSGELAENDE);
+    };
+    struct SGelaende {
+        VereinBefehl bauen, platzieren;
+        CCompound* gelaende;
+        const char* anlage;
+    };
+    for (const SGelaende& g : {SGelaende{VereinBefehl::BaueImStadiongelaende, VereinBefehl::PlatziereImStadiongelaende,
+                                         &stadion->GetGelaende(), "PROP_FANSHOP"},
+                               SGelaende{VereinBefehl::BaueInvestition, VereinBefehl::PlatziereInvestition,
+                                         GetInvestmentCompoundObjekt(verein), "PROP_HOTEL"},
+                               SGelaende{VereinBefehl::BaueSonstiges, VereinBefehl::PlatziereSonstiges,
+                                         GetMiscCompoundObjekt(verein), "PROP_FOUNTAIN"}}) {
+        ASSERT_NE(g.gelaende, nullptr) << g.anlage;
+        const int anzahl = g.gelaende->GetPropertyCount();
+        SAnlagenName name;
+        std::snprintf(name.m_acName, sizeof name.m_acName, "%s", g.anlage);
+        EXPECT_EQ(befehle.Sende(Adressat::Verein, welt.vereinId, g.bauen, name), 1) << g.anlage;
+        EXPECT_EQ(g.gelaende->GetPropertyCount(), anzahl + 1);
+        EXPECT_TRUE(g.gelaende->HasProperty(g.anlage));
+        IProperty* instanz = g.gelaende->GetPropertyByInstance(name.m_acName);
+        ASSERT_NE(instanz, nullptr) << name.m_acName;
+        SAnlagenBefehl ort;
+        ort.m_stName = name;
+        ort.m_afMatrix = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 12, 0, -7, 1};
+        an(g.platzieren, ort);
+        EXPECT_EQ(instanz->GetMatrix()[12], 12.0f);
+        EXPECT_EQ(instanz->GetMatrix()[14], -7.0f);
+        // Upgraded to its next stage, and paid, where it has one; the other compound has no upgrades.
+        const std::uint8_t stufe = instanz->GetStage();
+        const std::int64_t kosten = gelaendeKosten();
+        const std::int32_t erweitert =
+            befehle.Sende(Adressat::Verein, welt.vereinId, VereinBefehl::ErweitereAnlage, name);
+        EXPECT_EQ(erweitert == 1, instanz->GetStage() == stufe + 1) << g.anlage;
+        EXPECT_EQ(erweitert == 1, gelaendeKosten() > kosten) << g.anlage;
+        if (g.bauen == VereinBefehl::BaueSonstiges) {
+            EXPECT_EQ(erweitert, 0);
+        }
+    }
+
+    // The squads: a youth camp sold, a player released, one moved down to the youth, one up to the first team;
+    // the youth squads' settings.
+    const std::int32_t camps = teile->GetAnzahlJugendcamps();
+    an(VereinBefehl::KaufeJugendcamp, std::int32_t{2});
+    ASSERT_EQ(teile->GetAnzahlJugendcamps(), camps + 1);
+    an(VereinBefehl::VerkaufeJugendcamp, std::int32_t{2});
+    EXPECT_EQ(teile->GetAnzahlJugendcamps(), camps);
+    CKader* profis = Finde<CKader>(verein->GetProfisId());
+    CKader* amateure = Finde<CKader>(verein->GetAmateureId());
+    CKader* ajugend = Finde<CKader>(verein->GetAJugendId());
+    ASSERT_TRUE(profis && amateure && ajugend);
+    const std::vector<CSpieler*> kader = Konkret(verein->GetProfis())->Spieler();
+    ASSERT_GE(kader.size(), 20u);
+    CSpieler* entlassen = kader[kader.size() - 1];
+    an(VereinBefehl::SpielerEntlassen, entlassen->GetId());
+    EXPECT_FALSE(profis->EnthaeltSpieler(entlassen->GetId()));
+    EXPECT_NE(entlassen->GetVereinId(), verein->GetId());
+    CSpieler* verschoben = kader[kader.size() - 2];
+    an(VereinBefehl::SpielerVerschieben, SVerschiebeBefehl{verschoben->GetId(), Zahl(KaderTyp::AJugend)});
+    EXPECT_FALSE(profis->EnthaeltSpieler(verschoben->GetId()));
+    EXPECT_TRUE(ajugend->EnthaeltSpieler(verschoben->GetId()));
+    an(VereinBefehl::SpielerVerschieben, SVerschiebeBefehl{verschoben->GetId(), Zahl(KaderTyp::U21)});
+    EXPECT_TRUE(ajugend->EnthaeltSpieler(verschoben->GetId()));
+    CSpieler* aufsteiger = kader[kader.size() - 3];
+    an(VereinBefehl::SpielerZuAmateuren, aufsteiger->GetId());
+    ASSERT_TRUE(amateure->EnthaeltSpieler(aufsteiger->GetId()));
+    an(VereinBefehl::SpielerZuProfis, aufsteiger->GetId());
+    EXPECT_TRUE(profis->EnthaeltSpieler(aufsteiger->GetId()));
+    EXPECT_FALSE(amateure->EnthaeltSpieler(aufsteiger->GetId()));
+    an(VereinBefehl::WertAJugend, std::int32_t{5});
+    an(VereinBefehl::WertBJugend, std::int32_t{3});
+    EXPECT_EQ(ajugend->GetWert(), 5);
+    EXPECT_EQ(Finde<CKader>(verein->GetBJugendId())->GetWert(), 3);
+
+    // Players noted as scouted and forgotten again; the psychologist's and physiotherapist's patients.
+    an(VereinBefehl::SpielerMerken, kader[0]->GetId());
+    an(VereinBefehl::SpielerMerken, kader[0]->GetId());
+    EXPECT_EQ(std::ranges::count(teile->BereinigeGescouteteSpieler(), kader[0]->GetId()), 1);
+    an(VereinBefehl::SpielerVergessen, kader[0]->GetId());
+    EXPECT_EQ(std::ranges::count(teile->BereinigeGescouteteSpieler(), kader[0]->GetId()), 0);
+    an(VereinBefehl::PsychoEinzelgespraech, kader[1]->GetId());
+    an(VereinBefehl::PhysioReha, kader[2]->GetId());
+    EXPECT_EQ(verein->GetPsychoEinzelgespraechMit(), kader[1]->GetId());
+    EXPECT_EQ(verein->GetPhysioRehaMit(), kader[2]->GetId());
+
+    // A loan for a new stadium is numbered from 1 above the loans held, books nothing and is remembered.
+    const std::int64_t ertrag =
+        finanzen->GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_SONSTIGES_GELDGESCHAEFTE_ERTRAG);
+    const std::size_t kredite = verein->GetKredite()->size();
+    SKredit stadionkredit{0, 5'000'000.0f, 0.0f, 60, 100'000.0f};
+    befehle.Sende(Adressat::Verein, welt.vereinId, VereinBefehl::Stadionkredit, stadionkredit);
+    EXPECT_EQ(stadionkredit.m_u8Nummer, kredite + 1);
+    EXPECT_EQ(verein->GetKreditFuerStadionneubau(), kredite + 1);
+    EXPECT_EQ(verein->GetKredite()->size(), kredite + 1);
+    EXPECT_EQ(finanzen->GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_SONSTIGES_GELDGESCHAEFTE_ERTRAG), ertrag);
+
+    // A budget request's state: the key in five signed bits, the state in three.
+    an(VereinBefehl::BudgetAnfrageStatus, SBudgetStatusBefehl{32 + 2, 8 + 3});
+    EXPECT_EQ(finanzen->GetBudgetAnfrageStatus(static_cast<BudgetTyp>(2)), 3);
+
+    // The budget transfer: all to construction, or 60 % to transfers and 40 % to salaries.
+    const Budgets vorher = finanzen->GetBudgets();
+    SBudgetAufstockungBefehl bau;
+    bau.m_u32Betrag = 1000;
+    an(VereinBefehl::BudgetAufstocken, bau);
+    SBudgetAufstockungBefehl mannschaft = bau;
+    mannschaft.m_eZiel = SBudgetAufstockungBefehl::Ziel::Mannschaft;
+    an(VereinBefehl::BudgetAufstocken, mannschaft);
+    const Budgets nachher = finanzen->GetBudgets();
+    EXPECT_EQ(nachher[4], vorher[4] + 1000);
+    EXPECT_EQ(nachher[1], vorher[1] + 600);
+    EXPECT_EQ(nachher[0], vorher[0] + 400);
+
+    // Fines: recomputed, then the list emptied.
+    an(VereinBefehl::StrafeHinzufuegen, SOptionseintrag{40, 2, 5000, 1});
+    ASSERT_GT(teile->GetAnzahlOptionen(), 0);
+    befehle.Sende(Adressat::Verein, welt.vereinId, VereinBefehl::StrafenNeuBerechnen);
+    EXPECT_GT(teile->GetAnzahlOptionen(), 0);
+    befehle.Sende(Adressat::Verein, welt.vereinId, VereinBefehl::StrafenLeeren);
+    EXPECT_EQ(teile->GetAnzahlOptionen(), 0);
+
+    // The fan officer's task.
+    if (const CAngestellte* betreuer = verein->FindAngestellter(AufgabenTyp::Fanbeauftragter)) {
+        an(VereinBefehl::FanbeauftragterAufgabe, std::int32_t{1});
+        EXPECT_EQ(betreuer->GetAufgabe(), Aufgabe::Fanbetreuung);
+        an(VereinBefehl::FanbeauftragterAufgabe, std::int32_t{0});
+        EXPECT_EQ(betreuer->GetAufgabe(), Aufgabe::Fanwerbung);
+    }
+
+    // The four other default prices, each in its own category.
+    const std::array<std::pair<VereinsbestandteileBefehl, int>, 4> preise = {
+        std::pair{VereinsbestandteileBefehl::PreisSitzOffen, 0},
+        {VereinsbestandteileBefehl::PreisStehOffen, 1},
+        {VereinsbestandteileBefehl::PreisSitzUeberdacht, 2},
+        {VereinsbestandteileBefehl::PreisStehUeberdacht, 3}};
+    for (const auto& [befehl, kategorie] : preise) anTeile(befehl, static_cast<std::uint16_t>(50 + kategorie));
+    EXPECT_EQ(teile->GetKartenpreis0(-1), 50);
+    EXPECT_EQ(teile->GetKartenpreis1(-1), 51);
+    EXPECT_EQ(teile->GetKartenpreis2(-1), 52);
+    EXPECT_EQ(teile->GetKartenpreis3(-1), 53);
+
+    // Staff to be hired at the season's end go back to the job market, and stay on the list.
+    CAngestellte* kandidat = nullptr;
+    for (CAngestellte* a : Verwaltung<CAngestellte>())
+        if (a->GetVereinId() == -1 && a->GetLandObjekt() && a->GetAngestellterTyp() == AufgabenTyp::Psychologe)
+            kandidat = a;
+    ASSERT_NE(kandidat, nullptr);
+    anTeile(VereinsbestandteileBefehl::ZumSaisonendeEinstellen, kandidat->GetId());
+    ASSERT_EQ(std::ranges::count(teile->GetEinstellungen(), kandidat->GetId()), 1);
+    const auto amMarkt = [&] {
+        return std::ranges::count(kandidat->GetLandObjekt()->GetFreieAngestellteIds(), kandidat->GetId());
+    };
+    EXPECT_EQ(amMarkt(), 0);
+    befehle.Sende(Adressat::VereinsbestandteileUser, teile->GetId(), VereinsbestandteileBefehl::KandidatenFreigeben);
+    EXPECT_EQ(amMarkt(), 1);
+    EXPECT_EQ(std::ranges::count(teile->GetEinstellungen(), kandidat->GetId()), 1);
 }
 
 TEST_F(Vereinswelt, ASeasonDismissesCoachesOnlyAfterDefeatsFromMatchdayFiveAndDatesEveryMeeting) {
