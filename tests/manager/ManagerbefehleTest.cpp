@@ -929,6 +929,15 @@ TEST_F(Managerbefehle, HisClubsStaffAndTextsAndTheClubHeOwnsFollowHisCommands) {
     Sende(UserBefehl::GelaendeVorschlag);
     EXPECT_EQ(Welt().anzahl[Signal::GelaendeVorschlag], vorschlaege + 1);
     EXPECT_EQ(Sende(UserBefehl::ZielBewerten, std::int32_t{1}), 0);
+
+    // Its coach is sent away without severance and is on his country's job market once, for one club to hire.
+    CAngestellte* trainer = eigener->FindAngestellter(AufgabenTyp::Trainer);
+    ASSERT_NE(trainer, nullptr);
+    Welt().befehle->Sende(Adressat::VereinsbestandteileUser, besitzTeile->GetId(),
+                          VereinsbestandteileBefehl::TrainerEntlassen);
+    EXPECT_FALSE(eigener->HatAngestellten(trainer));
+    ASSERT_NE(trainer->GetLandObjekt(), nullptr);
+    EXPECT_EQ(std::ranges::count(trainer->GetLandObjekt()->GetFreieAngestellteIds(), trainer->GetId()), 1);
 }
 
 // Last: he leaves the game.
