@@ -1,0 +1,280 @@
+// A German world's second season: the president's black-money offer and a second manager's ultimatum, each to its
+// end, and the rare mails that only a second season brings. Runs after the first season, before the program's tests of
+// single records.
+
+#include "support/Testwelt.h"
+
+#include "contracts/TrainerVertrag.h"
+#include "foundation/PackedData.h"
+#include "match/Spielbericht.h"
+#include "spielkern/IEMail.h"
+#include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/befehle/UserBefehle.h"
+#include "spielkern/befehle/VereinBefehle.h"
+#include "teams/Team.h"
+#include "world/Liga.h"
+#include "world/Spielplan.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace {
+
+/// The rare mails, with the kinds of their parameters: 12 a day, 4 and 5 a first and a last name.
+const std::map<std::string, std::vector<int>> kSelteneMails = {
+    {"EMAIL_RETURN_TO_SENDER", {12, 12}},
+    {"EMAIL_SEXY_YOLT", {}},
+    {"EMAIL_LIZENZVERFAHREN", {4, 5, 4, 5}},
+    {"EMAIL_PLATZ_VOLL", {4}},
+    {"EMAIL_WEIHNACHTSFEIER_NACHTRAG", {4, 5}},
+    {"EMAIL_WEIHNACHTSFEIER", {12, 4, 5}},
+    {"EMAIL_LICHT", {}},
+    {"EMAIL_FEUERWEHRMANN", {5, 4, 5, 4, 5}},
+    {"EMAIL_SUPERHIT", {5, 4, 5, 4, 5, 4, 5}},
+    {"EMAIL_ECHTER_SUPERHIT", {5}},
+};
+
+struct SPost {
+    std::string key;
+    std::uint32_t tag;
+    std::vector<SEMailParameter> parameter;
+};
+
+/// Every mail in his inbox and archive, once.
+void SammlePost(const CUser& user, std::set<std::tuple<std::string, std::uint32_t, std::vector<std::int32_t>>>& gesehen,
+                std::vector<SPost>& post) {
+    for (int archiv = 0; archiv < 2; ++archiv) {
+        const int anzahl = archiv ? user.GetAnzahlArchivEMails() : user.GetAnzahlEMails();
+        for (int i = 0; i < anzahl; ++i) {
+            const IEMail* mail = archiv ? user.GetArchivEMail(i) : user.GetEMail(i);
+            if (!mail) continue;
+            std::vector<std::int32_t> werte;
+            for (const SEMailParameter& p : mail->GetParameterListe()) werte.push_back(p.m_iWert);
+            if (gesehen.emplace(mail->GetKey(), mail->GetDatum().GetJulianisch(), werte).second)
+                post.push_back({mail->GetKey(), mail->GetDatum().GetJulianisch(), mail->GetParameterListe()});
+        }
+    }
+}
+
+/// The German top-division computer club that the forecast puts last.
+IVerein* SchwaechsterVerein(ILogik& logik) {
+    IVerein* schwaechster = nullptr;
+    for (std::uint32_t i = 0; i < logik.GetVereinAnzahl(); ++i) {
+        IVerein* verein = logik.GetVerein(static_cast<std::int32_t>(i));
+        const ITeam* team = verein ? verein->GetProfis() : nullptr;
+        if (!team || !verein->IstComputer() || !team->GetLiga() || team->GetLiga()->GetStufe() != 0 ||
+            verein->GetLand()->GetTyp() != CTestwelt::kDeutschland)
+            continue;
+        if (!schwaechster || team->GetPrognoseplatz() > schwaechster->GetProfis()->GetPrognoseplatz())
+            schwaechster = verein;
+    }
+    return schwaechster;
+}
+
+/// The packets of that signal addressed to that manager.
+int AnzahlFuer(const CTestwelt& welt, Signal signal, std::int32_t userId) {
+    int anzahl = 0;
+    for (const CTestwelt::SEmpfangen* e : welt.Alle(signal)) anzahl += Enthaelt(e->Paket().m_aiEmpfaenger, userId);
+    return anzahl;
+}
+
+struct SZweiteSaison {
+    std::uint32_t beginn = 0, ende = 0;
+    std::vector<SPost> post;
+    /// The second manager's.
+    std::vector<SPost> post2;
+    /// The black-money offer: the day it came, the tries of the day, and what followed his owning up.
+    std::uint32_t angebotTag = 0;
+    int versuche = 0;
+    int vertrauenVorher = 0, vertrauenNachher = 0;
+    bool gestanden = false;
+    std::uint32_t gehalt = 0;
+    /// The ultimatum of the manager of the weakest club: its day, whether the match that decided it was lost, and
+    /// whether he was dismissed.
+    std::int32_t zweiterUser = -1;
+    std::uint32_t ultimatumTag = 0, spieltag = 0;
+    bool entschieden = false, verloren = false, entlassen = false;
+};
+
+void SpieleZweiteSaison(SZweiteSaison& s);
+
+const SZweiteSaison& ZweiteSaison() {
+    static const SZweiteSaison saison = [] {
+        SZweiteSaison s;
+        SpieleZweiteSaison(s);
+        return s;
+    }();
+    return saison;
+}
+
+/// A dismissed manager takes the first club of his pool that will have him.
+void NimmVerein(CTestwelt& welt, std::int32_t userId) {
+    CUser* user = static_cast<CUser*>(welt.logik->GetUser(userId));
+    if (!user || user->GetVereinObjekt()) return;
+    std::vector<std::int32_t> pool;
+    user->WaehleZufallsvereine(pool);
+    for (std::int32_t vereinId : pool)
+        if (!user->GetVereinObjekt())
+            welt.Befehle().Sende(Adressat::User, userId, UserBefehl::VereinUebernehmen, vereinId);
+}
+
+void SpieleZweiteSaison(SZweiteSaison& s) {
+    CTestwelt& welt = CTestwelt::Managerwelt();
+    if (!welt.User()) return;
+    const CDatum heute = *welt.logik->GetDatum();
+    const int jahr = heute.GetJahr() + (heute.GetMonat() >= 7 ? 1 : 0);
+    s.beginn = CDatum(jahr, 7, 1).GetJulianisch();
+    s.ende = CDatum(jahr + 1, 6, 30).GetJulianisch();
+    const std::uint32_t angebotstag = CDatum(jahr, 11, 4).GetJulianisch();
+    welt.vorstandHaeltZuIhm = true;
+    NimmVerein(welt, welt.userId);
+    welt.Bis(s.beginn);
+    NimmVerein(welt, welt.userId);
+    if (!welt.User() || !welt.User()->GetVereinObjekt()) return;
+
+    // The president takes a hand in the manager's affairs; the first manager keeps money in a black fund.
+    std::uint32_t einmischung = 1;
+    welt.Befehle().Sende(Adressat::System, 0, LogikBefehl::SetzeEinstellung1, einmischung);
+    std::int32_t einlage = 6000;
+    welt.Befehle().Sende(Adressat::User, welt.userId, UserBefehl::SchwarzgeldEinzahlen, einlage);
+    // A second manager at the weakest club, whose board has lost patience: between 50 and 60 it neither dismisses him
+    // nor trusts him.
+    IVerein* schwach = SchwaechsterVerein(*welt.logik);
+    if (!schwach) return;
+    s.zweiterUser = welt.NeuerManager(*schwach, u"Ultimo", u"Udo", true);
+    const auto haltVertrauen = [&] {
+        const IUser* zweiter = welt.logik->GetUser(s.zweiterUser);
+        IVerein* verein = zweiter ? zweiter->GetVerein() : nullptr;
+        if (!verein || s.ultimatumTag != 0) return;
+        const std::int8_t aenderung = static_cast<std::int8_t>(55 - verein->GetVorstandsvertrauen());
+        if (aenderung != 0)
+            welt.Befehle().Sende(Adressat::Verein, verein->GetId(), VereinBefehl::Vorstandsvertrauen, aenderung);
+    };
+
+    std::set<std::tuple<std::string, std::uint32_t, std::vector<std::int32_t>>> gesehen, gesehen2;
+    std::uint32_t entscheidungNach = 0;
+    while (welt.Tag() < s.ende) {
+        haltVertrauen();
+        // The offer is a draw of 3 in 100 on its day: the day is played again from a savegame, with other seeds of
+        // the generator, until the draw falls.
+        if (welt.Tag() + 1 == angebotstag && s.angebotTag == 0) {
+            if (welt.Speichere(u"vor_dem_angebot.sav") != 0) return;
+            const int vorher = welt.anzahl[Signal::SchwarzeKasseEntdeckt];
+            for (std::uint32_t saat = 1; saat <= 300 && welt.anzahl[Signal::SchwarzeKasseEntdeckt] == vorher; ++saat) {
+                if (saat > 1 && welt.Lade(u"vor_dem_angebot.sav") != 0) return;
+                GetRandom()->Seed(saat);
+                ++s.versuche;
+                welt.Bis(angebotstag + 1);
+            }
+            if (welt.anzahl[Signal::SchwarzeKasseEntdeckt] == vorher) return;
+            s.angebotTag = welt.Alle(Signal::SchwarzeKasseEntdeckt).back()->tag;
+            CVerein* verein = welt.User()->GetVereinObjekt();
+            // A board that keeps faith would hide the trust he loses.
+            welt.vorstandHaeltZuIhm = false;
+            s.vertrauenVorher = verein->GetVorstandsvertrauen();
+            std::int32_t antwort = 1;
+            welt.Befehle().Sende(Adressat::User, welt.userId, UserBefehl::AntwortSchwarzeKasse, antwort);
+            s.vertrauenNachher = verein->GetVorstandsvertrauen();
+            welt.Spiele(1);
+            welt.vorstandHaeltZuIhm = true;
+            s.gestanden = welt.anzahl[Signal::SchwarzeKasseGestanden] > 0;
+            if (const CTrainerVertrag* vertrag = welt.User()->GetLaufenderVertrag())
+                s.gehalt = vertrag->GetGrundgehalt();
+        }
+        welt.Spiele(1);
+        if (CUser* user = welt.User()) SammlePost(*user, gesehen, s.post);
+        if (auto* user = static_cast<CUser*>(welt.logik->GetUser(s.zweiterUser))) SammlePost(*user, gesehen2, s.post2);
+        NimmVerein(welt, welt.userId);
+
+        // The ultimatum names the league's next matchday; the president's first round after it looks at the team's
+        // latest league or cup match.
+        const IUser* zweiter = welt.logik->GetUser(s.zweiterUser);
+        const CTeam* team = zweiter && zweiter->GetVerein() && zweiter->GetVerein()->GetProfis()
+                                ? Finde<CTeam>(zweiter->GetVerein()->GetProfis()->GetId())
+                                : nullptr;
+        if (s.ultimatumTag == 0 && team && AnzahlFuer(welt, Signal::PraesidentUltimatum, s.zweiterUser) > 0) {
+            s.ultimatumTag = welt.Alle(Signal::PraesidentUltimatum).back()->tag;
+            CDatum spieltag;
+            const CLiga* liga = team->GetLigaObjekt();
+            if (liga && liga->GetSpielplan() &&
+                liga->GetSpielplan()->NaechsterSpieltag(CDatum::AusJulianisch(s.ultimatumTag), &spieltag))
+                s.spieltag = spieltag.GetJulianisch();
+        }
+        if (s.spieltag != 0 && !s.entschieden && team && welt.Tag() == s.spieltag + 1 && entscheidungNach == 0) {
+            const CSpielbericht* spiel = GetSpielberichte().GetLetztesSpiel(team->GetId());
+            s.verloren = spiel && spiel->GetVerliererId() == team->GetId();
+            entscheidungNach = welt.Tag() + 1;
+        }
+        if (entscheidungNach != 0 && !s.entschieden && welt.Tag() >= entscheidungNach) {
+            s.entschieden = true;
+            s.entlassen = AnzahlFuer(welt, Signal::Rausschmiss, s.zweiterUser) > 0;
+        }
+        NimmVerein(welt, s.zweiterUser);
+    }
+}
+
+} // namespace
+
+TEST(ZweiteSaison, ThePresidentsBlackMoneyOfferIsAnsweredAndComesOut) {
+    const SZweiteSaison& s = ZweiteSaison();
+    ASSERT_NE(s.angebotTag, 0u) << s.versuche << " tries";
+    // 4 November, announced an hour after the president's round.
+    const CDatum tag = CDatum::AusJulianisch(s.angebotTag);
+    EXPECT_EQ(tag.GetMonat(), 11);
+    EXPECT_TRUE(tag.GetTag() == 4 || tag.GetTag() == 5) << tag.GetTag();
+    EXPECT_EQ(AnzahlFuer(CTestwelt::Managerwelt(), Signal::SchwarzeKasseEntdeckt, CTestwelt::Managerwelt().userId), 1);
+    // Owning up costs six points of trust at once; the affair comes out within two weeks, and the fine it names is
+    // two fifths of his salary.
+    EXPECT_TRUE(s.gestanden);
+    EXPECT_EQ(s.vertrauenNachher, s.vertrauenVorher - 6);
+    const auto gefunden = std::ranges::find_if(
+        s.post, [&](const SPost& p) { return p.key == "EMAIL_SCHWARZE_KASSE_GEFUNDEN" && p.tag > s.angebotTag; });
+    ASSERT_NE(gefunden, s.post.end());
+    EXPECT_LE(gefunden->tag, s.angebotTag + 15);
+    EXPECT_TRUE(std::ranges::any_of(gefunden->parameter, [&](const SEMailParameter& p) {
+        return p.m_iWert == static_cast<std::int32_t>(0.4 * s.gehalt);
+    }));
+}
+
+TEST(ZweiteSaison, AnUltimatumEndsInDismissalExactlyWhenTheNextMatchIsLost) {
+    const SZweiteSaison& s = ZweiteSaison();
+    ASSERT_NE(s.zweiterUser, -1);
+    ASSERT_NE(s.ultimatumTag, 0u) << "no ultimatum in the season";
+    EXPECT_EQ(AnzahlFuer(CTestwelt::Managerwelt(), Signal::PraesidentUltimatum, s.zweiterUser), 1);
+    ASSERT_NE(s.spieltag, 0u);
+    ASSERT_TRUE(s.entschieden);
+    EXPECT_EQ(s.entlassen, s.verloren);
+}
+
+TEST(ZweiteSaison, RareMailsComeInTheSecondSeasonAtMostTwoEachAnnouncedWithTheirParameters) {
+    const SZweiteSaison& s = ZweiteSaison();
+    const CTestwelt& welt = CTestwelt::Managerwelt();
+    int alle = 0;
+    for (const auto& [post, userId] : {std::pair(&s.post, welt.userId), std::pair(&s.post2, s.zweiterUser)}) {
+        int selten = 0;
+        for (const SPost& p : *post) {
+            const auto art = kSelteneMails.find(p.key);
+            if (p.tag < s.beginn || p.tag > s.ende || art == kSelteneMails.end()) continue;
+            ++selten;
+            std::vector<int> arten;
+            for (const SEMailParameter& parameter : p.parameter) arten.push_back(static_cast<int>(parameter.m_eTyp));
+            EXPECT_EQ(arten, art->second) << p.key;
+            // Announced by its key on its day.
+            const auto angekuendigt = std::ranges::any_of(welt.Alle(Signal::NeueEMail), [&](const auto* e) {
+                CZornaSignalPacket paket = e->Paket();
+                std::uint32_t laenge = 0;
+                std::string key;
+                if (!Enthaelt(paket.m_aiEmpfaenger, userId) || e->tag != p.tag || !paket.Pop(laenge)) return false;
+                key.resize(laenge);
+                return paket.PopData(key.data(), laenge) && key == p.key;
+            });
+            EXPECT_TRUE(angekuendigt) << p.key;
+        }
+        EXPECT_LE(selten, 2);
+        alle += selten;
+    }
+    EXPECT_GE(alle, 1);
+}
