@@ -78,8 +78,9 @@ void Welt::LoadDaten(CSpielstand* spielstand) {
 void Welt::LoadAenderungen(CSpielstand* spielstand) { Lade(spielstand, false); }
 
 void Welt::BaueIndizes() {
-    for (auto* index : {&m_Vereinsplaetze, &m_SaisonwertIndex, &m_TrainerIndex}) index->clear();
-    for (int i = 0; const auto& e : Vereinsrangliste) m_Vereinsplaetze[e.first] = i++;
+    m_Vereinsplaetze.Clear();
+    for (auto* index : {&m_SaisonwertIndex, &m_TrainerIndex}) index->clear();
+    for (int i = 0; const auto& e : Vereinsrangliste) m_Vereinsplaetze.Set(e.first, i++);
     for (int i = 0; const auto& e : VereinsSaisonwerte) m_SaisonwertIndex[e.TeamId] = i++;
     for (int i = 0; const auto& e : TrainerBilanzen) m_TrainerIndex[e.TrainerId] = i++;
 }
@@ -247,11 +248,12 @@ void Welt::BerechneVereinsranking() {
 }
 
 int Welt::GetVereinsPlatz(int teamId) const {
-    return m_Vereinsplaetze.contains(teamId) ? m_Vereinsplaetze.at(teamId) : static_cast<int>(Vereinsrangliste.size());
+    const int platz = m_Vereinsplaetze.Get(teamId);
+    return platz != -1 ? platz : static_cast<int>(Vereinsrangliste.size());
 }
 
 int Welt::GetPlatzDifferenz(int teamA, int teamB) const {
-    const auto platz = [&](int id) { return m_Vereinsplaetze.contains(id) ? m_Vereinsplaetze.at(id) : 0; };
+    const auto platz = [&](int id) { return std::max(m_Vereinsplaetze.Get(id), 0); };
     return platz(teamA) - platz(teamB);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/IdIndex.h"
 #include "spielkern/IStatistikInternational.h"
 #include "statistics/StatistikManager.h"
 #include "statistics/StatistikPokal.h"
@@ -144,8 +145,9 @@ private:
     std::vector<std::pair<int, int>> Vereinsrangliste;
     std::vector<int> Trainerrangliste;
 
-    // Positions in the lists above, by team or trainer ID. Not saved.
-    std::unordered_map<int, int> m_Vereinsplaetze;
+    // Positions in the lists above, by team or trainer ID. Not saved. A team's place is asked for every player's
+    // wage, so it is an array by ID; -1 where he has none.
+    CIdIndex m_Vereinsplaetze;
     std::unordered_map<int, int> m_SaisonwertIndex;
     std::unordered_map<int, int> m_TrainerIndex;
 };
