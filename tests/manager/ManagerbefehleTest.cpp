@@ -493,7 +493,19 @@ TEST_F(Managerbefehle, MailsCountersAndTheBoardRespondToHisCareerCommands) {
     // One-time measures: the board's confidence spent for the staff, form and motivation for the squad, fame for
     // standing; each once.
     CTeam* team = user.GetProfis();
-    verein->SetVorstandsvertrauen(90);
+    // Staking his contract costs five points of confidence; a talk to the team before the fourth matchday lowers
+    // its mood.
+    verein->SetVorstandsvertrauen(95);
+    ASSERT_NE(user.GetLaufenderVertrag(), nullptr);
+    EXPECT_EQ(Sende(UserBefehl::EinmaligeMassnahme, std::int32_t{0}), 4);
+    EXPECT_EQ(verein->GetVorstandsvertrauen(), 90);
+    EXPECT_EQ(Sende(UserBefehl::EinmaligeMassnahme, std::int32_t{0}), 0);
+    ASSERT_LT(user.GetLiga()->GetAktuellerSpieltag(), 4);
+    team->SetStimmung(6);
+    EXPECT_EQ(Sende(UserBefehl::EinmaligeMassnahme, std::int32_t{1}), 2);
+    EXPECT_EQ(team->GetStimmung(), 5);
+    EXPECT_EQ(Sende(UserBefehl::EinmaligeMassnahme, std::int32_t{1}), 0);
+    EXPECT_EQ(team->GetStimmung(), 5);
     const CAngestellte* dreizehn = verein->FindAngestellter(static_cast<AufgabenTyp>(13));
     const int kompetenz = dreizehn ? dreizehn->GetKompetenz() : 0;
     EXPECT_EQ(Sende(UserBefehl::EinmaligeMassnahme, std::int32_t{2}), 4);
