@@ -1,5 +1,6 @@
 // Clubs in a world that runs: a manager's club commands and staff through the command handler, the coaches that
 // computer clubs dismiss over a season, and the general meeting that every league club dates each season.
+#include "clubs/Fans.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
@@ -687,6 +688,18 @@ TEST_F(Vereinswelt, GroundsSquadsMoneyAndStaffOrdersTakeEffectThroughTheCommandH
         an(VereinBefehl::FanbeauftragterAufgabe, std::int32_t{0});
         EXPECT_EQ(betreuer->GetAufgabe(), Aufgabe::Fanwerbung);
     }
+
+    // Fan actions: a big campaign is worth two advertising points, a small one or a fan party one; stirring up the
+    // rivalry raises its intensity.
+    CFans* fans = Konkret(verein->GetFans());
+    ASSERT_NE(fans, nullptr);
+    const std::uint8_t punkte = fans->GetWerbungsPunkte();
+    const std::int8_t rivalitaet = fans->GetErzRivalIntensitaet();
+    for (const FanaktionTyp aktion :
+         {FanaktionTyp::GrosseWerbung, FanaktionTyp::Werbung, FanaktionTyp::Fanfest, FanaktionTyp::Rivalitaet})
+        an(VereinBefehl::Fanaktion, aktion);
+    EXPECT_EQ(fans->GetWerbungsPunkte(), std::min(punkte + 4, 255));
+    EXPECT_EQ(fans->GetErzRivalIntensitaet(), std::clamp(rivalitaet + 1, 1, 127));
 
     // The four other default prices, each in its own category.
     const std::array<std::pair<VereinsbestandteileBefehl, int>, 4> preise = {
