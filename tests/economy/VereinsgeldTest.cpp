@@ -4,6 +4,7 @@
 #include "manager/User.h"
 #include "spielkern/GFTKategorie.h"
 #include "spielkern/IAusschreibung.h"
+#include "spielkern/IBoerse.h"
 #include "spielkern/IEMail.h"
 #include "spielkern/IIllegales.h"
 #include "spielkern/IVereinsbestandteileUser.h"
@@ -14,6 +15,9 @@
 #include "support/Managerwelt.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -200,4 +204,55 @@ TEST_F(Vereinsgeld, ASponsorsOfferIsAnsweredWithTermsThatTheContractTakes) {
     ASSERT_EQ(Finanzen(), alteBuecher);
     EXPECT_EQ(alteBuecher->GetKapital(), welt.Verein()->GetVereinskapital());
     EXPECT_NE(alteBuecher->GetVorjahr(), nullptr);
+}
+
+// Listed, the club's price is noted every day, the last of the day's twenty places at each; a month's last day also
+// enters the month history, and the year history waits for 31 December.
+TEST_F(Vereinsgeld, AListedClubsPriceHistoriesFillDayByDayAndAtEachMonthsEnd) {
+    CTestwelt& welt = Welt();
+    ASSERT_TRUE(welt.Bereit());
+    welt.befehle->Sende(Adressat::Verein, welt.vereinId, VereinBefehl::Boersengang, std::int32_t{0});
+    const NSpielkern_dll::IBoerse* boerse = welt.Verein()->GetBoerse();
+    ASSERT_NE(boerse, nullptr);
+    using NSpielkern_dll::Kursverlauf;
+    const auto verlauf = [&](Kursverlauf art) { return boerse->GetKursverlauf(art); };
+    const auto notiert = [](const std::vector<float>& kurse) {
+        return std::ranges::count_if(kurse, [](float k) { return k > 0; });
+    };
+    ASSERT_EQ(verlauf(Kursverlauf::Tage).size(), 20u);
+    ASSERT_EQ(verlauf(Kursverlauf::Monate).size(), 12u);
+    ASSERT_EQ(verlauf(Kursverlauf::Jahre).size(), 10u);
+    // The flotation notes the first price.
+    EXPECT_EQ(notiert(verlauf(Kursverlauf::Tage)), 1);
+    EXPECT_GT(verlauf(Kursverlauf::Tage).back(), 0.0f);
+    EXPECT_EQ(notiert(verlauf(Kursverlauf::Monate)), 0);
+
+    // The market trades at midnight: each look is taken in the morning.
+    const auto morgens = [&] { welt.SpieleBis([&] { return welt.Logik().GetDatum()->GetOrdnung() >= 6; }, 2); };
+    morgens();
+    int monatsenden = 0;
+    const auto jahreVorher = notiert(verlauf(Kursverlauf::Jahre));
+    const int jahr = welt.Logik().GetDatum()->GetJahr();
+    for (int tag = 1; tag <= 45; ++tag) {
+        const std::vector<float> tage = verlauf(Kursverlauf::Tage);
+        const std::vector<float> monate = verlauf(Kursverlauf::Monate);
+        welt.Spiele(1);
+        morgens();
+        SCOPED_TRACE(tag);
+        // One trading day: the day history moves on by one place.
+        const std::vector<float> neu = verlauf(Kursverlauf::Tage);
+        EXPECT_TRUE(std::equal(tage.begin() + 1, tage.end(), neu.begin()));
+        EXPECT_GT(neu.back(), 0.0f);
+        if (verlauf(Kursverlauf::Monate) != monate) {
+            ++monatsenden;
+            EXPECT_TRUE(std::equal(monate.begin() + 1, monate.end(), verlauf(Kursverlauf::Monate).begin()));
+            EXPECT_EQ(verlauf(Kursverlauf::Monate).back(), neu.back());
+        }
+    }
+    // Twenty days noted, not all at one price; a month end in every thirty-one days.
+    EXPECT_EQ(notiert(verlauf(Kursverlauf::Tage)), 20);
+    EXPECT_GT(std::ranges::max(verlauf(Kursverlauf::Tage)), std::ranges::min(verlauf(Kursverlauf::Tage)));
+    EXPECT_GE(monatsenden, 1);
+    EXPECT_EQ(notiert(verlauf(Kursverlauf::Monate)), monatsenden);
+    EXPECT_EQ(notiert(verlauf(Kursverlauf::Jahre)) - jahreVorher, welt.Logik().GetDatum()->GetJahr() - jahr);
 }
