@@ -5,8 +5,10 @@
 #include "spielkern/GFTKategorie.h"
 #include "spielkern/IAusschreibung.h"
 #include "spielkern/IBoerse.h"
+#include "spielkern/ICompound.h"
 #include "spielkern/IEMail.h"
 #include "spielkern/IIllegales.h"
+#include "spielkern/IProperty.h"
 #include "spielkern/IVereinsbestandteileUser.h"
 #include "spielkern/IVereinskapital.h"
 #include "spielkern/IWerbevertrag.h"
@@ -17,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -255,4 +259,71 @@ TEST_F(Vereinsgeld, AListedClubsPriceHistoriesFillDayByDayAndAtEachMonthsEnd) {
     EXPECT_GE(monatsenden, 1);
     EXPECT_EQ(notiert(verlauf(Kursverlauf::Monate)), monatsenden);
     EXPECT_EQ(notiert(verlauf(Kursverlauf::Jahre)) - jahreVorher, welt.Logik().GetDatum()->GetJahr() - jahr);
+}
+
+// A hotel among his investments: charged when ordered, built for its weeks, and then paid on the first of every
+// month, the first month for the days since it opened; half of each payment goes to his building budget.
+TEST_F(Vereinsgeld, AHotelIsChargedBuiltForItsWeeksAndThenPaysOnEveryFirstOfTheMonth) {
+    CTestwelt& welt = Welt();
+    ASSERT_TRUE(welt.Bereit());
+    ASSERT_NE(welt.Verein()->GetInvestmentCompound(), nullptr);
+    ICompound* anlagen = welt.Verein()->GetInvestmentCompound()->GetCompound();
+    const IPropertyStageDesc* stufe = anlagen->GetStageDescription(NProperty::HOTEL, 0);
+    ASSERT_NE(stufe, nullptr);
+    ASSERT_EQ(stufe->GetSeasonIncome(), IncomeSeason::AllYear);
+    const auto monatlich = static_cast<std::uint32_t>(stufe->GetIncome()) / 12;
+    ASSERT_GT(monatlich, 0u);
+
+    const std::int64_t bauVorher = Gebucht(GFT_STADION_VEREINSGELAENDE_VEREINSGELAENDE);
+    SAnlagenName hotel;
+    std::snprintf(hotel.m_acName, sizeof hotel.m_acName, "%s", NProperty::HOTEL);
+    ASSERT_EQ(welt.befehle->Sende(Adressat::Verein, welt.vereinId, VereinBefehl::BaueInvestition, hotel), 1);
+    EXPECT_EQ(Gebucht(GFT_STADION_VEREINSGELAENDE_VEREINSGELAENDE) - bauVorher, stufe->GetPrice());
+    const IProperty* gebaut = anlagen->FindProperty(NProperty::HOTEL);
+    ASSERT_NE(gebaut, nullptr);
+    EXPECT_TRUE(gebaut->IsUnderConstruction());
+    const std::uint32_t eroeffnung = welt.Tag() + 7u * stufe->GetConstructionTime();
+
+    // Morning by morning: what the investments earned, and on which days.
+    struct SZahlung {
+        CDatum tag;
+        std::int64_t betrag;
+        std::int64_t baubudget;
+        std::int64_t haelften; ///< Half of what each of his three areas earned that day.
+    };
+    constexpr GFTKategorie kGelaende[] = {GFT_ERTRAG_INVESTITIONEN, GFT_ERTRAG_VEREINSGELAENDE,
+                                          GFT_ERTRAG_STADIONGELAENDE};
+    std::vector<SZahlung> zahlungen;
+    const auto baubudget = [&] { return Finanzen()->GetBudgets()[BudgetIndex(BudgetTyp::BUDGET_BAU)]; };
+    while (zahlungen.size() < 3 && welt.Tag() < eroeffnung + 130) {
+        const std::int64_t vorher = Gebucht(GFT_ERTRAG_INVESTITIONEN);
+        const std::int64_t budgetVorher = baubudget();
+        std::array<std::int64_t, 3> ertrag{};
+        for (std::size_t i = 0; i < ertrag.size(); ++i) ertrag[i] = Gebucht(kGelaende[i]);
+        welt.Spiele(1);
+        std::int64_t haelften = 0;
+        for (std::size_t i = 0; i < ertrag.size(); ++i) haelften += (Gebucht(kGelaende[i]) - ertrag[i]) / 2;
+        if (welt.Tag() < eroeffnung) {
+            EXPECT_TRUE(gebaut->IsUnderConstruction()) << welt.Tag();
+        }
+        if (Gebucht(GFT_ERTRAG_INVESTITIONEN) != vorher)
+            zahlungen.push_back({*welt.Logik().GetDatum(), Gebucht(GFT_ERTRAG_INVESTITIONEN) - vorher,
+                                 baubudget() - budgetVorher, haelften});
+    }
+    EXPECT_FALSE(gebaut->IsUnderConstruction());
+    ASSERT_EQ(zahlungen.size(), 3u);
+    for (std::size_t i = 0; i < zahlungen.size(); ++i) {
+        SCOPED_TRACE(i);
+        const SZahlung& z = zahlungen[i];
+        EXPECT_EQ(z.tag.GetTag(), 1);
+        EXPECT_GE(z.tag.GetJulianisch(), eroeffnung);
+        const CDatum offen = CDatum::AusJulianisch(eroeffnung);
+        const auto tage = static_cast<int>(z.tag.GetJulianisch() - eroeffnung);
+        const std::uint32_t erwartet =
+            i == 0 && tage < offen.TageImMonat()
+                ? static_cast<std::uint32_t>(static_cast<double>(monatlich) / offen.TageImMonat() * tage)
+                : monatlich;
+        EXPECT_EQ(z.betrag, erwartet);
+        EXPECT_EQ(z.baubudget, z.haelften);
+    }
 }
