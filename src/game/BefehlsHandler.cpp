@@ -300,7 +300,8 @@ std::int32_t CLogik::FuehreSystembefehlAus(std::uint32_t code, void* bytes, std:
         break;
     case LogikBefehl::JobangeboteVergessen: m_vAngeboteneVereine.clear(); break;
     case LogikBefehl::WerbeangebotAuswerten:
-        if (CWerbeangebot* angebot = zahl ? Finde<CWerbeangebot>(*zahl) : nullptr) angebot->VerarbeiteAntwort();
+        // The front end's yes to the offer as it stands: accepted, then acted on.
+        if (CWerbeangebot* angebot = zahl ? Finde<CWerbeangebot>(*zahl) : nullptr) angebot->Annehmen();
         break;
     case LogikBefehl::VonTransferlisteNehmen: return zahl ? NimmVonTransferliste(*zahl) : 0;
     case LogikBefehl::SetzeWochendurchlauf:

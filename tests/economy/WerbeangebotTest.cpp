@@ -6,7 +6,9 @@
 #include "economy/Werbevertrag.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
+#include "spielkern/IBefehlsHandler.h"
 #include "spielkern/IFans.h"
+#include "spielkern/befehle/LogikBefehle.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "worldgen/WeltDaten.h"
@@ -82,6 +84,25 @@ TEST_F(WerbeangebotTest, AnAcceptedOfferBecomesAContractAndPaysForTheMonthsLeft)
 
     // A contract with seasons to come leaves no room for another offer of its kind.
     EXPECT_EQ(CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, 5), nullptr);
+}
+
+TEST_F(WerbeangebotTest, TheAcceptCommandTakesTheOfferAsItStands) {
+    CWerbeangebot* angebot = CWerbeangebot::ErstelleAngebot(team->GetId(), WerbevertragArt::BANDENWERBUNG, 5);
+    ASSERT_NE(angebot, nullptr);
+    const std::int64_t betrag = angebot->GetBetrag();
+    std::int32_t angebotId = angebot->GetId();
+    GetLogik()->GetBefehlsHandler()->SendeBefehl(Adressat::Logik, 0,
+                                                 static_cast<std::uint32_t>(LogikBefehl::WerbeangebotAuswerten),
+                                                 &angebotId, sizeof angebotId);
+    EXPECT_EQ(Finde<CWerbeangebot>(angebotId), nullptr);
+    const CWerbevertrag* vertrag = Finde<CWerbevertrag>(team->GetBandenwerbungVertragId());
+    ASSERT_NE(vertrag, nullptr);
+    EXPECT_EQ(vertrag->GetBetrag(), betrag);
+    // An ID that names no offer changes nothing.
+    std::int32_t keins = angebotId;
+    GetLogik()->GetBefehlsHandler()->SendeBefehl(
+        Adressat::Logik, 0, static_cast<std::uint32_t>(LogikBefehl::WerbeangebotAuswerten), &keins, sizeof keins);
+    EXPECT_EQ(team->GetBandenwerbungVertragId(), vertrag->GetId());
 }
 
 TEST_F(WerbeangebotTest, AnOfferForATakenSlotWaitsForTheSeasonStart) {
