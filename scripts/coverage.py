@@ -9,7 +9,10 @@ and lines run per folder; codes.tsv, every command code, event type and signal w
 whether one of them ran; and never-run.tsv, one line per function that never ran, with what the code says about its
 callers:
 
+  interface           an operation of the class's interface in include/, which the front end calls
   frontend-query      declared in include/ and called nowhere in src/: a query or command for the front end
+  savegame            writes or reads a savegame record (the run saves nothing)
+  network             writes or reads the changes that a server sends to its clients
   made-by-loader      a constructor that only the savegame reader or the event factory uses
   no-call-site        nothing in src/ names it
   call-site-ran       a line that names it ran: the situation that calls it did not arise
@@ -86,6 +89,24 @@ def woerter(pfade):
     return stellen
 
 
+def schnittstellen():
+    """The operations of each interface class of include/, by class."""
+    ergebnis = collections.defaultdict(set)
+    verzeichnis = os.path.join(WURZEL, "include", "spielkern")
+    for datei in sorted(os.listdir(verzeichnis)):
+        if not datei.endswith(".h"):
+            continue
+        with open(os.path.join(verzeichnis, datei), errors="replace") as text:
+            inhalt = text.read()
+        for klasse in re.finditer(r"^class (I\w+)[^;{]*\{(.*?)^\};", inhalt, re.S | re.M):
+            ergebnis[klasse.group(1)].update(re.findall(r"virtual [^;(]*?\b(\w+)\s*\(", klasse.group(2)))
+    return ergebnis
+
+
+SPIELSTAND = {"Save", "Load", "Felder", "Speichere", "Lade"}
+NETZ = {"Pack", "Unpack", "Aenderungen", "PackAenderungen", "UnpackAenderungen"}
+
+
 def ist_deklaration(code, name):
     return code.endswith(";") and re.search(r"[\w>\*&]\s+[\*&]?" + re.escape(name) + r"\s*\(", code) is not None \
         or code.startswith("virtual ")
@@ -136,10 +157,23 @@ def codes(zeilen, funktionen, ziel):
 
     with open(os.path.join(ziel, "codes.tsv"), "w") as ausgabe:
         zahlen = collections.Counter()
+        # Short names that a file gives an enumeration: `using B = UserBefehl;`, `using enum TeamBefehl;`.
+        kurz = {}
+        for datei, text_zeilen in quellen:
+            inhalt = "\n".join(text_zeilen)
+            kurz[datei] = ({m.group(2): m.group(1) for m in re.finditer(r"using (\w+) = (\w+);", inhalt)},
+                           set(re.findall(r"using enum (\w+);", inhalt)))
         for art, aufzaehlung, name, wert in liste:
-            muster = re.compile(r"\b" + aufzaehlung + "::" + name + r"\b")
-            orte = [(datei, nummer, lief(datei, nummer, text)) for datei, text_zeilen in quellen
-                    for nummer, text in enumerate(text_zeilen, 1) if muster.search(text.split("//")[0])]
+            orte = []
+            for datei, text_zeilen in quellen:
+                namen, offen = kurz[datei]
+                vorsaetze = aufzaehlung + ("|" + namen[aufzaehlung] if aufzaehlung in namen else "")
+                muster = r"\b(" + vorsaetze + ")::" + name + r"\b"
+                if aufzaehlung in offen:
+                    muster += r"|\bcase\s+" + name + r"\s*:"
+                muster = re.compile(muster)
+                orte += [(datei, nummer, lief(datei, nummer, text)) for nummer, text in enumerate(text_zeilen, 1)
+                         if muster.search(text.split("//")[0])]
             erreicht = any(ort[2] for ort in orte)
             if art == "event":
                 ausfuehrungen = [s for s in gezaehlt if re.match(r"CEreignis_?" + name + r"::Execute\(", s)]
@@ -165,6 +199,7 @@ def werte_aus(gcovr_json, ziel):
 
     stellen = woerter(["src"])
     schnittstelle = woerter(["include"])
+    operationen = schnittstellen()
     zahlen = collections.defaultdict(lambda: [0, 0, 0, 0])
     for (datei, _), anzahl in zeilen.items():
         teile = datei.split("/")
@@ -185,6 +220,12 @@ def werte_aus(gcovr_json, ziel):
             art, orte = "part-of-another", []
         elif name == klasse and ("CSpielstand*" in signatur or signatur.endswith("()")):
             art, orte = "made-by-loader", []
+        elif name in SPIELSTAND:
+            art, orte = "savegame", []
+        elif name in NETZ:
+            art, orte = "network", []
+        elif klasse.startswith("C") and name in operationen.get("I" + klasse[1:], ()):
+            art, orte = "interface", []
         else:
             orte = [(f, z) for f, z, code in stellen.get(name, [])
                     if not (f == datei and abs(z - nummer) <= 1) and not ist_definition(code, name)
