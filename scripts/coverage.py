@@ -113,8 +113,9 @@ def ist_deklaration(code, name):
 
 
 def ist_definition(code, name):
-    return re.match(r"^[\w:<>,\s\*&]*\b\w+::" + re.escape(name) + r"\s*\(", code) is not None and \
-        not code.endswith(";")
+    """The head of a member function's definition: Klasse::Name(...) followed by its body."""
+    return re.match(r"^[\w:<>,\s\*&]*\b\w+::" + re.escape(name) + r"\s*\(.*\)\s*(const)?\s*(noexcept)?\s*\{", code) \
+        is not None
 
 
 def aufzaehlungen(datei, endung):
