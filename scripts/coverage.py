@@ -149,8 +149,9 @@ def codes(zeilen, funktionen, ziel):
     def lief(datei, nummer, text):
         if zeilen.get((datei, nummer)):
             return True
-        # A case label alone on its line: the statement below it.
-        if re.match(r"\s*case\s", text) and text.rstrip().endswith(":"):
+        # A line that gcov does not count (a case label, a declaration that the optimiser folded into the next
+        # statement): the next line that it counts.
+        if (datei, nummer) not in zeilen or (re.match(r"\s*case\s", text) and text.rstrip().endswith(":")):
             for weiter in range(1, 4):
                 if (datei, nummer + weiter) in zeilen:
                     return zeilen[(datei, nummer + weiter)] > 0
