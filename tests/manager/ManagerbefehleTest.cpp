@@ -26,6 +26,7 @@
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
+#include "world/Saisonkalender.h"
 #include "world/Spielplan.h"
 
 #include <gtest/gtest.h>
@@ -541,6 +542,10 @@ TEST_F(Managerbefehle, MailsCountersAndTheBoardRespondToHisCareerCommands) {
     EXPECT_EQ(team->GetStimmung(), 5);
     EXPECT_EQ(user.GetAnsehen(), 59);
     EXPECT_EQ(verein->GetVorstandsvertrauen(), 90);
+    if (const CSpieler* kapitaen = Finde<CSpieler>(team->GetKapitaenId())) {
+        ASSERT_NE(kapitaen->GetAktuellerVertrag(), nullptr);
+        EXPECT_EQ(kapitaen->GetAktuellerVertrag()->GetDatumBis(), GetSaisonende(true).GetJulianisch());
+    }
 
     // Asking for confidence while the board has plenty uses the request up; the question of confidence is asked
     // once, and a board this sure of him keeps him.
