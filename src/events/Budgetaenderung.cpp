@@ -126,7 +126,13 @@ bool CEreignisBudgetaenderung::Execute() {
         m_Block.transferNachher = finanzen->GetBudget(BudgetTyp::BUDGET_TRANSFER);
     }
     m_bGesendet = true;
+    const bool frage = m_bWartet;
     SendeAnUser(Signal::Budgetaenderung, m_iUserId, m_Block);
+    // A front end may answer while the question is delivered; the event then ends here, and the answer is confirmed
+    // as a later one would be.
+    if (frage && !m_bWartet)
+        ::GetSignal()->PlaneSignalZurStunde(Signalpaket(Signal::BudgetaenderungBestaetigt, m_iUserId, m_Block),
+                                            static_cast<std::uint8_t>(Heute().GetOrdnung() + 1));
     return m_bWartet;
 }
 
