@@ -6,6 +6,9 @@
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
+#include "spielkern/GFTKategorie.h"
+#include "spielkern/IVereinsbestandteileUser.h"
+#include "spielkern/IVereinskapital.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/signale/SpielerSignale.h"
 #include "teams/Team.h"
@@ -15,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -235,5 +240,80 @@ TEST(EreignisseEinerWelt, AnAppealOrAnAcceptedVerdictDecidesTheBan) {
         } else {
             EXPECT_EQ(schluss.front().spiele, spiele);
         }
+    }
+}
+
+// In the first week of December the board of a lower-division club that stands on a promotion place, without
+// promotion as its target, offers its manager bigger budgets for the promotion target; he says yes, and the club
+// takes the proposed salary and transfer budgets and the target. Managers take such clubs at the end of November.
+TEST(EreignisseEinerWelt, APromotionBudgetAcceptedByTheManagerSetsTheProposedBudgetsAndTheTarget) {
+    CTestwelt& welt = Welt();
+    const int jahr = SaisonendJahr(welt) - 1;
+    welt.Bis(CDatum(jahr, 11, 27).GetJulianisch());
+    const CLand* land = CLand::GetLandByTyp(static_cast<NSpielkern_dll::LaenderTyp>(12));
+    ASSERT_NE(land, nullptr);
+    std::map<std::int32_t, IVerein*> aufsteiger; // by manager
+    for (int stufe = 1; stufe <= 3; ++stufe) {
+        std::vector<ILiga*> ligen;
+        land->GetLigenDerStufe(ligen, stufe);
+        for (ILiga* liga : ligen) {
+            std::vector<ITeam*> teams;
+            liga->GetTeams(teams);
+            for (ITeam* team : teams) {
+                IVerein* verein = team->GetVerein();
+                if (!verein || !verein->IstComputer() || team != verein->GetProfis() ||
+                    !liga->IstAufstiegsplatzTeam(team->GetId()) || Zahl(team->GetSaisonziel()) == 2)
+                    continue;
+                if (const std::int32_t id = welt.NeuerManager(*verein, u"Aufsteiger", u"Max", true); id != -1)
+                    aufsteiger[id] = verein;
+            }
+        }
+    }
+    ASSERT_FALSE(aufsteiger.empty()) << "no lower-division club on a promotion place below its target";
+
+    struct SFrage {
+        std::int32_t userId = -1;
+        SBudgetaenderung block;
+    };
+    std::vector<SFrage> fragen;
+    int bestaetigt = 0;
+    const auto weiter = welt.Antwort;
+    welt.Antwort = [&](Signal signal, void* daten) {
+        // The answer is confirmed with the block as he answered it.
+        if (SBudgetaenderung block; signal == Signal::BudgetaenderungBestaetigt && CTestwelt::Paket(daten).Pop(block))
+            bestaetigt += (block.merkmale & SBudgetaenderung::kJa) != 0;
+        if (signal != Signal::Budgetaenderung) return weiter(signal, daten);
+        CZornaSignalPacket paket = CTestwelt::Paket(daten);
+        SFrage frage;
+        if (paket.m_aiEmpfaenger.size() != 1 || !aufsteiger.contains(paket.m_aiEmpfaenger[0]) ||
+            !paket.Pop(frage.block) || !(frage.block.merkmale & SBudgetaenderung::kFrage))
+            return weiter(signal, daten);
+        frage.userId = paket.m_aiEmpfaenger[0];
+        fragen.push_back(frage);
+        SBudgetaenderung ja = frage.block;
+        ja.merkmale =
+            static_cast<std::uint8_t>((ja.merkmale & ~SBudgetaenderung::kAbgebrochen) | SBudgetaenderung::kJa);
+        welt.befehle->Antworte(ja);
+        return true;
+    };
+    welt.Bis(CDatum(jahr, 12, 9).GetJulianisch());
+    welt.Antwort = weiter;
+
+    ASSERT_FALSE(fragen.empty()) << aufsteiger.size() << " managers, no promotion question";
+    EXPECT_EQ(bestaetigt, static_cast<int>(fragen.size()));
+    for (const SFrage& frage : fragen) {
+        SCOPED_TRACE(frage.userId);
+        const SBudgetaenderung& b = frage.block;
+        EXPECT_EQ(std::string(b.text.data()), "BUDGET_AENDERUNG_AUFSTIEG_MOEGLICH_FRAGE");
+        EXPECT_EQ(std::string(b.textJa.data()), "BUDGET_AENDERUNG_AUFSTIEG_MOEGLICH_JA");
+        // Five percent more salaries and more for transfers, rounded to three significant digits.
+        EXPECT_GE(b.gehaltNachher, b.gehaltVorher);
+        EXPECT_LE(b.gehaltNachher, b.gehaltVorher * 105 / 100 + b.gehaltVorher / 100);
+        EXPECT_GE(b.transferNachher, b.transferVorher);
+        IVerein* verein = aufsteiger.at(frage.userId);
+        const IVereinskapital* finanzen = verein->GetVereinsbestandteileUser()->GetVereinskapital();
+        EXPECT_EQ(finanzen->GetBudgets()[BudgetIndex(BudgetTyp::BUDGET_GEHALT)], b.gehaltNachher);
+        EXPECT_EQ(finanzen->GetBudgets()[BudgetIndex(BudgetTyp::BUDGET_TRANSFER)], b.transferNachher);
+        EXPECT_EQ(Zahl(verein->GetProfis()->GetSaisonziel()), 2);
     }
 }
