@@ -13,13 +13,16 @@
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ICompound.h"
 #include "spielkern/IFans.h"
+#include "spielkern/ILand.h"
 #include "spielkern/ILiga.h"
 #include "spielkern/ILogik.h"
 #include "spielkern/IPerson.h"
+#include "spielkern/ISchiedsrichter.h"
 #include "spielkern/ISpielbericht.h"
 #include "spielkern/ISpieler.h"
 #include "spielkern/ISpielerVertrag.h"
 #include "spielkern/IStadion.h"
+#include "spielkern/IStatistikInternational.h"
 #include "spielkern/IStatistikLigaSaison.h"
 #include "spielkern/ITabelle.h"
 #include "spielkern/ITeam.h"
@@ -96,6 +99,8 @@ std::u16string Breit(const std::string& text) { return {text.begin(), text.end()
 /// players' state, and each manager with his club's books. Only getters that change nothing.
 std::string Weltbild(ILogik& logik) {
     std::ostringstream bild;
+    // The referees of the leagues' matches.
+    std::set<int> schiedsrichter;
     bild << "date " << logik.GetDatum()->GetJulianisch() << '\n';
     for (std::uint32_t i = 0; i < logik.GetLigaAnzahl(); ++i) {
         ILiga* liga = logik.GetLiga(static_cast<std::int32_t>(i));
@@ -122,7 +127,8 @@ std::string Weltbild(ILogik& logik) {
         for (const ISpielbericht* spiel : spiele) {
             bild << " match " << spiel->GetId() << ' ' << spiel->GetDatum() << ' ' << spiel->GetTeam1Id() << '-'
                  << spiel->GetTeam2Id() << ' ' << int{spiel->GetToreTeam1()} << ':' << int{spiel->GetToreTeam2()}
-                 << (spiel->IsErgebnisFest() ? " final" : "") << '\n';
+                 << (spiel->IsErgebnisFest() ? " final" : "") << " referee " << spiel->GetSchiedsrichterId() << '\n';
+            schiedsrichter.insert(spiel->GetSchiedsrichterId());
         }
     }
     for (std::uint32_t i = 0; i < logik.GetVereinAnzahl(); ++i) {
@@ -146,6 +152,8 @@ std::string Weltbild(ILogik& logik) {
             bild << '\n';
         }
         ITeam* team = verein->GetProfis();
+        // The renown behind the estimated capital is the server's, never computed here.
+        if (team) bild << " renown " << team->GetRenomee() << '\n';
         for (int s = 0; team && s < team->GetAnzahlSpieler(); ++s) {
             const ISpieler* spieler = team->GetSpieler(static_cast<std::uint32_t>(s));
             if (!spieler) continue;
@@ -169,11 +177,11 @@ std::string Weltbild(ILogik& logik) {
             bild << '\n';
         }
     }
-    // Every club's staff, by person, so that the registries' order does not matter.
+    // All staff, with a club or on the job market, by person, so that the registries' order does not matter.
     std::map<std::int32_t, std::string> angestellte;
     for (std::uint32_t i = 0; i < logik.GetAngestellteAnzahl(); ++i) {
         const IAngestellter* angestellter = logik.GetAngestellter(static_cast<std::int32_t>(i));
-        if (!angestellter || !angestellter->GetPerson() || angestellter->GetVereinId() < 0) continue;
+        if (!angestellter || !angestellter->GetPerson()) continue;
         std::ostringstream zeile;
         zeile << "staff " << angestellter->GetPerson()->GetId() << ' ' << Utf8(angestellter->GetPerson()->GetNachname())
               << " club " << angestellter->GetVereinId() << " post "
@@ -184,6 +192,30 @@ std::string Weltbild(ILogik& logik) {
         angestellte[angestellter->GetPerson()->GetId()] = zeile.str();
     }
     for (const auto& [id, zeile] : angestellte) bild << zeile;
+    for (const int id : schiedsrichter) {
+        const ISchiedsrichter* person = logik.GetSchiedsrichter(id);
+        bild << "referee " << id;
+        if (person) bild << " competence " << int{person->GetKompetenz()} << " picture " << person->GetBildnummer();
+        bild << '\n';
+    }
+    // Every country's renown table, and the world's rankings of countries and clubs.
+    for (std::uint32_t i = 0; i < logik.GetLandAnzahl(); ++i) {
+        const ILand* land = logik.GetLand(static_cast<std::int32_t>(i));
+        if (!land || land->GetRenommeeListe().empty()) continue;
+        bild << "country " << land->GetId();
+        for (const SRenommeeEintrag& eintrag : land->GetRenommeeListe())
+            bild << ' ' << eintrag.m_iTeamId << ':' << eintrag.m_iKlasse;
+        bild << '\n';
+    }
+    if (IStatistikInternational* welt = logik.GetStatistikInternational()) {
+        bild << "ranking";
+        for (int i = 0; i < welt->GetAnzahlLaender(false); ++i)
+            bild << ' ' << welt->GetWertungLandId(i, false) << ':' << welt->GetFuenfJahresPunkte(i, false);
+        bild << "\nclubs";
+        if (const auto* rangliste = welt->GetVereinsrangliste())
+            for (const auto& [teamId, klasse] : *rangliste) bild << ' ' << teamId << ':' << klasse;
+        bild << '\n';
+    }
     for (std::uint32_t i = 0; i < logik.GetUserAnzahl(); ++i) {
         IUser* user = logik.GetUser(static_cast<std::int32_t>(i));
         if (!user) continue;
@@ -617,6 +649,18 @@ pid_t Starte(const std::string& rolle, const std::map<std::string, std::string>&
     return posix_spawn(&kind, programm.c_str(), nullptr, nullptr, argv, env.data()) == 0 ? kind : -1;
 }
 
+/// Whether the process is still running; a process that has ended stays to be waited for.
+bool Lebt(pid_t kind) {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(kind), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
+/// Waits until the file exists, the process has ended or the deadline has passed.
+void WarteAuf(const std::filesystem::path& datei, pid_t kind, std::chrono::steady_clock::time_point frist) {
+    while (!std::filesystem::exists(datei) && Lebt(kind) && std::chrono::steady_clock::now() < frist)
+        std::this_thread::sleep_for(20ms);
+}
+
 /// Waits for the process; kills it when it takes too long (-1). Its exit code, or 128 and the signal that ended it.
 int Ende(pid_t kind, std::chrono::steady_clock::time_point frist) {
     int status = 0;
@@ -676,14 +720,12 @@ TEST(Netzwerkspiel, AServerAndTwoClientsSeeTheSameWorldEveryWeek) {
     ASSERT_GT(server, 0);
     // Each stage has its deadline, after which its processes are killed; the weeks take the longest.
     const auto frist = std::chrono::steady_clock::now() + kGeduld + wochen * kJeWoche;
-    while (!std::filesystem::exists(ordner / "open") && std::chrono::steady_clock::now() < frist)
-        std::this_thread::sleep_for(20ms);
+    WarteAuf(ordner / "open", server, frist);
     std::map<std::string, std::string> falsch = werte;
     falsch[kKennwort] = "Abseits";
     const pid_t fremder = Starte("stranger", falsch);
     const pid_t client1 = Starte("client1", werte);
-    while (!std::filesystem::exists(ordner / "client1-joined") && std::chrono::steady_clock::now() < frist)
-        std::this_thread::sleep_for(20ms);
+    WarteAuf(ordner / "client1-joined", client1, frist);
     const pid_t client2 = Starte("client2", werte);
     EXPECT_EQ(Ende(fremder, frist), 0) << "the wrong password is refused";
     EXPECT_EQ(Ende(client2, frist), 128 + SIGKILL);
@@ -735,8 +777,7 @@ TEST(Netzwerkspiel, AServerAndTwoClientsSeeTheSameWorldEveryWeek) {
     std::filesystem::remove(ordner / "open");
     const pid_t wieder = Starte("again:server", werte);
     const auto wiederFrist = std::chrono::steady_clock::now() + kGeduld + kJeWoche;
-    while (!std::filesystem::exists(ordner / "open") && std::chrono::steady_clock::now() < wiederFrist)
-        std::this_thread::sleep_for(20ms);
+    WarteAuf(ordner / "open", wieder, wiederFrist);
     const pid_t wieder1 = Starte("again:client1", werte);
     const pid_t wieder2 = Starte("again:client2", werte);
     EXPECT_EQ(Ende(wieder, wiederFrist), 0);
