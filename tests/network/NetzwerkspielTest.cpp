@@ -292,9 +292,16 @@ public:
                 std::fprintf(stderr, "\n");
             }
             Frame(mitUhr);
-            std::this_thread::sleep_for(1ms);
+            // A server whose clock runs goes on at once while its clients are ready; it rests while it waits on them.
+            if (!mitUhr || !AlleBereit()) std::this_thread::sleep_for(1ms);
         }
         return bedingung();
+    }
+
+    bool AlleBereit() const {
+        std::map<std::uint32_t, SNetzwerkUser> users;
+        Zorna().CopyUsers(users);
+        return std::ranges::all_of(users, [](const auto& eintrag) { return eintrag.second.m_iBereit > 0; });
     }
 
     std::int32_t System(LogikBefehl befehl, void* daten, std::uint32_t groesse) {
