@@ -1,8 +1,14 @@
 // Contracts in a German world that really runs for a season: a loan between two managers' clubs agreed through the
-// negotiation commands and ended on 30 June, the computer clubs' January moves with the players' statistics, and the
-// two managers' coaching exams.
+// negotiation commands and ended on 30 June, the computer clubs' January moves with the players' statistics, the
+// transfer list's weekly upkeep in July, and the two managers' coaching exams.
 
+#include "contracts/Transfermarkt.h"
+#include "foundation/Verwaltung.h"
+#include "game/Logik.h"
+#include "people/Spieler.h"
 #include "support/Testwelt.h"
+#include "teams/Team.h"
+#include "world/Land.h"
 
 #include "spielkern/GFTKategorie.h"
 #include "spielkern/ILand.h"
@@ -27,6 +33,68 @@
 namespace {
 
 constexpr auto kDeutschland = static_cast<NSpielkern_dll::LaenderTyp>(12);
+
+/// What the transfer list's weekly upkeep looks at, and what it changes.
+struct SListenstand {
+    std::int32_t verein = -1;
+    bool amateure = false;
+    bool reamateurisiert = false;
+    bool loeschbar = false;
+    bool gelistet = false;
+    std::uint32_t gelistetAm = 0;
+    float bewertung = 0;
+    bool reichtFuerUntersteLiga = false; ///< at most 1.0 below the lowest league level of his or his listing's country
+    bool karriereende = false;           ///< the negotiation precondition would answer that his career ends
+};
+
+std::map<std::int32_t, SListenstand> Listenstaende() {
+    std::map<std::int32_t, SListenstand> staende;
+    const CTransfermarkt& markt = GetLogik()->Transfermarkt();
+    for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
+        SListenstand& stand = staende[spieler->GetId()];
+        if (const CTeam* team = spieler->GetTeamObjekt(); team && team->GetVereinObjekt()) {
+            stand.verein = team->GetVereinObjekt()->GetId();
+            stand.amateure = team->IstAmateurteam();
+        }
+        stand.reamateurisiert = spieler->IstReamateurisiert();
+        stand.loeschbar = spieler->KannGeloeschtWerden();
+        stand.bewertung = spieler->GetAktuelleStaerke();
+        const auto reicht = [&](const CLand* land) {
+            if (!land || land->GetUntersteLigaStufe() == 5) return false;
+            float minimum = 0, maximum = 0;
+            land->GetLigaNiveau(land->GetUntersteLigaStufe(), &minimum, &maximum);
+            return minimum - 1.0f <= spieler->GetGrundStaerke();
+        };
+        // His own country, or the one whose club listed him.
+        const STransferEintrag* eintrag = markt.FindEintrag(spieler->GetId());
+        stand.reichtFuerUntersteLiga =
+            reicht(spieler->GetLandObjekt()) ||
+            (eintrag && eintrag->m_iLandId != -1 && eintrag->m_iLandId != spieler->GetLandId() &&
+             reicht(Finde<CLand>(eintrag->m_iLandId)));
+        if (eintrag) {
+            stand.gelistet = true;
+            stand.gelistetAm = eintrag->m_uDatum;
+        }
+        stand.karriereende = spieler->Karriereende() || spieler->GetAlter() + 1 > spieler->GetKarriereendeAlter();
+    }
+    return staende;
+}
+
+/// A player whom the list's upkeep let go: his stand before and after the day of his release.
+struct SEntlassung {
+    std::int32_t id = -1;
+    std::uint32_t tag = 0;
+    SListenstand vorher, nachher;
+};
+
+/// One day of the list's upkeep: who was released, and what became of the released free agents who were still on it.
+struct SListentag {
+    std::uint32_t tag = 0;
+    int entlassen = 0;
+    int freiGelistet = 0; ///< released free agents on the list as the day began
+    int nochGelistet = 0; ///< of them, still without a club and on the list as it ended
+    int gestrichen = 0;   ///< of them, still without a club but off the list
+};
 
 struct SSaison {
     CTestwelt welt{{kDeutschland}, 3, "5", CTestwelt::Fragen::Offen};
@@ -144,13 +212,41 @@ struct SSaison {
 
     void LaufeBis(std::uint32_t tag) {
         for (std::uint32_t heute = welt.Tag(); heute < tag; ++heute) {
+            if (listenstand.empty()) listenstand = Listenstaende();
             welt.Bis(heute + 1);
             if (welt.Tag() == saisonEnde && amSaisonende.empty()) amSaisonende = Auslaufend(saisonEnde);
+            NotiereListentag(heute);
         }
+    }
+
+    void NotiereListentag(std::uint32_t heute) {
+        auto jetzt = Listenstaende();
+        SListentag tag;
+        tag.tag = heute;
+        for (const auto& [id, alt] : listenstand) {
+            const auto neu = jetzt.find(id);
+            if (neu == jetzt.end()) continue;
+            if (alt.verein != -1 && !alt.reamateurisiert && neu->second.reamateurisiert) {
+                ++tag.entlassen;
+                entlassungen.push_back({id, heute, alt, neu->second});
+            }
+            if (alt.verein == -1 && alt.reamateurisiert && alt.gelistet) {
+                ++tag.freiGelistet;
+                tag.nochGelistet += neu->second.verein == -1 && neu->second.gelistet;
+                tag.gestrichen += neu->second.verein == -1 && !neu->second.gelistet;
+            }
+        }
+        listentage.push_back(tag);
+        listenstand = std::move(jetzt);
     }
 
     /// The players whose contract ends with the season, and their clubs, as 30 June begins.
     std::map<std::int32_t, std::int32_t> amSaisonende;
+
+    /// The list's upkeep, day by day, from the loan's day on.
+    std::map<std::int32_t, SListenstand> listenstand;
+    std::vector<SEntlassung> entlassungen;
+    std::vector<SListentag> listentage;
 };
 
 } // namespace
@@ -334,6 +430,83 @@ TEST(WeltTransfer, ContractsThatRunOutWithTheSeasonHoldUntil30JuneAndThenEnd) {
     std::printf("contracts ending on 30 June: %zu; on 2 July %d without a club, %d re-signed, %d at a new club, %d "
                 "gone\n",
                 s.amSaisonende.size(), freigestellt, verlaengert, gewechselt, abgetreten);
+}
+
+// The list's upkeep runs with the week change, on Sundays. A club lets go of a weak player who stayed unsold on the
+// list, against severance; that takes him out of professional football, and unless he is too weak for his country's
+// lowest league or his career is over he is a free agent who may sign at once: in the first week of July the clubs
+// that fill their squads from the list's free players take him in the same hour. A released free agent still on the
+// list goes at the next week change, and not before.
+TEST(WeltTransfer, TheWeeklyUpkeepReleasesUnsoldPlayersWhomTheSquadFillingMayTakeAtOnce) {
+    SSaison& s = SSaison::Get();
+    ASSERT_TRUE(s.welt.bereit);
+    // Past the first week of July, whose week change fills the squads from the list.
+    s.LaufeBis(s.saisonEnde + 16);
+    ASSERT_FALSE(s.listentage.empty());
+    const auto sonntag = [](std::uint32_t tag) { return CDatum::AusJulianisch(tag).GetWochentagIndex() == 6; };
+    const auto halbjahresende = [](std::uint32_t tag) {
+        const CDatum datum = CDatum::AusJulianisch(tag);
+        return (datum.GetMonat() == 6 && datum.GetTag() == 30) || (datum.GetMonat() == 12 && datum.GetTag() == 31);
+    };
+
+    int entlassen = 0, sofortVerpflichtet = 0, beiAmateuren = 0, imJuli = 0, vereinslos = 0, ausDemProfifussball = 0;
+    for (const SEntlassung& e : s.entlassungen) {
+        // Contracts that end with the half-year take their players out of professional football too.
+        if (halbjahresende(e.tag)) continue;
+        SCOPED_TRACE(e.id);
+        ++entlassen;
+        EXPECT_TRUE(sonntag(e.tag)) << e.tag;
+        // Released by the list: listed 7 to 13 days before, a week later for each step of his id's last two bits,
+        // with a rating below 1.5.
+        ASSERT_TRUE(e.vorher.gelistet);
+        const std::uint32_t versatz = 7 * static_cast<std::uint32_t>(e.id & 3);
+        EXPECT_GE(e.vorher.gelistetAm + 13 + versatz, e.tag);
+        EXPECT_LE(e.vorher.gelistetAm + 7 + versatz, e.tag);
+        EXPECT_LT(e.vorher.bewertung, 1.5f);
+        EXPECT_NE(e.nachher.verein, e.vorher.verein);
+        const bool frei = e.vorher.reichtFuerUntersteLiga && !e.vorher.karriereende;
+        if (e.nachher.verein != -1) {
+            // Joining a squad keeps him from deletion and takes him off the list.
+            EXPECT_TRUE(frei);
+            EXPECT_FALSE(e.nachher.loeschbar);
+            EXPECT_FALSE(e.nachher.gelistet);
+            ++sofortVerpflichtet;
+            beiAmateuren += e.nachher.amateure;
+            imJuli += CDatum::AusJulianisch(e.tag).GetKalenderwoche() == 27;
+        } else if (frei) {
+            EXPECT_FALSE(e.nachher.loeschbar);
+            EXPECT_TRUE(e.nachher.gelistet);
+            ++vereinslos;
+        } else {
+            EXPECT_TRUE(e.nachher.loeschbar);
+            EXPECT_FALSE(e.nachher.gelistet);
+            ++ausDemProfifussball;
+        }
+    }
+
+    // A day's upkeep would take the released free agents off the list the next day; the week's does it on Sunday.
+    int tageMitFreien = 0, gestrichen = 0, sonntageMitFreien = 0;
+    for (const SListentag& tag : s.listentage) {
+        if (tag.freiGelistet == 0) continue;
+        SCOPED_TRACE(tag.tag);
+        ++tageMitFreien;
+        if (sonntag(tag.tag)) {
+            ++sonntageMitFreien;
+            EXPECT_EQ(tag.nochGelistet, 0);
+        } else {
+            EXPECT_EQ(tag.gestrichen, 0);
+        }
+        gestrichen += tag.gestrichen;
+    }
+    std::printf("the list's upkeep from %zu days: %d unsold players released, all on Sundays: %d signed the same day "
+                "(%d by amateur squads, %d in the first week of July), %d free agents, %d out of professional "
+                "football; released free agents on the list on %d days, taken off on %d Sundays (%d players)\n",
+                s.listentage.size(), entlassen, sofortVerpflichtet, beiAmateuren, imJuli, vereinslos,
+                ausDemProfifussball, tageMitFreien, sonntageMitFreien, gestrichen);
+    EXPECT_GT(entlassen, 0);
+    EXPECT_GT(imJuli, 0);
+    EXPECT_GT(gestrichen, 0);
+    EXPECT_GT(tageMitFreien, sonntageMitFreien);
 }
 
 TEST(WeltTransfer, FourRightAnswersPassTheCoachingExamAndThreeDoNot) {
