@@ -3,6 +3,9 @@
 #include "support/Testwelt.h"
 
 #include "contracts/TrainerVertrag.h"
+#include "game/EreignisVerwaltung.h"
+#include "game/Logik.h"
+#include "manager/UserListe.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
@@ -17,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -316,4 +321,54 @@ TEST(EreignisseEinerWelt, APromotionBudgetAcceptedByTheManagerSetsTheProposedBud
         EXPECT_EQ(finanzen->GetBudgets()[BudgetIndex(BudgetTyp::BUDGET_TRANSFER)], b.transferNachher);
         EXPECT_EQ(Zahl(verein->GetProfis()->GetSaisonziel()), 2);
     }
+}
+
+// Played last: the game is saved and loaded, and every event that was queued then, in the main queue or in a
+// manager's, runs on its date in the loaded world, through the season end and the next season start.
+TEST(EreignisseEinerWelt, EveryEventQueuedWhenTheGameIsSavedRunsOnItsDateAfterTheLoad) {
+    CTestwelt& welt = Welt();
+    ASSERT_EQ(welt.Speichere(u"save\\ereignisse.sav"), 0u);
+    ASSERT_EQ(welt.Lade(u"save\\ereignisse.sav"), 0);
+    ASSERT_NE(welt.User(), nullptr);
+
+    struct SGeladen {
+        EreignisTyp typ;
+        std::uint32_t tag;
+        std::int32_t userId; ///< The manager whose queue holds it; -1 for the main queue.
+    };
+    std::map<std::int32_t, SGeladen> geladen; // by serial
+    const auto warteschlangen = [] {
+        std::vector<std::pair<const CEreignisVerwaltung*, std::int32_t>> alle{{&GetLogik()->GetEreignisse(), -1}};
+        for (CUser* user : AlleUser()) alle.emplace_back(&user->m_Ereignisse, user->GetId());
+        return alle;
+    };
+    for (const auto& [schlange, userId] : warteschlangen())
+        schlange->FindeEreignis([&](const CEreignis& e) {
+            geladen[e.GetSerial()] = {e.GetTyp(), e.GetDatum().GetJulianisch(), userId};
+            return false;
+        });
+    ASSERT_FALSE(geladen.empty());
+
+    const auto gelaufen = [&](std::int32_t serial, const SGeladen& e) {
+        if (e.userId == -1) return GetLogik()->GetEreignisse().FindeMitSerial(serial) == nullptr;
+        const CUser* user = GetUser(e.userId);
+        return !user || user->FindeEigenesEreignis(serial) == nullptr;
+    };
+    const int saisonstarts = welt.anzahl[Signal::Saisonstart];
+    const std::uint32_t ende = CDatum(SaisonendJahr(welt), 7, 10).GetJulianisch();
+    welt.Bis(ende);
+    EXPECT_EQ(welt.anzahl[Signal::Saisonstart], saisonstarts + 1);
+
+    std::map<EreignisTyp, int> faellig, erledigt;
+    for (const auto& [serial, e] : geladen) {
+        if (e.tag >= ende) continue;
+        ++faellig[e.typ];
+        erledigt[e.typ] += gelaufen(serial, e);
+        EXPECT_TRUE(gelaufen(serial, e)) << "event " << serial << " of type " << Zahl(e.typ) << " due on " << e.tag;
+    }
+    std::set<EreignisTyp> typen;
+    for (const auto& [serial, e] : geladen) typen.insert(e.typ);
+    std::printf("%zu events of %zu types loaded, %zu types due before day %u\n", geladen.size(), typen.size(),
+                faellig.size(), ende);
+    EXPECT_EQ(erledigt, faellig);
 }
