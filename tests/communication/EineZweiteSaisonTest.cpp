@@ -1,6 +1,7 @@
-// A German world's second season: the president's black-money offer and a second manager's ultimatum, each to its
-// end, and the rare mails that only a second season brings. Runs after the first season, before the program's tests of
-// single records.
+// A German world's second season, played on from a savegame with the president taking a hand: his black-money offer
+// and a second manager's ultimatum, each to its end, a third manager's warning after five defeats, and the rare mails
+// that only a second season brings. Runs after the first season, before the program's tests that empty the
+// registries.
 
 #include "support/Testwelt.h"
 
@@ -8,7 +9,9 @@
 #include "foundation/PackedData.h"
 #include "match/Spielbericht.h"
 #include "spielkern/IEMail.h"
+#include "spielkern/ISpieler.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/befehle/TeamBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "teams/Team.h"
@@ -60,13 +63,13 @@ void SammlePost(const CUser& user, std::set<std::tuple<std::string, std::uint32_
 }
 
 /// The German top-division computer club that the forecast puts last.
-IVerein* SchwaechsterVerein(ILogik& logik) {
+IVerein* SchwaechsterVerein(ILogik& logik, const IVerein* ausser = nullptr) {
     IVerein* schwaechster = nullptr;
     for (std::uint32_t i = 0; i < logik.GetVereinAnzahl(); ++i) {
         IVerein* verein = logik.GetVerein(static_cast<std::int32_t>(i));
         const ITeam* team = verein ? verein->GetProfis() : nullptr;
         if (!team || !verein->IstComputer() || !team->GetLiga() || team->GetLiga()->GetStufe() != 0 ||
-            verein->GetLand()->GetTyp() != CTestwelt::kDeutschland)
+            verein->GetLand()->GetTyp() != CTestwelt::kDeutschland || verein == ausser)
             continue;
         if (!schwaechster || team->GetPrognoseplatz() > schwaechster->GetProfis()->GetPrognoseplatz())
             schwaechster = verein;
@@ -96,6 +99,16 @@ struct SZweiteSaison {
     /// whether he was dismissed.
     std::int32_t zweiterUser = -1;
     std::uint32_t ultimatumTag = 0, spieltag = 0;
+    /// The rest of the season is played from a loaded game, from that day.
+    std::uint32_t geladen = 0;
+    /// A third manager at the second-weakest club fields nobody, so that his team loses every match; his board keeps
+    /// faith. His president's warning after a series of defeats: its day, its parameters, and the defeats among his
+    /// team's newest five league matches before it.
+    std::int32_t dritterUser = -1;
+    std::vector<SPost> post3;
+    std::uint32_t warnungTag = 0;
+    std::vector<int> warnungParameter;
+    int niederlagenVorWarnung = 0;
     bool entschieden = false, verloren = false, entlassen = false;
 };
 
@@ -145,6 +158,10 @@ void SpieleZweiteSaison(SZweiteSaison& s) {
     IVerein* schwach = SchwaechsterVerein(*welt.logik);
     if (!schwach) return;
     s.zweiterUser = welt.NeuerManager(*schwach, u"Ultimo", u"Udo", true);
+    // A third at the next weakest, who fields nobody, so that his team loses by default; his board keeps faith.
+    IVerein* schwaecher = SchwaechsterVerein(*welt.logik, schwach);
+    if (!schwaecher) return;
+    s.dritterUser = welt.NeuerManager(*schwaecher, u"Pech", u"Paul");
     const auto haltVertrauen = [&] {
         const IUser* zweiter = welt.logik->GetUser(s.zweiterUser);
         IVerein* verein = zweiter ? zweiter->GetVerein() : nullptr;
@@ -153,11 +170,28 @@ void SpieleZweiteSaison(SZweiteSaison& s) {
         if (aenderung != 0)
             welt.Befehle().Sende(Adressat::Verein, verein->GetId(), VereinBefehl::Vorstandsvertrauen, aenderung);
     };
+    const auto stelltNiemandenAuf = [&] {
+        const IUser* dritter = welt.logik->GetUser(s.dritterUser);
+        IVerein* verein = dritter ? dritter->GetVerein() : nullptr;
+        ITeam* team = verein ? verein->GetProfis() : nullptr;
+        if (!team) return;
+        const std::int8_t aenderung = static_cast<std::int8_t>(95 - verein->GetVorstandsvertrauen());
+        if (aenderung != 0)
+            welt.Befehle().Sende(Adressat::Verein, verein->GetId(), VereinBefehl::Vorstandsvertrauen, aenderung);
+        for (int i = team->GetAnzahlSpieler() - 1; i >= 0; --i)
+            if (const ISpieler* spieler = team->GetSpieler(static_cast<std::uint32_t>(i)))
+                welt.Befehle().Sende(Adressat::Team, team->GetId(), TeamBefehl::NimmAusElf, spieler->GetId());
+    };
 
-    std::set<std::tuple<std::string, std::uint32_t, std::vector<std::int32_t>>> gesehen, gesehen2;
+    // The season runs on from a savegame: the president's rounds find their club, league and team again.
+    if (welt.Speichere(u"zweite_saison.sav") != 0 || welt.Lade(u"zweite_saison.sav") != 0) return;
+    s.geladen = welt.Tag();
+
+    std::set<std::tuple<std::string, std::uint32_t, std::vector<std::int32_t>>> gesehen, gesehen2, gesehen3;
     std::uint32_t entscheidungNach = 0;
     while (welt.Tag() < s.ende) {
         haltVertrauen();
+        stelltNiemandenAuf();
         // The offer is a draw of 3 in 100 on its day: the day is played again from a savegame, with other seeds of
         // the generator, until the draw falls.
         if (welt.Tag() + 1 == angebotstag && s.angebotTag == 0) {
@@ -187,6 +221,7 @@ void SpieleZweiteSaison(SZweiteSaison& s) {
         welt.Spiele(1);
         if (CUser* user = welt.User()) SammlePost(*user, gesehen, s.post);
         if (auto* user = static_cast<CUser*>(welt.logik->GetUser(s.zweiterUser))) SammlePost(*user, gesehen2, s.post2);
+        if (auto* user = static_cast<CUser*>(welt.logik->GetUser(s.dritterUser))) SammlePost(*user, gesehen3, s.post3);
         NimmVerein(welt, welt.userId);
 
         // The ultimatum names the league's next matchday; the president's first round after it looks at the team's
@@ -207,6 +242,26 @@ void SpieleZweiteSaison(SZweiteSaison& s) {
             const CSpielbericht* spiel = GetSpielberichte().GetLetztesSpiel(team->GetId());
             s.verloren = spiel && spiel->GetVerliererId() == team->GetId();
             entscheidungNach = welt.Tag() + 1;
+        }
+        const IUser* dritter = welt.logik->GetUser(s.dritterUser);
+        const CTeam* verlierer = dritter && dritter->GetVerein() && dritter->GetVerein()->GetProfis()
+                                     ? Finde<CTeam>(dritter->GetVerein()->GetProfis()->GetId())
+                                     : nullptr;
+        if (s.warnungTag == 0 && verlierer) {
+            const auto warnung = std::ranges::find_if(
+                s.post3, [&](const SPost& p) { return p.key == "EMAIL_NIEDERLAGENSERIE" && p.tag >= s.beginn; });
+            if (warnung != s.post3.end()) {
+                s.warnungTag = warnung->tag;
+                for (const SEMailParameter& p : warnung->parameter)
+                    s.warnungParameter.push_back(static_cast<int>(p.m_eTyp));
+                std::vector<ISpielbericht*> spiele;
+                GetSpielberichte().GetLigaSpieleVonTeam(verlierer->GetLigaId(), verlierer->GetId(), spiele);
+                std::erase_if(spiele, [&](const ISpielbericht* spiel) {
+                    return static_cast<std::uint32_t>(spiel->GetDatum()) >= s.warnungTag;
+                });
+                for (std::size_t i = spiele.size() > 5 ? spiele.size() - 5 : 0; i < spiele.size(); ++i)
+                    s.niederlagenVorWarnung += spiele[i]->GetVerliererId() == verlierer->GetId();
+            }
         }
         if (entscheidungNach != 0 && !s.entschieden && welt.Tag() >= entscheidungNach) {
             s.entschieden = true;
@@ -249,11 +304,28 @@ TEST(ZweiteSaison, AnUltimatumEndsInDismissalExactlyWhenTheNextMatchIsLost) {
     EXPECT_EQ(s.entlassen, s.verloren);
 }
 
+TEST(ZweiteSaison, FiveLeagueDefeatsInARowBringThePresidentsWarningInALoadedGame) {
+    const SZweiteSaison& s = ZweiteSaison();
+    ASSERT_NE(s.geladen, 0u);
+    ASSERT_NE(s.warnungTag, 0u) << "no warning in the season";
+    EXPECT_GT(s.warnungTag, s.geladen);
+    EXPECT_EQ(s.niederlagenVorWarnung, 5);
+    // To him by his last name, from the president by first and last name; once in the season.
+    EXPECT_EQ(s.warnungParameter, (std::vector<int>{5, 4, 5}));
+    EXPECT_EQ(std::ranges::count_if(s.post3,
+                                    [&](const SPost& p) {
+                                        return p.key == "EMAIL_NIEDERLAGENSERIE" && p.tag >= s.beginn &&
+                                               p.tag <= s.ende;
+                                    }),
+              1);
+}
+
 TEST(ZweiteSaison, RareMailsComeInTheSecondSeasonAtMostTwoEachAnnouncedWithTheirParameters) {
     const SZweiteSaison& s = ZweiteSaison();
     const CTestwelt& welt = CTestwelt::Managerwelt();
     int alle = 0;
-    for (const auto& [post, userId] : {std::pair(&s.post, welt.userId), std::pair(&s.post2, s.zweiterUser)}) {
+    for (const auto& [post, userId] :
+         {std::pair(&s.post, welt.userId), std::pair(&s.post2, s.zweiterUser), std::pair(&s.post3, s.dritterUser)}) {
         int selten = 0;
         for (const SPost& p : *post) {
             const auto art = kSelteneMails.find(p.key);
