@@ -245,7 +245,10 @@ std::uint8_t CTeam::GetTeamklasse() const {
     } else if (land) {
         klasse = CLiga::GetLigaQualitaet(land->GetTiefsteLigaStufe(), land->GetTyp()) - 1;
     }
-    return m_u8Teamklasse = static_cast<std::uint8_t>(std::clamp(klasse, 1, 12));
+    m_u8Teamklasse = static_cast<std::uint8_t>(std::clamp(klasse, 1, 12));
+    // Kept from the first reading until the season starts: the clients take the server's, read when it was read.
+    const_cast<CTeam*>(this)->MarkChanged();
+    return m_u8Teamklasse;
 }
 
 void CTeam::GetStaerkeband(int rolle, float& min, float& max) const {

@@ -142,6 +142,20 @@ TEST_F(TeamRegeln, AMovedFinancialLevelReachesTheClients) {
     welt.Abbauen();
 }
 
+TEST_F(TeamRegeln, TheTeamClassReachesTheClientsWhenTheServerFirstReadsIt) {
+    CTeam* team = NeuesTeam();
+    g_Sync.server = g_Sync.synchronisiert = true;
+    const auto gemerkt = [&] { return GetChangedMap(SyncKlasse::Kader).contains(team->GetId()); };
+    LeereChangedMaps();
+    const std::uint8_t klasse = team->GetTeamklasse();
+    EXPECT_GE(klasse, 1);
+    EXPECT_TRUE(gemerkt()) << "the class is kept from its first reading, which the clients must share";
+    LeereChangedMaps();
+    EXPECT_EQ(team->GetTeamklasse(), klasse);
+    EXPECT_FALSE(gemerkt()) << "a kept class sends nothing";
+    g_Sync.synchronisiert = false;
+}
+
 TEST_F(TeamRegeln, ARecomputedRenownReachesTheClientsOnlyWhenItMoved) {
     // The weekly recomputation goes through no setter; the team must still travel, for the clients never compute it.
     CTeam* team = NeuesTeam();
