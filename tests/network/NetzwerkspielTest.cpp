@@ -36,6 +36,7 @@
 #include "spielkern/Signale.h"
 #include "spielkern/SpielerTypen.h"
 #include "spielkern/SpielstartUser.h"
+#include "spielkern/StadionDaten.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/ZornaPacket.h"
 #include "spielkern/befehle/LogikBefehle.h"
@@ -149,6 +150,11 @@ std::string Weltbild(ILogik& logik) {
                  << (stadion->IstBauAktiv() ? " building" : "") << (stadion->IstRasenInArbeit() ? " turf" : "");
             if (IStadiongelaende* gelaende = stadion->GetStadiongelaende())
                 bild << " ground " << gelaende->GetVerkehrswert() << ' ' << gelaende->GetStufenwertArt9();
+            bild << " spectators " << stadion->GetZuschauer() << " season tickets " << stadion->GetDauerkartenGesamt()
+                 << " blocks";
+            for (int block = 0; block < STADION_BLOECKE; ++block)
+                bild << ' ' << int{stadion->GetBlockZustand(block)} << '/' << int{stadion->GetDach(block)} << '/'
+                     << stadion->GetBlockAlter(block) << (stadion->IstBlockImBau(block) ? "b" : "");
             bild << '\n';
         }
         ITeam* team = verein->GetProfis();
