@@ -2,6 +2,8 @@
 
 #include "foundation/Basis.h"
 
+#include <array>
+
 namespace {
 
 constexpr int MONATSLAENGEN[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -89,7 +91,18 @@ int CDatum::TageImMonat() const {
     return MONATSLAENGEN[m_u8Monat - 1] + (m_u8Monat == 2 && IsSchaltjahr());
 }
 
-int CDatum::GetTagImJahr() const { return *this - ErsterTagDesJahres() + 1; }
+int CDatum::GetTagImJahr() const {
+    // Asked for every candidate of every buyer, through JahreZwischen: the first day of a year is worked out once.
+    struct SJahresanfang {
+        bool bekannt = false;
+        int jahr = 0;
+        std::uint32_t julianisch = 0;
+    };
+    thread_local std::array<SJahresanfang, 16> anfaenge;
+    SJahresanfang& anfang = anfaenge[static_cast<std::uint32_t>(m_iJahr) % anfaenge.size()];
+    if (!anfang.bekannt || anfang.jahr != m_iJahr) anfang = {true, m_iJahr, ErsterTagDesJahres().GetJulianisch()};
+    return static_cast<int>(m_u32Julianisch - anfang.julianisch) + 1;
+}
 int CDatum::WochentagDesMonatsersten() const { return ErsterTagDesMonats().GetWochentag(); }
 int CDatum::WocheImMonat() const { return (WochentagDesMonatsersten() + m_u8Tag - m_u8Wochentag - 1) / 7 + 1; }
 
