@@ -1,7 +1,9 @@
 // Contracts in a German world that really runs for a season: a loan between two managers' clubs agreed through the
-// negotiation commands and ended on 30 June, the computer clubs' January moves with the players' statistics, the
-// transfer list's weekly upkeep in July, and the two managers' coaching exams.
+// negotiation commands and ended on 30 June, the computer clubs' January moves with the players' statistics, a
+// manager's player sold with the fee in his club's books, the transfer list's weekly upkeep, and the two managers'
+// coaching exams.
 
+#include "clubs/Verein.h"
 #include "contracts/Transfermarkt.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
@@ -212,6 +214,11 @@ struct SSaison {
 
     void LaufeBis(std::uint32_t tag) {
         for (std::uint32_t heute = welt.Tag(); heute < tag; ++heute) {
+            // Boards that keep faith: both managers stay in office through the season, so that their books are kept.
+            for (IVerein* verein : {verleiher, leiher}) {
+                auto* club = static_cast<CVerein*>(verein);
+                if (club && !club->IstComputer() && club->GetVorstandsvertrauen() < 95) club->SetVorstandsvertrauen(95);
+            }
             if (listenstand.empty()) listenstand = Listenstaende();
             welt.Bis(heute + 1);
             if (welt.Tag() == saisonEnde && amSaisonende.empty()) amSaisonende = Auslaufend(saisonEnde);
@@ -365,7 +372,9 @@ TEST(WeltTransfer, AManagersPlayerBoughtByAComputerClubLeavesWithHisFeeInTheBook
     std::printf("%d of the managers' players went to other clubs by 1 February, %d of them for a fee\n", verkauft,
                 mitAbloese);
     if (mitAbloese == 0) GTEST_SKIP() << "no club paid for a manager's player";
-    if (s.verleiher->IstComputer() && s.leiher->IstComputer()) GTEST_SKIP() << "both managers have been dismissed";
+    // The boards keep faith, so both managers still run their clubs.
+    EXPECT_FALSE(s.verleiher->IstComputer());
+    EXPECT_FALSE(s.leiher->IstComputer());
     // The fees are in the books of a club that still has its manager; a dismissed manager's club is run by the
     // computer, whose books no longer move.
     for (std::size_t seite = 0; seite < verkaeufer.size(); ++seite) {
