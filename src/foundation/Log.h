@@ -8,8 +8,3 @@ template <class... T>
 void DebugLog(std::string_view format, const T&... argumente) {
     if (NPlattform::DebugAusgabeAktiv()) NPlattform::DebugAusgabe(Format(format, argumente...) + "\n");
 }
-
-template <class... T>
-void ErrorBox(std::string_view format, const T&... argumente) {
-    NPlattform::Meldungsfenster("Error", Format(format, argumente...));
-}

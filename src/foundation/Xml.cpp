@@ -119,13 +119,6 @@ CXmlKnoten CXmlDatei::Wurzel() const { return CXmlKnoten(xmlDocGetRootElement(m_
 CXmlKnoten CXmlDatei::Suche(const char* name, CXmlKnoten start) const {
     return CXmlKnoten(Node(AlsXml(name), start.Roh()));
 }
-std::string CXmlDatei::AlsText(const char* kodierung) const { return Ausgegeben(m_pDokument, kodierung, true); }
-
-CXmlKnoten CXmlDatei::NeueWurzel(const char* name) {
-    Create(AlsXml("1.0"));
-    CreateNode(AlsXml(name), nullptr, nullptr, nullptr);
-    return Wurzel();
-}
 
 std::string_view CXmlKnoten::Name() const { return m_pKnoten ? AlsChar(m_pKnoten->name) : ""; }
 std::string CXmlKnoten::Text() const { return Uebernimm(xmlNodeGetContent(m_pKnoten)).value_or(""); }
@@ -159,12 +152,4 @@ CXmlKnoten CXmlKnoten::Kind(std::string_view name) const {
     xmlNode* kind = xmlFirstElementChild(m_pKnoten);
     while (kind && name != AlsChar(kind->name)) kind = xmlNextElementSibling(kind);
     return CXmlKnoten(kind);
-}
-
-CXmlKnoten CXmlKnoten::NeuesKind(const char* name, const std::string& text) {
-    return CXmlKnoten(xmlNewTextChild(m_pKnoten, nullptr, AlsXml(name), text.empty() ? nullptr : AlsXml(text.c_str())));
-}
-
-void CXmlKnoten::SetAttribut(const char* name, const std::string& wert) {
-    if (m_pKnoten) xmlSetProp(m_pKnoten, AlsXml(name), AlsXml(wert.c_str()));
 }

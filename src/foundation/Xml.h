@@ -26,9 +26,6 @@ public:
     std::vector<CXmlKnoten> Kinder(std::string_view name = {}) const;
     CXmlKnoten Kind(std::string_view name) const;
 
-    CXmlKnoten NeuesKind(const char* name, const std::string& text = {});
-    void SetAttribut(const char* name, const std::string& wert);
-
 private:
     _xmlNode* m_pKnoten;
 };
@@ -41,8 +38,4 @@ public:
     CXmlKnoten Wurzel() const;
     /// CXMLBaseFile::Node.
     CXmlKnoten Suche(const char* name, CXmlKnoten start = CXmlKnoten()) const;
-    /// Starts a new document and returns its root.
-    CXmlKnoten NeueWurzel(const char* name);
-    /// The document as indented text.
-    std::string AlsText(const char* kodierung = "UTF-8") const;
 };
