@@ -76,16 +76,19 @@ std::optional<std::int32_t> CUser::SpielvorbereitungsBefehl(UserBefehl befehl, C
     case B::Schalter3: return bit(m_u8Assistenten, 3);
     case B::Schalter6: return bit(m_u8Assistenten, 6);
     case B::Schalter7: return bit(m_u8Assistenten, 7);
+    // The assistant picks the formation against the opponent only when the manager's line-up value is 0; by
+    // default (1) the team keeps the formation it has.
     case B::AufstellungsModus:
         wert(m_iAufstellungsoption1);
         if (CTeam* team = GetProfis())
-            CAufstellungsassistent::Aufstellen(team, m_iAufstellungsoption1, true, team->FindAktuellesSpiel());
+            CAufstellungsassistent::Aufstellen(team, m_iAufstellungsoption1, m_iAufstellungsoption3 == 0,
+                                               team->FindAktuellesSpiel());
         return 0;
     case B::TeamAufstellen:
         if (const auto d = DatenWert(daten)) {
             if (CTeam* team = Finde<CTeam>(*d)) {
                 const CSpielbericht* spiel = team->FindAktuellesSpiel();
-                CAufstellungsassistent::Aufstellen(team, m_iAufstellungsoption1, true, spiel);
+                CAufstellungsassistent::Aufstellen(team, m_iAufstellungsoption1, m_iAufstellungsoption3 == 0, spiel);
                 CAufstellungsassistent::SpielerAuswaehlen(team->GetId(), spiel, m_iAufstellungsoption2);
             }
         }

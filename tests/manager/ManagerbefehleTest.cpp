@@ -10,6 +10,7 @@
 #include "foundation/Verwaltung.h"
 #include "game/Ereignis.h"
 #include "game/Termine.h"
+#include "match/System.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "spielkern/IAufstellung.h"
@@ -185,6 +186,24 @@ TEST_F(Managerbefehle, MatchPreparationSettingsArriveAndTheAssistantsActOnceWhen
     }
     Sende(UserBefehl::TeamAufstellen, std::int32_t{12345});
     EXPECT_EQ(Aufgestellte(*team), 11);
+
+    // The formation is chosen against the opponent only while the line-up value is 0; otherwise the team keeps
+    // its own. Formation 9 is never chosen, so it shows which happened.
+    CSystem* system = team->GetAufstellungsSystem();
+    ASSERT_NE(system, nullptr);
+    const int systemVorher = system->GetSystem();
+    for (const std::int32_t wert : {1, 0}) {
+        Sende(UserBefehl::AufstellungsWert, wert);
+        const std::int32_t besteElf = static_cast<std::int32_t>(AufstellungsModus::BesteElf);
+        for (const auto& [befehl, daten] : {std::pair{UserBefehl::AufstellungsModus, besteElf},
+                                            std::pair{UserBefehl::TeamAufstellen, std::int32_t{team->GetId()}}}) {
+            system->SetSystem(9);
+            Sende(befehl, daten);
+            EXPECT_EQ(system->GetSystem() == 9, wert != 0) << static_cast<std::uint32_t>(befehl);
+            EXPECT_EQ(Aufgestellte(*team), 11);
+        }
+    }
+    system->SetSystem(systemVorher);
 
     // The tactic assistant, switched on, sets the tactics for the next match at once; already on, it leaves them.
     Sende(UserBefehl::Taktikassistent, std::int32_t{0});
