@@ -83,11 +83,12 @@ void CUser::Mannschaftsversprechen() {
     for (CSpieler* einer : team->Spieler())
         if (einer->HatEigenschaft(13)) nimm(einer->GetId());
     nimm(team->GetMannschaftsratId(static_cast<std::uint8_t>(Zufall(3))));
-    // Those who speak for the team are promised to stay until the season's end.
+    // Those who speak for the team are promised to stay until the season's end at least. The promise holds a
+    // shorter contract until then; it never cuts a longer one short.
     for (CSpieler* einer : spieler) {
         if (!einer->GetLeihvertragObjekt() && !einer->GetHauptvertragObjekt()) einer->CreateHauptvertrag();
         CSpielerVertrag* vertrag = einer->GetAktuellerVertrag();
-        if (vertrag && vertrag->GetDatumBis() != ende) vertrag->SetDatumBis(ende);
+        if (vertrag && vertrag->GetDatumBis() < ende) vertrag->SetDatumBis(ende);
     }
     team->SetDisziplin(std::clamp(team->GetDisziplin() + 5, 1, 12));
     SetAnsehen(m_u8Ansehen + 10);

@@ -552,19 +552,28 @@ TEST_F(Managerbefehle, MailsCountersAndTheBoardRespondToHisCareerCommands) {
     EXPECT_EQ(user.GetAnsehen(), 49);
     EXPECT_EQ(user.GetBekanntheit(), 51);
 
-    // A promise to the team: discipline, mood, standing and the board's confidence rise, and the captain's contract
-    // runs to the season's end.
+    // A promise to the team: discipline, mood, standing and the board's confidence rise, and the captain is held
+    // at least to the season's end: a shorter contract is lengthened to it, a longer one is not cut short.
     team->SetDisziplin(4);
     team->SetStimmung(4);
+    if (!Finde<CSpieler>(team->GetKapitaenId())) team->SetKapitaen(team->Spieler().front()->GetId());
+    CSpieler* kapitaen = Finde<CSpieler>(team->GetKapitaenId());
+    ASSERT_NE(kapitaen, nullptr);
+    if (!kapitaen->GetLeihvertragObjekt() && !kapitaen->GetHauptvertragObjekt()) kapitaen->CreateHauptvertrag();
+    CSpielerVertrag* vertrag = kapitaen->GetAktuellerVertrag();
+    ASSERT_NE(vertrag, nullptr);
+    const std::uint32_t saisonende = GetSaisonende(true).GetJulianisch();
+    vertrag->SetDatumBis(saisonende + 730);
     Sende(UserBefehl::Mannschaftsversprechen);
     EXPECT_EQ(team->GetDisziplin(), 9);
     EXPECT_EQ(team->GetStimmung(), 5);
     EXPECT_EQ(user.GetAnsehen(), 59);
     EXPECT_EQ(verein->GetVorstandsvertrauen(), 90);
-    if (const CSpieler* kapitaen = Finde<CSpieler>(team->GetKapitaenId())) {
-        ASSERT_NE(kapitaen->GetAktuellerVertrag(), nullptr);
-        EXPECT_EQ(kapitaen->GetAktuellerVertrag()->GetDatumBis(), GetSaisonende(true).GetJulianisch());
-    }
+    EXPECT_EQ(vertrag->GetDatumBis(), saisonende + 730);
+    vertrag->SetDatumBis(saisonende - 30);
+    Sende(UserBefehl::Mannschaftsversprechen);
+    EXPECT_EQ(vertrag->GetDatumBis(), saisonende);
+    EXPECT_EQ(team->GetDisziplin(), 12);
 
     // Asking for confidence while the board has plenty uses the request up; the question of confidence is asked
     // once, and a board this sure of him keeps him.
