@@ -220,7 +220,25 @@ std::string Weltbild(ILogik& logik) {
         bild << "\nclubs";
         if (const auto* rangliste = welt->GetVereinsrangliste())
             for (const auto& [teamId, klasse] : *rangliste) bild << ' ' << teamId << ':' << klasse;
+        bild << "\ncoaches";
+        if (const auto* rangliste = welt->GetTrainerrangliste())
+            for (const int trainerId : *rangliste) bild << ' ' << trainerId;
         bild << '\n';
+        std::vector<SVereinsSaisonwert> saisonwerte;
+        welt->GetVereinsSaisonwertung(saisonwerte);
+        for (const SVereinsSaisonwert& wert : saisonwerte)
+            bild << "season value " << wert.TeamId << ' ' << wert.LigaWert << ' ' << wert.PokalWert << ' '
+                 << wert.EuropaWert << ' ' << int{wert.LetzterTabellenwert} << '\n';
+        std::vector<STrainerBilanz> bilanzen;
+        welt->GetTrainerBilanzen(bilanzen);
+        for (const STrainerBilanz& bilanz : bilanzen)
+            bild << "coach record " << bilanz.TrainerId << ' ' << bilanz.TeamId << ' ' << bilanz.Titel << ' '
+                 << bilanz.Siege << '/' << bilanz.Unentschieden << '/' << bilanz.Niederlagen << ' ' << bilanz.Punkte
+                 << '\n';
+        std::vector<IStatistikInternational::STransferEintrag> transfers;
+        welt->GetTransfersSaison(transfers);
+        for (const auto& transfer : transfers)
+            bild << "transfer " << transfer.Wert1 << ' ' << transfer.Wert2 << ' ' << transfer.Wert3 << '\n';
     }
     for (std::uint32_t i = 0; i < logik.GetUserAnzahl(); ++i) {
         IUser* user = logik.GetUser(static_cast<std::int32_t>(i));
