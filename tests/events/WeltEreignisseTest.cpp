@@ -323,52 +323,67 @@ TEST(EreignisseEinerWelt, APromotionBudgetAcceptedByTheManagerSetsTheProposedBud
     }
 }
 
-// Played last: the game is saved and loaded, and every event that was queued then, in the main queue or in a
-// manager's, runs on its date in the loaded world, through the season end and the next season start.
-TEST(EreignisseEinerWelt, EveryEventQueuedWhenTheGameIsSavedRunsOnItsDateAfterTheLoad) {
-    CTestwelt& welt = Welt();
-    ASSERT_EQ(welt.Speichere(u"save\\ereignisse.sav"), 0u);
-    ASSERT_EQ(welt.Lade(u"save\\ereignisse.sav"), 0);
-    ASSERT_NE(welt.User(), nullptr);
+namespace {
 
-    struct SGeladen {
-        EreignisTyp typ;
-        std::uint32_t tag;
-        std::int32_t userId; ///< The manager whose queue holds it; -1 for the main queue.
-    };
-    std::map<std::int32_t, SGeladen> geladen; // by serial
-    const auto warteschlangen = [] {
-        std::vector<std::pair<const CEreignisVerwaltung*, std::int32_t>> alle{{&GetLogik()->GetEreignisse(), -1}};
-        for (CUser* user : AlleUser()) alle.emplace_back(&user->m_Ereignisse, user->GetId());
-        return alle;
-    };
-    for (const auto& [schlange, userId] : warteschlangen())
+/// An event as a loaded game holds it.
+struct SGeladen {
+    EreignisTyp typ;
+    std::uint32_t tag;
+    std::int32_t userId; ///< The manager whose queue holds it; -1 for the main queue.
+};
+
+/// Every event in the main queue and in the managers' queues, by serial.
+std::map<std::int32_t, SGeladen> AlleEreignisse() {
+    std::map<std::int32_t, SGeladen> alle;
+    std::vector<std::pair<const CEreignisVerwaltung*, std::int32_t>> schlangen{{&GetLogik()->GetEreignisse(), -1}};
+    for (CUser* user : AlleUser()) schlangen.emplace_back(&user->m_Ereignisse, user->GetId());
+    for (const auto& [schlange, userId] : schlangen)
         schlange->FindeEreignis([&](const CEreignis& e) {
-            geladen[e.GetSerial()] = {e.GetTyp(), e.GetDatum().GetJulianisch(), userId};
+            alle[e.GetSerial()] = {e.GetTyp(), e.GetDatum().GetJulianisch(), userId};
             return false;
         });
-    ASSERT_FALSE(geladen.empty());
+    return alle;
+}
 
-    const auto gelaufen = [&](std::int32_t serial, const SGeladen& e) {
-        if (e.userId == -1) return GetLogik()->GetEreignisse().FindeMitSerial(serial) == nullptr;
-        const CUser* user = GetUser(e.userId);
-        return !user || user->FindeEigenesEreignis(serial) == nullptr;
-    };
-    const int saisonstarts = welt.anzahl[Signal::Saisonstart];
-    const std::uint32_t ende = CDatum(SaisonendJahr(welt), 7, 10).GetJulianisch();
-    welt.Bis(ende);
-    EXPECT_EQ(welt.anzahl[Signal::Saisonstart], saisonstarts + 1);
-
-    std::map<EreignisTyp, int> faellig, erledigt;
-    for (const auto& [serial, e] : geladen) {
-        if (e.tag >= ende) continue;
-        ++faellig[e.typ];
-        erledigt[e.typ] += gelaufen(serial, e);
-        EXPECT_TRUE(gelaufen(serial, e)) << "event " << serial << " of type " << Zahl(e.typ) << " due on " << e.tag;
-    }
+/// Saves and loads the game, plays to the day, and checks that every event loaded with a date before it has run;
+/// the types of the loaded events.
+std::set<EreignisTyp> LaufenNachDemLaden(CTestwelt& welt, std::uint32_t ende) {
     std::set<EreignisTyp> typen;
-    for (const auto& [serial, e] : geladen) typen.insert(e.typ);
-    std::printf("%zu events of %zu types loaded, %zu types due before day %u\n", geladen.size(), typen.size(),
+    EXPECT_EQ(welt.Speichere(u"save\\ereignisse.sav"), 0u);
+    EXPECT_EQ(welt.Lade(u"save\\ereignisse.sav"), 0);
+    const std::map<std::int32_t, SGeladen> geladen = AlleEreignisse();
+    EXPECT_FALSE(geladen.empty());
+    welt.Bis(ende);
+    std::map<EreignisTyp, int> faellig, gelaufen;
+    for (const auto& [serial, e] : geladen) {
+        typen.insert(e.typ);
+        if (e.tag >= ende) continue;
+        const CUser* user = e.userId == -1 ? nullptr : GetUser(e.userId);
+        const bool weg = e.userId == -1 ? GetLogik()->GetEreignisse().FindeMitSerial(serial) == nullptr
+                                        : !user || user->FindeEigenesEreignis(serial) == nullptr;
+        ++faellig[e.typ];
+        gelaufen[e.typ] += weg;
+        EXPECT_TRUE(weg) << "event " << serial << " of type " << Zahl(e.typ) << " due on day " << e.tag;
+    }
+    EXPECT_EQ(gelaufen, faellig);
+    std::printf("%zu events of %zu types loaded, %zu types due before day %u, all run\n", geladen.size(), typen.size(),
                 faellig.size(), ende);
-    EXPECT_EQ(erledigt, faellig);
+    return typen;
+}
+
+} // namespace
+
+// Played last: the game is saved and loaded in winter and again in the summer window, and every event that was
+// queued then, in the main queue or in a manager's, runs on its date in the loaded world: through the season end and
+// the next season start, and through the transfer window.
+TEST(EreignisseEinerWelt, EveryEventQueuedWhenTheGameIsSavedRunsOnItsDateAfterTheLoad) {
+    CTestwelt& welt = Welt();
+    const int jahr = SaisonendJahr(welt);
+    const int saisonstarts = welt.anzahl[Signal::Saisonstart];
+    std::set<EreignisTyp> typen = LaufenNachDemLaden(welt, CDatum(jahr, 7, 10).GetJulianisch());
+    EXPECT_EQ(welt.anzahl[Signal::Saisonstart], saisonstarts + 1);
+    ASSERT_NE(welt.User(), nullptr);
+    const std::set<EreignisTyp> sommer = LaufenNachDemLaden(welt, CDatum(jahr, 8, 25).GetJulianisch());
+    typen.insert(sommer.begin(), sommer.end());
+    std::printf("%zu event types in all\n", typen.size());
 }
