@@ -295,12 +295,16 @@ TEST_F(Vereinsgeld, AHotelIsChargedBuiltForItsWeeksAndThenPaysOnEveryFirstOfTheM
                                           GFT_ERTRAG_STADIONGELAENDE};
     std::vector<SZahlung> zahlungen;
     const auto baubudget = [&] { return Finanzen()->GetBudgets()[BudgetIndex(BudgetTyp::BUDGET_BAU)]; };
+    // The facilities pay at midnight: each look is taken in the morning.
+    const auto morgens = [&] { welt.SpieleBis([&] { return welt.Logik().GetDatum()->GetOrdnung() >= 6; }, 2); };
+    morgens();
     while (zahlungen.size() < 3 && welt.Tag() < eroeffnung + 130) {
         const std::int64_t vorher = Gebucht(GFT_ERTRAG_INVESTITIONEN);
         const std::int64_t budgetVorher = baubudget();
         std::array<std::int64_t, 3> ertrag{};
         for (std::size_t i = 0; i < ertrag.size(); ++i) ertrag[i] = Gebucht(kGelaende[i]);
         welt.Spiele(1);
+        morgens();
         std::int64_t haelften = 0;
         for (std::size_t i = 0; i < ertrag.size(); ++i) haelften += (Gebucht(kGelaende[i]) - ertrag[i]) / 2;
         if (welt.Tag() < eroeffnung) {
