@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/IdIndex.h"
 #include "spielkern/ITransfermarkt.h"
 
 #include <array>
@@ -113,8 +114,9 @@ private:
     std::vector<std::int32_t> m_vecAngefragt;
     std::set<std::int32_t> m_setAngefragt;
     std::int32_t m_iRundenTag = 0;
-    /// Whether a player's own team needs him; kept for one cycle.
-    std::map<std::int32_t, bool> m_mapVerkaufsbedarf;
+    /// Whether a player's own team needs him, by his ID, as each buyer asks it of each candidate; -1 until asked.
+    /// Kept for one cycle.
+    TIdIndex<std::int8_t, -1> m_Verkaufsbedarf;
 
     // The squad under analysis.
     CTeam* m_pTeam = nullptr;

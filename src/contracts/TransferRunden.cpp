@@ -57,7 +57,7 @@ std::vector<CTeam*> CTransferLogik::GetTeamsDerRunde() {
 
 void CTransferLogik::BearbeiteTransferfenster(bool neuerZyklus) {
     if (neuerZyklus) {
-        m_mapVerkaufsbedarf.clear();
+        m_Verkaufsbedarf.Clear();
         m_vecAngefragt.clear();
         m_setAngefragt.clear();
         m_mapAnfragen.clear();
@@ -72,7 +72,7 @@ void CTransferLogik::BearbeiteTransferfenster(bool neuerZyklus) {
 
 void CTransferLogik::BearbeiteTransferliste(bool neuerZyklus) {
     if (neuerZyklus) {
-        m_mapVerkaufsbedarf.clear();
+        m_Verkaufsbedarf.Clear();
         LeerePools();
         SammleSpitzenvereine();
     }
@@ -371,10 +371,12 @@ bool CTransferLogik::IstKandidat(CSpieler* spieler, const SPoolSpieler& p, SKand
 
 bool CTransferLogik::IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std::int32_t rolle) {
     const std::int32_t id = spieler.GetId();
-    auto bedarf = m_mapVerkaufsbedarf.find(id);
-    if (bedarf == m_mapVerkaufsbedarf.end())
-        bedarf = m_mapVerkaufsbedarf.emplace(id, verkaeufer.ErmittleTransferbedarf(id, 0)).first;
-    if (!bedarf->second) return true;
+    std::int8_t bedarf = m_Verkaufsbedarf.Get(id);
+    if (bedarf == -1) {
+        bedarf = verkaeufer.ErmittleTransferbedarf(id, 0) ? 1 : 0;
+        m_Verkaufsbedarf.Set(id, bedarf);
+    }
+    if (bedarf == 0) return true;
 
     const CSpielerVertrag* vertrag = spieler.GetLeihvertragObjekt();
     if (!vertrag) vertrag = spieler.GetHauptvertragObjekt();
