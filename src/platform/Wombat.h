@@ -67,6 +67,7 @@ public:
     /// A server begins to answer searches, and a client to search.
     virtual bool OpenSession(const std::string& name) = 0;
     virtual bool SetOption(TransportOption option, std::uint32_t wert) = 0;
+    /// Whether a session is open: before that, Poll does nothing and no connection makes progress.
     virtual bool IsRunning() const = 0;
     virtual void Poll() = 0;
 

@@ -488,7 +488,8 @@ TEST(Records, FixedRecordsAreAsLongAsTheirFormat) {
     CVerband* verband = Erstes<CVerband>();
     CSpielerVertrag* vertrag = Erstes<CSpielerVertrag>();
     CTeam* team = Konkret(Erstes<CVerein>()->GetProfis());
-    ASSERT_TRUE(verband && vertrag && team);
+    CSchiedsrichter* schiedsrichter = Erstes<CSchiedsrichter>();
+    ASSERT_TRUE(verband && vertrag && team && schiedsrichter);
     CAufstellung& aufstellung = *team->GetAufstellungObjekt();
     struct SFall {
         const char* name;
@@ -505,6 +506,8 @@ TEST(Records, FixedRecordsAreAsLongAsTheirFormat) {
         {"line-up", [&](CSpielstand* strom) { aufstellung.Save(strom); }, 336},
         {"tactic", [&](CSpielstand* strom) { team->GetTaktikObjekt()->Save(strom); }, 45},
         {"random generator", [](CSpielstand* strom) { GetRandom()->Save(strom); }, 1 + 4 + 2508},
+        // A referee has no change mask: his delta carries both of his bytes behind a zero word.
+        {"referee's delta", [&](CSpielstand* strom) { schiedsrichter->SaveDelta(strom); }, 1 + 4 + 2},
     };
     for (const SFall& fall : faelle) EXPECT_EQ(Geschrieben(fall.schreibe).size(), fall.bytes) << fall.name;
 }
