@@ -76,14 +76,14 @@ int Division(const CLiga& liga) { return liga.GetStufe() >= 0 && liga.GetStufe()
 
 /// The cup of the country's own kind for a few countries; the general national cup everywhere.
 PokalTyp EigenerPokaltyp(LaenderTyp typ) {
-    switch (Zahl(typ)) {
-    case 1: return static_cast<PokalTyp>(6);
-    case 6: return static_cast<PokalTyp>(8);
-    case 7: return static_cast<PokalTyp>(9);
-    case 10: return static_cast<PokalTyp>(4);
-    case 12: return static_cast<PokalTyp>(2);
-    case 56: return static_cast<PokalTyp>(10);
-    default: return static_cast<PokalTyp>(3);
+    switch (typ) {
+    case LaenderTyp::FRA: return PokalTyp::FrankreichPokal;
+    case LaenderTyp::ITA: return PokalTyp::ItalienPokal;
+    case LaenderTyp::ESP: return PokalTyp::CopaDelRey;
+    case LaenderTyp::ENG: return PokalTyp::FACup;
+    case LaenderTyp::GER: return PokalTyp::DFBPokal;
+    case LaenderTyp::AUT: return PokalTyp::MemphisCup;
+    default: return PokalTyp::NationalerPokal;
     }
 }
 
@@ -364,7 +364,7 @@ const std::vector<SNamensschluessel>& Namensschluessel() {
              land->GetPokale(pokale);
              const PokalTyp eigener = EigenerPokaltyp(land->GetTyp());
              const auto pokal = std::find_if(pokale.begin(), pokale.end(), [&](const IPokal* p) {
-                 return p->GetTyp() == eigener || p->GetTyp() == static_cast<PokalTyp>(3);
+                 return p->GetTyp() == eigener || p->GetTyp() == PokalTyp::NationalerPokal;
              });
              if (pokal == pokale.end()) return std::nullopt;
              const CTeam* sieger = GetTeam((*pokal)->GetTitelverteidiger());
