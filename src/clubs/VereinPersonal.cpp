@@ -31,7 +31,7 @@ constexpr std::int32_t RENTENALTER = 65;
 
 /// The list of a post that several people can hold, or -1.
 int ListenIndex(AufgabenTyp typ) {
-    constexpr AufgabenTyp LISTEN[] = {static_cast<AufgabenTyp>(33), Vereinslegende, ProminenterFan, Reporter, Kritiker};
+    constexpr AufgabenTyp LISTEN[] = {Ehrenmitglied, Vereinslegende, ProminenterFan, Reporter, Kritiker};
     const auto* platz = std::ranges::find(LISTEN, typ);
     return platz == std::end(LISTEN) ? -1 : static_cast<int>(platz - LISTEN);
 }

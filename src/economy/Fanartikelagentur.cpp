@@ -36,7 +36,7 @@ constexpr const char* KATALOG_DATEI = "Spielkern/fanartikel.xml";
 constexpr const char* KATEGORIE_ELEMENT[ANZAHL_FANARTIKEL_KATEGORIEN] = {"Haushalt", "Luxus", "Fashion", "Medien",
                                                                          "Fanbedarf"};
 /// Most agencies come from this country.
-constexpr auto HAUPTLAND = static_cast<NSpielkern_dll::LaenderTyp>(10);
+constexpr auto HAUPTLAND = NSpielkern_dll::LaenderTyp::ENG;
 constexpr std::uint32_t ANZAHL_LAENDERTYPEN = 145;
 
 std::uint32_t Zufallswert() { return GetRandom()->Rand(); }
