@@ -33,6 +33,8 @@ std::int32_t CUser::VerlaengereSpielervertrag(std::int32_t spielerId, std::int32
     if (m_bVertragZugesagt) return 2;
     CSpieler* spieler = Finde<CSpieler>(spielerId);
     if (!spieler) return 0;
+    // Another club's player is not his to keep.
+    if (!SpieltFuer(*spieler, GetVereinId())) return 5;
     if (!spieler->VerlaengereVertrag(saisons, nurEineSaison)) return 5;
     if (CSpielerVertrag* vertrag = spieler->GetAktuellerVertrag()) vertrag->SetVereinOption(false);
     return 1;

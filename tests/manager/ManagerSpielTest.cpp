@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -371,7 +372,7 @@ TEST(ManagerSpiel, AContractIsEndedAtTheSeasonsEndOnlyOnce) {
     EXPECT_EQ(beende(), 4);
 }
 
-TEST(ManagerSpiel, AManagerCanNeitherReleaseNorEndTheContractOfAnotherClubsPlayer) {
+TEST(ManagerSpiel, AManagerCanNeitherReleaseNorEndNorExtendTheContractOfAnotherClubsPlayer) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
@@ -393,6 +394,11 @@ TEST(ManagerSpiel, AManagerCanNeitherReleaseNorEndTheContractOfAnotherClubsPlaye
     ASSERT_NE(auslaufend, nullptr);
     const std::uint32_t ende = auslaufend->GetAktuellerVertrag()->GetDatumBis();
     EXPECT_EQ(sende(UserBefehl::VertragBeenden, auslaufend->GetId()), 4);
+    EXPECT_EQ(auslaufend->GetAktuellerVertrag()->GetDatumBis(), ende);
+    const std::array<std::int32_t, 3> verlaengerung{auslaufend->GetId(), 2, 0};
+    EXPECT_EQ(welt.logik->GetBefehlsHandler()->Sende(Adressat::User, welt.userId, UserBefehl::VertragVerlaengern,
+                                                     verlaengerung),
+              5);
     EXPECT_EQ(auslaufend->GetAktuellerVertrag()->GetDatumBis(), ende);
     if (kuendbar) {
         const CVerein* verein = kuendbar->GetVereinObjekt();
