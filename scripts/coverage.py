@@ -5,8 +5,8 @@
 
 Builds the coverage preset, plays the world through the front end with gcov counting (options after -- go to the
 front end, such as --manager GER:1), and writes to DIR (default build/coverage/report): summary.txt, the functions
-and lines run per folder; codes.tsv, every command code, event type and signal with the lines that name it and
-whether one of them ran; and never-run.tsv, one line per function that never ran, with what the code says about its
+and lines run per folder; codes.tsv, every command code, event type, signal and mail key with the lines that name
+it and whether one of them ran; and never-run.tsv, one line per function that never ran, with what the code says about its
 callers:
 
   interface           an operation of the class's interface in include/, which the front end calls
@@ -177,27 +177,51 @@ def codes(zeilen, funktionen, ziel):
                 orte += [(datei, nummer, lief(datei, nummer, text)) for nummer, text in enumerate(text_zeilen, 1)
                          if muster.search(text.split("//")[0])]
             erreicht = any(ort[2] for ort in orte)
+            stand = "reached" if erreicht else "not reached"
             if art == "event":
                 ausfuehrungen = [s for s in gezaehlt if re.match(r"CEreignis_?" + name + r"::Execute\(", s)]
-                erreicht = any(gezaehlt[s] for s in ausfuehrungen)
+                if not any(gezaehlt[s] for s in ausfuehrungen):
+                    # Made (or read from a savegame), but never run.
+                    stand = "created, never run" if erreicht else "not reached"
+                    erreicht = False
             zahlen[art, erreicht] += 1
-            ausgabe.write("\t".join([art, aufzaehlung, name, wert, "reached" if erreicht else "not reached",
+            zahlen[art, stand] += 1
+            ausgabe.write("\t".join([art, aufzaehlung, name, wert, stand,
+                                      ";".join("%s:%d%s" % (d, n, "*" if r else "") for d, n, r in orte[:6])]) + "\n")
+        # Mail keys: the keys written where a mail is made (the quoted upper-case texts of lines that add a mail,
+        # and of the mail generators' tables).
+        schluessel = collections.defaultdict(list)
+        for datei, text_zeilen in quellen:
+            for nummer, text in enumerate(text_zeilen, 1):
+                code = text.split("//")[0]
+                if "EMail" in code or datei.startswith("src/communication/"):
+                    for key in re.findall(r'"([A-Z][A-Z0-9_]{5,})"', code):
+                        schluessel[key].append((datei, nummer, lief(datei, nummer, text)))
+        for key, orte in sorted(schluessel.items()):
+            erreicht = any(ort[2] for ort in orte)
+            zahlen["mail", erreicht] += 1
+            ausgabe.write("\t".join(["mail", "", key, "", "reached" if erreicht else "not reached",
                                       ";".join("%s:%d%s" % (d, n, "*" if r else "") for d, n, r in orte[:6])]) + "\n")
     return zahlen
 
 
-def werte_aus(gcovr_json, ziel):
-    with open(gcovr_json) as datei:
-        daten = json.load(datei)
-    zeilen, funktionen = {}, {}
-    for datei in daten["files"]:
-        for zeile in datei["lines"]:
-            if not zeile["gcovr/noncode"]:
-                schluessel = (datei["file"], zeile["line_number"])
-                zeilen[schluessel] = max(zeilen.get(schluessel, 0), zeile["count"])
-        for funktion in datei["functions"]:
-            schluessel = (datei["file"], funktion["name"], funktion["lineno"])
-            funktionen[schluessel] = max(funktionen.get(schluessel, 0), funktion["execution_count"])
+def werte_aus(gcovr_jsons, ziel):
+    """Evaluates one or more gcovr JSON reports; a line or function counts as run when it ran in any of them."""
+    zeilen, funktionen, erste_zeile = {}, {}, {}
+    for bericht in gcovr_jsons:
+        with open(bericht) as datei:
+            daten = json.load(datei)
+        for datei in daten["files"]:
+            for zeile in datei["lines"]:
+                if not zeile["gcovr/noncode"]:
+                    schluessel = (datei["file"], zeile["line_number"])
+                    zeilen[schluessel] = zeilen.get(schluessel, 0) + zeile["count"]
+            for funktion in datei["functions"]:
+                # By name: reports of builds from slightly different sources may place a function a line apart.
+                name = (datei["file"], funktion["name"])
+                erste_zeile.setdefault(name, funktion["lineno"])
+                schluessel = (*name, erste_zeile[name])
+                funktionen[schluessel] = funktionen.get(schluessel, 0) + funktion["execution_count"]
 
     stellen = woerter(["src"])
     schnittstelle = woerter(["include"])
@@ -261,8 +285,9 @@ def werte_aus(gcovr_json, ziel):
         for art, anzahl in collections.Counter(e[0] for e in nie).most_common():
             datei.write("  %-20s %5d\n" % (art, anzahl))
         datei.write("\ncodes reached (a line naming them ran) and not reached:\n")
-        for art in ("command", "event", "signal"):
+        for art in ("command", "event", "signal", "mail"):
             datei.write("  %-8s %4d %4d\n" % (art, erreicht[art, True], erreicht[art, False]))
+        datei.write("  (of the event types not run, %d were made or read)\n" % erreicht["event", "created, never run"])
     with open(os.path.join(ziel, "summary.txt")) as datei:
         print(datei.read(), end="")
 
@@ -295,12 +320,13 @@ def main():
     os.makedirs(argumente.out, exist_ok=True)
     lauf("gcovr", "-r", WURZEL, "--object-directory", bau, "-f", "src/", "-j", str(os.cpu_count() or 2), "--json",
          ergebnis, bau)
-    werte_aus(ergebnis, argumente.out)
+    werte_aus([ergebnis], argumente.out)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 3 and sys.argv[1] == "--evaluate":
-        # Only the evaluation, of a gcovr JSON file written earlier (several merge with gcovr's --add-tracefile).
-        werte_aus(sys.argv[2], os.path.dirname(os.path.abspath(sys.argv[2])))
+    if len(sys.argv) >= 4 and sys.argv[1] == "--evaluate":
+        # Only the evaluation: scripts/coverage.py --evaluate DIR REPORT.json... (gcovr JSON reports written earlier,
+        # for instance of the unit tests: gcovr -r . --object-directory build/X -f src/ --json R.json build/X).
+        werte_aus(sys.argv[3:], sys.argv[2])
     else:
         main()
