@@ -180,7 +180,9 @@ def codes(zeilen, funktionen, ziel):
             stand = "reached" if erreicht else "not reached"
             if art == "event":
                 ausfuehrungen = [s for s in gezaehlt if re.match(r"CEreignis_?" + name + r"::Execute\(", s)]
-                if not any(gezaehlt[s] for s in ausfuehrungen):
+                if any(gezaehlt[s] for s in ausfuehrungen):
+                    stand, erreicht = "reached", True
+                else:
                     # Made (or read from a savegame), but never run.
                     stand = "created, never run" if erreicht else "not reached"
                     erreicht = False
