@@ -122,6 +122,29 @@ std::string Weltbild(ILogik& logik) {
             for (const auto& schuetze : torjaeger)
                 bild << " scorer " << (schuetze.Spieler ? schuetze.Spieler->GetId() : -1) << ' ' << schuetze.Summe()
                      << '\n';
+            // The league's other season statistics, by player and by team.
+            const auto spieler = [](const ISpieler* person) { return person ? person->GetId() : -1; };
+            const auto mannschaft = [](const ITeam* team) { return team ? team->GetId() : -1; };
+            std::vector<IStatistikLigaSaison::SFairness> fairness;
+            statistik->GetFairnessTabelle(fairness);
+            for (const auto& zeile : fairness)
+                bild << " fairness " << zeile.TeamId << ' ' << zeile.Punkte << ' ' << zeile.Gelb << '/' << zeile.GelbRot
+                     << '/' << zeile.Rot << '\n';
+            std::vector<IStatistikLigaSaison::SKarten> karten;
+            statistik->GetKartenSpieler(karten);
+            for (const auto& zeile : karten)
+                bild << " cards " << spieler(zeile.Spieler) << ' ' << zeile.Gelb << '/' << zeile.GelbRot << '/'
+                     << zeile.Rot << '\n';
+            std::vector<IStatistikLigaSaison::SSpielerwert> vorlagen;
+            statistik->GetVorlagen(vorlagen);
+            for (const auto& zeile : vorlagen)
+                bild << " assists " << spieler(zeile.Spieler) << ' ' << zeile.Wert << '\n';
+            for (const auto liste : {&IStatistikLigaSaison::GetBallbesitz, &IStatistikLigaSaison::GetZuNullSpiele}) {
+                std::vector<IStatistikLigaSaison::STeamwert> werte;
+                (statistik->*liste)(werte);
+                for (const auto& zeile : werte)
+                    bild << " team value " << mannschaft(zeile.Team) << ' ' << zeile.Wert << '\n';
+            }
         }
         std::vector<ISpielbericht*> spiele;
         liga->GetSpiele(spiele);
