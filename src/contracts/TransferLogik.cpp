@@ -135,9 +135,13 @@ void CTransferLogik::Load(CSpielstand* spielstand) {
     a(interessenten, m_mapAnfragen, m_vecAngefragt, m_iRundenTag);
     if (!a.Ok()) return;
     m_mapInteressenten.clear();
+    m_Interessenten.Clear();
     for (auto& [spielerId, paare] : interessenten) {
         // Interests in players who are gone are dropped.
-        if (Finde<CSpieler>(spielerId)) m_mapInteressenten[spielerId] = std::move(paare);
+        if (!Finde<CSpieler>(spielerId)) continue;
+        auto& liste = m_mapInteressenten[spielerId];
+        liste = std::move(paare);
+        m_Interessenten.Set(spielerId, &liste);
     }
     m_setAngefragt = {m_vecAngefragt.begin(), m_vecAngefragt.end()};
     LeerePools();

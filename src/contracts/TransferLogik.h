@@ -109,6 +109,8 @@ private:
     std::vector<std::int32_t> m_vecTopVereinsSpieler;
     /// Who wants which player in the running round.
     std::map<std::int32_t, std::vector<Interessent>> m_mapInteressenten;
+    /// The same lists by player ID, for the test of every candidate; written only beside m_mapInteressenten.
+    TIdIndex<const std::vector<Interessent>*, nullptr> m_Interessenten;
     Anfragen m_mapAnfragen;
     /// The players who have had bids since the last transfer window opened, in order and as a set.
     std::vector<std::int32_t> m_vecAngefragt;

@@ -338,9 +338,9 @@ bool CTransferLogik::IstKandidat(CSpieler* spieler, const SPoolSpieler& p, SKand
             return false;
     }
 
-    if (const auto it = m_mapInteressenten.find(id); it != m_mapInteressenten.end()) {
-        if (it->second.size() >= kMaxInteressenten) return false;
-        for (const Interessent& interessent : it->second)
+    if (const std::vector<Interessent>* liste = m_Interessenten.Get(id)) {
+        if (liste->size() >= kMaxInteressenten) return false;
+        for (const Interessent& interessent : *liste)
             if (interessent.first == m_pTeam->GetId()) return false;
     }
 
@@ -413,5 +413,7 @@ void CTransferLogik::WaehleKandidat(const SKandidat& kandidat, CSpieler& spieler
     m_setGewaehlt.insert(spieler.GetId());
     m_pTeam->AddTransferkandidat(spieler.GetId());
     m_mapAuswahl[Zahl(spieler.GetMannschaftsteil())][rolle].push_back(kandidat);
-    m_mapInteressenten[spieler.GetId()].emplace_back(m_pTeam->GetId(), rolle);
+    auto& interessenten = m_mapInteressenten[spieler.GetId()];
+    interessenten.emplace_back(m_pTeam->GetId(), rolle);
+    m_Interessenten.Set(spieler.GetId(), &interessenten);
 }
