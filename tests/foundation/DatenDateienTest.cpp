@@ -4,14 +4,19 @@
 #include "communication/Interviews.h"
 #include "communication/Pressekonferenz.h"
 #include "foundation/FileHandler.h"
+#include "foundation/Verwaltung.h"
 #include "game/EntwicklerOptionen.h"
 #include "game/Logik.h"
 #include "platform/Dateien.h"
+#include "spielkern/LandDatensatz.h"
 #include "stadium/Property.h"
+#include "statistics/StatistikInternational.h"
+#include "statistics/StatistikManager.h"
 #include "teams/Kaderzusammensetzung.h"
 #include "teams/Team.h"
 #include "training/Trainerpruefung.h"
 #include "training/Trainingslager.h"
+#include "world/Land.h"
 #include "worldgen/LumoExporter.h"
 
 #include <gtest/gtest.h>
@@ -291,6 +296,73 @@ TEST_F(Datendateien, PropertyObjectsAndStagesThatLackWhatTheyNeedAreLeftOut) {
     }
     EXPECT_TRUE(register_.LoadPropertyFile("Properties/Properties.xml"));
     EXPECT_TRUE(register_.LoadMatrixFile("Properties/DefaultMatrix.xml"));
+}
+
+/// The countries of the game, without a world around them, for the ranking file.
+class Rangliste : public Datendateien {
+protected:
+    static void SetUpTestSuite() {
+        for (int typ = 1; typ <= 145; ++typ) {
+            SDBLand datensatz;
+            datensatz.m_iLaenderTyp = typ;
+            Verwaltung<CLand>().AddNew(std::make_unique<CLand>())->InitAusWeltdaten(datensatz, typ);
+        }
+        wertung = static_cast<CStatistikInternational*>(
+            CStatistikManager::Instance()->CreateStatistik(StatistikTyp::International, -1));
+    }
+    // The tests after these start from an empty world.
+    static void TearDownTestSuite() { GetLogik()->Clear(); }
+    static int LandId(LaenderTyp typ) { return CLand::GetLandByTyp(typ)->GetId(); }
+    static inline CStatistikInternational* wertung = nullptr;
+};
+
+TEST_F(Rangliste, ARankingRecordCutOffReadsTheRestAsNothingAndAnUnknownCountryIsSkipped) {
+    {
+        const CDatei datei("5jahreswertung.txt", Zeilen({"Vorspann ohne Raute",
+                                                         "12",
+                                                         "# Deutschland",
+                                                         "12",
+                                                         "3",
+                                                         "1.5",
+                                                         "viel",
+                                                         "2",
+                                                         "3",
+                                                         "4",
+                                                         "5",
+                                                         "zwischen den Saetzen",
+                                                         "# Fantasia",
+                                                         "999",
+                                                         "1",
+                                                         "9",
+                                                         "9",
+                                                         "9",
+                                                         "9",
+                                                         "9",
+                                                         "9",
+                                                         "# England",
+                                                         "10",
+                                                         "2",
+                                                         "7.25"}));
+        wertung->LeseFuenfJahresWertung();
+    }
+    ASSERT_EQ(wertung->GetAnzahlLaender(false), 2);
+    const int deutschland = wertung->GetWertungIndex(LandId(LaenderTyp::GER), false);
+    const int england = wertung->GetWertungIndex(LandId(LaenderTyp::ENG), false);
+    ASSERT_NE(deutschland, -1);
+    ASSERT_NE(england, -1);
+    // The oldest season first; a word reads 0, and the newest season is not in the five-year sum.
+    EXPECT_NEAR(wertung->GetFuenfJahresPunkte(deutschland, false), 1.5 + 0 + 2 + 3 + 4, 1e-4);
+    EXPECT_EQ(wertung->GetVorjahresPlatz(deutschland, false), 2);
+    EXPECT_NEAR(wertung->GetFuenfJahresPunkte(england, false), 7.25, 1e-4);
+    EXPECT_NEAR(wertung->GetSaisonPunkte(england, 0, false), 0, 1e-6);
+    EXPECT_EQ(wertung->GetVorjahresPlatz(england, false), 1);
+    EXPECT_EQ(wertung->GetAnzahlLaender(true), 2) << "the running ranking starts as a copy";
+
+    GetFileHandler()->SetArchiv(NPlattform::ArbeitsPfad("leer").c_str());
+    wertung->LeseFuenfJahresWertung();
+    EXPECT_EQ(wertung->GetAnzahlLaender(false), 0);
+    EXPECT_EQ(wertung->GetAnzahlLaender(true), 0);
+    EXPECT_EQ(wertung->GetWertungIndex(LandId(LaenderTyp::GER), false), -1);
 }
 
 } // namespace
