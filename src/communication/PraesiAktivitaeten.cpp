@@ -150,9 +150,8 @@ void CPraesiAktivitaeten::TaeglicheEMails() {
 }
 
 int CPraesiAktivitaeten::Schwelle(const Schwellen& schwellen) const {
-    constexpr std::array kStufeNachCharakter{3, 5, 4, 4, 3, 3, 1, 1, 2};
-    const auto charakter = static_cast<std::size_t>(m_pPraesident->GetCharakter());
-    return schwellen[(charakter < kStufeNachCharakter.size() ? kStufeNachCharakter[charakter] : 3) - 1];
+    // The president's character gives his level, 1 to 5.
+    return schwellen[static_cast<std::size_t>(std::clamp(m_pPraesident->GetCharakterwert3(), 1, 5) - 1)];
 }
 
 int CPraesiAktivitaeten::PraesidentId() const { return m_pVerein->GetAngestellterId(AufgabenTyp::Praesident); }
