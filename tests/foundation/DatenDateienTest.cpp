@@ -1,8 +1,11 @@
 // The data files that users edit by hand, given rubbish: cut off, with words where numbers belong, with lines too long
 // and with keys missing. Each reader must do what its file's rules say for such a file, and no more.
 
+#include "support/Testwelt.h"
+
 #include "communication/Interviews.h"
 #include "communication/Pressekonferenz.h"
+#include "cups/Pokal.h"
 #include "foundation/FileHandler.h"
 #include "foundation/Verwaltung.h"
 #include "game/EntwicklerOptionen.h"
@@ -17,6 +20,8 @@
 #include "training/Trainerpruefung.h"
 #include "training/Trainingslager.h"
 #include "world/Land.h"
+#include "world/Liga.h"
+#include "world/Platzierung.h"
 #include "worldgen/LumoExporter.h"
 
 #include <gtest/gtest.h>
@@ -363,6 +368,35 @@ TEST_F(Rangliste, ARankingRecordCutOffReadsTheRestAsNothingAndAnUnknownCountryIs
     EXPECT_EQ(wertung->GetAnzahlLaender(false), 0);
     EXPECT_EQ(wertung->GetAnzahlLaender(true), 0);
     EXPECT_EQ(wertung->GetWertungIndex(LandId(LaenderTyp::GER), false), -1);
+}
+
+TEST(Titelvorgaben, PokaleIniSetsTheHoldersItNamesAndSkipsWhatItCannotRead) {
+    CTestwelt welt({LaenderTyp::AUT}, 0, "2");
+    ASSERT_TRUE(welt.bereit);
+    const CLand* oesterreich = CLand::GetLandByTyp(LaenderTyp::AUT);
+    CPokal* championsLeague = CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague);
+    CPokal* uefaCup = CPokal::GetPokalByTyp(PokalTyp::UEFACup);
+    CPokal* pokal = CLand::GetNationalerPokal(oesterreich, false);
+    ASSERT_TRUE(oesterreich && oesterreich->GetErsteLiga() && championsLeague && uefaCup && pokal);
+    const CLiga& liga = *oesterreich->GetErsteLiga();
+    // The places are those of the table, which the first matchday fills.
+    ASSERT_TRUE(welt.SpieleBis([&] { return liga.GetTeamIdAufPlatzierung(4) != -1; }, 90));
+    uefaCup->SetTitelverteidiger(liga.GetTeamIdAufPlatzierung(3));
+    pokal->SetVorjahresfinalist(liga.GetTeamIdAufPlatzierung(4));
+    {
+        const CDatei datei("pokale.ini",
+                           Zeilen({"# Vorgaben", "CL Sieger Land 56, Platz 3", "Land 56, Platz 1",
+                                   "UEFA Sieger Land 56, Platz 0", "Nat Pokal Finalist Land 56",
+                                   "Nat Pokal Sieger Land 56, Platz 2", "Nat Pokal Sieger Land 56 Platz 4"}));
+        CPlatzierung().Berechne();
+    }
+    // A chosen cup stays chosen for the lines after it.
+    EXPECT_EQ(championsLeague->GetTitelverteidiger(), liga.GetTeamIdAufPlatzierung(0));
+    // A place that names no slot of the table gives the title to nobody.
+    EXPECT_EQ(uefaCup->GetTitelverteidiger(), -1);
+    // A line without a place, or without the comma before it, is skipped.
+    EXPECT_EQ(pokal->GetTitelverteidiger(), liga.GetTeamIdAufPlatzierung(1));
+    EXPECT_EQ(pokal->GetVorjahresfinalist(), liga.GetTeamIdAufPlatzierung(4));
 }
 
 } // namespace
