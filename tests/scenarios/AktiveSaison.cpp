@@ -568,24 +568,31 @@ int main(int argc, char** argv) {
     };
 
     // He buys a player whom another club of his country offers: a request to the club, the fee haggled over, then
-    // a salary offer that meets the player's demand.
+    // a salary offer above the player's demand. A club may refuse to talk, and a player may turn even a good offer
+    // down (he weighs it by chance, and against a rival's bid); then no fee is paid, and he tries the next one.
     {
-        ISpieler* kauf = nullptr;
-        std::vector<ISpieler*> liste;
-        logik.GetTransferlistenSpieler(liste);
-        for (ISpieler* kandidat : liste) {
-            const IVerein* anderer = kandidat ? kandidat->GetVerein() : nullptr;
-            if (kauf || !anderer || anderer == verein || !anderer->IstComputer() || !kandidat->GetTeam() ||
-                anderer->GetLand() != verein->GetLand() || kandidat->GetVerletzung() ||
-                kandidat->GetMarktwert(true, 0) * 4 >
-                    static_cast<std::uint64_t>(std::max<std::int64_t>(verein->GetVereinskapital(), 0)))
-                continue;
-            kauf = kandidat;
-        }
-        Pruefe(kauf != nullptr, "another club offers a player whom he can afford");
-        if (kauf) {
+        std::set<const ISpieler*> versucht;
+        bool gekauft = false;
+        for (int versuch = 0; versuch < 3 && !gekauft; ++versuch) {
+            ISpieler* kauf = nullptr;
+            std::vector<ISpieler*> liste;
+            logik.GetTransferlistenSpieler(liste);
+            for (ISpieler* kandidat : liste) {
+                const IVerein* anderer = kandidat ? kandidat->GetVerein() : nullptr;
+                if (kauf || versucht.contains(kandidat) || !anderer || anderer == verein || !anderer->IstComputer() ||
+                    !kandidat->GetTeam() || anderer->GetLand() != verein->GetLand() || kandidat->GetVerletzung() ||
+                    kandidat->GetMarktwert(true, 0) * 4 >
+                        static_cast<std::uint64_t>(std::max<std::int64_t>(verein->GetVereinskapital(), 0)))
+                    continue;
+                kauf = kandidat;
+            }
+            Pruefe(kauf != nullptr, "another club offers a player whom he can afford");
+            if (!kauf) break;
+            versucht.insert(kauf);
             const IVerein* verkaeufer = kauf->GetVerein();
             const std::int64_t aufwandVorher = gebucht(GFTKategorie::GFT_TRANSFER_AUFWAND);
+            vereinsantwort = 0;
+            feeAngenommen = feeAbgebrochen = false;
             SVerhandlungsBeginn beginn;
             beginn.spielerId = kauf->GetId();
             beginn.abgebendesTeam = kauf->GetTeam()->GetId();
@@ -595,46 +602,71 @@ int main(int argc, char** argv) {
             NVerhandlung::STransferangebot anfrage;
             befehle.Sende(Adressat::Verhandlung, kaufVerhandlung, VerhandlungsBefehl::SendeTransferangebot, anfrage);
             for (int stunde = 0; stunde < 24 * 10 && vereinsantwort == 0; ++stunde) weiter();
-            Pruefe(vereinsantwort == 1, "his club is willing to talk");
+            // Talks that lead nowhere he breaks off before he asks about another player.
+            const auto abbrechen = [&](const char* was) {
+                std::printf("     %s; he tries another player\n", was);
+                if (logik.GetVerhandlungById(kaufVerhandlung))
+                    befehle.Sende(Adressat::Verhandlung, kaufVerhandlung, VerhandlungsBefehl::Abbrechen,
+                                  kaufVerhandlung);
+            };
+            if (vereinsantwort != 1) {
+                abbrechen("the club will not talk");
+                continue;
+            }
             for (int stunde = 0; stunde < 24 * 25 && !feeAngenommen && !feeAbgebrochen; ++stunde) weiter();
             NVerhandlung::IVerhandlung* verhandlung = logik.GetVerhandlungById(kaufVerhandlung);
             const std::uint32_t abloese = verhandlung ? verhandlung->GetZahlungsbedingungen()->abloese : 0;
-            Pruefe(feeAngenommen && abloese > 0, "the clubs agree on a fee");
-            if (verhandlung && abloese > 0) {
-                NVerhandlung::SVertragsbedingungen vertrag;
-                vertrag.jahre = 2;
-                vertrag.vertragsende = static_cast<std::uint8_t>(NVerhandlung::VertragsEnde::Regulaer);
-                befehle.Sende(Adressat::Verhandlung, kaufVerhandlung, VerhandlungsBefehl::SetzeVertragsbedingungen,
-                              vertrag);
-                NVerhandlung::SWechselbedingungen wechsel;
-                wechsel.ersteMannschaft = 1;
-                befehle.Sende(Adressat::Verhandlung, kaufVerhandlung, VerhandlungsBefehl::SetzeWechselbedingungen,
-                              wechsel);
-                // He meets the player's demand, which the screens grade as a good offer.
-                NVerhandlung::SGehaltsangebot gehalt;
-                gehalt.gehalt = static_cast<std::uint32_t>(std::max(kauf->GetGehaltsforderung(0), 1));
-                gehalt.haltung = 4;
-                befehle.Sende(Adressat::Verhandlung, kaufVerhandlung, VerhandlungsBefehl::SendeGehaltsangebot, gehalt);
-                // The money moves in the hour in which he signs.
-                std::int64_t kapitalVorher = 0, verkaeuferVorher = 0;
-                for (int stunde = 0; stunde < 24 * 40 && logik.GetVerhandlungById(kaufVerhandlung); ++stunde) {
-                    kapitalVorher = verein->GetVereinskapital();
-                    verkaeuferVorher = verkaeufer->GetVereinskapital();
-                    weiter();
-                }
-                Pruefe(!logik.GetVerhandlungById(kaufVerhandlung), "the player has decided");
-                Pruefe(kauf->GetVerein() == verein && kauf->GetTeam() == profis, "the player has joined his team");
-                Pruefe(kauf->GetVertrag() && kauf->GetVertrag()->GetGrundgehalt() == gehalt.gehalt,
-                       "the player is paid what he was offered");
-                Pruefe(gebucht(GFTKategorie::GFT_TRANSFER_AUFWAND) != aufwandVorher, "the fee is in his books");
-                std::printf("     fee %u; his club's money %lld -> %lld, the seller's %lld -> %lld\n", abloese,
-                            static_cast<long long>(kapitalVorher), static_cast<long long>(verein->GetVereinskapital()),
-                            static_cast<long long>(verkaeuferVorher),
-                            static_cast<long long>(verkaeufer->GetVereinskapital()));
-                Pruefe(verein->GetVereinskapital() < kapitalVorher, "the fee is paid from the club's money");
-                Pruefe(verkaeufer->GetVereinskapital() > verkaeuferVorher, "the selling club is paid");
+            if (!feeAngenommen || abloese == 0) {
+                abbrechen("the clubs do not agree on a fee");
+                continue;
             }
+            NVerhandlung::SVertragsbedingungen vertrag;
+            vertrag.jahre = 2;
+            vertrag.vertragsende = static_cast<std::uint8_t>(NVerhandlung::VertragsEnde::Regulaer);
+            befehle.Sende(Adressat::Verhandlung, kaufVerhandlung, VerhandlungsBefehl::SetzeVertragsbedingungen,
+                          vertrag);
+            NVerhandlung::SWechselbedingungen wechsel;
+            wechsel.ersteMannschaft = 1;
+            befehle.Sende(Adressat::Verhandlung, kaufVerhandlung, VerhandlungsBefehl::SetzeWechselbedingungen, wechsel);
+            // He offers a quarter more than the player demands, which the screens grade as their best offer.
+            NVerhandlung::SGehaltsangebot gehalt;
+            gehalt.gehalt = static_cast<std::uint32_t>(std::max(kauf->GetGehaltsforderung(0), 1)) / 4 * 5;
+            gehalt.haltung = 6;
+            befehle.Sende(Adressat::Verhandlung, kaufVerhandlung, VerhandlungsBefehl::SendeGehaltsangebot, gehalt);
+            // The money moves in the hour in which he signs.
+            std::int64_t kapitalVorher = 0, verkaeuferVorher = 0;
+            for (int stunde = 0; stunde < 24 * 40 && logik.GetVerhandlungById(kaufVerhandlung); ++stunde) {
+                kapitalVorher = verein->GetVereinskapital();
+                verkaeuferVorher = verkaeufer->GetVereinskapital();
+                weiter();
+            }
+            Pruefe(!logik.GetVerhandlungById(kaufVerhandlung), "the player has decided");
+            if (const ISpielerVertrag* spaeter = kauf->GetNachfolgevertrag();
+                kauf->GetVerein() != verein && spaeter && spaeter->GetVerein() == verein) {
+                // Signed, but he comes only when his new contract starts, in a later transfer window.
+                std::printf("     the player has signed to join on day %u\n", spaeter->GetDatumAb());
+                break;
+            }
+            if (kauf->GetVerein() != verein) {
+                // Turned down: he stays where he is, or goes to the rival; no fee is booked.
+                std::printf("     the player turns the offer down; he tries another player\n");
+                Pruefe(gebucht(GFTKategorie::GFT_TRANSFER_AUFWAND) == aufwandVorher,
+                       "a player who says no costs no fee");
+                continue;
+            }
+            gekauft = true;
+            Pruefe(kauf->GetTeam() == profis, "the player has joined his team");
+            Pruefe(kauf->GetVertrag() && kauf->GetVertrag()->GetGrundgehalt() == gehalt.gehalt,
+                   "the player is paid what he was offered");
+            Pruefe(gebucht(GFTKategorie::GFT_TRANSFER_AUFWAND) != aufwandVorher, "the fee is in his books");
+            std::printf("     fee %u; his club's money %lld -> %lld, the seller's %lld -> %lld\n", abloese,
+                        static_cast<long long>(kapitalVorher), static_cast<long long>(verein->GetVereinskapital()),
+                        static_cast<long long>(verkaeuferVorher),
+                        static_cast<long long>(verkaeufer->GetVereinskapital()));
+            Pruefe(verein->GetVereinskapital() < kapitalVorher, "the fee is paid from the club's money");
+            Pruefe(verkaeufer->GetVereinskapital() > verkaeuferVorher, "the selling club is paid");
         }
+        Pruefe(gekauft, "a player has joined his club");
     }
 
     // A firm that came to talk while a sponsor's place was free has signed; its first payment is in the books.
