@@ -10,6 +10,8 @@
 #include "foundation/Verwaltung.h"
 #include "game/EntwicklerOptionen.h"
 #include "game/Logik.h"
+#include "newspaper/Definitionen.h"
+#include "newspaper/ZeitungVelka.h"
 #include "platform/Dateien.h"
 #include "spielkern/LandDatensatz.h"
 #include "stadium/Property.h"
@@ -397,6 +399,46 @@ TEST(Titelvorgaben, PokaleIniSetsTheHoldersItNamesAndSkipsWhatItCannotRead) {
     // A line without a place, or without the comma before it, is skipped.
     EXPECT_EQ(pokal->GetTitelverteidiger(), liga.GetTeamIdAufPlatzierung(1));
     EXPECT_EQ(pokal->GetVorjahresfinalist(), liga.GetTeamIdAufPlatzierung(4));
+}
+
+TEST_F(Datendateien, NewspaperItemsThatLackWhatTheyNeedAreLeftOutAndTheOthersRead) {
+    const std::string text = "<Id typ=\"heading\" name=\"ZEITUNG_X\"/>";
+    {
+        const CDatei datei("Zeitung\\Meldungen.xml",
+                           "<Meldungen><Gruppe name=\"probe\" creator=\"generic_heading_links\" count=\"1\">"
+                           "<Meldung typ=\"gut\"><TextIds>" +
+                               text +
+                               "</TextIds></Meldung>"
+                               "<Meldung><TextIds>" +
+                               text +
+                               "</TextIds></Meldung>"
+                               "<Meldung typ=\"ohne_text\"/>"
+                               "<Meldung typ=\"fremd\" creator=\"gibt_es_nicht\"><TextIds>" +
+                               text +
+                               "</TextIds></Meldung>"
+                               "<Include file=\"fehlt.xml\"/>"
+                               "<Include file=\"..\\..\\..\\..\\..\\etc\\hostname\"/>"
+                               "<Meldung typ=\"auch_gut\" anzahl=\"zwei\"><TextIds>" +
+                               text +
+                               "</TextIds></Meldung>"
+                               "</Gruppe>"
+                               "<Meldung typ=\"ohne_layout\"><TextIds>" +
+                               text + "</TextIds></Meldung></Meldungen>");
+        ASSERT_TRUE(CZeitungVelka::GetInstance()->Init());
+    }
+    const SZeitungData& daten = ZeitungsDaten();
+    ASSERT_EQ(daten.m_Gruppen.count("probe"), 1u);
+    std::vector<std::string> typen;
+    for (const auto& [typ, definitionen] : daten.m_Gruppen.at("probe").m_Meldungen)
+        if (!definitionen.empty()) typen.push_back(typ);
+    // A count written as a word reads 0, so that item has no variant.
+    EXPECT_EQ(typen, (std::vector<std::string>{"gut"}));
+    const auto standard = daten.m_Gruppen.find("default");
+    EXPECT_TRUE(standard == daten.m_Gruppen.end() || standard->second.m_Meldungen.empty());
+
+    // The shipped definitions again, for whatever runs after.
+    ASSERT_TRUE(CZeitungVelka::GetInstance()->Init());
+    EXPECT_GT(ZeitungsDaten().m_Gruppen.size(), 1u);
 }
 
 } // namespace
