@@ -6,6 +6,7 @@
 #include "support/Strom.h"
 #include "support/Testwelt.h"
 
+#include "clubs/Fans.h"
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "contracts/SpielerVertrag.h"
@@ -510,6 +511,42 @@ TEST(Records, FixedRecordsAreAsLongAsTheirFormat) {
         {"referee's delta", [&](CSpielstand* strom) { schiedsrichter->SaveDelta(strom); }, 1 + 4 + 2},
     };
     for (const SFall& fall : faelle) EXPECT_EQ(Geschrieben(fall.schreibe).size(), fall.bytes) << fall.name;
+}
+
+/// The fans keep a mask of their own, which only their setters reach: each changed member travels at its width.
+TEST(Records, TheFansDeltaCarriesEachChangedMemberAtItsWidth) {
+    SWelt& s = SWelt::Get();
+    ASSERT_EQ(s.geladen, 0);
+    CVerein* verein = Erstes<CVerein>();
+    ASSERT_TRUE(verein);
+    CFans& fans = *Konkret(verein->GetFans());
+    const auto groesse = [&] { return Geschrieben([&](CSpielstand* strom) { fans.Pack(strom); }).size(); };
+    const Bytes vorher = ImSpielstand([&](CSpielstand* strom) { fans.Save(strom); });
+    struct SAenderung {
+        const char* name;
+        std::function<void()> aendere;
+        std::size_t bytes;
+    };
+    const SAenderung aenderungen[] = {
+        {"meeting", [&] { fans.SetFanclubTreffen(!fans.GetFanclubTreffen()); }, 1},
+        {"long atmosphere",
+         [&] { fans.SetAtmosphaereLang(static_cast<std::uint8_t>(fans.GetAtmosphaereLang() % 100 + 1)); }, 1},
+        {"rivalry", [&] { fans.SetErzRivalIntensitaet(fans.GetErzRivalIntensitaet() % 100 + 1); }, 1},
+        {"friendship", [&] { fans.SetFanFreundschaftIntensitaet(113); }, 1},
+        {"arch-rival", [&] { fans.SetErzRivale(fans.GetErzRivale() + 1); }, 4},
+        {"friends", [&] { fans.SetFanFreundschaft(fans.GetFanFreundschaft() + 1); }, 4},
+    };
+    g_Sync.server = true;
+    const std::size_t ohne = groesse();
+    for (const SAenderung& aenderung : aenderungen) {
+        aenderung.aendere();
+        EXPECT_EQ(groesse() - ohne, aenderung.bytes) << aenderung.name;
+    }
+    g_Sync.server = false;
+    LeereChangedMaps();
+    // The fans as they were, for whatever runs after.
+    CLesestrom strom(vorher);
+    fans.Load(&strom);
 }
 
 } // namespace
