@@ -16,6 +16,7 @@ struct CTestPokal : CPokal {
     using CPokal::m_bHinUndRueckspiel;
     using CPokal::m_vGruppen;
     using CPokal::m_vTeilnehmer;
+    using CPokal::SchalteAb;
 };
 
 struct PokalTest : testing::Test {
@@ -159,4 +160,31 @@ TEST_F(PokalTest, AClubWithoutLastSeasonsPlaceGetsTheFullTVMoneyBesideOneCountry
     CTeam* team = CTeam::Aus(Verwaltung<CKader>().MitId(pokal.m_vTeilnehmer[0]));
     ASSERT_NE(team, nullptr);
     EXPECT_EQ(pokal.GetFernsehgeldAnteil(team), CPokal::GetFernsehgeldBasis(LaenderTyp::Keines));
+}
+
+TEST(PokalNachTyp, TheFirstCompetitionOfATypeFollowsArrivalsRemovalsAndSwitchingOff) {
+    auto& alle = Verwaltung<CPokal>();
+    alle.Clear();
+    const auto neu = [&](PokalTyp typ) { return alle.AddNew(std::make_unique<CTestPokal>(typ)); };
+    EXPECT_EQ(CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague), nullptr);
+    CTestPokal* erster = neu(PokalTyp::ChampionsLeague);
+    EXPECT_EQ(CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague), erster);
+    EXPECT_EQ(CPokal::GetPokalByTyp(PokalTyp::UEFACup), nullptr);
+    // The lowest ID wins, whichever came to be asked for first.
+    CTestPokal* zweiter = neu(PokalTyp::ChampionsLeague);
+    CTestPokal* uefa = neu(PokalTyp::UEFACup);
+    EXPECT_EQ(CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague), erster);
+    EXPECT_EQ(CPokal::GetPokalByTyp(PokalTyp::UEFACup), uefa);
+    // Switched off in place, a competition is no longer of its type.
+    erster->SchalteAb();
+    EXPECT_EQ(CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague), zweiter);
+    ASSERT_TRUE(alle.Remove(zweiter->GetId()));
+    EXPECT_EQ(CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague), nullptr);
+    EXPECT_EQ(CPokal::GetPokalByTyp(PokalTyp::UEFACup), uefa);
+    // A new world: nothing of the old one is handed out.
+    alle.Clear();
+    EXPECT_EQ(CPokal::GetPokalByTyp(PokalTyp::UEFACup), nullptr);
+    CTestPokal* wieder = neu(PokalTyp::UEFACup);
+    EXPECT_EQ(CPokal::GetPokalByTyp(PokalTyp::UEFACup), wieder);
+    alle.Clear();
 }
