@@ -393,14 +393,16 @@ std::optional<std::int32_t> CUser::BesitzBefehl(UserBefehl befehl, CBefehlsDaten
     };
     using VB = VereinsbestandteileBefehl;
     switch (befehl) {
-    case B::PersonalBefehl1: return anTeile(GetVereinObjekt(), VB::SofortEinstellen, false);
-    case B::PersonalBefehl2: return anTeile(GetVereinObjekt(), VB::ZumSaisonendeEinstellen, false);
-    case B::PersonalBefehl3: return anTeile(GetVereinObjekt(), VB::SofortEntlassen, false);
-    case B::PersonalBefehl4: return anTeile(GetVereinObjekt(), VB::ZumSaisonendeEntlassen, false);
-    case B::BesitzPersonalBefehl1: return anTeile(GetBesitzvereinObjekt(), VB::SofortEinstellen, true);
-    case B::BesitzPersonalBefehl2: return anTeile(GetBesitzvereinObjekt(), VB::ZumSaisonendeEinstellen, true);
-    case B::BesitzPersonalBefehl3: return anTeile(GetBesitzvereinObjekt(), VB::SofortEntlassen, true);
-    case B::BesitzPersonalBefehl4: return anTeile(GetBesitzvereinObjekt(), VB::ZumSaisonendeEntlassen, true);
+    case B::PersonalSofortEinstellen: return anTeile(GetVereinObjekt(), VB::SofortEinstellen, false);
+    case B::PersonalZumSaisonendeEinstellen: return anTeile(GetVereinObjekt(), VB::ZumSaisonendeEinstellen, false);
+    case B::PersonalSofortEntlassen: return anTeile(GetVereinObjekt(), VB::SofortEntlassen, false);
+    case B::PersonalZumSaisonendeEntlassen: return anTeile(GetVereinObjekt(), VB::ZumSaisonendeEntlassen, false);
+    case B::BesitzPersonalSofortEinstellen: return anTeile(GetBesitzvereinObjekt(), VB::SofortEinstellen, true);
+    case B::BesitzPersonalZumSaisonendeEinstellen:
+        return anTeile(GetBesitzvereinObjekt(), VB::ZumSaisonendeEinstellen, true);
+    case B::BesitzPersonalSofortEntlassen: return anTeile(GetBesitzvereinObjekt(), VB::SofortEntlassen, true);
+    case B::BesitzPersonalZumSaisonendeEntlassen:
+        return anTeile(GetBesitzvereinObjekt(), VB::ZumSaisonendeEntlassen, true);
     case B::Vereinstext: {
         CZornaPacket paket(daten.Daten(), daten.Groesse());
         CVereinsbestandteileUser* teile = GetVereinsbestandteile();

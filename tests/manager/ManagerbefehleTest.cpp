@@ -792,25 +792,26 @@ TEST_F(Managerbefehle, HisClubsStaffAndTextsAndTheClubHeOwnsFollowHisCommands) {
     ASSERT_NE(posten, AufgabenTyp::Keiner);
     ASSERT_NE(andere, AufgabenTyp::Keiner);
     CAngestellte* geht = verein->FindAngestellter(posten);
-    EXPECT_EQ(Sende(UserBefehl::PersonalBefehl3, geht->GetId()), ergebnis(PersonalErgebnis::Erledigt));
+    EXPECT_EQ(Sende(UserBefehl::PersonalSofortEntlassen, geht->GetId()), ergebnis(PersonalErgebnis::Erledigt));
     EXPECT_FALSE(verein->HatAngestellten(geht));
     CAngestellte* ersatz = frei(posten);
     ASSERT_NE(ersatz, nullptr);
-    EXPECT_EQ(Sende(UserBefehl::PersonalBefehl1, ersatz->GetId()), ergebnis(PersonalErgebnis::Erledigt));
+    EXPECT_EQ(Sende(UserBefehl::PersonalSofortEinstellen, ersatz->GetId()), ergebnis(PersonalErgebnis::Erledigt));
     EXPECT_EQ(verein->FindAngestellter(posten), ersatz);
     CAngestellte* spaeter = verein->FindAngestellter(andere);
-    EXPECT_EQ(Sende(UserBefehl::PersonalBefehl4, spaeter->GetId()), ergebnis(PersonalErgebnis::Erledigt));
+    EXPECT_EQ(Sende(UserBefehl::PersonalZumSaisonendeEntlassen, spaeter->GetId()),
+              ergebnis(PersonalErgebnis::Erledigt));
     EXPECT_EQ(teile->GetEntlassungen(), std::vector<std::int32_t>{spaeter->GetId()});
     EXPECT_TRUE(verein->HatAngestellten(spaeter));
     CAngestellte* kommt = nullptr;
     for (const AufgabenTyp typ : stab)
         if (!kommt && typ != posten) kommt = frei(typ);
     ASSERT_NE(kommt, nullptr);
-    EXPECT_EQ(Sende(UserBefehl::PersonalBefehl2, kommt->GetId()), ergebnis(PersonalErgebnis::Erledigt));
+    EXPECT_EQ(Sende(UserBefehl::PersonalZumSaisonendeEinstellen, kommt->GetId()), ergebnis(PersonalErgebnis::Erledigt));
     EXPECT_EQ(teile->GetEinstellungen(), std::vector<std::int32_t>{kommt->GetId()});
     // Without a club of his own, the owner's staff commands reach nothing.
     ASSERT_FALSE(user.HatBesitzverein());
-    EXPECT_EQ(Sende(UserBefehl::BesitzPersonalBefehl3, ersatz->GetId()), 0);
+    EXPECT_EQ(Sende(UserBefehl::BesitzPersonalSofortEntlassen, ersatz->GetId()), 0);
     EXPECT_TRUE(verein->HatAngestellten(ersatz));
 
     // A text of his club's parts, stored under its key.
@@ -922,18 +923,20 @@ TEST_F(Managerbefehle, HisClubsStaffAndTextsAndTheClubHeOwnsFollowHisCommands) {
     for (const AufgabenTyp typ : stab)
         if (CAngestellte* a = eigener->FindAngestellter(typ)) besitzStab.push_back(a);
     ASSERT_GE(besitzStab.size(), 2u);
-    EXPECT_EQ(Sende(UserBefehl::BesitzPersonalBefehl4, besitzStab[0]->GetId()), ergebnis(PersonalErgebnis::Erledigt));
+    EXPECT_EQ(Sende(UserBefehl::BesitzPersonalZumSaisonendeEntlassen, besitzStab[0]->GetId()),
+              ergebnis(PersonalErgebnis::Erledigt));
     EXPECT_EQ(besitzTeile->GetEntlassungen(), std::vector<std::int32_t>{besitzStab[0]->GetId()});
     CAngestellte* neuer = nullptr;
     for (const AufgabenTyp typ : stab)
         if (!neuer && typ != besitzStab[0]->GetAngestellterTyp()) neuer = frei(typ);
     ASSERT_NE(neuer, nullptr);
-    EXPECT_EQ(Sende(UserBefehl::BesitzPersonalBefehl2, neuer->GetId()), ergebnis(PersonalErgebnis::Erledigt));
+    EXPECT_EQ(Sende(UserBefehl::BesitzPersonalZumSaisonendeEinstellen, neuer->GetId()),
+              ergebnis(PersonalErgebnis::Erledigt));
     EXPECT_EQ(besitzTeile->GetEinstellungen(), std::vector<std::int32_t>{neuer->GetId()});
     CAngestellte* physio = besitzStab[1];
-    EXPECT_EQ(Sende(UserBefehl::BesitzPersonalBefehl3, physio->GetId()), ergebnis(PersonalErgebnis::Erledigt));
+    EXPECT_EQ(Sende(UserBefehl::BesitzPersonalSofortEntlassen, physio->GetId()), ergebnis(PersonalErgebnis::Erledigt));
     EXPECT_FALSE(eigener->HatAngestellten(physio));
-    EXPECT_EQ(Sende(UserBefehl::BesitzPersonalBefehl1, physio->GetId()), ergebnis(PersonalErgebnis::Erledigt));
+    EXPECT_EQ(Sende(UserBefehl::BesitzPersonalSofortEinstellen, physio->GetId()), ergebnis(PersonalErgebnis::Erledigt));
     EXPECT_TRUE(eigener->HatAngestellten(physio));
 
     // Its stadium: a stand built where the owner proposes it, a facility, roofs for the listed blocks, and the

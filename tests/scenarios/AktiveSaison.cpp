@@ -683,7 +683,7 @@ int main(int argc, char** argv) {
         }
         if (bewerber) {
             std::int32_t bewerberId = bewerber->GetPerson()->GetId();
-            befehle.Sende(Adressat::User, id, UserBefehl::PersonalBefehl1, bewerberId);
+            befehle.Sende(Adressat::User, id, UserBefehl::PersonalSofortEinstellen, bewerberId);
         }
         Pruefe(verein->GetAngestellter(AufgabenTyp::Spielerbeobachter) != nullptr, "he hires a scout");
     }

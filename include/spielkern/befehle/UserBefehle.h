@@ -87,15 +87,16 @@ enum class UserBefehl : std::uint32_t {
     Ruecktritt = 0x500016A,             ///< One byte: in anger.
     Mannschaftsversprechen = 0x500016B, ///< No data.
 
-    // Passed on to the staff office of the managed club (2 once he has signed elsewhere), and of the owned club
-    PersonalBefehl1 = 0x5000021,
-    PersonalBefehl2 = 0x5000022,
-    PersonalBefehl3 = 0x5000023,
-    PersonalBefehl4 = 0x5000024,
-    BesitzPersonalBefehl1 = 0x5000025,
-    BesitzPersonalBefehl2 = 0x5000026,
-    BesitzPersonalBefehl3 = 0x5000027,
-    BesitzPersonalBefehl4 = 0x5000028,
+    // Passed on to the staff office of the managed club (2 once he has signed elsewhere), and of the owned club, as
+    // the club parts' staff commands; the data is the staff member's ID.
+    PersonalSofortEinstellen = 0x5000021,
+    PersonalZumSaisonendeEinstellen = 0x5000022,
+    PersonalSofortEntlassen = 0x5000023,
+    PersonalZumSaisonendeEntlassen = 0x5000024,
+    BesitzPersonalSofortEinstellen = 0x5000025,
+    BesitzPersonalZumSaisonendeEinstellen = 0x5000026,
+    BesitzPersonalSofortEntlassen = 0x5000027,
+    BesitzPersonalZumSaisonendeEntlassen = 0x5000028,
     Vereinstext = 0x5000168, ///< Packet: u32 key, 883 UTF-16 units.
 
     // The owned club
