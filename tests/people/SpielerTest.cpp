@@ -379,6 +379,34 @@ TEST_F(SpielerTest, FormStaminaAndMotivationStayInTheirBounds) {
     EXPECT_EQ(spieler.GetPrivateMoral(), 125);
 }
 
+TEST_F(SpielerTest, TheDayFormIsKeptOnlyWhileItsMerkerLives) {
+    CSpieler& spieler = Feldspieler({8, 8, 8, 8, 8, 8, 8, 8, 8, 8});
+    const auto staerke = [&] { return spieler.GetAktuelleStaerke(); };
+    spieler.SetForm(110);
+    const float bei110 = staerke();
+    spieler.SetForm(90);
+    const float bei90 = staerke();
+    spieler.SetForm(80);
+    const float bei80 = staerke();
+    ASSERT_LT(bei80, bei90);
+    {
+        const CTagesformMerker aussen;
+        EXPECT_EQ(staerke(), bei80);
+        // A change while one lives is not seen: choosing a line-up changes no player.
+        spieler.SetForm(110);
+        {
+            const CTagesformMerker innen;
+            EXPECT_EQ(staerke(), bei80) << "a nested merker shares the outermost's values";
+        }
+        EXPECT_EQ(staerke(), bei80);
+    }
+    EXPECT_EQ(staerke(), bei110);
+    // A later merker works the form out anew, never reading an earlier one's value.
+    const CTagesformMerker spaeter;
+    spieler.SetForm(90);
+    EXPECT_EQ(staerke(), bei90);
+}
+
 TEST_F(SpielerTest, AFormRunKeepsTheFormHighAndACrisisLow) {
     CSpieler& spieler = Feldspieler({8, 8, 8, 8, 8, 8, 8, 8, 8, 8});
     spieler.SetForm(110);

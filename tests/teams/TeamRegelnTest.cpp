@@ -190,3 +190,34 @@ TEST_F(TeamRegeln, ARecomputedRenownReachesTheClientsOnlyWhenItMoved) {
     g_Sync.synchronisiert = false;
     Verwaltung<CSpieler>().Clear();
 }
+
+TEST_F(TeamRegeln, ALoadedRenownGivesEveryComponentAndSumItWasSavedWith) {
+    CTeam* team = NeuesTeam();
+    team->Einrichten();
+    CSpieler* star = CSpieler::ErzeugeImRegister();
+    star->SetMannschaftsteil(MannschaftsteilTyp::Mittelfeld);
+    star->SetStarkerFuss(StarkerFuss::Beide);
+    for (std::int32_t faehigkeit = 1; faehigkeit <= 10; ++faehigkeit) star->SetFaehigkeit(faehigkeit, 15);
+    star->BerechnePositionsstaerken();
+    team->AddSpieler(star, true);
+    CRenomee* renomee = team->Renomee();
+    ASSERT_NE(renomee, nullptr);
+    renomee->Berechne();
+    ASSERT_GT(renomee->GetKomponente(RenomeeKomponente::Stars), 0);
+    const Bytes bytes = Gespeichert(*renomee);
+
+    // Into a renown of its own values, as a client's team receives it, and into a new one, as a savegame builds it.
+    CRenomee vorhanden(team->GetId());
+    CLesestrom strom(bytes);
+    vorhanden.Load(&strom);
+    CLesestrom neuerStrom(bytes);
+    const CRenomee neu(&neuerStrom);
+    for (int nummer = 0; nummer <= Zahl(RenomeeKomponente::Reserve28); ++nummer) {
+        const auto komponente = static_cast<RenomeeKomponente>(nummer);
+        EXPECT_EQ(vorhanden.GetKomponente(komponente), renomee->GetKomponente(komponente)) << nummer;
+        EXPECT_EQ(neu.GetKomponente(komponente), renomee->GetKomponente(komponente)) << nummer;
+    }
+    EXPECT_EQ(neu.GetSumme(), renomee->GetSumme());
+    EXPECT_EQ(Gespeichert(vorhanden), bytes);
+    Verwaltung<CSpieler>().Clear();
+}
