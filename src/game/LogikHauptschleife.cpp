@@ -88,6 +88,9 @@ void CLogik::FuehreEreignisseAus(std::uint32_t beginn, bool inArbeit) {
         const EreignisTyp typ = ereignisse.GetErstes()->GetTyp();
         ereignisse.ProcessNext();
         m_iLetzterEreignisTyp = typ;
+        // An event in progress is carried on whether or not it is due; once it is done, the events after it wait for
+        // the clock. Otherwise how many of them ran early would depend on how fast the machine is.
+        if (inArbeit) inArbeit = IstEreignisInArbeit();
     }
 }
 

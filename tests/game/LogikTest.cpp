@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -49,6 +51,23 @@ public:
 private:
     std::vector<std::int32_t>& m_Laeufe;
     int m_iNochmals;
+};
+
+/// Takes longer than a call's time for events on its first run and asks to run again once.
+class CLangsam final : public CEreignis {
+public:
+    CLangsam(const CDatum& datum, std::vector<std::int32_t>& laeufe)
+        : CEreignis(datum, EreignisTyp::Tag), m_Laeufe(laeufe) {}
+
+    bool Execute() override {
+        m_Laeufe.push_back(GetSerial());
+        if (m_Laeufe.size() > 1) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        return true;
+    }
+
+private:
+    std::vector<std::int32_t>& m_Laeufe;
 };
 
 const CDatum kErsterJuli(2006, 7, 1);
@@ -137,6 +156,32 @@ TEST(Logik, TheClockRunsByWholeHoursAndGoesNoFurtherThanMidnight) {
     EXPECT_EQ(laeufe, (std::vector{umElf, umZwoelf, abends}));
     GetLogik()->Tick(1200 + 82 * 62 + 4);
     EXPECT_EQ(laeufe, (std::vector{umElf, umZwoelf, abends, mitternacht}));
+    LeereWelt();
+}
+
+TEST(Logik, AnEventInProgressIsCarriedOnAndTheEventsAfterItWaitForTheClock) {
+    CEreignisVerwaltung& queue = LeereWelt();
+    std::vector<std::int32_t> laeufe;
+    auto langsam = std::make_unique<CLangsam>(kErsterJuli.MitOrdnung(11), laeufe);
+    auto spaeter = std::make_unique<CProbe>(kErsterJuli.MitOrdnung(15), laeufe);
+    const std::int32_t l = langsam->GetSerial(), s = spaeter->GetSerial();
+    queue.AddEreignis(std::move(langsam));
+    queue.AddEreignis(std::move(spaeter));
+
+    StelleUhr(1000);
+    GetLogik()->SetDatum(kErsterJuli.MitOrdnung(0));
+    GetLogik()->Tick(1200);
+    // Hour 12: the slow event uses up the call's time and stays in progress.
+    const std::uint32_t mittag = 1200 + 82 * 10 + 1;
+    GetLogik()->Tick(mittag);
+    EXPECT_EQ(laeufe, (std::vector{l}));
+    // The next call carries it on to its end; the event of hour 15 is not due, however much time the call has left.
+    GetLogik()->Tick(mittag + 1);
+    EXPECT_EQ(laeufe, (std::vector{l, l}));
+    GetLogik()->Tick(mittag + 2);
+    EXPECT_EQ(laeufe, (std::vector{l, l}));
+    GetLogik()->Tick(mittag + 82 * 4 + 3);
+    EXPECT_EQ(laeufe, (std::vector{l, l, s}));
     LeereWelt();
 }
 
