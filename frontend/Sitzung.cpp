@@ -12,6 +12,7 @@
 #include "spielkern/befehle/LogikBefehle.h"
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace {
@@ -113,18 +114,22 @@ void CSitzung::Stunde() {
     // A call runs events for at most about 50 ms of real time. When it may have been cut short, the same time is
     // handed over again, which runs what is still due without moving the clock: so the game does not depend on how
     // fast the machine is, and one seed plays one game.
-    // An event that stands and runs again (a live match waiting at half time) would fill every call, so a second
-    // of real time is the most an hour is given.
+    // An event that stands and runs again (a live match waiting at half time) would fill every call, so an hour is
+    // given twenty calls and two seconds of processor time, whichever lasts longer: on a busy machine most of a
+    // call's 50 ms go by waiting for a processor, and a count of calls alone would cut a long hour short there.
     using Uhr = std::chrono::steady_clock;
     constexpr auto kVielleichtUnterbrochen = std::chrono::milliseconds(40);
-    constexpr int kHoechstensAufrufe = 20;
+    constexpr int kMindestensAufrufe = 20;
+    constexpr std::clock_t kRechenzeit = 2 * CLOCKS_PER_SEC;
+    const std::clock_t rechenbeginn = std::clock();
     Uhr::duration dauer;
     int aufrufe = 0;
     do {
         const Uhr::time_point beginn = Uhr::now();
         m_pLogik->Tick(m_u32Zeit);
         dauer = Uhr::now() - beginn;
-    } while (dauer >= kVielleichtUnterbrochen && ++aufrufe < kHoechstensAufrufe);
+    } while (dauer >= kVielleichtUnterbrochen &&
+             (++aufrufe < kMindestensAufrufe || std::clock() - rechenbeginn < kRechenzeit));
     m_pLogik->PollSpeicherThread();
 }
 

@@ -39,6 +39,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <string>
@@ -202,11 +203,15 @@ public:
         // A call runs events for at most about 50 ms of real time. One that may have been cut short is repeated at
         // the same time, which runs what is still due without moving the clock: on a slow or busy machine the world
         // would otherwise fall behind the hours that a test counts, and the test would act and look at other moments
-        // of the game. A standing event would fill every call, so an hour gets a few seconds at most.
+        // of the game. A standing event would fill every call, so an hour is given a limit.
         using Uhr = std::chrono::steady_clock;
         constexpr auto kVielleichtUnterbrochen = std::chrono::milliseconds(40);
-        constexpr int kHoechstensAufrufe = 100;
-        for (int aufruf = 0; aufruf < kHoechstensAufrufe; ++aufruf) {
+        // On a busy machine most of a call's time goes by waiting for a processor, so the limit is a hundred calls
+        // or five seconds of processor time, whichever lasts longer.
+        constexpr int kMindestensAufrufe = 100;
+        constexpr std::clock_t kRechenzeit = 5 * CLOCKS_PER_SEC;
+        const std::clock_t rechenbeginn = std::clock();
+        for (int aufruf = 0; aufruf < kMindestensAufrufe || std::clock() - rechenbeginn < kRechenzeit; ++aufruf) {
             const Uhr::time_point beginn = Uhr::now();
             logik->Tick(m_u32Zeit);
             if (Uhr::now() - beginn < kVielleichtUnterbrochen) break;
