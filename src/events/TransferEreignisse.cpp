@@ -143,15 +143,36 @@ bool CEreignisTransferanfrageUser::Execute() {
     return false;
 }
 
+namespace {
+
+/// The talks with the buyer settled a fee: the manager agreed one, or the player's contract fixes it.
+bool HaeltAbloese(CVerhandlung* verhandlung) {
+    return verhandlung && verhandlung->GetZahlungsbedingungen()->abloese != 0;
+}
+
+/// The bid that the move completes: the first of a club with which the player's manager settled the fee, else the
+/// best bid.
+const STransferanfrage* WaehleAnfrage(std::int32_t spielerId) {
+    const auto& alle = CTransferLogik::Instance()->GetAnfragen();
+    const auto it = alle.find(spielerId);
+    if (it == alle.end()) return nullptr;
+    for (const STransferanfrage& anfrage : it->second) {
+        if (HaeltAbloese(FindVerhandlung(spielerId, anfrage.m_iTeamId))) return &anfrage;
+    }
+    return CTransferLogik::Instance()->GetBesteAnfrage(spielerId);
+}
+
+} // namespace
+
 bool CEreignisTransferVollzug::Execute() {
     CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
-    const STransferanfrage* const beste = CTransferLogik::Instance()->GetBesteAnfrage(m_iSpielerId);
-    CTeam* const team = beste ? GetTeam(beste->m_iTeamId) : nullptr;
+    const STransferanfrage* const gewaehlt = WaehleAnfrage(m_iSpielerId);
+    CTeam* const team = gewaehlt ? GetTeam(gewaehlt->m_iTeamId) : nullptr;
     if (!spieler || !team) {
         CTransferLogik::Instance()->EntferneAnfragen(m_iSpielerId);
         return false;
     }
-    STransferanfrage anfrage = *beste;
+    STransferanfrage anfrage = *gewaehlt;
 
     // The bid was made for the player at his club then. Once he has agreed to go elsewhere, or has left the
     // club with which the buyer negotiated, the bid is void.
@@ -176,9 +197,12 @@ bool CEreignisTransferVollzug::Execute() {
     SVertragsdaten daten;
     if (eigene) {
         const SZahlungsbedingungen& zahlung = *eigene->GetZahlungsbedingungen();
-        // The fee agreed in the talks replaces the bid. A manager who let the request stand agreed none, and his
-        // player goes at the price that was bid for him, not for nothing.
-        if (zahlung.abloese != 0 || !anfrage.m_bAbloese) anfrage.m_u32Betrag = zahlung.abloese;
+        // The fee settled in the talks replaces the bid. A manager who let the request stand settled none, and his
+        // player goes at the price that was bid for him, not for nothing; only a contract with fewer days left than
+        // a request asks a fee for lets him go free.
+        const CSpielerVertrag* const vertrag = spieler->GetHauptvertragObjekt();
+        if (HaeltAbloese(eigene) || (vertrag && vertrag->TageBisDatum(false) < kTageBisAbloesefrei))
+            anfrage.m_u32Betrag = zahlung.abloese;
         daten.nachzahlung = static_cast<std::uint32_t>(std::max(static_cast<std::int32_t>(zahlung.nachzahlung), 0));
         daten.abloesezusatz = std::max<std::int8_t>(zahlung.GetProzente(), 0);
         daten.abloeseraten = zahlung.GetRaten();

@@ -107,8 +107,10 @@ struct SSaison {
     ISpieler* leihspieler = nullptr;
     std::uint32_t saisonEnde = 0;
     int kaderVerleiher = 0, kaderLeiher = 0;
-    // The players of both managers' first teams at the start, and what the lender's books held for transfers then.
-    std::vector<std::int32_t> angeboten;
+    /// The players of both managers' clubs at the start, first team and amateurs, each with the side of his club (0 the
+    /// lender).
+    std::vector<std::pair<std::int32_t, std::size_t>> angeboten;
+    /// What the managers' books held for transfers then.
     std::array<std::int64_t, 2> transfereinnahmen{};
 
     // The coaching exam: one manager knows four answers, the other three.
@@ -299,9 +301,11 @@ TEST(WeltTransfer, ALoanAgreedInJulyMovesThePlayerAtOnceUntil30June) {
 
     // Neither manager refuses a computer club's request: what they are asked for goes, with its fee.
     s.transfereinnahmen = {SSaison::Transfereinnahmen(s.verleiher), SSaison::Transfereinnahmen(s.leiher)};
-    for (const ITeam* team : {von, nach})
-        for (int i = 0; i < team->GetAnzahlSpieler(); ++i)
-            s.angeboten.push_back(team->GetSpieler(static_cast<std::uint32_t>(i))->GetId());
+    for (const auto& [team, seite] : {std::pair{von, 0u}, std::pair{s.verleiher->GetAmateure(), 0u},
+                                      std::pair{nach, 1u}, std::pair{s.leiher->GetAmateure(), 1u}}) {
+        for (int i = 0; team && i < team->GetAnzahlSpieler(); ++i)
+            s.angeboten.emplace_back(team->GetSpieler(static_cast<std::uint32_t>(i))->GetId(), seite);
+    }
 }
 
 TEST(WeltTransfer, JanuaryMovesTakeTheirSeasonAndCareerWithThem) {
@@ -350,8 +354,7 @@ TEST(WeltTransfer, AManagersPlayerBoughtByAComputerClubLeavesWithHisFeeInTheBook
     const std::array<const IVerein*, 2> verkaeufer{s.verleiher, s.leiher};
     std::array<std::int64_t, 2> erste{};
     int verkauft = 0, mitAbloese = 0;
-    for (std::size_t platz = 0; platz < s.angeboten.size(); ++platz) {
-        const std::int32_t id = s.angeboten[platz];
+    for (const auto& [id, seite] : s.angeboten) {
         const ISpieler* spieler = s.welt.Logik().GetSpieler(id);
         if (!spieler || !spieler->GetVerein() || spieler->GetVerein() == s.verleiher ||
             spieler->GetVerein() == s.leiher || spieler->GetLeihvertrag())
@@ -366,8 +369,7 @@ TEST(WeltTransfer, AManagersPlayerBoughtByAComputerClubLeavesWithHisFeeInTheBook
         EXPECT_TRUE(vertrag->GetTeam()->EnthaeltSpieler(id));
         EXPECT_EQ(vertrag->GetVerein(), spieler->GetVerein());
         mitAbloese += vertrag->GetHauptzahlung() > 0;
-        erste[platz < static_cast<std::size_t>(s.kaderVerleiher) - 1 ? 0 : 1] +=
-            vertrag->GetHauptzahlung() / std::max<int>(vertrag->GetAbloeseraten(), 1);
+        erste[seite] += vertrag->GetHauptzahlung() / std::max<int>(vertrag->GetAbloeseraten(), 1);
     }
     std::printf("%d of the managers' players went to other clubs by 1 February, %d of them for a fee\n", verkauft,
                 mitAbloese);

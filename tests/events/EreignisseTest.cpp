@@ -430,18 +430,26 @@ void Wort(Bytes& b, std::uint32_t w) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(w >> 8 * i));
 }
 
-/// The transfer logic holding one paid bid of that team for the player.
-void Gebot(std::int32_t spielerId, std::int32_t teamId) {
+struct SGebot {
+    std::int32_t teamId = -1;
+    std::uint32_t betrag = 500000;
+    bool abloese = true; ///< A fee, not an offer for a player whose contract ends.
+};
+
+/// The transfer logic holding those bids for the player, in that order.
+void Gebote(std::int32_t spielerId, std::initializer_list<SGebot> gebote) {
     Bytes b;
     Wort(b, 0); // nobody interested
     Wort(b, 1); // one player with bids
     Wort(b, static_cast<std::uint32_t>(spielerId));
-    Wort(b, 1);
-    Wort(b, static_cast<std::uint32_t>(teamId));
-    Wort(b, 500000);
-    b.insert(b.end(), {1, 0, 0, 0});
-    Wort(b, 1);
-    Wort(b, Heute().GetJulianisch());
+    Wort(b, static_cast<std::uint32_t>(gebote.size()));
+    for (const SGebot& gebot : gebote) {
+        Wort(b, static_cast<std::uint32_t>(gebot.teamId));
+        Wort(b, gebot.betrag);
+        b.insert(b.end(), {static_cast<std::uint8_t>(gebot.abloese), 0, 0, 0});
+        Wort(b, 1);
+        Wort(b, Heute().GetJulianisch());
+    }
     Wort(b, 0); // asked
     Wort(b, 0); // day of the cycle
     Wort(b, 0); // human squads
@@ -451,6 +459,20 @@ void Gebot(std::int32_t spielerId, std::int32_t teamId) {
     CTransferLogik::Instance()->Load(&strom);
     g_Sync.client = false;
     ASSERT_TRUE(strom.Ok());
+}
+
+/// The transfer logic holding one paid bid of that team for the player.
+void Gebot(std::int32_t spielerId, std::int32_t teamId) { Gebote(spielerId, {{.teamId = teamId}}); }
+
+/// The talks that a request of the buyer opened with the player's team, with the fee settled in them.
+NVerhandlung::CVerhandlung* Gespraech(const CSpieler& spieler, std::int32_t kaeufer, std::uint32_t abloese) {
+    NVerhandlung::SVerhandlungsdaten daten;
+    daten.spieler = CSpielerReferenz(spieler.GetId());
+    daten.abgebendesTeam = spieler.GetTeamId();
+    daten.aufnehmendesTeam = kaeufer;
+    NVerhandlung::CVerhandlung* const gespraech = NVerhandlung::CreateVerhandlung(daten);
+    gespraech->GetZahlungsbedingungen()->abloese = abloese;
+    return gespraech;
 }
 
 } // namespace
@@ -481,30 +503,45 @@ TEST(Ereignisse, ACompletionIsVoidOnceThePlayerHasAgreedToJoinAnotherClub) {
     CTransferLogik::Release();
 }
 
-// A manager asked about his player opens talks with the bidder; if he lets the request stand and no fee is agreed,
-// the player goes at the bid's price, and with an agreed fee at that one.
+// A manager asked about his player opens talks with the bidder. If he settles a fee, the player goes at that fee;
+// if he lets the request stand, at the price bid for him, a fee or an offer for a contract that ends this season;
+// only a contract with fewer than 150 days left lets him go for nothing.
 TEST(Ereignisse, ACompletionPaysTheAgreedFeeOrElseTheBid) {
-    for (const std::uint32_t vereinbart : {0u, 750000u}) {
-        SCOPED_TRACE(vereinbart);
+    const struct {
+        bool abloese;
+        std::uint32_t vereinbart;
+        CDatum vertragsende; ///< Of his present contract; the empty date for none.
+        std::uint32_t hauptzahlung;
+    } faelle[] = {
+        {true, 0, CDatum(), 500000},
+        {true, 750000, CDatum(), 750000},
+        {false, 0, CDatum(2008, 6, 30), 500000},
+        {false, 750000, CDatum(2008, 6, 30), 750000},
+        {false, 0, CDatum(2007, 12, 1), 0},
+        {true, 0, CDatum(2007, 12, 1), 0},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.abloese << " " << fall.vereinbart << " "
+                                        << fall.vertragsende.GetJulianisch());
         Verwaltung<CKader>().Clear();
         GetLogik()->SetDatum(CDatum(2007, 8, 10));
         CTeam* const seiner = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
         CTeam* const bieter = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
         CSpieler* const spieler = CSpieler::ErzeugeImRegister();
         spieler->SetzeTeamIdDirekt(seiner->GetId());
-        Gebot(spieler->GetId(), bieter->GetId());
-        NVerhandlung::SVerhandlungsdaten daten;
-        daten.spieler = CSpielerReferenz(spieler->GetId());
-        daten.abgebendesTeam = seiner->GetId();
-        daten.aufnehmendesTeam = bieter->GetId();
-        NVerhandlung::CVerhandlung* const gespraech = NVerhandlung::CreateVerhandlung(daten);
-        gespraech->GetZahlungsbedingungen()->abloese = vereinbart;
+        if (fall.vertragsende.GetJulianisch() != 0) {
+            spieler->CreateHauptvertrag();
+            ASSERT_NE(spieler->GetHauptvertragObjekt(), nullptr);
+            spieler->GetHauptvertragObjekt()->SetDatumBis(fall.vertragsende.GetJulianisch());
+        }
+        Gebote(spieler->GetId(), {{.teamId = bieter->GetId(), .abloese = fall.abloese}});
+        Gespraech(*spieler, bieter->GetId(), fall.vereinbart);
 
         CEreignisTransferVollzug(Heute(), spieler->GetId()).Execute();
         const CSpielerVertrag* const neuer = spieler->GetHauptvertragObjekt();
         ASSERT_NE(neuer, nullptr);
         EXPECT_EQ(neuer->GetTeamId(), bieter->GetId());
-        EXPECT_EQ(neuer->GetHauptzahlung(), vereinbart == 0 ? 500000u : vereinbart);
+        EXPECT_EQ(neuer->GetHauptzahlung(), fall.hauptzahlung);
 
         Verwaltung<NVerhandlung::CVerhandlung>().Clear();
         Verwaltung<CSpieler>().Clear();
@@ -512,6 +549,37 @@ TEST(Ereignisse, ACompletionPaysTheAgreedFeeOrElseTheBid) {
         Verwaltung<CKader>().Clear();
         CTransferLogik::Release();
     }
+}
+
+// A better bid whose request the manager left unanswered does not take the player from the club with which he
+// settled the fee; the other club's talks and bid are closed with the move.
+TEST(Ereignisse, ACompletionGoesToTheClubWithWhichTheFeeWasAgreed) {
+    Verwaltung<CKader>().Clear();
+    GetLogik()->SetDatum(CDatum(2007, 8, 10));
+    CTeam* const seiner = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    CTeam* const bester = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    CTeam* const einig = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+    spieler->SetzeTeamIdDirekt(seiner->GetId());
+    Gebote(spieler->GetId(), {{.teamId = bester->GetId(), .betrag = 900000, .abloese = false},
+                              {.teamId = einig->GetId(), .betrag = 800000, .abloese = false}});
+    const std::int32_t offen = Gespraech(*spieler, bester->GetId(), 0)->GetId();
+    const std::int32_t vereinbart = Gespraech(*spieler, einig->GetId(), 750000)->GetId();
+
+    CEreignisTransferVollzug(Heute(), spieler->GetId()).Execute();
+    const CSpielerVertrag* const neuer = spieler->GetHauptvertragObjekt();
+    ASSERT_NE(neuer, nullptr);
+    EXPECT_EQ(neuer->GetTeamId(), einig->GetId());
+    EXPECT_EQ(neuer->GetHauptzahlung(), 750000u);
+    EXPECT_EQ(Verwaltung<NVerhandlung::CVerhandlung>().MitId(offen), nullptr);
+    EXPECT_EQ(Verwaltung<NVerhandlung::CVerhandlung>().MitId(vereinbart), nullptr);
+    EXPECT_EQ(CTransferLogik::Instance()->GetAnzahlAnfragen(spieler->GetId()), 0);
+
+    Verwaltung<NVerhandlung::CVerhandlung>().Clear();
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CSpielerVertrag>().Clear();
+    Verwaltung<CKader>().Clear();
+    CTransferLogik::Release();
 }
 
 TEST(Ereignisse, LoadingANegotiationStepLeavesItsNegotiationAsSaved) {

@@ -121,11 +121,13 @@ int main(int argc, char** argv) {
     std::int32_t anfrage = -1;
     std::int32_t anfrageSpieler = -1;
     bool anfrageBeantworten = false;
-    // The other requests, which he turns down: those about the player he sells are closed, the others refused for
-    // good. Unanswered, a request would let its club take the player on the day of the move.
-    std::vector<std::pair<std::int32_t, bool>> absagen;
+    // The requests about his other players, which he refuses for good. Those of other clubs about the player he sells
+    // he leaves unanswered: the player still goes to the club with which he agreed the fee.
+    std::vector<std::int32_t> absagen;
     std::set<std::int32_t> abgelehnt;
+    int unbeantwortet = 0;
     std::int32_t verkaufId = -1;
+    std::int32_t kaeuferId = -1;
     std::int64_t verkaufAbloese = -1;
     // The loan: the talks about a player whom he asks for, and the club's answer (1 yes, -1 no).
     std::int32_t leihVerhandlung = -1;
@@ -152,9 +154,11 @@ int main(int argc, char** argv) {
                 anfrage = verhandlung;
                 anfrageSpieler = spielerId;
                 anfrageBeantworten = true;
+            } else if (spielerId == anfrageSpieler) {
+                ++unbeantwortet;
             } else {
-                absagen.emplace_back(verhandlung, spielerId != anfrageSpieler);
-                if (spielerId != anfrageSpieler) abgelehnt.insert(spielerId);
+                absagen.push_back(verhandlung);
+                abgelehnt.insert(spielerId);
             }
             break;
         }
@@ -190,6 +194,7 @@ int main(int argc, char** argv) {
                 zusage.vereinId = verein->GetId();
                 zusage.NimmAn();
                 verkaufAbloese = zusage.abloese;
+                kaeuferId = kaeufer;
                 befehle.Antworte(zusage);
                 break;
             }
@@ -322,10 +327,8 @@ int main(int argc, char** argv) {
         sitzung.Stunde();
         if (std::exchange(anfrageBeantworten, false))
             befehle.Sende(Adressat::Verhandlung, anfrage, VerhandlungsBefehl::PlaneAbloesegespraech);
-        for (auto [verhandlung, fuerImmer] : std::exchange(absagen, {}))
-            befehle.Sende(Adressat::Verhandlung, verhandlung,
-                          fuerImmer ? VerhandlungsBefehl::AbbrechenUndAblehnen : VerhandlungsBefehl::Abbrechen,
-                          verhandlung);
+        for (const std::int32_t verhandlung : std::exchange(absagen, {}))
+            befehle.Sende(Adressat::Verhandlung, verhandlung, VerhandlungsBefehl::AbbrechenUndAblehnen, verhandlung);
         const ISpieler* spieler = verkaufId == -1 || verkauft.gegangen ? nullptr : logik.GetSpieler(verkaufId);
         if (!spieler || !spieler->GetVerein() || spieler->GetVerein() == verein) return;
         verkauft.gegangen = true;
@@ -733,7 +736,9 @@ int main(int argc, char** argv) {
                 verlorenBisSeptember);
     if (verlorenBisSeptember >= 0) Pruefe(verlorenBisSeptember == 0, "the players he refused to sell have stayed");
     Pruefe(verkaufAbloese > 0, "he talks with the club about the fee and accepts its bid");
-    Pruefe(verkauft.gegangen && verkauft.nach != verein, "the player he sold has gone to the club that bought him");
+    std::printf("     %d requests of other clubs for the player he sold left unanswered\n", unbeantwortet);
+    Pruefe(verkauft.gegangen && verkauft.nach != verein && verkauft.nach->GetId() == kaeuferId,
+           "the player he sold has gone to the club with which he agreed the fee");
     Pruefe(verkauft.abloese == verkaufAbloese, "the new contract holds the fee he accepted");
     Pruefe(verkauft.einnahme > 0 && verkauft.einnahme == verkauft.abloese / std::max(verkauft.raten, 1),
            "the fee is in his books");
