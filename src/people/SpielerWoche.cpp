@@ -8,6 +8,7 @@
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
+#include "teams/Finanzlage.h"
 #include "teams/Team.h"
 
 namespace {
@@ -85,6 +86,8 @@ void CSpieler::Wochenwechsel() {
 
 void CSpieler::WochenAbschlussAlle() {
     const CNaechsteSpieleMerker merker;
+    // Every player's wage check reads his squad's financial level; no club's finances change meanwhile.
+    const CFinanzlageMerker finanzlagen;
     for (CSpieler* spieler : Verwaltung<CSpieler>()) {
         // Repairs a main contract that has gone missing.
         spieler->GetAktuellerVertrag();

@@ -6,6 +6,7 @@
 #include "spielkern/IPraesident.h"
 #include "statistics/StatistikInternational.h"
 #include "statistics/StatistikLigaEwig.h"
+#include "teams/Finanzlage.h"
 #include "teams/Renomee.h"
 #include "teams/Spielerordnung.h"
 #include "teams/Team.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 namespace {
 
@@ -84,6 +86,9 @@ public:
         return m_iStufe;
     }
 
+    /// Whether the level started from the league and the category, and so not from the stored one.
+    bool VonGrundAuf() const { return m_bVonGrundAuf; }
+
 private:
     void HebeBis(int grenze) {
         if (m_iStufe < grenze) ++m_iStufe;
@@ -92,10 +97,13 @@ private:
     void SetzeGrundlage() {
         const int liga = m_Team.GetLigaStufe();
         const int kategorie = m_Team.GetVereinsKategorie();
-        if (liga < 0 || liga > 3 || (liga == 3 && kategorie == 1 && m_Team.IstAufsteiger()))
+        if (liga < 0 || liga > 3 || (liga == 3 && kategorie == 1 && m_Team.IstAufsteiger())) {
             m_iStufe = 2;
-        else if (kategorie >= 1 && kategorie <= 13)
+            m_bVonGrundAuf = true;
+        } else if (kategorie >= 1 && kategorie <= 13) {
             m_iStufe = kGrundlage[liga][kategorie - 1];
+            m_bVonGrundAuf = true;
+        }
     }
 
     void WerteGeldgeber() {
@@ -156,7 +164,12 @@ private:
     const CVerein* m_pVerein;
     const CLand* m_pLand;
     int m_iStufe;
+    bool m_bVonGrundAuf = false;
 };
+
+// Per thread, as a save in the background may read levels too.
+thread_local int g_iFinanzlagenTiefe = 0;
+thread_local std::unordered_map<const CTeam*, std::uint8_t> g_mapFinanzlagen;
 
 int MitInternationalerKlasse(int klasse, int international) {
     const auto hebe = [&](int um, int bis) { return klasse < bis ? std::min(klasse + um, bis) : klasse; };
@@ -206,8 +219,22 @@ int CTeam::GetInternationaleKlasse() const {
     return statistik ? statistik->GetVereinsklasse(GetId()) : 1;
 }
 
+CFinanzlageMerker::CFinanzlageMerker() { ++g_iFinanzlagenTiefe; }
+
+CFinanzlageMerker::~CFinanzlageMerker() {
+    if (--g_iFinanzlagenTiefe == 0) g_mapFinanzlagen.clear();
+}
+
 std::uint8_t CTeam::GetFinanzlage() const {
-    const auto lage = static_cast<std::uint8_t>(CFinanzlage(*this).Berechne());
+    std::uint8_t lage = 0;
+    if (const auto gemerkt = g_iFinanzlagenTiefe > 0 ? g_mapFinanzlagen.find(this) : g_mapFinanzlagen.end();
+        gemerkt != g_mapFinanzlagen.end()) {
+        lage = gemerkt->second;
+    } else {
+        CFinanzlage rechnung(*this);
+        lage = static_cast<std::uint8_t>(rechnung.Berechne());
+        if (g_iFinanzlagenTiefe > 0 && rechnung.VonGrundAuf()) g_mapFinanzlagen.emplace(this, lage);
+    }
     // The level moves on from its stored value, and every reading may move it: the clients must start from the
     // server's value, or their clubs' estimated capital drifts away from the server's.
     if (lage != m_u8Finanzklasse) {
