@@ -8,6 +8,7 @@
 #include "game/Logik.h"
 #include "people/Spieler.h"
 #include "statistics/StatistikInternational.h"
+#include "teams/Finanzlage.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 
@@ -110,6 +111,9 @@ void CTransferLogik::SPool::OrdneNachStaerke() const {
 }
 
 void CTransferLogik::BearbeiteTeams(const std::vector<CTeam*>& teams, const SPool* liste) {
+    // The round only picks candidates: no club's money, standing or competitions change before the moves are made,
+    // so each seller's financial level, read for every candidate, is worked out once.
+    const CFinanzlageMerker finanzlagen;
     m_mapPoolCache.clear();
     for (CTeam* team : teams) {
         if (!BereiteTeamVor(team)) continue;

@@ -4,8 +4,8 @@
 /// team's league and category, and so does not depend on the level stored before; a team whose level builds on the
 /// stored one is worked out at each reading, as always. Put it only around work that changes no club's money,
 /// president, listing, reputation or ranking, no league, table or competition: the close of the week for every
-/// player, whose wage checks read the level of each squad once per player. Nested ones share the outermost's
-/// values, which are forgotten when it ends.
+/// player, whose wage checks read the level of each squad once per player, and a transfer round, which reads each
+/// seller's level for every candidate. Nested ones share the outermost's values, which are forgotten when it ends.
 class CFinanzlageMerker {
 public:
     CFinanzlageMerker();
