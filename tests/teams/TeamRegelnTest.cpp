@@ -7,6 +7,7 @@
 #include "people/Spieler.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
+#include "teams/Finanzlage.h"
 #include "teams/Renomee.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
@@ -220,4 +221,30 @@ TEST_F(TeamRegeln, ALoadedRenownGivesEveryComponentAndSumItWasSavedWith) {
     EXPECT_EQ(neu.GetSumme(), renomee->GetSumme());
     EXPECT_EQ(Gespeichert(vorhanden), bytes);
     Verwaltung<CSpieler>().Clear();
+}
+
+TEST_F(TeamRegeln, ALevelFromTheLeagueIsKeptForTheWeekWhileOneBuiltOnTheStoredLevelMovesOnEachReading) {
+    SManagerverein welt;
+    welt.Erzeuge(CDatum(2006, 12, 24));
+    // With a country and no league the level starts from 2 whatever was stored.
+    CTeam* vomGrund = NeuesTeam();
+    vomGrund->SetVereinId(welt.verein->GetId());
+    // Without a country it builds on the stored level, and a season target beaten raises it by one a reading.
+    CTeam* gestuft = NeuesTeam();
+    gestuft->SetSaisonzielBits(SaisonzielTyp::Klassenerhalt);
+    ASSERT_EQ(gestuft->GetLand(), nullptr);
+
+    std::vector<int> draussen;
+    for (int i = 0; i < 3; ++i) draussen.push_back(gestuft->GetFinanzlage());
+    ASSERT_LT(draussen.front(), draussen.back()) << "the level builds on the stored one";
+    const std::uint8_t lage = vomGrund->GetFinanzlage();
+    {
+        const CFinanzlageMerker merker;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(vomGrund->GetFinanzlage(), lage);
+            EXPECT_EQ(gestuft->GetFinanzlage(), std::min(draussen.back() + 1 + i, 5)) << "worked out at each reading";
+        }
+    }
+    EXPECT_EQ(vomGrund->GetGespeicherteFinanzlage(), lage);
+    welt.Abbauen();
 }
