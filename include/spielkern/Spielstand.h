@@ -43,19 +43,23 @@ public:
     /// Back to the state after construction.
     void init();
 
+    /// Starts a savegame file at that path, chunked unless Packer said otherwise; false when it cannot be made.
     bool Create(const char* pfad);
     bool Create(const char16_t* pfad);
     /// Hands each chunk to the callback.
     void Create(ChunkCallback callback, void* kontext);
+    /// Opens a savegame file to read, chunked or plain as its first byte says; false when there is none.
     bool Open(const char* pfad);
     bool Open(const char16_t* pfad);
     /// Takes each chunk from the callback, which may lower the length (65535 on entry) to the bytes it supplies.
     bool Open(ChunkCallback callback, void* kontext);
     /// Reads and writes go unchunked to the caller's file, which Close leaves open.
     void StorageFile(std::FILE* datei);
+    /// Lets go of the caller's file.
     void CloseStorageFile();
     /// Before Create: whether the file is chunked (the default) or plain.
     void Packer(bool an) { m_bPacker = an; }
+    /// Told the position and the size now and then while a file or package is read.
     void LoadCallback(FortschrittCallback callback) { m_Fortschritt = callback; }
     void OpenForNetworkPackage() { m_bPaket = true; }
     bool IsNetworkPackage() const { return m_bPaket; }
@@ -65,6 +69,7 @@ public:
     bool WriteFailed() const { return m_bSchreibfehler; }
 
     void Write(const void* daten, std::size_t n);
+    /// A read past the end gives zeros and fails the load as Beschaedigt.
     void Read(void* daten, std::size_t n);
     /// No more than this many bytes can still be read.
     std::size_t Rest() const;
@@ -83,15 +88,18 @@ public:
     void WriteStringVec(const std::vector<char>& text) { WriteString({text.data(), text.size()}); }
     /// The result is overwritten by the next call.
     const std::string& ReadString();
+    /// ReadString into the caller's vector.
     void ReadStringVec(std::vector<char>& text);
     /// A signed 16-bit length, then that many UTF-16 units.
     void WriteWString(std::u16string_view text);
     void WriteWStringVec(const std::vector<char16_t>& text) { WriteWString({text.data(), text.size()}); }
     /// The result is overwritten by the next call.
     const std::u16string& ReadWString();
+    /// ReadWString into the caller's vector.
     void ReadWStringVec(std::vector<char16_t>& text);
 
     NSpielkern_dll::LoadGame_e LoadError() const { return m_eLadeergebnis; }
+    /// Sets the load result; a damaged or incompatible one names itself as both error positions.
     void LoadError(NSpielkern_dll::LoadGame_e ergebnis);
     /// Whether reading may go on: the load result is Ok or AeltereVersion.
     bool Ok() const { return m_eLadeergebnis <= NSpielkern_dll::LoadGame_e::AeltereVersion; }
@@ -100,6 +108,7 @@ public:
     /// After a tag mismatch: the record read before it, and the record found.
     const std::string& ErrorPos1() const { return m_strErrorPos1; }
     const std::string& ErrorPos2() const { return m_strErrorPos2; }
+    /// The path of the file, as Create or Open was given it.
     const char* Filename() const { return m_strDatei.c_str(); }
     const char16_t* FilenameW() const { return m_wstrDatei.c_str(); }
 
@@ -111,6 +120,7 @@ public:
     bool SetNetworkPackage(const void* paket, std::size_t groesse);
     /// Takes a copy of plain bytes to read from.
     void SetBuffer(const std::uint8_t* daten, std::size_t n);
+    /// The plain bytes of the package, up to the position written or read; valid until the next write.
     void GetBuffer(std::uint8_t*& daten, std::uint32_t& n);
     /// The bytes written to the package, or read from it.
     std::uint32_t _DataPtrPos() const { return static_cast<std::uint32_t>(m_PaketPosition); }
