@@ -385,7 +385,18 @@ TEST(WeltTransfer, AManagersPlayerBoughtByAComputerClubLeavesWithHisFeeInTheBook
                     static_cast<long long>(s.transfereinnahmen[seite]),
                     static_cast<long long>(SSaison::Transfereinnahmen(verkaeufer[seite])));
         if (verkaeufer[seite]->IstComputer()) continue;
-        EXPECT_EQ(SSaison::Transfereinnahmen(verkaeufer[seite]) - s.transfereinnahmen[seite], erste[seite]) << seite;
+        // Other players of the club (from its second team, say) may have been sold too: only the listed players'
+        // postings are summed.
+        std::vector<SFinanzposten> posten;
+        verkaeufer[seite]->GetVereinsbestandteileUser()->GetVereinskapital()->GetPosten(
+            FinanzbuchTyp::FB_IST, FinanzGruppe::Transfers, posten);
+        std::int64_t fuerAngebotene = 0;
+        for (const SFinanzposten& p : posten)
+            if (p.m_eKategorie == GFTKategorie::GFT_TRANSFER_ERTRAG &&
+                std::ranges::any_of(s.angeboten, [&](const auto& a) { return a.first == p.m_iPersonId; }))
+                fuerAngebotene += p.m_i64Betrag;
+        EXPECT_GE(SSaison::Transfereinnahmen(verkaeufer[seite]) - s.transfereinnahmen[seite], erste[seite]) << seite;
+        EXPECT_EQ(fuerAngebotene, erste[seite]) << seite;
     }
 }
 
