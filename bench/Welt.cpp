@@ -53,12 +53,12 @@ void NeuesSpiel(benchmark::State& state) {
 }
 BENCHMARK(NeuesSpiel)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// A week of game hours; the counters give each hour's time, as a front end sees it between two frames.
-void Woche(benchmark::State& state) {
+// Game hours one after another, each timed as a front end sees it between two frames.
+void Stunden(benchmark::State& state, int anzahl) {
     CSitzung& welt = Welt();
     std::vector<double> stunden;
     for (auto _ : state) {
-        for (int stunde = 0; stunde < 7 * 24; ++stunde) {
+        for (int stunde = 0; stunde < anzahl; ++stunde) {
             const auto beginn = Uhr::now();
             welt.Stunde();
             stunden.push_back(std::chrono::duration<double, std::milli>(Uhr::now() - beginn).count());
@@ -73,6 +73,9 @@ void Woche(benchmark::State& state) {
     state.counters["hour_max_ms"] = stunden.back();
     state.counters["hours"] = benchmark::Counter(static_cast<double>(stunden.size()), benchmark::Counter::kIsRate);
 }
+
+// A week of game hours; the counters give each hour's median, 99th percentile and longest.
+void Woche(benchmark::State& state) { Stunden(state, 7 * 24); }
 BENCHMARK(Woche)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 fs::path Spielstand() { return Arbeitsordner() / "woche.sav"; }
@@ -102,6 +105,11 @@ void Laden(benchmark::State& state) {
     }
 }
 BENCHMARK(Laden)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A year of game hours, on from the loaded weeks above, so that the longest holds a season change and the winter
+// re-grading.
+void Jahr(benchmark::State& state) { Stunden(state, 365 * 24); }
+BENCHMARK(Jahr)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
