@@ -99,6 +99,8 @@ void CZorna::VerarbeiteAnfrage(std::uint32_t absender, NetzNachricht typ, Daten 
     case Systembefehl24:
     case Systembefehl25:
         if (auto meldung = Roh<SUhrMeldung>(daten)) {
+            // A peer answers for its own manager only: it cannot declare another one ready.
+            if (meldung->managerId != -1 && (!user || user->m_iUserId != meldung->managerId)) meldung->managerId = -1;
             const LogikBefehl befehl = typ == Systembefehl24 ? LogikBefehl::UhrNeuStellen : LogikBefehl::UhrFortsetzen;
             GetLogik()->FuehreSystembefehlAus(Zahl(befehl), &*meldung, sizeof *meldung);
         }
