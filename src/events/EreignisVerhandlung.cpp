@@ -195,13 +195,23 @@ void Spielerentscheidung(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
                 .SetMerker(false);
         }
         MerkeAbsage(v);
-        if (rivalenTeam) {
+        // The rival that signs him is the club with which his manager settled the fee, if any, and its talks with
+        // his club set the terms, as when a computer club's transfer completes.
+        const STransferanfrage* const gewaehlt = rivalenTeam ? WaehleAnfrage(spieler.GetId()) : nullptr;
+        if (CTeam* const kaeufer = gewaehlt ? GetTeam(gewaehlt->m_iTeamId) : nullptr) {
+            STransferanfrage anfrage = *gewaehlt;
+            SVertragsdaten daten{.hauptzahlung = anfrage.m_bAbloese ? anfrage.m_u32Betrag : 0};
+            CVerhandlung* const gespraech = FindVerhandlung(spieler.GetId(), kaeufer->GetId());
+            if (gespraech) {
+                UebernimmVereinbarung(*gespraech, spieler, kaeufer->GetVereinObjekt(), anfrage, daten);
+                daten.hauptzahlung = anfrage.m_u32Betrag;
+            }
             CSpielerVertrag* const alter = spieler.GetHauptvertragObjekt();
-            VerpflichteFuerComputer(spieler, *rivalenTeam, rivale,
-                                    {.hauptzahlung = rivale.m_bAbloese ? rivale.m_u32Betrag : 0});
+            VerpflichteFuerComputer(spieler, *kaeufer, anfrage, daten);
             if (alter) alter->SetDatumBis(Heute().GetJulianisch());
-            if (!alter || GetSaisonphase(CDatum::AusJulianisch(rivale.m_u32Datum)) == GetAktuelleSaisonphase())
+            if (!alter || GetSaisonphase(CDatum::AusJulianisch(anfrage.m_u32Datum)) == GetAktuelleSaisonphase())
                 spieler.WechsleVerein();
+            if (gespraech) CEreignisVerhandlung::BeendeVerhandlung(gespraech->GetId());
         }
     }
     logik.EntferneAnfragen(spieler.GetId());

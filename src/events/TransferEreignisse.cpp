@@ -22,7 +22,6 @@ using namespace NVerhandlung;
 namespace {
 
 constexpr int kRundenProZyklus = 7;
-constexpr int kTageBisAbloesefrei = 150;
 
 STransferangebot WuerfleAnfrage(CSpieler& spieler, CTeam& interessent) {
     STransferangebot anfrage;
@@ -143,27 +142,6 @@ bool CEreignisTransferanfrageUser::Execute() {
     return false;
 }
 
-namespace {
-
-/// The talks with the buyer settled a fee: the manager agreed one, or the player's contract fixes it.
-bool HaeltAbloese(CVerhandlung* verhandlung) {
-    return verhandlung && verhandlung->GetZahlungsbedingungen()->abloese != 0;
-}
-
-/// The bid that the move completes: the first of a club with which the player's manager settled the fee, else the
-/// best bid.
-const STransferanfrage* WaehleAnfrage(std::int32_t spielerId) {
-    const auto& alle = CTransferLogik::Instance()->GetAnfragen();
-    const auto it = alle.find(spielerId);
-    if (it == alle.end()) return nullptr;
-    for (const STransferanfrage& anfrage : it->second) {
-        if (HaeltAbloese(FindVerhandlung(spielerId, anfrage.m_iTeamId))) return &anfrage;
-    }
-    return CTransferLogik::Instance()->GetBesteAnfrage(spielerId);
-}
-
-} // namespace
-
 bool CEreignisTransferVollzug::Execute() {
     CSpieler* const spieler = Finde<CSpieler>(m_iSpielerId);
     const STransferanfrage* const gewaehlt = WaehleAnfrage(m_iSpielerId);
@@ -195,19 +173,7 @@ bool CEreignisTransferVollzug::Execute() {
 
     const CTeam* const abgebendes = eigene ? GetTeam(eigene->GetDaten()->abgebendesTeam) : nullptr;
     SVertragsdaten daten;
-    if (eigene) {
-        const SZahlungsbedingungen& zahlung = *eigene->GetZahlungsbedingungen();
-        // The fee settled in the talks replaces the bid. A manager who let the request stand settled none, and his
-        // player goes at the price that was bid for him, not for nothing; only a contract with fewer days left than
-        // a request asks a fee for lets him go free.
-        const CSpielerVertrag* const vertrag = spieler->GetHauptvertragObjekt();
-        if (HaeltAbloese(eigene) || (vertrag && vertrag->TageBisDatum(false) < kTageBisAbloesefrei))
-            anfrage.m_u32Betrag = zahlung.abloese;
-        daten.nachzahlung = static_cast<std::uint32_t>(std::max(static_cast<std::int32_t>(zahlung.nachzahlung), 0));
-        daten.abloesezusatz = std::max<std::int8_t>(zahlung.GetProzente(), 0);
-        daten.abloeseraten = zahlung.GetRaten();
-        VereinbareRaten(team->GetVereinObjekt(), *spieler, zahlung.abloese, zahlung.GetRaten(), zahlung.GetRaten());
-    }
+    if (eigene) UebernimmVereinbarung(*eigene, *spieler, team->GetVereinObjekt(), anfrage, daten);
     daten.hauptzahlung = anfrage.m_u32Betrag;
 
     CSpielerVertrag* const alter = spieler->GetHauptvertragObjekt();

@@ -4,6 +4,7 @@
 #include "contracts/Bewertung.h"
 #include "contracts/TransferLogik.h"
 #include "contracts/Transfermarkt.h"
+#include "contracts/Verhandlung.h"
 #include "events/Stichtage.h"
 #include "game/Logik.h"
 #include "people/Spieler.h"
@@ -40,6 +41,11 @@ std::uint16_t Praemie(std::uint32_t wert, float anteil) {
     return Mal<std::uint16_t>(static_cast<std::uint16_t>(Mal<std::uint32_t>(wert, anteil)), 0.33f);
 }
 
+/// The talks with the buyer settled a fee: the manager agreed one, or the player's contract fixes it.
+bool HaeltAbloese(NVerhandlung::CVerhandlung* verhandlung) {
+    return verhandlung && verhandlung->GetZahlungsbedingungen()->abloese != 0;
+}
+
 } // namespace
 
 void ErstelleComputerVertrag(CSpieler& spieler, SVertragsdaten& daten, std::uint32_t wert, CTeam& team) {
@@ -68,6 +74,30 @@ void ErstelleComputerVertrag(CSpieler& spieler, SVertragsdaten& daten, std::uint
     if (team.GetSaisonziel() <= SaisonzielTyp::Meisterschaft && star && Prozentchance((40 - alter) * 2)) {
         daten.vertragsende = NVerhandlung::VertragsEnde::OhneEuropapokal;
     }
+}
+
+const STransferanfrage* WaehleAnfrage(std::int32_t spielerId) {
+    const auto& alle = CTransferLogik::Instance()->GetAnfragen();
+    const auto it = alle.find(spielerId);
+    if (it == alle.end()) return nullptr;
+    for (const STransferanfrage& anfrage : it->second) {
+        if (HaeltAbloese(NVerhandlung::FindVerhandlung(spielerId, anfrage.m_iTeamId))) return &anfrage;
+    }
+    return CTransferLogik::Instance()->GetBesteAnfrage(spielerId);
+}
+
+void UebernimmVereinbarung(NVerhandlung::CVerhandlung& gespraech, const CSpieler& spieler, CVerein* kaeufer,
+                           STransferanfrage& anfrage, SVertragsdaten& daten) {
+    const NVerhandlung::SZahlungsbedingungen& zahlung = *gespraech.GetZahlungsbedingungen();
+    // A manager who let the request stand settled no fee, and his player goes at the price that was bid for him, not
+    // for nothing; only a contract with fewer days left than a request asks a fee for lets him go free.
+    const CSpielerVertrag* const vertrag = spieler.GetHauptvertragObjekt();
+    if (HaeltAbloese(&gespraech) || (vertrag && vertrag->TageBisDatum(false) < kTageBisAbloesefrei))
+        anfrage.m_u32Betrag = zahlung.abloese;
+    daten.nachzahlung = static_cast<std::uint32_t>(std::max(static_cast<std::int32_t>(zahlung.nachzahlung), 0));
+    daten.abloesezusatz = std::max<std::int8_t>(zahlung.GetProzente(), 0);
+    daten.abloeseraten = zahlung.GetRaten();
+    VereinbareRaten(kaeufer, spieler, zahlung.abloese, zahlung.GetRaten(), zahlung.GetRaten());
 }
 
 CSpielerVertrag* VerpflichteFuerComputer(CSpieler& spieler, CTeam& team, const STransferanfrage& anfrage,

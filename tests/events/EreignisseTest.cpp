@@ -1,4 +1,5 @@
 #include "events/Ereignisse.h"
+#include "clubs/Verein.h"
 #include "contracts/SpielerVertrag.h"
 #include "contracts/TransferLogik.h"
 #include "contracts/Verhandlung.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -430,20 +432,20 @@ void Wort(Bytes& b, std::uint32_t w) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(w >> 8 * i));
 }
 
-struct SGebot {
+struct SKaufgebot {
     std::int32_t teamId = -1;
     std::uint32_t betrag = 500000;
     bool abloese = true; ///< A fee, not an offer for a player whose contract ends.
 };
 
 /// The transfer logic holding those bids for the player, in that order.
-void Gebote(std::int32_t spielerId, std::initializer_list<SGebot> gebote) {
+void Gebote(std::int32_t spielerId, const std::vector<SKaufgebot>& gebote) {
     Bytes b;
     Wort(b, 0); // nobody interested
     Wort(b, 1); // one player with bids
     Wort(b, static_cast<std::uint32_t>(spielerId));
     Wort(b, static_cast<std::uint32_t>(gebote.size()));
-    for (const SGebot& gebot : gebote) {
+    for (const SKaufgebot& gebot : gebote) {
         Wort(b, static_cast<std::uint32_t>(gebot.teamId));
         Wort(b, gebot.betrag);
         b.insert(b.end(), {static_cast<std::uint8_t>(gebot.abloese), 0, 0, 0});
@@ -580,6 +582,77 @@ TEST(Ereignisse, ACompletionGoesToTheClubWithWhichTheFeeWasAgreed) {
     Verwaltung<CSpielerVertrag>().Clear();
     Verwaltung<CKader>().Clear();
     CTransferLogik::Release();
+}
+
+// A manager's own player turns down a new contract while computer clubs bid for him, and the rival signs him
+// instead. He goes to the club with which his manager settled the fee, at that fee; when the manager let the request
+// stand, at the price bid for him; without talks at the bid's fee, and for nothing when the bid is an offer for a
+// contract that ends. The talks about the move are closed with it.
+TEST(Ereignisse, APlayerWhoTurnsDownHisManagerSignsForTheRivalOnTheTermsOfItsTalks) {
+    enum Kaeufer {
+        Bester,
+        Zweiter
+    };
+    const struct {
+        std::vector<SKaufgebot> gebote; ///< Of the best and the second bidder; their team ids are filled in.
+        int gespraechMit;               ///< -1 for none.
+        std::uint32_t vereinbart;
+        int neuerVerein;
+        std::uint32_t hauptzahlung;
+    } faelle[] = {
+        {{{.betrag = 500000}}, -1, 0, Bester, 500000},
+        {{{.betrag = 500000, .abloese = false}}, -1, 0, Bester, 0},
+        {{{.betrag = 500000, .abloese = false}}, Bester, 0, Bester, 500000},
+        {{{.betrag = 500000, .abloese = false}}, Bester, 750000, Bester, 750000},
+        {{{.betrag = 900000}, {.betrag = 800000}}, Zweiter, 750000, Zweiter, 750000},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.gebote.size() << " " << fall.gespraechMit << " " << fall.vereinbart);
+        Verwaltung<CKader>().Clear();
+        GetLogik()->SetDatum(CDatum(2007, 8, 10));
+        CVerein* const verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        CTeam* const seiner = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+        seiner->SetVereinId(verein->GetId());
+        seiner->SetTeamTyp(TeamTyp::UserProfis);
+        CTeam* const bieter[] = {Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis)),
+                                 Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis))};
+        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        spieler->SetzeTeamIdDirekt(seiner->GetId());
+        spieler->CreateHauptvertrag();
+        ASSERT_NE(spieler->GetHauptvertragObjekt(), nullptr);
+        spieler->GetHauptvertragObjekt()->SetDatumBis(CDatum(2008, 6, 30).GetJulianisch());
+        std::vector<SKaufgebot> gebote(fall.gebote);
+        for (std::size_t i = 0; i < gebote.size(); ++i) gebote[i].teamId = bieter[i]->GetId();
+        Gebote(spieler->GetId(), gebote);
+        const std::int32_t gespraech =
+            fall.gespraechMit == -1 ? -1
+                                    : Gespraech(*spieler, bieter[fall.gespraechMit]->GetId(), fall.vereinbart)->GetId();
+        NVerhandlung::SVerhandlungsdaten daten;
+        daten.spieler = CSpielerReferenz(spieler->GetId());
+        daten.abgebendesTeam = seiner->GetId();
+        daten.aufnehmendesTeam = seiner->GetId();
+        NVerhandlung::CVerhandlung* const verlaengerung = NVerhandlung::CreateVerhandlung(daten);
+        verlaengerung->GetGehaltsangebot()->haltung = -2; // he never accepts
+        const std::int32_t verlaengerungId = verlaengerung->GetId();
+
+        CEreignisVerhandlung(Heute(), verlaengerungId, VerhandlungsSchritt::Spielerentscheidung).Execute();
+        const CSpielerVertrag* const neuer = spieler->GetHauptvertragObjekt();
+        ASSERT_NE(neuer, nullptr);
+        EXPECT_EQ(neuer->GetTeamId(), bieter[fall.neuerVerein]->GetId());
+        EXPECT_EQ(neuer->GetHauptzahlung(), fall.hauptzahlung);
+        EXPECT_EQ(Verwaltung<NVerhandlung::CVerhandlung>().MitId(verlaengerungId), nullptr);
+        if (gespraech != -1) {
+            EXPECT_EQ(Verwaltung<NVerhandlung::CVerhandlung>().MitId(gespraech), nullptr);
+        }
+        EXPECT_EQ(CTransferLogik::Instance()->GetAnzahlAnfragen(spieler->GetId()), 0);
+
+        Verwaltung<NVerhandlung::CVerhandlung>().Clear();
+        Verwaltung<CSpieler>().Clear();
+        Verwaltung<CSpielerVertrag>().Clear();
+        Verwaltung<CKader>().Clear();
+        Verwaltung<CVerein>().Clear();
+        CTransferLogik::Release();
+    }
 }
 
 TEST(Ereignisse, LoadingANegotiationStepLeavesItsNegotiationAsSaved) {
