@@ -2,11 +2,16 @@
 
 #include "foundation/Archiv.h"
 #include "game/BefehlsHandler.h"
+#include "network/Zorna.h"
 #include "spielkern/Adressat.h"
+#include "spielkern/Netzwerk.h"
+#include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VereinBefehle.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -67,4 +72,40 @@ TEST_F(Befehlsabsender, NobodyBuysAClubInAnotherManagersName) {
     EXPECT_FALSE(handler.FuehrePaketAus(kauf.data(), kauf.size(), ersterId));
     EXPECT_NE(erste.verein->GetVereinsBesitzer(), zweiterId);
     EXPECT_TRUE(handler.FuehrePaketAus(kauf.data(), kauf.size(), zweiterId));
+}
+
+TEST_F(Befehlsabsender, APeerClockMessageMakesOnlyItsOwnManagerReady) {
+    CZorna& zorna = *GetLogik()->GetZorna();
+    zorna.SetLoginName("host");
+    SNetzwerkKonfiguration konfiguration;
+    konfiguration.m_eRolle = NetzRolle::Server;
+    konfiguration.m_u16SpielPort = static_cast<std::uint16_t>(46000 + getpid() % 8000);
+    konfiguration.m_u32SitzungsPort = konfiguration.m_u16SpielPort + 1u;
+    konfiguration.m_u32Adresse = 0x7f000001;
+    std::u16string_view(u"geheim").copy(konfiguration.m_awcPasswort, 6);
+    ASSERT_TRUE(zorna.Start(konfiguration));
+    ASSERT_TRUE(zorna.IsServer());
+
+    // Two peers, each handed his manager by the server. A message from a peer to itself is handled as received.
+    const std::uint32_t ersterPeer = 7, zweiterPeer = 8;
+    const auto tritt = [&](std::uint32_t netzId, const char16_t* name, std::int32_t userId) {
+        SNetzwerkUser peer;
+        peer.m_u32NetzId = netzId;
+        peer.SetDisplayName(name);
+        zorna.Send(netzId, netzId, NetzNachricht::UserRecord, &peer, sizeof peer);
+        ASSERT_NE(zorna.GetUserRecord(netzId), nullptr);
+        zorna.GetUserRecord(netzId)->m_iUserId = userId;
+    };
+    tritt(ersterPeer, u"Erster", erste.user->GetId());
+    tritt(zweiterPeer, u"Zweiter", zweite.user->GetId());
+    ASSERT_FALSE(zorna.IstUserBereit(zweite.user->GetId()));
+
+    // The first peer cannot say that the second manager's front end has received the game.
+    const SUhrMeldung fremde{.zeit = 100, .managerId = zweite.user->GetId()};
+    zorna.Send(ersterPeer, ersterPeer, NetzNachricht::Systembefehl24, &fremde, sizeof fremde);
+    EXPECT_FALSE(zorna.IstUserBereit(zweite.user->GetId()));
+    // His own message still counts.
+    zorna.Send(zweiterPeer, zweiterPeer, NetzNachricht::Systembefehl24, &fremde, sizeof fremde);
+    EXPECT_TRUE(zorna.IstUserBereit(zweite.user->GetId()));
+    zorna.Shutdown();
 }
