@@ -77,10 +77,11 @@ IVerein* SchwaechsterVerein(ILogik& logik, const IVerein* ausser = nullptr) {
     return schwaechster;
 }
 
-/// The packets of that signal addressed to that manager.
-int AnzahlFuer(const CTestwelt& welt, Signal signal, std::int32_t userId) {
+/// The packets of that signal addressed to that manager, from day `ab` on.
+int AnzahlFuer(const CTestwelt& welt, Signal signal, std::int32_t userId, std::uint32_t ab = 0) {
     int anzahl = 0;
-    for (const CTestwelt::SEmpfangen* e : welt.Alle(signal)) anzahl += Enthaelt(e->Paket().m_aiEmpfaenger, userId);
+    for (const CTestwelt::SEmpfangen* e : welt.Alle(signal))
+        if (e->tag >= ab) anzahl += Enthaelt(e->Paket().m_aiEmpfaenger, userId);
     return anzahl;
 }
 
@@ -265,7 +266,8 @@ void SpieleZweiteSaison(SZweiteSaison& s) {
         }
         if (entscheidungNach != 0 && !s.entschieden && welt.Tag() >= entscheidungNach) {
             s.entschieden = true;
-            s.entlassen = AnzahlFuer(welt, Signal::Rausschmiss, s.zweiterUser) > 0;
+            // A dismissal from an earlier club of his does not answer the ultimatum.
+            s.entlassen = AnzahlFuer(welt, Signal::Rausschmiss, s.zweiterUser, s.ultimatumTag) > 0;
         }
         NimmVerein(welt, s.zweiterUser);
     }
