@@ -262,6 +262,10 @@ bool CManagerschaft::Beantworte(std::int32_t code, void* daten) {
         CZornaSignalPacket paket = Paket(daten);
         std::int32_t vertragId = -1;
         if (!paket.Pop(vertragId)) return false;
+        // A contract offered to him he signs before he answers with it: the answer alone leaves it unsigned.
+        if (signal == Signal::Trainervertragsangebot)
+            for (const std::int32_t id : Empfaenger(daten))
+                befehle.Sende(Adressat::User, id, UserBefehl::TrainervertragAnnehmen, vertragId);
         befehle.Antworte(vertragId);
         return true;
     }

@@ -384,10 +384,17 @@ private:
         case Signal::Jahreshauptversammlung: b.Antworte(Wahlempfehlung::Niemand); break;
         case Signal::Mannschaftspraemien: b.Antworte(std::uint32_t{2}); break;
         case Signal::NaechsterVertragWartet: b.Antworte(std::uint32_t{1}); break;
-        case Signal::Vereinsverhandlung:
-        case Signal::Trainervertragsangebot: {
+        case Signal::Vereinsverhandlung: {
             std::int32_t vertragId = -1;
             if (Paket(daten).Pop(vertragId)) b.Antworte(vertragId);
+            break;
+        }
+        case Signal::Trainervertragsangebot: {
+            // He signs the offered contract, then gives his answer with it; an answer alone leaves it unsigned.
+            std::int32_t vertragId = -1;
+            if (!Paket(daten).Pop(vertragId)) break;
+            befehle->Sende(Adressat::User, userId, UserBefehl::TrainervertragAnnehmen, vertragId);
+            b.Antworte(vertragId);
             break;
         }
         case Signal::EinzelgespraechThemen: {
