@@ -98,6 +98,7 @@ private:
     void WaehleKandidat(const SKandidat& kandidat, CSpieler& spieler, std::int32_t rolle);
     std::int32_t BerechneKaderRolle(float staerke) const;
 
+    void VergissAnfragenOhneVollzug();
     void ErzeugeTransferanfragen();
     void ErzeugeAnfragen(std::int32_t spielerId, const std::vector<Interessent>& interessenten);
 

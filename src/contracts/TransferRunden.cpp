@@ -5,6 +5,7 @@
 #include "contracts/SpielerVertrag.h"
 #include "contracts/TransferLogik.h"
 #include "contracts/Transfermarkt.h"
+#include "events/TransferEreignisse.h"
 #include "game/Logik.h"
 #include "people/Spieler.h"
 #include "statistics/StatistikInternational.h"
@@ -59,9 +60,7 @@ std::vector<CTeam*> CTransferLogik::GetTeamsDerRunde() {
 void CTransferLogik::BearbeiteTransferfenster(bool neuerZyklus) {
     if (neuerZyklus) {
         m_Verkaufsbedarf.Clear();
-        m_vecAngefragt.clear();
-        m_setAngefragt.clear();
-        m_mapAnfragen.clear();
+        VergissAnfragenOhneVollzug();
         LeerePools();
         SammleSpitzenvereine();
         SammleAlleLaender();
@@ -69,6 +68,22 @@ void CTransferLogik::BearbeiteTransferfenster(bool neuerZyklus) {
     BearbeiteTeams(GetTeamsDerRunde(), nullptr);
     ++m_iRundenTag;
     ErzeugeTransferanfragen();
+}
+
+// A window opens with no bids standing, except those of a move agreed before it and due inside it: the autumn's
+// agreements are carried out in January. Their player stays asked, so that no club bids for him again meanwhile.
+void CTransferLogik::VergissAnfragenOhneVollzug() {
+    std::set<std::int32_t> offen;
+    for (const CEreignis* ereignis : GetLogik()->GetEreignisse().GetEreignisseVonTyp(EreignisTyp::TransferVollzug)) {
+        const std::int32_t spielerId = static_cast<const CEreignisTransferVollzug*>(ereignis)->GetSpielerId();
+        // A player whose every bid was turned down has nothing left to carry out.
+        if (const auto eintrag = m_mapAnfragen.find(spielerId);
+            eintrag != m_mapAnfragen.end() && !eintrag->second.empty())
+            offen.insert(spielerId);
+    }
+    std::erase_if(m_mapAnfragen, [&offen](const auto& eintrag) { return !offen.contains(eintrag.first); });
+    std::erase_if(m_vecAngefragt, [&offen](std::int32_t id) { return !offen.contains(id); });
+    m_setAngefragt = {m_vecAngefragt.begin(), m_vecAngefragt.end()};
 }
 
 void CTransferLogik::BearbeiteTransferliste(bool neuerZyklus) {

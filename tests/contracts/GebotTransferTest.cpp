@@ -1,10 +1,13 @@
-// The fees of the computer clubs' July moves in a German world without a manager: each move is paid at the buyer's
-// bid, and each bid is the fee the rule prices for the player, the buying squad, the role it wants him in and the
-// number of other bidders.
+// The computer clubs' moves in a German world without a manager. In July each move is paid at the buyer's bid, and
+// each bid is the fee the rule prices for the player, the buying squad, the role it wants him in and the number of
+// other bidders. The bids of the autumn are agreements for January: the winter window opens without them, yet each
+// such move is carried out in January.
 
 #include "support/Testwelt.h"
 
 #include "contracts/TransferLogik.h"
+#include "game/Logik.h"
+#include "people/Spieler.h"
 #include "spielkern/ISpieler.h"
 #include "spielkern/IStatistikInternational.h"
 
@@ -21,10 +24,22 @@ struct SGebot {
     bool erstes = false;
 };
 
+/// One world for the suite: the summer's test plays July, the winter's test goes on from there.
+class GebotTransfer : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_pWelt = new CTestwelt({CTestwelt::kDeutschland}, 1, "3"); }
+    static void TearDownTestSuite() {
+        delete s_pWelt;
+        s_pWelt = nullptr;
+    }
+    static CTestwelt* s_pWelt;
+};
+CTestwelt* GebotTransfer::s_pWelt = nullptr;
+
 } // namespace
 
-TEST(GebotTransfer, SummerMovesArePaidAtTheBidThatThePricingRuleGives) {
-    CTestwelt welt({CTestwelt::kDeutschland}, 1, "3");
+TEST_F(GebotTransfer, SummerMovesArePaidAtTheBidThatThePricingRuleGives) {
+    CTestwelt& welt = *s_pWelt;
     ASSERT_TRUE(welt.bereit);
     ILogik& logik = welt.Logik();
     const int jahr = logik.GetDatum()->GetJahr();
@@ -72,4 +87,49 @@ TEST(GebotTransfer, SummerMovesArePaidAtTheBidThatThePricingRuleGives) {
     std::printf("bids %zu, fee bids recomputed %d (differing %d), paid moves %d of %zu\n", gebote.size(), nachgerechnet,
                 abweichend, gezahlt, transfers.size());
     EXPECT_GT(gezahlt, 20);
+}
+
+TEST_F(GebotTransfer, MovesAgreedInTheAutumnAreCarriedOutInJanuary) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.bereit);
+    ILogik& logik = welt.Logik();
+    const int jahr = logik.GetDatum()->GetMonat() >= 7 ? logik.GetDatum()->GetJahr() : logik.GetDatum()->GetJahr() - 1;
+    const std::uint32_t herbst = CDatum(jahr, 9, 1).GetJulianisch();
+    const std::uint32_t fenster = CDatum(jahr + 1, 1, 1).GetJulianisch();
+    const std::uint32_t ende = CDatum(jahr + 1, 2, 1).GetJulianisch();
+
+    // Player -> the best bid of the autumn, as it stood when it was made.
+    std::map<std::int32_t, STransferanfrage> herbstgebote;
+    while (welt.Tag() < ende) {
+        welt.Bis(welt.Tag() + 1);
+        for (const auto& [spielerId, liste] : CTransferLogik::Instance()->GetAnfragen()) {
+            if (liste.empty()) continue;
+            const auto gebot = herbstgebote.find(spielerId);
+            if (gebot != herbstgebote.end()) {
+                // Asked once, he is not bid for again until his move is done, not even when the window opens.
+                EXPECT_EQ(liste.front().m_iTeamId, gebot->second.m_iTeamId) << spielerId;
+                EXPECT_EQ(liste.front().m_u32Betrag, gebot->second.m_u32Betrag) << spielerId;
+            } else if (liste.front().m_u32Datum >= herbst && liste.front().m_u32Datum < fenster) {
+                // Agreed in the autumn: the summer's agreements fall in July and August, or on 1 January.
+                herbstgebote[spielerId] = liste.front();
+            }
+        }
+    }
+    ASSERT_GT(herbstgebote.size(), 20u) << "the autumn's transfer-list rounds made bids";
+
+    std::map<std::int32_t, std::int32_t> gezahlt;
+    std::vector<IStatistikInternational::STransferEintrag> transfers;
+    logik.GetStatistikInternational()->GetTransfersSaison(transfers);
+    for (const auto& t : transfers) gezahlt[static_cast<int>(t.Spieler)] = t.Wert3;
+    int gewechselt = 0;
+    for (const auto& [spielerId, gebot] : herbstgebote) {
+        const CSpieler* spieler = static_cast<CSpieler*>(logik.GetSpieler(spielerId));
+        ASSERT_NE(spieler, nullptr);
+        EXPECT_EQ(spieler->GetTeamId(), gebot.m_iTeamId) << spielerId << " went to the club that bid for him";
+        gewechselt += spieler->GetTeamId() == gebot.m_iTeamId;
+        if (gebot.m_bAbloese) {
+            EXPECT_EQ(static_cast<std::uint32_t>(gezahlt[spielerId]), gebot.m_u32Betrag) << spielerId;
+        }
+    }
+    std::printf("autumn bids %zu, moved in January %d\n", herbstgebote.size(), gewechselt);
 }
