@@ -8,6 +8,15 @@ class CDatum;
 class ITeam;
 class ITrainer;
 
+namespace Vertragsklausel {
+/// A manager's contract status: where he may apply while the contract runs.
+enum Typ : std::int32_t {
+    Keine = 0,         ///< Only in its last season.
+    Sondervertrag = 1, ///< Granted by the president: to clubs whose board has little trust in its manager.
+    HoehereLiga = 2,   ///< To clubs of a higher league.
+};
+} // namespace Vertragsklausel
+
 /// The contract, or job offer, between a human manager and a team.
 class ITrainerVertrag {
 public:
@@ -25,7 +34,7 @@ public:
     virtual std::uint8_t GetZusatzwert() const = 0;
     /// The 30 June on which it ends.
     virtual void GetDatumBis(CDatum& datum) const = 0;
-    /// 0 for an ordinary contract, 1 or 2 for a special one.
+    /// A `Vertragsklausel::Typ`.
     virtual std::int32_t GetStatus() const = 0;
     /// False once the manager has declined the offer.
     virtual bool IstGueltig() const = 0;

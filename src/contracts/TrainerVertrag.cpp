@@ -120,7 +120,7 @@ void CTrainerVertrag::BerechneAngebot(const CUser* user, std::int32_t teamId, bo
     SetZielpraemie2(ZuInt(ziel * 0.2));
     SetZielpraemie3(ZuInt(ziel * 0.3));
     SetDatum(Heute().MitOrdnung(0));
-    if (statusSetzen) SetStatus(1);
+    if (statusSetzen) SetStatus(Vertragsklausel::Sondervertrag);
     SetZusatzwert2(0);
 }
 

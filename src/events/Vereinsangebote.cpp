@@ -253,7 +253,7 @@ bool CEreignisVereinsangebotspoolErstellen::Execute() {
     const SUserLage lage = LageVon(m_iUserId);
     if (!lage.vertrag || !lage.liga || lage.user->m_iTrainerVertragId != -1) return false;
     const bool auslaufend = lage.vertrag->GetLaufzeit() == 1;
-    const bool gefragt = lage.vertrag->GetStatus() != 0 && m_ePhase != AngebotsPhase::Saisonende;
+    const bool gefragt = lage.vertrag->GetStatus() != Vertragsklausel::Keine && m_ePhase != AngebotsPhase::Saisonende;
     if (auslaufend || gefragt || FuehrtErsteLiga(*lage.liga, *lage.team)) {
         FuellePool(lage.user, m_ePhase);
         PlaneAngebote(*lage.user);
@@ -297,7 +297,7 @@ void CEreignisVereinsangebotspoolErstellen::PlaneAngebote(CUser& user) const {
     };
     if (m_ePhase == AngebotsPhase::Viertel) {
         anzahl = ziehe();
-    } else if (lage.vertrag->GetStatus() != 0) {
+    } else if (lage.vertrag->GetStatus() != Vertragsklausel::Keine) {
         anzahl = ziehe();
     } else if (lage.vertrag->GetLaufzeit() <= 1) {
         anzahl = 6;
@@ -335,7 +335,7 @@ void CEreignisVereinsangebotspoolErstellen::PlaneAngebote(CUser& user) const {
 
         const std::int32_t teamId = user.m_aiAngebotspool[ziehePlatz()];
         if (m_ePhase == AngebotsPhase::Halbzeit && (GetRandom()->Rand() & 1) != 0) pokalArgument = true;
-        if (lage.vertrag->GetStatus() == 0) pokalArgument = false;
+        if (lage.vertrag->GetStatus() == Vertragsklausel::Keine) pokalArgument = false;
         if (const CTeam* angebot = GetTeam(teamId)) {
             const CLiga* const liga = angebot->GetLigaObjekt();
             const std::vector<int> ids = liga ? liga->GetTeamIds() : std::vector<int>{};
@@ -403,8 +403,9 @@ bool CEreignisVereinsangebot::EntscheideAngebot() {
     const CLiga* const liga = anbieter ? anbieter->GetLigaObjekt() : nullptr;
     if (!lage.vertrag || !lage.team || !liga || lage.user->m_iTrainerVertragId != -1) return false;
     if (!lage.liga) return true;
-    if (lage.vertrag->GetStatus() == 0 && lage.vertrag->GetLaufzeit() > 1) return false;
-    if (lage.vertrag->GetStatus() == 2 && liga->GetStufe() > lage.liga->GetStufe()) return false;
+    if (lage.vertrag->GetStatus() == Vertragsklausel::Keine && lage.vertrag->GetLaufzeit() > 1) return false;
+    if (lage.vertrag->GetStatus() == Vertragsklausel::HoehereLiga && liga->GetStufe() > lage.liga->GetStufe())
+        return false;
     if (liga->GetStufe() < lage.liga->GetStufe() &&
         liga->GetPlatzierung(m_iTeamId, TabellenAnsicht::Gesamt) < liga->GetAnzahlTeams() / 2)
         return false;
@@ -606,8 +607,9 @@ bool CEreignisVereinsangebot::Execute() {
     EntscheideAngebot();
     if (m_bGefragt) return m_bWartet;
     m_bGefragt = true;
-    if (lage.vertrag->GetStatus() == 0 && lage.vertrag->GetLaufzeit() > 1) return false;
-    if (lage.vertrag->GetStatus() == 2 && liga->GetStufe() > lage.liga->GetStufe()) return false;
+    if (lage.vertrag->GetStatus() == Vertragsklausel::Keine && lage.vertrag->GetLaufzeit() > 1) return false;
+    if (lage.vertrag->GetStatus() == Vertragsklausel::HoehereLiga && liga->GetStufe() > lage.liga->GetStufe())
+        return false;
     if (!m_bAngebotBeschlossen) return false;
 
     m_bWartet = true;

@@ -200,7 +200,7 @@ bool CUser::IstMoeglicherArbeitgeber(const CVerein* verein) const {
 
 bool CUser::GetBewerbbareVereine(std::vector<IVerein*>& vereine) const {
     const CTrainerVertrag* vertrag = GetLaufenderVertrag();
-    if (!vertrag || (vertrag->GetStatus() == 0 && vertrag->GetLaufzeit() >= 2)) return false;
+    if (!vertrag || (vertrag->GetStatus() == Vertragsklausel::Keine && vertrag->GetLaufzeit() >= 2)) return false;
     for (CVerein* verein : Verwaltung<CVerein>()) {
         if (IstMoeglicherArbeitgeber(verein)) vereine.push_back(verein);
     }
@@ -213,11 +213,12 @@ bool CUser::DarfSichBewerben(std::int32_t vereinId, std::uint8_t& ueberKlausel) 
     if (!verein || !vertrag || verein->IstEigenerVereinDesBesitzers() || !verein->IstComputer() || verein->HatUser())
         return false;
     const int klausel = vertrag->GetStatus();
-    const bool erlaubt = klausel == 0   ? vertrag->GetLaufzeit() <= 1
-                         : klausel == 1 ? verein->GetVorstandsvertrauen() < 60
-                                        : klausel == 2 && verein->GetLiga() && GetProfis() &&
-                                              verein->GetLiga()->GetStufe() < GetProfis()->GetLigaStufe();
-    if (erlaubt) ueberKlausel = klausel != 0;
+    const bool erlaubt = klausel == Vertragsklausel::Keine ? vertrag->GetLaufzeit() <= 1
+                         : klausel == Vertragsklausel::Sondervertrag
+                             ? verein->GetVorstandsvertrauen() < 60
+                             : klausel == Vertragsklausel::HoehereLiga && verein->GetLiga() && GetProfis() &&
+                                   verein->GetLiga()->GetStufe() < GetProfis()->GetLigaStufe();
+    if (erlaubt) ueberKlausel = klausel != Vertragsklausel::Keine;
     return erlaubt;
 }
 

@@ -75,14 +75,14 @@ std::int32_t CUser::PruefeSondervertrag() {
     int international = 0, pokale = 0, meisterschaften = 0;
     GetDreifachzaehler(verein->GetId(), international, pokale, meisterschaften);
     const int titel = international + pokale + meisterschaften;
-    if (vertrag->GetStatus() == 1) return 5;
+    if (vertrag->GetStatus() == Vertragsklausel::Sondervertrag) return 5;
     const bool praesidentGeneigt = p >= 1 && p <= 4;
     if (jahre > 5 && titel > 2 && praesidentGeneigt) {
-        vertrag->SetStatus(1);
+        vertrag->SetStatus(Vertragsklausel::Sondervertrag);
         return 0;
     }
     if (jahre > 10 && praesidentGeneigt) {
-        vertrag->SetStatus(1);
+        vertrag->SetStatus(Vertragsklausel::Sondervertrag);
         return 1;
     }
     if (vertrag->GetLaufzeit() == 0) return 2;
