@@ -40,6 +40,17 @@ constexpr std::array<float, 4> kAngebotNachGrosszuegigkeit = {1.1f, 1.0f, 0.9f, 
 constexpr std::array<float, 3> kAngebotNachLiga = {1.0f, 0.9f, 0.8f};
 /// A player whose contract runs out, or who has none, knows his price.
 constexpr float kFreierSpieler = 1.15f;
+/// By talent 0 to 10: the fee by the buyer's estimate of it, the salary a player asks by his real talent, and the
+/// salary a team offers by its estimate. A talent the table does not reach moves nothing.
+using Talenttabelle = std::array<float, 11>;
+constexpr Talenttabelle kAbloeseNachTalent = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.05f, 1.1f, 1.1f, 1.2f, 1.2f, 1.35f};
+constexpr Talenttabelle kForderungNachTalent = {1.0f, 0.85f, 0.85f, 0.85f, 0.95f, 0.95f,
+                                                1.0f, 1.0f,  1.05f, 1.05f, 1.15f};
+constexpr Talenttabelle kAngebotNachTalent = {1.0f, 1.0f, 1.0f, 1.0f, 0.85f, 0.95f, 1.0f, 1.0f, 1.05f, 1.05f, 1.15f};
+
+float NachTalent(const Talenttabelle& tabelle, int talent) {
+    return talent >= 0 && talent < static_cast<int>(tabelle.size()) ? tabelle[static_cast<std::size_t>(talent)] : 1.0f;
+}
 
 int Niveau(const CTeam* team) {
     const CLand* const land = team ? Finde<CLand>(team->GetLandId()) : nullptr;
@@ -94,16 +105,7 @@ std::uint64_t BerechneAbloese(std::int32_t rolle, const CSpieler* spieler, const
         const int abstand = std::clamp(LigaStufe(eigenesTeam) - LigaStufe(team), -3, 3);
         f *= kAbloeseNachLigaabstand[abstand + 3];
     }
-    switch (spieler->GetGeschaetztesTalent(team ? team->GetId() : -1)) {
-    case 4: f *= 1.0f; break;
-    case 5: f *= 1.05f; break;
-    case 6:
-    case 7: f *= 1.1f; break;
-    case 8:
-    case 9: f *= 1.2f; break;
-    case 10: f *= 1.35f; break;
-    default: break;
-    }
+    f *= NachTalent(kAbloeseNachTalent, spieler->GetGeschaetztesTalent(team ? team->GetId() : -1));
     f *= Potenz(1.05f, konkurrenten);
     if (IstNationalspieler(spieler)) f *= 1.15f;
     f *= kAbloeseNachPaar[Paarstreuung(spieler, team)];
@@ -126,19 +128,7 @@ std::int32_t BerechneGehaltsforderung(const CSpieler* spieler, const CTeam* team
     f *= LandesFaktorKaeufer(team);
     if (IstNationalspieler(spieler)) f *= 1.05f;
     if (const int paar = Paarstreuung(spieler, team); paar < 3) f *= kGehaltNachPaar[paar];
-    switch (spieler->GetTalent()) {
-    case 1:
-    case 2:
-    case 3: f *= 0.85f; break;
-    case 4:
-    case 5: f *= 0.95f; break;
-    case 6:
-    case 7: f *= 1.0f; break;
-    case 8:
-    case 9: f *= 1.05f; break;
-    case 10: f *= 1.15f; break;
-    default: break;
-    }
+    f *= NachTalent(kForderungNachTalent, spieler->GetTalent());
     if (IstSpaeterVertrag(vertrag) || (!vertrag && !fuerLaufendenVertrag)) f *= kFreierSpieler;
     return ZuInt(static_cast<double>(basis) * f.Wert());
 }
@@ -162,16 +152,7 @@ std::int32_t BerechneAngebotswert(std::int32_t rolle, const CTeam* team, const C
     f *= Potenz(1.03f, konkurrenten);
     if (IstNationalspieler(spieler)) f *= 1.05f;
     if (const int paar = Paarstreuung(spieler, team); paar < 3) f *= kGehaltNachPaar[paar];
-    switch (spieler->GetGeschaetztesTalent(team ? team->GetId() : -1)) {
-    case 4: f *= 0.85f; break;
-    case 5: f *= 0.95f; break;
-    case 6:
-    case 7: f *= 1.0f; break;
-    case 8:
-    case 9: f *= 1.05f; break;
-    case 10: f *= 1.15f; break;
-    default: break;
-    }
+    f *= NachTalent(kAngebotNachTalent, spieler->GetGeschaetztesTalent(team ? team->GetId() : -1));
     if (IstSpaeterVertrag(vertrag) || !vertrag) f *= kFreierSpieler;
     return ZuInt(static_cast<double>(basis) * f.Wert());
 }
