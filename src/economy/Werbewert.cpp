@@ -123,9 +123,9 @@ double Sponsorwert(const CWerbepartner& partner, const CTeam& team, const CVerei
     if (landespokal && landespokal->GetTitelverteidiger() == team.GetId()) wert *= 1.1;
     const CLiga* liga = team.GetLigaObjekt();
     if (liga && liga->GetStufe() == 0 && team.GetPlatzVorsaison() == 0) wert *= 1.25;
-    const auto typ = land ? Zahl(land->GetTyp()) : 0;
-    if (typ == 1) wert *= 0.9;
-    if (typ == 6 || typ == 7) wert *= 1.2;
+    const LaenderTyp typ = land ? land->GetTyp() : LaenderTyp::Keines;
+    if (typ == LaenderTyp::FRA) wert *= 0.9;
+    if (typ == LaenderTyp::ITA || typ == LaenderTyp::ESP) wert *= 1.2;
     return wert;
 }
 

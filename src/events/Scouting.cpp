@@ -319,7 +319,6 @@ bool CEreignisTalentsucher::Execute() {
 }
 
 void CEreignisTalentsucher::Platziere(CSpieler& talent, const CVerein& verein, const CAngestellte& scout) {
-    constexpr int kSonderland = 12;
     std::vector<const CVerein*> kandidaten;
     const CLand* const land = Finde<CLand>(verein.GetLandId());
     for (const CVerein* anderer : Verwaltung<CVerein>()) {
@@ -330,7 +329,7 @@ void CEreignisTalentsucher::Platziere(CSpieler& talent, const CVerein& verein, c
         }
         const CTeam* const profis = GetTeam(anderer->GetProfisId());
         if (anderer->GetLandId() != verein.GetLandId() || !profis || profis->GetLigaId() != -1) continue;
-        if (land && Zahl(land->GetTyp()) == kSonderland && gleicherVerband) continue;
+        if (land && land->GetTyp() == LaenderTyp::GER && gleicherVerband) continue;
         kandidaten.push_back(anderer);
     }
     if (kandidaten.empty()) return;
@@ -341,34 +340,37 @@ void CEreignisTalentsucher::Platziere(CSpieler& talent, const CVerein& verein, c
 
 void CEreignisTalentsucher::FormeFaehigkeiten(CSpieler& talent) {
     const bool torwart = talent.IstTorwart();
-    static constexpr std::array<int, 5> kTorwart{15, 11, 13, 14, 18};
-    static constexpr std::array<int, 7> kFeld{1, 9, 8, 10, 3, 5, 6};
+    using namespace Faehigkeit;
+    static constexpr std::array<int, 5> kTorwart{Herauslaufen, Reflexe, Paraden, Lufthoheit, Ballsicherheit};
+    static constexpr std::array<int, 7> kFeld{Schnelligkeit,    Schusskraft, Schussgenauigkeit, Technik,
+                                              Spielintelligenz, Zweikampf,   Kopfball};
     const std::span<const int> faehigkeiten = torwart ? std::span<const int>(kTorwart) : std::span<const int>(kFeld);
     for (const int f : faehigkeiten) talent.SetFaehigkeit(f, 1);
     for (int jahr = 15; jahr < talent.GetAlter(); ++jahr) {
         for (const int f : faehigkeiten) {
-            if (Zufall(100) < 35) talent.SetFaehigkeit(f, std::min(talent.GetFaehigkeit(f) + 1, 15));
+            if (Zufall(100) < 35) talent.SetFaehigkeit(f, std::min(talent.GetFaehigkeit(f) + 1, kHoechstwert));
         }
     }
-    const auto plusZwei = [&](int f) { talent.SetFaehigkeit(f, std::min(talent.GetFaehigkeit(f) + 2, 15)); };
+    const auto plusZwei = [&](int f) { talent.SetFaehigkeit(f, std::min(talent.GetFaehigkeit(f) + 2, kHoechstwert)); };
     if (torwart) {
         plusZwei(kTorwart[Zufall(static_cast<std::uint32_t>(kTorwart.size()))]);
         return;
     }
     const CLand* const land = talent.GetLandObjekt();
-    const int typ = land ? Zahl(land->GetTyp()) : 0;
+    const LaenderTyp typ = land ? land->GetTyp() : LaenderTyp::Keines;
     // Each football nation has its strength.
-    if (typ == 3)
-        plusZwei(10);
-    else if (IstEinsVon(typ, 4, 7))
-        plusZwei(8);
-    else if (IstEinsVon(typ, 6, 8))
-        plusZwei(3);
-    else if (IstEinsVon(typ, 10, 26, 50))
-        plusZwei(6);
-    else if (IstEinsVon(typ, 12, 18))
-        plusZwei(5);
-    if (land && land->GetKontinent() == Kontinent::Afrika) plusZwei(1);
+    using L = LaenderTyp;
+    if (typ == L::BRA)
+        plusZwei(Technik);
+    else if (IstEinsVon(typ, L::POR, L::ESP))
+        plusZwei(Schussgenauigkeit);
+    else if (IstEinsVon(typ, L::ITA, L::NED))
+        plusZwei(Spielintelligenz);
+    else if (IstEinsVon(typ, L::ENG, L::NOR, L::SCO))
+        plusZwei(Kopfball);
+    else if (IstEinsVon(typ, L::GER, L::IRL))
+        plusZwei(Zweikampf);
+    if (land && land->GetKontinent() == Kontinent::Afrika) plusZwei(Schnelligkeit);
     talent.BerechnePositionsstaerken();
 }
 
