@@ -26,11 +26,89 @@ std::u16string BreiterText(const CBefehlsDaten& daten, std::size_t offset = 0) {
     return text;
 }
 
+/// The club text command carries at most this many UTF-16 units, the terminator included.
+constexpr int kVereinstextEinheiten = 883;
+/// A logo's file name, as many UTF-16 units as a path may have.
+constexpr int kLogoEinheiten = 260;
+
+/// A key and its text; a packet that ends early keeps the text read so far.
+bool LiesVereinstext(CBefehlsDaten daten, std::uint32_t& schluessel, std::u16string& text) {
+    CZornaPacket paket(daten.Daten(), daten.Groesse());
+    if (!paket.UnpackData() || !paket.Pop(schluessel)) return false;
+    for (int i = 0; i < kVereinstextEinheiten; ++i) {
+        std::uint16_t zeichen = 0;
+        if (!paket.Pop(zeichen) || zeichen == 0) break;
+        text += static_cast<char16_t>(zeichen);
+    }
+    return true;
+}
+
+/// A logo's file name; none when the packet ends before its terminator.
+std::optional<std::u16string> LiesLogo(CBefehlsDaten daten) {
+    CZornaPacket paket(daten.Daten(), daten.Groesse());
+    if (!paket.UnpackData()) return std::nullopt;
+    std::u16string text;
+    for (int i = 0; i < kLogoEinheiten; ++i) {
+        std::uint16_t zeichen = 0;
+        if (!paket.Pop(zeichen)) return std::nullopt;
+        if (zeichen == 0) break;
+        text += static_cast<char16_t>(zeichen);
+    }
+    return text;
+}
+
+/// A line-up that the owner gives or suggests to his trainer: unknown player IDs are left out.
+struct SAufstellungsvorgabe {
+    std::vector<ISpieler*> elf;
+    std::vector<ISpieler*> bank;
+    std::int32_t system = 0;
+    std::int32_t wert1 = 0;
+    std::int32_t wert2 = 0;
+};
+
+std::optional<SAufstellungsvorgabe> LiesAufstellung(CBefehlsDaten daten) {
+    CZornaPacket paket(daten.Daten(), daten.Groesse());
+    const auto liste = [&](std::vector<ISpieler*>& spieler) {
+        std::uint32_t anzahl = 0;
+        if (!paket.Pop(anzahl) || anzahl > paket.GetRest() / 4) return false;
+        for (; anzahl > 0; --anzahl) {
+            std::uint32_t id = 0;
+            if (!paket.Pop(id)) return false;
+            if (CSpieler* einer = Finde<CSpieler>(static_cast<std::int32_t>(id))) spieler.push_back(einer);
+        }
+        return true;
+    };
+    SAufstellungsvorgabe vorgabe;
+    std::uint32_t system = 0, wert1 = 0, wert2 = 0;
+    if (!paket.UnpackData() || !liste(vorgabe.elf) || !liste(vorgabe.bank) || !paket.Pop(system) || !paket.Pop(wert1) ||
+        !paket.Pop(wert2))
+        return std::nullopt;
+    vorgabe.system = static_cast<std::int32_t>(system);
+    vorgabe.wert1 = static_cast<std::int32_t>(wert1);
+    vorgabe.wert2 = static_cast<std::int32_t>(wert2);
+    return vorgabe;
+}
+
+std::optional<std::vector<SBlockvorschlag>> LiesBlockbau(CBefehlsDaten daten) {
+    CZornaPacket paket(daten.Daten(), daten.Groesse());
+    std::uint32_t anzahl = 0;
+    if (!paket.UnpackData() || !paket.Pop(anzahl) || anzahl > paket.GetRest() / sizeof(SBlockvorschlag))
+        return std::nullopt;
+    std::vector<SBlockvorschlag> bloecke(anzahl);
+    for (SBlockvorschlag& block : bloecke)
+        if (!paket.Pop(block.iBlock) || !paket.Pop(block.iRaenge) || !paket.Pop(block.iKosten) ||
+            !paket.Pop(block.u8Flag) || !paket.Pop(block.u8Reserviert) || !paket.Pop(block.u16Fuellung) ||
+            !paket.Pop(block.iPlaetze))
+            return std::nullopt;
+    return bloecke;
+}
+
 } // namespace
 
 std::int32_t CUser::HandleBefehl(std::uint32_t code, CBefehlsDaten daten) {
     MarkChanged();
-    if (code - 0x5000005u > 362u) return 0;
+    if (code < static_cast<std::uint32_t>(B::TerminEintragen) || code > static_cast<std::uint32_t>(B::Nationalteamwert))
+        return 0;
     const auto befehl = static_cast<UserBefehl>(code);
     for (auto gruppe : {&CUser::SpielvorbereitungsBefehl, &CUser::TrainingsplanBefehl, &CUser::KalenderBefehl,
                         &CUser::KarriereBefehl, &CUser::BesitzBefehl, &CUser::PrivatBefehl, &CUser::VertragsBefehl}) {
@@ -404,18 +482,11 @@ std::optional<std::int32_t> CUser::BesitzBefehl(UserBefehl befehl, CBefehlsDaten
     case B::BesitzPersonalZumSaisonendeEntlassen:
         return anTeile(GetBesitzvereinObjekt(), VB::ZumSaisonendeEntlassen, true);
     case B::Vereinstext: {
-        CZornaPacket paket(daten.Daten(), daten.Groesse());
         CVereinsbestandteileUser* teile = GetVereinsbestandteile();
         std::uint32_t schluessel = 0;
-        if (!teile || !paket.UnpackData() || !paket.Pop(schluessel)) return 0;
-        // At most 883 UTF-16 units, the last of them the terminator.
         std::u16string text;
-        for (int i = 0; i < 883; ++i) {
-            std::uint16_t zeichen = 0;
-            if (!paket.Pop(zeichen) || zeichen == 0) break;
-            text += static_cast<char16_t>(zeichen);
-        }
-        teile->SetText(static_cast<std::int32_t>(schluessel), text);
+        if (teile && LiesVereinstext(daten, schluessel, text))
+            teile->SetText(static_cast<std::int32_t>(schluessel), text);
         return 0;
     }
     default: break;
@@ -463,27 +534,12 @@ std::optional<std::int32_t> CUser::BesitzBefehl(UserBefehl befehl, CBefehlsDaten
     case B::ArbeitsmarktFuellen: eigener.FuelleArbeitsmarkt(); return 0;
     case B::AufstellungVorgeben:
     case B::AufstellungVorschlagen: {
-        CZornaPacket paket(daten.Daten(), daten.Groesse());
-        std::vector<ISpieler*> elf, bank;
-        const auto liste = [&](std::vector<ISpieler*>& spieler) {
-            std::uint32_t anzahl = 0;
-            if (!paket.Pop(anzahl) || anzahl > paket.GetRest() / 4) return false;
-            for (; anzahl > 0; --anzahl) {
-                std::uint32_t id = 0;
-                if (!paket.Pop(id)) return false;
-                if (CSpieler* einer = Finde<CSpieler>(static_cast<std::int32_t>(id))) spieler.push_back(einer);
-            }
-            return true;
-        };
-        std::uint32_t a = 0, b = 0, c = 0;
-        if (!paket.UnpackData() || !liste(elf) || !liste(bank) || !paket.Pop(a) || !paket.Pop(b) || !paket.Pop(c))
-            return 0;
+        const std::optional<SAufstellungsvorgabe> v = LiesAufstellung(daten);
+        if (!v) return 0;
         if (befehl == B::AufstellungVorgeben)
-            eigener.AufstellungVorgeben(elf, bank, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b),
-                                        static_cast<std::int32_t>(c));
+            eigener.AufstellungVorgeben(v->elf, v->bank, v->system, v->wert1, v->wert2);
         else
-            eigener.AufstellungVorschlagen(elf, bank, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b),
-                                           static_cast<std::int32_t>(c));
+            eigener.AufstellungVorschlagen(v->elf, v->bank, v->system, v->wert1, v->wert2);
         return 0;
     }
     case B::Beobachten:
@@ -505,19 +561,12 @@ std::optional<std::int32_t> CUser::BesitzBefehl(UserBefehl befehl, CBefehlsDaten
         return 0;
     case B::BesitzLogoKlein:
     case B::BesitzLogo: {
-        CZornaPacket paket(daten.Daten(), daten.Groesse());
-        if (!paket.UnpackData()) return 0;
-        std::u16string text;
-        for (int i = 0; i < 260; ++i) {
-            std::uint16_t zeichen = 0;
-            if (!paket.Pop(zeichen)) return 0;
-            if (zeichen == 0) break;
-            text += static_cast<char16_t>(zeichen);
-        }
+        const std::optional<std::u16string> datei = LiesLogo(daten);
+        if (!datei) return 0;
         if (befehl == B::BesitzLogo)
-            GetBesitzvereinObjekt()->SetLogo(text);
+            GetBesitzvereinObjekt()->SetLogo(*datei);
         else
-            GetBesitzvereinObjekt()->SetLogoSmall(text);
+            GetBesitzvereinObjekt()->SetLogoSmall(*datei);
         return 0;
     }
     case B::TribueneBauen:
@@ -529,19 +578,9 @@ std::optional<std::int32_t> CUser::BesitzBefehl(UserBefehl befehl, CBefehlsDaten
     case B::StadionAusbauen:
         if (d0) eigener.BaueStadion(*d0);
         return 0;
-    case B::Blockbau: {
-        CZornaPacket paket(daten.Daten(), daten.Groesse());
-        std::uint32_t anzahl = 0;
-        if (!paket.UnpackData() || !paket.Pop(anzahl) || anzahl > paket.GetRest() / sizeof(SBlockvorschlag)) return 0;
-        std::vector<SBlockvorschlag> bloecke(anzahl);
-        for (SBlockvorschlag& block : bloecke)
-            if (!paket.Pop(block.iBlock) || !paket.Pop(block.iRaenge) || !paket.Pop(block.iKosten) ||
-                !paket.Pop(block.u8Flag) || !paket.Pop(block.u8Reserviert) || !paket.Pop(block.u16Fuellung) ||
-                !paket.Pop(block.iPlaetze))
-                return 0;
-        eigener.StarteBlockbau(bloecke);
+    case B::Blockbau:
+        if (const auto bloecke = LiesBlockbau(daten)) eigener.StarteBlockbau(*bloecke);
         return 0;
-    }
     case B::GelaendeVorschlag:
         if (d0) {
             SBauvorschlag vorschlag;
