@@ -99,12 +99,12 @@ bool CVerein::IstEigenerVereinDesBesitzers() const {
 
 std::uint8_t CVerein::GetUserZaehler1() const {
     const CVereinsbestandteileUser* const teile = ::GetVereinsbestandteileUser(this);
-    return teile ? teile->GetZaehler1() : 0;
+    return teile ? teile->GetProfisImAmateurteam() : 0;
 }
 
 std::uint8_t CVerein::GetUserZaehler2() const {
     const CVereinsbestandteileUser* const teile = ::GetVereinsbestandteileUser(this);
-    return teile ? teile->GetZaehler2() : 0;
+    return teile ? teile->GetAmateureImProfiteam() : 0;
 }
 
 const std::vector<std::int32_t>* CVerein::GetGescouteteSpieler() {

@@ -155,9 +155,11 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
     case B::SpielerEntlassen: EntlasseSpieler(spieler); return 0;
     case B::SpielerVerschieben:
         if (const auto d = daten.Lies<SVerschiebeBefehl>()) {
-            const auto ziel = static_cast<KaderTyp>(d->m_iZiel);
-            if (IstEinsVon(d->m_iZiel, 0, 1, 4, 5))
-                if (CSpieler* const s = Finde<CSpieler>(d->m_iSpielerId)) VerschiebeSpieler(s, ziel);
+            // A club's own squads only; the national teams are not the club's to fill.
+            using enum KaderTyp;
+            if (IstEinsVon(d->m_iZiel, Zahl(Profis), Zahl(Amateure), Zahl(AJugend), Zahl(BJugend)))
+                if (CSpieler* const s = Finde<CSpieler>(d->m_iSpielerId))
+                    VerschiebeSpieler(s, static_cast<KaderTyp>(d->m_iZiel));
         }
         return 0;
     case B::SpielerZuProfis:
@@ -168,8 +170,8 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
         if (!spieler || !kader || kader->EnthaeltSpieler(spieler->GetId()) || !EntferneSpieler(spieler, true)) return 0;
         kader->AddSpieler(spieler, false);
         // Counts the players whose contract does not suit their team.
-        if (teile && profis && spieler->SpieltBeiAmateuren()) teile->AendereZaehler2(1);
-        if (teile && !profis && !spieler->SpieltBeiAmateuren()) teile->AendereZaehler1(1);
+        if (teile && profis && spieler->SpieltBeiAmateuren()) teile->AendereAmateureImProfiteam(1);
+        if (teile && !profis && !spieler->SpieltBeiAmateuren()) teile->AendereProfisImAmateurteam(1);
         return 0;
     }
     case B::WertAJugend:
@@ -287,7 +289,8 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
         if (teile && teile->GetHeimspieloption() != 1) teile->SetHeimspieloption(1);
         return 0;
     case B::Fanaktion:
-        if (wert && IstEinsVon(*wert, 0, 1, 2, 3)) SichereFans().Fanaktion(static_cast<FanaktionTyp>(*wert));
+        if (wert && *wert >= Zahl(FanaktionTyp::GrosseWerbung) && *wert <= Zahl(FanaktionTyp::Rivalitaet))
+            SichereFans().Fanaktion(static_cast<FanaktionTyp>(*wert));
         return 0;
     case B::Fanbetreuung:
         if (teile && wert) teile->AddFanbetreuung(*wert);
@@ -307,8 +310,8 @@ void CVerein::EntlasseSpieler(CSpieler* spieler) {
     if (CVereinsbestandteileUser* const teile = ::GetVereinsbestandteileUser(this)) {
         const CTeam* const team = spieler->GetTeamObjekt();
         const bool amateurteam = team && team->GetTeamTyp() == TeamTyp::UserAmateure;
-        if (amateurteam && !spieler->SpieltBeiAmateuren()) teile->AendereZaehler1(-1);
-        if (!amateurteam && spieler->SpieltBeiAmateuren()) teile->AendereZaehler2(-1);
+        if (amateurteam && !spieler->SpieltBeiAmateuren()) teile->AendereProfisImAmateurteam(-1);
+        if (!amateurteam && spieler->SpieltBeiAmateuren()) teile->AendereAmateureImProfiteam(-1);
     }
     EntferneSpieler(spieler, false);
 }
@@ -398,7 +401,7 @@ std::int32_t CVerein::StadionBefehl(CStadion& stadion, VereinBefehl befehl, CBef
     case B::AnlageZuruecksetzen:
         if (const auto art = daten.Lies<AnlagenArt>()) {
             if (*art == AnlagenArt::Anlage16) {
-                for (int block = 0; block < 14; ++block) stadion.SetBlockAnlage16(block, 0);
+                for (int block = 0; block < STADION_BLOECKE; ++block) stadion.SetBlockAnlage16(block, 0);
             } else {
                 stadion.BauzustandZuruecksetzen(*art);
             }

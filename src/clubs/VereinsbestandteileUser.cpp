@@ -120,9 +120,9 @@ void Teile::Felder(Archiv& a, bool voll) {
         m_Finanzen.Pack(a.Strom());
     else if (a.Ok())
         m_Finanzen.Unpack(a.Strom());
-    a(m_u8Zaehler1, m_u8Zaehler2, m_iImagewert, m_iReserve, m_au16Kartenpreise, m_u8Heimspieloption, m_iFanbetreuung,
-      m_iAuswaertsfans, m_u8GelaendeFlag, m_u16Saisonstand, m_viAufstellungsausschluesse, m_viAufstellungsvorzuege,
-      m_viGescouteteSpieler, m_vPaare, m_u8DauerkartenProzent);
+    a(m_u8ProfisImAmateurteam, m_u8AmateureImProfiteam, m_iImagewert, m_iReserve, m_au16Kartenpreise,
+      m_u8Heimspieloption, m_iFanbetreuung, m_iAuswaertsfans, m_u8GelaendeFlag, m_u16Saisonstand,
+      m_viAufstellungsausschluesse, m_viAufstellungsvorzuege, m_viGescouteteSpieler, m_vPaare, m_u8DauerkartenProzent);
     for (auto& plan : m_apTrainingsplaene) a(*plan);
     a(m_aviTrainingsgruppen, m_vSpieltagseintraege, m_bKartenverkauf, m_mapBonusspieler, m_viBonusEntzug,
       m_iFanbetreuungSumme, m_viFrontendListe, m_au8Veranstaltungszaehler, m_vOptionen, m_viEinstellungen,

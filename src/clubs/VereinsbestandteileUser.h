@@ -184,10 +184,15 @@ public:
     bool ClearTrainingsgruppen();
 
     // The club's own players
-    std::uint8_t GetZaehler1() const { return m_u8Zaehler1; }
-    std::uint8_t GetZaehler2() const { return m_u8Zaehler2; }
-    void AendereZaehler1(std::int32_t aenderung) { Setze(m_u8Zaehler1, std::clamp(m_u8Zaehler1 + aenderung, 0, 255)); }
-    void AendereZaehler2(std::int32_t aenderung) { Setze(m_u8Zaehler2, std::clamp(m_u8Zaehler2 + aenderung, 0, 255)); }
+    /// The players with a professional contract in the amateur team, and with an amateur contract in the first team.
+    std::uint8_t GetProfisImAmateurteam() const { return m_u8ProfisImAmateurteam; }
+    std::uint8_t GetAmateureImProfiteam() const { return m_u8AmateureImProfiteam; }
+    void AendereProfisImAmateurteam(std::int32_t aenderung) {
+        Setze(m_u8ProfisImAmateurteam, std::clamp(m_u8ProfisImAmateurteam + aenderung, 0, 255));
+    }
+    void AendereAmateureImProfiteam(std::int32_t aenderung) {
+        Setze(m_u8AmateureImProfiteam, std::clamp(m_u8AmateureImProfiteam + aenderung, 0, 255));
+    }
     void AddBonusspieler(std::int32_t spielerId);
     void RemoveBonusspieler(std::int32_t spielerId);
     void RemoveSchwaechstenBonusspieler();
@@ -247,8 +252,8 @@ private:
     std::vector<std::int32_t> m_viAufstellungsausschluesse;
     std::vector<std::int32_t> m_viAufstellungsvorzuege;
     std::vector<std::int32_t> m_viGescouteteSpieler;
-    std::uint8_t m_u8Zaehler1 = 0;
-    std::uint8_t m_u8Zaehler2 = 0;
+    std::uint8_t m_u8ProfisImAmateurteam = 0;
+    std::uint8_t m_u8AmateureImProfiteam = 0;
     std::int32_t m_iReserve = 0;
     std::array<std::uint16_t, 5> m_au16Kartenpreise{13, 7, 19, 9, 63};
     std::uint8_t m_u8DauerkartenProzent = 0;

@@ -10,7 +10,6 @@
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
-#include "world/Saisonkalender.h"
 
 class CUser;
 class CVerein;

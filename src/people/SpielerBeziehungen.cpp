@@ -75,7 +75,9 @@ bool CSpieler::DarfJetztWechseln() const {
 // Line-ups.
 
 CAufstellung* CSpieler::GetAufstellung(std::int32_t teamArt) const {
-    CTeam* team = teamArt == 0 ? GetTeamObjekt() : teamArt == 1 ? GetNationalteam() : nullptr;
+    CTeam* team = teamArt == TeamArt::Verein     ? GetTeamObjekt()
+                  : teamArt == TeamArt::National ? GetNationalteam()
+                                                 : nullptr;
     return team ? team->GetAufstellungObjekt() : nullptr;
 }
 

@@ -133,7 +133,7 @@ int CSpieler::VerhaengeInterneStrafe(const SDisziplinarVerstoss& strafe) {
     }
 
     SetWochenInterneSperre(wochen);
-    if (wochen > 0 && team) VerlasseAufstellung(0);
+    if (wochen > 0 && team) VerlasseAufstellung(TeamArt::Verein);
 
     if (urteil != Strafurteil::ZuMild && user && team) {
         const int disziplin = ZuInt(team->GetDisziplin() * 1.2);

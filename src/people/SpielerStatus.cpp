@@ -153,7 +153,7 @@ bool CSpieler::GetVerletzungEnde(CDatum& datum) const {
 
 bool CSpieler::PruefeVerletzungWerte() const {
     const CVerletzung* verletzung = GetVerletzungObjekt();
-    return verletzung && verletzung->GetTyp() != -1 && verletzung->GetOperation() == 1;
+    return verletzung && verletzung->GetTyp() != -1 && verletzung->GetOperation() == OperationsStand::Geplant;
 }
 
 // Availability.
@@ -174,7 +174,7 @@ bool CSpieler::IstEinsatzbereit(std::int32_t wettbewerbId, SpielTyp art, std::in
     if (IstVerletzt()) return false;
     if (wettbewerbId != -1 && GetSperrSpiele(wettbewerbId, art) > 0) return false;
     if (PruefeAnwesenheit(Anwesenheit::Verfuegbar)) return true;
-    return teamArt == 1 && Hat(Flag::AbwesendNationalteam);
+    return teamArt == TeamArt::National && Hat(Flag::AbwesendNationalteam);
 }
 
 std::int32_t CSpieler::GetAbwesenheitsGrund() const {

@@ -75,8 +75,8 @@ void CSpieler::Verletzen(std::int32_t typ, std::uint8_t ursache, bool aufstellun
     }
     SetDieseSaisonSchonVerletzt(true);
     if (!aufstellungBehalten) {
-        if (team) VerlasseAufstellung(0);
-        if (GetNationalteam()) VerlasseAufstellung(1);
+        if (team) VerlasseAufstellung(TeamArt::Verein);
+        if (GetNationalteam()) VerlasseAufstellung(TeamArt::National);
     }
     MarkChanged();
 }

@@ -69,7 +69,7 @@ void CSpieler::SetTeamId(std::int32_t teamId) {
     const CKader* neuesTeam = teamId == -1 ? nullptr : Finde<CKader>(teamId);
     bool vereinswechsel = alt == -1 || teamId == -1;
     if (alt != -1 && teamId != -1) {
-        int note = GetNotenschnittImTeam(0);
+        int note = GetNotenschnittImTeam(TeamArt::Verein);
         note = std::clamp(note == 0 ? kMittlereNote : note, 100, 600);
         SetForm(100 - (note - 250) / 10);
         vereinswechsel = !altesTeam || !neuesTeam || altesTeam->GetVereinId() != neuesTeam->GetVereinId();

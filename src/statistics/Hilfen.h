@@ -11,7 +11,6 @@
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
-#include "world/Saisonkalender.h"
 
 /// The stream form of a plain record `e`.
 #define STATISTIK_FELDER(Typ, ...)                                                                                     \

@@ -15,7 +15,6 @@
 #include "match/Taktik.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
-#include "platform/Dateien.h"
 #include "spielkern/signale/TeamSignale.h"
 #include "statistics/StatistikManager.h"
 #include "statistics/StatistikNationalteam.h"

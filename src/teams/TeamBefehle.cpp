@@ -10,7 +10,6 @@
 #include "match/Spielbericht.h"
 #include "match/Taktik.h"
 #include "people/Spieler.h"
-#include "platform/Dateien.h"
 #include "spielkern/befehle/SpielberechnungBefehle.h"
 #include "teams/Team.h"
 #include "training/Trainingslager.h"
