@@ -37,8 +37,8 @@ enum class Saisonstand : std::uint16_t {
     Tabellenfuehrer = 0x01,
     AufAbstiegsplatz = 0x02,
     MeisterschaftEntschieden = 0x04,
-    Wettbewerbsbedingung2 = 0x08,
-    Wettbewerbsbedingung1 = 0x10,
+    ChampionsLeagueSicher = 0x08, ///< A place in the Champions League is certain.
+    UefaCupSicher = 0x10,         ///< A place in the UEFA Cup is certain.
     AbstiegEntschieden = 0x20,
     KlassenerhaltSicher = 0x40,
     WarAufAbstiegsplatz = 0x80,

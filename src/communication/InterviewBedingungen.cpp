@@ -310,14 +310,14 @@ bool CInterviews::PruefeSaisonfinale(CLiga& liga) {
         name = "LIGAPERSPEKTIVENSAISONFINALEDRITTERMEISTERSCHAFTMOEGLICH";
     else if (PruefeErsterUndPunktgleich(liga))
         name = "LIGAPERSPEKTIVENSAISONFINALEERSTERUNDPUNKTGLEICH";
-    else if (!Stand(verein, Saisonstand::Wettbewerbsbedingung2) &&
+    else if (!Stand(verein, Saisonstand::ChampionsLeagueSicher) &&
              m_pUserTeam->PruefeWettbewerbsbedingung(Wettbewerbsbedingung::ChampionsLeaguePlatz))
         name = "LIGAPERSPEKTIVENSAISONFINALESICHERCHAMPIONSLEAGUE";
     else if (!Stand(verein, Saisonstand::AbstiegEntschieden) && abstieg == PlatzStatus::Sicher)
         name = "LIGAPERSPEKTIVENSAISONFINALESICHERABGESTIEGEN";
     else if (liga.IstAbstiegsplatzTeam(id) && abstieg == PlatzStatus::Offen)
         name = "LIGAPERSPEKTIVENSAISONFINALEABSTIEGSPLATZABERNICHTSICHERABGESTIEGEN";
-    else if (!Stand(verein, Saisonstand::Wettbewerbsbedingung1) &&
+    else if (!Stand(verein, Saisonstand::UefaCupSicher) &&
              m_pUserTeam->PruefeWettbewerbsbedingung(Wettbewerbsbedingung::UefaCupPlatz))
         name = "LIGAPERSPEKTIVENSAISONFINALESICHERUEFACUP";
     else if (!liga.IstAbstiegsplatzTeam(id) && abstieg == PlatzStatus::Offen)

@@ -382,9 +382,9 @@ void CLiga::NachLigaspielUser(CTeam* team, CSpielbericht* bericht) {
     if (merke(Saisonstand::AbstiegEntschieden, abstieg == PlatzStatus::Sicher))
         verein->SetzeBitsetBit(VereinsBit::AbstiegEntschieden, true);
     if (PruefeAufstieg(id) == PlatzStatus::Sicher) verein->SetzeBitsetBit(VereinsBit::AufstiegEntschieden, true);
-    const bool championsLeague = merke(Saisonstand::Wettbewerbsbedingung2,
+    const bool championsLeague = merke(Saisonstand::ChampionsLeagueSicher,
                                        team->PruefeWettbewerbsbedingung(Wettbewerbsbedingung::ChampionsLeaguePlatz));
     const bool uefaCup =
-        merke(Saisonstand::Wettbewerbsbedingung1, team->PruefeWettbewerbsbedingung(Wettbewerbsbedingung::UefaCupPlatz));
+        merke(Saisonstand::UefaCupSicher, team->PruefeWettbewerbsbedingung(Wettbewerbsbedingung::UefaCupPlatz));
     if (championsLeague || uefaCup) verein->SetzeBitsetBit(VereinsBit::Wettbewerbsbedingung, true);
 }
