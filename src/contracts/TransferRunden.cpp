@@ -310,8 +310,9 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
         for (int teil = 0; teil < kTeile; ++teil) irgendwo = irgendwo || gesucht[teil][rolle];
         if (!irgendwo) continue;
         const auto [min, max] = m_aBaender[rolle];
-        auto it = std::partition_point(pool.nachStaerke.begin(), pool.nachStaerke.end(),
-                                       [&pool, min](std::size_t platz) { return pool.spieler[platz].staerke < min; });
+        auto it =
+            std::partition_point(pool.nachStaerke.begin(), pool.nachStaerke.end(),
+                                 [&pool, min = min](std::size_t platz) { return pool.spieler[platz].staerke < min; });
         for (; it != pool.nachStaerke.end() && pool.spieler[*it].staerke <= max; ++it) {
             const SPoolSpieler& p = pool.spieler[*it];
             // A stronger role's band may overlap this one's, and takes the player first.
