@@ -2,6 +2,7 @@
 
 #include "foundation/Archiv.h"
 #include "foundation/Basis.h"
+#include "foundation/Log.h"
 #include "foundation/Xml.h"
 #include "game/Logik.h"
 #include "platform/Text.h"
@@ -32,9 +33,15 @@ protected:
     bool ReadObjects(const char* fileName, std::string_view format, Read read) {
         if (!Load(fileName)) return false;
         const CXmlKnoten file = Suche("File");
-        if (file.Attribut("Fileinfo") != format) return false;
+        if (file.Attribut("Fileinfo") != format) {
+            DebugLog("The data file %s is not a %s file", fileName, format);
+            return false;
+        }
         const CXmlKnoten objects = Suche("Objects", file);
-        if (!objects.Attribut("ObjectCount")) return false;
+        if (!objects.Attribut("ObjectCount")) {
+            DebugLog("The data file %s has no ObjectCount", fileName);
+            return false;
+        }
         for (const CXmlKnoten& data : First(objects, "Data", "ObjectCount")) {
             if (const auto name = data.Attribut("ObjectName")) read(*name, data);
         }
@@ -146,7 +153,10 @@ std::shared_ptr<const CategoryMap> CPropertyRegistry::GetCompoundFile(const char
     auto entry = m_mapCompoundFiles.find(std::string_view(fileName));
     if (entry == m_mapCompoundFiles.end()) {
         auto categories = std::make_shared<CategoryMap>();
-        if (!CCompoundScript().Parse(fileName, *categories)) categories.reset();
+        if (!CCompoundScript().Parse(fileName, *categories))
+            categories.reset();
+        else if (categories->empty())
+            DebugLog("The data file %s names no kind of facility: nothing can be built there", fileName);
         entry = m_mapCompoundFiles.emplace(fileName, std::move(categories)).first;
     }
     return entry->second;

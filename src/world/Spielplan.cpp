@@ -1,6 +1,7 @@
 #include "world/Spielplan.h"
 
 #include "foundation/Archiv.h"
+#include "foundation/Log.h"
 #include "foundation/Random.h"
 #include "foundation/Xml.h"
 #include "game/Logik.h"
@@ -177,13 +178,24 @@ std::vector<SVorlagenTag> LadeVorlage(const std::string& pfad) {
     if (!datei.Load(pfad.c_str())) return {};
     const CXmlKnoten plan = datei.Suche("Spielplan");
     const int anzahl = plan.Ganzzahl("Anzahl_Spieltage");
+    if (anzahl < 1) {
+        DebugLog("The date template %s gives no number of matchdays", pfad);
+        return {};
+    }
     std::vector<SVorlagenTag> tage;
     for (const CXmlKnoten& eintrag : plan.Kind("Spieltage").Kinder("Data")) {
         if (std::ssize(tage) >= anzahl) break;
-        if (!eintrag.Attribut("Spieltag") || !eintrag.Attribut("Woche") || !eintrag.Attribut("Tag")) return {};
+        if (!eintrag.Attribut("Spieltag") || !eintrag.Attribut("Woche") || !eintrag.Attribut("Tag")) {
+            DebugLog("The date template %s: its matchday %d lacks Spieltag, Woche or Tag", pfad,
+                     static_cast<int>(tage.size()) + 1);
+            return {};
+        }
         tage.push_back(
             {static_cast<std::uint8_t>(eintrag.Ganzzahl("Woche")), static_cast<std::uint8_t>(eintrag.Ganzzahl("Tag"))});
     }
+    if (std::ssize(tage) < anzahl)
+        DebugLog("The date template %s holds %d of the %d matchdays it announces", pfad, static_cast<int>(tage.size()),
+                 anzahl);
     return tage;
 }
 
