@@ -1,6 +1,7 @@
 // The data files that users edit by hand, given rubbish: cut off, with words where numbers belong, with lines too long
 // and with keys missing. Each reader must do what its file's rules say for such a file, and no more.
 
+#include "support/Strom.h"
 #include "support/Testwelt.h"
 
 #include "communication/Interviews.h"
@@ -14,6 +15,7 @@
 #include "newspaper/ZeitungVelka.h"
 #include "platform/Dateien.h"
 #include "spielkern/LandDatensatz.h"
+#include "stadium/Compound.h"
 #include "stadium/Property.h"
 #include "statistics/StatistikInternational.h"
 #include "statistics/StatistikManager.h"
@@ -22,12 +24,16 @@
 #include "training/Trainerpruefung.h"
 #include "training/Trainingslager.h"
 #include "world/Land.h"
+#include "world/Landkarte.h"
 #include "world/Liga.h"
 #include "world/Platzierung.h"
+#include "world/Spielplan.h"
 #include "worldgen/LumoExporter.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +58,21 @@ class Datendateien : public ::testing::Test {
 protected:
     void SetUp() override { GetFileHandler()->SetArchiv(SPIELKERN_SOURCE_DIR "/data"); }
 };
+
+/// What a reader writes to the debug output, which is switched on while it reads.
+std::string Debugzeilen(const std::function<void()>& lies) {
+    const char* vorher = std::getenv("SPIELKERN_DEBUG");
+    const std::string alt = vorher ? vorher : "";
+    setenv("SPIELKERN_DEBUG", "1", 1);
+    testing::internal::CaptureStderr();
+    lies();
+    std::string zeilen = testing::internal::GetCapturedStderr();
+    if (vorher)
+        setenv("SPIELKERN_DEBUG", alt.c_str(), 1);
+    else
+        unsetenv("SPIELKERN_DEBUG");
+    return zeilen;
+}
 
 std::string Zeilen(std::initializer_list<std::string> zeilen) {
     std::string text;
@@ -439,6 +460,270 @@ TEST_F(Datendateien, NewspaperItemsThatLackWhatTheyNeedAreLeftOutAndTheOthersRea
     // The shipped definitions again, for whatever runs after.
     ASSERT_TRUE(CZeitungVelka::GetInstance()->Init());
     EXPECT_GT(ZeitungsDaten().m_Gruppen.size(), 1u);
+}
+
+/// The first Austrian division, whose matchdays are dated by Repertoire/spielplan_aut_1.xml.
+class Spielplanvorlagen : public Datendateien {
+protected:
+    static void SetUpTestSuite() {
+        welt = std::make_unique<CTestwelt>(std::vector<LaenderTyp>{LaenderTyp::AUT}, 0, "2");
+    }
+    static void TearDownTestSuite() {
+        welt.reset();
+        CSpielplan::FreeVorlagen();
+    }
+
+    /// The dates that a new plan of the division takes from the templates as they are read now.
+    static std::vector<CDatum> Termine() {
+        CSpielplan::LadeVorlagen();
+        CSpielplan plan;
+        plan.ErstelleTermine(CLand::GetLandByTyp(LaenderTyp::AUT)->GetErsteLigaId());
+        std::vector<CDatum> tage;
+        CDatum nach(2000, 1, 1);
+        for (CDatum datum; plan.NaechsterSpieltag(nach, &datum); nach = datum) tage.push_back(datum);
+        return tage;
+    }
+
+    static inline std::unique_ptr<CTestwelt> welt;
+};
+
+std::string Vorlage(const std::string& kopf, const std::string& eintraege) {
+    return "<?xml version=\"1.0\"?><Spielplan" + kopf + "><Spieltage>" + eintraege + "</Spieltage></Spielplan>";
+}
+
+TEST_F(Spielplanvorlagen, ABrokenTemplateDatesNoMatchdayAndOneCutShortDatesWhatItHas) {
+    ASSERT_TRUE(welt->bereit);
+    ASSERT_EQ(Termine().size(), 36u) << "the shipped template";
+    const std::string datei = "Repertoire/spielplan_aut_1.xml";
+    const std::string geliefert = NPlattform::LiesDatei(SPIELKERN_SOURCE_DIR "/data/" + datei).value_or("");
+    ASSERT_GT(geliefert.size(), 400u);
+    const std::string drei =
+        "<Data Spieltag=\"1\" Woche=\"30\" Tag=\"5\"/><Data Spieltag=\"2\" Woche=\"31\" Tag=\"5\"/>"
+        "<Data Spieltag=\"3\" Woche=\"32\" Tag=\"5\"/>";
+    const struct {
+        const char* was;
+        std::string inhalt;
+        std::size_t tage;
+        const char* zeile;
+    } faelle[] = {
+        {"empty", "", 0, "spielplan_aut_1.xml"},
+        {"cut off", geliefert.substr(0, 400), 0, "spielplan_aut_1.xml"},
+        {"without a count", Vorlage("", drei), 0, "spielplan_aut_1.xml gives no number of matchdays"},
+        {"a count in words", Vorlage(" Anzahl_Spieltage=\"drei\"", drei), 0, "gives no number of matchdays"},
+        {"a negative count", Vorlage(" Anzahl_Spieltage=\"-3\"", drei), 0, "gives no number of matchdays"},
+        {"an entry without its day",
+         Vorlage(" Anzahl_Spieltage=\"3\"",
+                 "<Data Spieltag=\"1\" Woche=\"30\" Tag=\"5\"/><Data Spieltag=\"2\" Woche=\"31\"/>"
+                 "<Data Spieltag=\"3\" Woche=\"32\" Tag=\"5\"/>"),
+         0, "spielplan_aut_1.xml: its matchday 2 lacks"},
+        {"a count beyond its entries", Vorlage(" Anzahl_Spieltage=\"2147483647\"", drei), 3,
+         "spielplan_aut_1.xml holds 3 of the 2147483647 matchdays"},
+        {"fewer entries than the division plays", Vorlage(" Anzahl_Spieltage=\"3\"", drei), 3, ""},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const CDatei vorlage(datei, fall.inhalt);
+        std::vector<CDatum> tage;
+        const std::string zeilen = Debugzeilen([&] { tage = Termine(); });
+        EXPECT_EQ(tage.size(), fall.tage);
+        EXPECT_NE(zeilen.find(fall.zeile), std::string::npos) << zeilen;
+    }
+
+    // Numbers are cut to a byte, a word reads 0 and the matchday's own number is not used; a week before the one
+    // ahead of it begins the next year.
+    {
+        const CDatei vorlage(datei,
+                             Vorlage(" Anzahl_Spieltage=\"2\"", "<Data Spieltag=\"1\" Woche=\"51\" Tag=\"5\"/>"
+                                                                "<Data Spieltag=\"x\" Woche=\"300\" Tag=\"zwei\"/>"));
+        EXPECT_EQ(Termine(), (std::vector<CDatum>{CDatum(2006, 12, 23), CDatum(2007, 10, 29)}));
+    }
+
+    // Neither in the working folder nor among the shipped files.
+    GetFileHandler()->SetArchiv(NPlattform::ArbeitsPfad("leer").c_str());
+    std::vector<CDatum> tage;
+    const std::string zeilen = Debugzeilen([&] { tage = Termine(); });
+    EXPECT_TRUE(tage.empty());
+    EXPECT_NE(zeilen.find("Cannot read the data file " + datei), std::string::npos) << zeilen;
+    GetFileHandler()->SetArchiv(SPIELKERN_SOURCE_DIR "/data");
+    EXPECT_EQ(Termine().size(), 36u);
+}
+
+constexpr int kKartenbreite = 640, kKartenhoehe = 480;
+constexpr std::size_t kKartenkopf = 1074;
+const std::string kKartendatei = "Support\\012_Deutschland_Regionalkarte.bmp";
+
+/// A regional map of Germany's size whose cells mark no region, but for the cells given as (x, y from the top,
+/// value). The bitmap keeps its rows from the bottom up.
+std::string Karte(std::initializer_list<std::tuple<int, int, int>> zellen) {
+    std::string bild(kKartenkopf + std::size_t{kKartenbreite} * kKartenhoehe, '\0');
+    bild.replace(0, 2, "BM");
+    for (const auto& [x, y, wert] : zellen)
+        bild[kKartenkopf + std::size_t{kKartenbreite} * (kKartenhoehe - 1 - y) + x] = static_cast<char>(wert);
+    return bild;
+}
+
+TEST_F(Datendateien, TheRegionalMapGivesDistancesToItsRegionsAndNoneWhenItsBitmapIsMissingOrShort) {
+    // Region 0 is marked by 239, region 8 by 167.
+    const std::string karte = Karte({{10, 20, 239}, {600, 400, 167}});
+    const auto abstaende = [](const CLandkarte& gelesen) {
+        return std::vector<int>{gelesen.GetAbstandQuadrat(0, {10, 20}), gelesen.GetAbstandQuadrat(0, {13, 24}),
+                                gelesen.GetAbstandQuadrat(8, {600, 0}), gelesen.GetAbstandQuadrat(1, {10, 20}),
+                                gelesen.GetAbstandQuadrat(9, {10, 20})};
+    };
+    const std::vector<int> gemessen{0, 25, 400 * 400, -1, -1}, keine{-1, -1, -1, -1, -1};
+    const struct {
+        const char* was;
+        std::string inhalt;
+        bool gelesen;
+        const char* zeile;
+    } faelle[] = {
+        {"sound", karte, true, ""},
+        {"with bytes after its cells", karte + std::string(5000, '\xef'), true, ""},
+        {"empty", "", false, "012_Deutschland_Regionalkarte.bmp is too short"},
+        {"without its last byte", karte.substr(0, karte.size() - 1), false,
+         "012_Deutschland_Regionalkarte.bmp is too short"},
+        {"only its head", karte.substr(0, kKartenkopf), false, "012_Deutschland_Regionalkarte.bmp is too short"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const CDatei datei(kKartendatei, fall.inhalt);
+        CLandkarte gelesen;
+        bool ok = false;
+        const std::string zeilen = Debugzeilen([&] { ok = gelesen.Init(0); });
+        EXPECT_EQ(ok, fall.gelesen);
+        EXPECT_EQ(abstaende(gelesen), fall.gelesen ? gemessen : keine);
+        EXPECT_NE(zeilen.find(fall.zeile), std::string::npos) << zeilen;
+    }
+
+    // A saved map keeps its regions' leagues, and reads its cells again from the bitmap, which may be gone by then.
+    CLandkarte gespeichert;
+    {
+        const CDatei datei(kKartendatei, karte);
+        ASSERT_TRUE(gespeichert.Init(0));
+    }
+    gespeichert.SetLiga(3, 77);
+    const Bytes satz = Gespeichert(gespeichert);
+    GetFileHandler()->SetArchiv(NPlattform::ArbeitsPfad("leer").c_str());
+    CLesestrom strom(satz);
+    std::unique_ptr<CLandkarte> geladen;
+    const std::string zeilen = Debugzeilen([&] { geladen = std::make_unique<CLandkarte>(&strom); });
+    EXPECT_NE(zeilen.find("012_Deutschland_Regionalkarte.bmp"), std::string::npos) << zeilen;
+    EXPECT_EQ(geladen->GetLiga(3), 77);
+    EXPECT_EQ(abstaende(*geladen), keine);
+    GetFileHandler()->SetArchiv(SPIELKERN_SOURCE_DIR "/data");
+    const CDatei datei(kKartendatei, karte);
+    CLesestrom wieder(satz);
+    EXPECT_EQ(abstaende(CLandkarte(&wieder)), gemessen);
+}
+
+/// The kinds that a new compound of the class may build, by category, as its file reads now.
+template <class Compound>
+CategoryMap Kategorien() {
+    // The registry keeps each compound file once read.
+    CPropertyRegistry& register_ = *GetPropertyRegistry();
+    register_.Clear();
+    register_.LoadPropertyFile("Properties/Properties.xml");
+    register_.LoadMatrixFile("Properties/DefaultMatrix.xml");
+    const Compound compound;
+    CategoryMap kategorien;
+    compound.GetCategories(kategorien);
+    return kategorien;
+}
+
+std::string Compounddatei(const std::string& kopf, const std::string& objekte) {
+    return "<?xml version=\"1.0\"?><File" + kopf + "><Objects" + objekte + "</Objects></File>";
+}
+
+TEST_F(Datendateien, ACompoundWhoseFileIsMissingOrBrokenCanBuildNothingAndSkippedKindsLeaveTheRest) {
+    const struct {
+        const char* datei;
+        std::function<CategoryMap()> kategorien;
+    } compounds[] = {
+        {"Properties/PropertiesStadium.xml", Kategorien<CStadiongelaende>},
+        {"Properties/PropertiesClub.xml", Kategorien<CVereinsgelaende>},
+        {"Properties/PropertiesInvestment.xml", Kategorien<CInvestmentCompound>},
+        {"Properties/PropertiesMisc.xml", Kategorien<CMiscCompound>},
+    };
+    const std::string objekte = "<Data ObjectName=\"PROP_GYM\" Category=\"viel\"/><Data ObjectName=\"PROP_X\" "
+                                "Category=\"1\"/><Data Category=\"3\"/><Data ObjectName=\"PROP_OHNE\"/>"
+                                "<Data ObjectName=\"PROP_X\" Category=\"-2\"/>";
+    const struct {
+        const char* was;
+        std::string inhalt;
+        CategoryMap kategorien;
+        const char* zeile;
+    } faelle[] = {
+        {"empty", "", {}, ""},
+        {"cut off",
+         Compounddatei(" Fileinfo=\"Compound_Script\"", " ObjectCount=\"2\">" + objekte).substr(0, 90),
+         {},
+         ""},
+        {"of another format",
+         Compounddatei(" Fileinfo=\"Property_Script\"", " ObjectCount=\"5\">" + objekte),
+         {},
+         " is not a Compound_Script file"},
+        {"without its format",
+         Compounddatei("", " ObjectCount=\"5\">" + objekte),
+         {},
+         " is not a Compound_Script file"},
+        {"without a count", Compounddatei(" Fileinfo=\"Compound_Script\"", ">" + objekte), {}, " has no ObjectCount"},
+        {"with a count of 0",
+         Compounddatei(" Fileinfo=\"Compound_Script\"", " ObjectCount=\"0\">" + objekte),
+         {},
+         " names no kind of facility"},
+        {"with a count in words",
+         Compounddatei(" Fileinfo=\"Compound_Script\"", " ObjectCount=\"alle\">" + objekte),
+         {},
+         " names no kind of facility"},
+        // A kind without its name or category is skipped, a later one of the same name wins, and a count beyond
+        // the objects reads those there are.
+        {"with a huge count",
+         Compounddatei(" Fileinfo=\"Compound_Script\"", " ObjectCount=\"99999999999\">" + objekte),
+         {{"PROP_GYM", 0}, {"PROP_X", -2}},
+         ""},
+        {"with a count below its objects",
+         Compounddatei(" Fileinfo=\"Compound_Script\"", " ObjectCount=\"2\">" + objekte),
+         {{"PROP_GYM", 0}, {"PROP_X", 1}},
+         ""},
+    };
+    for (const auto& compound : compounds) {
+        SCOPED_TRACE(compound.datei);
+        const CategoryMap geliefert = compound.kategorien();
+        ASSERT_FALSE(geliefert.empty()) << "the shipped file";
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(fall.was);
+            const CDatei datei(compound.datei, fall.inhalt);
+            CategoryMap kategorien;
+            const std::string zeilen = Debugzeilen([&] { kategorien = compound.kategorien(); });
+            EXPECT_EQ(kategorien, fall.kategorien);
+            if (fall.kategorien.empty()) {
+                EXPECT_NE(zeilen.find(compound.datei + std::string(fall.zeile)), std::string::npos) << zeilen;
+            }
+        }
+        GetFileHandler()->SetArchiv(NPlattform::ArbeitsPfad("leer").c_str());
+        const std::string zeilen = Debugzeilen([&] { EXPECT_TRUE(compound.kategorien().empty()); });
+        EXPECT_NE(zeilen.find(std::string("Cannot read the data file ") + compound.datei), std::string::npos) << zeilen;
+        GetFileHandler()->SetArchiv(SPIELKERN_SOURCE_DIR "/data");
+        EXPECT_EQ(compound.kategorien(), geliefert);
+    }
+
+    // Nothing can be built where no kind is named.
+    CPropertyRegistry& register_ = *GetPropertyRegistry();
+    {
+        const CDatei datei("Properties/PropertiesClub.xml",
+                           Compounddatei(" Fileinfo=\"Compound_Script\"", " ObjectCount=\"0\">"));
+        register_.Clear();
+        register_.LoadPropertyFile("Properties/Properties.xml");
+        CVereinsgelaende leer;
+        std::string name;
+        EXPECT_FALSE(leer.AddProperty("PROP_GYM", name, false, 0));
+    }
+    register_.Clear();
+    register_.LoadPropertyFile("Properties/Properties.xml");
+    register_.LoadMatrixFile("Properties/DefaultMatrix.xml");
+    CVereinsgelaende gelaende;
+    std::string name;
+    EXPECT_TRUE(gelaende.AddProperty("PROP_GYM", name, false, 0));
 }
 
 } // namespace
