@@ -30,12 +30,14 @@
 #include "spielkern/ZornaPacket.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
+#include "spielkern/befehle/VerhandlungsBefehle.h"
 #include "spielkern/signale/VereinsSignale.h"
 #include "spielkern/signale/VerhandlungsSignale.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -221,6 +223,16 @@ int CManagerschaft::Empfange(std::int32_t code, void* daten) {
     case Signal::VertragsverlaengerungMoeglich:
         for (const std::int32_t id : Empfaenger(daten)) Stand(id).vertragAnbieten = true;
         break;
+    // A club asks for one of his players. He keeps his squad: the request is turned down, and so are those that
+    // follow for the same player. Left unanswered, the bid would go through when its window comes.
+    case Signal::Transferanfrage:
+    case Signal::TransferanfrageOhneVerhandlung: {
+        CZornaSignalPacket paket = Paket(daten);
+        std::int32_t verhandlungId = -1;
+        if (!Empfaenger(daten).empty() && paket.Pop(verhandlungId) && verhandlungId != -1)
+            m_vAbsagen.push_back(verhandlungId);
+        break;
+    }
     case Signal::OhneVerein:
     case Signal::Rausschmiss:
         for (const std::int32_t id : Empfaenger(daten)) Stand(id).ohneVerein = true;
@@ -327,6 +339,10 @@ bool CManagerschaft::Beantworte(std::int32_t code, void* daten) {
 }
 
 void CManagerschaft::Stunde() {
+    // Outside the event that asked: the refusal ends the negotiation that the event has just opened.
+    for (std::int32_t verhandlungId : std::exchange(m_vAbsagen, {}))
+        m_Logik.GetBefehlsHandler()->Sende(Adressat::Verhandlung, verhandlungId,
+                                           VerhandlungsBefehl::AbbrechenUndAblehnen, verhandlungId);
     if (m_bZeitungFaellig) {
         m_bZeitungFaellig = false;
         LiesZeitung();

@@ -41,8 +41,8 @@ struct SManagerSaison {
 };
 
 /// Plays the human managers of a world as a patient front end would: the assistants pick line-up and training,
-/// every question gets its neutral answer, running contracts are offered an extension, and a manager without a
-/// club takes one from his pool of offers. It keeps what each of them has seen.
+/// every question gets its neutral answer, requests for his players are turned down, running contracts are offered
+/// an extension, and a manager without a club takes one from his pool of offers. It keeps what each of them has seen.
 class CManagerschaft {
 public:
     explicit CManagerschaft(ILogik& logik) : m_Logik(logik) {}
@@ -95,6 +95,7 @@ private:
     std::map<std::int32_t, SStand> m_Staende;
     std::vector<std::vector<SManagerSaison>> m_vSaisons;
     std::map<std::int32_t, int> m_OffeneFragen;
+    std::vector<std::int32_t> m_vAbsagen; ///< Negotiations about his players that he turns down.
     bool m_bZeitungFaellig = false;
     int m_iNamen = 0;
 };
