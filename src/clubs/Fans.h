@@ -84,6 +84,7 @@ public:
     void SetErzRivalIntensitaet(std::int32_t intensitaet);
     void SetFanFreundschaftIntensitaet(std::int32_t intensitaet);
     void SetAtmosphaereLang(std::uint8_t atmosphaere);
+    /// The long-term atmosphere of a level 0 to 5; any other level keeps it, within its bounds.
     void SetzeAtmosphaereStufe(std::int32_t stufe);
     /// For this season and all earlier ones.
     void SetzeAufkommen(std::uint8_t stufe);
@@ -98,17 +99,25 @@ public:
     /// Null when all names are taken.
     CFanClub* GruendeFanclub();
     void EntferneFanclub();
+    /// Founds or dissolves fan clubs by promotion, relegation, the attendance trend and the supporter level.
     void AktualisiereFanclubs();
     /// Holds the meeting; the caller adds the result to the board's trust.
     std::int8_t Fanclubtreffen(CUser* user);
 
     /// Returns how far the match-day atmosphere lies above the long-term one.
     std::int32_t VorHeimspiel();
+    /// Three wins or three defeats in a row move the long-term atmosphere by one.
     void NachHeimspiel();
+    /// The fans' officer's work of the week; the supporter level is reviewed once its month has come.
     void Fanbetreuung();
+    /// The supporter level rises or falls by advertising, satisfaction and series of seasons.
     void PruefeAufkommen();
+    /// The fans' satisfaction moves with the club's image.
     void PruefeImage();
+    /// Files the half-year's advertising points and allows a new fan-club meeting.
     void Halbjahr();
+    /// Moves the atmosphere towards 80, the season records on by a season, the fan clubs with them, and draws the
+    /// month of the next supporter-level review.
     void Saisonende();
 
 private:

@@ -221,7 +221,9 @@ public:
     const std::array<std::uint8_t, 5>& GetPlatzierungLetzteFuenfJahre() const {
         return m_aucPlatzierungLetzteFuenfJahre;
     }
+    /// The amount stored for that season; 0 when there is none.
     std::int32_t GetSaisonwert(std::uint16_t saison) const;
+    /// Adds to how well the club is known in a marketing region, up to 255.
     void ErhoeheZaehler(std::int32_t schluessel, std::uint8_t betrag);
     void AddRatenzahlung(const SRatenzahlung& rate);
     const std::vector<SRatenzahlung>& GetRatenzahlungen() const { return m_vRatenzahlungen; }
@@ -229,6 +231,7 @@ public:
     void AddVerhandlung(std::int32_t verhandlungId);
     void EntferneVerhandlung(std::int32_t verhandlungId);
     void AddVereinsperson(const SDBVereinsperson& person);
+    /// Drops the contact bans whose last day has passed.
     void EntferneAbgelaufeneSperren();
     /// Whether the club may approach the player.
     bool IstNichtGesperrt(std::int32_t spielerId);
@@ -242,11 +245,15 @@ public:
         Setze(m_iVorstandsVertrauenAenderung, aenderung, Feld::VertrauenAenderung);
     }
     const std::vector<std::int32_t>& GetVorstandsvertrauenVerlauf() const { return m_viVorstandsvertrauenVerlauf; }
+    /// The board's regard for the club's successes: last season's title or promotion, and the cups it holds.
     std::int32_t GetRenommeeBonus() const;
     /// Whether the first team won a top league last season.
     bool IstMeister() const;
+    /// Whether this match won the club a league title it did not aim for, or a cup it did not hold.
     bool IstUnerwarteterTitel(CSpielbericht* spiel) const;
+    /// The trust lost, 0 or -1, when the first team lost a friendly by five goals or more to a side of no higher class.
     std::int32_t FreundschaftsspielBlamage(CSpielbericht* spiel) const;
+    /// Applies the board's reaction to a match of the first team and returns the change of trust.
     std::int32_t VorstandsvertrauenNachSpiel(CSpielbericht* spiel);
     std::int32_t VertrauensaenderungLiga(std::int32_t tore, std::int32_t gegentore) const;
     std::int32_t VertrauensaenderungPokal(CSpielbericht* spiel);
@@ -270,15 +277,21 @@ public:
     bool EntferneAusAngestelltenliste(CAngestellte* angestellter);
     /// Hires one when the post is vacant.
     CAngestellte* GetGeschaeftsfuehrer();
+    /// Fills the manager's post from the country's free managers, else from the job market.
     void HoleManager();
+    /// Puts a new assistant coach of the club's level in the post.
     void ErsetzeCotrainer();
+    /// At a computer club the opposition leader may take the presidency, or leave.
     void Vorstandswechsel();
+    /// A computer club may part with its manager or assistant coach after relegation, promotion or a missed goal.
     void Personalwechsel();
+    /// After a league defeat a computer club may dismiss its coach, by the points of the last matches.
     void PruefeTrainerentlassung(CSpielbericht* spiel);
     /// The coach who has just been dismissed is no candidate.
     void StelleNeuenTrainerEin(const CAngestellte* vorgaenger = nullptr);
     bool HatAngestellten(const CAngestellte* angestellter) const;
     static void AddTrainerHistorie(const CAngestellte* trainer, const STrainerTitel& titel);
+    /// The half-yearly change of a computer club's coach and manager.
     void Halbjahresentwicklung();
     FortbildungErgebnis StarteFortbildung(std::int32_t angestellterId);
     /// These two are defined with the staffing rules, in the manager folder.
@@ -287,10 +300,12 @@ public:
 
     // Management and ownership
     void SetComputer(bool istComputer);
+    /// The board's trust and the club's money when a manager starts.
     void SetzeManagerStart();
     /// Whether a user works here or is about to talk to the club.
     bool HatUser() const;
     void KaufeVerein(std::int32_t userId);
+    /// The owner gives the club up: his president leaves and the club belongs to nobody.
     void GibVereinAb();
 
     // Squads
@@ -304,10 +319,15 @@ public:
     bool EntferneSpieler(CSpieler* spieler, bool intern);
     void AddSpielerZuKader(KaderTyp kader, CSpieler* spieler);
     void VerschiebeSpieler(CSpieler* spieler, KaderTyp ziel);
+    /// A human manager's teams work out their best eighteen afresh.
     void SetzeTeamsTop18();
+    /// The market value of the squad's players, capped at the largest 32-bit amount.
     static std::int32_t GetKaderwert(CKader* kader);
+    /// A computer club moves young players between its first and amateur teams by what each team part lacks.
     void GleicheKaderAus();
+    /// The computer-run teams bring their squads to size.
     void PruefeKader();
+    /// A computer club takes up its options on ending contracts; a human manager is told that some end.
     void PruefeVertraege();
     /// Both teams waive their options on the contracts that end.
     void TagesschrittTeams();
@@ -317,7 +337,9 @@ public:
     // Youth
     /// One player for each full 100 percent, and one more, from the camp's country, by the rest. Returns their number.
     std::int32_t WuerfleJugendspieler(std::int32_t prozent, CLand* campLand);
+    /// The month's chance of a new youth player, by the youth budget.
     void MonatlicheJugendspieler();
+    /// The season's new youth players, by financial level and league height.
     void SaisonJugendspieler();
     void ErzeugeJugendspieler(CLand* campLand);
     void ErzeugeJugendspielerAusDatenbank(const SDBSpielername& datensatz);
@@ -326,6 +348,7 @@ public:
 
     // Money
     std::int32_t SchaetzeVermoegen() const;
+    /// Books the staff's and players' salaries, each divided by `teiler`.
     void ZahleGehaelter(float teiler);
     /// What a friendly of `team` against `gegner` (which may be null) is worth to this club.
     std::int32_t Freundschaftsspielgage(CTeam* team, CTeam* gegner) const;
@@ -335,11 +358,15 @@ public:
     void Wochenwechsel(bool monatsanfang, std::int32_t kalenderwoche);
     void Wochenverarbeitung(const CDatum& datum);
     void VerarbeiteSpielergebnis(CSpielbericht* spiel);
+    /// The teams' start of the year; a computer club also sees to its staff.
     void SaisonstartSchritt(bool ersteSaison);
     void Saisonstart();
     void PlaneJahreshauptversammlung();
+    /// The half-year's change of staff, contracts and fans.
     void Halbjahresende();
+    /// The club's part of the country's season end: staff, season-goal rewards, stadium, sponsors' bonuses, books.
     void SaisonendeLand();
+    /// What a team's promotion or relegation means for the manager, the club's history and its advertising contracts.
     void AmateurAufAbstieg(CTeam* team, bool aufstieg);
     void Saisonende();
 
