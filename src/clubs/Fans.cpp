@@ -354,9 +354,12 @@ void CFans::PruefeAufkommen() {
 }
 
 void CFans::PruefeImage() {
+    using enum Vereinsimage;
     const CVereinsbestandteileUser* const teile = GetVereinsbestandteileUser(GetVerein());
-    if (teile && IstEinsVon(teile->GetImagewert(), 3, 10, 11)) AddZufriedenheit(-2);
-    if (teile && IstEinsVon(teile->GetImagewert(), 6, 7)) AddZufriedenheit(2);
+    if (!teile) return;
+    const auto image = static_cast<Vereinsimage>(teile->GetImagewert());
+    if (IstEinsVon(image, Blamabel, Gedemuetigt, Schlecht)) AddZufriedenheit(-2);
+    if (IstEinsVon(image, Techniker, Pokalheld)) AddZufriedenheit(2);
 }
 
 void CFans::Halbjahr() {

@@ -31,6 +31,27 @@ struct SProbetrainingsbericht {
     std::uint8_t m_u8Befunde = 0;
 };
 
+/// The image of a human manager's club. The quarterly review gives all but 5 and 11, which come from elsewhere.
+enum class Vereinsimage : std::int32_t {
+    Keines = 0,
+    Fahrstuhl = 1,
+    Fair = 2,
+    Blamabel = 3,
+    Riesentoeter = 4,
+    Techniker = 6,
+    Pokalheld = 7,
+    Alt = 8,
+    Sensibel = 9,
+    Gedemuetigt = 10,
+    Schlecht = 11,
+    Legionaere = 12,
+    Jung = 13,
+    Stark = 14,
+    Multikulti = 15,
+    Serienmeister = 16,
+    Meister = 17,
+};
+
 /// Where a user's team stands this season, for the interviews: the low byte holds the standing, the high byte what
 /// has happened once.
 enum class Saisonstand : std::uint16_t {

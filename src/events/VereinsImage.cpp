@@ -20,42 +20,10 @@
 
 namespace {
 
-/// The images that the rules give; 5 and 11 come from elsewhere.
-enum class Image : std::int32_t {
-    Keines = 0,
-    Fahrstuhl = 1,
-    Fair = 2,
-    Blamabel = 3,
-    Riesentoeter = 4,
-    Techniker = 6,
-    Pokalheld = 7,
-    Alt = 8,
-    Sensibel = 9,
-    Gedemuetigt = 10,
-    Schlecht = 11,
-    Legionaere = 12,
-    Jung = 13,
-    Stark = 14,
-    Multikulti = 15,
-    Serienmeister = 16,
-    Meister = 17,
-};
-
 constexpr int kTechnik = 10;
 constexpr int kEmpfindlich = 12;
 constexpr int kFairsteTeams = 3;
 constexpr int kTageDerDemuetigung = 90;
-
-int Fanwirkung(std::int32_t image) {
-    switch (static_cast<Image>(image)) {
-    case Image::Blamabel:
-    case Image::Gedemuetigt:
-    case Image::Schlecht: return -2;
-    case Image::Techniker:
-    case Image::Pokalheld: return 2;
-    default: return 0;
-    }
-}
 
 /// The first team's finished league matches, seen from its side.
 struct SLigaspiel {
@@ -95,24 +63,24 @@ public:
 
     std::vector<std::int32_t> Kandidaten() {
         std::vector<std::int32_t> kandidaten;
-        const auto pruefe = [&](bool gilt, Image image) {
+        const auto pruefe = [&](bool gilt, Vereinsimage image) {
             if (gilt) kandidaten.push_back(static_cast<std::int32_t>(image));
         };
-        pruefe(Fahrstuhl(), Image::Fahrstuhl);
-        pruefe(Fair(), Image::Fair);
-        pruefe(Blamabel(), Image::Blamabel);
-        pruefe(Riesentoeter(), Image::Riesentoeter);
-        pruefe(Techniker(), Image::Techniker);
-        pruefe(Pokalheld(), Image::Pokalheld);
-        pruefe(Alt(), Image::Alt);
-        pruefe(Zaehle([](const CSpieler& s) { return s.HatEigenschaft(kEmpfindlich); }) >= 3, Image::Sensibel);
-        pruefe(Gedemuetigt(), Image::Gedemuetigt);
-        pruefe(Legionaere(), Image::Legionaere);
-        pruefe(!m_vSpieler.empty() && Durchschnittsalter(m_vSpieler) < 22, Image::Jung);
-        pruefe(Zaehle([](const CSpieler& s) { return s.GetStaerke() > 10.0f; }) >= 11, Image::Stark);
-        pruefe(Multikulti(), Image::Multikulti);
-        pruefe(m_pFans && m_pFans->HatTitel(0) && m_pFans->HatTitel(1), Image::Serienmeister);
-        pruefe(Meister(), Image::Meister);
+        pruefe(Fahrstuhl(), Vereinsimage::Fahrstuhl);
+        pruefe(Fair(), Vereinsimage::Fair);
+        pruefe(Blamabel(), Vereinsimage::Blamabel);
+        pruefe(Riesentoeter(), Vereinsimage::Riesentoeter);
+        pruefe(Techniker(), Vereinsimage::Techniker);
+        pruefe(Pokalheld(), Vereinsimage::Pokalheld);
+        pruefe(Alt(), Vereinsimage::Alt);
+        pruefe(Zaehle([](const CSpieler& s) { return s.HatEigenschaft(kEmpfindlich); }) >= 3, Vereinsimage::Sensibel);
+        pruefe(Gedemuetigt(), Vereinsimage::Gedemuetigt);
+        pruefe(Legionaere(), Vereinsimage::Legionaere);
+        pruefe(!m_vSpieler.empty() && Durchschnittsalter(m_vSpieler) < 22, Vereinsimage::Jung);
+        pruefe(Zaehle([](const CSpieler& s) { return s.GetStaerke() > 10.0f; }) >= 11, Vereinsimage::Stark);
+        pruefe(Multikulti(), Vereinsimage::Multikulti);
+        pruefe(m_pFans && m_pFans->HatTitel(0) && m_pFans->HatTitel(1), Vereinsimage::Serienmeister);
+        pruefe(Meister(), Vereinsimage::Meister);
         return kandidaten;
     }
 
@@ -242,7 +210,7 @@ bool CEreignisImageBestimmen::Execute() {
     const std::int32_t image = kandidaten.empty() ? 0 : ZieheAus(kandidaten);
     if (teile->GetImagewert() != image) teile->SetImagewert(image);
 
-    if (const int wirkung = Fanwirkung(teile->GetImagewert()); wirkung != 0 && fans) fans->AddZufriedenheit(wirkung);
+    if (fans) fans->PruefeImage();
     return false;
 }
 
