@@ -34,28 +34,37 @@ namespace {
 constexpr int ANZAHL_ARTEN = 12;
 constexpr int ANZAHL_STUFEN = 5;
 
+/// What kind of misdeed an action is when it comes out; blackmail never does.
+enum Vergehen : std::int32_t {
+    KommtNieAus = -1,
+    Bestechung = 0,
+    Verleumdung = 1,
+    Diebstahl = 2,
+    Bilanzfaelschung = 3,
+    Attentat = 4,
+};
+
 struct SAktionsdaten {
     std::int32_t kosten[ANZAHL_STUFEN];
     std::int32_t erfolgProzent;
     std::int32_t verzoegerung;
-    /// What kind of misdeed it is when it comes out; -1 for blackmail, which never does.
-    std::int32_t kategorie;
+    Vergehen kategorie;
     const char* mail;
 };
 
 constexpr SAktionsdaten AKTIONEN[ANZAHL_ARTEN] = {
-    {{150000, 60000, 20000, 10000, 5000}, 50, 1, 0, "EMAIL_ILLEGALES_BESTECHUNG_SCHIEDSRICHTER"},
-    {{160000, 70000, 30000, 15000, 10000}, 40, 1, 0, "EMAIL_ILLEGALES_BESTECHUNG_SCHLUESSELSPIELER"},
-    {{100000, 40000, 20000, 10000, 7000}, 50, 1, 0, "EMAIL_ILLEGALES_BESTECHUNG_BUSFAHRER"},
-    {{150000, 60000, 20000, 10000, 5000}, 30, 7, -1, "EMAIL_ILLEGALES_ERPRESSUNG_PRAESIDENT"},
-    {{150000, 60000, 20000, 10000, 5000}, 0, 7, -1, "EMAIL_ILLEGALES_ERPRESSUNG_SCHIEDSRICHTER"},
-    {{150000, 60000, 20000, 10000, 5000}, 40, 7, -1, "EMAIL_ILLEGALES_ERPRESSUNG_STARSPIELER"},
-    {{150000, 70000, 30000, 15000, 10000}, 70, 1, 1, "EMAIL_ILLEGALES_VERLEUMDUNG_VEREIN"},
-    {{100000, 40000, 20000, 10000, 7000}, 55, 1, 1, "EMAIL_ILLEGALES_VERLEUMDUNG_SPIELER"},
-    {{100000, 40000, 20000, 10000, 7000}, 55, 1, 1, "EMAIL_ILLEGALES_VERLEUMDUNG_TRAINER"},
-    {{100000, 40000, 20000, 10000, 7000}, 55, 1, 2, "EMAIL_ILLEGALES_DIEBSTAHL"},
-    {{75000, 30000, 10000, 5000, 5000}, 101, 1, 3, "EMAIL_ILLEGALES_BILANZFAELSCHUNG"},
-    {{75000, 30000, 10000, 5000, 5000}, 40, 1, 4, "EMAIL_ILLEGALES_ATTENTAT"},
+    {{150000, 60000, 20000, 10000, 5000}, 50, 1, Bestechung, "EMAIL_ILLEGALES_BESTECHUNG_SCHIEDSRICHTER"},
+    {{160000, 70000, 30000, 15000, 10000}, 40, 1, Bestechung, "EMAIL_ILLEGALES_BESTECHUNG_SCHLUESSELSPIELER"},
+    {{100000, 40000, 20000, 10000, 7000}, 50, 1, Bestechung, "EMAIL_ILLEGALES_BESTECHUNG_BUSFAHRER"},
+    {{150000, 60000, 20000, 10000, 5000}, 30, 7, KommtNieAus, "EMAIL_ILLEGALES_ERPRESSUNG_PRAESIDENT"},
+    {{150000, 60000, 20000, 10000, 5000}, 0, 7, KommtNieAus, "EMAIL_ILLEGALES_ERPRESSUNG_SCHIEDSRICHTER"},
+    {{150000, 60000, 20000, 10000, 5000}, 40, 7, KommtNieAus, "EMAIL_ILLEGALES_ERPRESSUNG_STARSPIELER"},
+    {{150000, 70000, 30000, 15000, 10000}, 70, 1, Verleumdung, "EMAIL_ILLEGALES_VERLEUMDUNG_VEREIN"},
+    {{100000, 40000, 20000, 10000, 7000}, 55, 1, Verleumdung, "EMAIL_ILLEGALES_VERLEUMDUNG_SPIELER"},
+    {{100000, 40000, 20000, 10000, 7000}, 55, 1, Verleumdung, "EMAIL_ILLEGALES_VERLEUMDUNG_TRAINER"},
+    {{100000, 40000, 20000, 10000, 7000}, 55, 1, Diebstahl, "EMAIL_ILLEGALES_DIEBSTAHL"},
+    {{75000, 30000, 10000, 5000, 5000}, 101, 1, Bilanzfaelschung, "EMAIL_ILLEGALES_BILANZFAELSCHUNG"},
+    {{75000, 30000, 10000, 5000, 5000}, 40, 1, Attentat, "EMAIL_ILLEGALES_ATTENTAT"},
 };
 
 /// The same for every category: threshold and weeks until it comes out, and until it is confirmed.
@@ -234,7 +243,7 @@ void CIllegales::FuehreAktionAus(SIllegaleAktion& aktion, bool erfolg) {
     if (art == IllegalesArt::ATTENTAT && erfolg && !Finde<CSpieler>(kopie.m_i32Ziel1)) erfolg = false;
     meldeErgebnis(erfolg && art != IllegalesArt::ERPRESSUNG_SCHIEDSRICHTER);
     if (erfolg) WendeErfolgAn(kopie);
-    if (Daten(art).kategorie >= 0) PruefeAufdeckung(kopie);
+    if (Daten(art).kategorie != KommtNieAus) PruefeAufdeckung(kopie);
 
     if (IstBestechung(art)) {
         SetSchwarzgeld(m_i32Schwarzgeld - GetAnzahlung(art));
@@ -335,21 +344,17 @@ void CIllegales::FaelscheBilanz(std::int32_t budget) {
     const std::int32_t preis = GetKosten(IllegalesArt::BILANZFAELSCHUNG) + GetAnzahlung(IllegalesArt::BILANZFAELSCHUNG);
     const std::int32_t rest = m_i32Schwarzgeld - preis;
     if (rest > 0) {
-        switch (budget) {
-        case 0: kapital.AddBudgetGehalt(rest); break;
-        case 1: kapital.AddBudgetTransfer(rest); break;
-        case 2: kapital.AddBudgetAngestellte(rest); break;
-        case 3: kapital.AddBudgetJugend(rest); break;
-        case 4: kapital.AddBudgetPR(rest); break;
-        case 5: kapital.AddBudgetBau(rest); break;
-        default: break;
-        }
+        // The action names its budget in an order of its own.
+        using enum BudgetTyp;
+        constexpr BudgetTyp kZiel[] = {BUDGET_GEHALT, BUDGET_TRANSFER, BUDGET_ANGESTELLTE,
+                                       BUDGET_JUGEND, BUDGET_PR,       BUDGET_BAU};
+        if (budget >= 0 && budget < static_cast<std::int32_t>(std::size(kZiel))) kapital.AddBudget(kZiel[budget], rest);
     }
     SetSchwarzgeld(preis);
 }
 
 void CIllegales::PruefeAufdeckung(const SIllegaleAktion& aktion) {
-    if (!m_pUser || !IstArt(aktion.m_eArt) || Daten(aktion.m_eArt).kategorie < 0) return;
+    if (!m_pUser || !IstArt(aktion.m_eArt) || Daten(aktion.m_eArt).kategorie == KommtNieAus) return;
     const bool aufgedeckt = Zufall(100) + 1 < AUFDECKUNG_SCHWELLE;
     if (!aufgedeckt && !GetEntwicklerOptionen().m_bIllegalesFliegtImmerAuf) return;
     const int tage = 7 * AUFDECKUNG_WOCHEN + Zufall(7) + 1;
@@ -426,7 +431,7 @@ void CIllegales::BearbeiteAufdeckung(std::int32_t nummer, AufdeckungsPhase phase
 void CIllegales::FliegtAuf(const SIllegaleAktion& aktion) {
     CVerein* verein = GetVerein();
     const std::int32_t praesident = verein ? verein->GetAngestellterId(AufgabenTyp::Praesident) : -1;
-    const std::int32_t kategorie = Daten(aktion.m_eArt).kategorie;
+    const Vergehen kategorie = Daten(aktion.m_eArt).kategorie;
     if (praesident != -1) {
         CEMail* mail = nullptr;
         const auto neu = [&](const char* key) { return mail = m_pUser->AddEMail(key, praesident, 0); };
@@ -467,7 +472,7 @@ void CIllegales::FliegtAuf(const SIllegaleAktion& aktion) {
         }
         if (mail) mail->Spieler(praesident);
     }
-    if (kategorie < 0) return;
+    if (kategorie == KommtNieAus) return;
     const bool bestaetigt = Zufall(100) + 1 < BESTAETIGUNG_SCHWELLE;
     const int tage = 7 * BESTAETIGUNG_WOCHEN + Zufall(7) + 1;
     const SEntwicklerOptionen& optionen = GetEntwicklerOptionen();
@@ -480,15 +485,15 @@ void CIllegales::FliegtAuf(const SIllegaleAktion& aktion) {
 }
 
 void CIllegales::Bestrafe(const SIllegaleAktion& aktion) {
-    const std::int32_t kategorie = Daten(aktion.m_eArt).kategorie;
-    if (kategorie < 0) return;
+    const Vergehen kategorie = Daten(aktion.m_eArt).kategorie;
+    if (kategorie == KommtNieAus) return;
     CVerein* verein = GetVerein();
     const std::int32_t direktor = verein ? verein->GetAngestellterId(AufgabenTyp::Geschaeftsfuehrer) : -1;
     // A falsified balance needs the managing director who signed it.
-    if (kategorie == 3 && direktor == -1) return;
-    SenkeVertrauen(verein, kategorie == 1 || kategorie == 2 ? 10 : 15);
+    if (kategorie == Bilanzfaelschung && direktor == -1) return;
+    SenkeVertrauen(verein, kategorie == Verleumdung || kategorie == Diebstahl ? 10 : 15);
     std::int32_t strafe = 0;
-    if (kategorie != 3) {
+    if (kategorie != Bilanzfaelschung) {
         strafe = -ZuInt(m_pUser->BerechnePrivatvermoegen() * 0.75);
         RundeBetrag(strafe);
         m_pUser->AddPrivatgeld(strafe, GFTKategorie::USER, false);
@@ -500,8 +505,10 @@ void CIllegales::Bestrafe(const SIllegaleAktion& aktion) {
     const std::int32_t betrag = strafe < 0 ? -strafe : strafe;
     CEMail* mail = nullptr;
     switch (kategorie) {
-    case 0: mail = &m_pUser->AddEMail("EMAIL_ILLEGALES_BESTECHUNG_BESTAETIGT", praesident, 0)->Betrag(betrag); break;
-    case 1:
+    case Bestechung:
+        mail = &m_pUser->AddEMail("EMAIL_ILLEGALES_BESTECHUNG_BESTAETIGT", praesident, 0)->Betrag(betrag);
+        break;
+    case Verleumdung:
         mail = m_pUser->AddEMail("EMAIL_ILLEGALES_VERLEUMDUNG_BESTAETIGT", praesident, 0);
         if (aktion.m_eArt == IllegalesArt::VERLEUMDUNG_VEREIN)
             mail->AddParameter(EMailParameterTyp::Gegner, VereinIdVon(aktion.m_i32Ziel1));
@@ -509,12 +516,12 @@ void CIllegales::Bestrafe(const SIllegaleAktion& aktion) {
             mail->Spieler(aktion.m_i32Ziel1);
         mail->Betrag(betrag);
         break;
-    case 2:
+    case Diebstahl:
         mail = &m_pUser->AddEMail("EMAIL_ILLEGALES_DIEBSTAHL_BESTAETIGT", praesident, 0)
                     ->AddParameter(EMailParameterTyp::Gegner, VereinIdVon(aktion.m_i32Ziel1))
                     .Betrag(betrag);
         break;
-    case 3:
+    case Bilanzfaelschung:
         mail = &m_pUser->AddEMail("EMAIL_ILLEGALES_BILANZFAELSCHUNG_BESTAETIGT", praesident, 0)->Spieler(direktor);
         break;
     default: mail = &m_pUser->AddEMail("EMAIL_ILLEGALES_ATTENTAT_BESTAETIGT", praesident, 0)->Betrag(betrag); break;
@@ -523,20 +530,20 @@ void CIllegales::Bestrafe(const SIllegaleAktion& aktion) {
 }
 
 void CIllegales::StelleVerfahrenEin(const SIllegaleAktion& aktion) {
-    const std::int32_t kategorie = Daten(aktion.m_eArt).kategorie;
-    if (kategorie < 0) return;
+    const Vergehen kategorie = Daten(aktion.m_eArt).kategorie;
+    if (kategorie == KommtNieAus) return;
     CVerein* verein = GetVerein();
     const std::int32_t direktor = verein ? verein->GetAngestellterId(AufgabenTyp::Geschaeftsfuehrer) : -1;
-    if (kategorie == 3 && direktor == -1) return;
+    if (kategorie == Bilanzfaelschung && direktor == -1) return;
     const std::int32_t praesident = verein ? verein->GetAngestellterId(AufgabenTyp::Praesident) : -1;
     if (praesident == -1) return;
-    // Dropped bribery cases go out with the slander wording.
+    // By misdeed; dropped bribery cases go out with the slander wording.
     constexpr const char* KEYS[5] = {
         "EMAIL_ILLEGALES_VERLEUMDUNG_NICHTBESTAETIGT", "EMAIL_ILLEGALES_VERLEUMDUNG_NICHTBESTAETIGT",
         "EMAIL_ILLEGALES_DIEBSTAHL_NICHTBESTAETIGT", "EMAIL_ILLEGALES_BILANZFAELSCHUNG_NICHTBESTAETIGT",
         "EMAIL_ILLEGALES_ATTENTAT_NICHTBESTAETIGT"};
     CEMail* mail = m_pUser->AddEMail(KEYS[kategorie], praesident, 0);
-    if (kategorie == 3) mail->Nachname(direktor);
+    if (kategorie == Bilanzfaelschung) mail->Nachname(direktor);
     mail->Spieler(praesident);
 }
 
