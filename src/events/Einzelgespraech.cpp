@@ -23,9 +23,9 @@ namespace {
 enum Thema : std::uint32_t {
     Form = 1,
     Charakter = 2,
-    Eigenschaft14 = 3,
+    Treter = 3,
     Trainingseifer = 4,
-    Eigenschaft6 = 5,
+    Leichtsinn = 5,
     Verletzung = 6,
     JungVerletzt = 7,
     Spitzenform = 8,
@@ -65,10 +65,10 @@ std::vector<std::uint32_t> ErstelleThemen(const CSpieler& spieler) {
     const int f = spieler.GetForm();
     const int t = spieler.GetTrainerVerhaeltnis();
     if (f < 85) themen.push_back(Form);
-    if (!spieler.HatEigenschaft(3)) themen.push_back(Charakter);
-    if (spieler.HatEigenschaft(14)) themen.push_back(Eigenschaft14);
+    if (!spieler.HatEigenschaft(Eigenschaft::Fuehrungsspieler)) themen.push_back(Charakter);
+    if (spieler.HatEigenschaft(Eigenschaft::Treter)) themen.push_back(Treter);
     if (spieler.GetTrainingseifer() == 0) themen.push_back(Trainingseifer);
-    if (spieler.HatEigenschaft(6)) themen.push_back(Eigenschaft6);
+    if (spieler.HatEigenschaft(Eigenschaft::Leichtsinnig)) themen.push_back(Leichtsinn);
     // The time out is counted in weeks; the topic comes up from twelve days.
     if (spieler.GetAusfallzeit() * 7 >= 12) themen.push_back(Verletzung);
     if (f > 95) themen.push_back(Spitzenform);
@@ -156,8 +156,8 @@ void CEreignisEinzelgespraechMitSpieler::FuehreGespraech() const {
     switch (m_u32Thema) {
     case Form: schwelle = 8 * (u + (liga ? liga->GetStufe() + 1 : 0)); break;
     case Charakter:
-    case Eigenschaft14:
-    case Eigenschaft6:
+    case Treter:
+    case Leichtsinn:
     case AltImRahmen:
     case AltZuSchwach:
     case AltZuStark: schwelle = 2 * u; break;
@@ -176,7 +176,7 @@ void CEreignisEinzelgespraechMitSpieler::FuehreGespraech() const {
     if (erfolg) {
         switch (m_u32Thema) {
         case Form: spieler->SetForm(f + (110 - f) / 3); break;
-        case Charakter: spieler->SetEigenschaft(3); break;
+        case Charakter: spieler->SetEigenschaft(Eigenschaft::Fuehrungsspieler); break;
         case Verletzung:
             spieler->SetForm(f + 1);
             spieler->SetMotivation(m + 2);

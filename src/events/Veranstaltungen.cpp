@@ -23,8 +23,9 @@
 
 namespace {
 
-constexpr int kErsteArt = 41;
-constexpr int kLetzteArt = 65;
+// A club event's kind is the kind of its calendar entry.
+constexpr int kErsteArt = Zahl(TerminArt::ErsteVeranstaltung);
+constexpr int kLetzteArt = Zahl(TerminArt::LetzteVeranstaltung);
 constexpr std::int32_t kOhneArt = SVeranstaltungsbericht::kOhneArt;
 constexpr int kStundeAbend = 18;
 
@@ -64,7 +65,8 @@ public:
         const bool erstes = m_Teile.GetVeranstaltungszaehler(m_iArt) == 0;
         if (BrauchtFans() && !m_pFans) return;
         if (BrauchtLiga() && !CLiga::GetLiga(m_Team.GetLigaId())) return;
-        m_Bericht.art = m_iArt - 40;
+        // The report numbers the kinds from 1.
+        m_Bericht.art = m_iArt - kErsteArt + 1;
         if (Art(erstes)) m_Teile.ZaehleVeranstaltung(m_iArt);
     }
 
@@ -544,13 +546,13 @@ private:
         }
         if (Zufall(100) < 30) {
             const int k = static_cast<int>(Zufall(30));
-            std::vector<CSpieler*> empfindlich;
+            std::vector<CSpieler*> skandalnudeln;
             for (CSpieler* s : m_Team.Spieler()) {
-                if (s->HatEigenschaft(13)) empfindlich.push_back(s);
+                if (s->HatEigenschaft(Eigenschaft::Skandalnudel)) skandalnudeln.push_back(s);
             }
-            if (k < 10 && !empfindlich.empty()) {
+            if (k < 10 && !skandalnudeln.empty()) {
                 Ergebnis(72);
-                CSpieler* const spieler = ZieheAus(empfindlich);
+                CSpieler* const spieler = ZieheAus(skandalnudeln);
                 m_Bericht.spieler1 = spieler->GetId();
                 spieler->SetMotivation(spieler->GetMotivation() - 5);
             } else if (k < 25) {

@@ -81,7 +81,7 @@ void CUser::Mannschaftsversprechen() {
     };
     nimm(team->GetKapitaenId());
     for (CSpieler* einer : team->Spieler())
-        if (einer->HatEigenschaft(13)) nimm(einer->GetId());
+        if (einer->HatEigenschaft(Eigenschaft::Skandalnudel)) nimm(einer->GetId());
     nimm(team->GetMannschaftsratId(static_cast<std::uint8_t>(Zufall(3))));
     // Those who speak for the team are promised to stay until the season's end at least. The promise holds a
     // shorter contract until then; it never cuts a longer one short.
