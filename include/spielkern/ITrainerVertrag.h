@@ -22,11 +22,16 @@ class ITrainerVertrag {
 public:
     virtual ITrainer* GetTrainer() const = 0;
     virtual ITeam* GetTeam() const = 0;
+    /// The yearly salary.
     virtual std::int32_t GetGrundgehalt() const = 0;
+    /// Paid at the season's end for each season goal reached: in the league, the national cup and the
+    /// international cup.
     virtual std::int32_t GetPraemie1() const = 0;
     virtual std::int32_t GetPraemie2() const = 0;
     virtual std::int32_t GetPraemie3() const = 0;
+    /// Paid per league point won.
     virtual std::int32_t GetPunktPraemie() const = 0;
+    /// Paid for a title: the league, the national cup, an international cup.
     virtual std::int32_t GetZielpraemie1() const = 0;
     virtual std::int32_t GetZielpraemie2() const = 0;
     virtual std::int32_t GetZielpraemie3() const = 0;

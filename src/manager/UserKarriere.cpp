@@ -220,9 +220,9 @@ void CUser::PruefeEhrungen() {
 
 void CUser::ZahleSaisonzielPraemie(int ziel) {
     if (const CTrainerVertrag* vertrag = GetLaufenderVertrag())
-        ZahlePraemie(*this, ziel == 0   ? vertrag->GetPraemie1()
-                            : ziel == 1 ? vertrag->GetPraemie2()
-                                        : vertrag->GetPraemie3());
+        ZahlePraemie(*this, ziel == Zahl(ZielBereich::Liga)              ? vertrag->GetPraemie1()
+                            : ziel == Zahl(ZielBereich::NationalerPokal) ? vertrag->GetPraemie2()
+                                                                         : vertrag->GetPraemie3());
 }
 
 void CUser::ZahlePunktPraemie(int punkteFuerSieg, int tore, int gegentore) {
