@@ -35,7 +35,6 @@ int Plaetze(const SStadionBlock& block) {
 /// A block with a roof is counted as finished: new tiers go to open blocks first.
 bool IstMarkiert(const SStadionBlock& block) { return block.m_u8Dach != 0; }
 
-constexpr int kBloecke = 14;
 /// The style in which the owner's new sections are built.
 constexpr std::uint8_t kTribuenenstil = 2;
 
@@ -199,14 +198,18 @@ void CEigenerVerein::WaehleErgebnis(std::int32_t kategorie, std::int32_t abweich
 void CEigenerVerein::VerarbeiteEreignis(std::int32_t kategorie, SEigenerVereinErgebnis& ergebnis) {
     const CTeam* team = GetTeam();
     if (!team) return;
-    int erreicht = 9;
-    for (int ziel = 1; ziel <= 8; ++ziel)
+    // The most ambitious goal that the team's place reaches, against the board's goal.
+    int erreicht = Zahl(SaisonzielTyp::Keines);
+    for (int ziel = Zahl(SaisonzielTyp::Meisterschaft); ziel <= Zahl(SaisonzielTyp::Klassenerhalt); ++ziel)
         if (team->IstSaisonzielErreicht(team->GetLigaObjekt(), static_cast<SaisonzielTyp>(ziel))) {
             erreicht = ziel;
             break;
         }
-    int ziel = static_cast<int>(team->GetSaisonziel());
-    if (ziel == 1 || ziel == 2) ziel = 3;
+    // A title or promotion goal is judged as the goal of coming back up.
+    const SaisonzielTyp vorgabe = team->GetSaisonziel();
+    const int ziel = IstEinsVon(vorgabe, SaisonzielTyp::Meisterschaft, SaisonzielTyp::Aufstieg)
+                         ? Zahl(SaisonzielTyp::Wiederaufstieg)
+                         : Zahl(vorgabe);
     int abweichung = erreicht - ziel;
     if ((kategorie == 6 || kategorie == 7) && erreicht <= 3) abweichung = -1;
     WaehleErgebnis(kategorie, abweichung, ergebnis);
@@ -224,6 +227,7 @@ int CEigenerVerein::SummeLetzteSpiele(int anzahl) const {
     GetSpielberichte().GetLigaSpieleVonTeam(liga->GetId(), team->GetId(), spiele);
     int summe = 0;
     int zaehler = 0;
+    // The count of matches looked at goes up by one for every match and by one more for a league match.
     for (auto it = spiele.rbegin(); it != spiele.rend() && zaehler < anzahl; ++it) {
         const auto* bericht = static_cast<const CSpielbericht*>(*it);
         ++zaehler;
@@ -509,7 +513,7 @@ void CEigenerVerein::PlaneTribuene(SBauvorschlag& vorschlag, std::int32_t sitzpl
     // is kept free while works run on it, or when without it the stadium could not seat its season-ticket holders.
     bool einerUnmarkiert = false;
     bool alleMarkiert = true;
-    for (int b = 0; b < kBloecke; ++b) {
+    for (int b = 0; b < STADION_BLOECKE; ++b) {
         einerUnmarkiert |= !IstMarkiert(stadion->GetBlock(b));
         alleMarkiert &= IstMarkiert(stadion->GetBlock(b));
     }
@@ -517,7 +521,7 @@ void CEigenerVerein::PlaneTribuene(SBauvorschlag& vorschlag, std::int32_t sitzpl
     const auto dauerkarten = static_cast<std::uint32_t>(stadion->GetDauerkartenGesamt());
     std::vector<int> kandidaten;
     int wenigste = BLOCK_SEKTIONEN;
-    for (int b = 0; b < kBloecke; ++b) {
+    for (int b = 0; b < STADION_BLOECKE; ++b) {
         const SStadionBlock& block = stadion->GetBlock(b);
         const bool gesperrt =
             block.m_u8ImBau != 0 || static_cast<std::uint32_t>(kapazitaet - Plaetze(block)) < dauerkarten;
@@ -532,8 +536,8 @@ void CEigenerVerein::PlaneTribuene(SBauvorschlag& vorschlag, std::int32_t sitzpl
     int gewaehlt = kandidaten.empty() ? -1 : kandidaten.front();
     for (std::size_t i = 1; i < kandidaten.size(); ++i) {
         const int b = kandidaten[i];
-        if (Raenge(stadion->GetBlock((b + 1) % kBloecke)) > wenigste ||
-            Raenge(stadion->GetBlock((b + kBloecke - 1) % kBloecke)) > wenigste) {
+        if (Raenge(stadion->GetBlock((b + 1) % STADION_BLOECKE)) > wenigste ||
+            Raenge(stadion->GetBlock((b + STADION_BLOECKE - 1) % STADION_BLOECKE)) > wenigste) {
             gewaehlt = b;
             break;
         }
@@ -668,7 +672,7 @@ std::int32_t CEigenerVerein::VorschlagBloecke(std::vector<SBlockvorschlag>& bloe
     std::uint8_t imBau = 0;
     std::array<std::vector<SBlockvorschlag>, BLOCK_SEKTIONEN + 1> eimer;
     int hoechste = -1;
-    for (int b = 0; b < kBloecke; ++b) {
+    for (int b = 0; b < STADION_BLOECKE; ++b) {
         const SStadionBlock& block = stadion->GetBlock(b);
         if (IstMarkiert(block)) continue;
         if (block.m_u8ImBau != 0) {
@@ -719,7 +723,7 @@ void CEigenerVerein::StarteBlockbau(const std::vector<SBlockvorschlag>& bloecke)
     CStadion* stadion = GetStadion();
     if (!stadion) return;
     for (const SBlockvorschlag& vorschlag : bloecke)
-        if (vorschlag.iBlock >= 0 && vorschlag.iBlock < kBloecke) stadion->BaueDach(vorschlag.iBlock, true);
+        if (vorschlag.iBlock >= 0 && vorschlag.iBlock < STADION_BLOECKE) stadion->BaueDach(vorschlag.iBlock, true);
 }
 
 } // namespace NSpielkern_dll

@@ -23,7 +23,7 @@ void Monatsende(CUser& user, CVerein* verein) {
         user.AddEMail("EMAIL_NEUE_SPONSOREN", absender, 0)->Name(absender);
     }
     const CTeam* kuenftig = user.GetZugesagterVertrag() ? user.GetZugesagterVertrag()->GetTeamObjekt() : nullptr;
-    if (kuenftig && Zahl(kuenftig->GetAufAbstieg()) == 1) {
+    if (kuenftig && kuenftig->GetAufAbstieg() == AufAbstiegTyp::Abgestiegen) {
         Verwaltung<CTrainerVertrag>().Remove(std::exchange(user.m_iTrainerVertragId, -1));
         user.SetzeVertragZugesagt(false);
         const int praesident =
@@ -364,9 +364,10 @@ void CUser::WocheBudgetpruefung() {
     const bool grosszuegig = Zufall(101) <= 5;
     if (!(deckung > 0.9)) return;
     if (grosszuegig && IstEinsVon(liga->GetPlatzierung(team->GetId()), 0, 1)) biete(kGuteSaison);
-    if (liga->GetStufe() != 0 && liga->IstAufstiegsplatzTeam(team->GetId()) && Zahl(team->GetSaisonziel()) != 2)
+    if (liga->GetStufe() != 0 && liga->IstAufstiegsplatzTeam(team->GetId()) &&
+        team->GetSaisonziel() != SaisonzielTyp::Aufstieg)
         biete(kAufstieg);
-    if (liga->IstAbstiegsplatzTeam(team->GetId()) && Zahl(team->GetSaisonziel()) != 8 &&
+    if (liga->IstAbstiegsplatzTeam(team->GetId()) && team->GetSaisonziel() != SaisonzielTyp::Klassenerhalt &&
         GetVereinObjekt()->GetFinanzStufe() > 2)
         biete(kAbstieg);
 }
