@@ -63,10 +63,11 @@ struct SZeitungData {
     std::int32_t m_iAusgabe = 0;
     std::vector<std::vector<CMeldung>> m_Rubriken;
     std::map<std::string, SGroupData> m_Gruppen;
-    /// The teams, and the countries' leaders, that have had their team check.
+    /// This season's team checks: the teams checked before the season, by team ID.
     std::vector<std::int32_t> m_SaisonIds1;
+    /// The countries whose league leader has been checked, by country ID; emptied when every country has had one.
     std::vector<std::int32_t> m_SaisonIds2;
-    /// What the issue that is being built may write about.
+    /// What the issue that is being built may write about: players, clubs, leagues and teams.
     std::vector<CSpieler*> m_AusgabeIds1;
     std::vector<CVerein*> m_AusgabeIds2;
     std::vector<CLiga*> m_AusgabeIds3;
