@@ -11,7 +11,6 @@
 #include "people/Spieler.h"
 #include "stadium/Stadion.h"
 #include "statistics/StatistikInternational.h"
-#include "statistics/StatistikManager.h"
 #include "statistics/StatistikVereinEwig.h"
 #include "teams/Team.h"
 #include "world/Land.h"

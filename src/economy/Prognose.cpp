@@ -7,7 +7,6 @@
 #include "game/Logik.h"
 #include "stadium/Stadion.h"
 #include "statistics/StatistikInternational.h"
-#include "statistics/StatistikManager.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"

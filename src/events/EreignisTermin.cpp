@@ -4,7 +4,6 @@
 #include "contracts/Verhandlung.h"
 #include "events/EhrungsEreignisse.h"
 #include "events/KalenderEreignisse.h"
-#include "foundation/Random.h"
 #include "game/Logik.h"
 #include "game/Termine.h"
 #include "manager/User.h"

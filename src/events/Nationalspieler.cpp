@@ -3,7 +3,6 @@
 #include "clubs/Verein.h"
 #include "cups/national/Meisterschaft.h"
 #include "events/SpielerEreignisse.h"
-#include "events/Stichtage.h"
 #include "foundation/PackedData.h"
 #include "game/Logik.h"
 #include "game/Signal.h"

@@ -3,7 +3,7 @@
 #include "events/TrainingsEreignisse.h"
 
 #include "clubs/Verein.h"
-#include "events/Stichtage.h"
+#include "foundation/Random.h"
 #include "game/Logik.h"
 #include "game/Signal.h"
 #include "game/Termine.h"
