@@ -4,7 +4,11 @@
 
 #include "support/Testwelt.h"
 
+#include "contracts/SpielerVertrag.h"
+#include "contracts/TransferLogik.h"
+#include "events/TransferEreignisse.h"
 #include "foundation/FileHandler.h"
+#include "game/Logik.h"
 #include "match/Spielbericht.h"
 #include "newspaper/Definitionen.h"
 #include "people/Spieler.h"
@@ -17,6 +21,7 @@
 #include "spielkern/IZeitung.h"
 #include "spielkern/SpielEreignisse.h"
 #include "spielkern/befehle/UserBefehle.h"
+#include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
 
@@ -96,6 +101,38 @@ bool SchreibePortraet(std::int32_t trainerId) {
     xml.insert(stelle + meldung.size(),
                "<Bedingungen><Paar typ=\"trainerid\" wert=\"" + std::to_string(trainerId) + "\"/></Bedingungen>");
     return NPlattform::SchreibeDatei(NPlattform::ArbeitsPfad("Zeitung\\Portraet.xml"), xml);
+}
+
+/// The creator that wrote the item: the one of its definition.
+std::string CreatorVon(const IMeldung& meldung) {
+    if (SGroupData* gruppe = ZeitungsDaten().FindeGruppe(meldung.GetGruppe()))
+        if (const auto typ = gruppe->m_Meldungen.find(meldung.GetTyp());
+            typ != gruppe->m_Meldungen.end() && !typ->second.empty())
+            return typ->second.front().m_pCreator->GetKey();
+    return {};
+}
+
+/// The display text as a front end shows it: each {kind:n} replaced by the item's n-th value of that kind.
+std::string Aufgeloest(const IMeldung& meldung) {
+    static const std::regex marke(R"(\{(spieler|verein|zahl|wert):([0-9]+)\})");
+    std::string rest = ZuUtf8(meldung.GetText());
+    std::string text;
+    std::smatch treffer;
+    while (std::regex_search(rest, treffer, marke)) {
+        text += treffer.prefix();
+        const auto n = static_cast<std::uint32_t>(std::stoul(treffer[2]));
+        const std::string art = treffer[1];
+        if (art == "spieler")
+            text += meldung.GetSpieler(n) ? ZuUtf8(meldung.GetSpieler(n)->GetPerson()->GetNachname()) : "?";
+        else if (art == "verein")
+            text += meldung.GetVerein(n) ? ZuUtf8(meldung.GetVerein(n)->GetName()) : "?";
+        else if (art == "zahl")
+            text += std::to_string(meldung.GetZahl(n));
+        else
+            text += std::to_string(meldung.GetWert(n));
+        rest = treffer.suffix();
+    }
+    return text + rest;
 }
 
 /// What a season of Sunday papers printed, and what the world was when it printed it.
@@ -275,9 +312,9 @@ TEST(ZeitungEinerWelt, EveryCreatorWritesItemsAndLeavesNoPlaceholderUnfilled) {
     const SSaison& s = Saison();
     ASSERT_TRUE(s.portraetGeschrieben);
     for (const auto& [key, fabrik] : GetCreatorMap()) {
-        // The transfer headline reports a move agreed but not yet carried out for which a computer club's request
-        // still stands. A manager's signing clears the requests, and the computer clubs carry out their moves at
-        // once within the transfer windows, so the seasons of this world have no such player.
+        // The transfer headline tells of a player who has signed for another club while a request for him stands.
+        // A manager's signing clears the requests, and the computer clubs carry their moves out at once within the
+        // transfer windows, so a season of this world has no such player: the test below makes one.
         if (key == "headline_transfer") continue;
         const auto anzahl = s.creators.find(key);
         EXPECT_TRUE(anzahl != s.creators.end() && anzahl->second > 0) << key << " wrote nothing";
@@ -319,4 +356,87 @@ TEST(ZeitungEinerWelt, AnIssueSurvivesSaveAndLoad) {
     zeitung = welt.logik->GetZeitung();
     ASSERT_NE(zeitung, nullptr);
     EXPECT_TRUE(lies(*zeitung) == vorher);
+}
+
+// A computer club that completes a move outside a transfer window signs the player for the next window, and the
+// requests for him stand meanwhile: the paper reports the deal, naming the player, the club that he leaves and the
+// club that asked for him first, the amount and the salary of his new contract.
+TEST(ZeitungEinerWelt, AMoveAgreedOutsideAWindowMakesATransferHeadline) {
+    Saison();
+    CTestwelt& welt = Welt();
+
+    // A player of a computer club whom another club's computer team has asked for, and who has signed nothing yet
+    // (a request that a move has already answered names his own club): one for whom the request would pay a fee and
+    // who is strong enough for the big headline, else any.
+    const auto kandidat = [](bool gross) -> const CSpieler* {
+        for (const auto& [spielerId, anfragen] : CTransferLogik::Instance()->GetAnfragen()) {
+            const CSpieler* spieler = Finde<CSpieler>(spielerId);
+            const CTeam* team = spieler ? spieler->GetTeamObjekt() : nullptr;
+            const CTeam* kaeufer = anfragen.empty() ? nullptr : Finde<CTeam>(anfragen.front().m_iTeamId);
+            if (!team || !kaeufer || kaeufer->GetVereinId() == team->GetVereinId() ||
+                team->GetKaderKlasse() != KaderKlasse::Vereinsteam ||
+                kaeufer->GetKaderKlasse() != KaderKlasse::Vereinsteam || team->GetTeamTyp() != TeamTyp::Computer ||
+                kaeufer->GetTeamTyp() != TeamTyp::Computer || !spieler->GetHauptvertragObjekt() ||
+                spieler->GetVertragNachfolgeId() != -1 || spieler->GetVerhandlungsId() != -1)
+                continue;
+            const bool abloese = anfragen.front().m_u32Betrag != 0 && anfragen.front().m_bAbloese;
+            if (!gross || (abloese && spieler->GetStaerke() >= 9)) return spieler;
+        }
+        return nullptr;
+    };
+    // The autumn's requests for listed players, from September on.
+    const auto monat = [&welt] { return welt.logik->GetDatum()->GetMonat(); };
+    const CSpieler* spieler = nullptr;
+    ASSERT_TRUE(welt.SpieleBis(
+        [&] {
+            if (monat() < 9 || monat() > 12) return false;
+            spieler = kandidat(true);
+            if (!spieler) spieler = kandidat(false);
+            return spieler != nullptr;
+        },
+        200));
+    const std::int32_t spielerId = spieler->GetId();
+    const CTeam* team = spieler->GetTeamObjekt();
+    const STransferanfrage anfrage = CTransferLogik::Instance()->GetAnfragen().at(spielerId).front();
+
+    // The buyer carries the move out now, in the autumn, instead of in the winter window.
+    PlaneEreignis<CEreignisTransferVollzug>(CDatum(*welt.logik->GetDatum() + 1).MitOrdnung(0), spielerId);
+    ASSERT_TRUE(welt.SpieleBis([spieler] { return spieler->GetVertragNachfolgeId() != -1; }, 2));
+    const CSpielerVertrag* neuer = spieler->GetNachfolgevertragObjekt();
+    ASSERT_NE(neuer, nullptr);
+    EXPECT_EQ(neuer->GetTeamId(), anfrage.m_iTeamId);
+    ASSERT_GT(neuer->GetGrundgehalt(), 0u);
+    ASSERT_EQ(spieler->GetTeamObjekt(), team);
+    ASSERT_EQ(CTransferLogik::Instance()->GetAnfragen().at(spielerId).front().m_iTeamId, anfrage.m_iTeamId);
+
+    // The front page has two places, which titles and the manager's match report may take first: a front end asks
+    // for an issue on each of the next days.
+    const IMeldung* schlagzeile = nullptr;
+    IZeitung* zeitung = welt.logik->GetZeitung();
+    for (int tag = 0; tag < 7 && !schlagzeile; ++tag) {
+        zeitung->BuildAusgabe();
+        for (const IMeldung* meldung : Meldungen(*zeitung))
+            if (CreatorVon(*meldung) == "headline_transfer") schlagzeile = meldung;
+        if (!schlagzeile) welt.Spiele(1);
+    }
+    ASSERT_NE(schlagzeile, nullptr);
+    ASSERT_TRUE(schlagzeile->GetSpieler(0) && schlagzeile->GetTeam(0) && schlagzeile->GetTeam(1));
+    ASSERT_TRUE(schlagzeile->GetVerein(0) && schlagzeile->GetVerein(1));
+    ASSERT_TRUE(schlagzeile->GetLand(0) && schlagzeile->GetLand(1));
+    const CTeam* kaeufer = Finde<CTeam>(anfrage.m_iTeamId);
+    EXPECT_EQ(schlagzeile->GetSpieler(0)->GetId(), spielerId);
+    EXPECT_EQ(schlagzeile->GetTeam(0)->GetId(), team->GetId());
+    EXPECT_EQ(schlagzeile->GetVerein(0)->GetId(), team->GetVereinId());
+    EXPECT_EQ(schlagzeile->GetLand(0)->GetId(), team->GetLand()->GetId());
+    EXPECT_EQ(schlagzeile->GetTeam(1)->GetId(), kaeufer->GetId());
+    EXPECT_EQ(schlagzeile->GetVerein(1)->GetId(), kaeufer->GetVereinId());
+    EXPECT_EQ(schlagzeile->GetLand(1)->GetId(), kaeufer->GetLand()->GetId());
+    EXPECT_EQ(schlagzeile->GetZahl(0), static_cast<std::int32_t>(anfrage.m_u32Betrag));
+    EXPECT_EQ(schlagzeile->GetWert(0), neuer->GetGrundgehalt());
+    // Its texts, as a front end shows them, name him and both clubs, and leave nothing unfilled.
+    const std::string text = Aufgeloest(*schlagzeile);
+    EXPECT_NE(text.find(ZuUtf8(spieler->GetPerson()->GetNachname())), std::string::npos) << text;
+    EXPECT_NE(text.find(ZuUtf8(schlagzeile->GetVerein(0)->GetName())), std::string::npos) << text;
+    EXPECT_NE(text.find(ZuUtf8(schlagzeile->GetVerein(1)->GetName())), std::string::npos) << text;
+    EXPECT_FALSE(std::regex_search(text, std::regex("\\{(spieler|verein|zahl|wert):|%[1-9]"))) << text;
 }
