@@ -125,12 +125,14 @@ public:
 
     virtual std::uint32_t GetVereinAnzahl() const = 0;
     virtual IVerein* GetVerein(std::int32_t idOderPosition) const = 0;
+    /// The same as GetVerein.
     virtual IVerein* GetVerein2(std::int32_t idOderPosition) const = 0;
     virtual std::uint32_t GetKaderAnzahl() const = 0;
     /// Null for a youth squad, which is no team.
     virtual ITeam* GetKader(std::int32_t id) const = 0;
     virtual IKader* GetKaderById(std::int32_t id) const = 0;
     virtual ISpieler* GetSpieler(std::int32_t idOderPosition) const = 0;
+    /// The same as GetSpieler.
     virtual ISpieler* GetSpieler2(std::int32_t idOderPosition) const = 0;
     /// Appends the players on the transfer list.
     virtual void GetTransferlistenSpieler(std::vector<ISpieler*>& spieler) const = 0;
@@ -141,6 +143,7 @@ public:
     virtual void GetLandListe(std::vector<ILand*>& laender) const = 0;
     virtual ILand* GetLandByTyp(NSpielkern_dll::LaenderTyp typ) const = 0;
     virtual ILand* GetLand(std::int32_t idOderPosition) const = 0;
+    /// The same as GetLand.
     virtual ILand* GetLand2(std::int32_t idOderPosition) const = 0;
     virtual std::uint32_t GetBeraterAnzahl() const = 0;
     virtual IBerater* GetBerater(std::int32_t idOderPosition) const = 0;
@@ -184,6 +187,7 @@ public:
     virtual bool GetNachname(std::int32_t code, std::u16string& name, PersonenArt* art = nullptr) const = 0;
     /// The high word of the library's version.
     virtual std::uint32_t GetVersionMS() const = 0;
+    /// The low word of the library's version.
     virtual std::uint32_t GetVersionLS() const = 0;
     /// A random number drawn when the last manager joined; -1 before that.
     virtual std::int32_t GetZufallswort() const = 0;
@@ -224,6 +228,7 @@ public:
     virtual std::string GetUserDateiname(std::uint32_t index) const = 0;
     /// The signals of a save arrive on the save thread.
     virtual sigc::connection ConnectSignal(const SignalSlot& empfaenger) = 0;
+    /// Receives the signal that carries two plain values.
     virtual sigc::connection ConnectSignal3(const WerteSlot& empfaenger) = 0;
     /// Reads a savegame's header without loading the game.
     virtual bool LeseSavegameHeader(const std::u16string& pfad, CSavegameHeader& header) const = 0;
@@ -265,6 +270,7 @@ public:
     virtual void Leer103(std::int32_t) = 0;
     /// Milliseconds of real time per game hour.
     virtual std::uint32_t GetWochendurchlauf() const = 0;
+    /// Deletes the mails that are older than the manager keeps them; first waits for a running save to end.
     virtual void EntferneAlteEMails(std::int32_t user) = 0;
     /// SSpielstartDaten::Einstellung3.
     virtual std::int32_t GetEinstellung3() const = 0;
@@ -280,6 +286,7 @@ public:
     virtual void GetLigenMitSpielen(std::int32_t landId, std::vector<std::int32_t>& ligen) const = 0;
     /// Appends a country's club cups that have match records.
     virtual void GetPokaleMitSpielen(std::int32_t landId, std::vector<std::int32_t>& pokale) const = 0;
+    /// Whether a match of the two teams is a derby.
     virtual bool IstDerby(ITeam* team1, ITeam* team2) const = 0;
     /// Appends the countries of the world cache that have leagues; needs no running game.
     virtual void GetLaenderAusCache(std::vector<SDBLand>* laender) = 0;
@@ -312,6 +319,7 @@ public:
     virtual std::int32_t VergleicheStaerke(ITeam* a, ITeam* b) const = 0;
     /// The text of a person's name key; a client fetches one that it lacks.
     virtual std::u16string GetName(std::uint32_t schluessel) = 0;
+    /// The same as GetName.
     virtual std::u16string GetName2(std::uint32_t schluessel) = 0;
     /// Sets the function that is called during long work, so that the front end can draw. Returns the previous one.
     virtual Rueckruf SetCallback(Rueckruf rueckruf) = 0;

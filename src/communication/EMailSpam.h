@@ -65,6 +65,6 @@ private:
     bool m_bFreundinGesendet = false;
     bool m_bZieleAngemahnt = false;
     bool m_bAufsteigerGesendet = false;
-    bool m_bFanbetreuer2Gesendet = false;
+    bool m_bZweiterFanberichtGesendet = false;
     std::int32_t m_iFanbetreuerVariante = -1;
 };

@@ -151,48 +151,92 @@ bool CInterviews::PruefeFavorit() {
     return false;
 }
 
+namespace {
+
+/// The running score of a match, and the moments that the course conditions ask about.
+struct STorverlauf {
+    std::vector<const CSpielTorchance*> tore;
+    int differenz = 0;      ///< The manager's goals less the opponent's, at the end.
+    int userFuehrung = 0;   ///< The largest lead after a goal of the manager's team.
+    int gegnerFuehrung = 0; ///< The same for the opponent.
+    bool spaetAusgleichUser = false, spaetAusgleichGegner = false; ///< A late goal from level.
+    bool spaetEinholenUser = false, spaetEinholenGegner = false;   ///< A late goal that levels.
+    bool frueheTore = false;
+    int dreierpackId = -1;      ///< A player of the manager's who scored three.
+    std::vector<int> jokerTore; ///< The manager's substitutes who scored, in the order of their first goal.
+};
+
+STorverlauf LiesTorverlauf(const CSpielbericht& bericht, int userId) {
+    STorverlauf v;
+    const int anzahlTore = bericht.GetAnzahlTore(-1, -1);
+    for (int i = 0; i < anzahlTore; ++i)
+        if (const CSpielTorchance* tor = bericht.GetTor(i)) v.tore.push_back(tor);
+    std::map<int, int> toreJeSpieler;
+    int& d = v.differenz;
+    for (const CSpielTorchance* tor : v.tore) {
+        const bool vomUser = tor->m_iTeamId == userId;
+        const bool spaet = tor->m_u8Minute > 85;
+        if (spaet && d == 0) (vomUser ? v.spaetAusgleichUser : v.spaetAusgleichGegner) = true;
+        if (spaet && !vomUser && d > 0) v.spaetEinholenGegner = true;
+        if (spaet && vomUser && d < 0) v.spaetEinholenUser = true;
+        if (tor->m_u8Minute < 25) v.frueheTore = true;
+        d += vomUser ? 1 : -1;
+        if (vomUser) {
+            v.userFuehrung = std::max(v.userFuehrung, d);
+            if (++toreJeSpieler[tor->m_iSchuetzeId] >= 3) v.dreierpackId = tor->m_iSchuetzeId;
+            if (bericht.IstEingewechselt(tor->m_iSchuetzeId) && !Enthaelt(v.jokerTore, tor->m_iSchuetzeId))
+                v.jokerTore.push_back(tor->m_iSchuetzeId);
+        } else {
+            v.gegnerFuehrung = std::max(v.gegnerFuehrung, -d);
+        }
+    }
+    return v;
+}
+
+struct SKartenbild {
+    int karten = 0;     ///< Every card event of the match.
+    int roteKarten = 0; ///< Second yellow cards of both sides.
+    int platzverweiseUser = 0;
+    bool fruehUnterzahl = false; ///< The manager's side lost a player in the first half.
+};
+
+SKartenbild LiesKarten(const CSpielbericht& bericht, int userId) {
+    SKartenbild k;
+    k.karten = bericht.GetAnzahlKartenEreignisse(-1, -1);
+    for (int i = 0; i < k.karten; ++i) {
+        const CSpielerKarte* karte = bericht.GetKarte(i);
+        if (!karte) continue;
+        if (karte->KarteTyp() == KartenTyp::GelbRot) ++k.roteKarten;
+        if (karte->m_iTeamId == userId && karte->IstPlatzverweis()) {
+            ++k.platzverweiseUser;
+            if (karte->m_u8Minute < 46) k.fruehUnterzahl = true;
+        }
+    }
+    return k;
+}
+
+int ZaehleVerletzte(const CSpielbericht& bericht, int teamId) {
+    int verletzte = 0;
+    for (int i = 0; i < bericht.GetAnzahlVerletzungen(-1, -1); ++i)
+        if (const auto* verletzung = bericht.GetVerletzung(i); verletzung && verletzung->m_iTeamId == teamId)
+            ++verletzte;
+    return verletzte;
+}
+
+} // namespace
+
 bool CInterviews::PruefeSpielverlauf() {
     const CSpielbericht& bericht = *m_pSpielbericht;
     const int userId = m_pUserTeam->GetId();
     const bool userSiegt = UserHatGewonnen();
+    const STorverlauf v = LiesTorverlauf(bericht, userId);
+    const int d = v.differenz;
 
-    // The running score, and the moments that the course conditions ask about.
-    std::vector<const CSpielTorchance*> tore;
-    const int anzahlTore = bericht.GetAnzahlTore(-1, -1);
-    for (int i = 0; i < anzahlTore; ++i)
-        if (const CSpielTorchance* tor = bericht.GetTor(i)) tore.push_back(tor);
-    int d = 0;
-    int userFuehrung = 0;   // the largest lead after a goal of the manager's team
-    int gegnerFuehrung = 0; // the same for the opponent
-    bool spaetAusgleichUser = false, spaetAusgleichGegner = false; // a late goal from level
-    bool spaetEinholenUser = false, spaetEinholenGegner = false;   // a late goal that levels
-    bool frueheTore = false;
-    std::map<int, int> toreJeSpieler;
-    int dreierpackId = -1;
-    std::vector<int> jokerTore;
-    for (const CSpielTorchance* tor : tore) {
-        const bool vomUser = tor->m_iTeamId == userId;
-        const bool spaet = tor->m_u8Minute > 85;
-        if (spaet && d == 0) (vomUser ? spaetAusgleichUser : spaetAusgleichGegner) = true;
-        if (spaet && !vomUser && d > 0) spaetEinholenGegner = true;
-        if (spaet && vomUser && d < 0) spaetEinholenUser = true;
-        if (tor->m_u8Minute < 25) frueheTore = true;
-        d += vomUser ? 1 : -1;
-        if (vomUser) {
-            userFuehrung = std::max(userFuehrung, d);
-            if (++toreJeSpieler[tor->m_iSchuetzeId] >= 3) dreierpackId = tor->m_iSchuetzeId;
-            if (bericht.IstEingewechselt(tor->m_iSchuetzeId) && !Enthaelt(jokerTore, tor->m_iSchuetzeId))
-                jokerTore.push_back(tor->m_iSchuetzeId);
-        } else {
-            gegnerFuehrung = std::max(gegnerFuehrung, -d);
-        }
-    }
-
-    if (userFuehrung >= 2 && d < 0) return AddFragen("LIGASPIELVERLAUFUSERZWEITOREFUEHRUNGABERVERLOREN");
-    if (gegnerFuehrung >= 2 && d > 0) return AddFragen("LIGASPIELVERLAUFGEGNERZWEITOREFUEHRUNGABERVERLOREN");
-    if (!tore.empty()) {
+    if (v.userFuehrung >= 2 && d < 0) return AddFragen("LIGASPIELVERLAUFUSERZWEITOREFUEHRUNGABERVERLOREN");
+    if (v.gegnerFuehrung >= 2 && d > 0) return AddFragen("LIGASPIELVERLAUFGEGNERZWEITOREFUEHRUNGABERVERLOREN");
+    if (!v.tore.empty()) {
         // The winning goal of a substitute: it must be the manager's own side that scored it.
-        const CSpielTorchance& letztes = *tore.back();
+        const CSpielTorchance& letztes = *v.tore.back();
         if (letztes.m_iTeamId == userId && bericht.IstEingewechselt(letztes.m_iSchuetzeId)) {
             m_iSpielerId = letztes.m_iSchuetzeId;
             if (GetUserTore() - 1 == GetGegnerTore()) return AddFragen("LIGASPIELVERLAUFJOKERSIEGTOR");
@@ -205,8 +249,8 @@ bool CInterviews::PruefeSpielverlauf() {
         m_iSpielerId = *hattrick;
         return AddFragen("LIGASPIELVERLAUFSPIELERMITHATTRICK");
     }
-    if (dreierpackId != -1) {
-        m_iSpielerId = dreierpackId;
+    if (v.dreierpackId != -1) {
+        m_iSpielerId = v.dreierpackId;
         return false;
     }
 
@@ -219,35 +263,20 @@ bool CInterviews::PruefeSpielverlauf() {
     if (ohneFlag && userSiegt && chancenGegner * 0.25 > chancenUser)
         return AddFragen("LIGASPIELVERLAUFMEHRTORCHANCENFUERGEGNER");
 
-    int roteKarten = 0, platzverweiseUser = 0;
-    bool fruehUnterzahl = false;
-    const int karten = bericht.GetAnzahlKartenEreignisse(-1, -1);
-    for (int i = 0; i < karten; ++i) {
-        const CSpielerKarte* karte = bericht.GetKarte(i);
-        if (!karte) continue;
-        if (karte->KarteTyp() == KartenTyp::GelbRot) ++roteKarten;
-        if (karte->m_iTeamId == userId && karte->IstPlatzverweis()) {
-            ++platzverweiseUser;
-            if (karte->m_u8Minute < 46) fruehUnterzahl = true;
-        }
-    }
-    if (roteKarten >= 4) return AddFragen("LIGASPIELVERLAUF4ROTEKARTEN");
-    if (platzverweiseUser >= 2) return AddFragen("LIGASPIELVERLAUF2ROTEKARTENUSERKEINEROTEGEGNER");
-    int verletzte = 0;
-    for (int i = 0; i < bericht.GetAnzahlVerletzungen(-1, -1); ++i)
-        if (const auto* verletzung = bericht.GetVerletzung(i); verletzung && verletzung->m_iTeamId == userId)
-            ++verletzte;
-    if (verletzte >= 3) return AddFragen("LIGASPIELVERLAUFMIN3VERLETZTEUSER");
+    const SKartenbild k = LiesKarten(bericht, userId);
+    if (k.roteKarten >= 4) return AddFragen("LIGASPIELVERLAUF4ROTEKARTEN");
+    if (k.platzverweiseUser >= 2) return AddFragen("LIGASPIELVERLAUF2ROTEKARTENUSERKEINEROTEGEGNER");
+    if (ZaehleVerletzte(bericht, userId) >= 3) return AddFragen("LIGASPIELVERLAUFMIN3VERLETZTEUSER");
 
-    if (userFuehrung >= 2 && d == 0) return AddFragen("LIGASPIELVERLAUFUSERZWEITOREFUEHRUNGABERUNENTSCHIEDEN");
-    if (gegnerFuehrung >= 2 && d == 0) return AddFragen("LIGASPIELVERLAUFGEGNERZWEITOREFUEHRUNGABERUNENTSCHIEDEN");
-    if (userFuehrung >= 1 && d < 0) return AddFragen("LIGASPIELVERLAUFUSER1TORFUEHRUNGABERVERLOREN");
-    if (gegnerFuehrung >= 1 && d > 0) return AddFragen("LIGASPIELVERLAUFGEGNER1TORFUEHRUNGABERVERLOREN");
-    if (spaetAusgleichUser && d > 0) return AddFragen("LIGASPIELVERLAUFUSER85MINUTEUNENTSCHIEDENABERGEWONNEN");
-    if (spaetAusgleichGegner && d < 0) return AddFragen("LIGASPIELVERLAUFUSER85MINUTEUNENTSCHIEDENABERVERLOREN");
-    if (spaetEinholenGegner && d == 0) return AddFragen("LIGASPIELVERLAUFUSER85MINUTEGEFUEHRTABERUNENTSCHIEDEN");
-    if (spaetEinholenUser && d == 0) return AddFragen("LIGASPIELVERLAUFGEGNER85MINUTEGEFUEHRTABERUNENTSCHIEDEN");
-    if (karten >= 10) return AddFragen("LIGASPIELVERLAUFMINDESTENS10KARTEN");
+    if (v.userFuehrung >= 2 && d == 0) return AddFragen("LIGASPIELVERLAUFUSERZWEITOREFUEHRUNGABERUNENTSCHIEDEN");
+    if (v.gegnerFuehrung >= 2 && d == 0) return AddFragen("LIGASPIELVERLAUFGEGNERZWEITOREFUEHRUNGABERUNENTSCHIEDEN");
+    if (v.userFuehrung >= 1 && d < 0) return AddFragen("LIGASPIELVERLAUFUSER1TORFUEHRUNGABERVERLOREN");
+    if (v.gegnerFuehrung >= 1 && d > 0) return AddFragen("LIGASPIELVERLAUFGEGNER1TORFUEHRUNGABERVERLOREN");
+    if (v.spaetAusgleichUser && d > 0) return AddFragen("LIGASPIELVERLAUFUSER85MINUTEUNENTSCHIEDENABERGEWONNEN");
+    if (v.spaetAusgleichGegner && d < 0) return AddFragen("LIGASPIELVERLAUFUSER85MINUTEUNENTSCHIEDENABERVERLOREN");
+    if (v.spaetEinholenGegner && d == 0) return AddFragen("LIGASPIELVERLAUFUSER85MINUTEGEFUEHRTABERUNENTSCHIEDEN");
+    if (v.spaetEinholenUser && d == 0) return AddFragen("LIGASPIELVERLAUFGEGNER85MINUTEGEFUEHRTABERUNENTSCHIEDEN");
+    if (k.karten >= 10) return AddFragen("LIGASPIELVERLAUFMINDESTENS10KARTEN");
 
     const int besitzUser = m_bHeim ? bericht.GetQuote2Team1() : bericht.GetQuote2Team2();
     const int besitzGegner = m_bHeim ? bericht.GetQuote2Team2() : bericht.GetQuote2Team1();
@@ -255,10 +284,10 @@ bool CInterviews::PruefeSpielverlauf() {
         return AddFragen("LIGASPIELVERLAUFMEHRBALLBESITZFUERUSER");
     if (ohneFlag && userSiegt && besitzGegner * 0.33 > besitzUser)
         return AddFragen("LIGASPIELVERLAUFMEHRBALLBESITZFUERGEGNER");
-    if (fruehUnterzahl) return AddFragen("LIGASPIELVERLAUFUSERMIN45MINUTENINUNTERZAHL");
-    if (tore.size() >= 2 && !frueheTore) return AddFragen("LIGASPIELVERLAUFALLETORELETZTE25MINUTEN");
-    if (!jokerTore.empty()) {
-        m_iSpielerId = jokerTore[static_cast<std::size_t>(Zufall(static_cast<std::uint32_t>(jokerTore.size())))];
+    if (k.fruehUnterzahl) return AddFragen("LIGASPIELVERLAUFUSERMIN45MINUTENINUNTERZAHL");
+    if (v.tore.size() >= 2 && !v.frueheTore) return AddFragen("LIGASPIELVERLAUFALLETORELETZTE25MINUTEN");
+    if (!v.jokerTore.empty()) {
+        m_iSpielerId = v.jokerTore[static_cast<std::size_t>(Zufall(static_cast<std::uint32_t>(v.jokerTore.size())))];
         return AddFragen("LIGASPIELVERLAUFJOKERTOR");
     }
     if (m_bHeim ? bericht.GetMerker11() : bericht.GetMerker12()) return AddFragen("LIGASPIELVERLAUFUSERAUFTRIBUENE");

@@ -1,8 +1,9 @@
 #include "spielkern/Spielstand.h"
 
 #include "foundation/Kompression.h"
-#include "foundation/Log.h"
 #include "platform/Dateien.h"
+#include "platform/System.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <cstring>
