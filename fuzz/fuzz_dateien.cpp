@@ -25,6 +25,7 @@
 #include "statistics/StatistikInternational.h"
 #include "teams/Team.h"
 #include "training/Trainerpruefung.h"
+#include "training/Training.h"
 #include "training/Trainingslager.h"
 #include "training/Wochentrainingsplan.h"
 #include "world/Landkarte.h"
@@ -100,6 +101,30 @@ void NeueCompounds() {
 }
 
 CUser* Manager() { return GetUser(CWelt::Get().UserId()); }
+
+/// A week read from the file becomes the manager's plan of this week and is trained unit by unit, whatever kinds it
+/// names; the computer clubs read the week again when they next choose theirs.
+void TrainiereWoche(const std::string& name) {
+    CTraining::Freigeben();
+    CWochentrainingsplan plan;
+    plan.ImportXML(name);
+    const CVerein* verein = Manager() ? Manager()->GetVereinObjekt() : nullptr;
+    CTeam* team = verein ? Finde<CTeam>(verein->GetProfisId()) : nullptr;
+    if (!team) return;
+    CDatum montag = Heute();
+    montag.SetWochenanfang();
+    team->SetTrainingsplanDerWoche(plan, montag.GetKalenderwoche());
+    CTraining training;
+    training.Vorbereiten(team);
+    for (int tag = 0; tag < CWochentrainingsplan::kTage; ++tag) {
+        for (const int stunde : CWochentrainingsplan::kStunden) {
+            CDatum datum = montag + tag;
+            datum.SetOrdnung(stunde);
+            if (const TrainingsTyp* typ = training.GetEinheitFuerDatum(team, datum))
+                training.TrainiereMannschaft(team, datum, *typ);
+        }
+    }
+}
 
 /// The options as they were before any options file was read, and the clock's pace with them.
 SEntwicklerOptionen g_StandardOptionen;
@@ -201,7 +226,7 @@ std::vector<SDatenDatei> Dateien() {
     for (const std::string& name : Ordner("Zeitung"))
         dateien.push_back({name, [] { CZeitungVelka::GetInstance()->Init(); }});
     for (const std::string& name : Ordner("Trainingswochen"))
-        dateien.push_back({name, [name] { CWochentrainingsplan().ImportXML(name); }});
+        dateien.push_back({name, [name] { TrainiereWoche(name); }});
     for (const std::string& name : Ordner("Repertoire")) dateien.push_back({name, [] { CSpielplan::LadeVorlagen(); }});
     return dateien;
 }
