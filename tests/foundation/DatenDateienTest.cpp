@@ -15,6 +15,7 @@
 #include "newspaper/ZeitungVelka.h"
 #include "platform/Dateien.h"
 #include "spielkern/LandDatensatz.h"
+#include "spielkern/Weltexport.h"
 #include "stadium/Compound.h"
 #include "stadium/Property.h"
 #include "statistics/StatistikInternational.h"
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -724,6 +726,51 @@ TEST_F(Datendateien, ACompoundWhoseFileIsMissingOrBrokenCanBuildNothingAndSkippe
     CVereinsgelaende gelaende;
     std::string name;
     EXPECT_TRUE(gelaende.AddProperty("PROP_GYM", name, false, 0));
+}
+
+/// The text with its first `alt` replaced.
+std::string Ersetzt(std::string text, const std::string& alt, const std::string& neu) {
+    const std::size_t stelle = text.find(alt);
+    EXPECT_NE(stelle, std::string::npos) << alt;
+    return stelle == std::string::npos ? text : text.replace(stelle, alt.size(), neu);
+}
+
+TEST_F(Datendateien, ABrokenWorldDatabaseIsNamedWithItsLineAndLeavesTheCachesOfTheSoundOne) {
+    ASSERT_TRUE(InitExporter());
+    const std::string laender = NPlattform::ArbeitsPfad("Data.Velka\\BinExport\\laender.bin");
+    const auto geschrieben = std::filesystem::last_write_time(laender);
+    const std::string datenbank =
+        NPlattform::LiesDatei(SPIELKERN_SOURCE_DIR "/data/Data.Velka/Quarvel2007.dat").value_or("");
+    ASSERT_GT(datenbank.size(), 20000u);
+    const struct {
+        const char* was;
+        std::string inhalt;
+        const char* zeile;
+    } faelle[] = {
+        {"empty", "", "Quarvel2007.dat:1: "},
+        {"cut off", datenbank.substr(0, datenbank.size() / 2), "Quarvel2007.dat:"},
+        {"an odd number of teams", Ersetzt(datenbank, "Teams=\"18\"", "Teams=\"19\""), "an even number of teams"},
+        {"a huge number of teams", Ersetzt(datenbank, "Teams=\"18\"", "Teams=\"4294967296\""),
+         "Teams has the invalid value \"4294967296\""},
+        {"a year in words", Ersetzt(datenbank, "Startjahr=\"2006\"", "Startjahr=\"zwei\""),
+         "<Weltdatenbank> Startjahr has the invalid value \"zwei\""},
+        {"a name pool beyond the last", Ersetzt(datenbank, "Namenspool Nr=\"1\"", "Namenspool Nr=\"99999\""),
+         "Nr has the invalid value \"99999\""},
+        {"a huge count of clubs", Ersetzt(datenbank, "Vereine=\"32\"", "Vereine=\"2000000000\""),
+         "Vereine has the invalid value \"2000000000\""},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const CDatei datei("Data.Velka\\Quarvel2007.dat", fall.inhalt);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(InitExporter());
+        const std::string zeilen = testing::internal::GetCapturedStderr();
+        EXPECT_NE(zeilen.find(fall.zeile), std::string::npos) << zeilen;
+    }
+    // The caches of the sound database were not touched, and serve it again as they are.
+    EXPECT_EQ(std::filesystem::last_write_time(laender), geschrieben);
+    EXPECT_TRUE(InitExporter());
+    EXPECT_EQ(std::filesystem::last_write_time(laender), geschrieben);
 }
 
 } // namespace
