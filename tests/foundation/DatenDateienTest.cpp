@@ -37,6 +37,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -771,6 +772,38 @@ TEST_F(Datendateien, ABrokenWorldDatabaseIsNamedWithItsLineAndLeavesTheCachesOfT
     EXPECT_EQ(std::filesystem::last_write_time(laender), geschrieben);
     EXPECT_TRUE(InitExporter());
     EXPECT_EQ(std::filesystem::last_write_time(laender), geschrieben);
+}
+
+TEST(Regionalkarte, GermanyWithABrokenBitmapHasNoMapAndItsSixthAndSeventhRegionalLeaguesBecomeTwins) {
+    GetFileHandler()->SetArchiv(SPIELKERN_SOURCE_DIR "/data");
+    std::unique_ptr<CTestwelt> welt;
+    {
+        const CDatei kurz(kKartendatei, Karte({}).substr(0, 5000));
+        const std::string zeilen = Debugzeilen([&] { welt = std::make_unique<CTestwelt>(); });
+        EXPECT_NE(zeilen.find("012_Deutschland_Regionalkarte.bmp is too short"), std::string::npos);
+    }
+    ASSERT_TRUE(welt->bereit);
+    CLand* deutschland = CLand::GetLandByTyp(CTestwelt::kDeutschland);
+    ASSERT_TRUE(deutschland);
+    EXPECT_FALSE(deutschland->HatRegionalkarte());
+    EXPECT_FALSE(deutschland->GetLandkarte());
+    std::vector<CLiga*> regionalligen;
+    deutschland->GetLigenDerStufe(regionalligen, 3);
+    ASSERT_EQ(regionalligen.size(), 9u);
+    EXPECT_EQ(regionalligen[5]->GetPartnerLigaId(), regionalligen[6]->GetId());
+    EXPECT_EQ(regionalligen[6]->GetPartnerLigaId(), regionalligen[5]->GetId());
+    for (const std::size_t andere : {0u, 1u, 2u, 3u, 4u, 7u, 8u})
+        EXPECT_EQ(regionalligen[andere]->GetPartnerLigaId(), -1) << andere;
+
+    // With its sound bitmap the country gets its map: each region the league whose teams come mostly from it.
+    deutschland->InitRegionalkarte();
+    ASSERT_TRUE(deutschland->HatRegionalkarte());
+    const CLandkarte* karte = deutschland->GetLandkarte();
+    ASSERT_TRUE(karte);
+    std::set<int> ligen;
+    for (int region = 0; region < karte->GetAnzahlRegionen(); ++region) ligen.insert(karte->GetLiga(region));
+    EXPECT_EQ(ligen.size(), 9u);
+    EXPECT_FALSE(ligen.contains(-1));
 }
 
 } // namespace
