@@ -51,6 +51,15 @@ struct SReputationsKomponente {
     }
 };
 
+namespace TitelGruppe {
+/// What sort of success a coach's title is.
+enum Typ : std::uint32_t {
+    Aufstieg = 0,
+    Meisterschaft = 2,
+    Pokal = 3,
+};
+} // namespace TitelGruppe
+
 /// A success in a coach's career.
 struct STrainerTitel {
     std::uint32_t kennung = 0; ///< The group in bits 0-2, the kind of success in bits 3-6.

@@ -202,7 +202,7 @@ void CVerein::AmateurAufAbstieg(CTeam* team, bool aufstieg) {
         if (team->HebeAbstiegsoptionenAuf() && !IstComputer() && user && geschaeftsfuehrer != -1)
             user->AddEMail("EMAIL_ABSTIEGSOPTION_BEI_AUFSTIEG", geschaeftsfuehrer, 1)->Name(geschaeftsfuehrer);
         if (const CTrainer* const trainer = team->GetTrainerObjekt())
-            AddTrainerHistorie(trainer, {STrainerTitel::Kennung(0, 3), team->GetLigaId(), m_iId,
+            AddTrainerHistorie(trainer, {STrainerTitel::Kennung(TitelGruppe::Aufstieg, 3), team->GetLigaId(), m_iId,
                                          static_cast<std::uint16_t>(Heute().GetJahr())});
     }
     if (team->GetId() == GetProfisId()) ErsterTeamLigawechsel(team, aufstieg);

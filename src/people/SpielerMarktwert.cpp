@@ -265,7 +265,7 @@ void CSpieler::BerechneObjektivePunkte() {
     if (const CVerein* verein = GetVereinObjekt(); verein && verein->GetUserId() != -1) punkte += 2;
     const int alter = GetAlter();
     punkte += alter < 22 ? 8 : alter < 26 ? 6 : alter < 31 ? 3 : 0;
-    if (GetErfahrungsStufe(0) >= 4) punkte += 5;
+    if (GetErfahrungsStufe(Erfahrung::Ligaspiel) >= 4) punkte += 5;
     if (HatFormKrise()) punkte -= 5;
     if (HatFormLauf()) punkte += 5;
     if (team && Reserviert61()) punkte -= 4;
@@ -294,10 +294,11 @@ std::int16_t CSpieler::GetPunkteFuerTeam(const CTeam* team) const {
     const CLand* land = GetLandObjekt();
     if (land && teamland && land->GetFussballNiveau() > teamland->GetFussballNiveau()) punkte -= 20;
     // The cup question costs a walk over the competitions, the experience a glance: ask that first.
-    if (GetErfahrungsStufe(1) >= 4 && team->IstNochImPokal(true)) punkte += 4;
-    const int ziel = Zahl(team->GetSaisonziel());
-    if ((ziel == 1 && GetErfahrungsStufe(2) >= 4) || (ziel == 2 && GetErfahrungsStufe(3) >= 4) ||
-        (ziel == 8 && GetErfahrungsStufe(4) >= 4))
+    if (GetErfahrungsStufe(Erfahrung::International) >= 4 && team->IstNochImPokal(true)) punkte += 4;
+    const SaisonzielTyp ziel = team->GetSaisonziel();
+    if ((ziel == SaisonzielTyp::Meisterschaft && GetErfahrungsStufe(Erfahrung::Meisterschaftskampf) >= 4) ||
+        (ziel == SaisonzielTyp::Aufstieg && GetErfahrungsStufe(Erfahrung::Aufstiegskampf) >= 4) ||
+        (ziel == SaisonzielTyp::Klassenerhalt && GetErfahrungsStufe(Erfahrung::Abstiegskampf) >= 4))
         punkte += 4;
     if (const CStatistikSpielerEwig* statistik = GetStatistikSpielerEwig();
         statistik && !statistik->Stationen().empty()) {

@@ -129,7 +129,8 @@ bool CSpieler::SetzeAufTransferliste(std::int32_t art) {
 bool CSpieler::SetzeAufTransferlisteMit(const CSpielerTransfermarkt& konditionen) {
     GetLogik()->Transfermarkt().AddSpieler(m_iId, &konditionen, true);
     std::uint32_t entschaedigung = 0;
-    if (NVerhandlung::PruefeTransferliste(this, entschaedigung) == 7) SetEntschaedigung(true);
+    if (NVerhandlung::PruefeTransferliste(this, entschaedigung) == NVerhandlung::Listbar::MitEntschaedigung)
+        SetEntschaedigung(true);
     return true;
 }
 
@@ -318,7 +319,8 @@ void CSpieler::BeendeVertrag(CSpielerVertrag* vertrag) {
         }
         return false;
     }();
-    if (vermittelbar && NVerhandlung::PruefeVerhandlung(this, 0) != 4) {
+    if (vermittelbar &&
+        NVerhandlung::PruefeVerhandlung(this, TransferArt::Verkauf) != NVerhandlung::Verhandelbar::Karriereende) {
         VollzieheSpielerwechsel(m_iId, teamId, -1, 0, WechselArt::Karriereende, Heute());
         return;
     }

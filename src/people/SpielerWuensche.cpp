@@ -91,7 +91,7 @@ void CSpieler::PruefeVertragszufriedenheit() {
     } else if (verhandlung && verhandlung->GetAntwortdatum() - 14 > static_cast<int>(Heute().GetJulianisch())) {
         lage = Vertragslage::InVerhandlung;
     } else if (tage > 180 && tage < 365 && alter < 31 &&
-               ((team && BerechneKaderRolle(team) <= 1 && team->GetVereinsKategorie() < 11) ||
+               ((team && BerechneKaderRolle(team) <= KaderRolle::Topspieler && team->GetVereinsKategorie() < 11) ||
                 (team && GetStaerke() > 16.0f && team->GetInternationaleKlasse() < 6))) {
         lage = Vertragslage::WillBesseresTeam;
     } else if (std::vector<std::int32_t> anfragen;
@@ -112,8 +112,9 @@ void CSpieler::PruefeVertragszufriedenheit() {
         SchreibeBeraterMail("EMAIL_UNTERBEZAHLT");
         return;
     } else {
-        const bool bindung = verein && (GetBeziehung(0) == verein->GetId() ||
-                                        GetBeziehung(1) == verein->GetAngestellterId(AufgabenTyp::Trainer));
+        const bool bindung =
+            verein && (GetBeziehung(Beziehung::Lieblingsverein) == verein->GetId() ||
+                       GetBeziehung(Beziehung::Lieblingstrainer) == verein->GetAngestellterId(AufgabenTyp::Trainer));
         const bool offen =
             alter <= 30 && GetSportlicheMoral() <= 110 && !bindung && m_stMoral.m_i8TrainerVerhaeltnis <= 115 &&
             CDatum::JahreZwischen(CDatum::AusJulianisch(m_stContract.m_u32AngestelltSeit), Heute()) <= 5 &&
@@ -141,17 +142,17 @@ std::int32_t CSpieler::BewerteKader(std::int32_t teamId) const {
 std::int32_t CSpieler::BewerteTeam(const ITeam* iteam) const {
     const CTeam* team = iteam ? Konkret(iteam) : nullptr;
     if (!team) return 0;
-    if (BerechneKaderRolle(team) != 0) return 2;
+    if (BerechneKaderRolle(team) != KaderRolle::Superstar) return 2;
     const int alter = GetAlter();
     const bool alt = alter > 31;
     double bonus = 0.0;
     const CVerein* verein = team->GetVereinObjekt();
     const CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(verein);
-    if (teile && teile->GetGespeicherteKenntnisstufe(m_iId) == 3) bonus = 2.0;
+    if (teile && teile->GetGespeicherteKenntnisstufe(m_iId) == NKenntnis::BEOBACHTET) bonus = 2.0;
     const CTrainer* trainer = team->GetTrainerObjekt();
-    if (trainer && GetBeziehung(1) == trainer->GetId()) bonus += alt ? 1.0 : 0.5;
-    if (verein && GetBeziehung(0) == verein->GetId()) bonus += alt ? 1.0 : 0.5;
-    if (team->EnthaeltSpieler(GetBeziehung(2))) bonus += 0.5;
+    if (trainer && GetBeziehung(Beziehung::Lieblingstrainer) == trainer->GetId()) bonus += alt ? 1.0 : 0.5;
+    if (verein && GetBeziehung(Beziehung::Lieblingsverein) == verein->GetId()) bonus += alt ? 1.0 : 0.5;
+    if (team->EnthaeltSpieler(GetBeziehung(Beziehung::Freund))) bonus += 0.5;
     if (const CUser* user = verein ? GetUser(verein->GetUserId()) : nullptr;
         user && user->GetSchluesselbyte(m_iId) > 90)
         bonus += 0.5;
@@ -171,7 +172,7 @@ std::int32_t CSpieler::BewerteTeam(const ITeam* iteam) const {
             return s && trifft(s);
         });
     };
-    if (keiner([team](const CSpieler* s) { return s->BerechneKaderRolle(team) == 0; }))
+    if (keiner([team](const CSpieler* s) { return s->BerechneKaderRolle(team) == KaderRolle::Superstar; }))
         bonus += HatEigenschaft(Eigenschaft::Fuehrungsspieler) ? 1.0 : 0.5;
     const CTeam* eigenes = GetTeamObjekt();
     if (eigenes) {
@@ -180,12 +181,13 @@ std::int32_t CSpieler::BewerteTeam(const ITeam* iteam) const {
     }
     if (m_iId % 10 == 1 || m_iId % 10 == 2) bonus += 0.5;
     if (m_iId % 10 == 0) bonus += 1.0;
-    if (eigenes && BerechneKaderRolle(eigenes) == 3 && alter > 25) bonus += 0.5;
+    if (eigenes && BerechneKaderRolle(eigenes) == KaderRolle::Ergaenzungsspieler && alter > 25) bonus += 0.5;
     if ((!IstTorwart() && alter > 33) || alter > 35) bonus += 0.5;
     if (const CSpielerVertrag* vertrag = GetAktuellerVertrag();
         vertrag && RestTage(*vertrag, true) < 180 && Heute().GetMonat() > 3)
         bonus += 1.0;
-    if (GetErfahrungsStufe(0) == 5 && keiner([](const CSpieler* s) { return s->GetErfahrungsStufe(0) == 5; }))
+    if (GetErfahrungsStufe(Erfahrung::Ligaspiel) == 5 &&
+        keiner([](const CSpieler* s) { return s->GetErfahrungsStufe(Erfahrung::Ligaspiel) == 5; }))
         bonus += 0.5;
     if (eigenes && eigenes->GetTabellenplatz() + 2 < team->GetTabellenplatz()) bonus += 0.5;
     if (const CLiga* liga = team->GetLigaObjekt();

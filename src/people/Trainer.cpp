@@ -193,11 +193,11 @@ void CTrainer::GetWichtigsterTitel(std::int32_t& kategorie, std::int32_t& wettbe
     const STrainerTitel* bester[Anzahl] = {};
 
     for (const STrainerTitel& titel : GetLogik()->GetTrainerTitel(m_iId)) {
-        if (titel.GetGruppe() == 2) {
+        if (titel.GetGruppe() == TitelGruppe::Meisterschaft) {
             bester[Liga] = &titel;
-        } else if (titel.GetGruppe() == 0) {
+        } else if (titel.GetGruppe() == TitelGruppe::Aufstieg) {
             bester[Aufstieg] = &titel;
-        } else if (titel.GetGruppe() == 3) {
+        } else if (titel.GetGruppe() == TitelGruppe::Pokal) {
             const CPokal* pokal = Finde<CPokal>(titel.wettbewerbId);
             if (!pokal) continue;
             if (pokal->IstInternational()) {

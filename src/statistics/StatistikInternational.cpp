@@ -289,8 +289,9 @@ void Welt::BerechneTrainerRanking(bool punkteAktualisieren) {
         } else if (land != -1 && (!t->GetTeam() || t->GetTeam()->GetLandId() == land)) {
             std::vector<STrainerTitel> titel;
             if (j < 3) t->GetTitel(titel);
-            const bool erfolgreich =
-                std::count_if(titel.begin(), titel.end(), [](const auto& e) { return e.GetGruppe() == 2; }) >= 3;
+            const bool erfolgreich = std::count_if(titel.begin(), titel.end(), [](const auto& e) {
+                                         return e.GetGruppe() == TitelGruppe::Meisterschaft;
+                                     }) >= 3;
             t->SetReputation(erfolgreich ? 2
                              : j < 7     ? 3
                              : j < 14    ? 4

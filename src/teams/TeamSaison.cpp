@@ -247,8 +247,9 @@ void CTeam::VerarbeiteSaisonerfolg(SaisonerfolgTyp art, int wettbewerbId) {
     if (CUser* user = verein && !verein->IstComputer() && IstProfiteam() ? GetManager() : nullptr)
         user->VerarbeiteTitel(art, wettbewerbId);
     if (const CTrainer* trainer = GetTrainerObjekt()) {
-        const std::uint32_t kennung =
-            STrainerTitel::Kennung(art == SaisonerfolgTyp::Meisterschaft ? 2 : 3, static_cast<std::uint32_t>(art));
+        const std::uint32_t kennung = STrainerTitel::Kennung(
+            art == SaisonerfolgTyp::Meisterschaft ? TitelGruppe::Meisterschaft : TitelGruppe::Pokal,
+            static_cast<std::uint32_t>(art));
         GetLogik()->AddTrainerTitel(trainer->GetId(),
                                     {kennung, wettbewerbId, GetId(), static_cast<std::uint16_t>(Heute().GetJahr())});
     }
