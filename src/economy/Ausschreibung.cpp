@@ -37,6 +37,10 @@ Listen g_Gebote;
 std::map<std::int32_t, std::map<std::int32_t, std::uint8_t>> g_Kapazitaeten;
 std::uint32_t g_u32Zaehler = 0;
 
+/// A staff member's special field sits in the low seven bits; a finance manager's field 2 is merchandise.
+constexpr std::uint8_t SPEZIALGEBIET_BITS = 0x7F;
+constexpr std::uint8_t SPEZIALGEBIET_FANARTIKEL = 2;
+
 constexpr std::uint8_t KATEGORIE_GEWICHT[ANZAHL_FANARTIKEL_KATEGORIEN] = {9, 11, 5, 5, 0};
 constexpr float KATEGORIE_ANTEIL[ANZAHL_FANARTIKEL_KATEGORIEN] = {0.14f, 0.1f, 0.18f, 0.18f, 0.4f};
 
@@ -91,8 +95,10 @@ SGrundlage Grundlage(const CVerein* verein) {
     g.fans = static_cast<float>(std::pow(f, 1.15) - f + 1);
     if (const CAngestellte* manager = verein->FindAngestellter(AufgabenTyp::Finanzmanager)) {
         // A finance manager whose field is merchandise counts in full, any other by half.
-        const bool fach = (manager->GetSpezialgebiet1().spezialgebiet & 0x7F) == 2 ||
-                          (manager->GetSpezialgebiet2().spezialgebiet & 0x7F) == 2;
+        const auto istFach = [](SSpezialgebiet gebiet) {
+            return (gebiet.spezialgebiet & SPEZIALGEBIET_BITS) == SPEZIALGEBIET_FANARTIKEL;
+        };
+        const bool fach = istFach(manager->GetSpezialgebiet1()) || istFach(manager->GetSpezialgebiet2());
         const float q = fach ? manager->GetKompetenz() : manager->GetKompetenz() / 2.0f;
         g.finanzmanager = 1 + 0.1f * q;
     }

@@ -60,19 +60,19 @@ void CUser::SchaetzeSpieler(const ISpieler* spieler, AufgabenTyp schaetzer, std:
     std::int32_t saat = GetId();
     const CVerein* verein = GetVereinObjekt();
     if (const CAngestellte* angestellter = verein ? verein->FindAngestellter(schaetzer) : nullptr) {
-        switch (static_cast<int>(schaetzer)) {
-        case 16:
-        case 17:
-        case 18:
+        switch (schaetzer) {
+        case AufgabenTyp::Trainer:
+        case AufgabenTyp::Amateurtrainer:
+        case AufgabenTyp::Cotrainer:
             if (const auto* trainer = dynamic_cast<const CTrainer*>(angestellter))
                 kompetenz = (3 * trainer->GetSpielerfoerderung() + trainer->GetTaktischeKompetenz() +
                              trainer->GetAllgemeineTrainingsgestaltung()) /
                             10;
             break;
-        case 28:
-        case 29:
-        case 42:
-        case 43: kompetenz = angestellter->GetKompetenz(); break;
+        case AufgabenTyp::Talentscout:
+        case AufgabenTyp::Auslandsscout:
+        case AufgabenTyp::Europascout:
+        case AufgabenTyp::Inlandsscout: kompetenz = angestellter->GetKompetenz(); break;
         default: break;
         }
         saat = angestellter->GetId();
