@@ -10,6 +10,7 @@
 #include "match/Spielbericht.h"
 #include "people/Angestellte.h"
 #include "spielkern/ISpielerVertrag.h"
+#include "spielkern/ITransfermarkt.h"
 #include "stadium/Property.h"
 #include "world/Tabelle.h"
 
@@ -416,7 +417,7 @@ std::int32_t CEigenerVerein::SetzeTopSpielerAufTransferliste() {
     std::stable_sort(spieler.begin(), spieler.end(), [](const CSpieler* a, const CSpieler* b) {
         return a->GetMarktwert(true, 0) > b->GetMarktwert(true, 0);
     });
-    for (std::size_t i = 0; i < spieler.size() && i < 3; ++i) spieler[i]->SetzeAufTransferliste(0);
+    for (std::size_t i = 0; i < spieler.size() && i < 3; ++i) spieler[i]->SetzeAufTransferliste(TransferArt::Verkauf);
     return 0;
 }
 

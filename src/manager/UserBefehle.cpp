@@ -4,6 +4,7 @@
 #include "contracts/Verhandlung.h"
 #include "manager/UserUmfeld.h"
 #include "match/Aufstellungsassistent.h"
+#include "spielkern/ITransfermarkt.h"
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
 #include "training/Training.h"
 
@@ -682,7 +683,7 @@ std::optional<std::int32_t> CUser::PrivatBefehl(UserBefehl befehl, CBefehlsDaten
 std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDaten daten) {
     const auto d0 = DatenWert(daten);
     // He offers only his own club's players.
-    const auto transfer = [&](int art) -> std::int32_t {
+    const auto transfer = [&](TransferArt::Typ art) -> std::int32_t {
         CSpieler* spieler = d0 ? Finde<CSpieler>(*d0) : nullptr;
         const CKader* kader = spieler ? spieler->GetKaderObjekt() : nullptr;
         if (!kader || kader->GetVereinId() == -1 || kader->GetVereinId() != GetVereinId()) return 0;
@@ -730,9 +731,9 @@ std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDat
     case B::Streichkandidat:
         if (const auto d1 = DatenWert(daten, 1); d0 && d1) return SetzeStreichkandidat(*d0, *d1);
         return 0;
-    case B::AufTransferliste: return transfer(0);
-    case B::AufLeihliste: return transfer(2);
-    case B::AufLeihlisteLang: return transfer(3);
+    case B::AufTransferliste: return transfer(TransferArt::Verkauf);
+    case B::AufLeihliste: return transfer(TransferArt::Leihe);
+    case B::AufLeihlisteLang: return transfer(TransferArt::LeiheMitKaufoption);
     case B::TrainervertragAnnehmen:
         if (CTrainerVertrag* vertrag = d0 ? Finde<CTrainerVertrag>(*d0) : nullptr) {
             Speichere(m_iTrainerVertragId, vertrag->GetId());
