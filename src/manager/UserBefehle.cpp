@@ -104,6 +104,24 @@ std::optional<std::vector<SBlockvorschlag>> LiesBlockbau(CBefehlsDaten daten) {
     return bloecke;
 }
 
+/// The manager's picture: its width and height, then a byte a point, row by row.
+struct SBild {
+    std::uint32_t breite = 0;
+    std::uint32_t hoehe = 0;
+    std::vector<std::uint8_t> punkte;
+};
+
+std::optional<SBild> LiesBild(CBefehlsDaten daten) {
+    CZornaPacket paket(daten.Daten(), daten.Groesse());
+    SBild bild;
+    if (!paket.UnpackData() || !paket.Pop(bild.breite) || !paket.Pop(bild.hoehe)) return std::nullopt;
+    if (bild.breite != 0 && bild.hoehe > paket.GetRest() / bild.breite) return std::nullopt;
+    bild.punkte.resize(static_cast<std::size_t>(bild.breite) * bild.hoehe);
+    for (std::uint8_t& punkt : bild.punkte)
+        if (!paket.Pop(punkt)) return std::nullopt;
+    return bild;
+}
+
 } // namespace
 
 std::int32_t CUser::HandleBefehl(std::uint32_t code, CBefehlsDaten daten) {
@@ -663,19 +681,13 @@ std::optional<std::int32_t> CUser::PrivatBefehl(UserBefehl befehl, CBefehlsDaten
     case B::IllegaleAktion:
         if (const auto d = daten.Lies<SIllegaleAktion>()) m_Illegales.PlaneAktion(*d);
         return 0;
-    case B::Bild: {
-        CZornaPacket paket(daten.Daten(), daten.Groesse());
-        std::uint32_t breite = 0, hoehe = 0;
-        if (!paket.UnpackData() || !paket.Pop(breite) || !paket.Pop(hoehe)) return 0;
-        if (breite != 0 && hoehe > paket.GetRest() / breite) return 0;
-        std::vector<std::uint8_t> bild(static_cast<std::size_t>(breite) * hoehe);
-        for (std::uint8_t& punkt : bild)
-            if (!paket.Pop(punkt)) return 0;
-        m_uiBildBreite = breite;
-        m_uiBildHoehe = hoehe;
-        Speichere(m_pBild, std::move(bild));
+    case B::Bild:
+        if (std::optional<SBild> bild = LiesBild(daten)) {
+            m_uiBildBreite = bild->breite;
+            m_uiBildHoehe = bild->hoehe;
+            Speichere(m_pBild, std::move(bild->punkte));
+        }
         return 0;
-    }
     default: return std::nullopt;
     }
 }
