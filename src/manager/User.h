@@ -678,8 +678,12 @@ public:
     std::vector<std::uint8_t> m_pBild;
 
     // Settings
+    /// Bit 0 the line-up assistant, bit 1 the tactics assistant, bits 4 and 5 the assistants' two-state setting
+    /// (bit 4 only while the amateur team plays in a league), the other bits further switches.
     std::uint8_t m_u8Assistenten = 0x8C;
+    /// Bit 0 the training assistant, bits 1 and 2 further switches.
     std::uint8_t m_u8Assistenten2 = 0x01;
+    /// How the assistant lines up the team and picks the bench; the third is 0 when he may change the formation.
     AufstellungsModus m_iAufstellungsoption1 = AufstellungsModus::BesteElf;
     AufstellungsModus m_iAufstellungsoption2 = AufstellungsModus::BesteElf;
     std::int32_t m_iAufstellungsoption3 = 1;
