@@ -57,13 +57,12 @@ int CInterviews::GetGegnerTore() const {
     return heim ? m_pSpielbericht->GetToreTeam2() : m_pSpielbericht->GetToreTeam1();
 }
 
-std::array<int, 4> CInterviews::GetSerien() const {
+SSerien::SErgebnisse CInterviews::GetSerien() const {
     const CStatistikUserEwig* statistik = m_pUser ? m_pUser->GetStatistikUserEwig() : nullptr;
     if (!statistik) return {};
     SSerien serien;
     statistik->GetSerien(serien);
-    const SSerien::SErgebnisse& s = serien.Gesamt;
-    return {s.Siege, s.Niederlagen, s.OhneSieg, s.OhneNiederlage};
+    return serien.Gesamt;
 }
 
 // After a league match
@@ -296,11 +295,11 @@ bool CInterviews::PruefeSpielverlauf() {
 
 bool CInterviews::PruefeSerien() {
     if (m_pSpielbericht->GetRunde() < 9) return false;
-    const auto [siege, niederlagen, ohneSieg, ohneNiederlage] = GetSerien();
-    if (niederlagen >= 4) return AddFragen("LIGASERIEN4SPIELENURVERLOREN");
-    if (ohneSieg >= 5) return AddFragen("LIGASERIEN5SPIELENICHTGEWONNEN");
-    if (siege >= 5) return AddFragen("LIGASERIEN5SPIELENURGEWONNEN");
-    if (ohneNiederlage >= 7) return AddFragen("LIGASERIEN7SPIELENICHTVERLOREN");
+    const SSerien::SErgebnisse serien = GetSerien();
+    if (serien.Niederlagen >= 4) return AddFragen("LIGASERIEN4SPIELENURVERLOREN");
+    if (serien.OhneSieg >= 5) return AddFragen("LIGASERIEN5SPIELENICHTGEWONNEN");
+    if (serien.Siege >= 5) return AddFragen("LIGASERIEN5SPIELENURGEWONNEN");
+    if (serien.OhneNiederlage >= 7) return AddFragen("LIGASERIEN7SPIELENICHTVERLOREN");
     return false;
 }
 

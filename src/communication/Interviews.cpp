@@ -155,7 +155,7 @@ void CInterviews::AddPlatzhalter(std::vector<std::u16string>& werte, const std::
     const auto nachname = [&](int spielerId) {
         if (const CSpieler* spieler = Finde<CSpieler>(spielerId)) werte.push_back(spieler->GetNachname());
     };
-    const std::array<int, 4> serien = GetSerien();
+    const SSerien::SErgebnisse serien = GetSerien();
 
     if (name == "POKALWETTBEWERB") {
         if (const CPokal* pokal = bericht ? Finde<CPokal>(bericht->GetWettbewerbId()) : nullptr)
@@ -181,20 +181,7 @@ void CInterviews::AddPlatzhalter(std::vector<std::u16string>& werte, const std::
             werte.push_back(praesident->GetNachname());
         }
     } else if (name == "SPIELER_BESTE_NOTE" || name == "SPIELER_SCHLECHTESTE_NOTE") {
-        if (!bericht || !m_pUserTeam) return;
-        std::vector<int> ids;
-        m_pUserTeam->GetSpielerIds(ids);
-        std::vector<std::pair<int, int>> noten; // rating, id
-        for (int id : ids)
-            if (const int note = bericht->GetNote(id); note != -1) noten.emplace_back(note, id);
-        if (noten.empty()) return;
-        // A lower value is a better rating; among equals the lower ID.
-        const auto beste = name == "SPIELER_BESTE_NOTE"
-                               ? std::ranges::min_element(noten)
-                               : std::ranges::max_element(noten, [](auto& a, auto& b) {
-                                     return a.first < b.first || (a.first == b.first && a.second > b.second);
-                                 });
-        nachname(beste->second);
+        nachname(SpielerMitNote(name == "SPIELER_BESTE_NOTE"));
     } else if (name == "SPIELER_HATTRICK") {
         if (!bericht) return;
         std::vector<int> ids;
@@ -206,31 +193,15 @@ void CInterviews::AddPlatzhalter(std::vector<std::u16string>& werte, const std::
     } else if (name == "USERVEREIN") {
         name16(VereinsnameVon(m_pUserTeam));
     } else if (name == "ANZAHL_SERIE_SPIELE_NICHTGEWONNEN") {
-        werte.push_back(ZahlText(serien[2]));
+        werte.push_back(ZahlText(serien.OhneSieg));
     } else if (name == "ANZAHL_SERIE_SPIELE_VERLOREN") {
-        werte.push_back(ZahlText(serien[1]));
+        werte.push_back(ZahlText(serien.Niederlagen));
     } else if (name == "ANZAHL_SERIE_SPIELE_NICHTVERLOREN") {
-        werte.push_back(ZahlText(serien[3]));
+        werte.push_back(ZahlText(serien.OhneNiederlage));
     } else if (name == "ANZAHL_SERIE_SPIELE_GEWONNEN") {
-        werte.push_back(ZahlText(serien[0]));
+        werte.push_back(ZahlText(serien.Siege));
     } else if (name == "HALBFINALIST1" || name == "HALBFINALIST2" || name == "HALBFINALIST3") {
-        if (!m_pPokal || !m_pUserTeam || !m_pPokal->IstHalbfinale()) return;
-        const SPaarung* erste = m_pPokal->GetPaarung(0);
-        const SPaarung* zweite = m_pPokal->GetPaarung(1);
-        if (!erste || !zweite) return;
-        const std::array<int, 4> teams{erste->m_iHeimId, erste->m_iGastId, zweite->m_iHeimId, zweite->m_iGastId};
-        const int gesucht = name.back() - '1';
-        int id = teams.back();
-        for (int gefunden = 0; int teamId : teams) {
-            if (teamId == m_pUserTeam->GetId()) continue;
-            if (gefunden++ == gesucht) {
-                id = teamId;
-                break;
-            }
-        }
-        const CKader* kader = Finde<CKader>(id);
-        if (kader && kader->GetKaderKlasse() != KaderKlasse::Jugend)
-            if (const CVerein* verein = kader->GetVereinObjekt()) werte.push_back(verein->GetName());
+        if (const CVerein* verein = Halbfinalist(name.back() - '1')) werte.push_back(verein->GetName());
     } else if (name == "NEXTGEGNER") {
         if (const std::u16string* text = VereinsnameVon(m_pNaechsterGegner)) werte.insert(werte.end(), 2, *text);
     } else if (name == "NEXT_GEGNER") {
@@ -240,6 +211,40 @@ void CInterviews::AddPlatzhalter(std::vector<std::u16string>& werte, const std::
     } else if (name == "GEGNERTORE") {
         if (bericht) werte.push_back(ZahlText(GetGegnerTore()));
     }
+}
+
+int CInterviews::SpielerMitNote(bool beste) const {
+    if (!m_pSpielbericht || !m_pUserTeam) return -1;
+    std::vector<int> ids;
+    m_pUserTeam->GetSpielerIds(ids);
+    std::vector<std::pair<int, int>> noten; // rating, id
+    for (int id : ids)
+        if (const int note = m_pSpielbericht->GetNote(id); note != -1) noten.emplace_back(note, id);
+    if (noten.empty()) return -1;
+    // A lower value is a better rating; among equals the lower ID.
+    const auto gewaehlt =
+        beste ? std::ranges::min_element(noten) : std::ranges::max_element(noten, [](auto& a, auto& b) {
+            return a.first < b.first || (a.first == b.first && a.second > b.second);
+        });
+    return gewaehlt->second;
+}
+
+const CVerein* CInterviews::Halbfinalist(int n) const {
+    if (!m_pPokal || !m_pUserTeam || !m_pPokal->IstHalbfinale()) return nullptr;
+    const SPaarung* erste = m_pPokal->GetPaarung(0);
+    const SPaarung* zweite = m_pPokal->GetPaarung(1);
+    if (!erste || !zweite) return nullptr;
+    const std::array<int, 4> teams{erste->m_iHeimId, erste->m_iGastId, zweite->m_iHeimId, zweite->m_iGastId};
+    int id = teams.back();
+    for (int gefunden = 0; int teamId : teams) {
+        if (teamId == m_pUserTeam->GetId()) continue;
+        if (gefunden++ == n) {
+            id = teamId;
+            break;
+        }
+    }
+    const CKader* kader = Finde<CKader>(id);
+    return kader && kader->GetKaderKlasse() != KaderKlasse::Jugend ? kader->GetVereinObjekt() : nullptr;
 }
 
 // Answering

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "spielkern/IStatistikUserEwig.h"
 #include "spielkern/Interview.h"
 #include "spielkern/SpielTyp.h"
 
@@ -15,6 +16,7 @@ class CSpielbericht;
 class CSpielstand;
 class CTeam;
 class CUser;
+class CVerein;
 
 struct SInterviewAntwort {
     std::vector<std::string> m_vecTexte; ///< The text key, then its placeholder.
@@ -52,14 +54,19 @@ private:
     void ErstelleInterview();
     void BerechneParameter(std::vector<std::u16string>& werte, const std::vector<std::string>& texte) const;
     void AddPlatzhalter(std::vector<std::u16string>& werte, const std::string& name) const;
+    /// The ID of the manager's player with the best or the worst rating of the match; -1 when none has one.
+    int SpielerMitNote(bool beste) const;
+    /// The club of the n-th of the other three semi-finalists (from 0), in the order of the pairings; null when
+    /// the user's cup is not at its semi-finals.
+    const CVerein* Halbfinalist(int n) const;
     void WendeAn(const SAuswirkung& auswirkung);
 
     bool UserHatGewonnen() const;
     bool GegnerHatGewonnen() const;
     int GetUserTore() const;
     int GetGegnerTore() const;
-    /// Won and lost in a row, without a win, without a defeat.
-    std::array<int, 4> GetSerien() const;
+    /// The manager's current runs: won and lost in a row, without a win, without a defeat.
+    SSerien::SErgebnisse GetSerien() const;
 
     void LigaInterview();
     bool PruefeErgebnis();
