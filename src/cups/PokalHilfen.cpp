@@ -147,6 +147,6 @@ void MerkeErreicht(CTeam* team, PokalTyp pokal, PokalStufe::Typ stufe) {
     (pokal == PokalTyp::ChampionsLeague ? historie.m_aiChampionsLeague : historie.m_aiUefaCup)[0] = stufe;
 }
 
-int ErsterTiteltraeger(Titeltraeger titel) { return GetLogik()->GetWelt().m_aiReserve[Zahl(titel)]; }
+int ErsterTiteltraeger(Titeltraeger titel) { return GetLogik()->GetWelt().m_aiErsteTiteltraeger[Zahl(titel)]; }
 
 } // namespace NPokal

@@ -35,7 +35,8 @@ struct SDBLandSchluessel {
 struct SDBWeltWerte {
     /// Keys of the designated top players of the skills 1, 9, 8, 10, 6, 5, 3, 11, 15, 14, 13 and 18.
     std::array<std::int32_t, 12> m_aiSpitzenspieler{};
-    std::array<std::int32_t, 9> m_aiReserve{};
+    /// The first holders of the competitions in the order of NPokal::Titeltraeger; the last two are unused.
+    std::array<std::int32_t, 9> m_aiErsteTiteltraeger{};
     /// A new game starts in this year.
     std::int32_t m_iStartjahr = 0;
 };
