@@ -141,13 +141,15 @@ std::vector<CVerein*> SammleVereine(JaNein userVerein, const Laender& scope,
 std::vector<CSpieler*> SammleSpieler(JaNein userVerein, const Laender& scope,
                                      const std::function<bool(CSpieler*)>& passt) {
     std::vector<CSpieler*> eigene = SpielerVon(UserProfis());
-    std::sort(eigene.begin(), eigene.end(),
-              [](const CSpieler* a, const CSpieler* b) { return a->GetId() < b->GetId(); });
+    const auto nachId = [](const CSpieler* a, const CSpieler* b) { return a->GetId() < b->GetId(); };
+    std::sort(eigene.begin(), eigene.end(), nachId);
     std::vector<CSpieler*> kandidaten;
     if (userVerein != JaNein::Nein) std::copy_if(eigene.begin(), eigene.end(), std::back_inserter(kandidaten), passt);
     if (!kandidaten.empty() || userVerein == JaNein::Ja) return kandidaten;
+    // Asked of every player of the countries.
     for (CSpieler* spieler : ZeitungsDaten().m_AusgabeIds1)
-        if (VereinInScope(spieler->GetVereinObjekt(), scope) && !Enthaelt(eigene, spieler) && passt(spieler))
+        if (VereinInScope(spieler->GetVereinObjekt(), scope) &&
+            !std::binary_search(eigene.begin(), eigene.end(), spieler, nachId) && passt(spieler))
             kandidaten.push_back(spieler);
     return kandidaten;
 }

@@ -13,6 +13,7 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <algorithm>
 #include <functional>
 
 /// How the creators find and test their subjects. A null object gives null, or fails a test.
@@ -47,7 +48,10 @@ CLand* LandDerAusgabe(LaenderTyp typ);
 std::vector<CLand*> LaenderDerAusgabe(const Laender& scope);
 std::vector<CLiga*> LigenDerAusgabe(const Laender& scope);
 CLand* WaehleZufallsLand(const Laender& scope);
-inline bool LandInScope(const ILand* land, const Laender& scope) { return land && Enthaelt(scope, land->GetTyp()); }
+/// A scope is sorted: asked for every player of an issue.
+inline bool LandInScope(const ILand* land, const Laender& scope) {
+    return land && std::binary_search(scope.begin(), scope.end(), land->GetTyp());
+}
 inline bool VereinInScope(const CVerein* verein, const Laender& scope) { return LandInScope(LandVon(verein), scope); }
 
 /// The conditions count divisions from 1; 0 stands for no league and -1 for any.
