@@ -248,6 +248,26 @@ TEST(Ereignisse, AnUnknownSavedTypeFailsTheLoadAndRetiredOnesAreReadOver) {
     }
 }
 
+// Older games saved the managers' season start under another type, both before its record and in its base record.
+TEST(Ereignisse, AManagersSeasonStartFromAnOlderSaveLoadsAsTheOneOfToday) {
+    const CEreignisSaisonstartUser start(kTag);
+    const Bytes heute = Record(start);
+    Bytes alt = heute;
+    // The class tag, the base record's tag and the date come before the type.
+    constexpr std::size_t kTypStelle = 1 + 1 + 12;
+    ASSERT_GT(alt.size(), kTypStelle + 4);
+    ASSERT_EQ(alt[kTypStelle], Zahl(EreignisTyp::SaisonstartUser));
+    alt[kTypStelle] = Zahl(EreignisTyp::SaisonstartUserAlt);
+    CLesestrom strom(alt);
+    const auto gelesen = CEreignisVerwaltung::CreateEreignis(&strom, EreignisTyp::SaisonstartUserAlt);
+    ASSERT_TRUE(gelesen);
+    EXPECT_TRUE(strom.Ok() && strom.AmEnde());
+    EXPECT_EQ(gelesen->GetTyp(), EreignisTyp::SaisonstartUser);
+    EXPECT_EQ(gelesen->GetSerial(), start.GetSerial());
+    EXPECT_EQ(gelesen->GetDatum(), kTag);
+    EXPECT_EQ(Record(*gelesen), heute);
+}
+
 TEST(Ereignisse, TrainingUnitsFollowEachOtherThreeTimesADay) {
     const struct {
         CDatum jetzt;

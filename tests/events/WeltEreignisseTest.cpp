@@ -1,27 +1,44 @@
 // The events of a season and the start of the next in a German world, with a manager who answers their questions.
 
+#include "support/Strom.h"
 #include "support/Testwelt.h"
 
+#include "contracts/SpielerVertrag.h"
 #include "contracts/TrainerVertrag.h"
+#include "economy/Vereinskapital.h"
+#include "economy/Werbeangebot.h"
+#include "economy/Werbepartner.h"
+#include "economy/Werbevertrag.h"
+#include "events/Ereignisse.h"
 #include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
+#include "game/Signal.h"
+#include "game/Termine.h"
 #include "manager/UserListe.h"
+#include "match/Spielbericht.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
+#include "scripting/PythonBasis.h"
 #include "spielkern/GFTKategorie.h"
 #include "spielkern/IVereinsbestandteileUser.h"
 #include "spielkern/IVereinskapital.h"
+#include "spielkern/befehle/TeamBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
+#include "spielkern/befehle/VereinBefehle.h"
 #include "spielkern/signale/SpielerSignale.h"
+#include "stadium/Stadionnamevertrag.h"
 #include "teams/Team.h"
+#include "training/Trainingslager.h"
 #include "world/Land.h"
 #include "world/Liga.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -345,19 +362,21 @@ std::map<std::int32_t, SGeladen> AlleEreignisse() {
     return alle;
 }
 
-/// Saves and loads the game, plays to the day, and checks that every event loaded with a date before it has run;
-/// the types of the loaded events.
-std::set<EreignisTyp> LaufenNachDemLaden(CTestwelt& welt, std::uint32_t ende) {
+/// Saves and loads the game, plays to the day or until `halt` holds, and checks that every event loaded with a date
+/// before the day on which it stopped has run; the types of the loaded events.
+std::set<EreignisTyp> LaufenNachDemLaden(
+    CTestwelt& welt, std::uint32_t ende, const std::function<bool()>& halt = [] { return false; }) {
     std::set<EreignisTyp> typen;
     EXPECT_EQ(welt.Speichere(u"save\\ereignisse.sav"), 0u);
     EXPECT_EQ(welt.Lade(u"save\\ereignisse.sav"), 0);
     const std::map<std::int32_t, SGeladen> geladen = AlleEreignisse();
     EXPECT_FALSE(geladen.empty());
-    welt.Bis(ende);
+    welt.Bis(ende, halt);
+    const std::uint32_t bis = welt.Tag();
     std::map<EreignisTyp, int> faellig, gelaufen;
     for (const auto& [serial, e] : geladen) {
         typen.insert(e.typ);
-        if (e.tag >= ende) continue;
+        if (e.tag >= bis) continue;
         const CUser* user = e.userId == -1 ? nullptr : GetUser(e.userId);
         const bool weg = e.userId == -1 ? GetLogik()->GetEreignisse().FindeMitSerial(serial) == nullptr
                                         : !user || user->FindeEigenesEreignis(serial) == nullptr;
@@ -367,23 +386,540 @@ std::set<EreignisTyp> LaufenNachDemLaden(CTestwelt& welt, std::uint32_t ende) {
     }
     EXPECT_EQ(gelaufen, faellig);
     std::printf("%zu events of %zu types loaded, %zu types due before day %u, all run\n", geladen.size(), typen.size(),
-                faellig.size(), ende);
+                faellig.size(), bis);
     return typen;
 }
 
+/// Whether the main queue holds an event of the type.
+bool Geplant(EreignisTyp typ) { return !GetLogik()->GetEreignisse().GetEreignisseVonTyp(typ).empty(); }
+
 } // namespace
 
-// Played last: the game is saved and loaded in winter and again in the summer window, and every event that was
-// queued then, in the main queue or in a manager's, runs on its date in the loaded world: through the season end and
-// the next season start, and through the transfer window.
+// Played last but one: the game is saved and loaded in winter, between the season's end and the next season's start,
+// before the managers' season start, and again in the summer window, and every event that was queued then, in the
+// main queue or in a manager's, runs on its date in the loaded world: through the season end and the next season
+// start, and through the transfer window.
 TEST(EreignisseEinerWelt, EveryEventQueuedWhenTheGameIsSavedRunsOnItsDateAfterTheLoad) {
     CTestwelt& welt = Welt();
     const int jahr = SaisonendJahr(welt);
     const int saisonstarts = welt.anzahl[Signal::Saisonstart];
-    std::set<EreignisTyp> typen = LaufenNachDemLaden(welt, CDatum(jahr, 7, 10).GetJulianisch());
+    const std::uint32_t juli = CDatum(jahr, 7, 2).GetJulianisch();
+    std::set<EreignisTyp> typen = LaufenNachDemLaden(welt, juli, [] { return Geplant(EreignisTyp::Saisonstart); });
+    EXPECT_TRUE(Geplant(EreignisTyp::Saisonstart)) << "the season ended without a start being queued";
+    const std::set<EreignisTyp> wechsel =
+        LaufenNachDemLaden(welt, juli, [] { return Geplant(EreignisTyp::SaisonstartUser); });
+    EXPECT_TRUE(wechsel.contains(EreignisTyp::Saisonstart));
+    EXPECT_FALSE(Geplant(EreignisTyp::Saisonstart)) << "the loaded season start did not run";
+    EXPECT_TRUE(Geplant(EreignisTyp::SaisonstartUser)) << "the season started without the managers' start";
+    const std::set<EreignisTyp> start = LaufenNachDemLaden(welt, CDatum(jahr, 7, 10).GetJulianisch());
+    EXPECT_TRUE(start.contains(EreignisTyp::SaisonstartUser));
     EXPECT_EQ(welt.anzahl[Signal::Saisonstart], saisonstarts + 1);
     ASSERT_NE(welt.User(), nullptr);
     const std::set<EreignisTyp> sommer = LaufenNachDemLaden(welt, CDatum(jahr, 8, 25).GetJulianisch());
-    typen.insert(sommer.begin(), sommer.end());
-    std::printf("%zu event types in all\n", typen.size());
+    for (const auto* teil : {&wechsel, &start, &sommer}) typen.insert(teil->begin(), teil->end());
+    std::printf("%zu event types in all:", typen.size());
+    for (const EreignisTyp typ : typen) std::printf(" %u", Zahl(typ));
+    std::printf("\n");
+}
+
+namespace {
+
+/// An event that the test queued, where it lies and how its record read before the save.
+struct SFall {
+    EreignisTyp typ = EreignisTyp::Keines;
+    const char* wie = "";
+    std::int32_t serial = -1;
+    std::int32_t userId = -1; ///< The manager whose queue holds it; -1 for the main queue.
+    /// After its date: what it must have done.
+    std::function<void()> wirkung;
+    /// Right after the load: notes what the effect is measured against.
+    std::function<void()> nachDemLaden;
+    std::uint32_t tag = 0;
+    Bytes bytes;
+};
+
+CEreignisVerwaltung& Schlange(std::int32_t userId) {
+    return userId == -1 ? GetLogik()->GetEreignisse() : GetUser(userId)->m_Ereignisse;
+}
+
+/// The serials of the queue's events of that type.
+std::set<std::int32_t> Serials(std::int32_t userId, EreignisTyp typ) {
+    std::set<std::int32_t> serials;
+    for (const CEreignis* e : Schlange(userId).GetEreignisseVonTyp(typ)) serials.insert(e->GetSerial());
+    return serials;
+}
+
+/// The event of that type that `plane` queued, or -1.
+std::int32_t Neues(std::int32_t userId, EreignisTyp typ, const std::function<void()>& plane) {
+    const std::set<std::int32_t> vorher = Serials(userId, typ);
+    plane();
+    for (const std::int32_t serial : Serials(userId, typ))
+        if (!vorher.contains(serial)) return serial;
+    return -1;
+}
+
+bool HatEMail(const CUser& user, const std::string& key, std::uint32_t seit) {
+    for (std::int32_t i = 0; i < user.GetAnzahlEMails(); ++i)
+        if (const IEMail* mail = user.GetEMail(i); mail->GetKey() == key && mail->GetDatum().GetJulianisch() >= seit)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// Played last: every kind of event that the season did not leave queued at a save is made as the game makes it,
+// through a manager's command where there is one, saved with the game, loaded, and run on its date in the loaded world,
+// where it has its effect; its record reads back as it was written. Questions are answered through the command handler.
+TEST(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWithItsEffect) {
+    CTestwelt& welt = Welt();
+    // A manager who has lost his job meanwhile is followed by one who takes a club.
+    if (!welt.User() || !welt.User()->GetProfis()) {
+        ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), true));
+    }
+    ASSERT_TRUE(welt.Bereit());
+    IBefehlsHandler& befehle = *welt.befehle;
+    const std::int32_t userId = welt.userId;
+    const std::int32_t vereinId = welt.vereinId;
+    CUser* user = welt.User();
+    CVerein* verein = welt.Verein();
+    CTeam* profis = user->GetProfis();
+    ASSERT_NE(profis, nullptr);
+    CLand* land = CLand::GetLandByTyp(CTestwelt::kDeutschland);
+    ASSERT_NE(land, nullptr);
+    const std::int32_t landId = land->GetId();
+    const std::uint32_t heute = welt.Tag();
+    const auto tag = [&](int tage, int stunde) {
+        return (Heute() + tage).MitOrdnung(static_cast<std::uint8_t>(stunde));
+    };
+
+    // The players that the cases use: a reserve of his own, and one of a computer club of his league.
+    std::vector<CSpieler*> eigene = profis->Spieler();
+    ASSERT_GE(eigene.size(), 4u);
+    std::ranges::stable_sort(eigene, {}, [](const CSpieler* s) { return s->GetGrundStaerke(); });
+    CTeam* gegner = nullptr;
+    for (CVerein* v : Verwaltung<CVerein>())
+        if (CTeam* t = v->IstComputer() ? GetTeam(v->GetProfisId()) : nullptr;
+            !gegner && t && t->GetLigaObjekt() == profis->GetLigaObjekt() && t->Spieler().size() > 3)
+            gegner = t;
+    ASSERT_NE(gegner, nullptr);
+    CSpieler* fremder = gegner->Spieler().back();
+
+    std::vector<SFall> faelle;
+    std::map<Signal, int> vorher;
+    const auto fall = [&](EreignisTyp typ, const char* wie, std::int32_t serial, std::int32_t schlange,
+                          std::function<void()> wirkung = {}) {
+        EXPECT_NE(serial, -1) << "no event of type " << Zahl(typ) << " was queued (" << wie << ")";
+        if (serial == -1) return;
+        faelle.push_back({typ, wie, serial, schlange, std::move(wirkung)});
+    };
+    // The signal came after the event was queued.
+    const auto kam = [&](Signal signal) {
+        vorher.try_emplace(signal, welt.anzahl[signal]);
+        return [&welt, &vorher, signal] {
+            EXPECT_GT(welt.anzahl[signal], vorher.at(signal)) << "no signal " << Zahl(signal);
+        };
+    };
+    const auto morgens = [&](int ab) {
+        for (int i = ab; i < ab + 14; ++i)
+            if (const STerminPosition p{Heute() + i, STerminPosition::kMorgen}; user->GetTermineObjekt()->IstFrei(p, 1))
+                return p;
+        return STerminPosition{Heute() + ab, STerminPosition::kMorgen};
+    };
+
+    // Those that end at once, and were only ever saved by older games.
+    fall(EreignisTyp::AutoSave, "constructor", PlaneEreignis<CEreignisAutoSave>(tag(1, 3)), -1);
+    fall(EreignisTyp::VertragsAssistent, "constructor", PlaneEreignis<CEreignisVertragsAssistent>(tag(1, 3)), -1);
+    fall(EreignisTyp::SpielerStaerkeAnpassungMeldung, "constructor",
+         PlaneEreignis<CEreignisSpielerStaerkeAnpassungMeldung>(tag(1, 3)), -1);
+    fall(EreignisTyp::SaisonendePraesidentengespraech, "constructor",
+         PlaneEreignis<CEreignisSaisonendePraesidentengespraech>(tag(1, 3), 77), -1);
+    fall(EreignisTyp::LaenderspielUserStadionbestimmung, "constructor",
+         PlaneEreignis<CEreignisLaenderspielUserStadionbestimmung>(tag(1, 3), 1, 2, 3, 4,
+                                                                   std::vector<CDatum>{tag(9, 0), tag(12, 0)}),
+         -1);
+
+    // The world's own.
+    // Each election adds its three places to the country's list, which the season start empties.
+    {
+        const auto trainer = std::make_shared<std::size_t>(0), spieler = std::make_shared<std::size_t>(0);
+        fall(EreignisTyp::WahlZumTrainerDesJahres, "constructor, as the honours' appointment",
+             PlaneEreignis<CEreignisWahlZumTrainerDesJahres>(tag(2, 10), landId), -1, [landId, trainer] {
+                 const CLand* l = Finde<CLand>(landId);
+                 EXPECT_GE(l->GetTrainerDesJahresListe().size(), *trainer + 3);
+                 EXPECT_NE(GetLogik()->GetPerson(l->GetTrainerDesJahres()), nullptr);
+             });
+        faelle.back().nachDemLaden = [landId, trainer] {
+            *trainer = Finde<CLand>(landId)->GetTrainerDesJahresListe().size();
+        };
+        fall(EreignisTyp::WahlZumSpielerDesJahres, "constructor, as the honours' appointment",
+             PlaneEreignis<CEreignisWahlZumSpielerDesJahres>(tag(2, 10), landId), -1, [landId, spieler] {
+                 const CLand* l = Finde<CLand>(landId);
+                 EXPECT_GE(l->GetSpielerDesJahresListe().size(), *spieler + 3);
+                 EXPECT_NE(Finde<CSpieler>(l->GetSpielerDesJahres()), nullptr);
+             });
+        faelle.back().nachDemLaden = [landId, spieler] {
+            *spieler = Finde<CLand>(landId)->GetSpielerDesJahresListe().size();
+        };
+    }
+    fall(EreignisTyp::Sportgala, "constructor, as the honours' appointment",
+         PlaneEreignis<NSpielkern_dll::CEreignisSportgala>(tag(3, 19), land->GetId()), -1, kam(Signal::Sportgala));
+    fall(EreignisTyp::Dopingpruefung, "constructor, as a league's doping round for one team",
+         PlaneEreignis<CEreignisDopingpruefung>(tag(2, 9), profis->GetLigaId(), gegner->GetId()), -1);
+    fall(EreignisTyp::EigenerVerein, "constructor, as the monthly own-club step",
+         PlaneEreignis<NSpielkern_dll::CEreignisEigenerVerein>(tag(2, 4)), -1,
+         [] { EXPECT_TRUE(Geplant(EreignisTyp::EigenerVerein)) << "the monthly step was not queued again"; });
+    {
+        const CDatum ende(Heute().GetJahr() + 2, 6, 30);
+        const std::int32_t spielerId = fremder->GetId(), fremderVerein = gegner->GetVereinId();
+        fall(EreignisTyp::Kuendigung, "constructor, as a club's notice",
+             PlaneEreignis<CEreignisKuendigung>(tag(2, 0), spielerId, fremderVerein, ende, false), -1,
+             [spielerId, ende] {
+                 const CSpieler* spieler = Finde<CSpieler>(spielerId);
+                 ASSERT_NE(spieler, nullptr);
+                 ASSERT_NE(spieler->GetAktuellerVertrag(), nullptr);
+                 EXPECT_EQ(spieler->GetAktuellerVertrag()->GetDatumBis(), ende.GetJulianisch());
+             });
+    }
+    {
+        const std::int32_t heimId = profis->GetId(), gastId = gegner->GetId();
+        const CDatum anstoss = tag(3, 15);
+        fall(EreignisTyp::Freundschaftsspiel, "constructor, as an agreed friendly",
+             PlaneEreignis<CEreignisFreundschaftsspiel>(anstoss, heimId, gastId, 5000), -1, [heimId, gastId, anstoss] {
+                 CPackedData::Spiele spiele;
+                 GetSpielberichte().GetSpieleVonTeam(heimId, spiele, true);
+                 const bool gespielt = std::ranges::any_of(spiele, [&](const ISpielbericht* s) {
+                     return s->GetTeam2Id() == gastId &&
+                            static_cast<std::uint32_t>(s->GetDatum()) == anstoss.GetJulianisch();
+                 });
+                 EXPECT_TRUE(gespielt) << "the friendly was not played";
+             });
+    }
+    fall(EreignisTyp::Talentsucher, "constructor, as a club's weekly search",
+         PlaneEreignis<CEreignisTalentsucher>(tag(2, 11), gegner->GetVereinId()), -1);
+    fall(EreignisTyp::Amateurtrainer, "constructor, as the amateur coach's week",
+         PlaneEreignis<CEreignisAmateurtrainer>(tag(2, 0), verein->GetAmateureId(), TrainingsTyp::Kopfball), -1);
+    fall(EreignisTyp::Torwarttraining, "constructor, as the week's goalkeeper training",
+         PlaneEreignis<CEreignisTorwarttraining>(tag(2, 10), vereinId), -1);
+    fall(EreignisTyp::SignalSenden, "a signal planned for a later hour",
+         Neues(-1, EreignisTyp::SignalSenden,
+               [&] { ::GetSignal()->PlaneSignalInStunden(Signalpaket(Signal::JohnDoe, userId), 30); }),
+         -1, kam(Signal::JohnDoe));
+
+    // The manager's.
+    fall(EreignisTyp::SpielerVermittler, "constructor, as a hired agent's find",
+         PlaneEreignis<CEreignisSpielerVermittler>(tag(2, 9), userId, fremder->GetId(), 3), -1, [&welt, heute] {
+             EXPECT_TRUE(HatEMail(*welt.User(), "SPIELERVERMITTLER_HAT_FELDSPIELER_GEFUNDEN", heute) ||
+                         HatEMail(*welt.User(), "SPIELERVERMITTLER_HAT_TORHUETER_GEFUNDEN", heute));
+         });
+    // Only a player guilty of the gravest breach can be released; a contract left to run is paid off the next day.
+    fall(EreignisTyp::ReaktionRausschmissSpieler, "constructor, as a release with a severance pay",
+         user->Plane<CEreignisReaktionRausschmissSpieler>(tag(1, 13), eigene[0]->GetId(), 250000, vereinId), userId,
+         kam(Signal::Spielerabfindung));
+    fall(EreignisTyp::Autogrammstunde, "command: book an autograph session",
+         Neues(userId, EreignisTyp::Autogrammstunde,
+               [&] { befehle.Sende(Adressat::User, userId, UserBefehl::Autogrammstunde, morgens(2)); }),
+         userId, kam(Signal::Autogrammstunde));
+    {
+        SEinzelgespraechBefehl gespraech;
+        gespraech.spielerId = eigene[1]->GetId();
+        gespraech.datum = tag(3, 13);
+        fall(EreignisTyp::EinzelgespraechMitSpieler, "command: book a talk with a player",
+             Neues(userId, EreignisTyp::EinzelgespraechMitSpieler,
+                   [&] { befehle.Sende(Adressat::User, userId, UserBefehl::Einzelgespraech, gespraech); }),
+             userId, kam(Signal::EinzelgespraechThemen));
+    }
+    fall(EreignisTyp::ProbetrainingSpielerZustimmung, "command: invite a player to a trial",
+         Neues(userId, EreignisTyp::ProbetrainingSpielerZustimmung,
+               [&] { befehle.Sende(Adressat::User, userId, UserBefehl::Probetraining, fremder->GetId()); }),
+         userId, kam(Signal::ProbetrainingSpielerAntwort));
+    fall(EreignisTyp::ProbetrainingVereinZustimmung, "constructor, as a player's consent to a trial",
+         user->Plane<CEreignisProbetrainingVereinZustimmung>(tag(4, 0), userId, gegner->Spieler()[1]->GetId()), userId,
+         kam(Signal::ProbetrainingVereinAntwort));
+    {
+        const std::int32_t spielerId = gegner->Spieler()[2]->GetId();
+        profis->AddProbetrainingSpieler(spielerId);
+        fall(EreignisTyp::ProbetrainingComputer, "constructor, as a club's consent to a trial",
+             user->Plane<CEreignisProbetrainingComputer>(tag(4, 16), userId, spielerId, profis->GetId(), false),
+             userId);
+    }
+    fall(EreignisTyp::Veranstaltungen, "command: arrange a club event",
+         Neues(userId, EreignisTyp::Veranstaltungen,
+               [&] {
+                   STerminBefehl veranstaltung;
+                   veranstaltung.position = morgens(5);
+                   veranstaltung.position.datum = veranstaltung.position.datum.MitOrdnung(0);
+                   veranstaltung.wert = Zahl(TerminArt::ErsteVeranstaltung);
+                   befehle.Sende(Adressat::User, userId, UserBefehl::Veranstaltung, veranstaltung);
+               }),
+         userId, kam(Signal::Veranstaltung));
+    fall(EreignisTyp::JohnDoe, "constructor, as a booked meeting with the contact",
+         PlaneEreignis<CEreignisJohnDoe>(tag(4, 20), userId), -1, kam(Signal::JohnDoe));
+    fall(EreignisTyp::StadionneubauAngebote, "constructor, as a request for offers",
+         PlaneEreignis<CEreignisStadionneubauAngebote>(tag(4, 10), userId, NeubauGroesse::Groesser), -1,
+         [&welt, heute] { EXPECT_TRUE(HatEMail(*welt.User(), "EMAIL_STADIONNAUBAU_ANGEBOTE", heute)); });
+    fall(EreignisTyp::UserStadionneubauFertigstellung, "constructor",
+         PlaneEreignis<CEreignisUserStadionneubauFertigstellung>(tag(4, 10), userId), -1);
+    fall(EreignisTyp::EintrittspreiseFestlegen, "constructor, as a cup draw",
+         PlaneEreignis<CEreignisEintrittspreiseFestlegen>(tag(4, 10), userId, -1, true), -1);
+    fall(EreignisTyp::Marketingtour, "constructor, as a tour's last day",
+         PlaneEreignis<CEreignisMarketingtour>(tag(4, 10), vereinId), -1);
+    {
+        const auto gehalt = std::make_shared<std::int64_t>(0);
+        fall(EreignisTyp::BoersengangBudgetaufstockung, "constructor, as a flotation",
+             PlaneEreignis<CEreignisBoersengangBudgetaufstockung>(tag(1, 10), vereinId), -1, [vereinId, gehalt] {
+                 EXPECT_EQ(GetFinanzen(Finde<CVerein>(vereinId))->GetBudget(BudgetTyp::BUDGET_GEHALT),
+                           static_cast<std::int64_t>(static_cast<double>(*gehalt) * 1.2));
+             });
+        faelle.back().nachDemLaden = [vereinId, gehalt] {
+            *gehalt = GetFinanzen(Finde<CVerein>(vereinId))->GetBudget(BudgetTyp::BUDGET_GEHALT);
+        };
+    }
+    {
+        SGebot gebot;
+        gebot.m_i16Chance = 0;
+        fall(EreignisTyp::AusschreibungEntscheidung, "constructor, as a bid on a tender",
+             PlaneEreignis<CEreignisAusschreibungEntscheidung>(tag(4, 10), vereinId, gebot), -1);
+    }
+
+    {
+        const CSponsor* partner = nullptr;
+        for (CWerbepartner* p : Verwaltung<CWerbepartner>())
+            if (const auto* sponsor = dynamic_cast<const CSponsor*>(p);
+                !partner && sponsor && sponsor->GetLandId() == profis->GetLandId() && sponsor->GetKlasse() == 0)
+                partner = sponsor;
+        ASSERT_NE(partner, nullptr);
+        const std::int32_t partnerId = partner->GetId();
+        fall(EreignisTyp::StadionnameAngebot, "constructor, as the weekly search for a name's buyer",
+             PlaneEreignis<CEreignisStadionnameAngebot>(tag(3, 8), userId, partnerId), -1, [partnerId] {
+                 bool vertrag = false;
+                 for (const CStadionnamevertrag* v : Verwaltung<CStadionnamevertrag>())
+                     vertrag |= v->GetPartnerId() == partnerId;
+                 EXPECT_TRUE(vertrag) << "the accepted offer made no naming contract";
+             });
+    }
+    fall(EreignisTyp::StadionnameVerkauf, "command: sell the stadium's name",
+         Neues(-1, EreignisTyp::StadionnameVerkauf,
+               [&] { befehle.Sende(Adressat::User, userId, UserBefehl::StadionnamenVerkauf); }),
+         -1);
+    {
+        std::int32_t angebotId = -1;
+        for (int art = 1; art <= 4 && angebotId == -1; ++art) {
+            CWerbeangebot* angebot =
+                CWerbeangebot::ErstelleAngebot(profis->GetId(), static_cast<WerbevertragArt>(art), userId);
+            // One laid before him already, and not yet settled, is asked about again.
+            if (!angebot || angebot->IstAbgelehnt() || angebot->IstAngenommen()) continue;
+            angebot->SetVorgelegt(true);
+            angebotId = angebot->GetId();
+        }
+        // An offer is made only for a kind of contract that he lacks, or that ends this season, in its last weeks.
+        if (angebotId == -1) {
+            std::printf("no advertising offer for his team today: type %u not made\n",
+                        Zahl(EreignisTyp::Sponsorverhandlung));
+        } else {
+            fall(EreignisTyp::Sponsorverhandlung, "constructor, as the week's advertising offers",
+                 user->Plane<CEreignis_Sponsorverhandlung>(tag(2, 14), 0, angebotId), userId, [angebotId] {
+                     const CWerbeangebot* angebot = Finde<CWerbeangebot>(angebotId);
+                     EXPECT_TRUE(!angebot || angebot->IstAbgelehnt()) << "the declined offer stands";
+                 });
+        }
+    }
+    {
+        const STerminPosition position = morgens(6);
+        const std::int32_t bewerber = gegner->GetVereinId();
+        fall(EreignisTyp::VereinsVerhandlung, "constructor, as a booked job interview",
+             user->Plane<CEreignisVereinsVerhandlung>(position.datum.MitOrdnung(8), userId, bewerber, false), userId,
+             [&welt, vereinId, gefragt = kam(Signal::Vereinsverhandlung)] {
+                 gefragt();
+                 EXPECT_EQ(welt.User()->GetVereinId(), vereinId) << "he left on a refusal";
+             });
+    }
+    fall(EreignisTyp::Vereinsangebot, "constructor, as the pool's offer of the week",
+         user->Plane<CEreignisVereinsangebot>(tag(5, 10), userId, gegner->GetId(), false), userId);
+    {
+        const std::int32_t art = 1;
+        fall(EreignisTyp::UserFortbildung, "command: book a course",
+             Neues(userId, EreignisTyp::UserFortbildung,
+                   [&] {
+                       // He has saved up for it.
+                       welt.User()->AddPrivatgeld(100000);
+                       for (std::int32_t kurs = art; kurs <= 6; ++kurs)
+                           if (befehle.Sende(Adressat::User, userId, UserBefehl::Fortbildung, kurs) == 1) return;
+                       ADD_FAILURE() << "no course he could pay for, with " << welt.User()->GetPrivatvermoegen();
+                   }),
+             userId, [&welt] {
+                 EXPECT_FALSE(welt.User()->m_Ereignisse.GetEreignisseVonTyp(EreignisTyp::UserFortbildungEnde).empty())
+                     << "the course has no end";
+             });
+        const CDatum beginn = Heute().NaechstesQuartal();
+        fall(EreignisTyp::UserFortbildungEnde, "constructor, as a course's end",
+             user->Plane<CEreignisUserFortbildungEnde>((beginn + 1).MitOrdnung(20), userId), userId,
+             [&welt] { EXPECT_EQ(welt.User()->GetFortbildungsart(), 0); });
+    }
+    if (CWerbevertrag* vertrag = profis->GetHauptsponsorVertragObjekt(); vertrag && !vertrag->IstTerminGehalten()) {
+        const std::int32_t vertragId = vertrag->GetId();
+        fall(EreignisTyp::SponsorenTermin, "the sponsor appointment command's booking",
+             Neues(userId, EreignisTyp::SponsorenTermin,
+                   [&] { user->BucheSponsorentermin(vertragId, morgens(7), Zahl(SponsorenterminArt::Besuch)); }),
+             userId, [vertragId, gemeldet = kam(Signal::SponsorenterminErfolg)] {
+                 gemeldet();
+                 const CWerbevertrag* v = Finde<CWerbevertrag>(vertragId);
+                 ASSERT_NE(v, nullptr);
+                 EXPECT_TRUE(v->IstTerminGehalten());
+             });
+    }
+    fall(EreignisTyp::FanClubTreffen, "command: meet the fan clubs",
+         Neues(userId, EreignisTyp::FanClubTreffen,
+               [&] { befehle.Sende(Adressat::User, userId, UserBefehl::Fanclubtreffen, morgens(8)); }),
+         userId);
+    fall(EreignisTyp::Wochenereignis, "constructor, as a script's weekly event",
+         user->Plane<CEreignisWochenereignis>(tag(5, 13), NSkript::Aufruftext("Team_Mannschaftsabend"), userId),
+         userId);
+    for (const bool ende : {false, true}) {
+        STrainingslagerBefehl buchung;
+        buchung.m_iAngebot = 0;
+        buchung.m_Beginn = tag(6, 9);
+        buchung.m_Ende = tag(9, 9);
+        const std::set<std::int32_t> vorherLager = Serials(userId, EreignisTyp::Trainingslager);
+        if (!ende) befehle.Sende(Adressat::Team, profis->GetId(), TeamBefehl::BucheTrainingslager, buchung);
+        const std::vector<CEreignis*> lager = user->m_Ereignisse.GetEreignisseVonTyp(EreignisTyp::Trainingslager);
+        std::int32_t serial = -1;
+        for (const CEreignis* e : lager)
+            if (!vorherLager.contains(e->GetSerial()) || ende)
+                if (e->GetDatum() == (ende ? buchung.m_Ende : buchung.m_Beginn)) serial = e->GetSerial();
+        fall(EreignisTyp::Trainingslager, ende ? "command: book a training camp (its end)" : "command: book a camp",
+             serial, userId, ende ? kam(Signal::TrainingslagerEnde) : std::function<void()>{});
+    }
+    if (!verein->FindAngestellter(AufgabenTyp::Spielerbeobachter)) {
+        std::vector<CAngestellte*> frei;
+        land->GetFreieAngestellte(frei, AufgabenTyp::Spielerbeobachter);
+        if (!frei.empty())
+            befehle.Sende(Adressat::User, userId, UserBefehl::PersonalSofortEinstellen, frei.front()->GetId());
+    }
+    if (CAngestellte* scout = verein->FindAngestellter(AufgabenTyp::Spielerbeobachter)) {
+        SBeobachtungsAuftrag auftrag;
+        auftrag.m_iSpielerId = fremder->GetId();
+        auftrag.m_iScoutId = scout->GetId();
+        auftrag.m_u8Wochen = 1;
+        const std::int32_t scoutId = scout->GetId();
+        fall(EreignisTyp::ScoutUser, "command: send the scout to sound a player out",
+             Neues(userId, EreignisTyp::ScoutUser,
+                   [&] { befehle.Sende(Adressat::Verein, vereinId, VereinBefehl::Transfervorbereitung, auftrag); }),
+             userId, [scoutId] {
+                 const CAngestellte* s = Finde<CAngestellte>(scoutId);
+                 ASSERT_NE(s, nullptr);
+                 EXPECT_EQ(s->GetAufgabe(), Aufgabe::Keine) << "the scout is still away";
+             });
+    } else {
+        ADD_FAILURE() << "his club has no scout";
+    }
+    {
+        CSpieler* verletzt = nullptr;
+        for (CSpieler* s : Verwaltung<CSpieler>())
+            if (!verletzt && s->GetVerletzungObjekt() && s->GetTeamObjekt()) verletzt = s;
+        if (verletzt) {
+            fall(EreignisTyp::Operation, "constructor, as an injury's treatment",
+                 PlaneEreignis<CEreignisOperation>(tag(2, 10), verletzt->GetId()), -1);
+        } else {
+            ADD_FAILURE() << "nobody is injured";
+        }
+    }
+    if (CAngestellte* kotrainer = verein->FindAngestellter(AufgabenTyp::Cotrainer))
+        fall(EreignisTyp::AngestellteFortbildung, "constructor, as a staff course's end",
+             PlaneEreignis<CEreignisAngestellteFortbildung>(tag(5, 18), kotrainer->GetId()), -1);
+    {
+        std::vector<SNationalspielerAbstellung> abstellungen(1);
+        abstellungen[0].spielerId = eigene.back()->GetId();
+        abstellungen[0].nationalteamId = eigene.back()->GetNationalteamId();
+        abstellungen[0].einberufung = heute;
+        abstellungen[0].spieltag = heute;
+        fall(EreignisTyp::UserSpielerRueckkehrNationalteam, "constructor, as a call-up's end",
+             user->Plane<CEreignisUserSpielerRueckkehrNationalteam>(tag(3, 12), userId, abstellungen), userId);
+    }
+    fall(EreignisTyp::Budgetaenderung, "constructor, as the board's weekly budget review (promotion question)",
+         user->Plane<CEreignisBudgetaenderung>(tag(3, 0), userId, BudgetAnlass::AufstiegMoeglich, -1), userId,
+         kam(Signal::BudgetaenderungBestaetigt));
+    fall(EreignisTyp::UserVerhandlung, "constructor, as two managers' fee talks",
+         PlaneEreignis<CEreignisUserVerhandlung>(tag(3, 11), vereinId, gegner->GetVereinId(), eigene[2]->GetId()), -1,
+         kam(Signal::UserAbloeseverhandlung));
+
+    ASSERT_FALSE(faelle.empty());
+    for (SFall& f : faelle) {
+        const CEreignis* e = Schlange(f.userId).FindeMitSerial(f.serial);
+        ASSERT_NE(e, nullptr) << "type " << Zahl(f.typ);
+        f.tag = e->GetDatum().GetJulianisch();
+        f.bytes = Gespeichert(*e);
+    }
+    // Two kinds keep no record beyond their type: loaded, they have neither date nor serial, and end on the next turn.
+    const auto ohneRecord = [](EreignisTyp typ) {
+        return typ == EreignisTyp::VertragsAssistent || typ == EreignisTyp::SpielerStaerkeAnpassungMeldung;
+    };
+
+    EXPECT_EQ(welt.Speichere(u"save\\alle.sav"), 0u);
+    EXPECT_EQ(welt.Lade(u"save\\alle.sav"), 0);
+    std::uint32_t ende = heute;
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "type " << Zahl(f.typ) << ", " << f.wie);
+        if (ohneRecord(f.typ)) {
+            EXPECT_TRUE(f.bytes.empty());
+            EXPECT_EQ(Serials(f.userId, f.typ).size(), 1u) << "not in its queue after the load";
+            continue;
+        }
+        const CEreignis* e = Schlange(f.userId).FindeMitSerial(f.serial);
+        ASSERT_NE(e, nullptr) << "not in its queue after the load";
+        EXPECT_EQ(e->GetTyp(), f.typ);
+        EXPECT_EQ(Gespeichert(*e), f.bytes) << "read back otherwise than it was saved";
+        if (f.nachDemLaden) f.nachDemLaden();
+        ende = std::max(ende, f.tag + 1);
+    }
+
+    // His answers: he takes the annual naming offer, declines the advertising offer and the job, takes a talk's first
+    // topic, the board's budgets and the other manager's fee, and ends his training camp.
+    const auto weiter = welt.Antwort;
+    welt.Antwort = [&](Signal signal, void* daten) {
+        switch (signal) {
+        case Signal::StadionnameAngebot: befehle.Antworte(std::uint8_t{2}); return true;
+        case Signal::Sponsorverhandlung: {
+            SSponsorAntwort antwort;
+            antwort.m_bAbgelehnt = 1;
+            befehle.Antworte(antwort);
+            return true;
+        }
+        case Signal::Vereinsverhandlung: befehle.Antworte(std::int32_t{-1}); return true;
+        case Signal::EinzelgespraechThemen: {
+            CZornaSignalPacket paket = CTestwelt::Paket(daten);
+            std::int32_t spielerId = -1;
+            std::uint32_t themen = 0, thema = 0;
+            if (paket.Pop(spielerId, themen) && themen > 0 && paket.Pop(thema)) befehle.Antworte(thema);
+            return true;
+        }
+        case Signal::Budgetaenderung: {
+            SBudgetaenderung block;
+            if (CTestwelt::Paket(daten).Pop(block)) befehle.Antworte(block);
+            return true;
+        }
+        case Signal::UserAbloeseverhandlung: {
+            STransferAngebot angebot;
+            angebot.vereinId = vereinId;
+            angebot.merkmale = 1;
+            befehle.Antworte(angebot);
+            return true;
+        }
+        case Signal::TrainingslagerEnde: befehle.Antworte(std::uint32_t{0}); return true;
+        default: return weiter(signal, daten);
+        }
+    };
+    welt.Bis(ende);
+    welt.Antwort = weiter;
+    std::printf("%zu kinds of event made, saved, loaded and run:", faelle.size());
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "type " << Zahl(f.typ) << ", " << f.wie);
+        if (ohneRecord(f.typ)) {
+            EXPECT_TRUE(Serials(f.userId, f.typ).empty()) << "did not run";
+        } else {
+            EXPECT_EQ(Schlange(f.userId).FindeMitSerial(f.serial), nullptr) << "did not run by its date";
+        }
+        if (f.wirkung) f.wirkung();
+        std::printf(" %u", Zahl(f.typ));
+    }
+    std::printf("\n");
 }
