@@ -316,12 +316,14 @@ public:
     bool HatNationalitaet(std::int32_t nationalitaet) const;
     bool HatNationalitaetDesLandes(const CLand* land) const;
     void AddNationalitaetDesLandes(const CLand* land);
+    /// Gives him the agent of his database key, else one of his country's, else any.
     void WeiseBeraterZu();
     const std::vector<std::int32_t>& GetSperren() const { return m_vecSperren; }
     /// Returns the number of his suspensions.
     int AddSperre(const CSpielerSperre* sperre);
     /// Deletes the suspension too.
     void RemoveSperre(std::int32_t sperreId);
+    /// Whom he likes or dislikes, by a Beziehung.
     void SetBeziehung(std::int32_t art, std::int32_t id);
     /// Turns the database keys in every player's relations into IDs, once the world is built.
     static void LoeseBeziehungenAuf();
@@ -330,8 +332,11 @@ public:
 
     /// Makes him up as a NeuerSpieler of that kind. A null country is drawn; squad and contract are left to the caller.
     void Generiere(CLand* land, const CVerein* verein, std::int32_t art, MannschaftsteilTyp teil);
+    /// Draws his main position, strong foot and skills towards the strength that a NeuerSpieler of that kind has.
     void GeneriereFaehigkeiten(bool nachLand, const CVerein* verein, std::int32_t art);
+    /// A youth player's skills: 1 each, raised by chance for each year past 15, and what his country is known for.
     void GeneriereJugendFaehigkeiten();
+    /// Takes his values from the world database's record.
     void InitAusDatensatz(const SDBSpieler& datensatz);
     void SetKuenstlername(const std::u16string& name);
     /// Gives him a trait; other numbers do nothing.
@@ -353,18 +358,24 @@ public:
     void AendereFaehigkeit(std::int32_t faehigkeit, int betrag);
     /// Changes a skill, or another that lags six behind it; 11 and 12 are hard to reach. Reports the skill changed.
     void ErhoeheFaehigkeit(std::int32_t faehigkeit, int betrag, std::int32_t* geaendert = nullptr);
+    /// Makes him the world's best in that skill, at the highest value.
     void GibSpitzenfaehigkeit(std::int32_t faehigkeit);
+    /// He is no longer the world's best in his skill, which falls to 12.
     void NimmSpitzenfaehigkeit();
     /// The value comes first. Clamps to 0..20.
     void SetFaehigkeitFortschritt(int wert, std::int32_t faehigkeit);
+    /// Adds to a skill's training progress.
     void AendereFaehigkeitFortschritt(std::int32_t faehigkeit, int betrag);
+    /// Every skill's training progress starts at 12 to 16.
     void InitFaehigkeitFortschritt();
     std::int32_t GetBesteFaehigkeit() const;
     void SucheSchwaechsteUndStaerksteFaehigkeit(std::int32_t& schwaechste, std::int32_t& staerkste, int& hoechsterWert,
                                                 int& niedrigsterWert) const;
     /// What a skill of that value counts when he plays in that team part.
     int GetFaehigkeitImMannschaftsteil(int wert, MannschaftsteilTyp teil, std::int32_t faehigkeit) const;
+    /// A skill with its training progress, as it counts in that team part.
     int GetEffektiveFaehigkeit(std::int32_t faehigkeit, MannschaftsteilTyp teil) const;
+    /// What a skill of that value counts on his place in the line-up of that TeamArt.
     int GetPositionsWertMitWert(std::int32_t faehigkeit, int wert, std::int32_t teamArt) const;
     /// Derives a field player's position strengths and team part from his skills.
     void BerechnePositionsstaerken();
@@ -400,19 +411,26 @@ public:
     void SetVertraglicheMoral(int moral) { SetzeMoral(m_stMoral.m_u8VertraglicheMoral, moral); }
     void SetPrivateMoral(int moral) { SetzeMoral(m_stMoral.m_u8PrivateMoral, moral); }
     void SetTrainerVerhaeltnis(int verhaeltnis);
+    /// Draws how he gets on with his coach: better with a favourite, worse with one he hates.
     void WuerfleTrainerVerhaeltnis();
     /// Both may refuse. The caller stores the reason afterwards, with SetFormGrund.
     void StarteFormkrise();
+    /// A field player in good form among his team's best may start a run of form.
     void StarteFormLauf();
+    /// Why his crisis or run began, a FormGrund.
     void SetFormGrund(std::int32_t grund);
     /// Draws for a run of form: the reasons 12 to 19 have chances of their own, others take the one given, in percent.
     void WuerfleFormLauf(std::int32_t grund, std::uint32_t chance);
+    /// Each week of a run or a crisis of form may end it, by its length and his last match.
     void FormLaufWoche();
     void FormKriseWoche();
     /// Notes a match or training of kind 0 to 7 on that day, for his match practice.
     void AddDatumswert(std::int32_t julianisch, std::int32_t art);
+    /// Draws his stamina and freshness; `schwer` starts him lower.
     void SetzeStartfitness(bool schwer);
+    /// Raises stamina and freshness below 45, unless the game is played on the hard setting.
     void HebeNiedrigeFitness();
+    /// Clears the season's counts and flags; after the first season fitness and form move halfway to their means.
     void SaisonstartZuruecksetzen(bool ersteSaison);
     /// What speaks for him this week, 0 to 15.
     int GetZustandsGrund() const;
@@ -427,6 +445,7 @@ public:
     const std::array<std::uint8_t, 32>& GetEinsaetze() const { return m_au8Einsatz; }
     /// The percentage of the listed matches that he played; both outputs get their number.
     int GetEinsatzQuote(int* einsaetze = nullptr, int* einsaetzeKopie = nullptr) const;
+    /// His minutes, grade and whether he scored in his latest match.
     void SetLetzterEinsatz(int minuten, int note, bool tor);
     int GetLetzteNote() const { return m_stLetzterEinsatz.Note; }
     int GetLetzteMinuten() const { return m_stLetzterEinsatz.Minuten; }
@@ -434,6 +453,7 @@ public:
     /// Counts a grade, times 100, towards the season's mean.
     void AddNote(int note);
     std::uint16_t GetNotensumme() const { return m_u16Note; }
+    /// Clears the season's grades.
     void LoescheNoten();
     /// How the grading leans for him during a match. Neither saved nor sent.
     float GetNotenTendenz() const { return m_fNotenTendenz; }
@@ -464,10 +484,12 @@ public:
     void BeendeVerletzung();
     /// Books a hospital visit at the hour 8, 13 or 18 in his manager's calendar.
     bool PlaneBesuch(const CDatum& datum);
+    /// A visit while he is injured lifts his motivation by 5; his manager is told.
     void BesucheVerletzten();
     void SetKreuzbandriss(const CDatum& beginn) { SetzeDauerschaden(Flag::Kreuzbandriss, beginn); }
     void SetArchillessehne(const CDatum& beginn) { SetzeDauerschaden(Flag::Archillessehne, beginn); }
     void SetKnorpelschaden(const CDatum& beginn) { SetzeDauerschaden(Flag::Knorpelschaden, beginn); }
+    /// The doctor chosen for his injury, a VerletzungsArzt.
     void SetVerletzungArztbehandlung(std::int32_t arzt);
     bool HatteSchwereVerletzung() const { return Hat(Flag::Verletzung); }
     void LoescheVerletzung() { SetzeFlagImmer(Flag::Verletzung, false); }
@@ -496,7 +518,9 @@ public:
 
     /// The weekly routine of every player in the world.
     static void WochenAbschlussAlle();
+    /// His own weekly routine: suspensions, absence, form, morale, form phases and his contract.
     void WochenAbschluss();
+    /// The strongest forward of his team who has gone 300 minutes without a goal may fall into a crisis.
     void PruefeTorflaute();
     /// The further week change of a player in a human manager's team.
     void Wochenwechsel();
@@ -520,6 +544,7 @@ public:
     void SetVertragNachfolgeId(std::int32_t vertragId);
     /// Whether he is free when his contract ends, and that is soon.
     bool VertragLaeuftAus() const;
+    /// His severance pay: half a salary if `halb`, else a salary and a share for each day beyond a year.
     std::uint32_t BerechneAbfindung(bool halb) const;
     /// Moves the end of his current contract, if he is still with that club.
     void SetVertragsende(std::int32_t vereinId, const CDatum& ende);
@@ -527,14 +552,17 @@ public:
     void Kuendige(std::int32_t vereinId, const CDatum& ende, bool merkmal);
     /// Prolongs the main contract; an option is always one season. False with a follow-up contract.
     bool VerlaengereVertrag(int saisons, bool option);
+    /// Notes a new main contract's league level, the dearest transfer and the club's contract history.
     void NachVertragsabschluss();
     /// The club that has him on loan buys him.
     void UebernehmeLeihvertrag();
     /// The follow-up contract that he has signed with his own club takes the place of the running one.
     void AktiviereNachfolgevertrag();
+    /// Deletes his follow-up, loan and main contracts.
     void LoescheVertraege();
     /// The usual salary at the team, for a strength (-1: his own).
     std::int32_t BerechneGehalt(const CTeam* team, const CSpielerVertrag* vertrag, float staerke = -1.0f) const;
+    /// The usual salary at his club team; 0 elsewhere.
     std::int32_t BerechneGehaltImTeam() const;
     /// What his team pays its weakest and its strongest players.
     void BerechneGehaltsspanne(std::uint32_t& unten, std::uint32_t& oben) const;
@@ -556,8 +584,11 @@ public:
     void SetTeamId(std::int32_t teamId);
     /// Stores the squad without any of that.
     void SetzeTeamIdDirekt(std::int32_t teamId);
+    /// Lists him as a free player when he has just lost his team, and takes him off once he has one.
     void AktualisiereVereinslosListung(std::int32_t altesTeamId);
+    /// What a new club starts afresh: appearances, offence, motivation, grades, leave to move.
     void ResetBeiVereinswechsel();
+    /// Without a team, with leave to move, or in the second half of the season.
     bool DarfJetztWechseln() const;
     /// Ends his loan, or starts his follow-up contract, or lets his contract run out. Always true.
     bool WechsleVerein();
@@ -565,6 +596,7 @@ public:
     void Abfinden(std::uint32_t betrag);
     /// Lists him under a TransferArt, at his market value. Always true.
     bool SetzeAufTransferliste(std::int32_t art);
+    /// Lists him on those terms; where listing costs a compensation, he is owed it. Always true.
     bool SetzeAufTransferlisteMit(const CSpielerTransfermarkt& konditionen);
     /// Whether he has a future in professional football. `mitTeam`: having a team is enough.
     bool IstVermittelbar(bool mitTeam) const;
