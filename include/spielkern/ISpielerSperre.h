@@ -7,8 +7,10 @@ namespace SperrGeltung {
 enum Typ : std::int32_t {
     Keine = 0,
     Liga = 1,
-    Pokal = 2,
-    LetzterPokal = 5,
+    Pokal = 2,          ///< The country's main cup.
+    SonstigerPokal = 3, ///< Another cup of the country.
+    Europapokal = 4,    ///< A club cup of no country.
+    Laenderspiele = 5,  ///< A national-team competition.
     Land = 6
 };
 } // namespace SperrGeltung
@@ -19,7 +21,8 @@ enum Typ : std::int32_t {
     Keiner = -1,
     Intern = 17,
     Karten = 18,
-    Doping = 19
+    Doping = 19,
+    GelbRot = 20, ///< A second booking in one match.
 };
 } // namespace SperrGrund
 

@@ -207,12 +207,19 @@ enum Typ : std::int32_t {
 } // namespace Strafurteil
 
 namespace FormGrund {
-/// Reasons for a form crisis that the player's own routines find. Matches supply further ones.
+/// Why a player's form crisis or run of form began.
 enum Typ : std::int32_t {
+    KriseNachFinale = 1, ///< A lost final of a great cup.
+    KriseNachTitel = 2,
+    KriseNachDebakel = 3, ///< A league defeat by five goals or more.
     Ersatzbank = 4,
     Torflaute = 5,
     Verletzung = 7,
-    Formtief = 8
+    Formtief = 8,
+    LaufNachToren = 15,
+    LaufNachHattrick = 16,
+    LaufNachTitel = 17,
+    LaufNachDebuet = 18, ///< His first match for his national team.
 };
 } // namespace FormGrund
 

@@ -110,7 +110,7 @@ std::int32_t CSpieler::GetSperrSpiele(std::int32_t wettbewerbId, SpielTyp art, s
         } else if (geltung == SperrGeltung::Liga && liga && liga->GetId() == sperre->GetWettbewerbId() &&
                    sperre->IstAktiv()) {
             return anzahl;
-        } else if (geltung >= SperrGeltung::Pokal && geltung <= SperrGeltung::LetzterPokal && pokal &&
+        } else if (geltung >= SperrGeltung::Pokal && geltung <= SperrGeltung::Laenderspiele && pokal &&
                    pokal->GetId() == sperre->GetWettbewerbId() && sperre->IstAktiv()) {
             return anzahl;
         }

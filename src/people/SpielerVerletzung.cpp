@@ -92,7 +92,7 @@ void CSpieler::BeendeVerletzung() {
             // Drawn for every long injury, so that a seed gives the same season whoever was hurt.
             if (Zufall(100) < chance) {
                 StarteFormkrise();
-                SetFormGrund(7);
+                SetFormGrund(FormGrund::Verletzung);
             }
             CUser* user = nullptr;
             if (!verletzung->WurdeBesucht()) user = ManagerDerProfis(*this);

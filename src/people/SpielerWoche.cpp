@@ -167,12 +167,12 @@ void CSpieler::PruefeKrisenbeginn() {
         }
         if (spiele > 2 && Zufall(100) < chancen.bank) {
             StarteFormkrise();
-            SetFormGrund(4);
+            SetFormGrund(FormGrund::Ersatzbank);
         }
     }
     if (GetForm() < 65 && Zufall(100) < chancen.formtief) {
         StarteFormkrise();
-        SetFormGrund(8);
+        SetFormGrund(FormGrund::Formtief);
     }
 }
 
@@ -191,6 +191,6 @@ void CSpieler::PruefeTorflaute() {
     }
     if (minuten >= 300 && Zufall(100) < KrisenchancenFuer(GetKonstanz()).torflaute) {
         StarteFormkrise();
-        SetFormGrund(5);
+        SetFormGrund(FormGrund::Torflaute);
     }
 }

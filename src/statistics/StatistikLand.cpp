@@ -245,7 +245,6 @@ void CStatistikPokalendspiele::Load(CSpielstand* s) {
 }
 
 void CStatistikPokalendspiele::AddSpiel(const CSpielbericht* s) {
-    constexpr int kKriseNachFinale = 1;
     const CPokal* pokal = s->GetPokalObjekt();
     if (!pokal || pokal->GetId() != m_iPokalId || !pokal->IstFinale()) return;
     if (IstGrosserPokal(*pokal))
@@ -254,7 +253,7 @@ void CStatistikPokalendspiele::AddSpiel(const CSpielbericht* s) {
                                                                                    : spieler->GetKonstanz() == 2 ? 3
                                                                                                                  : 0)) {
                 spieler->StarteFormkrise();
-                spieler->SetFormGrund(kKriseNachFinale);
+                spieler->SetFormGrund(FormGrund::KriseNachFinale);
             }
     const SEndspiel neu{
         static_cast<std::uint16_t>(pokal->IstNationalmannschaftsWettbewerb() ? Heute().GetJahr() : GetSaisonjahr()),

@@ -15,8 +15,6 @@ STATISTIK_FELDER(SSpielerSaisonwerte, e.FormSumme, e.Gelb.Werte, e.GelbRot.Werte
 
 namespace {
 
-constexpr int kKriseNachTitel = 2, kLaufNachToren = 15, kLaufNachTitel = 17, kLaufNachDebuet = 18;
-
 Kategorie KategorieVon(const CSpielbericht& spiel) {
     if (const CTeam* team = spiel.GetTeam1(); team->GetKaderKlasse() == KaderKlasse::Nationalteam)
         return team->GetKaderTyp() == KaderTyp::U21 ? Kategorie::Nachwuchsnationalteam : Kategorie::Nationalteam;
@@ -135,14 +133,14 @@ void Karriere::BucheTor(CSpieler& spieler, const CSpielbericht& spiel, Kategorie
     spieler.ErhoeheTore();
     if (k != Kategorie::Liga) return;
     if (m_Werte.Einsaetze[k] > 10 && 4 * m_Werte.Tore[k] >= 3 * (m_Werte.Einsaetze[k] + 1))
-        spieler.WuerfleFormLauf(kLaufNachToren, 0);
+        spieler.WuerfleFormLauf(FormGrund::LaufNachToren, 0);
     m_Werte.ErstligaTore += spiel.GetLigaObjekt()->GetStufe() == 0;
 }
 
 void Karriere::BucheEinsatz(CSpieler& spieler, const CSpielbericht& spiel, Kategorie k) {
     ++AendereWerte().Einsaetze[k];
     if (m_Werte.KarriereEinsaetze[k]++ == 0 && k == Kategorie::Nationalteam)
-        spieler.WuerfleFormLauf(kLaufNachDebuet, 0);
+        spieler.WuerfleFormLauf(FormGrund::LaufNachDebuet, 0);
     if (k >= Kategorie::Nationalteam) return;
     ++StationsBilanz(spieler).Einsaetze;
     spieler.ErhoeheEinsaetze();
@@ -211,9 +209,9 @@ void Karriere::BucheMannschaftstitel(const CTeam* team, const CLiga* liga, const
     for (CSpieler* s : team->Spieler()) {
         if (CStatistikSpielerEwig* karriere = Von(*s)) karriere->BucheTitel(liga, pokal);
         if (!liga && !(pokal && IstGrosserPokal(*pokal))) continue;
-        s->WuerfleFormLauf(kLaufNachTitel, 0);
+        s->WuerfleFormLauf(FormGrund::LaufNachTitel, 0);
         if (Zufall(100) >= (s->GetKonstanz() == 3 ? 4 : s->GetKonstanz() == 2)) continue;
         s->StarteFormkrise();
-        s->SetFormGrund(kKriseNachTitel);
+        s->SetFormGrund(FormGrund::KriseNachTitel);
     }
 }

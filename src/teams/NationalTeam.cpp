@@ -25,7 +25,7 @@ std::vector<CSpieler*> SpielerDesLandes(const CLand* land) {
 bool IstFuerLaenderspieleGesperrt(const CSpieler& spieler) {
     return std::any_of(spieler.GetSperren().begin(), spieler.GetSperren().end(), [](int id) {
         const CSpielerSperre* sperre = Finde<CSpielerSperre>(id);
-        return sperre && sperre->GetGeltung() == SperrGeltung::LetzterPokal && sperre->IstAktiv();
+        return sperre && sperre->GetGeltung() == SperrGeltung::Laenderspiele && sperre->IstAktiv();
     });
 }
 

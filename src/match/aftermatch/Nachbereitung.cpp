@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kKriseNachDebakel = 3, kLaufNachHattrick = 16;
-
 void FrischeVerlust(const CSpielbericht& b, const CTeam& team, int geschontId) {
     const CSpielbericht* voriges = GetSpielberichte().GetLetztesSpielAusser(b.GetId(), team.GetId());
     const bool englischeWoche = voriges && CDatum::AusJulianisch(voriges->GetDatum()).GetKalenderwoche() ==
@@ -34,7 +32,7 @@ void SpielerNachbereiten(const CSpielbericht& b, CSpieler& s, int seite) {
     if (note >= 500 && b.GetLigaObjekt() && b.GetTore(1 - seite) - b.GetTore(seite) > 4 &&
         Zufall(100) < (s.GetKonstanz() == 3 ? 4 : s.GetKonstanz() == 2)) {
         s.StarteFormkrise();
-        s.SetFormGrund(kKriseNachDebakel);
+        s.SetFormGrund(FormGrund::KriseNachDebakel);
     }
     if (b.GetArt() != SpielTyp::Sonstiges)
         s.AddDatumswert(b.GetDatum(), (b.IsPflichtspiel() ? 0 : 4) + (minuten < 75) + (minuten < 30) + (minuten < 10));
@@ -296,5 +294,5 @@ void CNachbereitung::Nachbereiten(const CSpielbericht& b, const CSpielberechnung
     std::vector<int> hattricks;
     b.GetHattricks(hattricks);
     for (int id : hattricks)
-        if (CSpieler* s = Finde<CSpieler>(id)) s->WuerfleFormLauf(kLaufNachHattrick, 0);
+        if (CSpieler* s = Finde<CSpieler>(id)) s->WuerfleFormLauf(FormGrund::LaufNachHattrick, 0);
 }

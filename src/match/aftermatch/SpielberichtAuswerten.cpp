@@ -31,9 +31,6 @@ using enum GFTKategorie;
 
 namespace {
 
-constexpr int kGrundGelbRot = 20, kLaufNachTorserie = 15;
-constexpr int kSonstigerPokal = 3, kEuropapokal = 4, kLaenderspiele = 5;
-
 CUser* UserDerProfis(const CTeam* team) {
     return team->GetTeamTyp() == TeamTyp::UserProfis ? team->GetManager() : nullptr;
 }
@@ -65,9 +62,9 @@ bool GiltFuer(const CSpielerSperre& sperre, const CLiga* liga, const CPokal* pok
     case SperrGeltung::Land: return inLiga || imLand || international;
     case SperrGeltung::Liga: return inLiga;
     case SperrGeltung::Pokal:
-    case kSonstigerPokal: return imLand;
-    case kEuropapokal:
-    case kLaenderspiele: return international;
+    case SperrGeltung::SonstigerPokal: return imLand;
+    case SperrGeltung::Europapokal:
+    case SperrGeltung::Laenderspiele: return international;
     default: return false;
     }
 }
@@ -108,7 +105,7 @@ void VerbucheSpieler(const CSpielbericht& b, int seite) {
             continue;
         }
         if (b.IsPflichtspiel() && voriges && b.GetToreVonSpieler(id) + voriges->GetToreVonSpieler(id) >= 5)
-            s->WuerfleFormLauf(kLaufNachTorserie, 0);
+            s->WuerfleFormLauf(FormGrund::LaufNachToren, 0);
         if (erfahrung != 0) s->AddLigaspielErfahrung(erfahrung);
         if (international) s->AddInternationaleErfahrung(international);
         if (meisterkampf) s->AddMeisterschaftskampfErfahrung(1);
@@ -157,10 +154,10 @@ void CSpielbericht::KartenAuswerten() {
     const bool laenderspiel = GetTeam1() && GetTeam1()->GetKaderKlasse() == KaderKlasse::Nationalteam;
     const int geltung = liga                             ? Zahl(SperrGeltung::Liga)
                         : !pokal                         ? Zahl(SperrGeltung::Keine)
-                        : m_u8Art == SpielTyp::Sonstiges ? kLaenderspiele
-                        : !land                          ? kEuropapokal
+                        : m_u8Art == SpielTyp::Sonstiges ? Zahl(SperrGeltung::Laenderspiele)
+                        : !land                          ? Zahl(SperrGeltung::Europapokal)
                         : IstHauptpokal(pokal)           ? Zahl(SperrGeltung::Pokal)
-                                                         : kSonstigerPokal;
+                                                         : Zahl(SperrGeltung::SonstigerPokal);
     const bool gelbRotSperrt = !land || land->GetTyp() != LaenderTyp::GER ||
                                (liga ? liga->GetStufe() < 2
                                      : IstEinsVon(pokal->GetTyp(), PokalTyp::DFBPokal, PokalTyp::NationalerPokal,
@@ -182,7 +179,7 @@ void CSpielbericht::KartenAuswerten() {
         const bool rot = typ == KartenTyp::Rot;
         if (!rot && !gelbRotSperrt) return;
         CSpielerSperre* sperre = CSpielerSperre::Create();
-        sperre->InitSpielsperre(geltung, rot ? Zahl(karte.Grund()) : kGrundGelbRot, rot ? 0 : 1, m_iWettbewerbId,
+        sperre->InitSpielsperre(geltung, rot ? Zahl(karte.Grund()) : SperrGrund::GelbRot, rot ? 0 : 1, m_iWettbewerbId,
                                 landId);
         sperre->SetNaechstesSpiel(rot);
         spieler->AddSperre(sperre);
