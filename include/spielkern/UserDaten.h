@@ -260,7 +260,8 @@ struct SuchKriterien {
     std::int32_t iLigaStufe = 5; ///< Any other value asks for a league below the top division.
     std::int32_t iKaderRolle = -1;
     std::int32_t iLigaId = -1;
-    /// 1 without a team, 2 contract expires, 3 fixed fee, 4 and 5 by the way that his contract ends.
+    /// 1 without a team, 2 contract expires, 3 fixed fee, 4 his contract ends on relegation, 5 it ends when his
+    /// team misses the European cups.
     std::int32_t iVertrag = 0;
 };
 

@@ -21,18 +21,37 @@ bool InBereich(std::int32_t wert, std::int32_t min, std::int32_t max) {
     return (min == -1 || wert >= min) && (max == -1 || wert <= max);
 }
 
+/// What a search asks of a player's contract.
+enum Vertragsfilter : std::int32_t {
+    Beliebig = 0,
+    OhneTeam = 1,
+    Auslaufend = 2,
+    MitFixerAbloese = 3,
+    EndetBeiAbstieg = 4,
+    EndetOhneEuropapokal = 5,
+};
+
+/// Where a searched player comes from, seen from the searching team's country.
+enum Regionfilter : std::int32_t {
+    Ueberall = 0,
+    Inland = 1,
+    KeineAuslaender = 2,
+    NurAuslaender = 3,
+};
+
 bool PruefeVertrag(const CSpieler& spieler, std::int32_t filter) {
-    if (filter == 0) return true;
-    if (filter == 1) return spieler.GetTeamId() == -1;
-    if (filter < 0 || filter > 5) return false;
+    if (filter == Beliebig) return true;
+    if (filter == OhneTeam) return spieler.GetTeamId() == -1;
+    if (filter < Beliebig || filter > EndetOhneEuropapokal) return false;
     if (spieler.GetVertragNachfolgeId() != -1) return false;
     const CSpielerVertrag* vertrag = spieler.GetAktuellerVertrag();
     if (!vertrag) return false;
     switch (filter) {
-    case 2: return vertrag->GetDatumBis() <= static_cast<std::uint32_t>(GetSaisonbeginn(false).GetJulianisch());
-    case 3: return vertrag->GetFixeAbloese() > 0;
-    case 4: return static_cast<int>(vertrag->GetVertragsende()) == 1;
-    default: return static_cast<int>(vertrag->GetVertragsende()) == 0;
+    case Auslaufend:
+        return vertrag->GetDatumBis() <= static_cast<std::uint32_t>(GetSaisonbeginn(false).GetJulianisch());
+    case MitFixerAbloese: return vertrag->GetFixeAbloese() > 0;
+    case EndetBeiAbstieg: return vertrag->GetVertragsende() == NVerhandlung::VertragsEnde::BeiAbstieg;
+    default: return vertrag->GetVertragsende() == NVerhandlung::VertragsEnde::OhneEuropapokal;
     }
 }
 
@@ -54,14 +73,14 @@ bool CUser::PruefeKriterien(const CSpieler& spieler, const CTeam* team, const Su
 
     const CLand* teamLand = team ? team->GetLand() : nullptr;
     switch (k.iRegion) {
-    case 0: break;
-    case 1:
+    case Ueberall: break;
+    case Inland:
         if (!teamLand || spieler.GetLandId() != teamLand->GetId()) return false;
         break;
-    case 2:
-    case 3: {
+    case KeineAuslaender:
+    case NurAuslaender: {
         const bool auslaender = teamLand && teamLand->IstAuslaender(&spieler);
-        if (auslaender != (k.iRegion == 3)) return false;
+        if (auslaender != (k.iRegion == NurAuslaender)) return false;
         break;
     }
     default: return false;
