@@ -31,6 +31,7 @@ public:
     void SenkePreisIndex();
     /// A release clause keeps the factor at 1 or below.
     void ErhoehePreisIndex();
+    /// One step down or up the table for the loan fee, or the deferred part of a split fee.
     void SenkeZusatzIndex();
     void ErhoeheZusatzIndex();
 

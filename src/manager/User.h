@@ -432,12 +432,14 @@ public:
     void SetSchalter(bool zweites, std::uint8_t wert) { Speichere(zweites ? m_u8StatusB : m_u8StatusA, wert); }
     /// The private status goes from 0 to 1, and from any other value back to 0.
     void ToggleSchalter() { Speichere(m_u8Privatstatus, static_cast<std::uint8_t>(m_u8Privatstatus == 0 ? 1 : 0)); }
+    /// The half-time programme that he chooses.
     void SetWertepaar(std::int32_t wert1, std::int32_t wert2);
     bool Spende(std::int32_t betrag);
     bool GruendeStiftung(std::int32_t betrag);
     bool StockeStiftungAuf();
     bool KaufeStatussymbol(Statussymbol symbol);
     void SetStatussymbolBesitz(Statussymbol symbol);
+    /// Sets the status flag where his image allows it; false where it does not.
     bool SetZusatzstatus();
     void LoescheZusatzstatus() { Speichere(m_bStatusflag, false); }
 
@@ -645,6 +647,7 @@ public:
     void AddVermittelterSpieler(std::int32_t spielerId) { Haenge(m_viVermittelteSpieler, spielerId); }
     void AddWerbeangebot(std::int32_t angebotId) { Haenge(m_viEigeneWerbeangebote, angebotId); }
     void EntferneWerbeangebot(std::int32_t angebotId);
+    /// Drops his advertising offers of that kind.
     void EntferneWerbeangeboteMitWert(WerbevertragArt art);
 
     // Links

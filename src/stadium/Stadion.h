@@ -203,6 +203,7 @@ public:
     static int GetDachwochen(int sektionen);
     /// Orders a facility of any kind; one that a stadium cannot have changes nothing.
     BauErgebnis StarteAnlage(AnlagenArt art, int stufe);
+    /// Order facility 1, 3, 16 or 17, or move facility 18 to a level from 0 to 3; each as StarteAnlage does.
     BauErgebnis StarteBau();
     BauErgebnis StarteBau3();
     BauErgebnis BaueAnlage16();
