@@ -363,17 +363,20 @@ std::int32_t CEigenerVerein::GetBetrag(std::int32_t stufe) const {
 
 std::int32_t CEigenerVerein::GetVereinswert() const {
     const CVerein* verein = GetVerein();
-    double p = 0, f = 0, s = 0, r = 0, m = 0;
+    // Players, ground and financial standing count the more the higher the league, the capital less a million; the
+    // value is never below 250,000.
+    double spieler = 0, ligafaktor = 0, stadion = 0, finanzkraft = 0, kapital = 0;
     if (const CTeam* team = GetTeam()) {
-        for (const CSpieler* spieler : team->Spieler()) p += spieler->GetMarktwert(true, 0);
-        if (const CLiga* liga = team->GetLigaObjekt()) f = 16.0 / ((liga->GetStufe() + 1.0) * (liga->GetStufe() + 1.0));
+        for (const CSpieler* einer : team->Spieler()) spieler += einer->GetMarktwert(true, 0);
+        if (const CLiga* liga = team->GetLigaObjekt())
+            ligafaktor = 16.0 / ((liga->GetStufe() + 1.0) * (liga->GetStufe() + 1.0));
     }
-    if (const CStadion* stadion = GetStadion()) s = 400.0 * static_cast<std::uint32_t>(stadion->GetKapazitaet(true));
+    if (const CStadion* platz = GetStadion()) stadion = 400.0 * static_cast<std::uint32_t>(platz->GetKapazitaet(true));
     if (const CVereinskapital* finanzen = GetFinanzen()) {
-        r = 500000.0 * verein->GetFinanzStufe();
-        m = static_cast<double>(finanzen->GetKapital());
+        finanzkraft = 500000.0 * verein->GetFinanzStufe();
+        kapital = static_cast<double>(finanzen->GetKapital());
     }
-    return ZuInt(std::max((r + s + p) * f + m - 1000000.0, 250000.0));
+    return ZuInt(std::max((finanzkraft + stadion + spieler) * ligafaktor + kapital - 1000000.0, 250000.0));
 }
 
 std::int32_t CEigenerVerein::VereinAufgeben(bool mitAbschlag) {

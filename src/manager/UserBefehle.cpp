@@ -242,14 +242,14 @@ std::optional<std::int32_t> CUser::SpielvorbereitungsBefehl(UserBefehl befehl, C
 void CUser::SetzeStandardWerte(CBefehlsDaten daten) {
     CZornaPacket paket(daten.Daten(), daten.Groesse());
     std::uint32_t art = 0, einstellungen = 0;
-    std::uint8_t a = 0, b = 0;
+    std::uint8_t einzelschuetze = 0, zweiteListe = 0;
     std::int32_t option2 = 0, option3 = 0;
-    if (!paket.UnpackData() || !paket.Pop(art, a, b, einstellungen, option2, option3)) return;
+    if (!paket.UnpackData() || !paket.Pop(art, einzelschuetze, zweiteListe, einstellungen, option2, option3)) return;
     CStandardSituation* standard = GetStandardSituation(static_cast<std::int32_t>(art));
     if (!standard) return;
     // The four setting bytes, in their order; the last two are first set alone, then all four follow the word.
-    standard->m_bEinzelschuetze = a != 0;
-    standard->m_bZweiteListe = b != 0;
+    standard->m_bEinzelschuetze = einzelschuetze != 0;
+    standard->m_bZweiteListe = zweiteListe != 0;
     standard->m_u8Wert1 = static_cast<std::uint8_t>(einstellungen);
     standard->m_u8Wert2 = static_cast<std::uint8_t>(einstellungen >> 8);
     standard->m_bEinzelschuetze = (einstellungen >> 16 & 0xFF) != 0;
