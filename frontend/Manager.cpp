@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -408,6 +409,14 @@ void CManagerschaft::SucheVerein(IUser& user, SStand& stand) {
     }
     std::vector<std::int32_t> vereine;
     user.WaehleZufallsvereine(vereine);
+    // He tries the club of the highest division first.
+    const auto stufe = [this](std::int32_t vereinId) {
+        const IVerein* verein = m_Logik.GetVerein(vereinId);
+        const ITeam* team = verein ? verein->GetProfis() : nullptr;
+        return team && team->GetLiga() ? team->GetLiga()->GetStufe() : std::numeric_limits<int>::max();
+    };
+    std::stable_sort(vereine.begin(), vereine.end(),
+                     [&](std::int32_t a, std::int32_t b) { return stufe(a) < stufe(b); });
     const std::int32_t id = user.GetPerson()->GetId();
     for (const std::int32_t vereinId : vereine) {
         std::int32_t wahl = vereinId;

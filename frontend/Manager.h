@@ -42,7 +42,8 @@ struct SManagerSaison {
 
 /// Plays the human managers of a world as a patient front end would: the assistants pick line-up and training,
 /// every question gets its neutral answer, requests for his players are turned down, running contracts are offered
-/// an extension, and a manager without a club takes one from his pool of offers. It keeps what each of them has seen.
+/// an extension, and a manager without a club takes the one of the highest division that his pool of offers lets him
+/// have. It keeps what each of them has seen.
 class CManagerschaft {
 public:
     explicit CManagerschaft(ILogik& logik) : m_Logik(logik) {}
