@@ -18,6 +18,8 @@
 #include "spielkern/ISpielerVertrag.h"
 #include "spielkern/ITabelle.h"
 #include "spielkern/ITeam.h"
+#include "spielkern/ITrainer.h"
+#include "spielkern/ITrainerVertrag.h"
 #include "spielkern/IUser.h"
 #include "spielkern/IVerein.h"
 #include "spielkern/IVereinskapital.h"
@@ -53,6 +55,8 @@ constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 6> kNa
 
 /// A contract that runs out within so many days, the club's option counted, is offered an extension.
 constexpr int kVerlaengernAbTagen = 120;
+/// So many days before his own contract ends, a manager asks his board for a talk about a new one.
+constexpr std::uint32_t kGespraechAbTagen = 80;
 
 std::string AlsText(const CDatum& datum) {
     char text[16];
@@ -354,7 +358,10 @@ void CManagerschaft::Stunde() {
         SStand& stand = Stand(id);
         LiesMails(*user, stand);
         if (stand.ohneVerein) SucheVerein(*user, stand);
-        if (m_Logik.GetDatum()->GetOrdnung() == 9 && user->GetVerein()) VerlaengereVertraege(*user);
+        if (m_Logik.GetDatum()->GetOrdnung() == 9 && user->GetVerein()) {
+            VerlaengereVertraege(*user);
+            FrageNachVertrag(*user, stand);
+        }
         if (stand.vertragAnbieten && user->GetVerein()) {
             stand.vertragAnbieten = false;
             // The first free part of a day in the next two weeks.
@@ -400,6 +407,22 @@ void CManagerschaft::VerlaengereVertraege(IUser& user) {
             m_Logik.GetBefehlsHandler()->Sende(Adressat::User, id, UserBefehl::VertragVerlaengern, angebot);
         }
     }
+}
+
+void CManagerschaft::FrageNachVertrag(const IUser& user, SStand& stand) const {
+    // A contract agreed already, with his club or with the next one, needs no talk.
+    const ITrainer* trainer = user.GetTrainer();
+    const ITrainerVertrag* vertrag = trainer ? trainer->GetVertrag() : nullptr;
+    if (!vertrag || user.GetTrainerVertrag()) return;
+    CDatum bis;
+    vertrag->GetDatumBis(bis);
+    const std::uint32_t heute = m_Logik.GetDatum()->GetJulianisch();
+    // In the last weeks of his contract he asks his board for a talk about a new one, once for each contract end.
+    if (bis.GetJulianisch() == stand.gespraechFuer || bis.GetJulianisch() < heute ||
+        bis.GetJulianisch() > heute + kGespraechAbTagen)
+        return;
+    stand.gespraechFuer = bis.GetJulianisch();
+    stand.vertragAnbieten = true;
 }
 
 void CManagerschaft::SucheVerein(IUser& user, SStand& stand) {

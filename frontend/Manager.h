@@ -77,6 +77,7 @@ private:
         int neueMails = 0; ///< Announced, but not read yet: their parameters follow the announcement.
         bool ohneVerein = false;
         bool vertragAnbieten = false;
+        std::uint32_t gespraechFuer = 0; ///< The end of his contract for which he has asked for a talk.
         std::vector<SManagerMail> mailListe;
         std::vector<std::string> schlagzeilen;
     };
@@ -89,6 +90,7 @@ private:
     void LiesZeitung();
     void LiesMails(IUser& user, SStand& stand);
     void VerlaengereVertraege(IUser& user);
+    void FrageNachVertrag(const IUser& user, SStand& stand) const;
     void SucheVerein(IUser& user, SStand& stand);
 
     ILogik& m_Logik;
