@@ -123,7 +123,16 @@ void CEreignisMenuaufruf::Load(CSpielstand* spielstand) {
 }
 
 bool CEreignisMenuaufruf::Execute() {
-    if (m_eArt == MenuArt::Aus || m_bStopp) return false;
+    if (m_eArt == MenuArt::Aus) return false;
+    if (m_bStopp) {
+        // An autosave was asked for and not made, or this is the saved copy: the menu stays shut. The week is planned
+        // all the same, as it is in the game that saved and went on, or a team's assistant would leave it without a
+        // training plan.
+        if (m_eArt == MenuArt::Woche && IstEinsVon(m_eSchritt, Schritt::Pokalrunden, Schritt::Woche))
+            for (CUser* user : AlleUser()) PlaneWoche(*user, m_eArt);
+        m_eSchritt = Schritt::Fertig;
+        return false;
+    }
     switch (m_eSchritt) {
     case Schritt::Aufstellung:
         for (CUser* user : AlleUser()) PruefeAufstellung(*user);

@@ -57,7 +57,8 @@ private:
 
     MenuArt m_eArt{};
     Schritt m_eSchritt = Schritt::Aufstellung;
-    /// An autosave is due. Saving clears it, so that the saved copy ends at once and the running one goes on.
+    /// An autosave is due. Saving clears it, so that the saved copy ends at once (after planning the users' week) and
+    /// the running one goes on.
     mutable bool m_bStopp = false;
 };
 
