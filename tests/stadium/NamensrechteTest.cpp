@@ -22,10 +22,10 @@ namespace {
 class Namensrechte : public TManagerwelt<Namensrechte> {
 public:
     /// The club must keep a league for the contract's seasons and the one after, or its manager goes with it: all four
-    /// German divisions, and his assistants to train and set up his team. From this seed the first option pays every
-    /// season for four seasons.
+    /// German divisions, and his assistants to train and set up his team. He signs a contract of the shortest term
+    /// any offer has, four seasons, which this seed's search brings.
     static void SetUpTestSuite() {
-        s_pWelt = new CTestwelt({CTestwelt::kDeutschland}, 3, "3");
+        s_pWelt = new CTestwelt({CTestwelt::kDeutschland}, 3, "1");
         s_pWelt->Uebernimm(s_pWelt->BesterVerein(0, CTestwelt::Wahl::Prognose), true);
         s_pWelt->vorstandHaeltZuIhm = true;
     }
@@ -65,26 +65,37 @@ TEST_F(Namensrechte, ASoldNameIsOfferedSignedAndCarriedFromTheNextSeasonStart) {
     const std::u16string alterName = stadion->GetName();
 
     // He takes the shortest option that pays every season: the options run from the shortest to the longest, and only
-    // the last is sure to pay yearly.
+    // the last is sure to pay yearly. So that the contract's end comes within a few seasons, he signs only an offer
+    // whose option runs the shortest term any offer has, and turns the others down; once he has signed, he turns
+    // down the rest.
+    constexpr std::uint8_t kKuerzesteLaufzeit = 4;
     SStadionnameAngebot angebot;
     int angebote = 0;
+    bool unterschrieben = false;
     welt.Antwort = [&](Signal signal, void* daten) {
         if (LehntAnfragenAb(signal, daten)) return true;
         if (signal != Signal::StadionnameAngebot) return false;
         CZornaSignalPacket paket(static_cast<const std::uint8_t*>(daten));
-        if (!paket.Pop(angebot)) return false;
+        SStadionnameAngebot neues;
+        if (!paket.Pop(neues)) return false;
         ++angebote;
         std::uint8_t wahl = 0;
-        while (wahl < 2 && angebot.jahresbetrag[wahl] <= 0) ++wahl;
-        angebot.wahl = wahl;
-        welt.befehle->Antworte(wahl);
+        while (wahl < 2 && neues.jahresbetrag[wahl] <= 0) ++wahl;
+        const bool nimmt = !unterschrieben && neues.jahre[wahl] == kKuerzesteLaufzeit;
+        if (nimmt) {
+            neues.wahl = wahl;
+            angebot = neues;
+            unterschrieben = true;
+        }
+        welt.befehle->Antworte(nimmt ? wahl : SStadionnameAngebot::kAbgelehnt);
         return true;
     };
     welt.befehle->Sende(Adressat::User, welt.userId, UserBefehl::StadionnamenVerkauf);
-    // The search runs for up to ten weeks, from the first Sunday on.
-    const bool angeboten = welt.SpieleBis([&] { return angebote > 0; }, 80);
+    // The search runs for up to ten weeks, from the first Sunday on; each offer comes within six days of its week.
+    const bool angeboten = welt.SpieleBis([&] { return unterschrieben; }, 84);
     welt.Antwort = LehntAnfragenAb;
-    ASSERT_TRUE(angeboten);
+    ASSERT_TRUE(angeboten) << angebote << " offers, none with an option of " << int{kKuerzesteLaufzeit}
+                           << " seasons that pays every season";
     const std::uint8_t c = angebot.wahl;
     ASSERT_GT(angebot.jahre[c], 0);
     ASSERT_GT(angebot.jahresbetrag[c], 0);
