@@ -2,6 +2,7 @@
 
 #include "support/Testwelt.h"
 
+#include "platform/System.h"
 #include "spielkern/IEMail.h"
 #include "spielkern/befehle/UserBefehle.h"
 
@@ -19,6 +20,8 @@ struct SPost {
 };
 
 std::vector<SPost> g_Post;
+/// His birthday in the first season.
+std::uint32_t g_Geburtstag = 0;
 
 bool FaengtAn(const std::string& key, std::string_view anfang) { return key.rfind(anfang, 0) == 0; }
 
@@ -29,6 +32,17 @@ void SpieleErsteSaison() {
     if (std::exchange(gespielt, true)) return;
     CTestwelt& welt = CTestwelt::Managerwelt();
     const int jahr = welt.logik->GetDatum()->GetJahr() + 1;
+    // The computer's calendar shows his birthday, so that on the day the game's date is his birthday too he is greeted
+    // without a draw; the other anecdotes each come by a chance of a few in a hundred.
+    if (!welt.User()) return;
+    const CDatum geburt = CDatum::AusJulianisch(welt.User()->GetGeburtsdatum());
+    g_Geburtstag = CDatum(jahr - 1 + (CDatum(jahr - 1, geburt.GetMonat(), geburt.GetTag()) < *welt.logik->GetDatum()),
+                          geburt.GetMonat(), geburt.GetTag())
+                       .GetJulianisch();
+    NPlattform::ErsetzeOrtszeit(NPlattform::SOrtszeit{2026, geburt.GetMonat(), geburt.GetTag(), 12, 0, 0});
+    struct SUhrZurueck {
+        ~SUhrZurueck() { NPlattform::ErsetzeOrtszeit(std::nullopt); }
+    } uhrZurueck;
     std::set<std::tuple<std::string, std::uint32_t, std::vector<std::int32_t>>> gesehen;
     while (welt.logik->GetDatum()->GetJulianisch() < CDatum(jahr, 6, 30).GetJulianisch()) {
         welt.Spiele(1);
@@ -76,6 +90,11 @@ TEST(AnekdotenEinerSaison, EveryMailIsAnnouncedAndTheDailyAnecdotesCome) {
     EXPECT_GT(Anzahl("EMAIL_GEBURTSTAG") + Anzahl("EMAIL_MOTZER_") + Anzahl("EMAIL_LOB_") + Anzahl("EMAIL_EXCOACH_") +
                   Anzahl("EMAIL_AUFSTEIGER_"),
               0);
+    // The greeting on his birthday, which the computer's calendar shows too.
+    const auto gruss = std::ranges::find(g_Post, std::string("EMAIL_GEBURTSTAG"), &SPost::key);
+    ASSERT_NE(gruss, g_Post.end());
+    EXPECT_EQ(gruss->tag, g_Geburtstag);
+    EXPECT_EQ(Anzahl("EMAIL_GEBURTSTAG"), 1);
     // The first of April fools him once, on its day.
     for (const SPost& post : g_Post) {
         if (!FaengtAn(post.key, "EMAIL_APRIL_APRIL_")) continue;

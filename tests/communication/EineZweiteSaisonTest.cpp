@@ -159,6 +159,12 @@ void SpieleZweiteSaison(SZweiteSaison& s) {
     IVerein* schwach = SchwaechsterVerein(*welt.logik);
     if (!schwach) return;
     s.zweiterUser = welt.NeuerManager(*schwach, u"Ultimo", u"Udo", true);
+    // He leaves the training undone: without his assistant's plans his team trains nothing but recovery, loses its
+    // condition and, with it, its matches.
+    std::int32_t ohneTrainingsplan = 0;
+    welt.Befehle().SendeBefehl(Adressat::User, s.zweiterUser,
+                               static_cast<std::uint32_t>(UserBefehl::Trainingsassistent), &ohneTrainingsplan,
+                               sizeof ohneTrainingsplan);
     // A third at the next weakest, who fields nobody, so that his team loses by default; his board keeps faith.
     IVerein* schwaecher = SchwaechsterVerein(*welt.logik, schwach);
     if (!schwaecher) return;
@@ -200,7 +206,8 @@ void SpieleZweiteSaison(SZweiteSaison& s) {
             const int vorher = welt.anzahl[Signal::SchwarzeKasseEntdeckt];
             for (std::uint32_t saat = 1; saat <= 300 && welt.anzahl[Signal::SchwarzeKasseEntdeckt] == vorher; ++saat) {
                 if (saat > 1 && welt.Lade(u"vor_dem_angebot.sav") != 0) return;
-                GetRandom()->Seed(saat);
+                // The generator ignores a seed's lowest bit, and neighbouring seeds start alike: spread them.
+                GetRandom()->Seed(saat * 2654435761u);
                 ++s.versuche;
                 welt.Bis(angebotstag + 1);
             }
