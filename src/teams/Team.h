@@ -328,13 +328,16 @@ public:
     void SetFlagBit4(bool wert) { Setze(m_stFlags.wochenabschluss, wert, Feld::Status); }
     /// Protected against training injuries for the rest of the week.
     void SetFlagBit5(bool wert) { Setze(m_stFlags.verletzungsschutz, wert, Feld::Status); }
+    /// Notes why promotion or relegation did not follow the table; an ordinary note leaves a forced relegation.
     void SetPokalzielZaehler(int vermerk);
     /// The focus of the goalkeeper training.
     void SetWert87(int schwerpunkt);
+    /// Stores the league goal as given, without working it out.
     void SetSaisonzielBits(SaisonzielTyp ziel);
     /// The place at which the board expects the team; it decides the target that BerechneSaisonziel gives.
     void SetReferenzziel(int platz);
     void SetZielplatz(std::uint8_t platz) { Setze(m_u8Zielplatz, platz, Feld::Zielplatz); }
+    /// Adds the points of the latest league match and drops the oldest.
     void SchiebeLetzteSpielwerte(int punkte);
     void SetAufstellungsvorgabe(int vorgabe) { Setze(m_iAufstellungsvorgabe, vorgabe, Feld::Aufstellungsvorgabe); }
     void SetLigaId(int id) { Setze(m_iLigaId, id, Feld::Liga); }
@@ -352,6 +355,7 @@ public:
     void SetDisziplin(int wert);
     void AendereStimmung(int um) { SetStimmung(m_u8Stimmung + um); }
     void AendereDisziplin(int um) { SetDisziplin(m_u8Disziplin + um); }
+    /// Stored for the front end.
     void SetByte7(std::uint8_t wert) { Schreibe(m_u8Anzeigewert1, wert, Feld::Anzeigewert1); }
     /// The mode of the form care.
     void SetByte34(std::uint8_t modus) { Schreibe(m_u8FormfoerderungModus, modus, Feld::FormfoerderungModus); }
@@ -381,6 +385,7 @@ public:
     void AddTransferkandidat2(int id);
     /// By position code.
     const std::map<int, std::vector<SEmpfehlung>>& GetEmpfehlungen() const { return m_mapEmpfehlungen; }
+    /// These two add to the two ID lists that last for a season.
     void AddId104(int id);
     void AddId105(int id);
     /// Empties the squad without telling the players.
@@ -440,6 +445,7 @@ public:
     void AnalysiereKaderbedarf();
     SKaderanalyse& Analyse() { return m_Analyse; }
     const SKaderanalyse& Analyse() const { return m_Analyse; }
+    /// Counts the ways in which the squad has too many of his role and position; a computer team lists him for sale.
     int PruefeUeberschuss(CSpieler* spieler);
     /// By the counts of the last analysis.
     bool IstSpielerEntbehrlich(CSpieler* spieler) const;
@@ -448,12 +454,17 @@ public:
     int BewerteSpielerBedarf(CSpieler* spieler);
     /// With `einbeziehen` the player is ranked as if he were in the squad already.
     bool ErmittleTransferbedarf(const CSpieler* spieler, bool einbeziehen) const;
+    /// His team part holds more players than the best eighteen take, unless he is one of too few home players.
     bool IstUeberzaehlig(const CSpieler* spieler) const;
+    /// He would strengthen a squad that has room in his team part.
     bool IstVerstaerkung(const CSpieler* spieler) const;
+    /// The squad's size next season, and in `imTeil` that of one team part.
     int ZaehleKaderNaechsteSaison(MannschaftsteilTyp teil, int& imTeil) const;
     void WuerfleKadergroesse();
     /// Fills a computer team up to its minima and returns the number of new players.
     int PruefeKadergroesse(bool rueckdatieren);
+    /// Signs a free player of the team's level for the team part, or makes one up; `rueckdatieren` dates his joining
+    /// up to two years back.
     void FuelleMannschaftsteilAuf(MannschaftsteilTyp teil, bool rueckdatieren);
     /// A player without a club whose strength suits the team, taken off the market; or null.
     CSpieler* SucheSpielerImNiveau(MannschaftsteilTyp teil) const;
@@ -464,6 +475,8 @@ public:
     void GetVerbleibendeSpieler(const CDatum& datum, std::vector<CSpieler*>& spieler) const;
     void SortiereSpielerNachVertrag(SSpielerNachVertrag& listen) const;
     void ZieheVereinsoptionen();
+    /// A player paid more than his usual salary takes up his option for a season; one who wants to leave, has another
+    /// contract or is negotiating loses it.
     void PruefeSpieleroptionen();
     void VerzichteAufVereinsoptionen();
     /// True when a contract had a relegation clause.
@@ -471,11 +484,10 @@ public:
     /// Lists the sixteenth of the squad whose turn it is.
     void BieteAuslaufendeVertraegeAn(int gruppe);
     bool NimmLeihspielerAuf(CSpieler* spieler);
+    /// The players whose contract ends within 30 days move on.
     void PruefeVertragsenden();
     /// Releases the players whose contracts carry this end clause, if it has come due.
     void PruefeVertragsendeKlauseln(int klausel);
-    void PruefeAuslaufendeVertraege();
-    void PruefeSpielerNachLigawechsel();
 
     // League and cups
     /// From 0; 5 without a league.
@@ -558,7 +570,9 @@ public:
     /// True without a league.
     bool IstSaisonzielErreicht(const CLiga* liga, SaisonzielTyp ziel) const;
     bool IstSaisonzielVerfehlt(bool vorsaison, bool ueberspringen = false) const;
+    /// The league goal as it stands now is more ambitious than the reference goal.
     bool UebertrifftReferenzziel();
+    /// That, or last season's reference goal was met.
     bool PruefeReferenzziel();
     void SetzePokalziele();
     void SetzeStadionziele();
