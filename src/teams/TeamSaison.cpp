@@ -210,10 +210,8 @@ void CTeam::Wochenroutine(int kalenderwoche) {
     } else if (Enthaelt(kNachwuchswochen, kalenderwoche)) {
         ErgaenzeJugendspieler();
     }
-    if (kalenderwoche == kKuendigungswoche - GetId() % 6) {
-        PruefeSpieleroptionen();
-        PruefeAuslaufendeVertraege();
-    }
+    // Beyond the player options a club renews no contract here: the transfer rounds plan its squad.
+    if (kalenderwoche == kKuendigungswoche - GetId() % 6) PruefeSpieleroptionen();
     if (kalenderwoche >= kErsteAngebotswoche && kalenderwoche <= kLetzteAngebotswoche)
         BieteAuslaufendeVertraegeAn(kalenderwoche - kErsteAngebotswoche);
     if (kalenderwoche == kKuendigungswoche) {
@@ -285,7 +283,6 @@ void CTeam::MeldeFansAufAbstieg(AufAbstiegTyp status) {
     const CVerein* verein = GetVereinObjekt();
     if (GetAufAbstieg() != status) {
         Setze(m_stSaisonziel.aufAbstieg, AlsBitfeld<4>(Zahl(status)), Feld::Status);
-        if (!verein || verein->IstComputer()) PruefeSpielerNachLigawechsel();
         PruefeVertragsendeKlauseln(kBeiAbstieg);
     }
 
