@@ -142,6 +142,11 @@ struct SSaison {
     /// Award items, and the papers built within the award week.
     int preise = 0;
     int papiereInDerPreiswoche = 0;
+    /// The papers from the first Sunday of July to his country's first matchday, but for the award week, those of
+    /// them with a team check of a club of its top division, and the clubs so checked by season.
+    int papiereVorDerSaison = 0;
+    int teamchecksVorDerSaison = 0;
+    std::set<std::pair<int, std::int32_t>> gepruefteTeams;
     int berichte = 0;
     bool gebucht = false;
     bool portraetGeschrieben = false;
@@ -214,8 +219,26 @@ void Spiele(SSaison& s) {
         zeitung.BuildAusgabe();
         const int seitPreiswoche = welt.logik->GetDatum()->GetJulianisch() - preiswoche.GetJulianisch();
         if (seitPreiswoche >= 0 && seitPreiswoche <= 7) ++s.papiereInDerPreiswoche;
+        const CLand* heimat =
+            user && user->GetVereinObjekt() ? Finde<CLand>(user->GetVereinObjekt()->GetLandId()) : nullptr;
+        const CLiga* ersteLiga = heimat ? heimat->GetErsteLiga() : nullptr;
+        const CDatum heute = *welt.logik->GetDatum();
+        CDatum auftakt(heute.GetJahr(), 7, 1);
+        while (auftakt.GetWochentag() != SONNTAG) auftakt = auftakt + 1;
+        const bool vorDerSaison = ersteLiga && heute - auftakt >= 0 && heute - ersteLiga->GetErsterSpieltag() < 0;
+        // The award week's front page has the awards in place of the title page and its team check.
+        const std::vector<IMeldung*> meldungen = Meldungen(zeitung);
+        const bool mitPreisen = std::any_of(meldungen.begin(), meldungen.end(), [](const IMeldung* m) {
+            return m->GetGruppe() == "headline_fussballer_des_jahres";
+        });
+        if (vorDerSaison && !mitPreisen) ++s.papiereVorDerSaison;
         static const std::regex platzhalter("%[1-9]");
-        for (IMeldung* meldung : Meldungen(zeitung)) {
+        for (IMeldung* meldung : meldungen) {
+            if (vorDerSaison && !mitPreisen && meldung->GetGruppe() == "headline_teamcheck" && meldung->GetTeam(0) &&
+                ersteLiga->GetPlatzierung(meldung->GetTeam(0)->GetId()) >= 0) {
+                ++s.teamchecksVorDerSaison;
+                s.gepruefteTeams.insert({ersteLiga->GetErsterSpieltag().GetJahr(), meldung->GetTeam(0)->GetId()});
+            }
             ++s.gruppen[meldung->GetGruppe()];
             // Which creator wrote it: the one of its definition.
             if (SGroupData* gruppe = ZeitungsDaten().FindeGruppe(meldung->GetGruppe()))
@@ -305,6 +328,10 @@ TEST(ZeitungEinerWelt, EveryWeeksIssueHasTheLeaguesTableResultsRealScorersAndThe
     // Every paper of the award week has the awards, and the season reaches that week.
     EXPECT_GE(s.papiereInDerPreiswoche, 1);
     EXPECT_EQ(s.preise, s.papiereInDerPreiswoche);
+    // Before the season every paper checks another club of his country's top division.
+    EXPECT_GE(s.papiereVorDerSaison, 3);
+    EXPECT_EQ(s.teamchecksVorDerSaison, s.papiereVorDerSaison);
+    EXPECT_EQ(static_cast<int>(s.gepruefteTeams.size()), s.teamchecksVorDerSaison);
     EXPECT_GT(s.berichte, 0);
 }
 
