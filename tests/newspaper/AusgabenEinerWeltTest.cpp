@@ -148,6 +148,9 @@ struct SSaison {
     int teamchecksVorDerSaison = 0;
     std::set<std::pair<int, std::int32_t>> gepruefteTeams;
     int berichte = 0;
+    /// The papers of the day after a league match of his, and those of them with a front-page report on it.
+    int tageNachLigaspiel = 0;
+    int berichteNachLigaspiel = 0;
     bool gebucht = false;
     bool portraetGeschrieben = false;
     std::vector<std::u16string> offenePlatzhalter;
@@ -232,6 +235,12 @@ void Spiele(SSaison& s) {
             return m->GetGruppe() == "headline_fussballer_des_jahres";
         });
         if (vorDerSaison && !mitPreisen) ++s.papiereVorDerSaison;
+        const ITeam* profis = user && user->GetVereinObjekt() ? user->GetVereinObjekt()->GetProfis() : nullptr;
+        const CSpielbericht* gestern = profis ? GetSpielberichte().GetLetztesSpielAusser(-1, profis->GetId()) : nullptr;
+        if (gestern &&
+            (gestern->GetArt() != SpielTyp::Liga || gestern->GetDatum() + 1 != static_cast<int>(heute.GetJulianisch())))
+            gestern = nullptr;
+        if (gestern) ++s.tageNachLigaspiel;
         static const std::regex platzhalter("%[1-9]");
         for (IMeldung* meldung : meldungen) {
             if (vorDerSaison && !mitPreisen && meldung->GetGruppe() == "headline_teamcheck" && meldung->GetTeam(0) &&
@@ -287,6 +296,7 @@ void Spiele(SSaison& s) {
                 ++s.berichte;
                 const ISpielbericht* spiel = meldung->GetSpielbericht(0);
                 ASSERT_NE(spiel, nullptr);
+                if (gestern && spiel->GetId() == gestern->GetId()) ++s.berichteNachLigaspiel;
                 std::set<int> genannt;
                 for (std::uint32_t i = 0; meldung->GetSpieler(i) || i < 64; ++i)
                     if (const ISpieler* spieler = meldung->GetSpieler(i)) genannt.insert(spieler->GetId());
@@ -333,6 +343,9 @@ TEST(ZeitungEinerWelt, EveryWeeksIssueHasTheLeaguesTableResultsRealScorersAndThe
     EXPECT_EQ(s.teamchecksVorDerSaison, s.papiereVorDerSaison);
     EXPECT_EQ(static_cast<int>(s.gepruefteTeams.size()), s.teamchecksVorDerSaison);
     EXPECT_GT(s.berichte, 0);
+    // The paper of the day after his league match reports on it.
+    EXPECT_GE(s.tageNachLigaspiel, 10);
+    EXPECT_EQ(s.berichteNachLigaspiel, s.tageNachLigaspiel);
 }
 
 TEST(ZeitungEinerWelt, EveryCreatorWritesItemsAndLeavesNoPlaceholderUnfilled) {
