@@ -134,6 +134,7 @@ public:
     virtual int GetTrainerDesJahresA(int index) const = 0;
     virtual int GetTrainerDesJahresB(int index) const = 0;
     virtual int GetTrainerDesJahres() const = 0;
+    /// The top scorers of the top league honoured at the last sports gala, with their goals.
     virtual const std::vector<SWahlergebnis>& GetAuszeichnungsliste() const = 0;
     /// Last season's top scorer of the top league, or -1.
     virtual int GetTorschuetzenkoenig() const = 0;
@@ -146,6 +147,7 @@ public:
     /// The ID of the stadium in which finals are played.
     virtual int GetNationalstadion() const = 0;
     virtual std::u16string GetTrainerDesJahresName() const = 0;
+    /// Whether the country is of category 3.
     virtual bool IstTopLand() const = 0;
     /// 0 to 3, the top countries.
     virtual int GetLandKategorie() const = 0;
@@ -155,9 +157,13 @@ public:
     virtual bool IstVor(int teamIdA, int teamIdB) const = 0;
     /// The first team's position minus the second's; also -1 when either is not ranked.
     virtual int GetRangAbstand(int teamIdA, int teamIdB) const = 0;
+    /// A team's position in the renown ranking, or -1.
     virtual int GetRang(int teamId) const = 0;
+    /// The team at a position of the renown ranking.
     virtual int GetRenommeeTeam(int index) const = 0;
+    /// A team's renown class, 13 (the top) down to 1; 1 when it is not ranked.
     virtual int GetRenommeeKlasseVon(int teamId) const = 0;
+    /// The renown class at a position of the ranking.
     virtual int GetRenommeeKlasse(int index) const = 0;
     /// Values and texts of the world database that are kept for the front end.
     virtual int GetWert68() const = 0;
