@@ -46,8 +46,3 @@ private:
 /// The event that is running or waiting for an answer; null when there is none.
 inline CEreignis* g_aktuellesEreignis = nullptr;
 
-/// The event as a T, or null when it is of another type.
-template <class T>
-T* EreignisAls(CEreignis* ereignis) {
-    return ereignis && ereignis->GetTyp() == T::kTyp ? static_cast<T*>(ereignis) : nullptr;
-}

@@ -35,7 +35,6 @@ public:
     void ProcessNext();
     /// Whether the event that ran last has asked to run again.
     bool IstInArbeit() const { return m_pInArbeit != nullptr; }
-    EreignisTyp GetLetzterTyp() const { return m_eLetzterTyp; }
 
     std::size_t GetAnzahl() const { return m_vHeap.size(); }
     /// The earliest event, or null.

@@ -217,10 +217,8 @@ public:
     CEreignisVerwaltung& GetEreignisse() { return m_Ereignisse; }
     /// Ends the current Tick after the running event, so that the front end can react.
     void HalteEreignisseAn() { m_bEreignisseLaufen = false; }
-    bool LaufenEreignisse() const { return m_bEreignisseLaufen; }
     std::int32_t GetAktiverUser() const { return m_iAktiverUser; }
     void SetAktiverUser(std::int32_t userId) { m_iAktiverUser = userId; }
-    void SetDatum3(const CDatum& datum) { m_Datum3 = datum; }
     /// From the world's start until its first season ends.
     bool IstErsteSaison() const { return m_bErsteSaison; }
     void SetErsteSaison(bool ersteSaison) { m_bErsteSaison = ersteSaison; }
@@ -311,8 +309,6 @@ public:
     std::size_t GetAnzahlStadionVorlagen() const;
     /// Null when out of range.
     const SDBStadion* GetStadionVorlage(std::size_t index) const;
-    /// The training camps on offer, which their file fills.
-    std::vector<std::unique_ptr<CTrainingslager>>& GetTrainingslagerAngebote() { return m_vTrainingslagerAngebote; }
     /// The countries with a third or fourth division, whose clubs can be bought.
     const std::vector<std::int32_t>& GetLaenderIds() const { return m_LaenderIds; }
     void AddLandId(std::int32_t landId);
@@ -451,6 +447,7 @@ private:
     // Standing data
     std::unique_ptr<SDBWelt> m_pWelt;
     std::vector<SDBStadion> m_vStadionVorlagen;
+    /// The training camps on offer, which their file fills.
     std::vector<std::unique_ptr<CTrainingslager>> m_vTrainingslagerAngebote;
     CNamenGenerator m_NamenGenerator;
     std::array<std::uint32_t, 2> m_au32InitWerte{};

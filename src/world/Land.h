@@ -258,7 +258,6 @@ public:
     void SetPokalfinalist(int teamId) { Setze(m_iPokalfinalist, teamId, Feld::Pokalfinalist); }
     /// A country without simulated leagues draws its ranking and its cup winner at the season start.
     int GetErsatzPokalsieger() const { return m_iErsatzPokalsieger; }
-    const std::map<int, int>& GetGelosteRangliste() const { return m_mapGelosteRangliste; }
     int GetTeamIdAufPlatz(int platz) const;
     int GetPlatzVonTeam(int teamId) const;
     const std::vector<SPlatzierungsEintrag>& GetQualiEintraege() const { return m_vQualiEintraege; }
@@ -324,7 +323,6 @@ public:
     /// Decides promotion and relegation, once all leagues are over.
     void StarteAufAbstieg();
     bool IstAufAbstiegBerechnet() const { return m_bAufAbstiegBerechnet; }
-    const std::vector<AufAbstiegsWechsel>& GetLigawechsel() const { return m_vLigawechsel; }
     void BeendeSaison();
     void ErmittleTorjaeger();
 

@@ -169,8 +169,6 @@ public:
     CTeam* GetTeamAufPlatzierung(int slot, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const;
     bool IstAbstiegsplatzZweiteRunde(int slot) const;
     void BestimmeFestePlaetze();
-    /// As they were before the current matchday; kept for top divisions only.
-    const std::vector<SFesterPlatz>& GetFestePlaetze() const { return m_vecFestePlaetze; }
     void KopiereTabelle(CTabelle& ziel, TabellenArt art) const;
     /// Whether a team ends in a slot or above it, or with `vonUnten` in it or below.
     PlatzStatus PruefePlatzStatus(int teamId, int platz, bool vonUnten) const;
@@ -286,6 +284,7 @@ private:
 
     // Not stored.
     std::array<SPlatzierungsSlot, MAX_PLATZIERUNGEN> m_astPlatzierung;
+    /// As they were before the current matchday; kept for top divisions only.
     std::vector<SFesterPlatz> m_vecFestePlaetze;
     std::unique_ptr<CTabelle> m_pLiveTabelle;
     std::string m_strKennung;

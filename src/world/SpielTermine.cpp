@@ -64,4 +64,3 @@ CDatum SpieltagAb(CDatum datum) {
     return datum;
 }
 
-CDatum SpieltagNach(const CDatum& datum) { return SpieltagAb(datum + 1); }

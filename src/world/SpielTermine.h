@@ -38,6 +38,5 @@ private:
 
 /// Moves a date to the first Tuesday, Thursday or Saturday on or after it.
 void NaechsterSpieltag(CDatum& datum);
-/// The first such day on or after a date, and the first strictly after it.
+/// The first such day on or after a date.
 CDatum SpieltagAb(CDatum datum);
-CDatum SpieltagNach(const CDatum& datum);

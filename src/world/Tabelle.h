@@ -93,7 +93,6 @@ public:
     /// Like MarkChanged, but a temporary table is never recorded.
     void MarkiereGeaendert();
     void SetSortierModus(SortierModus modus);
-    int GetSaisonKennung() const { return m_iSaisonKennung; }
     void SetSaisonKennung(int kennung);
     void SetTemporaer(bool temporaer) { m_bTemporaer = temporaer; }
 
