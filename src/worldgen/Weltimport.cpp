@@ -15,6 +15,7 @@
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "platform/Text.h"
+#include "spielkern/ITransfermarkt.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/signale/WeltSignale.h"
 #include "stadium/Stadion.h"
@@ -120,16 +121,18 @@ public:
         for (const SOffeneLeihe& leihe : std::exchange(m_Kontext.m_vLeihen, {})) {
             CSpieler* spieler = Finde<CSpieler>(leihe.m_iSpielerId);
             if (!spieler) continue;
+            // A contract that is no loan.
+            constexpr int kAnstellung = 0;
             const auto vertrag = [&](int art, int teamId, int dauer) {
                 return spieler->CreateVertrag(art, teamId, Heute(), 0, 0, dauer)->GetId();
             };
             const auto leihgeber = m_VereinNachKey.find(leihe.m_iLeihgeberKey);
             if (leihgeber == m_VereinNachKey.end()) {
-                spieler->SetVertragLeiheId(vertrag(0, leihe.m_iTeamId, 3));
+                spieler->SetVertragLeiheId(vertrag(kAnstellung, leihe.m_iTeamId, 3));
                 continue;
             }
-            spieler->SetVertragHauptId(vertrag(0, leihgeber->second->GetProfisId(), 3));
-            const int leihart = Zufall(100) < 70 ? 2 : 3;
+            spieler->SetVertragHauptId(vertrag(kAnstellung, leihgeber->second->GetProfisId(), 3));
+            const int leihart = Zufall(100) < 70 ? TransferArt::Leihe : TransferArt::LeiheMitKaufoption;
             spieler->SetVertragLeiheId(vertrag(leihart, leihe.m_iTeamId, -1));
         }
     }
@@ -206,7 +209,7 @@ public:
         GetPressekonferenz()->Load();
         CFanartikelagentur::ErzeugeInternationale();
         bool geladen = true;
-        for (int kategorie = 0; kategorie < 5; ++kategorie)
+        for (int kategorie = 0; kategorie < ANZAHL_FANARTIKEL_KATEGORIEN; ++kategorie)
             geladen &= CFanartikelagentur::LeseKatalog(static_cast<FanartikelKategorie>(kategorie));
         return geladen;
     }
