@@ -45,4 +45,3 @@ private:
 
 /// The event that is running or waiting for an answer; null when there is none.
 inline CEreignis* g_aktuellesEreignis = nullptr;
-

@@ -63,4 +63,3 @@ CDatum SpieltagAb(CDatum datum) {
     NaechsterSpieltag(datum);
     return datum;
 }
-
