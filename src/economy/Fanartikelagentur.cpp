@@ -37,7 +37,6 @@ constexpr const char* KATEGORIE_ELEMENT[ANZAHL_FANARTIKEL_KATEGORIEN] = {"Hausha
                                                                          "Fanbedarf"};
 /// Most agencies come from this country.
 constexpr auto HAUPTLAND = NSpielkern_dll::LaenderTyp::ENG;
-constexpr std::uint32_t ANZAHL_LAENDERTYPEN = 145;
 
 std::uint32_t Zufallswert() { return GetRandom()->Rand(); }
 

@@ -9,7 +9,7 @@
 class CSpielstand;
 
 /// National agencies and tenders are filed under their country's type, international ones under this key.
-inline constexpr std::int32_t SCHLUESSEL_INTERNATIONAL = 146;
+inline constexpr std::int32_t SCHLUESSEL_INTERNATIONAL = ANZAHL_LAENDERTYPEN + 1;
 
 class CFanartikelagentur final : public IFanartikelagentur {
 public:

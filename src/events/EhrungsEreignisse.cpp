@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kFaehigkeitSpielerDesJahres = 3;
-constexpr int kFaehigkeitTorjaeger = 9;
+constexpr int kFaehigkeitSpielerDesJahres = Faehigkeit::Spielintelligenz;
+constexpr int kFaehigkeitTorjaeger = Faehigkeit::Schusskraft;
 
 CStatistikLigaSaison* StatistikDerErstenLiga(const CLand* land) {
     return land && land->GetErsteLiga() ? land->GetErsteLiga()->GetStatistikLigaSaison() : nullptr;

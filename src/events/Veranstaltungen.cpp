@@ -235,7 +235,7 @@ private:
         if (Ungerade()) {
             CSpieler* schwach = nullptr;
             for (CSpieler* s : m_Team.Spieler()) {
-                if (!s->IstTorwart() && s->GetFaehigkeit(8) < 4) {
+                if (!s->IstTorwart() && s->GetFaehigkeit(Faehigkeit::Schussgenauigkeit) < 4) {
                     schwach = s;
                     break;
                 }
@@ -247,7 +247,8 @@ private:
             } else if (r == 15 && schwach) {
                 Ergebnis(12);
                 m_Bericht.spieler1 = schwach->GetId();
-                schwach->SetFaehigkeit(8, schwach->GetFaehigkeit(8) + 2);
+                schwach->SetFaehigkeit(Faehigkeit::Schussgenauigkeit,
+                                       schwach->GetFaehigkeit(Faehigkeit::Schussgenauigkeit) + 2);
                 schwach->BerechnePositionsstaerken();
                 m_Bericht.spieler2 = IdVon(m_Team.GetZufaelligenSpieler(schwach->GetId()));
             } else if (r <= 25) {

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kTechnik = 10;
-constexpr int kEmpfindlich = 12;
 constexpr int kFairsteTeams = 3;
 constexpr int kTageDerDemuetigung = 90;
 
@@ -73,7 +71,8 @@ public:
         pruefe(Techniker(), Vereinsimage::Techniker);
         pruefe(Pokalheld(), Vereinsimage::Pokalheld);
         pruefe(Alt(), Vereinsimage::Alt);
-        pruefe(Zaehle([](const CSpieler& s) { return s.HatEigenschaft(kEmpfindlich); }) >= 3, Vereinsimage::Sensibel);
+        pruefe(Zaehle([](const CSpieler& s) { return s.HatEigenschaft(Eigenschaft::Empfindlich); }) >= 3,
+               Vereinsimage::Sensibel);
         pruefe(Gedemuetigt(), Vereinsimage::Gedemuetigt);
         pruefe(Legionaere(), Vereinsimage::Legionaere);
         pruefe(!m_vSpieler.empty() && Durchschnittsalter(m_vSpieler) < 22, Vereinsimage::Jung);
@@ -127,7 +126,8 @@ private:
 
     bool Techniker() const {
         return Zaehle([](const CSpieler& s) {
-                   return s.GetMannschaftsteil() != MannschaftsteilTyp::Torwart && s.GetFaehigkeit(kTechnik) > 10;
+                   return s.GetMannschaftsteil() != MannschaftsteilTyp::Torwart &&
+                          s.GetFaehigkeit(Faehigkeit::Technik) > 10;
                }) > 5;
     }
 

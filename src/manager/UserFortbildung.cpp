@@ -45,8 +45,8 @@ void CUser::BeendeFortbildung() {
     // A course that has not lasted a week teaches nothing.
     if (erwartet > 0) {
         if (IstFaehigkeitskurs(art)) {
-            const int a = *faehigkeiten[art - 1];
-            chance = (besucht * 100 / erwartet) * (12 - a) / 12 + 10;
+            const int stufe = *faehigkeiten[art - 1];
+            chance = (besucht * 100 / erwartet) * (kHoechsteFaehigkeit - stufe) / kHoechsteFaehigkeit + 10;
             if (GetLogik()->GetEinstellung1() == 0) chance += 20;
         } else if (IstTrainerkurs(art) || IstSprachkurs(art)) {
             chance = besucht * 25 / erwartet;
