@@ -408,7 +408,8 @@ void CEigenerVerein::FuelleArbeitsmarkt() {
     std::vector<CAngestellte*> freie;
     land->GetFreieAngestellte(freie, AufgabenTyp::Manager);
     for (std::size_t n = freie.size(); n < 20; ++n) {
-        const auto typ = static_cast<AufgabenTyp>(Zufall(11) + 2);
+        // One of the eleven types from the physiotherapist to the president.
+        const auto typ = static_cast<AufgabenTyp>(Zufall(11) + Zahl(AufgabenTyp::Physiotherapeut));
         if (CAngestellte* neu = ErzeugeAngestellten(typ, land, 0)) land->AddFreierAngestellter(neu);
     }
 }
