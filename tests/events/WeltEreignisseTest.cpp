@@ -3,6 +3,7 @@
 #include "support/Strom.h"
 #include "support/Testwelt.h"
 
+#include "clubs/VereinsbestandteileUser.h"
 #include "contracts/SpielerVertrag.h"
 #include "contracts/TrainerVertrag.h"
 #include "economy/Vereinskapital.h"
@@ -594,10 +595,22 @@ TEST(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWit
                  EXPECT_TRUE(gespielt) << "the friendly was not played";
              });
     }
-    fall(EreignisTyp::Talentsucher, "constructor, as a club's weekly search",
-         PlaneEreignis<CEreignisTalentsucher>(tag(2, 11), gegner->GetVereinId()), -1);
-    fall(EreignisTyp::Amateurtrainer, "constructor, as the amateur coach's week",
-         PlaneEreignis<CEreignisAmateurtrainer>(tag(2, 0), verein->GetAmateureId(), TrainingsTyp::Kopfball), -1);
+    // Those that come back every week.
+    const auto folgt = [](EreignisTyp typ, std::int32_t serial) {
+        return [typ, serial] {
+            const std::set<std::int32_t> serials = Serials(-1, typ);
+            EXPECT_TRUE(!serials.empty() && *serials.rbegin() > serial) << "not queued again";
+        };
+    };
+    {
+        const std::int32_t suche = PlaneEreignis<CEreignisTalentsucher>(tag(2, 11), gegner->GetVereinId());
+        fall(EreignisTyp::Talentsucher, "constructor, as a club's weekly search", suche, -1,
+             folgt(EreignisTyp::Talentsucher, suche));
+        const std::int32_t woche =
+            PlaneEreignis<CEreignisAmateurtrainer>(tag(2, 0), verein->GetAmateureId(), TrainingsTyp::Kopfball);
+        fall(EreignisTyp::Amateurtrainer, "constructor, as the amateur coach's week", woche, -1,
+             folgt(EreignisTyp::Amateurtrainer, woche));
+    }
     fall(EreignisTyp::Torwarttraining, "constructor, as the week's goalkeeper training",
          PlaneEreignis<CEreignisTorwarttraining>(tag(2, 10), vereinId), -1);
     fall(EreignisTyp::SignalSenden, "a signal planned for a later hour",
@@ -639,8 +652,14 @@ TEST(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWit
         const std::int32_t spielerId = gegner->Spieler()[2]->GetId();
         profis->AddProbetrainingSpieler(spielerId);
         fall(EreignisTyp::ProbetrainingComputer, "constructor, as a club's consent to a trial",
-             user->Plane<CEreignisProbetrainingComputer>(tag(4, 16), userId, spielerId, profis->GetId(), false),
-             userId);
+             user->Plane<CEreignisProbetrainingComputer>(tag(4, 16), userId, spielerId, profis->GetId(), false), userId,
+             [vereinId, spielerId] {
+                 const auto* teile = GetVereinsbestandteileUser(Finde<CVerein>(vereinId));
+                 ASSERT_NE(teile, nullptr);
+                 EXPECT_TRUE(std::ranges::any_of(teile->GetProbetrainingsberichte(), [&](const auto& b) {
+                     return b.m_iSpielerId == spielerId;
+                 })) << "the trial left no report";
+             });
     }
     fall(EreignisTyp::Veranstaltungen, "command: arrange a club event",
          Neues(userId, EreignisTyp::Veranstaltungen,
@@ -678,7 +697,9 @@ TEST(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWit
         SGebot gebot;
         gebot.m_i16Chance = 0;
         fall(EreignisTyp::AusschreibungEntscheidung, "constructor, as a bid on a tender",
-             PlaneEreignis<CEreignisAusschreibungEntscheidung>(tag(4, 10), vereinId, gebot), -1);
+             PlaneEreignis<CEreignisAusschreibungEntscheidung>(tag(4, 10), vereinId, gebot), -1, [&welt, heute] {
+                 EXPECT_TRUE(HatEMail(*welt.User(), "FANAGENTUR_ANTWORT_NEGATIV", heute)) << "the refusal was not told";
+             });
     }
 
     {
@@ -702,26 +723,32 @@ TEST(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWit
                [&] { befehle.Sende(Adressat::User, userId, UserBefehl::StadionnamenVerkauf); }),
          -1);
     {
+        // An offer is made only for a kind of contract that a team lacks, or that ends this season in its last weeks:
+        // the first manager, his or another, whose team has such a place to fill.
         std::int32_t angebotId = -1;
-        for (int art = 1; art <= 4 && angebotId == -1; ++art) {
-            CWerbeangebot* angebot =
-                CWerbeangebot::ErstelleAngebot(profis->GetId(), static_cast<WerbevertragArt>(art), userId);
-            // One laid before him already, and not yet settled, is asked about again.
-            if (!angebot || angebot->IstAbgelehnt() || angebot->IstAngenommen()) continue;
-            angebot->SetVorgelegt(true);
-            angebotId = angebot->GetId();
+        CUser* bewerber = nullptr;
+        std::vector<CUser*> manager = AlleUser();
+        std::ranges::stable_partition(manager, [&](const CUser* u) { return u->GetId() == userId; });
+        for (CUser* u : manager) {
+            for (int art = 1; art <= 4 && angebotId == -1 && u->GetProfis(); ++art) {
+                CWerbeangebot* angebot = CWerbeangebot::ErstelleAngebot(u->GetProfis()->GetId(),
+                                                                        static_cast<WerbevertragArt>(art), u->GetId());
+                // One laid before him already, and not yet settled, is asked about again.
+                if (!angebot || angebot->IstAbgelehnt() || angebot->IstAngenommen()) continue;
+                angebot->SetVorgelegt(true);
+                angebotId = angebot->GetId();
+                bewerber = u;
+            }
+            if (bewerber) break;
         }
-        // An offer is made only for a kind of contract that he lacks, or that ends this season, in its last weeks.
-        if (angebotId == -1) {
-            std::printf("no advertising offer for his team today: type %u not made\n",
-                        Zahl(EreignisTyp::Sponsorverhandlung));
-        } else {
+        EXPECT_NE(bewerber, nullptr) << "no team of a manager has a place for an advertising contract";
+        if (bewerber)
             fall(EreignisTyp::Sponsorverhandlung, "constructor, as the week's advertising offers",
-                 user->Plane<CEreignis_Sponsorverhandlung>(tag(2, 14), 0, angebotId), userId, [angebotId] {
+                 bewerber->Plane<CEreignis_Sponsorverhandlung>(tag(2, 14), 0, angebotId), bewerber->GetId(),
+                 [angebotId] {
                      const CWerbeangebot* angebot = Finde<CWerbeangebot>(angebotId);
                      EXPECT_TRUE(!angebot || angebot->IstAbgelehnt()) << "the declined offer stands";
                  });
-        }
     }
     {
         const STerminPosition position = morgens(6);
@@ -772,8 +799,8 @@ TEST(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWit
                [&] { befehle.Sende(Adressat::User, userId, UserBefehl::Fanclubtreffen, morgens(8)); }),
          userId);
     fall(EreignisTyp::Wochenereignis, "constructor, as a script's weekly event",
-         user->Plane<CEreignisWochenereignis>(tag(5, 13), NSkript::Aufruftext("Team_Mannschaftsabend"), userId),
-         userId);
+         user->Plane<CEreignisWochenereignis>(tag(5, 13), NSkript::Aufruftext("Team_Mannschaftsabend"), userId), userId,
+         kam(Signal::SkriptEreignis));
     for (const bool ende : {false, true}) {
         STrainingslagerBefehl buchung;
         buchung.m_iAngebot = 0;
@@ -787,7 +814,9 @@ TEST(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWit
             if (!vorherLager.contains(e->GetSerial()) || ende)
                 if (e->GetDatum() == (ende ? buchung.m_Ende : buchung.m_Beginn)) serial = e->GetSerial();
         fall(EreignisTyp::Trainingslager, ende ? "command: book a training camp (its end)" : "command: book a camp",
-             serial, userId, ende ? kam(Signal::TrainingslagerEnde) : std::function<void()>{});
+             serial, userId, ende ? kam(Signal::TrainingslagerEnde) : std::function<void()>([&welt, heute] {
+                 EXPECT_TRUE(HatEMail(*welt.User(), "EMAIL_TRAININGSLAGER_BEGINN", heute)) << "the camp did not begin";
+             }));
     }
     if (!verein->FindAngestellter(AufgabenTyp::Spielerbeobachter)) {
         std::vector<CAngestellte*> frei;
@@ -840,7 +869,11 @@ TEST(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWit
          kam(Signal::BudgetaenderungBestaetigt));
     fall(EreignisTyp::UserVerhandlung, "constructor, as two managers' fee talks",
          PlaneEreignis<CEreignisUserVerhandlung>(tag(3, 11), vereinId, gegner->GetVereinId(), eigene[2]->GetId()), -1,
-         kam(Signal::UserAbloeseverhandlung));
+         [gefragt = kam(Signal::UserAbloeseverhandlung), weitergegeben = kam(Signal::AngebotKaeufer)] {
+             gefragt();
+             // His answer is passed on to the other side.
+             weitergegeben();
+         });
 
     ASSERT_FALSE(faelle.empty());
     for (SFall& f : faelle) {
