@@ -14,6 +14,8 @@
 #include "spielkern/ILand.h"
 #include "spielkern/ILiga.h"
 #include "spielkern/ILogik.h"
+#include "spielkern/ISpieler.h"
+#include "spielkern/ISpielerVertrag.h"
 #include "spielkern/ITeam.h"
 #include "spielkern/ITermine.h"
 #include "spielkern/ITrainerVertrag.h"
@@ -29,12 +31,14 @@
 #include "spielkern/ZornaPacket.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
+#include "spielkern/befehle/VerhandlungsBefehle.h"
 #include "spielkern/signale/VereinsSignale.h"
 #include "spielkern/signale/VerhandlungsSignale.h"
 
 #include <sigc++/sigc++.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -44,6 +48,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class CTestwelt : public sigc::trackable {
@@ -182,6 +187,7 @@ public:
 
     /// One game hour, and the events that are due in it.
     void Stunde() {
+        if (haeltKader) HalteKader();
         // A board that keeps faith: a test that needs him in office beyond a season does not lose him to his results,
         // and he asks for a new contract in the last weeks of his old one.
         if (vorstandHaeltZuIhm && Verein() && User()) {
@@ -280,6 +286,9 @@ public:
     bool bereit = false;
     /// The board keeps faith in the manager, and he asks for a new contract before his old one ends.
     bool vorstandHaeltZuIhm = false;
+    /// He keeps his squad as the front end's manager does: every club that asks for one of his players is turned
+    /// down, and every contract of his squads that ends within 120 days is offered two more seasons each morning.
+    bool haeltKader = false;
     Fragen beantwortet;
     /// A test's own answer to a question, or a look at any signal: true when it answered. For a signal whose packet
     /// is kept, `empfangen.back()` is that packet.
@@ -311,6 +320,12 @@ private:
             empfangen.push_back({signal, Tag(), {bytes, bytes + groesse}});
         }
         if (Antwort && Antwort(signal, daten)) return 0;
+        if (haeltKader && daten &&
+            (signal == Signal::Transferanfrage || signal == Signal::TransferanfrageOhneVerhandlung)) {
+            std::int32_t verhandlungId = -1;
+            if (Paket(daten).Pop(verhandlungId) && verhandlungId != -1) m_vAbsagen.push_back(verhandlungId);
+            return 0;
+        }
         if (beantwortet == Fragen::Alle || (beantwortet == Fragen::Amt && IstFrageDesAmts(signal)))
             Beantworte(signal, daten);
         return 0;
@@ -435,6 +450,29 @@ private:
         }
     }
 
+    /// Outside the event that asked: a refusal ends the negotiation that the event has just opened.
+    void HalteKader() {
+        for (const std::int32_t verhandlungId : std::exchange(m_vAbsagen, {}))
+            befehle->Sende(Adressat::Verhandlung, verhandlungId, VerhandlungsBefehl::AbbrechenUndAblehnen,
+                           verhandlungId);
+        IUser* user = User();
+        const IVerein* verein = user ? user->GetVerein() : nullptr;
+        if (!verein || logik->GetDatum()->GetOrdnung() != 9) return;
+        for (const ITeam* team : {verein->GetProfis(), verein->GetAmateure()}) {
+            for (int i = 0; team && i < team->GetAnzahlSpieler(); ++i) {
+                const ISpieler* spieler = team->GetSpieler(static_cast<std::uint32_t>(i));
+                const ISpielerVertrag* vertrag = spieler ? spieler->GetVertrag() : nullptr;
+                // A loan ends as agreed, and a contract that follows is signed already.
+                if (!vertrag || vertrag->IstLeihe() || spieler->GetNachfolgevertrag() ||
+                    vertrag->TageBisDatum(true) > 120)
+                    continue;
+                const std::array<std::int32_t, 3> angebot{spieler->GetId(), 2, 0};
+                befehle->Sende(Adressat::User, userId, UserBefehl::VertragVerlaengern, angebot);
+            }
+        }
+    }
+
+    std::vector<std::int32_t> m_vAbsagen;
     std::uint32_t m_u32Zeit = 0;
     bool m_bVertragAnbieten = false;
     std::uint32_t m_u32GespraechFuer = 0; ///< The contract end for which he has asked for a talk.
