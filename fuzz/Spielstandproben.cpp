@@ -57,6 +57,9 @@ int Schnitte() {
         LLVMFuzzerTestOneInput(eingabe.data(), eingabe.size());
     }
     const long hoechstens = SpeicherKb();
+    for (const auto& [ergebnis, anzahl] : Ladeergebnisse())
+        std::fprintf(stderr, "load result %d: %d of the damaged savegames%s\n", ergebnis, anzahl,
+                     ergebnis == 0 || ergebnis == 1 ? ", each then played a week" : "");
     std::fprintf(stderr, "memory: %ld kB with the sound game, %ld kB at most\n", gesund, hoechstens);
     if (hoechstens > 4 * gesund) {
         std::fputs("a damaged savegame took more than four times a sound game's memory\n", stderr);

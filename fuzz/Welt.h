@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,9 @@ struct SDatenDatei {
 };
 /// Every data file that the data-file target replaces, in the order in which its input picks them.
 const std::vector<SDatenDatei>& DatenDateien();
+
+/// How often each load result came from the damaged savegames of the savegame target, since the process began.
+std::map<std::int32_t, int>& Ladeergebnisse();
 
 Bytes LiesDatei(const std::string& pfad);
 bool SchreibeDatei(const std::string& pfad, const std::uint8_t* daten, std::size_t groesse);

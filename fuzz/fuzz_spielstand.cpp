@@ -11,6 +11,11 @@
 
 using namespace NFuzz;
 
+std::map<std::int32_t, int>& NFuzz::Ladeergebnisse() {
+    static std::map<std::int32_t, int> ergebnisse;
+    return ergebnisse;
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     CWelt::Get().GespieltesSpiel();
     return 0;
@@ -38,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string pfad = welt.Ordner() + "/eingabe.sav";
     SchreibeDatei(pfad, spiel.data(), spiel.size());
     const std::int32_t ergebnis = welt.Lade(pfad);
+    ++Ladeergebnisse()[ergebnis];
     if (ergebnis == 0 || ergebnis == 1) {
         welt.Spiele(7 * 24);
         return 0;
