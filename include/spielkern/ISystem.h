@@ -8,6 +8,15 @@ class IPosition;
 /// A formation: 1 is 5-4-1, 2 is 5-3-2, 3 is 4-5-1, 4 is 4-4-2, 5 is 4-3-3, 6 is 3-5-2 and 7 is 3-4-3.
 class ISystem {
 public:
+    static constexpr int kSystem541 = 1;
+    static constexpr int kSystem532 = 2;
+    static constexpr int kSystem451 = 3;
+    static constexpr int kSystem442 = 4;
+    static constexpr int kSystem433 = 5;
+    static constexpr int kSystem352 = 6;
+    static constexpr int kSystem343 = 7;
+    /// The number of a formation that the manager has saved.
+    static constexpr int kGespeichertesSystem = 8;
     /// The number of a formation whose places the manager has moved himself.
     static constexpr int kEigenesSystem = 9;
 

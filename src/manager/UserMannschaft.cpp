@@ -48,7 +48,7 @@ void CUser::UebernehmeTeamSystem() {
 void CUser::SpeichereSystem(std::int32_t platz) {
     if (!Element(m_aSysteme, platz)) return;
     Speichere(m_aSysteme[platz], m_System);
-    m_aSysteme[platz].SetSystemNummer(8);
+    m_aSysteme[platz].SetSystemNummer(ISystem::kGespeichertesSystem);
 }
 
 void CUser::LadeSystem(std::int32_t platz) {
@@ -58,7 +58,7 @@ void CUser::LadeSystem(std::int32_t platz) {
 void CUser::SpeichereTeamSystem(std::int32_t platz) {
     if (!Element(m_aSysteme, platz) || !GetProfis()) return;
     Speichere(m_aSysteme[platz], *GetProfis()->GetAufstellungsSystem());
-    m_aSysteme[platz].SetSystemNummer(platz == 5 ? 9 : 8);
+    m_aSysteme[platz].SetSystemNummer(platz == 5 ? ISystem::kEigenesSystem : ISystem::kGespeichertesSystem);
 }
 
 void CUser::SetStandardSituation(std::int32_t art, const CStandardSituation& standard) {

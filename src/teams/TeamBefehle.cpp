@@ -21,7 +21,6 @@ namespace {
 using enum TeamBefehl;
 
 constexpr std::size_t kLaengsterName = 260;
-constexpr int kGespeichertesSystem = 8;
 constexpr int kLetzterEigenerPlatz = 4;
 
 /// The zero-terminated text at the start of the data.
@@ -173,7 +172,7 @@ void LadeSystem(CTeam& team, int platz) {
         system.SetSystemNummer(ISystem::kEigenesSystem);
     } else if (const CSystem* gespeichert = Konkret(team.GetGespeichertesSystem(platz))) {
         system = *gespeichert;
-        system.SetSystemNummer(kGespeichertesSystem);
+        system.SetSystemNummer(ISystem::kGespeichertesSystem);
     }
 }
 

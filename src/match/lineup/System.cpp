@@ -131,7 +131,7 @@ void CPosition::Unpack(CSpielstand* spielstand) {
 }
 
 CSystem::CSystem() {
-    SetSystem(4);
+    SetSystem(kSystem442);
     m_uiAenderungen = 0;
 }
 
@@ -183,7 +183,7 @@ void CSystem::LeerePositionen() {
 
 void CSystem::Zuruecksetzen() {
     LeerePositionen();
-    SetSystem(2);
+    SetSystem(kSystem532);
 }
 
 template <class Archiv>
