@@ -424,12 +424,13 @@ TEST(ZeitungEinerWelt, AMoveAgreedOutsideAWindowMakesATransferHeadline) {
         }
         return nullptr;
     };
-    // The autumn's requests for listed players, from September on.
+    // The autumn's requests for listed players, from September to November: a move carried out on New Year's Day
+    // would be in the winter window.
     const auto monat = [&welt] { return welt.logik->GetDatum()->GetMonat(); };
     const CSpieler* spieler = nullptr;
     ASSERT_TRUE(welt.SpieleBis(
         [&] {
-            if (monat() < 9 || monat() > 12) return false;
+            if (monat() < 9 || monat() > 11) return false;
             spieler = kandidat(true);
             if (!spieler) spieler = kandidat(false);
             return spieler != nullptr;
