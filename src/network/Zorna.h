@@ -163,6 +163,13 @@ private:
     void VerarbeiteMitteilung(std::uint32_t absender, NetzNachricht typ, Daten daten);
     void VerarbeiteAnfrage(std::uint32_t absender, NetzNachricht typ, Daten daten);
     void VerarbeiteServernachricht(NetzNachricht typ, Daten daten);
+    void EmpfangeSignalDaten(Daten daten);
+    /// A signal packet from the server, reported at once or queued behind the events.
+    void EmpfangeSignal(bool sofort, Daten daten);
+    void EmpfangeSyncPaket(Daten daten);
+    /// Answers the server's request for this client's newspaper.
+    void SendeEigeneZeitung();
+    void UebernimmAnzeigename(Daten daten);
     void BeantworteTextanfrage(std::uint32_t absender, NetzNachricht typ, Daten daten);
     void MeldeEnde();
     /// Whom a peer's commands may name: nobody but its own manager; the server is not asked.

@@ -22,7 +22,7 @@ constexpr TextArt ANGEFRAGTE_TABELLEN[] = {TextArt::Person,          TextArt::La
 
 void SchreibePokale(CSpielstand* strom) {
     std::vector<CPokal*> pokale = Verwaltung<CPokal>().Alle();
-    std::erase_if(pokale, [](CPokal* pokal) { return Zahl(pokal->GetTyp()) == 0; });
+    std::erase_if(pokale, [](CPokal* pokal) { return pokal->GetTyp() == PokalTyp::Keiner; });
     strom->WriteULong(static_cast<std::uint32_t>(pokale.size()));
     for (CPokal* pokal : pokale) pokal->Save(strom);
 }
@@ -158,25 +158,9 @@ void CZorna::VerarbeiteServernachricht(NetzNachricht typ, Daten daten) {
     const auto id = Roh<std::int32_t>(daten);
     const auto packet = [daten] { return CZornaPacket(daten.data(), daten.size()); };
     switch (typ) {
-    case SignalDaten: {
-        CPaketleser strom(daten);
-        Signal signal{};
-        Bytes inhalt;
-        if (Lies(&strom, signal, inhalt))
-            GetLogik()->QueueEmpfangenesSignal(inhalt.data(), static_cast<std::uint32_t>(inhalt.size()), signal);
-        break;
-    }
+    case SignalDaten: return EmpfangeSignalDaten(daten);
     case SignalEingereiht:
-    case SignalSofort: {
-        const CZornaSignalPacket signal(daten.data(), daten.size());
-        if (signal.m_u32SignalId == 0) break;
-        if (typ == SignalSofort)
-            Melde(signal.GetSignal(), daten.data());
-        else
-            GetLogik()->QueueEmpfangenesSignal(daten.data(), static_cast<std::uint32_t>(daten.size()),
-                                               signal.GetSignal());
-        break;
-    }
+    case SignalSofort: return EmpfangeSignal(typ == SignalSofort, daten);
     case Datum:
     case DatumMitBestaetigung:
         if (const auto datum = Roh<CDatum>(daten)) GetLogik()->SetDatum(*datum);
@@ -187,16 +171,7 @@ void CZorna::VerarbeiteServernachricht(NetzNachricht typ, Daten daten) {
         for (std::uint32_t n = strom.ReadULong(); n > 0 && strom.Ok(); --n) CPokal::LoadPokal(&strom);
         break;
     }
-    case SyncPaket:
-        if (IsClient() && IsGameStarted()) {
-            CPaketleser strom(daten);
-            // Entries carry no length: after one that cannot be applied, this world can no longer follow the server's.
-            if (!ReadSyncPackage(&strom) && m_pOwnUser) {
-                if (m_pApi) m_pApi->Disconnect(NETZ_SERVER);
-                Abgang(m_pOwnUser->m_u32NetzId);
-            }
-        }
-        break;
+    case SyncPaket: return EmpfangeSyncPaket(daten);
     case ServerName:
     case ServerZustand:
         if (!daten.empty() && (typ == ServerName || IsClient())) {
@@ -244,26 +219,56 @@ void CZorna::VerarbeiteServernachricht(NetzNachricht typ, Daten daten) {
         break;
     case Objekt: ApplyObjectReply(daten); break;
     case Zeitung: return EmpfangeZeitung(daten);
-    case ZeitungAnfrage: {
-        const Bytes zeitung = EigeneZeitung();
-        CZornaPacket antwort;
-        antwort.PushData(zeitung.data(), zeitung.size());
-        SendePacket(NETZ_SELBST, NETZ_SERVER, ZeitungAntwort, antwort);
-        break;
-    }
+    case ZeitungAnfrage: return SendeEigeneZeitung();
     case UserRecordGeaendert: return UebernimmUser(daten);
-    case AnzeigenameGeaendert: {
-        CZornaPacket inhalt = packet();
-        std::uint32_t netzId = 0;
-        std::u16string name;
-        SNetzwerkUser* const user =
-            IsClient() && inhalt.Pop(netzId) && inhalt.PopText(name) ? EigenerOderAnderer(netzId) : nullptr;
-        if (!user) break;
-        user->SetDisplayName(name.c_str());
-        return Melde(Signal::NetzwerkUserGeaendert, user);
-    }
+    case AnzeigenameGeaendert: return UebernimmAnzeigename(daten);
     default: break;
     }
+}
+
+void CZorna::EmpfangeSignalDaten(Daten daten) {
+    CPaketleser strom(daten);
+    Signal signal{};
+    Bytes inhalt;
+    if (Lies(&strom, signal, inhalt))
+        GetLogik()->QueueEmpfangenesSignal(inhalt.data(), static_cast<std::uint32_t>(inhalt.size()), signal);
+}
+
+void CZorna::EmpfangeSignal(bool sofort, Daten daten) {
+    const CZornaSignalPacket signal(daten.data(), daten.size());
+    if (signal.m_u32SignalId == 0) return;
+    if (sofort)
+        Melde(signal.GetSignal(), daten.data());
+    else
+        GetLogik()->QueueEmpfangenesSignal(daten.data(), static_cast<std::uint32_t>(daten.size()), signal.GetSignal());
+}
+
+void CZorna::EmpfangeSyncPaket(Daten daten) {
+    if (!IsClient() || !IsGameStarted()) return;
+    CPaketleser strom(daten);
+    // Entries carry no length: after one that cannot be applied, this world can no longer follow the server's.
+    if (!ReadSyncPackage(&strom) && m_pOwnUser) {
+        if (m_pApi) m_pApi->Disconnect(NETZ_SERVER);
+        Abgang(m_pOwnUser->m_u32NetzId);
+    }
+}
+
+void CZorna::SendeEigeneZeitung() {
+    const Bytes zeitung = EigeneZeitung();
+    CZornaPacket antwort;
+    antwort.PushData(zeitung.data(), zeitung.size());
+    SendePacket(NETZ_SELBST, NETZ_SERVER, ZeitungAntwort, antwort);
+}
+
+void CZorna::UebernimmAnzeigename(Daten daten) {
+    CZornaPacket inhalt(daten.data(), daten.size());
+    std::uint32_t netzId = 0;
+    std::u16string name;
+    SNetzwerkUser* const user =
+        IsClient() && inhalt.Pop(netzId) && inhalt.PopText(name) ? EigenerOderAnderer(netzId) : nullptr;
+    if (!user) return;
+    user->SetDisplayName(name.c_str());
+    Melde(Signal::NetzwerkUserGeaendert, user);
 }
 
 void CZorna::OnEvent(std::uint32_t betroffener, std::uint32_t absender, NetzEreignis ereignis) {
