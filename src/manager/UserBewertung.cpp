@@ -8,10 +8,15 @@
 namespace {
 
 // The groups of the books that the budgets are judged by.
-constexpr FinanzGruppe kProfigehaelter{0}, kAmateurgehaelter{1}, kAngestellte{3}, kJugend{4}, kTransfers{10}, kPR{13},
-    kBau{15};
-// The transfer budget's place among the six budgets of the books.
-constexpr std::size_t kTransferbudget = 1;
+constexpr FinanzGruppe kProfigehaelter = FinanzGruppe::Profis, kAmateurgehaelter = FinanzGruppe::Amateure,
+                       kAngestellte = FinanzGruppe::Angestellte, kJugend = FinanzGruppe::Jugend,
+                       kTransfers = FinanzGruppe::Transfers, kPR = FinanzGruppe::PR, kBau = FinanzGruppe::Bau;
+// The places of the budgets among the six of the books.
+constexpr std::size_t kGehaltsbudget = BudgetIndex(BudgetTyp::BUDGET_GEHALT),
+                      kTransferbudget = BudgetIndex(BudgetTyp::BUDGET_TRANSFER),
+                      kPersonalbudget = BudgetIndex(BudgetTyp::BUDGET_ANGESTELLTE),
+                      kJugendbudget = BudgetIndex(BudgetTyp::BUDGET_JUGEND),
+                      kBaubudget = BudgetIndex(BudgetTyp::BUDGET_BAU), kPRbudget = BudgetIndex(BudgetTyp::BUDGET_PR);
 
 class CBewertung {
 public:
@@ -25,7 +30,8 @@ public:
         const int differenz = CUser::BerechneSaisonzielDifferenz(&m_Team);
         CDatum winter(GetSaisonjahr() + 1, 6, 1);
         winter.SetErsteKalenderwoche();
-        if (!m_bMitte && IstEinsVon(Zahl(m_Team.GetSaisonziel()), 1, 2) && IstZielErreicht(&m_Team)) {
+        if (!m_bMitte && IstEinsVon(m_Team.GetSaisonziel(), SaisonzielTyp::Meisterschaft, SaisonzielTyp::Aufstieg) &&
+            IstZielErreicht(&m_Team)) {
             m_Ergebnis.m_i16Sport += 13 - finanzen;
         } else {
             if (!m_bMitte && m_Liga.IstAbstiegsplatzTeam(m_Team.GetId()) && vertragsbeginn < winter - 7 &&
@@ -128,18 +134,21 @@ private:
     void BewerteBudgets() {
         const Budgets verbrauch = Verbrauch(), budget = m_Buecher.GetBudgets();
         const int teiler = m_Buecher.GetBilanz(FinanzbuchTyp::FB_IST) > 0 ? 2 : 1;
-        for (const auto& [i, gewicht] : {std::pair{0, 1.0}, {2, 0.7}, {3, 0.7}, {5, 0.6}}) {
+        for (const auto& [i, gewicht] :
+             {std::pair{kGehaltsbudget, 1.0}, {kPersonalbudget, 0.7}, {kJugendbudget, 0.7}, {kPRbudget, 0.6}}) {
             if (verbrauch[i] <= budget[i] || verbrauch[i] <= 0) {
-                m_Ergebnis.m_i16Budgets += i == 0 || m_bMitte;
+                m_Ergebnis.m_i16Budgets += i == kGehaltsbudget || m_bMitte;
                 continue;
             }
             const double ueberzug =
                 (m_bMitte ? 14 : 10) * (1 - static_cast<double>(budget[i]) / static_cast<double>(verbrauch[i]));
             const int strafe = ZuInt(0.5 - (std::pow(ueberzug, 1.5) + 0.9f) * gewicht);
-            m_Ergebnis.m_i16Budgets += std::min((i == 0 ? strafe : std::max(strafe, -20)) / teiler, -1);
+            m_Ergebnis.m_i16Budgets += std::min((i == kGehaltsbudget ? strafe : std::max(strafe, -20)) / teiler, -1);
         }
-        CUser::BewerteBudgetsaldo(&m_Verein, m_Ergebnis, budget[1] - verbrauch[1], &m_Liga, kTransfers, m_bMitte);
-        CUser::BewerteBudgetsaldo(&m_Verein, m_Ergebnis, budget[4] - verbrauch[4], &m_Liga, kBau, m_bMitte);
+        CUser::BewerteBudgetsaldo(&m_Verein, m_Ergebnis, budget[kTransferbudget] - verbrauch[kTransferbudget], &m_Liga,
+                                  kTransfers, m_bMitte);
+        CUser::BewerteBudgetsaldo(&m_Verein, m_Ergebnis, budget[kBaubudget] - verbrauch[kBaubudget], &m_Liga, kBau,
+                                  m_bMitte);
     }
 
     int Zusatzziel(int niveau) const {
@@ -149,26 +158,30 @@ private:
         const double ziel = m_Team.GetZielwert(), staerke = m_Team.GetKaderstaerke(),
                      alter = m_Team.GetDurchschnittsalter(), geld = m_Buecher.GetVermoegen();
         const int platz = m_Liga.GetPlatzierung(m_Team.GetId()),
-                  rang = m_Liga.GetPlatzierung(m_Team.GetId(), TabellenAnsicht{7}), summe = platz + rang;
-        const int art = Zahl(m_Team.GetVorstandsziel()), spielraum = niveau * niveau * 5000;
-        if (art == 1) return note(7, staerke >= ziel, staerke > ziel * 0.990099, staerke > ziel * 0.952381);
-        if (art == 2) return note(7, alter <= 27, alter < 27.3, alter < 28.5);
-        if (art == 3)
+                  rang = m_Liga.GetPlatzierung(m_Team.GetId(), TabellenAnsicht::Kaderstaerke), summe = platz + rang;
+        const VorstandszielTyp art = m_Team.GetVorstandsziel();
+        const int spielraum = niveau * niveau * 5000;
+        using enum VorstandszielTyp;
+        if (art == Kaderstaerke) return note(7, staerke >= ziel, staerke > ziel * 0.990099, staerke > ziel * 0.952381);
+        if (art == Verjuengung) return note(7, alter <= 27, alter < 27.3, alter < 28.5);
+        if (art == Ligaspitze)
             return note(8, platz >= 0 && platz < 3 && rang < 3, summe >= 0 && summe < 8, summe >= 0 && summe < 12);
-        if (art == 4 || art == 5)
-            return note(7, geld >= ziel, geld + spielraum * (art == 5 ? m_Verein.GetFinanzStufe() : 1) > ziel,
+        if (art == Schuldenabbau || art == Ruecklagen)
+            return note(7, geld >= ziel, geld + spielraum * (art == Ruecklagen ? m_Verein.GetFinanzStufe() : 1) > ziel,
                         geld + spielraum * 30 > ziel);
-        return art == 6 ? note(8, rang <= 8 && platz <= 7, summe <= 17, summe <= 21) : 0;
+        return art == Etablierung ? note(8, rang <= 8 && platz <= 7, summe <= 17, summe <= 21) : 0;
     }
 
     void Ziele() {
-        const int niveau = 5 - m_Liga.GetSpielklasse(), ziel = Zahl(m_Team.GetFinanzziel());
+        const int niveau = 5 - m_Liga.GetSpielklasse();
+        const FinanzzielTyp ziel = m_Team.GetFinanzziel();
         if (m_Team.GetByte136() == 1) m_Ergebnis.m_i16Zusatzziel += Zusatzziel(niveau);
         const std::int64_t bilanz = m_Buecher.GetBilanz(m_eBuch);
-        if (ziel == 1) m_Ergebnis.m_i16Finanzziel += bilanz > 0 ? 4 : bilanz >= -5000 * niveau ? 0 : -6;
-        if (ziel == 2 || ziel == 3) {
-            const std::int64_t verbrauch = Verbrauch()[ziel == 2 ? 0 : 2],
-                               budget = m_Buecher.GetBudgets()[ziel == 2 ? 0 : 2];
+        using enum FinanzzielTyp;
+        if (ziel == PositiveBilanz) m_Ergebnis.m_i16Finanzziel += bilanz > 0 ? 4 : bilanz >= -5000 * niveau ? 0 : -6;
+        if (ziel == Gehaltsbudget || ziel == Personalbudget) {
+            const std::size_t welches = ziel == Gehaltsbudget ? kGehaltsbudget : kPersonalbudget;
+            const std::int64_t verbrauch = Verbrauch()[welches], budget = m_Buecher.GetBudgets()[welches];
             m_Ergebnis.m_i16Finanzziel += verbrauch <= budget                              ? 4
                                           : verbrauch > ZuInt<std::int64_t>(1.02 * budget) ? -6
                                                                                            : 0;
