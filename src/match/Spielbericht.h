@@ -83,16 +83,16 @@ public:
     int GetId() const override { return m_iId; }
     int GetDatum() const override { return m_lDatum; }
     bool IsUnentschiedenMoeglich() const override { return HatFlag(Flag::UnentschiedenMoeglich); }
-    bool GetMerker6() const override { return HatFlag(Flag::Merker6); }
+    bool GetMerker6() const override { return HatFlag(Flag::MitInterview); }
     bool IsLiveBerechnung() const override { return HatFlag(Flag::LiveBerechnung); }
     int GetNote(int spielerId, int minute = -1) const override;
     void GetNoten(std::map<int, std::uint16_t>& noten) const override;
     bool IsElfmeterschiessen() const override { return HatFlag(Flag::Elfmeterschiessen); }
     bool IsVorzeitigEntschieden() const override { return HatFlag(Flag::VorzeitigEntschieden); }
-    bool IsModus3Ende() const override { return HatFlag(Flag::Modus3Ende); }
+    bool IsModus3Ende() const override { return HatFlag(Flag::SilverGoal); }
     bool IsVerlaengerung() const override { return HatFlag(Flag::Verlaengerung); }
     bool IsElfmeterschiessen2() const override { return IsElfmeterschiessen(); }
-    bool GetMerker3() const override { return HatFlag(Flag::Merker3); }
+    bool GetMerker3() const override { return HatFlag(Flag::MehrRasenabnutzung); }
     bool GetMerker4() const override { return HatFlag(Flag::Merker4); }
     Entscheidungsmodus GetEntscheidungsmodus() const override { return m_u8Entscheidungsmodus; }
     int GetTeam1Id() const override { return m_iTeam1Id; }
@@ -268,17 +268,17 @@ public:
     void SetUnentschiedenMoeglich(bool an) { SetFlag(Flag::UnentschiedenMoeglich, an); }
     void SetLiveBerechnung(bool an) { SetFlag(Flag::LiveBerechnung, an); }
     void SetVorzeitigEntschieden(bool an) { SetFlag(Flag::VorzeitigEntschieden, an); }
-    void SetModus3Ende(bool an) { SetFlag(Flag::Modus3Ende, an); }
+    void SetModus3Ende(bool an) { SetFlag(Flag::SilverGoal, an); }
     void SetElfmeterschiessen(bool an) { SetFlag(Flag::Elfmeterschiessen, an); }
     void SetVerlaengerung(bool an) { SetFlag(Flag::Verlaengerung, an); }
-    void SetMerker3(bool an) { SetFlag(Flag::Merker3, an); }
+    void SetMerker3(bool an) { SetFlag(Flag::MehrRasenabnutzung, an); }
     void SetMerker4(bool an) { SetFlag(Flag::Merker4, an); }
-    void SetMerker6(bool an) { SetFlag(Flag::Merker6, an); }
+    void SetMerker6(bool an) { SetFlag(Flag::MitInterview, an); }
     /// The home side's manager (11) or the away side's (12) was sent to the stands.
-    void SetMerker11() { SetFlag(Flag::Merker11, true); }
-    void SetMerker12() { SetFlag(Flag::Merker12, true); }
-    bool GetMerker11() const { return HatFlag(Flag::Merker11); }
-    bool GetMerker12() const { return HatFlag(Flag::Merker12); }
+    void SetMerker11() { SetFlag(Flag::HeimtrainerAufTribuene, true); }
+    void SetMerker12() { SetFlag(Flag::GasttrainerAufTribuene, true); }
+    bool GetMerker11() const { return HatFlag(Flag::HeimtrainerAufTribuene); }
+    bool GetMerker12() const { return HatFlag(Flag::GasttrainerAufTribuene); }
 
     // The course of the match
     void SetStimmung(int stimmung) { Setze(m_stWerte.m_u8Stimmung, stimmung, Feld::Stimmung); }
@@ -420,16 +420,16 @@ private:
         GewertetFuerTeam2,
         GewertetFuerTeam1,
         ErgebnisFest,
-        Merker3,
+        MehrRasenabnutzung,
         Merker4,
         UnentschiedenMoeglich,
-        Merker6,
+        MitInterview,
         VorzeitigEntschieden,
-        Modus3Ende,
+        SilverGoal,
         Elfmeterschiessen,
         Verlaengerung,
-        Merker11,
-        Merker12,
+        HeimtrainerAufTribuene,
+        GasttrainerAufTribuene,
         LiveBerechnung,
     };
 
