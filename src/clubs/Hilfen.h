@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clubs/Verein.h"
+#include "foundation/Nachschlagen.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "teams/Team.h"
@@ -15,20 +16,6 @@ inline CTeam* Amateure(const CVerein* verein) { return verein ? GetTeam(verein->
 
 inline std::int32_t HeutigerTag() { return static_cast<std::int32_t>(Heute().GetJulianisch()); }
 inline bool IstErsterSpieltagDerWelt() { return Heute().GetJulianisch() == GetLogik()->GetDatum2()->GetJulianisch(); }
-
-/// The map's value for the key, or null.
-template <class Map>
-const typename Map::mapped_type* Eintrag(const Map& map, const typename Map::key_type& schluessel) {
-    const auto eintrag = map.find(schluessel);
-    return eintrag == map.end() ? nullptr : &eintrag->second;
-}
-
-template <class Map>
-typename Map::mapped_type WertOder(const Map& map, const typename Map::key_type& schluessel,
-                                   typename Map::mapped_type ersatz = {}) {
-    const auto* wert = Eintrag(map, schluessel);
-    return wert ? *wert : ersatz;
-}
 
 template <class Reihe>
 bool IstIndex(const Reihe& reihe, std::int64_t index) {

@@ -221,7 +221,6 @@ public:
     static int GetRundenFuerTeilnehmer(std::size_t anzahl);
     static void ErzeugeStandardTermine(int runden, Termine& termine);
     static bool IstPaarungBelegt(const Paarungen& paarungen, const SPaarung& neu);
-    static int GetMapWert(const std::map<int, int>& werte, int schluessel, int vorgabe = -1);
     static void LeseLigaTabelle(CLiga* liga, std::map<int, int>& rangliste);
     /// Builds the fixtures of a group stage with that many matchdays per leg.
     virtual void NaechsteRunde(int spieltage, const Gruppen& gruppen, std::vector<Paarungen>& paarungen);

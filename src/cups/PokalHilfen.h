@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/Nachschlagen.h"
+
 #include "cups/Pokal.h"
 #include "foundation/Archiv.h"
 #include "foundation/Random.h"

@@ -3,6 +3,7 @@
 #include "clubs/Verein.h"
 #include "cups/Pokal.h"
 #include "foundation/Archiv.h"
+#include "foundation/Nachschlagen.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
 #include "statistics/StatistikInternational.h"
@@ -233,8 +234,7 @@ int CRenomee::GetKomponente(RenomeeKomponente komponente) const {
     if (blaetter == 0 || blaetter == std::uint32_t{1} << nummer) {
         if (static_cast<std::uint32_t>(nummer) < m_aiKomponenten.size())
             return m_u32Gespeichert >> nummer & 1 ? m_aiKomponenten[static_cast<std::size_t>(nummer)] : 0;
-        const auto eintrag = m_mapKomponenten.find(komponente);
-        return eintrag == m_mapKomponenten.end() ? 0 : eintrag->second;
+        return WertOder(m_mapKomponenten, komponente);
     }
     // A sum adds its stored parts from the lowest to the highest; the stored sums themselves count for nothing.
     int summe = 0;

@@ -3,6 +3,7 @@
 #include "clubs/Verein.h"
 #include "contracts/SpielerVertrag.h"
 #include "contracts/Transfermarkt.h"
+#include "foundation/Nachschlagen.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "teams/Spielerordnung.h"
@@ -18,10 +19,7 @@ constexpr int kSturm = Zahl(MannschaftsteilTyp::Sturm);
 constexpr int kBegrenzteRollen = SKaderzusammensetzung::kBegrenzteRollen;
 constexpr int kVollerKader = 30;
 
-int Wert(const PositionsTabelle& tabelle, int schluessel) {
-    const auto eintrag = tabelle.find(schluessel);
-    return eintrag == tabelle.end() ? 0 : eintrag->second;
-}
+int Wert(const PositionsTabelle& tabelle, int schluessel) { return WertOder(tabelle, schluessel); }
 
 int Wert(const RollenTabelle& tabelle, int teil, int rolle) {
     const auto zeile = tabelle.find(teil);

@@ -3,6 +3,7 @@
 #include "clubs/Verein.h"
 #include "cups/LigaRelegation.h"
 #include "cups/Pokal.h"
+#include "foundation/Nachschlagen.h"
 #include "statistics/StatistikInternational.h"
 #include "teams/Team.h"
 #include "world/Land.h"
@@ -117,10 +118,7 @@ std::uint8_t CTeam::GetPrognoseplatz() const {
         ZuInt(static_cast<double>(jetzt * gespielt + vorher * (spieltage - gespielt)) / spieltage + 0.5));
 }
 
-std::int8_t CTeam::GetPlatzwert(PlatzwertTyp tabelle) const {
-    const auto eintrag = m_mapPlaetze.find(tabelle);
-    return eintrag == m_mapPlaetze.end() ? std::int8_t{-1} : eintrag->second;
-}
+std::int8_t CTeam::GetPlatzwert(PlatzwertTyp tabelle) const { return WertOder(m_mapPlaetze, tabelle, std::int8_t{-1}); }
 
 void CTeam::MerkeTabellenplaetze() {
     const CLiga* liga = GetLigaObjekt();
