@@ -106,16 +106,20 @@ int Abbruch() {
         if (ergebnis != 0) return EXIT_FAILURE;
     }
 
-    // Writes fail once the file has half the savegame's size.
-    SchreibeDatei(pfad, alt.data(), alt.size());
-    waitpid(SpeichereImKind(pfad, alt.size() / 2), &status, 0);
-    const std::int32_t ergebnis = welt.Lade(pfad);
-    std::fprintf(stderr, "failed writes: save result %d, load result %d\n", WEXITSTATUS(status), ergebnis);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 0) {
-        std::fputs("a save whose writes failed reported success\n", stderr);
-        return EXIT_FAILURE;
+    // Writes fail once the file has reached a limit: at its first byte, early, halfway, late and at its last byte.
+    for (const std::size_t grenze :
+         {std::size_t{1}, alt.size() / 10, alt.size() / 2, alt.size() * 9 / 10, alt.size() - 1}) {
+        SchreibeDatei(pfad, alt.data(), alt.size());
+        waitpid(SpeichereImKind(pfad, grenze), &status, 0);
+        const std::int32_t ergebnis = welt.Lade(pfad);
+        std::fprintf(stderr, "writes failing from byte %zu: save result %d, load result %d\n", grenze,
+                     WEXITSTATUS(status), ergebnis);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) == 0) {
+            std::fputs("a save whose writes failed reported success\n", stderr);
+            return EXIT_FAILURE;
+        }
+        if (ergebnis != 0 || LiesDatei(pfad) != alt) return EXIT_FAILURE;
     }
-    if (ergebnis != 0 || LiesDatei(pfad) != alt) return EXIT_FAILURE;
     if (welt.Lade(grund) != 0) return EXIT_FAILURE;
     return EXIT_SUCCESS;
 }
