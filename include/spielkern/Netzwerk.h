@@ -20,8 +20,8 @@ enum class NetzNachricht : std::uint16_t {
     Datum = 3,
     PokaleAnfrage = 4, ///< Answered by Pokale.
     Pokale = 5,
-    Systembefehl25 = 6,
-    Systembefehl24 = 7,
+    UhrFortsetzen = 6, ///< A client's LogikBefehl::UhrFortsetzen, carried out on the server.
+    UhrNeuStellen = 7, ///< A client's LogikBefehl::UhrNeuStellen, carried out on the server.
     SyncPaket = 8,
     Befehl = 9,
     BefehlAnfrage = 10, ///< Answered by BefehlErgebnis.

@@ -317,7 +317,7 @@ void CLogik::MeldeUhr(bool neuStellen, CBefehlsDaten daten) {
     if (!meldung) return;
     if (g_Sync.client) {
         GetZorna()->Send(NETZ_SELBST, NETZ_SERVER,
-                         neuStellen ? NetzNachricht::Systembefehl24 : NetzNachricht::Systembefehl25, &*meldung,
+                         neuStellen ? NetzNachricht::UhrNeuStellen : NetzNachricht::UhrFortsetzen, &*meldung,
                          sizeof *meldung);
         return;
     }

@@ -96,12 +96,12 @@ void CZorna::VerarbeiteAnfrage(std::uint32_t absender, NetzNachricht typ, Daten 
     switch (typ) {
     case ManagerHinzufuegen: return NeuerManager(absender, daten);
     case PokaleAnfrage: Send(NETZ_SELBST, absender, Pokale, Paket(SchreibePokale)); break;
-    case Systembefehl24:
-    case Systembefehl25:
+    case UhrNeuStellen:
+    case UhrFortsetzen:
         if (auto meldung = Roh<SUhrMeldung>(daten)) {
             // A peer answers for its own manager only: it cannot declare another one ready.
             if (meldung->managerId != -1 && (!user || user->m_iUserId != meldung->managerId)) meldung->managerId = -1;
-            const LogikBefehl befehl = typ == Systembefehl24 ? LogikBefehl::UhrNeuStellen : LogikBefehl::UhrFortsetzen;
+            const LogikBefehl befehl = typ == UhrNeuStellen ? LogikBefehl::UhrNeuStellen : LogikBefehl::UhrFortsetzen;
             GetLogik()->FuehreSystembefehlAus(Zahl(befehl), &*meldung, sizeof *meldung);
         }
         break;

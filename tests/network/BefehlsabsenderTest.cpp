@@ -102,10 +102,10 @@ TEST_F(Befehlsabsender, APeerClockMessageMakesOnlyItsOwnManagerReady) {
 
     // The first peer cannot say that the second manager's front end has received the game.
     const SUhrMeldung fremde{.zeit = 100, .managerId = zweite.user->GetId()};
-    zorna.Send(ersterPeer, ersterPeer, NetzNachricht::Systembefehl24, &fremde, sizeof fremde);
+    zorna.Send(ersterPeer, ersterPeer, NetzNachricht::UhrNeuStellen, &fremde, sizeof fremde);
     EXPECT_FALSE(zorna.IstUserBereit(zweite.user->GetId()));
     // His own message still counts.
-    zorna.Send(zweiterPeer, zweiterPeer, NetzNachricht::Systembefehl24, &fremde, sizeof fremde);
+    zorna.Send(zweiterPeer, zweiterPeer, NetzNachricht::UhrNeuStellen, &fremde, sizeof fremde);
     EXPECT_TRUE(zorna.IstUserBereit(zweite.user->GetId()));
     zorna.Shutdown();
 }
