@@ -662,7 +662,9 @@ bool CEreignisRausschmiss::Execute() {
                 SendeAnUser(Signal::NaechsterVertragWartet, m_iUserId);
             } else {
                 CEreignisVereinsangebotspoolErstellen::FuellePool(user, AngebotsPhase::Saisonende);
-                if (!m_bVereinVerlassen) user->VereinVerlassen(m_u8Grund != 0);
+                // The weekly repeat finds him gone already, also when it was loaded from a savegame, which does not
+                // keep that he left: leaving again would cost him merit points and rewrite how his last job ended.
+                if (!m_bVereinVerlassen && user->GetVereinObjekt()) user->VereinVerlassen(m_u8Grund != 0);
                 SendeAnUser(Signal::OhneVerein, m_iUserId);
             }
         }
@@ -685,7 +687,7 @@ void CEreignisRausschmiss::VerarbeiteAntwort(CBefehlsDaten antwort) {
     CUser* const user = GetUser(m_iUserId);
     if (!user) return;
     if (wahl == 0) {
-        user->VereinVerlassen(m_u8Grund != 0);
+        if (user->GetVereinObjekt()) user->VereinVerlassen(m_u8Grund != 0);
         SendeAnUser(Signal::OhneVerein, m_iUserId);
     } else {
         user->WechsleVerein();

@@ -478,6 +478,23 @@ TEST(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWit
         ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), true));
     }
     ASSERT_TRUE(welt.Bereit());
+
+    // Another manager is dismissed by his board; once he has left his club, the weekly look for a new job is queued.
+    std::int32_t entlassenerId = -1, wiederholung = -1;
+    for (CUser* u : AlleUser()) {
+        if (entlassenerId != -1 || u->GetId() == welt.userId || !u->GetVereinObjekt()) continue;
+        for (const bool gezaehlt : {true, false})
+            if (entlassenerId == -1 && Neues(-1, EreignisTyp::Rausschmiss, [&] { u->Rausschmiss(gezaehlt); }) != -1)
+                entlassenerId = u->GetId();
+    }
+    if (entlassenerId != -1) {
+        const std::set<std::int32_t> vorher = Serials(-1, EreignisTyp::Rausschmiss);
+        welt.Spiele(1);
+        for (const std::int32_t serial : Serials(-1, EreignisTyp::Rausschmiss))
+            if (!vorher.contains(serial)) wiederholung = serial;
+        EXPECT_EQ(GetUser(entlassenerId)->GetVereinObjekt(), nullptr) << "the dismissed manager kept his club";
+    }
+
     IBefehlsHandler& befehle = *welt.befehle;
     const std::int32_t userId = welt.userId;
     const std::int32_t vereinId = welt.vereinId;
@@ -874,6 +891,26 @@ TEST(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWit
              // His answer is passed on to the other side.
              weitergegeben();
          });
+
+    {
+        // Leaving a club he no longer has would cost him merit points and rewrite how his last job ended.
+        const auto verdienst = std::make_shared<std::int32_t>(0);
+        const auto station = std::make_shared<SKarriereStation::Ende>();
+        fall(EreignisTyp::Rausschmiss, "the board's dismissal, its weekly repeat", wiederholung, -1,
+             [entlassenerId, verdienst, station] {
+                 CUser* entlassen = GetUser(entlassenerId);
+                 ASSERT_NE(entlassen, nullptr);
+                 EXPECT_EQ(entlassen->m_iVerdienstpunkte, *verdienst);
+                 ASSERT_NE(entlassen->GetAktuelleStation(), nullptr);
+                 EXPECT_EQ(entlassen->GetAktuelleStation()->m_eEnde, *station);
+             });
+        if (!faelle.empty() && faelle.back().typ == EreignisTyp::Rausschmiss)
+            faelle.back().nachDemLaden = [entlassenerId, verdienst, station] {
+                CUser* entlassen = GetUser(entlassenerId);
+                *verdienst = entlassen->m_iVerdienstpunkte;
+                if (entlassen->GetAktuelleStation()) *station = entlassen->GetAktuelleStation()->m_eEnde;
+            };
+    }
 
     ASSERT_FALSE(faelle.empty());
     for (SFall& f : faelle) {
