@@ -35,6 +35,15 @@ int JahreBisZurNaechstenAusgabe(PokalTyp typ) {
 
 CVerein* VereinVon(const CTeam* team) { return team ? team->GetVereinObjekt() : nullptr; }
 
+/// A savegame does not keep which friendlies belong to a marketing tour: those that the touring team plays away, for
+/// no fee, on the days of its club's tour do.
+bool IstTourspiel(const CTeam& gast, std::int32_t gage, const CDatum& datum) {
+    const CVereinsbestandteileUser* const teile = gage == 0 ? gast.GetUserBestandteile() : nullptr;
+    const SMarketingtour* const tour = teile ? teile->GetMarketingtour() : nullptr;
+    const auto tag = static_cast<std::int64_t>(datum.GetJulianisch());
+    return tour && tour->m_iStartTag != 0 && tag > tour->m_iStartTag && tag <= tour->m_iEndTag;
+}
+
 } // namespace
 
 bool CEreignisSpieltag::Execute() {
@@ -202,9 +211,9 @@ bool CEreignisFreundschaftsspiel::Execute() {
     spiel->SetSpieltag(kOhneRunde);
     spiel->SetMaxWechsel(kWechselImFreundschaftsspiel);
     spiel->MarkChanged();
+    const bool tour = m_bMarketingtour || IstTourspiel(*gast, m_iGage, GetDatum());
     for (const CTeam* team : {heim, gast}) {
-        if (auto* teile = m_bMarketingtour ? team->GetUserBestandteile() : nullptr)
-            teile->AddTourergebnis(spiel->GetId());
+        if (auto* teile = tour ? team->GetUserBestandteile() : nullptr) teile->AddTourergebnis(spiel->GetId());
     }
     GetLogik()->SpielVorbereiten(spiel);
     // The fixture stays in the teams' lists until the match is over.

@@ -27,6 +27,7 @@
 #include "spielkern/befehle/TeamBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VereinBefehle.h"
+#include "spielkern/befehle/VereinsbestandteileBefehle.h"
 #include "spielkern/signale/SpielerSignale.h"
 #include "stadium/Stadionnamevertrag.h"
 #include "teams/Team.h"
@@ -697,8 +698,40 @@ TEST(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWit
          PlaneEreignis<CEreignisUserStadionneubauFertigstellung>(tag(4, 10), userId), -1);
     fall(EreignisTyp::EintrittspreiseFestlegen, "constructor, as a cup draw",
          PlaneEreignis<CEreignisEintrittspreiseFestlegen>(tag(4, 10), userId, -1, true), -1);
-    fall(EreignisTyp::Marketingtour, "constructor, as a tour's last day",
-         PlaneEreignis<CEreignisMarketingtour>(tag(4, 10), vereinId), -1);
+    {
+        // A tour of a region with clubs: its friendlies, each of which the tour's plan keeps, and its last day, which
+        // pays its fee.
+        SMarketingtour tour;
+        for (std::int32_t region = 0; region < 16 && tour.m_iRegion == -1; ++region)
+            for (const auto typ : GetLaenderDerRegion(region))
+                if (const CLand* l = CLand::GetLandByTyp(typ); l && l->GetId() != landId && !l->GetVereine().empty())
+                    tour.m_iRegion = region;
+        // After the other appointments of these weeks, which a tour would cancel.
+        tour.m_iStartTag = static_cast<std::int32_t>(heute) + 16;
+        tour.m_iEndTag = tour.m_iStartTag + 12;
+        const std::set<std::int32_t> vorherSpiele = Serials(-1, EreignisTyp::Freundschaftsspiel);
+        const std::int32_t ende = Neues(-1, EreignisTyp::Marketingtour, [&] {
+            befehle.Sende(Adressat::VereinsbestandteileUser, verein->GetVereinsbestandteileUserId(),
+                          VereinsbestandteileBefehl::Marketingtour, tour);
+        });
+        std::int32_t tourspiele = 0, erstes = -1;
+        for (const std::int32_t serial : Serials(-1, EreignisTyp::Freundschaftsspiel))
+            if (!vorherSpiele.contains(serial)) {
+                ++tourspiele;
+                if (erstes == -1) erstes = serial;
+            }
+        EXPECT_GT(tourspiele, 0) << "a tour of region " << tour.m_iRegion << " without friendlies";
+        const auto gespielt = [vereinId, tourspiele] {
+            const SMarketingtour* plan = GetVereinsbestandteileUser(Finde<CVerein>(vereinId))->GetMarketingtour();
+            EXPECT_EQ(std::ranges::count_if(plan->m_aiSpielIds, [](std::int32_t id) { return id != -1; }), tourspiele)
+                << "the tour's plan lost friendlies that were saved before they were played";
+        };
+        fall(EreignisTyp::Freundschaftsspiel, "command: a marketing tour (its friendlies)", erstes, -1, gespielt);
+        fall(EreignisTyp::Marketingtour, "command: a marketing tour (its last day)", ende, -1, [&welt, heute] {
+            EXPECT_TRUE(HatEMail(*welt.User(), "MARKETINGTOUR_MAIL", heute) ||
+                        HatEMail(*welt.User(), "MARKETINGTOUR_BONUS_MAIL", heute));
+        });
+    }
     {
         const auto gehalt = std::make_shared<std::int64_t>(0);
         fall(EreignisTyp::BoersengangBudgetaufstockung, "constructor, as a flotation",
