@@ -1,17 +1,30 @@
-// A manager who leaves the training to his assistant, followed through the first weeks of a season next to the
+// A manager who leaves the training to his assistant, followed through a whole season of a German world next to the
 // computer teams of his league: the assistant plans every week, also those in which the game asks the front end for
 // an autosave that this front end never makes, and the squad keeps its condition in the range the computer keeps.
+// The same season shows the calendar that drives the world: days, weeks, matchdays, transfer passes, the votes of
+// the year and the season's end.
 
 #include "support/Testwelt.h"
 
+#include "game/EreignisVerwaltung.h"
+#include "game/Logik.h"
+#include "world/Spielplan.h"
+
+#include "spielkern/ILand.h"
 #include "spielkern/ILiga.h"
+#include "spielkern/ISpielbericht.h"
 #include "spielkern/ISpieler.h"
+#include "spielkern/ITabelle.h"
 #include "spielkern/ITeam.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <map>
+#include <ostream>
+#include <set>
 
 namespace {
 
@@ -24,36 +37,211 @@ double MittlereKondition(const ITeam& team) {
     return team.GetAnzahlSpieler() > 0 ? summe / team.GetAnzahlSpieler() : 0;
 }
 
+/// A moment of the game: its day and hour.
+struct SZeit {
+    std::uint32_t tag = 0;
+    int stunde = -1;
+    bool operator==(const SZeit&) const = default;
+    friend std::ostream& operator<<(std::ostream& aus, const SZeit& zeit) {
+        const CDatum datum = CDatum::AusJulianisch(zeit.tag);
+        return aus << datum.GetTag() << "." << datum.GetMonat() << "." << datum.GetJahr() << " hour " << zeit.stunde;
+    }
+};
+
+/// What the calendar did, seen hour by hour from the world's start.
+struct SKalender {
+    std::map<std::uint32_t, int> tageswechsel;      ///< Signals 37 by day.
+    std::vector<SZeit> wochenwechsel;               ///< Signals 19.
+    std::vector<SZeit> saisonende;                  ///< Signals 98.
+    std::vector<SZeit> saisonstart;                 ///< Signals 97.
+    std::vector<std::uint32_t> transferdurchgaenge; ///< The days on which a pass of the computer clubs' market ran.
+    std::vector<CDatum> saisonendeTermine;          ///< Dates of the season's end, as queued.
+    /// A league matchday: when its records first stood, and the first day of its matches.
+    struct SSpieltag {
+        SZeit erstellt;
+        std::uint32_t ersterTag = 0;
+        std::uint32_t planTag = 0; ///< The schedule's next matchday from the day before they stood.
+    };
+    std::map<std::pair<int, int>, SSpieltag> spieltage;
+    /// Records that were not computed, or not in the table, at 20:00 of their day.
+    std::vector<std::string> verspaetet;
+    int abendspiele = 0;                                      ///< Records looked at on the evening of their day.
+    std::set<int> gewaehlt;                                   ///< Countries whose votes of the year stood at some time.
+    std::set<std::pair<std::uint32_t, int>> spieltagstermine; ///< Day and hour of each queued league matchday.
+    std::uint32_t geprueftAbends = 0;                         ///< The last day whose evening was looked at.
+
+    SZeit erstesMal; ///< The first look.
+    std::int32_t transferSerial = -1;
+    std::uint32_t transferTag = 0;
+};
+
+struct SWelt {
+    CTestwelt welt{{kDeutschland}, 3, "2", CTestwelt::Fragen::Alle};
+    SKalender kalender;
+
+    static SWelt& Get() {
+        static SWelt w;
+        return w;
+    }
+
+    SWelt() {
+        if (!welt.bereit) return;
+        welt.Antwort = [this](Signal signal, void*) {
+            const CDatum& jetzt = *welt.Logik().GetDatum();
+            const SZeit zeit{jetzt.GetJulianisch(), jetzt.GetOrdnung()};
+            if (signal == Signal::Tageswechsel) ++kalender.tageswechsel[zeit.tag];
+            if (signal == Signal::Wochenwechsel) kalender.wochenwechsel.push_back(zeit);
+            if (signal == Signal::Saisonende) kalender.saisonende.push_back(zeit);
+            if (signal == Signal::Saisonstart) kalender.saisonstart.push_back(zeit);
+            return false;
+        };
+        if (!welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), true)) return;
+        welt.vorstandHaeltZuIhm = true;
+    }
+
+    /// Looks at the world once an hour; never ends the play.
+    bool Schaue() {
+        ILogik& logik = welt.Logik();
+        const CDatum& jetzt = *logik.GetDatum();
+        const std::uint32_t heute = jetzt.GetJulianisch();
+        const int stunde = jetzt.GetOrdnung();
+        if (kalender.erstesMal.stunde == -1) kalender.erstesMal = {heute, stunde};
+
+        // The computer market's pass: its event leaves the queue when it has run.
+        const std::vector<CEreignis*> transfer =
+            GetLogik()->GetEreignisse().GetEreignisseVonTyp(EreignisTyp::TransferLogik);
+        const std::int32_t serial = transfer.empty() ? -1 : transfer.front()->GetSerial();
+        if (serial != kalender.transferSerial) {
+            if (kalender.transferSerial != -1) kalender.transferdurchgaenge.push_back(kalender.transferTag);
+            kalender.transferSerial = serial;
+        }
+        if (!transfer.empty()) kalender.transferTag = transfer.front()->GetDatum().GetJulianisch();
+        for (const CEreignis* spieltag : GetLogik()->GetEreignisse().GetEreignisseVonTyp(EreignisTyp::Spieltag))
+            kalender.spieltagstermine.insert({spieltag->GetDatum().GetJulianisch(), spieltag->GetDatum().GetOrdnung()});
+        for (const CEreignis* ende : GetLogik()->GetEreignisse().GetEreignisseVonTyp(EreignisTyp::Saisonende))
+            if (std::ranges::find(kalender.saisonendeTermine, ende->GetDatum()) == kalender.saisonendeTermine.end())
+                kalender.saisonendeTermine.push_back(ende->GetDatum());
+
+        const CEreignis* naechstes = GetLogik()->GetEreignisse().GetErstes();
+        const bool abends =
+            stunde >= 20 && kalender.geprueftAbends != heute &&
+            (!naechstes || naechstes->GetDatum().GetJulianisch() > heute || naechstes->GetDatum().GetOrdnung() > 20);
+        if (abends) kalender.geprueftAbends = heute;
+        for (std::uint32_t i = 0; i < logik.GetLigaAnzahl(); ++i) {
+            ILiga* liga = logik.GetLiga(static_cast<std::int32_t>(i));
+            if (!liga) continue;
+            const int aktuell = liga->GetAktuellerSpieltag();
+            std::vector<ISpielbericht*> fenster;
+            for (int runde = std::max(aktuell - 1, 0); runde <= aktuell + 2; ++runde) {
+                std::vector<ISpielbericht*> spiele;
+                logik.GetLigaSpiele(liga->GetId(), runde, spiele);
+                fenster.insert(fenster.end(), spiele.begin(), spiele.end());
+                if (spiele.empty() || kalender.spieltage.contains({liga->GetId(), runde})) continue;
+                std::uint32_t erster = UINT32_MAX;
+                for (const ISpielbericht* spiel : spiele)
+                    erster = std::min(erster, static_cast<std::uint32_t>(spiel->GetDatum()));
+                CDatum plan;
+                const auto* spielplan = Finde<CSpielplan>(liga->GetSpielplanId());
+                if (!spielplan || !spielplan->NaechsterSpieltag(CDatum::AusJulianisch(heute - 1), &plan))
+                    plan = CDatum();
+                kalender.spieltage[{liga->GetId(), runde}] = {{heute, stunde}, erster, plan.GetJulianisch()};
+            }
+            std::vector<ISpielbericht*> saison;
+            logik.GetLigaSpiele(liga->GetId(), -1, saison);
+            int berechnet = 0;
+            for (const ISpielbericht* spiel : saison) berechnet += spiel->IsErgebnisFest();
+            // Once the events up to 20:00 have run, the day's matches are computed and counted in the table. (A
+            // frame that an event ends leaves the rest of its hour to the next one.)
+            if (!abends) continue;
+            for (const ISpielbericht* spiel : fenster) {
+                if (static_cast<std::uint32_t>(spiel->GetDatum()) != heute) continue;
+                ++kalender.abendspiele;
+                if (!spiel->IsErgebnisFest())
+                    kalender.verspaetet.push_back("record " + std::to_string(spiel->GetId()) + " not computed");
+            }
+            const ITabelle* tabelle = liga->GetTabelle();
+            int gezaehlt = 0;
+            for (int platz = 0; tabelle && platz < tabelle->GetAnzahlZeilen(); ++platz)
+                if (const ITeamTabellendaten* zeile = tabelle->GetZeile(platz))
+                    gezaehlt += zeile->GetSiege() + zeile->GetUnentschieden() + zeile->GetNiederlagen();
+            if (tabelle && gezaehlt != 2 * berechnet)
+                kalender.verspaetet.push_back("league " + std::to_string(liga->GetId()) + " counts " +
+                                              std::to_string(gezaehlt) + " of " + std::to_string(2 * berechnet) +
+                                              " on day " + std::to_string(heute));
+        }
+        if (stunde == 0)
+            for (std::uint32_t i = 0; i < logik.GetLandAnzahl(); ++i)
+                if (const ILand* land = logik.GetLand(static_cast<std::int32_t>(i));
+                    land && !land->GetSpielerDesJahresListe().empty() && !land->GetTrainerDesJahresListe().empty())
+                    kalender.gewaehlt.insert(land->GetId());
+        return false;
+    }
+
+    void Spiele(int tage) {
+        welt.Bis(welt.Tag() + static_cast<std::uint32_t>(tage), [this] { return Schaue(); });
+    }
+};
+
+/// The days of the computer market's passes from its first one on: seven days in a row, the next seven a month after
+/// the last from July to December, those of January, and none again before July.
+std::vector<std::uint32_t> Transfertage(std::uint32_t erster, std::uint32_t bis) {
+    std::vector<std::uint32_t> tage;
+    CDatum tag = CDatum::AusJulianisch(erster);
+    while (tag.GetJulianisch() <= bis) {
+        for (int pass = 0; pass < 7 && tag.GetJulianisch() <= bis; ++pass, tag += 1)
+            tage.push_back(tag.GetJulianisch());
+        CDatum letzter = tag - 1;
+        if (letzter.GetMonat() == 1)
+            tag = CDatum(letzter.GetJahr(), 7, 1);
+        else
+            tag = letzter.AddMonate(1);
+    }
+    return tage;
+}
+
 } // namespace
 
 TEST(WeltKondition, TheAssistantPlansEveryWeekAndTheSquadStaysFit) {
-    CTestwelt welt({kDeutschland}, 3, "2", CTestwelt::Fragen::Alle);
-    ASSERT_TRUE(welt.bereit);
-    ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), true));
-    welt.vorstandHaeltZuIhm = true;
+    SWelt& w = SWelt::Get();
+    CTestwelt& welt = w.welt;
+    ASSERT_TRUE(welt.Bereit());
     ILogik& logik = welt.Logik();
     ITeam& team = *welt.Verein()->GetProfis();
     const ILiga* liga = team.GetLiga();
     ASSERT_NE(liga, nullptr);
-    std::vector<const ITeam*> computer;
+    std::vector<ITeam*> computer, ligateams;
     for (std::uint32_t i = 0; i < logik.GetVereinAnzahl(); ++i) {
         const IVerein* verein = logik.GetVerein(static_cast<std::int32_t>(i));
         if (verein && verein->IstComputer() && verein->GetProfis() && verein->GetProfis()->GetLiga() == liga)
             computer.push_back(verein->GetProfis());
     }
+    for (std::uint32_t i = 0; i < logik.GetKaderAnzahl(); ++i) {
+        ITeam* kandidat = logik.GetKader(static_cast<std::int32_t>(i));
+        if (kandidat && kandidat->GetVerein() && kandidat->GetVerein()->IstComputer() && kandidat->GetLiga())
+            ligateams.push_back(kandidat);
+    }
     ASSERT_GT(computer.size(), 10u);
 
     // Ten weeks from the first Monday on: each week the team must train by a plan, never by the stand-in units that
-    // a team without one gets, whether or not the game asked for an autosave on the Sunday before.
-    welt.SpieleBis([&] { return logik.GetDatum()->GetWochentagIndex() == 0; }, 7);
-    int ohnePlan = 0;
+    // a team without one gets, whether or not the game asked for an autosave on the Sunday before. Every computer
+    // league team has its plan for each week, and each week moves its players' freshness.
+    while (logik.GetDatum()->GetWochentagIndex() != 0) w.Spiele(1);
+    int ohnePlan = 0, computerOhnePlan = 0, frischeUnveraendert = 0;
     for (int woche = 0; woche < 10; ++woche) {
         const auto kw = static_cast<std::uint8_t>(logik.GetDatum()->GetKalenderwoche());
         ohnePlan += team.FindTrainingsplan(kw) == nullptr;
-        welt.Spiele(7);
+        std::map<std::int32_t, float> frische;
+        for (ITeam* t : ligateams) {
+            computerOhnePlan += t->FindTrainingsplan(kw) == nullptr;
+            frische[t->GetId()] = t->GetDurchschnittFrische(true);
+        }
+        w.Spiele(7);
+        for (ITeam* t : ligateams) frischeUnveraendert += t->GetDurchschnittFrische(true) == frische[t->GetId()];
     }
     EXPECT_GT(welt.anzahl[Signal::AutosaveFaellig], 0) << "no week with an autosave request was followed";
     EXPECT_EQ(ohnePlan, 0);
+    EXPECT_EQ(computerOhnePlan, 0);
+    EXPECT_EQ(frischeUnveraendert, 0);
 
     double tiefste = 120, hoechste = 0;
     for (const ITeam* t : computer) {
@@ -65,4 +253,83 @@ TEST(WeltKondition, TheAssistantPlansEveryWeekAndTheSquadStaysFit) {
                 eigene, tiefste, hoechste);
     EXPECT_GE(eigene, tiefste);
     EXPECT_LE(eigene, 120);
+}
+
+// The rest of the season and the first day of the next, with what was seen from the world's start.
+TEST(WeltKondition, TheCalendarOfTheSeason) {
+    SWelt& w = SWelt::Get();
+    CTestwelt& welt = w.welt;
+    ASSERT_TRUE(welt.bereit);
+    ILogik& logik = welt.Logik();
+    const CDatum start = *logik.GetDatum();
+    const int jahr = start.GetJahr() + (start.GetMonat() >= 7 ? 1 : 0);
+    const std::uint32_t ende = CDatum(jahr, 6, 30).GetJulianisch();
+    while (welt.Tag() <= ende + 1) w.Spiele(1);
+    const SKalender& k = w.kalender;
+
+    // A day change every day, and a week change at hour 24 of every Sunday.
+    ASSERT_FALSE(k.tageswechsel.empty());
+    const std::uint32_t erster = k.tageswechsel.begin()->first;
+    for (std::uint32_t tag = erster; tag <= ende + 1; ++tag)
+        EXPECT_EQ(k.tageswechsel.contains(tag) ? k.tageswechsel.at(tag) : 0, 1) << "day " << tag;
+    int sonntage = 0;
+    for (std::uint32_t tag = erster; tag <= ende + 1; ++tag)
+        sonntage += CDatum::AusJulianisch(tag).GetWochentagIndex() == 6;
+    EXPECT_GE(static_cast<int>(k.wochenwechsel.size()), sonntage - 1);
+    for (const SZeit& zeit : k.wochenwechsel) {
+        EXPECT_EQ(CDatum::AusJulianisch(zeit.tag).GetWochentagIndex(), 6) << "day " << zeit.tag;
+        EXPECT_EQ(zeit.stunde, 24) << "day " << zeit.tag;
+    }
+
+    // Each league matchday's records are made at 18:00 of its first day, by the matchday's event of that hour (seen
+    // here after that hour's events, by 20:00); each is computed and in the table at 20:00 of its own.
+    EXPECT_GT(k.spieltage.size(), 100u);
+    ASSERT_FALSE(k.spieltagstermine.empty());
+    for (const auto& [tag, stunde] : k.spieltagstermine) EXPECT_EQ(stunde, 18) << SZeit{tag, stunde};
+    for (const auto& [schluessel, spieltag] : k.spieltage) {
+        if (spieltag.erstellt == k.erstesMal) continue; // made before the first look
+        const std::string name =
+            "league " + std::to_string(schluessel.first) + " matchday " + std::to_string(schluessel.second);
+        EXPECT_TRUE(k.spieltagstermine.contains({spieltag.erstellt.tag, 18})) << name;
+        EXPECT_EQ(spieltag.erstellt.tag, spieltag.planTag) << name;
+        EXPECT_LE(spieltag.erstellt.tag, spieltag.ersterTag) << name;
+        EXPECT_GE(spieltag.erstellt.stunde, 18) << name;
+        EXPECT_LE(spieltag.erstellt.stunde, 20) << name;
+    }
+    EXPECT_GT(k.abendspiele, 1000);
+    EXPECT_TRUE(k.verspaetet.empty()) << k.verspaetet.size() << " late, first: " << k.verspaetet.front();
+
+    // The computer clubs' market: seven passes a month from July to December, seven in January, none in spring.
+    ASSERT_FALSE(k.transferdurchgaenge.empty());
+    EXPECT_EQ(k.transferdurchgaenge, Transfertage(k.transferdurchgaenge.front(), k.transferdurchgaenge.back()));
+    EXPECT_TRUE(std::ranges::none_of(k.transferdurchgaenge, [](std::uint32_t tag) {
+        const int monat = CDatum::AusJulianisch(tag).GetMonat();
+        return monat >= 2 && monat <= 6;
+    }));
+    EXPECT_TRUE(std::ranges::any_of(k.transferdurchgaenge,
+                                    [](std::uint32_t tag) { return CDatum::AusJulianisch(tag).GetMonat() == 1; }));
+
+    // The season ends on 30 June at hour 25, which the front end hears an hour later, and the next one starts.
+    std::vector<CDatum> termine;
+    std::ranges::copy_if(k.saisonendeTermine, std::back_inserter(termine),
+                         [&](const CDatum& termin) { return termin.GetJulianisch() <= ende; });
+    ASSERT_EQ(termine.size(), 1u);
+    EXPECT_EQ(termine[0].GetJulianisch(), ende);
+    EXPECT_EQ(termine[0].GetOrdnung(), 25);
+    ASSERT_EQ(k.saisonende.size(), 1u);
+    EXPECT_EQ(k.saisonende[0], (SZeit{ende, 26}));
+    ASSERT_FALSE(k.saisonstart.empty());
+    EXPECT_GT(k.saisonstart.back().tag, ende);
+
+    // Every country with a first league has voted its player and its coach of the year.
+    int laender = 0;
+    for (std::uint32_t i = 0; i < logik.GetLandAnzahl(); ++i) {
+        const ILand* land = logik.GetLand(static_cast<std::int32_t>(i));
+        if (!land || !logik.GetLiga(land->GetErsteLigaId())) continue;
+        ++laender;
+        EXPECT_TRUE(k.gewaehlt.contains(land->GetId())) << "country " << land->GetId();
+        EXPECT_NE(logik.GetPerson(land->GetSpielerDesJahres()), nullptr) << "country " << land->GetId();
+        EXPECT_NE(logik.GetPerson(land->GetTrainerDesJahres()), nullptr) << "country " << land->GetId();
+    }
+    EXPECT_GT(laender, 0);
 }
