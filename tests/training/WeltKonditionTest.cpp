@@ -2,7 +2,7 @@
 // computer teams of his league: the assistant plans every week, also those in which the game asks the front end for
 // an autosave that this front end never makes, and the squad keeps its condition in the range the computer keeps.
 // The same season shows the calendar that drives the world: days, weeks, matchdays, transfer passes, the votes of
-// the year and the season's end.
+// the year and the season's end. At its end a stored plan goes out to a file and comes back.
 
 #include "support/Testwelt.h"
 
@@ -16,6 +16,10 @@
 #include "spielkern/ISpieler.h"
 #include "spielkern/ITabelle.h"
 #include "spielkern/ITeam.h"
+#include "spielkern/IUser.h"
+#include "spielkern/IWochentrainingsplan.h"
+#include "spielkern/SpielerTypen.h"
+#include "spielkern/befehle/UserBefehle.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +29,9 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -332,4 +339,57 @@ TEST(WeltKondition, TheCalendarOfTheSeason) {
         EXPECT_NE(logik.GetPerson(land->GetTrainerDesJahres()), nullptr) << "country " << land->GetId();
     }
     EXPECT_GT(laender, 0);
+}
+
+// One of the manager's stored plans goes out to a file and comes back through his commands, units and name.
+TEST(WeltKondition, AStoredPlanIsExportedAndImportedAgain) {
+    SWelt& w = SWelt::Get();
+    CTestwelt& welt = w.welt;
+    ASSERT_TRUE(welt.Bereit());
+    IUser& user = *welt.User();
+    IBefehlsHandler& befehle = welt.Befehle();
+    constexpr std::uint8_t kPlan = 2;
+    const auto sende = [&](UserBefehl befehl, std::vector<std::uint8_t> daten) {
+        return befehle.SendeBefehl(Adressat::User, welt.userId, static_cast<std::uint32_t>(befehl), daten.data(),
+                                   static_cast<std::uint32_t>(daten.size()));
+    };
+    const auto mitText = [](std::size_t offset, const std::string& text) {
+        std::vector<std::uint8_t> daten(offset, 0);
+        daten[0] = kPlan;
+        daten.insert(daten.end(), text.begin(), text.end());
+        daten.push_back(0);
+        return daten;
+    };
+    for (const auto& [einheit, tag, typ] :
+         {std::tuple{0, 0, TrainingsTyp::Kopfball}, std::tuple{1, 2, TrainingsTyp::Pressing},
+          std::tuple{2, 4, TrainingsTyp::Kopfball}}) {
+        const SUserPlanEinheitBefehl befehl{kPlan, static_cast<std::uint8_t>(einheit), static_cast<std::uint8_t>(tag),
+                                            0, static_cast<std::int32_t>(typ)};
+        befehle.Sende(Adressat::User, welt.userId, UserBefehl::TrainingsplanEinheit, befehl);
+    }
+    std::vector<std::uint8_t> name(4, 0);
+    name[0] = kPlan;
+    for (const char16_t c : std::u16string(u"Kopfballwoche\0", 14)) {
+        name.push_back(static_cast<std::uint8_t>(c & 0xFF));
+        name.push_back(static_cast<std::uint8_t>(c >> 8));
+    }
+    sende(UserBefehl::TrainingsplanBenennen, name);
+    IWochentrainingsplan* plan = user.GetTrainingsplan(kPlan);
+    ASSERT_NE(plan, nullptr);
+    ASSERT_EQ(plan->GetName(), u"Kopfballwoche");
+    ASSERT_EQ(plan->GetEinheit(2, 1), TrainingsTyp::Pressing);
+    std::vector<TrainingsTyp> einheiten;
+    for (int tag = 0; tag < 7; ++tag)
+        for (int einheit = 0; einheit < 3; ++einheit) einheiten.push_back(plan->GetEinheit(tag, einheit));
+
+    EXPECT_EQ(sende(UserBefehl::TrainingsplanExportieren, mitText(4, "kopfballwoche.xml")), 1);
+    sende(UserBefehl::TrainingsplanLeeren, {kPlan});
+    EXPECT_NE(plan->GetEinheit(2, 1), TrainingsTyp::Pressing);
+    EXPECT_EQ(sende(UserBefehl::TrainingsplanImportieren, mitText(1, "keine_solche_datei.xml")), 0);
+    EXPECT_EQ(sende(UserBefehl::TrainingsplanImportieren, mitText(1, "kopfballwoche.xml")), 1);
+    std::vector<TrainingsTyp> zurueck;
+    for (int tag = 0; tag < 7; ++tag)
+        for (int einheit = 0; einheit < 3; ++einheit) zurueck.push_back(plan->GetEinheit(tag, einheit));
+    EXPECT_EQ(zurueck, einheiten);
+    EXPECT_EQ(plan->GetName(), u"Kopfballwoche");
 }
