@@ -43,7 +43,7 @@ def karrieren(play, argumente):
                              m["script_events"]))
     for nummer, summe in sorted(summen.items()):
         for was, anzahl in summe.items():
-            if was in argumente.brauche:
+            if was in argumente.brauche and not (was == "newspaper_items" and nummer in argumente.ohne_zeitung):
                 pruefe(anzahl > 0, "manager %d (%s) had no %s" % (nummer, argumente.manager[nummer],
                                                                   was.replace("_", " ")))
 
@@ -59,6 +59,9 @@ def main():
     parser.add_argument("--manager", action="append", default=[])
     parser.add_argument("--need", dest="brauche", default="mails,interviews,newspaper_items,script_events",
                         help="what every manager must have had over the run")
+    parser.add_argument("--no-newspaper", dest="ohne_zeitung", type=int, action="append", default=[],
+                        help="a manager, by number, whose club the newspaper need not name: one that keeps a club "
+                             "below the third level")
     argumente = parser.parse_args()
     argumente.brauche = argumente.brauche.split(",") if argumente.brauche else []
     karrieren(argumente.play, argumente)
