@@ -2,12 +2,15 @@
 // computer teams of his league: the assistant plans every week, also those in which the game asks the front end for
 // an autosave that this front end never makes, and the squad keeps its condition in the range the computer keeps.
 // The same season shows the calendar that drives the world: days, weeks, matchdays, transfer passes, the votes of
-// the year and the season's end. At its end a stored plan goes out to a file and comes back.
+// the year and the season's end. At its end a stored plan goes out to a file and comes back, and he sits the
+// coaching exam.
 
 #include "support/Testwelt.h"
 
+#include "events/KarriereEreignisse.h"
 #include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
+#include "manager/User.h"
 #include "world/Spielplan.h"
 
 #include "spielkern/ILand.h"
@@ -18,8 +21,10 @@
 #include "spielkern/ITeam.h"
 #include "spielkern/IUser.h"
 #include "spielkern/IWochentrainingsplan.h"
+#include "spielkern/Pruefungsbogen.h"
 #include "spielkern/SpielerTypen.h"
 #include "spielkern/befehle/UserBefehle.h"
+#include "spielkern/signale/VereinsSignale.h"
 
 #include <gtest/gtest.h>
 
@@ -85,11 +90,6 @@ struct SKalender {
 struct SWelt {
     CTestwelt welt{{kDeutschland}, 3, "2", CTestwelt::Fragen::Alle};
     SKalender kalender;
-
-    static SWelt& Get() {
-        static SWelt w;
-        return w;
-    }
 
     SWelt() {
         if (!welt.bereit) return;
@@ -189,6 +189,17 @@ struct SWelt {
     }
 };
 
+/// One world for the suite, gone when the suite ends, before another program's world is built.
+class WeltKondition : public testing::Test {
+public:
+    static void SetUpTestSuite() { s_pWelt = new SWelt; }
+    static void TearDownTestSuite() {
+        delete s_pWelt;
+        s_pWelt = nullptr;
+    }
+    static inline SWelt* s_pWelt = nullptr;
+};
+
 /// The days of the computer market's passes from its first one on: seven days in a row, the next seven a month after
 /// the last from July to December, those of January, and none again before July.
 std::vector<std::uint32_t> Transfertage(std::uint32_t erster, std::uint32_t bis) {
@@ -208,8 +219,8 @@ std::vector<std::uint32_t> Transfertage(std::uint32_t erster, std::uint32_t bis)
 
 } // namespace
 
-TEST(WeltKondition, TheAssistantPlansEveryWeekAndTheSquadStaysFit) {
-    SWelt& w = SWelt::Get();
+TEST_F(WeltKondition, TheAssistantPlansEveryWeekAndTheSquadStaysFit) {
+    SWelt& w = *s_pWelt;
     CTestwelt& welt = w.welt;
     ASSERT_TRUE(welt.Bereit());
     ILogik& logik = welt.Logik();
@@ -263,8 +274,8 @@ TEST(WeltKondition, TheAssistantPlansEveryWeekAndTheSquadStaysFit) {
 }
 
 // The rest of the season and the first day of the next, with what was seen from the world's start.
-TEST(WeltKondition, TheCalendarOfTheSeason) {
-    SWelt& w = SWelt::Get();
+TEST_F(WeltKondition, TheCalendarOfTheSeason) {
+    SWelt& w = *s_pWelt;
     CTestwelt& welt = w.welt;
     ASSERT_TRUE(welt.bereit);
     ILogik& logik = welt.Logik();
@@ -342,8 +353,8 @@ TEST(WeltKondition, TheCalendarOfTheSeason) {
 }
 
 // One of the manager's stored plans goes out to a file and comes back through his commands, units and name.
-TEST(WeltKondition, AStoredPlanIsExportedAndImportedAgain) {
-    SWelt& w = SWelt::Get();
+TEST_F(WeltKondition, AStoredPlanIsExportedAndImportedAgain) {
+    SWelt& w = *s_pWelt;
     CTestwelt& welt = w.welt;
     ASSERT_TRUE(welt.Bereit());
     IUser& user = *welt.User();
@@ -392,4 +403,38 @@ TEST(WeltKondition, AStoredPlanIsExportedAndImportedAgain) {
         for (int einheit = 0; einheit < 3; ++einheit) zurueck.push_back(plan->GetEinheit(tag, einheit));
     EXPECT_EQ(zurueck, einheiten);
     EXPECT_EQ(plan->GetName(), u"Kopfballwoche");
+}
+
+// The coaching exam in the season's world: it asks five questions, and four right answers pass it, three do not.
+TEST_F(WeltKondition, TheExamAsksFiveQuestionsAndFourRightAnswersPassIt) {
+    SWelt& w = *s_pWelt;
+    CTestwelt& welt = w.welt;
+    ASSERT_TRUE(welt.Bereit());
+    CUser& user = *welt.User();
+    for (const auto& [richtige, bestanden] : {std::pair{4u, true}, std::pair{3u, false}}) {
+        int fragen = -1;
+        SPruefungsergebnis ergebnis;
+        bool beantwortet = false;
+        const auto vorher = welt.Antwort;
+        welt.Antwort = [&](Signal signal, void* daten) {
+            if (signal == Signal::Trainerpruefung) {
+                STrainerpruefungBogen bogen;
+                if (CTestwelt::Paket(daten).Pop(bogen))
+                    fragen =
+                        static_cast<int>(std::ranges::count_if(bogen.m_aFragen, [](const STrainerpruefungFrage& f) {
+                            return f.m_u8Richtig != STrainerpruefungFrage::kKeineAntwort;
+                        }));
+                welt.Befehle().Antworte(richtige);
+                return true;
+            }
+            if (signal == Signal::TrainerpruefungErgebnis) beantwortet = CTestwelt::Paket(daten).Pop(ergebnis);
+            return vorher && vorher(signal, daten);
+        };
+        user.Plane<CEreignisTrainerpruefung>(*welt.Logik().GetDatum() + 1, user.GetId());
+        ASSERT_TRUE(welt.SpieleBis([&] { return beantwortet; }, 3)) << richtige << " right";
+        welt.Antwort = vorher;
+        EXPECT_EQ(fragen, 5);
+        EXPECT_EQ(ergebnis.richtige, richtige);
+        EXPECT_EQ(ergebnis.note != SPruefungsergebnis::Note::Durchgefallen, bestanden) << richtige << " right";
+    }
 }
