@@ -93,7 +93,8 @@ bool SchenkeWeihnachtsspieler(CUser& user) {
     CSpieler* const spieler = CSpieler::ErzeugeImRegister();
     spieler->Generiere(user.GetLandObjekt(), verein, Zahl(jugend->GetKaderTyp()),
                        static_cast<MannschaftsteilTyp>(ZufallVonBis(1, 3)));
-    for (int faehigkeit = 1; faehigkeit <= 10; ++faehigkeit) spieler->SetFaehigkeit(faehigkeit, ZufallVonBis(7, 9));
+    for (int faehigkeit = Faehigkeit::kErsteFeld; faehigkeit <= Faehigkeit::kLetzteFeld; ++faehigkeit)
+        spieler->SetFaehigkeit(faehigkeit, ZufallVonBis(7, 9));
     spieler->BerechnePositionsstaerken();
     spieler->SetNachname(user.GetNachname());
     spieler->SetVorname(user.GetVorname());

@@ -143,19 +143,13 @@ std::int64_t Teilanzahl(const CTeam* team, MannschaftsteilTyp teil) {
     return Zaehle(team, [&](const CSpieler& s) { return s.GetMannschaftsteil() == teil; });
 }
 
-/// A player's leading 8-bit counters of his all-time statistic: cards, first-division and other appearances.
-std::array<std::uint8_t, 21> Zaehlerstand(const CSpieler& spieler) {
-    std::array<std::uint8_t, 21> stand{};
+/// A player's appearances of this season by kind of match; none without a statistic.
+TProKategorie<std::uint8_t> Einsaetze(const CSpieler& spieler) {
     const CStatistikSpielerEwig* statistik = spieler.GetStatistikSpielerEwig();
-    if (!statistik) return stand;
+    if (!statistik) return {};
     SSpielerSaisonwerte werte;
     statistik->GetSaisonwerte(werte);
-    std::size_t i = 0;
-    for (const auto* reihe : {&werte.Gelb.Werte, &werte.GelbRot.Werte, &werte.Rot.Werte})
-        for (const std::uint8_t wert : *reihe) stand[i++] = wert;
-    stand[i++] = werte.ErstligaEinsaetze;
-    for (const std::uint8_t wert : werte.Einsaetze.Werte) stand[i++] = wert;
-    return stand;
+    return werte.Einsaetze;
 }
 
 /// The player of a team whose value is best, the earliest on a tie.
@@ -220,7 +214,7 @@ const std::vector<SZahlenschluessel>& Zahlenschluessel() {
          [](SFrage& f) -> std::optional<std::int64_t> { return f.profis ? f.profis->GetAnzahlAmateure() : 0; }},
         {"ANZAHL_EINGESETZT",
          [](SFrage& f) -> std::optional<std::int64_t> {
-             return Zaehle(f.profis, [](const CSpieler& s) { return Zaehlerstand(s)[16] > 0; });
+             return Zaehle(f.profis, [](const CSpieler& s) { return Einsaetze(s)[EinsatzKategorie::Liga] > 0; });
          }},
         {"ANZAHL_NATIONALSPIELER",
          [](SFrage& f) -> std::optional<std::int64_t> {
@@ -282,8 +276,10 @@ const std::vector<SNamensschluessel>& Namensschluessel() {
         {"MEISTE_EINSAETZE",
          [](SFrage& f) {
              return BesterSpieler(f, f.amateure, [](const CSpieler& s) {
-                 const auto stand = Zaehlerstand(s);
-                 return stand[16] + stand[18] + stand[19];
+                 // National cup matches do not count.
+                 const TProKategorie<std::uint8_t> einsaetze = Einsaetze(s);
+                 return einsaetze[EinsatzKategorie::Liga] + einsaetze[EinsatzKategorie::InternationalerPokal] +
+                        einsaetze[EinsatzKategorie::Nationalteam];
              });
          }},
         {"BESTE_FORM", [](SFrage& f) { return BesterSpieler(f, f.profis, &CSpieler::GetForm); }},
