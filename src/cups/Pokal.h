@@ -78,9 +78,11 @@ public:
     void PlaneNaechsteRunde();
     /// Creates today's match records and, unless the caller plays them itself, hands them to the game.
     void Spieltag(bool selbstBerechnet = false);
+    /// After a matchday: tables, statistics, the evaluation of the round, ticket prices, interviews and the draw.
     void NachSpieltag();
     /// Evaluates a matchday: moves on to the next matchday, leg or round, or names the winner.
     virtual void RundeBeendet(const Spiele& spiele);
+    /// Both clubs take the result into account.
     static void VerbucheErgebnisBeiVereinen(CSpielbericht* spiel);
 
     void GetQualifikationsDaten(int& kaderTyp, int& kontinent, int& zweiterKontinent) const override;
@@ -203,8 +205,11 @@ public:
     int GetFernsehgeldAnteil(CTeam* team) const;
     /// The team's share of its country's TV money by success, or by the matchdays it can expect.
     int BerechneTVAnteil(CTeam* team, bool nachSpieltagen) const;
+    /// The team's weight in sharing the TV money: by the matchdays it can expect, or by how far it came.
     int GetTVGewicht(int teamId, bool nachSpieltagen) const;
+    /// The mail that announces the money of the round now played.
     GeldMail GetRundenMailArt() const;
+    /// Books money to the team's club, and notes it as premium or TV money of this competition.
     void BuchePraemie(GFTKategorie kategorie, CTeam* team, int betrag);
     void SendeGeldMail(CTeam* team, int betrag, GeldMail art) const;
     void SendePraemienMail(CTeam* team, int betrag, const char* schluessel, bool mitUefaCup = false) const;
@@ -213,14 +218,18 @@ public:
     // Draws and schedules.
     /// Appends random ties; an odd team is left out.
     static void LoseKoRundeAus(const Teams& teams, Paarungen& paarungen, bool unterklassigZuhause = false);
+    /// Draws `anzahl` groups of up to `groesse` teams.
     static void BildeZufallsgruppen(Teams teams, int anzahl, int groesse, Gruppen& gruppen);
     /// Appends the country's strongest 64, 32, 16 or 8 teams.
     static void WaehleStaerksteTeams(LaenderTyp land, Teams& teams);
     static bool VergleicheKaderstaerke(CTeam* a, CTeam* b);
     static bool VergleicheStadiongroesse(CStadion* a, CStadion* b);
+    /// The rounds of a knockout cup of 8, 16, 32 or 64 teams; 0 for another number.
     static int GetRundenFuerTeilnehmer(std::size_t anzahl);
+    /// The usual dates of a knockout cup of 3 to 6 rounds, from autumn to May.
     static void ErzeugeStandardTermine(int runden, Termine& termine);
     static bool IstPaarungBelegt(const Paarungen& paarungen, const SPaarung& neu);
+    /// The league's team IDs by place, from 0.
     static void LeseLigaTabelle(CLiga* liga, std::map<int, int>& rangliste);
     /// Builds the fixtures of a group stage with that many matchdays per leg.
     virtual void NaechsteRunde(int spieltage, const Gruppen& gruppen, std::vector<Paarungen>& paarungen);

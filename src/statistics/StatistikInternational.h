@@ -83,18 +83,25 @@ public:
     void SchliesseWertungsjahr();
     /// `platz` counts from 1.
     static void BerechneStartplaetze(int platz, StartplatzArt art, int* erster, int* anzahl);
+    /// The country's places in the four kinds of international club competition, together.
     int GetAnzahlStartplaetze(int landId) const;
 
+    /// Ranks all club teams by reputation and gives each its international class.
     void BerechneVereinsranking();
     /// Also gives every coach his reputation grade.
     void BerechneTrainerRanking(bool punkteAktualisieren);
 
+    /// Books a match into the club cups' figures, the clubs' season values and the coaches' records, and notes a
+    /// final.
     void SpielAuswerten(const CSpielbericht* spiel);
     /// These two ignore domestic competitions.
     void WettbewerbFortschreiben(int wettbewerbId);
     void SpieltagFortschreiben(int wettbewerbId, const std::vector<ISpielbericht*>& spiele);
+    /// Counts a title for the coach of that team.
     void BucheTrainerTitel(int teamId);
+    /// Counts a new club for the coach and keeps the list of the most travelled, longest first.
     void ZaehleTrainerStation(int trainerId);
+    /// Notes a transfer of this season or of the next.
     void AddTransfer(bool aktuelleSaison, int spielerId, int alterTeamId, int neuerTeamId, int abloese);
     /// Looks at the signing fee of the player's main contract.
     void PruefeTeuerstenTransfer(CSpieler* spieler);

@@ -67,6 +67,7 @@ public:
     CSpieler* GetSpielerAt(std::uint32_t index) const;
     /// Null when there is nobody else.
     CSpieler* GetZufaelligenSpieler(int ausgenommenId = -1) const;
+    /// Lets every player go, with the consequences of a change of team.
     void Leeren();
 
     /// The player's place in the eleven of his club or, for a national squad, his national team; -1 for none.
@@ -84,6 +85,7 @@ public:
                                            bool nachAufstellung = false) const;
     /// The field players of the eleven; never the goalkeeper.
     std::vector<int> GetAufgestellteSpielerIds(MannschaftsteilTyp teil, int ausgenommenId = -1) const;
+    /// The players of the squad with a greater strength.
     int ZaehleBessereSpieler(const CSpieler* spieler) const;
     /// He is among the best 2, 6, 6 or 4 of his team part.
     bool IstUnterDenBesten(const CSpieler* spieler) const;
@@ -95,10 +97,14 @@ public:
 
     /// A youth squad's weekly chance to improve.
     void AufwertungJugend();
+    /// Improves up to `anzahl` of the candidates, by points that the first team's league class scales.
     void AufwertungJugendlicher(const std::vector<CSpieler*>& kandidaten, int punkte, std::uint32_t anzahl,
                                 CTrainer* trainer);
+    /// Raises up to `anzahl` of the skills, drawn in a shuffled order, each with a chance of `punkte` percent. True
+    /// when any rose.
     static bool ErhoeheFaehigkeiten(CSpieler* spieler, std::vector<int> faehigkeiten, std::uint32_t anzahl,
                                     std::uint32_t punkte);
+    /// May raise a skill that his place in the squad's chosen formation asks for.
     void ErhoeheFaehigkeitNachPosition(CSpieler* spieler) const;
 
 protected:

@@ -35,12 +35,17 @@ public:
 
     /// Picks 22 players, and makes some up where the country has too few.
     void NominiereKader(NominierungTyp anlass);
+    /// Of the right age and country, not suspended, absent, injured, called up elsewhere or about to be deleted.
     bool IstNominierbar(const CSpieler* spieler) const;
+    /// His strength, and a little for each match he has played for this team.
     int BewerteKandidat(CSpieler* spieler) const;
     /// The squad leaves its clubs.
     void BerufeKaderEin();
+    /// Ends the call-ups, and the absence of every player of the country who was with this team.
     void EntlasseSpieler();
+    /// Ends the absence of the players whom the team has called up.
     void LoescheAbstellungen();
+    /// Counts a call-up for every player of the squad.
     void ZaehleEinberufungen();
     /// Releases the players; the older ones retire from the national team.
     void TurnierBeendet();
