@@ -1,11 +1,12 @@
 #include "world/Platzierung.h"
 
 #include "cups/Pokal.h"
-#include "foundation/Log.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "game/EntwicklerOptionen.h"
 #include "platform/Dateien.h"
+#include "platform/System.h"
+#include "platform/Text.h"
 #include "spielkern/ISpielbericht.h"
 #include "statistics/StatistikInternational.h"
 #include "statistics/StatistikManager.h"
