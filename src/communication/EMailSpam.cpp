@@ -464,7 +464,7 @@ void CEMailSpam::SelteneEMails(const SUmfeld& u) {
                    spiel->GetSiegerId() == u.team->GetId();
         };
         if (std::none_of(spiele.begin(), spiele.end(), frischerSieg)) return nullptr;
-        m_u8SuperhitStatus = 4;
+        m_u8SuperhitStatus = kWochenBisEchterSuperhit;
         return &u.Brief("EMAIL_SUPERHIT", u.cotrainer).Name(m_iUserId).Name(m_iUserId).Name(u.cotrainer);
     });
     Selten(m_u16SperreEchterSuperhit, kZweiJahre, [&]() -> CEMail* {

@@ -24,6 +24,8 @@ public:
 private:
     struct SUmfeld;
     static constexpr std::uint8_t kKeinSuperhit = 255;
+    /// The weeks from the superhit to the earliest real one.
+    static constexpr std::uint8_t kWochenBisEchterSuperhit = 4;
 
     template <class Archiv>
     void Felder(Archiv& a);
