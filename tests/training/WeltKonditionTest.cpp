@@ -23,6 +23,7 @@
 #include "spielkern/IWochentrainingsplan.h"
 #include "spielkern/Pruefungsbogen.h"
 #include "spielkern/SpielerTypen.h"
+#include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/signale/VereinsSignale.h"
 
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <ostream>
@@ -437,4 +439,47 @@ TEST_F(WeltKondition, TheExamAsksFiveQuestionsAndFourRightAnswersPassIt) {
         EXPECT_EQ(ergebnis.richtige, richtige);
         EXPECT_EQ(ergebnis.note != SPruefungsergebnis::Note::Durchgefallen, bestanden) << richtige << " right";
     }
+}
+
+// The front end answers the weekly request for an autosave by making it. The game that saved goes on and plans the
+// week; the saved copy of the menu call ends at once when the autosave is loaded, and plans the week as well.
+TEST_F(WeltKondition, ALoadedAutosavePlansTheWeekThatItsMenuCallLeftOpen) {
+    SWelt& w = *s_pWelt;
+    CTestwelt& welt = w.welt;
+    ASSERT_TRUE(welt.Bereit());
+    const auto vorher = welt.Antwort;
+    bool gefragt = false;
+    welt.Antwort = [&](Signal signal, void* daten) {
+        if (signal == Signal::AutosaveFaellig && !gefragt) {
+            gefragt = true;
+            welt.Befehle().SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::Autosave), nullptr,
+                                       0);
+            return true;
+        }
+        return vorher && vorher(signal, daten);
+    };
+    const int gespeichert = welt.anzahl[Signal::SpeichernFertig];
+    ASSERT_TRUE(welt.SpieleBis([&] { return welt.anzahl[Signal::SpeichernFertig] > gespeichert; }, 30));
+    welt.Antwort = vorher;
+    ITeam* team = welt.Verein()->GetProfis();
+    CDatum montag = *welt.Logik().GetDatum();
+    while (montag.GetWochentagIndex() != 0) montag += 1;
+    const auto woche = static_cast<std::uint8_t>(montag.GetKalenderwoche());
+    ASSERT_TRUE(welt.SpieleBis([&] { return team->FindTrainingsplan(woche) != nullptr; }, 1))
+        << "the game that saved plans the week";
+
+    // The newest autosave.
+    std::filesystem::path neueste;
+    for (const auto& eintrag : std::filesystem::recursive_directory_iterator(std::filesystem::current_path())) {
+        const std::string name = eintrag.path().filename().string();
+        if (name.starts_with("autosave_") &&
+            (neueste.empty() || eintrag.last_write_time() > std::filesystem::last_write_time(neueste)))
+            neueste = eintrag.path();
+    }
+    ASSERT_FALSE(neueste.empty());
+    ASSERT_EQ(welt.Lade(neueste.u16string()), 0);
+    team = welt.Verein()->GetProfis();
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team->FindTrainingsplan(woche), nullptr) << "saved before the week was planned";
+    EXPECT_TRUE(welt.SpieleBis([&] { return team->FindTrainingsplan(woche) != nullptr; }, 1));
 }
