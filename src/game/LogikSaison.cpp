@@ -167,3 +167,7 @@ void CTeam::PruefeVertragsendeKlauseln(int klausel) {
         if (user) user->AddEMail("EMAIL_VERTRAG_KUENDIGEN_SPIELER", spieler->GetId(), 0)->Spieler(spieler->GetId());
     }
 }
+
+// A computer club renews no contract at these two points of the season; the transfer rounds plan its squad.
+void CTeam::PruefeAuslaufendeVertraege() {}
+void CTeam::PruefeSpielerNachLigawechsel() {}

@@ -488,6 +488,10 @@ public:
     void PruefeVertragsenden();
     /// Releases the players whose contracts carry this end clause, if it has come due.
     void PruefeVertragsendeKlauseln(int klausel);
+    /// The squad checks at the renewal week and after a change of the promotion state; a computer club renews no
+    /// contract at these points, so they change nothing.
+    void PruefeAuslaufendeVertraege();
+    void PruefeSpielerNachLigawechsel();
 
     // League and cups
     /// From 0; 5 without a league.

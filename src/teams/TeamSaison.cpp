@@ -210,8 +210,10 @@ void CTeam::Wochenroutine(int kalenderwoche) {
     } else if (Enthaelt(kNachwuchswochen, kalenderwoche)) {
         ErgaenzeJugendspieler();
     }
-    // Beyond the player options a club renews no contract here: the transfer rounds plan its squad.
-    if (kalenderwoche == kKuendigungswoche - GetId() % 6) PruefeSpieleroptionen();
+    if (kalenderwoche == kKuendigungswoche - GetId() % 6) {
+        PruefeSpieleroptionen();
+        PruefeAuslaufendeVertraege();
+    }
     if (kalenderwoche >= kErsteAngebotswoche && kalenderwoche <= kLetzteAngebotswoche)
         BieteAuslaufendeVertraegeAn(kalenderwoche - kErsteAngebotswoche);
     if (kalenderwoche == kKuendigungswoche) {
@@ -283,6 +285,7 @@ void CTeam::MeldeFansAufAbstieg(AufAbstiegTyp status) {
     const CVerein* verein = GetVereinObjekt();
     if (GetAufAbstieg() != status) {
         Setze(m_stSaisonziel.aufAbstieg, AlsBitfeld<4>(Zahl(status)), Feld::Status);
+        if (!verein || verein->IstComputer()) PruefeSpielerNachLigawechsel();
         PruefeVertragsendeKlauseln(kBeiAbstieg);
     }
 
