@@ -229,6 +229,8 @@ public:
     /// The usual dates of a knockout cup of 3 to 6 rounds, from autumn to May.
     static void ErzeugeStandardTermine(int runden, Termine& termine);
     static bool IstPaarungBelegt(const Paarungen& paarungen, const SPaarung& neu);
+    /// The value stored under a key, or `vorgabe` when there is none.
+    static int GetMapWert(const std::map<int, int>& werte, int schluessel, int vorgabe = -1);
     /// The league's team IDs by place, from 0.
     static void LeseLigaTabelle(CLiga* liga, std::map<int, int>& rangliste);
     /// Builds the fixtures of a group stage with that many matchdays per leg.

@@ -181,7 +181,7 @@ RundenTyp CPokal::GetRundenTyp(int runde) const {
     return runde == 0 ? RundenTyp::Vorrunde : RundenTyp::Hauptrunde;
 }
 
-int CPokal::GetAnzahlSpieltage(int runde) const { return WertOder(m_mapSpieltageProRunde, runde); }
+int CPokal::GetAnzahlSpieltage(int runde) const { return GetMapWert(m_mapSpieltageProRunde, runde, 0); }
 
 bool CPokal::IstEntscheidungsspiel() const { return m_bHinUndRueckspiel ? m_bRueckspiel : !m_bGruppenphase; }
 
@@ -227,7 +227,7 @@ int CPokal::GetGruppeVonTeam(int teamId, bool nurInGruppenphase) const {
     return -1;
 }
 
-int CPokal::GetVorherigerPlatz(int teamId) const { return WertOder(m_mapVorherigerPlatz, teamId, -1); }
+int CPokal::GetVorherigerPlatz(int teamId) const { return GetMapWert(m_mapVorherigerPlatz, teamId); }
 
 CSpielbericht* CPokal::GetHinspiel(int team1, int team2) const {
     const auto suche = [&](const Paarungen& paarungen) -> const SPaarung* {

@@ -90,6 +90,11 @@ bool CPokal::IstPaarungBelegt(const Paarungen& paarungen, const SPaarung& neu) {
     });
 }
 
+int CPokal::GetMapWert(const std::map<int, int>& werte, int schluessel, int vorgabe) {
+    const auto eintrag = werte.find(schluessel);
+    return eintrag == werte.end() ? vorgabe : eintrag->second;
+}
+
 void CPokal::LeseLigaTabelle(CLiga* liga, std::map<int, int>& rangliste) {
     for (int platz = 0; platz < liga->GetAnzahlTeams(); ++platz)
         rangliste[platz] = liga->GetTeamIdAufPlatzierung(platz);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/Nachschlagen.h"
-
 #include "cups/Pokal.h"
 #include "foundation/Archiv.h"
 #include "foundation/Random.h"

@@ -77,11 +77,11 @@ int CPokal::GetRundenpraemieNachLand(int runde) const {
     return runde < m_u8AnzahlRunden ? GetRundenpraemieTabelle(GetLand(), runde) : 0;
 }
 
-int CPokal::GetRundenpraemie(int runde) const { return WertOder(m_mapRundenpraemie, runde); }
+int CPokal::GetRundenpraemie(int runde) const { return GetMapWert(m_mapRundenpraemie, runde, 0); }
 
-int CPokal::GetFernsehgeld(int teamId) const { return WertOder(m_mapFernsehgeld, teamId); }
+int CPokal::GetFernsehgeld(int teamId) const { return GetMapWert(m_mapFernsehgeld, teamId, 0); }
 
-int CPokal::GetPraemien(int teamId) const { return WertOder(m_mapPraemien, teamId); }
+int CPokal::GetPraemien(int teamId) const { return GetMapWert(m_mapPraemien, teamId, 0); }
 
 void CPokal::SetzeRundenpraemien(std::initializer_list<int> praemien) {
     m_mapRundenpraemie.clear();

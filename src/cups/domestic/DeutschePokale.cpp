@@ -243,7 +243,7 @@ void CDeutschlandLigaPokal::Starten() {
     // Clubs that already play qualifying rounds in July are passed over.
     const int pokalsieger = pokal->GetTitelverteidiger();
     Teams teams;
-    for (CTeam* team : AusRangliste(m_mapTabelle, WertOder(m_mapTabelle, 0, -1) == pokalsieger ? 2 : 1)) {
+    for (CTeam* team : AusRangliste(m_mapTabelle, GetMapWert(m_mapTabelle, 0) == pokalsieger ? 2 : 1)) {
         using enum PlatzierungsArt;
         const bool hatZeit = IstEinsVon(QualifikationVon(team), Keine, ChampionsLeague, ChampionsLeagueQualifikation,
                                         UefaCup, ChampionsLeagueQuali3, ChampionsLeagueDirekt, UefaCupDirekt);
@@ -262,7 +262,7 @@ void CDeutschlandLigaPokal::HoleGesetzteTeams(Teams& teams) const {
     CPokal* pokal = nullptr;
     if (!HoleLigaUndPokal(liga, pokal)) return;
     const int pokalsieger = pokal->GetTitelverteidiger();
-    NimmAuf(teams, GetTeam(WertOder(m_mapTabelle, WertOder(m_mapTabelle, 0, -1) == pokalsieger ? 1 : 0, -1)));
+    NimmAuf(teams, GetTeam(GetMapWert(m_mapTabelle, GetMapWert(m_mapTabelle, 0) == pokalsieger ? 1 : 0)));
     NimmAuf(teams, GetTeam(pokalsieger));
 }
 
