@@ -92,7 +92,8 @@ bool SchenkeWeihnachtsspieler(CUser& user) {
     if (user.m_u8FlagB != 0 || !jugend) return false;
     CSpieler* const spieler = CSpieler::ErzeugeImRegister();
     spieler->Generiere(user.GetLandObjekt(), verein, Zahl(jugend->GetKaderTyp()),
-                       static_cast<MannschaftsteilTyp>(ZufallVonBis(1, 3)));
+                       static_cast<MannschaftsteilTyp>(
+                           ZufallVonBis(Zahl(MannschaftsteilTyp::Abwehr), Zahl(MannschaftsteilTyp::Sturm))));
     for (int faehigkeit = Faehigkeit::kErsteFeld; faehigkeit <= Faehigkeit::kLetzteFeld; ++faehigkeit)
         spieler->SetFaehigkeit(faehigkeit, ZufallVonBis(7, 9));
     spieler->BerechnePositionsstaerken();
