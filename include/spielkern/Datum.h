@@ -61,10 +61,13 @@ public:
                                                     : m_u8Ordnung <=> b.m_u8Ordnung;
     }
 
+    /// Whether the date's year is a leap year.
     bool IsSchaltjahr() const;
+    /// The length of the date's month.
     int TageImMonat() const;
     /// 1 for 1 January.
     int GetTagImJahr() const;
+    /// The weekday (Wochentag_e) of the first of the date's month.
     int WochentagDesMonatsersten() const;
     /// The week of the month, with weeks that start on Sunday.
     int WocheImMonat() const;
@@ -91,6 +94,7 @@ public:
     CDatum operator++(int);
     CDatum operator--(int);
     CDatum& AddWochen(int wochen) { return *this += 7 * wochen; }
+    /// These two keep the day of the month where the new month has it, else take its last day.
     CDatum& AddMonate(int monate);
     CDatum& AddJahre(int jahre);
     /// Moves back to the Monday of the week.
@@ -108,6 +112,7 @@ public:
     void SetErsteKalenderwoche();
     /// The week; the year to which it belongs goes to `jahr`.
     int GetKalenderwoche(int* jahr = nullptr) const;
+    /// That day (0 Monday to 6 Sunday) of that week of that year.
     void SetKalenderwocheImJahr(int jahr, int woche, int wochentagIndex);
     /// That day of that week in the reference's year, or in the next year when it would not lie after the reference.
     void SetKalenderwoche(int woche, int wochentagIndex, const CDatum& referenz);
