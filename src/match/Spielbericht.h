@@ -83,16 +83,16 @@ public:
     int GetId() const override { return m_iId; }
     int GetDatum() const override { return m_lDatum; }
     bool IsUnentschiedenMoeglich() const override { return HatFlag(Flag::UnentschiedenMoeglich); }
-    bool GetMerker6() const override { return HatFlag(Flag::MitInterview); }
+    bool GetMerker6() const override { return HatFlag(Flag::Merker6); }
     bool IsLiveBerechnung() const override { return HatFlag(Flag::LiveBerechnung); }
     int GetNote(int spielerId, int minute = -1) const override;
     void GetNoten(std::map<int, std::uint16_t>& noten) const override;
     bool IsElfmeterschiessen() const override { return HatFlag(Flag::Elfmeterschiessen); }
     bool IsVorzeitigEntschieden() const override { return HatFlag(Flag::VorzeitigEntschieden); }
-    bool IsModus3Ende() const override { return HatFlag(Flag::SilverGoal); }
+    bool IsModus3Ende() const override { return HatFlag(Flag::Modus3Ende); }
     bool IsVerlaengerung() const override { return HatFlag(Flag::Verlaengerung); }
     bool IsElfmeterschiessen2() const override { return IsElfmeterschiessen(); }
-    bool GetMerker3() const override { return HatFlag(Flag::MehrRasenabnutzung); }
+    bool GetMerker3() const override { return HatFlag(Flag::Merker3); }
     bool GetMerker4() const override { return HatFlag(Flag::Merker4); }
     Entscheidungsmodus GetEntscheidungsmodus() const override { return m_u8Entscheidungsmodus; }
     int GetTeam1Id() const override { return m_iTeam1Id; }
@@ -268,17 +268,17 @@ public:
     void SetUnentschiedenMoeglich(bool an) { SetFlag(Flag::UnentschiedenMoeglich, an); }
     void SetLiveBerechnung(bool an) { SetFlag(Flag::LiveBerechnung, an); }
     void SetVorzeitigEntschieden(bool an) { SetFlag(Flag::VorzeitigEntschieden, an); }
-    void SetModus3Ende(bool an) { SetFlag(Flag::SilverGoal, an); }
+    void SetModus3Ende(bool an) { SetFlag(Flag::Modus3Ende, an); }
     void SetElfmeterschiessen(bool an) { SetFlag(Flag::Elfmeterschiessen, an); }
     void SetVerlaengerung(bool an) { SetFlag(Flag::Verlaengerung, an); }
-    void SetMerker3(bool an) { SetFlag(Flag::MehrRasenabnutzung, an); }
+    void SetMerker3(bool an) { SetFlag(Flag::Merker3, an); }
     void SetMerker4(bool an) { SetFlag(Flag::Merker4, an); }
-    void SetMerker6(bool an) { SetFlag(Flag::MitInterview, an); }
+    void SetMerker6(bool an) { SetFlag(Flag::Merker6, an); }
     /// The home side's manager (11) or the away side's (12) was sent to the stands.
-    void SetMerker11() { SetFlag(Flag::HeimtrainerAufTribuene, true); }
-    void SetMerker12() { SetFlag(Flag::GasttrainerAufTribuene, true); }
-    bool GetMerker11() const { return HatFlag(Flag::HeimtrainerAufTribuene); }
-    bool GetMerker12() const { return HatFlag(Flag::GasttrainerAufTribuene); }
+    void SetMerker11() { SetFlag(Flag::Merker11, true); }
+    void SetMerker12() { SetFlag(Flag::Merker12, true); }
+    bool GetMerker11() const { return HatFlag(Flag::Merker11); }
+    bool GetMerker12() const { return HatFlag(Flag::Merker12); }
 
     // The course of the match
     void SetStimmung(int stimmung) { Setze(m_stWerte.m_u8Stimmung, stimmung, Feld::Stimmung); }
@@ -420,16 +420,16 @@ private:
         GewertetFuerTeam2,
         GewertetFuerTeam1,
         ErgebnisFest,
-        MehrRasenabnutzung,
+        Merker3, ///< Read for the pitch wear after a home match.
         Merker4,
         UnentschiedenMoeglich,
-        MitInterview,
+        Merker6,
         VorzeitigEntschieden,
-        SilverGoal,
+        Modus3Ende, ///< Extra time has ended under the silver-goal decision mode.
         Elfmeterschiessen,
         Verlaengerung,
-        HeimtrainerAufTribuene,
-        GasttrainerAufTribuene,
+        Merker11, ///< The home side's manager was sent to the stands.
+        Merker12, ///< The away side's manager was sent to the stands.
         LiveBerechnung,
     };
 
