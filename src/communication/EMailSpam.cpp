@@ -84,7 +84,7 @@ void CEMailSpam::SetUser(CUser* user) {
 
 void CEMailSpam::ResetSaison() {
     m_u8SeltenGesendet = m_u8Reserviert = 0;
-    m_bFreundinGesendet = m_bZieleAngemahnt = m_bAufsteigerGesendet = m_bZweiterFanberichtGesendet = false;
+    m_bFreundinGesendet = m_bZieleAngemahnt = m_bAufsteigerGesendet = m_bFanbetreuer2Gesendet = false;
     m_iFanbetreuerVariante = -1;
     if (m_pUser) m_pUser->MarkChanged();
 }
@@ -97,7 +97,7 @@ void CEMailSpam::Felder(Archiv& a) {
     a(m_u16SperreFeierNachtrag, m_u16SperreFeier, m_u16SperreLicht, m_u16SperreSuperhit, m_u16SperreEchterSuperhit,
       m_u16SperreFeuerwehrmann);
     a(m_u8SuperhitStatus, m_u8Reserviert, m_bCotrainerMail, m_bFreundinGesendet, m_bZieleAngemahnt,
-      m_bAufsteigerGesendet, m_bZweiterFanberichtGesendet, m_iFanbetreuerVariante);
+      m_bAufsteigerGesendet, m_bFanbetreuer2Gesendet, m_iFanbetreuerVariante);
 }
 
 void CEMailSpam::Save(CSpielstand* spielstand) {
@@ -363,8 +363,7 @@ void CEMailSpam::SpielerFreutSich(const SUmfeld& u) {
 void CEMailSpam::Fanbetreuer(const SUmfeld& u) {
     const int betreuer = u.verein->GetAngestellterId(AufgabenTyp::Fanbeauftragter);
     const int halbzeit = u.liga->GetAnzahlSpieltage(false) / 2;
-    if (betreuer == -1 || !u.verein->GetFans() || m_bZweiterFanberichtGesendet || halbzeit % 2 != 0 ||
-        Wurf(1, 100) > 50)
+    if (betreuer == -1 || !u.verein->GetFans() || m_bFanbetreuer2Gesendet || halbzeit % 2 != 0 || Wurf(1, 100) > 50)
         return;
     SNaechstesSpiel spiel;
     u.team->GetNaechstesSpiel(spiel, true);
@@ -377,7 +376,7 @@ void CEMailSpam::Fanbetreuer(const SUmfeld& u) {
         if (!passt || Wurf(1, 100) > (variante == 1 ? 80 : 5) || variante == m_iFanbetreuerVariante) continue;
         u.Brief(Variante("EMAIL_FANBETREUER_", variante), betreuer).Name(betreuer).Verein(u.verein->GetId());
         if (zweiterBericht)
-            m_bZweiterFanberichtGesendet = true;
+            m_bFanbetreuer2Gesendet = true;
         else
             m_iFanbetreuerVariante = variante;
         return;

@@ -67,6 +67,7 @@ private:
     bool m_bFreundinGesendet = false;
     bool m_bZieleAngemahnt = false;
     bool m_bAufsteigerGesendet = false;
-    bool m_bZweiterFanberichtGesendet = false;
+    /// The fans' officer's second mail of this season has been sent.
+    bool m_bFanbetreuer2Gesendet = false;
     std::int32_t m_iFanbetreuerVariante = -1;
 };
