@@ -242,7 +242,7 @@ void Felder(Archiv& a, STermin& termin) {
 template <class Archiv>
 void CTermine::Felder(Archiv& a) {
     a.Tag(SpielstandTag::Termine);
-    a(m_iUserId, m_iId, m_Termine);
+    a(m_iUserId, m_iZweiteId, m_Termine);
 }
 
 void CTermine::Save(CSpielstand* spielstand) {

@@ -18,7 +18,7 @@ public:
     explicit CTermine(std::int32_t userId = -1) : m_iUserId(userId) {}
     explicit CTermine(CSpielstand* spielstand) { Load(spielstand); }
 
-    std::int32_t GetId() const override { return m_iId; }
+    std::int32_t GetId() const override { return m_iZweiteId; }
     std::int32_t GetUserId() const override { return m_iUserId; }
     const STermin* FindTermin(const CDatum& datum, std::int32_t teil) const override;
     bool IstFrei(const CDatum& datum, std::int32_t teil, std::int32_t anzahl) const override;
@@ -34,7 +34,7 @@ public:
     bool EntferneTermin(const STerminPosition& position) override;
     void NaechsterFreierTermin(STerminPosition& position) const override;
 
-    void SetId(std::int32_t id) { m_iId = id; }
+    void SetId(std::int32_t id) { m_iZweiteId = id; }
     void SetUserId(std::int32_t userId) { Setze(m_iUserId, userId); }
 
     const STermin* FindTermin(const STerminPosition& position) const {
@@ -54,7 +54,7 @@ public:
 
     void Save(CSpielstand* spielstand);
     void Load(CSpielstand* spielstand);
-    SKennung GetSyncKennung() const override { return {SyncKlasse::Termine, m_iId}; }
+    SKennung GetSyncKennung() const override { return {SyncKlasse::Termine, m_iZweiteId}; }
 
     static std::uint32_t Schluessel(const STerminPosition& position);
 
@@ -66,7 +66,8 @@ private:
     CEreignisVerwaltung* GetEreignisse() const;
 
     std::int32_t m_iUserId = -1;
-    std::int32_t m_iId = -1;
+    /// The calendar's own ID.
+    std::int32_t m_iZweiteId = -1;
     std::map<std::uint32_t, STermin> m_Termine;
 };
 
