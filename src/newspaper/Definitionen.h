@@ -2,6 +2,7 @@
 
 #include "newspaper/Meldung.h"
 #include "newspaper/MeldungCreator.h"
+#include "spielkern/ITransfermarkt.h"
 #include "spielkern/LaenderTyp.h"
 
 class CSpieler;
@@ -72,6 +73,18 @@ struct SZeitungData {
     std::vector<CVerein*> m_AusgabeIds2;
     std::vector<CLiga*> m_AusgabeIds3;
     std::vector<CTeam*> m_AusgabeIds4;
+    /// The country of each player's club in m_AusgabeIds1, at the same place; null for a player without a club.
+    std::vector<const CLand*> m_AusgabeLaender1;
+    /// A player with transfer requests, the team he plays in, and his club's country and league.
+    struct SAnfrageThema {
+        CSpieler* Spieler;
+        CTeam* Team;
+        CLand* Land;
+        CLiga* Liga;
+        std::vector<STransferanfrage> Anfragen;
+    };
+    /// Every player with transfer requests who plays in a team, in the order of the transfer logic's list.
+    std::vector<SAnfrageThema> m_Anfragen;
     std::map<LaenderTyp, CLand*> m_AusgabeMap;
     std::map<std::string, Paare> m_Defaults;
     std::uint32_t m_iDateiCrc = 0xFFFFFFFF;

@@ -146,11 +146,16 @@ std::vector<CSpieler*> SammleSpieler(JaNein userVerein, const Laender& scope,
     std::vector<CSpieler*> kandidaten;
     if (userVerein != JaNein::Nein) std::copy_if(eigene.begin(), eigene.end(), std::back_inserter(kandidaten), passt);
     if (!kandidaten.empty() || userVerein == JaNein::Ja) return kandidaten;
-    // Asked of every player of the countries.
-    for (CSpieler* spieler : ZeitungsDaten().m_AusgabeIds1)
-        if (VereinInScope(spieler->GetVereinObjekt(), scope) &&
-            !std::binary_search(eigene.begin(), eigene.end(), spieler, nachId) && passt(spieler))
+    // Asked of every player of the countries; his own are known by address, without reading the player.
+    std::vector<const CSpieler*> ausgenommen(eigene.begin(), eigene.end());
+    std::sort(ausgenommen.begin(), ausgenommen.end(), std::less<>());
+    const SZeitungData& daten = ZeitungsDaten();
+    for (std::size_t i = 0; i < daten.m_AusgabeIds1.size(); ++i) {
+        CSpieler* const spieler = daten.m_AusgabeIds1[i];
+        if (LandInScope(daten.m_AusgabeLaender1[i], scope) &&
+            !std::binary_search(ausgenommen.begin(), ausgenommen.end(), spieler, std::less<>()) && passt(spieler))
             kandidaten.push_back(spieler);
+    }
     return kandidaten;
 }
 

@@ -1,5 +1,6 @@
 #include "newspaper/ZeitungVelka.h"
 
+#include "contracts/TransferLogik.h"
 #include "foundation/Archiv.h"
 #include "game/Signal.h"
 #include "newspaper/Themen.h"
@@ -215,6 +216,16 @@ void CZeitungVelka::SammleThemen() {
     EntferneWiederholungen(d.m_AusgabeIds1);
     EntferneWiederholungen(d.m_AusgabeIds2);
     EntferneWiederholungen(d.m_AusgabeIds3);
+    // Whom the items may name does not change while the issue is written: each player's club and each transfer
+    // request's team are looked up here once, not again for every definition that asks.
+    d.m_AusgabeLaender1.clear();
+    for (const CSpieler* spieler : d.m_AusgabeIds1) d.m_AusgabeLaender1.push_back(LandVon(spieler->GetVereinObjekt()));
+    d.m_Anfragen.clear();
+    for (const auto& [spielerId, anfragen] : CTransferLogik::Instance()->GetAnfragen()) {
+        CSpieler* const spieler = Finde<CSpieler>(spielerId);
+        CTeam* const team = spieler ? spieler->GetTeamObjekt() : nullptr;
+        if (team) d.m_Anfragen.push_back({spieler, team, LandVon(VereinVon(team)), LigaVon(team), anfragen});
+    }
 
     for (auto& [name, gruppe] : d.m_Gruppen) {
         gruppe.m_iAnzahlDieseAusgabe = 0;

@@ -52,14 +52,11 @@ class CMeldungCreatorTransfer final : public CMeldungCreator {
     bool SelectSubject(SMeldungData& daten) override {
         const Laender scope = CBedingungen(daten).Land("egal");
         std::vector<std::pair<CSpieler*, STransferanfrage>> kandidaten;
-        for (const auto& [spielerId, anfragen] : CTransferLogik::Instance()->GetAnfragen()) {
-            CSpieler* const spieler = Finde<CSpieler>(spielerId);
-            const CTeam* team = spieler ? spieler->GetTeamObjekt() : nullptr;
-            const STransferanfrage* anfrage = team ? WaehleAnfrage(anfragen) : nullptr;
-            if (!anfrage || !PruefeAnfrage(spieler, *anfrage)) continue;
-            const CLand* land = LandVon(VereinVon(team));
-            if ((!land || LandInScope(land, scope)) && LigaStufeZwischen(m_Liga, LigaVon(team)))
-                kandidaten.emplace_back(spieler, *anfrage);
+        for (const SZeitungData::SAnfrageThema& thema : ZeitungsDaten().m_Anfragen) {
+            const STransferanfrage* anfrage = WaehleAnfrage(thema.Anfragen);
+            if (!anfrage || !PruefeAnfrage(thema.Spieler, *anfrage)) continue;
+            if ((!thema.Land || LandInScope(thema.Land, scope)) && LigaStufeZwischen(m_Liga, thema.Liga))
+                kandidaten.emplace_back(thema.Spieler, *anfrage);
         }
         std::tie(m_pSpieler, m_Anfrage) = Lose(kandidaten);
         return m_pSpieler && m_pSpieler->GetVerein() && VereinVon(GetTeam(m_Anfrage.m_iTeamId));
