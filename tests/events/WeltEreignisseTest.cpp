@@ -11,6 +11,7 @@
 #include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
 #include "events/Ereignisse.h"
+#include "events/KarriereEreignisse.h"
 #include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
 #include "game/Signal.h"
@@ -37,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -53,8 +55,15 @@ struct SBeobachtet {
     std::int32_t praesident = -1;
     // The club's board trust when the result arrived.
     int vertrauenBeimErgebnis = -1;
-    // Job offers by the offering team, and the contracts offered to him.
-    std::vector<std::int32_t> angebote;
+    // Job offers to any manager of the world.
+    struct SAngebot {
+        std::int32_t userId = -1;
+        std::int32_t teamId = -1;
+        // The same club's later offers that wait in the manager's queue when he turns it down: serial and day.
+        std::vector<std::pair<std::int32_t, std::uint32_t>> spaeter;
+    };
+    std::vector<SAngebot> angebote;
+    // The contracts offered to him.
     std::vector<std::int32_t> vertraege;
     // Verdicts by player: the first length announced, and whether he appealed.
     std::map<std::int32_t, std::pair<int, bool>> urteile;
@@ -84,10 +93,18 @@ CTestwelt& Welt() {
             return true;
         case Signal::Vereinsangebot: {
             CZornaSignalPacket paket = welt.empfangen.back().Paket();
-            std::int32_t teamId = -1;
-            if (!paket.Pop(teamId)) return false;
-            // He turns every club down.
-            b.angebote.push_back(teamId);
+            SBeobachtet::SAngebot angebot;
+            if (paket.m_aiEmpfaenger.size() != 1 || !paket.Pop(angebot.teamId)) return false;
+            angebot.userId = paket.m_aiEmpfaenger[0];
+            if (CUser* user = GetUser(angebot.userId)) {
+                const std::uint32_t heute = welt.logik->GetDatum()->GetJulianisch();
+                for (const CEreignis* e : user->m_Ereignisse.GetEreignisseVonTyp(EreignisTyp::Vereinsangebot))
+                    if (static_cast<const CEreignisVereinsangebot*>(e)->GetTeamId() == angebot.teamId &&
+                        e->GetDatum().GetJulianisch() > heute)
+                        angebot.spaeter.emplace_back(e->GetSerial(), e->GetDatum().GetJulianisch());
+            }
+            // Every manager turns every club down.
+            b.angebote.push_back(angebot);
             befehle.Antworte(std::uint8_t{0});
             return true;
         }
@@ -233,17 +250,6 @@ TEST(EreignisseEinerWelt, TheGeneralMeetingVotesOnTheManagersRecommendationAndMo
     const CAngestellte* praesident = welt.Verein()->FindAngestellter(AufgabenTyp::Praesident);
     ASSERT_NE(praesident, nullptr);
     EXPECT_EQ(praesident->GetId(), e.ausgang >= 7 ? g_Beobachtet.oppositionschef : g_Beobachtet.praesident);
-}
-
-TEST(EreignisseEinerWelt, AClubThatHeTurnedDownOffersNoMore) {
-    CTestwelt& welt = Welt();
-    if (g_Beobachtet.angebote.empty()) GTEST_SKIP() << "no club offered him a job";
-    for (const std::int32_t teamId : g_Beobachtet.angebote) {
-        EXPECT_EQ(std::ranges::count(g_Beobachtet.angebote, teamId), 1) << "team " << teamId << " asked again";
-        if (const CUser* user = welt.User(); user && user->GetVereinId() == welt.vereinId) {
-            EXPECT_TRUE(user->IstAngebotAusgeschlossen(teamId));
-        }
-    }
 }
 
 TEST(EreignisseEinerWelt, AnAppealOrAnAcceptedVerdictDecidesTheBan) {
@@ -1025,4 +1031,40 @@ TEST(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWit
         std::printf(" %u", Zahl(f.typ));
     }
     std::printf("\n");
+}
+
+// Other clubs look at a manager whose contract ends with the season or carries the president's special clause: the
+// managers who took lower-division clubs last season are in that last season now. Each of them turns every offer
+// down; a club that he turned down asks him no more this season, and its later offers in his queue end on their days.
+TEST(EreignisseEinerWelt, AClubThatAManagerTurnedDownOffersHimNoMore) {
+    CTestwelt& welt = Welt();
+    const std::size_t vorher = g_Beobachtet.angebote.size();
+    const int jahr = SaisonendJahr(welt);
+    welt.Bis(CDatum(jahr, 1, 31).GetJulianisch());
+    const std::uint32_t heute = welt.logik->GetDatum()->GetJulianisch();
+    const std::vector<SBeobachtet::SAngebot> angebote(
+        g_Beobachtet.angebote.begin() + static_cast<std::ptrdiff_t>(vorher), g_Beobachtet.angebote.end());
+    ASSERT_FALSE(angebote.empty()) << "no club offered a manager a job from September to January";
+    std::set<std::int32_t> manager;
+    int spaeterAbgelaufen = 0;
+    for (const SBeobachtet::SAngebot& a : angebote) {
+        SCOPED_TRACE(testing::Message() << "manager " << a.userId << ", team " << a.teamId);
+        manager.insert(a.userId);
+        EXPECT_EQ(
+            std::ranges::count_if(
+                angebote, [&](const SBeobachtet::SAngebot& b) { return b.userId == a.userId && b.teamId == a.teamId; }),
+            1)
+            << "asked again";
+        const CUser* user = GetUser(a.userId);
+        ASSERT_NE(user, nullptr);
+        EXPECT_TRUE(user->IstAngebotAusgeschlossen(a.teamId));
+        for (const auto& [serial, tag] : a.spaeter) {
+            if (tag >= heute) continue;
+            ++spaeterAbgelaufen;
+            EXPECT_EQ(user->FindeEigenesEreignis(serial), nullptr) << "a later offer did not end on its day";
+        }
+    }
+    EXPECT_GT(spaeterAbgelaufen, 0) << "no club that was turned down had another offer due";
+    std::printf("%zu offers to %zu managers, %d later offers of clubs turned down that ended unasked\n",
+                angebote.size(), manager.size(), spaeterAbgelaufen);
 }
