@@ -152,31 +152,41 @@ public:
     void SetId(std::int32_t id) { m_iId = id; }
     /// Also sets the usual fines and ticket prices of the club's league.
     void SetVereinId(std::int32_t vereinId);
+    /// The user's club, or null.
     CVerein* GetVerein() const;
+    /// The club's books as the user keeps them.
     CVereinskapital& GetFinanzen() { return m_Finanzen; }
     /// The user's standard tactic; neither saved nor sent.
     CTaktik* GetTaktik() const { return m_pTaktik.get(); }
     void SetFinanztag(std::int32_t tag) { Setze(m_iFinanztag, tag); }
     void SetImagewert(std::int32_t image) { Setze(m_iImagewert, image); }
+    /// A text the user has written (a name, a slogan), kept under its key.
     void SetText(std::int32_t schluessel, const std::u16string& text);
     void RemoveText(std::int32_t schluessel);
     bool HatSaisonstand(Saisonstand stand) const { return (m_u16Saisonstand & Zahl(stand)) != 0; }
+    /// Sets or clears one flag of the season's standing.
     void SetSaisonstand(Saisonstand stand, bool wert);
     /// How many club events of a kind (0 to 24) have been held this season.
     std::uint8_t GetVeranstaltungszaehler(std::int32_t art) const;
+    /// Counts one more event of that kind, up to 255.
     void ZaehleVeranstaltung(std::int32_t art);
     /// A flag that the stadium grounds read and no rule sets.
     bool GetGelaendeFlag() const { return m_u8GelaendeFlag != 0; }
 
     // Youth camps and fines
+    /// Buys a youth camp of that kind at its price.
     void KaufeJugendcamp(std::int32_t art);
+    /// Sells the first camp of that kind for half its price; nothing without one.
     void VerkaufeJugendcamp(std::int32_t art);
+    /// The club's fines back to the list of usual offences, none of them set, and their costs for the league.
     void SetzeStandardOptionen();
     void AddOption(const SOptionseintrag& option);
 
     // Tickets
     /// `kategorie` is a position in KARTENKATEGORIEN.
     std::uint16_t GetKartenpreis(std::int32_t kategorie, std::int32_t tag) const;
+    /// Opens the ticket account of a home match; a league match of the main table counts the season tickets.
+    /// Nothing without a stadium.
     void AddSpieltagseintrag(const SSpielTermin& spiel);
     /// Refunds the tickets of a match that is called off; false when none were on sale.
     bool StorniereSpieltagseintrag(std::uint32_t tag, SpielTyp art, std::int32_t gegnerId);
@@ -187,21 +197,28 @@ public:
     void SetFanbetreuung(std::int32_t einheiten) { Setze(m_iFanbetreuung, einheiten); }
     void AddFanbetreuungSumme(std::int32_t betrag) { Setze(m_iFanbetreuungSumme, m_iFanbetreuungSumme + betrag); }
     void SetAuswaertsfans(std::int32_t anzahl) { Setze(m_iAuswaertsfans, anzahl); }
+    /// Enters a match of the marketing tour in its first free slot; a full tour keeps what it has.
     void AddTourergebnis(std::int32_t spielId);
 
     // Line-up, man-marking and training
+    /// The players the line-up assistant must leave out, or must pick first; a player is entered once.
     void AddAufstellungsausschluss(std::int32_t spielerId);
     void AddAufstellungsvorzug(std::int32_t spielerId);
     void RemoveAufstellungsausschluss(std::int32_t spielerId);
     void RemoveAufstellungsvorzug(std::int32_t spielerId);
     /// The man-markers, each with the player he marks.
     const std::vector<std::pair<std::int32_t, std::int32_t>>& GetPaare() const { return m_vPaare; }
+    /// Man-marking pairs: a marker and the opponent he marks.
     void AddPaar(std::int32_t bewacherId, std::int32_t gegenspielerId);
     void RemovePaar(std::int32_t bewacherId, std::int32_t gegenspielerId);
     void LoeschePaare();
+    /// The week's plan of a training group; a group outside the groups is ignored.
     void SetTrainingsplan(std::int32_t gruppe, const CWochentrainingsplan& plan);
+    /// Puts a player into a group (once); a group outside the groups is ignored.
     void AddZuTrainingsgruppe(std::int32_t gruppe, std::int32_t spielerId);
+    /// Takes a player out of every group.
     void RemoveAusTrainingsgruppen(std::int32_t spielerId);
+    /// Empties every group; always true.
     bool ClearTrainingsgruppen();
 
     // The club's own players
@@ -214,30 +231,44 @@ public:
     void AendereAmateureImProfiteam(std::int32_t aenderung) {
         Setze(m_u8AmateureImProfiteam, std::clamp(m_u8AmateureImProfiteam + aenderung, 0, 255));
     }
+    /// Gives a player a motivation bonus and puts him in the standard training group; not once the first team and
+    /// the bonus players reach 30.
     void AddBonusspieler(std::int32_t spielerId);
+    /// Ends a player's bonus; his lift in motivation is taken back at the next application.
     void RemoveBonusspieler(std::int32_t spielerId);
+    /// Ends the bonus of the bonus player of the lowest current strength.
     void RemoveSchwaechstenBonusspieler();
+    /// New bonus players gain 10 motivation once; those whose bonus ended lose it again.
     void WendeMotivationsbonusAn();
+    /// Records a contract the player signed with the club; the list stays sorted.
     void AddVertragshistorie(std::int32_t spielerId, std::int32_t vertragId);
     /// The day of this season's last contract talk with the player; 0 when there was none.
     std::int32_t GetLetzteVerhandlung(std::int32_t spielerId) const;
+    /// Records a contract talk with the player today.
     void SetLetzteVerhandlung(std::int32_t spielerId);
     /// Other clubs' requests for a protected player are turned away until the season ends.
     bool IstAnfrageGesperrt(std::int32_t spielerId) const { return Enthaelt(m_viGeschuetzteSpieler, spielerId); }
+    /// Protects the player from other clubs' requests for the rest of the season.
     void SperreAnfragen(std::int32_t spielerId);
 
     // Scouting
+    /// How well the user knows the player (an `NKenntnis` level): what scouting stored, raised for a player of 14 or
+    /// more, for one at home, and for one in view (a top division at home, the user's own league, a club he owns).
     std::uint8_t GetKenntnisstufe(CSpieler* spieler) const;
     /// The level that scouting has stored; 0 when there is none.
     std::uint8_t GetGespeicherteKenntnisstufe(std::int32_t spielerId) const;
     void SetKenntnisstufe(std::int32_t spielerId, std::uint8_t stufe);
+    /// The players the user's scouts have looked at.
     void AddGescoutetenSpieler(std::int32_t spielerId);
     void RemoveGescoutetenSpieler(std::int32_t spielerId);
+    /// Drops the scouted players who no longer exist, and gives the rest.
     const std::vector<std::int32_t>& BereinigeGescouteteSpieler();
     void LeereGescouteteSpieler();
+    /// A scout's latest report, replacing the one before.
     void SetScoutbericht(std::int32_t scoutId, const SScoutbericht& bericht);
     /// Dated today.
     void SetScoutauftrag(std::int32_t spielerId, Transferbereitschaft status);
+    /// The doctor's findings from the trials; not saved.
     void AddProbetrainingsbericht(const SProbetrainingsbericht& bericht);
     const std::vector<SProbetrainingsbericht>& GetProbetrainingsberichte() const { return m_vProbetrainingsberichte; }
 
@@ -245,7 +276,11 @@ public:
     const std::vector<std::int32_t>& GetEinstellungen() const { return m_viEinstellungen; }
     const std::vector<std::int32_t>& GetEntlassungen() const { return m_viEntlassungen; }
 
+    /// Counts a league or cup result of the user's own first team into his career: wins, draws, defeats, goals,
+    /// his highest win and defeat.
     void ZaehleSpielergebnis(CSpielbericht* spiel);
+    /// Clears what lasts a season: event counts, standing, ticket accounts, fan care spent, the marketing tour,
+    /// contract talks, scouting orders and protected players.
     void Saisonende();
 
 private:

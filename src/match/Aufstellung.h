@@ -28,9 +28,12 @@ public:
     void Unpack(CSpielstand* spielstand) override;
     void Pack(CSpielstand* spielstand, bool zuruecksetzen) override;
 
+    /// The team marked as changed when the line-up changes.
     void SetTeamId(int teamId) { m_iTeamId = teamId; }
+    /// The formation the eleven stand in.
     CSystem& System() { return m_System; }
     const CSystem& System() const { return m_System; }
+    /// The player IDs of the eleven and of the bench by place, -1 for an empty place.
     const std::array<int, kElf>& Startelf() const { return m_aiStartelf; }
     const std::array<int, kBankplaetze>& Bank() const { return m_aiBank; }
     /// The players of the eleven and of the bench, in the order of their places.
@@ -40,10 +43,15 @@ public:
     CPosition* GetPositionVonSpieler(int spielerId);
     const CPosition* GetPositionVonSpieler(int spielerId) const;
 
+    /// Puts a player (or -1) on a place of the eleven; a place outside 0 to 10 is ignored.
     void SetSpieler(int platz, int spielerId);
+    /// Empties the place of that player in the eleven, if he has one.
     void RemoveSpieler(int spielerId);
+    /// Puts a player (or -1) on a bench place; a place outside the bench is ignored.
     void SetErsatzspieler(int platz, int spielerId);
+    /// Empties the bench place of that player, if he has one.
     void RemoveErsatzspieler(int spielerId);
+    /// Empties every place of the eleven, or of the bench.
     void LeereStartelf();
     void LeereBank();
     /// Brings a player on, on that place or, for -1, on that of the player who leaves. A team part other than

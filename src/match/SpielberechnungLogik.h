@@ -47,13 +47,19 @@ public:
     /// `Init`, then all steps without a pause.
     void BerechneKomplett(CSpielbericht* bericht, bool schnell = false);
 
+    /// The final whistle has gone (after extra time and a shoot-out, if any).
     bool IstBeendet() const { return m_bBeendet; }
+    /// A paused match takes no step.
     bool IstPause() const { return m_bPause; }
     void SetPause(bool pause) { m_bPause = pause; }
+    /// The report the match is written into.
     CSpielbericht* GetSpielbericht() const { return m_pSpielbericht; }
+    /// The sides' players and team figures as the computation sees them.
     const CSpielberechnungData& GetDaten() const { return m_Daten; }
+    /// The minute of play (it stands still in stoppage time), and the minute shown.
     int GetMinute() const { return m_u8Minute; }
     int GetSpielminute() const { return m_u8Spielminute; }
+    /// The side's chances per thousand minutes.
     float GetChancenrate(int seite) const { return m_afChancenrate[seite]; }
     /// Scales the crowd's mood.
     int GetStimmungsprozent() const { return m_iStimmungsprozent; }
@@ -62,6 +68,7 @@ public:
     /// By side or team ID; null for neither.
     CTeam* GetTeam(int seite) const;
     CTeam* GetGegner(int seite) const;
+    /// A player's match figures, null for one who is not in the match.
     const SSpielerSpieldaten* FindeSpielerSpieldaten(int spielerId) const {
         return m_Daten.FindeSpielerSpieldaten(spielerId);
     }
@@ -76,6 +83,7 @@ public:
     void FuehreWechselAus(NSpielberechnung::WechselGrund_e grund, int rausId, int reinId, int platz);
     /// Takes in what the managers have changed.
     void AktualisiereUserTeams();
+    /// Evaluates a side's eleven again and recomputes both chance rates.
     void AktualisiereSeite(int seite);
 
 private:
@@ -127,7 +135,8 @@ private:
                                     int ausgenommenId = -1);
     /// The same, but any player of the side when the part has none.
     Spieler WaehleAusTeil(int seite, MannschaftsteilTyp teil, int ausgenommenId = -1);
-    Spieler WaehleSpielerMitEigenschaft4(int seite);
+    /// A hothead of the side, or null.
+    Spieler WaehleHitzkopf(int seite);
     static Spieler ErsterKandidat(const STeamSpieldaten::Kandidaten& liste, bool auchTorwart, int ausgenommenId = -1);
 
     // Set-up and phases
@@ -171,13 +180,13 @@ private:
     void Torschuss(int seite, bool torwartPrueft, NSpielberechnung::CSpielTorchance& chance);
     bool PruefeStandard(int seite);
     Chancenart WaehleChancenart(int seite) const;
-    static std::uint8_t WaehleChancenwert2(Chancenart art);
+    static std::uint8_t WaehleAbschlussvariante(Chancenart art);
     Angriffsart WaehleAngriffsart(int seite, Chancenart art) const;
     Spieler WaehleChancenSpieler(int seite, Chancenart art);
     Spieler WaehleSchuetze(int seite, Chancenart art);
     Spieler GetStandardschuetze(int seite, StandardArt art, bool schuetzen, int ausgenommenId = -1) const;
     int WaehleVorbereiter(int variante, Spieler schuetze, int seite, Angriffsart art);
-    static MannschaftsteilTyp WaehleTorchancenwert2(Angriffsart art);
+    static MannschaftsteilTyp WaehleVorbereiterTeil(Angriffsart art);
     bool SchussseiteBit(Chancenart art, Spieler schuetze);
 
     // Penalties

@@ -30,6 +30,7 @@ public:
     void SetLeerhalten(bool leer) { Setze(m_bLeerhalten, leer, Feld::Leerhalten); }
     /// Moves the place, and with it its team part and ideal position.
     void SetzeKoordinaten(float x, float y);
+    /// Derives the team part, or the ideal position, from where the place stands.
     void BerechneMannschaftsteil() { SetMannschaftsteil(NPosition::CalcMt(m_fX, m_fY)); }
     void BerechneIdealposition() { SetIdealposition(NPosition::CalcIp(m_fX, m_fY)); }
     /// Back to the values of a new place, without a change being recorded.
@@ -96,11 +97,14 @@ public:
     void SetSystem(int nummer);
     /// Sets the number alone.
     void SetSystemNummer(int nummer);
+    /// The formation's own name, kept as a key of the text table.
     void SetName(const std::u16string& name);
     std::uint32_t GetNameId() const { return m_uiNameId; }
     /// x from 0 to 70, y from 0 to 110.
     void SetzePosition(int index, int x, int y);
+    /// Swaps where two places stand; their numbers stay.
     void TauschePositionen(int a, int b);
+    /// Every place back to a new, unplaced one.
     void LeerePositionen();
     /// Starts afresh as a 5-3-2.
     void Zuruecksetzen();

@@ -70,11 +70,11 @@ CAngestellte::CAngestellte(CSpielstand* spielstand) : CAngestellte(SWirdGeladen{
 
 int CAngestellte::KategorieVon(AufgabenTyp typ) {
     using enum AufgabenTyp;
-    if (typ == Platzwart) return 1;
-    if (IstEinsVon(typ, Vereinsarzt, Manager, Trainer, Geschaeftsfuehrer)) return 3;
+    if (typ == Platzwart) return kPlatzwartKategorie;
+    if (IstEinsVon(typ, Vereinsarzt, Manager, Trainer, Geschaeftsfuehrer)) return kFuehrungskraft;
     const bool unbezahlt = IstEinsVon(typ, Praesident, Oppositionschef, Nationaltrainer, Spielerberater) ||
                            (typ >= Stadionsprecher && typ <= Moderator && typ != Repraesentant);
-    return unbezahlt || typ <= Keiner || Zahl(typ) > kLetzterAufgabenTyp ? 0 : 2;
+    return unbezahlt || typ <= Keiner || Zahl(typ) > kLetzterAufgabenTyp ? kUnbezahlt : kFachkraft;
 }
 
 Aufgabe CAngestellte::StandardaufgabeVon(AufgabenTyp typ) {
@@ -116,9 +116,9 @@ std::int32_t CAngestellte::GetGehalt() const {
 
 std::int32_t CAngestellte::GetGrundgehalt() const {
     switch (GetKategorie()) {
-    case 1: return m_ucKompetenz * 600 + 7500;
-    case 2: return (m_ucKompetenz + 12) * 1250;
-    case 3: return (m_ucKompetenz + 12) * 2500;
+    case kPlatzwartKategorie: return m_ucKompetenz * 600 + 7500;
+    case kFachkraft: return (m_ucKompetenz + 12) * 1250;
+    case kFuehrungskraft: return (m_ucKompetenz + 12) * 2500;
     default: return 0;
     }
 }

@@ -63,7 +63,13 @@ public:
     std::int32_t GetVereinId() const override { return m_iVereinId; }
     SKennung GetSyncKennung() const override { return {SyncKlasse::Angestellte, m_iId}; }
 
-    /// The salary category 0 to 3 of a staff type.
+    /// The salary categories: unpaid posts, the groundsman, the specialists, and the key staff (doctor, manager,
+    /// coach, managing director).
+    static constexpr int kUnbezahlt = 0;
+    static constexpr int kPlatzwartKategorie = 1;
+    static constexpr int kFachkraft = 2;
+    static constexpr int kFuehrungskraft = 3;
+    /// The salary category of a staff type.
     static int KategorieVon(AufgabenTyp typ);
     /// The task with which a staff type starts.
     static Aufgabe StandardaufgabeVon(AufgabenTyp typ);

@@ -171,7 +171,7 @@ void CAngestellte::UebernimmSpezialgebiete(const SDBPerson& datensatz) {
 std::int32_t CAngestellte::BerechneGehaltsVorstellung() {
     if (m_eAngestellterTyp == AufgabenTyp::Spezialarzt) return m_iGehaltsVorstellung;
     std::int32_t gehalt = 0;
-    if (m_eAngestellterTyp != AufgabenTyp::Geschaeftsfuehrer && GetKategorie() != 0) {
+    if (m_eAngestellterTyp != AufgabenTyp::Geschaeftsfuehrer && GetKategorie() != kUnbezahlt) {
         gehalt = kGehaelter[GetKategorie() - 1][std::clamp<int>(m_ucKompetenz, 1, kHoechsteKompetenz) - 1];
         gehalt = gehalt * (90 + Zufall(21)) / 100;
         const CVerein* verein = GetVereinObjekt();

@@ -30,9 +30,9 @@ double Zufallsfaktor() {
 
 /// The share of the team's matches that he played, in percent; 60 when the team has played none.
 struct SEinsaetze {
-    int gespielt = 0; ///< A
-    int moeglich = 0; ///< M
-    int anteil = 60;  ///< P
+    int gespielt = 0; ///< His appearances this season.
+    int moeglich = 0; ///< The matches he could have played in.
+    int anteil = 60;
 };
 
 SEinsaetze EinsaetzeVon(const CSpieler& spieler) {

@@ -55,7 +55,7 @@ void CSpielberechnungLogik::BestimmeStaerkeklassen() {
 }
 
 int CSpielberechnungLogik::SpielerAufDemPlatz(const CTeam* team) const {
-    int anzahl = 11;
+    int anzahl = IAufstellung::kElf;
     m_pSpielbericht->FuerJedes<CSpielerKarte>([&](const auto& karte) { anzahl -= karte.IstPlatzverweis(); },
                                               team->GetId());
     return anzahl;
@@ -361,10 +361,10 @@ void CSpielberechnungLogik::FuehreWechselAus(WechselGrund_e grund, int rausId, i
 void CSpielberechnungLogik::AktualisiereLeerePositionen(int seite) {
     CAufstellung& aufstellung = *m_apTeam[seite]->GetAufstellungObjekt();
     const auto& elf = aufstellung.Startelf();
-    int gesperrt = 11 - SpielerAufDemPlatz(m_apTeam[seite]);
+    int gesperrt = IAufstellung::kElf - SpielerAufDemPlatz(m_apTeam[seite]);
     const auto hatPlatz = [&](int id) { return id != -1 && Wechsel(-1, id) == WechselErgebnis::Erlaubt; };
     if (gesperrt > 0 && !(m_pSpielbericht->KannWechseln(seite) && std::any_of(elf.begin(), elf.begin() + 7, hatPlatz)))
-        gesperrt = 11;
+        gesperrt = IAufstellung::kElf;
     // Places that were barred before stay barred first.
     for (bool schonGesperrt : {true, false})
         for (int platz = 0; platz < IAufstellung::kElf; ++platz)

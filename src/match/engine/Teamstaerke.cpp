@@ -100,14 +100,15 @@ void CSpielberechnungData::BerechneTeamstaerke(int seite) {
     elf.clear();
     t.m_afTeilschnitt = {};
     t.m_aiTeilAnzahl = {};
-    t.m_bEigenschaft4 = false;
+    t.m_bHitzkopf = false;
     t.m_fGesamtstaerke = t.m_pTeam->GetKaderstaerke();
     int treter = 0;
     for (int id : t.m_pTeam->SpielerIds()) {
         const CPosition* position = aufstellung.GetPositionVonSpieler(id);
-        CSpieler* spieler = position && position->GetMannschaftsteil() != MannschaftsteilTyp::Keiner && elf.size() < 11
-                                ? Finde<CSpieler>(id)
-                                : nullptr;
+        CSpieler* spieler =
+            position && position->GetMannschaftsteil() != MannschaftsteilTyp::Keiner && elf.size() < IAufstellung::kElf
+                ? Finde<CSpieler>(id)
+                : nullptr;
         if (!spieler) continue;
         const MannschaftsteilTyp rolle = position->GetMannschaftsteil();
         float s = spieler->GetStaerkeAufPosition(position->GetIdealposition());
@@ -139,7 +140,7 @@ void CSpielberechnungData::BerechneTeamstaerke(int seite) {
             {seite, id, spieler, spieler->GetMannschaftsteil(), ZuInt(s), rolle, position->GetIdealposition()});
         t.m_afTeilschnitt[rolle] += s;
         ++t.m_aiTeilAnzahl[rolle];
-        t.m_bEigenschaft4 |= spieler->HatEigenschaft(Eigenschaft::Hitzkopf);
+        t.m_bHitzkopf |= spieler->HatEigenschaft(Eigenschaft::Hitzkopf);
         treter += spieler->HatEigenschaft(Eigenschaft::Treter);
     }
     std::sort(elf.begin(), elf.end(), [](const auto& a, const auto& b) { return a.m_iSpielerId < b.m_iSpielerId; });
@@ -165,7 +166,7 @@ void CSpielberechnungData::BerechneTeamstaerke(int seite) {
 
 void CSpielberechnungData::FuelleKandidatenlisten(int seite) {
     const auto fuelle = [&](STeamSpieldaten::Kandidaten& liste, int kraft, int genauigkeit, int mittelfeld, int sturm) {
-        std::array<std::pair<int, const SSpielerSpieldaten*>, 11> wertung;
+        std::array<std::pair<int, const SSpielerSpieldaten*>, IAufstellung::kElf> wertung;
         int anzahl = 0;
         for (const auto& s : m_setSpieler[seite]) {
             const int wert = kraft * s.m_pSpieler->GetFaehigkeit(Faehigkeit::Schusskraft) +
