@@ -69,10 +69,13 @@ public:
     // The cycle of an edition.
     /// Gives the competitions of a new world their holders and runners-up.
     static void Saisonstart();
+    /// Called by the club competitions' factory right after registration; every competition is ready as made.
     virtual bool Initialisiere() { return true; }
     /// At the start of the season: publishes dates, prizes and the likely field.
     virtual void Vorbereiten() {}
+    /// Opens an edition: cards, entries, the first matchday, the managers' dates, venues, statistics and the draw.
     virtual void Starten();
+    /// Clears the last edition (rounds, groups, pairings, entries, its match records) and waits for the start.
     virtual void ResetSaison();
     /// Queues the matchday and the after-matchday event of the next date.
     void PlaneNaechsteRunde();
@@ -176,10 +179,12 @@ public:
     Spiele GetHeutigeSpiele() const;
     /// The number of group tables.
     int GetAnzahlGruppen() const;
+    /// A group's table; null outside the groups.
     CTabelle* GetGruppe(int gruppe);
 
     /// The team, if it has played in this edition.
     CTeam* GetTeilnehmer(int teamId) const;
+    /// The team of that entry of `GetTeilnahmen`, or null.
     CTeam* GetTeilnahmeAnPosition(int index) const;
     /// Appends the managers whose first team is still in; false when the list is empty.
     bool GetBeteiligteUser(std::vector<int>& user) const;
@@ -189,6 +194,7 @@ public:
     virtual bool IstEntscheidungsspiel() const;
     /// The first date after now; today's counts until 20:00 if asked.
     bool GetNaechsteRunde(CDatum& termin, bool heuteMitzaehlen) const;
+    /// The first leg between two teams in the current round or group stage, or null.
     CSpielbericht* GetHinspiel(int team1, int team2) const;
     /// 2 for the late rounds of a major competition, else 0.
     int GetSpielGewicht() const;
@@ -196,10 +202,13 @@ public:
     void ErstelleTermine(int teamId, std::vector<SSpielTermin>& spiele, Termine* tage) const;
     /// Appends the team's coming fixtures in all competitions.
     static void AktualisiereTeamTermine(int teamId, std::vector<SSpielTermin>& spiele);
+    /// Whether the team plays in its continent's club competition this season.
     static bool IstImKontinentalpokal(const CTeam* team);
 
     // Money.
+    /// A national cup's premium for reaching round 0 to 5, by the country's wealth; 0 outside.
     static int GetRundenpraemieTabelle(const ILand* land, int runde);
+    /// The country's national cup TV money for a season.
     static int GetFernsehgeldBasis(LaenderTyp land);
     /// The team's share of its country's TV money by last season's place.
     int GetFernsehgeldAnteil(CTeam* team) const;
@@ -211,6 +220,7 @@ public:
     GeldMail GetRundenMailArt() const;
     /// Books money to the team's club, and notes it as premium or TV money of this competition.
     void BuchePraemie(GFTKategorie kategorie, CTeam* team, int betrag);
+    /// These tell the manager of the team's first team about money or a title; computer clubs get none.
     void SendeGeldMail(CTeam* team, int betrag, GeldMail art) const;
     void SendePraemienMail(CTeam* team, int betrag, const char* schluessel, bool mitUefaCup = false) const;
     void SendePokalsiegMail(int teamId) const;
@@ -222,12 +232,14 @@ public:
     static void BildeZufallsgruppen(Teams teams, int anzahl, int groesse, Gruppen& gruppen);
     /// Appends the country's strongest 64, 32, 16 or 8 teams.
     static void WaehleStaerksteTeams(LaenderTyp land, Teams& teams);
+    /// Orders for sorting: the stronger squad, the larger ground, first.
     static bool VergleicheKaderstaerke(CTeam* a, CTeam* b);
     static bool VergleicheStadiongroesse(CStadion* a, CStadion* b);
     /// The rounds of a knockout cup of 8, 16, 32 or 64 teams; 0 for another number.
     static int GetRundenFuerTeilnehmer(std::size_t anzahl);
     /// The usual dates of a knockout cup of 3 to 6 rounds, from autumn to May.
     static void ErzeugeStandardTermine(int runden, Termine& termine);
+    /// Whether the two teams already meet, or one of them already plays on that matchday.
     static bool IstPaarungBelegt(const Paarungen& paarungen, const SPaarung& neu);
     /// The value stored under a key, or `vorgabe` when there is none.
     static int GetMapWert(const std::map<int, int>& werte, int schluessel, int vorgabe = -1);

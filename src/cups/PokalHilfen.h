@@ -48,6 +48,7 @@ void NimmAuf(Teams& teams, CTeam* team);
 void HaengeAn(Teams& teams, const Teams& weitere);
 /// Strongest first; equally strong teams keep their order.
 void SortiereNachStaerke(Teams& teams);
+/// The `anzahl` strongest, strongest first.
 Teams Staerkste(Teams teams, int anzahl);
 
 /// Takes a random element out of a list that is not empty.

@@ -17,10 +17,12 @@ public:
     CStatistik(const CStatistik&) = delete;
     CStatistik& operator=(const CStatistik&) = delete;
 
+    /// Reads the prefix of a full record.
     static SVorspann LiesVorspann(CSpielstand* spielstand);
     /// Writes the prefix too, which the reader consumes before `Load`.
     void Save(CSpielstand* spielstand);
     void Load(CSpielstand* spielstand);
+    /// The network record of the fields changed since the last one.
     void LoadDelta(CSpielstand* spielstand);
     void SaveDelta(CSpielstand* spielstand);
 
@@ -33,6 +35,7 @@ public:
     int GetId() const { return m_iId; }
     int GetBesitzerId() const { return m_iBesitzerId; }
     StatistikTyp GetTyp() const { return m_eTyp; }
+    /// A bit stored beside the kind; only a manager's all-time record is created with it, and no rule reads it.
     bool GetFlag() const { return m_bFlag; }
     void SetId(int id) { Setze(m_iId, id, Feld::Id); }
     void SetBesitzerId(int id) { Setze(m_iBesitzerId, id, Feld::Besitzer); }

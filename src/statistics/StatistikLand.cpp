@@ -113,8 +113,8 @@ void CStatistikLand::BucheQualifikanten(CLiga* liga) {
     MarkChanged();
 }
 
-void CStatistikLand::AddTrainerDesJahres(int id, std::uint8_t wert1, std::uint8_t wert2) {
-    TrainerDesJahres.push_back({id, wert1, wert2, wert2 * 0.01f * wert1,
+void CStatistikLand::AddTrainerDesJahres(int id, std::uint8_t stimmen, std::uint8_t ligaTeams) {
+    TrainerDesJahres.push_back({id, stimmen, ligaTeams, ligaTeams * 0.01f * stimmen,
                                 Finde<CAngestellte>(id) ? Finde<CAngestellte>(id)->GetVereinId() : -1,
                                 static_cast<std::uint16_t>(GetSaisonjahr())});
     MarkChanged();

@@ -25,7 +25,8 @@ public:
     void SaisonAbschluss() override;
     /// At the end of the league's season.
     void BucheQualifikanten(CLiga* liga);
-    void AddTrainerDesJahres(int trainerId, std::uint8_t wert1, std::uint8_t wert2);
+    /// The coach of the year with his votes, out of the top league's number of teams.
+    void AddTrainerDesJahres(int trainerId, std::uint8_t stimmen, std::uint8_t ligaTeams);
     void AddLandTransfer(std::uint32_t abloese, int spielerId, int alterTeamId, int neuerTeamId, const CDatum& datum);
     void SpieltagFortschreibenLand(int wettbewerbId, const std::vector<ISpielbericht*>& spiele);
 

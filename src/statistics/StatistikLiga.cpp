@@ -260,7 +260,7 @@ void Ewig::BildeElfDerSaison(SElfDesSpieltags& elf) const {
     Rangliste(
         liste, werte, [](const auto& e) { return e.Wert; }, SIZE_MAX);
     elf = {};
-    int frei[] = {0, 1, 5, 9};
+    int frei[] = {kErsterPlatz[0], kErsterPlatz[1], kErsterPlatz[2], kErsterPlatz[3]};
     for (const auto& [s, wert] : liste)
         if (const int teil = Zahl(s->GetMannschaftsteil()); teil >= 0 && frei[teil] < kErsterPlatz[teil + 1])
             elf[frei[teil]++] = {CSpielerReferenz(s->GetId()), s->GetTeamId(), wert};

@@ -30,7 +30,9 @@ public:
     void ZaehleTrainerwechsel(const CTeam* team);
     /// Keeps the eleven and the final table of the season that is ending.
     void ArchiviereSaison(int saison);
+    /// The season's eleven: in each team part the players most often in the eleven of the matchday.
     void BildeElfDerSaison(SElfDesSpieltags& elf) const;
+    /// Keeps a copy of the league's table under that season.
     void SpeichereTabelle(int saison);
     /// Adds what a team achieved before the game began.
     void AddTabellenwerte(int teamId, int spiele, int punkte, int tore, int gegentore);

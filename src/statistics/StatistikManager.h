@@ -25,12 +25,14 @@ public:
     void Load(CSpielstand* spielstand);
     void Save(CSpielstand* spielstand);
 
+    /// The statistic of that kind and owner, or of that ID; null when there is none, or while the manager is torn down.
     CStatistik* GetStatistik(StatistikTyp typ, int besitzerId) const;
     CStatistik* GetById(int id) const;
     /// Null for an unknown kind. Only a manager's all-time record is created with the flag.
     CStatistik* CreateStatistik(StatistikTyp typ, int besitzerId, bool flag = false);
     /// For a statistic that a client receives.
     CStatistik* CreateStatistikMitId(StatistikTyp typ, int besitzerId, int id, bool flag);
+    /// Removes it and, on a server, notes its ID for the clients; false when there is none (true while torn down).
     bool RemoveStatistik(StatistikTyp typ, int besitzerId);
     /// For the removals that a client receives.
     bool RemoveStatistiken(const std::vector<int>& ids);
@@ -39,7 +41,9 @@ public:
 
     /// Books a finished match, unless it was awarded.
     void SpielAuswerten(const CSpielbericht* spiel);
+    /// Each human manager's season statistic closes its week.
     void Wochenwechsel();
+    /// Every statistic opens a new season, or closes the old one.
     void NeueSaisonAlle() { FuerAlle(&CStatistik::NeueSaison); }
     void SaisonAbschlussAlle() { FuerAlle(&CStatistik::SaisonAbschluss); }
     /// Only for a new game.

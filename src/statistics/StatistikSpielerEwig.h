@@ -45,9 +45,11 @@ public:
     const std::vector<SSpielerStation>& Stationen() const { return m_Stationen; }
     /// This season's.
     int GetEinsaetze(EinsatzKategorie kategorie) const;
+    /// Adds an honour of that year to the ones he already has.
     void AddJahresEhrung(int jahr, JahresEhrung ehrung);
     /// Appends a station for the player's present team, whatever the last one is.
     void AktualisiereStation();
+    /// The years in which the present station began, and ends this year.
     void SetStationBeginn(const CDatum& datum);
     void SetStationEnde();
     /// Grows whenever any player's stations change, so that lists built from them know when to rebuild.

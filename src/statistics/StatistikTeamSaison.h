@@ -36,6 +36,7 @@ public:
 
     void NeueSaison() override;
     void AddVerletzung(int spielerId, int typ, std::uint8_t merker = 0);
+    /// After a league match: counts the injured who were already out, and notes a human club's ticket prices.
     void NachLigaspiel();
 
 private:

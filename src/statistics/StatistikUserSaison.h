@@ -19,11 +19,16 @@ public:
 
     void NeueSaison() override;
     void SaisonAbschluss() override;
+    /// Notes the standing after a gap of more than a week, ends the training camp's week, and, at a month's turn,
+    /// the books.
     void Wochenwechsel();
     /// Notes the totals of the club's books.
     void Monatswechsel();
+    /// The league place after a matchday.
     void AddTabellenplatz(int spieltag, int platz);
+    /// Adds matches of suspension to the player's count.
     void AddSperre(int spielerId, int anzahl);
+    /// A suspension with its opponent, offence, card and day.
     void AddSperreEintrag(int spielerId, int gegnerId, int grund, int kartenart, const CDatum& datum);
     /// Notes that this week's training came from a camp, and whether the camp has ended.
     void SetTrainingslager(bool imLager, bool beendet);

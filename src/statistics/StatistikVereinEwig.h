@@ -26,16 +26,19 @@ public:
 
     /// Books the match for both clubs.
     static void SpielAuswerten(const CSpielbericht* spiel);
+    /// The kind of title that winning that competition counts as; `Keine` for one that counts none.
     static TitelKategorie GetTitelKategorie(PokalTyp typ);
 
     void NachLaden() override;
     void SaisonAbschluss() override;
     /// `teamId` and `ligaId` say where the club's line of the all-time table goes.
     void InitAusDatenbank(const SDBVereinHistorie& historie, int teamId, int ligaId);
+    /// Keeps the transfer if it is the club's record purchase or record sale.
     void AddTransfer(int spielerId, int alterTeamId, int neuerTeamId, int abloese);
     /// Enters a title, promotion or relegation in the history. A title is also counted with `ZaehleTitel`.
     void AddLigaEintrag(int wettbewerbId, int saison, HistorienArt art);
     void ZaehleTitel(TitelKategorie kategorie);
+    /// A season's final place in a league.
     void AddPlatzierung(int ligaId, int platz);
     int GetTrainerwechsel(bool amateure) const {
         return amateure ? m_u16TrainerwechselAmateure : m_u16TrainerwechselProfis;
