@@ -287,7 +287,7 @@ std::int32_t CLogik::FuehreSystembefehlAus(std::uint32_t code, void* bytes, std:
         ClearGameData();
         break;
     case LogikBefehl::SetzeEinstellung1:
-        if (zahl) SetEinstellung(0, *zahl);
+        if (zahl) SetEinstellung(Einstellung::Schwierigkeit, *zahl);
         break;
     case LogikBefehl::VerbraucheZaehler1: return Verbrauche(m_u8Zaehler1);
     case LogikBefehl::VerbraucheZaehler2: return Verbrauche(m_u8Zaehler2);

@@ -75,7 +75,7 @@ public:
     void PollSpeicherThread() override;
     IBefehlsHandler* GetBefehlsHandler() override;
     IOptionen* GetOptionen() override { return &m_Optionen; }
-    std::int32_t GetEinstellung1() const override { return GetEinstellung(0); }
+    std::int32_t GetEinstellung1() const override { return GetEinstellung(Einstellung::Schwierigkeit); }
     ITransfermarkt* GetTransfermarkt() override;
     std::int32_t GetTageDifferenz() const override { return m_Datum - m_Datum2; }
     std::int32_t GetLokalerUser() override;
@@ -141,8 +141,8 @@ public:
     bool IstVerfuegbar(std::int32_t, std::int32_t) const override { return true; }
     std::uint32_t GetListenAnzahl() const override;
     bool IstVerfuegbar2() const override { return true; }
-    std::int32_t GetEinstellung2() const override { return GetEinstellung(1); }
-    void SetEinstellung2(std::int32_t wert) override { SetEinstellung(1, wert); }
+    std::int32_t GetEinstellung2() const override { return GetEinstellung(Einstellung::Frontend); }
+    void SetEinstellung2(std::int32_t wert) override { SetEinstellung(Einstellung::Frontend, wert); }
     const CDatum* GetDatum() const override { return &m_Datum; }
     void SetDatum(const CDatum& datum) override;
     const CDatum* GetDatum2() const override { return &m_Datum2; }
@@ -175,7 +175,7 @@ public:
     void Leer103(std::int32_t) override {}
     std::uint32_t GetWochendurchlauf() const override;
     void EntferneAlteEMails(std::int32_t user) override;
-    std::int32_t GetEinstellung3() const override { return GetEinstellung(2); }
+    std::int32_t GetEinstellung3() const override { return GetEinstellung(Einstellung::Spielstart); }
     bool GetGlobalesFlag() const override { return GetEntwicklerOptionen().m_bGlobal; }
     const VerletzungsTyp* GetVerletzung(std::int32_t typId) const override;
     std::uint8_t GetByte3D0() const override { return m_bErsteSaison; }
@@ -372,10 +372,19 @@ private:
         Signal signal;
     };
 
-    std::int32_t GetEinstellung(int feld) const {
+    /// The three signed 3-bit settings in m_u32Einstellungen, lowest first: the difficulty, the front end's own,
+    /// and the third of the start data.
+    enum class Einstellung : int {
+        Schwierigkeit = 0,
+        Frontend = 1,
+        Spielstart = 2
+    };
+    std::int32_t GetEinstellung(Einstellung einstellung) const {
+        const int feld = static_cast<int>(einstellung);
         return static_cast<std::int32_t>(m_u32Einstellungen << (29 - 3 * feld)) >> 29;
     }
-    void SetEinstellung(int feld, std::uint32_t wert) {
+    void SetEinstellung(Einstellung einstellung, std::uint32_t wert) {
+        const int feld = static_cast<int>(einstellung);
         m_u32Einstellungen = (m_u32Einstellungen & ~(7u << 3 * feld)) | (wert & 7) << 3 * feld;
     }
     CZorna* ErzeugeZorna();

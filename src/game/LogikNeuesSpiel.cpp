@@ -107,8 +107,8 @@ void CLogik::NeuesSpiel(const SSpielstartDaten& daten) {
 
 bool CLogik::Weltstart(const SSpielstartDaten& daten) {
     m_bWeltstart = true;
-    SetEinstellung(0, daten.Einstellung1);
-    SetEinstellung(2, daten.Einstellung3);
+    SetEinstellung(Einstellung::Schwierigkeit, daten.Einstellung1);
+    SetEinstellung(Einstellung::Spielstart, daten.Einstellung3);
     m_u32LetzterAutosave = 0;
     const CInitWorldProgress fortschritt{};
     GetSignal()->SendeSignal(Signal::WeltFortschritt, &fortschritt);
