@@ -19,12 +19,18 @@
 
 namespace {
 
+/// Every ranked club has its round once in this many days.
 constexpr int kTageJeZyklus = 7;
 /// More clubs than this cannot be interested in one player in a round.
 constexpr std::size_t kMaxInteressenten = 5;
+/// A squad older than this on average buys no player above kAlterHoechstens.
 constexpr float kAlterDurchschnittHoechstens = 30.0f;
 constexpr int kAlterHoechstens = 27;
+/// A squad with more foreigners than this buys no further one off the list.
 constexpr int kAuslaenderHoechstens = 5;
+
+/// Strength bands, and so roles, exist only for the team classes 1 to 12.
+bool HatRollen(std::uint8_t teamklasse) { return teamklasse >= 1 && teamklasse <= 12; }
 
 /// The higher rating first.
 bool VergleicheKandidaten(const CTransferLogik::SKandidat& a, const CTransferLogik::SKandidat& b) {
@@ -117,7 +123,7 @@ void CTransferLogik::SPool::OrdneNachStaerke() const {
     for (std::size_t platz = 0; platz < spieler.size(); ++platz) {
         const SPoolSpieler& p = spieler[platz];
         if (p.angefragt || !p.imAlter) continue;
-        const bool imRaster = p.teil >= 0 && p.teil < 4 && !std::isnan(p.staerke);
+        const bool imRaster = p.teil >= 0 && p.teil < kAnzahlMannschaftsteile && !std::isnan(p.staerke);
         (imRaster ? nachStaerke : ausserhalb).push_back(platz);
     }
     std::stable_sort(nachStaerke.begin(), nachStaerke.end(),
@@ -274,13 +280,12 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
         return r != t->second.end() && r->second != 0;
     };
     // The squad's needs stand while the pool is walked: read them once for every part and role.
-    constexpr int kTeile = 4;
     constexpr int kRollen = KaderRolle::Keine + 1;
-    std::array<std::array<bool, kRollen>, kTeile> gesucht{};
-    for (int teil = 0; teil < kTeile; ++teil)
+    std::array<std::array<bool, kRollen>, kAnzahlMannschaftsteile> gesucht{};
+    for (int teil = 0; teil < kAnzahlMannschaftsteile; ++teil)
         for (std::int32_t rolle = 0; rolle < kRollen; ++rolle) gesucht[teil][rolle] = gebraucht(teil, rolle);
     const auto passt = [&](const SPoolSpieler& p, std::int32_t rolle) {
-        const bool imRaster = p.teil >= 0 && p.teil < kTeile && rolle >= 0 && rolle < kRollen;
+        const bool imRaster = p.teil >= 0 && p.teil < kAnzahlMannschaftsteile && rolle >= 0 && rolle < kRollen;
         return imRaster ? gesucht[p.teil][rolle] : gebraucht(p.teil, rolle);
     };
     const auto pruefe = [&](const SPoolSpieler& p, std::int32_t rolle) {
@@ -291,8 +296,8 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
     // Every squad of a round walks the same pool, and most want few roles: only the strength bands of the roles
     // wanted are read, and the players found are then tested in the pool's order. A squad that wants players
     // without a role, or whose bands are not numbers, walks the whole pool.
-    bool ganz = m_u8TeamKlasse < 1 || m_u8TeamKlasse > 12;
-    for (int teil = 0; teil < kTeile; ++teil) ganz = ganz || gesucht[teil][KaderRolle::Keine];
+    bool ganz = !HatRollen(m_u8TeamKlasse);
+    for (int teil = 0; teil < kAnzahlMannschaftsteile; ++teil) ganz = ganz || gesucht[teil][KaderRolle::Keine];
     for (const auto& [min, max] : m_aBaender) ganz = ganz || std::isnan(min) || std::isnan(max);
     if (ganz) {
         for (const SPoolSpieler& p : pool.spieler) {
@@ -307,7 +312,7 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
     std::vector<std::size_t> treffer;
     for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle) {
         bool irgendwo = false;
-        for (int teil = 0; teil < kTeile; ++teil) irgendwo = irgendwo || gesucht[teil][rolle];
+        for (int teil = 0; teil < kAnzahlMannschaftsteile; ++teil) irgendwo = irgendwo || gesucht[teil][rolle];
         if (!irgendwo) continue;
         const auto [min, max] = m_aBaender[rolle];
         auto it =
@@ -327,7 +332,7 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
 }
 
 std::int32_t CTransferLogik::BerechneKaderRolle(float staerke) const {
-    if (!m_pTeam || m_u8TeamKlasse < 1 || m_u8TeamKlasse > 12) return KaderRolle::Keine;
+    if (!m_pTeam || !HatRollen(m_u8TeamKlasse)) return KaderRolle::Keine;
     for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle)
         if (staerke >= m_aBaender[rolle].first && staerke <= m_aBaender[rolle].second) return rolle;
     return KaderRolle::Keine;

@@ -30,6 +30,8 @@ constexpr SGeduld kGeduld[20] = {{50, 1}, {45, 1},  {42, 1}, {40, 1}, {35, 1}, {
 constexpr int kTageImVerlauf = 7;
 /// A listing counts as new for a week.
 constexpr int kTageNeu = 7;
+/// A player sold within this many days of his listing is not shown among those who left the list.
+constexpr std::uint32_t kTageBisAbgang = 3;
 
 std::uint32_t HeuteTag() { return Heute().GetJulianisch(); }
 
@@ -171,7 +173,7 @@ bool CTransfermarkt::RemoveSpieler(std::int32_t spielerId, bool alsTransfer) {
     CSpieler* const spieler = Finde<CSpieler>(spielerId);
     if (it == m_mapSpieler.end() || !spieler) return false;
     const std::uint32_t heute = HeuteTag();
-    if (alsTransfer && it->second.m_uDatum + 3 < heute) {
+    if (alsTransfer && it->second.m_uDatum + kTageBisAbgang < heute) {
         m_vAbgaenge.emplace_back(spielerId, heute);
         if (g_Sync.server) m_vNeueAbgaenge.emplace_back(spielerId, heute);
     }

@@ -318,7 +318,7 @@ private:
         CSpieler* const spieler = CSpieler::ErzeugeImRegister();
         spieler->MarkChanged();
         const auto teil = static_cast<MannschaftsteilTyp>(GetRandom()->Rand() & 3);
-        spieler->Generiere(CLand::GetLandByTyp(NSpielkern_dll::LaenderTyp{12}), &m_Verein, kGreis, teil);
+        spieler->Generiere(CLand::GetLandByTyp(NSpielkern_dll::LaenderTyp::GER), &m_Verein, kGreis, teil);
         spieler->SetVorname(u"Quendel");
         spieler->SetNachname(u"Dorn");
         spieler->SetKuenstlername(u"Papst");

@@ -26,8 +26,11 @@
 
 namespace {
 
+/// How many clubs a manager's pool of possible offers holds.
 constexpr std::size_t kPoolgroesse = 10;
+/// Rounds of drawing before a pool that stays short is given up.
 constexpr int kMaxRunden = 200;
+/// The hour of the day at which an offer arrives.
 constexpr int kStundeAngebot = 8;
 /// The deepest league level that counts as a league at all.
 constexpr int kKeineLiga = 5;
@@ -426,7 +429,8 @@ struct SArgumente {
 
 bool IstGrosseFuenf(const CLand& land) {
     using NSpielkern_dll::LaenderTyp;
-    return IstEinsVon(Zahl(land.GetTyp()), 1, 6, 7, 10, 12);
+    return IstEinsVon(land.GetTyp(), LaenderTyp::FRA, LaenderTyp::ITA, LaenderTyp::ESP, LaenderTyp::ENG,
+                      LaenderTyp::GER);
 }
 
 class CArgumente {
@@ -549,7 +553,7 @@ private:
 
     void Aufstieg() {
         if (m_Liga.IstAufstiegsplatzTeam(m_Team.GetId()) && AbstandUeber(m_iPlatz, m_iPlatz + 1, 6)) {
-            if (m_iRest <= 2 && m_Team.GetAufAbstieg() == AufAbstiegTyp{2})
+            if (m_iRest <= 2 && m_Team.GetAufAbstieg() == AufAbstiegTyp::Aufgestiegen)
                 m_Arg.fuer.push_back(11);
             else if (m_iRest >= 3 && m_iRest <= 6)
                 m_Arg.fuer.push_back(12);
@@ -570,7 +574,7 @@ private:
             if (!AbstandUeber(m_iPlatz, f, 6)) return;
             if (m_iRest == 3 || m_iRest == 4)
                 m_Arg.gegen.push_back(8);
-            else if (m_iRest <= 2 && m_Team.GetAufAbstieg() == AufAbstiegTyp{1})
+            else if (m_iRest <= 2 && m_Team.GetAufAbstieg() == AufAbstiegTyp::Abgestiegen)
                 m_Arg.gegen.push_back(9);
             return;
         }
