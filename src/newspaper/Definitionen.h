@@ -75,6 +75,8 @@ struct SZeitungData {
     std::vector<CTeam*> m_AusgabeIds4;
     /// The country of each player's club in m_AusgabeIds1, at the same place; null for a player without a club.
     std::vector<const CLand*> m_AusgabeLaender1;
+    /// The places in m_AusgabeIds1 of the players in a run of form or in a crisis.
+    std::vector<std::size_t> m_AusgabeInForm1;
     /// A player with transfer requests, the team he plays in, and his club's country and league.
     struct SAnfrageThema {
         CSpieler* Spieler;

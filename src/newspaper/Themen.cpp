@@ -139,7 +139,7 @@ std::vector<CVerein*> SammleVereine(JaNein userVerein, const Laender& scope,
 }
 
 std::vector<CSpieler*> SammleSpieler(JaNein userVerein, const Laender& scope,
-                                     const std::function<bool(CSpieler*)>& passt) {
+                                     const std::function<bool(CSpieler*)>& passt, bool nurInForm) {
     std::vector<CSpieler*> eigene = SpielerVon(UserProfis());
     const auto nachId = [](const CSpieler* a, const CSpieler* b) { return a->GetId() < b->GetId(); };
     std::sort(eigene.begin(), eigene.end(), nachId);
@@ -150,12 +150,16 @@ std::vector<CSpieler*> SammleSpieler(JaNein userVerein, const Laender& scope,
     std::vector<const CSpieler*> ausgenommen(eigene.begin(), eigene.end());
     std::sort(ausgenommen.begin(), ausgenommen.end(), std::less<>());
     const SZeitungData& daten = ZeitungsDaten();
-    for (std::size_t i = 0; i < daten.m_AusgabeIds1.size(); ++i) {
+    const auto frage = [&](std::size_t i) {
         CSpieler* const spieler = daten.m_AusgabeIds1[i];
         if (LandInScope(daten.m_AusgabeLaender1[i], scope) &&
             !std::binary_search(ausgenommen.begin(), ausgenommen.end(), spieler, std::less<>()) && passt(spieler))
             kandidaten.push_back(spieler);
-    }
+    };
+    if (nurInForm)
+        for (const std::size_t i : daten.m_AusgabeInForm1) frage(i);
+    else
+        for (std::size_t i = 0; i < daten.m_AusgabeIds1.size(); ++i) frage(i);
     return kandidaten;
 }
 

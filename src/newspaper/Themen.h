@@ -82,9 +82,10 @@ IPerson* LoseProminenten(const CLand* land);
 /// The manager's own club if it is wanted and passes, else, unless only his is wanted, the computer's clubs that pass.
 std::vector<CVerein*> SammleVereine(JaNein userVerein, const Laender& scope,
                                     const std::function<bool(CVerein*)>& passt);
-/// The same for the players of the manager's first team and those of the issue.
+/// The same for the players of the manager's first team and those of the issue; `nurInForm` asks only the issue's
+/// players in a run of form or in a crisis, for a test that no other player passes.
 std::vector<CSpieler*> SammleSpieler(JaNein userVerein, const Laender& scope,
-                                     const std::function<bool(CSpieler*)>& passt);
+                                     const std::function<bool(CSpieler*)>& passt, bool nurInForm = false);
 
 /// One element by lot; an empty value, without a draw, from an empty list.
 template <class T>

@@ -219,7 +219,11 @@ void CZeitungVelka::SammleThemen() {
     // Whom the items may name does not change while the issue is written: each player's club and each transfer
     // request's team are looked up here once, not again for every definition that asks.
     d.m_AusgabeLaender1.clear();
-    for (const CSpieler* spieler : d.m_AusgabeIds1) d.m_AusgabeLaender1.push_back(LandVon(spieler->GetVereinObjekt()));
+    d.m_AusgabeInForm1.clear();
+    for (const CSpieler* spieler : d.m_AusgabeIds1) {
+        if (spieler->HatFormLauf() || spieler->HatFormKrise()) d.m_AusgabeInForm1.push_back(d.m_AusgabeLaender1.size());
+        d.m_AusgabeLaender1.push_back(LandVon(spieler->GetVereinObjekt()));
+    }
     d.m_Anfragen.clear();
     for (const auto& [spielerId, anfragen] : CTransferLogik::Instance()->GetAnfragen()) {
         CSpieler* const spieler = Finde<CSpieler>(spielerId);

@@ -156,8 +156,9 @@ class CMeldungCreatorSpieler final : public CMeldungCreator {
     }
 
     bool SelectSubject(SMeldungData& daten) override {
-        m_pSpieler = Lose(SammleSpieler(m_eUserVerein, CBedingungen(daten).Land("egal"),
-                                        [this](CSpieler* s) { return PruefeSpieler(s); }));
+        // A player passes only in a run of form or in a crisis.
+        m_pSpieler = Lose(SammleSpieler(
+            m_eUserVerein, CBedingungen(daten).Land("egal"), [this](CSpieler* s) { return PruefeSpieler(s); }, true));
         return m_pSpieler != nullptr;
     }
 
