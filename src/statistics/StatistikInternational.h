@@ -94,7 +94,8 @@ public:
     /// Books a match into the club cups' figures, the clubs' season values and the coaches' records, and notes a
     /// final.
     void SpielAuswerten(const CSpielbericht* spiel);
-    /// These two ignore domestic competitions.
+    /// These two bring an international competition's record up to date, the second after a matchday with its group
+    /// places; they ignore domestic competitions.
     void WettbewerbFortschreiben(int wettbewerbId);
     void SpieltagFortschreiben(int wettbewerbId, const std::vector<ISpielbericht*>& spiele);
     /// Counts a title for the coach of that team.

@@ -27,7 +27,9 @@ public:
     void BucheQualifikanten(CLiga* liga);
     /// The coach of the year with his votes, out of the top league's number of teams.
     void AddTrainerDesJahres(int trainerId, std::uint8_t stimmen, std::uint8_t ligaTeams);
+    /// Keeps the country's 25 dearest transfers, dearest first; a free transfer is not kept.
     void AddLandTransfer(std::uint32_t abloese, int spielerId, int alterTeamId, int neuerTeamId, const CDatum& datum);
+    /// After a matchday of one of the country's own cups: its group places and rounds.
     void SpieltagFortschreibenLand(int wettbewerbId, const std::vector<ISpielbericht*>& spiele);
 
     CStatistikPokal PokalStatistik{this};
