@@ -43,7 +43,9 @@ public:
     std::int32_t GetPreis(std::int32_t spielerId) const override;
     bool GetEintrag(std::int32_t idOderPosition, STransferInfo& info) const override;
 
+    /// Every listed player's entry, in ID order.
     const Eintraege& GetEintraege() const { return m_mapSpieler; }
+    /// The player's entry; null when he is not listed.
     const STransferEintrag* FindEintrag(std::int32_t spielerId) const;
     bool IstGelistet(std::int32_t spielerId) const { return m_mapSpieler.contains(spielerId); }
 
@@ -51,6 +53,8 @@ public:
     bool AddSpieler(std::int32_t spielerId, const CSpielerTransfermarkt* konditionen, bool markieren);
     /// Takes him off the list through the command handler. Always true.
     bool RemoveSpielerCommand(std::int32_t spielerId, bool alsTransfer);
+    /// Takes him off the list at once; a transfer a few days after his listing is noted among the departures.
+    /// False when he is not listed.
     bool RemoveSpieler(std::int32_t spielerId, bool alsTransfer);
     /// Drops the entry of a player who is being deleted.
     void VergissSpieler(std::int32_t spielerId);
@@ -61,10 +65,12 @@ public:
 
     /// Sorts the free players by team part and strength, for clubs that fill their squads.
     void RebuildBuckets();
+    /// Empties the buckets; the list itself stays.
     void ClearBuckets();
     /// Takes the strongest free player of that range out of the buckets; null when there is none.
     CSpieler* HoleSpielerAusBucket(int minStaerke, MannschaftsteilTyp teil, int maxStaerke);
 
+    /// Empties the list, its departures and its record of changes, for a new or loaded game.
     void Clear();
     void Save(CSpielstand* spielstand);
     void Load(CSpielstand* spielstand);
