@@ -49,7 +49,7 @@ struct STeamSpieldaten {
     TProMannschaftsteil<float> m_afTeilschnitt;
     TProMannschaftsteil<int> m_aiTeilAnzahl;
     /// A hothead is on the pitch.
-    bool m_bHitzkopf = false;
+    bool m_bEigenschaft4 = false;
     /// From this minute a bribed referee helps the side; -1 for never.
     int m_iBestechungsMinute = -1;
     bool m_bSabotiert = false;

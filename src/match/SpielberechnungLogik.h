@@ -136,7 +136,7 @@ private:
     /// The same, but any player of the side when the part has none.
     Spieler WaehleAusTeil(int seite, MannschaftsteilTyp teil, int ausgenommenId = -1);
     /// A hothead of the side, or null.
-    Spieler WaehleHitzkopf(int seite);
+    Spieler WaehleSpielerMitEigenschaft4(int seite);
     static Spieler ErsterKandidat(const STeamSpieldaten::Kandidaten& liste, bool auchTorwart, int ausgenommenId = -1);
 
     // Set-up and phases
@@ -180,13 +180,13 @@ private:
     void Torschuss(int seite, bool torwartPrueft, NSpielberechnung::CSpielTorchance& chance);
     bool PruefeStandard(int seite);
     Chancenart WaehleChancenart(int seite) const;
-    static std::uint8_t WaehleAbschlussvariante(Chancenart art);
+    static std::uint8_t WaehleChancenwert2(Chancenart art);
     Angriffsart WaehleAngriffsart(int seite, Chancenart art) const;
     Spieler WaehleChancenSpieler(int seite, Chancenart art);
     Spieler WaehleSchuetze(int seite, Chancenart art);
     Spieler GetStandardschuetze(int seite, StandardArt art, bool schuetzen, int ausgenommenId = -1) const;
     int WaehleVorbereiter(int variante, Spieler schuetze, int seite, Angriffsart art);
-    static MannschaftsteilTyp WaehleVorbereiterTeil(Angriffsart art);
+    static MannschaftsteilTyp WaehleTorchancenwert2(Angriffsart art);
     bool SchussseiteBit(Chancenart art, Spieler schuetze);
 
     // Penalties

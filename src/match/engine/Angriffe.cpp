@@ -77,7 +77,7 @@ bool Logik::Torchance(Spieler schuetze, bool torwartPrueft, Chancenart art, int 
     chance.m_iSchuetzeId = schuetze->m_iSpielerId;
     chance.m_iTorwartId = torwart->m_iSpielerId;
     chance.m_u8Wert1 = art;
-    chance.m_u8Wert2 = WaehleAbschlussvariante(art);
+    chance.m_u8Wert2 = WaehleChancenwert2(art);
     chance.m_u8Angriffsart = WaehleAngriffsart(seite, art);
     if (tor) chance.m_u8Flags |= CSpielTorchance::Tor;
     if (SchussseiteBit(art, schuetze)) chance.m_u8Flags |= CSpielTorchance::StarkerFuss;
@@ -160,7 +160,7 @@ Chancenart Logik::WaehleChancenart(int seite) const {
     return static_cast<Chancenart>(auswahl.Waehle());
 }
 
-std::uint8_t Logik::WaehleAbschlussvariante(Chancenart art) {
+std::uint8_t Logik::WaehleChancenwert2(Chancenart art) {
     static const CGewichteteAuswahl<std::uint8_t> kVarianten[] = {
         CGewichteteAuswahl<std::uint8_t>(0, {{1, 84}, {2, 3}, {4, 1}, {5, 1}, {6, 1}, {7, 3}, {8, 6}}),
         CGewichteteAuswahl<std::uint8_t>(0, {{9, 45}, {10, 7}, {11, 20}, {12, 25}, {13, 3}}),
@@ -277,7 +277,7 @@ int Logik::WaehleVorbereiter(int variante, Spieler schuetze, int seite, Angriffs
     const int id = schuetze->m_iSpielerId;
     const bool ecke = art == Angriffsart::Ecke;
     if (!ecke && art != Angriffsart::Freistossflanke)
-        return IdVon(WaehleAusTeil(seite, WaehleVorbereiterTeil(art), id));
+        return IdVon(WaehleAusTeil(seite, WaehleTorchancenwert2(art), id));
     Spieler spieler = nullptr;
     if (m_Daten.IstUserTeam(seite))
         spieler = GetStandardschuetze(seite,
@@ -291,7 +291,7 @@ int Logik::WaehleVorbereiter(int variante, Spieler schuetze, int seite, Angriffs
     return IdVon(spieler ? spieler : WaehleZufallsSpieldaten(seite, MannschaftsteilTyp::Keiner, id));
 }
 
-MannschaftsteilTyp Logik::WaehleVorbereiterTeil(Angriffsart art) {
+MannschaftsteilTyp Logik::WaehleTorchancenwert2(Angriffsart art) {
     constexpr int kGewichte[9][3] = {{5, 40, 55},  {25, 65, 7},  {15, 70, 15}, {70, 28, 2}, {30, 50, 20},
                                      {80, 10, 10}, {80, 10, 10}, {80, 10, 10}, {15, 80, 5}};
     if (Zahl(art) < 1 || Zahl(art) > 9) return MannschaftsteilTyp::Keiner;
@@ -331,7 +331,7 @@ bool Logik::PruefeStandard(int seite) {
 
     CSpielKleineTorChance chance;
     chance.m_u8Wert1 = !ecke ? WaehleChancenart(seite) : Zufall(84) < 52 ? Chancenart::Schuss : Chancenart::Kopfball;
-    chance.m_u8Wert2 = WaehleAbschlussvariante(chance.m_u8Wert1);
+    chance.m_u8Wert2 = WaehleChancenwert2(chance.m_u8Wert1);
     chance.m_u8Angriffsart = ecke ? Angriffsart::Ecke : WaehleAngriffsart(seite, chance.m_u8Wert1);
     const Spieler schuetze = WaehleChancenSpieler(seite, chance.m_u8Wert1), torwart = GetTorwartSpieldaten(1 - seite);
     if (!schuetze || !torwart) return false;

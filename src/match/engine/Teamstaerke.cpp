@@ -100,7 +100,7 @@ void CSpielberechnungData::BerechneTeamstaerke(int seite) {
     elf.clear();
     t.m_afTeilschnitt = {};
     t.m_aiTeilAnzahl = {};
-    t.m_bHitzkopf = false;
+    t.m_bEigenschaft4 = false;
     t.m_fGesamtstaerke = t.m_pTeam->GetKaderstaerke();
     int treter = 0;
     for (int id : t.m_pTeam->SpielerIds()) {
@@ -140,7 +140,7 @@ void CSpielberechnungData::BerechneTeamstaerke(int seite) {
             {seite, id, spieler, spieler->GetMannschaftsteil(), ZuInt(s), rolle, position->GetIdealposition()});
         t.m_afTeilschnitt[rolle] += s;
         ++t.m_aiTeilAnzahl[rolle];
-        t.m_bHitzkopf |= spieler->HatEigenschaft(Eigenschaft::Hitzkopf);
+        t.m_bEigenschaft4 |= spieler->HatEigenschaft(Eigenschaft::Hitzkopf);
         treter += spieler->HatEigenschaft(Eigenschaft::Treter);
     }
     std::sort(elf.begin(), elf.end(), [](const auto& a, const auto& b) { return a.m_iSpielerId < b.m_iSpielerId; });

@@ -41,7 +41,7 @@ Logik::Spieler Logik::WaehleSuenderSpieler(int seite, bool ohneKarte) const {
     return auswahl.Waehle();
 }
 
-Logik::Spieler Logik::WaehleHitzkopf(int seite) {
+Logik::Spieler Logik::WaehleSpielerMitEigenschaft4(int seite) {
     std::vector<Spieler> wahl;
     for (const auto& s : m_Daten.m_setSpieler[seite])
         if (s.m_pSpieler->HatEigenschaft(Eigenschaft::Hitzkopf)) wahl.push_back(&s);
@@ -151,7 +151,7 @@ bool Logik::Karte(int seite) {
     VerbucheKarte(karte);
     if (karte.KarteTyp() == KartenTyp::Gelb && karte.Grund() == Verstoss::Foulspiel) {
         // Very rarely the other side takes revenge.
-        if (m_Daten.m_aTeam[1 - seite].m_bHitzkopf && Wuerfel(10000) == 0)
+        if (m_Daten.m_aTeam[1 - seite].m_bEigenschaft4 && Wuerfel(10000) == 0)
             m_aiKartenMinute[1 - seite] = m_u8Minute + 1 + Wuerfel(5);
         if (Wuerfel(10000) == 0) GibKarte(1 - seite, Keiner, KartenTyp::Keine, false);
     }
@@ -170,7 +170,7 @@ bool Logik::GibKarte(int seite, Verstoss grund, KartenTyp typ, bool hitzkopf) {
                 .Waehle();
     const Spieler torwart = GetTorwartSpieldaten(seite);
     const Spieler suender =
-        hitzkopf ? WaehleHitzkopf(seite)
+        hitzkopf ? WaehleSpielerMitEigenschaft4(seite)
                  : WaehleZufallsSpieldaten(seite, MannschaftsteilTyp::Keiner, torwart ? torwart->m_iSpielerId : -1);
     if (!suender || suender->m_iSpielerteil == MannschaftsteilTyp::Torwart) return false;
     CSpielerKarte karte = NeueKarte(suender, grund, typ);
