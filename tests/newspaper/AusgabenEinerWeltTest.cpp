@@ -6,6 +6,7 @@
 
 #include "contracts/SpielerVertrag.h"
 #include "contracts/TransferLogik.h"
+#include "cups/Pokal.h"
 #include "events/TransferEreignisse.h"
 #include "foundation/FileHandler.h"
 #include "game/Logik.h"
@@ -153,6 +154,9 @@ struct SSaison {
     int berichteNachLigaspiel = 0;
     bool gebucht = false;
     bool portraetGeschrieben = false;
+    /// Portraits whose count of national titles differs from the coach's league titles and national cup wins.
+    int portraets = 0;
+    int falschGezaehltePortraets = 0;
     std::vector<std::u16string> offenePlatzhalter;
 };
 
@@ -189,8 +193,11 @@ void Spiele(SSaison& s) {
         return true;
     };
     // A changed definition file is read again when a game is loaded.
-    if (const CTrainer* trainer = NiederlaendischerTrainer(); trainer && SchreibePortraet(trainer->GetId()))
+    const CTrainer* portraetiert = NiederlaendischerTrainer();
+    const std::int32_t portraetId = portraetiert ? portraetiert->GetId() : -1;
+    if (portraetiert && SchreibePortraet(portraetiert->GetId())) {
         s.portraetGeschrieben = welt.Speichere(u"portraet.sav") == 0 && welt.Lade(u"portraet.sav") == 0;
+    }
 
     const int jahr = welt.logik->GetDatum()->GetJahr() + 1;
     const CDatum preiswoche = [jahr] {
@@ -254,6 +261,17 @@ void Spiele(SSaison& s) {
                 if (const auto typ = gruppe->m_Meldungen.find(meldung->GetTyp());
                     typ != gruppe->m_Meldungen.end() && !typ->second.empty())
                     ++s.creators[typ->second.front().m_pCreator->GetKey()];
+            if (CreatorVon(*meldung) == "portrait_trainer") {
+                std::uint32_t national = 0;
+                for (const STrainerTitel& titel : GetLogik()->GetTrainerTitel(portraetId)) {
+                    const CPokal* pokal =
+                        titel.GetGruppe() == TitelGruppe::Pokal ? Finde<CPokal>(titel.wettbewerbId) : nullptr;
+                    if (titel.GetGruppe() == TitelGruppe::Meisterschaft || (pokal && !pokal->IstInternational()))
+                        ++national;
+                }
+                ++s.portraets;
+                if (meldung->GetWert(3) != national) ++s.falschGezaehltePortraets;
+            }
             const std::string text = ZuUtf8(meldung->GetText());
             if (std::regex_search(text, platzhalter)) s.offenePlatzhalter.push_back(meldung->GetText());
             if (meldung->GetGruppe() == "liga_tabelle" && liga) {
@@ -351,6 +369,9 @@ TEST(ZeitungEinerWelt, EveryWeeksIssueHasTheLeaguesTableResultsRealScorersAndThe
 TEST(ZeitungEinerWelt, EveryCreatorWritesItemsAndLeavesNoPlaceholderUnfilled) {
     const SSaison& s = Saison();
     ASSERT_TRUE(s.portraetGeschrieben);
+    // A portrait counts league titles and national cup wins, never a promotion, as national titles.
+    EXPECT_GT(s.portraets, 0);
+    EXPECT_EQ(s.falschGezaehltePortraets, 0);
     for (const auto& [key, fabrik] : GetCreatorMap()) {
         // The transfer headline tells of a player who has signed for another club while a request for him stands.
         // A manager's signing clears the requests, and the computer clubs carry their moves out at once within the

@@ -47,12 +47,6 @@ class CMeldungCreatorPortraitTrainer final : public CMeldungCreator {
         INTERNATIONALER_POKAL,
         AUFSTIEG
     };
-    enum TitelGruppe : int {
-        LIGATITEL = 0,
-        POKALTITEL = 2,
-        SONSTIGER_POKAL = 3
-    };
-
     bool SelectSubject(SMeldungData& daten) override {
         m_pTrainer = Finde<CTrainer>(CBedingungen(daten).Ganzzahl("trainerid"));
         return m_pTrainer && m_pTrainer->GetVereinId() != -1;
@@ -102,9 +96,10 @@ class CMeldungCreatorPortraitTrainer final : public CMeldungCreator {
         } international, national;
         std::vector<STrainerTitel> alle;
         m_pTrainer->GetTitel(alle);
+        // League titles and cup wins count; a promotion is a success of the career, not a title.
         for (const STrainerTitel& titel : alle) {
-            const CPokal* pokal = titel.GetGruppe() == SONSTIGER_POKAL ? Finde<CPokal>(titel.wettbewerbId) : nullptr;
-            if (!pokal && titel.GetGruppe() != LIGATITEL && titel.GetGruppe() != POKALTITEL) continue;
+            const CPokal* pokal = titel.GetGruppe() == TitelGruppe::Pokal ? Finde<CPokal>(titel.wettbewerbId) : nullptr;
+            if (!pokal && titel.GetGruppe() != TitelGruppe::Meisterschaft) continue;
             SBilanz& bilanz = pokal && pokal->IstInternational() ? international : national;
             bilanz = {bilanz.anzahl + 1, titel.jahr};
         }
