@@ -22,6 +22,7 @@ public:
 
     /// True when the session runs.
     bool Start(const SNetzwerkKonfiguration& konfiguration);
+    /// Ends the session: the transport goes, and with it the sessions found and the peers known.
     void Shutdown();
 
     // The three states of a session; a server tells its clients.

@@ -108,10 +108,8 @@ void Ueberlies(CSpielstand* strom) {
 }
 
 /// Match records numbered below the registries' range are the server's own fresh ones, never a client's copy.
-constexpr int ERSTE_REGISTER_ID = 1000000000;
-
 void LiesSpielbericht(int id, bool voll, CSpielstand* strom) {
-    CSpielbericht* const bericht = id >= 0 && id < ERSTE_REGISTER_ID ? nullptr : Finde<CSpielbericht>(id);
+    CSpielbericht* const bericht = id >= 0 && id < CRegisterKern::ERSTE_ID ? nullptr : Finde<CSpielbericht>(id);
     if (!bericht && voll) {
         GetSpielberichte().Insert(std::make_unique<CSpielbericht>(strom));
         return;
