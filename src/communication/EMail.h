@@ -59,7 +59,9 @@ public:
         return AddParameter(EMailParameterTyp::Datum, static_cast<std::int32_t>(datum.GetJulianisch()));
     }
 
+    /// The front end's mark (see GetMerker).
     void SetMerker(bool merker) { m_bMerker = merker; }
+    /// Not 0 once the mail has been read.
     void SetStatus(std::uint8_t status) { m_u8Status = status; }
 
     void Save(CSpielstand* spielstand);

@@ -13,7 +13,10 @@ public:
     /// Clears what holds for one season; the cooldowns run on.
     void ResetSaison();
 
+    /// The day's mails: birthday, 1 April, a promoted rival, praise or grumbling after a match, a former coach.
     void TaeglicheEMails();
+    /// The week's mails: the season's halfway point, a player's new contract, the fans' officer, curiosities and
+    /// the rare mails with their cooldowns.
     void WoechentlicheEMails();
     /// The president's verdict on the first half of the season.
     void Bergfest();

@@ -27,6 +27,10 @@ namespace {
 constexpr int kMontag = 0;
 constexpr int kFreitag = 4;
 constexpr float kGehaltNachVerzicht = 0.85f;
+// How likely the president is to act, by his level from patient to meddlesome: a reproach after a bad result, and a
+// suggestion for the line-up.
+constexpr std::array<int, 5> kTadel{15, 30, 45, 60, 80};
+constexpr std::array<int, 5> kVorschlag{5, 10, 20, 35, 50};
 
 std::uint32_t Tag() { return Heute().GetJulianisch(); }
 std::uint32_t NaechsterMontag() { return Tag() + 7 - Heute().GetWochentagIndex(); }
@@ -55,6 +59,12 @@ int Einsaetze(const CSpieler& spieler) {
     spieler.GetEinsatzQuote(&einsaetze);
     return einsaetze;
 }
+
+/// The part of the team that the president's advice is about, and how many of it he wants in the starting eleven.
+MannschaftsteilTyp RatschlagTeil(bool abwehr) {
+    return abwehr ? MannschaftsteilTyp::Abwehr : MannschaftsteilTyp::Sturm;
+}
+int RatschlagAnzahl(bool abwehr) { return abwehr ? 4 : 3; }
 
 template <class T>
 T Gekuerzt(T betrag) {
@@ -413,7 +423,7 @@ void CPraesiAktivitaeten::EMailZuVieleTore() {
     if (!gegner || 2 * m_pTeam->GetKaderstaerke() < gegner->GetKaderstaerke() || Tore(*spiel, seite) > 3 ||
         Tore(*spiel, 1 - seite) < 5)
         return;
-    if (Prozentwurf() > Schwelle({15, 30, 45, 60, 80})) return;
+    if (Prozentwurf() > Schwelle(kTadel)) return;
     m_u8SaisonZuVieleTore = 1;
     SchreibeKurz("EMAIL_ZU_VIELE_TORE");
     AendereVertrauen(-3);
@@ -421,7 +431,7 @@ void CPraesiAktivitaeten::EMailZuVieleTore() {
 
 void CPraesiAktivitaeten::EMailNiederlagenserie() {
     if (Einmischung() != 1 || m_u8SaisonNiederlagenserie || ZaehleNiederlagen(5) < 5 ||
-        Prozentwurf() > Schwelle({15, 30, 45, 60, 80}))
+        Prozentwurf() > Schwelle(kTadel))
         return;
     m_u8SaisonNiederlagenserie = 1;
     SchreibeKurz("EMAIL_NIEDERLAGENSERIE");
@@ -528,14 +538,13 @@ void CPraesiAktivitaeten::EMailNeuverpflichtung() {
         return vertrag && vertrag->GetDatumAb() >= beginn.GetJulianisch() && station &&
                station->Beginn == beginn.GetJahr();
     };
-    if (const CSpieler* spieler =
-            SchlageVor({{5, 10, 20, 35, 50}, 9, m_pLiga->GetAnzahlSpieltage(false) - 4, 4, istNeu}))
+    if (const CSpieler* spieler = SchlageVor({kVorschlag, 9, m_pLiga->GetAnzahlSpieltage(false) - 4, 4, istNeu}))
         Schreibe("EMAIL_NEUVERPFLICHTUNG").Spieler(spieler->GetId()).Name(PraesidentId());
 }
 
 void CPraesiAktivitaeten::EMailJugendtalent() {
     const auto istJung = [](const CSpieler& spieler) { return static_cast<const CPerson&>(spieler).GetAlter() < 21; };
-    if (const CSpieler* spieler = SchlageVor({{5, 10, 20, 35, 50}, 13, 15, 5, istJung}))
+    if (const CSpieler* spieler = SchlageVor({kVorschlag, 13, 15, 5, istJung}))
         Schreibe("EMAIL_JUGENDTALENT").Spieler(spieler->GetId()).Spieler(spieler->GetId()).Name(PraesidentId());
 }
 
@@ -571,9 +580,7 @@ void CPraesiAktivitaeten::PruefeRatschlag(bool abwehr) {
     m_lAufstellungSpieltag = 0;
     const CSpielbericht* spiel = VorigesSpiel(*m_pTeam);
     if (!spiel || m_u8AufstellungArt != (abwehr ? Ratschlag::Abwehr : Ratschlag::Sturm)) return;
-    if (ZaehleStartelf(*spiel, *m_pTeam, abwehr ? MannschaftsteilTyp::Abwehr : MannschaftsteilTyp::Sturm) >=
-        (abwehr ? 4 : 3))
-        return;
+    if (ZaehleStartelf(*spiel, *m_pTeam, RatschlagTeil(abwehr)) >= RatschlagAnzahl(abwehr)) return;
     if (spiel->GetSiegerId() == m_pTeam->GetId()) return SchreibeKurz("EMAIL_ZU_WENIG_ABWEHR_GEWONNEN");
     SchreibeKurz("EMAIL_ZU_WENIG_ABWEHR_VERLOREN");
     AendereVertrauen(-4);
@@ -582,15 +589,15 @@ void CPraesiAktivitaeten::PruefeRatschlag(bool abwehr) {
 void CPraesiAktivitaeten::EMailZuWenigAbwehrSturm(bool abwehr) {
     if (!Aktualisiere()) return;
     PruefeRatschlag(abwehr);
-    const MannschaftsteilTyp teil = abwehr ? MannschaftsteilTyp::Abwehr : MannschaftsteilTyp::Sturm;
-    const int gewuenscht = abwehr ? 4 : 3;
+    const MannschaftsteilTyp teil = RatschlagTeil(abwehr);
+    const int gewuenscht = RatschlagAnzahl(abwehr);
     const int gespielt = m_pLiga->GetAktuellerSpieltag();
     const auto spieltag = NaechsterSpieltag();
     if (m_u8AufstellungArt != Ratschlag::Keiner || Einmischung() != 1 || gespielt < 5 ||
         gespielt >= m_pLiga->GetAnzahlSpieltage(false) - 3)
         return;
     if (!spieltag || *spieltag > Tag() + 6 || m_pTeam->GetAnzahlSpielerImMannschaftsteil(teil) < gewuenscht) return;
-    if (Prozentwurf() >= Schwelle({5, 10, 20, 35, 50}) || IstLigazielErreicht()) return;
+    if (Prozentwurf() >= Schwelle(kVorschlag) || IstLigazielErreicht()) return;
 
     const std::vector<ISpielbericht*> spiele = LetzteLigaspiele(6);
     int ungeschlagen = 0, siege = 0, tore = 0, gegentore = 0, unterbesetzt = 0;

@@ -23,23 +23,31 @@ class ISpielbericht;
 /// What the president of a human manager's club does on his own, and the state of his running affairs.
 class CPraesiAktivitaeten final {
 public:
+    /// The manager whose president this is; nothing happens until he is set.
     void SetUser(CUser* user);
     /// Looks the club and its people up again; false when one is missing. The daily run and the answers do so
     /// themselves.
     bool Aktualisiere();
     /// The manager has left his club.
     void Verwerfen();
+    /// Clears what may happen once a season; the episodes that happen once in a game stay counted.
     void ResetSaison();
 
+    /// The day's run: the ultimatum, the opposition's campaigns, the salary waiver, the black money, the
+    /// president's mails and suggestions, and the derby bet.
     void TaeglicheEMails();
+    /// The manager's answer to the opposition's question: non-zero supports the campaign, 0 turns it down.
     void AntwortKompetenzepisode(int antwort);
+    /// The manager's answer to the proposed salary waiver: 1 accepts, any other value refuses.
     void AntwortGehaltsverzicht(int antwort);
+    /// The manager's answer about the black money: 1 owns up, any other value denies.
     void AntwortSchwarzeKasse(int antwort);
     /// The president's advice to field more defenders or more forwards. Not part of the daily run.
     void EMailZuWenigAbwehrSturm(bool abwehr);
 
     /// The next general meeting costs the manager more of the board's trust.
     bool HatJHVStrafe() const { return m_u8JHVStrafe != 0; }
+    /// Sets or clears the extra cost of trust at the next general meeting.
     void SetVersammlung(std::uint8_t strafe);
 
     void Save(CSpielstand* spielstand);

@@ -39,7 +39,9 @@ public:
     /// Chooses a block of questions if the situation fits the occasion.
     void WaehleFrage(int userId, PressekonferenzAnlass anlass);
 
+    /// The blocks of questions read, by category.
     const std::map<std::string, std::vector<SPressekonferenzBlock>>& GetFragen() const { return m_mapFragen; }
+    /// The category that the last fitting occasion chose.
     const std::string& GetKategorie() const { return m_strKategorie; }
     /// The block last chosen, or null.
     const SPressekonferenzBlock* GetBlock() const { return m_pBlock; }
