@@ -33,6 +33,7 @@ constexpr bool IstEinsVon(const T& wert, const U&... andere) {
     return ((wert == andere) || ...);
 }
 
+/// Whether the container holds the value.
 template <class Behaelter, class T>
 bool Enthaelt(const Behaelter& behaelter, const T& wert) {
     return std::find(std::begin(behaelter), std::end(behaelter), wert) != std::end(behaelter);

@@ -10,9 +10,11 @@ constexpr int MONATSLAENGEN[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}
 /// From 1 January, by its weekday from Monday on, to the Monday of week 1.
 constexpr int ZUM_ERSTEN_MONTAG[] = {0, -1, -2, -3, 3, 2, 1};
 constexpr double ERSTER_GREGORIANISCHER_TAG = 15821015;
+/// A later year is taken as year 0.
+constexpr int LETZTES_JAHR = 9999;
 
 CDatum ErsterMontag(int jahr) {
-    const CDatum neujahr(jahr > 9999 ? 0 : jahr, 1, 1);
+    const CDatum neujahr(jahr > LETZTES_JAHR ? 0 : jahr, 1, 1);
     return neujahr + ZUM_ERSTEN_MONTAG[neujahr.GetWochentagIndex()];
 }
 
@@ -36,7 +38,7 @@ void CDatum::Copy(CDatum* ziel) const {
 }
 
 void CDatum::Set(int jahr, int monat, int tag, int ordnung) {
-    *this = CDatum(jahr > 9999 ? 0 : jahr, monat, tag, ordnung);
+    *this = CDatum(jahr > LETZTES_JAHR ? 0 : jahr, monat, tag, ordnung);
     BegrenzeTag();
 }
 

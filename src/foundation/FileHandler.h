@@ -15,11 +15,13 @@ struct SDateiHandle {
 /// Reads data files: from the working folder, else from the archive.
 class CFileHandler final {
 public:
+    /// The data archive that files missing from the working folder are read from; null for none.
     void SetArchiv(ArchivHandle archiv) { m_strArchiv = archiv ? archiv : ""; }
     ArchivHandle GetArchiv() const { return m_strArchiv.empty() ? nullptr : m_strArchiv.c_str(); }
 
     /// The whole file; nothing, and a debug line, when it is missing.
     std::optional<std::string> ReadAll(const std::string& pfad) const;
+    /// The whole file, to be read line by line; null when it is missing.
     std::unique_ptr<SDateiHandle> Open(const std::string& pfad) const;
     /// A line ends at CR or CR LF; a bare LF is passed over. False at the end, or for a line of `laenge` characters.
     static bool ReadLine(SDateiHandle& datei, std::string& zeile, std::size_t laenge);
@@ -28,11 +30,13 @@ private:
     std::string m_strArchiv;
 };
 
+/// The program's one file reader.
 CFileHandler* GetFileHandler();
 
 /// Reads a text file of comment lines (#) and lines of fields, which blanks, tabs and commas separate.
 class CIniFile final {
 public:
+    /// False when the file is missing; the first line is read by NextLine.
     bool Open(const std::string& pfad);
     void Close() { m_pDatei.reset(); }
     /// Moves to the next line that is neither empty nor a comment; false at the end.
@@ -41,6 +45,7 @@ public:
     bool ReadString(std::string& feld, std::size_t groesse = 1024);
     /// The next field as a number. One with a sign is stored but not consumed, and gives false.
     bool ReadInt(int* wert);
+    /// The current line as it stands in the file.
     const std::string& GetZeile() const { return m_strZeile; }
 
 private:

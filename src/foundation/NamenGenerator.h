@@ -12,6 +12,7 @@ class CNamenGenerator final {
 public:
     /// False when the file in the working folder is missing or damaged.
     bool Open(const char* pfad);
+    /// Forgets the file: names stay as they are until the next Open.
     void Close();
     /// A name of that country's pool, "???" when it has none. Without an open file the name stays as it is.
     void GetZufallsName(NSpielkern_dll::LaenderTyp land, std::u16string& name, bool vorname) const;
@@ -26,9 +27,12 @@ private:
         SBereich nachnamen;
     };
 
+    /// The name-pool cache holds this many pools, each with its first and last names.
+    static constexpr std::size_t ANZAHL_POOLS = 17;
+
     std::u16string ReadName(std::size_t position) const;
 
     std::string m_Datei;
-    std::array<SPool, 17> m_Pools{};
+    std::array<SPool, ANZAHL_POOLS> m_Pools{};
     std::vector<std::uint32_t> m_vPositionen;
 };

@@ -273,4 +273,5 @@ int CPackedData::GetPokalSiege(int team, int wettbewerb) {
                             }).size());
 }
 
+// A drawn match's winner is -1.
 int CPackedData::GetAnzahlPokalUnentschieden(int wettbewerb) { return GetPokalSiege(-1, wettbewerb); }

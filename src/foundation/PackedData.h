@@ -36,6 +36,7 @@ public:
     CSpielbericht* GetById(int id) const { return m_Berichte.MitId(id); }
     /// Enters the record in the lists of its HEIM and GAST teams.
     void IndexTeams(CSpielbericht* bericht, std::uint8_t seiten);
+    /// Removes the record from the indexes and deletes it; the ID of one that is gone is still sent to the clients.
     void RemoveSpielbericht(int id);
     /// For a league, its matches and all friendlies and other matches; else the cup's matches.
     void RemoveSpiele(int wettbewerb, bool liga);
@@ -47,22 +48,27 @@ public:
     void Save(CSpielstand* spielstand) const;
     void Load(CSpielstand* spielstand);
 
+    /// The registry itself, for walking all records in ID order.
     TRegister<CSpielbericht>& GetBerichte() { return m_Berichte; }
     /// The IDs of the team's records, ascending.
     const std::vector<int>& GetSpielIds(int team);
 
+    /// The league match with that number on that matchday, or null.
     ISpielbericht* FindLigaSpiel(int wettbewerb, int runde, int nummer);
+    /// The cup (or other) match with that number in that round, or null.
     ISpielbericht* FindPokalSpiel(int wettbewerb, int runde, int nummer);
     /// Played or not.
     void GetLigaSpieleDerRunde(Spiele& spiele, int wettbewerb, int runde);
     /// The played ones of that round, or of all rounds for -1.
     void GetPokalSpiele(Spiele& spiele, int wettbewerb, int runde);
+    /// All the team's matches, or its played ones.
     void GetSpieleVonTeam(int team, Spiele& spiele, bool nurGespielte);
     // These four give played matches only.
     void GetLigaSpieleVonTeam(int wettbewerb, int team, Spiele& spiele);
     void GetLigaSpiele(int wettbewerb, Spiele& spiele);
     void GetPokalSpieleGespielt(int wettbewerb, Spiele& spiele);
     void GetSpieleVonTeams(std::vector<int>& ids, int team, SpielTyp typ);
+    /// The matches of that day, played or not.
     void GetSpieleAmDatum(const CDatum& datum, Spiele& spiele);
     /// The team's latest league or cup match before today.
     CSpielbericht* GetLetztesSpiel(int team);
@@ -72,7 +78,9 @@ public:
     void GetFormTabelle(int form[6], int team, bool nurHeim, std::optional<SpielTyp> typ);
     /// The player's mean rating in the team's league matches, 0 without any.
     int GetLigaDurchschnittsnote(int spieler, int team);
+    /// The cup matches of that competition that the team won.
     int GetPokalSiege(int team, int wettbewerb);
+    /// The cup matches of that competition that ended without a winner.
     int GetAnzahlPokalUnentschieden(int wettbewerb);
 
 private:
@@ -93,6 +101,7 @@ private:
     std::vector<int> m_vNeue;
 };
 
+/// The program's one store of match records.
 CPackedData& GetSpielberichte();
 
 template <>

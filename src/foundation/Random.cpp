@@ -15,7 +15,7 @@ void CRandom::Seed(std::uint32_t seed) {
 }
 
 void CRandom::Erneuere() {
-    if (m_iUebrig < -1) Seed(4357);
+    if (m_iUebrig < -1) Seed(VORGABE_SEED);
     m_iUebrig = WOERTER - 1;
     m_u32Naechstes = 0;
     std::uint32_t* const z = m_Zustand.data();

@@ -8,6 +8,7 @@ class CSpielstand;
 /// The Mersenne Twister behind all game randomness. Draw once per statement: operands have no fixed order.
 class CRandom final {
 public:
+    /// Starts the sequence anew from that seed.
     void Seed(std::uint32_t seed);
 
     std::uint32_t Rand() {
@@ -25,15 +26,18 @@ public:
     }
     /// lo to hi, both included; lo, without a draw, when lo > hi.
     int RandRange(int lo, int hi) { return lo > hi ? lo : lo + Modulo(static_cast<std::uint32_t>(hi - lo) + 1); }
+    /// The same with unsigned bounds.
     std::uint32_t RandRangeU(std::uint32_t lo, std::uint32_t hi) { return lo > hi ? lo : lo + Modulo(hi - lo + 1); }
 
     void Save(CSpielstand* spielstand) const;
     void Load(CSpielstand* spielstand);
-    /// Back to a generator that has never been seeded, whose first draw seeds it with 4357.
+    /// Back to a generator that has never been seeded, whose first draw seeds it with VORGABE_SEED.
     void Reset() { *this = CRandom(); }
 
 private:
     static constexpr int WOERTER = 624;
+    /// The seed of a generator drawn from before it was ever seeded.
+    static constexpr std::uint32_t VORGABE_SEED = 4357;
 
     void Erneuere();
 

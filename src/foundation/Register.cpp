@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <unordered_set>
 
+namespace {
+/// How many slots of the direct table one registered object may pay for.
+constexpr std::size_t DIREKT_JE_OBJEKT = 256;
+} // namespace
+
 void CGeloeschteIds::Merke(int id) {
     if (g_Sync.server) m_vIds.push_back(id);
 }
@@ -57,7 +62,7 @@ void CRegisterKern::TrageEin(int id, void* objekt, Loescher loescher) {
     const std::size_t platz = static_cast<std::uint32_t>(id) - ERSTE_ID;
     if (platz < m_vNachId.size())
         m_vNachId[platz] = objekt;
-    else if (platz < std::min<std::size_t>(256 * m_vEintraege.size(), ERSTE_ID))
+    else if (platz < std::min<std::size_t>(DIREKT_JE_OBJEKT * m_vEintraege.size(), ERSTE_ID))
         ErweitereDirektzugriff(platz + 1);
 
     if (ersetzt) m_Loescher(ersetzt);

@@ -15,7 +15,9 @@ namespace {
 
 constexpr std::size_t CHUNK = 65535;
 constexpr std::size_t MELDEABSTAND = 20000;
+/// A network package begins with its plain length (u32) and a byte that tells whether the rest is packed.
 constexpr std::size_t PAKETKOPF = 5;
+constexpr std::size_t PAKET_GEPACKT = 4;
 constexpr std::size_t GROESSTES_ROHES_PAKET = 1024;
 
 } // namespace
@@ -347,9 +349,9 @@ std::vector<std::uint8_t> CSpielstand::GetNetworkPackage(int stufe) const {
     if (!m_bPaket || m_Paket.empty()) return {};
     const auto laenge = static_cast<std::uint32_t>(m_Paket.size());
     std::vector<std::uint8_t> paket(PAKETKOPF);
-    std::memcpy(paket.data(), &laenge, 4);
-    paket[4] = laenge > GROESSTES_ROHES_PAKET;
-    if (!paket[4])
+    std::memcpy(paket.data(), &laenge, sizeof(laenge));
+    paket[PAKET_GEPACKT] = laenge > GROESSTES_ROHES_PAKET;
+    if (!paket[PAKET_GEPACKT])
         paket.insert(paket.end(), m_Paket.begin(), m_Paket.end());
     else if (!HaengeKomprimiertAn(paket, m_Paket, stufe))
         return {};
@@ -370,8 +372,8 @@ bool CSpielstand::SetNetworkPackage(const void* paket, std::size_t groesse) {
     const std::span bytes(static_cast<const std::uint8_t*>(paket), groesse);
     const std::span inhalt = bytes.subspan(PAKETKOPF);
     std::uint32_t laenge = 0;
-    std::memcpy(&laenge, paket, 4);
-    if (bytes[4] == 0) {
+    std::memcpy(&laenge, paket, sizeof(laenge));
+    if (bytes[PAKET_GEPACKT] == 0) {
         if (laenge > inhalt.size()) return false;
         SetBuffer(inhalt.data(), laenge);
         return true;

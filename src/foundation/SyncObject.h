@@ -53,6 +53,7 @@ inline constinit SSyncZustand g_Sync;
 /// The objects of a class that changed since the last sync package, by ID.
 using ChangedMap = std::map<int, CSyncObject*>;
 ChangedMap& GetChangedMap(SyncKlasse klasse);
+/// Empties every class's map, once its changes have been sent or when a game ends.
 void LeereChangedMaps();
 
 /// The base of the synchronised world classes. Nothing is recorded except on a server.
@@ -70,6 +71,7 @@ public:
 
     /// Whether the clients lack the object, so that it travels as a full record.
     bool IstNeu() const { return m_bNeu; }
+    /// Marks the object as one that the clients lack, or have.
     void SetNeu(bool neu) { m_bNeu = neu; }
 
     /// Records the object for the next sync package.

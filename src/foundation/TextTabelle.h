@@ -24,7 +24,7 @@ enum class TextArt : std::uint8_t {
     Praesident,
     Person, ///< First, last and artist names.
 };
-constexpr int ANZAHL_TEXTARTEN = 14;
+constexpr int ANZAHL_TEXTARTEN = static_cast<int>(TextArt::Person) + 1;
 
 /// Interns the texts of world objects: an object keeps a key, and equal texts share one.
 class CTextTabelle {
@@ -36,7 +36,9 @@ public:
     /// The key's text, valid until the table is emptied; empty for an unknown key. A client asks the server first.
     const std::u16string& GetText(std::uint32_t key);
 
+    /// All texts by key.
     const Texte& GetTexte() const { return m_Texte; }
+    /// Stores the text under that key, as a client does with a text received from its server.
     void TrageEin(std::uint32_t key, const std::u16string& text);
     void Clear();
 
@@ -51,7 +53,9 @@ private:
     std::unordered_map<std::u16string, std::uint32_t> m_Index;
 };
 
+/// The program's table of that kind.
 CTextTabelle& GetTextTabelle(TextArt art);
+/// Empties every table, for a new game.
 void LeereTextTabellen();
 
 inline std::uint32_t TextKey(TextArt art, const std::u16string& text) { return GetTextTabelle(art).GetKey(text); }

@@ -15,13 +15,13 @@ constexpr std::uint32_t GROESSTE_ROHE_NUTZLAST = 128;
 
 std::uint32_t Kopffeld(const std::uint8_t* bytes, std::size_t offset) {
     std::uint32_t wert = 0;
-    std::memcpy(&wert, bytes + offset, 4);
+    std::memcpy(&wert, bytes + offset, sizeof(wert));
     return wert;
 }
 
 void SetzeKopffeld(std::vector<std::uint8_t>& bytes, std::size_t offset, std::size_t wert) {
     const auto feld = static_cast<std::uint32_t>(wert);
-    std::memcpy(bytes.data() + offset, &feld, 4);
+    std::memcpy(bytes.data() + offset, &feld, sizeof(feld));
 }
 
 std::size_t AngegebeneGroesse(const std::uint8_t* bytes) {
@@ -189,13 +189,13 @@ CLokaToolStr::CLokaToolStr(std::string schluessel)
 
 void PushIntVector(CZornaPacket& packet, const std::vector<std::int32_t>& ids) {
     packet.Push(static_cast<std::uint32_t>(ids.size()));
-    packet.PushData(ids.data(), 4 * ids.size());
+    packet.PushData(ids.data(), sizeof(std::int32_t) * ids.size());
 }
 
 bool ReadIdListe(CZornaPacket& packet, std::vector<std::int32_t>& ids) {
     ids.clear();
     std::uint32_t anzahl = 0;
-    if (!packet.Pop(anzahl) || anzahl > packet.GetRest() / 4) return false;
+    if (!packet.Pop(anzahl) || anzahl > packet.GetRest() / sizeof(std::int32_t)) return false;
     ids.resize(anzahl);
-    return packet.PopData(ids.data(), 4 * ids.size());
+    return packet.PopData(ids.data(), sizeof(std::int32_t) * ids.size());
 }
