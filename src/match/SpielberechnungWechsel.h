@@ -10,17 +10,21 @@ public:
     /// The minute of a substitution that is made during the interval.
     static constexpr int kHalbzeit = 1000;
 
+    /// A substitution planned for a side, due once its minute has passed.
     struct SGeplanterWechsel {
         int seite = 0;
         int minute = 0;
     };
 
+    /// Starts a match: forgets the last plan and plans the substitutions of each computer-run side.
     void Init(CSpielberechnungLogik* logik);
     /// Makes the side's substitutions that are due; true when there was one.
     bool PruefeGeplanteWechsel(int seite, int minute, bool halbzeit);
+    /// Takes off a starter chosen by the score and brings on a fitting substitute; true when one was made.
     bool TaktischerWechsel(int seite);
     /// Changes to the formation that fits the players on the pitch, if there is one.
     void PasseSystemAn(int seite);
+    /// The substitutions still planned, with their minutes.
     const std::vector<SGeplanterWechsel>& GetPlan() const { return m_vGeplanteWechsel; }
 
 private:

@@ -21,6 +21,7 @@ public:
     static SVorspann LiesVorspann(CSpielstand* spielstand);
     /// Writes the prefix too, which the reader consumes before `Load`.
     void Save(CSpielstand* spielstand);
+    /// Reads a full record whose prefix `LiesVorspann` has already taken.
     void Load(CSpielstand* spielstand);
     /// The network record of the fields changed since the last one.
     void LoadDelta(CSpielstand* spielstand);
@@ -28,7 +29,9 @@ public:
 
     /// Once the world of a new game has been imported.
     virtual void NachLaden() {}
+    /// At the start of a season: what counts for one season starts afresh.
     virtual void NeueSaison() {}
+    /// At a season's end, before the next one starts.
     virtual void SaisonAbschluss() {}
 
     SKennung GetSyncKennung() const final { return {SyncKlasse::Statistik, m_iId}; }

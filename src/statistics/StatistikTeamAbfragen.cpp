@@ -21,6 +21,12 @@ void InGruppe(std::vector<SWettbewerbsGruppe<T>>& gruppen, bool liga, int wettbe
     gruppen.push_back({wettbewerbId, liga, {eintrag}});
 }
 
+std::vector<CSpielbericht*> Konkrete(const std::vector<ISpielbericht*>& gefunden) {
+    std::vector<CSpielbericht*> spiele;
+    for (ISpielbericht* spiel : gefunden) spiele.push_back(Konkret(spiel));
+    return spiele;
+}
+
 int Seite(const CSpielbericht& spiel, int teamId) { return spiel.GetTeam1Id() == teamId ? 0 : 1; }
 
 /// Ticket prices by block category 6, 4, 5 and 3 for a team without prices of its own, by its division.
@@ -71,9 +77,7 @@ void NachStaerke(std::vector<IStatistikTeamSaison::STransferEintrag>& liste, int
 std::vector<CSpielbericht*> Saison::Spiele(bool nurGespielte) const {
     std::vector<ISpielbericht*> gefunden;
     GetSpielberichte().GetSpieleVonTeam(GetBesitzerId(), gefunden, nurGespielte);
-    std::vector<CSpielbericht*> spiele;
-    for (ISpielbericht* spiel : gefunden) spiele.push_back(Konkret(spiel));
-    return spiele;
+    return Konkrete(gefunden);
 }
 
 std::vector<CSpielbericht*> Saison::Pflichtspiele() const {
@@ -87,9 +91,7 @@ std::vector<CSpielbericht*> Saison::Ligaspiele() const {
     std::vector<ISpielbericht*> gefunden;
     if (team && Finde<CLiga>(team->GetLigaId()))
         GetSpielberichte().GetLigaSpieleVonTeam(team->GetLigaId(), GetBesitzerId(), gefunden);
-    std::vector<CSpielbericht*> spiele;
-    for (ISpielbericht* spiel : gefunden) spiele.push_back(Konkret(spiel));
-    return spiele;
+    return Konkrete(gefunden);
 }
 
 int Saison::GetVerletzungen(int& anzahl, int& ausfaelle) const {
@@ -252,8 +254,8 @@ void Saison::GetTransfers(STransferListen& listen, int maximum) const {
         const SSpielerStation* vorher = karriere->GetVorletzteStation();
         zugaenge.push_back({spieler, verein(vorher ? vorher->VereinId : -1), spieler->GetAktuelleStaerke()});
     }
-    if (const auto gefunden = AbgaengeNachVerein(saison).find(team->GetVereinId());
-        gefunden != AbgaengeNachVerein(saison).end())
+    const auto& nachVerein = AbgaengeNachVerein(saison);
+    if (const auto gefunden = nachVerein.find(team->GetVereinId()); gefunden != nachVerein.end())
         for (int id : gefunden->second) {
             CSpieler* spieler = Finde<CSpieler>(id);
             const CStatistikSpielerEwig* karriere = spieler ? spieler->GetStatistikSpielerEwig() : nullptr;
@@ -354,7 +356,7 @@ int Saison::GetZuschauereinnahmen(std::vector<SWettbewerbsGruppe<SEinnahmeEintra
             e.ZuschauerKategorie2Und4 = std::max(e.ZuschauerKategorie2Und4 - dauerkarten[0] - dauerkarten[1], 0);
             e.ZuschauerKategorie3Und5 = std::max(e.ZuschauerKategorie3Und5 - dauerkarten[2] - dauerkarten[3], 0);
         }
-        for (std::size_t k = 0; k < 5; ++k) e.Einnahmen += (zuschauer[k] - dauerkarten[k]) * preise[k];
+        for (std::size_t k = 0; k < zuschauer.size(); ++k) e.Einnahmen += (zuschauer[k] - dauerkarten[k]) * preise[k];
         e.Zuschauer = e.ZuschauerKategorie2Und4 + e.ZuschauerKategorie3Und5 + e.ZuschauerKategorie6;
         e.Einnahmen = std::max(e.Einnahmen, 0) / (geteilt ? 2 : 1);
         InGruppe(gruppen, spiel->GetArt() == SpielTyp::Liga, spiel->GetWettbewerbId(), e);

@@ -34,6 +34,9 @@ STATISTIK_FELDER(SDauerkarten, e.Verkauft, e.VerkauftVorsaison, e.Kategorien)
 
 namespace {
 
+/// The transfers the front end is given at most.
+constexpr std::size_t kHoechstensTransfers = 50;
+
 /// A side's goals, those of a shoot-out included.
 int ToreVon(const CSpielbericht& spiel, int seite) { return spiel.GetTore(seite) + spiel.GetElfmetertore(seite); }
 
@@ -45,12 +48,6 @@ bool IstLigaspiel(const CSpielbericht& spiel) { return spiel.GetArt() == SpielTy
 
 const CPokal* PokalVon(const CSpielbericht& spiel) {
     return IstEinsVon(spiel.GetArt(), SpielTyp::Pokal, SpielTyp::Sonstiges) ? spiel.GetPokalObjekt() : nullptr;
-}
-
-/// The greatest first; equal ones keep their order.
-template <class T, class Schluessel>
-void Ordne(std::vector<T>& liste, Schluessel schluessel) {
-    SortiereAbsteigend(liste, schluessel);
 }
 
 /// The record of the human manager who runs the team's club, if the team is his.
@@ -105,7 +102,7 @@ CSpieler* Ewig::EigenerSpieler(int spielerId) const {
 
 void Ewig::GetTransfers(std::vector<STransfer>& transfers) const {
     for (const auto& t : m_Transfers) {
-        if (transfers.size() >= 50) break;
+        if (transfers.size() >= kHoechstensTransfers) break;
         transfers.push_back(t);
     }
 }
@@ -190,7 +187,7 @@ void Ewig::GetNationalspieler(std::vector<SNationalspieler>& spieler) const {
                                    w.KarriereEinsaetze[EinsatzKategorie::Nachwuchsnationalteam]});
             }
         }
-    Ordne(spieler, [](const SNationalspieler& e) { return e.Laenderspiele + e.Nachwuchslaenderspiele; });
+    SortiereAbsteigend(spieler, [](const SNationalspieler& e) { return e.Laenderspiele + e.Nachwuchslaenderspiele; });
 }
 
 void Ewig::SpielAuswerten(const CSpielbericht* spiel) {
@@ -325,8 +322,9 @@ void Ewig::ZaehleEinsaetze(const CSpielbericht& spiel, int seite) {
             if (pokal->IstNationalmannschaftsWettbewerb()) ++e.Laenderspiele;
         }
     }
-    Ordne(m_EinsatzBilanz,
-          [](const SEinsatzBilanz& e) { return e.LigaEinsaetze + e.PokalEinsaetze + e.EuropapokalEinsaetze; });
+    SortiereAbsteigend(m_EinsatzBilanz, [](const SEinsatzBilanz& e) {
+        return e.LigaEinsaetze + e.PokalEinsaetze + e.EuropapokalEinsaetze;
+    });
     MarkChanged();
 }
 
@@ -346,7 +344,7 @@ void Ewig::ZaehleTore(const CSpielbericht& spiel, int seite) {
                                                              : e.EuropapokalTore);
         },
         seite);
-    Ordne(m_TorBilanz, [](const STorBilanz& e) { return e.LigaTore; });
+    SortiereAbsteigend(m_TorBilanz, [](const STorBilanz& e) { return e.LigaTore; });
     MarkChanged();
 }
 
@@ -357,7 +355,8 @@ void Ewig::ZaehleElfmeter(const CSpielbericht& spiel) {
         if (EigenerSpieler(e.m_aiSchiessen[CSpielerElfmeter::Gefoulter]))
             ++GetElfmeterEintrag(e.m_aiSchiessen[CSpielerElfmeter::Gefoulter]).Herausgeholt;
     });
-    Ordne(m_ElfmeterBilanz, [](const SElfmeterBilanz& e) { return int{e.Herausgeholt} - int{e.Verursacht}; });
+    SortiereAbsteigend(m_ElfmeterBilanz,
+                       [](const SElfmeterBilanz& e) { return int{e.Herausgeholt} - int{e.Verursacht}; });
     MarkChanged();
 }
 
@@ -409,13 +408,13 @@ void Ewig::AktualisiereRekordSerien(const CSpielbericht& spiel, int seite) {
     if (spiel.GetSiegerId() == teamId)
         for (const CSpieler* s : dabei) verlaengere(SIEGE, s->GetId());
     const auto elfmeter = [&](const CSpielElfmeter& e) {
-        const auto typ = Zahl(e.ElfmeterTyp());
-        if (typ >= 1 && typ <= 6) {
+        const auto typ = e.ElfmeterTyp();
+        if (typ >= ElfmeterTyp::Treffer1 && typ <= ElfmeterTyp::Treffer6) {
             verlaengere(ELFMETER_VERWANDELT, e.m_iSchuetzeId);
             verlaengere(ELFMETER_KASSIERT, e.m_iTorwartId);
-        } else if (e.ElfmeterTyp() == ElfmeterTyp::Verschossen) {
+        } else if (typ == ElfmeterTyp::Verschossen) {
             verlaengere(ELFMETER_VERSCHOSSEN, e.m_iSchuetzeId);
-        } else if (e.ElfmeterTyp() == ElfmeterTyp::Gehalten) {
+        } else if (typ == ElfmeterTyp::Gehalten) {
             verlaengere(ELFMETER_GEHALTEN, e.m_iTorwartId);
         }
     };
@@ -428,7 +427,7 @@ void Ewig::AktualisiereRekordSerien(const CSpielbericht& spiel, int seite) {
 
     for (int art = 0; art < kAnzahlSerienarten; ++art) {
         auto& liste = m_RekordSerien.Laufende[art];
-        Ordne(liste, [](const SSerienEintrag& e) { return e.Wert; });
+        SortiereAbsteigend(liste, [](const SSerienEintrag& e) { return e.Wert; });
         if (!liste.empty() && liste.front().Wert > m_RekordSerien.Rekorde[art].Wert) {
             m_RekordSerien.Rekorde[art] = liste.front();
             MarkChanged();
@@ -459,7 +458,7 @@ void Ewig::AddTransfer(int spielerId, int alterTeamId, int neuerTeamId, std::uin
 void Ewig::SetDauerkarten(const std::array<int, 5>& anzahl, const std::array<int, 5>& preise) {
     auto& d = m_Dauerkarten;
     d.Verkauft = 0;
-    for (std::size_t i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < d.Kategorien.size(); ++i) {
         d.Verkauft += static_cast<std::uint32_t>(anzahl[i]);
         d.Kategorien[i].Preis = static_cast<std::uint16_t>(preise[i]);
         d.Kategorien[i].Einnahmen = static_cast<std::uint32_t>(anzahl[i]) * static_cast<std::uint32_t>(preise[i]);

@@ -142,8 +142,9 @@ void CSpielberechnungWechsel::PasseSystemAn(int seite) {
     const auto passt = [&](int system) {
         int abwehr = -1, mittelfeld = -1, sturm = -1;
         GetSystemVerteilung(system, abwehr, mittelfeld, sturm);
-        return abwehr == std::ssize(gruppen[1]) && mittelfeld == std::ssize(gruppen[2]) &&
-               sturm == std::ssize(gruppen[3]);
+        return abwehr == std::ssize(gruppen[Zahl(MannschaftsteilTyp::Abwehr)]) &&
+               mittelfeld == std::ssize(gruppen[Zahl(MannschaftsteilTyp::Mittelfeld)]) &&
+               sturm == std::ssize(gruppen[Zahl(MannschaftsteilTyp::Sturm)]);
     };
     const int alt = aufstellung.System().GetSystem();
     int neu = 1;

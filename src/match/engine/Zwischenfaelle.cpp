@@ -56,7 +56,8 @@ Verstoss_e Logik::WaehleFoulgrund(Spieler suender) {
                                      {20, 940, 30, 0, 0, 0, 10},
                                      {20, 930, 30, 0, 0, 10, 10}};
     Gruende g(Keiner);
-    for (int i = 0; i < 7; ++i) g.Hinzufuegen(kGruende[i], kGewichte[Zahl(suender->m_iRolle)][i]);
+    for (std::size_t i = 0; i < std::size(kGruende); ++i)
+        g.Hinzufuegen(kGruende[i], kGewichte[Zahl(suender->m_iRolle)][i]);
     if (!Verschiebe(g, suender, Eigenschaft::Fuehrungsspieler,
                     {{AngriffAufSchiedsrichter, -1}, {Beleidigung, -2}, {Verstoss::Foulspiel, 3}}) &&
         !Verschiebe(g, suender, Eigenschaft::Hitzkopf, {{GrobesFoulspiel, -3}, {Taetlichkeit, 3}}))
@@ -74,7 +75,8 @@ Verstoss_e Logik::WaehleKartengrund(Spieler suender) const {
                                       {40, 20, 40, 10, 10, 3, 20, 10, 810, 7},
                                       {70, 20, 20, 0, 10, 3, 20, 40, 767, 5}};
     Gruende g(Keiner);
-    for (int i = 0; i < 10; ++i) g.Hinzufuegen(kGruende[i], kGewichte[Zahl(suender->m_iRolle)][i]);
+    for (std::size_t i = 0; i < std::size(kGruende); ++i)
+        g.Hinzufuegen(kGruende[i], kGewichte[Zahl(suender->m_iRolle)][i]);
     if (!Verschiebe(g, suender, Eigenschaft::Fuehrungsspieler, {{Unsportlichkeit, -2}, {kFoul, 2}}) &&
         !Verschiebe(g, suender, Eigenschaft::Treter, {{TaktischesFoul, -3}, {Handspiel, -1}, {kFoul, 4}}) &&
         !Verschiebe(g, suender, Eigenschaft::Hitzkopf, {{TaktischesFoul, -2}, {Handspiel, -4}, {Meckern, 6}}))
@@ -247,8 +249,9 @@ Logik::Spieler Logik::WaehleVerletzten(int seite) {
         if (const Spieler s = FindeSpielerSpieldaten(id);
             s && (s->m_pSpieler->IstVerletzungStatus2() || s->m_pSpieler->IstVerletzungStatus3()) && Wuerfel(100) < 33)
             return s;
-    return Wuerfel(100) < 6 ? GetTorwartSpieldaten(seite)
-                            : WaehleAusTeil(seite, static_cast<MannschaftsteilTyp>(1 + Wuerfel(3)));
+    return Wuerfel(100) < 6
+               ? GetTorwartSpieldaten(seite)
+               : WaehleAusTeil(seite, static_cast<MannschaftsteilTyp>(Zahl(MannschaftsteilTyp::Abwehr) + Wuerfel(3)));
 }
 
 bool Logik::PruefeVerletzung(int seite) {
