@@ -101,7 +101,10 @@ CStatistik* CStatistikManager::GetStatistik(StatistikTyp typ, int besitzerId) co
     return m_NachBesitzer[Zahl(typ)].Get(besitzerId);
 }
 
-CStatistik* CStatistikManager::GetById(int id) const { return m_NachId.contains(id) ? m_NachId.at(id).get() : nullptr; }
+CStatistik* CStatistikManager::GetById(int id) const {
+    const auto gefunden = m_NachId.find(id);
+    return gefunden != m_NachId.end() ? gefunden->second.get() : nullptr;
+}
 
 CStatistik* CStatistikManager::Registriere(std::unique_ptr<CStatistik> statistik) {
     CStatistik* neu = statistik.get();

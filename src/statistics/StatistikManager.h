@@ -22,7 +22,9 @@ public:
     CStatistikManager(const CStatistikManager&) = delete;
     CStatistikManager& operator=(const CStatistikManager&) = delete;
 
+    /// Reads every statistic of a savegame; a record of an unknown kind leaves the stream failed.
     void Load(CSpielstand* spielstand);
+    /// Writes the next ID and every statistic, each after its kind.
     void Save(CSpielstand* spielstand);
 
     /// The statistic of that kind and owner, or of that ID; null when there is none, or while the manager is torn down.
