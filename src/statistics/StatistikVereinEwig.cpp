@@ -82,17 +82,19 @@ int Chronik::GetAnzahlTitel(HistorienArt art, int id) const {
     const auto kategorie = [](int pokalId) {
         return Finde<CPokal>(pokalId) ? GetTitelKategorie(Finde<CPokal>(pokalId)->GetTyp()) : TitelKategorie::Keine;
     };
-    const auto& z = m_TitelZaehler;
-    if (art == HistorienArt::Meisterschaft) return z[0];
+    using enum TitelKategorie;
+    const auto z = [&](TitelKategorie k) { return int{m_TitelZaehler[Zahl(k)]}; };
+    if (art == HistorienArt::Meisterschaft) return z(Meisterschaft);
     std::vector<SHistorienEintrag> eintraege;
     GetHistorieEintraege(art, id, eintraege);
     if (art > HistorienArt::InternationalerPokal) return static_cast<int>(eintraege.size());
     // A title that has a counter is in it already.
-    const int ohneZaehler = static_cast<int>(std::count_if(eintraege.begin(), eintraege.end(), [&](const auto& e) {
-        return kategorie(e.WettbewerbId) == TitelKategorie::Keine;
-    }));
-    if (Finde<CPokal>(id)) return kategorie(id) == TitelKategorie::Keine ? ohneZaehler : z[Zahl(kategorie(id))];
-    return ohneZaehler + (art == HistorienArt::NationalerPokal ? z[1] + z[2] : z[3] + z[4] + z[5] + z[6]);
+    const int ohneZaehler = static_cast<int>(std::count_if(
+        eintraege.begin(), eintraege.end(), [&](const auto& e) { return kategorie(e.WettbewerbId) == Keine; }));
+    if (Finde<CPokal>(id)) return kategorie(id) == Keine ? ohneZaehler : z(kategorie(id));
+    return ohneZaehler + (art == HistorienArt::NationalerPokal
+                              ? z(Pokal) + z(Ligapokal)
+                              : z(Weltpokal) + z(UEFACup) + z(Landesmeisterpokal) + z(Supercup));
 }
 
 int Chronik::GetTeamId() const {
