@@ -6,7 +6,9 @@ struct CSpielberechnungData;
 /// Invents the small figures of a match that the engine does not play out.
 class CStatistikFaker final {
 public:
+    /// Possession, the match grade, the share of fouls, and each player's duels, actions and headers won.
     static void Faken(const CSpielberechnungData& daten);
+    /// The home side's share of the ball, from the sides' skills in their team parts and the score.
     static void BerechneBallbesitz(const CSpielberechnungData& daten);
 };
 

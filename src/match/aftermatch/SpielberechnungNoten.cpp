@@ -1,6 +1,5 @@
 #include "match/aftermatch/SpielberechnungNoten.h"
 
-#include "match/Aufstellung.h"
 #include "match/SpielberechnungLogik.h"
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
@@ -43,7 +42,7 @@ int Abnehmend(int wert, int anzahl) {
 
 int PunkteTore(const SNotenDaten& daten, const SMassstab& massstab) {
     int summe = 0, k = 0;
-    for (int klasse = 0; klasse < 4; ++klasse)
+    for (std::size_t klasse = 0; klasse < daten.m_au8Tore.size(); ++klasse)
         for (int i = 0; i < daten.m_au8Tore[klasse]; ++i) summe += massstab.tore[klasse] / ((++k + 2) / 2);
     return summe;
 }

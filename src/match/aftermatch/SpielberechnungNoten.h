@@ -1,5 +1,6 @@
 #pragma once
 
+#include "spielkern/IAufstellung.h"
 #include "spielkern/SpielEreignisse.h"
 
 #include <array>
@@ -62,7 +63,7 @@ private:
 
     const CSpielbericht& m_Bericht;
     /// Both elevens and both benches, in ID order.
-    std::array<SNotenDaten, 42> m_aSpieler;
+    std::array<SNotenDaten, 2 * (IAufstellung::kElf + IAufstellung::kBankplaetze)> m_aSpieler;
     int m_iAnzahl = 0;
     /// Takes what is credited to nobody.
     SNotenDaten m_Niemand;

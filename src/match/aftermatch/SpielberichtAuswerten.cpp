@@ -168,7 +168,7 @@ void CSpielbericht::KartenAuswerten() {
         if (!spieler || (typ == KartenTyp::Gelb ? HatGelbRoteKarte(karte.m_iSpielerId) : !karte.IstPlatzverweis()))
             return;
         const CTeam* team = spieler->GetTeamObjekt();
-        if (const int grad = karte.m_eGrund <= 16 ? kVergehen[karte.m_eGrund][Zahl(typ) - 1] : -1;
+        if (const int grad = karte.m_eGrund < std::size(kVergehen) ? kVergehen[karte.m_eGrund][Zahl(typ) - 1] : -1;
             grad != -1 && !laenderspiel && team && UserDerProfis(team))
             spieler->Disziplinarstrafe(grad, karte.m_eGrund, Zahl(typ));
         if (typ == KartenTyp::Gelb) {
@@ -229,7 +229,7 @@ void CSpielbericht::GetSpielgewicht(std::uint8_t& punkte, float& faktor) const {
 }
 
 void CSpielbericht::HintergrundStatistik(const CKader* kader, int niveau) {
-    constexpr int kTorGelbVorlage[4][3] = {{0, 10, 0}, {20, 20, 20}, {35, 15, 50}, {50, 12, 35}};
+    constexpr int kTorGelbVorlage[kAnzahlMannschaftsteile][3] = {{0, 10, 0}, {20, 20, 20}, {35, 15, 50}, {50, 12, 35}};
     if (!kader || niveau <= 0) return;
     for (const CSpieler* spieler : kader->Spieler()) {
         const double anteil = static_cast<double>(spieler->GetGrundStaerke()) / niveau;
@@ -238,7 +238,7 @@ void CSpielbericht::HintergrundStatistik(const CKader* kader, int niveau) {
         // A player without a team part has no chance of anything.
         constexpr int kNichts[3] = {0, 0, 0};
         const int teil = Zahl(spieler->GetMannschaftsteil());
-        const int* chance = teil >= 0 && teil < 4 ? kTorGelbVorlage[teil] : kNichts;
+        const int* chance = teil >= 0 && teil < kAnzahlMannschaftsteile ? kTorGelbVorlage[teil] : kNichts;
         const bool tor = Zufall(100) < ZuInt(anteil * chance[0]);
         const bool gelb = Zufall(100) < chance[1];
         statistik->BucheSchnellspiel(tor, gelb, Zufall(100) < ZuInt(anteil * chance[2]));

@@ -275,7 +275,10 @@ int Assistent::BestesSystem(Systemgruppe erste, Systemgruppe ersatz) const {
 }
 
 bool Assistent::BewerteSystemgruppe(Systemgruppe gruppe, Systemwertung& wertung) const {
-    constexpr int kSysteme[3][3] = {{7, 5}, {6, 4}, {3, 2, 1}};
+    // Offensive, balanced and defensive formations, each group in the order in which they are weighed; 0 ends a group.
+    constexpr int kSysteme[3][3] = {{ISystem::kSystem343, ISystem::kSystem433},
+                                    {ISystem::kSystem352, ISystem::kSystem442},
+                                    {ISystem::kSystem451, ISystem::kSystem532, ISystem::kSystem541}};
     bool besetzbar = false;
     for (int system : kSysteme[Zahl(gruppe)]) besetzbar |= system && BewerteSystem(system, wertung);
     return besetzbar;

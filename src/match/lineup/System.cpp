@@ -9,9 +9,16 @@ struct SPunkt {
     int x, y;
 };
 
+/// The places of a formation, one for each of the eleven.
+constexpr int kPlaetze = 11;
+
+/// Formation points are drawn on a pitch of 70 by 110 units, the own goal at the bottom.
+constexpr float kBreite = 70;
+constexpr float kLaenge = 110;
+
 struct SSystemvorlage {
     int abwehr, mittelfeld, sturm;
-    SPunkt punkte[11];
+    SPunkt punkte[kPlaetze];
 };
 
 // clang-format off
@@ -51,7 +58,7 @@ constexpr SZone kZonen[] = {
     {0.39f, 0.86f, 0.61f, 0.95f, Libero},           {0.39f, 0.95f, 0.61f, 1.0f, Torwart},
 };
 
-bool IstPlatz(int index) { return index >= 0 && index <= 10; }
+bool IstPlatz(int index) { return index >= 0 && index < kPlaetze; }
 
 } // namespace
 
@@ -161,12 +168,13 @@ void CSystem::SetSystemNummer(int nummer) {
 void CSystem::SetSystem(int nummer) {
     SetSystemNummer(nummer);
     if (const SSystemvorlage* vorlage = Vorlage(nummer))
-        for (int i = 0; i <= 10; ++i) SetzePosition(i, vorlage->punkte[i].x, vorlage->punkte[i].y);
+        for (int i = 0; i < kPlaetze; ++i) SetzePosition(i, vorlage->punkte[i].x, vorlage->punkte[i].y);
 }
 
 void CSystem::SetzePosition(int index, int x, int y) {
     if (!IstPlatz(index)) return;
-    m_aPositionen[index].SetzeKoordinaten(static_cast<float>(x) * (1.0f / 70), static_cast<float>(y) * (1.0f / 110));
+    m_aPositionen[index].SetzeKoordinaten(static_cast<float>(x) * (1.0f / kBreite),
+                                          static_cast<float>(y) * (1.0f / kLaenge));
     m_aPositionen[index].SetNummer(index);
 }
 

@@ -11,7 +11,7 @@ void CTaktik::SetzeGrundausrichtung(int ausrichtung) {
         {1, 2, 2, 0, 0}, {2, 1, 2, 0, 0}, {0, 0, 0, 0, 0}, {3, 2, 3, 2, 0}, {3, 3, 3, 3, 1}};
 
     m_iGrundausrichtung = ausrichtung;
-    if (ausrichtung < 0 || ausrichtung > 4) return;
+    if (ausrichtung < 0 || ausrichtung >= std::ssize(kVorgaben)) return;
     const SVorgabe& vorgabe = kVorgaben[ausrichtung];
     m_iSpielweise = ausrichtung;
     m_iEinsatz = 2;

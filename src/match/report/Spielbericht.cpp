@@ -6,6 +6,7 @@
 #include "foundation/Random.h"
 #include "match/report/EreignisFabrik.h"
 #include "people/Spieler.h"
+#include "spielkern/IAufstellung.h"
 #include "spielkern/befehle/SpielberichtBefehle.h"
 #include "stadium/Stadion.h"
 #include "teams/Team.h"
@@ -103,7 +104,7 @@ int CSpielbericht::GetBallbesitz(int seite) const {
 void CSpielbericht::AddAufstellungseintrag(int seite, int spielerId, MannschaftsteilTyp teil) {
     seite = GetSeite(seite);
     if (seite == -1) return;
-    m_avAufstellung[seite].reserve(11);
+    m_avAufstellung[seite].reserve(IAufstellung::kElf);
     m_avAufstellung[seite].push_back({spielerId, static_cast<std::uint8_t>(teil)});
     MarkChanged();
 }
