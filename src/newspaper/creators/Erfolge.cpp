@@ -247,7 +247,8 @@ class CMeldungCreatorSpielerDerWoche final : public CMeldungCreator {
     bool StehtImTor() const {
         const CTeam* team = m_Wahl.spieler->GetTeamObjekt();
         const int platz = team ? team->GetAufstellungsplatz(m_Wahl.spieler) : -1;
-        const CPosition* position = platz >= 0 && platz <= 10 ? team->GetAufstellungsposition(m_Wahl.spieler) : nullptr;
+        const CPosition* position =
+            platz >= 0 && platz < CAufstellung::kElf ? team->GetAufstellungsposition(m_Wahl.spieler) : nullptr;
         return position && position->GetMannschaftsteil() == MannschaftsteilTyp::Torwart;
     }
 

@@ -34,6 +34,9 @@ constexpr const char* BELIEBTHEITSVERBEN[] = {"wird", "wird", "wird", "ist", "wi
 constexpr const char* STATUS[] = {"status_sattel", "status_zaehltaufihn", "status_nichtunumstritten",
                                   "status_nachfolger", "status_vorrauswurf"};
 
+/// A portrait looks at no more than the first three entries of a coach's career.
+constexpr std::size_t GEZEIGTE_STATIONEN = 3;
+
 template <std::size_t N>
 std::string TeilFuer(const char* const (&teile)[N], int wert) {
     return static_cast<std::size_t>(wert) < N ? teile[wert] : "";
@@ -80,7 +83,7 @@ class CMeldungCreatorPortraitTrainer final : public CMeldungCreator {
         const std::u16string zeile = LoseText(daten, "station_insert");
         const std::vector<STrainerStation>& stationen = m_pTrainer->GetStationen();
         std::u16string text;
-        for (std::size_t i = 0; i < 3 && i < stationen.size(); ++i) {
+        for (std::size_t i = 0; i < GEZEIGTE_STATIONEN && i < stationen.size(); ++i) {
             const CVerein* verein = VereinVon(GetTeam(stationen[i].teamId));
             if (stationen[i].bisJahr == 0 || !verein) continue;
             text += ReplacePlatzhalter(zeile, {ZahlAlsText(meldung.AddVerein(verein)),

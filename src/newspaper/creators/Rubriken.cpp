@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t ZEILEN_TORJAEGER = 6;
 constexpr int ZEILEN_RANGLISTE = 5;
 
-class CMeldungCreatorGenericHeading : public CMeldungCreator {
+class CMeldungCreatorGenericHeading final : public CMeldungCreator {
     bool FillMeldung(CMeldung& meldung, const SMeldungData& daten) override {
         meldung.SetText(LoseText(daten, "heading"));
         return true;
@@ -67,8 +67,8 @@ protected:
         const std::u16string gerade = jedeZeileNeu ? u"" : LoseText(daten, "zeile");
         const std::u16string ungerade = jedeZeileNeu ? u"" : LoseText(daten, "zeile_alt");
         for (int zeile = 0; zeile < zeilen; ++zeile) {
-            std::u16string muster = zeile % 2 == 1 ? ungerade : gerade;
-            if (jedeZeileNeu && zeile % 2 == 1) muster = LoseText(daten, "zeile_alt");
+            std::u16string muster;
+            if (zeile % 2 == 1) muster = jedeZeileNeu ? LoseText(daten, "zeile_alt") : ungerade;
             if (muster.empty()) muster = jedeZeileNeu ? LoseText(daten, "zeile") : gerade;
             text += ReplacePlatzhalter(muster, {ZahlAlsText(zeile)});
         }

@@ -87,6 +87,7 @@ class CMeldungCreatorHeadlineSpieler final : public CEinmaligerCreator {
                 Passt(m_eHatSpielerberater, s->GetBeraterObjekt() != nullptr)) &&
                m_Mannschaftsteil.Passt(Zahl(PositionZuMannschaftsteil(s->GetBestePosition()))) &&
                (m_iNichtGewechselt == 0 || IstLangeGenugDabei(s)) &&
+               // There is no trait of materialism of its own: a materialist is a greedy player.
                Passt(m_eMaterialistisch, s->HatEigenschaft(Eigenschaft::Gierig)) &&
                Passt(m_eGierig, s->HatEigenschaft(Eigenschaft::Gierig)) &&
                Passt(m_eSkandalnudel, s->HatEigenschaft(Eigenschaft::Skandalnudel)) &&
@@ -258,9 +259,13 @@ class CMeldungCreatorHeadlineVerein final : public CEinmaligerCreator {
         return stadion && stadion->GetGelaende().HasProperty(name);
     }
 
+    /// A staff member's competences run from 1 to 12.
+    static constexpr int TEAMFAEHIGKEIT_MIN = 1;
+    static constexpr int TEAMFAEHIGKEIT_MAX = 12;
+
     CAngestellte* ZufallsAngestellter(const CVerein* verein) const {
-        const SBereich bereich{m_Teamfaehigkeit.min == -1 ? 1 : m_Teamfaehigkeit.min,
-                               m_Teamfaehigkeit.max == -1 ? 12 : m_Teamfaehigkeit.max};
+        const SBereich bereich{m_Teamfaehigkeit.min == -1 ? TEAMFAEHIGKEIT_MIN : m_Teamfaehigkeit.min,
+                               m_Teamfaehigkeit.max == -1 ? TEAMFAEHIGKEIT_MAX : m_Teamfaehigkeit.max};
         std::vector<CAngestellte*> angestellte = verein->GetAngestellte();
         std::erase_if(angestellte, [&](const CAngestellte* a) { return !a || !bereich.Passt(a->GetTeamfaehigkeit()); });
         return Lose(angestellte);
@@ -420,6 +425,8 @@ class CMeldungCreatorHeadlineTransfer final : public CMeldungCreator {
 
 /// Last season's champion and up to four of the league's signings.
 class CMeldungCreatorHeadlineNeueGesichter final : public CMeldungCreator {
+    static constexpr std::size_t NEUE_GESICHTER = 4;
+
     void ReadConditions(CBedingungen b) override { m_iLigaId = b.Ganzzahl("ligaid"); }
 
     bool IstNeu(const CSpieler* spieler) const {
@@ -437,7 +444,7 @@ class CMeldungCreatorHeadlineNeueGesichter final : public CMeldungCreator {
             for (CSpieler* spieler : team->Spieler())
                 if (m_pLiga->LaeuftSaison() && IstNeu(spieler)) neue.push_back(spieler);
         }
-        m_vecNeueSpieler = ZufaelligeAuswahl(neue, std::min<std::size_t>(4, neue.size()),
+        m_vecNeueSpieler = ZufaelligeAuswahl(neue, std::min(NEUE_GESICHTER, neue.size()),
                                              [](std::uint32_t n) { return NPlattform::rand() % n; });
         return m_pVerein != nullptr;
     }

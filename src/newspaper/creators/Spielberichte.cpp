@@ -183,6 +183,7 @@ class CMeldungCreatorHeadlineSpielbericht final : public CMeldungCreator {
         for (const SSeite* seite : seiten) AddEintraege(meldung, seite->Torschuetzen);
         AddEintraege(meldung, fakten.GesperrtAlle);
         for (const SSeite* seite : seiten) AddEintraege(meldung, seite->VerletztImSpiel);
+        // The last places of the list are kept for the texts, and no fact fills them.
         for (std::size_t i = 0; i < EINTRAEGE; ++i) meldung.AddSpielerId(-1);
     }
 
