@@ -38,11 +38,13 @@ constexpr int kPunkteInternationalerPokal = 50;
 constexpr int kPunkteKontinentalmeister = 12;
 
 /// The transfers of a manager's first days were made before he came, and do not burden his books.
+constexpr int kTageDesVorgaengers = 3;
+
 bool StammtVomVorgaenger(CVerein& verein, GFTKategorie kategorie) {
     if (kategorie < GFTKategorie::GFT_TRANSFER_ERTRAG || kategorie > GFTKategorie::GFT_SPONSOR_TRANSFERZUSCHUSS)
         return false;
     const CAngestellte* const manager = verein.IstComputer() ? nullptr : verein.FindAngestellter(AufgabenTyp::Manager);
-    return manager && Heute() - manager->GetAngestelltSeit() < 3;
+    return manager && Heute() - manager->GetAngestelltSeit() < kTageDesVorgaengers;
 }
 
 CVerein* VereinVon(std::int32_t teamId) { return GetTeam(teamId) ? GetTeam(teamId)->GetVereinObjekt() : nullptr; }

@@ -16,6 +16,7 @@ public:
     virtual void VerarbeiteAntwort(CBefehlsDaten /*antwort*/) {}
     /// Asked once when the event is done; the result goes into the same queue.
     virtual std::unique_ptr<CEreignis> GetFolgeEreignis() { return nullptr; }
+    /// A value of the event's own for a front end that asks; 0 unless the class says otherwise.
     virtual std::uint32_t GetParameter(std::uint32_t /*nummer*/) const { return 0; }
 
     void Save(CSpielstand* spielstand) const override;

@@ -39,6 +39,7 @@ public:
     std::size_t GetAnzahl() const { return m_vHeap.size(); }
     /// The earliest event, or null.
     CEreignis* GetErstes() const { return m_vHeap.empty() ? nullptr : m_vHeap.front().ereignis.get(); }
+    /// The earliest event's date; false, and `datum` left alone, when the queue is empty.
     bool GetNaechsterTermin(CDatum& datum) const;
     /// Day number 0 when no event of the type is queued.
     void GetFruehestesDatumVonTyp(CDatum& datum, EreignisTyp typ) const;
@@ -60,23 +61,29 @@ public:
         }
         return nullptr;
     }
+    /// Null when no queued event has that serial.
     CEreignis* FindeMitSerial(std::int32_t serial) const;
     /// In the order in which they will run.
     std::vector<CEreignis*> GetEreignisseVonTyp(EreignisTyp typ) const;
 
+    /// Moves a queued event to another date and hour; false when no queued event has that serial.
     bool SetzeEreignisDatum(std::int32_t serial, const CDatum& datum);
     // These delete what they remove.
     void EntferneEreignis(const CEreignis* ereignis);
     bool EntferneEreignisMitSerial(std::int32_t serial);
+    /// The first event found at exactly that date and hour.
     bool EntferneEreignisAmDatum(const CDatum& datum);
+    /// Every event of the type, or only the first one found.
     void EntferneEreignisseVomTyp(EreignisTyp typ, bool alle = true);
     void Clear();
 
     /// The whole queue, for a savegame.
     void SaveKomplett(CSpielstand* spielstand) const;
+    /// Replaces the queue with a savegame's.
     void Load2(CSpielstand* spielstand);
     /// What has changed since the last such record, for the clients.
     void Save(CSpielstand* spielstand);
+    /// Applies a change record: adds the new events that are not yet past, drops the ones done.
     void Load(CSpielstand* spielstand);
 
     /// Reads an event's record. An unknown type fails the load; a retired one is read over. Both give null.

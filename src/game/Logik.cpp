@@ -20,6 +20,7 @@
 #include "people/Person.h"
 #include "scripting/PythonHandler.h"
 #include "spielkern/ITrainer.h"
+#include "spielkern/SpielerTypen.h"
 #include "stadium/Property.h"
 #include "statistics/StatistikManager.h"
 #include "teams/Team.h"
@@ -192,7 +193,11 @@ const SDBStadion* CLogik::GetStadionVorlage(std::size_t index) const {
 }
 
 std::int32_t CLogik::GetVorgegebeneSpitzenfaehigkeit(std::int32_t spielerKey) const {
-    constexpr std::int32_t kFaehigkeiten[] = {1, 9, 8, 10, 6, 5, 3, 11, 15, 14, 13, 18};
+    // The skill of each of the database's top players, in the order of its list.
+    using namespace Faehigkeit;
+    constexpr std::int32_t kFaehigkeiten[] = {Schnelligkeit, Schusskraft, Schussgenauigkeit, Technik,
+                                              Kopfball,      Zweikampf,   Spielintelligenz,  Reflexe,
+                                              Herauslaufen,  Lufthoheit,  Paraden,           Ballsicherheit};
     for (std::size_t i = 0; i < std::size(kFaehigkeiten); ++i) {
         if (m_pWelt->m_aiSpitzenspieler[i] == spielerKey) return kFaehigkeiten[i];
     }

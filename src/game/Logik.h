@@ -228,8 +228,12 @@ public:
     void SetzeStartdaten(const SDBWelt& welt);
 
     // ---- The facade's share of the calendar
+    /// At a season's start: clubless and orphaned players handled, the season's end queued, top skills dealt anew
+    /// (a new world keeps the database's), the first season's rankings, the tenders renewed.
     void Saisonstart();
+    /// Takes each skill's top value from its holder and draws a new top player for it.
     void VergebeSpitzenfaehigkeiten();
+    /// The week change of the transfer market, the clubs, the staff's wage claims and the market indices.
     void WochenwechselMarkt(bool ersteWocheDesMonats);
     /// Queues the report to a manager about his called-up players, unless the same one is queued already.
     void PlaneSpielerZumNationalteam(const CDatum& datum, std::int32_t userId, KaderTyp kaderTyp,
@@ -240,10 +244,13 @@ public:
     void SpielVorbereiten(CSpielbericht* spiel);
     /// Notes a match to be prepared on that day number.
     void SpielVormerken(CSpielbericht* spiel, std::uint32_t tag);
+    /// Prepares the matches noted for today.
     void VorgemerkteSpieleVorbereiten();
+    /// Gives the match a referee: from a neutral country for internationals, else of the higher team's level.
     void BestimmeSchiedsrichter(CSpielbericht* spiel);
     /// Creates referees while the country has fewer than three of the levels.
     std::int32_t WaehleSchiedsrichter(const SSchiedsrichterAnfrage& anfrage);
+    /// Notes, for every manager who follows the match of the day entry, how he follows it; the closest way, or 0.
     static std::int32_t ErmittleBeobachter(const SDatumseintrag& spiel,
                                            std::map<std::int32_t, std::int32_t>& beobachter);
     /// The updates of the managers' clubs, the home fans and the statistics after a match.
@@ -257,6 +264,7 @@ public:
     CSpielbericht* FindeAktuellesSpiel(std::int32_t teamId) const;
 
     // ---- People
+    /// The staff member of that ID in that role; null when there is none.
     CPraesident* GetPraesidentObjekt(std::int32_t id) const;
     CTrainer* GetTrainerObjekt(std::int32_t id) const;
     CManager* GetManager(std::int32_t id) const;
@@ -267,6 +275,7 @@ public:
         return nummer < m_aiSpezialisten.size() ? m_aiSpezialisten[nummer] : -1;
     }
     void SetSpezialistId(std::size_t nummer, std::int32_t id) { m_aiSpezialisten.at(nummer) = id; }
+    /// A coach's titles, in the order won.
     const std::vector<STrainerTitel>& GetTrainerTitel(std::int32_t trainerId) const;
     void AddTrainerTitel(std::int32_t trainerId, const STrainerTitel& titel);
     /// A coach's titles for changing in place; the clients get them anew.
@@ -306,30 +315,44 @@ public:
     CNamenGenerator& GetNamenGenerator() { return m_NamenGenerator; }
     /// The world's global record, which the import fills.
     SDBWelt& GetWelt() { return *m_pWelt; }
+    /// The stadium templates of the world database.
     std::size_t GetAnzahlStadionVorlagen() const;
     /// Null when out of range.
     const SDBStadion* GetStadionVorlage(std::size_t index) const;
     /// The countries with a third or fourth division, whose clubs can be bought.
     const std::vector<std::int32_t>& GetLaenderIds() const { return m_LaenderIds; }
+    /// Adds a country once; 0 is no country.
     void AddLandId(std::int32_t landId);
     void RemoveLandId(std::int32_t landId) { std::erase(m_LaenderIds, landId); }
+    /// Reads the developer options file, if there is one.
     void LoadEntwicklerOptionen();
+    /// Loads what every game needs once: the scripting, the name pool, the squad make-up.
     void InitialisiereDaten();
+    /// Empties every registry and table of the game; nothing happens while a save is running.
     void ClearGameData();
 
     // ---- Commands, new games and managers
+    /// Runs a command addressed to the game itself (LogikBefehl).
     std::int32_t FuehreSystembefehlAus(std::uint32_t code, void* daten, std::uint32_t groesse);
+    /// The new-game command: builds the world (a client waits for the server's) and signals the result.
     void BefehlNeuesSpiel(const SSpielstartDaten& daten);
+    /// Clears what an earlier game left, keeping the options, and builds the world.
     void NeuesSpiel(const SSpielstartDaten& daten);
+    /// Imports the world, fills the job market and queues the first events; false when the import fails.
     bool Weltstart(const SSpielstartDaten& daten);
+    /// Adds a manager at his starting club; his ID, or -1 without a world.
     std::int32_t NeuerManager(spielstart_user& daten);
+    /// Takes a manager out of the game with his statistics and any club he owns; false for an unknown ID.
     bool EntferneManager(std::int32_t userId);
     /// Up to four free clubs that offer that user a job; without a user, the local one.
     void Jobangebote(std::vector<std::int32_t>& vereine, std::optional<std::int32_t> userId = std::nullopt);
 
     // ---- Saving and loading
+    /// The load command: loads the game and signals the result.
     bool BefehlSpielLaden(const std::u16string& pfad);
+    /// Replaces the game with the savegame's; a damaged file leaves no events to run.
     NSpielkern_dll::LoadGame_e SpielLaden(const std::u16string& pfad);
+    /// Opens the file and reads its header; whether its version can be loaded.
     NSpielkern_dll::LoadGame_e OeffneSpielstand(const std::u16string& pfad, CSpielstand& spielstand);
     /// Fills the header, creates the file and writes the header; null on failure.
     std::unique_ptr<CSpielstand> ErzeugeSpielstandDatei(const std::u16string& pfad);
@@ -337,12 +360,15 @@ public:
     bool SpeichereDirekt(const std::u16string& pfad);
     /// Asked for during Tick, the save starts when Tick returns.
     bool SpeichereImThread(const std::u16string& pfad);
+    /// Saves to the next of the rotating autosave files.
     void Autosave();
+    /// Whether the interval since the last autosave has passed today; notes today as the last one when it has.
     bool IstAutosaveFaellig();
     /// While this holds, nothing may change the world: a peer's messages must be left waiting.
     bool SpeichertGerade() const { return m_SpeicherThread.Gestartet() && !m_SpeicherThread.Fertig(); }
     /// False when called by the save thread itself.
     bool WarteAufSpeichern();
+    /// The whole game in a savegame.
     void SaveGame(CSpielstand* spielstand);
     void LoadGame(CSpielstand* spielstand);
     /// The facade's own record; in a network package, parts of it are changes.
@@ -351,6 +377,7 @@ public:
     /// The settings that a joining client gets.
     void SchreibeEinstellungen(CSpielstand* spielstand);
     void LeseEinstellungen(CSpielstand* spielstand);
+    /// Signals the load's progress, from 50 to 100 per cent.
     static void LadeFortschritt(std::int32_t position, std::int32_t gesamt);
     /// The version of the savegame that was opened last.
     std::uint32_t GetSpielstandVersion() const { return m_SavegameHeader.m_u32Version; }

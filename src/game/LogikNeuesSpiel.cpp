@@ -36,6 +36,12 @@ namespace {
 constexpr std::int32_t kWeltGebaut = 0;
 constexpr std::int32_t kWeltNichtGebaut = 6;
 constexpr std::size_t kMaxJobangebote = 4;
+/// Where the first job offers come from, as the start data give it; any other value means the top division.
+constexpr std::int32_t kJobsInDenErstenZweiLigen = 1;
+constexpr std::int32_t kJobsInDerViertenLiga = 2;
+constexpr int kStufeErsteLiga = 0;
+constexpr int kStufeZweiteLiga = 1;
+constexpr int kStufeVierteLiga = 3;
 
 void StarteSkripte() {
     if (!GetEntwicklerOptionen().m_bPython) return;
@@ -196,8 +202,8 @@ void CLogik::Jobangebote(std::vector<std::int32_t>& vereine, std::optional<std::
     const CLand* const land = CLand::GetLandByTyp(user ? user->m_eHeimatland : m_eStandardLandTyp);
     if (!land) return;
 
-    const int hoechsteLiga = GetEinstellung3() == 2 ? 3 : 0;
-    const int tiefsteLiga = GetEinstellung3() == 1 ? 1 : hoechsteLiga;
+    const int hoechsteLiga = GetEinstellung3() == kJobsInDerViertenLiga ? kStufeVierteLiga : kStufeErsteLiga;
+    const int tiefsteLiga = GetEinstellung3() == kJobsInDenErstenZweiLigen ? kStufeZweiteLiga : hoechsteLiga;
     std::vector<std::int32_t> kandidaten;
     for (const CLiga* liga : Verwaltung<CLiga>()) {
         const int stufe = liga->GetStufe();

@@ -20,9 +20,8 @@ using NSpielkern_dll::LaenderTyp;
 
 namespace {
 
-constexpr int kLetzteFeldspielerFaehigkeit = 10;
-constexpr int kLetzteFaehigkeit = 18;
-constexpr int kSpitzenwert = 15;
+constexpr int kLetzteFaehigkeit = Faehigkeit::kLetzteTorwart;
+constexpr int kSpitzenwert = Faehigkeit::kHoechstwert;
 constexpr int kWertNachDerSpitze = 12;
 constexpr int kMindestwert = 10;
 constexpr std::size_t kKandidatenProFaehigkeit = 10;
@@ -36,8 +35,9 @@ using Ranglisten = std::array<std::vector<SKandidat>, kLetzteFaehigkeit + 1>;
 
 void ReiheEin(Ranglisten& ranglisten, CSpieler* spieler) {
     const bool torwart = spieler->GetMannschaftsteil() == MannschaftsteilTyp::Torwart;
-    const int letzte = torwart ? kLetzteFaehigkeit : kLetzteFeldspielerFaehigkeit;
-    for (int faehigkeit = torwart ? kLetzteFeldspielerFaehigkeit + 1 : 1; faehigkeit <= letzte; ++faehigkeit) {
+    const int letzte = torwart ? Faehigkeit::kLetzteTorwart : Faehigkeit::kLetzteFeld;
+    for (int faehigkeit = torwart ? Faehigkeit::kErsteTorwart : Faehigkeit::kErsteFeld; faehigkeit <= letzte;
+         ++faehigkeit) {
         const int wert = spieler->GetFaehigkeit(faehigkeit);
         if (wert < kMindestwert) continue;
         const auto punkte = ZuInt<std::uint32_t>(wert * 10 + spieler->GetGrundStaerke() * 0.1);
@@ -101,7 +101,7 @@ void CLogik::Saisonstart() {
 }
 
 void CLogik::VergebeSpitzenfaehigkeiten() {
-    for (int faehigkeit = 1; faehigkeit <= kLetzteFaehigkeit; ++faehigkeit) {
+    for (int faehigkeit = Faehigkeit::kErsteFeld; faehigkeit <= kLetzteFaehigkeit; ++faehigkeit) {
         CSpieler* const bisheriger = Finde<CSpieler>(GetSpitzenspielerFaehigkeit(faehigkeit));
         if (!bisheriger) continue;
         SetSpitzenspielerFaehigkeit(faehigkeit, -1);
@@ -110,7 +110,7 @@ void CLogik::VergebeSpitzenfaehigkeiten() {
     }
 
     const Ranglisten ranglisten = SammleKandidaten();
-    for (int faehigkeit = 1; faehigkeit <= kLetzteFaehigkeit; ++faehigkeit) {
+    for (int faehigkeit = Faehigkeit::kErsteFeld; faehigkeit <= kLetzteFaehigkeit; ++faehigkeit) {
         for (int versuch = 0; versuch < kVersucheProFaehigkeit && !ranglisten[faehigkeit].empty(); ++versuch) {
             CSpieler* const spieler = ZieheKandidaten(ranglisten[faehigkeit]);
             if (spieler->GetSpitzenFaehigkeit() != 0) continue;

@@ -32,7 +32,9 @@ public:
     int SendeEreignisSignal(CEreignis* ereignis, bool sofort = false);
     /// A plain datum, to the front end and the clients.
     int EmpfangeSignal(Signal signal, const void* daten, std::uint32_t groesse);
+    /// Emits the one-value connection.
     void SendeSignal2(std::uint32_t wert);
+    /// Emits the two-value connection, which a front end reaches through ConnectSignal3; ends the run like a signal.
     void SendeSignal3(std::uint32_t wert1, std::uint32_t wert2);
 
     // These queue an event that sends the signal later. An hour above 23 lies after every other of its day.

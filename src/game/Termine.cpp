@@ -52,11 +52,15 @@ STerminPosition PositionVon(std::uint32_t schluessel) {
 } // namespace
 
 std::int32_t GetKalenderKategorie(TerminArt art) {
-    if (art == TerminArt::OhneEintrag) return -1;
-    if (!Zwischen(art, 2, 79) || IstEinsVon(art, TerminArt::Vereinstermin, TerminArt::Erinnerung) ||
-        Zwischen(art, 72, 78))
+    using enum TerminArt;
+    if (art == OhneEintrag) return -1;
+    if (!Zwischen(art, Zahl(Ligaspiel), Zahl(JohnDoe)) || IstEinsVon(art, Vereinstermin, Erinnerung) ||
+        Zwischen(art, Zahl(AufAbwertung), Zahl(Zwischenbewertung)))
         return 0;
-    const bool ganzerTag = IstEinsVon(Zahl(art), 2, 3, 4, 6, 11, 21, 22, 34, 68) || Zwischen(art, 41, 59);
+    // Kinds 21 and 22, and the club events up to 59, take the whole day too; they have no names of their own.
+    const bool ganzerTag = IstEinsVon(art, Ligaspiel, Pokalspiel, Freundschaftsspiel, Verbandstagung, Spielbeobachtung,
+                                      Ganztags, StadionneubauTermin) ||
+                           IstEinsVon(Zahl(art), 21, 22) || Zwischen(art, Zahl(ErsteVeranstaltung), 59);
     return ganzerTag ? kTeileProTag : 1;
 }
 
