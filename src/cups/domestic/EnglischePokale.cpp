@@ -1,7 +1,6 @@
 #include "cups/PokalHilfen.h"
 #include "cups/domestic/Ligapokale.h"
 #include "cups/domestic/NationalePokale.h"
-#include "foundation/PackedData.h"
 
 using namespace NPokal;
 

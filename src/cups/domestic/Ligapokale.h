@@ -9,6 +9,7 @@ class CEnglandLigaPokal final : public CPokal {
 public:
     CEnglandLigaPokal() : CPokal(PokalTyp::EnglandLigaPokal) {}
 
+    /// Whether England has the four divisions that the cup draws from.
     bool PruefeLigastruktur() const;
     void Save(CSpielstand* spielstand) override;
     void Load(CSpielstand* spielstand) override;
@@ -31,6 +32,7 @@ class CFrankreichLigaPokal final : public CPokal {
 public:
     CFrankreichLigaPokal() : CPokal(PokalTyp::FrankreichLigaPokal) {}
 
+    /// Whether France has its two divisions and at least eight teams below them.
     bool PruefeLigastruktur() const;
     void Save(CSpielstand* spielstand) override;
     void Load(CSpielstand* spielstand) override;

@@ -8,6 +8,7 @@ class CEigenerPokal : public CPokal {
 public:
     void Starten() final;
     void RundeBeendet(const Spiele& spiele) override;
+    /// Whether the country has the leagues and teams that the cup's own rules need.
     virtual bool PruefeLigastruktur() const = 0;
 
 protected:
@@ -39,7 +40,9 @@ class CDtlLandespokal final : public CPokal {
 public:
     explicit CDtlLandespokal(int landesverband) : CPokal(PokalTyp::DtlLandespokal), m_iLandesverband(landesverband) {}
 
+    /// The regional association, counted from 1.
     int GetLandesverband() const { return m_iLandesverband; }
+    /// Whether the association has the eight teams that a draw needs.
     bool HatGenugTeilnehmer() const;
 
     void Save(CSpielstand* spielstand) override;

@@ -18,6 +18,7 @@ public:
 
     /// The clubs that pass to the UEFA Cup.
     const std::vector<int>& GetDritte() const { return m_aiDritte; }
+    /// Whether the club plays on that day: on the group days, as one of the drawn group teams.
     bool IstTeilnehmerAm(CTeam* team, const CDatum& datum) const;
 
     void Save(CSpielstand* spielstand) override;
@@ -50,8 +51,11 @@ public:
     /// Appends up to `anzahl` clubs that hold that entry, from the best-ranked country down.
     static void SammleTeams(PlatzierungsArt klasse, Teams& teams, int anzahl);
 
+    /// The last round's winners, who enter the Champions League.
     const std::vector<int>& GetQualifizierte() const { return m_aiCLQualifiziert; }
+    /// The last round's losers, who enter the UEFA Cup.
     const std::vector<int>& GetAusgeschiedene() const { return m_aiAusgeschieden; }
+    /// Whether the club plays on that day, including the clubs that only join in that round.
     bool IstTeilnehmerAm(const CDatum& datum, CTeam* team) const;
 
     void Save(CSpielstand* spielstand) override;
@@ -92,6 +96,7 @@ class CUEFAQuali final : public CPokal {
 public:
     CUEFAQuali() : CPokal(PokalTyp::UEFAQuali) {}
 
+    /// The last round's winners, who enter the UEFA Cup.
     const std::vector<int>& GetSieger() const { return m_aiSieger; }
 
     void Save(CSpielstand* spielstand) override;
@@ -113,6 +118,7 @@ class CUICup final : public CPokal {
 public:
     CUICup() : CPokal(PokalTyp::UICup) {}
 
+    /// The last round's winners, who enter the UEFA Cup.
     const std::vector<int>& GetSieger() const { return m_aiSieger; }
 
     void Save(CSpielstand* spielstand) override;

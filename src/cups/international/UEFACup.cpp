@@ -19,6 +19,7 @@ void HoleUIEinsteiger(int runde, Teams& teams) {
     CCLQuali::SammleTeams(UI_EINSTEIGER[runde].first, teams, UI_EINSTEIGER[runde].second);
 }
 
+/// Qualification classes 17 and 18: the clubs of the qualifying round's first round, and those joining in the second.
 void HoleKlasse17(Teams& teams) { CCLQuali::SammleTeams(PlatzierungsArt::UefaCupQuali1, teams, 56); }
 void HoleKlasse18(Teams& teams) { CCLQuali::SammleTeams(PlatzierungsArt::UefaCupQuali2, teams, 36); }
 

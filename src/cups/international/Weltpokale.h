@@ -20,6 +20,7 @@ class CEuroSuperCup final : public CSupercup {
 public:
     CEuroSuperCup();
 
+    /// Whether the club holds the Champions League or the UEFA Cup.
     static bool IstTitelverteidiger(const CTeam* team);
     void Starten() override;
     int GetRundenpraemieNachLand(int runde) const override;

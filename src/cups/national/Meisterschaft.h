@@ -17,13 +17,17 @@ struct SSpielort {
 /// The finals of a national-team tournament, played in one host country.
 class CMeisterschaft : public CPokal {
 public:
+    /// The host of the coming finals.
     LaenderTyp GetGastgeber() const { return m_eGastgeber; }
+    /// The kind of national team that plays it.
     KaderTyp GetNationalteamTyp() const { return m_iNationalteamTyp; }
     /// The start of the running edition; after the final, of the next.
     CDatum GetPhaseninfo() const { return m_lStartdatum; }
     /// The day after the final; cleared until the dates have been built.
     CDatum GetEnddatum() const { return m_lEnddatum; }
+    /// The start of the edition after the one that `GetPhaseninfo` names.
     CDatum GetNaechsterStart() const;
+    /// The stadium of each match, once the venues have been given out.
     const std::vector<SSpielort>& GetSpielorte() const { return m_astSpielorte; }
 
     void GetQualifikationsDaten(int& kaderTyp, int& kontinent, int& zweiterKontinent) const override;
@@ -94,6 +98,7 @@ class CWeltmeisterschaft final : public CMeisterschaft {
 public:
     explicit CWeltmeisterschaft(KaderTyp typ);
 
+    /// The World Cup of that kind of team; null when the world has none.
     static CWeltmeisterschaft* GetWeltmeisterschaft(KaderTyp typ);
 
     void ErstelleTermine(Termine& termine) override;
@@ -119,6 +124,7 @@ class CEuropameisterschaft final : public CMeisterschaft {
 public:
     explicit CEuropameisterschaft(KaderTyp typ);
 
+    /// The European championship of that kind of team; null when the world has none.
     static CEuropameisterschaft* GetEuropameisterschaft(KaderTyp typ);
 
     void ErstelleTermine(Termine& termine) override;

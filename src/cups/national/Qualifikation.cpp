@@ -34,7 +34,8 @@ void StelleAuf(CSpielbericht* spiel, int seite, SNachholen& lauf) {
     }
     for (const CSpieler* spieler : team->Spieler()) {
         const int platz = team->GetAufstellungsplatz(spieler);
-        const CPosition* position = platz >= 0 && platz <= 10 ? team->GetAufstellungsposition(spieler) : nullptr;
+        const CPosition* position =
+            platz >= 0 && platz < CAufstellung::kElf ? team->GetAufstellungsposition(spieler) : nullptr;
         if (position) spiel->AddAufstellungseintrag(seite, spieler->GetId(), position->GetMannschaftsteil());
     }
 }

@@ -16,6 +16,7 @@ public:
 
     /// Valid until the first round of the next edition is over.
     const std::vector<int>& GetQualifizierte() const { return m_aiQualifiziert; }
+    /// The number of teams in `GetQualifizierte`.
     int GetAnzahlQualifizierte() const { return static_cast<int>(m_aiQualifiziert.size()); }
 
     using CPokal::ErstelleTermine;
@@ -54,9 +55,12 @@ class CWMQuali final : public CQualifikation {
 public:
     CWMQuali(Kontinent kontinent, KaderTyp typ);
 
+    /// The qualification of that continent and kind of team; null when the world has none.
     static CWMQuali* GetWMQuali(Kontinent kontinent, KaderTyp typ);
 
+    /// The continent that plays it.
     Kontinent GetKontinent() const { return m_iKontinent; }
+    /// The kind of national team that plays it.
     KaderTyp GetNationalteamTyp() const { return m_iNationalteamTyp; }
     /// The team for the intercontinental play-off, and Oceania's runner-up.
     int GetRelegationsTeam() const { return m_iRelegationsTeam; }
@@ -88,6 +92,7 @@ class CWMQualiRelegation final : public CQualifikation {
 public:
     CWMQualiRelegation(KaderTyp typ, Kontinent erster, Kontinent zweiter);
 
+    /// The play-off between the two continents, in either order; null when the world has none.
     static CWMQualiRelegation* GetRelegation(KaderTyp typ, Kontinent a, Kontinent b);
 
     /// The team that takes the place when the play-off has no winner.
@@ -114,6 +119,7 @@ class CEuroQuali final : public CQualifikation {
 public:
     explicit CEuroQuali(KaderTyp typ) : CQualifikation(PokalTyp::EuroQuali), m_iNationalteamTyp(typ) {}
 
+    /// The European qualification of that kind of team; null when the world has none.
     static CEuroQuali* GetEuroQuali(KaderTyp typ);
 
     void GetQualifikationsDaten(int& kaderTyp, int& kontinent, int& zweiterKontinent) const override;

@@ -1,7 +1,6 @@
 #include "cups/PokalHilfen.h"
 #include "cups/national/Meisterschaft.h"
 #include "cups/national/Qualifikation.h"
-#include "world/Tabelle.h"
 
 using namespace NPokal;
 
