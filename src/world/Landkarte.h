@@ -18,8 +18,10 @@ public:
     explicit CLandkarte(CSpielstand* spielstand) { Load(spielstand); }
     /// False when there is no such map, or its bitmap is missing or too short.
     bool Init(int kartenIndex);
+    /// Reads the cells from the map's bitmap; false when it is missing or too short.
     bool LadeBild();
 
+    /// The number of regions that the map's cells mark.
     int GetAnzahlRegionen() const;
     /// The region that a cell value marks, or -1.
     int GetRegionIndex(int zellwert) const;

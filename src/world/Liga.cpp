@@ -19,8 +19,11 @@ namespace {
 
 using enum LaenderTyp;
 
+/// The lowest level that a country's leagues reach; the levels count from 0, the top division.
+constexpr int UNTERSTE_LIGASTUFE = 3;
+
 /// The quality classes of the levels 0 to 3, and of any other.
-using Qualitaet = std::array<std::uint8_t, 5>;
+using Qualitaet = std::array<std::uint8_t, UNTERSTE_LIGASTUFE + 2>;
 constexpr Qualitaet Ueberall(std::uint8_t klasse) { return {klasse, klasse, klasse, klasse, klasse}; }
 
 constexpr TLaendertabelle<Qualitaet>
@@ -47,7 +50,7 @@ constexpr TLaendertabelle<Qualitaet>
                                    {Ueberall(2), {ISL, BLR, MKD, NOI, ALB, WAL}},
                                });
 
-bool IstLigastufe(int stufe) { return stufe >= 0 && stufe <= 3; }
+bool IstLigastufe(int stufe) { return stufe >= 0 && stufe <= UNTERSTE_LIGASTUFE; }
 
 /// The world database counts places from 1 and knows nothing of the English play-offs.
 SLigaKonfig BereiteRegelnAuf(SLigaKonfig regeln, LaenderTyp land, int stufe) {
@@ -123,7 +126,9 @@ void CLiga::BerechneInternationalePlaetze() {
     Setze(m_u8InternationalePlaetze, plaetze);
 }
 
-int CLiga::GetLigaQualitaet(int stufe, LaenderTyp land) { return LIGAQUALITAET[land][IstLigastufe(stufe) ? stufe : 4]; }
+int CLiga::GetLigaQualitaet(int stufe, LaenderTyp land) {
+    return LIGAQUALITAET[land][IstLigastufe(stufe) ? stufe : UNTERSTE_LIGASTUFE + 1];
+}
 
 int CLiga::GetLigaQualitaet() const { return GetLigaQualitaet(m_iStufe, GetLand() ? GetLand()->GetTyp() : Keines); }
 
@@ -131,9 +136,11 @@ int CLiga::GetSpielklasse() const { return IstLigastufe(m_iStufe) ? m_iStufe + 1
 
 int CLiga::KlasseVonStufe(int stufe) { return IstLigastufe(stufe) ? stufe + 1 : KEINE_LIGASTUFE; }
 
-int CLiga::StufeNachAufstieg(int stufe) { return IstLigastufe(stufe) ? std::max(stufe - 1, 0) : 3; }
+int CLiga::StufeNachAufstieg(int stufe) { return IstLigastufe(stufe) ? std::max(stufe - 1, 0) : UNTERSTE_LIGASTUFE; }
 
-int CLiga::StufeNachAbstieg(int stufe) { return stufe >= 0 && stufe <= 2 ? stufe + 1 : KEINE_LIGASTUFE; }
+int CLiga::StufeNachAbstieg(int stufe) {
+    return stufe >= 0 && stufe < UNTERSTE_LIGASTUFE ? stufe + 1 : KEINE_LIGASTUFE;
+}
 
 bool CLiga::IstDeutsch() const { return GetLand() && GetLand()->GetTyp() == GER; }
 

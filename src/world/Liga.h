@@ -120,14 +120,19 @@ public:
     int GetInternationalePlaetze() const { return m_u8InternationalePlaetze; }
     /// The nominal size.
     int GetVorgabeTeams() const;
+    /// A team's matches in a season: the main round and half the matchdays of the two extra rounds.
     int GetSpieleProTeam() const;
     std::int8_t GetPunkteProSieg() const { return m_s8PunkteProSieg; }
     /// The division's number 1 to 4; otherwise 0 (GetSpielklasse) or 5.
     int GetSpielklasse() const;
     int GetLigaNummer() const { return KlasseVonStufe(m_iStufe); }
+    /// The division's number 1 to 4 for a league level; otherwise the level of no league.
     static int KlasseVonStufe(int stufe);
+    /// The level a team reaches by promotion; one from outside the leagues enters the lowest.
     static int StufeNachAufstieg(int stufe);
+    /// The level a team falls to by relegation; from the lowest it leaves the leagues.
     static int StufeNachAbstieg(int stufe);
+    /// The quality class of a level in a country; any level outside the leagues has the class of the last column.
     static int GetLigaQualitaet(int stufe, LaenderTyp land);
 
     /// None stands for the whole country.
@@ -146,6 +151,7 @@ public:
 
     CSpielplan* GetSpielplan() const;
     CLigaRelegation* GetRelegation() const;
+    /// Whether the league plays only its main round: no extra round and no play-off.
     bool HatNurHaupttabelle() const;
     void GetSpiele(std::vector<CSpielbericht*>& spiele) const;
     CWettbewerbGelbeKarten& GetGelbeKarten() { return m_GelbeKarten; }
@@ -167,15 +173,21 @@ public:
     void AktualisierePlatzierung(bool nurPlaetze);
     SPlatzierungsSlot GetPlatzierungsSlot(int slot) const;
     CTeam* GetTeamAufPlatzierung(int slot, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const;
+    /// Whether a slot goes down through a second round that the leagues below join.
     bool IstAbstiegsplatzZweiteRunde(int slot) const;
+    /// Notes the teams whose top or bottom places can no longer change.
     void BestimmeFestePlaetze();
+    /// Fills a table with the sorted rows of one of the league's tables.
     void KopiereTabelle(CTabelle& ziel, TabellenArt art) const;
     /// Whether a team ends in a slot or above it, or with `vonUnten` in it or below.
     PlatzStatus PruefePlatzStatus(int teamId, int platz, bool vonUnten) const;
 
     // The season.
+    /// Takes the range of player strength for the league's level from its country.
     void InitNiveau();
+    /// Counts the places of the league that lead into an international club competition.
     void BerechneInternationalePlaetze();
+    /// Draws up the season's fixtures and tables and queues the first matchday.
     void StarteSaison();
     /// Creates the match records of the current matchday and queues what follows them.
     void Spieltag();
@@ -193,9 +205,11 @@ public:
     void NachRelegation();
     /// Whether the user gives an interview, and what the match has settled for his club.
     void NachLigaspielUser(CTeam* team, CSpielbericht* bericht);
+    /// Pays the premiums a team has earned in the league, when a human manager runs or owns its club.
     void ZahleMannschaftspraemien(CTeam* team);
     /// Notes every team's final place, and appends the teams that go down and those that have won their way in.
     void ErmittleAbschluss(std::vector<CTeam*>& absteiger, std::vector<CTeam*>& aufsteiger);
+    /// Clears the ranking, the season's match records and the play-off.
     void BeendeSaison();
 
     // Doping.
@@ -203,6 +217,7 @@ public:
     void Dopingkontrolle();
     /// True when the player is caught; unless `nurTest`, he is suspended and summoned.
     bool Dopingpruefung(CTeam* team, ISpieler* spieler, bool nurTest);
+    /// Suspends a player of the team, drawn at random, for half a year or a whole one.
     void Dopingsperre(CTeam* team);
 
     void Save(CSpielstand* spielstand);

@@ -49,6 +49,7 @@ public:
     int GetStartGruppeB() const { return m_iStartGruppeB; }
     int GetSpieltageHauptrunde() const { return m_iSpieltageHauptrunde; }
 
+    /// The table slots of a matchday's pairing, block A before block B; false past its last pairing.
     bool GetPaarung(int spieltag, int index, int* heimSlot, int* gastSlot, bool* hinspiel, TabellenArt* art) const;
     /// Day numbers; 0 when the season has no matchday.
     int GetErsterSpieltag() const;
@@ -64,6 +65,7 @@ public:
     void ErstelleRelegation(int start, int paare);
     /// Enters the season's dates from the league's template.
     void ErstelleTermine(int ligaId);
+    /// Puts the two play-off winners into both legs of the final, which follow the two semi-final matchdays.
     void SetzeFinale(std::uint8_t slotA, std::uint8_t slotB);
 
     /// The rounds in which 1 to 24 teams meet once, ended by an empty round; else null.

@@ -110,7 +110,8 @@ ITeam* CTeamTabellendaten::GetTeam() const { return GetTeamObjekt(); }
 
 const STabellenwerte& CTeamTabellendaten::GetWerte(TabellenAnsicht ansicht) const {
     static constexpr STabellenwerte KEINE{};
-    if (IstEinsVon(ansicht, TabellenAnsicht::Unsortiert, TabellenAnsicht::Kaderstaerke)) return m_aWerte[0];
+    if (IstEinsVon(ansicht, TabellenAnsicht::Unsortiert, TabellenAnsicht::Kaderstaerke))
+        return m_aWerte[Zahl(TabellenAnsicht::Gesamt)];
     return static_cast<std::size_t>(ansicht) < m_aWerte.size() ? m_aWerte[Zahl(ansicht)] : KEINE;
 }
 

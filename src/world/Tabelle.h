@@ -68,7 +68,8 @@ public:
 
 private:
     int m_iTeamId = -1;
-    std::array<STabellenwerte, 7> m_aWerte{};
+    /// One per view, Gesamt to ZweiteHalbzeit.
+    std::array<STabellenwerte, Zahl(TabellenAnsicht::ZweiteHalbzeit) + 1> m_aWerte{};
 };
 SPIELKERN_KONKRET(ITeamTabellendaten, CTeamTabellendaten);
 
@@ -105,6 +106,7 @@ public:
     /// Overwrites the row of the same team, if it has one.
     void SetZeile(const CTeamTabellendaten& zeile);
 
+    /// Sorts the rows by a view and the table's sort mode; the queries below sort first.
     void Sortiere(TabellenAnsicht ansicht = TabellenAnsicht::Gesamt);
     int GetPlatz(int teamId, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt);
     CTeamTabellendaten* GetZeile(int platz, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt);

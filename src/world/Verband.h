@@ -25,9 +25,11 @@ public:
     void Init(const std::u16string& name, const std::u16string& logo, const CLand* land, int praesidentId);
 
     static CVerband* GetVerband(int id);
+    /// The number of associations in the registry.
     static std::uint32_t GetAnzahl();
     /// The first association with that key of the world database.
     static CVerband* FindeVerband(int datenbankId);
+    /// Null for no association, or one without a president.
     static CAngestellte* GetPraesidentVon(const CVerband* verband);
 
     int GetId() const override { return m_iId; }

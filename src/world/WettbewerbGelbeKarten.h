@@ -18,8 +18,10 @@ public:
 
     explicit CWettbewerbGelbeKarten(CLiga* liga) : m_pLiga(liga) {}
     explicit CWettbewerbGelbeKarten(CPokal* pokal) : m_pPokal(pokal) {}
+    /// Attaches the count to its competition; the mode says whether the league's or the cup's rules suspend.
     void Init(CLiga* liga, Modus modus, CPokal* pokal);
 
+    /// The player's cards since his last suspension.
     std::uint8_t GetGelbeKarten(int spielerId) const;
     /// Counts a card. One that suspends the player starts his count again.
     void AddGelbeKarte(int spielerId);
