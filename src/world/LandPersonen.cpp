@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int PERSONENART_SCHIEDSRICHTER = 25;
 constexpr int GENERIERTE_BERATER = 10;
 
 /// A finder's fee by league level and strength tier; 0 stands for the fee of the level above.
@@ -138,7 +137,7 @@ bool CLand::NimmDatensatz(int id, SDBPerson& datensatz) {
 bool CLand::BesetzeSchiedsrichter(CSchiedsrichter* schiedsrichter, int minimum, int maximum) {
     SDBPerson datensatz;
     const auto passt = [&](const SDBPerson& p) {
-        return p.m_u8Art == PERSONENART_SCHIEDSRICHTER && p.m_u8Kompetenz >= minimum && p.m_u8Kompetenz <= maximum;
+        return p.m_u8Art == NPersonenArt::kSchiedsrichter && p.m_u8Kompetenz >= minimum && p.m_u8Kompetenz <= maximum;
     };
     if (!Entnimm(m_vDatensaetze, datensatz, passt)) return false;
     const CLand* heimat =
