@@ -28,6 +28,7 @@ std::string FindeDatenDatei(std::string_view name, ArchivHandle archiv = nullptr
 // These take the system's paths.
 /// Opens like fopen; for writing, missing folders are created.
 Datei OeffneDatei(const std::string& pfad, const char* modus);
+/// The whole file; nothing when it cannot be read.
 std::optional<std::string> LiesDatei(const std::string& pfad);
 /// Writes through a temporary file, so that a failure leaves the old file as it was.
 bool SchreibeDatei(const std::string& pfad, std::string_view inhalt);
@@ -43,6 +44,7 @@ struct SDateiInfo {
     std::uint64_t groesse = 0;
     std::uint64_t geaendert = 0; ///< In units of 100 ns since 1601.
 };
+/// Size and last change; nothing when there is no such file.
 std::optional<SDateiInfo> GetDateiInfo(const std::string& pfad);
 
 } // namespace NPlattform
@@ -51,7 +53,11 @@ std::optional<SDateiInfo> GetDateiInfo(const std::string& pfad);
 struct SArchivDatei;
 /// Null when the archive lacks the file.
 SArchivDatei* arc_CreateFile(ArchivHandle archiv, const char* name);
+/// Its length in bytes.
 std::uint32_t arc_FileLength(SArchivDatei* datei);
+/// Reads up to n bytes from the current position; the number read.
 std::uint32_t arc_Read(SArchivDatei* datei, void* puffer, std::uint32_t n);
+/// Moves to a position, at most the file's end; the position reached.
 std::uint32_t arc_Seek(SArchivDatei* datei, std::uint32_t position);
+/// Closes the file.
 void arc_ReleaseFile(SArchivDatei* datei);

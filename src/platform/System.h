@@ -20,6 +20,7 @@ struct SOrtszeit {
 
 /// A millisecond clock that only moves forward, and wraps.
 std::uint32_t Millisekunden();
+/// The same clock in microseconds, without wrapping.
 std::uint64_t Mikrosekunden();
 /// The real date and time.
 SOrtszeit Ortszeit();
@@ -28,10 +29,13 @@ SOrtszeit Weltzeit();
 void ErsetzeUhr(std::function<std::uint64_t()> mikrosekunden);
 void ErsetzeOrtszeit(std::optional<SOrtszeit> zeit);
 
+/// Nothing when the variable is not set.
 std::optional<std::string> Umgebungsvariable(const char* name);
+/// The account's login name; its identifier when the system has no name for it.
 std::string Kontoname();
 /// A text that identifies the account on this computer.
 std::string Kontokennung();
+/// This computer's name on the network; "localhost" when it has none.
 std::string Rechnername();
 
 /// The library's version: major and minor in the high word, build and revision in the low word.
@@ -54,7 +58,9 @@ public:
     bool Starte(std::function<void()> arbeit);
     /// Started, and not yet waited for.
     bool Gestartet() const;
+    /// The work has returned, or none was started.
     bool Fertig() const;
+    /// Blocks until the work has returned.
     void Warte();
 
 private:

@@ -15,6 +15,7 @@ std::string ZuAnsi(std::u16string_view text);
 std::u16string Erweitert(std::string_view text);
 std::string Verengt(std::u16string_view text);
 
+/// Small letters for Latin, Greek and Cyrillic capitals; other units stay.
 char16_t Klein(char16_t zeichen);
 std::u16string Klein(std::u16string_view text);
 /// ASCII letters only.
