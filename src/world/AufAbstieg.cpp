@@ -124,7 +124,7 @@ bool CAufAbstieg::FuelleAufstiegsplaetze(LigaEintrag& eintrag) {
     const CLiga& liga = *eintrag.pLiga;
     auto frei = static_cast<int>(std::ssize(eintrag.Absteiger) - std::ssize(eintrag.Aufsteiger));
     if (m_pLand->GetTyp() == LaenderTyp::GER) {
-        frei += 18 - liga.GetAnzahlTeams();
+        frei += CLiga::DEUTSCHE_LIGAGROESSE - liga.GetAnzahlTeams();
         if (liga.GetStufe() == 2) frei += std::max(2 - liga.GetPlatzkorrektur(), 0);
         if (liga.GetStufe() == 3) frei += liga.GetPlatzkorrektur() - 1;
     }

@@ -174,8 +174,9 @@ void CLiga::GetTeams(std::vector<CTeam*>& teams) const {
 }
 
 void CLiga::GetTeams(std::vector<ITeam*>& teams) const {
-    teams.clear();
-    for (const int id : m_viTeamIds) teams.push_back(Finde<CTeam>(id));
+    std::vector<CTeam*> eigene;
+    GetTeams(eigene);
+    teams.assign(eigene.begin(), eigene.end());
 }
 
 bool CLiga::GetUserTeams(std::vector<int>* userIds) const {
@@ -214,8 +215,9 @@ CTabelle* CLiga::GetTabelle(TabellenArt art) const {
 }
 
 bool CLiga::HatNurHaupttabelle() const {
-    return m_aiTabellenIds[0] != -1 && m_aiTabellenIds[1] == -1 && m_aiTabellenIds[2] == -1 &&
-           !GetTabelle(TabellenArt::Relegation);
+    using enum TabellenArt;
+    return m_aiTabellenIds[Zahl(Haupt)] != -1 && m_aiTabellenIds[Zahl(GruppeA)] == -1 &&
+           m_aiTabellenIds[Zahl(GruppeB)] == -1 && !GetTabelle(Relegation);
 }
 
 void CLiga::GetSpiele(std::vector<CSpielbericht*>& spiele) const {

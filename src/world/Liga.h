@@ -41,11 +41,14 @@ struct SLigaPaarung {
 class CLiga final : public CSyncObject, public ILiga {
 public:
     static constexpr int MAX_PLATZIERUNGEN = 40;
+    /// The size a German league works its way back to through promotion and relegation.
+    static constexpr int DEUTSCHE_LIGAGROESSE = 18;
 
     CLiga();
     explicit CLiga(CSpielstand* spielstand);
     /// A new league in the registry.
     static CLiga* Create();
+    /// Null for an unknown ID.
     static CLiga* GetLiga(int id) { return Finde<CLiga>(id); }
     /// Joins the record's country. The association and the league above stay database keys until they are set.
     void InitAusDatenbank(const SDBLiga& datensatz);

@@ -319,7 +319,7 @@ void CLiga::SammleDirekteAbsteiger(std::vector<CTeam*>& absteiger) const {
     int plaetze = GetLand()->GetAbsteigerzahl(m_iId);
     if (IstDeutsch()) {
         // German leagues work their way back to 18 teams, whatever comes down into their regions.
-        plaetze += GetAnzahlTeams() - 18;
+        plaetze += GetAnzahlTeams() - DEUTSCHE_LIGAGROESSE;
         if (m_iStufe == 2) plaetze += std::min(m_u8Platzkorrektur - 2, 0);
         if (m_iStufe == 3) plaetze += m_u8Platzkorrektur - 1;
     }

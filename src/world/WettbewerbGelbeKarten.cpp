@@ -14,12 +14,6 @@ namespace {
 
 using enum LaenderTyp;
 
-// The classes of cup that a suspension can cover.
-constexpr int NATIONALER_POKAL = SperrGeltung::Pokal;
-constexpr int LIGAPOKAL = 3;
-constexpr int EUROPAPOKAL = 4;
-constexpr int LAENDERTURNIER = 5;
-
 /// No suspension unless both are set.
 struct SStrafe {
     int geltung = SperrGeltung::Keine;
@@ -51,7 +45,7 @@ bool IstGrenzeErreicht(LaenderTyp land, int karten, bool liga) {
 
 int GetPokalgeltung(LaenderTyp land, PokalTyp typ) {
     using enum PokalTyp;
-    if (land == FRA && typ == FrankreichLigaPokal) return LIGAPOKAL;
+    if (land == FRA && typ == FrankreichLigaPokal) return SperrGeltung::SonstigerPokal;
     const PokalTyp eigener = land == FRA   ? FrankreichPokal
                              : land == ITA ? ItalienPokal
                              : land == ESP ? CopaDelRey
@@ -59,7 +53,7 @@ int GetPokalgeltung(LaenderTyp land, PokalTyp typ) {
                              : land == AUT ? MemphisCup
                              : land == SUI ? SchweizPokal
                                            : DFBPokal;
-    return IstEinsVon(typ, eigener, NationalerPokal) ? NATIONALER_POKAL : SperrGeltung::Keine;
+    return IstEinsVon(typ, eigener, NationalerPokal) ? SperrGeltung::Pokal : SperrGeltung::Keine;
 }
 
 SStrafe GetNationaleStrafe(LaenderTyp land, int karten, const CLiga* liga, const CPokal* pokal) {
@@ -72,8 +66,9 @@ SStrafe GetNationaleStrafe(LaenderTyp land, int karten, const CLiga* liga, const
 
 SStrafe GetInternationaleStrafe(PokalTyp typ, int karten) {
     if (typ >= PokalTyp::CopaLibertadores && typ <= PokalTyp::UEFAQuali)
-        return {EUROPAPOKAL, karten >= 3 && karten % 2 == 1 ? 1 : 0};
-    if (IstMeisterschaftsTyp(typ) || IstQualifikationsTyp(typ)) return {LAENDERTURNIER, karten % 2 == 0 ? 1 : 0};
+        return {SperrGeltung::Europapokal, karten >= 3 && karten % 2 == 1 ? 1 : 0};
+    if (IstMeisterschaftsTyp(typ) || IstQualifikationsTyp(typ))
+        return {SperrGeltung::Laenderspiele, karten % 2 == 0 ? 1 : 0};
     return {};
 }
 
