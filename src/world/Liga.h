@@ -110,6 +110,7 @@ public:
 
     void SetId(int id) { m_iId = id; }
     SKennung GetSyncKennung() const override { return {SyncKlasse::Liga, m_iId}; }
+    /// The association that runs the league.
     int GetVerbandId() const { return m_iVerbandId; }
     void SetVerbandId(int id) { Setze(m_iVerbandId, id); }
     void SetUebergeordneteLigaId(int id) { Setze(m_iUebergeordneteLigaId, id); }
@@ -118,13 +119,17 @@ public:
     /// A parallel league, whose winner meets this league's for the title and the right to promotion.
     int GetPartnerLigaId() const { return m_iPartnerLigaId; }
     void SetPartnerLiga(int partnerId);
+    /// Of two partner leagues, true on the one whose team won the title: it holds the promotion right.
     bool StelltMeister() const { return m_bStelltMeister; }
+    /// From the season's set-up to its end.
     bool LaeuftSaison() const { return m_bSaisonLaeuft; }
+    /// The places that lead into an international club competition.
     int GetInternationalePlaetze() const { return m_u8InternationalePlaetze; }
     /// The nominal size.
     int GetVorgabeTeams() const;
     /// A team's matches in a season: the main round and half the matchdays of the two extra rounds.
     int GetSpieleProTeam() const;
+    /// The points for a win in this league.
     std::int8_t GetPunkteProSieg() const { return m_s8PunkteProSieg; }
     /// The division's number 1 to 4; otherwise 0 (GetSpielklasse) or 5.
     int GetSpielklasse() const;
@@ -138,24 +143,32 @@ public:
     /// The quality class of a level in a country; any level outside the leagues has the class of the last column.
     static int GetLigaQualitaet(int stufe, LaenderTyp land);
 
-    /// None stands for the whole country.
+    /// The regions whose clubs the league takes; none stands for the whole country.
     const std::vector<int>& GetRegionen() const { return m_viRegionen; }
     void AddRegion(int region);
+    /// Whether a club of that region may play here.
     bool IstRegionZugelassen(int region) const;
     /// Counts the teams that come down into a regional league; it corrects the league's relegation places.
     int GetPlatzkorrektur() const { return m_u8Platzkorrektur; }
     void ErhoehePlatzkorrektur() { Setze(m_u8Platzkorrektur, m_u8Platzkorrektur + 1); }
 
+    /// The teams in the order of entry; a season's main table takes its slots in this order.
     const std::vector<int>& GetTeamIds() const { return m_viTeamIds; }
+    /// Null for an index out of range or a missing team.
     CTeam* GetTeam(int index) const;
     void GetTeams(std::vector<CTeam*>& teams) const;
+    /// Enters a team and tells it its league; a team already in it is left alone.
     void AddTeam(CTeam* team);
+    /// False when the team was not in the league.
     bool RemoveTeam(CTeam* team);
 
+    /// Null before the first season has been set up.
     CSpielplan* GetSpielplan() const;
+    /// The relegation play-off of the season, while it exists.
     CLigaRelegation* GetRelegation() const;
     /// Whether the league plays only its main round: no extra round and no play-off.
     bool HatNurHaupttabelle() const;
+    /// The match records of the current matchday.
     void GetSpiele(std::vector<CSpielbericht*>& spiele) const;
     CWettbewerbGelbeKarten& GetGelbeKarten() { return m_GelbeKarten; }
     const CWettbewerbGelbeKarten& GetGelbeKarten() const { return m_GelbeKarten; }
@@ -163,10 +176,12 @@ public:
     CStatistikLigaEwig* GetStatistikLigaEwig() const;
 
     // Pairings and dates.
+    /// A matchday's pairing with its teams and table; false past the last pairing or without its table.
     bool GetPaarung(int index, int spieltag, SLigaPaarung& paarung) const;
     /// Appends a team's remaining league matches.
     void GetTermineFuerTeam(int teamId, std::vector<SSpielTermin>& termine) const;
-    /// The day number of a matchday's match, counted from 1; the two top German divisions spread theirs.
+    /// The day on which a matchday's match is played, from the matchday's day and the match's number counted from 1.
+    /// Only the two top German divisions spread their matches over several days.
     int GetTagesversatz(int tag, int spieltag, int nummer) const;
     /// Whether the matchday just played was the first, the last, or the last of the season's first half.
     bool IstBesondererSpieltag() const;
@@ -174,6 +189,7 @@ public:
     // The ranking.
     /// Rebuilds the ranking slots; unless `nurPlaetze`, also tells the teams their next match.
     void AktualisierePlatzierung(bool nurPlaetze);
+    /// The table place behind a ranking slot; a free slot for one out of range.
     SPlatzierungsSlot GetPlatzierungsSlot(int slot) const;
     CTeam* GetTeamAufPlatzierung(int slot, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const;
     /// Whether a slot goes down through a second round that the leagues below join.
@@ -198,7 +214,7 @@ public:
     void VerarbeiteLigaspiel(CSpielbericht* bericht);
     /// The same for the league that the record names.
     static void VerarbeiteSpielbericht(CSpielbericht* bericht);
-    /// Finished matches of the current matchday.
+    /// Settled pairings of the current matchday: finished matches and those without a match.
     int GetErledigtePaarungen() const { return m_u8ErledigtePaarungen; }
     void ZaehleErledigtePaarung() { Setze(m_u8ErledigtePaarungen, m_u8ErledigtePaarungen + 1); }
     /// Runs in the evening of each day on which the league has played.

@@ -20,6 +20,7 @@ public:
 
     /// What a ranking slot of a league qualifies for.
     static PlatzierungsArt GetPlatzierungsArt(int landId, int ligaId, int platz);
+    /// The same for a top league's place in an African or a South American country.
     static PlatzierungsArt GetPlatzierungsArtAfrika(const CLand* land, int platz);
     static PlatzierungsArt GetPlatzierungsArtSuedamerika(const CLand* land, int platz);
 

@@ -11,11 +11,10 @@ class CSpielTermine final {
 public:
     static constexpr int LIGASPIELTAG = 3;
 
+    /// A date holds one kind; setting it again replaces the kind.
     void SetTermin(const CDatum& datum, int art) { m_mapTermine[static_cast<int>(datum.GetJulianisch())] = art; }
-    void EntferneTermin(int tag) { m_mapTermine.erase(tag); }
+    /// Drops the dates before a day; those from that day on stay.
     void EntferneTermineVor(int tag) { m_mapTermine.erase(m_mapTermine.begin(), m_mapTermine.lower_bound(tag)); }
-    void Clear() { m_mapTermine.clear(); }
-    const std::map<int, int>& GetTermine() const { return m_mapTermine; }
 
     /// 0 when the day is no match date.
     int GetArt(int tag) const;
@@ -23,8 +22,9 @@ public:
     int GetTerminNummer(int tag, int art) const;
     /// The day of the date with that number among those of its kind, or -1.
     int GetTermin(int nummer, int art) const;
-    /// Move the date to the nearest match date strictly after or before it; false leaves it as it is.
+    /// Moves the date to the first match date strictly after it; false leaves it as it is.
     bool GetNaechsterTermin(CDatum& datum) const;
+    /// Moves the date to the last match date strictly before it; false leaves it as it is.
     bool GetVorigerTermin(CDatum& datum) const;
     /// Moves the date to the first match date on or after it, or else to the last of all.
     bool GetTerminAb(CDatum& datum) const;

@@ -43,10 +43,12 @@ public:
     void SetId(int id) { m_iId = id; }
     void SetLigaId(int ligaId) { m_iLigaId = ligaId; }
     SKennung GetSyncKennung() const override { return {SyncKlasse::Spielplan, m_iId}; }
+    /// The match dates; a league matchday has the kind LIGASPIELTAG.
     const CSpielTermine& GetTermine() const { return m_Termine; }
     /// The first matchdays of the two groups and of the relegation play-off; -1 when there is none.
     int GetStartGruppeA() const { return m_iStartGruppeA; }
     int GetStartGruppeB() const { return m_iStartGruppeB; }
+    /// The matchdays before the relegation play-off; -1 without one.
     int GetSpieltageHauptrunde() const { return m_iSpieltageHauptrunde; }
 
     /// The table slots of a matchday's pairing, block A before block B; false past its last pairing.

@@ -265,6 +265,7 @@ int CTabelle::GetTeamIdVonSlot(int slot) const {
 
 template <class Archiv>
 void CTabelle::Felder(Archiv& a) {
+    // A row record and the team ID of its slot.
     constexpr std::size_t BYTES_JE_TEAM = 75 + 4;
     a.Tag(SpielstandTag::Tabelle);
     a(m_iId, m_iSaisonKennung);

@@ -53,8 +53,11 @@ public:
         werte = GetWerte(TabellenAnsicht::ZweiteHalbzeit);
     }
 
+    /// The row's squad as a team; null when it is missing or no club team.
     CTeam* GetTeamObjekt() const;
+    /// One view's record. Unsortiert and Kaderstaerke read Gesamt; a view without a record reads as zeros.
     const STabellenwerte& GetWerte(TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const;
+    /// A view without a record is left alone.
     void SetWerte(TabellenAnsicht ansicht, const STabellenwerte& werte);
     /// Enters one result into one view.
     void AddErgebnis(TabellenAnsicht ansicht, int tore, int gegentore, int siegpunkte, int remispunkte);
@@ -93,15 +96,19 @@ public:
     SKennung GetSyncKennung() const override { return {SyncKlasse::Tabelle, m_iId}; }
     /// Like MarkChanged, but a temporary table is never recorded.
     void MarkiereGeaendert();
+    /// The rows are sorted anew by the next query.
     void SetSortierModus(SortierModus modus);
+    /// The season's year times 8, plus the TabellenArt.
     void SetSaisonKennung(int kennung);
+    /// A table built for one query, never recorded as changed.
     void SetTemporaer(bool temporaer) { m_bTemporaer = temporaer; }
 
     /// One empty row and one slot per team.
     void Init(const std::vector<int>& teamIds);
     /// No rows, no slots, and the normal sort mode.
     void Leeren();
-    /// Enters a match with the goals up to a minute; -1 counts them all.
+    /// Enters a match with the goals up to a minute; -1 counts them all. The record's first-leg flag
+    /// (IsUnentschiedenMoeglich) puts the match into the first or the second half of the season.
     void AddSpiel(const CSpielbericht* bericht, int minute = -1);
     /// Overwrites the row of the same team, if it has one.
     void SetZeile(const CTeamTabellendaten& zeile);

@@ -24,6 +24,7 @@ public:
     /// Sets up a country's own association and draws its budget.
     void Init(const std::u16string& name, const std::u16string& logo, const CLand* land, int praesidentId);
 
+    /// Null for an unknown ID.
     static CVerband* GetVerband(int id);
     /// The number of associations in the registry.
     static std::uint32_t GetAnzahl();
@@ -45,6 +46,7 @@ public:
     std::uint32_t GetPlatzierungsAnteil(std::uint32_t platz, std::uint32_t teams, std::uint32_t stufe,
                                         VerteilungsModus modus) const override;
     VerteilungsModus GetModus() const override { return m_iModus; }
+    /// What the association shares among its leagues' clubs.
     std::uint32_t GetBudget() const { return m_u32Budget; }
     SKennung GetSyncKennung() const override { return {SyncKlasse::Verband, m_iId}; }
 

@@ -29,6 +29,7 @@ public:
     bool PruefeSperre(int spielerId, int karten, bool nurPruefen) const;
     /// The same for the player's next card.
     bool WirdGesperrt(int spielerId, bool nurPruefen = true) const;
+    /// Forgets every player's count.
     void Clear();
 
     void Save(CSpielstand* spielstand) const;
