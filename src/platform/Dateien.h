@@ -36,8 +36,11 @@ bool SchreibeDatei(const std::string& pfad, std::string_view inhalt);
 bool SichereDatei(std::FILE* datei);
 /// Puts the finished file `neu` in the place of `ziel`, in one step.
 bool ErsetzeDatei(const std::string& neu, const std::string& ziel);
+/// False when there was no such file or it cannot be removed.
 bool LoescheDatei(const std::string& pfad);
+/// Creates the folder and those above it; true when it exists afterwards.
 bool ErzeugeOrdner(const std::string& pfad);
+/// Only a regular file counts, not a folder.
 bool DateiExistiert(const std::string& pfad);
 
 struct SDateiInfo {

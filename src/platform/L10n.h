@@ -12,4 +12,5 @@ public:
     std::u16string GetText(std::uint32_t gruppe, std::uint32_t nummer, int handle) const;
 };
 
+/// The one localisation library; its texts are read at the first question.
 CL10nLib& LibIf();

@@ -11,6 +11,7 @@ std::string InstallationsOrdner();
 void* LadeModul(const char* name);
 /// A function that the module exports with C linkage; null when it has none of that name.
 void* FindeFunktion(void* modul, const char* name);
+/// Unloads a module that LadeModul gave; false when the system refuses.
 bool GibModulFrei(void* modul);
 /// Keeps the library that holds this function loaded for good, and shows its symbols to modules loaded later.
 void TeileSymbole(void* funktion);

@@ -20,7 +20,9 @@ public:
         std::string Name() const { return wertname.empty() ? deskriptor.substr(0, deskriptor.find(':')) : wertname; }
     };
 
+    /// A member whose value is those bytes.
     void Bytes(const char* deskriptor, const void* wert, std::size_t groesse);
+    /// A wide text goes as its UTF-16 units, without the terminating zero; any other value as its bytes.
     void operator()(const char* deskriptor, const std::u16string& text) {
         Bytes(deskriptor, text.data(), 2 * text.size());
     }
@@ -46,6 +48,7 @@ public:
     /// Hands every described member to the sink, in order.
     virtual void Describe(CSenke& senke) const = 0;
 
+    /// The descriptors, in the order that Describe gives them.
     std::vector<std::string> GetDescriptors() const;
     /// The members' bytes by name.
     std::map<std::string, std::vector<std::uint8_t>> GetValues() const;
@@ -73,6 +76,7 @@ public:
     /// Names the object after a literal pattern such as "Velka.Backend.%s.CSpieler.ID_%d", filled with "ZORNA" and the
     /// ID. Registering again under the same pattern replaces the ID. An object can have two patterns.
     void Register(const char* muster, IProperty* objekt, int id);
+    /// Takes the name of that pattern away; without a name left, the object can no longer be found.
     void Unregister(const char* muster, IProperty* objekt);
     /// The object of that full name, or null.
     IProperty* Finde(std::string_view name) const;
@@ -92,4 +96,5 @@ private:
 
 } // namespace NPropertySystem
 
+/// The program's one property system.
 NPropertySystem::CPropertySystem& PropertySystem();

@@ -80,6 +80,10 @@ std::u16string AlsText(const SPlatzhalter& platzhalter, const SFormatArgument& a
     return platzhalter.flags.find('-') == std::string::npos ? rand + text : text + rand;
 }
 
+/// A character beyond U+FFFF takes two units, a surrogate pair.
+bool IstVordereHaelfte(std::uint32_t einheit) { return einheit >= 0xd800 && einheit <= 0xdbff; }
+bool IstHintereHaelfte(std::uint32_t einheit) { return einheit >= 0xdc00 && einheit <= 0xdfff; }
+
 template <class Ziel, class Quelle, class Funktion>
 Ziel Umgesetzt(Quelle text, Funktion funktion) {
     Ziel ergebnis(text.size(), 0);
@@ -104,9 +108,9 @@ std::string ZuUtf8(std::u16string_view text) {
     std::string ergebnis;
     for (std::size_t i = 0; i < text.size(); ++i) {
         std::uint32_t zeichen = text[i];
-        if (zeichen >> 10 == 0x36 && i + 1 < text.size() && text[i + 1] >> 10 == 0x37) {
+        if (IstVordereHaelfte(zeichen) && i + 1 < text.size() && IstHintereHaelfte(text[i + 1])) {
             zeichen = 0x10000 + ((zeichen & 0x3ff) << 10 | (text[++i] & 0x3ff));
-        } else if (zeichen >> 11 == 0x1b) {
+        } else if (IstVordereHaelfte(zeichen) || IstHintereHaelfte(zeichen)) {
             zeichen = 0xfffd;
         }
         utf8::unchecked::append(zeichen, std::back_inserter(ergebnis));

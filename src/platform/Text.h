@@ -7,9 +7,11 @@
 
 /// Invalid sequences become U+FFFD.
 std::u16string AusUtf8(std::string_view text);
+/// A surrogate without its partner becomes U+FFFD.
 std::string ZuUtf8(std::u16string_view text);
-/// Code page 1252, which is Latin-1 but for 0x80 to 0x9f; a unit that it lacks becomes '?'.
+/// Code page 1252, which is Latin-1 but for 0x80 to 0x9f.
 std::u16string AusAnsi(std::string_view text);
+/// Back to code page 1252; a unit that it lacks becomes '?'.
 std::string ZuAnsi(std::u16string_view text);
 /// Each byte becomes one unit, sign-extended; Verengt keeps each unit's low byte and so undoes it.
 std::u16string Erweitert(std::string_view text);
@@ -18,7 +20,7 @@ std::string Verengt(std::u16string_view text);
 /// Small letters for Latin, Greek and Cyrillic capitals; other units stay.
 char16_t Klein(char16_t zeichen);
 std::u16string Klein(std::u16string_view text);
-/// ASCII letters only.
+/// These three change and compare ASCII letters only.
 std::string Klein(std::string_view text);
 std::string Gross(std::string_view text);
 bool GleichOhneGrossKlein(std::string_view a, std::string_view b);
@@ -67,6 +69,7 @@ struct SFormatArgument {
     std::u16string_view weittext;
 };
 
+/// What FormatW and Format call: each conversion takes the next argument, and one without an argument gives nothing.
 std::u16string Formatiere(std::u16string_view format, std::initializer_list<SFormatArgument> argumente);
 
 /// printf for wide text, type-safe and without locale: %s and %S both take an 8-bit or a wide text.
