@@ -6,6 +6,8 @@
 #include "platform/Text.h"
 #include "teams/Team.h"
 
+#include <algorithm>
+
 namespace NSkript {
 
 std::u16string CArgumente::Wort() {
@@ -15,7 +17,9 @@ std::u16string CArgumente::Wort() {
     return wort;
 }
 
-int CArgumente::Zahl() { return LiesGanzzahl(ZuAnsi(Wort())); }
+int AlsZahl(const std::u16string& text) { return LiesGanzzahl(ZuAnsi(text)); }
+
+int CArgumente::Zahl() { return AlsZahl(Wort()); }
 CSpieler* CArgumente::Spieler() { return Finde<CSpieler>(Zahl()); }
 CUser* CArgumente::User() { return GetUser(Zahl()); }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 class CSpieler;
@@ -15,6 +16,9 @@ namespace NSkript {
 /// What a script gets back: a number or a text.
 using Antwort = std::variant<int, std::u16string>;
 
+/// A number read like atoi; 0 for what is no number.
+int AlsZahl(const std::u16string& text);
+
 /// The reply for a missing object.
 inline Antwort Falsch() { return u"false"; }
 
@@ -25,11 +29,13 @@ public:
 
     /// Whether another argument follows the next one.
     bool HatDoppelpunkt() const { return m_wstrRest.find(u':') != std::u16string::npos; }
+    /// The next argument.
     std::u16string Wort();
-    /// 0 for what is no number.
+    /// The next argument as a number (AlsZahl).
     int Zahl();
     /// A number of which only the low byte counts, with its sign.
     int Aenderung() { return static_cast<signed char>(Zahl()); }
+    /// A player by ID.
     CSpieler* Spieler();
     /// A manager by index or person ID, his club, and its first team.
     CUser* User();
@@ -71,6 +77,7 @@ Handler Immer(Antwort antwort, T* (CArgumente::*lies)(), Funktion funktion) {
     };
 }
 
+/// 1 when the condition holds, else the reply for a missing object.
 inline Antwort EinsOderFalsch(bool bedingung) { return bedingung ? Antwort(1) : Falsch(); }
 
 /// The value that a table of (word, value) pairs gives a word.
@@ -85,6 +92,7 @@ int WertVon(const Tabelle& tabelle, const std::u16string& wort, int sonst) {
 /// "ModulEreignisse:Modul_Name" for the event "Modul_Name"; empty when the name could reach another module.
 std::string Aufruftext(const std::string& ereignis);
 
+/// Each fills the registry with the keys of its topic: scripted events and their display, players, clubs.
 void RegistriereEreignisse(Schluessel& schluessel);
 void RegistriereSpieler(Schluessel& schluessel);
 void RegistriereVerein(Schluessel& schluessel);

@@ -8,9 +8,11 @@
 #include "game/EntwicklerOptionen.h"
 #include "platform/Dateien.h"
 #include "platform/Modul.h"
+#include "platform/System.h"
 #include "scripting/PythonBasis.h"
 
 #include <cstring>
+#include <memory>
 
 using namespace NSkript;
 

@@ -39,8 +39,6 @@ constexpr std::pair<const char16_t*, EMailParameterTyp> MAILPARAMETER[] = {
 
 int g_iDarstellungsUser = -1;
 
-int AlsZahl(const std::u16string& text) { return LiesGanzzahl(ZuAnsi(text)); }
-
 Antwort ErzeugeEreignis(CArgumente& argumente) {
     const int nummer = argumente.Zahl();
     const bool mitAbstand = argumente.HatDoppelpunkt();

@@ -86,9 +86,18 @@ constexpr std::pair<const char16_t*, AufgabenTyp> ANGESTELLTE[] = {
     {u"VEREINHATTORWARTTRAINER", AufgabenTyp::Torwarttrainer},
     {u"VEREINHATKONDITIONSTRAINER", AufgabenTyp::Konditionstrainer},
     {u"OPPOSITIONSCHEF", AufgabenTyp::Oppositionschef}};
-constexpr std::pair<const char16_t*, int> STATUSSYMBOLE[] = {
-    {u"VILLA", 1},    {u"STATUE", 2},     {u"SUEDSEEINSEL", 3}, {u"SPORTWAGEN", 4}, {u"FERIENHAUS", 5}, {u"YACHT", 6},
-    {u"MOTORRAD", 7}, {u"BIOGRAPHIE", 8}, {u"POOL", 9},         {u"WELTREISE", 10}, {u"MONDFLUG", 11}};
+/// The private jet has no word.
+constexpr std::pair<const char16_t*, Statussymbol> STATUSSYMBOLE[] = {{u"VILLA", Statussymbol::Villa},
+                                                                      {u"STATUE", Statussymbol::Statue},
+                                                                      {u"SUEDSEEINSEL", Statussymbol::Suedseeinsel},
+                                                                      {u"SPORTWAGEN", Statussymbol::Sportwagen},
+                                                                      {u"FERIENHAUS", Statussymbol::Ferienhaus},
+                                                                      {u"YACHT", Statussymbol::Yacht},
+                                                                      {u"MOTORRAD", Statussymbol::Motorrad},
+                                                                      {u"BIOGRAPHIE", Statussymbol::Biographie},
+                                                                      {u"POOL", Statussymbol::Pool},
+                                                                      {u"WELTREISE", Statussymbol::Weltreise},
+                                                                      {u"MONDFLUG", Statussymbol::Mondflug}};
 
 struct SKompetenz {
     const char16_t* schluessel;
