@@ -2,8 +2,9 @@
 #include "platform/Text.h"
 
 namespace {
+/// Every instance scrambles chat texts with the same key, so that any of them can read them.
 constexpr char16_t CHAT_SCHLUESSEL = 0x5a3c;
-}
+} // namespace
 
 void SNetzwerkUser::SetDisplayName(const char16_t* name) {
     if (name) InFeld(m_awcAnzeigename, name);

@@ -151,7 +151,7 @@ void CZorna::EmpfangeSpiel(Daten daten) {
     if (strom.Ok()) GetLogik()->LoadGame(&strom);
     if (strom.Ok() && !strom.AmEnde()) GetLogik()->LeseEinstellungen(&strom);
     // A game that names objects it does not hold would crash this client days later, as a damaged savegame would.
-    std::string verweis = strom.Ok() ? ToterVerweis() : std::string();
+    const std::string verweis = strom.Ok() ? ToterVerweis() : std::string();
     if (!verweis.empty()) DebugLog("network game: %s not found", verweis);
     if (strom.Ok() && verweis.empty()) {
         Send(NETZ_SELBST, NETZ_SERVER, NetzNachricht::SpielEmpfangen, &netzId, sizeof netzId);
