@@ -17,6 +17,8 @@
 #include "teams/Team.h"
 #include "world/Liga.h"
 
+#include <optional>
+
 namespace {
 
 double F32(float faktor) { return static_cast<double>(faktor); }
@@ -69,7 +71,15 @@ void CSpieler::PruefeVertragszufriedenheit() {
         speichere(Vertragslage::Karriereende);
         return;
     }
-    const double erwartet = ErwartetesGehalt(*this, team);
+    // Only one branch below compares the salary he would ask for. Working it out reads his team's financial level;
+    // a level that builds on the stored one moves on at each reading, so it is read here whichever branch follows,
+    // while a level kept for the week (CFinanzlageMerker) stays as it is and the salary waits for that branch.
+    std::optional<double> erwartet;
+    if (team && !team->IstFinanzlageGemerkt()) erwartet = ErwartetesGehalt(*this, team);
+    const auto erwartetesGehalt = [&] {
+        if (!erwartet) erwartet = ErwartetesGehalt(*this, team);
+        return *erwartet;
+    };
     const int alter = GetAlter();
     const int seitEintritt = TageSeit(m_stContract.m_u32AngestelltSeit);
 
@@ -103,7 +113,7 @@ void CSpieler::PruefeVertragszufriedenheit() {
         speichere(Vertragslage::KurzeRestlaufzeit);
         SchreibeBeraterMail("EMAIL_SPIELER_KURZE_RESTLAUFZEIT");
         return;
-    } else if (tage > 540 && BewerteTeam(team) != 0 && erwartet > vertrag->GetGrundgehalt() * F32(1.3f) &&
+    } else if (tage > 540 && BewerteTeam(team) != 0 && erwartetesGehalt() > vertrag->GetGrundgehalt() * F32(1.3f) &&
                m_afStaerkeLetzte5Jahre[9] >= m_afStaerkeLetzte5Jahre[8]) {
         const int p = UnterbezahltChance();
         if (Zufall(100) >= p) return;

@@ -250,6 +250,8 @@ public:
     int GetInternationaleKlasse() const final;
     IRenomee* GetRenomeeObjekt() const final;
     std::uint8_t GetFinanzlage() const final;
+    /// Whether a living CFinanzlageMerker keeps this team's level, so that reading it again changes nothing.
+    bool IstFinanzlageGemerkt() const;
     std::uint8_t GetTeamklasse() const final;
     int GetManagerwertA() const final;
     int GetManagerwertB() const final;

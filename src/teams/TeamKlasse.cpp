@@ -244,6 +244,8 @@ std::uint8_t CTeam::GetFinanzlage() const {
     return lage;
 }
 
+bool CTeam::IstFinanzlageGemerkt() const { return g_iFinanzlagenTiefe > 0 && g_mapFinanzlagen.contains(this); }
+
 FinanzklasseTyp CTeam::GetFinanzklasse() const {
     const int lage = GetFinanzlage();
     return static_cast<FinanzklasseTyp>(lage >= 1 && lage <= 7 ? lage - 1 : 0);
