@@ -261,6 +261,7 @@ void CSpieler::Load(CSpielstand* spielstand) {
     Felder(a);
     if (!a.Ok()) return;
     BerechnePositionsstaerken();
+    ZaehleSpielpraxis();
     m_u64Maske = 0;
 }
 
@@ -275,6 +276,7 @@ void CSpieler::LoadDelta(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Aenderungen(a);
     BerechnePositionsstaerken();
+    ZaehleSpielpraxis();
     m_u64Maske = 0;
 }
 

@@ -379,6 +379,7 @@ public:
     int GetPositionsWertMitWert(std::int32_t faehigkeit, int wert, std::int32_t teamArt) const;
     /// Derives a field player's position strengths and team part from his skills.
     void BerechnePositionsstaerken();
+    void ZaehleSpielpraxis();
     /// The fitness, plus 15 when he is doped.
     std::uint8_t GetEinsatzFitness() const { return static_cast<std::uint8_t>(GetFitness() + (IstGedopt() ? 15 : 0)); }
     /// An observer always misjudges the same player in the same way.
@@ -859,6 +860,8 @@ private:
     std::map<std::int32_t, std::int32_t> m_mapBeziehungen;
     /// Julian day and kind of his recent matches and training sessions, in the order of the days.
     std::vector<std::pair<std::int32_t, std::int32_t>> m_mapDatumswerte;
+    /// The practice points of those days, summed again wherever the days change: on each new day and on loading.
+    std::int32_t m_iSpielpraxisPunkte = 0;
     std::uint8_t m_u8NotenAnzahl = 0;
     std::uint8_t m_u8WochenNichtGespielt = 0;
     std::uint8_t m_u8Rueckennummer = 0;

@@ -151,6 +151,7 @@ void CSpieler::AddDatumswert(std::int32_t julianisch, std::int32_t art) {
         stelle->second = art;
     else
         m_mapDatumswerte.insert(stelle, {julianisch, art});
+    ZaehleSpielpraxis();
     MarkChanged(Feld::Datumswerte);
 }
 

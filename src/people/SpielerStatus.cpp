@@ -200,14 +200,20 @@ int CSpieler::GetEinsatzQuote(int* einsaetze, int* einsaetzeKopie) const {
     return gelistet == 0 ? 0 : gespielt * 100 / gelistet;
 }
 
-std::uint8_t CSpieler::GetSpielpraxis() const {
+void CSpieler::ZaehleSpielpraxis() {
     // By the kind of match or training of a day.
     constexpr int kPunkte[] = {10, 7, 4, 2, 6, 4, 2, 1};
     int praxis = 0;
     for (const auto& [tag, art] : m_mapDatumswerte) {
         if (art >= 0 && art < static_cast<int>(std::size(kPunkte))) praxis += kPunkte[art];
+        // Practice counts up to 100; stopping there also keeps a long list of a savegame from overflowing.
         if (praxis >= 100) break;
     }
+    m_iSpielpraxisPunkte = praxis;
+}
+
+std::uint8_t CSpieler::GetSpielpraxis() const {
+    int praxis = m_iSpielpraxisPunkte;
     // Early in a game nobody can have played enough yet, so everybody counts as in practice.
     const int tage = GetLogik()->GetTageDifferenz();
     if (tage < 100) praxis += 100 - tage;

@@ -441,6 +441,13 @@ TEST_F(SpielerTest, MatchPracticeCountsTheRecentDaysAndForgetsTheOldOnes) {
     spieler.AddDatumswert(heute - 3, 1);
     spieler.AddDatumswert(heute - 2, 7);
     EXPECT_EQ(spieler.GetSpielpraxis(), std::min(8 + frueh, 100));
+
+    // A loaded player counts the same days.
+    const Bytes bytes = Gespeichert(spieler);
+    CLesestrom strom(bytes);
+    const CSpieler geladen(&strom);
+    ASSERT_TRUE(strom.Ok());
+    EXPECT_EQ(geladen.GetSpielpraxis(), std::min(8 + frueh, 100));
 }
 
 TEST_F(SpielerTest, SkillsStayWithinSixPointsOfEachOther) {
