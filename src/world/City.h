@@ -25,6 +25,7 @@ public:
     SKennung GetSyncKennung() const override { return {SyncKlasse::Keine, m_iId}; }
     const std::u16string& GetName() const;
     void SetName(const std::u16string& name);
+    /// Its cell on its country's map.
     const SKartenpunkt& GetPosition() const { return m_Position; }
 
     void Save(CSpielstand* spielstand);

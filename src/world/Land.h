@@ -163,10 +163,13 @@ public:
 
     void SetId(int id) { m_iId = id; }
     SKennung GetSyncKennung() const override { return {SyncKlasse::Land, m_iId}; }
+    /// The country's ID in the world database.
     int GetDatenbankId() const { return m_iDBId; }
+    /// The national association, and the continental one to which it belongs.
     int GetVerbandId() const { return m_iVerbandId; }
     int GetZweitverbandId() const { return m_iZweitverbandId; }
     void SetZweitverbandId(int id) { Setze(m_iZweitverbandId, id, Feld::Zweitverband); }
+    /// Whether the leagues break from mid-December to late January, rather than over the new year only.
     bool HatWinterpause() const { return m_bWinterpause; }
     CStatistikLand* GetStatistikLand() const;
     /// A random one of the related countries, or null.
@@ -174,6 +177,7 @@ public:
     /// No country limits foreigners.
     bool IstAuslaender(const IPerson*) const { return false; }
 
+    // The country's texts, each kept as a key of its text table.
     const std::u16string& GetNationalpokalName() const;
     const std::u16string& GetLigapokalName() const;
     const std::u16string& GetHauptstadt() const;
@@ -184,6 +188,7 @@ public:
     void SetLogo2(const std::u16string& logo);
 
     // What belongs to the country registers here whenever it is created or loaded.
+    /// A country whose leagues reach down to level 2 or 3 also joins the facade's list of such countries.
     void AddLiga(CLiga* liga);
     /// The club with its first and amateur team.
     void AddVerein(CVerein* verein);
@@ -202,9 +207,11 @@ public:
     /// The players of this nationality.
     const std::vector<int>& GetSpielerIds() const { return m_viSpieler; }
     const std::vector<int>& GetNationalteamIds() const { return m_viNationalteams; }
+    /// The national team of that kind, or null.
     CTeam* GetNationalTeam(KaderTyp art) const;
 
     // Leagues.
+    /// The top league, or null.
     CLiga* GetErsteLiga() const;
     /// The first league below the top level.
     CLiga* GetZweiteLiga() const;
@@ -220,6 +227,7 @@ public:
     void AddLigaRegeln(int ligaId, const SLigaKonfig& regeln);
     /// Group A (`erste`) or group B of the second stage.
     SLigaRunde GetZusatzrunde(int ligaId, bool erste) const;
+    /// The league's nominal size.
     int GetLigaTeamzahl(int ligaId) const;
     /// The league's teams in the relegation play-off, and the play-off's pairs.
     int GetRegelwertE(int ligaId) const;
@@ -236,12 +244,16 @@ public:
     /// The direct relegation places; GetAbgaenge adds those that lead into the play-off and group B.
     int GetAbsteigerzahl(int ligaId) const;
     int GetAbgaenge(int ligaId, bool mitGruppeB) const;
+    /// A league's share of the places that the league above gives up: its direct relegation places, or with
+    /// `MitRelegation` all its departures, shared out (rounded up) among the leagues of this level below it.
+    /// The top league has none.
     int GetAufsteigerzahl(const CLiga* liga) const;
     int GetAufsteigerzahlMitRelegation(const CLiga* liga) const;
 
     // Classification.
     /// 1 to 10.
     std::uint8_t GetFussballNiveau() const;
+    /// What the country's players are worth against a German player, by country or else by continent.
     float GetMarktwertFaktor() const;
     /// The range of playing strength of a league level.
     void GetLigaNiveau(int stufe, float* minimum, float* maximum) const;
@@ -250,6 +262,7 @@ public:
     void GetLigaNiveauSkaliert(const IVerein* verein, float* untere, float* obere, bool nachTiefe) const;
 
     // Cups and qualification.
+    /// The country's national cup, or its league cup; null when it has none.
     static CPokal* GetNationalerPokal(const CLand* land, bool ligapokal);
     /// The teams of the last national cup final.
     int GetPokalsieger() const { return m_iPokalsieger; }
@@ -258,8 +271,10 @@ public:
     void SetPokalfinalist(int teamId) { Setze(m_iPokalfinalist, teamId, Feld::Pokalfinalist); }
     /// A country without simulated leagues draws its ranking and its cup winner at the season start.
     int GetErsatzPokalsieger() const { return m_iErsatzPokalsieger; }
+    /// The drawn ranking: the team at a place (from 0), and a team's place; -1 when there is none.
     int GetTeamIdAufPlatz(int platz) const;
     int GetPlatzVonTeam(int teamId) const;
+    /// The teams' final places of the last season and what each earned in the continent's club competitions.
     const std::vector<SPlatzierungsEintrag>& GetQualiEintraege() const { return m_vQualiEintraege; }
     void SetQualiEintraege(std::vector<SPlatzierungsEintrag> eintraege);
     /// The team's entry, or one without place and code.
@@ -281,18 +296,24 @@ public:
     // The staff job market.
     const std::vector<int>& GetFreieAngestellteIds() const { return m_viFreieAngestellte; }
     void GetFreieAngestellte(std::vector<CAngestellte*>& angestellte, AufgabenTyp typ) const;
+    /// Puts a person on the market, out of his club; a managing director who is a manager seeks a manager's post.
     void AddFreierAngestellter(IAngestellter* angestellter);
     void AddFreierAngestellterNachId(int id);
+    /// False when he was not on the market.
     bool RemoveFreierAngestellter(int id);
     /// The best free one whom the club can attract, or with `erzeugen` a new one. He stays on the market.
     CAngestellte* SucheFreienAngestellten(CVerein* verein, AufgabenTyp typ, bool erzeugen);
 
     // People. The pool holds the world database's records that have not been given out yet.
     void AddDatensatz(const SDBPerson& datensatz);
+    /// Takes the record with that key out of the pool; false when there is none.
     bool NimmDatensatz(int id, SDBPerson& datensatz);
-    /// Give a generated person the name and age of a fitting record; false when there is none.
+    /// Give a generated person the name and age of a fitting record, which leaves the pool; false when there is
+    /// none. A referee's record fits by its competence, a staff member's by his job, quality and nationality.
     bool BesetzeSchiedsrichter(CSchiedsrichter* schiedsrichter, int minimum, int maximum);
     bool BesetzeAngestellten(IAngestellter* angestellter, int qualitaet);
+    /// A public figure outside football, and a players' agent, from a record; without a nationality he is of
+    /// this country.
     void AddPersonAusDatensatz(const SDBPerson& datensatz);
     void AddBeraterAusDatensatz(const SDBPerson& datensatz);
     /// Ten agents with generated names.
@@ -300,22 +321,32 @@ public:
     const std::vector<int>& GetBeraterIds() const { return m_viBerater; }
     /// The five player finders, unless the country has them.
     void ErzeugeVermittler();
+    /// One of the five player finders, or null.
     const CLandPerson* GetVermittler(int index) const;
     /// -1 without such a finder.
     int GetVermittlerHonorar(int index, const CTeam* team, const ISpieler* spieler) const;
 
     // Sponsors. Kinds run from 1 to 3.
+    /// The next sponsor of the pool of that kind for a league level; an empty or used-up pool is drawn afresh.
     CSponsor* GetNaechstenWerbepartner(int stufe, int art);
+    /// Draws the pool of a kind from the country's fitting sponsors; the level's other pools are emptied.
     void FuelleWerbepartnerPool(int art, int stufe);
 
     // The season.
+    /// Draws the day's weather from the country's climate zone and the month.
     void BestimmeWetter(const CDatum& datum);
+    /// Ranks the senior teams by renown and gives each its class, from 13 down to 1.
     void BerechneRenommeeKlassen();
+    /// Empties the awards of the year and checks the referees; in the first season also ranks the teams by renown.
     void BeginneSaison();
+    /// Retires the referees who fail their season check, and generates those that the league levels lack.
     void PruefeSchiedsrichter();
+    /// For a country without simulated leagues: draws its teams' ranking and, in Europe, its substitute cup winner.
     void LoseRanglisteAus();
     /// A team from outside the leagues to move up into this one; founds a club when there is none.
     CTeam* WaehleAufsteiger(const CLiga* liga);
+    /// The candidate whose city lies nearest to one of the league's regions, or else a random one; null when
+    /// there are none. The chosen team is marked.
     CTeam* WaehleNaechstenAufsteiger(const std::vector<CTeam*>& kandidaten, const CLiga* liga) const;
     static CTeam* WaehleZufaelligenAufsteiger(const std::vector<CTeam*>& kandidaten);
     /// A new computer club of this country for a league level; returns its first team.
@@ -323,7 +354,9 @@ public:
     /// Decides promotion and relegation, once all leagues are over.
     void StarteAufAbstieg();
     bool IstAufAbstiegBerechnet() const { return m_bAufAbstiegBerechnet; }
+    /// Applies promotion and relegation, ends the leagues' and cups' season and ranks the teams by renown anew.
     void BeendeSaison();
+    /// Notes the top league's best scorer and its top goal scorer, whom the player's statistics honour.
     void ErmittleTorjaeger();
 
     // The awards of the year.
@@ -438,8 +471,8 @@ private:
 
     // Not stored.
     struct SRang {
-        int position;
-        int klasse;
+        int position = -1;
+        int klasse = 1;
     };
     std::unordered_map<int, SRang> m_mapRenommeeIndex;
     std::vector<CLiga*> m_vLigen;

@@ -11,6 +11,7 @@ class ISpieler;
 /// One of a country's five player finders, who look for players for a fee.
 class CLandPerson final {
 public:
+    /// Draws his names from the country's name pools, his factor and his level.
     void Generiere(const CLand* land);
 
     const std::u16string& GetVorname() const;

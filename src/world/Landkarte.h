@@ -29,8 +29,8 @@ public:
     int GetAbstandQuadrat(int region, SKartenpunkt punkt) const;
     /// The team whose city lies outside the region and nearest to it.
     CTeam* FindeNaechstesTeam(const std::vector<CTeam*>& teams, int region, int* abstand) const;
+    /// The league of a region's clubs; -1 when the region has none.
     void SetLiga(int region, int ligaId) { m_mapLigaDerRegion[region] = ligaId; }
-    /// -1 when the region has none.
     int GetLiga(int region) const;
 
     void Save(CSpielstand* spielstand) const;
