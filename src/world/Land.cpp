@@ -2,7 +2,6 @@
 
 #include "clubs/Verein.h"
 #include "cups/Pokal.h"
-#include "economy/Werbepartner.h"
 #include "foundation/Archiv.h"
 #include "foundation/Random.h"
 #include "foundation/TextTabelle.h"

@@ -21,12 +21,19 @@
 #include "world/Liga.h"
 #include "worldgen/DBImporter.h"
 
-#include <cmath>
-
 namespace {
 
 /// The places that a country without leagues draws, by continent.
 constexpr int GELOSTE_PLAETZE[8] = {0, 12, 3, 3, 6, 3, 3, 0};
+int GetGelostePlaetze(Kontinent kontinent) { return GELOSTE_PLAETZE[Zahl(kontinent) & 7]; }
+
+/// Past a country's own places, the substitute cup winner is the tenth team (place 9) of the country ranked 51st
+/// or 52nd in the five-year ranking.
+constexpr int ERSATZ_LANDRANG = 50;
+constexpr int ERSATZ_ENDPLATZ = 9;
+
+/// Referees are of class 0 to 4, 4 the best.
+constexpr int SCHIEDSRICHTERKLASSEN = 5;
 
 bool IstVereinsteam(const CTeam* team) { return team->GetKaderKlasse() == KaderKlasse::Vereinsteam; }
 
@@ -112,7 +119,9 @@ void CLand::PruefeSchiedsrichter() {
         const int ligen = GetAnzahlLigenDerStufe(stufe);
         return ligen > 0 && spiele[stufe + 1] != 0 ? spiele[stufe] / ligen * (ligen + 1) : 0;
     };
-    std::array<int, 5> fehlende = {bedarf(3), bedarf(2), bedarf(1), (6 * bedarf(0) + 5) / 10, (4 * bedarf(0) + 5) / 10};
+    // The top level's referees are of the two best classes, six in ten and four in ten of them.
+    std::array<int, SCHIEDSRICHTERKLASSEN> fehlende = {bedarf(3), bedarf(2), bedarf(1), (6 * bedarf(0) + 5) / 10,
+                                                       (4 * bedarf(0) + 5) / 10};
 
     auto& alle = Verwaltung<CSchiedsrichter>();
     for (CSchiedsrichter* schiedsrichter : alle) {
@@ -123,7 +132,7 @@ void CLand::PruefeSchiedsrichter() {
             --fehlende[schiedsrichter->GetEinsatzberechtigung()];
         }
     }
-    for (int klasse = 4; klasse >= 0; --klasse) {
+    for (int klasse = SCHIEDSRICHTERKLASSEN - 1; klasse >= 0; --klasse) {
         for (int i = 0; i < fehlende[klasse]; ++i)
             alle.AddNew(std::make_unique<CSchiedsrichter>())->Generiere(this, klasse);
     }
@@ -138,7 +147,7 @@ void CLand::LoseRanglisteAus() {
     MarkChanged();
     m_mapGelosteRangliste.clear();
     if (!GetEntwicklerOptionen().m_bPokale && !GetEntwicklerOptionen().m_bKomplettewelt) return;
-    const int plaetze = GELOSTE_PLAETZE[Zahl(m_eKontinent) & 7];
+    const int plaetze = GetGelostePlaetze(m_eKontinent);
     std::vector<CTeam*> teams;
     std::copy_if(m_vTeams.begin(), m_vTeams.end(), std::back_inserter(teams), IstVereinsteam);
     while (std::ssize(teams) < plaetze) {
@@ -153,7 +162,7 @@ void CLand::LoseRanglisteAus() {
 
 void CLand::LosePlaetzeAus(const std::vector<CTeam*>& teams) {
     auto offene = Ordne(teams, [](const CTeam* team) { return team->GetKaderstaerke(); });
-    offene.resize(GELOSTE_PLAETZE[Zahl(m_eKontinent) & 7]);
+    offene.resize(GetGelostePlaetze(m_eKontinent));
     // The teams try for each place from the strongest down; the wider the field, the sooner one succeeds.
     while (!offene.empty()) {
         const double spanne = offene.front().first - offene.back().first;
@@ -181,9 +190,9 @@ void CLand::LoseErsatzPokalsiegerAus(int plaetze) {
     CTeam* team = Finde<CTeam>(GetTeamIdAufPlatz(platz));
     if (platz >= plaetze) {
         // A draw past the end of the ranking takes its last country.
-        const int rang = std::min(50 + static_cast<int>(Zufall(2)), wertung->GetAnzahlLaender(false) - 1);
+        const int rang = std::min(ERSATZ_LANDRANG + static_cast<int>(Zufall(2)), wertung->GetAnzahlLaender(false) - 1);
         const CLand* aushilfe = Finde<CLand>(wertung->GetWertungLandId(rang, false));
-        team = aushilfe ? Finde<CTeam>(aushilfe->GetTeamIdAufEndplatz(9)) : nullptr;
+        team = aushilfe ? Finde<CTeam>(aushilfe->GetTeamIdAufEndplatz(ERSATZ_ENDPLATZ)) : nullptr;
     } else if (team && HaeltTitel(team->GetId(), PokalTyp::ChampionsLeague)) {
         team = Finde<CTeam>(GetTeamIdAufPlatz(++platz));
         if (!team) {
@@ -337,8 +346,8 @@ void CLand::WaehleTrainerDesJahres() {
     const CLiga* liga = GetErsteLiga();
     if (!liga) return;
     struct SKandidat {
-        int punkte;
-        CTrainer* trainer;
+        int punkte = 0;
+        CTrainer* trainer = nullptr;
     };
     std::vector<SKandidat> kandidaten;
     // A field of fewer than three is filled up with those who have served the whole season.

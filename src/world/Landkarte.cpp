@@ -1,9 +1,9 @@
 #include "world/Landkarte.h"
-#include "foundation/Log.h"
 
 #include "clubs/Verein.h"
 #include "foundation/Archiv.h"
 #include "foundation/FileHandler.h"
+#include "foundation/Log.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
 
@@ -28,6 +28,9 @@ constexpr SKartenbeschreibung KARTEN[] = {
 };
 constexpr int DEUTSCHLANDKARTE = 0;
 constexpr int REGIONALE_STUFE = 3;
+/// Without the map, the sixth and the seventh regional league become twins.
+constexpr std::size_t ERSTE_ZWILLINGSLIGA = 5;
+constexpr std::size_t ZWEITE_ZWILLINGSLIGA = 6;
 constexpr std::size_t BEGINN_DER_ZELLEN = 1074;
 
 bool IstKarte(int index) { return index >= 0 && index < std::ssize(KARTEN); }
@@ -147,7 +150,7 @@ void CLand::BaueRegionalkarte(const std::vector<CLiga*>& ligen) {
     m_pLandkarte.reset();
     auto karte = std::make_unique<CLandkarte>();
     if (!karte->Init(DEUTSCHLANDKARTE)) {
-        ligen[5]->SetPartnerLiga(ligen[6]->GetId());
+        ligen[ERSTE_ZWILLINGSLIGA]->SetPartnerLiga(ligen[ZWEITE_ZWILLINGSLIGA]->GetId());
         return;
     }
     for (CLiga* liga : ligen) {
