@@ -28,6 +28,17 @@ void SortiereAbsteigend(std::vector<T>& liste, Schluessel schluessel, std::size_
     if (liste.size() > hoechstens) liste.resize(hoechstens);
 }
 
+/// Turns figures by player ID into a ranking of the players that still exist: the greatest key first, ties in ID
+/// order. T has a `Spieler` pointer, which is filled in.
+template <class T, class Schluessel>
+void Rangliste(std::vector<T>& liste, const std::map<int, T>& werte, Schluessel schluessel,
+               std::size_t hoechstens = SIZE_MAX) {
+    liste.clear();
+    for (const auto& [id, wert] : werte)
+        if (CSpieler* spieler = id == -1 ? nullptr : Finde<CSpieler>(id)) liste.emplace_back(wert).Spieler = spieler;
+    SortiereAbsteigend(liste, schluessel, hoechstens);
+}
+
 /// The entry with that ID, appended when there is none.
 template <class T, class Id>
 T& EintragFuer(std::vector<T>& liste, Id T::*feld, int id) {

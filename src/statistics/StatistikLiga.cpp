@@ -13,17 +13,10 @@ STATISTIK_FELDER(STabellenzeileEwig, e.Punkte, e.Spiele, e.Tore, e.Gegentore, e.
 
 namespace {
 
-/// Where each team part begins in an eleven.
+/// Where each team part begins in an eleven of the matchday or the season, a 1-4-4-2.
 constexpr int kErsterPlatz[] = {0, 1, 5, 9, 11};
-
-/// Turns figures by player ID into a ranking; ties go by ID.
-template <class T, class Schluessel>
-void Rangliste(std::vector<T>& liste, const std::map<int, T>& werte, Schluessel schluessel, std::size_t hoechstens) {
-    liste.clear();
-    for (const auto& [id, wert] : werte)
-        if (CSpieler* spieler = Finde<CSpieler>(id)) liste.emplace_back(wert).Spieler = spieler;
-    SortiereAbsteigend(liste, schluessel, hoechstens);
-}
+/// The grade that an eleven of the matchday shows for a place that nobody fills.
+constexpr int kNoteLeererPlatz = 350;
 
 } // namespace
 
@@ -71,7 +64,7 @@ void Saison::BildeElfDesSpieltags(SElfDesSpieltags& elf, const std::vector<ISpie
         while (platz < ende) {
             std::erase_if(liste, voll);
             if (liste.empty()) {
-                while (platz < ende) elf[platz++] = {{}, -1, 350};
+                while (platz < ende) elf[platz++] = {{}, -1, kNoteLeererPlatz};
                 break;
             }
             const auto gleichauf = static_cast<int>(

@@ -12,16 +12,6 @@ using NSpielberechnung::KartenTyp;
 
 namespace {
 
-/// Turns figures by player ID into a ranking of the players that still exist: the greatest key first, then by ID.
-template <class T, class Schluessel>
-void Rangliste(std::vector<T>& liste, const std::map<int, T>& werte, Schluessel schluessel,
-               std::size_t hoechstens = SIZE_MAX) {
-    liste.clear();
-    for (const auto& [id, wert] : werte)
-        if (CSpieler* spieler = id == -1 ? nullptr : Finde<CSpieler>(id)) liste.emplace_back(wert).Spieler = spieler;
-    SortiereAbsteigend(liste, schluessel, hoechstens);
-}
-
 /// A card counts its points: a second yellow is one more point than the yellow it replaces.
 template <class T>
 void ZaehleKarte(T& e, KartenTyp typ) {
