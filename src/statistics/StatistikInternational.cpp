@@ -43,6 +43,19 @@ float Landesgewicht(const CTeam* team) {
     return static_cast<float>(klasse >= 1 && klasse <= 4 ? std::max(klasse, 2) : 1);
 }
 
+/// A coach's reputation grade from 0, the world's best, to 9; every coach starts a ranking at 9.
+constexpr int kGradOhneRang = 9;
+
+/// The grade of a coach below the world's fifteen best, by his place in his country's list (from 0) and, beyond the
+/// fiftieth, by the last digit of his ID.
+int LandesGrad(int platz, int ziffer) {
+    // The last place of a band and its grade.
+    constexpr std::pair<int, int> kBaender[] = {{6, 3}, {13, 4}, {24, 5}, {49, 6}};
+    for (const auto& [letzter, grad] : kBaender)
+        if (platz <= letzter) return grad;
+    return 7 + (ziffer > 3) + (ziffer > 6);
+}
+
 } // namespace
 
 template <class Archiv>
@@ -210,14 +223,12 @@ void Welt::MeldeStartplatzAenderungen() const {
     for (const CUser* user : AlleUser()) {
         const int index = GetWertungIndex(landVon(user), true);
         if (index == -1) continue;
-        SStartplaetzeSignal daten{landVon(user),
-                                  2,
-                                  GetVorjahresPlatz(index, true),
-                                  static_cast<std::uint8_t>(index),
-                                  0,
-                                  idVon(PokalTyp::ChampionsLeague),
-                                  idVon(PokalTyp::UEFACup),
-                                  idVon(PokalTyp::UICup)};
+        SStartplaetzeSignal daten{.landId = landVon(user),
+                                  .alterPlatz = GetVorjahresPlatz(index, true),
+                                  .neuerPlatz = static_cast<std::uint8_t>(index),
+                                  .championsLeagueId = idVon(PokalTyp::ChampionsLeague),
+                                  .uefaCupId = idVon(PokalTyp::UEFACup),
+                                  .uiCupId = idVon(PokalTyp::UICup)};
         for (int art = 0, erster = 0, anzahl = 0; art < 4; ++art)
             for (bool neu : {false, true}) {
                 BerechneStartplaetze((neu ? index : daten.alterPlatz) + 1, static_cast<StartplatzArt>(art), &erster,
@@ -272,7 +283,7 @@ void Welt::BerechneTrainerRanking(bool punkteAktualisieren) {
     };
     for (CAngestellte* person : Verwaltung<CAngestellte>())
         if (CTrainer* t = person->IstTrainer() ? AlsKlasse<CTrainer>(person) : nullptr) {
-            t->SetReputation(9);
+            t->SetReputation(kGradOhneRang);
             t->BerechneReputationErfolge();
             if (punkteAktualisieren && imVerein(t)) t->SetReputationsPunkte(t->GetTeam()->GetRenomee() & 0xFFFF);
             wertung.emplace_back(t->GetReputationsWert(), t);
@@ -284,6 +295,7 @@ void Welt::BerechneTrainerRanking(bool punkteAktualisieren) {
         const int land = imVerein(t) ? t->GetTeam()->GetLandId() : t->GetLandId(), j = imLand[land]++,
                   ziffer = t->GetId() % 10;
         Trainerrangliste.push_back(t->GetId());
+        // The world's five best are graded 0, the next ten 1; the others by their place in their country.
         if (Trainerrangliste.size() <= 15) {
             t->SetReputation(Trainerrangliste.size() > 5);
         } else if (land != -1 && (!t->GetTeam() || t->GetTeam()->GetLandId() == land)) {
@@ -292,12 +304,7 @@ void Welt::BerechneTrainerRanking(bool punkteAktualisieren) {
             const bool erfolgreich = std::count_if(titel.begin(), titel.end(), [](const auto& e) {
                                          return e.GetGruppe() == TitelGruppe::Meisterschaft;
                                      }) >= 3;
-            t->SetReputation(erfolgreich ? 2
-                             : j < 7     ? 3
-                             : j < 14    ? 4
-                             : j < 25    ? 5
-                             : j < 50    ? 6
-                                         : 7 + (ziffer > 3) + (ziffer > 6));
+            t->SetReputation(erfolgreich ? 2 : LandesGrad(j, ziffer));
         }
     }
     if (vorher && *vorher != Trainerrangliste) MarkChanged();

@@ -46,13 +46,13 @@ template <class Archiv>
 void Karriere::Aenderungen(Archiv& a, std::uint32_t maske) {
     a.Tag(SpielstandTag::StatistikSpielerEwig);
     a.Maske(maske);
-    a.Wenn(Zahl(Feld::Werte) - 32, m_Werte);
-    a.Wenn(Zahl(Feld::Stationen) - 32, m_Stationen);
+    a.Wenn(Zahl(Feld::Werte) - kErstesEigenesBit, m_Werte);
+    a.Wenn(Zahl(Feld::Stationen) - kErstesEigenesBit, m_Stationen);
 }
 
 void Karriere::SaveAenderungen(CSpielstand* spielstand) {
     CSchreiber a(spielstand);
-    Aenderungen(a, static_cast<std::uint32_t>(m_u64Maske >> 32));
+    Aenderungen(a, static_cast<std::uint32_t>(m_u64Maske >> kErstesEigenesBit));
 }
 
 void Karriere::LoadAenderungen(CSpielstand* spielstand) {
@@ -75,7 +75,8 @@ void Karriere::NeueSaison() {
 
 int Karriere::GetEinsaetze(Kategorie k) const {
     const auto& e = m_Werte.Einsaetze;
-    return k == Kategorie::AlleVereinsspiele                               ? e.Werte[0] + e.Werte[1] + e.Werte[2]
+    return k == Kategorie::AlleVereinsspiele
+               ? e[Kategorie::Liga] + e[Kategorie::NationalerPokal] + e[Kategorie::InternationalerPokal]
            : k >= Kategorie::Liga && k <= Kategorie::Nachwuchsnationalteam ? e[k]
                                                                            : 0;
 }

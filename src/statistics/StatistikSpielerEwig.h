@@ -39,9 +39,11 @@ public:
     static void BucheMannschaftstitel(const CTeam* team, const CLiga* liga, const CPokal* pokal);
 
     void NeueSaison() override;
+    /// This season's figures and the career's.
     const SSpielerSaisonwerte& Werte() const { return m_Werte; }
     /// For changing them; marks them as changed.
     SSpielerSaisonwerte& AendereWerte();
+    /// The clubs he has played for, the present one last.
     const std::vector<SSpielerStation>& Stationen() const { return m_Stationen; }
     /// This season's.
     int GetEinsaetze(EinsatzKategorie kategorie) const;
@@ -63,10 +65,11 @@ private:
     template <class Archiv>
     void Felder(Archiv& a);
 
-    /// The mask bits of this kind's own change record, above those of the base.
+    /// The mask bits of this kind's own change record, above the base's 32; the record carries them from bit 0.
+    static constexpr int kErstesEigenesBit = 32;
     enum class Feld {
-        Stationen = 32,
-        Werte = 33
+        Stationen = kErstesEigenesBit,
+        Werte
     };
 
     void SaveAenderungen(CSpielstand* spielstand) override;
