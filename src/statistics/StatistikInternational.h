@@ -77,7 +77,7 @@ public:
 
     void SaisonAbschluss() override;
 
-    // The five-year ranking
+    /// Reads the five-year country ranking of a new world from its data file; the running ranking starts as a copy.
     void LeseFuenfJahresWertung();
     /// The yearly roll-over, once the Champions League is over.
     void SchliesseWertungsjahr();

@@ -32,6 +32,7 @@ public:
     /// After a matchday of one of the country's own cups: its group places and rounds.
     void SpieltagFortschreibenLand(int wettbewerbId, const std::vector<ISpielbericht*>& spiele);
 
+    /// The course of the country's own cups this season.
     CStatistikPokal PokalStatistik{this};
 
 private:

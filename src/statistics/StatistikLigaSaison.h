@@ -45,8 +45,10 @@ public:
     void NeueSaison() override;
     /// After a matchday, before the league's counter moves on.
     void AddElfDesSpieltags();
-    /// The coach may be null.
+    /// Notes the dismissal of the coach of a team of the league, with the matchday, the team's place and the coach's
+    /// competence and age as they are now. The coach may be null.
     void AddTrainerwechsel(CAngestellte* trainer, const CTeam* team);
+    /// The elevens of this season's matchdays, the first matchday first.
     const std::vector<SElfDesSpieltags>& Elfen() const { return m_Elfen; }
 
 private:

@@ -39,6 +39,7 @@ struct SPokalRunden {
 /// The course of competitions: a part of a country's or of the international statistic.
 class CStatistikPokal final : public IStatistikPokal {
 public:
+    /// The statistic that holds this part and is marked changed with it.
     explicit CStatistikPokal(CStatistik* besitzer) : m_pBesitzer(besitzer) {}
 
     int GetAnzahlPokale() const override { return static_cast<int>(m_Pokale.size()); }
@@ -91,6 +92,7 @@ public:
     void WettbewerbFortschreiben(int pokalId);
     /// Forgets the competition's last edition.
     void NeueAusgabe(int pokalId) { m_Pokale.erase(pokalId); }
+    /// Forgets every competition, at the end of a season.
     void Leeren() { m_Pokale.clear(); }
 
 private:

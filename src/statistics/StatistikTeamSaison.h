@@ -35,6 +35,7 @@ public:
     int GetTore(int spielerId) const override;
 
     void NeueSaison() override;
+    /// Notes an injury of a player of the team, of that injury type; the player's code passes no flag.
     void AddVerletzung(int spielerId, int typ, std::uint8_t merker = 0);
     /// After a league match: counts the injured who were already out, and notes a human club's ticket prices.
     void NachLigaspiel();

@@ -40,6 +40,7 @@ public:
     void ZaehleTitel(TitelKategorie kategorie);
     /// A season's final place in a league.
     void AddPlatzierung(int ligaId, int platz);
+    /// How often the club has changed the coach of its amateur team or of its first team.
     int GetTrainerwechsel(bool amateure) const {
         return amateure ? m_u16TrainerwechselAmateure : m_u16TrainerwechselProfis;
     }
