@@ -14,6 +14,8 @@
 #include "spielkern/signale/SpielSignale.h"
 #include "teams/Team.h"
 
+#include <optional>
+
 using namespace NSpielberechnung;
 
 namespace {
@@ -49,6 +51,8 @@ std::uint8_t CSpielberechnungLogik::Staerkeklasse(CTeam* team, const CTeam* gegn
 }
 
 void CSpielberechnungLogik::BestimmeStaerkeklassen() {
+    // Each side's eleven is weighed for its own class and for the other's; no player changes in between.
+    const CTagesformMerker tagesform;
     for (int s : {0, 1})
         m_au8Staerkeklasse[s] =
             static_cast<std::uint8_t>(m_apTeam[s]->GetMarkierung() + Staerkeklasse(m_apTeam[s], m_apTeam[1 - s]));
@@ -79,6 +83,11 @@ void CSpielberechnungLogik::Init(CSpielbericht* bericht, bool schnell) {
         m_bBeendet = true;
         return;
     }
+    // Without a human manager the set-up changes no player, so each one's day form is worked out once for all the
+    // weighing of the elevens; a manager's side may lose motivation or freshness on the way.
+    std::optional<CTagesformMerker> tagesform;
+    if (m_apTeam[0]->GetTeamTyp() != TeamTyp::UserProfis && m_apTeam[1]->GetTeamTyp() != TeamTyp::UserProfis)
+        tagesform.emplace();
     BestimmeStaerkeklassen();
     if (!GenugSpieler()) return;
 
@@ -90,6 +99,7 @@ void CSpielberechnungLogik::Init(CSpielbericht* bericht, bool schnell) {
     }
     LeseGeheimeffekte();
     for (int seite : {0, 1}) m_afAufstellungsstaerke[seite] = m_apTeam[seite]->GetAufstellungsstaerke();
+    tagesform.reset();
     BerechneChancenraten();
     m_Wechsel.Init(this);
     for (int seite : {0, 1}) AktualisiereLeerePositionen(seite);
@@ -287,6 +297,8 @@ void CSpielberechnungLogik::Abpfiff() {
 }
 
 void CSpielberechnungLogik::AktualisiereSeite(int seite) {
+    // The eleven is weighed place by place and as a whole.
+    const CTagesformMerker tagesform;
     m_Daten.BerechneTeamstaerke(seite);
     m_afAufstellungsstaerke[seite] = m_apTeam[seite]->GetAufstellungsstaerke();
     BerechneChancenraten();
@@ -294,6 +306,7 @@ void CSpielberechnungLogik::AktualisiereSeite(int seite) {
 
 void CSpielberechnungLogik::AktualisiereUserTeams() {
     if (m_bBeendet || (!m_Daten.IstUserTeam(0) && !m_Daten.IstUserTeam(1))) return;
+    const CTagesformMerker tagesform;
     m_Daten.BerechneTeamstaerke(0);
     m_afAufstellungsstaerke[0] = m_apTeam[0]->GetAufstellungsstaerke();
     BestimmeStaerkeklassen();
