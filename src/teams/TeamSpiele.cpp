@@ -15,6 +15,8 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <optional>
+
 namespace {
 
 /// In thousands, by the league ranks of the team that asks and of its opponent.
@@ -351,6 +353,51 @@ bool CTeam::IstTerminFrei(const CDatum& datum) const {
                         [&](const SSpielTermin& t) { return t.m_Datum - datum == 0; });
 }
 
+namespace {
+
+/// The teams of the world that could take the request on a free day, in ID order: every test but the day's.
+std::vector<const CTeam*> MoeglicheFreundschaftsspielGegner(const CTeam& suchender,
+                                                            const SFreundschaftsspielAnfrage& anfrage) {
+    std::vector<const CTeam*> moegliche;
+    const int landId = suchender.GetLandId();
+    for (CKader* kader : Verwaltung<CKader>()) {
+        if (kader->GetKaderKlasse() != suchender.GetKaderKlasse() || kader->GetVereinId() == suchender.GetVereinId())
+            continue;
+        const CTeam& team = *CTeam::Aus(kader);
+        if (team.GetAnzahlTermine() > 3 || !GehoertZurKlasse(team, anfrage.m_eKlasse, landId)) continue;
+        if (team.GetLigaObjekt() && !team.GetLigaObjekt()->LaeuftSaison()) continue;
+        if (anfrage.m_eKlasse != Gegnerklasse::Mitspieler && IstVerabredetMit(team, suchender.GetId())) continue;
+        moegliche.push_back(&team);
+    }
+    return moegliche;
+}
+
+/// Draws the request's opponents among those free on its day. `moegliche` is filled at the first draw and kept for
+/// the request's other days.
+void WaehleFreundschaftsspielGegner(const CTeam& suchender, SFreundschaftsspielAnfrage& anfrage,
+                                    std::vector<int>& gegner, std::optional<std::vector<const CTeam*>>& moegliche) {
+    gegner.clear();
+    int gesucht = LoseInteressenten(anfrage);
+    if (gesucht == 0) return;
+
+    if (!moegliche) moegliche = MoeglicheFreundschaftsspielGegner(suchender, anfrage);
+    std::vector<const CTeam*> kandidaten;
+    for (const CTeam* team : *moegliche)
+        if (team->IstTerminFrei(anfrage.m_Datum)) kandidaten.push_back(team);
+
+    anfrage.m_iGage = 0;
+    for (; gesucht > 0 && !kandidaten.empty(); --gesucht) {
+        const auto stelle = kandidaten.begin() + NPlattform::rand() % std::ssize(kandidaten);
+        const CTeam& team = **stelle;
+        kandidaten.erase(stelle);
+        if (HatGenugAnfragen(team)) continue;
+        gegner.push_back(team.GetId());
+        anfrage.m_iGage = CTeam::GetFreundschaftsspielGage(team.GetLigaRang(), suchender.GetLigaRang());
+    }
+}
+
+} // namespace
+
 bool CTeam::SucheFreundschaftsspiel(const CDatum& datum, SFreundschaftsspielAnfrage& anfrage,
                                     std::vector<int>& gegner) const {
     constexpr int kAnstoss = 18;
@@ -367,6 +414,8 @@ bool CTeam::SucheFreundschaftsspiel(const CDatum& datum, SFreundschaftsspielAnfr
         wunsch.ort == SGegnerwunsch::Gelost ? Zufall(2) : wunsch.ort == SGegnerwunsch::Zuhause);
     anfrage.m_iTeamId = GetId();
 
+    // Nothing but the day changes from one date to the next, so the other tests are made once for all of them.
+    std::optional<std::vector<const CTeam*>> moegliche;
     CDatum montag = datum + 6;
     montag.SetWochenanfang();
     for (int woche = 0; woche < 4; ++woche) {
@@ -374,7 +423,7 @@ bool CTeam::SucheFreundschaftsspiel(const CDatum& datum, SFreundschaftsspielAnfr
             const CDatum termin = (montag + (7 * woche + tag)).MitOrdnung(kAnstoss);
             if (!IstTerminFrei(termin)) continue;
             anfrage.m_Datum = termin;
-            SucheFreundschaftsspielGegner(anfrage, gegner);
+            WaehleFreundschaftsspielGegner(*this, anfrage, gegner, moegliche);
             if (!gegner.empty()) return true;
         }
     }
@@ -382,30 +431,8 @@ bool CTeam::SucheFreundschaftsspiel(const CDatum& datum, SFreundschaftsspielAnfr
 }
 
 void CTeam::SucheFreundschaftsspielGegner(SFreundschaftsspielAnfrage& anfrage, std::vector<int>& gegner) const {
-    gegner.clear();
-    int gesucht = LoseInteressenten(anfrage);
-    if (gesucht == 0) return;
-
-    std::vector<const CTeam*> kandidaten;
-    const int landId = GetLandId();
-    for (CKader* kader : Verwaltung<CKader>()) {
-        if (kader->GetKaderKlasse() != GetKaderKlasse() || kader->GetVereinId() == GetVereinId()) continue;
-        const CTeam& team = *Aus(kader);
-        if (team.GetAnzahlTermine() > 3 || !GehoertZurKlasse(team, anfrage.m_eKlasse, landId)) continue;
-        if (team.GetLigaObjekt() && !team.GetLigaObjekt()->LaeuftSaison()) continue;
-        if (anfrage.m_eKlasse != Gegnerklasse::Mitspieler && IstVerabredetMit(team, GetId())) continue;
-        if (team.IstTerminFrei(anfrage.m_Datum)) kandidaten.push_back(&team);
-    }
-
-    anfrage.m_iGage = 0;
-    for (; gesucht > 0 && !kandidaten.empty(); --gesucht) {
-        const auto stelle = kandidaten.begin() + NPlattform::rand() % std::ssize(kandidaten);
-        const CTeam& team = **stelle;
-        kandidaten.erase(stelle);
-        if (HatGenugAnfragen(team)) continue;
-        gegner.push_back(team.GetId());
-        anfrage.m_iGage = GetFreundschaftsspielGage(team.GetLigaRang(), GetLigaRang());
-    }
+    std::optional<std::vector<const CTeam*>> moegliche;
+    WaehleFreundschaftsspielGegner(*this, anfrage, gegner, moegliche);
 }
 
 int CTeam::GetFreundschaftsspielGage(int gegnerRang, int rang) {
