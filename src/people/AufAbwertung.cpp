@@ -17,8 +17,6 @@ namespace {
 // Single-precision factors, multiplied in double, as the scores were tuned with them.
 double F(float faktor) { return static_cast<double>(faktor); }
 
-int Trunc(double wert) { return ZuInt(wert); }
-
 /// A random factor of 0.85, 1.0 or 1.15.
 double Zufallsfaktor() {
     switch (Zufall(3)) {
@@ -68,35 +66,87 @@ float TalentGrenze(int talent) {
     return talent >= 1 && talent <= 10 ? kGrenze[static_cast<std::size_t>(talent - 1)] : 0.0f;
 }
 
+/// The up scores' factor by the league band category: the higher a player stands in his league, the less he gains.
+double LigaFaktor(int kategorie) {
+    switch (kategorie) {
+    case 1: return F(0.8f);
+    case 2: return F(0.4f);
+    case 3: return F(0.2f);
+    default: return 1.0;
+    }
+}
+
+/// A season-goal table: by the goal set (rows, in the order of `SaisonzielTyp`) and the goal that the team's place
+/// fulfils (columns, the same order; lower is better).
+constexpr std::size_t kZielarten = Zahl(SaisonzielTyp::Keines) + 1;
+using Zieltabelle = std::array<std::array<int, kZielarten>, kZielarten>;
+
+/// How far a team missed its goal: the failure level.
+constexpr Zieltabelle kVerfehlt{{
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 1, 2, 2, 2, 4, 4}, // the title
+    {0, 0, 0, 0, 0, 1, 2, 2, 4, 4}, // promotion
+    {0, 0, 0, 0, 0, 1, 2, 2, 4, 4}, // promotion straight back
+    {0, 0, 0, 0, 0, 1, 2, 2, 4, 4}, // an international place
+    {0, 0, 0, 0, 0, 0, 1, 2, 2, 3}, // the leading group
+    {0, 0, 0, 0, 0, 0, 0, 1, 2, 2}, // the upper half
+    {0, 1, 1, 1, 1, 1, 1, 1, 1, 2}, // a safe mid-table place
+    {0, 1, 1, 1, 1, 1, 1, 1, 1, 1}, // staying up
+    {0, 0, 0, 0, 0, 1, 2, 2, 4, 4}, // none
+}};
+
+/// How far a team beat its goal: the success level.
+constexpr Zieltabelle kUebertroffen{{
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 1, 1, 0, 0, 0, 0, 0, 0},
+    {0, 0, 1, 1, 0, 0, 0, 0, 0, 0},
+    {0, 2, 0, 0, 1, 0, 0, 0, 0, 0},
+    {0, 3, 2, 2, 2, 1, 0, 0, 0, 0},
+    {0, 4, 3, 3, 3, 2, 1, 0, 0, 0},
+    {0, 5, 4, 4, 4, 3, 2, 1, 0, 0},
+    {0, 6, 5, 5, 5, 4, 3, 2, 1, 0},
+    {0, 0, 1, 1, 0, 0, 0, 0, 0, 0},
+}};
+
+/// The level of the team's season in the table; 0 for a goal outside it.
+int Zielstufe(const Zieltabelle& tabelle, const CTeam& team) {
+    const int ziel = Zahl(team.GetSaisonziel());
+    const int erreicht = Zahl(team.GetErreichtesSaisonziel());
+    const auto inTabelle = [](int wert) { return wert >= 0 && wert < static_cast<int>(kZielarten); };
+    return inTabelle(ziel) && inTabelle(erreicht)
+               ? tabelle[static_cast<std::size_t>(ziel)][static_cast<std::size_t>(erreicht)]
+               : 0;
+}
+
 bool SommerHalbjahr() {
     const int monat = Heute().GetMonat();
     return monat >= 4 && monat <= 8;
 }
 
-int Quote(int n, float faktor) { return Trunc(n * F(faktor)); }
-
-/// How a band's new players are split into up steps of 20, 15, 10 and 5 tenths.
+/// How a band's new players are split into up steps of 20, 15, 10 and 5 tenths; the steps of 5 take the rest.
 std::array<int, 4> Aufteilung(int stufe, int anzahl) {
-    int p0 = 0, p1 = 0, p2 = 0;
+    // The percentages of the players who get the steps of 20, 15 and 10.
+    int prozent20 = 0, prozent15 = 0, prozent10 = 0;
     const bool sommer = SommerHalbjahr();
     if (stufe <= 2) {
-        p2 = sommer ? 30 : 15;
+        prozent10 = sommer ? 30 : 15;
     } else if (stufe == 4) {
-        p2 = 30;
+        prozent10 = 30;
     } else if (stufe == 6) {
-        p1 = sommer ? 15 : 0;
-        p2 = 30;
+        prozent15 = sommer ? 15 : 0;
+        prozent10 = 30;
     } else if (stufe <= 20) {
-        p0 = sommer ? 10 : 0;
-        p1 = sommer ? 15 : 5;
-        p2 = 30;
+        prozent20 = sommer ? 10 : 0;
+        prozent15 = sommer ? 15 : 5;
+        prozent10 = 30;
     } else if (stufe == 22) {
-        p1 = sommer ? 0 : 5;
-        p2 = 30;
+        prozent15 = sommer ? 0 : 5;
+        prozent10 = 30;
     } else {
-        p2 = 60;
+        prozent10 = 60;
     }
-    const int a0 = anzahl * p0 / 100, a1 = anzahl * p1 / 100, a2 = anzahl * p2 / 100;
+    const int a0 = anzahl * prozent20 / 100, a1 = anzahl * prozent15 / 100, a2 = anzahl * prozent10 / 100;
     return {a0, a1, a2, anzahl - a0 - a1 - a2};
 }
 
@@ -263,7 +313,7 @@ int CAufAbwertung::AbwertungLiganiveau(const CSpieler& spieler, const CTeam* tea
     const int basis = kBasis[static_cast<std::size_t>(GetLiganiveauStufe(spieler, team))];
     const int alter = spieler.GetAlter();
     const double faktor = alter > 30 ? 0.5 : alter > 25 ? 0.75 : alter > 22 ? 1.0 : F(1.3f);
-    return Trunc(basis * faktor);
+    return ZuInt(basis * faktor);
 }
 
 int CAufAbwertung::AbwertungSpielpraxis(const CSpieler& spieler, const CTeam* team) {
@@ -297,26 +347,12 @@ int CAufAbwertung::AbwertungAlter(const CSpieler& spieler, const CTeam* team) {
     if (spieler.HatEigenschaft(Eigenschaft::Musterprofi)) charakter = F(0.7f);
     if (spieler.HatEigenschaft(Eigenschaft::Fuehrungsspieler)) charakter = F(0.8f);
     if (spieler.HatEigenschaft(Eigenschaft::Kaempfernatur)) charakter = F(0.8f);
-    return Trunc(basis * charakter * anteil * zufall * rolle);
+    return ZuInt(basis * charakter * anteil * zufall * rolle);
 }
 
 int CAufAbwertung::AbwertungSaisonziel(const CSpieler& spieler, const CTeam* team) {
     if (!team) return 0;
-    const int ziel = Zahl(team->GetSaisonziel());
-    const int erreicht = Zahl(team->GetErreichtesSaisonziel());
-    int k = 0;
-    switch (ziel) {
-    case 1: k = erreicht == 4 ? 1 : erreicht >= 5 && erreicht <= 7 ? 2 : erreicht >= 8 && erreicht <= 9 ? 4 : 0; break;
-    case 2:
-    case 3:
-    case 4:
-    case 9: k = erreicht == 5 ? 1 : erreicht >= 6 && erreicht <= 7 ? 2 : erreicht >= 8 && erreicht <= 9 ? 4 : 0; break;
-    case 5: k = erreicht == 6 ? 1 : erreicht >= 7 && erreicht <= 8 ? 2 : erreicht == 9 ? 3 : 0; break;
-    case 6: k = erreicht == 7 ? 1 : erreicht >= 8 && erreicht <= 9 ? 2 : 0; break;
-    case 7: k = erreicht >= 1 && erreicht <= 8 ? 1 : erreicht == 9 ? 2 : 0; break;
-    case 8: k = erreicht >= 1 && erreicht <= 9 ? 1 : 0; break;
-    default: break;
-    }
+    int k = Zielstufe(kVerfehlt, *team);
     if (!team->IstSaisonzielErreicht(ZielBereich::NationalerPokal, 0, false)) --k;
     if (!team->IstSaisonzielErreicht(ZielBereich::InternationalerPokal, 0, false)) --k;
     k = std::max(k, 0);
@@ -357,7 +393,7 @@ int CAufAbwertung::AbwertungNoten(const CSpieler& spieler, const CTeam* team) {
     }
     const double zufall = Zufallsfaktor();
     const double anteil = e.anteil > 70 ? F(1.1f) : e.anteil > 55 ? 1.0 : e.anteil > 30 ? F(0.7f) : F(0.4f);
-    return Trunc(basis * zufall * anteil);
+    return ZuInt(basis * zufall * anteil);
 }
 
 int CAufAbwertung::AbwertungNationalitaet(const CSpieler& spieler, const CTeam* team) {
@@ -376,21 +412,7 @@ int CAufAbwertung::AufwertungSpielpraxis(const CSpieler& spieler, const CTeam* t
 
 int CAufAbwertung::AufwertungSaisonziel(const CSpieler& spieler, const CTeam* team) {
     if (!team) return 0;
-    const int ziel = Zahl(team->GetSaisonziel());
-    const int a = Zahl(team->GetErreichtesSaisonziel());
-    int k = 0;
-    switch (ziel) {
-    case 1: k = a == 1 ? 1 : 0; break;
-    case 2:
-    case 3:
-    case 9: k = a >= 2 && a <= 3 ? 1 : 0; break;
-    case 4: k = a == 1 ? 2 : a == 4 ? 1 : 0; break;
-    case 5: k = a == 1 ? 3 : a >= 2 && a <= 4 ? 2 : a == 5 ? 1 : 0; break;
-    case 6: k = a == 1 ? 4 : a >= 2 && a <= 4 ? 3 : a == 5 ? 2 : a == 6 ? 1 : 0; break;
-    case 7: k = a == 1 ? 5 : a >= 2 && a <= 4 ? 4 : a >= 5 && a <= 7 ? 8 - a : 0; break;
-    case 8: k = a == 1 ? 6 : a >= 2 && a <= 4 ? 5 : a >= 5 && a <= 8 ? 9 - a : 0; break;
-    default: break;
-    }
+    int k = Zielstufe(kUebertroffen, *team);
     if (team->IstSaisonzielErreicht(ZielBereich::NationalerPokal, 0, false)) ++k;
     if (team->IstSaisonzielErreicht(ZielBereich::InternationalerPokal, 0, false)) ++k;
     k = std::min(k, 6);
@@ -412,38 +434,25 @@ int CAufAbwertung::AufwertungSaisonziel(const CSpieler& spieler, const CTeam* te
     const SEinsaetze e = EinsaetzeVon(spieler);
     if (e.moeglich > 0) {
         if (e.anteil == 0)
-            punkte = Trunc(basis * F(0.1f));
+            punkte = Mal(basis, 0.1f);
         else if (e.anteil < 30)
-            punkte = Trunc(basis * F(0.3f));
+            punkte = Mal(basis, 0.3f);
         else if (e.anteil < 55)
-            punkte = Trunc(basis * F(0.7f));
+            punkte = Mal(basis, 0.7f);
     }
-    return Trunc(GetTalentfaktor(spieler) * punkte);
+    return ZuInt(GetTalentfaktor(spieler) * punkte);
 }
-
-namespace {
-
-double LigaFaktor(int kategorie) {
-    switch (kategorie) {
-    case 1: return F(0.8f);
-    case 2: return F(0.4f);
-    case 3: return F(0.2f);
-    default: return 1.0;
-    }
-}
-
-} // namespace
 
 int CAufAbwertung::AufwertungJugend(const CSpieler& spieler, const CTeam* team) {
     const double liga = LigaFaktor(GetLiganiveauStufe(spieler, team));
     const int alter = spieler.GetAlter();
     if (alter < 22) {
         Melde(m_mapAufwertungsmeldungen, spieler, team, Wertungsgrund::Unter22);
-        return Trunc(liga * GetTalentfaktor(spieler) * 25.0);
+        return ZuInt(liga * GetTalentfaktor(spieler) * 25.0);
     }
     if (alter <= 24) {
         Melde(m_mapAufwertungsmeldungen, spieler, team, Wertungsgrund::Unter25);
-        return Trunc(liga * GetTalentfaktor(spieler) * 15.0);
+        return ZuInt(liga * GetTalentfaktor(spieler) * 15.0);
     }
     return 0;
 }
@@ -465,7 +474,7 @@ int CAufAbwertung::AufwertungNoten(const CSpieler& spieler, const CTeam* team) {
         }
     }
     const double liga = LigaFaktor(GetLiganiveauStufe(spieler, team));
-    return Trunc(liga * Trunc(GetTalentfaktor(spieler) * basis));
+    return ZuInt(liga * ZuInt(GetTalentfaktor(spieler) * basis));
 }
 
 int CAufAbwertung::AufwertungAuszeichnung(const CSpieler& spieler, const CTeam* team) {
@@ -502,23 +511,23 @@ CAufAbwertung::SBewertung CAufAbwertung::Bewerte(CSpieler& spieler, const CTeam*
     bewertung.spieler = &spieler;
     const CLand* land = spieler.GetLandObjekt();
     bewertung.landesstufe = land ? GetSpielerQualitaetsstufe(land->GetTyp()) : 0;
-    std::uint16_t ab = 0;
-    ab = static_cast<std::uint16_t>(ab + AbwertungLiganiveau(spieler, team));
-    ab = static_cast<std::uint16_t>(ab + AbwertungSpielpraxis(spieler, team));
-    ab = static_cast<std::uint16_t>(ab + AbwertungAlter(spieler, team));
-    ab = static_cast<std::uint16_t>(ab + AbwertungSaisonziel(spieler, team));
-    ab = static_cast<std::uint16_t>(ab + AbwertungNoten(spieler, team));
-    ab = static_cast<std::uint16_t>(ab + AbwertungNationalitaet(spieler, team));
+    // The totals are 16-bit sums, and the scores run in this order because some of them draw.
+    const auto addiere = [](std::uint16_t& summe, int punkte) { summe = static_cast<std::uint16_t>(summe + punkte); };
+    std::uint16_t& ab = bewertung.abwertungspunkte;
+    addiere(ab, AbwertungLiganiveau(spieler, team));
+    addiere(ab, AbwertungSpielpraxis(spieler, team));
+    addiere(ab, AbwertungAlter(spieler, team));
+    addiere(ab, AbwertungSaisonziel(spieler, team));
+    addiere(ab, AbwertungNoten(spieler, team));
+    addiere(ab, AbwertungNationalitaet(spieler, team));
     // A player without a squad is the first to lose strength.
-    if (!team) ab = static_cast<std::uint16_t>(ab + 100);
-    std::uint16_t auf = 0;
-    auf = static_cast<std::uint16_t>(auf + AufwertungSpielpraxis(spieler, team));
-    auf = static_cast<std::uint16_t>(auf + AufwertungSaisonziel(spieler, team));
-    auf = static_cast<std::uint16_t>(auf + AufwertungJugend(spieler, team));
-    auf = static_cast<std::uint16_t>(auf + AufwertungNoten(spieler, team));
-    auf = static_cast<std::uint16_t>(auf + AufwertungAuszeichnung(spieler, team));
-    bewertung.abwertungspunkte = ab;
-    bewertung.aufwertungspunkte = auf;
+    if (!team) addiere(ab, 100);
+    std::uint16_t& auf = bewertung.aufwertungspunkte;
+    addiere(auf, AufwertungSpielpraxis(spieler, team));
+    addiere(auf, AufwertungSaisonziel(spieler, team));
+    addiere(auf, AufwertungJugend(spieler, team));
+    addiere(auf, AufwertungNoten(spieler, team));
+    addiere(auf, AufwertungAuszeichnung(spieler, team));
     return bewertung;
 }
 
@@ -566,12 +575,12 @@ void CAufAbwertung::WerteGruppeAb(Gruppe gruppe, bool spitzengruppe) {
     const int n = static_cast<int>(gruppe.size());
     int q1 = 0, q2 = 0, q3 = 0;
     if (SommerHalbjahr()) {
-        q1 = spitzengruppe ? 0 : 1 + Quote(n, 0.05f);
-        q2 = 1 + Quote(n, 0.08f);
-        q3 = 1 + Quote(n, 0.12f);
+        q1 = spitzengruppe ? 0 : 1 + Mal(n, 0.05f);
+        q2 = 1 + Mal(n, 0.08f);
+        q3 = 1 + Mal(n, 0.12f);
     } else {
-        q2 = 1 + Quote(n, 0.06f);
-        q3 = 1 + Quote(n, 0.09f);
+        q2 = 1 + Mal(n, 0.06f);
+        q3 = 1 + Mal(n, 0.09f);
     }
     for (int i = 0; i < q1 + q2 + q3 && i < n; ++i) {
         SBewertung* bewertung = gruppe[static_cast<std::size_t>(i)];
@@ -628,7 +637,10 @@ void CAufAbwertung::SendeBerichte() {
 // One player's steps.
 
 void CAufAbwertung::AendereFaehigkeitFuerPosition(CSpieler& spieler, bool ungerade, bool abwaerts) {
-    const std::vector<int> liste = Faehigkeitsliste(spieler, Hauptposition(spieler), ungerade);
+    AendereZufallsfaehigkeit(spieler, Faehigkeitsliste(spieler, Hauptposition(spieler), ungerade), abwaerts);
+}
+
+void CAufAbwertung::AendereZufallsfaehigkeit(CSpieler& spieler, const std::vector<int>& liste, bool abwaerts) {
     if (liste.empty()) return;
     const int faehigkeit = liste[GetRandom()->Rand() % liste.size()];
     const int wert = spieler.GetFaehigkeit(faehigkeit);
@@ -642,7 +654,7 @@ void CAufAbwertung::WerteSpielerAb(CSpieler& spieler, int schritt) {
     const double t = spieler.GetGrundStaerke();
     const int k = spieler.GetKreativitaet(), in = spieler.GetInstinkt(), p = spieler.GetPraesenz();
     if (t < 8.5 && schritt >= 10 && (k || in || p)) {
-        const int chance = Trunc(spieler.GetSummeAusnahmestaerken() * (100.0 - t * t) * 0.5);
+        const int chance = ZuInt(spieler.GetSummeAusnahmestaerken() * (100.0 - t * t) * 0.5);
         if (Zufall(100) < chance) {
             // The hidden strengths a player has most of are the likeliest to fade.
             const int los = Zufall(static_cast<std::uint32_t>(in + k + p));

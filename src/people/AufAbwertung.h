@@ -17,12 +17,15 @@ public:
     /// Player ID to the reasons found for him.
     using Meldungen = std::map<std::int32_t, std::vector<std::int32_t>>;
 
+    /// One whole run: scores every player of the first and second teams and of none, re-grades the bands, records
+    /// each player's strength in his history and reports the reasons to the human managers.
     void Ausfuehren();
 
     /// The strength band: the even numbers 0 to 40.
     static int GetStaerkeStufe(const CSpieler& spieler);
-    /// Lowers or raises the strength by `schritt` tenths. A player who joined less than 22 weeks ago is left alone.
+    /// Lowers the strength by `schritt` tenths. A player who joined less than 22 weeks ago is left alone.
     static void WerteSpielerAb(CSpieler& spieler, int schritt);
+    /// Raises the strength by `schritt` tenths, under the same rule.
     static void WerteSpielerAuf(CSpieler& spieler, int schritt);
 
     // The scores. Each returns its points and notes its reason for the manager of the team, which may be null.
@@ -53,7 +56,10 @@ private:
     static float GetLigaOberwert(const CTeam& team);
     static int GetLiganiveauStufe(const CSpieler& spieler, const CTeam* team);
     static double GetTalentfaktor(const CSpieler& spieler);
+    /// Changes one skill by a point, drawn from the list of his main position.
     static void AendereFaehigkeitFuerPosition(CSpieler& spieler, bool ungerade, bool abwaerts);
+    /// Changes the skill drawn from the list by a point, within 1 to 15; an empty list changes nothing.
+    static void AendereZufallsfaehigkeit(CSpieler& spieler, const std::vector<int>& liste, bool abwaerts);
     static void PruefeAusnahmestaerkeAuf(CSpieler& spieler, double ziel, int& schritt);
     static void ErhoeheAusnahmestaerke(CSpieler& spieler);
     static void Melde(std::map<std::int32_t, Meldungen>& meldungen, const CSpieler& spieler, const CTeam* team,
@@ -74,6 +80,7 @@ private:
     std::map<int, int> m_mapStufenzugang;
 };
 
+/// The one re-grading object of the process.
 CAufAbwertung* GetAufAbwertung();
 
 /// Appends the number of entries and, for each, its key, its length and its elements.
