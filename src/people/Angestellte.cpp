@@ -10,7 +10,6 @@
 #include "people/Deskriptor.h"
 #include "people/Manager.h"
 #include "people/Praesident.h"
-#include "people/Spieler.h"
 #include "people/Trainer.h"
 #include "spielkern/befehle/AngestelltenBefehle.h"
 #include "world/Liga.h"
@@ -108,10 +107,15 @@ std::int32_t CAngestellte::GetKategorie() const { return KategorieVon(m_eAngeste
 
 std::int32_t CAngestellte::GetGehalt() const {
     if (m_eAngestellterTyp != AufgabenTyp::Geschaeftsfuehrer) return m_iGehalt;
-    constexpr std::int32_t kNachLigastufe[] = {250000, 100000, 50000};
+    // A managing director is paid by his club's division: the three top ones, then any other or none.
+    constexpr std::array<std::int32_t, 3> kNachLigastufe = {250000, 100000, 50000};
+    constexpr std::int32_t kSonst = 25000;
     const CVerein* verein = GetVereinObjekt();
     const CLiga* liga = verein ? verein->GetLiga() : nullptr;
-    return liga && liga->GetStufe() >= 0 && liga->GetStufe() < 3 ? kNachLigastufe[liga->GetStufe()] : 25000;
+    const int stufe = liga ? liga->GetStufe() : -1;
+    return stufe >= 0 && stufe < static_cast<int>(kNachLigastufe.size())
+               ? kNachLigastufe[static_cast<std::size_t>(stufe)]
+               : kSonst;
 }
 
 std::int32_t CAngestellte::GetGrundgehalt() const {

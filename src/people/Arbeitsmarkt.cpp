@@ -214,7 +214,8 @@ void ArbeitsmarktAuffuellen() {
         const Landesbestand& imLand = bestaende[land->GetId()];
         for (int nummer = 1; nummer <= kLetzterAufgabenTyp; ++nummer) {
             const auto typ = static_cast<AufgabenTyp>(nummer);
-            for (int kompetenz = 1; WirdAufgefuellt(typ) && kompetenz <= kHoechsteKompetenz; ++kompetenz) {
+            if (!WirdAufgefuellt(typ)) continue;
+            for (int kompetenz = 1; kompetenz <= kHoechsteKompetenz; ++kompetenz) {
                 const SBestand& bestand = imLand[nummer][kompetenz];
                 ErzeugeFreieAngestellte(Sollbestand(kompetenz, bestand) - bestand.angestellt - bestand.frei, typ, land,
                                         kompetenz);
