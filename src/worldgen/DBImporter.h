@@ -18,10 +18,14 @@ public:
     /// Releases the library.
     ~CDBImporter();
 
+    /// The database's countries, read when the importer is made.
     std::vector<SDBLand>& GetLaender() { return m_vLaender; }
+    /// The country of that type; null when the database has none.
     SDBLand* FindeLand(std::int32_t laenderTyp);
 
+    // Each reader gives what the database holds, for one country where it takes one.
     std::vector<SDBLiga> LeseLigen(const SDBLand& land) const;
+    /// The clubs, and the squads of their teams.
     void LeseVereine(const SDBLand& land, std::vector<SDBVerein>& vereine, std::vector<SDBTeam>& teams) const;
     std::vector<SDBSpielername> LeseSpielernamen(const SDBLand& land) const;
     std::vector<SDBVereinsperson> LeseVereinspersonen(const SDBLand& land) const;

@@ -28,6 +28,7 @@ class CLumoExporter final {
 public:
     CLumoExporter();
 
+    /// The folder of the caches, below the data folder and the working folder.
     const std::string& GetOrdner() const { return m_strOrdner; }
     /// A cache file of the folder; empty, with a debug line, when it cannot be read.
     std::string Lies(const std::string& name) const;
@@ -36,14 +37,20 @@ public:
     bool CheckLaenderHeader() const;
     /// Fills record sizes and time stamp; false when there is no database file.
     static bool MakeHeader(SCacheKopf& kopf);
+    /// Writes every cache from the database, signalling range and progress; false when there is no database or a
+    /// file cannot be written. The country list, which marks the caches as current, is written last.
     bool ExportAll();
+    // Each writer makes one cache file from the database and answers whether it could be written.
     bool WriteNamensPool(const CDBImporter& importer) const;
+    /// Also notes in the importer's country record whether the country has leagues. A country that the database
+    /// does not know is passed over.
     bool WriteLand(std::int32_t laenderTyp, CDBImporter& importer) const;
     bool WriteVerbaende(const CDBImporter& importer) const;
     bool WriteSponsoren(const CDBImporter& importer) const;
     bool WriteCities(const CDBImporter& importer) const;
     bool WriteLaender(CDBImporter& importer) const;
 
+    // Each loader replaces the list with the records of its cache.
     bool LoadLaender(std::vector<SDBLand>& laender, SDBWelt& welt) const;
     bool LoadVerbaende(std::vector<SDBVerband>& verbaende) const;
     bool LoadSponsoren(std::vector<SDBSponsor>& sponsoren) const;
@@ -51,6 +58,7 @@ public:
 
     /// One land file is open at a time; the readers below append from it.
     bool OpenLand(std::int32_t dbId);
+    /// Whether a land file was open.
     bool CloseLand();
     bool ReadLigen(std::vector<SDBLiga>& ligen) const;
     bool ReadLandEintraege(std::list<SLandEintrag>& personen) const;

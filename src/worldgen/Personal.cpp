@@ -78,6 +78,24 @@ void ErzeugeVereinsfuehrung(CDateninitialisierung& kontext, CVerein* verein, CLa
     ErzeugeVereinsangestellten(kontext, AufgabenTyp::Keiner, land, verein, true);
 }
 
+/// Fills a post that the club still lacks.
+void BesetzeFreienPosten(CDateninitialisierung& kontext, CVerein* verein, CLand* land, AufgabenTyp job,
+                         bool nurAusDatensatz) {
+    if (!verein->FindAngestellter(job)) ErzeugeVereinsangestellten(kontext, job, land, verein, nurAusDatensatz);
+}
+
+/// The coaches: the head, amateur and co-trainer come from the job market if need be, the youth, fitness and
+/// goalkeeping coaches only from the records.
+void ErzeugeTrainerstab(CDateninitialisierung& kontext, CVerein* verein, CLand* land) {
+    BesetzeFreienPosten(kontext, verein, land, AufgabenTyp::Trainer, false);
+    if (verein->GetAmateure()) BesetzeFreienPosten(kontext, verein, land, AufgabenTyp::Amateurtrainer, false);
+    if (verein->GetAJugend()) BesetzeFreienPosten(kontext, verein, land, AufgabenTyp::JugendtrainerA, true);
+    if (verein->GetBJugend()) BesetzeFreienPosten(kontext, verein, land, AufgabenTyp::JugendtrainerB, true);
+    BesetzeFreienPosten(kontext, verein, land, AufgabenTyp::Cotrainer, false);
+    BesetzeFreienPosten(kontext, verein, land, AufgabenTyp::Konditionstrainer, true);
+    BesetzeFreienPosten(kontext, verein, land, AufgabenTyp::Torwarttrainer, true);
+}
+
 } // namespace
 
 CAngestellte* ErzeugeVereinsangestellten(CDateninitialisierung& kontext, AufgabenTyp job, CLand* land, CVerein* verein,
@@ -107,18 +125,9 @@ void BesetzeVerein(CDateninitialisierung& kontext, CVerein* verein) {
     CLand* land = Finde<CLand>(verein->GetLandId());
     if (!land) return;
     ErzeugeVereinsfuehrung(kontext, verein, land);
-    const auto besetze = [&](AufgabenTyp job, bool nurAusDatensatz) {
-        if (!verein->FindAngestellter(job)) ErzeugeVereinsangestellten(kontext, job, land, verein, nurAusDatensatz);
-    };
-    besetze(AufgabenTyp::Trainer, false);
-    if (verein->GetAmateure()) besetze(AufgabenTyp::Amateurtrainer, false);
-    if (verein->GetAJugend()) besetze(AufgabenTyp::JugendtrainerA, true);
-    if (verein->GetBJugend()) besetze(AufgabenTyp::JugendtrainerB, true);
-    besetze(AufgabenTyp::Cotrainer, false);
-    besetze(AufgabenTyp::Konditionstrainer, true);
-    besetze(AufgabenTyp::Torwarttrainer, true);
-    besetze(AufgabenTyp::Praesident, false);
-    besetze(AufgabenTyp::Manager, false);
+    ErzeugeTrainerstab(kontext, verein, land);
+    BesetzeFreienPosten(kontext, verein, land, AufgabenTyp::Praesident, false);
+    BesetzeFreienPosten(kontext, verein, land, AufgabenTyp::Manager, false);
 }
 
 CVerein* CDBImporter::CreateVerein(CLand* land, int ligaStufe) {

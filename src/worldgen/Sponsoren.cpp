@@ -18,10 +18,11 @@ namespace {
 /// The IDs of the database's sponsors by their keys, from the import until the first season start.
 std::map<int, int> g_SponsorNachKey;
 
+/// One partner of each of the three classes, under the same name and logo.
 void ErzeugeStandardsponsor(const CLand* land, int nummer, WerbepartnerArt art) {
     const std::string logo = Format("Sponsor%d.kbi", nummer);
+    const std::u16string name = UebersetzeSchluessel(Format("SPONSOR%d", nummer));
     for (int klasse = 0; klasse < 3; ++klasse) {
-        const std::u16string name = UebersetzeSchluessel(Format("SPONSOR%d", nummer));
         CSponsor* sponsor = CSponsor::Create();
         sponsor->SetName(name);
         sponsor->SetString1(logo);
@@ -58,6 +59,7 @@ int Schliesse(CTeam* team, CWerbepartner* partner, WerbevertragArt art) {
     return vertrag->GetId();
 }
 
+/// Signs a partner for every contract place of the team that is still empty; boards only for a human's club.
 void FuelleFreiePlaetze(CTeam* team) {
     using enum WerbevertragArt;
     CLand* land = team->GetLand();

@@ -22,14 +22,24 @@ CAngestellte* ErzeugeVereinsangestellten(CDateninitialisierung& kontext, Aufgabe
                                          bool nurAusDatensatz);
 /// Gives a new club its board and its coaches.
 void BesetzeVerein(CDateninitialisierung& kontext, CVerein* verein);
+/// Creates the country's national team of that kind, with its coach and its statistics.
 void ErzeugeNationalteam(CDateninitialisierung& kontext, KaderTyp typ, CLand* land);
+/// The staff ID of an association's president: from the country's person record with that key, or else a new one
+/// from the job market of a country drawn at random. -1 when there is none.
 int ErzeugeVerbandsperson(CLand* land, int personKey);
+/// Takes a specialist off the job market of that country and gives him the name, competence and salary. Null
+/// without such a country.
 CAngestellte* ErzeugeSonderangestellten(LaenderTyp land, const std::u16string& nachname, const std::u16string& vorname,
                                         int kompetenz, int gehalt);
 
+/// The country's own cups: the national cup, and the league cups and regional cups where it has them.
 void ErzeugeLandespokale(CLand* land);
+/// The international club cups, each with the event that starts its first season.
 void ErzeugePokale();
+/// The national-team tournaments and their qualifiers, each with the event that starts it.
 void ErzeugeMeisterschaften();
 
+/// The generic partners of a world without a sponsor cache.
 void ErzeugeStandardsponsoren();
+/// The partners of the sponsor cache; false when it cannot be read.
 bool ErzeugeSponsorenAusCache(const CLumoExporter& cache);

@@ -26,5 +26,7 @@ std::int32_t UebernehmeStartverein(const spielstart_user& start);
 
 /// The year of the next continental championship of that type for the senior or the junior national teams.
 int NaechstesTurnierjahr(PokalTyp typ, KaderTyp kader);
+/// The year of the next World Cup for the senior or the junior national teams.
 int NaechsteWeltmeisterschaft(KaderTyp kader);
+/// The year of the next Confederations Cup.
 int NaechsterConfederationscup();
