@@ -35,6 +35,8 @@ std::int32_t SendeSystembefehl(ILogik& logik, LogikBefehl befehl, void* daten, s
 CSitzung::CSitzung() {
     SpielkernCreate(&m_pLogik);
     m_pLogik->ConnectSignal(sigc::mem_fun(*this, &CSitzung::Empfange));
+    // The signal of two plain values carries nothing this front end shows, but it too ends a call's run of events.
+    m_pLogik->ConnectSignal3([this](std::uint32_t, std::uint32_t) { ++m_u64SignaleGesamt; });
 }
 
 CSitzung::~CSitzung() { SpielkernRelease(&m_pLogik); }
@@ -114,6 +116,9 @@ void CSitzung::Stunde() {
     // A call runs events for at most about 50 ms of real time. When it may have been cut short, the same time is
     // handed over again, which runs what is still due without moving the clock: so the game does not depend on how
     // fast the machine is, and one seed plays one game.
+    // A signal ends the call's run of events, so that the front end sees to it before the game goes on: the hour
+    // ends there however long the call took, as it would on an idle machine. On a busy one a call that a signal
+    // ended can last longer than the budget, and running on would let events overtake the answer.
     // An event that stands and runs again (a live match waiting at half time) would fill every call, so an hour is
     // given twenty calls and two seconds of processor time, whichever lasts longer: on a busy machine most of a
     // call's 50 ms go by waiting for a processor, and a count of calls alone would cut a long hour short there.
@@ -122,14 +127,14 @@ void CSitzung::Stunde() {
     constexpr int kMindestensAufrufe = 20;
     constexpr std::clock_t kRechenzeit = 2 * CLOCKS_PER_SEC;
     const std::clock_t rechenbeginn = std::clock();
-    Uhr::duration dauer;
-    int aufrufe = 0;
-    do {
+    for (int aufrufe = 1;; ++aufrufe) {
+        const std::uint64_t signaleVorher = m_u64SignaleGesamt;
         const Uhr::time_point beginn = Uhr::now();
         m_pLogik->Tick(m_u32Zeit);
-        dauer = Uhr::now() - beginn;
-    } while (dauer >= kVielleichtUnterbrochen &&
-             (++aufrufe < kMindestensAufrufe || std::clock() - rechenbeginn < kRechenzeit));
+        const bool vielleichtUnterbrochen = Uhr::now() - beginn >= kVielleichtUnterbrochen;
+        if (m_u64SignaleGesamt != signaleVorher || !vielleichtUnterbrochen) break;
+        if (aufrufe >= kMindestensAufrufe && std::clock() - rechenbeginn >= kRechenzeit) break;
+    }
     m_pLogik->PollSpeicherThread();
 }
 
@@ -138,6 +143,7 @@ const CDatum& CSitzung::Datum() const { return *m_pLogik->GetDatum(); }
 int CSitzung::Empfange(std::uint32_t code, void* daten) {
     const auto signal = static_cast<Signal>(code);
     ++m_Signale[static_cast<std::int32_t>(code)];
+    ++m_u64SignaleGesamt;
     switch (signal) {
     case Signal::Textanfrage:
         if (auto* anfrage = static_cast<CLokaToolStr*>(daten))

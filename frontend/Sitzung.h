@@ -48,4 +48,6 @@ private:
     std::int32_t m_iLadeergebnis = -1;
     std::int32_t m_iSpeicherergebnis = -1;
     std::map<std::int32_t, std::uint64_t> m_Signale;
+    /// Every signal that arrived, of both kinds: a call during which it grew was ended by a signal.
+    std::uint64_t m_u64SignaleGesamt = 0;
 };

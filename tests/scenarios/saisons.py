@@ -2,7 +2,7 @@
 """Plays worlds through the front end and checks that they stay football worlds.
 
     saisons.py PLAY world [--countries C] [--seasons N | --days N]
-    saisons.py PLAY same-seed [--countries C] [--days N]
+    saisons.py PLAY same-seed [--countries C] [--days N] [--manager CLUB]...
     saisons.py PLAY save-load [--countries C]
     saisons.py PLAY mistakes
 """
@@ -23,9 +23,10 @@ def pruefe(bedingung, text):
     return bedingung
 
 
-def spiele(play, ordner, *argumente):
+def spiele(play, ordner, *argumente, auf=None):
+    """Plays and returns the report; `auf` a load, whose processor the run is kept to at its priority."""
     befehl = [play, "--dir", ordner, "--json", *argumente]
-    lauf = subprocess.run(befehl, capture_output=True, text=True)
+    lauf = subprocess.run(befehl, capture_output=True, text=True, preexec_fn=auf.nur_dort if auf else None)
     if lauf.returncode != 0:
         sys.exit("%s failed with %d:\n%s" % (" ".join(befehl), lauf.returncode, lauf.stderr[-3000:]))
     return json.loads(lauf.stdout)
@@ -155,12 +156,45 @@ def lies(pfad):
         return datei.read()
 
 
+class Last:
+    """Busy processes on the processor that a run is kept to, so that the run gets a small share of it, as on a
+    heavily loaded machine."""
+
+    def __init__(self, prozesse=10):
+        self.prozessor = min(os.sched_getaffinity(0))
+        self.prozesse = prozesse
+        self.laeufe = []
+
+    def __enter__(self):
+        for _ in range(self.prozesse):
+            self.laeufe.append(subprocess.Popen([sys.executable, "-c", "while True: pass"],
+                                                preexec_fn=self.nur_dort))
+        return self
+
+    def __exit__(self, *fehler):
+        for lauf in self.laeufe:
+            lauf.kill()
+            lauf.wait()
+
+    def nur_dort(self):
+        os.sched_setaffinity(0, {self.prozessor})
+        os.nice(19)
+
+
 def gleicher_seed(play, ordner, argumente):
+    """Two runs of one seed, the second on a busy processor, give the same report and the same savegame; human
+    managers answer the game between its calls, so how far a call got must not change the game."""
     tage = str(argumente.days or 120)
+    manager = [wort for verein in argumente.manager for wort in ("--manager", verein)]
     berichte = []
     for lauf in ("a", "b"):
-        berichte.append(spiele(play, os.path.join(ordner, lauf), "--countries", argumente.countries, "--days", tage,
-                               "--save", os.path.join(ordner, lauf + ".sav")))
+        befehl = [os.path.join(ordner, lauf), "--countries", argumente.countries, "--days", tage, *manager,
+                  "--save", os.path.join(ordner, lauf + ".sav")]
+        if lauf == "a":
+            berichte.append(spiele(play, *befehl))
+            continue
+        with Last() as last:
+            berichte.append(spiele(play, *befehl, auf=last))
     pruefe(ohne_zeiten(berichte[0]) == ohne_zeiten(berichte[1]), "one seed gave two reports")
     pruefe(lies(os.path.join(ordner, "a.sav")) == lies(os.path.join(ordner, "b.sav")), "one seed gave two savegames")
     anderer = spiele(play, os.path.join(ordner, "c"), "--countries", argumente.countries, "--days", tage, "--seed", "2")
@@ -214,6 +248,7 @@ def main():
     parser.add_argument("--countries", default="GER")
     parser.add_argument("--seasons", type=int, default=1)
     parser.add_argument("--days", type=int, default=0)
+    parser.add_argument("--manager", action="append", default=[])
     argumente = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="spielkern-scenario-") as ordner:
         {"world": welt, "same-seed": gleicher_seed, "save-load": speichern_und_laden, "mistakes": falsche_aufrufe}[argumente.was](
