@@ -43,17 +43,6 @@ void CPropertySystem::Register(const char* muster, IProperty* objekt, int id) {
     namen[namen[0].muster && std::strcmp(namen[0].muster, muster) != 0] = {muster, id};
 }
 
-void CPropertySystem::Unregister(const char* muster, IProperty* objekt) {
-    IProperty::SName* const namen = objekt->m_Namen;
-    if (namen[1].muster && std::strcmp(namen[1].muster, muster) == 0) {
-        namen[1] = {};
-    } else if (namen[0].muster && std::strcmp(namen[0].muster, muster) == 0) {
-        namen[0] = namen[1];
-        namen[1] = {};
-        if (!namen[0].muster) Entferne(objekt);
-    }
-}
-
 void CPropertySystem::Entferne(IProperty* objekt) {
     (objekt->m_pVoriges ? objekt->m_pVoriges->m_pNaechstes : m_pErstes) = objekt->m_pNaechstes;
     if (objekt->m_pNaechstes) objekt->m_pNaechstes->m_pVoriges = objekt->m_pVoriges;

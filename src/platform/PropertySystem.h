@@ -76,8 +76,6 @@ public:
     /// Names the object after a literal pattern such as "Velka.Backend.%s.CSpieler.ID_%d", filled with "ZORNA" and the
     /// ID. Registering again under the same pattern replaces the ID. An object can have two patterns.
     void Register(const char* muster, IProperty* objekt, int id);
-    /// Takes the name of that pattern away; without a name left, the object can no longer be found.
-    void Unregister(const char* muster, IProperty* objekt);
     /// The object of that full name, or null.
     IProperty* Finde(std::string_view name) const;
 

@@ -63,10 +63,11 @@ PyObject* Beantworte(PyObject* argumente, Handler CPythonBasis::*richtung) {
     std::u16string anfrage(PyBytes_Size(bytes.get()) / 2, u'\0');
     std::memcpy(anfrage.data(), PyBytes_AsString(bytes.get()), 2 * anfrage.size());
 
+    // The key text ends at its first NUL.
     CArgumente rest(anfrage.c_str());
     const auto schluessel = rest.HatDoppelpunkt() ? g_Schluessel.find(rest.Wort()) : g_Schluessel.end();
     if (schluessel == g_Schluessel.end()) return PyLong_FromLong(-1);
-    const Handler handler = schluessel->second.*richtung;
+    const Handler& handler = schluessel->second.*richtung;
     const Antwort antwort = handler ? handler(rest) : Antwort(0);
     if (const int* const zahl = std::get_if<int>(&antwort)) return PyLong_FromLong(*zahl);
     const auto& wort = std::get<std::u16string>(antwort);

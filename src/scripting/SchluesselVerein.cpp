@@ -198,6 +198,7 @@ Antwort Erzrivale(A& a) {
 
 void RegistriereUmfeld(Schluessel& s) {
     for (const auto& [schluessel, typ] : ANGESTELLTE) s[schluessel].Get = Ueber(Angestellter(typ), PersonId);
+    // Asking for the managing director hires one when the club has none, and he stays.
     s[u"VEREINHATGESCHAEFTSFUEHRER"].Get = Ueber([](CVerein& v) { return v.GetGeschaeftsfuehrer(); }, PersonId);
     s[u"VEREINHATJUGENDTRAINER"].Get = Ueber(
         [](CVerein& v) {
