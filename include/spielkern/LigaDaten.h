@@ -4,6 +4,8 @@
 
 /// The level of a team or club that plays in no league. Levels count from 0, the top division.
 inline constexpr int KEINE_LIGASTUFE = 5;
+/// The lowest level that a country's leagues reach.
+inline constexpr int UNTERSTE_LIGASTUFE = 3;
 
 /// The matches that a table query counts, or what it sorts by.
 enum class TabellenAnsicht : std::int32_t {

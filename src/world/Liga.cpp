@@ -19,9 +19,6 @@ namespace {
 
 using enum LaenderTyp;
 
-/// The lowest level that a country's leagues reach; the levels count from 0, the top division.
-constexpr int UNTERSTE_LIGASTUFE = 3;
-
 /// The quality classes of the levels 0 to 3, and of any other.
 using Qualitaet = std::array<std::uint8_t, UNTERSTE_LIGASTUFE + 2>;
 constexpr Qualitaet Ueberall(std::uint8_t klasse) { return {klasse, klasse, klasse, klasse, klasse}; }
