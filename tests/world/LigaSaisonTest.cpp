@@ -172,6 +172,56 @@ TEST(LigaSaison, ADoubleRoundRobinGivesEveryTeamHalfItsMatchesAtHome) {
     EXPECT_EQ(tabelleTore, tabelleGegentore);
 }
 
+// The first pass of the fixtures fills the first-half view and the second pass the second-half view, each with the
+// goals and points the reports give; the two halves of the matches add up to the whole.
+TEST(LigaSaison, TheTableSplitsASeasonIntoItsFirstAndSecondHalf) {
+    using enum TabellenAnsicht;
+    ASSERT_TRUE(CSaison::Get().bereit);
+    const CLiga& liga = *CSaison::Get().zweiteLiga;
+    const CTabelle* tabelle = liga.GetTabelle();
+    ASSERT_NE(tabelle, nullptr);
+    const int spieltageJeDurchgang = liga.GetAnzahlTeams() - 1;
+    struct SErwartet {
+        STabellenwerte runde[2]{};
+    };
+    std::map<int, SErwartet> erwartet;
+    const auto trageEin = [](STabellenwerte& werte, const CSpielbericht& bericht, int tore, int gegentore) {
+        werte.m_i16Tore = static_cast<std::int16_t>(werte.m_i16Tore + tore);
+        werte.m_i16Gegentore = static_cast<std::int16_t>(werte.m_i16Gegentore + gegentore);
+        ++(tore > gegentore ? werte.m_u8Siege : tore == gegentore ? werte.m_u8Unentschieden : werte.m_u8Niederlagen);
+        const int punkte = tore > gegentore    ? bericht.GetPunkteSieg()
+                           : tore == gegentore ? bericht.GetPunkteRemis()
+                                               : 0;
+        werte.m_i16Punkte = static_cast<std::int16_t>(werte.m_i16Punkte + punkte);
+    };
+    for (const auto& [spieltag, berichte] : CSaison::Get().Spiele(&liga)) {
+        const int runde = spieltag < spieltageJeDurchgang ? 0 : 1;
+        for (const CSpielbericht* bericht : berichte) {
+            trageEin(erwartet[bericht->GetTeam1Id()].runde[runde], *bericht, bericht->GetToreTeam1(),
+                     bericht->GetToreTeam2());
+            trageEin(erwartet[bericht->GetTeam2Id()].runde[runde], *bericht, bericht->GetToreTeam2(),
+                     bericht->GetToreTeam1());
+        }
+    }
+    ASSERT_EQ(erwartet.size(), 18u);
+    for (const CTeamTabellendaten& zeile : tabelle->GetZeilen()) {
+        SCOPED_TRACE(zeile.GetTeamId());
+        const SErwartet& team = erwartet[zeile.GetTeamId()];
+        for (const auto& [ansicht, runde] : {std::pair(Hinrunde, 0), std::pair(Rueckrunde, 1)}) {
+            const STabellenwerte& soll = team.runde[runde];
+            EXPECT_EQ(zeile.GetSiege(ansicht) + zeile.GetUnentschieden(ansicht) + zeile.GetNiederlagen(ansicht), 17);
+            EXPECT_EQ(zeile.GetSiege(ansicht), soll.m_u8Siege);
+            EXPECT_EQ(zeile.GetUnentschieden(ansicht), soll.m_u8Unentschieden);
+            EXPECT_EQ(zeile.GetTore(ansicht), soll.m_i16Tore);
+            EXPECT_EQ(zeile.GetGegentore(ansicht), soll.m_i16Gegentore);
+            EXPECT_EQ(zeile.GetPunkte(ansicht), soll.m_i16Punkte);
+        }
+        EXPECT_EQ(zeile.GetPunkte(Hinrunde) + zeile.GetPunkte(Rueckrunde), zeile.GetPunkte());
+        EXPECT_EQ(zeile.GetTore(ErsteHalbzeit) + zeile.GetTore(ZweiteHalbzeit), zeile.GetTore());
+        EXPECT_EQ(zeile.GetGegentore(ErsteHalbzeit) + zeile.GetGegentore(ZweiteHalbzeit), zeile.GetGegentore());
+    }
+}
+
 TEST(LigaSaison, TheSecondPassOfAGroupIsNoKnockOutTie) {
     ASSERT_TRUE(CSaison::Get().bereit);
     const CLiga& liga = *CSaison::Get().ersteLiga;
