@@ -252,6 +252,8 @@ private:
     void MeldeNaechstesSpiel(const SLigaPaarung& paarung, const CDatum& beginn, int spieltag, int index) const;
     void BelegeSlots(int ersterSlot, int anzahl, TabellenArt art, int ersterPlatz);
     void BelegeRelegationsSlots();
+    /// The matches a team has left in a stage after `gespielt` of them.
+    int GetRestspiele(TabellenArt runde, int gespielt) const;
     PlatzStatus PruefePlatzVonOben(int teamId, int platz, int gespielt, TabellenArt runde) const;
     PlatzStatus PruefePlatzVonUnten(int teamId, int platz, int gespielt, TabellenArt runde) const;
     PlatzStatus PruefePlatzZweiteRunde(int teamId, int platz, TabellenArt runde, bool vonUnten) const;

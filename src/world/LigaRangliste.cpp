@@ -161,9 +161,13 @@ bool CLiga::IstAbstiegsplatzZweiteRunde(int slot) const {
     return m_u8AktuellerSpieltag < plan->GetStartGruppeB() || slot >= gruppe.m_iErsterPlatz + gruppe.m_iEigeneTeams;
 }
 
+int CLiga::GetRestspiele(TabellenArt runde, int gespielt) const {
+    return (GetLand() ? GetLand()->GetSpieltageDerRunde(m_iId, runde) : 0) - gespielt;
+}
+
 PlatzStatus CLiga::PruefePlatzVonOben(int teamId, int platz, int gespielt, TabellenArt runde) const {
     using enum PlatzStatus;
-    const int rest = (GetLand() ? GetLand()->GetSpieltageDerRunde(m_iId, runde) : 0) - gespielt;
+    const int rest = GetRestspiele(runde, gespielt);
     const int slot = GetPlatzierung(teamId);
     if (slot < 0) return Unerreichbar;
     if (rest <= 0) return slot > platz ? Unerreichbar : Sicher;
@@ -183,7 +187,7 @@ PlatzStatus CLiga::PruefePlatzVonOben(int teamId, int platz, int gespielt, Tabel
 
 PlatzStatus CLiga::PruefePlatzVonUnten(int teamId, int platz, int gespielt, TabellenArt runde) const {
     using enum PlatzStatus;
-    const int rest = (GetLand() ? GetLand()->GetSpieltageDerRunde(m_iId, runde) : 0) - gespielt;
+    const int rest = GetRestspiele(runde, gespielt);
     const int slot = GetPlatzierung(teamId);
     if (slot < 0) return Unerreichbar;
     if (rest <= 0) return slot < platz ? Unerreichbar : Sicher;

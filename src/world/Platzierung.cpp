@@ -193,6 +193,13 @@ int CPlatzierung::SLandStand::NimmKandidat() {
     return id;
 }
 
+void CPlatzierung::SLandStand::BesetzeFreie(PlatzierungsArt von, PlatzierungsArt bis) {
+    for (SPlatzierungsEintrag& eintrag : eintraege) {
+        if (eintrag.m_iTeamId == -1 && eintrag.m_eCode >= von && eintrag.m_eCode <= bis)
+            eintrag.m_iTeamId = NimmKandidat();
+    }
+}
+
 SPlatzierungsEintrag* CPlatzierung::SLandStand::FindeEintrag(PlatzierungsArt code) {
     const auto eintrag = std::find_if(eintraege.begin(), eintraege.end(),
                                       [code](const SPlatzierungsEintrag& e) { return e.m_eCode == code; });
@@ -321,21 +328,12 @@ void CPlatzierung::BeruecksichtigeUefaCupSieger() {
 }
 
 void CPlatzierung::VergebePlaetze(PlatzierungsArt von, PlatzierungsArt bis) {
-    for (auto& [landId, stand] : m_mapLaender) {
-        for (SPlatzierungsEintrag& eintrag : stand.eintraege) {
-            if (eintrag.m_iTeamId == -1 && eintrag.m_eCode >= von && eintrag.m_eCode <= bis)
-                eintrag.m_iTeamId = stand.NimmKandidat();
-        }
-    }
+    for (auto& [landId, stand] : m_mapLaender) stand.BesetzeFreie(von, bis);
 }
 
 void CPlatzierung::VergebeTabellenplaetze(PlatzierungsArt code, int ersterRang, int letzterRang) {
     for (int rang = ersterRang; rang <= letzterRang && rang < std::ssize(m_viRangliste); ++rang) {
-        SLandStand* stand = AufRang(rang);
-        if (!stand) continue;
-        for (SPlatzierungsEintrag& eintrag : stand->eintraege) {
-            if (eintrag.m_iTeamId == -1 && eintrag.m_eCode == code) eintrag.m_iTeamId = stand->NimmKandidat();
-        }
+        if (SLandStand* stand = AufRang(rang)) stand->BesetzeFreie(code, code);
     }
 }
 

@@ -31,6 +31,8 @@ private:
         std::vector<SPlatzierungsEintrag> eintraege;
 
         int NimmKandidat();
+        /// Gives the free entries of those stages the best candidates left, in entry order.
+        void BesetzeFreie(PlatzierungsArt von, PlatzierungsArt bis);
         SPlatzierungsEintrag* FindeEintrag(PlatzierungsArt code);
         bool IstQualifiziert(const CTeam* team) const;
         void Qualifiziere(const CTeam* team, PlatzierungsArt code, PlatzierungsArt herkunft);
