@@ -15,6 +15,9 @@ namespace {
 constexpr int PROBEN_JE_KONTROLLE = 2;
 constexpr int STUNDE_SPORTGERICHT = 18;
 
+/// Weeks between two tests: the lower leagues are tested less often.
+int Kontrollabstand(int stufe) { return stufe == 2 ? 4 : stufe == 3 ? 6 : 1; }
+
 std::vector<CSpieler*> LoseProbenAus(const std::vector<CSpieler*>& kader) {
     std::vector<CSpieler*> ausgelost;
     int uebrig = static_cast<int>(kader.size());
@@ -40,8 +43,7 @@ CSpielerSperre* Sperre(CSpieler& spieler, const CLiga& liga, int wochen) {
 void CLiga::Dopingkontrolle() {
     if (m_viTeamIds.empty()) return;
     MarkChanged();
-    const int wochen = m_iStufe == 2 ? 4 : m_iStufe == 3 ? 6 : 1;
-    if (m_u8Dopingzaehler++ < wochen) return;
+    if (m_u8Dopingzaehler++ < Kontrollabstand(m_iStufe)) return;
     m_u8Dopingzaehler = 1;
     // One draw picks the team and, for a computer team, decides the 2 % chance of a suspension.
     const std::uint32_t los = GetRandom()->Rand();

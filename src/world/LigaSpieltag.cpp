@@ -22,6 +22,9 @@ constexpr int STUNDE_NACH_SPIELTAG = 22;
 constexpr int AUSWECHSLUNGEN = 3;
 /// From here on the matches of a German matchday are played at the same time.
 constexpr int VORLETZTER_SPIELTAG = 32;
+/// A winter break, in days after the Monday of the first calendar week: from mid-December to late January.
+constexpr int WINTERPAUSE_BEGINN = 350;
+constexpr int WINTERPAUSE_ENDE = 28;
 
 } // namespace
 
@@ -64,8 +67,8 @@ void CLiga::StarteSaison() {
 void CLiga::SetzeWinterpause() {
     const int jahr = Heute().GetJahr();
     const bool pause = GetLand()->HatWinterpause();
-    m_datWinterpauseBeginn = pause ? TagDesJahres(jahr, 350) : CDatum(jahr, 12, 31);
-    m_datWinterpauseEnde = pause ? TagDesJahres(jahr + 1, 28) : CDatum(jahr + 1, 1, 1);
+    m_datWinterpauseBeginn = pause ? TagDesJahres(jahr, WINTERPAUSE_BEGINN) : CDatum(jahr, 12, 31);
+    m_datWinterpauseEnde = pause ? TagDesJahres(jahr + 1, WINTERPAUSE_ENDE) : CDatum(jahr + 1, 1, 1);
 }
 
 void CLiga::ErstelleSaisonplan(CSpielplan& plan, const CLand& land) {

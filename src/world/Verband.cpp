@@ -12,7 +12,10 @@ namespace {
 
 using enum LaenderTyp;
 
+/// Countries outside the table: Africa and Asia get less than the rest.
 constexpr int NACH_KONTINENT = 0;
+constexpr int MILLIONEN_AFRIKA_ASIEN = 15;
+constexpr int MILLIONEN_SONST = 40;
 constexpr TLaendertabelle<int> BUDGET_IN_MILLIONEN(NACH_KONTINENT, {
                                                                        {400, {ENG}},
                                                                        {350, {ITA, ESP}},
@@ -42,7 +45,9 @@ void CVerband::Init(const std::u16string& name, const std::u16string& logo, cons
     m_iDBId = 0;
     int millionen = BUDGET_IN_MILLIONEN[land->GetTyp()];
     if (millionen == NACH_KONTINENT)
-        millionen = IstEinsVon(land->GetKontinent(), Kontinent::Afrika, Kontinent::Asien) ? 15 : 40;
+        millionen = IstEinsVon(land->GetKontinent(), Kontinent::Afrika, Kontinent::Asien) ? MILLIONEN_AFRIKA_ASIEN
+                                                                                          : MILLIONEN_SONST;
+    // Up to 5 % either way, in steps of 100000.
     const int prozent = 95 + Zufall(11);
     m_u32Budget = millionen * 10000 * prozent / 100000 * 100000;
 }
@@ -76,8 +81,10 @@ void CVerband::SetLogo(const std::u16string& logo) { m_u32Logo = TextKey(TextArt
 
 std::uint32_t CVerband::GetTopf(std::uint32_t teams, std::uint32_t stufe) const {
     constexpr std::uint32_t TEILER[] = {1, 4, 32, 256};
+    // The share of a club is reckoned as if the league had this many.
+    constexpr std::uint32_t TEAMS_JE_ANTEIL = 18;
     if (stufe >= std::size(TEILER)) return 0;
-    const std::uint32_t topf = m_u32Budget / TEILER[stufe] / 18 * teams;
+    const std::uint32_t topf = m_u32Budget / TEILER[stufe] / TEAMS_JE_ANTEIL * teams;
     const std::uint32_t schritt = topf <= 10000 ? 10 : topf <= 100000 ? 1000 : topf <= 1000000 ? 10000 : 100000;
     return topf / schritt * schritt;
 }
