@@ -48,6 +48,11 @@ T& EintragFuer(std::vector<T>& liste, Id T::*feld, int id) {
     return liste.back();
 }
 
+/// Fair-play points of a card: a yellow 1, a second yellow 2 more, a red 5.
+inline constexpr int kPunkteGelb = 1;
+inline constexpr int kPunkteGelbRot = 2;
+inline constexpr int kPunkteRot = 5;
+
 /// A bigger margin is a record; so is the same win with more goals, or the same defeat with fewer.
 template <class Rekord>
 bool IstRekord(const Rekord& rekord, int tore, int gegentore) {

@@ -189,7 +189,8 @@ void Saison::GetFairnessTabelle(std::vector<SFairness>& liste) const {
                                               std::pair(&e.GelbRot, NSpielberechnung::KartenTyp::GelbRot),
                                               std::pair(&e.Rot, NSpielberechnung::KartenTyp::Rot)})
                 *anzahl += spiel->GetAnzahlKarten(e.TeamId, -1, typ);
-        e.Punkte = e.Gelb + 2 * e.GelbRot + 5 * e.Rot;
+        e.Punkte = kPunkteGelb * e.Gelb + kPunkteGelbRot * e.GelbRot + kPunkteRot * e.Rot;
+        // The yellow before a second yellow counts as part of it.
         e.Gelb -= e.GelbRot;
     }
     SortiereAbsteigend(liste, [](const auto& e) { return std::pair(-e.Punkte, -e.TeamId); });

@@ -15,9 +15,9 @@ namespace {
 /// A card counts its points: a second yellow is one more point than the yellow it replaces.
 template <class T>
 void ZaehleKarte(T& e, KartenTyp typ) {
-    if (typ == KartenTyp::Gelb) ++e.Gelb, e.Punkte += 1;
-    if (typ == KartenTyp::GelbRot) ++e.GelbRot, --e.Gelb, e.Punkte += 2;
-    if (typ == KartenTyp::Rot) ++e.Rot, e.Punkte += 5;
+    if (typ == KartenTyp::Gelb) ++e.Gelb, e.Punkte += kPunkteGelb;
+    if (typ == KartenTyp::GelbRot) ++e.GelbRot, --e.Gelb, e.Punkte += kPunkteGelbRot;
+    if (typ == KartenTyp::Rot) ++e.Rot, e.Punkte += kPunkteRot;
 }
 
 /// The period of a goal: quarters of an hour, the last one for extra time.
@@ -191,7 +191,8 @@ void Saison::GetTopElf(std::vector<int>& spielerIds) const {
     for (const CTeam* team : Teams())
         for (const CSpieler* s : team->Spieler()) {
             const int teil = Zahl(s->GetMannschaftsteil());
-            if (teil < 0 || teil > 3) continue;
+            if (teil < 0 || teil >= kAnzahlMannschaftsteile) continue;
+            // Strength in hundredths; a top skill comes before any strength, and of equal ones the younger.
             const int wert =
                 ZuInt(s->GetGrundStaerke() * 100.0 + (s->GetSpitzenFaehigkeit() ? 100000 : 0) - s->GetAlter() + 99);
             for (int platz = kBeginn[teil]; platz < kBeginn[teil + 1]; ++platz)
