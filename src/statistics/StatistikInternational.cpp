@@ -32,9 +32,9 @@ bool ZaehltFuerEuropa(const CPokal* pokal) {
     return pokal && (IstQuali(*pokal) || IstEinsVon(pokal->GetTyp(), PokalTyp::ChampionsLeague, PokalTyp::UEFACup));
 }
 
-void OrdneWertung(std::vector<SLaenderWertung>& wertung, std::array<std::uint16_t, 6>& jahre) {
+void OrdneWertung(std::vector<SLaenderWertung>& wertung, std::array<std::uint16_t, kWertungsSaisons>& jahre) {
     SortiereAbsteigend(wertung, [](const auto& w) { return std::tuple(w.Summe(), w.Punkte[0], -w.LandId); });
-    for (int i = 0; i < 6; ++i) jahre[i] = static_cast<std::uint16_t>(Heute().GetJahr() - i);
+    for (int i = 0; i < kWertungsSaisons; ++i) jahre[i] = static_cast<std::uint16_t>(Heute().GetJahr() - i);
 }
 
 /// How much a title in the team's country is worth, from 1 to 4.
@@ -42,6 +42,9 @@ float Landesgewicht(const CTeam* team) {
     const int klasse = team && team->GetLand() ? team->GetLand()->GetLigaKlasse() : 0;
     return static_cast<float>(klasse >= 1 && klasse <= 4 ? std::max(klasse, 2) : 1);
 }
+
+/// The number of the largest signing fees that are kept.
+constexpr std::size_t kTeuersteZahlungen = 10;
 
 /// A coach's reputation grade from 0, the world's best, to 9; every coach starts a ranking at 9.
 constexpr int kGradOhneRang = 9;
@@ -119,10 +122,10 @@ int Welt::GetWertungIndex(int landId, bool laufend) const {
 }
 
 float Welt::GetSaisonPunkte(int index, int saison, bool laufend) const {
-    return saison >= 0 && saison < 6 ? Eintrag(index, laufend).Punkte[saison] : -1;
+    return saison >= 0 && saison < kWertungsSaisons ? Eintrag(index, laufend).Punkte[saison] : -1;
 }
 int Welt::GetWertungsJahr(int saison, bool laufend) const {
-    return saison >= 0 && saison < 6 ? (laufend ? LaufendeWertungsJahre : WertungsJahre)[saison] : -1;
+    return saison >= 0 && saison < kWertungsSaisons ? (laufend ? LaufendeWertungsJahre : WertungsJahre)[saison] : -1;
 }
 
 void Welt::BerechneStartplaetze(int platz, StartplatzArt art, int* erster, int* anzahl) {
@@ -252,6 +255,7 @@ void Welt::BerechneVereinsranking() {
         if (kader->GetKaderKlasse() == KaderKlasse::Vereinsteam)
             Vereinsrangliste.emplace_back(kader->GetId(), CTeam::Aus(kader)->GetRenomee());
     SortiereAbsteigend(Vereinsrangliste, [](const auto& e) { return e.second; });
+    // Class 6 for the three best, then one class less for every ten places, down to 1.
     for (int i = 0; i < std::ssize(Vereinsrangliste); ++i)
         Vereinsrangliste[i].second = i < 3 ? 6 : std::max(5 - i / 10, 1);
     BaueIndizes();
@@ -437,12 +441,13 @@ void Welt::AddTransfer(bool aktuelleSaison, int spielerId, int alterTeamId, int 
 void Welt::PruefeTeuerstenTransfer(CSpieler* spieler) {
     const CSpielerVertrag* vertrag = spieler->GetHauptvertragObjekt();
     const int handgeld = vertrag && vertrag->GetVereinObjekt() ? static_cast<int>(vertrag->GetHandgeld()) : 0;
-    if (handgeld == 0 || (TeuersteTransfers.size() == 10 && TeuersteTransfers.back().Wert2 >= handgeld)) return;
+    if (handgeld == 0 || (TeuersteTransfers.size() == kTeuersteZahlungen && TeuersteTransfers.back().Wert2 >= handgeld))
+        return;
     MarkChanged();
     TeuersteTransfers.push_back(
         {CSpielerReferenz(spieler->GetId()), vertrag->GetVereinsId(), handgeld, GetSaisonjahr()});
     SortiereAbsteigend(
-        TeuersteTransfers, [](const auto& e) { return e.Wert2; }, 10);
+        TeuersteTransfers, [](const auto& e) { return e.Wert2; }, kTeuersteZahlungen);
 }
 
 IStatistikPokalendspiele* Welt::GetEndspieleInternational(int id) {

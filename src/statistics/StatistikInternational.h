@@ -8,14 +8,16 @@
 class CSpieler;
 class CTeam;
 
+/// The seasons of the five-year ranking: the newest, which only breaks ties, then the five that count.
+inline constexpr int kWertungsSaisons = 6;
+
 /// A country in the five-year ranking.
 struct SLaenderWertung {
     float Summe() const { return Punkte[1] + Punkte[2] + Punkte[3] + Punkte[4] + Punkte[5]; }
 
     int LandId = -1;
     std::uint8_t VorjahresPlatz = 0;
-    /// The newest season, which only breaks ties, then the five that count.
-    std::array<float, 6> Punkte{};
+    std::array<float, kWertungsSaisons> Punkte{};
 };
 
 /// What a club has earned for its country this season.
@@ -135,8 +137,8 @@ private:
     std::vector<SLaenderWertung> FuenfJahresWertung;
     std::vector<SLaenderWertung> LaufendeWertung;
     std::map<int, std::vector<SVereinsPunkte>> VereinsPunkteProLand;
-    std::array<std::uint16_t, 6> WertungsJahre{};
-    std::array<std::uint16_t, 6> LaufendeWertungsJahre{};
+    std::array<std::uint16_t, kWertungsSaisons> WertungsJahre{};
+    std::array<std::uint16_t, kWertungsSaisons> LaufendeWertungsJahre{};
     std::vector<SVereinsSaisonwert> VereinsSaisonwerte;
     std::vector<STrainerBilanz> TrainerBilanzen;
     std::vector<STrainerStation> TrainerStationen;
