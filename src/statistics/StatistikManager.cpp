@@ -161,6 +161,7 @@ void CStatistikManager::Load(CSpielstand* spielstand) {
     a(m_iNaechsteId);
     for (auto anzahl = a.Anzahl(0); anzahl > 0 && a.Ok(); --anzahl) {
         StatistikTyp typ{};
+        // The owner (4 bytes) and kind (8) in front of the record; its own head repeats them.
         a(typ, Fuellung(12));
         auto statistik = ErzeugeStatistik(typ);
         if (statistik) statistik->Load(spielstand);

@@ -64,7 +64,10 @@ private:
 
     std::array<TIdIndex<CStatistik*, nullptr>, kAnzahlTypen> m_NachBesitzer;
     std::map<int, std::unique_ptr<CStatistik>> m_NachId;
-    int m_iNaechsteId = 1000000000;
+    /// Statistics are numbered apart from the registries' objects.
+    static constexpr int kErsteId = 1000000000;
+
+    int m_iNaechsteId = kErsteId;
     /// A dying statistic may release a player, whose deletion asks for his own statistic.
     bool m_bAbbau = false;
     std::vector<int> m_vEntfernteIds;

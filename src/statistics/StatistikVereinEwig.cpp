@@ -138,9 +138,13 @@ void Chronik::InitAusDatenbank(const SDBVereinHistorie& h, int teamId, int ligaI
         if (ziel->Tore > r.MeisteTore.Tore) r.MeisteTore = {ziel->GegnerId, ziel->Tore, ziel->Gegentore};
     }
     if (h.m_iZuschauerGegnerKey) r.MeisteZuschauer = {h.m_iZuschauerGegnerKey, h.m_u32Zuschauerrekord};
-    for (int i = 0; std::uint32_t titel : {h.m_u32Meisterschaften, h.m_u32Pokale, h.m_u32Ligapokale, h.m_u32Weltpokale,
-                                           h.m_u32UEFACups, h.m_u32ChampionsLeagues, h.m_u32Supercups})
-        m_TitelZaehler[i++] = static_cast<std::uint16_t>(titel);
+    using enum TitelKategorie;
+    for (const auto& [kategorie, titel] :
+         {std::pair(Meisterschaft, h.m_u32Meisterschaften), std::pair(Pokal, h.m_u32Pokale),
+          std::pair(Ligapokal, h.m_u32Ligapokale), std::pair(Weltpokal, h.m_u32Weltpokale),
+          std::pair(UEFACup, h.m_u32UEFACups), std::pair(Landesmeisterpokal, h.m_u32ChampionsLeagues),
+          std::pair(Supercup, h.m_u32Supercups)})
+        m_TitelZaehler[Zahl(kategorie)] = static_cast<std::uint16_t>(titel);
     if (auto* liga = FindeStatistik<CStatistikLigaEwig>(ligaId);
         liga && h.m_u32LigaSpiele && h.m_u32LigaPunkte && h.m_u32LigaTore && h.m_u32LigaGegentore)
         liga->AddTabellenwerte(teamId, h.m_u32LigaSpiele, h.m_u32LigaPunkte, h.m_u32LigaTore, h.m_u32LigaGegentore);
