@@ -13,6 +13,8 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <optional>
+
 using Assistent = CAufstellungsassistent;
 using enum AufstellungsModus;
 
@@ -53,9 +55,24 @@ bool CTaktikAssistent::BereiteSeiteVor(CSpielbericht* spiel, CTeam* team, const 
     return true;
 }
 
+namespace {
+
+/// A computer team's preparation only chooses line-ups, unless its squad is filled up first.
+bool StelltNurAuf(const CSpielbericht& spiel, const CTeam& team) {
+    const KaderKlasse klasse = team.GetKaderKlasse();
+    const bool unspielbaresLand = team.GetLand() && !team.GetLand()->IstSpielbar();
+    return team.GetTeamTyp() == TeamTyp::Computer && (team.GetLigaId() != -1 || klasse == KaderKlasse::Nationalteam) &&
+           !(spiel.GetArt() == SpielTyp::Pokal && klasse == KaderKlasse::Vereinsteam && unspielbaresLand);
+}
+
+} // namespace
+
 void CTaktikAssistent::BereiteSpielVor(CSpielbericht* spiel) {
     CTeam* const teams[] = {spiel->GetTeam1(), spiel->GetTeam2()};
     if (!teams[0] || !teams[1]) return;
+    // Then each player's day form is worked out once for both sides' line-ups, benches and rotation.
+    std::optional<CTagesformMerker> tagesform;
+    if (StelltNurAuf(*spiel, *teams[0]) && StelltNurAuf(*spiel, *teams[1])) tagesform.emplace();
     const bool manager[] = {BereiteSeiteVor(spiel, teams[0], teams[1]), BereiteSeiteVor(spiel, teams[1], teams[0])};
     // The computer never rotates against a human manager.
     for (int s : {0, 1}) {
