@@ -2,6 +2,7 @@
 
 #include "match/SpielberechnungData.h"
 #include "match/SpielberechnungWechsel.h"
+#include "match/aftermatch/SpielberechnungNoten.h"
 #include "spielkern/SpielEreignisse.h"
 #include "spielkern/StandardSituation.h"
 
@@ -228,6 +229,7 @@ private:
     SSpielKonstanten m_Konstanten;
     CSpielberechnungData m_Daten;
     CSpielberechnungWechsel m_Wechsel;
+    CSpielberechnungNoten m_Noten;
     CSpielbericht* m_pSpielbericht = nullptr;
     /// The minute of play; it stands still during stoppage time.
     std::uint8_t m_u8Minute = 1;

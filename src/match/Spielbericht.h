@@ -14,6 +14,7 @@ class CKader;
 class CLiga;
 class CPokal;
 class CSpielberechnungLogik;
+class CSpielberechnungNoten;
 class CSpieler;
 class CStadion;
 class CTeam;
@@ -292,7 +293,8 @@ public:
     void SetSpielerZaehler(int spielerId, Zaehler zaehler, int wert);
     /// Gives the event the current minute and keeps a copy.
     void AddEreignis(NSpielberechnung::CSpielEreignis* ereignis);
-    void BerechneNoten(bool runden, const CSpielberechnungLogik& logik);
+    /// Rates the players on the events so far; `verlauf` keeps what the earlier runs of this match have counted.
+    void BerechneNoten(bool runden, CSpielberechnungNoten& verlauf, const CSpielberechnungLogik& logik);
     void ErgebnisFestschreiben(bool festschreiben);
     /// Awards the match 3:0, with true to the away side.
     void WerteKampflos(bool fuerTeam2);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <span>
+#include <utility>
 
 using namespace NSpielberechnung;
 
@@ -86,23 +87,40 @@ int VerrechneTendenz(float& tendenz, int punkte) {
 
 } // namespace
 
-void CSpielberechnungNoten::SammleSpieler() {
-    const auto nimm = [&](int id, int seite, int minute) {
-        CSpieler* spieler = Finde<CSpieler>(id);
-        if (!spieler || m_iAnzahl == std::ssize(m_aSpieler)) return;
-        int platz = m_iAnzahl++;
-        for (; platz > 0 && m_aSpieler[platz - 1].m_iSpielerId > id; --platz) m_aSpieler[platz] = m_aSpieler[platz - 1];
-        m_aSpieler[platz] = {.m_iSpielerId = id,
-                             .m_pSpieler = spieler,
-                             .m_iSeite = seite,
-                             .m_iEingewechselt = minute,
-                             .m_fTendenz = spieler->GetNotenTendenz()};
-    };
+bool CSpielberechnungNoten::SammleSpieler() {
+    // Who is to be rated, in the order of the line-ups and the substitutions, and whether he can be found.
+    std::vector<SGemeldet>& gemeldet = m_vGemeldet[m_bGemeldetNeu];
+    gemeldet.clear();
     for (int seite : {0, 1}) {
-        for (int i = 0, anzahl = m_Bericht.GetAnzahlAufstellung(seite); i < anzahl; ++i)
-            nimm(m_Bericht.GetAufstellungsspielerId(seite, i), seite, 0);
-        m_Bericht.FuerJedeEinwechslung([&](const auto& w) { nimm(w.m_iSpielerReinId, seite, w.m_u8Minute); }, seite);
+        for (int i = 0, n = m_pBericht->GetAnzahlAufstellung(seite); i < n; ++i) {
+            const int id = m_pBericht->GetAufstellungsspielerId(seite, i);
+            gemeldet.push_back({id, seite, 0, Finde<CSpieler>(id) != nullptr});
+        }
+        m_pBericht->FuerJedeEinwechslung(
+            [&](const auto& w) {
+                gemeldet.push_back(
+                    {w.m_iSpielerReinId, seite, w.m_u8Minute, Finde<CSpieler>(w.m_iSpielerReinId) != nullptr});
+            },
+            seite);
     }
+    const bool dieselben = gemeldet == m_vGemeldet[!m_bGemeldetNeu];
+    m_bGemeldetNeu = !m_bGemeldetNeu;
+    if (!dieselben) {
+        m_iAnzahl = 0;
+        for (const SGemeldet& g : gemeldet) {
+            if (!g.gefunden || m_iAnzahl == std::ssize(m_aSpieler)) continue;
+            int platz = m_iAnzahl++;
+            for (; platz > 0 && m_aSpieler[platz - 1].m_iSpielerId > g.id; --platz)
+                m_aSpieler[platz] = m_aSpieler[platz - 1];
+            m_aSpieler[platz] = {.m_iSpielerId = g.id, .m_iSeite = g.seite, .m_iEingewechselt = g.minute};
+        }
+    }
+    for (SNotenDaten& daten : std::span(m_aSpieler).first(m_iAnzahl)) {
+        daten.m_pSpieler = Finde<CSpieler>(daten.m_iSpielerId);
+        // Every run walks on from the tendency that the last one left him.
+        daten.m_fTendenz = daten.m_pSpieler->GetNotenTendenz();
+    }
+    return dieselben;
 }
 
 SNotenDaten& CSpielberechnungNoten::Daten(int spielerId) {
@@ -125,15 +143,17 @@ SNotenDaten& CSpielberechnungNoten::Aktion(int spielerId) {
 }
 
 void CSpielberechnungNoten::LasseTendenzenWandern() {
-    for (SNotenDaten& daten : std::span(m_aSpieler).first(m_iAnzahl)) {
-        if (daten.m_iAusgewechselt != -1) continue;
-        const float neu = daten.m_fTendenz + 0.15f * static_cast<float>(Zufall(3) - 1);
-        daten.m_fTendenz = std::abs(neu) <= 0.45f ? neu : daten.m_fTendenz;
-    }
+    // Stretch by stretch, as the events were counted: a player takes part in each one that began before he left.
+    for (int schritt = 1; schritt <= m_iSchritte; ++schritt)
+        for (SNotenDaten& daten : std::span(m_aSpieler).first(m_iAnzahl)) {
+            if (daten.m_iAusgewechselt != -1 && schritt > daten.m_iSchritteBisAus) continue;
+            const float neu = daten.m_fTendenz + 0.15f * static_cast<float>(Zufall(3) - 1);
+            daten.m_fTendenz = std::abs(neu) <= 0.45f ? neu : daten.m_fTendenz;
+        }
 }
 
 void CSpielberechnungNoten::ZaehleAbschluss(SNotenDaten& daten, const CSpielEreignis& ereignis, bool tor) {
-    ++m_aiChancen[&daten == &m_Niemand ? m_Bericht.GetSeite(ereignis.m_iTeamId) == 1 : daten.m_iSeite];
+    ++m_aiChancen[&daten == &m_Niemand ? m_pBericht->GetSeite(ereignis.m_iTeamId) == 1 : daten.m_iSeite];
     if (tor) {
         const int vorsprung = (ereignis.m_u8StandHeim - ereignis.m_u8StandGast) * (daten.m_iSeite == 0 ? 1 : -1);
         ++daten.m_au8Tore[std::abs(vorsprung) <= 1 ? 1 - vorsprung : 3];
@@ -180,6 +200,7 @@ void CSpielberechnungNoten::WerteEreignis(const CSpielEreignis& ereignis) {
     case SpielEreignisse_e::Auswechslung: {
         SNotenDaten& daten = Daten(static_cast<const CSpielerAuswechslung&>(ereignis).m_iSpielerRausId);
         ZaehleLeerlauf(daten);
+        if (daten.m_iAusgewechselt == -1) daten.m_iSchritteBisAus = m_iSchritte;
         daten.m_iAusgewechselt = m_iMinute;
         return;
     }
@@ -225,23 +246,49 @@ int CSpielberechnungNoten::Note(SNotenDaten& daten) const {
     const float note =
         Korrigieren(daten, static_cast<float>(((daten.m_pSpieler->IstTorwart() ? 380 : 350) - punkte) * 0.01));
     // The very worst grade is rare: a player is open to it in one match out of twenty.
-    const float schlechteste = daten.m_iSpielerId % 20 == m_Bericht.GetId() % 20 ? 6.0f : 5.5f;
+    const float schlechteste = daten.m_iSpielerId % 20 == m_pBericht->GetId() % 20 ? 6.0f : 5.5f;
     return ZuInt(100 * std::clamp(note, 1.0f, schlechteste));
 }
 
-void CSpielberechnungNoten::Berechnen(std::map<int, std::uint16_t>& noten, const CSpielberechnungLogik& logik) {
-    m_aiTore = {m_Bericht.GetToreTeam1(), m_Bericht.GetToreTeam2()};
-    SammleSpieler();
+void CSpielberechnungNoten::Vergiss() { m_pBericht = nullptr; }
 
-    int takt = 0;
-    for (const auto& ereignis : m_Bericht.AlleEreignisse()) {
-        m_iMinute = ereignis->m_u8Minute;
-        for (; m_iMinute > takt + 5; takt += 5) LasseTendenzenWandern();
-        WerteEreignis(*ereignis);
+void CSpielberechnungNoten::ZaehleNeueEreignisse() {
+    const auto& ereignisse = m_pBericht->AlleEreignisse();
+    for (; m_uGezaehlt < ereignisse.size(); ++m_uGezaehlt) {
+        const CSpielEreignis& ereignis = *ereignisse[m_uGezaehlt];
+        m_iMinute = ereignis.m_u8Minute;
+        // A stretch is passed once an event comes after its end.
+        m_iSchritte = std::max(m_iSchritte, (m_iMinute - 1) / 5);
+        WerteEreignis(ereignis);
     }
+}
 
-    for (SNotenDaten& daten : std::span(m_aSpieler).first(m_iAnzahl)) {
-        const int ende = daten.m_iAusgewechselt == -1 ? m_Bericht.GetMinute() : daten.m_iAusgewechselt;
+void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, std::map<int, std::uint16_t>& noten,
+                                      const CSpielberechnungLogik& logik) {
+    const bool andererBericht = std::exchange(m_pBericht, &bericht) != &bericht;
+    if (andererBericht)
+        for (std::vector<SGemeldet>& gemeldet : m_vGemeldet) gemeldet.clear();
+    // Events are only ever added, so the counts of the earlier ones hold while the players are the same.
+    if (!SammleSpieler() || andererBericht || m_uGezaehlt > bericht.AlleEreignisse().size()) {
+        for (SNotenDaten& daten : std::span(m_aSpieler).first(m_iAnzahl))
+            daten = {.m_iSpielerId = daten.m_iSpielerId,
+                     .m_pSpieler = daten.m_pSpieler,
+                     .m_iSeite = daten.m_iSeite,
+                     .m_iEingewechselt = daten.m_iEingewechselt,
+                     .m_fTendenz = daten.m_fTendenz};
+        m_Niemand = {};
+        m_aiChancen = {};
+        m_iMinute = m_iSchritte = 0;
+        m_uGezaehlt = 0;
+    }
+    m_aiTore = {bericht.GetToreTeam1(), bericht.GetToreTeam2()};
+    ZaehleNeueEreignisse();
+    LasseTendenzenWandern();
+
+    for (const SNotenDaten& gezaehlt : std::span(m_aSpieler).first(m_iAnzahl)) {
+        // The idleness up to the last event and the grade's use of the tendency are this run's alone.
+        SNotenDaten daten = gezaehlt;
+        const int ende = daten.m_iAusgewechselt == -1 ? bericht.GetMinute() : daten.m_iAusgewechselt;
         if (ende - daten.m_iEingewechselt >= 30) {
             ZaehleLeerlauf(daten);
             const int note = Note(daten);

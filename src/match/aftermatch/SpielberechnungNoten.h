@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 class CSpielberechnungLogik;
 class CSpielbericht;
@@ -35,18 +36,26 @@ struct SNotenDaten {
     std::uint8_t m_u8Rot = 0;
     std::uint8_t m_u8ElfmeterVerursacht = 0;
     std::uint8_t m_u8ElfmeterVerschossen = 0;
+    /// The stretches of the tendencies' walk that he took part in before he left.
+    int m_iSchritteBisAus = 0;
 };
 
-/// One run of the ratings over all events so far. A point is worth a hundredth of a grade.
+/// The ratings of one match. A point is worth a hundredth of a grade. Each run rates all events so far: what the
+/// events count is kept from one run to the next and only the new ones are counted, while the tendencies walk anew
+/// from the first stretch every time. The counts start again from the first event whenever the players to be rated
+/// change, and with `Vergiss`.
 class CSpielberechnungNoten final {
 public:
-    explicit CSpielberechnungNoten(const CSpielbericht& bericht) : m_Bericht(bericht) {}
-
+    /// The next run counts its match from the first event.
+    void Vergiss();
     /// Rates those on the pitch who have played for half an hour; a player who has left keeps his last grade.
-    void Berechnen(std::map<int, std::uint16_t>& noten, const CSpielberechnungLogik& logik);
+    void Berechnen(const CSpielbericht& bericht, std::map<int, std::uint16_t>& noten,
+                   const CSpielberechnungLogik& logik);
 
 private:
-    void SammleSpieler();
+    /// False when the players are not those of the last run, whose counts then no longer hold.
+    bool SammleSpieler();
+    void ZaehleNeueEreignisse();
     void LasseTendenzenWandern();
     SNotenDaten& Daten(int spielerId);
     void WerteEreignis(const NSpielberechnung::CSpielEreignis& ereignis);
@@ -61,7 +70,19 @@ private:
     float Korrigieren(SNotenDaten& daten, float note) const;
     int Note(SNotenDaten& daten) const;
 
-    const CSpielbericht& m_Bericht;
+    /// One to be rated as the report names him: the line-ups, then the substitutions, side by side.
+    struct SGemeldet {
+        int id = -1;
+        int seite = 0;
+        int minute = 0;
+        bool gefunden = false;
+        bool operator==(const SGemeldet&) const = default;
+    };
+
+    const CSpielbericht* m_pBericht = nullptr;
+    /// This run's and the last run's.
+    std::array<std::vector<SGemeldet>, 2> m_vGemeldet;
+    bool m_bGemeldetNeu = false;
     /// Both elevens and both benches, in ID order.
     std::array<SNotenDaten, 2 * (IAufstellung::kElf + IAufstellung::kBankplaetze)> m_aSpieler;
     int m_iAnzahl = 0;
@@ -69,5 +90,9 @@ private:
     SNotenDaten m_Niemand;
     std::array<int, 2> m_aiChancen{};
     std::array<int, 2> m_aiTore{};
+    /// The minute of the last event counted.
     int m_iMinute = 0;
+    /// The stretches of five minutes that the events counted so far have passed.
+    int m_iSchritte = 0;
+    std::size_t m_uGezaehlt = 0;
 };

@@ -77,6 +77,7 @@ void CSpielberechnungLogik::LeseGeheimeffekte() {
 
 void CSpielberechnungLogik::Init(CSpielbericht* bericht, bool schnell) {
     m_pSpielbericht = bericht;
+    m_Noten.Vergiss();
     m_apTeam = {bericht->GetTeam1(), bericht->GetTeam2()};
     if (!m_apTeam[0] || !m_apTeam[1]) {
         bericht->WerteKampflos(!m_apTeam[0]);
@@ -285,7 +286,7 @@ void CSpielberechnungLogik::LoescheMarkierungen() const {
 
 void CSpielberechnungLogik::Abpfiff() {
     m_bBeendet = true;
-    m_pSpielbericht->BerechneNoten(true, *this);
+    m_pSpielbericht->BerechneNoten(true, m_Noten, *this);
     LoescheMarkierungen();
     CSpielEnde ende;
     m_pSpielbericht->AddEreignis(&ende);

@@ -23,7 +23,7 @@ bool CSpielberechnungLogik::GenugSpieler() {
 
 bool CSpielberechnungLogik::Minute() {
     const bool live = m_pSpielbericht->IsLiveBerechnung();
-    if (m_u8Minutenschritt++ % 5 == 0) m_pSpielbericht->BerechneNoten(false, *this);
+    if (m_u8Minutenschritt++ % 5 == 0) m_pSpielbericht->BerechneNoten(false, m_Noten, *this);
     if (live)
         for (int seite : {0, 1}) m_Daten.BerechneTeamstaerke(seite);
     m_pSpielbericht->SetMinute(m_u8Minute);

@@ -445,8 +445,8 @@ void CSpielbericht::GetNoten(std::map<int, std::uint16_t>& noten) const {
     for (auto& [id, note] : noten) note = InHalbenNoten(note);
 }
 
-void CSpielbericht::BerechneNoten(bool runden, const CSpielberechnungLogik& logik) {
-    CSpielberechnungNoten(*this).Berechnen(m_mapNoten, logik);
+void CSpielbericht::BerechneNoten(bool runden, CSpielberechnungNoten& verlauf, const CSpielberechnungLogik& logik) {
+    verlauf.Berechnen(*this, m_mapNoten, logik);
     if (runden)
         for (auto& [id, note] : m_mapNoten) note = InHalbenNoten(note);
     MarkChanged();
