@@ -18,13 +18,16 @@ public:
     }
 
     void Hinzufuegen(T wert, int gewicht) {
-        if (m_iAnzahl < kPlaetze) m_Eintraege[m_iAnzahl++] = {wert, gewicht};
+        if (m_iAnzahl == kPlaetze) return;
+        m_Eintraege[m_iAnzahl++] = {wert, gewicht};
+        m_iSumme += gewicht;
     }
     /// A weight may become negative; it then lowers the total.
     void Erhoehen(T wert, int gewicht) {
-        if (const int i = Suche(wert); i < m_iAnzahl)
+        if (const int i = Suche(wert); i < m_iAnzahl) {
             m_Eintraege[i].second += gewicht;
-        else
+            m_iSumme += gewicht;
+        } else
             Hinzufuegen(wert, gewicht);
     }
     int Gewicht(T wert) const {
@@ -34,16 +37,18 @@ public:
     bool Entfernen(T wert) {
         int i = Suche(wert);
         if (i == m_iAnzahl) return false;
+        m_iSumme -= m_Eintraege[i].second;
         for (--m_iAnzahl; i < m_iAnzahl; ++i) m_Eintraege[i] = m_Eintraege[i + 1];
         return true;
     }
-    void Leeren() { m_iAnzahl = 0; }
+    void Leeren() {
+        m_iAnzahl = 0;
+        m_iSumme = 0;
+    }
 
     T Waehle() const {
-        int summe = 0;
-        for (int i = 0; i < m_iAnzahl; ++i) summe += m_Eintraege[i].second;
-        if (summe <= 0) return m_Standard;
-        int rest = Zufall(summe);
+        if (m_iSumme <= 0) return m_Standard;
+        int rest = Zufall(m_iSumme);
         for (int i = 0; i < m_iAnzahl; ++i) {
             rest -= m_Eintraege[i].second;
             if (rest < 0) return m_Eintraege[i].first;
@@ -62,5 +67,7 @@ private:
 
     T m_Standard;
     int m_iAnzahl = 0;
+    /// The weights' total, kept as they change: drawing is far more frequent than changing.
+    int m_iSumme = 0;
     std::array<Eintrag, kPlaetze> m_Eintraege{};
 };
