@@ -127,6 +127,7 @@ static_assert(sizeof(SNetzwerkKonfiguration) == 148);
 struct SPIELKERN_API SNetzwerkUser {
     /// Null leaves the name as it is; a long one is cut.
     void SetDisplayName(const char16_t* name);
+    /// The same for the 8-bit login name.
     void SetLoginName(const char* name);
     /// Raises or lowers the ready count; a server tells its clients and its front end.
     void SetBereit(bool bereit);
@@ -144,6 +145,7 @@ static_assert(sizeof(SNetzwerkUser) == 144);
 class SPIELKERN_API CZornaServer {
 public:
     CZornaServer() = default;
+    /// A record with empty texts and nobody counted yet.
     CZornaServer(std::uint16_t spielPort, std::uint32_t versionMS, std::uint32_t versionLS);
 
     /// False without a host name.
@@ -151,6 +153,7 @@ public:
                const char16_t* beschreibung);
     /// Takes a password of 1 to 31 bytes and ignores any other.
     void Password(const char16_t* text, std::uint32_t bytes);
+    /// Each part is the low byte of its half of the two version words.
     void ServerVersion(std::uint8_t& major, std::uint8_t& minor, std::uint8_t& build, std::uint8_t& revision) const;
     /// The version as text; `laenge` gives the buffer's capacity and receives the text's length, if it fits.
     void ServerVersion(char16_t* puffer, std::uint32_t& laenge) const;
