@@ -103,15 +103,17 @@ int SendeMail(CUser& user, const Stuecke& stuecke) {
     return 0;
 }
 
+/// After the count of kinds 2 and 5, the pieces are the key, the parameters, the first list's entries and the second
+/// list's, in this order.
 int SendeDarstellung(const CUser& user, int art, std::span<const std::u16string> stuecke) {
-    std::size_t zweite = art == MELDUNG ? 0 : art % MIT_ZUSATZ + 1;
-    std::size_t erste = zweite;
+    std::size_t anzahlZweite = art == MELDUNG ? 0 : art % MIT_ZUSATZ + 1;
+    std::size_t anzahlErste = anzahlZweite;
     if (art != MELDUNG && art % MIT_ZUSATZ == GEZAEHLTE_ANTWORTEN) {
-        zweite = static_cast<std::uint32_t>(AlsZahl(stuecke[0]));
-        erste = zweite + 1;
+        anzahlZweite = static_cast<std::uint32_t>(AlsZahl(stuecke[0]));
+        anzahlErste = anzahlZweite + 1;
         stuecke = stuecke.subspan(1);
     }
-    if (stuecke.size() < 1 + erste + zweite) return -1;
+    if (stuecke.size() < 1 + anzahlErste + anzahlZweite) return -1;
 
     CZornaEvent paket = Signalpaket(Signal::SkriptEreignis, user.GetId(), art);
     const auto pushSchluessel = [&paket](const std::u16string& text) {
@@ -119,11 +121,11 @@ int SendeDarstellung(const CUser& user, int art, std::span<const std::u16string>
         paket.PushData(Verengt(text).data(), text.size());
     };
     pushSchluessel(stuecke[0]);
-    for (const auto liste : {stuecke.last(zweite), stuecke.last(erste + zweite).first(erste)}) {
+    for (const auto liste : {stuecke.last(anzahlZweite), stuecke.last(anzahlErste + anzahlZweite).first(anzahlErste)}) {
         paket.Push(static_cast<std::uint32_t>(liste.size()));
         for (const std::u16string& eintrag : liste) pushSchluessel(eintrag);
     }
-    const auto parameter = stuecke.subspan(1, stuecke.size() - 1 - erste - zweite);
+    const auto parameter = stuecke.subspan(1, stuecke.size() - 1 - anzahlErste - anzahlZweite);
     paket.Push(static_cast<std::uint32_t>(parameter.size()));
     for (const std::u16string& wert : parameter) paket.PushText(wert);
     GetSignal()->PlaneSignalZurStunde(paket, static_cast<std::uint8_t>(Heute().GetOrdnung() + 1));
