@@ -74,8 +74,11 @@ public:
     /// The task with which a staff type starts.
     static Aufgabe StandardaufgabeVon(AufgabenTyp typ);
 
+    /// His club; null while he is on the job market.
     CVerein* GetVereinObjekt() const;
+    /// The club that he left last, -1 for none.
     std::int32_t GetLetzterVereinId() const { return m_iLetzteAnstellungBeiVereinId; }
+    /// His counter-offer in a salary negotiation.
     std::int32_t GetGegenAngebot() const { return m_iGegenAngebot; }
     /// Julian days.
     std::int32_t GetFortbildungsBeginn() const { return m_DatumFortbildungsBeginn; }
@@ -93,10 +96,12 @@ public:
     void SetKompetenzDirekt(int kompetenz);
     /// Also stamps today as the day of the last change of task.
     void SetAufgabe(Aufgabe aufgabe);
+    /// Gives him the task with which his type starts, when it has one.
     void SetzeAufgabeNachTyp();
 
     /// Joins the club today.
     void Anstellen(std::int32_t vereinId);
+    /// Sends him on a course between the two days; BeendeFortbildung ends it.
     void StarteFortbildung(const CDatum& beginn, const CDatum& ende);
     /// Returns the competence gained, 0 or 1.
     int BeendeFortbildung();
@@ -106,6 +111,7 @@ public:
 
     /// Makes him up. The quality is his competence; for a coach it is also the preset, where 0 is the best.
     void Generiere(AufgabenTyp typ, int qualitaet, CLand* land);
+    /// Fills him from a person record of the world database as a staff member of that type.
     void InitAngestelltenAusDatensatz(const SDBPerson& datensatz, AufgabenTyp typ);
     /// Draws, stores and returns a new salary expectation.
     std::int32_t BerechneGehaltsVorstellung();
@@ -122,6 +128,7 @@ public:
     void SaveDelta(CSpielstand* spielstand) override;
     void LoadDelta(CSpielstand* spielstand) override;
     void Describe(NPropertySystem::CSenke& senke) const override;
+    /// Registers him with the property system under his class's name pattern.
     virtual void RegistriereProperty();
 
 protected:

@@ -597,6 +597,7 @@ void CAufAbwertung::WerteGruppeAb(Gruppe gruppe, bool spitzengruppe) {
 }
 
 void CAufAbwertung::Aufwertungsdurchlauf() {
+    // A band's count may still grow while the bands below it are raised, so it is read when its turn comes.
     std::vector<std::pair<int, int>> zugaenge(m_mapStufenzugang.begin(), m_mapStufenzugang.end());
     for (std::size_t j = 0; j < zugaenge.size(); ++j) {
         const int band = zugaenge[j].first;
@@ -703,7 +704,7 @@ void CAufAbwertung::PruefeAusnahmestaerkeAuf(CSpieler& spieler, double ziel, int
         int chance2, abzug2;
     };
     static constexpr std::array<SZeile, 13> kZeilen{{
-        {20.5000001, 8, -1, -1, 0, -1, 0},
+        {20.5000001, 8, -1, -1, 0, -1, 0}, // above 20.5
         {19.5, 7, -1, 8, 0, -1, 0},
         {18.5, 6, -1, 7, 0, -1, 0},
         {17.5, 5, -1, 6, 0, -1, 0},
@@ -768,9 +769,9 @@ void CAufAbwertung::ErhoeheAusnahmestaerke(CSpieler& spieler) {
         if (art == I) spieler.SetInstinkt(neu);
         if (art == P) spieler.SetPraesenz(neu);
     };
-    for (int n = 0; n < 2; ++n) {
-        if (wert(reihe[static_cast<std::size_t>(n)]) < 4) {
-            erhoehe(reihe[static_cast<std::size_t>(n)], wert(reihe[static_cast<std::size_t>(n)]) + 1);
+    for (const int art : {reihe[0], reihe[1]}) {
+        if (wert(art) < 4) {
+            erhoehe(art, wert(art) + 1);
             return;
         }
     }

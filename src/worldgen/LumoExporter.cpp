@@ -187,7 +187,8 @@ bool AusDatei(const CLumoExporter& exporter, const std::string& name, std::uint3
     return false;
 }
 
-/// The figure by which clubs outside the leagues are ranked.
+/// The figure by which clubs outside the leagues are ranked: per player the mean of seven half-bytes from place 11
+/// (a goalkeeper: five from place 18) of his packed values, times 18; then the mean over the squad.
 std::uint32_t Teamstaerke(const SDBTeam& team) {
     std::uint32_t summe = 0;
     for (const SDBSpieler& spieler : team.m_vSpieler) {
