@@ -26,10 +26,11 @@ double Zufallsfaktor() {
     }
 }
 
-/// The share of the team's matches that he played, in percent; 60 when the team has played none.
+/// His appearances this season.
 struct SEinsaetze {
-    int gespielt = 0; ///< His appearances this season.
+    int gespielt = 0; ///< The matches he played.
     int moeglich = 0; ///< The matches he could have played in.
+    /// The share of those that he played, in percent; 60 when the team has played none.
     int anteil = 60;
 };
 
@@ -42,12 +43,20 @@ SEinsaetze EinsaetzeVon(const CSpieler& spieler) {
     return e;
 }
 
-int RolleIn(const CSpieler& spieler, const CTeam* team) { return team ? spieler.BerechneKaderRolle(team) : 4; }
+/// His KaderRolle in the squad; `Keine` without one.
+int RolleIn(const CSpieler& spieler, const CTeam* team) {
+    return team ? spieler.BerechneKaderRolle(team) : KaderRolle::Keine;
+}
+
+/// A KaderRolle as the index of a table by role.
+std::size_t RollenIndex(int rolle) {
+    return static_cast<std::size_t>(std::clamp<int>(rolle, KaderRolle::Superstar, KaderRolle::Keine));
+}
 
 /// The share of appearances that his role in the squad leads one to expect.
 int ErwarteterAnteil(int rolle) {
     static constexpr std::array<int, 5> kAnteil{80, 65, 45, 25, 50};
-    return kAnteil[static_cast<std::size_t>(std::clamp(rolle, 0, 4))];
+    return kAnteil[RollenIndex(rolle)];
 }
 
 /// The user who manages the squad's club, or -1.
@@ -150,14 +159,15 @@ std::array<int, 4> Aufteilung(int stufe, int anzahl) {
     return {a0, a1, a2, anzahl - a0 - a1 - a2};
 }
 
-int Hauptposition(const CSpieler& spieler) {
-    const int position = Zahl(spieler.GetBestePosition());
-    return position >= 0 && position <= 22 ? position : -1;
-}
-
 /// The skills that a player of that position loses or gains in a step, as many times as they count.
-std::vector<int> Faehigkeitsliste(const CSpieler& spieler, int position, bool ungerade) {
-    using L = std::vector<std::pair<int, int>>;
+std::vector<int> Faehigkeitsliste(const CSpieler& spieler, IdealpositionTyp position, bool ungerade) {
+    using namespace Faehigkeit;
+    using enum IdealpositionTyp;
+    // The odd lists name these skills in this order; a position says how many times each of them counts.
+    static constexpr std::array<int, 10> kUngeradeReihe = {
+        Stellungsspiel, Spielintelligenz, Abschluss,         Zweikampf, Kopfball,
+        Schnelligkeit,  Technik,          Schussgenauigkeit, Passspiel, Schusskraft};
+    // Speed counts more the younger he is, technique by the last digit of his ID.
     const int alter = spieler.GetAlter();
     const auto y = [alter](int jung, int mittel) { return alter < 22 ? jung : alter <= 28 ? mittel : 1; };
     const int y1 = y(4, 2), y2 = y(5, 3), y3 = y(8, 4), y4 = y(6, 4), y5 = y(8, 5);
@@ -165,77 +175,80 @@ std::vector<int> Faehigkeitsliste(const CSpieler& spieler, int position, bool un
     const int z1 = hoheId ? 5 : 2, z2 = hoheId ? 6 : 3, z3 = hoheId ? 6 : 2;
     const bool jung = alter < 28;
 
-    L ungeradeListe;
+    std::array<int, kUngeradeReihe.size()> anzahl{};
     std::vector<int> geradeListe;
     switch (position) {
-    case 0: return {11, 12, 13, 14, 15, 16, 17, 18};
-    case 1:
-        ungeradeListe = {{2, 6}, {3, 5}, {4, 1}, {5, 6}, {6, 2}, {1, y1}, {10, z1}, {8, 5}, {7, 6}, {9, 1}};
-        geradeListe = {2, 5, 7};
+    case Torwart:
+        return {Reflexe,  TorwartStellungsspiel, Paraden,       Lufthoheit, Herauslaufen,
+                Abschlag, Elfmeterabwehr,        Ballsicherheit};
+    case Libero:
+        anzahl = {6, 5, 1, 6, 2, y1, z1, 5, 6, 1};
+        geradeListe = {Stellungsspiel, Zweikampf, Passspiel};
         break;
-    case 2:
-        ungeradeListe = {{2, 6}, {3, 2}, {4, 1}, {5, 8}, {6, 6}, {1, y1}, {10, z1}, {8, 2}, {7, 2}, {9, 1}};
-        geradeListe = {2, 5, 6};
+    case Innenverteidiger:
+        anzahl = {6, 2, 1, 8, 6, y1, z1, 2, 2, 1};
+        geradeListe = {Stellungsspiel, Zweikampf, Kopfball};
         break;
-    case 3:
-    case 4:
-    case 5:
-        ungeradeListe = {{2, 5}, {3, 3}, {4, 2}, {5, 7}, {6, 2}, {1, y3}, {10, z2}, {8, 5}, {7, 3}, {9, 1}};
-        geradeListe = {2, 5, 1, 8};
+    case VerteidigerLinks:
+    case VerteidigerRechts:
+    case VerteidigerAussen:
+        anzahl = {5, 3, 2, 7, 2, y3, z2, 5, 3, 1};
+        geradeListe = {Stellungsspiel, Zweikampf, Schnelligkeit, Schussgenauigkeit};
         break;
-    case 6:
-        ungeradeListe = {{2, 5}, {3, 7}, {4, 1}, {5, 6}, {6, 2}, {1, y2}, {10, z3}, {8, 5}, {7, 6}, {9, 2}};
-        geradeListe = {3, 5, 7};
+    case MittelfeldDefensiv:
+        anzahl = {5, 7, 1, 6, 2, y2, z3, 5, 6, 2};
+        geradeListe = {Spielintelligenz, Zweikampf, Passspiel};
         break;
-    case 7:
-        ungeradeListe = {{2, 2}, {3, 8}, {4, 3}, {5, 2}, {6, 1}, {1, y2}, {10, 6}, {8, 5}, {7, 6}, {9, 3}};
-        geradeListe = {3, 8, 7, 10};
+    case MittelfeldZentral:
+        anzahl = {2, 8, 3, 2, 1, y2, 6, 5, 6, 3};
+        geradeListe = {Spielintelligenz, Schussgenauigkeit, Passspiel, Technik};
         break;
-    case 8:
-        ungeradeListe = {{2, 2}, {3, 7}, {4, 4}, {5, 2}, {6, 2}, {1, y4}, {10, 6}, {8, 5}, {7, 6}, {9, 5}};
-        geradeListe = {3, 8, 7, 10};
+    case MittelfeldOffensiv:
+        anzahl = {2, 7, 4, 2, 2, y4, 6, 5, 6, 5};
+        geradeListe = {Spielintelligenz, Schussgenauigkeit, Passspiel, Technik};
         break;
-    case 9:
-    case 10:
-    case 11:
-        ungeradeListe = {{2, 2}, {3, 6}, {4, 2}, {5, 3}, {6, 2}, {1, y5}, {10, 4}, {8, 5}, {7, 4}, {9, 2}};
-        geradeListe = {3, 8, 10};
-        if (jung) geradeListe.push_back(1);
+    case MittelfeldLinks:
+    case MittelfeldRechts:
+    case MittelfeldAussen:
+        anzahl = {2, 6, 2, 3, 2, y5, 4, 5, 4, 2};
+        geradeListe = {Spielintelligenz, Schussgenauigkeit, Technik};
+        if (jung) geradeListe.push_back(Schnelligkeit);
         break;
-    case 12:
-    case 13:
-    case 14:
-        ungeradeListe = {{2, 2}, {3, 5}, {4, 2}, {5, 2}, {6, 2}, {1, y5}, {10, 4}, {8, 5}, {7, 4}, {9, 2}};
-        geradeListe = {3, 8, 10};
-        if (jung) geradeListe.push_back(1);
+    case OffensivLinks:
+    case OffensivRechts:
+    case OffensivAussen:
+        anzahl = {2, 5, 2, 2, 2, y5, 4, 5, 4, 2};
+        geradeListe = {Spielintelligenz, Schussgenauigkeit, Technik};
+        if (jung) geradeListe.push_back(Schnelligkeit);
         break;
-    case 15:
-    case 16:
-    case 17:
-        ungeradeListe = {{2, 3}, {3, 5}, {4, 2}, {5, 6}, {6, 1}, {1, y5}, {10, 3}, {8, 5}, {7, 4}, {9, 1}};
-        geradeListe = {3, 8, 5};
-        if (jung) geradeListe.push_back(1);
+    case DefensivLinks:
+    case DefensivRechts:
+    case DefensivAussen:
+        anzahl = {3, 5, 2, 6, 1, y5, 3, 5, 4, 1};
+        geradeListe = {Spielintelligenz, Schussgenauigkeit, Zweikampf};
+        if (jung) geradeListe.push_back(Schnelligkeit);
         break;
-    case 18:
-        ungeradeListe = {{2, 1}, {3, 5}, {4, 6}, {5, 2}, {6, 4}, {1, y4}, {10, 5}, {8, 3}, {7, 4}, {9, 6}};
-        geradeListe = {4, 9, 7, 6};
+    case HaengendeSpitze:
+        anzahl = {1, 5, 6, 2, 4, y4, 5, 3, 4, 6};
+        geradeListe = {Abschluss, Schusskraft, Passspiel, Kopfball};
         break;
-    case 19:
-        ungeradeListe = {{2, 1}, {3, 2}, {4, 8}, {5, 1}, {6, 6}, {1, y4}, {10, 6}, {8, 2}, {7, 3}, {9, 8}};
-        geradeListe = {4, 9, 6};
+    case Mittelstuermer:
+        anzahl = {1, 2, 8, 1, 6, y4, 6, 2, 3, 8};
+        geradeListe = {Abschluss, Schusskraft, Kopfball};
         break;
-    case 20:
-    case 21:
-    case 22:
-        ungeradeListe = {{2, 1}, {3, 4}, {4, 6}, {5, 1}, {6, 2}, {1, y5}, {10, 4}, {8, 5}, {7, 3}, {9, 6}};
-        geradeListe = {4, 9, 8};
-        if (jung) geradeListe.push_back(1);
+    case SturmLinks:
+    case SturmRechts:
+    case SturmAussen:
+        anzahl = {1, 4, 6, 1, 2, y5, 4, 5, 3, 6};
+        geradeListe = {Abschluss, Schusskraft, Schussgenauigkeit};
+        if (jung) geradeListe.push_back(Schnelligkeit);
         break;
     default: return {};
     }
     if (!ungerade) return geradeListe;
     std::vector<int> liste;
-    for (const auto& [faehigkeit, anzahl] : ungeradeListe) liste.insert(liste.end(), anzahl, faehigkeit);
+    for (std::size_t i = 0; i < kUngeradeReihe.size(); ++i)
+        liste.insert(liste.end(), static_cast<std::size_t>(anzahl[i]), kUngeradeReihe[i]);
     return liste;
 }
 
@@ -338,7 +351,7 @@ int CAufAbwertung::AbwertungAlter(const CSpieler& spieler, const CTeam* team) {
         }
     }
     static constexpr std::array<float, 5> kRolle{0.8f, 0.9f, 1.0f, 1.6f, 1.0f};
-    const double rolle = F(kRolle[static_cast<std::size_t>(std::clamp(RolleIn(spieler, team), 0, 4))]);
+    const double rolle = F(kRolle[RollenIndex(RolleIn(spieler, team))]);
     const double zufall = Zufallsfaktor();
     const SEinsaetze e = EinsaetzeVon(spieler);
     double anteil = 1.0;
@@ -638,7 +651,7 @@ void CAufAbwertung::SendeBerichte() {
 // One player's steps.
 
 void CAufAbwertung::AendereFaehigkeitFuerPosition(CSpieler& spieler, bool ungerade, bool abwaerts) {
-    AendereZufallsfaehigkeit(spieler, Faehigkeitsliste(spieler, Hauptposition(spieler), ungerade), abwaerts);
+    AendereZufallsfaehigkeit(spieler, Faehigkeitsliste(spieler, spieler.GetBestePosition(), ungerade), abwaerts);
 }
 
 void CAufAbwertung::AendereZufallsfaehigkeit(CSpieler& spieler, const std::vector<int>& liste, bool abwaerts) {
