@@ -19,13 +19,15 @@ namespace {
 
 constexpr std::uint32_t kMagicLand = 51778, kMagicLaender = 51779, kMagicVerbaende = 51780, kMagicNamen = 51780,
                         kMagicSponsoren = 51781, kMagicCities = 51783;
+/// Up to this version a sponsor record holds only its kind, class and country of its numbers.
+constexpr std::uint32_t kKurzeSponsorenBis = 4;
 
 /// Writes a cache into a buffer, or reads one from it. After a read past the end nothing more is read.
 template <bool Liest>
 struct TCache {
     std::conditional_t<Liest, std::string_view, std::string> daten;
     std::size_t position = 0;
-    std::uint32_t version = 5;
+    std::uint32_t version = kCacheVersion;
     bool ok = true;
 
     std::uint32_t Groesse() const { return static_cast<std::uint32_t>(daten.size()); }
@@ -134,7 +136,7 @@ struct TCache {
         Texte(s.m_wstrVorname, s.m_wstrNachname, s.m_wstrKuenstlername, s.m_wstrBild);
     }
     void Satz(SDBSponsor& s) {
-        if (version > 4) {
+        if (version > kKurzeSponsorenBis) {
             Roh<SDBSponsorWerte>(s);
         } else {
             for (std::uint8_t* wert : {&s.m_u8Art, &s.m_u8Klasse, &s.m_u8LaenderTyp}) Roh(*wert);

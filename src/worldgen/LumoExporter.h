@@ -11,13 +11,16 @@
 
 class CDBImporter;
 
+/// The version of the cache format that this library writes.
+inline constexpr std::uint32_t kCacheVersion = 5;
+
 /// The head of the caches that are not land files.
 struct SCacheKopf {
     /// The first two are filled in laender.bin only; together they say which database the caches stem from.
     std::array<std::uint32_t, 16> m_au32Satzgroessen{};
     std::array<std::uint16_t, 8> m_au16Zeitstempel{};
     std::uint32_t m_u32Magic = 0;
-    std::uint32_t m_u32Version = 5;
+    std::uint32_t m_u32Version = kCacheVersion;
     std::uint32_t m_u32Anzahl = 0;
     std::uint32_t m_u32Kopfgroesse = 96;
 };
@@ -72,7 +75,7 @@ public:
 private:
     struct SLandKopf {
         std::uint32_t magic = 0;
-        std::uint32_t version = 5;
+        std::uint32_t version = kCacheVersion;
         std::uint32_t ligen = 0;
         std::uint32_t vereine = 0;
         std::uint32_t personen = 0;
