@@ -66,6 +66,7 @@ public:
     /// The bounds of the league's playing strength, scaled by a club's means when one is given.
     virtual float GetNiveauMin(const IVerein* verein = nullptr) const = 0;
     virtual float GetNiveauMax(const IVerein* verein = nullptr) const = 0;
+    /// The league's two per-team player limits: 11 and 3.
     virtual std::uint8_t GetSpielerlimit1() const = 0;
     virtual std::uint8_t GetSpielerlimit2() const = 0;
     /// The appointment kind of a league matchday.
@@ -74,9 +75,11 @@ public:
     virtual void GetTeams(std::vector<ITeam*>& teams) const = 0;
     /// A table with today's matches entered up to a minute; valid until the next call.
     virtual ITabelle* GetLiveTabelle(int minute, TabellenArt art = TabellenArt::Haupt) = 0;
+    /// One of the season's tables; Relegation is the play-off's. Null when the season has none of that kind.
     virtual ITabelle* GetTabelle(TabellenArt art = TabellenArt::Haupt) const = 0;
     virtual IStatistikLigaSaison* GetStatistikSaison() const = 0;
     virtual IStatistikLigaEwig* GetStatistikEwig() const = 0;
+    /// Whether a team's ranking slot, or a slot, goes down or up as the table stands; false while no season runs.
     virtual bool IstAbstiegsplatzTeam(int teamId) const = 0;
     virtual bool IstAbstiegsplatz(int slot) const = 0;
     virtual bool IstAufstiegsplatzTeam(int teamId) const = 0;
@@ -85,17 +88,20 @@ public:
     virtual int GetAnzahlSpieltage(bool gesamt) const = 0;
     /// The matchdays of the main stage as the country's rules give them.
     virtual int GetVorgabeSpieltage() const = 0;
+    /// An 8-bit text that stays empty.
     virtual const std::string& GetKennung() const = 0;
     /// The table in which a team is ranked.
     virtual TabellenArt GetPlatzierungsArtTeam(int teamId) const = 0;
     /// The match records of the current matchday.
     virtual const std::vector<int>& GetSpielberichtIds() const = 0;
+    /// Those records themselves.
     virtual void GetSpiele(std::vector<ISpielbericht*>& spiele) const = 0;
     /// The league into which this one promotes, or -1.
     virtual int GetUebergeordneteLigaId() const = 0;
     /// Both counts include the places that lead into a play-off or a second stage.
     virtual int GetAnzahlAbstiegsplaetze() const = 0;
     virtual int GetAnzahlAufstiegsplaetze() const = 0;
+    /// Sicher: the title, or a promotion place, is the team's for certain. Unerreichbar: out of its reach.
     virtual PlatzStatus PruefeMeisterschaft(int teamId) const = 0;
     virtual PlatzStatus PruefeAufstieg(int teamId) const = 0;
     /// Whether the team ends in this ranking slot or above it.

@@ -25,12 +25,14 @@ public:
     virtual const std::u16string& GetLogo() const = 0;
     /// 1 for the association that a country creates for itself.
     virtual std::uint8_t GetStatus() const = 0;
+    /// The association's key in the world database; 0 for one that a country created.
     virtual int GetDatenbankId() const = 0;
     /// What every club of a league gets alike.
     virtual std::uint32_t GetAnteil(std::uint32_t teams, std::uint32_t stufe, VerteilungsModus modus) const = 0;
     /// What a club gets on top for its final place, counted from 0.
     virtual std::uint32_t GetPlatzierungsAnteil(std::uint32_t platz, std::uint32_t teams, std::uint32_t stufe,
                                                 VerteilungsModus modus) const = 0;
+    /// How the association shares its budget.
     virtual VerteilungsModus GetModus() const = 0;
 
 protected:
