@@ -1,17 +1,20 @@
 #include "spielkern/SpielerReferenz.h"
 
+#include "foundation/IdIndex.h"
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "people/Spieler.h"
 
-#include <unordered_map>
 #include <utility>
 
 namespace {
 
-/// How many references hold each player.
-std::unordered_map<int, int>& Zaehler() {
-    static TDauerhaft<std::unordered_map<int, int>> zaehler;
+/// How many references hold each player, 0 for none. Every copy of a reference counts here, so the count is an
+/// array by ID: the season's transfer list alone is copied with thousands of references.
+using Referenzzaehler = TIdIndex<std::int32_t, 0>;
+
+Referenzzaehler& Zaehler() {
+    static TDauerhaft<Referenzzaehler> zaehler;
     return zaehler.wert;
 }
 
@@ -19,21 +22,22 @@ std::unordered_map<int, int>& Zaehler() {
 
 CSpielerReferenz& CSpielerReferenz::operator=(int id) {
     // The new player first: he may be the one who is released.
-    if (id != -1) ++Zaehler()[id];
+    if (id != -1) Zaehler().Set(id, Zaehler().Get(id) + 1);
     _SpielerFreigeben(std::exchange(m_iSpielerId, id));
     return *this;
 }
 
 void CSpielerReferenz::_SpielerFreigeben(int id) {
     if (id == -1) return;
-    const auto it = Zaehler().find(id);
-    if (it == Zaehler().end() || --it->second > 0) return;
-    Zaehler().erase(it);
+    const std::int32_t zahl = Zaehler().Get(id);
+    if (zahl == 0) return;
+    Zaehler().Set(id, zahl - 1);
+    if (zahl > 1) return;
     // A client learns of the deletion from its server.
     const CSpieler* const spieler = Verwaltung<CSpieler>().MitId(id);
     if (spieler && spieler->KannGeloeschtWerden() && !g_Sync.client) Verwaltung<CSpieler>().Remove(id);
 }
 
-bool CSpielerReferenz::DarfSpielerGeloeschtWerden(int id) { return !Zaehler().contains(id); }
+bool CSpielerReferenz::DarfSpielerGeloeschtWerden(int id) { return Zaehler().Get(id) == 0; }
 
-void CSpielerReferenz::Freigeben() { Zaehler().clear(); }
+void CSpielerReferenz::Freigeben() { Zaehler().Clear(); }

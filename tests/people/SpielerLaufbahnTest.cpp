@@ -252,6 +252,32 @@ TEST_F(Laufbahn, TheCleanUpDeletesEveryOrphanedPlayerNotJustTheFirst) {
     EXPECT_EQ(Verwaltung<CSpieler>().GetAnzahl(), 2);
 }
 
+TEST_F(Laufbahn, ADeletablePlayerGoesWithHisLastReferenceAndNotBefore) {
+    const std::int32_t id = Verwaist(kHeute - 400).GetId();
+    const std::int32_t anderer = Verwaist(kHeute - 400).GetId();
+    {
+        CSpielerReferenz erste(id);
+        {
+            const CSpielerReferenz zweite = erste;
+            CSpielerReferenz& selbst = erste;
+            erste = selbst;
+            EXPECT_FALSE(CSpielerReferenz::DarfSpielerGeloeschtWerden(id));
+        }
+        // One reference is left, and one never held drops nobody.
+        EXPECT_NE(Finde<CSpieler>(id), nullptr);
+        EXPECT_FALSE(CSpielerReferenz::DarfSpielerGeloeschtWerden(id));
+        const CSpielerReferenz leer;
+        EXPECT_TRUE(CSpielerReferenz::DarfSpielerGeloeschtWerden(anderer));
+        CSpielerReferenz wechsel(anderer);
+        wechsel = id;
+        // Moving the reference on released the other player, his last.
+        EXPECT_EQ(Finde<CSpieler>(anderer), nullptr);
+        EXPECT_NE(Finde<CSpieler>(id), nullptr);
+    }
+    EXPECT_EQ(Finde<CSpieler>(id), nullptr);
+    EXPECT_TRUE(CSpielerReferenz::DarfSpielerGeloeschtWerden(id));
+}
+
 TEST_F(Laufbahn, AfterLoadingOnlyPlayersFreeForOverAYearAreDeleted) {
     const std::int32_t kurz = Verwaist(kHeute - 200).GetId();
     const std::int32_t lang = Verwaist(kHeute - 373).GetId();
