@@ -180,10 +180,13 @@ void CSpieler::PruefeTorflaute() {
     const CTeam* team = GetTeamObjekt();
     if (IstVerletzt() || !team) return;
     const float staerke = GetAktuelleStaerke();
-    for (const CSpieler* anderer : team->Spieler())
-        if (anderer != this && anderer->m_u8Mannschaftsteil == m_u8Mannschaftsteil &&
+    // Asked for every forward each week: the squad is read in place, not copied.
+    for (const int id : team->SpielerIds()) {
+        const CSpieler* anderer = Finde<CSpieler>(id);
+        if (anderer && anderer != this && anderer->m_u8Mannschaftsteil == m_u8Mannschaftsteil &&
             anderer->GetAktuelleStaerke() > staerke)
             return;
+    }
     int minuten = 0;
     for (const CSpielbericht* spiel : SpieleNeuesteZuerst(*team)) {
         minuten += spiel->GetEinsatzminuten(m_iId);
