@@ -69,10 +69,10 @@ std::optional<std::size_t> Vernachlaessigte(const std::vector<CSpieler*>& spiele
     return wahl;
 }
 
-Trainingswoche WaehleWoche(const CTeam& team, const CTaktik* taktik) {
+/// The week's focus for the team's available players.
+Trainingswoche WaehleWoche(const CTeam& team, const std::vector<CSpieler*>& spieler, const CTaktik* taktik) {
     constexpr int kErschoepft = 55;
     constexpr int kTopfit = 80;
-    const std::vector<CSpieler*> spieler = Verfuegbare(team);
     const int kondition = Schnitt(spieler, &CSpieler::GetKondition);
     const int frische = Schnitt(spieler, &CSpieler::GetFrische);
     const Trainingswoche fitness = kondition >= frische ? Trainingswoche::Frische : Trainingswoche::Kondition;
@@ -125,8 +125,11 @@ int CTraining::DurchschnittFortschritt(const CTeam* team, int faehigkeit, Mannsc
 void CTraining::WaehleWochenplan(CTeam* team, const CDatum& datum, int userId) {
     const CUser* user = userId == -1 ? nullptr : GetUser(userId);
     CWochentrainingsplan plan;
-    LadeWoche(WaehleWoche(*team, user ? &user->m_Taktik : nullptr), plan);
-    if (const auto index = Vernachlaessigte(Verfuegbare(*team, MannschaftsteilTyp::Torwart), kTorwartfaehigkeiten))
+    // Choosing the week changes nobody's availability: the goalkeepers are those of the same list.
+    std::vector<CSpieler*> verfuegbar = Verfuegbare(*team);
+    LadeWoche(WaehleWoche(*team, verfuegbar, user ? &user->m_Taktik : nullptr), plan);
+    std::erase_if(verfuegbar, [](const CSpieler* s) { return s->GetMannschaftsteil() != MannschaftsteilTyp::Torwart; });
+    if (const auto index = Vernachlaessigte(verfuegbar, kTorwartfaehigkeiten))
         team->SetWert87(kTorwartfaehigkeiten[*index] - Faehigkeit::kLetzteFeld);
     if (team->GetFlagBit0()) plan.SetSonderkennung(true);
     const int woche = datum.GetKalenderwoche();
