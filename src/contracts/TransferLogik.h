@@ -117,6 +117,9 @@ private:
     std::vector<std::int32_t> m_vecAngefragt;
     std::set<std::int32_t> m_setAngefragt;
     std::int32_t m_iRundenTag = 0;
+    /// The last day that lies a full year or more before the day of the round: a contract or a stay that began
+    /// after it is younger than a year. Set when a round begins; the date stands while it runs.
+    std::uint32_t m_u32VorEinemJahr = 0;
     /// Whether a player's own team needs him, by his ID, as each buyer asks it of each candidate; -1 until asked.
     /// Kept for one cycle.
     TIdIndex<std::int8_t, -1> m_Verkaufsbedarf;

@@ -135,6 +135,12 @@ void CTransferLogik::BearbeiteTeams(const std::vector<CTeam*>& teams, const SPoo
     // The round only picks candidates: no club's money, standing or competitions change before the moves are made,
     // so each seller's financial level, read for every candidate, is worked out once.
     const CFinanzlageMerker finanzlagen;
+    // Whole years are counted by the day of the year, and the count falls as the start moves later: find where it
+    // drops below one, once for the round instead of converting each candidate's dates.
+    const CDatum& heute = Heute();
+    m_u32VorEinemJahr = heute.GetJulianisch();
+    while (m_u32VorEinemJahr > 0 && CDatum::JahreZwischen(heute, CDatum::AusJulianisch(m_u32VorEinemJahr)) < 1)
+        --m_u32VorEinemJahr;
     m_mapPoolCache.clear();
     for (CTeam* team : teams) {
         if (!BereiteTeamVor(team)) continue;
@@ -346,11 +352,11 @@ bool CTransferLogik::IstKandidat(CSpieler* spieler, const SPoolSpieler& p, SKand
     // A club does not buy its own players: they move between its squads without a fee.
     if (const CVerein* const eigener = spieler->GetVereinObjekt(); eigener && eigener == m_pTeam->GetVereinObjekt())
         return false;
-    const CDatum& heute = Heute();
+    const auto unterEinemJahr = [this](std::uint32_t seit) { return seit > m_u32VorEinemJahr; };
     const CSpielerVertrag* vertrag = spieler->GetLeihvertragObjekt();
     if (!vertrag) vertrag = Konkret(spieler->GetHauptvertrag());
     // A player stays at least a year with a new contract.
-    if (vertrag && CDatum::JahreZwischen(heute, CDatum::AusJulianisch(vertrag->GetDatumAb())) < 1) return false;
+    if (vertrag && unterEinemJahr(vertrag->GetDatumAb())) return false;
 
     // A squad exactly at its limit for his part may still take one.
     const int teil = Zahl(spieler->GetMannschaftsteil());
@@ -377,9 +383,7 @@ bool CTransferLogik::IstKandidat(CSpieler* spieler, const SPoolSpieler& p, SKand
         if (m_u8AuslaenderImKader > kAuslaenderHoechstens && spieler->Reserviert61()) return false;
         if (spieler->GetAlter() > kAlterHoechstens && m_fDurchschnittsalter > kAlterDurchschnittHoechstens)
             return false;
-        if (CDatum::JahreZwischen(heute, CDatum::AusJulianisch(spieler->GetAngestelltSeit())) < 1 &&
-            !spieler->HatEigenschaft(Eigenschaft::Gierig))
-            return false;
+        if (unterEinemJahr(spieler->GetAngestelltSeit()) && !spieler->HatEigenschaft(Eigenschaft::Gierig)) return false;
         if (spieler->KarriereendeNachVertrag()) return false;
         if (vereinsteam && vereinsteam->GetTeamTyp() == TeamTyp::Computer &&
             !vereinsteam->IstSpielerEntbehrlich(spieler))
