@@ -137,7 +137,7 @@ void CLogik::ClearGameData() {
 
     m_Ereignisse.Clear();
     CEreignisVerwaltung::Zuruecksetzen();
-    m_vHeutigeSpiele.clear();
+    LeereHeutigeSpiele();
     m_VorgemerkteSpiele.clear();
 
     LoeschePressekonferenz();

@@ -259,7 +259,10 @@ public:
     static std::int32_t SpielerMitMeistenMinuten(const CSpielbericht* spiel, int seite);
     /// The matches to be computed today, in the order of their preparation; deleted ones drop out.
     std::vector<CSpielbericht*> GetHeutigeSpiele() const;
-    void LeereHeutigeSpiele() { m_vHeutigeSpiele.clear(); }
+    void LeereHeutigeSpiele() {
+        m_vHeutigeSpiele.clear();
+        m_bHeutigeSpieleNachTeam = false;
+    }
     /// GetSpielVonTeam, as the class.
     CSpielbericht* FindeAktuellesSpiel(std::int32_t teamId) const;
 
@@ -391,6 +394,9 @@ public:
 private:
     friend std::int32_t SpielLadenStarten(const std::u16string& pfad);
 
+    /// Notes the teams of the match at that place of today's list, unless an earlier one has them.
+    void MerkeHeutigesSpiel(const CSpielbericht& spiel, std::size_t platz) const;
+
     static constexpr std::uint8_t kMarktindex1 = 43;
     static constexpr std::uint8_t kMarktindex2 = 96;
 
@@ -454,6 +460,12 @@ private:
 
     // Matches, by ID
     std::vector<std::int32_t> m_vHeutigeSpiele;
+    /// Where each team's first match of m_vHeutigeSpiele stands in it, -1 for none: every player's strength asks
+    /// for his team's match of the day. A match's teams are set before it is prepared and stay; the index is built
+    /// when asked after the list was emptied or loaded (m_bHeutigeSpieleNachTeam false) and grows with each match
+    /// prepared.
+    mutable CIdIndex m_HeutigeSpieleNachTeam;
+    mutable bool m_bHeutigeSpieleNachTeam = false;
     std::map<std::uint32_t, std::vector<std::int32_t>> m_VorgemerkteSpiele;
     bool m_bSpieltagsmenueGeprueft = false;
     /// The referees of each country, valid while their registry stands at m_u64SchiedsrichterStand.

@@ -151,6 +151,7 @@ void CLogik::SpielVorbereiten(CSpielbericht* spiel) {
         m_bSpieltagsmenueGeprueft = false;
     }
     m_vHeutigeSpiele.push_back(spiel->GetId());
+    if (m_bHeutigeSpieleNachTeam) MerkeHeutigesSpiel(*spiel, m_vHeutigeSpiele.size() - 1);
 
     CTeam* const heim = GetTeam(spiel->GetTeam1Id());
     CTeam* const gast = GetTeam(spiel->GetTeam2Id());
@@ -242,7 +243,24 @@ std::vector<CSpielbericht*> CLogik::GetHeutigeSpiele() const {
     return spiele;
 }
 
+void CLogik::MerkeHeutigesSpiel(const CSpielbericht& spiel, std::size_t platz) const {
+    for (const std::int32_t teamId : {spiel.GetTeam1Id(), spiel.GetTeam2Id()})
+        if (m_HeutigeSpieleNachTeam.Get(teamId) == -1) m_HeutigeSpieleNachTeam.Set(teamId, static_cast<int>(platz));
+}
+
 CSpielbericht* CLogik::FindeAktuellesSpiel(std::int32_t teamId) const {
+    if (!m_bHeutigeSpieleNachTeam) {
+        m_HeutigeSpieleNachTeam.Clear();
+        for (std::size_t platz = 0; platz < m_vHeutigeSpiele.size(); ++platz)
+            if (const CSpielbericht* spiel = Finde<CSpielbericht>(m_vHeutigeSpiele[platz]))
+                MerkeHeutigesSpiel(*spiel, platz);
+        m_bHeutigeSpieleNachTeam = true;
+    }
+    const int erster = m_HeutigeSpieleNachTeam.Get(teamId);
+    if (erster == -1) return nullptr;
+    CSpielbericht* const gemerkt = Finde<CSpielbericht>(m_vHeutigeSpiele[static_cast<std::size_t>(erster)]);
+    if (gemerkt && IstEinsVon(teamId, gemerkt->GetTeam1Id(), gemerkt->GetTeam2Id())) return gemerkt;
+    // That match has been deleted since: a later one of the day may still be his.
     for (const std::int32_t id : m_vHeutigeSpiele) {
         CSpielbericht* const spiel = Finde<CSpielbericht>(id);
         if (spiel && IstEinsVon(teamId, spiel->GetTeam1Id(), spiel->GetTeam2Id())) return spiel;

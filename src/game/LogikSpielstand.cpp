@@ -327,6 +327,7 @@ void CLogik::LoadLogik(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
     EntferneUnbekannteSpiele(m_vHeutigeSpiele);
+    m_bHeutigeSpieleNachTeam = false;
     for (auto& [tag, spiele] : m_VorgemerkteSpiele) EntferneUnbekannteSpiele(spiele);
     if (!spielstand->IsNetworkPackage()) m_Nationalteams.MerkeAlle();
 }

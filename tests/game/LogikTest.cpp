@@ -199,6 +199,40 @@ TEST(Logik, AMatchdayListsItsOpenMatchesAndTheSeasonOnlyItsResults) {
     GetSpielberichte().Clear();
 }
 
+TEST(Logik, ATeamsMatchOfTheDayIsTheFirstPreparedOfItsMatchesThatStillExists) {
+    GetSpielberichte().Clear();
+    CLogik* const logik = GetLogik();
+    logik->LeereHeutigeSpiele();
+    const auto spiel = [](int heim, int gast) {
+        CSpielbericht* const bericht = GetSpielberichte().CreateSpielbericht();
+        bericht->SetTeam1Id(heim);
+        bericht->SetTeam2Id(gast);
+        return bericht;
+    };
+    constexpr int a = 1000000001, b = 1000000002, c = 1000000003, d = 1000000004, e = 1000000005;
+    CSpielbericht* const ab = spiel(a, b);
+    CSpielbericht* const ca = spiel(c, a);
+    CSpielbericht* const de = spiel(d, e);
+    logik->SpielVorbereiten(ab);
+    logik->SpielVorbereiten(ca);
+    EXPECT_EQ(logik->FindeAktuellesSpiel(a), ab);
+    EXPECT_EQ(logik->FindeAktuellesSpiel(c), ca);
+    EXPECT_EQ(logik->FindeAktuellesSpiel(d), nullptr);
+    // A match prepared after the first question counts as well.
+    logik->SpielVorbereiten(de);
+    EXPECT_EQ(logik->FindeAktuellesSpiel(e), de);
+    // A deleted match gives way to the team's next one of the day.
+    GetSpielberichte().RemoveSpielbericht(ab->GetId());
+    EXPECT_EQ(logik->FindeAktuellesSpiel(a), ca);
+    EXPECT_EQ(logik->FindeAktuellesSpiel(b), nullptr);
+    logik->LeereHeutigeSpiele();
+    EXPECT_EQ(logik->FindeAktuellesSpiel(c), nullptr);
+    logik->SpielVorbereiten(de);
+    EXPECT_EQ(logik->FindeAktuellesSpiel(d), de);
+    logik->LeereHeutigeSpiele();
+    GetSpielberichte().Clear();
+}
+
 // The sections follow each other in a fixed order, and a client's copy carries no text tables.
 TEST(Spielstand, AnEmptyWorldSendsItsRegistriesInTheirOrder) {
     LeereWelt();
