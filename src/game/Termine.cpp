@@ -10,6 +10,8 @@
 namespace {
 
 constexpr std::int32_t kTeileProTag = 3;
+/// The club events from `ErsteVeranstaltung` up to this kind take the whole day, the later ones a part of it.
+constexpr int kLetzteGanztaegigeVeranstaltung = 59;
 
 constexpr bool Zwischen(TerminArt art, int erste, int letzte) { return Zahl(art) >= erste && Zahl(art) <= letzte; }
 
@@ -57,10 +59,11 @@ std::int32_t GetKalenderKategorie(TerminArt art) {
     if (!Zwischen(art, Zahl(Ligaspiel), Zahl(JohnDoe)) || IstEinsVon(art, Vereinstermin, Erinnerung) ||
         Zwischen(art, Zahl(AufAbwertung), Zahl(Zwischenbewertung)))
         return 0;
-    // Kinds 21 and 22, and the club events up to 59, take the whole day too; they have no names of their own.
+    // Kinds 21 and 22 take the whole day too; they have no names of their own.
     const bool ganzerTag = IstEinsVon(art, Ligaspiel, Pokalspiel, Freundschaftsspiel, Verbandstagung, Spielbeobachtung,
                                       Ganztags, StadionneubauTermin) ||
-                           IstEinsVon(Zahl(art), 21, 22) || Zwischen(art, Zahl(ErsteVeranstaltung), 59);
+                           IstEinsVon(Zahl(art), 21, 22) ||
+                           Zwischen(art, Zahl(ErsteVeranstaltung), kLetzteGanztaegigeVeranstaltung);
     return ganzerTag ? kTeileProTag : 1;
 }
 

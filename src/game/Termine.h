@@ -47,15 +47,18 @@ public:
     /// Cancels all appointments of a kind from the current day part on.
     void EntferneTermineVonArt(TerminArt art);
     // These three leave the events queued.
+    /// Empties one slot; false when it was empty.
     bool LoescheEintrag(const STerminPosition& position);
     /// Keeps only the manager's own courses and exams.
     void EntferneVereinstermine();
+    /// Drops the appointments before the current day part.
     void EntferneVergangeneTermine();
 
     void Save(CSpielstand* spielstand);
     void Load(CSpielstand* spielstand);
     SKennung GetSyncKennung() const override { return {SyncKlasse::Termine, m_iZweiteId}; }
 
+    /// The key of a slot: three per day, in calendar order.
     static std::uint32_t Schluessel(const STerminPosition& position);
 
 private:
