@@ -23,6 +23,7 @@ struct SAssistentenZustand {
     AufstellungsModus m_iModus = AufstellungsModus::BesteElf;
     int m_iWettbewerbId = -1;
     SpielTyp m_iWettbewerbTyp = SpielTyp::Liga;
+    /// The places of the eleven filled so far.
     std::array<bool, 11> m_abBesetzt{};
     /// The available players of each team part, in the order of the mode.
     std::array<std::vector<CSpieler*>, kAnzahlMannschaftsteile> m_mapKandidaten;

@@ -17,6 +17,7 @@ public:
         for (const auto& [wert, gewicht] : eintraege) Hinzufuegen(wert, gewicht);
     }
 
+    /// A further value; one beyond the 32nd is not taken.
     void Hinzufuegen(T wert, int gewicht) {
         if (m_iAnzahl == kPlaetze) return;
         m_Eintraege[m_iAnzahl++] = {wert, gewicht};
@@ -30,10 +31,12 @@ public:
         } else
             Hinzufuegen(wert, gewicht);
     }
+    /// 0 for a value that is not among the choices.
     int Gewicht(T wert) const {
         const int i = Suche(wert);
         return i < m_iAnzahl ? m_Eintraege[i].second : 0;
     }
+    /// False when the value was not among the choices.
     bool Entfernen(T wert) {
         int i = Suche(wert);
         if (i == m_iAnzahl) return false;
@@ -46,6 +49,8 @@ public:
         m_iSumme = 0;
     }
 
+    /// Draws a value with the chance of its share of the total weight. Nothing is drawn, and the standard comes
+    /// back, when the total is not positive.
     T Waehle() const {
         if (m_iSumme <= 0) return m_Standard;
         int rest = Zufall(m_iSumme);

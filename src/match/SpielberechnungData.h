@@ -44,17 +44,22 @@ struct STeamSpieldaten {
     /// The side is shown a card one minute in so many, and commits a red-card foul one in so many.
     int m_iKartenTeiler = 0;
     int m_iFoulTeiler = 0;
+    /// The side's overall strength, which the crowd's mood compares.
     float m_fGesamtstaerke = 0;
     TProMannschaftsteil<float> m_afTeilstaerke;
+    /// The mean strength of a player in each team part; the goalkeeper's entry is a sum.
     TProMannschaftsteil<float> m_afTeilschnitt;
     TProMannschaftsteil<int> m_aiTeilAnzahl;
     /// A hothead is on the pitch.
     bool m_bEigenschaft4 = false;
     /// From this minute a bribed referee helps the side; -1 for never.
     int m_iBestechungsMinute = -1;
+    /// An illegal action against the team has hit one of its players.
     bool m_bSabotiert = false;
+    /// The eleven at kick-off, for the substitutions.
     std::vector<int> m_vStartspieler;
     CTaktik m_Taktik;
+    /// Every player's match strength is multiplied by it.
     float m_fStaerkefaktor = 1;
     /// The eleven as takers of penalties, corners and free kicks, the best first.
     Kandidaten m_vSchussliste;
@@ -81,16 +86,21 @@ struct CSpielberechnungData {
     std::array<STeamSpieldaten, 2> m_aTeam;
     /// Of 10001 cards, so many meet an error of the referee.
     int m_iFehlentscheidungsbasis = 0;
+    /// The competence of the match's referee; 6 without one.
     int m_iSchiedsrichterKompetenz = 6;
     /// The better league of the two, from 1 to 5.
     int m_iLigaKlasse = 5;
+    /// The crowd's mood at kick-off: the home club's fans, or the mean of both clubs' at a neutral ground.
     int m_iStimmungsbasis = 70;
+    /// While set, the tactics' playing style and use of space act on the team parts' strengths.
     bool m_bTaktikwirkung = false;
     bool m_bNeutralerOrt = true;
     /// The stadium is an oval, in which the mood never boils over.
     std::uint8_t m_u8Stadionwert = 0;
+    /// The crowd in per cent of the stadium's capacity.
     int m_iAuslastung = 0;
     CSpielbericht* m_pSpielbericht = nullptr;
+    /// The minutes each side has played pushing.
     std::array<int, 2> m_aiDrangMinuten{};
     /// Seeded with the report's ID, so that a match can be computed again.
     CRandom m_Zufall;

@@ -6,18 +6,26 @@
 #include "spielkern/SpielEreignisse.h"
 #include "spielkern/StandardSituation.h"
 
+/// The constants of a match's computation.
 struct SSpielKonstanten {
+    /// Scales the thresholds of an injury.
     static constexpr float m_fVerletzungsfaktor = 0.42f;
     /// Above this strength ratio the home advantage shrinks.
     static constexpr float m_fHeimdaempfungAb = 1.2f;
+    /// A ratio of strengths is kept within these.
     static constexpr float m_fVerhaeltnisMax = 1.4f;
     static constexpr float m_fVerhaeltnisMin = 0.7f;
+    /// How fast the cap of the attack against the defence grows.
     static constexpr float m_fAbwehrdeckelZuwachs = 0.2f;
+    /// The base and the multiplier of the attack and defence values of a breakthrough.
     static constexpr int m_iDurchbruchSockel = 6;
     static constexpr int m_iDurchbruchFaktor = 58;
+    /// The attack counts a third, the defence a quarter in the overall match strength.
     static constexpr int m_iSturmTeiler = 3;
     static constexpr int m_iAbwehrTeiler = 4;
+    /// The chance rate per player before the strengths act.
     static constexpr int m_iChancenBasis = 6;
+    /// The away and the home factor start from these per cent.
     static constexpr int m_iAuswaertsBasis = 75;
     static constexpr int m_iHeimBasis = 105;
     /// How the chances spread over the nine stretches of ten minutes.
@@ -28,6 +36,7 @@ struct SSpielKonstanten {
     float m_fAbwehrdeckel = 0.57f;
 };
 
+/// Whether a substitution may be made, and why not.
 enum class WechselErgebnis : std::int32_t {
     Erlaubt = 0,
     ZuVieleSpieler = 1,

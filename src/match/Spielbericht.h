@@ -20,6 +20,8 @@ class CStadion;
 class CTeam;
 class CVerein;
 
+/// A player of a side's line-up as the match began or as he came on, with the team part he was put in (255 for
+/// none).
 struct SAufstellungseintrag {
     int m_iSpielerId = -1;
     std::uint8_t m_eMannschaftsteil = 255;
@@ -32,14 +34,22 @@ struct SAufstellungseintrag {
 
 /// A match's figures, final result and flags.
 struct SSpielberichtWerte {
+    /// The crowd's mood, kept between 20 and 120 while the match runs.
     std::uint8_t m_u8Stimmung = 0;
+    /// The grade of the match times 100, 100 to 600.
     std::uint16_t m_u16Spielnote = 350;
     std::uint8_t m_u8Minute = 0;
+    /// The home side's share, in per cent, from technique, tackling and kickers, worked out at the final whistle.
     std::uint8_t m_u8Quote1 = 0;
+    /// The home side's running share of the play, in per cent, recomputed every fourth minute.
     std::uint8_t m_u8Quote2 = 50;
+    /// A byte per side that the work after the match reads; nothing in the game changes it.
     std::array<std::uint8_t, 2> m_au8Seitenwert{};
+    /// The home side's possession in per cent.
     std::uint8_t m_u8Ballbesitz = 50;
+    /// The periods completed: 1 at half time, 2 after normal time, 3 and 4 after each half of extra time.
     std::uint8_t m_u8Abschnitt = 0;
+    /// The minute while play stays within the regular time of a half.
     std::uint8_t m_u8RegulaereMinute = 1;
     // The result, valid once it is frozen.
     int m_iSiegerId = 0;
@@ -51,7 +61,9 @@ struct SSpielberichtWerte {
 /// The record of one match. Everything about its course is worked out from its events when asked for.
 class CSpielbericht final : public CSyncObject, public ISpielbericht, public NPropertySystem::IProperty {
 public:
+    /// The pattern under which a report is known to the property system, by its ID.
     static constexpr const char* PROPERTY_NAME = "Velka.Backend.%s.CSpielbericht.ID_%d";
+    /// The group of a cup match outside a group phase.
     static constexpr std::uint8_t KO_RUNDE = 255;
 
     /// What the match statistics count per player.
@@ -72,10 +84,13 @@ public:
     SKennung GetSyncKennung() const override { return {SyncKlasse::Spielbericht, m_iId}; }
     void Describe(NPropertySystem::CSenke&) const override {}
 
+    /// The whole record; written into a network package, it also counts as sent.
     void Save(CSpielstand* spielstand);
     void Load(CSpielstand* spielstand);
+    /// What changed since the last package; `zuruecksetzen` forgets the changes once written.
     void Pack(CSpielstand* spielstand, bool zuruecksetzen);
     void Unpack(CSpielstand* spielstand);
+    /// A CRC-32 over the record's fixture, attendance, result and course.
     std::uint32_t GetPruefsumme();
     /// Carries out a SpielberichtBefehl; returns 0.
     int HandleBefehl(std::uint32_t befehl, CBefehlsDaten daten);
@@ -262,6 +277,7 @@ public:
     void SetZuschauer6(int gast) { SetZuschauer(6, gast, Feld::Zuschauer6); }
     SpielAnzeige GetAnzeige() const { return m_u8Anzeige; }
     void SetAnzeige(SpielAnzeige anzeige) { Setze(m_u8Anzeige, anzeige, Feld::Anzeige); }
+    /// Names a player of the side's line-up, after those named before him.
     void AddAufstellungseintrag(int seite, int spielerId, MannschaftsteilTyp teil);
     /// Adds or removes a receiver who follows the match live.
     void SetzeBeobachter(bool hinzufuegen, int id);
@@ -290,11 +306,14 @@ public:
     void SetBallbesitz(int prozent) { Setze(m_stWerte.m_u8Ballbesitz, prozent, Feld::Ballbesitz); }
     void SetAbschnitt(int abschnitt) { Setze(m_stWerte.m_u8Abschnitt, abschnitt, Feld::Abschnitt); }
     void SetRegulaereMinute(int minute) { Setze(m_stWerte.m_u8RegulaereMinute, minute, Feld::RegulaereMinute); }
+    /// One of a player's match statistics; it keeps its lowest eight bits.
     void SetSpielerZaehler(int spielerId, Zaehler zaehler, int wert);
     /// Gives the event the current minute and keeps a copy.
     void AddEreignis(NSpielberechnung::CSpielEreignis* ereignis);
     /// Rates the players on the events so far; `verlauf` keeps what the earlier runs of this match have counted.
+    /// `runden` takes each grade to the nearest half grade.
     void BerechneNoten(bool runden, CSpielberechnungNoten& verlauf, const CSpielberechnungLogik& logik);
+    /// Freezes the result from the events so far, or, with false, opens it again.
     void ErgebnisFestschreiben(bool festschreiben);
     /// Awards the match 3:0, with true to the away side.
     void WerteKampflos(bool fuerTeam2);
@@ -333,7 +352,9 @@ public:
     /// The grades as stored, by player ID.
     const std::map<int, std::uint16_t>& Noten() const { return m_mapNoten; }
     const Ereignisse& AlleEreignisse() const { return m_vEreignisse; }
+    /// The events of that type (`Alle`: of any type) of the side up to the minute; -1 for both sides, or for now.
     int ZaehleEreignisse(int seite, int minute, NSpielberechnung::SpielEreignisse_e typ) const;
+    /// The index-th event of that type, counted from 0 over both sides; null when there are fewer.
     NSpielberechnung::CSpielEreignis* GetEreignisNachTyp(int index, NSpielberechnung::SpielEreignisse_e typ) const;
 
     /// The first event of class T, of the side and up to the minute, for which `treffer` holds; or null.
@@ -377,13 +398,20 @@ public:
     bool HatGelbRoteKarte(int spielerId) const;
 
     // After the match
+    /// Turns the match's cards into suspensions in the competitions for which they count.
     void KartenAuswerten();
+    /// Each player of the squad who was banned from this competition has served one more match of his ban.
     void SperrenAbsitzen(const CKader* kader, const CLiga* liga, const CPokal* pokal) const;
     /// What the match is worth to its players: international and league experience.
     void GetSpielgewicht(std::uint8_t& punkte, float& faktor) const;
+    /// Clears what the team kept for this match (its manager's measures, win bonuses, fan care, empty places) and
+    /// invents a matchday for its club's youth squads after a league match.
     void TeamNachbereiten(CTeam* team);
+    /// Moves the contentment of a human manager's fans, by a draw, after a win or a defeat.
     void FansNachSpiel(const CTeam* team) const;
+    /// Lets a first team's result move its club's share price.
     void BoerseNachSpiel(const CTeam* team) const;
+    /// Hands the result to its league, to its cup's clubs, or to the friendly's arrangement.
     void ErgebnisAnWettbewerb();
     /// Invents a matchday for a youth squad's career records; `niveau` is the strength of the club's league.
     static void HintergrundStatistik(const CKader* kader, int niveau);
@@ -423,9 +451,9 @@ private:
         GewertetFuerTeam1,
         ErgebnisFest,
         Merker3, ///< Read for the pitch wear after a home match.
-        Merker4,
+        Merker4, ///< Read by the interview questions; a league clears it when it creates the record.
         UnentschiedenMoeglich,
-        Merker6,
+        Merker6, ///< Read by the league's and the cup's work after a match; nothing in the game sets it.
         VorzeitigEntschieden,
         Modus3Ende, ///< Extra time has ended under the silver-goal decision mode.
         Elfmeterschiessen,

@@ -68,6 +68,7 @@ private:
 
 SPIELKERN_KONKRET(IPosition, CPosition);
 
+/// The formations have the numbers 1 to this.
 inline constexpr int kAnzahlSysteme = 7;
 
 /// The players per team part of formation 1 to 7; any other number leaves the counts as they are.
@@ -99,6 +100,7 @@ public:
     void SetSystemNummer(int nummer);
     /// The formation's own name, kept as a key of the text table.
     void SetName(const std::u16string& name);
+    /// The key of its name in the formations' text table.
     std::uint32_t GetNameId() const { return m_uiNameId; }
     /// x from 0 to 70, y from 0 to 110.
     void SetzePosition(int index, int x, int y);

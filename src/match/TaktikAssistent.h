@@ -9,9 +9,12 @@ class CTeam;
 /// Gets both sides ready for a match: line-ups, benches and the computer's rotation.
 class CTaktikAssistent final {
 public:
+    /// A human manager's side is made ready by his settings. Two computer sides each rotate and choose their bench;
+    /// against a human manager the computer side only chooses its bench.
     static void BereiteSpielVor(CSpielbericht* spiel);
     /// Rests or drops players of a computer team, and returns the mode in which to choose its bench.
     static AufstellungsModus Rotieren(const CSpielbericht* spiel, CTeam* team, CTeam* gegner);
+    /// Rotates the team against that opponent, then chooses its bench in the mode that the rotation gave.
     static void RotierenUndBank(const CSpielbericht* spiel, CTeam* team, CTeam* gegner);
 
 private:
