@@ -43,19 +43,30 @@ float Landesgewicht(const CTeam* team) {
     return static_cast<float>(klasse >= 1 && klasse <= 4 ? std::max(klasse, 2) : 1);
 }
 
+/// The four kinds of international starting place, the Champions League's first.
+constexpr int kStartplatzArten = Zahl(StartplatzArt::UICup) + 1;
+
 /// The number of the largest signing fees that are kept.
 constexpr std::size_t kTeuersteZahlungen = 10;
 
 /// A coach's reputation grade from 0, the world's best, to 9; every coach starts a ranking at 9.
 constexpr int kGradOhneRang = 9;
 
-/// The grade of a coach below the world's fifteen best, by his place in his country's list (from 0) and, beyond the
-/// fiftieth, by the last digit of his ID.
-int LandesGrad(int platz, int ziffer) {
+/// The grade of a coach below the world's fifteen best, by his place in his country's list, from 0. Of its three
+/// best, one with three championships or more is graded 2; beyond the fiftieth the last digit of the ID decides.
+int GradImLand(const CTrainer& trainer, int platz) {
+    if (platz < 3) {
+        std::vector<STrainerTitel> titel;
+        trainer.GetTitel(titel);
+        if (std::count_if(titel.begin(), titel.end(),
+                          [](const auto& e) { return e.GetGruppe() == TitelGruppe::Meisterschaft; }) >= 3)
+            return 2;
+    }
     // The last place of a band and its grade.
     constexpr std::pair<int, int> kBaender[] = {{6, 3}, {13, 4}, {24, 5}, {49, 6}};
     for (const auto& [letzter, grad] : kBaender)
         if (platz <= letzter) return grad;
+    const int ziffer = trainer.GetId() % 10;
     return 7 + (ziffer > 3) + (ziffer > 6);
 }
 
@@ -130,10 +141,11 @@ int Welt::GetWertungsJahr(int saison, bool laufend) const {
 
 void Welt::BerechneStartplaetze(int platz, StartplatzArt art, int* erster, int* anzahl) {
     // The last ranking place of a band, then its numbers of places of each kind.
-    constexpr int kBaender[][5] = {{3, 2, 2, 2, 2},  {6, 2, 1, 2, 2},  {8, 1, 1, 3, 2},        {9, 1, 1, 2, 2},
-                                   {15, 0, 2, 1, 2}, {21, 0, 1, 2, 2}, {INT32_MAX, 0, 1, 1, 1}};
+    constexpr int kBaender[][1 + kStartplatzArten] = {{3, 2, 2, 2, 2},        {6, 2, 1, 2, 2},  {8, 1, 1, 3, 2},
+                                                      {9, 1, 1, 2, 2},        {15, 0, 2, 1, 2}, {21, 0, 1, 2, 2},
+                                                      {INT32_MAX, 0, 1, 1, 1}};
     *erster = *anzahl = 0;
-    if (platz < 1 || Zahl(art) < 0 || Zahl(art) > 3) return;
+    if (platz < 1 || Zahl(art) < 0 || Zahl(art) >= kStartplatzArten) return;
     const int* band =
         *std::find_if(std::begin(kBaender), std::end(kBaender), [&](const int* b) { return platz <= b[0]; });
     *anzahl = band[Zahl(art) + 1];
@@ -147,7 +159,7 @@ void Welt::GetStartplaetze(int landId, StartplatzArt art, int* erster, int* anza
 
 int Welt::GetAnzahlStartplaetze(int landId) const {
     int summe = 0;
-    for (int art = 0, erster = 0, anzahl = 0; art < 4; ++art, summe += anzahl)
+    for (int art = 0, erster = 0, anzahl = 0; art < kStartplatzArten; ++art, summe += anzahl)
         GetStartplaetze(landId, static_cast<StartplatzArt>(art), &erster, &anzahl);
     return summe;
 }
@@ -232,7 +244,7 @@ void Welt::MeldeStartplatzAenderungen() const {
                                   .championsLeagueId = idVon(PokalTyp::ChampionsLeague),
                                   .uefaCupId = idVon(PokalTyp::UEFACup),
                                   .uiCupId = idVon(PokalTyp::UICup)};
-        for (int art = 0, erster = 0, anzahl = 0; art < 4; ++art)
+        for (int art = 0, erster = 0, anzahl = 0; art < kStartplatzArten; ++art)
             for (bool neu : {false, true}) {
                 BerechneStartplaetze((neu ? index : daten.alterPlatz) + 1, static_cast<StartplatzArt>(art), &erster,
                                      &anzahl);
@@ -296,19 +308,13 @@ void Welt::BerechneTrainerRanking(bool punkteAktualisieren) {
     Trainerrangliste.clear();
     std::map<int, int> imLand;
     for (const auto& [wert, t] : wertung) {
-        const int land = imVerein(t) ? t->GetTeam()->GetLandId() : t->GetLandId(), j = imLand[land]++,
-                  ziffer = t->GetId() % 10;
+        const int land = imVerein(t) ? t->GetTeam()->GetLandId() : t->GetLandId(), platzImLand = imLand[land]++;
         Trainerrangliste.push_back(t->GetId());
         // The world's five best are graded 0, the next ten 1; the others by their place in their country.
         if (Trainerrangliste.size() <= 15) {
             t->SetReputation(Trainerrangliste.size() > 5);
         } else if (land != -1 && (!t->GetTeam() || t->GetTeam()->GetLandId() == land)) {
-            std::vector<STrainerTitel> titel;
-            if (j < 3) t->GetTitel(titel);
-            const bool erfolgreich = std::count_if(titel.begin(), titel.end(), [](const auto& e) {
-                                         return e.GetGruppe() == TitelGruppe::Meisterschaft;
-                                     }) >= 3;
-            t->SetReputation(erfolgreich ? 2 : LandesGrad(j, ziffer));
+            t->SetReputation(GradImLand(*t, platzImLand));
         }
     }
     if (vorher && *vorher != Trainerrangliste) MarkChanged();
@@ -411,8 +417,9 @@ CStatistikPokal* Welt::GetPokalStatistik(CPokal* pokal) {
         IstEinsVon(pokal->GetTyp(), PokalTyp::CopaLibertadores, PokalTyp::AfricanChampionsLeague, PokalTyp::UICup))
         return &PokalStatistik1;
     const bool turnier = IstMeisterschaftsTyp(pokal->GetTyp());
-    int kader = turnier ? pokal->GetTurnierkennzahl1() : -1, kontinent = 0;
-    if (IstQualifikationsTyp(pokal->GetTyp())) pokal->GetQualifikationsDaten(kader, kontinent, kontinent);
+    // A tournament's or qualification's squad kind decides; its continents do not.
+    int kader = turnier ? pokal->GetTurnierkennzahl1() : -1, kontinent = 0, zweiterKontinent = 0;
+    if (IstQualifikationsTyp(pokal->GetTyp())) pokal->GetQualifikationsDaten(kader, kontinent, zweiterKontinent);
     return kader == Zahl(KaderTyp::Nationalteam) ? (turnier ? &PokalStatistik2 : &PokalStatistik4)
            : kader == Zahl(KaderTyp::U21)        ? (turnier ? &PokalStatistik3 : &PokalStatistik5)
                                                  : nullptr;
