@@ -5,6 +5,7 @@
 #include "statistics/StatistikManager.h"
 #include "statistics/StatistikPokal.h"
 
+class CPokal;
 class CSpieler;
 class CTeam;
 

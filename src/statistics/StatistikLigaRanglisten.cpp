@@ -29,8 +29,6 @@ constexpr LaenderTyp kEULaender[] = {LaenderTyp::FRA, LaenderTyp::POR, LaenderTy
                                      LaenderTyp::DEN, LaenderTyp::IRL, LaenderTyp::BEL, LaenderTyp::FIN,
                                      LaenderTyp::AUT, LaenderTyp::GRE, LaenderTyp::LUX};
 
-int Seite(const CSpielbericht& spiel, int teamId) { return spiel.GetTeam1Id() == teamId ? 0 : 1; }
-
 } // namespace
 
 void Saison::GetJokertore(std::vector<SJokertore>& liste) const {
@@ -347,7 +345,7 @@ void Saison::GetKadervergleich(std::vector<SKadervergleich>& liste) const {
         for (const CSpielbericht* spiel : spiele) {
             if (spiel->GetTeam1Id() != team->GetId() && spiel->GetTeam2Id() != team->GetId()) continue;
             std::vector<int> dabei;
-            spiel->GetEingesetzteSpieler(Seite(*spiel, team->GetId()), dabei, true);
+            spiel->GetEingesetzteSpieler(team->GetId(), dabei, true);
             for (int id : dabei)
                 if (const auto gefunden = std::find(kader.begin(), kader.end(), id); gefunden != kader.end()) {
                     kader.erase(gefunden);

@@ -64,10 +64,8 @@ private:
 
     std::array<TIdIndex<CStatistik*, nullptr>, kAnzahlTypen> m_NachBesitzer;
     std::map<int, std::unique_ptr<CStatistik>> m_NachId;
-    /// Statistics are numbered apart from the registries' objects.
-    static constexpr int kErsteId = 1000000000;
-
-    int m_iNaechsteId = kErsteId;
+    /// The statistics have a counter of their own, which starts where the registries' does.
+    int m_iNaechsteId = CRegisterKern::ERSTE_ID;
     /// A dying statistic may release a player, whose deletion asks for his own statistic.
     bool m_bAbbau = false;
     std::vector<int> m_vEntfernteIds;

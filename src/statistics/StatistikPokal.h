@@ -5,7 +5,6 @@
 
 #include <map>
 
-class CPokal;
 class CSpielbericht;
 
 /// One leg of a pairing.

@@ -3,7 +3,6 @@
 #include "spielkern/IStatistikTeamSaison.h"
 #include "statistics/StatistikManager.h"
 
-class CSpieler;
 class CStatistikLigaSaison;
 class CTeam;
 
