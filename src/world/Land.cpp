@@ -208,7 +208,10 @@ CLiga* CLand::GetErsteLiga() const {
     return liga != m_vLigen.end() ? *liga : nullptr;
 }
 
-int CLand::GetErsteLigaId() const { return GetErsteLiga() ? GetErsteLiga()->GetId() : -1; }
+int CLand::GetErsteLigaId() const {
+    const CLiga* liga = GetErsteLiga();
+    return liga ? liga->GetId() : -1;
+}
 
 CLiga* CLand::GetZweiteLiga() const {
     const auto liga = std::find_if(m_vLigen.begin(), m_vLigen.end(), [](const CLiga* l) { return l->GetStufe() > 0; });
@@ -218,7 +221,7 @@ CLiga* CLand::GetZweiteLiga() const {
 int CLand::GetUntersteLigaStufe() const {
     int unterste = m_vLigen.empty() ? KEINE_LIGASTUFE : 0;
     for (const CLiga* liga : m_vLigen) {
-        if (liga->GetStufe() == 3) return 3;
+        if (liga->GetStufe() == UNTERSTE_LIGASTUFE) return UNTERSTE_LIGASTUFE;
         unterste = std::max(unterste, liga->GetStufe());
     }
     return unterste;

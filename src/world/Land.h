@@ -215,7 +215,7 @@ public:
     CLiga* GetErsteLiga() const;
     /// The first league below the top level.
     CLiga* GetZweiteLiga() const;
-    /// At most 3; KEINE_LIGASTUFE without leagues.
+    /// At most UNTERSTE_LIGASTUFE; KEINE_LIGASTUFE without leagues.
     int GetUntersteLigaStufe() const;
     int GetAnzahlLigenDerStufe(int stufe) const;
     void GetLigenDerStufe(std::vector<CLiga*>& ligen, int stufe) const;
@@ -380,9 +380,12 @@ public:
 private:
     /// Ten sponsors of each kind for one league level, handed out in turn.
     struct SWerbepool {
+        static constexpr std::size_t GROESSE = 10;
+        static constexpr std::size_t ARTEN = 3;
+
         SWerbepool();
-        std::array<std::array<std::int32_t, 10>, 3> ids{};
-        std::array<std::uint8_t, 3> naechster{};
+        std::array<std::array<std::int32_t, GROESSE>, ARTEN> ids{};
+        std::array<std::uint8_t, ARTEN> naechster{};
 
         template <class Archiv>
         void Felder(Archiv& a);
@@ -467,7 +470,7 @@ private:
     std::vector<std::unique_ptr<CPerson>> m_vPersonen;
     std::vector<int> m_viBerater;
     std::vector<CLandPerson> m_vVermittler; ///< none or five
-    std::array<SWerbepool, 4> m_aWerbepools;
+    std::array<SWerbepool, UNTERSTE_LIGASTUFE + 1> m_aWerbepools;
 
     // Not stored.
     struct SRang {

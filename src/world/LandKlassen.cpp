@@ -56,9 +56,9 @@ constexpr TLaendertabelle<float> MARKTWERTFAKTOR(NACH_KONTINENT,
                                                  });
 constexpr float MARKTWERTFAKTOR_KONTINENT[] = {1.0f, 0.9f, 0.7f, 0.7f, 0.9f, 0.7f, 0.6f, 1.0f};
 
-/// The least and the greatest playing strength of the league levels 0 to 3.
+/// The least and the greatest playing strength of each league level.
 struct SLigaNiveau {
-    float stufe[4][2];
+    float stufe[UNTERSTE_LIGASTUFE + 1][2];
 };
 
 constexpr TLaendertabelle<SLigaNiveau>
@@ -137,7 +137,7 @@ void CLand::GetLigaNiveau(int stufe, float* minimum, float* maximum) const {
     *minimum = 5.0f;
     *maximum = 7.0f;
     const bool bekannt = GetLandDaten() != nullptr;
-    if (stufe < 0 || stufe > 3 || (!bekannt && (m_iLigaKlasse < 1 || m_iLigaKlasse > 4))) return;
+    if (stufe < 0 || stufe > UNTERSTE_LIGASTUFE || (!bekannt && (m_iLigaKlasse < 1 || m_iLigaKlasse > 4))) return;
     const SLigaNiveau& niveau = bekannt ? LIGANIVEAU[m_eTyp] : LIGANIVEAU_NACH_KLASSE[m_iLigaKlasse - 1];
     *minimum = niveau.stufe[stufe][0];
     *maximum = niveau.stufe[stufe][1];

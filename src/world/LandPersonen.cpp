@@ -19,7 +19,8 @@ namespace {
 constexpr int GENERIERTE_BERATER = 10;
 
 /// A finder's fee by league level and strength tier; 0 stands for the fee of the level above.
-constexpr int HONORAR[4][12] = {
+constexpr int HONORARSTUFEN = 12;
+constexpr int HONORAR[UNTERSTE_LIGASTUFE + 1][HONORARSTUFEN] = {
     {50, 75, 100, 125, 150, 175, 200, 225, 250, 500, 1000, 1500},
     {25, 30, 35, 50, 60, 75, 90, 125, 150},
     {10, 20, 30, 40, 50, 60, 70},
@@ -237,8 +238,8 @@ void CLandPerson::SetNachname(const std::u16string& name) { m_u32Nachname = CNam
 
 int CLandPerson::GetHonorar(const ISpieler* spieler, const CTeam* team) const {
     constexpr float NACH_FINANZSTUFE[] = {1.0f, 0.8f, 0.9f, 1.0f, 1.1f, 1.2f};
-    const int klasse = std::clamp(spieler ? ZuInt(spieler->GetGrundStaerke()) / 10 : 1, 1, 12) - 1;
-    int stufe = std::clamp(team ? team->GetLigaStufe() : KEINE_LIGASTUFE, 0, 3);
+    const int klasse = std::clamp(spieler ? ZuInt(spieler->GetGrundStaerke()) / 10 : 1, 1, HONORARSTUFEN) - 1;
+    int stufe = std::clamp(team ? team->GetLigaStufe() : KEINE_LIGASTUFE, 0, UNTERSTE_LIGASTUFE);
     while (HONORAR[stufe][klasse] == 0) --stufe;
     const CVerein* verein = team ? team->GetVereinObjekt() : nullptr;
     const std::size_t finanzen = verein ? verein->GetFinanzStufe() : 0;

@@ -100,7 +100,7 @@ SSaisonplanung CLand::BerechneSaisonplanung(const CLiga* liga) const {
     const int gruppeB = GetSpieltageDerRunde(ligaId, TabellenArt::GruppeB);
     if (GetZusatzrunde(ligaId, false).m_iModus == RundenModus::MitUnterligen) {
         planung.gruppeB = gruppeB;
-        if (liga->GetStufe() < 3)
+        if (liga->GetStufe() < UNTERSTE_LIGASTUFE)
             planung.wartezeitB = std::max(GetSpieltageGesamt(liga->GetUebergeordneteLigaId()) - gruppeB, 0);
     } else {
         planung.gruppeA = std::max(planung.gruppeA, gruppeB);

@@ -111,7 +111,7 @@ void CLand::BeginneSaison() {
 void CLand::PruefeSchiedsrichter() {
     std::array<int, KEINE_LIGASTUFE + 1> spiele{};
     for (const CLiga* liga : m_vLigen) {
-        if (liga->GetStufe() >= 0 && liga->GetStufe() <= 3)
+        if (liga->GetStufe() >= 0 && liga->GetStufe() <= UNTERSTE_LIGASTUFE)
             spiele[liga->GetStufe()] += GetLigaTeamzahl(liga->GetId()) / 2;
     }
     // A level above the lowest needs a referee for each match of a matchday, and one league's worth in reserve.

@@ -5,11 +5,10 @@
 
 namespace {
 
-constexpr std::size_t POOLGROESSE = 10;
-constexpr int SPONSORKLASSE_DER_STUFE[] = {0, 0, 1, 2};
+constexpr int SPONSORKLASSE_DER_STUFE[UNTERSTE_LIGASTUFE + 1] = {0, 0, 1, 2};
 
 bool GibtEsPool(int stufe, int art) {
-    return stufe >= 0 && stufe <= 3 && art >= Zahl(WerbevertragArt::HAUPTSPONSOR) &&
+    return stufe >= 0 && stufe <= UNTERSTE_LIGASTUFE && art >= Zahl(WerbevertragArt::HAUPTSPONSOR) &&
            art <= Zahl(WerbevertragArt::AUSRUESTER);
 }
 
@@ -33,7 +32,7 @@ CSponsor* CLand::GetNaechstenWerbepartner(int stufe, int art) {
     if (!GibtEsPool(stufe, art)) return nullptr;
     const auto& ids = m_aWerbepools[stufe].ids[art - 1];
     std::uint8_t& naechster = m_aWerbepools[stufe].naechster[art - 1];
-    if (naechster >= POOLGROESSE || ids[naechster] == -1) FuelleWerbepartnerPool(art, stufe);
+    if (naechster >= SWerbepool::GROESSE || ids[naechster] == -1) FuelleWerbepartnerPool(art, stufe);
     MarkChanged(Feld::Werbepools);
     return Finde<CSponsor>(ids[naechster++]);
 }
@@ -56,7 +55,7 @@ void CLand::FuelleWerbepartnerPool(int art, int stufe) {
     }
     if (erster == -1) return;
     if (pool.empty()) pool.push_back(erster);
-    while (pool.size() < POOLGROESSE) pool.push_back(Ziehe(auffueller.empty() ? pool : auffueller));
+    while (pool.size() < SWerbepool::GROESSE) pool.push_back(Ziehe(auffueller.empty() ? pool : auffueller));
     for (std::uint32_t i = 1; i < pool.size(); ++i) std::swap(pool[i], pool[Zufall(i + 1)]);
-    std::copy_n(pool.begin(), POOLGROESSE, m_aWerbepools[stufe].ids[art - 1].begin());
+    std::copy_n(pool.begin(), SWerbepool::GROESSE, m_aWerbepools[stufe].ids[art - 1].begin());
 }
