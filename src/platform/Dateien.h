@@ -62,5 +62,5 @@ std::uint32_t arc_FileLength(SArchivDatei* datei);
 std::uint32_t arc_Read(SArchivDatei* datei, void* puffer, std::uint32_t n);
 /// Moves to a position, at most the file's end; the position reached.
 std::uint32_t arc_Seek(SArchivDatei* datei, std::uint32_t position);
-/// Closes the file.
+/// Closes the file and frees what arc_CreateFile gave.
 void arc_ReleaseFile(SArchivDatei* datei);

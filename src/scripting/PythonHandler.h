@@ -5,6 +5,7 @@
 /// The game's way into its event scripts, which run in an embedded Python 3 interpreter.
 class CPythonHandler final {
 public:
+    /// The one bridge, made at the first call.
     static CPythonHandler* Instance();
 
     /// Starts the interpreter, unless it runs already, and makes the keys of the module "PythonHandler" answer.
