@@ -242,7 +242,7 @@ bool CSpieler::GetWettbewerbsWert(std::int32_t wettbewerbId, bool liga) const {
         karten = &pokal->GetGelbeKarten();
     }
     if (!karten) return false;
-    return karten->PruefeSperre(m_iId, karten->GetGelbeKarten(m_iId) + 1, true);
+    return karten->WirdGesperrt(m_iId);
 }
 
 // The transfer logic's points.
