@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "spielkern/AngestelltenTyp.h"
 #include "spielkern/LandDatensatz.h"
 #include "spielkern/LigaDaten.h"
 #include "spielkern/StadionDaten.h"
@@ -469,13 +470,25 @@ constexpr std::uint8_t kNationaltrainer = 49;
 constexpr std::uint8_t kVerbandsperson = 53;
 } // namespace NPersonenArt
 
-/// The staff job (an AngestelltenTyp value) that a kind of person record stands for, 0 for none.
+/// The staff job (an AufgabenTyp value) that a kind of person record stands for, 0 for none.
 constexpr int JobDerPersonenArt(int art) {
-    constexpr std::array<std::uint8_t, 64> kJobs = {18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18, 0,  0,
-                                                    16, 0,  18, 19, 0,  0,  0,  0,  25, 31, 32, 0,  40, 41, 39, 38,
-                                                    1,  2,  3,  4,  5,  6,  7,  8,  9,  0,  11, 12, 13, 14, 15, 16,
-                                                    17, 21, 22, 0,  23, 24, 26, 27, 28, 29, 42, 43, 10, 30, 20, 37};
-    return art >= 0 && art < 64 ? kJobs[art] : 0;
+    using enum AufgabenTyp;
+    constexpr std::array<AufgabenTyp, 64> kJobs = {
+        // 0 to 15
+        Cotrainer, Cotrainer, Cotrainer, Cotrainer, Cotrainer, Cotrainer, Cotrainer, Cotrainer, Cotrainer, Cotrainer,
+        Cotrainer, Cotrainer, Cotrainer, Cotrainer, Keiner, Keiner,
+        // 16 to 31
+        Trainer, Keiner, Cotrainer, Torwarttrainer, Keiner, Keiner, Keiner, Keiner, Spielerberater, Stadionsprecher,
+        ProminenterFan, Keiner, Kommentator, Moderator, Experte, Prominenter,
+        // 32 to 47
+        Spielerbeobachter, Physiotherapeut, Psychologe, Fanbeauftragter, Pressesprecher, Marketingmanager, Vereinsarzt,
+        JAKoordinator, Platzwart, Keiner, Manager, Praesident, Oppositionschef, JugendtrainerA, JugendtrainerB, Trainer,
+        // 48 to 63
+        Amateurtrainer, Nationaltrainer, Geschaeftsfuehrer, Keiner, Spezialarzt, Verbandspraesident, Finanzmanager,
+        Baumanager, Talentscout, Auslandsscout, Europascout, Inlandsscout, Talentsucher, Jugendscout, Konditionstrainer,
+        Repraesentant};
+    return art >= 0 && art < static_cast<int>(kJobs.size()) ? static_cast<int>(kJobs[static_cast<std::size_t>(art)])
+                                                            : 0;
 }
 
 struct SDBPersonWerte {
