@@ -78,10 +78,7 @@ public:
     CVerein* GetVereinObjekt() const;
     /// The club that he left last, -1 for none.
     std::int32_t GetLetzterVereinId() const { return m_iLetzteAnstellungBeiVereinId; }
-    /// His counter-offer in a salary negotiation.
-    std::int32_t GetGegenAngebot() const { return m_iGegenAngebot; }
-    /// Julian days.
-    std::int32_t GetFortbildungsBeginn() const { return m_DatumFortbildungsBeginn; }
+    /// The julian day on which his task last changed.
     std::int32_t GetLetzteAufgabenaenderung() const { return m_lLetzteAufgabenaenderung; }
 
     /// Leaving (-1) remembers the old club.
@@ -90,7 +87,6 @@ public:
     void SetLaenderspiele(int anzahl) { Setze(m_ucLaenderspiele, anzahl, Feld::Laenderspiele); }
     void SetGehalt(std::int32_t gehalt) { Setze(m_iGehalt, gehalt, Feld::Gehalt); }
     void SetGehaltsVorstellung(std::int32_t gehalt) { Setze(m_iGehaltsVorstellung, gehalt, Feld::GehaltsVorstellung); }
-    void SetGegenAngebot(std::int32_t gehalt) { Setze(m_iGegenAngebot, gehalt, Feld::GegenAngebot); }
     void SetAngestelltSeit(std::uint32_t julianisch) { Setze(m_lAngestelltSeit, julianisch, Feld::AngestelltSeit); }
     /// The scale of the opposition's influence: clamps to 1..100.
     void SetKompetenzDirekt(int kompetenz);

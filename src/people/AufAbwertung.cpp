@@ -695,11 +695,13 @@ void CAufAbwertung::WerteSpielerAuf(CSpieler& spieler, int schritt) {
     const double start = spieler.GetStaerke();
     const double t = spieler.GetGrundStaerke();
     const double x = start + schritt * 0.1;
+    // A player this strong on his skills can rise only by his hidden strengths.
     if (t > 11.5) {
         PruefeAusnahmestaerkeAuf(spieler, x, schritt);
         return;
     }
     if (t + schritt * 0.1 > 9.0 && schritt >= 10) PruefeAusnahmestaerkeAuf(spieler, x, schritt);
+    // What a raised hidden strength has not already given, the skills give.
     const double ziel = start + schritt * 0.1;
     if (spieler.GetStaerke() >= ziel) return;
     for (int r = 0; r <= 100; ++r) {
