@@ -20,8 +20,7 @@ class CStadion;
 class CTeam;
 class CVerein;
 
-/// A player of a side's line-up as the match began or as he came on, with the team part he was put in (255 for
-/// none).
+/// A player of a side's eleven at kick-off, with the team part of his place (255 for none).
 struct SAufstellungseintrag {
     int m_iSpielerId = -1;
     std::uint8_t m_eMannschaftsteil = 255;
@@ -39,7 +38,7 @@ struct SSpielberichtWerte {
     /// The grade of the match times 100, 100 to 600.
     std::uint16_t m_u16Spielnote = 350;
     std::uint8_t m_u8Minute = 0;
-    /// The home side's share, in per cent, from technique, tackling and kickers, worked out at the final whistle.
+    /// The home side's share, in per cent, from technique, tackling and its foulers, worked out at the final whistle.
     std::uint8_t m_u8Quote1 = 0;
     /// The home side's running share of the play, in per cent, recomputed every fourth minute.
     std::uint8_t m_u8Quote2 = 50;
@@ -277,7 +276,7 @@ public:
     void SetZuschauer6(int gast) { SetZuschauer(6, gast, Feld::Zuschauer6); }
     SpielAnzeige GetAnzeige() const { return m_u8Anzeige; }
     void SetAnzeige(SpielAnzeige anzeige) { Setze(m_u8Anzeige, anzeige, Feld::Anzeige); }
-    /// Names a player of the side's line-up, after those named before him.
+    /// Names a player of the side's eleven at kick-off, after those named before him.
     void AddAufstellungseintrag(int seite, int spielerId, MannschaftsteilTyp teil);
     /// Adds or removes a receiver who follows the match live.
     void SetzeBeobachter(bool hinzufuegen, int id);
@@ -311,7 +310,7 @@ public:
     /// Gives the event the current minute and keeps a copy.
     void AddEreignis(NSpielberechnung::CSpielEreignis* ereignis);
     /// Rates the players on the events so far; `verlauf` keeps what the earlier runs of this match have counted.
-    /// `runden` takes each grade to the nearest half grade.
+    /// `runden` takes each grade down to a multiple of a half, within 1 and 6.
     void BerechneNoten(bool runden, CSpielberechnungNoten& verlauf, const CSpielberechnungLogik& logik);
     /// Freezes the result from the events so far, or, with false, opens it again.
     void ErgebnisFestschreiben(bool festschreiben);
@@ -404,8 +403,9 @@ public:
     void SperrenAbsitzen(const CKader* kader, const CLiga* liga, const CPokal* pokal) const;
     /// What the match is worth to its players: international and league experience.
     void GetSpielgewicht(std::uint8_t& punkte, float& faktor) const;
-    /// Clears what the team kept for this match (its manager's measures, win bonuses, fan care, empty places) and
-    /// invents a matchday for its club's youth squads after a league match.
+    /// Settles the match for the team: a human manager's measures end, his win bonuses are paid and his away fans'
+    /// care is charged; places kept empty open again; after a league match the club's youth squads get an invented
+    /// matchday.
     void TeamNachbereiten(CTeam* team);
     /// Moves the contentment of a human manager's fans, by a draw, after a win or a defeat.
     void FansNachSpiel(const CTeam* team) const;

@@ -56,7 +56,7 @@ public:
     int m_iDrangphase = 0;
     /// 0 to 3: scales the field players by the band of their position.
     int m_iRaumaufteilung = 0;
-    /// Two switches of the team; the most attacking preset sets the first.
+    /// Two switches of the team; the preset of orientation 4 sets the first.
     std::array<std::uint8_t, 2> m_au8Schalter{};
     bool m_bAbseitsfalle = false;
 
