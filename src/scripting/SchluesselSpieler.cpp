@@ -60,6 +60,9 @@ constexpr std::pair<const char16_t*, MannschaftsteilTyp> TEILE[] = {{u"TORWART",
                                                                     {u"ABWEHR", MannschaftsteilTyp::Abwehr},
                                                                     {u"MITTELFELD", MannschaftsteilTyp::Mittelfeld},
                                                                     {u"STURM", MannschaftsteilTyp::Sturm}};
+/// The training zeal of a lazy player and of a training champion.
+constexpr int FAUL = 0;
+constexpr int TRAININGSWELTMEISTER = 4;
 constexpr Wort SCHWEREGRADE[] = {{u"LEICHT", 1}, {u"MITTEL", 2}, {u"SCHWER", 3}};
 /// The offence of severity n has the code ERSTER_VERSTOSS + n - 1.
 constexpr int ERSTER_VERSTOSS = 21;
@@ -248,8 +251,9 @@ bool IstNationalspieler(CSpieler& spieler) {
 void RegistriereSuchen(Schluessel& s) {
     for (const Wort& suche : EIGENSCHAFTSSUCHEN)
         s[suche.first].Get = Suche([suche](CSpieler& p) { return p.HatEigenschaft(suche.second); });
-    s[u"FAULERSPIELERERMITTELN"].Get = Suche([](CSpieler& p) { return p.GetTrainingseifer() == 0; });
-    s[u"TRAININGSWELTMEISTERERMITTELN"].Get = Suche([](CSpieler& p) { return p.GetTrainingseifer() == 4; });
+    s[u"FAULERSPIELERERMITTELN"].Get = Suche([](CSpieler& p) { return p.GetTrainingseifer() == FAUL; });
+    s[u"TRAININGSWELTMEISTERERMITTELN"].Get =
+        Suche([](CSpieler& p) { return p.GetTrainingseifer() == TRAININGSWELTMEISTER; });
     s[u"SPIELERHATFORMKRISE"].Get = Suche([](CSpieler& p) { return p.GetForm() < 80; });
     s[u"SPIELERHATTOPFORM"].Get = Suche([](CSpieler& p) { return p.GetForm() >= 100; });
     s[u"SPIELERISTLANGZEITVERLETZT"].Get =
