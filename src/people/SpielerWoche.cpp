@@ -28,15 +28,14 @@ SKrisenchancen KrisenchancenFuer(int konstanz) {
     }
 }
 
-/// The team's match records, the newest first.
-std::vector<const CSpielbericht*> SpieleNeuesteZuerst(const CTeam& team) {
+/// Walks the team's match records from the newest for as long as the step asks for the next one. The checks look
+/// back a few weeks, so the older records of the season are not read.
+template <class Schritt>
+void SpieleNeuesteZuerst(const CTeam& team, Schritt schritt) {
     CPackedData& berichte = GetSpielberichte();
     const std::vector<int>& ids = berichte.GetSpielIds(team.GetId());
-    std::vector<const CSpielbericht*> spiele;
-    spiele.reserve(ids.size());
     for (auto it = ids.rbegin(); it != ids.rend(); ++it)
-        if (const CSpielbericht* spiel = berichte.GetById(*it)) spiele.push_back(spiel);
-    return spiele;
+        if (const CSpielbericht* spiel = berichte.GetById(*it); spiel && !schritt(*spiel)) return;
 }
 
 } // namespace
@@ -161,10 +160,11 @@ void CSpieler::PruefeKrisenbeginn() {
     if (m_u8WochenNichtGespielt > 3 && team && team->GetLigaId() != -1 &&
         m_stInjury.m_u32DatumEndeLetzterVerletzung < vorDreiWochen) {
         int spiele = 0;
-        for (const CSpielbericht* spiel : SpieleNeuesteZuerst(*team)) {
-            if (static_cast<std::uint32_t>(spiel->GetDatum()) < vorDreiWochen) break;
+        SpieleNeuesteZuerst(*team, [&](const CSpielbericht& spiel) {
+            if (static_cast<std::uint32_t>(spiel.GetDatum()) < vorDreiWochen) return false;
             ++spiele;
-        }
+            return true;
+        });
         if (spiele > 2 && Zufall(100) < chancen.bank) {
             StarteFormkrise();
             SetFormGrund(FormGrund::Ersatzbank);
@@ -188,10 +188,10 @@ void CSpieler::PruefeTorflaute() {
             return;
     }
     int minuten = 0;
-    for (const CSpielbericht* spiel : SpieleNeuesteZuerst(*team)) {
-        minuten += spiel->GetEinsatzminuten(m_iId);
-        if (spiel->GetToreVonSpieler(m_iId) > 0 || minuten > 300) break;
-    }
+    SpieleNeuesteZuerst(*team, [&](const CSpielbericht& spiel) {
+        minuten += spiel.GetEinsatzminuten(m_iId);
+        return spiel.GetToreVonSpieler(m_iId) <= 0 && minuten <= 300;
+    });
     if (minuten >= 300 && Zufall(100) < KrisenchancenFuer(GetKonstanz()).torflaute) {
         StarteFormkrise();
         SetFormGrund(FormGrund::Torflaute);
