@@ -231,16 +231,18 @@ void CKader::GetSpielerNachMannschaftsteil(std::vector<ISpieler*>& spieler, std:
 void CKader::GetVerfuegbareSpieler(std::vector<CSpieler*>& spieler, bool alle) const {
     const CVerein* verein = GetVereinObjekt();
     if (!verein) return;
+    // The bonus players join the professionals and are taken from the other squads. Asked for each training unit
+    // and line-up, so the squad is read in place.
     const std::vector<CSpieler*> berufene = Berufene(verein);
-    std::vector<CSpieler*> kader = Spieler();
-    if (m_eKaderTyp == KaderTyp::Profis)
-        kader.insert(kader.end(), berufene.begin(), berufene.end());
-    else
-        std::erase_if(kader, [&](CSpieler* s) { return Enthaelt(berufene, s); });
-    for (CSpieler* s : kader) {
+    const auto nimm = [&](CSpieler* s) {
         if (alle || s->PruefeAnwesenheit(Anwesenheit::Verfuegbar) || s->PruefeAnwesenheit(Anwesenheit::Nationalteam))
             spieler.push_back(s);
-    }
+    };
+    const bool profis = m_eKaderTyp == KaderTyp::Profis;
+    for (const int id : m_viSpieler)
+        if (CSpieler* s = Finde<CSpieler>(id); s && (profis || !Enthaelt(berufene, s))) nimm(s);
+    if (profis)
+        for (CSpieler* s : berufene) nimm(s);
 }
 
 std::vector<CSpieler*> CKader::GetSpielerListe(MannschaftsteilTyp teil, bool nachAufstellung) const {
