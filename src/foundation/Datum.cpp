@@ -18,6 +18,20 @@ CDatum ErsterMontag(int jahr) {
     return neujahr + ZUM_ERSTEN_MONTAG[neujahr.GetWochentagIndex()];
 }
 
+/// The julian day of ErsterMontag. Asked for every training unit of every team, through GetKalenderwoche: the day
+/// is worked out once per year, and depends on nothing else.
+std::uint32_t ErsterMontagJulianisch(int jahr) {
+    struct SMontag {
+        bool bekannt = false;
+        int jahr = 0;
+        std::uint32_t julianisch = 0;
+    };
+    thread_local std::array<SMontag, 16> montage;
+    SMontag& montag = montage[static_cast<std::uint32_t>(jahr) % montage.size()];
+    if (!montag.bekannt || montag.jahr != jahr) montag = {true, jahr, ErsterMontag(jahr).GetJulianisch()};
+    return montag.julianisch;
+}
+
 } // namespace
 
 CDatum::CDatum(int jahr, int monat, int tag, int ordnung)
@@ -153,7 +167,7 @@ void CDatum::SetErsteKalenderwoche() { *this = ErsterMontag(m_iJahr); }
 int CDatum::GetKalenderwoche(int* jahr) const {
     const int wochentag = GetWochentagIndex();
     const bool imNaechstenJahr = m_u8Monat == 12 && wochentag >= 0 && m_u8Tag >= 29 + wochentag;
-    const int tage = *this - ErsterMontag(m_iJahr + imNaechstenJahr);
+    const int tage = static_cast<int>(m_u32Julianisch - ErsterMontagJulianisch(m_iJahr + imNaechstenJahr));
     if (jahr) *jahr = m_iJahr + imNaechstenJahr - (tage < 0);
     return tage < 0 ? 52 : std::min(tage / 7 + 1, 52);
 }

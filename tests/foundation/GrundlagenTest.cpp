@@ -56,6 +56,22 @@ TEST(Datum, MonthsAndWeeksCarryAcrossTheYear) {
     }
 }
 
+TEST(Datum, ADaysWeekLeadsBackToItFromTheFirstMondayOfItsYear) {
+    // Years sixteen apart share a place among the first Mondays kept per year: they are asked in turn.
+    for (int tag = 0; tag < 366; ++tag) {
+        for (const int jahr : {2000, 2016, 2032, 2001, 2017, 2009}) {
+            const CDatum datum = CDatum(jahr, 1, 1) + tag;
+            int wochenjahr = 0;
+            const int woche = datum.GetKalenderwoche(&wochenjahr);
+            // The last week takes whatever days are left of the year.
+            if (woche == 52) continue;
+            CDatum zurueck;
+            zurueck.SetKalenderwocheImJahr(wochenjahr, woche, datum.GetWochentagIndex());
+            ASSERT_EQ(zurueck, datum) << jahr << " + " << tag;
+        }
+    }
+}
+
 TEST(Random, IsAMersenneTwisterWithItsOwnSeedingAndSurvivesSaving) {
     std::stringstream zustand;
     for (std::uint32_t i = 0, x = 4357; i < 624; ++i, x *= 69069) zustand << x << ' ';
