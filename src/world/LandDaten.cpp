@@ -15,7 +15,8 @@ constexpr const char* EUROPA_UND_ZENTRALASIEN =
     ",85,88,89,92,96,97,99,100,103,105,113,114,118,131,142,143,144,145,";
 constexpr const char* FRUEHERE_SOWJETUNION = ",21,45,58,64,84,85,96,97,99,103,105,113,114,";
 
-// In the order of LaenderTyp.
+// In the order of LaenderTyp. Columns: continent, name pool, northern hemisphere, season offset, class values C
+// and D, the shares of the appearance types, class value E, code, language, class value F, related types.
 constexpr SLandDaten LAENDER[ANZAHL_LAENDERTYPEN] = {
     {Europa, 9, 1, 0, 1, 3, {60, 5, 0, 10, 15, 10}, 1, u"FRA", 16, 4, EUROPA},
     {Suedamerika, 10, 0, 0, 1, 2, {10, 85, 0, 5, 0, 0}, 1, u"ARG", 51, 4, ""},

@@ -29,15 +29,20 @@ constexpr int HONORAR[UNTERSTE_LIGASTUFE + 1][HONORARSTUFEN] = {
 
 /// Of 100 new coaches, how many are at least of class 0 (the best), 1 and 2; by the club's league level.
 using Trainerklassen = std::array<int, 3>;
-constexpr Trainerklassen TRAINERKLASSEN[] = {{15, 45, 70}, {7, 32, 65}, {2, 17, 47}, {0, 5, 20}, {0, 0, 0}, {0, 3, 20}};
+constexpr Trainerklassen TRAINERKLASSEN[KEINE_LIGASTUFE + 1] = {{15, 45, 70}, {7, 32, 65}, {2, 17, 47},
+                                                                {0, 5, 20},   {0, 0, 0},   {0, 3, 20}};
 constexpr Trainerklassen NATIONALTRAINERKLASSEN = {70, 90, 100};
+/// Staff other than coaches come in the class that the club asks for, but never weaker than this one.
+constexpr int SCHWAECHSTE_KLASSE = 8;
 
 int LoseKlasseAus(const CVerein* verein, AufgabenTyp typ, int niveau) {
-    if (typ < AufgabenTyp::JugendtrainerA || typ > AufgabenTyp::Nationaltrainer) return std::min(niveau, 8);
+    if (typ < AufgabenTyp::JugendtrainerA || typ > AufgabenTyp::Nationaltrainer)
+        return std::min(niveau, SCHWAECHSTE_KLASSE);
     const int los = Zufall(100);
     const Trainerklassen* grenzen = &NATIONALTRAINERKLASSEN;
     if (typ != AufgabenTyp::Nationaltrainer) {
         const CTeam* profis = verein ? Konkret(verein->GetProfis()) : nullptr;
+        // Without a first team the row is drawn: one of the four league levels, or that of no league.
         int stufe = profis ? profis->GetLigaStufe() : Zufall(5);
         if (!profis && stufe == 4) stufe = KEINE_LIGASTUFE;
         grenzen = &TRAINERKLASSEN[std::clamp(stufe, 0, KEINE_LIGASTUFE)];
