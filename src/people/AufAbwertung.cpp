@@ -569,6 +569,8 @@ void CAufAbwertung::Ausfuehren() {
 }
 
 void CAufAbwertung::Abwertungsdurchlauf() {
+    // The groups are drawn from the bands as they stood before the pass, so that a player moved down is not taken
+    // again by the band below. The top bands go together, and band 0 takes no part.
     const std::map<int, Gruppe> stufen = m_mapSpielerNachStufe;
     const auto gruppe = [&stufen](std::initializer_list<int> baender) {
         Gruppe g;
