@@ -9,7 +9,9 @@ class CSpielstand;
 /// The match dates of a competition, each with a kind chosen by its owner. Days are CDatum's day numbers.
 class CSpielTermine final {
 public:
+    // Kinds of date.
     static constexpr int LIGASPIELTAG = 3;
+    static constexpr int FREUNDSCHAFTSSPIEL = 4;
 
     /// A date holds one kind; setting it again replaces the kind.
     void SetTermin(const CDatum& datum, int art) { m_mapTermine[static_cast<int>(datum.GetJulianisch())] = art; }

@@ -373,11 +373,10 @@ int CSpielplan::GetTagNachLetztemSpieltag() const {
 }
 
 int CSpielplan::GetWocheNachSaison() const {
-    constexpr int FREUNDSCHAFTSSPIEL = 4;
     const CLiga* liga = Finde<CLiga>(m_iLigaId);
     CDatum datum = liga ? liga->GetSaisonende() : GetSaisonende();
     while (m_Termine.GetVorigerTermin(datum) &&
-           m_Termine.GetArt(static_cast<int>(datum.GetJulianisch())) == FREUNDSCHAFTSSPIEL) {
+           m_Termine.GetArt(static_cast<int>(datum.GetJulianisch())) == CSpielTermine::FREUNDSCHAFTSSPIEL) {
     }
     const int woche = datum.GetKalenderwoche() + 1;
     return woche > 52 ? 1 : woche;
