@@ -58,6 +58,7 @@ private:
     /// A player of a pool, with what the round asks of him again and again.
     struct SPoolSpieler {
         std::int32_t id = -1;
+        std::int32_t verein = -1; ///< His club's ID; nobody moves while a round chooses.
         int teil = -1;
         float staerke = 0;
         bool imAlter = false;   ///< Not past the age at which he ends his career.
@@ -126,6 +127,8 @@ private:
 
     // The squad under analysis.
     CTeam* m_pTeam = nullptr;
+    /// The ID of its club, -1 when it has none.
+    std::int32_t m_iEigenerVerein = -1;
     std::uint8_t m_u8TeamKlasse = 0;
     float m_fTeamStaerke = 0;
     std::uint8_t m_u8AuslaenderImKader = 0;

@@ -112,7 +112,7 @@ void CTransferLogik::BearbeiteTransferliste(bool neuerZyklus) {
 void CTransferLogik::SPool::Add(const CSpieler& s, bool angefragt, bool gelistet) {
     geordnet = false;
     nachPosition[PositionsSchluessel(s)].push_back(spieler.size());
-    spieler.push_back({s.GetId(), Zahl(s.GetMannschaftsteil()), s.GetStaerke(),
+    spieler.push_back({s.GetId(), s.GetVereinId(), Zahl(s.GetMannschaftsteil()), s.GetStaerke(),
                        s.GetAlter() <= s.GetKarriereendeAlter(), angefragt, gelistet});
 }
 
@@ -152,6 +152,8 @@ void CTransferLogik::BearbeiteTeams(const std::vector<CTeam*>& teams, const SPoo
 
 bool CTransferLogik::BereiteTeamVor(CTeam* team) {
     m_pTeam = team;
+    const CVerein* const verein = team->GetVereinObjekt();
+    m_iEigenerVerein = verein ? verein->GetId() : -1;
     m_u8TeamKlasse = team->GetTeamklasse();
     m_fTeamStaerke = team->GetTeamklassenoffset();
     // A human manager does his own buying.
@@ -350,8 +352,7 @@ bool CTransferLogik::IstKandidat(CSpieler* spieler, const SPoolSpieler& p, SKand
     if (!spieler || p.angefragt) return false;
     const std::int32_t id = spieler->GetId();
     // A club does not buy its own players: they move between its squads without a fee.
-    if (const CVerein* const eigener = spieler->GetVereinObjekt(); eigener && eigener == m_pTeam->GetVereinObjekt())
-        return false;
+    if (m_iEigenerVerein != -1 && p.verein == m_iEigenerVerein) return false;
     const auto unterEinemJahr = [this](std::uint32_t seit) { return seit > m_u32VorEinemJahr; };
     const CSpielerVertrag* vertrag = spieler->GetLeihvertragObjekt();
     if (!vertrag) vertrag = Konkret(spieler->GetHauptvertrag());
