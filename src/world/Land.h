@@ -217,6 +217,7 @@ public:
     CLiga* GetZweiteLiga() const;
     /// At most UNTERSTE_LIGASTUFE; KEINE_LIGASTUFE without leagues.
     int GetUntersteLigaStufe() const;
+    /// The leagues of a level, in the country's order.
     int GetAnzahlLigenDerStufe(int stufe) const;
     void GetLigenDerStufe(std::vector<CLiga*>& ligen, int stufe) const;
     /// Amateur teams may play at this level and below.
@@ -236,10 +237,13 @@ public:
     int GetLigaRundenzahl(int ligaId) const;
     /// For the league's nominal size.
     int GetLigaSpieltage(int ligaId) const;
-    /// These three go by the league's actual size.
+    /// These three go by the league's actual size. The teams and rounds of the main round or of an active group;
+    /// false for a group that is not played.
     bool GetRundenDaten(int ligaId, TabellenArt art, int* teams, int* durchgaenge) const;
     int GetSpieltageDerRunde(int ligaId, TabellenArt art) const;
+    /// The main round's matchdays (`basis`) and group A's (`zusatz`, four for a play-off), and their sum.
     int GetSpieltageGesamt(int ligaId, int* zusatz = nullptr, int* basis = nullptr) const;
+    /// The league's stages, from its rules and, for a group B with teams from below, from the league above.
     SSaisonplanung BerechneSaisonplanung(const CLiga* liga) const;
     /// The direct relegation places; GetAbgaenge adds those that lead into the play-off and group B.
     int GetAbsteigerzahl(int ligaId) const;
@@ -305,6 +309,7 @@ public:
     CAngestellte* SucheFreienAngestellten(CVerein* verein, AufgabenTyp typ, bool erzeugen);
 
     // People. The pool holds the world database's records that have not been given out yet.
+    /// A world-database person record for the pool.
     void AddDatensatz(const SDBPerson& datensatz);
     /// Takes the record with that key out of the pool; false when there is none.
     bool NimmDatensatz(int id, SDBPerson& datensatz);
