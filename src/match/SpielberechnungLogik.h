@@ -66,11 +66,8 @@ public:
     CSpielbericht* GetSpielbericht() const { return m_pSpielbericht; }
     /// The sides' players and team figures as the computation sees them.
     const CSpielberechnungData& GetDaten() const { return m_Daten; }
-    /// The minute of play (it stands still in stoppage time), and the minute shown.
+    /// The minute of play; it stands still in stoppage time.
     int GetMinute() const { return m_u8Minute; }
-    int GetSpielminute() const { return m_u8Spielminute; }
-    /// The side's chances per thousand minutes.
-    float GetChancenrate(int seite) const { return m_afChancenrate[seite]; }
     /// Scales the crowd's mood.
     int GetStimmungsprozent() const { return m_iStimmungsprozent; }
     void SetStimmungsprozent(int prozent) { m_iStimmungsprozent = prozent; }

@@ -24,8 +24,6 @@ public:
     bool TaktischerWechsel(int seite);
     /// Changes to the formation that fits the players on the pitch, if there is one.
     void PasseSystemAn(int seite);
-    /// The substitutions still planned, with their minutes.
-    const std::vector<SGeplanterWechsel>& GetPlan() const { return m_vGeplanteWechsel; }
 
 private:
     using Kandidaten = STeamSpieldaten::Kandidaten;
