@@ -223,6 +223,15 @@ enum Typ : std::int32_t {
 };
 } // namespace FormGrund
 
+namespace Fehlverhalten {
+/// Offences off the pitch, by grade; a card's offence is a `Verstoss_e` below these.
+enum Typ : std::int32_t {
+    Leicht = 21,
+    Mittel = 22,
+    Schwer = 23,
+};
+} // namespace Fehlverhalten
+
 /// A player's last disciplinary offence, or the penalty that his manager imposes for it.
 struct SDisziplinarVerstoss {
     std::int32_t eVerstoss = 0;

@@ -258,12 +258,10 @@ void CEMailSpam::Motzer(const SUmfeld& u) {
     CEMail& mail = u.Brief(Variante("EMAIL_MOTZER_", variante), chef).Nachname(motzer->GetId());
     if (variante == 3) mail.Nachname(kader[sensibel < anzahl ? sensibel : los2]->GetId());
     mail.Name(chef);
-    constexpr int kKritik = 21;
-    constexpr int kSchwereKritik = 22;
     if (variante == 4)
-        motzer->Disziplinarstrafe(2, kSchwereKritik, 0);
+        motzer->Disziplinarstrafe(2, Fehlverhalten::Mittel, 0);
     else
-        motzer->Disziplinarstrafe(1, kKritik, 0);
+        motzer->Disziplinarstrafe(1, Fehlverhalten::Leicht, 0);
 }
 
 void CEMailSpam::Lob(const SUmfeld& u) {

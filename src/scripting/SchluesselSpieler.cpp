@@ -64,8 +64,8 @@ constexpr std::pair<const char16_t*, MannschaftsteilTyp> TEILE[] = {{u"TORWART",
 constexpr int FAUL = 0;
 constexpr int TRAININGSWELTMEISTER = 4;
 constexpr Wort SCHWEREGRADE[] = {{u"LEICHT", 1}, {u"MITTEL", 2}, {u"SCHWER", 3}};
-/// The offence of severity n has the code ERSTER_VERSTOSS + n - 1.
-constexpr int ERSTER_VERSTOSS = 21;
+/// The offence of each grade, by the grade.
+constexpr std::int32_t FEHLVERHALTEN[] = {Fehlverhalten::Leicht, Fehlverhalten::Mittel, Fehlverhalten::Schwer};
 constexpr Wort VERLETZUNGEN[] = {{u"KOPFPATZWUNDE", 0},
                                  {u"LEICHTE_GEHIRNERSCHUETTERUNG", 1},
                                  {u"SCHWERE_GEHIRNERSCHUETTERUNG", 2},
@@ -331,7 +331,7 @@ void RegistriereAktionen(Schluessel& s) {
     });
     s[u"SPIELERDISZIPLINARSTRAFE"].Set = Immer(Falsch(), &A::Spieler, [](CSpieler& spieler, A& a) {
         const int grad = WertVon(SCHWEREGRADE, a.Wort(), 0);
-        spieler.Disziplinarstrafe(std::max(grad, 1), grad ? ERSTER_VERSTOSS + grad - 1 : -1, 0);
+        spieler.Disziplinarstrafe(std::max(grad, 1), grad ? FEHLVERHALTEN[grad - 1] : -1, 0);
     });
     s[u"SPIELERFAELLTAUS"].Set = Immer(Falsch(), &A::Spieler, FaelltAus);
     s[u"SPIELERWILLWEG"].Set =
