@@ -27,6 +27,19 @@ enum class LagerProgramm : std::int32_t {
     Erholung = 2
 };
 
+namespace LagerRegion {
+/// Where a camp site lies. The offers file also says North and South America; a site keeps the joint region.
+enum Typ : std::int32_t {
+    Europa = 0,
+    Asien = 1,
+    Afrika = 2,
+    Nordamerika = 3,
+    Suedamerika = 4,
+    Deutschland = 5,
+    Amerika = 6
+};
+} // namespace LagerRegion
+
 /// A camp site on offer, or a team's booked stay at one.
 class ITrainingslager {
 public:
@@ -48,6 +61,7 @@ public:
     virtual int GetAngebotswert2() const = 0;
     /// 1 for a site at altitude or with like facilities.
     virtual int GetSonderausstattung() const = 0;
+    /// A `LagerRegion`: Europa, Asien, Afrika, Deutschland or Amerika.
     virtual int GetRegion() const = 0;
     virtual bool IstAktiv(const CDatum& datum) const = 0;
     /// The days of arrival and departure are free. 0 for an unknown team.

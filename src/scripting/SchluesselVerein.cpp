@@ -116,11 +116,11 @@ struct SRegion {
     int region;
     Kontinent nah[2];
 };
-constexpr SRegion REGIONEN[] = {{0, {Kontinent::Europa, Kontinent::Europa}},
-                                {1, {Kontinent::Asien, Kontinent::Ozeanien}},
-                                {2, {Kontinent::Afrika, Kontinent::Afrika}},
-                                {5, {Kontinent::Europa, Kontinent::Europa}},
-                                {6, {Kontinent::Suedamerika, Kontinent::Nordamerika}}};
+constexpr SRegion REGIONEN[] = {{LagerRegion::Europa, {Kontinent::Europa, Kontinent::Europa}},
+                                {LagerRegion::Asien, {Kontinent::Asien, Kontinent::Ozeanien}},
+                                {LagerRegion::Afrika, {Kontinent::Afrika, Kontinent::Afrika}},
+                                {LagerRegion::Deutschland, {Kontinent::Europa, Kontinent::Europa}},
+                                {LagerRegion::Amerika, {Kontinent::Suedamerika, Kontinent::Nordamerika}}};
 
 /// A script's amount may be any int.
 int Begrenzt(int wert, int um, int min, int max) {

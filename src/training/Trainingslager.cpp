@@ -19,16 +19,6 @@ namespace {
 
 using Code = STrainingslagerEffekt::Code;
 
-enum Region : int {
-    kEuropa = 0,
-    kAsien = 1,
-    kAfrika = 2,
-    kNordamerika = 3,
-    kSuedamerika = 4,
-    kDeutschland = 5,
-    kAmerika = 6
-};
-
 constexpr std::size_t kZeilenlaenge = 260;
 constexpr std::uint32_t kLagerwoche = 10;
 constexpr int kMindestTage = 5;
@@ -46,12 +36,12 @@ constexpr std::array<std::array<TrainingsTyp, 2>, 5> kKonditionsprogramm{{
 
 int RegionVon(Kontinent kontinent) {
     switch (kontinent) {
-    case Kontinent::Afrika: return kAfrika;
+    case Kontinent::Afrika: return LagerRegion::Afrika;
     case Kontinent::Asien:
-    case Kontinent::Ozeanien: return kAsien;
+    case Kontinent::Ozeanien: return LagerRegion::Asien;
     case Kontinent::Suedamerika:
-    case Kontinent::Nordamerika: return kAmerika;
-    default: return kEuropa;
+    case Kontinent::Nordamerika: return LagerRegion::Amerika;
+    default: return LagerRegion::Europa;
     }
 }
 
@@ -124,7 +114,7 @@ bool CTrainingslager::LadeRegionen(std::vector<std::unique_ptr<CTrainingslager>>
         if (!CFileHandler::ReadLine(*datei, zeile, kZeilenlaenge)) zeile.clear();
         return zeile;
     };
-    int region = kEuropa;
+    int region = LagerRegion::Europa;
     const std::size_t vorher = angebote.size();
     for (int nummer = 0; CFileHandler::ReadLine(*datei, zeile, kZeilenlaenge);) {
         if (zeile.empty()) {
@@ -136,7 +126,8 @@ bool CTrainingslager::LadeRegionen(std::vector<std::unique_ptr<CTrainingslager>>
                                        &angebot.m_iSonderausstattung})
                 *wert = LiesGanzzahl(naechsteZeile());
             angebot.m_vecEffekte = ParseEffekte(naechsteZeile());
-            angebot.m_iRegion = IstEinsVon(region, kNordamerika, kSuedamerika) ? kAmerika : region;
+            angebot.m_iRegion =
+                IstEinsVon(region, LagerRegion::Nordamerika, LagerRegion::Suedamerika) ? LagerRegion::Amerika : region;
             angebot.m_iAngebot = angebot.m_iId = nummer++;
         }
         if (const std::size_t gleich = zeile.find('=');
@@ -158,9 +149,9 @@ int CTrainingslager::BerechneReisekosten(int teamId) const {
     const CTeam* team = GetTeam(teamId);
     const CLand* land = team && team->GetVereinObjekt() ? team->GetLand() : nullptr;
     if (!land) return 0;
-    const int proKopf = m_iRegion == kDeutschland && land->GetTyp() == LaenderTyp::GER ? 200
-                        : m_iRegion == RegionVon(land->GetKontinent())                 ? 400
-                                                                                       : 600;
+    const int proKopf = m_iRegion == LagerRegion::Deutschland && land->GetTyp() == LaenderTyp::GER ? 200
+                        : m_iRegion == RegionVon(land->GetKontinent())                             ? 400
+                                                                                                   : 600;
     return team->GetVereinObjekt()->GetFinanzStufe() * team->GetAnzahlSpieler() * proKopf;
 }
 
