@@ -207,7 +207,7 @@ bool CFanartikelagentur::LeseKatalog(FanartikelKategorie kategorie) {
     if (!element) return false;
     const std::optional<std::string> anzahl = element.Attribut("Anzahl");
     if (!anzahl) return false;
-    int rest = std::atoi(anzahl->c_str());
+    int rest = LiesGanzzahl(*anzahl);
     auto& artikelliste = g_Katalog[nummer];
     for (const CXmlKnoten& artikel : element.Kinder("Artikel")) {
         if (rest-- <= 0) break;

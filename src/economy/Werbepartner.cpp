@@ -7,11 +7,11 @@
 #include "foundation/NamenGenerator.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
+#include "platform/Text.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "worldgen/WeltDaten.h"
 
-#include <cstdlib>
 #include <set>
 
 namespace {
@@ -128,7 +128,7 @@ void CWerbepartner::LoadWerbepartnergelder() {
         if (!zeile.empty() && zeile[0] == '#') continue;
         // Past the last cell, the values start over at the first cell of the last row.
         if (zelle == 20) zelle = 15;
-        g_Werbepartnergelder[zelle / 5][zelle % 5] = std::atoi(zeile.c_str());
+        g_Werbepartnergelder[zelle / 5][zelle % 5] = LiesGanzzahl(zeile);
         ++zelle;
     }
     if (zelle < 20)

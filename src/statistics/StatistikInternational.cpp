@@ -6,12 +6,12 @@
 #include "manager/User.h"
 #include "manager/UserListe.h"
 #include "people/Trainer.h"
+#include "platform/Text.h"
 #include "spielkern/signale/SpielSignale.h"
 #include "statistics/Hilfen.h"
 #include "statistics/StatistikLand.h"
 #include "world/Tabelle.h"
 
-#include <charconv>
 #include <optional>
 
 using Welt = CStatistikInternational;
@@ -172,11 +172,7 @@ void Welt::LeseFuenfJahresWertung() {
     if (!datei) return;
     std::string zeile;
     const auto zahl = [&] {
-        float wert = 0;
-        if (CFileHandler::ReadLine(*datei, zeile, 256))
-            std::from_chars(zeile.data() + std::min(zeile.find_first_not_of(" \t"), zeile.size()),
-                            zeile.data() + zeile.size(), wert);
-        return wert;
+        return CFileHandler::ReadLine(*datei, zeile, 256) ? static_cast<float>(LiesKommazahl(zeile)) : 0.0F;
     };
     while (CFileHandler::ReadLine(*datei, zeile, 256)) {
         if (!zeile.starts_with('#')) continue;
