@@ -2,6 +2,7 @@
 
 #include "spielkern/LaenderTyp.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -48,6 +49,7 @@ private:
     std::int32_t m_iLadeergebnis = -1;
     std::int32_t m_iSpeicherergebnis = -1;
     std::map<std::int32_t, std::uint64_t> m_Signale;
-    /// Every signal that arrived, of both kinds: a call during which it grew was ended by a signal.
-    std::uint64_t m_u64SignaleGesamt = 0;
+    /// Every signal that arrived, of both kinds: a call during which it grew was ended by a signal. A save's thread
+    /// reports its start while the call that began it is being judged, so the count is shared between threads.
+    std::atomic<std::uint64_t> m_u64SignaleGesamt = 0;
 };
