@@ -86,12 +86,14 @@ public:
 
     /// Only checks a substitution. -1 means that nobody leaves.
     WechselErgebnis Wechsel(int rausId, int reinId);
-    /// Either player may be -1; without one who leaves, `platz` says where the other comes on.
-    void FuehreWechselAus(NSpielberechnung::WechselGrund_e grund, int rausId, int reinId, int platz);
+    /// Either player may be -1; without one who leaves, `platz` says where the other comes on. The side that was
+    /// evaluated again, or -1 when nothing changed.
+    int FuehreWechselAus(NSpielberechnung::WechselGrund_e grund, int rausId, int reinId, int platz);
     /// Takes in what the managers have changed.
     void AktualisiereUserTeams();
-    /// Evaluates a side's eleven again and recomputes both chance rates.
-    void AktualisiereSeite(int seite);
+    /// Evaluates a side's eleven again and recomputes both chance rates. Without `wiegen` only the rates, for an eleven
+    /// that has not changed since it was last evaluated.
+    void AktualisiereSeite(int seite, bool wiegen = true);
 
 private:
     enum class Phase {

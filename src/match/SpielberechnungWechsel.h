@@ -22,8 +22,8 @@ public:
     bool PruefeGeplanteWechsel(int seite, int minute, bool halbzeit);
     /// Takes off a starter chosen by the score and brings on a fitting substitute; true when one was made.
     bool TaktischerWechsel(int seite);
-    /// Changes to the formation that fits the players on the pitch, if there is one.
-    void PasseSystemAn(int seite);
+    /// Changes to the formation that fits the players on the pitch, if there is one; true when it changed.
+    bool PasseSystemAn(int seite);
 
 private:
     using Kandidaten = STeamSpieldaten::Kandidaten;

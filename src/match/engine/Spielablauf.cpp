@@ -297,11 +297,13 @@ void CSpielberechnungLogik::Abpfiff() {
     m_pSpielbericht->ErgebnisFestschreiben(true);
 }
 
-void CSpielberechnungLogik::AktualisiereSeite(int seite) {
-    // The eleven is weighed place by place and as a whole.
-    const CTagesformMerker tagesform;
-    m_Daten.BerechneTeamstaerke(seite);
-    m_afAufstellungsstaerke[seite] = m_apTeam[seite]->GetAufstellungsstaerke();
+void CSpielberechnungLogik::AktualisiereSeite(int seite, bool wiegen) {
+    if (wiegen) {
+        // The eleven is weighed place by place and as a whole.
+        const CTagesformMerker tagesform;
+        m_Daten.BerechneTeamstaerke(seite);
+        m_afAufstellungsstaerke[seite] = m_apTeam[seite]->GetAufstellungsstaerke();
+    }
     BerechneChancenraten();
 }
 
@@ -335,9 +337,9 @@ WechselErgebnis CSpielberechnungLogik::Wechsel(int rausId, int reinId) {
                                                                     : WechselErgebnis::Erlaubt;
 }
 
-void CSpielberechnungLogik::FuehreWechselAus(WechselGrund_e grund, int rausId, int reinId, int platz) {
+int CSpielberechnungLogik::FuehreWechselAus(WechselGrund_e grund, int rausId, int reinId, int platz) {
     const CSpieler* rein = Finde<CSpieler>(reinId);
-    if (m_bBeendet || (reinId != -1 && !rein)) return;
+    if (m_bBeendet || (reinId != -1 && !rein)) return -1;
     const int seite = m_apTeam[0]->EnthaeltSpieler(rausId) || m_apTeam[0]->EnthaeltSpieler(reinId) ? 0 : 1;
     CAufstellung& aufstellung = *m_apTeam[seite]->GetAufstellungObjekt();
     if (FindeSpielerSpieldaten(rausId)) {
@@ -352,7 +354,7 @@ void CSpielberechnungLogik::FuehreWechselAus(WechselGrund_e grund, int rausId, i
         }
     }
     const IPosition* position = aufstellung.GetPosition(platz);
-    if (!position) return;
+    if (!position) return -1;
 
     CSpielerAuswechslung wechsel;
     wechsel.m_iTeamId = TeamId(seite);
@@ -370,6 +372,7 @@ void CSpielberechnungLogik::FuehreWechselAus(WechselGrund_e grund, int rausId, i
     }
     m_pSpielbericht->AddEreignis(&wechsel);
     AktualisiereSeite(seite);
+    return seite;
 }
 
 void CSpielberechnungLogik::AktualisiereLeerePositionen(int seite) {

@@ -123,15 +123,18 @@ bool CSpielberechnungWechsel::TaktischerWechsel(int seite) {
     for (const auto& [teil, prozent] : regeln) {
         const int rein = WaehleEinwechselspieler(k, *raus, teil, prozent, !remis && teil == Sturm ? 3 : 5);
         if (rein == -1) continue;
-        m_pLogik->FuehreWechselAus(NSpielberechnung::WechselGrund_e::Taktisch, raus->m_iSpielerId, rein, -1);
-        PasseSystemAn(seite);
-        m_pLogik->AktualisiereSeite(seite);
+        const int gewogen =
+            m_pLogik->FuehreWechselAus(NSpielberechnung::WechselGrund_e::Taktisch, raus->m_iSpielerId, rein, -1);
+        // The substitution has weighed the eleven; only a new formation needs it weighed again. Each evaluation moves
+        // the chance rates on.
+        const bool umgestellt = PasseSystemAn(seite);
+        m_pLogik->AktualisiereSeite(seite, umgestellt || gewogen != seite);
         return true;
     }
     return false;
 }
 
-void CSpielberechnungWechsel::PasseSystemAn(int seite) {
+bool CSpielberechnungWechsel::PasseSystemAn(int seite) {
     CAufstellung& aufstellung = *m_pLogik->GetTeam(seite)->GetAufstellungObjekt();
     std::array<std::vector<int>, kAnzahlMannschaftsteile> gruppen;
     for (int platz = 1; platz < IAufstellung::kElf; ++platz)
@@ -149,7 +152,7 @@ void CSpielberechnungWechsel::PasseSystemAn(int seite) {
     const int alt = aufstellung.System().GetSystem();
     int neu = 1;
     while (neu <= kAnzahlSysteme && !passt(neu)) ++neu;
-    if (neu == alt || neu > kAnzahlSysteme) return;
+    if (neu == alt || neu > kAnzahlSysteme) return false;
     NSpielberechnung::CSystemUmstellung umstellung;
     umstellung.m_iTeamId = m_pLogik->GetTeam(seite)->GetId();
     umstellung.m_u8SystemAlt = static_cast<std::uint8_t>(alt);
@@ -161,4 +164,5 @@ void CSpielberechnungWechsel::PasseSystemAn(int seite) {
         aufstellung.SetSpieler(platz, gruppe.empty() ? -1 : gruppe.back());
         if (!gruppe.empty()) gruppe.pop_back();
     }
+    return true;
 }
