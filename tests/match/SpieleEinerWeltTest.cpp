@@ -1,7 +1,10 @@
 #include "foundation/PackedData.h"
+#include "foundation/Random.h"
+#include "match/Aufstellung.h"
 #include "match/Aufstellungsassistent.h"
 #include "match/SpielberechnungLogik.h"
 #include "match/Spielbericht.h"
+#include "people/Spieler.h"
 #include "spielkern/Datum.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
@@ -10,11 +13,14 @@
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Neuspiel.h"
+#include "teams/Team.h"
 #include "world/Liga.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
+#include <tuple>
 
 using namespace NSpielberechnung;
 
@@ -191,4 +197,75 @@ TEST(SpieleEinerWelt, TheHomeSidesStrengthAtKickOffDoesNotDependOnWhichSideIsEva
         ++geprueft;
     }
     EXPECT_EQ(geprueft, 20);
+}
+
+// The rating every five minutes counts each event once and goes on from its earlier counts; it must give the grades
+// and tendencies of a rating that reads the match from its first event, and draw the same numbers.
+TEST(SpieleEinerWelt, ARatingThatGoesOnFromEarlierCountsGivesTheGradesOfOneThatCountsTheWholeMatch) {
+    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    int vergleiche = 0, mitWechsel = 0, benotet = 0;
+    int gespielt = 0;
+    for (const CSpielbericht* vorbild : GespielteSpiele(SpielTyp::Liga)) {
+        if (gespielt == 8) break;
+        CSpielbericht* bericht = GetSpielberichte().CreateSpielbericht();
+        bericht->SetTeam1Id(vorbild->GetTeam1Id());
+        bericht->SetTeam2Id(vorbild->GetTeam2Id());
+        bericht->SetArt(SpielTyp::Freundschaft);
+        std::vector<CSpieler*> spieler;
+        for (int seite : {0, 1}) {
+            CTeam* team = bericht->GetTeam(seite);
+            CAufstellungsassistent::Aufstellen(team, AufstellungsModus::BesteElf, true, bericht);
+            CAufstellungsassistent::SpielerAuswaehlen(team->GetId(), bericht, AufstellungsModus::BesteElf);
+            // The report names the elevens as the match day's preparation enters them.
+            const CAufstellung& aufstellung = *team->GetAufstellungObjekt();
+            for (CSpieler* s : team->Spieler()) {
+                spieler.push_back(s);
+                if (const int platz = aufstellung.GetIndex(s->GetId()); platz >= 0 && platz < IAufstellung::kElf)
+                    bericht->AddAufstellungseintrag(seite, s->GetId(),
+                                                    aufstellung.System().Position(platz).GetMannschaftsteil());
+            }
+        }
+        CSpielberechnungLogik engine;
+        engine.Init(bericht, false);
+        if (engine.IstBeendet()) continue;
+        ++gespielt;
+        SCOPED_TRACE(bericht->GetId());
+        CSpielberechnungNoten fortlaufend;
+        // Up to the last minute of normal time; the final whistle would change the players.
+        while (engine.GetMinute() < 90 && !engine.Schritt()) {
+            engine.SetPause(false);
+            const CRandom zufall = *GetRandom();
+            std::vector<float> tendenzen;
+            for (const CSpieler* s : spieler) tendenzen.push_back(s->GetNotenTendenz());
+            const auto zurueck = [&] {
+                *GetRandom() = zufall;
+                for (std::size_t i = 0; i < spieler.size(); ++i) spieler[i]->SetNotenTendenz(tendenzen[i]);
+            };
+            const auto bewerte = [&](CSpielberechnungNoten& noten) {
+                std::map<int, std::uint16_t> ergebnis;
+                noten.Berechnen(*bericht, ergebnis, engine);
+                std::vector<float> danach;
+                for (const CSpieler* s : spieler) danach.push_back(s->GetNotenTendenz());
+                return std::tuple(ergebnis, danach, GetRandom()->Rand());
+            };
+            const auto weiter = bewerte(fortlaufend);
+            zurueck();
+            CSpielberechnungNoten frisch;
+            const auto neu = bewerte(frisch);
+            zurueck();
+            EXPECT_EQ(std::get<0>(weiter), std::get<0>(neu)) << "minute " << engine.GetMinute();
+            EXPECT_EQ(std::get<1>(weiter), std::get<1>(neu)) << "minute " << engine.GetMinute();
+            EXPECT_EQ(std::get<2>(weiter), std::get<2>(neu)) << "minute " << engine.GetMinute();
+            benotet += !std::get<0>(neu).empty();
+            ++vergleiche;
+        }
+        bool gewechselt = false;
+        bericht->FuerJedeEinwechslung([&](const auto&) { gewechselt = true; });
+        mitWechsel += gewechselt;
+    }
+    std::printf("%d ratings compared in %d matches, %d with grades, %d matches with substitutions\n", vergleiche,
+                gespielt, benotet, mitWechsel);
+    EXPECT_EQ(gespielt, 8);
+    EXPECT_GT(benotet, 8 * 50);
+    EXPECT_GT(mitWechsel, 0);
 }
