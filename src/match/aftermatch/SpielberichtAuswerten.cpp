@@ -97,6 +97,11 @@ void VerbucheSpieler(const CSpielbericht& b, int seite) {
         if (const CSpielbericht* spiel = Finde<CSpielbericht>(*id); spiel && spiel != &b && spiel->IsPflichtspiel())
             voriges = spiel;
 
+    // The goals of both matches, each scorer once per goal, read once for the whole team.
+    std::vector<int> torschuetzen;
+    if (b.IsPflichtspiel() && voriges)
+        for (const CSpielbericht* spiel : {&b, voriges})
+            spiel->FuerJedesTor([&](const auto& tor) { torschuetzen.push_back(tor.m_iSchuetzeId); });
     const auto eingesetzt = b.EingesetzteSpieler(seite);
     for (CSpieler* s : team.Spieler()) {
         const int id = s->GetId();
@@ -104,7 +109,7 @@ void VerbucheSpieler(const CSpielbericht& b, int seite) {
             s->AddEinsatz(CSpieler::kNichtEingesetzt, b.GetArt(), national);
             continue;
         }
-        if (b.IsPflichtspiel() && voriges && b.GetToreVonSpieler(id) + voriges->GetToreVonSpieler(id) >= 5)
+        if (std::count(torschuetzen.begin(), torschuetzen.end(), id) >= 5)
             s->WuerfleFormLauf(FormGrund::LaufNachToren, 0);
         if (erfahrung != 0) s->AddLigaspielErfahrung(erfahrung);
         if (international) s->AddInternationaleErfahrung(international);
