@@ -23,6 +23,23 @@ constexpr bool IstSeiteVon(IdealpositionTyp seite, IdealpositionTyp allgemein) {
     }
 }
 
+/// For each position the positions that count as the same place, one bit each: asked for every player on every open
+/// place of a line-up.
+constexpr auto kKompatibel = [] {
+    std::array<std::uint32_t, kAnzahlIdealpositionen> zeilen{};
+    for (int a = 0; a < kAnzahlIdealpositionen; ++a)
+        for (int b = 0; b < kAnzahlIdealpositionen; ++b) {
+            const auto x = static_cast<IdealpositionTyp>(a), y = static_cast<IdealpositionTyp>(b);
+            if (a == b || IstSeiteVon(x, y) || IstSeiteVon(y, x)) zeilen[a] |= std::uint32_t{1} << b;
+        }
+    return zeilen;
+}();
+
+constexpr bool Kompatibel(IdealpositionTyp a, IdealpositionTyp b) {
+    const auto x = static_cast<std::uint32_t>(a), y = static_cast<std::uint32_t>(b);
+    return x < kAnzahlIdealpositionen && y < kAnzahlIdealpositionen ? (kKompatibel[x] >> y & 1) != 0 : a == b;
+}
+
 /// A position strength in 1/400: the weighted skill sum in hundredths times 4, or times 3 for a flank he plays
 /// on his weak side. Whole numbers, so that equal strengths compare equal and halves round exactly.
 struct SRohstaerke {
@@ -138,17 +155,15 @@ float CSpieler::GetStaerkeAufPosition(IdealpositionTyp position) const {
     const IdealpositionTyp beste = GetBestePosition();
     if (beste == IdealpositionTyp::Torwart) return position == IdealpositionTyp::Torwart ? GetAktuelleStaerke() : 1.0f;
     if (position == IdealpositionTyp::Torwart) return 1.0f;
-    if (PositionKompatibel(position, beste)) return GetAktuelleStaerke();
+    if (Kompatibel(position, beste)) return GetAktuelleStaerke();
     for (const SPositionsstaerke& eintrag : GetPositionsstaerken()) {
-        if (PositionKompatibel(eintrag.position, position))
+        if (Kompatibel(eintrag.position, position))
             return (eintrag.staerke + GetSummeAusnahmestaerken()) * GetTagesform() / 6.0f * 0.01f;
     }
     return 1.0f;
 }
 
-bool CSpieler::PositionKompatibel(IdealpositionTyp a, IdealpositionTyp b) const {
-    return a == b || IstSeiteVon(a, b) || IstSeiteVon(b, a);
-}
+bool CSpieler::PositionKompatibel(IdealpositionTyp a, IdealpositionTyp b) const { return Kompatibel(a, b); }
 
 bool CSpieler::PasstFussZuPosition(IdealpositionTyp position) const {
     using enum IdealpositionTyp;
