@@ -99,6 +99,10 @@ constexpr std::pair<const char16_t*, Statussymbol> STATUSSYMBOLE[] = {{u"VILLA",
                                                                       {u"WELTREISE", Statussymbol::Weltreise},
                                                                       {u"MONDFLUG", Statussymbol::Mondflug}};
 
+/// A manager's abilities and a person's competence run from 1 to 12.
+constexpr int KOMPETENZ_MIN = 1;
+constexpr int KOMPETENZ_MAX = 12;
+
 struct SKompetenz {
     const char16_t* schluessel;
     std::uint8_t CUser::*wert;
@@ -240,9 +244,9 @@ Antwort AendereKompetenz(A& a) {
     CAngestellte* person = GetUser(nummer);
     if (!person) person = Finde<CAngestellte>(nummer);
     if (person)
-        person->SetKompetenz(Begrenzt(person->GetKompetenz(), um, 1, 12));
+        person->SetKompetenz(Begrenzt(person->GetKompetenz(), um, KOMPETENZ_MIN, KOMPETENZ_MAX));
     else if (CSchiedsrichter* const schiedsrichter = Finde<CSchiedsrichter>(nummer))
-        schiedsrichter->SetKompetenz(Begrenzt(schiedsrichter->GetKompetenz(), um, 1, 12));
+        schiedsrichter->SetKompetenz(Begrenzt(schiedsrichter->GetKompetenz(), um, KOMPETENZ_MIN, KOMPETENZ_MAX));
     else
         return Falsch();
     return 1;
@@ -261,7 +265,8 @@ void RegistriereManager(Schluessel& s) {
         };
     };
     for (const SKompetenz& kompetenz : KOMPETENZEN)
-        s[kompetenz.schluessel] = {imAmt(kompetenz.wert), Mit(&A::User, aendere(kompetenz, 1, 12))};
+        s[kompetenz.schluessel] = {imAmt(kompetenz.wert),
+                                   Mit(&A::User, aendere(kompetenz, KOMPETENZ_MIN, KOMPETENZ_MAX))};
     for (const SKompetenz& ruf : RUF) s[ruf.schluessel] = {imAmt(ruf.wert), Immer(0, &A::User, aendere(ruf, 0, 100))};
     s[u"LEBENSSTIL"].Get = imAmt(&CUser::m_iLebensstil);
     s[u"KOMPETENZAENDERUNG"].Set = AendereKompetenz;
