@@ -369,6 +369,10 @@ public:
     void WaehleTrainerDesJahres();
     /// Draws the votes of the first three in a top league of that size.
     static std::array<int, 3> LoseStimmenAus(int teams);
+    /// The winner's share of those votes: half the league and up to a quarter more.
+    static int LoseSiegerstimmen(int teams);
+    /// Three quarters of the votes the winner left, shared by the second and the third.
+    static std::array<int, 2> LoseZweitenUndDritten(int teams, int siegerstimmen);
     void SetTrainerDesJahres(int id) { Setze(m_iTrainerDesJahres, id, Feld::TrainerDesJahres); }
     /// Also notes the title in the player's statistics.
     void SetSpielerDesJahres(int spielerId);

@@ -333,13 +333,22 @@ void CLand::BerechneRenommeeKlassen() {
     MarkChanged();
 }
 
-std::array<int, 3> CLand::LoseStimmenAus(int teams) {
+int CLand::LoseSiegerstimmen(int teams) {
     const int viertel = teams / 4;
-    const int erster = 2 * viertel + Zufall(viertel + 1);
-    const int rest = Mal(teams - erster, 0.75f);
+    return 2 * viertel + Zufall(viertel + 1);
+}
+
+std::array<int, 2> CLand::LoseZweitenUndDritten(int teams, int siegerstimmen) {
+    const int rest = Mal(teams - siegerstimmen, 0.75f);
     const int anteil = rest / 2 + Zufall(Mal(rest, 0.33333334f) + 1);
     const int zweiter = std::max(anteil, rest - anteil);
-    return {erster, zweiter, rest - zweiter};
+    return {zweiter, rest - zweiter};
+}
+
+std::array<int, 3> CLand::LoseStimmenAus(int teams) {
+    const int erster = LoseSiegerstimmen(teams);
+    const auto [zweiter, dritter] = LoseZweitenUndDritten(teams, erster);
+    return {erster, zweiter, dritter};
 }
 
 void CLand::WaehleTrainerDesJahres() {
@@ -359,20 +368,26 @@ void CLand::WaehleTrainerDesJahres() {
                 kandidaten.push_back({GetTrainerPunkte(*team), trainer});
         }
     }
-    if (kandidaten.size() < 3) return;
     std::stable_sort(kandidaten.begin(), kandidaten.end(), [](const SKandidat& a, const SKandidat& b) {
         return a.punkte != b.punkte ? a.punkte > b.punkte : !a.trainer->GetUser() && b.trainer->GetUser();
     });
 
-    const std::array<int, 3> stimmen = LoseStimmenAus(liga->GetAnzahlTeams());
+    // The winner's votes are drawn even when the field is too small to elect anyone.
+    const int teams = liga->GetAnzahlTeams();
+    const int siegerstimmen = LoseSiegerstimmen(teams);
+    if (kandidaten.size() < 3) return;
     const CTrainer& sieger = *kandidaten.front().trainer;
     SetTrainerDesJahres(sieger.GetId());
     m_wstrTrainerDesJahres = sieger.GetVorname() + u' ' + sieger.GetNachname();
-    for (int i = 0; i < 3; ++i) AddTrainerDesJahresErgebnis(kandidaten[i].trainer->GetId(), stimmen[i]);
+    AddTrainerDesJahresErgebnis(sieger.GetId(), siegerstimmen);
     if (CStatistikLand* statistik = GetStatistikLand())
-        statistik->AddTrainerDesJahres(sieger.GetId(), static_cast<std::uint8_t>(stimmen[0]),
-                                       static_cast<std::uint8_t>(liga->GetAnzahlTeams()));
+        statistik->AddTrainerDesJahres(sieger.GetId(), static_cast<std::uint8_t>(siegerstimmen),
+                                       static_cast<std::uint8_t>(teams));
     if (CUser* user = sieger.GetUserObjekt()) user->AddAuszeichnung(EhrungTyp::TrainerDesJahres, sieger.GetTeamId());
+
+    const auto [zweiter, dritter] = LoseZweitenUndDritten(teams, siegerstimmen);
+    AddTrainerDesJahresErgebnis(kandidaten[1].trainer->GetId(), zweiter);
+    AddTrainerDesJahresErgebnis(kandidaten[2].trainer->GetId(), dritter);
 }
 
 void CLand::SetSpielerDesJahres(int spielerId) {
