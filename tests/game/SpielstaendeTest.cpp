@@ -4,6 +4,7 @@
 #include "foundation/Verwaltung.h"
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
+#include "platform/System.h"
 #include "spielkern/Datum.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <utility>
@@ -204,6 +206,25 @@ TEST(Spielstaende, AGameIsSavedAndLoadedThroughCommandsAndSignals) {
             << static_cast<int>(art);
         ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
     }
+
+    // What the game worked out and kept before a load is not read after it: a savegame loaded after other days
+    // were played goes on as it did the first time, matchdays and the close of a week included.
+    ASSERT_EQ(frontend.Speichere(u"save\\vorher.sav"), kGespeichert);
+    const auto nachDemLaden = [&](int tageDavor, const std::u16string& pfad, const std::string& datei) {
+        frontend.SpieleTage(tageDavor);
+        // The platform's generator, which the doping tests draw from, is the process's and not the savegame's.
+        NPlattform::srand(7);
+        EXPECT_EQ(frontend.Lade(u"save\\vorher.sav"), kErfolg);
+        frontend.SpieleTage(9);
+        EXPECT_EQ(frontend.Speichere(pfad), kGespeichert);
+        std::ifstream gelesen(datei, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(gelesen), {});
+    };
+    const std::vector<char> ersterLauf = nachDemLaden(3, u"save\\nachher1.sav", "save/nachher1.sav");
+    const std::vector<char> zweiterLauf = nachDemLaden(11, u"save\\nachher2.sav", "save/nachher2.sav");
+    ASSERT_FALSE(ersterLauf.empty());
+    EXPECT_TRUE(ersterLauf == zweiterLauf);
+
     frontend.SpieleTage(1);
     frontend.Befehl(LogikBefehl::SpielBeenden, nullptr, 0);
     EXPECT_EQ(frontend.Signale(), (std::vector{Signal::SpielBeendet}));
