@@ -218,7 +218,7 @@ bool CFanartikelagentur::LeseKatalog(FanartikelKategorie kategorie) {
         // An incomplete article ends the category; what has been read so far is kept.
         if (!daten || !name || !grafik || !preis) break;
         SFanartikel eintrag;
-        eintrag.m_fPreis = static_cast<float>(std::atof(preis->c_str()));
+        eintrag.m_fPreis = static_cast<float>(LiesKommazahl(*preis));
         eintrag.m_strName = AusUtf8(*name);
         eintrag.m_strGrafik = *grafik;
         const auto key = static_cast<std::int32_t>(artikelliste.size());
