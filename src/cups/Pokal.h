@@ -190,6 +190,9 @@ public:
     bool GetBeteiligteUser(std::vector<int>& user) const;
     /// Whether the team has to keep that date free.
     virtual bool NimmtTeil(const CDatum& datum, CTeam* team) const;
+    /// Whether `NimmtTeil` may answer differently on different days; where it cannot, a team that takes part in one
+    /// round takes part in all of them. Every cup that has its own `NimmtTeil` says it may.
+    virtual bool TeilnahmeNachTag() const { return false; }
     /// Whether today's matches must have a winner.
     virtual bool IstEntscheidungsspiel() const;
     /// The first date after now; today's counts until 20:00 if asked.

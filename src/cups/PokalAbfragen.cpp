@@ -127,6 +127,9 @@ bool CPokal::SpieltInRunde(int runde, ITeam* team) const {
 }
 
 int CPokal::GetEinstiegsrunde(ITeam* team) const {
+    // Where taking part does not depend on the day, the first round, whose first date is the first of all, decides
+    // for every later one.
+    if (m_u8AnzahlRunden > 0 && !TeilnahmeNachTag()) return SpieltInRunde(0, team) ? 0 : -1;
     for (int runde = 0; runde < m_u8AnzahlRunden; ++runde)
         if (SpieltInRunde(runde, team)) return runde;
     if (m_u8AnzahlRunden > 0) return -1;

@@ -139,7 +139,9 @@ const ITeam* NaechsterGegner(const CTeam& team, SNaechstesSpiel& spiel) {
 CNaechsteSpieleMerker::CNaechsteSpieleMerker() { ++g_iMerkerTiefe; }
 
 CNaechsteSpieleMerker::~CNaechsteSpieleMerker() {
-    if (--g_iMerkerTiefe == 0) g_mapGemerkteSpiele.clear();
+    // Emptied by letting go of it: clearing would wipe every bucket that the week's close, which asks every team,
+    // left behind, and this ends after each match and line-up.
+    if (--g_iMerkerTiefe == 0) g_mapGemerkteSpiele = decltype(g_mapGemerkteSpiele){};
 }
 
 std::uint8_t CSpieler::BerechneErfahrung(std::map<std::int32_t, std::int32_t>* stufen) const {

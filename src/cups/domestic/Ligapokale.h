@@ -15,6 +15,7 @@ public:
     void Load(CSpielstand* spielstand) override;
     void Starten() override;
     bool NimmtTeil(const CDatum& datum, CTeam* team) const override;
+    bool TeilnahmeNachTag() const override { return true; }
     void RundeBeendet(const Spiele& spiele) override;
     int GetRundenpraemieNachLand(int runde) const override;
 
@@ -38,6 +39,7 @@ public:
     void Load(CSpielstand* spielstand) override;
     void Starten() override;
     bool NimmtTeil(const CDatum& datum, CTeam* team) const override;
+    bool TeilnahmeNachTag() const override { return true; }
     void RundeBeendet(const Spiele& spiele) override;
     int GetRundenpraemieNachLand(int runde) const override;
 
@@ -60,6 +62,7 @@ public:
     void Load(CSpielstand* spielstand) override;
     void Starten() override;
     bool NimmtTeil(const CDatum& datum, CTeam* team) const override;
+    bool TeilnahmeNachTag() const override { return true; }
     void RundeBeendet(const Spiele& spiele) override;
     int GetRundenpraemieNachLand(int runde) const override;
 

@@ -68,6 +68,7 @@ public:
     bool PruefeLigastruktur() const override;
     bool IstEntscheidungsspiel() const override;
     bool NimmtTeil(const CDatum& datum, CTeam* team) const override;
+    bool TeilnahmeNachTag() const override { return true; }
     void RundeBeendet(const Spiele& spiele) override;
     int GetRundenpraemieNachLand(int runde) const override;
 
@@ -92,6 +93,7 @@ public:
     void Load(CSpielstand* spielstand) override;
     bool PruefeLigastruktur() const override;
     bool NimmtTeil(const CDatum& datum, CTeam* team) const override;
+    bool TeilnahmeNachTag() const override { return true; }
     int GetRundenpraemieNachLand(int runde) const override;
 
 private:
@@ -133,6 +135,7 @@ public:
     void Load(CSpielstand* spielstand) override;
     bool PruefeLigastruktur() const override;
     bool NimmtTeil(const CDatum& datum, CTeam* team) const override;
+    bool TeilnahmeNachTag() const override { return true; }
     void RundeBeendet(const Spiele& spiele) override;
     int GetRundenpraemieNachLand(int runde) const override;
 
@@ -154,6 +157,7 @@ public:
     void Load(CSpielstand* spielstand) override;
     bool PruefeLigastruktur() const override;
     bool NimmtTeil(const CDatum& datum, CTeam* team) const override;
+    bool TeilnahmeNachTag() const override { return true; }
     int GetRundenpraemieNachLand(int runde) const override;
 
 private:

@@ -34,6 +34,7 @@ public:
 
     void Starten() override;
     bool NimmtTeil(const CDatum& datum, CTeam* team) const override;
+    bool TeilnahmeNachTag() const override { return true; }
     void RundeBeendet(const Spiele& spiele) override;
     int GetRundenpraemieNachLand(int runde) const override;
     int GetFinalortStadionId() const override;
