@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 
@@ -154,4 +156,20 @@ TEST(Text, FormatsAndConvertsWithoutLocale) {
     EXPECT_EQ(FormatW(u"%S %s %03d %u %.1f%%", "a", u"ü", 7, -1, 2.5), u"a ü 007 4294967295 2.5%");
     EXPECT_EQ(ZuUtf8(AusAnsi("\x80\xfc")), "€ü");
     EXPECT_EQ(Mal(1000000, 1.15f), 1149999);
+}
+
+// The data files' numbers were once read with atoi and atof; the readers must read them the same: blanks and a sign
+// in front, anything after the number ignored, 0 for no number.
+TEST(Text, ReadsNumbersAsAtoiAndAtofDo) {
+    for (const char* text : {"", "42", "  42", "\t\r\n8", "+7", "-13", "12abc", "abc", "+-5", "- 5", "+ 5", "007",
+                             "2147483647", "-2147483648", "13.920\r"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(LiesGanzzahl(text), std::atoi(text));
+    }
+    EXPECT_EQ(LiesGanzzahl("99999999999"), INT32_MAX);
+    EXPECT_EQ(LiesGanzzahl("-99999999999"), INT32_MIN);
+    for (const char* text : {"", "13.920", " 14.95\r", "+2.5x", "-0.25", ".5", "1e3", "1,5", "abc", "+-1"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(LiesKommazahl(text), std::atof(text));
+    }
 }
