@@ -6,6 +6,7 @@
 #include "events/KarriereEreignisse.h"
 #include "events/MeldungsEreignisse.h"
 #include "foundation/PackedData.h"
+#include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "game/Termine.h"
@@ -15,6 +16,7 @@
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
+#include "platform/System.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
 #include "spielkern/Signale.h"
@@ -37,17 +39,28 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
 namespace {
 
-/// A German world with one human manager, played as a front end plays it.
+/// A German world with one human manager, played as a front end plays it. Every test starts from the world as it
+/// was made, with the generators at the same point, so that no test sees what another one played.
 class CManagerWelt {
 public:
     static CManagerWelt& Get() {
         static CManagerWelt welt;
         return welt;
+    }
+
+    /// Back to the world just after the manager took his club, and to the same random draws; false when it cannot.
+    bool Zuruecksetzen() {
+        bewertungen.clear();
+        if (!m_bStartGespeichert || Lade(kStart) != 0) return false;
+        GetRandom()->Seed(kSaat);
+        NPlattform::srand(kSaat);
+        return true;
     }
 
     void Spiele(int tage) {
@@ -90,11 +103,18 @@ public:
     std::uint32_t zeit = 0;
 
 private:
+    static constexpr std::uint32_t kSaat = 1;
+    static constexpr const char16_t* kStart = u"save\\managerstart.sav";
+
     CManagerWelt() {
+        // A given seed decides everything the new game draws, whichever tests of the program ran before.
+        setenv("QUARVEL_RANDOM_SEED", "1", 1);
         SpielkernCreate(&logik);
         logik->ConnectSignal(sigc::mem_fun(*this, &CManagerWelt::Empfange));
         if (!InitExporter()) return;
         logik->Init(0, 0, nullptr);
+        GetRandom()->Seed(kSaat);
+        NPlattform::srand(kSaat);
         SSpielstartDaten start;
         start.Laender.push_back(static_cast<NSpielkern_dll::LaenderTyp>(12));
         start.Unterligen = 1;
@@ -115,6 +135,7 @@ private:
         userId = logik->GetBefehlsHandler()->SendeBefehl(
             Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuerManager), &manager, sizeof manager);
         if (const CUser* user = GetUser(userId)) privatgeldAmStart = user->GetPrivatvermoegen();
+        m_bStartGespeichert = userId >= 0 && Speichere(kStart) == 0;
     }
 
     int Empfange(std::uint32_t code, void* daten) {
@@ -137,11 +158,17 @@ private:
     std::int32_t m_iGeladen = -1;
     std::uint32_t m_u32Gespeichert = ~0u;
     bool m_bGespeichert = false;
+    bool m_bStartGespeichert = false;
+};
+
+class ManagerSpiel : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(CManagerWelt::Get().Zuruecksetzen()); }
 };
 
 } // namespace
 
-TEST(ManagerSpiel, AManagerTakesHisClubAndLivesThroughHisFirstWeeks) {
+TEST_F(ManagerSpiel, AManagerTakesHisClubAndLivesThroughHisFirstWeeks) {
     CManagerWelt& welt = CManagerWelt::Get();
     ASSERT_NE(welt.vereinId, -1);
     CUser* user = GetUser(welt.userId);
@@ -165,7 +192,7 @@ TEST(ManagerSpiel, AManagerTakesHisClubAndLivesThroughHisFirstWeeks) {
     EXPECT_EQ(user->GetLebensstil(), 2);
 }
 
-TEST(ManagerSpiel, PlayerSearchHonoursStrengthBoundsNamesAndTheOwnClub) {
+TEST_F(ManagerSpiel, PlayerSearchHonoursStrengthBoundsNamesAndTheOwnClub) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
@@ -204,7 +231,7 @@ TEST(ManagerSpiel, PlayerSearchHonoursStrengthBoundsNamesAndTheOwnClub) {
     for (std::int32_t id : ids) EXPECT_NE(Finde<CSpieler>(id)->GetKader()->GetVereinId(), welt.vereinId);
 }
 
-TEST(ManagerSpiel, TheDisplayIndexOfAPlayerFollowsHisTeamPart) {
+TEST_F(ManagerSpiel, TheDisplayIndexOfAPlayerFollowsHisTeamPart) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
@@ -223,7 +250,7 @@ TEST(ManagerSpiel, TheDisplayIndexOfAPlayerFollowsHisTeamPart) {
     EXPECT_EQ(fremd.m_u8Maske2, 0xE0);
 }
 
-TEST(ManagerSpiel, TacticalSystemsFileStaysInTheWorkingFolder) {
+TEST_F(ManagerSpiel, TacticalSystemsFileStaysInTheWorkingFolder) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
@@ -235,7 +262,7 @@ TEST(ManagerSpiel, TacticalSystemsFileStaysInTheWorkingFolder) {
     std::filesystem::remove("systeme_test.sys");
 }
 
-TEST(ManagerSpiel, SetPieceCommandsSetTheSettingsAndThePlayerLists) {
+TEST_F(ManagerSpiel, SetPieceCommandsSetTheSettingsAndThePlayerLists) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
@@ -271,7 +298,7 @@ TEST(ManagerSpiel, SetPieceCommandsSetTheSettingsAndThePlayerLists) {
     EXPECT_EQ(user->m_aStandardsituationen[0].m_viZiel2, ziel2);
 }
 
-TEST(ManagerSpiel, StartingTheNewStadiumPaysItsShareAndQueuesTheStagesOfTheWorks) {
+TEST_F(ManagerSpiel, StartingTheNewStadiumPaysItsShareAndQueuesTheStagesOfTheWorks) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
@@ -301,7 +328,7 @@ TEST(ManagerSpiel, StartingTheNewStadiumPaysItsShareAndQueuesTheStagesOfTheWorks
     user->m_Ereignisse.EntferneEreignisseVomTyp(EreignisTyp::SignalSenden);
 }
 
-TEST(ManagerSpiel, ADesiredPlayerIsAnsweredOnlyForAnAgreedContract) {
+TEST_F(ManagerSpiel, ADesiredPlayerIsAnsweredOnlyForAnAgreedContract) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
@@ -317,7 +344,7 @@ TEST(ManagerSpiel, ADesiredPlayerIsAnsweredOnlyForAnAgreedContract) {
     user->m_Wunschliste.m_iWunschspielerPlaetze = 0;
 }
 
-TEST(ManagerSpiel, APlayerPaidTenEleventhsOfHisDemandOrLessComplainsAndLosesMotivation) {
+TEST_F(ManagerSpiel, APlayerPaidTenEleventhsOfHisDemandOrLessComplainsAndLosesMotivation) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
@@ -352,7 +379,7 @@ TEST(ManagerSpiel, APlayerPaidTenEleventhsOfHisDemandOrLessComplainsAndLosesMoti
     vertrag->SetGrundgehalt(gehaltVorher);
 }
 
-TEST(ManagerSpiel, AContractIsEndedAtTheSeasonsEndOnlyOnce) {
+TEST_F(ManagerSpiel, AContractIsEndedAtTheSeasonsEndOnlyOnce) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
@@ -372,7 +399,7 @@ TEST(ManagerSpiel, AContractIsEndedAtTheSeasonsEndOnlyOnce) {
     EXPECT_EQ(beende(), 4);
 }
 
-TEST(ManagerSpiel, AManagerCanNeitherReleaseNorEndNorExtendTheContractOfAnotherClubsPlayer) {
+TEST_F(ManagerSpiel, AManagerCanNeitherReleaseNorEndNorExtendTheContractOfAnotherClubsPlayer) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
@@ -407,7 +434,7 @@ TEST(ManagerSpiel, AManagerCanNeitherReleaseNorEndNorExtendTheContractOfAnotherC
     }
 }
 
-TEST(ManagerSpiel, AStoredTrainingPlanIsAppliedWithItsNameAndFlagAndTheAssistantLeavesTheTeamsChoiceWhenOff) {
+TEST_F(ManagerSpiel, AStoredTrainingPlanIsAppliedWithItsNameAndFlagAndTheAssistantLeavesTheTeamsChoiceWhenOff) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
@@ -442,8 +469,10 @@ TEST(ManagerSpiel, AStoredTrainingPlanIsAppliedWithItsNameAndFlagAndTheAssistant
                                                  sizeof wieder);
 }
 
-TEST(ManagerSpiel, HisSalaryComesOnceAMonthFromHisClub) {
+TEST_F(ManagerSpiel, HisSalaryComesOnceAMonthFromHisClub) {
     CManagerWelt& welt = CManagerWelt::Get();
+    // The game's first week pays no salary, whatever month it starts.
+    welt.Spiele(8);
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
     const std::int32_t gehalt = user->GetGehalt();
@@ -459,7 +488,7 @@ TEST(ManagerSpiel, HisSalaryComesOnceAMonthFromHisClub) {
     EXPECT_EQ(user->m_aiEinkommenssummen.m_iGehalt - bisher, monate * (gehalt / 12));
 }
 
-TEST(ManagerSpiel, AManagerSurvivesSaveAndLoadWithHisRecordAndHisCalendar) {
+TEST_F(ManagerSpiel, AManagerSurvivesSaveAndLoadWithHisRecordAndHisCalendar) {
     CManagerWelt& welt = CManagerWelt::Get();
     welt.Spiele(2);
     CUser* user = GetUser(welt.userId);
@@ -480,8 +509,10 @@ TEST(ManagerSpiel, AManagerSurvivesSaveAndLoadWithHisRecordAndHisCalendar) {
     EXPECT_EQ(Gespeichert(*user->GetTermineObjekt()), kalender);
 }
 
-TEST(ManagerSpiel, TwoManagersInOneGameKeepTheirOwnClubsSettingsAndPay) {
+TEST_F(ManagerSpiel, TwoManagersInOneGameKeepTheirOwnClubsSettingsAndPay) {
     CManagerWelt& welt = CManagerWelt::Get();
+    // Past the game's first week, which pays neither his salary.
+    welt.Spiele(8);
     CUser* erster = GetUser(welt.userId);
     ASSERT_NE(erster, nullptr);
     std::int32_t andererVerein = -1;
@@ -530,7 +561,7 @@ TEST(ManagerSpiel, TwoManagersInOneGameKeepTheirOwnClubsSettingsAndPay) {
     EXPECT_GT(zweiter->GetAnzahlEMails() + zweiter->GetAnzahlArchivEMails(), 0);
 }
 
-TEST(ManagerSpiel, TheBoardJudgesHimInFebruaryAndAddsItsScoresToItsConfidence) {
+TEST_F(ManagerSpiel, TheBoardJudgesHimInFebruaryAndAddsItsScoresToItsConfidence) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
@@ -561,7 +592,7 @@ TEST(ManagerSpiel, TheBoardJudgesHimInFebruaryAndAddsItsScoresToItsConfidence) {
     EXPECT_EQ(user->GetVereinId(), welt.vereinId);
 }
 
-TEST(ManagerSpiel, AManagerBuysAClubOfHisOwnRunsItAndGivesItUpOnce) {
+TEST_F(ManagerSpiel, AManagerBuysAClubOfHisOwnRunsItAndGivesItUpOnce) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
@@ -616,8 +647,7 @@ TEST(ManagerSpiel, AManagerBuysAClubOfHisOwnRunsItAndGivesItUpOnce) {
     EXPECT_EQ(kauf->GetVereinsBesitzer(), -1);
 }
 
-// Last, for it takes the manager out of his club.
-TEST(ManagerSpiel, AResignationTakesTheManagerOutOfHisClubAndHeCanTakeAnother) {
+TEST_F(ManagerSpiel, AResignationTakesTheManagerOutOfHisClubAndHeCanTakeAnother) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
@@ -649,7 +679,7 @@ TEST(ManagerSpiel, AResignationTakesTheManagerOutOfHisClubAndHeCanTakeAnother) {
     EXPECT_EQ(Finde<CVerein>(wahl)->GetAngestellterId(AufgabenTyp::Manager), user->GetId());
 }
 
-TEST(ManagerSpiel, TheDuelDrillReachesTheGoalkeeperOfTheElevenButTheTacticalShiftOnlyOutfieldPlayers) {
+TEST_F(ManagerSpiel, TheDuelDrillReachesTheGoalkeeperOfTheElevenButTheTacticalShiftOnlyOutfieldPlayers) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
@@ -679,7 +709,7 @@ TEST(ManagerSpiel, TheDuelDrillReachesTheGoalkeeperOfTheElevenButTheTacticalShif
     user->NimmMassnahmeZurueck();
 }
 
-TEST(ManagerSpiel, AfterTheMatchAPreMatchDrillTakesBackOnlyWhatItGave) {
+TEST_F(ManagerSpiel, AfterTheMatchAPreMatchDrillTakesBackOnlyWhatItGave) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
@@ -706,7 +736,7 @@ TEST(ManagerSpiel, AfterTheMatchAPreMatchDrillTakesBackOnlyWhatItGave) {
         EXPECT_EQ(elf[i]->GetFaehigkeit(kZweikampf), faelle[i].second) << "duels " << faelle[i].first;
 }
 
-TEST(ManagerSpiel, APromotionCountsOnlyForAManagerInChargeBeforeTheLastLeagueMatch) {
+TEST_F(ManagerSpiel, APromotionCountsOnlyForAManagerInChargeBeforeTheLastLeagueMatch) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
@@ -745,7 +775,7 @@ TEST(ManagerSpiel, APromotionCountsOnlyForAManagerInChargeBeforeTheLastLeagueMat
     GetSpielberichte().RemoveSpielbericht(danach->GetId());
 }
 
-TEST(ManagerSpiel, ACoachWearAbove255IsSeenAsRisenNotAsFallen) {
+TEST_F(ManagerSpiel, ACoachWearAbove255IsSeenAsRisenNotAsFallen) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
@@ -767,7 +797,7 @@ TEST(ManagerSpiel, ACoachWearAbove255IsSeenAsRisenNotAsFallen) {
     trainer->SetAbnutzung(wearVorher);
 }
 
-TEST(ManagerSpiel, AnOwnedClubsPlaceHistoryEndsAtItsPlaceInTheLeagueTable) {
+TEST_F(ManagerSpiel, AnOwnedClubsPlaceHistoryEndsAtItsPlaceInTheLeagueTable) {
     CManagerWelt& welt = CManagerWelt::Get();
     const CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
@@ -791,8 +821,7 @@ TEST(ManagerSpiel, AnOwnedClubsPlaceHistoryEndsAtItsPlaceInTheLeagueTable) {
     }
 }
 
-// Last of all, for the board sends him away.
-TEST(ManagerSpiel, AtTheSeasonsEndABoardWithoutConfidenceDismissesHim) {
+TEST_F(ManagerSpiel, AtTheSeasonsEndABoardWithoutConfidenceDismissesHim) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);
     ASSERT_NE(user, nullptr);
