@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Block.h"
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "platform/PropertySystem.h"
@@ -39,6 +40,8 @@ struct SVertragsdaten {
 /// The contract between a player and a team, with the fees that were agreed when he came.
 class CSpielerVertrag final : public CSyncObject, public ISpielerVertrag, public NPropertySystem::IProperty {
 public:
+    SPIELKERN_AUS_BLOECKEN(CSpielerVertrag)
+
     /// The bits of the change mask.
     enum class Feld {
         Bools,

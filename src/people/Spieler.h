@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Block.h"
 #include "people/FaehigkeitsWerte.h"
 #include "people/Person.h"
 #include "spielkern/BefehlsDaten.h"
@@ -24,6 +25,8 @@ struct SDBSpieler;
 /// A football player. Setters take an int and clamp it before they narrow it, so a caller may pass any sum.
 class CSpieler final : public ISpieler, public CPerson, public CAussehen {
 public:
+    SPIELKERN_AUS_BLOECKEN(CSpieler)
+
     /// The bits of the change mask.
     enum class Feld {
         NotenAnzahl,

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <vector>
+
+/// Storage for the objects of one class in blocks of consecutive slots. The daily loops read a registry's objects one
+/// after another; from blocks, objects made one after another lie side by side instead of between their own lists
+/// and strings, so such a walk reads fewer cache lines and pages. A freed slot is taken again by the next object
+/// made. Blocks are kept for the life of the process, like the registries. Under the address sanitizer each object
+/// has its own allocation, so that a read after its end is still found.
+template <std::size_t Groesse, std::size_t Ausrichtung, std::size_t ProBlock = 1024>
+requires(Ausrichtung <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) class TBlockSpeicher {
+public:
+    void* Hole(std::size_t groesse) {
+        if (!kAn || groesse != Groesse) return ::operator new(groesse);
+        const std::lock_guard sperre(m_Sperre);
+        if (m_pFrei) {
+            Slot* slot = m_pFrei;
+            m_pFrei = slot->naechster;
+            return slot;
+        }
+        if (m_iBelegt == ProBlock || m_vBloecke.empty()) {
+            m_vBloecke.emplace_back(new Slot[ProBlock]);
+            m_iBelegt = 0;
+        }
+        return &m_vBloecke.back()[m_iBelegt++];
+    }
+
+    void Gib(void* zeiger, std::size_t groesse) noexcept {
+        if (!zeiger) return;
+        if (!kAn || groesse != Groesse) return ::operator delete(zeiger);
+        const std::lock_guard sperre(m_Sperre);
+        Slot* slot = static_cast<Slot*>(zeiger);
+        slot->naechster = m_pFrei;
+        m_pFrei = slot;
+    }
+
+private:
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool kAn = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    static constexpr bool kAn = false;
+#else
+    static constexpr bool kAn = true;
+#endif
+#else
+    static constexpr bool kAn = true;
+#endif
+
+    union alignas(Ausrichtung) Slot {
+        Slot* naechster;
+        unsigned char bytes[Groesse];
+    };
+
+    // Another thread may make or free an object of the same class (a test's second world, a save in the background).
+    std::mutex m_Sperre;
+    std::vector<std::unique_ptr<Slot[]>> m_vBloecke;
+    std::size_t m_iBelegt = 0;
+    Slot* m_pFrei = nullptr;
+};
+
+/// The one block storage of a class, never destroyed (objects may outlive the static destructors).
+template <class T>
+auto& BlockSpeicherVon() {
+    static auto* speicher = new TBlockSpeicher<sizeof(T), alignof(T)>;
+    return *speicher;
+}
+
+/// In a class body: its objects are made from the class's block storage. A class derived from it is larger and so
+/// goes to the general heap.
+#define SPIELKERN_AUS_BLOECKEN(Klasse)                                                                                 \
+    static void* operator new(std::size_t groesse) { return BlockSpeicherVon<Klasse>().Hole(groesse); }                \
+    static void operator delete(void* zeiger, std::size_t groesse) noexcept {                                          \
+        BlockSpeicherVon<Klasse>().Gib(zeiger, groesse);                                                               \
+    }
