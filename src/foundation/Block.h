@@ -15,7 +15,7 @@ template <std::size_t Groesse, std::size_t Ausrichtung, std::size_t ProBlock = 1
 requires(Ausrichtung <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) class TBlockSpeicher {
 public:
     void* Hole(std::size_t groesse) {
-        if (!kAn || groesse != Groesse) return ::operator new(groesse);
+        if (!kAn || groesse != Groesse) return VomHeap(groesse);
         const std::lock_guard sperre(m_Sperre);
         if (m_pFrei) {
             Slot* slot = m_pFrei;
@@ -31,7 +31,7 @@ public:
 
     void Gib(void* zeiger, std::size_t groesse) noexcept {
         if (!zeiger) return;
-        if (!kAn || groesse != Groesse) return ::operator delete(zeiger);
+        if (!kAn || groesse != Groesse) return ZumHeap(zeiger);
         const std::lock_guard sperre(m_Sperre);
         Slot* slot = static_cast<Slot*>(zeiger);
         slot->naechster = m_pFrei;
@@ -50,6 +50,11 @@ private:
 #else
     static constexpr bool kAn = true;
 #endif
+
+    // A derived class is larger and lives on the general heap. Out of line, so that the compiler does not take a
+    // general allocation freed through the class's own operator for a mismatch.
+    [[gnu::noinline]] static void* VomHeap(std::size_t groesse) { return ::operator new(groesse); }
+    [[gnu::noinline]] static void ZumHeap(void* zeiger) noexcept { ::operator delete(zeiger); }
 
     union alignas(Ausrichtung) Slot {
         Slot* naechster;

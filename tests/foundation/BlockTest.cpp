@@ -1,0 +1,86 @@
+#include "foundation/Block.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kEigeneAllokationen = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kEigeneAllokationen = true;
+#else
+constexpr bool kEigeneAllokationen = false;
+#endif
+#else
+constexpr bool kEigeneAllokationen = false;
+#endif
+
+struct Zeile {
+    SPIELKERN_AUS_BLOECKEN(Zeile)
+    virtual ~Zeile() = default;
+    std::int64_t wert = 0;
+    char text[40] = {};
+};
+
+struct LangeZeile : Zeile {
+    std::int64_t mehr[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+};
+
+// Objects made one after another sit in consecutive slots until a block is full; each slot is handed out once while
+// it is in use, and the one freed last is the next one taken.
+TEST(BlockSpeicher, HandsOutConsecutiveSlotsAndTakesTheLastFreedOneFirst) {
+    TBlockSpeicher<48, 8, 4> speicher;
+    std::vector<char*> zeiger;
+    for (int i = 0; i < 10; ++i) zeiger.push_back(static_cast<char*>(speicher.Hole(48)));
+    EXPECT_EQ(std::set<char*>(zeiger.begin(), zeiger.end()).size(), zeiger.size());
+    for (char* z : zeiger) EXPECT_EQ(reinterpret_cast<std::uintptr_t>(z) % 8, 0u);
+    if (!kEigeneAllokationen) {
+        for (int i : {1, 2, 3, 5, 6, 7, 9}) {
+            EXPECT_EQ(zeiger[i] - zeiger[i - 1], 48) << i;
+        }
+    }
+    speicher.Gib(zeiger[2], 48);
+    speicher.Gib(zeiger[6], 48);
+    char* erster = static_cast<char*>(speicher.Hole(48));
+    char* zweiter = static_cast<char*>(speicher.Hole(48));
+    if (!kEigeneAllokationen) {
+        EXPECT_EQ(erster, zeiger[6]);
+        EXPECT_EQ(zweiter, zeiger[2]);
+        EXPECT_EQ(static_cast<char*>(speicher.Hole(48)), zeiger[9] + 48);
+    }
+    speicher.Gib(nullptr, 48);
+}
+
+// A derived class is larger than a slot: it is made and freed on the general heap through the same operators,
+// and a value written into one object does not reach its neighbours.
+TEST(BlockSpeicher, ADerivedClassGoesToTheHeapAndNeighboursStayApart) {
+    std::vector<Zeile*> zeilen;
+    for (int i = 0; i < 3000; ++i) {
+        Zeile* z = i % 7 == 0 ? new LangeZeile : new Zeile;
+        z->wert = i;
+        z->text[39] = static_cast<char>(i % 100);
+        zeilen.push_back(z);
+    }
+    for (int i = 0; i < 3000; i += 2) {
+        delete zeilen[i];
+        zeilen[i] = i % 4 == 0 ? new Zeile : new LangeZeile;
+        zeilen[i]->wert = -i;
+    }
+    for (int i = 0; i < 3000; ++i) {
+        EXPECT_EQ(zeilen[i]->wert, i % 2 == 0 ? -i : i);
+        if (i % 2 == 1) {
+            EXPECT_EQ(zeilen[i]->text[39], static_cast<char>(i % 100));
+        }
+        if (auto* lang = dynamic_cast<LangeZeile*>(zeilen[i])) {
+            EXPECT_EQ(lang->mehr[7], 8);
+        }
+    }
+    for (Zeile* z : zeilen) delete z;
+}
+
+} // namespace
