@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Block.h"
 #include "spielkern/ITeam.h"
 #include "spielkern/befehle/TeamBefehle.h"
 #include "teams/Kader.h"
@@ -58,6 +59,8 @@ struct SEmpfehlung {
 /// A squad with all that a team carries from week to week.
 class CTeam : public CKader, public ITeam {
 public:
+    SPIELKERN_AUS_BLOECKEN(CTeam)
+
     explicit CTeam(KaderTyp typ);
     explicit CTeam(CSpielstand* spielstand);
     ~CTeam() override;
