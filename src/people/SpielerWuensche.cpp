@@ -66,7 +66,8 @@ void CSpieler::PruefeVertragszufriedenheit() {
         Setze(m_stContract.m_eSpielerQualitaetBeiVereinseintritt, lage, Feld::Vertrag);
         MarkChanged();
     };
-    if (Karriereende() || GetAlter() >= GetKarriereendeAlter()) {
+    const int alter = GetAlter();
+    if (Karriereende() || alter >= GetKarriereendeAlter()) {
         SetKarriereende(true);
         speichere(Vertragslage::Karriereende);
         return;
@@ -80,7 +81,6 @@ void CSpieler::PruefeVertragszufriedenheit() {
         if (!erwartet) erwartet = ErwartetesGehalt(*this, team);
         return *erwartet;
     };
-    const int alter = GetAlter();
     const int seitEintritt = TageSeit(m_stContract.m_u32AngestelltSeit);
 
     std::int32_t lage = Vertragslage::Zufrieden;
