@@ -11,6 +11,8 @@
 #include "teams/Team.h"
 #include "world/Land.h"
 
+#include <optional>
+
 namespace NVerhandlung {
 
 namespace {
@@ -209,20 +211,21 @@ Reaktionscode Faehigkeitsregeln(const SKader& k) {
         Reaktionscode code;
     };
     const bool torwart = k.neu->IstTorwart();
-    const auto waehle = [](int d, std::initializer_list<SSchritt> schritte) -> const SSchritt* {
+    // A copy of the chosen step: the list of steps lives only as long as the call that names it.
+    const auto waehle = [](int d, std::initializer_list<SSchritt> schritte) -> std::optional<SSchritt> {
         for (const SSchritt& schritt : schritte)
-            if (d < schritt.bis) return &schritt;
-        return nullptr;
+            if (d < schritt.bis) return schritt;
+        return std::nullopt;
     };
     if (k.neu->GetFaehigkeit(k.neu->GetHauptfaehigkeit()) < 100) {
         const int d = Wurf();
-        const SSchritt* schritt = torwart ? waehle(d, {{2, 13, BessereParaden}, {4, 11, BessereReflexe}})
-                                          : waehle(d, {{3, 1, Schneller},
-                                                       {6, 5, Zweikampfstaerker},
-                                                       {9, 8, Treffsicherer},
-                                                       {12, 3, Spielintelligenter},
-                                                       {15, 9, Schussstaerker},
-                                                       {18, 6, Kopfballstaerker}});
+        const std::optional<SSchritt> schritt = torwart ? waehle(d, {{2, 13, BessereParaden}, {4, 11, BessereReflexe}})
+                                                        : waehle(d, {{3, 1, Schneller},
+                                                                     {6, 5, Zweikampfstaerker},
+                                                                     {9, 8, Treffsicherer},
+                                                                     {12, 3, Spielintelligenter},
+                                                                     {15, 9, Schussstaerker},
+                                                                     {18, 6, Kopfballstaerker}});
         if (schritt) {
             k.neu->ErhoeheFaehigkeit(schritt->faehigkeit, 1);
             return schritt->code;
@@ -231,7 +234,7 @@ Reaktionscode Faehigkeitsregeln(const SKader& k) {
     if (k.neu->GetFaehigkeit(k.neu->GetSchwaechsteFaehigkeit()) > 20) {
         const int d = Wurf();
         if (k.hoch && !torwart) {
-            const SSchritt* schritt =
+            const std::optional<SSchritt> schritt =
                 waehle(d, {{3, 1, Langsamer}, {8, 5, Zweikampfschwaecher}, {13, 6, Kopfballschwaecher}});
             if (schritt) {
                 k.neu->ErhoeheFaehigkeit(schritt->faehigkeit, -1);
