@@ -1,6 +1,7 @@
 #include "statistics/StatistikNationalteam.h"
 #include "match/Spielbericht.h"
 #include "support/Strom.h"
+#include "teams/NationalTeam.h"
 #include "teams/Team.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,8 @@ struct Laenderspiele : testing::Test {
 
     void SetUp() override {
         for (int i = 0; i < 2; ++i) {
-            auswahl[i] = CTeam::Aus(CKader::Erzeuge(KaderTyp::Nationalteam, 300 + i));
+            auswahl[i] = CNationalTeam::Erzeuge(nullptr, KaderTyp::Nationalteam);
+            auswahl[i]->SetVereinId(300 + i);
             CStatistikManager::Instance()->CreateStatistik(StatistikTyp::Nationalteam, auswahl[i]->GetId());
         }
         verein = CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, 800000));
