@@ -351,7 +351,8 @@ public:
     /// The grades as stored, by player ID.
     const std::map<int, std::uint16_t>& Noten() const { return m_mapNoten; }
     const Ereignisse& AlleEreignisse() const { return m_vEreignisse; }
-    /// The events of that type (`Alle`: of any type) of the side up to the minute; -1 for both sides, or for now.
+    /// The events of that type (`Alle`: of any type) of the side up to the minute; a side or minute of -1 counts both
+    /// sides or every minute played.
     int ZaehleEreignisse(int seite, int minute, NSpielberechnung::SpielEreignisse_e typ) const;
     /// The index-th event of that type, counted from 0 over both sides; null when there are fewer.
     NSpielberechnung::CSpielEreignis* GetEreignisNachTyp(int index, NSpielberechnung::SpielEreignisse_e typ) const;
