@@ -82,6 +82,12 @@ void CSpieler::PruefeVertragszufriedenheit() {
         return *erwartet;
     };
     const int seitEintritt = TageSeit(m_stContract.m_u32AngestelltSeit);
+    // Up to three branches ask how he judges his own team; nothing between them changes the answer.
+    std::optional<std::int32_t> urteil;
+    const auto bewertung = [&] {
+        if (!urteil) urteil = BewerteTeam(team);
+        return *urteil;
+    };
 
     std::int32_t lage = Vertragslage::Zufrieden;
     const CSpielerVertrag* nachfolge = GetNachfolgevertragObjekt();
@@ -92,8 +98,7 @@ void CSpieler::PruefeVertragszufriedenheit() {
     } else if (seitEintritt < 365 && !vertrag->EndetInDieserSaison()) {
         lage = Vertragslage::NeuImVerein;
     } else if (team && seitEintritt > 730 &&
-               (BewerteKader(team->GetId()) == 0 || m_stMoral.m_i8TrainerVerhaeltnis < 60 ||
-                GetSportlicheMoral() < 40)) {
+               (bewertung() == 0 || m_stMoral.m_i8TrainerVerhaeltnis < 60 || GetSportlicheMoral() < 40)) {
         lage = Vertragslage::Unzufrieden;
     } else if (teile && teile->GetLetzteVerhandlung(m_iId) != 0 &&
                teile->GetLetzteVerhandlung(m_iId) > static_cast<int>(Heute().GetJulianisch()) - 56) {
@@ -105,7 +110,7 @@ void CSpieler::PruefeVertragszufriedenheit() {
                 (team && GetStaerke() > 16.0f && team->GetInternationaleKlasse() < 6))) {
         lage = Vertragslage::WillBesseresTeam;
     } else if (std::vector<std::int32_t> anfragen;
-               tage < 180 && BewerteTeam(team) != 0 && !GetTransferAnfragen(anfragen).empty()) {
+               tage < 180 && bewertung() != 0 && !GetTransferAnfragen(anfragen).empty()) {
         // The nearer the end, the likelier he lets his agent speak.
         const int p = (tage - 120) * 100 / 60;
         if (static_cast<std::uint32_t>(p) >= static_cast<std::uint32_t>(Zufall(100))) return;
@@ -113,7 +118,7 @@ void CSpieler::PruefeVertragszufriedenheit() {
         speichere(Vertragslage::KurzeRestlaufzeit);
         SchreibeBeraterMail("EMAIL_SPIELER_KURZE_RESTLAUFZEIT");
         return;
-    } else if (tage > 540 && BewerteTeam(team) != 0 && erwartetesGehalt() > vertrag->GetGrundgehalt() * F32(1.3f) &&
+    } else if (tage > 540 && bewertung() != 0 && erwartetesGehalt() > vertrag->GetGrundgehalt() * F32(1.3f) &&
                m_afStaerkeLetzte5Jahre[9] >= m_afStaerkeLetzte5Jahre[8]) {
         const int p = UnterbezahltChance();
         if (Zufall(100) >= p) return;
@@ -153,6 +158,14 @@ std::int32_t CSpieler::BewerteTeam(const ITeam* iteam) const {
     const CTeam* team = iteam ? Konkret(iteam) : nullptr;
     if (!team) return 0;
     if (BerechneKaderRolle(team) != KaderRolle::Superstar) return 2;
+    // He is a superstar by the team's bands from here on, so "outstanding at the team" is his strength, less the
+    // margin, against the top of the superstar band. The band and his strength do not change while he judges.
+    const float staerke = GetStaerke();
+    float min = 0.0f, max = 0.0f;
+    team->GetStaerkeband(KaderRolle::Superstar, min, max);
+    const float schwelle = max - team->GetTeamklassenoffset();
+    const auto ueberragend = [staerke, schwelle](float abstand) { return staerke - abstand > schwelle; };
+
     const int alter = GetAlter();
     const bool alt = alter > 31;
     double bonus = 0.0;
@@ -175,31 +188,39 @@ std::int32_t CSpieler::BewerteTeam(const ITeam* iteam) const {
                 jahre = static_cast<std::uint8_t>(jahre + station.Ende - station.Beginn);
         if (jahre > 4) bonus += alt ? 1.0 : 0.5;
     }
-    // Asked for every candidate of every buyer: the squad is read in place, not copied.
+    // Asked for every candidate of every buyer: the squad is read in place, not copied. A squad that holds him
+    // holds a superstar, and a player of his league experience, so it is not walked for those.
+    const bool imKader = team->EnthaeltSpieler(m_iId);
     const auto keiner = [ids = &team->SpielerIds()](auto&& trifft) {
         return std::none_of(ids->begin(), ids->end(), [&trifft](int id) {
             const CSpieler* s = Finde<CSpieler>(id);
             return s && trifft(s);
         });
     };
-    if (keiner([team](const CSpieler* s) { return s->BerechneKaderRolle(team) == KaderRolle::Superstar; }))
+    if (!imKader && keiner([team](const CSpieler* s) { return s->BerechneKaderRolle(team) == KaderRolle::Superstar; }))
         bonus += HatEigenschaft(Eigenschaft::Fuehrungsspieler) ? 1.0 : 0.5;
     const CTeam* eigenes = GetTeamObjekt();
+    // Judging his own team, he is a superstar there, and its class and place are its own.
+    const bool eigenesTeam = eigenes == team;
     if (eigenes) {
-        if (IstUeberragend(eigenes, 0.0f)) bonus += 0.5;
-        if (eigenes->GetInternationaleKlasse() + 1 < team->GetInternationaleKlasse()) bonus += 0.5;
+        if (eigenesTeam ? ueberragend(0.0f) : IstUeberragend(eigenes, 0.0f)) bonus += 0.5;
+        if (!eigenesTeam && eigenes->GetInternationaleKlasse() + 1 < team->GetInternationaleKlasse()) bonus += 0.5;
     }
     if (m_iId % 10 == 1 || m_iId % 10 == 2) bonus += 0.5;
     if (m_iId % 10 == 0) bonus += 1.0;
-    if (eigenes && BerechneKaderRolle(eigenes) == KaderRolle::Ergaenzungsspieler && alter > 25) bonus += 0.5;
+    if (eigenes && !eigenesTeam && BerechneKaderRolle(eigenes) == KaderRolle::Ergaenzungsspieler && alter > 25)
+        bonus += 0.5;
     if ((!IstTorwart() && alter > 33) || alter > 35) bonus += 0.5;
     if (const CSpielerVertrag* vertrag = GetAktuellerVertrag();
         vertrag && RestTage(*vertrag, true) < 180 && Heute().GetMonat() > 3)
         bonus += 1.0;
-    if (GetErfahrungsStufe(Erfahrung::Ligaspiel) == 5 &&
+    if (GetErfahrungsStufe(Erfahrung::Ligaspiel) == 5 && !imKader &&
         keiner([](const CSpieler* s) { return s->GetErfahrungsStufe(Erfahrung::Ligaspiel) == 5; }))
         bonus += 0.5;
-    if (eigenes && eigenes->GetTabellenplatz() + 2 < team->GetTabellenplatz()) bonus += 0.5;
+    if (eigenes && eigenesTeam)
+        team->GetTabellenplatz(); // reading a place sorts the league's table, and the sorted order is saved
+    else if (eigenes && eigenes->GetTabellenplatz() + 2 < team->GetTabellenplatz())
+        bonus += 0.5;
     if (const CLiga* liga = team->GetLigaObjekt();
         liga && liga->IstAufstiegsplatzTeam(team->GetId()) && Heute().GetMonat() < 7)
         bonus += 1.0;
@@ -208,8 +229,8 @@ std::int32_t CSpieler::BewerteTeam(const ITeam* iteam) const {
     const bool starkesTeam = team->GetTeamklasse() >= 9;
     const double grenze = !starkesTeam && alter > 33 ? 2.0 : starkesTeam && alter <= 33 ? 1.0 : 1.5;
     bonus = std::min(bonus, grenze);
-    if (IstUeberragend(team, static_cast<float>(bonus))) return 0;
-    if (IstUeberragend(team, GetStaerke() * -0.15f)) return 1;
+    if (ueberragend(static_cast<float>(bonus))) return 0;
+    if (ueberragend(staerke * -0.15f)) return 1;
     return 2;
 }
 
