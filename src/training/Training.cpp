@@ -195,12 +195,31 @@ void CTraining::SetzeProzente(const CTrainer* sonderschichtTrainer, const CSpiel
     if (klasse < kNachAusstattung.size()) m_iGewinnProzent = Mal(m_iGewinnProzent, kNachAusstattung[klasse]);
 }
 
+void CTraining::SammleKader(const CTeam& team) {
+    m_vecKader.clear();
+    m_vecBereit.clear();
+    if (m_bWoche) {
+        for (CSpieler* spieler : m_vecWochenkader) {
+            const bool bereit = spieler->PruefeAnwesenheit(Anwesenheit::Verfuegbar);
+            if (!bereit && !spieler->PruefeAnwesenheit(Anwesenheit::Nationalteam)) continue;
+            m_vecKader.push_back(spieler);
+            m_vecBereit.push_back(bereit);
+        }
+        return;
+    }
+    team.GetVerfuegbareSpieler(m_vecKader, false);
+    for (const CSpieler* spieler : m_vecKader)
+        m_vecBereit.push_back(spieler->PruefeAnwesenheit(Anwesenheit::Verfuegbar));
+}
+
 void CTraining::TrainiereMannschaft(CTeam* team, const CDatum& datum, TrainingsTyp typ) {
     const bool findetStatt = KannStattfinden(*team, typ);
-    const std::vector<CSpieler*> kader = Verfuegbare(*team);
+    SammleKader(*team);
+    const std::vector<CSpieler*>& kader = m_vecKader;
     const auto machtMit = [&](const CSpieler* s) { return typ != TrainingsTyp::Torwarttraining || s->IstTorwart(); };
-    m_u8Teilnehmer = static_cast<std::uint8_t>(
-        Zaehle(kader, [&](const CSpieler* s) { return machtMit(s) && s->PruefeAnwesenheit(Anwesenheit::Verfuegbar); }));
+    int teilnehmer = 0;
+    for (std::size_t i = 0; i < kader.size(); ++i) teilnehmer += m_vecBereit[i] && machtMit(kader[i]);
+    m_u8Teilnehmer = static_cast<std::uint8_t>(teilnehmer);
     if (!findetStatt) return MeldeAusfall(*team, datum);
 
     m_pPlan = team->FindTrainingsplanObjekt(datum.GetKalenderwoche());
@@ -225,11 +244,13 @@ void CTraining::TrainiereMannschaft(CTeam* team, const CDatum& datum, TrainingsT
         Wochenabschluss(datum, *team);
     }
     const SLeitung leitung = GetLeitung(*team, datum, -1);
-    for (CSpieler* spieler : kader) {
-        SetzeProzente(m_pCotrainer, *spieler);
-        if (!machtMit(spieler)) continue;
-        TrainiereSpieler(datum, *team, *spieler, typ, leitung);
-        if (letzte) BetreueZumWochenende(datum, *team, *spieler, leitung);
+    // Only his own unit can injure a player, so whether he may train is the same as at the start of the session.
+    for (std::size_t i = 0; i < kader.size(); ++i) {
+        CSpieler& spieler = *kader[i];
+        SetzeProzente(m_pCotrainer, spieler);
+        if (!machtMit(&spieler)) continue;
+        if (m_vecBereit[i]) TrainiereBereiten(datum, *team, spieler, typ, leitung);
+        if (letzte) BetreueZumWochenende(datum, *team, spieler, leitung);
     }
 }
 
@@ -349,12 +370,18 @@ int CTraining::GetTorwarttrainerId(const CTeam* team) {
 
 void CTraining::Torwarttraining(CTeam* team, int trainerId, const CDatum& datum) {
     Vorbereiten(team);
-    m_pLager = team->FindTrainingslager(datum);
-    const SLeitung leitung = GetLeitung(*team, datum, trainerId);
-    for (CSpieler* spieler : Verfuegbare(*team)) {
-        if (!spieler->IstTorwart()) continue;
-        SetzeProzente(m_pTorwarttrainer, *spieler);
-        TrainiereSpieler(datum, *team, *spieler, TrainingsTyp::Torwarttraining, leitung);
+    TrainiereTorhueter(*team, trainerId, datum);
+}
+
+void CTraining::TrainiereTorhueter(CTeam& team, int trainerId, const CDatum& datum) {
+    m_pLager = team.FindTrainingslager(datum);
+    const SLeitung leitung = GetLeitung(team, datum, trainerId);
+    SammleKader(team);
+    for (std::size_t i = 0; i < m_vecKader.size(); ++i) {
+        CSpieler& spieler = *m_vecKader[i];
+        if (!spieler.IstTorwart()) continue;
+        SetzeProzente(m_pTorwarttrainer, spieler);
+        if (m_vecBereit[i]) TrainiereBereiten(datum, team, spieler, TrainingsTyp::Torwarttraining, leitung);
     }
 }
 

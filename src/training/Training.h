@@ -79,6 +79,8 @@ public:
     static int DurchschnittFortschritt(const CTeam* team, int faehigkeit, MannschaftsteilTyp teil);
     /// Chooses and stores the plan of the date's week. `userId` is -1 for a computer team.
     static void WaehleWochenplan(CTeam* team, const CDatum& datum, int userId);
+    /// The same for the team's available players `verfuegbar` (its list of GetVerfuegbareSpieler).
+    static void WaehleWochenplan(CTeam* team, const CDatum& datum, int userId, std::vector<CSpieler*> verfuegbar);
 
     /// Looks up the club's staff, grounds, manager and country.
     void Vorbereiten(const CTeam* team);
@@ -132,6 +134,9 @@ private:
     SLeitung GetLeitung(const CTeam& team, const CDatum& datum, int trainerId) const;
     void TrainiereSpieler(const CDatum& datum, CTeam& team, CSpieler& spieler, TrainingsTyp typ,
                           const SLeitung& leitung);
+    /// The same for a player known to be available.
+    void TrainiereBereiten(const CDatum& datum, CTeam& team, CSpieler& spieler, TrainingsTyp typ,
+                           const SLeitung& leitung);
     void Wettereffekt(CSpieler& spieler, float& basis) const;
     void SetzeProzente(const CTrainer* sonderschichtTrainer, const CSpieler& spieler);
     bool KannStattfinden(CTeam& team, TrainingsTyp typ) const;
@@ -140,6 +145,9 @@ private:
     void BenoteAnalyse(const CTeam& team, TrainingsTyp typ) const;
     void TrainiereGruppen(const CDatum& datum, CTeam& team);
     void Wochenabschluss(const CDatum& datum, CTeam& team) const;
+    /// The team's available players into m_vecKader, and into m_vecBereit whether each may train now.
+    void SammleKader(const CTeam& team);
+    void TrainiereTorhueter(CTeam& team, int trainerId, const CDatum& datum);
     void BetreueZumWochenende(const CDatum& datum, CTeam& team, CSpieler& spieler, const SLeitung& leitung);
 
     CWochentrainingsplan* m_pPlan = nullptr;
@@ -158,4 +166,14 @@ private:
     std::uint8_t m_u8Teilnehmer = 0;
     bool m_bDritteEinheit = false;
     bool m_bOhneFortschritt = false;
+
+    /// While SimuliereWoche runs, the team's available players at the start of its week. Nothing in a simulated
+    /// week adds a player to the squad or makes one available again (its sessions only wear players out and
+    /// injure them), so each later list is this one checked again. Filled at the start of SimuliereWoche and
+    /// emptied at its end; m_bWoche says that it is in use.
+    std::vector<CSpieler*> m_vecWochenkader;
+    bool m_bWoche = false;
+    /// The players of the session under way and whether each may train; a buffer kept from one session to the next.
+    std::vector<CSpieler*> m_vecKader;
+    std::vector<bool> m_vecBereit;
 };

@@ -295,7 +295,11 @@ void CTraining::TrainiereSpieler(const CDatum& datum, CTeam* team, CSpieler* spi
 
 void CTraining::TrainiereSpieler(const CDatum& datum, CTeam& team, CSpieler& spieler, TrainingsTyp typ,
                                  const SLeitung& leitung) {
-    if (!spieler.PruefeAnwesenheit(Anwesenheit::Verfuegbar)) return;
+    if (spieler.PruefeAnwesenheit(Anwesenheit::Verfuegbar)) TrainiereBereiten(datum, team, spieler, typ, leitung);
+}
+
+void CTraining::TrainiereBereiten(const CDatum& datum, CTeam& team, CSpieler& spieler, TrainingsTyp typ,
+                                  const SLeitung& leitung) {
     const bool abends = datum.GetOrdnung() == kAbendstunde && typ != TrainingsTyp::Torwarttraining;
     if (m_pLager && abends) {
         spieler.SetKondition(spieler.GetKondition() + (m_pLager->GetSonderausstattung() == 1) +

@@ -123,10 +123,13 @@ int CTraining::DurchschnittFortschritt(const CTeam* team, int faehigkeit, Mannsc
 }
 
 void CTraining::WaehleWochenplan(CTeam* team, const CDatum& datum, int userId) {
+    WaehleWochenplan(team, datum, userId, Verfuegbare(*team));
+}
+
+void CTraining::WaehleWochenplan(CTeam* team, const CDatum& datum, int userId, std::vector<CSpieler*> verfuegbar) {
     const CUser* user = userId == -1 ? nullptr : GetUser(userId);
     CWochentrainingsplan plan;
     // Choosing the week changes nobody's availability: the goalkeepers are those of the same list.
-    std::vector<CSpieler*> verfuegbar = Verfuegbare(*team);
     LadeWoche(WaehleWoche(*team, verfuegbar, user ? &user->m_Taktik : nullptr), plan);
     std::erase_if(verfuegbar, [](const CSpieler* s) { return s->GetMannschaftsteil() != MannschaftsteilTyp::Torwart; });
     if (const auto index = Vernachlaessigte(verfuegbar, kTorwartfaehigkeiten))
@@ -140,7 +143,9 @@ void CTraining::SimuliereWoche(CTeam* team) {
     m_bOhneFortschritt = true;
     const CDatum erster = Heute() + 1;
     Vorbereiten(team);
-    WaehleWochenplan(team, erster, -1);
+    m_vecWochenkader = Verfuegbare(*team);
+    m_bWoche = true;
+    WaehleWochenplan(team, erster, -1, m_vecWochenkader);
     for (int tag = 0; tag < 5; ++tag) {
         CDatum datum = erster + tag;
         for (const int stunde : CWochentrainingsplan::kStunden) {
@@ -148,12 +153,16 @@ void CTraining::SimuliereWoche(CTeam* team) {
             const TrainingsTyp* typ = GetEinheitFuerDatum(team, datum);
             if (typ && *typ != TrainingsTyp::Frei) TrainiereMannschaft(team, datum, *typ);
         }
-        for (CSpieler* spieler : Verfuegbare(*team)) TaeglicheFormschwankung(spieler);
+        SammleKader(*team);
+        for (CSpieler* spieler : m_vecKader) TaeglicheFormschwankung(spieler);
     }
+    // The staff is the one looked up at the start of the week.
     if (const int trainerId = GetTorwarttrainerId(team); trainerId != -1) {
-        Torwarttraining(team, trainerId, erster + 1);
-        Torwarttraining(team, trainerId, erster + 3);
+        TrainiereTorhueter(*team, trainerId, erster + 1);
+        TrainiereTorhueter(*team, trainerId, erster + 3);
     }
+    m_bWoche = false;
+    m_vecWochenkader.clear();
 }
 
 void CTraining::KonditionFrischeOhneLiga(CTeam* team) {
