@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -35,6 +36,31 @@ bool HatRollen(std::uint8_t teamklasse) { return teamklasse >= 1 && teamklasse <
 /// The higher rating first.
 bool VergleicheKandidaten(const CTransferLogik::SKandidat& a, const CTransferLogik::SKandidat& b) {
     return a.wertung > b.wertung;
+}
+
+/// Orders the candidates by rating, highest first, keeping the order of equal ratings: the order a stable sort by
+/// VergleicheKandidaten gives. A buyer finds hundreds of candidates, whose ratings span a few hundred points, so they
+/// are counted into one bucket per rating; a list whose ratings spread much wider than it is long is sorted instead.
+void SortiereKandidaten(std::vector<CTransferLogik::SKandidat>& liste) {
+    if (liste.size() < 2) return;
+    const auto [tiefste, hoechste] = std::minmax_element(
+        liste.begin(), liste.end(),
+        [](const CTransferLogik::SKandidat& a, const CTransferLogik::SKandidat& b) { return a.wertung < b.wertung; });
+    const int oben = hoechste->wertung;
+    const auto spanne = static_cast<std::size_t>(oben - tiefste->wertung) + 1;
+    if (spanne > 4 * liste.size() + 256) {
+        std::stable_sort(liste.begin(), liste.end(), VergleicheKandidaten);
+        return;
+    }
+    // Bucket k holds the rating oben - k; the buckets' starts come from the counts.
+    thread_local std::vector<std::size_t> start;
+    thread_local std::vector<CTransferLogik::SKandidat> geordnet;
+    start.assign(spanne + 1, 0);
+    for (const CTransferLogik::SKandidat& k : liste) ++start[static_cast<std::size_t>(oben - k.wertung) + 1];
+    for (std::size_t b = 1; b <= spanne; ++b) start[b] += start[b - 1];
+    geordnet.resize(liste.size());
+    for (const CTransferLogik::SKandidat& k : liste) geordnet[start[static_cast<std::size_t>(oben - k.wertung)]++] = k;
+    liste.swap(geordnet);
 }
 
 /// His best position, folded as the squad analysis counts positions.
@@ -229,7 +255,7 @@ void CTransferLogik::ErfuelleKaderbedarf(const SPool& pool) {
         SucheKandidatenFuerPosition(b.position, b.rolle, pool);
         const auto it = m_mapKandidaten.find(b.rolle);
         if (it == m_mapKandidaten.end()) continue;
-        std::stable_sort(it->second.begin(), it->second.end(), VergleicheKandidaten);
+        SortiereKandidaten(it->second);
         int gewaehlt = 0;
         // The list is walked by index: choosing appends to no list of m_mapKandidaten.
         for (std::size_t i = 0; i < it->second.size() && gewaehlt < b.anzahl; ++i) {
@@ -245,7 +271,7 @@ void CTransferLogik::ErfuelleKaderbedarf(const SPool& pool) {
 
     m_mapKandidaten.clear();
     SucheKandidatenNachRolle(pool);
-    for (auto& [rolle, liste] : m_mapKandidaten) std::stable_sort(liste.begin(), liste.end(), VergleicheKandidaten);
+    for (auto& [rolle, liste] : m_mapKandidaten) SortiereKandidaten(liste);
     for (const auto& [teil, rollen] : analyse.m_RollenBedarf) {
         for (const auto& [rolle, anzahl] : rollen) {
             const auto schon = m_mapAuswahl.find(teil);
@@ -317,7 +343,10 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
     }
 
     pool.OrdneNachStaerke();
-    std::vector<std::size_t> treffer;
+    // The places found, one bit each, so that they are read back in the pool's order without sorting them.
+    thread_local std::vector<std::uint64_t> treffer;
+    treffer.assign((pool.spieler.size() + 63) / 64, 0);
+    const auto merke = [](std::size_t platz) { treffer[platz / 64] |= std::uint64_t{1} << (platz % 64); };
     for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle) {
         bool irgendwo = false;
         for (int teil = 0; teil < kAnzahlMannschaftsteile; ++teil) irgendwo = irgendwo || gesucht[teil][rolle];
@@ -329,14 +358,17 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
         for (; it != pool.nachStaerke.end() && pool.spieler[*it].staerke <= max; ++it) {
             const SPoolSpieler& p = pool.spieler[*it];
             // A stronger role's band may overlap this one's, and takes the player first.
-            if (BerechneKaderRolle(p.staerke) == rolle && gesucht[p.teil][rolle]) treffer.push_back(*it);
+            if (BerechneKaderRolle(p.staerke) == rolle && gesucht[p.teil][rolle]) merke(*it);
         }
     }
     for (const std::size_t platz : pool.ausserhalb)
-        if (passt(pool.spieler[platz], BerechneKaderRolle(pool.spieler[platz].staerke))) treffer.push_back(platz);
-    std::sort(treffer.begin(), treffer.end());
-    for (const std::size_t platz : treffer)
-        pruefe(pool.spieler[platz], BerechneKaderRolle(pool.spieler[platz].staerke));
+        if (passt(pool.spieler[platz], BerechneKaderRolle(pool.spieler[platz].staerke))) merke(platz);
+    for (std::size_t wort = 0; wort < treffer.size(); ++wort) {
+        for (std::uint64_t bits = treffer[wort]; bits != 0; bits &= bits - 1) {
+            const std::size_t platz = wort * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            pruefe(pool.spieler[platz], BerechneKaderRolle(pool.spieler[platz].staerke));
+        }
+    }
 }
 
 std::int32_t CTransferLogik::BerechneKaderRolle(float staerke) const {
