@@ -172,6 +172,14 @@ private:
     void AktualisiereBallbesitz();
     void AktualisiereStimmung();
     void SetzeStimmung(int stimmung);
+    /// What the events so far say about the home crowd's mood.
+    struct SStimmungslage {
+        const CSpielbericht* bericht = nullptr;
+        /// The events read so far.
+        std::size_t gelesen = 0;
+        int chancen = 0, tore = 0, letzteChance = 0;
+        bool elfmeter = false, platzverweis = false, taetlichkeit = false, fehlentscheidung = false;
+    };
     float Minutenrate(int seite) const;
     Chance Chancenentscheidung(int seite);
     void BerechneChancenraten();
@@ -271,4 +279,7 @@ private:
     std::array<int, 2> m_aiElfmeterTore{};
     std::array<std::vector<int>, 2> m_avElfmeterSchuetzen;
     int m_iStimmungsprozent = 100;
+    /// A report's events are only ever appended during a match (a substitution completes the last one, which the mood
+    /// does not read), so each minute reads only the new ones. Read again from the first when the report changes.
+    SStimmungslage m_Stimmungslage;
 };

@@ -96,29 +96,32 @@ void CSpielberechnungLogik::AktualisiereBallbesitz() {
 }
 
 void CSpielberechnungLogik::AktualisiereStimmung() {
+    const auto& ereignisse = m_pSpielbericht->AlleEreignisse();
+    SStimmungslage& lage = m_Stimmungslage;
+    if (lage.bericht != m_pSpielbericht || lage.gelesen > ereignisse.size()) lage = {.bericht = m_pSpielbericht};
     const int heimId = TeamId(0);
-    int chancen = 0, tore = 0, letzteChance = 0;
-    bool elfmeter = false, platzverweis = false, taetlichkeit = false, fehlentscheidung = false;
-    for (const auto& ereignis : m_pSpielbericht->AlleEreignisse()) {
-        const bool heim = ereignis->m_iTeamId == heimId;
-        if (ereignis->m_eTyp == SpielEreignisse_e::Torchance) {
-            chancen += heim ? 1 : -1;
-            if (static_cast<const CSpielTorchance&>(*ereignis).IstTor()) tore += heim ? 1 : -1;
-            if (heim) letzteChance = ereignis->m_u8Minute;
-        } else if (ereignis->m_eTyp == SpielEreignisse_e::Karte) {
-            const auto& karte = static_cast<const CSpielerKarte&>(*ereignis);
-            platzverweis |= heim && karte.IstPlatzverweis();
-            taetlichkeit |= !heim && karte.Grund() == Verstoss::Taetlichkeit;
+    for (; lage.gelesen < ereignisse.size(); ++lage.gelesen) {
+        const CSpielEreignis& ereignis = *ereignisse[lage.gelesen];
+        const bool heim = ereignis.m_iTeamId == heimId;
+        if (ereignis.m_eTyp == SpielEreignisse_e::Torchance) {
+            lage.chancen += heim ? 1 : -1;
+            if (static_cast<const CSpielTorchance&>(ereignis).IstTor()) lage.tore += heim ? 1 : -1;
+            if (heim) lage.letzteChance = ereignis.m_u8Minute;
+        } else if (ereignis.m_eTyp == SpielEreignisse_e::Karte) {
+            const auto& karte = static_cast<const CSpielerKarte&>(ereignis);
+            lage.platzverweis |= heim && karte.IstPlatzverweis();
+            lage.taetlichkeit |= !heim && karte.Grund() == Verstoss::Taetlichkeit;
         }
-        elfmeter |= !heim && ereignis->m_eTyp == SpielEreignisse_e::Strafstoss;
-        fehlentscheidung |= heim && ereignis->m_eTyp == SpielEreignisse_e::Fehlentscheidung;
+        lage.elfmeter |= !heim && ereignis.m_eTyp == SpielEreignisse_e::Strafstoss;
+        lage.fehlentscheidung |= heim && ereignis.m_eTyp == SpielEreignisse_e::Fehlentscheidung;
     }
-    int stimmung = m_Daten.m_iStimmungsbasis + 10 * ((letzteChance - m_u8Minute) / 5) +
-                   15 * (elfmeter + platzverweis + taetlichkeit) + 10 * fehlentscheidung + 15 * std::clamp(tore, -2, 2);
+    int stimmung = m_Daten.m_iStimmungsbasis + 10 * ((lage.letzteChance - m_u8Minute) / 5) +
+                   15 * (lage.elfmeter + lage.platzverweis + lage.taetlichkeit) + 10 * lage.fehlentscheidung +
+                   15 * std::clamp(lage.tore, -2, 2);
     if (m_u8Minute > 46) {
         const float heim = m_Daten.m_aTeam[0].m_fGesamtstaerke, gast = m_Daten.m_aTeam[1].m_fGesamtstaerke;
-        if (heim * 76 > gast * 100 && chancen < 0) stimmung -= 15;
-        if (gast * 76 > heim * 100 && chancen > 0) stimmung += 15;
+        if (heim * 76 > gast * 100 && lage.chancen < 0) stimmung -= 15;
+        if (gast * 76 > heim * 100 && lage.chancen > 0) stimmung += 15;
     }
     SetzeStimmung(std::clamp(stimmung * m_iStimmungsprozent / 100, 0, 255));
 }
