@@ -79,8 +79,8 @@ public:
     const SSpielerSpieldaten* FindeSpielerSpieldaten(int spielerId) const {
         return m_Daten.FindeSpielerSpieldaten(spielerId);
     }
-    /// From 1 (a far stronger team) to 5 (a far weaker one).
-    static std::uint8_t Staerkeklasse(CTeam* team, const CTeam* gegner);
+    /// From 1 (a far stronger team) to 5 (a far weaker one), by the strengths of both elevens.
+    static std::uint8_t Staerkeklasse(const CTeam* team, float staerke, float gegnerstaerke);
     /// Eleven less the team's sendings-off.
     int SpielerAufDemPlatz(const CTeam* team) const;
 

@@ -41,21 +41,24 @@ CTeam* CSpielberechnungLogik::GetGegner(int seite) const { return GetTeam(m_pSpi
 int CSpielberechnungLogik::TeamId(int seite) const { return m_pSpielbericht->GetTeamId(seite); }
 bool CSpielberechnungLogik::IstLive() const { return m_pSpielbericht->GetAnzeige() == SpielAnzeige::Live; }
 
-std::uint8_t CSpielberechnungLogik::Staerkeklasse(CTeam* team, const CTeam* gegner) {
-    if (!team || !gegner) return 1;
+std::uint8_t CSpielberechnungLogik::Staerkeklasse(const CTeam* team, float staerke, float gegnerstaerke) {
     if (team->GetTeamTyp() == TeamTyp::UserProfis) return team->GetTaktikObjekt()->m_u8Zusatzwert;
-    const float staerke = gegner->GetAufstellungsstaerke();
-    if (staerke == 0) return 1;
-    const float prozent = team->GetAufstellungsstaerke() / staerke * 100;
+    if (gegnerstaerke == 0) return 1;
+    const float prozent = staerke / gegnerstaerke * 100;
     return prozent <= 75 ? 5 : prozent <= 90 ? 4 : prozent <= 115 ? 3 : prozent <= 140 ? 2 : 1;
 }
 
 void CSpielberechnungLogik::BestimmeStaerkeklassen() {
-    // Each side's eleven is weighed for its own class and for the other's; no player changes in between.
-    const CTagesformMerker tagesform;
+    // Each eleven is weighed once for its own class and for the other's; a manager's side takes its class from its
+    // tactics, so when both have one nobody is weighed.
+    std::array<float, 2> staerke{};
+    if (m_apTeam[0]->GetTeamTyp() != TeamTyp::UserProfis || m_apTeam[1]->GetTeamTyp() != TeamTyp::UserProfis) {
+        const CTagesformMerker tagesform;
+        for (int s : {0, 1}) staerke[s] = m_apTeam[s]->GetAufstellungsstaerke();
+    }
     for (int s : {0, 1})
-        m_au8Staerkeklasse[s] =
-            static_cast<std::uint8_t>(m_apTeam[s]->GetMarkierung() + Staerkeklasse(m_apTeam[s], m_apTeam[1 - s]));
+        m_au8Staerkeklasse[s] = static_cast<std::uint8_t>(m_apTeam[s]->GetMarkierung() +
+                                                          Staerkeklasse(m_apTeam[s], staerke[s], staerke[1 - s]));
 }
 
 int CSpielberechnungLogik::SpielerAufDemPlatz(const CTeam* team) const {
