@@ -6,6 +6,8 @@
 #include "spielkern/SpielEreignisse.h"
 #include "spielkern/StandardSituation.h"
 
+#include <memory>
+
 /// The constants of a match's computation.
 struct SSpielKonstanten {
     /// Scales the thresholds of an injury.
@@ -36,6 +38,8 @@ struct SSpielKonstanten {
     float m_fAbwehrdeckel = 0.57f;
 };
 
+class CTagesformMerker;
+
 /// Whether a substitution may be made, and why not.
 enum class WechselErgebnis : std::int32_t {
     Erlaubt = 0,
@@ -47,6 +51,7 @@ enum class WechselErgebnis : std::int32_t {
 class CSpielberechnungLogik final {
 public:
     CSpielberechnungLogik() = default;
+    ~CSpielberechnungLogik();
     CSpielberechnungLogik(const CSpielberechnungLogik&) = delete;
     CSpielberechnungLogik& operator=(const CSpielberechnungLogik&) = delete;
 
@@ -282,4 +287,7 @@ private:
     /// A report's events are only ever appended during a match (a substitution completes the last one, which the mood
     /// does not read), so each minute reads only the new ones. Read again from the first when the report changes.
     SStimmungslage m_Stimmungslage;
+    /// Lives from the kick-off to the final whistle of a match computed without a pause (see `BerechneKomplett`), and
+    /// starts again after an injury.
+    std::unique_ptr<CTagesformMerker> m_pTagesform;
 };

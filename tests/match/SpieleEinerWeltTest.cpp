@@ -269,3 +269,49 @@ TEST(SpieleEinerWelt, ARatingThatGoesOnFromEarlierCountsGivesTheGradesOfOneThatC
     EXPECT_GT(benotet, 8 * 50);
     EXPECT_GT(mitWechsel, 0);
 }
+
+// A match computed at once keeps each player's day form from the kick-off to the final whistle; that holds only
+// while nothing in the minutes (chances, cards, substitutions, ratings, incidents) changes what the day form reads.
+// An injured player leaves the eleven, and the kept values start afresh.
+TEST(SpieleEinerWelt, NoMinuteOfAMatchChangesThePlayersDayForm) {
+    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    int gespielt = 0, wechsel = 0, karten = 0, verletzte = 0;
+    for (const CSpielbericht* vorbild : GespielteSpiele(SpielTyp::Liga)) {
+        if (gespielt == 12) break;
+        CSpielbericht* bericht = GetSpielberichte().CreateSpielbericht();
+        bericht->SetTeam1Id(vorbild->GetTeam1Id());
+        bericht->SetTeam2Id(vorbild->GetTeam2Id());
+        bericht->SetArt(SpielTyp::Freundschaft);
+        // Each player's current strength, his strength scaled by his day form.
+        std::vector<std::pair<const CSpieler*, float>> anpfiff;
+        for (int seite : {0, 1}) {
+            CTeam* team = bericht->GetTeam(seite);
+            CAufstellungsassistent::Aufstellen(team, AufstellungsModus::BesteElf, true, bericht);
+            CAufstellungsassistent::SpielerAuswaehlen(team->GetId(), bericht, AufstellungsModus::BesteElf);
+        }
+        CSpielberechnungLogik engine;
+        engine.Init(bericht, false);
+        if (engine.IstBeendet()) continue;
+        ++gespielt;
+        for (int seite : {0, 1})
+            for (const CSpieler* s : bericht->GetTeam(seite)->Spieler())
+                anpfiff.emplace_back(s, s->GetVerletzungObjekt() ? -1.0f : s->GetAktuelleStaerke());
+        SCOPED_TRACE(bericht->GetId());
+        // Up to the last minute of normal time; the final whistle changes the players.
+        while (engine.GetMinute() < 90 && !engine.Schritt()) {
+            engine.SetPause(false);
+            for (const auto& [s, staerke] : anpfiff) {
+                if (staerke >= 0 && !s->GetVerletzungObjekt()) {
+                    EXPECT_EQ(s->GetAktuelleStaerke(), staerke) << s->GetId() << " minute " << engine.GetMinute();
+                }
+            }
+        }
+        wechsel += bericht->ZaehleEreignisse(-1, -1, SpielEreignisse_e::Auswechslung);
+        karten += bericht->ZaehleEreignisse(-1, -1, SpielEreignisse_e::Karte);
+        verletzte += bericht->ZaehleEreignisse(-1, -1, SpielEreignisse_e::Verletzung);
+    }
+    std::printf("%d matches: %d substitutions, %d cards, %d injuries\n", gespielt, wechsel, karten, verletzte);
+    EXPECT_EQ(gespielt, 12);
+    EXPECT_GT(wechsel, 0);
+    EXPECT_GT(karten, 0);
+}

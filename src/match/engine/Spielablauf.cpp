@@ -41,6 +41,8 @@ CTeam* CSpielberechnungLogik::GetGegner(int seite) const { return GetTeam(m_pSpi
 int CSpielberechnungLogik::TeamId(int seite) const { return m_pSpielbericht->GetTeamId(seite); }
 bool CSpielberechnungLogik::IstLive() const { return m_pSpielbericht->GetAnzeige() == SpielAnzeige::Live; }
 
+CSpielberechnungLogik::~CSpielberechnungLogik() = default;
+
 std::uint8_t CSpielberechnungLogik::Staerkeklasse(const CTeam* team, float staerke, float gegnerstaerke) {
     if (team->GetTeamTyp() == TeamTyp::UserProfis) return team->GetTaktikObjekt()->m_u8Zusatzwert;
     if (gegnerstaerke == 0) return 1;
@@ -139,8 +141,18 @@ void CSpielberechnungLogik::SendeErsatzbankMails() const {
 }
 
 void CSpielberechnungLogik::BerechneKomplett(CSpielbericht* bericht, bool schnell) {
+    // From the kick-off to the final whistle nothing that a player's day form reads changes: no manager acts between
+    // the minutes, and the minutes change only the report, line-ups and tactics (an injury starts the values afresh).
+    // So each player's day form is worked out once for all the weighing of the elevens. Without a human manager the
+    // set-up changes no player either and shares them; with one it may change his or the other side's players, so
+    // they are kept only from its end. The final whistle lets them go before the match changes the players.
+    const auto ohneManager = [](const CTeam* team) { return !team || team->GetTeamTyp() != TeamTyp::UserProfis; };
+    if (ohneManager(bericht->GetTeam1()) && ohneManager(bericht->GetTeam2()))
+        m_pTagesform = std::make_unique<CTagesformMerker>();
     Init(bericht, schnell);
+    if (!m_pTagesform) m_pTagesform = std::make_unique<CTagesformMerker>();
     while (!Schritt()) m_bPause = false;
+    m_pTagesform.reset();
 }
 
 bool CSpielberechnungLogik::Schritt() {
@@ -288,6 +300,7 @@ void CSpielberechnungLogik::LoescheMarkierungen() const {
 }
 
 void CSpielberechnungLogik::Abpfiff() {
+    m_pTagesform.reset();
     m_bBeendet = true;
     m_pSpielbericht->BerechneNoten(true, m_Noten, *this);
     LoescheMarkierungen();

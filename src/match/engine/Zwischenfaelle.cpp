@@ -275,6 +275,11 @@ void Logik::Verletzung(SSpielerSpieldaten opfer, int typ) {
     verletzung.m_aiWerte[CSpielerVerletzung::Verletzter] = opfer.m_iSpielerId;
     verletzung.Verletzung(static_cast<Verletzungs_e>(typ));
     opfer.m_pSpieler->Verletzen(typ, 0, true);
+    // Ending an earlier injury can start a crisis of form: the day forms kept through the match start afresh.
+    if (m_pTagesform) {
+        m_pTagesform.reset();
+        m_pTagesform = std::make_unique<CTagesformMerker>();
+    }
     if (const Spieler suender = !Enthaelt(kOhneGegenspieler, typ) && Wuerfel(100) < 80
                                     ? WaehleSuenderSpieler(1 - opfer.m_iSeite, false)
                                     : nullptr) {
