@@ -1,19 +1,42 @@
 #pragma once
 
+#include "platform/Speicher.h"
+
+#include <algorithm>
 #include <cstddef>
-#include <memory>
 #include <mutex>
 #include <new>
 #include <vector>
 
+/// The bytes of a slot: the object, or the link of the free list, rounded up to the alignment.
+constexpr std::size_t BlockSlotGroesse(std::size_t groesse, std::size_t ausrichtung) {
+    return (std::max(groesse, sizeof(void*)) + ausrichtung - 1) / ausrichtung * ausrichtung;
+}
+
 /// Storage for the objects of one class in blocks of consecutive slots. The daily loops read a registry's objects one
 /// after another; from blocks, objects made one after another lie side by side instead of between their own lists
 /// and strings, so such a walk reads fewer cache lines and pages. A freed slot is taken again by the next object
-/// made. Blocks are kept for the life of the process, like the registries. Under the address sanitizer each object
-/// has its own allocation, so that a read after its end is still found.
-template <std::size_t Groesse, std::size_t Ausrichtung, std::size_t ProBlock = 1024>
+/// made. Blocks are kept for the life of the process, like the registries. A block fills whole large pages, so that a
+/// walk over thousands of objects also misses fewer address translations; when the system has none to give, the
+/// block comes from the general heap. Under the address sanitizer each object has its own allocation, so that a read
+/// after its end is still found.
+template <std::size_t Groesse, std::size_t Ausrichtung,
+          std::size_t ProBlock =
+              std::max<std::size_t>(1, NPlattform::GROSSSEITE / BlockSlotGroesse(Groesse, Ausrichtung))>
 requires(Ausrichtung <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) class TBlockSpeicher {
 public:
+    TBlockSpeicher() = default;
+    TBlockSpeicher(const TBlockSpeicher&) = delete;
+    TBlockSpeicher& operator=(const TBlockSpeicher&) = delete;
+    ~TBlockSpeicher() {
+        for (const SBlock& block : m_vBloecke) {
+            if (block.grossseiten)
+                NPlattform::GibGrossseiten(block.slots, kBlockBytes);
+            else
+                delete[] block.slots;
+        }
+    }
+
     void* Hole(std::size_t groesse) {
         if (!kAn || groesse != Groesse) return VomHeap(groesse);
         const std::lock_guard sperre(m_Sperre);
@@ -23,10 +46,10 @@ public:
             return slot;
         }
         if (m_iBelegt == ProBlock || m_vBloecke.empty()) {
-            m_vBloecke.emplace_back(new Slot[ProBlock]);
+            m_vBloecke.push_back(NeuerBlock());
             m_iBelegt = 0;
         }
-        return &m_vBloecke.back()[m_iBelegt++];
+        return &m_vBloecke.back().slots[m_iBelegt++];
     }
 
     void Gib(void* zeiger, std::size_t groesse) noexcept {
@@ -60,10 +83,22 @@ private:
         Slot* naechster;
         unsigned char bytes[Groesse];
     };
+    static_assert(sizeof(Slot) == BlockSlotGroesse(Groesse, Ausrichtung));
+    static constexpr std::size_t kBlockBytes =
+        (ProBlock * sizeof(Slot) + NPlattform::GROSSSEITE - 1) / NPlattform::GROSSSEITE * NPlattform::GROSSSEITE;
+
+    struct SBlock {
+        Slot* slots;
+        bool grossseiten;
+    };
+    static SBlock NeuerBlock() {
+        if (void* seiten = NPlattform::HoleGrossseiten(kBlockBytes)) return {static_cast<Slot*>(seiten), true};
+        return {new Slot[ProBlock], false};
+    }
 
     // Another thread may make or free an object of the same class (a test's second world, a save in the background).
     std::mutex m_Sperre;
-    std::vector<std::unique_ptr<Slot[]>> m_vBloecke;
+    std::vector<SBlock> m_vBloecke;
     std::size_t m_iBelegt = 0;
     Slot* m_pFrei = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -54,6 +55,25 @@ TEST(BlockSpeicher, HandsOutConsecutiveSlotsAndTakesTheLastFreedOneFirst) {
         EXPECT_EQ(static_cast<char*>(speicher.Hole(48)), zeiger[9] + 48);
     }
     speicher.Gib(nullptr, 48);
+}
+
+// A block of a class's default size fills one large page: its first slot starts the page, the slots follow one
+// another to its end, and the next object opens a block on a page of its own. Memory that is not a whole number of
+// large pages is refused.
+TEST(BlockSpeicher, ABlockFillsALargePage) {
+    constexpr std::size_t kGroesse = 832;
+    constexpr std::size_t kProSeite = NPlattform::GROSSSEITE / kGroesse;
+    TBlockSpeicher<kGroesse, 8> speicher;
+    std::vector<char*> zeiger;
+    for (std::size_t i = 0; i <= kProSeite; ++i) zeiger.push_back(static_cast<char*>(speicher.Hole(kGroesse)));
+    if (!kEigeneAllokationen) {
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(zeiger.front()) % NPlattform::GROSSSEITE, 0u);
+        EXPECT_EQ(zeiger[kProSeite - 1] - zeiger.front(), static_cast<std::ptrdiff_t>((kProSeite - 1) * kGroesse));
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(zeiger.back()) % NPlattform::GROSSSEITE, 0u);
+    }
+    for (char* z : zeiger) z[kGroesse - 1] = 1;
+    EXPECT_EQ(NPlattform::HoleGrossseiten(NPlattform::GROSSSEITE / 2), nullptr);
+    EXPECT_EQ(NPlattform::HoleGrossseiten(0), nullptr);
 }
 
 // A derived class is larger than a slot: it is made and freed on the general heap through the same operators,
