@@ -9,6 +9,8 @@
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CKader;
 class CLiga;
@@ -167,6 +169,8 @@ public:
     int GetAufstellungsspielerId(int seite, int index) const override;
     std::uint8_t GetGruppe() const override { return m_u8Gruppe; }
     int GetEinsatzminuten(int spielerId, int minute = -1) const override;
+    /// `GetEinsatzminuten` up to the current minute of everyone who played, by player ID, from one walk of the events.
+    std::vector<std::pair<int, int>> GetEinsatzminutenAller() const;
     void GetEingesetzteSpieler(int seite, std::vector<int>& ids, bool mitEinwechslungen) const override;
     void GetSpielerAufDemPlatz(int seite, MannschaftsteilTyp teil, int minute,
                                std::vector<ISpieler*>& spieler) const override;

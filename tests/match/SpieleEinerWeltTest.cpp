@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <tuple>
@@ -115,6 +116,33 @@ TEST(SpieleEinerWelt, LeagueMatchesKeepTheRulesOfAMatch) {
                 spiele.size(), tore / n, chancen / n, elfer / n, gelbe / n, 100 * heimsiege / n);
     // Computer sides bring on substitutes.
     EXPECT_GT(wechselnde, static_cast<int>(spiele.size()));
+}
+
+TEST(SpieleEinerWelt, EveryPlayersMinutesFromOneWalkAreThoseAskedOneByOne) {
+    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    int verglichen = 0, eingewechselt = 0;
+    for (const SpielTyp art : {SpielTyp::Liga, SpielTyp::Pokal})
+        for (const CSpielbericht* spiel : GespielteSpiele(art)) {
+            SCOPED_TRACE(spiel->GetId());
+            const auto alle = spiel->GetEinsatzminutenAller();
+            ASSERT_TRUE(std::is_sorted(alle.begin(), alle.end()));
+            // Both squads, and an ID that names nobody.
+            std::vector<int> ids{0};
+            for (int seite : {0, 1})
+                for (CSpieler* s : spiel->GetTeam(seite)->Spieler()) ids.push_back(s->GetId());
+            for (const int id : ids) {
+                const auto eintrag =
+                    std::find_if(alle.begin(), alle.end(), [&](const auto& e) { return e.first == id; });
+                EXPECT_EQ(eintrag == alle.end() ? -1 : eintrag->second, spiel->GetEinsatzminuten(id)) << id;
+            }
+            for (const auto& [id, minuten] : alle) {
+                EXPECT_EQ(minuten, spiel->GetEinsatzminuten(id)) << id;
+                eingewechselt += spiel->IstEingewechselt(id);
+            }
+            ++verglichen;
+        }
+    EXPECT_GT(verglichen, 100);
+    EXPECT_GT(eingewechselt, verglichen);
 }
 
 TEST(SpieleEinerWelt, DrawnCupTiesGoToExtraTimeAndPenalties) {

@@ -8,16 +8,36 @@
 #include "people/Spieler.h"
 #include "teams/Team.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
-void FrischeVerlust(const CSpielbericht& b, const CTeam& team, int geschontId) {
+/// What the report says of each player who played, read from one walk of its events.
+struct SEinsaetze {
+    explicit SEinsaetze(const CSpielbericht& b) : minuten(b.GetEinsatzminutenAller()) {
+        b.FuerJedesTor([&](const auto& tor) { torschuetzen.push_back(tor.m_iSchuetzeId); });
+    }
+    /// `GetEinsatzminuten` of the player: -1 when he did not play.
+    int Minuten(int spielerId) const {
+        const auto eintrag = std::lower_bound(minuten.begin(), minuten.end(), std::pair{spielerId, INT_MIN});
+        return eintrag != minuten.end() && eintrag->first == spielerId ? eintrag->second : -1;
+    }
+    bool HatGetroffen(int spielerId) const { return Enthaelt(torschuetzen, spielerId); }
+
+    std::vector<std::pair<int, int>> minuten;
+    std::vector<int> torschuetzen;
+};
+
+void FrischeVerlust(const CSpielbericht& b, const SEinsaetze& einsaetze, const CTeam& team, int geschontId) {
     const CSpielbericht* voriges = GetSpielberichte().GetLetztesSpielAusser(b.GetId(), team.GetId());
     const bool englischeWoche = voriges && CDatum::AusJulianisch(voriges->GetDatum()).GetKalenderwoche() ==
                                                CDatum::AusJulianisch(b.GetDatum()).GetKalenderwoche();
     for (CSpieler* s : team.Spieler()) {
-        int minuten = s->GetId() == geschontId ? 0 : b.GetEinsatzminuten(s->GetId());
+        int minuten = s->GetId() == geschontId ? 0 : einsaetze.Minuten(s->GetId());
         if (minuten <= 0) continue;
         int verlust = englischeWoche ? 3 : 1;
         for (; minuten > 0; minuten -= 100) verlust += Zufall(100) < minuten;
@@ -26,9 +46,9 @@ void FrischeVerlust(const CSpielbericht& b, const CTeam& team, int geschontId) {
     if (CUser* user = team.GetManager()) user->m_Taktik.m_iGeschonterSpielerId = -1;
 }
 
-void SpielerNachbereiten(const CSpielbericht& b, CSpieler& s, int seite) {
-    const int minuten = b.GetEinsatzminuten(s.GetId()), note = b.GetNoteRoh(s.GetId());
-    s.SetLetzterEinsatz(minuten, note, b.GetToreVonSpieler(s.GetId()) != 0);
+void SpielerNachbereiten(const CSpielbericht& b, const SEinsaetze& einsaetze, CSpieler& s, int seite) {
+    const int minuten = einsaetze.Minuten(s.GetId()), note = b.GetNoteRoh(s.GetId());
+    s.SetLetzterEinsatz(minuten, note, einsaetze.HatGetroffen(s.GetId()));
     if (note >= 500 && b.GetLigaObjekt() && b.GetTore(1 - seite) - b.GetTore(seite) > 4 &&
         Zufall(100) < (s.GetKonstanz() == 3 ? 4 : s.GetKonstanz() == 2)) {
         s.StarteFormkrise();
@@ -38,13 +58,13 @@ void SpielerNachbereiten(const CSpielbericht& b, CSpieler& s, int seite) {
         s.AddDatumswert(b.GetDatum(), (b.IsPflichtspiel() ? 0 : 4) + (minuten < 75) + (minuten < 30) + (minuten < 10));
 }
 
-void TrainerVerhaeltnis(const CSpielbericht& b, const CTeam& team, int seite) {
+void TrainerVerhaeltnis(const CSpielbericht& b, const SEinsaetze& einsaetze, const CTeam& team, int seite) {
     const auto aendere = [](CSpieler* s, int um) { s->SetTrainerVerhaeltnis(s->GetTrainerVerhaeltnis() + um); };
     const bool user = team.GetTeamTyp() == TeamTyp::UserProfis,
                zaehlt = IstEinsVon(b.GetArt(), SpielTyp::Liga, SpielTyp::Pokal);
     for (int id : b.EingesetzteSpieler(seite, false))
         if (CSpieler* s = Finde<CSpieler>(id)) {
-            SpielerNachbereiten(b, *s, seite);
+            SpielerNachbereiten(b, einsaetze, *s, seite);
             if (Zufall(4)) aendere(s, 1);
         }
     if (user)
@@ -55,7 +75,7 @@ void TrainerVerhaeltnis(const CSpielbericht& b, const CTeam& team, int seite) {
     b.FuerJedeEinwechslung(
         [&](const auto& wechsel) {
             if (CSpieler* rein = Finde<CSpieler>(wechsel.m_iSpielerReinId)) {
-                SpielerNachbereiten(b, *rein, seite);
+                SpielerNachbereiten(b, einsaetze, *rein, seite);
                 if (zaehlt) rein->ErhoeheEinwechslungen();
                 if (user && Zufall(4)) aendere(rein, 1);
             }
@@ -232,6 +252,7 @@ void CStatistikFaker::Faken(const CSpielberechnungData& daten) {
     const int kopfball =
         50 + ZuInt(Unterschied(b, [](const CSpieler& s) { return s.GetFaehigkeit(Faehigkeit::Kopfball); }) +
                    (Zufall(vorsprung ? 11 : 5) - 2) * (vorsprung < 0 ? -1 : 1) + 0.5);
+    const SEinsaetze einsaetze(b);
     for (int seite : {0, 1}) {
         std::vector<SAufstellungseintrag> eintraege;
         b.GetEingesetzteSpielerMitTeil(seite, eintraege);
@@ -239,7 +260,7 @@ void CStatistikFaker::Faken(const CSpielberechnungData& daten) {
         for (const auto& [id, teil] : eintraege)
             if (const CSpieler* s = Finde<CSpieler>(id))
                 alle.push_back({s, MannschaftsteilAusByte(teil),
-                                ZuInt(static_cast<double>(b.GetEinsatzminuten(id)) *
+                                ZuInt(static_cast<double>(einsaetze.Minuten(id)) *
                                           s->GetStaerkeInAufstellung(Zahl(b.GetTeam1()->GetKaderKlasse())) / 90 +
                                       0.5)});
         VerteileBallbesitz(b, alle, b.GetBallbesitz(seite));
@@ -267,6 +288,7 @@ void CStatistikFaker::Faken(const CSpielberechnungData& daten) {
 }
 
 void CNachbereitung::Nachbereiten(const CSpielbericht& b, const CSpielberechnungData& daten) {
+    const SEinsaetze einsaetze(b);
     for (int seite : {0, 1}) {
         CTeam& team = *daten.m_aTeam[seite].m_pTeam;
         if (daten.IstUserTeam(seite)) {
@@ -282,8 +304,8 @@ void CNachbereitung::Nachbereiten(const CSpielbericht& b, const CSpielberechnung
             gegner->m_Illegales.MarkiereVerwendet(IllegalesArt::BESTECHUNG_SCHLUESSELSPIELER);
         if (b.GetSeitenwert(seite) < 90 && Zufall(91) > b.GetSeitenwert(seite))
             team.SetTrainingsstandArt8(team.GetTrainingsstandArt8() - 1);
-        FrischeVerlust(b, team, daten.m_aTeam[seite].m_Taktik.m_iGeschonterSpielerId);
-        TrainerVerhaeltnis(b, team, seite);
+        FrischeVerlust(b, einsaetze, team, daten.m_aTeam[seite].m_Taktik.m_iGeschonterSpielerId);
+        TrainerVerhaeltnis(b, einsaetze, team, seite);
         auto benotet = team.Spieler();
         std::erase_if(benotet, [&](const CSpieler* s) { return b.GetNoteRoh(s->GetId()) == -1; });
         for (CSpieler* s : benotet) FormNachNote(*s, b.GetNote(s->GetId()));

@@ -359,6 +359,35 @@ int CSpielbericht::GetEinsatzminuten(int spielerId, int minute) const {
     return beginn == -1 ? -1 : ende - beginn;
 }
 
+std::vector<std::pair<int, int>> CSpielbericht::GetEinsatzminutenAller() const {
+    const int grenze = GetMinute();
+    // Each player's start and end as the walk for him alone leaves them; -1 for a start means he never came on.
+    struct SEinsatz {
+        int id, beginn, ende;
+    };
+    std::vector<SEinsatz> einsaetze;
+    einsaetze.reserve(32);
+    const auto einsatz = [&](int id) -> SEinsatz& {
+        for (SEinsatz& e : einsaetze)
+            if (e.id == id) return e;
+        return einsaetze.emplace_back(SEinsatz{id, -1, grenze});
+    };
+    for (const auto& aufstellung : m_avAufstellung)
+        for (const SAufstellungseintrag& eintrag : aufstellung) einsatz(eintrag.m_iSpielerId).beginn = 0;
+    FuerJedes<CSpielerAuswechslung>(
+        [&](const auto& wechsel) {
+            if (wechsel.m_iSpielerRausId != -1) einsatz(wechsel.m_iSpielerRausId).ende = wechsel.m_u8Minute;
+            if (wechsel.m_iSpielerReinId != -1) einsatz(wechsel.m_iSpielerReinId).beginn = wechsel.m_u8Minute;
+        },
+        -1, grenze);
+    std::vector<std::pair<int, int>> minuten;
+    minuten.reserve(einsaetze.size());
+    for (const SEinsatz& e : einsaetze)
+        if (e.beginn != -1) minuten.emplace_back(e.id, e.ende - e.beginn);
+    std::sort(minuten.begin(), minuten.end());
+    return minuten;
+}
+
 std::vector<int> CSpielbericht::EingesetzteSpieler(int seite, bool mitEinwechslungen) const {
     std::vector<int> ids;
     seite = GetSeite(seite);
