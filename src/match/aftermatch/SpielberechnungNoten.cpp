@@ -131,8 +131,11 @@ SNotenDaten& CSpielberechnungNoten::Daten(int spielerId) {
 }
 
 void CSpielberechnungNoten::ZaehleLeerlauf(SNotenDaten& daten) const {
-    if (daten.m_iAusgewechselt != -1) return;
-    for (; m_iMinute > daten.m_u8LetzteAktion + 5; daten.m_u8LetzteAktion += 5) ++daten.m_u8Leerlauf;
+    // Five minutes at a time while the minute lies more than five beyond the last counted: as many as fit.
+    if (daten.m_iAusgewechselt != -1 || m_iMinute <= daten.m_u8LetzteAktion + 5) return;
+    const int strecken = (m_iMinute - daten.m_u8LetzteAktion - 1) / 5;
+    daten.m_u8Leerlauf = static_cast<std::uint8_t>(daten.m_u8Leerlauf + strecken);
+    daten.m_u8LetzteAktion = static_cast<std::uint8_t>(daten.m_u8LetzteAktion + 5 * strecken);
 }
 
 SNotenDaten& CSpielberechnungNoten::Aktion(int spielerId) {
