@@ -847,6 +847,10 @@ private:
     // The first entry of the list, kept beside it: strengths are asked for far more often than they change.
     float m_fGrundStaerke = 0.0f;
     IdealpositionTyp m_eBestePosition = IdealpositionTyp::Keine;
+    /// For each position, in halves, the strength of the first entry of the list that counts as that place; written
+    /// with the list. kPositionImListe where the list must be searched: no entry, or a value beyond a byte.
+    std::array<std::uint8_t, kAnzahlIdealpositionen> m_au8HalbeAufPosition{};
+    static constexpr std::uint8_t kPositionImListe = 0xFF;
     std::uint8_t m_u8StarkerFuss = StarkerFuss::Beide;
     std::uint8_t m_u8Dopingbereitschaft = 0;
     std::uint32_t m_u32Kuenstlername = 0;

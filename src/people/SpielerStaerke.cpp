@@ -4,6 +4,8 @@
 #include "teams/Team.h"
 
 #include <algorithm>
+#include <bit>
+#include <utility>
 
 namespace {
 
@@ -40,12 +42,24 @@ constexpr bool Kompatibel(IdealpositionTyp a, IdealpositionTyp b) {
     return x < kAnzahlIdealpositionen && y < kAnzahlIdealpositionen ? (kKompatibel[x] >> y & 1) != 0 : a == b;
 }
 
-/// A position strength in 1/400: the weighted skill sum in hundredths times 4, or times 3 for a flank he plays
-/// on his weak side. Whole numbers, so that equal strengths compare equal and halves round exactly.
+/// A position strength in 1/400 (the weighted skill sum in hundredths times 4, or times 3 for a flank he plays
+/// on his weak side) times 256, plus the position's code. Whole numbers, so that equal strengths compare equal and
+/// halves round exactly; the larger key is the stronger entry, and of equal strengths the larger code.
 struct SRohstaerke {
-    IdealpositionTyp position;
-    int vierhundertstel;
+    std::int64_t schluessel;
+
+    static SRohstaerke Von(IdealpositionTyp position, int vierhundertstel) {
+        return {std::int64_t{vierhundertstel} * 256 + Zahl(position)};
+    }
+    IdealpositionTyp Position() const { return static_cast<IdealpositionTyp>(schluessel & 0xFF); }
+    int Vierhundertstel() const { return static_cast<int>(schluessel >> 8); }
 };
+
+/// The ten field skills weighed by a row, summed at once: the row is asked for every place of every strength.
+template <std::size_t... I>
+int Gewichtet(const std::array<int, 10>& werte, const SPositionsgewichte& zeile, std::index_sequence<I...>) {
+    return ((werte[I] * zeile.prozent[I]) + ...);
+}
 
 } // namespace
 
@@ -60,34 +74,37 @@ void CSpieler::BerechnePositionsstaerken() {
     std::size_t anzahl = 0;
     const bool seitlich = m_u8StarkerFuss == StarkerFuss::Links || m_u8StarkerFuss == StarkerFuss::Rechts;
     for (const SPositionsgewichte& zeile : Positionsgewichte) {
-        int summe = 0;
-        for (int faehigkeit = 1; faehigkeit <= 10; ++faehigkeit)
-            summe += werte[faehigkeit - 1] * zeile.Gewicht(faehigkeit);
+        const int summe = Gewichtet(werte, zeile, std::make_index_sequence<10>{});
         if (zeile.IstFlanke() && seitlich) {
             const bool links = m_u8StarkerFuss == StarkerFuss::Links;
-            roh[anzahl++] = {links ? zeile.rechts : zeile.links, 3 * summe};
-            roh[anzahl++] = {links ? zeile.links : zeile.rechts, 4 * summe};
+            roh[anzahl++] = SRohstaerke::Von(links ? zeile.rechts : zeile.links, 3 * summe);
+            roh[anzahl++] = SRohstaerke::Von(links ? zeile.links : zeile.rechts, 4 * summe);
         } else {
-            roh[anzahl++] = {zeile.position, 4 * summe};
+            roh[anzahl++] = SRohstaerke::Von(zeile.position, 4 * summe);
         }
     }
-    // Each place appears once, so strength and then the larger code give a total order. Few entries: insert.
-    const auto vor = [](const SRohstaerke& a, const SRohstaerke& b) {
-        return a.vierhundertstel != b.vierhundertstel ? a.vierhundertstel > b.vierhundertstel
-                                                      : Zahl(a.position) > Zahl(b.position);
-    };
+    // Each place appears once, so the keys are a total order. Few entries: insert.
     for (std::size_t i = 1; i < anzahl; ++i) {
         const SRohstaerke eintrag = roh[i];
         std::size_t j = i;
-        for (; j > 0 && vor(eintrag, roh[j - 1]); --j) roh[j] = roh[j - 1];
+        for (; j > 0 && eintrag.schluessel > roh[j - 1].schluessel; --j) roh[j] = roh[j - 1];
         roh[j] = eintrag;
     }
 
-    // The best place is rounded to the nearest half, the others down to a half.
+    // The best place is rounded to the nearest half, the others down to a half. A place that is not in the list
+    // takes the first entry that counts as the same place.
     m_vecPositionsstaerken.resize(anzahl);
+    m_au8HalbeAufPosition.fill(kPositionImListe);
+    std::uint32_t offen = (std::uint32_t{1} << kAnzahlIdealpositionen) - 1;
     for (std::size_t i = 0; i < anzahl; ++i) {
-        const int halbe = (roh[i].vierhundertstel + (i == 0 ? 100 : 0)) / 200;
-        m_vecPositionsstaerken[i] = {roh[i].position, static_cast<float>(halbe) / 2.0f};
+        const int halbe = (roh[i].Vierhundertstel() + (i == 0 ? 100 : 0)) / 200;
+        m_vecPositionsstaerken[i] = {roh[i].Position(), static_cast<float>(halbe) / 2.0f};
+        const auto zeile = static_cast<std::uint32_t>(Zahl(roh[i].Position()));
+        for (std::uint32_t plaetze = kKompatibel[zeile] & offen; plaetze != 0; plaetze &= plaetze - 1) {
+            const int platz = std::countr_zero(plaetze);
+            if (halbe >= 0 && halbe < kPositionImListe) m_au8HalbeAufPosition[platz] = static_cast<std::uint8_t>(halbe);
+            offen &= ~(std::uint32_t{1} << platz);
+        }
     }
     m_fGrundStaerke = m_vecPositionsstaerken.front().staerke;
     m_eBestePosition = m_vecPositionsstaerken.front().position;
@@ -156,6 +173,10 @@ float CSpieler::GetStaerkeAufPosition(IdealpositionTyp position) const {
     if (beste == IdealpositionTyp::Torwart) return position == IdealpositionTyp::Torwart ? GetAktuelleStaerke() : 1.0f;
     if (position == IdealpositionTyp::Torwart) return 1.0f;
     if (Kompatibel(position, beste)) return GetAktuelleStaerke();
+    const auto platz = static_cast<std::uint32_t>(position);
+    if (platz < kAnzahlIdealpositionen && m_au8HalbeAufPosition[platz] != kPositionImListe)
+        return (static_cast<float>(m_au8HalbeAufPosition[platz]) / 2.0f + GetSummeAusnahmestaerken()) * GetTagesform() /
+               6.0f * 0.01f;
     for (const SPositionsstaerke& eintrag : GetPositionsstaerken()) {
         if (Kompatibel(eintrag.position, position))
             return (eintrag.staerke + GetSummeAusnahmestaerken()) * GetTagesform() / 6.0f * 0.01f;

@@ -254,6 +254,43 @@ TEST_F(SpielerTest, AFlankPlayerWithAStrongFootHasAWeakerEntryForTheOtherSide) {
     EXPECT_EQ(spieler.GetMannschaftsteil(), MannschaftsteilTyp::Sturm);
 }
 
+TEST_F(SpielerTest, APlaceThatIsNotHisOwnTakesTheFirstEntryOfHisListThatCountsAsThatPlace) {
+    // Skills that tell the rows apart, on both feet and either strong foot.
+    const std::array<int, 10> werte = {3, 14, 6, 9, 12, 2, 11, 7, 15, 5};
+    for (const int fuss : {StarkerFuss::Beide, StarkerFuss::Links, StarkerFuss::Rechts}) {
+        CSpieler& spieler = Feldspieler(werte, fuss);
+        spieler.SetKreativitaet(2);
+        // A day form of 600, as in a full week: his current strength is his strength.
+        spieler.SetKondition(100);
+        spieler.SetFrische(100);
+        spieler.SetTrainerVerhaeltnis(60);
+        spieler.SetSportlicheMoral(100);
+        spieler.SetVertraglicheMoral(100);
+        spieler.SetPrivateMoral(100);
+        spieler.SetForm(100);
+        for (int tag = 1; tag <= 10; ++tag) spieler.AddDatumswert(Heute().GetJulianisch() - tag, 0);
+        ASSERT_EQ(spieler.GetAktuelleStaerke(), spieler.GetStaerke() * 600.0f / 6.0f * 0.01f);
+        const auto ausDerListe = [&](IdealpositionTyp position) {
+            for (const SPositionsstaerke& e : spieler.GetPositionsstaerken())
+                if (spieler.PositionKompatibel(e.position, position))
+                    return (e.staerke + spieler.GetSummeAusnahmestaerken()) * 600.0f / 6.0f * 0.01f;
+            return 1.0f;
+        };
+        for (int code = 1; code < kAnzahlIdealpositionen; ++code) {
+            const auto position = static_cast<IdealpositionTyp>(code);
+            EXPECT_EQ(spieler.GetStaerkeAufPosition(position), ausDerListe(position)) << fuss << " " << code;
+        }
+        // A new skill moves every place at once.
+        spieler.SetFaehigkeit(2, 4);
+        spieler.SetFaehigkeit(9, 4);
+        for (int code = 1; code < kAnzahlIdealpositionen; ++code) {
+            const auto position = static_cast<IdealpositionTyp>(code);
+            EXPECT_EQ(spieler.GetStaerkeAufPosition(position), ausDerListe(position)) << fuss << " " << code;
+        }
+        EXPECT_EQ(spieler.GetStaerkeAufPosition(IdealpositionTyp::Keine), 1.0f);
+    }
+}
+
 TEST_F(SpielerTest, TheBestPlaceRoundsToTheNearestHalfAndTheOthersDown) {
     // Centre-back weights 1.1 1.6 0.5 0.2 2.3 1.9 0.9 0.8 0.3 0.4: with skill 5 at 9 and the rest 7 he is 7.46.
     CSpieler& spieler = Feldspieler({7, 7, 7, 7, 9, 7, 7, 7, 7, 7});
