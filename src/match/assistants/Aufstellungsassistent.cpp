@@ -46,23 +46,37 @@ double Eignung(const CSpieler& s, AufstellungsModus modus) {
     }
 }
 
-/// An open place with its candidates, the strongest first.
+/// The free players ranked for one position, the strongest first. Every open place ranks the same players, so a
+/// player who takes a place leaves every ranking at once: he is marked as gone rather than erased from each.
+using Rangliste = std::vector<std::pair<float, std::size_t>>;
+
+/// An open place with its ranking, read past the players who have gone.
 struct SOffenerPlatz {
     IdealpositionTyp position;
-    std::vector<std::pair<float, CSpieler*>> kandidaten;
+    const Rangliste* rangliste;
+    /// The first two players still free, as far as the ranking has them.
+    std::size_t erster = 0, zweiter = 0;
+
+    void Ueberspringe(const std::vector<bool>& vergeben) {
+        while (erster < rangliste->size() && vergeben[(*rangliste)[erster].second]) ++erster;
+        zweiter = std::max(zweiter, erster + 1);
+        while (zweiter < rangliste->size() && vergeben[(*rangliste)[zweiter].second]) ++zweiter;
+    }
+    float Wert(std::size_t i) const { return (*rangliste)[i].first; }
 
     /// The place whose best candidate stands out more goes first; without two candidates on both sides, the
-    /// higher position number.
-    bool VorDem(const SOffenerPlatz& anderer) const {
-        if (kandidaten.size() < 2 || anderer.kandidaten.size() < 2) return position > anderer.position;
-        return kandidaten[0].first - kandidaten[1].first > anderer.kandidaten[0].first - anderer.kandidaten[1].first;
+    /// higher position number. All places have as many candidates left.
+    bool VorDem(const SOffenerPlatz& anderer, std::size_t frei) const {
+        if (frei < 2) return position > anderer.position;
+        return Wert(erster) - Wert(zweiter) > anderer.Wert(anderer.erster) - anderer.Wert(anderer.zweiter);
     }
 };
 
 /// Stable, and well defined although the order of places need not be transitive.
-void SortierePlaetze(std::vector<SOffenerPlatz>& plaetze) {
+void SortierePlaetze(std::vector<SOffenerPlatz>& plaetze, std::size_t frei) {
     for (std::size_t i = 1; i < plaetze.size(); ++i)
-        for (std::size_t j = i; j > 0 && plaetze[j].VorDem(plaetze[j - 1]); --j) std::swap(plaetze[j], plaetze[j - 1]);
+        for (std::size_t j = i; j > 0 && plaetze[j].VorDem(plaetze[j - 1], frei); --j)
+            std::swap(plaetze[j], plaetze[j - 1]);
 }
 
 } // namespace
@@ -176,43 +190,51 @@ void Assistent::BesetzeBesteElf() {
     if (!offenerPlatz && !m_Zustand.m_pVBU) return;
     auto frei = m_vKader;
     std::erase_if(frei, [&](CSpieler* s) { return StehtInDerElf(s) || IstAusgeschlossen(s) || !IstVerfuegbar(s); });
+    // One ranking per position: the places of one position share it.
+    std::array<Rangliste, IAufstellung::kElf> ranglisten;
+    std::size_t anzahlRanglisten = 0;
     std::vector<SOffenerPlatz> offen;
     // A decided place has no entry: an entry of its position would find no place and be passed over.
     for (int platz = 0; platz < IAufstellung::kElf; ++platz) {
         if (m_Zustand.m_abBesetzt[platz]) continue;
-        SOffenerPlatz eintrag{m_Aufstellung.System().Position(platz).GetIdealposition(), {}};
+        const IdealpositionTyp position = m_Aufstellung.System().Position(platz).GetIdealposition();
         if (const auto gleich =
-                std::find_if(offen.begin(), offen.end(), [&](const auto& o) { return o.position == eintrag.position; });
+                std::find_if(offen.begin(), offen.end(), [&](const auto& o) { return o.position == position; });
             gleich != offen.end()) {
-            eintrag = *gleich;
-        } else {
-            eintrag.kandidaten.reserve(frei.size());
-            for (CSpieler* s : frei) eintrag.kandidaten.emplace_back(s->GetStaerkeAufPosition(eintrag.position), s);
-            std::stable_sort(eintrag.kandidaten.begin(), eintrag.kandidaten.end(),
-                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            offen.push_back({position, gleich->rangliste});
+            continue;
         }
-        offen.push_back(std::move(eintrag));
+        Rangliste& rangliste = ranglisten[anzahlRanglisten++];
+        rangliste.reserve(frei.size());
+        for (std::size_t i = 0; i < frei.size(); ++i)
+            rangliste.emplace_back(frei[i]->GetStaerkeAufPosition(position), i);
+        std::stable_sort(rangliste.begin(), rangliste.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        offen.push_back({position, &rangliste});
     }
+    std::vector<bool> vergeben(frei.size(), false);
+    for (SOffenerPlatz& o : offen) o.Ueberspringe(vergeben);
     // First the places whose best candidate stands out most, and at first only with players who are at home there.
     bool nurStammposition = true;
-    while (!offen.empty() && !offen.front().kandidaten.empty()) {
-        SortierePlaetze(offen);
+    for (std::size_t uebrig = frei.size(); !offen.empty() && uebrig > 0; --uebrig) {
+        SortierePlaetze(offen, uebrig);
         auto wahl = std::find_if(offen.begin(), offen.end(), [&](const SOffenerPlatz& o) {
-            const CSpieler* s = o.kandidaten.front().second;
+            const CSpieler* s = frei[(*o.rangliste)[o.erster].second];
             return !nurStammposition || s->PositionKompatibel(s->GetBestePosition(), o.position);
         });
         if (wahl == offen.end()) {
             nurStammposition = false;
             wahl = offen.begin();
         }
-        CSpieler* spieler = wahl->kandidaten.front().second;
+        const std::size_t gewaehlt = (*wahl->rangliste)[wahl->erster].second;
         int platz = 0;
         while (m_Zustand.m_abBesetzt[platz] ||
                m_Aufstellung.System().Position(platz).GetIdealposition() != wahl->position)
             ++platz;
-        Setze(spieler, platz);
+        Setze(frei[gewaehlt], platz);
         offen.erase(wahl);
-        for (auto& o : offen) std::erase_if(o.kandidaten, [&](const auto& k) { return k.second == spieler; });
+        vergeben[gewaehlt] = true;
+        for (SOffenerPlatz& o : offen) o.Ueberspringe(vergeben);
     }
     SetzeBevorzugteEin();
 }
