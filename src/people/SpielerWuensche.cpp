@@ -25,7 +25,9 @@ double F32(float faktor) { return static_cast<double>(faktor); }
 
 /// The basic salary that a new contract would give him at his team.
 double ErwartetesGehalt(const CSpieler& spieler, const CTeam* team) {
-    spieler.BerechneKaderRolle(team);
+    // His squad role at the team is judged on the way, and nothing reads it; its one lasting effect is the team's
+    // class, worked out at its first reading.
+    if (team) team->GetTeamklasse();
     const auto wert = static_cast<std::uint32_t>(NVerhandlung::BerechneGehaltsforderung(&spieler, team, true));
     const int alter = spieler.GetAlter();
     const double faktor = alter < 22 ? 0.7 : alter <= 27 ? 0.8 : alter <= 32 ? 0.65 : 0.55;
