@@ -169,6 +169,29 @@ std::int32_t CSpieler::BewerteTeam(const ITeam* iteam) const {
     const auto ueberragend = [staerke, schwelle](float abstand) { return staerke - abstand > schwelle; };
 
     const int alter = GetAlter();
+    const CTeam* eigenes = GetTeamObjekt();
+    // Judging his own team, he is a superstar there, and its class and place are its own.
+    const bool eigenesTeam = eigenes == team;
+    const bool starkesTeam = team->GetTeamklasse() >= 9;
+    const double grenze = !starkesTeam && alter > 33 ? 2.0 : starkesTeam && alter <= 33 ? 1.0 : 1.5;
+    const auto urteil = [&](double bonus) {
+        if (ueberragend(static_cast<float>(std::min(bonus, grenze)))) return 0;
+        return ueberragend(staerke * -0.15f) ? 1 : 2;
+    };
+
+    // The bonus lowers his strength by no more than its cap. Where he stands out even by the whole cap, or not even
+    // without a bonus, the verdict does not depend on it; what its readings leave behind is still left: a career
+    // statistic made, a contract repaired, a team class worked out, league tables sorted.
+    if (ueberragend(static_cast<float>(grenze)) || !ueberragend(0.0f)) {
+        GetStatistikSpielerEwig();
+        if (eigenes && !eigenesTeam) eigenes->GetTeamklasse();
+        GetAktuellerVertrag();
+        if (eigenes && !eigenesTeam) eigenes->GetTabellenplatz();
+        if (eigenes) team->GetTabellenplatz();
+        if (const CLiga* liga = team->GetLigaObjekt()) liga->IstAufstiegsplatzTeam(team->GetId());
+        return urteil(0.0);
+    }
+
     const bool alt = alter > 31;
     double bonus = 0.0;
     const CVerein* verein = team->GetVereinObjekt();
@@ -201,9 +224,6 @@ std::int32_t CSpieler::BewerteTeam(const ITeam* iteam) const {
     };
     if (!imKader && keiner([team](const CSpieler* s) { return s->BerechneKaderRolle(team) == KaderRolle::Superstar; }))
         bonus += HatEigenschaft(Eigenschaft::Fuehrungsspieler) ? 1.0 : 0.5;
-    const CTeam* eigenes = GetTeamObjekt();
-    // Judging his own team, he is a superstar there, and its class and place are its own.
-    const bool eigenesTeam = eigenes == team;
     if (eigenes) {
         if (eigenesTeam ? ueberragend(0.0f) : IstUeberragend(eigenes, 0.0f)) bonus += 0.5;
         if (!eigenesTeam && eigenes->GetInternationaleKlasse() + 1 < team->GetInternationaleKlasse()) bonus += 0.5;
@@ -227,13 +247,7 @@ std::int32_t CSpieler::BewerteTeam(const ITeam* iteam) const {
         liga && liga->IstAufstiegsplatzTeam(team->GetId()) && Heute().GetMonat() < 7)
         bonus += 1.0;
     if (!eigenes) bonus += 1.5;
-
-    const bool starkesTeam = team->GetTeamklasse() >= 9;
-    const double grenze = !starkesTeam && alter > 33 ? 2.0 : starkesTeam && alter <= 33 ? 1.0 : 1.5;
-    bonus = std::min(bonus, grenze);
-    if (ueberragend(static_cast<float>(bonus))) return 0;
-    if (ueberragend(staerke * -0.15f)) return 1;
-    return 2;
+    return urteil(bonus);
 }
 
 std::int32_t CSpieler::PruefeVerlaengerungsgespraech(std::int32_t teamId) {
