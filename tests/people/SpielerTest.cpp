@@ -720,6 +720,47 @@ TEST_F(SpielerTest, TheSquadRoleFollowsTheBandsOfTheTeamClass) {
     EXPECT_FALSE(star.IstUeberragend(nullptr, 0.0f));
 }
 
+TEST_F(SpielerTest, ASuperstarJudgesATeamByHowFarHeStandsOutAboveItsBandWithACappedBonus) {
+    // Class 1: superstars from 3.5, the band's top at 4.5. Players of 25, so the bonus is capped at 1.5.
+    CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    ASSERT_EQ(team->GetTeamklasse(), 1);
+    // Players whose ID adds nothing of its own to the bonus (IDs ending in 0, 1 or 2 do).
+    const auto spieler = [](int wert, int instinkt) -> CSpieler& {
+        CSpieler* neu = nullptr;
+        do neu = &Feldspieler({wert, wert, wert, wert, wert, wert, wert, wert, wert, wert});
+        while (neu->GetId() % 10 <= 2);
+        CSpieler& s = *neu;
+        s.SetInstinkt(instinkt);
+        s.SetGeburtsdatum(CDatum(1982, 1, 1).GetJulianisch());
+        return s;
+    };
+    struct SFall {
+        int wert, instinkt;
+        float staerke;
+        std::int32_t eigenes; ///< judging his own team: outstanding there is worth half a point
+        std::int32_t fremdes; ///< a player without a team: 1.5 for that, capped at 1.5
+    };
+    const std::array<SFall, 5> faelle{{
+        {3, 1, 4.0f, 1, 1}, // not above the top: 1.15 times his strength is
+        {4, 1, 5.0f, 1, 1}, // above it by less than any bonus he has
+        {5, 1, 6.0f, 0, 1}, // above it by the cap exactly: half a point leaves him above, the cap does not
+        {5, 2, 7.0f, 0, 0}, // above it by more than the cap
+        {1, 1, 2.0f, 2, 2}, // no superstar at all
+    }};
+    for (const SFall& fall : faelle) {
+        CSpieler& ohneTeam = spieler(fall.wert, fall.instinkt);
+        ASSERT_FLOAT_EQ(ohneTeam.GetStaerke(), fall.staerke);
+        EXPECT_EQ(ohneTeam.BewerteTeam(team), fall.fremdes) << fall.staerke;
+
+        CSpieler& imTeam = spieler(fall.wert, fall.instinkt);
+        team->AddSpieler(&imTeam, true);
+        imTeam.SetzeTeamIdDirekt(team->GetId());
+        EXPECT_EQ(imTeam.BewerteTeam(team), fall.eigenes) << fall.staerke;
+        EXPECT_EQ(imTeam.BewerteKader(team->GetId()), fall.eigenes) << fall.staerke;
+    }
+    EXPECT_EQ(spieler(5, 2).BewerteTeam(nullptr), 0);
+}
+
 TEST_F(SpielerTest, ADeletedPlayerTakesHisSuspensionsAndHisEntriesInTheFacadesMapsAlong) {
     CSpieler& spieler = Neu();
     const std::int32_t id = spieler.GetId();
