@@ -124,11 +124,17 @@ private:
     /// Whether a player's own team needs him, by his ID, as each buyer asks it of each candidate; -1 until asked.
     /// Kept for one cycle.
     TIdIndex<std::int8_t, -1> m_Verkaufsbedarf;
+    /// Whether his contract makes a needed player's club willing to sell him, by his ID; -1 until asked. It looks
+    /// at the contract, the date and how he rates his own squad, none of which a round changes, and not at the
+    /// buyer: kept for one round, emptied where each round begins.
+    TIdIndex<std::int8_t, -1> m_VertragsBereitschaft;
 
     // The squad under analysis.
     CTeam* m_pTeam = nullptr;
     /// The ID of its club, -1 when it has none.
     std::int32_t m_iEigenerVerein = -1;
+    /// Its league level (CTeam::GetLigaStufe).
+    int m_iEigeneStufe = 0;
     std::uint8_t m_u8TeamKlasse = 0;
     float m_fTeamStaerke = 0;
     std::uint8_t m_u8AuslaenderImKader = 0;

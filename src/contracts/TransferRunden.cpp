@@ -168,6 +168,7 @@ void CTransferLogik::BearbeiteTeams(const std::vector<CTeam*>& teams, const SPoo
     while (m_u32VorEinemJahr > 0 && CDatum::JahreZwischen(heute, CDatum::AusJulianisch(m_u32VorEinemJahr)) < 1)
         --m_u32VorEinemJahr;
     m_mapPoolCache.clear();
+    m_VertragsBereitschaft.Clear();
     for (CTeam* team : teams) {
         if (!BereiteTeamVor(team)) continue;
         ErfuelleKaderbedarf(liste ? *liste : ErmittleKandidaten());
@@ -180,6 +181,7 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
     m_pTeam = team;
     const CVerein* const verein = team->GetVereinObjekt();
     m_iEigenerVerein = verein ? verein->GetId() : -1;
+    m_iEigeneStufe = team->GetLigaStufe();
     m_u8TeamKlasse = team->GetTeamklasse();
     m_fTeamStaerke = team->GetTeamklassenoffset();
     // A human manager does his own buying.
@@ -440,12 +442,19 @@ bool CTransferLogik::IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std
     }
     if (bedarf == 0) return true;
 
-    const CSpielerVertrag* vertrag = spieler.GetLeihvertragObjekt();
-    if (!vertrag) vertrag = spieler.GetHauptvertragObjekt();
-    bool willig = rolle == KaderRolle::Superstar && m_pTeam->GetLigaStufe() <= verkaeufer.GetLigaStufe();
-    if (vertrag && vertrag->GetRestlaufzeitJahre(true) < 2 && spieler.BewerteKader(verkaeufer.GetId()) == 0)
-        willig = true;
-    if (vertrag && vertrag->EndetInDieserSaison()) willig = true;
+    // Every buyer of the round asks this of the same needed players; the first asks as before, the rest read it.
+    std::int8_t vertragsbereit = m_VertragsBereitschaft.Get(id);
+    if (vertragsbereit == -1) {
+        const CSpielerVertrag* vertrag = spieler.GetLeihvertragObjekt();
+        if (!vertrag) vertrag = spieler.GetHauptvertragObjekt();
+        bool bereit =
+            vertrag && vertrag->GetRestlaufzeitJahre(true) < 2 && spieler.BewerteKader(verkaeufer.GetId()) == 0;
+        if (vertrag && vertrag->EndetInDieserSaison()) bereit = true;
+        vertragsbereit = bereit ? 1 : 0;
+        m_VertragsBereitschaft.Set(id, vertragsbereit);
+    }
+    const bool willig =
+        vertragsbereit == 1 || (rolle == KaderRolle::Superstar && m_iEigeneStufe <= verkaeufer.GetLigaStufe());
 
     if (rolle == KaderRolle::Superstar || rolle == KaderRolle::Topspieler) {
         // A club sells a key player only to a club well above it.
