@@ -124,10 +124,12 @@ private:
     /// Whether a player's own team needs him, by his ID, as each buyer asks it of each candidate; -1 until asked.
     /// Kept for one cycle.
     TIdIndex<std::int8_t, -1> m_Verkaufsbedarf;
-    /// Whether his contract makes a needed player's club willing to sell him, by his ID; -1 until asked. It looks
-    /// at the contract, the date and how he rates his own squad, none of which a round changes, and not at the
-    /// buyer: kept for one round, emptied where each round begins.
-    TIdIndex<std::int8_t, -1> m_VertragsBereitschaft;
+    /// What the candidate test finds of a player without looking at the buyer, by his ID: bits of `Rundenwissen`,
+    /// each kept once it is known. It looks at his contracts, his stay, his career, his squad's analysis and how he
+    /// rates his own squad, none of which a round changes but the analysis of a squad that the round prepares (it
+    /// may also list players): emptied where each round begins, and for a squad's players where BereiteTeamVor
+    /// analyses it.
+    TIdIndex<std::uint8_t, 0> m_Rundenwissen;
 
     // The squad under analysis.
     CTeam* m_pTeam = nullptr;
@@ -140,7 +142,6 @@ private:
     std::uint8_t m_u8AuslaenderImKader = 0;
     float m_fDurchschnittsalter = 0;
     std::vector<std::int32_t> m_vecGewaehlt;
-    std::set<std::int32_t> m_setGewaehlt;
     /// By team part and KaderRolle.
     std::map<std::int32_t, Kandidaten> m_mapAuswahl;
     Kandidaten m_mapKandidaten;

@@ -30,6 +30,18 @@ constexpr int kAlterHoechstens = 27;
 /// A squad with more foreigners than this buys no further one off the list.
 constexpr int kAuslaenderHoechstens = 5;
 
+/// The bits of CTransferLogik::m_Rundenwissen: for each question, whether it has been asked, and its answer.
+namespace Rundenwissen {
+constexpr std::uint8_t VertragBekannt = 1;
+constexpr std::uint8_t VertragJung = 2; ///< His contract began less than a year ago.
+constexpr std::uint8_t BereitBekannt = 4;
+constexpr std::uint8_t Bereit = 8; ///< His contract makes his club willing to sell him when it needs him.
+constexpr std::uint8_t GesperrtBekannt = 16;
+constexpr std::uint8_t Gesperrt = 32; ///< A new arrival who is not greedy, or his career ends with his contract.
+constexpr std::uint8_t EntbehrlichBekannt = 64;
+constexpr std::uint8_t Entbehrlich = 128; ///< His computer club's squad can release him.
+} // namespace Rundenwissen
+
 /// Strength bands, and so roles, exist only for the team classes 1 to 12.
 bool HatRollen(std::uint8_t teamklasse) { return teamklasse >= 1 && teamklasse <= 12; }
 
@@ -168,7 +180,7 @@ void CTransferLogik::BearbeiteTeams(const std::vector<CTeam*>& teams, const SPoo
     while (m_u32VorEinemJahr > 0 && CDatum::JahreZwischen(heute, CDatum::AusJulianisch(m_u32VorEinemJahr)) < 1)
         --m_u32VorEinemJahr;
     m_mapPoolCache.clear();
-    m_VertragsBereitschaft.Clear();
+    m_Rundenwissen.Clear();
     for (CTeam* team : teams) {
         if (!BereiteTeamVor(team)) continue;
         ErfuelleKaderbedarf(liste ? *liste : ErmittleKandidaten());
@@ -188,12 +200,14 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
     if (team->GetTeamTyp() != TeamTyp::Computer) return false;
     team->AnalysiereKaderbedarf();
     int auslaender = 0;
-    for (const CSpieler* spieler : team->GetSpielerListe())
+    for (const CSpieler* spieler : team->GetSpielerListe()) {
         if (spieler->Reserviert61()) ++auslaender;
+        // The new analysis may release others than the last one, and may list players.
+        if (m_Rundenwissen.Get(spieler->GetId()) != 0) m_Rundenwissen.Set(spieler->GetId(), 0);
+    }
     m_u8AuslaenderImKader = static_cast<std::uint8_t>(std::min(auslaender, 255));
     m_fDurchschnittsalter = team->GetDurchschnittsalter();
     m_vecGewaehlt.clear();
-    m_setGewaehlt.clear();
     m_mapAuswahl.clear();
     m_mapKandidaten.clear();
     for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle)
@@ -388,10 +402,22 @@ bool CTransferLogik::IstKandidat(CSpieler* spieler, const SPoolSpieler& p, SKand
     // A club does not buy its own players: they move between its squads without a fee.
     if (m_iEigenerVerein != -1 && p.verein == m_iEigenerVerein) return false;
     const auto unterEinemJahr = [this](std::uint32_t seit) { return seit > m_u32VorEinemJahr; };
-    const CSpielerVertrag* vertrag = spieler->GetLeihvertragObjekt();
-    if (!vertrag) vertrag = Konkret(spieler->GetHauptvertrag());
+    // Every buyer of the round asks the same of him: what does not depend on the buyer is worked out by the first.
+    // Asking for his main contract can make one; only the first asks, as later asks find it.
+    std::uint8_t wissen = m_Rundenwissen.Get(id);
+    const auto merke = [&](std::uint8_t bekannt, std::uint8_t bit, bool wahr) {
+        wissen = static_cast<std::uint8_t>(wissen | bekannt | (wahr ? bit : 0));
+        m_Rundenwissen.Set(id, wissen);
+    };
+    const auto weiss = [&wissen](std::uint8_t bit) { return (wissen & bit) != 0; };
+    if (!weiss(Rundenwissen::VertragBekannt)) {
+        const CSpielerVertrag* vertrag = spieler->GetLeihvertragObjekt();
+        if (!vertrag) vertrag = Konkret(spieler->GetHauptvertrag());
+        merke(Rundenwissen::VertragBekannt, Rundenwissen::VertragJung,
+              vertrag && unterEinemJahr(vertrag->GetDatumAb()));
+    }
     // A player stays at least a year with a new contract.
-    if (vertrag && unterEinemJahr(vertrag->GetDatumAb())) return false;
+    if (weiss(Rundenwissen::VertragJung)) return false;
 
     // A squad exactly at its limit for his part may still take one.
     const int teil = Zahl(spieler->GetMannschaftsteil());
@@ -418,16 +444,23 @@ bool CTransferLogik::IstKandidat(CSpieler* spieler, const SPoolSpieler& p, SKand
         if (m_u8AuslaenderImKader > kAuslaenderHoechstens && spieler->Reserviert61()) return false;
         if (spieler->GetAlter() > kAlterHoechstens && m_fDurchschnittsalter > kAlterDurchschnittHoechstens)
             return false;
-        if (unterEinemJahr(spieler->GetAngestelltSeit()) && !spieler->HatEigenschaft(Eigenschaft::Gierig)) return false;
-        if (spieler->KarriereendeNachVertrag()) return false;
-        if (vereinsteam && vereinsteam->GetTeamTyp() == TeamTyp::Computer &&
-            !vereinsteam->IstSpielerEntbehrlich(spieler))
-            return false;
+        if (!weiss(Rundenwissen::GesperrtBekannt))
+            merke(Rundenwissen::GesperrtBekannt, Rundenwissen::Gesperrt,
+                  (unterEinemJahr(spieler->GetAngestelltSeit()) && !spieler->HatEigenschaft(Eigenschaft::Gierig)) ||
+                      spieler->KarriereendeNachVertrag());
+        if (weiss(Rundenwissen::Gesperrt)) return false;
+        if (vereinsteam && vereinsteam->GetTeamTyp() == TeamTyp::Computer) {
+            if (!weiss(Rundenwissen::EntbehrlichBekannt))
+                merke(Rundenwissen::EntbehrlichBekannt, Rundenwissen::Entbehrlich,
+                      vereinsteam->IstSpielerEntbehrlich(spieler));
+            if (!weiss(Rundenwissen::Entbehrlich)) return false;
+        }
     }
 
     const std::int32_t rolle = BerechneKaderRolle(spieler->GetStaerke());
     if (vereinsteam && !IstVerkaufsbereit(*spieler, *vereinsteam, rolle)) return false;
-    if (m_setGewaehlt.contains(id)) return false;
+    // A buyer chooses a few players, each of whom has it among his interests (and so is turned away above).
+    if (std::find(m_vecGewaehlt.begin(), m_vecGewaehlt.end(), id) != m_vecGewaehlt.end()) return false;
     kandidat.spielerId = id;
     kandidat.wertung = spieler->GetPunkteFuerTeam(m_pTeam);
     return true;
@@ -443,18 +476,18 @@ bool CTransferLogik::IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std
     if (bedarf == 0) return true;
 
     // Every buyer of the round asks this of the same needed players; the first asks as before, the rest read it.
-    std::int8_t vertragsbereit = m_VertragsBereitschaft.Get(id);
-    if (vertragsbereit == -1) {
+    std::uint8_t wissen = m_Rundenwissen.Get(id);
+    if (!(wissen & Rundenwissen::BereitBekannt)) {
         const CSpielerVertrag* vertrag = spieler.GetLeihvertragObjekt();
         if (!vertrag) vertrag = spieler.GetHauptvertragObjekt();
         bool bereit =
             vertrag && vertrag->GetRestlaufzeitJahre(true) < 2 && spieler.BewerteKader(verkaeufer.GetId()) == 0;
         if (vertrag && vertrag->EndetInDieserSaison()) bereit = true;
-        vertragsbereit = bereit ? 1 : 0;
-        m_VertragsBereitschaft.Set(id, vertragsbereit);
+        wissen = static_cast<std::uint8_t>(wissen | Rundenwissen::BereitBekannt | (bereit ? Rundenwissen::Bereit : 0));
+        m_Rundenwissen.Set(id, wissen);
     }
-    const bool willig =
-        vertragsbereit == 1 || (rolle == KaderRolle::Superstar && m_iEigeneStufe <= verkaeufer.GetLigaStufe());
+    const bool willig = (wissen & Rundenwissen::Bereit) != 0 ||
+                        (rolle == KaderRolle::Superstar && m_iEigeneStufe <= verkaeufer.GetLigaStufe());
 
     if (rolle == KaderRolle::Superstar || rolle == KaderRolle::Topspieler) {
         // A club sells a key player only to a club well above it.
@@ -481,7 +514,6 @@ bool CTransferLogik::IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std
 
 void CTransferLogik::WaehleKandidat(const SKandidat& kandidat, CSpieler& spieler, std::int32_t rolle) {
     m_vecGewaehlt.push_back(spieler.GetId());
-    m_setGewaehlt.insert(spieler.GetId());
     m_pTeam->AddTransferkandidat(spieler.GetId());
     m_mapAuswahl[Zahl(spieler.GetMannschaftsteil())][rolle].push_back(kandidat);
     auto& interessenten = m_mapInteressenten[spieler.GetId()];
