@@ -12,12 +12,14 @@ void CRandom::Seed(std::uint32_t seed) {
     m_Zustand[0] = seed | 1;
     for (int i = 1; i < WOERTER; ++i) m_Zustand[i] = m_Zustand[i - 1] * 69069;
     m_iUebrig = 0;
+    ++m_u64Bloecke;
 }
 
 void CRandom::Erneuere() {
     if (m_iUebrig < -1) Seed(VORGABE_SEED);
     m_iUebrig = WOERTER - 1;
     m_u32Naechstes = 0;
+    ++m_u64Bloecke;
     std::uint32_t* const z = m_Zustand.data();
     const auto drehe = [z](int k, int naechstes, int mitte) {
         const std::uint32_t y = (z[k] & 0x80000000u) | (z[naechstes] & 0x7FFFFFFFu);
@@ -42,7 +44,9 @@ void CRandom::Load(CSpielstand* spielstand) {
     a(groesse, gelesen.m_iUebrig, gelesen.m_u32Naechstes, gelesen.m_Zustand);
     a.Pruefe(groesse == BLOCKGROESSE && gelesen.m_iUebrig >= -1 &&
              std::int64_t{gelesen.m_u32Naechstes} + std::max(gelesen.m_iUebrig, 0) <= WOERTER);
-    if (a.Ok()) *this = gelesen;
+    if (!a.Ok()) return;
+    gelesen.m_u64Bloecke = m_u64Bloecke + 1;
+    *this = gelesen;
 }
 
 bool CRC32(std::uint32_t laenge, const std::uint8_t* daten, std::uint32_t* ergebnis) {

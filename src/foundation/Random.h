@@ -29,10 +29,23 @@ public:
     /// The same with unsigned bounds.
     std::uint32_t RandRangeU(std::uint32_t lo, std::uint32_t hi) { return lo > hi ? lo : lo + Modulo(hi - lo + 1); }
 
+    /// Where the sequence stands. Two equal positions of one generator mean that nothing was drawn in between: every
+    /// draw counts the words left down, and every new block of words, seed, load or reset counts up the other half.
+    struct SPosition {
+        std::uint64_t bloecke = 0;
+        std::int32_t uebrig = 0;
+        bool operator==(const SPosition&) const = default;
+    };
+    SPosition GetPosition() const { return {m_u64Bloecke, m_iUebrig}; }
+
     void Save(CSpielstand* spielstand) const;
     void Load(CSpielstand* spielstand);
     /// Back to a generator that has never been seeded, whose first draw seeds it with VORGABE_SEED.
-    void Reset() { *this = CRandom(); }
+    void Reset() {
+        const std::uint64_t bloecke = m_u64Bloecke;
+        *this = CRandom();
+        m_u64Bloecke = bloecke + 1;
+    }
 
 private:
     static constexpr int WOERTER = 624;
@@ -44,6 +57,8 @@ private:
     std::array<std::uint32_t, WOERTER + 1> m_Zustand{};
     std::uint32_t m_u32Naechstes = 0;
     std::int32_t m_iUebrig = -1;
+    /// Not saved: it only tells positions of one run apart.
+    std::uint64_t m_u64Bloecke = 0;
 };
 
 inline constinit CRandom g_Random;

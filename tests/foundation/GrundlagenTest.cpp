@@ -90,6 +90,31 @@ TEST(Random, IsAMersenneTwisterWithItsOwnSeedingAndSurvivesSaving) {
     for (int i = 0; i < 1000; ++i) ASSERT_EQ(geladen.Rand(), vorbild());
 }
 
+TEST(Random, APositionIsTheSameOnlyWhenNothingWasDrawn) {
+    CRandom zufall;
+    const auto nachZuegen = [&](int zuege) {
+        const CRandom::SPosition vorher = zufall.GetPosition();
+        for (int i = 0; i < zuege; ++i) zufall.Rand();
+        return zufall.GetPosition() == vorher;
+    };
+    EXPECT_TRUE(nachZuegen(0));
+    // The first draw seeds and makes a block; then draws inside a block, the one that makes the next block, and
+    // whole blocks, after which as many words are left as before.
+    for (const int zuege : {1, 1, 622, 1, 624, 624, 1}) EXPECT_FALSE(nachZuegen(zuege)) << zuege;
+    // A bound that needs no draw moves nothing.
+    const CRandom::SPosition vorher = zufall.GetPosition();
+    EXPECT_EQ(zufall.RandRange(7, 3), 7);
+    EXPECT_EQ(zufall.GetPosition(), vorher);
+
+    // A generator loaded with the state it had is at another position, as one reset is.
+    CLesestrom strom(Gespeichert(zufall));
+    zufall.Load(&strom);
+    EXPECT_FALSE(zufall.GetPosition() == vorher);
+    const CRandom::SPosition geladen = zufall.GetPosition();
+    zufall.Reset();
+    EXPECT_FALSE(zufall.GetPosition() == geladen);
+}
+
 TEST(Register, FindsByIdOrPositionAndSurvivesRemovalWhileWalking) {
     CDVTemplateMap<CDing> dinge;
     for (int i = 0; i < 4; ++i) dinge.AddNew(std::make_unique<CDing>());
