@@ -2,6 +2,9 @@
 
 #include "clubs/Verein.h"
 #include "cups/PokalHilfen.h"
+#include "world/Land.h"
+
+#include <array>
 
 using namespace NPokal;
 
@@ -72,13 +75,25 @@ struct SQuote {
 constexpr SQuote OESTERREICH_QUOTEN[] = {{37, 7}, {36, 4},  {35, 6}, {34, 10}, {33, 5},
                                          {32, 9}, {31, 11}, {30, 6}, {29, 6}};
 
-Teams AmateureDesVerbands(int landesverband) {
-    Teams teams = TeamsDesLandes(LaenderTyp::AUT);
-    std::erase_if(teams, [=](const CTeam* team) {
+constexpr std::size_t kVerbaende = std::size(OESTERREICH_QUOTEN);
+
+/// The amateur teams of each association of the quota list, in its order, each in the country's order of teams.
+/// One walk of the country serves all nine associations.
+std::array<Teams, kVerbaende> AmateureNachVerband() {
+    std::array<Teams, kVerbaende> gruppen;
+    const CLand* land = CLand::GetLandByTyp(LaenderTyp::AUT);
+    if (!land) return gruppen;
+    for (CTeam* team : land->GetTeams()) {
         const CVerein* verein = VereinVon(team);
-        return StufeVon(team) <= 1 || !verein || verein->GetLandesverband() != landesverband;
-    });
-    return teams;
+        if (StufeVon(team) <= 1 || !verein) continue;
+        const int landesverband = verein->GetLandesverband();
+        for (std::size_t i = 0; i < kVerbaende; ++i)
+            if (OESTERREICH_QUOTEN[i].landesverband == landesverband) {
+                gruppen[i].push_back(team);
+                break;
+            }
+    }
+    return gruppen;
 }
 
 bool HatEineZehnerliga(int stufe) {
@@ -101,14 +116,16 @@ void CMemphisCup::Load(CSpielstand* spielstand) {
 
 bool CMemphisCup::PruefeLigastruktur() const {
     if (!HatEineZehnerliga(0) || !HatEineZehnerliga(1)) return false;
-    for (const SQuote& quote : OESTERREICH_QUOTEN)
-        if (std::ssize(AmateureDesVerbands(quote.landesverband)) < quote.teams) return false;
+    const std::array<Teams, kVerbaende> amateure = AmateureNachVerband();
+    for (std::size_t i = 0; i < kVerbaende; ++i)
+        if (std::ssize(amateure[i]) < OESTERREICH_QUOTEN[i].teams) return false;
     return true;
 }
 
 void CMemphisCup::ErmittleTeilnehmer(Teams& teams) const {
-    for (const SQuote& quote : OESTERREICH_QUOTEN)
-        HaengeAn(teams, Staerkste(AmateureDesVerbands(quote.landesverband), quote.teams));
+    std::array<Teams, kVerbaende> amateure = AmateureNachVerband();
+    for (std::size_t i = 0; i < kVerbaende; ++i)
+        HaengeAn(teams, Staerkste(std::move(amateure[i]), OESTERREICH_QUOTEN[i].teams));
 }
 
 void CMemphisCup::ErgaenzeRunde2(Teams& teams) const {
