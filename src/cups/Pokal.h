@@ -376,6 +376,20 @@ private:
     void KroeneSieger(int siegerId, int zweiterId);
     void FeiereSieger();
     bool IstNationalerPokalSeinesLandes() const;
+    int BerechneEinstiegsrunde(ITeam* team) const;
     const SPaarung* FindeNaechstesGruppenspiel(int teamId, const CDatum& tag, const CDatum* bis) const;
 };
 SPIELKERN_KONKRET(IPokal, CPokal);
+
+/// While one lives, each competition works out a team's entry round once, and answers the same when asked again.
+/// An answer whose working out drew a random number is not kept, so that asking again draws again. Put it only
+/// around work that changes no competition, fixture, league, squad or player strength: the coaches' weekly ranking,
+/// the rating of every player before the re-grading. Nested ones share the outermost's answers, which are forgotten
+/// when it ends.
+class CEinstiegsrundenMerker {
+public:
+    CEinstiegsrundenMerker();
+    ~CEinstiegsrundenMerker();
+    CEinstiegsrundenMerker(const CEinstiegsrundenMerker&) = delete;
+    CEinstiegsrundenMerker& operator=(const CEinstiegsrundenMerker&) = delete;
+};

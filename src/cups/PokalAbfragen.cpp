@@ -7,6 +7,8 @@
 #include "stadium/Stadion.h"
 #include "world/Tabelle.h"
 
+#include <unordered_map>
+
 using namespace NPokal;
 
 namespace {
@@ -126,7 +128,34 @@ bool CPokal::SpieltInRunde(int runde, ITeam* team) const {
     return termin && NimmtTeil(*termin, Konkret(team));
 }
 
+namespace {
+
+int g_iEinstiegsMerkerTiefe = 0;
+/// The entry rounds kept while a CEinstiegsrundenMerker lives, by competition ID in the high and team ID in the low
+/// word.
+std::unordered_map<std::uint64_t, int> g_mapEinstiegsrunden;
+
+} // namespace
+
+CEinstiegsrundenMerker::CEinstiegsrundenMerker() { ++g_iEinstiegsMerkerTiefe; }
+
+CEinstiegsrundenMerker::~CEinstiegsrundenMerker() {
+    if (--g_iEinstiegsMerkerTiefe == 0) g_mapEinstiegsrunden = decltype(g_mapEinstiegsrunden){};
+}
+
 int CPokal::GetEinstiegsrunde(ITeam* team) const {
+    if (g_iEinstiegsMerkerTiefe == 0 || !team) return BerechneEinstiegsrunde(team);
+    const std::uint64_t schluessel =
+        std::uint64_t{static_cast<std::uint32_t>(m_iId)} << 32 | static_cast<std::uint32_t>(team->GetId());
+    if (const auto gemerkt = g_mapEinstiegsrunden.find(schluessel); gemerkt != g_mapEinstiegsrunden.end())
+        return gemerkt->second;
+    const CRandom::SPosition vorher = GetRandom()->GetPosition();
+    const int runde = BerechneEinstiegsrunde(team);
+    if (GetRandom()->GetPosition() == vorher) g_mapEinstiegsrunden.emplace(schluessel, runde);
+    return runde;
+}
+
+int CPokal::BerechneEinstiegsrunde(ITeam* team) const {
     // Where taking part does not depend on the day, the first round, whose first date is the first of all, decides
     // for every later one.
     if (m_u8AnzahlRunden > 0 && !TeilnahmeNachTag()) return SpieltInRunde(0, team) ? 0 : -1;

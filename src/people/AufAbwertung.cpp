@@ -1,6 +1,7 @@
 #include "people/AufAbwertung.h"
 
 #include "clubs/Verein.h"
+#include "cups/Pokal.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "game/Signal.h"
@@ -553,10 +554,15 @@ void CAufAbwertung::Ausfuehren() {
 
     const std::vector<CSpieler*> alle = Verwaltung<CSpieler>().Alle();
     m_vBewertungen.reserve(alle.size());
-    for (CSpieler* spieler : alle) {
-        const CKader* kader = spieler->GetKaderObjekt();
-        if (kader && kader->GetKaderTyp() != KaderTyp::Profis && kader->GetKaderTyp() != KaderTyp::Amateure) continue;
-        m_vBewertungen.push_back(Bewerte(*spieler, kader ? AlsKlasse<CTeam>(const_cast<CKader*>(kader)) : nullptr));
+    {
+        // Rating changes no player yet, so each team's cups answer once for all its players.
+        const CEinstiegsrundenMerker merker;
+        for (CSpieler* spieler : alle) {
+            const CKader* kader = spieler->GetKaderObjekt();
+            if (kader && kader->GetKaderTyp() != KaderTyp::Profis && kader->GetKaderTyp() != KaderTyp::Amateure)
+                continue;
+            m_vBewertungen.push_back(Bewerte(*spieler, kader ? AlsKlasse<CTeam>(const_cast<CKader*>(kader)) : nullptr));
+        }
     }
     // Filled only now, so that the pointers into the list stay valid.
     for (SBewertung& bewertung : m_vBewertungen)

@@ -2,6 +2,7 @@
 #include "foundation/Log.h"
 
 #include "contracts/SpielerVertrag.h"
+#include "cups/Pokal.h"
 #include "foundation/FileHandler.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
@@ -293,13 +294,17 @@ void Welt::BerechneTrainerRanking(bool punkteAktualisieren) {
     const auto imVerein = [](const CTrainer* t) {
         return t->GetTeam() && t->GetTeam()->GetKaderKlasse() == KaderKlasse::Vereinsteam;
     };
-    for (CAngestellte* person : Verwaltung<CAngestellte>())
-        if (CTrainer* t = person->IstTrainer() ? AlsKlasse<CTrainer>(person) : nullptr) {
-            t->SetReputation(kGradOhneRang);
-            t->BerechneReputationErfolge();
-            if (punkteAktualisieren && imVerein(t)) t->SetReputationsPunkte(t->GetTeam()->GetRenomee() & 0xFFFF);
-            wertung.emplace_back(t->GetReputationsWert(), t);
-        }
+    {
+        // Rating a coach changes only the coach, so each team's cups answer once for all its coaches.
+        const CEinstiegsrundenMerker merker;
+        for (CAngestellte* person : Verwaltung<CAngestellte>())
+            if (CTrainer* t = person->IstTrainer() ? AlsKlasse<CTrainer>(person) : nullptr) {
+                t->SetReputation(kGradOhneRang);
+                t->BerechneReputationErfolge();
+                if (punkteAktualisieren && imVerein(t)) t->SetReputationsPunkte(t->GetTeam()->GetRenomee() & 0xFFFF);
+                wertung.emplace_back(t->GetReputationsWert(), t);
+            }
+    }
     SortiereAbsteigend(wertung, [](const auto& e) { return e.first; });
     Trainerrangliste.clear();
     std::map<int, int> imLand;

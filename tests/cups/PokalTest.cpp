@@ -2,6 +2,7 @@
 
 #include "cups/Pokal.h"
 #include "clubs/Verein.h"
+#include "foundation/Random.h"
 #include "game/Logik.h"
 #include "teams/Team.h"
 
@@ -14,9 +15,31 @@ struct CTestPokal : CPokal {
     using CPokal::CPokal;
     using CPokal::m_bGruppenphase;
     using CPokal::m_bHinUndRueckspiel;
+    using CPokal::m_mapSpieltageProRunde;
+    using CPokal::m_u8AnzahlRunden;
     using CPokal::m_vGruppen;
     using CPokal::m_vTeilnehmer;
+    using CPokal::m_vTermine;
     using CPokal::SchalteAb;
+};
+
+/// Three rounds, one date each, whose field depends on the day: a quiet team enters in the second round, and whether
+/// a team of the lot enters in the last is drawn each time it is asked.
+struct CLosPokal : CTestPokal {
+    CLosPokal() : CTestPokal(PokalTyp::NationalerPokal) {
+        m_vTermine = {CDatum(2006, 9, 1), CDatum(2006, 10, 1), CDatum(2006, 11, 1)};
+        m_u8AnzahlRunden = 3;
+        m_mapSpieltageProRunde = {{0, 1}, {1, 1}, {2, 1}};
+    }
+    bool TeilnahmeNachTag() const override { return true; }
+    bool NimmtTeil(const CDatum& datum, CTeam* team) const override {
+        ++fragen;
+        if (Enthaelt(losende, team->GetId())) return Zufall(2) == 0 && datum == m_vTermine[2];
+        return datum == m_vTermine[1];
+    }
+
+    std::vector<int> losende;
+    mutable int fragen = 0;
 };
 
 struct PokalTest : testing::Test {
@@ -129,6 +152,39 @@ TEST_F(PokalTest, EveryGroupKeepsItsPreviousPlaces) {
     pokal.NachSpieltag();
     pokal.NachSpieltag();
     for (const int id : teams) EXPECT_GE(pokal.GetVorherigerPlatz(id), 0) << "team " << id;
+}
+
+TEST_F(PokalTest, AMerkerKeepsAnEntryRoundUntilItEndsButNeverOneThatDrew) {
+    const std::vector<int> ids = Teams(2);
+    CTeam* ruhig = CTeam::Aus(Verwaltung<CKader>().MitId(ids[0]));
+    CTeam* losend = CTeam::Aus(Verwaltung<CKader>().MitId(ids[1]));
+    CLosPokal pokal;
+    pokal.losende = {ids[1]};
+    // How many days the cup looked at to answer.
+    const auto fragen = [&](CTeam* team, int runde) {
+        const int vorher = pokal.fragen;
+        EXPECT_EQ(pokal.GetEinstiegsrunde(team), runde);
+        return pokal.fragen - vorher;
+    };
+    EXPECT_EQ(fragen(ruhig, 1), 2);
+    EXPECT_EQ(fragen(ruhig, 1), 2);
+    {
+        const CEinstiegsrundenMerker merker;
+        EXPECT_EQ(fragen(ruhig, 1), 2);
+        {
+            const CEinstiegsrundenMerker innen;
+            EXPECT_EQ(fragen(ruhig, 1), 0);
+        }
+        EXPECT_EQ(fragen(ruhig, 1), 0);
+        // Each answer for the team of the lot draws three times, and so each is drawn anew.
+        for (int i = 0; i < 4; ++i) {
+            const int vorher = pokal.fragen;
+            const int runde = pokal.GetEinstiegsrunde(losend);
+            EXPECT_TRUE(runde == 2 || runde == -1) << runde;
+            EXPECT_EQ(pokal.fragen - vorher, 3) << "answer " << i;
+        }
+    }
+    EXPECT_EQ(fragen(ruhig, 1), 2);
 }
 
 } // namespace
