@@ -27,16 +27,18 @@ bool Verschiebe(Gruende& gruende, const SSpielerSpieldaten* spieler, int eigensc
 
 Logik::Spieler Logik::WaehleSuenderSpieler(int seite, bool ohneKarte) const {
     constexpr int kGewicht[] = {0, 16, 10, 6};
+    // The side's cards and everybody's warnings so far, read in one walk of the match each.
+    std::vector<int> mitKarte, verwarnt;
+    if (ohneKarte)
+        m_pSpielbericht->FuerJedes<CSpielerKarte>([&](const auto& k) { mitKarte.push_back(k.m_iSpielerId); }, seite);
+    m_pSpielbericht->FuerJedes<CSpielerVerwarnung>([&](const auto& v) { verwarnt.push_back(v.m_iSpielerId); });
     CGewichteteAuswahl<Spieler> auswahl(nullptr);
     for (const auto& s : m_Daten.m_setSpieler[seite]) {
-        if (s.m_iRolle == MannschaftsteilTyp::Torwart) continue;
-        if (ohneKarte && m_pSpielbericht->EreignisSuchen<CSpielerKarte>(
-                             seite, -1, [&](const auto& k) { return k.m_iSpielerId == s.m_iSpielerId; }))
-            continue;
+        if (s.m_iRolle == MannschaftsteilTyp::Torwart || Enthaelt(mitKarte, s.m_iSpielerId)) continue;
         const bool rau =
             s.m_pSpieler->HatEigenschaft(Eigenschaft::Treter) || s.m_pSpieler->HatEigenschaft(Eigenschaft::Hitzkopf);
-        auswahl.Hinzufuegen(&s, kGewicht[Zahl(s.m_iRolle)] * (rau ? 2 : 1) *
-                                    (m_pSpielbericht->IstVerwarnt(s.m_iSpielerId) ? 2 : 1));
+        auswahl.Hinzufuegen(&s,
+                            kGewicht[Zahl(s.m_iRolle)] * (rau ? 2 : 1) * (Enthaelt(verwarnt, s.m_iSpielerId) ? 2 : 1));
     }
     return auswahl.Waehle();
 }
