@@ -92,8 +92,10 @@ public:
     /// Only checks a substitution. -1 means that nobody leaves.
     WechselErgebnis Wechsel(int rausId, int reinId);
     /// Either player may be -1; without one who leaves, `platz` says where the other comes on. The side that was
-    /// evaluated again, or -1 when nothing changed.
-    int FuehreWechselAus(NSpielberechnung::WechselGrund_e grund, int rausId, int reinId, int platz);
+    /// evaluated again, or -1 when nothing changed. Without `auswerten` the side is only named, and the caller
+    /// evaluates it.
+    int FuehreWechselAus(NSpielberechnung::WechselGrund_e grund, int rausId, int reinId, int platz,
+                         bool auswerten = true);
     /// Takes in what the managers have changed.
     void AktualisiereUserTeams();
     /// Evaluates a side's eleven again and recomputes both chance rates. Without `wiegen` only the rates, for an eleven

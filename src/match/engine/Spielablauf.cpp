@@ -353,7 +353,7 @@ WechselErgebnis CSpielberechnungLogik::Wechsel(int rausId, int reinId) {
                                                                     : WechselErgebnis::Erlaubt;
 }
 
-int CSpielberechnungLogik::FuehreWechselAus(WechselGrund_e grund, int rausId, int reinId, int platz) {
+int CSpielberechnungLogik::FuehreWechselAus(WechselGrund_e grund, int rausId, int reinId, int platz, bool auswerten) {
     const CSpieler* rein = Finde<CSpieler>(reinId);
     if (m_bBeendet || (reinId != -1 && !rein)) return -1;
     const int seite = m_apTeam[0]->EnthaeltSpieler(rausId) || m_apTeam[0]->EnthaeltSpieler(reinId) ? 0 : 1;
@@ -387,7 +387,7 @@ int CSpielberechnungLogik::FuehreWechselAus(WechselGrund_e grund, int rausId, in
         AktualisiereLeerePositionen(seite);
     }
     m_pSpielbericht->AddEreignis(&wechsel);
-    AktualisiereSeite(seite);
+    if (auswerten) AktualisiereSeite(seite);
     return seite;
 }
 

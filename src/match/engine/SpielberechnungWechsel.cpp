@@ -124,11 +124,15 @@ bool CSpielberechnungWechsel::TaktischerWechsel(int seite) {
         const int rein = WaehleEinwechselspieler(k, *raus, teil, prozent, !remis && teil == Sturm ? 3 : 5);
         if (rein == -1) continue;
         const int gewogen =
-            m_pLogik->FuehreWechselAus(NSpielberechnung::WechselGrund_e::Taktisch, raus->m_iSpielerId, rein, -1);
-        // The substitution has weighed the eleven; only a new formation needs it weighed again. Each evaluation moves
-        // the chance rates on.
-        const bool umgestellt = PasseSystemAn(seite);
-        m_pLogik->AktualisiereSeite(seite, umgestellt || gewogen != seite);
+            m_pLogik->FuehreWechselAus(NSpielberechnung::WechselGrund_e::Taktisch, raus->m_iSpielerId, rein, -1, false);
+        if (gewogen != -1 && gewogen != seite) m_pLogik->AktualisiereSeite(gewogen);
+        PasseSystemAn(seite);
+        // The eleven is weighed once, after its formation has been adapted: a new formation only moves the same
+        // players to other places, so the strength of the whole eleven, from which each evaluation carries something
+        // on in the chance rates, is the substitution's. The rates still move on twice, for the substitution and for
+        // the formation.
+        m_pLogik->AktualisiereSeite(seite);
+        if (gewogen == seite) m_pLogik->AktualisiereSeite(seite, false);
         return true;
     }
     return false;
