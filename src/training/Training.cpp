@@ -198,12 +198,15 @@ void CTraining::SetzeProzente(const CTrainer* sonderschichtTrainer, const CSpiel
 void CTraining::SammleKader(const CTeam& team) {
     m_vecKader.clear();
     m_vecBereit.clear();
+    m_vecEifer.clear();
     if (m_bWoche) {
-        for (CSpieler* spieler : m_vecWochenkader) {
+        for (std::size_t i = 0; i < m_vecWochenkader.size(); ++i) {
+            CSpieler* spieler = m_vecWochenkader[i];
             const bool bereit = spieler->PruefeAnwesenheit(Anwesenheit::Verfuegbar);
             if (!bereit && !spieler->PruefeAnwesenheit(Anwesenheit::Nationalteam)) continue;
             m_vecKader.push_back(spieler);
             m_vecBereit.push_back(bereit);
+            m_vecEifer.push_back(m_vecWochenEifer[i]);
         }
         return;
     }
@@ -212,13 +215,17 @@ void CTraining::SammleKader(const CTeam& team) {
         m_vecBereit.push_back(spieler->PruefeAnwesenheit(Anwesenheit::Verfuegbar));
 }
 
+std::optional<std::uint8_t> CTraining::EiferVon(std::size_t index) const {
+    return index < m_vecEifer.size() ? std::optional(m_vecEifer[index]) : std::nullopt;
+}
+
 void CTraining::TrainiereMannschaft(CTeam* team, const CDatum& datum, TrainingsTyp typ) {
     const bool findetStatt = KannStattfinden(*team, typ);
     SammleKader(*team);
     const std::vector<CSpieler*>& kader = m_vecKader;
     const auto machtMit = [&](const CSpieler* s) { return typ != TrainingsTyp::Torwarttraining || s->IstTorwart(); };
     int teilnehmer = 0;
-    for (std::size_t i = 0; i < kader.size(); ++i) teilnehmer += m_vecBereit[i] && machtMit(kader[i]);
+    for (std::size_t i = 0; i < kader.size(); ++i) teilnehmer += m_vecBereit[i] != 0 && machtMit(kader[i]);
     m_u8Teilnehmer = static_cast<std::uint8_t>(teilnehmer);
     if (!findetStatt) return MeldeAusfall(*team, datum);
 
@@ -249,7 +256,7 @@ void CTraining::TrainiereMannschaft(CTeam* team, const CDatum& datum, TrainingsT
         CSpieler& spieler = *kader[i];
         SetzeProzente(m_pCotrainer, spieler);
         if (!machtMit(&spieler)) continue;
-        if (m_vecBereit[i]) TrainiereBereiten(datum, *team, spieler, typ, leitung);
+        if (m_vecBereit[i]) TrainiereBereiten(datum, *team, spieler, typ, leitung, EiferVon(i));
         if (letzte) BetreueZumWochenende(datum, *team, spieler, leitung);
     }
 }
@@ -381,7 +388,8 @@ void CTraining::TrainiereTorhueter(CTeam& team, int trainerId, const CDatum& dat
         CSpieler& spieler = *m_vecKader[i];
         if (!spieler.IstTorwart()) continue;
         SetzeProzente(m_pTorwarttrainer, spieler);
-        if (m_vecBereit[i]) TrainiereBereiten(datum, team, spieler, TrainingsTyp::Torwarttraining, leitung);
+        if (m_vecBereit[i])
+            TrainiereBereiten(datum, team, spieler, TrainingsTyp::Torwarttraining, leitung, EiferVon(i));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "foundation/Random.h"
@@ -103,6 +104,8 @@ public:
     static void KonditionFrischeOhneLiga(CTeam* team);
     static void WoechentlicheVerletzung(CTeam* team);
     static void TaeglicheFormschwankung(CSpieler* spieler);
+    /// The same with the player's `GetTrainingseifer`.
+    static void TaeglicheFormschwankung(CSpieler* spieler, int eifer);
     static void PsychologeWoche(CTeam* team);
 
     static bool IstLetzteEinheitDerWoche(const CWochentrainingsplan* plan, const CDatum& datum);
@@ -134,9 +137,9 @@ private:
     SLeitung GetLeitung(const CTeam& team, const CDatum& datum, int trainerId) const;
     void TrainiereSpieler(const CDatum& datum, CTeam& team, CSpieler& spieler, TrainingsTyp typ,
                           const SLeitung& leitung);
-    /// The same for a player known to be available.
+    /// The same for a player known to be available; `eifer`, when given, is his `GetTrainingseifer`.
     void TrainiereBereiten(const CDatum& datum, CTeam& team, CSpieler& spieler, TrainingsTyp typ,
-                           const SLeitung& leitung);
+                           const SLeitung& leitung, std::optional<std::uint8_t> eifer = std::nullopt);
     void Wettereffekt(CSpieler& spieler, float& basis) const;
     void SetzeProzente(const CTrainer* sonderschichtTrainer, const CSpieler& spieler);
     bool KannStattfinden(CTeam& team, TrainingsTyp typ) const;
@@ -145,8 +148,11 @@ private:
     void BenoteAnalyse(const CTeam& team, TrainingsTyp typ) const;
     void TrainiereGruppen(const CDatum& datum, CTeam& team);
     void Wochenabschluss(const CDatum& datum, CTeam& team) const;
-    /// The team's available players into m_vecKader, and into m_vecBereit whether each may train now.
+    /// The team's available players into m_vecKader, into m_vecBereit whether each may train now, and while a week
+    /// is simulated their zeal into m_vecEifer.
     void SammleKader(const CTeam& team);
+    /// His zeal from the week's list, else none.
+    std::optional<std::uint8_t> EiferVon(std::size_t index) const;
     void TrainiereTorhueter(CTeam& team, int trainerId, const CDatum& datum);
     void BetreueZumWochenende(const CDatum& datum, CTeam& team, CSpieler& spieler, const SLeitung& leitung);
 
@@ -167,13 +173,16 @@ private:
     bool m_bDritteEinheit = false;
     bool m_bOhneFortschritt = false;
 
-    /// While SimuliereWoche runs, the team's available players at the start of its week. Nothing in a simulated
-    /// week adds a player to the squad or makes one available again (its sessions only wear players out and
-    /// injure them), so each later list is this one checked again. Filled at the start of SimuliereWoche and
-    /// emptied at its end; m_bWoche says that it is in use.
+    /// While SimuliereWoche runs, the team's available players at the start of its week and their zeal. Nothing in
+    /// a simulated week adds a player to the squad or makes one available again (its sessions only wear players out
+    /// and injure them), nor changes a player's zeal, squad or coach, so each later list is this one checked again.
+    /// Filled at the start of SimuliereWoche and emptied at its end; m_bWoche says that it is in use.
     std::vector<CSpieler*> m_vecWochenkader;
+    std::vector<std::uint8_t> m_vecWochenEifer;
     bool m_bWoche = false;
-    /// The players of the session under way and whether each may train; a buffer kept from one session to the next.
+    /// The players of the session under way, whether each may train, and while a week is simulated their zeal: buffers
+    /// kept from one session to the next.
     std::vector<CSpieler*> m_vecKader;
-    std::vector<bool> m_vecBereit;
+    std::vector<std::uint8_t> m_vecBereit;
+    std::vector<std::uint8_t> m_vecEifer;
 };

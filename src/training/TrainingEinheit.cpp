@@ -50,9 +50,10 @@ bool IstUnentbehrlich(const CTeam& team, const CSpieler& spieler) {
 /// The rolls of one unit. Their base values are percentages of a point.
 class CTraining::CEinheit {
 public:
-    CEinheit(CTraining& training, CTeam& team, CSpieler& spieler, const SLeitung& leitung, SVerletzungsrisiko& risiko)
+    CEinheit(CTraining& training, CTeam& team, CSpieler& spieler, const SLeitung& leitung, SVerletzungsrisiko& risiko,
+             std::optional<std::uint8_t> eifer)
         : m_Training(training), m_Team(team), m_Spieler(spieler), m_Leitung(leitung), m_Risiko(risiko),
-          m_bTorwart(spieler.IstTorwart()) {}
+          m_bTorwart(spieler.IstTorwart()), m_Trainingseifer(eifer) {}
 
     void Absolviere(TrainingsTyp typ);
 
@@ -60,7 +61,7 @@ private:
     int Eifer() {
         constexpr std::array kZuschlag{-5, -2, 0, 2, 5};
         if (!m_Eifer) {
-            const std::size_t eifer = m_Spieler.GetTrainingseifer();
+            const std::size_t eifer = m_Trainingseifer ? *m_Trainingseifer : m_Spieler.GetTrainingseifer();
             m_Eifer = eifer < kZuschlag.size() ? kZuschlag[eifer] : 0;
         }
         return *m_Eifer;
@@ -185,6 +186,7 @@ private:
     const SLeitung& m_Leitung;
     SVerletzungsrisiko& m_Risiko;
     const bool m_bTorwart;
+    const std::optional<std::uint8_t> m_Trainingseifer;
     std::optional<int> m_Eifer;
 };
 
@@ -299,7 +301,7 @@ void CTraining::TrainiereSpieler(const CDatum& datum, CTeam& team, CSpieler& spi
 }
 
 void CTraining::TrainiereBereiten(const CDatum& datum, CTeam& team, CSpieler& spieler, TrainingsTyp typ,
-                                  const SLeitung& leitung) {
+                                  const SLeitung& leitung, std::optional<std::uint8_t> eifer) {
     const bool abends = datum.GetOrdnung() == kAbendstunde && typ != TrainingsTyp::Torwarttraining;
     if (m_pLager && abends) {
         spieler.SetKondition(spieler.GetKondition() + (m_pLager->GetSonderausstattung() == 1) +
@@ -319,7 +321,7 @@ void CTraining::TrainiereBereiten(const CDatum& datum, CTeam& team, CSpieler& sp
         ++(zaehler <= 3 ? m_pUser->m_au16Zaehler[zaehler - 1] : m_pUser->m_au16WerteA[zaehler - 4]);
         m_pUser->MarkChanged();
     }
-    CEinheit(*this, team, spieler, leitung, risiko).Absolviere(typ);
+    CEinheit(*this, team, spieler, leitung, risiko, eifer).Absolviere(typ);
 
     if (team.HatVerletzungsschutz()) risiko.m_fFaktor *= 1.2f;
     if (m_bDritteEinheit) risiko.m_fFaktor *= 0.75f;

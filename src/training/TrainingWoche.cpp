@@ -144,6 +144,8 @@ void CTraining::SimuliereWoche(CTeam* team) {
     const CDatum erster = Heute() + 1;
     Vorbereiten(team);
     m_vecWochenkader = Verfuegbare(*team);
+    m_vecWochenEifer.clear();
+    for (const CSpieler* spieler : m_vecWochenkader) m_vecWochenEifer.push_back(spieler->GetTrainingseifer());
     m_bWoche = true;
     WaehleWochenplan(team, erster, -1, m_vecWochenkader);
     for (int tag = 0; tag < 5; ++tag) {
@@ -154,7 +156,7 @@ void CTraining::SimuliereWoche(CTeam* team) {
             if (typ && *typ != TrainingsTyp::Frei) TrainiereMannschaft(team, datum, *typ);
         }
         SammleKader(*team);
-        for (CSpieler* spieler : m_vecKader) TaeglicheFormschwankung(spieler);
+        for (std::size_t i = 0; i < m_vecKader.size(); ++i) TaeglicheFormschwankung(m_vecKader[i], m_vecEifer[i]);
     }
     // The staff is the one looked up at the start of the week.
     if (const int trainerId = GetTorwarttrainerId(team); trainerId != -1) {
@@ -163,6 +165,8 @@ void CTraining::SimuliereWoche(CTeam* team) {
     }
     m_bWoche = false;
     m_vecWochenkader.clear();
+    m_vecWochenEifer.clear();
+    m_vecEifer.clear();
 }
 
 void CTraining::KonditionFrischeOhneLiga(CTeam* team) {
@@ -201,7 +205,12 @@ void CTraining::WoechentlicheVerletzung(CTeam* team) {
 
 void CTraining::TaeglicheFormschwankung(CSpieler* spieler) {
     if (spieler->HatFormKrise() || spieler->HatFormLauf()) return;
-    if (const int um = LoseFormaenderung(spieler->GetForm(), spieler->GetKonstanz(), spieler->GetTrainingseifer()))
+    TaeglicheFormschwankung(spieler, spieler->GetTrainingseifer());
+}
+
+void CTraining::TaeglicheFormschwankung(CSpieler* spieler, int eifer) {
+    if (spieler->HatFormKrise() || spieler->HatFormLauf()) return;
+    if (const int um = LoseFormaenderung(spieler->GetForm(), spieler->GetKonstanz(), eifer))
         spieler->SetForm(spieler->GetForm() + um);
 }
 
