@@ -39,7 +39,7 @@ void TrainiereComputerverein(CTraining& training, CVerein& verein) {
         if (team->GetLigaObjekt()) {
             training.SimuliereWoche(team);
         } else {
-            CTraining::KonditionFrischeOhneLiga(team);
+            CTraining::KonditionFrischeOhneLiga(team, training.ZaehlePokalteilnahmen(*team));
             CTraining::WoechentlicheVerletzung(team);
         }
     }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/IdIndex.h"
 #include "foundation/Random.h"
 #include "spielkern/Datum.h"
 #include "spielkern/Position.h"
@@ -102,6 +103,11 @@ public:
     /// A computer team's whole week, without progress in skills.
     void SimuliereWoche(CTeam* team);
     static void KonditionFrischeOhneLiga(CTeam* team);
+    /// The same for a team that `pokale` competitions list.
+    static void KonditionFrischeOhneLiga(CTeam* team, int pokale);
+    /// The number of competitions that list the team, from a table made at this object's first call. The object
+    /// lives for one event, and the week's change of the clubs enters no team in a competition and takes none out.
+    int ZaehlePokalteilnahmen(const CTeam& team);
     static void WoechentlicheVerletzung(CTeam* team);
     static void TaeglicheFormschwankung(CSpieler* spieler);
     /// The same with the player's `GetTrainingseifer`.
@@ -185,4 +191,6 @@ private:
     std::vector<CSpieler*> m_vecKader;
     std::vector<std::uint8_t> m_vecBereit;
     std::vector<std::uint8_t> m_vecEifer;
+    /// By team ID, the number of competitions that list the team; made by ZaehlePokalteilnahmen.
+    std::optional<TIdIndex<std::uint16_t, 0>> m_Pokalteilnahmen;
 };

@@ -4,6 +4,7 @@
 
 #include "clubs/Verein.h"
 #include "cups/Pokal.h"
+#include "foundation/IdIndex.h"
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "people/Verletzung.h"
@@ -170,13 +171,35 @@ void CTraining::SimuliereWoche(CTeam* team) {
 }
 
 void CTraining::KonditionFrischeOhneLiga(CTeam* team) {
+    int pokale = 0;
+    for (const CPokal* pokal : Verwaltung<CPokal>()) pokale += pokal->IstTeilnehmer(team->GetId());
+    KonditionFrischeOhneLiga(team, pokale);
+}
+
+int CTraining::ZaehlePokalteilnahmen(const CTeam& team) {
+    if (!m_Pokalteilnahmen) {
+        TIdIndex<std::uint16_t, 0>& anzahl = m_Pokalteilnahmen.emplace();
+        // The last competition that counted each team, so that one listing a team twice counts it once.
+        CIdIndex zuletzt;
+        int nummer = 0;
+        for (const CPokal* pokal : Verwaltung<CPokal>()) {
+            for (const int id : pokal->GetTeilnehmerIds()) {
+                if (zuletzt.Get(id) == nummer) continue;
+                zuletzt.Set(id, nummer);
+                anzahl.Set(id, static_cast<std::uint16_t>(anzahl.Get(id) + 1));
+            }
+            ++nummer;
+        }
+    }
+    return m_Pokalteilnahmen->Get(team.GetId());
+}
+
+void CTraining::KonditionFrischeOhneLiga(CTeam* team, int pokale) {
     // In percent, for the six weeks of preparation from 1 July on.
     constexpr std::array kKondition{60, 75, 95, 120, 110, 105};
     constexpr std::array kFrische{95, 85, 70, 60, 80, 95};
-    int basis = 56;
-    for (const CPokal* pokal : Verwaltung<CPokal>()) {
-        if (pokal->IstTeilnehmer(team->GetId())) basis -= 5;
-    }
+    // Each competition that lists the team takes five from the base.
+    const int basis = 56 - 5 * pokale;
     const auto woche = static_cast<std::size_t>(Heute().GetKalenderwoche() -
                                                 GetTransferfensterWoche(TransferfensterGrenze::SommerBeginn));
     const bool vorbereitung = woche < kKondition.size();
