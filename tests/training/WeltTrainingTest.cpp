@@ -1,7 +1,10 @@
 // Training in a German world that really runs: the computer teams' week, a manager's own plan, and two training
 // camps, one long enough to work and one too short.
 
+#include "cups/Pokal.h"
 #include "support/Testwelt.h"
+#include "teams/Team.h"
+#include "training/Training.h"
 #include "training/Trainingslager.h"
 
 #include "spielkern/GFTKategorie.h"
@@ -181,4 +184,25 @@ TEST(WeltTraining, AManagersCampsAndPlanAndTheComputerTeamsWeek) {
                 erwartet * team.GetAnzahlSpieler(), gewinnKurz);
     EXPECT_GT(gewinnLang, erwartet * team.GetAnzahlSpieler() / 2);
     EXPECT_EQ(gewinnKurz, 0);
+}
+
+// A team outside the leagues loses five of its week's fitness base for each competition that lists it; the week's
+// change counts them from one table for all teams.
+TEST(WeltTraining, TheWeekCountsTheCompetitionsOfEveryTeamOutsideTheLeagues) {
+    SWelt& w = SWelt::Get();
+    ASSERT_TRUE(w.welt.bereit);
+    CTraining training;
+    int teams = 0, gelistet = 0;
+    for (CKader* kader : Verwaltung<CKader>()) {
+        const CTeam* team = CTeam::Aus(kader);
+        if (!team || team->GetLigaObjekt()) continue;
+        int erwartet = 0;
+        for (const CPokal* pokal : Verwaltung<CPokal>()) erwartet += pokal->IstTeilnehmer(team->GetId());
+        EXPECT_EQ(training.ZaehlePokalteilnahmen(*team), erwartet) << team->GetId();
+        ++teams;
+        gelistet += erwartet > 0;
+    }
+    std::printf("%d teams outside the leagues, %d of them in a competition\n", teams, gelistet);
+    EXPECT_GT(teams, 100);
+    EXPECT_GT(gelistet, 0);
 }
