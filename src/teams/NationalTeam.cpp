@@ -130,8 +130,6 @@ void CNationalTeam::ErgaenzeKandidaten(Wertung& wertung, MannschaftsteilTyp teil
 }
 
 std::vector<CSpieler*> CNationalTeam::GetBesteKandidaten(MannschaftsteilTyp teil) {
-    // Rating the candidates changes no fixture: each club's next match is looked up once.
-    const CNaechsteSpieleMerker merker;
     Wertung wertung;
     for (CSpieler* spieler : m_vpKandidaten) {
         if (spieler->GetMannschaftsteil() == teil) wertung.emplace_back(BewerteKandidat(spieler), spieler);
@@ -183,6 +181,9 @@ void CNationalTeam::NominiereKader(NominierungTyp anlass) {
     CSystem& system = *GetAufstellungsSystem();
     system.SetSystem(system.GetSystem());
     m_eNominierung = anlass;
+    // Rating and calling up the candidates changes no fixture: each club's next match is looked up once for all
+    // team parts.
+    const CNaechsteSpieleMerker merker;
     for (const MannschaftsteilTyp teil : kAlleMannschaftsteile) NominiereMannschaftsteil(teil);
     m_vpKandidaten = {};
 }
