@@ -26,6 +26,17 @@ CUser* GetBesitzer(const CTeam* team) {
 
 bool IstDeutsch(const CTeam* team) { return team->GetLand() && team->GetLand()->GetTyp() == LaenderTyp::GER; }
 
+/// Stable, for the few players of a squad: the order of a stable sort, without the buffer it takes.
+template <class T, class Vor>
+void SortiereStabil(std::vector<T>& werte, Vor vor) {
+    for (std::size_t i = 1; i < werte.size(); ++i) {
+        T eintrag = std::move(werte[i]);
+        std::size_t j = i;
+        for (; j > 0 && vor(eintrag, werte[j - 1]); --j) werte[j] = std::move(werte[j - 1]);
+        werte[j] = std::move(eintrag);
+    }
+}
+
 /// The higher value goes first.
 double Eignung(const CSpieler& s, AufstellungsModus modus) {
     switch (modus) {
@@ -115,7 +126,7 @@ void Assistent::SortiereSpieler(std::vector<CSpieler*>& spieler, AufstellungsMod
     std::vector<std::pair<std::pair<bool, double>, CSpieler*>> wertung;
     wertung.reserve(spieler.size());
     for (CSpieler* s : spieler) wertung.push_back({{IstBevorzugt(s), Eignung(*s, modus)}, s});
-    std::stable_sort(wertung.begin(), wertung.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    SortiereStabil(wertung, [](const auto& a, const auto& b) { return a.first > b.first; });
     for (std::size_t i = 0; i < spieler.size(); ++i) spieler[i] = wertung[i].second;
 }
 
@@ -208,8 +219,7 @@ void Assistent::BesetzeBesteElf() {
         rangliste.reserve(frei.size());
         for (std::size_t i = 0; i < frei.size(); ++i)
             rangliste.emplace_back(frei[i]->GetStaerkeAufPosition(position), i);
-        std::stable_sort(rangliste.begin(), rangliste.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        SortiereStabil(rangliste, [](const auto& a, const auto& b) { return a.first > b.first; });
         offen.push_back({position, &rangliste});
     }
     std::vector<bool> vergeben(frei.size(), false);
