@@ -65,8 +65,10 @@ void SortiereKandidaten(std::vector<CTransferLogik::SKandidat>& liste) {
         return;
     }
     // Bucket k holds the rating oben - k; the buckets' starts come from the counts.
-    thread_local std::vector<std::size_t> start;
-    thread_local std::vector<CTransferLogik::SKandidat> geordnet;
+    thread_local std::vector<std::size_t> s_start;
+    thread_local std::vector<CTransferLogik::SKandidat> s_geordnet;
+    std::vector<std::size_t>& start = s_start;
+    std::vector<CTransferLogik::SKandidat>& geordnet = s_geordnet;
     start.assign(spanne + 1, 0);
     for (const CTransferLogik::SKandidat& k : liste) ++start[static_cast<std::size_t>(oben - k.wertung) + 1];
     for (std::size_t b = 1; b <= spanne; ++b) start[b] += start[b - 1];
@@ -338,9 +340,14 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
         const bool imRaster = p.teil >= 0 && p.teil < kAnzahlMannschaftsteile && rolle >= 0 && rolle < kRollen;
         return imRaster ? gesucht[p.teil][rolle] : gebraucht(p.teil, rolle);
     };
+    // Each role's list, once its first candidate has made it: the lists stay where they are while others are made.
+    std::array<std::vector<SKandidat>*, kRollen> listen{};
     const auto pruefe = [&](const SPoolSpieler& p, std::int32_t rolle) {
         SKandidat kandidat;
-        if (IstKandidat(Finde<CSpieler>(p.id), p, kandidat)) m_mapKandidaten[rolle].push_back(kandidat);
+        if (!IstKandidat(Finde<CSpieler>(p.id), p, kandidat)) return;
+        std::vector<SKandidat>*& liste = listen[static_cast<std::size_t>(rolle)];
+        if (!liste) liste = &m_mapKandidaten[rolle];
+        liste->push_back(kandidat);
     };
 
     // Every squad of a round walks the same pool, and most want few roles: only the strength bands of the roles
@@ -360,9 +367,17 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
 
     pool.OrdneNachStaerke();
     // The places found, one bit each, so that they are read back in the pool's order without sorting them.
-    thread_local std::vector<std::uint64_t> treffer;
+    // The role of each place found is noted beside its bit.
+    thread_local std::vector<std::uint64_t> s_treffer;
+    thread_local std::vector<std::int8_t> s_rollen;
+    std::vector<std::uint64_t>& treffer = s_treffer;
+    std::vector<std::int8_t>& rollen = s_rollen;
     treffer.assign((pool.spieler.size() + 63) / 64, 0);
-    const auto merke = [](std::size_t platz) { treffer[platz / 64] |= std::uint64_t{1} << (platz % 64); };
+    rollen.resize(pool.spieler.size());
+    const auto merke = [&treffer, &rollen](std::size_t platz, std::int32_t rolle) {
+        treffer[platz / 64] |= std::uint64_t{1} << (platz % 64);
+        rollen[platz] = static_cast<std::int8_t>(rolle);
+    };
     for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle) {
         bool irgendwo = false;
         for (int teil = 0; teil < kAnzahlMannschaftsteile; ++teil) irgendwo = irgendwo || gesucht[teil][rolle];
@@ -374,15 +389,17 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
         for (; it != pool.nachStaerke.end() && pool.spieler[*it].staerke <= max; ++it) {
             const SPoolSpieler& p = pool.spieler[*it];
             // A stronger role's band may overlap this one's, and takes the player first.
-            if (BerechneKaderRolle(p.staerke) == rolle && gesucht[p.teil][rolle]) merke(*it);
+            if (BerechneKaderRolle(p.staerke) == rolle && gesucht[p.teil][rolle]) merke(*it, rolle);
         }
     }
-    for (const std::size_t platz : pool.ausserhalb)
-        if (passt(pool.spieler[platz], BerechneKaderRolle(pool.spieler[platz].staerke))) merke(platz);
+    for (const std::size_t platz : pool.ausserhalb) {
+        const std::int32_t rolle = BerechneKaderRolle(pool.spieler[platz].staerke);
+        if (passt(pool.spieler[platz], rolle)) merke(platz, rolle);
+    }
     for (std::size_t wort = 0; wort < treffer.size(); ++wort) {
         for (std::uint64_t bits = treffer[wort]; bits != 0; bits &= bits - 1) {
             const std::size_t platz = wort * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-            pruefe(pool.spieler[platz], BerechneKaderRolle(pool.spieler[platz].staerke));
+            pruefe(pool.spieler[platz], rollen[platz]);
         }
     }
 }
