@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/IdIndex.h"
+#include "people/Spieler.h"
 #include "spielkern/ITransfermarkt.h"
 
 #include <array>
@@ -130,6 +131,10 @@ private:
     /// may also list players): emptied where each round begins, and for a squad's players where BereiteTeamVor
     /// analyses it.
     TIdIndex<std::uint8_t, 0> m_Rundenwissen;
+    /// The buyer-free part of each rated player's rating, by his ID as a place in m_vecPunkte (-1 for none): kept
+    /// and emptied as m_Rundenwissen is.
+    CIdIndex m_PunkteGrundlage;
+    std::vector<CSpieler::SPunkteGrundlage> m_vecPunkte;
 
     // The squad under analysis.
     CTeam* m_pTeam = nullptr;
@@ -137,6 +142,8 @@ private:
     std::int32_t m_iEigenerVerein = -1;
     /// Its league level (CTeam::GetLigaStufe).
     int m_iEigeneStufe = 0;
+    /// The country of its club (CTeam::GetLand).
+    const CLand* m_pEigenesLand = nullptr;
     std::uint8_t m_u8TeamKlasse = 0;
     float m_fTeamStaerke = 0;
     std::uint8_t m_u8AuslaenderImKader = 0;

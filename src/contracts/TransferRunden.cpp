@@ -183,6 +183,8 @@ void CTransferLogik::BearbeiteTeams(const std::vector<CTeam*>& teams, const SPoo
         --m_u32VorEinemJahr;
     m_mapPoolCache.clear();
     m_Rundenwissen.Clear();
+    m_PunkteGrundlage.Clear();
+    m_vecPunkte.clear();
     for (CTeam* team : teams) {
         if (!BereiteTeamVor(team)) continue;
         ErfuelleKaderbedarf(liste ? *liste : ErmittleKandidaten());
@@ -196,6 +198,7 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
     const CVerein* const verein = team->GetVereinObjekt();
     m_iEigenerVerein = verein ? verein->GetId() : -1;
     m_iEigeneStufe = team->GetLigaStufe();
+    m_pEigenesLand = team->GetLand();
     m_u8TeamKlasse = team->GetTeamklasse();
     m_fTeamStaerke = team->GetTeamklassenoffset();
     // A human manager does his own buying.
@@ -206,6 +209,7 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
         if (spieler->Reserviert61()) ++auslaender;
         // The new analysis may release others than the last one, and may list players.
         if (m_Rundenwissen.Get(spieler->GetId()) != 0) m_Rundenwissen.Set(spieler->GetId(), 0);
+        if (m_PunkteGrundlage.Get(spieler->GetId()) != -1) m_PunkteGrundlage.Set(spieler->GetId(), -1);
     }
     m_u8AuslaenderImKader = static_cast<std::uint8_t>(std::min(auslaender, 255));
     m_fDurchschnittsalter = team->GetDurchschnittsalter();
@@ -479,7 +483,15 @@ bool CTransferLogik::IstKandidat(CSpieler* spieler, const SPoolSpieler& p, SKand
     // A buyer chooses a few players, each of whom has it among his interests (and so is turned away above).
     if (std::find(m_vecGewaehlt.begin(), m_vecGewaehlt.end(), id) != m_vecGewaehlt.end()) return false;
     kandidat.spielerId = id;
-    kandidat.wertung = spieler->GetPunkteFuerTeam(m_pTeam);
+    // Rated by every buyer of the round: his own part is worked out by the first.
+    std::int32_t platz = m_PunkteGrundlage.Get(id);
+    if (platz == -1) {
+        platz = static_cast<std::int32_t>(m_vecPunkte.size());
+        m_vecPunkte.push_back(spieler->GetPunkteGrundlage());
+        m_PunkteGrundlage.Set(id, platz);
+    }
+    kandidat.wertung =
+        CSpieler::GetPunkteFuerTeam(m_vecPunkte[static_cast<std::size_t>(platz)], *m_pTeam, m_pEigenesLand);
     return true;
 }
 

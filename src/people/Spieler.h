@@ -615,6 +615,24 @@ public:
     std::int16_t GetObjektivePunkte() const { return m_i16ObjektivePunkteFuerNeuzugang; }
     /// That score plus what he is worth to this buyer.
     std::int16_t GetPunkteFuerTeam(const CTeam* team) const;
+    /// The part of GetPunkteFuerTeam that does not look at the buyer, for a caller that rates him for many buyers
+    /// while nothing about him changes. Working it out can make his career statistics, as the rating can.
+    struct SPunkteGrundlage {
+        const CSpieler* spieler = nullptr;
+        const CStatistikSpielerEwig* statistik = nullptr;
+        const CLand* land = nullptr;
+        std::int32_t kaderVerein = -1; ///< The club of his squad, when he has one.
+        std::int16_t punkte = 0;
+        bool hatKader = false;
+        // His experience of level 4 or more, by kind.
+        bool international = false;
+        bool meisterschaftskampf = false;
+        bool aufstiegskampf = false;
+        bool abstiegskampf = false;
+    };
+    SPunkteGrundlage GetPunkteGrundlage() const;
+    /// GetPunkteFuerTeam from his part, for a buyer whose country (CTeam::GetLand) the caller has looked up.
+    static std::int16_t GetPunkteFuerTeam(const SPunkteGrundlage& grundlage, const CTeam& team, const CLand* teamland);
 
     // Plain values and flags.
 

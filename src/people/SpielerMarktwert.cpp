@@ -286,29 +286,47 @@ void CSpieler::BerechneObjektivePunkte() {
 
 std::int16_t CSpieler::GetPunkteFuerTeam(const CTeam* team) const {
     if (!team) return static_cast<std::int16_t>(0x8000);
-    int punkte = m_i16ObjektivePunkteFuerNeuzugang;
-    const CLand* teamland = team->GetLand();
-    if (teamland && HatNationalitaetDesLandes(teamland)) punkte += 8;
-    const int talent = GetGeschaetztesTalent(team->GetId());
+    return GetPunkteFuerTeam(GetPunkteGrundlage(), *team, team->GetLand());
+}
+
+CSpieler::SPunkteGrundlage CSpieler::GetPunkteGrundlage() const {
+    SPunkteGrundlage g;
+    g.spieler = this;
+    g.statistik = GetStatistikSpielerEwig();
+    g.land = GetLandObjekt();
+    g.punkte = m_i16ObjektivePunkteFuerNeuzugang;
+    if (const CKader* eigenes = GetKaderObjekt()) {
+        g.hatKader = true;
+        g.kaderVerein = eigenes->GetVereinId();
+    }
+    g.international = GetErfahrungsStufe(Erfahrung::International) >= 4;
+    g.meisterschaftskampf = GetErfahrungsStufe(Erfahrung::Meisterschaftskampf) >= 4;
+    g.aufstiegskampf = GetErfahrungsStufe(Erfahrung::Aufstiegskampf) >= 4;
+    g.abstiegskampf = GetErfahrungsStufe(Erfahrung::Abstiegskampf) >= 4;
+    return g;
+}
+
+std::int16_t CSpieler::GetPunkteFuerTeam(const SPunkteGrundlage& g, const CTeam& team, const CLand* teamland) {
+    int punkte = g.punkte;
+    if (teamland && g.spieler->HatNationalitaetDesLandes(teamland)) punkte += 8;
+    const int talent = g.spieler->GetGeschaetztesTalent(team.GetId());
     punkte += talent >= 9 && talent <= 10 ? 25 : talent >= 7 && talent <= 8 ? 15 : talent >= 5 && talent <= 6 ? 5 : 0;
-    const CKader* eigenes = GetKaderObjekt();
-    if (eigenes && eigenes->GetVereinId() == team->GetVereinId()) punkte += 22;
-    const CLand* land = GetLandObjekt();
-    if (land && teamland && land->GetFussballNiveau() > teamland->GetFussballNiveau()) punkte -= 20;
+    const std::int32_t verein = team.GetVereinId();
+    if (g.hatKader && g.kaderVerein == verein) punkte += 22;
+    if (g.land && teamland && g.land->GetFussballNiveau() > teamland->GetFussballNiveau()) punkte -= 20;
     // The cup question costs a walk over the competitions, the experience a glance: ask that first.
-    if (GetErfahrungsStufe(Erfahrung::International) >= 4 && team->IstNochImPokal(true)) punkte += 4;
-    const SaisonzielTyp ziel = team->GetSaisonziel();
-    if ((ziel == SaisonzielTyp::Meisterschaft && GetErfahrungsStufe(Erfahrung::Meisterschaftskampf) >= 4) ||
-        (ziel == SaisonzielTyp::Aufstieg && GetErfahrungsStufe(Erfahrung::Aufstiegskampf) >= 4) ||
-        (ziel == SaisonzielTyp::Klassenerhalt && GetErfahrungsStufe(Erfahrung::Abstiegskampf) >= 4))
+    if (g.international && team.IstNochImPokal(true)) punkte += 4;
+    const SaisonzielTyp ziel = team.GetSaisonziel();
+    if ((ziel == SaisonzielTyp::Meisterschaft && g.meisterschaftskampf) ||
+        (ziel == SaisonzielTyp::Aufstieg && g.aufstiegskampf) ||
+        (ziel == SaisonzielTyp::Klassenerhalt && g.abstiegskampf))
         punkte += 4;
-    if (const CStatistikSpielerEwig* statistik = GetStatistikSpielerEwig();
-        statistik && !statistik->Stationen().empty()) {
-        const std::vector<SSpielerStation>& stationen = statistik->Stationen();
+    if (g.statistik && !g.statistik->Stationen().empty()) {
+        const std::vector<SSpielerStation>& stationen = g.statistik->Stationen();
         int jahre = 0;
         for (const SSpielerStation& station : stationen)
-            if (station.VereinId == team->GetVereinId()) jahre += station.Ende - station.Beginn;
-        if (stationen.front().VereinId == team->GetVereinId() || jahre > 5) punkte += 4;
+            if (station.VereinId == verein) jahre += station.Ende - station.Beginn;
+        if (stationen.front().VereinId == verein || jahre > 5) punkte += 4;
     }
     return static_cast<std::int16_t>(punkte);
 }
