@@ -154,6 +154,9 @@ private:
     Kandidaten m_mapKandidaten;
     /// Per team part: how many players the squad under analysis has, and how many it may have.
     std::array<std::pair<int, int>, 4> m_aTeilBesetzung{};
+    /// The search by role's places found in the pool, a bit each, and their roles by place; kept for their room.
+    std::vector<std::uint64_t> m_vecTreffer;
+    std::vector<std::int8_t> m_vecTrefferRollen;
     /// The strength band of each KaderRolle in the squad under analysis.
     std::array<std::pair<float, float>, 4> m_aBaender{};
     /// The pools of a round by country and league level: the same for all squads there.

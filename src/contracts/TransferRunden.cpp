@@ -372,10 +372,8 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
     pool.OrdneNachStaerke();
     // The places found, one bit each, so that they are read back in the pool's order without sorting them.
     // The role of each place found is noted beside its bit.
-    thread_local std::vector<std::uint64_t> s_treffer;
-    thread_local std::vector<std::int8_t> s_rollen;
-    std::vector<std::uint64_t>& treffer = s_treffer;
-    std::vector<std::int8_t>& rollen = s_rollen;
+    std::vector<std::uint64_t>& treffer = m_vecTreffer;
+    std::vector<std::int8_t>& rollen = m_vecTrefferRollen;
     treffer.assign((pool.spieler.size() + 63) / 64, 0);
     rollen.resize(pool.spieler.size());
     const auto merke = [&treffer, &rollen](std::size_t platz, std::int32_t rolle) {
