@@ -59,7 +59,10 @@ private:
     /// A player of a pool, with what the round asks of him again and again.
     struct SPoolSpieler {
         std::int32_t id = -1;
-        std::int32_t verein = -1; ///< His club's ID; nobody moves while a round chooses.
+        /// He and his squad as a team (null for none, or a youth squad); nobody moves or goes while a round chooses.
+        CSpieler* objekt = nullptr;
+        CTeam* team = nullptr;
+        std::int32_t verein = -1; ///< His club's ID.
         int teil = -1;
         float staerke = 0;
         bool imAlter = false;   ///< Not past the age at which he ends his career.
@@ -70,7 +73,7 @@ private:
     struct SPool {
         std::vector<SPoolSpieler> spieler;
         std::map<int, std::vector<std::size_t>> nachPosition;
-        void Add(const CSpieler& spieler, bool angefragt, bool gelistet);
+        void Add(CSpieler& spieler, bool angefragt, bool gelistet);
         /// Orders the places of the players whom a squad may ask for by strength, once the pool is complete.
         void OrdneNachStaerke() const;
         /// Places of players who may be asked for, in one of the four team parts, by strength (then place).
@@ -95,7 +98,7 @@ private:
     void SucheKandidatenFuerPosition(int position, std::int32_t rolle, const SPool& pool);
     void SucheKandidatenNachRolle(const SPool& pool);
     /// `p` is his entry in the pool, which knows what the round does not change.
-    bool IstKandidat(CSpieler* spieler, const SPoolSpieler& p, SKandidat& kandidat);
+    bool IstKandidat(const SPoolSpieler& p, SKandidat& kandidat);
     bool IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std::int32_t rolle);
     void WaehleKandidat(const SKandidat& kandidat, CSpieler& spieler, std::int32_t rolle);
     std::int32_t BerechneKaderRolle(float staerke) const;

@@ -141,7 +141,7 @@ void CTransferLogik::BearbeiteTransferliste(bool neuerZyklus) {
     const std::vector<CTeam*> teams = GetTeamsDerRunde();
     SPool liste;
     for (const auto& [spielerId, eintrag] : GetLogik()->Transfermarkt().GetEintraege())
-        if (const CSpieler* const spieler = Finde<CSpieler>(spielerId))
+        if (CSpieler* const spieler = Finde<CSpieler>(spielerId))
             liste.Add(*spieler, m_setAngefragt.contains(spielerId), true);
     BearbeiteTeams(teams, &liste);
     ++m_iRundenTag;
@@ -149,10 +149,10 @@ void CTransferLogik::BearbeiteTransferliste(bool neuerZyklus) {
 }
 
 // Neither the bids nor the transfer list change while the squads of a round choose.
-void CTransferLogik::SPool::Add(const CSpieler& s, bool angefragt, bool gelistet) {
+void CTransferLogik::SPool::Add(CSpieler& s, bool angefragt, bool gelistet) {
     geordnet = false;
     nachPosition[PositionsSchluessel(s)].push_back(spieler.size());
-    spieler.push_back({s.GetId(), s.GetVereinId(), Zahl(s.GetMannschaftsteil()), s.GetStaerke(),
+    spieler.push_back({s.GetId(), &s, s.GetTeamObjekt(), s.GetVereinId(), Zahl(s.GetMannschaftsteil()), s.GetStaerke(),
                        s.GetAlter() <= s.GetKarriereendeAlter(), angefragt, gelistet});
 }
 
@@ -238,7 +238,7 @@ const CTransferLogik::SPool& CTransferLogik::ErmittleKandidaten() {
     const CTransfermarkt& markt = GetLogik()->Transfermarkt();
     const auto nimm = [&](const std::vector<std::int32_t>& ids) {
         for (const std::int32_t id : ids)
-            if (const CSpieler* spieler = Finde<CSpieler>(id); spieler && schonDrin.insert(id).second)
+            if (CSpieler* spieler = Finde<CSpieler>(id); spieler && schonDrin.insert(id).second)
                 pool.Add(*spieler, m_setAngefragt.contains(id), markt.FindEintrag(id) != nullptr);
     };
     if (land) {
@@ -323,7 +323,7 @@ void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t roll
         const SPoolSpieler& p = pool.spieler[platz];
         if (p.angefragt || !p.imAlter || BerechneKaderRolle(p.staerke) != rolle) continue;
         SKandidat kandidat;
-        if (IstKandidat(Finde<CSpieler>(p.id), p, kandidat)) m_mapKandidaten[rolle].push_back(kandidat);
+        if (IstKandidat(p, kandidat)) m_mapKandidaten[rolle].push_back(kandidat);
     }
 }
 
@@ -348,7 +348,7 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
     std::array<std::vector<SKandidat>*, kRollen> listen{};
     const auto pruefe = [&](const SPoolSpieler& p, std::int32_t rolle) {
         SKandidat kandidat;
-        if (!IstKandidat(Finde<CSpieler>(p.id), p, kandidat)) return;
+        if (!IstKandidat(p, kandidat)) return;
         std::vector<SKandidat>*& liste = listen[static_cast<std::size_t>(rolle)];
         if (!liste) liste = &m_mapKandidaten[rolle];
         liste->push_back(kandidat);
@@ -415,7 +415,8 @@ std::int32_t CTransferLogik::BerechneKaderRolle(float staerke) const {
 
 // The candidate test
 
-bool CTransferLogik::IstKandidat(CSpieler* spieler, const SPoolSpieler& p, SKandidat& kandidat) {
+bool CTransferLogik::IstKandidat(const SPoolSpieler& p, SKandidat& kandidat) {
+    CSpieler* const spieler = p.objekt;
     if (!spieler || p.angefragt) return false;
     const std::int32_t id = spieler->GetId();
     // A club does not buy its own players: they move between its squads without a fee.
@@ -455,7 +456,7 @@ bool CTransferLogik::IstKandidat(CSpieler* spieler, const SPoolSpieler& p, SKand
             if (interessent.first == m_pTeam->GetId()) return false;
     }
 
-    CTeam* const verkaeufer = spieler->GetTeamObjekt();
+    CTeam* const verkaeufer = p.team;
     CTeam* const vereinsteam =
         verkaeufer && verkaeufer->GetKaderKlasse() == KaderKlasse::Vereinsteam ? verkaeufer : nullptr;
     // A listed player is offered, so nothing else about him stands in the way.
