@@ -861,14 +861,24 @@ private:
     void BeendeVertrag(CSpielerVertrag* vertrag);
     void VerlasseVerein();
 
-    std::vector<SPositionsstaerke> m_vecPositionsstaerken;
-    // The first entry of the list, kept beside it: strengths are asked for far more often than they change.
+    // What line-ups and matches ask of him most, side by side: his strength, on each place and on the day, reads
+    // one or two cache lines of him.
+    /// The day form worked out while a CTagesformMerker lives, and the number of that merker.
+    mutable float m_fGemerkteTagesform = 0.0f;
+    mutable std::uint32_t m_u32TagesformMerker = 0;
+    // The first entry of the list of position strengths, kept beside it: strengths are asked for far more often
+    // than they change. Keine until the list is first made.
     float m_fGrundStaerke = 0.0f;
     IdealpositionTyp m_eBestePosition = IdealpositionTyp::Keine;
+    std::uint8_t m_u8Mannschaftsteil = 0;
+    SAusnahmestaerken m_stAusnahmestaerken;
     /// For each position, in halves, the strength of the first entry of the list that counts as that place; written
     /// with the list. kPositionImListe where the list must be searched: no entry, or a value beyond a byte.
     std::array<std::uint8_t, kAnzahlIdealpositionen> m_au8HalbeAufPosition{};
     static constexpr std::uint8_t kPositionImListe = 0xFF;
+    /// A goalkeeper's base strength comes from his skills.
+    CFaehigkeitsWerte m_mapFaehigkeiten;
+    std::vector<SPositionsstaerke> m_vecPositionsstaerken;
     std::uint8_t m_u8StarkerFuss = StarkerFuss::Beide;
     std::uint8_t m_u8Dopingbereitschaft = 0;
     std::uint32_t m_u32Kuenstlername = 0;
@@ -880,7 +890,6 @@ private:
     std::vector<std::int32_t> m_vecReserviert;
     std::vector<std::int32_t> m_vecNationalitaeten;
     std::vector<SVerletzungsEintrag> m_vecVerletzungsHistorie;
-    CFaehigkeitsWerte m_mapFaehigkeiten;
     CFaehigkeitsWerte m_mapFaehigkeitFortschritt;
     std::map<std::int32_t, std::int32_t> m_mapBeziehungen;
     /// Julian day and kind of his recent matches and training sessions, in the order of the days.
@@ -892,7 +901,6 @@ private:
     std::uint8_t m_u8Rueckennummer = 0;
     std::uint8_t m_u8WochenInterneSperre = 0;
     std::uint8_t m_u8AnzahlEinberufungenZumNationalteam = 0;
-    std::uint8_t m_u8Mannschaftsteil = 0;
     std::array<std::uint8_t, 32> m_au8Einsatz{};
     std::array<std::uint8_t, 12> m_au8FormLetzte12Wochen{};
     std::int16_t m_i16ObjektivePunkteFuerNeuzugang = 0;
@@ -905,16 +913,12 @@ private:
     SPhysics m_stPhysics;
     SInjury m_stInjury;
     SContract m_stContract;
-    SAusnahmestaerken m_stAusnahmestaerken;
     SFormKriseOderLauf m_stFormKriseOderLauf;
     SLetzterEinsatz m_stLetzterEinsatz;
     SSpielerSaisonstatistik m_strStatistikDieseSaison;
     SExperience m_stExperience;
     std::array<std::uint8_t, 8> m_stStrength{}; ///< Spare bytes that both records carry.
     float m_fNotenTendenz = 0.0f;
-    /// The day form worked out while a CTagesformMerker lives, and the number of that merker.
-    mutable float m_fGemerkteTagesform = 0.0f;
-    mutable std::uint32_t m_u32TagesformMerker = 0;
 };
 SPIELKERN_KONKRET(ISpieler, CSpieler);
 

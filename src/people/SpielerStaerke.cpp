@@ -116,10 +116,12 @@ const std::vector<SPositionsstaerke>& CSpieler::GetPositionsstaerken() const {
     return m_vecPositionsstaerken;
 }
 
+// The best position is Keine exactly while the list has not been made: it is the list's first entry.
+
 IdealpositionTyp CSpieler::GetBestePosition() const {
     if (IstTorwart()) return IdealpositionTyp::Torwart;
-    if (m_vecPositionsstaerken.empty()) const_cast<CSpieler*>(this)->BerechnePositionsstaerken();
-    return m_vecPositionsstaerken.empty() ? IdealpositionTyp::Keine : m_eBestePosition;
+    if (m_eBestePosition == IdealpositionTyp::Keine) const_cast<CSpieler*>(this)->BerechnePositionsstaerken();
+    return m_eBestePosition;
 }
 
 float CSpieler::GetGrundStaerke() const {
@@ -129,8 +131,8 @@ float CSpieler::GetGrundStaerke() const {
         // The weighted mean, rounded to the nearest half.
         return static_cast<float>((zehntel + 20) / 40) / 2.0f;
     }
-    if (m_vecPositionsstaerken.empty()) const_cast<CSpieler*>(this)->BerechnePositionsstaerken();
-    return m_vecPositionsstaerken.empty() ? 0.0f : m_fGrundStaerke;
+    if (m_eBestePosition == IdealpositionTyp::Keine) const_cast<CSpieler*>(this)->BerechnePositionsstaerken();
+    return m_eBestePosition == IdealpositionTyp::Keine ? 0.0f : m_fGrundStaerke;
 }
 
 namespace {
