@@ -183,6 +183,11 @@ void CRenomee::Spiegle(RenomeeKomponente komponente, std::int32_t wert) {
 }
 
 void CRenomee::SetzeKomponente(RenomeeKomponente komponente, std::int32_t wert) {
+    // The copy holds what the map holds: a stored value that stays the same needs no walk of the map. Most of a
+    // team's components do not move from one week to the next.
+    if (const auto nummer = static_cast<std::uint32_t>(Zahl(komponente));
+        nummer < m_aiKomponenten.size() && (m_u32Gespeichert >> nummer & 1) && m_aiKomponenten[nummer] == wert)
+        return;
     m_mapKomponenten[komponente] = wert;
     Spiegle(komponente, wert);
 }
