@@ -4,6 +4,8 @@
 #include "world/Liga.h"
 #include "world/Spielplan.h"
 
+#include <optional>
+
 namespace {
 
 /// The goal difference that a team can make up in one match.
@@ -104,8 +106,17 @@ int CLiga::GetPlatzierung(int teamId, TabellenAnsicht ansicht) const {
         return static_cast<int>(std::count_if(m_viTeamIds.begin(), m_viTeamIds.end(),
                                               [&](int id) { return id != teamId && staerke(id) > eigene; }));
     }
+    // The slots of one table follow each other, so it is looked up once for them; reading a row still sorts the
+    // table by the view, as every reading does.
+    CTabelle* tabelle = nullptr;
+    std::optional<TabellenArt> art;
     for (int slot = 0; slot < MAX_PLATZIERUNGEN && m_astPlatzierung[slot].platz != -1; ++slot) {
-        const CTeamTabellendaten* zeile = GetPlatzierungZeile(slot, ansicht);
+        const SPlatzierungsSlot& platzierung = m_astPlatzierung[slot];
+        if (art != platzierung.art) {
+            art = platzierung.art;
+            tabelle = GetTabelle(platzierung.art);
+        }
+        const CTeamTabellendaten* zeile = tabelle ? tabelle->GetZeile(platzierung.platz, ansicht) : nullptr;
         if (zeile && zeile->GetTeamId() == teamId) return slot;
     }
     return -1;
