@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Block.h"
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "platform/PropertySystem.h"
@@ -56,6 +57,8 @@ enum class VereinsBit {
 
 class CVerein final : public CSyncObject, public IVerein, public NPropertySystem::IProperty {
 public:
+    SPIELKERN_AUS_BLOECKEN(CVerein)
+
     static constexpr std::uint8_t KEINE_PLATZIERUNG = 255;
     static constexpr std::uint8_t KEINE_POKALRUNDE = 255;
 

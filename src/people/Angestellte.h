@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Block.h"
 #include "people/Person.h"
 #include "spielkern/BefehlsDaten.h"
 #include "spielkern/IAngestellter.h"
@@ -11,6 +12,8 @@ class CVerein;
 /// A staff member: employed by a club, or free on his country's job market.
 class CAngestellte : public IAngestellter, public CPerson {
 public:
+    SPIELKERN_AUS_BLOECKEN(CAngestellte)
+
     /// The bits of the change mask. A derived class numbers its own from kErstesFreiesBit.
     enum class Feld {
         Fortbildung,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Block.h"
 #include "people/Angestellte.h"
 #include "spielkern/ITrainer.h"
 
@@ -11,6 +12,8 @@ class CUser;
 /// A coach: any of the staff types 14 to 21.
 class CTrainer final : public ITrainer, public CAngestellte {
 public:
+    SPIELKERN_AUS_BLOECKEN(CTrainer)
+
     /// The reputation of a slave-driver, who lowers morale and raises zeal.
     static constexpr int kRufSchleifer = 0;
     static constexpr int kAbnutzungsgrenze = 401;

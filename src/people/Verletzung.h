@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Block.h"
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "spielkern/AngestelltenTyp.h"
@@ -11,6 +12,8 @@ class CSpieler;
 /// One injury of one player, from the day it happens until he is fit again. It always travels whole.
 class CVerletzung final : public CSyncObject, public IVerletzung {
 public:
+    SPIELKERN_AUS_BLOECKEN(CVerletzung)
+
     static constexpr int kAnzahlTypen = 73;
     /// The kind that matches every type in WaehleTyp.
     static constexpr int kJedeArt = 9;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Block.h"
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,8 @@ class CVerein;
 /// A squad. Youth squads are plain squads; CTeam and CNationalTeam add what a team needs.
 class CKader : public CSyncObject, public IKader {
 public:
+    SPIELKERN_AUS_BLOECKEN(CKader)
+
     explicit CKader(KaderTyp typ);
     explicit CKader(CSpielstand* spielstand);
     CKader(const CKader&) = delete;
