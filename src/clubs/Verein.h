@@ -4,6 +4,7 @@
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "platform/PropertySystem.h"
+#include "spielkern/AngestelltenTyp.h"
 #include "spielkern/BefehlsDaten.h"
 #include "spielkern/Datum.h"
 #include "spielkern/IVerein.h"
@@ -498,6 +499,15 @@ private:
     std::vector<std::int32_t> m_viVorstandsvertrauenVerlauf;
     std::unique_ptr<CFans> m_pFans;
     std::map<AufgabenTyp, std::int32_t> m_mapAngestellte;
+    // The same posts by staff type, for the look-ups: written only where the map is (AddAngestellten,
+    // RemoveAngestellten, Personal when it reads), and rebuilt from it there.
+    std::array<std::int32_t, kLetzterAufgabenTyp + 1> m_aiAngestellte = LeereAngestellte();
+    static constexpr std::array<std::int32_t, kLetzterAufgabenTyp + 1> LeereAngestellte() {
+        std::array<std::int32_t, kLetzterAufgabenTyp + 1> leer{};
+        leer.fill(-1);
+        return leer;
+    }
+    void BaueAngestelltenIndex();
     /// The posts that several people can hold.
     std::array<std::vector<std::int32_t>, 5> m_aviAngestelltenListen;
     std::vector<SKontaktsperre> m_vKontaktsperren;

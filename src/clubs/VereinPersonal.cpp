@@ -87,7 +87,18 @@ void Schwanke(CAngestellte* angestellter) {
 
 } // namespace
 
-std::int32_t CVerein::GetAngestellterId(AufgabenTyp typ) const { return WertOder(m_mapAngestellte, typ, -1); }
+std::int32_t CVerein::GetAngestellterId(AufgabenTyp typ) const {
+    const auto platz = static_cast<std::uint32_t>(typ);
+    return platz < m_aiAngestellte.size() ? m_aiAngestellte[platz] : WertOder(m_mapAngestellte, typ, -1);
+}
+
+void CVerein::BaueAngestelltenIndex() {
+    m_aiAngestellte = LeereAngestellte();
+    for (const auto& [typ, id] : m_mapAngestellte) {
+        if (const auto platz = static_cast<std::uint32_t>(typ); platz < m_aiAngestellte.size())
+            m_aiAngestellte[platz] = id;
+    }
+}
 
 CAngestellte* CVerein::FindAngestellter(AufgabenTyp typ) const { return Finde<CAngestellte>(GetAngestellterId(typ)); }
 
@@ -165,8 +176,10 @@ void CVerein::AddAngestellten(CAngestellte* angestellter) {
     const std::int32_t id = angestellter->GetId();
     if (const int liste = ListenIndex(typ); liste >= 0)
         m_aviAngestelltenListen[liste].push_back(id);
-    else
+    else {
         m_mapAngestellte[typ] = id;
+        BaueAngestelltenIndex();
+    }
 
     if (CLand* const heimat = angestellter->GetLandObjekt()) heimat->RemoveFreierAngestellter(id);
     angestellter->Anstellen(m_iId);
@@ -222,6 +235,7 @@ bool CVerein::EntferneAusAngestelltenliste(CAngestellte* angestellter) {
     else if (CLand* const heimat = angestellter->GetLandObjekt())
         heimat->AddFreierAngestellter(angestellter);
     m_mapAngestellte.erase(angestellter->GetAngestellterTyp());
+    BaueAngestelltenIndex();
     MarkChanged();
     return true;
 }

@@ -51,6 +51,7 @@ void CVerein::Personal(Archiv& a) {
         const auto unbekannt = [](std::int32_t id) { return Finde<CAngestellte>(id) == nullptr; };
         std::erase_if(m_mapAngestellte, [&](const auto& posten) { return unbekannt(posten.second); });
         for (std::vector<std::int32_t>& liste : m_aviAngestelltenListen) std::erase_if(liste, unbekannt);
+        BaueAngestelltenIndex();
     }
 }
 
