@@ -481,6 +481,11 @@ private:
     const SAufstellungseintrag* Aufstellungseintrag(int seite, int index) const;
     void BerechneErgebnis();
     void SendeEreignis(const NSpielberechnung::CSpielEreignis& ereignis) const;
+    void ZaehleTor(const NSpielberechnung::CSpielEreignis& ereignis);
+    void ZaehleToreNeu();
+    /// The goals counted so far of the side (-1: of all events), when they are what a walk of the events up to the
+    /// minute would count; else null.
+    const int* GezaehlteTore(const std::array<int, 3>& tore, int seite, int minute) const;
     template <class T, class Bedingung>
     int Zaehle(int seite, int minute, Bedingung bedingung) const;
     template <class T>
@@ -526,6 +531,17 @@ private:
     std::map<int, std::uint16_t> m_mapNoten;
 
     // Neither saved nor sent.
+    /// The goals of play and of the shoot-out among all events, of the home side, the away side and in all, with the
+    /// latest minute of an event and the teams they were counted for. Counted as `AddEreignis` adds an event and
+    /// anew when the events are read or the teams are not those counted for. A walk of the events up to the current
+    /// minute stops at the first event after the next minute, so the counts stand for it only while no event lies
+    /// beyond that.
+    struct SGezaehlteTore {
+        std::array<int, 3> tore{};
+        std::array<int, 3> elfmetertore{};
+        int spaetesteMinute = 0;
+        std::array<int, 2> teams{-1, -1};
+    } m_Gezaehlt;
     std::map<int, int> m_mapSpielerStatus;
     std::vector<int> m_vBeobachter;
     std::vector<NSpielberechnung::Atmosphaerenart> m_vAtmosphaere;

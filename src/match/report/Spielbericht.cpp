@@ -230,6 +230,7 @@ void CSpielbericht::Verlauf(Archiv& a, bool mitTyp) {
             a.Pruefe(ereignis && static_cast<std::uint32_t>(ereignis->m_eTyp) == typ);
             if (a.Ok()) m_vEreignisse.push_back(std::move(ereignis));
         }
+        ZaehleToreNeu();
     } else {
         for (const auto& ereignis : m_vEreignisse) {
             a(mitTyp ? static_cast<std::uint32_t>(ereignis->m_eTyp) : 0u);

@@ -57,6 +57,10 @@ void CSpielbericht::AddEreignis(CSpielEreignis* ereignis) {
     if (!kopie) return;
     kopie->ID(static_cast<int>(m_vEreignisse.size()));
     CSpielEreignis& neu = *m_vEreignisse.emplace_back(std::move(kopie));
+    if (m_Gezaehlt.teams == std::array{m_iTeam1Id, m_iTeam2Id})
+        ZaehleTor(neu);
+    else
+        ZaehleToreNeu();
     neu.m_u8StandHeim = static_cast<std::uint8_t>(GetToreMitElfmetern(0));
     neu.m_u8StandGast = static_cast<std::uint8_t>(GetToreMitElfmetern(1));
     MarkChanged();
@@ -80,6 +84,33 @@ void CSpielbericht::SendeEreignis(const CSpielEreignis& ereignis) const {
     // A manager who has just lost a player gets time to react.
     if (betroffener)
         GetBefehlsHandler()->Sende(Adressat::Spielberechnung, clientId, LiveBefehl::Pause, SLivePause{.pause = 1});
+}
+
+void CSpielbericht::ZaehleTor(const CSpielEreignis& ereignis) {
+    m_Gezaehlt.spaetesteMinute = std::max<int>(m_Gezaehlt.spaetesteMinute, ereignis.m_u8Minute);
+    std::array<int, 3>* tore = nullptr;
+    if (ereignis.m_eTyp == CSpielTorchance::kTyp && static_cast<const CSpielTorchance&>(ereignis).IstTor())
+        tore = &m_Gezaehlt.tore;
+    else if (ereignis.m_eTyp == CSpielElfmeter::kTyp && static_cast<const CSpielElfmeter&>(ereignis).m_bTor)
+        tore = &m_Gezaehlt.elfmetertore;
+    if (!tore) return;
+    (*tore)[0] += ereignis.m_iTeamId == m_Gezaehlt.teams[0];
+    (*tore)[1] += ereignis.m_iTeamId == m_Gezaehlt.teams[1];
+    ++(*tore)[2];
+}
+
+void CSpielbericht::ZaehleToreNeu() {
+    m_Gezaehlt = {.teams = {m_iTeam1Id, m_iTeam2Id}};
+    for (const auto& ereignis : m_vEreignisse) ZaehleTor(*ereignis);
+}
+
+const int* CSpielbericht::GezaehlteTore(const std::array<int, 3>& tore, int seite, int minute) const {
+    if (minute != -1 || m_Gezaehlt.spaetesteMinute > m_stWerte.m_u8Minute + 1 ||
+        m_Gezaehlt.teams != std::array{m_iTeam1Id, m_iTeam2Id})
+        return nullptr;
+    if (seite == -1) return &tore[2];
+    const int s = GetSeite(seite);
+    return s == -1 ? nullptr : &tore[s];
 }
 
 template <class T, class Bedingung>
@@ -190,6 +221,7 @@ void CSpielbericht::GetVerwarnungen(std::vector<CSpielerVerwarnung>* liste, int 
 }
 
 int CSpielbericht::GetAnzahlTore(int seite, int minute) const {
+    if (const int* tore = GezaehlteTore(m_Gezaehlt.tore, seite, minute)) return *tore;
     return Zaehle<CSpielTorchance>(seite, minute, [](const auto& chance) { return chance.IstTor(); });
 }
 
@@ -202,6 +234,8 @@ std::uint8_t CSpielbericht::GetTore(int seite, int minute) const {
 
 std::uint8_t CSpielbericht::GetElfmetertore(int seite, int minute) const {
     if (IsErgebnisFest()) return m_stWerte.m_au8Elfmetertore[GetSeite(seite) == 0 ? 0 : 1];
+    if (const int* tore = GezaehlteTore(m_Gezaehlt.elfmetertore, seite, minute))
+        return static_cast<std::uint8_t>(*tore);
     return static_cast<std::uint8_t>(
         Zaehle<CSpielElfmeter>(seite, minute, [](const auto& schuss) { return schuss.m_bTor; }));
 }

@@ -1,0 +1,97 @@
+#include "match/Spielbericht.h"
+#include "spielkern/SpielEreignisse.h"
+#include "support/Strom.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+using namespace NSpielberechnung;
+
+namespace {
+
+constexpr int kHeim = 11, kGast = 22, kFremd = 33;
+
+/// The goals of the side (-1: all) as the rule counts them: event by event up to the first after the next minute.
+std::array<int, 2> Nachgezaehlt(const CSpielbericht& b, int seite) {
+    std::array<int, 2> tore{};
+    for (const auto& e : b.AlleEreignisse()) {
+        if (e->m_u8Minute > b.GetMinute() + 1) break;
+        if (seite != -1 && e->m_iTeamId != (seite == 0 ? kHeim : kGast)) continue;
+        tore[0] += e->m_eTyp == CSpielTorchance::kTyp && static_cast<const CSpielTorchance&>(*e).IstTor();
+        tore[1] += e->m_eTyp == CSpielElfmeter::kTyp && static_cast<const CSpielElfmeter&>(*e).m_bTor;
+    }
+    return tore;
+}
+
+void PruefeTore(const CSpielbericht& b, const char* wann) {
+    for (const int seite : {-1, 0, 1}) {
+        const auto erwartet = Nachgezaehlt(b, seite);
+        EXPECT_EQ(b.GetAnzahlTore(seite), erwartet[0]) << wann << ", side " << seite;
+        EXPECT_EQ(b.GetElfmetertore(seite), erwartet[1]) << wann << ", side " << seite;
+    }
+    EXPECT_EQ(b.GetAnzahlTore(kGast), Nachgezaehlt(b, 1)[0]) << wann;
+    // A side that is neither counts the events of no team.
+    EXPECT_EQ(b.GetAnzahlTore(kFremd), 0) << wann;
+}
+
+void Tor(CSpielbericht& b, int minute, int teamId, bool tor = true) {
+    CSpielTorchance chance;
+    chance.m_iTeamId = teamId;
+    chance.m_u8Flags = tor ? CSpielTorchance::Tor : 0;
+    b.SetMinute(minute);
+    b.AddEreignis(&chance);
+}
+
+void Elfmeterschuss(CSpielbericht& b, int teamId, bool tor) {
+    CSpielElfmeter schuss;
+    schuss.m_iTeamId = teamId;
+    schuss.m_bTor = tor;
+    b.SetMinute(121);
+    b.AddEreignis(&schuss);
+}
+
+} // namespace
+
+// The report keeps the goals of its events as it adds them; what it answers must be what walking its events gives,
+// and each event carries the score with itself counted.
+TEST(Spielbericht, TheGoalsItKeepsAreThoseItsEventsCount) {
+    CSpielbericht b;
+    b.SetTeam1Id(kHeim);
+    b.SetTeam2Id(kGast);
+    PruefeTore(b, "no event");
+    Tor(b, 3, kHeim);
+    Tor(b, 8, kGast, false);
+    Tor(b, 20, kGast);
+    Tor(b, 20, kFremd);
+    Tor(b, 44, kHeim);
+    EXPECT_EQ(b.GetLetztesEreignis()->m_u8StandHeim, 2);
+    EXPECT_EQ(b.GetLetztesEreignis()->m_u8StandGast, 1);
+    PruefeTore(b, "first half");
+    Elfmeterschuss(b, kHeim, true);
+    Elfmeterschuss(b, kGast, false);
+    Elfmeterschuss(b, kGast, true);
+    EXPECT_EQ(b.GetLetztesEreignis()->m_u8StandGast, 2);
+    EXPECT_EQ(b.GetToreMitElfmetern(0), 3);
+    PruefeTore(b, "shoot-out");
+
+    // Set back before the later events, the walk stops at the first of them.
+    b.SetMinute(15);
+    EXPECT_EQ(b.GetAnzahlTore(-1), 1);
+    PruefeTore(b, "minute set back");
+    b.SetMinute(121);
+
+    // Read from a savegame, and with the sides' teams changed.
+    CLesestrom strom(Gespeichert(b));
+    CSpielbericht gelesen;
+    gelesen.Load(&strom);
+    ASSERT_EQ(gelesen.AlleEreignisse().size(), b.AlleEreignisse().size());
+    PruefeTore(gelesen, "loaded");
+    b.SetTeam1Id(kGast);
+    b.SetTeam2Id(kHeim);
+    EXPECT_EQ(b.GetAnzahlTore(0), 1);
+    EXPECT_EQ(b.GetElfmetertore(1), 1);
+    Tor(b, 121, kGast);
+    EXPECT_EQ(b.GetAnzahlTore(0), 2);
+    EXPECT_EQ(b.GetLetztesEreignis()->m_u8StandHeim, 3);
+}
