@@ -4,6 +4,8 @@
 
 #include <zlib.h>
 
+#include <cstring>
+
 namespace {
 constexpr std::uint32_t BLOCKGROESSE = 2508;
 }
@@ -25,9 +27,24 @@ void CRandom::Erneuere() {
         const std::uint32_t y = (z[k] & 0x80000000u) | (z[naechstes] & 0x7FFFFFFFu);
         z[k] = z[mitte] ^ (y >> 1) ^ (-(y & 1) & 0x9908B0DFu);
     };
+    // Four words at a time where that gives what one after another gives: each word reads its successor before
+    // that is renewed, and a word renewed at least 227 places earlier.
+    using Vier = std::uint32_t __attribute__((vector_size(16)));
+    const auto dreheVier = [z](int k, int mitte) {
+        Vier jetzt, naechste, weit;
+        std::memcpy(&jetzt, z + k, sizeof jetzt);
+        std::memcpy(&naechste, z + k + 1, sizeof naechste);
+        std::memcpy(&weit, z + mitte, sizeof weit);
+        const Vier y = (jetzt & 0x80000000u) | (naechste & 0x7FFFFFFFu);
+        const Vier neu = weit ^ (y >> 1) ^ (-(y & 1u) & 0x9908B0DFu);
+        std::memcpy(z + k, &neu, sizeof neu);
+    };
     constexpr int ABSTAND = 397;
-    for (int k = 0; k < WOERTER - ABSTAND; ++k) drehe(k, k + 1, k + ABSTAND);
-    for (int k = WOERTER - ABSTAND; k < WOERTER - 1; ++k) drehe(k, k + 1, k + ABSTAND - WOERTER);
+    int k = 0;
+    for (; k + 4 <= WOERTER - ABSTAND; k += 4) dreheVier(k, k + ABSTAND);
+    for (; k < WOERTER - ABSTAND; ++k) drehe(k, k + 1, k + ABSTAND);
+    for (; k + 4 <= WOERTER - 1; k += 4) dreheVier(k, k + ABSTAND - WOERTER);
+    for (; k < WOERTER - 1; ++k) drehe(k, k + 1, k + ABSTAND - WOERTER);
     drehe(WOERTER - 1, 0, ABSTAND - 1);
 }
 

@@ -81,13 +81,14 @@ TEST(Random, IsAMersenneTwisterWithItsOwnSeedingAndSurvivesSaving) {
     std::mt19937 vorbild;
     zustand >> vorbild;
 
+    // Over several renewals of the state.
     CRandom ungesaet;
-    for (int i = 0; i < 1000; ++i) ASSERT_EQ(ungesaet.Rand(), vorbild());
+    for (int i = 0; i < 5000; ++i) ASSERT_EQ(ungesaet.Rand(), vorbild()) << i;
     CLesestrom strom(Gespeichert(ungesaet));
     CRandom geladen;
     geladen.Load(&strom);
     EXPECT_EQ(geladen.RandRange(7, 3), 7);
-    for (int i = 0; i < 1000; ++i) ASSERT_EQ(geladen.Rand(), vorbild());
+    for (int i = 0; i < 5000; ++i) ASSERT_EQ(geladen.Rand(), vorbild()) << i;
 }
 
 TEST(Random, APositionIsTheSameOnlyWhenNothingWasDrawn) {
