@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -46,6 +47,44 @@ void CRandom::Erneuere() {
     for (; k + 4 <= WOERTER - 1; k += 4) dreheVier(k, k + ABSTAND - WOERTER);
     for (; k < WOERTER - 1; ++k) drehe(k, k + 1, k + ABSTAND - WOERTER);
     drehe(WOERTER - 1, 0, ABSTAND - 1);
+}
+
+void CRandom::Modulo(std::uint32_t n, std::span<int> ziel) {
+    using Vier = std::uint32_t __attribute__((vector_size(16)));
+    std::size_t i = 0;
+    while (i < ziel.size()) {
+        if (m_iUebrig <= 0) {
+            ziel[i++] = Modulo(n);
+            continue;
+        }
+        // The words left before the next renewal, one per draw.
+        const std::size_t stueck = std::min(ziel.size() - i, static_cast<std::size_t>(m_iUebrig));
+        const std::uint32_t* const zustand = m_Zustand.data() + m_u32Naechstes;
+        std::size_t k = 0;
+        if (n == 3) {
+            for (; k + 4 <= stueck; k += 4) {
+                Vier y;
+                std::memcpy(&y, zustand + k, sizeof y);
+                y ^= y >> 11;
+                y ^= (y << 7) & 0x9D2C5680u;
+                y ^= (y << 15) & 0xEFC60000u;
+                y ^= y >> 18;
+                // Mod 3 by adding up digits of a base that is 1 mod 3, down to a number below 5.
+                y = (y >> 16) + (y & 0xFFFFu);
+                y = (y >> 8) + (y & 0xFFu);
+                y = (y >> 4) + (y & 0xFu);
+                y = (y >> 2) + (y & 3u);
+                y = (y >> 2) + (y & 3u);
+                y = (y >> 2) + (y & 3u);
+                y -= reinterpret_cast<Vier>(y >= 3u) & 3u;
+                std::memcpy(ziel.data() + i + k, &y, sizeof y);
+            }
+        }
+        for (; k < stueck; ++k) ziel[i + k] = n ? static_cast<int>(Tempere(zustand[k]) % n) : 0;
+        m_u32Naechstes += static_cast<std::uint32_t>(stueck);
+        m_iUebrig -= static_cast<std::int32_t>(stueck);
+        i += stueck;
+    }
 }
 
 void CRandom::Save(CSpielstand* spielstand) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 class CSpielstand;
 
@@ -13,17 +14,16 @@ public:
 
     std::uint32_t Rand() {
         if (--m_iUebrig < 0) Erneuere();
-        std::uint32_t y = m_Zustand[m_u32Naechstes++];
-        y ^= y >> 11;
-        y ^= (y << 7) & 0x9D2C5680u;
-        y ^= (y << 15) & 0xEFC60000u;
-        return y ^ (y >> 18);
+        return Tempere(m_Zustand[m_u32Naechstes++]);
     }
     /// Rand() mod n. Draws even for n = 0, which gives 0.
     int Modulo(std::uint32_t n) {
         const std::uint32_t wert = Rand();
         return n ? static_cast<int>(wert % n) : 0;
     }
+    /// As many draws of Modulo(n) as `ziel` holds, in their order: the numbers of one call each, worked out several
+    /// at a time.
+    void Modulo(std::uint32_t n, std::span<int> ziel);
     /// lo to hi, both included; lo, without a draw, when lo > hi.
     int RandRange(int lo, int hi) { return lo > hi ? lo : lo + Modulo(static_cast<std::uint32_t>(hi - lo) + 1); }
     /// The same with unsigned bounds.
@@ -53,6 +53,12 @@ private:
     static constexpr std::uint32_t VORGABE_SEED = 4357;
 
     void Erneuere();
+    static std::uint32_t Tempere(std::uint32_t y) {
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9D2C5680u;
+        y ^= (y << 15) & 0xEFC60000u;
+        return y ^ (y >> 18);
+    }
 
     std::array<std::uint32_t, WOERTER + 1> m_Zustand{};
     std::uint32_t m_u32Naechstes = 0;

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <random>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -114,6 +115,27 @@ TEST(Random, APositionIsTheSameOnlyWhenNothingWasDrawn) {
     const CRandom::SPosition geladen = zufall.GetPosition();
     zufall.Reset();
     EXPECT_FALSE(zufall.GetPosition() == geladen);
+}
+
+TEST(Random, DrawsTakenAtOnceAreThoseOfOneCallEach) {
+    // Runs of every kind of length up to past a renewal, from a generator never seeded and from a seeded one.
+    for (const bool gesaet : {false, true}) {
+        CRandom einzeln, zugleich;
+        if (gesaet) {
+            einzeln.Seed(12345);
+            zugleich.Seed(12345);
+        }
+        for (const std::uint32_t n : {3u, 0u, 1u, 7u, 0xFFFFFFFFu}) {
+            for (const std::size_t laenge : {0, 1, 2, 5, 623, 624, 625, 700, 1300, 3001}) {
+                std::vector<int> erwartet(laenge), gezogen(laenge, -7);
+                for (int& wert : erwartet) wert = einzeln.Modulo(n);
+                zugleich.Modulo(n, gezogen);
+                ASSERT_EQ(gezogen, erwartet) << gesaet << ' ' << n << ' ' << laenge;
+                ASSERT_EQ(zugleich.GetPosition(), einzeln.GetPosition()) << gesaet << ' ' << n << ' ' << laenge;
+                ASSERT_EQ(zugleich.Rand(), einzeln.Rand()) << gesaet << ' ' << n << ' ' << laenge;
+            }
+        }
+    }
 }
 
 TEST(Register, FindsByIdOrPositionAndSurvivesRemovalWhileWalking) {

@@ -1,9 +1,11 @@
 #include "match/aftermatch/SpielberechnungNoten.h"
 
+#include "foundation/Random.h"
 #include "match/SpielberechnungLogik.h"
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -147,10 +149,21 @@ SNotenDaten& CSpielberechnungNoten::Aktion(int spielerId) {
 
 void CSpielberechnungNoten::LasseTendenzenWandern() {
     // Stretch by stretch, as the events were counted: a player takes part in each one that began before he left.
+    const std::span spieler = std::span(m_aSpieler).first(m_iAnzahl);
+    std::size_t anzahl = 0;
+    for (const SNotenDaten& daten : spieler)
+        anzahl += static_cast<std::size_t>(
+            daten.m_iAusgewechselt == -1 ? m_iSchritte : std::clamp(daten.m_iSchritteBisAus, 0, m_iSchritte));
+    // A draw of 0, 1 or 2 for each step of the walk, in its order, taken from the generator at once.
+    if (m_viWuerfe.size() < anzahl) m_viWuerfe.resize(anzahl);
+    const std::span wuerfe = std::span(m_viWuerfe).first(anzahl);
+    GetRandom()->Modulo(3, wuerfe);
+    constexpr std::array<float, 3> kSchritt{0.15f * -1.0f, 0.15f * 0.0f, 0.15f * 1.0f};
+    const int* wurf = wuerfe.data();
     for (int schritt = 1; schritt <= m_iSchritte; ++schritt)
-        for (SNotenDaten& daten : std::span(m_aSpieler).first(m_iAnzahl)) {
+        for (SNotenDaten& daten : spieler) {
             if (daten.m_iAusgewechselt != -1 && schritt > daten.m_iSchritteBisAus) continue;
-            const float neu = daten.m_fTendenz + 0.15f * static_cast<float>(Zufall(3) - 1);
+            const float neu = daten.m_fTendenz + kSchritt[static_cast<std::size_t>(*wurf++)];
             daten.m_fTendenz = std::abs(neu) <= 0.45f ? neu : daten.m_fTendenz;
         }
 }

@@ -95,4 +95,6 @@ private:
     /// The stretches of five minutes that the events counted so far have passed.
     int m_iSchritte = 0;
     std::size_t m_uGezaehlt = 0;
+    /// The draws of the tendencies' walk, kept so that a run does not allocate them anew.
+    std::vector<int> m_viWuerfe;
 };
