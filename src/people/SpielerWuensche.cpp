@@ -129,13 +129,15 @@ void CSpieler::PruefeVertragszufriedenheit() {
         SchreibeBeraterMail("EMAIL_UNTERBEZAHLT");
         return;
     } else {
-        const bool bindung =
-            verein && (GetBeziehung(Beziehung::Lieblingsverein) == verein->GetId() ||
-                       GetBeziehung(Beziehung::Lieblingstrainer) == verein->GetAngestellterId(AufgabenTyp::Trainer));
-        const bool offen =
-            alter <= 30 && GetSportlicheMoral() <= 110 && !bindung && m_stMoral.m_i8TrainerVerhaeltnis <= 115 &&
-            CDatum::JahreZwischen(CDatum::AusJulianisch(m_stContract.m_u32AngestelltSeit), Heute()) <= 5 &&
-            m_iId % 10 != 3 && m_iId % 10 != 8 && tage >= 180;
+        // Every test is a plain reading: the cheap ones go first.
+        const auto bindung = [&] {
+            return verein &&
+                   (GetBeziehung(Beziehung::Lieblingsverein) == verein->GetId() ||
+                    GetBeziehung(Beziehung::Lieblingstrainer) == verein->GetAngestellterId(AufgabenTyp::Trainer));
+        };
+        const bool offen = alter <= 30 && tage >= 180 && m_iId % 10 != 3 && m_iId % 10 != 8 &&
+                           m_stMoral.m_i8TrainerVerhaeltnis <= 115 && GetSportlicheMoral() <= 110 && !bindung() &&
+                           CDatum::JahreZwischen(CDatum::AusJulianisch(m_stContract.m_u32AngestelltSeit), Heute()) <= 5;
         lage = offen ? Vertragslage::OffenFuerVerlaengerung : Vertragslage::Zufrieden;
     }
     speichere(lage);
