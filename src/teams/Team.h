@@ -749,7 +749,10 @@ private:
     mutable float m_f32Top18Staerke = 0;
     mutable std::uint8_t m_u8Finanzklasse = 0;
     mutable std::uint8_t m_u8Teamklasse = 0;
+    /// The financial level kept by the living CFinanzlageMerker whose number is m_u32FinanzlageMerker.
+    mutable std::uint8_t m_u8GemerkteFinanzlage = 0;
     mutable float m_f32Teamklassenoffset = 0;
+    mutable std::uint32_t m_u32FinanzlageMerker = 0;
 };
 
 SPIELKERN_KONKRET(ITeam, CTeam);

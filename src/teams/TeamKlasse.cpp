@@ -15,7 +15,7 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <atomic>
 
 namespace {
 
@@ -167,9 +167,12 @@ private:
     bool m_bVonGrundAuf = false;
 };
 
-// Per thread, as a save in the background may read levels too.
+// Per thread, as a save in the background may read levels too: the number of this thread's outermost living merker,
+// 0 while none lives. Each outermost one takes a new number, so that a level kept by an earlier one, or by another
+// thread's, is never read; a team keeps its level beside the number it was kept under.
 thread_local int g_iFinanzlagenTiefe = 0;
-thread_local std::unordered_map<const CTeam*, std::uint8_t> g_mapFinanzlagen;
+thread_local std::uint32_t g_u32FinanzlageMerker = 0;
+std::atomic<std::uint32_t> g_u32LetzterFinanzlageMerker{0};
 
 int MitInternationalerKlasse(int klasse, int international) {
     const auto hebe = [&](int um, int bis) { return klasse < bis ? std::min(klasse + um, bis) : klasse; };
@@ -219,21 +222,28 @@ int CTeam::GetInternationaleKlasse() const {
     return statistik ? statistik->GetVereinsklasse(GetId()) : 1;
 }
 
-CFinanzlageMerker::CFinanzlageMerker() { ++g_iFinanzlagenTiefe; }
+CFinanzlageMerker::CFinanzlageMerker() {
+    if (g_iFinanzlagenTiefe++ > 0) return;
+    std::uint32_t nummer = ++g_u32LetzterFinanzlageMerker;
+    if (nummer == 0) nummer = ++g_u32LetzterFinanzlageMerker;
+    g_u32FinanzlageMerker = nummer;
+}
 
 CFinanzlageMerker::~CFinanzlageMerker() {
-    if (--g_iFinanzlagenTiefe == 0) g_mapFinanzlagen.clear();
+    if (--g_iFinanzlagenTiefe == 0) g_u32FinanzlageMerker = 0;
 }
 
 std::uint8_t CTeam::GetFinanzlage() const {
     std::uint8_t lage = 0;
-    if (const auto gemerkt = g_iFinanzlagenTiefe > 0 ? g_mapFinanzlagen.find(this) : g_mapFinanzlagen.end();
-        gemerkt != g_mapFinanzlagen.end()) {
-        lage = gemerkt->second;
+    if (const std::uint32_t merker = g_u32FinanzlageMerker; merker != 0 && m_u32FinanzlageMerker == merker) {
+        lage = m_u8GemerkteFinanzlage;
     } else {
         CFinanzlage rechnung(*this);
         lage = static_cast<std::uint8_t>(rechnung.Berechne());
-        if (g_iFinanzlagenTiefe > 0 && rechnung.VonGrundAuf()) g_mapFinanzlagen.emplace(this, lage);
+        if (merker != 0 && rechnung.VonGrundAuf()) {
+            m_u8GemerkteFinanzlage = lage;
+            m_u32FinanzlageMerker = merker;
+        }
     }
     // The level moves on from its stored value, and every reading may move it: the clients must start from the
     // server's value, or their clubs' estimated capital drifts away from the server's.
@@ -244,7 +254,10 @@ std::uint8_t CTeam::GetFinanzlage() const {
     return lage;
 }
 
-bool CTeam::IstFinanzlageGemerkt() const { return g_iFinanzlagenTiefe > 0 && g_mapFinanzlagen.contains(this); }
+bool CTeam::IstFinanzlageGemerkt() const {
+    const std::uint32_t merker = g_u32FinanzlageMerker;
+    return merker != 0 && m_u32FinanzlageMerker == merker;
+}
 
 FinanzklasseTyp CTeam::GetFinanzklasse() const {
     const int lage = GetFinanzlage();

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -221,6 +222,33 @@ TEST_F(TeamRegeln, ALoadedRenownGivesEveryComponentAndSumItWasSavedWith) {
     EXPECT_EQ(neu.GetSumme(), renomee->GetSumme());
     EXPECT_EQ(Gespeichert(vorhanden), bytes);
     Verwaltung<CSpieler>().Clear();
+}
+
+TEST_F(TeamRegeln, AKeptLevelIsForgottenWhenItsMerkerEndsAndIsNotReadOnAnotherThread) {
+    SManagerverein welt;
+    welt.Erzeuge(CDatum(2006, 12, 24));
+    // With a country and no league the level starts from 2; a season target beaten lifts it to 3.
+    CTeam* team = NeuesTeam();
+    team->SetVereinId(welt.verein->GetId());
+    {
+        const CFinanzlageMerker merker;
+        ASSERT_EQ(team->GetFinanzlage(), 2);
+        ASSERT_TRUE(team->IstFinanzlageGemerkt());
+        team->SetSaisonzielBits(SaisonzielTyp::Klassenerhalt);
+        EXPECT_EQ(team->GetFinanzlage(), 2) << "kept while the merker lives";
+        int andererThread = 0;
+        std::thread([&] { andererThread = team->GetFinanzlage(); }).join();
+        EXPECT_EQ(andererThread, 3) << "another thread works it out";
+    }
+    EXPECT_FALSE(team->IstFinanzlageGemerkt());
+    {
+        const CFinanzlageMerker merker;
+        EXPECT_FALSE(team->IstFinanzlageGemerkt());
+        EXPECT_EQ(team->GetFinanzlage(), 3) << "the next merker starts afresh";
+        const CFinanzlageMerker innen;
+        EXPECT_TRUE(team->IstFinanzlageGemerkt()) << "a nested merker shares the outer one's levels";
+    }
+    welt.Abbauen();
 }
 
 TEST_F(TeamRegeln, ALevelFromTheLeagueIsKeptForTheWeekWhileOneBuiltOnTheStoredLevelMovesOnEachReading) {
