@@ -204,9 +204,11 @@ float CTeam::GetGrundStaerkeSumme() const {
 }
 
 float CTeam::GetAufstellungsstaerke() const {
+    // Asked several times for each match: the squad is read in place, in its order.
     float summe = 0;
-    for (const CSpieler* spieler : Spieler()) {
-        if (GetAufstellungsposition(spieler)) summe += spieler->GetAktuelleStaerke();
+    for (const int id : SpielerIds()) {
+        const CSpieler* spieler = Finde<CSpieler>(id);
+        if (spieler && GetAufstellungsposition(spieler)) summe += spieler->GetAktuelleStaerke();
     }
     return summe;
 }
