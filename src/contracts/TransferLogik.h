@@ -148,6 +148,8 @@ private:
     /// The country of its club (CTeam::GetLand).
     const CLand* m_pEigenesLand = nullptr;
     std::uint8_t m_u8TeamKlasse = 0;
+    /// Whether its class has strength bands, and so roles; false while no squad is under analysis.
+    bool m_bRollen = false;
     float m_fTeamStaerke = 0;
     std::uint8_t m_u8AuslaenderImKader = 0;
     float m_fDurchschnittsalter = 0;
@@ -162,6 +164,9 @@ private:
     std::vector<std::int8_t> m_vecTrefferRollen;
     /// The strength band of each KaderRolle in the squad under analysis.
     std::array<std::pair<float, float>, 4> m_aBaender{};
+    /// The players taken into a pool, by ID, marked with the number of the pool last built (m_u32PoolNummer).
+    TIdIndex<std::uint32_t, 0> m_PoolMarke;
+    std::uint32_t m_u32PoolNummer = 0;
     /// The pools of a round by country and league level: the same for all squads there.
     std::map<std::pair<std::int32_t, int>, SPool> m_mapPoolCache;
 };

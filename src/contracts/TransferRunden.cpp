@@ -191,6 +191,7 @@ void CTransferLogik::BearbeiteTeams(const std::vector<CTeam*>& teams, const SPoo
     }
     m_mapPoolCache.clear();
     m_pTeam = nullptr;
+    m_bRollen = false;
 }
 
 bool CTransferLogik::BereiteTeamVor(CTeam* team) {
@@ -200,6 +201,7 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
     m_iEigeneStufe = team->GetLigaStufe();
     m_pEigenesLand = team->GetLand();
     m_u8TeamKlasse = team->GetTeamklasse();
+    m_bRollen = HatRollen(m_u8TeamKlasse);
     m_fTeamStaerke = team->GetTeamklassenoffset();
     // A human manager does his own buying.
     if (team->GetTeamTyp() != TeamTyp::Computer) return false;
@@ -234,12 +236,15 @@ const CTransferLogik::SPool& CTransferLogik::ErmittleKandidaten() {
     const auto [eintrag, neu] = m_mapPoolCache.try_emplace({land ? land->GetId() : -1, stufe});
     SPool& pool = eintrag->second;
     if (!neu) return pool;
-    std::set<std::int32_t> schonDrin;
+    // Each player once: a mark of this pool's number beside his ID.
+    const std::uint32_t marke = ++m_u32PoolNummer;
     const CTransfermarkt& markt = GetLogik()->Transfermarkt();
     const auto nimm = [&](const std::vector<std::int32_t>& ids) {
         for (const std::int32_t id : ids)
-            if (CSpieler* spieler = Finde<CSpieler>(id); spieler && schonDrin.insert(id).second)
+            if (CSpieler* spieler = Finde<CSpieler>(id); spieler && m_PoolMarke.Get(id) != marke) {
+                m_PoolMarke.Set(id, marke);
                 pool.Add(*spieler, m_setAngefragt.contains(id), markt.FindEintrag(id) != nullptr);
+            }
     };
     if (land) {
         if (const auto it = m_mapLandSpieler.find(land->GetId()); it != m_mapLandSpieler.end()) {
@@ -407,7 +412,7 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
 }
 
 std::int32_t CTransferLogik::BerechneKaderRolle(float staerke) const {
-    if (!m_pTeam || !HatRollen(m_u8TeamKlasse)) return KaderRolle::Keine;
+    if (!m_bRollen) return KaderRolle::Keine;
     for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle)
         if (staerke >= m_aBaender[rolle].first && staerke <= m_aBaender[rolle].second) return rolle;
     return KaderRolle::Keine;
@@ -440,7 +445,7 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, SKandidat& kandidat) {
     if (weiss(Rundenwissen::VertragJung)) return false;
 
     // A squad exactly at its limit for his part may still take one.
-    const int teil = Zahl(spieler->GetMannschaftsteil());
+    const int teil = p.teil;
     if (teil >= 0 && teil < static_cast<int>(m_aTeilBesetzung.size())) {
         if (m_aTeilBesetzung[teil].second < m_aTeilBesetzung[teil].first) return false;
     } else {
@@ -477,7 +482,7 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, SKandidat& kandidat) {
         }
     }
 
-    const std::int32_t rolle = BerechneKaderRolle(spieler->GetStaerke());
+    const std::int32_t rolle = BerechneKaderRolle(p.staerke);
     if (vereinsteam && !IstVerkaufsbereit(*spieler, *vereinsteam, rolle)) return false;
     // A buyer chooses a few players, each of whom has it among his interests (and so is turned away above).
     if (std::find(m_vecGewaehlt.begin(), m_vecGewaehlt.end(), id) != m_vecGewaehlt.end()) return false;
