@@ -318,6 +318,8 @@ public:
     /// By the nationality code of a country's built-in record.
     bool HatNationalitaet(std::int32_t nationalitaet) const;
     bool HatNationalitaetDesLandes(const CLand* land) const;
+    /// The nationality code that the built-in record of a country gives its people; -1 for none.
+    static std::int32_t NationalitaetVon(const CLand* land);
     void AddNationalitaetDesLandes(const CLand* land);
     /// Gives him the agent of his database key, else one of his country's, else any.
     void WeiseBeraterZu();
@@ -621,7 +623,8 @@ public:
         const CSpieler* spieler = nullptr;
         const CStatistikSpielerEwig* statistik = nullptr;
         const CLand* land = nullptr;
-        std::int32_t kaderVerein = -1; ///< The club of his squad, when he has one.
+        std::int32_t landesNationalitaet = -1; ///< NationalitaetVon(land), when he has a country.
+        std::int32_t kaderVerein = -1;         ///< The club of his squad, when he has one.
         std::int16_t punkte = 0;
         bool hatKader = false;
         // His experience of level 4 or more, by kind.

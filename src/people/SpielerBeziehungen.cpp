@@ -13,16 +13,6 @@
 #include "teams/Team.h"
 #include "world/Land.h"
 
-namespace {
-
-/// The nationality code that the built-in record of a country gives its people; -1 for none.
-std::int32_t NationalitaetVon(const CLand* land) {
-    const SLandDaten* daten = land ? land->GetLandDaten() : nullptr;
-    return daten ? daten->m_iSprache : -1;
-}
-
-} // namespace
-
 CKader* CSpieler::GetKaderObjekt() const {
     return m_stContract.m_i32TeamId == -1 ? nullptr : Finde<CKader>(m_stContract.m_i32TeamId);
 }
@@ -44,6 +34,11 @@ CNationalTeam* CSpieler::GetNationalteam() const {
     CKader* kader = id == -1 ? nullptr : Finde<CKader>(id);
     if (!kader || kader->GetKaderKlasse() != KaderKlasse::Nationalteam) return nullptr;
     return AlsKlasse<CNationalTeam>(kader);
+}
+
+std::int32_t CSpieler::NationalitaetVon(const CLand* land) {
+    const SLandDaten* daten = land ? land->GetLandDaten() : nullptr;
+    return daten ? daten->m_iSprache : -1;
 }
 
 bool CSpieler::HatNationalitaet(std::int32_t nationalitaet) const {

@@ -16,6 +16,7 @@
 #include "world/Tabelle.h"
 #include "world/WettbewerbGelbeKarten.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -294,6 +295,7 @@ CSpieler::SPunkteGrundlage CSpieler::GetPunkteGrundlage() const {
     g.spieler = this;
     g.statistik = GetStatistikSpielerEwig();
     g.land = GetLandObjekt();
+    if (g.land) g.landesNationalitaet = NationalitaetVon(g.land);
     g.punkte = m_i16ObjektivePunkteFuerNeuzugang;
     if (const CKader* eigenes = GetKaderObjekt()) {
         g.hatKader = true;
@@ -308,7 +310,14 @@ CSpieler::SPunkteGrundlage CSpieler::GetPunkteGrundlage() const {
 
 std::int16_t CSpieler::GetPunkteFuerTeam(const SPunkteGrundlage& g, const CTeam& team, const CLand* teamland) {
     int punkte = g.punkte;
-    if (teamland && g.spieler->HatNationalitaetDesLandes(teamland)) punkte += 8;
+    // HatNationalitaetDesLandes, with his own country's code worked out once.
+    if (teamland) {
+        const std::int32_t nationalitaet = NationalitaetVon(teamland);
+        const std::vector<std::int32_t>& seine = g.spieler->m_vecNationalitaeten;
+        if (std::find(seine.begin(), seine.end(), nationalitaet) != seine.end() ||
+            (g.land && g.landesNationalitaet == nationalitaet))
+            punkte += 8;
+    }
     const int talent = g.spieler->GetGeschaetztesTalent(team.GetId());
     punkte += talent >= 9 && talent <= 10 ? 25 : talent >= 7 && talent <= 8 ? 15 : talent >= 5 && talent <= 6 ? 5 : 0;
     const std::int32_t verein = team.GetVereinId();
