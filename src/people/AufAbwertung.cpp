@@ -12,6 +12,8 @@
 #include "world/Liga.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -550,6 +552,7 @@ void CAufAbwertung::Ausfuehren() {
     m_mapAbwertungsmeldungen.clear();
     m_mapAufwertungsmeldungen.clear();
     m_mapStufenzugang.clear();
+    m_vWechsel.clear();
     m_vBewertungen.clear();
 
     const std::vector<CSpieler*> alle = Verwaltung<CSpieler>().Alle();
@@ -589,6 +592,21 @@ void CAufAbwertung::Abwertungsdurchlauf() {
     WerteGruppeAb(gruppe({28, 26}), true);
     for (int band = 24; band >= 6; band -= 2) WerteGruppeAb(gruppe({band}), false);
     WerteGruppeAb(gruppe({4, 2}), false);
+
+    // Each player moves once at most, so the lists come out as if every move had taken him out of his old band at
+    // once and put him at the end of his new one; one pass over each band instead of a search for each move.
+    std::vector<bool> verschoben(m_vBewertungen.size());
+    std::set<int> verlassen;
+    for (const SWechsel& wechsel : m_vWechsel) {
+        verschoben[static_cast<std::size_t>(wechsel.bewertung - m_vBewertungen.data())] = true;
+        verlassen.insert(wechsel.vorher);
+    }
+    for (const int band : verlassen)
+        std::erase_if(m_mapSpielerNachStufe[band], [&](const SBewertung* bewertung) {
+            return verschoben[static_cast<std::size_t>(bewertung - m_vBewertungen.data())];
+        });
+    for (const SWechsel& wechsel : std::exchange(m_vWechsel, {}))
+        m_mapSpielerNachStufe[wechsel.nachher].push_back(wechsel.bewertung);
 }
 
 void CAufAbwertung::WerteGruppeAb(Gruppe gruppe, bool spitzengruppe) {
@@ -611,9 +629,7 @@ void CAufAbwertung::WerteGruppeAb(Gruppe gruppe, bool spitzengruppe) {
         if (nachher == vorher) continue;
         --m_mapStufenzugang[vorher];
         ++m_mapStufenzugang[nachher];
-        Gruppe& alt = m_mapSpielerNachStufe[vorher];
-        alt.erase(std::find(alt.begin(), alt.end(), bewertung));
-        m_mapSpielerNachStufe[nachher].push_back(bewertung);
+        m_vWechsel.push_back({bewertung, vorher, nachher});
     }
 }
 

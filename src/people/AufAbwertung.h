@@ -78,6 +78,13 @@ private:
     std::map<std::int32_t, Meldungen> m_mapAufwertungsmeldungen;
     /// How many more players the down pass has moved into a band than out of it.
     std::map<int, int> m_mapStufenzugang;
+    /// The down pass's moves from band to band in their order, applied to the band lists when the pass ends.
+    struct SWechsel {
+        SBewertung* bewertung;
+        int vorher;
+        int nachher;
+    };
+    std::vector<SWechsel> m_vWechsel;
 };
 
 /// The one re-grading object of the process.
