@@ -13,6 +13,7 @@
 
 #include <array>
 #include <atomic>
+#include <unordered_map>
 
 template <class Archiv>
 void Felder(Archiv& a, SPaarung& paarung) {
@@ -116,30 +117,56 @@ void CPokal::SetTyp(PokalTyp typ) {
     g_u64Typwechsel.fetch_add(1, std::memory_order_relaxed);
 }
 
-CPokal* CPokal::GetPokalByTyp(PokalTyp typ) {
+void CPokal::SetLandId(int landId) {
+    Setze(m_iLandId, landId);
+    g_u64Typwechsel.fetch_add(1, std::memory_order_relaxed);
+}
+
+namespace {
+
+/// The first competition of each type, and the first plain national cup of each country, in ID order. Kept until a
+/// competition comes, goes, or takes another type or country. Per thread, as a save in the background asks too.
+struct SPokalIndex {
+    std::uint64_t stand = ~std::uint64_t{0};
+    std::uint64_t typwechsel = ~std::uint64_t{0};
+    std::array<CPokal*, kAnzahlTypen> erster{};
+    std::unordered_map<int, CPokal*> landespokal;
+};
+
+const SPokalIndex& PokalIndex() {
+    thread_local SPokalIndex index;
     const auto& alle = Verwaltung<CPokal>();
+    const std::uint64_t typwechsel = g_u64Typwechsel.load(std::memory_order_relaxed);
+    if (index.stand != alle.GetStand() || index.typwechsel != typwechsel) {
+        index = {alle.GetStand(), typwechsel, {}, {}};
+        for (CPokal* pokal : alle) {
+            if (const auto n = static_cast<std::uint32_t>(Zahl(pokal->GetTyp())); n < kAnzahlTypen && !index.erster[n])
+                index.erster[n] = pokal;
+            if (pokal->GetTyp() == PokalTyp::NationalerPokal) index.landespokal.try_emplace(pokal->GetLandId(), pokal);
+        }
+    }
+    return index;
+}
+
+} // namespace
+
+CPokal* CPokal::GetPokalByTyp(PokalTyp typ) {
     const auto nummer = static_cast<std::uint32_t>(Zahl(typ));
     if (nummer >= kAnzahlTypen) {
-        for (CPokal* pokal : alle)
+        for (CPokal* pokal : Verwaltung<CPokal>())
             if (pokal->m_eTyp == typ) return pokal;
         return nullptr;
     }
-    // Asked for every player's wage each week. The first competition of each type, in ID order, is kept until one
-    // comes, goes or takes another type. Per thread, as a save in the background asks too.
-    struct SIndex {
-        std::uint64_t stand = ~std::uint64_t{0};
-        std::uint64_t typwechsel = ~std::uint64_t{0};
-        std::array<CPokal*, kAnzahlTypen> erster{};
-    };
-    thread_local SIndex index;
-    const std::uint64_t typwechsel = g_u64Typwechsel.load(std::memory_order_relaxed);
-    if (index.stand != alle.GetStand() || index.typwechsel != typwechsel) {
-        index = {alle.GetStand(), typwechsel, {}};
-        for (CPokal* pokal : alle)
-            if (const auto n = static_cast<std::uint32_t>(Zahl(pokal->m_eTyp)); n < kAnzahlTypen && !index.erster[n])
-                index.erster[n] = pokal;
-    }
-    return index.erster[nummer];
+    // Asked for every player's wage each week.
+    return PokalIndex().erster[nummer];
+}
+
+CPokal* CPokal::GetNationalerPokalVon(int landId) {
+    // Asked for every coach each week and every player at the re-grading, by the countries without a cup of their
+    // own type.
+    const auto& landespokal = PokalIndex().landespokal;
+    const auto pokal = landespokal.find(landId);
+    return pokal != landespokal.end() ? pokal->second : nullptr;
 }
 
 /// A client is sent everything but the competition's identity.

@@ -58,6 +58,8 @@ public:
     static void LoadAlle(CSpielstand* spielstand);
     /// The competition of that type with the lowest ID.
     static CPokal* GetPokalByTyp(PokalTyp typ);
+    /// The plain national cup of that country with the lowest ID, or null.
+    static CPokal* GetNationalerPokalVon(int landId);
 
     /// Save and Pack begin with the u32 type; Load and Unpack expect the caller to have read it.
     virtual void Save(CSpielstand* spielstand);
@@ -157,7 +159,8 @@ public:
     void SetId(int id) { m_iId = id; }
     void SetName(const std::u16string& name);
     std::uint32_t GetNameKey() const { return m_u32Name; }
-    void SetLandId(int landId) { Setze(m_iLandId, landId); }
+    /// Every change of country goes through here, so that GetNationalerPokalVon sees it.
+    void SetLandId(int landId);
     void SetTitelverteidiger(int teamId) { Setze(m_iTitelverteidiger, teamId); }
     void SetVorjahresfinalist(int teamId) { Setze(m_iVorjahresfinalist, teamId); }
     void SetHinUndRueckspiel(bool zweiSpiele) { Setze(m_bHinUndRueckspiel, zweiSpiele); }

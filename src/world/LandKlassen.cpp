@@ -165,10 +165,7 @@ CPokal* CLand::GetNationalerPokal(const CLand* land, bool ligapokal) {
     const PokalTyp typ = ligapokal ? POKALE[land->m_eTyp].ligapokal : POKALE[land->m_eTyp].pokal;
     CPokal* const eigener = typ != PokalTyp::Keiner ? CPokal::GetPokalByTyp(typ) : nullptr;
     if (eigener || ligapokal) return eigener;
-    for (CPokal* pokal : Verwaltung<CPokal>()) {
-        if (pokal->GetTyp() == PokalTyp::NationalerPokal && pokal->GetLandId() == land->m_iId) return pokal;
-    }
-    return nullptr;
+    return CPokal::GetNationalerPokalVon(land->m_iId);
 }
 
 IPokal* CLand::GetNationalerPokal(bool ligapokal) const { return GetNationalerPokal(this, ligapokal); }

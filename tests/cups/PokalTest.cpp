@@ -21,6 +21,7 @@ struct CTestPokal : CPokal {
     using CPokal::m_vTeilnehmer;
     using CPokal::m_vTermine;
     using CPokal::SchalteAb;
+    using CPokal::SetTyp;
 };
 
 /// Three rounds, one date each, whose field depends on the day: a quiet team enters in the second round, and whether
@@ -243,4 +244,33 @@ TEST(PokalNachTyp, TheFirstCompetitionOfATypeFollowsArrivalsRemovalsAndSwitching
     CTestPokal* wieder = neu(PokalTyp::UEFACup);
     EXPECT_EQ(CPokal::GetPokalByTyp(PokalTyp::UEFACup), wieder);
     alle.Clear();
+}
+
+TEST(PokalNachTyp, ACountrysPlainCupFollowsArrivalsCountriesTypesAndRemovals) {
+    auto& alle = Verwaltung<CPokal>();
+    alle.Clear();
+    const auto neu = [&](PokalTyp typ, int land) {
+        CTestPokal* pokal = alle.AddNew(std::make_unique<CTestPokal>(typ));
+        pokal->SetLandId(land);
+        return pokal;
+    };
+    CTestPokal* dfb = neu(PokalTyp::DFBPokal, 7);
+    EXPECT_EQ(CPokal::GetNationalerPokalVon(7), nullptr);
+    CTestPokal* erster = neu(PokalTyp::NationalerPokal, 7);
+    CTestPokal* zweiter = neu(PokalTyp::NationalerPokal, 7);
+    CTestPokal* anderer = neu(PokalTyp::NationalerPokal, 9);
+    EXPECT_EQ(CPokal::GetNationalerPokalVon(7), erster);
+    EXPECT_EQ(CPokal::GetNationalerPokalVon(9), anderer);
+    // Moved to another country in place, the lowest ID of the first country is the next one.
+    erster->SetLandId(9);
+    EXPECT_EQ(CPokal::GetNationalerPokalVon(7), zweiter);
+    EXPECT_EQ(CPokal::GetNationalerPokalVon(9), erster);
+    zweiter->SchalteAb();
+    EXPECT_EQ(CPokal::GetNationalerPokalVon(7), nullptr);
+    dfb->SetTyp(PokalTyp::NationalerPokal);
+    EXPECT_EQ(CPokal::GetNationalerPokalVon(7), dfb);
+    ASSERT_TRUE(alle.Remove(dfb->GetId()));
+    EXPECT_EQ(CPokal::GetNationalerPokalVon(7), nullptr);
+    alle.Clear();
+    EXPECT_EQ(CPokal::GetNationalerPokalVon(9), nullptr);
 }
