@@ -199,6 +199,7 @@ void CTraining::SammleKader(const CTeam& team) {
     m_vecKader.clear();
     m_vecBereit.clear();
     m_vecEifer.clear();
+    m_vecVerletzte.clear();
     if (m_bWoche) {
         for (std::size_t i = 0; i < m_vecWochenkader.size(); ++i) {
             CSpieler* spieler = m_vecWochenkader[i];
@@ -213,6 +214,11 @@ void CTraining::SammleKader(const CTeam& team) {
     team.GetVerfuegbareSpieler(m_vecKader, false);
     for (const CSpieler* spieler : m_vecKader)
         m_vecBereit.push_back(spieler->PruefeAnwesenheit(Anwesenheit::Verfuegbar));
+}
+
+bool CTraining::IstNochBereit(std::size_t index) const {
+    const CSpieler* spieler = m_vecKader[index];
+    return !Enthaelt(m_vecVerletzte, spieler) || spieler->PruefeAnwesenheit(Anwesenheit::Verfuegbar);
 }
 
 std::optional<std::uint8_t> CTraining::EiferVon(std::size_t index) const {
@@ -251,12 +257,11 @@ void CTraining::TrainiereMannschaft(CTeam* team, const CDatum& datum, TrainingsT
         Wochenabschluss(datum, *team);
     }
     const SLeitung leitung = GetLeitung(*team, datum, -1);
-    // Only his own unit can injure a player, so whether he may train is the same as at the start of the session.
     for (std::size_t i = 0; i < kader.size(); ++i) {
         CSpieler& spieler = *kader[i];
         SetzeProzente(m_pCotrainer, spieler);
         if (!machtMit(&spieler)) continue;
-        if (m_vecBereit[i]) TrainiereBereiten(datum, *team, spieler, typ, leitung, EiferVon(i));
+        if (IstBereit(i)) TrainiereBereiten(datum, *team, spieler, typ, leitung, EiferVon(i));
         if (letzte) BetreueZumWochenende(datum, *team, spieler, leitung);
     }
 }
@@ -388,8 +393,7 @@ void CTraining::TrainiereTorhueter(CTeam& team, int trainerId, const CDatum& dat
         CSpieler& spieler = *m_vecKader[i];
         if (!spieler.IstTorwart()) continue;
         SetzeProzente(m_pTorwarttrainer, spieler);
-        if (m_vecBereit[i])
-            TrainiereBereiten(datum, team, spieler, TrainingsTyp::Torwarttraining, leitung, EiferVon(i));
+        if (IstBereit(i)) TrainiereBereiten(datum, team, spieler, TrainingsTyp::Torwarttraining, leitung, EiferVon(i));
     }
 }
 

@@ -159,6 +159,12 @@ private:
     void SammleKader(const CTeam& team);
     /// His zeal from the week's list, else none.
     std::optional<std::uint8_t> EiferVon(std::size_t index) const;
+    /// Whether the session's player at `index` may train now. Only a player's own units can injure him, so he is as
+    /// he was when the list was made unless he was injured since (and is listed twice).
+    bool IstBereit(std::size_t index) const {
+        return m_vecBereit[index] != 0 && (m_vecVerletzte.empty() || IstNochBereit(index));
+    }
+    bool IstNochBereit(std::size_t index) const;
     void TrainiereTorhueter(CTeam& team, int trainerId, const CDatum& datum);
     void BetreueZumWochenende(const CDatum& datum, CTeam& team, CSpieler& spieler, const SLeitung& leitung);
 
@@ -191,6 +197,8 @@ private:
     std::vector<CSpieler*> m_vecKader;
     std::vector<std::uint8_t> m_vecBereit;
     std::vector<std::uint8_t> m_vecEifer;
+    /// The players injured since the session's list was made: a player listed twice is asked again.
+    mutable std::vector<const CSpieler*> m_vecVerletzte;
     /// By team ID, the number of competitions that list the team; made by ZaehlePokalteilnahmen.
     std::optional<TIdIndex<std::uint16_t, 0>> m_Pokalteilnahmen;
 };

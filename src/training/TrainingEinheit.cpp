@@ -358,6 +358,7 @@ void CTraining::Trainingsverletzung(CTeam* team, CSpieler* spieler, SVerletzungs
             IstUnentbehrlich(*seinTeam, *spieler))
             continue;
         spieler->Verletzen(typ, 1, false);
+        m_vecVerletzte.push_back(spieler);
         if (!m_pUser || seinTeam->IstAmateurteam()) continue;
 
         const int absender = m_pCotrainer ? m_pCotrainer->GetId() : -1;
