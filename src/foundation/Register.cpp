@@ -9,6 +9,12 @@
 namespace {
 /// How many slots of the direct table one registered object may pay for.
 constexpr std::size_t DIREKT_JE_OBJEKT = 256;
+
+/// The registries that have gaps now.
+std::vector<const CRegisterKern*>& MitLuecken() {
+    static auto* registries = new std::vector<const CRegisterKern*>;
+    return *registries;
+}
 } // namespace
 
 void CGeloeschteIds::Merke(int id) {
@@ -53,9 +59,10 @@ void CRegisterKern::TrageEin(int id, void* objekt, Loescher loescher) {
 
     void* ersetzt = nullptr;
     const std::size_t position = PositionNach(id);
-    if (position > 0 && m_vEintraege[position - 1].id == id)
+    if (position > 0 && m_vEintraege[position - 1].id == id) {
         ersetzt = std::exchange(m_vEintraege[position - 1].objekt, objekt);
-    else
+        if (!ersetzt) --m_iLuecken;
+    } else
         m_vEintraege.insert(m_vEintraege.begin() + static_cast<std::ptrdiff_t>(position), {id, objekt});
 
     // The direct table may be sparse, but a stray huge ID must not size it: such an object is found by searching.
@@ -73,7 +80,9 @@ bool CRegisterKern::Remove(int id) {
     if (!objekt) return false;
     ++m_u64Stand;
     m_GeloeschteIds.Merke(id);
-    m_vEintraege.erase(m_vEintraege.begin() + static_cast<std::ptrdiff_t>(PositionNach(id)) - 1);
+    m_vEintraege[PositionNach(id) - 1].objekt = nullptr;
+    if (m_iLuecken++ == 0) MitLuecken().push_back(this);
+    if (m_iLuecken * 8 > m_vEintraege.size()) Verdichte();
     const std::size_t platz = static_cast<std::uint32_t>(id) - ERSTE_ID;
     if (platz < m_vNachId.size()) m_vNachId[platz] = nullptr;
     m_Loescher(objekt);
@@ -82,11 +91,23 @@ bool CRegisterKern::Remove(int id) {
 
 void CRegisterKern::Clear() {
     // Emptied first, so that no destructor finds an object that is already gone.
+    Verdichte();
     const std::vector<SEintrag> eintraege = std::exchange(m_vEintraege, {});
     m_vNachId = std::vector<void*>();
     ++m_u64Stand;
     m_iNaechsteId = ERSTE_ID;
     for (const SEintrag& eintrag : eintraege) m_Loescher(eintrag.objekt);
+}
+
+void CRegisterKern::Verdichte() const {
+    if (m_iLuecken == 0) return;
+    std::erase_if(m_vEintraege, [](const SEintrag& eintrag) { return !eintrag.objekt; });
+    m_iLuecken = 0;
+    std::erase(MitLuecken(), this);
+}
+
+void CRegisterKern::VerdichteAlle() {
+    while (!MitLuecken().empty()) MitLuecken().back()->Verdichte();
 }
 
 void CRegisterKern::SchreibeKopf(CSpielstand* spielstand) const {

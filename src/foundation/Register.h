@@ -30,7 +30,7 @@ public:
     CRegisterKern& operator=(const CRegisterKern&) = delete;
     ~CRegisterKern() { Clear(); }
 
-    int GetAnzahl() const { return static_cast<int>(m_vEintraege.size()); }
+    int GetAnzahl() const { return static_cast<int>(m_vEintraege.size() - m_iLuecken); }
     int GetNaechsteId() const { return m_iNaechsteId; }
     void SetNaechsteId(int id) { m_iNaechsteId = id; }
     /// Hands out the next ID.
@@ -45,6 +45,9 @@ public:
     void SaveGeloeschteIds(CSpielstand* spielstand) { m_GeloeschteIds.Schreibe(spielstand); }
     /// Rises with every insertion and removal, so that an index can tell when it is stale.
     std::uint64_t GetStand() const { return m_u64Stand; }
+    /// Closes the gaps of removed objects in every registry, so that a thread that only reads (the save) reads
+    /// positions without closing them. Called on the game's thread before that thread starts.
+    static void VerdichteAlle();
 
 protected:
     struct SEintrag {
@@ -58,6 +61,7 @@ protected:
         return platz < m_vNachId.size() ? m_vNachId[platz] : SucheBinaer(id);
     }
     void* AnPosition(int position) const {
+        if (m_iLuecken) Verdichte();
         return static_cast<std::uint32_t>(position) < m_vEintraege.size() ? m_vEintraege[position].objekt : nullptr;
     }
     void TrageEin(int id, void* objekt, Loescher loescher);
@@ -67,7 +71,12 @@ protected:
     int LiesKopf(CSpielstand* spielstand);
     static bool LiestWeiter(const CSpielstand* spielstand);
 
-    std::vector<SEintrag> m_vEintraege;
+    // In ID order. A removed object leaves a gap (a null object under its ID) instead of moving every later entry: the
+    // oldest contracts and players leave first, from the front of tens of thousands. The gaps are closed together
+    // (Verdichte) before the next read by position and once they are an eighth of the entries; a walk steps over them.
+    mutable std::vector<SEintrag> m_vEintraege;
+    mutable std::size_t m_iLuecken = 0;
+    void Verdichte() const;
 
 private:
     void* SucheBinaer(int id) const;
@@ -115,16 +124,24 @@ public:
     /// Walks in ascending ID order. Objects may be added and removed meanwhile; one added with a higher ID is visited.
     class Iterator {
     public:
-        explicit Iterator(const TRegister* quelle) : m_pQuelle(quelle) { MerkeId(); }
+        explicit Iterator(const TRegister* quelle) : m_pQuelle(quelle) {
+            UeberspringeLuecken();
+            MerkeId();
+        }
         T* operator*() const { return static_cast<T*>(m_pQuelle->m_vEintraege[m_Position].objekt); }
         bool operator!=(std::nullptr_t) const { return m_Position < m_pQuelle->m_vEintraege.size(); }
         void operator++() {
             const bool unverschoben = *this != nullptr && m_pQuelle->m_vEintraege[m_Position].id == m_iId;
             m_Position = unverschoben ? m_Position + 1 : m_pQuelle->PositionNach(m_iId);
+            UeberspringeLuecken();
             MerkeId();
         }
 
     private:
+        void UeberspringeLuecken() {
+            const std::vector<SEintrag>& eintraege = m_pQuelle->m_vEintraege;
+            while (m_Position < eintraege.size() && !eintraege[m_Position].objekt) ++m_Position;
+        }
         void MerkeId() {
             if (*this != nullptr) m_iId = m_pQuelle->m_vEintraege[m_Position].id;
         }
@@ -137,8 +154,11 @@ public:
 
     /// A copy of the objects' list as it is now, in ascending or descending ID order.
     std::vector<T*> Alle() const {
-        std::vector<T*> alle(m_vEintraege.size());
-        for (std::size_t i = 0; i < alle.size(); ++i) alle[i] = static_cast<T*>(m_vEintraege[i].objekt);
+        std::vector<T*> alle;
+        alle.reserve(static_cast<std::size_t>(GetAnzahl()));
+        for (const SEintrag& eintrag : m_vEintraege) {
+            if (eintrag.objekt) alle.push_back(static_cast<T*>(eintrag.objekt));
+        }
         return alle;
     }
     std::vector<T*> Rueckwaerts() const {

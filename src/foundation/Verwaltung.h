@@ -12,7 +12,8 @@ class CDVTemplateMap : public TRegister<T> {
 public:
     /// A value below the number of objects is a position, any other an ID.
     T* GetById(int n) const {
-        return static_cast<std::uint32_t>(n) < this->m_vEintraege.size() ? this->GetAt(n) : this->MitId(n);
+        return static_cast<std::uint32_t>(n) < static_cast<std::uint32_t>(this->GetAnzahl()) ? this->GetAt(n)
+                                                                                             : this->MitId(n);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "cups/Pokal.h"
 #include "foundation/Log.h"
 #include "foundation/PackedData.h"
+#include "foundation/Register.h"
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
@@ -226,6 +227,7 @@ void CLogik::StarteSpeichern(const std::u16string& pfad) {
     // Both are created on first use, which must not happen on two threads.
     GetZorna()->SammleZeitungen();
     GetSignal();
+    CRegisterKern::VerdichteAlle();
     m_bSpeichernOffen = true;
     if (!m_SpeicherThread.Starte([this, pfad] { SpeicherThreadProc(pfad); })) SpeicherThreadProc(pfad);
 }

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -155,6 +156,60 @@ TEST(Register, FindsByIdOrPositionAndSurvivesRemovalWhileWalking) {
     EXPECT_EQ(besucht, 5);
     EXPECT_EQ(dinge.GetById(0), fernes);
     EXPECT_TRUE(dinge.GetGeloeschteIds().Leer());
+}
+
+// Removals from the front and the middle, interleaved with additions, re-use of a removed ID, reads by position and
+// walks that remove as they go: the registry answers as a sorted list of the objects left would.
+TEST(Register, PositionsCountAndWalksFollowTheObjectsLeftThroughManyRemovals) {
+    CDVTemplateMap<CDing> dinge;
+    std::map<int, CDing*> erwartet;
+    const auto pruefe = [&](const char* wo) {
+        SCOPED_TRACE(wo);
+        ASSERT_EQ(dinge.GetAnzahl(), static_cast<int>(erwartet.size()));
+        std::vector<CDing*> gelaufen;
+        for (CDing* ding : dinge) gelaufen.push_back(ding);
+        std::vector<CDing*> sortiert;
+        for (const auto& [id, ding] : erwartet) sortiert.push_back(ding);
+        EXPECT_EQ(gelaufen, sortiert);
+        EXPECT_EQ(dinge.Alle(), sortiert);
+        for (std::size_t i = 0; i < sortiert.size(); i += 7) EXPECT_EQ(dinge.GetById(static_cast<int>(i)), sortiert[i]);
+        EXPECT_EQ(dinge.GetById(static_cast<int>(sortiert.size())), nullptr);
+    };
+    for (int i = 0; i < 400; ++i) {
+        CDing* ding = dinge.AddNew(std::make_unique<CDing>());
+        erwartet[ding->id] = ding;
+    }
+    // The oldest go first, a few at a time, with reads between them: no read may see a removed object.
+    for (int id = ERSTE; id < ERSTE + 120; ++id) {
+        dinge.Remove(id);
+        erwartet.erase(id);
+        EXPECT_EQ(dinge.MitId(id), nullptr);
+        if (id % 9 == 0) {
+            EXPECT_EQ(dinge.GetById(0), erwartet.begin()->second);
+        }
+    }
+    pruefe("after the oldest left");
+    // A removed ID taken again fills its old place.
+    CDing* wieder = dinge.Add(ERSTE + 5, std::make_unique<CDing>());
+    wieder->id = ERSTE + 5;
+    erwartet[ERSTE + 5] = wieder;
+    EXPECT_EQ(dinge.GetById(0), wieder);
+    pruefe("after an ID came back");
+    // A walk that removes every third object it meets and adds one at the end for every fifth.
+    int gesehen = 0;
+    for (CDing* ding : dinge) {
+        ++gesehen;
+        if (gesehen % 3 == 0) {
+            erwartet.erase(ding->id);
+            dinge.Remove(ding->id);
+        } else if (gesehen % 5 == 0) {
+            CDing* neu = dinge.AddNew(std::make_unique<CDing>());
+            erwartet[neu->id] = neu;
+        }
+    }
+    pruefe("after a walk that removed and added");
+    CRegisterKern::VerdichteAlle();
+    pruefe("after the gaps were closed");
 }
 
 TEST(Sync, OnlyAServerRecordsChangesAndASavegameLeavesThemMarked) {
