@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -167,6 +168,11 @@ public:
     ISpieler* GetAufstellungsspieler(int seite, int index) const override;
     int GetAnzahlAufstellung(int seite) const override;
     int GetAufstellungsspielerId(int seite, int index) const override;
+    /// A side's eleven at kick-off, in place; empty for a team that is not in the match.
+    std::span<const SAufstellungseintrag> GetAufstellung(int seite) const {
+        seite = GetSeite(seite);
+        return seite == -1 ? std::span<const SAufstellungseintrag>() : m_avAufstellung[seite];
+    }
     std::uint8_t GetGruppe() const override { return m_u8Gruppe; }
     int GetEinsatzminuten(int spielerId, int minute = -1) const override;
     /// `GetEinsatzminuten` up to the current minute of everyone who played, by player ID, from one walk of the events.

@@ -94,10 +94,8 @@ bool CSpielberechnungNoten::SammleSpieler() {
     std::vector<SGemeldet>& gemeldet = m_vGemeldet[m_bGemeldetNeu];
     gemeldet.clear();
     for (int seite : {0, 1}) {
-        for (int i = 0, n = m_pBericht->GetAnzahlAufstellung(seite); i < n; ++i) {
-            const int id = m_pBericht->GetAufstellungsspielerId(seite, i);
-            gemeldet.push_back({id, seite, 0, Finde<CSpieler>(id) != nullptr});
-        }
+        for (const SAufstellungseintrag& eintrag : m_pBericht->GetAufstellung(seite))
+            gemeldet.push_back({eintrag.m_iSpielerId, seite, 0, Finde<CSpieler>(eintrag.m_iSpielerId) != nullptr});
         m_pBericht->FuerJedeEinwechslung(
             [&](const auto& w) {
                 gemeldet.push_back(
