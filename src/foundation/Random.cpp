@@ -87,6 +87,34 @@ void CRandom::Modulo(std::uint32_t n, std::span<int> ziel) {
     }
 }
 
+void CRandom::Rand(std::span<std::uint32_t> ziel) {
+    using Vier = std::uint32_t __attribute__((vector_size(16)));
+    std::size_t i = 0;
+    while (i < ziel.size()) {
+        if (m_iUebrig <= 0) {
+            ziel[i++] = Rand();
+            continue;
+        }
+        // The words left before the next renewal, one per draw.
+        const std::size_t stueck = std::min(ziel.size() - i, static_cast<std::size_t>(m_iUebrig));
+        const std::uint32_t* const zustand = m_Zustand.data() + m_u32Naechstes;
+        std::size_t k = 0;
+        for (; k + 4 <= stueck; k += 4) {
+            Vier y;
+            std::memcpy(&y, zustand + k, sizeof y);
+            y ^= y >> 11;
+            y ^= (y << 7) & 0x9D2C5680u;
+            y ^= (y << 15) & 0xEFC60000u;
+            y ^= y >> 18;
+            std::memcpy(ziel.data() + i + k, &y, sizeof y);
+        }
+        for (; k < stueck; ++k) ziel[i + k] = Tempere(zustand[k]);
+        m_u32Naechstes += static_cast<std::uint32_t>(stueck);
+        m_iUebrig -= static_cast<std::int32_t>(stueck);
+        i += stueck;
+    }
+}
+
 void CRandom::Save(CSpielstand* spielstand) const {
     spielstand->WriteTag(SpielstandTag::Zufallsgenerator);
     Schreibe(spielstand, BLOCKGROESSE, m_iUebrig, m_u32Naechstes, m_Zustand);

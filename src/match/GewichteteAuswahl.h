@@ -31,6 +31,8 @@ public:
         } else
             Hinzufuegen(wert, gewicht);
     }
+    /// The total weight: Waehle draws only when it is positive.
+    int GetSumme() const { return m_iSumme; }
     /// 0 for a value that is not among the choices.
     int Gewicht(T wert) const {
         const int i = Suche(wert);
@@ -51,9 +53,10 @@ public:
 
     /// Draws a value with the chance of its share of the total weight. Nothing is drawn, and the standard comes
     /// back, when the total is not positive.
-    T Waehle() const {
-        if (m_iSumme <= 0) return m_Standard;
-        int rest = Zufall(m_iSumme);
+    T Waehle() const { return m_iSumme <= 0 ? m_Standard : WaehleMit(GetRandom()->Rand()); }
+    /// The choice that Waehle makes when the generator gives `wurf`; only for a positive total.
+    T WaehleMit(std::uint32_t wurf) const {
+        int rest = static_cast<int>(wurf % static_cast<std::uint32_t>(m_iSumme));
         for (int i = 0; i < m_iAnzahl; ++i) {
             rest -= m_Eintraege[i].second;
             if (rest < 0) return m_Eintraege[i].first;

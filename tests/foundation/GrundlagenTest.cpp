@@ -136,6 +136,14 @@ TEST(Random, DrawsTakenAtOnceAreThoseOfOneCallEach) {
                 ASSERT_EQ(zugleich.Rand(), einzeln.Rand()) << gesaet << ' ' << n << ' ' << laenge;
             }
         }
+        for (const std::size_t laenge : {0, 1, 3, 4, 5, 622, 623, 624, 625, 1249, 3001}) {
+            std::vector<std::uint32_t> erwartet(laenge), gezogen(laenge, 7);
+            for (std::uint32_t& wert : erwartet) wert = einzeln.Rand();
+            zugleich.Rand(gezogen);
+            ASSERT_EQ(gezogen, erwartet) << gesaet << ' ' << laenge;
+            ASSERT_EQ(zugleich.GetPosition(), einzeln.GetPosition()) << gesaet << ' ' << laenge;
+            ASSERT_EQ(zugleich.Rand(), einzeln.Rand()) << gesaet << ' ' << laenge;
+        }
     }
 }
 
