@@ -61,7 +61,8 @@ void CRegisterKern::TrageEin(int id, void* objekt, Loescher loescher) {
     const std::size_t position = PositionNach(id);
     if (position > 0 && m_vEintraege[position - 1].id == id) {
         ersetzt = std::exchange(m_vEintraege[position - 1].objekt, objekt);
-        if (!ersetzt) --m_iLuecken;
+        // Filling the last gap leaves nothing to close: only registries with gaps are listed.
+        if (!ersetzt && --m_iLuecken == 0) std::erase(MitLuecken(), this);
     } else
         m_vEintraege.insert(m_vEintraege.begin() + static_cast<std::ptrdiff_t>(position), {id, objekt});
 

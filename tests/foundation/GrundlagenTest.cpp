@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -218,6 +220,36 @@ TEST(Register, PositionsCountAndWalksFollowTheObjectsLeftThroughManyRemovals) {
     pruefe("after a walk that removed and added");
     CRegisterKern::VerdichteAlle();
     pruefe("after the gaps were closed");
+}
+
+// A removed ID taken again while its gap is still open closes the registry's last gap by filling it. Closing every
+// registry's gaps (as a save does before its thread starts) then has nothing left to do for it and must end, and a
+// registry that goes away afterwards must not be visited.
+TEST(Register, AGapFilledByItsIdLeavesNothingToCloseAndTheRegistryMayGo) {
+    EXPECT_EXIT(
+        {
+            alarm(5);
+            {
+                CDVTemplateMap<CDing> dinge;
+                for (int i = 0; i < 20; ++i) dinge.AddNew(std::make_unique<CDing>());
+                dinge.Remove(ERSTE + 3);
+                auto wieder = std::make_unique<CDing>();
+                wieder->id = ERSTE + 3;
+                dinge.Insert(std::move(wieder));
+                if (dinge.GetAnzahl() != 20 || !dinge.MitId(ERSTE + 3)) std::exit(2);
+                CRegisterKern::VerdichteAlle();
+                dinge.Remove(ERSTE + 4);
+                wieder = std::make_unique<CDing>();
+                wieder->id = ERSTE + 4;
+                dinge.Insert(std::move(wieder));
+            }
+            CDVTemplateMap<CDing> andere;
+            for (int i = 0; i < 20; ++i) andere.AddNew(std::make_unique<CDing>());
+            andere.Remove(ERSTE + 7);
+            CRegisterKern::VerdichteAlle();
+            std::exit(andere.GetAnzahl() == 19 && andere.GetById(7)->id == ERSTE + 8 ? 0 : 3);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(Sync, OnlyAServerRecordsChangesAndASavegameLeavesThemMarked) {
