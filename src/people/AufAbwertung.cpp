@@ -121,10 +121,9 @@ constexpr Zieltabelle kUebertroffen{{
     {0, 0, 1, 1, 0, 0, 0, 0, 0, 0},
 }};
 
-/// The level of the team's season in the table; 0 for a goal outside it.
-int Zielstufe(const Zieltabelle& tabelle, const CTeam& team) {
+/// The level of the team's season in the table, from the goal it reached; 0 for a goal outside it.
+int Zielstufe(const Zieltabelle& tabelle, const CTeam& team, int erreicht) {
     const int ziel = Zahl(team.GetSaisonziel());
-    const int erreicht = Zahl(team.GetErreichtesSaisonziel());
     const auto inTabelle = [](int wert) { return wert >= 0 && wert < static_cast<int>(kZielarten); };
     return inTabelle(ziel) && inTabelle(erreicht)
                ? tabelle[static_cast<std::size_t>(ziel)][static_cast<std::size_t>(erreicht)]
@@ -366,11 +365,23 @@ int CAufAbwertung::AbwertungAlter(const CSpieler& spieler, const CTeam* team) {
     return ZuInt(basis * charakter * anteil * zufall * rolle);
 }
 
+CAufAbwertung::STeamziele CAufAbwertung::TeamzieleVon(const CTeam& team) {
+    if (const auto gemerkt = m_mapTeamziele.find(team.GetId()); gemerkt != m_mapTeamziele.end()) return gemerkt->second;
+    const CRandom::SPosition vorher = GetRandom()->GetPosition();
+    STeamziele ziele{};
+    ziele.erreicht = Zahl(team.GetErreichtesSaisonziel());
+    ziele.nationalerPokal = team.IstSaisonzielErreicht(ZielBereich::NationalerPokal, 0, false);
+    ziele.internationalerPokal = team.IstSaisonzielErreicht(ZielBereich::InternationalerPokal, 0, false);
+    if (m_bTeamzieleMerken && GetRandom()->GetPosition() == vorher) m_mapTeamziele.emplace(team.GetId(), ziele);
+    return ziele;
+}
+
 int CAufAbwertung::AbwertungSaisonziel(const CSpieler& spieler, const CTeam* team) {
     if (!team) return 0;
-    int k = Zielstufe(kVerfehlt, *team);
-    if (!team->IstSaisonzielErreicht(ZielBereich::NationalerPokal, 0, false)) --k;
-    if (!team->IstSaisonzielErreicht(ZielBereich::InternationalerPokal, 0, false)) --k;
+    const STeamziele ziele = TeamzieleVon(*team);
+    int k = Zielstufe(kVerfehlt, *team, ziele.erreicht);
+    if (!ziele.nationalerPokal) --k;
+    if (!ziele.internationalerPokal) --k;
     k = std::max(k, 0);
     if (k == 0 || UserVon(team) == -1) return 0;
     static constexpr std::array<int, 4> kBasis{20, 50, 70, 100};
@@ -428,9 +439,10 @@ int CAufAbwertung::AufwertungSpielpraxis(const CSpieler& spieler, const CTeam* t
 
 int CAufAbwertung::AufwertungSaisonziel(const CSpieler& spieler, const CTeam* team) {
     if (!team) return 0;
-    int k = Zielstufe(kUebertroffen, *team);
-    if (team->IstSaisonzielErreicht(ZielBereich::NationalerPokal, 0, false)) ++k;
-    if (team->IstSaisonzielErreicht(ZielBereich::InternationalerPokal, 0, false)) ++k;
+    const STeamziele ziele = TeamzieleVon(*team);
+    int k = Zielstufe(kUebertroffen, *team, ziele.erreicht);
+    if (ziele.nationalerPokal) ++k;
+    if (ziele.internationalerPokal) ++k;
     k = std::min(k, 6);
     if (k == 0 || UserVon(team) == -1) return 0;
     const int note = spieler.GetNotenschnitt();
@@ -558,14 +570,17 @@ void CAufAbwertung::Ausfuehren() {
     const std::vector<CSpieler*> alle = Verwaltung<CSpieler>().Alle();
     m_vBewertungen.reserve(alle.size());
     {
-        // Rating changes no player yet, so each team's cups answer once for all its players.
+        // Rating changes no player yet, so each team's season and cups answer once for all its players.
         const CEinstiegsrundenMerker merker;
+        m_bTeamzieleMerken = true;
         for (CSpieler* spieler : alle) {
             const CKader* kader = spieler->GetKaderObjekt();
             if (kader && kader->GetKaderTyp() != KaderTyp::Profis && kader->GetKaderTyp() != KaderTyp::Amateure)
                 continue;
             m_vBewertungen.push_back(Bewerte(*spieler, kader ? AlsKlasse<CTeam>(const_cast<CKader*>(kader)) : nullptr));
         }
+        m_bTeamzieleMerken = false;
+        m_mapTeamziele = {};
     }
     // Filled only now, so that the pointers into the list stay valid.
     for (SBewertung& bewertung : m_vBewertungen)

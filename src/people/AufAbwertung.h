@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 class CSpieler;
@@ -78,6 +79,18 @@ private:
     std::map<std::int32_t, Meldungen> m_mapAufwertungsmeldungen;
     /// How many more players the down pass has moved into a band than out of it.
     std::map<int, int> m_mapStufenzugang;
+    /// What a team's season comes to for the season-goal scores: the goal it reached and whether it met its goals in
+    /// the national and the international cup.
+    struct STeamziele {
+        int erreicht;
+        bool nationalerPokal;
+        bool internationalerPokal;
+    };
+    STeamziele TeamzieleVon(const CTeam& team);
+    /// Kept by team ID while every player is rated, as rating changes no team, table or competition; an answer whose
+    /// working out drew a random number is worked out again each time.
+    bool m_bTeamzieleMerken = false;
+    std::unordered_map<int, STeamziele> m_mapTeamziele;
     /// The down pass's moves from band to band in their order, applied to the band lists when the pass ends.
     struct SWechsel {
         SBewertung* bewertung;
