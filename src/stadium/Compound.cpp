@@ -41,10 +41,16 @@ void CCompound::UpdateAll(std::int32_t today) {
 }
 
 std::uint32_t CCompound::Update(std::int32_t today, bool payIncome) {
+    if (!payIncome && !m_bBautVielleicht) return 0;
     std::uint32_t income = 0;
+    bool baut = false;
     for (const auto& [name, facilities] : m_mapProperties) {
-        for (const auto& facility : facilities) income += facility->Update(today, payIncome);
+        for (const auto& facility : facilities) {
+            income += facility->Update(today, payIncome);
+            baut = baut || facility->IsUnderConstruction();
+        }
     }
+    m_bBautVielleicht = baut;
     return income;
 }
 
@@ -138,6 +144,7 @@ bool CCompound::AddProperty(const char* objectName, std::string& instanceName, b
     facilities.push_back(std::make_unique<CProperty>(Format("%s_%03d", objectName, static_cast<int>(facilities.size())),
                                                      objectName, stage, description->GetConstructionTime(),
                                                      underConstruction));
+    m_bBautVielleicht = m_bBautVielleicht || underConstruction;
     instanceName = facilities.back()->GetInstanceName();
     return true;
 }
@@ -153,6 +160,7 @@ bool CCompound::Upgrade(const char* instanceName) {
     CProperty* facility = FindPropertyByInstance(instanceName);
     std::uint32_t price = 0;
     if (!facility || !facility->Upgrade(price)) return false;
+    m_bBautVielleicht = true;
     Charge(price);
     return true;
 }
@@ -198,6 +206,7 @@ void CCompound::Load(CSpielstand* spielstand) {
     }
 
     m_mapProperties.clear();
+    m_bBautVielleicht = true;
     for (std::size_t kinds = a.Anzahl(0); kinds > 0 && a.Ok(); --kinds) {
         std::string name;
         a(name);

@@ -61,6 +61,10 @@ private:
 
     std::shared_ptr<const CategoryMap> m_pCategories;
     std::map<std::string, Facilities, std::less<>> m_mapProperties;
+    /// False only when no facility here is under construction: set where building starts (a new facility, an
+    /// upgrade, a load), cleared by the daily step once every job has finished. Without building and without income
+    /// the daily step has nothing to do.
+    bool m_bBautVielleicht = false;
 };
 SPIELKERN_KONKRET(ICompound, CCompound);
 

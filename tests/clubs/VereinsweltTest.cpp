@@ -21,6 +21,7 @@
 #include "stadium/Compound.h"
 #include "stadium/Property.h"
 #include "stadium/Stadion.h"
+#include "support/Strom.h"
 #include "support/Testwelt.h"
 #include "teams/Kader.h"
 #include "teams/Team.h"
@@ -780,4 +781,56 @@ TEST_F(Vereinswelt, ASeasonDismissesCoachesOnlyAfterDefeatsFromMatchdayFiveAndDa
     EXPECT_EQ(ohneNiederlage, 0);
     EXPECT_EQ(ohneNachfolger, 0);
     EXPECT_EQ(versammlungenIm(saison + 1), 0);
+}
+
+// A computer club's compound is paid nothing, so its daily step only finishes what is being built. It rests once
+// nothing is, and every way a job starts again (a new facility, an upgrade, a load) still ends on its day.
+TEST_F(Vereinswelt, AComputerClubsFacilitiesFinishOnTheirDayAfterTheCompoundHasBeenIdle) {
+    ASSERT_TRUE(s_pWelt->Bereit());
+    const auto heute = static_cast<std::int32_t>(s_pWelt->Tag());
+    CInvestmentCompound anlagen;
+    const IPropertyStageDesc* stufe = anlagen.GetStageDescription(NProperty::HOTEL, 0);
+    ASSERT_NE(stufe, nullptr);
+    ASSERT_GT(stufe->GetConstructionTime(), 0);
+    const std::int32_t bauzeit = 7 * stufe->GetConstructionTime();
+    // Days of rest before anything is built.
+    EXPECT_EQ(anlagen.Update(heute, false), 0u);
+    EXPECT_EQ(anlagen.Update(heute + 1, false), 0u);
+
+    std::string name;
+    ASSERT_TRUE(anlagen.AddProperty(NProperty::HOTEL, name, true, 0));
+    CProperty* hotel = anlagen.FindPropertyByInstance(name.c_str());
+    ASSERT_NE(hotel, nullptr);
+    const auto bautBis = [&](CCompound& gelaende, const IProperty& anlage, std::int32_t von, std::int32_t fertig) {
+        for (std::int32_t tag = von; tag < fertig; ++tag) {
+            gelaende.Update(tag, false);
+            EXPECT_TRUE(anlage.IsUnderConstruction()) << tag - von;
+        }
+        gelaende.Update(fertig, false);
+        EXPECT_FALSE(anlage.IsUnderConstruction());
+        gelaende.Update(fertig + 1, false);
+    };
+    bautBis(anlagen, *hotel, heute, heute + bauzeit);
+
+    // Its next stage, ordered on a day of rest, and finished as many weeks after today as that stage takes.
+    const IPropertyStageDesc* naechste = anlagen.GetStageDescription(NProperty::HOTEL, 1);
+    if (naechste && naechste->GetConstructionTime() > 0) {
+        ASSERT_TRUE(anlagen.Upgrade(name.c_str()));
+        ASSERT_TRUE(hotel->IsUnderConstruction());
+        bautBis(anlagen, *hotel, heute + bauzeit + 2, heute + 7 * naechste->GetConstructionTime());
+    }
+
+    // Saved while the first stage is being built, then loaded into a compound that has rested.
+    CInvestmentCompound quelle;
+    std::string zweites;
+    ASSERT_TRUE(quelle.AddProperty(NProperty::HOTEL, zweites, true, 0));
+    const Bytes bytes = Gespeichert(quelle);
+    CInvestmentCompound geladen;
+    geladen.Update(heute, false);
+    CLesestrom strom(bytes);
+    geladen.Load(&strom);
+    const CProperty* kopie = geladen.FindPropertyByInstance(zweites.c_str());
+    ASSERT_NE(kopie, nullptr);
+    ASSERT_TRUE(kopie->IsUnderConstruction());
+    bautBis(geladen, *kopie, heute, heute + bauzeit);
 }
