@@ -311,12 +311,10 @@ std::int32_t CSpieler::BerechneKaderRolle(const ITeam* team) const {
     if (!team) return KaderRolle::Keine;
     const int klasse = team->GetTeamklasse();
     if (klasse < 1 || klasse > 12) return KaderRolle::Keine;
-    // The bands come with the team's offset added; subtracting it from the strength is the same.
-    const auto band = [team](int rolle) {
-        float min = 0.0f, max = 0.0f;
-        team->GetStaerkeband(rolle, min, max);
-        return std::pair(min, max);
-    };
+    // The bands come with the team's offset added; subtracting it from the strength is the same. Read all four at
+    // once: most players are asked against several.
+    const std::array<std::pair<float, float>, 4> baender = Konkret(team)->GetStaerkebaender();
+    const auto band = [&baender](int rolle) { return baender[static_cast<std::size_t>(rolle)]; };
     const float staerke = GetStaerke();
     if (staerke >= band(KaderRolle::Superstar).first) return KaderRolle::Superstar;
     if (const auto [min, max] = band(KaderRolle::Topspieler); staerke >= min && staerke <= max)

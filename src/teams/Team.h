@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/Block.h"
@@ -274,6 +275,9 @@ public:
     bool IstSpielerAbgebbar(ISpieler* spieler) const final;
     std::uint8_t ZaehleVerlieheneSpieler() const final;
     void GetStaerkeband(int rolle, float& min, float& max) const final;
+    /// The bands of the four squad roles (KaderRolle::Superstar to Ergaenzungsspieler) at once, each (min, max) as
+    /// GetStaerkeband gives it.
+    std::array<std::pair<float, float>, 4> GetStaerkebaender() const;
     TrainingsTyp* GetTrainingseinheitVortag(const CDatum& datum) final;
 
     // The objects around the team; each null when there is none.

@@ -304,6 +304,21 @@ void CTeam::GetStaerkeband(int rolle, float& min, float& max) const {
     max += m_f32Teamklassenoffset;
 }
 
+std::array<std::pair<float, float>, 4> CTeam::GetStaerkebaender() const {
+    std::array<std::pair<float, float>, 4> baender{};
+    const std::size_t klasse = GetTeamklasse();
+    for (int rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle) {
+        auto& [min, max] = baender[static_cast<std::size_t>(rolle)];
+        if (klasse <= g_aStaerkebaender.size()) {
+            min = g_aStaerkebaender[klasse - 1][rolle].min;
+            max = g_aStaerkebaender[klasse - 1][rolle].max;
+        }
+        min += m_f32Teamklassenoffset;
+        max += m_f32Teamklassenoffset;
+    }
+    return baender;
+}
+
 void CTeam::GetStaerkebereich(float& min, float& max, bool saisonwechsel) const {
     const CLand* land = GetLand();
     const CVerein* verein = GetVereinObjekt();
