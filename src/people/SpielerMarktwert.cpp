@@ -2,6 +2,7 @@
 #include "contracts/SpielerVertrag.h"
 #include "contracts/Transfermarkt.h"
 #include "cups/Pokal.h"
+#include "foundation/IdIndex.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "people/Spieler.h"
@@ -18,7 +19,7 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -118,32 +119,54 @@ std::uint32_t CSpieler::GetMarktwert(bool mitVertrag, std::uint8_t saisons) cons
 
 namespace {
 
-/// A team's next match and opponent, as the experience reads them.
+/// A team's next match and opponent, as the experience reads them, and the outermost memo that asked it.
 struct SGemerktesSpiel {
     SNaechstesSpiel spiel;
     const ITeam* gegner = nullptr;
+    std::uint32_t u32Merker = 0;
 };
 
 int g_iMerkerTiefe = 0;
-std::unordered_map<const CTeam*, SGemerktesSpiel> g_mapGemerkteSpiele;
+/// Counts the outermost memos; an answer holds only for the one whose number it carries, so ending a memo forgets
+/// every answer without touching them, and the slots are kept for the next memo.
+std::uint32_t g_u32Merker = 0;
+CIdIndex g_GemerktePlaetze; ///< Team ID -> its slot in g_vGemerkteSpiele.
+std::vector<SGemerktesSpiel> g_vGemerkteSpiele;
 
 const ITeam* NaechsterGegner(const CTeam& team, SNaechstesSpiel& spiel) {
     if (g_iMerkerTiefe == 0) return team.GetNaechsterGegner(spiel, false);
-    const auto [eintrag, neu] = g_mapGemerkteSpiele.try_emplace(&team);
-    if (neu) eintrag->second.gegner = team.GetNaechsterGegner(eintrag->second.spiel, false);
-    spiel = eintrag->second.spiel;
-    return eintrag->second.gegner;
+    int platz = g_GemerktePlaetze.Get(team.GetId());
+    if (platz == -1) {
+        platz = static_cast<int>(g_vGemerkteSpiele.size());
+        g_vGemerkteSpiele.emplace_back();
+        g_GemerktePlaetze.Set(team.GetId(), platz);
+    }
+    const auto slot = static_cast<std::size_t>(platz);
+    if (g_vGemerkteSpiele[slot].u32Merker != g_u32Merker) {
+        // Held as no match while it is worked out, which may ask other teams (and so move the slots) and this
+        // team again.
+        g_vGemerkteSpiele[slot] = {SNaechstesSpiel{}, nullptr, g_u32Merker};
+        SNaechstesSpiel neu;
+        const ITeam* gegner = team.GetNaechsterGegner(neu, false);
+        g_vGemerkteSpiele[slot] = {neu, gegner, g_u32Merker};
+    }
+    spiel = g_vGemerkteSpiele[slot].spiel;
+    return g_vGemerkteSpiele[slot].gegner;
 }
 
 } // namespace
 
-CNaechsteSpieleMerker::CNaechsteSpieleMerker() { ++g_iMerkerTiefe; }
-
-CNaechsteSpieleMerker::~CNaechsteSpieleMerker() {
-    // Emptied by letting go of it: clearing would wipe every bucket that the week's close, which asks every team,
-    // left behind, and this ends after each match and line-up.
-    if (--g_iMerkerTiefe == 0) g_mapGemerkteSpiele = decltype(g_mapGemerkteSpiele){};
+CNaechsteSpieleMerker::CNaechsteSpieleMerker() {
+    if (g_iMerkerTiefe++ > 0) return;
+    // After four billion memos the numbers come round again: start from empty slots so no old answer matches.
+    if (++g_u32Merker == 0) {
+        g_GemerktePlaetze.Clear();
+        g_vGemerkteSpiele = {};
+        g_u32Merker = 1;
+    }
 }
+
+CNaechsteSpieleMerker::~CNaechsteSpieleMerker() { --g_iMerkerTiefe; }
 
 std::uint8_t CSpieler::BerechneErfahrung(std::map<std::int32_t, std::int32_t>* stufen) const {
     const auto zaehle = [&](int art) {
