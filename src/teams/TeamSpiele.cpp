@@ -15,9 +15,28 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace {
+
+/// Every cup in ascending ID order, as a walk of the registry visits them, without its steps over gaps. The registry
+/// lives as long as the process and its stand rises with every insertion, removal and clearing, so the list is made
+/// again whenever the stand has moved since it was made.
+const std::vector<const CPokal*>& AllePokale() {
+    static std::vector<const CPokal*> pokale;
+    static std::uint64_t stand = 0;
+    static bool gemacht = false;
+    const auto& register_ = Verwaltung<CPokal>();
+    if (!gemacht || stand != register_.GetStand()) {
+        pokale.clear();
+        for (const CPokal* pokal : register_) pokale.push_back(pokal);
+        stand = register_.GetStand();
+        gemacht = true;
+    }
+    return pokale;
+}
 
 /// In thousands, by the league ranks of the team that asks and of its opponent.
 constexpr std::array<std::array<int, 8>, 6> g_aiFreundschaftsspielGage{{
@@ -235,7 +254,7 @@ void CTeam::GetNaechstesSpiel(SNaechstesSpiel& spiel, bool ohneTermine) const {
     // Every player's current strength asks this, so the cups that cannot hold the team are passed over unsearched.
     const bool nationalteam = GetKaderKlasse() == KaderKlasse::Nationalteam;
     const int landId = GetLandId();
-    for (const CPokal* pokal : Verwaltung<CPokal>()) {
+    for (const CPokal* pokal : AllePokale()) {
         if (pokal->IstNationalmannschaftsWettbewerb() != nationalteam) continue;
         if (!nationalteam && pokal->GetLandId() != -1 && pokal->GetLandId() != landId) continue;
         CDatum datum;
