@@ -4,6 +4,7 @@
 #include "cups/PokalHilfen.h"
 #include "world/Land.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace NPokal;
@@ -111,7 +112,35 @@ void CMemphisCup::Save(CSpielstand* spielstand) {
 
 void CMemphisCup::Load(CSpielstand* spielstand) {
     CPokal::Load(spielstand);
-    if (!IstAllgemeinerPokal()) Lies(spielstand, m_mapRanglistenTeams);
+    if (IstAllgemeinerPokal()) return;
+    Lies(spielstand, m_mapRanglistenTeams);
+    StelleFelderWiederHer();
+}
+
+void CMemphisCup::StelleFelderWiederHer() {
+    // The savegame keeps every team with the round it joined in, the teams knocked out with their round, and the field
+    // of the current round as it was drawn: together they give the fields of the first rounds. The first round's field
+    // was entered in the order of its draw; the field of a later round is exact while that round is being played,
+    // afterwards only its members are (which is all the participation test asks of it).
+    m_vTeilnehmerRunde1.clear();
+    m_vTeilnehmerRunde2.clear();
+    m_vTeilnehmerRunde3.clear();
+    for (const auto& [id, runde] : m_vTeilnahmen)
+        if (runde == 1) m_vTeilnehmerRunde1.push_back(id);
+    if (m_u8AktuelleRunde == 1) {
+        m_vTeilnehmerRunde2 = m_vTeilnehmer;
+    } else if (m_u8AktuelleRunde > 1) {
+        const auto ausgeschiedenInRunde1 = [&](int id) {
+            return std::any_of(m_vAusgeschieden.begin(), m_vAusgeschieden.end(),
+                               [id](const auto& aus) { return aus.first == id && aus.second == 0; });
+        };
+        for (const int id : m_vTeilnehmerRunde1)
+            if (!ausgeschiedenInRunde1(id)) m_vTeilnehmerRunde2.push_back(id);
+        for (const auto& [id, runde] : m_vTeilnahmen)
+            if (runde == 2) m_vTeilnehmerRunde2.push_back(id);
+    }
+    // The third round's field is kept only until the fourth round is drawn.
+    if (m_u8AktuelleRunde == 2) m_vTeilnehmerRunde3 = m_vTeilnehmer;
 }
 
 bool CMemphisCup::PruefeLigastruktur() const {

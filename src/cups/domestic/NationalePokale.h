@@ -166,9 +166,11 @@ private:
     void ErmittleTeilnehmer(Teams& teams) const;
     void ErgaenzeRunde2(Teams& teams) const;
     void ErgaenzeRunde4(Teams& teams) const;
+    /// After a load: the fields of the first rounds from the cup's saved entries, knock-outs and current field.
+    void StelleFelderWiederHer();
 
     std::map<int, int> m_mapRanglistenTeams;
-    // The fields as they were drawn; not saved.
+    // The fields as they were drawn; not saved, rebuilt on load.
     std::vector<int> m_vTeilnehmerRunde1;
     std::vector<int> m_vTeilnehmerRunde2;
     std::vector<int> m_vTeilnehmerRunde3;

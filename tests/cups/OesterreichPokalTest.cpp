@@ -1,0 +1,140 @@
+#include "cups/Pokal.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+
+#include "spielkern/Datum.h"
+#include "spielkern/IBefehlsHandler.h"
+#include "spielkern/ILogik.h"
+#include "spielkern/IPokal.h"
+#include "spielkern/Signale.h"
+#include "spielkern/befehle/LogikBefehle.h"
+#include "support/Neuspiel.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <thread>
+
+namespace {
+
+/// For every Austrian team and every date of the cup: whether the team plays in the cup on that date.
+using Teilnahmen = std::map<std::pair<int, int>, bool>;
+
+/// Austria with its lower divisions, played from a new game through the cup's first three rounds. At each stage the
+/// game is saved and loaded, and the cup is asked who takes part before and after.
+class COesterreichischeSaison {
+public:
+    static COesterreichischeSaison& Get() {
+        static COesterreichischeSaison saison;
+        return saison;
+    }
+
+    struct SStufe {
+        int runde = -1;
+        Teilnahmen vorher, nachher;
+    };
+    bool bereit = false;
+    std::vector<SStufe> stufen;
+
+private:
+    COesterreichischeSaison() {
+        if (!StarteNeuesSpiel(logik, sigc::mem_fun(*this, &COesterreichischeSaison::Empfange), {LaenderTyp::AUT}, 3) ||
+            m_iErgebnis != 0)
+            return;
+        // The season start gives the cup its dates.
+        if (!SpieleBis(logik->GetDatum()->GetJulianisch() + 20)) return;
+        CPokal* pokal = Pokal();
+        if (!pokal || pokal->GetTyp() != PokalTyp::MemphisCup || pokal->GetAnzahlTermine() != 7) return;
+        const std::vector<std::uint32_t> halte = {
+            pokal->GetTermin(0).GetJulianisch() - 1, pokal->GetTermin(0).GetJulianisch() + 1,
+            pokal->GetTermin(1).GetJulianisch() + 1, pokal->GetTermin(2).GetJulianisch() + 1};
+        for (const std::uint32_t tag : halte) {
+            if (!SpieleBis(tag)) return;
+            SStufe& stufe = stufen.emplace_back();
+            stufe.runde = Pokal()->GetAktuelleRunde();
+            stufe.vorher = Frage();
+            const std::u16string pfad = u"save\\oesterreich.sav";
+            if (Warte(Befehl(LogikBefehl::SpielSpeichern, pfad.c_str(), 2 * (pfad.size() + 1))) != 0) return;
+            m_iErgebnis = -1;
+            Befehl(LogikBefehl::SpielLaden, pfad.c_str(), 2 * (pfad.size() + 1));
+            if (m_iErgebnis != 0 || !Pokal()) return;
+            stufe.nachher = Frage();
+        }
+        bereit = true;
+    }
+
+    CPokal* Pokal() const { return dynamic_cast<CPokal*>(logik->GetPokal(PokalTyp::MemphisCup)); }
+
+    Teilnahmen Frage() const {
+        Teilnahmen antworten;
+        const CPokal* pokal = Pokal();
+        const CLand* land = CLand::GetLandByTyp(LaenderTyp::AUT);
+        for (int termin = 0; land && termin < pokal->GetAnzahlTermine(); ++termin)
+            for (CTeam* team : land->GetTeams())
+                antworten[{team->GetId(), termin}] = pokal->NimmtTeil(pokal->GetTermin(termin), team);
+        return antworten;
+    }
+
+    bool SpieleBis(std::uint32_t tag) {
+        for (int stunde = 0; stunde < 24 * 400 && logik->GetDatum()->GetJulianisch() < tag; ++stunde) {
+            m_u32Zeit += logik->GetWochendurchlauf() + 1;
+            logik->Tick(m_u32Zeit);
+            logik->PollSpeicherThread();
+        }
+        return logik->GetDatum()->GetJulianisch() >= tag;
+    }
+
+    std::int32_t Befehl(LogikBefehl code, const void* daten, std::size_t groesse) {
+        return logik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(code),
+                                                       const_cast<void*>(daten), static_cast<std::uint32_t>(groesse));
+    }
+
+    /// Saves on the save thread and waits for its result, polling once a frame as a front end does.
+    std::uint32_t Warte(std::int32_t) {
+        for (int bild = 0; bild < 60000 && !m_bGespeichert; ++bild) {
+            logik->PollSpeicherThread();
+            if (!m_bGespeichert) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return std::exchange(m_bGespeichert, false) ? m_u32Speicherergebnis : ~0u;
+    }
+
+    int Empfange(std::uint32_t code, void* daten) {
+        const auto signal = static_cast<Signal>(code);
+        if ((signal == Signal::NeuesSpielFertig || signal == Signal::LadenFertig) && daten)
+            m_iErgebnis = *static_cast<const std::int32_t*>(daten);
+        if (signal == Signal::SpeichernFertig && daten) {
+            m_u32Speicherergebnis = *static_cast<const std::uint32_t*>(daten);
+            m_bGespeichert = true;
+        }
+        return 0;
+    }
+
+    ILogik* logik = nullptr;
+    std::int32_t m_iErgebnis = -1;
+    std::uint32_t m_u32Speicherergebnis = ~0u;
+    bool m_bGespeichert = false;
+    std::uint32_t m_u32Zeit = 0;
+};
+
+// The Austrian cup's fields of the first rounds are not in the savegame; a loaded game must still know who was drawn,
+// not work the field out afresh from today's strongest amateurs.
+TEST(OesterreichPokalWelt, WhoTakesPartOnEachCupDateIsTheSameAfterASaveAndALoad) {
+    const COesterreichischeSaison& saison = COesterreichischeSaison::Get();
+    ASSERT_TRUE(saison.bereit);
+    ASSERT_EQ(saison.stufen.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        const auto& stufe = saison.stufen[i];
+        SCOPED_TRACE("current round " + std::to_string(stufe.runde));
+        EXPECT_EQ(stufe.runde, i == 0 ? 0 : i);
+        ASSERT_FALSE(stufe.vorher.empty());
+        ASSERT_EQ(stufe.nachher.size(), stufe.vorher.size());
+        // Team and date index of every answer that changed with the load.
+        std::vector<std::pair<int, int>> anders;
+        for (const auto& [frage, antwort] : stufe.vorher)
+            if (stufe.nachher.at(frage) != antwort) anders.push_back(frage);
+        EXPECT_EQ(anders, (std::vector<std::pair<int, int>>{}));
+    }
+}
+
+} // namespace
