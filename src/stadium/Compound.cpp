@@ -11,9 +11,8 @@
 namespace {
 
 /// Half of what a manager's facilities earn goes into his building budget.
-void UpdateAndBook(CCompound* compound, CVerein* verein, std::int32_t today, GFTKategorie kategorie) {
-    if (!compound) return;
-    const std::uint32_t income = compound->Update(today, verein && !verein->IstComputer());
+void UpdateAndBook(CCompound& compound, CVerein* verein, bool payIncome, std::int32_t today, GFTKategorie kategorie) {
+    const std::uint32_t income = compound.Update(today, payIncome);
     if (income == 0) return;
     if (CVereinskapital* finanzen = GetFinanzen(verein)) finanzen->AddBudgetBau(static_cast<std::int32_t>(income / 2));
     BucheEinnahme(verein, kategorie, -1, income);
@@ -29,14 +28,21 @@ T* CreateForClub(int vereinsId) {
 } // namespace
 
 void CCompound::UpdateAll(std::int32_t today) {
+    // Only a manager's club is paid; for any other the step would change nothing while nothing is being built.
+    const auto step = [today](CCompound* compound, CVerein* verein, bool payIncome, GFTKategorie kategorie) {
+        if (compound && (payIncome || compound->m_bBautVielleicht))
+            UpdateAndBook(*compound, verein, payIncome, today, kategorie);
+    };
     for (CVerein* verein : Verwaltung<CVerein>()) {
-        UpdateAndBook(GetInvestmentCompoundObjekt(verein), verein, today, GFTKategorie::GFT_ERTRAG_INVESTITIONEN);
-        UpdateAndBook(GetVereinsgelaende(verein), verein, today, GFTKategorie::GFT_ERTRAG_VEREINSGELAENDE);
+        const bool payIncome = !verein->IstComputer();
+        step(GetInvestmentCompoundObjekt(verein), verein, payIncome, GFTKategorie::GFT_ERTRAG_INVESTITIONEN);
+        step(GetVereinsgelaende(verein), verein, payIncome, GFTKategorie::GFT_ERTRAG_VEREINSGELAENDE);
     }
     for (CStadion* stadion : Verwaltung<CStadion>()) {
         CCompound& gelaende = stadion->GetGelaende();
-        if (!gelaende.m_mapProperties.empty())
-            UpdateAndBook(&gelaende, stadion->GetVereinObjekt(), today, GFTKategorie::GFT_ERTRAG_STADIONGELAENDE);
+        if (gelaende.m_mapProperties.empty()) continue;
+        CVerein* const verein = stadion->GetVereinObjekt();
+        step(&gelaende, verein, verein && !verein->IstComputer(), GFTKategorie::GFT_ERTRAG_STADIONGELAENDE);
     }
 }
 
