@@ -3,6 +3,7 @@
 #include "match/SpielberechnungData.h"
 
 class CSpielberechnungLogik;
+class CSpieler;
 
 /// Plans and makes the substitutions of the sides that the computer runs.
 class CSpielberechnungWechsel final {
@@ -33,8 +34,10 @@ private:
                                                     int minimum) const;
     static const SSpielerSpieldaten* WaehleMuedesten(const Kandidaten& kandidaten, MannschaftsteilTyp teil,
                                                      int minimum);
-    int WaehleEinwechselspieler(const Kandidaten& kandidaten, const SSpielerSpieldaten& raus, MannschaftsteilTyp teil,
-                                int prozent, int maximum) const;
+    /// One of the bench's players of the team part who is strong enough, or -1.
+    int WaehleEinwechselspieler(const Kandidaten& kandidaten, const SSpielerSpieldaten& raus,
+                                const std::vector<CSpieler*>& bank, MannschaftsteilTyp teil, int prozent,
+                                int maximum) const;
 
     std::vector<SGeplanterWechsel> m_vGeplanteWechsel;
     CSpielberechnungLogik* m_pLogik = nullptr;

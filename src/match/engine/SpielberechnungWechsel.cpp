@@ -20,8 +20,10 @@ template <class Wert>
 const SSpielerSpieldaten* Hoechster(const Kandidaten& kandidaten, MannschaftsteilTyp teil, int mindestens, Wert wert) {
     Kandidaten gleichauf;
     for (const auto* k : kandidaten) {
-        if (k->m_iRolle != teil || wert(k) < mindestens) continue;
-        if (wert(k) > std::exchange(mindestens, wert(k))) gleichauf.clear();
+        if (k->m_iRolle != teil) continue;
+        const int w = wert(k);
+        if (w < mindestens) continue;
+        if (w > std::exchange(mindestens, w)) gleichauf.clear();
         gleichauf.push_back(k);
     }
     return gleichauf.empty() ? nullptr : gleichauf[gleichauf.size() > 1 ? Zufall(gleichauf.size()) : 0];
@@ -66,14 +68,18 @@ bool CSpielberechnungWechsel::PruefeGeplanteWechsel(int seite, int minute, bool 
 const SSpielerSpieldaten* CSpielberechnungWechsel::WaehleSchlechtbenotet(const Kandidaten& kandidaten,
                                                                          MannschaftsteilTyp teil, int abstand,
                                                                          int minimum) const {
-    const auto note = [&](const SSpielerSpieldaten* k) {
-        return m_pLogik->GetSpielbericht()->GetNote(k->m_iSpielerId);
-    };
+    // Each candidate's grade, looked up once.
+    std::vector<int> noten;
+    noten.reserve(kandidaten.size());
     int benotet = 0, summe = 0;
     for (const auto* k : kandidaten) {
-        benotet += note(k) != -1;
-        summe += std::max(note(k), 0);
+        noten.push_back(m_pLogik->GetSpielbericht()->GetNote(k->m_iSpielerId));
+        benotet += noten.back() != -1;
+        summe += std::max(noten.back(), 0);
     }
+    const auto note = [&](const SSpielerSpieldaten* k) {
+        return noten[static_cast<std::size_t>(std::find(kandidaten.begin(), kandidaten.end(), k) - kandidaten.begin())];
+    };
     return benotet && ImTeil(kandidaten, teil) > minimum
                ? Hoechster(kandidaten, teil, std::max(summe / benotet + abstand, 0), note)
                : nullptr;
@@ -87,15 +93,15 @@ const SSpielerSpieldaten* CSpielberechnungWechsel::WaehleMuedesten(const Kandida
 }
 
 int CSpielberechnungWechsel::WaehleEinwechselspieler(const Kandidaten& kandidaten, const SSpielerSpieldaten& raus,
-                                                     MannschaftsteilTyp teil, int prozent, int maximum) const {
+                                                     const std::vector<CSpieler*>& bank, MannschaftsteilTyp teil,
+                                                     int prozent, int maximum) const {
     if (ImTeil(kandidaten, teil) - (raus.m_iRolle == teil) >= maximum) return -1;
     const CTeam* team = m_pLogik->GetTeam(raus.m_iSeite);
     const float schwelle = team->GetKaderstaerke() * static_cast<float>(prozent) * (1.0f / 1800);
-    auto bank = team->GetAufstellungObjekt()->BankSpieler();
-    std::erase_if(bank, [&](const CSpieler* s) {
-        return s->GetMannschaftsteil() != teil || s->GetAktuelleStaerke() <= schwelle;
-    });
-    return bank.empty() ? -1 : bank[Zufall(bank.size())]->GetId();
+    std::vector<const CSpieler*> wahl;
+    for (const CSpieler* s : bank)
+        if (s->GetMannschaftsteil() == teil && s->GetAktuelleStaerke() > schwelle) wahl.push_back(s);
+    return wahl.empty() ? -1 : wahl[Zufall(wahl.size())]->GetId();
 }
 
 bool CSpielberechnungWechsel::TaktischerWechsel(int seite) {
@@ -120,8 +126,10 @@ bool CSpielberechnungWechsel::TaktischerWechsel(int seite) {
     const MannschaftsteilTyp wunsch = remis ? raus->m_iRolle : vorn ? Abwehr : Sturm;
     std::pair<MannschaftsteilTyp, int> regeln[] = {{wunsch, 75}, {Mittelfeld, 75}, {wunsch, 0}, {Mittelfeld, 0}};
     if (remis) std::swap(regeln[1], regeln[2]);
+    // The bench is read once for all the rules.
+    const auto bank = m_pLogik->GetTeam(raus->m_iSeite)->GetAufstellungObjekt()->BankSpieler();
     for (const auto& [teil, prozent] : regeln) {
-        const int rein = WaehleEinwechselspieler(k, *raus, teil, prozent, !remis && teil == Sturm ? 3 : 5);
+        const int rein = WaehleEinwechselspieler(k, *raus, bank, teil, prozent, !remis && teil == Sturm ? 3 : 5);
         if (rein == -1) continue;
         const int gewogen =
             m_pLogik->FuehreWechselAus(NSpielberechnung::WechselGrund_e::Taktisch, raus->m_iSpielerId, rein, -1, false);
