@@ -8,6 +8,7 @@
 #include "game/Logik.h"
 #include "people/Spieler.h"
 #include "statistics/StatistikInternational.h"
+#include "teams/Finanzlage.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -37,6 +38,9 @@ constexpr std::array<std::uint32_t, 14> kFixeAbloesen{100000,   250000,   500000
 
 CSpielerVertrag* CSpieler::CreateVertrag(int art, std::int32_t teamId, const CDatum& beginn, int option,
                                          int abloeseKlasse, int saisons) {
+    // Drawing up a contract moves no club's money, league or standing: the clauses and the salary read the team's
+    // financial level once.
+    const CFinanzlageMerker finanzlagen;
     NVerhandlung::CVertrag angebot;
     angebot.Init(art, teamId, beginn.GetJulianisch(), saisons, m_iId);
     angebot.BaueKlauseln(true);
