@@ -23,11 +23,13 @@ namespace {
 
 /// Every cup in ascending ID order, as a walk of the registry visits them, without its steps over gaps. The registry
 /// lives as long as the process and its stand rises with every insertion, removal and clearing, so the list is made
-/// again whenever the stand has moved since it was made.
+/// again whenever the stand has moved since it was made. Per thread: the save in the background asks for the human
+/// managers' next matches while the game's thread may ask too, and a list shared by both would be refilled under a
+/// walk.
 const std::vector<const CPokal*>& AllePokale() {
-    static std::vector<const CPokal*> pokale;
-    static std::uint64_t stand = 0;
-    static bool gemacht = false;
+    thread_local std::vector<const CPokal*> pokale;
+    thread_local std::uint64_t stand = 0;
+    thread_local bool gemacht = false;
     const auto& register_ = Verwaltung<CPokal>();
     if (!gemacht || stand != register_.GetStand()) {
         pokale.clear();
