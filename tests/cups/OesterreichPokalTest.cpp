@@ -12,9 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <map>
-#include <thread>
 
 namespace {
 
@@ -23,7 +21,7 @@ using Teilnahmen = std::map<std::pair<int, int>, bool>;
 
 /// Austria with its lower divisions, played from a new game through the cup's first three rounds. At each stage the
 /// game is saved and loaded, and the cup is asked who takes part before and after.
-class COesterreichischeSaison {
+class COesterreichischeSaison : public CFrontendSeite {
 public:
     static COesterreichischeSaison& Get() {
         static COesterreichischeSaison saison;
@@ -85,35 +83,6 @@ private:
         return logik->GetDatum()->GetJulianisch() >= tag;
     }
 
-    std::int32_t Befehl(LogikBefehl code, const void* daten, std::size_t groesse) {
-        return logik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(code),
-                                                       const_cast<void*>(daten), static_cast<std::uint32_t>(groesse));
-    }
-
-    /// Saves on the save thread and waits for its result, polling once a frame as a front end does.
-    std::uint32_t Warte(std::int32_t) {
-        for (int bild = 0; bild < 60000 && !m_bGespeichert; ++bild) {
-            logik->PollSpeicherThread();
-            if (!m_bGespeichert) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return std::exchange(m_bGespeichert, false) ? m_u32Speicherergebnis : ~0u;
-    }
-
-    int Empfange(std::uint32_t code, void* daten) {
-        const auto signal = static_cast<Signal>(code);
-        if ((signal == Signal::NeuesSpielFertig || signal == Signal::LadenFertig) && daten)
-            m_iErgebnis = *static_cast<const std::int32_t*>(daten);
-        if (signal == Signal::SpeichernFertig && daten) {
-            m_u32Speicherergebnis = *static_cast<const std::uint32_t*>(daten);
-            m_bGespeichert = true;
-        }
-        return 0;
-    }
-
-    ILogik* logik = nullptr;
-    std::int32_t m_iErgebnis = -1;
-    std::uint32_t m_u32Speicherergebnis = ~0u;
-    bool m_bGespeichert = false;
     std::uint32_t m_u32Zeit = 0;
 };
 

@@ -14,13 +14,12 @@
 #include "spielkern/SpielstartUser.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "support/Neuspiel.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <map>
 #include <set>
-#include <thread>
 
 namespace {
 
@@ -44,7 +43,7 @@ struct SPokalstand {
 /// England with its three lower divisions and a manager at a top-division club, from a new game to the English cup's
 /// third round, when the top clubs have joined it. The game is saved between the first round's matches and their
 /// replays; that savegame is loaded afterwards and played past the replays once more.
-class CEnglischeSaison {
+class CEnglischeSaison : public CFrontendSeite {
 public:
     static CEnglischeSaison& Get() {
         static CEnglischeSaison saison;
@@ -52,7 +51,6 @@ public:
     }
 
     bool bereit = false;
-    ILogik* logik = nullptr;
     IVerein* verein = nullptr;
     /// The replays as drawn before the save, the cup after the replay day, and the same after the load.
     SPokalstand wiederholungen, nachDenWiederholungen, geladeneWiederholungen, nachDemLaden;
@@ -150,35 +148,7 @@ private:
         }
     }
 
-    std::int32_t Befehl(LogikBefehl code, const void* daten, std::size_t groesse) {
-        return logik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(code),
-                                                       const_cast<void*>(daten), static_cast<std::uint32_t>(groesse));
-    }
-
-    /// Saves on the save thread and waits for its result, polling once a frame as a front end does.
-    std::uint32_t Warte(std::int32_t) {
-        for (int bild = 0; bild < 60000 && !m_bGespeichert; ++bild) {
-            logik->PollSpeicherThread();
-            if (!m_bGespeichert) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return std::exchange(m_bGespeichert, false) ? m_u32Speicherergebnis : ~0u;
-    }
-
-    int Empfange(std::uint32_t code, void* daten) {
-        const auto signal = static_cast<Signal>(code);
-        if ((signal == Signal::NeuesSpielFertig || signal == Signal::LadenFertig) && daten)
-            m_iErgebnis = *static_cast<const std::int32_t*>(daten);
-        if (signal == Signal::SpeichernFertig && daten) {
-            m_u32Speicherergebnis = *static_cast<const std::uint32_t*>(daten);
-            m_bGespeichert = true;
-        }
-        return 0;
-    }
-
     std::map<std::pair<int, int>, int> m_mapPraemien, m_mapFernsehgeld;
-    std::int32_t m_iErgebnis = -1;
-    std::uint32_t m_u32Speicherergebnis = ~0u;
-    bool m_bGespeichert = false;
     std::uint32_t m_u32Zeit = 0;
 };
 

@@ -7,10 +7,15 @@
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
 #include "spielkern/LaenderTyp.h"
+#include "spielkern/Signale.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <thread>
+#include <utility>
 #include <vector>
 
 /// Makes the logic, gives its signals to the receiver, and asks for a new game of these countries with so many
@@ -40,3 +45,40 @@ inline void SpieleBisEndeMai(ILogik& logik, std::uint32_t& zeit) {
         logik.PollSpeicherThread();
     }
 }
+
+/// The front end's side of a fixture that keeps a logic of its own: it sends system commands, hears whether a new game
+/// or a load was made and what a save gave, and waits for a save as a front end polls for it.
+class CFrontendSeite {
+public:
+    ILogik* logik = nullptr;
+
+protected:
+    std::int32_t Befehl(LogikBefehl code, const void* daten, std::size_t groesse) {
+        return logik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(code),
+                                                       const_cast<void*>(daten), static_cast<std::uint32_t>(groesse));
+    }
+
+    /// Saves on the save thread and waits for its result, polling once a frame; ~0 when no result came.
+    std::uint32_t Warte(std::int32_t) {
+        for (int bild = 0; bild < 60000 && !m_bGespeichert; ++bild) {
+            logik->PollSpeicherThread();
+            if (!m_bGespeichert) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return std::exchange(m_bGespeichert, false) ? m_u32Speicherergebnis : ~0u;
+    }
+
+    int Empfange(std::uint32_t code, void* daten) {
+        const auto signal = static_cast<Signal>(code);
+        if ((signal == Signal::NeuesSpielFertig || signal == Signal::LadenFertig) && daten)
+            m_iErgebnis = *static_cast<const std::int32_t*>(daten);
+        if (signal == Signal::SpeichernFertig && daten) {
+            m_u32Speicherergebnis = *static_cast<const std::uint32_t*>(daten);
+            m_bGespeichert = true;
+        }
+        return 0;
+    }
+
+    std::int32_t m_iErgebnis = -1;
+    std::uint32_t m_u32Speicherergebnis = ~0u;
+    bool m_bGespeichert = false;
+};
