@@ -11,6 +11,7 @@
 class CLand;
 class CSpieler;
 class CSpielstand;
+class CStatistikInternational;
 class CTeam;
 
 /// The transfers of the computer's clubs. In cycles of seven daily rounds they look for the players they need and bid
@@ -147,6 +148,14 @@ private:
     int m_iEigeneStufe = 0;
     /// The country of its club (CTeam::GetLand).
     const CLand* m_pEigenesLand = nullptr;
+    /// The ID of its club's country, -1 when it has no club.
+    std::int32_t m_iEigenesVereinsland = -1;
+    /// What rating a player reads of it: nothing in it changes while it chooses.
+    CSpieler::SPunkteKaeufer m_stKaeufer;
+    /// The international statistics, found where a round begins (null without them); a round makes or removes none.
+    const CStatistikInternational* m_pStatistik = nullptr;
+    /// Its place in the international club ranking, when there is one; the ranking stands while a round runs.
+    int m_iEigenerPlatzInternational = 0;
     std::uint8_t m_u8TeamKlasse = 0;
     /// Whether its class has strength bands, and so roles; false while no squad is under analysis.
     bool m_bRollen = false;

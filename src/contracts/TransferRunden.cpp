@@ -181,6 +181,7 @@ void CTransferLogik::BearbeiteTeams(const std::vector<CTeam*>& teams, const SPoo
     m_u32VorEinemJahr = heute.GetJulianisch();
     while (m_u32VorEinemJahr > 0 && CDatum::JahreZwischen(heute, CDatum::AusJulianisch(m_u32VorEinemJahr)) < 1)
         --m_u32VorEinemJahr;
+    m_pStatistik = GetStatistikInternational();
     m_mapPoolCache.clear();
     m_Rundenwissen.Clear();
     m_PunkteGrundlage.Clear();
@@ -191,6 +192,7 @@ void CTransferLogik::BearbeiteTeams(const std::vector<CTeam*>& teams, const SPoo
     }
     m_mapPoolCache.clear();
     m_pTeam = nullptr;
+    m_pStatistik = nullptr;
     m_bRollen = false;
 }
 
@@ -198,6 +200,7 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
     m_pTeam = team;
     const CVerein* const verein = team->GetVereinObjekt();
     m_iEigenerVerein = verein ? verein->GetId() : -1;
+    m_iEigenesVereinsland = verein ? verein->GetLandId() : -1;
     m_iEigeneStufe = team->GetLigaStufe();
     m_pEigenesLand = team->GetLand();
     m_u8TeamKlasse = team->GetTeamklasse();
@@ -220,6 +223,8 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
     m_mapKandidaten.clear();
     for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle)
         team->GetStaerkeband(rolle, m_aBaender[rolle].first, m_aBaender[rolle].second);
+    m_stKaeufer = CSpieler::GetPunkteKaeufer(*team, m_pEigenesLand);
+    m_iEigenerPlatzInternational = m_pStatistik ? m_pStatistik->GetVereinsPlatz(team->GetId()) : 0;
     for (int teil = 0; teil < static_cast<int>(m_aTeilBesetzung.size()); ++teil) {
         std::vector<int> ids;
         team->GetSpielerIds(ids, static_cast<MannschaftsteilTyp>(teil));
@@ -494,8 +499,7 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, SKandidat& kandidat) {
         m_vecPunkte.push_back(spieler->GetPunkteGrundlage());
         m_PunkteGrundlage.Set(id, platz);
     }
-    kandidat.wertung =
-        CSpieler::GetPunkteFuerTeam(m_vecPunkte[static_cast<std::size_t>(platz)], *m_pTeam, m_pEigenesLand);
+    kandidat.wertung = CSpieler::GetPunkteFuerTeam(m_vecPunkte[static_cast<std::size_t>(platz)], m_stKaeufer);
     return true;
 }
 
@@ -524,9 +528,8 @@ bool CTransferLogik::IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std
 
     if (rolle == KaderRolle::Superstar || rolle == KaderRolle::Topspieler) {
         // A club sells a key player only to a club well above it.
-        const CVerein* const kaeuferVerein = m_pTeam->GetVereinObjekt();
         const CVerein* const verkaeuferVerein = verkaeufer.GetVereinObjekt();
-        const std::int32_t kaeuferLand = kaeuferVerein ? kaeuferVerein->GetLandId() : -1;
+        const std::int32_t kaeuferLand = m_iEigenesVereinsland;
         const std::int32_t verkaeuferLand = verkaeuferVerein ? verkaeuferVerein->GetLandId() : -2;
         const std::int32_t kaeufer = m_pTeam->GetId();
         if (kaeuferLand == verkaeuferLand) {
@@ -535,9 +538,9 @@ bool CTransferLogik::IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std
                 if (platz < 5 ? land->GetRang(kaeufer) == 0 : land->GetRangAbstand(kaeufer, verkaeufer.GetId()) < -5)
                     return true;
             }
-        } else if (const CStatistikInternational* const statistik = GetStatistikInternational()) {
+        } else if (const CStatistikInternational* const statistik = m_pStatistik) {
             const int platz = statistik->GetVereinsPlatz(verkaeufer.GetId());
-            if (platz < 20 ? statistik->GetVereinsPlatz(kaeufer) < 10
+            if (platz < 20 ? m_iEigenerPlatzInternational < 10
                            : statistik->GetPlatzDifferenz(kaeufer, verkaeufer.GetId()) < -10)
                 return true;
         }

@@ -5,6 +5,7 @@
 #include "people/Person.h"
 #include "spielkern/BefehlsDaten.h"
 #include "spielkern/ISpieler.h"
+#include "spielkern/SaisonzielTyp.h"
 
 class CAufstellung;
 class CBerater;
@@ -626,6 +627,7 @@ public:
         std::int32_t landesNationalitaet = -1; ///< NationalitaetVon(land), when he has a country.
         std::int32_t kaderVerein = -1;         ///< The club of his squad, when he has one.
         std::int16_t punkte = 0;
+        std::uint8_t landesNiveau = 0; ///< His country's football level, when he has a country.
         bool hatKader = false;
         // His experience of level 4 or more, by kind.
         bool international = false;
@@ -634,8 +636,20 @@ public:
         bool abstiegskampf = false;
     };
     SPunkteGrundlage GetPunkteGrundlage() const;
-    /// GetPunkteFuerTeam from his part, for a buyer whose country (CTeam::GetLand) the caller has looked up.
-    static std::int16_t GetPunkteFuerTeam(const SPunkteGrundlage& grundlage, const CTeam& team, const CLand* teamland);
+    /// The part of GetPunkteFuerTeam that looks only at the buyer, for a caller that rates many players for it while
+    /// nothing about it changes.
+    struct SPunkteKaeufer {
+        const CTeam* team = nullptr;
+        const CLand* land = nullptr; ///< CTeam::GetLand.
+        std::int32_t vereinId = -1;
+        std::int32_t nationalitaet = -1; ///< NationalitaetVon(land), when it has a country.
+        std::uint8_t niveau = 0;         ///< Its country's football level, when it has a country.
+        SaisonzielTyp saisonziel{};
+    };
+    /// `teamland` is CTeam::GetLand of the buyer, looked up by the caller.
+    static SPunkteKaeufer GetPunkteKaeufer(const CTeam& team, const CLand* teamland);
+    /// GetPunkteFuerTeam from his part and the buyer's.
+    static std::int16_t GetPunkteFuerTeam(const SPunkteGrundlage& grundlage, const SPunkteKaeufer& kaeufer);
 
     // Plain values and flags.
 

@@ -310,7 +310,7 @@ void CSpieler::BerechneObjektivePunkte() {
 
 std::int16_t CSpieler::GetPunkteFuerTeam(const CTeam* team) const {
     if (!team) return static_cast<std::int16_t>(0x8000);
-    return GetPunkteFuerTeam(GetPunkteGrundlage(), *team, team->GetLand());
+    return GetPunkteFuerTeam(GetPunkteGrundlage(), GetPunkteKaeufer(*team, team->GetLand()));
 }
 
 CSpieler::SPunkteGrundlage CSpieler::GetPunkteGrundlage() const {
@@ -318,7 +318,10 @@ CSpieler::SPunkteGrundlage CSpieler::GetPunkteGrundlage() const {
     g.spieler = this;
     g.statistik = GetStatistikSpielerEwig();
     g.land = GetLandObjekt();
-    if (g.land) g.landesNationalitaet = NationalitaetVon(g.land);
+    if (g.land) {
+        g.landesNationalitaet = NationalitaetVon(g.land);
+        g.landesNiveau = g.land->GetFussballNiveau();
+    }
     g.punkte = m_i16ObjektivePunkteFuerNeuzugang;
     if (const CKader* eigenes = GetKaderObjekt()) {
         g.hatKader = true;
@@ -331,24 +334,37 @@ CSpieler::SPunkteGrundlage CSpieler::GetPunkteGrundlage() const {
     return g;
 }
 
-std::int16_t CSpieler::GetPunkteFuerTeam(const SPunkteGrundlage& g, const CTeam& team, const CLand* teamland) {
-    int punkte = g.punkte;
-    // HatNationalitaetDesLandes, with his own country's code worked out once.
+CSpieler::SPunkteKaeufer CSpieler::GetPunkteKaeufer(const CTeam& team, const CLand* teamland) {
+    SPunkteKaeufer k;
+    k.team = &team;
+    k.land = teamland;
+    k.vereinId = team.GetVereinId();
     if (teamland) {
-        const std::int32_t nationalitaet = NationalitaetVon(teamland);
+        k.nationalitaet = NationalitaetVon(teamland);
+        k.niveau = teamland->GetFussballNiveau();
+    }
+    k.saisonziel = team.GetSaisonziel();
+    return k;
+}
+
+std::int16_t CSpieler::GetPunkteFuerTeam(const SPunkteGrundlage& g, const SPunkteKaeufer& k) {
+    int punkte = g.punkte;
+    // HatNationalitaetDesLandes, with both countries' codes worked out once.
+    if (k.land) {
         const std::vector<std::int32_t>& seine = g.spieler->m_vecNationalitaeten;
-        if (std::find(seine.begin(), seine.end(), nationalitaet) != seine.end() ||
-            (g.land && g.landesNationalitaet == nationalitaet))
+        if (std::find(seine.begin(), seine.end(), k.nationalitaet) != seine.end() ||
+            (g.land && g.landesNationalitaet == k.nationalitaet))
             punkte += 8;
     }
+    const CTeam& team = *k.team;
     const int talent = g.spieler->GetGeschaetztesTalent(team.GetId());
     punkte += talent >= 9 && talent <= 10 ? 25 : talent >= 7 && talent <= 8 ? 15 : talent >= 5 && talent <= 6 ? 5 : 0;
-    const std::int32_t verein = team.GetVereinId();
+    const std::int32_t verein = k.vereinId;
     if (g.hatKader && g.kaderVerein == verein) punkte += 22;
-    if (g.land && teamland && g.land->GetFussballNiveau() > teamland->GetFussballNiveau()) punkte -= 20;
+    if (g.land && k.land && g.landesNiveau > k.niveau) punkte -= 20;
     // The cup question costs a walk over the competitions, the experience a glance: ask that first.
     if (g.international && team.IstNochImPokal(true)) punkte += 4;
-    const SaisonzielTyp ziel = team.GetSaisonziel();
+    const SaisonzielTyp ziel = k.saisonziel;
     if ((ziel == SaisonzielTyp::Meisterschaft && g.meisterschaftskampf) ||
         (ziel == SaisonzielTyp::Aufstieg && g.aufstiegskampf) ||
         (ziel == SaisonzielTyp::Klassenerhalt && g.abstiegskampf))
