@@ -199,18 +199,22 @@ void CTraining::SammleKader(const CTeam& team) {
     m_vecKader.clear();
     m_vecBereit.clear();
     m_vecEifer.clear();
-    m_vecVerletzte.clear();
     if (m_bWoche) {
+        // Only a player injured this week can be otherwise than at its start: he alone is asked again.
         for (std::size_t i = 0; i < m_vecWochenkader.size(); ++i) {
             CSpieler* spieler = m_vecWochenkader[i];
-            const bool bereit = spieler->PruefeAnwesenheit(Anwesenheit::Verfuegbar);
-            if (!bereit && !spieler->PruefeAnwesenheit(Anwesenheit::Nationalteam)) continue;
+            bool bereit = m_vecWochenBereit[i] != 0;
+            if (!m_vecVerletzte.empty() && Enthaelt(m_vecVerletzte, spieler)) {
+                bereit = spieler->PruefeAnwesenheit(Anwesenheit::Verfuegbar);
+                if (!bereit && !spieler->PruefeAnwesenheit(Anwesenheit::Nationalteam)) continue;
+            }
             m_vecKader.push_back(spieler);
             m_vecBereit.push_back(bereit);
             m_vecEifer.push_back(m_vecWochenEifer[i]);
         }
         return;
     }
+    m_vecVerletzte.clear();
     team.GetVerfuegbareSpieler(m_vecKader, false);
     for (const CSpieler* spieler : m_vecKader)
         m_vecBereit.push_back(spieler->PruefeAnwesenheit(Anwesenheit::Verfuegbar));

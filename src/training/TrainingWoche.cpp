@@ -146,7 +146,12 @@ void CTraining::SimuliereWoche(CTeam* team) {
     Vorbereiten(team);
     m_vecWochenkader = Verfuegbare(*team);
     m_vecWochenEifer.clear();
-    for (const CSpieler* spieler : m_vecWochenkader) m_vecWochenEifer.push_back(spieler->GetTrainingseifer());
+    m_vecWochenBereit.clear();
+    m_vecVerletzte.clear();
+    for (const CSpieler* spieler : m_vecWochenkader) {
+        m_vecWochenEifer.push_back(spieler->GetTrainingseifer());
+        m_vecWochenBereit.push_back(spieler->PruefeAnwesenheit(Anwesenheit::Verfuegbar));
+    }
     m_bWoche = true;
     WaehleWochenplan(team, erster, -1, m_vecWochenkader);
     for (int tag = 0; tag < 5; ++tag) {
@@ -167,7 +172,9 @@ void CTraining::SimuliereWoche(CTeam* team) {
     m_bWoche = false;
     m_vecWochenkader.clear();
     m_vecWochenEifer.clear();
+    m_vecWochenBereit.clear();
     m_vecEifer.clear();
+    m_vecVerletzte.clear();
 }
 
 void CTraining::KonditionFrischeOhneLiga(CTeam* team) {
