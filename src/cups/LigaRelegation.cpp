@@ -79,7 +79,7 @@ void CLigaRelegation::SetzePaarungen(CLiga& liga) {
 
 void CLigaRelegation::Einrichten(CLiga& liga, const std::vector<CDatum>& termine) {
     SetName(GetLokaText("RELEGATION"));
-    m_iLandId = liga.GetLandId();
+    SetLandId(liga.GetLandId());
     SetzePaarungen(liga);
 
     CTabelle* const tabelle = CTabelle::Create();

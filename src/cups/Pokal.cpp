@@ -13,6 +13,7 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
 #include <unordered_map>
 
 template <class Archiv>
@@ -124,21 +125,25 @@ void CPokal::SetLandId(int landId) {
 
 namespace {
 
-/// The first competition of each type, and the first plain national cup of each country, in ID order. Kept until a
-/// competition comes, goes, or takes another type or country. Per thread, as a save in the background asks too.
+/// The first competition of each type, and the first plain national cup of each country, in ID order; the
+/// competitions open to the teams of each country, made when that country is first asked for. Kept until a
+/// competition comes, goes, or takes another type or country: only here is it made again. Per thread, as a save in
+/// the background asks too.
 struct SPokalIndex {
     std::uint64_t stand = ~std::uint64_t{0};
     std::uint64_t typwechsel = ~std::uint64_t{0};
     std::array<CPokal*, kAnzahlTypen> erster{};
     std::unordered_map<int, CPokal*> landespokal;
+    std::unordered_map<int, std::vector<const CPokal*>> vereinspokale;
+    std::optional<std::vector<const CPokal*>> nationalteampokale;
 };
 
-const SPokalIndex& PokalIndex() {
+SPokalIndex& PokalIndex() {
     thread_local SPokalIndex index;
     const auto& alle = Verwaltung<CPokal>();
     const std::uint64_t typwechsel = g_u64Typwechsel.load(std::memory_order_relaxed);
     if (index.stand != alle.GetStand() || index.typwechsel != typwechsel) {
-        index = {alle.GetStand(), typwechsel, {}, {}};
+        index = {alle.GetStand(), typwechsel, {}, {}, {}, std::nullopt};
         for (CPokal* pokal : alle) {
             if (const auto n = static_cast<std::uint32_t>(Zahl(pokal->GetTyp())); n < kAnzahlTypen && !index.erster[n])
                 index.erster[n] = pokal;
@@ -167,6 +172,26 @@ CPokal* CPokal::GetNationalerPokalVon(int landId) {
     const auto& landespokal = PokalIndex().landespokal;
     const auto pokal = landespokal.find(landId);
     return pokal != landespokal.end() ? pokal->second : nullptr;
+}
+
+const std::vector<const CPokal*>& CPokal::GetPokaleFuer(bool nationalteam, int landId) {
+    // Every player's current strength asks for his teams' next matches, and most competitions cannot hold them.
+    SPokalIndex& index = PokalIndex();
+    const auto offen = [&](const CPokal* pokal) {
+        return pokal->m_bNationalmannschaften == nationalteam &&
+               (nationalteam || pokal->m_iLandId == -1 || pokal->m_iLandId == landId);
+    };
+    const auto sammle = [&](std::vector<const CPokal*>& pokale) {
+        for (const CPokal* pokal : Verwaltung<CPokal>())
+            if (offen(pokal)) pokale.push_back(pokal);
+    };
+    if (nationalteam) {
+        if (!index.nationalteampokale) sammle(index.nationalteampokale.emplace());
+        return *index.nationalteampokale;
+    }
+    const auto [eintrag, neu] = index.vereinspokale.try_emplace(landId);
+    if (neu) sammle(eintrag->second);
+    return eintrag->second;
 }
 
 /// A client is sent everything but the competition's identity.

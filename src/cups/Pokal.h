@@ -60,6 +60,10 @@ public:
     static CPokal* GetPokalByTyp(PokalTyp typ);
     /// The plain national cup of that country with the lowest ID, or null.
     static CPokal* GetNationalerPokalVon(int landId);
+    /// The competitions a team can play in, in ascending ID order: for a national team those of national teams, for
+    /// any other team the club competitions of its country and the international ones. Valid until a competition
+    /// comes, goes, or takes another type or country.
+    static const std::vector<const CPokal*>& GetPokaleFuer(bool nationalteam, int landId);
 
     /// Save and Pack begin with the u32 type; Load and Unpack expect the caller to have read it.
     virtual void Save(CSpielstand* spielstand);
@@ -159,7 +163,7 @@ public:
     void SetId(int id) { m_iId = id; }
     void SetName(const std::u16string& name);
     std::uint32_t GetNameKey() const { return m_u32Name; }
-    /// Every change of country goes through here, so that GetNationalerPokalVon sees it.
+    /// Every change of country goes through here, so that GetNationalerPokalVon and GetPokaleFuer see it.
     void SetLandId(int landId);
     void SetTitelverteidiger(int teamId) { Setze(m_iTitelverteidiger, teamId); }
     void SetVorjahresfinalist(int teamId) { Setze(m_iVorjahresfinalist, teamId); }

@@ -15,6 +15,7 @@ struct CTestPokal : CPokal {
     using CPokal::CPokal;
     using CPokal::m_bGruppenphase;
     using CPokal::m_bHinUndRueckspiel;
+    using CPokal::m_bNationalmannschaften;
     using CPokal::m_mapSpieltageProRunde;
     using CPokal::m_u8AnzahlRunden;
     using CPokal::m_vGruppen;
@@ -244,6 +245,39 @@ TEST(PokalNachTyp, TheFirstCompetitionOfATypeFollowsArrivalsRemovalsAndSwitching
     CTestPokal* wieder = neu(PokalTyp::UEFACup);
     EXPECT_EQ(CPokal::GetPokalByTyp(PokalTyp::UEFACup), wieder);
     alle.Clear();
+}
+
+TEST(PokalNachTyp, ATeamsCompetitionsAreItsCountrysAndTheWorldsAndFollowArrivalsCountriesAndRemovals) {
+    auto& alle = Verwaltung<CPokal>();
+    alle.Clear();
+    const auto neu = [&](PokalTyp typ, int land, bool nationalteams = false) {
+        auto pokal = std::make_unique<CTestPokal>(typ);
+        pokal->m_bNationalmannschaften = nationalteams;
+        CTestPokal* eingetragen = alle.AddNew(std::move(pokal));
+        eingetragen->SetLandId(land);
+        return eingetragen;
+    };
+    using Liste = std::vector<const CPokal*>;
+    CTestPokal* cl = neu(PokalTyp::ChampionsLeague, -1);
+    CTestPokal* dfb = neu(PokalTyp::DFBPokal, 7);
+    CTestPokal* wm = neu(PokalTyp::Weltmeisterschaft, -1, true);
+    CTestPokal* fa = neu(PokalTyp::NationalerPokal, 9);
+    EXPECT_EQ(CPokal::GetPokaleFuer(false, 7), (Liste{cl, dfb}));
+    EXPECT_EQ(CPokal::GetPokaleFuer(false, 9), (Liste{cl, fa}));
+    EXPECT_EQ(CPokal::GetPokaleFuer(false, 3), (Liste{cl}));
+    // A national team plays only in competitions of national teams, wherever they are held.
+    EXPECT_EQ(CPokal::GetPokaleFuer(true, 7), (Liste{wm}));
+    // A competition given a country after the lists were made, as a relegation tie is, moves to that country.
+    CTestPokal* relegation = neu(PokalTyp::LigaRelegation, -1);
+    EXPECT_EQ(CPokal::GetPokaleFuer(false, 9), (Liste{cl, fa, relegation}));
+    relegation->SetLandId(7);
+    EXPECT_EQ(CPokal::GetPokaleFuer(false, 7), (Liste{cl, dfb, relegation}));
+    EXPECT_EQ(CPokal::GetPokaleFuer(false, 9), (Liste{cl, fa}));
+    ASSERT_TRUE(alle.Remove(cl->GetId()));
+    EXPECT_EQ(CPokal::GetPokaleFuer(false, 7), (Liste{dfb, relegation}));
+    alle.Clear();
+    EXPECT_EQ(CPokal::GetPokaleFuer(false, 7), Liste{});
+    EXPECT_EQ(CPokal::GetPokaleFuer(true, 7), Liste{});
 }
 
 TEST(PokalNachTyp, ACountrysPlainCupFollowsArrivalsCountriesTypesAndRemovals) {
