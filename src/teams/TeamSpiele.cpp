@@ -21,25 +21,6 @@
 
 namespace {
 
-/// Every cup in ascending ID order, as a walk of the registry visits them, without its steps over gaps. The registry
-/// lives as long as the process and its stand rises with every insertion, removal and clearing, so the list is made
-/// again whenever the stand has moved since it was made. Per thread: the save in the background asks for the human
-/// managers' next matches while the game's thread may ask too, and a list shared by both would be refilled under a
-/// walk.
-const std::vector<const CPokal*>& AllePokale() {
-    thread_local std::vector<const CPokal*> pokale;
-    thread_local std::uint64_t stand = 0;
-    thread_local bool gemacht = false;
-    const auto& register_ = Verwaltung<CPokal>();
-    if (!gemacht || stand != register_.GetStand()) {
-        pokale.clear();
-        for (const CPokal* pokal : register_) pokale.push_back(pokal);
-        stand = register_.GetStand();
-        gemacht = true;
-    }
-    return pokale;
-}
-
 /// In thousands, by the league ranks of the team that asks and of its opponent.
 constexpr std::array<std::array<int, 8>, 6> g_aiFreundschaftsspielGage{{
     {250, 200, 50, 25, 20, 15, 5, 5},
@@ -253,12 +234,8 @@ void CTeam::GetNaechstesSpiel(SNaechstesSpiel& spiel, bool ohneTermine) const {
         spiel.m_iWettbewerbId = -1;
     }
 
-    // Every player's current strength asks this, so the cups that cannot hold the team are passed over unsearched.
-    const bool nationalteam = GetKaderKlasse() == KaderKlasse::Nationalteam;
-    const int landId = GetLandId();
-    for (const CPokal* pokal : AllePokale()) {
-        if (pokal->IstNationalmannschaftsWettbewerb() != nationalteam) continue;
-        if (!nationalteam && pokal->GetLandId() != -1 && pokal->GetLandId() != landId) continue;
+    // Every player's current strength asks this, so only the cups that can hold the team are searched.
+    for (const CPokal* pokal : CPokal::GetPokaleFuer(GetKaderKlasse() == KaderKlasse::Nationalteam, GetLandId())) {
         CDatum datum;
         if (!pokal->IstTeilnehmer(id) || !pokal->GetNaechsteRunde(datum, true)) continue;
         if (pokal->IstSpieltag(Heute())) datum = Heute();
