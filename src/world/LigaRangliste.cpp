@@ -5,6 +5,7 @@
 #include "world/Spielplan.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -106,18 +107,22 @@ int CLiga::GetPlatzierung(int teamId, TabellenAnsicht ansicht) const {
         return static_cast<int>(std::count_if(m_viTeamIds.begin(), m_viTeamIds.end(),
                                               [&](int id) { return id != teamId && staerke(id) > eigene; }));
     }
-    // The slots of one table follow each other, so it is looked up once for them; reading a row still sorts the
-    // table by the view, as every reading does.
+    // The slots of one table follow each other, so it is looked up once for them. Reading a row sorts the table by
+    // the view, as every reading does; a table is sorted at its first row that exists, and then stays in that order
+    // for its other rows, which are read in place.
     CTabelle* tabelle = nullptr;
     std::optional<TabellenArt> art;
+    bool sortiert = false;
     for (int slot = 0; slot < MAX_PLATZIERUNGEN && m_astPlatzierung[slot].platz != -1; ++slot) {
         const SPlatzierungsSlot& platzierung = m_astPlatzierung[slot];
         if (art != platzierung.art) {
             art = platzierung.art;
             tabelle = GetTabelle(platzierung.art);
+            sortiert = false;
         }
-        const CTeamTabellendaten* zeile = tabelle ? tabelle->GetZeile(platzierung.platz, ansicht) : nullptr;
-        if (zeile && zeile->GetTeamId() == teamId) return slot;
+        if (!tabelle || platzierung.platz < 0 || platzierung.platz >= tabelle->GetAnzahlZeilen()) continue;
+        if (!std::exchange(sortiert, true)) tabelle->Sortiere(ansicht);
+        if (tabelle->GetZeilen()[platzierung.platz].GetTeamId() == teamId) return slot;
     }
     return -1;
 }
