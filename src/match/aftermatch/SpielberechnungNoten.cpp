@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -148,22 +149,65 @@ SNotenDaten& CSpielberechnungNoten::Aktion(int spielerId) {
 void CSpielberechnungNoten::LasseTendenzenWandern() {
     // Stretch by stretch, as the events were counted: a player takes part in each one that began before he left.
     const std::span spieler = std::span(m_aSpieler).first(m_iAnzahl);
+    constexpr std::size_t kPlaetze = std::tuple_size_v<decltype(m_aSpieler)>;
+    std::array<int, kPlaetze> bis{};
     std::size_t anzahl = 0;
-    for (const SNotenDaten& daten : spieler)
-        anzahl += static_cast<std::size_t>(
-            daten.m_iAusgewechselt == -1 ? m_iSchritte : std::clamp(daten.m_iSchritteBisAus, 0, m_iSchritte));
-    // A draw of 0, 1 or 2 for each step of the walk, in its order, taken from the generator at once.
-    if (m_viWuerfe.size() < anzahl) m_viWuerfe.resize(anzahl);
-    const std::span wuerfe = std::span(m_viWuerfe).first(anzahl);
-    GetRandom()->Modulo(3, wuerfe);
-    constexpr std::array<float, 3> kSchritt{0.15f * -1.0f, 0.15f * 0.0f, 0.15f * 1.0f};
-    const int* wurf = wuerfe.data();
-    for (int schritt = 1; schritt <= m_iSchritte; ++schritt)
-        for (SNotenDaten& daten : spieler) {
-            if (daten.m_iAusgewechselt != -1 && schritt > daten.m_iSchritteBisAus) continue;
-            const float neu = daten.m_fTendenz + kSchritt[static_cast<std::size_t>(*wurf++)];
-            daten.m_fTendenz = std::abs(neu) <= 0.45f ? neu : daten.m_fTendenz;
+    for (std::size_t i = 0; i < spieler.size(); ++i) {
+        const SNotenDaten& daten = spieler[i];
+        bis[i] = daten.m_iAusgewechselt == -1 ? m_iSchritte : std::clamp(daten.m_iSchritteBisAus, 0, m_iSchritte);
+        anzahl += static_cast<std::size_t>(bis[i]);
+    }
+    // A draw of 0, 1 or 2 for each step of the walk, in its order, taken from the generator at once. Three more can
+    // be read, never used, by the last stretch's last group of four.
+    if (m_viWuerfe.size() < anzahl + 3) m_viWuerfe.resize(anzahl + 3);
+    GetRandom()->Modulo(3, std::span(m_viWuerfe).first(anzahl));
+
+    // Those who take part in a stretch, in their order, with their tendencies side by side, four at a time; whoever
+    // has left drops out of the rows and takes his tendency with him.
+    using Vier = float __attribute__((vector_size(16)));
+    using VierGanz = std::int32_t __attribute__((vector_size(16)));
+    std::array<float, kPlaetze + 3> tendenz{};
+    std::array<std::size_t, kPlaetze> wer{};
+    std::size_t aktiv = 0;
+    int naechsterAbgang = m_iSchritte;
+    for (std::size_t i = 0; i < spieler.size(); ++i) {
+        if (bis[i] == 0) continue;
+        wer[aktiv] = i;
+        tendenz[aktiv++] = spieler[i].m_fTendenz;
+        naechsterAbgang = std::min(naechsterAbgang, bis[i]);
+    }
+    const int* wurf = m_viWuerfe.data();
+    for (int schritt = 1; schritt <= m_iSchritte; ++schritt) {
+        if (schritt > naechsterAbgang) {
+            std::size_t bleiben = 0;
+            naechsterAbgang = m_iSchritte;
+            for (std::size_t k = 0; k < aktiv; ++k) {
+                if (bis[wer[k]] < schritt) {
+                    spieler[wer[k]].m_fTendenz = tendenz[k];
+                    continue;
+                }
+                naechsterAbgang = std::min(naechsterAbgang, bis[wer[k]]);
+                wer[bleiben] = wer[k];
+                tendenz[bleiben++] = tendenz[k];
+            }
+            aktiv = bleiben;
         }
+        // A step of -0.15, 0 or 0.15 that is taken only while the tendency stays within 0.45 either way.
+        for (std::size_t k = 0; k < aktiv; k += 4) {
+            VierGanz w;
+            Vier t;
+            std::memcpy(&w, wurf + k, sizeof w);
+            std::memcpy(&t, tendenz.data() + k, sizeof t);
+            const Vier neu = t + __builtin_convertvector(w - 1, Vier) * 0.15f;
+            const Vier betrag = reinterpret_cast<Vier>(reinterpret_cast<VierGanz>(neu) & 0x7FFFFFFF);
+            const VierGanz bleibt = betrag <= 0.45f;
+            const VierGanz ergebnis =
+                (reinterpret_cast<VierGanz>(neu) & bleibt) | (reinterpret_cast<VierGanz>(t) & ~bleibt);
+            std::memcpy(tendenz.data() + k, &ergebnis, sizeof ergebnis);
+        }
+        wurf += aktiv;
+    }
+    for (std::size_t k = 0; k < aktiv; ++k) spieler[wer[k]].m_fTendenz = tendenz[k];
 }
 
 void CSpielberechnungNoten::ZaehleAbschluss(SNotenDaten& daten, const CSpielEreignis& ereignis, bool tor) {
