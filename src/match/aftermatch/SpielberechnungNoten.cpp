@@ -343,6 +343,18 @@ void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, std::map<int
     ZaehleNeueEreignisse();
     LasseTendenzenWandern();
 
+    // Only those on the pitch keep a grade. The engine's records of each side are in ID order, as are these, so
+    // both are walked side by side.
+    std::array<std::span<const SSpielerSpieldaten>, 2> aufDemPlatz{logik.GetDaten().m_setSpieler[0],
+                                                                   logik.GetDaten().m_setSpieler[1]};
+    const auto spieltNoch = [&](int id) {
+        bool gefunden = false;
+        for (std::span<const SSpielerSpieldaten>& seite : aufDemPlatz) {
+            while (!seite.empty() && seite.front().m_iSpielerId < id) seite = seite.subspan(1);
+            gefunden |= !seite.empty() && seite.front().m_iSpielerId == id;
+        }
+        return gefunden;
+    };
     for (const SNotenDaten& gezaehlt : std::span(m_aSpieler).first(m_iAnzahl)) {
         // The idleness up to the last event and the grade's use of the tendency are this run's alone.
         SNotenDaten daten = gezaehlt;
@@ -350,8 +362,7 @@ void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, std::map<int
         if (ende - daten.m_iEingewechselt >= 30) {
             ZaehleLeerlauf(daten);
             const int note = Note(daten);
-            if (logik.FindeSpielerSpieldaten(daten.m_iSpielerId))
-                noten[daten.m_iSpielerId] = static_cast<std::uint16_t>(note);
+            if (spieltNoch(daten.m_iSpielerId)) noten[daten.m_iSpielerId] = static_cast<std::uint16_t>(note);
         }
         daten.m_pSpieler->SetNotenTendenz(daten.m_fTendenz);
     }
