@@ -90,34 +90,67 @@ int VerrechneTendenz(float& tendenz, int punkte) {
 
 } // namespace
 
+void CSpielberechnungNoten::LiesEinwechslungen() {
+    const auto& ereignisse = m_pBericht->AlleEreignisse();
+    // As far as a walk of the report goes: up to the first event after the minute that follows the report's.
+    const int grenze = m_pBericht->GetMinute() + 1;
+    if (m_uWechselGelesen > ereignisse.size() ||
+        (m_uWechselGelesen > 0 && ereignisse[m_uWechselGelesen - 1].get() != m_pWechselLetztes) ||
+        m_iWechselMinute > grenze) {
+        m_vEinwechslungen.clear();
+        m_uWechselGelesen = 0;
+        m_pWechselLetztes = nullptr;
+        m_iWechselMinute = 0;
+    }
+    for (; m_uWechselGelesen < ereignisse.size(); ++m_uWechselGelesen) {
+        const CSpielEreignis& ereignis = *ereignisse[m_uWechselGelesen];
+        if (ereignis.m_u8Minute > grenze) break;
+        if (ereignis.m_eTyp == SpielEreignisse_e::Auswechslung) {
+            const auto& wechsel = static_cast<const CSpielerAuswechslung&>(ereignis);
+            if (wechsel.m_iSpielerReinId == -1 && m_uWechselGelesen + 1 == ereignisse.size()) break;
+            if (wechsel.m_iSpielerReinId != -1)
+                m_vEinwechslungen.push_back({wechsel.m_iSpielerReinId, wechsel.m_iTeamId, wechsel.m_u8Minute});
+        }
+        m_iWechselMinute = std::max<int>(m_iWechselMinute, ereignis.m_u8Minute);
+        m_pWechselLetztes = &ereignis;
+    }
+}
+
 bool CSpielberechnungNoten::SammleSpieler() {
     // Who is to be rated, in the order of the line-ups and the substitutions, and whether he can be found.
+    LiesEinwechslungen();
     std::vector<SGemeldet>& gemeldet = m_vGemeldet[m_bGemeldetNeu];
     gemeldet.clear();
     for (int seite : {0, 1}) {
         for (const SAufstellungseintrag& eintrag : m_pBericht->GetAufstellung(seite))
-            gemeldet.push_back({eintrag.m_iSpielerId, seite, 0, Finde<CSpieler>(eintrag.m_iSpielerId) != nullptr});
-        m_pBericht->FuerJedeEinwechslung(
-            [&](const auto& w) {
-                gemeldet.push_back(
-                    {w.m_iSpielerReinId, seite, w.m_u8Minute, Finde<CSpieler>(w.m_iSpielerReinId) != nullptr});
-            },
-            seite);
+            gemeldet.push_back({eintrag.m_iSpielerId, seite, 0, Finde<CSpieler>(eintrag.m_iSpielerId)});
+        const int teamId = m_pBericht->GetTeamId(seite);
+        for (const SEinwechslung& w : m_vEinwechslungen)
+            if (w.teamId == teamId) gemeldet.push_back({w.id, seite, w.minute, Finde<CSpieler>(w.id)});
     }
     const bool dieselben = gemeldet == m_vGemeldet[!m_bGemeldetNeu];
     m_bGemeldetNeu = !m_bGemeldetNeu;
     if (!dieselben) {
+        // Those found, in ID order; the one named first goes first among equals.
         m_iAnzahl = 0;
-        for (const SGemeldet& g : gemeldet) {
-            if (!g.gefunden || m_iAnzahl == std::ssize(m_aSpieler)) continue;
-            int platz = m_iAnzahl++;
-            for (; platz > 0 && m_aSpieler[platz - 1].m_iSpielerId > g.id; --platz)
-                m_aSpieler[platz] = m_aSpieler[platz - 1];
+        for (std::size_t i = 0; i < gemeldet.size(); ++i) {
+            if (!gemeldet[i].spieler || m_iAnzahl == std::ssize(m_aSpieler)) continue;
+            auto platz = static_cast<std::size_t>(m_iAnzahl++);
+            for (; platz > 0 && gemeldet[m_au16Gemeldet[platz - 1]].id > gemeldet[i].id; --platz)
+                m_au16Gemeldet[platz] = m_au16Gemeldet[platz - 1];
+            m_au16Gemeldet[platz] = static_cast<std::uint16_t>(i);
+        }
+        for (std::size_t platz = 0; platz < static_cast<std::size_t>(m_iAnzahl); ++platz) {
+            const SGemeldet& g = gemeldet[m_au16Gemeldet[platz]];
             m_aSpieler[platz] = {.m_iSpielerId = g.id, .m_iSeite = g.seite, .m_iEingewechselt = g.minute};
         }
     }
-    for (SNotenDaten& daten : std::span(m_aSpieler).first(m_iAnzahl)) {
-        daten.m_pSpieler = Finde<CSpieler>(daten.m_iSpielerId);
+    // The same list names the same players at the same places as the last run's.
+    for (std::size_t platz = 0; platz < static_cast<std::size_t>(m_iAnzahl); ++platz) {
+        SNotenDaten& daten = m_aSpieler[platz];
+        // (Without anybody named, those of another report stay, and are looked up.)
+        daten.m_pSpieler =
+            gemeldet.empty() ? Finde<CSpieler>(daten.m_iSpielerId) : gemeldet[m_au16Gemeldet[platz]].spieler;
         // Every run walks on from the tendency that the last one left him.
         daten.m_fTendenz = daten.m_pSpieler->GetNotenTendenz();
     }
@@ -324,8 +357,10 @@ void CSpielberechnungNoten::ZaehleNeueEreignisse() {
 void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, std::map<int, std::uint16_t>& noten,
                                       const CSpielberechnungLogik& logik) {
     const bool andererBericht = std::exchange(m_pBericht, &bericht) != &bericht;
-    if (andererBericht)
+    if (andererBericht) {
         for (std::vector<SGemeldet>& gemeldet : m_vGemeldet) gemeldet.clear();
+        m_uWechselGelesen = 0;
+    }
     // Events are only ever added, so the counts of the earlier ones hold while the players are the same.
     if (!SammleSpieler() || andererBericht || m_uGezaehlt > bericht.AlleEreignisse().size()) {
         for (SNotenDaten& daten : std::span(m_aSpieler).first(m_iAnzahl))

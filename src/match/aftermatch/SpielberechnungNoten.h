@@ -75,16 +75,37 @@ private:
         int id = -1;
         int seite = 0;
         int minute = 0;
-        bool gefunden = false;
-        bool operator==(const SGemeldet&) const = default;
+        CSpieler* spieler = nullptr;
+        bool operator==(const SGemeldet& b) const {
+            return id == b.id && seite == b.seite && minute == b.minute &&
+                   (spieler != nullptr) == (b.spieler != nullptr);
+        }
     };
+    /// A change in which somebody came on, as the report gives it.
+    struct SEinwechslung {
+        int id = -1;
+        int teamId = -1;
+        int minute = 0;
+    };
+    /// Reads the changes that the report has added since the last run.
+    void LiesEinwechslungen();
 
     const CSpielbericht* m_pBericht = nullptr;
     /// This run's and the last run's.
     std::array<std::vector<SGemeldet>, 2> m_vGemeldet;
     bool m_bGemeldetNeu = false;
+    /// The substitutions of the report so far, in its order, and how far its events have been read for them. A walk
+    /// of the report's events stops at the first one after its minute; what was read holds while no event read lies
+    /// beyond that, and while the last one read is still where it was. The last event is read again while it is a
+    /// change that nobody has come on in yet, as the report may still complete it.
+    std::vector<SEinwechslung> m_vEinwechslungen;
+    std::size_t m_uWechselGelesen = 0;
+    const NSpielberechnung::CSpielEreignis* m_pWechselLetztes = nullptr;
+    int m_iWechselMinute = 0;
     /// Both elevens and both benches, in ID order.
     std::array<SNotenDaten, 2 * (IAufstellung::kElf + IAufstellung::kBankplaetze)> m_aSpieler;
+    /// Where each of them stands in this run's list of those to be rated.
+    std::array<std::uint16_t, 2 * (IAufstellung::kElf + IAufstellung::kBankplaetze)> m_au16Gemeldet{};
     int m_iAnzahl = 0;
     /// Takes what is credited to nobody.
     SNotenDaten m_Niemand;
