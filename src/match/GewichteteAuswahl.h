@@ -4,6 +4,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 /// A choice among up to 32 values, each with its weight, drawn with the world's generator.
@@ -31,6 +32,8 @@ public:
         } else
             Hinzufuegen(wert, gewicht);
     }
+    /// The values and their weights, in the order they were added.
+    std::span<const Eintrag> Eintraege() const { return {m_Eintraege.data(), static_cast<std::size_t>(m_iAnzahl)}; }
     /// The total weight: Waehle draws only when it is positive.
     int GetSumme() const { return m_iSumme; }
     /// 0 for a value that is not among the choices.
