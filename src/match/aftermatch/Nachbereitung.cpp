@@ -2,6 +2,7 @@
 
 #include "clubs/VereinsbestandteileUser.h"
 #include "manager/User.h"
+#include "match/AuswahlTafel.h"
 #include "match/GewichteteAuswahl.h"
 #include "match/SpielberechnungData.h"
 #include "match/Spielbericht.h"
@@ -210,8 +211,15 @@ void VerteileAktionen(CSpielbericht& b, const Teilnehmer& alle, int anzahl, Zaeh
         thread_local std::vector<std::uint32_t> woerter;
         woerter.resize(static_cast<std::size_t>(anzahl) * kJeAktion);
         GetRandom()->Rand(woerter);
+        // Hundreds of actions draw from the same four choices: each is looked up by remainder, not walked.
+        const CAuswahlTafel teilTafel(teil);
+        const std::array<CAuswahlTafel, kAnzahlMannschaftsteile> tafeln = [&]<std::size_t... k>(
+            std::index_sequence<k...>) {
+            return std::array{CAuswahlTafel(teile[k])...};
+        }
+        (std::make_index_sequence<kAnzahlMannschaftsteile>());
         for (const std::uint32_t* wurf = woerter.data(); anzahl > 0; --anzahl, wurf += kJeAktion) {
-            const int i = teile[teil.WaehleMit(wurf[0])].WaehleMit(wurf[1]);
+            const int i = tafeln[static_cast<std::size_t>(teilTafel.WaehleMit(wurf[0]))].WaehleMit(wurf[1]);
             ++stand[i][zaehler(*alle[i].m_pSpieler, wurf + 2)];
         }
     }
