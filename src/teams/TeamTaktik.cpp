@@ -30,27 +30,44 @@ std::vector<CSpieler*> AufPosition(const CTeam& team, IdealpositionTyp ideal) {
     });
 }
 
-int Summe(const std::vector<CSpieler*>& spieler, int faehigkeit) {
+bool Ueberwiegt(int wert, int zweiter, int dritter) { return wert > zweiter && wert > dritter; }
+
+/// The players of the eleven with their places, in the squad's order: the computer's tactic reads them several times.
+using Elf = std::vector<std::pair<const CSpieler*, const CPosition*>>;
+
+Elf ElfMitPositionen(const CTeam& team) {
+    Elf elf;
+    for (const CSpieler* s : team.Spieler())
+        if (const CPosition* position = team.GetAufstellungsposition(s)) elf.emplace_back(s, position);
+    return elf;
+}
+
+template <class Bedingung>
+std::vector<const CSpieler*> AusDerElf(const Elf& elf, Bedingung bedingung) {
+    std::vector<const CSpieler*> spieler;
+    for (const auto& [s, position] : elf)
+        if (bedingung(*s, *position)) spieler.push_back(s);
+    return spieler;
+}
+
+int Summe(const std::vector<const CSpieler*>& spieler, int faehigkeit) {
     int summe = 0;
     for (const CSpieler* s : spieler) summe += ZuInt(s->GetFaehigkeitMitFortschritt(faehigkeit));
     return summe;
 }
 
-bool Ueberwiegt(int wert, int zweiter, int dritter) { return wert > zweiter && wert > dritter; }
-
-int WaehleFluegel(const CTeam& team) {
+int WaehleFluegel(const Elf& elf) {
     const auto besetzt = [&](IdealpositionTyp ideal) {
-        return AusDerElf(team, [&](const CSpieler&,
-                                   const CPosition& position) { return position.GetIdealposition() == ideal; })
-            .size();
+        return std::count_if(elf.begin(), elf.end(),
+                             [&](const auto& s) { return s.second->GetIdealposition() == ideal; });
     };
-    const std::size_t links = besetzt(IdealpositionTyp::SturmLinks);
-    const std::size_t rechts = besetzt(IdealpositionTyp::SturmRechts);
+    const auto links = besetzt(IdealpositionTyp::SturmLinks);
+    const auto rechts = besetzt(IdealpositionTyp::SturmRechts);
     return links > rechts ? 1 : rechts > links ? 3 : 2;
 }
 
-int WaehleAufbau(const CTeam& team) {
-    const auto spieler = AusDerElf(team, [](const CSpieler&, const CPosition& p) {
+int WaehleAufbau(const Elf& elf) {
+    const auto spieler = AusDerElf(elf, [](const CSpieler&, const CPosition& p) {
         return p.GetMannschaftsteil() == MannschaftsteilTyp::Mittelfeld;
     });
     const int technik = Summe(spieler, Technik);
@@ -65,8 +82,8 @@ int WaehleDruck(const CTeam& team, const CTeam* gegner) {
     return vorsprung < -15.0f ? 3 : vorsprung > 15.0f ? 1 : 2;
 }
 
-int WaehlePassspiel(const CTeam& team) {
-    const auto spieler = AusDerElf(team, [](const CSpieler& s, const CPosition&) {
+int WaehlePassspiel(const Elf& elf) {
+    const auto spieler = AusDerElf(elf, [](const CSpieler& s, const CPosition&) {
         return s.GetMannschaftsteil() == MannschaftsteilTyp::Mittelfeld;
     });
     if (spieler.empty()) return 2;
@@ -77,9 +94,9 @@ int WaehlePassspiel(const CTeam& team) {
     return Ueberwiegt(intelligenz, genauigkeit, kraft) ? 1 : Ueberwiegt(kraft, intelligenz, genauigkeit) ? 3 : 2;
 }
 
-int WaehleAbschluss(const CTeam& team) {
+int WaehleAbschluss(const Elf& elf) {
     const auto spieler = AusDerElf(
-        team, [](const CSpieler& s, const CPosition&) { return s.GetMannschaftsteil() == MannschaftsteilTyp::Sturm; });
+        elf, [](const CSpieler& s, const CPosition&) { return s.GetMannschaftsteil() == MannschaftsteilTyp::Sturm; });
     const int technik = Summe(spieler, Technik);
     const int intelligenz = Summe(spieler, Faehigkeit::Spielintelligenz);
     const int passspiel = Summe(spieler, Faehigkeit::Passspiel);
@@ -128,11 +145,12 @@ void BewacheStuermer(const CTeam& team, const CTeam& gegner, float schnitt, CVer
 } // namespace
 
 void CTeam::ErstelleAutoTaktik(CTaktik* taktik, int gegnerId) {
-    taktik->m_iRaumaufteilung = WaehleFluegel(*this);
+    const Elf elf = ElfMitPositionen(*this);
+    taktik->m_iRaumaufteilung = WaehleFluegel(elf);
     taktik->m_iGrundausrichtung = 2;
     taktik->m_iDrangphase = 0;
-    taktik->m_aiAngriffsgewicht = {WaehleDruck(*this, GetTeam(gegnerId)), WaehlePassspiel(*this),
-                                   WaehleAbschluss(*this), WaehleAufbau(*this)};
+    taktik->m_aiAngriffsgewicht = {WaehleDruck(*this, GetTeam(gegnerId)), WaehlePassspiel(elf), WaehleAbschluss(elf),
+                                   WaehleAufbau(elf)};
     SetAufstellungsvorgabe(-1);
     m_clTaktik->Kopieren(*taktik);
     MarkChanged();
