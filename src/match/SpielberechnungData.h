@@ -61,10 +61,13 @@ struct STeamSpieldaten {
     CTaktik m_Taktik;
     /// Every player's match strength is multiplied by it.
     float m_fStaerkefaktor = 1;
-    /// The eleven as takers of penalties, corners and free kicks, the best first.
+    /// The eleven as takers of penalties, corners and free kicks, the best first. Only `CSpielberechnungData`'s
+    /// getters fill them, when first asked after an evaluation of the side.
     Kandidaten m_vSchussliste;
     Kandidaten m_vGenauigkeitsliste;
     Kandidaten m_vKombiliste;
+    /// The lists above are those of the eleven as last evaluated.
+    bool m_bKandidatenAktuell = false;
 };
 
 /// The sides, the venue and the generator of one match.
@@ -73,6 +76,21 @@ struct CSpielberechnungData {
     void BereiteMannschaftenVor(CSpielbericht* bericht);
     /// Evaluates a side's eleven on their places.
     void BerechneTeamstaerke(int seite);
+
+    /// The side's eleven by shooting power, by accuracy and by both, the best first. Set pieces are rare, so the lists
+    /// are made when first asked after an evaluation of the side (which makes its players anew), not at each one.
+    const STeamSpieldaten::Kandidaten& Schussliste(int seite) {
+        FuelleKandidatenlisten(seite);
+        return m_aTeam[seite].m_vSchussliste;
+    }
+    const STeamSpieldaten::Kandidaten& Genauigkeitsliste(int seite) {
+        FuelleKandidatenlisten(seite);
+        return m_aTeam[seite].m_vGenauigkeitsliste;
+    }
+    const STeamSpieldaten::Kandidaten& Kombiliste(int seite) {
+        FuelleKandidatenlisten(seite);
+        return m_aTeam[seite].m_vKombiliste;
+    }
 
     /// Null for a player who is not on the pitch.
     const SSpielerSpieldaten* FindeSpielerSpieldaten(int spielerId) const;

@@ -217,8 +217,8 @@ Logik::Spieler Logik::WaehleChancenSpieler(int seite, Chancenart art) {
                     seite, elfmeter ? StandardArt::Elfmeter : static_cast<StandardArt>(freistoss.Waehle()), true))
                 return spieler;
         }
-        const STeamSpieldaten& team = m_Daten.m_aTeam[seite];
-        if (const Spieler spieler = ErsterKandidat(elfmeter ? team.m_vSchussliste : team.m_vKombiliste, elfmeter))
+        if (const Spieler spieler =
+                ErsterKandidat(elfmeter ? m_Daten.Schussliste(seite) : m_Daten.Kombiliste(seite), elfmeter))
             return spieler;
     }
     return WaehleSchuetze(seite, art);
@@ -227,7 +227,7 @@ Logik::Spieler Logik::WaehleChancenSpieler(int seite, Chancenart art) {
 Logik::Spieler Logik::WaehleSchuetze(int seite, Chancenart art) {
     const STeamSpieldaten& team = m_Daten.m_aTeam[seite];
     if (const bool elfmeter = art == Chancenart::Elfmeter; elfmeter || art == Chancenart::Freistoss) {
-        const auto& liste = elfmeter ? team.m_vSchussliste : team.m_vKombiliste;
+        const auto& liste = elfmeter ? m_Daten.Schussliste(seite) : m_Daten.Kombiliste(seite);
         const Spieler zweiter = ErsterKandidat(liste, elfmeter, IdVon(ErsterKandidat(liste, elfmeter)));
         return zweiter ? zweiter : WaehleZufallsSpieldaten(1 - seite);
     }
@@ -286,8 +286,7 @@ int Logik::WaehleVorbereiter(int variante, Spieler schuetze, int seite, Angriffs
                                                    : StandardArt::EckeRechts,
                                       false, id);
     if (!spieler)
-        spieler = ErsterKandidat(
-            ecke ? m_Daten.m_aTeam[seite].m_vGenauigkeitsliste : m_Daten.m_aTeam[seite].m_vKombiliste, false, id);
+        spieler = ErsterKandidat(ecke ? m_Daten.Genauigkeitsliste(seite) : m_Daten.Kombiliste(seite), false, id);
     return IdVon(spieler ? spieler : WaehleZufallsSpieldaten(seite, MannschaftsteilTyp::Keiner, id));
 }
 

@@ -161,10 +161,12 @@ void CSpielberechnungData::BerechneTeamstaerke(int seite) {
         t.m_afTeilstaerke[teil] = SummiereTeil(t.m_afTeilschnitt[teil], t.m_aiTeilAnzahl[teil], voll, abschlag);
     }
     if (m_bTaktikwirkung) WendeSpielweiseAn(t.m_afTeilstaerke, taktik.m_iSpielweise);
-    FuelleKandidatenlisten(seite);
+    t.m_bKandidatenAktuell = false;
 }
 
 void CSpielberechnungData::FuelleKandidatenlisten(int seite) {
+    // The players' skills do not change during a match; the eleven changes only with an evaluation.
+    if (std::exchange(m_aTeam[seite].m_bKandidatenAktuell, true)) return;
     const auto fuelle = [&](STeamSpieldaten::Kandidaten& liste, int kraft, int genauigkeit, int mittelfeld, int sturm) {
         std::array<std::pair<int, const SSpielerSpieldaten*>, IAufstellung::kElf> wertung;
         int anzahl = 0;
