@@ -533,6 +533,9 @@ public:
     /// Fills the tactic from the eleven and makes it the team's own. `gegnerId` may be -1.
     void ErstelleAutoTaktik(CTaktik* taktik, int gegnerId);
     void PasseTaktikAnGegnerAn(CTaktik* taktik, CTeam* gegner, bool heim) const;
+    /// The same with both elevens' strengths (`GetAufstellungsstaerke`) already weighed by the caller.
+    void PasseTaktikAnGegnerAn(CTaktik* taktik, CTeam* gegner, bool heim, float eigeneStaerke,
+                               float gegnerStaerke) const;
     /// The manager's words at half-time (1 to 15), after the match (16 to 34) and before it (35 to 42).
     bool ReaktionAufAussageA(int spielId, int aussage, bool zurueckhaltend, int spielerId);
     bool ReaktionAufAussageB(int spielId, int aussage, bool zurueckhaltend, int spielerId);
@@ -612,6 +615,10 @@ protected:
     CTeam();
 
 private:
+    /// The tactic's basic stance from both elevens' strengths, and the man-marking of a manager's players.
+    void RichteTaktikAus(CTaktik* taktik, CTeam& gegner, bool heim, float eigeneStaerke, float gegnerStaerke,
+                         int gegnerSpieler) const;
+
     /// The bits of the change mask.
     enum class Feld {
         Status,

@@ -160,13 +160,27 @@ void CTeam::PasseTaktikAnGegnerAn(CTaktik* taktik, CTeam* gegner, bool heim) con
     const int spieler = gegner ? gegner->GetAnzahlAufgestellte() : 0;
     const float staerke = spieler > 0 ? gegner->GetAufstellungsstaerke() : 0.0f;
     if (staerke == 0.0f) return;
-    const double verhaeltnis = static_cast<double>(GetAufstellungsstaerke()) / staerke + (heim ? 0.1f : -0.05f);
+    RichteTaktikAus(taktik, *gegner, heim, GetAufstellungsstaerke(), staerke, spieler);
+}
+
+void CTeam::PasseTaktikAnGegnerAn(CTaktik* taktik, CTeam* gegner, bool heim, float eigeneStaerke,
+                                  float gegnerStaerke) const {
+    const int spieler = gegner ? gegner->GetAnzahlAufgestellte() : 0;
+    const float staerke = spieler > 0 ? gegnerStaerke : 0.0f;
+    if (staerke == 0.0f) return;
+    RichteTaktikAus(taktik, *gegner, heim, eigeneStaerke, staerke, spieler);
+}
+
+void CTeam::RichteTaktikAus(CTaktik* taktik, CTeam& gegner, bool heim, float eigeneStaerke, float gegnerStaerke,
+                            int gegnerSpieler) const {
+    const double verhaeltnis = static_cast<double>(eigeneStaerke) / gegnerStaerke + (heim ? 0.1f : -0.05f);
     taktik->m_iGrundausrichtung = verhaeltnis < 0.7 ? 0 : verhaeltnis < 0.9 ? 1 : verhaeltnis < 1.2 ? 2 : 3;
 
     // Only a human manager's outstanding players are man-marked, and only by the computer.
     const CVerein* verein = GetVereinObjekt();
-    CVereinsbestandteileUser* paare = gegner->GetUserBestandteile();
-    if (!paare || gegner->GetVereinObjekt()->GetUserId() == -1 || !verein || verein->GetUserId() != -1) return;
-    BewacheSpielmacher(*this, *gegner, staerke / static_cast<float>(spieler), *paare);
-    BewacheStuermer(*this, *gegner, staerke / static_cast<float>(spieler), *paare);
+    CVereinsbestandteileUser* paare = gegner.GetUserBestandteile();
+    if (!paare || gegner.GetVereinObjekt()->GetUserId() == -1 || !verein || verein->GetUserId() != -1) return;
+    const float schnitt = gegnerStaerke / static_cast<float>(gegnerSpieler);
+    BewacheSpielmacher(*this, gegner, schnitt, *paare);
+    BewacheStuermer(*this, gegner, schnitt, *paare);
 }
