@@ -72,8 +72,9 @@ struct STeamSpieldaten {
 
 /// The sides, the venue and the generator of one match.
 struct CSpielberechnungData {
-    /// Takes in the venue and the referee, settles both tactics and evaluates both sides.
-    void BereiteMannschaftenVor(CSpielbericht* bericht);
+    /// Takes in the venue and the referee, settles both tactics and evaluates both sides. Between two computer teams
+    /// under kept day forms, `staerke` may give each eleven's strength as a whole, already weighed.
+    void BereiteMannschaftenVor(CSpielbericht* bericht, const std::array<float, 2>* staerke = nullptr);
     /// Evaluates a side's eleven on their places.
     void BerechneTeamstaerke(int seite);
 
@@ -127,4 +128,6 @@ private:
     void BereiteSpielortVor();
     void BereiteUserSeiteVor(int seite, CUser& user);
     void FuelleKandidatenlisten(int seite);
+    /// Only the side's players by team part, as its evaluation counts them.
+    void ZaehleTeile(int seite);
 };

@@ -157,7 +157,10 @@ private:
 
     // Set-up and phases
     void LeseGeheimeffekte();
-    void BestimmeStaerkeklassen();
+    /// Each eleven weighed as a whole, for the strength classes; nobody is weighed when both sides have a manager,
+    /// whose classes come from their tactics.
+    std::array<float, 2> WiegeElfen();
+    void BestimmeStaerkeklassen(const std::array<float, 2>& staerke);
     void SendeErsatzbankMails() const;
     bool IstLive() const;
     void Gottmodus();
@@ -265,6 +268,10 @@ private:
     std::array<CTeam*, 2> m_apTeam{};
     /// The strength of each eleven at its last evaluation.
     std::array<float, 2> m_afAufstellungsstaerke{};
+    /// The entry above is the eleven's strength now: it was weighed under the day forms kept through the match
+    /// (`m_pTagesform`), and the eleven has not changed since. Cleared by every substitution and sending-off
+    /// (`FuehreWechselAus`) and when the kept day forms start afresh; set by each weighing under them.
+    std::array<bool, 2> m_abStaerkeAktuell{};
     std::array<std::uint8_t, 2> m_au8Staerkeklasse{};
     std::array<std::uint8_t, 2> m_au8Geheimeffekte{};
     std::array<bool, 2> m_abDrangphase{};

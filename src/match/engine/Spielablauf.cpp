@@ -50,14 +50,19 @@ std::uint8_t CSpielberechnungLogik::Staerkeklasse(const CTeam* team, float staer
     return prozent <= 75 ? 5 : prozent <= 90 ? 4 : prozent <= 115 ? 3 : prozent <= 140 ? 2 : 1;
 }
 
-void CSpielberechnungLogik::BestimmeStaerkeklassen() {
+std::array<float, 2> CSpielberechnungLogik::WiegeElfen() {
     // Each eleven is weighed once for its own class and for the other's; a manager's side takes its class from its
     // tactics, so when both have one nobody is weighed.
     std::array<float, 2> staerke{};
-    if (m_apTeam[0]->GetTeamTyp() != TeamTyp::UserProfis || m_apTeam[1]->GetTeamTyp() != TeamTyp::UserProfis) {
-        const CTagesformMerker tagesform;
-        for (int s : {0, 1}) staerke[s] = m_apTeam[s]->GetAufstellungsstaerke();
-    }
+    if (m_apTeam[0]->GetTeamTyp() == TeamTyp::UserProfis && m_apTeam[1]->GetTeamTyp() == TeamTyp::UserProfis)
+        return staerke;
+    if (m_abStaerkeAktuell[0] && m_abStaerkeAktuell[1]) return m_afAufstellungsstaerke;
+    const CTagesformMerker tagesform;
+    for (int s : {0, 1}) staerke[s] = m_apTeam[s]->GetAufstellungsstaerke();
+    return staerke;
+}
+
+void CSpielberechnungLogik::BestimmeStaerkeklassen(const std::array<float, 2>& staerke) {
     for (int s : {0, 1})
         m_au8Staerkeklasse[s] = static_cast<std::uint8_t>(m_apTeam[s]->GetMarkierung() +
                                                           Staerkeklasse(m_apTeam[s], staerke[s], staerke[1 - s]));
@@ -83,6 +88,7 @@ void CSpielberechnungLogik::LeseGeheimeffekte() {
 void CSpielberechnungLogik::Init(CSpielbericht* bericht, bool schnell) {
     m_pSpielbericht = bericht;
     m_Noten.Vergiss();
+    m_abStaerkeAktuell = {};
     m_apTeam = {bericht->GetTeam1(), bericht->GetTeam2()};
     if (!m_apTeam[0] || !m_apTeam[1]) {
         bericht->WerteKampflos(!m_apTeam[0]);
@@ -92,19 +98,24 @@ void CSpielberechnungLogik::Init(CSpielbericht* bericht, bool schnell) {
     // Without a human manager the set-up changes no player, so each one's day form is worked out once for all the
     // weighing of the elevens; a manager's side may lose motivation or freshness on the way.
     std::optional<CTagesformMerker> tagesform;
-    if (m_apTeam[0]->GetTeamTyp() != TeamTyp::UserProfis && m_apTeam[1]->GetTeamTyp() != TeamTyp::UserProfis)
-        tagesform.emplace();
-    BestimmeStaerkeklassen();
+    const bool ohneManager =
+        m_apTeam[0]->GetTeamTyp() != TeamTyp::UserProfis && m_apTeam[1]->GetTeamTyp() != TeamTyp::UserProfis;
+    if (ohneManager) tagesform.emplace();
+    const std::array<float, 2> staerke = WiegeElfen();
+    BestimmeStaerkeklassen(staerke);
     if (!GenugSpieler()) return;
 
     m_bSchnellrechnung = schnell;
-    m_Daten.BereiteMannschaftenVor(bericht);
+    // Nor does it change an eleven, so each is as strong throughout as it was weighed for its class.
+    m_Daten.BereiteMannschaftenVor(bericht, ohneManager ? &staerke : nullptr);
     for (float& faktor : m_afZufallsfaktor) {
         const int erster = Wuerfel(3);
         faktor = static_cast<float>(erster + Wuerfel(3)) * 0.5f + 2;
     }
     LeseGeheimeffekte();
-    for (int seite : {0, 1}) m_afAufstellungsstaerke[seite] = m_apTeam[seite]->GetAufstellungsstaerke();
+    for (int seite : {0, 1})
+        m_afAufstellungsstaerke[seite] = ohneManager ? staerke[seite] : m_apTeam[seite]->GetAufstellungsstaerke();
+    m_abStaerkeAktuell.fill(m_pTagesform != nullptr);
     tagesform.reset();
     BerechneChancenraten();
     m_Wechsel.Init(this);
@@ -270,7 +281,7 @@ void CSpielberechnungLogik::FuehrePhaseAus() {
         m_ePhase = Phase::Wiederanpfiff;
         return Unterbrechung();
     case Phase::Wiederanpfiff:
-        BestimmeStaerkeklassen();
+        BestimmeStaerkeklassen(WiegeElfen());
         PruefeGeplanteWechsel(46, true);
         m_ePhase = Phase::ZweiteHalbzeit;
         return;
@@ -319,6 +330,7 @@ void CSpielberechnungLogik::AktualisiereSeite(int seite, bool wiegen) {
         const CTagesformMerker tagesform;
         m_Daten.BerechneTeamstaerke(seite);
         m_afAufstellungsstaerke[seite] = m_apTeam[seite]->GetAufstellungsstaerke();
+        m_abStaerkeAktuell[seite] = m_pTagesform != nullptr;
     }
     BerechneChancenraten();
 }
@@ -328,7 +340,8 @@ void CSpielberechnungLogik::AktualisiereUserTeams() {
     const CTagesformMerker tagesform;
     m_Daten.BerechneTeamstaerke(0);
     m_afAufstellungsstaerke[0] = m_apTeam[0]->GetAufstellungsstaerke();
-    BestimmeStaerkeklassen();
+    m_abStaerkeAktuell[0] = m_pTagesform != nullptr;
+    BestimmeStaerkeklassen(WiegeElfen());
     AktualisiereSeite(1);
 }
 
@@ -371,6 +384,7 @@ int CSpielberechnungLogik::FuehreWechselAus(WechselGrund_e grund, int rausId, in
     }
     const IPosition* position = aufstellung.GetPosition(platz);
     if (!position) return -1;
+    m_abStaerkeAktuell[seite] = false;
 
     CSpielerAuswechslung wechsel;
     wechsel.m_iTeamId = TeamId(seite);

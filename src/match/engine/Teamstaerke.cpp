@@ -243,7 +243,22 @@ void CSpielberechnungData::BereiteUserSeiteVor(int seite, CUser& user) {
     }
 }
 
-void CSpielberechnungData::BereiteMannschaftenVor(CSpielbericht* bericht) {
+void CSpielberechnungData::ZaehleTeile(int seite) {
+    STeamSpieldaten& t = m_aTeam[seite];
+    const CAufstellung& aufstellung = *t.m_pTeam->GetAufstellungObjekt();
+    t.m_aiTeilAnzahl = {};
+    int anzahl = 0;
+    for (int id : t.m_pTeam->SpielerIds()) {
+        const CPosition* position = aufstellung.GetPositionVonSpieler(id);
+        if (!position || position->GetMannschaftsteil() == MannschaftsteilTyp::Keiner ||
+            anzahl >= static_cast<int>(IAufstellung::kElf) || !Finde<CSpieler>(id))
+            continue;
+        ++anzahl;
+        ++t.m_aiTeilAnzahl[position->GetMannschaftsteil()];
+    }
+}
+
+void CSpielberechnungData::BereiteMannschaftenVor(CSpielbericht* bericht, const std::array<float, 2>* staerke) {
     m_pSpielbericht = bericht;
     m_Zufall.Seed(bericht->GetId());
     m_bTaktikwirkung = true;
@@ -260,9 +275,19 @@ void CSpielberechnungData::BereiteMannschaftenVor(CSpielbericht* bericht) {
             BereiteUserSeiteVor(seite, *user);
         } else {
             t.m_pTeam->ErstelleAutoTaktik(&t.m_Taktik, bericht->GetGegnerId(seite));
-            t.m_pTeam->PasseTaktikAnGegnerAn(&t.m_Taktik, m_aTeam[1 - seite].m_pTeam, seite == 0);
+            if (staerke)
+                t.m_pTeam->PasseTaktikAnGegnerAn(&t.m_Taktik, m_aTeam[1 - seite].m_pTeam, seite == 0, (*staerke)[seite],
+                                                 (*staerke)[1 - seite]);
+            else
+                t.m_pTeam->PasseTaktikAnGegnerAn(&t.m_Taktik, m_aTeam[1 - seite].m_pTeam, seite == 0);
         }
     }
-    // The home side's first pass compares its forwards with defenders the away side has not yet counted.
-    for (int seite : {0, 1, 0}) BerechneTeamstaerke(seite);
+    // The home side's first pass compares its forwards with defenders the away side has not yet counted. Of that
+    // pass the away side reads only the home side's count of defenders; between two computer teams under kept day
+    // forms the pass changes nothing else that stays, so the count alone will do.
+    if (staerke)
+        ZaehleTeile(0);
+    else
+        BerechneTeamstaerke(0);
+    for (int seite : {1, 0}) BerechneTeamstaerke(seite);
 }

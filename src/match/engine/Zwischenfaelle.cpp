@@ -281,6 +281,7 @@ void Logik::Verletzung(SSpielerSpieldaten opfer, int typ) {
     if (m_pTagesform) {
         m_pTagesform.reset();
         m_pTagesform = std::make_unique<CTagesformMerker>();
+        m_abStaerkeAktuell = {};
     }
     if (const Spieler suender = !Enthaelt(kOhneGegenspieler, typ) && Wuerfel(100) < 80
                                     ? WaehleSuenderSpieler(1 - opfer.m_iSeite, false)
