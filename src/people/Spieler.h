@@ -858,6 +858,10 @@ private:
     void LoeseVerbindungen();
 
     float GetTagesform() const;
+    /// His day form worked out afresh, neither read from nor kept for a living CTagesformMerker.
+    float BerechneTagesform() const;
+    /// Forgets the day form kept for the living CTagesformMerker, so that the next reading works it out again.
+    void VergissTagesform() const { m_u32TagesformMerker = 0; }
     std::uint8_t BerechneErfahrung(std::map<std::int32_t, std::int32_t>* stufen) const;
     void SetzeFormphaseFort(int endChance);
     bool IstSeinTrainer(std::int32_t beziehung) const;
@@ -952,7 +956,9 @@ public:
 
 /// While one lives, each player's day form (and so his current strength on any place) is worked out once. Put it
 /// only around work that changes no player, team, table or fixture, but only line-ups and draws: choosing a line-up
-/// or a bench. Nested ones share the outermost's values, which are forgotten when it ends.
+/// or a bench. The week's close of every player holds one too: it changes each player only in his own close and
+/// forgets his value before and after it. Nested ones share the outermost's values, which are forgotten when it
+/// ends.
 class CTagesformMerker {
 public:
     CTagesformMerker();

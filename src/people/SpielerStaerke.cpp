@@ -155,11 +155,15 @@ CTagesformMerker::~CTagesformMerker() {
     if (--g_iTagesformTiefe == 0) g_u32TagesformMerker = 0;
 }
 
-float CSpieler::GetTagesform() const {
-    if (g_u32TagesformMerker != 0 && m_u32TagesformMerker == g_u32TagesformMerker) return m_fGemerkteTagesform;
+float CSpieler::BerechneTagesform() const {
     const int summe =
         GetEinsatzFitness() + GetErfahrungsfaktorNaechstesSpiel() + GetMoral() + GetSpielpraxis() + GetForm();
-    const float form = static_cast<float>(summe) + 100.0f * GetTrainingsfaktor();
+    return static_cast<float>(summe) + 100.0f * GetTrainingsfaktor();
+}
+
+float CSpieler::GetTagesform() const {
+    if (g_u32TagesformMerker != 0 && m_u32TagesformMerker == g_u32TagesformMerker) return m_fGemerkteTagesform;
+    const float form = BerechneTagesform();
     if (g_u32TagesformMerker != 0) {
         m_fGemerkteTagesform = form;
         m_u32TagesformMerker = g_u32TagesformMerker;

@@ -87,11 +87,17 @@ void CSpieler::WochenAbschlussAlle() {
     const CNaechsteSpieleMerker merker;
     // Every player's wage check reads his squad's financial level; no club's finances change meanwhile.
     const CFinanzlageMerker finanzlagen;
+    // Every forward's drought check weighs the other forwards of his squad by their day form. A player's day form
+    // changes only in his own close (form, morale, crises, the weeks without a match), so what the others read of
+    // him holds until his close begins, and again from its end; the tables and fixtures it reads stand still.
+    const CTagesformMerker tagesformen;
     for (CSpieler* spieler : Verwaltung<CSpieler>()) {
+        spieler->VergissTagesform();
         // Repairs a main contract that has gone missing.
         spieler->GetAktuellerVertrag();
         spieler->WochenAbschluss();
         spieler->ErhoeheWochenNichtGespielt();
+        spieler->VergissTagesform();
     }
 }
 
@@ -179,7 +185,8 @@ void CSpieler::PruefeKrisenbeginn() {
 void CSpieler::PruefeTorflaute() {
     const CTeam* team = GetTeamObjekt();
     if (IstVerletzt() || !team) return;
-    const float staerke = GetAktuelleStaerke();
+    // His own form has just moved in this close: worked out afresh, and not kept.
+    const float staerke = GetStaerke() * BerechneTagesform() / 6.0f * 0.01f;
     // Asked for every forward each week: the squad is read in place, not copied.
     for (const int id : team->SpielerIds()) {
         const CSpieler* anderer = Finde<CSpieler>(id);

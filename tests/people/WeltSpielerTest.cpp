@@ -5,6 +5,7 @@
 #include "clubs/Verein.h"
 #include "contracts/SpielerVertrag.h"
 #include "contracts/Transfermarkt.h"
+#include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "match/Aufstellung.h"
@@ -12,6 +13,7 @@
 #include "people/Spieler.h"
 #include "statistics/StatistikSpielerEwig.h"
 #include "support/Testwelt.h"
+#include "teams/Finanzlage.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 
@@ -516,3 +518,45 @@ TEST_F(WeltSpieler, NominierteUndGehalteneSpielerUeberstehenDenSaisonstart) {
 }
 
 } // namespace
+
+TEST_F(WeltSpieler, TheWeeksCloseOfEveryPlayerIsEachPlayersOwnCloseOneAfterAnother) {
+    ASSERT_TRUE(welt->bereit);
+    // Last in the suite, as loading leaves the world a little changed; by then a season has been played, and the
+    // forwards' drought checks weigh their team-mates and draw.
+    const std::u16string datei = u"save\\vor_dem_wochenabschluss.sav";
+    ASSERT_EQ(welt->Speichere(datei), 0u);
+
+    // Every player's form, form phase, its reason and his view of his contract, and the generator's next draws (a
+    // load sets its words, not its count of draws).
+    using SStand = std::pair<std::map<std::int32_t, std::array<std::int32_t, 5>>, std::array<int, 4>>;
+    const auto stand = [] {
+        SStand s{{}, {Zufall(32768), Zufall(32768), Zufall(32768), Zufall(32768)}};
+        for (const CSpieler* spieler : Verwaltung<CSpieler>())
+            s.first[spieler->GetId()] = {spieler->GetForm(), spieler->GetFormKriseDauer(), spieler->GetFormLaufDauer(),
+                                         spieler->GetFormGrund(), spieler->GetQualitaetBeiVereinseintritt()};
+        return s;
+    };
+
+    ASSERT_EQ(welt->Lade(datei), 0);
+    CSpieler::WochenAbschlussAlle();
+    const SStand zusammen = stand();
+
+    ASSERT_EQ(welt->Lade(datei), 0);
+    {
+        // Each player's routine on its own, his team-mates' day forms worked out where they are asked; the teams'
+        // next matches and financial levels are kept as the close keeps them.
+        const CNaechsteSpieleMerker spiele;
+        const CFinanzlageMerker finanzlagen;
+        for (CSpieler* spieler : Verwaltung<CSpieler>()) {
+            spieler->GetAktuellerVertrag();
+            spieler->WochenAbschluss();
+            spieler->ErhoeheWochenNichtGespielt();
+        }
+    }
+    const SStand einzeln = stand();
+    EXPECT_EQ(zusammen.second, einzeln.second);
+    EXPECT_EQ(zusammen.first, einzeln.first);
+    int imTief = 0;
+    for (const auto& [id, werte] : einzeln.first) imTief += werte[1] > 0;
+    EXPECT_GT(imTief, 0);
+}
