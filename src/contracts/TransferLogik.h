@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <span>
 
 class CLand;
 class CSpieler;
@@ -77,11 +78,16 @@ private:
         void Add(CSpieler& spieler, bool angefragt, bool gelistet);
         /// Orders the places of the players whom a squad may ask for by strength, once the pool is complete.
         void OrdneNachStaerke() const;
-        /// Places of players who may be asked for, in one of the four team parts, by strength (then place).
-        mutable std::vector<std::size_t> nachStaerke;
+        /// Places of players who may be asked for, in each of the four team parts, by strength (then place).
+        mutable std::array<std::vector<std::size_t>, kAnzahlMannschaftsteile> nachStaerke;
         /// Places of players who may be asked for, outside the four team parts or without a strength.
         mutable std::vector<std::size_t> ausserhalb;
+        /// Places of players who may be asked for and have a strength, by the position key of each one's best
+        /// position, by strength (then place).
+        mutable std::map<int, std::vector<std::size_t>> nachPositionUndStaerke;
         mutable bool geordnet = false;
+        /// The places of a list ordered by strength whose strength lies in the band, both ends included.
+        std::span<const std::size_t> ImBand(const std::vector<std::size_t>& plaetze, float min, float max) const;
     };
 
     void LeerePools();
@@ -165,12 +171,17 @@ private:
     std::vector<std::int32_t> m_vecGewaehlt;
     /// By team part and KaderRolle.
     std::map<std::int32_t, Kandidaten> m_mapAuswahl;
-    Kandidaten m_mapKandidaten;
+    /// The candidates found, by KaderRolle; the lists keep their room from one squad to the next.
+    std::array<std::vector<SKandidat>, KaderRolle::Keine + 1> m_aKandidaten;
+    /// Null for a value that is no KaderRolle, which no candidate is found for.
+    std::vector<SKandidat>* KandidatenDerRolle(std::int32_t rolle);
     /// Per team part: how many players the squad under analysis has, and how many it may have.
     std::array<std::pair<int, int>, 4> m_aTeilBesetzung{};
     /// The search by role's places found in the pool, a bit each, and their roles by place; kept for their room.
     std::vector<std::uint64_t> m_vecTreffer;
     std::vector<std::int8_t> m_vecTrefferRollen;
+    /// The search for a position's places found in the pool; kept for its room.
+    std::vector<std::size_t> m_vecPositionsTreffer;
     /// The strength band of each KaderRolle in the squad under analysis.
     std::array<std::pair<float, float>, 4> m_aBaender{};
     /// The players taken into a pool, by ID, marked with the number of the pool last built (m_u32PoolNummer).

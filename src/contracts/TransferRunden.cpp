@@ -17,6 +17,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -158,17 +159,40 @@ void CTransferLogik::SPool::Add(CSpieler& s, bool angefragt, bool gelistet) {
 
 void CTransferLogik::SPool::OrdneNachStaerke() const {
     if (geordnet) return;
-    nachStaerke.clear();
+    for (std::vector<std::size_t>& teil : nachStaerke) teil.clear();
     ausserhalb.clear();
+    nachPositionUndStaerke.clear();
+    for (const auto& [position, plaetze] : nachPosition) {
+        std::vector<std::size_t>* liste = nullptr;
+        for (const std::size_t platz : plaetze) {
+            const SPoolSpieler& p = spieler[platz];
+            if (p.angefragt || !p.imAlter || std::isnan(p.staerke)) continue;
+            if (!liste) liste = &nachPositionUndStaerke[position];
+            liste->push_back(platz);
+        }
+    }
     for (std::size_t platz = 0; platz < spieler.size(); ++platz) {
         const SPoolSpieler& p = spieler[platz];
         if (p.angefragt || !p.imAlter) continue;
         const bool imRaster = p.teil >= 0 && p.teil < kAnzahlMannschaftsteile && !std::isnan(p.staerke);
-        (imRaster ? nachStaerke : ausserhalb).push_back(platz);
+        (imRaster ? nachStaerke[static_cast<std::size_t>(p.teil)] : ausserhalb).push_back(platz);
     }
-    std::stable_sort(nachStaerke.begin(), nachStaerke.end(),
-                     [this](std::size_t a, std::size_t b) { return spieler[a].staerke < spieler[b].staerke; });
+    const auto schwaecher = [this](std::size_t a, std::size_t b) { return spieler[a].staerke < spieler[b].staerke; };
+    for (std::vector<std::size_t>& teil : nachStaerke) std::stable_sort(teil.begin(), teil.end(), schwaecher);
+    for (auto& [position, plaetze] : nachPositionUndStaerke)
+        std::stable_sort(plaetze.begin(), plaetze.end(), schwaecher);
     geordnet = true;
+}
+
+std::span<const std::size_t> CTransferLogik::SPool::ImBand(const std::vector<std::size_t>& plaetze, float min,
+                                                           float max) const {
+    const auto schwaecher = [this](float grenze) {
+        return [this, grenze](std::size_t platz) { return spieler[platz].staerke < grenze; };
+    };
+    const auto von = std::partition_point(plaetze.begin(), plaetze.end(), schwaecher(min));
+    const auto bis = std::partition_point(von, plaetze.end(),
+                                          [this, max](std::size_t platz) { return spieler[platz].staerke <= max; });
+    return {von, bis};
 }
 
 void CTransferLogik::BearbeiteTeams(const std::vector<CTeam*>& teams, const SPool* liste) {
@@ -220,7 +244,7 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
     m_fDurchschnittsalter = team->GetDurchschnittsalter();
     m_vecGewaehlt.clear();
     m_mapAuswahl.clear();
-    m_mapKandidaten.clear();
+    for (std::vector<SKandidat>& liste : m_aKandidaten) liste.clear();
     for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle)
         team->GetStaerkeband(rolle, m_aBaender[rolle].first, m_aBaender[rolle].second);
     m_stKaeufer = CSpieler::GetPunkteKaeufer(*team, m_pEigenesLand);
@@ -285,13 +309,13 @@ void CTransferLogik::ErfuelleKaderbedarf(const SPool& pool) {
 
     for (const SBedarf& b : bedarf) {
         SucheKandidatenFuerPosition(b.position, b.rolle, pool);
-        const auto it = m_mapKandidaten.find(b.rolle);
-        if (it == m_mapKandidaten.end()) continue;
-        SortiereKandidaten(it->second);
+        std::vector<SKandidat>* const liste = KandidatenDerRolle(b.rolle);
+        if (!liste) continue;
+        SortiereKandidaten(*liste);
         int gewaehlt = 0;
-        // The list is walked by index: choosing appends to no list of m_mapKandidaten.
-        for (std::size_t i = 0; i < it->second.size() && gewaehlt < b.anzahl; ++i) {
-            const SKandidat kandidat = it->second[i];
+        // The list is walked by index: choosing appends to no list of candidates.
+        for (std::size_t i = 0; i < liste->size() && gewaehlt < b.anzahl; ++i) {
+            const SKandidat kandidat = (*liste)[i];
             CSpieler* const spieler = Finde<CSpieler>(kandidat.spielerId);
             if (!spieler) continue;
             if (!spieler->PositionKompatibel(spieler->GetBestePosition(), static_cast<IdealpositionTyp>(b.position)))
@@ -301,9 +325,9 @@ void CTransferLogik::ErfuelleKaderbedarf(const SPool& pool) {
         }
     }
 
-    m_mapKandidaten.clear();
+    for (std::vector<SKandidat>& liste : m_aKandidaten) liste.clear();
     SucheKandidatenNachRolle(pool);
-    for (auto& [rolle, liste] : m_mapKandidaten) SortiereKandidaten(liste);
+    for (std::vector<SKandidat>& liste : m_aKandidaten) SortiereKandidaten(liste);
     for (const auto& [teil, rollen] : analyse.m_RollenBedarf) {
         for (const auto& [rolle, anzahl] : rollen) {
             const auto schon = m_mapAuswahl.find(teil);
@@ -311,11 +335,11 @@ void CTransferLogik::ErfuelleKaderbedarf(const SPool& pool) {
             if (schon != m_mapAuswahl.end())
                 if (const auto r = schon->second.find(rolle); r != schon->second.end())
                     offen -= static_cast<int>(r->second.size());
-            const auto it = m_mapKandidaten.find(rolle);
-            if (it == m_mapKandidaten.end()) continue;
+            const std::vector<SKandidat>* const liste = KandidatenDerRolle(rolle);
+            if (!liste) continue;
             int gewaehlt = 0;
-            for (std::size_t i = 0; i < it->second.size() && gewaehlt < offen; ++i) {
-                const SKandidat kandidat = it->second[i];
+            for (std::size_t i = 0; i < liste->size() && gewaehlt < offen; ++i) {
+                const SKandidat kandidat = (*liste)[i];
                 CSpieler* const spieler = Finde<CSpieler>(kandidat.spielerId);
                 if (!spieler || Zahl(spieler->GetMannschaftsteil()) != teil) continue;
                 WaehleKandidat(kandidat, *spieler, rolle);
@@ -329,12 +353,32 @@ void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t roll
     // The squads keep no scouting reports of their own, so the pool is all there is; it holds each player once.
     const auto it = pool.nachPosition.find(position);
     if (it == pool.nachPosition.end()) return;
-    for (const std::size_t platz : it->second) {
-        const SPoolSpieler& p = pool.spieler[platz];
-        if (p.angefragt || !p.imAlter || BerechneKaderRolle(p.staerke) != rolle) continue;
+    const auto pruefe = [&](const SPoolSpieler& p) {
         SKandidat kandidat;
-        if (IstKandidat(p, kandidat)) m_mapKandidaten[rolle].push_back(kandidat);
+        // A player found has the role asked for.
+        if (IstKandidat(p, kandidat)) m_aKandidaten[static_cast<std::size_t>(rolle)].push_back(kandidat);
+    };
+    const bool imBand = m_bRollen && rolle >= KaderRolle::Superstar && rolle <= KaderRolle::Ergaenzungsspieler &&
+                        !std::isnan(m_aBaender[rolle].first) && !std::isnan(m_aBaender[rolle].second);
+    if (!imBand) {
+        for (const std::size_t platz : it->second) {
+            const SPoolSpieler& p = pool.spieler[platz];
+            if (p.angefragt || !p.imAlter || BerechneKaderRolle(p.staerke) != rolle) continue;
+            pruefe(p);
+        }
+        return;
     }
+    // A player of a role has his strength in its band: only the band of the position's players is read, and those
+    // found are tested in the pool's order.
+    pool.OrdneNachStaerke();
+    const auto mitStaerke = pool.nachPositionUndStaerke.find(position);
+    if (mitStaerke == pool.nachPositionUndStaerke.end()) return;
+    std::vector<std::size_t>& treffer = m_vecPositionsTreffer;
+    treffer.clear();
+    for (const std::size_t platz : pool.ImBand(mitStaerke->second, m_aBaender[rolle].first, m_aBaender[rolle].second))
+        if (BerechneKaderRolle(pool.spieler[platz].staerke) == rolle) treffer.push_back(platz);
+    std::sort(treffer.begin(), treffer.end());
+    for (const std::size_t platz : treffer) pruefe(pool.spieler[platz]);
 }
 
 void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
@@ -354,14 +398,10 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
         const bool imRaster = p.teil >= 0 && p.teil < kAnzahlMannschaftsteile && rolle >= 0 && rolle < kRollen;
         return imRaster ? gesucht[p.teil][rolle] : gebraucht(p.teil, rolle);
     };
-    // Each role's list, once its first candidate has made it: the lists stay where they are while others are made.
-    std::array<std::vector<SKandidat>*, kRollen> listen{};
+    // The role is one that BerechneKaderRolle gives.
     const auto pruefe = [&](const SPoolSpieler& p, std::int32_t rolle) {
         SKandidat kandidat;
-        if (!IstKandidat(p, kandidat)) return;
-        std::vector<SKandidat>*& liste = listen[static_cast<std::size_t>(rolle)];
-        if (!liste) liste = &m_mapKandidaten[rolle];
-        liste->push_back(kandidat);
+        if (IstKandidat(p, kandidat)) m_aKandidaten[static_cast<std::size_t>(rolle)].push_back(kandidat);
     };
 
     // Every squad of a round walks the same pool, and most want few roles: only the strength bands of the roles
@@ -391,17 +431,13 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
         rollen[platz] = static_cast<std::int8_t>(rolle);
     };
     for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle) {
-        bool irgendwo = false;
-        for (int teil = 0; teil < kAnzahlMannschaftsteile; ++teil) irgendwo = irgendwo || gesucht[teil][rolle];
-        if (!irgendwo) continue;
         const auto [min, max] = m_aBaender[rolle];
-        auto it =
-            std::partition_point(pool.nachStaerke.begin(), pool.nachStaerke.end(),
-                                 [&pool, min = min](std::size_t platz) { return pool.spieler[platz].staerke < min; });
-        for (; it != pool.nachStaerke.end() && pool.spieler[*it].staerke <= max; ++it) {
-            const SPoolSpieler& p = pool.spieler[*it];
-            // A stronger role's band may overlap this one's, and takes the player first.
-            if (BerechneKaderRolle(p.staerke) == rolle && gesucht[p.teil][rolle]) merke(*it, rolle);
+        for (int teil = 0; teil < kAnzahlMannschaftsteile; ++teil) {
+            if (!gesucht[teil][rolle]) continue;
+            for (const std::size_t platz : pool.ImBand(pool.nachStaerke[static_cast<std::size_t>(teil)], min, max)) {
+                // A stronger role's band may overlap this one's, and takes the player first.
+                if (BerechneKaderRolle(pool.spieler[platz].staerke) == rolle) merke(platz, rolle);
+            }
         }
     }
     for (const std::size_t platz : pool.ausserhalb) {
@@ -414,6 +450,10 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
             pruefe(pool.spieler[platz], rollen[platz]);
         }
     }
+}
+
+std::vector<CTransferLogik::SKandidat>* CTransferLogik::KandidatenDerRolle(std::int32_t rolle) {
+    return rolle >= 0 && rolle < std::ssize(m_aKandidaten) ? &m_aKandidaten[static_cast<std::size_t>(rolle)] : nullptr;
 }
 
 std::int32_t CTransferLogik::BerechneKaderRolle(float staerke) const {
