@@ -201,10 +201,16 @@ void CTraining::SammleKader(const CTeam& team) {
     m_vecEifer.clear();
     if (m_bWoche) {
         // Only a player injured this week can be otherwise than at its start: he alone is asked again.
+        if (m_vecVerletzte.empty()) {
+            m_vecKader = m_vecWochenkader;
+            m_vecBereit = m_vecWochenBereit;
+            m_vecEifer = m_vecWochenEifer;
+            return;
+        }
         for (std::size_t i = 0; i < m_vecWochenkader.size(); ++i) {
             CSpieler* spieler = m_vecWochenkader[i];
             bool bereit = m_vecWochenBereit[i] != 0;
-            if (!m_vecVerletzte.empty() && Enthaelt(m_vecVerletzte, spieler)) {
+            if (Enthaelt(m_vecVerletzte, spieler)) {
                 bereit = spieler->PruefeAnwesenheit(Anwesenheit::Verfuegbar);
                 if (!bereit && !spieler->PruefeAnwesenheit(Anwesenheit::Nationalteam)) continue;
             }
