@@ -267,11 +267,12 @@ void CTraining::TrainiereMannschaft(CTeam* team, const CDatum& datum, TrainingsT
         Wochenabschluss(datum, *team);
     }
     const SLeitung leitung = GetLeitung(*team, datum, -1);
+    const SRahmen rahmen = GetRahmen(datum, typ, leitung);
     for (std::size_t i = 0; i < kader.size(); ++i) {
         CSpieler& spieler = *kader[i];
         SetzeProzente(m_pCotrainer, spieler);
         if (!machtMit(&spieler)) continue;
-        if (IstBereit(i)) TrainiereBereiten(datum, *team, spieler, typ, leitung, EiferVon(i));
+        if (IstBereit(i)) TrainiereBereiten(*team, spieler, typ, leitung, rahmen, EiferVon(i));
         if (letzte) BetreueZumWochenende(datum, *team, spieler, leitung);
     }
 }
@@ -398,12 +399,13 @@ void CTraining::Torwarttraining(CTeam* team, int trainerId, const CDatum& datum)
 void CTraining::TrainiereTorhueter(CTeam& team, int trainerId, const CDatum& datum) {
     m_pLager = team.FindTrainingslager(datum);
     const SLeitung leitung = GetLeitung(team, datum, trainerId);
+    const SRahmen rahmen = GetRahmen(datum, TrainingsTyp::Torwarttraining, leitung);
     SammleKader(team);
     for (std::size_t i = 0; i < m_vecKader.size(); ++i) {
         CSpieler& spieler = *m_vecKader[i];
         if (!spieler.IstTorwart()) continue;
         SetzeProzente(m_pTorwarttrainer, spieler);
-        if (IstBereit(i)) TrainiereBereiten(datum, team, spieler, TrainingsTyp::Torwarttraining, leitung, EiferVon(i));
+        if (IstBereit(i)) TrainiereBereiten(team, spieler, TrainingsTyp::Torwarttraining, leitung, rahmen, EiferVon(i));
     }
 }
 

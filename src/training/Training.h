@@ -7,6 +7,7 @@
 #include "foundation/IdIndex.h"
 #include "foundation/Random.h"
 #include "spielkern/Datum.h"
+#include "spielkern/LaenderTyp.h"
 #include "spielkern/Position.h"
 #include "spielkern/TrainingsTyp.h"
 
@@ -139,6 +140,14 @@ private:
         const CTrainingslager* lager = nullptr;
     };
 
+    /// What a unit of a kind at an hour is for every player of a session, before his own rolls.
+    struct SRahmen {
+        bool abends = false;        ///< An evening unit, which a camp adds to.
+        bool dritteEinheit = false; ///< The third unit of the plan's day.
+        WetterTyp wetter = WetterTyp::Keines;
+        SVerletzungsrisiko risiko; ///< Without the dangers of the unit's kind.
+    };
+
     SKompetenz GetTrainerKompetenz(const CTeam& team) const;
     SLeitung GetLeitung(const CTeam& team, const CDatum& datum, int trainerId) const;
     void TrainiereSpieler(const CDatum& datum, CTeam& team, CSpieler& spieler, TrainingsTyp typ,
@@ -146,7 +155,12 @@ private:
     /// The same for a player known to be available; `eifer`, when given, is his `GetTrainingseifer`.
     void TrainiereBereiten(const CDatum& datum, CTeam& team, CSpieler& spieler, TrainingsTyp typ,
                            const SLeitung& leitung, std::optional<std::uint8_t> eifer = std::nullopt);
-    void Wettereffekt(CSpieler& spieler, float& basis) const;
+    /// The same in a session whose `GetRahmen` is at hand.
+    void TrainiereBereiten(CTeam& team, CSpieler& spieler, TrainingsTyp typ, const SLeitung& leitung,
+                           const SRahmen& rahmen, std::optional<std::uint8_t> eifer = std::nullopt);
+    /// Read from the plan, staff and grounds that Vorbereiten and the session found.
+    SRahmen GetRahmen(const CDatum& datum, TrainingsTyp typ, const SLeitung& leitung) const;
+    void Wettereffekt(CSpieler& spieler, WetterTyp wetter) const;
     void SetzeProzente(const CTrainer* sonderschichtTrainer, const CSpieler& spieler);
     bool KannStattfinden(CTeam& team, TrainingsTyp typ) const;
     void MeldeAusfall(CTeam& team, const CDatum& datum) const;

@@ -282,13 +282,25 @@ float CTraining::BerechneLagerfaktor(const CTrainingslager& lager) {
     return klasse < kNachAusstattung.size() ? kNachAusstattung[klasse] : 1.0f;
 }
 
-void CTraining::Wettereffekt(CSpieler& spieler, float& basis) const {
-    const WetterTyp wetter = m_pLand ? m_pLand->GetWetter() : WetterTyp::Keines;
+void CTraining::Wettereffekt(CSpieler& spieler, WetterTyp wetter) const {
     if (IstEinsVon(wetter, WetterTyp::ExtremHeiss, WetterTyp::StarkerRegen) &&
         ZufallProzent(wetter == WetterTyp::ExtremHeiss ? 10 : 5))
         spieler.SetFrische(spieler.GetFrische() - 1);
+}
+
+CTraining::SRahmen CTraining::GetRahmen(const CDatum& datum, TrainingsTyp typ, const SLeitung& leitung) const {
+    SRahmen rahmen;
+    rahmen.abends = datum.GetOrdnung() == kAbendstunde && typ != TrainingsTyp::Torwarttraining;
+    const int tag = datum.GetWochentagIndex();
+    rahmen.dritteEinheit = rahmen.abends && m_pPlan && m_pPlan->GetEinheit(tag, 0) != TrainingsTyp::Frei &&
+                           m_pPlan->GetEinheit(tag, 1) != TrainingsTyp::Frei;
+    rahmen.wetter = m_pLand ? m_pLand->GetWetter() : WetterTyp::Keines;
+    if (m_iTrainingsplatzStufe >= 1) rahmen.risiko.m_fFaktor = 1.1f;
     // Only a well-built training ground is safe in winter.
-    if (IstEinsVon(wetter, WetterTyp::Schnee, WetterTyp::ExtremKalt) && m_iTrainingsplatzStufe < 2) basis = 400.0f;
+    if (IstEinsVon(rahmen.wetter, WetterTyp::Schnee, WetterTyp::ExtremKalt) && m_iTrainingsplatzStufe < 2)
+        rahmen.risiko.m_fBasis = 400.0f;
+    if (leitung.lager) rahmen.risiko.m_fBasis /= BerechneLagerfaktor(*leitung.lager);
+    return rahmen;
 }
 
 void CTraining::TrainiereSpieler(const CDatum& datum, CTeam* team, CSpieler* spieler, TrainingsTyp typ, int trainerId) {
@@ -302,20 +314,19 @@ void CTraining::TrainiereSpieler(const CDatum& datum, CTeam& team, CSpieler& spi
 
 void CTraining::TrainiereBereiten(const CDatum& datum, CTeam& team, CSpieler& spieler, TrainingsTyp typ,
                                   const SLeitung& leitung, std::optional<std::uint8_t> eifer) {
-    const bool abends = datum.GetOrdnung() == kAbendstunde && typ != TrainingsTyp::Torwarttraining;
-    if (m_pLager && abends) {
+    TrainiereBereiten(team, spieler, typ, leitung, GetRahmen(datum, typ, leitung), eifer);
+}
+
+void CTraining::TrainiereBereiten(CTeam& team, CSpieler& spieler, TrainingsTyp typ, const SLeitung& leitung,
+                                  const SRahmen& rahmen, std::optional<std::uint8_t> eifer) {
+    if (m_pLager && rahmen.abends) {
         spieler.SetKondition(spieler.GetKondition() + (m_pLager->GetSonderausstattung() == 1) +
                              (m_pLager->GetProgramm() == LagerProgramm::Kondition));
         spieler.SetFrische(spieler.GetFrische() + (m_pLager->GetProgramm() == LagerProgramm::Erholung));
     }
-    const int tag = datum.GetWochentagIndex();
-    m_bDritteEinheit = abends && m_pPlan && m_pPlan->GetEinheit(tag, 0) != TrainingsTyp::Frei &&
-                       m_pPlan->GetEinheit(tag, 1) != TrainingsTyp::Frei;
-
-    SVerletzungsrisiko risiko;
-    if (m_iTrainingsplatzStufe >= 1) risiko.m_fFaktor = 1.1f;
-    Wettereffekt(spieler, risiko.m_fBasis);
-    if (leitung.lager) risiko.m_fBasis /= BerechneLagerfaktor(*leitung.lager);
+    m_bDritteEinheit = rahmen.dritteEinheit;
+    SVerletzungsrisiko risiko = rahmen.risiko;
+    Wettereffekt(spieler, rahmen.wetter);
 
     if (const int zaehler = m_pUser ? ZaehlerVon(typ) : 0) {
         ++(zaehler <= 3 ? m_pUser->m_au16Zaehler[zaehler - 1] : m_pUser->m_au16WerteA[zaehler - 4]);
