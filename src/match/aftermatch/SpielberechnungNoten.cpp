@@ -90,10 +90,11 @@ int VerrechneTendenz(float& tendenz, int punkte) {
 
 } // namespace
 
-void CSpielberechnungNoten::LiesEinwechslungen() {
+bool CSpielberechnungNoten::LiesEinwechslungen() {
     const auto& ereignisse = m_pBericht->AlleEreignisse();
     // As far as a walk of the report goes: up to the first event after the minute that follows the report's.
     const int grenze = m_pBericht->GetMinute() + 1;
+    bool fortgesetzt = m_uWechselGelesen > 0;
     if (m_uWechselGelesen > ereignisse.size() ||
         (m_uWechselGelesen > 0 && ereignisse[m_uWechselGelesen - 1].get() != m_pWechselLetztes) ||
         m_iWechselMinute > grenze) {
@@ -101,6 +102,7 @@ void CSpielberechnungNoten::LiesEinwechslungen() {
         m_uWechselGelesen = 0;
         m_pWechselLetztes = nullptr;
         m_iWechselMinute = 0;
+        fortgesetzt = false;
     }
     for (; m_uWechselGelesen < ereignisse.size(); ++m_uWechselGelesen) {
         const CSpielEreignis& ereignis = *ereignisse[m_uWechselGelesen];
@@ -114,14 +116,40 @@ void CSpielberechnungNoten::LiesEinwechslungen() {
         m_iWechselMinute = std::max<int>(m_iWechselMinute, ereignis.m_u8Minute);
         m_pWechselLetztes = &ereignis;
     }
+    return fortgesetzt;
+}
+
+bool CSpielberechnungNoten::GemeldeteGelten() const {
+    if (!m_bGemeldetGemacht || Verwaltung<CSpieler>().GetStand() != m_u64SpielerStand ||
+        m_vEinwechslungen.size() != m_uEinwechslungenGemeldet)
+        return false;
+    const std::vector<SGemeldet>& gemeldet = m_vGemeldet[!m_bGemeldetNeu];
+    for (int seite : {0, 1}) {
+        const auto aufstellung = m_pBericht->GetAufstellung(seite);
+        const std::size_t beginn = m_auAufstellungBeginn[seite];
+        if (aufstellung.size() != m_auAufstellungAnzahl[seite]) return false;
+        for (std::size_t i = 0; i < aufstellung.size(); ++i)
+            if (aufstellung[i].m_iSpielerId != gemeldet[beginn + i].id) return false;
+    }
+    return true;
 }
 
 bool CSpielberechnungNoten::SammleSpieler() {
     // Who is to be rated, in the order of the line-ups and the substitutions, and whether he can be found.
-    LiesEinwechslungen();
+    if (LiesEinwechslungen() && GemeldeteGelten()) {
+        // Every run walks on from the tendency that the last one left him.
+        for (SNotenDaten& daten : std::span(m_aSpieler).first(m_iAnzahl))
+            daten.m_fTendenz = daten.m_pSpieler->GetNotenTendenz();
+        return true;
+    }
     std::vector<SGemeldet>& gemeldet = m_vGemeldet[m_bGemeldetNeu];
     gemeldet.clear();
+    m_bGemeldetGemacht = true;
+    m_u64SpielerStand = Verwaltung<CSpieler>().GetStand();
+    m_uEinwechslungenGemeldet = m_vEinwechslungen.size();
     for (int seite : {0, 1}) {
+        m_auAufstellungBeginn[seite] = gemeldet.size();
+        m_auAufstellungAnzahl[seite] = m_pBericht->GetAufstellung(seite).size();
         for (const SAufstellungseintrag& eintrag : m_pBericht->GetAufstellung(seite))
             gemeldet.push_back({eintrag.m_iSpielerId, seite, 0, Finde<CSpieler>(eintrag.m_iSpielerId)});
         const int teamId = m_pBericht->GetTeamId(seite);
@@ -359,6 +387,7 @@ void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, std::map<int
     const bool andererBericht = std::exchange(m_pBericht, &bericht) != &bericht;
     if (andererBericht) {
         for (std::vector<SGemeldet>& gemeldet : m_vGemeldet) gemeldet.clear();
+        m_bGemeldetGemacht = false;
         m_uWechselGelesen = 0;
     }
     // Events are only ever added, so the counts of the earlier ones hold while the players are the same.

@@ -87,13 +87,23 @@ private:
         int teamId = -1;
         int minute = 0;
     };
-    /// Reads the changes that the report has added since the last run.
-    void LiesEinwechslungen();
+    /// Reads the changes that the report has added since the last run; false when it had to read them all again.
+    bool LiesEinwechslungen();
+    /// Whether the last run's list still names this run's players: no player came or went from the registry, no
+    /// substitution was added and the line-ups are those the list was made from.
+    bool GemeldeteGelten() const;
 
     const CSpielbericht* m_pBericht = nullptr;
     /// This run's and the last run's.
     std::array<std::vector<SGemeldet>, 2> m_vGemeldet;
     bool m_bGemeldetNeu = false;
+    /// What the last list was made from: the player registry's state, the substitutions read, and where each side's
+    /// line-up stands in it.
+    bool m_bGemeldetGemacht = false;
+    std::uint64_t m_u64SpielerStand = 0;
+    std::size_t m_uEinwechslungenGemeldet = 0;
+    std::array<std::size_t, 2> m_auAufstellungBeginn{};
+    std::array<std::size_t, 2> m_auAufstellungAnzahl{};
     /// The substitutions of the report so far, in its order, and how far its events have been read for them. A walk
     /// of the report's events stops at the first one after its minute; what was read holds while no event read lies
     /// beyond that, and while the last one read is still where it was. The last event is read again while it is a
