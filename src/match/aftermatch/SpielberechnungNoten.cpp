@@ -13,13 +13,14 @@
 
 using namespace NSpielberechnung;
 
-namespace {
-
-/// What the deeds of a match are worth to one kind of player.
-struct SMassstab {
+struct SNotenMassstab {
     std::array<int, 4> tore;
     int fehlversuch, kleineChance, kleineChanceZweiter, vorlage, leerlauf, gegentor;
 };
+
+namespace {
+
+using SMassstab = SNotenMassstab;
 
 constexpr SMassstab kTorwart{{60, 50, 40, 30}, 40, 5, 0, 40, 0, -40};
 constexpr SMassstab kAbwehr{{60, 50, 40, 30}, 40, 5, 0, 40, 0, -20};
@@ -74,6 +75,18 @@ const SMassstab& MassstabFuer(const CSpieler& spieler) {
     case MannschaftsteilTyp::Sturm: return kSturm;
     default: return kOhneTeil;
     }
+}
+
+/// The points of a player's own deeds: his goals, chances, assists and saves, less his cards and penalty faults.
+int EigenePunkte(const SNotenDaten& d, const SMassstab& massstab) {
+    const int angriff = PunkteTore(d, massstab) + PunkteChancen(d, massstab) +
+                        d.m_u8KleineChancen * massstab.kleineChance +
+                        Abnehmend(massstab.kleineChanceZweiter, d.m_u8KleineChancenZweiter) +
+                        Abnehmend(massstab.vorlage, d.m_u8Vorlagen);
+    const int paraden = 75 * d.m_u8ElfmeterGehalten + Abnehmend(50, d.m_u8Paraden);
+    const int fehler = (d.m_u8Gelb ? 20 : 0) + (d.m_u8GelbRot ? 40 : 0) + (d.m_u8Rot ? 80 : 0) +
+                       50 * d.m_u8ElfmeterVerursacht + 75 * d.m_u8ElfmeterVerschossen;
+    return angriff + paraden - fehler;
 }
 
 /// Points that go the way of the tendency use it up.
@@ -189,7 +202,9 @@ SNotenDaten& CSpielberechnungNoten::Daten(int spielerId) {
     const auto ende = m_aSpieler.begin() + m_iAnzahl;
     const auto daten = std::lower_bound(m_aSpieler.begin(), ende, spielerId,
                                         [](const SNotenDaten& d, int id) { return d.m_iSpielerId < id; });
-    return daten != ende && daten->m_iSpielerId == spielerId ? *daten : m_Niemand;
+    if (daten == ende || daten->m_iSpielerId != spielerId) return m_Niemand;
+    daten->m_bNeueTaten = true;
+    return *daten;
 }
 
 void CSpielberechnungNoten::ZaehleLeerlauf(SNotenDaten& daten) const {
@@ -328,18 +343,12 @@ void CSpielberechnungNoten::WerteEreignis(const CSpielEreignis& ereignis) {
 }
 
 int CSpielberechnungNoten::Punkte(const SNotenDaten& d) const {
-    const SMassstab& massstab = MassstabFuer(*d.m_pSpieler);
+    // His own deeds are kept (`Berechnen`); the team's chances and goals and his idleness are this run's.
+    const SMassstab& massstab = *d.m_pMassstab;
     const int gegner = 1 - d.m_iSeite;
-    const int angriff = PunkteTore(d, massstab) + PunkteChancen(d, massstab) +
-                        d.m_u8KleineChancen * massstab.kleineChance +
-                        Abnehmend(massstab.kleineChanceZweiter, d.m_u8KleineChancenZweiter) +
-                        Abnehmend(massstab.vorlage, d.m_u8Vorlagen);
-    const int paraden = 75 * d.m_u8ElfmeterGehalten + Abnehmend(50, d.m_u8Paraden);
-    const int fehler = (d.m_u8Gelb ? 20 : 0) + (d.m_u8GelbRot ? 40 : 0) + (d.m_u8Rot ? 80 : 0) +
-                       50 * d.m_u8ElfmeterVerursacht + 75 * d.m_u8ElfmeterVerschossen;
     const int team = PunkteTeamchancen(massstab, m_aiChancen[d.m_iSeite], m_aiChancen[gegner]) +
                      m_aiTore[gegner] * massstab.gegentor;
-    return angriff + paraden - fehler + team + d.m_u8Leerlauf * massstab.leerlauf;
+    return d.m_iEigenePunkte + team + d.m_u8Leerlauf * massstab.leerlauf;
 }
 
 float CSpielberechnungNoten::Korrigieren(SNotenDaten& d, float note) const {
@@ -419,10 +428,19 @@ void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, std::map<int
         }
         return gefunden;
     };
-    for (const SNotenDaten& gezaehlt : std::span(m_aSpieler).first(m_iAnzahl)) {
+    for (SNotenDaten& gezaehlt : std::span(m_aSpieler).first(m_iAnzahl)) {
+        const int ende = gezaehlt.m_iAusgewechselt == -1 ? bericht.GetMinute() : gezaehlt.m_iAusgewechselt;
+        if (ende - gezaehlt.m_iEingewechselt >= 30) {
+            // A midfielder's measure depends on his place in the line-up.
+            if (const SMassstab* massstab = &MassstabFuer(*gezaehlt.m_pSpieler);
+                gezaehlt.m_bNeueTaten || massstab != gezaehlt.m_pMassstab) {
+                gezaehlt.m_pMassstab = massstab;
+                gezaehlt.m_iEigenePunkte = EigenePunkte(gezaehlt, *massstab);
+                gezaehlt.m_bNeueTaten = false;
+            }
+        }
         // The idleness up to the last event and the grade's use of the tendency are this run's alone.
         SNotenDaten daten = gezaehlt;
-        const int ende = daten.m_iAusgewechselt == -1 ? bericht.GetMinute() : daten.m_iAusgewechselt;
         if (ende - daten.m_iEingewechselt >= 30) {
             ZaehleLeerlauf(daten);
             const int note = Note(daten);

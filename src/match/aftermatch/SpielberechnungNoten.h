@@ -11,6 +11,9 @@ class CSpielberechnungLogik;
 class CSpielbericht;
 class CSpieler;
 
+/// What the deeds of a match are worth to one kind of player.
+struct SNotenMassstab;
+
 /// What a player has done in the match so far.
 struct SNotenDaten {
     int m_iSpielerId = -1;
@@ -38,6 +41,11 @@ struct SNotenDaten {
     std::uint8_t m_u8ElfmeterVerschossen = 0;
     /// The stretches of the tendencies' walk that he took part in before he left.
     int m_iSchritteBisAus = 0;
+    /// The points of his own deeds, by the measure they were worked out with; worked out again whenever a deed is
+    /// counted for him (every count goes through `Daten`) or his measure changes.
+    const SNotenMassstab* m_pMassstab = nullptr;
+    int m_iEigenePunkte = 0;
+    bool m_bNeueTaten = true;
 };
 
 /// The ratings of one match. A point is worth a hundredth of a grade. Each run rates all events so far: what the
