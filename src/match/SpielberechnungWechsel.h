@@ -2,6 +2,8 @@
 
 #include "match/SpielberechnungData.h"
 
+#include <span>
+
 class CSpielberechnungLogik;
 class CSpieler;
 
@@ -27,15 +29,15 @@ public:
     bool PasseSystemAn(int seite);
 
 private:
-    using Kandidaten = STeamSpieldaten::Kandidaten;
+    /// The starters on the pitch who may be taken off.
+    using Kandidaten = std::span<const SSpielerSpieldaten* const>;
 
     void PlaneWechsel(int seite);
-    const SSpielerSpieldaten* WaehleSchlechtbenotet(const Kandidaten& kandidaten, MannschaftsteilTyp teil, int abstand,
+    const SSpielerSpieldaten* WaehleSchlechtbenotet(Kandidaten kandidaten, MannschaftsteilTyp teil, int abstand,
                                                     int minimum) const;
-    static const SSpielerSpieldaten* WaehleMuedesten(const Kandidaten& kandidaten, MannschaftsteilTyp teil,
-                                                     int minimum);
+    static const SSpielerSpieldaten* WaehleMuedesten(Kandidaten kandidaten, MannschaftsteilTyp teil, int minimum);
     /// One of the bench's players of the team part who is strong enough, or -1.
-    int WaehleEinwechselspieler(const Kandidaten& kandidaten, const SSpielerSpieldaten& raus,
+    int WaehleEinwechselspieler(Kandidaten kandidaten, const SSpielerSpieldaten& raus,
                                 const std::vector<CSpieler*>& bank, MannschaftsteilTyp teil, int prozent,
                                 int maximum) const;
 

@@ -8,25 +8,26 @@
 
 namespace {
 
-using Kandidaten = STeamSpieldaten::Kandidaten;
+using Kandidaten = std::span<const SSpielerSpieldaten* const>;
 
-int ImTeil(const Kandidaten& kandidaten, MannschaftsteilTyp teil) {
+int ImTeil(Kandidaten kandidaten, MannschaftsteilTyp teil) {
     return static_cast<int>(
         std::count_if(kandidaten.begin(), kandidaten.end(), [&](auto* k) { return k->m_iRolle == teil; }));
 }
 
 /// One of those of the team part whose value is highest and at least `mindestens`.
 template <class Wert>
-const SSpielerSpieldaten* Hoechster(const Kandidaten& kandidaten, MannschaftsteilTyp teil, int mindestens, Wert wert) {
-    Kandidaten gleichauf;
+const SSpielerSpieldaten* Hoechster(Kandidaten kandidaten, MannschaftsteilTyp teil, int mindestens, Wert wert) {
+    std::array<const SSpielerSpieldaten*, IAufstellung::kElf> gleichauf;
+    std::size_t anzahl = 0;
     for (const auto* k : kandidaten) {
         if (k->m_iRolle != teil) continue;
         const int w = wert(k);
         if (w < mindestens) continue;
-        if (w > std::exchange(mindestens, w)) gleichauf.clear();
-        gleichauf.push_back(k);
+        if (w > std::exchange(mindestens, w)) anzahl = 0;
+        gleichauf[anzahl++] = k;
     }
-    return gleichauf.empty() ? nullptr : gleichauf[gleichauf.size() > 1 ? Zufall(gleichauf.size()) : 0];
+    return anzahl == 0 ? nullptr : gleichauf[anzahl > 1 ? static_cast<std::size_t>(Zufall(anzahl)) : 0];
 }
 
 } // namespace
@@ -65,17 +66,15 @@ bool CSpielberechnungWechsel::PruefeGeplanteWechsel(int seite, int minute, bool 
     return gewechselt;
 }
 
-const SSpielerSpieldaten* CSpielberechnungWechsel::WaehleSchlechtbenotet(const Kandidaten& kandidaten,
-                                                                         MannschaftsteilTyp teil, int abstand,
-                                                                         int minimum) const {
+const SSpielerSpieldaten* CSpielberechnungWechsel::WaehleSchlechtbenotet(Kandidaten kandidaten, MannschaftsteilTyp teil,
+                                                                         int abstand, int minimum) const {
     // Each candidate's grade, looked up once.
-    std::vector<int> noten;
-    noten.reserve(kandidaten.size());
+    std::array<int, IAufstellung::kElf> noten;
     int benotet = 0, summe = 0;
-    for (const auto* k : kandidaten) {
-        noten.push_back(m_pLogik->GetSpielbericht()->GetNote(k->m_iSpielerId));
-        benotet += noten.back() != -1;
-        summe += std::max(noten.back(), 0);
+    for (std::size_t i = 0; i < kandidaten.size(); ++i) {
+        noten[i] = m_pLogik->GetSpielbericht()->GetNote(kandidaten[i]->m_iSpielerId);
+        benotet += noten[i] != -1;
+        summe += std::max(noten[i], 0);
     }
     const auto note = [&](const SSpielerSpieldaten* k) {
         return noten[static_cast<std::size_t>(std::find(kandidaten.begin(), kandidaten.end(), k) - kandidaten.begin())];
@@ -85,34 +84,39 @@ const SSpielerSpieldaten* CSpielberechnungWechsel::WaehleSchlechtbenotet(const K
                : nullptr;
 }
 
-const SSpielerSpieldaten* CSpielberechnungWechsel::WaehleMuedesten(const Kandidaten& kandidaten,
-                                                                   MannschaftsteilTyp teil, int minimum) {
+const SSpielerSpieldaten* CSpielberechnungWechsel::WaehleMuedesten(Kandidaten kandidaten, MannschaftsteilTyp teil,
+                                                                   int minimum) {
     return ImTeil(kandidaten, teil) > minimum
                ? Hoechster(kandidaten, teil, 0, [](auto* k) { return 255 - k->m_pSpieler->GetEinsatzFitness(); })
                : nullptr;
 }
 
-int CSpielberechnungWechsel::WaehleEinwechselspieler(const Kandidaten& kandidaten, const SSpielerSpieldaten& raus,
+int CSpielberechnungWechsel::WaehleEinwechselspieler(Kandidaten kandidaten, const SSpielerSpieldaten& raus,
                                                      const std::vector<CSpieler*>& bank, MannschaftsteilTyp teil,
                                                      int prozent, int maximum) const {
     if (ImTeil(kandidaten, teil) - (raus.m_iRolle == teil) >= maximum) return -1;
     const CTeam* team = m_pLogik->GetTeam(raus.m_iSeite);
     const float schwelle = team->GetKaderstaerke() * static_cast<float>(prozent) * (1.0f / 1800);
-    std::vector<const CSpieler*> wahl;
+    std::array<const CSpieler*, IAufstellung::kBankplaetze> wahl;
+    std::size_t anzahl = 0;
     for (const CSpieler* s : bank)
-        if (s->GetMannschaftsteil() == teil && s->GetAktuelleStaerke() > schwelle) wahl.push_back(s);
-    return wahl.empty() ? -1 : wahl[Zufall(wahl.size())]->GetId();
+        if (anzahl < wahl.size() && s->GetMannschaftsteil() == teil && s->GetAktuelleStaerke() > schwelle)
+            wahl[anzahl++] = s;
+    return anzahl == 0 ? -1 : wahl[static_cast<std::size_t>(Zufall(anzahl))]->GetId();
 }
 
 bool CSpielberechnungWechsel::TaktischerWechsel(int seite) {
     using enum MannschaftsteilTyp;
     const CSpielbericht& bericht = *m_pLogik->GetSpielbericht();
     if (!bericht.KannWechseln(seite)) return false;
-    Kandidaten k;
+    // The starters still on the pitch, but the goalkeeper.
+    std::array<const SSpielerSpieldaten*, IAufstellung::kElf> startelf;
+    std::size_t anzahl = 0;
     for (const auto& spieler : m_pLogik->GetDaten().m_setSpieler[seite])
-        if (spieler.m_iRolle != Torwart &&
+        if (anzahl < startelf.size() && spieler.m_iRolle != Torwart &&
             Enthaelt(m_pLogik->GetDaten().m_aTeam[seite].m_vStartspieler, spieler.m_iSpielerId))
-            k.push_back(&spieler);
+            startelf[anzahl++] = &spieler;
+    const Kandidaten k(startelf.data(), anzahl);
     const int sieger = bericht.GetSiegerId();
     const bool remis = sieger == -1, vorn = sieger == bericht.GetTeamId(seite);
     const auto* raus = remis  ? WaehleSchlechtbenotet(k, Mittelfeld, 100, 3)
@@ -148,18 +152,22 @@ bool CSpielberechnungWechsel::TaktischerWechsel(int seite) {
 
 bool CSpielberechnungWechsel::PasseSystemAn(int seite) {
     CAufstellung& aufstellung = *m_pLogik->GetTeam(seite)->GetAufstellungObjekt();
-    std::array<std::vector<int>, kAnzahlMannschaftsteile> gruppen;
+    // The outfield players of each team part, in the order of their places; each group is taken from its back.
+    std::array<std::array<int, IAufstellung::kElf>, kAnzahlMannschaftsteile> gruppen;
+    std::array<int, kAnzahlMannschaftsteile> anzahl{};
     for (int platz = 1; platz < IAufstellung::kElf; ++platz)
         if (const CSpieler* spieler = Finde<CSpieler>(aufstellung.GetSpieler(platz));
             spieler && spieler->GetMannschaftsteil() >= MannschaftsteilTyp::Abwehr &&
-            spieler->GetMannschaftsteil() <= MannschaftsteilTyp::Sturm)
-            gruppen[Zahl(spieler->GetMannschaftsteil())].push_back(spieler->GetId());
+            spieler->GetMannschaftsteil() <= MannschaftsteilTyp::Sturm) {
+            const auto teil = static_cast<std::size_t>(Zahl(spieler->GetMannschaftsteil()));
+            gruppen[teil][static_cast<std::size_t>(anzahl[teil]++)] = spieler->GetId();
+        }
     const auto passt = [&](int system) {
         int abwehr = -1, mittelfeld = -1, sturm = -1;
         GetSystemVerteilung(system, abwehr, mittelfeld, sturm);
-        return abwehr == std::ssize(gruppen[Zahl(MannschaftsteilTyp::Abwehr)]) &&
-               mittelfeld == std::ssize(gruppen[Zahl(MannschaftsteilTyp::Mittelfeld)]) &&
-               sturm == std::ssize(gruppen[Zahl(MannschaftsteilTyp::Sturm)]);
+        return abwehr == anzahl[Zahl(MannschaftsteilTyp::Abwehr)] &&
+               mittelfeld == anzahl[Zahl(MannschaftsteilTyp::Mittelfeld)] &&
+               sturm == anzahl[Zahl(MannschaftsteilTyp::Sturm)];
     };
     const int alt = aufstellung.System().GetSystem();
     int neu = 1;
@@ -172,9 +180,8 @@ bool CSpielberechnungWechsel::PasseSystemAn(int seite) {
     m_pLogik->GetSpielbericht()->AddEreignis(&umstellung);
     aufstellung.System().SetSystem(neu);
     for (int platz = 1; platz < IAufstellung::kElf; ++platz) {
-        auto& gruppe = gruppen[Zahl(aufstellung.System().Position(platz).GetMannschaftsteil())];
-        aufstellung.SetSpieler(platz, gruppe.empty() ? -1 : gruppe.back());
-        if (!gruppe.empty()) gruppe.pop_back();
+        const auto teil = static_cast<std::size_t>(Zahl(aufstellung.System().Position(platz).GetMannschaftsteil()));
+        aufstellung.SetSpieler(platz, anzahl[teil] == 0 ? -1 : gruppen[teil][static_cast<std::size_t>(--anzahl[teil])]);
     }
     return true;
 }
