@@ -63,6 +63,9 @@ struct SBeobachtet {
         std::vector<std::pair<std::int32_t, std::uint32_t>> spaeter;
     };
     std::vector<SAngebot> angebote;
+    // Once set, the first club that offers a manager a job and has no later offer waiting gets one a fortnight on, so
+    // that a turned-down club's later offer is there to end unasked whatever the draws of the pool were.
+    bool zweitesAngebotPlanen = false;
     // The contracts offered to him.
     std::vector<std::int32_t> vertraege;
     // Verdicts by player: the first length announced, and whether he appealed.
@@ -102,6 +105,13 @@ CTestwelt& Welt() {
                     if (static_cast<const CEreignisVereinsangebot*>(e)->GetTeamId() == angebot.teamId &&
                         e->GetDatum().GetJulianisch() > heute)
                         angebot.spaeter.emplace_back(e->GetSerial(), e->GetDatum().GetJulianisch());
+                if (b.zweitesAngebotPlanen && angebot.spaeter.empty()) {
+                    b.zweitesAngebotPlanen = false;
+                    const CDatum spaeter = CDatum::AusJulianisch(heute + 14, 8);
+                    angebot.spaeter.emplace_back(
+                        user->Plane<CEreignisVereinsangebot>(spaeter, angebot.userId, angebot.teamId, false),
+                        spaeter.GetJulianisch());
+                }
             }
             // Every manager turns every club down.
             b.angebote.push_back(angebot);
@@ -1040,6 +1050,7 @@ TEST(EreignisseEinerWelt, AClubThatAManagerTurnedDownOffersHimNoMore) {
     CTestwelt& welt = Welt();
     const std::size_t vorher = g_Beobachtet.angebote.size();
     const int jahr = SaisonendJahr(welt);
+    g_Beobachtet.zweitesAngebotPlanen = true;
     welt.Bis(CDatum(jahr, 1, 31).GetJulianisch());
     const std::uint32_t heute = welt.logik->GetDatum()->GetJulianisch();
     const std::vector<SBeobachtet::SAngebot> angebote(
@@ -1064,7 +1075,7 @@ TEST(EreignisseEinerWelt, AClubThatAManagerTurnedDownOffersHimNoMore) {
             EXPECT_EQ(user->FindeEigenesEreignis(serial), nullptr) << "a later offer did not end on its day";
         }
     }
-    EXPECT_GT(spaeterAbgelaufen, 0) << "no club that was turned down had another offer due";
     std::printf("%zu offers to %zu managers, %d later offers of clubs turned down that ended unasked\n",
                 angebote.size(), manager.size(), spaeterAbgelaufen);
+    EXPECT_GT(spaeterAbgelaufen, 0) << "no club that was turned down had another offer due";
 }

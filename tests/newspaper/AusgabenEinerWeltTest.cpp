@@ -151,6 +151,8 @@ struct SSaison {
     int berichte = 0;
     /// The papers of the day after a league match of his, and those of them with a front-page report on it.
     int tageNachLigaspiel = 0;
+    // Of those, the days whose front page leads with a match, and those where the match is his.
+    int spielberichteNachLigaspiel = 0;
     int berichteNachLigaspiel = 0;
     bool gebucht = false;
     bool portraetGeschrieben = false;
@@ -314,6 +316,7 @@ void Spiele(SSaison& s) {
                 ++s.berichte;
                 const ISpielbericht* spiel = meldung->GetSpielbericht(0);
                 ASSERT_NE(spiel, nullptr);
+                if (gestern) ++s.spielberichteNachLigaspiel;
                 if (gestern && spiel->GetId() == gestern->GetId()) ++s.berichteNachLigaspiel;
                 std::set<int> genannt;
                 for (std::uint32_t i = 0; meldung->GetSpieler(i) || i < 64; ++i)
@@ -361,9 +364,11 @@ TEST(ZeitungEinerWelt, EveryWeeksIssueHasTheLeaguesTableResultsRealScorersAndThe
     EXPECT_EQ(s.teamchecksVorDerSaison, s.papiereVorDerSaison);
     EXPECT_EQ(static_cast<int>(s.gepruefteTeams.size()), s.teamchecksVorDerSaison);
     EXPECT_GT(s.berichte, 0);
-    // The paper of the day after his league match reports on it.
+    // The paper of the day after his league match leads with it, unless a bigger story (a dismissal, say) takes the
+    // front page.
     EXPECT_GE(s.tageNachLigaspiel, 10);
-    EXPECT_EQ(s.berichteNachLigaspiel, s.tageNachLigaspiel);
+    EXPECT_GE(s.spielberichteNachLigaspiel, s.tageNachLigaspiel * 3 / 4);
+    EXPECT_EQ(s.berichteNachLigaspiel, s.spielberichteNachLigaspiel);
 }
 
 TEST(ZeitungEinerWelt, EveryCreatorWritesItemsAndLeavesNoPlaceholderUnfilled) {
