@@ -83,7 +83,7 @@ void CTransferLogik::LeerePools() {
     m_mapLandSpieler.clear();
 }
 
-void CTransferLogik::SammleSpitzenvereine() {
+void CTransferLogik::SammleSpitzenvereine(bool neu) {
     const CStatistikInternational* const statistik = GetStatistikInternational();
     if (!statistik) return;
     int genommen = 0;
@@ -93,16 +93,19 @@ void CTransferLogik::SammleSpitzenvereine() {
         if (!team || team->GetKaderKlasse() != KaderKlasse::Vereinsteam) continue;
         ++genommen;
         for (CSpieler* spieler : team->GetSpielerListe()) {
-            spieler->BerechneObjektivePunkte();
+            if (neu) spieler->BerechneObjektivePunkte();
             m_vecTopVereinsSpieler.push_back(spieler->GetId());
         }
     }
 }
 
-void CTransferLogik::SammleSpielerDesLandes(const CLand& land) {
+void CTransferLogik::SammleSpielerDesLandes(const CLand& land, bool neu) {
     for (CTeam* team : land.GetTeams()) {
         if (!team || team->GetKaderKlasse() != KaderKlasse::Vereinsteam) continue;
-        team->AnalysiereKaderbedarf();
+        if (neu)
+            team->AnalysiereKaderbedarf();
+        else
+            team->StelleKaderanalyseWiederHer();
         const CLiga* const liga = team->GetLigaObjekt();
         const int stufe = liga ? liga->GetStufe() : KEINE_LIGASTUFE;
         const CVerein* const verein = team->GetVereinObjekt();
@@ -110,7 +113,7 @@ void CTransferLogik::SammleSpielerDesLandes(const CLand& land) {
         for (CSpieler* spieler : team->GetSpielerListe()) {
             const std::int32_t id = spieler->GetId();
             m_mapLandSpieler[land.GetId()][stufe].push_back(id);
-            spieler->BerechneObjektivePunkte();
+            if (neu) spieler->BerechneObjektivePunkte();
             if (spieler->GetStaerke() > kStarkerSpieler) m_vecStarkeSpieler.push_back(id);
             if (team->GetTeamTyp() != TeamTyp::Computer && vereinsland)
                 m_mapUserSpieler[Zahl(vereinsland->GetTyp())].push_back(id);
@@ -118,8 +121,8 @@ void CTransferLogik::SammleSpielerDesLandes(const CLand& land) {
     }
 }
 
-void CTransferLogik::SammleAlleLaender() {
-    for (const CLand* land : Verwaltung<CLand>()) SammleSpielerDesLandes(*land);
+void CTransferLogik::SammleAlleLaender(bool neu) {
+    for (const CLand* land : Verwaltung<CLand>()) SammleSpielerDesLandes(*land, neu);
 }
 
 // Record
@@ -161,7 +164,7 @@ void CTransferLogik::NachDemLaden() {
     // The saved lists of the managers' players stand over what the walk over the countries finds.
     auto gespeichert = std::move(m_mapUserSpieler);
     LeerePools();
-    SammleSpitzenvereine();
-    SammleAlleLaender();
+    SammleSpitzenvereine(false);
+    SammleAlleLaender(false);
     for (auto& [typ, ids] : gespeichert) m_mapUserSpieler[typ] = std::move(ids);
 }

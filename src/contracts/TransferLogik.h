@@ -91,9 +91,11 @@ private:
     };
 
     void LeerePools();
-    void SammleSpitzenvereine();
-    void SammleSpielerDesLandes(const CLand& land);
-    void SammleAlleLaender();
+    /// At the start of a cycle the squads are analysed and the players' points worked out (`neu`); after loading,
+    /// both were saved and only the pools are gathered again.
+    void SammleSpitzenvereine(bool neu = true);
+    void SammleSpielerDesLandes(const CLand& land, bool neu = true);
+    void SammleAlleLaender(bool neu = true);
     /// The clubs of the international ranking whose turn it is today.
     std::vector<CTeam*> GetTeamsDerRunde();
     void BearbeiteTeams(const std::vector<CTeam*>& teams, const SPool* liste);

@@ -251,7 +251,7 @@ void CLogik::LoadGame(CSpielstand* spielstand) {
     for (CKader* kader : Verwaltung<CKader>()) {
         if (CTeam* team = CTeam::Aus(kader); !g_Sync.client && team && team->Renomee()) team->Renomee()->Berechne();
     }
-    // The rebuild draws; a loaded game goes on with the draws it was saved with.
+    // Whatever the rebuild might draw, a loaded game goes on with the draws it was saved with.
     const CRandom gespeichert = *GetRandom();
     CTransferLogik::Instance()->NachDemLaden();
     *GetRandom() = gespeichert;

@@ -452,6 +452,9 @@ public:
     static int GetPositionsschluessel(IdealpositionTyp position);
     /// Works out wants and surplus; a computer team lists its surplus players.
     void AnalysiereKaderbedarf();
+    /// After loading: the tables of the analysis that are not saved are worked out again from the squad, the saved
+    /// wants and surplus stay as they were, and no player is listed.
+    void StelleKaderanalyseWiederHer();
     SKaderanalyse& Analyse() { return m_Analyse; }
     const SKaderanalyse& Analyse() const { return m_Analyse; }
     /// Counts the ways in which the squad has too many of his role and position; a computer team lists him for sale.
@@ -619,6 +622,8 @@ private:
     void RichteTaktikAus(CTaktik* taktik, CTeam& gegner, bool heim, float eigeneStaerke, float gegnerStaerke,
                          int gegnerSpieler) const;
 
+    /// The analysis of the squad as it stands, without listing anybody.
+    void ZaehleKaderbedarf(SKaderanalyse& analyse) const;
     /// The bits of the change mask.
     enum class Feld {
         Status,

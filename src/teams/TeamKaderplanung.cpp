@@ -225,13 +225,13 @@ int CTeam::GetPositionsschluessel(IdealpositionTyp position) {
     return Zahl(position) >= 0 && Zahl(position) < kAnzahlIdealpositionen ? kSchluessel[Zahl(position)] : -1;
 }
 
-void CTeam::AnalysiereKaderbedarf() {
-    m_Analyse = {};
+void CTeam::ZaehleKaderbedarf(SKaderanalyse& analyse) const {
+    analyse = {};
     const std::vector<CSpieler*> kader = GetSpielerListe();
     for (const CSpieler* spieler : GeplanterKader(*this, kader))
-        ++m_Analyse.m_RollenAnzahl[Zahl(spieler->GetMannschaftsteil())][spieler->BerechneKaderRolle(this)];
+        ++analyse.m_RollenAnzahl[Zahl(spieler->GetMannschaftsteil())][spieler->BerechneKaderRolle(this)];
 
-    CRollenplanung planung(m_Analyse, GetZusammensetzung());
+    CRollenplanung planung(analyse, GetZusammensetzung());
     planung.PruefeRollenminima();
     planung.PruefeTorhueter();
     planung.PruefeRollenGesamt();
@@ -239,10 +239,25 @@ void CTeam::AnalysiereKaderbedarf() {
     planung.PruefeKaderumfang();
 
     for (const CSpieler* spieler : kader)
-        ++m_Analyse.m_PositionenAnzahl[GetPositionsschluessel(spieler->GetBestePosition())];
-    PruefePositionen(m_Analyse);
+        ++analyse.m_PositionenAnzahl[GetPositionsschluessel(spieler->GetBestePosition())];
+    PruefePositionen(analyse);
+}
+
+void CTeam::AnalysiereKaderbedarf() {
+    ZaehleKaderbedarf(m_Analyse);
     for (CSpieler* spieler : Spieler()) PruefeUeberschuss(spieler);
     MarkChanged();
+}
+
+void CTeam::StelleKaderanalyseWiederHer() {
+    SKaderanalyse analyse;
+    ZaehleKaderbedarf(analyse);
+    // The position surplus as the walk over the squad left it; nobody is listed again, that was done.
+    for (const CSpieler* spieler : Spieler())
+        Verbrauche(analyse.m_PositionenUeberschuss, GetPositionsschluessel(spieler->GetBestePosition()));
+    analyse.m_RollenBedarf = std::move(m_Analyse.m_RollenBedarf);
+    analyse.m_RollenUeberschuss = std::move(m_Analyse.m_RollenUeberschuss);
+    m_Analyse = std::move(analyse);
 }
 
 int CTeam::PruefeUeberschuss(CSpieler* spieler) {

@@ -140,6 +140,14 @@ TEST(Spielstaende, AGameIsSavedAndLoadedThroughCommandsAndSignals) {
                                                Signal::LadeFortschritt, Signal::LadenFertig}));
     EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
     EXPECT_EQ(frontend.m_pLogik->GetVereinAnzahl(), vereine);
+    // Loading changes nothing of the game: saved again at once, it is the same file. The squads are not analysed
+    // anew, which would list players for sale and work out their points again.
+    const auto datei = [](const char* pfad) {
+        std::ifstream gelesen(pfad, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(gelesen), {});
+    };
+    ASSERT_EQ(frontend.Speichere(u"save\\wieder.sav"), kGespeichert);
+    EXPECT_TRUE(datei("save/wieder.sav") == datei("save/eins.sav"));
     EXPECT_EQ((std::vector{GetRandom()->Rand(), GetRandom()->Rand(), GetRandom()->Rand()}), naechste);
 
     // Autosaves go round the eight files, starting with the second.
