@@ -8,6 +8,7 @@
 #include "teams/Team.h"
 #include "world/Liga.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 
@@ -148,7 +149,32 @@ CTabelle* CTabelle::Create() {
     return tabelle;
 }
 
+namespace {
+
+thread_local int t_iTabellenMerkerTiefe = 0;
+/// The number of the outermost living merker on this thread; each takes a new one, so that orders kept under an
+/// earlier one are never read.
+thread_local std::uint32_t t_u32TabellenMerker = 0;
+thread_local std::uint32_t t_u32LetzterTabellenMerker = 0;
+
+} // namespace
+
+CTabellenMerker::CTabellenMerker() {
+    if (t_iTabellenMerkerTiefe++ > 0) return;
+    if (++t_u32LetzterTabellenMerker == 0) ++t_u32LetzterTabellenMerker;
+    t_u32TabellenMerker = t_u32LetzterTabellenMerker;
+}
+
+CTabellenMerker::~CTabellenMerker() {
+    if (--t_iTabellenMerkerTiefe == 0) t_u32TabellenMerker = 0;
+}
+
+std::uint32_t CTabellenMerker::Nummer() { return t_u32TabellenMerker; }
+
 void CTabelle::MarkiereGeaendert() {
+    // Every change of a row or of the mode passes here.
+    for (auto& ansicht : m_aGemerkt)
+        for (SGemerkteSortierung& gemerkt : ansicht) gemerkt.merker = 0;
     if (!m_bTemporaer) MarkChanged();
 }
 
@@ -209,9 +235,47 @@ void CTabelle::SetZeile(const CTeamTabellendaten& zeile) {
 
 void CTabelle::SortiereZeilen(std::vector<CTeamTabellendaten>& zeilen, TabellenAnsicht ansicht) const {
     if (ansicht > TabellenAnsicht::Kaderstaerke) return;
+    // Under a merker the same rows in the same order sort to the same order: the rows' values and everything the
+    // tie-breakers read stay as they are while it lives. The direct comparison reads the day's cup results, which a
+    // forfeit can set, so those tables are always sorted.
+    const std::uint32_t merker = CTabellenMerker::Nummer();
+    std::array<SGemerkteSortierung, 2>* const gemerkte = merker != 0 && ansicht >= TabellenAnsicht::Gesamt &&
+                                                                 ansicht < TabellenAnsicht::Kaderstaerke &&
+                                                                 m_iSortierModus != SortierModus::DirekterVergleich
+                                                             ? &m_aGemerkt[Zahl(ansicht)]
+                                                             : nullptr;
+    const auto gleicheFolge = [&](const SGemerkteSortierung& gemerkt) {
+        return gemerkt.merker == merker &&
+               std::equal(gemerkt.vorher.begin(), gemerkt.vorher.end(), zeilen.begin(), zeilen.end(),
+                          [](int id, const CTeamTabellendaten& zeile) { return id == zeile.GetTeamId(); });
+    };
+    if (gemerkte) {
+        for (const SGemerkteSortierung& gemerkt : *gemerkte) {
+            if (!gleicheFolge(gemerkt)) continue;
+            const std::vector<CTeamTabellendaten> vorher = zeilen;
+            for (std::size_t platz = 0; platz < zeilen.size(); ++platz) zeilen[platz] = vorher[gemerkt.herkunft[platz]];
+            return;
+        }
+    }
+
+    std::vector<int> vorher;
+    if (gemerkte)
+        for (const CTeamTabellendaten& zeile : zeilen) vorher.push_back(zeile.GetTeamId());
     const std::size_t gruppe = m_iSortierModus == SortierModus::Paarweise ? 2 : zeilen.size();
     for (std::size_t i = 0; i + 1 < zeilen.size(); i += gruppe)
         SortiereStabil(std::span(zeilen).subspan(i, gruppe), ansicht, m_iSortierModus);
+    if (!gemerkte) return;
+
+    // Where each row came from, told by its team; a table that holds a team twice is not kept.
+    std::vector<std::uint32_t> herkunft(zeilen.size());
+    for (std::size_t platz = 0; platz < zeilen.size(); ++platz) {
+        const auto erster = std::find(vorher.begin(), vorher.end(), zeilen[platz].GetTeamId());
+        if (erster == vorher.end() || std::find(erster + 1, vorher.end(), *erster) != vorher.end()) return;
+        herkunft[platz] = static_cast<std::uint32_t>(erster - vorher.begin());
+    }
+    // A new order takes the place of one from an earlier merker, else of the first.
+    SGemerkteSortierung& neu = (*gemerkte)[(*gemerkte)[0].merker == merker && (*gemerkte)[1].merker != merker];
+    neu = {merker, std::move(vorher), std::move(herkunft)};
 }
 
 void CTabelle::Sortiere(TabellenAnsicht ansicht) {

@@ -76,6 +76,22 @@ private:
 };
 SPIELKERN_KONKRET(ITeamTabellendaten, CTeamTabellendaten);
 
+/// While one lives on this thread, a table sorted by a view from an order of its teams that it was sorted from
+/// before takes the order it came to then, without comparing its rows again. Only the set-up of a day's matches
+/// holds one: it reads every league team's places in five views, and nothing in it enters a result or changes a
+/// row, a team, a league or a match that the tie-breakers read. A table forgets its orders when a row or its mode
+/// changes, and all are forgotten when the outermost one ends.
+class CTabellenMerker {
+public:
+    CTabellenMerker();
+    ~CTabellenMerker();
+    CTabellenMerker(const CTabellenMerker&) = delete;
+    CTabellenMerker& operator=(const CTabellenMerker&) = delete;
+
+    /// The number of the outermost living one on this thread; 0 while none lives.
+    static std::uint32_t Nummer();
+};
+
 /// The standings of a league stage or a cup group. Fixture plans refer to its teams by slot, the order of entry.
 ///
 /// The queries that are not const sort the rows in place; those of ITabelle sort a copy.
@@ -132,6 +148,14 @@ private:
     void Felder(Archiv& a);
     void SortiereZeilen(std::vector<CTeamTabellendaten>& zeilen, TabellenAnsicht ansicht) const;
 
+    /// An order of the teams that the rows were sorted from by one view under a CTabellenMerker, and where each row
+    /// went; not saved.
+    struct SGemerkteSortierung {
+        std::uint32_t merker = 0;
+        std::vector<int> vorher;
+        std::vector<std::uint32_t> herkunft; ///< for each place afterwards, the place the row came from
+    };
+
     std::vector<CTeamTabellendaten> m_vecZeilen;
     std::vector<int> m_viSlotTeam;
     TabellenAnsicht m_iAnsicht = TabellenAnsicht::Unsortiert;
@@ -139,6 +163,9 @@ private:
     int m_iId = -1;
     SortierModus m_iSortierModus = SortierModus::Normal;
     bool m_bTemporaer = false;
+    /// The last two sortings by each view from Gesamt to ZweiteHalbzeit; each team's places in five views lead the
+    /// rows through the same orders. Forgotten by MarkiereGeaendert.
+    mutable std::array<std::array<SGemerkteSortierung, 2>, Zahl(TabellenAnsicht::ZweiteHalbzeit) + 1> m_aGemerkt;
 };
 SPIELKERN_KONKRET(ITabelle, CTabelle);
 

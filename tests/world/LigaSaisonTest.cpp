@@ -299,3 +299,52 @@ TEST(LigaSaison, AGameSavedBeforeTheSeasonEndKeepsItsPendingPromotions) {
     saison.SpieleBis(sommer);
     EXPECT_EQ(saison.Ligen(), nachher);
 }
+
+TEST(LigaSaison, ATableSortedWhileAMerkerLivesGoesThroughTheOrdersOfOneSortedAlone) {
+    using enum TabellenAnsicht;
+    ASSERT_TRUE(CSaison::Get().bereit);
+    const CTabelle& quelle = *CSaison::Get().zweiteLiga->GetTabelle();
+    // The season's rows, and empty ones, where every team ties with every other and the tie-breakers decide.
+    const auto kopie = [&](bool leer) {
+        auto tabelle = std::make_unique<CTabelle>();
+        tabelle->SetTemporaer(true);
+        std::vector<int> ids;
+        for (const CTeamTabellendaten& zeile : quelle.GetZeilen()) ids.push_back(zeile.GetTeamId());
+        tabelle->Init(ids);
+        for (const CTeamTabellendaten& zeile : quelle.GetZeilen())
+            tabelle->SetZeile(leer ? CTeamTabellendaten(zeile.GetTeamId()) : zeile);
+        return tabelle;
+    };
+    const auto folge = [](const CTabelle& tabelle) {
+        std::vector<std::pair<int, STabellenwerte>> zeilen;
+        for (const CTeamTabellendaten& zeile : tabelle.GetZeilen())
+            zeilen.emplace_back(zeile.GetTeamId(), zeile.GetWerte());
+        return zeilen;
+    };
+    for (const bool leer : {false, true}) {
+        SCOPED_TRACE(leer);
+        const auto allein = kopie(leer);
+        const auto gemerkt = kopie(leer);
+        const CTabellenMerker merker;
+        // Each team's five views, as the set-up of a match day reads them, and a copy sorted by the main view.
+        for (int runde = 0; runde < 6; ++runde) {
+            if (runde == 2) {
+                // A result entered while the merker lives: the orders kept before it are of other rows.
+                CTeamTabellendaten zeile = allein->GetZeilen()[5];
+                zeile.AddErgebnis(Heim, 3, 0, 3, 1);
+                allein->SetZeile(zeile);
+                gemerkt->SetZeile(zeile);
+            }
+            for (const TabellenAnsicht ansicht : {Gesamt, Heim, Auswaerts, ErsteHalbzeit, ZweiteHalbzeit}) {
+                allein->Sortiere(ansicht);
+                gemerkt->Sortiere(ansicht);
+                ASSERT_EQ(folge(*allein), folge(*gemerkt)) << runde << " " << Zahl(ansicht);
+            }
+            for (const CTeamTabellendaten& zeile : quelle.GetZeilen()) {
+                const ITabelle& a = *allein;
+                const ITabelle& b = *gemerkt;
+                EXPECT_EQ(a.GetPlatz(zeile.GetTeamId()), b.GetPlatz(zeile.GetTeamId()));
+            }
+        }
+    }
+}
