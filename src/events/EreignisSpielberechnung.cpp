@@ -16,6 +16,7 @@
 #include "stadium/Stadion.h"
 #include "teams/Team.h"
 #include "world/Land.h"
+#include "world/Tabelle.h"
 
 #include <cstring>
 
@@ -175,7 +176,11 @@ bool CEreignisSpielberechnung::Starte() {
     g_pLaufend = this;
     m_u32Naechstes = 0;
     std::map<std::int32_t, CSpielbericht*> userSpiele;
-    for (CSpielbericht* spiel : spiele) BereiteSpielVor(spiel, userSpiele);
+    {
+        // Every league team reads its places in five views: the tables pass through the same orders again.
+        const CTabellenMerker tabellen;
+        for (CSpielbericht* spiel : spiele) BereiteSpielVor(spiel, userSpiele);
+    }
     m_bUserSpielt = !userSpiele.empty();
     for (const CUser* user : AlleUser()) {
         for (CSpielbericht* spiel : spiele) {
