@@ -9,12 +9,21 @@
 
 /// A value for each object ID, kKein where none is set. The registries hand out IDs one after the other from
 /// ERSTE_ID on, so those IDs index a plain array; any other key goes to a hash map.
-template <class T, T kKein>
+///
+/// kSelten is for an index that few IDs have a value in (the injured players among all players): a bit for each ID
+/// says whether it has one, so that the common answer reads a few kilobytes of bits instead of the whole array,
+/// which a world's players spread over more than the processor's near caches hold.
+template <class T, T kKein, bool kSelten = false>
 class TIdIndex {
 public:
     T Get(std::int32_t schluessel) const {
         const std::uint32_t platz = Platz(schluessel);
-        if (platz < m_vDicht.size()) return m_vDicht[platz];
+        if (platz < m_vDicht.size()) {
+            if constexpr (kSelten) {
+                if (!(m_vBelegt[platz / 64] >> (platz % 64) & 1)) return kKein;
+            }
+            return m_vDicht[platz];
+        }
         if (platz < kDichtHoechstens) return kKein;
         const auto eintrag = m_mapSonst.find(schluessel);
         return eintrag == m_mapSonst.end() ? kKein : eintrag->second;
@@ -26,8 +35,18 @@ public:
             m_mapSonst[schluessel] = wert;
             return;
         }
-        if (platz >= m_vDicht.size()) m_vDicht.resize(std::max<std::size_t>(platz + 1, m_vDicht.size() * 2), kKein);
+        if (platz >= m_vDicht.size()) {
+            m_vDicht.resize(std::max<std::size_t>(platz + 1, m_vDicht.size() * 2), kKein);
+            if constexpr (kSelten) m_vBelegt.resize((m_vDicht.size() + 63) / 64, 0);
+        }
         m_vDicht[platz] = wert;
+        if constexpr (kSelten) {
+            const std::uint64_t bit = std::uint64_t{1} << (platz % 64);
+            if (wert == kKein)
+                m_vBelegt[platz / 64] &= ~bit;
+            else
+                m_vBelegt[platz / 64] |= bit;
+        }
     }
 
     void Clear() { *this = {}; }
@@ -41,8 +60,12 @@ private:
     }
 
     std::vector<T> m_vDicht;
+    /// With kSelten: bit platz % 64 of word platz / 64 is set where m_vDicht holds a value; as long as m_vDicht needs.
+    std::vector<std::uint64_t> m_vBelegt;
     std::unordered_map<std::int32_t, T> m_mapSonst;
 };
 
 /// An ID for each object ID, -1 where none is set.
 using CIdIndex = TIdIndex<std::int32_t, -1>;
+/// An ID for the few object IDs that have one, -1 for the rest.
+using CSeltenerIdIndex = TIdIndex<std::int32_t, -1, true>;

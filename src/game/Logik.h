@@ -52,7 +52,7 @@ public:
 private:
     std::map<std::int32_t, std::int32_t> m_Werte;
     /// The same entries, for the look-ups that every player's strength makes; written only beside m_Werte.
-    CIdIndex m_Index;
+    CSeltenerIdIndex m_Index;
     std::vector<std::pair<std::int32_t, std::int32_t>> m_vAenderungen;
 };
 
@@ -481,7 +481,7 @@ private:
     /// Each injured player's injury, in the savegame's key order.
     std::map<std::int32_t, std::int32_t> m_Verletzungen;
     /// The same entries for the look-ups of every availability check; written only beside m_Verletzungen.
-    CIdIndex m_VerletzungIndex;
+    CSeltenerIdIndex m_VerletzungIndex;
     std::map<std::int32_t, std::vector<STrainerTitel>> m_TrainerTitel;
     bool m_bTrainerTitelGeaendert = false;
     std::array<std::int32_t, 3> m_aiSpezialisten{-1, -1, -1};

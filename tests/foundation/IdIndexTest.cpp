@@ -8,11 +8,17 @@ namespace {
 
 constexpr int ERSTE = CRegisterKern::ERSTE_ID;
 
+template <class Index>
+class IdIndex : public ::testing::Test {};
+using Indizes = ::testing::Types<CIdIndex, CSeltenerIdIndex>;
+TYPED_TEST_SUITE(IdIndex, Indizes);
+
 // Registry IDs land in the array, every other key in the map; both answer -1 for a key never set, and a later
-// value replaces an earlier one.
-TEST(IdIndex, AnswersForEveryKindOfKey) {
-    CIdIndex index;
-    const int schluessel[] = {ERSTE, ERSTE + 1, ERSTE + 70000, ERSTE + (1 << 22), ERSTE - 1, 0, -1, INT_MIN, INT_MAX};
+// value replaces an earlier one. The index for rare values answers the same as the plain one.
+TYPED_TEST(IdIndex, AnswersForEveryKindOfKey) {
+    TypeParam index;
+    const int schluessel[] = {ERSTE,     ERSTE + 1, ERSTE + 63, ERSTE + 64, ERSTE + 70000, ERSTE + (1 << 22),
+                              ERSTE - 1, 0,         -1,         INT_MIN,    INT_MAX};
     for (const int s : schluessel) EXPECT_EQ(index.Get(s), -1) << s;
     for (const int s : schluessel) index.Set(s, s % 1000 + 5);
     for (const int s : schluessel) EXPECT_EQ(index.Get(s), s % 1000 + 5) << s;
@@ -26,6 +32,25 @@ TEST(IdIndex, AnswersForEveryKindOfKey) {
 
     index.Clear();
     for (const int s : schluessel) EXPECT_EQ(index.Get(s), -1) << s;
+}
+
+// A value taken away and set again, beside its neighbours in the same word of bits and across the array's growth.
+TYPED_TEST(IdIndex, AValueTakenAwayIsGoneAndMayComeBack) {
+    TypeParam index;
+    for (int i = 0; i < 200; ++i) index.Set(ERSTE + i, i % 3 == 0 ? i : -1);
+    index.Set(ERSTE + 63, -1);
+    index.Set(ERSTE + 5000, 9);
+    index.Set(ERSTE + 64, 1);
+    for (int i = 0; i < 200; ++i) {
+        const int erwartet = i == 63 ? -1 : i == 64 ? 1 : i % 3 == 0 ? i : -1;
+        EXPECT_EQ(index.Get(ERSTE + i), erwartet) << i;
+    }
+    EXPECT_EQ(index.Get(ERSTE + 5000), 9);
+    index.Set(ERSTE + 5000, -1);
+    index.Set(ERSTE + 63, 70);
+    EXPECT_EQ(index.Get(ERSTE + 5000), -1);
+    EXPECT_EQ(index.Get(ERSTE + 63), 70);
+    EXPECT_EQ(index.Get(ERSTE + 4999), -1);
 }
 
 TEST(IdIndex, KeepsPointersWithNullForNone) {
