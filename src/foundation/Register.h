@@ -60,6 +60,9 @@ protected:
         const std::uint32_t platz = static_cast<std::uint32_t>(id) - ERSTE_ID;
         return platz < m_vNachId.size() ? m_vNachId[platz] : SucheBinaer(id);
     }
+    /// The direct table by ID, for a walk over many IDs at once; Suche for each ID outside it.
+    void* const* DirektTabelle() const { return m_vNachId.data(); }
+    std::size_t DirektGroesse() const { return m_vNachId.size(); }
     void* AnPosition(int position) const {
         if (m_iLuecken) Verdichte();
         return static_cast<std::uint32_t>(position) < m_vEintraege.size() ? m_vEintraege[position].objekt : nullptr;

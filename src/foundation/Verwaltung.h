@@ -15,6 +15,25 @@ public:
         return static_cast<std::uint32_t>(n) < static_cast<std::uint32_t>(this->GetAnzahl()) ? this->GetAt(n)
                                                                                              : this->MitId(n);
     }
+    /// GetById for each ID: the objects found go to `ziel`, in the IDs' order, and their number is returned. `ziel`
+    /// holds `anzahl` entries. A squad or a country asks for all its players at once, and one walk of the table
+    /// saves each look-up its own reads of the registry's sizes.
+    std::size_t SammleMitIds(const int* ids, std::size_t anzahl, T** ziel) const {
+        const std::uint32_t positionen = static_cast<std::uint32_t>(this->GetAnzahl());
+        void* const* const direkt = this->DirektTabelle();
+        const std::size_t groesse = this->DirektGroesse();
+        std::size_t gefunden = 0;
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            const int id = ids[i];
+            const std::uint32_t platz = static_cast<std::uint32_t>(id) - CRegisterKern::ERSTE_ID;
+            T* const objekt = static_cast<std::uint32_t>(id) < positionen ? this->GetAt(id)
+                              : platz < groesse                           ? static_cast<T*>(direkt[platz])
+                                                                          : this->MitId(id);
+            ziel[gefunden] = objekt;
+            gefunden += objekt != nullptr;
+        }
+        return gefunden;
+    }
 };
 
 /// A registry with a second index, over the objects' GetLookupKey (their ID in the world database).

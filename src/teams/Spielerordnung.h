@@ -24,11 +24,8 @@ inline void SortiereNachStaerke(std::vector<CSpieler*>& spieler) {
 
 /// The players of these IDs who still exist.
 inline std::vector<CSpieler*> FindeSpieler(const std::vector<int>& ids) {
-    std::vector<CSpieler*> spieler;
-    spieler.reserve(ids.size());
-    for (const int id : ids) {
-        if (CSpieler* s = Finde<CSpieler>(id)) spieler.push_back(s);
-    }
+    std::vector<CSpieler*> spieler(ids.size());
+    spieler.resize(Verwaltung<CSpieler>().SammleMitIds(ids.data(), ids.size(), spieler.data()));
     return spieler;
 }
 

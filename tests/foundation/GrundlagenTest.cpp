@@ -175,6 +175,18 @@ TEST(Register, PositionsCountAndWalksFollowTheObjectsLeftThroughManyRemovals) {
     std::map<int, CDing*> erwartet;
     const auto pruefe = [&](const char* wo) {
         SCOPED_TRACE(wo);
+        // Many keys at once, asked while gaps may still be open, are those that GetById finds one by one.
+        const int anzahl = static_cast<int>(erwartet.size());
+        const std::vector<int> schluessel{
+            -1,          0,           3,           anzahl - 1,   anzahl,    ERSTE,      ERSTE + 5,   ERSTE + 64,
+            ERSTE + 130, ERSTE + 399, ERSTE + 400, ERSTE + 9999, ERSTE + 7, 2000000000, ERSTE + 121, 1};
+        std::vector<CDing*> zugleich(schluessel.size());
+        zugleich.resize(dinge.SammleMitIds(schluessel.data(), schluessel.size(), zugleich.data()));
+        std::vector<CDing*> einzeln;
+        for (const int s : schluessel) {
+            if (CDing* ding = dinge.GetById(s)) einzeln.push_back(ding);
+        }
+        EXPECT_EQ(zugleich, einzeln);
         ASSERT_EQ(dinge.GetAnzahl(), static_cast<int>(erwartet.size()));
         std::vector<CDing*> gelaufen;
         for (CDing* ding : dinge) gelaufen.push_back(ding);
