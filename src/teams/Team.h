@@ -133,6 +133,8 @@ public:
     int GetLigaId() const final { return m_iLigaId; }
     int GetLandId() const override;
     float GetAufstellungsstaerke() const final;
+    /// The same, and the players it counted, as `GetAnzahlAufgestellte` counts them.
+    float GetAufstellungsstaerke(int& aufgestellt) const;
     float GetPositionsstaerkeSumme() const final;
     float GetKaderstaerke() const final;
     bool IstAufgestellt(int spielerId) const final;
@@ -536,9 +538,10 @@ public:
     /// Fills the tactic from the eleven and makes it the team's own. `gegnerId` may be -1.
     void ErstelleAutoTaktik(CTaktik* taktik, int gegnerId);
     void PasseTaktikAnGegnerAn(CTaktik* taktik, CTeam* gegner, bool heim) const;
-    /// The same with both elevens' strengths (`GetAufstellungsstaerke`) already weighed by the caller.
-    void PasseTaktikAnGegnerAn(CTaktik* taktik, CTeam* gegner, bool heim, float eigeneStaerke,
-                               float gegnerStaerke) const;
+    /// The same with both elevens' strengths (`GetAufstellungsstaerke`) already weighed, and the opponent's players
+    /// in his eleven already counted, by the caller.
+    void PasseTaktikAnGegnerAn(CTaktik* taktik, CTeam* gegner, bool heim, float eigeneStaerke, float gegnerStaerke,
+                               int gegnerAufgestellt) const;
     /// The manager's words at half-time (1 to 15), after the match (16 to 34) and before it (35 to 42).
     bool ReaktionAufAussageA(int spielId, int aussage, bool zurueckhaltend, int spielerId);
     bool ReaktionAufAussageB(int spielId, int aussage, bool zurueckhaltend, int spielerId);

@@ -204,17 +204,25 @@ float CTeam::GetGrundStaerkeSumme() const {
 }
 
 float CTeam::GetAufstellungsstaerke() const {
+    int aufgestellt = 0;
+    return GetAufstellungsstaerke(aufgestellt);
+}
+
+float CTeam::GetAufstellungsstaerke(int& aufgestellt) const {
     // Asked several times for each match: the squad is read in place, in its order. A club team's own players stand
     // in its own line-up, which needs no look-up of their team.
     const bool verein = GetKaderKlasse() == KaderKlasse::Vereinsteam;
     const CAufstellung* const eigene = GetAufstellungObjekt();
     float summe = 0;
+    aufgestellt = 0;
     for (const int id : SpielerIds()) {
         const CSpieler* spieler = Finde<CSpieler>(id);
         if (!spieler) continue;
-        const bool aufgestellt = verein && spieler->GetTeamId() == GetId() ? eigene && eigene->GetIndex(id) != -1
-                                                                           : GetAufstellungsplatz(spieler) != -1;
-        if (aufgestellt) summe += spieler->GetAktuelleStaerke();
+        if (verein && spieler->GetTeamId() == GetId() ? !eigene || eigene->GetIndex(id) == -1
+                                                      : GetAufstellungsplatz(spieler) == -1)
+            continue;
+        summe += spieler->GetAktuelleStaerke();
+        ++aufgestellt;
     }
     return summe;
 }

@@ -163,9 +163,9 @@ void CTeam::PasseTaktikAnGegnerAn(CTaktik* taktik, CTeam* gegner, bool heim) con
     RichteTaktikAus(taktik, *gegner, heim, GetAufstellungsstaerke(), staerke, spieler);
 }
 
-void CTeam::PasseTaktikAnGegnerAn(CTaktik* taktik, CTeam* gegner, bool heim, float eigeneStaerke,
-                                  float gegnerStaerke) const {
-    const int spieler = gegner ? gegner->GetAnzahlAufgestellte() : 0;
+void CTeam::PasseTaktikAnGegnerAn(CTaktik* taktik, CTeam* gegner, bool heim, float eigeneStaerke, float gegnerStaerke,
+                                  int gegnerAufgestellt) const {
+    const int spieler = gegner ? gegnerAufgestellt : 0;
     const float staerke = spieler > 0 ? gegnerStaerke : 0.0f;
     if (staerke == 0.0f) return;
     RichteTaktikAus(taktik, *gegner, heim, eigeneStaerke, staerke, spieler);
