@@ -73,8 +73,10 @@ struct STeamSpieldaten {
 /// The sides, the venue and the generator of one match.
 struct CSpielberechnungData {
     /// Takes in the venue and the referee, settles both tactics and evaluates both sides. Between two computer teams
-    /// under kept day forms, `staerke` may give each eleven's strength as a whole, already weighed.
-    void BereiteMannschaftenVor(CSpielbericht* bericht, const std::array<float, 2>* staerke = nullptr);
+    /// under kept day forms, `staerke` may give each eleven's strength as a whole, already weighed, and `aufgestellt`
+    /// the players it counted.
+    void BereiteMannschaftenVor(CSpielbericht* bericht, const std::array<float, 2>* staerke = nullptr,
+                                const std::array<int, 2>* aufgestellt = nullptr);
     /// Evaluates a side's eleven on their places.
     void BerechneTeamstaerke(int seite);
 

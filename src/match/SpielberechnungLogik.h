@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/GewichteteAuswahl.h"
 #include "match/SpielberechnungData.h"
 #include "match/SpielberechnungWechsel.h"
 #include "match/aftermatch/SpielberechnungNoten.h"
@@ -158,8 +159,9 @@ private:
     // Set-up and phases
     void LeseGeheimeffekte();
     /// Each eleven weighed as a whole, for the strength classes; nobody is weighed when both sides have a manager,
-    /// whose classes come from their tactics.
-    std::array<float, 2> WiegeElfen();
+    /// whose classes come from their tactics. A weighing counts each eleven's players into `aufgestellt`; -1 where
+    /// nobody was counted.
+    std::array<float, 2> WiegeElfen(std::array<int, 2>* aufgestellt = nullptr);
     void BestimmeStaerkeklassen(const std::array<float, 2>& staerke);
     void SendeErsatzbankMails() const;
     bool IstLive() const;
@@ -177,7 +179,8 @@ private:
     bool Minute();
     bool SpieleChance(int seite);
     bool PruefeZwischenfaelle(int zuerst);
-    bool GenugSpieler();
+    /// `aufgestellt` may give each side's players in its eleven, as just counted; -1 for not counted.
+    bool GenugSpieler(const std::array<int, 2>& aufgestellt = {-1, -1});
     void PruefeDrangphase(int seite);
     void AktualisiereBallbesitz();
     void AktualisiereStimmung();
@@ -206,6 +209,14 @@ private:
     bool Torchance(Spieler schuetze, bool torwartPrueft, Chancenart art, int seite, bool tor = false);
     void Torschuss(int seite, bool torwartPrueft, NSpielberechnung::CSpielTorchance& chance);
     bool PruefeStandard(int seite);
+    /// The weighted choices of a chance's kind and of the way a shot or a header comes about. They depend only on the
+    /// side's attack settings, and are made again whenever those differ from the ones they were made for.
+    struct SAngriffswahl {
+        bool gemacht = false;
+        std::array<int, 4> einstellung{};
+        CGewichteteAuswahl<int> chancenart{0}, schuss{0}, kopfball{0};
+    };
+    const SAngriffswahl& Angriffswahl(int seite) const;
     Chancenart WaehleChancenart(int seite) const;
     static std::uint8_t WaehleChancenwert2(Chancenart art);
     Angriffsart WaehleAngriffsart(int seite, Chancenart art) const;
@@ -296,6 +307,7 @@ private:
     /// A report's events are only ever appended during a match (a substitution completes the last one, which the mood
     /// does not read), so each minute reads only the new ones. Read again from the first when the report changes.
     SStimmungslage m_Stimmungslage;
+    mutable std::array<SAngriffswahl, 2> m_aAngriffswahl;
     /// Lives from the kick-off to the final whistle of a match computed without a pause (see `BerechneKomplett`), and
     /// starts again after an injury.
     std::unique_ptr<CTagesformMerker> m_pTagesform;

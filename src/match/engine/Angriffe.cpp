@@ -149,15 +149,43 @@ int Logik::DaempfeFuehrung(int seite, int angriff) const {
     return angriff;
 }
 
-Chancenart Logik::WaehleChancenart(int seite) const {
-    static constexpr Zuschlaege kZuschlaege[] = {
+const Logik::SAngriffswahl& Logik::Angriffswahl(int seite) const {
+    static constexpr Zuschlaege kArt[] = {
         {{{1, 2}, {2, 1}, {3, 1}}, {{1, 2}, {3, 2}}, {{1, 2}, {3, 2}}, {{1, 4}}},
         {{{1, 2}, {2, 1}, {3, 1}}, {{1, 2}, {3, 2}}, {{3, 4}}, {{1, 2}, {2, 2}}},
         {{{1, 2}, {2, 1}, {3, 1}}, {{2, 4}}, {{1, 4}}, {{1, 2}, {2, 2}}},
     };
-    CGewichteteAuswahl<int> auswahl(0, {{1, 52}, {2, 32}, {3, 4}});
-    for (int i = 0; i < 3; ++i) Addiere(auswahl, kZuschlaege[i], Taktik(seite).m_aiAngriffsgewicht[i + 1]);
-    return static_cast<Chancenart>(auswahl.Waehle());
+    static constexpr Zuschlaege kSchuss[] = {
+        {{{1, 2}, {2, 1}, {5, 1}, {11, 1}}, {{4, 5}}, {{1, 5}}, {{2, 5}}},
+        {{{1, 2}, {2, 1}, {5, 1}, {11, 1}}, {{1, 5}}, {{2, 5}}, {{1, 5}}},
+        {{{1, 2}, {2, 1}, {5, 1}, {11, 1}}, {{5, 5}}, {{11, 5}}, {{1, 5}}},
+        {{{2, 1}, {3, 2}, {5, 1}, {11, 1}}, {{3, 5}}, {{1, 5}}, {{1, 5}}},
+    };
+    static constexpr Zuschlaege kKopfball[] = {
+        {{{3, 2}, {10, 1}, {11, 2}}, {{10, 2}, {11, 3}}, {{10, 2}, {11, 3}}, {{10, 2}, {11, 3}}},
+        {{{3, 2}, {10, 1}, {11, 2}}, {{10, 2}, {11, 3}}, {{3, 3}, {11, 2}}, {{10, 2}, {11, 3}}},
+        {{{3, 2}, {10, 1}, {11, 2}}, {{10, 2}, {11, 3}}, {{11, 5}}, {{10, 2}, {11, 3}}},
+        {{{3, 2}, {10, 1}, {11, 2}}, {{3, 4}, {6, 1}}, {{10, 2}, {11, 3}}, {{10, 5}}},
+    };
+    SAngriffswahl& wahl = m_aAngriffswahl[seite];
+    const std::array<int, 4>& einstellung = Taktik(seite).m_aiAngriffsgewicht;
+    if (wahl.gemacht && wahl.einstellung == einstellung) return wahl;
+    wahl.gemacht = true;
+    wahl.einstellung = einstellung;
+    wahl.chancenart = CGewichteteAuswahl<int>(0, {{1, 52}, {2, 32}, {3, 4}});
+    for (int i = 0; i < 3; ++i) Addiere(wahl.chancenart, kArt[i], einstellung[i + 1]);
+    wahl.schuss = CGewichteteAuswahl<int>(
+        0, {{1, 54}, {2, 5}, {3, 1}, {4, 1}, {5, 10}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 2}, {11, 3}});
+    wahl.kopfball = CGewichteteAuswahl<int>(0, {{3, 25}, {6, 5}, {9, 3}, {10, 20}, {11, 27}});
+    for (int i = 0; i < 4; ++i) {
+        Addiere(wahl.schuss, kSchuss[i], einstellung[i]);
+        Addiere(wahl.kopfball, kKopfball[i], einstellung[i]);
+    }
+    return wahl;
+}
+
+Chancenart Logik::WaehleChancenart(int seite) const {
+    return static_cast<Chancenart>(Angriffswahl(seite).chancenart.Waehle());
 }
 
 std::uint8_t Logik::WaehleChancenwert2(Chancenart art) {
@@ -171,27 +199,10 @@ std::uint8_t Logik::WaehleChancenwert2(Chancenart art) {
 }
 
 Angriffsart Logik::WaehleAngriffsart(int seite, Chancenart art) const {
-    static constexpr Zuschlaege kSchuss[] = {
-        {{{1, 2}, {2, 1}, {5, 1}, {11, 1}}, {{4, 5}}, {{1, 5}}, {{2, 5}}},
-        {{{1, 2}, {2, 1}, {5, 1}, {11, 1}}, {{1, 5}}, {{2, 5}}, {{1, 5}}},
-        {{{1, 2}, {2, 1}, {5, 1}, {11, 1}}, {{5, 5}}, {{11, 5}}, {{1, 5}}},
-        {{{2, 1}, {3, 2}, {5, 1}, {11, 1}}, {{3, 5}}, {{1, 5}}, {{1, 5}}},
-    };
-    static constexpr Zuschlaege kKopfball[] = {
-        {{{3, 2}, {10, 1}, {11, 2}}, {{10, 2}, {11, 3}}, {{10, 2}, {11, 3}}, {{10, 2}, {11, 3}}},
-        {{{3, 2}, {10, 1}, {11, 2}}, {{10, 2}, {11, 3}}, {{3, 3}, {11, 2}}, {{10, 2}, {11, 3}}},
-        {{{3, 2}, {10, 1}, {11, 2}}, {{10, 2}, {11, 3}}, {{11, 5}}, {{10, 2}, {11, 3}}},
-        {{{3, 2}, {10, 1}, {11, 2}}, {{3, 4}, {6, 1}}, {{10, 2}, {11, 3}}, {{10, 5}}},
-    };
     const bool schuss = art == Chancenart::Schuss;
     if (!schuss && art != Chancenart::Kopfball) return Angriffsart::Keine;
-    auto auswahl =
-        schuss ? CGewichteteAuswahl<int>(
-                     0, {{1, 54}, {2, 5}, {3, 1}, {4, 1}, {5, 10}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 2}, {11, 3}})
-               : CGewichteteAuswahl<int>(0, {{3, 25}, {6, 5}, {9, 3}, {10, 20}, {11, 27}});
-    for (int i = 0; i < 4; ++i)
-        Addiere(auswahl, schuss ? kSchuss[i] : kKopfball[i], Taktik(seite).m_aiAngriffsgewicht[i]);
-    return static_cast<Angriffsart>(auswahl.Waehle());
+    const SAngriffswahl& wahl = Angriffswahl(seite);
+    return static_cast<Angriffsart>((schuss ? wahl.schuss : wahl.kopfball).Waehle());
 }
 
 Logik::Spieler Logik::GetStandardschuetze(int seite, StandardArt art, bool schuetzen, int ausgenommenId) const {

@@ -50,7 +50,7 @@ std::uint8_t CSpielberechnungLogik::Staerkeklasse(const CTeam* team, float staer
     return prozent <= 75 ? 5 : prozent <= 90 ? 4 : prozent <= 115 ? 3 : prozent <= 140 ? 2 : 1;
 }
 
-std::array<float, 2> CSpielberechnungLogik::WiegeElfen() {
+std::array<float, 2> CSpielberechnungLogik::WiegeElfen(std::array<int, 2>* aufgestellt) {
     // Each eleven is weighed once for its own class and for the other's; a manager's side takes its class from its
     // tactics, so when both have one nobody is weighed.
     std::array<float, 2> staerke{};
@@ -58,7 +58,9 @@ std::array<float, 2> CSpielberechnungLogik::WiegeElfen() {
         return staerke;
     if (m_abStaerkeAktuell[0] && m_abStaerkeAktuell[1]) return m_afAufstellungsstaerke;
     const CTagesformMerker tagesform;
-    for (int s : {0, 1}) staerke[s] = m_apTeam[s]->GetAufstellungsstaerke();
+    std::array<int, 2> gezaehlt{};
+    for (int s : {0, 1}) staerke[s] = m_apTeam[s]->GetAufstellungsstaerke(gezaehlt[s]);
+    if (aufgestellt) *aufgestellt = gezaehlt;
     return staerke;
 }
 
@@ -101,13 +103,14 @@ void CSpielberechnungLogik::Init(CSpielbericht* bericht, bool schnell) {
     const bool ohneManager =
         m_apTeam[0]->GetTeamTyp() != TeamTyp::UserProfis && m_apTeam[1]->GetTeamTyp() != TeamTyp::UserProfis;
     if (ohneManager) tagesform.emplace();
-    const std::array<float, 2> staerke = WiegeElfen();
+    std::array<int, 2> aufgestellt{-1, -1};
+    const std::array<float, 2> staerke = WiegeElfen(&aufgestellt);
     BestimmeStaerkeklassen(staerke);
-    if (!GenugSpieler()) return;
+    if (!GenugSpieler(aufgestellt)) return;
 
     m_bSchnellrechnung = schnell;
     // Nor does it change an eleven, so each is as strong throughout as it was weighed for its class.
-    m_Daten.BereiteMannschaftenVor(bericht, ohneManager ? &staerke : nullptr);
+    m_Daten.BereiteMannschaftenVor(bericht, ohneManager ? &staerke : nullptr, ohneManager ? &aufgestellt : nullptr);
     for (float& faktor : m_afZufallsfaktor) {
         const int erster = Wuerfel(3);
         faktor = static_cast<float>(erster + Wuerfel(3)) * 0.5f + 2;

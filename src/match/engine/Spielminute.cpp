@@ -6,12 +6,13 @@
 
 using namespace NSpielberechnung;
 
-bool CSpielberechnungLogik::GenugSpieler() {
+bool CSpielberechnungLogik::GenugSpieler(const std::array<int, 2>& aufgestellt) {
     for (int seite : {0, 1}) {
         // Between two evaluations only a manager's command can change an eleven.
         const bool bekannt = m_Daten.m_pSpielbericht && !m_Daten.IstUserTeam(seite);
-        if ((bekannt ? static_cast<int>(m_Daten.m_setSpieler[seite].size())
-                     : m_apTeam[seite]->GetAnzahlAufgestellte()) >= 7)
+        if ((bekannt                   ? static_cast<int>(m_Daten.m_setSpieler[seite].size())
+             : aufgestellt[seite] >= 0 ? aufgestellt[seite]
+                                       : m_apTeam[seite]->GetAnzahlAufgestellte()) >= 7)
             continue;
         m_pSpielbericht->WerteKampflos(seite == 0);
         m_u8Minute = 121;

@@ -258,7 +258,8 @@ void CSpielberechnungData::ZaehleTeile(int seite) {
     }
 }
 
-void CSpielberechnungData::BereiteMannschaftenVor(CSpielbericht* bericht, const std::array<float, 2>* staerke) {
+void CSpielberechnungData::BereiteMannschaftenVor(CSpielbericht* bericht, const std::array<float, 2>* staerke,
+                                                  const std::array<int, 2>* aufgestellt) {
     m_pSpielbericht = bericht;
     m_Zufall.Seed(bericht->GetId());
     m_bTaktikwirkung = true;
@@ -275,9 +276,9 @@ void CSpielberechnungData::BereiteMannschaftenVor(CSpielbericht* bericht, const 
             BereiteUserSeiteVor(seite, *user);
         } else {
             t.m_pTeam->ErstelleAutoTaktik(&t.m_Taktik, bericht->GetGegnerId(seite));
-            if (staerke)
+            if (staerke && aufgestellt)
                 t.m_pTeam->PasseTaktikAnGegnerAn(&t.m_Taktik, m_aTeam[1 - seite].m_pTeam, seite == 0, (*staerke)[seite],
-                                                 (*staerke)[1 - seite]);
+                                                 (*staerke)[1 - seite], (*aufgestellt)[1 - seite]);
             else
                 t.m_pTeam->PasseTaktikAnGegnerAn(&t.m_Taktik, m_aTeam[1 - seite].m_pTeam, seite == 0);
         }
@@ -285,7 +286,7 @@ void CSpielberechnungData::BereiteMannschaftenVor(CSpielbericht* bericht, const 
     // The home side's first pass compares its forwards with defenders the away side has not yet counted. Of that
     // pass the away side reads only the home side's count of defenders; between two computer teams under kept day
     // forms the pass changes nothing else that stays, so the count alone will do.
-    if (staerke)
+    if (staerke && aufgestellt)
         ZaehleTeile(0);
     else
         BerechneTeamstaerke(0);
