@@ -16,6 +16,7 @@ class CSpielerSperre;
 class CSpielerTransfermarkt;
 class CSpielerVertrag;
 class CStatistikSpielerEwig;
+class CLiga;
 class CTeam;
 class CTrainer;
 class CUser;
@@ -862,7 +863,14 @@ private:
     float BerechneTagesform() const;
     /// Forgets the day form kept for the living CTagesformMerker, so that the next reading works it out again.
     void VergissTagesform() const { m_u32TagesformMerker = 0; }
-    std::uint8_t BerechneErfahrung(std::map<std::int32_t, std::int32_t>* stufen) const;
+    /// His experience for the next match at his team (GetTeamObjekt), looked up by the caller.
+    std::uint8_t BerechneErfahrung(std::map<std::int32_t, std::int32_t>* stufen, CTeam* team) const;
+    /// GetErfahrungsStufe, with his team's league looked up by the caller.
+    std::int32_t ErfahrungsStufeIn(std::int32_t art, const CLiga* liga) const;
+    /// GetSportlicheMoral, with his team's coach (GetTrainerObjekt) looked up by the caller.
+    std::int8_t SportlicheMoralBei(const CTrainer* trainer) const;
+    /// GetTrainingsfaktor, with his team looked up by the caller.
+    float TrainingsfaktorBei(const CTeam* team) const;
     void SetzeFormphaseFort(int endChance);
     bool IstSeinTrainer(std::int32_t beziehung) const;
     void SetzeAbwesenheit(std::int32_t art, bool abwesend);

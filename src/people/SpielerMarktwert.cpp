@@ -168,13 +168,14 @@ CNaechsteSpieleMerker::CNaechsteSpieleMerker() {
 
 CNaechsteSpieleMerker::~CNaechsteSpieleMerker() { --g_iMerkerTiefe; }
 
-std::uint8_t CSpieler::BerechneErfahrung(std::map<std::int32_t, std::int32_t>* stufen) const {
+std::uint8_t CSpieler::BerechneErfahrung(std::map<std::int32_t, std::int32_t>* stufen, CTeam* team) const {
+    // The league of his team, which every league-match level and the title and relegation fights read.
+    const CLiga* liga = team ? team->GetLigaObjekt() : nullptr;
     const auto zaehle = [&](int art) {
-        const int klasse = GetErfahrungsStufe(art);
+        const int klasse = ErfahrungsStufeIn(art, liga);
         if (stufen) (*stufen)[art] = klasse;
         return ErfahrungsProzent(klasse);
     };
-    CTeam* team = GetTeamObjekt();
     SNaechstesSpiel vereinsspiel, laenderspiel;
     const ITeam* vereinsgegner = team ? NaechsterGegner(*team, vereinsspiel) : nullptr;
     CNationalTeam* nationalteam = GetNationalteam();
@@ -204,7 +205,6 @@ std::uint8_t CSpieler::BerechneErfahrung(std::map<std::int32_t, std::int32_t>* s
     default: return 100;
     }
     int prozent = zaehle(0);
-    const CLiga* liga = team ? team->GetLigaObjekt() : nullptr;
     if (!liga) return static_cast<std::uint8_t>(prozent);
     if (static_cast<std::uint32_t>(liga->GetVorgabeSpieltage() - liga->GetAktuellerSpieltag()) >= 12)
         return static_cast<std::uint8_t>(prozent);
@@ -230,10 +230,10 @@ std::uint8_t CSpieler::BerechneErfahrung(std::map<std::int32_t, std::int32_t>* s
 }
 
 std::uint8_t CSpieler::GetErfahrungFuerNaechstesSpiel(std::map<std::int32_t, std::int32_t>& stufen) const {
-    return BerechneErfahrung(&stufen);
+    return BerechneErfahrung(&stufen, GetTeamObjekt());
 }
 
-std::uint8_t CSpieler::GetErfahrungsfaktorNaechstesSpiel() const { return BerechneErfahrung(nullptr); }
+std::uint8_t CSpieler::GetErfahrungsfaktorNaechstesSpiel() const { return BerechneErfahrung(nullptr, GetTeamObjekt()); }
 
 // Matches.
 

@@ -156,9 +156,13 @@ CTagesformMerker::~CTagesformMerker() {
 }
 
 float CSpieler::BerechneTagesform() const {
-    const int summe =
-        GetEinsatzFitness() + GetErfahrungsfaktorNaechstesSpiel() + GetMoral() + GetSpielpraxis() + GetForm();
-    return static_cast<float>(summe) + 100.0f * GetTrainingsfaktor();
+    // His team, and its coach, are looked up once for the experience, the morale and the training factor.
+    CTeam* team = GetTeamObjekt();
+    const int moral =
+        (SportlicheMoralBei(team ? team->GetTrainerObjekt() : nullptr) + GetVertraglicheMoral() + GetPrivateMoral()) /
+        3;
+    const int summe = GetEinsatzFitness() + BerechneErfahrung(nullptr, team) + moral + GetSpielpraxis() + GetForm();
+    return static_cast<float>(summe) + 100.0f * TrainingsfaktorBei(team);
 }
 
 float CSpieler::GetTagesform() const {
@@ -281,8 +285,9 @@ int CSpieler::GetEffektiveFaehigkeit(std::int32_t faehigkeit, MannschaftsteilTyp
     return GetFaehigkeitImMannschaftsteil(static_cast<int>(GetFaehigkeitMitFortschritt(faehigkeit)), teil, faehigkeit);
 }
 
-float CSpieler::GetTrainingsfaktor() const {
-    const CTeam* team = GetTeamObjekt();
+float CSpieler::GetTrainingsfaktor() const { return TrainingsfaktorBei(GetTeamObjekt()); }
+
+float CSpieler::TrainingsfaktorBei(const CTeam* team) const {
     if (!team || team->GetTeamTyp() == TeamTyp::Computer) return 1.0f;
     float abweichung = 0.0f;
     if (IstTorwart()) {

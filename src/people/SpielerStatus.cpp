@@ -65,7 +65,7 @@ CUser* CSpieler::GetUserObjekt() const {
 
 CTrainer* CSpieler::GetTrainerObjekt() const {
     const CTeam* team = GetTeamObjekt();
-    return team ? AlsKlasse<CTrainer>(team->GetTrainer()) : nullptr;
+    return team ? team->GetTrainerObjekt() : nullptr;
 }
 
 std::int32_t CSpieler::GetNationalteamId() const { return GetLogik()->GetNationalteamDesSpielers(m_iId); }
@@ -221,14 +221,18 @@ std::uint8_t CSpieler::GetSpielpraxis() const {
 }
 
 std::int32_t CSpieler::GetErfahrungsStufe(std::int32_t art) const {
+    if (art != Erfahrung::Ligaspiel) return ErfahrungsStufeIn(art, nullptr);
+    const CTeam* team = GetTeamObjekt();
+    return ErfahrungsStufeIn(art, team ? team->GetLigaObjekt() : nullptr);
+}
+
+std::int32_t CSpieler::ErfahrungsStufeIn(std::int32_t art, const CLiga* liga) const {
     const auto stufe = [](float wert, const std::array<float, 4>& grenzen) {
         for (int i = 0; i < 4; ++i)
             if (wert < grenzen[i]) return i + 1;
         return 5;
     };
     if (art == Erfahrung::Ligaspiel) {
-        const CTeam* team = GetTeamObjekt();
-        const CLiga* liga = team ? team->GetLigaObjekt() : nullptr;
         if (!liga) return 0;
         // Below each bound, by league level.
         constexpr std::array<std::array<float, 4>, 4> kGrenzen{{{4.0f, 24.0f, 60.0f, 120.0f},
@@ -248,7 +252,9 @@ std::int32_t CSpieler::GetErfahrungsStufe(std::int32_t art) const {
     }
 }
 
-std::int8_t CSpieler::GetSportlicheMoral() const {
+std::int8_t CSpieler::GetSportlicheMoral() const { return SportlicheMoralBei(GetTrainerObjekt()); }
+
+std::int8_t CSpieler::SportlicheMoralBei(const CTrainer* trainer) const {
     auto moral = static_cast<std::int8_t>(m_stMoral.m_u8SportlicheMoral);
     const std::int8_t verhaeltnis = m_stMoral.m_i8TrainerVerhaeltnis;
     // A player who cannot stand his coach loses heart; one who admires him is lifted to 100.
@@ -259,8 +265,7 @@ std::int8_t CSpieler::GetSportlicheMoral() const {
     }
     if (HatFormLauf()) moral = std::max<std::int8_t>(moral, 110);
     if (HatFormKrise()) moral = std::min<std::int8_t>(moral, 70);
-    if (const CTrainer* trainer = GetTrainerObjekt(); trainer && trainer->GetRuf() == CTrainer::kRufSchleifer)
-        moral = std::min<std::int8_t>(moral, 75);
+    if (trainer && trainer->GetRuf() == CTrainer::kRufSchleifer) moral = std::min<std::int8_t>(moral, 75);
     return moral;
 }
 
