@@ -298,6 +298,79 @@ TEST(SpieleEinerWelt, ARatingThatGoesOnFromEarlierCountsGivesTheGradesOfOneThatC
     EXPECT_GT(mitWechsel, 0);
 }
 
+// A change that takes a player off and leaves his place empty can be completed in the same minute by the player who
+// comes on (the report fills him into the same event). A rating that goes on from earlier runs must then see him as
+// one that reads the match from its first event does.
+TEST(SpieleEinerWelt, ARatingThatGoesOnSeesThePlayerWhoCompletesAChangeOfTheSameMinute) {
+    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    int geprueft = 0;
+    for (const CSpielbericht* vorbild : GespielteSpiele(SpielTyp::Liga)) {
+        if (geprueft == 4) break;
+        CSpielbericht* bericht = GetSpielberichte().CreateSpielbericht();
+        bericht->SetTeam1Id(vorbild->GetTeam1Id());
+        bericht->SetTeam2Id(vorbild->GetTeam2Id());
+        bericht->SetArt(SpielTyp::Freundschaft);
+        std::vector<CSpieler*> spieler;
+        for (int seite : {0, 1}) {
+            CTeam* team = bericht->GetTeam(seite);
+            CAufstellungsassistent::Aufstellen(team, AufstellungsModus::BesteElf, true, bericht);
+            CAufstellungsassistent::SpielerAuswaehlen(team->GetId(), bericht, AufstellungsModus::BesteElf);
+            const CAufstellung& aufstellung = *team->GetAufstellungObjekt();
+            for (CSpieler* s : team->Spieler()) {
+                spieler.push_back(s);
+                if (const int platz = aufstellung.GetIndex(s->GetId()); platz >= 0 && platz < IAufstellung::kElf)
+                    bericht->AddAufstellungseintrag(seite, s->GetId(),
+                                                    aufstellung.System().Position(platz).GetMannschaftsteil());
+            }
+        }
+        CSpielberechnungLogik engine;
+        engine.Init(bericht, false);
+        const auto bank = bericht->GetTeam(0)->GetAufstellungObjekt()->BankSpieler();
+        if (engine.IstBeendet() || bank.empty() || bericht->GetAufstellung(0).empty()) continue;
+        SCOPED_TRACE(bericht->GetId());
+        CSpielberechnungNoten fortlaufend;
+        std::map<int, std::uint16_t> noten;
+        while (engine.GetMinute() < 20 && !engine.Schritt()) {
+            engine.SetPause(false);
+            fortlaufend.Berechnen(*bericht, noten, engine);
+        }
+        const auto vergleiche = [&](const char* wann) {
+            const CRandom zufall = *GetRandom();
+            std::vector<float> tendenzen;
+            for (const CSpieler* s : spieler) tendenzen.push_back(s->GetNotenTendenz());
+            const auto bewerte = [&](CSpielberechnungNoten& verlauf) {
+                *GetRandom() = zufall;
+                for (std::size_t i = 0; i < spieler.size(); ++i) spieler[i]->SetNotenTendenz(tendenzen[i]);
+                std::map<int, std::uint16_t> ergebnis;
+                verlauf.Berechnen(*bericht, ergebnis, engine);
+                std::vector<float> danach;
+                for (const CSpieler* s : spieler) danach.push_back(s->GetNotenTendenz());
+                return std::tuple(ergebnis, danach, GetRandom()->Rand());
+            };
+            CSpielberechnungNoten frisch;
+            const auto neu = bewerte(frisch);
+            EXPECT_EQ(bewerte(fortlaufend), neu) << wann;
+        };
+        const int raus = bericht->GetAufstellung(0).back().m_iSpielerId, rein = bank.front()->GetId();
+        CSpielerAuswechslung weg;
+        weg.m_iTeamId = bericht->GetTeamId(0);
+        weg.m_iSpielerRausId = raus;
+        bericht->AddEreignis(&weg);
+        vergleiche("with the place left empty");
+        CSpielerAuswechslung dazu;
+        dazu.m_iTeamId = bericht->GetTeamId(0);
+        dazu.m_iSpielerReinId = rein;
+        bericht->AddEreignis(&dazu);
+        const auto* ergaenzt = static_cast<const CSpielerAuswechslung*>(bericht->GetLetztesEreignis());
+        ASSERT_EQ(ergaenzt->m_eTyp, SpielEreignisse_e::Auswechslung);
+        ASSERT_EQ(ergaenzt->m_iSpielerRausId, raus);
+        ASSERT_EQ(ergaenzt->m_iSpielerReinId, rein);
+        vergleiche("once the change is completed");
+        ++geprueft;
+    }
+    EXPECT_EQ(geprueft, 4);
+}
+
 // A match computed at once keeps each player's day form from the kick-off to the final whistle; that holds only
 // while nothing in the minutes (chances, cards, substitutions, ratings, incidents) changes what the day form reads.
 // An injured player leaves the eleven, and the kept values start afresh.
