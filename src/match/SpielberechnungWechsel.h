@@ -41,6 +41,11 @@ private:
                                 const std::vector<CSpieler*>& bank, MannschaftsteilTyp teil, int prozent,
                                 int maximum) const;
 
+    /// Keeps the side's earliest planned minute, which only planning and the substitutions made change.
+    void MerkeFrueheste(int seite);
+
     std::vector<SGeplanterWechsel> m_vGeplanteWechsel;
+    /// Each side's earliest planned minute; the interval's minute when there is none.
+    std::array<int, 2> m_aiFrueheste{kHalbzeit, kHalbzeit};
     CSpielberechnungLogik* m_pLogik = nullptr;
 };

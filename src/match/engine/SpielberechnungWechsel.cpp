@@ -35,8 +35,10 @@ const SSpielerSpieldaten* Hoechster(Kandidaten kandidaten, MannschaftsteilTyp te
 void CSpielberechnungWechsel::Init(CSpielberechnungLogik* logik) {
     m_pLogik = logik;
     m_vGeplanteWechsel.clear();
-    for (int seite : {0, 1})
+    for (int seite : {0, 1}) {
         if (!logik->GetDaten().IstUserTeam(seite)) PlaneWechsel(seite);
+        MerkeFrueheste(seite);
+    }
 }
 
 void CSpielberechnungWechsel::PlaneWechsel(int seite) {
@@ -55,15 +57,21 @@ void CSpielberechnungWechsel::PlaneWechsel(int seite) {
 }
 
 bool CSpielberechnungWechsel::PruefeGeplanteWechsel(int seite, int minute, bool halbzeit) {
+    // Outside the interval nothing is due up to the side's earliest planned minute.
+    if (!halbzeit && minute <= m_aiFrueheste[seite]) return false;
     bool gewechselt = false;
-    for (auto faellig = std::erase_if(m_vGeplanteWechsel,
-                                      [&](const auto& w) {
-                                          return w.seite == seite &&
-                                                 (w.minute < minute || (halbzeit && w.minute == kHalbzeit));
-                                      });
-         faellig > 0; --faellig)
-        gewechselt |= TaktischerWechsel(seite);
+    auto faellig = std::erase_if(m_vGeplanteWechsel, [&](const auto& w) {
+        return w.seite == seite && (w.minute < minute || (halbzeit && w.minute == kHalbzeit));
+    });
+    MerkeFrueheste(seite);
+    for (; faellig > 0; --faellig) gewechselt |= TaktischerWechsel(seite);
     return gewechselt;
+}
+
+void CSpielberechnungWechsel::MerkeFrueheste(int seite) {
+    m_aiFrueheste[seite] = kHalbzeit;
+    for (const SGeplanterWechsel& w : m_vGeplanteWechsel)
+        if (w.seite == seite) m_aiFrueheste[seite] = std::min(m_aiFrueheste[seite], w.minute);
 }
 
 const SSpielerSpieldaten* CSpielberechnungWechsel::WaehleSchlechtbenotet(Kandidaten kandidaten, MannschaftsteilTyp teil,
