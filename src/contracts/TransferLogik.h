@@ -106,8 +106,11 @@ private:
     void ErfuelleKaderbedarf(const SPool& pool);
     void SucheKandidatenFuerPosition(int position, std::int32_t rolle, const SPool& pool);
     void SucheKandidatenNachRolle(const SPool& pool);
-    /// `p` is his entry in the pool, which knows what the round does not change.
-    bool IstKandidat(const SPoolSpieler& p, SKandidat& kandidat);
+    /// `p` is his entry in the pool, which knows what the round does not change; `rolle` is his
+    /// BerechneKaderRolle, which the search has worked out.
+    bool IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKandidat& kandidat);
+    /// Whether his computer club's squad, which needs him (CTeam::ErmittleTransferbedarf), lets him go to the
+    /// squad under analysis.
     bool IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std::int32_t rolle);
     void WaehleKandidat(const SKandidat& kandidat, CSpieler& spieler, std::int32_t rolle);
     std::int32_t BerechneKaderRolle(float staerke) const;

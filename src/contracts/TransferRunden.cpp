@@ -356,7 +356,7 @@ void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t roll
     const auto pruefe = [&](const SPoolSpieler& p) {
         SKandidat kandidat;
         // A player found has the role asked for.
-        if (IstKandidat(p, kandidat)) m_aKandidaten[static_cast<std::size_t>(rolle)].push_back(kandidat);
+        if (IstKandidat(p, rolle, kandidat)) m_aKandidaten[static_cast<std::size_t>(rolle)].push_back(kandidat);
     };
     const bool imBand = m_bRollen && rolle >= KaderRolle::Superstar && rolle <= KaderRolle::Ergaenzungsspieler &&
                         !std::isnan(m_aBaender[rolle].first) && !std::isnan(m_aBaender[rolle].second);
@@ -401,7 +401,7 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
     // The role is one that BerechneKaderRolle gives.
     const auto pruefe = [&](const SPoolSpieler& p, std::int32_t rolle) {
         SKandidat kandidat;
-        if (IstKandidat(p, kandidat)) m_aKandidaten[static_cast<std::size_t>(rolle)].push_back(kandidat);
+        if (IstKandidat(p, rolle, kandidat)) m_aKandidaten[static_cast<std::size_t>(rolle)].push_back(kandidat);
     };
 
     // Every squad of a round walks the same pool, and most want few roles: only the strength bands of the roles
@@ -465,7 +465,7 @@ std::int32_t CTransferLogik::BerechneKaderRolle(float staerke) const {
 
 // The candidate test
 
-bool CTransferLogik::IstKandidat(const SPoolSpieler& p, SKandidat& kandidat) {
+bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKandidat& kandidat) {
     CSpieler* const spieler = p.objekt;
     if (!spieler || p.angefragt) return false;
     const std::int32_t id = spieler->GetId();
@@ -527,8 +527,16 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, SKandidat& kandidat) {
         }
     }
 
-    const std::int32_t rolle = BerechneKaderRolle(p.staerke);
-    if (vereinsteam && !IstVerkaufsbereit(*spieler, *vereinsteam, rolle)) return false;
+    if (vereinsteam) {
+        // Whether his squad needs him is asked once a cycle, by the first buyer who comes to it; a player whom it
+        // does not need is for sale.
+        std::int8_t bedarf = m_Verkaufsbedarf.Get(id);
+        if (bedarf == -1) {
+            bedarf = vereinsteam->ErmittleTransferbedarf(id, 0) ? 1 : 0;
+            m_Verkaufsbedarf.Set(id, bedarf);
+        }
+        if (bedarf != 0 && !IstVerkaufsbereit(*spieler, *vereinsteam, rolle)) return false;
+    }
     // A buyer chooses a few players, each of whom has it among his interests (and so is turned away above).
     if (std::find(m_vecGewaehlt.begin(), m_vecGewaehlt.end(), id) != m_vecGewaehlt.end()) return false;
     kandidat.spielerId = id;
@@ -545,13 +553,6 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, SKandidat& kandidat) {
 
 bool CTransferLogik::IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std::int32_t rolle) {
     const std::int32_t id = spieler.GetId();
-    std::int8_t bedarf = m_Verkaufsbedarf.Get(id);
-    if (bedarf == -1) {
-        bedarf = verkaeufer.ErmittleTransferbedarf(id, 0) ? 1 : 0;
-        m_Verkaufsbedarf.Set(id, bedarf);
-    }
-    if (bedarf == 0) return true;
-
     // Every buyer of the round asks this of the same needed players; the first asks as before, the rest read it.
     std::uint8_t wissen = m_Rundenwissen.Get(id);
     if (!(wissen & Rundenwissen::BereitBekannt)) {
