@@ -105,10 +105,13 @@ private:
     const SPool& ErmittleKandidaten();
     void ErfuelleKaderbedarf(const SPool& pool);
     void SucheKandidatenFuerPosition(int position, std::int32_t rolle, const SPool& pool);
-    void SucheKandidatenNachRolle(const SPool& pool);
+    /// By team part and KaderRolle: whether any is still to be chosen.
+    using SNochOffen = std::array<std::array<bool, KaderRolle::Keine + 1>, kAnzahlMannschaftsteile>;
+    void SucheKandidatenNachRolle(const SPool& pool, const SNochOffen& nochOffen);
     /// `p` is his entry in the pool, which knows what the round does not change; `rolle` is his
     /// BerechneKaderRolle, which the search has worked out.
-    bool IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKandidat& kandidat);
+    /// Without `bewerten` his rating is not worked out, only asked as it asks (CSpieler::FrageWieDieWertung).
+    bool IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKandidat& kandidat, bool bewerten = true);
     /// Whether his computer club's squad, which needs him (CTeam::ErmittleTransferbedarf), lets him go to the
     /// squad under analysis.
     bool IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std::int32_t rolle);

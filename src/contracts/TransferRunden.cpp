@@ -325,16 +325,28 @@ void CTransferLogik::ErfuelleKaderbedarf(const SPool& pool) {
         }
     }
 
+    // How many of a part and role are still to be chosen: the second search chooses only for itself, so this stands
+    // until its own choices.
+    const auto offenFuer = [this](int teil, std::int32_t rolle, int anzahl) {
+        const auto schon = m_mapAuswahl.find(teil);
+        int offen = anzahl;
+        if (schon != m_mapAuswahl.end())
+            if (const auto r = schon->second.find(rolle); r != schon->second.end())
+                offen -= static_cast<int>(r->second.size());
+        return offen;
+    };
+    SNochOffen nochOffen{};
+    for (const auto& [teil, rollen] : analyse.m_RollenBedarf)
+        for (const auto& [rolle, anzahl] : rollen)
+            if (teil >= 0 && teil < kAnzahlMannschaftsteile && rolle >= 0 && rolle <= KaderRolle::Keine)
+                nochOffen[static_cast<std::size_t>(teil)][static_cast<std::size_t>(rolle)] =
+                    offenFuer(teil, rolle, anzahl) > 0;
     for (std::vector<SKandidat>& liste : m_aKandidaten) liste.clear();
-    SucheKandidatenNachRolle(pool);
+    SucheKandidatenNachRolle(pool, nochOffen);
     for (std::vector<SKandidat>& liste : m_aKandidaten) SortiereKandidaten(liste);
     for (const auto& [teil, rollen] : analyse.m_RollenBedarf) {
         for (const auto& [rolle, anzahl] : rollen) {
-            const auto schon = m_mapAuswahl.find(teil);
-            int offen = anzahl;
-            if (schon != m_mapAuswahl.end())
-                if (const auto r = schon->second.find(rolle); r != schon->second.end())
-                    offen -= static_cast<int>(r->second.size());
+            const int offen = offenFuer(teil, rolle, anzahl);
             const std::vector<SKandidat>* const liste = KandidatenDerRolle(rolle);
             if (!liste) continue;
             int gewaehlt = 0;
@@ -381,7 +393,7 @@ void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t roll
     for (const std::size_t platz : treffer) pruefe(pool.spieler[platz]);
 }
 
-void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
+void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool, const SNochOffen& nochOffen) {
     const RollenTabelle& bedarf = m_pTeam->Analyse().m_RollenBedarf;
     const auto gebraucht = [&bedarf](int teil, std::int32_t rolle) {
         const auto t = bedarf.find(teil);
@@ -398,10 +410,15 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool) {
         const bool imRaster = p.teil >= 0 && p.teil < kAnzahlMannschaftsteile && rolle >= 0 && rolle < kRollen;
         return imRaster ? gesucht[p.teil][rolle] : gebraucht(p.teil, rolle);
     };
-    // The role is one that BerechneKaderRolle gives.
+    // The role is one that BerechneKaderRolle gives. A candidate of a part and role with nothing left to choose is
+    // tested all the same, for what the test asks first for later buyers, but neither rated nor listed: only the
+    // candidates of his part are chosen from his role's list.
     const auto pruefe = [&](const SPoolSpieler& p, std::int32_t rolle) {
+        const bool gewaehlt = p.teil < 0 || p.teil >= kAnzahlMannschaftsteile ||
+                              nochOffen[static_cast<std::size_t>(p.teil)][static_cast<std::size_t>(rolle)];
         SKandidat kandidat;
-        if (IstKandidat(p, rolle, kandidat)) m_aKandidaten[static_cast<std::size_t>(rolle)].push_back(kandidat);
+        if (IstKandidat(p, rolle, kandidat, gewaehlt) && gewaehlt)
+            m_aKandidaten[static_cast<std::size_t>(rolle)].push_back(kandidat);
     };
 
     // Every squad of a round walks the same pool, and most want few roles: only the strength bands of the roles
@@ -465,7 +482,7 @@ std::int32_t CTransferLogik::BerechneKaderRolle(float staerke) const {
 
 // The candidate test
 
-bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKandidat& kandidat) {
+bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKandidat& kandidat, bool bewerten) {
     CSpieler* const spieler = p.objekt;
     if (!spieler || p.angefragt) return false;
     const std::int32_t id = spieler->GetId();
@@ -547,7 +564,11 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
         m_vecPunkte.push_back(spieler->GetPunkteGrundlage());
         m_PunkteGrundlage.Set(id, platz);
     }
-    kandidat.wertung = CSpieler::GetPunkteFuerTeam(m_vecPunkte[static_cast<std::size_t>(platz)], m_stKaeufer);
+    const CSpieler::SPunkteGrundlage& grundlage = m_vecPunkte[static_cast<std::size_t>(platz)];
+    if (bewerten)
+        kandidat.wertung = CSpieler::GetPunkteFuerTeam(grundlage, m_stKaeufer);
+    else
+        CSpieler::FrageWieDieWertung(grundlage, m_stKaeufer);
     return true;
 }
 

@@ -651,6 +651,9 @@ public:
     static SPunkteKaeufer GetPunkteKaeufer(const CTeam& team, const CLand* teamland);
     /// GetPunkteFuerTeam from his part and the buyer's.
     static std::int16_t GetPunkteFuerTeam(const SPunkteGrundlage& grundlage, const SPunkteKaeufer& kaeufer);
+    /// Asks the buyer what GetPunkteFuerTeam asks that can draw lots, for a caller that needs no rating, so that the
+    /// draws stay where a rating makes them.
+    static void FrageWieDieWertung(const SPunkteGrundlage& grundlage, const SPunkteKaeufer& kaeufer);
 
     // Plain values and flags.
 

@@ -347,6 +347,10 @@ CSpieler::SPunkteKaeufer CSpieler::GetPunkteKaeufer(const CTeam& team, const CLa
     return k;
 }
 
+void CSpieler::FrageWieDieWertung(const SPunkteGrundlage& g, const SPunkteKaeufer& k) {
+    if (g.international) static_cast<void>(k.team->IstNochImPokal(true));
+}
+
 std::int16_t CSpieler::GetPunkteFuerTeam(const SPunkteGrundlage& g, const SPunkteKaeufer& k) {
     int punkte = g.punkte;
     // HatNationalitaetDesLandes, with both countries' codes worked out once.
@@ -362,7 +366,8 @@ std::int16_t CSpieler::GetPunkteFuerTeam(const SPunkteGrundlage& g, const SPunkt
     const std::int32_t verein = k.vereinId;
     if (g.hatKader && g.kaderVerein == verein) punkte += 22;
     if (g.land && k.land && g.landesNiveau > k.niveau) punkte -= 20;
-    // The cup question costs a walk over the competitions, the experience a glance: ask that first.
+    // The cup question costs a walk over the competitions, the experience a glance: ask that first. It can work out
+    // a cup's entrants, which may draw lots (see FrageWieDieWertung).
     if (g.international && team.IstNochImPokal(true)) punkte += 4;
     const SaisonzielTyp ziel = k.saisonziel;
     if ((ziel == SaisonzielTyp::Meisterschaft && g.meisterschaftskampf) ||
