@@ -95,7 +95,7 @@ public:
     void TrainiereMannschaft(CTeam* team, const CDatum& datum, TrainingsTyp typ);
     /// One unit for one player. With `trainerId` that coach leads it alone.
     void TrainiereSpieler(const CDatum& datum, CTeam* team, CSpieler* spieler, TrainingsTyp typ, int trainerId = -1);
-    void Trainingsverletzung(CTeam* team, CSpieler* spieler, SVerletzungsrisiko risiko) const;
+    void Trainingsverletzung(CTeam* team, CSpieler* spieler, const SVerletzungsrisiko& risiko) const;
     void Torwarttraining(CTeam* team, int trainerId, const CDatum& datum);
     /// The goalkeeper coach, else the head coach or, when he is away, his assistant; -1 for nobody.
     static int GetTorwarttrainerId(const CTeam* team);

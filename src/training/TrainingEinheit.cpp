@@ -339,16 +339,18 @@ void CTraining::TrainiereBereiten(CTeam& team, CSpieler& spieler, TrainingsTyp t
     Trainingsverletzung(&team, &spieler, risiko);
 }
 
-void CTraining::Trainingsverletzung(CTeam* team, CSpieler* spieler, SVerletzungsrisiko risiko) const {
+void CTraining::Trainingsverletzung(CTeam* team, CSpieler* spieler, const SVerletzungsrisiko& risiko) const {
     using Modus = SVerletzungsrisiko::Modus;
     constexpr int kKopfballgruppe = 5;
     constexpr int kSchwereWochen = 6;
     if (risiko.m_fFaktor == 0.0f) return;
     const auto einerVon = ZuInt<std::uint32_t>(risiko.m_fFaktor * risiko.m_fBasis);
+    std::uint8_t ursache = risiko.m_u8Ursache;
 
     // On the setting that asks for it, a human manager's players run a second risk of half the size, of light injuries
     // only.
-    for (std::uint32_t versuch = 1; versuch <= (m_pUser && GetLogik()->GetEinstellung1() == 1 ? 2u : 1u); ++versuch) {
+    const std::uint32_t versuche = m_pUser && GetLogik()->GetEinstellung1() == 1 ? 2u : 1u;
+    for (std::uint32_t versuch = 1; versuch <= versuche; ++versuch) {
         if (einerVon == 0 || Zufall(einerVon * versuch) != 0) continue;
         int gruppe = VerletzungsgruppeZu(Zufall(100));
         if (risiko.m_eModus == Modus::NurLeicht) gruppe = VerletzungsgruppeZu(0);
@@ -356,14 +358,14 @@ void CTraining::Trainingsverletzung(CTeam* team, CSpieler* spieler, SVerletzungs
             if (ZufallProzent(risiko.m_iChance))
                 gruppe = kKopfballgruppe;
             else
-                risiko.m_u8Ursache = SVerletzungsrisiko::kJedeUrsache;
+                ursache = SVerletzungsrisiko::kJedeUrsache;
         }
         const CAngestellte* physio = m_pPhysiotherapeut;
         if (gruppe == VerletzungsgruppeZu(0) && physio && physio->GetSpezialgebiet1().spezialgebiet == kVorbeugung &&
             ZufallProzent(physio->GetKompetenz()))
             return;
 
-        const int typ = CVerletzung::WaehleTyp(risiko.m_u8Ursache, gruppe, false);
+        const int typ = CVerletzung::WaehleTyp(ursache, gruppe, false);
         const CTeam* seinTeam = spieler->GetTeamObjekt() ? spieler->GetTeamObjekt() : team;
         if (typ == -1 || (versuch == 2 && CVerletzung::GetTypWochen(typ) >= kSchwereWochen) ||
             IstUnentbehrlich(*seinTeam, *spieler))
