@@ -3,6 +3,8 @@
 #include "foundation/Archiv.h"
 #include "foundation/TextTabelle.h"
 
+#include <array>
+
 namespace {
 
 struct SPunkt {
@@ -74,6 +76,33 @@ IdealpositionTyp NPosition::CalcIp(float x, float y) {
         if (x >= zone.xMin && x <= zone.xMax && y >= zone.yMin && y <= zone.yMax) return zone.position;
     return Keine;
 }
+
+namespace {
+
+/// A formation's place as SetzeKoordinaten works it out.
+struct SVorlagenplatz {
+    float x, y;
+    MannschaftsteilTyp teil;
+    IdealpositionTyp position;
+};
+
+/// Every formation's places, worked out once: each line-up of each match sets its formation anew.
+const std::array<SVorlagenplatz, kPlaetze>& Vorlagenplaetze(int system) {
+    static const auto kAlle = [] {
+        std::array<std::array<SVorlagenplatz, kPlaetze>, kAnzahlSysteme> alle{};
+        for (int s = 0; s < kAnzahlSysteme; ++s) {
+            for (int i = 0; i < kPlaetze; ++i) {
+                const float x = static_cast<float>(kSysteme[s].punkte[i].x) * (1.0f / kBreite);
+                const float y = static_cast<float>(kSysteme[s].punkte[i].y) * (1.0f / kLaenge);
+                alle[s][i] = {x, y, NPosition::CalcMt(x, y), NPosition::CalcIp(x, y)};
+            }
+        }
+        return alle;
+    }();
+    return kAlle[system - 1];
+}
+
+} // namespace
 
 void GetSystemVerteilung(int system, int& abwehr, int& mittelfeld, int& sturm) {
     const SSystemvorlage* vorlage = Vorlage(system);
@@ -167,8 +196,17 @@ void CSystem::SetSystemNummer(int nummer) {
 
 void CSystem::SetSystem(int nummer) {
     SetSystemNummer(nummer);
-    if (const SSystemvorlage* vorlage = Vorlage(nummer))
-        for (int i = 0; i < kPlaetze; ++i) SetzePosition(i, vorlage->punkte[i].x, vorlage->punkte[i].y);
+    if (!Vorlage(nummer)) return;
+    // As SetzePosition sets each place, with its team part and position already worked out.
+    const std::array<SVorlagenplatz, kPlaetze>& plaetze = Vorlagenplaetze(nummer);
+    for (int i = 0; i < kPlaetze; ++i) {
+        CPosition& position = m_aPositionen[i];
+        position.SetX(plaetze[i].x);
+        position.SetY(plaetze[i].y);
+        position.SetMannschaftsteil(plaetze[i].teil);
+        position.SetIdealposition(plaetze[i].position);
+        position.SetNummer(i);
+    }
 }
 
 void CSystem::SetzePosition(int index, int x, int y) {
