@@ -29,6 +29,9 @@ struct SAssistentenZustand {
     std::array<std::vector<CSpieler*>, kAnzahlMannschaftsteile> m_mapKandidaten;
     /// Those of the eleven who count against the amateur quota.
     std::vector<CSpieler*> m_vecAmateure;
+    /// Whether each squad player is fit to play, in the squad's order, once the candidates are gathered. Nobody's
+    /// fitness, injuries or bans change while a line-up is chosen.
+    std::vector<bool> m_vbVerfuegbar;
 };
 
 /// Chooses formations, elevens and benches.

@@ -162,8 +162,11 @@ void Assistent::NimmInPool(CSpieler* s) {
 
 void Assistent::SammleKandidaten() {
     const bool besitzer = GetBesitzer(m_Zustand.m_pTeam);
-    for (CSpieler* s : m_vKader)
-        if (IstVerfuegbar(s) && (besitzer || !IstAusgeschlossen(s))) NimmInPool(s);
+    m_Zustand.m_vbVerfuegbar.clear();
+    for (CSpieler* s : m_vKader) {
+        m_Zustand.m_vbVerfuegbar.push_back(IstVerfuegbar(s));
+        if (m_Zustand.m_vbVerfuegbar.back() && (besitzer || !IstAusgeschlossen(s))) NimmInPool(s);
+    }
     for (auto& kandidaten : m_Zustand.m_mapKandidaten) {
         SortiereSpieler(kandidaten, m_Zustand.m_iModus);
         // In an owner's club every player counts twice when formations are compared.
@@ -199,8 +202,14 @@ void Assistent::BesetzeBesteElf() {
     const bool offenerPlatz =
         std::find(m_Zustand.m_abBesetzt.begin(), m_Zustand.m_abBesetzt.end(), false) != m_Zustand.m_abBesetzt.end();
     if (!offenerPlatz && !m_Zustand.m_pVBU) return;
-    auto frei = m_vKader;
-    std::erase_if(frei, [&](CSpieler* s) { return StehtInDerElf(s) || IstAusgeschlossen(s) || !IstVerfuegbar(s); });
+    const bool gesammelt = m_Zustand.m_vbVerfuegbar.size() == m_vKader.size();
+    std::vector<CSpieler*> frei;
+    frei.reserve(m_vKader.size());
+    for (std::size_t i = 0; i < m_vKader.size(); ++i) {
+        CSpieler* const s = m_vKader[i];
+        if (!StehtInDerElf(s) && !IstAusgeschlossen(s) && (gesammelt ? m_Zustand.m_vbVerfuegbar[i] : IstVerfuegbar(s)))
+            frei.push_back(s);
+    }
     // One ranking per position: the places of one position share it.
     std::array<Rangliste, IAufstellung::kElf> ranglisten;
     std::size_t anzahlRanglisten = 0;
