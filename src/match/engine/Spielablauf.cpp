@@ -314,16 +314,19 @@ void CSpielberechnungLogik::LoescheMarkierungen() const {
 }
 
 void CSpielberechnungLogik::Abpfiff() {
-    m_pTagesform.reset();
     m_bBeendet = true;
     m_pSpielbericht->BerechneNoten(true, m_Noten, *this);
     LoescheMarkierungen();
     CSpielEnde ende;
     m_pSpielbericht->AddEreignis(&ende);
     if (!m_pSpielbericht->IsGewertet()) {
+        // The made-up statistics weigh the players by their strength of the day, which nothing has changed since
+        // the kick-off; the day forms kept through the match go only before the players are changed.
         CStatistikFaker::Faken(m_Daten);
+        m_pTagesform.reset();
         CNachbereitung::Nachbereiten(*m_pSpielbericht, m_Daten);
     }
+    m_pTagesform.reset();
     m_pSpielbericht->ErgebnisFestschreiben(true);
 }
 
