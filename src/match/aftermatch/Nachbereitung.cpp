@@ -185,10 +185,10 @@ void VerteileBallbesitz(CSpielbericht& b, const Teilnehmer& alle, int anteil) {
                                 100 * siege[i] / (siege[i] + verluste[i]));
 }
 
-/// Hands out actions: first to a team part, then to one of its players. `zaehler` says how each is counted, from the
-/// player and the `Wuerfe` words of the generator that it draws for him.
-template <int Wuerfe, class Zaehler>
-void VerteileAktionen(CSpielbericht& b, const Teilnehmer& alle, int anzahl, Zaehler zaehler) {
+/// Hands out actions: first to a team part, then to one of its players. `zaehler` says how each is counted, from what
+/// `wert` reads of the player (once, before the actions) and the `Wuerfe` words of the generator drawn for him.
+template <int Wuerfe, class Wert, class Zaehler>
+void VerteileAktionen(CSpielbericht& b, const Teilnehmer& alle, int anzahl, Wert wert, Zaehler zaehler) {
     std::vector<CGewichteteAuswahl<int>> teile(kAnzahlMannschaftsteile, CGewichteteAuswahl<int>(-1));
     bool negativ = false;
     for (int i = 0; i < std::ssize(alle); ++i)
@@ -201,6 +201,8 @@ void VerteileAktionen(CSpielbericht& b, const Teilnehmer& alle, int anzahl, Zaeh
     const int vorn = Zufall(11) - 5;
     const CGewichteteAuswahl<int> teil(0, {{3, 15 - vorn}, {2, 50 - hinten + vorn}, {1, 35 + hinten}});
     std::vector<std::array<int, CSpielbericht::ANZAHL_ZAEHLER>> stand(alle.size());
+    std::vector<int> werte(alle.size());
+    for (std::size_t i = 0; i < alle.size(); ++i) werte[i] = wert(*alle[i].m_pSpieler);
     // The choice of the part always draws (its weights are positive). When every part that it can choose has a
     // positive total and no negative weight, each action finds a player and so takes a fixed number of words: they
     // are taken from the generator at once, in the order that one action after another draws them.
@@ -220,14 +222,14 @@ void VerteileAktionen(CSpielbericht& b, const Teilnehmer& alle, int anzahl, Zaeh
         (std::make_index_sequence<kAnzahlMannschaftsteile>());
         for (const std::uint32_t* wurf = woerter.data(); anzahl > 0; --anzahl, wurf += kJeAktion) {
             const int i = tafeln[static_cast<std::size_t>(teilTafel.WaehleMit(wurf[0]))].WaehleMit(wurf[1]);
-            ++stand[i][zaehler(*alle[i].m_pSpieler, wurf + 2)];
+            ++stand[i][zaehler(werte[i], wurf + 2)];
         }
     }
     for (; anzahl > 0; --anzahl)
         if (const int i = teile[teil.Waehle()].Waehle(); i != -1) {
             std::array<std::uint32_t, std::max(Wuerfe, 1)> wurf{};
             for (int k = 0; k < Wuerfe; ++k) wurf[k] = GetRandom()->Rand();
-            ++stand[i][zaehler(*alle[i].m_pSpieler, wurf.data())];
+            ++stand[i][zaehler(werte[i], wurf.data())];
         }
     for (std::size_t i = 0; i < alle.size(); ++i)
         for (int z = 0; z < CSpielbericht::ANZAHL_ZAEHLER; ++z)
@@ -299,21 +301,22 @@ void CStatistikFaker::Faken(const CSpielberechnungData& daten) {
         VerteileBallbesitz(b, alle, b.GetBallbesitz(seite));
         const int passspiel = daten.m_aTeam[seite].m_Taktik.m_aiAngriffsgewicht[1];
         // An action succeeds when a draw of 0 to 99 stays below his shooting accuracy / 5 - (0 to 4) + 65.
-        VerteileAktionen<2>(b, alle,
-                            (110 - Zufall(21)) *
-                                (passspiel == 1   ? 35
-                                 : passspiel == 2 ? 25
-                                                  : 30) *
-                                11 / 100,
-                            [](const CSpieler& s, const std::uint32_t* wurf) {
-                                return static_cast<int>(wurf[0] % 100) <
-                                               s.GetFaehigkeit(Faehigkeit::Schussgenauigkeit) / 5 -
-                                                   static_cast<int>(wurf[1] % 5) + 65
-                                           ? CSpielbericht::GELUNGENE_AKTIONEN
-                                           : CSpielbericht::MISSLUNGENE_AKTIONEN;
-                            });
-        VerteileAktionen<0>(b, alle, (b.GetAnzahlTorchancen(seite) + Zufall(9) - 4) * 2,
-                            [](const CSpieler&, const std::uint32_t*) { return CSpielbericht::CHANCENAKTIONEN; });
+        VerteileAktionen<2>(
+            b, alle,
+            (110 - Zufall(21)) *
+                (passspiel == 1   ? 35
+                 : passspiel == 2 ? 25
+                                  : 30) *
+                11 / 100,
+            [](const CSpieler& s) { return s.GetFaehigkeit(Faehigkeit::Schussgenauigkeit) / 5 + 65; },
+            [](int schwelle, const std::uint32_t* wurf) {
+                return static_cast<int>(wurf[0] % 100) < schwelle - static_cast<int>(wurf[1] % 5)
+                           ? CSpielbericht::GELUNGENE_AKTIONEN
+                           : CSpielbericht::MISSLUNGENE_AKTIONEN;
+            });
+        VerteileAktionen<0>(
+            b, alle, (b.GetAnzahlTorchancen(seite) + Zufall(9) - 4) * 2, [](const CSpieler&) { return 0; },
+            [](int, const std::uint32_t*) { return CSpielbericht::CHANCENAKTIONEN; });
         const int quote = seite ? 100 - kopfball : kopfball, vorn = Zufall(11) - 5;
         const int hinten = Zufall(11) - 5;
         VerteileProzente(b, alle, MannschaftsteilTyp::Sturm, quote - vorn);
