@@ -3,8 +3,10 @@
 #include "match/GewichteteAuswahl.h"
 
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 /// The remainder of a 32-bit word by a fixed divisor above 0, from two multiplications instead of a division; exact
 /// for every word. Worth it where one divisor serves many words.
@@ -56,4 +58,63 @@ private:
     CRestDurch m_Rest;
     bool m_bTafel = false;
     std::array<std::int8_t, kHoechsteSumme> m_Tafel{};
+};
+
+/// A weighted choice of integers that changes now and then between many draws: `Waehle` and `WaehleMit` give what the
+/// choice's own give, by counting the running totals of the weights at or below the word's remainder instead of
+/// dividing and walking them. Without a negative weight only; any other choice is walked as before. `Erneuere` after
+/// every change of the choice.
+class CAuswahlSummen {
+public:
+    /// The choice must outlive this and stay unchanged between two calls of `Erneuere`.
+    explicit CAuswahlSummen(const CGewichteteAuswahl<int>& auswahl) : m_pAuswahl(&auswahl) { Erneuere(); }
+
+    void Erneuere() {
+        m_bSummen = false;
+        const auto eintraege = m_pAuswahl->Eintraege();
+        const int summe = m_pAuswahl->GetSumme();
+        if (summe <= 0 || eintraege.size() > kPlaetze) return;
+        std::size_t k = 0;
+        int laufend = 0;
+        for (const auto& [wert, gewicht] : eintraege) {
+            if (gewicht < 0) return;
+            laufend += gewicht;
+            m_aiSummen[k] = laufend;
+            m_aiWerte[k++] = wert;
+        }
+        m_iViertel = static_cast<int>((k + 3) / 4);
+        // Totals past the last value are never at or below a remainder.
+        for (; k < kPlaetze; ++k) m_aiSummen[k] = INT_MAX;
+        m_Rest = CRestDurch(static_cast<std::uint32_t>(summe));
+        m_bSummen = true;
+    }
+
+    /// Draws only when the total is positive, as the choice's own.
+    int Waehle() const { return m_pAuswahl->GetSumme() <= 0 ? m_pAuswahl->Waehle() : WaehleMit(GetRandom()->Rand()); }
+    /// Only for a positive total, as the choice's own.
+    int WaehleMit(std::uint32_t wurf) const {
+        if (!m_bSummen) return m_pAuswahl->WaehleMit(wurf);
+        // Four totals at a time; a comparison that holds gives -1 in its place.
+        using Vier = std::int32_t __attribute__((vector_size(16)));
+        const Vier rest = Vier{} + static_cast<std::int32_t>(m_Rest.Von(wurf));
+        Vier unten{};
+        for (int v = 0; v < m_iViertel; ++v) {
+            Vier summen;
+            std::memcpy(&summen, m_aiSummen.data() + 4 * v, sizeof summen);
+            unten += summen <= rest;
+        }
+        return m_aiWerte[static_cast<std::size_t>(-(unten[0] + unten[1] + unten[2] + unten[3]))];
+    }
+    /// False when the choice is walked.
+    bool IstSummen() const { return m_bSummen; }
+
+private:
+    static constexpr std::size_t kPlaetze = 32;
+
+    const CGewichteteAuswahl<int>* m_pAuswahl;
+    CRestDurch m_Rest{1};
+    bool m_bSummen = false;
+    int m_iViertel = 0;
+    std::array<int, kPlaetze> m_aiSummen{};
+    std::array<int, kPlaetze> m_aiWerte{};
 };

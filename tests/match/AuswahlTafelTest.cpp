@@ -72,3 +72,32 @@ TEST(AuswahlTafel, EveryWordChoosesWhatTheWalkOfTheWeightsChooses) {
             ASSERT_EQ(tafel.WaehleMit(wort), auswahl.WaehleMit(wort)) << fall.was << ", word " << wort;
     }
 }
+
+TEST(AuswahlTafel, RunningTotalsChooseWhatTheWalkChoosesAfterEveryRemoval) {
+    CGewichteteAuswahl<int> auswahl(-1);
+    for (const auto& [wert, gewicht] : {std::pair{0, 140}, {1, 0}, {2, 135}, {3, 150}, {4, 7}, {5, 149}, {6, 10}})
+        auswahl.Hinzufuegen(wert, gewicht);
+    CAuswahlSummen summen(auswahl);
+    for (const int weg : {3, 0, 1, 6, 2, 5, 4}) {
+        EXPECT_TRUE(summen.IstSummen() || auswahl.GetSumme() <= 0) << "before taking out " << weg;
+        if (const auto summe = static_cast<std::uint32_t>(auswahl.GetSumme()); summe > 0) {
+            for (std::uint32_t rest = 0; rest < summe; ++rest)
+                ASSERT_EQ(summen.WaehleMit(rest), auswahl.WaehleMit(rest)) << "remainder " << rest;
+            for (const std::uint32_t wort : Woerter(summe))
+                ASSERT_EQ(summen.WaehleMit(wort), auswahl.WaehleMit(wort)) << "word " << wort;
+        }
+        auswahl.Entfernen(weg);
+        summen.Erneuere();
+    }
+    // Nothing left: the default, and nothing drawn.
+    const CRandom::SPosition vorher = GetRandom()->GetPosition();
+    EXPECT_EQ(summen.Waehle(), -1);
+    EXPECT_EQ(GetRandom()->GetPosition(), vorher);
+}
+
+TEST(AuswahlTafel, RunningTotalsWalkAChoiceWithANegativeWeight) {
+    CGewichteteAuswahl<int> auswahl(-1, {{1, 40}, {2, -5}, {3, 20}});
+    const CAuswahlSummen summen(auswahl);
+    EXPECT_FALSE(summen.IstSummen());
+    for (const std::uint32_t wort : Woerter(55)) ASSERT_EQ(summen.WaehleMit(wort), auswahl.WaehleMit(wort)) << wort;
+}

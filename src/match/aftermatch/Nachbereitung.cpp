@@ -173,11 +173,15 @@ void VerteileBallbesitz(CSpielbericht& b, const Teilnehmer& alle, int anteil) {
         verlierer.Hinzufuegen(i, std::max(150 - wert, 10));
     }
     std::vector<int> siege(n, siegeStart), verluste(n, verlusteStart);
+    // A hundred draws between a few removals: each draw counts running totals instead of dividing and walking.
+    CAuswahlSummen gewinnerSummen(gewinner), verliererSummen(verlierer);
     for (int duell = 0; duell < 100; ++duell) {
-        auto& auswahl = duell < anteil ? gewinner : verlierer;
-        if (const int i = auswahl.Waehle();
-            i != -1 && (duell < anteil ? ++siege[i] > 3 * siegeStart : ++verluste[i] > 2 * verlusteStart))
-            auswahl.Entfernen(i);
+        const bool gewonnen = duell < anteil;
+        if (const int i = (gewonnen ? gewinnerSummen : verliererSummen).Waehle();
+            i != -1 && (gewonnen ? ++siege[i] > 3 * siegeStart : ++verluste[i] > 2 * verlusteStart)) {
+            (gewonnen ? gewinner : verlierer).Entfernen(i);
+            (gewonnen ? gewinnerSummen : verliererSummen).Erneuere();
+        }
     }
     for (int i = 0; i < n; ++i)
         if (alle[i].m_iMannschaftsteil != MannschaftsteilTyp::Torwart)
