@@ -17,23 +17,18 @@
 #include <utility>
 #include <vector>
 
+SEinsaetze::SEinsaetze(const CSpielbericht& b) : minuten(b.GetEinsatzminutenAller()) {
+    b.FuerJedesTor([&](const auto& tor) { torschuetzen.push_back(tor.m_iSchuetzeId); });
+}
+
+int SEinsaetze::Minuten(int spielerId) const {
+    const auto eintrag = std::lower_bound(minuten.begin(), minuten.end(), std::pair{spielerId, INT_MIN});
+    return eintrag != minuten.end() && eintrag->first == spielerId ? eintrag->second : -1;
+}
+
+bool SEinsaetze::HatGetroffen(int spielerId) const { return Enthaelt(torschuetzen, spielerId); }
+
 namespace {
-
-/// What the report says of each player who played, read from one walk of its events.
-struct SEinsaetze {
-    explicit SEinsaetze(const CSpielbericht& b) : minuten(b.GetEinsatzminutenAller()) {
-        b.FuerJedesTor([&](const auto& tor) { torschuetzen.push_back(tor.m_iSchuetzeId); });
-    }
-    /// `GetEinsatzminuten` of the player: -1 when he did not play.
-    int Minuten(int spielerId) const {
-        const auto eintrag = std::lower_bound(minuten.begin(), minuten.end(), std::pair{spielerId, INT_MIN});
-        return eintrag != minuten.end() && eintrag->first == spielerId ? eintrag->second : -1;
-    }
-    bool HatGetroffen(int spielerId) const { return Enthaelt(torschuetzen, spielerId); }
-
-    std::vector<std::pair<int, int>> minuten;
-    std::vector<int> torschuetzen;
-};
 
 void FrischeVerlust(const CSpielbericht& b, const SEinsaetze& einsaetze, const CTeam& team, int geschontId) {
     const CSpielbericht* voriges = GetSpielberichte().GetLetztesSpielAusser(b.GetId(), team.GetId());
@@ -282,7 +277,9 @@ void CStatistikFaker::BerechneBallbesitz(const CSpielberechnungData& daten) {
     b.SetBallbesitz(50 + ZuInt(d + (Zufall(7) - 2) * (b.GetTore(0) > b.GetTore(1) ? 1 : -1) + 0.5));
 }
 
-void CStatistikFaker::Faken(const CSpielberechnungData& daten) {
+void CStatistikFaker::Faken(const CSpielberechnungData& daten) { Faken(daten, SEinsaetze(*daten.m_pSpielbericht)); }
+
+void CStatistikFaker::Faken(const CSpielberechnungData& daten, const SEinsaetze& einsaetze) {
     CSpielbericht& b = *daten.m_pSpielbericht;
     BerechneBallbesitz(daten);
     b.SetSpielnote(BerechneSpielnote(daten.m_iSchiedsrichterKompetenz + daten.m_iLigaKlasse));
@@ -291,7 +288,6 @@ void CStatistikFaker::Faken(const CSpielberechnungData& daten) {
     const int kopfball =
         50 + ZuInt(Unterschied(b, [](const CSpieler& s) { return s.GetFaehigkeit(Faehigkeit::Kopfball); }) +
                    (Zufall(vorsprung ? 11 : 5) - 2) * (vorsprung < 0 ? -1 : 1) + 0.5);
-    const SEinsaetze einsaetze(b);
     for (int seite : {0, 1}) {
         std::vector<SAufstellungseintrag> eintraege;
         b.GetEingesetzteSpielerMitTeil(seite, eintraege);
@@ -330,7 +326,11 @@ void CStatistikFaker::Faken(const CSpielberechnungData& daten) {
 }
 
 void CNachbereitung::Nachbereiten(const CSpielbericht& b, const CSpielberechnungData& daten) {
-    const SEinsaetze einsaetze(b);
+    Nachbereiten(b, daten, SEinsaetze(b));
+}
+
+void CNachbereitung::Nachbereiten(const CSpielbericht& b, const CSpielberechnungData& daten,
+                                  const SEinsaetze& einsaetze) {
     for (int seite : {0, 1}) {
         CTeam& team = *daten.m_aTeam[seite].m_pTeam;
         if (daten.IstUserTeam(seite)) {

@@ -1,13 +1,30 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 class CSpielbericht;
 struct CSpielberechnungData;
+
+/// What the report of a finished match says of each player who played, read from one walk of its events; the made-up
+/// statistics and the players' aftermath both ask it.
+struct SEinsaetze {
+    explicit SEinsaetze(const CSpielbericht& bericht);
+    /// `GetEinsatzminuten` of the player: -1 when he did not play.
+    int Minuten(int spielerId) const;
+    bool HatGetroffen(int spielerId) const;
+
+    std::vector<std::pair<int, int>> minuten; ///< By player ID.
+    std::vector<int> torschuetzen;            ///< One entry per goal.
+};
 
 /// Invents the small figures of a match that the engine does not play out.
 class CStatistikFaker final {
 public:
     /// Possession, the match grade, the share of fouls, and each player's duels, actions and headers won.
     static void Faken(const CSpielberechnungData& daten);
+    /// The same with the report's players read already.
+    static void Faken(const CSpielberechnungData& daten, const SEinsaetze& einsaetze);
     /// The home side's share of the ball, from the sides' skills in their team parts and the score.
     static void BerechneBallbesitz(const CSpielberechnungData& daten);
 };
@@ -16,4 +33,7 @@ public:
 class CNachbereitung final {
 public:
     static void Nachbereiten(const CSpielbericht& bericht, const CSpielberechnungData& daten);
+    /// The same with the report's players read already.
+    static void Nachbereiten(const CSpielbericht& bericht, const CSpielberechnungData& daten,
+                             const SEinsaetze& einsaetze);
 };

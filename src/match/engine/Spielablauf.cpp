@@ -322,9 +322,11 @@ void CSpielberechnungLogik::Abpfiff() {
     if (!m_pSpielbericht->IsGewertet()) {
         // The made-up statistics weigh the players by their strength of the day, which nothing has changed since
         // the kick-off; the day forms kept through the match go only before the players are changed.
-        CStatistikFaker::Faken(m_Daten);
+        // The made-up statistics change no event, line-up or substitution: both read the minutes of one walk.
+        const SEinsaetze einsaetze(*m_pSpielbericht);
+        CStatistikFaker::Faken(m_Daten, einsaetze);
         m_pTagesform.reset();
-        CNachbereitung::Nachbereiten(*m_pSpielbericht, m_Daten);
+        CNachbereitung::Nachbereiten(*m_pSpielbericht, m_Daten, einsaetze);
     }
     m_pTagesform.reset();
     m_pSpielbericht->ErgebnisFestschreiben(true);
