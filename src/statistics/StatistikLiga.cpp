@@ -43,23 +43,39 @@ void Saison::NeueSaison() {
 }
 
 void Saison::BildeElfDesSpieltags(SElfDesSpieltags& elf, const std::vector<ISpielbericht*>& spiele) {
-    std::array<std::vector<std::pair<int, int>>, kAnzahlMannschaftsteile> teile;
+    // Each graded player with his team, read once: the choice below asks for the team of every candidate again and
+    // again.
+    struct SKandidat {
+        int note, id, teamId;
+        std::size_t team; ///< The team's place among the teams of the candidates.
+    };
+    std::array<std::vector<SKandidat>, kAnzahlMannschaftsteile> teile;
+    std::vector<int> teams;
     for (const ISpielbericht* spiel : spiele)
         for (const auto& [id, note] : Konkret(spiel)->Noten())
-            if (const CSpieler* s = Finde<CSpieler>(id)) teile.at(Zahl(s->GetMannschaftsteil())).emplace_back(note, id);
+            if (const CSpieler* s = Finde<CSpieler>(id)) {
+                teile.at(Zahl(s->GetMannschaftsteil())).push_back({note, id, s->GetTeamId(), 0});
+                teams.push_back(s->GetTeamId());
+            }
+    std::sort(teams.begin(), teams.end());
+    teams.erase(std::unique(teams.begin(), teams.end()), teams.end());
+    for (auto& liste : teile)
+        for (SKandidat& k : liste)
+            k.team = static_cast<std::size_t>(std::lower_bound(teams.begin(), teams.end(), k.teamId) - teams.begin());
     // A team provides at most three players of the eleven.
     constexpr int kProTeam = 3;
-    std::map<int, int> proTeam;
-    const auto teamVon = [](const auto& k) { return Finde<CSpieler>(k.second)->GetTeamId(); };
-    const auto voll = [&](const auto& k) { return proTeam[teamVon(k)] >= kProTeam; };
+    std::vector<int> proTeam(teams.size());
+    const auto voll = [&](const SKandidat& k) { return proTeam[k.team] >= kProTeam; };
     for (int teil = 0; teil < kAnzahlMannschaftsteile; ++teil) {
         auto& liste = teile[teil];
-        std::sort(liste.begin(), liste.end());
+        std::sort(liste.begin(), liste.end(), [](const SKandidat& x, const SKandidat& y) {
+            return std::pair{x.note, x.id} < std::pair{y.note, y.id};
+        });
         int platz = kErsterPlatz[teil];
         const int ende = kErsterPlatz[teil + 1];
-        const auto setze = [&](const std::pair<int, int>& k) {
-            elf[platz++] = {CSpielerReferenz(k.second), teamVon(k), k.first};
-            ++proTeam[teamVon(k)];
+        const auto setze = [&](const SKandidat& k) {
+            elf[platz++] = {CSpielerReferenz(k.id), k.teamId, k.note};
+            ++proTeam[k.team];
         };
         while (platz < ende) {
             std::erase_if(liste, voll);
@@ -68,9 +84,9 @@ void Saison::BildeElfDesSpieltags(SElfDesSpieltags& elf, const std::vector<ISpie
                 break;
             }
             const auto gleichauf = static_cast<int>(
-                std::find_if(liste.begin(), liste.end(), [&](const auto& k) { return k.first != liste[0].first; }) -
+                std::find_if(liste.begin(), liste.end(), [&](const auto& k) { return k.note != liste[0].note; }) -
                 liste.begin());
-            std::vector<std::pair<int, int>> beste(liste.begin(), liste.begin() + gleichauf);
+            std::vector<SKandidat> beste(liste.begin(), liste.begin() + gleichauf);
             liste.erase(liste.begin(), liste.begin() + gleichauf);
             if (gleichauf < ende - platz) {
                 for (const auto& k : beste)
