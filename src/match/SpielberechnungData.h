@@ -66,8 +66,8 @@ struct STeamSpieldaten {
     Kandidaten m_vSchussliste;
     Kandidaten m_vGenauigkeitsliste;
     Kandidaten m_vKombiliste;
-    /// The lists above are those of the eleven as last evaluated.
-    bool m_bKandidatenAktuell = false;
+    /// One bit for each list above (in their order) that is the eleven's as last evaluated.
+    std::uint8_t m_u8KandidatenAktuell = 0;
 };
 
 /// The sides, the venue and the generator of one match.
@@ -82,18 +82,9 @@ struct CSpielberechnungData {
 
     /// The side's eleven by shooting power, by accuracy and by both, the best first. Set pieces are rare, so the lists
     /// are made when first asked after an evaluation of the side (which makes its players anew), not at each one.
-    const STeamSpieldaten::Kandidaten& Schussliste(int seite) {
-        FuelleKandidatenlisten(seite);
-        return m_aTeam[seite].m_vSchussliste;
-    }
-    const STeamSpieldaten::Kandidaten& Genauigkeitsliste(int seite) {
-        FuelleKandidatenlisten(seite);
-        return m_aTeam[seite].m_vGenauigkeitsliste;
-    }
-    const STeamSpieldaten::Kandidaten& Kombiliste(int seite) {
-        FuelleKandidatenlisten(seite);
-        return m_aTeam[seite].m_vKombiliste;
-    }
+    const STeamSpieldaten::Kandidaten& Schussliste(int seite) { return Kandidatenliste(seite, 0); }
+    const STeamSpieldaten::Kandidaten& Genauigkeitsliste(int seite) { return Kandidatenliste(seite, 1); }
+    const STeamSpieldaten::Kandidaten& Kombiliste(int seite) { return Kandidatenliste(seite, 2); }
 
     /// Null for a player who is not on the pitch.
     const SSpielerSpieldaten* FindeSpielerSpieldaten(int spielerId) const;
@@ -129,7 +120,8 @@ struct CSpielberechnungData {
 private:
     void BereiteSpielortVor();
     void BereiteUserSeiteVor(int seite, CUser& user);
-    void FuelleKandidatenlisten(int seite);
+    /// 0 by shooting power, 1 by accuracy, 2 by both.
+    const STeamSpieldaten::Kandidaten& Kandidatenliste(int seite, int art);
     /// Only the side's players by team part, as its evaluation counts them.
     void ZaehleTeile(int seite);
 };

@@ -161,31 +161,35 @@ void CSpielberechnungData::BerechneTeamstaerke(int seite) {
         t.m_afTeilstaerke[teil] = SummiereTeil(t.m_afTeilschnitt[teil], t.m_aiTeilAnzahl[teil], voll, abschlag);
     }
     if (m_bTaktikwirkung) WendeSpielweiseAn(t.m_afTeilstaerke, taktik.m_iSpielweise);
-    t.m_bKandidatenAktuell = false;
+    t.m_u8KandidatenAktuell = 0;
 }
 
-void CSpielberechnungData::FuelleKandidatenlisten(int seite) {
+const STeamSpieldaten::Kandidaten& CSpielberechnungData::Kandidatenliste(int seite, int art) {
+    // The weights of shooting power and accuracy, and the bonus of a midfielder and of a forward.
+    constexpr int kGewichte[3][4] = {{1, 0, 5, 10}, {0, 1, 30, 15}, {1, 1, 40, 5}};
+    STeamSpieldaten& t = m_aTeam[seite];
+    STeamSpieldaten::Kandidaten& liste = art == 0   ? t.m_vSchussliste
+                                         : art == 1 ? t.m_vGenauigkeitsliste
+                                                    : t.m_vKombiliste;
     // The players' skills do not change during a match; the eleven changes only with an evaluation.
-    if (std::exchange(m_aTeam[seite].m_bKandidatenAktuell, true)) return;
-    const auto fuelle = [&](STeamSpieldaten::Kandidaten& liste, int kraft, int genauigkeit, int mittelfeld, int sturm) {
-        std::array<std::pair<int, const SSpielerSpieldaten*>, IAufstellung::kElf> wertung;
-        int anzahl = 0;
-        for (const auto& s : m_setSpieler[seite]) {
-            const int wert = kraft * s.m_pSpieler->GetFaehigkeit(Faehigkeit::Schusskraft) +
-                             genauigkeit * s.m_pSpieler->GetFaehigkeit(Faehigkeit::Schussgenauigkeit) +
-                             (s.m_iSpielerteil == MannschaftsteilTyp::Mittelfeld ? mittelfeld
-                              : s.m_iSpielerteil == MannschaftsteilTyp::Sturm    ? sturm
-                                                                                 : 0);
-            int platz = anzahl++;
-            for (; platz > 0 && wertung[platz - 1].first < wert; --platz) wertung[platz] = wertung[platz - 1];
-            wertung[platz] = {wert, &s};
-        }
-        liste.resize(anzahl);
-        for (int i = 0; i < anzahl; ++i) liste[i] = wertung[i].second;
-    };
-    fuelle(m_aTeam[seite].m_vSchussliste, 1, 0, 5, 10);
-    fuelle(m_aTeam[seite].m_vGenauigkeitsliste, 0, 1, 30, 15);
-    fuelle(m_aTeam[seite].m_vKombiliste, 1, 1, 40, 5);
+    if (t.m_u8KandidatenAktuell >> art & 1) return liste;
+    t.m_u8KandidatenAktuell |= static_cast<std::uint8_t>(1u << art);
+    const auto [kraft, genauigkeit, mittelfeld, sturm] = kGewichte[art];
+    std::array<std::pair<int, const SSpielerSpieldaten*>, IAufstellung::kElf> wertung;
+    int anzahl = 0;
+    for (const auto& s : m_setSpieler[seite]) {
+        const int wert = kraft * s.m_pSpieler->GetFaehigkeit(Faehigkeit::Schusskraft) +
+                         genauigkeit * s.m_pSpieler->GetFaehigkeit(Faehigkeit::Schussgenauigkeit) +
+                         (s.m_iSpielerteil == MannschaftsteilTyp::Mittelfeld ? mittelfeld
+                          : s.m_iSpielerteil == MannschaftsteilTyp::Sturm    ? sturm
+                                                                             : 0);
+        int platz = anzahl++;
+        for (; platz > 0 && wertung[platz - 1].first < wert; --platz) wertung[platz] = wertung[platz - 1];
+        wertung[platz] = {wert, &s};
+    }
+    liste.resize(anzahl);
+    for (int i = 0; i < anzahl; ++i) liste[i] = wertung[i].second;
+    return liste;
 }
 
 void CSpielberechnungData::BereiteSpielortVor() {
