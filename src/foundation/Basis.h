@@ -1,10 +1,16 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <limits>
 #include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 /// Truncates toward zero. NaN gives 0, and a value out of range the nearest value in range.
 template <class Ziel = std::int32_t>
@@ -33,10 +39,36 @@ constexpr bool IstEinsVon(const T& wert, const U&... andere) {
     return ((wert == andere) || ...);
 }
 
+/// Whether the 32-bit values hold that one. Eight are compared at a time without a branch between them: the lists
+/// asked most (a cup's teams for every player's next match, a squad's players) hold a few dozen IDs.
+inline bool Enthaelt32(const std::int32_t* werte, std::size_t anzahl, std::int32_t gesucht) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i ziel = _mm_set1_epi32(gesucht);
+    for (; i + 8 <= anzahl; i += 8) {
+        const __m128i vorne = _mm_loadu_si128(reinterpret_cast<const __m128i*>(werte + i));
+        const __m128i hinten = _mm_loadu_si128(reinterpret_cast<const __m128i*>(werte + i + 4));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi32(vorne, ziel), _mm_cmpeq_epi32(hinten, ziel)))) return true;
+    }
+#endif
+    for (; i < anzahl; ++i) {
+        if (werte[i] == gesucht) return true;
+    }
+    return false;
+}
+
 /// Whether the container holds the value.
 template <class Behaelter, class T>
 bool Enthaelt(const Behaelter& behaelter, const T& wert) {
-    return std::find(std::begin(behaelter), std::end(behaelter), wert) != std::end(behaelter);
+    if constexpr (requires {
+                      { std::data(behaelter) } -> std::same_as<const std::int32_t*>;
+                      std::size(behaelter);
+                  } &&
+                  std::is_same_v<T, std::int32_t>) {
+        return Enthaelt32(std::data(behaelter), std::size(behaelter), wert);
+    } else {
+        return std::find(std::begin(behaelter), std::end(behaelter), wert) != std::end(behaelter);
+    }
 }
 
 /// After a class: Konkret(p) turns a pointer to its interface into a pointer to the class, its only implementation.

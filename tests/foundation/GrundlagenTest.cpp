@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -147,6 +148,29 @@ TEST(Random, DrawsTakenAtOnceAreThoseOfOneCallEach) {
             ASSERT_EQ(zugleich.Rand(), einzeln.Rand()) << gesaet << ' ' << laenge;
         }
     }
+}
+
+// Lists of every length around the eight compared at once, the value at every place or missing, and values that
+// differ from it only in their sign or top bit: the answer is that of a search one by one.
+TEST(Enthaelt, FindsAnIdAtEveryPlaceOfListsOfEveryLength) {
+    const int gesucht = -7;
+    for (std::size_t laenge = 0; laenge <= 25; ++laenge) {
+        for (std::size_t platz = 0; platz <= laenge; ++platz) {
+            std::vector<int> liste(laenge);
+            for (std::size_t i = 0; i < laenge; ++i) liste[i] = i % 3 == 0 ? 7 : i % 3 == 1 ? INT_MIN : ERSTE + 7;
+            if (platz < laenge) liste[platz] = gesucht;
+            EXPECT_EQ(Enthaelt(liste, gesucht), platz < laenge) << laenge << ' ' << platz;
+            EXPECT_EQ(Enthaelt(liste, INT_MIN), laenge >= 5 || (laenge >= 2 && platz != 1)) << laenge << ' ' << platz;
+            // A view into the middle of the list reads only its own values.
+            if (laenge > 2) {
+                EXPECT_EQ(Enthaelt32(liste.data() + 1, laenge - 2, gesucht), platz > 0 && platz < laenge - 1)
+                    << laenge << ' ' << platz;
+            }
+        }
+    }
+    const int feld[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    EXPECT_TRUE(Enthaelt(feld, 9));
+    EXPECT_FALSE(Enthaelt(feld, 10));
 }
 
 TEST(Register, FindsByIdOrPositionAndSurvivesRemovalWhileWalking) {
