@@ -234,8 +234,12 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
     if (team->GetTeamTyp() != TeamTyp::Computer) return false;
     team->AnalysiereKaderbedarf();
     int auslaender = 0;
+    // How many players each part has, counted in the same walk: a part's list is the squad's list filtered by part.
+    std::array<int, kAnzahlMannschaftsteile> imTeil{};
     for (const CSpieler* spieler : team->GetSpielerListe()) {
         if (spieler->Reserviert61()) ++auslaender;
+        if (const int teil = Zahl(spieler->GetMannschaftsteil()); teil >= 0 && teil < kAnzahlMannschaftsteile)
+            ++imTeil[static_cast<std::size_t>(teil)];
         // The new analysis may release others than the last one, and may list players.
         if (m_Rundenwissen.Get(spieler->GetId()) != 0) m_Rundenwissen.Set(spieler->GetId(), 0);
         if (m_PunkteGrundlage.Get(spieler->GetId()) != -1) m_PunkteGrundlage.Set(spieler->GetId(), -1);
@@ -249,12 +253,9 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
         team->GetStaerkeband(rolle, m_aBaender[rolle].first, m_aBaender[rolle].second);
     m_stKaeufer = CSpieler::GetPunkteKaeufer(*team, m_pEigenesLand);
     m_iEigenerPlatzInternational = m_pStatistik ? m_pStatistik->GetVereinsPlatz(team->GetId()) : 0;
-    for (int teil = 0; teil < static_cast<int>(m_aTeilBesetzung.size()); ++teil) {
-        std::vector<int> ids;
-        team->GetSpielerIds(ids, static_cast<MannschaftsteilTyp>(teil));
-        m_aTeilBesetzung[teil] = {static_cast<int>(ids.size()),
+    for (int teil = 0; teil < static_cast<int>(m_aTeilBesetzung.size()); ++teil)
+        m_aTeilBesetzung[teil] = {imTeil[static_cast<std::size_t>(teil)],
                                   team->GetKaderzusammensetzungWert(static_cast<MannschaftsteilTyp>(teil))};
-    }
     return true;
 }
 
