@@ -658,7 +658,11 @@ public:
     // Plain values and flags.
 
     void SetRueckennummer(int nummer) { Setze(m_u8Rueckennummer, nummer, Feld::Rueckennummer); }
-    void SetMannschaftsteil(MannschaftsteilTyp teil) { Setze(m_u8Mannschaftsteil, teil, Feld::Mannschaftsteil); }
+    void SetMannschaftsteil(MannschaftsteilTyp teil) {
+        // A goalkeeper's kept base strength is not a field player's, nor the other way round.
+        if ((teil == MannschaftsteilTyp::Torwart) != IstTorwart()) m_eBestePosition = IdealpositionTyp::Keine;
+        Setze(m_u8Mannschaftsteil, teil, Feld::Mannschaftsteil);
+    }
     void SetKreativitaet(int wert) { Setze(m_stAusnahmestaerken.Kreativitaet, wert & 7, Feld::Ausnahmestaerken); }
     void SetInstinkt(int wert) { Setze(m_stAusnahmestaerken.Instinkt, wert & 7, Feld::Ausnahmestaerken); }
     void SetPraesenz(int wert) { Setze(m_stAusnahmestaerken.Praesenz, wert & 7, Feld::Ausnahmestaerken); }
@@ -874,6 +878,10 @@ private:
     std::int8_t SportlicheMoralBei(const CTrainer* trainer) const;
     /// GetTrainingsfaktor, with his team looked up by the caller.
     float TrainingsfaktorBei(const CTeam* team) const;
+    /// Whether m_fGrundStaerke and m_eBestePosition hold a field player's best entry.
+    bool HatFeldstaerken() const {
+        return m_eBestePosition != IdealpositionTyp::Keine && m_eBestePosition != IdealpositionTyp::Torwart;
+    }
     void SetzeFormphaseFort(int endChance);
     bool IstSeinTrainer(std::int32_t beziehung) const;
     void SetzeAbwesenheit(std::int32_t art, bool abwesend);
@@ -899,7 +907,7 @@ private:
     mutable float m_fGemerkteTagesform = 0.0f;
     mutable std::uint32_t m_u32TagesformMerker = 0;
     // The first entry of the list of position strengths, kept beside it: strengths are asked for far more often
-    // than they change. Keine until the list is first made.
+    // than they change. Keine until the list is first made; for a goalkeeper his base strength and his place.
     float m_fGrundStaerke = 0.0f;
     IdealpositionTyp m_eBestePosition = IdealpositionTyp::Keine;
     std::uint8_t m_u8Mannschaftsteil = 0;

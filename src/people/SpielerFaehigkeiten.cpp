@@ -19,8 +19,11 @@ void CSpieler::SetFaehigkeit(std::int32_t faehigkeit, int wert) {
     const auto neu = static_cast<std::uint8_t>(std::clamp(wert, 0, Faehigkeit::kHoechstwert));
     m_mapFaehigkeiten.Set(faehigkeit, neu);
     if (g_Sync.server) m_mapFaehigkeitAenderungen[faehigkeit] = neu;
-    // Strengths, best position and team part follow the field skills at once, as a reload would derive them.
-    if (faehigkeit >= Faehigkeit::kErsteFeld && faehigkeit <= Faehigkeit::kLetzteFeld) BerechnePositionsstaerken();
+    // Strengths, best position and team part follow the field skills at once, as a reload would derive them, and a
+    // goalkeeper's base strength his goalkeeping skills.
+    if ((faehigkeit >= Faehigkeit::kErsteFeld && faehigkeit <= Faehigkeit::kLetzteFeld) ||
+        (IstTorwart() && faehigkeit >= Faehigkeit::kErsteTorwart && faehigkeit <= Faehigkeit::kLetzteTorwart))
+        BerechnePositionsstaerken();
     MarkChanged(Feld::Faehigkeiten, Feld::Staerke);
 }
 

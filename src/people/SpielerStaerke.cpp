@@ -64,7 +64,17 @@ int Gewichtet(const std::array<int, 10>& werte, const SPositionsgewichte& zeile,
 } // namespace
 
 void CSpieler::BerechnePositionsstaerken() {
-    if (IstTorwart()) return;
+    if (IstTorwart()) {
+        // A goalkeeper has no list. His base strength, asked for as often as a field player's, is kept where their
+        // best entry is, marked by the goalkeeper's place; SetFaehigkeit and every load work it out again, and a
+        // change of team part (SetMannschaftsteil) forgets it.
+        int zehntel = 0;
+        for (int i = 0; i < 8; ++i) zehntel += GetFaehigkeit(Faehigkeit::kErsteTorwart + i) * kTorwartgewichte[i];
+        // The weighted mean, rounded to the nearest half.
+        m_fGrundStaerke = static_cast<float>((zehntel + 20) / 40) / 2.0f;
+        m_eBestePosition = IdealpositionTyp::Torwart;
+        return;
+    }
     std::array<int, 10> werte{};
     for (int faehigkeit = Faehigkeit::kErsteFeld; faehigkeit <= Faehigkeit::kLetzteFeld; ++faehigkeit)
         werte[faehigkeit - 1] = GetFaehigkeit(faehigkeit);
@@ -116,23 +126,22 @@ const std::vector<SPositionsstaerke>& CSpieler::GetPositionsstaerken() const {
     return m_vecPositionsstaerken;
 }
 
-// The best position is Keine exactly while the list has not been made: it is the list's first entry.
+// A field player's best position is his list's first entry: Keine while the list has not been made, and the
+// goalkeeper's place while the kept value is a goalkeeper's.
 
 IdealpositionTyp CSpieler::GetBestePosition() const {
     if (IstTorwart()) return IdealpositionTyp::Torwart;
-    if (m_eBestePosition == IdealpositionTyp::Keine) const_cast<CSpieler*>(this)->BerechnePositionsstaerken();
+    if (!HatFeldstaerken()) const_cast<CSpieler*>(this)->BerechnePositionsstaerken();
     return m_eBestePosition;
 }
 
 float CSpieler::GetGrundStaerke() const {
     if (IstTorwart()) {
-        int zehntel = 0;
-        for (int i = 0; i < 8; ++i) zehntel += GetFaehigkeit(Faehigkeit::kErsteTorwart + i) * kTorwartgewichte[i];
-        // The weighted mean, rounded to the nearest half.
-        return static_cast<float>((zehntel + 20) / 40) / 2.0f;
+        if (m_eBestePosition != IdealpositionTyp::Torwart) const_cast<CSpieler*>(this)->BerechnePositionsstaerken();
+        return m_fGrundStaerke;
     }
-    if (m_eBestePosition == IdealpositionTyp::Keine) const_cast<CSpieler*>(this)->BerechnePositionsstaerken();
-    return m_eBestePosition == IdealpositionTyp::Keine ? 0.0f : m_fGrundStaerke;
+    if (!HatFeldstaerken()) const_cast<CSpieler*>(this)->BerechnePositionsstaerken();
+    return HatFeldstaerken() ? m_fGrundStaerke : 0.0f;
 }
 
 namespace {

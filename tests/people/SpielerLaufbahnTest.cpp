@@ -71,6 +71,26 @@ protected:
 
 // The week.
 
+TEST_F(Laufbahn, AGoalkeepersBaseStrengthFollowsHisGoalkeepingSkillsAndHisTeamPart) {
+    // The weighted mean of skills 11 to 18 (weights 16, 12, 16, 12, 8, 4, 4, 8 tenths), to the nearest half.
+    CSpieler& spieler = Neu();
+    spieler.SetMannschaftsteil(MannschaftsteilTyp::Torwart);
+    constexpr std::array<int, 8> kWerte{12, 10, 8, 10, 6, 14, 2, 9};
+    for (int i = 0; i < 8; ++i) spieler.SetFaehigkeit(Faehigkeit::kErsteTorwart + i, kWerte[i]);
+    EXPECT_EQ(spieler.GetGrundStaerke(), 9.5f); // 744 tenths
+    spieler.SetFaehigkeit(Faehigkeit::kErsteTorwart, 15);
+    EXPECT_EQ(spieler.GetGrundStaerke(), 10.0f); // 792
+
+    // Moved out of goal he is weighed by his field skills; his goalkeeping skills still count when he goes back.
+    spieler.SetMannschaftsteil(MannschaftsteilTyp::Mittelfeld);
+    for (int k = Faehigkeit::kErsteFeld; k <= Faehigkeit::kLetzteFeld; ++k) spieler.SetFaehigkeit(k, 7);
+    EXPECT_EQ(spieler.GetGrundStaerke(), Feldspieler(7).GetGrundStaerke());
+    spieler.SetFaehigkeit(Faehigkeit::kErsteTorwart + 1, 4);
+    spieler.SetMannschaftsteil(MannschaftsteilTyp::Torwart);
+    EXPECT_EQ(spieler.GetGrundStaerke(), 9.0f); // 720
+    EXPECT_EQ(spieler.GetBestePosition(), IdealpositionTyp::Torwart);
+}
+
 TEST_F(Laufbahn, EveryWeekTheFormHistoryMovesOnAndHighFormFades) {
     CSpieler& hundert = Neu();
     hundert.SetForm(100);
