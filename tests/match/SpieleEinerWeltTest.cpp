@@ -371,6 +371,77 @@ TEST(SpieleEinerWelt, ARatingThatGoesOnSeesThePlayerWhoCompletesAChangeOfTheSame
     EXPECT_EQ(geprueft, 4);
 }
 
+// An engine rates one match after another with the same rating, which forgets the last match at each kick-off: a
+// match of the same two teams must not be given the substitutes of the one before.
+TEST(SpieleEinerWelt, ARatingForgetsTheSubstitutesOfTheLastMatchOfTheSameTeams) {
+    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    int geprueft = 0;
+    for (const CSpielbericht* vorbild : GespielteSpiele(SpielTyp::Liga)) {
+        if (geprueft == 3) break;
+        const auto neuesSpiel = [&] {
+            CSpielbericht* bericht = GetSpielberichte().CreateSpielbericht();
+            bericht->SetTeam1Id(vorbild->GetTeam1Id());
+            bericht->SetTeam2Id(vorbild->GetTeam2Id());
+            bericht->SetArt(SpielTyp::Freundschaft);
+            for (int seite : {0, 1}) {
+                CTeam* team = bericht->GetTeam(seite);
+                CAufstellungsassistent::Aufstellen(team, AufstellungsModus::BesteElf, true, bericht);
+                CAufstellungsassistent::SpielerAuswaehlen(team->GetId(), bericht, AufstellungsModus::BesteElf);
+                const CAufstellung& aufstellung = *team->GetAufstellungObjekt();
+                for (const CSpieler* s : team->Spieler())
+                    if (const int platz = aufstellung.GetIndex(s->GetId()); platz >= 0 && platz < IAufstellung::kElf)
+                        bericht->AddAufstellungseintrag(seite, s->GetId(),
+                                                        aufstellung.System().Position(platz).GetMannschaftsteil());
+            }
+            return bericht;
+        };
+        CSpielberechnungLogik engine;
+        CSpielbericht* erstes = neuesSpiel();
+        engine.Init(erstes, false);
+        if (engine.IstBeendet()) continue;
+        // Rated through the first match as the engine rates it, then kept for the next.
+        CSpielberechnungNoten wiederverwendet;
+        std::map<int, std::uint16_t> noten;
+        while (engine.GetMinute() < 90 && !engine.Schritt()) {
+            engine.SetPause(false);
+            wiederverwendet.Berechnen(*erstes, noten, engine);
+        }
+        bool gewechselt = false;
+        erstes->FuerJedeEinwechslung([&](const auto&) { gewechselt = true; });
+        if (!gewechselt) continue;
+        SCOPED_TRACE(erstes->GetId());
+
+        // The second match is rated once, late: every event of the first lies before that minute.
+        CSpielbericht* zweites = neuesSpiel();
+        CSpielberechnungLogik zweite;
+        zweite.Init(zweites, false);
+        if (zweite.IstBeendet()) continue;
+        while (zweite.GetMinute() < 90 && !zweite.Schritt()) zweite.SetPause(false);
+        std::vector<CSpieler*> spieler;
+        for (int seite : {0, 1})
+            for (CSpieler* s : zweites->GetTeam(seite)->Spieler()) spieler.push_back(s);
+        const CRandom zufall = *GetRandom();
+        std::vector<float> tendenzen;
+        for (const CSpieler* s : spieler) tendenzen.push_back(s->GetNotenTendenz());
+        const auto bewerte = [&](CSpielberechnungNoten& verlauf) {
+            *GetRandom() = zufall;
+            for (std::size_t i = 0; i < spieler.size(); ++i) spieler[i]->SetNotenTendenz(tendenzen[i]);
+            std::map<int, std::uint16_t> ergebnis;
+            verlauf.Berechnen(*zweites, ergebnis, zweite);
+            std::vector<float> danach;
+            for (const CSpieler* s : spieler) danach.push_back(s->GetNotenTendenz());
+            return std::tuple(ergebnis, danach, GetRandom()->Rand());
+        };
+        // As the engine's next kick-off leaves it.
+        wiederverwendet.Vergiss();
+        CSpielberechnungNoten frisch;
+        const auto neu = bewerte(frisch);
+        EXPECT_EQ(bewerte(wiederverwendet), neu);
+        ++geprueft;
+    }
+    EXPECT_EQ(geprueft, 3);
+}
+
 // A match computed at once keeps each player's day form from the kick-off to the final whistle; that holds only
 // while nothing in the minutes (chances, cards, substitutions, ratings, incidents) changes what the day form reads.
 // An injured player leaves the eleven, and the kept values start afresh.

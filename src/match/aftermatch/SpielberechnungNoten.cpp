@@ -397,7 +397,10 @@ void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, std::map<int
     if (andererBericht) {
         for (std::vector<SGemeldet>& gemeldet : m_vGemeldet) gemeldet.clear();
         m_bGemeldetGemacht = false;
+        m_vEinwechslungen.clear();
         m_uWechselGelesen = 0;
+        m_pWechselLetztes = nullptr;
+        m_iWechselMinute = 0;
     }
     // Events are only ever added, so the counts of the earlier ones hold while the players are the same.
     if (!SammleSpieler() || andererBericht || m_uGezaehlt > bericht.AlleEreignisse().size()) {
