@@ -252,7 +252,13 @@ void VerteileProzente(CSpielbericht& b, const Teilnehmer& alle, MannschaftsteilT
     for (auto& [id, wert] : werte)
         wert =
             ZuInt((summe ? static_cast<double>(wert) * n / summe : 1) * ziel / 3 + 0.5) + ZuInt(2.0 * ziel / 3 + 0.5);
-    for (int i = 0; i < 8 * n; ++i) werte[Zufall(n)].second += i < 4 * n ? 1 : -1;
+    // Eight draws of a player per player, their words taken at once: a player chosen by each of the first half gains
+    // one, by each of the second half loses one.
+    thread_local std::vector<std::uint32_t> woerter;
+    woerter.resize(static_cast<std::size_t>(8 * n));
+    GetRandom()->Rand(woerter);
+    const CRestDurch platz(static_cast<std::uint32_t>(n));
+    for (int i = 0; i < 8 * n; ++i) werte[platz.Von(woerter[static_cast<std::size_t>(i)])].second += i < 4 * n ? 1 : -1;
     for (int runde = 0; runde < 100; ++runde) {
         int& hoechster = std::max_element(werte.begin(), werte.end(), [](const auto& x, const auto& y) {
                              return x.second < y.second;
