@@ -212,16 +212,26 @@ void VerteileAktionen(CSpielbericht& b, const Teilnehmer& alle, int anzahl, Wert
         thread_local std::vector<std::uint32_t> woerter;
         woerter.resize(static_cast<std::size_t>(anzahl) * kJeAktion);
         GetRandom()->Rand(woerter);
-        // Hundreds of actions draw from the same four choices: each is looked up by remainder, not walked.
-        const CAuswahlTafel teilTafel(teil);
-        const std::array<CAuswahlTafel, kAnzahlMannschaftsteile> tafeln = [&]<std::size_t... k>(
-            std::index_sequence<k...>) {
-            return std::array{CAuswahlTafel(teile[k])...};
-        }
-        (std::make_index_sequence<kAnzahlMannschaftsteile>());
-        for (const std::uint32_t* wurf = woerter.data(); anzahl > 0; --anzahl, wurf += kJeAktion) {
-            const int i = tafeln[static_cast<std::size_t>(teilTafel.WaehleMit(wurf[0]))].WaehleMit(wurf[1]);
-            ++stand[i][zaehler(werte[i], wurf + 2)];
+        // Hundreds of actions draw from the same four choices: each is looked up by remainder, not walked. For a few
+        // dozen, building the tables costs more than it saves.
+        constexpr int kTafelnAb = 64;
+        const std::uint32_t* wurf = woerter.data();
+        if (anzahl < kTafelnAb) {
+            for (; anzahl > 0; --anzahl, wurf += kJeAktion) {
+                const int i = teile[teil.WaehleMit(wurf[0])].WaehleMit(wurf[1]);
+                ++stand[i][zaehler(werte[i], wurf + 2)];
+            }
+        } else {
+            const CAuswahlTafel teilTafel(teil);
+            const std::array<CAuswahlTafel, kAnzahlMannschaftsteile> tafeln = [&]<std::size_t... k>(
+                std::index_sequence<k...>) {
+                return std::array{CAuswahlTafel(teile[k])...};
+            }
+            (std::make_index_sequence<kAnzahlMannschaftsteile>());
+            for (; anzahl > 0; --anzahl, wurf += kJeAktion) {
+                const int i = tafeln[static_cast<std::size_t>(teilTafel.WaehleMit(wurf[0]))].WaehleMit(wurf[1]);
+                ++stand[i][zaehler(werte[i], wurf + 2)];
+            }
         }
     }
     for (; anzahl > 0; --anzahl)
