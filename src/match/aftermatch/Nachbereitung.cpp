@@ -30,11 +30,12 @@ bool SEinsaetze::HatGetroffen(int spielerId) const { return Enthaelt(torschuetze
 
 namespace {
 
-void FrischeVerlust(const CSpielbericht& b, const SEinsaetze& einsaetze, const CTeam& team, int geschontId) {
+void FrischeVerlust(const CSpielbericht& b, const SEinsaetze& einsaetze, const CTeam& team,
+                    const std::vector<CSpieler*>& kader, int geschontId) {
     const CSpielbericht* voriges = GetSpielberichte().GetLetztesSpielAusser(b.GetId(), team.GetId());
     const bool englischeWoche = voriges && CDatum::AusJulianisch(voriges->GetDatum()).GetKalenderwoche() ==
                                                CDatum::AusJulianisch(b.GetDatum()).GetKalenderwoche();
-    for (CSpieler* s : team.Spieler()) {
+    for (CSpieler* s : kader) {
         int minuten = s->GetId() == geschontId ? 0 : einsaetze.Minuten(s->GetId());
         if (minuten <= 0) continue;
         int verlust = englischeWoche ? 3 : 1;
@@ -56,7 +57,8 @@ void SpielerNachbereiten(const CSpielbericht& b, const SEinsaetze& einsaetze, CS
         s.AddDatumswert(b.GetDatum(), (b.IsPflichtspiel() ? 0 : 4) + (minuten < 75) + (minuten < 30) + (minuten < 10));
 }
 
-void TrainerVerhaeltnis(const CSpielbericht& b, const SEinsaetze& einsaetze, const CTeam& team, int seite) {
+void TrainerVerhaeltnis(const CSpielbericht& b, const SEinsaetze& einsaetze, const CTeam& team,
+                        const std::vector<CSpieler*>& kader, int seite) {
     const auto aendere = [](CSpieler* s, int um) { s->SetTrainerVerhaeltnis(s->GetTrainerVerhaeltnis() + um); };
     const bool user = team.GetTeamTyp() == TeamTyp::UserProfis,
                zaehlt = IstEinsVon(b.GetArt(), SpielTyp::Liga, SpielTyp::Pokal);
@@ -66,7 +68,7 @@ void TrainerVerhaeltnis(const CSpielbericht& b, const SEinsaetze& einsaetze, con
             if (Zufall(4)) aendere(s, 1);
         }
     if (user)
-        for (CSpieler* s : team.Spieler())
+        for (CSpieler* s : kader)
             if (!s->IstTorwart() && !b.IstAufgestellt(s->GetId()) &&
                 s->GetAbwesenheitsGrund() == AbwesenheitsGrund::Keiner)
                 aendere(s, -1);
@@ -362,9 +364,11 @@ void CNachbereitung::Nachbereiten(const CSpielbericht& b, const CSpielberechnung
             gegner->m_Illegales.MarkiereVerwendet(IllegalesArt::BESTECHUNG_SCHLUESSELSPIELER);
         if (b.GetSeitenwert(seite) < 90 && Zufall(91) > b.GetSeitenwert(seite))
             team.SetTrainingsstandArt8(team.GetTrainingsstandArt8() - 1);
-        FrischeVerlust(b, einsaetze, team, daten.m_aTeam[seite].m_Taktik.m_iGeschonterSpielerId);
-        TrainerVerhaeltnis(b, einsaetze, team, seite);
-        auto benotet = team.Spieler();
+        // Nothing here moves a player into or out of the squad: it is read once.
+        const std::vector<CSpieler*> kader = team.Spieler();
+        FrischeVerlust(b, einsaetze, team, kader, daten.m_aTeam[seite].m_Taktik.m_iGeschonterSpielerId);
+        TrainerVerhaeltnis(b, einsaetze, team, kader, seite);
+        auto benotet = kader;
         std::erase_if(benotet, [&](const CSpieler* s) { return b.GetNoteRoh(s->GetId()) == -1; });
         for (CSpieler* s : benotet) FormNachNote(*s, b.GetNote(s->GetId()));
         for (CSpieler* s : benotet)
