@@ -53,8 +53,8 @@ void CLigaRelegation::SendeRelegationsMail(CTeam* team, bool gut) {
 void CLigaRelegation::SetzePaarung(CTeam* heim, bool heimGut, CTeam* gast) {
     if (!heim || !gast) return;
     m_vPaarungen.push_back(Paarung(heim, gast));
-    m_vTeilnehmer.push_back(heim->GetId());
-    m_vTeilnehmer.push_back(gast->GetId());
+    NimmTeilnehmerAuf(heim->GetId());
+    NimmTeilnehmerAuf(gast->GetId());
     SendeRelegationsMail(heim, heimGut);
     SendeRelegationsMail(gast, true);
 }
@@ -85,7 +85,7 @@ void CLigaRelegation::Einrichten(CLiga& liga, const std::vector<CDatum>& termine
     CTabelle* const tabelle = CTabelle::Create();
     m_iTabellenId = tabelle->GetId();
     tabelle->SetSortierModus(SortierModus::Paarweise);
-    tabelle->Init(m_vTeilnehmer);
+    tabelle->Init(GetTeilnehmerIds());
 
     m_u8AnzahlRunden = 1;
     m_bHinUndRueckspiel = true;

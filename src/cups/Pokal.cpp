@@ -207,7 +207,37 @@ void CPokal::Felder(Archiv& a, bool vollstaendig) {
       m_bWartetAufStart);
     if (!vollstaendig) a(m_iLetzteRunde);
     a(m_vTeilnehmer, m_vTeilnahmen, m_vTermine, m_vPaarungen, m_vGruppen, m_vGruppenTabellen, m_vGruppenPaarungen);
+    if constexpr (Archiv::LIEST) IndiziereTeilnehmer();
     a(m_vAusgeschieden, m_vSpielIds, m_mapSpieltageProRunde, m_mapRundenpraemie, m_mapVorherigerPlatz);
+}
+
+void CPokal::SetzeTeilnehmerIds(std::vector<int> ids) {
+    m_vTeilnehmer = std::move(ids);
+    IndiziereTeilnehmer();
+}
+
+void CPokal::NimmTeilnehmerAuf(int teamId) {
+    m_vTeilnehmer.push_back(teamId);
+    IndiziereTeilnehmer();
+}
+
+void CPokal::IndiziereTeilnehmer() {
+    m_vTeilnehmerBits.clear();
+    m_uTeilnehmerErstesWort = 0;
+    const auto wort = [](int id) { return static_cast<std::size_t>(id >> 6); };
+    bool erstes = true;
+    std::size_t letztes = 0;
+    for (const int id : m_vTeilnehmer) {
+        if (id < 0) continue;
+        m_uTeilnehmerErstesWort = erstes ? wort(id) : std::min(m_uTeilnehmerErstesWort, wort(id));
+        letztes = erstes ? wort(id) : std::max(letztes, wort(id));
+        erstes = false;
+    }
+    if (erstes) return;
+    m_vTeilnehmerBits.assign(letztes - m_uTeilnehmerErstesWort + 1, 0);
+    for (const int id : m_vTeilnehmer) {
+        if (id >= 0) m_vTeilnehmerBits[wort(id) - m_uTeilnehmerErstesWort] |= std::uint64_t{1} << (id & 63);
+    }
 }
 
 void CPokal::Save(CSpielstand* spielstand) {

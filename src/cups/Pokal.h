@@ -7,6 +7,8 @@
 #include "spielkern/IPokal.h"
 #include "spielkern/LaenderTyp.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -141,7 +143,12 @@ public:
     int GetTurnierkennzahl1() const override { return -1; }
     int GetTurnierkennzahl2() const override { return -1; }
     int GetTurnierkennzahl3() const override { return -1; }
-    bool IstTeilnehmer(int teamId) const override { return Enthaelt(m_vTeilnehmer, teamId); }
+    bool IstTeilnehmer(int teamId) const override {
+        // A negative ID is never indexed; the list is asked for it as it stands.
+        if (teamId < 0) return Enthaelt(m_vTeilnehmer, teamId);
+        const std::size_t wort = static_cast<std::size_t>(teamId >> 6) - m_uTeilnehmerErstesWort;
+        return wort < m_vTeilnehmerBits.size() && (m_vTeilnehmerBits[wort] >> (teamId & 63) & 1) != 0;
+    }
     void GetTorschuetzenliste(std::vector<STorschuetze>& liste) const override;
     int GetLandId() const override { return m_iLandId; }
     int GetAnzahlSpieltage(int runde) const override;
@@ -259,6 +266,10 @@ public:
     virtual void NaechsteRunde(int spieltage, const Gruppen& gruppen, std::vector<Paarungen>& paarungen);
 
 protected:
+    /// Every change of the entrant list goes through these two, so that IstTeilnehmer's index stays that of the list.
+    void SetzeTeilnehmerIds(std::vector<int> ids);
+    void NimmTeilnehmerAuf(int teamId);
+
     /// A round: its dates, as days after the Monday of week 1 of the base year plus `jahr`.
     struct SRundenplan {
         int jahr;
@@ -347,7 +358,6 @@ protected:
     std::vector<CTabelle> m_vGruppenTabellen;
     Termine m_vTermine;
     Paarungen m_vPaarungen;
-    std::vector<int> m_vTeilnehmer;
     std::vector<std::pair<int, int>> m_vTeilnahmen;
     std::vector<std::pair<int, int>> m_vAusgeschieden;
     std::vector<int> m_vSpielIds;
@@ -366,6 +376,16 @@ protected:
 private:
     template <class Archiv>
     void Felder(Archiv& a, bool vollstaendig);
+    /// Builds IstTeilnehmer's index from the list: at every change of the list and after it is read.
+    void IndiziereTeilnehmer();
+
+    /// The entrants, in the order they were set; the savegame holds this list.
+    std::vector<int> m_vTeilnehmer;
+    /// One bit for every team ID from 64 * m_uTeilnehmerErstesWort on, set for the entrants: every player's next
+    /// match asks every cup that could hold his team. Kept by SetzeTeilnehmerIds and NimmTeilnehmerAuf, and built
+    /// again when the list is read.
+    std::vector<std::uint64_t> m_vTeilnehmerBits;
+    std::size_t m_uTeilnehmerErstesWort = 0;
 
     GFTKategorie GetPraemienKategorie() const;
     void RichteAllgemeinenPokalEin();

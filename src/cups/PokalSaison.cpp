@@ -120,7 +120,7 @@ void CPokal::ResetSaison() {
     m_GelbeKarten->Clear();
     m_vTermine.clear();
     m_vPaarungen.clear();
-    m_vTeilnehmer.clear();
+    SetzeTeilnehmerIds({});
     m_vTeilnahmen.clear();
     m_vAusgeschieden.clear();
     GetSpielberichte().RemoveSpiele(m_iId, false);
@@ -166,7 +166,7 @@ void CPokal::StarteAlsAllgemeinerPokal() {
 void CPokal::SchalteAb() {
     MarkChanged();
     SetTyp(PokalTyp::Keiner);
-    m_vTeilnehmer.clear();
+    SetzeTeilnehmerIds({});
 }
 
 void CPokal::StarteKoRunde(const Teams& teams) {
@@ -193,7 +193,7 @@ void CPokal::SetzeTeilnehmer(const Teams& teams) {
         if (land && !land->IstSpielbar() && team->GetKaderKlasse() == KaderKlasse::Vereinsteam)
             team->PruefeKadergroesse(false);
     }
-    m_vTeilnehmer = IdsVon(teams);
+    SetzeTeilnehmerIds(IdsVon(teams));
     MarkChanged();
 }
 

@@ -4,6 +4,7 @@
 #include "clubs/Verein.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
+#include "support/Strom.h"
 #include "teams/Team.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,11 @@ struct CTestPokal : CPokal {
     using CPokal::m_mapSpieltageProRunde;
     using CPokal::m_u8AnzahlRunden;
     using CPokal::m_vGruppen;
-    using CPokal::m_vTeilnehmer;
     using CPokal::m_vTermine;
+    using CPokal::NimmTeilnehmerAuf;
     using CPokal::SchalteAb;
     using CPokal::SetTyp;
+    using CPokal::SetzeTeilnehmerIds;
 };
 
 /// Three rounds, one date each, whose field depends on the day: a quiet team enters in the second round, and whether
@@ -212,10 +214,41 @@ TEST_F(PokalTest, AnEmptyCompetitionWritesTheShortestRecords) {
     EXPECT_EQ(laenge, 93u);
 }
 
+TEST_F(PokalTest, WhoTakesPartIsWhatTheListHoldsAfterEveryChangeAndAfterALoad) {
+    CTestPokal pokal(PokalTyp::NationalerPokal);
+    const auto wieDieListe = [&pokal](const char* schritt) {
+        for (int id = -3; id < 400; ++id)
+            EXPECT_EQ(pokal.IstTeilnehmer(id), Enthaelt(pokal.GetTeilnehmerIds(), id)) << schritt << ", team " << id;
+    };
+    wieDieListe("new");
+    // IDs at both ends of a word of bits, far apart, and one that is no team's.
+    pokal.SetzeTeilnehmerIds({63, 64, 300, 127, -1});
+    wieDieListe("set");
+    pokal.NimmTeilnehmerAuf(0);
+    pokal.NimmTeilnehmerAuf(399);
+    wieDieListe("added");
+
+    // The record begins with the type, which the registry reads to make the competition.
+    const Bytes bytes = Gespeichert(pokal);
+    CTestPokal geladen(PokalTyp::NationalerPokal);
+    geladen.SetzeTeilnehmerIds({5, 6});
+    CLesestrom strom(Bytes(bytes.begin() + 4, bytes.end()));
+    geladen.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    EXPECT_EQ(geladen.GetTeilnehmerIds(), pokal.GetTeilnehmerIds());
+    for (int id = -3; id < 400; ++id) EXPECT_EQ(geladen.IstTeilnehmer(id), pokal.IstTeilnehmer(id)) << id;
+
+    pokal.ResetSaison();
+    wieDieListe("reset");
+    pokal.SetzeTeilnehmerIds({200});
+    pokal.SchalteAb();
+    wieDieListe("switched off");
+}
+
 TEST_F(PokalTest, AClubWithoutLastSeasonsPlaceGetsTheFullTVMoneyBesideOneCountryman) {
     CTestPokal pokal(PokalTyp::ChampionsLeague);
-    pokal.m_vTeilnehmer = Teams(2);
-    CTeam* team = CTeam::Aus(Verwaltung<CKader>().MitId(pokal.m_vTeilnehmer[0]));
+    pokal.SetzeTeilnehmerIds(Teams(2));
+    CTeam* team = CTeam::Aus(Verwaltung<CKader>().MitId(pokal.GetTeilnehmerIds()[0]));
     ASSERT_NE(team, nullptr);
     EXPECT_EQ(pokal.GetFernsehgeldAnteil(team), CPokal::GetFernsehgeldBasis(LaenderTyp::Keines));
 }

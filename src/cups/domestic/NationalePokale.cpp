@@ -128,7 +128,7 @@ void CMemphisCup::StelleFelderWiederHer() {
     for (const auto& [id, runde] : m_vTeilnahmen)
         if (runde == 1) m_vTeilnehmerRunde1.push_back(id);
     if (m_u8AktuelleRunde == 1) {
-        m_vTeilnehmerRunde2 = m_vTeilnehmer;
+        m_vTeilnehmerRunde2 = GetTeilnehmerIds();
     } else if (m_u8AktuelleRunde > 1) {
         const auto ausgeschiedenInRunde1 = [&](int id) {
             return std::any_of(m_vAusgeschieden.begin(), m_vAusgeschieden.end(),
@@ -140,7 +140,7 @@ void CMemphisCup::StelleFelderWiederHer() {
             if (runde == 2) m_vTeilnehmerRunde2.push_back(id);
     }
     // The third round's field is kept only until the fourth round is drawn.
-    if (m_u8AktuelleRunde == 2) m_vTeilnehmerRunde3 = m_vTeilnehmer;
+    if (m_u8AktuelleRunde == 2) m_vTeilnehmerRunde3 = GetTeilnehmerIds();
 }
 
 bool CMemphisCup::PruefeLigastruktur() const {
@@ -268,7 +268,7 @@ void CItalienPokal::RichteEin() {
     ErstelleSetzliste();
     ErstelleGruppen();
     SetzeTeilnehmerAusGruppen();
-    ZahleAntrittspraemie(HoleTeamsAusIds(m_vTeilnehmer), 150000);
+    ZahleAntrittspraemie(HoleTeamsAusIds(GetTeilnehmerIds()), 150000);
     m_bGruppenphase = true;
     NaechsteRunde(3, m_vGruppen, m_vGruppenPaarungen);
     SetzeRundenplan(

@@ -166,7 +166,7 @@ void CChampionsLeague::Starten() {
 }
 
 void CChampionsLeague::ZahleStartpraemie() {
-    const Teams teams = HoleTeamsAusIds(m_vTeilnehmer);
+    const Teams teams = HoleTeamsAusIds(GetTeilnehmerIds());
     ZahleAntrittspraemie(teams, 3576050);
     for (CTeam* team : teams)
         if (UserVon(team))

@@ -114,7 +114,7 @@ CPokal::Teams CWeltmeisterschaft::SammleTeilnehmer() const {
 void CWeltmeisterschaft::StarteVorrunde() {
     const Teams teams = SammleTeilnehmer();
     m_aiSetzliste = IdsVon(teams);
-    m_vTeilnehmer = m_aiSetzliste;
+    SetzeTeilnehmerIds(m_aiSetzliste);
     LoseKoRundeAus({teams.begin() + std::min(WM_GESETZTE, teams.size()), teams.end()}, m_vPaarungen);
 }
 
