@@ -86,6 +86,12 @@ std::int32_t CSpieler::GetSperrSpiele(std::int32_t wettbewerbId, SpielTyp art, s
     if (grund) *grund = SperrGrund::Keiner;
     if (inSpielen) *inSpielen = false;
     if (art == SpielTyp::Freundschaft) return 0;
+    // Asked for every player before every match; most have no ban, and then the competition needs no looking up.
+    if (m_vecSperren.empty()) {
+        if (m_u8WochenInterneSperre == 0) return 0;
+        if (grund) *grund = SperrGrund::Intern;
+        return m_u8WochenInterneSperre;
+    }
     const CLiga* liga = art == SpielTyp::Liga ? Finde<CLiga>(wettbewerbId) : nullptr;
     const CPokal* pokal = art == SpielTyp::Pokal || art == SpielTyp::Sonstiges ? Finde<CPokal>(wettbewerbId) : nullptr;
 
