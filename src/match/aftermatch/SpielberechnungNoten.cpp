@@ -374,7 +374,7 @@ int CSpielberechnungNoten::Note(SNotenDaten& daten) const {
     const float note =
         Korrigieren(daten, static_cast<float>(((daten.m_pSpieler->IstTorwart() ? 380 : 350) - punkte) * 0.01));
     // The very worst grade is rare: a player is open to it in one match out of twenty.
-    const float schlechteste = daten.m_iSpielerId % 20 == m_pBericht->GetId() % 20 ? 6.0f : 5.5f;
+    const float schlechteste = daten.m_iSpielerId % 20 == m_iBerichtRest ? 6.0f : 5.5f;
     return ZuInt(100 * std::clamp(note, 1.0f, schlechteste));
 }
 
@@ -416,6 +416,7 @@ void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, std::map<int
         m_uGezaehlt = 0;
     }
     m_aiTore = {bericht.GetToreTeam1(), bericht.GetToreTeam2()};
+    m_iBerichtRest = bericht.GetId() % 20;
     ZaehleNeueEreignisse();
     LasseTendenzenWandern();
 
@@ -431,22 +432,23 @@ void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, std::map<int
         }
         return gefunden;
     };
-    for (SNotenDaten& gezaehlt : std::span(m_aSpieler).first(m_iAnzahl)) {
-        const int ende = gezaehlt.m_iAusgewechselt == -1 ? bericht.GetMinute() : gezaehlt.m_iAusgewechselt;
-        if (ende - gezaehlt.m_iEingewechselt >= 30) {
-            // A midfielder's measure depends on his place in the line-up.
-            if (const SMassstab* massstab = &MassstabFuer(*gezaehlt.m_pSpieler);
-                gezaehlt.m_bNeueTaten || massstab != gezaehlt.m_pMassstab) {
-                gezaehlt.m_pMassstab = massstab;
-                gezaehlt.m_iEigenePunkte = EigenePunkte(gezaehlt, *massstab);
-                gezaehlt.m_bNeueTaten = false;
-            }
-        }
-        // The idleness up to the last event and the grade's use of the tendency are this run's alone.
-        SNotenDaten daten = gezaehlt;
+    for (SNotenDaten& daten : std::span(m_aSpieler).first(m_iAnzahl)) {
+        const int ende = daten.m_iAusgewechselt == -1 ? bericht.GetMinute() : daten.m_iAusgewechselt;
         if (ende - daten.m_iEingewechselt >= 30) {
+            // A midfielder's measure depends on his place in the line-up.
+            if (const SMassstab* massstab = &MassstabFuer(*daten.m_pSpieler);
+                daten.m_bNeueTaten || massstab != daten.m_pMassstab) {
+                daten.m_pMassstab = massstab;
+                daten.m_iEigenePunkte = EigenePunkte(daten, *massstab);
+                daten.m_bNeueTaten = false;
+            }
+            // The idleness up to the last event is this run's alone; the grade's use of the tendency is read anew
+            // from the player by the next run.
+            const std::uint8_t leerlauf = daten.m_u8Leerlauf, letzteAktion = daten.m_u8LetzteAktion;
             ZaehleLeerlauf(daten);
             const int note = Note(daten);
+            daten.m_u8Leerlauf = leerlauf;
+            daten.m_u8LetzteAktion = letzteAktion;
             if (spieltNoch(daten.m_iSpielerId)) noten[daten.m_iSpielerId] = static_cast<std::uint16_t>(note);
         }
         daten.m_pSpieler->SetNotenTendenz(daten.m_fTendenz);

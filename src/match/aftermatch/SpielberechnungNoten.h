@@ -129,6 +129,8 @@ private:
     SNotenDaten m_Niemand;
     std::array<int, 2> m_aiChancen{};
     std::array<int, 2> m_aiTore{};
+    /// The report's ID modulo 20: the players whose ID leaves the same rest are open to the very worst grade.
+    int m_iBerichtRest = 0;
     /// The minute of the last event counted.
     int m_iMinute = 0;
     /// The stretches of five minutes that the events counted so far have passed.
