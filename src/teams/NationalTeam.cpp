@@ -252,18 +252,51 @@ void CNationalTeam::EntferneBelegtesStadion(std::vector<CStadion*>& stadien) con
     }
 }
 
+/// The stadiums whose club lies in the team's country, in the registry's (ID) order. A club's stadiums are the ones it
+/// names (its own, its amateurs', its heroes'): a stadium gets its club only where the club takes it as one of these,
+/// so the country's clubs give them all without a walk of every stadium of the world.
+std::vector<CStadion*> CNationalTeam::StadienDesLandes() const {
+    std::vector<CStadion*> stadien;
+    const auto gehoertZumLand = [&](const CStadion* stadion) {
+        const CVerein* verein = stadion->GetVereinObjekt();
+        return verein && verein->GetLandId() == m_iLandId;
+    };
+    const CLand* land = GetLand();
+    if (!land) {
+        for (CStadion* stadion : Verwaltung<CStadion>())
+            if (gehoertZumLand(stadion)) stadien.push_back(stadion);
+        return stadien;
+    }
+    for (const CVerein* verein : land->GetVereine()) {
+        if (verein->GetLandId() != m_iLandId) continue;
+        for (const std::int32_t id :
+             {verein->GetStadionId(), verein->GetAmateurStadionId(), verein->GetHeldenStadionId()}) {
+            CStadion* stadion = Finde<CStadion>(id);
+            if (stadion && stadion->GetVereinsId() == verein->GetId()) stadien.push_back(stadion);
+        }
+    }
+    std::sort(stadien.begin(), stadien.end(),
+              [](const CStadion* a, const CStadion* b) { return a->GetId() < b->GetId(); });
+    stadien.erase(std::unique(stadien.begin(), stadien.end()), stadien.end());
+    return stadien;
+}
+
 int CNationalTeam::WaehleStadion() {
     std::vector<CStadion*> frische;
     std::vector<CStadion*> benutzte;
     std::vector<CStadion*> kleine;
-    for (CStadion* stadion : Verwaltung<CStadion>()) {
-        const CVerein* verein = stadion->GetVereinObjekt();
-        if (verein && verein->GetLandId() == m_iLandId)
-            (stadion->GetKapazitaet(true) < kGrossesStadion ? kleine
-             : stadion->HatWertE()                          ? benutzte
-                                                            : frische)
-                .push_back(stadion);
+    // Each small stadium's capacity, in the list's order, for the choice of the biggest.
+    std::vector<int> kleineKapazitaet;
+    for (CStadion* stadion : StadienDesLandes()) {
+        const int kapazitaet = stadion->GetKapazitaet(true);
+        if (kapazitaet < kGrossesStadion) {
+            kleine.push_back(stadion);
+            kleineKapazitaet.push_back(kapazitaet);
+        } else {
+            (stadion->HatWertE() ? benutzte : frische).push_back(stadion);
+        }
     }
+    const std::vector<CStadion*> kleineAlle = kleine;
     for (std::vector<CStadion*>* liste : {&frische, &kleine, &benutzte}) EntferneBelegtesStadion(*liste);
 
     CStadion* wahl = nullptr;
@@ -272,9 +305,17 @@ int CNationalTeam::WaehleStadion() {
     } else if (!benutzte.empty()) {
         wahl = benutzte[Zufall(static_cast<std::uint32_t>(benutzte.size()))];
     } else if (!kleine.empty()) {
-        wahl = *std::max_element(kleine.begin(), kleine.end(), [](const CStadion* a, const CStadion* b) {
-            return a->GetKapazitaet(true) < b->GetKapazitaet(true);
-        });
+        // The list kept its order through the removals, so the capacities are found by walking both together; the
+        // first of equal capacities wins.
+        int groesste = -1;
+        std::size_t j = 0;
+        for (CStadion* stadion : kleine) {
+            while (kleineAlle[j] != stadion) ++j;
+            if (kleineKapazitaet[j] > groesste) {
+                groesste = kleineKapazitaet[j];
+                wahl = stadion;
+            }
+        }
     } else if (const CLand* land = GetLand()) {
         wahl = Finde<CStadion>(land->GetErsatzstadion());
         if (!wahl) wahl = CLand::ErzeugeNationalstadion(land->GetTyp());

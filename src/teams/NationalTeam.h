@@ -61,6 +61,7 @@ private:
     void NominiereMannschaftsteil(MannschaftsteilTyp teil);
     void NimmSpielerAuf(CSpieler* spieler);
     void EntferneBelegtesStadion(std::vector<CStadion*>& stadien) const;
+    std::vector<CStadion*> StadienDesLandes() const;
     bool HatTurnierGewonnen() const;
 
     std::int32_t m_iLandId = -1;
