@@ -321,6 +321,8 @@ bool CTeam::HatSaisonzielUebertroffen(int abstand, bool vorsaison) const {
     const int grenze = std::clamp(Zahl(GetSaisonziel()) - abstand, 1, Zahl(SaisonzielTyp::Keines));
     const CLiga* liga = Finde<CLiga>(vorsaison ? m_iLigaIdVorsaison : m_iLigaId);
     for (int ziel = 1; ziel < grenze; ++ziel) {
+        // Promotion and promotion straight back are reached by the same places: the second is not asked again.
+        if (ziel == Zahl(SaisonzielTyp::Wiederaufstieg)) continue;
         if (IstSaisonzielErreicht(liga, static_cast<SaisonzielTyp>(ziel))) return true;
     }
     return false;
