@@ -59,10 +59,16 @@ int Fortschritt(const std::vector<CSpieler*>& spieler, int faehigkeit) {
 template <std::size_t N>
 std::optional<std::size_t> Vernachlaessigte(const std::vector<CSpieler*>& spieler,
                                             const std::array<FaehigkeitTyp, N>& faehigkeiten) {
+    if (spieler.empty()) return std::nullopt;
+    // Every skill's sum from one walk over the players.
+    std::array<int, N> summen{};
+    for (const CSpieler* s : spieler) {
+        for (std::size_t i = 0; i < N; ++i) summen[i] += s->GetFaehigkeitFortschritt(faehigkeiten[i]);
+    }
     std::optional<std::size_t> wahl;
     int grenze = 12;
-    for (std::size_t i = 0; i < N && !spieler.empty(); ++i) {
-        const int fortschritt = Fortschritt(spieler, faehigkeiten[i]);
+    for (std::size_t i = 0; i < N; ++i) {
+        const int fortschritt = summen[i] / static_cast<int>(spieler.size());
         if (fortschritt >= grenze) continue;
         grenze = fortschritt;
         wahl = i;
@@ -74,8 +80,16 @@ std::optional<std::size_t> Vernachlaessigte(const std::vector<CSpieler*>& spiele
 Trainingswoche WaehleWoche(const CTeam& team, const std::vector<CSpieler*>& spieler, const CTaktik* taktik) {
     constexpr int kErschoepft = 55;
     constexpr int kTopfit = 80;
-    const int kondition = Schnitt(spieler, &CSpieler::GetKondition);
-    const int frische = Schnitt(spieler, &CSpieler::GetFrische);
+    int kondition = 0;
+    int frische = 0;
+    for (const CSpieler* s : spieler) {
+        kondition += s->GetKondition();
+        frische += s->GetFrische();
+    }
+    if (!spieler.empty()) {
+        kondition /= static_cast<int>(spieler.size());
+        frische /= static_cast<int>(spieler.size());
+    }
     const Trainingswoche fitness = kondition >= frische ? Trainingswoche::Frische : Trainingswoche::Kondition;
     if (kondition < kErschoepft || frische < kErschoepft) return fitness;
     if (Schnitt(team.GetTop18(), &CSpieler::GetFrische) < kErschoepft || frische + 20 < kondition)
@@ -109,13 +123,16 @@ int LoseFormaenderung(int form, int k, int e) {
     return lose({{6 * k, -2}, {6 * k, 2}, {3 * k, -1}, {3 * k, 1}}, 0);
 }
 
-} // namespace
-
-void CTraining::LadeWoche(Trainingswoche woche, CWochentrainingsplan& plan) {
+/// The ready-made week, read from its file at the first ask.
+const CWochentrainingsplan& Vorlage(Trainingswoche woche) {
     std::optional<CWochentrainingsplan>& vorlage = g_Wochen.wert[Zahl(woche)];
     if (!vorlage) vorlage.emplace().ImportXML(std::string("Trainingswochen\\") + kWochendateien[Zahl(woche)] + ".xml");
-    plan = *vorlage;
+    return *vorlage;
 }
+
+} // namespace
+
+void CTraining::LadeWoche(Trainingswoche woche, CWochentrainingsplan& plan) { plan = Vorlage(woche); }
 
 void CTraining::Freigeben() { g_Wochen.wert = {}; }
 
@@ -129,15 +146,16 @@ void CTraining::WaehleWochenplan(CTeam* team, const CDatum& datum, int userId) {
 
 void CTraining::WaehleWochenplan(CTeam* team, const CDatum& datum, int userId, std::vector<CSpieler*> verfuegbar) {
     const CUser* user = userId == -1 ? nullptr : GetUser(userId);
-    CWochentrainingsplan plan;
     // Choosing the week changes nobody's availability: the goalkeepers are those of the same list.
-    LadeWoche(WaehleWoche(*team, verfuegbar, user ? &user->m_Taktik : nullptr), plan);
+    const CWochentrainingsplan& plan = Vorlage(WaehleWoche(*team, verfuegbar, user ? &user->m_Taktik : nullptr));
     std::erase_if(verfuegbar, [](const CSpieler* s) { return s->GetMannschaftsteil() != MannschaftsteilTyp::Torwart; });
     if (const auto index = Vernachlaessigte(verfuegbar, kTorwartfaehigkeiten))
         team->SetWert87(kTorwartfaehigkeiten[*index] - Faehigkeit::kLetzteFeld);
-    if (team->GetFlagBit0()) plan.SetSonderkennung(true);
-    const int woche = datum.GetKalenderwoche();
-    team->SetTrainingsplanDerWoche(plan, woche > 52 ? 1 : woche);
+    int woche = datum.GetKalenderwoche();
+    if (woche > 52) woche = 1;
+    // Copied straight into the team's plan of that week, whose name keeps the room it had a year ago.
+    team->SetTrainingsplanDerWoche(plan, woche);
+    if (team->GetFlagBit0()) team->FindTrainingsplanObjekt(woche)->SetSonderkennung(true);
 }
 
 void CTraining::SimuliereWoche(CTeam* team) {
