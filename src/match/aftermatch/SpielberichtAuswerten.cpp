@@ -97,9 +97,10 @@ void VerbucheSpieler(const CSpielbericht& b, int seite) {
         if (const CSpielbericht* spiel = Finde<CSpielbericht>(*id); spiel && spiel != &b && spiel->IsPflichtspiel())
             voriges = spiel;
 
-    // The goals of both matches, each scorer once per goal, read once for the whole team.
+    // The goals of both matches, each scorer once per goal, read once for the whole team; with fewer than five goals
+    // in both nobody can have scored five, and the events are not walked.
     std::vector<int> torschuetzen;
-    if (b.IsPflichtspiel() && voriges)
+    if (b.IsPflichtspiel() && voriges && b.GetAnzahlTore() + voriges->GetAnzahlTore() >= 5)
         for (const CSpielbericht* spiel : {&b, voriges})
             spiel->FuerJedesTor([&](const auto& tor) { torschuetzen.push_back(tor.m_iSchuetzeId); });
     const auto eingesetzt = b.EingesetzteSpieler(seite);
