@@ -629,6 +629,17 @@ public:
         std::int32_t kaderVerein = -1;         ///< The club of his squad, when he has one.
         std::int16_t punkte = 0;
         std::uint8_t landesNiveau = 0; ///< His country's football level, when he has a country.
+        // His nationalities, when there are no more than fit here; else they are read from him.
+        std::array<std::int32_t, 4> nationalitaeten{};
+        std::uint8_t anzahlNationalitaeten = 0;
+        bool vieleNationalitaeten = false;
+        // What his career stations say of a buyer's club: the club of his first station, and the clubs where he
+        // spent more than five years in all (when there are no more than fit here; else the stations are read).
+        bool hatStationen = false;
+        std::int32_t ersterVerein = -1;
+        std::array<std::int32_t, 3> langeVereine{};
+        std::uint8_t anzahlLangeVereine = 0;
+        bool vieleLangeVereine = false;
         bool hatKader = false;
         // His experience of level 4 or more, by kind.
         bool international = false;

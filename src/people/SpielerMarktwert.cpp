@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 namespace {
@@ -327,6 +328,35 @@ CSpieler::SPunkteGrundlage CSpieler::GetPunkteGrundlage() const {
         g.hatKader = true;
         g.kaderVerein = eigenes->GetVereinId();
     }
+    if (m_vecNationalitaeten.size() <= g.nationalitaeten.size()) {
+        std::copy(m_vecNationalitaeten.begin(), m_vecNationalitaeten.end(), g.nationalitaeten.begin());
+        g.anzahlNationalitaeten = static_cast<std::uint8_t>(m_vecNationalitaeten.size());
+    } else {
+        g.vieleNationalitaeten = true;
+    }
+    if (g.statistik && !g.statistik->Stationen().empty()) {
+        const std::vector<SSpielerStation>& stationen = g.statistik->Stationen();
+        g.hatStationen = true;
+        g.ersterVerein = stationen.front().VereinId;
+        // Years by club, in the order the clubs first appear.
+        std::vector<std::pair<std::int32_t, int>> jahre;
+        for (const SSpielerStation& station : stationen) {
+            const auto it = std::find_if(jahre.begin(), jahre.end(),
+                                         [&station](const auto& eintrag) { return eintrag.first == station.VereinId; });
+            if (it == jahre.end())
+                jahre.emplace_back(station.VereinId, station.Ende - station.Beginn);
+            else
+                it->second += station.Ende - station.Beginn;
+        }
+        for (const auto& [verein, summe] : jahre) {
+            if (summe <= 5) continue;
+            if (g.anzahlLangeVereine == g.langeVereine.size()) {
+                g.vieleLangeVereine = true;
+                break;
+            }
+            g.langeVereine[g.anzahlLangeVereine++] = verein;
+        }
+    }
     g.international = GetErfahrungsStufe(Erfahrung::International) >= 4;
     g.meisterschaftskampf = GetErfahrungsStufe(Erfahrung::Meisterschaftskampf) >= 4;
     g.aufstiegskampf = GetErfahrungsStufe(Erfahrung::Aufstiegskampf) >= 4;
@@ -355,7 +385,10 @@ std::int16_t CSpieler::GetPunkteFuerTeam(const SPunkteGrundlage& g, const SPunkt
     int punkte = g.punkte;
     // HatNationalitaetDesLandes, with both countries' codes worked out once.
     if (k.land) {
-        const std::vector<std::int32_t>& seine = g.spieler->m_vecNationalitaeten;
+        const std::vector<std::int32_t>& alle = g.spieler->m_vecNationalitaeten;
+        const std::span<const std::int32_t> seine =
+            g.vieleNationalitaeten ? std::span<const std::int32_t>(alle)
+                                   : std::span<const std::int32_t>(g.nationalitaeten.data(), g.anzahlNationalitaeten);
         if (std::find(seine.begin(), seine.end(), k.nationalitaet) != seine.end() ||
             (g.land && g.landesNationalitaet == k.nationalitaet))
             punkte += 8;
@@ -374,12 +407,18 @@ std::int16_t CSpieler::GetPunkteFuerTeam(const SPunkteGrundlage& g, const SPunkt
         (ziel == SaisonzielTyp::Aufstieg && g.aufstiegskampf) ||
         (ziel == SaisonzielTyp::Klassenerhalt && g.abstiegskampf))
         punkte += 4;
-    if (g.statistik && !g.statistik->Stationen().empty()) {
-        const std::vector<SSpielerStation>& stationen = g.statistik->Stationen();
-        int jahre = 0;
-        for (const SSpielerStation& station : stationen)
-            if (station.VereinId == verein) jahre += station.Ende - station.Beginn;
-        if (stationen.front().VereinId == verein || jahre > 5) punkte += 4;
+    if (g.hatStationen) {
+        bool treu = g.ersterVerein == verein;
+        if (!treu && g.vieleLangeVereine) {
+            int jahre = 0;
+            for (const SSpielerStation& station : g.statistik->Stationen())
+                if (station.VereinId == verein) jahre += station.Ende - station.Beginn;
+            treu = jahre > 5;
+        } else if (!treu) {
+            const auto lange = g.langeVereine.begin();
+            treu = std::find(lange, lange + g.anzahlLangeVereine, verein) != lange + g.anzahlLangeVereine;
+        }
+        if (treu) punkte += 4;
     }
     return static_cast<std::int16_t>(punkte);
 }
