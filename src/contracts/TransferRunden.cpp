@@ -486,7 +486,8 @@ std::int32_t CTransferLogik::BerechneKaderRolle(float staerke) const {
 bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKandidat& kandidat, bool bewerten) {
     CSpieler* const spieler = p.objekt;
     if (!spieler || p.angefragt) return false;
-    const std::int32_t id = spieler->GetId();
+    // His ID from the pool: the quick refusals need not read him at all.
+    const std::int32_t id = p.id;
     // A club does not buy its own players: they move between its squads without a fee.
     if (m_iEigenerVerein != -1 && p.verein == m_iEigenerVerein) return false;
     const auto unterEinemJahr = [this](std::uint32_t seit) { return seit > m_u32VorEinemJahr; };
