@@ -23,13 +23,12 @@ namespace {
 
 double F32(float faktor) { return static_cast<double>(faktor); }
 
-/// The basic salary that a new contract would give him at his team.
-double ErwartetesGehalt(const CSpieler& spieler, const CTeam* team) {
+/// The basic salary that a new contract would give him at his team, at his age.
+double ErwartetesGehalt(const CSpieler& spieler, const CTeam* team, int alter) {
     // His squad role at the team is judged on the way, and nothing reads it; its one lasting effect is the team's
     // class, worked out at its first reading.
     if (team) team->GetTeamklasse();
     const auto wert = static_cast<std::uint32_t>(NVerhandlung::BerechneGehaltsforderung(&spieler, team, true));
-    const int alter = spieler.GetAlter();
     const double faktor = alter < 22 ? 0.7 : alter <= 27 ? 0.8 : alter <= 32 ? 0.65 : 0.55;
     return static_cast<double>(ZuInt<std::int64_t>(wert * faktor));
 }
@@ -78,17 +77,23 @@ void CSpieler::PruefeVertragszufriedenheit() {
     // a level that builds on the stored one moves on at each reading, so it is read here whichever branch follows,
     // while a level kept for the week (CFinanzlageMerker) stays as it is and the salary waits for that branch.
     std::optional<double> erwartet;
-    if (team && !team->IstFinanzlageGemerkt()) erwartet = ErwartetesGehalt(*this, team);
+    if (team && !team->IstFinanzlageGemerkt()) erwartet = ErwartetesGehalt(*this, team, alter);
     const auto erwartetesGehalt = [&] {
-        if (!erwartet) erwartet = ErwartetesGehalt(*this, team);
+        if (!erwartet) erwartet = ErwartetesGehalt(*this, team, alter);
         return *erwartet;
     };
     const int seitEintritt = TageSeit(m_stContract.m_u32AngestelltSeit);
-    // Up to three branches ask how he judges his own team; nothing between them changes the answer.
+    // Up to three branches ask how he judges his own team, and two his sporting morale; nothing between them
+    // changes the answers.
     std::optional<std::int32_t> urteil;
     const auto bewertung = [&] {
         if (!urteil) urteil = BewerteTeam(team);
         return *urteil;
+    };
+    std::optional<std::int8_t> sportlicheMoral;
+    const auto moral = [&] {
+        if (!sportlicheMoral) sportlicheMoral = GetSportlicheMoral();
+        return *sportlicheMoral;
     };
 
     std::int32_t lage = Vertragslage::Zufrieden;
@@ -100,7 +105,7 @@ void CSpieler::PruefeVertragszufriedenheit() {
     } else if (seitEintritt < 365 && !vertrag->EndetInDieserSaison()) {
         lage = Vertragslage::NeuImVerein;
     } else if (team && seitEintritt > 730 &&
-               (bewertung() == 0 || m_stMoral.m_i8TrainerVerhaeltnis < 60 || GetSportlicheMoral() < 40)) {
+               (bewertung() == 0 || m_stMoral.m_i8TrainerVerhaeltnis < 60 || moral() < 40)) {
         lage = Vertragslage::Unzufrieden;
     } else if (teile && teile->GetLetzteVerhandlung(m_iId) != 0 &&
                teile->GetLetzteVerhandlung(m_iId) > static_cast<int>(Heute().GetJulianisch()) - 56) {
@@ -136,7 +141,7 @@ void CSpieler::PruefeVertragszufriedenheit() {
                     GetBeziehung(Beziehung::Lieblingstrainer) == verein->GetAngestellterId(AufgabenTyp::Trainer));
         };
         const bool offen = alter <= 30 && tage >= 180 && m_iId % 10 != 3 && m_iId % 10 != 8 &&
-                           m_stMoral.m_i8TrainerVerhaeltnis <= 115 && GetSportlicheMoral() <= 110 && !bindung() &&
+                           m_stMoral.m_i8TrainerVerhaeltnis <= 115 && moral() <= 110 && !bindung() &&
                            CDatum::JahreZwischen(CDatum::AusJulianisch(m_stContract.m_u32AngestelltSeit), Heute()) <= 5;
         lage = offen ? Vertragslage::OffenFuerVerlaengerung : Vertragslage::Zufrieden;
     }
