@@ -245,7 +245,8 @@ void CTraining::TrainiereMannschaft(CTeam* team, const CDatum& datum, TrainingsT
     m_u8Teilnehmer = static_cast<std::uint8_t>(teilnehmer);
     if (!findetStatt) return MeldeAusfall(*team, datum);
 
-    m_pPlan = team->FindTrainingsplanObjekt(datum.GetKalenderwoche());
+    // A simulated week has just found the plan of this date to ask for the session's kind.
+    if (!m_bWoche) m_pPlan = team->FindTrainingsplanObjekt(datum.GetKalenderwoche());
     if (m_pPlan && team->GetTeamTyp() != TeamTyp::UserProfis) m_pPlan->SetSonderkennung(false);
     m_pLager = team->FindTrainingslager(datum);
     if (m_pLager) WirkeAblenkung(*m_pLager, *team);
@@ -266,7 +267,14 @@ void CTraining::TrainiereMannschaft(CTeam* team, const CDatum& datum, TrainingsT
         FoerdereFormAutomatisch(*team);
         Wochenabschluss(datum, *team);
     }
-    const SLeitung leitung = GetLeitung(*team, datum, -1);
+    SLeitung leitung;
+    if (!m_bWoche) {
+        leitung = GetLeitung(*team, datum, -1);
+    } else {
+        if (!m_oWochenleitung) m_oWochenleitung = GetLeitung(*team, datum, -1);
+        leitung = *m_oWochenleitung;
+        leitung.lager = m_pLager;
+    }
     const SRahmen rahmen = GetRahmen(datum, typ, leitung);
     for (std::size_t i = 0; i < kader.size(); ++i) {
         CSpieler& spieler = *kader[i];

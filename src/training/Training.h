@@ -208,6 +208,10 @@ private:
     std::vector<std::uint8_t> m_vecWochenEifer;
     std::vector<std::uint8_t> m_vecWochenBereit;
     bool m_bWoche = false;
+    /// While SimuliereWoche runs, who leads its sessions and how well, from the first session on: the staff is the one
+    /// looked up at the start of the week, and no session changes a coach's absence or task. Emptied with the lists
+    /// above; the camp is taken afresh for each session.
+    std::optional<SLeitung> m_oWochenleitung;
     /// The players of the session under way, whether each may train, and while a week is simulated their zeal: buffers
     /// kept from one session to the next.
     std::vector<CSpieler*> m_vecKader;

@@ -171,6 +171,7 @@ void CTraining::SimuliereWoche(CTeam* team) {
         m_vecWochenBereit.push_back(spieler->PruefeAnwesenheit(Anwesenheit::Verfuegbar));
     }
     m_bWoche = true;
+    m_oWochenleitung.reset();
     WaehleWochenplan(team, erster, -1, m_vecWochenkader);
     for (int tag = 0; tag < 5; ++tag) {
         CDatum datum = erster + tag;
@@ -188,6 +189,7 @@ void CTraining::SimuliereWoche(CTeam* team) {
         TrainiereTorhueter(*team, trainerId, erster + 3);
     }
     m_bWoche = false;
+    m_oWochenleitung.reset();
     m_vecWochenkader.clear();
     m_vecWochenEifer.clear();
     m_vecWochenBereit.clear();
