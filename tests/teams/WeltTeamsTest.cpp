@@ -4,8 +4,11 @@
 #include "clubs/Verein.h"
 #include "foundation/Verwaltung.h"
 #include "people/Spieler.h"
+#include "stadium/Stadion.h"
 #include "support/Testwelt.h"
+#include "teams/NationalTeam.h"
 #include "teams/Team.h"
+#include "world/Land.h"
 
 #include "spielkern/IAufstellung.h"
 #include "spielkern/ILand.h"
@@ -34,6 +37,8 @@ struct SNationalteamVerlauf {
     int groessterKader = 0;
     bool warNominiert = false;
     bool wiederFrei = false;
+    /// The stadiums of its home matches, as they were chosen.
+    std::set<std::int32_t> heimstadien;
 };
 
 struct SWelt {
@@ -72,6 +77,8 @@ struct SWelt {
             ITeam* team = land ? land->GetNationalteam(KaderTyp::Nationalteam) : nullptr;
             if (!team) continue;
             SNationalteamVerlauf& verlauf = nationalteams[team->GetId()];
+            if (const CNationalTeam* konkret = Finde<CNationalTeam>(team->GetId()); konkret->GetStadionId() != -1)
+                verlauf.heimstadien.insert(konkret->GetStadionId());
             const int n = team->GetAnzahlSpieler();
             verlauf.groessterKader = std::max(verlauf.groessterKader, n);
             int abgestellt = 0;
@@ -229,6 +236,32 @@ TEST(WeltTeams, AStrippedSquadIsRefilledAndNationalTeamsComeAndGo) {
         ohneLiga += !w.laenderMitLiga.contains(nationalteam->GetLandId());
     }
     std::printf("%d national teams nominated, %d of them of countries without a league\n", nominiert, ohneLiga);
+
+    // A home match is played in a stadium of a club of the team's own country, or, where the country's clubs have
+    // none, in the country's national stadium.
+    int heimspiele = 0;
+    for (const auto& [id, verlauf] : w.nationalteams) {
+        const CNationalTeam* nationalteam = Finde<CNationalTeam>(id);
+        ASSERT_NE(nationalteam, nullptr);
+        for (const std::int32_t stadionId : verlauf.heimstadien) {
+            ++heimspiele;
+            const CStadion* stadion = Finde<CStadion>(stadionId);
+            ASSERT_NE(stadion, nullptr) << id;
+            const CVerein* verein = stadion->GetVereinObjekt();
+            if (verein) {
+                EXPECT_EQ(verein->GetLandId(), nationalteam->GetLandId()) << id;
+                continue;
+            }
+            bool hatVereinsstadion = false;
+            for (const CStadion* s : Verwaltung<CStadion>())
+                hatVereinsstadion |=
+                    s->GetVereinObjekt() && s->GetVereinObjekt()->GetLandId() == nationalteam->GetLandId();
+            EXPECT_FALSE(hatVereinsstadion) << id;
+            EXPECT_EQ(stadionId, Finde<CLand>(nationalteam->GetLandId())->GetErsatzstadion()) << id;
+        }
+    }
+    std::printf("%d home stadiums chosen\n", heimspiele);
+    EXPECT_GT(heimspiele, 0);
     EXPECT_TRUE(w.nationalteams[logik.GetLandByTyp(kDeutschland)->GetNationalteam(KaderTyp::Nationalteam)->GetId()]
                     .warNominiert);
     EXPECT_GT(ohneLiga, 0);
