@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -353,12 +354,11 @@ bool CTeam::IstTerminFrei(const CDatum& datum) const {
 
 namespace {
 
-/// The teams of the world that could take the request on a free day, in ID order: every test but the day's.
-std::vector<const CTeam*> MoeglicheFreundschaftsspielGegner(const CTeam& suchender,
-                                                            const SFreundschaftsspielAnfrage& anfrage) {
-    std::vector<const CTeam*> moegliche;
+template <class Kader>
+void SammleFreundschaftsspielGegner(Kader&& kaders, const CTeam& suchender, const SFreundschaftsspielAnfrage& anfrage,
+                                    std::vector<const CTeam*>& moegliche) {
     const int landId = suchender.GetLandId();
-    for (CKader* kader : Verwaltung<CKader>()) {
+    for (CKader* kader : kaders) {
         if (kader->GetKaderKlasse() != suchender.GetKaderKlasse() || kader->GetVereinId() == suchender.GetVereinId())
             continue;
         const CTeam& team = *CTeam::Aus(kader);
@@ -366,6 +366,54 @@ std::vector<const CTeam*> MoeglicheFreundschaftsspielGegner(const CTeam& suchend
         if (team.GetLigaObjekt() && !team.GetLigaObjekt()->LaeuftSaison()) continue;
         if (anfrage.m_eKlasse != Gegnerklasse::Mitspieler && IstVerabredetMit(team, suchender.GetId())) continue;
         moegliche.push_back(&team);
+    }
+}
+
+/// Whether only teams of the seeker's own country can be of that class.
+bool NurInland(Gegnerklasse klasse) {
+    using enum Gegnerklasse;
+    return IstEinsVon(klasse, ErsteLiga, ZweiteLiga, DritteLiga, VierteLiga, OhneLiga, Mitspieler);
+}
+
+/// The squads of each country's clubs, in the registry's order. Every friendly request of July and January walked
+/// every squad of the world for the few of its own country. Built again whenever a squad has been added or removed
+/// since (the registry's count of changes): a club's country is set when the world is made.
+const std::vector<CKader*>* KaderDesLandes(int landId) {
+    struct SIndex {
+        std::uint64_t stand = 0;
+        bool gebaut = false;
+        std::unordered_map<int, std::vector<CKader*>> nachLand;
+    };
+    // Per thread, as the registries' other readers off the game's thread must not share it.
+    thread_local SIndex index;
+    const std::uint64_t stand = Verwaltung<CKader>().GetStand();
+    if (!index.gebaut || index.stand != stand) {
+        index.nachLand.clear();
+        for (CKader* kader : Verwaltung<CKader>()) {
+            // By its club's country, as a team's own: not every squad is a team.
+            const CVerein* verein = kader->GetVereinObjekt();
+            const int land = verein ? verein->GetLandId() : -1;
+            if (land >= 0) index.nachLand[land].push_back(kader);
+        }
+        index.stand = stand;
+        index.gebaut = true;
+    }
+    const auto eintrag = index.nachLand.find(landId);
+    return eintrag == index.nachLand.end() ? nullptr : &eintrag->second;
+}
+
+/// The teams of the world that could take the request on a free day, in ID order: every test but the day's.
+std::vector<const CTeam*> MoeglicheFreundschaftsspielGegner(const CTeam& suchender,
+                                                            const SFreundschaftsspielAnfrage& anfrage) {
+    std::vector<const CTeam*> moegliche;
+    const int landId = suchender.GetLandId();
+    // Only the country's own squads can pass the class's test; a seeker without a country asks them all.
+    if (landId >= 0 && NurInland(anfrage.m_eKlasse)) {
+        const std::vector<CKader*>* eigene = KaderDesLandes(landId);
+        if (!eigene) return moegliche;
+        SammleFreundschaftsspielGegner(*eigene, suchender, anfrage, moegliche);
+    } else {
+        SammleFreundschaftsspielGegner(Verwaltung<CKader>(), suchender, anfrage, moegliche);
     }
     return moegliche;
 }
