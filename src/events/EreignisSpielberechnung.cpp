@@ -202,7 +202,7 @@ void CEreignisSpielberechnung::NimmWiederAuf() {
     g_pLaufend = this;
     for (CSpielbericht* spiel : GetLogik()->GetHeutigeSpiele()) {
         if (spiel->IsErgebnisFest() || spiel->IsGewertet()) continue;
-        const_cast<CSpielbericht::Ereignisse&>(spiel->AlleEreignisse()).clear();
+        spiel->VerwirfEreignisse();
         spiel->SetLiveBerechnung(false);
         spiel->SetAnzeige(SpielAnzeige::Ergebnis);
         m_vSofort.push_back(spiel->GetId());

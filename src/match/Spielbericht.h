@@ -361,6 +361,8 @@ public:
     /// The grades as stored, by player ID.
     const std::map<int, std::uint16_t>& Noten() const { return m_mapNoten; }
     const Ereignisse& AlleEreignisse() const { return m_vEreignisse; }
+    /// Drops every event, for a match that is to be played again from its kick-off; the goals kept go with them.
+    void VerwirfEreignisse();
     /// The events of that type (`Alle`: of any type) of the side up to the minute; a side or minute of -1 counts both
     /// sides or every minute played.
     int ZaehleEreignisse(int seite, int minute, NSpielberechnung::SpielEreignisse_e typ) const;

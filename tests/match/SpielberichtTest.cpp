@@ -95,3 +95,25 @@ TEST(Spielbericht, TheGoalsItKeepsAreThoseItsEventsCount) {
     EXPECT_EQ(b.GetAnzahlTore(0), 2);
     EXPECT_EQ(b.GetLetztesEreignis()->m_u8StandHeim, 3);
 }
+
+// A match day resumed from a savegame plays its unfinished matches again from the kick-off: the goals of the dropped
+// events must not be counted again once the new events pass the minute the old ones reached.
+TEST(Spielbericht, AMatchPlayedAgainCountsOnlyItsNewGoals) {
+    CSpielbericht b;
+    b.SetTeam1Id(kHeim);
+    b.SetTeam2Id(kGast);
+    Tor(b, 12, kHeim);
+    Tor(b, 30, kGast);
+    Tor(b, 50, kHeim);
+    ASSERT_EQ(b.GetAnzahlTore(-1), 3);
+
+    b.VerwirfEreignisse();
+    b.SetMinute(0);
+    PruefeTore(b, "dropped");
+    Tor(b, 20, kGast, false);
+    Tor(b, 70, kGast);
+    EXPECT_EQ(b.GetAnzahlTore(-1), 1);
+    EXPECT_EQ(b.GetLetztesEreignis()->m_u8StandHeim, 0);
+    EXPECT_EQ(b.GetLetztesEreignis()->m_u8StandGast, 1);
+    PruefeTore(b, "played again");
+}

@@ -99,6 +99,11 @@ void CSpielbericht::ZaehleTor(const CSpielEreignis& ereignis) {
     ++(*tore)[2];
 }
 
+void CSpielbericht::VerwirfEreignisse() {
+    m_vEreignisse.clear();
+    ZaehleToreNeu();
+}
+
 void CSpielbericht::ZaehleToreNeu() {
     m_Gezaehlt = {.teams = {m_iTeam1Id, m_iTeam2Id}};
     for (const auto& ereignis : m_vEreignisse) ZaehleTor(*ereignis);
