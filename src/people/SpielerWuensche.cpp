@@ -142,7 +142,7 @@ void CSpieler::PruefeVertragszufriedenheit() {
         };
         const bool offen = alter <= 30 && tage >= 180 && m_iId % 10 != 3 && m_iId % 10 != 8 &&
                            m_stMoral.m_i8TrainerVerhaeltnis <= 115 && moral() <= 110 && !bindung() &&
-                           CDatum::JahreZwischen(CDatum::AusJulianisch(m_stContract.m_u32AngestelltSeit), Heute()) <= 5;
+                           CDatum::JahreZwischen(Heute(), CDatum::AusJulianisch(m_stContract.m_u32AngestelltSeit)) <= 5;
         lage = offen ? Vertragslage::OffenFuerVerlaengerung : Vertragslage::Zufrieden;
     }
     speichere(lage);
@@ -268,7 +268,7 @@ std::int32_t CSpieler::PruefeVerlaengerungsgespraech(std::int32_t teamId) {
     if (urteil == 0) return 1;
     if (m_stContract.m_i32VertragLeiheId != -1) return 2;
     const CSpielerVertrag* vertrag = GetAktuellerVertrag();
-    if (vertrag && CDatum::JahreZwischen(CDatum::AusJulianisch(m_stContract.m_u32AngestelltSeit), Heute()) < 1)
+    if (vertrag && CDatum::JahreZwischen(Heute(), CDatum::AusJulianisch(m_stContract.m_u32AngestelltSeit)) < 1)
         return 3;
     if (m_stContract.m_i32VertragNachfolgeId != -1) return 4;
     if (Karriereende()) return 5;

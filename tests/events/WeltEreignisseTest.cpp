@@ -1079,3 +1079,24 @@ TEST(EreignisseEinerWelt, AClubThatAManagerTurnedDownOffersHimNoMore) {
                 angebote.size(), manager.size(), spaeterAbgelaufen);
     EXPECT_GT(spaeterAbgelaufen, 0) << "no club that was turned down had another offer due";
 }
+
+// A human manager may open contract talks with a player only when the player has been with the club a whole year:
+// the readiness code 3 says he joined less than a year ago, and only then.
+TEST(EreignisseEinerWelt, APlayerTalksAboutHisContractOnlyAfterAWholeYearAtTheClub) {
+    CTestwelt& welt = Welt();
+    CTeam* team = welt.User() ? welt.User()->GetProfis() : nullptr;
+    ASSERT_NE(team, nullptr);
+    const CDatum heute = *welt.logik->GetDatum();
+    int neu = 0, laenger = 0;
+    for (CSpieler* spieler : team->Spieler()) {
+        if (!spieler->GetAktuellerVertrag() || spieler->GetVertragLeiheId() != -1) continue;
+        const std::int32_t code = spieler->PruefeVerlaengerungsgespraech(team->GetId());
+        if (code == 1) continue;
+        const bool keinJahr = CDatum::JahreZwischen(heute, CDatum::AusJulianisch(spieler->GetAngestelltSeit())) < 1;
+        SCOPED_TRACE(testing::Message() << "player " << spieler->GetId() << " joined " << spieler->GetAngestelltSeit());
+        EXPECT_EQ(code == 3, keinJahr);
+        ++(keinJahr ? neu : laenger);
+    }
+    EXPECT_GT(neu + laenger, 5);
+    EXPECT_GT(laenger, 0);
+}

@@ -348,6 +348,24 @@ TEST_F(Laufbahn, APlayerWhoseContractRanOutIsNotOpenToAnEarlyExtension) {
     EXPECT_EQ(spieler->GetQualitaetBeiVereinseintritt(), Vertragslage::Zufrieden);
 }
 
+TEST_F(Laufbahn, APlayerLongerThanFiveYearsAtHisClubIsNotOpenToAnEarlyExtension) {
+    CSpieler* spieler = &Neu();
+    while (spieler->GetId() % 10 == 3 || spieler->GetId() % 10 == 8) spieler = &Neu();
+    spieler->SetZufallsGeburtsdatum(25);
+    Vertrag(*spieler, 365000, 400);
+    for (const auto& [seit, offen] :
+         {std::pair{CDatum(kHeute.GetJahr() - 5, kHeute.GetMonat(), kHeute.GetTag()), true},
+          std::pair{CDatum(kHeute.GetJahr() - 6, kHeute.GetMonat(), kHeute.GetTag()), false}}) {
+        CDatum tag = seit;
+        tag.Normalisiere();
+        spieler->SetAngestelltSeit(tag.GetJulianisch());
+        spieler->PruefeVertragszufriedenheit();
+        EXPECT_EQ(spieler->GetQualitaetBeiVereinseintritt(),
+                  offen ? Vertragslage::OffenFuerVerlaengerung : Vertragslage::Zufrieden)
+            << "since " << tag.GetJahr();
+    }
+}
+
 TEST_F(Laufbahn, AContractIsNotProlongedByNoSeasonsNorWithAFollowUp) {
     CSpieler& spieler = Neu();
     CSpielerVertrag& vertrag = Vertrag(spieler, 100000, 300);
