@@ -29,7 +29,7 @@ CDatum BisSpaetestens(const CDatum& tag, const CDatum& letzter) {
 void CTransferLogik::ErzeugeTransferanfragen() {
     for (const auto& [spielerId, interessenten] : m_mapInteressenten) ErzeugeAnfragen(spielerId, interessenten);
     m_mapInteressenten.clear();
-    m_Interessenten.Clear();
+    VergissInteressenten();
 }
 
 void CTransferLogik::ErzeugeAnfragen(std::int32_t spielerId, const std::vector<Interessent>& interessenten) {

@@ -138,13 +138,13 @@ void CTransferLogik::Load(CSpielstand* spielstand) {
     a(interessenten, m_mapAnfragen, m_vecAngefragt, m_iRundenTag);
     if (!a.Ok()) return;
     m_mapInteressenten.clear();
-    m_Interessenten.Clear();
+    VergissInteressenten();
     for (auto& [spielerId, paare] : interessenten) {
         // Interests in players who are gone are dropped.
         if (!Finde<CSpieler>(spielerId)) continue;
         auto& liste = m_mapInteressenten[spielerId];
         liste = std::move(paare);
-        m_Interessenten.Set(spielerId, &liste);
+        m_Rundenstand.Hole(spielerId).interessenten = &liste;
     }
     m_setAngefragt = {m_vecAngefragt.begin(), m_vecAngefragt.end()};
     LeerePools();

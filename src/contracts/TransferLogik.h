@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <span>
+#include <unordered_map>
 
 class CLand;
 class CSpieler;
@@ -130,8 +131,8 @@ private:
     std::vector<std::int32_t> m_vecTopVereinsSpieler;
     /// Who wants which player in the running round.
     std::map<std::int32_t, std::vector<Interessent>> m_mapInteressenten;
-    /// The same lists by player ID, for the test of every candidate; written only beside m_mapInteressenten.
-    TIdIndex<const std::vector<Interessent>*, nullptr> m_Interessenten;
+    /// The same lists are kept by player ID in m_Rundenstand, for the test of every candidate; written only beside
+    /// m_mapInteressenten.
     Anfragen m_mapAnfragen;
     /// The players who have had bids since the last transfer window opened, in order and as a set.
     std::vector<std::int32_t> m_vecAngefragt;
@@ -140,18 +141,67 @@ private:
     /// The last day that lies a full year or more before the day of the round: a contract or a stay that began
     /// after it is younger than a year. Set when a round begins; the date stands while it runs.
     std::uint32_t m_u32VorEinemJahr = 0;
-    /// Whether a player's own team needs him, by his ID, as each buyer asks it of each candidate; -1 until asked.
-    /// Kept for one cycle.
-    TIdIndex<std::int8_t, -1> m_Verkaufsbedarf;
-    /// What the candidate test finds of a player without looking at the buyer, by his ID: bits of `Rundenwissen`,
-    /// each kept once it is known. It looks at his contracts, his stay, his career, his squad's analysis and how he
-    /// rates his own squad, none of which a round changes but the analysis of a squad that the round prepares (it
-    /// may also list players): emptied where each round begins, and for a squad's players where BereiteTeamVor
-    /// analyses it.
-    TIdIndex<std::uint8_t, 0> m_Rundenwissen;
-    /// The buyer-free part of each rated player's rating, by his ID as a place in m_vecPunkte (-1 for none): kept
-    /// and emptied as m_Rundenwissen is.
-    CIdIndex m_PunkteGrundlage;
+    /// What the candidate test knows of a player, by his ID: one record, so that a candidate costs one read of it.
+    /// Each field has its own lifetime and is emptied on its own (VergissInteressenten and the like):
+    /// - interessenten: his entry of m_mapInteressenten, or none; set and emptied only beside it.
+    /// - verkaufsbedarf: whether his own team needs him, as each buyer asks it of each candidate; -1 until asked.
+    ///   Kept for one cycle.
+    /// - wissen: what the test finds of him without looking at the buyer: bits of `Rundenwissen`, each kept once it
+    ///   is known. It looks at his contracts, his stay, his career, his squad's analysis and how he rates his own
+    ///   squad, none of which a round changes but the analysis of a squad that the round prepares (it may also list
+    ///   players): emptied where each round begins, and for a squad's players where BereiteTeamVor analyses it.
+    /// - punkte: the buyer-free part of his rating as a place in m_vecPunkte (-1 for none): kept and emptied as
+    ///   wissen is.
+    struct SRundenstand {
+        const std::vector<Interessent>* interessenten = nullptr;
+        std::int32_t punkte = -1;
+        std::uint8_t wissen = 0;
+        std::int8_t verkaufsbedarf = -1;
+    };
+    class CRundenstaende {
+    public:
+        SRundenstand Get(std::int32_t spielerId) const {
+            const std::uint32_t platz = Platz(spielerId);
+            if (platz < m_vDicht.size()) return m_vDicht[platz];
+            if (platz < kDichtHoechstens) return {};
+            const auto eintrag = m_mapSonst.find(spielerId);
+            return eintrag == m_mapSonst.end() ? SRundenstand{} : eintrag->second;
+        }
+        /// His record, made empty where he has none.
+        SRundenstand& Hole(std::int32_t spielerId) {
+            const std::uint32_t platz = Platz(spielerId);
+            if (platz >= kDichtHoechstens) return m_mapSonst[spielerId];
+            if (platz >= m_vDicht.size()) m_vDicht.resize(std::max<std::size_t>(platz + 1, m_vDicht.size() * 2));
+            return m_vDicht[platz];
+        }
+        /// Empties one field of every record.
+        template <class F>
+        void FuerAlle(F&& leere) {
+            for (SRundenstand& stand : m_vDicht) leere(stand);
+            for (auto& [id, stand] : m_mapSonst) leere(stand);
+        }
+
+    private:
+        static constexpr std::uint32_t kDichtHoechstens = 1u << 22;
+        static std::uint32_t Platz(std::int32_t schluessel) {
+            return static_cast<std::uint32_t>(schluessel) - static_cast<std::uint32_t>(CRegisterKern::ERSTE_ID);
+        }
+        std::vector<SRundenstand> m_vDicht;
+        std::unordered_map<std::int32_t, SRundenstand> m_mapSonst;
+    };
+    CRundenstaende m_Rundenstand;
+    void VergissInteressenten() {
+        m_Rundenstand.FuerAlle([](SRundenstand& s) { s.interessenten = nullptr; });
+    }
+    void VergissVerkaufsbedarf() {
+        m_Rundenstand.FuerAlle([](SRundenstand& s) { s.verkaufsbedarf = -1; });
+    }
+    void VergissRundenwissen() {
+        m_Rundenstand.FuerAlle([](SRundenstand& s) {
+            s.wissen = 0;
+            s.punkte = -1;
+        });
+    }
     std::vector<CSpieler::SPunkteGrundlage> m_vecPunkte;
 
     // The squad under analysis.

@@ -31,7 +31,7 @@ constexpr int kAlterHoechstens = 27;
 /// A squad with more foreigners than this buys no further one off the list.
 constexpr int kAuslaenderHoechstens = 5;
 
-/// The bits of CTransferLogik::m_Rundenwissen: for each question, whether it has been asked, and its answer.
+/// The bits of CTransferLogik::SRundenstand::wissen: for each question, whether it has been asked, and its answer.
 namespace Rundenwissen {
 constexpr std::uint8_t VertragBekannt = 1;
 constexpr std::uint8_t VertragJung = 2; ///< His contract began less than a year ago.
@@ -106,7 +106,7 @@ std::vector<CTeam*> CTransferLogik::GetTeamsDerRunde() {
 
 void CTransferLogik::BearbeiteTransferfenster(bool neuerZyklus) {
     if (neuerZyklus) {
-        m_Verkaufsbedarf.Clear();
+        VergissVerkaufsbedarf();
         VergissAnfragenOhneVollzug();
         LeerePools();
         SammleSpitzenvereine();
@@ -135,7 +135,7 @@ void CTransferLogik::VergissAnfragenOhneVollzug() {
 
 void CTransferLogik::BearbeiteTransferliste(bool neuerZyklus) {
     if (neuerZyklus) {
-        m_Verkaufsbedarf.Clear();
+        VergissVerkaufsbedarf();
         LeerePools();
         SammleSpitzenvereine();
     }
@@ -207,8 +207,7 @@ void CTransferLogik::BearbeiteTeams(const std::vector<CTeam*>& teams, const SPoo
         --m_u32VorEinemJahr;
     m_pStatistik = GetStatistikInternational();
     m_mapPoolCache.clear();
-    m_Rundenwissen.Clear();
-    m_PunkteGrundlage.Clear();
+    VergissRundenwissen();
     m_vecPunkte.clear();
     for (CTeam* team : teams) {
         if (!BereiteTeamVor(team)) continue;
@@ -241,8 +240,11 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
         if (const int teil = Zahl(spieler->GetMannschaftsteil()); teil >= 0 && teil < kAnzahlMannschaftsteile)
             ++imTeil[static_cast<std::size_t>(teil)];
         // The new analysis may release others than the last one, and may list players.
-        if (m_Rundenwissen.Get(spieler->GetId()) != 0) m_Rundenwissen.Set(spieler->GetId(), 0);
-        if (m_PunkteGrundlage.Get(spieler->GetId()) != -1) m_PunkteGrundlage.Set(spieler->GetId(), -1);
+        if (const SRundenstand& stand = m_Rundenstand.Get(spieler->GetId()); stand.wissen != 0 || stand.punkte != -1) {
+            SRundenstand& neu = m_Rundenstand.Hole(spieler->GetId());
+            neu.wissen = 0;
+            neu.punkte = -1;
+        }
     }
     m_u8AuslaenderImKader = static_cast<std::uint8_t>(std::min(auslaender, 255));
     m_fDurchschnittsalter = team->GetDurchschnittsalter();
@@ -493,10 +495,11 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
     const auto unterEinemJahr = [this](std::uint32_t seit) { return seit > m_u32VorEinemJahr; };
     // Every buyer of the round asks the same of him: what does not depend on the buyer is worked out by the first.
     // Asking for his main contract can make one; only the first asks, as later asks find it.
-    std::uint8_t wissen = m_Rundenwissen.Get(id);
+    // His record is made only when something is to be kept in it.
+    std::uint8_t wissen = m_Rundenstand.Get(id).wissen;
     const auto merke = [&](std::uint8_t bekannt, std::uint8_t bit, bool wahr) {
         wissen = static_cast<std::uint8_t>(wissen | bekannt | (wahr ? bit : 0));
-        m_Rundenwissen.Set(id, wissen);
+        m_Rundenstand.Hole(id).wissen = wissen;
     };
     const auto weiss = [&wissen](std::uint8_t bit) { return (wissen & bit) != 0; };
     if (!weiss(Rundenwissen::VertragBekannt)) {
@@ -519,7 +522,7 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
             return false;
     }
 
-    if (const std::vector<Interessent>* liste = m_Interessenten.Get(id)) {
+    if (const std::vector<Interessent>* liste = m_Rundenstand.Get(id).interessenten) {
         if (liste->size() >= kMaxInteressenten) return false;
         for (const Interessent& interessent : *liste)
             if (interessent.first == m_pTeam->GetId()) return false;
@@ -549,10 +552,10 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
     if (vereinsteam) {
         // Whether his squad needs him is asked once a cycle, by the first buyer who comes to it; a player whom it
         // does not need is for sale.
-        std::int8_t bedarf = m_Verkaufsbedarf.Get(id);
+        std::int8_t bedarf = m_Rundenstand.Get(id).verkaufsbedarf;
         if (bedarf == -1) {
             bedarf = vereinsteam->ErmittleTransferbedarf(id, 0) ? 1 : 0;
-            m_Verkaufsbedarf.Set(id, bedarf);
+            m_Rundenstand.Hole(id).verkaufsbedarf = bedarf;
         }
         if (bedarf != 0 && !IstVerkaufsbereit(*spieler, *vereinsteam, rolle)) return false;
     }
@@ -560,11 +563,11 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
     if (std::find(m_vecGewaehlt.begin(), m_vecGewaehlt.end(), id) != m_vecGewaehlt.end()) return false;
     kandidat.spielerId = id;
     // Rated by every buyer of the round: his own part is worked out by the first.
-    std::int32_t platz = m_PunkteGrundlage.Get(id);
+    std::int32_t platz = m_Rundenstand.Get(id).punkte;
     if (platz == -1) {
         platz = static_cast<std::int32_t>(m_vecPunkte.size());
         m_vecPunkte.push_back(spieler->GetPunkteGrundlage());
-        m_PunkteGrundlage.Set(id, platz);
+        m_Rundenstand.Hole(id).punkte = platz;
     }
     const CSpieler::SPunkteGrundlage& grundlage = m_vecPunkte[static_cast<std::size_t>(platz)];
     if (bewerten)
@@ -577,7 +580,7 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
 bool CTransferLogik::IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std::int32_t rolle) {
     const std::int32_t id = spieler.GetId();
     // Every buyer of the round asks this of the same needed players; the first asks as before, the rest read it.
-    std::uint8_t wissen = m_Rundenwissen.Get(id);
+    std::uint8_t wissen = m_Rundenstand.Get(id).wissen;
     if (!(wissen & Rundenwissen::BereitBekannt)) {
         const CSpielerVertrag* vertrag = spieler.GetLeihvertragObjekt();
         if (!vertrag) vertrag = spieler.GetHauptvertragObjekt();
@@ -585,7 +588,7 @@ bool CTransferLogik::IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std
             vertrag && vertrag->GetRestlaufzeitJahre(true) < 2 && spieler.BewerteKader(verkaeufer.GetId()) == 0;
         if (vertrag && vertrag->EndetInDieserSaison()) bereit = true;
         wissen = static_cast<std::uint8_t>(wissen | Rundenwissen::BereitBekannt | (bereit ? Rundenwissen::Bereit : 0));
-        m_Rundenwissen.Set(id, wissen);
+        m_Rundenstand.Hole(id).wissen = wissen;
     }
     const bool willig = (wissen & Rundenwissen::Bereit) != 0 ||
                         (rolle == KaderRolle::Superstar && m_iEigeneStufe <= verkaeufer.GetLigaStufe());
@@ -618,5 +621,5 @@ void CTransferLogik::WaehleKandidat(const SKandidat& kandidat, CSpieler& spieler
     m_mapAuswahl[Zahl(spieler.GetMannschaftsteil())][rolle].push_back(kandidat);
     auto& interessenten = m_mapInteressenten[spieler.GetId()];
     interessenten.emplace_back(m_pTeam->GetId(), rolle);
-    m_Interessenten.Set(spieler.GetId(), &interessenten);
+    m_Rundenstand.Hole(spieler.GetId()).interessenten = &interessenten;
 }
