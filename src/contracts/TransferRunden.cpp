@@ -495,13 +495,12 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
     const auto unterEinemJahr = [this](std::uint32_t seit) { return seit > m_u32VorEinemJahr; };
     // Every buyer of the round asks the same of him: what does not depend on the buyer is worked out by the first.
     // Asking for his main contract can make one; only the first asks, as later asks find it.
-    // His record is made only when something is to be kept in it.
-    std::uint8_t wissen = m_Rundenstand.Get(id).wissen;
-    const auto merke = [&](std::uint8_t bekannt, std::uint8_t bit, bool wahr) {
-        wissen = static_cast<std::uint8_t>(wissen | bekannt | (wahr ? bit : 0));
-        m_Rundenstand.Hole(id).wissen = wissen;
+    // His record, read once for all the test asks of it; nothing the test calls makes records of others.
+    SRundenstand& stand = m_Rundenstand.Hole(id);
+    const auto merke = [&stand](std::uint8_t bekannt, std::uint8_t bit, bool wahr) {
+        stand.wissen = static_cast<std::uint8_t>(stand.wissen | bekannt | (wahr ? bit : 0));
     };
-    const auto weiss = [&wissen](std::uint8_t bit) { return (wissen & bit) != 0; };
+    const auto weiss = [&stand](std::uint8_t bit) { return (stand.wissen & bit) != 0; };
     if (!weiss(Rundenwissen::VertragBekannt)) {
         const CSpielerVertrag* vertrag = spieler->GetLeihvertragObjekt();
         if (!vertrag) vertrag = Konkret(spieler->GetHauptvertrag());
@@ -522,7 +521,7 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
             return false;
     }
 
-    if (const std::vector<Interessent>* liste = m_Rundenstand.Get(id).interessenten) {
+    if (const std::vector<Interessent>* liste = stand.interessenten) {
         if (liste->size() >= kMaxInteressenten) return false;
         for (const Interessent& interessent : *liste)
             if (interessent.first == m_pTeam->GetId()) return false;
@@ -552,24 +551,18 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
     if (vereinsteam) {
         // Whether his squad needs him is asked once a cycle, by the first buyer who comes to it; a player whom it
         // does not need is for sale.
-        std::int8_t bedarf = m_Rundenstand.Get(id).verkaufsbedarf;
-        if (bedarf == -1) {
-            bedarf = vereinsteam->ErmittleTransferbedarf(id, 0) ? 1 : 0;
-            m_Rundenstand.Hole(id).verkaufsbedarf = bedarf;
-        }
-        if (bedarf != 0 && !IstVerkaufsbereit(*spieler, *vereinsteam, rolle)) return false;
+        if (stand.verkaufsbedarf == -1) stand.verkaufsbedarf = vereinsteam->ErmittleTransferbedarf(id, 0) ? 1 : 0;
+        if (stand.verkaufsbedarf != 0 && !IstVerkaufsbereit(*spieler, *vereinsteam, rolle, stand)) return false;
     }
     // A buyer chooses a few players, each of whom has it among his interests (and so is turned away above).
     if (std::find(m_vecGewaehlt.begin(), m_vecGewaehlt.end(), id) != m_vecGewaehlt.end()) return false;
     kandidat.spielerId = id;
     // Rated by every buyer of the round: his own part is worked out by the first.
-    std::int32_t platz = m_Rundenstand.Get(id).punkte;
-    if (platz == -1) {
-        platz = static_cast<std::int32_t>(m_vecPunkte.size());
+    if (stand.punkte == -1) {
+        stand.punkte = static_cast<std::int32_t>(m_vecPunkte.size());
         m_vecPunkte.push_back(spieler->GetPunkteGrundlage());
-        m_Rundenstand.Hole(id).punkte = platz;
     }
-    const CSpieler::SPunkteGrundlage& grundlage = m_vecPunkte[static_cast<std::size_t>(platz)];
+    const CSpieler::SPunkteGrundlage& grundlage = m_vecPunkte[static_cast<std::size_t>(stand.punkte)];
     if (bewerten)
         kandidat.wertung = CSpieler::GetPunkteFuerTeam(grundlage, m_stKaeufer);
     else
@@ -577,10 +570,9 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
     return true;
 }
 
-bool CTransferLogik::IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std::int32_t rolle) {
-    const std::int32_t id = spieler.GetId();
+bool CTransferLogik::IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std::int32_t rolle, SRundenstand& stand) {
     // Every buyer of the round asks this of the same needed players; the first asks as before, the rest read it.
-    std::uint8_t wissen = m_Rundenstand.Get(id).wissen;
+    std::uint8_t& wissen = stand.wissen;
     if (!(wissen & Rundenwissen::BereitBekannt)) {
         const CSpielerVertrag* vertrag = spieler.GetLeihvertragObjekt();
         if (!vertrag) vertrag = spieler.GetHauptvertragObjekt();
@@ -588,7 +580,6 @@ bool CTransferLogik::IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std
             vertrag && vertrag->GetRestlaufzeitJahre(true) < 2 && spieler.BewerteKader(verkaeufer.GetId()) == 0;
         if (vertrag && vertrag->EndetInDieserSaison()) bereit = true;
         wissen = static_cast<std::uint8_t>(wissen | Rundenwissen::BereitBekannt | (bereit ? Rundenwissen::Bereit : 0));
-        m_Rundenstand.Hole(id).wissen = wissen;
     }
     const bool willig = (wissen & Rundenwissen::Bereit) != 0 ||
                         (rolle == KaderRolle::Superstar && m_iEigeneStufe <= verkaeufer.GetLigaStufe());
