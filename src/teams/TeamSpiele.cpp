@@ -375,29 +375,39 @@ bool NurInland(Gegnerklasse klasse) {
     return IstEinsVon(klasse, ErsteLiga, ZweiteLiga, DritteLiga, VierteLiga, OhneLiga, Mitspieler);
 }
 
-/// The squads of each country's clubs, in the registry's order. Every friendly request of July and January walked
-/// every squad of the world for the few of its own country. Built again whenever a squad has been added or removed
-/// since (the registry's count of changes): a club's country is set when the world is made.
-const std::vector<CKader*>* KaderDesLandes(int landId) {
-    struct SIndex {
-        std::uint64_t stand = 0;
-        bool gebaut = false;
-        std::unordered_map<int, std::vector<CKader*>> nachLand;
-    };
+/// The squads of the world's clubs, in the registry's order: all of them, and by country. Every friendly request of
+/// July and January walked every squad of the world, youth squads and national teams among them, for the few that
+/// can be asked. Built again whenever a squad has been added or removed since (the registry's count of changes): a
+/// club's country and a squad's type are set when the world is made.
+struct SVereinsKader {
+    std::uint64_t stand = 0;
+    bool gebaut = false;
+    std::vector<CKader*> alle;
+    std::unordered_map<int, std::vector<CKader*>> nachLand;
+};
+
+const SVereinsKader& VereinsKader() {
     // Per thread, as the registries' other readers off the game's thread must not share it.
-    thread_local SIndex index;
+    thread_local SVereinsKader index;
     const std::uint64_t stand = Verwaltung<CKader>().GetStand();
     if (!index.gebaut || index.stand != stand) {
+        index.alle.clear();
         index.nachLand.clear();
         for (CKader* kader : Verwaltung<CKader>()) {
             // By its club's country, as a team's own: not every squad is a team.
             const CVerein* verein = kader->GetVereinObjekt();
             const int land = verein ? verein->GetLandId() : -1;
             if (land >= 0) index.nachLand[land].push_back(kader);
+            if (kader->GetKaderKlasse() == KaderKlasse::Vereinsteam) index.alle.push_back(kader);
         }
         index.stand = stand;
         index.gebaut = true;
     }
+    return index;
+}
+
+const std::vector<CKader*>* KaderDesLandes(int landId) {
+    const SVereinsKader& index = VereinsKader();
     const auto eintrag = index.nachLand.find(landId);
     return eintrag == index.nachLand.end() ? nullptr : &eintrag->second;
 }
@@ -412,6 +422,9 @@ std::vector<const CTeam*> MoeglicheFreundschaftsspielGegner(const CTeam& suchend
         const std::vector<CKader*>* eigene = KaderDesLandes(landId);
         if (!eigene) return moegliche;
         SammleFreundschaftsspielGegner(*eigene, suchender, anfrage, moegliche);
+    } else if (suchender.GetKaderKlasse() == KaderKlasse::Vereinsteam) {
+        // Only a squad of its own type can pass: a club's team asks the clubs' teams.
+        SammleFreundschaftsspielGegner(VereinsKader().alle, suchender, anfrage, moegliche);
     } else {
         SammleFreundschaftsspielGegner(Verwaltung<CKader>(), suchender, anfrage, moegliche);
     }
