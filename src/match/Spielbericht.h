@@ -317,6 +317,8 @@ public:
     void SetRegulaereMinute(int minute) { Setze(m_stWerte.m_u8RegulaereMinute, minute, Feld::RegulaereMinute); }
     /// One of a player's match statistics; it keeps its lowest eight bits.
     void SetSpielerZaehler(int spielerId, Zaehler zaehler, int wert);
+    /// A player's counters, entered all nought if he has none yet, for the caller to write several at one look-up.
+    std::array<std::uint8_t, ANZAHL_ZAEHLER>& SpielerZaehler(int spielerId);
     /// Gives the event the current minute and keeps a copy.
     void AddEreignis(NSpielberechnung::CSpielEreignis* ereignis);
     /// Rates the players on the events so far; `verlauf` keeps what the earlier runs of this match have counted.

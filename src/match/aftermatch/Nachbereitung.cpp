@@ -242,10 +242,14 @@ void VerteileAktionen(CSpielbericht& b, const Teilnehmer& alle, int anzahl, Wert
             for (int k = 0; k < Wuerfe; ++k) wurf[k] = GetRandom()->Rand();
             ++stand[i][zaehler(werte[i], wurf.data())];
         }
-    for (std::size_t i = 0; i < alle.size(); ++i)
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        const auto& gezaehlt = stand[i];
+        if (std::none_of(gezaehlt.begin(), gezaehlt.end(), [](int n) { return n != 0; })) continue;
+        // A player who got an action has his counters looked up once for all of them.
+        auto& eintrag = b.SpielerZaehler(alle[i].m_pSpieler->GetId());
         for (int z = 0; z < CSpielbericht::ANZAHL_ZAEHLER; ++z)
-            if (stand[i][z])
-                b.SetSpielerZaehler(alle[i].m_pSpieler->GetId(), static_cast<CSpielbericht::Zaehler>(z), stand[i][z]);
+            if (gezaehlt[z]) eintrag[z] = static_cast<std::uint8_t>(gezaehlt[z]);
+    }
 }
 
 void VerteileProzente(CSpielbericht& b, const Teilnehmer& alle, MannschaftsteilTyp teil, int ziel) {

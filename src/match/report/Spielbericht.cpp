@@ -148,6 +148,11 @@ void CSpielbericht::SetSpielerZaehler(int spielerId, Zaehler zaehler, int wert) 
     MarkChanged();
 }
 
+std::array<std::uint8_t, CSpielbericht::ANZAHL_ZAEHLER>& CSpielbericht::SpielerZaehler(int spielerId) {
+    MarkChanged();
+    return m_mapSpielerZaehler[spielerId];
+}
+
 void CSpielbericht::GetSpielerZaehler(int index, std::map<int, int>& werte) const {
     werte.clear();
     for (const auto& [id, zaehler] : m_mapSpielerZaehler)
