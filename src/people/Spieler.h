@@ -390,7 +390,11 @@ public:
     /// The fitness, plus 15 when he is doped.
     std::uint8_t GetEinsatzFitness() const { return static_cast<std::uint8_t>(GetFitness() + (IstGedopt() ? 15 : 0)); }
     /// An observer always misjudges the same player in the same way.
-    std::uint8_t GetGeschaetztesTalent(std::int32_t beobachterId) const;
+    std::uint8_t GetGeschaetztesTalent(std::int32_t beobachterId) const {
+        return GeschaetztesTalent(m_iId, GetTalent(), beobachterId);
+    }
+    /// GetGeschaetztesTalent of the player of this ID and talent.
+    static std::uint8_t GeschaetztesTalent(std::int32_t spielerId, int talent, std::int32_t beobachterId);
     float GetGeschaetzteStaerke(std::int32_t beobachterId) const;
     /// Whether his base strength fits a wanted range; young players may lie below it.
     bool StaerkeImBereich(float min, float max, bool genau) const;
@@ -627,7 +631,9 @@ public:
         const CLand* land = nullptr;
         std::int32_t landesNationalitaet = -1; ///< NationalitaetVon(land), when he has a country.
         std::int32_t kaderVerein = -1;         ///< The club of his squad, when he has one.
+        std::int32_t id = -1;
         std::int16_t punkte = 0;
+        std::uint8_t talent = 0;       ///< GetTalent, for the buyer's estimate of it.
         std::uint8_t landesNiveau = 0; ///< His country's football level, when he has a country.
         // His nationalities, when there are no more than fit here; else they are read from him.
         std::array<std::int32_t, 4> nationalitaeten{};

@@ -323,7 +323,9 @@ CSpieler::SPunkteGrundlage CSpieler::GetPunkteGrundlage() const {
         g.landesNationalitaet = NationalitaetVon(g.land);
         g.landesNiveau = g.land->GetFussballNiveau();
     }
+    g.id = m_iId;
     g.punkte = m_i16ObjektivePunkteFuerNeuzugang;
+    g.talent = GetTalent();
     if (const CKader* eigenes = GetKaderObjekt()) {
         g.hatKader = true;
         g.kaderVerein = eigenes->GetVereinId();
@@ -394,7 +396,7 @@ std::int16_t CSpieler::GetPunkteFuerTeam(const SPunkteGrundlage& g, const SPunkt
             punkte += 8;
     }
     const CTeam& team = *k.team;
-    const int talent = g.spieler->GetGeschaetztesTalent(team.GetId());
+    const int talent = GeschaetztesTalent(g.id, g.talent, team.GetId());
     punkte += talent >= 9 && talent <= 10 ? 25 : talent >= 7 && talent <= 8 ? 15 : talent >= 5 && talent <= 6 ? 5 : 0;
     const std::int32_t verein = k.vereinId;
     if (g.hatKader && g.kaderVerein == verein) punkte += 22;

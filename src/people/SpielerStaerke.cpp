@@ -355,10 +355,9 @@ bool CSpieler::IstUeberragend(const ITeam* team, float abstand) const {
     return staerke > max - (konkret ? konkret->GetTeamklassenoffset() : 0.0f);
 }
 
-std::uint8_t CSpieler::GetGeschaetztesTalent(std::int32_t beobachterId) const {
-    const int talent = GetTalent();
+std::uint8_t CSpieler::GeschaetztesTalent(std::int32_t spielerId, int talent, std::int32_t beobachterId) {
     // A negative sum leaves a byte of 156 or more, which the last row takes.
-    const auto rest = static_cast<std::uint8_t>((m_iId + beobachterId) % 100);
+    const auto rest = static_cast<std::uint8_t>((spielerId + beobachterId) % 100);
     if (rest < 50) return static_cast<std::uint8_t>(talent);
     if (rest < 67) return static_cast<std::uint8_t>(talent + 1);
     if (rest < 85) return static_cast<std::uint8_t>(std::max(talent - 1, 1));
