@@ -70,6 +70,28 @@ std::vector<const CSpielbericht*> GespielteSpiele(SpielTyp art) {
     return spiele;
 }
 
+/// A friendly of the two teams of a played match, with both best elevens chosen and entered in the report as the
+/// match day's preparation enters them; the squads' players are added to `spieler` when asked for.
+CSpielbericht* FreundschaftsspielWie(const CSpielbericht& vorbild, std::vector<CSpieler*>* spieler = nullptr) {
+    CSpielbericht* bericht = GetSpielberichte().CreateSpielbericht();
+    bericht->SetTeam1Id(vorbild.GetTeam1Id());
+    bericht->SetTeam2Id(vorbild.GetTeam2Id());
+    bericht->SetArt(SpielTyp::Freundschaft);
+    for (int seite : {0, 1}) {
+        CTeam* team = bericht->GetTeam(seite);
+        CAufstellungsassistent::Aufstellen(team, AufstellungsModus::BesteElf, true, bericht);
+        CAufstellungsassistent::SpielerAuswaehlen(team->GetId(), bericht, AufstellungsModus::BesteElf);
+        const CAufstellung& aufstellung = *team->GetAufstellungObjekt();
+        for (CSpieler* s : team->Spieler()) {
+            if (spieler) spieler->push_back(s);
+            if (const int platz = aufstellung.GetIndex(s->GetId()); platz >= 0 && platz < IAufstellung::kElf)
+                bericht->AddAufstellungseintrag(seite, s->GetId(),
+                                                aufstellung.System().Position(platz).GetMannschaftsteil());
+        }
+    }
+    return bericht;
+}
+
 } // namespace
 
 TEST(SpieleEinerWelt, LeagueMatchesKeepTheRulesOfAMatch) {
@@ -235,24 +257,8 @@ TEST(SpieleEinerWelt, ARatingThatGoesOnFromEarlierCountsGivesTheGradesOfOneThatC
     int gespielt = 0;
     for (const CSpielbericht* vorbild : GespielteSpiele(SpielTyp::Liga)) {
         if (gespielt == 8) break;
-        CSpielbericht* bericht = GetSpielberichte().CreateSpielbericht();
-        bericht->SetTeam1Id(vorbild->GetTeam1Id());
-        bericht->SetTeam2Id(vorbild->GetTeam2Id());
-        bericht->SetArt(SpielTyp::Freundschaft);
         std::vector<CSpieler*> spieler;
-        for (int seite : {0, 1}) {
-            CTeam* team = bericht->GetTeam(seite);
-            CAufstellungsassistent::Aufstellen(team, AufstellungsModus::BesteElf, true, bericht);
-            CAufstellungsassistent::SpielerAuswaehlen(team->GetId(), bericht, AufstellungsModus::BesteElf);
-            // The report names the elevens as the match day's preparation enters them.
-            const CAufstellung& aufstellung = *team->GetAufstellungObjekt();
-            for (CSpieler* s : team->Spieler()) {
-                spieler.push_back(s);
-                if (const int platz = aufstellung.GetIndex(s->GetId()); platz >= 0 && platz < IAufstellung::kElf)
-                    bericht->AddAufstellungseintrag(seite, s->GetId(),
-                                                    aufstellung.System().Position(platz).GetMannschaftsteil());
-            }
-        }
+        CSpielbericht* bericht = FreundschaftsspielWie(*vorbild, &spieler);
         CSpielberechnungLogik engine;
         engine.Init(bericht, false);
         if (engine.IstBeendet()) continue;
@@ -306,23 +312,8 @@ TEST(SpieleEinerWelt, ARatingThatGoesOnSeesThePlayerWhoCompletesAChangeOfTheSame
     int geprueft = 0;
     for (const CSpielbericht* vorbild : GespielteSpiele(SpielTyp::Liga)) {
         if (geprueft == 4) break;
-        CSpielbericht* bericht = GetSpielberichte().CreateSpielbericht();
-        bericht->SetTeam1Id(vorbild->GetTeam1Id());
-        bericht->SetTeam2Id(vorbild->GetTeam2Id());
-        bericht->SetArt(SpielTyp::Freundschaft);
         std::vector<CSpieler*> spieler;
-        for (int seite : {0, 1}) {
-            CTeam* team = bericht->GetTeam(seite);
-            CAufstellungsassistent::Aufstellen(team, AufstellungsModus::BesteElf, true, bericht);
-            CAufstellungsassistent::SpielerAuswaehlen(team->GetId(), bericht, AufstellungsModus::BesteElf);
-            const CAufstellung& aufstellung = *team->GetAufstellungObjekt();
-            for (CSpieler* s : team->Spieler()) {
-                spieler.push_back(s);
-                if (const int platz = aufstellung.GetIndex(s->GetId()); platz >= 0 && platz < IAufstellung::kElf)
-                    bericht->AddAufstellungseintrag(seite, s->GetId(),
-                                                    aufstellung.System().Position(platz).GetMannschaftsteil());
-            }
-        }
+        CSpielbericht* bericht = FreundschaftsspielWie(*vorbild, &spieler);
         CSpielberechnungLogik engine;
         engine.Init(bericht, false);
         const auto bank = bericht->GetTeam(0)->GetAufstellungObjekt()->BankSpieler();
@@ -378,23 +369,7 @@ TEST(SpieleEinerWelt, ARatingForgetsTheSubstitutesOfTheLastMatchOfTheSameTeams) 
     int geprueft = 0;
     for (const CSpielbericht* vorbild : GespielteSpiele(SpielTyp::Liga)) {
         if (geprueft == 3) break;
-        const auto neuesSpiel = [&] {
-            CSpielbericht* bericht = GetSpielberichte().CreateSpielbericht();
-            bericht->SetTeam1Id(vorbild->GetTeam1Id());
-            bericht->SetTeam2Id(vorbild->GetTeam2Id());
-            bericht->SetArt(SpielTyp::Freundschaft);
-            for (int seite : {0, 1}) {
-                CTeam* team = bericht->GetTeam(seite);
-                CAufstellungsassistent::Aufstellen(team, AufstellungsModus::BesteElf, true, bericht);
-                CAufstellungsassistent::SpielerAuswaehlen(team->GetId(), bericht, AufstellungsModus::BesteElf);
-                const CAufstellung& aufstellung = *team->GetAufstellungObjekt();
-                for (const CSpieler* s : team->Spieler())
-                    if (const int platz = aufstellung.GetIndex(s->GetId()); platz >= 0 && platz < IAufstellung::kElf)
-                        bericht->AddAufstellungseintrag(seite, s->GetId(),
-                                                        aufstellung.System().Position(platz).GetMannschaftsteil());
-            }
-            return bericht;
-        };
+        const auto neuesSpiel = [&] { return FreundschaftsspielWie(*vorbild); };
         CSpielberechnungLogik engine;
         CSpielbericht* erstes = neuesSpiel();
         engine.Init(erstes, false);
