@@ -82,9 +82,9 @@ struct CSpielberechnungData {
 
     /// The side's eleven by shooting power, by accuracy and by both, the best first. Set pieces are rare, so the lists
     /// are made when first asked after an evaluation of the side (which makes its players anew), not at each one.
-    const STeamSpieldaten::Kandidaten& Schussliste(int seite) { return Kandidatenliste(seite, 0); }
-    const STeamSpieldaten::Kandidaten& Genauigkeitsliste(int seite) { return Kandidatenliste(seite, 1); }
-    const STeamSpieldaten::Kandidaten& Kombiliste(int seite) { return Kandidatenliste(seite, 2); }
+    const STeamSpieldaten::Kandidaten& Schussliste(int seite) { return FuelleKandidatenlisten(seite, 0); }
+    const STeamSpieldaten::Kandidaten& Genauigkeitsliste(int seite) { return FuelleKandidatenlisten(seite, 1); }
+    const STeamSpieldaten::Kandidaten& Kombiliste(int seite) { return FuelleKandidatenlisten(seite, 2); }
 
     /// Null for a player who is not on the pitch.
     const SSpielerSpieldaten* FindeSpielerSpieldaten(int spielerId) const;
@@ -120,8 +120,9 @@ struct CSpielberechnungData {
 private:
     void BereiteSpielortVor();
     void BereiteUserSeiteVor(int seite, CUser& user);
-    /// 0 by shooting power, 1 by accuracy, 2 by both.
-    const STeamSpieldaten::Kandidaten& Kandidatenliste(int seite, int art);
+    /// The side's candidate list of that kind (0 by shooting power, 1 by accuracy, 2 by both), filled when it is first
+    /// wanted after an evaluation of the side, each list on its own.
+    const STeamSpieldaten::Kandidaten& FuelleKandidatenlisten(int seite, int art);
     /// Only the side's players by team part, as its evaluation counts them.
     void ZaehleTeile(int seite);
 };

@@ -164,7 +164,7 @@ void CSpielberechnungData::BerechneTeamstaerke(int seite) {
     t.m_u8KandidatenAktuell = 0;
 }
 
-const STeamSpieldaten::Kandidaten& CSpielberechnungData::Kandidatenliste(int seite, int art) {
+const STeamSpieldaten::Kandidaten& CSpielberechnungData::FuelleKandidatenlisten(int seite, int art) {
     // The weights of shooting power and accuracy, and the bonus of a midfielder and of a forward.
     constexpr int kGewichte[3][4] = {{1, 0, 5, 10}, {0, 1, 30, 15}, {1, 1, 40, 5}};
     STeamSpieldaten& t = m_aTeam[seite];
