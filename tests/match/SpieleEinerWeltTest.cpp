@@ -92,6 +92,29 @@ CSpielbericht* FreundschaftsspielWie(const CSpielbericht& vorbild, std::vector<C
     return bericht;
 }
 
+/// The generator and the players' grade tendencies as they stand, so that a match can be rated again from the same
+/// start: each rating puts them back first, and gives the grades, the tendencies after it and the next draw.
+class CNotenstand {
+public:
+    explicit CNotenstand(const std::vector<CSpieler*>& spieler) : m_Spieler(spieler), m_Zufall(*GetRandom()) {
+        for (const CSpieler* s : spieler) m_Tendenzen.push_back(s->GetNotenTendenz());
+    }
+    auto Bewerte(CSpielberechnungNoten& verlauf, CSpielbericht& bericht, CSpielberechnungLogik& engine) const {
+        *GetRandom() = m_Zufall;
+        for (std::size_t i = 0; i < m_Spieler.size(); ++i) m_Spieler[i]->SetNotenTendenz(m_Tendenzen[i]);
+        std::map<int, std::uint16_t> ergebnis;
+        verlauf.Berechnen(bericht, ergebnis, engine);
+        std::vector<float> danach;
+        for (const CSpieler* s : m_Spieler) danach.push_back(s->GetNotenTendenz());
+        return std::tuple(ergebnis, danach, GetRandom()->Rand());
+    }
+
+private:
+    const std::vector<CSpieler*>& m_Spieler;
+    CRandom m_Zufall;
+    std::vector<float> m_Tendenzen;
+};
+
 } // namespace
 
 TEST(SpieleEinerWelt, LeagueMatchesKeepTheRulesOfAMatch) {
@@ -326,17 +349,9 @@ TEST(SpieleEinerWelt, ARatingThatGoesOnSeesThePlayerWhoCompletesAChangeOfTheSame
             fortlaufend.Berechnen(*bericht, noten, engine);
         }
         const auto vergleiche = [&](const char* wann) {
-            const CRandom zufall = *GetRandom();
-            std::vector<float> tendenzen;
-            for (const CSpieler* s : spieler) tendenzen.push_back(s->GetNotenTendenz());
+            const CNotenstand stand(spieler);
             const auto bewerte = [&](CSpielberechnungNoten& verlauf) {
-                *GetRandom() = zufall;
-                for (std::size_t i = 0; i < spieler.size(); ++i) spieler[i]->SetNotenTendenz(tendenzen[i]);
-                std::map<int, std::uint16_t> ergebnis;
-                verlauf.Berechnen(*bericht, ergebnis, engine);
-                std::vector<float> danach;
-                for (const CSpieler* s : spieler) danach.push_back(s->GetNotenTendenz());
-                return std::tuple(ergebnis, danach, GetRandom()->Rand());
+                return stand.Bewerte(verlauf, *bericht, engine);
             };
             CSpielberechnungNoten frisch;
             const auto neu = bewerte(frisch);
@@ -395,18 +410,8 @@ TEST(SpieleEinerWelt, ARatingForgetsTheSubstitutesOfTheLastMatchOfTheSameTeams) 
         std::vector<CSpieler*> spieler;
         for (int seite : {0, 1})
             for (CSpieler* s : zweites->GetTeam(seite)->Spieler()) spieler.push_back(s);
-        const CRandom zufall = *GetRandom();
-        std::vector<float> tendenzen;
-        for (const CSpieler* s : spieler) tendenzen.push_back(s->GetNotenTendenz());
-        const auto bewerte = [&](CSpielberechnungNoten& verlauf) {
-            *GetRandom() = zufall;
-            for (std::size_t i = 0; i < spieler.size(); ++i) spieler[i]->SetNotenTendenz(tendenzen[i]);
-            std::map<int, std::uint16_t> ergebnis;
-            verlauf.Berechnen(*zweites, ergebnis, zweite);
-            std::vector<float> danach;
-            for (const CSpieler* s : spieler) danach.push_back(s->GetNotenTendenz());
-            return std::tuple(ergebnis, danach, GetRandom()->Rand());
-        };
+        const CNotenstand stand(spieler);
+        const auto bewerte = [&](CSpielberechnungNoten& verlauf) { return stand.Bewerte(verlauf, *zweites, zweite); };
         // As the engine's next kick-off leaves it.
         wiederverwendet.Vergiss();
         CSpielberechnungNoten frisch;
