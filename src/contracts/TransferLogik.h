@@ -62,15 +62,22 @@ private:
     /// A player of a pool, with what the round asks of him again and again.
     struct SPoolSpieler {
         std::int32_t id = -1;
+        std::int32_t verein = -1; ///< His club's ID.
         /// He and his squad as a team (null for none, or a youth squad); nobody moves or goes while a round chooses.
         CSpieler* objekt = nullptr;
         CTeam* team = nullptr;
-        std::int32_t verein = -1; ///< His club's ID.
         int teil = -1;
         float staerke = 0;
-        bool imAlter = false;   ///< Not past the age at which he ends his career.
-        bool angefragt = false; ///< He has had bids since the window opened.
-        bool gelistet = false;  ///< He is on the transfer list.
+        /// His age today: the day stands while a round runs.
+        std::int16_t alter = 0;
+        bool imAlter = false;    ///< Not past the age at which he ends his career.
+        bool angefragt = false;  ///< He has had bids since the window opened.
+        bool gelistet = false;   ///< He is on the transfer list.
+        bool auslaender = false; ///< He counts as a foreigner (CSpieler::Reserviert61).
+        /// His squad is a club's team (`team` then), and its manager is the computer: a squad's kind and its
+        /// manager do not change while a round chooses.
+        bool vereinsteam = false;
+        bool computerteam = false;
     };
     /// A pool of players, indexed by the position key of each one's best position.
     struct SPool {

@@ -153,8 +153,12 @@ void CTransferLogik::BearbeiteTransferliste(bool neuerZyklus) {
 void CTransferLogik::SPool::Add(CSpieler& s, bool angefragt, bool gelistet) {
     geordnet = false;
     nachPosition[PositionsSchluessel(s)].push_back(spieler.size());
-    spieler.push_back({s.GetId(), &s, s.GetTeamObjekt(), s.GetVereinId(), Zahl(s.GetMannschaftsteil()), s.GetStaerke(),
-                       s.GetAlter() <= s.GetKarriereendeAlter(), angefragt, gelistet});
+    CTeam* const team = s.GetTeamObjekt();
+    const int alter = s.GetAlter();
+    const bool vereinsteam = team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam;
+    spieler.push_back({s.GetId(), s.GetVereinId(), &s, team, Zahl(s.GetMannschaftsteil()), s.GetStaerke(),
+                       static_cast<std::int16_t>(alter), alter <= s.GetKarriereendeAlter(), angefragt, gelistet,
+                       s.Reserviert61(), vereinsteam, vereinsteam && team->GetTeamTyp() == TeamTyp::Computer});
 }
 
 void CTransferLogik::SPool::OrdneNachStaerke() const {
@@ -527,20 +531,17 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
             if (interessent.first == m_pTeam->GetId()) return false;
     }
 
-    CTeam* const verkaeufer = p.team;
-    CTeam* const vereinsteam =
-        verkaeufer && verkaeufer->GetKaderKlasse() == KaderKlasse::Vereinsteam ? verkaeufer : nullptr;
+    CTeam* const vereinsteam = p.vereinsteam ? p.team : nullptr;
     // A listed player is offered, so nothing else about him stands in the way.
     if (!p.gelistet) {
-        if (m_u8AuslaenderImKader > kAuslaenderHoechstens && spieler->Reserviert61()) return false;
-        if (spieler->GetAlter() > kAlterHoechstens && m_fDurchschnittsalter > kAlterDurchschnittHoechstens)
-            return false;
+        if (m_u8AuslaenderImKader > kAuslaenderHoechstens && p.auslaender) return false;
+        if (p.alter > kAlterHoechstens && m_fDurchschnittsalter > kAlterDurchschnittHoechstens) return false;
         if (!weiss(Rundenwissen::GesperrtBekannt))
             merke(Rundenwissen::GesperrtBekannt, Rundenwissen::Gesperrt,
                   (unterEinemJahr(spieler->GetAngestelltSeit()) && !spieler->HatEigenschaft(Eigenschaft::Gierig)) ||
                       spieler->KarriereendeNachVertrag());
         if (weiss(Rundenwissen::Gesperrt)) return false;
-        if (vereinsteam && vereinsteam->GetTeamTyp() == TeamTyp::Computer) {
+        if (p.computerteam) {
             if (!weiss(Rundenwissen::EntbehrlichBekannt))
                 merke(Rundenwissen::EntbehrlichBekannt, Rundenwissen::Entbehrlich,
                       vereinsteam->IstSpielerEntbehrlich(spieler));
