@@ -175,7 +175,17 @@ int CKader::HandleBefehl(std::uint32_t befehl, CBefehlsDaten daten) {
     return 0;
 }
 
-std::vector<CSpieler*> CKader::Spieler() const { return FindeSpieler(m_viSpieler); }
+std::vector<CSpieler*> CKader::Spieler() const {
+    // A squad is asked for its players many times a match and a day, and between two changes of its list or of the
+    // players registry the answer stays the same. Only the game's thread asks: a save writes the IDs.
+    const std::uint64_t stand = Verwaltung<CSpieler>().GetStand();
+    if (stand != m_Gefunden.stand || m_viSpieler != m_Gefunden.ids) {
+        m_Gefunden.spieler = FindeSpieler(m_viSpieler);
+        m_Gefunden.ids = m_viSpieler;
+        m_Gefunden.stand = stand;
+    }
+    return m_Gefunden.spieler;
+}
 
 ISpieler* CKader::GetSpielerById(int id) const { return Finde<CSpieler>(id); }
 

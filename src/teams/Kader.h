@@ -135,6 +135,14 @@ private:
     /// The changes since the last delta record; kept on a server only.
     std::vector<int> m_liHinzugefuegt;
     std::vector<int> m_liEntfernt;
+    /// The players that Spieler() last found, with the IDs and the players registry's stand they were found for.
+    /// Spieler() finds them again whenever either differs, so nothing else need forget them.
+    struct SGefundeneSpieler {
+        std::uint64_t stand = 0;
+        std::vector<int> ids;
+        std::vector<CSpieler*> spieler;
+    };
+    mutable SGefundeneSpieler m_Gefunden;
 };
 
 SPIELKERN_KONKRET(IKader, CKader);
