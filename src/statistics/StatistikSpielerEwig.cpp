@@ -3,6 +3,10 @@
 #include "contracts/SpielerVertrag.h"
 #include "statistics/Hilfen.h"
 
+#include <array>
+#include <cstddef>
+#include <vector>
+
 using Karriere = CStatistikSpielerEwig;
 using Kategorie = EinsatzKategorie;
 
@@ -21,6 +25,30 @@ Kategorie KategorieVon(const CSpielbericht& spiel) {
     if (const CPokal* pokal = spiel.GetPokalObjekt())
         return pokal->GetLandId() == -1 ? Kategorie::InternationalerPokal : Kategorie::NationalerPokal;
     return spiel.GetLigaObjekt() ? Kategorie::Liga : Kategorie::Keine;
+}
+
+/// Asks the memory for what the appearances of a match will book, for all its players at once: each one's career,
+/// its current station and the station's first league level lie apart on the heap, each found through the one
+/// before, and booking one player after the other would wait for each of them in turn. Only reads.
+void LiesEinsaetzeVoraus(const std::array<std::vector<int>, 2>& eingesetzt) {
+    std::array<const Karriere*, 2 * 32> karrieren;
+    std::size_t n = 0;
+    for (const auto& ids : eingesetzt)
+        for (const int id : ids)
+            if (const Karriere* karriere = FindeStatistik<Karriere>(id); karriere && n < karrieren.size()) {
+                // The counters of an appearance may lie on two lines of the career.
+                __builtin_prefetch(&karriere->Werte().Einsaetze);
+                __builtin_prefetch(&karriere->Werte().FormSumme);
+                __builtin_prefetch(&karriere->Stationen());
+                karrieren[n++] = karriere;
+            }
+    for (std::size_t i = 0; i < n; ++i)
+        if (const auto& stationen = karrieren[i]->Stationen(); !stationen.empty())
+            __builtin_prefetch(&stationen.back().ProLigastufe);
+    for (std::size_t i = 0; i < n; ++i)
+        if (const auto& stationen = karrieren[i]->Stationen(); !stationen.empty())
+            if (const auto& bilanz = stationen.back().ProLigastufe; !bilanz.empty())
+                __builtin_prefetch(&*bilanz.begin());
 }
 
 } // namespace
@@ -152,6 +180,8 @@ void Karriere::BucheEinsatz(CSpieler& spieler, const CSpielbericht& spiel, Kateg
 void Karriere::SpielAuswerten(const CSpielbericht* spiel) {
     const Kategorie k = KategorieVon(*spiel);
     if (k == Kategorie::Keine) return;
+    const std::array eingesetzt{spiel->EingesetzteSpieler(0), spiel->EingesetzteSpieler(1)};
+    LiesEinsaetzeVoraus(eingesetzt);
     spiel->FuerJedes<NSpielberechnung::CSpielerKarte>([&](const auto& karte) {
         if (CSpieler* s = Finde<CSpieler>(karte.m_iSpielerId);
             s && Von(*s) && (karte.IstPlatzverweis() || !spiel->HatGelbRoteKarte(s->GetId())))
@@ -165,8 +195,8 @@ void Karriere::SpielAuswerten(const CSpielbericht* spiel) {
             if (k < Kategorie::Nationalteam) s->ErhoeheTorvorlagen();
         }
     });
-    for (int seite : {0, 1})
-        for (int id : spiel->EingesetzteSpieler(seite))
+    for (const auto& ids : eingesetzt)
+        for (int id : ids)
             if (CSpieler* s = Finde<CSpieler>(id); s && Von(*s)) Von(*s)->BucheEinsatz(*s, *spiel, k);
 }
 
