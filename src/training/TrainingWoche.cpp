@@ -92,7 +92,10 @@ Trainingswoche WaehleWoche(const CTeam& team, const std::vector<CSpieler*>& spie
     }
     const Trainingswoche fitness = kondition >= frische ? Trainingswoche::Frische : Trainingswoche::Kondition;
     if (kondition < kErschoepft || frische < kErschoepft) return fitness;
-    if (Schnitt(team.GetTop18(), &CSpieler::GetFrische) < kErschoepft || frische + 20 < kondition)
+    // A lambda, not the member pointer: through the pointer each call of the virtual getter reads the player's
+    // vtable pointer, a line of him that nothing else in his training week reads.
+    if (Schnitt(team.GetTop18(), [](const CSpieler* s) { return s->GetFrische(); }) < kErschoepft ||
+        frische + 20 < kondition)
         return Trainingswoche::Frische;
     if (const auto index = Vernachlaessigte(spieler, kFeldfaehigkeiten)) return kFaehigkeitswochen[*index];
     if (taktik && taktik->GetAbseitsfalle() && team.GetDefensivwert() < 51) return Trainingswoche::Abseitsfalle;
