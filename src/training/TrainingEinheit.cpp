@@ -28,6 +28,9 @@ int Punkte(int wert) {
     return sicher + (rest > 0 && ZufallProzent(rest));
 }
 
+/// That percentage of a roll's value; 0 leaves it as it is, and so does a hundred, which nearly every unit has.
+int Anteil(int wert, int prozent) { return prozent > 0 && prozent != 100 ? wert * prozent / 100 : wert; }
+
 /// The counter in which a manager's units of this kind are noted, 1 to 5; 0 for none.
 int ZaehlerVon(TrainingsTyp typ) {
     using enum TrainingsTyp;
@@ -68,7 +71,7 @@ private:
     }
 
     int Gewinn(int wert, bool frische = false) {
-        if (m_Training.m_iGewinnProzent > 0) wert = wert * m_Training.m_iGewinnProzent / 100;
+        wert = Anteil(wert, m_Training.m_iGewinnProzent);
         wert += Eifer();
         if (frische) wert = wert * 3 / 2;
         return Punkte(m_Training.m_bDritteEinheit ? wert / 2 : wert);
@@ -84,7 +87,7 @@ private:
 
     /// A crowded pitch wears the players out more.
     int BerechneVerlustpunkte(int wert, int faktor) const {
-        if (m_Training.m_iVerlustProzent > 0) wert = wert * m_Training.m_iVerlustProzent / 100;
+        wert = Anteil(wert, m_Training.m_iVerlustProzent);
         if (const int zuViele = m_Training.m_u8Teilnehmer - 20; zuViele > 0)
             wert = ((zuViele * zuViele / 3 + 100) * wert + 50) / 100;
         return Punkte(faktor * wert);
