@@ -178,9 +178,14 @@ void CTraining::SimuliereWoche(CTeam* team) {
     WaehleWochenplan(team, erster, -1, m_vecWochenkader);
     for (int tag = 0; tag < 5; ++tag) {
         CDatum datum = erster + tag;
+        // The day's plan, as GetEinheitFuerDatum finds it for each of its hours: the hour changes neither the calendar
+        // week nor the team's plans, which the sessions only read.
+        CWochentrainingsplan* plan = team->FindTrainingsplanObjekt(datum.GetKalenderwoche());
+        const int wochentag = datum.GetWochentagIndex();
         for (const int stunde : CWochentrainingsplan::kStunden) {
             datum.SetOrdnung(stunde);
-            const TrainingsTyp* typ = GetEinheitFuerDatum(team, datum);
+            m_pPlan = plan;
+            const TrainingsTyp* typ = plan ? &plan->GetEinheit(wochentag, stunde) : nullptr;
             if (typ && *typ != TrainingsTyp::Frei) TrainiereMannschaft(team, datum, *typ);
         }
         SammleKader(*team);
