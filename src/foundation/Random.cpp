@@ -1,4 +1,5 @@
 #include "foundation/Random.h"
+#include "foundation/RestDrei.h"
 
 #include "foundation/Archiv.h"
 
@@ -7,8 +8,35 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 constexpr std::uint32_t BLOCKGROESSE = 2508;
+
+#if defined(__SSE2__)
+/// Four words mod 3, without a division. 2^16 is 1 mod 3, so a word leaves the rest that its two 16-bit halves leave
+/// together. Each half h is reduced by q = floor(h * 43691 / 2^17), which is floor(h / 3) for every h below 2^16:
+/// 43691 = (2^17 + 1) / 3, so h * 43691 / 2^17 = h / 3 + h / (3 * 2^17), whose second term is below 1/6, while h / 3
+/// lies at most 2/3 above floor(h / 3). The two rests add up to at most 4, and a last step takes 3 off from 3 on.
+__m128i RestDreiVier(__m128i woerter) {
+    const __m128i q = _mm_srli_epi16(_mm_mulhi_epu16(woerter, _mm_set1_epi16(static_cast<short>(43691))), 1);
+    const __m128i haelften = _mm_sub_epi16(woerter, _mm_add_epi16(_mm_add_epi16(q, q), q));
+    const __m128i summe = _mm_madd_epi16(haelften, _mm_set1_epi16(1));
+    return _mm_sub_epi32(summe, _mm_and_si128(_mm_cmpgt_epi32(summe, _mm_set1_epi32(2)), _mm_set1_epi32(3)));
+}
+#endif
+} // namespace
+
+void RestDrei(std::span<const std::uint32_t> woerter, std::span<int> ziel) {
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    for (; k + 4 <= woerter.size(); k += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel.data() + k),
+                         RestDreiVier(_mm_loadu_si128(reinterpret_cast<const __m128i*>(woerter.data() + k))));
+#endif
+    for (; k < woerter.size(); ++k) ziel[k] = static_cast<int>(woerter[k] % 3);
 }
 
 void CRandom::Seed(std::uint32_t seed) {
@@ -50,7 +78,6 @@ void CRandom::Erneuere() {
 }
 
 void CRandom::Modulo(std::uint32_t n, std::span<int> ziel) {
-    using Vier = std::uint32_t __attribute__((vector_size(16)));
     std::size_t i = 0;
     while (i < ziel.size()) {
         if (m_iUebrig <= 0) {
@@ -61,7 +88,9 @@ void CRandom::Modulo(std::uint32_t n, std::span<int> ziel) {
         const std::size_t stueck = std::min(ziel.size() - i, static_cast<std::size_t>(m_iUebrig));
         const std::uint32_t* const zustand = m_Zustand.data() + m_u32Naechstes;
         std::size_t k = 0;
+#if defined(__SSE2__)
         if (n == 3) {
+            using Vier = std::uint32_t __attribute__((vector_size(16)));
             for (; k + 4 <= stueck; k += 4) {
                 Vier y;
                 std::memcpy(&y, zustand + k, sizeof y);
@@ -69,17 +98,11 @@ void CRandom::Modulo(std::uint32_t n, std::span<int> ziel) {
                 y ^= (y << 7) & 0x9D2C5680u;
                 y ^= (y << 15) & 0xEFC60000u;
                 y ^= y >> 18;
-                // Mod 3 by adding up digits of a base that is 1 mod 3, down to a number below 5.
-                y = (y >> 16) + (y & 0xFFFFu);
-                y = (y >> 8) + (y & 0xFFu);
-                y = (y >> 4) + (y & 0xFu);
-                y = (y >> 2) + (y & 3u);
-                y = (y >> 2) + (y & 3u);
-                y = (y >> 2) + (y & 3u);
-                y -= reinterpret_cast<Vier>(y >= 3u) & 3u;
-                std::memcpy(ziel.data() + i + k, &y, sizeof y);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel.data() + i + k),
+                                 RestDreiVier(reinterpret_cast<__m128i>(y)));
             }
         }
+#endif
         for (; k < stueck; ++k) ziel[i + k] = n ? static_cast<int>(Tempere(zustand[k]) % n) : 0;
         m_u32Naechstes += static_cast<std::uint32_t>(stueck);
         m_iUebrig -= static_cast<std::int32_t>(stueck);

@@ -1,5 +1,6 @@
 #include "foundation/FileHandler.h"
 #include "foundation/Random.h"
+#include "foundation/RestDrei.h"
 #include "foundation/SyncObject.h"
 #include "foundation/TextTabelle.h"
 #include "foundation/Verwaltung.h"
@@ -148,6 +149,22 @@ TEST(Random, DrawsTakenAtOnceAreThoseOfOneCallEach) {
             ASSERT_EQ(zugleich.Rand(), einzeln.Rand()) << gesaet << ' ' << laenge;
         }
     }
+}
+
+TEST(Random, TheRestsOfThreeOfTheBatchedDrawsAreThoseOfADivisionForEveryHalfOfAWord) {
+    // A word's rest comes from its two 16-bit halves: every value of one half beside halves that leave each rest, in
+    // runs whose length is not a multiple of four, so that the last words take the one-by-one path.
+    std::vector<std::uint32_t> woerter;
+    for (const std::uint32_t andere : {0u, 1u, 2u, 0xFFFEu, 0xFFFFu})
+        for (std::uint32_t haelfte = 0; haelfte <= 0xFFFF; ++haelfte) {
+            woerter.push_back(haelfte | andere << 16);
+            woerter.push_back(andere | haelfte << 16);
+        }
+    woerter.insert(woerter.end(), {0xFFFFFFFFu, 0xFFFFFFFEu, 0xFFFFFFFDu, 0x80000000u, 0x7FFFFFFFu, 3u, 4u});
+    std::vector<int> rest(woerter.size(), -1);
+    RestDrei(woerter, rest);
+    for (std::size_t i = 0; i < woerter.size(); ++i)
+        ASSERT_EQ(rest[i], static_cast<int>(woerter[i] % 3)) << std::hex << woerter[i];
 }
 
 // Lists of every length around the eight compared at once, the value at every place or missing, and values that
