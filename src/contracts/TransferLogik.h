@@ -86,16 +86,21 @@ private:
         void Add(CSpieler& spieler, bool angefragt, bool gelistet);
         /// Orders the places of the players whom a squad may ask for by strength, once the pool is complete.
         void OrdneNachStaerke() const;
+        /// A place in the pool with its player's strength beside it, so that a walk of a band reads one list.
+        struct SPlatz {
+            float staerke = 0;
+            std::uint32_t platz = 0;
+        };
         /// Places of players who may be asked for, in each of the four team parts, by strength (then place).
-        mutable std::array<std::vector<std::size_t>, kAnzahlMannschaftsteile> nachStaerke;
+        mutable std::array<std::vector<SPlatz>, kAnzahlMannschaftsteile> nachStaerke;
         /// Places of players who may be asked for, outside the four team parts or without a strength.
         mutable std::vector<std::size_t> ausserhalb;
         /// Places of players who may be asked for and have a strength, by the position key of each one's best
         /// position, by strength (then place).
-        mutable std::map<int, std::vector<std::size_t>> nachPositionUndStaerke;
+        mutable std::map<int, std::vector<SPlatz>> nachPositionUndStaerke;
         mutable bool geordnet = false;
         /// The places of a list ordered by strength whose strength lies in the band, both ends included.
-        std::span<const std::size_t> ImBand(const std::vector<std::size_t>& plaetze, float min, float max) const;
+        static std::span<const SPlatz> ImBand(const std::vector<SPlatz>& plaetze, float min, float max);
     };
 
     void LeerePools();

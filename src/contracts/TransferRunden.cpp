@@ -163,39 +163,38 @@ void CTransferLogik::SPool::Add(CSpieler& s, bool angefragt, bool gelistet) {
 
 void CTransferLogik::SPool::OrdneNachStaerke() const {
     if (geordnet) return;
-    for (std::vector<std::size_t>& teil : nachStaerke) teil.clear();
+    for (std::vector<SPlatz>& teil : nachStaerke) teil.clear();
     ausserhalb.clear();
     nachPositionUndStaerke.clear();
     for (const auto& [position, plaetze] : nachPosition) {
-        std::vector<std::size_t>* liste = nullptr;
+        std::vector<SPlatz>* liste = nullptr;
         for (const std::size_t platz : plaetze) {
             const SPoolSpieler& p = spieler[platz];
             if (p.angefragt || !p.imAlter || std::isnan(p.staerke)) continue;
             if (!liste) liste = &nachPositionUndStaerke[position];
-            liste->push_back(platz);
+            liste->push_back({p.staerke, static_cast<std::uint32_t>(platz)});
         }
     }
     for (std::size_t platz = 0; platz < spieler.size(); ++platz) {
         const SPoolSpieler& p = spieler[platz];
         if (p.angefragt || !p.imAlter) continue;
-        const bool imRaster = p.teil >= 0 && p.teil < kAnzahlMannschaftsteile && !std::isnan(p.staerke);
-        (imRaster ? nachStaerke[static_cast<std::size_t>(p.teil)] : ausserhalb).push_back(platz);
+        if (p.teil >= 0 && p.teil < kAnzahlMannschaftsteile && !std::isnan(p.staerke))
+            nachStaerke[static_cast<std::size_t>(p.teil)].push_back({p.staerke, static_cast<std::uint32_t>(platz)});
+        else
+            ausserhalb.push_back(platz);
     }
-    const auto schwaecher = [this](std::size_t a, std::size_t b) { return spieler[a].staerke < spieler[b].staerke; };
-    for (std::vector<std::size_t>& teil : nachStaerke) std::stable_sort(teil.begin(), teil.end(), schwaecher);
+    const auto schwaecher = [](const SPlatz& a, const SPlatz& b) { return a.staerke < b.staerke; };
+    for (std::vector<SPlatz>& teil : nachStaerke) std::stable_sort(teil.begin(), teil.end(), schwaecher);
     for (auto& [position, plaetze] : nachPositionUndStaerke)
         std::stable_sort(plaetze.begin(), plaetze.end(), schwaecher);
     geordnet = true;
 }
 
-std::span<const std::size_t> CTransferLogik::SPool::ImBand(const std::vector<std::size_t>& plaetze, float min,
-                                                           float max) const {
-    const auto schwaecher = [this](float grenze) {
-        return [this, grenze](std::size_t platz) { return spieler[platz].staerke < grenze; };
-    };
-    const auto von = std::partition_point(plaetze.begin(), plaetze.end(), schwaecher(min));
-    const auto bis = std::partition_point(von, plaetze.end(),
-                                          [this, max](std::size_t platz) { return spieler[platz].staerke <= max; });
+std::span<const CTransferLogik::SPool::SPlatz> CTransferLogik::SPool::ImBand(const std::vector<SPlatz>& plaetze,
+                                                                             float min, float max) {
+    const auto von =
+        std::partition_point(plaetze.begin(), plaetze.end(), [min](const SPlatz& p) { return p.staerke < min; });
+    const auto bis = std::partition_point(von, plaetze.end(), [max](const SPlatz& p) { return p.staerke <= max; });
     return {von, bis};
 }
 
@@ -394,8 +393,8 @@ void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t roll
     if (mitStaerke == pool.nachPositionUndStaerke.end()) return;
     std::vector<std::size_t>& treffer = m_vecPositionsTreffer;
     treffer.clear();
-    for (const std::size_t platz : pool.ImBand(mitStaerke->second, m_aBaender[rolle].first, m_aBaender[rolle].second))
-        if (BerechneKaderRolle(pool.spieler[platz].staerke) == rolle) treffer.push_back(platz);
+    for (const SPool::SPlatz& p : SPool::ImBand(mitStaerke->second, m_aBaender[rolle].first, m_aBaender[rolle].second))
+        if (BerechneKaderRolle(p.staerke) == rolle) treffer.push_back(p.platz);
     std::sort(treffer.begin(), treffer.end());
     for (const std::size_t platz : treffer) pruefe(pool.spieler[platz]);
 }
@@ -458,9 +457,9 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool, const SNochOffe
         const auto [min, max] = m_aBaender[rolle];
         for (int teil = 0; teil < kAnzahlMannschaftsteile; ++teil) {
             if (!gesucht[teil][rolle]) continue;
-            for (const std::size_t platz : pool.ImBand(pool.nachStaerke[static_cast<std::size_t>(teil)], min, max)) {
+            for (const SPool::SPlatz& p : SPool::ImBand(pool.nachStaerke[static_cast<std::size_t>(teil)], min, max)) {
                 // A stronger role's band may overlap this one's, and takes the player first.
-                if (BerechneKaderRolle(pool.spieler[platz].staerke) == rolle) merke(platz, rolle);
+                if (BerechneKaderRolle(p.staerke) == rolle) merke(p.platz, rolle);
             }
         }
     }
