@@ -6,6 +6,7 @@
 
 #include "spielkern/KaderTyp.h"
 #include "spielkern/Position.h"
+#include "spielkern/SpielerTypen.h"
 
 /// How many players, and of which roles, a team of one financial class keeps. Fringe players have no limits.
 struct SKaderzusammensetzung {
@@ -32,12 +33,17 @@ using RollenTabelle = std::map<std::int32_t, std::map<std::int32_t, std::uint8_t
 /// Players by position key (CTeam::GetPositionsschluessel). A missing entry means 0.
 using PositionsTabelle = std::map<std::int32_t, std::uint8_t>;
 
+/// Players by team part and squad role (0 to KaderRolle::Keine); players outside the four parts are not counted.
+using RollenZaehler = std::array<std::array<std::uint8_t, KaderRolle::Keine + 1>, kAnzahlMannschaftsteile>;
+/// Players by position key (CTeam::GetPositionsschluessel, 0 to 22); a player without a key is not counted.
+using PositionsZaehler = std::array<std::uint8_t, 23>;
+
 /// What a team lacks and what it can spare, as its last analysis found. Only the first two tables are saved.
 struct SKaderanalyse {
     RollenTabelle m_RollenBedarf;
     RollenTabelle m_RollenUeberschuss;
-    RollenTabelle m_RollenAnzahl; ///< The planned state: with the wants, without the surplus.
-    PositionsTabelle m_PositionenAnzahl;
+    RollenZaehler m_RollenAnzahl{}; ///< The planned state: with the wants, without the surplus.
+    PositionsZaehler m_PositionenAnzahl{};
     PositionsTabelle m_PositionenBedarf;
     PositionsTabelle m_PositionenUeberschuss;
     std::int8_t m_i8Abweichung = 0; ///< Minus the number of players by which the squad misses its size limits.

@@ -19,11 +19,15 @@ constexpr int kSturm = Zahl(MannschaftsteilTyp::Sturm);
 constexpr int kBegrenzteRollen = SKaderzusammensetzung::kBegrenzteRollen;
 constexpr int kVollerKader = 30;
 
-int Wert(const PositionsTabelle& tabelle, int schluessel) { return WertOder(tabelle, schluessel); }
+/// The count of a key; 0 for a key that no player can have.
+int Wert(const PositionsZaehler& zaehler, int schluessel) {
+    return schluessel >= 0 && schluessel < std::ssize(zaehler) ? zaehler[static_cast<std::size_t>(schluessel)] : 0;
+}
 
-int Wert(const RollenTabelle& tabelle, int teil, int rolle) {
-    const auto zeile = tabelle.find(teil);
-    return zeile == tabelle.end() ? 0 : Wert(zeile->second, rolle);
+/// The count of a part and role; 0 outside the four parts and the roles.
+int Wert(const RollenZaehler& zaehler, int teil, int rolle) {
+    if (teil < 0 || teil >= std::ssize(zaehler) || rolle < 0 || rolle >= std::ssize(zaehler[0])) return 0;
+    return zaehler[static_cast<std::size_t>(teil)][static_cast<std::size_t>(rolle)];
 }
 
 /// The rules that turn a squad's counts into wants and surplus. Each sees the squad as the ones before left it.
@@ -89,16 +93,21 @@ private:
         zaehler = static_cast<std::uint8_t>(std::clamp(zaehler + betrag, 0, 255));
     }
 
+    // The rules plan only the four parts and the roles up to fringe players.
+    std::uint8_t& Zaehler(int teil, int rolle) {
+        return m_Analyse.m_RollenAnzahl.at(static_cast<std::size_t>(teil)).at(static_cast<std::size_t>(rolle));
+    }
+
     void Suche(int teil, int rolle, int anzahl) {
         if (anzahl <= 0) return;
         Addiere(m_Analyse.m_RollenBedarf[teil][rolle], anzahl);
-        Addiere(m_Analyse.m_RollenAnzahl[teil][rolle], anzahl);
+        Addiere(Zaehler(teil, rolle), anzahl);
     }
 
     void GibAb(int teil, int rolle, int anzahl) {
         if (anzahl <= 0) return;
         Addiere(m_Analyse.m_RollenUeberschuss[teil][rolle], anzahl);
-        Addiere(m_Analyse.m_RollenAnzahl[teil][rolle], -anzahl);
+        Addiere(Zaehler(teil, rolle), -anzahl);
     }
 
     /// The average weight of a part's best three players, or of the best two forwards.
@@ -228,8 +237,11 @@ int CTeam::GetPositionsschluessel(IdealpositionTyp position) {
 void CTeam::ZaehleKaderbedarf(SKaderanalyse& analyse) const {
     analyse = {};
     const std::vector<CSpieler*> kader = GetSpielerListe();
+    // Only the counts of the four parts are read; a player outside them needs no role.
     for (const CSpieler* spieler : GeplanterKader(*this, kader))
-        ++analyse.m_RollenAnzahl[Zahl(spieler->GetMannschaftsteil())][spieler->BerechneKaderRolle(this)];
+        if (const int teil = Zahl(spieler->GetMannschaftsteil()); teil >= 0 && teil < kAnzahlMannschaftsteile)
+            ++analyse.m_RollenAnzahl[static_cast<std::size_t>(teil)]
+                                    [static_cast<std::size_t>(spieler->BerechneKaderRolle(this))];
 
     CRollenplanung planung(analyse, GetZusammensetzung());
     planung.PruefeRollenminima();
@@ -239,7 +251,8 @@ void CTeam::ZaehleKaderbedarf(SKaderanalyse& analyse) const {
     planung.PruefeKaderumfang();
 
     for (const CSpieler* spieler : kader)
-        ++analyse.m_PositionenAnzahl[GetPositionsschluessel(spieler->GetBestePosition())];
+        if (const int schluessel = GetPositionsschluessel(spieler->GetBestePosition()); schluessel >= 0)
+            ++analyse.m_PositionenAnzahl[static_cast<std::size_t>(schluessel)];
     PruefePositionen(analyse);
 }
 
