@@ -67,6 +67,13 @@ void CEreignisVerwaltung::ProcessNext() {
     if (g_pZurueckgezogen) GibZurueckgezogenesFrei();
 
     CEreignis* const ereignis = GetErstes();
+    // The next event is one of the root's two children, unless this one plans an earlier one. Most events were
+    // planned long ago and have left the caches; asking for both now lets their first reads come while this one runs.
+    for (std::size_t kind = 1; kind <= 2 && kind < m_vHeap.size(); ++kind) {
+        const CEreignis* const naechstes = m_vHeap[kind].ereignis.get();
+        __builtin_prefetch(naechstes);
+        __builtin_prefetch(&naechstes->m_Datum);
+    }
     g_aktuellesEreignis = m_pInArbeit = ereignis;
     m_eLetzterTyp = ereignis->GetTyp();
     GetLogik()->SetDatum(ereignis->GetDatum());
