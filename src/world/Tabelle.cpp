@@ -157,7 +157,12 @@ thread_local int t_iTabellenMerkerTiefe = 0;
 thread_local std::uint32_t t_u32TabellenMerker = 0;
 thread_local std::uint32_t t_u32LetzterTabellenMerker = 0;
 
+/// Only the game's thread changes tables.
+std::uint64_t g_u64TabellenStand = 1;
+
 } // namespace
+
+std::uint64_t CTabelle::Stand() { return g_u64TabellenStand; }
 
 CTabellenMerker::CTabellenMerker() {
     if (t_iTabellenMerkerTiefe++ > 0) return;
@@ -173,6 +178,7 @@ std::uint32_t CTabellenMerker::Nummer() { return t_u32TabellenMerker; }
 
 void CTabelle::MarkiereGeaendert() {
     // Every change of a row or of the mode passes here.
+    ++g_u64TabellenStand;
     for (auto& ansicht : m_aGemerkt)
         for (SGemerkteSortierung& gemerkt : ansicht) gemerkt.merker = 0;
     if (!m_bTemporaer) MarkChanged();
@@ -280,6 +286,7 @@ void CTabelle::SortiereZeilen(std::vector<CTeamTabellendaten>& zeilen, TabellenA
 
 void CTabelle::Sortiere(TabellenAnsicht ansicht) {
     if (ansicht == m_iAnsicht) return;
+    ++g_u64TabellenStand;
     m_iAnsicht = ansicht;
     if (m_iSortierModus != SortierModus::Unsortiert) SortiereZeilen(m_vecZeilen, ansicht);
 }
@@ -348,6 +355,7 @@ void CTabelle::Save(CSpielstand* spielstand) {
 }
 
 void CTabelle::Load(CSpielstand* spielstand) {
+    ++g_u64TabellenStand;
     CLeser a(spielstand);
     Felder(a);
 }

@@ -131,6 +131,9 @@ public:
 
     /// Sorts the rows by a view and the table's sort mode; the queries below sort first.
     void Sortiere(TabellenAnsicht ansicht = TabellenAnsicht::Gesamt);
+    /// Moves on at every change of any table's rows, mode, view or order, and at every load of one: what was read
+    /// from the tables while it stands still reads the same again.
+    static std::uint64_t Stand();
     int GetPlatz(int teamId, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt);
     CTeamTabellendaten* GetZeile(int platz, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt);
     int GetTeamIdAufPlatz(int platz, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt);
