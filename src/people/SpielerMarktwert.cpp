@@ -120,11 +120,24 @@ std::uint32_t CSpieler::GetMarktwert(bool mitVertrag, std::uint8_t saisons) cons
 
 namespace {
 
-/// A team's next match and opponent, as the experience reads them, and the outermost memo that asked it.
+/// How a team stands in its league's last twelve matchdays, as its players' experience reads it.
+struct SLigaLage {
+    bool endspurt = false;      ///< fewer than twelve matchdays are left
+    bool abstiegskampf = false; ///< on a relegation place, or within five points of it
+    bool spitze = false;        ///< at or near the top (the title fight) or the promotion places (below the top)
+};
+
+/// A team's next match and opponent, as the experience reads them, and the outermost memo that asked it. With them,
+/// the team's standing in its league, read under a stand of the tables and on a matchday of the league: every player
+/// of a squad reads it alike, and it holds while neither moves (0: none kept).
 struct SGemerktesSpiel {
     SNaechstesSpiel spiel;
     const ITeam* gegner = nullptr;
     std::uint32_t u32Merker = 0;
+    std::uint64_t u64Tabellenstand = 0;
+    const CLiga* liga = nullptr;
+    int spieltag = -1;
+    SLigaLage lage;
 };
 
 int g_iMerkerTiefe = 0;
@@ -134,8 +147,8 @@ std::uint32_t g_u32Merker = 0;
 CIdIndex g_GemerktePlaetze; ///< Team ID -> its slot in g_vGemerkteSpiele.
 std::vector<SGemerktesSpiel> g_vGemerkteSpiele;
 
-const ITeam* NaechsterGegner(const CTeam& team, SNaechstesSpiel& spiel) {
-    if (g_iMerkerTiefe == 0) return team.GetNaechsterGegner(spiel, false);
+/// The team's slot, its answers those of the living memo.
+std::size_t GemerkterPlatz(const CTeam& team) {
     int platz = g_GemerktePlaetze.Get(team.GetId());
     if (platz == -1) {
         platz = static_cast<int>(g_vGemerkteSpiele.size());
@@ -151,8 +164,53 @@ const ITeam* NaechsterGegner(const CTeam& team, SNaechstesSpiel& spiel) {
         const ITeam* gegner = team.GetNaechsterGegner(neu, false);
         g_vGemerkteSpiele[slot] = {neu, gegner, g_u32Merker};
     }
+    return slot;
+}
+
+const ITeam* NaechsterGegner(const CTeam& team, SNaechstesSpiel& spiel) {
+    if (g_iMerkerTiefe == 0) return team.GetNaechsterGegner(spiel, false);
+    const std::size_t slot = GemerkterPlatz(team);
     spiel = g_vGemerkteSpiele[slot].spiel;
     return g_vGemerkteSpiele[slot].gegner;
+}
+
+SLigaLage LiesLigaLage(const CTeam& team, const CLiga& liga) {
+    SLigaLage lage;
+    if (static_cast<std::uint32_t>(liga.GetVorgabeSpieltage() - liga.GetAktuellerSpieltag()) >= 12) return lage;
+    lage.endspurt = true;
+    const auto punkte = [&liga](int platz) -> std::optional<int> {
+        const CTeamTabellendaten* zeile = platz >= 0 ? liga.GetPlatzierungZeile(platz) : nullptr;
+        if (!zeile) return std::nullopt;
+        return zeile->GetPunkte();
+    };
+    const std::optional<int> eigene = punkte(team.GetTabellenplatz());
+    const std::optional<int> abstieg = punkte(liga.GetAnzahlPlatzierungen() - liga.GetAnzahlAbstiegsplaetze());
+    lage.abstiegskampf = liga.IstAbstiegsplatzTeam(team.GetId()) || (abstieg && eigene && *abstieg > *eigene - 5);
+    if (liga.GetStufe() == 0) {
+        const std::optional<int> erster = punkte(0);
+        lage.spitze = team.GetTabellenplatz() == 0 || (erster && eigene && *erster < *eigene + 5);
+    } else {
+        const std::optional<int> aufstieg = punkte(liga.GetAnzahlAufstiegsplaetze() - 1);
+        lage.spitze = liga.IstAufstiegsplatzTeam(team.GetId()) || (aufstieg && eigene && *aufstieg < *eigene + 5);
+    }
+    return lage;
+}
+
+/// Reading a table sorts it by the view asked for, and this reads every table in the same view: once one squad
+/// player has read it, the tables stand in that order and his team-mates would read them as he did.
+SLigaLage LigaLage(const CTeam& team, const CLiga& liga) {
+    if (g_iMerkerTiefe == 0) return LiesLigaLage(team, liga);
+    const std::size_t slot = GemerkterPlatz(team);
+    if (const SGemerktesSpiel& g = g_vGemerkteSpiele[slot];
+        g.u64Tabellenstand == CTabelle::Stand() && g.liga == &liga && g.spieltag == liga.GetAktuellerSpieltag())
+        return g.lage;
+    const SLigaLage lage = LiesLigaLage(team, liga);
+    SGemerktesSpiel& g = g_vGemerkteSpiele[slot];
+    g.u64Tabellenstand = CTabelle::Stand();
+    g.liga = &liga;
+    g.spieltag = liga.GetAktuellerSpieltag();
+    g.lage = lage;
+    return lage;
 }
 
 } // namespace
@@ -207,26 +265,10 @@ std::uint8_t CSpieler::BerechneErfahrung(std::map<std::int32_t, std::int32_t>* s
     }
     int prozent = zaehle(0);
     if (!liga) return static_cast<std::uint8_t>(prozent);
-    if (static_cast<std::uint32_t>(liga->GetVorgabeSpieltage() - liga->GetAktuellerSpieltag()) >= 12)
-        return static_cast<std::uint8_t>(prozent);
-    const auto punkte = [liga](int platz) -> std::optional<int> {
-        const CTeamTabellendaten* zeile = platz >= 0 ? liga->GetPlatzierungZeile(platz) : nullptr;
-        if (!zeile) return std::nullopt;
-        return zeile->GetPunkte();
-    };
-    const std::optional<int> eigene = punkte(team->GetTabellenplatz());
-    const std::optional<int> abstieg = punkte(liga->GetAnzahlPlatzierungen() - liga->GetAnzahlAbstiegsplaetze());
-    if (liga->IstAbstiegsplatzTeam(team->GetId()) || (abstieg && eigene && *abstieg > *eigene - 5))
-        prozent = prozent * zaehle(4) / 100;
-    if (liga->GetStufe() == 0) {
-        const std::optional<int> erster = punkte(0);
-        if (team->GetTabellenplatz() == 0 || (erster && eigene && *erster < *eigene + 5))
-            prozent = prozent * zaehle(2) / 100;
-    } else {
-        const std::optional<int> aufstieg = punkte(liga->GetAnzahlAufstiegsplaetze() - 1);
-        if (liga->IstAufstiegsplatzTeam(team->GetId()) || (aufstieg && eigene && *aufstieg < *eigene + 5))
-            prozent = prozent * zaehle(3) / 100;
-    }
+    const SLigaLage lage = LigaLage(*team, *liga);
+    if (!lage.endspurt) return static_cast<std::uint8_t>(prozent);
+    if (lage.abstiegskampf) prozent = prozent * zaehle(4) / 100;
+    if (lage.spitze) prozent = prozent * zaehle(liga->GetStufe() == 0 ? 2 : 3) / 100;
     return static_cast<std::uint8_t>(prozent);
 }
 
