@@ -105,25 +105,19 @@ Trainingswoche WaehleWoche(const CTeam& team, const std::vector<CSpieler*>& spie
     return los == 0 ? Trainingswoche::Abseitsfalle : los == 1 ? Trainingswoche::Pressing : kFaehigkeitswochen[los - 2];
 }
 
-/// The day's change of form: the first of the chances that comes up decides.
+/// The day's change of form: the first of the chances that comes up decides. Each chance is drawn, and worked out,
+/// only when the ones before it have not come up.
 int LoseFormaenderung(int form, int k, int e) {
-    struct SChance {
-        int prozent;
-        int um;
-    };
-    const auto lose = [](std::initializer_list<SChance> chancen, int sonst) {
-        for (const SChance& chance : chancen) {
-            if (ZufallProzent(chance.prozent)) return chance.um;
-        }
-        return sonst;
-    };
-    if (form < 55) return lose({{14 * (k + 1) + 3 * e, 3}, {(5 - k) * (8 - e), 0}, {2 * k, -1}}, 1);
-    if (form < 70) return lose({{11 * (k + 1) + 3 * e, 3}, {(6 - k) * (8 - e), 0}, {2 * k, -1}}, 1);
-    if (form < 85) return lose({{9 * k + 9 + 2 * e, 3}, {(6 - k) * (9 - e), 0}, {2 * k, -1}}, 1);
-    if (form < 95) return lose({{8 * k + 3 * e + 16, 2}, {(7 - k) * (9 - e), 0}, {3 * k, -1}}, 1);
-    if (form < 100) return lose({{6 * k + 2 * e, 2}, {5 * k + 4 * e + 15, 1}, {5 * k + 4 * e + 15, -1}}, 0);
-    if (form >= 105 && form < 120) return lose({{9 * k, -2}, {3 * k, 2}, {7 * k, -1}, {4 * k, 1}}, 0);
-    return lose({{6 * k, -2}, {6 * k, 2}, {3 * k, -1}, {3 * k, 1}}, 0);
+    const auto los = [](int prozent) { return ZufallProzent(prozent); };
+    // clang-format off
+    if (form < 55)  return los(14 * (k + 1) + 3 * e) ? 3 : los((5 - k) * (8 - e)) ? 0 : los(2 * k) ? -1 : 1;
+    if (form < 70)  return los(11 * (k + 1) + 3 * e) ? 3 : los((6 - k) * (8 - e)) ? 0 : los(2 * k) ? -1 : 1;
+    if (form < 85)  return los(9 * k + 9 + 2 * e) ? 3 : los((6 - k) * (9 - e)) ? 0 : los(2 * k) ? -1 : 1;
+    if (form < 95)  return los(8 * k + 3 * e + 16) ? 2 : los((7 - k) * (9 - e)) ? 0 : los(3 * k) ? -1 : 1;
+    if (form < 100) return los(6 * k + 2 * e) ? 2 : los(5 * k + 4 * e + 15) ? 1 : los(5 * k + 4 * e + 15) ? -1 : 0;
+    if (form >= 105 && form < 120) return los(9 * k) ? -2 : los(3 * k) ? 2 : los(7 * k) ? -1 : los(4 * k) ? 1 : 0;
+    return los(6 * k) ? -2 : los(6 * k) ? 2 : los(3 * k) ? -1 : los(3 * k) ? 1 : 0;
+    // clang-format on
 }
 
 /// The ready-made week, read from its file at the first ask.
