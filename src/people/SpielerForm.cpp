@@ -145,12 +145,17 @@ void CSpieler::AddDatumswert(std::int32_t julianisch, std::int32_t art) {
     const auto veraltet = std::find_if(m_mapDatumswerte.begin(), m_mapDatumswerte.end(),
                                        [grenze](const auto& eintrag) { return eintrag.first >= grenze; });
     m_mapDatumswerte.erase(m_mapDatumswerte.begin(), veraltet);
-    const auto stelle = std::lower_bound(m_mapDatumswerte.begin(), m_mapDatumswerte.end(), julianisch,
-                                         [](const auto& eintrag, std::int32_t tag) { return eintrag.first < tag; });
-    if (stelle != m_mapDatumswerte.end() && stelle->first == julianisch)
-        stelle->second = art;
-    else
-        m_mapDatumswerte.insert(stelle, {julianisch, art});
+    // Nearly always a day after all the others: it goes to the end without a search through the list.
+    if (m_mapDatumswerte.empty() || m_mapDatumswerte.back().first < julianisch) {
+        m_mapDatumswerte.emplace_back(julianisch, art);
+    } else {
+        const auto stelle = std::lower_bound(m_mapDatumswerte.begin(), m_mapDatumswerte.end(), julianisch,
+                                             [](const auto& eintrag, std::int32_t tag) { return eintrag.first < tag; });
+        if (stelle->first == julianisch)
+            stelle->second = art;
+        else
+            m_mapDatumswerte.insert(stelle, {julianisch, art});
+    }
     ZaehleSpielpraxis();
     MarkChanged(Feld::Datumswerte);
 }

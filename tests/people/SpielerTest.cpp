@@ -478,13 +478,22 @@ TEST_F(SpielerTest, MatchPracticeCountsTheRecentDaysAndForgetsTheOldOnes) {
     spieler.AddDatumswert(heute - 3, 1);
     spieler.AddDatumswert(heute - 2, 7);
     EXPECT_EQ(spieler.GetSpielpraxis(), std::min(8 + frueh, 100));
+    // A day before the last one counts too, and a day given again counts once, by its latest kind.
+    spieler.AddDatumswert(heute - 5, 0);
+    EXPECT_EQ(spieler.GetSpielpraxis(), std::min(18 + frueh, 100));
+    spieler.AddDatumswert(heute - 2, 0);
+    spieler.AddDatumswert(heute - 5, 1);
+    EXPECT_EQ(spieler.GetSpielpraxis(), std::min(24 + frueh, 100));
+    spieler.AddDatumswert(heute - 2, 7);
+    spieler.AddDatumswert(heute - 5, 7);
+    EXPECT_EQ(spieler.GetSpielpraxis(), std::min(9 + frueh, 100));
 
     // A loaded player counts the same days.
     const Bytes bytes = Gespeichert(spieler);
     CLesestrom strom(bytes);
     const CSpieler geladen(&strom);
     ASSERT_TRUE(strom.Ok());
-    EXPECT_EQ(geladen.GetSpielpraxis(), std::min(8 + frueh, 100));
+    EXPECT_EQ(geladen.GetSpielpraxis(), std::min(9 + frueh, 100));
 }
 
 TEST_F(SpielerTest, SkillsStayWithinSixPointsOfEachOther) {
