@@ -200,24 +200,31 @@ void CTraining::SammleKader(const CTeam& team) {
     m_vecBereit.clear();
     m_vecEifer.clear();
     if (m_bWoche) {
-        // Only a player injured this week can be otherwise than at its start: he alone is asked again.
-        if (m_vecVerletzte.empty()) {
-            m_vecKader = m_vecWochenkader;
-            m_vecBereit = m_vecWochenBereit;
-            m_vecEifer = m_vecWochenEifer;
-            return;
-        }
-        for (std::size_t i = 0; i < m_vecWochenkader.size(); ++i) {
-            CSpieler* spieler = m_vecWochenkader[i];
-            bool bereit = m_vecWochenBereit[i] != 0;
-            if (Enthaelt(m_vecVerletzte, spieler)) {
-                bereit = spieler->PruefeAnwesenheit(Anwesenheit::Verfuegbar);
-                if (!bereit && !spieler->PruefeAnwesenheit(Anwesenheit::Nationalteam)) continue;
+        // Only a player injured this week can be otherwise than at its start: he alone is asked again, once. The
+        // week's sessions all happen at one moment and none of them heals anybody, so his answer then holds for the
+        // rest of the week, and the week's lists take it.
+        if (!m_vecVerletzte.empty()) {
+            std::size_t bleiben = 0;
+            for (std::size_t i = 0; i < m_vecWochenkader.size(); ++i) {
+                CSpieler* spieler = m_vecWochenkader[i];
+                bool bereit = m_vecWochenBereit[i] != 0;
+                if (Enthaelt(m_vecVerletzte, spieler)) {
+                    bereit = spieler->PruefeAnwesenheit(Anwesenheit::Verfuegbar);
+                    if (!bereit && !spieler->PruefeAnwesenheit(Anwesenheit::Nationalteam)) continue;
+                }
+                m_vecWochenkader[bleiben] = spieler;
+                m_vecWochenBereit[bleiben] = bereit;
+                m_vecWochenEifer[bleiben] = m_vecWochenEifer[i];
+                ++bleiben;
             }
-            m_vecKader.push_back(spieler);
-            m_vecBereit.push_back(bereit);
-            m_vecEifer.push_back(m_vecWochenEifer[i]);
+            m_vecWochenkader.resize(bleiben);
+            m_vecWochenBereit.resize(bleiben);
+            m_vecWochenEifer.resize(bleiben);
+            m_vecVerletzte.clear();
         }
+        m_vecKader = m_vecWochenkader;
+        m_vecBereit = m_vecWochenBereit;
+        m_vecEifer = m_vecWochenEifer;
         return;
     }
     m_vecVerletzte.clear();

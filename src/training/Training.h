@@ -202,8 +202,8 @@ private:
     /// While SimuliereWoche runs, the team's available players at the start of its week, their zeal and whether each
     /// may train. Nothing in a simulated week adds a player to the squad or makes one available again (its sessions
     /// only wear players out and injure them), nor changes a player's zeal, squad, coach or absence, so each later
-    /// list is this one with the players injured since asked again. Filled at the start of SimuliereWoche and emptied
-    /// at its end; m_bWoche says that it is in use.
+    /// list is this one with the players injured since asked again; SammleKader writes their answers in. Filled at the
+    /// start of SimuliereWoche and emptied at its end; m_bWoche says that it is in use.
     std::vector<CSpieler*> m_vecWochenkader;
     std::vector<std::uint8_t> m_vecWochenEifer;
     std::vector<std::uint8_t> m_vecWochenBereit;
@@ -217,8 +217,8 @@ private:
     std::vector<CSpieler*> m_vecKader;
     std::vector<std::uint8_t> m_vecBereit;
     std::vector<std::uint8_t> m_vecEifer;
-    /// The players injured since the session's list was made, or while a week is simulated since the week began:
-    /// they are asked again (a player listed twice too).
+    /// The players injured since the session's list was made, or while a week is simulated since the week's lists
+    /// last took them in: they are asked again (a player listed twice too).
     mutable std::vector<const CSpieler*> m_vecVerletzte;
     /// By team ID, the number of competitions that list the team; made by ZaehlePokalteilnahmen.
     std::optional<TIdIndex<std::uint16_t, 0>> m_Pokalteilnahmen;
