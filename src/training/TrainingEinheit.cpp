@@ -62,7 +62,8 @@ public:
 
 private:
     int Eifer() {
-        constexpr std::array kZuschlag{-5, -2, 0, 2, 5};
+        // Static: a local table is built anew on the stack at every roll.
+        static constexpr std::array kZuschlag{-5, -2, 0, 2, 5};
         if (!m_Eifer) {
             const std::size_t eifer = m_Trainingseifer ? *m_Trainingseifer : m_Spieler.GetTrainingseifer();
             m_Eifer = eifer < kZuschlag.size() ? kZuschlag[eifer] : 0;
