@@ -181,14 +181,18 @@ void CTraining::TeamEffekt(const CDatum& datum, TrainingsTyp typ, CTeam& team) c
     }
 }
 
-void CTraining::SetzeProzente(const CTrainer* sonderschichtTrainer, const CSpieler& spieler) {
+// Inline: the sessions ask it for every player.
+inline void CTraining::SetzeProzente(const CTrainer* sonderschichtTrainer, const CSpieler& spieler) {
     m_iGewinnProzent = 100;
     m_iVerlustProzent = 100;
     if (HatSonderschichtMit(sonderschichtTrainer, spieler)) {
         m_iGewinnProzent += 2 * sonderschichtTrainer->GetKompetenz() + 70;
         m_iVerlustProzent -= 40;
     }
-    if (!m_pLager) return;
+    if (m_pLager) SetzeLagerprozente();
+}
+
+void CTraining::SetzeLagerprozente() {
     constexpr std::array kNachAusstattung{0.8f, 1.0f, 1.1f, 1.2f};
     const auto klasse = static_cast<std::size_t>(m_pLager->GetAusstattung());
     if (m_pLager->GetProgramm() == LagerProgramm::Erholung) m_iVerlustProzent /= 2;

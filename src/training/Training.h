@@ -162,6 +162,8 @@ private:
     SRahmen GetRahmen(const CDatum& datum, TrainingsTyp typ, const SLeitung& leitung) const;
     void Wettereffekt(CSpieler& spieler, WetterTyp wetter) const;
     void SetzeProzente(const CTrainer* sonderschichtTrainer, const CSpieler& spieler);
+    /// What the camp m_pLager makes of the percentages.
+    void SetzeLagerprozente();
     bool KannStattfinden(CTeam& team, TrainingsTyp typ) const;
     void MeldeAusfall(CTeam& team, const CDatum& datum) const;
     void TeamEffekt(const CDatum& datum, TrainingsTyp typ, CTeam& team) const;
