@@ -438,6 +438,13 @@ public:
     void FormKriseWoche();
     /// Notes a match or training of kind 0 to 7 on that day, for his match practice.
     void AddDatumswert(std::int32_t julianisch, std::int32_t art);
+    /// Asks the memory for his days of match practice, which lie apart from him, ahead of an `AddDatumswert`: where
+    /// it drops the old days and where the new day goes. Only reads.
+    void LiesDatumswerteVoraus() const {
+        if (m_mapDatumswerte.empty()) return;
+        __builtin_prefetch(&m_mapDatumswerte.front());
+        __builtin_prefetch(&m_mapDatumswerte.back());
+    }
     /// Draws his stamina and freshness; `schwer` starts him lower.
     void SetzeStartfitness(bool schwer);
     /// Raises stamina and freshness below 45, unless the game is played on the hard setting.
