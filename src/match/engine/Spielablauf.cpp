@@ -324,6 +324,10 @@ void CSpielberechnungLogik::Abpfiff() {
         // the kick-off; the day forms kept through the match go only before the players are changed.
         // The made-up statistics change no event, line-up or substitution: both read the minutes of one walk.
         const SEinsaetze einsaetze(*m_pSpielbericht);
+        // The aftermath notes the day in the match practice of everyone who played: those notes are asked for
+        // now, all at once, and have arrived by the time the made-up statistics are done.
+        for (const auto& [id, minuten] : einsaetze.minuten)
+            if (const CSpieler* spieler = Finde<CSpieler>(id)) spieler->LiesDatumswerteVoraus();
         CStatistikFaker::Faken(m_Daten, einsaetze);
         m_pTagesform.reset();
         CNachbereitung::Nachbereiten(*m_pSpielbericht, m_Daten, einsaetze);
