@@ -1,4 +1,5 @@
 #include "clubs/Verein.h"
+#include "contracts/SpielerVertrag.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
@@ -91,7 +92,31 @@ void CSpieler::WochenAbschlussAlle() {
     // changes only in his own close (form, morale, crises, the weeks without a match), so what the others read of
     // him holds until his close begins, and again from its end; the tables and fixtures it reads stand still.
     const CTagesformMerker tagesformen;
-    for (CSpieler* spieler : Verwaltung<CSpieler>()) {
+    const TRegister<CSpieler>& alle = Verwaltung<CSpieler>();
+    // The close is bound by first reads: every player, and his contract, lies somewhere else in memory. The players
+    // a few places ahead are asked for early, so that their reads overlap with this player's work.
+    auto objekteVoraus = alle.begin(), vertraegeVoraus = alle.begin();
+    for (int n = 0; n < 6 && objekteVoraus != nullptr; ++n) ++objekteVoraus;
+    for (int n = 0; n < 3 && vertraegeVoraus != nullptr; ++n) ++vertraegeVoraus;
+    const auto holeVoraus = [](const void* anfang, std::size_t groesse) {
+        const char* const p = static_cast<const char*>(anfang);
+        for (std::size_t i = 0; i < groesse; i += 64) __builtin_prefetch(p + i);
+        __builtin_prefetch(p + groesse - 1);
+    };
+    for (CSpieler* spieler : alle) {
+        if (objekteVoraus != nullptr) {
+            if (const CSpieler* voraus = *objekteVoraus) holeVoraus(voraus, sizeof(CSpieler));
+            ++objekteVoraus;
+        }
+        if (vertraegeVoraus != nullptr) {
+            if (const CSpieler* voraus = *vertraegeVoraus) {
+                const SContract& c = voraus->m_stContract;
+                const std::int32_t id = c.m_i32VertragLeiheId != -1 ? c.m_i32VertragLeiheId : c.m_i32VertragHauptId;
+                if (const CSpielerVertrag* vertrag = id == -1 ? nullptr : Verwaltung<CSpielerVertrag>().MitId(id))
+                    holeVoraus(vertrag, sizeof(CSpielerVertrag));
+            }
+            ++vertraegeVoraus;
+        }
         spieler->VergissTagesform();
         // Repairs a main contract that has gone missing.
         spieler->GetAktuellerVertrag();
