@@ -125,6 +125,9 @@ private:
     /// BerechneKaderRolle, which the search has worked out.
     /// Without `bewerten` his rating is not worked out, only asked as it asks (CSpieler::FrageWieDieWertung).
     bool IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKandidat& kandidat, bool bewerten = true);
+    /// Whether the test of him, for a buyer who would not take him, would only read what earlier buyers found:
+    /// then it need not be made, as it changes nothing.
+    bool NurNochZuLesen(const SPoolSpieler& p) const;
     /// Whether his computer club's squad, which needs him (CTeam::ErmittleTransferbedarf), lets him go to the
     /// squad under analysis.
     struct SRundenstand;
@@ -171,6 +174,9 @@ private:
         std::int32_t punkte = -1;
         std::uint8_t wissen = 0;
         std::int8_t verkaufsbedarf = -1;
+        /// Whether a rating of him asks the buyer about its cups (his international experience): set with punkte
+        /// and read only while it stands.
+        bool fragtPokal = false;
     };
     class CRundenstaende {
     public:

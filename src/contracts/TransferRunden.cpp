@@ -422,6 +422,7 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool, const SNochOffe
     const auto pruefe = [&](const SPoolSpieler& p, std::int32_t rolle) {
         const bool gewaehlt = p.teil < 0 || p.teil >= kAnzahlMannschaftsteile ||
                               nochOffen[static_cast<std::size_t>(p.teil)][static_cast<std::size_t>(rolle)];
+        if (!gewaehlt && NurNochZuLesen(p)) return;
         SKandidat kandidat;
         if (IstKandidat(p, rolle, kandidat, gewaehlt) && gewaehlt)
             m_aKandidaten[static_cast<std::size_t>(rolle)].push_back(kandidat);
@@ -561,12 +562,28 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
     if (stand.punkte == -1) {
         stand.punkte = static_cast<std::int32_t>(m_vecPunkte.size());
         m_vecPunkte.push_back(spieler->GetPunkteGrundlage());
+        stand.fragtPokal = m_vecPunkte.back().international;
     }
     const CSpieler::SPunkteGrundlage& grundlage = m_vecPunkte[static_cast<std::size_t>(stand.punkte)];
     if (bewerten)
         kandidat.wertung = CSpieler::GetPunkteFuerTeam(grundlage, m_stKaeufer);
     else
         CSpieler::FrageWieDieWertung(grundlage, m_stKaeufer);
+    return true;
+}
+
+bool CTransferLogik::NurNochZuLesen(const SPoolSpieler& p) const {
+    const SRundenstand stand = m_Rundenstand.Get(p.id);
+    const auto weiss = [&stand](std::uint8_t bit) { return (stand.wissen & bit) != 0; };
+    // Each question that the test asks only of its first buyer must have been asked, in the order the test asks
+    // them; and the rating must ask the buyer nothing (FrageWieDieWertung).
+    if (!weiss(Rundenwissen::VertragBekannt) || stand.punkte == -1 || stand.fragtPokal) return false;
+    if (!p.gelistet &&
+        !(weiss(Rundenwissen::GesperrtBekannt) && (!p.computerteam || weiss(Rundenwissen::EntbehrlichBekannt))))
+        return false;
+    if (p.vereinsteam &&
+        (stand.verkaufsbedarf == -1 || (stand.verkaufsbedarf != 0 && !weiss(Rundenwissen::BereitBekannt))))
+        return false;
     return true;
 }
 
