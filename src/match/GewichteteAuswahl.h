@@ -7,8 +7,8 @@
 #include <span>
 #include <utility>
 
-/// A choice among up to 32 values, each with its weight, drawn with the world's generator.
-template <class T>
+/// A choice among up to `N` values, each with its weight, drawn with the world's generator.
+template <class T, int N = 32>
 class CGewichteteAuswahl {
 public:
     using Eintrag = std::pair<T, int>;
@@ -18,7 +18,7 @@ public:
         for (const auto& [wert, gewicht] : eintraege) Hinzufuegen(wert, gewicht);
     }
 
-    /// A further value; one beyond the 32nd is not taken.
+    /// A further value; one beyond the `N`th is not taken.
     void Hinzufuegen(T wert, int gewicht) {
         if (m_iAnzahl == kPlaetze) return;
         m_Eintraege[m_iAnzahl++] = {wert, gewicht};
@@ -68,7 +68,7 @@ public:
     }
 
 private:
-    static constexpr int kPlaetze = 32;
+    static constexpr int kPlaetze = N;
 
     int Suche(T wert) const {
         int i = 0;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "foundation/Random.h"
+#include "match/GewichteteAuswahl.h"
 #include "match/Taktik.h"
+#include "spielkern/IAufstellung.h"
 #include "spielkern/Position.h"
 
 #include <array>
@@ -68,6 +70,22 @@ struct STeamSpieldaten {
     Kandidaten m_vKombiliste;
     /// One bit for each list above (in their order) that is the eleven's as last evaluated.
     std::uint8_t m_u8KandidatenAktuell = 0;
+    /// Who takes a chance: the team parts weighed for a shot, a header and any other chance, then the eleven weighed
+    /// as takers of a shot (five choices) and of a header (five more), each five for all team parts and then for
+    /// each part. Every chance draws a taker, but the weights change only with an evaluation of the side or a count
+    /// of its team parts: `CSpielberechnungLogik::WaehleSchuetze` fills each when first asked after one, and the bit
+    /// of each (in their order) says that it is the eleven's as last evaluated or counted.
+    using Teilwahl = CGewichteteAuswahl<MannschaftsteilTyp, kAnzahlMannschaftsteile>;
+    using Schuetzenwahl = CGewichteteAuswahl<const SSpielerSpieldaten*, IAufstellung::kElf>;
+    struct STeilwahl {
+        Teilwahl auswahl{MannschaftsteilTyp::Keiner};
+    };
+    struct SSchuetzenwahl {
+        Schuetzenwahl auswahl{nullptr};
+    };
+    std::array<STeilwahl, 3> m_aTeilwahl;
+    std::array<SSchuetzenwahl, 2 * (kAnzahlMannschaftsteile + 1)> m_aSchuetzenwahl;
+    std::uint16_t m_u16SchuetzenwahlAktuell = 0;
 };
 
 /// The sides, the venue and the generator of one match.

@@ -222,6 +222,11 @@ private:
     Angriffsart WaehleAngriffsart(int seite, Chancenart art) const;
     Spieler WaehleChancenSpieler(int seite, Chancenart art);
     Spieler WaehleSchuetze(int seite, Chancenart art);
+    /// The side's team parts weighed as takers of a chance of that kind (but a free kick or a penalty), and its
+    /// players of a team part (`Keiner`: all) weighed as takers of a shot or, without `schuss`, of a header; each
+    /// made when first asked after an evaluation of the side.
+    const STeamSpieldaten::Teilwahl& Teilwahl(int seite, Chancenart art);
+    const STeamSpieldaten::Schuetzenwahl& Schuetzenwahl(int seite, bool schuss, MannschaftsteilTyp teil);
     Spieler GetStandardschuetze(int seite, StandardArt art, bool schuetzen, int ausgenommenId = -1) const;
     int WaehleVorbereiter(int variante, Spieler schuetze, int seite, Angriffsart art);
     static MannschaftsteilTyp WaehleTorchancenwert2(Angriffsart art);

@@ -236,24 +236,37 @@ Logik::Spieler Logik::WaehleChancenSpieler(int seite, Chancenart art) {
 }
 
 Logik::Spieler Logik::WaehleSchuetze(int seite, Chancenart art) {
-    const STeamSpieldaten& team = m_Daten.m_aTeam[seite];
     if (const bool elfmeter = art == Chancenart::Elfmeter; elfmeter || art == Chancenart::Freistoss) {
         const auto& liste = elfmeter ? m_Daten.Schussliste(seite) : m_Daten.Kombiliste(seite);
         const Spieler zweiter = ErsterKandidat(liste, elfmeter, IdVon(ErsterKandidat(liste, elfmeter)));
         return zweiter ? zweiter : WaehleZufallsSpieldaten(1 - seite);
     }
-    using Teile = CGewichteteAuswahl<MannschaftsteilTyp>;
     const bool schuss = art == Chancenart::Schuss;
-    Teile teile = schuss ? Teile(MannschaftsteilTyp::Keiner, {{MannschaftsteilTyp::Sturm, 53},
-                                                              {MannschaftsteilTyp::Mittelfeld, 42},
-                                                              {MannschaftsteilTyp::Abwehr, 5}})
-                  : art == Chancenart::Kopfball
-                      ? Teile(MannschaftsteilTyp::Keiner, {{MannschaftsteilTyp::Sturm, 60},
-                                                           {MannschaftsteilTyp::Mittelfeld, 20},
-                                                           {MannschaftsteilTyp::Abwehr, 20}})
-                      : Teile(MannschaftsteilTyp::Keiner, {{MannschaftsteilTyp::Abwehr, 80},
-                                                           {MannschaftsteilTyp::Mittelfeld, 10},
-                                                           {MannschaftsteilTyp::Torwart, 10}});
+    const MannschaftsteilTyp teil = Teilwahl(seite, art).Waehle();
+    if (art == Chancenart::Eigentor) return WaehleAusTeil(1 - seite, teil);
+    const Spieler schuetze = Schuetzenwahl(seite, schuss, teil).Waehle();
+    return schuetze ? schuetze : WaehleZufallsSpieldaten(seite);
+}
+
+const STeamSpieldaten::Teilwahl& Logik::Teilwahl(int seite, Chancenart art) {
+    using Teile = STeamSpieldaten::Teilwahl;
+    STeamSpieldaten& team = m_Daten.m_aTeam[seite];
+    const bool schuss = art == Chancenart::Schuss;
+    const int index = schuss ? 0 : art == Chancenart::Kopfball ? 1 : 2;
+    STeamSpieldaten::STeilwahl& wahl = team.m_aTeilwahl[static_cast<std::size_t>(index)];
+    // The shares follow the team parts' counts and means, which change only with an evaluation or a count.
+    if (team.m_u16SchuetzenwahlAktuell >> index & 1) return wahl.auswahl;
+    team.m_u16SchuetzenwahlAktuell |= static_cast<std::uint16_t>(1u << index);
+    Teile& teile = wahl.auswahl;
+    teile = schuss                        ? Teile(MannschaftsteilTyp::Keiner, {{MannschaftsteilTyp::Sturm, 53},
+                                                                               {MannschaftsteilTyp::Mittelfeld, 42},
+                                                                               {MannschaftsteilTyp::Abwehr, 5}})
+            : art == Chancenart::Kopfball ? Teile(MannschaftsteilTyp::Keiner, {{MannschaftsteilTyp::Sturm, 60},
+                                                                               {MannschaftsteilTyp::Mittelfeld, 20},
+                                                                               {MannschaftsteilTyp::Abwehr, 20}})
+                                          : Teile(MannschaftsteilTyp::Keiner, {{MannschaftsteilTyp::Abwehr, 80},
+                                                                               {MannschaftsteilTyp::Mittelfeld, 10},
+                                                                               {MannschaftsteilTyp::Torwart, 10}});
     for (bool schwacherSturm : {team.m_aiTeilAnzahl[MannschaftsteilTyp::Sturm] < 2,
                                 team.m_afTeilschnitt[MannschaftsteilTyp::Sturm] <=
                                     0.7f * team.m_afTeilschnitt[MannschaftsteilTyp::Mittelfeld]}) {
@@ -263,10 +276,18 @@ Logik::Spieler Logik::WaehleSchuetze(int seite, Chancenart art) {
     }
     for (auto teil : {MannschaftsteilTyp::Abwehr, MannschaftsteilTyp::Mittelfeld, MannschaftsteilTyp::Sturm})
         if (team.m_aiTeilAnzahl[teil] == 0) teile.Entfernen(teil);
-    const MannschaftsteilTyp teil = teile.Waehle();
-    if (art == Chancenart::Eigentor) return WaehleAusTeil(1 - seite, teil);
+    return teile;
+}
 
-    CGewichteteAuswahl<Spieler> auswahl(nullptr);
+const STeamSpieldaten::Schuetzenwahl& Logik::Schuetzenwahl(int seite, bool schuss, MannschaftsteilTyp teil) {
+    STeamSpieldaten& team = m_Daten.m_aTeam[seite];
+    const int index = (schuss ? 0 : kAnzahlMannschaftsteile + 1) + Zahl(teil) + 1,
+              bit = static_cast<int>(team.m_aTeilwahl.size()) + index;
+    STeamSpieldaten::Schuetzenwahl& auswahl = team.m_aSchuetzenwahl[static_cast<std::size_t>(index)].auswahl;
+    // The players' skills do not change during a match, and their match values and places only with an evaluation.
+    if (team.m_u16SchuetzenwahlAktuell >> bit & 1) return auswahl;
+    team.m_u16SchuetzenwahlAktuell |= static_cast<std::uint16_t>(1u << bit);
+    auswahl.Leeren();
     for (const auto& s : m_Daten.m_setSpieler[seite]) {
         if (teil != MannschaftsteilTyp::Keiner && s.m_iRolle != teil) continue;
         const int gewicht =
@@ -279,8 +300,7 @@ Logik::Spieler Logik::WaehleSchuetze(int seite, Chancenart art) {
                        MittelfeldRechts, MittelfeldAussen, SturmLinks, SturmRechts, SturmAussen);
         auswahl.Hinzufuegen(&s, aussen ? gewicht * (schuss ? 7 : 5) / 10 : gewicht);
     }
-    const Spieler schuetze = auswahl.Waehle();
-    return schuetze ? schuetze : WaehleZufallsSpieldaten(seite);
+    return auswahl;
 }
 
 int Logik::WaehleVorbereiter(int variante, Spieler schuetze, int seite, Angriffsart art) {

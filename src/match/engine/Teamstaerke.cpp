@@ -162,6 +162,7 @@ void CSpielberechnungData::BerechneTeamstaerke(int seite) {
     }
     if (m_bTaktikwirkung) WendeSpielweiseAn(t.m_afTeilstaerke, taktik.m_iSpielweise);
     t.m_u8KandidatenAktuell = 0;
+    t.m_u16SchuetzenwahlAktuell = 0;
 }
 
 const STeamSpieldaten::Kandidaten& CSpielberechnungData::FuelleKandidatenlisten(int seite, int art) {
@@ -251,6 +252,7 @@ void CSpielberechnungData::ZaehleTeile(int seite) {
     STeamSpieldaten& t = m_aTeam[seite];
     const CAufstellung& aufstellung = *t.m_pTeam->GetAufstellungObjekt();
     t.m_aiTeilAnzahl = {};
+    t.m_u16SchuetzenwahlAktuell = 0;
     int anzahl = 0;
     for (int id : t.m_pTeam->SpielerIds()) {
         const CPosition* position = aufstellung.GetPositionVonSpieler(id);
