@@ -3,6 +3,7 @@
 #include "foundation/Basis.h"
 #include "foundation/PackedData.h"
 #include "foundation/SyncObject.h"
+#include "match/Notentafel.h"
 #include "platform/PropertySystem.h"
 #include "spielkern/BefehlsDaten.h"
 #include "spielkern/ISpielbericht.h"
@@ -361,7 +362,7 @@ public:
     /// Goals from play and from the shoot-out.
     int GetToreMitElfmetern(int seite) const { return GetTore(seite) + GetElfmetertore(seite); }
     /// The grades as stored, by player ID.
-    const std::map<int, std::uint16_t>& Noten() const { return m_mapNoten; }
+    const CNotentafel& Noten() const { return m_mapNoten; }
     const Ereignisse& AlleEreignisse() const { return m_vEreignisse; }
     /// Drops every event, for a match that is to be played again from its kick-off; the goals kept go with them.
     void VerwirfEreignisse();
@@ -538,7 +539,7 @@ private:
     Entscheidungsmodus m_u8Entscheidungsmodus = Entscheidungsmodus::Keiner;
     Ereignisse m_vEreignisse;
     std::map<int, std::array<std::uint8_t, ANZAHL_ZAEHLER>> m_mapSpielerZaehler;
-    std::map<int, std::uint16_t> m_mapNoten;
+    CNotentafel m_mapNoten;
 
     // Neither saved nor sent.
     /// The goals of play and of the shoot-out among all events, of the home side, the away side and in all, with the

@@ -1,10 +1,14 @@
 #include "match/Spielbericht.h"
+#include "foundation/Archiv.h"
 #include "spielkern/SpielEreignisse.h"
 #include "support/Strom.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
+#include <utility>
+#include <vector>
 
 using namespace NSpielberechnung;
 
@@ -116,4 +120,45 @@ TEST(Spielbericht, AMatchPlayedAgainCountsOnlyItsNewGoals) {
     EXPECT_EQ(b.GetLetztesEreignis()->m_u8StandHeim, 0);
     EXPECT_EQ(b.GetLetztesEreignis()->m_u8StandGast, 1);
     PruefeTore(b, "played again");
+}
+
+/// The entries of a table of grades, in its order.
+template <class Tafel>
+std::vector<std::pair<int, std::uint16_t>> Paare(const Tafel& tafel) {
+    return {tafel.begin(), tafel.end()};
+}
+
+TEST(Spielbericht, TheGradesAreStoredAndReadAsAMapOfThemIs) {
+    // Stored: the same bytes as a map of the same grades.
+    CNotentafel noten;
+    std::map<int, std::uint16_t> karte;
+    for (const auto& [id, note] : {std::pair{40, 250}, {7, 300}, {-1, 600}, {12, 100}, {7, 350}, {90, 450}}) {
+        noten[id] = static_cast<std::uint16_t>(note);
+        karte[id] = static_cast<std::uint16_t>(note);
+    }
+    const auto bytes = [](auto& tafel) { return Geschrieben([&](CSpielstand* s) { Schreibe(s, tafel); }); };
+    EXPECT_EQ(bytes(noten), bytes(karte));
+    EXPECT_EQ(Paare(noten), Paare(karte));
+    for (const int id : {-1, 7, 12, 40, 90, 8, -5, 100}) {
+        const auto eintrag = noten.find(id);
+        ASSERT_EQ(eintrag == noten.end(), !karte.contains(id)) << id;
+        if (eintrag != noten.end()) {
+            EXPECT_EQ(eintrag->second, karte.at(id)) << id;
+        }
+    }
+
+    // Read from a stream whose keys come out of order and twice: what a map reads, the first of a key kept.
+    const Bytes gestreut = Geschrieben([&](CSpielstand* s) {
+        Schreibe(s, std::uint32_t{5});
+        for (const auto& [id, note] : {std::pair{3, 150}, {1, 200}, {9, 250}, {1, 550}, {5, 300}})
+            Schreibe(s, id, static_cast<std::uint16_t>(note));
+    });
+    CNotentafel gelesen;
+    std::map<int, std::uint16_t> erwartet;
+    CLesestrom strom(gestreut), zweiter(gestreut);
+    ASSERT_TRUE(Lies(&strom, gelesen));
+    ASSERT_TRUE(Lies(&zweiter, erwartet));
+    EXPECT_EQ(gelesen.size(), 4u);
+    EXPECT_EQ(Paare(gelesen), Paare(erwartet));
+    EXPECT_EQ(gelesen.find(1)->second, 200);
 }

@@ -102,7 +102,7 @@ public:
     auto Bewerte(CSpielberechnungNoten& verlauf, CSpielbericht& bericht, CSpielberechnungLogik& engine) const {
         *GetRandom() = m_Zufall;
         for (std::size_t i = 0; i < m_Spieler.size(); ++i) m_Spieler[i]->SetNotenTendenz(m_Tendenzen[i]);
-        std::map<int, std::uint16_t> ergebnis;
+        CNotentafel ergebnis;
         verlauf.Berechnen(bericht, ergebnis, engine);
         std::vector<float> danach;
         for (const CSpieler* s : m_Spieler) danach.push_back(s->GetNotenTendenz());
@@ -299,7 +299,7 @@ TEST(SpieleEinerWelt, ARatingThatGoesOnFromEarlierCountsGivesTheGradesOfOneThatC
                 for (std::size_t i = 0; i < spieler.size(); ++i) spieler[i]->SetNotenTendenz(tendenzen[i]);
             };
             const auto bewerte = [&](CSpielberechnungNoten& noten) {
-                std::map<int, std::uint16_t> ergebnis;
+                CNotentafel ergebnis;
                 noten.Berechnen(*bericht, ergebnis, engine);
                 std::vector<float> danach;
                 for (const CSpieler* s : spieler) danach.push_back(s->GetNotenTendenz());
@@ -343,7 +343,7 @@ TEST(SpieleEinerWelt, ARatingThatGoesOnSeesThePlayerWhoCompletesAChangeOfTheSame
         if (engine.IstBeendet() || bank.empty() || bericht->GetAufstellung(0).empty()) continue;
         SCOPED_TRACE(bericht->GetId());
         CSpielberechnungNoten fortlaufend;
-        std::map<int, std::uint16_t> noten;
+        CNotentafel noten;
         while (engine.GetMinute() < 20 && !engine.Schritt()) {
             engine.SetPause(false);
             fortlaufend.Berechnen(*bericht, noten, engine);
@@ -391,7 +391,7 @@ TEST(SpieleEinerWelt, ARatingForgetsTheSubstitutesOfTheLastMatchOfTheSameTeams) 
         if (engine.IstBeendet()) continue;
         // Rated through the first match as the engine rates it, then kept for the next.
         CSpielberechnungNoten wiederverwendet;
-        std::map<int, std::uint16_t> noten;
+        CNotentafel noten;
         while (engine.GetMinute() < 90 && !engine.Schritt()) {
             engine.SetPause(false);
             wiederverwendet.Berechnen(*erstes, noten, engine);

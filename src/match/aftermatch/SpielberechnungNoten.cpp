@@ -391,7 +391,7 @@ void CSpielberechnungNoten::ZaehleNeueEreignisse() {
     }
 }
 
-void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, std::map<int, std::uint16_t>& noten,
+void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, CNotentafel& noten,
                                       const CSpielberechnungLogik& logik) {
     const bool andererBericht = std::exchange(m_pBericht, &bericht) != &bericht;
     if (andererBericht) {

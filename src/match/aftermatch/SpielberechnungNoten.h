@@ -4,9 +4,9 @@
 #include "spielkern/SpielEreignisse.h"
 
 #include <array>
-#include <map>
 #include <vector>
 
+class CNotentafel;
 class CSpielberechnungLogik;
 class CSpielbericht;
 class CSpieler;
@@ -57,8 +57,7 @@ public:
     /// The next run counts its match from the first event.
     void Vergiss();
     /// Rates those on the pitch who have played for half an hour; a player who has left keeps his last grade.
-    void Berechnen(const CSpielbericht& bericht, std::map<int, std::uint16_t>& noten,
-                   const CSpielberechnungLogik& logik);
+    void Berechnen(const CSpielbericht& bericht, CNotentafel& noten, const CSpielberechnungLogik& logik);
 
 private:
     /// False when the players are not those of the last run, whose counts then no longer hold.

@@ -509,8 +509,8 @@ int CSpielbericht::GetNote(int spielerId, int) const {
 }
 
 void CSpielbericht::GetNoten(std::map<int, std::uint16_t>& noten) const {
-    noten = m_mapNoten;
-    for (auto& [id, note] : noten) note = InHalbenNoten(note);
+    noten.clear();
+    for (const auto& [id, note] : m_mapNoten) noten.emplace_hint(noten.end(), id, InHalbenNoten(note));
 }
 
 void CSpielbericht::BerechneNoten(bool runden, CSpielberechnungNoten& verlauf, const CSpielberechnungLogik& logik) {
