@@ -16,6 +16,8 @@
 #include "teams/Finanzlage.h"
 #include "teams/Team.h"
 #include "world/Land.h"
+#include "world/Liga.h"
+#include "world/Tabelle.h"
 
 #include "spielkern/Datum.h"
 #include "spielkern/ILand.h"
@@ -146,6 +148,63 @@ TEST_F(WeltSpieler, DieWinterUmstufungHebtUndSenktStaerken) {
     EXPECT_GT(gestiegen, 100);
     EXPECT_GT(gefallen, 100);
     EXPECT_GT(gleich, gestiegen + gefallen);
+}
+
+// In the last twelve matchdays a player's experience weighs his team's fights: relegation, the title or promotion.
+// While the next-match memo lives, a squad reads its standing once, until a table changes.
+TEST_F(WeltSpieler, APlayersExperienceInTheRunInWeighsHisTeamsFightsAsTheTablesStandAtEachReading) {
+    ASSERT_TRUE(welt->bereit);
+    const CDatum heute = *welt->Logik().GetDatum();
+    welt->Bis(CDatum(heute.GetJahr() + (heute.GetMonat() >= 7 ? 1 : 0), 4, 20).GetJulianisch());
+
+    using SErfahrung = std::pair<std::uint8_t, std::map<std::int32_t, std::int32_t>>;
+    const auto erfahrung = [](const CSpieler& spieler) {
+        SErfahrung e;
+        e.first = spieler.GetErfahrungFuerNaechstesSpiel(e.second);
+        return e;
+    };
+    // Each player read alone, without the memo, is what he reads among his team-mates with it.
+    std::map<std::int32_t, SErfahrung> einzeln;
+    for (const CSpieler* spieler : Verwaltung<CSpieler>()) einzeln[spieler->GetId()] = erfahrung(*spieler);
+    int imKampf = 0;
+    {
+        const CNaechsteSpieleMerker merker;
+        for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
+            const SErfahrung e = erfahrung(*spieler);
+            EXPECT_EQ(e, einzeln[spieler->GetId()]) << spieler->GetId();
+            imKampf += e.second.contains(4) || e.second.contains(2) || e.second.contains(3);
+        }
+    }
+    std::printf("players in a fight of the run-in: %d\n", imKampf);
+    EXPECT_GT(imKampf, 500);
+
+    // The last of the top league, its next match a league match, given the points to lead by far and then its own
+    // back, all under one memo: his fights follow the table.
+    const CTeam* letzter = nullptr;
+    for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
+        const CTeam* team = spieler->GetTeamObjekt();
+        const CLiga* liga = team ? team->GetLigaObjekt() : nullptr;
+        if (!letzter && liga && liga->GetStufe() == 0 && team->GetTabellenplatz() == liga->GetAnzahlTeams() - 1 &&
+            team->Spieler().front() == spieler && erfahrung(*spieler).second.contains(4))
+            letzter = team;
+    }
+    ASSERT_NE(letzter, nullptr);
+    CTabelle& tabelle = *letzter->GetLigaObjekt()->GetTabelle();
+    const CTeamTabellendaten vorher = *tabelle.GetZeileByTeam(letzter->GetId());
+    CTeamTabellendaten vorne = vorher;
+    STabellenwerte werte = vorne.GetWerte();
+    werte.m_i16Punkte = static_cast<std::int16_t>(werte.m_i16Punkte + 200);
+    vorne.SetWerte(TabellenAnsicht::Gesamt, werte);
+    const CSpieler& spieler = *letzter->Spieler().front();
+    const CNaechsteSpieleMerker merker;
+    const SErfahrung unten = erfahrung(spieler);
+    EXPECT_TRUE(unten.second.contains(4));
+    tabelle.SetZeile(vorne);
+    const SErfahrung oben = erfahrung(spieler);
+    EXPECT_FALSE(oben.second.contains(4));
+    EXPECT_TRUE(oben.second.contains(2));
+    tabelle.SetZeile(vorher);
+    EXPECT_EQ(erfahrung(spieler), unten);
 }
 
 // The season end. Contracts end at 23:00 on 30 June; the season start on 1 July deletes the players whom nothing
