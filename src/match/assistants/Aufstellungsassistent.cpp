@@ -12,6 +12,12 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using Assistent = CAufstellungsassistent;
 using enum AufstellungsModus;
 
@@ -60,6 +66,37 @@ double Eignung(const CSpieler& s, AufstellungsModus modus) {
 /// The free players ranked for one position, the strongest first. Every open place ranks the same players, so a
 /// player who takes a place leaves every ranking at once: he is marked as gone rather than erased from each.
 using Rangliste = std::vector<std::pair<float, std::size_t>>;
+
+/// Ranks the free players' values as a stable sort by descending value orders them: each player's rank is the
+/// number of values above his and of equal values before his. Counted without branching on the values, which follow
+/// no order that the processor could foresee. `werte` holds `anzahl` values and is padded to a multiple of four with
+/// minus infinity, which no value is below.
+void Rangiere(const std::vector<float>& werte, std::size_t anzahl, Rangliste& rangliste) {
+    rangliste.resize(anzahl);
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        std::size_t rang = 0;
+#if defined(__SSE2__)
+        const __m128 wert = _mm_set1_ps(werte[i]);
+        const __m128i platz = _mm_set1_epi32(static_cast<int>(i));
+        __m128i zaehler = _mm_setzero_si128();
+        __m128i andere = _mm_setr_epi32(0, 1, 2, 3);
+        for (std::size_t j = 0; j < werte.size(); j += 4) {
+            const __m128 vier = _mm_loadu_ps(werte.data() + j);
+            const __m128 davor = _mm_and_ps(_mm_cmpeq_ps(vier, wert), _mm_castsi128_ps(_mm_cmplt_epi32(andere, platz)));
+            zaehler = _mm_sub_epi32(zaehler, _mm_castps_si128(_mm_or_ps(_mm_cmpgt_ps(vier, wert), davor)));
+            andere = _mm_add_epi32(andere, _mm_set1_epi32(4));
+        }
+        zaehler = _mm_add_epi32(zaehler, _mm_shuffle_epi32(zaehler, _MM_SHUFFLE(1, 0, 3, 2)));
+        zaehler = _mm_add_epi32(zaehler, _mm_shuffle_epi32(zaehler, _MM_SHUFFLE(2, 3, 0, 1)));
+        rang = static_cast<std::size_t>(_mm_cvtsi128_si32(zaehler));
+#else
+        for (std::size_t j = 0; j < anzahl; ++j)
+            rang +=
+                static_cast<std::size_t>(werte[j] > werte[i]) + static_cast<std::size_t>(werte[j] == werte[i] && j < i);
+#endif
+        rangliste[rang] = {werte[i], i};
+    }
+}
 
 /// An open place with its ranking, read past the players who have gone.
 struct SOffenerPlatz {
@@ -212,6 +249,7 @@ void Assistent::BesetzeBesteElf() {
     }
     // One ranking per position: the places of one position share it.
     std::array<Rangliste, IAufstellung::kElf> ranglisten;
+    std::vector<float> werte((frei.size() + 3) / 4 * 4, -std::numeric_limits<float>::infinity());
     std::size_t anzahlRanglisten = 0;
     std::vector<SOffenerPlatz> offen;
     // A decided place has no entry: an entry of its position would find no place and be passed over.
@@ -224,11 +262,9 @@ void Assistent::BesetzeBesteElf() {
             offen.push_back({position, gleich->rangliste});
             continue;
         }
+        for (std::size_t i = 0; i < frei.size(); ++i) werte[i] = frei[i]->GetStaerkeAufPosition(position);
         Rangliste& rangliste = ranglisten[anzahlRanglisten++];
-        rangliste.reserve(frei.size());
-        for (std::size_t i = 0; i < frei.size(); ++i)
-            rangliste.emplace_back(frei[i]->GetStaerkeAufPosition(position), i);
-        SortiereStabil(rangliste, [](const auto& a, const auto& b) { return a.first > b.first; });
+        Rangiere(werte, frei.size(), rangliste);
         offen.push_back({position, &rangliste});
     }
     std::vector<bool> vergeben(frei.size(), false);
