@@ -43,6 +43,14 @@ std::uint64_t Mikrosekunden() {
 }
 
 std::uint32_t Millisekunden() { return static_cast<std::uint32_t>(Mikrosekunden() / 1000); }
+
+std::uint32_t GrobeMillisekunden() {
+    if (g_Uhr) return static_cast<std::uint32_t>(g_Uhr() / 1000);
+    timespec jetzt{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &jetzt);
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(jetzt.tv_sec) * 1000 +
+                                      static_cast<std::uint64_t>(jetzt.tv_nsec) / 1000000);
+}
 SOrtszeit Ortszeit() { return Jetzt(localtime_r); }
 SOrtszeit Weltzeit() { return Jetzt(gmtime_r); }
 void ErsetzeUhr(std::function<std::uint64_t()> mikrosekunden) { g_Uhr = std::move(mikrosekunden); }

@@ -22,6 +22,9 @@ struct SOrtszeit {
 std::uint32_t Millisekunden();
 /// The same clock in microseconds, without wrapping.
 std::uint64_t Mikrosekunden();
+/// The millisecond clock as the system last stepped it, every few milliseconds: a fifth of the cost of a reading of
+/// Millisekunden, for a budget that is checked very often. Only differences of its own readings mean anything.
+std::uint32_t GrobeMillisekunden();
 /// The real date and time.
 SOrtszeit Ortszeit();
 SOrtszeit Weltzeit();
