@@ -9,7 +9,8 @@
 
 namespace {
 
-/// The real time after which a Tick starts no further event.
+/// The real time after which a Tick starts no further event. It is read before every event, so from the coarse clock:
+/// the budget holds to within its step of a few milliseconds.
 constexpr std::uint32_t kBudgetMillisekunden = 50;
 constexpr std::uint32_t kLetzteStunde = 23;
 constexpr std::uint32_t kStandardWochendurchlauf = 82;
@@ -35,7 +36,7 @@ CUser* SucheUserVor(CDatum& datum) {
 
 void CLogik::Tick(std::uint32_t jetzt) {
     if (m_bImTick || SpeichertGerade() || !WarteAufSpeichern()) return;
-    const std::uint32_t beginn = NPlattform::Millisekunden();
+    const std::uint32_t beginn = NPlattform::GrobeMillisekunden();
     m_bImTick = true;
     if (g_Sync.client) {
         ReicheSignaleWeiter();
@@ -76,7 +77,7 @@ void CLogik::FuehreEreignisseAus(std::uint32_t beginn, bool inArbeit) {
     const CDatum uhr = m_Uhrdatum.MitOrdnung(m_u8Stunde);
     m_bEreignisseLaufen = true;
     while (m_bEreignisseLaufen && m_Ereignisse.GetErstes() &&
-           NPlattform::Millisekunden() - beginn < kBudgetMillisekunden && !WartetAufClients()) {
+           NPlattform::GrobeMillisekunden() - beginn < kBudgetMillisekunden && !WartetAufClients()) {
         CDatum faellig = m_Ereignisse.GetErstes()->GetDatum();
         CUser* const user = SucheUserVor(faellig);
         if (!inArbeit && faellig >= uhr) {
