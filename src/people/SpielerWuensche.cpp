@@ -42,6 +42,31 @@ int TageSeit(std::uint32_t julianisch) {
     return static_cast<int>(Heute().GetJulianisch()) - static_cast<int>(julianisch);
 }
 
+/// Whether at most five whole years (CDatum::JahreZwischen) lie between that day and today. The whole years fall as
+/// the day moves later, so the days that count are those from the first one that does: found once a day, as every
+/// player's weekly contract check asks.
+bool HoechstensFuenfJahreSeit(std::uint32_t julianisch) {
+    struct SGrenze {
+        std::uint32_t heute = 0;
+        std::uint32_t ersterTag = 0;
+    };
+    thread_local SGrenze grenze;
+    const CDatum& heute = Heute();
+    const auto zaehlt = [&heute](std::uint32_t tag) {
+        return CDatum::JahreZwischen(heute, CDatum::AusJulianisch(tag)) <= 5;
+    };
+    if (grenze.heute != heute.GetJulianisch() || grenze.ersterTag == 0) {
+        // Seven years of 366 days back always give six whole years or more; today gives none.
+        std::uint32_t vorne = heute.GetJulianisch() - 7 * 366, hinten = heute.GetJulianisch();
+        while (vorne + 1 < hinten) {
+            const std::uint32_t mitte = vorne + (hinten - vorne) / 2;
+            (zaehlt(mitte) ? hinten : vorne) = mitte;
+        }
+        grenze = {heute.GetJulianisch(), hinten};
+    }
+    return julianisch >= grenze.ersterTag;
+}
+
 /// The chance, in percent, that an underpaid player speaks up: he reckons in the weeks before the windows close.
 int UnterbezahltChance() {
     const CDatum& heute = Heute();
@@ -92,7 +117,7 @@ void CSpieler::PruefeVertragszufriedenheit() {
     };
     std::optional<std::int8_t> sportlicheMoral;
     const auto moral = [&] {
-        if (!sportlicheMoral) sportlicheMoral = GetSportlicheMoral();
+        if (!sportlicheMoral) sportlicheMoral = SportlicheMoralBei(team ? team->GetTrainerObjekt() : nullptr);
         return *sportlicheMoral;
     };
 
@@ -142,7 +167,7 @@ void CSpieler::PruefeVertragszufriedenheit() {
         };
         const bool offen = alter <= 30 && tage >= 180 && m_iId % 10 != 3 && m_iId % 10 != 8 &&
                            m_stMoral.m_i8TrainerVerhaeltnis <= 115 && moral() <= 110 && !bindung() &&
-                           CDatum::JahreZwischen(Heute(), CDatum::AusJulianisch(m_stContract.m_u32AngestelltSeit)) <= 5;
+                           HoechstensFuenfJahreSeit(m_stContract.m_u32AngestelltSeit);
         lage = offen ? Vertragslage::OffenFuerVerlaengerung : Vertragslage::Zufrieden;
     }
     speichere(lage);

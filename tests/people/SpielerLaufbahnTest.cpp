@@ -353,16 +353,25 @@ TEST_F(Laufbahn, APlayerLongerThanFiveYearsAtHisClubIsNotOpenToAnEarlyExtension)
     while (spieler->GetId() % 10 == 3 || spieler->GetId() % 10 == 8) spieler = &Neu();
     spieler->SetZufallsGeburtsdatum(25);
     Vertrag(*spieler, 365000, 400);
-    for (const auto& [seit, offen] :
-         {std::pair{CDatum(kHeute.GetJahr() - 5, kHeute.GetMonat(), kHeute.GetTag()), true},
-          std::pair{CDatum(kHeute.GetJahr() - 6, kHeute.GetMonat(), kHeute.GetTag()), false}}) {
-        CDatum tag = seit;
-        tag.Normalisiere();
-        spieler->SetAngestelltSeit(tag.GetJulianisch());
+    // Whole years count by the day of the year: from 1 March 2002 to 29 February 2008 they are six. The days are
+    // asked in turn, each after another, as the weeks go by.
+    struct SFall {
+        CDatum heute, seit;
+        bool offen;
+    };
+    for (const SFall& fall :
+         {SFall{kHeute, CDatum(2002, 8, 15), true}, SFall{kHeute, CDatum(2001, 8, 16), true},
+          SFall{kHeute, CDatum(2001, 8, 15), false}, SFall{kHeute, CDatum(1995, 1, 1), false},
+          SFall{CDatum(2008, 2, 29), CDatum(2002, 3, 1), false}, SFall{CDatum(2008, 2, 29), CDatum(2002, 3, 2), true},
+          SFall{CDatum(2008, 3, 1), CDatum(2002, 3, 2), false}, SFall{CDatum(2008, 3, 1), CDatum(2002, 3, 3), true}}) {
+        Heute(fall.heute);
+        CDatum seit = fall.seit;
+        seit.Normalisiere();
+        spieler->SetAngestelltSeit(seit.GetJulianisch());
         spieler->PruefeVertragszufriedenheit();
         EXPECT_EQ(spieler->GetQualitaetBeiVereinseintritt(),
-                  offen ? Vertragslage::OffenFuerVerlaengerung : Vertragslage::Zufrieden)
-            << "since " << tag.GetJahr();
+                  fall.offen ? Vertragslage::OffenFuerVerlaengerung : Vertragslage::Zufrieden)
+            << "since " << seit.GetJulianisch() << ", today " << ::Heute().GetJulianisch();
     }
 }
 
