@@ -61,17 +61,27 @@ constexpr int kHoechsteNummer = 99;
 } // namespace
 
 void CTeam::BerechneTop18() const {
-    std::vector<CSpieler*> spieler = Spieler();
-    SortiereAbsteigend(spieler, [](const CSpieler* s) { return s->GetStaerke(); });
+    // The strongest first, equal ones in squad order: sorted by insertion, which keeps equal ones in their order as a
+    // stable sort does, without the sort's buffer from the heap. A squad is a few dozen players, and every team's
+    // eighteen are worked out again after each of its matches.
+    std::vector<std::pair<float, const CSpieler*>> wertung;
+    const std::vector<CSpieler*> kader = Spieler();
+    wertung.reserve(kader.size());
+    for (const CSpieler* s : kader) {
+        const std::pair<float, const CSpieler*> eintrag(s->GetStaerke(), s);
+        auto stelle = wertung.end();
+        while (stelle != wertung.begin() && eintrag.first > std::prev(stelle)->first) --stelle;
+        wertung.insert(stelle, eintrag);
+    }
     std::array<int, kAnzahlMannschaftsteile> besetzt{};
     std::size_t anzahl = 0;
     float summe = 0;
     m_aiTop18.fill(0);
-    for (const CSpieler* s : spieler) {
+    for (const auto& [staerke, s] : wertung) {
         const MannschaftsteilTyp teil = s->GetMannschaftsteil();
         if (!IstMannschaftsteil(teil) || ++besetzt[Zahl(teil)] > PlaetzeInTop18(teil)) continue;
         m_aiTop18[anzahl++] = s->GetId();
-        summe += s->GetStaerke();
+        summe += staerke;
     }
     m_f32Top18Staerke = anzahl == 0 || anzahl == m_aiTop18.size() ? summe : summe * 18.0f / static_cast<float>(anzahl);
 }
