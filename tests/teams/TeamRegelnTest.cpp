@@ -193,6 +193,39 @@ TEST_F(TeamRegeln, ARecomputedRenownReachesTheClientsOnlyWhenItMoved) {
     Verwaltung<CSpieler>().Clear();
 }
 
+TEST_F(TeamRegeln, TheBestEighteenAreTheStrongestOfEachPartAndOfEqualOnesTheEarlierInTheSquad) {
+    CTeam* team = NeuesTeam();
+    // Even field skills make each of these field players a striker, and the strikers have four of the eighteen places.
+    const auto neu = [&](int stufe) {
+        CSpieler* spieler = CSpieler::ErzeugeImRegister();
+        spieler->SetMannschaftsteil(MannschaftsteilTyp::Mittelfeld);
+        spieler->SetStarkerFuss(StarkerFuss::Beide);
+        for (std::int32_t faehigkeit = 1; faehigkeit <= 10; ++faehigkeit) spieler->SetFaehigkeit(faehigkeit, stufe);
+        spieler->BerechnePositionsstaerken();
+        team->AddSpieler(spieler, true);
+        return spieler;
+    };
+    CSpieler* a = neu(6);
+    CSpieler* b = neu(9);
+    CSpieler* c = neu(6);
+    CSpieler* d = neu(12);
+    CSpieler* e = neu(9);
+    CSpieler* f = neu(6);
+    for (const CSpieler* spieler : {a, b, c, d, e, f})
+        ASSERT_EQ(spieler->GetMannschaftsteil(), MannschaftsteilTyp::Sturm);
+    ASSERT_GT(d->GetStaerke(), b->GetStaerke());
+    ASSERT_EQ(b->GetStaerke(), e->GetStaerke());
+    ASSERT_GT(e->GetStaerke(), a->GetStaerke());
+    ASSERT_EQ(a->GetStaerke(), f->GetStaerke());
+
+    // a, c and f are equally strong for the last place: the earliest in the squad takes it.
+    EXPECT_EQ(team->GetTop18(), (std::vector<CSpieler*>{d, b, e, a}));
+    // Four of eighteen places taken: their sum stands for a full eighteen.
+    const float summe = d->GetStaerke() + b->GetStaerke() + e->GetStaerke() + a->GetStaerke();
+    EXPECT_FLOAT_EQ(team->GetKaderstaerke(), summe * 18.0f / 4.0f);
+    Verwaltung<CSpieler>().Clear();
+}
+
 TEST_F(TeamRegeln, ALoadedRenownGivesEveryComponentAndSumItWasSavedWith) {
     CTeam* team = NeuesTeam();
     team->Einrichten();
