@@ -62,9 +62,18 @@ const CSpielerVertrag* AktuellerVertrag(const CSpieler& spieler) {
 
 // Queries
 
-const STransferEintrag* CTransfermarkt::FindEintrag(std::int32_t spielerId) const {
-    const auto it = m_mapSpieler.find(spielerId);
-    return it == m_mapSpieler.end() ? nullptr : &it->second;
+const STransferEintrag* CTransfermarkt::FindEintrag(std::int32_t spielerId) const { return m_Index.Get(spielerId); }
+
+void CTransfermarkt::Setze(const STransferEintrag& eintrag) {
+    STransferEintrag& gelistet = m_mapSpieler[eintrag.m_iSpielerId];
+    gelistet = eintrag;
+    m_Index.Set(eintrag.m_iSpielerId, &gelistet);
+}
+
+bool CTransfermarkt::Entferne(std::int32_t spielerId) {
+    if (!m_mapSpieler.erase(spielerId)) return false;
+    m_Index.Set(spielerId, nullptr);
+    return true;
 }
 
 void CTransfermarkt::GetNeueSpieler(std::vector<std::int32_t>& spieler) const {
@@ -146,7 +155,7 @@ bool CTransfermarkt::AddSpieler(std::int32_t spielerId, const CSpielerTransferma
     eintrag.m_i16Zaehler =
         static_cast<std::int16_t>(-eintrag.m_iZuwachs * GetRandom()->RandRange(geduld.b / 2, geduld.b));
 
-    m_mapSpieler[spielerId] = eintrag;
+    Setze(eintrag);
     m_mapGeaendert[spielerId] = eintrag;
     // Listed again before the clients heard of his removal: they must not drop him after all.
     std::erase(m_vEntfernt, spielerId);
@@ -169,16 +178,16 @@ int CTransfermarkt::FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten) {
 }
 
 bool CTransfermarkt::RemoveSpieler(std::int32_t spielerId, bool alsTransfer) {
-    const auto it = m_mapSpieler.find(spielerId);
+    const STransferEintrag* const eintrag = FindEintrag(spielerId);
     CSpieler* const spieler = Finde<CSpieler>(spielerId);
-    if (it == m_mapSpieler.end() || !spieler) return false;
+    if (!eintrag || !spieler) return false;
     const std::uint32_t heute = HeuteTag();
-    if (alsTransfer && it->second.m_uDatum + kTageBisAbgang < heute) {
+    if (alsTransfer && eintrag->m_uDatum + kTageBisAbgang < heute) {
         m_vAbgaenge.emplace_back(spielerId, heute);
         if (g_Sync.server) m_vNeueAbgaenge.emplace_back(spielerId, heute);
     }
     if (g_Sync.server) m_vEntfernt.push_back(spielerId);
-    m_mapSpieler.erase(it);
+    Entferne(spielerId);
     m_mapGeaendert.erase(spielerId);
     spieler->SetEntschaedigung(false);
     spieler->SetSpielerAufTransfermarkt(false);
@@ -186,7 +195,7 @@ bool CTransfermarkt::RemoveSpieler(std::int32_t spielerId, bool alsTransfer) {
 }
 
 void CTransfermarkt::VergissSpieler(std::int32_t spielerId) {
-    if (!m_mapSpieler.erase(spielerId)) return;
+    if (!Entferne(spielerId)) return;
     m_mapGeaendert.erase(spielerId);
     if (g_Sync.server) m_vEntfernt.push_back(spielerId);
 }
@@ -199,10 +208,10 @@ void CTransfermarkt::VerarbeiteTag() {
     ids.reserve(m_mapSpieler.size());
     for (const auto& [id, eintrag] : m_mapSpieler) ids.push_back(id);
     for (const std::int32_t id : ids) {
-        const auto it = m_mapSpieler.find(id);
+        STransferEintrag* const eintrag = m_Index.Get(id);
         CSpieler* const spieler = Finde<CSpieler>(id);
-        if (it == m_mapSpieler.end() || !spieler) continue;
-        VerarbeiteEintrag(it->second, *spieler);
+        if (!eintrag || !spieler) continue;
+        VerarbeiteEintrag(*eintrag, *spieler);
     }
     const std::uint32_t grenze = HeuteTag() - kTageImVerlauf;
     std::erase_if(m_vAbgaenge, [&](const Abgang& abgang) {
@@ -303,6 +312,7 @@ CSpieler* CTransfermarkt::HoleSpielerAusBucket(int minStaerke, MannschaftsteilTy
 
 void CTransfermarkt::Clear() {
     m_mapSpieler.clear();
+    m_Index.Clear();
     m_vAbgaenge.clear();
     ClearBuckets();
     LeereAenderungen();
@@ -341,13 +351,14 @@ void CTransfermarkt::Load(CSpielstand* spielstand) {
     a.Tag(SpielstandTag::Spielerliste);
     if (!a.Ok()) return;
     m_mapSpieler.clear();
+    m_Index.Clear();
     std::vector<STransferEintrag> eintraege;
     LiesEintraege(a, eintraege);
     std::vector<Abgang> abgaenge;
     a(abgaenge);
     if (!a.Ok()) return;
     for (const STransferEintrag& eintrag : eintraege) {
-        m_mapSpieler[eintrag.m_iSpielerId] = eintrag;
+        Setze(eintrag);
         m_mapGeaendert[eintrag.m_iSpielerId] = eintrag;
     }
     m_vAbgaenge = abgaenge;
@@ -374,8 +385,8 @@ void CTransfermarkt::UnpackData(CSpielstand* spielstand) {
     std::vector<Abgang> neu;
     a(entfernt, neu, verfallen);
     if (!a.Ok()) return;
-    for (const STransferEintrag& eintrag : eintraege) m_mapSpieler[eintrag.m_iSpielerId] = eintrag;
-    for (const std::int32_t id : entfernt) m_mapSpieler.erase(id);
+    for (const STransferEintrag& eintrag : eintraege) Setze(eintrag);
+    for (const std::int32_t id : entfernt) Entferne(id);
     for (const Abgang& abgang : neu) {
         const auto gleich = [&](const Abgang& x) { return x.first == abgang.first; };
         if (std::none_of(m_vAbgaenge.begin(), m_vAbgaenge.end(), gleich)) m_vAbgaenge.push_back(abgang);

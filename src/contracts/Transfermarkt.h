@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Basis.h"
+#include "foundation/IdIndex.h"
 #include "spielkern/BefehlsDaten.h"
 #include "spielkern/ITransfermarkt.h"
 #include "spielkern/Position.h"
@@ -37,6 +38,11 @@ class CTransfermarkt final : public ITransfermarkt {
 public:
     using Eintraege = std::map<std::int32_t, STransferEintrag>;
 
+    CTransfermarkt() = default;
+    // The index points into the list's own entries.
+    CTransfermarkt(const CTransfermarkt&) = delete;
+    CTransfermarkt& operator=(const CTransfermarkt&) = delete;
+
     void GetNeueSpieler(std::vector<std::int32_t>& spieler) const override;
     void GetAbgaenge(std::vector<std::int32_t>& spieler) const override;
     std::int32_t GetArt(std::int32_t spielerId) const override;
@@ -47,7 +53,7 @@ public:
     const Eintraege& GetEintraege() const { return m_mapSpieler; }
     /// The player's entry; null when he is not listed.
     const STransferEintrag* FindEintrag(std::int32_t spielerId) const;
-    bool IstGelistet(std::int32_t spielerId) const { return m_mapSpieler.contains(spielerId); }
+    bool IstGelistet(std::int32_t spielerId) const { return FindEintrag(spielerId) != nullptr; }
 
     /// Lists the player, with terms or without. A free player whom no league would take is marked deletable instead.
     bool AddSpieler(std::int32_t spielerId, const CSpielerTransfermarkt* konditionen, bool markieren);
@@ -85,10 +91,17 @@ private:
 
     void VerarbeiteEintrag(STransferEintrag& eintrag, CSpieler& spieler);
     void LeereAenderungen();
+    /// Lists or overwrites the entry under its player's ID, and Entferne takes it off (false when there is none):
+    /// the only changes of m_mapSpieler but for Clear, so that m_Index follows it.
+    void Setze(const STransferEintrag& eintrag);
+    bool Entferne(std::int32_t spielerId);
 
     /// Player ID to his whole strength, by team part and strength class.
     std::array<std::array<std::map<std::int32_t, int>, kHoechsteKlasse + 1>, kAnzahlMannschaftsteile> m_aBuckets;
     Eintraege m_mapSpieler;
+    /// Each entry of m_mapSpieler by its player's ID, for the lookups: every buyer's pool and every rating ask.
+    /// The map, in ID order, is what the savegame and the positional queries read.
+    TIdIndex<STransferEintrag*, nullptr> m_Index;
     std::vector<Abgang> m_vAbgaenge;
     // What a server has not yet told its clients.
     Eintraege m_mapGeaendert;
