@@ -51,12 +51,23 @@ void Saison::BildeElfDesSpieltags(SElfDesSpieltags& elf, const std::vector<ISpie
     };
     std::array<std::vector<SKandidat>, kAnzahlMannschaftsteile> teile;
     std::vector<int> teams;
+    // The players of a whole matchday are read after all its matches: they are found first and read in a walk of
+    // their own, where the reads of one player need not wait for those of the one before.
+    struct SBenotet {
+        const CSpieler* spieler;
+        int id, note;
+    };
+    std::vector<SBenotet> benotet;
+    std::size_t anzahl = 0;
+    for (const ISpielbericht* spiel : spiele) anzahl += Konkret(spiel)->Noten().size();
+    benotet.reserve(anzahl);
     for (const ISpielbericht* spiel : spiele)
         for (const auto& [id, note] : Konkret(spiel)->Noten())
-            if (const CSpieler* s = Finde<CSpieler>(id)) {
-                teile.at(Zahl(s->GetMannschaftsteil())).push_back({note, id, s->GetTeamId(), 0});
-                teams.push_back(s->GetTeamId());
-            }
+            if (const CSpieler* s = Finde<CSpieler>(id)) benotet.push_back({s, id, note});
+    for (const auto& [s, id, note] : benotet) {
+        teile.at(Zahl(s->GetMannschaftsteil())).push_back({note, id, s->GetTeamId(), 0});
+        teams.push_back(s->GetTeamId());
+    }
     std::sort(teams.begin(), teams.end());
     teams.erase(std::unique(teams.begin(), teams.end()), teams.end());
     for (auto& liste : teile)
