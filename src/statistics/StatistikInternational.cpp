@@ -297,8 +297,10 @@ void Welt::BerechneTrainerRanking(bool punkteAktualisieren) {
     {
         // Rating a coach changes only the coach, so each team's cups answer once for all its coaches.
         const CEinstiegsrundenMerker merker;
+        // Most of the staff are no coaches: their class, read with the object's first bytes, rules them out before
+        // their post is read from further into the object.
         for (CAngestellte* person : Verwaltung<CAngestellte>())
-            if (CTrainer* t = person->IstTrainer() ? AlsKlasse<CTrainer>(person) : nullptr) {
+            if (CTrainer* t = AlsKlasse<CTrainer>(person); t && t->IstTrainer()) {
                 t->SetReputation(kGradOhneRang);
                 t->BerechneReputationErfolge();
                 if (punkteAktualisieren && imVerein(t)) t->SetReputationsPunkte(t->GetTeam()->GetRenomee() & 0xFFFF);
