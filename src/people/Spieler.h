@@ -940,6 +940,20 @@ private:
     /// with the list. kPositionImListe where the list must be searched: no entry, or a value beyond a byte.
     std::array<std::uint8_t, kAnzahlIdealpositionen> m_au8HalbeAufPosition{};
     static constexpr std::uint8_t kPositionImListe = 0xFF;
+    // What his day form and his availability read, beside the strengths: his team, flags, morale, fitness and form,
+    // experience, practice and bans.
+    std::uint64_t m_tBools =
+        (std::uint64_t{1} << Zahl(Flag::EinberufungMoeglich)) | (std::uint64_t{1} << Zahl(Flag::DarfWechseln));
+    SContract m_stContract;
+    SMoral m_stMoral;
+    SPhysics m_stPhysics;
+    SFormKriseOderLauf m_stFormKriseOderLauf;
+    SExperience m_stExperience;
+    /// The practice points of his days of matches and training, summed again wherever the days change: on each new
+    /// day and on loading.
+    std::int32_t m_iSpielpraxisPunkte = 0;
+    std::uint8_t m_u8WochenInterneSperre = 0;
+    std::vector<std::int32_t> m_vecSperren;
     /// A goalkeeper's base strength comes from his skills.
     CFaehigkeitsWerte m_mapFaehigkeiten;
     std::vector<SPositionsstaerke> m_vecPositionsstaerken;
@@ -950,7 +964,6 @@ private:
     SSonstigeEigenschaften m_stSonstigeEigenschaften;
     /// The skills that the clients have not yet heard of.
     std::map<std::int32_t, std::uint8_t> m_mapFaehigkeitAenderungen;
-    std::vector<std::int32_t> m_vecSperren;
     std::vector<std::int32_t> m_vecReserviert;
     std::vector<std::int32_t> m_vecNationalitaeten;
     std::vector<SVerletzungsEintrag> m_vecVerletzungsHistorie;
@@ -958,12 +971,9 @@ private:
     std::map<std::int32_t, std::int32_t> m_mapBeziehungen;
     /// Julian day and kind of his recent matches and training sessions, in the order of the days.
     std::vector<std::pair<std::int32_t, std::int32_t>> m_mapDatumswerte;
-    /// The practice points of those days, summed again wherever the days change: on each new day and on loading.
-    std::int32_t m_iSpielpraxisPunkte = 0;
     std::uint8_t m_u8NotenAnzahl = 0;
     std::uint8_t m_u8WochenNichtGespielt = 0;
     std::uint8_t m_u8Rueckennummer = 0;
-    std::uint8_t m_u8WochenInterneSperre = 0;
     std::uint8_t m_u8AnzahlEinberufungenZumNationalteam = 0;
     std::array<std::uint8_t, 32> m_au8Einsatz{};
     std::array<std::uint8_t, 12> m_au8FormLetzte12Wochen{};
@@ -971,16 +981,9 @@ private:
     std::uint16_t m_u16Note = 0;
     std::array<float, 10> m_afStaerkeLetzte5Jahre{};
     SDisziplinarVerstoss m_stDisziplinarVerstoss;
-    std::uint64_t m_tBools =
-        (std::uint64_t{1} << Zahl(Flag::EinberufungMoeglich)) | (std::uint64_t{1} << Zahl(Flag::DarfWechseln));
-    SMoral m_stMoral;
-    SPhysics m_stPhysics;
     SInjury m_stInjury;
-    SContract m_stContract;
-    SFormKriseOderLauf m_stFormKriseOderLauf;
     SLetzterEinsatz m_stLetzterEinsatz;
     SSpielerSaisonstatistik m_strStatistikDieseSaison;
-    SExperience m_stExperience;
     std::array<std::uint8_t, 8> m_stStrength{}; ///< Spare bytes that both records carry.
     float m_fNotenTendenz = 0.0f;
 };
