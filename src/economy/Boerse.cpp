@@ -17,6 +17,7 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -37,6 +38,10 @@ struct SPokalfortschritt {
 };
 
 std::vector<std::unique_ptr<CBoerse>> g_Markt;
+/// Each listing's club, in the market's order, written wherever the market or a listing's club changes: a club's
+/// listing is asked for at every booking of its money and every reading of its teams' financial level, and this
+/// short array is read in place of every listing.
+std::vector<std::int32_t> g_vMarktVereine;
 std::vector<SPokalfortschritt> g_Pokalfortschritt;
 
 constexpr std::size_t VERLAUF_LAENGE[3] = {12, 20, 10};
@@ -254,7 +259,11 @@ VerkaufsErgebnis CBoerse::VerkaufeAnteile(std::int32_t anzahl) {
 
 void CBoerse::Entfernen() {
     // The listing goes with its entry: nothing may use it afterwards.
-    std::erase_if(g_Markt, [this](const std::unique_ptr<CBoerse>& eintrag) { return eintrag.get() == this; });
+    const auto eintrag = std::find_if(g_Markt.begin(), g_Markt.end(),
+                                      [this](const std::unique_ptr<CBoerse>& boerse) { return boerse.get() == this; });
+    if (eintrag == g_Markt.end()) return;
+    g_vMarktVereine.erase(g_vMarktVereine.begin() + (eintrag - g_Markt.begin()));
+    g_Markt.erase(eintrag);
 }
 
 template <class Archiv>
@@ -275,6 +284,8 @@ void CBoerse::Save(CSpielstand* spielstand) {
 void CBoerse::Load(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
+    for (std::size_t i = 0; i < g_Markt.size(); ++i)
+        if (g_Markt[i].get() == this) g_vMarktVereine[i] = m_iVereinId;
 }
 
 // The market
@@ -282,16 +293,16 @@ void CBoerse::Load(CSpielstand* spielstand) {
 CBoerse* CBoerse::Boersengang(std::int32_t vereinId) {
     if (FindByVerein(vereinId)) return nullptr;
     CBoerse* boerse = g_Markt.emplace_back(std::make_unique<CBoerse>(vereinId)).get();
+    g_vMarktVereine.push_back(vereinId);
     boerse->BerechneKurs();
     boerse->MarkChanged();
     return boerse;
 }
 
 CBoerse* CBoerse::FindByVerein(std::int32_t vereinId) {
-    for (const std::unique_ptr<CBoerse>& boerse : g_Markt) {
-        if (boerse->m_iVereinId == vereinId) return boerse.get();
-    }
-    return nullptr;
+    const auto platz = std::find(g_vMarktVereine.begin(), g_vMarktVereine.end(), vereinId);
+    return platz == g_vMarktVereine.end() ? nullptr
+                                          : g_Markt[static_cast<std::size_t>(platz - g_vMarktVereine.begin())].get();
 }
 
 void CBoerse::Handelstag() {
@@ -320,13 +331,16 @@ void CBoerse::LoadAlle(CSpielstand* spielstand) {
     for (std::size_t n = a.Anzahl(0, 1 + 4 + 4 * 42 + 21); n > 0 && a.Ok(); --n) {
         auto boerse = std::make_unique<CBoerse>();
         boerse->Load(spielstand);
-        if (a.Ok()) g_Markt.push_back(std::move(boerse));
+        if (!a.Ok()) continue;
+        g_vMarktVereine.push_back(boerse->m_iVereinId);
+        g_Markt.push_back(std::move(boerse));
     }
     a(g_Pokalfortschritt);
 }
 
 void CBoerse::ClearAlle() {
     g_Markt.clear();
+    g_vMarktVereine.clear();
     g_Pokalfortschritt.clear();
 }
 

@@ -52,6 +52,32 @@ TEST_F(BoerseTest, AFlotationStartsWithAllSharesAndOneDailyPrice) {
     EXPECT_NE(CBoerse::Boersengang(vereinId), nullptr);
 }
 
+TEST_F(BoerseTest, EachListingIsFoundByItsClubThroughFlotationsRemovalsAndLoads) {
+    const std::int32_t a = vereinId, b = vereinId + 1000, c = vereinId + 2000;
+    CBoerse* erste = CBoerse::Boersengang(a);
+    CBoerse* zweite = CBoerse::Boersengang(b);
+    CBoerse* dritte = CBoerse::Boersengang(c);
+    EXPECT_EQ(CBoerse::FindByVerein(a), erste);
+    EXPECT_EQ(CBoerse::FindByVerein(b), zweite);
+    EXPECT_EQ(CBoerse::FindByVerein(c), dritte);
+
+    zweite->Entfernen();
+    EXPECT_EQ(CBoerse::FindByVerein(a), erste);
+    EXPECT_EQ(CBoerse::FindByVerein(b), nullptr);
+    EXPECT_EQ(CBoerse::FindByVerein(c), dritte);
+
+    // A record read into a listing carries its club: the first listing of a club in the market's order is its own.
+    CLesestrom strom(Gespeichert(*dritte));
+    erste->Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    EXPECT_EQ(CBoerse::FindByVerein(a), nullptr);
+    EXPECT_EQ(CBoerse::FindByVerein(c), erste);
+    dritte->Entfernen();
+    EXPECT_EQ(CBoerse::FindByVerein(c), erste);
+    EXPECT_EQ(CBoerse::Boersengang(b)->GetVereinId(), b);
+    EXPECT_EQ(CBoerse::FindByVerein(b)->GetVereinId(), b);
+}
+
 TEST_F(BoerseTest, SalesKeepTheMajorityAndNeedBooks) {
     CBoerse* boerse = CBoerse::Boersengang(vereinId);
     EXPECT_EQ(boerse->VerkaufeAnteile(0), VerkaufsErgebnis::Ungueltig);
