@@ -35,6 +35,20 @@ constexpr std::array<std::array<std::int32_t, kStufen>, 5> kGehaelter{{
 /// Teams outside the leagues are paid like the lowest.
 constexpr int kOhneLiga = 5;
 
+/// 0.9 to the power of each count of seasons, worked out once: every player's weekly contract check asks for the
+/// salary he would be offered.
+double NeunZehntelHoch(std::uint8_t saisons) {
+    static const std::array<double, 256> kPotenzen = [] {
+        // By the C library's pow at run time, as every salary was worked out before: read through a volatile, the
+        // base is no constant that the compiler could raise to a power by rounding rules of its own.
+        volatile double basis = 0.9;
+        std::array<double, 256> potenzen{};
+        for (std::size_t k = 0; k < potenzen.size(); ++k) potenzen[k] = std::pow(basis, static_cast<std::uint8_t>(k));
+        return potenzen;
+    }();
+    return kPotenzen[saisons];
+}
+
 } // namespace
 
 const CSpielerGehalt& CSpielerGehalt::GetInstance() {
@@ -63,7 +77,7 @@ std::int32_t CSpielerGehalt::PasseGehaltAn(const CVerein*, float gehalt, const C
     if (vertrag && vertrag->GetVertragsende() == NVerhandlung::VertragsEnde::Regulaer &&
         2.0 * vertrag->GetGrundgehalt() < wert) {
         const std::uint8_t saisons = vertrag->GetRestlaufzeitJahre(false);
-        wert *= std::pow(0.9, saisons);
+        wert *= NeunZehntelHoch(saisons);
     }
     return static_cast<std::int32_t>(std::trunc((wert + 500.0) * 0.001)) * 1000;
 }
