@@ -66,10 +66,10 @@ private:
         /// He and his squad as a team (null for none, or a youth squad); nobody moves or goes while a round chooses.
         CSpieler* objekt = nullptr;
         CTeam* team = nullptr;
-        int teil = -1;
+        std::int8_t teil = -1;
         float staerke = 0;
         /// His age today: the day stands while a round runs.
-        std::int16_t alter = 0;
+        std::int8_t alter = 0;
         bool imAlter = false;    ///< Not past the age at which he ends his career.
         bool angefragt = false;  ///< He has had bids since the window opened.
         bool gelistet = false;   ///< He is on the transfer list.
@@ -78,6 +78,15 @@ private:
         /// manager do not change while a round chooses.
         bool vereinsteam = false;
         bool computerteam = false;
+        /// The test turned him away for a reason that no buyer of the round changes (a young contract, too many
+        /// interested clubs, a bar of his own, a squad that cannot spare him), having asked nothing new on the way
+        /// there: every later test of the round does the same, unless his squad has been analysed since
+        /// (CTransferLogik::m_NeuAnalysiert). Set by IstKandidat.
+        mutable bool abgewiesen = false;
+        /// His squad needs him and his contract does not make it willing to sell: the test turns away every buyer
+        /// who does not want him as a superstar or top player, as it did one, unless his squad has been analysed
+        /// since. Set by IstKandidat.
+        mutable bool unverkaeuflich = false;
     };
     /// A pool of players, indexed by the position key of each one's best position.
     struct SPool {
@@ -223,6 +232,17 @@ private:
         });
     }
     std::vector<CSpieler::SPunkteGrundlage> m_vecPunkte;
+    /// 1 for each player whose squad BereiteTeamVor has analysed in the running round, which empties what the round
+    /// knew of him: his marks SPoolSpieler::abgewiesen and unverkaeuflich no longer hold. Emptied where each round
+    /// begins.
+    TIdIndex<std::uint8_t, 0> m_NeuAnalysiert;
+    /// Whether the test of him, for a buyer who has him in mind in that KaderRolle, can be left out because it would
+    /// turn him away as an earlier one did, asking nothing (SPoolSpieler::abgewiesen, unverkaeuflich).
+    bool BleibtAbgewiesen(const SPoolSpieler& p, std::int32_t rolle) const {
+        if (!p.abgewiesen && !p.unverkaeuflich) return false;
+        const bool abgewiesen = p.abgewiesen || (rolle != KaderRolle::Superstar && rolle != KaderRolle::Topspieler);
+        return abgewiesen && m_NeuAnalysiert.Get(p.id) == 0;
+    }
 
     // The squad under analysis.
     CTeam* m_pTeam = nullptr;

@@ -156,9 +156,10 @@ void CTransferLogik::SPool::Add(CSpieler& s, bool angefragt, bool gelistet) {
     CTeam* const team = s.GetTeamObjekt();
     const int alter = s.GetAlter();
     const bool vereinsteam = team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam;
-    spieler.push_back({s.GetId(), s.GetVereinId(), &s, team, Zahl(s.GetMannschaftsteil()), s.GetStaerke(),
-                       static_cast<std::int16_t>(alter), alter <= s.GetKarriereendeAlter(), angefragt, gelistet,
-                       s.Reserviert61(), vereinsteam, vereinsteam && team->GetTeamTyp() == TeamTyp::Computer});
+    spieler.push_back({s.GetId(), s.GetVereinId(), &s, team, static_cast<std::int8_t>(Zahl(s.GetMannschaftsteil())),
+                       s.GetStaerke(), static_cast<std::int8_t>(std::clamp(alter, -128, 127)),
+                       alter <= s.GetKarriereendeAlter(), angefragt, gelistet, s.Reserviert61(), vereinsteam,
+                       vereinsteam && team->GetTeamTyp() == TeamTyp::Computer});
 }
 
 void CTransferLogik::SPool::OrdneNachStaerke() const {
@@ -212,6 +213,7 @@ void CTransferLogik::BearbeiteTeams(const std::vector<CTeam*>& teams, const SPoo
     m_mapPoolCache.clear();
     VergissRundenwissen();
     m_vecPunkte.clear();
+    m_NeuAnalysiert.Clear();
     for (CTeam* team : teams) {
         if (!BereiteTeamVor(team)) continue;
         ErfuelleKaderbedarf(liste ? *liste : ErmittleKandidaten());
@@ -243,6 +245,7 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
         if (const int teil = Zahl(spieler->GetMannschaftsteil()); teil >= 0 && teil < kAnzahlMannschaftsteile)
             ++imTeil[static_cast<std::size_t>(teil)];
         // The new analysis may release others than the last one, and may list players.
+        m_NeuAnalysiert.Set(spieler->GetId(), 1);
         if (const SRundenstand& stand = m_Rundenstand.Get(spieler->GetId()); stand.wissen != 0 || stand.punkte != -1) {
             SRundenstand& neu = m_Rundenstand.Hole(spieler->GetId());
             neu.wissen = 0;
@@ -381,7 +384,8 @@ void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t roll
     if (!imBand) {
         for (const std::size_t platz : it->second) {
             const SPoolSpieler& p = pool.spieler[platz];
-            if (p.angefragt || !p.imAlter || BerechneKaderRolle(p.staerke) != rolle) continue;
+            if (p.angefragt || !p.imAlter || BerechneKaderRolle(p.staerke) != rolle || BleibtAbgewiesen(p, rolle))
+                continue;
             pruefe(p);
         }
         return;
@@ -396,7 +400,8 @@ void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t roll
     for (const SPool::SPlatz& p : SPool::ImBand(mitStaerke->second, m_aBaender[rolle].first, m_aBaender[rolle].second))
         if (BerechneKaderRolle(p.staerke) == rolle) treffer.push_back(p.platz);
     std::sort(treffer.begin(), treffer.end());
-    for (const std::size_t platz : treffer) pruefe(pool.spieler[platz]);
+    for (const std::size_t platz : treffer)
+        if (!BleibtAbgewiesen(pool.spieler[platz], rolle)) pruefe(pool.spieler[platz]);
 }
 
 void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool, const SNochOffen& nochOffen) {
@@ -422,7 +427,7 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool, const SNochOffe
     const auto pruefe = [&](const SPoolSpieler& p, std::int32_t rolle) {
         const bool gewaehlt = p.teil < 0 || p.teil >= kAnzahlMannschaftsteile ||
                               nochOffen[static_cast<std::size_t>(p.teil)][static_cast<std::size_t>(rolle)];
-        if (!gewaehlt && NurNochZuLesen(p)) return;
+        if (BleibtAbgewiesen(p, rolle) || (!gewaehlt && NurNochZuLesen(p))) return;
         SKandidat kandidat;
         if (IstKandidat(p, rolle, kandidat, gewaehlt) && gewaehlt)
             m_aKandidaten[static_cast<std::size_t>(rolle)].push_back(kandidat);
@@ -511,8 +516,14 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
         merke(Rundenwissen::VertragBekannt, Rundenwissen::VertragJung,
               vertrag && unterEinemJahr(vertrag->GetDatumAb()));
     }
+    // Once he is turned away for a reason of his own, what the test asked on the way is known: every later buyer
+    // of the round is turned away too, asking nothing (SPoolSpieler::abgewiesen).
+    const auto weiseAb = [&p] {
+        p.abgewiesen = true;
+        return false;
+    };
     // A player stays at least a year with a new contract.
-    if (weiss(Rundenwissen::VertragJung)) return false;
+    if (weiss(Rundenwissen::VertragJung)) return weiseAb();
 
     // A squad exactly at its limit for his part may still take one.
     const int teil = p.teil;
@@ -526,7 +537,7 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
     }
 
     if (const std::vector<Interessent>* liste = stand.interessenten) {
-        if (liste->size() >= kMaxInteressenten) return false;
+        if (liste->size() >= kMaxInteressenten) return weiseAb();
         for (const Interessent& interessent : *liste)
             if (interessent.first == m_pTeam->GetId()) return false;
     }
@@ -540,12 +551,12 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
             merke(Rundenwissen::GesperrtBekannt, Rundenwissen::Gesperrt,
                   (unterEinemJahr(spieler->GetAngestelltSeit()) && !spieler->HatEigenschaft(Eigenschaft::Gierig)) ||
                       spieler->KarriereendeNachVertrag());
-        if (weiss(Rundenwissen::Gesperrt)) return false;
+        if (weiss(Rundenwissen::Gesperrt)) return weiseAb();
         if (p.computerteam) {
             if (!weiss(Rundenwissen::EntbehrlichBekannt))
                 merke(Rundenwissen::EntbehrlichBekannt, Rundenwissen::Entbehrlich,
                       vereinsteam->IstSpielerEntbehrlich(spieler));
-            if (!weiss(Rundenwissen::Entbehrlich)) return false;
+            if (!weiss(Rundenwissen::Entbehrlich)) return weiseAb();
         }
     }
 
@@ -553,7 +564,12 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
         // Whether his squad needs him is asked once a cycle, by the first buyer who comes to it; a player whom it
         // does not need is for sale.
         if (stand.verkaufsbedarf == -1) stand.verkaufsbedarf = vereinsteam->ErmittleTransferbedarf(id, 0) ? 1 : 0;
-        if (stand.verkaufsbedarf != 0 && !IstVerkaufsbereit(*spieler, *vereinsteam, rolle, stand)) return false;
+        if (stand.verkaufsbedarf != 0 && !IstVerkaufsbereit(*spieler, *vereinsteam, rolle, stand)) {
+            // Needed, and his contract does not make his club willing: only a buyer who wants him as a key player
+            // can still change its mind (IstVerkaufsbereit).
+            if (!(stand.wissen & Rundenwissen::Bereit)) p.unverkaeuflich = true;
+            return false;
+        }
     }
     // A buyer chooses a few players, each of whom has it among his interests (and so is turned away above).
     if (std::find(m_vecGewaehlt.begin(), m_vecGewaehlt.end(), id) != m_vecGewaehlt.end()) return false;
