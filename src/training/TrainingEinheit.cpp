@@ -56,20 +56,18 @@ public:
     CEinheit(CTraining& training, CTeam& team, CSpieler& spieler, const SLeitung& leitung, SVerletzungsrisiko& risiko,
              std::optional<std::uint8_t> eifer)
         : m_Training(training), m_Team(team), m_Spieler(spieler), m_Leitung(leitung), m_Risiko(risiko),
-          m_bTorwart(spieler.IstTorwart()), m_Trainingseifer(eifer) {}
+          m_bTorwart(spieler.IstTorwart()), m_iEifer(Zuschlag(eifer ? *eifer : spieler.GetTrainingseifer())) {}
 
     void Absolviere(TrainingsTyp typ);
 
 private:
-    int Eifer() {
-        // Static: a local table is built anew on the stack at every roll.
+    /// What his zeal adds to each gain.
+    static int Zuschlag(std::size_t eifer) {
+        // Static: a local table is built anew on the stack at every call.
         static constexpr std::array kZuschlag{-5, -2, 0, 2, 5};
-        if (!m_Eifer) {
-            const std::size_t eifer = m_Trainingseifer ? *m_Trainingseifer : m_Spieler.GetTrainingseifer();
-            m_Eifer = eifer < kZuschlag.size() ? kZuschlag[eifer] : 0;
-        }
-        return *m_Eifer;
+        return eifer < kZuschlag.size() ? kZuschlag[eifer] : 0;
     }
+    int Eifer() const { return m_iEifer; }
 
     int Gewinn(int wert, bool frische = false) {
         wert = Anteil(wert, m_Training.m_iGewinnProzent);
@@ -190,8 +188,8 @@ private:
     const SLeitung& m_Leitung;
     SVerletzungsrisiko& m_Risiko;
     const bool m_bTorwart;
-    const std::optional<std::uint8_t> m_Trainingseifer;
-    std::optional<int> m_Eifer;
+    /// Worked out with the unit: the zeal neither reads nor changes anything the unit changes.
+    const int m_iEifer;
 };
 
 void CTraining::CEinheit::Absolviere(TrainingsTyp typ) {
