@@ -252,7 +252,11 @@ void CTraining::TrainiereMannschaft(CTeam* team, const CDatum& datum, TrainingsT
     const std::vector<CSpieler*>& kader = m_vecKader;
     const auto machtMit = [&](const CSpieler* s) { return typ != TrainingsTyp::Torwarttraining || s->IstTorwart(); };
     int teilnehmer = 0;
-    for (std::size_t i = 0; i < kader.size(); ++i) teilnehmer += m_vecBereit[i] != 0 && machtMit(kader[i]);
+    if (typ != TrainingsTyp::Torwarttraining)
+        teilnehmer =
+            static_cast<int>(std::count_if(m_vecBereit.begin(), m_vecBereit.end(), [](auto b) { return b != 0; }));
+    else
+        for (std::size_t i = 0; i < kader.size(); ++i) teilnehmer += m_vecBereit[i] != 0 && kader[i]->IstTorwart();
     m_u8Teilnehmer = static_cast<std::uint8_t>(teilnehmer);
     if (!findetStatt) return MeldeAusfall(*team, datum);
 
