@@ -51,7 +51,9 @@ private:
     const_iterator Suche(const_iterator ab, int spielerId) const {
         // A reader appends in ID order: an ID beyond the last goes to the end without a search.
         if (m_vNoten.empty() || m_vNoten.back().first < spielerId) return m_vNoten.end();
-        if (ab != m_vNoten.begin() && std::prev(ab)->first >= spielerId) ab = m_vNoten.begin();
+        const bool abDavor = ab == m_vNoten.begin() || std::prev(ab)->first < spielerId;
+        if (abDavor && ab != m_vNoten.end() && ab->first >= spielerId) return ab;
+        if (!abDavor) ab = m_vNoten.begin();
         return std::lower_bound(ab, m_vNoten.end(), spielerId,
                                 [](const value_type& eintrag, int id) { return eintrag.first < id; });
     }

@@ -147,6 +147,18 @@ TEST(Spielbericht, TheGradesAreStoredAndReadAsAMapOfThemIs) {
         }
     }
 
+    // An entry is found or added in its place wherever the search is told to start.
+    for (const int id : {-5, -1, 3, 7, 12, 20, 40, 60, 90, 95}) {
+        for (std::size_t ab = 0; ab <= noten.size(); ++ab) {
+            CNotentafel tafel = noten;
+            std::map<int, std::uint16_t> erwartet = karte;
+            const auto eintrag = tafel.try_emplace(tafel.begin() + static_cast<std::ptrdiff_t>(ab), id);
+            EXPECT_EQ(eintrag->first, id);
+            erwartet.try_emplace(id);
+            EXPECT_EQ(Paare(tafel), Paare(erwartet)) << id << ' ' << ab;
+        }
+    }
+
     // Read from a stream whose keys come out of order and twice: what a map reads, the first of a key kept.
     const Bytes gestreut = Geschrieben([&](CSpielstand* s) {
         Schreibe(s, std::uint32_t{5});

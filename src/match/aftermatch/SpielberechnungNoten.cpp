@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <span>
 #include <utility>
 
@@ -184,6 +185,7 @@ bool CSpielberechnungNoten::SammleSpieler() {
         for (std::size_t platz = 0; platz < static_cast<std::size_t>(m_iAnzahl); ++platz) {
             const SGemeldet& g = gemeldet[m_au16Gemeldet[platz]];
             m_aSpieler[platz] = {.m_iSpielerId = g.id, .m_iSeite = g.seite, .m_iEingewechselt = g.minute};
+            m_aiIds[platz] = g.id;
         }
     }
     // The same list names the same players at the same places as the last run's.
@@ -199,12 +201,20 @@ bool CSpielberechnungNoten::SammleSpieler() {
 }
 
 SNotenDaten& CSpielberechnungNoten::Daten(int spielerId) {
-    const auto ende = m_aSpieler.begin() + m_iAnzahl;
-    const auto daten = std::lower_bound(m_aSpieler.begin(), ende, spielerId,
-                                        [](const SNotenDaten& d, int id) { return d.m_iSpielerId < id; });
-    if (daten == ende || daten->m_iSpielerId != spielerId) return m_Niemand;
-    daten->m_bNeueTaten = true;
-    return *daten;
+    // A search without branches: the players of one event after another follow no order that a prediction of
+    // branches could learn. `basis` ends before or at the first ID not below his.
+    if (m_iAnzahl == 0) return m_Niemand;
+    std::size_t basis = 0;
+    for (auto laenge = static_cast<std::size_t>(m_iAnzahl); laenge > 1;) {
+        const std::size_t haelfte = laenge / 2;
+        basis = m_aiIds[basis + haelfte] < spielerId ? basis + haelfte : basis;
+        laenge -= haelfte;
+    }
+    basis += m_aiIds[basis] < spielerId;
+    if (basis == static_cast<std::size_t>(m_iAnzahl) || m_aiIds[basis] != spielerId) return m_Niemand;
+    SNotenDaten& daten = m_aSpieler[basis];
+    daten.m_bNeueTaten = true;
+    return daten;
 }
 
 void CSpielberechnungNoten::ZaehleLeerlauf(SNotenDaten& daten) const {
@@ -432,6 +442,8 @@ void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, CNotentafel&
         }
         return gefunden;
     };
+    // The grades are written in ID order, so each one is looked for first just after the last one.
+    CNotentafel::const_iterator ab = noten.begin();
     for (SNotenDaten& daten : std::span(m_aSpieler).first(m_iAnzahl)) {
         const int ende = daten.m_iAusgewechselt == -1 ? bericht.GetMinute() : daten.m_iAusgewechselt;
         if (ende - daten.m_iEingewechselt >= 30) {
@@ -449,7 +461,11 @@ void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, CNotentafel&
             const int note = Note(daten);
             daten.m_u8Leerlauf = leerlauf;
             daten.m_u8LetzteAktion = letzteAktion;
-            if (spieltNoch(daten.m_iSpielerId)) noten[daten.m_iSpielerId] = static_cast<std::uint16_t>(note);
+            if (spieltNoch(daten.m_iSpielerId)) {
+                const auto eintrag = noten.try_emplace(ab, daten.m_iSpielerId);
+                eintrag->second = static_cast<std::uint16_t>(note);
+                ab = std::next(eintrag);
+            }
         }
         daten.m_pSpieler->SetNotenTendenz(daten.m_fTendenz);
     }

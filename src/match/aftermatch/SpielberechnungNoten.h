@@ -121,6 +121,8 @@ private:
     int m_iWechselMinute = 0;
     /// Both elevens and both benches, in ID order.
     std::array<SNotenDaten, 2 * (IAufstellung::kElf + IAufstellung::kBankplaetze)> m_aSpieler;
+    /// Their IDs, side by side for the search.
+    std::array<int, 2 * (IAufstellung::kElf + IAufstellung::kBankplaetze)> m_aiIds{};
     /// Where each of them stands in this run's list of those to be rated.
     std::array<std::uint16_t, 2 * (IAufstellung::kElf + IAufstellung::kBankplaetze)> m_au16Gemeldet{};
     int m_iAnzahl = 0;
