@@ -32,9 +32,17 @@ private:
     /// The starters on the pitch who may be taken off.
     using Kandidaten = std::span<const SSpielerSpieldaten* const>;
 
+    /// The candidates' grades, in their order (-1 for none), how many have one, and the sum of those.
+    struct SNoten {
+        std::array<int, IAufstellung::kElf> note{};
+        int benotet = 0;
+        int summe = 0;
+    };
+
     void PlaneWechsel(int seite);
-    const SSpielerSpieldaten* WaehleSchlechtbenotet(Kandidaten kandidaten, MannschaftsteilTyp teil, int abstand,
-                                                    int minimum) const;
+    SNoten LiesNoten(Kandidaten kandidaten) const;
+    static const SSpielerSpieldaten* WaehleSchlechtbenotet(Kandidaten kandidaten, const SNoten& noten,
+                                                           MannschaftsteilTyp teil, int abstand, int minimum);
     static const SSpielerSpieldaten* WaehleMuedesten(Kandidaten kandidaten, MannschaftsteilTyp teil, int minimum);
     /// One of the bench's players of the team part who is strong enough, or -1.
     int WaehleEinwechselspieler(Kandidaten kandidaten, const SSpielerSpieldaten& raus,

@@ -6,6 +6,8 @@
 #include "people/Spieler.h"
 #include "teams/Team.h"
 
+#include <optional>
+
 namespace {
 
 using Kandidaten = std::span<const SSpielerSpieldaten* const>;
@@ -74,21 +76,25 @@ void CSpielberechnungWechsel::MerkeFrueheste(int seite) {
         if (w.seite == seite) m_aiFrueheste[seite] = std::min(m_aiFrueheste[seite], w.minute);
 }
 
-const SSpielerSpieldaten* CSpielberechnungWechsel::WaehleSchlechtbenotet(Kandidaten kandidaten, MannschaftsteilTyp teil,
-                                                                         int abstand, int minimum) const {
-    // Each candidate's grade, looked up once.
-    std::array<int, IAufstellung::kElf> noten;
-    int benotet = 0, summe = 0;
+CSpielberechnungWechsel::SNoten CSpielberechnungWechsel::LiesNoten(Kandidaten kandidaten) const {
+    SNoten noten;
     for (std::size_t i = 0; i < kandidaten.size(); ++i) {
-        noten[i] = m_pLogik->GetSpielbericht()->GetNote(kandidaten[i]->m_iSpielerId);
-        benotet += noten[i] != -1;
-        summe += std::max(noten[i], 0);
+        noten.note[i] = m_pLogik->GetSpielbericht()->GetNote(kandidaten[i]->m_iSpielerId);
+        noten.benotet += noten.note[i] != -1;
+        noten.summe += std::max(noten.note[i], 0);
     }
+    return noten;
+}
+
+const SSpielerSpieldaten* CSpielberechnungWechsel::WaehleSchlechtbenotet(Kandidaten kandidaten, const SNoten& noten,
+                                                                         MannschaftsteilTyp teil, int abstand,
+                                                                         int minimum) {
     const auto note = [&](const SSpielerSpieldaten* k) {
-        return noten[static_cast<std::size_t>(std::find(kandidaten.begin(), kandidaten.end(), k) - kandidaten.begin())];
+        return noten
+            .note[static_cast<std::size_t>(std::find(kandidaten.begin(), kandidaten.end(), k) - kandidaten.begin())];
     };
-    return benotet && ImTeil(kandidaten, teil) > minimum
-               ? Hoechster(kandidaten, teil, std::max(summe / benotet + abstand, 0), note)
+    return noten.benotet && ImTeil(kandidaten, teil) > minimum
+               ? Hoechster(kandidaten, teil, std::max(noten.summe / noten.benotet + abstand, 0), note)
                : nullptr;
 }
 
@@ -127,10 +133,16 @@ bool CSpielberechnungWechsel::TaktischerWechsel(int seite) {
     const Kandidaten k(startelf.data(), anzahl);
     const int sieger = bericht.GetSiegerId();
     const bool remis = sieger == -1, vorn = sieger == bericht.GetTeamId(seite);
-    const auto* raus = remis  ? WaehleSchlechtbenotet(k, Mittelfeld, 100, 3)
+    // The candidates' grades are read once for every rule that asks for them.
+    std::optional<SNoten> noten;
+    const auto schlechtbenotet = [&](MannschaftsteilTyp teil, int abstand, int minimum) {
+        if (!noten) noten = LiesNoten(k);
+        return WaehleSchlechtbenotet(k, *noten, teil, abstand, minimum);
+    };
+    const auto* raus = remis  ? schlechtbenotet(Mittelfeld, 100, 3)
                        : vorn ? WaehleMuedesten(k, Sturm, 1)
-                              : WaehleSchlechtbenotet(k, Abwehr, -1000, 3);
-    if (!raus) raus = remis ? WaehleSchlechtbenotet(k, Sturm, 100, 1) : WaehleSchlechtbenotet(k, Mittelfeld, 100, 3);
+                              : schlechtbenotet(Abwehr, -1000, 3);
+    if (!raus) raus = remis ? schlechtbenotet(Sturm, 100, 1) : schlechtbenotet(Mittelfeld, 100, 3);
     if (!raus) raus = WaehleMuedesten(k, Mittelfeld, 3);
     if (!raus) return false;
 
