@@ -551,7 +551,13 @@ public:
     const std::vector<SSpielTermin>& GetFreundschaftsspiele() const { return m_vstTermine; }
     void AddTermin(const SSpielTermin& termin);
     void EntferneTermin(std::uint32_t julianisch);
-    bool IstTerminFrei(const CDatum& datum) const;
+    /// The day kind that a league's calendar gives one date, kept for the teams that are asked about that date one
+    /// after another: it holds the last league asked, and lives no longer than the question about one date.
+    struct STerminArtMerker {
+        const CLiga* liga = nullptr;
+        int art = 0;
+    };
+    bool IstTerminFrei(const CDatum& datum, STerminArtMerker* merker = nullptr) const;
     /// Plans a computer team's request and finds its candidates. False for a team that makes no requests.
     bool SucheFreundschaftsspiel(const CDatum& datum, SFreundschaftsspielAnfrage& anfrage,
                                  std::vector<int>& gegner) const;

@@ -335,12 +335,21 @@ void CTeam::EntferneTermin(std::uint32_t julianisch) {
     MarkChanged();
 }
 
-bool CTeam::IstTerminFrei(const CDatum& datum) const {
+bool CTeam::IstTerminFrei(const CDatum& datum, STerminArtMerker* merker) const {
     const CLiga* eigene = GetLigaObjekt();
-    const CLand* land = GetLand();
     // A team without a league goes by the calendar of its country's first one.
+    const CLand* land = eigene ? nullptr : GetLand();
     const CLiga* liga = eigene ? eigene : land && !land->GetLigen().empty() ? land->GetLigen().front() : nullptr;
-    const int art = liga && liga->LaeuftSaison() ? liga->GetTerminArt(datum) : kSpielfrei;
+    const auto artDesTages = [&datum](const CLiga* l) {
+        return l && l->LaeuftSaison() ? l->GetTerminArt(datum) : kSpielfrei;
+    };
+    int art = 0;
+    if (!merker) {
+        art = artDesTages(liga);
+    } else {
+        if (!liga || merker->liga != liga) *merker = {liga, artDesTages(liga)};
+        art = merker->art;
+    }
     if (IstEinsVon(art, kPokaltag, kEuropapokaltag)) {
         for (const CPokal* pokal : Verwaltung<CPokal>()) {
             if (pokal->IstSpieltag(datum) && pokal->NimmtTeil(datum, const_cast<CTeam*>(this))) return false;
@@ -441,8 +450,10 @@ void WaehleFreundschaftsspielGegner(const CTeam& suchender, SFreundschaftsspielA
 
     if (!moegliche) moegliche = MoeglicheFreundschaftsspielGegner(suchender, anfrage);
     std::vector<const CTeam*> kandidaten;
+    // The teams of one league follow one another.
+    CTeam::STerminArtMerker merker;
     for (const CTeam* team : *moegliche)
-        if (team->IstTerminFrei(anfrage.m_Datum)) kandidaten.push_back(team);
+        if (team->IstTerminFrei(anfrage.m_Datum, &merker)) kandidaten.push_back(team);
 
     anfrage.m_iGage = 0;
     for (; gesucht > 0 && !kandidaten.empty(); --gesucht) {
