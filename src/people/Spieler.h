@@ -175,6 +175,14 @@ public:
     float GetGrundStaerke() const override;
     float GetStaerkeAufPosition(IdealpositionTyp position) const override;
     float GetAktuelleStaerke() const override;
+    /// Asks the memory ahead for what his day form, his strength and his availability read (the fields kept side by
+    /// side below): a walk over a squad that reads them then finds each player at hand instead of waiting for him.
+    void HoleTagesformVor() const {
+        __builtin_prefetch(&m_iId);
+        __builtin_prefetch(&m_fGemerkteTagesform);
+        __builtin_prefetch(&m_stContract);
+        __builtin_prefetch(&m_stPhysics);
+    }
     float GetStaerkeInAufstellung(std::int32_t teamArt) const override;
     const SDisziplinarVerstoss* GetDisziplinarVerstoss() const override {
         return m_stDisziplinarVerstoss.bIstAktuell ? &m_stDisziplinarVerstoss : nullptr;

@@ -1,6 +1,8 @@
 // Counts, averages and strengths of a team's players, and their shirt numbers.
 
+#include <array>
 #include <bitset>
+#include <vector>
 
 #include "foundation/Random.h"
 #include "match/Aufstellung.h"
@@ -223,17 +225,26 @@ float CTeam::GetAufstellungsstaerke(int& aufgestellt) const {
     // in its own line-up, which needs no look-up of their team.
     const bool verein = GetKaderKlasse() == KaderKlasse::Vereinsteam;
     const CAufstellung* const eigene = GetAufstellungObjekt();
-    float summe = 0;
-    aufgestellt = 0;
+    // The eleven are found first and asked for ahead, then summed in the squad's order.
+    std::array<const CSpieler*, IAufstellung::kElf> elf{};
+    std::size_t anzahl = 0;
+    std::vector<const CSpieler*> weitere;
     for (const int id : SpielerIds()) {
         const CSpieler* spieler = Finde<CSpieler>(id);
         if (!spieler) continue;
         if (verein && spieler->GetTeamId() == GetId() ? !eigene || eigene->GetIndex(id) == -1
                                                       : GetAufstellungsplatz(spieler) == -1)
             continue;
-        summe += spieler->GetAktuelleStaerke();
-        ++aufgestellt;
+        spieler->HoleTagesformVor();
+        if (anzahl < elf.size())
+            elf[anzahl++] = spieler;
+        else
+            weitere.push_back(spieler);
     }
+    float summe = 0;
+    for (std::size_t i = 0; i < anzahl; ++i) summe += elf[i]->GetAktuelleStaerke();
+    for (const CSpieler* spieler : weitere) summe += spieler->GetAktuelleStaerke();
+    aufgestellt = static_cast<int>(anzahl + weitere.size());
     return summe;
 }
 

@@ -200,6 +200,7 @@ void Assistent::NimmInPool(CSpieler* s) {
 void Assistent::SammleKandidaten() {
     const bool besitzer = GetBesitzer(m_Zustand.m_pTeam);
     m_Zustand.m_vbVerfuegbar.clear();
+    for (const CSpieler* s : m_vKader) s->HoleTagesformVor();
     for (CSpieler* s : m_vKader) {
         m_Zustand.m_vbVerfuegbar.push_back(IstVerfuegbar(s));
         if (m_Zustand.m_vbVerfuegbar.back() && (besitzer || !IstAusgeschlossen(s))) NimmInPool(s);
