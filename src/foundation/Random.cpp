@@ -11,6 +11,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define SPIELKERN_ACHT 1
+#endif
 
 namespace {
 constexpr std::uint32_t BLOCKGROESSE = 2508;
@@ -27,10 +31,70 @@ __m128i RestDreiVier(__m128i woerter) {
     return _mm_sub_epi32(summe, _mm_and_si128(_mm_cmpgt_epi32(summe, _mm_set1_epi32(2)), _mm_set1_epi32(3)));
 }
 #endif
+
+#if SPIELKERN_ACHT
+/// Whether the processor takes eight words at a time. The words are the same either way.
+bool AchtAufEinmal() {
+    static const bool kann = __builtin_cpu_supports("avx2");
+    return kann;
+}
+
+__attribute__((target("avx2"))) __m256i RestDreiAcht(__m256i woerter) {
+    const __m256i q = _mm256_srli_epi16(_mm256_mulhi_epu16(woerter, _mm256_set1_epi16(static_cast<short>(43691))), 1);
+    const __m256i haelften = _mm256_sub_epi16(woerter, _mm256_add_epi16(_mm256_add_epi16(q, q), q));
+    const __m256i summe = _mm256_madd_epi16(haelften, _mm256_set1_epi16(1));
+    return _mm256_sub_epi32(summe,
+                            _mm256_and_si256(_mm256_cmpgt_epi32(summe, _mm256_set1_epi32(2)), _mm256_set1_epi32(3)));
+}
+
+/// `RestDreiVier` eight words at a time, from `k` on while eight are left; where it stopped.
+__attribute__((target("avx2"))) std::size_t RestDreiAcht(const std::uint32_t* woerter, int* ziel, std::size_t k,
+                                                         std::size_t n) {
+    for (; k + 8 <= n; k += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(ziel + k),
+                            RestDreiAcht(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(woerter + k))));
+    return k;
+}
+
+/// The batched draws mod 3 of `CRandom::Modulo`, eight words at a time from `k` on; where it stopped.
+__attribute__((target("avx2"))) std::size_t ZieheDreiAcht(const std::uint32_t* zustand, int* ziel, std::size_t k,
+                                                          std::size_t n) {
+    using Acht = std::uint32_t __attribute__((vector_size(32)));
+    for (; k + 8 <= n; k += 8) {
+        Acht y;
+        std::memcpy(&y, zustand + k, sizeof y);
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9D2C5680u;
+        y ^= (y << 15) & 0xEFC60000u;
+        y ^= y >> 18;
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(ziel + k), RestDreiAcht(reinterpret_cast<__m256i>(y)));
+    }
+    return k;
+}
+
+/// The renewal of words k, k + 1, ... eight at a time while eight are left before `ende`, each from its successor
+/// and the word `versatz` places on; where it stopped.
+__attribute__((target("avx2"))) int DreheAcht(std::uint32_t* z, int k, int ende, int versatz) {
+    using Acht = std::uint32_t __attribute__((vector_size(32)));
+    for (; k + 8 <= ende; k += 8) {
+        Acht jetzt, naechste, weit;
+        std::memcpy(&jetzt, z + k, sizeof jetzt);
+        std::memcpy(&naechste, z + k + 1, sizeof naechste);
+        std::memcpy(&weit, z + k + versatz, sizeof weit);
+        const Acht y = (jetzt & 0x80000000u) | (naechste & 0x7FFFFFFFu);
+        const Acht neu = weit ^ (y >> 1) ^ (-(y & 1u) & 0x9908B0DFu);
+        std::memcpy(z + k, &neu, sizeof neu);
+    }
+    return k;
+}
+#endif
 } // namespace
 
 void RestDrei(std::span<const std::uint32_t> woerter, std::span<int> ziel) {
     std::size_t k = 0;
+#if SPIELKERN_ACHT
+    if (AchtAufEinmal()) k = RestDreiAcht(woerter.data(), ziel.data(), k, woerter.size());
+#endif
 #if defined(__SSE2__)
     for (; k + 4 <= woerter.size(); k += 4)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel.data() + k),
@@ -70,8 +134,16 @@ void CRandom::Erneuere() {
     };
     constexpr int ABSTAND = 397;
     int k = 0;
+#if SPIELKERN_ACHT
+    // The same eight at a time: the rule holds for any width up to 227.
+    const bool acht = AchtAufEinmal();
+    if (acht) k = DreheAcht(z, k, WOERTER - ABSTAND, ABSTAND);
+#endif
     for (; k + 4 <= WOERTER - ABSTAND; k += 4) dreheVier(k, k + ABSTAND);
     for (; k < WOERTER - ABSTAND; ++k) drehe(k, k + 1, k + ABSTAND);
+#if SPIELKERN_ACHT
+    if (acht) k = DreheAcht(z, k, WOERTER - 1, ABSTAND - WOERTER);
+#endif
     for (; k + 4 <= WOERTER - 1; k += 4) dreheVier(k, k + ABSTAND - WOERTER);
     for (; k < WOERTER - 1; ++k) drehe(k, k + 1, k + ABSTAND - WOERTER);
     drehe(WOERTER - 1, 0, ABSTAND - 1);
@@ -88,6 +160,9 @@ void CRandom::Modulo(std::uint32_t n, std::span<int> ziel) {
         const std::size_t stueck = std::min(ziel.size() - i, static_cast<std::size_t>(m_iUebrig));
         const std::uint32_t* const zustand = m_Zustand.data() + m_u32Naechstes;
         std::size_t k = 0;
+#if SPIELKERN_ACHT
+        if (n == 3 && AchtAufEinmal()) k = ZieheDreiAcht(zustand, ziel.data() + i, k, stueck);
+#endif
 #if defined(__SSE2__)
         if (n == 3) {
             using Vier = std::uint32_t __attribute__((vector_size(16)));
