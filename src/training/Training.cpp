@@ -291,13 +291,22 @@ void CTraining::TrainiereMannschaft(CTeam* team, const CDatum& datum, TrainingsT
         leitung.lager = m_pLager;
     }
     const SRahmen rahmen = GetRahmen(datum, typ, leitung);
+    const bool betreuen = letzte && BetreutEinzelne(*team);
     for (std::size_t i = 0; i < kader.size(); ++i) {
         CSpieler& spieler = *kader[i];
         SetzeProzente(m_pCotrainer, spieler);
         if (!machtMit(&spieler)) continue;
         if (IstBereit(i)) TrainiereBereiten(*team, spieler, typ, leitung, rahmen, EiferVon(i));
-        if (letzte) BetreueZumWochenende(datum, *team, spieler, leitung);
+        if (betreuen) BetreueZumWochenende(datum, *team, spieler, leitung);
     }
+}
+
+bool CTraining::BetreutEinzelne(const CTeam& team) const {
+    const auto schicht = [](const CTrainer* trainer) { return trainer && trainer->HatSonderschicht(); };
+    return team.GetByte34() == kEinSpieler ||
+           (m_pPsychologe && m_pPsychologe->GetAufgabe() == Aufgabe::Einzelgespraech) ||
+           (!m_bOhneFortschritt && schicht(m_pTorwarttrainer)) || schicht(m_pCotrainer) ||
+           schicht(m_pKonditionstrainer);
 }
 
 /// What the staff's work with single players has achieved over the week.

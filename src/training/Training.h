@@ -183,6 +183,9 @@ private:
     bool IstNochBereit(std::size_t index) const;
     void TrainiereTorhueter(CTeam& team, int trainerId, const CDatum& datum);
     void BetreueZumWochenende(const CDatum& datum, CTeam& team, CSpieler& spieler, const SLeitung& leitung);
+    /// Whether BetreueZumWochenende can do anything for any of the team's players: a form care for one of them, the
+    /// psychologist's talks, or a coach's extra shift. Nothing it does changes any of these.
+    bool BetreutEinzelne(const CTeam& team) const;
 
     CWochentrainingsplan* m_pPlan = nullptr;
     CTrainer* m_pTrainer = nullptr;
