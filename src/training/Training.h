@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -225,6 +226,10 @@ private:
     /// The players injured since the session's list was made, or while a week is simulated since the week's lists
     /// last took them in: they are asked again (a player listed twice too).
     mutable std::vector<const CSpieler*> m_vecVerletzte;
+    /// The last injury risk that Trainingsverletzung turned into its "one in so many", and that number. Keyed by the
+    /// risk itself, so never out of date; NaN until the first.
+    mutable float m_fLetzteGefahr = std::numeric_limits<float>::quiet_NaN();
+    mutable std::uint32_t m_u32LetztesEinerVon = 0;
     /// By team ID, the number of competitions that list the team; made by ZaehlePokalteilnahmen.
     std::optional<TIdIndex<std::uint16_t, 0>> m_Pokalteilnahmen;
 };

@@ -346,7 +346,12 @@ void CTraining::Trainingsverletzung(CTeam* team, CSpieler* spieler, const SVerle
     constexpr int kKopfballgruppe = 5;
     constexpr int kSchwereWochen = 6;
     if (risiko.m_fFaktor == 0.0f) return;
-    const auto einerVon = ZuInt<std::uint32_t>(risiko.m_fFaktor * risiko.m_fBasis);
+    // The same for every player of a session's kind: turned into a number again only when it changes.
+    if (const float gefahr = risiko.m_fFaktor * risiko.m_fBasis; !(gefahr == m_fLetzteGefahr)) {
+        m_u32LetztesEinerVon = ZuInt<std::uint32_t>(gefahr);
+        m_fLetzteGefahr = gefahr;
+    }
+    const std::uint32_t einerVon = m_u32LetztesEinerVon;
     std::uint8_t ursache = risiko.m_u8Ursache;
 
     // On the setting that asks for it, a human manager's players run a second risk of half the size, of light injuries
