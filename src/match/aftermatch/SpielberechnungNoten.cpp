@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <span>
 #include <utility>
 
@@ -184,7 +185,8 @@ bool CSpielberechnungNoten::SammleSpieler() {
         }
         for (std::size_t platz = 0; platz < static_cast<std::size_t>(m_iAnzahl); ++platz) {
             const SGemeldet& g = gemeldet[m_au16Gemeldet[platz]];
-            m_aSpieler[platz] = {.m_iSpielerId = g.id, .m_iSeite = g.seite, .m_iEingewechselt = g.minute};
+            ::new (static_cast<void*>(&m_aSpieler[platz]))
+                SNotenDaten{.m_iSpielerId = g.id, .m_iSeite = g.seite, .m_iEingewechselt = g.minute};
             m_aiIds[platz] = g.id;
         }
     }
@@ -414,13 +416,19 @@ void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, CNotentafel&
     }
     // Events are only ever added, so the counts of the earlier ones hold while the players are the same.
     if (!SammleSpieler() || andererBericht || m_uGezaehlt > bericht.AlleEreignisse().size()) {
-        for (SNotenDaten& daten : std::span(m_aSpieler).first(m_iAnzahl))
-            daten = {.m_iSpielerId = daten.m_iSpielerId,
-                     .m_pSpieler = daten.m_pSpieler,
-                     .m_iSeite = daten.m_iSeite,
-                     .m_iEingewechselt = daten.m_iEingewechselt,
-                     .m_fTendenz = daten.m_fTendenz};
-        m_Niemand = {};
+        for (SNotenDaten& daten : std::span(m_aSpieler).first(m_iAnzahl)) {
+            const int id = daten.m_iSpielerId, seite = daten.m_iSeite, eingewechselt = daten.m_iEingewechselt;
+            CSpieler* const spieler = daten.m_pSpieler;
+            const float tendenz = daten.m_fTendenz;
+            // Made anew where it lies: a record built on the stack and copied in reads back in wide words what was
+            // just written in narrow ones, which stalls.
+            ::new (static_cast<void*>(&daten)) SNotenDaten{.m_iSpielerId = id,
+                                                           .m_pSpieler = spieler,
+                                                           .m_iSeite = seite,
+                                                           .m_iEingewechselt = eingewechselt,
+                                                           .m_fTendenz = tendenz};
+        }
+        ::new (static_cast<void*>(&m_Niemand)) SNotenDaten{};
         m_aiChancen = {};
         m_iMinute = m_iSchritte = 0;
         m_uGezaehlt = 0;
