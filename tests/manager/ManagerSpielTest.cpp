@@ -20,27 +20,33 @@
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
 #include "spielkern/Signale.h"
+#include "spielkern/SpielEreignisse.h"
 #include "spielkern/SpielstartUser.h"
 #include "spielkern/UserDaten.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/ZornaPacket.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/befehle/SpielberechnungBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "teams/Team.h"
 #include "training/Wochentrainingsplan.h"
 #include "world/Land.h"
 #include "world/Liga.h"
+#include "world/Tabelle.h"
 #include "worldgen/WeltDaten.h"
 
 #include "support/Strom.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <thread>
 
 namespace {
@@ -843,4 +849,125 @@ TEST_F(ManagerSpiel, AtTheSeasonsEndABoardWithoutConfidenceDismissesHim) {
     EXPECT_EQ(user->GetKarrierezaehler2(), entlassungen + 1);
     EXPECT_EQ(user->GetVereinObjekt(), nullptr);
     EXPECT_NE(verein->GetAngestellterId(AufgabenTyp::Manager), user->GetId());
+}
+
+namespace {
+
+/// The goals of play of each side as the match's events give them, and the shoot-out's.
+struct STore {
+    std::array<int, 2> spiel{};
+    std::array<int, 2> elfmeter{};
+};
+
+STore ToreDerEreignisse(const CSpielbericht& bericht) {
+    STore tore;
+    const std::array teams{bericht.GetTeam1Id(), bericht.GetTeam2Id()};
+    for (const auto& ereignis : bericht.AlleEreignisse()) {
+        using NSpielberechnung::CSpielElfmeter, NSpielberechnung::CSpielTorchance;
+        const bool chance = ereignis->m_eTyp == CSpielTorchance::kTyp;
+        const bool tor =
+            chance ? static_cast<const CSpielTorchance&>(*ereignis).IstTor()
+                   : ereignis->m_eTyp == CSpielElfmeter::kTyp && static_cast<const CSpielElfmeter&>(*ereignis).m_bTor;
+        for (const int seite : {0, 1})
+            if (tor && ereignis->m_iTeamId == teams[static_cast<std::size_t>(seite)])
+                ++(chance ? tore.spiel : tore.elfmeter)[static_cast<std::size_t>(seite)];
+    }
+    return tore;
+}
+
+} // namespace
+
+// The manager watches his league's matches live, and the game is saved while some of the day's matches are over and
+// one of his league's with a goal so far is not; then it is loaded. The unfinished matches are played again from
+// their kick-off: each counts only the goals of its new events, and the league table counts every goal of the season
+// once.
+TEST_F(ManagerSpiel, AGameSavedDuringAMatchDayPlaysItsUnfinishedMatchesAgainAndCountsEachGoalOnce) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    IBefehlsHandler& befehle = *welt.logik->GetBefehlsHandler();
+    befehle.Sende(Adressat::User, welt.userId, UserBefehl::SetAssistentenwert,
+                  static_cast<std::int32_t>(SpielAnzeige::Live));
+    ASSERT_EQ(GetUser(welt.userId)->m_iAssistentenwert, static_cast<std::int32_t>(SpielAnzeige::Live));
+    const CVerein* verein = Finde<CVerein>(welt.vereinId);
+    ASSERT_NE(verein, nullptr);
+    const CLiga* liga = Konkret(verein->GetProfis())->GetLigaObjekt();
+    ASSERT_NE(liga, nullptr);
+    // A load makes every object anew.
+    const std::int32_t ligaId = liga->GetId();
+
+    // Hour by hour to a match day on which a match of his league with a goal is unfinished while another match is
+    // over.
+    const auto mitten = [ligaId] {
+        bool offenMitTor = false, vorbei = false;
+        for (const CSpielbericht* spiel : GetLogik()->GetHeutigeSpiele()) {
+            const STore tore = ToreDerEreignisse(*spiel);
+            vorbei |= spiel->IsErgebnisFest();
+            offenMitTor |= !spiel->IsErgebnisFest() && spiel->GetArt() == SpielTyp::Liga &&
+                           spiel->GetWettbewerbId() == ligaId && tore.spiel[0] + tore.spiel[1] > 0;
+        }
+        return offenMitTor && vorbei;
+    };
+    const auto stunde = [&welt] {
+        welt.zeit += welt.logik->GetWochendurchlauf() + 1;
+        welt.logik->Tick(welt.zeit);
+        welt.logik->PollSpeicherThread();
+    };
+    // A live match stands at half time until the front end lets it go on: the matches of another competition go on.
+    for (int stunden = 0; stunden < 24 * 60 && !mitten(); ++stunden) {
+        befehle.Sende(Adressat::Spielberechnung, 0, LiveBefehl::Fortsetzen);
+        stunde();
+    }
+    ASSERT_TRUE(mitten()) << "no match day with a goal in an unfinished match";
+    std::vector<std::int32_t> heute, offen;
+    for (const CSpielbericht* spiel : GetLogik()->GetHeutigeSpiele()) {
+        heute.push_back(spiel->GetId());
+        if (!spiel->IsErgebnisFest()) offen.push_back(spiel->GetId());
+    }
+    const std::uint32_t tag = welt.logik->GetDatum()->GetJulianisch();
+    ASSERT_EQ(welt.Speichere(u"save\\spieltag.sav"), 0u);
+    ASSERT_EQ(welt.Lade(u"save\\spieltag.sav"), 0);
+
+    const auto fertig = [&heute] {
+        return std::ranges::all_of(heute, [](std::int32_t id) {
+            const CSpielbericht* spiel = Finde<CSpielbericht>(id);
+            return spiel && spiel->IsErgebnisFest();
+        });
+    };
+    for (int stunden = 0; stunden < 48 && !fertig(); ++stunden) stunde();
+    ASSERT_TRUE(fertig()) << "the match day did not end";
+    EXPECT_EQ(welt.logik->GetDatum()->GetJulianisch(), tag);
+    std::printf("%zu matches on day %u, %zu of them played again after the load\n", heute.size(), tag, offen.size());
+    for (const std::int32_t id : heute) {
+        const CSpielbericht& spiel = *Finde<CSpielbericht>(id);
+        SCOPED_TRACE(testing::Message() << "match " << id << (Enthaelt(offen, id) ? ", played again" : ""));
+        const STore tore = ToreDerEreignisse(spiel);
+        EXPECT_EQ(static_cast<int>(spiel.GetToreTeam1()), tore.spiel[0]);
+        EXPECT_EQ(static_cast<int>(spiel.GetToreTeam2()), tore.spiel[1]);
+        EXPECT_EQ(spiel.GetToreMitElfmetern(0), tore.spiel[0] + tore.elfmeter[0]);
+        EXPECT_EQ(spiel.GetToreMitElfmetern(1), tore.spiel[1] + tore.elfmeter[1]);
+    }
+
+    // The table holds the season's finished league matches once each: their count and their goals.
+    liga = Finde<CLiga>(ligaId);
+    ASSERT_NE(liga, nullptr);
+    std::map<std::int32_t, std::pair<int, int>> spieleUndTore;
+    for (const CSpielbericht* bericht : GetSpielberichte().GetBerichte()) {
+        if (bericht->GetArt() != SpielTyp::Liga || bericht->GetWettbewerbId() != ligaId || !bericht->IsErgebnisFest())
+            continue;
+        const STore tore = ToreDerEreignisse(*bericht);
+        for (const int seite : {0, 1}) {
+            auto& [spiele, geschossen] = spieleUndTore[seite == 0 ? bericht->GetTeam1Id() : bericht->GetTeam2Id()];
+            ++spiele;
+            geschossen += tore.spiel[static_cast<std::size_t>(seite)];
+        }
+    }
+    CTabelle* tabelle = liga->GetTabelle();
+    ASSERT_NE(tabelle, nullptr);
+    ASSERT_FALSE(spieleUndTore.empty());
+    for (const auto& [team, spiele] : spieleUndTore) EXPECT_NE(tabelle->GetZeileByTeam(team), nullptr) << team;
+    for (const CTeamTabellendaten& zeile : tabelle->GetZeilen()) {
+        SCOPED_TRACE(zeile.GetTeamId());
+        const auto [spiele, geschossen] = spieleUndTore[zeile.GetTeamId()];
+        EXPECT_EQ(zeile.GetSiege() + zeile.GetUnentschieden() + zeile.GetNiederlagen(), spiele);
+        EXPECT_EQ(zeile.GetTore(), geschossen);
+    }
 }
