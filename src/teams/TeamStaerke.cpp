@@ -167,7 +167,14 @@ int CTeam::GetAnzahlAmateure() const {
 }
 
 int CTeam::GetAnzahlAufgestellteAmateure() const {
-    return Zaehle(Spieler(), [&](const CSpieler* s) { return GetAufstellungsposition(s) && s->SpieltBeiAmateuren(); });
+    // A club team's own players stand in its own line-up, which needs no look-up of their team.
+    const bool verein = GetKaderKlasse() == KaderKlasse::Vereinsteam;
+    const CAufstellung* const eigene = GetAufstellungObjekt();
+    return Zaehle(Spieler(), [&](const CSpieler* s) {
+        const bool aufgestellt = verein && s->GetTeamId() == GetId() ? eigene && eigene->GetIndex(s->GetId()) != -1
+                                                                     : GetAufstellungsposition(s) != nullptr;
+        return aufgestellt && s->SpieltBeiAmateuren();
+    });
 }
 
 int CTeam::ZaehleAufgestellteReserviert61() const {
