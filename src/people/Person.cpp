@@ -120,7 +120,21 @@ std::int32_t CPerson::GetAlter(const CDatum& datum) const {
     return datum.GetJahr() - m_i16Geburtsjahr - (datum.GetTagImJahr() < m_i16GeburtstagImJahr ? 1 : 0);
 }
 
-std::int32_t CPerson::GetAlter() const { return GetAlter(Heute()); }
+std::int32_t CPerson::GetAlter() const {
+    // Asked for every player many times a day, by the weekly contract checks, the transfer rounds and the line-ups:
+    // today's day of the year, which the age compares with, is noted once for each day.
+    struct SHeute {
+        bool bekannt = false;
+        std::uint32_t julianisch = 0;
+        int jahr = 0;
+        int tagImJahr = 0;
+    };
+    thread_local SHeute heute;
+    const CDatum& datum = Heute();
+    if (!heute.bekannt || heute.julianisch != datum.GetJulianisch() || heute.jahr != datum.GetJahr())
+        heute = {true, datum.GetJulianisch(), datum.GetJahr(), datum.GetTagImJahr()};
+    return heute.jahr - m_i16Geburtsjahr - (heute.tagImJahr < m_i16GeburtstagImJahr ? 1 : 0);
+}
 
 std::int32_t CPerson::GetJahrgangsAlter() const { return Heute().GetJahr() - m_i16Geburtsjahr; }
 
