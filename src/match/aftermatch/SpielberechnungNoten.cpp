@@ -238,7 +238,8 @@ void CSpielberechnungNoten::LasseTendenzenWandern() {
     // Stretch by stretch, as the events were counted: a player takes part in each one that began before he left.
     const std::span spieler = std::span(m_aSpieler).first(m_iAnzahl);
     constexpr std::size_t kPlaetze = std::tuple_size_v<decltype(m_aSpieler)>;
-    std::array<int, kPlaetze> bis{};
+    // The rows are filled before they are read, each as far as it is used: no clearing of them all each run.
+    std::array<int, kPlaetze> bis;
     std::size_t anzahl = 0;
     for (std::size_t i = 0; i < spieler.size(); ++i) {
         const SNotenDaten& daten = spieler[i];
@@ -254,8 +255,8 @@ void CSpielberechnungNoten::LasseTendenzenWandern() {
     // has left drops out of the rows and takes his tendency with him.
     using Vier = float __attribute__((vector_size(16)));
     using VierGanz = std::int32_t __attribute__((vector_size(16)));
-    std::array<float, kPlaetze + 3> tendenz{};
-    std::array<std::size_t, kPlaetze> wer{};
+    std::array<float, kPlaetze + 3> tendenz;
+    std::array<std::size_t, kPlaetze> wer;
     std::size_t aktiv = 0;
     int naechsterAbgang = m_iSchritte;
     for (std::size_t i = 0; i < spieler.size(); ++i) {
@@ -264,6 +265,8 @@ void CSpielberechnungNoten::LasseTendenzenWandern() {
         tendenz[aktiv++] = spieler[i].m_fTendenz;
         naechsterAbgang = std::min(naechsterAbgang, bis[i]);
     }
+    // What the last group of four reads beyond the row: steps of nobody, never kept.
+    std::fill_n(tendenz.begin() + static_cast<std::ptrdiff_t>(aktiv), 3, 0.0f);
     const int* wurf = m_viWuerfe.data();
     for (int schritt = 1; schritt <= m_iSchritte; ++schritt) {
         if (schritt > naechsterAbgang) {
