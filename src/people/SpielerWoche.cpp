@@ -186,10 +186,10 @@ void CSpieler::WochenAbschluss() {
 
 void CSpieler::PruefeKrisenbeginn() {
     const SKrisenchancen chancen = KrisenchancenFuer(GetKonstanz());
-    const CTeam* team = GetTeamObjekt();
+    // Only a player out of the side for more than three weeks looks at his team.
+    const CTeam* team = m_u8WochenNichtGespielt > 3 ? GetTeamObjekt() : nullptr;
     const std::uint32_t vorDreiWochen = Heute().GetJulianisch() - 21;
-    if (m_u8WochenNichtGespielt > 3 && team && team->GetLigaId() != -1 &&
-        m_stInjury.m_u32DatumEndeLetzterVerletzung < vorDreiWochen) {
+    if (team && team->GetLigaId() != -1 && m_stInjury.m_u32DatumEndeLetzterVerletzung < vorDreiWochen) {
         int spiele = 0;
         SpieleNeuesteZuerst(*team, [&](const CSpielbericht& spiel) {
             if (static_cast<std::uint32_t>(spiel.GetDatum()) < vorDreiWochen) return false;
