@@ -239,31 +239,43 @@ void CTabelle::SetZeile(const CTeamTabellendaten& zeile) {
     MarkiereGeaendert();
 }
 
-void CTabelle::SortiereZeilen(std::vector<CTeamTabellendaten>& zeilen, TabellenAnsicht ansicht) const {
-    if (ansicht > TabellenAnsicht::Kaderstaerke) return;
+std::array<CTabelle::SGemerkteSortierung, 2>* CTabelle::GemerkteSortierungen(TabellenAnsicht ansicht) const {
     // Under a merker the same rows in the same order sort to the same order: the rows' values and everything the
     // tie-breakers read stay as they are while it lives. The direct comparison reads the day's cup results, which a
     // forfeit can set, so those tables are always sorted.
     const std::uint32_t merker = CTabellenMerker::Nummer();
-    std::array<SGemerkteSortierung, 2>* const gemerkte = merker != 0 && ansicht >= TabellenAnsicht::Gesamt &&
-                                                                 ansicht < TabellenAnsicht::Kaderstaerke &&
-                                                                 m_iSortierModus != SortierModus::DirekterVergleich
-                                                             ? &m_aGemerkt[Zahl(ansicht)]
-                                                             : nullptr;
-    const auto gleicheFolge = [&](const SGemerkteSortierung& gemerkt) {
-        return gemerkt.merker == merker &&
-               std::equal(gemerkt.vorher.begin(), gemerkt.vorher.end(), zeilen.begin(), zeilen.end(),
-                          [](int id, const CTeamTabellendaten& zeile) { return id == zeile.GetTeamId(); });
-    };
-    if (gemerkte) {
-        for (const SGemerkteSortierung& gemerkt : *gemerkte) {
-            if (!gleicheFolge(gemerkt)) continue;
-            const std::vector<CTeamTabellendaten> vorher = zeilen;
-            for (std::size_t platz = 0; platz < zeilen.size(); ++platz) zeilen[platz] = vorher[gemerkt.herkunft[platz]];
-            return;
-        }
+    return merker != 0 && ansicht >= TabellenAnsicht::Gesamt && ansicht < TabellenAnsicht::Kaderstaerke &&
+                   m_iSortierModus != SortierModus::DirekterVergleich
+               ? &m_aGemerkt[Zahl(ansicht)]
+               : nullptr;
+}
+
+const CTabelle::SGemerkteSortierung* CTabelle::GemerkteSortierung(const std::vector<CTeamTabellendaten>& zeilen,
+                                                                  TabellenAnsicht ansicht) const {
+    const std::array<SGemerkteSortierung, 2>* gemerkte = GemerkteSortierungen(ansicht);
+    if (!gemerkte) return nullptr;
+    const std::uint32_t merker = CTabellenMerker::Nummer();
+    for (const SGemerkteSortierung& gemerkt : *gemerkte) {
+        if (gemerkt.merker == merker &&
+            std::equal(gemerkt.vorher.begin(), gemerkt.vorher.end(), zeilen.begin(), zeilen.end(),
+                       [](int id, const CTeamTabellendaten& zeile) { return id == zeile.GetTeamId(); }))
+            return &gemerkt;
+    }
+    return nullptr;
+}
+
+void CTabelle::SortiereZeilen(std::vector<CTeamTabellendaten>& zeilen, TabellenAnsicht ansicht) const {
+    if (ansicht > TabellenAnsicht::Kaderstaerke) return;
+    if (const SGemerkteSortierung* gemerkt = GemerkteSortierung(zeilen, ansicht)) {
+        // Every team's places in five views lead here many times a day: the rows go through a buffer kept on the
+        // thread instead of one made for each call.
+        thread_local std::vector<CTeamTabellendaten> vorher;
+        vorher.assign(zeilen.begin(), zeilen.end());
+        for (std::size_t platz = 0; platz < zeilen.size(); ++platz) zeilen[platz] = vorher[gemerkt->herkunft[platz]];
+        return;
     }
 
+    std::array<SGemerkteSortierung, 2>* const gemerkte = GemerkteSortierungen(ansicht);
     std::vector<int> vorher;
     if (gemerkte)
         for (const CTeamTabellendaten& zeile : zeilen) vorher.push_back(zeile.GetTeamId());
@@ -280,6 +292,7 @@ void CTabelle::SortiereZeilen(std::vector<CTeamTabellendaten>& zeilen, TabellenA
         herkunft[platz] = static_cast<std::uint32_t>(erster - vorher.begin());
     }
     // A new order takes the place of one from an earlier merker, else of the first.
+    const std::uint32_t merker = CTabellenMerker::Nummer();
     SGemerkteSortierung& neu = (*gemerkte)[(*gemerkte)[0].merker == merker && (*gemerkte)[1].merker != merker];
     neu = {merker, std::move(vorher), std::move(herkunft)};
 }
@@ -300,6 +313,15 @@ ITeamTabellendaten* CTabelle::GetZeile(int platz, TabellenAnsicht ansicht) const
 }
 
 int CTabelle::GetPlatz(int teamId, TabellenAnsicht ansicht) const {
+    // Sorting moves the rows but never adds one.
+    const int jetzt = IndexVon(m_vecZeilen, teamId);
+    if (jetzt < 0) return -1;
+    if (ansicht <= TabellenAnsicht::Kaderstaerke) {
+        if (const SGemerkteSortierung* gemerkt = GemerkteSortierung(m_vecZeilen, ansicht)) {
+            const auto platz = std::find(gemerkt->herkunft.begin(), gemerkt->herkunft.end(), jetzt);
+            return static_cast<int>(platz - gemerkt->herkunft.begin());
+        }
+    }
     std::vector<CTeamTabellendaten> kopie = m_vecZeilen;
     SortiereZeilen(kopie, ansicht);
     return IndexVon(kopie, teamId);

@@ -151,6 +151,13 @@ private:
     void Felder(Archiv& a);
     void SortiereZeilen(std::vector<CTeamTabellendaten>& zeilen, TabellenAnsicht ansicht) const;
 
+    struct SGemerkteSortierung;
+    /// The sortings kept for a view, null where none are kept (no merker lives, or the view or mode is not kept).
+    std::array<SGemerkteSortierung, 2>* GemerkteSortierungen(TabellenAnsicht ansicht) const;
+    /// The kept sorting by the view from these rows' order, null where none is.
+    const SGemerkteSortierung* GemerkteSortierung(const std::vector<CTeamTabellendaten>& zeilen,
+                                                  TabellenAnsicht ansicht) const;
+
     /// An order of the teams that the rows were sorted from by one view under a CTabellenMerker, and where each row
     /// went; not saved.
     struct SGemerkteSortierung {

@@ -345,6 +345,22 @@ TEST(LigaSaison, ATableSortedWhileAMerkerLivesGoesThroughTheOrdersOfOneSortedAlo
                 const ITabelle& b = *gemerkt;
                 EXPECT_EQ(a.GetPlatz(zeile.GetTeamId()), b.GetPlatz(zeile.GetTeamId()));
             }
+            // A place read without sorting the table in place, in every view, against a new table of the same rows
+            // in the same order, which has nothing kept and sorts them.
+            for (const TabellenAnsicht ansicht : {Gesamt, Heim, Auswaerts, ErsteHalbzeit, ZweiteHalbzeit}) {
+                CTabelle neu;
+                neu.SetTemporaer(true);
+                std::vector<int> ids;
+                for (const CTeamTabellendaten& zeile : gemerkt->GetZeilen()) ids.push_back(zeile.GetTeamId());
+                neu.Init(ids);
+                for (const CTeamTabellendaten& zeile : gemerkt->GetZeilen()) neu.SetZeile(zeile);
+                const ITabelle& b = *gemerkt;
+                for (const int id : ids) {
+                    EXPECT_EQ(b.GetPlatz(id, ansicht), neu.GetPlatz(id, ansicht)) << runde << " " << Zahl(ansicht);
+                    EXPECT_EQ(b.GetPlatz(id, ansicht), b.GetPlatz(id, ansicht));
+                }
+            }
+            EXPECT_EQ(static_cast<const ITabelle&>(*gemerkt).GetPlatz(-5), -1);
         }
     }
 }
