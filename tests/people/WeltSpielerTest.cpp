@@ -312,10 +312,11 @@ struct SSaisonende {
     std::int32_t geladen = -1;
 };
 
-void Merke(SSaisonende& ende, CTestwelt& w, const Staende& jetzt) {
+/// Notes who is gone since he was last seen, as missed at the end of the day before `tag`.
+void Merke(SSaisonende& ende, std::uint32_t tag, const Staende& jetzt) {
     for (const auto& [id, stand] : ende.zuletzt) {
         if (jetzt.contains(id) || ende.geloeschtAm.contains(id)) continue;
-        ende.geloeschtAm[id] = w.Tag();
+        ende.geloeschtAm[id] = tag;
         ende.vorDerLoeschung[id] = stand;
     }
     for (auto& [id, stand] : jetzt) {
@@ -347,6 +348,17 @@ SSaisonende Verfolge(CTestwelt& w) {
         break;
     }
 
+    // The day's change of 1 July runs after every event of 30 June, the season's close included, and before the
+    // season start, which has the same hour: the world is looked at there, in the middle of the hour. An hour of the
+    // test ends wherever the calls of that hour were cut, before or after the season start.
+    const std::function<bool(Signal, void*)> frueher = w.Antwort;
+    w.Antwort = [&ende, &w, frueher](Signal signal, void* daten) {
+        if (signal == Signal::Tageswechsel && w.Tag() == ende.saisonstart && ende.vorDemSaisonstart.empty()) {
+            ende.vorDemSaisonstart = AlleStaende();
+            Merke(ende, ende.saisonstart, ende.vorDemSaisonstart);
+        }
+        return frueher && frueher(signal, daten);
+    };
     const std::uint32_t bis = CDatum(ende.jahr, 7, 10).GetJulianisch();
     while (w.Tag() < bis) {
         if (w.Tag() == ende.vertragsende - 1) {
@@ -365,13 +377,15 @@ SSaisonende Verfolge(CTestwelt& w) {
         if (w.Tag() == ende.vertragsende) {
             for (int stunde = 0; stunde < 22; ++stunde) w.Stunde();
             ende.letzterTag = AlleStaende();
-            Merke(ende, w, ende.letzterTag);
+            Merke(ende, w.Tag(), ende.letzterTag);
         }
         w.Bis(w.Tag() + 1);
-        if (w.Tag() == ende.saisonstart) ende.vorDemSaisonstart = AlleStaende();
         if (w.Tag() == ende.saisonstart + 1) ende.nachDemSaisonstart = AlleStaende();
-        Merke(ende, w, AlleStaende());
+        // Whoever went after the day's change of 1 July went on that day.
+        const bool ersterJuli = w.Tag() == ende.saisonstart && !ende.vorDemSaisonstart.empty();
+        Merke(ende, ersterJuli ? ende.saisonstart + 1 : w.Tag(), AlleStaende());
     }
+    w.Antwort = frueher;
     for (const auto& [id, stand] : ende.zuletzt)
         ende.freiGelistetAm10 += !ende.geloeschtAm.contains(id) && stand.teamId == -1 && stand.gelistet;
 
