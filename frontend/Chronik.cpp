@@ -185,30 +185,36 @@ void CChronik::HalteFest() {
 void CChronik::FolgeTransfers() {
     IStatistikInternational* statistik = m_Logik.GetStatistikInternational();
     if (!statistik || m_Transfers.abgeschlossen) return;
-    std::vector<IStatistikInternational::STransferEintrag> liste;
+    std::vector<IStatistikInternational::STransferEintrag>& liste = m_TransferPuffer;
     statistik->GetTransfersSaison(liste);
     const auto eintrag = [](const IStatistikInternational::STransferEintrag& e) {
         return std::array<std::int64_t, 4>{static_cast<int>(e.Spieler), e.Wert1, e.Wert2, e.Wert3};
     };
     // The list only grows during a season; at its end it starts again with the moves agreed for the next one.
-    if (m_Transfers.gelesen > 0 &&
-        (liste.size() < m_Transfers.gelesen || eintrag(liste.front()) != m_Transfers.erster)) {
+    // What was read stays as it was, so only the moves after it are new.
+    const std::size_t gelesen = m_Transfers.gelesen;
+    if (gelesen > 0 && (liste.size() < gelesen || eintrag(liste.front()) != m_Transfers.erster ||
+                        eintrag(liste[gelesen - 1]) != m_Transfers.letzter)) {
         m_Transfers.abgeschlossen = true;
         return;
     }
+    if (liste.size() == gelesen) return;
     m_Transfers.gelesen = liste.size();
-    if (liste.empty()) return;
     m_Transfers.erster = eintrag(liste.front());
-    m_Transfers.transfers = 0;
-    m_Transfers.teuerste.clear();
-    for (const auto& e : liste) {
+    m_Transfers.letzter = eintrag(liste.back());
+    // The dearest so far stand before the new moves, as in the list, so that among equal fees the earlier stays
+    // ahead.
+    std::vector<std::array<std::int64_t, 4>>& teuerste = m_Transfers.teuerste;
+    const std::size_t alt = teuerste.size();
+    for (std::size_t i = gelesen; i < liste.size(); ++i) {
+        const auto& e = liste[i];
         if (e.Wert2 < 0) continue;
         ++m_Transfers.transfers;
-        m_Transfers.teuerste.push_back(eintrag(e));
+        teuerste.push_back(eintrag(e));
     }
-    std::stable_sort(m_Transfers.teuerste.begin(), m_Transfers.teuerste.end(),
-                     [](const auto& a, const auto& b) { return a[3] > b[3]; });
-    if (m_Transfers.teuerste.size() > kTeuersteTransfers) m_Transfers.teuerste.resize(kTeuersteTransfers);
+    if (teuerste.size() == alt) return;
+    std::stable_sort(teuerste.begin(), teuerste.end(), [](const auto& a, const auto& b) { return a[3] > b[3]; });
+    if (teuerste.size() > kTeuersteTransfers) teuerste.resize(kTeuersteTransfers);
 }
 
 void CChronik::PruefeVerweise() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "spielkern/IStatistikInternational.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -129,7 +131,8 @@ private:
         std::vector<std::array<std::int64_t, 4>> teuerste; ///< Player, old team, new team, fee.
         std::size_t gelesen = 0;
         std::array<std::int64_t, 4> erster{};
-        bool abgeschlossen = false; ///< The season's end has started the list again.
+        std::array<std::int64_t, 4> letzter{}; ///< The last move read.
+        bool abgeschlossen = false;            ///< The season's end has started the list again.
     };
 
     void Zaehle(ISpielbericht& bericht);
@@ -144,6 +147,8 @@ private:
     std::map<int, SPokalZaehler> m_Pokale;
     std::map<int, std::map<int, int>> m_Tore; ///< By league, by player: the goals.
     STransferStand m_Transfers;
+    /// Takes the season's list at each reading, so that its room is kept from one reading to the next.
+    std::vector<IStatistikInternational::STransferEintrag> m_TransferPuffer;
     SSaison m_Stand;
     std::vector<SSaison> m_Saisons;
 };
