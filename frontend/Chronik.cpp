@@ -185,7 +185,9 @@ void CChronik::HalteFest() {
 void CChronik::FolgeTransfers() {
     IStatistikInternational* statistik = m_Logik.GetStatistikInternational();
     if (!statistik || m_Transfers.abgeschlossen) return;
-    std::vector<IStatistikInternational::STransferEintrag>& liste = m_TransferPuffer;
+    // Its entries hold counted references to players: a copy kept past this reading would keep alive players the
+    // world deletes when its own list lets them go.
+    std::vector<IStatistikInternational::STransferEintrag> liste;
     statistik->GetTransfersSaison(liste);
     const auto eintrag = [](const IStatistikInternational::STransferEintrag& e) {
         return std::array<std::int64_t, 4>{static_cast<int>(e.Spieler), e.Wert1, e.Wert2, e.Wert3};

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "spielkern/IStatistikInternational.h"
-
 #include <array>
 #include <cstdint>
 #include <map>
@@ -147,8 +145,6 @@ private:
     std::map<int, SPokalZaehler> m_Pokale;
     std::map<int, std::map<int, int>> m_Tore; ///< By league, by player: the goals.
     STransferStand m_Transfers;
-    /// Takes the season's list at each reading, so that its room is kept from one reading to the next.
-    std::vector<IStatistikInternational::STransferEintrag> m_TransferPuffer;
     SSaison m_Stand;
     std::vector<SSaison> m_Saisons;
 };
