@@ -364,7 +364,8 @@ public:
     /// The grades as stored, by player ID.
     const CNotentafel& Noten() const { return m_mapNoten; }
     const Ereignisse& AlleEreignisse() const { return m_vEreignisse; }
-    /// Drops every event, for a match that is to be played again from its kick-off; the goals kept go with them.
+    /// Drops every event, for a match that is to be played again from its kick-off; the goals kept and the grades
+    /// given go with them.
     void VerwirfEreignisse();
     /// The events of that type (`Alle`: of any type) of the side up to the minute; a side or minute of -1 counts both
     /// sides or every minute played.

@@ -879,8 +879,8 @@ STore ToreDerEreignisse(const CSpielbericht& bericht) {
 
 // The manager watches his league's matches live, and the game is saved while some of the day's matches are over and
 // one of his league's with a goal so far is not; then it is loaded. The unfinished matches are played again from
-// their kick-off: each counts only the goals of its new events, and the league table counts every goal of the season
-// once.
+// their kick-off: each counts only the goals of its new events and grades only its new players, and the league table
+// counts every goal of the season once.
 TEST_F(ManagerSpiel, AGameSavedDuringAMatchDayPlaysItsUnfinishedMatchesAgainAndCountsEachGoalOnce) {
     CManagerWelt& welt = CManagerWelt::Get();
     IBefehlsHandler& befehle = *welt.logik->GetBefehlsHandler();
@@ -944,6 +944,10 @@ TEST_F(ManagerSpiel, AGameSavedDuringAMatchDayPlaysItsUnfinishedMatchesAgainAndC
         EXPECT_EQ(static_cast<int>(spiel.GetToreTeam2()), tore.spiel[1]);
         EXPECT_EQ(spiel.GetToreMitElfmetern(0), tore.spiel[0] + tore.elfmeter[0]);
         EXPECT_EQ(spiel.GetToreMitElfmetern(1), tore.spiel[1] + tore.elfmeter[1]);
+        // Only those who played in the match as it was played to the end have grades.
+        std::vector<int> dabei = spiel.EingesetzteSpieler(0);
+        for (const int spieler : spiel.EingesetzteSpieler(1)) dabei.push_back(spieler);
+        for (const auto& [spieler, note] : spiel.Noten()) EXPECT_TRUE(Enthaelt(dabei, spieler)) << spieler;
     }
 
     // The table holds the season's finished league matches once each: their count and their goals.

@@ -101,6 +101,8 @@ void CSpielbericht::ZaehleTor(const CSpielEreignis& ereignis) {
 
 void CSpielbericht::VerwirfEreignisse() {
     m_vEreignisse.clear();
+    // The grades were given for those events: a player who played only then must not keep his.
+    m_mapNoten.clear();
     ZaehleToreNeu();
 }
 
