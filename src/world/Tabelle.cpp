@@ -157,7 +157,8 @@ thread_local int t_iTabellenMerkerTiefe = 0;
 thread_local std::uint32_t t_u32TabellenMerker = 0;
 thread_local std::uint32_t t_u32LetzterTabellenMerker = 0;
 
-/// Only the game's thread changes tables.
+/// The game's thread changes tables; a save sorts them on its own thread, while no tick runs (the tick waits for the
+/// save), so the two never move it at once.
 std::uint64_t g_u64TabellenStand = 1;
 
 } // namespace
