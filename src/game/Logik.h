@@ -50,6 +50,8 @@ public:
     void Load(CSpielstand* spielstand);
 
 private:
+    void Setze(std::int32_t schluessel, std::int32_t wert);
+
     std::map<std::int32_t, std::int32_t> m_Werte;
     /// The same entries, for the look-ups that every player's strength makes; written only beside m_Werte.
     CSeltenerIdIndex m_Index;

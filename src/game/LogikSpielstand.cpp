@@ -112,9 +112,19 @@ void EntferneUnbekannteSpiele(std::vector<std::int32_t>& ids) {
 
 } // namespace
 
-void CZuordnung::Set(std::int32_t schluessel, std::int32_t wert) {
-    m_Werte[schluessel] = wert;
+// -1 is the answer for a key without entry, so setting it removes the entry: a player who leaves the world has his
+// entries set to -1, and his ID is never handed out again, so a kept pair would stay in every savegame for good. The
+// change list still carries the -1, which removes the entry on a client.
+void CZuordnung::Setze(std::int32_t schluessel, std::int32_t wert) {
+    if (wert == -1)
+        m_Werte.erase(schluessel);
+    else
+        m_Werte[schluessel] = wert;
     m_Index.Set(schluessel, wert);
+}
+
+void CZuordnung::Set(std::int32_t schluessel, std::int32_t wert) {
+    Setze(schluessel, wert);
     if (g_Sync.server) m_vAenderungen.emplace_back(schluessel, wert);
 }
 
@@ -133,10 +143,7 @@ void CZuordnung::Load(CSpielstand* spielstand) {
     if (!spielstand->IsNetworkPackage()) Clear();
     std::vector<std::pair<std::int32_t, std::int32_t>> paare;
     Lies(spielstand, paare);
-    for (const auto& [schluessel, wert] : paare) {
-        m_Werte[schluessel] = wert;
-        m_Index.Set(schluessel, wert);
-    }
+    for (const auto& [schluessel, wert] : paare) Setze(schluessel, wert);
 }
 
 void CLogik::SaveGame(CSpielstand* spielstand) {

@@ -1,17 +1,21 @@
 #include "game/Logik.h"
 #include "foundation/PackedData.h"
 #include "foundation/Register.h"
+#include "foundation/SyncObject.h"
 #include "game/BefehlsHandler.h"
 #include "match/Spielbericht.h"
 #include "spielkern/Spielstand.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "support/Strom.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <map>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -263,4 +267,32 @@ TEST(Spielstand, AnEmptyWorldSendsItsRegistriesInTheirOrder) {
     // Players to advertising offers: seventeen more registries before the stock market.
     leereRegister(17);
     EXPECT_LT(position, laenge);
+}
+
+// The maps keyed by player answer -1 for a key without entry; a -1 set for a player who has left the world must not
+// stay behind as a pair in every later savegame, and a client must lose the entry as the server does.
+TEST(Spielstand, AMapEntrySetToMinusOneGoesFromTheMapTheSavegameAndTheClientsCopy) {
+    const bool warServer = std::exchange(g_Sync.server, true);
+    CZuordnung server;
+    server.Set(1000000001, 1000000050);
+    server.Set(1000000002, 1000000051);
+    server.Set(1000000003, -1);
+    const Bytes ersteAenderungen = Geschrieben([&](CSpielstand* paket) { server.Save(paket); });
+    server.Set(1000000001, -1);
+    const Bytes zweiteAenderungen = Geschrieben([&](CSpielstand* paket) { server.Save(paket); });
+    g_Sync.server = warServer;
+
+    EXPECT_EQ(server.Get(1000000001), -1);
+    EXPECT_EQ(server.Get(1000000002), 1000000051);
+    const std::map<std::int32_t, std::int32_t> uebrig = {{1000000002, 1000000051}};
+    EXPECT_EQ(server.Alle(), uebrig);
+
+    CZuordnung client;
+    for (const Bytes* aenderungen : {&ersteAenderungen, &zweiteAenderungen}) {
+        CLesestrom paket(*aenderungen);
+        client.Load(&paket);
+        ASSERT_TRUE(paket.Ok());
+    }
+    EXPECT_EQ(client.Get(1000000001), -1);
+    EXPECT_EQ(client.Alle(), uebrig);
 }
