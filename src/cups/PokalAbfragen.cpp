@@ -337,9 +337,11 @@ const SPaarung* CPokal::FindeNaechstesGruppenspiel(int teamId, const CDatum& tag
     for (const Paarungen& gruppe : m_vGruppenPaarungen) {
         for (const SPaarung& paarung : gruppe) {
             if (!paarung.Enthaelt(teamId) || paarung.m_u8Spieltag < m_u8Spieltag) continue;
-            const CDatum& termin = TerminOderLetzter(m_vTermine, std::max<int>(position, paarung.m_u8Spieltag));
-            // Dates are whole days: a match stays the next one until its day is over.
-            if (termin - Heute() < 0) continue;
+            // A matchday before the one of that day is still to be played, on that day. A later one is over once
+            // its hour has passed, even on its own day.
+            const bool nachgeholt = paarung.m_u8Spieltag < position;
+            const CDatum& termin = TerminOderLetzter(m_vTermine, nachgeholt ? position : paarung.m_u8Spieltag);
+            if (!nachgeholt && termin < Heute()) continue;
             return bis && termin - *bis > 0 ? nullptr : &paarung;
         }
     }

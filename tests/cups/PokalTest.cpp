@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 /// A competition whose season state the tests set by hand.
@@ -19,7 +21,9 @@ struct CTestPokal : CPokal {
     using CPokal::m_bNationalmannschaften;
     using CPokal::m_mapSpieltageProRunde;
     using CPokal::m_u8AnzahlRunden;
+    using CPokal::m_u8Spieltag;
     using CPokal::m_vGruppen;
+    using CPokal::m_vGruppenPaarungen;
     using CPokal::m_vTermine;
     using CPokal::NimmTeilnehmerAuf;
     using CPokal::SchalteAb;
@@ -251,6 +255,35 @@ TEST_F(PokalTest, AClubWithoutLastSeasonsPlaceGetsTheFullTVMoneyBesideOneCountry
     CTeam* team = CTeam::Aus(Verwaltung<CKader>().MitId(pokal.GetTeilnehmerIds()[0]));
     ASSERT_NE(team, nullptr);
     EXPECT_EQ(pokal.GetFernsehgeldAnteil(team), CPokal::GetFernsehgeldBasis(LaenderTyp::Keines));
+}
+
+TEST_F(PokalTest, AGroupMatchIsNoLongerTheNextOnceItsHourHasPassed) {
+    // Team 1 meets 2 at home on the first matchday, then 3 away a week later; the dates are whole days, hour 0.
+    CTestPokal pokal(PokalTyp::ChampionsLeague);
+    pokal.m_bGruppenphase = true;
+    pokal.m_vTermine = {CDatum(2006, 9, 12), CDatum(2006, 9, 19), CDatum(2006, 9, 26)};
+    pokal.m_vGruppenPaarungen = {{SPaarung{0, 1, 2}, SPaarung{1, 3, 1}, SPaarung{2, 1, 4}}};
+
+    const auto gegner = [&](const CDatum& jetzt, const CDatum* bis = nullptr) {
+        GetLogik()->SetDatum(jetzt);
+        Spielort wo = Spielort::Unbekannt;
+        return std::pair(pokal.GetNaechsterGegner(1, &wo, nullptr, nullptr, bis), wo);
+    };
+    // On the matchday itself only hour 0 still counts as before its date.
+    EXPECT_EQ(gegner(CDatum(2006, 9, 11, 23)), std::pair(2, Spielort::Heim));
+    EXPECT_EQ(gegner(CDatum(2006, 9, 12, 0)), std::pair(2, Spielort::Heim));
+    EXPECT_EQ(gegner(CDatum(2006, 9, 12, 1)), std::pair(3, Spielort::Auswaerts));
+    EXPECT_EQ(gegner(CDatum(2006, 9, 12, 19)), std::pair(3, Spielort::Auswaerts));
+    // A match of an earlier matchday that the competition has not yet counted is still to come, on that day.
+    EXPECT_EQ(gegner(CDatum(2006, 9, 19, 5)), std::pair(2, Spielort::Heim));
+    pokal.m_u8Spieltag = 1;
+    EXPECT_EQ(gegner(CDatum(2006, 9, 19, 5)), std::pair(4, Spielort::Heim));
+
+    // A match whose day lies past the latest date asked for is none.
+    pokal.m_u8Spieltag = 0;
+    const CDatum bis(2006, 9, 18);
+    EXPECT_EQ(gegner(CDatum(2006, 9, 12, 1), &bis).first, -1);
+    EXPECT_EQ(gegner(CDatum(2006, 9, 12, 0), &bis).first, 2);
 }
 
 TEST(PokalNachTyp, TheFirstCompetitionOfATypeFollowsArrivalsRemovalsAndSwitchingOff) {
