@@ -43,15 +43,16 @@ SFaktor Pokalergebnis(const CPokal* pokal, int teamId, float sieger, float final
     return {1.0f, 5};
 }
 
+/// The country's category, 3 for the four top countries down to 0; -1 for a team without a country.
 int LandesklasseVon(const CTeam& team) {
     const CLand* land = team.GetLand();
-    return land ? land->GetLigaKlasse() : 0;
+    return land ? land->GetLandKategorie() : -1;
 }
 
 } // namespace
 
 void CTrainer::BewerteNationaleSaison(const CTeam& team) {
-    const double landesfaktor = Landesfaktor(LandesklasseVon(team) - 1);
+    const double landesfaktor = Landesfaktor(LandesklasseVon(team));
     const CLiga* liga = team.GetLigaObjekt();
 
     constexpr int kNachStufe[] = {100, 40, 20, 10};

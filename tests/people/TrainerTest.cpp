@@ -1,4 +1,5 @@
 #include "people/Trainer.h"
+#include "clubs/Verein.h"
 #include "cups/Pokal.h"
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
@@ -6,6 +7,7 @@
 #include "spielkern/befehle/AngestelltenBefehle.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
+#include "world/Land.h"
 #include "world/Liga.h"
 #include "worldgen/WeltDaten.h"
 
@@ -306,6 +308,44 @@ TEST_F(Coach, WithoutATeamHisReputationStaysAndItsValueAddsTheSeason) {
     EXPECT_EQ(trainer.BerechneReputationErfolge(), 0);
     EXPECT_TRUE(trainer.GetReputationsKomponenten().empty());
     EXPECT_EQ(trainer.GetReputationsWert(), 70);
+}
+
+TEST_F(Coach, HisTopDivisionSeasonCountsByTheCategoryOfHisTeamsCountry) {
+    // The factor of a country is 0.1, 0.5, 0.8 or 1.0 for its category 0 to 3, and a top division's base is 100 times
+    // it. Every country here has the strongest league class, which must not enter.
+    struct SFall {
+        LaenderTyp typ;
+        int basis;
+    } const faelle[] = {{LaenderTyp::GER, 100}, {LaenderTyp::FRA, 80}, {LaenderTyp::BRA, 80},
+                        {LaenderTyp::MEX, 50},  {LaenderTyp::COL, 10}, {LaenderTyp::LUX, 10}};
+    Verwaltung<CLiga>().Clear();
+    Verwaltung<CKader>().Clear();
+    SDBLiga ligadaten;
+    ligadaten.m_u8Stufe = 0;
+    CLiga* liga = CLiga::Create();
+    liga->InitAusDatenbank(ligadaten);
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(Zahl(fall.typ));
+        SDBLand landdaten;
+        landdaten.m_iLaenderTyp = Zahl(fall.typ);
+        landdaten.m_iLigaKlasse = 4;
+        CLand* land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+        land->InitAusWeltdaten(landdaten, Zahl(fall.typ));
+        CVerein* verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        verein->SetLandId(land->GetId());
+        CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+        team->SetVereinId(verein->GetId());
+        team->SetLigaId(liga->GetId());
+        CTrainer& trainer = Neuer();
+        trainer.SetTeamId(team->GetId());
+        trainer.BerechneReputationErfolge();
+        ASSERT_EQ(trainer.GetReputationsKomponenten().count(1), 1u);
+        EXPECT_EQ(trainer.GetReputationsKomponenten().at(1).wert, static_cast<float>(fall.basis));
+    }
+    Verwaltung<CKader>().Clear();
+    Verwaltung<CVerein>().Clear();
+    Verwaltung<CLand>().Clear();
+    Verwaltung<CLiga>().Clear();
 }
 
 TEST_F(Coach, ASalaryOfferGrowsWithCompetenceAndFallsWithTheDivision) {
