@@ -76,9 +76,11 @@ void CSpieler::Wochenwechsel() {
         }
         m_stDisziplinarVerstoss.bIstAktuell = false;
         MarkChanged(Feld::Verstoss);
-        CTeam* team = GetTeamObjekt();
+        // A grade-2 offence is drawn for also when he has since left his team, so that a seed gives the same week
+        // whoever has moved.
         const int grad = m_stDisziplinarVerstoss.eGrad;
-        if (team && (grad == 3 || (grad == 2 && Zufall(100) < 50))) team->SetStimmung(team->GetStimmung() - 1);
+        const bool stimmungSinkt = grad == 3 || (grad == 2 && Zufall(100) < 50);
+        if (CTeam* team = GetTeamObjekt(); team && stimmungSinkt) team->SetStimmung(team->GetStimmung() - 1);
     }
 
     if (m_u8WochenInterneSperre > 0) --m_u8WochenInterneSperre;

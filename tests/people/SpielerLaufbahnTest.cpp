@@ -2,6 +2,7 @@
 #include "contracts/SpielerVertrag.h"
 #include "contracts/Verhandlung.h"
 #include "economy/Vereinskapital.h"
+#include "foundation/Random.h"
 #include "game/Logik.h"
 #include "people/AufAbwertung.h"
 #include "people/Spieler.h"
@@ -150,6 +151,26 @@ TEST_F(Laufbahn, TheWeekChangeKeepsLastWeeksFitnessAndLetsAnOffenceExpireAfterFo
     spieler.Wochenwechsel();
     EXPECT_EQ(spieler.GetDisziplinarVerstoss(), nullptr);
     EXPECT_EQ(spieler.GetWochenInterneSperre(), 0);
+}
+
+TEST_F(Laufbahn, AnExpiringOffenceOfGradeTwoIsDrawnForEvenWithoutATeam) {
+    // Grade 2 lowers the team's mood on one draw in two, grade 1 never draws: the grade-2 week uses exactly one
+    // number more, team or none.
+    const auto zahlNachDerWoche = [](int grad, int weitere) {
+        Heute(kHeute);
+        CSpieler& spieler = Neu();
+        spieler.SetKondition(90);
+        spieler.SetFrische(90);
+        spieler.Disziplinarstrafe(grad, 5, 0);
+        Heute(kHeute + 29);
+        GetRandom()->Seed(77);
+        spieler.Wochenwechsel();
+        EXPECT_EQ(spieler.GetDisziplinarVerstoss(), nullptr);
+        for (int i = 0; i < weitere; ++i) GetRandom()->Rand();
+        return GetRandom()->Rand();
+    };
+    const std::uint32_t nachGradEins = zahlNachDerWoche(1, 1);
+    EXPECT_EQ(zahlNachDerWoche(2, 0), nachGradEins);
 }
 
 TEST_F(Laufbahn, AnOffenceOfGradeThreeProposesTwentyMatchesPartlyTurnedIntoMoney) {
