@@ -87,15 +87,6 @@ bool HatLetztenTitel(PokalTyp typ, const CTeam& team) {
     return pokal && pokal->GetTitelverteidiger() == team.GetId();
 }
 
-bool SpieltInternational(const CTeam& team) {
-    for (const CPokal* pokal : Verwaltung<CPokal>()) {
-        if (pokal->IstInternational() && !pokal->IstNationalmannschaftsWettbewerb() &&
-            pokal->GetTeilnehmer(team.GetId()))
-            return true;
-    }
-    return false;
-}
-
 double Sponsorfaktor(const CWerbepartner& partner) {
     const ISponsor* sponsor = const_cast<CWerbepartner&>(partner).GetSponsor();
     if (!sponsor) return 0;
@@ -173,7 +164,7 @@ double Modifikator(const CWerbepartner&, const CTeam& team, const CVerein& verei
     if (lage.vizemeister) m += 0.2f;
     if (lage.abgestiegen)
         m += 0.1f;
-    else if (!lage.vizemeister && SpieltInternational(team))
+    else if (!lage.vizemeister && CPokal::IstImKontinentalpokal(&team))
         m += 0.1f;
     const int streuung = Zufall(11);
     const bool abzug = (GetRandom()->Rand() & 1) != 0;

@@ -1,6 +1,7 @@
 #include "economy/Werbeangebot.h"
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
+#include "cups/Pokal.h"
 #include "economy/Vereinskapital.h"
 #include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
@@ -178,6 +179,68 @@ TEST_F(WerbeangebotTest, AMainSponsorPaysByFinancesFansAndCountry) {
     GetRandom()->Seed(4711);
     EXPECT_DOUBLE_EQ(sponsor->BerechneAngebot(team->GetId(), WerbevertragArt::HAUPTSPONSOR), erwartet);
     EXPECT_EQ(sponsor->BerechneAngebot(team->GetId() + 99, WerbevertragArt::HAUPTSPONSOR), 0.0);
+}
+
+/// A competition in which one team has played this season.
+struct CTeilnahmePokal : CPokal {
+    CTeilnahmePokal(PokalTyp typ, int teamId) : CPokal(typ) {
+        if (teamId == -1) return;
+        NimmTeilnehmerAuf(teamId);
+        ErgaenzeEintraege();
+    }
+};
+
+TEST_F(WerbeangebotTest, OnlyItsContinentsClubCupRaisesASponsorsOffer) {
+    // Playing in the continent's club cup this season adds 0.1 to the offer's modifier: in Europe the Champions
+    // League or the UEFA Cup, and only while both exist; in Africa the African club cup. The other cups between
+    // clubs of several countries do not count.
+    struct SFall {
+        Kontinent kontinent;
+        std::vector<PokalTyp> pokale;
+        PokalTyp teilnahme;
+        bool zaehlt;
+    };
+    using enum PokalTyp;
+    const std::vector<SFall> faelle = {
+        {Kontinent::Europa, {ChampionsLeague, UEFACup}, Keiner, false},
+        {Kontinent::Europa, {ChampionsLeague, UEFACup}, ChampionsLeague, true},
+        {Kontinent::Europa, {ChampionsLeague, UEFACup}, UEFACup, true},
+        {Kontinent::Europa, {UEFACup}, UEFACup, false},
+        {Kontinent::Europa, {ChampionsLeague, UEFACup, CLQuali}, CLQuali, false},
+        {Kontinent::Europa, {ChampionsLeague, UEFACup, UICup}, UICup, false},
+        {Kontinent::Europa, {ChampionsLeague, UEFACup, EuroSuperCup}, EuroSuperCup, false},
+        {Kontinent::Afrika, {AfricanChampionsLeague}, AfricanChampionsLeague, true},
+        {Kontinent::Asien, {Weltpokal}, Weltpokal, false},
+    };
+    CSponsor* sponsor = CSponsor::Create();
+    sponsor->SetArt(WerbepartnerArt::Sponsor);
+    sponsor->SetKlasse(1);
+    GetRandom()->Seed(4711);
+    GetRandom()->Rand();
+    const int streuung = static_cast<int>(GetRandom()->Rand() % 11);
+    const bool abzug = (GetRandom()->Rand() & 1) != 0;
+    const double m = (abzug ? -1 : 1) * static_cast<double>(0.01f) * streuung;
+
+    const auto angebot = [&](const SFall& fall) {
+        SDBLand daten;
+        daten.m_iLaenderTyp = 10;
+        daten.m_iLigaKlasse = 4;
+        daten.m_iKontinent = Zahl(fall.kontinent);
+        Finde<CLand>(verein->GetLandId())->InitAusWeltdaten(daten, 1);
+        Verwaltung<CPokal>().Clear();
+        for (const PokalTyp typ : fall.pokale)
+            Verwaltung<CPokal>().AddNew(
+                std::make_unique<CTeilnahmePokal>(typ, typ == fall.teilnahme ? team->GetId() : -1));
+        GetRandom()->Seed(4711);
+        return sponsor->BerechneAngebot(team->GetId(), WerbevertragArt::HAUPTSPONSOR);
+    };
+    for (const SFall& fall : faelle) {
+        const double ohne = angebot({fall.kontinent, fall.pokale, Keiner, false});
+        const double faktor = fall.zaehlt ? (1 + (static_cast<double>(0.1f) + m)) / (1 + m) : 1.0;
+        EXPECT_NEAR(angebot(fall) / ohne, faktor, 1e-12)
+            << "continent " << Zahl(fall.kontinent) << ", cup " << Zahl(fall.teilnahme);
+    }
+    Verwaltung<CPokal>().Clear();
 }
 
 TEST_F(WerbeangebotTest, ASponsorHelpsOutOfADeficitOncePerSeason) {
