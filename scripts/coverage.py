@@ -32,8 +32,9 @@ import subprocess
 import sys
 
 WURZEL = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-ORDNER = ["game", "world", "clubs", "teams", "people", "cups", "match", "events", "worldgen", "manager", "contracts",
-          "economy", "stadium", "training", "statistics", "newspaper", "communication", "scripting", "network"]
+ORDNER = ["foundation", "platform", "game", "world", "clubs", "teams", "people", "cups", "match", "events", "worldgen",
+          "manager", "contracts", "economy", "stadium", "training", "statistics", "newspaper", "communication",
+          "scripting", "network"]
 
 
 def lauf(*befehl, **optionen):
@@ -179,7 +180,8 @@ def codes(zeilen, funktionen, ziel):
             erreicht = any(ort[2] for ort in orte)
             stand = "reached" if erreicht else "not reached"
             if art == "event":
-                ausfuehrungen = [s for s in gezaehlt if re.match(r"CEreignis_?" + name + r"::Execute\(", s)]
+                # The event classes live in a namespace of their own (NSpielkern_dll::CEreignisBoerse).
+                ausfuehrungen = [s for s in gezaehlt if re.match(r"(\w+::)*CEreignis_?" + name + r"::Execute\(", s)]
                 if any(gezaehlt[s] for s in ausfuehrungen):
                     stand, erreicht = "reached", True
                 else:
@@ -304,6 +306,10 @@ def main():
     argumente, spieloptionen = parser.parse_known_args()
     spieloptionen = [o for o in spieloptionen if o != "--"]
 
+    # Before the long build and run: the report needs gcovr, which the setup installs like the other packages.
+    if not shutil.which("gcovr"):
+        lauf("bash", "-c", 'source scripts/setup.sh && PACKAGES+=("${COVERAGE_PACKAGES[@]}") && install_packages',
+             cwd=WURZEL)
     bau = os.path.join(WURZEL, "build", "coverage")
     if not os.path.exists(os.path.join(bau, "build.ninja")):
         lauf("cmake", "--preset", "coverage", cwd=WURZEL, stdout=subprocess.DEVNULL)

@@ -3,6 +3,8 @@
 PACKAGES=(g++ cmake ninja-build ccache mold pkg-config binutils python3 clang-format libxml2-dev zlib1g-dev
     libsigc++-2.0-dev python3-dev libfmt-dev libutfcpp-dev libasio-dev libsodium-dev libcli11-dev nlohmann-json3-dev
     libgtest-dev libbenchmark-dev)
+# What scripts/coverage.py needs on top: the report of gcov's counts.
+COVERAGE_PACKAGES=(gcovr)
 
 install_packages() {
     local missing=() package as_root=()

@@ -166,7 +166,8 @@ public:
     virtual std::int64_t GetKontostand() const = 0;
     /// A reserve that no rule touches.
     virtual std::int64_t GetReserve() const = 0;
-    /// Asks the president for money. Every call draws anew and books what he grants.
+    /// Asks the president for money and books what he grants. He grants at most once a season: once he has, every
+    /// further call this season answers with no grant and books nothing.
     virtual SSaisonbewertung GetSaisonbewertung() = 0;
     /// The capital at the season start; the current money is GetKapital.
     virtual std::int64_t GetVermoegen() const = 0;

@@ -278,19 +278,29 @@ ZuschussArt CVereinskapital::PraesidentenZuschuss(std::int32_t& betragA, std::in
     const int rang = 4 - liga->GetStufe();
     const double mindestens = rang * rang * 100'000;
 
+    // The president gives at most once a season, however often the manager asks: the day of his last grant is kept
+    // with the club, and a grant made since this season began answers every further request with none.
+    const auto heute = static_cast<std::int32_t>(Heute().GetJulianisch());
+    const std::int32_t letzterZuschuss = bestandteile->GetFinanztag();
+    if (letzterZuschuss != 0 && letzterZuschuss >= static_cast<std::int32_t>(GetSaisonbeginn().GetJulianisch())) {
+        return ZuschussArt::Keiner;
+    }
+    const auto zahle = [&](double betrag) {
+        bestandteile->SetFinanztag(heute);
+        return ZahleZuschuss(verein, betrag);
+    };
+
     if (const double betrag = lage.AusUeberschuss(); betrag >= mindestens) {
-        betragA = ZahleZuschuss(verein, betrag);
+        betragA = zahle(betrag);
         return ZuschussArt::AusUeberschuss;
     }
-    const auto heute = static_cast<std::int32_t>(Heute().GetJulianisch());
-    const bool gesperrt = bestandteile->GetFinanztag() != 0 && heute - bestandteile->GetFinanztag() <= SPERRFRIST_TAGE;
+    const bool gesperrt = letzterZuschuss != 0 && heute - letzterZuschuss <= SPERRFRIST_TAGE;
     if (const double betrag = lage.AusVermoegen(); !gesperrt && betrag >= mindestens) {
-        bestandteile->SetFinanztag(heute);
-        betragA = ZahleZuschuss(verein, betrag);
+        betragA = zahle(betrag);
         return ZuschussArt::AusVermoegen;
     }
     if (const double betrag = lage.FuerGehaelter(GetProfis(), liga); betrag >= mindestens) {
-        betragB = ZahleZuschuss(verein, betrag);
+        betragB = zahle(betrag);
         betragA = ZuInt(betragB * (lage.Unter(0) ? 0.3 : lage.Unter(0.5) ? 0.5 : lage.Unter(1) ? 0.6 : 0.8));
         return ZuschussArt::FuerGehaelter;
     }

@@ -989,6 +989,34 @@ TEST_F(Managerbefehle, HisClubsStaffAndTextsAndTheClubHeOwnsFollowHisCommands) {
 }
 
 // Last: he leaves the game.
+TEST_F(Managerbefehle, ThePresidentGrantsMoneyOnceASeasonHoweverOftenHeIsAsked) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = User();
+    ASSERT_TRUE(Welt().SpieleBis([&] { return user.GetLiga()->GetSpielplan() != nullptr; }, 60));
+    CVereinskapital* kapital = user.GetFinanzen();
+    // Last season left a surplus of a billion against planned wages of ten million that fill the salary budget,
+    // and the capital is thrice the wages: the surplus share is at least 35 x 0.75 x 1.1 x 1.4 % = 40 % of it,
+    // far above the cap of a hundred million.
+    kapital->Buche(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_SONSTIGES_SONSTIGES_ERTRAG, -1, 1'000'000'000);
+    kapital->Jahresabschluss();
+    kapital->Buche(FinanzbuchTyp::FB_PLAN, GFTKategorie::GFT_SPIELERGEHAELTER_PRO_FESTGEHALT, -1, 10'000'000);
+    kapital->SetBudgetGehalt(10'000'000);
+    kapital->SetVermoegen(30'000'000);
+
+    const std::int64_t vorher = kapital->GetKapital();
+    const SSaisonbewertung erste = kapital->GetSaisonbewertung();
+    EXPECT_EQ(erste.m_eErgebnis, ZuschussArt::AusUeberschuss);
+    EXPECT_EQ(erste.m_iBetragA, 100'000'000);
+    EXPECT_EQ(kapital->GetKapital(), vorher + 100'000'000);
+    // Asking again the same season: nothing more, and nothing booked.
+    for (int frage = 0; frage < 3; ++frage) {
+        const SSaisonbewertung weitere = kapital->GetSaisonbewertung();
+        EXPECT_EQ(weitere.m_eErgebnis, ZuschussArt::Keiner);
+        EXPECT_EQ(weitere.m_iBetragA, 0);
+    }
+    EXPECT_EQ(kapital->GetKapital(), vorher + 100'000'000);
+}
+
 TEST_F(Managerbefehle, LeavingTheGameTakesHimOutOfHisClubAtOnce) {
     ASSERT_TRUE(Welt().Bereit());
     CUser& user = User();
