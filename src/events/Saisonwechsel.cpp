@@ -106,6 +106,9 @@ bool CEreignisSaisonstartUser::Execute() {
         frage.AddEmpfaenger(user->GetId());
         AddEmpfaenger(user->GetId());
     }
+    // Without a human manager nobody could answer: the question is not put, and the event does not hold the head of
+    // the main queue waiting for an answer that never comes.
+    if (GetAnzahlUser() == 0) return false;
     m_bWartetAufAntwort = true;
     ::GetSignal()->SendeSignalPaket(frage);
     if (GetAnzahlUser() > 0) {

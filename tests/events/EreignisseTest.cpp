@@ -8,6 +8,7 @@
 #include "foundation/SyncObject.h"
 #include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
+#include "manager/UserListe.h"
 #include "people/Spieler.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
@@ -246,6 +247,13 @@ TEST(Ereignisse, AnUnknownSavedTypeFailsTheLoadAndRetiredOnesAreReadOver) {
         EXPECT_TRUE(strom.Ok());
         EXPECT_TRUE(strom.AmEnde());
     }
+}
+
+TEST(Ereignisse, AManagersSeasonStartInAWorldWithoutManagersEndsAtOnce) {
+    ASSERT_EQ(GetAnzahlUser(), 0);
+    CEreignisSaisonstartUser start(kTag);
+    EXPECT_FALSE(start.Execute());
+    EXPECT_FALSE(start.Execute());
 }
 
 // Older games saved the managers' season start under another type, both before its record and in its base record.
