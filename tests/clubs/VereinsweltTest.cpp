@@ -401,13 +401,14 @@ TEST_F(Vereinswelt, TheStadiumExchangeScoutTourAndTicketCommandsTakeEffectThroug
     EXPECT_EQ(erster, 4);
     an(VereinBefehl::DachArt, SDachArtBefehl{block, 2});
     EXPECT_EQ(stadion->GetDach(block), 2);
-    if (!stadion->HatAnlage3()) {
-        EXPECT_EQ(an(VereinBefehl::AnlageBauen, SAnlageBauenBefehl{AnlagenArt::Anlage3, 0}),
-                  static_cast<std::int32_t>(BauErgebnis::Ok));
-        EXPECT_GT(stadion->GetMassnahmeWochen(AnlagenArt::Anlage3), 0);
-        EXPECT_EQ(an(VereinBefehl::AnlageBauen, SAnlageBauenBefehl{AnlagenArt::Anlage3, 0}),
-                  static_cast<std::int32_t>(BauErgebnis::LaeuftBereits));
-    }
+    // Without the facility first, so that the measure can always be started.
+    an(VereinBefehl::AnlageZuruecksetzen, AnlagenArt::Anlage3);
+    ASSERT_FALSE(stadion->HatAnlage3());
+    EXPECT_EQ(an(VereinBefehl::AnlageBauen, SAnlageBauenBefehl{AnlagenArt::Anlage3, 0}),
+              static_cast<std::int32_t>(BauErgebnis::Ok));
+    EXPECT_GT(stadion->GetMassnahmeWochen(AnlagenArt::Anlage3), 0);
+    EXPECT_EQ(an(VereinBefehl::AnlageBauen, SAnlageBauenBefehl{AnlagenArt::Anlage3, 0}),
+              static_cast<std::int32_t>(BauErgebnis::LaeuftBereits));
 
     // A facility's state is reset; a section switches between seats and standing.
     an(VereinBefehl::AnlageZuruecksetzen, AnlagenArt::Anlage3);
@@ -505,16 +506,23 @@ TEST_F(Vereinswelt, TheStadiumExchangeScoutTourAndTicketCommandsTakeEffectThroug
     EXPECT_TRUE(schueler->IstInFortbildung());
     EXPECT_EQ(an(VereinBefehl::Fortbildung, schuelerId), static_cast<std::int32_t>(FortbildungErgebnis::LaeuftBereits));
 
-    // A marketing tour is kept with its days and expected takings.
+    // A marketing tour is kept with its days and expected takings. Ten days give four friendlies, so the takings are
+    // ((category - 7) x 300,000 + international class x 1,000,000) / 2, less 0 to 19 %; no player of the first team
+    // plays for a national team of Japan, China or Korea, which cuts them to three quarters.
     SMarketingtour tour;
     tour.m_iStartTag = heute + 3;
     tour.m_iEndTag = heute + 13;
     tour.m_iRegion = 1;
+    const ITeam* profis = verein->GetProfis();
+    const std::int64_t basis =
+        ((profis->GetVereinsKategorie() - 7) * 300'000 + profis->GetInternationaleKlasse() * 1'000'000) / 2;
+    ASSERT_GT(basis, 0);
     anTeile(VereinsbestandteileBefehl::Marketingtour, tour);
     ASSERT_NE(teile->GetMarketingtour(), nullptr);
     EXPECT_EQ(teile->GetMarketingtour()->m_iStartTag, tour.m_iStartTag);
     EXPECT_EQ(teile->GetMarketingtour()->m_iEndTag, tour.m_iEndTag);
-    EXPECT_GE(teile->GetMarketingtour()->m_iEinnahmen, 0);
+    EXPECT_GE(teile->GetMarketingtour()->m_iEinnahmen, static_cast<std::int32_t>(basis * 81 / 100 * 0.75f));
+    EXPECT_LE(teile->GetMarketingtour()->m_iEinnahmen, static_cast<std::int32_t>(basis * 0.75f));
 
     // The raw ticket packet replaces the prices of every match; an empty command restores the usual default prices
     // and leaves those of the matches.
