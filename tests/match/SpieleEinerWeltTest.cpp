@@ -161,6 +161,9 @@ TEST(SpieleEinerWelt, LeagueMatchesKeepTheRulesOfAMatch) {
                 spiele.size(), tore / n, chancen / n, elfer / n, gelbe / n, 100 * heimsiege / n);
     // Computer sides bring on substitutes.
     EXPECT_GT(wechselnde, static_cast<int>(spiele.size()));
+    // A league match brings about three to four cautions, as in the leagues the world is modelled on.
+    EXPECT_GT(gelbe / n, 2.0);
+    EXPECT_LT(gelbe / n, 5.0);
 }
 
 TEST(SpieleEinerWelt, EveryPlayersMinutesFromOneWalkAreThoseAskedOneByOne) {
