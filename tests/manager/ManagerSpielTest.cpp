@@ -234,6 +234,8 @@ TEST_F(ManagerSpiel, PlayerSearchHonoursStrengthBoundsNamesAndTheOwnClub) {
     SuchauftragKriterien eigene;
     eigene.iLigaId = user->GetProfis()->GetLigaId();
     CUser::SucheImLand(400, user->GetProfis(), eigene, ids);
+    // His own league holds his players and those of the other clubs: the search finds only the others.
+    ASSERT_FALSE(ids.empty());
     for (std::int32_t id : ids) EXPECT_NE(Finde<CSpieler>(id)->GetKader()->GetVereinId(), welt.vereinId);
 }
 
