@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -47,15 +48,32 @@ void PruefeRundreise(const CEreignis& ereignis) {
 
 const CDatum kTag(2007, 2, 14, 13);
 
-/// A class reads its whole record back, and what it has read it writes again unchanged.
+/// A class reads its whole record back, and what it has read it writes again unchanged: the empty record, and the
+/// record whose own fields all hold other values than a new event's (each byte 1, so that counts, flags and ids
+/// stay valid). A field that the class leaves out on one side, or reads into the wrong place, changes the bytes.
+/// Records that hold a list or a value narrower than its field, or whose reader resets a field on purpose, are filled
+/// by their constructors in the test above instead.
 template <class T>
-void PruefeLeer() {
+void PruefeLeer(bool belegen = true) {
     const T ereignis;
     bool ganz = false;
     const auto gelesen = LiesZurueck(ereignis, &ganz);
     ASSERT_TRUE(gelesen) << "type " << Zahl(T::kTyp);
     EXPECT_TRUE(ganz) << "type " << Zahl(T::kTyp);
     PruefeRundreise(*gelesen);
+    // The own fields follow the class tag, when the class has one, and the base record.
+    Bytes voll = Record(ereignis);
+    if (!belegen || voll.empty()) return;
+    const Bytes basis = Geschrieben([&](CSpielstand* strom) { ereignis.CEreignis::Save(strom); });
+    ASSERT_FALSE(basis.empty());
+    for (std::size_t i = (voll.front() == basis.front() ? 0 : 1) + basis.size(); i < voll.size(); ++i) voll[i] = 1;
+    CLesestrom strom(voll);
+    const auto belegt = CEreignisVerwaltung::CreateEreignis(&strom, T::kTyp);
+    ASSERT_TRUE(belegt && strom.Ok() && strom.AmEnde()) << "type " << Zahl(T::kTyp);
+    const Bytes wieder = Record(*belegt);
+    const auto abweichung = std::mismatch(wieder.begin(), wieder.end(), voll.begin(), voll.end());
+    EXPECT_EQ(wieder, voll) << "type " << Zahl(T::kTyp) << ", from byte " << (abweichung.first - wieder.begin())
+                            << " of " << wieder.size() << " and " << voll.size();
 }
 
 } // namespace
@@ -111,6 +129,14 @@ TEST(Ereignisse, EveryNewEventClassKeepsItsRecordThroughTheQueue) {
     ereignisse.push_back(std::make_unique<CEreignisUserFortbildungEnde>(kTag, 19));
     ereignisse.push_back(std::make_unique<CEreignisTrainerpruefung>(kTag, 20, 1u));
     ereignisse.push_back(std::make_unique<CEreignisAngestellteFortbildung>(kTag, 21));
+    ereignisse.push_back(std::make_unique<CEreignisFreundschaftsspieleSuchen>(kTag, 1000000043));
+    ereignisse.push_back(std::make_unique<CEreignisTestlaenderspiele>(kTag, KaderTyp::U21));
+    ereignisse.push_back(std::make_unique<CEreignisWochenereignis>(kTag, "Wochenfunktion", 22));
+    ereignisse.push_back(std::make_unique<CEreignisNationalteamBerufen>(
+        kTag, KaderTyp::U21, true, NSpielkern_dll::LaenderTyp{12}, NominierungTyp::Qualifikation, 1000000044));
+    const std::int32_t signalDaten = 1000000045;
+    ereignisse.push_back(
+        std::make_unique<CEreignisSignalSenden>(kTag, Signal::Saisonvorschau, &signalDaten, sizeof signalDaten));
     for (const auto& ereignis : ereignisse) PruefeRundreise(*ereignis);
 }
 
@@ -127,25 +153,25 @@ TEST(Ereignisse, EveryLoadableClassReadsBackWhatItWrites) {
     PruefeLeer<CEreignisNachSpieltag>();
     PruefeLeer<CEreignisPokalstarten>();
     PruefeLeer<CEreignisDopingpruefung>();
-    PruefeLeer<CEreignisNationalteamBerufen>();
-    PruefeLeer<CEreignisTestlaenderspiele>();
-    PruefeLeer<CEreignisFreundschaftsspieleSuchen>();
+    PruefeLeer<CEreignisNationalteamBerufen>(false);
+    PruefeLeer<CEreignisTestlaenderspiele>(false);
+    PruefeLeer<CEreignisFreundschaftsspieleSuchen>(false);
     PruefeLeer<CEreignisFreundschaftsspiel>();
-    PruefeLeer<CEreignisSpielberechnung>();
+    PruefeLeer<CEreignisSpielberechnung>(false);
     PruefeLeer<CEreignisMenuaufruf>();
-    PruefeLeer<CEreignisSignalSenden>();
+    PruefeLeer<CEreignisSignalSenden>(false);
     PruefeLeer<CEreignisNachricht>();
     PruefeLeer<CEreignisPressekonferenz>();
     PruefeLeer<CEreignisWochenereignisseAnwerfen>();
-    PruefeLeer<CEreignisWochenereignis>();
+    PruefeLeer<CEreignisWochenereignis>(false);
     PruefeLeer<CEreignisSonderEreignis>();
     PruefeLeer<CEreignisAutoSave>();
     PruefeLeer<CEreignisVertragsAssistent>();
     PruefeLeer<CEreignisSpielerStaerkeAnpassungMeldung>();
     PruefeLeer<CEreignisSaisonendePraesidentengespraech>();
-    PruefeLeer<CEreignisLaenderspielUserStadionbestimmung>();
+    PruefeLeer<CEreignisLaenderspielUserStadionbestimmung>(false);
     PruefeLeer<CEreignisVerhandlung>();
-    PruefeLeer<CEreignisUserVerhandlung>();
+    PruefeLeer<CEreignisUserVerhandlung>(false);
     PruefeLeer<CEreignisTransferVollzug>();
     PruefeLeer<CEreignisTransferLogik>();
     PruefeLeer<CEreignisTransferanfrageUser>();
@@ -162,8 +188,8 @@ TEST(Ereignisse, EveryLoadableClassReadsBackWhatItWrites) {
     PruefeLeer<CEreignisSportgericht>();
     PruefeLeer<CEreignisOperation>();
     PruefeLeer<CEreignisEinzelgespraechMitSpieler>();
-    PruefeLeer<CEreignisUserSpielerZumNationalteam>();
-    PruefeLeer<CEreignisUserSpielerRueckkehrNationalteam>();
+    PruefeLeer<CEreignisUserSpielerZumNationalteam>(false);
+    PruefeLeer<CEreignisUserSpielerRueckkehrNationalteam>(false);
     PruefeLeer<CEreignisWahlZumTrainerDesJahres>();
     PruefeLeer<CEreignisWahlZumSpielerDesJahres>();
     PruefeLeer<NSpielkern_dll::CEreignisSportgala>();
@@ -172,7 +198,7 @@ TEST(Ereignisse, EveryLoadableClassReadsBackWhatItWrites) {
     PruefeLeer<CEreignisVereinsVerhandlung>();
     PruefeLeer<CEreignisRausschmiss>();
     PruefeLeer<CEreignisSaisonstartUser>();
-    PruefeLeer<CEreignisSaisonendeUser>();
+    PruefeLeer<CEreignisSaisonendeUser>(false);
     PruefeLeer<NSpielkern_dll::CEreignisListeKaufbarenVereine>();
     PruefeLeer<NSpielkern_dll::CEreignisEigenerVerein>();
     PruefeLeer<CEreignisSaisonendeEV>();
@@ -196,7 +222,7 @@ TEST(Ereignisse, EveryLoadableClassReadsBackWhatItWrites) {
     PruefeLeer<CEreignisBudgetaenderung>();
     PruefeLeer<CEreignisBoersengangBudgetaufstockung>();
     PruefeLeer<NSpielkern_dll::CEreignisBoerse>();
-    PruefeLeer<CEreignisMannschaftspraemien>();
+    PruefeLeer<CEreignisMannschaftspraemien>(false);
     PruefeLeer<CEreignis_Sponsorverhandlung>();
     PruefeLeer<CEreignisSponsorenTermin>();
     PruefeLeer<CEreignisAusschreibungStart>();
