@@ -99,6 +99,12 @@ void CLogik::BefehlNeuesSpiel(const SSpielstartDaten& daten) {
 
 void CLogik::NeuesSpiel(const SSpielstartDaten& daten) {
     GetSignal()->SendeSignal(Signal::NeuesSpielBeginnt);
+    // A world needs a country whose football is played in full; without one, the running game stays as it is.
+    if (daten.Laender.empty()) {
+        if (g_Sync.server) GetZorna()->SetSpielGeladen();
+        m_iBefehlsErgebnis = kWeltNichtGebaut;
+        return;
+    }
     // What an earlier game or a failed start has left would mix with the new world.
     if (Verwaltung<CLand>().GetAnzahl() > 0) {
         const COptionenWerte optionen = m_Optionen.Werte();
@@ -167,6 +173,8 @@ void CLogik::PlaneStartereignisse() {
 std::int32_t CLogik::NeuerManager(spielstart_user& daten) {
     if (g_Sync.client) return BitteUmManager(daten);
     if (Verwaltung<CLand>().GetAnzahl() == 0) return -1;
+    // -1 lets the game choose his club; any other club must exist.
+    if (daten.m_iVereinsId != -1 && !Finde<CVerein>(daten.m_iVereinsId)) return -1;
 
     const std::int32_t id = UebernehmeStartverein(daten);
     if (daten.m_bLokal && g_Sync.server) {

@@ -8,8 +8,10 @@
 #include "spielkern/Datum.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
+#include "spielkern/IUser.h"
 #include "spielkern/Signale.h"
 #include "spielkern/Spielstand.h"
+#include "spielkern/SpielstartUser.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "teams/Kader.h"
@@ -39,6 +41,9 @@ public:
         m_pLogik->ConnectSignal(sigc::mem_fun(*this, &CFrontend::Empfange));
         m_pLogik->Init(0, 0, nullptr);
     }
+    ~CFrontend() { SpielkernRelease(&m_pLogik); }
+    CFrontend(const CFrontend&) = delete;
+    CFrontend& operator=(const CFrontend&) = delete;
 
     std::int32_t NeuesSpiel() {
         SSpielstartDaten start;
@@ -82,6 +87,8 @@ public:
         }
         return einmal;
     }
+
+    std::int32_t Ergebnis() const { return m_iErgebnis; }
 
     ILogik* m_pLogik = nullptr;
 
@@ -249,4 +256,34 @@ TEST(Spielstaende, AGameIsSavedAndLoadedThroughCommandsAndSignals) {
     CFrontend wieder;
     EXPECT_EQ(wieder.m_pLogik->GetVereinAnzahl(), 0u);
     EXPECT_EQ(wieder.NeuesSpiel(), kErfolg);
+}
+
+TEST(Spielstaende, AStartThatCannotBeMadeIsRefusedAndLeavesTheWorldAsItWas) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    ILogik* zweiter = nullptr;
+    ASSERT_TRUE(SpielkernCreate(&zweiter));
+    EXPECT_EQ(zweiter, frontend.m_pLogik) << "there is one game in a process";
+    const std::uint32_t vereine = frontend.m_pLogik->GetVereinAnzahl();
+
+    SSpielstartDaten ohneLaender;
+    frontend.Befehl(LogikBefehl::NeuesSpiel, &ohneLaender, sizeof ohneLaender);
+    EXPECT_EQ(frontend.Signale().back(), Signal::NeuesSpielFertig);
+    EXPECT_EQ(frontend.Ergebnis(), 6) << "a world without a country played in full";
+    EXPECT_EQ(frontend.m_pLogik->GetVereinAnzahl(), vereine);
+
+    // A club that the world does not have; -1 leaves the choice to the game.
+    const std::uint32_t manager = frontend.m_pLogik->GetUserAnzahl();
+    spielstart_user start;
+    start.Init(NSpielkern_dll::LaenderTyp::AUT, NSpielkern_dll::SchwierigkeitTyp::Normal, -1);
+    for (const std::int32_t verein : {-2, 999999999}) {
+        start.m_iVereinsId = verein;
+        EXPECT_EQ(frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start), -1) << verein;
+        EXPECT_EQ(frontend.m_pLogik->GetUserAnzahl(), manager) << verein;
+    }
+    start.m_iVereinsId = -1;
+    const std::int32_t id = frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start);
+    ASSERT_NE(id, -1);
+    EXPECT_NE(frontend.m_pLogik->GetUser(id)->GetVerein(), nullptr);
 }
