@@ -8,6 +8,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+/// An amount with its thousands set apart: 4,421,636.
+std::string Betrag(std::int64_t betrag) {
+    std::string ziffern = std::to_string(betrag < 0 ? -betrag : betrag);
+    for (std::size_t i = ziffern.size(); i > 3; i -= 3) ziffern.insert(i - 3, ",");
+    return (betrag < 0 ? "-" : "") + ziffern;
+}
+
 /// The text, padded to so many characters: a column, however many bytes its letters take.
 std::string Spalte(const std::string& text, std::size_t breite) {
     std::size_t zeichen = 0;
@@ -15,9 +22,9 @@ std::string Spalte(const std::string& text, std::size_t breite) {
     return zeichen >= breite ? text + " " : text + std::string(breite - zeichen, ' ');
 }
 
-Json AlsJson(const SLigaSaison& liga) {
+Json Zeilen(const std::vector<STabellenzeile>& zeilen) {
     Json tabelle = Json::array();
-    for (const STabellenzeile& zeile : liga.tabelle) {
+    for (const STabellenzeile& zeile : zeilen) {
         tabelle.push_back({{"team_id", zeile.teamId},
                            {"team", zeile.team},
                            {"reserve", zeile.reserve},
@@ -26,6 +33,10 @@ Json AlsJson(const SLigaSaison& liga) {
                            {"goals_for", zeile.tore},
                            {"goals_against", zeile.gegentore}});
     }
+    return tabelle;
+}
+
+Json AlsJson(const SLigaSaison& liga) {
     return {{"country", liga.land},
             {"level", liga.stufe},
             {"name", liga.name},
@@ -40,7 +51,8 @@ Json AlsJson(const SLigaSaison& liga) {
             {"second_stage", liga.zweiteRunde},
             {"promotion_places", liga.aufstiegsplaetze},
             {"relegation_places", liga.abstiegsplaetze},
-            {"table", tabelle}};
+            {"table", Zeilen(liga.tabelle)},
+            {"championship_group", Zeilen(liga.meistergruppe)}};
 }
 
 Json AlsJson(const SSaison& saison) {
@@ -89,9 +101,9 @@ Json AlsJson(const std::vector<SManagerSaison>& manager) {
 void SchreibeManager(std::ostream& aus, const std::vector<SManagerSaison>& manager) {
     for (const SManagerSaison& m : manager) {
         aus << "\nManager of " << (m.verein.empty() ? "no club" : m.verein) << ": place " << m.platz << " in " << m.liga
-            << ", capital " << m.kapital << ", private money " << m.privatvermoegen << "; " << m.mails << " mails, "
-            << m.interviews << " interviews, " << m.zeitungsmeldungen << " newspaper items, " << m.skriptereignisse
-            << " script events, " << m.unbeantwortet << " unanswered\n";
+            << ", capital " << Betrag(m.kapital) << ", private money " << Betrag(m.privatvermoegen) << "; " << m.mails
+            << " mails, " << m.interviews << " interviews, " << m.zeitungsmeldungen << " newspaper items, "
+            << m.skriptereignisse << " script events, " << m.unbeantwortet << " unanswered\n";
         for (const std::string& schlagzeile : m.schlagzeilen) aus << "  headline: " << schlagzeile << "\n";
         for (const SManagerMail& mail : m.mailListe) {
             aus << "  mail " << mail.datum << " " << mail.key;
@@ -119,8 +131,11 @@ void SchreibeJson(std::ostream& aus, const SLauf& lauf, const CChronik& chronik,
 }
 
 void SchreibeLesbar(std::ostream& aus, const SLauf& lauf, const CChronik& chronik, const CManagerschaft& manager) {
-    aus << "Seed " << lauf.seed << ", stopped on " << lauf.datum << ": " << lauf.vereine << " clubs, " << lauf.spieler
-        << " players.\n";
+    if (lauf.geladen && lauf.seed == 0)
+        aus << "Loaded game of unknown seed";
+    else
+        aus << (lauf.geladen ? "Loaded game of seed " : "Seed ") << lauf.seed;
+    aus << ", stopped on " << lauf.datum << ": " << lauf.vereine << " clubs, " << lauf.spieler << " players.\n";
     for (std::size_t nummer = 0; nummer < chronik.Saisons().size(); ++nummer) {
         const SSaison& saison = chronik.Saisons()[nummer];
         aus << "\n=== Season " << saison.jahr << "/" << std::setw(2) << std::setfill('0') << (saison.jahr + 1) % 100
@@ -131,9 +146,12 @@ void SchreibeLesbar(std::ostream& aus, const SLauf& lauf, const CChronik& chroni
             aus << "\n"
                 << liga.name << " (" << liga.land << "): " << liga.spiele << " matches, " << std::setprecision(2)
                 << (liga.spiele ? static_cast<double>(liga.tore) / liga.spiele : 0.0) << " goals a match\n";
+            // The title is decided in the championship group when the league has one.
+            const bool gruppe = !liga.meistergruppe.empty();
+            if (gruppe) aus << "  the championship group, which decided the title\n";
             aus << "      " << Spalte("team", 30) << "   P  goals   Pts\n";
             int platz = 0;
-            for (const STabellenzeile& zeile : liga.tabelle) {
+            for (const STabellenzeile& zeile : gruppe ? liga.meistergruppe : liga.tabelle) {
                 aus << std::setw(4) << ++platz << ". " << Spalte(zeile.team, 30) << std::setw(4) << zeile.spiele
                     << std::setw(5) << zeile.tore << ":" << std::left << std::setw(4) << zeile.gegentore << std::right
                     << std::setw(4) << zeile.punkte << "\n";
@@ -151,7 +169,7 @@ void SchreibeLesbar(std::ostream& aus, const SLauf& lauf, const CChronik& chroni
         aus << "\nDearest transfers\n";
         for (const STransfer& transfer : saison.teuersteTransfers) {
             aus << "  " << Spalte(transfer.spieler, 28) << Spalte(transfer.von, 28) << "-> "
-                << Spalte(transfer.nach, 28) << std::setw(12) << transfer.abloese << "\n";
+                << Spalte(transfer.nach, 28) << std::setw(12) << Betrag(transfer.abloese) << "\n";
         }
         if (nummer < manager.Saisons().size()) SchreibeManager(aus, manager.Saisons()[nummer]);
     }

@@ -12,6 +12,7 @@ struct SLauf {
     std::string datum; ///< The game date when the run stopped, as YYYY-MM-DD.
     int vereine = 0;
     int spieler = 0;
+    bool geladen = false; ///< The run went on with a savegame; seed 0 when its seed is not known.
 };
 
 /// The report as one JSON object, for tools to read.

@@ -97,6 +97,27 @@ void CChronik::Beobachte() {
     }
 }
 
+void CChronik::UebernimmSpielstand() {
+    std::set<std::int32_t> alle;
+    std::vector<std::int32_t> ids;
+    for (std::uint32_t i = 0; i < m_Logik.GetKaderAnzahl(); ++i) {
+        ITeam* team = m_Logik.GetKader(static_cast<std::int32_t>(i));
+        if (!team) continue;
+        ids.clear();
+        m_Logik.GetSpielberichtIds(ids, team->GetId());
+        alle.insert(ids.begin(), ids.end());
+    }
+    for (const std::int32_t id : alle) {
+        ISpielbericht* bericht = m_Logik.GetPackedData(id);
+        if (!bericht || bericht->GetId() != id) continue;
+        if (bericht->IsErgebnisFest())
+            Zaehle(*bericht);
+        else
+            m_Offen.insert(id);
+        m_iNaechsteId = std::max(m_iNaechsteId, id + 1);
+    }
+}
+
 void CChronik::Zaehle(ISpielbericht& bericht) {
     ++m_iSpiele;
     if (bericht.IsGewertet()) ++m_iGewertet;
@@ -156,17 +177,27 @@ void CChronik::HalteFest() {
         saison.zweiteRunde = liga->GetStartZweiteRunde() >= 0;
         saison.aufstiegsplaetze = liga->GetAnzahlAufstiegsplaetze();
         saison.abstiegsplaetze = liga->GetAnzahlAbstiegsplaetze();
-        if (ITabelle* tabelle = liga->GetTabelle(TabellenArt::Haupt)) {
-            for (int platz = 0; platz < tabelle->GetAnzahlZeilen(); ++platz) {
-                ITeamTabellendaten* zeile = tabelle->GetZeile(platz);
+        const auto lies = [&](const ITabelle& tabelle, std::vector<STabellenzeile>& zeilen, bool pruefen) {
+            for (int platz = 0; platz < tabelle.GetAnzahlZeilen(); ++platz) {
+                ITeamTabellendaten* zeile = tabelle.GetZeile(platz);
                 if (!zeile) continue;
-                if (!zeile->GetTeam()) ++m_Stand.pruefung.ligaTeamsOhneTeam;
+                if (pruefen && !zeile->GetTeam()) ++m_Stand.pruefung.ligaTeamsOhneTeam;
                 IKader* kader = zeile->GetTeam() ? zeile->GetTeam()->GetKader() : nullptr;
-                saison.tabelle.push_back({zeile->GetTeamId(), Teamname(m_Logik, zeile->GetTeam()),
-                                          kader && kader->GetKaderTyp() == KaderTyp::Amateure,
-                                          zeile->GetSiege() + zeile->GetUnentschieden() + zeile->GetNiederlagen(),
-                                          zeile->GetPunkte(), zeile->GetTore(), zeile->GetGegentore()});
+                zeilen.push_back({zeile->GetTeamId(), Teamname(m_Logik, zeile->GetTeam()),
+                                  kader && kader->GetKaderTyp() == KaderTyp::Amateure,
+                                  zeile->GetSiege() + zeile->GetUnentschieden() + zeile->GetNiederlagen(),
+                                  zeile->GetPunkte(), zeile->GetTore(), zeile->GetGegentore()});
             }
+        };
+        if (ITabelle* tabelle = liga->GetTabelle(TabellenArt::Haupt)) lies(*tabelle, saison.tabelle, true);
+        // A league that splits into groups after its first round, as the Swiss top division does, decides its title
+        // in the table of group A; its main table then holds only the first round's points, halved.
+        const auto zaehler = m_Ligen.find(liga->GetId());
+        const bool gruppen = saison.zweiteRunde || (zaehler != m_Ligen.end() && zaehler->second.zweiteRunde);
+        if (const ITabelle* meistergruppe = gruppen ? liga->GetTabelle(TabellenArt::GruppeA) : nullptr) {
+            std::vector<STabellenzeile> zeilen;
+            lies(*meistergruppe, zeilen, false);
+            if (!zeilen.empty() && zeilen.front().spiele > 0) saison.meistergruppe = std::move(zeilen);
         }
         m_Stand.ligen.push_back(std::move(saison));
     }
@@ -295,8 +326,13 @@ void CChronik::SchliesseSaison(int jahr, double sekunden) {
             pokal->GetRundenTyp(pokal->GetAnzahlRunden() - 1) == RundenTyp::Finale && z.letztePaare.size() == 1;
         // After its final a cup keeps its winner alone; a level final may go to the home side by the cup's rule.
         const int sieger = !finale ? -1 : pokal->GetAnzahlTeilnehmer() == 1 ? pokal->GetTeilnehmerId(0) : z.siegerId;
+        // The U21 tournaments bear the names of the senior ones.
+        std::string name = Utf8(pokal->GetName());
+        ITeam* teilnehmer = pokal->GetAnzahlTeilnehmer() > 0 ? m_Logik.GetKader(pokal->GetTeilnehmerId(0)) : nullptr;
+        if (teilnehmer && teilnehmer->GetKader() && teilnehmer->GetKader()->GetKaderTyp() == KaderTyp::U21)
+            name += " (U21)";
         saison.pokale.push_back(
-            {static_cast<int>(pokal->GetTyp()), Utf8(pokal->GetName()), z.spiele, finale, Teamname(m_Logik, sieger)});
+            {static_cast<int>(pokal->GetTyp()), std::move(name), z.spiele, finale, Teamname(m_Logik, sieger)});
     }
     m_Ligen.clear();
     m_Pokale.clear();

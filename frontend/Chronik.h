@@ -38,6 +38,8 @@ struct SLigaSaison {
     int aufstiegsplaetze = 0;
     int abstiegsplaetze = 0;
     std::vector<STabellenzeile> tabelle;
+    /// The table of group A of a second stage, which decides the title; empty without one.
+    std::vector<STabellenzeile> meistergruppe;
 };
 
 struct SPokalSaison {
@@ -91,6 +93,8 @@ struct SSaison {
 class CChronik {
 public:
     explicit CChronik(ILogik& logik) : m_Logik(logik) {}
+    /// After a load: the match records of the savegame, whose IDs lie anywhere above the first.
+    void UebernimmSpielstand();
 
     /// Looks at the matches that were computed since the last call; call once a game hour.
     void Beobachte();

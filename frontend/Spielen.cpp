@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -60,7 +62,11 @@ bool WaehleLaender(CSitzung& sitzung, const std::string& liste, std::vector<NSpi
     std::stringstream eingabe(liste);
     for (std::string code; std::getline(eingabe, code, ',');) {
         const auto typ = LaenderTypVonCode(code);
-        if (!typ) return fehler = "unknown country '" + code + "'", false;
+        if (!typ) {
+            fehler = "unknown country '" + code + "'; the countries with leagues are";
+            for (const auto& [land, name] : spielbar) fehler += " " + std::string(Laendercode(land));
+            return false;
+        }
         const bool hatLigen =
             std::any_of(spielbar.begin(), spielbar.end(), [&](const auto& land) { return land.first == *typ; });
         if (!hatLigen) return fehler = "country " + code + " has no leagues to play", false;
@@ -79,16 +85,24 @@ int ZaehleSpieler(ILogik& logik) {
 
 int main(int argc, char** argv) {
     SOptionen optionen;
-    CLI::App app{"Plays a football world without screens."};
-    app.add_option("--countries", optionen.laender, "Countries by code, comma-separated, or all");
-    app.add_option("--seed", optionen.seed, "The random seed");
-    auto* saisons = app.add_option("--seasons", optionen.saisons, "Seasons to play")->check(CLI::PositiveNumber);
+    CLI::App app{"Plays a football world without screens.", "./play"};
+    app.add_option("--countries", optionen.laender, "Countries by code, comma-separated, or all")
+        ->capture_default_str();
+    app.add_option("--seed", optionen.seed, "The random seed")->capture_default_str();
+    auto* saisons = app.add_option("--seasons", optionen.saisons, "Seasons to play")
+                        ->capture_default_str()
+                        ->check(CLI::Validator(
+                            [](const std::string& wert) {
+                                return std::stoll(wert) >= 1 ? std::string() : "play at least 1 season";
+                            },
+                            "1 or more"));
     app.add_option("--days", optionen.tage, "Days to play instead of seasons; 0 only loads and saves")
         ->check(CLI::NonNegativeNumber)
         ->excludes(saisons);
     app.add_option("--load", optionen.laden, "Go on with a savegame");
     app.add_option("--save", optionen.speichern, "Save the game when the run ends");
     app.add_option("--dir", optionen.ordner, "The working folder")
+        ->capture_default_str()
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_option("--manager", optionen.manager,
                    "Add a human manager for a club: its name, or a country code and its place in the top league, "
@@ -143,6 +157,13 @@ int main(int argc, char** argv) {
             if (!managerschaft.Fuege(verein, nationalitaet, fehler)) return Fehler(fehler);
     }
     CChronik chronik(logik);
+    // A loaded game's matches so far belong to its seasons; its seed is the one that it was started with.
+    std::uint32_t seed = optionen.seed;
+    if (!optionen.laden.empty()) {
+        chronik.UebernimmSpielstand();
+        std::ifstream gespeichert(optionen.laden + ".seed");
+        if (!(gespeichert >> seed)) seed = 0;
+    }
     bool saisonZuEnde = false;
     sitzung.BeiSignal = [&](std::int32_t code, void* daten) {
         if (code == static_cast<std::int32_t>(Signal::Saisonende)) saisonZuEnde = true;
@@ -174,7 +195,11 @@ int main(int argc, char** argv) {
             managerschaft.SchliesseSaison(chronik.Saisons().back());
             saisonBeginn = std::chrono::steady_clock::now();
             ++gespielteSaisons;
-            std::cerr << "Season " << chronik.Saisons().back().jahr << " ended after " << sekunden << " s.\n";
+            const int jahr = chronik.Saisons().back().jahr;
+            std::cerr << "Season " << jahr << "/" << std::setw(2) << std::setfill('0') << (jahr + 1) % 100
+                      << std::setfill(' ') << " ended after " << std::fixed << std::setprecision(1) << sekunden
+                      << " s.\n"
+                      << std::defaultfloat;
             if (!optionen.tage && gespielteSaisons >= optionen.saisons) break;
         }
         if (neuerTag) {
@@ -195,10 +220,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (!optionen.speichern.empty() && !sitzung.Speichere(optionen.speichern, fehler)) return Fehler(fehler);
+    if (!optionen.speichern.empty()) {
+        if (!sitzung.Speichere(optionen.speichern, fehler)) return Fehler(fehler);
+        // The savegame keeps the generator, not the seed that began the game: the report of a later load names it.
+        std::ofstream(optionen.speichern + ".seed") << seed << "\n";
+    }
 
-    SLauf lauf{optionen.seed, AlsText(sitzung.Datum()), static_cast<int>(logik.GetVereinAnzahl()),
-               ZaehleSpieler(logik)};
+    SLauf lauf{seed, AlsText(sitzung.Datum()), static_cast<int>(logik.GetVereinAnzahl()), ZaehleSpieler(logik),
+               !optionen.laden.empty()};
     if (optionen.json)
         SchreibeJson(std::cout, lauf, chronik, managerschaft);
     else
