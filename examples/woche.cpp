@@ -10,13 +10,15 @@
 
 int main() {
     ILogik* logik = nullptr;
-    // The world database is written to caches in the working folder once; later runs read them.
-    if (!SpielkernCreate(&logik) || !InitExporter()) return 1;
+    if (!SpielkernCreate(&logik)) return 1;
+    // Connected first, so that no signal is missed.
     int ergebnis = -1;
     logik->ConnectSignal([&](std::uint32_t signal, void* daten) {
         if (signal == static_cast<std::uint32_t>(Signal::NeuesSpielFertig)) ergebnis = *static_cast<int*>(daten);
         return 0;
     });
+    // The world database is written to caches in the working folder once; later runs read them.
+    if (!InitExporter()) return 1;
     logik->Init(0, 0, nullptr);
     SSpielstartDaten start;
     start.Laender = {NSpielkern_dll::LaenderTyp::GER};

@@ -46,7 +46,8 @@ enum Typ : std::int32_t {
 
 /// The core of a negotiation.
 struct SVerhandlungsdaten {
-    /// Sets the three dates to the empty date.
+    /// Sets the three dates to the empty date, which marks a date as not set: a week before the first calendar week
+    /// of year 0, that is 27 December of the year -1.
     SVerhandlungsdaten();
 
     CSpielerReferenz spieler;

@@ -28,7 +28,7 @@ enum class Signal : std::int32_t {
     SpeicherFortschritt = 12,
     /// The save has ended; data: the 32-bit result, 0 saved or 2 failed.
     SpeichernFertig = 13,
-    /// An interview is waiting for the manager.
+    /// An interview is waiting for the manager; packet without payload.
     InterviewWartet = 15,
     /// The matches of the addressed managers are over; packet: list of match IDs.
     NachDemSpiel = 16,
@@ -46,7 +46,7 @@ enum class Signal : std::int32_t {
     SponsorenterminAbgelehnt = 23,
     /// The manager is without a club; packet without payload.
     OhneVerein = 24,
-    /// A dismissed manager has an agreed next contract. Answer: u32, not 0 takes it up now.
+    /// A dismissed manager has an agreed next contract; packet without payload. Answer: u32, not 0 takes it up now.
     NaechsterVertragWartet = 25,
     /// A facility is proposed for the grounds of an owned club; data: SBauvorschlag.
     GelaendeVorschlag = 26,
@@ -60,7 +60,7 @@ enum class Signal : std::int32_t {
     Trainervertragsangebot = 30,
     /// The re-grading report of a manager; data: two maps from player ID to report codes.
     AufAbwertung = 31,
-    /// A manager has run out of private money and lost his lifestyle.
+    /// A manager has run out of private money and lost his lifestyle; packet without payload.
     LebensstilVerloren = 32,
     /// The result of an autograph signing; packet: u32 level 0 to 5.
     Autogrammstunde = 33,
@@ -106,7 +106,7 @@ enum class Signal : std::int32_t {
     Trainerpruefung = 53,
     /// Verdict of the sports court; packet: SSportgerichtUrteil. Answer: u8, 0 appeals.
     SportgerichtUrteil = 54,
-    /// As SportgerichtUrteil, already reduced by one match.
+    /// As SportgerichtUrteil, already reduced by one match; packet: SSportgerichtUrteil. Answer: u8, 0 appeals.
     SportgerichtUrteilGemildert = 55,
     /// The appeal has shortened the ban; packet: SSportgerichtUrteil.
     BerufungErfolgreich = 56,
@@ -146,19 +146,19 @@ enum class Signal : std::int32_t {
     Saisonbewertung = 73,
     /// The season ends for a manager too new to be judged; packet without payload.
     SaisonendeOhneBewertung = 74,
-    /// The season opens for the managers. Any answer goes on.
+    /// The season opens for the managers; packet without payload. Answer: any u32 goes on.
     SaisonstartUser = 75,
     /// A competition has drawn its next round; data: the competition ID.
     PokalAuslosung = 76,
-    /// All draws of the day have been announced.
+    /// All draws of the day have been announced; packet without payload.
     PokalAuslosungenEnde = 77,
     /// Outcome of the coaching exam; packet: SPruefungsergebnis.
     TrainerpruefungErgebnis = 78,
-    /// Courses for the next quarter can be booked.
+    /// Courses for the next quarter can be booked; packet without payload.
     FortbildungAngeboten = 79,
     /// How the squad took the bonuses; packet: i8 change of motivation.
     MannschaftspraemienReaktion = 80,
-    /// The five-year ranking has rolled over.
+    /// The five-year ranking has rolled over; packet without payload.
     FuenfJahresWertung = 81,
     /// An appointment that the weekly routine of the manager has set; packet without payload.
     Vereinstermin = 82,
@@ -199,7 +199,7 @@ enum class Signal : std::int32_t {
     StadionneubauTermin = 99,
     /// The meeting about the loan for a new stadium; data: u32 0.
     StadionneubauKredit = 100,
-    /// A new stadium can be paid without a credit.
+    /// A new stadium can be paid without a credit; packet without payload.
     StadionneubauBezahlbar = 101,
     /// The appointment of kind ZweiterSondertermin falls due; packet without payload.
     ZweiterSondertermin = 102,
@@ -207,11 +207,11 @@ enum class Signal : std::int32_t {
     Sondertermin = 103,
     /// The result of booking a sponsor appointment; packet: u32 result.
     SponsorenterminGebucht = 104,
-    /// Half of a new stadium stands.
+    /// Half of a new stadium stands; packet without payload.
     StadionneubauHalbzeit = 105,
-    /// Three quarters of a new stadium stand.
+    /// Three quarters of a new stadium stand; packet without payload.
     StadionneubauRohbau = 106,
-    /// A new stadium opens in three weeks.
+    /// A new stadium opens in three weeks; packet without payload.
     StadionneubauEndspurt = 107,
     /// The new stadium is finished; data: u32 credit for the old one.
     StadionneubauFertig = 108,
@@ -221,7 +221,7 @@ enum class Signal : std::int32_t {
     LiveEreignis = 110,
     /// Loans or contracts in the squads of the manager end with the season; packet without payload.
     VertraegeLaufenAus = 111,
-    /// The players revolt against their manager.
+    /// The players revolt against their manager; packet without payload.
     Spielerrevolte = 112,
     /// First screen after the season opening; packet without payload.
     Saisonvorschau = 113,
@@ -231,7 +231,7 @@ enum class Signal : std::int32_t {
     BudgetaenderungBestaetigt = 115,
     /// The squad reacts to a new player; data: SNeuzugangsreaktion.
     Neuzugangsreaktion = 116,
-    /// Asks whether the disciplinary list shall be costed anew. Answer: u32, not 0 agrees.
+    /// Asks whether the disciplinary list shall be costed anew; packet without payload. Answer: u32, not 0 agrees.
     Strafenkatalog = 117,
     /// The account of a club has changed; no data.
     Vereinsgeld = 118,
@@ -241,11 +241,13 @@ enum class Signal : std::int32_t {
     EigenerVereinMisstrauen = 120,
     /// The answer to a vote of confidence; packet: u32 result.
     Vertrauensfrage = 121,
-    /// The savegame header needs the name of a team; data: std::u16string holding its ID, which may be replaced.
+    /// The savegame header needs the name of a team; sent from the save thread, data: std::u16string holding its ID,
+    /// which may be replaced.
     Gegnername = 122,
     /// The team of the manager plays a cup final; packet: competition ID.
     Pokalfinale = 123,
-    /// The manager is dismissed; packet: team ID, u8 1, u8 reason.
+    /// The manager leaves a team or takes one over; packet: team ID, u8 1 dismissed (0: he has taken the team over,
+    /// which a new manager hears at the start), u8 reason.
     Rausschmiss = 124,
     /// The meeting with the anonymous contact; packet without payload.
     JohnDoe = 125,
@@ -403,6 +405,6 @@ enum class Signal : std::int32_t {
     FortbildungGebucht = 206,
     /// A computer club asks for a player whose fee is settled by his contract; packet: negotiation ID.
     TransferanfrageOhneVerhandlung = 209,
-    /// A new issue of the newspaper is ready.
+    /// A new issue of the newspaper is ready; no data.
     ZeitungFertig = 210,
 };
