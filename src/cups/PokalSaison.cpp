@@ -348,7 +348,8 @@ void CPokal::NachSpieltag() {
     if (CStatistikLand* statistik = land ? land->GetStatistikLand() : nullptr)
         statistik->SpieltagFortschreibenLand(m_iId, ergebnisse);
 
-    if (!spiele.empty()) RundeBeendet(spiele);
+    // A matchday of a group phase on which no group had a match still passes, or the phase would never end.
+    if (!spiele.empty() || (warGruppenphase && m_u8AktuelleRunde < m_u8AnzahlRunden)) RundeBeendet(spiele);
 
     const bool neueRunde = m_u8AktuelleRunde != m_iLetzteRunde;
     if (neueRunde && m_bGruppenphase) SetzeTeilnehmerAusGruppen();

@@ -2,6 +2,7 @@
 
 #include "cups/Pokal.h"
 #include "clubs/Verein.h"
+#include "cups/national/Qualifikation.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "support/Strom.h"
@@ -20,6 +21,7 @@ struct CTestPokal : CPokal {
     using CPokal::m_bHinUndRueckspiel;
     using CPokal::m_bNationalmannschaften;
     using CPokal::m_mapSpieltageProRunde;
+    using CPokal::m_u8AnzahlGruppenspieltage;
     using CPokal::m_u8AnzahlRunden;
     using CPokal::m_u8Spieltag;
     using CPokal::m_vGruppen;
@@ -48,6 +50,15 @@ struct CLosPokal : CTestPokal {
 
     std::vector<int> losende;
     mutable int fragen = 0;
+};
+
+/// A qualifier whose groups the tests form by hand.
+struct CTestQuali : CQualifikation {
+    CTestQuali() : CQualifikation(PokalTyp::WMQuali) {}
+    void ErstelleTermine(Termine&) override {}
+    using CQualifikation::m_vGruppen;
+    using CQualifikation::m_vGruppenPaarungen;
+    using CQualifikation::RichteGruppenphaseEin;
 };
 
 struct PokalTest : testing::Test {
@@ -150,6 +161,55 @@ TEST_F(PokalTest, AGroupOfOddSizeRestsOneTeamEachMatchday) {
     pokal.NaechsteRunde(3, {gruppe}, paarungen);
     EXPECT_EQ(pokal.GetAnzahlGruppenspieltage(), 3);
     EXPECT_EQ(paarungen[0].size(), 3u);
+}
+
+TEST_F(PokalTest, AGroupPhasePlansNoMoreMatchdaysThanItsSmallestGroupsRoundRobinHas) {
+    struct SFall {
+        std::vector<int> groessen;
+        int geplant;
+        bool hinUndRueckspiel;
+        int spieltage;
+    };
+    // Four teams have three rounds, five and six have five, seven have seven; a group of one plays nobody.
+    for (const SFall& fall : std::vector<SFall>{{{4}, 5, false, 3},
+                                                {{5}, 5, false, 5},
+                                                {{6, 4}, 5, true, 3},
+                                                {{7, 6}, 5, true, 5},
+                                                {{6, 1}, 5, false, 5},
+                                                {{2}, 9, true, 1}}) {
+        CTestQuali quali;
+        for (const int groesse : fall.groessen) quali.m_vGruppen.push_back(Teams(groesse));
+        EXPECT_EQ(quali.RichteGruppenphaseEin(1, fall.geplant, fall.hinUndRueckspiel), fall.spieltage)
+            << fall.groessen.size() << " groups, the first of " << fall.groessen[0];
+        EXPECT_EQ(quali.GetAnzahlGruppenspieltage(), fall.spieltage * (fall.hinUndRueckspiel ? 2 : 1));
+        for (std::size_t gruppe = 0; gruppe < fall.groessen.size(); ++gruppe) {
+            // Every planned matchday has a match in every group that has two teams.
+            for (int spieltag = 0; fall.groessen[gruppe] >= 2 && spieltag < quali.GetAnzahlGruppenspieltage();
+                 ++spieltag)
+                EXPECT_FALSE(Spieltag(quali.m_vGruppenPaarungen[gruppe], spieltag, quali.m_vGruppen[gruppe]).empty())
+                    << "group " << gruppe << ", matchday " << spieltag;
+        }
+    }
+}
+
+TEST_F(PokalTest, AGroupMatchdayWithoutMatchesStillPassesAndTheLastEndsThePhase) {
+    CTestPokal pokal(PokalTyp::WMQuali);
+    pokal.m_bNationalmannschaften = true;
+    pokal.m_vGruppen = {Teams(4)};
+    pokal.m_bGruppenphase = true;
+    pokal.m_u8AnzahlRunden = 1;
+    pokal.m_u8AnzahlGruppenspieltage = 2;
+    pokal.Spieltag(true);
+    pokal.NachSpieltag();
+    EXPECT_EQ(pokal.GetSpieltag(), 1);
+    EXPECT_FALSE(pokal.IstBeendet());
+    pokal.Spieltag(true);
+    pokal.NachSpieltag();
+    EXPECT_EQ(pokal.GetAktuelleRunde(), 1);
+    EXPECT_TRUE(pokal.IstBeendet());
+    // A finished competition counts no further matchdays.
+    pokal.NachSpieltag();
+    EXPECT_EQ(pokal.GetAktuelleRunde(), 1);
 }
 
 TEST_F(PokalTest, EveryGroupKeepsItsPreviousPlaces) {

@@ -95,11 +95,17 @@ void CQualifikation::VerwirfLetzteAustragung() {
     if (!m_aiQualifiziert.empty() || !m_vTermine.empty()) ResetSaison();
 }
 
-void CQualifikation::RichteGruppenphaseEin(int runden, int spieltage, bool hinUndRueckspiel) {
+int CQualifikation::RichteGruppenphaseEin(int runden, int spieltage, bool hinUndRueckspiel) {
+    // A group plays no more matchdays than its round robin has: a field smaller than planned plays fewer.
+    for (const std::vector<int>& gruppe : m_vGruppen) {
+        const int teams = static_cast<int>(HoleTeamsAusIds(gruppe).size());
+        if (teams >= 2) spieltage = std::min(spieltage, teams + teams % 2 - 1);
+    }
     m_u8AnzahlRunden = runden;
     m_bHinUndRueckspiel = hinUndRueckspiel;
     m_bGruppenphase = true;
     NaechsteRunde(spieltage, m_vGruppen, m_vGruppenPaarungen);
+    return spieltage;
 }
 
 void CQualifikation::RundeBeendet(const Spiele& spiele) {
@@ -222,9 +228,9 @@ void CEuroQuali::Starten() {
     SammleNationalteams(teams, m_iNationalteamTyp, Kontinent::Europa, 50,
                         GetNationalteamId(endrunde->GetGastgeber(), m_iNationalteamTyp));
     VerteileAufGruppen(teams, m_vGruppen, 10);
-    RichteGruppenphaseEin(2, 5, true);
+    const int spieltage = RichteGruppenphaseEin(2, 5, true);
     ErstelleTermine(m_vTermine);
-    PlaneBerufungenGruppe(5, 0, false);
+    PlaneBerufungenGruppe(spieltage, 0, false);
     CPokal::Starten();
     SpieleVerpassteSpieltage();
 }
@@ -259,10 +265,10 @@ CPokal::Teams CKontinentalQuali::SammleKandidaten(PokalTyp typ, Kontinent kontin
     return teams;
 }
 
-void CKontinentalQuali::StarteGruppen(const Teams& teams, int gruppen, int spieltage, bool hinUndRueckspiel) {
+void CKontinentalQuali::StarteGruppen(const Teams& teams, int gruppen, int geplant, bool hinUndRueckspiel) {
     VerwirfLetzteAustragung();
     VerteileAufGruppen(teams, m_vGruppen, gruppen);
-    RichteGruppenphaseEin(1, spieltage, hinUndRueckspiel);
+    const int spieltage = RichteGruppenphaseEin(1, geplant, hinUndRueckspiel);
     ErstelleTermine(m_vTermine);
     CPokal::Starten();
     PlaneBerufungenGruppe(spieltage, 0, false);

@@ -142,8 +142,8 @@ void CWMQuali::Starten() {
         m_vGruppen.push_back(IdsVon(teams));
     else
         VerteileAufGruppen(teams, m_vGruppen, format->gruppen);
-    RichteGruppenphaseEin(format->runden, format->spieltage, format->hinUndRueckspiel);
-    PlaneBerufungenGruppe(format->spieltage, 0, true);
+    const int spieltage = RichteGruppenphaseEin(format->runden, format->spieltage, format->hinUndRueckspiel);
+    PlaneBerufungenGruppe(spieltage, 0, true);
     CPokal::Starten();
     SpieleVerpassteSpieltage();
 }
@@ -187,8 +187,7 @@ void CWMQuali::RundeBeendetNordamerika() {
             for (int platz : {0, 1}) NimmAuf(endrunde, GetGruppenplatz(gruppe, platz));
         LeereGruppen();
         m_vGruppen.push_back(IdsVon(endrunde));
-        RichteGruppenphaseEin(2, 5, false);
-        PlaneBerufungenGruppe(5, 3, true);
+        PlaneBerufungenGruppe(RichteGruppenphaseEin(2, 5, false), 3, true);
     } else if (IstBeendet()) {
         QualifiziereGruppenplaetze(3);
         m_iRelegationsTeam = GetGruppenplatzId(0, 3);
