@@ -183,7 +183,7 @@ void CVerein::AddAngestellten(CAngestellte* angestellter) {
 
     if (CLand* const heimat = angestellter->GetLandObjekt()) heimat->RemoveFreierAngestellter(id);
     angestellter->Anstellen(m_iId);
-    angestellter->SetGehalt(angestellter->GetGehaltsVorstellung());
+    angestellter->SetGehalt(angestellter->GetGehaltBeiVerein(this));
     if (IstEinsVon(typ, Trainer, Amateurtrainer) && !IstErsterSpieltagDerWelt()) {
         if (CStatistikInternational* const statistik = GetStatistikInternational()) statistik->ZaehleTrainerStation(id);
     }

@@ -66,6 +66,18 @@ int WuerfleTrainerfaehigkeit(AufgabenTyp typ) {
     return typ == AufgabenTyp::Konditionstrainer ? 0 : 1 + Zufall(18);
 }
 
+/// Below 10000 to the nearest 1000, below 30000 to the nearest 3000, else to the nearest 6000; halves round up.
+std::int32_t RundeGehalt(std::int32_t gehalt) {
+    const std::int32_t schritt = gehalt < 10000 ? 1000 : gehalt < 30000 ? 3000 : 6000;
+    return (gehalt + schritt / 2) / schritt * schritt;
+}
+
+/// 1 to 4 by the level of the club's first team, 5 without a league; 1 for no club or no first team.
+int LigaklasseVon(const CVerein* verein) {
+    const CTeam* profis = verein ? Konkret(verein->GetProfis()) : nullptr;
+    return profis ? std::max(profis->GetLigaKlasse(), 1) : 1;
+}
+
 } // namespace
 
 std::u16string ErzeugePortraitName(const char* ordner, int anzahl) {
@@ -174,14 +186,18 @@ std::int32_t CAngestellte::BerechneGehaltsVorstellung() {
     if (m_eAngestellterTyp != AufgabenTyp::Geschaeftsfuehrer && GetKategorie() != kUnbezahlt) {
         gehalt = kGehaelter[GetKategorie() - 1][std::clamp<int>(m_ucKompetenz, 1, kHoechsteKompetenz) - 1];
         gehalt = gehalt * (90 + Zufall(21)) / 100;
-        const CVerein* verein = GetVereinObjekt();
-        if (const CTeam* profis = verein ? Konkret(verein->GetProfis()) : nullptr)
-            gehalt /= std::max(profis->GetLigaKlasse(), 1);
-        const std::int32_t schritt = gehalt < 10000 ? 1000 : gehalt < 30000 ? 3000 : 6000;
-        gehalt = (gehalt + schritt / 2) / schritt * schritt;
+        gehalt = RundeGehalt(gehalt / LigaklasseVon(GetVereinObjekt()));
     }
     SetGehaltsVorstellung(gehalt);
     return gehalt;
+}
+
+std::int32_t CAngestellte::GetGehaltBeiVerein(const CVerein* verein) const {
+    // The expectation of a free staff member is a top club's; a club pays it divided by the class of its league.
+    const int klasse = LigaklasseVon(verein);
+    if (klasse == 1 || IstEinsVon(m_eAngestellterTyp, AufgabenTyp::Spezialarzt, AufgabenTyp::Geschaeftsfuehrer))
+        return m_iGehaltsVorstellung;
+    return RundeGehalt(m_iGehaltsVorstellung / klasse);
 }
 
 CAngestellte* ErzeugeAngestellten(AufgabenTyp typ, CLand* land, int qualitaet) {

@@ -14,6 +14,7 @@
 #include "teams/Kader.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
+#include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,39 @@ TEST_F(VereinTest, TheGeneralMeetingFallsOnAMondayWednesdayOrFridayInMayOfTheSea
     ereignisse.EntferneEreignisseVomTyp(EreignisTyp::Jahreshauptversammlung);
     Verwaltung<CLiga>().Clear();
     Verwaltung<CKader>().Clear();
+}
+
+TEST_F(VereinTest, AHiredStaffMemberIsPaidHisExpectationByTheClassOfTheClubsLeague) {
+    struct SFall {
+        int stufe; // -1: no league
+        std::int32_t vorstellung;
+        std::int32_t gehalt;
+    };
+    // A third-level club pays a third, rounded to the step of the result; a club without a league a fifth.
+    for (const SFall& fall : std::vector<SFall>{{0, 40000, 40000},
+                                                {0, 10000, 10000},
+                                                {1, 40000, 21000},
+                                                {2, 40000, 12000},
+                                                {3, 66000, 18000},
+                                                {-1, 40000, 8000},
+                                                {-1, 6000, 1000}}) {
+        CVerein* const club = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        CTeam* const profis = CTeam::Aus(club->ErzeugeKader(KaderTyp::Profis));
+        if (fall.stufe >= 0) {
+            SDBLiga datensatz;
+            datensatz.m_u8Stufe = static_cast<std::uint8_t>(fall.stufe);
+            CLiga* const liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+            liga->InitAusDatenbank(datensatz);
+            liga->AddTeam(profis);
+        }
+        CAngestellte* const physio = ErzeugeAngestellten(AufgabenTyp::Physiotherapeut, nullptr, 6);
+        physio->SetGehaltsVorstellung(fall.vorstellung);
+        club->AddAngestellten(physio);
+        EXPECT_EQ(physio->GetGehalt(), fall.gehalt) << "level " << fall.stufe << ", expecting " << fall.vorstellung;
+    }
+    Verwaltung<CLiga>().Clear();
+    Verwaltung<CKader>().Clear();
+    Verwaltung<CAngestellte>().Clear();
 }
 
 TEST_F(VereinTest, ANewOwnerTravelsInTheFullRecordForTheDeltaHasNoFieldForHim) {
