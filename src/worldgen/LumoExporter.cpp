@@ -21,6 +21,8 @@ constexpr std::uint32_t kMagicLand = 51778, kMagicLaender = 51779, kMagicVerbaen
                         kMagicSponsoren = 51781, kMagicCities = 51783;
 /// Up to this version a sponsor record holds only its kind, class and country of its numbers.
 constexpr std::uint32_t kKurzeSponsorenBis = 4;
+/// Up to this version the global record holds no name for the Confederations Cup.
+constexpr std::uint32_t kOhneConfederationscupBis = 5;
 
 /// Writes a cache into a buffer, or reads one from it. After a read past the end nothing more is read.
 template <bool Liest>
@@ -90,8 +92,10 @@ struct TCache {
     void Satz(SDBWelt& s) {
         Roh<SDBWeltWerte>(s);
         Texte(s.m_wstrUEFACup, s.m_wstrUICup, s.m_wstrEuroSuperCup, s.m_wstrWeltpokal, s.m_wstrEuropameisterschaft,
-              s.m_wstrCopaAmerica, s.m_wstrGoldCup, s.m_wstrWeltmeisterschaft, s.m_wstrChampionsLeague,
-              s.m_wstrCopaLibertadores, s.m_wstrAfricanChampionsLeague, s.m_wstrAfricanCupOfNations, s.m_wstrAsiencup);
+              s.m_wstrCopaAmerica, s.m_wstrGoldCup, s.m_wstrWeltmeisterschaft);
+        if (version > kOhneConfederationscupBis) Text(s.m_wstrConfederationscup);
+        Texte(s.m_wstrChampionsLeague, s.m_wstrCopaLibertadores, s.m_wstrAfricanChampionsLeague,
+              s.m_wstrAfricanCupOfNations, s.m_wstrAsiencup);
     }
     void Satz(SDBLiga& s) {
         Roh<SDBLigaWerte>(s);

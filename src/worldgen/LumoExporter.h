@@ -12,7 +12,7 @@
 class CDBImporter;
 
 /// The version of the cache format that this library writes.
-inline constexpr std::uint32_t kCacheVersion = 5;
+inline constexpr std::uint32_t kCacheVersion = 6;
 
 /// The head of the caches that are not land files.
 struct SCacheKopf {

@@ -53,7 +53,7 @@ struct SDBWelt : SDBWeltWerte {
     std::u16string m_wstrCopaAmerica;
     std::u16string m_wstrGoldCup;
     std::u16string m_wstrWeltmeisterschaft;
-    /// Not kept by the caches.
+    /// Kept by the caches from version 6 on.
     std::u16string m_wstrConfederationscup;
     std::u16string m_wstrChampionsLeague;
     std::u16string m_wstrCopaLibertadores;

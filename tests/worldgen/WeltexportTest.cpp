@@ -2,6 +2,7 @@
 #include "platform/Dateien.h"
 #include "worldgen/DBImporter.h"
 #include "worldgen/DBLoader.h"
+#include "worldgen/LumoExporter.h"
 
 #include <gtest/gtest.h>
 #include <sigc++/connection.h>
@@ -78,7 +79,10 @@ TEST(Weltexport, ACountryStoresItsCupNamesBeforeItsAssociationName) {
         return gelesen;
     };
     position += 88;
-    for (int i = 0; i < 13; ++i) text();
+    std::array<std::u16string, 14> welt;
+    for (std::u16string& name : welt) name = text();
+    // The world cup's name, then the Confederations Cup's.
+    EXPECT_EQ(welt[8], u"Cup of the Continents");
     position += 72;
     const std::array<std::u16string, 4> gelesen{text(), text(), text(), text()};
 
@@ -88,4 +92,50 @@ TEST(Weltexport, ACountryStoresItsCupNamesBeforeItsAssociationName) {
     ASSERT_NE(land.m_wstrPokalName, land.m_wstrVerbandName);
     EXPECT_EQ(gelesen,
               (std::array{land.m_wstrName, land.m_wstrPokalName, land.m_wstrLigapokalName, land.m_wstrVerbandName}));
+}
+
+// A cache written before the global record held the Confederations Cup's name still reads, without that name, and
+// the next start writes the caches anew.
+TEST(Weltexport, ACacheOfTheVersionBeforeTheConfederationsCupsNameReadsWithoutIt) {
+    ASSERT_TRUE(InitExporter());
+    const std::string pfad = "Data.Velka/BinExport/laender.bin";
+    std::string inhalt;
+    {
+        std::ifstream datei(pfad, std::ios::binary);
+        inhalt.assign(std::istreambuf_iterator<char>(datei), {});
+    }
+    CLumoExporter exporter;
+    std::vector<SDBLand> laender;
+    SDBWelt neu;
+    ASSERT_TRUE(exporter.LoadLaender(laender, neu));
+    ASSERT_FALSE(neu.m_wstrConfederationscup.empty());
+
+    // The header's version at 84; the record's raw values, then eight names of two bytes and their characters.
+    std::string alt = inhalt;
+    const std::uint32_t fuenf = 5;
+    std::memcpy(alt.data() + 84, &fuenf, 4);
+    std::size_t position = 96 + 88;
+    for (int i = 0; i < 8; ++i) {
+        std::int16_t laenge = 0;
+        std::memcpy(&laenge, alt.data() + position, 2);
+        position += 2 + 2 * static_cast<std::size_t>(std::max<int>(laenge, 0));
+    }
+    alt.erase(position, 2 + 2 * neu.m_wstrConfederationscup.size());
+    std::ofstream(pfad, std::ios::binary | std::ios::trunc) << alt;
+
+    SDBWelt gelesen;
+    std::vector<SDBLand> alteLaender;
+    ASSERT_TRUE(exporter.LoadLaender(alteLaender, gelesen));
+    EXPECT_EQ(gelesen.m_wstrConfederationscup, u"");
+    EXPECT_EQ(gelesen.m_wstrWeltmeisterschaft, neu.m_wstrWeltmeisterschaft);
+    EXPECT_EQ(gelesen.m_wstrChampionsLeague, neu.m_wstrChampionsLeague);
+    EXPECT_EQ(gelesen.m_wstrAsiencup, neu.m_wstrAsiencup);
+    EXPECT_EQ(alteLaender.size(), laender.size());
+    EXPECT_FALSE(exporter.CheckLaenderHeader());
+
+    ASSERT_TRUE(InitExporter());
+    EXPECT_TRUE(exporter.CheckLaenderHeader());
+    SDBWelt wieder;
+    ASSERT_TRUE(exporter.LoadLaender(laender, wieder));
+    EXPECT_EQ(wieder.m_wstrConfederationscup, neu.m_wstrConfederationscup);
 }

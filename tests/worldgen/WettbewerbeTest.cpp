@@ -78,18 +78,15 @@ TEST(Wettbewerbe, ANewGameHasTheNationalCupsOfItsCountriesAndEveryInternationalC
 }
 
 // A qualifier carries the name of the finals it leads to; only the Champions League's and the UEFA Cup's add the
-// short word for qualifying, which the front end translates. The world caches keep no name for the Confederations
-// Cup, so a world built from them leaves it to the front end to name it by its type.
+// short word for qualifying, which the front end translates. The Confederations Cup has the database's name too.
 TEST(Wettbewerbe, EveryCompetitionHasANameAndAQualifierThatOfItsFinals) {
     ASSERT_TRUE(CNeueWelt::Get().bereit);
     std::map<PokalTyp, std::u16string> namen;
     for (const IPokal* pokal : CNeueWelt::Get().pokale) {
-        if (pokal->GetTyp() != PokalTyp::Confederationscup) {
-            EXPECT_FALSE(pokal->GetName().empty()) << static_cast<int>(pokal->GetTyp());
-        }
+        EXPECT_FALSE(pokal->GetName().empty()) << static_cast<int>(pokal->GetTyp());
         namen.emplace(pokal->GetTyp(), pokal->GetName());
     }
-    EXPECT_EQ(namen[PokalTyp::Confederationscup], u"");
+    EXPECT_EQ(namen[PokalTyp::Confederationscup], u"Cup of the Continents");
     for (const auto& [quali, finale] : {std::pair{PokalTyp::WMQuali, PokalTyp::Weltmeisterschaft},
                                         {PokalTyp::WMQualiRelegation, PokalTyp::Weltmeisterschaft},
                                         {PokalTyp::EuroQuali, PokalTyp::Europameisterschaft},
