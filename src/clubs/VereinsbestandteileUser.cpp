@@ -402,7 +402,11 @@ void Teile::AddPaar(std::int32_t bewacherId, std::int32_t gegenspielerId) {
     MarkChanged();
 }
 void Teile::RemovePaar(std::int32_t bewacherId, std::int32_t gegenspielerId) {
-    if (std::erase(m_vPaare, std::pair(bewacherId, gegenspielerId)) > 0) MarkChanged();
+    // A marking given twice stands twice: taking it back once leaves the other.
+    const auto paar = std::ranges::find(m_vPaare, std::pair(bewacherId, gegenspielerId));
+    if (paar == m_vPaare.end()) return;
+    m_vPaare.erase(paar);
+    MarkChanged();
 }
 void Teile::LoeschePaare() {
     m_vPaare.clear();

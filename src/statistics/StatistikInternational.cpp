@@ -523,10 +523,13 @@ void Welt::GetWertvollsteKader(std::vector<SKaderwert>& kader) const {
 void Welt::GetTopGehaelter(std::vector<SGehalt>& gehaelter) const {
     std::vector<SGehalt> werte;
     for (CSpieler* s : Verwaltung<CSpieler>()) {
-        const CSpielerVertrag* vertrag =
-            s->GetVertragLeiheId() != -1 ? s->GetLeihvertragObjekt() : s->GetHauptvertragObjekt();
+        // Looked up without drawing one up: a missing main contract is replaced here once, and a valid one stays
+        // when only the loan has gone missing.
+        const std::int32_t hauptId = s->GetVertragHauptId();
+        const CSpielerVertrag* haupt = hauptId == -1 ? nullptr : Finde<CSpielerVertrag>(hauptId);
+        const CSpielerVertrag* vertrag = s->GetVertragLeiheId() != -1 ? s->GetLeihvertragObjekt() : haupt;
         if (!vertrag) {
-            if (s->GetVertragHauptId() != -1 && s->GetId() != -1) s->CreateHauptvertrag();
+            if (!haupt && hauptId != -1 && s->GetId() != -1) s->CreateHauptvertrag();
             continue;
         }
         const CKader* team = s->GetTeamId() == -1 ? nullptr : Finde<CKader>(s->GetTeamId());

@@ -294,3 +294,15 @@ TEST_F(VereinTest, ANewOwnerTravelsInTheFullRecordForTheDeltaHasNoFieldForHim) {
     EXPECT_EQ(mit.size(), ohne.size()) << "the bit carries no bytes";
     EXPECT_TRUE(verein->IstNeu()) << "so the next package sends the club whole";
 }
+
+TEST_F(VereinTest, TakingBackAManMarkingGivenTwiceLeavesTheOther) {
+    CVereinsbestandteileUser teile;
+    teile.AddPaar(7, 11);
+    teile.AddPaar(8, 12);
+    teile.AddPaar(7, 11);
+    teile.RemovePaar(7, 11);
+    const std::vector<std::pair<std::int32_t, std::int32_t>> uebrig = {{8, 12}, {7, 11}};
+    EXPECT_EQ(teile.GetPaare(), uebrig);
+    teile.RemovePaar(9, 9);
+    EXPECT_EQ(teile.GetPaare(), uebrig);
+}
