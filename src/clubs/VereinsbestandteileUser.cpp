@@ -317,11 +317,13 @@ void Teile::SetzeStandardKartenpreise() {
     if (liga && IstIndex(NACH_LIGA, liga->GetStufe())) Setze(m_au16Kartenpreise, NACH_LIGA[liga->GetStufe()]);
 }
 
+// The estimates are worked in single precision, in this order: 1 % of a price of 100 over 34 matchdays is 34.
 std::uint32_t Teile::GetDauerkartenpreis(std::int32_t summe, float anteil) const {
     const CLiga* const liga = GetVerein() ? GetVerein()->GetLiga() : nullptr;
-    return liga ? ZuInt<std::uint32_t>(summe * (m_u8DauerkartenProzent * double{0.01f}) *
-                                       liga->GetAnzahlSpieltage(false) * anteil)
-                : 0;
+    if (!liga) return 0;
+    const float anteilProzent = static_cast<float>(m_u8DauerkartenProzent) * 0.01f;
+    const auto spieltage = static_cast<float>(liga->GetAnzahlSpieltage(false));
+    return ZuInt<std::uint32_t>(static_cast<float>(summe) * anteilProzent * spieltage * anteil);
 }
 
 std::uint32_t Teile::GetDauerkartenpreis1() const {
@@ -330,7 +332,13 @@ std::uint32_t Teile::GetDauerkartenpreis1() const {
 std::uint32_t Teile::GetDauerkartenpreis2() const {
     return GetDauerkartenpreis(GetKartenpreis3(-1) + GetKartenpreis1(-1), 0.5f);
 }
-std::uint32_t Teile::GetDauerkartenpreis3() const { return GetDauerkartenpreis(GetKartenpreis4(-1), 1.0f); }
+std::uint32_t Teile::GetDauerkartenpreis3() const {
+    const CLiga* const liga = GetVerein() ? GetVerein()->GetLiga() : nullptr;
+    if (!liga) return 0;
+    const float anteilProzent = static_cast<float>(m_u8DauerkartenProzent) * 0.01f;
+    const auto spieltage = static_cast<float>(liga->GetAnzahlSpieltage(false));
+    return ZuInt<std::uint32_t>(static_cast<float>(GetKartenpreis4(-1)) * (spieltage * anteilProzent));
+}
 SSpieltagseintrag* Teile::GetSpieltagseintrag(std::int32_t index) {
     return IstIndex(m_vSpieltagseintraege, index) ? &m_vSpieltagseintraege[index] : nullptr;
 }

@@ -184,6 +184,29 @@ TEST_F(Vereinswelt, TheManagersClubCommandsTakeEffectThroughTheCommandHandler) {
     EXPECT_FALSE(teile->IstBonusspieler(spieler1));
 }
 
+TEST_F(Vereinswelt, TheSeasonTicketEstimatesTakeTheShareOfEveryMatchdaysPrice) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    welt.Spiele(2);
+    IVereinsbestandteileUser* teile = welt.Verein()->GetVereinsbestandteileUser();
+    ASSERT_NE(teile, nullptr);
+    const auto anTeile = [&](auto befehl, auto daten) {
+        return welt.befehle->Sende(Adressat::VereinsbestandteileUser, teile->GetId(), befehl, daten);
+    };
+    // A top-division club's box costs 100 by default, a covered seat 25, an open one 15; the league has 34
+    // matchdays.
+    welt.befehle->Sende(Adressat::VereinsbestandteileUser, teile->GetId(), VereinsbestandteileBefehl::Kartenpreise);
+    ASSERT_EQ(welt.Verein()->GetProfis()->GetLiga()->GetAnzahlSpieltage(false), 34);
+    ASSERT_EQ(teile->GetKartenpreis4(-1), 100);
+    anTeile(VereinsbestandteileBefehl::DauerkartenProzent, std::uint8_t{1});
+    EXPECT_EQ(teile->GetDauerkartenpreis3(), 34u) << "1 % of 100, 34 times";
+    EXPECT_EQ(teile->GetDauerkartenpreis1(), 6u) << "half of 1 % of 40, 34 times: 6.8";
+    anTeile(VereinsbestandteileBefehl::DauerkartenProzent, std::uint8_t{2});
+    EXPECT_EQ(teile->GetDauerkartenpreis3(), 68u);
+    anTeile(VereinsbestandteileBefehl::DauerkartenProzent, std::uint8_t{0});
+    EXPECT_EQ(teile->GetDauerkartenpreis2(), 0u);
+}
+
 TEST_F(Vereinswelt, TheManagerHiresAndDismissesTheStaffOfHisOwnClubOnly) {
     CTestwelt& welt = *s_pWelt;
     ASSERT_TRUE(welt.Bereit());
