@@ -71,6 +71,15 @@ int GradImLand(const CTrainer& trainer, int platz) {
     return 7 + (ziffer > 3) + (ziffer > 6);
 }
 
+/// The country in whose list a coach is looked for when graded: that of the team he coaches, a national team
+/// included, or his own when he coaches none or a youth squad. A coach of another country's national team is listed
+/// under his own country and so is found in neither list.
+int LandDesKaders(const CTrainer& trainer) {
+    CKader* kader = trainer.GetTeamId() == -1 ? nullptr : Finde<CKader>(trainer.GetTeamId());
+    const CTeam* team = kader ? CTeam::Aus(kader) : nullptr;
+    return team ? team->GetLandId() : trainer.GetLandId();
+}
+
 } // namespace
 
 template <class Archiv>
@@ -316,7 +325,7 @@ void Welt::BerechneTrainerRanking(bool punkteAktualisieren) {
         // The world's five best are graded 0, the next ten 1; the others by their place in their country.
         if (Trainerrangliste.size() <= 15) {
             t->SetReputation(Trainerrangliste.size() > 5);
-        } else if (land != -1 && (!t->GetTeam() || t->GetTeam()->GetLandId() == land)) {
+        } else if (land != -1 && land == LandDesKaders(*t)) {
             t->SetReputation(GradImLand(*t, platzImLand));
         }
     }

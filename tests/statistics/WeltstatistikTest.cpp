@@ -1,9 +1,14 @@
-// The world's best-of lists that the front end and the newspaper ask for.
+// The world's statistics: its best-of lists and the coaches' ranking.
 #include "contracts/SpielerVertrag.h"
 #include "foundation/Verwaltung.h"
 #include "people/Spieler.h"
+#include "people/Trainer.h"
+#include "spielkern/ILand.h"
 #include "spielkern/IStatistikInternational.h"
+#include "spielkern/ITeam.h"
+#include "statistics/StatistikInternational.h"
 #include "support/Testwelt.h"
+#include "world/Land.h"
 
 #include <gtest/gtest.h>
 
@@ -47,4 +52,32 @@ TEST(TopGehaelter, AMissingMainContractIsDrawnUpOnceAndAValidOneOutlivesAMissing
         EXPECT_NE(e.SpielerId, ohneVertrag.GetId()) << "left out while his contract is drawn up";
         EXPECT_NE(e.SpielerId, ohneLeihe.GetId()) << "he plays under no contract";
     }
+}
+
+TEST(Trainerrangliste, ACoachOfAnotherCountrysNationalTeamIsGradedInNeitherCountrysList) {
+    CTestwelt welt({CTestwelt::kDeutschland}, 0);
+    ASSERT_TRUE(welt.bereit);
+    auto& statistik = *Konkret(welt.Logik().GetStatistikInternational());
+    statistik.BerechneTrainerRanking(false);
+    const std::vector<int>& rangliste = *statistik.GetTrainerrangliste();
+    ASSERT_GT(rangliste.size(), 40u);
+    // The twenty-first coach of the world; his grade comes from his place in his country's list.
+    CTrainer& trainer = *Finde<CTrainer>(rangliste[20]);
+    const CLand* deutschland = CLand::GetLandByTyp(CTestwelt::kDeutschland);
+    const CLand* schweiz = CLand::GetLandByTyp(NSpielkern_dll::LaenderTyp::SUI);
+    ASSERT_TRUE(deutschland && schweiz && deutschland->GetNationalteam(KaderTyp::Nationalteam));
+    const std::int32_t nationalteam = deutschland->GetNationalteam(KaderTyp::Nationalteam)->GetId();
+
+    // A German coaching the German national team is looked for in the German list, where he stands.
+    trainer.SetTeamId(nationalteam);
+    trainer.SetLandId(deutschland->GetId());
+    statistik.BerechneTrainerRanking(false);
+    ASSERT_EQ(rangliste[20], trainer.GetId());
+    EXPECT_LE(trainer.GetReputation(), 6);
+    // A Swiss coaching it is listed under Switzerland but looked for in the German list: he keeps the grade 9 of
+    // the unranked.
+    trainer.SetLandId(schweiz->GetId());
+    statistik.BerechneTrainerRanking(false);
+    ASSERT_EQ(rangliste[20], trainer.GetId());
+    EXPECT_EQ(trainer.GetReputation(), 9);
 }
