@@ -13,9 +13,13 @@ namespace NWombat {
 namespace {
 
 constexpr std::size_t MAX_VOR_ANMELDUNG = 64;
+// Connections that have yet to prove the password cost nothing to open: they get a few seconds, and few places, of
+// which one address can hold only a handful. A newcomer takes the place of the oldest waiting one of its own address,
+// or else of the address that holds the most, so that nobody can keep a real player from logging in.
 constexpr std::size_t MAX_UNANGEMELDETE = 32;
+constexpr std::size_t MAX_UNANGEMELDETE_JE_ADRESSE = 4;
+constexpr auto ANMELDEFRIST = 10s;
 constexpr std::size_t MAX_OFFENE_ANFRAGEN = 64;
-constexpr auto ANMELDEFRIST = 60s;
 constexpr auto LEBENSZEICHEN_ABSTAND = 5s;
 constexpr std::uint32_t ABSCHIEDSFRIST_MS = 500;
 
@@ -78,6 +82,8 @@ private:
         bool angemeldet = false;
         SAufgabe aufgabe;
         Uhr::time_point seit = Uhr::now();
+        /// Where a server's client connects from.
+        asio::ip::address adresse;
         Abgang abgang = &IWombatCallback::OnConnectionLost;
         std::vector<SKopf> offeneAnfragen;
     };
@@ -90,6 +96,7 @@ private:
     bool IstServer() const { return m_Start.rolle == NetzRolle::Server; }
     bool Pruefe(asio::error_code fehler, bool auchErfolg = false);
     void Nimm();
+    void MachePlatzFuer(const asio::ip::address& adresse);
     void Pumpe(std::chrono::milliseconds wartezeit);
     void Bediene(std::uint32_t id, SPartner& partner);
     void PruefeFristen(SPartner& partner);
@@ -197,14 +204,43 @@ void CWombat::Nimm() {
         asio::error_code fehler;
         asio::ip::tcp::socket socket = m_Annahme.accept(fehler);
         if (fehler) return;
-        if (m_Partner.size() >= m_iPlaetze + MAX_UNANGEMELDETE) continue;
+        asio::error_code ohneAdresse;
+        const asio::ip::address adresse = socket.remote_endpoint(ohneAdresse).address();
+        MachePlatzFuer(adresse);
         const std::uint32_t id = ++m_u32LetzteVerbindung;
         SPartner& partner = m_Partner[id] = {std::make_shared<CLeitung>(std::move(socket)), false, m_Vorlage};
+        partner.adresse = adresse;
         randombytes_buf(partner.aufgabe.zufall, sizeof partner.aufgabe.zufall);
         partner.leitung->Starte();
         partner.leitung->Sende({.art = RahmenArt::Aufgabe}, AlsDaten(partner.aufgabe));
         m_Meldungen.push_back([id](IWombatCallback& an) { an.OnConnected(id); });
     }
+}
+
+void CWombat::MachePlatzFuer(const asio::ip::address& adresse) {
+    // By address, how many wait and the oldest of them: the IDs grow with the connections' age.
+    std::map<asio::ip::address, std::pair<std::size_t, std::uint32_t>> wartende;
+    std::size_t alle = 0;
+    for (const auto& [id, partner] : m_Partner) {
+        if (partner.angemeldet || !partner.leitung->Offen()) continue;
+        auto& [anzahl, aeltester] = wartende[partner.adresse];
+        if (anzahl++ == 0) aeltester = id;
+        ++alle;
+    }
+    std::optional<std::uint32_t> weichen;
+    if (const auto eigene = wartende.find(adresse);
+        eigene != wartende.end() && eigene->second.first >= MAX_UNANGEMELDETE_JE_ADRESSE) {
+        weichen = eigene->second.second;
+    } else if (alle >= MAX_UNANGEMELDETE) {
+        // The address that holds the most places, and of equals the one that has waited longest.
+        const auto meiste = std::max_element(wartende.begin(), wartende.end(), [](const auto& a, const auto& b) {
+            return a.second.first < b.second.first ||
+                   (a.second.first == b.second.first && a.second.second > b.second.second);
+        });
+        weichen = meiste->second.second;
+    }
+    // It has not logged in, so nobody hears of its going.
+    if (weichen) m_Partner.at(*weichen).leitung->Schliesse();
 }
 
 std::uint32_t CWombat::Connect(std::uint32_t adresse, std::uint16_t port) {

@@ -154,3 +154,65 @@ TEST_F(Transport, APeerThatStopsReadingIsDroppedOnceItsSendingTimeIsUp) {
     waitpid(kind, nullptr, 0);
     EXPECT_TRUE(ClientKommtDurch());
 }
+
+// Connections that never log in hold no place for long: 200 of them, from other loopback addresses and from the one
+// that the real client uses, are open when it joins, and it still logs in at once; the idle ones are gone after a few
+// seconds.
+TEST_F(Transport, IdleConnectionsKeepNobodyFromLoggingIn) {
+    constexpr int kUntaetige = 200;
+    constexpr int kVonDerEigenenAdresse = 50;
+    std::vector<int> untaetige;
+    for (int i = 0; i < kUntaetige; ++i) {
+        const int roh = socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(roh, 0);
+        // 127.0.0.2 to 127.0.0.51, three each; the rest from the client's own address.
+        const std::uint32_t von = i < kUntaetige - kVonDerEigenenAdresse ? kLoopback + 2 + i / 3 : kLoopback;
+        sockaddr_in quelle{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(von)}};
+        ASSERT_EQ(bind(roh, reinterpret_cast<sockaddr*>(&quelle), sizeof quelle), 0);
+        sockaddr_in ziel{.sin_family = AF_INET, .sin_port = htons(Port(0)), .sin_addr = {htonl(kLoopback)}};
+        ASSERT_EQ(connect(roh, reinterpret_cast<sockaddr*>(&ziel), sizeof ziel), 0);
+        untaetige.push_back(roh);
+        server->Poll();
+    }
+    for (int i = 0; i < 50; ++i) {
+        server->Poll();
+        std::this_thread::sleep_for(2ms);
+    }
+
+    SProtokoll spaeterProtokoll;
+    auto spaeter = Starte(NetzRolle::Client, spaeterProtokoll);
+    ASSERT_TRUE(spaeter);
+    const auto beginn = std::chrono::steady_clock::now();
+    ASSERT_NE(spaeter->Connect(kLoopback, Port(0)), NETZ_NIEMAND);
+    EXPECT_TRUE(
+        Warte({server.get(), client.get(), spaeter.get()}, [&] { return !spaeterProtokoll.angemeldet.empty(); }));
+    EXPECT_LT(std::chrono::steady_clock::now() - beginn, 10s);
+    EXPECT_EQ(serverProtokoll.angemeldet.size(), 2u);
+
+    // The server closes every idle one within its few seconds: what each reads ends.
+    std::size_t offen = untaetige.size();
+    const auto frist = std::chrono::steady_clock::now() + 20s;
+    while (offen > 0 && std::chrono::steady_clock::now() < frist) {
+        for (int& roh : untaetige) {
+            std::uint8_t puffer[256];
+            if (roh < 0) continue;
+            ssize_t n = 0;
+            while ((n = recv(roh, puffer, sizeof puffer, MSG_DONTWAIT)) > 0) {
+            }
+            if (n == 0) {
+                close(roh);
+                roh = -1;
+                --offen;
+            }
+        }
+        server->Poll();
+        client->Poll();
+        spaeter->Poll();
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_EQ(offen, 0u);
+    for (const int roh : untaetige) {
+        if (roh >= 0) close(roh);
+    }
+    EXPECT_TRUE(ClientKommtDurch());
+}
