@@ -5,6 +5,11 @@
 
 #include "spielkern/Adressat.h"
 
+/// The result of a command that a network client may not give: the server has changed nothing. A client may act on
+/// its own manager's club, squads, players, staff and negotiations, and on what is open to every manager; what
+/// changes the game for everyone is the server's alone (docs/front-end.md).
+inline constexpr std::int32_t BEFEHL_ABGELEHNT = -2;
+
 /// Carries commands to their addressees. A command runs at once; its data may be written to. A block that is
 /// shorter than the command needs changes nothing.
 class IBefehlsHandler {

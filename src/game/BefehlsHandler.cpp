@@ -7,7 +7,9 @@
 #include "economy/Werbeangebot.h"
 #include "events/EreignisSpielberechnung.h"
 #include "events/MeldungsEreignisse.h"
+#include "foundation/Log.h"
 #include "foundation/PackedData.h"
+#include "game/Befehlsrechte.h"
 #include "game/Logik.h"
 #include "game/Termine.h"
 #include "manager/User.h"
@@ -67,16 +69,6 @@ void OptionsBefehl(std::uint32_t option, CBefehlsDaten daten) {
 
 bool IstNetzwerkspiel() { return (g_Sync.server || g_Sync.client) && GetLogik()->GetZorna()->IsGameLoaded(); }
 
-CZorna::Bytes Befehlspaket(Adressat adressat, std::int32_t id, std::uint32_t code, const void* daten,
-                           std::uint32_t groesse) {
-    CSpielstand paket;
-    paket.OpenForNetworkPackage();
-    if (!daten) groesse = 0;
-    Schreibe(&paket, adressat, id, code, groesse);
-    if (groesse > 0) paket.Write(daten, groesse);
-    return paket.GetNetworkPackage();
-}
-
 /// A weekly plan travels to a peer as its week and its record, never as the address of the sender's object.
 std::vector<std::uint8_t> PlanFuerPeers(const void* daten, std::uint32_t groesse) {
     const std::optional<SPlanBefehl> befehl = CBefehlsDaten(daten, groesse).Lies<SPlanBefehl>();
@@ -94,10 +86,10 @@ std::vector<std::uint8_t> PlanFuerPeers(const void* daten, std::uint32_t groesse
 /// The packet that forwards a command; null when the command must not leave this process.
 std::optional<CZorna::Bytes> PeerPaket(Adressat adressat, std::int32_t id, std::uint32_t code, const void* daten,
                                        std::uint32_t groesse) {
-    if (code != Code(TeamBefehl::SetzeTrainingsplan)) return Befehlspaket(adressat, id, code, daten, groesse);
+    if (code != Code(TeamBefehl::SetzeTrainingsplan)) return CBefehlsHandler::Paket(adressat, id, code, daten, groesse);
     const std::vector<std::uint8_t> plan = PlanFuerPeers(daten, groesse);
     if (plan.empty()) return std::nullopt;
-    return Befehlspaket(adressat, id, code, plan.data(), static_cast<std::uint32_t>(plan.size()));
+    return CBefehlsHandler::Paket(adressat, id, code, plan.data(), static_cast<std::uint32_t>(plan.size()));
 }
 
 /// The zero-terminated UTF-16 text in a command's data.
@@ -124,24 +116,6 @@ std::int32_t NimmVonTransferliste(std::int32_t spielerId) {
     return 1;
 }
 
-/// Whether every user whom a peer's command names is the peer's own.
-bool NenntNurSich(std::int32_t userId, Adressat adressat, std::int32_t id, std::uint32_t code,
-                  const std::vector<std::uint8_t>& daten) {
-    if (adressat == Adressat::User) {
-        const CUser* const user = GetUser(id);
-        if (!user || user->GetId() != userId) return false;
-    }
-    // A manager is a member of staff too.
-    if ((adressat == Adressat::Manager || adressat == Adressat::Angestellter) && id != userId &&
-        std::find(GetUserIdListe().begin(), GetUserIdListe().end(), id) != GetUserIdListe().end())
-        return false;
-    if (adressat == Adressat::Verein && code == Code(VereinBefehl::VereinKaufen)) {
-        const auto kauf = CBefehlsDaten(daten.data(), daten.size()).Lies<SVereinskaufBefehl>();
-        if (kauf && kauf->m_iUserId != userId) return false;
-    }
-    return true;
-}
-
 } // namespace
 
 CBefehlsHandler* GetBefehlsHandler() {
@@ -150,6 +124,16 @@ CBefehlsHandler* GetBefehlsHandler() {
 }
 
 IBefehlsHandler* CLogik::GetBefehlsHandler() { return ::GetBefehlsHandler(); }
+
+std::vector<std::uint8_t> CBefehlsHandler::Paket(Adressat adressat, std::int32_t id, std::uint32_t code,
+                                                 const void* daten, std::uint32_t groesse) {
+    CSpielstand paket;
+    paket.OpenForNetworkPackage();
+    if (!daten) groesse = 0;
+    Schreibe(&paket, adressat, id, code, groesse);
+    if (groesse > 0) paket.Write(daten, groesse);
+    return paket.GetNetworkPackage();
+}
 
 bool CBefehlsHandler::IstLokal(std::uint32_t code) {
     using enum LogikBefehl;
@@ -195,8 +179,13 @@ std::optional<std::int32_t> CBefehlsHandler::FuehrePaketAus(const void* paket, s
     strom.OpenForNetworkPackage();
     if (!strom.SetNetworkPackage(paket, groesse) || !Lies(&strom, adressat, id, code, daten)) return std::nullopt;
     // The local commands carry paths and addresses, and no client may make the server load a game.
-    if (IstLokal(code) || (g_Sync.server && code == Code(LogikBefehl::SpielLadenAlle))) return std::nullopt;
-    if (userDesAbsenders && !NenntNurSich(*userDesAbsenders, adressat, id, code, daten)) return std::nullopt;
+    if (IstLokal(code) || (g_Sync.server && code == Code(LogikBefehl::SpielLadenAlle))) return BEFEHL_ABGELEHNT;
+    if (userDesAbsenders &&
+        !DarfBefehlGeben(*userDesAbsenders, adressat, id, code, CBefehlsDaten(daten.data(), daten.size()))) {
+        DebugLog("command %08x to %d/%d of manager %d refused", code, static_cast<int>(adressat), id,
+                 *userDesAbsenders);
+        return BEFEHL_ABGELEHNT;
+    }
     if (code == Code(TeamBefehl::SetzeTrainingsplan)) {
         // The peer sent the plan's record; it is rebuilt here, and a damaged one changes nothing.
         if (daten.empty()) return std::nullopt;

@@ -4,6 +4,7 @@
 #include "spielkern/IBefehlsHandler.h"
 
 #include <optional>
+#include <vector>
 
 class CBefehlsHandler final : public IBefehlsHandler {
 public:
@@ -14,12 +15,15 @@ public:
 
     /// Runs one command on this instance, after any save has ended. -1 when the addressee does not exist.
     std::int32_t FuehreAus(Adressat adressat, std::int32_t id, std::uint32_t code, void* daten, std::uint32_t groesse);
-    /// Runs the command in a peer's network package. Nothing for a damaged package or a command that peers may not
-    /// give. A peer other than the server gives its manager's user ID: it may command no other user, nor buy a club
-    /// in another user's name.
+    /// Runs the command in a peer's network package. Nothing for a damaged package; BEFEHL_ABGELEHNT, with nothing
+    /// changed, for a command that stays local. A peer other than the server gives its manager's user ID (-1 while it
+    /// has none): its command runs only as far as the command rights let that manager give it.
     std::optional<std::int32_t> FuehrePaketAus(const void* paket, std::size_t groesse,
                                                std::optional<std::int32_t> userDesAbsenders = std::nullopt);
 
+    /// The network package that carries a command to a peer.
+    static std::vector<std::uint8_t> Paket(Adressat adressat, std::int32_t id, std::uint32_t code, const void* daten,
+                                           std::uint32_t groesse);
     /// Whether the command stays on the instance that gives it.
     static bool IstLokal(std::uint32_t code);
 };

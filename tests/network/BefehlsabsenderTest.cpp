@@ -4,6 +4,7 @@
 #include "game/BefehlsHandler.h"
 #include "network/Zorna.h"
 #include "spielkern/Adressat.h"
+#include "spielkern/IBefehlsHandler.h"
 #include "spielkern/Netzwerk.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
@@ -47,31 +48,36 @@ TEST_F(Befehlsabsender, APeerCommandsOnlyItsOwnManager) {
     const std::int32_t ersterId = erste.user->GetId(), zweiterId = zweite.user->GetId();
     const auto anZweiten = VomPeer(Adressat::User, zweiterId, UserBefehl::Lebensstil, stil);
 
-    EXPECT_FALSE(handler.FuehrePaketAus(anZweiten.data(), anZweiten.size(), ersterId));
+    EXPECT_EQ(handler.FuehrePaketAus(anZweiten.data(), anZweiten.size(), ersterId), BEFEHL_ABGELEHNT);
     EXPECT_NE(zweite.user->GetLebensstil(), stil);
     // By his position in the list of users he is named as well.
     const auto perPosition = VomPeer(Adressat::User, 1, UserBefehl::Lebensstil, stil);
-    EXPECT_FALSE(handler.FuehrePaketAus(perPosition.data(), perPosition.size(), ersterId));
+    EXPECT_EQ(handler.FuehrePaketAus(perPosition.data(), perPosition.size(), ersterId), BEFEHL_ABGELEHNT);
     EXPECT_NE(zweite.user->GetLebensstil(), stil);
 
-    EXPECT_TRUE(handler.FuehrePaketAus(anZweiten.data(), anZweiten.size(), zweiterId));
+    EXPECT_NE(handler.FuehrePaketAus(anZweiten.data(), anZweiten.size(), zweiterId), BEFEHL_ABGELEHNT);
     EXPECT_EQ(zweite.user->GetLebensstil(), stil);
     // The server's own word is not asked.
     const auto anErsten = VomPeer(Adressat::User, ersterId, UserBefehl::Lebensstil, stil);
-    EXPECT_TRUE(handler.FuehrePaketAus(anErsten.data(), anErsten.size()));
+    EXPECT_NE(handler.FuehrePaketAus(anErsten.data(), anErsten.size()), BEFEHL_ABGELEHNT);
     EXPECT_EQ(erste.user->GetLebensstil(), stil);
     // A peer whose manager is unknown names nobody.
-    EXPECT_FALSE(handler.FuehrePaketAus(anErsten.data(), anErsten.size(), -1));
+    EXPECT_EQ(handler.FuehrePaketAus(anErsten.data(), anErsten.size(), -1), BEFEHL_ABGELEHNT);
 }
 
-TEST_F(Befehlsabsender, NobodyBuysAClubInAnotherManagersName) {
+// Nor does anybody buy a club that another human manager runs: its owner could sell his players and pick his team.
+TEST_F(Befehlsabsender, NobodyBuysAClubInAnotherManagersNameOrAnotherManagersClub) {
     CBefehlsHandler& handler = *GetBefehlsHandler();
     const std::int32_t ersterId = erste.user->GetId(), zweiterId = zweite.user->GetId();
-    const auto kauf = VomPeer(Adressat::Verein, erste.verein->GetId(), VereinBefehl::VereinKaufen,
+    const auto kauf = VomPeer(Adressat::Verein, zweite.verein->GetId(), VereinBefehl::VereinKaufen,
                               SVereinskaufBefehl{.m_iUserId = zweiterId, .m_iPreis = 0});
-    EXPECT_FALSE(handler.FuehrePaketAus(kauf.data(), kauf.size(), ersterId));
+    EXPECT_EQ(handler.FuehrePaketAus(kauf.data(), kauf.size(), ersterId), BEFEHL_ABGELEHNT);
+    EXPECT_NE(zweite.verein->GetVereinsBesitzer(), zweiterId);
+    const auto fremderVerein = VomPeer(Adressat::Verein, erste.verein->GetId(), VereinBefehl::VereinKaufen,
+                                       SVereinskaufBefehl{.m_iUserId = zweiterId, .m_iPreis = 0});
+    EXPECT_EQ(handler.FuehrePaketAus(fremderVerein.data(), fremderVerein.size(), zweiterId), BEFEHL_ABGELEHNT);
     EXPECT_NE(erste.verein->GetVereinsBesitzer(), zweiterId);
-    EXPECT_TRUE(handler.FuehrePaketAus(kauf.data(), kauf.size(), zweiterId));
+    EXPECT_NE(handler.FuehrePaketAus(kauf.data(), kauf.size(), zweiterId), BEFEHL_ABGELEHNT);
 }
 
 TEST_F(Befehlsabsender, APeerClockMessageMakesOnlyItsOwnManagerReady) {

@@ -2,6 +2,7 @@
 #include "foundation/Archiv.h"
 #include "game/BefehlsHandler.h"
 #include "spielkern/Adressat.h"
+#include "spielkern/IBefehlsHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ TEST(TeamBefehle, APeerCanNeitherWriteFilesNorHandUsAnAddress) {
     constexpr std::string_view datei = "../plaene.sav";
     for (TeamBefehl befehl : {TeamBefehl::SpeichereTrainingsplaene, TeamBefehl::SpeichereSystemDatei}) {
         const auto paket = VomPeer(befehl, datei.data(), static_cast<std::uint32_t>(datei.size() + 1));
-        EXPECT_FALSE(handler.FuehrePaketAus(paket.data(), paket.size()))
+        EXPECT_EQ(handler.FuehrePaketAus(paket.data(), paket.size()), BEFEHL_ABGELEHNT)
             << std::hex << static_cast<std::uint32_t>(befehl);
     }
     // The sender's plan object is only an address here: as a record it is damaged, and nothing is done.
