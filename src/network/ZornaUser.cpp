@@ -1,3 +1,4 @@
+#include "clubs/Verein.h"
 #include "foundation/SyncObject.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
@@ -165,8 +166,21 @@ void CZorna::NeuerManager(std::uint32_t absender, Daten daten) {
     CPaketleser strom(daten);
     spielstart_user start;
     start.Unpack(&strom);
-    const int userId = strom.Ok() && IsGameLoaded() ? GetLogik()->NeuerManager(start) : -1;
-    if (SNetzwerkUser* const user = GetUserRecord(absender); user && userId != -1) user->m_iUserId = userId;
+    // A peer plays one manager of its own: it is never the host's, and it takes no club that another human runs or
+    // that another peer has chosen, for taking a club dismisses its manager.
+    start.m_bLokal = false;
+    SNetzwerkUser* const user = GetUserRecord(absender);
+    const SNetzwerkUser* const waehler = FindUserByClub(start.m_iVereinsId);
+    const bool frei =
+        start.m_iVereinsId == -1 ||
+        ((!waehler || waehler == user) && std::ranges::none_of(AlleUser(), [&](const CUser* manager) {
+             const CVerein* const besitz = manager->GetBesitzvereinObjekt();
+             return manager->GetVereinId() == start.m_iVereinsId || (besitz && besitz->GetId() == start.m_iVereinsId);
+         }));
+    const bool erlaubt = user && user->m_iUserId == -1 && frei;
+    if (!erlaubt) Log(Format("Manager refused for ID: %u", absender));
+    const int userId = strom.Ok() && IsGameLoaded() && erlaubt ? GetLogik()->NeuerManager(start) : -1;
+    if (user && userId != -1) user->m_iUserId = userId;
     g_Sync.aenderungenOffen = true;
     Poll();
     Send(NETZ_SELBST, absender, NetzNachricht::UserId, &userId, sizeof userId);

@@ -1,0 +1,257 @@
+// A client that knows the password but not the rules: a bare transport that logs in to this process's server, takes a
+// manager of its own and then sends what an honest front end never would, for the host's club, the host's manager and
+// the server's clock. The server carries out what concerns the client's own club and refuses the rest unchanged.
+#include "clubs/Verein.h"
+#include "game/BefehlsHandler.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "network/Nachrichten.h"
+#include "people/Spieler.h"
+#include "platform/Wombat.h"
+#include "spielkern/IBefehlsHandler.h"
+#include "spielkern/ILiga.h"
+#include "spielkern/ILogik.h"
+#include "spielkern/ITeam.h"
+#include "spielkern/IVerein.h"
+#include "spielkern/IZorna.h"
+#include "spielkern/SpielstartUser.h"
+#include "spielkern/Weltexport.h"
+#include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/befehle/UserBefehle.h"
+#include "spielkern/befehle/VereinBefehle.h"
+#include "teams/Team.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Bytes = std::vector<std::uint8_t>;
+constexpr std::uint32_t kLoopback = 0x7f000001;
+
+struct SFremder final : IWombatCallback {
+    std::atomic<std::uint32_t> id = NETZ_NIEMAND;
+
+    void OnConnected(std::uint32_t) override {}
+    void OnConnectFailed(std::uint32_t) override {}
+    void OnConnectSucceeded() override {}
+    void OnLoggedIn(std::uint32_t netzId) override { id = netzId; }
+    void OnLoggedOut(std::uint32_t) override {}
+    void OnConnectionLost(std::uint32_t) override {}
+    void OnConnectionClosed(std::uint32_t) override {}
+    void OnReceive(std::uint32_t, NetzNachricht, std::span<const std::uint8_t>) override {}
+    void OnEvent(std::uint32_t, std::uint32_t, NetzEreignis) override {}
+    void OnSessionFound(const SWombatSitzung&) override {}
+    void OnSessionLost(const std::string&) override {}
+    void OnSessionUpdated(const SWombatSitzung&) override {}
+    void OnSearchDone() override {}
+};
+
+struct SAnfrage {
+    NetzNachricht typ;
+    NetzNachricht antwort;
+    Bytes daten;
+};
+
+class FremderClient : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(InitExporter());
+        SpielkernCreate(&logik);
+        logik->Init(0, 0, nullptr);
+        IZorna& zorna = *logik->GetZornaInterface();
+        zorna.SetLoginName("host");
+        zorna.CreateOwnUser(u"host");
+        SNetzwerkKonfiguration konfiguration;
+        konfiguration.m_u16SpielPort = port;
+        konfiguration.m_u32SitzungsPort = port + 1u;
+        konfiguration.m_u32Adresse = kLoopback;
+        std::u16string_view(u"Anstoss").copy(konfiguration.m_awcPasswort, 7);
+        logik->StarteNetzwerk(&konfiguration);
+        ASSERT_TRUE(zorna.IsServer());
+
+        SSpielstartDaten start;
+        start.Laender.push_back(NSpielkern_dll::LaenderTyp::AUT);
+        start.Unterligen = 0;
+        logik->GetBefehlsHandler()->SendeBefehl(
+            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &start, sizeof start);
+        std::vector<ITeam*> teams;
+        ASSERT_TRUE(logik->GetLiga(0));
+        logik->GetLiga(0)->GetTeams(teams);
+        ASSERT_GE(teams.size(), 2u);
+        hostVerein = teams[0]->GetVerein()->GetId();
+        gastVerein = teams[1]->GetVerein()->GetId();
+        spielstart_user host = Manager(hostVerein, u"Host");
+        hostId = logik->GetBefehlsHandler()->SendeBefehl(
+            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuerManager), &host, sizeof host);
+        ASSERT_NE(hostId, -1);
+        ASSERT_EQ(Finde<CUser>(hostId)->GetVereinId(), hostVerein);
+        ASSERT_TRUE(zorna.IsGameLoaded());
+
+        fremd = Wombat_CreateAPI();
+        ASSERT_TRUE(fremd->Init({NetzRolle::Client, kLoopback, port, static_cast<std::uint16_t>(port + 1),
+                                 static_cast<std::uint16_t>(port + 17), u"Anstoss"},
+                                &fremder) &&
+                    fremd->InitNetwork() && fremd->OpenSession("FREMD"));
+        ASSERT_NE(fremd->Connect(kLoopback, port), NETZ_NIEMAND);
+        ASSERT_TRUE(Warte([&] {
+            fremd->Poll();
+            return fremder.id != NETZ_NIEMAND;
+        }));
+        SNetzwerkUser selbst;
+        selbst.m_u32NetzId = fremder.id;
+        selbst.SetDisplayName(u"gast");
+        selbst.SetLoginName("gast");
+        ASSERT_TRUE(fremd->Send(NETZ_SERVER, {reinterpret_cast<const std::uint8_t*>(&selbst), sizeof selbst},
+                                NetzNachricht::UserRecord));
+        ASSERT_TRUE(Warte([&] {
+            fremd->Poll();
+            return zorna.GetUserRecord(fremder.id) != nullptr;
+        }));
+    }
+
+    void TearDown() override {
+        fremd.reset();
+        logik->BeendeNetzwerk();
+        SpielkernRelease(&logik);
+    }
+
+    static spielstart_user Manager(std::int32_t vereinsId, std::u16string_view name) {
+        spielstart_user start;
+        start.Init(NSpielkern_dll::LaenderTyp::AUT, NSpielkern_dll::SchwierigkeitTyp::Normal, vereinsId);
+        start.m_iVereinsId = vereinsId;
+        name.copy(start.m_wszNachname, name.size());
+        name.copy(start.m_wszVorname, name.size());
+        return start;
+    }
+
+    /// The stranger's request for a manager, as a client's facade sends it.
+    static SAnfrage ManagerAnfrage(std::int32_t vereinsId) {
+        spielstart_user start = Manager(vereinsId, u"Gast");
+        start.m_bLokal = true; // Claims to be the host's own.
+        return {NetzNachricht::ManagerHinzufuegen, NetzNachricht::UserId,
+                NNetz::Paket([&](CSpielstand* strom) { start.Pack(strom); })};
+    }
+
+    template <class Befehl, class Daten>
+    static SAnfrage BefehlsAnfrage(Adressat adressat, std::int32_t id, Befehl befehl, Daten daten) {
+        return {NetzNachricht::BefehlAnfrage, NetzNachricht::BefehlErgebnis,
+                CBefehlsHandler::Paket(adressat, id, static_cast<std::uint32_t>(befehl), &daten, sizeof daten)};
+    }
+
+    /// The stranger asks on a thread of its own, for its requests block; meanwhile this thread serves them.
+    std::vector<std::int32_t> Frage(const std::vector<SAnfrage>& anfragen) {
+        std::vector<std::optional<Bytes>> antworten;
+        std::atomic<bool> fertig = false;
+        std::thread client([&] {
+            for (const SAnfrage& anfrage : anfragen)
+                antworten.push_back(fremd->Request(NETZ_SERVER, anfrage.daten, anfrage.typ, anfrage.antwort));
+            fertig = true;
+        });
+        const bool rechtzeitig = Warte([&] { return fertig.load(); });
+        client.join();
+        EXPECT_TRUE(rechtzeitig);
+        std::vector<std::int32_t> ergebnisse;
+        for (std::size_t i = 0; i < antworten.size(); ++i) {
+            std::int32_t ergebnis = -100;
+            if (!antworten[i]) {
+            } else if (anfragen[i].antwort == NetzNachricht::UserId) {
+                ergebnis =
+                    CBefehlsDaten(antworten[i]->data(), antworten[i]->size()).Lies<std::int32_t>().value_or(-100);
+            } else if (CZornaPacket paket(antworten[i]->data(), antworten[i]->size());
+                       !paket.UnpackData() || !paket.Pop(ergebnis)) {
+                ergebnis = -100;
+            }
+            ergebnisse.push_back(ergebnis);
+        }
+        return ergebnisse;
+    }
+
+    bool Warte(const std::function<bool()>& bedingung) {
+        for (const auto ende = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < ende;) {
+            logik->NetzwerkOp118();
+            if (bedingung()) return true;
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    }
+
+    const std::uint16_t port = static_cast<std::uint16_t>(40000 + (getpid() + 11) % 20000);
+    ILogik* logik = nullptr;
+    SFremder fremder;
+    std::unique_ptr<IWombatApi> fremd;
+    std::int32_t hostId = -1;
+    std::int32_t hostVerein = -1;
+    std::int32_t gastVerein = -1;
+};
+
+} // namespace
+
+// A stranger plays one manager of its own, never the host's and never on the host's club.
+TEST_F(FremderClient, TakesAManagerOfItsOwnButNeverTheHostsClub) {
+    const std::vector<std::int32_t> ids =
+        Frage({ManagerAnfrage(hostVerein), ManagerAnfrage(gastVerein), ManagerAnfrage(-1)});
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(ids[0], -1);
+    ASSERT_NE(ids[1], -1);
+    EXPECT_EQ(ids[2], -1) << "a peer plays one manager";
+    EXPECT_EQ(Finde<CUser>(hostId)->GetVereinId(), hostVerein);
+    EXPECT_EQ(Finde<CUser>(ids[1])->GetVereinId(), gastVerein);
+    EXPECT_EQ(logik->GetZornaInterface()->GetUserRecord(NETZ_SERVER)->m_iUserId, hostId);
+    EXPECT_EQ(logik->GetZornaInterface()->GetUserRecord(fremder.id)->m_iUserId, ids[1]);
+}
+
+// Each of the stranger's commands on what is not his is refused and changes nothing; the same commands on his own
+// club and manager are carried out.
+TEST_F(FremderClient, CommandsOnlyItsOwnClubAndManager) {
+    const std::vector<std::int32_t> manager = Frage({ManagerAnfrage(gastVerein)});
+    ASSERT_EQ(manager.size(), 1u);
+    const std::int32_t gastId = manager[0];
+    ASSERT_NE(gastId, -1);
+    CVerein* const host = Finde<CVerein>(hostVerein);
+    CVerein* const gast = Finde<CVerein>(gastVerein);
+    CSpieler* hostSpieler = nullptr;
+    for (CSpieler* spieler : Finde<CTeam>(host->GetProfisId())->Spieler()) {
+        if (!hostSpieler) hostSpieler = spieler;
+    }
+    ASSERT_NE(hostSpieler, nullptr);
+    const int hostVertrauen = host->GetVorstandsvertrauen();
+    const int gastVertrauen = gast->GetVorstandsvertrauen();
+    const std::uint32_t takt = logik->GetWochendurchlauf();
+    const std::int32_t hostSpielerId = hostSpieler->GetId();
+
+    const std::vector<SAnfrage> fremdes = {
+        BefehlsAnfrage(Adressat::Verein, hostVerein, VereinBefehl::Vorstandsvertrauen, std::int8_t{-50}),
+        BefehlsAnfrage(Adressat::System, 0, LogikBefehl::EntferneManager, hostId),
+        BefehlsAnfrage(Adressat::System, 0, LogikBefehl::SetzeWochendurchlauf, 4'000'000'000u),
+        BefehlsAnfrage(Adressat::User, gastId, UserBefehl::VereinUebernehmen, hostVerein),
+        BefehlsAnfrage(Adressat::Verein, hostVerein, VereinBefehl::SpielerEntlassen, hostSpielerId),
+        BefehlsAnfrage(Adressat::Verein, gastVerein, VereinBefehl::SpielerEntlassen, hostSpielerId),
+        BefehlsAnfrage(Adressat::User, hostId, UserBefehl::Lebensstil, std::int32_t{3}),
+        BefehlsAnfrage(Adressat::Optionen, 0, 0u, std::uint32_t{0}),
+    };
+    const std::vector<std::int32_t> abgelehnt = Frage(fremdes);
+    ASSERT_EQ(abgelehnt.size(), fremdes.size());
+    for (std::size_t i = 0; i < abgelehnt.size(); ++i) EXPECT_EQ(abgelehnt[i], BEFEHL_ABGELEHNT) << "command " << i;
+    EXPECT_EQ(host->GetVorstandsvertrauen(), hostVertrauen);
+    ASSERT_NE(Finde<CUser>(hostId), nullptr);
+    EXPECT_EQ(Finde<CUser>(hostId)->GetVereinId(), hostVerein);
+    EXPECT_EQ(Finde<CUser>(gastId)->GetVereinId(), gastVerein);
+    EXPECT_EQ(logik->GetWochendurchlauf(), takt);
+    EXPECT_EQ(Finde<CSpieler>(hostSpielerId)->GetVereinId(), hostVerein);
+
+    const std::vector<std::int32_t> eigenes = Frage({
+        BefehlsAnfrage(Adressat::Verein, gastVerein, VereinBefehl::Vorstandsvertrauen, std::int8_t{-50}),
+        BefehlsAnfrage(Adressat::User, gastId, UserBefehl::Lebensstil, std::int32_t{3}),
+    });
+    ASSERT_EQ(eigenes.size(), 2u);
+    EXPECT_NE(eigenes[0], BEFEHL_ABGELEHNT);
+    EXPECT_NE(eigenes[1], BEFEHL_ABGELEHNT);
+    EXPECT_LT(gast->GetVorstandsvertrauen(), gastVertrauen);
+}
