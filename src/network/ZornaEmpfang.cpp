@@ -98,11 +98,12 @@ void CZorna::VerarbeiteAnfrage(std::uint32_t absender, NetzNachricht typ, Daten 
     case PokaleAnfrage: Send(NETZ_SELBST, absender, Pokale, Paket(SchreibePokale)); break;
     case UhrNeuStellen:
     case UhrFortsetzen:
-        if (auto meldung = Roh<SUhrMeldung>(daten)) {
-            // A peer answers for its own manager only: it cannot declare another one ready.
-            if (meldung->managerId != -1 && (!user || user->m_iUserId != meldung->managerId)) meldung->managerId = -1;
-            const LogikBefehl befehl = typ == UhrNeuStellen ? LogikBefehl::UhrNeuStellen : LogikBefehl::UhrFortsetzen;
-            GetLogik()->FuehreSystembefehlAus(Zahl(befehl), &*meldung, sizeof *meldung);
+        // A peer answers for its own manager only, and only that he is ready: the clock, its hour and what the
+        // managers' clubs gain when it goes on are the server's, and a peer's milliseconds are another machine's.
+        if (const auto meldung = Roh<SUhrMeldung>(daten); meldung && user && meldung->managerId != -1 &&
+                                                          user->m_iUserId == meldung->managerId &&
+                                                          !IstUserBereit(meldung->managerId)) {
+            SetUserBereit(meldung->managerId, true);
         }
         break;
     case BefehlAnfrage:

@@ -3,6 +3,8 @@
 // the server's clock. The server carries out what concerns the client's own club and refuses the rest unchanged.
 #include "clubs/Verein.h"
 #include "game/BefehlsHandler.h"
+#include "game/Ereignis.h"
+#include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "network/Nachrichten.h"
@@ -254,4 +256,37 @@ TEST_F(FremderClient, CommandsOnlyItsOwnClubAndManager) {
     EXPECT_NE(eigenes[0], BEFEHL_ABGELEHNT);
     EXPECT_NE(eigenes[1], BEFEHL_ABGELEHNT);
     EXPECT_LT(gast->GetVorstandsvertrauen(), gastVertrauen);
+}
+
+// A client's report that its front end goes on makes its own manager ready and nothing more: the server's clock keeps
+// its own time, and no event runs before its hour because another machine's milliseconds said so.
+TEST_F(FremderClient, ClockReportsMakeOnlyTheirOwnManagerReady) {
+    const std::vector<std::int32_t> manager = Frage({ManagerAnfrage(gastVerein)});
+    ASSERT_EQ(manager.size(), 1u);
+    const std::int32_t gastId = manager[0];
+    ASSERT_NE(gastId, -1);
+    IZorna& zorna = *logik->GetZornaInterface();
+    const std::uint32_t takt = logik->GetWochendurchlauf();
+    logik->Tick(0);
+    const CEreignis* const erstes = GetLogik()->GetEreignisse().GetErstes();
+    ASSERT_NE(erstes, nullptr);
+    const std::int32_t serial = erstes->GetSerial();
+    zorna.GetUserRecord(NETZ_SERVER)->m_iBereit = 0;
+
+    for (const std::int32_t managerId : {hostId, gastId}) {
+        const SUhrMeldung uhr{4'000'000'000u, managerId};
+        ASSERT_TRUE(fremd->Send(NETZ_SERVER, {reinterpret_cast<const std::uint8_t*>(&uhr), sizeof uhr},
+                                NetzNachricht::UhrFortsetzen));
+    }
+    ASSERT_TRUE(Warte([&] {
+        fremd->Poll();
+        return zorna.GetUserRecord(fremder.id)->m_iBereit > 0;
+    }));
+    EXPECT_EQ(zorna.GetUserRecord(NETZ_SERVER)->m_iBereit, 0) << "the host is not the client's to report";
+
+    // The host goes on too, within the hour.
+    zorna.GetUserRecord(NETZ_SERVER)->m_iBereit = 1;
+    logik->Tick(takt / 2);
+    ASSERT_NE(GetLogik()->GetEreignisse().GetErstes(), nullptr);
+    EXPECT_EQ(GetLogik()->GetEreignisse().GetErstes()->GetSerial(), serial);
 }
