@@ -2,6 +2,7 @@
 #include "foundation/SyncObject.h"
 #include "foundation/TextTabelle.h"
 #include "foundation/Verwaltung.h"
+#include "game/Befehlsrechte.h"
 #include "network/Nachrichten.h"
 #include "spielkern/ISpielbericht.h"
 #include "spielkern/befehle/LogikBefehle.h"
@@ -277,7 +278,11 @@ void CZorna::OnEvent(std::uint32_t betroffener, std::uint32_t absender, NetzErei
     const bool vomServer = absender == NETZ_SERVER;
     switch (ereignis) {
     case NetzEreignis::EreignisBeantworten:
-        GetBefehlsHandler()->FuehreAus(Adressat::Antwort, -1, UINT32_MAX, nullptr, 0);
+        // An empty answer to the running event, which a peer gives only when the event asked its manager.
+        if (const auto user = vomServer ? std::nullopt : UserDesAbsenders(absender);
+            !user || DarfBefehlGeben(*user, Adressat::Antwort, -1, UINT32_MAX, {})) {
+            GetBefehlsHandler()->FuehreAus(Adressat::Antwort, -1, UINT32_MAX, nullptr, 0);
+        }
         break;
     case NetzEreignis::ZustandErbeten:
         if (IsServer()) {
@@ -307,6 +312,8 @@ void CZorna::OnEvent(std::uint32_t betroffener, std::uint32_t absender, NetzErei
         break;
     case NetzEreignis::BereitschaftErbeten:
     case NetzEreignis::BereitschaftErneutErbeten:
+        // Only the server asks everyone to confirm again; a peer would stop the game for all.
+        if (!vomServer) break;
         ResetReady();
         return Melde(ereignis == NetzEreignis::BereitschaftErbeten ? Signal::BereitschaftErbeten
                                                                    : Signal::BereitschaftErneutErbeten);

@@ -16,6 +16,7 @@
 #include "spielkern/ITeam.h"
 #include "spielkern/IVerein.h"
 #include "spielkern/IZorna.h"
+#include "spielkern/Signale.h"
 #include "spielkern/SpielstartUser.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
@@ -61,11 +62,12 @@ struct SAnfrage {
     Bytes daten;
 };
 
-class FremderClient : public testing::Test {
+class FremderClient : public testing::Test, public sigc::trackable {
 protected:
     void SetUp() override {
         ASSERT_TRUE(InitExporter());
         SpielkernCreate(&logik);
+        logik->ConnectSignal(sigc::mem_fun(*this, &FremderClient::Empfange));
         logik->Init(0, 0, nullptr);
         IZorna& zorna = *logik->GetZornaInterface();
         zorna.SetLoginName("host");
@@ -175,6 +177,12 @@ protected:
         return ergebnisse;
     }
 
+    /// The stranger's manager on its own club, or -1.
+    std::int32_t GastManager() {
+        const std::vector<std::int32_t> manager = Frage({ManagerAnfrage(gastVerein)});
+        return manager.size() == 1 ? manager[0] : -1;
+    }
+
     bool Warte(const std::function<bool()>& bedingung) {
         for (const auto ende = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < ende;) {
             logik->NetzwerkOp118();
@@ -184,6 +192,12 @@ protected:
         return false;
     }
 
+    int Empfange(std::uint32_t code, void*) {
+        if (static_cast<Signal>(code) == Signal::Chat) ++chats;
+        return 0;
+    }
+
+    std::size_t chats = 0;
     const std::uint16_t port = static_cast<std::uint16_t>(40000 + (getpid() + 11) % 20000);
     ILogik* logik = nullptr;
     SFremder fremder;
@@ -212,9 +226,7 @@ TEST_F(FremderClient, TakesAManagerOfItsOwnButNeverTheHostsClub) {
 // Each of the stranger's commands on what is not his is refused and changes nothing; the same commands on his own
 // club and manager are carried out.
 TEST_F(FremderClient, CommandsOnlyItsOwnClubAndManager) {
-    const std::vector<std::int32_t> manager = Frage({ManagerAnfrage(gastVerein)});
-    ASSERT_EQ(manager.size(), 1u);
-    const std::int32_t gastId = manager[0];
+    const std::int32_t gastId = GastManager();
     ASSERT_NE(gastId, -1);
     CVerein* const host = Finde<CVerein>(hostVerein);
     CVerein* const gast = Finde<CVerein>(gastVerein);
@@ -261,9 +273,7 @@ TEST_F(FremderClient, CommandsOnlyItsOwnClubAndManager) {
 // A client's report that its front end goes on makes its own manager ready and nothing more: the server's clock keeps
 // its own time, and no event runs before its hour because another machine's milliseconds said so.
 TEST_F(FremderClient, ClockReportsMakeOnlyTheirOwnManagerReady) {
-    const std::vector<std::int32_t> manager = Frage({ManagerAnfrage(gastVerein)});
-    ASSERT_EQ(manager.size(), 1u);
-    const std::int32_t gastId = manager[0];
+    const std::int32_t gastId = GastManager();
     ASSERT_NE(gastId, -1);
     IZorna& zorna = *logik->GetZornaInterface();
     const std::uint32_t takt = logik->GetWochendurchlauf();
@@ -289,4 +299,56 @@ TEST_F(FremderClient, ClockReportsMakeOnlyTheirOwnManagerReady) {
     logik->Tick(takt / 2);
     ASSERT_NE(GetLogik()->GetEreignisse().GetErstes(), nullptr);
     EXPECT_EQ(GetLogik()->GetEreignisse().GetErstes()->GetSerial(), serial);
+}
+
+namespace {
+
+/// A question that the running event puts to some managers, and counts the answers it takes.
+struct SFrage final : CEreignis {
+    SFrage() : CEreignis(CDatum(), EreignisTyp::Keines) {}
+    bool Execute() override { return false; }
+    void VerarbeiteAntwort(CBefehlsDaten) override { ++antworten; }
+    int antworten = 0;
+};
+
+} // namespace
+
+// The running event takes a client's answer, by command or by event notice, only when it asked the client's manager;
+// and only the server may ask everyone to confirm again, which stops the game until they have.
+TEST_F(FremderClient, AnswersOnlyWhatItsManagerWasAsked) {
+    const std::int32_t gastId = GastManager();
+    ASSERT_NE(gastId, -1);
+    IZorna& zorna = *logik->GetZornaInterface();
+    SFrage frage;
+    frage.m_aiEmpfaenger = {hostId};
+    g_aktuellesEreignis = &frage;
+    const auto meldeUndWarte = [&](NetzEreignis ereignis) {
+        ASSERT_TRUE(fremd->Notify(NETZ_SERVER, ereignis));
+        // A chat line behind it shows that the server has handled the notice.
+        const std::size_t vorher = chats;
+        CZornaChatMsg zeile(fremder.id);
+        zeile.SetText(u"weiter", false);
+        ASSERT_TRUE(
+            fremd->Send(NETZ_SERVER, {zeile.GetDaten(), zeile.GetDaten() + zeile.GetGroesse()}, NetzNachricht::Chat));
+        ASSERT_TRUE(Warte([&] {
+            fremd->Poll();
+            return chats > vorher;
+        }));
+    };
+
+    const std::int32_t antwort = 1;
+    EXPECT_EQ(Frage({BefehlsAnfrage(Adressat::Antwort, 0, 0u, antwort)}), std::vector{BEFEHL_ABGELEHNT});
+    meldeUndWarte(NetzEreignis::EreignisBeantworten);
+    EXPECT_EQ(frage.antworten, 0);
+
+    frage.m_aiEmpfaenger = {gastId};
+    EXPECT_NE(Frage({BefehlsAnfrage(Adressat::Antwort, 0, 0u, antwort)}), std::vector{BEFEHL_ABGELEHNT});
+    meldeUndWarte(NetzEreignis::EreignisBeantworten);
+    EXPECT_EQ(frage.antworten, 2);
+    g_aktuellesEreignis = nullptr;
+
+    const int hostBereit = zorna.GetUserRecord(NETZ_SERVER)->m_iBereit;
+    ASSERT_GT(hostBereit, 0);
+    meldeUndWarte(NetzEreignis::BereitschaftErbeten);
+    EXPECT_EQ(zorna.GetUserRecord(NETZ_SERVER)->m_iBereit, hostBereit);
 }
