@@ -201,12 +201,13 @@ void CLiga::UebernimmWertung(RundenUebernahme art, CTabelle& ziel, CTabelle& que
         }
     } else if (IstEinsVon(art, RundenUebernahme::Zeilen, RundenUebernahme::HalbePunkte)) {
         for (int platz = 0; platz < quelle.GetAnzahlZeilen(); ++platz) {
-            CTeamTabellendaten& zeile = *quelle.GetZeile(platz);
+            // The group starts from a copy: the main table keeps the season that its teams played, and so does
+            // the season's archive of it.
+            CTeamTabellendaten zeile = *quelle.GetZeile(platz);
             if (!ziel.GetZeileByTeam(zeile.GetTeamId())) continue;
             if (art == RundenUebernahme::HalbePunkte) zeile.HalbierePunkte();
             ziel.SetZeile(zeile);
         }
-        quelle.MarkiereGeaendert();
     }
 }
 

@@ -57,14 +57,7 @@ def pruefe_saison(saison, vorige, voll):
         gespielt = sum(zeile["played"] for zeile in tabelle)
         pruefe(sum(z["goals_for"] for z in tabelle) == sum(z["goals_against"] for z in tabelle),
                name + ": goals scored and conceded differ")
-        if voll and liga.get("second_stage") and gespielt == 0 and liga["matches"]:
-            # A championship round that carries half the points over resets the main table's rows with it: wins,
-            # draws, losses and goals become 0, and the points are halved.
-            je_team = 2 * liga["matches"] // len(tabelle)
-            pruefe(all(z["goals_for"] == z["goals_against"] == 0 for z in tabelle), name + ": goals left in a reset table")
-            pruefe(any(z["points"] for z in tabelle) and all(z["points"] <= (3 * je_team + 1) // 2 for z in tabelle),
-                   name + ": the main table's points are not half of %d matches' points" % je_team)
-        elif voll:
+        if voll:
             pruefe(len({zeile["played"] for zeile in tabelle}) == 1, name + ": teams played different numbers")
             pruefe(gespielt == 2 * liga["matches"], name + ": %d matches, but the table counts %d" % (liga["matches"], gespielt / 2))
     for was, anzahl in saison.get("unresolved", {}).items():

@@ -247,6 +247,54 @@ TEST(LigaSaison, TheSecondPassOfAGroupIsNoKnockOutTie) {
     EXPECT_EQ(gruppenspiele, 56);
 }
 
+// Both Swiss groups start with the main stage's points halved, rounded up; the main table keeps the main stage as
+// it was played.
+TEST(LigaSaison, TheSecondStageStartsFromHalfThePointsAndLeavesTheMainTableWhole) {
+    ASSERT_TRUE(CSaison::Get().bereit);
+    const CLiga& liga = *CSaison::Get().ersteLiga;
+    const int start = liga.GetSpielplan()->GetStartGruppeA();
+    ASSERT_GT(start, 0);
+    struct SBilanz {
+        int spiele = 0, punkte = 0, tore = 0, gegentore = 0;
+        void Zaehle(int eigene, int andere) {
+            ++spiele;
+            punkte += eigene > andere ? 3 : eigene == andere ? 1 : 0;
+            tore += eigene;
+            gegentore += andere;
+        }
+    };
+    std::map<int, SBilanz> hauptrunde, gruppen;
+    for (const auto& [spieltag, berichte] : CSaison::Get().Spiele(&liga)) {
+        for (const CSpielbericht* bericht : berichte) {
+            auto& bilanz = spieltag < start ? hauptrunde : gruppen;
+            bilanz[bericht->GetTeam1Id()].Zaehle(bericht->GetToreTeam1(), bericht->GetToreTeam2());
+            bilanz[bericht->GetTeam2Id()].Zaehle(bericht->GetToreTeam2(), bericht->GetToreTeam1());
+        }
+    }
+    const CTabelle* haupt = liga.GetTabelle();
+    ASSERT_NE(haupt, nullptr);
+    ASSERT_EQ(hauptrunde.size(), static_cast<std::size_t>(haupt->GetAnzahlZeilen()));
+    for (const CTeamTabellendaten& zeile : haupt->GetZeilen()) {
+        const SBilanz& soll = hauptrunde[zeile.GetTeamId()];
+        EXPECT_EQ(zeile.GetSiege() + zeile.GetUnentschieden() + zeile.GetNiederlagen(), soll.spiele);
+        EXPECT_EQ(zeile.GetPunkte(), soll.punkte) << zeile.GetTeamId();
+        EXPECT_EQ(zeile.GetTore(), soll.tore);
+        EXPECT_EQ(zeile.GetGegentore(), soll.gegentore);
+    }
+    int inGruppen = 0;
+    for (const TabellenArt art : {TabellenArt::GruppeA, TabellenArt::GruppeB}) {
+        const CTabelle* gruppe = liga.GetTabelle(art);
+        ASSERT_NE(gruppe, nullptr);
+        for (const CTeamTabellendaten& zeile : gruppe->GetZeilen()) {
+            ++inGruppen;
+            const int halbe = (hauptrunde[zeile.GetTeamId()].punkte + 1) / 2;
+            EXPECT_EQ(zeile.GetPunkte(), halbe + gruppen[zeile.GetTeamId()].punkte) << zeile.GetTeamId();
+            EXPECT_EQ(zeile.GetTore(), gruppen[zeile.GetTeamId()].tore);
+        }
+    }
+    EXPECT_EQ(inGruppen, haupt->GetAnzahlZeilen());
+}
+
 TEST(LigaSaison, APromotionPlayOffGivesEachSideOneHomeLegAndLeavesTheTitleToTheLeagueWinner) {
     ASSERT_TRUE(CSaison::Get().bereit);
     const CLiga& liga = *CSaison::Get().englischeZweiteLiga;
