@@ -72,13 +72,17 @@ Json AlsJson(const SSaison& saison) {
             {"forfeits", saison.gewertet},
             {"transfers", saison.transfers},
             {"players", saison.spieler},
+            {"players_left", saison.ausgeschiedene},
             {"mean_strength", saison.mittlereStaerke},
             {"unresolved",
              {{"league_teams", saison.pruefung.ligaTeamsOhneTeam},
               {"club_staff", saison.pruefung.vereineOhnePersonal},
               {"squad_players", saison.pruefung.kaderOhneSpieler},
               {"contracts", saison.pruefung.spielerOhneVertrag},
-              {"players_in_two_squads", saison.pruefung.spielerInZweiKadern}}},
+              {"players_in_two_squads", saison.pruefung.spielerInZweiKadern},
+              {"empty_league_squads", saison.pruefung.leereLigakader},
+              {"unfinished_competitions", saison.pruefung.unbeendeteWettbewerbe}}},
+            {"unfinished_competitions", saison.unbeendeteWettbewerbe},
             {"leagues", ligen},
             {"cups", pokale}};
 }

@@ -163,6 +163,7 @@ void CChronik::HalteFest() {
     m_Stand.ligen.clear();
     m_Stand.pruefung = {};
     PruefeVerweise();
+    PruefeWettbewerbe();
     for (std::uint32_t i = 0; i < m_Logik.GetLigaAnzahl(); ++i) {
         ILiga* liga = m_Logik.GetLiga(static_cast<std::int32_t>(i));
         if (!liga) continue;
@@ -183,6 +184,7 @@ void CChronik::HalteFest() {
                 if (!zeile) continue;
                 if (pruefen && !zeile->GetTeam()) ++m_Stand.pruefung.ligaTeamsOhneTeam;
                 IKader* kader = zeile->GetTeam() ? zeile->GetTeam()->GetKader() : nullptr;
+                if (pruefen && kader && kader->GetAnzahlSpieler() == 0) ++m_Stand.pruefung.leereLigakader;
                 zeilen.push_back({zeile->GetTeamId(), Teamname(m_Logik, zeile->GetTeam()),
                                   kader && kader->GetKaderTyp() == KaderTyp::Amateure,
                                   zeile->GetSiege() + zeile->GetUnentschieden() + zeile->GetNiederlagen(),
@@ -191,7 +193,7 @@ void CChronik::HalteFest() {
         };
         if (ITabelle* tabelle = liga->GetTabelle(TabellenArt::Haupt)) lies(*tabelle, saison.tabelle, true);
         // A league that splits into groups after its first round, as the Swiss top division does, decides its title
-        // in the table of group A; its main table then holds only the first round's points, halved.
+        // in the table of group A, which starts from the first round's points, halved.
         const auto zaehler = m_Ligen.find(liga->GetId());
         const bool gruppen = saison.zweiteRunde || (zaehler != m_Ligen.end() && zaehler->second.zweiteRunde);
         if (const ITabelle* meistergruppe = gruppen ? liga->GetTabelle(TabellenArt::GruppeA) : nullptr) {
@@ -203,11 +205,13 @@ void CChronik::HalteFest() {
     }
 
     m_Stand.spieler = 0;
+    m_Stand.ausgeschiedene = 0;
     double summe = 0;
     for (std::int32_t position = 0;; ++position) {
         ISpieler* spieler = m_Logik.GetSpieler(position);
         if (!spieler) break;
         ++m_Stand.spieler;
+        m_Stand.ausgeschiedene += spieler->KannGeloeschtWerden();
         summe += spieler->GetGrundStaerke();
     }
     m_Stand.mittlereStaerke = m_Stand.spieler ? summe / m_Stand.spieler : 0;
@@ -277,6 +281,28 @@ void CChronik::PruefeVerweise() {
                 if (vertrag < 0 ? !jugend : !m_Logik.GetSpielerVertrag(vertrag)) ++pruefung.spielerOhneVertrag;
             }
         }
+    }
+}
+
+void CChronik::PruefeWettbewerbe() {
+    // A week of grace: a round's evaluation may come a day or two after its date.
+    constexpr std::uint32_t kKulanzTage = 7;
+    m_Stand.unbeendeteWettbewerbe.clear();
+    const std::uint32_t heute = m_Logik.GetDatum()->GetJulianisch();
+    std::vector<IPokal*> pokale;
+    m_Logik.GetPokalListe(pokale);
+    for (IPokal* pokal : pokale) {
+        if (!pokal || pokal->WartetAufStart() || pokal->GetAnzahlRunden() == 0 ||
+            pokal->GetAktuelleRunde() >= pokal->GetAnzahlRunden() || pokal->GetAnzahlTermine() == 0)
+            continue;
+        std::uint32_t letzter = 0;
+        for (int i = 0; i < pokal->GetAnzahlTermine(); ++i)
+            letzter = std::max(letzter, pokal->GetTermin(i).GetJulianisch());
+        if (letzter + kKulanzTage >= heute) continue;
+        ++m_Stand.pruefung.unbeendeteWettbewerbe;
+        m_Stand.unbeendeteWettbewerbe.push_back(
+            Utf8(pokal->GetName()) + " (type " + std::to_string(static_cast<int>(pokal->GetTyp())) + ", round " +
+            std::to_string(pokal->GetAktuelleRunde()) + " of " + std::to_string(pokal->GetAnzahlRunden()) + ")");
     }
 }
 

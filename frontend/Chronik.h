@@ -71,6 +71,9 @@ struct SPruefung {
     int kaderOhneSpieler = 0;    ///< Squad places whose player cannot be found, or who belongs to another squad.
     int spielerOhneVertrag = 0;  ///< Team players without a contract, or squad players whose contract cannot be found.
     int spielerInZweiKadern = 0; ///< Players in more than one club squad.
+    int leereLigakader = 0;      ///< League teams without a player.
+    /// Competitions that started and whose last date lies more than a week back, but that have not finished.
+    int unbeendeteWettbewerbe = 0;
 };
 
 struct SSaison {
@@ -80,8 +83,10 @@ struct SSaison {
     int gewertet = 0; ///< Matches awarded instead of played.
     int transfers = 0;
     int spieler = 0;
+    int ausgeschiedene = 0; ///< Players who left the game, kept while a statistic shows them.
     double mittlereStaerke = 0;
     SPruefung pruefung;
+    std::vector<std::string> unbeendeteWettbewerbe; ///< Their names and types.
     std::vector<SLigaSaison> ligen;
     std::vector<SPokalSaison> pokale;
     std::vector<SLigaTorschuetze> torschuetzen;
@@ -139,6 +144,7 @@ private:
 
     void Zaehle(ISpielbericht& bericht);
     void PruefeVerweise();
+    void PruefeWettbewerbe();
 
     ILogik& m_Logik;
     std::int32_t m_iNaechsteId = 1000000000;
