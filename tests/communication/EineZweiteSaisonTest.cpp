@@ -7,6 +7,7 @@
 
 #include "contracts/TrainerVertrag.h"
 #include "foundation/PackedData.h"
+#include "manager/User.h"
 #include "match/Spielbericht.h"
 #include "spielkern/IEMail.h"
 #include "spielkern/ISpieler.h"
@@ -357,7 +358,29 @@ TEST(ZweiteSaison, RareMailsComeInTheSecondSeasonAtMostTwoEachAnnouncedWithTheir
         EXPECT_LE(selten, 2);
         alle += selten;
     }
-    // Each of them is a matter of chance (a few in a hundred on the days that allow it): a season may bring none.
     std::printf("rare mails in the second season: %d\n", alle);
-    if (alle == 0) GTEST_SKIP() << "no rare mail came in the second season";
+
+    // Each of them is a matter of chance (one in a thousand a week and kind), so a season may bring none. Asked week
+    // after week in a new season, a manager gets the season's two and no more, each with its parameters.
+    CUser* user = static_cast<CUser*>(welt.logik->GetUser(welt.userId));
+    ASSERT_NE(user, nullptr);
+    std::set<std::tuple<std::string, std::uint32_t, std::vector<std::int32_t>>> gesehen;
+    std::vector<SPost> alte;
+    SammlePost(*user, gesehen, alte);
+    user->m_EMailSpam.ResetSaison();
+    int neue = 0;
+    for (int woche = 0; woche < 3000 && neue < 3; ++woche) {
+        user->m_EMailSpam.WoechentlicheEMails();
+        std::vector<SPost> post;
+        SammlePost(*user, gesehen, post);
+        for (const SPost& p : post) {
+            const auto art = kSelteneMails.find(p.key);
+            if (art == kSelteneMails.end()) continue;
+            ++neue;
+            std::vector<int> arten;
+            for (const SEMailParameter& parameter : p.parameter) arten.push_back(static_cast<int>(parameter.m_eTyp));
+            EXPECT_EQ(arten, art->second) << p.key;
+        }
+    }
+    EXPECT_EQ(neue, 2);
 }
