@@ -366,14 +366,16 @@ void CEreignisVerhandlung::VerarbeiteAntwort(CBefehlsDaten daten) {
                                         .nachzahlung = static_cast<std::uint32_t>(angebot->nachzahlung)};
         v->GetZahlungsbedingungen()->SetKlauseln(angebot->GetProzente(), angebot->GetRaten());
         v->MarkChanged();
-        // The reply that ends the talks names what was agreed, not the price that the computer's side would have
-        // asked next.
-        antwort.abloese = angebot->abloese;
-        antwort.nachzahlung = angebot->nachzahlung;
-        antwort.SetProzente(angebot->GetProzente());
-        antwort.SetRaten(angebot->GetRaten());
-        antwort.NimmAn();
-        antwort.reaktion = 0;
+        // The computer's reply that ends the talks names what was agreed, not the price that it would have asked
+        // next; an answer between two managers is echoed as it came.
+        if (gegenComputer) {
+            antwort.abloese = angebot->abloese;
+            antwort.nachzahlung = angebot->nachzahlung;
+            antwort.SetProzente(angebot->GetProzente());
+            antwort.SetRaten(angebot->GetRaten());
+            antwort.NimmAn();
+            antwort.reaktion = 0;
+        }
     } else if (antwort.IstAbgebrochen()) {
         BeendeVerhandlung(m_iVerhandlungId);
     }
