@@ -27,7 +27,8 @@ class SPIELKERN_API spielstart_user {
 public:
     spielstart_user();
 
-    /// Resets the record for a new choice and spreads the start points over the abilities at random.
+    /// Resets the record for a new choice and spreads the start points that the club allows over the abilities at
+    /// random. It does not keep the club: set m_iVereinsId.
     void Init(NSpielkern_dll::LaenderTyp land, NSpielkern_dll::SchwierigkeitTyp schwierigkeit, std::int32_t vereinId);
     /// The start points that a manager of that club may spend.
     int BerechneAufwertungspunkte(NSpielkern_dll::SchwierigkeitTyp schwierigkeit, std::int32_t vereinId) const;
@@ -51,7 +52,7 @@ public:
     std::uint8_t m_u8Psychologie = 3;
     std::uint8_t m_u8Autoritaet = 3;
     std::uint8_t m_u8Oeffentlichkeitsarbeit = 3;
-    std::int32_t m_iVereinsId = -1;
+    std::int32_t m_iVereinsId = -1;               ///< -1: the game chooses; a club that does not exist is refused.
     std::int32_t m_iZweitvereinId = -1;           ///< His favourite club.
     std::int32_t m_iErsetzterAngestellterId = -1; ///< A free staff member whose place in the world he takes.
     std::array<std::int32_t, 4> m_aiSprachen{-1, -1, -1, -1};
