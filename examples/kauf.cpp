@@ -11,12 +11,15 @@
 #include <spielkern/IUser.h>
 #include <spielkern/IVerein.h>
 #include <spielkern/IVerhandlung.h>
+#include <spielkern/IWerbeangebot.h>
+#include <spielkern/Pruefungsbogen.h>
 #include <spielkern/Signale.h>
 #include <spielkern/SpielstartUser.h>
 #include <spielkern/Weltexport.h>
 #include <spielkern/ZornaPacket.h>
 #include <spielkern/befehle/LogikBefehle.h>
 #include <spielkern/befehle/VerhandlungsBefehle.h>
+#include <spielkern/signale/VereinsSignale.h>
 #include <spielkern/signale/VerhandlungsSignale.h>
 
 #include <algorithm>
@@ -60,8 +63,9 @@ struct SKauf {
     int vereinsantwort = 0; ///< 1 the club will talk, -1 it will not.
     bool einig = false;
     bool abgebrochen = false;
-    std::uint32_t gebot = 0;
 } kauf;
+
+int fragen = 0; ///< The questions that he has answered.
 
 // The packet of a signal, with its cursor on the first value.
 CZornaSignalPacket Paket(void* daten) { return CZornaSignalPacket(static_cast<const std::uint8_t*>(daten)); }
@@ -70,10 +74,17 @@ CZornaSignalPacket Paket(void* daten) { return CZornaSignalPacket(static_cast<co
 void Feilsche(Signal signal, void* daten) {
     IBefehlsHandler& befehle = *logik->GetBefehlsHandler();
     CZornaSignalPacket paket = Paket(daten);
-    if (signal == Signal::Abloeseverhandlung) {
+    if (signal != Signal::AngebotVerkaeufer) {
         std::int32_t kaeufer = -1, verkaeufer = -1, spieler = -1, verhandlung = -1;
         std::uint32_t anzahl = 0;
-        if (!paket.Pop(kaeufer, verkaeufer, spieler, verhandlung) || verhandlung != kauf.verhandlung) return;
+        if (!paket.Pop(kaeufer, verkaeufer, spieler, verhandlung)) return;
+        if (signal == Signal::UserAbloeseverhandlung || verhandlung != kauf.verhandlung) {
+            // Talks about anything else he breaks off.
+            STransferAngebot ende;
+            ende.BrichAb();
+            befehle.Antworte(ende);
+            return;
+        }
         std::vector<STransferAngebot> kaeuferAngebote, verkaeuferAngebote;
         if (paket.Pop(anzahl)) kaeuferAngebote.resize(anzahl);
         for (STransferAngebot& angebot : kaeuferAngebote) paket.Pop(angebot);
@@ -85,7 +96,6 @@ void Feilsche(Signal signal, void* daten) {
         gebot.nachzahlung = STransferAngebot::kOhne;
         gebot.SetProzente(STransferAngebot::kOhne);
         gebot.SetRaten(STransferAngebot::kOhne);
-        kauf.gebot = gebot.abloese;
         std::printf("  the seller asks %u; he bids %u\n",
                     verkaeuferAngebote.empty() ? 0u : verkaeuferAngebote.back().abloese, gebot.abloese);
         befehle.Antworte(gebot);
@@ -105,12 +115,12 @@ void Feilsche(Signal signal, void* daten) {
         STransferAngebot zusage = antwort;
         zusage.vereinId = kauf.verein;
         zusage.NimmAn();
-        kauf.gebot = zusage.abloese;
         befehle.Antworte(zusage);
     }
 }
 
-// Every question is answered at once, from the slot: the game stands until it is.
+// Every question is answered at once, from the slot: the game stands until it is. He declines what he is offered
+// and takes what he is told; docs/front-end.md has the table. Only a signal that carries a packet is read as one.
 void Beantworte(Signal signal, void* daten) {
     IBefehlsHandler& befehle = *logik->GetBefehlsHandler();
     using enum Signal;
@@ -120,23 +130,54 @@ void Beantworte(Signal signal, void* daten) {
     case Strafenkatalog:
     case SaisonstartUser:
     case TrainingslagerEnde: befehle.Antworte(std::uint32_t{0}); break;
+    case NaechsterVertragWartet: befehle.Antworte(std::uint32_t{1}); break;
     case Vereinsangebot: befehle.Antworte(std::uint8_t{0}); break;
     case StadionnameAngebot:
     case StadionnameVerlaengerung: befehle.Antworte(std::uint8_t{0xFF}); break;
     case SportgerichtUrteil:
     case SportgerichtUrteilGemildert: befehle.Antworte(std::uint8_t{1}); break;
     case Mannschaftspraemien: befehle.Antworte(std::uint32_t{2}); break;
+    case Jahreshauptversammlung: befehle.Antworte(Wahlempfehlung::Niemand); break;
+    case Trainerpruefung: befehle.Antworte(std::uint32_t{0}); break;
+    case Vereinsverhandlung:
+    case Trainervertragsangebot: {
+        std::int32_t vertrag = -1;
+        Paket(daten).Pop(vertrag);
+        befehle.Antworte(vertrag);
+        break;
+    }
+    case EinzelgespraechThemen: {
+        std::int32_t spieler = -1;
+        std::uint32_t anzahl = 0, thema = 0;
+        Paket(daten).Pop(spieler, anzahl, thema);
+        befehle.Antworte(thema);
+        break;
+    }
+    case Sponsorverhandlung: {
+        SSponsorAntwort absage;
+        absage.m_bAbgelehnt = 1;
+        befehle.Antworte(absage);
+        break;
+    }
+    case Budgetaenderung: {
+        SBudgetaenderung block;
+        Paket(daten).Pop(block);
+        befehle.Antworte(block);
+        break;
+    }
     case Abloeseverhandlung:
+    case UserAbloeseverhandlung:
     case AngebotVerkaeufer: Feilsche(signal, daten); break;
     case TransferanfrageZugestimmt:
     case TransferanfrageAbgelehnt: {
         std::int32_t verhandlung = -1;
         if (Paket(daten).Pop(verhandlung) && verhandlung == kauf.verhandlung)
             kauf.vereinsantwort = signal == TransferanfrageZugestimmt ? 1 : -1;
-        break;
+        return;
     }
-    default: break;
+    default: return;
     }
+    ++fragen;
 }
 
 // The first team of the top league's first club, as the league lists it.
@@ -228,8 +269,8 @@ bool Verhandle(ISpieler& spieler, ITeam& team) {
                                                           : "the player says no");
         return false;
     }
-    std::printf("he has joined; %lld left the club when he signed\n",
-                static_cast<long long>(kapitalVorher - verein.GetVereinskapital()));
+    std::printf("he has joined; %lld left the club when he signed; he has answered %d questions\n",
+                static_cast<long long>(kapitalVorher - verein.GetVereinskapital()), fragen);
     return true;
 }
 
