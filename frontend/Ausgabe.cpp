@@ -126,7 +126,9 @@ void SchreibeJson(std::ostream& aus, const SLauf& lauf, const CChronik& chronik,
         if (!manager.Leer() && i < manager.Saisons().size()) saison["managers"] = AlsJson(manager.Saisons()[i]);
         saisons.push_back(std::move(saison));
     }
-    const Json bericht = {{"seed", lauf.seed},
+    // A loaded game of unknown seed has none.
+    const Json bericht = {{"seed", lauf.geladen && lauf.seed == 0 ? Json() : Json(lauf.seed)},
+                          {"loaded", lauf.geladen},
                           {"date", lauf.datum},
                           {"clubs", lauf.vereine},
                           {"players", lauf.spieler},

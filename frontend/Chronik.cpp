@@ -2,6 +2,7 @@
 
 #include "Text.h"
 
+#include "spielkern/Datum.h"
 #include "spielkern/IKader.h"
 #include "spielkern/ILand.h"
 #include "spielkern/ILiga.h"
@@ -98,6 +99,12 @@ void CChronik::Beobachte() {
 }
 
 void CChronik::UebernimmSpielstand() {
+    // The records of the season that the game is in, which begins on 1 July; a savegame may still hold older ones.
+    // A season closes in the hours after the last of 30 June, which a savegame written at its end stands in.
+    const CDatum& heute = *m_Logik.GetDatum();
+    const bool geschlossen = heute.GetMonat() == 6 && heute.GetTag() == 30 && heute.GetOrdnung() >= 24;
+    CDatum saisonbeginn(heute.GetMonat() >= 7 || geschlossen ? heute.GetJahr() : heute.GetJahr() - 1, 7, 1);
+    saisonbeginn.Normalisiere();
     std::set<std::int32_t> alle;
     std::vector<std::int32_t> ids;
     for (std::uint32_t i = 0; i < m_Logik.GetKaderAnzahl(); ++i) {
@@ -110,11 +117,12 @@ void CChronik::UebernimmSpielstand() {
     for (const std::int32_t id : alle) {
         ISpielbericht* bericht = m_Logik.GetPackedData(id);
         if (!bericht || bericht->GetId() != id) continue;
+        m_iNaechsteId = std::max(m_iNaechsteId, id + 1);
+        if (static_cast<std::uint32_t>(bericht->GetDatum()) < saisonbeginn.GetJulianisch()) continue;
         if (bericht->IsErgebnisFest())
             Zaehle(*bericht);
         else
             m_Offen.insert(id);
-        m_iNaechsteId = std::max(m_iNaechsteId, id + 1);
     }
 }
 
