@@ -143,13 +143,14 @@ def welt(play, ordner, argumente):
         pruefe(abs(letzte["mean_strength"] - erste["mean_strength"]) <= erste["mean_strength"] / 4,
                "mean strength: %.2f, first season %.2f" % (letzte["mean_strength"], erste["mean_strength"]))
         # Players who left the game stay only while a statistic shows them: a season's lists let them go at the next
-        # season's start, and what stays for good grows by at most an eleven of the season a league, besides the
-        # records of the clubs and countries, which replace each other.
+        # season's start; what stays for good is an eleven of the season a league and season, a club's record
+        # purchase and sale, and the 25 dearest transfers of each of the world's countries.
         for saison in saisons:
             for name in saison.get("unfinished_competitions", []):
                 print("%d: unfinished: %s" % (saison["year"], name))
         geblieben = [saison.get("players_left", 0) for saison in saisons]
-        grenze = geblieben[0] + (len(saisons) - 1) * 11 * len(letzte["leagues"]) + bericht["clubs"] // 2
+        laenderlisten = 145 * 25
+        grenze = geblieben[0] + (len(saisons) - 1) * 11 * len(letzte["leagues"]) + 2 * bericht["clubs"] + laenderlisten
         print("players who left, kept: %s (at most %d)" % (geblieben, grenze))
         pruefe(geblieben[-1] <= grenze, "%d players who left are kept, more than %d" % (geblieben[-1], grenze))
 
