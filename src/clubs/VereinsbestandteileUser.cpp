@@ -285,7 +285,7 @@ void Teile::SchreibeOptionsdatei(const std::string& pfad) const {
     std::string inhalt;
     for (const SOptionseintrag& option : m_vOptionen)
         inhalt.append(reinterpret_cast<const char*>(&option), BYTES_JE_OPTION);
-    NPlattform::SchreibeDatei(NPlattform::FreierPfad(pfad), inhalt);
+    NPlattform::SchreibeDatei(NPlattform::FreierPfadZumSchreiben(pfad), inhalt);
 }
 
 void Teile::LeseOptionsdatei(const std::string& pfad) {

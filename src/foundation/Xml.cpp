@@ -107,7 +107,7 @@ bool CXMLBaseFile::CreateProp(const xmlChar* name, const xmlChar* wert, xmlNode*
 
 bool CXMLBaseFile::Save(const char* dateiname) const {
     const std::string text = Ausgegeben(m_pDokument, nullptr, false);
-    return dateiname && !text.empty() && NPlattform::SchreibeDatei(NPlattform::FreierPfad(dateiname), text);
+    return dateiname && !text.empty() && NPlattform::SchreibeDatei(NPlattform::FreierPfadZumSchreiben(dateiname), text);
 }
 
 bool CXmlDatei::Parse(std::string_view inhalt, const char* name) {

@@ -181,7 +181,7 @@ IAngestellter* CUser::FindeAngestelltenListe2(AufgabenTyp typ) const {
 
 // The file of tactical systems lies in the working folder: a name that would leave it is refused.
 void CUser::SpeichereSysteme(const std::string& datei) {
-    const std::string pfad = NPlattform::ArbeitsPfad(datei);
+    const std::string pfad = NPlattform::ArbeitsPfadZumSchreiben(datei);
     if (pfad.empty()) return;
     CSpielstand strom;
     if (!strom.Create(pfad.c_str())) return;

@@ -4,7 +4,12 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -53,11 +58,29 @@ void SichereOrdner(const fs::path& ordner) {
     close(handle);
 }
 
+/// The number of the latest file that took each target's place, so that an earlier one cannot put itself over it.
+std::mutex g_ErsetzungSperre;
+std::map<std::string, std::uint64_t> g_ErsetztVon;
+std::atomic<std::uint64_t> g_u64Entwuerfe{0};
+
+/// The same target under every spelling of its folder.
+std::string Schluessel(const std::string& ziel) {
+    std::error_code fehler;
+    const fs::path absolut = fs::absolute(ziel, fehler);
+    return fehler ? ziel : absolut.lexically_normal().string();
+}
+
 } // namespace
 
 std::string ArbeitsPfad(std::string_view name) { return BleibtImOrdner(name) ? LoeseAuf({}, name) : std::string(); }
 
+std::string ArbeitsPfadZumSchreiben(std::string_view name) {
+    return BleibtImOrdner(name) ? AlsPfad(name).string() : std::string();
+}
+
 std::string FreierPfad(std::string_view pfad) { return LoeseAuf({}, pfad); }
+
+std::string FreierPfadZumSchreiben(std::string_view pfad) { return AlsPfad(pfad).string(); }
 
 std::string FindeDatenDatei(std::string_view name, ArchivHandle archiv) {
     if (!BleibtImOrdner(name)) return {};
@@ -83,17 +106,64 @@ std::optional<std::string> LiesDatei(const std::string& pfad) {
     return inhalt;
 }
 
-bool SchreibeDatei(const std::string& pfad, std::string_view inhalt) {
-    if (pfad.empty()) return false;
-    const std::string entwurf = pfad + ".tmp" + std::to_string(getpid());
-    Datei datei = OeffneDatei(entwurf, "wb");
-    if (!datei) return false;
-    const bool geschrieben = inhalt.empty() || std::fwrite(inhalt.data(), inhalt.size(), 1, datei.get()) == 1;
-    if (std::fclose(datei.release()) == 0 && geschrieben && std::rename(entwurf.c_str(), pfad.c_str()) == 0)
-        return true;
-    LoescheDatei(entwurf);
-    return false;
+bool SchreibeDatei(const std::string& pfad, std::string_view inhalt, int* fehler) {
+    const auto gescheitert = [fehler](int nummer) {
+        if (fehler) *fehler = nummer;
+        return false;
+    };
+    CEntwurf entwurf(pfad);
+    if (entwurf.Pfad().empty()) return gescheitert(entwurf.Fehler());
+    Datei datei(std::fopen(entwurf.Pfad().c_str(), "wb"));
+    if (!datei) return gescheitert(errno);
+    int nummer = inhalt.empty() || std::fwrite(inhalt.data(), inhalt.size(), 1, datei.get()) == 1 ? 0 : errno;
+    if (std::fclose(datei.release()) != 0 && nummer == 0) nummer = errno;
+    if (nummer != 0) return gescheitert(nummer);
+    const Ersetzung ersetzung = entwurf.Uebernimm();
+    return ersetzung == Ersetzung::Ersetzt || gescheitert(entwurf.Fehler());
 }
+
+CEntwurf::CEntwurf(std::string ziel) : m_strZiel(std::move(ziel)), m_u64Nummer(++g_u64Entwuerfe) {
+    if (m_strZiel.empty()) {
+        m_iFehler = ENOENT;
+        return;
+    }
+    ErzeugeOrdner(fs::path(m_strZiel).parent_path());
+    // The process and a number of its own make the name unique; O_EXCL makes sure that nobody else has it.
+    for (std::uint64_t versuch = m_u64Nummer;; versuch = ++g_u64Entwuerfe) {
+        std::string pfad = m_strZiel + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(versuch);
+        const int handle = open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (handle >= 0) {
+            close(handle);
+            m_strPfad = std::move(pfad);
+            return;
+        }
+        if (errno != EEXIST) {
+            m_iFehler = errno;
+            return;
+        }
+    }
+}
+
+CEntwurf::~CEntwurf() {
+    if (!m_strPfad.empty() && !m_bUebernommen) LoescheDatei(m_strPfad);
+}
+
+Ersetzung CEntwurf::Uebernimm() {
+    if (m_strPfad.empty()) return Ersetzung::Fehler;
+    const std::lock_guard sperre(g_ErsetzungSperre);
+    std::uint64_t& letzter = g_ErsetztVon[Schluessel(m_strZiel)];
+    if (letzter > m_u64Nummer) return Ersetzung::Ueberholt;
+    if (std::rename(m_strPfad.c_str(), m_strZiel.c_str()) != 0) {
+        m_iFehler = errno;
+        return Ersetzung::Fehler;
+    }
+    letzter = m_u64Nummer;
+    m_bUebernommen = true;
+    SichereOrdner(fs::path(m_strZiel).parent_path());
+    return Ersetzung::Ersetzt;
+}
+
+std::string Fehlertext(int fehler) { return std::generic_category().message(fehler); }
 
 bool SichereDatei(std::FILE* datei) {
     return std::fflush(datei) == 0 && (fsync(fileno(datei)) == 0 || errno == EINVAL);

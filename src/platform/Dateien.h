@@ -9,8 +9,9 @@
 #include <string>
 #include <string_view>
 
-// Paths may use backslashes and any letter case. The working folder is the process's current directory: the game
-// writes there, and looks there before it looks into the archive.
+// Paths may use backslashes. A file to read may be named in any letter case (the exact name is looked for first);
+// what the game writes names exactly the file that it says. The working folder is the process's
+// current directory: the game writes there, and looks there before it looks into the archive.
 namespace NPlattform {
 
 struct SDateiSchliesser {
@@ -18,10 +19,17 @@ struct SDateiSchliesser {
 };
 using Datei = std::unique_ptr<std::FILE, SDateiSchliesser>;
 
-/// The system's path for a name inside the working folder; empty when the name would leave it.
+/// The system's path of a data file's name inside the working folder, in any letter case; empty when the name would
+/// leave it.
 std::string ArbeitsPfad(std::string_view name);
-/// The system's path for a savegame or export path that the local front end chose, which may lie anywhere.
+/// The system's path for a file that the game writes inside the working folder, exactly as named; empty when the name
+/// would leave it.
+std::string ArbeitsPfadZumSchreiben(std::string_view name);
+/// The system's path of a file to read that the local front end chose, which may lie anywhere, in any letter case.
 std::string FreierPfad(std::string_view pfad);
+/// The system's path for a savegame or export that the local front end chose, which may lie anywhere: exactly the
+/// file it names.
+std::string FreierPfadZumSchreiben(std::string_view pfad);
 /// The system's path of a data file, in the working folder or else in the archive; empty when there is none.
 std::string FindeDatenDatei(std::string_view name, ArchivHandle archiv = nullptr);
 
@@ -30,12 +38,50 @@ std::string FindeDatenDatei(std::string_view name, ArchivHandle archiv = nullptr
 Datei OeffneDatei(const std::string& pfad, const char* modus);
 /// The whole file; nothing when it cannot be read.
 std::optional<std::string> LiesDatei(const std::string& pfad);
-/// Writes through a temporary file, so that a failure leaves the old file as it was.
-bool SchreibeDatei(const std::string& pfad, std::string_view inhalt);
+/// Writes through a temporary file, so that a failure leaves the old file as it was. On failure `fehler`, when given,
+/// holds the system's error.
+bool SchreibeDatei(const std::string& pfad, std::string_view inhalt, int* fehler = nullptr);
 /// Forces what was written to the disk.
 bool SichereDatei(std::FILE* datei);
 /// Puts the finished file `neu` in the place of `ziel`, in one step.
 bool ErsetzeDatei(const std::string& neu, const std::string& ziel);
+
+/// What became of a file written through an SEntwurf.
+enum class Ersetzung : std::uint8_t {
+    Ersetzt,   ///< The file stands in the target's place.
+    Ueberholt, ///< A file begun later stands there already; this one was dropped.
+    Fehler,    ///< The system refused; the target is as it was.
+};
+
+/// A file written beside its target under a name of its own, which takes the target's place only when it is whole.
+/// Two writers of one target never share a file: each gets its own, and of two begun in this process the one begun
+/// later is the one that stays, whichever finishes first. Folders missing on the way are created.
+class CEntwurf final {
+public:
+    explicit CEntwurf(std::string ziel);
+    /// Removes the file unless it took the target's place.
+    ~CEntwurf();
+    CEntwurf(const CEntwurf&) = delete;
+    CEntwurf& operator=(const CEntwurf&) = delete;
+
+    /// The system's path to write to; empty when no file could be made (Fehler says why).
+    const std::string& Pfad() const { return m_strPfad; }
+    const std::string& Ziel() const { return m_strZiel; }
+    /// Puts the written file in the target's place; the writer has closed it (and forced it to the disk, if need be).
+    Ersetzung Uebernimm();
+    /// The system's error (errno) of the step that failed; 0 when none did.
+    int Fehler() const { return m_iFehler; }
+
+private:
+    std::string m_strZiel;
+    std::string m_strPfad;
+    std::uint64_t m_u64Nummer = 0;
+    int m_iFehler = 0;
+    bool m_bUebernommen = false;
+};
+
+/// The system's text for an error number: "No space left on device", "Read-only file system".
+std::string Fehlertext(int fehler);
 /// False when there was no such file or it cannot be removed.
 bool LoescheDatei(const std::string& pfad);
 /// Creates the folder and those above it; true when it exists afterwards.

@@ -49,7 +49,7 @@ bool CWochentrainingsplan::ExportXML(const std::string& datei) const {
             text += Format("\t<Data Tag=\"%i\" Einheit=\"%i\" Typ=\"%i\" />\n", tag, einheit, GetEinheit(tag, einheit));
     }
     text += "</Trainingsdaten>\n</Trainingsplan>";
-    const std::string pfad = NPlattform::FreierPfad(datei);
+    const std::string pfad = NPlattform::FreierPfadZumSchreiben(datei);
     return !pfad.empty() && NPlattform::SchreibeDatei(pfad, text);
 }
 

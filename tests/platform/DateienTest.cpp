@@ -1,0 +1,135 @@
+#include "platform/Dateien.h"
+#include "support/Dateisystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Inhalt(const std::string& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), {}};
+}
+
+/// The files of the folder whose names begin with `anfang`.
+std::vector<std::string> Dateien(const std::string& ordner, const std::string& anfang) {
+    std::vector<std::string> namen;
+    for (const auto& eintrag : fs::directory_iterator(ordner)) {
+        if (eintrag.path().filename().string().starts_with(anfang)) namen.push_back(eintrag.path().filename());
+    }
+    return namen;
+}
+
+} // namespace
+
+TEST(Dateien, TwoWritersOfOneFileEachWriteTheirOwnAndTheFileIsWholeOneOfThem) {
+    fs::create_directories("zwei");
+    const std::string erster(3 << 20, 'a'), zweiter(3 << 20, 'b');
+    for (int versuch = 0; versuch < 10; ++versuch) {
+        bool ersterGeschrieben = false, zweiterGeschrieben = false;
+        std::thread faden([&] { ersterGeschrieben = NPlattform::SchreibeDatei("zwei/spiel.sav", erster); });
+        zweiterGeschrieben = NPlattform::SchreibeDatei("zwei/spiel.sav", zweiter);
+        faden.join();
+        const std::string datei = Inhalt("zwei/spiel.sav");
+        ASSERT_TRUE(datei == erster || datei == zweiter) << versuch;
+        // The one that stands there said that it did.
+        EXPECT_TRUE(datei == erster ? ersterGeschrieben : zweiterGeschrieben) << versuch;
+        EXPECT_EQ(Dateien("zwei", "spiel.sav.tmp"), std::vector<std::string>{}) << versuch;
+    }
+}
+
+TEST(Dateien, OfTwoFilesForOneTargetTheOneBegunLaterStaysWhicheverFinishesFirst) {
+    const auto schreibe = [](NPlattform::CEntwurf& entwurf, const std::string& text) {
+        std::ofstream(entwurf.Pfad(), std::ios::binary) << text;
+    };
+    {
+        NPlattform::CEntwurf frueh("reihe/a.sav"), spaet("reihe/a.sav");
+        ASSERT_FALSE(frueh.Pfad().empty());
+        ASSERT_NE(frueh.Pfad(), spaet.Pfad());
+        schreibe(frueh, "frueh");
+        schreibe(spaet, "spaet");
+        EXPECT_EQ(spaet.Uebernimm(), NPlattform::Ersetzung::Ersetzt);
+        EXPECT_EQ(frueh.Uebernimm(), NPlattform::Ersetzung::Ueberholt);
+        EXPECT_EQ(Inhalt("reihe/a.sav"), "spaet");
+    }
+    {
+        NPlattform::CEntwurf frueh("reihe/a.sav"), spaet("reihe/a.sav");
+        schreibe(frueh, "frueh");
+        schreibe(spaet, "spaet");
+        EXPECT_EQ(frueh.Uebernimm(), NPlattform::Ersetzung::Ersetzt);
+        EXPECT_EQ(Inhalt("reihe/a.sav"), "frueh");
+        EXPECT_EQ(spaet.Uebernimm(), NPlattform::Ersetzung::Ersetzt);
+        EXPECT_EQ(Inhalt("reihe/a.sav"), "spaet");
+    }
+    // A file that never took the target's place is gone with its writer.
+    EXPECT_EQ(Dateien("reihe", "a.sav.tmp"), std::vector<std::string>{});
+}
+
+TEST(Dateien, WhatTheGameWritesNamesExactlyTheFileItWasGivenWhileDataFilesAreFoundInAnyCase) {
+    fs::create_directories("Spiele");
+    std::ofstream("Spiele/mein.sav") << "alt";
+    // Read, the name is found in any letter case.
+    EXPECT_EQ(NPlattform::FreierPfad("spiele\\MEIN.SAV"), "Spiele/mein.sav");
+    ASSERT_TRUE(NPlattform::SchreibeDatei(NPlattform::FreierPfadZumSchreiben("spiele\\MEIN.SAV"), "neu"));
+    EXPECT_EQ(Inhalt("Spiele/mein.sav"), "alt");
+    EXPECT_EQ(Inhalt("spiele/MEIN.SAV"), "neu");
+    // Once there, the exact name is the one read.
+    EXPECT_EQ(NPlattform::FreierPfad("spiele\\MEIN.SAV"), "spiele/MEIN.SAV");
+
+    ASSERT_TRUE(NPlattform::SchreibeDatei(NPlattform::ArbeitsPfadZumSchreiben("SPIELE\\Mein.sav"), "drei"));
+    EXPECT_EQ(Inhalt("Spiele/mein.sav"), "alt");
+    EXPECT_EQ(Inhalt("SPIELE/Mein.sav"), "drei");
+    EXPECT_EQ(NPlattform::ArbeitsPfadZumSchreiben("..\\draussen.sav"), "");
+
+    // Reading a data file still finds it under any spelling, the exact one first.
+    EXPECT_EQ(NPlattform::ArbeitsPfad("SPIELE\\Mein.sav"), "SPIELE/Mein.sav");
+    fs::create_directories("Daten");
+    std::ofstream("Daten/Liste.txt") << "x";
+    EXPECT_EQ(NPlattform::ArbeitsPfad("daten\\LISTE.TXT"), "Daten/Liste.txt");
+}
+
+TEST(Dateien, AFailedWriteSaysWhyAndLeavesTheFileThatWasThere) {
+    fs::create_directories("fehler/ordner.sav");
+    std::ofstream("fehler/datei") << "keine Ordner";
+    const struct {
+        const char* pfad;
+        int fehler;
+    } faelle[] = {{"fehler/ordner.sav", EISDIR}, {"fehler/datei/spiel.sav", ENOTDIR}, {"", ENOENT}};
+    for (const auto& fall : faelle) {
+        int fehler = 0;
+        EXPECT_FALSE(NPlattform::SchreibeDatei(fall.pfad, "inhalt", &fehler)) << fall.pfad;
+        EXPECT_EQ(fehler, fall.fehler) << fall.pfad << ": " << NPlattform::Fehlertext(fehler);
+    }
+    EXPECT_TRUE(fs::is_directory("fehler/ordner.sav"));
+    EXPECT_EQ(Dateien("fehler", "ordner.sav.tmp"), std::vector<std::string>{});
+    EXPECT_EQ(NPlattform::Fehlertext(EISDIR), "Is a directory");
+
+    // Folders missing on the way are made.
+    EXPECT_TRUE(NPlattform::SchreibeDatei("fehler/neu/tiefer/spiel.sav", "inhalt"));
+    EXPECT_EQ(Inhalt("fehler/neu/tiefer/spiel.sav"), "inhalt");
+}
+
+TEST(Dateien, AFileSystemThatIsReadOnlyOrFullIsNamedAsTheSystemNamesIt) {
+    const CEigenesDateisystem klein("voll", false), gesperrt("nurlesen", true);
+    if (!klein.Gemountet() || !gesperrt.Gemountet()) GTEST_SKIP() << "this process may not mount a file system";
+    const std::string& voll = klein.Pfad();
+    const std::string& nurLesen = gesperrt.Pfad();
+    int fehler = 0;
+    EXPECT_FALSE(NPlattform::SchreibeDatei(nurLesen + "/spiel.sav", "inhalt", &fehler));
+    EXPECT_EQ(NPlattform::Fehlertext(fehler), "Read-only file system");
+
+    ASSERT_TRUE(NPlattform::SchreibeDatei(voll + "/spiel.sav", "alt"));
+    EXPECT_FALSE(NPlattform::SchreibeDatei(voll + "/spiel.sav", std::string(1 << 20, 'x'), &fehler));
+    EXPECT_EQ(NPlattform::Fehlertext(fehler), "No space left on device");
+    EXPECT_EQ(Inhalt(voll + "/spiel.sav"), "alt");
+    EXPECT_EQ(Dateien(voll, "spiel.sav.tmp"), std::vector<std::string>{});
+}
