@@ -67,6 +67,24 @@ public:
     void Close();
     /// Whether any write since Create has failed, Close included.
     bool WriteFailed() const { return m_bSchreibfehler; }
+    /// The system's error (errno) of the first write that failed, or of a Create that failed; 0 when none did.
+    int WriteErrno() const { return m_iSystemfehler; }
+
+    /// Before Create: Close ends the chunked file with a checksum of all its bytes, which an older reader never
+    /// reaches (it reads no further than the last chunk).
+    void MitPruefsumme() { m_bMitPruefsumme = true; }
+    enum class Pruefsumme : std::uint8_t {
+        /// The file ends with its last chunk, as files written without one do.
+        Fehlt,
+        /// The file ends with a checksum, which matches the bytes before it.
+        Stimmt,
+        /// The file ends with a checksum that the bytes before it do not match.
+        Falsch,
+        /// The file neither ends with a checksum nor where its chunks say: cut, grown, or no chunked file at all.
+        Unvollstaendig,
+    };
+    /// Checks an opened chunked file against its checksum, reading it once; the read position stays where it was.
+    Pruefsumme PruefeSumme();
 
     void Write(const void* daten, std::size_t n);
     /// A read past the end gives zeros and fails the load as Beschaedigt.
@@ -133,6 +151,7 @@ private:
     void SchreibeInChunks(const std::uint8_t* daten, std::size_t n);
     void SchreibeChunk();
     void SchreibeInDatei(const void* daten, std::size_t n);
+    void Schreibfehler(int fehler);
     bool LiesAusChunks(std::uint8_t* daten, std::size_t n);
     bool LiesChunk();
     bool LiesAusDatei(void* daten, std::size_t n);
@@ -143,6 +162,9 @@ private:
     std::FILE* m_pDatei = nullptr;
     bool m_bSchreibt = false;
     bool m_bSchreibfehler = false;
+    int m_iSystemfehler = 0;
+    bool m_bMitPruefsumme = false;
+    std::uint32_t m_u32Pruefsumme = 0;
     std::vector<std::uint8_t> m_Chunk;
     std::size_t m_ChunkPosition = 0;
     std::size_t m_ChunkLaenge = 0;

@@ -233,6 +233,10 @@ void CRandom::Load(CSpielstand* spielstand) {
 
 bool CRC32(std::uint32_t laenge, const std::uint8_t* daten, std::uint32_t* ergebnis) {
     if (!daten || laenge == 0) return false;
-    *ergebnis = static_cast<std::uint32_t>(crc32(0, daten, laenge));
+    *ergebnis = CRC32Weiter(0, daten, laenge);
     return true;
+}
+
+std::uint32_t CRC32Weiter(std::uint32_t bisher, const void* daten, std::size_t laenge) {
+    return static_cast<std::uint32_t>(crc32_z(bisher, static_cast<const Bytef*>(daten), laenge));
 }

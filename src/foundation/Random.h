@@ -79,3 +79,5 @@ inline int Zufall(std::uint32_t n) { return g_Random.Modulo(n); }
 
 /// False, with `ergebnis` unchanged, when there are no bytes.
 bool CRC32(std::uint32_t laenge, const std::uint8_t* daten, std::uint32_t* ergebnis);
+/// The CRC-32 of the bytes so far (0 before the first) carried on over the next ones.
+std::uint32_t CRC32Weiter(std::uint32_t bisher, const void* daten, std::size_t laenge);

@@ -1,11 +1,13 @@
 #include "spielkern/Spielstand.h"
 
 #include "foundation/Kompression.h"
+#include "foundation/Random.h"
 #include "platform/Dateien.h"
 #include "platform/System.h"
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -19,6 +21,9 @@ constexpr std::size_t MELDEABSTAND = 20000;
 constexpr std::size_t PAKETKOPF = 5;
 constexpr std::size_t PAKET_GEPACKT = 4;
 constexpr std::size_t GROESSTES_ROHES_PAKET = 1024;
+/// After the last chunk of a file that carries a checksum: "CRC " and the CRC-32 of every byte before them.
+constexpr std::uint32_t PRUEFSUMMEN_MARKE = 0x20435243;
+constexpr std::size_t PRUEFSUMMEN_SCHLUSS = 8;
 
 } // namespace
 
@@ -35,7 +40,9 @@ void CSpielstand::init() {
     m_pKontext = nullptr;
     m_Fortschritt = nullptr;
     m_u8LetzterTag = 0;
-    m_bSchreibt = m_bSchreibfehler = m_bFremdeDatei = m_bPaket = false;
+    m_bSchreibt = m_bSchreibfehler = m_bFremdeDatei = m_bPaket = m_bMitPruefsumme = false;
+    m_iSystemfehler = 0;
+    m_u32Pruefsumme = 0;
     m_bPacker = true;
     m_ChunkPosition = m_ChunkLaenge = m_SeitMeldung = m_DateiPosition = m_PaketPosition = m_u32Gesamt = 0;
     m_eLadeergebnis = LoadGame_e::Ok;
@@ -47,9 +54,15 @@ void CSpielstand::init() {
 bool CSpielstand::Create(const char* pfad) {
     m_Fortschritt = nullptr;
     m_ChunkCallback = nullptr;
-    NPlattform::Datei datei = pfad ? NPlattform::OeffneDatei(NPlattform::FreierPfad(pfad), "wb") : nullptr;
-    if (!datei) return false;
+    errno = 0;
+    NPlattform::Datei datei = pfad ? NPlattform::OeffneDatei(NPlattform::FreierPfadZumSchreiben(pfad), "wb") : nullptr;
+    if (!datei) {
+        m_iSystemfehler = pfad && errno != 0 ? errno : ENOENT;
+        return false;
+    }
     Create(nullptr, nullptr);
+    m_iSystemfehler = 0;
+    m_u32Pruefsumme = 0;
     m_pDatei = datei.release();
     m_strDatei = pfad;
     m_wstrDatei = AusUtf8(pfad);
@@ -119,12 +132,16 @@ void CSpielstand::Close() {
 
     if (m_bSchreibt) {
         if (m_bPacker) SchreibeChunk();
-        if (!NPlattform::SichereDatei(m_pDatei)) m_bSchreibfehler = true;
+        if (m_bPacker && m_bMitPruefsumme) {
+            const std::uint32_t schluss[] = {PRUEFSUMMEN_MARKE, m_u32Pruefsumme};
+            SchreibeInDatei(schluss, sizeof schluss);
+        }
+        if (!NPlattform::SichereDatei(m_pDatei)) Schreibfehler(errno);
     } else if (m_Fortschritt) {
         std::exchange(m_Fortschritt, nullptr)(static_cast<std::int32_t>(m_u32Gesamt),
                                               static_cast<std::int32_t>(m_u32Gesamt));
     }
-    if (std::fclose(std::exchange(m_pDatei, nullptr)) != 0 && m_bSchreibt) m_bSchreibfehler = true;
+    if (std::fclose(std::exchange(m_pDatei, nullptr)) != 0 && m_bSchreibt) Schreibfehler(errno);
     m_strDatei.clear();
     m_wstrDatei.clear();
 }
@@ -143,7 +160,48 @@ void CSpielstand::Write(const void* daten, std::size_t n) {
 }
 
 void CSpielstand::SchreibeInDatei(const void* daten, std::size_t n) {
-    if (std::fwrite(daten, 1, n, m_pDatei) != n) m_bSchreibfehler = true;
+    if (m_bMitPruefsumme) m_u32Pruefsumme = CRC32Weiter(m_u32Pruefsumme, daten, n);
+    if (std::fwrite(daten, 1, n, m_pDatei) != n) Schreibfehler(errno);
+}
+
+void CSpielstand::Schreibfehler(int fehler) {
+    if (!m_bSchreibfehler) m_iSystemfehler = fehler != 0 ? fehler : EIO;
+    m_bSchreibfehler = true;
+}
+
+CSpielstand::Pruefsumme CSpielstand::PruefeSumme() {
+    if (!m_pDatei || m_bSchreibt || m_bFremdeDatei || m_ChunkCallback) return Pruefsumme::Fehlt;
+    const long zurueck = std::ftell(m_pDatei);
+    const std::uint64_t groesse = m_u32Gesamt - 1;
+    // The mark is looked for at the end first, so that a file whose chunks were damaged still shows that it has one.
+    std::uint32_t schluss[2] = {};
+    const bool markiert = groesse >= 1 + 4 + PRUEFSUMMEN_SCHLUSS &&
+                          std::fseek(m_pDatei, static_cast<long>(groesse - PRUEFSUMMEN_SCHLUSS), SEEK_SET) == 0 &&
+                          std::fread(schluss, sizeof schluss, 1, m_pDatei) == 1 && schluss[0] == PRUEFSUMMEN_MARKE;
+
+    // The chunks are walked as the writer wrote them: full ones until the last, which is shorter.
+    std::vector<std::uint8_t> chunk(CHUNK);
+    std::uint32_t summe = 0;
+    std::uint64_t position = 0;
+    const auto lies = [&](void* ziel, std::size_t n) {
+        if (std::fread(ziel, 1, n, m_pDatei) != n) return false;
+        summe = CRC32Weiter(summe, ziel, n);
+        position += n;
+        return true;
+    };
+    std::uint8_t packer = 0;
+    std::uint32_t laenge = CHUNK;
+    if (std::fseek(m_pDatei, 0, SEEK_SET) == 0 && lies(&packer, 1)) {
+        while (laenge == CHUNK && lies(&laenge, 4) && laenge <= CHUNK && lies(chunk.data(), laenge)) {
+        }
+    }
+    std::fseek(m_pDatei, zurueck, SEEK_SET);
+    const bool kette = laenge < CHUNK && position + (markiert ? PRUEFSUMMEN_SCHLUSS : 0) == groesse;
+    // A plain file is no chain of chunks; a mark behind one says that the file was written chunked with a checksum,
+    // and that its first byte has changed since.
+    if (!m_bPacker) return markiert && kette ? Pruefsumme::Falsch : Pruefsumme::Fehlt;
+    if (!markiert) return kette ? Pruefsumme::Fehlt : Pruefsumme::Unvollstaendig;
+    return kette && schluss[1] == summe ? Pruefsumme::Stimmt : Pruefsumme::Falsch;
 }
 
 // A rest of 32768 bytes or more is put into the chunk and then fills it up again from its own beginning. Those

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 using NSpielkern_dll::LoadGame_e;
 
 namespace {
@@ -68,12 +70,60 @@ TEST(Spielstand, ADamagedFileGivesALoadResult) {
     }
 }
 
+TEST(Spielstand, AFileWithAChecksumTellsAnyChangedByteAndOneWithoutPassesAsWritten) {
+    const auto pruefe = [](const std::string& datei) {
+        NPlattform::SchreibeDatei("save/probe.sav", datei);
+        CSpielstand strom;
+        EXPECT_TRUE(strom.Open("save/probe.sav"));
+        return strom.PruefeSumme();
+    };
+    using P = CSpielstand::Pruefsumme;
+    CSpielstand strom;
+    strom.MitPruefsumme();
+    ASSERT_TRUE(strom.Create("save\\summe.sav"));
+    const Bytes inhalt = Muster(140000);
+    strom.Write(inhalt.data(), inhalt.size());
+    strom.Close();
+    const std::string datei = NPlattform::LiesDatei("save/summe.sav").value();
+    // Two full chunks and a last one of 8930 bytes, then "CRC " and the CRC-32 of every byte before it.
+    ASSERT_EQ(datei.size(), 1 + 3 * 4 + 140000 + 8u);
+    EXPECT_EQ(datei.substr(datei.size() - 8, 4), "CRC ");
+    EXPECT_EQ(pruefe(datei), P::Stimmt);
+
+    // Read past its last chunk it is the file that it was without the checksum.
+    Bytes gelesen(inhalt.size());
+    EXPECT_EQ(LiesDatei(datei, gelesen), LoadGame_e::Ok);
+    EXPECT_EQ(gelesen, inhalt);
+    const std::string ohne = datei.substr(0, datei.size() - 8);
+    EXPECT_EQ(pruefe(ohne), P::Fehlt);
+    EXPECT_EQ(pruefe(Datei({})), P::Fehlt);
+
+    // The flag, a length, the middle of a chunk, the last chunk's length and the checksum: the sum does not match.
+    // Changed in its mark, cut or grown, the file neither ends with a checksum nor where its chunks do.
+    const std::size_t letzterChunk = 1 + 2 * (4 + 65535);
+    const std::pair<std::size_t, P> stellen[] = {{0, P::Falsch},
+                                                 {2, P::Falsch},
+                                                 {40000, P::Falsch},
+                                                 {letzterChunk, P::Falsch},
+                                                 {datei.size() - 1, P::Falsch},
+                                                 {datei.size() - 7, P::Unvollstaendig}};
+    for (const auto& [stelle, erwartet] : stellen) {
+        std::string kaputt = datei;
+        kaputt[stelle] = static_cast<char>(kaputt[stelle] ^ 1);
+        EXPECT_EQ(pruefe(kaputt), erwartet) << stelle;
+    }
+    for (const std::string& kaputt : {datei.substr(0, datei.size() - 1), datei + '\0', datei.substr(0, 70000),
+                                      ohne.substr(0, ohne.size() - 1), std::string("no savegame")})
+        EXPECT_EQ(pruefe(kaputt), P::Unvollstaendig) << kaputt.size();
+}
+
 TEST(Spielstand, AFullDiskIsRemembered) {
     CSpielstand strom;
     ASSERT_TRUE(strom.Create("/dev/full"));
     strom.WriteULong(1);
     strom.Close();
     EXPECT_TRUE(strom.WriteFailed());
+    EXPECT_EQ(strom.WriteErrno(), ENOSPC);
 }
 
 TEST(Spielstand, CallbacksCarryTheChunksWithoutFlagOrLengths) {
