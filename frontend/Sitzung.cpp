@@ -10,8 +10,10 @@
 #include "spielkern/Weltexport.h"
 #include "spielkern/ZornaPacket.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/signale/SpielstandSignale.h"
 
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <thread>
 
@@ -106,7 +108,7 @@ bool CSitzung::Speichere(const std::string& pfad, std::string& fehler) {
         if (m_iSpeicherergebnis < 0) std::this_thread::yield();
     }
     if (m_iSpeicherergebnis == 0) return true;
-    fehler = "cannot save to " + pfad;
+    fehler = "cannot save to " + pfad + (m_strSpeichergrund.empty() ? "" : ": " + m_strSpeichergrund);
     return false;
 }
 
@@ -156,7 +158,11 @@ int CSitzung::Empfange(std::uint32_t code, void* daten) {
         if (daten) m_iLadeergebnis = *static_cast<const std::int32_t*>(daten);
         break;
     case Signal::SpeichernFertig:
-        if (daten) m_iSpeicherergebnis = *static_cast<const std::int32_t*>(daten);
+        if (daten) {
+            const auto& ergebnis = *static_cast<const SSpeicherErgebnis*>(daten);
+            m_strSpeichergrund.assign(ergebnis.m_acGrund, strnlen(ergebnis.m_acGrund, sizeof ergebnis.m_acGrund));
+            m_iSpeicherergebnis = static_cast<std::int32_t>(ergebnis.m_u32Ergebnis);
+        }
         break;
     default: break;
     }

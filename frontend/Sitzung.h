@@ -48,6 +48,8 @@ private:
     std::int32_t m_iNeuesSpiel = -1;
     std::int32_t m_iLadeergebnis = -1;
     std::int32_t m_iSpeicherergebnis = -1;
+    /// Why the last save failed, as the library says it.
+    std::string m_strSpeichergrund;
     std::map<std::int32_t, std::uint64_t> m_Signale;
     /// Every signal that arrived, of both kinds: a call during which it grew was ended by a signal. A save's thread
     /// reports its start while the call that began it is being judged, so the count is shared between threads.

@@ -26,7 +26,7 @@ enum class Signal : std::int32_t {
     SpeichernBeginnt = 11,
     /// Progress of a save; sent from the save thread, data: CSavegameProgress.
     SpeicherFortschritt = 12,
-    /// The save has ended; data: the 32-bit result, 0 saved or 2 failed.
+    /// The save has ended; data: SSpeicherErgebnis, whose first 32 bits are 0 saved or 2 failed.
     SpeichernFertig = 13,
     /// An interview is waiting for the manager; packet without payload.
     InterviewWartet = 15,

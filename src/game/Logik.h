@@ -12,6 +12,7 @@
 #include "spielkern/ILogik.h"
 #include "spielkern/KaderTyp.h"
 #include "spielkern/SavegameHeader.h"
+#include "spielkern/signale/SpielstandSignale.h"
 
 #include <array>
 #include <deque>
@@ -361,8 +362,9 @@ public:
     NSpielkern_dll::LoadGame_e OeffneSpielstand(const std::u16string& pfad, CSpielstand& spielstand);
     /// Fills the header, creates the file and writes the header; null on failure.
     std::unique_ptr<CSpielstand> ErzeugeSpielstandDatei(const std::u16string& pfad);
-    /// Saves on the calling thread. A failure leaves an earlier file of that name as it was.
-    bool SpeichereDirekt(const std::u16string& pfad);
+    /// Saves on the calling thread, one save at a time. A failure leaves an earlier file of that name as it was, and
+    /// the result says why.
+    SSpeicherErgebnis SpeichereDirekt(const std::u16string& pfad);
     /// Asked for during Tick, the save starts when Tick returns.
     bool SpeichereImThread(const std::u16string& pfad);
     /// Saves to the next of the rotating autosave files.
@@ -519,7 +521,7 @@ private:
     CSavegameHeader m_SavegameHeader;
     /// The result of the last new game or load.
     std::int32_t m_iBefehlsErgebnis = 0;
-    std::uint32_t m_iSpeicherErgebnis = 0;
+    SSpeicherErgebnis m_SpeicherErgebnis;
     std::int32_t m_iAutosaveNummer = 0;
     std::uint32_t m_u32LetzterAutosave = 0;
     bool m_bAutosaveFaellig = false;

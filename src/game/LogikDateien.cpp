@@ -16,19 +16,33 @@
 #include "teams/Team.h"
 #include "world/Liga.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <mutex>
+
 using NSpielkern_dll::LoadGame_e;
 
 namespace {
 
-constexpr std::uint32_t kGespeichert = 0;
-constexpr std::uint32_t kNichtGespeichert = 2;
 constexpr std::uint32_t kAutosaveDateien = 8;
 /// At this difficulty the game is saved every week, whatever the option says.
 constexpr std::int32_t kEinstellungMitWochensicherung = 2;
 
 thread_local bool g_bImSpeicherThread = false;
 
-std::string Systempfad(const std::u16string& pfad) { return NPlattform::FreierPfad(ZuUtf8(pfad)); }
+std::string Systempfad(const std::u16string& pfad) { return NPlattform::FreierPfadZumSchreiben(ZuUtf8(pfad)); }
+
+/// Two saves never read the world at the same time, nor write one file at the same time.
+std::mutex g_SpeichernSperre;
+
+SSpeicherErgebnis Gescheitert(std::string_view grund, int systemfehler = 0) {
+    SSpeicherErgebnis ergebnis;
+    ergebnis.m_iSystemfehler = systemfehler;
+    const std::string text = systemfehler != 0 ? NPlattform::Fehlertext(systemfehler) : std::string(grund);
+    const std::size_t laenge = std::min(text.size(), sizeof ergebnis.m_acGrund - 1);
+    std::copy_n(text.data(), laenge, ergebnis.m_acGrund);
+    return ergebnis;
+}
 
 /// The front end may know a better name for a team than its club's: a national team has no club at all.
 std::u16string Gegnername(std::int32_t teamId) {
@@ -123,7 +137,16 @@ bool CLogik::LeseSavegameHeader(const std::u16string& pfad, CSavegameHeader& hea
 
 LoadGame_e CLogik::OeffneSpielstand(const std::u16string& pfad, CSpielstand& spielstand) {
     if (!spielstand.Open(pfad.c_str())) return LoadGame_e::NichtZuOeffnen;
+    // A savegame written without a checksum is read as it stands.
+    const CSpielstand::Pruefsumme pruefung = spielstand.PruefeSumme();
+    const auto beschaedigt = [&](const char* wie) {
+        DebugLog("savegame %s: %s", ZuUtf8(pfad), wie);
+        spielstand.LoadError(LoadGame_e::Beschaedigt);
+        return LoadGame_e::Beschaedigt;
+    };
+    if (pruefung == CSpielstand::Pruefsumme::Falsch) return beschaedigt("its bytes do not match its checksum");
     if (!m_SavegameHeader.Load(&spielstand)) return LoadGame_e::KeinSpielstand;
+    if (pruefung == CSpielstand::Pruefsumme::Unvollstaendig) return beschaedigt("it does not end where its chunks do");
     if (!spielstand.Ok()) return spielstand.LoadError();
     if (GetSpielstandVersion() > CSavegameHeader::VERSION) return LoadGame_e::NeuereVersion;
     const bool alterEgal = GetEntwicklerOptionen().m_u8Kompatibel > 1;
@@ -182,30 +205,44 @@ std::unique_ptr<CSpielstand> CLogik::ErzeugeSpielstandDatei(const std::u16string
     FuelleSavegameHeader();
     auto spielstand = std::make_unique<CSpielstand>();
     spielstand->Packer(true);
+    spielstand->MitPruefsumme();
     if (!spielstand->Create(pfad.c_str())) return nullptr;
     m_SavegameHeader.Save(spielstand.get());
     return spielstand;
 }
 
-bool CLogik::SpeichereDirekt(const std::u16string& pfad) {
-    if (pfad.empty()) return false;
+SSpeicherErgebnis CLogik::SpeichereDirekt(const std::u16string& pfad) {
+    if (pfad.empty()) return Gescheitert("no file named");
+    const std::lock_guard sperre(g_SpeichernSperre);
     if (!g_bImSpeicherThread) GetZorna()->SammleZeitungen();
-    const std::u16string entwurf = pfad + u".tmp";
-    const std::unique_ptr<CSpielstand> spielstand = ErzeugeSpielstandDatei(entwurf);
-    if (!spielstand) return false;
+    // The savegame is written under a name of its own beside its place, which it takes only when it is whole.
+    NPlattform::CEntwurf entwurf(Systempfad(pfad));
+    if (entwurf.Pfad().empty()) return Gescheitert("", entwurf.Fehler());
+    const std::unique_ptr<CSpielstand> spielstand = ErzeugeSpielstandDatei(AusUtf8(entwurf.Pfad()));
+    if (!spielstand) return Gescheitert("cannot create the file", errno);
     SaveGame(spielstand.get());
     GetZorna()->SaveNetzwerkUser(spielstand.get());
     spielstand->Close();
+    if (spielstand->WriteFailed()) return Gescheitert("cannot write the file", spielstand->WriteErrno());
 
-    if (!spielstand->WriteFailed() && NPlattform::ErsetzeDatei(Systempfad(entwurf), Systempfad(pfad))) return true;
-    NPlattform::LoescheDatei(Systempfad(entwurf));
-    return false;
+    switch (entwurf.Uebernimm()) {
+    case NPlattform::Ersetzung::Ersetzt: {
+        SSpeicherErgebnis ergebnis;
+        ergebnis.m_u32Ergebnis = SSpeicherErgebnis::GESPEICHERT;
+        return ergebnis;
+    }
+    case NPlattform::Ersetzung::Ueberholt: return Gescheitert("a later save to the same file has replaced this one");
+    case NPlattform::Ersetzung::Fehler: break;
+    }
+    return Gescheitert("cannot replace the file", entwurf.Fehler());
 }
 
 void CLogik::SpeicherThreadProc(const std::u16string& pfad) {
     g_bImSpeicherThread = true;
     GetSignal()->SendeSignal(Signal::SpeichernBeginnt);
-    m_iSpeicherErgebnis = SpeichereDirekt(pfad) ? kGespeichert : kNichtGespeichert;
+    m_SpeicherErgebnis = SpeichereDirekt(pfad);
+    if (m_SpeicherErgebnis.m_u32Ergebnis != SSpeicherErgebnis::GESPEICHERT)
+        DebugLog("cannot save to %s: %s", ZuUtf8(pfad), m_SpeicherErgebnis.m_acGrund);
     g_bImSpeicherThread = false;
 }
 
@@ -242,7 +279,7 @@ void CLogik::PollSpeicherThread() {
     if (g_bImSpeicherThread || !m_bSpeichernOffen || SpeichertGerade()) return;
     WarteAufSpeichern();
     m_bSpeichernOffen = false;
-    const std::uint32_t ergebnis = m_iSpeicherErgebnis;
+    const SSpeicherErgebnis ergebnis = m_SpeicherErgebnis;
     GetSignal()->SendeSignal(Signal::SpeichernFertig, &ergebnis);
 }
 

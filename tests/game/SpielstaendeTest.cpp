@@ -2,6 +2,7 @@
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
+#include "game/Logik.h"
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
 #include "platform/System.h"
@@ -14,6 +15,8 @@
 #include "spielkern/SpielstartUser.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/signale/SpielstandSignale.h"
+#include "support/Dateisystem.h"
 #include "teams/Kader.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +75,14 @@ public:
         return m_iErgebnis;
     }
 
+    /// Starts a save on the save thread without waiting for it.
+    void BeginneSpeichern(const std::u16string& pfad) {
+        Befehl(LogikBefehl::SpielSpeichern, pfad.c_str(), 2 * (pfad.size() + 1));
+    }
+    std::uint32_t WarteAufSpeichern() { return Warte(0); }
+    /// Why the last save failed, as its signal said.
+    const std::string& Speichergrund() const { return m_strSpeichergrund; }
+
     std::int32_t Befehl(LogikBefehl code, const void* daten, std::size_t groesse) {
         m_vSignale.clear();
         return m_pLogik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(code),
@@ -110,7 +121,9 @@ private:
         if (IstEinsVon(signal, Signal::NeuesSpielFertig, Signal::LadenFertig) && daten)
             m_iErgebnis = *static_cast<const std::int32_t*>(daten);
         if (signal == Signal::SpeichernFertig && daten) {
-            m_u32Speicherergebnis = *static_cast<const std::uint32_t*>(daten);
+            const auto& ergebnis = *static_cast<const SSpeicherErgebnis*>(daten);
+            m_u32Speicherergebnis = ergebnis.m_u32Ergebnis;
+            m_strSpeichergrund = ergebnis.m_acGrund;
             m_bGespeichert = true;
         }
         return 0;
@@ -119,6 +132,7 @@ private:
     std::vector<Signal> m_vSignale;
     std::int32_t m_iErgebnis = -1;
     std::uint32_t m_u32Speicherergebnis = 0;
+    std::string m_strSpeichergrund;
     bool m_bGespeichert = false;
     std::uint32_t m_u32Zeit = 0;
 };
@@ -166,10 +180,8 @@ TEST(Spielstaende, AGameIsSavedAndLoadedThroughCommandsAndSignals) {
     }
 
     // A save that cannot be written says so, and leaves the savegame that was there before.
-    std::filesystem::create_directories("save/eins.sav.tmp");
     std::ofstream("blockiert") << "no folder";
-    EXPECT_EQ(frontend.Speichere(u"save\\eins.sav"), kNichtGespeichert);
-    EXPECT_EQ(frontend.Speichere(u"blockiert\\zwei.sav"), kNichtGespeichert);
+    EXPECT_EQ(frontend.Speichere(u"blockiert\\eins.sav"), kNichtGespeichert);
     EXPECT_EQ(frontend.Lade(u"save\\eins.sav"), kErfolg);
     EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
 
@@ -250,9 +262,8 @@ TEST(Spielstaende, AGameIsSavedAndLoadedThroughCommandsAndSignals) {
     EXPECT_EQ(frontend.NeuesSpiel(), kErfolg);
 
     // A released game interface leaves nothing behind that a new one would find.
-    ILogik* logik = frontend.m_pLogik;
-    SpielkernRelease(&logik);
-    EXPECT_EQ(logik, nullptr);
+    SpielkernRelease(&frontend.m_pLogik);
+    EXPECT_EQ(frontend.m_pLogik, nullptr);
     CFrontend wieder;
     EXPECT_EQ(wieder.m_pLogik->GetVereinAnzahl(), 0u);
     EXPECT_EQ(wieder.NeuesSpiel(), kErfolg);
@@ -286,4 +297,99 @@ TEST(Spielstaende, AStartThatCannotBeMadeIsRefusedAndLeavesTheWorldAsItWas) {
     const std::int32_t id = frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start);
     ASSERT_NE(id, -1);
     EXPECT_NE(frontend.m_pLogik->GetUser(id)->GetVerein(), nullptr);
+}
+
+namespace {
+
+std::string Inhalt(const std::string& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), {}};
+}
+
+void Schreibe(const std::string& pfad, const std::string& inhalt) {
+    std::ofstream(pfad, std::ios::binary | std::ios::trunc) << inhalt;
+}
+
+constexpr auto kBeschaedigt = static_cast<std::int32_t>(NSpielkern_dll::LoadGame_e::Beschaedigt);
+
+} // namespace
+
+TEST(Spielstaende, ASavegameChangedAfterItWasWrittenLoadsAsDamagedAndOneWithoutAChecksumAsBefore) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    frontend.SpieleTage(2);
+    ASSERT_EQ(frontend.Speichere(u"save\\heil.sav"), kGespeichert);
+    const CDatum gespeichert = *frontend.m_pLogik->GetDatum();
+    const std::string heil = Inhalt("save/heil.sav");
+    ASSERT_GT(heil.size(), 4 * 65539u);
+
+    // The flag, the header's magic and its date, the first section, the middle, the last chunk's length and the
+    // checksum's last byte.
+    const std::size_t stellen[] = {
+        0, 5, 17, 40, heil.size() / 2, heil.size() - 8 - 4 - (heil.size() - 13) % 65539, heil.size() - 1};
+    for (const std::size_t stelle : stellen) {
+        std::string kaputt = heil;
+        kaputt[stelle] = static_cast<char>(kaputt[stelle] ^ 0x01);
+        Schreibe("save/kaputt.sav", kaputt);
+        EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), kBeschaedigt) << stelle;
+        EXPECT_EQ(frontend.m_pLogik->GetVereinAnzahl(), 0u) << stelle;
+    }
+    Schreibe("save/kaputt.sav", heil.substr(0, heil.size() - 1000));
+    EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), kBeschaedigt);
+
+    // A savegame of this format written before savegames carried a checksum ends with its last chunk.
+    Schreibe("save/ohne.sav", heil.substr(0, heil.size() - 8));
+    ASSERT_EQ(frontend.Lade(u"save\\ohne.sav"), kErfolg);
+    EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
+    ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
+    EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
+}
+
+TEST(Spielstaende, TwoSavesToOneFileAtOnceLeaveOneWholeSavegameAndAFailedSaveSaysWhy) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    frontend.SpieleTage(1);
+
+    // The save thread and a save on the front end's thread, to one file.
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        frontend.BeginneSpeichern(u"save\\zwei.sav");
+        const SSpeicherErgebnis direkt = GetLogik()->SpeichereDirekt(u"save\\zwei.sav");
+        EXPECT_EQ(direkt.m_u32Ergebnis, kGespeichert) << direkt.m_acGrund;
+        EXPECT_EQ(frontend.WarteAufSpeichern(), kGespeichert) << frontend.Speichergrund();
+        for (const auto& eintrag : std::filesystem::directory_iterator("save"))
+            EXPECT_FALSE(eintrag.path().filename().string().starts_with("zwei.sav.")) << eintrag.path();
+        ASSERT_EQ(frontend.Lade(u"save\\zwei.sav"), kErfolg) << versuch;
+    }
+
+    // A savegame named in another letter case is another file.
+    ASSERT_EQ(frontend.Speichere(u"Spiele\\mein.sav"), kGespeichert);
+    const std::string mein = Inhalt("Spiele/mein.sav");
+    frontend.SpieleTage(1);
+    ASSERT_EQ(frontend.Speichere(u"spiele\\MEIN.SAV"), kGespeichert);
+    EXPECT_EQ(Inhalt("Spiele/mein.sav"), mein);
+    EXPECT_NE(Inhalt("spiele/MEIN.SAV"), mein);
+
+    // The front end hears the system's reason.
+    std::filesystem::create_directories("save/ordner.sav");
+    std::ofstream("datei") << "no folder";
+    const std::pair<std::u16string, std::string> faelle[] = {{u"save\\ordner.sav", "Is a directory"},
+                                                             {u"datei\\eins.sav", "Not a directory"}};
+    for (const auto& [pfad, grund] : faelle) {
+        EXPECT_EQ(frontend.Speichere(pfad), kNichtGespeichert) << grund;
+        EXPECT_EQ(frontend.Speichergrund(), grund);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory("save/ordner.sav"));
+    const CEigenesDateisystem gesperrt("nurlesen", true), klein("voll", false);
+    if (gesperrt.Gemountet() && klein.Gemountet()) {
+        EXPECT_EQ(frontend.Speichere(u"nurlesen\\eins.sav"), kNichtGespeichert);
+        EXPECT_EQ(frontend.Speichergrund(), "Read-only file system");
+        EXPECT_EQ(frontend.Speichere(u"voll\\eins.sav"), kNichtGespeichert);
+        EXPECT_EQ(frontend.Speichergrund(), "No space left on device");
+        EXPECT_TRUE(std::filesystem::is_empty("voll"));
+    }
+    // Folders that are missing are made.
+    EXPECT_EQ(frontend.Speichere(u"neu\\tiefer\\eins.sav"), kGespeichert);
+    EXPECT_EQ(frontend.Speichergrund(), "");
 }
