@@ -7,6 +7,8 @@
 #include "spielkern/BefehlsDaten.h"
 #include "world/Land.h"
 
+#include <algorithm>
+
 bool CNamenGenerator::Open(const char* pfad) {
     Close();
     m_Datei = NPlattform::LiesDatei(NPlattform::ArbeitsPfad(pfad)).value_or("");
@@ -28,6 +30,14 @@ bool CNamenGenerator::Open(const char* pfad) {
     DebugLog("Cannot read the name pool %s", pfad);
     Close();
     return false;
+}
+
+bool CNamenGenerator::AlleNamenLesbar() const {
+    return !m_Datei.empty() && std::ranges::all_of(m_vPositionen, [this](std::uint32_t position) {
+        const CBefehlsDaten rest = CBefehlsDaten(m_Datei.data(), m_Datei.size()).Ab(position);
+        const auto laenge = rest.Lies<std::int16_t>();
+        return laenge && *laenge >= 0 && rest.Groesse() >= 2 + 2 * static_cast<std::size_t>(*laenge);
+    });
 }
 
 void CNamenGenerator::Close() { *this = CNamenGenerator(); }

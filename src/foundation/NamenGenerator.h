@@ -12,6 +12,8 @@ class CNamenGenerator final {
 public:
     /// False when the file in the working folder is missing or damaged.
     bool Open(const char* pfad);
+    /// Whether every name of the open file lies whole inside it.
+    bool AlleNamenLesbar() const;
     /// Forgets the file: names stay as they are until the next Open.
     void Close();
     /// A name of that country's pool, "???" when it has none. Without an open file the name stays as it is.

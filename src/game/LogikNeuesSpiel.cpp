@@ -26,6 +26,7 @@
 #include "world/Saisonkalender.h"
 #include "worldgen/DBLoader.h"
 #include "worldgen/Dateninitialisierung.h"
+#include "worldgen/LumoExporter.h"
 #include "worldgen/WeltDaten.h"
 #include "worldgen/Weltimport.h"
 
@@ -111,7 +112,19 @@ void CLogik::NeuesSpiel(const SSpielstartDaten& daten) {
         ClearGameData();
         m_Optionen.Werte() = optionen;
     }
-    const bool gebaut = Weltstart(daten);
+    const COptionenWerte optionen = m_Optionen.Werte();
+    const CRandom zufall = g_Random;
+    bool gebaut = Weltstart(daten);
+    // A cache damaged since the front end started is written anew, and the world built again from the same seed.
+    if (!gebaut) {
+        CLumoExporter caches;
+        if (!caches.ErsterDefekterCache().empty() && caches.ErneuereDefekteCaches()) {
+            ClearGameData();
+            m_Optionen.Werte() = optionen;
+            g_Random = zufall;
+            gebaut = Weltstart(daten);
+        }
+    }
     g_Sync.synchronisiert = gebaut;
     if (g_Sync.server) GetZorna()->SetSpielGeladen();
     m_iBefehlsErgebnis = gebaut ? kWeltGebaut : kWeltNichtGebaut;

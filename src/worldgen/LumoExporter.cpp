@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "foundation/Log.h"
+#include "foundation/NamenGenerator.h"
 #include "game/EntwicklerOptionen.h"
 #include "platform/Dateien.h"
 #include "platform/Text.h"
@@ -210,7 +211,8 @@ std::uint32_t Teamstaerke(const SDBTeam& team) {
 
 bool InitExporter() {
     CLumoExporter exporter;
-    return exporter.CheckLaenderHeader() || exporter.ExportAll();
+    if (!exporter.CheckLaenderHeader()) return exporter.ExportAll();
+    return exporter.ErneuereDefekteCaches();
 }
 
 CLumoExporter::CLumoExporter() : m_strOrdner("Data.Velka\\" + GetEntwicklerOptionen().m_strExportOrdner) {}
@@ -222,7 +224,7 @@ std::string CLumoExporter::Lies(const std::string& name) const {
 }
 
 bool CLumoExporter::Schreibe(const std::string& name, const std::string& inhalt) const {
-    const std::string pfad = NPlattform::ArbeitsPfad(m_strOrdner + "\\" + name);
+    const std::string pfad = NPlattform::ArbeitsPfadZumSchreiben(m_strOrdner + "\\" + name);
     return !pfad.empty() && NPlattform::SchreibeDatei(pfad, inhalt);
 }
 
@@ -249,6 +251,48 @@ bool CLumoExporter::CheckLaenderHeader() const {
     if (!cache.ok || kopf.m_u32Version != erwartet.m_u32Version) return false;
     return !MakeHeader(erwartet) || (kopf.m_au32Satzgroessen == erwartet.m_au32Satzgroessen &&
                                      kopf.m_au16Zeitstempel == erwartet.m_au16Zeitstempel);
+}
+
+std::string CLumoExporter::ErsterDefekterCache() {
+    std::vector<SDBLand> laender;
+    SDBWelt welt;
+    if (!LoadLaender(laender, welt)) return "laender.bin";
+    std::vector<SDBVerband> verbaende;
+    if (!LoadVerbaende(verbaende)) return "verbaende.bin";
+    std::vector<SDBSponsor> sponsoren;
+    if (!LoadSponsoren(sponsoren)) return "sponsoren.bin";
+    std::vector<SDBCity> cities;
+    if (!LoadCities(cities)) return "Cities.bin";
+    CNamenGenerator namen;
+    if (!namen.Open((m_strOrdner + "\\namens_pool.bin").c_str()) || !namen.AlleNamenLesbar()) return "namens_pool.bin";
+    for (const SDBLand& land : laender) {
+        if (!LandLesbar(land.m_iDBId)) return Format("land_%d.bin", land.m_iDBId);
+    }
+    return {};
+}
+
+bool CLumoExporter::LandLesbar(std::int32_t dbId) {
+    std::vector<SDBLiga> ligen;
+    std::list<SLandEintrag> personen;
+    std::vector<SDBSpielername> spielernamen;
+    std::vector<SDBVereinsperson> vereinspersonen;
+    bool lesbar = OpenLand(dbId) && ReadLigen(ligen) && ReadLandEintraege(personen) && ReadSpielernamen(spielernamen) &&
+                  ReadVereinspersonen(vereinspersonen);
+    for (std::size_t i = 0; lesbar && i < m_vIndex.size(); ++i) {
+        SDBVerein verein;
+        SDBTeam profis, amateure;
+        lesbar = ReadVerein(m_vIndex[i].key, verein, profis, amateure);
+    }
+    CloseLand();
+    return lesbar;
+}
+
+bool CLumoExporter::ErneuereDefekteCaches() {
+    const std::string defekt = ErsterDefekterCache();
+    if (defekt.empty()) return true;
+    DebugLog("The world cache %s\\%s cannot be read; the caches are written anew from the world database", m_strOrdner,
+             defekt);
+    return ExportAll();
 }
 
 bool CLumoExporter::ExportAll() {

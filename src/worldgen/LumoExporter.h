@@ -38,6 +38,12 @@ public:
 
     /// Whether the caches stem from the present database file. Without that file they count as current.
     bool CheckLaenderHeader() const;
+    /// The name of the first cache file that is missing or cannot be read to its end, in the folder; empty when all
+    /// can. A land file counts for each country of the country list.
+    std::string ErsterDefekterCache();
+    /// When a cache cannot be read, writes all of them anew from the database, with a debug line that names it.
+    /// False when one could not be read and the database could not replace it.
+    bool ErneuereDefekteCaches();
     /// Fills record sizes and time stamp; false when there is no database file.
     static bool MakeHeader(SCacheKopf& kopf);
     /// Writes every cache from the database, signalling range and progress; false when there is no database or a
@@ -73,6 +79,8 @@ public:
     void ReadFreieVereine(std::vector<std::pair<std::uint32_t, std::uint32_t>>& vereine) const;
 
 private:
+    /// Whether the country's land file reads to its end, every club included.
+    bool LandLesbar(std::int32_t dbId);
     struct SLandKopf {
         std::uint32_t magic = 0;
         std::uint32_t version = kCacheVersion;

@@ -1,5 +1,9 @@
 #include "spielkern/Weltexport.h"
 #include "platform/Dateien.h"
+#include "spielkern/IBefehlsHandler.h"
+#include "spielkern/ILogik.h"
+#include "spielkern/Signale.h"
+#include "spielkern/befehle/LogikBefehle.h"
 #include "worldgen/DBImporter.h"
 #include "worldgen/DBLoader.h"
 #include "worldgen/LumoExporter.h"
@@ -11,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <numeric>
 
@@ -138,4 +143,58 @@ TEST(Weltexport, ACacheOfTheVersionBeforeTheConfederationsCupsNameReadsWithoutIt
     SDBWelt wieder;
     ASSERT_TRUE(exporter.LoadLaender(laender, wieder));
     EXPECT_EQ(wieder.m_wstrConfederationscup, neu.m_wstrConfederationscup);
+}
+
+namespace {
+
+std::string Inhalt(const std::filesystem::path& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), {}};
+}
+
+void Schreibe(const std::filesystem::path& pfad, const std::string& inhalt) {
+    std::ofstream(pfad, std::ios::binary | std::ios::trunc) << inhalt;
+}
+
+} // namespace
+
+TEST(Weltexport, ACacheThatCannotBeReadIsWrittenAnewAndTheNewGameIsMadeFromIt) {
+    ASSERT_TRUE(InitExporter());
+    const std::filesystem::path ordner = "Data.Velka/BinExport";
+    std::filesystem::path land;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) {
+        if (eintrag.path().filename().string().starts_with("land_")) land = eintrag.path();
+    }
+    ASSERT_FALSE(land.empty());
+    // Emptied or cut short: the front end's start finds it and writes the caches anew.
+    for (const std::filesystem::path& datei : {ordner / "Cities.bin", ordner / "namens_pool.bin", land}) {
+        const std::string heil = Inhalt(datei);
+        for (const std::string& kaputt : {std::string(), heil.substr(0, heil.size() - 1)}) {
+            Schreibe(datei, kaputt);
+            ASSERT_TRUE(InitExporter()) << datei;
+            EXPECT_TRUE(Inhalt(datei) == heil) << datei << " " << kaputt.size();
+        }
+    }
+
+    // Damaged after the start, it is written anew by the new game, which is made all the same.
+    const std::string heil = Inhalt(ordner / "Cities.bin");
+    Schreibe(ordner / "Cities.bin", "");
+    ILogik* logik = nullptr;
+    SpielkernCreate(&logik);
+    std::int32_t ergebnis = -1;
+    logik->ConnectSignal([&](std::uint32_t code, void* daten) {
+        if (static_cast<Signal>(code) == Signal::NeuesSpielFertig && daten)
+            ergebnis = *static_cast<const std::int32_t*>(daten);
+        return 0;
+    });
+    logik->Init(0, 0, nullptr);
+    SSpielstartDaten start;
+    start.Laender = {LaenderTyp::AUT};
+    start.Unterligen = 0;
+    logik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel),
+                                            &start, sizeof start);
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_GT(logik->GetVereinAnzahl(), 0u);
+    EXPECT_TRUE(Inhalt(ordner / "Cities.bin") == heil);
+    SpielkernRelease(&logik);
 }
