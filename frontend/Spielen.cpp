@@ -121,10 +121,15 @@ int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     std::error_code fs_fehler;
     // Paths given on the command line mean what they meant before the working folder changes.
-    if (!optionen.laden.empty()) optionen.laden = fs::absolute(optionen.laden).string();
-    if (!optionen.speichern.empty()) optionen.speichern = fs::absolute(optionen.speichern).string();
-    if (!optionen.laden.empty() && !fs::is_regular_file(optionen.laden))
-        return Fehler("cannot read the savegame " + optionen.laden);
+    for (std::string* pfad : {&optionen.laden, &optionen.speichern}) {
+        if (pfad->empty()) continue;
+        const fs::path absolut = fs::absolute(*pfad, fs_fehler);
+        if (fs_fehler) return Fehler("cannot use the path " + *pfad + ": " + fs_fehler.message());
+        *pfad = absolut.string();
+    }
+    // A link that leads nowhere or round in a circle is no savegame either.
+    if (!optionen.laden.empty() && !fs::is_regular_file(optionen.laden, fs_fehler))
+        return Fehler("cannot read the savegame " + optionen.laden + (fs_fehler ? ": " + fs_fehler.message() : ""));
     fs::create_directories(optionen.ordner, fs_fehler);
     fs::current_path(optionen.ordner, fs_fehler);
     if (fs_fehler) return Fehler("cannot use the folder " + optionen.ordner + ": " + fs_fehler.message());

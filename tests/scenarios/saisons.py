@@ -238,11 +238,23 @@ def falsche_aufrufe(play, ordner, argumente):
     with open(kaputt, "wb") as datei:
         datei.write(b"not a savegame")
     faelle.append(["--load", kaputt])
+    # A link that leads round in a circle.
+    kreis = os.path.join(ordner, "kreis.sav")
+    os.symlink(kreis, kreis)
+    faelle.append(["--load", kreis])
     for argumente in faelle:
         lauf = subprocess.run([play, "--dir", os.path.join(ordner, "welt"), *argumente], capture_output=True, text=True)
         zeilen = lauf.stderr.strip().splitlines()
         pruefe(lauf.returncode not in (0, -6, 134) and len(zeilen) == 1 and not lauf.stdout,
                "%s: status %d, %d lines:\n%s" % (" ".join(argumente), lauf.returncode, len(zeilen), lauf.stderr))
+    # A save that fails says why, in the system's words.
+    ordner_als_ziel = os.path.join(ordner, "ordner.sav")
+    os.mkdir(ordner_als_ziel)
+    lauf = subprocess.run([play, "--dir", os.path.join(ordner, "welt"), "--countries", "AUT", "--days", "0", "--save",
+                           ordner_als_ziel], capture_output=True, text=True)
+    letzte = lauf.stderr.strip().splitlines()[-1:]
+    pruefe(lauf.returncode not in (0, -6, 134) and letzte == ["play: cannot save to %s: Is a directory" % ordner_als_ziel],
+           "--save to a folder: status %d:\n%s" % (lauf.returncode, lauf.stderr))
 
 
 def main():
