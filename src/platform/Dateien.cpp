@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,6 +70,28 @@ std::string Schluessel(const std::string& ziel) {
     std::error_code fehler;
     const fs::path absolut = fs::absolute(ziel, fehler);
     return fehler ? ziel : absolut.lexically_normal().string();
+}
+
+/// Removes the files that processes which have ended left beside the target, killed while they wrote them.
+void RaeumeVerwaisteAuf(const std::string& ziel) {
+    const fs::path pfad(ziel);
+    const std::string anfang = pfad.filename().string() + ".tmp";
+    std::error_code fehler;
+    for (fs::directory_iterator it(pfad.has_parent_path() ? pfad.parent_path() : ".", fehler), ende;
+         !fehler && it != ende; it.increment(fehler)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(anfang)) continue;
+        // The name is the target's, ".tmp", the process and "-" with a number: nothing else is touched.
+        const std::string_view rest = std::string_view(name).substr(anfang.size());
+        pid_t prozess = 0;
+        std::uint64_t nummer = 0;
+        const auto [nachProzess, ok] = std::from_chars(rest.data(), rest.data() + rest.size(), prozess);
+        if (ok != std::errc() || prozess <= 0 || nachProzess == rest.data() + rest.size() || *nachProzess != '-')
+            continue;
+        const auto [nachNummer, gut] = std::from_chars(nachProzess + 1, rest.data() + rest.size(), nummer);
+        if (gut != std::errc() || nachNummer != rest.data() + rest.size()) continue;
+        if (prozess != getpid() && kill(prozess, 0) != 0 && errno == ESRCH) LoescheDatei(it->path().string());
+    }
 }
 
 } // namespace
@@ -128,6 +152,7 @@ CEntwurf::CEntwurf(std::string ziel) : m_strZiel(std::move(ziel)), m_u64Nummer(+
         return;
     }
     ErzeugeOrdner(fs::path(m_strZiel).parent_path());
+    RaeumeVerwaisteAuf(m_strZiel);
     // The process and a number of its own make the name unique; O_EXCL makes sure that nobody else has it.
     for (std::uint64_t versuch = m_u64Nummer;; versuch = ++g_u64Entwuerfe) {
         std::string pfad = m_strZiel + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(versuch);

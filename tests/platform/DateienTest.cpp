@@ -11,6 +11,9 @@
 #include <thread>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -72,6 +75,24 @@ TEST(Dateien, OfTwoFilesForOneTargetTheOneBegunLaterStaysWhicheverFinishesFirst)
     }
     // A file that never took the target's place is gone with its writer.
     EXPECT_EQ(Dateien("reihe", "a.sav.tmp"), std::vector<std::string>{});
+}
+
+TEST(Dateien, WhatAWriterKilledOnTheWayLeftBesideTheTargetGoesWithTheNextWrite) {
+    const pid_t kind = fork();
+    if (kind == 0) _exit(0);
+    ASSERT_GT(kind, 0);
+    waitpid(kind, nullptr, 0);
+    fs::create_directories("reste");
+    const std::string tot = "spiel.sav.tmp" + std::to_string(kind) + "-7";
+    // The process that runs the test, one that lives, another target's and a name of another shape stay.
+    const std::string bleiben[] = {"spiel.sav.tmp" + std::to_string(getpid()) + "-999999", "spiel.sav.tmp1-1",
+                                   "ander.sav.tmp" + std::to_string(kind) + "-7",
+                                   "spiel.sav.tmp" + std::to_string(kind), "spiel.sav.tmpalt"};
+    for (const std::string& name : bleiben) std::ofstream("reste/" + name) << "x";
+    std::ofstream("reste/" + tot) << "x";
+    ASSERT_TRUE(NPlattform::SchreibeDatei("reste/spiel.sav", "neu"));
+    EXPECT_FALSE(fs::exists("reste/" + tot));
+    for (const std::string& name : bleiben) EXPECT_TRUE(fs::exists("reste/" + name)) << name;
 }
 
 TEST(Dateien, WhatTheGameWritesNamesExactlyTheFileItWasGivenWhileDataFilesAreFoundInAnyCase) {
