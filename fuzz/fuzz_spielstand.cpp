@@ -26,6 +26,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     CWelt& welt = CWelt::Get();
     Bytes spiel = welt.GespieltesSpiel();
+    // Without the checksum at its end the file reads as one written before savegames carried one, so that the
+    // changes reach the readers of its sections.
+    constexpr std::size_t kPruefsumme = 8;
+    if (spiel.size() > kPruefsumme) spiel.resize(spiel.size() - kPruefsumme);
     CEingabe eingabe(daten, groesse);
     while (!eingabe.Leer() && !spiel.empty()) {
         const auto art = eingabe.Nimm<std::uint8_t>();
