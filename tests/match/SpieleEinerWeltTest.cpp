@@ -470,3 +470,39 @@ TEST(SpieleEinerWelt, NoMinuteOfAMatchChangesThePlayersDayForm) {
     EXPECT_GT(wechsel, 0);
     EXPECT_GT(karten, 0);
 }
+
+// Two matches make an English week only inside one calendar week of one year: a friendly fifty-two weeks after the
+// team's last match falls on the same week number of the next year, and its players lose one point of freshness, and
+// one more with the chance of their minutes, not the three of a second match in a week.
+TEST(SpieleEinerWelt, AMatchInTheSameWeekNumberOfTheNextYearIsNoSecondMatchOfTheWeek) {
+    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
+    ASSERT_FALSE(gespielt.empty());
+    CSpielbericht* bericht = FreundschaftsspielWie(*gespielt.back());
+    const CSpielbericht* voriges = GetSpielberichte().GetLetztesSpielAusser(bericht->GetId(), bericht->GetTeam1Id());
+    ASSERT_NE(voriges, nullptr);
+    const CDatum vorher = CDatum::AusJulianisch(voriges->GetDatum());
+    const CDatum spieltag = vorher + 364;
+    int jahrVorher = 0, jahr = 0;
+    ASSERT_EQ(spieltag.GetKalenderwoche(&jahr), vorher.GetKalenderwoche(&jahrVorher));
+    ASSERT_EQ(jahr, jahrVorher + 1);
+    bericht->SetDatum(spieltag.GetJulianisch());
+    std::vector<std::pair<const CSpieler*, int>> anpfiff;
+    for (const SAufstellungseintrag& eintrag : bericht->GetAufstellung(0))
+        if (const CSpieler* s = Finde<CSpieler>(eintrag.m_iSpielerId); s && s->GetFrische() >= 10)
+            anpfiff.emplace_back(s, s->GetFrische());
+    ASSERT_GE(anpfiff.size(), 8u);
+    CSpielberechnungLogik engine;
+    engine.Init(bericht, true);
+    ASSERT_FALSE(engine.IstBeendet());
+    while (!engine.Schritt()) engine.SetPause(false);
+    // At most one point for the match, one for his minutes and one of the rare tiredness after a rated match.
+    int unterDrei = 0;
+    for (const auto& [s, frische] : anpfiff) {
+        const int verlust = frische - s->GetFrische();
+        EXPECT_GE(verlust, 1) << s->GetId();
+        EXPECT_LE(verlust, 3) << s->GetId();
+        unterDrei += verlust < 3;
+    }
+    EXPECT_GT(unterDrei, 0);
+}

@@ -33,8 +33,11 @@ namespace {
 void FrischeVerlust(const CSpielbericht& b, const SEinsaetze& einsaetze, const CTeam& team,
                     const std::vector<CSpieler*>& kader, int geschontId) {
     const CSpielbericht* voriges = GetSpielberichte().GetLetztesSpielAusser(b.GetId(), team.GetId());
-    const bool englischeWoche = voriges && CDatum::AusJulianisch(voriges->GetDatum()).GetKalenderwoche() ==
-                                               CDatum::AusJulianisch(b.GetDatum()).GetKalenderwoche();
+    // One calendar week of one year: a match a year ago in the same week number was no strain of this week.
+    int jahrVorher = 0, jahr = 0;
+    const int wocheVorher = voriges ? CDatum::AusJulianisch(voriges->GetDatum()).GetKalenderwoche(&jahrVorher) : -1;
+    const int woche = CDatum::AusJulianisch(b.GetDatum()).GetKalenderwoche(&jahr);
+    const bool englischeWoche = voriges && wocheVorher == woche && jahrVorher == jahr;
     for (CSpieler* s : kader) {
         int minuten = s->GetId() == geschontId ? 0 : einsaetze.Minuten(s->GetId());
         if (minuten <= 0) continue;
