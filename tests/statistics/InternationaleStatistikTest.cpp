@@ -1,4 +1,8 @@
 // The world's statistics: its best-of lists and the coaches' ranking.
+//
+// Each world here is made and let go before the seasons of this program's other world are played: a new game
+// makes a new facade, and the one that the other world keeps would go with the old one. The file's name keeps it
+// ahead of that world's tests.
 #include "contracts/SpielerVertrag.h"
 #include "foundation/Verwaltung.h"
 #include "people/Spieler.h"
