@@ -46,6 +46,7 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -85,6 +86,10 @@ public:
                        const char* saat = "1", Fragen fragen = Fragen::Alle)
         : beantwortet(fragen) {
         setenv("QUARVEL_RANDOM_SEED", saat, 1);
+        // There is one facade, and making it anew ends the world that held it: that world gives it up, so that it
+        // neither reaches the new one through its destructor nor lets a test go on with a pointer to the old one.
+        if (s_pHalter) s_pHalter->GibFassadeAuf();
+        s_pHalter = this;
         // The facade takes its seed when it is made: one that earlier tests of the program made goes first.
         SpielkernCreate(&logik);
         SpielkernRelease(&logik);
@@ -107,6 +112,7 @@ public:
 
     /// The world goes, so that the tests after it start from empty registries.
     ~CTestwelt() {
+        if (s_pHalter == this) s_pHalter = nullptr;
         if (!logik) return;
         logik->Clear();
         SpielkernRelease(&logik);
@@ -115,9 +121,15 @@ public:
     CTestwelt(const CTestwelt&) = delete;
     CTestwelt& operator=(const CTestwelt&) = delete;
 
-    ILogik& Logik() const { return *logik; }
-    IBefehlsHandler& Befehle() const { return *befehle; }
-    std::uint32_t Tag() const { return logik->GetDatum()->GetJulianisch(); }
+    ILogik& Logik() const {
+        PruefeFassade();
+        return *logik;
+    }
+    IBefehlsHandler& Befehle() const {
+        PruefeFassade();
+        return *befehle;
+    }
+    std::uint32_t Tag() const { return Logik().GetDatum()->GetJulianisch(); }
 
     /// A human manager takes a computer club; his id, or -1. With the assistants he chooses neither line-up, tactics
     /// nor training himself.
@@ -176,6 +188,7 @@ public:
         static CTestwelt welt({kDeutschland}, 3, "1", Fragen::Amt);
         static const bool uebernommen = welt.Uebernimm(welt.BesterVerein(stufe, Wahl::Prognose), true);
         static_cast<void>(uebernommen);
+        welt.PruefeFassade();
         return welt;
     }
 
@@ -302,6 +315,22 @@ public:
     std::int32_t vereinId = -1;
 
 private:
+    /// The world that holds the facade.
+    static inline CTestwelt* s_pHalter = nullptr;
+    bool ersetzt = false;
+
+    void GibFassadeAuf() {
+        logik = nullptr;
+        befehle = nullptr;
+        ersetzt = true;
+    }
+    /// A world that gave up the facade has no game left to show: a test that still uses it fails, and says why.
+    void PruefeFassade() const {
+        if (ersetzt)
+            throw std::logic_error("this world was replaced by a newer one, which took the facade and emptied the "
+                                   "registries; a test that uses a shared world builds no world of its own");
+    }
+
     int Empfange(std::uint32_t code, void* daten) {
         const auto signal = static_cast<Signal>(code);
         if (signal == Signal::NeuesSpielFertig) {
