@@ -5,9 +5,11 @@
 
 #include "support/Testwelt.h"
 
+#include "communication/EMailSpam.h"
 #include "contracts/TrainerVertrag.h"
 #include "foundation/PackedData.h"
-#include "manager/User.h"
+#include "foundation/Random.h"
+#include "game/Logik.h"
 #include "match/Spielbericht.h"
 #include "spielkern/IEMail.h"
 #include "spielkern/ISpieler.h"
@@ -84,6 +86,25 @@ int AnzahlFuer(const CTestwelt& welt, Signal signal, std::int32_t userId, std::u
     for (const CTestwelt::SEmpfangen* e : welt.Alle(signal))
         if (e->tag >= ab) anzahl += Enthaelt(e->Paket().m_aiEmpfaenger, userId);
     return anzahl;
+}
+
+/// The kinds of a mail's parameters.
+std::vector<int> Arten(const std::vector<SEMailParameter>& parameter) {
+    std::vector<int> arten;
+    for (const SEMailParameter& p : parameter) arten.push_back(static_cast<int>(p.m_eTyp));
+    return arten;
+}
+
+/// Whether that manager was told of a mail by its key on that day.
+bool Angekuendigt(const CTestwelt& welt, std::int32_t userId, const std::string& key, std::uint32_t tag) {
+    return std::ranges::any_of(welt.Alle(Signal::NeueEMail), [&](const CTestwelt::SEmpfangen* e) {
+        CZornaSignalPacket paket = e->Paket();
+        std::uint32_t laenge = 0;
+        std::string gemeldet;
+        if (!Enthaelt(paket.m_aiEmpfaenger, userId) || e->tag != tag || !paket.Pop(laenge)) return false;
+        gemeldet.resize(laenge);
+        return paket.PopData(gemeldet.data(), laenge) && gemeldet == key;
+    });
 }
 
 struct SZweiteSaison {
@@ -330,10 +351,11 @@ TEST(ZweiteSaison, FiveLeagueDefeatsInARowBringThePresidentsWarningInALoadedGame
               1);
 }
 
-TEST(ZweiteSaison, RareMailsComeInTheSecondSeasonAtMostTwoEachAnnouncedWithTheirParameters) {
+TEST(ZweiteSaison, TheRareMailsOfTheSecondSeasonAreAtMostTwoForEachManagerEachAnnouncedWithTheirParameters) {
     const SZweiteSaison& s = ZweiteSaison();
     const CTestwelt& welt = CTestwelt::Managerwelt();
-    int alle = 0;
+    // Each of them is a matter of chance, a few in a thousand on the weeks that allow it: in one season this world
+    // may bring none, and a week that brings them for certain is made below.
     for (const auto& [post, userId] :
          {std::pair(&s.post, welt.userId), std::pair(&s.post2, s.zweiterUser), std::pair(&s.post3, s.dritterUser)}) {
         int selten = 0;
@@ -341,46 +363,68 @@ TEST(ZweiteSaison, RareMailsComeInTheSecondSeasonAtMostTwoEachAnnouncedWithTheir
             const auto art = kSelteneMails.find(p.key);
             if (p.tag < s.beginn || p.tag > s.ende || art == kSelteneMails.end()) continue;
             ++selten;
-            std::vector<int> arten;
-            for (const SEMailParameter& parameter : p.parameter) arten.push_back(static_cast<int>(parameter.m_eTyp));
-            EXPECT_EQ(arten, art->second) << p.key;
-            // Announced by its key on its day.
-            const auto angekuendigt = std::ranges::any_of(welt.Alle(Signal::NeueEMail), [&](const auto* e) {
-                CZornaSignalPacket paket = e->Paket();
-                std::uint32_t laenge = 0;
-                std::string key;
-                if (!Enthaelt(paket.m_aiEmpfaenger, userId) || e->tag != p.tag || !paket.Pop(laenge)) return false;
-                key.resize(laenge);
-                return paket.PopData(key.data(), laenge) && key == p.key;
-            });
-            EXPECT_TRUE(angekuendigt) << p.key;
+            EXPECT_EQ(Arten(p.parameter), art->second) << p.key;
+            EXPECT_TRUE(Angekuendigt(welt, userId, p.key, p.tag)) << p.key;
         }
         EXPECT_LE(selten, 2);
-        alle += selten;
     }
-    std::printf("rare mails in the second season: %d\n", alle);
+}
 
-    // Each of them is a matter of chance (one in a thousand a week and kind), so a season may bring none. Asked week
-    // after week in a new season, a manager gets the season's two and no more, each with its parameters.
-    CUser* user = static_cast<CUser*>(welt.logik->GetUser(welt.userId));
-    ASSERT_NE(user, nullptr);
-    std::set<std::tuple<std::string, std::uint32_t, std::vector<std::int32_t>>> gesehen;
-    std::vector<SPost> alte;
-    SammlePost(*user, gesehen, alte);
-    user->m_EMailSpam.ResetSaison();
-    int neue = 0;
-    for (int woche = 0; woche < 3000 && neue < 3; ++woche) {
-        user->m_EMailSpam.WoechentlicheEMails();
-        std::vector<SPost> post;
-        SammlePost(*user, gesehen, post);
-        for (const SPost& p : post) {
-            const auto art = kSelteneMails.find(p.key);
-            if (art == kSelteneMails.end()) continue;
-            ++neue;
-            std::vector<int> arten;
-            for (const SEMailParameter& parameter : p.parameter) arten.push_back(static_cast<int>(parameter.m_eTyp));
-            EXPECT_EQ(arten, art->second) << p.key;
+TEST(ZweiteSaison, WeekAfterWeekTheRareMailsComeTwoInASeasonEachAnnouncedWithTheirParameters) {
+    static_cast<void>(ZweiteSaison());
+    CTestwelt& welt = CTestwelt::Managerwelt();
+    CUser* user = welt.User();
+    const CVerein* verein = user ? user->GetVereinObjekt() : nullptr;
+    ASSERT_TRUE(verein && user->GetLiga()) << "he has no club at the end of the second season";
+    ASSERT_FALSE(GetLogik()->IstErsteSaison());
+    // The weekly mails come only from a club with a president and an assistant coach.
+    ASSERT_NE(verein->GetAngestellterId(AufgabenTyp::Praesident), -1);
+    ASSERT_NE(verein->GetAngestellterId(AufgabenTyp::Cotrainer), -1);
+
+    // His weekly mails from a record without cooldowns, on one day of the second season, for as many weeks as it
+    // takes: the world's generator and his inbox are given back as they were.
+    const CRandom generator = *GetRandom();
+    GetRandom()->Seed(1);
+    const int vorher = user->GetAnzahlEMails();
+    CEMailSpam spam;
+    spam.SetUser(user);
+    struct SSelten {
+        SPost post;
+        int woche;
+    };
+    std::vector<SSelten> selten;
+    constexpr int kWochen = 4000;
+    int gelesen = vorher;
+    const auto woche = [&](int nummer) {
+        spam.WoechentlicheEMails();
+        for (; gelesen < user->GetAnzahlEMails(); ++gelesen) {
+            const IEMail* mail = user->GetEMail(gelesen);
+            if (mail && kSelteneMails.contains(mail->GetKey()))
+                selten.push_back(
+                    {{mail->GetKey(), mail->GetDatum().GetJulianisch(), mail->GetParameterListe()}, nummer});
         }
+    };
+    for (int i = 0; i < kWochen; ++i) woche(i);
+    const std::size_t inEinerSaison = selten.size();
+    // A new season allows two more.
+    spam.ResetSaison();
+    for (int i = kWochen; i < 2 * kWochen && selten.size() == inEinerSaison; ++i) woche(i);
+
+    std::vector<const CEMail*> neu;
+    for (int i = vorher; i < user->GetAnzahlEMails(); ++i) neu.push_back(static_cast<const CEMail*>(user->GetEMail(i)));
+    for (const CEMail* mail : neu) user->LoescheEMail(mail);
+    *GetRandom() = generator;
+
+    EXPECT_EQ(inEinerSaison, 2u) << "in " << kWochen << " weeks of one season";
+    EXPECT_EQ(selten.size(), inEinerSaison + 1) << "the new season brings none";
+    for (const SSelten& e : selten) {
+        EXPECT_EQ(Arten(e.post.parameter), kSelteneMails.at(e.post.key)) << e.post.key;
+        EXPECT_EQ(e.post.tag, welt.Tag()) << e.post.key;
+        EXPECT_TRUE(Angekuendigt(welt, welt.userId, e.post.key, e.post.tag)) << e.post.key;
     }
-    EXPECT_EQ(neue, 2);
+    // Two of one kind never come in one season: each has a cooldown of two years or more.
+    if (inEinerSaison == 2) {
+        EXPECT_NE(selten[0].post.key, selten[1].post.key);
+    }
+    EXPECT_EQ(user->GetAnzahlEMails(), vorher);
 }
