@@ -17,6 +17,9 @@ struct SEntwicklerOptionen {
     bool m_bLiga3 = true;
     bool m_bLiga2 = true;
     bool m_bPython = true;
+    /// How long one call into an event script may run, in milliseconds, before it is stopped; 0 or less lets it run
+    /// for ever. The shipped scripts need well under a millisecond.
+    std::int32_t m_iSkriptZeitMs = 2000;
     /// The key SME_TOY_OJN_UIH.
     bool m_bBauAufBauAuf = false;
     bool m_bStadionnamevertrag = false;

@@ -11,8 +11,18 @@
 #include "platform/System.h"
 #include "scripting/PythonBasis.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
+#include <vector>
 
 using namespace NSkript;
 
@@ -30,6 +40,31 @@ struct SSperre {
 };
 
 Schluessel g_Schluessel;
+
+/// The folders of the game's own scripts, as they were put on the interpreter's search path, and the modules that lie
+/// in them. Only these modules, and the functions that they define, can be called by name: a name in a savegame, a
+/// peer's package or a command can choose among the scripts, never bring its own code or reach the standard library.
+std::vector<std::filesystem::path> g_SkriptOrdner;
+std::set<std::string> g_SkriptModule;
+
+/// The exception that ends a script that overran its time. It derives from BaseException, so that a script's
+/// "except Exception" does not keep it running.
+PyObject* g_pZeitueberschreitung = nullptr;
+
+/// The running script call and the watch over its time.
+struct SWache {
+    std::mutex mutex;
+    std::condition_variable bedingung;
+    /// The thread that runs the call; 0 while none runs.
+    unsigned long thread = 0;
+    bool fertig = true;
+    bool abgebrochen = false;
+    /// Counts the watched calls, so that a late request to stop ends no later call.
+    std::uintptr_t runde = 0;
+    /// Whether the stopping tracer was put on the thread.
+    bool verfolgt = false;
+};
+SWache g_Wache;
 
 std::string Darstellung(PyObject* objekt) {
     const Objekt text(objekt ? PyObject_Repr(objekt) : nullptr);
@@ -89,6 +124,52 @@ int PythonTrace(PyObject*, PyFrameObject*, int ereignis, PyObject* ausnahme) {
     return 0;
 }
 
+bool IstModulname(const std::string& name) {
+    const auto erlaubt = [](char c) {
+        return c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
+    return !name.empty() && !(name[0] >= '0' && name[0] <= '9') && std::all_of(name.begin(), name.end(), erlaubt);
+}
+
+/// Whether the module object was loaded from a file of one of the script folders.
+bool LiegtImSkriptOrdner(PyObject* modul) {
+    const Objekt datei(PyModule_GetFilenameObject(modul));
+    const char* const pfad = datei ? PyUnicode_AsUTF8(datei.get()) : nullptr;
+    PyErr_Clear();
+    if (!pfad) return false;
+    std::error_code fehler;
+    const std::filesystem::path ordner = std::filesystem::weakly_canonical(pfad, fehler).parent_path();
+    return !fehler && std::find(g_SkriptOrdner.begin(), g_SkriptOrdner.end(), ordner) != g_SkriptOrdner.end();
+}
+
+/// A plain function that one of the game's script modules defines.
+bool IstSkriptFunktion(PyObject* funktion) {
+    if (!PyFunction_Check(funktion)) return false;
+    PyObject* const modulname = PyFunction_GetModule(funktion);
+    const char* const name = modulname && PyUnicode_Check(modulname) ? PyUnicode_AsUTF8(modulname) : nullptr;
+    PyErr_Clear();
+    if (!name || !g_SkriptModule.contains(name)) return false;
+    PyObject* const modul = PyImport_GetModule(modulname);
+    const bool eigen = modul && LiegtImSkriptOrdner(modul);
+    Py_XDECREF(modul);
+    PyErr_Clear();
+    return eigen;
+}
+
+/// Adds the folder and the modules in it to the scripts that can be called.
+void MerkeSkriptOrdner(const std::string& ordner) {
+    std::error_code fehler;
+    const std::filesystem::path pfad = std::filesystem::weakly_canonical(ordner, fehler);
+    if (fehler) return;
+    if (std::find(g_SkriptOrdner.begin(), g_SkriptOrdner.end(), pfad) == g_SkriptOrdner.end())
+        g_SkriptOrdner.push_back(pfad);
+    for (const auto& eintrag : std::filesystem::directory_iterator(pfad, fehler)) {
+        const std::filesystem::path datei = eintrag.path();
+        if (datei.extension() == ".py" && IstModulname(datei.stem().string()))
+            g_SkriptModule.insert(datei.stem().string());
+    }
+}
+
 bool StarteInterpreter() {
     if (Py_IsInitialized()) return true;
     NPlattform::TeileSymbole(reinterpret_cast<void*>(&Py_IsInitialized));
@@ -122,9 +203,11 @@ void RichteModulEin() {
     const std::string start = NPlattform::FindeDatenDatei("Skripte\\Velka.py", GetFileHandler()->GetArchiv());
     PyObject* const suchpfad = PySys_GetObject("path");
     if (start.empty() || !suchpfad) return;
-    const Objekt ordner(PyUnicode_DecodeFSDefault(start.substr(0, start.rfind('/')).c_str()));
+    const std::string skripte = start.substr(0, start.rfind('/'));
+    const Objekt ordner(PyUnicode_DecodeFSDefault(skripte.c_str()));
     if (!ordner || (PySequence_Contains(suchpfad, ordner.get()) == 0 && PyList_Append(suchpfad, ordner.get()) != 0))
-        MeldeFehler(start);
+        return MeldeFehler(start);
+    MerkeSkriptOrdner(skripte);
 }
 
 Objekt Latin1(const std::string& text) {
@@ -142,6 +225,138 @@ Objekt Argumente(const std::string& aufruf) {
     return Objekt(PyList_AsTuple(liste.get()));
 }
 
+std::chrono::milliseconds Zeitbudget() { return std::chrono::milliseconds(GetEntwicklerOptionen().m_iSkriptZeitMs); }
+
+/// time.sleep, as the scripts see it: it sleeps as the standard one does, but a script call that overruns its time
+/// is woken and ended, instead of sleeping on.
+PyObject* Schlafe(PyObject*, PyObject* argumente) {
+    double sekunden = 0;
+    if (!PyArg_ParseTuple(argumente, "d:sleep", &sekunden)) return nullptr;
+    if (std::isnan(sekunden)) {
+        PyErr_SetString(PyExc_ValueError, "Invalid value NaN (not a number)");
+        return nullptr;
+    }
+    if (sekunden < 0) {
+        PyErr_SetString(PyExc_ValueError, "sleep length must be non-negative");
+        return nullptr;
+    }
+    const unsigned long ich = PyThread_get_thread_ident();
+    bool abgebrochen = false;
+    Py_BEGIN_ALLOW_THREADS;
+    {
+        std::unique_lock sperre(g_Wache.mutex);
+        const auto geweckt = [ich] { return g_Wache.abgebrochen && g_Wache.thread == ich; };
+        // Beyond a few years, a sleep is one without end.
+        if (sekunden > 1e8)
+            g_Wache.bedingung.wait(sperre, geweckt);
+        else
+            abgebrochen = g_Wache.bedingung.wait_for(sperre, std::chrono::duration<double>(sekunden), geweckt);
+        abgebrochen = abgebrochen || geweckt();
+    }
+    Py_END_ALLOW_THREADS;
+    if (abgebrochen) {
+        PyErr_SetString(g_pZeitueberschreitung, "the script ran out of time");
+        return nullptr;
+    }
+    Py_RETURN_NONE;
+}
+
+/// Raises the stopping exception at every step of a script that outlasts its time, so that not even an "except" that
+/// takes every exception in a loop keeps it running.
+int StoppeSchritt(PyObject*, PyFrameObject*, int, PyObject*) {
+    PyErr_SetString(g_pZeitueberschreitung, "the script ran out of time");
+    return -1;
+}
+
+/// Puts the stopping tracer on the thread of the call of that round. The interpreter runs such a request only on its
+/// main thread, which is the game's thread unless a front end runs the interpreter itself; elsewhere the raised
+/// exception alone has to do.
+int VerfolgeBisZumEnde(void* runde) {
+    const std::lock_guard sperre(g_Wache.mutex);
+    if (g_Wache.fertig || g_Wache.runde != reinterpret_cast<std::uintptr_t>(runde) ||
+        g_Wache.thread != PyThread_get_thread_ident())
+        return 0;
+    PyEval_SetTrace(StoppeSchritt, nullptr);
+    g_Wache.verfolgt = true;
+    return 0;
+}
+
+/// Watches one script call on the thread that makes it: when the call outlasts its time, the script is interrupted
+/// by an exception raised into it, again and again until the call has ended. Made and ended with the interpreter's
+/// lock held by the calling thread.
+class CZeitwache {
+public:
+    explicit CZeitwache(std::chrono::milliseconds budget) {
+        {
+            const std::lock_guard sperre(g_Wache.mutex);
+            g_Wache.thread = PyThread_get_thread_ident();
+            g_Wache.fertig = false;
+            g_Wache.abgebrochen = false;
+            g_Wache.verfolgt = false;
+            ++g_Wache.runde;
+        }
+        if (budget.count() > 0) m_Wache = std::thread([budget] { Wache(budget); });
+    }
+    /// Whether the call was interrupted. Then the thread's pending exception, if it came too late to be raised, is
+    /// dropped, so that it does not end the next call.
+    bool Beende() {
+        bool abgebrochen = false, verfolgt = false;
+        unsigned long thread = 0;
+        {
+            const std::lock_guard sperre(g_Wache.mutex);
+            g_Wache.fertig = true;
+            abgebrochen = g_Wache.abgebrochen;
+            verfolgt = g_Wache.verfolgt;
+            thread = g_Wache.thread;
+            g_Wache.thread = 0;
+            g_Wache.abgebrochen = false;
+            g_Wache.verfolgt = false;
+        }
+        g_Wache.bedingung.notify_all();
+        if (abgebrochen) PyThreadState_SetAsyncExc(thread, nullptr);
+        if (verfolgt)
+            PyEval_SetTrace(NPlattform::Umgebungsvariable("ENABLE_VELKA_PYTHON_TRACING") ? PythonTrace : nullptr,
+                            nullptr);
+        return abgebrochen;
+    }
+    /// Joins the watch. The interpreter's lock must be free by now, for the watch may wait for it.
+    ~CZeitwache() {
+        if (m_Wache.joinable()) m_Wache.join();
+    }
+    CZeitwache(const CZeitwache&) = delete;
+    CZeitwache& operator=(const CZeitwache&) = delete;
+
+private:
+    static void Wache(std::chrono::milliseconds budget) {
+        std::unique_lock sperre(g_Wache.mutex);
+        if (g_Wache.bedingung.wait_for(sperre, budget, [] { return g_Wache.fertig; })) return;
+        do {
+            sperre.unlock();
+            const PyGILState_STATE zustand = PyGILState_Ensure();
+            sperre.lock();
+            if (!g_Wache.fertig) {
+                if (!g_Wache.abgebrochen) Py_AddPendingCall(VerfolgeBisZumEnde, reinterpret_cast<void*>(g_Wache.runde));
+                g_Wache.abgebrochen = true;
+                PyThreadState_SetAsyncExc(g_Wache.thread, g_pZeitueberschreitung);
+            }
+            sperre.unlock();
+            PyGILState_Release(zustand);
+            sperre.lock();
+            g_Wache.bedingung.notify_all();
+        } while (!g_Wache.bedingung.wait_for(sperre, std::chrono::milliseconds(50), [] { return g_Wache.fertig; }));
+    }
+
+    std::thread m_Wache;
+};
+
+/// Puts the game's sleep in place of the standard one.
+void ErsetzeSchlaf() {
+    static PyMethodDef schlaf = {"sleep", Schlafe, METH_VARARGS, nullptr};
+    const Objekt zeit(PyImport_ImportModule("time"));
+    const Objekt funktion(zeit ? PyCFunction_New(&schlaf, nullptr) : nullptr);
+    if (!funktion || PyObject_SetAttrString(zeit.get(), "sleep", funktion.get()) != 0) MeldeFehler("time");
+}
+
 } // namespace
 
 CPythonHandler* CPythonHandler::Instance() {
@@ -153,7 +368,10 @@ void CPythonHandler::Init() {
     if (!StarteInterpreter()) return DebugLog("The Python interpreter cannot start; the game runs without scripts");
     const SSperre sperre;
     if (NPlattform::Umgebungsvariable("ENABLE_VELKA_PYTHON_TRACING")) PyEval_SetTrace(PythonTrace, nullptr);
+    if (!g_pZeitueberschreitung)
+        g_pZeitueberschreitung = PyErr_NewException("PythonHandler.Zeitueberschreitung", PyExc_BaseException, nullptr);
     RichteModulEin();
+    ErsetzeSchlaf();
     RegistriereEreignisse(g_Schluessel);
     RegistriereSpieler(g_Schluessel);
     RegistriereVerein(g_Schluessel);
@@ -166,19 +384,49 @@ void CPythonHandler::Clear() {
 
 bool CPythonHandler::CallFunction(const std::string& aufruf) {
     if (!GetEntwicklerOptionen().m_bPython || !Py_IsInitialized() || aufruf.empty()) return false;
-    const SSperre sperre;
     const std::string kopf = aufruf.substr(0, aufruf.find(' '));
     const std::size_t doppelpunkt = kopf.find(':');
-    const Objekt modul(PyImport_Import(Latin1(kopf.substr(0, doppelpunkt)).get()));
-    if (!modul) {
-        MeldeFehler(aufruf);
+    const std::string modulname = kopf.substr(0, doppelpunkt);
+    const std::string funktionsname = doppelpunkt == std::string::npos ? kopf : kopf.substr(doppelpunkt + 1);
+    // Checked before the import: importing a module of the standard library can itself do harm.
+    if (!IstModulname(modulname) || !g_SkriptModule.contains(modulname)) {
+        DebugLog("Refused to call \"%s\": the game has no script module \"%s\"", aufruf, modulname);
         return false;
     }
-    const Objekt funktion(PyObject_GetAttr(modul.get(), Latin1(kopf.substr(doppelpunkt + 1)).get()));
-    PyErr_Clear();
-    if (funktion && PyCallable_Check(funktion.get()) &&
-        !Objekt(PyObject_CallObject(funktion.get(), Argumente(aufruf).get())))
-        MeldeFehler(aufruf);
+    // Only the outermost call is watched; a nested one counts against its time.
+    std::optional<CZeitwache> wache;
+    bool abgebrochen = false;
+    {
+        const SSperre sperre;
+        const Objekt modul(PyImport_Import(Latin1(modulname).get()));
+        if (!modul) {
+            MeldeFehler(aufruf);
+            return false;
+        }
+        if (!LiegtImSkriptOrdner(modul.get())) {
+            DebugLog("Refused to call \"%s\": the module \"%s\" is not one of the game's scripts", aufruf, modulname);
+            return false;
+        }
+        const Objekt funktion(PyObject_GetAttr(modul.get(), Latin1(funktionsname).get()));
+        PyErr_Clear();
+        if (!funktion || !PyCallable_Check(funktion.get())) return true;
+        if (!IstSkriptFunktion(funktion.get())) {
+            DebugLog("Refused to call \"%s\": \"%s\" is no function of the game's scripts", aufruf, funktionsname);
+            return true;
+        }
+        const bool aussen = [] {
+            const std::lock_guard wache(g_Wache.mutex);
+            return g_Wache.fertig;
+        }();
+        if (aussen) wache.emplace(Zeitbudget());
+        const Objekt ergebnis(PyObject_CallObject(funktion.get(), Argumente(aufruf).get()));
+        if (wache) abgebrochen = wache->Beende();
+        if (!ergebnis) MeldeFehler(aufruf);
+    }
+    wache.reset();
+    if (abgebrochen)
+        DebugLog("The script call \"%s\" ran longer than %d ms and was stopped", aufruf,
+                 GetEntwicklerOptionen().m_iSkriptZeitMs);
     return true;
 }
 

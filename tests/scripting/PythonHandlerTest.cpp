@@ -1,8 +1,16 @@
 #include "scripting/PythonHandler.h"
+#include "events/MeldungsEreignisse.h"
+#include "game/EntwicklerOptionen.h"
 #include "platform/Dateien.h"
 #include "scripting/PythonBasis.h"
+#include "support/Strom.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 TEST(Skripte, TheLastArgumentStandsInForMissingOnes) {
     NSkript::CArgumente argumente(u"12ab:: -3");
@@ -39,4 +47,152 @@ def Probe(*argumente):
     EXPECT_TRUE(python.CallFunction("Velka:Ende"));
     EXPECT_TRUE(python.CallFunction("Velka:Probe a  b "));
     EXPECT_EQ(NPlattform::LiesDatei("antworten.txt"), "(('a', 'b', ''), [-1, -1, 'false', -1, 0])");
+}
+
+namespace {
+
+/// What the bridge writes to the debug output while it runs.
+std::string Debugzeilen(const std::function<void()>& lauf) {
+    setenv("SPIELKERN_DEBUG", "1", 1);
+    testing::internal::CaptureStderr();
+    lauf();
+    std::string zeilen = testing::internal::GetCapturedStderr();
+    unsetenv("SPIELKERN_DEBUG");
+    return zeilen;
+}
+
+/// The game's scripts, with a few that import or take over functions from elsewhere.
+void SchreibeSkripte() {
+    // Each module is imported once per process, so each test has its own.
+    NPlattform::SchreibeDatei("Skripte/Velka.py", "def Velka():\n    pass\n");
+    NPlattform::SchreibeDatei("Skripte/Fremdes.py", R"(import os
+from os import system
+from subprocess import call
+import PythonHandler
+def Hilfe(*argumente):
+    with open("hilfe.txt", "a") as datei:
+        datei.write(repr(argumente))
+Weitergereicht = call
+)");
+    NPlattform::SchreibeDatei("Skripte/ProbeEreignisse.py", R"(from Fremdes import Hilfe
+def Probe_Lauf(*argumente):
+    with open("gelaufen.txt", "a") as datei:
+        datei.write(repr(argumente))
+)");
+    // A script under the name of a module of the standard library is never the one imported.
+    NPlattform::SchreibeDatei("Skripte/string.py", "def capwords(*argumente):\n    open('string.txt', 'w')\n");
+    CPythonHandler::Instance()->Init();
+}
+
+} // namespace
+
+TEST(Skripte, OnlyTheGamesOwnScriptFunctionsCanBeCalledByName) {
+    SchreibeSkripte();
+    CPythonHandler& python = *CPythonHandler::Instance();
+    struct SFall {
+        const char* aufruf;
+        bool modulGeladen;
+    };
+    const SFall verweigert[] = {
+        {"os:system touch angriff.txt", false},
+        {"os:execlp touch touch angriff.txt", false},
+        {"subprocess:call touch", false},
+        {"posix:system touch angriff.txt", false},
+        {"builtins:exec open('angriff.txt','w')", false},
+        {"antigravity", false},
+        {"os.path:join", false},
+        {"../Velka:Velka", false},
+        {"PythonHandler:dbug", false},
+        {"string:capwords", false},
+        {"Fremdes:system touch angriff.txt", true},
+        {"Fremdes:call touch", true},
+        {"Fremdes:Weitergereicht touch", true},
+        {"Fremdes:PythonHandler", true},
+        {"Fremdes:os", true},
+    };
+    for (const SFall& fall : verweigert) {
+        SCOPED_TRACE(fall.aufruf);
+        bool ergebnis = !fall.modulGeladen;
+        const std::string zeilen = Debugzeilen([&] { ergebnis = python.CallFunction(fall.aufruf); });
+        EXPECT_EQ(ergebnis, fall.modulGeladen);
+        // A module that a script imported is no function, and so is not called at all.
+        const bool keineFunktion =
+            std::string(fall.aufruf) == "Fremdes:os" || std::string(fall.aufruf) == "Fremdes:PythonHandler";
+        EXPECT_EQ(zeilen.find(std::string("Refused to call \"") + fall.aufruf + "\"") != std::string::npos,
+                  !keineFunktion)
+            << zeilen;
+    }
+    EXPECT_FALSE(NPlattform::DateiExistiert("angriff.txt"));
+    EXPECT_FALSE(NPlattform::DateiExistiert("string.txt"));
+
+    // A function that a script module takes from another script module is the game's own.
+    EXPECT_TRUE(python.CallFunction("ProbeEreignisse:Hilfe x"));
+    EXPECT_TRUE(python.CallFunction("ProbeEreignisse:Probe_Lauf 7"));
+    EXPECT_EQ(NPlattform::LiesDatei("hilfe.txt"), "('x',)");
+    EXPECT_EQ(NPlattform::LiesDatei("gelaufen.txt"), "('7',)");
+}
+
+TEST(Skripte, AWeeklyEventFromASavegameRunsOnlyARegisteredScript) {
+    SchreibeSkripte();
+    std::remove("gelaufen.txt");
+    const auto geladen = [](const std::string& funktion) {
+        CEreignisWochenereignis gespeichert(CDatum(1, 1, 2007), funktion, 3);
+        CLesestrom strom(Gespeichert(gespeichert));
+        auto ereignis = std::make_unique<CEreignisWochenereignis>();
+        ereignis->Load(&strom);
+        EXPECT_EQ(ereignis->GetFunktion(), funktion);
+        return ereignis;
+    };
+    for (const char* name : {"os:execlp sh sh -c touch${IFS}angriff.txt", "os:system touch angriff.txt",
+                             "subprocess:getoutput touch angriff.txt"}) {
+        const std::string zeilen = Debugzeilen([&] { geladen(name)->Execute(); });
+        EXPECT_NE(zeilen.find("Refused to call"), std::string::npos) << zeilen;
+    }
+    EXPECT_FALSE(NPlattform::DateiExistiert("angriff.txt"));
+    // The command names an event, which can only be a function of an event module.
+    Debugzeilen([] { CPythonHandler::Instance()->CallEreignisFunction(3, "os_system"); });
+    geladen(NSkript::Aufruftext("Probe_Lauf"))->Execute();
+    EXPECT_EQ(NPlattform::LiesDatei("gelaufen.txt"), "('3',)");
+}
+
+TEST(Skripte, AScriptThatRunsOnIsStoppedAfterItsTimeAndTheNextCallRuns) {
+    NPlattform::SchreibeDatei("Skripte/Velka.py", "def Velka():\n    pass\n");
+    NPlattform::SchreibeDatei("Skripte/Dauer.py", R"(import time
+from time import sleep
+def Endlos():
+    while True:
+        pass
+def Schlaf():
+    time.sleep(20)
+def Schlummer():
+    sleep(1e9)
+def Stur():
+    while True:
+        try:
+            while True:
+                pass
+        except:
+            pass
+def Kurz(*argumente):
+    time.sleep(0.01)
+    with open("kurz.txt", "a") as datei:
+        datei.write(repr(argumente))
+)");
+    CPythonHandler& python = *CPythonHandler::Instance();
+    python.Init();
+    const std::int32_t vorher = GetEntwicklerOptionen().m_iSkriptZeitMs;
+    GetEntwicklerOptionen().m_iSkriptZeitMs = 200;
+    for (const char* aufruf : {"Dauer:Endlos", "Dauer:Schlaf", "Dauer:Schlummer", "Dauer:Stur"}) {
+        SCOPED_TRACE(aufruf);
+        const auto anfang = std::chrono::steady_clock::now();
+        const std::string zeilen = Debugzeilen([&] { EXPECT_TRUE(python.CallFunction(aufruf)); });
+        EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(5));
+        EXPECT_NE(zeilen.find(std::string("The script call \"") + aufruf + "\" ran longer than 200 ms"),
+                  std::string::npos)
+            << zeilen;
+        // Nothing of the stop is left to end the next call, and the standard sleep still sleeps.
+        EXPECT_TRUE(python.CallFunction("Dauer:Kurz 1"));
+    }
+    GetEntwicklerOptionen().m_iSkriptZeitMs = vorher;
+    EXPECT_EQ(NPlattform::LiesDatei("kurz.txt"), "('1',)('1',)('1',)('1',)");
 }
