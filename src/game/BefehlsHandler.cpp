@@ -141,7 +141,9 @@ bool CBefehlsHandler::IstLokal(std::uint32_t code) {
                       UhrFortsetzen, SpielSpeichern, Autosave, Jobangebote) ||
            IstEinsVon(code, Code(LiveBefehl::Schritt), Code(UserBefehl::SpielVerlassen),
                       Code(UserBefehl::TrainingsplanImportieren), Code(UserBefehl::TrainingsplanExportieren),
-                      Code(TeamBefehl::SpeichereSystemDatei), Code(TeamBefehl::SpeichereTrainingsplaene));
+                      Code(TeamBefehl::SpeichereSystemDatei), Code(TeamBefehl::SpeichereTrainingsplaene),
+                      Code(TeamBefehl::LadeSystemDatei), Code(TeamBefehl::LadeTrainingsplaene),
+                      Code(TeamBefehl::ImportiereTrainingsplan));
 }
 
 std::int32_t CBefehlsHandler::SendeBefehl(Adressat adressat, std::int32_t id, std::uint32_t code, void* daten,

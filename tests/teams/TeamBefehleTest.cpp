@@ -22,14 +22,20 @@ std::vector<std::uint8_t> VomPeer(TeamBefehl befehl, const void* daten, std::uin
 
 } // namespace
 
-TEST(TeamBefehle, APeerCanNeitherWriteFilesNorHandUsAnAddress) {
+TEST(TeamBefehle, APeerCanNeitherReadNorWriteOurFilesNorHandUsAnAddress) {
     CBefehlsHandler& handler = *GetBefehlsHandler();
+    // A file that a command names is the sender's own, never one of this machine.
     constexpr std::string_view datei = "../plaene.sav";
-    for (TeamBefehl befehl : {TeamBefehl::SpeichereTrainingsplaene, TeamBefehl::SpeichereSystemDatei}) {
+    for (TeamBefehl befehl : {TeamBefehl::SpeichereTrainingsplaene, TeamBefehl::SpeichereSystemDatei,
+                              TeamBefehl::LadeTrainingsplaene, TeamBefehl::LadeSystemDatei}) {
         const auto paket = VomPeer(befehl, datei.data(), static_cast<std::uint32_t>(datei.size() + 1));
         EXPECT_EQ(handler.FuehrePaketAus(paket.data(), paket.size()), BEFEHL_ABGELEHNT)
             << std::hex << static_cast<std::uint32_t>(befehl);
     }
+    SPlanDateiBefehl import{};
+    std::memcpy(import.m_acDatei, "/etc/passwd", 12);
+    const auto lesen = VomPeer(TeamBefehl::ImportiereTrainingsplan, &import, sizeof import);
+    EXPECT_FALSE(handler.FuehrePaketAus(lesen.data(), lesen.size()));
     // The sender's plan object is only an address here: as a record it is damaged, and nothing is done.
     SPlanBefehl zeiger{.m_u8Woche = 12, .m_pPlan = reinterpret_cast<IWochentrainingsplan*>(0x1234)};
     const auto paket = VomPeer(TeamBefehl::SetzeTrainingsplan, &zeiger, sizeof zeiger);
