@@ -118,7 +118,7 @@ CPokal* CPokal::ErzeugeNationalwettbewerb(PokalTyp typ, int kaderTyp, int kontin
     return Verwaltung<CPokal>().AddNew(Baue(typ, kaderTyp, kontinent, zweiterKontinent));
 }
 
-CPokal* CPokal::LoadPokal(CSpielstand* spielstand) {
+std::unique_ptr<CPokal> CPokal::LiesPokal(CSpielstand* spielstand) {
     PokalTyp typ = PokalTyp::Keiner;
     Lies(spielstand, typ);
     std::unique_ptr<CPokal> pokal = Baue(typ, Zahl(KaderTyp::Nationalteam), 0, 0);
@@ -126,7 +126,12 @@ CPokal* CPokal::LoadPokal(CSpielstand* spielstand) {
     if (!pokal || pokal->m_eTyp != typ) spielstand->Beschaedigt();
     if (!spielstand->Ok()) return nullptr;
     if (typ == PokalTyp::NationalerPokal) pokal = AlsEigenerPokal(std::move(pokal));
-    return Verwaltung<CPokal>().Insert(std::move(pokal));
+    return pokal;
+}
+
+CPokal* CPokal::LoadPokal(CSpielstand* spielstand) {
+    std::unique_ptr<CPokal> pokal = LiesPokal(spielstand);
+    return pokal ? Verwaltung<CPokal>().Insert(std::move(pokal)) : nullptr;
 }
 
 void CPokal::SaveAlle(CSpielstand* spielstand) {
@@ -137,7 +142,12 @@ void CPokal::SaveAlle(CSpielstand* spielstand) {
     for (CPokal* pokal : pokale) pokal->Save(spielstand);
 }
 
-void CPokal::LoadAlle(CSpielstand* spielstand) { Verwaltung<CPokal>().LoadSection(spielstand, LoadPokal); }
+// A savegame holds each competition once; a server's answer replaces the client's copies (LoadPokal).
+void CPokal::LoadAlle(CSpielstand* spielstand) {
+    Verwaltung<CPokal>().LoadSection(spielstand, [](CSpielstand* s) {
+        if (std::unique_ptr<CPokal> pokal = LiesPokal(s)) Verwaltung<CPokal>().InsertGeladen(std::move(pokal), s);
+    });
+}
 
 void CPokal::SetTyp(PokalTyp typ) {
     m_eTyp = typ;

@@ -53,7 +53,9 @@ public:
     /// These create a competition and register it; null for a type of the other family.
     static CPokal* ErzeugeVereinswettbewerb(PokalTyp typ, int verband = 0);
     static CPokal* ErzeugeNationalwettbewerb(PokalTyp typ, int kaderTyp, int kontinent = 0, int zweiterKontinent = 0);
-    /// Reads a full record, its leading type included, and registers the competition. Null if it is damaged.
+    /// Reads a full record, its leading type included. Null if it is damaged.
+    static std::unique_ptr<CPokal> LiesPokal(CSpielstand* spielstand);
+    /// The same, and registers the competition in place of any under its ID, as a server's answer does.
     static CPokal* LoadPokal(CSpielstand* spielstand);
     /// The savegame section. Competitions that have switched themselves off are left out.
     static void SaveAlle(CSpielstand* spielstand);

@@ -91,7 +91,7 @@ void CWerbepartner::SaveAlle(CSpielstand* spielstand) {
 
 void CWerbepartner::LoadAlle(CSpielstand* spielstand) {
     Verwaltung<CWerbepartner>().LoadSection(spielstand, [](CSpielstand* s) {
-        if (auto partner = CreateFromStream(s)) Verwaltung<CWerbepartner>().Insert(std::move(partner));
+        if (auto partner = CreateFromStream(s)) Verwaltung<CWerbepartner>().InsertGeladen(std::move(partner), s);
     });
 }
 

@@ -82,11 +82,15 @@ void CWerbevertrag::SaveAlle(CSpielstand* spielstand) {
 
 void CWerbevertrag::LoadAlle(CSpielstand* spielstand) {
     Verwaltung<CWerbevertrag>().Clear();
-    Verwaltung<CWerbevertrag>().LoadSection(spielstand, [](CSpielstand* s) {
+    LiesAbschnitt(Verwaltung<CWerbevertrag>(), spielstand);
+}
+
+void CWerbevertrag::LiesAbschnitt(TVerwaltungsArt<CWerbevertrag>::Typ& ziel, CSpielstand* spielstand) {
+    ziel.LoadSection(spielstand, [&ziel](CSpielstand* s) {
         std::int32_t id = -1;
         if (!Lies(s, id)) return;
         auto vertrag = std::make_unique<CWerbevertrag>(s);
-        if (s->Ok()) Verwaltung<CWerbevertrag>().Add(id, std::move(vertrag));
+        if (s->Ok()) ziel.AddGeladen(id, std::move(vertrag), s);
     });
 }
 

@@ -58,6 +58,8 @@ public:
     /// The registry's savegame section, in which each record follows its ID.
     static void SaveAlle(CSpielstand* spielstand);
     static void LoadAlle(CSpielstand* spielstand);
+    /// Reads the section's contracts into that registry.
+    static void LiesAbschnitt(TVerwaltungsArt<CWerbevertrag>::Typ& ziel, CSpielstand* spielstand);
 
     void SetId(std::int32_t id) { m_iId = id; }
     std::int32_t GetUserId() const { return m_iUserId; }

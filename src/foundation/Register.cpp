@@ -98,6 +98,14 @@ void CRegisterKern::Clear() {
     ++m_u64Stand;
     m_iNaechsteId = ERSTE_ID;
     for (const SEintrag& eintrag : eintraege) m_Loescher(eintrag.objekt);
+    for (const auto& [objekt, loescher] : std::exchange(m_vBeiseite, {})) loescher(objekt);
+}
+
+bool CRegisterKern::IstPaket(const CSpielstand* spielstand) { return spielstand->IsNetworkPackage(); }
+
+void CRegisterKern::LegeBeiseite(void* objekt, Loescher loescher, CSpielstand* spielstand) {
+    m_vBeiseite.emplace_back(objekt, loescher);
+    spielstand->Beschaedigt();
 }
 
 void CRegisterKern::Verdichte() const {

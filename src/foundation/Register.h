@@ -68,6 +68,9 @@ protected:
         return static_cast<std::uint32_t>(position) < m_vEintraege.size() ? m_vEintraege[position].objekt : nullptr;
     }
     void TrageEin(int id, void* objekt, Loescher loescher);
+    static bool IstPaket(const CSpielstand* spielstand);
+    /// Keeps an object that a savegame gave under an ID that was taken already, and marks the stream damaged.
+    void LegeBeiseite(void* objekt, Loescher loescher, CSpielstand* spielstand);
     /// The position of the first object whose ID is above that one.
     std::size_t PositionNach(int id) const;
     void SchreibeKopf(CSpielstand* spielstand) const;
@@ -86,6 +89,8 @@ private:
     void ErweitereDirektzugriff(std::size_t groesse);
 
     std::vector<void*> m_vNachId;
+    /// Objects read under a taken ID, with what deletes them; they go when the registry is emptied.
+    std::vector<std::pair<void*, Loescher>> m_vBeiseite;
     CGeloeschteIds m_GeloeschteIds;
     Loescher m_Loescher = nullptr;
     std::uint64_t m_u64Stand = 0;
@@ -113,6 +118,22 @@ public:
     U* Insert(std::unique_ptr<U> objekt) {
         const int id = IdVon(*objekt);
         return Add(id, std::move(objekt));
+    }
+    /// Takes an object that a savegame gave, under that ID. A savegame is loaded into an empty world and holds each
+    /// ID once, so the stream is damaged when the ID is taken: neither object is deleted then, for each may have
+    /// linked itself to the world as it was read (a league to its country). The second is kept aside until the
+    /// registry is emptied, and null is returned. A network package takes the place of the objects under its IDs.
+    template <class U>
+    U* AddGeladen(int id, std::unique_ptr<U> objekt, CSpielstand* spielstand) {
+        if (!Suche(id) || IstPaket(spielstand)) return Add(id, std::move(objekt));
+        LegeBeiseite(
+            static_cast<T*>(objekt.release()), [](void* p) { delete static_cast<T*>(p); }, spielstand);
+        return nullptr;
+    }
+    template <class U>
+    U* InsertGeladen(std::unique_ptr<U> objekt, CSpielstand* spielstand) {
+        const int id = IdVon(*objekt);
+        return AddGeladen(id, std::move(objekt), spielstand);
     }
     /// Gives the object the next ID and takes it. Does not mark it as changed.
     template <class U>
@@ -185,7 +206,7 @@ public:
         SaveSection(spielstand, [spielstand](T* objekt) { objekt->Save(spielstand); });
     }
     void Load(CSpielstand* spielstand) {
-        LoadSection(spielstand, [this](CSpielstand* s) { Insert(std::make_unique<T>(s)); });
+        LoadSection(spielstand, [this](CSpielstand* s) { InsertGeladen(std::make_unique<T>(s), s); });
     }
 
 protected:

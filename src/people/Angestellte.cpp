@@ -459,7 +459,7 @@ CAngestellte* ErzeugeLeerenAngestellten(AufgabenTyp typ) {
     return Verwaltung<CAngestellte>().AddNew(std::move(neuer));
 }
 
-CAngestellte* LadeAngestellten(CSpielstand* spielstand) {
+std::unique_ptr<CAngestellte> LiesAngestellten(CSpielstand* spielstand) {
     AufgabenTyp typ = AufgabenTyp::Keiner;
     bool computer = true;
     Lies(spielstand, typ);
@@ -479,7 +479,12 @@ CAngestellte* LadeAngestellten(CSpielstand* spielstand) {
         geladener = std::make_unique<CAngestellte>(spielstand);
     // The type chose the class, so the record must not name another.
     if (geladener->GetAngestellterTyp() != typ) spielstand->Beschaedigt();
-    return spielstand->Ok() ? Verwaltung<CAngestellte>().Insert(std::move(geladener)) : nullptr;
+    return spielstand->Ok() ? std::move(geladener) : nullptr;
+}
+
+CAngestellte* LadeAngestellten(CSpielstand* spielstand) {
+    std::unique_ptr<CAngestellte> geladener = LiesAngestellten(spielstand);
+    return geladener ? Verwaltung<CAngestellte>().InsertGeladen(std::move(geladener), spielstand) : nullptr;
 }
 
 void UeberliesAngestelltenKopf(CSpielstand* spielstand) {

@@ -188,7 +188,9 @@ void ErzeugeFreieAngestellte(int anzahl, AufgabenTyp typ, CLand* land, int quali
 /// Stocks the job market of every playable country with each type and level.
 void ArbeitsmarktAuffuellen();
 
-/// Reads one full staff record into an object of the right class and registers it.
+/// Reads one full staff record into an object of the right class; null when the record is damaged.
+std::unique_ptr<CAngestellte> LiesAngestellten(CSpielstand* spielstand);
+/// The same, and registers it.
 CAngestellte* LadeAngestellten(CSpielstand* spielstand);
 /// Reads what Save and SaveDelta write before the tag, for a record that goes into an existing staff member.
 void UeberliesAngestelltenKopf(CSpielstand* spielstand);

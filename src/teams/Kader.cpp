@@ -44,7 +44,7 @@ CKader* CKader::Erzeuge(KaderTyp typ, int vereinId) {
     return Verwaltung<CKader>().AddNew(std::move(kader));
 }
 
-CKader* CKader::CreateFromStream(CSpielstand* spielstand) {
+std::unique_ptr<CKader> CKader::LiesAusStrom(CSpielstand* spielstand) {
     KaderKlasse klasse{};
     if (!Lies(spielstand, klasse)) return nullptr;
     std::unique_ptr<CKader> kader;
@@ -56,7 +56,12 @@ CKader* CKader::CreateFromStream(CSpielstand* spielstand) {
     }
     // Everybody tells a squad's class from its kind, so the two must agree.
     if (kader->GetKaderKlasse() != klasse) spielstand->Beschaedigt();
-    return spielstand->Ok() ? Verwaltung<CKader>().Insert(std::move(kader)) : nullptr;
+    return spielstand->Ok() ? std::move(kader) : nullptr;
+}
+
+CKader* CKader::CreateFromStream(CSpielstand* spielstand) {
+    std::unique_ptr<CKader> kader = LiesAusStrom(spielstand);
+    return kader ? Verwaltung<CKader>().InsertGeladen(std::move(kader), spielstand) : nullptr;
 }
 
 void CKader::SetId(int id) {

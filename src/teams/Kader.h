@@ -28,7 +28,9 @@ public:
 
     /// Creates and registers a club's team (Profis, Amateure) or youth squad.
     static CKader* Erzeuge(KaderTyp typ, int vereinId);
-    /// Reads a full record of any class and registers the squad. Null for an unknown class.
+    /// Reads a full record of any class. Null for an unknown class or a damaged record.
+    static std::unique_ptr<CKader> LiesAusStrom(CSpielstand* spielstand);
+    /// The same, and registers the squad.
     static CKader* CreateFromStream(CSpielstand* spielstand);
     static CKader* GetKaderAnIndex(std::uint32_t index) { return Verwaltung<CKader>().GetAt(static_cast<int>(index)); }
     static int GetKaderAnzahl() { return Verwaltung<CKader>().GetAnzahl(); }

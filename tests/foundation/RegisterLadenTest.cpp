@@ -1,0 +1,78 @@
+#include "foundation/Archiv.h"
+#include "foundation/Register.h"
+#include "support/Strom.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ERSTE = CRegisterKern::ERSTE_ID;
+
+/// A record that links itself to the world as it is read, as a league does to its country.
+struct SVerknuepft {
+    static inline std::vector<SVerknuepft*> welt;
+    int id = 0;
+    explicit SVerknuepft(CSpielstand* strom) {
+        Lies(strom, id);
+        welt.push_back(this);
+    }
+    ~SVerknuepft() { std::erase(welt, this); }
+    SVerknuepft(const SVerknuepft&) = delete;
+    SVerknuepft& operator=(const SVerknuepft&) = delete;
+    int GetId() const { return id; }
+};
+
+/// A savegame file of the section: tag, next ID, count and the records' IDs.
+void SchreibeAbschnitt(const char* pfad, std::initializer_list<int> ids) {
+    CSpielstand strom;
+    ASSERT_TRUE(strom.Create(pfad));
+    strom.WriteTag(SpielstandTag::Datenverwaltung);
+    Schreibe(&strom, ERSTE + 2, static_cast<int>(ids.size()));
+    for (const int id : ids) Schreibe(&strom, id);
+    strom.Close();
+}
+
+} // namespace
+
+// Two records under one ID in a damaged savegame: the first has linked itself, so replacing it would leave the world
+// a pointer to a deleted object. The stream is damaged, nothing more is read, and both stay until the registry goes.
+TEST(Register, ARecordUnderATakenIdDamagesTheSavegameAndDeletesNothingThatIsLinked) {
+    SchreibeAbschnitt("doppelt.sav", {ERSTE, ERSTE, ERSTE + 1});
+    TRegister<SVerknuepft> register_;
+    {
+        CSpielstand strom;
+        ASSERT_TRUE(strom.Open("doppelt.sav"));
+        register_.Load(&strom);
+        EXPECT_FALSE(strom.Ok());
+    }
+    ASSERT_EQ(SVerknuepft::welt.size(), 2u);
+    EXPECT_EQ(register_.GetAnzahl(), 1);
+    EXPECT_EQ(register_.MitId(ERSTE), SVerknuepft::welt[0]);
+    register_.Clear();
+    EXPECT_TRUE(SVerknuepft::welt.empty());
+
+    // A sound section still loads whole.
+    SchreibeAbschnitt("gesund.sav", {ERSTE, ERSTE + 1});
+    CSpielstand strom;
+    ASSERT_TRUE(strom.Open("gesund.sav"));
+    register_.Load(&strom);
+    EXPECT_TRUE(strom.Ok());
+    EXPECT_EQ(register_.GetAnzahl(), 2);
+    register_.Clear();
+}
+
+// A server's package takes the place of what a client holds under the same IDs, as it always did.
+TEST(Register, ANetworkPackageReplacesTheObjectsUnderItsIds) {
+    const Bytes paket = Geschrieben([](CSpielstand* strom) {
+        strom->WriteTag(SpielstandTag::Datenverwaltung);
+        Schreibe(strom, ERSTE + 1, 2, ERSTE, ERSTE);
+    });
+    TRegister<SVerknuepft> register_;
+    CLesestrom strom(paket);
+    register_.Load(&strom);
+    EXPECT_TRUE(strom.Ok());
+    EXPECT_EQ(register_.GetAnzahl(), 1);
+    register_.Clear();
+}
