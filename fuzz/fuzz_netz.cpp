@@ -2,7 +2,7 @@
 // program's own: it hands the fuzzer's messages to the session as the sockets would, and answers requests from the
 // input too.
 
-#include "Welt.h"
+#include "Transport.h"
 
 #include "foundation/SyncObject.h"
 #include "game/Logik.h"
@@ -16,59 +16,7 @@
 #include <filesystem>
 #include <map>
 
-using namespace NFuzz;
-
 namespace {
-
-CEingabe* g_pEingabe = nullptr;
-IWombatCallback* g_pRueckruf = nullptr;
-/// The game as a server sends it to its clients.
-Bytes g_Spiel;
-/// What the session sends, while seeds are made from it.
-std::vector<std::pair<NetzNachricht, Bytes>>* g_pGesendet = nullptr;
-
-/// Accepts everything, sends nowhere, and answers a request with the next block of the input.
-class CFuzzTransport final : public IWombatApi {
-public:
-    ~CFuzzTransport() override { g_pRueckruf = nullptr; }
-    bool Init(const SStart&, IWombatCallback* callback) override {
-        g_pRueckruf = callback;
-        return true;
-    }
-    bool InitNetwork() override { return true; }
-    bool OpenSession(const std::string&) override { return true; }
-    bool SetOption(TransportOption, std::uint32_t) override { return true; }
-    bool IsRunning() const override { return true; }
-    void Poll() override {}
-    int GetStatus() const override { return 0; }
-    const char* GetError() const override { return ""; }
-    void ResetError() override {}
-    void SetClientPlaces(int) override {}
-    void Publish(Daten) override {}
-    std::uint32_t Connect(std::uint32_t, std::uint16_t) override { return 1; }
-    bool Abort(std::uint32_t) override { return true; }
-    void Disconnect(std::uint32_t netzId) override { m_Users.erase(netzId); }
-    void SetUserData(std::uint32_t netzId, const SNetzwerkUser& user) override { m_Users[netzId] = user; }
-    const SNetzwerkUser* GetUserData(std::uint32_t netzId) const override {
-        const auto it = m_Users.find(netzId);
-        return it == m_Users.end() ? nullptr : &it->second;
-    }
-    bool Send(std::uint32_t, Daten daten, NetzNachricht typ) override {
-        if (g_pGesendet) g_pGesendet->emplace_back(typ, Bytes(daten.begin(), daten.end()));
-        return true;
-    }
-    bool Notify(std::uint32_t, NetzEreignis) override { return true; }
-    std::optional<Bytes> Request(std::uint32_t, Daten, NetzNachricht, NetzNachricht) override {
-        // A request waits; the answer may never come.
-        if (!g_pEingabe || g_pEingabe->Nimm<std::uint8_t>() % 2 == 0) return std::nullopt;
-        return g_pEingabe->Block(g_pEingabe->Nimm<std::uint16_t>());
-    }
-    void Decline(std::uint32_t, NetzNachricht) override {}
-    bool Flush(std::uint32_t, std::uint32_t) override { return true; }
-
-private:
-    std::map<std::uint32_t, SNetzwerkUser> m_Users;
-};
 
 /// Peers get the IDs from 1 on; the client itself is 100.
 constexpr std::uint32_t kEigeneId = 100;
@@ -80,26 +28,6 @@ std::uint32_t Absender(std::uint8_t wahl, std::uint32_t roh) {
     case 0: return NETZ_SERVER;
     case 4: return roh;
     default: return wahl % 5;
-    }
-}
-
-} // namespace
-
-std::unique_ptr<IWombatApi> Wombat_CreateAPI() { return std::make_unique<CFuzzTransport>(); }
-
-std::optional<std::uint32_t> LiesIpAdresse(const std::string&) { return 0x7f000001; }
-
-namespace {
-
-void Starte(CZorna& zorna, NetzRolle rolle) {
-    SNetzwerkKonfiguration konfiguration;
-    konfiguration.m_eRolle = rolle;
-    InFeld(konfiguration.m_awcPasswort, u"geheim");
-    zorna.SetLoginName("fuzz");
-    zorna.CreateOwnUser(u"Erika");
-    if (!zorna.Start(konfiguration) || !g_pRueckruf) {
-        std::fputs("the session does not start on its transport\n", stderr);
-        std::abort();
     }
 }
 
@@ -135,13 +63,7 @@ void SchreibeSaat(const std::string& ordner) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    CWelt::Get().Grundspiel();
-    g_Spiel = NNetz::Paket(
-        [](CSpielstand* strom) {
-            GetLogik()->SaveGame(strom);
-            GetLogik()->SchreibeEinstellungen(strom);
-        },
-        9);
+    MacheSpiel();
     if (const char* ordner = std::getenv("SPIELKERN_FUZZ_SAAT")) {
         SchreibeSaat(ordner);
         std::exit(0);

@@ -5,6 +5,8 @@ PACKAGES=(g++ cmake ninja-build ccache mold pkg-config binutils python3 clang-fo
     libgtest-dev libbenchmark-dev)
 # What scripts/coverage.py needs on top: the report of gcov's counts.
 COVERAGE_PACKAGES=(gcovr)
+# What the fuzz preset needs on top: clang and libFuzzer.
+FUZZ_PACKAGES=(clang libclang-rt-dev)
 
 install_packages() {
     local missing=() package as_root=()
