@@ -35,7 +35,7 @@ TEST(TeamBefehle, APeerCanNeitherReadNorWriteOurFilesNorHandUsAnAddress) {
     SPlanDateiBefehl import{};
     std::memcpy(import.m_acDatei, "/etc/passwd", 12);
     const auto lesen = VomPeer(TeamBefehl::ImportiereTrainingsplan, &import, sizeof import);
-    EXPECT_FALSE(handler.FuehrePaketAus(lesen.data(), lesen.size()));
+    EXPECT_EQ(handler.FuehrePaketAus(lesen.data(), lesen.size()), BEFEHL_ABGELEHNT);
     // The sender's plan object is only an address here: as a record it is damaged, and nothing is done.
     SPlanBefehl zeiger{.m_u8Woche = 12, .m_pPlan = reinterpret_cast<IWochentrainingsplan*>(0x1234)};
     const auto paket = VomPeer(TeamBefehl::SetzeTrainingsplan, &zeiger, sizeof zeiger);
