@@ -52,3 +52,35 @@ TEST_F(BudgetsTest, AnEstablishedManagerWithoutAClosedSeasonGetsNoTransferBudget
     EXPECT_EQ(Kapital().BerechneTransferbudget(), BudgetGrund::Keiner);
     EXPECT_EQ(Kapital().GetBudget(BudgetTyp::BUDGET_TRANSFER), 0);
 }
+
+TEST_F(BudgetsTest, TheStaffBudgetFollowsThePlannedCoverageOfANewManagersSalaries) {
+    user->SetAngestelltSeit(Heute().GetJulianisch());
+    team->SetLigaIdVorsaison(team->GetLigaObjekt()->GetId()); // stays in its division
+    // The plan earns 4,000,000 and spends 2,000,000 on the squad; the staff salaries decide the coverage.
+    struct SFall {
+        std::int64_t gehaelter;
+        BudgetGrund grund;
+        std::int64_t budget;
+    };
+    const SFall faelle[] = {
+        {1'000'000, BudgetGrund::AngestellteHoherUeberschuss, 1'200'000}, // 4 / 3 covered
+        {1'333'333, BudgetGrund::AngestellteUeberschuss, 1'470'000},      // just above 1.2
+        {2'000'000, BudgetGrund::AngestellteAusgeglichen, 2'100'000},     // exactly covered
+        {2'300'000, BudgetGrund::AngestellteDefizit, 2'190'000},          // 0.93
+        {3'000'000, BudgetGrund::AngestellteHohesDefizit, 2'700'000},     // 0.8
+    };
+    std::int64_t gebucht = 0;
+    for (const SFall& fall : faelle) {
+        Kapital().AddiereBuchbetrag(FinanzbuchTyp::FB_PLAN, GFTKategorie::GFT_ANGESTELLTE_GEHALT, 3,
+                                    fall.gehaelter - gebucht);
+        gebucht = fall.gehaelter;
+        EXPECT_EQ(Kapital().BerechneBudgetAngestellte(), fall.grund) << fall.gehaelter;
+        EXPECT_EQ(Kapital().GetBudget(BudgetTyp::BUDGET_ANGESTELLTE), fall.budget) << fall.gehaelter;
+    }
+
+    // Coming up from a lower division raises a covered plan's staff salaries by 40 percent.
+    team->SetLigaIdVorsaison(-1);
+    Kapital().AddiereBuchbetrag(FinanzbuchTyp::FB_PLAN, GFTKategorie::GFT_ANGESTELLTE_GEHALT, 3, 1'000'000 - gebucht);
+    EXPECT_EQ(Kapital().BerechneBudgetAngestellte(), BudgetGrund::AngestellteAufstieg);
+    EXPECT_EQ(Kapital().GetBudget(BudgetTyp::BUDGET_ANGESTELLTE), 1'400'000);
+}
