@@ -192,7 +192,7 @@ void SchreibeSaat(const std::string& ordner) {
 }
 
 constexpr int kEingabenJeWelt = 1000;
-constexpr long kHoechstensMb = 1500;
+constexpr long kHoechstensMb = 1400;
 int g_iEingaben = 0;
 
 long BelegtMb() {
