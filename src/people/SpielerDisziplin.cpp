@@ -137,8 +137,8 @@ int CSpieler::VerhaengeInterneStrafe(const SDisziplinarVerstoss& strafe) {
 
     if (urteil != Strafurteil::ZuMild && user && team) {
         const int disziplin = ZuInt(team->GetDisziplin() * 1.2);
-        int x = (wert - disziplin) * wochen;
-        if (urteil == Strafurteil::ZuHart) x = x * wochen / 2;
+        // A harsh penalty wins the team over only at half the weeks.
+        const int x = (wert - disziplin) * (urteil == Strafurteil::ZuHart ? wochen / 2 : wochen);
         if (GetRandom()->RandRange(0, 100) <= x) team->SetDisziplin(team->GetDisziplin() + 1);
         if (urteil == Strafurteil::ZuHart) team->SetStimmung(team->GetStimmung() - 1);
     }

@@ -725,3 +725,43 @@ TEST(Entschaedigung, AClubThatListedAContentPlayerPaysHimWhenHeLeaves) {
     Verwaltung<CKader>().Clear();
     club.Abbauen();
 }
+
+TEST(InterneStrafe, AHarshPenaltyWeighsTheManagersAuthorityAgainstHalfItsWeeks) {
+    SManagerverein club;
+    club.Erzeuge(kHeute);
+    CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    team->SetVereinId(club.verein->GetId());
+    CSpieler& spieler = *CSpieler::ErzeugeImRegister();
+    spieler.SetzeTeamIdDirekt(team->GetId());
+    GetRandom()->Seed(4711);
+
+    // Without a league only fines weigh, and a fine where none is standard is harsher. The raise of the team's
+    // discipline comes when a draw of 0..100 is at most x = (authority - trunc(discipline x 1.2)) x (weeks / 2).
+    struct SFall {
+        int autoritaet, disziplin, wochen, mindestens, hoechstens;
+    };
+    const SFall faelle[] = {
+        // x = 254 x 0: only a draw of 0, one in 101.
+        {255, 1, 1, 0, 8},
+        // x = 50 x 1: 51 draws in 101.
+        {56, 5, 2, 70, 135},
+    };
+    for (const SFall& fall : faelle) {
+        club.user->SetAutoritaet(static_cast<std::uint8_t>(fall.autoritaet));
+        int erhoeht = 0;
+        for (int i = 0; i < 200; ++i) {
+            team->SetDisziplin(fall.disziplin);
+            SDisziplinarVerstoss strafe = spieler.GetLetzterVerstoss();
+            strafe.iSpiele = fall.wochen;
+            strafe.iGeldstrafe = 1;
+            ASSERT_EQ(spieler.VerhaengeInterneStrafe(strafe), Strafurteil::ZuHart);
+            erhoeht += team->GetDisziplin() - fall.disziplin;
+        }
+        EXPECT_GE(erhoeht, fall.mindestens) << fall.wochen;
+        EXPECT_LE(erhoeht, fall.hoechstens) << fall.wochen;
+    }
+
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CKader>().Clear();
+    club.Abbauen();
+}
