@@ -244,8 +244,11 @@ void CSpieler::OnRegister(std::int32_t) {
 CStatistikSpielerEwig* CSpieler::GetStatistikSpielerEwig() const {
     if (auto* statistik = FindeStatistik<CStatistikSpielerEwig>(m_iId)) return statistik;
     if (g_Sync.client) return nullptr;
-    return static_cast<CStatistikSpielerEwig*>(
+    auto* statistik = static_cast<CStatistikSpielerEwig*>(
         CStatistikManager::Instance()->CreateStatistik(StatistikTyp::SpielerEwig, m_iId));
+    // A career first looked at while he is at a club begins with that club.
+    if (statistik && GetVereinId() != -1) statistik->AktualisiereStation();
+    return statistik;
 }
 
 IStatistikSpielerEwig* CSpieler::GetStatistik() const { return GetStatistikSpielerEwig(); }

@@ -13,6 +13,7 @@
 #include "spielkern/LandDatensatz.h"
 #include "spielkern/SpielerReferenz.h"
 #include "spielkern/befehle/SpielerBefehle.h"
+#include "statistics/StatistikManager.h"
 #include "statistics/StatistikSpielerEwig.h"
 #include "support/Managerverein.h"
 #include "teams/Kader.h"
@@ -764,4 +765,26 @@ TEST(InterneStrafe, AHarshPenaltyWeighsTheManagersAuthorityAgainstHalfItsWeeks) 
     Verwaltung<CSpieler>().Clear();
     Verwaltung<CKader>().Clear();
     club.Abbauen();
+}
+
+TEST_F(Laufbahn, ACareerFirstAskedForAtAClubBeginsThereAndAFreePlayersBeginsEmpty) {
+    const int verein = CreateVerein()->GetId();
+    CKader* profis = CKader::Erzeuge(KaderTyp::Profis, verein);
+    const auto ohneKarriere = [] {
+        CSpieler& spieler = Neu();
+        CStatistikManager::Instance()->RemoveStatistik(StatistikTyp::SpielerEwig, spieler.GetId());
+        return &spieler;
+    };
+    EXPECT_TRUE(ohneKarriere()->GetStatistikSpielerEwig()->Stationen().empty());
+
+    CSpieler& spieler = *ohneKarriere();
+    spieler.SetzeTeamIdDirekt(profis->GetId());
+    const std::vector<SSpielerStation>& stationen = spieler.GetStatistikSpielerEwig()->Stationen();
+    ASSERT_EQ(stationen.size(), 1u);
+    EXPECT_EQ(stationen.front().VereinId, verein);
+    EXPECT_EQ(stationen.front().Beginn, kHeute.GetJahr());
+    // Asked again, the same career: no second station.
+    EXPECT_EQ(spieler.GetStatistikSpielerEwig()->Stationen().size(), 1u);
+    Verwaltung<CKader>().Clear();
+    Verwaltung<CVerein>().Clear();
 }
