@@ -21,10 +21,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -75,16 +77,25 @@ public:
         return m_iErgebnis;
     }
 
-    /// Starts a save on the save thread without waiting for it.
-    void BeginneSpeichern(const std::u16string& pfad) {
+    /// Starts a save on the save thread and waits until it is under way; true when it is. Then the save thread holds
+    /// the lock of the saves, under which it sends all but its first signal, as a save on this thread does: a signal
+    /// is never sent on two threads at once.
+    bool BeginneSpeichern(const std::u16string& pfad) {
+        m_bSpeichertImThread = false;
         Befehl(LogikBefehl::SpielSpeichern, pfad.c_str(), 2 * (pfad.size() + 1));
+        for (int bild = 0; bild < 60000 && !m_bSpeichertImThread; ++bild)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return m_bSpeichertImThread;
     }
     std::uint32_t WarteAufSpeichern() { return Warte(0); }
     /// Why the last save failed, as its signal said.
     const std::string& Speichergrund() const { return m_strSpeichergrund; }
 
     std::int32_t Befehl(LogikBefehl code, const void* daten, std::size_t groesse) {
-        m_vSignale.clear();
+        {
+            const std::lock_guard sperre(m_SignaleSperre);
+            m_vSignale.clear();
+        }
         return m_pLogik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(code),
                                                           const_cast<void*>(daten),
                                                           static_cast<std::uint32_t>(groesse));
@@ -92,6 +103,7 @@ public:
 
     /// The signals since the last command, each kind once, in the order they first came.
     std::vector<Signal> Signale() const {
+        const std::lock_guard sperre(m_SignaleSperre);
         std::vector<Signal> einmal;
         for (const Signal signal : m_vSignale) {
             if (einmal.empty() || einmal.back() != signal) einmal.push_back(signal);
@@ -117,7 +129,11 @@ private:
         const auto signal = static_cast<Signal>(code);
         // The start of a save is reported from the save thread, while the front end only polls. Requests for texts
         // come whenever a name is needed.
-        if (signal != Signal::Textanfrage) m_vSignale.push_back(signal);
+        if (signal != Signal::Textanfrage) {
+            const std::lock_guard sperre(m_SignaleSperre);
+            m_vSignale.push_back(signal);
+        }
+        if (signal != Signal::SpeichernBeginnt && std::this_thread::get_id() != m_Thread) m_bSpeichertImThread = true;
         if (IstEinsVon(signal, Signal::NeuesSpielFertig, Signal::LadenFertig) && daten)
             m_iErgebnis = *static_cast<const std::int32_t*>(daten);
         if (signal == Signal::SpeichernFertig && daten) {
@@ -129,7 +145,11 @@ private:
         return 0;
     }
 
+    /// The save thread reports its start and progress itself.
+    mutable std::mutex m_SignaleSperre;
     std::vector<Signal> m_vSignale;
+    const std::thread::id m_Thread = std::this_thread::get_id();
+    std::atomic<bool> m_bSpeichertImThread = false;
     std::int32_t m_iErgebnis = -1;
     std::uint32_t m_u32Speicherergebnis = 0;
     std::string m_strSpeichergrund;
@@ -354,7 +374,7 @@ TEST(Spielstaende, TwoSavesToOneFileAtOnceLeaveOneWholeSavegameAndAFailedSaveSay
 
     // The save thread and a save on the front end's thread, to one file.
     for (int versuch = 0; versuch < 3; ++versuch) {
-        frontend.BeginneSpeichern(u"save\\zwei.sav");
+        ASSERT_TRUE(frontend.BeginneSpeichern(u"save\\zwei.sav"));
         const SSpeicherErgebnis direkt = GetLogik()->SpeichereDirekt(u"save\\zwei.sav");
         EXPECT_EQ(direkt.m_u32Ergebnis, kGespeichert) << direkt.m_acGrund;
         EXPECT_EQ(frontend.WarteAufSpeichern(), kGespeichert) << frontend.Speichergrund();
