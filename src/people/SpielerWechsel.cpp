@@ -206,7 +206,14 @@ bool CSpieler::WechsleVerein() {
     const std::int32_t altesTeamId = m_stContract.m_i32TeamId;
 
     CSpielerVertrag* haupt = Finde<CSpielerVertrag>(m_stContract.m_i32VertragHauptId);
-    if (!haupt && m_stContract.m_i32VertragHauptId != -1 && altesTeamId != -1) CreateHauptvertrag();
+    // A main contract that has gone missing is replaced, and the change runs as if he had none. Unless he returns
+    // from a loan into it, the replacement goes again at once: left alone it would stay in the registry with no
+    // player pointing at it.
+    CSpielerVertrag* ersatz = nullptr;
+    if (!haupt && m_stContract.m_i32VertragHauptId != -1 && altesTeamId != -1) {
+        CreateHauptvertrag();
+        ersatz = Finde<CSpielerVertrag>(m_stContract.m_i32VertragHauptId);
+    }
 
     CSpielerVertrag* endet = nullptr;
     CSpielerVertrag* folgt = nullptr;
@@ -220,9 +227,11 @@ bool CSpieler::WechsleVerein() {
         folgt = GetNachfolgevertragObjekt();
         SetVertragNachfolgeId(-1);
     } else {
+        if (ersatz) Verwaltung<CSpielerVertrag>().Remove(ersatz->GetId());
         BeendeVertrag(haupt);
         return true;
     }
+    if (ersatz && !leihende) Verwaltung<CSpielerVertrag>().Remove(ersatz->GetId());
     if (!folgt) {
         if (CVerein* verein = GetVereinObjekt()) verein->EntferneSpieler(this, false);
         return true;
@@ -241,7 +250,9 @@ void CSpieler::WechsleZu(CSpielerVertrag& folgt, CSpielerVertrag* endet, bool le
     if (endet) {
         const std::int8_t anteil = endet->GetAbloesezusatz();
         if (anteil > 0) {
-            const std::uint32_t betrag = static_cast<std::uint32_t>(anteil) * folgt.GetHauptzahlung() / 100;
+            // Worked out in 64 bits: a share of a fee of tens of millions overflows 32.
+            const auto betrag = static_cast<std::int64_t>(std::uint64_t{static_cast<std::uint8_t>(anteil)} *
+                                                          folgt.GetHauptzahlung() / 100);
             CVerein* zahler = endet->GetVereinObjekt();
             CVerein* empfaenger = VereinDerLetztenStation(*this);
             if (zahler && empfaenger) {

@@ -651,6 +651,67 @@ TEST_F(Laufbahn, AFollowUpContractTakesOverAndTheOldOneIsDeleted) {
     EXPECT_FALSE(spieler.IstReamateurisiert());
 }
 
+TEST_F(Laufbahn, ASellOnShareOfAFeeOfHundredsOfMillionsIsBookedInFull) {
+    SManagerverein club;
+    club.Erzeuge(kHeute);
+    CKader* profis = CKader::Erzeuge(KaderTyp::Profis, club.verein->GetId());
+    CKader* kaeufer = CKader::Erzeuge(KaderTyp::Profis, CreateVerein()->GetId());
+    CSpieler& spieler = Neu();
+    // The last station of his career is the managed club: it both owes the share and receives it.
+    spieler.SetTeamId(profis->GetId());
+    SVertragsdaten alt;
+    alt.spielerId = spieler.GetId();
+    alt.teamId = profis->GetId();
+    alt.abloesezusatz = 20;
+    CSpielerVertrag* endet = CSpielerVertrag::Create();
+    endet->SetVertragsdaten(alt, -1);
+    spieler.SetVertragHauptId(endet->GetId());
+    SVertragsdaten neu;
+    neu.spielerId = spieler.GetId();
+    neu.teamId = kaeufer->GetId();
+    neu.hauptzahlung = 300000000;
+    CSpielerVertrag* folgt = CSpielerVertrag::Create();
+    folgt->SetVertragsdaten(neu, -1);
+    spieler.SetVertragNachfolgeId(folgt->GetId());
+
+    EXPECT_TRUE(spieler.WechsleVerein());
+    // 20 % of 300 000 000.
+    const CVereinskapital& buecher = club.teile->GetFinanzen();
+    EXPECT_EQ(buecher.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_TRANSFER_AUFWAND), 60000000);
+    EXPECT_EQ(buecher.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_TRANSFER_ERTRAG), 60000000);
+    EXPECT_EQ(spieler.GetVertragHauptId(), folgt->GetId());
+    Verwaltung<CKader>().Clear();
+    club.Abbauen();
+}
+
+TEST_F(Laufbahn, AMainContractReplacedWhileHisContractEndsLeavesNoContractBehind) {
+    CKader* profis = CKader::Erzeuge(KaderTyp::Profis, CreateVerein()->GetId());
+    for (const bool mitNachfolger : {false, true}) {
+        CSpieler& spieler = Neu();
+        spieler.SetTeamId(profis->GetId());
+        // His main contract has gone missing.
+        spieler.SetVertragHauptId(987654321);
+        std::int32_t nachfolger = -1;
+        if (mitNachfolger) {
+            SVertragsdaten daten;
+            daten.spielerId = spieler.GetId();
+            daten.teamId = profis->GetId();
+            CSpielerVertrag* neu = CSpielerVertrag::Create();
+            neu->SetVertragsdaten(daten, -1);
+            nachfolger = neu->GetId();
+            spieler.SetVertragNachfolgeId(nachfolger);
+        }
+        EXPECT_TRUE(spieler.WechsleVerein());
+        std::vector<std::int32_t> seine;
+        for (const CSpielerVertrag* vertrag : Verwaltung<CSpielerVertrag>())
+            if (vertrag->GetSpielerId() == spieler.GetId()) seine.push_back(vertrag->GetId());
+        EXPECT_EQ(seine, mitNachfolger ? std::vector<std::int32_t>{nachfolger} : std::vector<std::int32_t>{});
+        EXPECT_EQ(spieler.GetVertragHauptId(), nachfolger);
+    }
+    Verwaltung<CKader>().Clear();
+    Verwaltung<CVerein>().Clear();
+}
+
 TEST_F(Laufbahn, NoticeForALaterEndIsGivenOnSomeDayBeforeIt) {
     CSpieler& spieler = Neu();
     Vertrag(spieler, 1000, 100);
