@@ -309,3 +309,63 @@ TEST_F(TeamRegeln, ALevelFromTheLeagueIsKeptForTheWeekWhileOneBuiltOnTheStoredLe
     EXPECT_EQ(vomGrund->GetGespeicherteFinanzlage(), lage);
     welt.Abbauen();
 }
+
+TEST_F(TeamRegeln, TheClassicNumbersGoToTheBestOfTheirPositionAndDuplicatesAndNonsenseGetTheNextFreeOneFromThirteen) {
+    CTeam* team = NeuesTeam();
+    const auto torwart = [&](int stufe) {
+        CSpieler* spieler = CSpieler::ErzeugeImRegister();
+        spieler->SetMannschaftsteil(MannschaftsteilTyp::Torwart);
+        for (std::int32_t faehigkeit = 11; faehigkeit <= 18; ++faehigkeit) spieler->SetFaehigkeit(faehigkeit, stufe);
+        spieler->BerechnePositionsstaerken();
+        team->AddSpieler(spieler, true);
+        return spieler;
+    };
+    CSpieler* schwach = torwart(6);
+    CSpieler* stark = torwart(9);
+    CSpieler* mittel = torwart(7);
+    for (const CSpieler* spieler : {schwach, stark, mittel})
+        ASSERT_EQ(spieler->GetBestePosition(), IdealpositionTyp::Torwart);
+    ASSERT_GT(stark->GetAktuelleStaerke(), mittel->GetAktuelleStaerke());
+    ASSERT_GT(mittel->GetAktuelleStaerke(), schwach->GetAktuelleStaerke());
+
+    // Two goalkeepers' places, 1 and 12: the third one, whatever his place in the squad, is numbered from 13.
+    team->VergibRueckennummern();
+    EXPECT_EQ(stark->GetRueckennummer(), 1);
+    EXPECT_EQ(mittel->GetRueckennummer(), 12);
+    EXPECT_EQ(schwach->GetRueckennummer(), 13);
+
+    // The earlier of two sevens keeps his; 150 is no number. Neither gets one of the twelve classic numbers.
+    schwach->SetRueckennummer(7);
+    stark->SetRueckennummer(7);
+    mittel->SetRueckennummer(150);
+    team->VergibFreieRueckennummern();
+    EXPECT_EQ(schwach->GetRueckennummer(), 7);
+    EXPECT_EQ(stark->GetRueckennummer(), 13);
+    EXPECT_EQ(mittel->GetRueckennummer(), 14);
+    Verwaltung<CSpieler>().Clear();
+}
+
+TEST_F(TeamRegeln, ALeagueTitleCountsInItsWindowForTenSeasonsAndThenThroughTheCounter) {
+    CTeam* team = NeuesTeam();
+    team->Einrichten();
+    CRenomee* renomee = team->Renomee();
+    ASSERT_NE(renomee, nullptr);
+    EXPECT_EQ(renomee->GetSchlechtesteLigaStufe(), 5);
+    // Champion last season and the one before, runner-up in the two before those.
+    auto& plaetze = renomee->Historie().m_au8Platz;
+    plaetze[1] = 1;
+    plaetze[2] = 1;
+    plaetze[3] = 2;
+    plaetze[4] = 2;
+    renomee->Berechne();
+    EXPECT_EQ(renomee->GetKomponente(RenomeeKomponente::Meisterschaften), 200 + 100);
+    EXPECT_EQ(renomee->GetKomponente(RenomeeKomponente::Vizemeisterschaften), 30 + 30);
+    // Places 1, 1, 2, 2: an average of 1.5 rounds to 2.
+    EXPECT_EQ(renomee->GetKomponente(RenomeeKomponente::Platzierungsschnitt), 300);
+
+    // Nine seasons on, the older title has left the window for the counter and the later one is ten seasons back.
+    for (int saison = 0; saison < 9; ++saison) renomee->Jahreswechsel();
+    EXPECT_EQ(renomee->GetKomponente(RenomeeKomponente::Meisterschaften), 66 + 8);
+    EXPECT_EQ(renomee->GetKomponente(RenomeeKomponente::Vizemeisterschaften), 0);
+    EXPECT_EQ(renomee->GetKomponente(RenomeeKomponente::Platzierungsschnitt), 0);
+}
