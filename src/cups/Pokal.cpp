@@ -9,7 +9,6 @@
 #include "cups/national/Meisterschaft.h"
 #include "cups/national/Qualifikation.h"
 #include "foundation/TextTabelle.h"
-#include "world/Land.h"
 #include "world/Tabelle.h"
 
 #include <array>
@@ -71,29 +70,6 @@ std::unique_ptr<CPokal> Baue(PokalTyp typ, int wert1, int wert2, int wert3) {
     }
 }
 
-/// A country's own cup saved while it played a season as the generic one is saved as a generic cup; it is loaded as
-/// its own cup again, so that the next season with the pyramid plays its rules.
-std::unique_ptr<CPokal> AlsEigenerPokal(std::unique_ptr<CPokal> pokal) {
-    const CLand* land = Finde<CLand>(pokal->GetLandId());
-    const PokalTyp eigener = land ? CEigenerPokal::GetEigenerTyp(land->GetTyp()) : PokalTyp::Keiner;
-    std::unique_ptr<CPokal> echt = eigener != PokalTyp::Keiner ? Baue(eigener, 0, 0, 0) : nullptr;
-    if (!echt) return pokal;
-    CSpielstand schreiber;
-    schreiber.OpenForNetworkPackage();
-    pokal->Save(&schreiber);
-    std::uint8_t* daten = nullptr;
-    std::uint32_t laenge = 0;
-    schreiber.GetBuffer(daten, laenge);
-    // The record begins with the type, which the registry reads before it makes the competition.
-    constexpr std::uint32_t TYPFELD = 4;
-    if (!daten || laenge < TYPFELD) return pokal;
-    CSpielstand leser;
-    leser.OpenForNetworkPackage();
-    leser.SetBuffer(daten + TYPFELD, laenge - TYPFELD);
-    echt->Load(&leser);
-    return leser.Ok() && echt->GetTyp() == PokalTyp::NationalerPokal ? std::move(echt) : std::move(pokal);
-}
-
 /// Rises whenever a competition takes another type in place, so that the index by type can tell it is stale.
 std::atomic<std::uint64_t> g_u64Typwechsel{0};
 /// The types 0 to LigaRelegation.
@@ -124,9 +100,7 @@ std::unique_ptr<CPokal> CPokal::LiesPokal(CSpielstand* spielstand) {
     std::unique_ptr<CPokal> pokal = Baue(typ, Zahl(KaderTyp::Nationalteam), 0, 0);
     if (pokal) pokal->Load(spielstand);
     if (!pokal || pokal->m_eTyp != typ) spielstand->Beschaedigt();
-    if (!spielstand->Ok()) return nullptr;
-    if (typ == PokalTyp::NationalerPokal) pokal = AlsEigenerPokal(std::move(pokal));
-    return pokal;
+    return spielstand->Ok() ? std::move(pokal) : nullptr;
 }
 
 CPokal* CPokal::LoadPokal(CSpielstand* spielstand) {

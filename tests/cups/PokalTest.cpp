@@ -2,14 +2,11 @@
 
 #include "cups/Pokal.h"
 #include "clubs/Verein.h"
-#include "cups/domestic/NationalePokale.h"
 #include "cups/national/Qualifikation.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
-#include "world/Land.h"
-#include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
 
@@ -436,34 +433,4 @@ TEST(PokalNachTyp, ACountrysPlainCupFollowsArrivalsCountriesTypesAndRemovals) {
     EXPECT_EQ(CPokal::GetNationalerPokalVon(7), nullptr);
     alle.Clear();
     EXPECT_EQ(CPokal::GetNationalerPokalVon(9), nullptr);
-}
-
-// A season without Austria's pyramid plays the generic cup; saved then, the cup is loaded as Austria's cup again, and
-// the next season that finds the pyramid plays its own rules. A generic cup of another country stays generic.
-TEST(PokalNachTyp, ACountrysOwnCupPlayingAsTheGenericOneIsLoadedAsItsOwnCupAgain) {
-    Verwaltung<CPokal>().Clear();
-    Verwaltung<CLand>().Clear();
-    const auto land = [](LaenderTyp typ) {
-        SDBLand datensatz;
-        datensatz.m_iLaenderTyp = Zahl(typ);
-        CLand* neu = CLand::Create();
-        neu->InitAusWeltdaten(datensatz, 0);
-        return neu;
-    };
-    const CLand* oesterreich = land(LaenderTyp::AUT);
-    const CLand* andorra = land(LaenderTyp::AND);
-    for (const auto& [landId, eigener] : {std::pair{oesterreich->GetId(), true}, std::pair{andorra->GetId(), false}}) {
-        CTestPokal generisch(PokalTyp::NationalerPokal);
-        generisch.SetLandId(landId);
-        CLesestrom strom(Gespeichert(generisch));
-        CPokal* geladen = CPokal::LoadPokal(&strom);
-        ASSERT_NE(geladen, nullptr);
-        EXPECT_EQ(geladen->GetTyp(), PokalTyp::NationalerPokal);
-        EXPECT_EQ(geladen->GetLandId(), landId);
-        EXPECT_EQ(AlsKlasse<CMemphisCup>(geladen) != nullptr, eigener) << landId;
-    }
-    EXPECT_EQ(CEigenerPokal::GetEigenerTyp(LaenderTyp::AUT), PokalTyp::MemphisCup);
-    EXPECT_EQ(CEigenerPokal::GetEigenerTyp(LaenderTyp::AND), PokalTyp::Keiner);
-    Verwaltung<CPokal>().Clear();
-    Verwaltung<CLand>().Clear();
 }

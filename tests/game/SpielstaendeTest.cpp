@@ -1,3 +1,5 @@
+#include "cups/PokalHilfen.h"
+#include "cups/domestic/NationalePokale.h"
 #include "foundation/Basis.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
@@ -18,6 +20,8 @@
 #include "spielkern/signale/SpielstandSignale.h"
 #include "support/Dateisystem.h"
 #include "teams/Kader.h"
+#include "world/Land.h"
+#include "world/Liga.h"
 
 #include <gtest/gtest.h>
 
@@ -50,10 +54,10 @@ public:
     CFrontend(const CFrontend&) = delete;
     CFrontend& operator=(const CFrontend&) = delete;
 
-    std::int32_t NeuesSpiel() {
+    std::int32_t NeuesSpiel(std::int32_t unterligen = 0) {
         SSpielstartDaten start;
         start.Laender.push_back(NSpielkern_dll::LaenderTyp::AUT);
-        start.Unterligen = 0;
+        start.Unterligen = unterligen;
         Befehl(LogikBefehl::NeuesSpiel, &start, sizeof start);
         return m_iErgebnis;
     }
@@ -287,6 +291,53 @@ TEST(Spielstaende, AGameIsSavedAndLoadedThroughCommandsAndSignals) {
     CFrontend wieder;
     EXPECT_EQ(wieder.m_pLogik->GetVereinAnzahl(), 0u);
     EXPECT_EQ(wieder.NeuesSpiel(), kErfolg);
+}
+
+// Austria's cup needs a ten-team first division; a season that starts without it plays the generic national cup,
+// and the cup stays the generic one for the rest of the game: when the division is whole again, and after a load.
+TEST(Spielstaende, AnAustrianCupThatFellBackToTheGenericCupStaysGenericAfterALoadAndInTheNextSeasons) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(3), kErfolg);
+    const auto oesterreichs = [] {
+        const CLand* land = CLand::GetLandByTyp(NSpielkern_dll::LaenderTyp::AUT);
+        for (CPokal* pokal : Verwaltung<CPokal>())
+            if (land && pokal->GetLandId() == land->GetId() && pokal->GetTyp() != PokalTyp::Keiner) return pokal;
+        return static_cast<CPokal*>(nullptr);
+    };
+    auto* cup = AlsKlasse<CMemphisCup>(oesterreichs());
+    ASSERT_NE(cup, nullptr);
+    ASSERT_EQ(cup->GetTyp(), PokalTyp::MemphisCup);
+    ASSERT_TRUE(cup->PruefeLigastruktur());
+
+    const std::vector<CLiga*> erste = NPokal::LigenDerStufe(NSpielkern_dll::LaenderTyp::AUT, 0);
+    ASSERT_EQ(erste.size(), 1u);
+    std::vector<CTeam*> teams;
+    erste[0]->GetTeams(teams);
+    ASSERT_FALSE(teams.empty());
+    CTeam* fehlt = teams.back();
+    ASSERT_TRUE(erste[0]->RemoveTeam(fehlt));
+    EXPECT_FALSE(cup->PruefeLigastruktur());
+    const auto neueSaison = [](CPokal* pokal) {
+        pokal->ResetSaison();
+        pokal->Starten();
+    };
+    neueSaison(cup);
+    EXPECT_EQ(cup->GetTyp(), PokalTyp::NationalerPokal);
+    erste[0]->AddTeam(fehlt);
+    ASSERT_TRUE(cup->PruefeLigastruktur());
+    neueSaison(cup);
+    EXPECT_EQ(cup->GetTyp(), PokalTyp::NationalerPokal);
+
+    ASSERT_EQ(frontend.Speichere(u"save\\allgemein.sav"), kGespeichert);
+    ASSERT_EQ(frontend.Lade(u"save\\allgemein.sav"), kErfolg);
+    CPokal* geladen = oesterreichs();
+    ASSERT_NE(geladen, nullptr);
+    EXPECT_EQ(geladen->GetTyp(), PokalTyp::NationalerPokal);
+    EXPECT_EQ(AlsKlasse<CMemphisCup>(geladen), nullptr);
+    neueSaison(geladen);
+    EXPECT_EQ(geladen->GetTyp(), PokalTyp::NationalerPokal);
+    EXPECT_FALSE(geladen->GetTeilnehmerIds().empty());
 }
 
 TEST(Spielstaende, AStartThatCannotBeMadeIsRefusedAndLeavesTheWorldAsItWas) {

@@ -9,25 +9,8 @@
 
 using namespace NPokal;
 
-PokalTyp CEigenerPokal::GetEigenerTyp(LaenderTyp land) {
-    using enum LaenderTyp;
-    switch (land) {
-    case GER: return PokalTyp::DFBPokal;
-    case ENG: return PokalTyp::FACup;
-    case FRA: return PokalTyp::FrankreichPokal;
-    case ITA: return PokalTyp::ItalienPokal;
-    case ESP: return PokalTyp::CopaDelRey;
-    case AUT: return PokalTyp::MemphisCup;
-    case SUI: return PokalTyp::SchweizPokal;
-    default: return PokalTyp::Keiner;
-    }
-}
-
 void CEigenerPokal::Starten() {
-    // The pyramid is looked at every season: promotions and relegations may take it away for a season and bring it
-    // back.
-    if (!PruefeLigastruktur()) return StarteAlsAllgemeinerPokal();
-    if (IstAllgemeinerPokal()) SetTyp(m_eEigenerTyp);
+    if (IstAllgemeinerPokal() || !PruefeLigastruktur()) return StarteAlsAllgemeinerPokal();
     RichteEin();
     CPokal::Starten();
 }

@@ -2,27 +2,20 @@
 
 #include "cups/Pokal.h"
 
-/// A national cup with rules of its own. It needs its country's usual league pyramid: a season that does not find
-/// it plays the generic national cup, the next season that finds it again plays the cup's own rules.
+/// A national cup with rules of its own. It needs its country's usual league pyramid, and turns into the generic
+/// national cup for good when it does not find it.
 class CEigenerPokal : public CPokal {
 public:
-    /// The country's cup with rules of its own, or `Keiner` for a country that plays the generic one.
-    static PokalTyp GetEigenerTyp(LaenderTyp land);
-
     void Starten() final;
     void RundeBeendet(const Spiele& spiele) override;
     /// Whether the country has the leagues and teams that the cup's own rules need.
     virtual bool PruefeLigastruktur() const = 0;
 
 protected:
-    explicit CEigenerPokal(PokalTyp typ) : CPokal(typ), m_eEigenerTyp(typ) {}
+    using CPokal::CPokal;
 
     /// Chooses the field, pays it, draws the first round and sets dates and premiums.
     virtual void RichteEin() = 0;
-
-private:
-    /// The type that its own rules have; while it plays as the generic cup its type says so instead.
-    PokalTyp m_eEigenerTyp;
 };
 
 /// Germany: 64 teams, with the amateurs at home.
