@@ -88,21 +88,6 @@ void PasseAnLigaAn(CAngestellte* geschaeftsfuehrer, const CLiga* liga) {
     if (kompetenz < von || kompetenz > von + 2) geschaeftsfuehrer->SetKompetenz(von + Zufall(3));
 }
 
-/// Stands older than this lose places to their age.
-constexpr int ALTER_OHNE_VERLUST = 25;
-
-/// A computer club renovates, each season, the oldest block of its own stadium that has begun to lose places, as a
-/// manager would: otherwise its stands only age, and over the decades every computer club's stadium falls apart.
-void ErneuereAeltestenBlock(CStadion& stadion) {
-    int aeltester = -1;
-    for (int block = 0; block < STADION_BLOECKE; ++block) {
-        const int alter = stadion.GetBlockAlter(block);
-        if (alter <= ALTER_OHNE_VERLUST || stadion.IstBlockImBau(block)) continue;
-        if (aeltester == -1 || alter > stadion.GetBlockAlter(aeltester)) aeltester = block;
-    }
-    if (aeltester != -1) stadion.RenoviereBlock(aeltester);
-}
-
 } // namespace
 
 void CVerein::SaisonstartSchritt(bool ersteSaison) {
@@ -181,10 +166,7 @@ void CVerein::Halbjahresende() {
 void CVerein::SaisonendeLand() {
     if (IstComputer()) Personalwechsel();
     if (CUser* const user = GetUserObjekt(); user && Profis(this)) BelohneSaisonziele(user, Profis(this));
-    if (CStadion* const stadion = GetStadionFuer(true)) {
-        stadion->Saisonwechsel();
-        if (IstComputer() && stadion->GetVereinObjekt() == this) ErneuereAeltestenBlock(*stadion);
-    }
+    if (CStadion* const stadion = GetStadionFuer(true)) stadion->Saisonwechsel();
     for (CTeam* team : GetTeams()) team->ZahleSponsorPraemien();
     if (CVereinskapital* const finanzen = GetFinanzen(this)) finanzen->Jahresabschluss();
 }

@@ -176,55 +176,6 @@ TEST_F(VereinTest, AStadiumSharedByBothTeamsCountsOneWeekAWeek) {
     Verwaltung<CStadion>().Clear();
 }
 
-// Past 25 seasons a block loses places; a computer club renovates the oldest such block of its own stadium at each
-// season end, one a season. A human manager's club, and a club playing in another club's stadium, leave them alone.
-TEST_F(VereinTest, AComputerClubRenovatesTheOldestBlockThatLosesPlacesOnceASeason) {
-    const auto stadionMitAltern = [](CVerein* besitzer, std::initializer_list<int> alter) {
-        CStadion* const stadion = CStadion::Create();
-        stadion->SetVerein(besitzer->GetId());
-        int block = 0;
-        for (const int jahre : alter) {
-            SStadionBlock& b = stadion->GetBlock(block++);
-            b.m_au16Plaetze[0] = 1000;
-            b.m_au8Alter[0] = static_cast<std::uint8_t>(jahre);
-        }
-        return stadion;
-    };
-    const auto alter = [](const CStadion* stadion) {
-        std::vector<int> jahre;
-        for (int block = 0; block < 4; ++block) jahre.push_back(stadion->GetBlockAlter(block));
-        return jahre;
-    };
-    verein->SetComputer(true);
-    CStadion* const eigenes = stadionMitAltern(verein, {20, 30, 40, 24});
-    verein->SetStadionId(eigenes->GetId());
-    verein->SaisonendeLand();
-    EXPECT_EQ(alter(eigenes), (std::vector<int>{21, 31, 0, 25}));
-    EXPECT_TRUE(eigenes->IstBlockImBau(2));
-    // The next season the block under works is not taken again; the next oldest is.
-    eigenes->GetBlock(2).m_u8ImBau = 0;
-    verein->SaisonendeLand();
-    EXPECT_EQ(alter(eigenes), (std::vector<int>{22, 0, 1, 26}));
-    // Then the last block has passed 25 seasons too.
-    verein->SaisonendeLand();
-    EXPECT_EQ(alter(eigenes), (std::vector<int>{23, 1, 2, 0}));
-
-    CVerein* const mensch = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
-    mensch->SetComputer(false);
-    CStadion* const seines = stadionMitAltern(mensch, {40});
-    mensch->SetStadionId(seines->GetId());
-    mensch->SaisonendeLand();
-    EXPECT_EQ(alter(seines)[0], 41);
-
-    CVerein* const mieter = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
-    mieter->SetComputer(true);
-    CStadion* const fremdes = stadionMitAltern(mensch, {40});
-    mieter->SetStadionId(fremdes->GetId());
-    mieter->SaisonendeLand();
-    EXPECT_EQ(alter(fremdes)[0], 41);
-    Verwaltung<CStadion>().Clear();
-}
-
 TEST_F(VereinTest, AScoutWithoutSpeedReportsTheSameDayAndARecallEndsHisOrder) {
     Buecher();
     CAngestellte* const scout = Verwaltung<CAngestellte>().AddNew(std::make_unique<CAngestellte>());
