@@ -275,7 +275,15 @@ public:
     CAngestellte* GetAngestellterNr(std::int32_t n) const;
     /// The holders of all posts, in that order.
     std::vector<CAngestellte*> GetAngestellte() const;
-    void AddAngestellten(CAngestellte* angestellter);
+    /// What a club pays one whom it hires.
+    enum class Gehaltswahl : std::uint8_t {
+        /// What he expects of a club of its class, worked out once he has joined.
+        NachVerein,
+        /// His expectation as it stands: what the job market showed the manager who chose him, or the expectation of
+        /// a human's own persons, whose pay is not the club's.
+        WieGezeigt,
+    };
+    void AddAngestellten(CAngestellte* angestellter, Gehaltswahl gehalt = Gehaltswahl::NachVerein);
     /// Sends him back to the job market; false unless he holds his post at this club.
     bool EntferneAngestellten(CAngestellte* angestellter, bool mitErsatz);
     bool EntferneAusAngestelltenliste(CAngestellte* angestellter);

@@ -151,7 +151,7 @@ void CVerein::KaufeVerein(std::int32_t userId) {
 
     CAngestellte* const neuerPraesident = user->GetEigenerPraesident();
     EntferneAngestellten(FindAngestellter(AufgabenTyp::Praesident), false);
-    AddAngestellten(neuerPraesident);
+    AddAngestellten(neuerPraesident, Gehaltswahl::WieGezeigt);
     if (!::GetVereinsbestandteileUser(this)) ErzeugeBestandteile()->GetFinanzen().SetVermoegen(KAPITAL_NACH_KAUF);
     user->m_EigenerVerein.Start(m_iId);
     for (CUser* jeder : AlleUser()) jeder->EntferneVereinsangebot(m_iId);

@@ -170,7 +170,7 @@ std::uint8_t CVerein::GetAngestelltenNiveau(AufgabenTyp typ, std::uint8_t* roh, 
     return static_cast<std::uint8_t>(std::min(niveau, HOECHSTE_KOMPETENZ));
 }
 
-void CVerein::AddAngestellten(CAngestellte* angestellter) {
+void CVerein::AddAngestellten(CAngestellte* angestellter, Gehaltswahl gehalt) {
     if (!angestellter) return;
     const AufgabenTyp typ = angestellter->GetAngestellterTyp();
     const std::int32_t id = angestellter->GetId();
@@ -183,7 +183,9 @@ void CVerein::AddAngestellten(CAngestellte* angestellter) {
 
     if (CLand* const heimat = angestellter->GetLandObjekt()) heimat->RemoveFreierAngestellter(id);
     angestellter->Anstellen(m_iId);
-    angestellter->SetGehalt(angestellter->GetGehaltBeiVerein(this));
+    // A free staff member expects a top club's salary; one who has a club expects what its class pays.
+    angestellter->SetGehalt(gehalt == Gehaltswahl::WieGezeigt ? angestellter->GetGehaltsVorstellung()
+                                                              : angestellter->BerechneGehaltsVorstellung());
     if (IstEinsVon(typ, Trainer, Amateurtrainer) && !IstErsterSpieltagDerWelt()) {
         if (CStatistikInternational* const statistik = GetStatistikInternational()) statistik->ZaehleTrainerStation(id);
     }

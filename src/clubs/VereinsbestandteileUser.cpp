@@ -615,7 +615,7 @@ PersonalErgebnis Teile::StelleEin(CAngestellte* angestellter) {
     const AufgabenTyp typ = angestellter->GetAngestellterTyp();
     const bool trainerFehlt = typ == AufgabenTyp::Trainer && verein && !verein->FindAngestellter(typ);
     if (!trainerFehlt && IstVorgemerkt(m_viEinstellungen, typ)) return PersonalErgebnis::SchonVorgemerkt;
-    if (verein) verein->AddAngestellten(angestellter);
+    if (verein) verein->AddAngestellten(angestellter, CVerein::Gehaltswahl::WieGezeigt);
     if (verein && typ == AufgabenTyp::Cotrainer) angestellter->SetAufgabe(Aufgabe::TrainingAssistieren);
     return PersonalErgebnis::Erledigt;
 }
@@ -720,7 +720,8 @@ void Teile::WechslePersonal(CVerein* verein) {
             (typ == Geschaeftsfuehrer && !verein->IstComputer()))
             noetig.push_back(typ);
     }
-    for (std::int32_t id : einstellungen) verein->AddAngestellten(Finde<CAngestellte>(id));
+    for (std::int32_t id : einstellungen)
+        verein->AddAngestellten(Finde<CAngestellte>(id), CVerein::Gehaltswahl::WieGezeigt);
     noetig.insert(noetig.end(), {Amateurtrainer, Cotrainer});
     CLand* const land = Finde<CLand>(verein->GetLandId());
     for (AufgabenTyp typ : noetig) {

@@ -346,8 +346,8 @@ void CUser::VereinUebernehmen(std::int32_t vereinId) {
     for (const AufgabenTyp job : {AufgabenTyp::Manager, AufgabenTyp::Trainer}) {
         if (CAngestellte* bisher = verein->FindAngestellter(job)) verein->EntferneAngestellten(bisher, false);
     }
-    verein->AddAngestellten(this);
-    verein->AddAngestellten(trainer);
+    verein->AddAngestellten(this, CVerein::Gehaltswahl::WieGezeigt);
+    verein->AddAngestellten(trainer, CVerein::Gehaltswahl::WieGezeigt);
     PlaneStartereignisse();
     m_iLigaIdSaisonstart = team->GetLigaId();
     m_iAbstiegsplatzUebernahme = liga && liga->GetAktuellerSpieltag() > liga->GetAnzahlSpieltage(false) / 2 &&

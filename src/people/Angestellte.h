@@ -114,8 +114,6 @@ public:
     void InitAngestelltenAusDatensatz(const SDBPerson& datensatz, AufgabenTyp typ);
     /// Draws, stores and returns a new salary expectation.
     std::int32_t BerechneGehaltsVorstellung();
-    /// The salary that the club pays when it hires him: his expectation by the class of its league.
-    std::int32_t GetGehaltBeiVerein(const CVerein* verein) const;
     /// The weekly step: a free staff member thinks again in the first week of January and of July.
     void PruefeGehaltsVorstellung();
 

@@ -192,14 +192,6 @@ std::int32_t CAngestellte::BerechneGehaltsVorstellung() {
     return gehalt;
 }
 
-std::int32_t CAngestellte::GetGehaltBeiVerein(const CVerein* verein) const {
-    // The expectation of a free staff member is a top club's; a club pays it divided by the class of its league.
-    const int klasse = LigaklasseVon(verein);
-    if (klasse == 1 || IstEinsVon(m_eAngestellterTyp, AufgabenTyp::Spezialarzt, AufgabenTyp::Geschaeftsfuehrer))
-        return m_iGehaltsVorstellung;
-    return RundeGehalt(m_iGehaltsVorstellung / klasse);
-}
-
 CAngestellte* ErzeugeAngestellten(AufgabenTyp typ, CLand* land, int qualitaet) {
     CAngestellte* neuer = ErzeugeLeerenAngestellten(typ);
     neuer->Generiere(typ, qualitaet, land);

@@ -2,6 +2,7 @@
 #include "clubs/VereinsbestandteileUser.h"
 #include "economy/Boerse.h"
 #include "economy/Vereinskapital.h"
+#include "foundation/Random.h"
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "game/EreignisVerwaltung.h"
@@ -9,6 +10,7 @@
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "spielkern/befehle/VereinBefehle.h"
+#include "spielkern/befehle/VereinsbestandteileBefehle.h"
 #include "stadium/Stadion.h"
 #include "support/Strom.h"
 #include "teams/Kader.h"
@@ -18,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <set>
 
 using B = VereinBefehl;
 using NSpielkern_dll::CBoerse;
@@ -248,20 +252,22 @@ TEST_F(VereinTest, TheGeneralMeetingFallsOnAMondayWednesdayOrFridayInMayOfTheSea
     Verwaltung<CKader>().Clear();
 }
 
-TEST_F(VereinTest, AHiredStaffMemberIsPaidHisExpectationByTheClassOfTheClubsLeague) {
-    struct SFall {
+// A physiotherapist of competence 6 expects 40000 at 90 to 110 percent (one draw of 21), divided by the class of his
+// club's league (its level + 1, 5 without one), rounded once: below 10000 to 1000, below 30000 to 3000, else to 6000.
+TEST_F(VereinTest, AHiredStaffMemberIsPaidWhatHeExpectsOfAClubOfItsLeaguesClass) {
+    struct SStufe {
         int stufe; // -1: no league
-        std::int32_t vorstellung;
-        std::int32_t gehalt;
+        // The salary for each spread draw from 0 to 20, worked out by hand: {last draw, salary}, ...
+        std::vector<std::pair<std::uint32_t, std::int32_t>> gehalt;
     };
-    // A third-level club pays a third, rounded to the step of the result; a club without a league a fifth.
-    for (const SFall& fall : std::vector<SFall>{{0, 40000, 40000},
-                                                {0, 10000, 10000},
-                                                {1, 40000, 21000},
-                                                {2, 40000, 12000},
-                                                {3, 66000, 18000},
-                                                {-1, 40000, 8000},
-                                                {-1, 6000, 1000}}) {
+    const std::vector<SStufe> faelle = {
+        {0, {{7, 36000}, {20, 42000}}},                        // 36000-38800 and 39200-44000
+        {1, {{7, 18000}, {20, 21000}}},                        // 18000-19400 and 19600-22000
+        {2, {{11, 12000}, {20, 15000}}},                       // 12000-13466 and 13600-14666
+        {3, {{4, 9000}, {9, 10000}, {14, 9000}, {20, 12000}}}, // 9000-9400, 9500-9900, 10000-10400, 10500-11000
+        {-1, {{3, 7000}, {16, 8000}, {20, 9000}}},             // 7200-7440, 7520-8480, 8560-8800
+    };
+    for (const SStufe& fall : faelle) {
         CVerein* const club = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
         CTeam* const profis = CTeam::Aus(club->ErzeugeKader(KaderTyp::Profis));
         if (fall.stufe >= 0) {
@@ -271,10 +277,41 @@ TEST_F(VereinTest, AHiredStaffMemberIsPaidHisExpectationByTheClassOfTheClubsLeag
             liga->InitAusDatenbank(datensatz);
             liga->AddTeam(profis);
         }
-        CAngestellte* const physio = ErzeugeAngestellten(AufgabenTyp::Physiotherapeut, nullptr, 6);
-        physio->SetGehaltsVorstellung(fall.vorstellung);
-        club->AddAngestellten(physio);
-        EXPECT_EQ(physio->GetGehalt(), fall.gehalt) << "level " << fall.stufe << ", expecting " << fall.vorstellung;
+        std::set<std::int32_t> gesehen;
+        for (int einstellung = 0; einstellung < 60; ++einstellung) {
+            CAngestellte* const physio = ErzeugeAngestellten(AufgabenTyp::Physiotherapeut, nullptr, 6);
+            // What the job market shows of him is a free man's, a top club's expectation.
+            physio->SetGehaltsVorstellung(42000);
+            CRandom vorher = *GetRandom();
+            const auto zug = static_cast<std::uint32_t>(vorher.Rand() % 21);
+            club->AddAngestellten(physio);
+            const auto stufe = std::ranges::find_if(fall.gehalt, [&](const auto& g) { return zug <= g.first; });
+            EXPECT_EQ(physio->GetGehalt(), stufe->second) << "level " << fall.stufe << ", draw " << zug;
+            EXPECT_EQ(physio->GetGehaltsVorstellung(), physio->GetGehalt());
+            gesehen.insert(physio->GetGehalt());
+            club->EntferneAngestellten(physio, false);
+        }
+        std::set<std::int32_t> moeglich;
+        for (const auto& g : fall.gehalt) moeglich.insert(g.second);
+        EXPECT_EQ(gesehen, moeglich) << "level " << fall.stufe;
+
+        // One whom a manager chose from the job market is paid what it showed him, at once or at the season's end.
+        auto teile = std::make_unique<CVereinsbestandteileUser>();
+        teile->SetVereinId(club->GetId());
+        CVereinsbestandteileUser* const manager = Verwaltung<CVereinsbestandteileUser>().AddNew(std::move(teile));
+        club->SetVereinsbestandteileUserId(manager->GetId());
+        for (const auto befehl :
+             {VereinsbestandteileBefehl::SofortEinstellen, VereinsbestandteileBefehl::ZumSaisonendeEinstellen}) {
+            CAngestellte* const physio = ErzeugeAngestellten(AufgabenTyp::Physiotherapeut, nullptr, 6);
+            physio->SetGehaltsVorstellung(42000);
+            std::int32_t id = physio->GetId();
+            manager->HandleBefehl(befehl, CBefehlsDaten(&id, sizeof id));
+            if (befehl == VereinsbestandteileBefehl::ZumSaisonendeEinstellen) manager->Saisonende();
+            EXPECT_EQ(club->FindAngestellter(AufgabenTyp::Physiotherapeut), physio) << "level " << fall.stufe;
+            EXPECT_EQ(physio->GetGehalt(), 42000) << "level " << fall.stufe;
+            EXPECT_EQ(physio->GetGehaltsVorstellung(), 42000);
+            club->EntferneAngestellten(physio, false);
+        }
     }
     Verwaltung<CLiga>().Clear();
     Verwaltung<CKader>().Clear();

@@ -246,8 +246,13 @@ TEST_F(Vereinswelt, TheManagerHiresAndDismissesTheStaffOfHisOwnClubOnly) {
     EXPECT_NE(verein->GetAngestellter(posten[0]), alt);
     IAngestellter* neu = frei(posten[0]);
     ASSERT_NE(neu, nullptr);
+    // He is paid the expectation that the job market showed the manager, whatever it was.
+    Konkret(neu)->SetGehaltsVorstellung(neu->GetGehaltsVorstellung() + 1);
+    const std::int32_t gezeigt = neu->GetGehaltsVorstellung();
     personal(VereinsbestandteileBefehl::SofortEinstellen, neu);
     EXPECT_EQ(verein->GetAngestellter(posten[0]), neu);
+    EXPECT_EQ(neu->GetGehalt(), gezeigt);
+    EXPECT_EQ(neu->GetGehaltsVorstellung(), gezeigt);
 
     // A dismissal for the season end leaves him in his post until then.
     const IAngestellter* spaeter = verein->GetAngestellter(posten[1]);
