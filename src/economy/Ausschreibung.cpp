@@ -535,9 +535,11 @@ void CAusschreibung::PlaneAusschreibungen(CUser* user) {
     if (!user) return;
     // The chains of the manager's last club end; the new club gets its own.
     user->m_Ereignisse.EntferneEreignisseVomTyp(EreignisTyp::AusschreibungStart);
-    for (int kategorie = ANZAHL_FANARTIKEL_KATEGORIEN - 1; kategorie >= 0; --kategorie)
-        user->Plane<CEreignisAusschreibungStart>(Heute() + static_cast<int>(Zufallswert() % 7 + 1), kategorie,
-                                                 user->GetId());
+    // Fan goods, media and fashion open first, then household goods and luxury, each on its own day.
+    using enum FanartikelKategorie;
+    for (const FanartikelKategorie kategorie : {Fanbedarf, Medien, Fashion, Haushalt, Luxus})
+        user->Plane<CEreignisAusschreibungStart>(Heute() + static_cast<int>(Zufallswert() % 7 + 1),
+                                                 static_cast<std::int32_t>(kategorie), user->GetId());
 }
 
 void CAusschreibung::ClearAll() {

@@ -183,6 +183,7 @@ public:
     CEreignisAusschreibungStart(const CDatum& datum, std::int32_t kategorie, std::int32_t userId)
         : TEreignis(datum), m_iKategorie(kategorie), m_iUserId(userId) {}
 
+    std::int32_t GetKategorie() const { return m_iKategorie; }
     bool Execute() override;
     std::unique_ptr<CEreignis> GetFolgeEreignis() override;
 

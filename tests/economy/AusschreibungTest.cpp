@@ -3,8 +3,10 @@
 #include "clubs/VereinsbestandteileUser.h"
 #include "economy/Fanartikelagentur.h"
 #include "economy/Vereinskapital.h"
+#include "events/FinanzEreignisse.h"
 #include "foundation/Archiv.h"
 #include "foundation/FileHandler.h"
+#include "foundation/Random.h"
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
@@ -292,4 +294,30 @@ TEST_F(AusschreibungUserTest, TendersFillTheSharedCapacitiesAndCanBeWon) {
     CAusschreibung::Biete(verein, gebot);
     EXPECT_FALSE(CAusschreibung::IstBeworben(ids.front()));
     EXPECT_EQ(CAusschreibung::GetVerborgene(user->GetId()), (std::vector<std::int32_t>{ids.front()}));
+}
+
+TEST(Tenderstart, ATakeoverOpensTheFiveCategoriesInTheirOrderEachOnItsOwnDraw) {
+    SManagerverein club;
+    club.Erzeuge(CDatum(2007, 8, 1));
+    GetRandom()->Seed(4711);
+    std::vector<std::uint32_t> zuege;
+    for (int i = 0; i < 5; ++i) zuege.push_back(GetRandom()->Rand());
+    GetRandom()->Seed(4711);
+    CAusschreibung::PlaneAusschreibungen(club.user);
+
+    std::vector<const CEreignisAusschreibungStart*> starts;
+    for (const CEreignis* ereignis : club.user->m_Ereignisse.GetEreignisseVonTyp(EreignisTyp::AusschreibungStart))
+        starts.push_back(static_cast<const CEreignisAusschreibungStart*>(ereignis));
+    std::ranges::sort(starts, {}, [](const CEreignis* e) { return e->GetSerial(); });
+    // Fan goods, media, fashion, household, luxury: the i-th takes the i-th draw, 1 to 7 days ahead.
+    constexpr std::array<std::int32_t, 5> kReihenfolge{4, 3, 2, 0, 1};
+    ASSERT_EQ(starts.size(), kReihenfolge.size());
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        EXPECT_EQ(starts[i]->GetKategorie(), kReihenfolge[i]) << i;
+        EXPECT_EQ(starts[i]->GetDatum().GetJulianisch(),
+                  (CDatum(2007, 8, 1) + static_cast<int>(zuege[i] % 7 + 1)).GetJulianisch())
+            << i;
+    }
+    club.user->m_Ereignisse.Clear();
+    club.Abbauen();
 }
