@@ -223,7 +223,7 @@ bool CEreignisSponsorenTermin::Execute() {
     };
     switch (m_eArt) {
     case SponsorenterminArt::Besuch:
-        vertrag->SetTerminGehalten(true);
+        vertrag->SetSaisonaktion(true);
         vertrag->SetSaisonwert(101);
         melde(true, 0.0f);
         break;

@@ -255,9 +255,10 @@ std::int32_t CUser::BucheSponsorentermin(std::int32_t vertragId, const STerminPo
         for (const IWerbevertrag* v :
              {team->GetHauptsponsorVertrag(), team->GetNebensponsorVertrag1(), team->GetNebensponsorVertrag2()})
             if (v && v->GetId() == vertragId) vertrag = v;
-    if (!vertrag)
-        ergebnis = 2;
-    else if (vertrag->IstTerminGehalten())
+    if (!vertrag) ergebnis = 2;
+    // The sponsor has had his appointment once he was visited or paid a bonus this season; a fee that he was asked
+    // for counts too, or the same fee could be asked for again and again.
+    else if (vertrag->HatSaisonaktion() || vertrag->IstTerminGehalten())
         ergebnis = 3;
     else if (!IstFrei(*this, position))
         ergebnis = 4;

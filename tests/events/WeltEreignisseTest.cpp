@@ -848,7 +848,8 @@ TEST(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWit
              user->Plane<CEreignisUserFortbildungEnde>((beginn + 1).MitOrdnung(20), userId), userId,
              [&welt] { EXPECT_EQ(welt.User()->GetFortbildungsart(), 0); });
     }
-    if (CWerbevertrag* vertrag = profis->GetHauptsponsorVertragObjekt(); vertrag && !vertrag->IstTerminGehalten()) {
+    if (CWerbevertrag* vertrag = profis->GetHauptsponsorVertragObjekt();
+        vertrag && !vertrag->IstTerminGehalten() && !vertrag->HatSaisonaktion()) {
         const std::int32_t vertragId = vertrag->GetId();
         fall(EreignisTyp::SponsorenTermin, "the sponsor appointment command's booking",
              Neues(userId, EreignisTyp::SponsorenTermin,
@@ -857,7 +858,7 @@ TEST(EreignisseEinerWelt, EveryOtherKindOfEventIsSavedInItsQueueLoadedAndRunsWit
                  gemeldet();
                  const CWerbevertrag* v = Finde<CWerbevertrag>(vertragId);
                  ASSERT_NE(v, nullptr);
-                 EXPECT_TRUE(v->IstTerminGehalten());
+                 EXPECT_TRUE(v->HatSaisonaktion());
              });
     }
     fall(EreignisTyp::FanClubTreffen, "command: meet the fan clubs",

@@ -7,6 +7,8 @@
 #include "contracts/TrainerVertrag.h"
 #include "economy/Illegales.h"
 #include "economy/Vereinskapital.h"
+#include "economy/Werbevertrag.h"
+#include "events/FinanzEreignisse.h"
 #include "foundation/Verwaltung.h"
 #include "game/Ereignis.h"
 #include "game/Termine.h"
@@ -428,7 +430,8 @@ TEST_F(Managerbefehle, CalendarBookingsEnterTheirAppointmentAndQueueTheirEventOr
     EXPECT_EQ(Welt().anzahl[Signal::SponsorenterminGebucht], vorher + 1);
     EXPECT_EQ(ergebnis, 2u);
     // His main sponsor's appointment is booked, with its event.
-    if (const IWerbevertrag* haupt = user.GetProfis()->GetHauptsponsorVertrag(); haupt && !haupt->IstTerminGehalten()) {
+    if (const IWerbevertrag* haupt = user.GetProfis()->GetHauptsponsorVertrag();
+        haupt && !haupt->IstTerminGehalten() && !haupt->HatSaisonaktion()) {
         const STerminPosition termin = FreierTermin(9);
         CZornaPacket gebucht;
         gebucht.Push(termin);
@@ -445,6 +448,44 @@ TEST_F(Managerbefehle, CalendarBookingsEnterTheirAppointmentAndQueueTheirEventOr
     user.SetPrivatvermoegen(0);
     EXPECT_EQ(Sende(UserBefehl::Fortbildung, std::int32_t{4}), 0);
     EXPECT_EQ(Welt().anzahl[Signal::FortbildungGebucht], kurse + 1);
+}
+
+// A sponsor meets the manager once a season: after a visit, after a bonus he paid, and after a fee he was asked
+// for, a further appointment with him is refused with 3.
+TEST_F(Managerbefehle, ASponsorWhoWasVisitedPaidABonusOrAskedForAFeeGivesNoFurtherAppointment) {
+    CTeam* profis = User().GetProfis();
+    ASSERT_NE(profis, nullptr);
+    const int bisher = profis->GetHauptsponsorVertragId();
+    CWerbevertrag* vertrag = CWerbevertrag::Create();
+    profis->SetHauptsponsorVertrag(vertrag->GetId());
+    const auto frisch = [&] {
+        vertrag->SetSaisonaktion(false);
+        vertrag->SetTerminGehalten(false);
+    };
+    const auto buche = [&] {
+        return User().BucheSponsorentermin(vertrag->GetId(), FreierTermin(7), Zahl(SponsorenterminArt::Besuch));
+    };
+    const auto termin = [&](SponsorenterminArt art) {
+        CEreignisSponsorenTermin(*Welt().logik->GetDatum(), Welt().userId, vertrag->GetId(), art).Execute();
+    };
+
+    frisch();
+    termin(SponsorenterminArt::Besuch);
+    EXPECT_TRUE(vertrag->HatSaisonaktion()) << "a visit is the sponsor's appointment of the season";
+    EXPECT_FALSE(vertrag->IstTerminGehalten()) << "a visit asks for no fee";
+    EXPECT_EQ(buche(), 3);
+
+    frisch();
+    vertrag->SetSaisonaktion(true);
+    EXPECT_EQ(buche(), 3) << "after a bonus";
+
+    frisch();
+    termin(SponsorenterminArt::Zahlung);
+    EXPECT_TRUE(vertrag->IstTerminGehalten());
+    EXPECT_EQ(buche(), 3) << "after a fee was asked for";
+
+    profis->SetHauptsponsorVertrag(bisher);
+    Verwaltung<CWerbevertrag>().Remove(vertrag->GetId());
 }
 
 TEST_F(Managerbefehle, MailsCountersAndTheBoardRespondToHisCareerCommands) {
