@@ -131,6 +131,7 @@ bool CEreignisSaisonendeUser::Execute() {
     CUser* const user = GetUser(m_iUserIndex++);
     if (!user) return false;
     user->ErstellePokalbilanz();
+    // Without a club he has no season to close; the managers after him still have theirs.
     if (!user->GetVereinObjekt()) return true;
     ZahleWerbepraemien(*user, *user->GetVereinObjekt());
     if (Heute() - user->GetAngestelltSeit() <= kTageBisZurBewertung) {

@@ -10,6 +10,7 @@
 #include "game/Logik.h"
 #include "manager/UserListe.h"
 #include "people/Spieler.h"
+#include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
 #include "training/Wochentrainingsplan.h"
@@ -280,6 +281,22 @@ TEST(Ereignisse, AManagersSeasonStartInAWorldWithoutManagersEndsAtOnce) {
     CEreignisSaisonstartUser start(kTag);
     EXPECT_FALSE(start.Execute());
     EXPECT_FALSE(start.Execute());
+}
+
+// A manager who has lost his club has no season to close, and the managers after him still have theirs.
+TEST(Ereignisse, AManagerWithoutAClubDoesNotEndTheSeasonEndOfTheManagersAfterHim) {
+    CUser* ohneVerein = Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>());
+    AddUserId(ohneVerein->GetId());
+    SManagerverein club;
+    club.Erzeuge(CDatum(2008, 6, 29));
+    // In charge for too short a time to be judged: the season ends for him without a review.
+    club.user->SetAngestelltSeit(CDatum(2008, 6, 1).GetJulianisch());
+    CEreignisSaisonendeUser ende(CDatum(2008, 6, 29).MitOrdnung(8));
+    EXPECT_TRUE(ende.Execute()) << "the manager without a club";
+    EXPECT_TRUE(ende.Execute()) << "the manager with a club";
+    EXPECT_FALSE(ende.Execute()) << "no manager left";
+    EntferneUserId(ohneVerein->GetId());
+    club.Abbauen();
 }
 
 // Older games saved the managers' season start under another type, both before its record and in its base record.
