@@ -71,6 +71,14 @@ CStadion* SichereStadion(CSpielbericht& spiel, const CTeam& heim) {
     return stadion;
 }
 
+/// The weather of a match is that of the country where its stadium stands: the country of the stadium's club, or the
+/// country that a national stadium belongs to, which hosts finals and tournaments of teams from elsewhere.
+const ILand* LandDesStadions(const CStadion& stadion, const CTeam& heim) {
+    if (const CVerein* verein = stadion.GetVereinObjekt(); verein && verein->GetLand()) return verein->GetLand();
+    if (const CLand* land = CLand::GetLandByTyp(static_cast<LaenderTyp>(stadion.GetLandKennung()))) return land;
+    return heim.GetLand();
+}
+
 void ZaehleZuschauer(CSpielbericht& spiel, CStadion& stadion, const CTeam& heim, const CTeam& gast) {
     CVerein* const besitzer = stadion.GetVereinObjekt();
     auto* const teile = besitzer && !besitzer->IstComputer() && besitzer->GetProfisId() == heim.GetId()
@@ -275,8 +283,7 @@ bool CEreignisSpielberechnung::BereiteSpielVor(CSpielbericht* spiel,
     CStadion* const stadion = SichereStadion(*spiel, *heim);
     if (!stadion) return true;
     spiel->SetRasenzustand(stadion->GetRasenzustand());
-    const ILand* const land = stadion->GetVereinObjekt() ? stadion->GetVereinObjekt()->GetLand() : heim->GetLand();
-    if (land) spiel->SetWetter(Zahl(land->GetWetter()));
+    if (const ILand* land = LandDesStadions(*stadion, *heim)) spiel->SetWetter(Zahl(land->GetWetter()));
     ZaehleZuschauer(*spiel, *stadion, *heim, *gast);
     return true;
 }

@@ -10,13 +10,16 @@
 #include "economy/Werbeangebot.h"
 #include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
+#include "events/EreignisSpielberechnung.h"
 #include "events/Ereignisse.h"
 #include "events/KarriereEreignisse.h"
+#include "foundation/PackedData.h"
 #include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
 #include "game/Signal.h"
 #include "game/Termine.h"
 #include "manager/UserListe.h"
+#include "match/Aufstellungsassistent.h"
 #include "match/Spielbericht.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
@@ -30,6 +33,7 @@
 #include "spielkern/befehle/VereinBefehle.h"
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
 #include "spielkern/signale/SpielerSignale.h"
+#include "stadium/Stadion.h"
 #include "stadium/Stadionnamevertrag.h"
 #include "teams/Team.h"
 #include "training/Trainingslager.h"
@@ -1100,4 +1104,52 @@ TEST(EreignisseEinerWelt, APlayerTalksAboutHisContractOnlyAfterAWholeYearAtTheCl
     }
     EXPECT_GT(neu + laenger, 5);
     EXPECT_GT(laenger, 0);
+}
+
+// A country's replacement stadium belongs to no club; a tournament that it hosts brings teams from elsewhere there.
+// The match has the weather of the country where it is played, not that of the home side's country.
+TEST(EreignisseEinerWelt, AMatchInAStadiumAbroadHasTheWeatherOfTheCountryWhereItIsPlayed) {
+    CTestwelt& welt = Welt();
+    ASSERT_TRUE(welt.Bereit());
+    const CLiga* const liga = welt.User()->GetLiga();
+    ASSERT_NE(liga, nullptr);
+    std::vector<CTeam*> teams;
+    for (const std::int32_t id : liga->GetTeamIds()) {
+        CTeam* const team = GetTeam(id);
+        if (team && team->GetTeamTyp() == TeamTyp::Computer && teams.size() < 2) teams.push_back(team);
+    }
+    ASSERT_EQ(teams.size(), 2u);
+    const CLand* const heimat = teams[0]->GetLand();
+    ASSERT_NE(heimat, nullptr);
+    // The weather changes daily; within a few days some other country has other weather than the home side's.
+    const CLand* gastgeber = nullptr;
+    for (int tage = 0; !gastgeber && tage < 20; ++tage) {
+        if (tage > 0) welt.Bis(welt.logik->GetDatum()->GetJulianisch() + 1);
+        for (const CLand* land : Verwaltung<CLand>()) {
+            if (!gastgeber && land->GetWetter() != heimat->GetWetter()) gastgeber = land;
+        }
+    }
+    ASSERT_NE(gastgeber, nullptr) << "every country kept the weather of the home side's";
+    const CStadion* const stadion = CLand::ErzeugeNationalstadion(gastgeber->GetTyp());
+    ASSERT_NE(stadion, nullptr);
+    ASSERT_EQ(stadion->GetVereinObjekt(), nullptr);
+
+    for (CTeam* team : teams) {
+        if (team->GetAnzahlAufgestellte() < 7)
+            CAufstellungsassistent::Aufstellen(team, AufstellungsModus::BesteElf, true, nullptr);
+        ASSERT_GE(team->GetAnzahlAufgestellte(), 7);
+    }
+    CSpielbericht* const spiel = GetSpielberichte().CreateSpielbericht();
+    spiel->SetDatum(welt.logik->GetDatum()->GetJulianisch());
+    spiel->SetTeam1Id(teams[0]->GetId());
+    spiel->SetTeam2Id(teams[1]->GetId());
+    spiel->SetArt(SpielTyp::Sonstiges);
+    spiel->SetStadionId(stadion->GetId());
+    std::map<std::int32_t, CSpielbericht*> userSpiele;
+    const bool bereit = CEreignisSpielberechnung::BereiteSpielVor(spiel, userSpiele);
+    const int wetter = spiel->GetWetter();
+    GetSpielberichte().RemoveSpielbericht(spiel->GetId());
+    ASSERT_TRUE(bereit);
+    EXPECT_EQ(wetter, Zahl(gastgeber->GetWetter()));
+    EXPECT_NE(wetter, Zahl(heimat->GetWetter()));
 }
