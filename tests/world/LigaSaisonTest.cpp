@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <map>
 #include <set>
 #include <thread>
@@ -293,6 +294,23 @@ TEST(LigaSaison, TheSecondStageStartsFromHalfThePointsAndLeavesTheMainTableWhole
         }
     }
     EXPECT_EQ(inGruppen, haupt->GetAnzahlZeilen());
+
+    // The groups take the main stage's places, the first group its first eight, and from then on the groups alone
+    // rank the league: title, relegation and the places that the main table no longer decides.
+    const CTabelle* gruppeA = liga.GetTabelle(TabellenArt::GruppeA);
+    const CTabelle* gruppeB = liga.GetTabelle(TabellenArt::GruppeB);
+    int schwaechsteA = std::numeric_limits<int>::max();
+    for (const CTeamTabellendaten& zeile : gruppeA->GetZeilen())
+        schwaechsteA = std::min(schwaechsteA, hauptrunde[zeile.GetTeamId()].punkte);
+    for (const CTeamTabellendaten& zeile : gruppeB->GetZeilen())
+        EXPECT_LE(hauptrunde[zeile.GetTeamId()].punkte, schwaechsteA) << zeile.GetTeamId();
+    ASSERT_EQ(liga.GetAnzahlPlatzierungen(), haupt->GetAnzahlZeilen());
+    for (int slot = 0; slot < liga.GetAnzahlPlatzierungen(); ++slot) {
+        const bool inA = slot < gruppeA->GetAnzahlZeilen();
+        EXPECT_EQ(liga.GetPlatzierungsArt(slot), inA ? TabellenArt::GruppeA : TabellenArt::GruppeB) << slot;
+        const CTabelle& gruppe = inA ? *gruppeA : *gruppeB;
+        EXPECT_GE(gruppe.GetPlatz(liga.GetTeamIdAufPlatzierung(slot)), 0) << slot;
+    }
 }
 
 TEST(LigaSaison, APromotionPlayOffGivesEachSideOneHomeLegAndLeavesTheTitleToTheLeagueWinner) {
