@@ -357,6 +357,29 @@ void ErsetzeSchlaf() {
     if (!funktion || PyObject_SetAttrString(zeit.get(), "sleep", funktion.get()) != 0) MeldeFehler("time");
 }
 
+/// Imports the script's module and calls its function, with the interpreter's lock held; false when the module cannot
+/// be imported or is none of the game's. Everything it made is let go before it returns.
+bool RufeSkriptAuf(const std::string& aufruf, const std::string& modulname, const std::string& funktionsname) {
+    const Objekt modul(PyImport_Import(Latin1(modulname).get()));
+    if (!modul) {
+        MeldeFehler(aufruf);
+        return false;
+    }
+    if (!LiegtImSkriptOrdner(modul.get())) {
+        DebugLog("Refused to call \"%s\": the module \"%s\" is not one of the game's scripts", aufruf, modulname);
+        return false;
+    }
+    const Objekt funktion(PyObject_GetAttr(modul.get(), Latin1(funktionsname).get()));
+    PyErr_Clear();
+    if (!funktion || !PyCallable_Check(funktion.get())) return true;
+    if (!IstSkriptFunktion(funktion.get())) {
+        DebugLog("Refused to call \"%s\": \"%s\" is no function of the game's scripts", aufruf, funktionsname);
+        return true;
+    }
+    if (!Objekt(PyObject_CallObject(funktion.get(), Argumente(aufruf).get()))) MeldeFehler(aufruf);
+    return true;
+}
+
 } // namespace
 
 CPythonHandler* CPythonHandler::Instance() {
@@ -393,41 +416,26 @@ bool CPythonHandler::CallFunction(const std::string& aufruf) {
         DebugLog("Refused to call \"%s\": the game has no script module \"%s\"", aufruf, modulname);
         return false;
     }
-    // Only the outermost call is watched; a nested one counts against its time.
+    // Only the outermost call is watched; a nested one counts against its time. The watch covers all the Python that
+    // the call runs: a module's first import, its lookup of a name, what the call leaves behind when it is let go and
+    // the text of its error are the script's code as much as the function is.
     std::optional<CZeitwache> wache;
-    bool abgebrochen = false;
+    bool gerufen = false, abgebrochen = false;
     {
         const SSperre sperre;
-        const Objekt modul(PyImport_Import(Latin1(modulname).get()));
-        if (!modul) {
-            MeldeFehler(aufruf);
-            return false;
-        }
-        if (!LiegtImSkriptOrdner(modul.get())) {
-            DebugLog("Refused to call \"%s\": the module \"%s\" is not one of the game's scripts", aufruf, modulname);
-            return false;
-        }
-        const Objekt funktion(PyObject_GetAttr(modul.get(), Latin1(funktionsname).get()));
-        PyErr_Clear();
-        if (!funktion || !PyCallable_Check(funktion.get())) return true;
-        if (!IstSkriptFunktion(funktion.get())) {
-            DebugLog("Refused to call \"%s\": \"%s\" is no function of the game's scripts", aufruf, funktionsname);
-            return true;
-        }
         const bool aussen = [] {
             const std::lock_guard wache(g_Wache.mutex);
             return g_Wache.fertig;
         }();
         if (aussen) wache.emplace(Zeitbudget());
-        const Objekt ergebnis(PyObject_CallObject(funktion.get(), Argumente(aufruf).get()));
+        gerufen = RufeSkriptAuf(aufruf, modulname, funktionsname);
         if (wache) abgebrochen = wache->Beende();
-        if (!ergebnis) MeldeFehler(aufruf);
     }
     wache.reset();
     if (abgebrochen)
         DebugLog("The script call \"%s\" ran longer than %d ms and was stopped", aufruf,
                  GetEntwicklerOptionen().m_iSkriptZeitMs);
-    return true;
+    return gerufen;
 }
 
 int CPythonHandler::CallEreignisFunction(int user, const std::string& ereignis) {

@@ -173,19 +173,50 @@ def Stur():
                 pass
         except:
             pass
+class Unsterblich:
+    def __del__(self):
+        while True:
+            pass
+def Nachlauf():
+    return Unsterblich()
+def Erzeuger():
+    try:
+        yield 1
+    finally:
+        while True:
+            pass
+def Angefangen():
+    erzeuger = Erzeuger()
+    next(erzeuger)
+    return erzeuger
+class Zaeh(Exception):
+    def __repr__(self):
+        while True:
+            pass
+def Fehler():
+    raise Zaeh()
 def Kurz(*argumente):
     time.sleep(0.01)
     with open("kurz.txt", "a") as datei:
         datei.write(repr(argumente))
 )");
+    // Python that runs around the call is the script's too: a module's first run, its lookup of a name, what the
+    // call leaves behind when it is let go, the text of its error.
+    NPlattform::SchreibeDatei("Skripte/Haengt.py", "while True:\n    pass\ndef Los():\n    pass\n");
+    NPlattform::SchreibeDatei("Skripte/Zugriff.py", "def __getattr__(name):\n    while True:\n        pass\n");
     CPythonHandler& python = *CPythonHandler::Instance();
     python.Init();
     const std::int32_t vorher = GetEntwicklerOptionen().m_iSkriptZeitMs;
     GetEntwicklerOptionen().m_iSkriptZeitMs = 200;
-    for (const char* aufruf : {"Dauer:Endlos", "Dauer:Schlaf", "Dauer:Schlummer", "Dauer:Stur"}) {
+    // A module that did not finish its import has no function to call; a name that was not found is no error.
+    const std::pair<const char*, bool> aufrufe[] = {
+        {"Dauer:Endlos", true}, {"Dauer:Schlaf", true},   {"Dauer:Schlummer", true},
+        {"Dauer:Stur", true},   {"Dauer:Nachlauf", true}, {"Dauer:Angefangen", true},
+        {"Dauer:Fehler", true}, {"Haengt:Los", false},    {"Zugriff:Irgendwas", true}};
+    for (const auto& [aufruf, gerufen] : aufrufe) {
         SCOPED_TRACE(aufruf);
         const auto anfang = std::chrono::steady_clock::now();
-        const std::string zeilen = Debugzeilen([&] { EXPECT_TRUE(python.CallFunction(aufruf)); });
+        const std::string zeilen = Debugzeilen([&] { EXPECT_EQ(python.CallFunction(aufruf), gerufen); });
         EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(5));
         EXPECT_NE(zeilen.find(std::string("The script call \"") + aufruf + "\" ran longer than 200 ms"),
                   std::string::npos)
@@ -194,5 +225,7 @@ def Kurz(*argumente):
         EXPECT_TRUE(python.CallFunction("Dauer:Kurz 1"));
     }
     GetEntwicklerOptionen().m_iSkriptZeitMs = vorher;
-    EXPECT_EQ(NPlattform::LiesDatei("kurz.txt"), "('1',)('1',)('1',)('1',)");
+    std::string kurz;
+    for (std::size_t i = 0; i < std::size(aufrufe); ++i) kurz += "('1',)";
+    EXPECT_EQ(NPlattform::LiesDatei("kurz.txt"), kurz);
 }
