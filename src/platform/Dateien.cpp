@@ -7,13 +7,17 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,6 +74,61 @@ std::string Schluessel(const std::string& ziel) {
     std::error_code fehler;
     const fs::path absolut = fs::absolute(ziel, fehler);
     return fehler ? ziel : absolut.lexically_normal().string();
+}
+
+/// Writers of two processes into one folder take turns: a process holds an advisory lock on the folder from the begin
+/// of its first file there to the end of its last, so that of two saves to one file the one begun later waits for the
+/// earlier and then replaces it, and neither is lost to a rename between the other's begin and end. The writers of
+/// one process share the lock; their order is kept by the numbers above. Closing the folder's handle frees it.
+struct SOrdnerSperre {
+    int handle = -1;
+    std::uint32_t schreiber = 0;
+    /// One of this process's writers is waiting for the lock; the others wait for it.
+    bool wartet = false;
+    /// A child of a fork holds no lock of its parent's.
+    pid_t prozess = 0;
+};
+std::mutex g_OrdnerMutex;
+std::condition_variable g_OrdnerBewegt;
+std::map<std::string, SOrdnerSperre> g_OrdnerSperren;
+/// A writer that holds another folder may wait for this one: rather than wait for ever, the file is written without.
+constexpr auto kOrdnerWarten = std::chrono::seconds(30);
+
+void SperreOrdner(const std::string& ordner) {
+    std::unique_lock sperre(g_OrdnerMutex);
+    g_OrdnerBewegt.wait(sperre, [&] {
+        const auto eintrag = g_OrdnerSperren.find(ordner);
+        return eintrag == g_OrdnerSperren.end() || !eintrag->second.wartet || eintrag->second.prozess != getpid();
+    });
+    SOrdnerSperre& eintrag = g_OrdnerSperren[ordner];
+    if (eintrag.prozess != getpid()) eintrag = SOrdnerSperre{.prozess = getpid()};
+    if (eintrag.schreiber++ > 0) return;
+    eintrag.wartet = true;
+    sperre.unlock();
+    int handle = open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const auto bis = std::chrono::steady_clock::now() + kOrdnerWarten;
+    while (handle >= 0 && flock(handle, LOCK_EX | LOCK_NB) != 0) {
+        // A file system without such locks is written as before.
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > bis) {
+            close(std::exchange(handle, -1));
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    sperre.lock();
+    SOrdnerSperre& gesperrt = g_OrdnerSperren[ordner];
+    gesperrt.handle = handle;
+    gesperrt.wartet = false;
+    g_OrdnerBewegt.notify_all();
+}
+
+void GibOrdnerFrei(const std::string& ordner) {
+    const std::lock_guard sperre(g_OrdnerMutex);
+    const auto eintrag = g_OrdnerSperren.find(ordner);
+    if (eintrag == g_OrdnerSperren.end() || eintrag->second.prozess != getpid() || --eintrag->second.schreiber > 0)
+        return;
+    if (eintrag->second.handle >= 0) close(eintrag->second.handle);
+    g_OrdnerSperren.erase(eintrag);
 }
 
 /// Removes the files that processes which have ended left beside the target, killed while they wrote them.
@@ -151,7 +210,10 @@ CEntwurf::CEntwurf(std::string ziel) : m_strZiel(std::move(ziel)), m_u64Nummer(+
         m_iFehler = ENOENT;
         return;
     }
-    ErzeugeOrdner(fs::path(m_strZiel).parent_path());
+    const fs::path ordner = fs::path(m_strZiel).parent_path();
+    ErzeugeOrdner(ordner);
+    m_strOrdner = Schluessel(ordner.empty() ? "." : ordner.string());
+    SperreOrdner(m_strOrdner);
     RaeumeVerwaisteAuf(m_strZiel);
     // The process and a number of its own make the name unique; O_EXCL makes sure that nobody else has it.
     for (std::uint64_t versuch = m_u64Nummer;; versuch = ++g_u64Entwuerfe) {
@@ -171,6 +233,7 @@ CEntwurf::CEntwurf(std::string ziel) : m_strZiel(std::move(ziel)), m_u64Nummer(+
 
 CEntwurf::~CEntwurf() {
     if (!m_strPfad.empty() && !m_bUebernommen) LoescheDatei(m_strPfad);
+    if (!m_strOrdner.empty()) GibOrdnerFrei(m_strOrdner);
 }
 
 Ersetzung CEntwurf::Uebernimm() {

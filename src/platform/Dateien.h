@@ -55,7 +55,9 @@ enum class Ersetzung : std::uint8_t {
 
 /// A file written beside its target under a name of its own, which takes the target's place only when it is whole.
 /// Two writers of one target never share a file: each gets its own, and of two begun in this process the one begun
-/// later is the one that stays, whichever finishes first. Folders missing on the way are created.
+/// later is the one that stays, whichever finishes first. A writer of another process into the same folder waits
+/// until this process has no file begun there (for at most half a minute), so that the one begun later stays there
+/// too. Folders missing on the way are created.
 class CEntwurf final {
 public:
     explicit CEntwurf(std::string ziel);
@@ -75,6 +77,8 @@ public:
 private:
     std::string m_strZiel;
     std::string m_strPfad;
+    /// The folder whose lock this writer shares; empty when none was taken.
+    std::string m_strOrdner;
     std::uint64_t m_u64Nummer = 0;
     int m_iFehler = 0;
     bool m_bUebernommen = false;

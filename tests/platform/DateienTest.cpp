@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -75,6 +76,35 @@ TEST(Dateien, OfTwoFilesForOneTargetTheOneBegunLaterStaysWhicheverFinishesFirst)
     }
     // A file that never took the target's place is gone with its writer.
     EXPECT_EQ(Dateien("reihe", "a.sav.tmp"), std::vector<std::string>{});
+}
+
+TEST(Dateien, AWriterOfAnotherProcessWaitsForTheEarlierOneSoThatTheOneBegunLaterStays) {
+    fs::create_directories("prozesse");
+    int los[2] = {};
+    ASSERT_EQ(pipe(los), 0);
+    const pid_t kind = fork();
+    if (kind == 0) {
+        char zeichen = 0;
+        const bool gelesen = read(los[0], &zeichen, 1) == 1;
+        _exit(gelesen && NPlattform::SchreibeDatei("prozesse/spiel.sav", "spaet") ? 0 : 1);
+    }
+    ASSERT_GT(kind, 0);
+    {
+        NPlattform::CEntwurf frueh("prozesse/spiel.sav");
+        std::ofstream(frueh.Pfad(), std::ios::binary) << "frueh";
+        ASSERT_EQ(write(los[1], "x", 1), 1);
+        // Time for the other process to write and rename its file, were it not to wait.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(frueh.Uebernimm(), NPlattform::Ersetzung::Ersetzt);
+        EXPECT_EQ(Inhalt("prozesse/spiel.sav"), "frueh");
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Inhalt("prozesse/spiel.sav"), "spaet");
+    EXPECT_EQ(Dateien("prozesse", "spiel.sav.tmp"), std::vector<std::string>{});
+    close(los[0]);
+    close(los[1]);
 }
 
 TEST(Dateien, WhatAWriterKilledOnTheWayLeftBesideTheTargetGoesWithTheNextWrite) {
