@@ -6,6 +6,7 @@
 #include "foundation/PackedData.h"
 #include "foundation/Register.h"
 #include "game/Logik.h"
+#include "game/Signal.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
 #include "match/Spielbericht.h"
@@ -213,7 +214,12 @@ std::unique_ptr<CSpielstand> CLogik::ErzeugeSpielstandDatei(const std::u16string
 
 SSpeicherErgebnis CLogik::SpeichereDirekt(const std::u16string& pfad) {
     if (pfad.empty()) return Gescheitert("no file named");
-    const std::lock_guard sperre(g_SpeichernSperre);
+    std::unique_lock sperre(g_SpeichernSperre, std::defer_lock);
+    {
+        // The save thread sends its signals under this lock.
+        const NSpielkern_dll::CSignal::CFreigabe freigabe;
+        sperre.lock();
+    }
     if (!g_bImSpeicherThread) GetZorna()->SammleZeitungen();
     // The savegame is written under a name of its own beside its place, which it takes only when it is whole.
     NPlattform::CEntwurf entwurf(Systempfad(pfad));
@@ -271,7 +277,11 @@ void CLogik::StarteSpeichern(const std::u16string& pfad) {
 
 bool CLogik::WarteAufSpeichern() {
     if (g_bImSpeicherThread) return false;
-    if (m_SpeicherThread.Gestartet()) m_SpeicherThread.Warte();
+    if (m_SpeicherThread.Gestartet()) {
+        // A question asked in a slot may wait here while the save thread waits to send.
+        const NSpielkern_dll::CSignal::CFreigabe freigabe;
+        m_SpeicherThread.Warte();
+    }
     return true;
 }
 

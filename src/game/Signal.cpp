@@ -5,7 +5,11 @@
 #include "game/SignalVerbindungen.h"
 #include "network/Zorna.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <set>
+#include <thread>
 
 namespace NSpielkern_dll {
 namespace {
@@ -13,6 +17,54 @@ namespace {
 constexpr int kPackstufe = 1;
 
 CSignal* g_pSignal = nullptr;
+
+/// The lock of the front end's slots: held by one thread at a time, as often as its sends are nested. Threads take
+/// turns in the order they came, so that a thread that sends again and again does not keep the other out.
+struct SSendeSperre {
+    std::mutex mutex;
+    std::condition_variable frei;
+    std::thread::id besitzer;
+    std::uint32_t tiefe = 0;
+    std::uint64_t gezogen = 0, bedient = 0;
+
+    /// Waits for its turn, then holds it `mal` times more.
+    void Nimm(std::uint32_t mal) {
+        if (mal == 0) return;
+        std::unique_lock sperre(mutex);
+        const std::thread::id ich = std::this_thread::get_id();
+        if (tiefe > 0 && besitzer == ich) {
+            tiefe += mal;
+            return;
+        }
+        const std::uint64_t nummer = gezogen++;
+        frei.wait(sperre, [&] { return tiefe == 0 && bedient == nummer; });
+        ++bedient;
+        besitzer = ich;
+        tiefe = mal;
+    }
+    /// Gives up `mal` of this thread's holds, all of them for ~0; how many it gave.
+    std::uint32_t Gib(std::uint32_t mal) {
+        std::unique_lock sperre(mutex);
+        if (tiefe == 0 || besitzer != std::this_thread::get_id()) return 0;
+        mal = std::min(mal, tiefe);
+        tiefe -= mal;
+        if (tiefe == 0) {
+            besitzer = {};
+            sperre.unlock();
+            frei.notify_all();
+        }
+        return mal;
+    }
+};
+SSendeSperre g_SendeSperre;
+
+/// Holds the lock of the slots while a signal is sent.
+struct SBeimSenden {
+    SBeimSenden() { g_SendeSperre.Nimm(1); }
+    ~SBeimSenden() { g_SendeSperre.Gib(1); }
+    SBeimSenden(const SBeimSenden&) = delete;
+    SBeimSenden& operator=(const SBeimSenden&) = delete;
+};
 
 /// The events of a live match follow each other too fast to send the changed objects before each.
 bool GehtOhneAbgleich(const CZornaSignalPacket& paket) { return paket.GetSignal() == Signal::LiveEreignis; }
@@ -55,7 +107,11 @@ CSignal* CSignal::Instance() {
 
 void CSignal::Loesche() { delete std::exchange(g_pSignal, nullptr); }
 
+CSignal::CFreigabe::CFreigabe() : m_u32Tiefe(g_SendeSperre.Gib(~0u)) {}
+CSignal::CFreigabe::~CFreigabe() { g_SendeSperre.Nimm(m_u32Tiefe); }
+
 int CSignal::SendeSignal(Signal signal, const void* daten) {
+    const SBeimSenden senden;
     const int ergebnis = m_pVerbindungen->signal1.emit(static_cast<std::uint32_t>(signal), const_cast<void*>(daten));
     HalteEreignisseAn();
     return ergebnis;
@@ -105,9 +161,13 @@ int CSignal::EmpfangeSignal(Signal signal, const void* daten, std::uint32_t groe
     return SendeSignal(signal, daten);
 }
 
-void CSignal::SendeSignal2(std::uint32_t wert) { m_pVerbindungen->signal2.emit(wert); }
+void CSignal::SendeSignal2(std::uint32_t wert) {
+    const SBeimSenden senden;
+    m_pVerbindungen->signal2.emit(wert);
+}
 
 void CSignal::SendeSignal3(std::uint32_t wert1, std::uint32_t wert2) {
+    const SBeimSenden senden;
     m_pVerbindungen->signal3.emit(wert1, wert2);
     HalteEreignisseAn();
 }

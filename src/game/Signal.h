@@ -48,6 +48,20 @@ public:
     /// See game/SignalVerbindungen.h.
     SVerbindungen& GetVerbindungen() { return *m_pVerbindungen; }
 
+    /// The front end's slots run one at a time, whichever thread sends, and a slot may send again on its own thread.
+    /// A thread that waits for the save thread holds none of it while it waits, for the save thread may be waiting to
+    /// send: make one of these around the wait.
+    class CFreigabe final {
+    public:
+        CFreigabe();
+        ~CFreigabe();
+        CFreigabe(const CFreigabe&) = delete;
+        CFreigabe& operator=(const CFreigabe&) = delete;
+
+    private:
+        std::uint32_t m_u32Tiefe = 0;
+    };
+
 private:
     CSignal();
 

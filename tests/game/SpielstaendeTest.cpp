@@ -1,3 +1,4 @@
+#include "cups/Pokal.h"
 #include "cups/PokalHilfen.h"
 #include "cups/domestic/NationalePokale.h"
 #include "foundation/Basis.h"
@@ -5,6 +6,7 @@
 #include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
+#include "game/Signal.h"
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
 #include "platform/System.h"
@@ -417,6 +419,48 @@ TEST(Spielstaende, ASavegameChangedAfterItWasWrittenLoadsAsDamagedAndOneWithoutA
     EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
 }
 
+TEST(Spielstaende, TheSlotsRunOneAtATimeWhileTheSaveThreadSendsAndOneMayAskWhatWaitsForTheSave) {
+    ASSERT_TRUE(InitExporter());
+    const std::thread::id spielThread = std::this_thread::get_id();
+    std::atomic<int> drinnen = 0, vomSpeicherThread = 0;
+    std::atomic<bool> zugleich = false;
+    bool frageImSlot = false;
+    std::int32_t pokalId = -1;
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    frontend.SpieleTage(1);
+    for (const CPokal* pokal : Verwaltung<CPokal>()) pokalId = pokal->GetId();
+    ASSERT_GE(pokalId, 0);
+    sigc::connection verbindung = frontend.m_pLogik->ConnectSignal([&](std::uint32_t, void*) {
+        if (drinnen.fetch_add(1) > 0) zugleich = true;
+        const bool imSpeicherThread = std::this_thread::get_id() != spielThread;
+        if (imSpeicherThread) ++vomSpeicherThread;
+        // Long enough for a slot on the other thread to begin, were it let in.
+        for (const auto bis = std::chrono::steady_clock::now() + std::chrono::microseconds(100);
+             std::chrono::steady_clock::now() < bis;) {
+        }
+        --drinnen;
+        // A question about the world that waits for the save to end, asked in a slot on the game's thread.
+        if (!imSpeicherThread && std::exchange(frageImSlot, false)) {
+            EXPECT_NE(frontend.m_pLogik->BerechneTurnierbilanz(pokalId), nullptr);
+        }
+        return 0;
+    });
+    for (int runde = 0; runde < 4; ++runde) {
+        const std::u16string pfad = u"save\\zugleich.sav";
+        frontend.Befehl(LogikBefehl::SpielSpeichern, pfad.c_str(), 2 * (pfad.size() + 1));
+        frageImSlot = runde % 2 == 1;
+        // The game's thread sends while the save is written, as a network game's polling does.
+        while (GetLogik()->SpeichertGerade()) GetSignal()->SendeSignal(Signal::Textanfrage);
+        EXPECT_FALSE(frageImSlot) << runde;
+        EXPECT_EQ(frontend.WarteAufSpeichern(), kGespeichert) << runde;
+    }
+    verbindung.disconnect();
+    EXPECT_FALSE(zugleich);
+    EXPECT_GT(vomSpeicherThread, 0);
+    EXPECT_EQ(frontend.Lade(u"save\\zugleich.sav"), kErfolg);
+}
+
 TEST(Spielstaende, TwoSavesToOneFileAtOnceLeaveOneWholeSavegameAndAFailedSaveSaysWhy) {
     ASSERT_TRUE(InitExporter());
     CFrontend frontend;
@@ -439,8 +483,9 @@ TEST(Spielstaende, TwoSavesToOneFileAtOnceLeaveOneWholeSavegameAndAFailedSaveSay
     const std::string mein = Inhalt("Spiele/mein.sav");
     frontend.SpieleTage(1);
     ASSERT_EQ(frontend.Speichere(u"spiele\\MEIN.SAV"), kGespeichert);
-    EXPECT_EQ(Inhalt("Spiele/mein.sav"), mein);
-    EXPECT_NE(Inhalt("spiele/MEIN.SAV"), mein);
+    // Compared as a whole: a difference of two savegames is too long to be shown.
+    EXPECT_TRUE(Inhalt("Spiele/mein.sav") == mein);
+    EXPECT_TRUE(Inhalt("spiele/MEIN.SAV") != mein);
 
     // The front end hears the system's reason.
     std::filesystem::create_directories("save/ordner.sav");
