@@ -183,10 +183,13 @@ IAngestellter* CUser::FindeAngestelltenListe2(AufgabenTyp typ) const {
 void CUser::SpeichereSysteme(const std::string& datei) {
     const std::string pfad = NPlattform::ArbeitsPfadZumSchreiben(datei);
     if (pfad.empty()) return;
+    // Written beside the file under a name of its own, so that a write that fails leaves the systems that were there.
+    NPlattform::CEntwurf entwurf(pfad);
     CSpielstand strom;
-    if (!strom.Create(pfad.c_str())) return;
+    if (entwurf.Pfad().empty() || !strom.Create(entwurf.Pfad().c_str())) return;
     for (CSystem& system : m_aSysteme) system.Save(&strom);
     strom.Close();
+    if (!strom.WriteFailed()) entwurf.Uebernimm();
 }
 
 void CUser::LadeSystemDatei(const std::string& datei) {

@@ -15,6 +15,7 @@
 #include "match/Taktik.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
+#include "platform/Dateien.h"
 #include "spielkern/signale/TeamSignale.h"
 #include "statistics/StatistikManager.h"
 #include "statistics/StatistikNationalteam.h"
@@ -395,11 +396,13 @@ bool CTeam::LadeTrainingsplaene(const std::string& datei) {
 }
 
 bool CTeam::SpeichereTrainingsplaene(const std::string& datei) {
+    // Written beside the file under a name of its own, so that a write that fails leaves the plans that were there.
+    NPlattform::CEntwurf entwurf(NPlattform::FreierPfadZumSchreiben(datei));
     CSpielstand strom;
-    if (!strom.Create(datei.c_str())) return false;
+    if (entwurf.Pfad().empty() || !strom.Create(entwurf.Pfad().c_str())) return false;
     ::Schreibe(&strom, m_mapTrainingsplaene);
     strom.Close();
-    return !strom.WriteFailed();
+    return !strom.WriteFailed() && entwurf.Uebernimm() == NPlattform::Ersetzung::Ersetzt;
 }
 
 CTrainingslager* CTeam::FindTrainingslager(const CDatum& datum) const {

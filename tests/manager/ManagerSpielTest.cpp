@@ -16,6 +16,7 @@
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
+#include "platform/Dateien.h"
 #include "platform/System.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
@@ -43,11 +44,15 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <thread>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -268,6 +273,35 @@ TEST_F(ManagerSpiel, TacticalSystemsFileStaysInTheWorkingFolder) {
     ASSERT_TRUE(std::filesystem::exists("systeme_test.sys"));
     user->LadeSystemDatei("systeme_test.sys");
     std::filesystem::remove("systeme_test.sys");
+}
+
+TEST_F(ManagerSpiel, SystemsOrPlansThatCannotBeWrittenWholeLeaveTheFileThatWasThere) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CTeam* team = user->GetProfis();
+    ASSERT_NE(team, nullptr);
+    const auto inhalt = [](const char* pfad) { return NPlattform::LiesDatei(pfad).value_or(""); };
+    user->SpeichereSysteme("grenze/systeme.sys");
+    ASSERT_TRUE(team->SpeichereTrainingsplaene("grenze/plaene.bin"));
+    const std::string systeme = inhalt("grenze/systeme.sys"), plaene = inhalt("grenze/plaene.bin");
+    ASSERT_GT(systeme.size(), 1u);
+    ASSERT_GT(plaene.size(), 1u);
+
+    // No file as long as these can be written: each write fails on its way.
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit grenze{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &grenze), 0);
+    const rlimit eng{std::min(systeme.size(), plaene.size()) - 1, grenze.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+    user->SpeichereSysteme("grenze/systeme.sys");
+    const bool geschrieben = team->SpeichereTrainingsplaene("grenze/plaene.bin");
+    setrlimit(RLIMIT_FSIZE, &grenze);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_FALSE(geschrieben);
+    EXPECT_TRUE(inhalt("grenze/systeme.sys") == systeme);
+    EXPECT_TRUE(inhalt("grenze/plaene.bin") == plaene);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("grenze"), {}), 2);
 }
 
 TEST_F(ManagerSpiel, SetPieceCommandsSetTheSettingsAndThePlayerLists) {
