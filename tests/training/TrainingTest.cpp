@@ -224,6 +224,45 @@ TEST_F(Training, TheOffersFileHoldsTheCampsWithTheirEffects) {
               (std::vector<STrainingslagerEffekt>{{Code::Frische, 4, 7}}));
 }
 
+TEST_F(Training, ACampRecordHoldsItsEffectsAndItsSnapshotWithFreshnessFirst) {
+    std::vector<std::unique_ptr<CTrainingslager>> angebote;
+    ASSERT_TRUE(CTrainingslager::LadeRegionen(angebote));
+    const auto mitEffekten = std::ranges::find_if(angebote, [](const auto& a) { return a->GetEffekte().size() >= 2; });
+    ASSERT_NE(mitEffekten, angebote.end());
+    CTrainingslager& lager = **mitEffekten;
+    const std::size_t k = lager.GetEffekte().size();
+    const Bytes ohne = Gespeichert(lager);
+    // Tag, offer, two dates of 12 bytes, nine numbers, the count of the effects, 12 bytes each, the snapshot flag.
+    ASSERT_EQ(ohne.size(), 73u + 12 * k);
+    EXPECT_EQ(ohne[0], 15);
+    EXPECT_EQ(ohne[ohne.size() - 4], 0);
+
+    // The same record with a snapshot: 18 skill means, then freshness before condition, motivation, form, two bytes.
+    Bytes mit(ohne.begin(), ohne.end() - 4);
+    for (const std::uint8_t byte : {1, 0, 0, 0}) mit.push_back(byte);
+    const auto schreibeFloat = [&mit](float wert) {
+        const auto* b = reinterpret_cast<const std::uint8_t*>(&wert);
+        mit.insert(mit.end(), b, b + sizeof wert);
+    };
+    for (int i = 0; i < 18; ++i) schreibeFloat(static_cast<float>(i));
+    for (const float wert : {40.0f, 70.0f, 90.0f, 100.0f}) schreibeFloat(wert);
+    mit.push_back(3);
+    mit.push_back(4);
+    ASSERT_EQ(mit.size(), 73u + 12 * k + 90);
+
+    CLesestrom strom(mit);
+    CTrainingslager geladen(&strom);
+    ASSERT_TRUE(strom.Ok());
+    const STrainingslagerMomentaufnahme* werte = geladen.GetMomentaufnahme();
+    ASSERT_NE(werte, nullptr);
+    EXPECT_EQ(werte->m_afFaehigkeiten[17], 17.0f);
+    EXPECT_EQ(werte->m_fFrische, 40.0f);
+    EXPECT_EQ(werte->m_fKondition, 70.0f);
+    EXPECT_EQ(werte->m_u8Defensivbonus, 4);
+    EXPECT_EQ(geladen.GetEffekte(), lager.GetEffekte());
+    EXPECT_EQ(Gespeichert(geladen), mit);
+}
+
 namespace {
 
 /// A rules file with 3 easy, 2 middling and 4 hard questions, each named by its number.
