@@ -263,8 +263,12 @@ void CTeam::AnalysiereKaderbedarf() {
 }
 
 void CTeam::StelleKaderanalyseWiederHer() {
+    // Reading the financial level may move it on from its stored value; a load rebuilds the analysis of the squad it
+    // read, and must leave the team as it was saved.
+    const std::uint8_t finanzlage = m_u8Finanzklasse;
     SKaderanalyse analyse;
     ZaehleKaderbedarf(analyse);
+    m_u8Finanzklasse = finanzlage;
     // The position surplus as the walk over the squad left it; nobody is listed again, that was done.
     for (const CSpieler* spieler : Spieler())
         Verbrauche(analyse.m_PositionenUeberschuss, GetPositionsschluessel(spieler->GetBestePosition()));

@@ -310,6 +310,25 @@ TEST_F(TeamRegeln, ALevelFromTheLeagueIsKeptForTheWeekWhileOneBuiltOnTheStoredLe
     welt.Abbauen();
 }
 
+// A load rebuilds the unsaved part of each squad's analysis from the squad it read. The analysis reads the
+// financial level, which moves on from the stored one at each reading; the team must stay as it was saved.
+TEST_F(TeamRegeln, TheSquadAnalysisThatALoadRebuildsLeavesTheTeamAsItWasSaved) {
+    SManagerverein welt;
+    welt.Erzeuge(CDatum(2006, 12, 24));
+    // Without a country the level builds on the stored one, and a season target beaten raises it by one a reading.
+    CTeam* team = NeuesTeam();
+    team->SetSaisonzielBits(SaisonzielTyp::Klassenerhalt);
+    ASSERT_EQ(team->GetLand(), nullptr);
+    const std::uint8_t vorher = team->GetFinanzlage();
+    ASSERT_LT(vorher, 5);
+    ASSERT_GT(team->GetFinanzlage(), vorher) << "a reading moves this team's level";
+
+    const Bytes gespeichert = Gespeichert(*team);
+    team->StelleKaderanalyseWiederHer();
+    EXPECT_EQ(Gespeichert(*team), gespeichert);
+    welt.Abbauen();
+}
+
 TEST_F(TeamRegeln, TheClassicNumbersGoToTheBestOfTheirPositionAndDuplicatesAndNonsenseGetTheNextFreeOneFromThirteen) {
     CTeam* team = NeuesTeam();
     const auto torwart = [&](int stufe) {
