@@ -1,0 +1,230 @@
+// The stands of a stadium: how many a section holds, what building and renovating cost, and what a club pays for its
+// stadium's facilities, worked out from the rules of the stands.
+#include "stadium/Stadion.h"
+
+#include "clubs/Fans.h"
+#include "economy/Vereinskapital.h"
+#include "foundation/Verwaltung.h"
+#include "spielkern/befehle/VereinBefehle.h"
+#include "support/Managerverein.h"
+#include "teams/Team.h"
+#include "worldgen/WeltDaten.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void BaueFertig(SStadionBlock& block, int sektion, int plaetze, bool sitze, std::uint8_t alter = 0,
+                std::uint8_t stil = 0) {
+    block.m_au16Plaetze[sektion] = static_cast<std::uint16_t>(plaetze);
+    block.m_au8Sitzplatz[sektion] = sitze;
+    block.m_au8Alter[sektion] = alter;
+    block.m_au8Stil[sektion] = stil;
+}
+
+/// A manager's club whose stadium books on the club's accounts.
+class Stadionbau : public ::testing::Test {
+protected:
+    void SetUp() override {
+        club.Erzeuge(CDatum(2007, 1, 4));
+        stadion = CStadion::Create();
+        stadion->SetVerein(club.verein->GetId());
+        club.verein->SetStadionId(stadion->GetId());
+    }
+    void TearDown() override {
+        Verwaltung<CStadion>().Clear();
+        club.Abbauen();
+    }
+    /// The books hold an expense as a positive amount of its category.
+    std::int64_t Gebucht(GFTKategorie kategorie) const {
+        return club.teile->GetFinanzen().GetBetrag(FinanzbuchTyp::FB_IST, kategorie);
+    }
+
+    SManagerverein club;
+    CStadion* stadion = nullptr;
+};
+
+} // namespace
+
+TEST(Stadion, ANewSectionHoldsThePlacesOfItsBlocksShapeAndAHighTierOfItsOwnAQuarterMore) {
+    CStadion stadion;
+    // An open corner (block 2) holds more the further out the section lies.
+    EXPECT_EQ(stadion.GetStandardPlaetze(2, 3, true), 1400);
+    EXPECT_EQ(stadion.GetStandardPlaetze(2, 3, false), 2700);
+    EXPECT_EQ(stadion.GetStandardPlaetze(0, 5, false), 1500);
+    EXPECT_EQ(stadion.GetStandardPlaetze(14, 0, true), 0);
+
+    // The only section of tier 1 on a straight block, of a high style: 1,000 x 1.25 seats, 1,500 x 1.25 = 1,875
+    // standing places rounded to three digits.
+    SStadionBlock& block = stadion.GetBlock(0);
+    BaueFertig(block, 0, 1000, true);
+    BaueFertig(block, 1, 1000, true, 0, 3);
+    block.m_au8Rangsektionen[0] = 1;
+    block.m_au8Rangsektionen[1] = 1;
+    EXPECT_EQ(stadion.GetStandardPlaetze(0, 1, true), 1250);
+    EXPECT_EQ(stadion.GetStandardPlaetze(0, 1, false), 1880);
+    EXPECT_EQ(stadion.GetStandardPlaetze(0, 0, true), 1000);
+}
+
+TEST(Stadion, AgedSectionsLoseUsablePlacesAndOnlyTheirRoofDecidesTheirCategory) {
+    CStadion stadion;
+    EXPECT_EQ(stadion.GetKapazitaet(false), 0);
+    EXPECT_EQ(stadion.GetZustand(), 0);
+    EXPECT_EQ(stadion.GetDachpreis(0), 0);
+
+    // A roofed block of one seated section of 1,000 places aged 30 seasons (class 3, 90 percent usable).
+    SStadionBlock& block = stadion.GetBlock(4);
+    BaueFertig(block, 0, 1000, true, 30);
+    block.m_au8Rangsektionen[0] = 1;
+    block.m_u8Dach = 1;
+    using enum PlatzKategorie;
+    for (const auto& [kategorie, plaetze] :
+         {std::pair{Ueberdacht, 900}, std::pair{SitzUeberdacht, 900}, std::pair{Offen, 0}, std::pair{StehUeberdacht, 0},
+          std::pair{SitzOffen, 0}, std::pair{StehOffen, 0}}) {
+        EXPECT_EQ(stadion.GetKategorieKapazitaet(kategorie, -1, false), plaetze) << static_cast<int>(kategorie);
+    }
+    // A box row on a tier without a section seats nobody in the box category; the total counts it all the same.
+    block.m_au8Loge[0] = 1;
+    EXPECT_EQ(stadion.GetKategorieKapazitaet(Loge, -1, false), 0);
+    EXPECT_EQ(stadion.GetKapazitaet(false), 1100);
+
+    // Four sections aged 0, 10, 20 and 30 have the mean age 15, class 1; a block of mean age 40 is the worst.
+    SStadionBlock& zweiter = stadion.GetBlock(0);
+    for (int s = 0; s < 4; ++s) BaueFertig(zweiter, s, 1000, true, static_cast<std::uint8_t>(10 * s));
+    zweiter.m_au8Rangsektionen[0] = 4;
+    EXPECT_EQ(stadion.GetBlockAlter(0), 15);
+    EXPECT_EQ(stadion.GetBlockZustand(0), 1);
+    block.m_au8Alter[0] = 40;
+    EXPECT_EQ(stadion.GetSchlechtesterBlock(), 4);
+    EXPECT_EQ(stadion.GetPlaetze(14, 0), -1);
+    EXPECT_EQ(stadion.GetDach(14), 255);
+}
+
+TEST(Stadion, RoofsSectionsAndRenovationsArePricedByTheSectionsThatTheBlockHas) {
+    CStadion stadion;
+    SStadionBlock& block = stadion.GetBlock(0);
+    BaueFertig(block, 0, 1000, true, 10);
+    BaueFertig(block, 1, 1000, true, 20);
+    block.m_au8Rangsektionen[0] = 2;
+    EXPECT_EQ(stadion.GetDachpreis(0, 4), 3500000);
+
+    // Renovating two seated sections aged 10 and 20: 10 x (1,000 x 4) + 10 x (1,000 x 7), over 9 weeks.
+    EXPECT_EQ(stadion.GetRenovierungskosten(0), 110000);
+
+    // A standing section of 1,500 places as the third of a roofless block, style 0: 1,000 places counted at 500,000
+    // per thousand, 1.4 times for the two sections there, over 8 weeks.
+    int preis = 0;
+    std::uint8_t wochen = 0;
+    int plaetze = 0;
+    EXPECT_EQ(stadion.BerechneSektion(0, 0, 0, false, 1500, &preis, &wochen, &plaetze), BauErgebnis::Ok);
+    EXPECT_EQ(preis, 700000);
+    EXPECT_EQ(wochen, 8);
+
+    // A roof over three sections costs 1,000,000 and takes 10 weeks; pulling down one of kind 5 costs 750,000 and
+    // takes 10 weeks.
+    BaueFertig(block, 2, 1000, true);
+    block.m_au8Rangsektionen[0] = 3;
+    int dachpreis = 0;
+    int dachwochen = 0;
+    EXPECT_EQ(stadion.BaueDach(0, false, &dachpreis, &dachwochen), BauErgebnis::Ok);
+    EXPECT_EQ(dachpreis, 1000000);
+    EXPECT_EQ(dachwochen, 10);
+    block.m_u8Dach = 5;
+    EXPECT_EQ(stadion.ReisseDachAb(0, false, &dachpreis, &dachwochen), BauErgebnis::Ok);
+    EXPECT_EQ(dachpreis, 750000);
+    EXPECT_EQ(dachwochen, 10);
+
+    // Only the outermost section can be pulled down.
+    EXPECT_EQ(stadion.ReisseAb(0, 1, false, true, nullptr, nullptr, true), BauErgebnis::NichtAeussersteSektion);
+}
+
+TEST_F(Stadionbau, AFacilityOrderedTwiceIsPaidOnceAndTheSecondOrderIsRefused) {
+    // The second order of a facility under construction is refused, and a refused order costs nothing.
+    EXPECT_EQ(stadion->StarteBau3(), BauErgebnis::Ok);
+    EXPECT_EQ(stadion->StarteBau3(), BauErgebnis::LaeuftBereits);
+    EXPECT_EQ(Gebucht(GFTKategorie::GFT_STADION_VEREINSGELAENDE_BAU_AUSBAU), 500000);
+    stadion->Wochenwechsel();
+    EXPECT_TRUE(stadion->HatAnlage3());
+    EXPECT_EQ(stadion->StarteBau3(), BauErgebnis::Unveraendert);
+
+    // Facility 18: up from level 1 to 3 is paid, down from 3 to 1 refunded, switching level 2 off is free.
+    EXPECT_EQ(stadion->SetAusbau18(1), BauErgebnis::Ok);
+    EXPECT_EQ(stadion->SetAusbau18(3), BauErgebnis::Ok);
+    EXPECT_EQ(Gebucht(GFTKategorie::GFT_STADION_VEREINSGELAENDE_RENOVIERUNG), 3010000);
+    EXPECT_EQ(stadion->SetAusbau18(1), BauErgebnis::Ok);
+    EXPECT_EQ(Gebucht(GFTKategorie::GFT_SONSTIGES_SONSTIGES_ERTRAG), 2990000);
+    EXPECT_EQ(stadion->SetAusbau18(2), BauErgebnis::Ok);
+    const std::int64_t renovierung = Gebucht(GFTKategorie::GFT_STADION_VEREINSGELAENDE_RENOVIERUNG);
+    EXPECT_EQ(stadion->SetAusbau18(0), BauErgebnis::Ok);
+    EXPECT_EQ(Gebucht(GFTKategorie::GFT_STADION_VEREINSGELAENDE_RENOVIERUNG), renovierung);
+    EXPECT_EQ(Gebucht(GFTKategorie::GFT_SONSTIGES_SONSTIGES_ERTRAG), 2990000);
+}
+
+TEST_F(Stadionbau, AWornPitchIsMendedAtOnceAndTheFirstWeekOfAMonthBooksTheUpkeep) {
+    // A pitch at 80 (class 1) is renewed at once for 10,000.
+    stadion->SetRasenzustand(80);
+    EXPECT_EQ(stadion->ErneuereRasen(), BauErgebnis::Ok);
+    EXPECT_EQ(stadion->GetRasenzustand(), 100);
+    EXPECT_EQ(Gebucht(GFTKategorie::GFT_STADION_VEREINSGELAENDE_INSTANDHALTUNG), 10000);
+
+    // The week that moves the date from 28 December to 4 January books a fifth of the usable places.
+    SStadionBlock& block = stadion->GetBlock(5);
+    BaueFertig(block, 0, 1000, true);
+    block.m_au8Rangsektionen[0] = 1;
+    stadion->Wochenwechsel();
+    EXPECT_EQ(Gebucht(GFTKategorie::GFT_STADION_VEREINSGELAENDE_UNTERHALT), 200);
+    GetLogik()->SetDatum(CDatum(2007, 1, 11));
+    stadion->Wochenwechsel();
+    EXPECT_EQ(Gebucht(GFTKategorie::GFT_STADION_VEREINSGELAENDE_UNTERHALT), 200);
+}
+
+TEST(Stadion, ACrowdGoesToTheBlocksByWeightTheThreeSpecialBlocksCountingThreeAndTheRestOneByOne) {
+    CStadion stadion;
+    for (const int block : {2, 5, 6}) {
+        BaueFertig(stadion.GetBlock(block), 0, 5000, false);
+        stadion.GetBlock(block).m_au8Rangsektionen[0] = 1;
+    }
+    // Blocks 0 to 2 are the special ones: weights 3, 2 and 2 give 1,000 / 7 = 142.857 a weight, 428, 285 and 285,
+    // and the two left over go to the first two blocks.
+    stadion.SetSonderblock(0);
+    stadion.SetZuschauer(1000);
+    stadion.VerteileZuschauerAufBloecke(1000, PlatzKategorie::StehOffen);
+    EXPECT_EQ(stadion.GetBlockZuschauer(2, false), 429);
+    EXPECT_EQ(stadion.GetBlockZuschauer(5, false), 286);
+    EXPECT_EQ(stadion.GetBlockZuschauer(6, false), 285);
+    EXPECT_EQ(stadion.GetBlockZuschauer(2, true), 0);
+
+    // A sold-out ground fills every block whatever the count.
+    stadion.SetZuschauer(15000);
+    stadion.VerteileZuschauerAufBloecke(10, PlatzKategorie::StehOffen);
+    for (const int block : {2, 5, 6}) EXPECT_EQ(stadion.GetBlockZuschauer(block, false), 5000) << block;
+}
+
+TEST_F(Stadionbau, TheDemandOfAmateurMatchesFollowsTheFansMoodAndTheDivisionBelowTheCountrysLowest) {
+    const std::int32_t aktion = 0;
+    club.verein->HandleBefehl(VereinBefehl::Fanaktion, CBefehlsDaten(&aktion, sizeof aktion));
+    ASSERT_NE(club.verein->GetFans(), nullptr);
+    Konkret(club.verein->GetFans())->SetZufriedenheit(60);
+    const CTeam* heim = CTeam::Aus(club.verein->ErzeugeKader(KaderTyp::Amateure));
+    CVerein* anderer = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    anderer->SetLandId(club.land->GetId());
+    const CTeam* gast = CTeam::Aus(anderer->ErzeugeKader(KaderTyp::Amateure));
+
+    // Two countries of level 4 rate 5 each: (625 x 0.0025 + 0.6) x (25 x 0.02 + 0.9) x (5 x 0.002 + 0.9) x 15,000.
+    stadion->BerechneZuschauerLaender(heim, gast);
+    EXPECT_EQ(stadion->GetZuschauer(), 41325);
+
+    // Amateurs outside any league of a country without leagues play as the fourth division (350, factor 4), with
+    // class and turnout 1 on both sides and a mood of 60: 1.0 x 0.902 x 0.7025 x 1.22 x 350 = 270.57; an oval ground
+    // keeps four fifths of it.
+    stadion->BerechneZuschauerLiga(nullptr, heim, gast);
+    EXPECT_EQ(stadion->GetZuschauer(), 270);
+    CStadion* amateurstadion = CStadion::Create();
+    SDBStadionDaten oval;
+    oval.m_u8Grundriss = 1;
+    amateurstadion->UebernimmVorlage(oval);
+    club.verein->SetAmateurStadionId(amateurstadion->GetId());
+    stadion->BerechneZuschauerLiga(nullptr, heim, gast);
+    EXPECT_EQ(stadion->GetZuschauer(), 216);
+    Verwaltung<CKader>().Clear();
+}
