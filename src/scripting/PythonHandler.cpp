@@ -369,7 +369,9 @@ bool RufeSkriptAuf(const std::string& aufruf, const std::string& modulname, cons
         DebugLog("Refused to call \"%s\": the module \"%s\" is not one of the game's scripts", aufruf, modulname);
         return false;
     }
-    const Objekt funktion(PyObject_GetAttr(modul.get(), Latin1(funktionsname).get()));
+    // Looked up in the module's dictionary only: no code of the module runs to find it.
+    PyObject* const gefunden = PyDict_GetItemString(PyModule_GetDict(modul.get()), funktionsname.c_str());
+    const Objekt funktion(gefunden ? Py_NewRef(gefunden) : nullptr);
     PyErr_Clear();
     if (!funktion || !PyCallable_Check(funktion.get())) return true;
     if (!IstSkriptFunktion(funktion.get())) {

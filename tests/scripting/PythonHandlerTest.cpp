@@ -200,19 +200,18 @@ def Kurz(*argumente):
     with open("kurz.txt", "a") as datei:
         datei.write(repr(argumente))
 )");
-    // Python that runs around the call is the script's too: a module's first run, its lookup of a name, what the
-    // call leaves behind when it is let go, the text of its error.
+    // Python that runs around the call is the script's too: a module's first run, what the call leaves behind when it
+    // is let go, the text of its error.
     NPlattform::SchreibeDatei("Skripte/Haengt.py", "while True:\n    pass\ndef Los():\n    pass\n");
     NPlattform::SchreibeDatei("Skripte/Zugriff.py", "def __getattr__(name):\n    while True:\n        pass\n");
     CPythonHandler& python = *CPythonHandler::Instance();
     python.Init();
     const std::int32_t vorher = GetEntwicklerOptionen().m_iSkriptZeitMs;
     GetEntwicklerOptionen().m_iSkriptZeitMs = 200;
-    // A module that did not finish its import has no function to call; a name that was not found is no error.
+    // A module that did not finish its import has no function to call.
     const std::pair<const char*, bool> aufrufe[] = {
-        {"Dauer:Endlos", true}, {"Dauer:Schlaf", true},   {"Dauer:Schlummer", true},
-        {"Dauer:Stur", true},   {"Dauer:Nachlauf", true}, {"Dauer:Angefangen", true},
-        {"Dauer:Fehler", true}, {"Haengt:Los", false},    {"Zugriff:Irgendwas", true}};
+        {"Dauer:Endlos", true},   {"Dauer:Schlaf", true},     {"Dauer:Schlummer", true}, {"Dauer:Stur", true},
+        {"Dauer:Nachlauf", true}, {"Dauer:Angefangen", true}, {"Dauer:Fehler", true},    {"Haengt:Los", false}};
     for (const auto& [aufruf, gerufen] : aufrufe) {
         SCOPED_TRACE(aufruf);
         const auto anfang = std::chrono::steady_clock::now();
@@ -224,6 +223,9 @@ def Kurz(*argumente):
         // Nothing of the stop is left to end the next call, and the standard sleep still sleeps.
         EXPECT_TRUE(python.CallFunction("Dauer:Kurz 1"));
     }
+    // A function is looked up in its module's dictionary: no code of the module runs to find it.
+    const std::string zeilen = Debugzeilen([&] { EXPECT_TRUE(python.CallFunction("Zugriff:Irgendwas")); });
+    EXPECT_EQ(zeilen.find("ran longer"), std::string::npos) << zeilen;
     GetEntwicklerOptionen().m_iSkriptZeitMs = vorher;
     std::string kurz;
     for (std::size_t i = 0; i < std::size(aufrufe); ++i) kurz += "('1',)";
