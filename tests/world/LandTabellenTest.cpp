@@ -1,0 +1,226 @@
+// The fixed rules of a country: its association's budget and shares, the yellow-card rules of its leagues, its daily
+// weather and the strength ranges of its league levels. Expected values follow the rules, not the tables of the code.
+
+#include "foundation/Random.h"
+#include "foundation/Verwaltung.h"
+#include "game/Logik.h"
+#include "spielkern/LandDatensatz.h"
+#include "world/Land.h"
+#include "world/Liga.h"
+#include "world/Verband.h"
+#include "worldgen/WeltDaten.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace {
+
+CLand* NeuesLand(int typ, int kontinent, int klimazone = 1, bool nord = true, int ligaKlasse = 3) {
+    CLand* land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    SDBLand datensatz;
+    datensatz.m_iLaenderTyp = typ;
+    datensatz.m_iKontinent = kontinent;
+    datensatz.m_iKlimazone = klimazone;
+    datensatz.m_iWetter = 2;
+    datensatz.m_iLigaKlasse = ligaKlasse;
+    datensatz.m_u8Flags = nord ? SDBLand::kNordhalbkugel : 0;
+    land->InitAusWeltdaten(datensatz, 100 + typ);
+    return land;
+}
+
+CLiga* NeueLiga(LaenderTyp typ, int stufe) {
+    SDBLiga datensatz;
+    datensatz.m_u8Stufe = static_cast<std::uint8_t>(stufe);
+    datensatz.m_u8LaenderTyp = static_cast<std::uint8_t>(typ);
+    CLiga* liga = CLiga::Create();
+    liga->InitAusDatenbank(datensatz);
+    return liga;
+}
+
+} // namespace
+
+TEST(Verband, TheBudgetOfTheCountryTypeVariesByUpToFivePercentInStepsOfAHundredThousand) {
+    struct SFall {
+        int typ;
+        int kontinent;
+        double budget;
+    };
+    const std::vector<SFall> faelle = {
+        {10, 1, 400000000}, {6, 1, 350000000}, {12, 1, 300000000}, {1, 1, 180000000}, {57, 1, 150000000},
+        {35, 3, 90000000},  {56, 1, 60000000}, {65, 1, 40000000},  {118, 1, 5000000}, {28, 2, 15000000},
+        {32, 3, 15000000},  {70, 4, 40000000}, {25, 5, 40000000},  {83, 6, 40000000},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.typ);
+        g_Random.Seed(static_cast<std::uint32_t>(fall.typ * 31));
+        CRandom erwartet = g_Random;
+        const int r = static_cast<int>(erwartet.Rand() % 11);
+        const CLand* land = NeuesLand(fall.typ, fall.kontinent);
+        const CVerband* verband = CVerband::GetVerband(land->GetVerbandId());
+        ASSERT_NE(verband, nullptr);
+        const auto schwankung = static_cast<std::uint32_t>(fall.budget + fall.budget * (r - 5) / 100.0);
+        EXPECT_EQ(verband->GetBudget(), schwankung / 100000 * 100000) << "draw " << r;
+        GetLogik()->Clear();
+    }
+}
+
+TEST(Verband, AClubsSharesSplitTheRoundedPotOfItsLevelByTheDistributionMode) {
+    CVerband& verband = *CVerband::Create();
+    verband.SetBudget(400000000);
+    using enum VerteilungsModus;
+    struct SFall {
+        std::uint32_t stufe;
+        std::uint32_t gleich[3];  // equal share by mode 0, 1, 2
+        std::uint32_t meister[3]; // placing share of the champion
+        std::uint32_t letzter[3]; // placing share of the last of 18
+    };
+    // Pot of 18 teams: the level's part of the budget (1, 1/4, 1/32, 1/256) / 18 per team, rounded down by its size.
+    const std::vector<SFall> faelle = {
+        {0, {22216666, 14811111, 7405555}, {0, 14031576, 28063152}, {0, 779532, 1559064}},
+        {1, {5550000, 3700000, 1850000}, {0, 3505248, 7010514}, {0, 194736, 389473}},
+        {2, {688888, 459259, 229629}, {0, 435078, 870174}, {0, 24171, 48343}},
+        {3, {83333, 55555, 27777}, {0, 52614, 105246}, {0, 2923, 5847}},
+        {4, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.stufe);
+        for (int modus = 0; modus < 3; ++modus) {
+            const auto m = static_cast<VerteilungsModus>(modus);
+            EXPECT_EQ(verband.GetAnteil(18, fall.stufe, m), fall.gleich[modus]) << "mode " << modus;
+            EXPECT_EQ(verband.GetPlatzierungsAnteil(0, 18, fall.stufe, m), fall.meister[modus]) << "mode " << modus;
+            EXPECT_EQ(verband.GetPlatzierungsAnteil(17, 18, fall.stufe, m), fall.letzter[modus]) << "mode " << modus;
+        }
+    }
+    GetLogik()->Clear();
+}
+
+TEST(GelbeKarten, ALeagueSuspendsAtTheCardCountsOfItsCountrysRule) {
+    GetLogik()->SetDatum(CDatum(2008, 2, 10));
+    struct SFall {
+        const char* name;
+        LaenderTyp typ;
+        int stufe;
+        std::set<int> sperren; // counts from 1 to 20 that suspend
+    };
+    const std::vector<SFall> faelle = {
+        {"France", LaenderTyp::FRA, 0, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+        {"Italy", LaenderTyp::ITA, 2, {6, 10, 13, 15, 17, 19}},
+        {"Spain", LaenderTyp::ESP, 3, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+        {"Netherlands", LaenderTyp::NED, 0, {4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+        {"Austria", LaenderTyp::AUT, 1, {5, 9, 14, 15, 18, 19}},
+        {"Switzerland", LaenderTyp::SUI, 0, {4, 8, 12, 16, 20}},
+        {"Germany top level", LaenderTyp::GER, 0, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+        {"Germany fourth level", LaenderTyp::GER, 3, {}},
+        // February, before the first Sunday of April: five and ten cards count, fifteen does not.
+        {"England", LaenderTyp::ENG, 3, {5, 10, 20}},
+        {"Scotland", LaenderTyp::SCO, 0, {5, 10, 20}},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        NeuesLand(Zahl(fall.typ), 1);
+        const CLiga* liga = NeueLiga(fall.typ, fall.stufe);
+        ASSERT_NE(liga->GetLand(), nullptr);
+        std::set<int> sperren;
+        for (int karten = 1; karten <= 20; ++karten) {
+            if (liga->GetGelbeKarten().PruefeSperre(4711, karten, true)) sperren.insert(karten);
+        }
+        EXPECT_EQ(sperren, fall.sperren);
+        GetLogik()->Clear();
+    }
+
+    // From March to June five cards no longer suspend on the British Isles, and after the first Sunday of April
+    // (1 April 2008 is a Tuesday, so 6 April) ten do not either.
+    for (const auto& [datum, sperren] : std::vector<std::pair<CDatum, std::set<int>>>{
+             {CDatum(2008, 3, 1), {10, 20}}, {CDatum(2008, 4, 6), {10, 20}}, {CDatum(2008, 4, 7), {20}}}) {
+        SCOPED_TRACE(datum.GetTag() + 100 * datum.GetMonat());
+        GetLogik()->SetDatum(datum);
+        NeuesLand(Zahl(LaenderTyp::WAL), 1);
+        const CLiga* liga = NeueLiga(LaenderTyp::WAL, 0);
+        std::set<int> gefunden;
+        for (int karten = 1; karten <= 20; ++karten) {
+            if (liga->GetGelbeKarten().PruefeSperre(4711, karten, true)) gefunden.insert(karten);
+        }
+        EXPECT_EQ(gefunden, sperren);
+        GetLogik()->Clear();
+    }
+}
+
+TEST(Wetter, TheDailyDrawWalksTheSharesOfTheZoneAndTheMonthOfTheHemisphere) {
+    // Zone 1 in January and in July, zone 5 in January; the shares of the weathers 1 to 8.
+    constexpr int JANUAR_ZONE1[8] = {0, 20, 20, 10, 10, 10, 15, 15};
+    constexpr int JULI_ZONE1[8] = {10, 40, 35, 0, 10, 5, 0, 0};
+    constexpr int JANUAR_ZONE5[8] = {40, 45, 10, 0, 5, 0, 0, 0};
+    struct SFall {
+        const char* name;
+        int zone;
+        bool nord;
+        int monat;
+        const int* anteile;
+    };
+    const std::vector<SFall> faelle = {
+        {"north in January", 1, true, 1, JANUAR_ZONE1},
+        {"south in January takes July", 1, false, 1, JULI_ZONE1},
+        {"south in July takes January", 1, false, 7, JANUAR_ZONE1},
+        {"desert in January", 5, true, 1, JANUAR_ZONE5},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        CLand* land = NeuesLand(12, 1, fall.zone, fall.nord);
+        for (std::uint32_t saat = 1; saat <= 60; ++saat) {
+            g_Random.Seed(saat);
+            CRandom erwartet = g_Random;
+            int los = static_cast<int>(erwartet.Rand() % 100);
+            int wetter = 1;
+            while (los >= fall.anteile[wetter - 1]) los -= fall.anteile[wetter++ - 1];
+            land->BestimmeWetter(CDatum(2007, fall.monat, 15));
+            EXPECT_EQ(Zahl(land->GetWetter()), wetter) << "seed " << saat;
+        }
+        GetLogik()->Clear();
+    }
+
+    // A zone outside 1 to 5 keeps the weather and draws nothing.
+    CLand* land = NeuesLand(12, 1, 6);
+    g_Random.Seed(5);
+    CRandom erwartet = g_Random;
+    land->BestimmeWetter(CDatum(2007, 1, 15));
+    EXPECT_EQ(Zahl(land->GetWetter()), 2);
+    EXPECT_EQ(g_Random.Rand(), erwartet.Rand());
+    GetLogik()->Clear();
+}
+
+TEST(LandKlassen, ALeagueLevelsStrengthRangeComesFromTheTypeElseFromTheLeagueClass) {
+    struct SFall {
+        const char* name;
+        int typ;
+        int kontinent;
+        int ligaKlasse;
+        int stufe;
+        float minimum;
+        float maximum;
+        float marktwert;
+    };
+    const std::vector<SFall> faelle = {
+        {"Germany, fourth level", 12, 1, 3, 3, 1.6f, 2.9f, 1.0f},
+        {"Kazakhstan's first row", 99, 3, 3, 0, 2.7f, 3.8f, 0.7f},
+        {"Australia", 48, 6, 3, 1, 2.1f, 3.2f, 0.6f},
+        {"Moldova", 103, 1, 3, 2, 1.5f, 2.6f, 0.8f},
+        {"a level below the pyramid", 6, 1, 3, 4, 5.0f, 7.0f, 1.2f},
+        {"a level above it", 7, 1, 3, -1, 5.0f, 7.0f, 1.2f},
+        {"an unknown type of class 2", 0, 4, 2, 1, 22.0f, 35.0f, 0.9f},
+        {"an unknown type of class 4", 200, 5, 4, 0, 63.0f, 85.0f, 0.7f},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const CLand* land = NeuesLand(fall.typ, fall.kontinent, 1, true, fall.ligaKlasse);
+        float minimum = 0.0f;
+        float maximum = 0.0f;
+        land->GetLigaNiveau(fall.stufe, &minimum, &maximum);
+        EXPECT_FLOAT_EQ(minimum, fall.minimum);
+        EXPECT_FLOAT_EQ(maximum, fall.maximum);
+        EXPECT_FLOAT_EQ(land->GetMarktwertFaktor(), fall.marktwert);
+        GetLogik()->Clear();
+    }
+}
