@@ -2,6 +2,7 @@
 
 #include "cups/Pokal.h"
 #include "clubs/Verein.h"
+#include "cups/international/Weltpokale.h"
 #include "cups/national/Qualifikation.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
@@ -433,4 +434,23 @@ TEST(PokalNachTyp, ACountrysPlainCupFollowsArrivalsCountriesTypesAndRemovals) {
     EXPECT_EQ(CPokal::GetNationalerPokalVon(7), nullptr);
     alle.Clear();
     EXPECT_EQ(CPokal::GetNationalerPokalVon(9), nullptr);
+}
+
+TEST(PokalNachTyp, AContinentalCupWithoutAFullFieldSwitchesItselfOffAndStaysOff) {
+    auto& alle = Verwaltung<CPokal>();
+    alle.Clear();
+    // A world without a single South American or African club cannot make a field of 32.
+    CPokal* copa = alle.AddNew(std::make_unique<CCopaLibertadores>());
+    CPokal* afrika = alle.AddNew(std::make_unique<CAfricanChampionsLeague>());
+    for (CPokal* pokal : {copa, afrika}) {
+        pokal->Starten();
+        EXPECT_EQ(pokal->GetTyp(), PokalTyp::Keiner);
+        EXPECT_TRUE(pokal->GetTeilnehmerIds().empty());
+        EXPECT_EQ(pokal->GetAnzahlRunden(), 0);
+        pokal->Starten();
+        EXPECT_EQ(pokal->GetTyp(), PokalTyp::Keiner);
+    }
+    EXPECT_EQ(CPokal::GetPokalByTyp(PokalTyp::CopaLibertadores), nullptr);
+    EXPECT_EQ(CPokal::GetPokalByTyp(PokalTyp::AfricanChampionsLeague), nullptr);
+    alle.Clear();
 }

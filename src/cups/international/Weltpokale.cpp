@@ -107,8 +107,10 @@ CPokal::Teams CCopaLibertadores::SammleTeilnehmer() {
 }
 
 void CCopaLibertadores::Starten() {
+    // Without a full field the cup does not take place: it switches itself off.
+    if (m_eTyp == PokalTyp::Keiner) return;
     Teams teams = SammleTeilnehmer();
-    if (!VervollstaendigeFeld(teams, Kontinent::Suedamerika)) return;
+    if (!VervollstaendigeFeld(teams, Kontinent::Suedamerika)) return SchalteAb();
     ZahleAntrittspraemie(teams, 500000);
     BildeZufallsgruppen(teams, 8, 4, m_vGruppen);
     m_bHinUndRueckspiel = true;
@@ -152,8 +154,9 @@ bool CAfricanChampionsLeague::SammleTeilnehmer(Teams& teams) {
 }
 
 void CAfricanChampionsLeague::Starten() {
+    if (m_eTyp == PokalTyp::Keiner) return;
     Teams teams;
-    if (!SammleTeilnehmer(teams)) return;
+    if (!SammleTeilnehmer(teams)) return SchalteAb();
     ZahleAntrittspraemie(teams, 50000);
     m_bHinUndRueckspiel = true;
     SetzeRundenplan(NaechsterTag(32, MO).GetJahr(),
