@@ -1,0 +1,70 @@
+// What a facility of the grounds earns: its yearly income in monthly parts from the first of a month on, by the season
+// of its kind, the first month paid for the days since its stage was finished.
+#include "stadium/Property.h"
+
+#include "game/Logik.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::int32_t Tag(int jahr, int monat, int tag) {
+    return static_cast<std::int32_t>(CDatum(jahr, monat, tag).GetJulianisch());
+}
+
+/// The shipped kinds: the fan shop earns 45,600 a year all year round, the beer tent 9,600 from April to September.
+class Anlagen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GetPropertyRegistry()->Clear();
+        ASSERT_TRUE(GetPropertyRegistry()->LoadPropertyFile("Properties/Properties.xml"));
+    }
+    void TearDown() override { GetPropertyRegistry()->Clear(); }
+};
+
+} // namespace
+
+TEST_F(Anlagen, AFacilityPaysItsMonthlyPartOnTheFirstOfAMonthTheFirstMonthForItsDaysOnly) {
+    GetLogik()->SetDatum(CDatum(2007, 3, 10));
+    CProperty fanshop("PROP_FANSHOP_000", "PROP_FANSHOP", 0, 6, false);
+    // 45,600 / 12 = 3,800 a month; finished on 10 March, the first of April pays 3,800 / 31 x 22.
+    EXPECT_EQ(fanshop.Update(Tag(2007, 4, 1), true), 2696u);
+    EXPECT_EQ(fanshop.Update(Tag(2007, 5, 1), true), 3800u);
+    EXPECT_EQ(fanshop.Update(Tag(2007, 5, 2), true), 0u);
+    EXPECT_EQ(fanshop.Update(Tag(2007, 6, 1), false), 0u);
+
+    GetLogik()->SetDatum(CDatum(2007, 1, 1));
+    CProperty bierzelt("PROP_BEERTENT_000", "PROP_BEERTENT", 0, 2, false);
+    EXPECT_EQ(bierzelt.Update(Tag(2007, 3, 1), true), 0u);
+    EXPECT_EQ(bierzelt.Update(Tag(2007, 4, 1), true), 1600u);
+    EXPECT_EQ(bierzelt.Update(Tag(2007, 10, 1), true), 0u);
+
+    // A kind that the registry does not know earns nothing and has no stages.
+    CProperty unbekannt("PROP_NIRGENDS_000", "PROP_NIRGENDS", 0, 0, false);
+    EXPECT_EQ(unbekannt.Update(Tag(2007, 4, 1), true), 0u);
+    EXPECT_EQ(unbekannt.GetStageCount(), 0);
+    EXPECT_EQ(unbekannt.GetModelFile(), nullptr);
+}
+
+TEST_F(Anlagen, AStageUnderConstructionFinishesOnItsDayAndTheLastStageCannotBeUpgraded) {
+    GetLogik()->SetDatum(CDatum(2007, 3, 10));
+    CProperty fanshop("PROP_FANSHOP_000", "PROP_FANSHOP", 0, 2, true);
+    EXPECT_EQ(fanshop.GetDaysToCompletion(), 14);
+    EXPECT_EQ(fanshop.Update(Tag(2007, 3, 23), true), 0u);
+    EXPECT_TRUE(fanshop.IsUnderConstruction());
+    EXPECT_EQ(fanshop.Update(Tag(2007, 3, 24), false), 0u);
+    EXPECT_FALSE(fanshop.IsUnderConstruction());
+    // Finished on 24 March: 3,800 / 31 x 8 on the first of April.
+    EXPECT_EQ(fanshop.Update(Tag(2007, 4, 1), true), 980u);
+
+    std::uint32_t preis = 0;
+    EXPECT_TRUE(fanshop.Upgrade(preis));
+    EXPECT_EQ(preis, 500000u);
+    EXPECT_TRUE(fanshop.IsUnderConstruction());
+    EXPECT_TRUE(fanshop.Upgrade(preis));
+    EXPECT_EQ(preis, 1000000u);
+    preis = 0;
+    EXPECT_FALSE(fanshop.Upgrade(preis));
+    EXPECT_EQ(fanshop.GetStage(), 2);
+    EXPECT_EQ(preis, 0u);
+}
