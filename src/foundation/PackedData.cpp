@@ -62,11 +62,13 @@ CSpielbericht* CPackedData::CreateSpielbericht() {
 }
 
 CSpielbericht* CPackedData::Insert(std::unique_ptr<CSpielbericht> bericht) {
+    ++m_u64Stand;
     m_vNeue.push_back(bericht->GetId());
     return m_Berichte.Insert(std::move(bericht));
 }
 
 void CPackedData::IndexTeams(CSpielbericht* bericht, std::uint8_t seiten) {
+    ++m_u64Stand;
     if ((seiten & HEIM) && bericht->GetTeam1Id() != -1) TrageEin(m_NachTeam[bericht->GetTeam1Id()], bericht->GetId());
     if ((seiten & GAST) && bericht->GetTeam2Id() != -1) TrageEin(m_NachTeam[bericht->GetTeam2Id()], bericht->GetId());
     if (m_vNeue.empty() || m_vNeue.back() != bericht->GetId()) m_vNeue.push_back(bericht->GetId());
@@ -133,6 +135,7 @@ void CPackedData::RemoveSpielbericht(int id) {
     TrageAus(m_NachTeam, bericht->GetTeam2Id(), id);
     TrageAus(m_NachWettbewerb, bericht->GetWettbewerbId(), id);
     TrageAus(m_NachTag, bericht->GetDatum(), id);
+    ++m_u64Stand;
     m_Berichte.Remove(id);
 }
 
@@ -152,6 +155,7 @@ void CPackedData::Clear() {
     for (const CSpielbericht* bericht : m_Berichte) m_Berichte.GetGeloeschteIds().Merke(bericht->GetId());
     m_Berichte.Clear();
     m_Berichte.SetNaechsteId(naechsteId);
+    ++m_u64Stand;
     m_NachTeam.clear();
     m_NachWettbewerb.clear();
     m_NachTag.clear();

@@ -52,6 +52,9 @@ public:
     TRegister<CSpielbericht>& GetBerichte() { return m_Berichte; }
     /// The IDs of the team's records, ascending.
     const std::vector<int>& GetSpielIds(int team);
+    /// Moves on whenever a record comes or goes or is entered for a team anew, so that an answer kept from the
+    /// records holds while it stays the same.
+    std::uint64_t GetStand() const { return m_u64Stand; }
 
     /// The league match with that number on that matchday, or null.
     ISpielbericht* FindLigaSpiel(int wettbewerb, int runde, int nummer);
@@ -99,6 +102,7 @@ private:
     Index m_NachWettbewerb;
     Index m_NachTag;
     std::vector<int> m_vNeue;
+    std::uint64_t m_u64Stand = 0;
 };
 
 /// The program's one store of match records.

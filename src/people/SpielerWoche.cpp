@@ -12,6 +12,9 @@
 #include "teams/Finanzlage.h"
 #include "teams/Team.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 /// The weekly chances, in percent, that a player of this consistency falls into a crisis.
@@ -38,6 +41,54 @@ void SpieleNeuesteZuerst(const CTeam& team, Schritt schritt) {
     for (auto it = ids.rbegin(); it != ids.rend(); ++it)
         if (const CSpielbericht* spiel = berichte.GetById(*it); spiel && !schritt(*spiel)) return;
 }
+
+/// While every player's week closes, each team's matches of the last three weeks are counted once: the bench check
+/// of every player long out of the side asks for them, and nothing in the close adds, removes or moves a match
+/// record. A count is kept only for the day and the state of the records it was made for.
+class CBankspiele {
+public:
+    CBankspiele() : m_pAlt(std::exchange(s_pAktiv, this)) {}
+    ~CBankspiele() { s_pAktiv = m_pAlt; }
+    CBankspiele(const CBankspiele&) = delete;
+    CBankspiele& operator=(const CBankspiele&) = delete;
+
+    static int Zaehle(const CTeam& team, std::uint32_t seit) {
+        return s_pAktiv ? s_pAktiv->Gemerkt(team, seit) : Neu(team, seit);
+    }
+
+private:
+    static int Neu(const CTeam& team, std::uint32_t seit) {
+        int spiele = 0;
+        SpieleNeuesteZuerst(team, [&](const CSpielbericht& spiel) {
+            if (static_cast<std::uint32_t>(spiel.GetDatum()) < seit) return false;
+            ++spiele;
+            return true;
+        });
+        return spiele;
+    }
+
+    int Gemerkt(const CTeam& team, std::uint32_t seit) {
+        const std::uint64_t stand = GetSpielberichte().GetStand();
+        if (stand != m_u64Stand || seit != m_u32Seit) {
+            m_vSpiele.clear();
+            m_u64Stand = stand;
+            m_u32Seit = seit;
+        }
+        // Team IDs are handed out one after another, so the counts lie in an array by ID.
+        const auto platz = static_cast<std::uint32_t>(team.GetId());
+        if (platz >= kGroessteId) return Neu(team, seit);
+        if (platz >= m_vSpiele.size()) m_vSpiele.resize(platz + 1, -1);
+        if (m_vSpiele[platz] < 0) m_vSpiele[platz] = Neu(team, seit);
+        return m_vSpiele[platz];
+    }
+
+    static constexpr std::uint32_t kGroessteId = 1U << 20;
+    static inline CBankspiele* s_pAktiv = nullptr;
+    CBankspiele* m_pAlt;
+    std::vector<int> m_vSpiele;
+    std::uint64_t m_u64Stand = 0;
+    std::uint32_t m_u32Seit = 0;
+};
 
 } // namespace
 
@@ -94,6 +145,7 @@ void CSpieler::WochenAbschlussAlle() {
     // changes only in his own close (form, morale, crises, the weeks without a match), so what the others read of
     // him holds until his close begins, and again from its end; the tables and fixtures it reads stand still.
     const CTagesformMerker tagesformen;
+    const CBankspiele bankspiele;
     const TRegister<CSpieler>& alle = Verwaltung<CSpieler>();
     // The close is bound by first reads: every player, and his contract, lies somewhere else in memory. The players
     // a few places ahead are asked for early, so that their reads overlap with this player's work.
@@ -192,12 +244,7 @@ void CSpieler::PruefeKrisenbeginn() {
     const CTeam* team = m_u8WochenNichtGespielt > 3 ? GetTeamObjekt() : nullptr;
     const std::uint32_t vorDreiWochen = Heute().GetJulianisch() - 21;
     if (team && team->GetLigaId() != -1 && m_stInjury.m_u32DatumEndeLetzterVerletzung < vorDreiWochen) {
-        int spiele = 0;
-        SpieleNeuesteZuerst(*team, [&](const CSpielbericht& spiel) {
-            if (static_cast<std::uint32_t>(spiel.GetDatum()) < vorDreiWochen) return false;
-            ++spiele;
-            return true;
-        });
+        const int spiele = CBankspiele::Zaehle(*team, vorDreiWochen);
         if (spiele > 2 && Zufall(100) < chancen.bank) {
             StarteFormkrise();
             SetFormGrund(FormGrund::Ersatzbank);
