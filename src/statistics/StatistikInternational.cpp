@@ -129,6 +129,7 @@ void Welt::SaisonAbschluss() {
     PokalStatistik1.Leeren();
     VereinsSaisonwerte.clear();
     BerechneVereinsranking();
+    BaueIndizes();
     BerechneTrainerRanking(true);
 }
 
@@ -276,7 +277,11 @@ void Welt::BerechneVereinsranking() {
     // Class 6 for the three best, then one class less for every ten places, down to 1.
     for (int i = 0; i < std::ssize(Vereinsrangliste); ++i)
         Vereinsrangliste[i].second = i < 3 ? 6 : std::max(5 - i / 10, 1);
-    BaueIndizes();
+    // The lists of season values and coaches' records change only where their indexes follow them, at a load and
+    // at the season's close, so the weekly ranking indexes only itself; the coaches' list keeps every coach who is
+    // still in the world and grows with the years.
+    m_Vereinsplaetze.Clear();
+    for (int i = 0; const auto& e : Vereinsrangliste) m_Vereinsplaetze.Set(e.first, i++);
     if (vorher && *vorher != Vereinsrangliste) MarkChanged();
 }
 
