@@ -35,7 +35,8 @@ CVerein::CVerein() : m_clLetzteWoche(Heute().GetJulianisch()), m_clDatumJahresha
     m_aucPlatzierungLetzteFuenfJahre.fill(KEINE_PLATZIERUNG);
 }
 
-CVerein::~CVerein() = default;
+// A club that a network package replaced or removed may still be listed by its country.
+CVerein::~CVerein() { CLand::Verlasse(this); }
 
 // ---- The objects around the club
 

@@ -46,7 +46,8 @@ CTeam::CTeam(KaderTyp typ) : CTeam() {
 
 CTeam::CTeam(CSpielstand* spielstand) : CTeam() { CTeam::Load(spielstand); }
 
-CTeam::~CTeam() = default;
+// A team that a package replaced, or that a club's record dissolved as its youth, may still be listed by a country.
+CTeam::~CTeam() { CLand::Verlasse(this); }
 
 void CTeam::SetId(int id) {
     CKader::SetId(id);

@@ -171,6 +171,18 @@ void CLand::AddTeam(CTeam* team) { FuegeEinmalHinzu(m_vTeams, team); }
 
 void CLand::RemoveTeam(const CTeam* team) { std::erase(m_vTeams, team); }
 
+void CLand::Verlasse(const CLiga* liga) {
+    for (CLand* land : Verwaltung<CLand>()) std::erase(land->m_vLigen, liga);
+}
+
+void CLand::Verlasse(const CVerein* verein) {
+    for (CLand* land : Verwaltung<CLand>()) std::erase(land->m_vVereine, verein);
+}
+
+void CLand::Verlasse(const CTeam* team) {
+    for (CLand* land : Verwaltung<CLand>()) land->RemoveTeam(team);
+}
+
 void CLand::AddSponsor(CSponsor* sponsor) {
     FuegeEinmalHinzu(m_vSponsoren, sponsor);
     MarkChanged();

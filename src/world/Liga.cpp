@@ -67,6 +67,9 @@ CLiga::CLiga() = default;
 
 CLiga::CLiga(CSpielstand* spielstand) { Load(spielstand); }
 
+// A league that a network package replaced or removed may still be listed by its country.
+CLiga::~CLiga() { CLand::Verlasse(this); }
+
 CLiga* CLiga::Create() {
     CLiga* liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
     liga->MarkChanged();

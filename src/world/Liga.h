@@ -46,6 +46,7 @@ public:
 
     CLiga();
     explicit CLiga(CSpielstand* spielstand);
+    ~CLiga() override;
     /// A new league in the registry.
     static CLiga* Create();
     /// Null for an unknown ID.

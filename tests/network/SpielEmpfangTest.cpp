@@ -1,3 +1,4 @@
+#include "clubs/Verein.h"
 #include "foundation/Verwaltung.h"
 #include "network/Nachrichten.h"
 #include "people/Spieler.h"
@@ -9,12 +10,16 @@
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "teams/Kader.h"
+#include "teams/Team.h"
+#include "world/Land.h"
+#include "world/Liga.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <set>
 #include <thread>
 #include <unistd.h>
 
@@ -197,6 +202,90 @@ TEST_F(SpielEmpfang, ASquadChangeOfTheWrongKindEndsTheSession) {
     EXPECT_FALSE(frontend.beendet);
     ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, paket(KaderKlasse::Nationalteam)));
     EXPECT_TRUE(Warte([&] { return frontend.beendet; }));
+}
+
+// A country lists its leagues, clubs and teams by the objects themselves. A server's package that brings a league,
+// club or team under the ID of one the client holds, with another ID in its entry's head, replaces it; one that
+// removes it deletes it. Either way the client's countries list only what is there, never what was deleted.
+TEST_F(SpielEmpfang, APackageThatReplacesOrRemovesALeagueClubOrTeamLeavesNoCountryListingIt) {
+    Verbinde();
+    ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
+    ASSERT_TRUE(Warte([&] { return Zorna().IsGameStarted(); }));
+
+    const auto angekommen = [&] {
+        const int vorher = frontend.chats;
+        CZornaChatMsg zeile(NETZ_SERVER);
+        zeile.SetText(u"weiter", false);
+        return Sende(NetzNachricht::Chat, {zeile.GetDaten(), zeile.GetDaten() + zeile.GetGroesse()}) &&
+               Warte([&] { return frontend.chats > vorher || frontend.beendet; });
+    };
+    // Whether every entry of every country's lists is an object of the registry, compared as addresses only.
+    const auto nurVorhandene = [] {
+        std::set<const void*> da;
+        for (CLiga* liga : Verwaltung<CLiga>()) da.insert(liga);
+        for (CVerein* verein : Verwaltung<CVerein>()) da.insert(verein);
+        for (CKader* kader : Verwaltung<CKader>()) da.insert(CTeam::Aus(kader));
+        for (CLand* land : Verwaltung<CLand>()) {
+            for (const CLiga* liga : land->GetLigen()) {
+                if (!da.contains(liga)) return false;
+            }
+            for (const CVerein* verein : land->GetVereine()) {
+                if (!da.contains(verein)) return false;
+            }
+            for (const CTeam* team : land->GetTeams()) {
+                if (!da.contains(team)) return false;
+            }
+        }
+        return true;
+    };
+    // One entry under an ID the client does not hold, whose record is that of an object it holds.
+    const auto ersetze = [](SyncKlasse klasse, const std::function<void(CSpielstand*)>& schreibe) {
+        return NNetz::Paket([&](CSpielstand* strom) {
+            strom->WriteULong(1u << Zahl(klasse));
+            GetLogik()->SaveLogik(strom);
+            Schreibe(strom, std::uint32_t{1}, true, 0x7ffffff0);
+            schreibe(strom);
+            strom->WriteULong(0);
+        });
+    };
+
+    CLand* land = nullptr;
+    for (CLand* kandidat : Verwaltung<CLand>()) {
+        if (!land && !kandidat->GetLigen().empty() && !kandidat->GetVereine().empty()) land = kandidat;
+    }
+    ASSERT_NE(land, nullptr);
+    ASSERT_TRUE(nurVorhandene());
+    const std::size_t ligen = land->GetLigen().size(), vereine = land->GetVereine().size();
+
+    CLiga* const liga = land->GetLigen().front();
+    ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, ersetze(SyncKlasse::Liga, [&](CSpielstand* s) { liga->Save(s); })));
+    ASSERT_TRUE(angekommen());
+    EXPECT_TRUE(nurVorhandene());
+    EXPECT_EQ(land->GetLigen().size(), ligen);
+
+    CVerein* const verein = land->GetVereine().front();
+    ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, ersetze(SyncKlasse::Verein, [&](CSpielstand* s) { verein->Save(s); })));
+    ASSERT_TRUE(angekommen());
+    EXPECT_TRUE(nurVorhandene());
+    EXPECT_EQ(land->GetVereine().size(), vereine);
+
+    CTeam* const team = land->GetTeams().front();
+    ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, ersetze(SyncKlasse::Kader, [&](CSpielstand* s) { team->Save(s); })));
+    ASSERT_TRUE(angekommen());
+    EXPECT_TRUE(nurVorhandene());
+
+    // The removal of a club: the registries' bits follow the order of their list, in which clubs are the 18th.
+    const int entfernt = land->GetVereine().back()->GetId();
+    ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, NNetz::Paket([&](CSpielstand* strom) {
+                          strom->WriteULong(0);
+                          GetLogik()->SaveLogik(strom);
+                          strom->WriteULong(1u << 17);
+                          Schreibe(strom, std::vector<int>{entfernt});
+                      })));
+    ASSERT_TRUE(angekommen());
+    EXPECT_EQ(Verwaltung<CVerein>().MitId(entfernt), nullptr);
+    EXPECT_TRUE(nurVorhandene());
+    EXPECT_FALSE(frontend.beendet);
 }
 
 // While a client waits for the server's answer to its ready request, what else arrives is held back, counted with its
