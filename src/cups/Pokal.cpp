@@ -243,7 +243,7 @@ void CPokal::IndiziereTeilnehmer() {
         letztes = erstes ? wort(id) : std::max(letztes, wort(id));
         erstes = false;
     }
-    if (erstes) return;
+    if (erstes || letztes - m_uTeilnehmerErstesWort >= kHoechstensTeilnehmerWorte) return;
     m_vTeilnehmerBits.assign(letztes - m_uTeilnehmerErstesWort + 1, 0);
     for (const int id : m_vTeilnehmer) {
         if (id >= 0) m_vTeilnehmerBits[wort(id) - m_uTeilnehmerErstesWort] |= std::uint64_t{1} << (id & 63);

@@ -146,8 +146,8 @@ public:
     int GetTurnierkennzahl2() const override { return -1; }
     int GetTurnierkennzahl3() const override { return -1; }
     bool IstTeilnehmer(int teamId) const override {
-        // A negative ID is never indexed; the list is asked for it as it stands.
-        if (teamId < 0) return Enthaelt(m_vTeilnehmer, teamId);
+        // A negative ID is never indexed, nor are entrants too far apart: the list is asked for them as it stands.
+        if (teamId < 0 || m_vTeilnehmerBits.empty()) return Enthaelt(m_vTeilnehmer, teamId);
         const std::size_t wort = static_cast<std::size_t>(teamId >> 6) - m_uTeilnehmerErstesWort;
         return wort < m_vTeilnehmerBits.size() && (m_vTeilnehmerBits[wort] >> (teamId & 63) & 1) != 0;
     }
@@ -385,9 +385,11 @@ private:
     std::vector<int> m_vTeilnehmer;
     /// One bit for every team ID from 64 * m_uTeilnehmerErstesWort on, set for the entrants: every player's next
     /// match asks every cup that could hold his team. Kept by SetzeTeilnehmerIds and NimmTeilnehmerAuf, and built
-    /// again when the list is read.
+    /// again when the list is read. Empty when the IDs span more than kHoechstensTeilnehmerWorte words: a damaged
+    /// record naming IDs from 0 to 2^31 would otherwise take 256 MB a cup.
     std::vector<std::uint64_t> m_vTeilnehmerBits;
     std::size_t m_uTeilnehmerErstesWort = 0;
+    static constexpr std::size_t kHoechstensTeilnehmerWorte = std::size_t{1} << 16;
 
     GFTKategorie GetPraemienKategorie() const;
     void RichteAllgemeinenPokalEin();

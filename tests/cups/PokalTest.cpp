@@ -11,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <tuple>
+#include <unistd.h>
 
 namespace {
 
@@ -308,6 +312,47 @@ TEST_F(PokalTest, WhoTakesPartIsWhatTheListHoldsAfterEveryChangeAndAfterALoad) {
     pokal.SetzeTeilnehmerIds({200});
     pokal.SchalteAb();
     wieDieListe("switched off");
+}
+
+// A damaged record can name entrants from 0 to 2^31; one bit per ID between them would take 256 MB for each such
+// cup. The cup still answers who takes part, from its list, and holds no more memory than the list.
+TEST_F(PokalTest, ACupWhoseEntrantsLieFarApartAnswersFromItsListWithoutABitPerId) {
+    const auto belegtMb = [] {
+        long seiten = 0, belegt = 0;
+        std::FILE* const statm = std::fopen("/proc/self/statm", "r");
+        if (!statm) return 0L;
+        if (std::fscanf(statm, "%ld %ld", &seiten, &belegt) != 2) belegt = 0;
+        std::fclose(statm);
+        return belegt * (sysconf(_SC_PAGESIZE) >> 10) >> 10;
+    };
+    CTestPokal pokal(PokalTyp::NationalerPokal);
+    pokal.SetzeTeilnehmerIds({CRegisterKern::ERSTE_ID, CRegisterKern::ERSTE_ID + 1});
+    const Bytes bytes = Gespeichert(pokal);
+    // The entrants' list follows the cup's fields; put the far IDs in place of the two written ones.
+    Bytes weit = bytes;
+    const auto stelle = [&](std::int32_t id) {
+        const auto* roh = reinterpret_cast<const std::uint8_t*>(&id);
+        return std::search(weit.begin(), weit.end(), roh, roh + sizeof id);
+    };
+    for (const auto& [alt, neu] :
+         {std::pair{CRegisterKern::ERSTE_ID, 0x7ffffff0}, std::pair{CRegisterKern::ERSTE_ID + 1, 5}}) {
+        const auto platz = stelle(alt);
+        ASSERT_NE(platz, weit.end());
+        std::memcpy(&*platz, &neu, sizeof neu);
+    }
+    const long vorher = belegtMb();
+    CTestPokal geladen(PokalTyp::NationalerPokal);
+    CLesestrom strom(Bytes(weit.begin() + 4, weit.end()));
+    geladen.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    EXPECT_LT(belegtMb() - vorher, 64);
+    EXPECT_EQ(geladen.GetTeilnehmerIds(), (std::vector<int>{0x7ffffff0, 5}));
+    EXPECT_TRUE(geladen.IstTeilnehmer(5));
+    EXPECT_TRUE(geladen.IstTeilnehmer(0x7ffffff0));
+    EXPECT_FALSE(geladen.IstTeilnehmer(6));
+    EXPECT_FALSE(geladen.IstTeilnehmer(CRegisterKern::ERSTE_ID));
+    geladen.NimmTeilnehmerAuf(CRegisterKern::ERSTE_ID);
+    EXPECT_TRUE(geladen.IstTeilnehmer(CRegisterKern::ERSTE_ID));
 }
 
 TEST_F(PokalTest, AClubWithoutLastSeasonsPlaceGetsTheFullTVMoneyBesideOneCountryman) {
