@@ -58,7 +58,8 @@ CLand::CLand() = default;
 CLand::CLand(CSpielstand* spielstand) { Load(spielstand); }
 
 CLand::~CLand() {
-    if (IstImTypindex(m_eTyp)) g_LandNachTyp[Zahl(m_eTyp)] = nullptr;
+    // A country that a package replaced leaves the index to the one that took its place.
+    std::replace(g_LandNachTyp.begin(), g_LandNachTyp.end(), this, static_cast<CLand*>(nullptr));
     if (m_bRegistriert && g_pLogik) g_pLogik->RemoveLandId(m_iId);
 }
 

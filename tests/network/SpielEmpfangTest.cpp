@@ -285,6 +285,17 @@ TEST_F(SpielEmpfang, APackageThatReplacesOrRemovesALeagueClubOrTeamLeavesNoCount
     ASSERT_TRUE(angekommen());
     EXPECT_EQ(Verwaltung<CVerein>().MitId(entfernt), nullptr);
     EXPECT_TRUE(nurVorhandene());
+
+    // A country found by its kind is the one registered, also after another took its place.
+    const LaenderTyp typ = land->GetTyp();
+    const int landId = land->GetId();
+    ASSERT_EQ(CLand::GetLandByTyp(typ), land);
+    ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, ersetze(SyncKlasse::Land, [&](CSpielstand* s) { land->Save(s); })));
+    ASSERT_TRUE(angekommen());
+    land = Verwaltung<CLand>().MitId(landId);
+    ASSERT_NE(land, nullptr);
+    EXPECT_EQ(CLand::GetLandByTyp(typ), land);
+    EXPECT_TRUE(nurVorhandene());
     EXPECT_FALSE(frontend.beendet);
 }
 
