@@ -86,12 +86,14 @@ void CWerbevertrag::LoadAlle(CSpielstand* spielstand) {
 }
 
 void CWerbevertrag::LiesAbschnitt(TVerwaltungsArt<CWerbevertrag>::Typ& ziel, CSpielstand* spielstand) {
-    ziel.LoadSection(spielstand, [&ziel](CSpielstand* s) {
-        std::int32_t id = -1;
-        if (!Lies(s, id)) return;
-        auto vertrag = std::make_unique<CWerbevertrag>(s);
-        if (s->Ok()) ziel.AddGeladen(id, std::move(vertrag), s);
-    });
+    ziel.LoadSection(spielstand, [&ziel](CSpielstand* s) { LiesSatz(ziel, s); });
+}
+
+void CWerbevertrag::LiesSatz(TVerwaltungsArt<CWerbevertrag>::Typ& ziel, CSpielstand* spielstand) {
+    std::int32_t id = -1;
+    if (!Lies(spielstand, id)) return;
+    auto vertrag = std::make_unique<CWerbevertrag>(spielstand);
+    if (spielstand->Ok()) ziel.AddGeladen(id, std::move(vertrag), spielstand);
 }
 
 void CWerbevertrag::WendeKlauselAn(bool aufstieg) {

@@ -60,6 +60,8 @@ public:
     static void LoadAlle(CSpielstand* spielstand);
     /// Reads the section's contracts into that registry.
     static void LiesAbschnitt(TVerwaltungsArt<CWerbevertrag>::Typ& ziel, CSpielstand* spielstand);
+    /// One contract of the section, its ID and its record.
+    static void LiesSatz(TVerwaltungsArt<CWerbevertrag>::Typ& ziel, CSpielstand* spielstand);
 
     void SetId(std::int32_t id) { m_iId = id; }
     std::int32_t GetUserId() const { return m_iUserId; }

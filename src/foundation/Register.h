@@ -206,8 +206,10 @@ public:
         SaveSection(spielstand, [spielstand](T* objekt) { objekt->Save(spielstand); });
     }
     void Load(CSpielstand* spielstand) {
-        LoadSection(spielstand, [this](CSpielstand* s) { InsertGeladen(std::make_unique<T>(s), s); });
+        LoadSection(spielstand, [this](CSpielstand* s) { LoadRecord(s); });
     }
+    /// One object's record, as the section holds it after its head, by the loading constructor.
+    void LoadRecord(CSpielstand* spielstand) { InsertGeladen(std::make_unique<T>(spielstand), spielstand); }
 
 protected:
     template <class U>
