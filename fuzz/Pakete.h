@@ -79,12 +79,12 @@ std::size_t Nummer(NetzNachricht typ) {
     return static_cast<std::size_t>(std::find(std::begin(NACHRICHTEN), std::end(NACHRICHTEN), typ) - NACHRICHTEN);
 }
 
-/// The world as it was made, and the session on it.
-void Beginne(bool client) {
+/// The world as it was made, and the session on it; `laden` false when the world is as it was loaded.
+void Beginne(bool client, bool laden = true) {
     CWelt& welt = CWelt::Get();
     CZorna& zorna = *GetLogik()->GetZorna();
     zorna.Shutdown();
-    if (welt.Lade(welt.Ordner() + "/grundspiel.sav") != 0) {
+    if (laden && welt.Lade(welt.Ordner() + "/grundspiel.sav") != 0) {
         std::fputs("the sound game no longer loads\n", stderr);
         std::abort();
     }
@@ -165,12 +165,12 @@ void SchreibeSaat(bool client, const std::string& ordner) {
 }
 
 void BeginneProzess(bool client) {
-    MacheSpiel();
+    const bool geladen = MacheSpiel();
     if (const char* ordner = std::getenv("SPIELKERN_FUZZ_SAAT")) {
         SchreibeSaat(client, ordner);
         std::exit(0);
     }
-    Beginne(client);
+    Beginne(client, !geladen);
 }
 
 /// The input: [kind u8][sender u8][length u16][the message], and after it the answers to the requests that reading it

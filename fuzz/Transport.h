@@ -69,15 +69,23 @@ private:
     std::map<std::uint32_t, SNetzwerkUser> m_Users;
 };
 
-/// Makes the small world, and the package in which a server sends it to its clients.
-void MacheSpiel() {
-    CWelt::Get().Grundspiel();
+/// Makes the small world, and the package in which a server sends it to its clients. True when both came from the
+/// store, so that the game is as the world's savegame loads.
+bool MacheSpiel() {
+    CWelt& welt = CWelt::Get();
+    welt.Grundspiel();
+    if (auto vorrat = AusDemVorrat("spiel.paket", "grundspiel.sav")) {
+        g_Spiel = std::move(*vorrat);
+        return welt.GrundspielVomVorrat();
+    }
     g_Spiel = NNetz::Paket(
         [](CSpielstand* strom) {
             GetLogik()->SaveGame(strom);
             GetLogik()->SchreibeEinstellungen(strom);
         },
         9);
+    InDenVorrat("spiel.paket", g_Spiel);
+    return false;
 }
 
 /// Starts the session on the transport, with a password, as a server or a client.

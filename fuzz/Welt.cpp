@@ -3,6 +3,8 @@
 #include "clubs/Verein.h"
 #include "foundation/PackedData.h"
 #include "foundation/Verwaltung.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
 #include "match/Spielbericht.h"
 #include "spielkern/Datum.h"
 #include "spielkern/IBefehlsHandler.h"
@@ -13,13 +15,16 @@
 #include "spielkern/ZornaPacket.h"
 #include "spielkern/befehle/LogikBefehle.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <thread>
+#include <unistd.h>
 
 namespace NFuzz {
 
@@ -31,7 +36,37 @@ std::u16string AlsPfad(const std::string& pfad) {
     return text;
 }
 
+std::filesystem::path Vorrat() {
+    const char* const ordner = std::getenv("SPIELKERN_FUZZ_WELT");
+    return ordner && *ordner ? std::filesystem::path(ordner) : std::filesystem::path();
+}
+
 } // namespace
+
+std::optional<Bytes> AusDemVorrat(const char* name, const char* nachDiesem) {
+    const std::filesystem::path ordner = Vorrat();
+    if (ordner.empty()) return std::nullopt;
+    std::error_code fehler;
+    const auto gemacht = std::filesystem::last_write_time(ordner / name, fehler);
+    if (fehler) return std::nullopt;
+    const auto gebaut = std::filesystem::last_write_time("/proc/self/exe", fehler);
+    if (fehler || gemacht < gebaut) return std::nullopt;
+    if (nachDiesem && std::filesystem::last_write_time(ordner / nachDiesem, fehler) > gemacht) return std::nullopt;
+    if (fehler) return std::nullopt;
+    Bytes bytes = LiesDatei((ordner / name).string());
+    if (bytes.empty()) return std::nullopt;
+    return bytes;
+}
+
+void InDenVorrat(const char* name, const Bytes& bytes) {
+    const std::filesystem::path ordner = Vorrat();
+    if (ordner.empty()) return;
+    std::error_code fehler;
+    std::filesystem::create_directories(ordner, fehler);
+    const std::filesystem::path neu = ordner / (std::string(name) + ".neu" + std::to_string(getpid()));
+    if (SchreibeDatei(neu.string(), bytes.data(), bytes.size())) std::filesystem::rename(neu, ordner / name, fehler);
+    std::filesystem::remove(neu, fehler);
+}
 
 CWelt& CWelt::Get() {
     static CWelt welt;
@@ -150,17 +185,36 @@ void CWelt::Spiele(int stunden) {
 const Bytes& CWelt::Grundspiel() {
     if (m_Grundspiel.empty()) {
         const std::string pfad = m_strOrdner + "/grundspiel.sav";
+        if (auto vorrat = AusDemVorrat("grundspiel.sav");
+            vorrat && SchreibeDatei(pfad, vorrat->data(), vorrat->size()) && Lade(pfad) == 0 && FindeManager()) {
+            m_Grundspiel = std::move(*vorrat);
+            m_bGrundspielVomVorrat = true;
+            return m_Grundspiel;
+        }
         if (!NeuesSpiel() || Speichere(pfad) != 0) {
             std::fputs("the small world cannot be created and saved\n", stderr);
             std::abort();
         }
         m_Grundspiel = LiesDatei(pfad);
+        InDenVorrat("grundspiel.sav", m_Grundspiel);
     }
     return m_Grundspiel;
 }
 
+bool CWelt::FindeManager() {
+    const CUser* const manager = GetUserIdListe().empty() ? nullptr : GetUser(GetUserIdListe().front());
+    m_iUserId = manager ? manager->GetId() : -1;
+    m_iVereinId = manager ? manager->GetVereinsId() : -1;
+    return m_iVereinId != -1 && m_iUserId > 0;
+}
+
 const Bytes& CWelt::GespieltesSpiel() {
     if (m_GespieltesSpiel.empty()) {
+        if (auto vorrat = AusDemVorrat("gespielt.sav");
+            vorrat && SchreibeDatei(m_strOrdner + "/gespielt.sav", vorrat->data(), vorrat->size())) {
+            m_GespieltesSpiel = std::move(*vorrat);
+            return m_GespieltesSpiel;
+        }
         Grundspiel();
         const auto gespielt = [this] {
             const auto heute = static_cast<int>(m_pLogik->GetDatum()->GetJulianisch());
@@ -175,6 +229,7 @@ const Bytes& CWelt::GespieltesSpiel() {
             std::abort();
         }
         m_GespieltesSpiel = LiesDatei(pfad);
+        InDenVorrat("gespielt.sav", m_GespieltesSpiel);
     }
     return m_GespieltesSpiel;
 }
@@ -191,8 +246,14 @@ int CWelt::Empfange(std::uint32_t code, void* daten) {
 }
 
 Bytes LiesDatei(const std::string& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(datei), {});
+    // In one read: byte by byte, a savegame takes seconds under the sanitizers.
+    std::ifstream datei(pfad, std::ios::binary | std::ios::ate);
+    if (!datei) return {};
+    Bytes bytes(static_cast<std::size_t>(std::max<std::streamoff>(datei.tellg(), 0)));
+    datei.seekg(0);
+    datei.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(datei.gcount(), 0)));
+    return bytes;
 }
 
 bool SchreibeDatei(const std::string& pfad, const std::uint8_t* daten, std::size_t groesse) {

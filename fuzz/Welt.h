@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,20 +33,26 @@ public:
     std::pair<std::int32_t, int> SpeichereWaehrendDesSpiels(const std::string& pfad);
     /// Lets game hours pass, as a front end's clock does.
     void Spiele(int stunden);
-    /// The savegame of a freshly created world with a manager, made once per process.
+    /// The savegame of a freshly created world with a manager, made once per process, or loaded from the fuzz runs'
+    /// store (SPIELKERN_FUZZ_WELT) when it was put there after this program was built.
     const Bytes& Grundspiel();
     /// The savegame of that world once its league has played a matchday, so that it holds match records; made once
-    /// per process, in the file gespielt.sav of the folder.
+    /// per process, in the file gespielt.sav of the folder, after which the fresh world is loaded again. One from the
+    /// store leaves the game as it was.
     const Bytes& GespieltesSpiel();
 
     ILogik& Logik() const { return *m_pLogik; }
     std::int32_t UserId() const { return m_iUserId; }
     std::int32_t VereinId() const { return m_iVereinId; }
     const std::string& Ordner() const { return m_strOrdner; }
+    /// Whether Grundspiel came from the store, and so the game is as its savegame loads.
+    bool GrundspielVomVorrat() const { return m_bGrundspielVomVorrat; }
 
 private:
     CWelt();
     int Empfange(std::uint32_t code, void* daten);
+    /// The human manager of the loaded world and his club.
+    bool FindeManager();
     std::int32_t System(std::uint32_t befehl, void* daten, std::uint32_t groesse);
 
     ILogik* m_pLogik = nullptr;
@@ -58,7 +65,16 @@ private:
     std::int32_t m_iSpeicherergebnis = -1;
     Bytes m_Grundspiel;
     Bytes m_GespieltesSpiel;
+    bool m_bGrundspielVomVorrat = false;
 };
+
+/// The store in which the fuzz runs keep what takes long to make under the sanitizers (the small world's savegames),
+/// from one run to the next: the folder SPIELKERN_FUZZ_WELT, none when it is not set. A file is taken unless this
+/// program was built after it was made, since another build may make another world, or unless `nachDiesem` was made
+/// after it.
+std::optional<Bytes> AusDemVorrat(const char* name, const char* nachDiesem = nullptr);
+/// Puts a file in the store, whole or not at all: a run beside this one may be reading it.
+void InDenVorrat(const char* name, const Bytes& bytes);
 
 /// A data file that the game reads, and what reads it again.
 struct SDatenDatei {
