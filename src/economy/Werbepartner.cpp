@@ -139,6 +139,9 @@ const CWerbepartner::Gelder& CWerbepartner::GetWerbepartnergelder() { return g_W
 
 // Sponsors
 
+// A sponsor that a network package replaced or removed may still be listed by its country.
+CSponsor::~CSponsor() { CLand::Verlasse(this); }
+
 CSponsor* CSponsor::Create() {
     CSponsor* sponsor = Verwaltung<CWerbepartner>().AddNew(std::make_unique<CSponsor>());
     sponsor->MarkChanged();

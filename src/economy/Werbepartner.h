@@ -63,6 +63,7 @@ SPIELKERN_KONKRET(IWerbepartner, CWerbepartner);
 class CSponsor final : public CWerbepartner, public ISponsor {
 public:
     CSponsor() : CWerbepartner(WerbepartnerArt::Keine) {}
+    ~CSponsor() override;
     /// A new sponsor in the registry.
     static CSponsor* Create();
 

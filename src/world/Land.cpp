@@ -184,6 +184,10 @@ void CLand::Verlasse(const CTeam* team) {
     for (CLand* land : Verwaltung<CLand>()) land->RemoveTeam(team);
 }
 
+void CLand::Verlasse(const CSponsor* sponsor) {
+    for (CLand* land : Verwaltung<CLand>()) std::erase(land->m_vSponsoren, sponsor);
+}
+
 void CLand::AddSponsor(CSponsor* sponsor) {
     FuegeEinmalHinzu(m_vSponsoren, sponsor);
     MarkChanged();

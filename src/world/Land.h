@@ -195,11 +195,12 @@ public:
     /// For a team that a club founds or dissolves later.
     void AddTeam(CTeam* team);
     void RemoveTeam(const CTeam* team);
-    /// A league, club or team that goes leaves the list of every country that holds it, whatever country it names
-    /// now: the lists hold the objects themselves.
+    /// A league, club, team or sponsor that goes leaves the list of every country that holds it, whatever country it
+    /// names now: the lists hold the objects themselves.
     static void Verlasse(const CLiga* liga);
     static void Verlasse(const CVerein* verein);
     static void Verlasse(const CTeam* team);
+    static void Verlasse(const CSponsor* sponsor);
     void AddSponsor(CSponsor* sponsor);
     void AddSpieler(int spielerId) { m_viSpieler.push_back(spielerId); }
     void RemoveSpieler(int spielerId);

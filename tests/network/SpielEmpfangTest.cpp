@@ -1,4 +1,5 @@
 #include "clubs/Verein.h"
+#include "economy/Werbepartner.h"
 #include "foundation/Verwaltung.h"
 #include "network/Nachrichten.h"
 #include "people/Spieler.h"
@@ -204,10 +205,10 @@ TEST_F(SpielEmpfang, ASquadChangeOfTheWrongKindEndsTheSession) {
     EXPECT_TRUE(Warte([&] { return frontend.beendet; }));
 }
 
-// A country lists its leagues, clubs and teams by the objects themselves. A server's package that brings a league,
-// club or team under the ID of one the client holds, with another ID in its entry's head, replaces it; one that
+// A country lists its leagues, clubs, teams and sponsors by the objects themselves. A server's package that brings
+// one of them under the ID of one the client holds, with another ID in its entry's head, replaces it; one that
 // removes it deletes it. Either way the client's countries list only what is there, never what was deleted.
-TEST_F(SpielEmpfang, APackageThatReplacesOrRemovesALeagueClubOrTeamLeavesNoCountryListingIt) {
+TEST_F(SpielEmpfang, APackageThatReplacesOrRemovesWhatACountryListsLeavesNoCountryListingIt) {
     Verbinde();
     ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
     ASSERT_TRUE(Warte([&] { return Zorna().IsGameStarted(); }));
@@ -225,6 +226,7 @@ TEST_F(SpielEmpfang, APackageThatReplacesOrRemovesALeagueClubOrTeamLeavesNoCount
         for (CLiga* liga : Verwaltung<CLiga>()) da.insert(liga);
         for (CVerein* verein : Verwaltung<CVerein>()) da.insert(verein);
         for (CKader* kader : Verwaltung<CKader>()) da.insert(CTeam::Aus(kader));
+        for (CWerbepartner* partner : Verwaltung<CWerbepartner>()) da.insert(AlsKlasse<CSponsor>(partner));
         for (CLand* land : Verwaltung<CLand>()) {
             for (const CLiga* liga : land->GetLigen()) {
                 if (!da.contains(liga)) return false;
@@ -234,6 +236,9 @@ TEST_F(SpielEmpfang, APackageThatReplacesOrRemovesALeagueClubOrTeamLeavesNoCount
             }
             for (const CTeam* team : land->GetTeams()) {
                 if (!da.contains(team)) return false;
+            }
+            for (const CSponsor* sponsor : land->GetSponsoren()) {
+                if (!da.contains(sponsor)) return false;
             }
         }
         return true;
@@ -251,7 +256,9 @@ TEST_F(SpielEmpfang, APackageThatReplacesOrRemovesALeagueClubOrTeamLeavesNoCount
 
     CLand* land = nullptr;
     for (CLand* kandidat : Verwaltung<CLand>()) {
-        if (!land && !kandidat->GetLigen().empty() && !kandidat->GetVereine().empty()) land = kandidat;
+        if (!land && !kandidat->GetLigen().empty() && !kandidat->GetVereine().empty() &&
+            !kandidat->GetSponsoren().empty())
+            land = kandidat;
     }
     ASSERT_NE(land, nullptr);
     ASSERT_TRUE(nurVorhandene());
@@ -273,6 +280,14 @@ TEST_F(SpielEmpfang, APackageThatReplacesOrRemovesALeagueClubOrTeamLeavesNoCount
     ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, ersetze(SyncKlasse::Kader, [&](CSpielstand* s) { team->Save(s); })));
     ASSERT_TRUE(angekommen());
     EXPECT_TRUE(nurVorhandene());
+
+    CSponsor* const sponsor = land->GetSponsoren().front();
+    const std::size_t sponsoren = land->GetSponsoren().size();
+    ASSERT_TRUE(
+        Sende(NetzNachricht::SyncPaket, ersetze(SyncKlasse::Werbepartner, [&](CSpielstand* s) { sponsor->Save(s); })));
+    ASSERT_TRUE(angekommen());
+    EXPECT_TRUE(nurVorhandene());
+    EXPECT_EQ(land->GetSponsoren().size(), sponsoren);
 
     // The removal of a club: the registries' bits follow the order of their list, in which clubs are the 18th.
     const int entfernt = land->GetVereine().back()->GetId();
