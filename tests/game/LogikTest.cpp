@@ -1,5 +1,6 @@
 #include "game/Logik.h"
 #include "foundation/PackedData.h"
+#include "foundation/Random.h"
 #include "foundation/Register.h"
 #include "foundation/SyncObject.h"
 #include "game/BefehlsHandler.h"
@@ -295,4 +296,43 @@ TEST(Spielstand, AMapEntrySetToMinusOneGoesFromTheMapTheSavegameAndTheClientsCop
     }
     EXPECT_EQ(client.Get(1000000001), -1);
     EXPECT_EQ(client.Alle(), uebrig);
+}
+
+TEST(Logik, TheMarketIndicesFollowTheirStepTablesAndStayInTheirRanges) {
+    LeereWelt();
+    // The step of index 1 while it stands above 43; at 43 or below the signs turn round.
+    const auto schritt1 = [](int wurf, int index) {
+        const int schritt = wurf < 6    ? 1
+                            : wurf < 9  ? 2
+                            : wurf < 10 ? 3
+                            : wurf < 28 ? -1
+                            : wurf < 36 ? -2
+                            : wurf < 40 ? -3
+                                        : 0;
+        return index > 43 ? schritt : -schritt;
+    };
+    const auto schritt2 = [](int s1, int wurf) {
+        if (s1 == 0) return wurf < 70 ? 0 : wurf < 85 ? 1 : -1;
+        return wurf < 50 ? s1 : s1 > 0 ? s1 + 1 : s1 - 1;
+    };
+    int index1 = 43;
+    int index2 = 96;
+    ASSERT_EQ(GetLogik()->GetMarktindex1(), index1);
+    ASSERT_EQ(GetLogik()->GetMarktindex2(), index2);
+    bool obenGesehen = false;
+    bool untenGesehen = false;
+    for (int woche = 0; woche < 400; ++woche) {
+        CRandom vorher = *GetRandom();
+        const int wurf1 = vorher.Modulo(100);
+        const int wurf2 = vorher.Modulo(100);
+        const int s1 = schritt1(wurf1, index1);
+        (index1 > 43 ? obenGesehen : untenGesehen) = true;
+        index1 = std::clamp(index1 + s1, 23, 64);
+        index2 = std::clamp(index2 + schritt2(s1, wurf2), 61, 132);
+        GetLogik()->WochenwechselMarkt(woche % 4 == 0);
+        ASSERT_EQ(GetLogik()->GetMarktindex1(), index1) << "week " << woche;
+        ASSERT_EQ(GetLogik()->GetMarktindex2(), index2) << "week " << woche;
+    }
+    EXPECT_TRUE(obenGesehen && untenGesehen);
+    LeereWelt();
 }
