@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 
 using NSpielkern_dll::LoadGame_e;
 
@@ -179,6 +180,23 @@ TEST(Spielstand, SomeTagsHaveNoName) {
     EXPECT_EQ(strom.ErrorPos2(), "<unbekannt>        ");
 }
 
+TEST(Spielstand, TextsKeepTheLengthTheirCountCanHold) {
+    // A narrow text counts its length in one byte, a wide one in a signed 16-bit number.
+    const Bytes schmal = Geschrieben([](CSpielstand* s) { s->WriteString(std::string(300, 'x')); });
+    ASSERT_EQ(schmal.size(), 1 + 44u);
+    EXPECT_EQ(schmal[0], 44);
+    EXPECT_EQ(Geschrieben([](CSpielstand* s) { s->WriteString(""); }), Bytes{0});
+    EXPECT_EQ(CLesestrom(schmal).ReadString(), std::string(44, 'x'));
+
+    EXPECT_EQ(Geschrieben([](CSpielstand* s) { s->WriteWString(u""); }), (Bytes{0, 0}));
+    const Bytes breit = Geschrieben([](CSpielstand* s) { s->WriteWString(std::u16string(40000, u'x')); });
+    ASSERT_EQ(breit.size(), 2u);
+    std::int16_t laenge = 0;
+    std::memcpy(&laenge, breit.data(), 2);
+    EXPECT_EQ(laenge, -25536);
+    EXPECT_EQ(CLesestrom(breit).ReadWString(), u"");
+}
+
 TEST(Archiv, FieldsHaveTheirWidthsAndBitsTheirPlaces) {
     std::map<int, bool> karte{{2, true}};
     std::u16string text = u"é";
@@ -223,6 +241,32 @@ TEST(SavegameHeader, HasTwentyBytesAndTwentyOneForAnEmptyEntry) {
     CLesestrom strom(bytes);
     EXPECT_FALSE(kopf.Load(&strom));
     EXPECT_TRUE(kopf.m_vEintraege.empty());
+}
+
+TEST(Packet, APayloadIsCompressedFrom129BytesAndAStoredPacketComesBackAsItWas) {
+    for (const std::size_t n : {128, 129}) {
+        CZornaPacket paket;
+        paket.PushData(Muster(n).data(), n);
+        paket.PackData(1);
+        const std::uint8_t* kopf = paket.GetDaten();
+        std::uint32_t gepackt = 0, nutzlaenge = 0;
+        std::memcpy(&gepackt, kopf, 4);
+        std::memcpy(&nutzlaenge, kopf + 4, 4);
+        EXPECT_EQ(kopf[8], n == 129) << n;
+        EXPECT_EQ(nutzlaenge, n);
+        EXPECT_EQ(paket.GetGroesse(), 9 + (n == 129 ? gepackt : n)) << n;
+
+        CZornaPacket geladen;
+        CLesestrom strom(Gespeichert(paket));
+        geladen.Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        EXPECT_EQ(Bytes(geladen.GetDaten(), geladen.GetDaten() + geladen.GetGroesse()),
+                  Bytes(kopf, kopf + paket.GetGroesse()));
+        Bytes gelesen(n);
+        CZornaPacket empfangen(paket.GetDaten());
+        EXPECT_TRUE(empfangen.PopData(gelesen.data(), n));
+        EXPECT_EQ(gelesen, Muster(n));
+    }
 }
 
 TEST(Packet, ASignalCarriesItsRecipientsInFrontOfItsValues) {

@@ -14,6 +14,7 @@
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
 #include "spielkern/IUser.h"
+#include "spielkern/SavegameHeader.h"
 #include "spielkern/Signale.h"
 #include "spielkern/Spielstand.h"
 #include "spielkern/SpielstartUser.h"
@@ -29,6 +30,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -415,6 +417,23 @@ TEST(Spielstaende, ASavegameChangedAfterItWasWrittenLoadsAsDamagedAndOneWithoutA
     Schreibe("save/ohne.sav", heil.substr(0, heil.size() - 8));
     ASSERT_EQ(frontend.Lade(u"save\\ohne.sav"), kErfolg);
     EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
+
+    // The version stands after the flag, the first chunk's length and the magic. A newer one is refused, and so is
+    // one below the oldest that is still read; the header of either can still be shown.
+    const struct {
+        std::uint32_t version;
+        NSpielkern_dll::LoadGame_e ergebnis;
+    } versionen[] = {{6000025, NSpielkern_dll::LoadGame_e::NeuereVersion},
+                     {6000019, NSpielkern_dll::LoadGame_e::ZuAlt}};
+    for (const auto& [version, ergebnis] : versionen) {
+        std::string anders = heil.substr(0, heil.size() - 8);
+        std::memcpy(anders.data() + 9, &version, sizeof version);
+        Schreibe("save/version.sav", anders);
+        EXPECT_EQ(frontend.Lade(u"save\\version.sav"), static_cast<std::int32_t>(ergebnis)) << version;
+        CSavegameHeader kopf;
+        ASSERT_TRUE(frontend.m_pLogik->LeseSavegameHeader(u"save\\version.sav", kopf)) << version;
+        EXPECT_EQ(kopf.m_u32Version, version);
+    }
     ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
     EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
 }
