@@ -4,6 +4,7 @@
 #include "support/Managerverein.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
+#include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
 
@@ -40,4 +41,63 @@ TEST_F(SpielstartUserTest, AClubOutsideThePlayingLevelsStartsLikeATopClub) {
     for (std::uint8_t f : {start.m_u8Verhandlungsgeschick, start.m_u8Trainingsgestaltung, start.m_u8BlickFuerSpieler,
                            start.m_u8Psychologie, start.m_u8Autoritaet, start.m_u8Oeffentlichkeitsarbeit})
         EXPECT_LE(f, 11);
+}
+
+// The four playing levels grade the start: the budget is the smaller of (13 - difficulty) x 5 and 42, 30 or 18 for
+// levels 1 to 3, the abilities stop at 9, 7 or 5, and the record keeps 12, 6 or 1 as its league value.
+TEST_F(SpielstartUserTest, ThePlayingLevelsGradeTheStartPointsTheAbilityCapAndTheLeagueValue) {
+    struct SFall {
+        std::uint8_t stufe;
+        int punkte, obergrenze, ligaWert;
+    };
+    for (const SFall fall : {SFall{1, 42, 9, 12}, SFall{2, 30, 7, 6}, SFall{3, 18, 5, 1}}) {
+        SCOPED_TRACE(fall.stufe);
+        SDBLiga datensatz;
+        datensatz.m_u8Stufe = fall.stufe;
+        liga->InitAusDatenbank(datensatz);
+        spielstart_user start;
+        EXPECT_EQ(start.BerechneAufwertungspunkte({}, verein->GetId()), fall.punkte);
+        start.Init(NSpielkern_dll::LaenderTyp::GER, {}, verein->GetId());
+        EXPECT_EQ(start.m_iLigaWert, fall.ligaWert);
+        EXPECT_EQ(start.BerechnePunkte(), fall.punkte);
+        for (std::uint8_t f :
+             {start.m_u8Verhandlungsgeschick, start.m_u8Trainingsgestaltung, start.m_u8BlickFuerSpieler,
+              start.m_u8Psychologie, start.m_u8Autoritaet, start.m_u8Oeffentlichkeitsarbeit})
+            EXPECT_LE(f, fall.obergrenze);
+    }
+    SDBLiga erste;
+    erste.m_u8Stufe = 1;
+    liga->InitAusDatenbank(erste);
+    const spielstart_user start;
+    EXPECT_EQ(start.BerechneAufwertungspunkte(static_cast<NSpielkern_dll::SchwierigkeitTyp>(5), verein->GetId()), 40);
+    EXPECT_EQ(start.BerechneAufwertungspunkte(static_cast<NSpielkern_dll::SchwierigkeitTyp>(4), verein->GetId()), 42);
+    EXPECT_EQ(start.BerechneAufwertungspunkte({}, -1), 18);
+    EXPECT_EQ(start.m_eLand, NSpielkern_dll::LaenderTyp::GER);
+    EXPECT_EQ(start.BerechnePunkte(), 18);
+    EXPECT_EQ(start.Managerlevel(), 3);
+}
+
+// Only the full name exactly as the table holds it selects a hidden mode: no trimming, and case matters.
+TEST_F(SpielstartUserTest, AHiddenModeIsChosenByTheExactFullName) {
+    struct SFall {
+        const char16_t* vorname;
+        const char16_t* nachname;
+        int index;
+    };
+    for (const SFall fall :
+         {SFall{u"Hoppe", u"Tormevi", 3}, SFall{u"Grunzel5", u"Tormevi", 0}, SFall{u"Sanftbrot", u"Tormevi", 6},
+          SFall{u"Hoppe", u"Tormevi ", -1}, SFall{u"hoppe", u"Tormevi", -1}, SFall{u"Hoppe", u"", -1}}) {
+        user->SetVorname(fall.vorname);
+        user->SetNachname(fall.nachname);
+        user->PruefeVersteckterModus();
+        EXPECT_EQ(user->m_iVersteckterModus, fall.index);
+    }
+    user->SetVorname(u"Hoppe");
+    user->SetNachname(u"Tormevi");
+    user->PruefeVersteckterModus();
+    ASSERT_NE(user->GetVersteckterModus(), nullptr);
+    EXPECT_EQ(user->GetVersteckterModus()->m_eModus, 4u);
+    user->SetNachname(u"Tormevy");
+    user->PruefeVersteckterModus();
+    EXPECT_EQ(user->GetVersteckterModus(), nullptr);
 }
