@@ -1,0 +1,52 @@
+#include "support/Managerverein.h"
+#include "teams/Team.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct UserBewertungTest : testing::Test, SManagerverein {
+    void SetUp() override { Erzeuge(CDatum(2007, 9, 3)); }
+    void TearDown() override {
+        Verwaltung<CKader>().Clear();
+        Abbauen();
+    }
+};
+
+} // namespace
+
+// The banks lend what the new stadium still costs beyond the grant and 80 % of the cash, as annuities paid monthly.
+TEST_F(UserBewertungTest, TheBanksOfferThreeAnnuitiesForWhatTheNewStadiumStillCosts) {
+    ASSERT_EQ(verein->GetVereinskapital(), 0);
+    user->m_iStadionneubauKosten = 1'500'000;
+    user->m_uiStadionneubauZuschuss = 300'000;
+    std::vector<SKreditangebot> angebote;
+    user->GetKreditangebote(angebote);
+    ASSERT_EQ(angebote.size(), 3u);
+    struct SErwartet {
+        int jahre, zins;
+        float rate;
+    };
+    const SErwartet erwartet[] = {{5, 60, 23'739.0f}, {10, 70, 14'237.0f}, {20, 75, 9'809.0f}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(angebote[i].m_fBetrag, 1'200'000.0f);
+        EXPECT_EQ(angebote[i].m_u8Jahre, erwartet[i].jahre);
+        EXPECT_EQ(angebote[i].m_u8ZinsPromille, erwartet[i].zins);
+        EXPECT_EQ(angebote[i].m_fMonatsrate, erwartet[i].rate);
+    }
+}
+
+// The image is the first rule that applies: a job taken less than 366 days ago comes before the rescue flag, and the
+// rescue flag before a board without confidence.
+TEST_F(UserBewertungTest, TheImageIsTheFirstRuleThatApplies) {
+    CTeam::Aus(verein->ErzeugeKader(KaderTyp::Profis));
+    ASSERT_NE(user->GetProfis(), nullptr);
+    verein->SetVorstandsvertrauen(59);
+    user->SetAngestelltSeit(Heute().GetJulianisch() - 365);
+    user->m_bKlassenerhalt = true;
+    EXPECT_EQ(user->BestimmeImage(), 19);
+    user->SetAngestelltSeit(Heute().GetJulianisch() - 366);
+    EXPECT_EQ(user->BestimmeImage(), 1);
+    user->m_bKlassenerhalt = false;
+    EXPECT_EQ(user->BestimmeImage(), 20);
+}
