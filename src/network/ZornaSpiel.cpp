@@ -130,8 +130,9 @@ void CZorna::TeileManagerZu(SNetzwerkUser& user, int userId) {
     const std::uint32_t netzId = user.m_u32NetzId;
     const Bytes zeitung = m_GespeicherteZeitungen[user.m_iVereinsId];
     if (!eigener) Send(NETZ_SELBST, netzId, NetzNachricht::UserId, &userId, sizeof userId);
-    SendMessage(NetzNachricht::HostUserId, &userId, sizeof userId, NETZ_ALLE);
     if (eigener) {
+        // The clients take this message for the host's manager; another user's would take the host's place there.
+        SendMessage(NetzNachricht::HostUserId, &userId, sizeof userId, NETZ_ALLE);
         Melde(Signal::UserIdZugeteilt, &userId);
         LadeZeitung(zeitung);
     } else if (!zeitung.empty()) {

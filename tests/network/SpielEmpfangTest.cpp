@@ -7,6 +7,7 @@
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
 #include "spielkern/IZorna.h"
+#include "spielkern/SavegameHeader.h"
 #include "spielkern/Signale.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
@@ -19,6 +20,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <set>
 #include <thread>
@@ -366,6 +368,108 @@ TEST(Warteschlange, AMessageArrivingDuringAReadyRequestWaitsForTheNextPoll) {
 
     ende = true;
     serverThread.join();
+    logik->BeendeNetzwerk();
+    SpielkernRelease(&logik);
+}
+
+namespace {
+
+/// A client of the bare network library, which keeps the user ids that reach it.
+struct SMitschrift final : IWombatCallback {
+    std::uint32_t netzId = NETZ_NIEMAND;
+    std::vector<std::int32_t> userIds, hostUserIds;
+
+    void OnConnected(std::uint32_t) override {}
+    void OnConnectFailed(std::uint32_t) override {}
+    void OnConnectSucceeded() override {}
+    void OnLoggedIn(std::uint32_t id) override { netzId = id; }
+    void OnLoggedOut(std::uint32_t) override {}
+    void OnConnectionLost(std::uint32_t) override {}
+    void OnConnectionClosed(std::uint32_t) override {}
+    void OnReceive(std::uint32_t, NetzNachricht typ, std::span<const std::uint8_t> daten) override {
+        std::int32_t id = -1;
+        if (daten.size() != sizeof id) return;
+        std::memcpy(&id, daten.data(), sizeof id);
+        if (typ == NetzNachricht::UserId) userIds.push_back(id);
+        if (typ == NetzNachricht::HostUserId) hostUserIds.push_back(id);
+    }
+    void OnEvent(std::uint32_t, std::uint32_t, NetzEreignis) override {}
+    void OnSessionFound(const SWombatSitzung&) override {}
+    void OnSessionLost(const std::string&) override {}
+    void OnSessionUpdated(const SWombatSitzung&) override {}
+    void OnSearchDone() override {}
+};
+
+} // namespace
+
+// When a saved game goes to the clients, each of its managers goes to the user who took his club: the client learns
+// its own by the user id message, and all learn the host's by the host's message, which names the host's manager and
+// no other, or every client would take the last manager handed out for the host's.
+TEST(Spielstart, EachClientLearnsItsOwnManagerAndTheHostsOnly) {
+    ILogik* logik = nullptr;
+    SpielkernCreate(&logik);
+    logik->Init(0, 0, nullptr);
+    SSpielstartDaten start;
+    start.Laender.push_back(NSpielkern_dll::LaenderTyp::AUT);
+    start.Unterligen = 0;
+    logik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel),
+                                            &start, sizeof start);
+
+    const auto port = static_cast<std::uint16_t>(40000 + (getpid() + 13) % 20000);
+    const auto erster = static_cast<std::uint16_t>(port + 1), letzter = static_cast<std::uint16_t>(port + 17);
+    IZorna& zorna = *logik->GetZornaInterface();
+    zorna.SetLoginName("host");
+    zorna.CreateOwnUser(u"host");
+    SNetzwerkKonfiguration konfiguration;
+    konfiguration.m_u16SpielPort = port;
+    konfiguration.m_u32SitzungsPort = erster;
+    konfiguration.m_u32Adresse = 0x7f000001;
+    std::u16string_view(u"Anstoss").copy(konfiguration.m_awcPasswort, 7);
+    logik->StarteNetzwerk(&konfiguration);
+    ASSERT_TRUE(zorna.IsServer());
+
+    constexpr std::int32_t hostVerein = 7001, clientVerein = 7002, hostManager = 501, clientManager = 502;
+    zorna.GetOwnUser()->m_iVereinsId = hostVerein;
+    SSavegameEintrag host, gast;
+    host.m_iPersonId = hostManager;
+    host.m_iVereinsId = hostVerein;
+    gast.m_iPersonId = clientManager;
+    gast.m_iVereinsId = clientVerein;
+    GetLogik()->GetSavegameHeader()->m_vEintraege = {host, gast};
+
+    SMitschrift mitschrift;
+    auto client = Wombat_CreateAPI();
+    ASSERT_TRUE(client->Init({NetzRolle::Client, 0x7f000001, port, erster, letzter, u"Anstoss"}, &mitschrift) &&
+                client->InitNetwork() && client->OpenSession("PROBE"));
+    ASSERT_NE(client->Connect(0x7f000001, port), NETZ_NIEMAND);
+    const auto warte = [&](const std::function<bool()>& bedingung, std::chrono::milliseconds frist = 20s) {
+        for (const auto ende = std::chrono::steady_clock::now() + frist; std::chrono::steady_clock::now() < ende;) {
+            client->Poll();
+            logik->NetzwerkOp118();
+            if (bedingung()) return true;
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    };
+    ASSERT_TRUE(warte([&] { return mitschrift.netzId != NETZ_NIEMAND; }));
+    SNetzwerkUser ich;
+    ich.m_u32NetzId = mitschrift.netzId;
+    ich.SetDisplayName(u"gast");
+    ASSERT_TRUE(client->Send(NETZ_SERVER, {reinterpret_cast<const std::uint8_t*>(&ich), sizeof ich},
+                             NetzNachricht::UserRecord));
+    ASSERT_TRUE(client->Send(NETZ_SERVER, {reinterpret_cast<const std::uint8_t*>(&clientVerein), sizeof clientVerein},
+                             NetzNachricht::Vereinswahl));
+    ASSERT_TRUE(warte([&] { return zorna.FindUserByClub(clientVerein) != nullptr; }));
+
+    zorna.StartNetworkGame();
+    ASSERT_TRUE(warte([&] { return !mitschrift.userIds.empty() && !mitschrift.hostUserIds.empty(); }));
+    // Time for anything that would follow.
+    warte([] { return false; }, 500ms);
+    EXPECT_EQ(mitschrift.userIds, std::vector<std::int32_t>{clientManager});
+    EXPECT_EQ(mitschrift.hostUserIds, std::vector<std::int32_t>{hostManager});
+    EXPECT_EQ(zorna.FindUserByClub(clientVerein)->m_iUserId, clientManager);
+
+    client.reset();
     logik->BeendeNetzwerk();
     SpielkernRelease(&logik);
 }
