@@ -2,13 +2,19 @@
 // stripped below its minima and refilled, the national teams nominated and released.
 
 #include "clubs/Verein.h"
+#include "communication/EMail.h"
+#include "contracts/SpielerVertrag.h"
+#include "contracts/Transfermarkt.h"
 #include "foundation/Verwaltung.h"
+#include "game/Logik.h"
+#include "manager/User.h"
 #include "people/Spieler.h"
 #include "stadium/Stadion.h"
 #include "support/Testwelt.h"
 #include "teams/NationalTeam.h"
 #include "teams/Team.h"
 #include "world/Land.h"
+#include "world/Saisonkalender.h"
 
 #include "spielkern/IAufstellung.h"
 #include "spielkern/ILand.h"
@@ -265,4 +271,65 @@ TEST(WeltTeams, AStrippedSquadIsRefilledAndNationalTeamsComeAndGo) {
     EXPECT_TRUE(w.nationalteams[logik.GetLandByTyp(kDeutschland)->GetNationalteam(KaderTyp::Nationalteam)->GetId()]
                     .warNominiert);
     EXPECT_GT(ohneLiga, 0);
+}
+
+TEST(WeltTeams, ARelegationReleasesOnlyThePlayersWhoseContractsEndWithIt) {
+    SWelt& w = SWelt::Get();
+    ASSERT_TRUE(w.welt.bereit);
+    CTeam* const team = Finde<CTeam>(w.profis->GetId());
+    ASSERT_NE(team, nullptr);
+    CUser* const user = team->GetVereinObjekt()->GetUserObjekt();
+    ASSERT_NE(user, nullptr);
+
+    // Four players whose contracts end with a relegation: one on loan, one whose contract runs out anyway, one
+    // with two more seasons and one whose contract ends this season with the club's option on it.
+    std::vector<CSpieler*> spieler;
+    for (CSpieler* s : team->Spieler()) {
+        if (spieler.size() < 4 && s->GetVertragLeiheId() == -1 && s->GetVertragNachfolgeId() == -1 &&
+            s->GetHauptvertragObjekt() && !GetLogik()->Transfermarkt().IstGelistet(s->GetId()))
+            spieler.push_back(s);
+    }
+    ASSERT_EQ(spieler.size(), 4u);
+    const std::uint32_t heute = Heute().GetJulianisch();
+    const std::uint32_t saisonende = GetSaisonende(true).GetJulianisch();
+    const std::uint32_t enden[] = {saisonende + 730, heute + 10, saisonende + 730, saisonende};
+    for (std::size_t i = 0; i < spieler.size(); ++i) {
+        CSpielerVertrag* const vertrag = spieler[i]->GetHauptvertragObjekt();
+        vertrag->SetVertragsende(NVerhandlung::VertragsEnde::BeiAbstieg);
+        vertrag->SetDatumBis(enden[i]);
+        vertrag->SetVereinOption(i == 3);
+        spieler[i]->SetWillBleiben(true);
+    }
+    const std::int32_t leihe = spieler[1]->GetHauptvertragObjekt()->GetId();
+    spieler[0]->SetVertragLeiheId(leihe);
+
+    const auto mails = [&](std::int32_t spielerId) {
+        int anzahl = 0;
+        for (std::int32_t i = 0; i < user->GetAnzahlEMails(); ++i) {
+            const IEMail* const mail = user->GetEMail(i);
+            if (mail->GetKey() == "EMAIL_VERTRAG_KUENDIGEN_SPIELER" && mail->GetAbsenderId() == spielerId) {
+                EXPECT_EQ(mail->GetParameterListe(),
+                          (std::vector{SEMailParameter{EMailParameterTyp::Spieler, spielerId}}));
+                ++anzahl;
+            }
+        }
+        return anzahl;
+    };
+
+    // Promotion touches no clause of this kind; relegation releases the last two.
+    team->MeldeFansAufAbstieg(AufAbstiegTyp::Aufgestiegen);
+    for (CSpieler* s : spieler) EXPECT_FALSE(s->WillWeg());
+    team->MeldeFansAufAbstieg(AufAbstiegTyp::Abgestiegen);
+    const bool freigegeben[] = {false, false, true, true};
+    for (std::size_t i = 0; i < spieler.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CSpielerVertrag* const vertrag = spieler[i]->GetHauptvertragObjekt();
+        EXPECT_EQ(vertrag->GetDatumBis(), freigegeben[i] ? saisonende : enden[i]);
+        EXPECT_EQ(spieler[i]->WillWeg(), freigegeben[i]);
+        EXPECT_EQ(GetLogik()->Transfermarkt().IstGelistet(spieler[i]->GetId()), freigegeben[i]);
+        EXPECT_EQ(mails(spieler[i]->GetId()), freigegeben[i] ? 1 : 0);
+    }
+
+    spieler[0]->SetVertragLeiheId(-1);
+    team->MeldeFansAufAbstieg(AufAbstiegTyp::Offen);
 }
