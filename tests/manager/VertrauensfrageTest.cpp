@@ -1,0 +1,82 @@
+#include "events/KarriereEreignisse.h"
+#include "game/EreignisVerwaltung.h"
+#include "game/Logik.h"
+#include "support/Managerverein.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+/// A manager who asks his board for a vote of confidence; the president's nature is the last digit of his id.
+struct Vertrauensfrage : testing::Test, SManagerverein {
+    void SetUp() override { Erzeuge(CDatum(2007, 10, 3, 9)); } // a Wednesday
+    void TearDown() override {
+        GetLogik()->GetEreignisse().Clear();
+        Abbauen();
+    }
+
+    void Praesident(int ziffer) {
+        CAngestellte* praesident = nullptr;
+        do praesident = Verwaltung<CAngestellte>().AddNew(std::make_unique<CAngestellte>());
+        while (praesident->GetId() % 10 != ziffer);
+        praesident->SetAngestellterTyp(AufgabenTyp::Praesident);
+        verein->AddAngestellten(praesident);
+    }
+
+    /// The board's answer, asked afresh: neither the answer nor the dismissal of an earlier vote is waiting.
+    std::int32_t Frage(int vertrauen) {
+        GetLogik()->GetEreignisse().Clear();
+        user->m_bRausschmissLaeuft = false;
+        verein->SetVorstandsvertrauen(vertrauen);
+        return user->StelleVertrauensfrage();
+    }
+
+    static std::size_t Anzahl(EreignisTyp typ) { return GetLogik()->GetEreignisse().GetEreignisseVonTyp(typ).size(); }
+};
+
+} // namespace
+
+TEST_F(Vertrauensfrage, TheAnswerFollowsTheBoardsConfidenceAndThePresidentsLastDigit) {
+    struct SFall {
+        int vertrauen, ziffer, antwort;
+    };
+    // A touchy president (8, 9) goes below 75, a wary one (1, 2, 6, 7 and the touchy ones) below 65, any below 60.
+    for (const SFall fall : {SFall{70, 8, 1}, {70, 9, 1}, {70, 3, 4}, {74, 8, 1}, {75, 8, 4}, {62, 1, 2}, {62, 2, 2},
+                             {62, 6, 2},      {62, 7, 2}, {62, 8, 1}, {62, 0, 4}, {62, 3, 4}, {62, 4, 4}, {62, 5, 4},
+                             {64, 7, 2},      {65, 7, 4}, {59, 3, 3}, {59, 0, 3}, {59, 6, 2}, {60, 3, 4}}) {
+        Praesident(fall.ziffer);
+        EXPECT_EQ(Frage(fall.vertrauen), fall.antwort) << fall.vertrauen << " " << fall.ziffer;
+        // Only an answer that sends him away queues his dismissal.
+        EXPECT_EQ(Anzahl(EreignisTyp::Rausschmiss), fall.antwort == 4 ? 0u : 1u) << fall.vertrauen << fall.ziffer;
+    }
+}
+
+TEST_F(Vertrauensfrage, WithoutPresidentOnlyLowConfidenceDismissesAndAWaitingAnswerBlocksASecondVote) {
+    EXPECT_EQ(Frage(62), 4);
+    EXPECT_EQ(Frage(59), 3);
+    // The answer is still on its way: asking again gives nothing and queues nothing more.
+    const std::size_t wartend = GetLogik()->GetEreignisse().GetAnzahl();
+    verein->SetVorstandsvertrauen(10);
+    EXPECT_EQ(user->StelleVertrauensfrage(), 0);
+    EXPECT_EQ(GetLogik()->GetEreignisse().GetAnzahl(), wartend);
+}
+
+TEST_F(Vertrauensfrage, TheBoardAnswersOnAMondayOrTwoOrFourDaysLater) {
+    const auto antworttage = [&](const CDatum& heute) {
+        std::set<std::uint32_t> tage;
+        GetLogik()->SetDatum(heute);
+        for (int i = 0; i < 60; ++i) {
+            Frage(80);
+            for (const CEreignis* ereignis : GetLogik()->GetEreignisse().GetEreignisseVonTyp(EreignisTyp::SignalSenden))
+                tage.insert(ereignis->GetDatum().GetJulianisch());
+        }
+        return tage;
+    };
+    // From a Wednesday the next Monday, from a Monday that very day.
+    const std::uint32_t montag = CDatum(2007, 10, 8).GetJulianisch();
+    EXPECT_EQ(antworttage(CDatum(2007, 10, 3, 9)), (std::set<std::uint32_t>{montag, montag + 2, montag + 4}));
+    EXPECT_EQ(antworttage(CDatum(2007, 10, 8, 9)), (std::set<std::uint32_t>{montag, montag + 2, montag + 4}));
+}
