@@ -328,7 +328,8 @@ void CEMailSpam::Bergfest() {
         const auto ausgaben = [&](FinanzGruppe gruppe) {
             return finanzen->GetAusgabenGruppe(FinanzbuchTyp::FB_PROGNOSE, gruppe);
         };
-        const Budgets bedarf{ausgaben(FinanzGruppe::Amateure) + ausgaben(FinanzGruppe::Teampraemien),
+        // Salaries as the salary budget counts them: the professionals (team premiums included) and the amateurs.
+        const Budgets bedarf{ausgaben(FinanzGruppe::Profis) + ausgaben(FinanzGruppe::Amateure),
                              ausgaben(FinanzGruppe::Transfers) -
                                  finanzen->GetEinnahmenGruppe(FinanzbuchTyp::FB_PROGNOSE, FinanzGruppe::Transfers),
                              ausgaben(FinanzGruppe::Angestellte),
