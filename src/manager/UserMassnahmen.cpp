@@ -25,7 +25,8 @@ std::int32_t CUser::EinmaligeMassnahme(std::int32_t massnahme) {
         Speichere(m_u8Zusatzflags, static_cast<std::uint8_t>(m_u8Zusatzflags | bit));
         if (!team) return 2;
         const CLiga* liga = team->GetLigaObjekt();
-        if (!liga || liga->GetAktuellerSpieltag() < 4) {
+        // Early in the season, or while the league has no season under way, there is no table to talk about.
+        if (!liga || !liga->LaeuftSaison() || liga->GetAktuellerSpieltag() < 4) {
             team->AendereStimmung(-1);
             return 2;
         }

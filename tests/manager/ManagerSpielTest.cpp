@@ -1011,3 +1011,24 @@ TEST_F(ManagerSpiel, AGameSavedDuringAMatchDayPlaysItsUnfinishedMatchesAgainAndC
         EXPECT_EQ(zeile.GetTore(), geschossen);
     }
 }
+
+TEST_F(ManagerSpiel, ATalkToTheTeamAfterTheFourthMatchdayOnlyCountsWhileItsLeaguesSeasonRuns) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CTeam* team = user->GetProfis();
+    ASSERT_NE(team, nullptr);
+    CLiga* liga = team->GetLigaObjekt();
+    ASSERT_NE(liga, nullptr);
+    for (int versuch = 0; versuch < 8 && liga->GetAktuellerSpieltag() < 4; ++versuch) welt.Spiele(15);
+    ASSERT_GE(liga->GetAktuellerSpieltag(), 4);
+    // Between the season's end and the next start the league keeps its last matchday but plays no table.
+    liga->BeendeSaison();
+    ASSERT_GE(liga->GetAktuellerSpieltag(), 4);
+    team->SetStimmung(6);
+    const std::int32_t massnahme = 1;
+    EXPECT_EQ(
+        welt.logik->GetBefehlsHandler()->Sende(Adressat::User, welt.userId, UserBefehl::EinmaligeMassnahme, massnahme),
+        2);
+    EXPECT_EQ(team->GetStimmung(), 5);
+}
