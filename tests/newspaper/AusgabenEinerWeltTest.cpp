@@ -12,6 +12,8 @@
 #include "game/Logik.h"
 #include "match/Spielbericht.h"
 #include "newspaper/Definitionen.h"
+#include "newspaper/Meldung.h"
+#include "newspaper/MeldungCreator.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
 #include "platform/Dateien.h"
@@ -160,7 +162,24 @@ struct SSaison {
     int portraets = 0;
     int falschGezaehltePortraets = 0;
     std::vector<std::u16string> offenePlatzhalter;
+    /// His league's goal page and table, written in mid-season from a definition without an alternative row text,
+    /// with the number of rows of each.
+    std::u16string torjaegerSeite;
+    std::u16string tabellenSeite;
+    int torjaegerZeilen = -1;
+    int tabellenZeilen = -1;
 };
+
+/// A league page written from a definition whose only row text numbers its row; null when the page is not due.
+std::unique_ptr<CMeldung> SeiteOhneAlternativeZeile(const std::string& key) {
+    SMeldungData daten;
+    daten.m_pCreator = CreateCreator(key);
+    daten.m_TextIds["zeile"] = {"Z%1|"};
+    auto meldung = std::make_unique<CMeldung>();
+    if (!daten.m_pCreator || !daten.m_pCreator->SelectSubject(daten) || !daten.m_pCreator->FillMeldung(*meldung, daten))
+        return nullptr;
+    return meldung;
+}
 
 CTestwelt& Welt() {
     static CTestwelt welt({CTestwelt::kDeutschland, kNiederlande}, 3, "1", CTestwelt::Fragen::Amt);
@@ -227,6 +246,17 @@ void Spiele(SSaison& s) {
                                                    vereinId);
         }
         const CLiga* liga = user ? user->GetLiga() : nullptr;
+        if (s.torjaegerZeilen < 4 && liga && liga->GetAktuellerSpieltag() > 5) {
+            if (const auto seite = SeiteOhneAlternativeZeile("liga_torjaeger")) {
+                s.torjaegerSeite = seite->GetText();
+                for (s.torjaegerZeilen = 0; seite->GetSpieler(static_cast<std::uint32_t>(s.torjaegerZeilen));)
+                    ++s.torjaegerZeilen;
+            }
+            if (const auto seite = SeiteOhneAlternativeZeile("liga_tabelle")) {
+                s.tabellenSeite = seite->GetText();
+                s.tabellenZeilen = liga->GetAnzahlPlatzierungen();
+            }
+        }
         IZeitung& zeitung = *welt.logik->GetZeitung();
         zeitung.BuildAusgabe();
         const int seitPreiswoche = welt.logik->GetDatum()->GetJulianisch() - preiswoche.GetJulianisch();
@@ -506,4 +536,18 @@ TEST(ZeitungEinerWelt, AMoveAgreedOutsideAWindowMakesATransferHeadline) {
     EXPECT_NE(text.find(ZuUtf8(schlagzeile->GetVerein(0)->GetName())), std::string::npos) << text;
     EXPECT_NE(text.find(ZuUtf8(schlagzeile->GetVerein(1)->GetName())), std::string::npos) << text;
     EXPECT_FALSE(std::regex_search(text, std::regex("\\{(spieler|verein|zahl|wert):|%[1-9]"))) << text;
+}
+
+TEST(ZeitungEinerWelt, OnlyTheTableFillsOddRowsWithThePlainRowTextWhenTheAlternativeIsEmpty) {
+    const SSaison& s = Saison();
+    ASSERT_GE(s.torjaegerZeilen, 4);
+    ASSERT_GT(s.tabellenZeilen, 0);
+    const auto zeilen = [](int anzahl, bool ungeradeLeer) {
+        std::u16string text;
+        for (int i = 0; i < anzahl; ++i)
+            if (i % 2 == 0 || !ungeradeLeer) text += u"Z" + AusUtf8(std::to_string(i)) + u"|";
+        return text;
+    };
+    EXPECT_EQ(ZuUtf8(s.torjaegerSeite), ZuUtf8(zeilen(s.torjaegerZeilen, true)));
+    EXPECT_EQ(ZuUtf8(s.tabellenSeite), ZuUtf8(zeilen(s.tabellenZeilen, false)));
 }

@@ -60,16 +60,20 @@ protected:
     }
 
     /// Each row is told its number, under which the item's lists hold its entries. Odd rows take the alternative
-    /// row text where there is one. `jedeZeileNeu` draws each row's text anew instead of once for all rows.
-    static std::u16string SetzeTabelle(const SMeldungData& daten, int zeilen, bool jedeZeileNeu = false) {
+    /// row text; only the table falls back to the plain row text where the alternative is empty. `jedeZeileNeu` draws
+    /// each row's text anew instead of once for all rows.
+    static std::u16string SetzeTabelle(const SMeldungData& daten, int zeilen, bool jedeZeileNeu = false,
+                                       bool leereAlternativeErsetzen = false) {
         std::u16string text = LoseText(daten, "header");
         const std::u16string fuss = LoseText(daten, "footer");
         const std::u16string gerade = jedeZeileNeu ? u"" : LoseText(daten, "zeile");
         const std::u16string ungerade = jedeZeileNeu ? u"" : LoseText(daten, "zeile_alt");
         for (int zeile = 0; zeile < zeilen; ++zeile) {
+            const bool alternativ = zeile % 2 == 1;
             std::u16string muster;
-            if (zeile % 2 == 1) muster = jedeZeileNeu ? LoseText(daten, "zeile_alt") : ungerade;
-            if (muster.empty()) muster = jedeZeileNeu ? LoseText(daten, "zeile") : gerade;
+            if (alternativ) muster = jedeZeileNeu ? LoseText(daten, "zeile_alt") : ungerade;
+            if (!alternativ || (leereAlternativeErsetzen && muster.empty()))
+                muster = jedeZeileNeu ? LoseText(daten, "zeile") : gerade;
             text += ReplacePlatzhalter(muster, {ZahlAlsText(zeile)});
         }
         return text + fuss;
@@ -90,7 +94,7 @@ class CMeldungCreatorLigaTabelle final : public CLigaCreator {
     bool FillMeldung(CMeldung& meldung, const SMeldungData& daten) override {
         const int zeilen = m_pLiga->GetAnzahlPlatzierungen();
         for (int platz = 0; platz < zeilen; ++platz) meldung.AddTeamMitVerein(m_pLiga->GetTeamAufPlatzierung(platz));
-        meldung.SetText(SetzeTabelle(daten, zeilen));
+        meldung.SetText(SetzeTabelle(daten, zeilen, false, true));
         return true;
     }
 };
