@@ -202,12 +202,14 @@ int CZeitungVelka::ReadMeldung(const CXmlKnoten& element, SGroupData& gruppe, co
     const int erste = element.Ganzzahl("start");
     if (!element.Attribut("typ") || !GetCreatorMap().contains(key) || erste < 0) return 0;
 
-    // Exclusions look at the definition's own conditions and its creator's defaults, not at the group's.
+    // Exclusions look at the definition's own conditions over its creator's defaults, not at the group's. A name
+    // that neither gives is no match, even for an empty value.
     const Paare eigene = ReadAllePaare(element, "Bedingungen");
+    const auto vorgaben = m_pDaten->m_Defaults.find(key);
+    Paare gesetzt = vorgaben != m_pDaten->m_Defaults.end() ? vorgaben->second : Paare();
+    MergePaare(eigene, gesetzt);
     for (const auto& [name, wert] : ausschluss) {
-        const auto eigener = eigene.find(name);
-        if (eigener != eigene.end() ? eigener->second == wert : !wert.empty() && GetDefaultString(key, name) == wert)
-            return 0;
+        if (const auto eintrag = gesetzt.find(name); eintrag != gesetzt.end() && eintrag->second == wert) return 0;
     }
 
     int anzahl = 0;
