@@ -61,3 +61,17 @@ TEST(Texte, PlaceholdersAreFilledOnceAndThePercentSignIsEscaped) {
     EXPECT_EQ(ergebnis, u"%2 and b, 100% %3") << "an inserted text is not searched again; %3 has no parameter";
     EXPECT_EQ(ReplacePlatzhalter(u"%1%1", {u""}), u"");
 }
+
+// A placeholder's number may be written in the decimal digits of any script of the basic plane: here "%12", its
+// digit one of each block of ten (as the character data of the standard lists them) followed by the next, two.
+TEST(Texte, APlaceholderNumberMayBeWrittenInTheDigitsOfAnyScript) {
+    const std::u16string einsen = u"\u0031\u0661\u06F1\u07C1\u0967\u09E7\u0A67\u0AE7\u0B67\u0BE7\u0C67\u0CE7\u0D67"
+                                  u"\u0DE7\u0E51\u0ED1\u0F21\u1041\u1091\u17E1\u1811\u1947\u19D1\u1A81\u1A91\u1B51"
+                                  u"\u1BB1\u1C41\u1C51\uA621\uA8D1\uA901\uA9D1\uA9F1\uAA51\uABF1\uFF11";
+    std::vector<std::u16string> parameter;
+    for (int i = 1; i <= 12; ++i) parameter.push_back(u"P" + Erweitert(std::to_string(i)));
+    for (const char16_t eins : einsen) {
+        const std::u16string vorlage = {u'%', eins, static_cast<char16_t>(eins + 1), u'.'};
+        EXPECT_EQ(ReplacePlatzhalter(vorlage, parameter), u"P12.") << "digit one U+" << std::hex << +eins;
+    }
+}
