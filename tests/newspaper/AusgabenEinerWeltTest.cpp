@@ -551,3 +551,49 @@ TEST(ZeitungEinerWelt, OnlyTheTableFillsOddRowsWithThePlainRowTextWhenTheAlterna
     EXPECT_EQ(ZuUtf8(s.torjaegerSeite), ZuUtf8(zeilen(s.torjaegerZeilen, true)));
     EXPECT_EQ(ZuUtf8(s.tabellenSeite), ZuUtf8(zeilen(s.tabellenZeilen, false)));
 }
+
+// A league whose ranking has no second place still has its champion: the headline names the champion and writes -1
+// for the team behind him.
+TEST(ZeitungEinerWelt, AChampionshipHeadlineNeedsNoTeamInSecondPlace) {
+    Saison();
+    CTestwelt& welt = Welt();
+    ASSERT_TRUE(welt.User());
+    CLiga* liga = CLand::GetLandByTyp(CTestwelt::kDeutschland)->GetErsteLiga();
+    ASSERT_NE(liga, nullptr);
+    const auto spiele = [liga] {
+        std::vector<CSpielbericht*> berichte;
+        liga->GetSpiele(berichte);
+        return berichte;
+    };
+    ASSERT_TRUE(welt.SpieleBis([&] { return !spiele().empty(); }, 60));
+
+    // The league keeps one team, so that its ranking has the first place alone, and that team is champion.
+    const std::vector<int> teams = liga->GetTeamIds();
+    for (std::size_t i = 1; i < teams.size(); ++i) liga->RemoveTeam(Finde<CTeam>(teams[i]));
+    liga->AktualisierePlatzierung(true);
+    const CTeam* meister = liga->GetTeamAufPlatzierung(0);
+    const bool alleinErster = liga->GetAnzahlPlatzierungen() == 1 && meister &&
+                              liga->PruefeMeisterschaft(meister->GetId()) == PlatzStatus::Sicher;
+    SMeldungData daten;
+    daten.m_pCreator = CreateCreator("headline_erfolg");
+    daten.m_Bedingungen = {{"erfolg", "meister"}, {"land", "de"}};
+    daten.m_TextIds["heading"] = {"K"};
+    daten.m_TextIds["body"] = {"T"};
+    daten.ReadConditions();
+    CMeldung meldung;
+    const bool gewaehlt = daten.m_pCreator->SelectSubject(daten);
+    if (gewaehlt) daten.m_pCreator->FillMeldung(meldung, daten);
+    for (std::size_t i = 1; i < teams.size(); ++i) liga->AddTeam(Finde<CTeam>(teams[i]));
+    liga->AktualisierePlatzierung(true);
+    ASSERT_EQ(liga->GetTeamIds(), teams);
+
+    ASSERT_TRUE(alleinErster);
+    ASSERT_TRUE(gewaehlt);
+    ASSERT_NE(meldung.GetTeam(0), nullptr);
+    EXPECT_EQ(meldung.GetTeam(0)->GetId(), meister->GetId());
+    EXPECT_EQ(meldung.GetTeam(1), nullptr);
+    EXPECT_EQ(meldung.GetVerein(1), nullptr);
+    const ISpielbericht* spiel = meldung.GetSpielbericht(0);
+    ASSERT_NE(spiel, nullptr);
+    EXPECT_TRUE(spiel->GetTeam1Id() == meister->GetId() || spiel->GetTeam2Id() == meister->GetId());
+}

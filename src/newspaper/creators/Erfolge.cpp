@@ -75,8 +75,9 @@ class CMeldungCreatorHeadlineErfolg final : public CMeldungCreator {
             if (m_strErfolg == "meister") ErfolgMeisterKandidaten(land->GetErsteLiga(), erfolge);
             if (m_strErfolg == "pokal") SammleKandidaten(CLand::GetNationalerPokal(land, false), scope, erfolge);
         }
+        // A championship names the team in second place only when the league has one; the item writes -1 without.
         m_stErfolg = Lose(erfolge);
-        return m_stErfolg.zweiter != nullptr;
+        return !erfolge.empty();
     }
 
     bool FillMeldung(CMeldung& meldung, const SMeldungData& daten) override {
