@@ -9,6 +9,7 @@
 #include "cups/Pokal.h"
 #include "events/TransferEreignisse.h"
 #include "foundation/FileHandler.h"
+#include "foundation/Random.h"
 #include "game/Logik.h"
 #include "match/Spielbericht.h"
 #include "newspaper/Definitionen.h"
@@ -20,6 +21,7 @@
 #include "platform/Text.h"
 #include "spielkern/IMeldung.h"
 #include "spielkern/ISpielbericht.h"
+#include "spielkern/IStatistikLigaSaison.h"
 #include "spielkern/ITabelle.h"
 #include "spielkern/IZeitung.h"
 #include "spielkern/SpielEreignisse.h"
@@ -168,7 +170,27 @@ struct SSaison {
     std::u16string tabellenSeite;
     int torjaegerZeilen = -1;
     int tabellenZeilen = -1;
+    /// His fans' letter on his last match, written in mid-season: the scorer that it names from his league's list,
+    /// the last in that list who has a goal, and the list's first.
+    std::int32_t briefTorjaeger = -2;
+    std::int32_t letzterMitTor = -2;
+    std::int32_t ersterDerListe = -2;
 };
+
+/// The fans' letter on the manager's last match, written from a definition that asks nothing of it; null when the
+/// match gives no letter. The world draws as it would have without it.
+std::unique_ptr<CMeldung> Fanbrief() {
+    const CRandom vorher = g_Random;
+    SMeldungData daten;
+    daten.m_pCreator = CreateCreator("fancorner_spielbericht");
+    daten.m_TextIds["template"] = {"%1 %2: %3"};
+    daten.m_TextIds["text"] = {"T"};
+    daten.ReadConditions();
+    auto meldung = std::make_unique<CMeldung>();
+    const bool geschrieben = daten.m_pCreator->SelectSubject(daten) && daten.m_pCreator->FillMeldung(*meldung, daten);
+    g_Random = vorher;
+    return geschrieben ? std::move(meldung) : nullptr;
+}
 
 /// A league page written from a definition whose only row text numbers its row; null when the page is not due.
 std::unique_ptr<CMeldung> SeiteOhneAlternativeZeile(const std::string& key) {
@@ -255,6 +277,21 @@ void Spiele(SSaison& s) {
             if (const auto seite = SeiteOhneAlternativeZeile("liga_tabelle")) {
                 s.tabellenSeite = seite->GetText();
                 s.tabellenZeilen = liga->GetAnzahlPlatzierungen();
+            }
+        }
+        if (s.briefTorjaeger == -2 && liga && liga->GetAktuellerSpieltag() > 5 && liga->GetStatistikSaison()) {
+            if (const auto brief = Fanbrief()) {
+                // Its players: best and weakest, four places, two of the grades of either side, sixteen places,
+                // one fielded and one unused player of either side, four penalties and both last goalkeepers come
+                // before the league's scorer.
+                const ISpieler* genannt = brief->GetSpieler(36);
+                s.briefTorjaeger = genannt ? genannt->GetId() : -1;
+                std::vector<IStatistikLigaSaison::STorjaeger> liste;
+                liga->GetStatistikSaison()->GetTorjaeger(liste, -1);
+                for (const auto& eintrag : liste) {
+                    if (s.ersterDerListe == -2) s.ersterDerListe = eintrag.Spieler->GetId();
+                    if (eintrag.Summe() > 0) s.letzterMitTor = eintrag.Spieler->GetId();
+                }
             }
         }
         IZeitung& zeitung = *welt.logik->GetZeitung();
@@ -550,6 +587,13 @@ TEST(ZeitungEinerWelt, OnlyTheTableFillsOddRowsWithThePlainRowTextWhenTheAlterna
     };
     EXPECT_EQ(ZuUtf8(s.torjaegerSeite), ZuUtf8(zeilen(s.torjaegerZeilen, true)));
     EXPECT_EQ(ZuUtf8(s.tabellenSeite), ZuUtf8(zeilen(s.tabellenZeilen, false)));
+}
+
+TEST(ZeitungEinerWelt, AFansLetterNamesTheLastScorerOfHisLeaguesListWhoHasAGoal) {
+    const SSaison& s = Saison();
+    ASSERT_NE(s.letzterMitTor, -2) << "no letter on his match in mid-season";
+    ASSERT_NE(s.letzterMitTor, s.ersterDerListe) << "a list whose first and last scorer are one";
+    EXPECT_EQ(s.briefTorjaeger, s.letzterMitTor);
 }
 
 // A league whose ranking has no second place still has its champion: the headline names the champion and writes -1

@@ -136,10 +136,20 @@ bool IstNational(const CSpielbericht* spiel) {
     return pokal && IstEinsVon(pokal->GetTyp(), PokalTyp::UEFACup, PokalTyp::ChampionsLeague, PokalTyp::Weltpokal);
 }
 
-ISpieler* TorschuetzenkoenigDer(const CLiga* liga) {
+/// The league's season list of scorers, best first.
+std::vector<IStatistikLigaSaison::STorjaeger> TorjaegerDer(const CLiga* liga) {
     std::vector<IStatistikLigaSaison::STorjaeger> liste;
     if (const auto* statistik = liga ? liga->GetStatistikSaison() : nullptr) statistik->GetTorjaeger(liste, -1);
-    return liste.empty() ? nullptr : liste.front().Spieler;
+    return liste;
+}
+
+/// The scorer whom the letter names from the league's list: the last who has a goal, else the list's first.
+ISpieler* GenannterTorjaeger(const CLiga* liga) {
+    const std::vector<IStatistikLigaSaison::STorjaeger> liste = TorjaegerDer(liga);
+    ISpieler* genannt = liste.empty() ? nullptr : liste.front().Spieler;
+    for (std::size_t i = 1; i < liste.size(); ++i)
+        if (liste[i].Summe() > 0) genannt = liste[i].Spieler;
+    return genannt;
 }
 
 /// A letter about the club's last match.
@@ -280,7 +290,7 @@ class CMeldungCreatorFancornerSpielbericht final : public CMeldungCreator {
             return false;
         m_Fakten.Auswerten(*m_pSpiel);
         return PruefeFakten() && PruefeSerie() && Passt(m_eDerby, CTeam::IstDerby(m_pTeam, m_pGegner)) &&
-               PruefeErfolge() && (!m_bTorschuetzenkoenig || TorschuetzenkoenigDer(LigaVon(m_pTeam)));
+               PruefeErfolge() && (!m_bTorschuetzenkoenig || !TorjaegerDer(LigaVon(m_pTeam)).empty());
     }
 
     void AddBewertungen(CMeldung& meldung) const {
@@ -316,14 +326,14 @@ class CMeldungCreatorFancornerSpielbericht final : public CMeldungCreator {
         meldung.AddSpieler(Fremde().LetzterTorwart);
     }
 
-    /// The league's top scorer, its level, the level that the club is heading for and the one below.
+    /// A scorer of the league, its level, the level that the club is heading for and the one below.
     void AddLigastand(CMeldung& meldung) const {
         const CLiga* liga = LigaVon(m_pTeam);
         const CVereinsbestandteileUser* stand = m_pTeam->GetUserBestandteile();
         const int stufe = liga->GetStufe();
         const bool abstieg = stand && stand->HatSaisonstand(Saisonstand::AbstiegEntschieden);
         const bool aufstieg = stand && stand->HatSaisonstand(Saisonstand::Tabellenfuehrer) && stufe > 0;
-        meldung.AddSpieler(TorschuetzenkoenigDer(liga));
+        meldung.AddSpieler(GenannterTorjaeger(liga));
         for (const int wert : {stufe, abstieg ? stufe + 1 : aufstieg ? stufe - 1 : stufe, stufe + 1})
             meldung.AddWert(wert);
     }
