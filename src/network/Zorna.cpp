@@ -23,8 +23,8 @@ Daten AlsDaten(const void* daten, std::size_t groesse) {
 CZorna::CZorna() = default;
 CZorna::~CZorna() { Shutdown(); }
 
-void CZorna::SetFlags(std::uint32_t flags) {
-    m_u32Flags = flags;
+void CZorna::SetFlags(std::uint32_t neu) {
+    flags = neu;
     g_Sync.server = IsServer();
     g_Sync.client = IsClient();
 }
@@ -39,12 +39,12 @@ void CZorna::Log(const std::string& zeile) const {
 }
 
 bool CZorna::Start(const SNetzwerkKonfiguration& konfiguration) {
-    m_bSpielGestartet = m_bSitzungBeendet = m_bEndeGemeldet = false;
-    m_u32EndeId = NETZ_NIEMAND;
-    if (m_pApi) Shutdown();
+    gameStarted = sessionEnded = endSignalled = false;
+    endId = NETZ_NIEMAND;
+    if (api) Shutdown();
     const std::u16string passwort = AusFeld(konfiguration.m_awcPasswort);
     // A password that fills its field could not be taken, and would leave the server open.
-    if (m_strLoginName.empty() || passwort.size() == std::size(konfiguration.m_awcPasswort)) return false;
+    if (loginName.empty() || passwort.size() == std::size(konfiguration.m_awcPasswort)) return false;
     m_Konfiguration = konfiguration;
     InFeld(m_Konfiguration.m_awcPasswort, u"");
     SetFlags(NICHT_GESTARTET | LOBBY);
@@ -54,29 +54,29 @@ bool CZorna::Start(const SNetzwerkKonfiguration& konfiguration) {
         Shutdown();
         return false;
     };
-    m_pApi = Wombat_CreateAPI();
-    if (!m_pApi) return scheitere("Can't create Wombat API");
+    api = Wombat_CreateAPI();
+    if (!api) return scheitere("Can't create Wombat API");
     const auto ersterPort = static_cast<std::uint16_t>(konfiguration.m_u32SitzungsPort);
     const auto letzterPort =
         static_cast<std::uint16_t>(std::min<std::uint32_t>(ersterPort + SITZUNGSPORTS, UINT16_MAX));
-    if (!m_pApi->Init({konfiguration.m_eRolle, konfiguration.m_u32Adresse, konfiguration.m_u16SpielPort, ersterPort,
-                       letzterPort, passwort},
-                      this)) {
+    if (!api->Init({konfiguration.m_eRolle, konfiguration.m_u32Adresse, konfiguration.m_u16SpielPort, ersterPort,
+                    letzterPort, passwort},
+                   this)) {
         return scheitere("Wombat init: %s");
     }
     Log("Starting network services");
-    for (const auto& [option, wert] : FRISTEN) m_pApi->SetOption(option, wert);
-    if (!m_pApi->InitNetwork() || !m_pApi->OpenSession(AusFeld(konfiguration.m_acSitzungsname)))
+    for (const auto& [option, wert] : FRISTEN) api->SetOption(option, wert);
+    if (!api->InitNetwork() || !api->OpenSession(AusFeld(konfiguration.m_acSitzungsname)))
         return scheitere("Wombat nextwork init: %s");
 
     const bool server = konfiguration.m_eRolle == NetzRolle::Server;
-    SetFlags(m_u32Flags | (server ? SERVER : CLIENT));
+    SetFlags(flags | (server ? SERVER : CLIENT));
     if (server && !StarteServer(konfiguration)) return scheitere("Wombat nextwork init: %s");
-    SetFlags(m_u32Flags & ~NICHT_GESTARTET);
-    m_Stats.emplace();
-    m_iBlockiert = 0;
-    m_u32WartendeBytes = m_u32WartendeBytesSpitze = 0;
-    m_Warteschlange.clear();
+    SetFlags(flags & ~NICHT_GESTARTET);
+    stats.emplace();
+    blockingDepth = 0;
+    queuedBytes = peakQueuedBytes = 0;
+    queue.clear();
     InitStatistics();
     return IsConnected();
 }
@@ -94,36 +94,36 @@ bool CZorna::StarteServer(const SNetzwerkKonfiguration& konfiguration) {
     m_Server.Password(konfiguration.m_awcPasswort,
                       static_cast<std::uint32_t>(2 * AusFeld(konfiguration.m_awcPasswort).size()));
     InFeld(m_Server.m_awcPasswort, u"");
-    if (!dediziert && m_pOwnUser) {
-        m_pOwnUser->m_u32NetzId = NETZ_SERVER;
-        m_pOwnUser->SetBereit(true);
-        m_Peers[NETZ_SERVER] = m_pOwnUser;
+    if (!dediziert && ownUser) {
+        ownUser->m_u32NetzId = NETZ_SERVER;
+        ownUser->SetBereit(true);
+        peers[NETZ_SERVER] = ownUser;
     }
     Log(Format("CZornaServer Class size: %d", sizeof m_Server));
     Veroeffentliche();
-    m_pApi->SetClientPlaces(std::max(konfiguration.m_u8MaxSpieler - !dediziert, 0));
+    api->SetClientPlaces(std::max(konfiguration.m_u8MaxSpieler - !dediziert, 0));
     return true;
 }
 
 void CZorna::Veroeffentliche() {
-    if (m_pApi) m_pApi->Publish(AlsDaten(&m_Server, sizeof m_Server));
+    if (api) api->Publish(AlsDaten(&m_Server, sizeof m_Server));
 }
 
 void CZorna::Shutdown() {
-    m_pApi.reset();
+    api.reset();
     m_Server = {};
-    m_Stats.reset();
-    m_Sitzungen.clear();
+    stats.reset();
+    sessions.clear();
     SetFlags(NICHT_GESTARTET);
-    m_Klassenstatistik.clear();
-    if (m_pOwnUser && GetUserRecord(NETZ_SERVER) == m_pOwnUser.get()) m_pOwnUser.reset();
-    m_Peers.clear();
-    m_bSitzungBeendet = m_bEndeGemeldet = false;
+    classStatistics.clear();
+    if (ownUser && GetUserRecord(NETZ_SERVER) == ownUser.get()) ownUser.reset();
+    peers.clear();
+    sessionEnded = endSignalled = false;
 }
 
 void CZorna::SetZustand(std::uint32_t flag, ServerZustand_e zustand) {
-    SetFlags((m_u32Flags & ~(LOBBY | SPIEL_WIRD_GELADEN | SPIEL_GELADEN)) | flag);
-    if (m_pApi && IsServer()) m_pApi->Send(NETZ_ALLE, AlsDaten(&zustand, 1), NetzNachricht::ServerZustand);
+    SetFlags((flags & ~(LOBBY | SPIEL_WIRD_GELADEN | SPIEL_GELADEN)) | flag);
+    if (api && IsServer()) api->Send(NETZ_ALLE, AlsDaten(&zustand, 1), NetzNachricht::ServerZustand);
 }
 
 void CZorna::SetLobby() { SetZustand(LOBBY, ServerZustand_e::Lobby); }
@@ -137,29 +137,28 @@ void CZorna::SendeStatus12() {
 void CZorna::Poll() {
     if (GetLogik()->SpeichertGerade()) return;
     ProcessQueue();
-    if (const auto api = m_pApi) api->Poll();
+    if (const auto bibliothek = api) bibliothek->Poll();
 }
 
 void CZorna::ProcessQueue() {
-    for (std::size_t n = m_Warteschlange.size(); n > 0 && m_iBlockiert == 0 && !m_Warteschlange.empty(); --n) {
-        const SNachricht nachricht = std::move(m_Warteschlange.front());
-        m_Warteschlange.pop_front();
+    for (std::size_t n = queue.size(); n > 0 && blockingDepth == 0 && !queue.empty(); --n) {
+        const SNachricht nachricht = std::move(queue.front());
+        queue.pop_front();
         Verarbeite(nachricht.absender, nachricht.typ, nachricht.daten);
         // A start-up from within the message has set the count back to 0 meanwhile.
         if (nachricht.gezaehlt)
-            m_u32WartendeBytes -=
-                std::min(m_u32WartendeBytes, static_cast<std::uint32_t>(nachricht.daten.size()) + WARTEPLATZ);
+            queuedBytes -= std::min(queuedBytes, static_cast<std::uint32_t>(nachricht.daten.size()) + WARTEPLATZ);
     }
 }
 
 void CZorna::OnReceive(std::uint32_t absender, NetzNachricht typ, Daten daten) {
     Melde(Signal::Netzwerkaktivitaet);
     // Always through the queue, so that no message overtakes one that was held back.
-    const bool wartet = m_iBlockiert > 0 || !m_Warteschlange.empty();
-    m_Warteschlange.push_back({absender, typ, {daten.begin(), daten.end()}, wartet});
+    const bool wartet = blockingDepth > 0 || !queue.empty();
+    queue.push_back({absender, typ, {daten.begin(), daten.end()}, wartet});
     if (wartet) {
-        m_u32WartendeBytes += static_cast<std::uint32_t>(daten.size()) + WARTEPLATZ;
-        m_u32WartendeBytesSpitze = std::max(m_u32WartendeBytesSpitze, m_u32WartendeBytes);
+        queuedBytes += static_cast<std::uint32_t>(daten.size()) + WARTEPLATZ;
+        peakQueuedBytes = std::max(peakQueuedBytes, queuedBytes);
     }
     ProcessQueue();
 }
@@ -170,12 +169,12 @@ bool CZorna::Send(std::uint32_t von, std::uint32_t an, NetzNachricht typ, const 
         Verarbeite(von, typ, AlsDaten(daten, groesse));
         return true;
     }
-    if (!m_pApi) return false;
-    if (!m_pApi->Send(an, AlsDaten(daten, groesse), typ)) {
-        Log(m_pApi->GetError());
+    if (!api) return false;
+    if (!api->Send(an, AlsDaten(daten, groesse), typ)) {
+        Log(api->GetError());
         return false;
     }
-    if (m_Stats) m_Stats->sent[Zahl(typ)] += static_cast<std::uint32_t>(groesse);
+    if (stats) stats->sent[Zahl(typ)] += static_cast<std::uint32_t>(groesse);
     return true;
 }
 
@@ -185,12 +184,12 @@ bool CZorna::SendePacket(std::uint32_t von, std::uint32_t an, NetzNachricht typ,
 }
 
 bool CZorna::SendMessage(NetzNachricht typ, const void* daten, std::size_t groesse, std::uint32_t an) {
-    return m_pApi && Send(IsServer() ? NETZ_SERVER : NETZ_SELBST, an, typ, daten, groesse);
+    return api && Send(IsServer() ? NETZ_SERVER : NETZ_SELBST, an, typ, daten, groesse);
 }
 
 bool CZorna::SendChat(const char16_t* text, std::uint32_t an, bool verwuerfeln) {
-    if (!m_pApi) return false;
-    CZornaChatMsg nachricht(m_pOwnUser ? m_pOwnUser->m_u32NetzId : NETZ_SERVER);
+    if (!api) return false;
+    CZornaChatMsg nachricht(ownUser ? ownUser->m_u32NetzId : NETZ_SERVER);
     nachricht.SetText(text, verwuerfeln);
     const bool gesendet = SendePacket(NETZ_SELBST, an, NetzNachricht::Chat, nachricht);
     Melde(Signal::Chat, nachricht.GetDaten());
@@ -200,9 +199,9 @@ bool CZorna::SendChat(const char16_t* text, std::uint32_t an, bool verwuerfeln) 
 std::optional<CZorna::Bytes> CZorna::Request(std::uint32_t an, const void* daten, std::size_t groesse,
                                              NetzNachricht anfrage, NetzNachricht antwort) {
     Melde(Signal::Netzwerkaktivitaet);
-    const auto api = m_pApi;
-    auto ergebnis = api ? api->Request(an, AlsDaten(daten, groesse), anfrage, antwort) : std::nullopt;
-    if (ergebnis && m_Stats) m_Stats->sent[Zahl(anfrage)] += static_cast<std::uint32_t>(groesse);
+    const auto bibliothek = api;
+    auto ergebnis = bibliothek ? bibliothek->Request(an, AlsDaten(daten, groesse), anfrage, antwort) : std::nullopt;
+    if (ergebnis && stats) stats->sent[Zahl(anfrage)] += static_cast<std::uint32_t>(groesse);
     return ergebnis;
 }
 
@@ -215,9 +214,9 @@ std::optional<CZornaPacket> CZorna::RequestPacket(std::uint32_t an, const void* 
 
 std::optional<std::u16string> CZorna::RequestText(TextArt art, std::uint32_t key) {
     // The caller is in the middle of using an object, which a sync package could delete.
-    ++m_iBlockiert;
+    ++blockingDepth;
     auto antwort = RequestPacket(NETZ_SERVER, &key, sizeof key, TextAnfrage(art), TextAntwort(TextAnfrage(art)));
-    --m_iBlockiert;
+    --blockingDepth;
     std::u16string text;
     return antwort && antwort->PopText(text) ? std::optional(text) : std::nullopt;
 }
@@ -225,7 +224,7 @@ std::optional<std::u16string> CZorna::RequestText(TextArt art, std::uint32_t key
 bool CZorna::RequestFromServer(NetzNachricht anfrage, NetzNachricht antwort) {
     if (!IsClient()) return false;
     const std::uint32_t leer = 0;
-    ++m_iBlockiert;
+    ++blockingDepth;
     const auto bytes = Request(NETZ_SERVER, &leer, sizeof leer, anfrage, antwort);
     bool gelungen = bytes.has_value();
     std::vector<int> ids;
@@ -242,27 +241,27 @@ bool CZorna::RequestFromServer(NetzNachricht anfrage, NetzNachricht antwort) {
         gelungen = ReadIdListe(packet, ids);
         if (gelungen) Melde(Signal::UserListeEmpfangen, &ids);
     }
-    --m_iBlockiert;
+    --blockingDepth;
     return gelungen;
 }
 
 bool CZorna::ForwardPair(std::uint32_t wert, std::uint32_t option) {
-    return m_pApi && m_pApi->SetOption(static_cast<TransportOption>(option), wert);
+    return api && api->SetOption(static_cast<TransportOption>(option), wert);
 }
-bool CZorna::Forward(std::uint32_t handle) { return m_pApi && m_pApi->Abort(handle); }
-bool CZorna::IsConnected() const { return m_pApi && m_pApi->IsRunning(); }
-int CZorna::GetLibraryStatus() const { return m_pApi ? m_pApi->GetStatus() : -1; }
-const char* CZorna::GetLibraryError() const { return m_pApi ? m_pApi->GetError() : nullptr; }
-const CZornaStats* CZorna::GetStatistics() const { return m_Stats ? &*m_Stats : nullptr; }
+bool CZorna::Forward(std::uint32_t handle) { return api && api->Abort(handle); }
+bool CZorna::IsConnected() const { return api && api->IsRunning(); }
+int CZorna::GetLibraryStatus() const { return api ? api->GetStatus() : -1; }
+const char* CZorna::GetLibraryError() const { return api ? api->GetError() : nullptr; }
+const CZornaStats* CZorna::GetStatistics() const { return stats ? &*stats : nullptr; }
 
 bool CZorna::ForwardFromSelf(std::uint32_t millisekunden, std::uint32_t netzId) {
     Melde(Signal::Netzwerkaktivitaet);
-    return m_pApi && m_pApi->Flush(netzId, millisekunden);
+    return api && api->Flush(netzId, millisekunden);
 }
 
 std::map<std::u16string, CZornaStatistic>&
 CZorna::CopyClassStatistics(std::map<std::u16string, CZornaStatistic>& ziel) const {
-    return ziel = m_Klassenstatistik;
+    return ziel = classStatistics;
 }
 
 void CZorna::OnSessionFound(const SWombatSitzung& sitzung) {
@@ -272,12 +271,12 @@ void CZorna::OnSessionFound(const SWombatSitzung& sitzung) {
     server->m_u32Adresse = sitzung.adresse;
     InFeld(server->m_awcBeschreibung, AusFeld(server->m_awcBeschreibung));
     InFeld(server->m_acRechner, AusFeld(server->m_acRechner));
-    m_Sitzungen[sitzung.name] = *server;
+    sessions[sitzung.name] = *server;
 }
 
 void CZorna::OnSessionLost(const std::string& name) {
     Melde(Signal::Netzwerkaktivitaet);
-    m_Sitzungen.erase(name);
+    sessions.erase(name);
 }
 
 void CZorna::OnSearchDone() {
@@ -286,8 +285,8 @@ void CZorna::OnSearchDone() {
 }
 
 const CZornaServer* CZorna::GetSessionInfo(const char* sitzung) const {
-    const auto it = m_Sitzungen.find(sitzung ? sitzung : "");
-    return it == m_Sitzungen.end() ? nullptr : &it->second;
+    const auto it = sessions.find(sitzung ? sitzung : "");
+    return it == sessions.end() ? nullptr : &it->second;
 }
 
 const char16_t* CZorna::GetSessionDescription(const char* sitzung) const {
@@ -300,12 +299,12 @@ void CZorna::GetSessionVersion(const char* sitzung, char16_t* puffer, std::uint3
 }
 
 void CZorna::ListSessions(std::forward_list<const CZornaServer*>& liste) const {
-    for (const auto& [name, server] : m_Sitzungen) liste.push_front(&server);
+    for (const auto& [name, server] : sessions) liste.push_front(&server);
 }
 
 bool CZorna::Verbinde(std::uint32_t adresse, const CZornaServer* server, std::uint32_t* handle) {
     const std::uint16_t port = server ? server->m_u16SpielPort : m_Konfiguration.m_u16SpielPort;
-    const std::uint32_t verbindung = m_pApi && IsClient() && adresse ? m_pApi->Connect(adresse, port) : NETZ_NIEMAND;
+    const std::uint32_t verbindung = api && IsClient() && adresse ? api->Connect(adresse, port) : NETZ_NIEMAND;
     if (handle) *handle = verbindung;
     return verbindung != NETZ_NIEMAND;
 }

@@ -63,12 +63,12 @@ public:
     void Poll() override;
     bool ForwardPair(std::uint32_t wert, std::uint32_t option) override;
     void CreateOwnUser(const char16_t* anzeigename) override;
-    bool IsServer() const override { return (m_u32Flags & SERVER) != 0; }
-    bool IsClient() const override { return (m_u32Flags & CLIENT) != 0; }
-    bool IsStarted() const override { return (m_u32Flags & NICHT_GESTARTET) == 0; }
-    bool IsInLobby() const override { return (m_u32Flags & LOBBY) != 0; }
-    bool IsLoading() const override { return (m_u32Flags & SPIEL_WIRD_GELADEN) != 0; }
-    bool IsGameLoaded() const override { return (m_u32Flags & SPIEL_GELADEN) != 0; }
+    bool IsServer() const override { return (flags & SERVER) != 0; }
+    bool IsClient() const override { return (flags & CLIENT) != 0; }
+    bool IsStarted() const override { return (flags & NICHT_GESTARTET) == 0; }
+    bool IsInLobby() const override { return (flags & LOBBY) != 0; }
+    bool IsLoading() const override { return (flags & SPIEL_WIRD_GELADEN) != 0; }
+    bool IsGameLoaded() const override { return (flags & SPIEL_GELADEN) != 0; }
     std::uint32_t FindNetIdOfUser(int userId) const override;
     SNetzwerkUser* GetUserRecord(std::uint32_t netzId) override;
     SNetzwerkUser* GetOwnUser() override;
@@ -106,13 +106,13 @@ public:
     SNetzwerkUser* FindUserByLogin(const std::string& login) override;
     SNetzwerkUser* FindPeerByLogin(const std::string& login) override;
     void StartNetworkGame() override;
-    bool IsGameStarted() const override { return m_bSpielGestartet; }
+    bool IsGameStarted() const override { return gameStarted; }
     void SetLoginName(const std::string& login) override;
     bool SetReady(bool bereit) override;
 
     /// The bytes of the messages that wait behind a blocking request now, and the most there ever were.
-    std::uint32_t GetWartendeBytes() const { return m_u32WartendeBytes; }
-    std::uint32_t GetWartendeBytesSpitze() const { return m_u32WartendeBytesSpitze; }
+    std::uint32_t GetWartendeBytes() const { return queuedBytes; }
+    std::uint32_t GetWartendeBytesSpitze() const { return peakQueuedBytes; }
 
 private:
     static constexpr std::uint32_t NICHT_GESTARTET = 1;
@@ -128,7 +128,7 @@ private:
         std::uint32_t absender;
         NetzNachricht typ;
         Bytes daten;
-        /// Held back behind a blocking request or an earlier message, and so counted in m_u32WartendeBytes.
+        /// Held back behind a blocking request or an earlier message, and so counted in queuedBytes.
         bool gezaehlt;
     };
     /// What a held-back message counts for: its payload and the room of its queue entry.
@@ -149,7 +149,7 @@ private:
     void OnSearchDone() override;
 
     // The session
-    void SetFlags(std::uint32_t flags);
+    void SetFlags(std::uint32_t neu);
     void SetZustand(std::uint32_t flag, ServerZustand_e zustand);
     bool StarteServer(const SNetzwerkKonfiguration& konfiguration);
     void Veroeffentliche();
@@ -203,31 +203,31 @@ private:
     bool ApplyObjectReply(Daten daten);
 
     /// Shared, so that it outlives a shutdown from within one of its callbacks.
-    std::shared_ptr<IWombatApi> m_pApi;
+    std::shared_ptr<IWombatApi> api;
     SNetzwerkKonfiguration m_Konfiguration;
     CZornaServer m_Server;
-    std::optional<CZornaStats> m_Stats;
-    /// On a playing host also one of m_Peers.
-    std::shared_ptr<SNetzwerkUser> m_pOwnUser;
-    std::map<std::uint32_t, std::shared_ptr<SNetzwerkUser>> m_Peers;
-    std::map<std::string, CZornaServer> m_Sitzungen;
-    std::string m_strLoginName;
-    std::map<std::u16string, CZornaStatistic> m_Klassenstatistik;
+    std::optional<CZornaStats> stats;
+    /// On a playing host also one of peers.
+    std::shared_ptr<SNetzwerkUser> ownUser;
+    std::map<std::uint32_t, std::shared_ptr<SNetzwerkUser>> peers;
+    std::map<std::string, CZornaServer> sessions;
+    std::string loginName;
+    std::map<std::u16string, CZornaStatistic> classStatistics;
     /// By club: from a loaded savegame, until the network game starts.
-    std::map<int, Bytes> m_GespeicherteZeitungen;
+    std::map<int, Bytes> savedNewspapers;
     /// By network ID: for the next save.
     std::map<std::uint32_t, Bytes> m_GesammelteZeitungen;
-    /// Messages wait here while m_iBlockiert is above 0.
-    std::deque<SNachricht> m_Warteschlange;
-    int m_iBlockiert = 0;
-    std::uint32_t m_u32WartendeBytes = 0;
-    std::uint32_t m_u32WartendeBytesSpitze = 0;
-    int m_iVerarbeitungstiefe = 0;
-    bool m_bSitzungBeendet = false;
-    bool m_bEndeGemeldet = false;
-    std::uint32_t m_u32EndeId = NETZ_NIEMAND;
-    std::uint32_t m_u32Flags = NICHT_GESTARTET;
-    bool m_bSpielGestartet = false;
+    /// Messages wait here while blockingDepth is above 0.
+    std::deque<SNachricht> queue;
+    int blockingDepth = 0;
+    std::uint32_t queuedBytes = 0;
+    std::uint32_t peakQueuedBytes = 0;
+    int inDispatch = 0;
+    bool sessionEnded = false;
+    bool endSignalled = false;
+    std::uint32_t endId = NETZ_NIEMAND;
+    std::uint32_t flags = NICHT_GESTARTET;
+    bool gameStarted = false;
 };
 
 SPIELKERN_KONKRET(IZorna, CZorna);

@@ -44,14 +44,14 @@ NetzNachricht NNetz::TextAnfrage(TextArt art) {
 }
 
 void CZorna::Verarbeite(std::uint32_t absender, NetzNachricht typ, Daten daten) {
-    if (m_bSitzungBeendet) return;
-    ++m_iVerarbeitungstiefe;
-    if (m_Stats) m_Stats->received[Zahl(typ)] += static_cast<std::uint32_t>(daten.size());
+    if (sessionEnded) return;
+    ++inDispatch;
+    if (stats) stats->received[Zahl(typ)] += static_cast<std::uint32_t>(daten.size());
     // Each type has one handler. What only a server may say is taken from it alone.
     VerarbeiteMitteilung(absender, typ, daten);
     if (IsServer()) VerarbeiteAnfrage(absender, typ, daten);
     if (absender == NETZ_SERVER) VerarbeiteServernachricht(typ, daten);
-    --m_iVerarbeitungstiefe;
+    --inDispatch;
     MeldeEnde();
 }
 
@@ -62,8 +62,8 @@ std::optional<std::int32_t> CZorna::UserDesAbsenders(std::uint32_t absender) {
 }
 
 void CZorna::MeldeEnde() {
-    if (!m_bSitzungBeendet || m_iVerarbeitungstiefe > 0 || std::exchange(m_bEndeGemeldet, true)) return;
-    Melde(Signal::SitzungBeendet, &m_u32EndeId);
+    if (!sessionEnded || inDispatch > 0 || std::exchange(endSignalled, true)) return;
+    Melde(Signal::SitzungBeendet, &endId);
 }
 
 void CZorna::VerarbeiteMitteilung(std::uint32_t absender, NetzNachricht typ, Daten daten) {
@@ -151,8 +151,8 @@ void CZorna::BeantworteTextanfrage(std::uint32_t absender, NetzNachricht typ, Da
         CZornaPacket antwort;
         antwort.PushText(texte.at(*key));
         SendePacket(NETZ_SELBST, absender, TextAntwort(typ), antwort);
-    } else if (m_pApi) {
-        m_pApi->Decline(absender, TextAntwort(typ));
+    } else if (api) {
+        api->Decline(absender, TextAntwort(typ));
     }
 }
 
@@ -192,13 +192,13 @@ void CZorna::VerarbeiteServernachricht(NetzNachricht typ, Daten daten) {
         RemoveUser(*id);
         return Melde(Signal::NetzwerkUserGegangen, &*id);
     case UserId:
-        if (!id || !m_pOwnUser) break;
-        m_pOwnUser->m_iUserId = *id;
+        if (!id || !ownUser) break;
+        ownUser->m_iUserId = *id;
         return Melde(Signal::UserIdZugeteilt, &*id);
     case HostUserId:
         if (!id || !IsClient()) break;
         if (SNetzwerkUser* const host = GetUserRecord(NETZ_SERVER)) host->m_iUserId = *id;
-        if (m_pOwnUser && m_pOwnUser->m_iUserId == *id) Melde(Signal::UserIdZugeteilt, &*id);
+        if (ownUser && ownUser->m_iUserId == *id) Melde(Signal::UserIdZugeteilt, &*id);
         break;
     case VereinFrei:
         if (id) {
@@ -249,9 +249,9 @@ void CZorna::EmpfangeSyncPaket(Daten daten) {
     if (!IsClient() || !IsGameStarted()) return;
     CPaketleser strom(daten);
     // Entries carry no length: after one that cannot be applied, this world can no longer follow the server's.
-    if (!ReadSyncPackage(&strom) && m_pOwnUser) {
-        if (m_pApi) m_pApi->Disconnect(NETZ_SERVER);
-        Abgang(m_pOwnUser->m_u32NetzId);
+    if (!ReadSyncPackage(&strom) && ownUser) {
+        if (api) api->Disconnect(NETZ_SERVER);
+        Abgang(ownUser->m_u32NetzId);
     }
 }
 
@@ -302,7 +302,7 @@ void CZorna::OnEvent(std::uint32_t betroffener, std::uint32_t absender, NetzErei
         break;
     case NetzEreignis::UserRecordErbeten:
         if (const SNetzwerkUser* const user = IsServer() ? GetOwnUser()
-                                              : m_pApi   ? m_pApi->GetUserData(betroffener)
+                                              : api      ? api->GetUserData(betroffener)
                                                          : nullptr) {
             for (const std::uint32_t an : {NETZ_ALLE, absender}) Send(NETZ_SELBST, an, UserRecord, user, sizeof *user);
         }
@@ -328,9 +328,9 @@ void CZorna::OnEvent(std::uint32_t betroffener, std::uint32_t absender, NetzErei
 bool CZorna::NotifyUser(NetzEreignis ereignis, std::uint32_t netzId) {
     Melde(Signal::Netzwerkaktivitaet);
     if (IsServer()) OnEvent(netzId, NETZ_SERVER, ereignis);
-    if (!m_pApi) return false;
-    if (m_pApi->Notify(netzId, ereignis)) return true;
-    Log(m_pApi->GetError());
-    m_pApi->ResetError();
+    if (!api) return false;
+    if (api->Notify(netzId, ereignis)) return true;
+    Log(api->GetError());
+    api->ResetError();
     return false;
 }

@@ -71,26 +71,26 @@ CZorna::Bytes NNetz::EigeneZeitung() {
 void CZorna::SammleZeitungen() {
     m_GesammelteZeitungen.clear();
     if (!IsServer()) return;
-    ++m_iBlockiert;
+    ++blockingDepth;
     const CZornaPacket leer;
-    for (const auto& [netzId, user] : std::map(m_Peers)) {
-        if (user == m_pOwnUser || user->m_iUserId == -1) continue;
+    for (const auto& [netzId, user] : std::map(peers)) {
+        if (user == ownUser || user->m_iUserId == -1) continue;
         auto antwort = RequestPacket(netzId, leer.GetDaten(), leer.GetGroesse(), NetzNachricht::ZeitungAnfrage,
                                      NetzNachricht::ZeitungAntwort);
         if (antwort && antwort->UnpackData())
             m_GesammelteZeitungen[netzId].assign(Rest(*antwort).begin(), Rest(*antwort).end());
     }
-    --m_iBlockiert;
+    --blockingDepth;
 }
 
 void CZorna::SaveNetzwerkUser(CSpielstand* spielstand) {
     if (!IsServer()) return;
     spielstand->WriteULong(GetUserCount());
-    for (const auto& [netzId, user] : m_Peers) {
+    for (const auto& [netzId, user] : peers) {
         const CUser* const manager = user->m_iUserId == -1 ? nullptr : GetUser(user->m_iUserId);
         if (manager)
             Schreibe(spielstand, manager->GetVereinsId(),
-                     user == m_pOwnUser ? EigeneZeitung() : m_GesammelteZeitungen[netzId]);
+                     user == ownUser ? EigeneZeitung() : m_GesammelteZeitungen[netzId]);
         else
             Schreibe(spielstand, -1, Bytes());
     }
@@ -98,7 +98,7 @@ void CZorna::SaveNetzwerkUser(CSpielstand* spielstand) {
 
 void CZorna::LoadNetzwerkUser(CSpielstand* spielstand) {
     // A savegame that no server wrote ends here.
-    if (IsServer() && spielstand->Ok() && !spielstand->AmEnde()) Lies(spielstand, m_GespeicherteZeitungen);
+    if (IsServer() && spielstand->Ok() && !spielstand->AmEnde()) Lies(spielstand, savedNewspapers);
 }
 
 void CZorna::SendSavegameHeader(std::uint32_t netzId) {
@@ -114,21 +114,21 @@ void CZorna::StartNetworkGame() {
             GetLogik()->SchreibeEinstellungen(strom);
         };
         Send(NETZ_SELBST, NETZ_ALLE, NetzNachricht::Spiel, Paket(schreibeSpiel, STAERKSTE_PACKSTUFE));
-        if (m_pOwnUser) m_pOwnUser->SetBereit(true);
+        if (ownUser) ownUser->SetBereit(true);
         for (const SSavegameEintrag& eintrag : std::vector(GetLogik()->GetSavegameHeader()->m_vEintraege)) {
             if (SNetzwerkUser* const user = FindUserByClub(eintrag.m_iVereinsId))
                 TeileManagerZu(*user, eintrag.m_iPersonId);
         }
-        g_Sync.synchronisiert = m_bSpielGestartet = true;
+        g_Sync.synchronisiert = gameStarted = true;
     }
-    m_GespeicherteZeitungen.clear();
+    savedNewspapers.clear();
 }
 
 void CZorna::TeileManagerZu(SNetzwerkUser& user, int userId) {
     user.m_iUserId = userId;
     const bool eigener = &user == GetOwnUser();
     const std::uint32_t netzId = user.m_u32NetzId;
-    const Bytes zeitung = m_GespeicherteZeitungen[user.m_iVereinsId];
+    const Bytes zeitung = savedNewspapers[user.m_iVereinsId];
     if (!eigener) Send(NETZ_SELBST, netzId, NetzNachricht::UserId, &userId, sizeof userId);
     if (eigener) {
         // The clients take this message for the host's manager; another user's would take the host's place there.
@@ -144,9 +144,9 @@ void CZorna::TeileManagerZu(SNetzwerkUser& user, int userId) {
 }
 
 void CZorna::EmpfangeSpiel(Daten daten) {
-    if (!IsClient() || !m_pOwnUser) return;
-    const std::uint32_t netzId = m_pOwnUser->m_u32NetzId;
-    ++m_iBlockiert;
+    if (!IsClient() || !ownUser) return;
+    const std::uint32_t netzId = ownUser->m_u32NetzId;
+    ++blockingDepth;
     GetLogik()->GetSavegameHeader()->m_u32Version = CSavegameHeader::VERSION;
     CPaketleser strom(daten);
     if (strom.Ok()) GetLogik()->LoadGame(&strom);
@@ -157,13 +157,13 @@ void CZorna::EmpfangeSpiel(Daten daten) {
     if (strom.Ok() && verweis.empty()) {
         Send(NETZ_SELBST, NETZ_SERVER, NetzNachricht::SpielEmpfangen, &netzId, sizeof netzId);
         Melde(Signal::SpielEmpfangen);
-        if (m_pApi) m_pApi->Notify(NETZ_SERVER, NetzEreignis::TextTabellenErbeten);
-        g_Sync.synchronisiert = m_bSpielGestartet = true;
+        if (api) api->Notify(NETZ_SERVER, NetzEreignis::TextTabellenErbeten);
+        g_Sync.synchronisiert = gameStarted = true;
     } else {
-        if (m_pApi) m_pApi->Disconnect(NETZ_SERVER);
+        if (api) api->Disconnect(NETZ_SERVER);
         Abgang(netzId);
     }
-    --m_iBlockiert;
+    --blockingDepth;
 }
 
 void CZorna::SendeTextTabellen(std::uint32_t an) {

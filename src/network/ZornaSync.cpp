@@ -288,7 +288,7 @@ void CZorna::InitStatistics() {
 }
 
 void CZorna::Zaehle(const char16_t* klasse, std::uint32_t bytes, std::size_t eintraege) {
-    CZornaStatistic& statistik = m_Klassenstatistik[klasse];
+    CZornaStatistic& statistik = classStatistics[klasse];
     statistik.m_wstrName = klasse;
     statistik.m_u32Bytes += bytes;
     statistik.m_u32Eintraege += static_cast<std::uint32_t>(eintraege);

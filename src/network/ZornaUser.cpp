@@ -36,74 +36,74 @@ void UebergibAnComputer(int userId) { GetBefehlsHandler()->Sende(Adressat::User,
 
 } // namespace
 
-void CZorna::SetLoginName(const std::string& login) { m_strLoginName = login; }
+void CZorna::SetLoginName(const std::string& login) { loginName = login; }
 
 void CZorna::CreateOwnUser(const char16_t* anzeigename) {
-    m_pOwnUser = std::make_shared<SNetzwerkUser>();
-    m_pOwnUser->SetDisplayName(anzeigename);
-    m_pOwnUser->SetLoginName(m_strLoginName.c_str());
+    ownUser = std::make_shared<SNetzwerkUser>();
+    ownUser->SetDisplayName(anzeigename);
+    ownUser->SetLoginName(loginName.c_str());
 }
 
-SNetzwerkUser* CZorna::GetOwnUser() { return m_pOwnUser.get(); }
-std::uint32_t CZorna::GetUserCount() const { return static_cast<std::uint32_t>(m_Peers.size()); }
+SNetzwerkUser* CZorna::GetOwnUser() { return ownUser.get(); }
+std::uint32_t CZorna::GetUserCount() const { return static_cast<std::uint32_t>(peers.size()); }
 SNetzwerkUser* CZorna::FindPeerByLogin(const std::string& login) { return FindUserByLogin(login); }
 
 SNetzwerkUser* CZorna::GetUserRecord(std::uint32_t netzId) {
-    const auto it = m_Peers.find(netzId);
-    return it == m_Peers.end() ? nullptr : it->second.get();
+    const auto it = peers.find(netzId);
+    return it == peers.end() ? nullptr : it->second.get();
 }
 
 SNetzwerkUser* CZorna::EigenerOderAnderer(std::uint32_t netzId) {
-    return m_pOwnUser && m_pOwnUser->m_u32NetzId == netzId ? GetOwnUser() : GetUserRecord(netzId);
+    return ownUser && ownUser->m_u32NetzId == netzId ? GetOwnUser() : GetUserRecord(netzId);
 }
 
 const SNetzwerkUser* CZorna::GetUserData(std::uint32_t netzId) {
-    const SNetzwerkUser* const hinterlegt = m_pApi ? m_pApi->GetUserData(netzId) : nullptr;
+    const SNetzwerkUser* const hinterlegt = api ? api->GetUserData(netzId) : nullptr;
     return hinterlegt ? hinterlegt : GetUserRecord(netzId);
 }
 
 std::uint32_t CZorna::FindNetIdOfUser(int userId) const {
-    const SNetzwerkUser* const user = Suche(m_Peers, [=](const auto& u) { return u.m_iUserId == userId; });
+    const SNetzwerkUser* const user = Suche(peers, [=](const auto& u) { return u.m_iUserId == userId; });
     return user ? user->m_u32NetzId : NETZ_NIEMAND;
 }
 
 SNetzwerkUser* CZorna::FindUserByClub(int vereinsId) {
-    return Suche(m_Peers, [=](const auto& u) { return vereinsId != -1 && u.m_iVereinsId == vereinsId; });
+    return Suche(peers, [=](const auto& u) { return vereinsId != -1 && u.m_iVereinsId == vereinsId; });
 }
 
 SNetzwerkUser* CZorna::FindUserByLogin(const std::string& login) {
-    return Suche(m_Peers, [&](const auto& u) { return !login.empty() && login == u.m_acLoginName; });
+    return Suche(peers, [&](const auto& u) { return !login.empty() && login == u.m_acLoginName; });
 }
 
 std::map<std::uint32_t, SNetzwerkUser>& CZorna::CopyUsers(std::map<std::uint32_t, SNetzwerkUser>& ziel) const {
     ziel.clear();
-    for (const auto& [netzId, user] : m_Peers) ziel[netzId] = *user;
+    for (const auto& [netzId, user] : peers) ziel[netzId] = *user;
     return ziel;
 }
 
 void CZorna::OnLoggedIn(std::uint32_t netzId) {
-    if (!m_pApi) return;
+    if (!api) return;
     Log(Format("cb_LoggedIn() ID: %u", netzId));
     if (IsClient()) {
-        if (!m_pOwnUser) return;
-        m_pOwnUser->m_u32NetzId = netzId;
-        m_pApi->SetUserData(netzId, *m_pOwnUser);
+        if (!ownUser) return;
+        ownUser->m_u32NetzId = netzId;
+        api->SetUserData(netzId, *ownUser);
         Send(NETZ_SELBST, NETZ_ALLE, NetzNachricht::UserRecord, GetOwnUser(), sizeof(SNetzwerkUser));
     } else if (m_Server.m_bGeschlossen) {
-        m_pApi->Notify(netzId, NetzEreignis::AnmeldungAbgelehnt);
-        m_pApi->Disconnect(netzId);
+        api->Notify(netzId, NetzEreignis::AnmeldungAbgelehnt);
+        api->Disconnect(netzId);
     } else {
         ++m_Server.m_u16Spieler;
         Veroeffentliche();
         Send(NETZ_SELBST, NETZ_ALLE, NetzNachricht::ServerName, m_Server.m_acRechner,
              std::strlen(m_Server.m_acRechner));
-        if (m_pOwnUser)
+        if (ownUser)
             Send(NETZ_SERVER, netzId, NetzNachricht::UserRecord, GetOwnUser(), sizeof(SNetzwerkUser));
         else
             NotifyUser(NetzEreignis::AnmeldungAngenommen, netzId);
         // A late joiner learns of those who came before him.
-        for (const auto& [id, user] : std::map(m_Peers)) {
-            if (user != m_pOwnUser) Send(NETZ_SERVER, netzId, NetzNachricht::UserRecord, user.get(), sizeof *user);
+        for (const auto& [id, user] : std::map(peers)) {
+            if (user != ownUser) Send(NETZ_SERVER, netzId, NetzNachricht::UserRecord, user.get(), sizeof *user);
         }
     }
 }
@@ -118,7 +118,7 @@ void CZorna::EmpfangeUser(std::uint32_t absender, Daten daten) {
         user->m_iUserId = user->m_iVereinsId = -1;
         if (!MacheNamenEindeutig(*user)) return;
     }
-    const auto eintrag = m_Peers[user->m_u32NetzId] = std::make_shared<SNetzwerkUser>(*user);
+    const auto eintrag = peers[user->m_u32NetzId] = std::make_shared<SNetzwerkUser>(*user);
     const CClientLoggedIn angemeldet(user->m_u32NetzId);
     Melde(Signal::ClientAngemeldet, &angemeldet);
     Log(Format("Client logged in: %S (ID: %u)", eintrag->m_awcAnzeigename, eintrag->m_u32NetzId));
@@ -127,7 +127,7 @@ void CZorna::EmpfangeUser(std::uint32_t absender, Daten daten) {
 
 bool CZorna::MacheNamenEindeutig(SNetzwerkUser& user) {
     const auto vergeben = [&] {
-        return Suche(m_Peers, [&](const auto& u) { return AusFeld(u.m_awcAnzeigename) == user.m_awcAnzeigename; });
+        return Suche(peers, [&](const auto& u) { return AusFeld(u.m_awcAnzeigename) == user.m_awcAnzeigename; });
     };
     if (!vergeben()) return true;
     const std::u16string wunsch = user.m_awcAnzeigename;
@@ -150,7 +150,7 @@ void CZorna::PublishUser(const SNetzwerkUser* user) {
         Send(NETZ_SERVER, NETZ_ALLE, NetzNachricht::UserRecordGeaendert, user, sizeof *user);
         return Melde(Signal::NetzwerkUserGeaendert, user);
     }
-    for (const auto& [netzId, peer] : std::map(m_Peers)) PublishUser(peer.get());
+    for (const auto& [netzId, peer] : std::map(peers)) PublishUser(peer.get());
 }
 
 void CZorna::UebernimmUser(Daten daten) {
@@ -204,18 +204,18 @@ void CZorna::WaehleVerein(std::uint32_t absender, int vereinsId) {
 }
 
 bool CZorna::AllUsersReady() const {
-    return !Suche(m_Peers, [](const auto& u) { return u.m_iBereit <= 0; });
+    return !Suche(peers, [](const auto& u) { return u.m_iBereit <= 0; });
 }
 
 void CZorna::ResetReady() {
-    for (const auto& [netzId, user] : std::map(m_Peers)) user->SetBereit(false);
+    for (const auto& [netzId, user] : std::map(peers)) user->SetBereit(false);
 }
 
 bool CZorna::SetReady(bool bereit) {
     if (IsStarted() && IsClient())
         return RequestFromServer(bereit ? NetzNachricht::Bereit : NetzNachricht::NichtBereit,
                                  NetzNachricht::BereitBestaetigt);
-    if (m_pOwnUser) m_pOwnUser->SetBereit(bereit);
+    if (ownUser) ownUser->SetBereit(bereit);
     return false;
 }
 
@@ -260,14 +260,14 @@ void CZorna::Abgang(std::uint32_t netzId) {
         Melde(Signal::NetzwerkUserEntfernt);
         if (userId != -1 && g_Sync.synchronisiert) UebergibAnComputer(userId);
     }
-    if (!m_pOwnUser || m_pOwnUser->m_u32NetzId != netzId) return;
-    m_u32EndeId = netzId;
-    m_bSitzungBeendet = true;
+    if (!ownUser || ownUser->m_u32NetzId != netzId) return;
+    endId = netzId;
+    sessionEnded = true;
     MeldeEnde();
 }
 
 void CZorna::RemoveUser(std::uint32_t netzId) {
-    if (!m_Peers.erase(netzId) || !IsServer()) return;
+    if (!peers.erase(netzId) || !IsServer()) return;
     --m_Server.m_u16Spieler;
     Veroeffentliche();
 }
@@ -277,7 +277,7 @@ void CZorna::KickUser(std::uint32_t netzId) {
     if (!IsServer() || !user) return;
     if (user->m_iUserId != -1) UebergibAnComputer(user->m_iUserId);
     NotifyUser(NetzEreignis::Entfernt, netzId);
-    if (m_pApi) m_pApi->Disconnect(netzId);
+    if (api) api->Disconnect(netzId);
 }
 
 void CZorna::ReleaseOrphanUsers() {
