@@ -71,9 +71,9 @@ void CTeam::Felder(Archiv& a, bool voll, bool leeren) {
     wenn(Feld::Status,
          Bits<std::uint32_t>(Bit<1>(f.gruppentraining), Bit<1>(f.formSchub), Bit<1>(f.aufstiegskandidat),
                              Bit<1>(f.topteam), Bit<1>(f.wochenabschluss), Bit<1>(f.verletzungsschutz)),
-         Bits<std::uint32_t>(Bit<5>(p.vermerk), Bit<5>(p.natPokalziel), Bit<5>(p.intPokalziel), Bit<5>(p.vorstandsziel),
+         Bits<std::uint32_t>(Bit<5>(p.vermerk), Bit<5>(p.NatPokalziel), Bit<5>(p.IntPokalziel), Bit<5>(p.Vorstandsziel),
                              Bit<5>(p.torwartSchwerpunkt), Bit<5>(p.torwartSchwerpunktVorwoche)),
-         Bits<std::uint32_t>(Bit<4>(s.aufAbstieg), Bit<6>(s.saisonziel), Bit<6>(s.referenzziel)));
+         Bits<std::uint32_t>(Bit<4>(s.AufAbstieg), Bit<6>(s.Saisonziel), Bit<6>(s.Referenzziel)));
     a(m_mapPlaetze);
     if (voll) a(m_iDatenbankId);
     wenn(Feld::NaechstesSpiel, m_stNaechstesSpiel);

@@ -176,11 +176,11 @@ public:
     bool HatSaisonzielUebertroffen(int abstand, bool vorsaison) const final;
     bool IstPokalzielErreicht(bool international) const final;
     void GetTermine(std::vector<SSpielTermin>& termine) const final;
-    SaisonzielTyp GetSaisonziel() const final { return static_cast<SaisonzielTyp>(m_stSaisonziel.saisonziel); }
-    int GetNatPokalziel() const final { return m_stPokalziele.natPokalziel; }
-    int GetIntPokalziel() const final { return m_stPokalziele.intPokalziel; }
+    SaisonzielTyp GetSaisonziel() const final { return static_cast<SaisonzielTyp>(m_stSaisonziel.Saisonziel); }
+    int GetNatPokalziel() const final { return m_stPokalziele.NatPokalziel; }
+    int GetIntPokalziel() const final { return m_stPokalziele.IntPokalziel; }
     VorstandszielTyp GetVorstandsziel() const final {
-        return static_cast<VorstandszielTyp>(m_stPokalziele.vorstandsziel);
+        return static_cast<VorstandszielTyp>(m_stPokalziele.Vorstandsziel);
     }
     FinanzzielTyp GetFinanzziel() const final { return m_iFinanzziel; }
     bool HatStadionziel(int teilziel) const final { return Enthaelt(m_viStadionziele, teilziel); }
@@ -243,7 +243,7 @@ public:
     std::uint8_t GetByte136() const final { return m_u8VorstandszielPause; }
     int GetZielwert() const final { return m_iZielwert; }
     float GetDurchschnittsalter() const final;
-    AufAbstiegTyp GetAufAbstieg() const final { return static_cast<AufAbstiegTyp>(m_stSaisonziel.aufAbstieg); }
+    AufAbstiegTyp GetAufAbstieg() const final { return static_cast<AufAbstiegTyp>(m_stSaisonziel.AufAbstieg); }
     int BerechneListenbetrag(const std::vector<int>& liste) const final;
     void GetSpielerNachMannschaftsteil(std::vector<ISpieler*>& spieler, std::uint8_t maske) const final {
         CKader::GetSpielerNachMannschaftsteil(spieler, maske);
@@ -310,7 +310,7 @@ public:
     bool HatVerletzungsschutz() const { return m_stFlags.verletzungsschutz; }
     /// The note on why promotion or relegation did not follow the table (AufAbstiegsVermerk).
     int GetPokalzielZaehler() const { return m_stPokalziele.vermerk; }
-    SaisonzielTyp GetReferenzziel() const { return static_cast<SaisonzielTyp>(m_stSaisonziel.referenzziel); }
+    SaisonzielTyp GetReferenzziel() const { return static_cast<SaisonzielTyp>(m_stSaisonziel.Referenzziel); }
     /// The points of the last three league matches, the oldest first.
     const std::array<int, 3>& GetLetzteSpielwerte() const { return m_aiLetzteSpielwerte; }
     /// The manager's words have fired the team up for one match.
@@ -680,16 +680,16 @@ private:
     /// Stored as signed fields of five bits.
     struct SPokalziele {
         std::int8_t vermerk = 0;
-        std::int8_t natPokalziel = 0;
-        std::int8_t intPokalziel = 0;
-        std::int8_t vorstandsziel = 0;
+        std::int8_t NatPokalziel = 0;
+        std::int8_t IntPokalziel = 0;
+        std::int8_t Vorstandsziel = 0;
         std::int8_t torwartSchwerpunkt = 0;
         std::int8_t torwartSchwerpunktVorwoche = 0;
     };
     struct SSaisonziel {
-        std::int8_t aufAbstieg = Zahl(AufAbstiegTyp::Offen);
-        std::int8_t saisonziel = Zahl(SaisonzielTyp::Meisterschaft);
-        std::int8_t referenzziel = Zahl(SaisonzielTyp::Keines);
+        std::int8_t AufAbstieg = Zahl(AufAbstiegTyp::Offen);
+        std::int8_t Saisonziel = Zahl(SaisonzielTyp::Meisterschaft);
+        std::int8_t Referenzziel = Zahl(SaisonzielTyp::Keines);
     };
 
     /// A setter that marks even an unchanged value.

@@ -148,7 +148,7 @@ void CTeam::Jahresbeginn(bool ersteSaison) {
     if (m_u8VorstandszielPause > 0) Setze(m_u8VorstandszielPause, m_u8VorstandszielPause - 1, Feld::VorstandszielPause);
     m_mapTrainingsplaene.clear();
     m_vstPraemien.clear();
-    m_stSaisonziel.aufAbstieg = Zahl(AufAbstiegTyp::Offen);
+    m_stSaisonziel.AufAbstieg = Zahl(AufAbstiegTyp::Offen);
     for (CSpieler* spieler : Spieler()) spieler->SaisonstartZuruecksetzen(ersteSaison);
     m_u8FormSchuebe = 0;
 
@@ -260,7 +260,7 @@ void CTeam::VerarbeiteSaisonerfolg(SaisonerfolgTyp art, int wettbewerbId) {
 
 void CTeam::BeendeSaison() {
     if (GetAufAbstieg() == AufAbstiegTyp::Offen)
-        Setze(m_stSaisonziel.aufAbstieg, Zahl(AufAbstiegTyp::Geblieben), Feld::Status);
+        Setze(m_stSaisonziel.AufAbstieg, Zahl(AufAbstiegTyp::Geblieben), Feld::Status);
     const CLiga* liga = GetLigaObjekt();
     const CVerein* verein = GetVereinObjekt();
     if (!IstProfiteam()) return;
@@ -284,7 +284,7 @@ void CTeam::BeendeSaison() {
 void CTeam::MeldeFansAufAbstieg(AufAbstiegTyp status) {
     const CVerein* verein = GetVereinObjekt();
     if (GetAufAbstieg() != status) {
-        Setze(m_stSaisonziel.aufAbstieg, AlsBitfeld<4>(Zahl(status)), Feld::Status);
+        Setze(m_stSaisonziel.AufAbstieg, AlsBitfeld<4>(Zahl(status)), Feld::Status);
         if (!verein || verein->IstComputer()) PruefeSpielerNachLigawechsel();
         PruefeVertragsendeKlauseln(kBeiAbstieg);
     }
@@ -314,7 +314,7 @@ void CTeam::MeldeFansAufAbstieg(AufAbstiegTyp status) {
 }
 
 void CTeam::ZahleSponsorPraemien() {
-    m_stSaisonziel.referenzziel = m_stSaisonziel.saisonziel;
+    m_stSaisonziel.Referenzziel = m_stSaisonziel.Saisonziel;
     m_stFlags.aufstiegskandidat = false;
     m_stFlags.topteam = false;
     MarkChanged(Feld::Status);

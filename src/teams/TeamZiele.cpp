@@ -185,11 +185,11 @@ private:
 } // namespace
 
 void CTeam::SetSaisonzielBits(SaisonzielTyp ziel) {
-    Setze(m_stSaisonziel.saisonziel, AlsBitfeld<6>(Zahl(ziel)), Feld::Status);
+    Setze(m_stSaisonziel.Saisonziel, AlsBitfeld<6>(Zahl(ziel)), Feld::Status);
 }
 
 void CTeam::SetReferenzziel(int platz) {
-    Setze(m_stSaisonziel.referenzziel, static_cast<std::int8_t>(platz), Feld::Status);
+    Setze(m_stSaisonziel.Referenzziel, static_cast<std::int8_t>(platz), Feld::Status);
 }
 
 void CTeam::BerechneSaisonziel() {
@@ -400,8 +400,8 @@ bool CTeam::IstFinanzzielErreicht() const {
 }
 
 void CTeam::SetzePokalziele() {
-    m_stPokalziele.natPokalziel = kKeinPokalziel;
-    m_stPokalziele.intPokalziel = kKeinPokalziel;
+    m_stPokalziele.NatPokalziel = kKeinPokalziel;
+    m_stPokalziele.IntPokalziel = kKeinPokalziel;
     MarkChanged(Feld::Status);
     const CVerein* verein = GetVereinObjekt();
     const CLand* land = GetLand();
@@ -409,14 +409,14 @@ void CTeam::SetzePokalziele() {
 
     const CPokal* landespokal = CLand::GetNationalerPokal(land, false);
     if (landespokal && landespokal->GetEinstiegsrunde(this) != -1 && GetLigaObjekt())
-        m_stPokalziele.natPokalziel = AlsBitfeld<5>(
+        m_stPokalziele.NatPokalziel = AlsBitfeld<5>(
             NationalesPokalziel(GetLigaStufe(), verein->GetFinanzStufe(), landespokal->GetAnzahlRunden()));
 
     for (const auto& [typ, runden] : {std::pair{PokalTyp::ChampionsLeague, 5}, std::pair{PokalTyp::UEFACup, 7}}) {
         const CPokal* pokal = CPokal::GetPokalByTyp(typ);
         const int einstieg = pokal ? pokal->GetEinstiegsrunde(this) : -1;
         if (einstieg == -1) continue;
-        m_stPokalziele.intPokalziel =
+        m_stPokalziele.IntPokalziel =
             AlsBitfeld<5>(InternationalesPokalziel(runden, einstieg, verein->GetFinanzStufe(), land->GetLigaKlasse()));
         break;
     }
@@ -470,7 +470,7 @@ void CTeam::SetzeVorstandsziel() {
     for (int versuch = 0; versuch < kVersuche && ziel == bisher; ++versuch) ziel = wahl.Ziehe();
     if (ziel == bisher) ziel = VorstandszielTyp::Keines;
 
-    m_stPokalziele.vorstandsziel = AlsBitfeld<5>(Zahl(ziel));
+    m_stPokalziele.Vorstandsziel = AlsBitfeld<5>(Zahl(ziel));
     m_iZielwert = wahl.Zielwert(ziel);
     m_u8VorstandszielPause = kPause;
     MarkChanged(Feld::Status, Feld::VorstandszielPause, Feld::Zielwert);
