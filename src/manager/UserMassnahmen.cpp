@@ -75,6 +75,9 @@ void CUser::Mannschaftsversprechen() {
     CTeam* team = GetProfis();
     if (!verein || !team) return;
     const std::uint32_t ende = GetSaisonende(true).GetJulianisch();
+    const std::uint32_t heute = Heute().GetJulianisch();
+    // Whole weeks, a week begun counting as one.
+    const std::uint32_t wochen = ende > heute ? (ende - heute + 6) / 7 : 0;
     std::vector<CSpieler*> spieler;
     const auto nimm = [&](std::int32_t id) {
         CSpieler* einer = Finde<CSpieler>(id);
@@ -84,6 +87,7 @@ void CUser::Mannschaftsversprechen() {
     for (CSpieler* einer : team->Spieler())
         if (einer->HatEigenschaft(Eigenschaft::Skandalnudel)) nimm(einer->GetId());
     nimm(team->GetMannschaftsratId(static_cast<std::uint8_t>(Zufall(3))));
+    for (CSpieler* einer : spieler) einer->SetVersprechen(static_cast<int>(wochen));
     // Those who speak for the team are promised to stay until the season's end at least. The promise holds a
     // shorter contract until then; it never cuts a longer one short.
     for (CSpieler* einer : spieler) {

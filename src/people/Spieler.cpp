@@ -115,7 +115,8 @@ void CSpieler::Block(Archiv& a, bool altesFormat) {
     if (!altesFormat) a(Fuellung(2));
     a(m_afStaerkeLetzte5Jahre, m_stDisziplinarVerstoss);
     Flags(a);
-    a(m_stMoral, m_stPhysics, Fuellung(1), m_stInjury, m_stContract, m_stAusnahmestaerken, Fuellung(2),
+    // The promise has the byte after the physical values, which files from before it hold as 0.
+    a(m_stMoral, m_stPhysics, m_u8Versprechen, m_stInjury, m_stContract, m_stAusnahmestaerken, Fuellung(2),
       m_stFormKriseOderLauf, m_stLetzterEinsatz, m_strStatistikDieseSaison, Fuellung(2), m_stExperience, m_stStrength);
 }
 

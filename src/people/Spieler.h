@@ -540,6 +540,9 @@ public:
     int VerhaengeInterneStrafe(const SDisziplinarVerstoss& strafe);
     std::uint8_t GetWochenInterneSperre() const { return m_u8WochenInterneSperre; }
     void SetWochenInterneSperre(int wochen) { Setze(m_u8WochenInterneSperre, wochen, Feld::WochenInterneSperre); }
+    /// The weeks to the season's end that his manager's last promise to the team gave him.
+    std::uint8_t GetVersprechen() const { return m_u8Versprechen; }
+    void SetVersprechen(int wochen) { Setze(m_u8Versprechen, wochen); }
 
     // The weeks.
 
@@ -983,6 +986,7 @@ private:
     std::uint8_t m_u8WochenNichtGespielt = 0;
     std::uint8_t m_u8Rueckennummer = 0;
     std::uint8_t m_u8AnzahlEinberufungenZumNationalteam = 0;
+    std::uint8_t m_u8Versprechen = 0;
     std::array<std::uint8_t, 32> m_au8Einsatz{};
     std::array<std::uint8_t, 12> m_au8FormLetzte12Wochen{};
     std::int16_t m_i16ObjektivePunkteFuerNeuzugang = 0;

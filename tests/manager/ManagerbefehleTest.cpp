@@ -11,6 +11,7 @@
 #include "events/FinanzEreignisse.h"
 #include "foundation/Verwaltung.h"
 #include "game/Ereignis.h"
+#include "game/Logik.h"
 #include "game/Termine.h"
 #include "match/System.h"
 #include "people/Angestellte.h"
@@ -624,6 +625,57 @@ TEST_F(Managerbefehle, MailsCountersAndTheBoardRespondToHisCareerCommands) {
     EXPECT_EQ(Sende(UserBefehl::Vertrauensfrage), 4);
     EXPECT_EQ(Sende(UserBefehl::Vertrauensfrage), 0);
     EXPECT_EQ(user.GetVereinId(), verein->GetId());
+}
+
+TEST_F(Managerbefehle, APromiseToTheTeamGivesItsSpokesmenTheWeeksLeftToTheSeasonsEnd) {
+    ASSERT_TRUE(Welt().Bereit());
+    CTeam* team = User().GetProfis();
+    ASSERT_NE(team, nullptr);
+    ASSERT_GE(team->Spieler().size(), 3u);
+    if (!Finde<CSpieler>(team->GetKapitaenId())) team->SetKapitaen(team->Spieler().front()->GetId());
+    // One player with a taste for scandal speaks for the team too.
+    CSpieler* skandal = nullptr;
+    for (CSpieler* s : team->Spieler())
+        if (s->GetId() != team->GetKapitaenId() && !skandal) skandal = s;
+    skandal->SetEigenschaft(Eigenschaft::Skandalnudel);
+    const auto sprecher = [&](const CSpieler* s) {
+        return s->GetId() == team->GetKapitaenId() || s->HatEigenschaft(Eigenschaft::Skandalnudel);
+    };
+    const auto imRat = [&](const CSpieler* s) {
+        for (std::uint8_t sitz = 0; sitz < 3; ++sitz)
+            if (team->GetMannschaftsratId(sitz) == s->GetId()) return true;
+        return false;
+    };
+
+    // The season ends on 30 June; a week begun counts whole.
+    const CDatum heute = *Welt().logik->GetDatum();
+    const int jahr = heute.GetMonat() > 6 ? heute.GetJahr() + 1 : heute.GetJahr();
+    struct SFall {
+        CDatum tag;
+        int wochen;
+    };
+    for (const SFall fall : {SFall{CDatum(jahr, 6, 30), 0},
+                             {CDatum(jahr, 6, 24), 1},
+                             {CDatum(jahr, 6, 16), 2},
+                             {CDatum(jahr, 6, 15), 3},
+                             {CDatum(jahr - 1, 7, 1), 52}}) {
+        SCOPED_TRACE(fall.wochen);
+        for (CSpieler* s : team->Spieler()) s->SetVersprechen(99);
+        GetLogik()->SetDatum(fall.tag);
+        Sende(UserBefehl::Mannschaftsversprechen);
+        int ausDemRat = 0;
+        for (const CSpieler* s : team->Spieler()) {
+            if (sprecher(s))
+                EXPECT_EQ(s->GetVersprechen(), fall.wochen) << s->GetId();
+            else if (!imRat(s))
+                EXPECT_EQ(s->GetVersprechen(), 99) << "not promised anything: " << s->GetId();
+            else
+                ausDemRat += s->GetVersprechen() == fall.wochen;
+        }
+        // One seat of the team council, drawn, is promised too; its holder may be a spokesman already.
+        EXPECT_LE(ausDemRat, 1);
+    }
+    GetLogik()->SetDatum(heute);
 }
 
 TEST_F(Managerbefehle, PrivateLifeCommandsSpendHisOwnMoneyAndChangeHisStanding) {

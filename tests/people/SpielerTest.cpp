@@ -85,6 +85,7 @@ TEST_F(SpielerTest, TheSavegameRecordHoldsTheMemberBlockAtItsOffsetsAndEightEmpt
     spieler.SetSportlicheMoral(99);
     spieler.SetForm(100);
     spieler.SetKreativitaet(5);
+    spieler.SetVersprechen(9);
     const Bytes bytes = Gespeichert(spieler);
 
     ASSERT_EQ(bytes.size(), kBlock + 248 + 8 * 4);
@@ -97,6 +98,7 @@ TEST_F(SpielerTest, TheSavegameRecordHoldsTheMemberBlockAtItsOffsetsAndEightEmpt
     EXPECT_EQ(bytes[kBlock + 138], 0x28);
     EXPECT_EQ(bytes[kBlock + 142], 99);
     EXPECT_EQ(bytes[kBlock + 145], 100);
+    EXPECT_EQ(bytes[kBlock + 155], 9) << "the promise, in the byte after the physical values";
     EXPECT_EQ(LiesInt(bytes, kBlock + 168), -1);
     EXPECT_EQ(LiesInt(bytes, kBlock + 172), -1);
     EXPECT_EQ(LiesInt(bytes, kBlock + 192), static_cast<std::int32_t>(CDatum(2007, 8, 15).GetJulianisch()));
@@ -113,12 +115,14 @@ TEST_F(SpielerTest, ALoadedPlayerWritesTheSameRecordAndKnowsHisStrengths) {
     spieler.SetFormGrund(-3);
     spieler.SetLetzterEinsatz(90, 275, true);
     spieler.SetEigenschaft(Eigenschaft::Treter);
+    spieler.SetVersprechen(17);
     const Bytes bytes = Gespeichert(spieler);
 
     CLesestrom strom(bytes);
     CSpieler geladen(&strom);
     EXPECT_TRUE(strom.Ok());
     EXPECT_EQ(Gespeichert(geladen), bytes);
+    EXPECT_EQ(geladen.GetVersprechen(), 17);
     EXPECT_EQ(geladen.GetFormGrund(), -3);
     EXPECT_EQ(geladen.GetLetzteNote(), 275);
     EXPECT_TRUE(geladen.HatZuletztGetroffen());
@@ -182,6 +186,7 @@ TEST_F(SpielerTest, EveryWayOfChangingASkillLeavesTheStrengthsThatAReloadWouldDe
 TEST_F(SpielerTest, AnOlderSavegameHasTheFormerCharacterByteAtTheHeadOfTheBlock) {
     CSpieler& spieler = Neu();
     spieler.SetRueckennummer(7);
+    spieler.SetVersprechen(4);
     Bytes neu = Gespeichert(spieler);
     // Rebuild the old layout: a leading byte, bytes 0..49, a pad byte, then the two words of 50..53.
     Bytes alt(neu.begin(), neu.begin() + kBlock);
@@ -198,6 +203,7 @@ TEST_F(SpielerTest, AnOlderSavegameHasTheFormerCharacterByteAtTheHeadOfTheBlock)
     EXPECT_EQ(geladen.GetRueckennummer(), 7);
     EXPECT_EQ(geladen.GetObjektivePunkte(), 0x1234);
     EXPECT_EQ(geladen.GetNotensumme(), 0x0178);
+    EXPECT_EQ(geladen.GetVersprechen(), 4) << "the old layout has it at the same place";
 }
 
 TEST_F(SpielerTest, ARecordWithAnotherTagIsNotRead) {
