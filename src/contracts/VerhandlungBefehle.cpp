@@ -113,6 +113,8 @@ int HandleBefehl(std::uint32_t code, std::int32_t id, CBefehlsDaten daten) {
     default: break;
     }
     CVerhandlung* const verhandlung = GetVerhandlung(id);
+    // A negotiation that has ended meanwhile answers as every addressee that is not found does, so that a front end
+    // does not take its offer for received.
     if (!verhandlung) return -1;
     verhandlung->FuehreBefehlAus(static_cast<VerhandlungsBefehl>(code), daten);
     return 0;

@@ -27,6 +27,8 @@ std::uint32_t CTextTabelle::GetKey(const std::u16string& text) {
 const std::u16string& CTextTabelle::GetText(std::uint32_t key) {
     static const std::u16string leer;
     if (const auto it = m_Texte.find(key); it != m_Texte.end()) return it->second;
+    // Outside a client an unknown key is answered, not entered: a look-up, a front end's among them, must not move
+    // the keys that later texts are given.
     if (!g_Sync.client) return leer;
     // A key that the server lacks too is remembered as empty, so that it is asked for only once.
     if (const auto text = GetLogik()->GetZorna()->RequestText(GetArt(), key)) TrageEin(key, *text);
