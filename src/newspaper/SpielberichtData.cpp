@@ -88,7 +88,7 @@ void SSpielberichtData::EinsaetzeAuswerten(const CSpielbericht& bericht, int sei
         seite);
 
     for (const SNoten& teil : s.NoteJeTeil) {
-        SNoten& auswahl = s.NotenAuswahl;
+        SNoten& auswahl = s.NoteBesterJeTeilAuswahl;
         if (!auswahl.Bester.spieler || teil.Bester.wert > auswahl.Bester.wert) auswahl.Bester = teil.Bester;
         if (!auswahl.Schlechtester.spieler || teil.Schlechtester.wert < auswahl.Schlechtester.wert)
             auswahl.Schlechtester = teil.Schlechtester;
@@ -123,14 +123,26 @@ void SSpielberichtData::ToreAuswerten(const CSpielbericht& bericht) {
         if (chance.m_u8Wert1 == Chancenart::Elfmeter) {
             const auto* elfmeter = bericht.EreignisSuchen<CSpielerElfmeter>(
                 seite, -1, [&](const CSpielerElfmeter& e) { return e.m_u8Minute == chance.m_u8Minute; });
-            if (elfmeter)
-                (elfmeter->m_bTor ? s.ElfmeterVerwandelt : s.ElfmeterNichtVerwandelt) = {
-                    Finde<CSpieler>(elfmeter->m_iSchuetzeId), Finde<CSpieler>(elfmeter->m_aiSchiessen[0]),
-                    chance.m_u8Minute};
+            if (elfmeter) {
+                CSpieler* const schuetze = Finde<CSpieler>(elfmeter->m_iSchuetzeId);
+                CSpieler* const herausgeholt = Finde<CSpieler>(elfmeter->m_aiSchiessen[0]);
+                if (elfmeter->m_bTor) {
+                    s.ElfmeterVerwandeltSpielerA = schuetze;
+                    s.ElfmeterVerwandeltSpielerB = herausgeholt;
+                    s.ElfmeterVerwandeltMinute = chance.m_u8Minute;
+                } else {
+                    s.ElfmeterNichtVerwandeltSpielerA = schuetze;
+                    s.ElfmeterNichtVerwandeltSpielerB = herausgeholt;
+                    s.ElfmeterNichtVerwandeltMinute = chance.m_u8Minute;
+                }
+            }
         }
         if (!chance.IstTor()) return;
         s.Torschuetzen.push_back({Finde<CSpieler>(chance.m_iSchuetzeId), chance.m_u8Minute});
-        if (chance.IstEigentor()) s.Eigentor = s.Torschuetzen.back();
+        if (chance.IstEigentor()) {
+            s.EigentorSpieler = s.Torschuetzen.back().spieler;
+            s.EigentorMinute = chance.m_u8Minute;
+        }
         ++s.ToreJeSpieler[chance.m_iSchuetzeId];
         Seiten[1 - seite].LetzterTorwart = Finde<CSpieler>(chance.m_iTorwartId);
         if (Seiten[1 - seite].Torschuetzen.empty()) ++s.ToreVorGegentor;
@@ -142,6 +154,8 @@ void SSpielberichtData::ToreAuswerten(const CSpielbericht& bericht) {
     });
     for (SSeite& s : Seiten)
         for (const auto& [spielerId, tore] : s.ToreJeSpieler)
-            if (!s.Torschuetzenkoenig.spieler || tore > s.Torschuetzenkoenig.wert)
-                s.Torschuetzenkoenig = {Finde<CSpieler>(spielerId), tore};
+            if (!s.Torschuetzenkoenig || tore > s.TorschuetzenkoenigTore) {
+                s.Torschuetzenkoenig = Finde<CSpieler>(spielerId);
+                s.TorschuetzenkoenigTore = tore;
+            }
 }

@@ -16,12 +16,6 @@ struct SSpielberichtData {
     };
     using Eintraege = std::vector<SEintrag>;
 
-    struct SElfmeter {
-        CSpieler* Schuetze = nullptr;
-        CSpieler* Gefoult = nullptr;
-        int Minute = -1;
-    };
-
     struct SNoten {
         SEintrag Bester{nullptr, 0};
         SEintrag Schlechtester{nullptr, 0};
@@ -39,15 +33,23 @@ struct SSpielberichtData {
         std::vector<CSpieler*> AusfallGesperrtVorher;
         std::array<SNoten, 4> NoteJeTeil;
         /// The weakest of the team parts' best, and the best of their weakest.
-        SNoten NotenAuswahl;
+        SNoten NoteBesterJeTeilAuswahl;
         /// The goalkeeper who conceded last.
         CSpieler* LetzterTorwart = nullptr;
         std::map<int, int> ToreJeSpieler;
-        SElfmeter ElfmeterNichtVerwandelt;
-        SElfmeter ElfmeterVerwandelt{nullptr, nullptr, 0};
-        SEintrag Eigentor;
-        /// With his number of goals.
-        SEintrag Torschuetzenkoenig{nullptr, 0};
+        /// The side's last penalty missed and its last one scored: the taker, who won it, and the minute.
+        CSpieler* ElfmeterNichtVerwandeltSpielerA = nullptr;
+        CSpieler* ElfmeterNichtVerwandeltSpielerB = nullptr;
+        int ElfmeterNichtVerwandeltMinute = -1;
+        CSpieler* ElfmeterVerwandeltSpielerA = nullptr;
+        CSpieler* ElfmeterVerwandeltSpielerB = nullptr;
+        int ElfmeterVerwandeltMinute = 0;
+        /// The side's last own goal.
+        CSpieler* EigentorSpieler = nullptr;
+        int EigentorMinute = -1;
+        /// The side's scorer with most goals in the match, and his goals.
+        CSpieler* Torschuetzenkoenig = nullptr;
+        int TorschuetzenkoenigTore = 0;
         Eintraege Torschuetzen;
         Eintraege VerletztImSpiel;
         Eintraege GesperrtImSpiel;

@@ -165,29 +165,29 @@ TEST_F(SpielberichtData, GoalsBeforeTheFirstAgainstAndTheScorersInOrder) {
 TEST_F(SpielberichtData, OfTwoScorersWithEqualGoalsTheLowerIdIsTopScorer) {
     const SSpielberichtData fakten = CSpiel().Tor(10, 1, 4).Tor(20, 1, 3).Tor(30, 1, 4).Tor(40, 1, 3).Fakten();
     EXPECT_EQ(fakten.Gewinner, 1);
-    EXPECT_EQ(IdVon(fakten.Seiten[1].Torschuetzenkoenig.spieler), std::min(Id(1, 3), Id(1, 4)));
-    EXPECT_EQ(fakten.Seiten[1].Torschuetzenkoenig.wert, 2);
-    EXPECT_EQ(fakten.Seiten[0].Torschuetzenkoenig.spieler, nullptr);
+    EXPECT_EQ(IdVon(fakten.Seiten[1].Torschuetzenkoenig), std::min(Id(1, 3), Id(1, 4)));
+    EXPECT_EQ(fakten.Seiten[1].TorschuetzenkoenigTore, 2);
+    EXPECT_EQ(fakten.Seiten[0].Torschuetzenkoenig, nullptr);
 }
 
 TEST_F(SpielberichtData, PenaltiesAreRecordedOnlyWithTheirAward) {
     const SSpielberichtData fakten =
         CSpiel().Elfmeter(12, 0, false).Elfmeter(50, 1, true).Elfmeter(70, 1, false, false).Fakten();
-    const auto& verschossen = fakten.Seiten[0].ElfmeterNichtVerwandelt;
-    EXPECT_EQ(IdVon(verschossen.Schuetze), Id(0, 4));
-    EXPECT_EQ(IdVon(verschossen.Gefoult), Id(0, 3));
-    EXPECT_EQ(verschossen.Minute, 12);
-    EXPECT_EQ(fakten.Seiten[0].ElfmeterVerwandelt.Minute, 0);
-    EXPECT_EQ(fakten.Seiten[1].ElfmeterVerwandelt.Minute, 50);
-    EXPECT_EQ(fakten.Seiten[1].ElfmeterNichtVerwandelt.Schuetze, nullptr)
+    const auto& verschossen = fakten.Seiten[0];
+    EXPECT_EQ(IdVon(verschossen.ElfmeterNichtVerwandeltSpielerA), Id(0, 4));
+    EXPECT_EQ(IdVon(verschossen.ElfmeterNichtVerwandeltSpielerB), Id(0, 3));
+    EXPECT_EQ(verschossen.ElfmeterNichtVerwandeltMinute, 12);
+    EXPECT_EQ(fakten.Seiten[0].ElfmeterVerwandeltMinute, 0);
+    EXPECT_EQ(fakten.Seiten[1].ElfmeterVerwandeltMinute, 50);
+    EXPECT_EQ(fakten.Seiten[1].ElfmeterNichtVerwandeltSpielerA, nullptr)
         << "the chance of minute 70 has no award and records nothing";
 }
 
 TEST_F(SpielberichtData, AnOwnGoalCountsForTheSideItIsCreditedTo) {
     const SSpielberichtData fakten = CSpiel().Tor(33, 0, 1, Chancenart::Eigentor).Fakten();
-    EXPECT_EQ(IdVon(fakten.Seiten[0].Eigentor.spieler), Id(1, 1));
-    EXPECT_EQ(fakten.Seiten[0].Eigentor.wert, 33);
-    EXPECT_EQ(fakten.Seiten[1].Eigentor.spieler, nullptr);
+    EXPECT_EQ(IdVon(fakten.Seiten[0].EigentorSpieler), Id(1, 1));
+    EXPECT_EQ(fakten.Seiten[0].EigentorMinute, 33);
+    EXPECT_EQ(fakten.Seiten[1].EigentorSpieler, nullptr);
     EXPECT_EQ(fakten.EntscheidungMinute, 33);
 }
 

@@ -223,13 +223,13 @@ class CMeldungCreatorFancornerSpielbericht final : public CMeldungCreator {
 
     bool PruefeFakten() const {
         const auto traf = [](SBereich tore, const SSeite& s) {
-            return !tore.Gesetzt() || (s.Torschuetzenkoenig.spieler && tore.Passt(s.Torschuetzenkoenig.wert));
+            return !tore.Gesetzt() || (s.Torschuetzenkoenig && tore.Passt(s.TorschuetzenkoenigTore));
         };
         return !Eigene().Eingesetzt.empty() && !Fremde().Eingesetzt.empty() &&
-               Passt(m_eVerschossenGegner, Fremde().ElfmeterNichtVerwandelt.Schuetze != nullptr) &&
-               Passt(m_eVerschossenVerein, Eigene().ElfmeterNichtVerwandelt.Schuetze != nullptr) &&
-               Passt(m_eEigentorVerein, Eigene().Eigentor.spieler != nullptr) &&
-               Passt(m_eEigentorGegner, Fremde().Eigentor.spieler != nullptr) &&
+               Passt(m_eVerschossenGegner, Fremde().ElfmeterNichtVerwandeltSpielerA != nullptr) &&
+               Passt(m_eVerschossenVerein, Eigene().ElfmeterNichtVerwandeltSpielerA != nullptr) &&
+               Passt(m_eEigentorVerein, Eigene().EigentorSpieler != nullptr) &&
+               Passt(m_eEigentorGegner, Fremde().EigentorSpieler != nullptr) &&
                m_Entscheidung.Passt(m_Fakten.EntscheidungMinute) && traf(m_ToreSpielerVerein, Eigene()) &&
                traf(m_ToreSpielerGegner, Fremde());
     }
@@ -301,8 +301,8 @@ class CMeldungCreatorFancornerSpielbericht final : public CMeldungCreator {
         meldung.AddSpieler(Eigene().Staerkster);
         meldung.AddSpieler(Eigene().Schwaechster);
         for (const CSpieler* spieler : Eigene().StaerksterJeTeil) meldung.AddSpieler(spieler);
-        addNoten(Eigene().NotenAuswahl);
-        addNoten(Fremde().NotenAuswahl);
+        addNoten(Eigene().NoteBesterJeTeilAuswahl);
+        addNoten(Fremde().NoteBesterJeTeilAuswahl);
         for (std::size_t teil = 0; teil < Eigene().NoteJeTeil.size(); ++teil) {
             addNoten(Eigene().NoteJeTeil[teil]);
             addNoten(Fremde().NoteJeTeil[teil]);
@@ -314,13 +314,13 @@ class CMeldungCreatorFancornerSpielbericht final : public CMeldungCreator {
     }
 
     void AddElfmeter(CMeldung& meldung) const {
-        for (const auto& elfmeter : {Eigene().ElfmeterNichtVerwandelt, Fremde().ElfmeterNichtVerwandelt}) {
-            meldung.AddSpieler(elfmeter.Schuetze);
-            meldung.AddWert(elfmeter.Minute);
+        for (const SSeite* seite : {&Eigene(), &Fremde()}) {
+            meldung.AddSpieler(seite->ElfmeterNichtVerwandeltSpielerA);
+            meldung.AddWert(seite->ElfmeterNichtVerwandeltMinute);
         }
-        for (const auto& elfmeter : {Fremde().ElfmeterVerwandelt, Eigene().ElfmeterVerwandelt}) {
-            meldung.AddSpieler(elfmeter.Gefoult);
-            meldung.AddWert(elfmeter.Minute);
+        for (const SSeite* seite : {&Fremde(), &Eigene()}) {
+            meldung.AddSpieler(seite->ElfmeterVerwandeltSpielerB);
+            meldung.AddWert(seite->ElfmeterVerwandeltMinute);
         }
         meldung.AddSpieler(Eigene().LetzterTorwart);
         meldung.AddSpieler(Fremde().LetzterTorwart);
@@ -354,8 +354,8 @@ class CMeldungCreatorFancornerSpielbericht final : public CMeldungCreator {
         AddElfmeter(meldung);
         AddLigastand(meldung);
         for (const SSeite* seite : {&Eigene(), &Fremde()}) {
-            meldung.AddSpieler(seite->Torschuetzenkoenig.spieler);
-            meldung.AddWert(seite->Torschuetzenkoenig.wert);
+            meldung.AddSpieler(seite->Torschuetzenkoenig);
+            meldung.AddWert(seite->TorschuetzenkoenigTore);
         }
         for (const SSeite* seite : {&Eigene(), &Fremde()}) meldung.AddSpieler(seite->GetLetzterTorschuetze());
         SetzeBrief(meldung, daten, verein);

@@ -73,10 +73,10 @@ private:
 
     bool PassenSpieler(const CSpielbericht& spiel, const SSpielberichtData& fakten) const {
         const auto& [heim, gast] = fakten.Seiten;
-        const int note = std::min(heim.NotenAuswahl.Bester.wert, gast.NotenAuswahl.Bester.wert);
+        const int note = std::min(heim.NoteBesterJeTeilAuswahl.Bester.wert, gast.NoteBesterJeTeilAuswahl.Bester.wert);
         return m_Verweise.Passt(ZaehleVerweise(spiel)) &&
                (m_fSpielerMitNote <= 0 || note / 100.0f <= m_fSpielerMitNote) &&
-               m_SpielerMitToren.Passt(std::max(heim.Torschuetzenkoenig.wert, gast.Torschuetzenkoenig.wert)) &&
+               m_SpielerMitToren.Passt(std::max(heim.TorschuetzenkoenigTore, gast.TorschuetzenkoenigTore)) &&
                m_AusfaelleHeim.Passt(heim.GetAusfaelle()) && m_AusfaelleGast.Passt(gast.GetAusfaelle()) &&
                m_VerletzteHeim.Passt(std::ssize(heim.VerletztImSpiel)) &&
                m_VerletzteGast.Passt(std::ssize(gast.VerletztImSpiel)) &&
@@ -170,9 +170,10 @@ class CMeldungCreatorHeadlineSpielbericht final : public CMeldungCreator {
     static void AddSpielerlisten(CMeldung& meldung, const SSpielberichtData& fakten) {
         const auto& [heim, gast] = fakten.Seiten;
         meldung.AddSpieler(
-            (heim.NotenAuswahl.Bester.wert > gast.NotenAuswahl.Bester.wert ? heim : gast).NotenAuswahl.Bester.spieler);
+            (heim.NoteBesterJeTeilAuswahl.Bester.wert > gast.NoteBesterJeTeilAuswahl.Bester.wert ? heim : gast)
+                .NoteBesterJeTeilAuswahl.Bester.spieler);
         meldung.AddSpieler(
-            (heim.Torschuetzenkoenig.wert > gast.Torschuetzenkoenig.wert ? heim : gast).Torschuetzenkoenig.spieler);
+            (heim.TorschuetzenkoenigTore > gast.TorschuetzenkoenigTore ? heim : gast).Torschuetzenkoenig);
         for (const SSeite& seite : fakten.Seiten) {
             std::vector<CSpieler*> fehlende = seite.AusfallGesperrtVorher;
             fehlende.insert(fehlende.end(), seite.AusfallVerletztVorher.begin(), seite.AusfallVerletztVorher.end());
