@@ -107,15 +107,23 @@ struct SSerie {
     int anzahl = 0;
 };
 
+/// Keeps the league matches of their league's current season, in their order.
+void FiltereLigaspiele(std::vector<ISpielbericht*>& spiele) {
+    std::erase_if(spiele, [](const ISpielbericht* bericht) {
+        const CSpielbericht* spiel = Konkret(bericht);
+        const CLiga* liga = spiel->GetArt() == SpielTyp::Liga ? Finde<CLiga>(spiel->GetWettbewerbId()) : nullptr;
+        // A matchday's first matches can come a day or two before its date.
+        return !liga || CDatum::AusJulianisch(spiel->GetDatum()) - liga->GetErsterSpieltag() < -7;
+    });
+}
+
 SSerie ErmittleSerie(const CTeam* team, bool remisUnterbrichtNicht) {
     std::vector<ISpielbericht*> spiele;
     GetSpielberichte().GetSpieleVonTeam(team->GetId(), spiele, true);
+    FiltereLigaspiele(spiele);
     SSerie serie;
     for (auto it = spiele.rbegin(); it != spiele.rend(); ++it) {
         const CSpielbericht* spiel = Konkret(*it);
-        const CLiga* liga = spiel->GetArt() == SpielTyp::Liga ? Finde<CLiga>(spiel->GetWettbewerbId()) : nullptr;
-        // A matchday's first matches can come a day or two before its date.
-        if (!liga || CDatum::AusJulianisch(spiel->GetDatum()) - liga->GetErsterSpieltag() < -7) continue;
         const Ergebnis ergebnis = GetErgebnisFuer(spiel, team->GetId());
         const bool remis = ergebnis == Ergebnis::Unentschieden;
         if (!(remis && remisUnterbrichtNicht)) {
