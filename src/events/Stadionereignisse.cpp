@@ -181,9 +181,10 @@ void SponsorRueckzahlung(CUser& user, const CStadion& alt, CVerein& verein) {
     const CStadionnamevertrag* const vertrag = Finde<CStadionnamevertrag>(alt.GetNamensvertragId());
     if (!vertrag) return;
     float rueckzahlung = 0.0f;
+    // The annual amount was paid at the season's start: the months of the season still to come are repaid.
     if (vertrag->GetJahresbetrag() > 0)
         rueckzahlung = static_cast<float>(vertrag->GetJahresbetrag()) * (1.0f / 12.0f) *
-                       static_cast<float>(12 - CVereinskapital::RestMonate());
+                       static_cast<float>(CVereinskapital::RestMonate());
     if (vertrag->GetEinmalbetrag() > 0 && vertrag->GetLaufzeit() > 0)
         rueckzahlung += static_cast<float>(vertrag->GetEinmalbetrag()) / static_cast<float>(vertrag->GetLaufzeit()) *
                         static_cast<float>(vertrag->GetRestlaufzeit());

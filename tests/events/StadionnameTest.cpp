@@ -1,8 +1,10 @@
 #include "clubs/Fans.h"
+#include "economy/Vereinskapital.h"
 #include "economy/Werbepartner.h"
 #include "events/StadionEreignisse.h"
 #include "foundation/Random.h"
 #include "spielkern/befehle/VereinBefehle.h"
+#include "stadium/Stadion.h"
 #include "stadium/Stadionnamevertrag.h"
 #include "support/Managerverein.h"
 #include "teams/Team.h"
@@ -79,4 +81,33 @@ TEST_F(StadionnameTest, AnAnnualOfferPaysTheOfferValueSpreadOverItsYears) {
     EXPECT_EQ(vertrag.GetEinmalbetrag(), 0);
     EXPECT_EQ(vertrag.GetPartnerId(), sponsor->GetId());
     EXPECT_EQ(vertrag.GetNeuerName(), u"Nordwerk");
+}
+
+TEST_F(StadionnameTest, TheOldStadiumsNamingPartnerGetsBackTheMonthsStillToComeAndTheYearsLeft) {
+    CStadion* const alt = CStadion::Create();
+    alt->SetVerein(verein->GetId());
+    verein->SetStadionId(alt->GetId());
+    CStadion* const neu = CStadion::Create();
+    user->m_iNeuesStadionId = neu->GetId();
+    // 120,000 a year and 1,000,000 once for ten seasons, of which the first has begun and paid both.
+    CStadionnamevertrag* const vertrag = CStadionnamevertrag::Create();
+    vertrag->Abschliessen(verein, 120'000, 1'000'000, sponsor->GetId(), u"Nordwerk-Arena", 10);
+    vertrag->Saisonstart();
+    ASSERT_EQ(alt->GetNamensvertragId(), vertrag->GetId());
+    const auto gebucht = [&](GFTKategorie kategorie) {
+        return teile->GetFinanzen().GetBetrag(FinanzbuchTyp::FB_IST, kategorie);
+    };
+    ASSERT_EQ(gebucht(GFTKategorie::GFT_VERMARKTUNG_SPONSOREN_STADIONNAME), 1'120'000);
+
+    // Monday 1 October: nine months of the season are still to come.
+    GetLogik()->SetDatum(CDatum(2007, 10, 1, 8));
+    ASSERT_EQ(CVereinskapital::RestMonate(), 9);
+    CEreignisUserStadionneubauFertigstellung fertig(Heute(), user->GetId());
+    EXPECT_FALSE(fertig.Execute());
+
+    // 120,000 x 9 / 12 and 1,000,000 / 10 x 10 seasons left.
+    EXPECT_EQ(gebucht(GFTKategorie::GFT_SONSTIGES_SONSTIGES_AUFWAND), 90'000 + 1'000'000);
+    EXPECT_EQ(Verwaltung<CStadionnamevertrag>().GetAnzahl(), 0);
+    EXPECT_EQ(verein->GetStadionId(), neu->GetId());
+    Verwaltung<CStadion>().Clear();
 }
