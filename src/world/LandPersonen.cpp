@@ -92,12 +92,13 @@ void CLand::AddFreierAngestellter(IAngestellter* angestellter) {
         MarkChanged(Feld::NeueAngestellte);
     }
     m_viFreieAngestellte.push_back(id);
+    // While employed he expects what his club's class pays; back on the market he expects a free man's salary again.
+    const bool verlaesstVerein = frei->GetVereinId() != -1;
     frei->SetVereinId(-1);
     frei->SetAngestelltSeit(Heute().GetJulianisch());
-    if (frei->GetAngestellterTyp() == AufgabenTyp::Geschaeftsfuehrer && AlsKlasse<CManager>(frei)) {
-        frei->SetAngestellterTyp(AufgabenTyp::Manager);
-        frei->BerechneGehaltsVorstellung();
-    }
+    const bool wirdManager = frei->GetAngestellterTyp() == AufgabenTyp::Geschaeftsfuehrer && AlsKlasse<CManager>(frei);
+    if (wirdManager) frei->SetAngestellterTyp(AufgabenTyp::Manager);
+    if (wirdManager || verlaesstVerein) frei->BerechneGehaltsVorstellung();
 }
 
 void CLand::AddFreierAngestellterNachId(int id) { AddFreierAngestellter(Finde<CAngestellte>(id)); }

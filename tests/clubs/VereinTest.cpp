@@ -15,6 +15,7 @@
 #include "support/Strom.h"
 #include "teams/Kader.h"
 #include "teams/Team.h"
+#include "world/Land.h"
 #include "world/Liga.h"
 #include "worldgen/WeltDaten.h"
 
@@ -316,6 +317,58 @@ TEST_F(VereinTest, AHiredStaffMemberIsPaidWhatHeExpectsOfAClubOfItsLeaguesClass)
     Verwaltung<CLiga>().Clear();
     Verwaltung<CKader>().Clear();
     Verwaltung<CAngestellte>().Clear();
+}
+
+// Back on the market a physiotherapist of competence 6 expects 40000 at 90 to 110 percent, rounded to 6000 without a
+// club's class: 36000 for the spread draws 0 to 7, 42000 for 8 to 20.
+TEST_F(VereinTest, AStaffMemberWhoLeavesAClubExpectsAFreeMansSalaryOnTheMarketAgain) {
+    CLand* const land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    const auto neuerVerein = [&](int stufe) {
+        CVerein* const club = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        club->SetLandId(land->GetId());
+        CTeam* const profis = CTeam::Aus(club->ErzeugeKader(KaderTyp::Profis));
+        SDBLiga datensatz;
+        datensatz.m_u8Stufe = static_cast<std::uint8_t>(stufe);
+        CLiga* const liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+        liga->InitAusDatenbank(datensatz);
+        liga->AddTeam(profis);
+        return club;
+    };
+    CVerein* const vierte = neuerVerein(3);
+    CVerein* const managerverein = neuerVerein(3);
+    auto teile = std::make_unique<CVereinsbestandteileUser>();
+    teile->SetVereinId(managerverein->GetId());
+    CVereinsbestandteileUser* const manager = Verwaltung<CVereinsbestandteileUser>().AddNew(std::move(teile));
+    managerverein->SetVereinsbestandteileUserId(manager->GetId());
+
+    std::set<std::int32_t> gesehen;
+    for (int einstellung = 0; einstellung < 40; ++einstellung) {
+        CAngestellte* const physio = ErzeugeAngestellten(AufgabenTyp::Physiotherapeut, nullptr, 6);
+        physio->SetLandId(land->GetId());
+        vierte->AddAngestellten(physio);
+        ASSERT_LE(physio->GetGehaltsVorstellung(), 12000) << "a fourth-level club's figure";
+
+        CRandom vorher = *GetRandom();
+        const auto zug = vorher.Rand() % 21;
+        ASSERT_TRUE(vierte->EntferneAngestellten(physio, false));
+        const std::int32_t frei = zug <= 7 ? 36000 : 42000;
+        EXPECT_EQ(physio->GetGehaltsVorstellung(), frei) << "draw " << zug;
+        gesehen.insert(physio->GetGehaltsVorstellung());
+
+        // A manager who hires him from the market pays the figure it shows.
+        std::int32_t id = physio->GetId();
+        manager->HandleBefehl(VereinsbestandteileBefehl::SofortEinstellen, CBefehlsDaten(&id, sizeof id));
+        ASSERT_EQ(managerverein->FindAngestellter(AufgabenTyp::Physiotherapeut), physio);
+        EXPECT_EQ(physio->GetGehalt(), frei);
+        // A manager's dismissal sends him back as well, where he thinks again.
+        ASSERT_TRUE(managerverein->EntferneAngestellten(physio, false));
+        EXPECT_GE(physio->GetGehaltsVorstellung(), 36000);
+    }
+    EXPECT_EQ(gesehen, (std::set<std::int32_t>{36000, 42000}));
+    Verwaltung<CLiga>().Clear();
+    Verwaltung<CKader>().Clear();
+    Verwaltung<CAngestellte>().Clear();
+    Verwaltung<CLand>().Clear();
 }
 
 TEST_F(VereinTest, ANewOwnerTravelsInTheFullRecordForTheDeltaHasNoFieldForHim) {
