@@ -332,8 +332,11 @@ int Assistent::WaehleSystem() const {
     const CSpielbericht* spiel = m_Zustand.m_pSpielbericht;
     const CTeam* gegner = spiel ? spiel->GetGegnerTeam(team->GetId()) : nullptr;
     if (!gegner) return BestesSystem(Ausgeglichen, Offensiv);
+    // The outlook is the goal margin that the team should reach, 1 where the sides are even, as in a league match of
+    // equal squads: above it the team starts as the favourite, below it as the underdog.
+    constexpr int kAusgeglichen = 1;
     int auswaertstore = 0, gegentore = 0;
-    const int lage = team->BewerteAusgangslage(spiel, auswaertstore, gegentore);
+    const int lage = team->BewerteAusgangslage(spiel, auswaertstore, gegentore) - kAusgeglichen;
     float eigene = team->GetKaderstaerke();
     if (lage != 0) eigene = lage > 0 ? eigene * 10 * 0.11111111f : eigene * 9 * 0.1f;
     // Away from home a team is one step more careful.
