@@ -456,7 +456,7 @@ TEST_F(WeltSpieler, DieJuniUmstufungHebtUndSenktStaerkenUndSchreibtSieInDenVerla
 TEST_F(WeltSpieler, WerSeinKarriereendeAngekuendigtHatGehtGenauMitSeinemVertrag) {
     const SSaisonende& ende = Saisonende(*welt);
     ASSERT_FALSE(ende.vorDemSaisonstart.empty());
-    int gehen = 0, bleibenImVertrag = 0;
+    int gehen = 0, bleibenImVertrag = 0, abgefunden = 0;
     for (const auto& [id, a] : ende.am20) {
         if (!a.angekuendigt || a.teamId == -1 || a.nachfolger) continue;
         if (a.vertragBis == ende.vertragsende) {
@@ -473,14 +473,20 @@ TEST_F(WeltSpieler, WerSeinKarriereendeAngekuendigtHatGehtGenauMitSeinemVertrag)
             EXPECT_EQ(danach->second.teamId, -1) << id;
             EXPECT_TRUE(danach->second.loeschbar) << id;
         } else if (a.vertragBis > ende.vertragsende) {
-            // A longer contract keeps him in a squad until it ends.
+            // A longer contract keeps him in a squad until it ends, unless his club paid him off from the transfer
+            // list, which takes him out of professional football.
             ASSERT_TRUE(ende.zuletzt.contains(id) && !ende.geloeschtAm.contains(id)) << id;
-            EXPECT_NE(ende.zuletzt.at(id).teamId, -1) << id;
+            const SStand& zuletzt = ende.zuletzt.at(id);
+            if (zuletzt.teamId == -1 && zuletzt.reamateurisiert && !a.reamateurisiert) {
+                ++abgefunden;
+                continue;
+            }
+            EXPECT_NE(zuletzt.teamId, -1) << id;
             ++bleibenImVertrag;
         }
     }
-    std::printf("retirements: %d left with their contract on 30 June, %d stay under a longer contract\n", gehen,
-                bleibenImVertrag);
+    std::printf("retirements: %d left with their contract on 30 June, %d stay under a longer contract, %d paid off\n",
+                gehen, bleibenImVertrag, abgefunden);
     EXPECT_GT(gehen, 100);
 }
 
