@@ -82,6 +82,8 @@ SBeobachtet g_Beobachtet;
 CTestwelt& Welt() {
     CTestwelt& welt = CTestwelt::Managerwelt();
     if (welt.Antwort) return welt;
+    // The contract talk and the general meeting need him in office through the season, whatever his results.
+    welt.vorstandHaeltZuIhm = true;
     welt.Antwort = [&welt](Signal signal, void*) {
         IBefehlsHandler& befehle = *welt.logik->GetBefehlsHandler();
         SBeobachtet& b = g_Beobachtet;
@@ -256,9 +258,12 @@ TEST(EreignisseEinerWelt, TheGeneralMeetingVotesOnTheManagersRecommendationAndMo
     EXPECT_TRUE(e.ausgang >= 1 && e.ausgang <= 12);
     EXPECT_EQ(static_cast<int>(e.vertrauenNachher), g_Beobachtet.vertrauenBeimErgebnis);
     constexpr int kAenderung[] = {-3, 3, 1, 0, -5, -3, -2, 4, 2, 0, -3, -2, -1};
-    const int aenderung = static_cast<int>(e.vertrauenNachher) - static_cast<int>(e.vertrauenVorher);
-    // A lost campaign of the opposition costs four more.
-    EXPECT_TRUE(aenderung == kAenderung[e.ausgang] || aenderung == kAenderung[e.ausgang] - 4) << aenderung;
+    const int vorher = static_cast<int>(e.vertrauenVorher);
+    const auto nachher = [&](int aenderung) { return std::clamp(vorher + aenderung, 0, 100); };
+    // A lost campaign of the opposition costs four more; the trust stays within 0 and 100.
+    EXPECT_TRUE(static_cast<int>(e.vertrauenNachher) == nachher(kAenderung[e.ausgang]) ||
+                static_cast<int>(e.vertrauenNachher) == nachher(kAenderung[e.ausgang] - 4))
+        << vorher << " -> " << static_cast<int>(e.vertrauenNachher);
 
     // A challenger who wins becomes president, and the president leads the opposition.
     const CAngestellte* praesident = welt.Verein()->FindAngestellter(AufgabenTyp::Praesident);
