@@ -140,17 +140,18 @@ constexpr Wort VERLETZUNGEN[] = {{u"KOPFPATZWUNDE", 0},
 
 /// A value that scripts read and change for one player ("SPIELER...") and for a whole team ("TEAM...").
 struct SKoerperwert {
-    const char16_t* name;
+    const char16_t* spielerSchluessel;
+    const char16_t* teamSchluessel;
     std::uint8_t (CSpieler::*lies)() const;
     void (CSpieler::*setze)(int);
     bool einzelnBestaetigt; ///< A player's change answers 1, and needs no second argument.
     bool teamNachId;        ///< The team's mean is asked for by squad ID, not by manager.
 };
 constexpr SKoerperwert KOERPERWERTE[] = {
-    {u"FORM", &CSpieler::GetForm, &CSpieler::SetForm, false, false},
-    {u"FRISCHE", &CSpieler::GetFrische, &CSpieler::SetFrische, true, false},
-    {u"KONDITION", &CSpieler::GetKondition, &CSpieler::SetKondition, true, true},
-    {u"MOTIVATION", &CSpieler::GetMotivation, &CSpieler::SetMotivation, false, true}};
+    {u"SPIELERFORM", u"TEAMFORM", &CSpieler::GetForm, &CSpieler::SetForm, false, false},
+    {u"SPIELERFRISCHE", u"TEAMFRISCHE", &CSpieler::GetFrische, &CSpieler::SetFrische, true, false},
+    {u"SPIELERKONDITION", u"TEAMKONDITION", &CSpieler::GetKondition, &CSpieler::SetKondition, true, true},
+    {u"SPIELERMOTIVATION", u"TEAMMOTIVATION", &CSpieler::GetMotivation, &CSpieler::SetMotivation, false, true}};
 
 Handler NurMitZweitem(const Handler& handler) {
     return [handler](A& a) { return a.HatDoppelpunkt() ? handler(a) : Antwort(-1); };
@@ -166,11 +167,10 @@ void RegistriereKoerperwert(Schluessel& s, const SKoerperwert& wert) {
         aendere(spieler, a.Aenderung());
         return int{wert.einzelnBestaetigt};
     });
-    s[std::u16string(u"SPIELER") + wert.name] = {
-        Mit(&A::Spieler, [=](CSpieler& spieler) { return int{(spieler.*wert.lies)()}; }),
-        wert.einzelnBestaetigt ? einzeln : NurMitZweitem(einzeln)};
+    s[wert.spielerSchluessel] = {Mit(&A::Spieler, [=](CSpieler& spieler) { return int{(spieler.*wert.lies)()}; }),
+                                 wert.einzelnBestaetigt ? einzeln : NurMitZweitem(einzeln)};
 
-    CPythonBasis& team = s[std::u16string(u"TEAM") + wert.name];
+    CPythonBasis& team = s[wert.teamSchluessel];
     team.Get = [wert](A& a) -> Antwort {
         const CTeam* const kader = wert.teamNachId ? Finde<CTeam>(a.Zahl()) : a.Profis();
         if (!kader) return Falsch();
