@@ -16,11 +16,16 @@
 namespace {
 
 /// In the order of Trainingswoche.
-constexpr std::array kWochendateien{"Kondition",        "Frische",       "Abseitsfalle", "Abwehrverhalten",
-                                    "GemischteWoche",   "Technik",       "Pressing",     "Konterspiel",
-                                    "Standards",        "Zweikampf",     "Schusskraft",  "Schussgenauigkeit",
-                                    "Spielintelligenz", "Schnelligkeit", "Kopfball",     "LeichteKondition",
-                                    "BrutaleKondition", "Viererkette",   "Strafwoche",   "Passen"};
+constexpr std::array kWochendateien{"Trainingswochen\\Kondition.xml",        "Trainingswochen\\Frische.xml",
+                                    "Trainingswochen\\Abseitsfalle.xml",     "Trainingswochen\\Abwehrverhalten.xml",
+                                    "Trainingswochen\\GemischteWoche.xml",   "Trainingswochen\\Technik.xml",
+                                    "Trainingswochen\\Pressing.xml",         "Trainingswochen\\Konterspiel.xml",
+                                    "Trainingswochen\\Standards.xml",        "Trainingswochen\\Zweikampf.xml",
+                                    "Trainingswochen\\Schusskraft.xml",      "Trainingswochen\\Schussgenauigkeit.xml",
+                                    "Trainingswochen\\Spielintelligenz.xml", "Trainingswochen\\Schnelligkeit.xml",
+                                    "Trainingswochen\\Kopfball.xml",         "Trainingswochen\\LeichteKondition.xml",
+                                    "Trainingswochen\\BrutaleKondition.xml", "Trainingswochen\\Viererkette.xml",
+                                    "Trainingswochen\\Strafwoche.xml",       "Trainingswochen\\Passen.xml"};
 
 using Wochen = std::array<std::optional<CWochentrainingsplan>, kWochendateien.size()>;
 constinit TDauerhaft<Wochen> g_Wochen;
@@ -123,7 +128,7 @@ int LoseFormaenderung(int form, int k, int e) {
 /// The ready-made week, read from its file at the first ask.
 const CWochentrainingsplan& Vorlage(Trainingswoche woche) {
     std::optional<CWochentrainingsplan>& vorlage = g_Wochen.wert[Zahl(woche)];
-    if (!vorlage) vorlage.emplace().ImportXML(std::string("Trainingswochen\\") + kWochendateien[Zahl(woche)] + ".xml");
+    if (!vorlage) vorlage.emplace().ImportXML(kWochendateien[Zahl(woche)]);
     return *vorlage;
 }
 
