@@ -69,9 +69,9 @@ bool CZorna::Start(const SNetzwerkKonfiguration& konfiguration) {
     if (!api->InitNetwork() || !api->OpenSession(AusFeld(konfiguration.m_acSitzungsname)))
         return scheitere("Wombat nextwork init: %s");
 
-    const bool server = konfiguration.m_eRolle == NetzRolle::Server;
-    SetFlags(flags | (server ? SERVER : CLIENT));
-    if (server && !StarteServer(konfiguration)) return scheitere("Wombat nextwork init: %s");
+    const bool istServer = konfiguration.m_eRolle == NetzRolle::Server;
+    SetFlags(flags | (istServer ? SERVER : CLIENT));
+    if (istServer && !StarteServer(konfiguration)) return scheitere("Wombat nextwork init: %s");
     SetFlags(flags & ~NICHT_GESTARTET);
     stats.emplace();
     blockingDepth = 0;
@@ -84,34 +84,34 @@ bool CZorna::Start(const SNetzwerkKonfiguration& konfiguration) {
 bool CZorna::StarteServer(const SNetzwerkKonfiguration& konfiguration) {
     const std::string rechner = NPlattform::Rechnername();
     const bool dediziert = konfiguration.m_bDediziert != 0;
-    m_Server = CZornaServer(konfiguration.m_u16SpielPort, GetLogik()->GetVersionMS(), GetLogik()->GetVersionLS());
+    server = CZornaServer(konfiguration.m_u16SpielPort, GetLogik()->GetVersionMS(), GetLogik()->GetVersionLS());
     Log(Format("%s started as server", rechner));
-    if (!m_Server.Setup(dediziert, konfiguration.m_u8MaxSpieler, konfiguration.m_u32Kennwert, rechner.c_str(),
-                        AusFeld(konfiguration.m_awcBeschreibung).c_str())) {
+    if (!server.Setup(dediziert, konfiguration.m_u8MaxSpieler, konfiguration.m_u32Kennwert, rechner.c_str(),
+                      AusFeld(konfiguration.m_awcBeschreibung).c_str())) {
         return false;
     }
     // The record tells that there is a password, but never holds its text.
-    m_Server.Password(konfiguration.m_awcPasswort,
-                      static_cast<std::uint32_t>(2 * AusFeld(konfiguration.m_awcPasswort).size()));
-    InFeld(m_Server.m_awcPasswort, u"");
+    server.Password(konfiguration.m_awcPasswort,
+                    static_cast<std::uint32_t>(2 * AusFeld(konfiguration.m_awcPasswort).size()));
+    InFeld(server.m_awcPasswort, u"");
     if (!dediziert && ownUser) {
         ownUser->m_u32NetzId = NETZ_SERVER;
         ownUser->SetBereit(true);
         peers[NETZ_SERVER] = ownUser;
     }
-    Log(Format("CZornaServer Class size: %d", sizeof m_Server));
+    Log(Format("CZornaServer Class size: %d", sizeof server));
     Veroeffentliche();
     api->SetClientPlaces(std::max(konfiguration.m_u8MaxSpieler - !dediziert, 0));
     return true;
 }
 
 void CZorna::Veroeffentliche() {
-    if (api) api->Publish(AlsDaten(&m_Server, sizeof m_Server));
+    if (api) api->Publish(AlsDaten(&server, sizeof server));
 }
 
 void CZorna::Shutdown() {
     api.reset();
-    m_Server = {};
+    server = {};
     stats.reset();
     sessions.clear();
     SetFlags(NICHT_GESTARTET);
@@ -266,12 +266,12 @@ CZorna::CopyClassStatistics(std::map<std::u16string, CZornaStatistic>& ziel) con
 
 void CZorna::OnSessionFound(const SWombatSitzung& sitzung) {
     Melde(Signal::Netzwerkaktivitaet);
-    auto server = Roh<CZornaServer>(sitzung.info);
-    if (!server) return;
-    server->m_u32Adresse = sitzung.adresse;
-    InFeld(server->m_awcBeschreibung, AusFeld(server->m_awcBeschreibung));
-    InFeld(server->m_acRechner, AusFeld(server->m_acRechner));
-    sessions[sitzung.name] = *server;
+    auto eintrag = Roh<CZornaServer>(sitzung.info);
+    if (!eintrag) return;
+    eintrag->m_u32Adresse = sitzung.adresse;
+    InFeld(eintrag->m_awcBeschreibung, AusFeld(eintrag->m_awcBeschreibung));
+    InFeld(eintrag->m_acRechner, AusFeld(eintrag->m_acRechner));
+    sessions[sitzung.name] = *eintrag;
 }
 
 void CZorna::OnSessionLost(const std::string& name) {
@@ -290,28 +290,28 @@ const CZornaServer* CZorna::GetSessionInfo(const char* sitzung) const {
 }
 
 const char16_t* CZorna::GetSessionDescription(const char* sitzung) const {
-    const CZornaServer* const server = GetSessionInfo(sitzung);
-    return server ? server->m_awcBeschreibung : nullptr;
+    const CZornaServer* const eintrag = GetSessionInfo(sitzung);
+    return eintrag ? eintrag->m_awcBeschreibung : nullptr;
 }
 
 void CZorna::GetSessionVersion(const char* sitzung, char16_t* puffer, std::uint32_t& laenge) const {
-    if (const CZornaServer* const server = GetSessionInfo(sitzung)) server->ServerVersion(puffer, laenge);
+    if (const CZornaServer* const eintrag = GetSessionInfo(sitzung)) eintrag->ServerVersion(puffer, laenge);
 }
 
 void CZorna::ListSessions(std::forward_list<const CZornaServer*>& liste) const {
-    for (const auto& [name, server] : sessions) liste.push_front(&server);
+    for (const auto& [name, eintrag] : sessions) liste.push_front(&eintrag);
 }
 
-bool CZorna::Verbinde(std::uint32_t adresse, const CZornaServer* server, std::uint32_t* handle) {
-    const std::uint16_t port = server ? server->m_u16SpielPort : m_Konfiguration.m_u16SpielPort;
+bool CZorna::Verbinde(std::uint32_t adresse, const CZornaServer* gewaehlt, std::uint32_t* handle) {
+    const std::uint16_t port = gewaehlt ? gewaehlt->m_u16SpielPort : m_Konfiguration.m_u16SpielPort;
     const std::uint32_t verbindung = api && IsClient() && adresse ? api->Connect(adresse, port) : NETZ_NIEMAND;
     if (handle) *handle = verbindung;
     return verbindung != NETZ_NIEMAND;
 }
 
 bool CZorna::JoinByName(const char* sitzung, std::uint32_t* handle) {
-    const CZornaServer* const server = GetSessionInfo(sitzung);
-    return Verbinde(server ? server->m_u32Adresse : 0, server, handle);
+    const CZornaServer* const gewaehlt = GetSessionInfo(sitzung);
+    return Verbinde(gewaehlt ? gewaehlt->m_u32Adresse : 0, gewaehlt, handle);
 }
 
 bool CZorna::JoinByAddress(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d, std::uint32_t* handle) {

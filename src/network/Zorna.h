@@ -153,7 +153,7 @@ private:
     void SetZustand(std::uint32_t flag, ServerZustand_e zustand);
     bool StarteServer(const SNetzwerkKonfiguration& konfiguration);
     void Veroeffentliche();
-    bool Verbinde(std::uint32_t adresse, const CZornaServer* server, std::uint32_t* handle);
+    bool Verbinde(std::uint32_t adresse, const CZornaServer* gewaehlt, std::uint32_t* handle);
     /// A line on the console of a dedicated server.
     void Log(const std::string& zeile) const;
     bool SendePacket(std::uint32_t von, std::uint32_t an, NetzNachricht typ, CZornaPacket& packet);
@@ -205,7 +205,7 @@ private:
     /// Shared, so that it outlives a shutdown from within one of its callbacks.
     std::shared_ptr<IWombatApi> api;
     SNetzwerkKonfiguration m_Konfiguration;
-    CZornaServer m_Server;
+    CZornaServer server;
     std::optional<CZornaStats> stats;
     /// On a playing host also one of peers.
     std::shared_ptr<SNetzwerkUser> ownUser;

@@ -89,14 +89,13 @@ void CZorna::OnLoggedIn(std::uint32_t netzId) {
         ownUser->m_u32NetzId = netzId;
         api->SetUserData(netzId, *ownUser);
         Send(NETZ_SELBST, NETZ_ALLE, NetzNachricht::UserRecord, GetOwnUser(), sizeof(SNetzwerkUser));
-    } else if (m_Server.m_bGeschlossen) {
+    } else if (server.m_bGeschlossen) {
         api->Notify(netzId, NetzEreignis::AnmeldungAbgelehnt);
         api->Disconnect(netzId);
     } else {
-        ++m_Server.m_u16Spieler;
+        ++server.m_u16Spieler;
         Veroeffentliche();
-        Send(NETZ_SELBST, NETZ_ALLE, NetzNachricht::ServerName, m_Server.m_acRechner,
-             std::strlen(m_Server.m_acRechner));
+        Send(NETZ_SELBST, NETZ_ALLE, NetzNachricht::ServerName, server.m_acRechner, std::strlen(server.m_acRechner));
         if (ownUser)
             Send(NETZ_SERVER, netzId, NetzNachricht::UserRecord, GetOwnUser(), sizeof(SNetzwerkUser));
         else
@@ -268,7 +267,7 @@ void CZorna::Abgang(std::uint32_t netzId) {
 
 void CZorna::RemoveUser(std::uint32_t netzId) {
     if (!peers.erase(netzId) || !IsServer()) return;
-    --m_Server.m_u16Spieler;
+    --server.m_u16Spieler;
     Veroeffentliche();
 }
 
@@ -288,6 +287,6 @@ void CZorna::ReleaseOrphanUsers() {
 
 void CZorna::SetServerClosed(bool geschlossen) {
     if (!IsServer()) return;
-    m_Server.m_bGeschlossen = geschlossen;
+    server.m_bGeschlossen = geschlossen;
     Veroeffentliche();
 }
