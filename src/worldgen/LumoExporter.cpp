@@ -215,7 +215,7 @@ bool InitExporter() {
     return exporter.ErneuereDefekteCaches();
 }
 
-CLumoExporter::CLumoExporter() : m_strOrdner("Data.Velka\\" + GetEntwicklerOptionen().m_strExportOrdner) {}
+CLumoExporter::CLumoExporter() : m_strOrdner(Format("Data.Velka\\%s", GetEntwicklerOptionen().m_strExportOrdner)) {}
 
 std::string CLumoExporter::Lies(const std::string& name) const {
     const auto inhalt = NPlattform::LiesDatei(NPlattform::FindeDatenDatei(m_strOrdner + "\\" + name));
@@ -229,8 +229,8 @@ bool CLumoExporter::Schreibe(const std::string& name, const std::string& inhalt)
 }
 
 bool CLumoExporter::MakeHeader(SCacheKopf& kopf) {
-    const auto info =
-        NPlattform::GetDateiInfo(NPlattform::FindeDatenDatei("Data.Velka\\" + GetEntwicklerOptionen().m_strDatendatei));
+    const auto info = NPlattform::GetDateiInfo(
+        NPlattform::FindeDatenDatei(Format("Data.Velka\\%s", GetEntwicklerOptionen().m_strDatendatei)));
     if (!info) return false;
     constexpr std::int64_t kSekunden1601Bis1970 = 11'644'473'600;
     const std::time_t sekunden = static_cast<std::int64_t>(info->geaendert / 10'000'000) - kSekunden1601Bis1970;
@@ -264,7 +264,8 @@ std::string CLumoExporter::ErsterDefekterCache() {
     std::vector<SDBCity> cities;
     if (!LoadCities(cities)) return "Cities.bin";
     CNamenGenerator namen;
-    if (!namen.Open((m_strOrdner + "\\namens_pool.bin").c_str()) || !namen.AlleNamenLesbar()) return "namens_pool.bin";
+    if (!namen.Open(Format("%s\\namens_pool.bin", m_strOrdner).c_str()) || !namen.AlleNamenLesbar())
+        return "namens_pool.bin";
     for (const SDBLand& land : laender) {
         if (!LandLesbar(land.m_iDBId)) return Format("land_%d.bin", land.m_iDBId);
     }

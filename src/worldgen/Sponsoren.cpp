@@ -1,6 +1,7 @@
 // The advertising partners of a new world, and their first contracts.
 
 #include <map>
+#include <utility>
 
 #include "clubs/Verein.h"
 #include "economy/Werbepartner.h"
@@ -18,10 +19,21 @@ namespace {
 /// The IDs of the database's sponsors by their keys, from the import until the first season start.
 std::map<int, int> g_SponsorNachKey;
 
+/// The text key of a default sponsor's name and its logo, by its number.
+std::pair<const char*, const char*> Standardsponsor(int nummer) {
+    switch (nummer) {
+    case 1: return {"SPONSOR1", "Sponsor1.kbi"};
+    case 2: return {"SPONSOR2", "Sponsor2.kbi"};
+    case 3: return {"SPONSOR3", "Sponsor3.kbi"};
+    case 4: return {"SPONSOR4", "Sponsor4.kbi"};
+    default: return {"SPONSOR1", "merovar.kbi"};
+    }
+}
+
 /// One partner of each of the three classes, under the same name and logo.
 void ErzeugeStandardsponsor(const CLand* land, int nummer, WerbepartnerArt art) {
-    const std::string logo = Format("Sponsor%d.kbi", nummer);
-    const std::u16string name = UebersetzeSchluessel(Format("SPONSOR%d", nummer));
+    const auto [schluessel, logo] = Standardsponsor(nummer);
+    const std::u16string name = UebersetzeSchluessel(schluessel);
     for (int klasse = 0; klasse < 3; ++klasse) {
         CSponsor* sponsor = CSponsor::Create();
         sponsor->SetName(name);

@@ -352,7 +352,7 @@ std::u16string UebersetzeSchluessel(const std::string& key) {
 }
 
 void OeffneNamensPool() {
-    GetLogik()->GetNamenGenerator().Open((CLumoExporter().GetOrdner() + "\\namens_pool.bin").c_str());
+    GetLogik()->GetNamenGenerator().Open(Format("%s\\namens_pool.bin", CLumoExporter().GetOrdner()).c_str());
 }
 
 bool ImportiereWelt(CDateninitialisierung& kontext, const SSpielstartDaten& einstellungen) {
