@@ -109,11 +109,18 @@ TEST_F(VerhandlungTest, ASalaryOfferIsNeverAnsweredAtTheWeekend) {
 
 TEST_F(VerhandlungTest, BreakingOffDeletesTheTalkAndUnknownIdsAreIgnored) {
     const std::int32_t id = Beginne();
-    Befehl(VerhandlungsBefehl::SendeTransferangebot, id + 1000, CBefehlsDaten::Aus(STransferangebot{}));
+    // An offer to talks that have ended is answered as not received, one to running talks as carried out.
+    const auto sende = [](std::int32_t an) {
+        return HandleBefehl(static_cast<std::uint32_t>(VerhandlungsBefehl::SendeTransferangebot), an,
+                            CBefehlsDaten::Aus(STransferangebot{}));
+    };
+    EXPECT_EQ(sende(id + 1000), -1);
     Befehl(VerhandlungsBefehl::SendeTransferangebot, id, {}); // too short: refused
     EXPECT_EQ(GetVerhandlung(id)->GetDaten()->phase, Phase::Neu);
+    EXPECT_EQ(sende(id), 0);
     Befehl(VerhandlungsBefehl::Abbrechen, -1, CBefehlsDaten::Aus(id));
     EXPECT_EQ(GetVerhandlung(id), nullptr);
+    EXPECT_EQ(sende(id), -1);
     EXPECT_FALSE(LoescheVerhandlung(id));
     EXPECT_EQ(Finde<CSpieler>(kSpieler)->GetVerhandlungsId(), -1);
 

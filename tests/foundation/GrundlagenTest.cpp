@@ -334,6 +334,17 @@ TEST(TextTabelle, ANewTextNeverTakesAKeyInUse) {
     LeereTextTabellen();
 }
 
+// Asking for a key that the table lacks answers an empty text and leaves the table as it was, so that the keys of
+// later texts do not depend on what was asked.
+TEST(TextTabelle, AnUnknownKeyIsAnsweredWithoutBeingEntered) {
+    LeereTextTabellen();
+    CTextTabelle& tabelle = GetTextTabelle(TextArt::Stadion);
+    EXPECT_EQ(tabelle.GetText(5), u"");
+    EXPECT_EQ(tabelle.GetKey(u"erster"), 0u);
+    EXPECT_NE(tabelle.GetKey(u""), 5u);
+    LeereTextTabellen();
+}
+
 TEST(Dateien, KeyedTextIsReadFieldByFieldAndNamesStayInTheirFolders) {
     NPlattform::SchreibeDatei("Probe/felder.txt", "# Kommentar\r\n\r\nKEY  \"zwei Worte\", 12 -3\r\n");
     CIniFile datei;
