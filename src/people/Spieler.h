@@ -696,8 +696,11 @@ public:
     void SetMannschaftsteil(MannschaftsteilTyp teil) {
         // A goalkeeper's kept base strength is not a field player's, nor the other way round.
         if ((teil == MannschaftsteilTyp::Torwart) != IstTorwart()) m_eBestePosition = IdealpositionTyp::Keine;
+        if (m_u8Mannschaftsteil != static_cast<std::uint8_t>(teil)) ++s_u64Teilwechsel;
         Setze(m_u8Mannschaftsteil, teil, Feld::Mannschaftsteil);
     }
+    /// Counts the changes of any player's part of the team: a list of a squad's parts holds while it stands still.
+    static std::uint64_t GetTeilwechsel() { return s_u64Teilwechsel; }
     void SetKreativitaet(int wert) { Setze(m_stAusnahmestaerken.Kreativitaet, wert & 7, Feld::Ausnahmestaerken); }
     void SetInstinkt(int wert) { Setze(m_stAusnahmestaerken.Instinkt, wert & 7, Feld::Ausnahmestaerken); }
     void SetPraesenz(int wert) { Setze(m_stAusnahmestaerken.Praesenz, wert & 7, Feld::Ausnahmestaerken); }
@@ -946,6 +949,7 @@ private:
     float m_fGrundStaerke = 0.0f;
     IdealpositionTyp m_eBestePosition = IdealpositionTyp::Keine;
     std::uint8_t m_u8Mannschaftsteil = 0;
+    static inline std::uint64_t s_u64Teilwechsel = 0;
     SAusnahmestaerken m_stAusnahmestaerken;
     /// For each position, in halves, the strength of the first entry of the list that counts as that place; written
     /// with the list. kPositionImListe where the list must be searched: no entry, or a value beyond a byte.

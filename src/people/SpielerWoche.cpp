@@ -74,8 +74,8 @@ private:
             m_u64Stand = stand;
             m_u32Seit = seit;
         }
-        // Team IDs are handed out one after another, so the counts lie in an array by ID.
-        const auto platz = static_cast<std::uint32_t>(team.GetId());
+        // Team IDs are handed out one after another from the registry's first, so the counts lie in an array by ID.
+        const std::uint32_t platz = static_cast<std::uint32_t>(team.GetId()) - CRegisterKern::ERSTE_ID;
         if (platz >= kGroessteId) return Neu(team, seit);
         if (platz >= m_vSpiele.size()) m_vSpiele.resize(platz + 1, -1);
         if (m_vSpiele[platz] < 0) m_vSpiele[platz] = Neu(team, seit);
@@ -88,6 +88,59 @@ private:
     std::vector<int> m_vSpiele;
     std::uint64_t m_u64Stand = 0;
     std::uint32_t m_u32Seit = 0;
+};
+
+/// While every player's week closes, each squad's forwards are listed once, in the squad's order: the drought check
+/// of every forward compares him with the other forwards of his squad, and reading each squad player's part of the
+/// team, spread over memory, for every forward of the squad took the longest part of it. A list is made anew when
+/// its squad's list, the players' registry or any player's part of the team has changed since.
+class CSturmreihen {
+public:
+    CSturmreihen() : m_pAlt(std::exchange(s_pAktiv, this)) {}
+    ~CSturmreihen() { s_pAktiv = m_pAlt; }
+    CSturmreihen(const CSturmreihen&) = delete;
+    CSturmreihen& operator=(const CSturmreihen&) = delete;
+
+    /// The squad's forwards in its order, listed by `sammle` (the squad's IDs, the list to fill); nullptr outside a
+    /// close, or for an ID too large for the table.
+    template <class Sammle>
+    static const std::vector<const CSpieler*>* Von(const CTeam& team, Sammle sammle) {
+        if (!s_pAktiv) return nullptr;
+        // Team IDs are handed out one after another from the registry's first, so the lists lie in an array by ID.
+        const std::uint32_t platz = static_cast<std::uint32_t>(team.GetId()) - CRegisterKern::ERSTE_ID;
+        if (platz >= kGroessteId) return nullptr;
+        std::vector<SReihe>& reihen = s_pAktiv->m_vReihen;
+        if (platz >= reihen.size()) reihen.resize(platz + 1);
+        SReihe& reihe = reihen[platz];
+        const std::vector<int>& ids = team.SpielerIds();
+        const std::uint64_t stand = Verwaltung<CSpieler>().GetStand(), teilwechsel = CSpieler::GetTeilwechsel();
+        if (!reihe.gueltig || reihe.ids != ids.data() || reihe.anzahl != ids.size() || reihe.stand != stand ||
+            reihe.teilwechsel != teilwechsel) {
+            reihe.stuermer.clear();
+            sammle(ids, reihe.stuermer);
+            reihe.ids = ids.data();
+            reihe.anzahl = ids.size();
+            reihe.stand = stand;
+            reihe.teilwechsel = teilwechsel;
+            reihe.gueltig = true;
+        }
+        return &reihe.stuermer;
+    }
+
+private:
+    struct SReihe {
+        const int* ids = nullptr;
+        std::size_t anzahl = 0;
+        std::uint64_t stand = 0;
+        std::uint64_t teilwechsel = 0;
+        bool gueltig = false;
+        std::vector<const CSpieler*> stuermer;
+    };
+
+    static constexpr std::uint32_t kGroessteId = 1U << 20;
+    static inline CSturmreihen* s_pAktiv = nullptr;
+    CSturmreihen* m_pAlt;
+    std::vector<SReihe> m_vReihen;
 };
 
 } // namespace
@@ -146,6 +199,7 @@ void CSpieler::WochenAbschlussAlle() {
     // him holds until his close begins, and again from its end; the tables and fixtures it reads stand still.
     const CTagesformMerker tagesformen;
     const CBankspiele bankspiele;
+    const CSturmreihen sturmreihen;
     const TRegister<CSpieler>& alle = Verwaltung<CSpieler>();
     // The close is bound by first reads: every player, and his contract, lies somewhere else in memory. The players
     // a few places ahead are asked for early, so that their reads overlap with this player's work.
@@ -261,12 +315,27 @@ void CSpieler::PruefeTorflaute() {
     if (IstVerletzt() || !team) return;
     // His own form has just moved in this close: worked out afresh, and not kept.
     const float staerke = GetStaerke() * BerechneTagesform() / 6.0f * 0.01f;
-    // Asked for every forward each week: the squad is read in place, not copied.
-    for (const int id : team->SpielerIds()) {
-        const CSpieler* anderer = Finde<CSpieler>(id);
-        if (anderer && anderer != this && anderer->m_u8Mannschaftsteil == m_u8Mannschaftsteil &&
-            anderer->GetAktuelleStaerke() > staerke)
-            return;
+    // The first stronger forward of the squad, in its order, ends the check.
+    const auto sammle = [](const std::vector<int>& ids, std::vector<const CSpieler*>& stuermer) {
+        // Every player of the squad is asked for first, so that the reads of his part of the team overlap.
+        for (const int id : ids)
+            if (const CSpieler* spieler = Finde<CSpieler>(id)) __builtin_prefetch(&spieler->m_u8Mannschaftsteil);
+        for (const int id : ids)
+            if (const CSpieler* spieler = Finde<CSpieler>(id);
+                spieler && spieler->m_u8Mannschaftsteil == Zahl(MannschaftsteilTyp::Sturm))
+                stuermer.push_back(spieler);
+    };
+    if (const std::vector<const CSpieler*>* stuermer =
+            m_u8Mannschaftsteil == Zahl(MannschaftsteilTyp::Sturm) ? CSturmreihen::Von(*team, sammle) : nullptr) {
+        for (const CSpieler* anderer : *stuermer)
+            if (anderer != this && anderer->GetAktuelleStaerke() > staerke) return;
+    } else {
+        for (const int id : team->SpielerIds()) {
+            const CSpieler* anderer = Finde<CSpieler>(id);
+            if (anderer && anderer != this && anderer->m_u8Mannschaftsteil == m_u8Mannschaftsteil &&
+                anderer->GetAktuelleStaerke() > staerke)
+                return;
+        }
     }
     int minuten = 0;
     SpieleNeuesteZuerst(*team, [&](const CSpielbericht& spiel) {
