@@ -6,16 +6,15 @@
 
 namespace {
 
-// Read once: a developer's switch that shows every hidden strength.
-bool ZeigeVersteckteStaerken() {
-    static const bool zeigen = NPlattform::Umgebungsvariable("QUARVEL2007_ZEIGE_VERSTECKTE_STAERKEN").has_value();
-    return zeigen;
-}
+// A developer's switch that shows every hidden strength. It is read once, when the library is loaded: setting the
+// variable while the game runs changes nothing.
+const bool g_bZeigeVersteckteStaerken =
+    NPlattform::Umgebungsvariable("QUARVEL2007_ZEIGE_VERSTECKTE_STAERKEN").has_value();
 
 } // namespace
 
 SStaerkenVerdeckung CUser::GetStaerkenVerdeckung(const ISpieler* spieler) const {
-    if (ZeigeVersteckteStaerken()) return {0, 0};
+    if (g_bZeigeVersteckteStaerken) return {0, 0};
     CVereinsbestandteileUser* teile = GetVereinObjekt() ? GetVereinsbestandteile() : nullptr;
     if (teile && spieler) {
         const std::uint8_t status =
