@@ -178,7 +178,7 @@ LoadGame_e CLogik::SpielLaden(const std::u16string& pfad) {
         m_Ereignisse.Clear();
         return LoadGame_e::Beschaedigt;
     }
-    g_Sync.synchronisiert = true;
+    // The network game's flag is left as it was: a loaded game is a network game only once it has been started.
     if (g_Sync.server) GetZorna()->SetSpielGeladen();
     return GetSpielstandVersion() == CSavegameHeader::VERSION ? LoadGame_e::Ok : LoadGame_e::AeltereVersion;
 }
