@@ -300,33 +300,53 @@ public:
     /// Whether the call was interrupted. Then the thread's pending exception, if it came too late to be raised, is
     /// dropped, so that it does not end the next call.
     bool Beende() {
-        bool abgebrochen = false, verfolgt = false;
-        unsigned long thread = 0;
-        {
-            const std::lock_guard sperre(g_Wache.mutex);
-            g_Wache.fertig = true;
-            abgebrochen = g_Wache.abgebrochen;
-            verfolgt = g_Wache.verfolgt;
-            thread = g_Wache.thread;
-            g_Wache.thread = 0;
-            g_Wache.abgebrochen = false;
-            g_Wache.verfolgt = false;
-        }
-        g_Wache.bedingung.notify_all();
-        if (abgebrochen) PyThreadState_SetAsyncExc(thread, nullptr);
-        if (verfolgt)
-            PyEval_SetTrace(NPlattform::Umgebungsvariable("ENABLE_VELKA_PYTHON_TRACING") ? PythonTrace : nullptr,
-                            nullptr);
-        return abgebrochen;
+        const SEnde ende = SchliesseRunde();
+        RaeumeAuf(ende);
+        return ende.abgebrochen;
     }
-    /// Joins the watch. The interpreter's lock must be free by now, for the watch may wait for it.
+    /// Joins the watch. The interpreter's lock must be free by now, for the watch may wait for it. A call that an
+    /// exception of the game's own code left was not ended: the watch would go on interrupting it and never return.
     ~CZeitwache() {
+        const std::optional<SEnde> ende = m_bBeendet ? std::nullopt : std::optional(SchliesseRunde());
         if (m_Wache.joinable()) m_Wache.join();
+        if (ende && (ende->abgebrochen || ende->verfolgt)) {
+            const SSperre sperre;
+            RaeumeAuf(*ende);
+        }
     }
     CZeitwache(const CZeitwache&) = delete;
     CZeitwache& operator=(const CZeitwache&) = delete;
 
 private:
+    struct SEnde {
+        bool abgebrochen = false;
+        bool verfolgt = false;
+        unsigned long thread = 0;
+    };
+
+    /// Tells the watch that the call has ended, and what the watch did to it.
+    SEnde SchliesseRunde() {
+        m_bBeendet = true;
+        SEnde ende;
+        {
+            const std::lock_guard sperre(g_Wache.mutex);
+            g_Wache.fertig = true;
+            ende = {g_Wache.abgebrochen, g_Wache.verfolgt, g_Wache.thread};
+            g_Wache.thread = 0;
+            g_Wache.abgebrochen = false;
+            g_Wache.verfolgt = false;
+        }
+        g_Wache.bedingung.notify_all();
+        return ende;
+    }
+    /// With the interpreter's lock held.
+    static void RaeumeAuf(const SEnde& ende) {
+        if (ende.abgebrochen) PyThreadState_SetAsyncExc(ende.thread, nullptr);
+        if (ende.verfolgt)
+            PyEval_SetTrace(NPlattform::Umgebungsvariable("ENABLE_VELKA_PYTHON_TRACING") ? PythonTrace : nullptr,
+                            nullptr);
+    }
+
     static void Wache(std::chrono::milliseconds budget) {
         std::unique_lock sperre(g_Wache.mutex);
         if (g_Wache.bedingung.wait_for(sperre, budget, [] { return g_Wache.fertig; })) return;
@@ -347,6 +367,7 @@ private:
     }
 
     std::thread m_Wache;
+    bool m_bBeendet = false;
 };
 
 /// Puts the game's sleep in place of the standard one.

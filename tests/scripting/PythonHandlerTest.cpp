@@ -1,6 +1,10 @@
 #include "scripting/PythonHandler.h"
 #include "events/MeldungsEreignisse.h"
+#include "foundation/Verwaltung.h"
 #include "game/EntwicklerOptionen.h"
+#include "game/SignalVerbindungen.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
 #include "platform/Dateien.h"
 #include "scripting/PythonBasis.h"
 #include "support/Strom.h"
@@ -11,6 +15,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <stdexcept>
+
+#include <unistd.h>
 
 TEST(Skripte, TheLastArgumentStandsInForMissingOnes) {
     NSkript::CArgumente argumente(u"12ab:: -3");
@@ -230,4 +237,37 @@ def Kurz(*argumente):
     std::string kurz;
     for (std::size_t i = 0; i < std::size(aufrufe); ++i) kurz += "('1',)";
     EXPECT_EQ(NPlattform::LiesDatei("kurz.txt"), kurz);
+}
+
+// The game's own code may throw while a script runs, as a front end's handler does here when the script has it format
+// an amount of money. The exception ends the watched call at once; the watch must not go on waiting for its end.
+TEST(Skripte, AWatchedScriptCallThatTheGamesCodeThrowsOutOfReturnsAtOnce) {
+    NPlattform::SchreibeDatei("Skripte/Velka.py", "def Velka():\n    pass\n");
+    NPlattform::SchreibeDatei("Skripte/Betrag.py", R"(from PythonHandler import SetString
+def Zeige():
+    SetString("EREIGNISDARSTELLEN:7:\\GELD5000:Ende")
+)");
+    EXPECT_EXIT(
+        {
+            alarm(5);
+            CPythonHandler& python = *CPythonHandler::Instance();
+            python.Init();
+            GetEntwicklerOptionen().m_iSkriptZeitMs = 200;
+            CUser* const user = Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>());
+            AddUserId(user->GetId());
+            CEreignisDarstellen::SetUser(user->GetId());
+            GetSignal()->GetVerbindungen().signal1.connect([](std::uint32_t signal, void*) -> int {
+                if (static_cast<Signal>(signal) == Signal::BetragAlsText) throw std::runtime_error("front end");
+                return 0;
+            });
+            const auto anfang = std::chrono::steady_clock::now();
+            bool geworfen = false;
+            try {
+                python.CallFunction("Betrag:Zeige");
+            } catch (const std::runtime_error&) {
+                geworfen = true;
+            }
+            _exit(geworfen && std::chrono::steady_clock::now() - anfang < std::chrono::seconds(1) ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
