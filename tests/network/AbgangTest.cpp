@@ -13,6 +13,7 @@
 #include "spielkern/SpielstartUser.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "support/Netzgast.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 
@@ -27,25 +28,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-/// A client of the bare network library: it only logs in.
-struct SGast final : IWombatCallback {
-    std::uint32_t netzId = NETZ_NIEMAND;
-
-    void OnConnected(std::uint32_t) override {}
-    void OnConnectFailed(std::uint32_t) override {}
-    void OnConnectSucceeded() override {}
-    void OnLoggedIn(std::uint32_t id) override { netzId = id; }
-    void OnLoggedOut(std::uint32_t) override {}
-    void OnConnectionLost(std::uint32_t) override {}
-    void OnConnectionClosed(std::uint32_t) override {}
-    void OnReceive(std::uint32_t, NetzNachricht, std::span<const std::uint8_t>) override {}
-    void OnEvent(std::uint32_t, std::uint32_t, NetzEreignis) override {}
-    void OnSessionFound(const SWombatSitzung&) override {}
-    void OnSessionLost(const std::string&) override {}
-    void OnSessionUpdated(const SWombatSitzung&) override {}
-    void OnSearchDone() override {}
-};
 
 /// The server of a saved game, with one computer club after another for the users who join it.
 class Abgang : public testing::Test {
@@ -97,20 +79,20 @@ protected:
     /// A user logs in, and the server adds a manager for him who takes a computer club; the manager's ID.
     std::int32_t TrittMitManagerBei(const char16_t* name) {
         auto& gast = gaeste.emplace_back(Wombat_CreateAPI());
-        auto& mitschrift = mitschriften.emplace_back(std::make_unique<SGast>());
+        auto& mitschrift = mitschriften.emplace_back(std::make_unique<SNetzgast>());
         const auto letzter = static_cast<std::uint16_t>(port + 17);
         if (!gast->Init(
                 {NetzRolle::Client, 0x7f000001, port, static_cast<std::uint16_t>(port + 1), letzter, u"Anstoss"},
                 mitschrift.get()) ||
             !gast->InitNetwork() || !gast->OpenSession("PROBE") || gast->Connect(0x7f000001, port) == NETZ_NIEMAND ||
-            !Warte([&] { return mitschrift->netzId != NETZ_NIEMAND; }))
+            !Warte([&] { return mitschrift->id != NETZ_NIEMAND; }))
             return -1;
         SNetzwerkUser ich;
-        ich.m_u32NetzId = mitschrift->netzId;
+        ich.m_u32NetzId = mitschrift->id;
         ich.SetDisplayName(name);
         gast->Send(NETZ_SERVER, {reinterpret_cast<const std::uint8_t*>(&ich), sizeof ich}, NetzNachricht::UserRecord);
         IZorna& zorna = *logik->GetZornaInterface();
-        if (!Warte([&] { return zorna.GetUserRecord(mitschrift->netzId) != nullptr; })) return -1;
+        if (!Warte([&] { return zorna.GetUserRecord(mitschrift->id) != nullptr; })) return -1;
 
         CVerein* verein = nullptr;
         for (CVerein* kandidat : Verwaltung<CVerein>()) {
@@ -123,13 +105,13 @@ protected:
         std::u16string_view(name).copy(start.m_wszNachname, 15);
         start.m_bLokal = false;
         const std::int32_t id = GetLogik()->NeuerManager(start);
-        zorna.GetUserRecord(mitschrift->netzId)->m_iUserId = id;
+        zorna.GetUserRecord(mitschrift->id)->m_iUserId = id;
         return id;
     }
 
     /// The user who joined last goes, and the server has seen him go.
     bool Geht() {
-        const std::uint32_t netzId = mitschriften.back()->netzId;
+        const std::uint32_t netzId = mitschriften.back()->id;
         gaeste.back().reset();
         return Warte([&] { return logik->GetZornaInterface()->GetUserRecord(netzId) == nullptr; });
     }
@@ -137,7 +119,7 @@ protected:
     const std::uint16_t port = static_cast<std::uint16_t>(40000 + (getpid() + 29) % 20000);
     ILogik* logik = nullptr;
     std::vector<std::unique_ptr<IWombatApi>> gaeste;
-    std::vector<std::unique_ptr<SGast>> mitschriften;
+    std::vector<std::unique_ptr<SNetzgast>> mitschriften;
 };
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VereinBefehle.h"
+#include "support/Netzgast.h"
 #include "teams/Team.h"
 
 #include <gtest/gtest.h>
@@ -37,24 +38,6 @@ namespace {
 using namespace std::chrono_literals;
 using Bytes = std::vector<std::uint8_t>;
 constexpr std::uint32_t kLoopback = 0x7f000001;
-
-struct SFremder final : IWombatCallback {
-    std::atomic<std::uint32_t> id = NETZ_NIEMAND;
-
-    void OnConnected(std::uint32_t) override {}
-    void OnConnectFailed(std::uint32_t) override {}
-    void OnConnectSucceeded() override {}
-    void OnLoggedIn(std::uint32_t netzId) override { id = netzId; }
-    void OnLoggedOut(std::uint32_t) override {}
-    void OnConnectionLost(std::uint32_t) override {}
-    void OnConnectionClosed(std::uint32_t) override {}
-    void OnReceive(std::uint32_t, NetzNachricht, std::span<const std::uint8_t>) override {}
-    void OnEvent(std::uint32_t, std::uint32_t, NetzEreignis) override {}
-    void OnSessionFound(const SWombatSitzung&) override {}
-    void OnSessionLost(const std::string&) override {}
-    void OnSessionUpdated(const SWombatSitzung&) override {}
-    void OnSearchDone() override {}
-};
 
 struct SAnfrage {
     NetzNachricht typ;
@@ -200,7 +183,7 @@ protected:
     std::size_t chats = 0;
     const std::uint16_t port = static_cast<std::uint16_t>(40000 + (getpid() + 11) % 20000);
     ILogik* logik = nullptr;
-    SFremder fremder;
+    SNetzgast fremder;
     std::unique_ptr<IWombatApi> fremd;
     std::int32_t hostId = -1;
     std::int32_t hostVerein = -1;
