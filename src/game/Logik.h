@@ -15,6 +15,7 @@
 #include "spielkern/signale/SpielstandSignale.h"
 
 #include <array>
+#include <atomic>
 #include <deque>
 #include <map>
 #include <memory>
@@ -455,7 +456,8 @@ private:
     std::uint8_t m_u8Stunde = 0;
     std::uint32_t m_u32LetzterStundenschritt = 0;
     std::uint32_t m_u32LetzterTick = 0;
-    bool m_bEreignisseLaufen = false;
+    /// Every signal clears it, on whichever thread it is sent: the save thread may clear it while the game's does too.
+    std::atomic<bool> m_bEreignisseLaufen = false;
     bool m_bImTick = false;
     bool m_bErsteSaison = true;
     bool m_bWeltstart = false;
