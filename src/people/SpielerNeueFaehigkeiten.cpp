@@ -83,15 +83,15 @@ std::int32_t KernfaehigkeitVon(MannschaftsteilTyp teil) {
 int Gerundet(float x) { return static_cast<int>(x + 0.5f); }
 int Abgeschnitten(float x) { return static_cast<int>(x); }
 
-struct SFaehigkeitGewicht {
+struct CFaehigkeitGewicht {
     std::int32_t faehigkeit;
     int gewicht;
 };
-using Rangliste = std::vector<SFaehigkeitGewicht>;
+using Rangliste = std::vector<CFaehigkeitGewicht>;
 
 /// The heavier first; equal weights put the higher skill first.
 void Sortiere(Rangliste& liste) {
-    std::stable_sort(liste.begin(), liste.end(), [](const SFaehigkeitGewicht& a, const SFaehigkeitGewicht& b) {
+    std::stable_sort(liste.begin(), liste.end(), [](const CFaehigkeitGewicht& a, const CFaehigkeitGewicht& b) {
         return a.gewicht != b.gewicht ? a.gewicht > b.gewicht : a.faehigkeit > b.faehigkeit;
     });
 }
@@ -99,9 +99,9 @@ void Sortiere(Rangliste& liste) {
 /// Takes the skill out and puts it back so that it stands at that index.
 void Verschiebe(Rangliste& liste, std::int32_t faehigkeit, std::size_t index) {
     const auto stelle = std::find_if(liste.begin(), liste.end(),
-                                     [faehigkeit](const SFaehigkeitGewicht& e) { return e.faehigkeit == faehigkeit; });
+                                     [faehigkeit](const CFaehigkeitGewicht& e) { return e.faehigkeit == faehigkeit; });
     if (stelle == liste.end()) return;
-    const SFaehigkeitGewicht eintrag = *stelle;
+    const CFaehigkeitGewicht eintrag = *stelle;
     liste.erase(stelle);
     liste.insert(liste.begin() + static_cast<std::ptrdiff_t>(std::min(index, liste.size())), eintrag);
 }
@@ -261,7 +261,7 @@ void CSpieler::GeneriereFaehigkeiten(bool nachLand, const CVerein* verein, std::
             a.push_back({k, hauptGewichte.Gewicht(k)});
         Sortiere(a);
         Rangliste b;
-        for (const SFaehigkeitGewicht& e : a) b.push_back({e.faehigkeit, zweitGewichte.Gewicht(e.faehigkeit)});
+        for (const CFaehigkeitGewicht& e : a) b.push_back({e.faehigkeit, zweitGewichte.Gewicht(e.faehigkeit)});
         const std::int32_t kern = KernfaehigkeitVon(teil);
         Verschiebe(a, kern, 0);
         Verschiebe(b, kern, 0);
