@@ -8,10 +8,13 @@
 #include "game/Logik.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
+#include "world/Land.h"
+#include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <tuple>
@@ -498,4 +501,41 @@ TEST(PokalNachTyp, AContinentalCupWithoutAFullFieldSwitchesItselfOffAndStaysOff)
     EXPECT_EQ(CPokal::GetPokalByTyp(PokalTyp::CopaLibertadores), nullptr);
     EXPECT_EQ(CPokal::GetPokalByTyp(PokalTyp::AfricanChampionsLeague), nullptr);
     alle.Clear();
+}
+
+TEST(Pokalpraemien, ARoundsPremiumGoesByTheCupsCountryAndTheTVMoneyByItsType) {
+    const auto land = [](LaenderTyp typ, Kontinent kontinent) {
+        CLand* neu = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+        SDBLand datensatz;
+        datensatz.m_iLaenderTyp = Zahl(typ);
+        datensatz.m_iKontinent = Zahl(kontinent);
+        neu->InitAusWeltdaten(datensatz, 900 + Zahl(typ));
+        return neu;
+    };
+    using enum LaenderTyp;
+    const std::pair<CLand*, std::array<int, 6>> praemien[] = {
+        {land(ARG, Kontinent::Suedamerika), {6250, 12500, 25000, 50000, 100000, 200000}},
+        {land(GRE, Kontinent::Europa), {6250, 12500, 25000, 50000, 100000, 200000}},
+        {land(SWE, Kontinent::Europa), {3125, 6250, 12500, 25000, 50000, 100000}},
+        {land(JPN, Kontinent::Asien), {3125, 6250, 12500, 25000, 50000, 100000}},
+        // The small countries of Europe pay as the rest of the world does.
+        {land(FAI, Kontinent::Europa), {1562, 3125, 6250, 12500, 25000, 50000}},
+        {land(SMR, Kontinent::Europa), {1562, 3125, 6250, 12500, 25000, 50000}},
+        {land(MEX, Kontinent::Nordamerika), {1562, 3125, 6250, 12500, 25000, 50000}},
+    };
+    for (const auto& [neu, erwartet] : praemien) {
+        SCOPED_TRACE(Zahl(neu->GetTyp()));
+        for (int runde = 0; runde < 6; ++runde) EXPECT_EQ(CPokal::GetRundenpraemieTabelle(neu, runde), erwartet[runde]);
+        EXPECT_EQ(CPokal::GetRundenpraemieTabelle(neu, 6), 0);
+        EXPECT_EQ(CPokal::GetRundenpraemieTabelle(neu, -1), 0);
+    }
+    EXPECT_EQ(CPokal::GetRundenpraemieTabelle(nullptr, 0), 0);
+
+    const std::pair<LaenderTyp, int> fernsehgeld[] = {
+        {GER, 25000000}, {ENG, 20000000}, {ITA, 17500000}, {ESP, 17500000},   {FRA, 10000000}, {NED, 6000000},
+        {TUR, 6000000},  {GRE, 6000000},  {POR, 2500000},  {CZE, 2500000},    {RUS, 2500000},  {UKR, 2500000},
+        {SCO, 2500000},  {BEL, 1000000},  {ARG, 1000000},  {Keines, 1000000},
+    };
+    for (const auto& [typ, betrag] : fernsehgeld) EXPECT_EQ(CPokal::GetFernsehgeldBasis(typ), betrag) << Zahl(typ);
+    for (const auto& [neu, erwartet] : praemien) Verwaltung<CLand>().Remove(neu->GetId());
 }

@@ -1,5 +1,6 @@
 #include "cups/Pokal.h"
 #include "foundation/PackedData.h"
+#include "foundation/Random.h"
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "match/Aufstellung.h"
@@ -8,6 +9,7 @@
 #include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/Finanzlage.h"
+#include "teams/Kader.h"
 #include "teams/Renomee.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
@@ -387,4 +389,41 @@ TEST_F(TeamRegeln, ALeagueTitleCountsInItsWindowForTenSeasonsAndThenThroughTheCo
     EXPECT_EQ(renomee->GetKomponente(RenomeeKomponente::Meisterschaften), 66 + 8);
     EXPECT_EQ(renomee->GetKomponente(RenomeeKomponente::Vizemeisterschaften), 0);
     EXPECT_EQ(renomee->GetKomponente(RenomeeKomponente::Platzierungsschnitt), 0);
+}
+
+TEST_F(TeamRegeln, AYouthsSkillStepShufflesHisSkillsAndRaisesTheFirstOnesEachByItsChance) {
+    CSpieler* spieler = CSpieler::ErzeugeImRegister();
+    spieler->SetMannschaftsteil(MannschaftsteilTyp::Mittelfeld);
+    for (int k = 1; k <= 10; ++k) spieler->SetFaehigkeit(k, k == 3 ? 15 : 5);
+    const std::vector<int> feld{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+    struct SFall {
+        std::uint32_t anzahl, punkte;
+    };
+    for (const SFall fall : {SFall{0, 100}, SFall{3, 100}, SFall{10, 250}, SFall{4, 0}, SFall{10, 40}}) {
+        SCOPED_TRACE(testing::Message() << fall.anzahl << " skills at " << fall.punkte);
+        for (int k = 1; k <= 10; ++k) spieler->SetFaehigkeit(k, k == 3 ? 15 : 5);
+        g_Random.Seed(4711 + fall.anzahl + fall.punkte);
+        // The step as the rule gives it: for i = 1 to 9 swap place i with the draw of i + 1, then one draw of 100
+        // for each of the first `anzahl` places, a rise below the points.
+        CRandom regel = g_Random;
+        std::vector<int> liste = feld;
+        for (std::uint32_t i = 1; i < liste.size(); ++i) std::swap(liste[i], liste[regel.Modulo(i + 1)]);
+        std::array<int, 11> erwartet{};
+        for (int k = 1; k <= 10; ++k) erwartet[k] = k == 3 ? 15 : 5;
+        bool gestiegen = false;
+        for (std::uint32_t i = 0; i < std::min<std::uint32_t>(fall.anzahl, 10); ++i) {
+            if (static_cast<std::uint32_t>(regel.Modulo(100)) >= fall.punkte) continue;
+            gestiegen = true;
+            erwartet[liste[i]] = std::min(erwartet[liste[i]] + 1, 15);
+        }
+
+        EXPECT_EQ(CKader::ErhoeheFaehigkeiten(spieler, feld, fall.anzahl, fall.punkte), gestiegen);
+        for (int k = 1; k <= 10; ++k) EXPECT_EQ(spieler->GetFaehigkeit(k), erwartet[k]) << "skill " << k;
+        EXPECT_EQ(g_Random.Rand(), regel.Rand()) << "the step made another number of draws";
+    }
+    // A skill already at 15 still counts as risen.
+    for (int k = 1; k <= 10; ++k) spieler->SetFaehigkeit(k, 15);
+    EXPECT_TRUE(CKader::ErhoeheFaehigkeiten(spieler, feld, 1, 100));
+    Verwaltung<CSpieler>().Clear();
 }
