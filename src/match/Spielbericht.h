@@ -553,6 +553,9 @@ private:
         std::array<int, 3> elfmetertore{};
         int spaetesteMinute = 0;
         std::array<int, 2> teams{-1, -1};
+        /// Asked several times a minute: compared member by member, as a comparison of the arrays calls the C
+        /// library.
+        bool FuerTeams(int team1, int team2) const { return teams[0] == team1 && teams[1] == team2; }
     } m_Gezaehlt;
     std::map<int, int> m_mapSpielerStatus;
     std::vector<int> m_vBeobachter;

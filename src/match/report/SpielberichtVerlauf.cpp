@@ -57,7 +57,7 @@ void CSpielbericht::AddEreignis(CSpielEreignis* ereignis) {
     if (!kopie) return;
     kopie->ID(static_cast<int>(m_vEreignisse.size()));
     CSpielEreignis& neu = *m_vEreignisse.emplace_back(std::move(kopie));
-    if (m_Gezaehlt.teams == std::array{m_iTeam1Id, m_iTeam2Id})
+    if (m_Gezaehlt.FuerTeams(m_iTeam1Id, m_iTeam2Id))
         ZaehleTor(neu);
     else
         ZaehleToreNeu();
@@ -113,7 +113,7 @@ void CSpielbericht::ZaehleToreNeu() {
 
 const int* CSpielbericht::GezaehlteTore(const std::array<int, 3>& tore, int seite, int minute) const {
     if (minute != -1 || m_Gezaehlt.spaetesteMinute > m_stWerte.m_u8Minute + 1 ||
-        m_Gezaehlt.teams != std::array{m_iTeam1Id, m_iTeam2Id})
+        !m_Gezaehlt.FuerTeams(m_iTeam1Id, m_iTeam2Id))
         return nullptr;
     if (seite == -1) return &tore[2];
     const int s = GetSeite(seite);
