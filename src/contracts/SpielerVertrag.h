@@ -159,6 +159,12 @@ public:
     void ZahleNachzahlung();
     /// Books a loan's purchase price.
     void ZahleKaufpreis();
+    /// Asks the memory ahead for the contract's state and its terms.
+    void HoleVor() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&m_i32Id);
+        __builtin_prefetch(&m_i8Abloeseraten);
+    }
 
     void Save(CSpielstand* spielstand);
     void Load(CSpielstand* spielstand);

@@ -560,6 +560,9 @@ public:
     /// The contract of his loan, or else the main one.
     CSpielerVertrag* GetAktuellerVertrag() const;
     CSpielerVertrag* GetHauptvertragObjekt() const;
+    /// Asks the memory ahead for his main and his loan contract, as they stand, without replacing a missing one: a
+    /// walk over a squad that settles each one's appearance then finds the contracts at hand.
+    void HoleVertraegeVor() const;
     CSpielerVertrag* GetLeihvertragObjekt() const;
     CSpielerVertrag* GetNachfolgevertragObjekt() const;
     /// A new contract on the usual terms, not yet linked to him. `art` is 0, or 2 or 3 for a loan; `option` 1 is his,

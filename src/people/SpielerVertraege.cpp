@@ -86,6 +86,11 @@ CSpielerVertrag* CSpieler::GetHauptvertragObjekt() const {
     return nullptr;
 }
 
+void CSpieler::HoleVertraegeVor() const {
+    for (const std::int32_t id : {m_stContract.m_i32VertragHauptId, m_stContract.m_i32VertragLeiheId})
+        if (const CSpielerVertrag* vertrag = id == -1 ? nullptr : Finde<CSpielerVertrag>(id)) vertrag->HoleVor();
+}
+
 CSpielerVertrag* CSpieler::GetLeihvertragObjekt() const {
     const std::int32_t id = m_stContract.m_i32VertragLeiheId;
     return id == -1 ? nullptr : Finde<CSpielerVertrag>(id);

@@ -104,7 +104,12 @@ void VerbucheSpieler(const CSpielbericht& b, int seite) {
         for (const CSpielbericht* spiel : {&b, voriges})
             spiel->FuerJedesTor([&](const auto& tor) { torschuetzen.push_back(tor.m_iSchuetzeId); });
     const auto eingesetzt = b.EingesetzteSpieler(seite);
-    for (CSpieler* s : team.Spieler()) {
+    const auto kader = team.Spieler();
+    // Each appearance settles and pays from a contract, and the contracts lie spread over memory: all of them are
+    // asked for at once, ahead of the walk.
+    for (const CSpieler* s : kader)
+        if (Enthaelt(eingesetzt, s->GetId())) s->HoleVertraegeVor();
+    for (CSpieler* s : kader) {
         const int id = s->GetId();
         if (!Enthaelt(eingesetzt, id)) {
             s->AddEinsatz(CSpieler::kNichtEingesetzt, b.GetArt(), national);
