@@ -6,6 +6,7 @@
 #include "people/Spieler.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -18,19 +19,21 @@ using namespace NSpielberechnung;
 struct SNotenMassstab {
     std::array<int, 4> tore;
     int fehlversuch, kleineChance, kleineChanceZweiter, vorlage, leerlauf, gegentor;
+    /// How he shares in the team's chances (see `PunkteTeamchancen`).
+    std::size_t teamchancen;
 };
 
 namespace {
 
 using SMassstab = SNotenMassstab;
 
-constexpr SMassstab kTorwart{{60, 50, 40, 30}, 40, 5, 0, 40, 0, -40};
-constexpr SMassstab kAbwehr{{60, 50, 40, 30}, 40, 5, 0, 40, 0, -20};
-constexpr SMassstab kMittelfeld{{60, 50, 40, 30}, 40, 5, 5, 40, -5, -10};
-constexpr SMassstab kSpielgestalter{{65, 55, 45, 35}, 40, 5, 10, 60, -9, 0};
-constexpr SMassstab kSturm{{75, 60, 50, 30}, 50, 10, 0, 50, -9, 0};
+constexpr SMassstab kTorwart{{60, 50, 40, 30}, 40, 5, 0, 40, 0, -40, 0};
+constexpr SMassstab kAbwehr{{60, 50, 40, 30}, 40, 5, 0, 40, 0, -20, 1};
+constexpr SMassstab kMittelfeld{{60, 50, 40, 30}, 40, 5, 5, 40, -5, -10, 2};
+constexpr SMassstab kSpielgestalter{{65, 55, 45, 35}, 40, 5, 10, 60, -9, 0, 3};
+constexpr SMassstab kSturm{{75, 60, 50, 30}, 50, 10, 0, 50, -9, 0, 4};
 /// A player without a team part is judged by his goals and his idleness alone.
-constexpr SMassstab kOhneTeil{{75, 60, 50, 30}, 0, 0, 0, 0, -1, 0};
+constexpr SMassstab kOhneTeil{{75, 60, 50, 30}, 0, 0, 0, 0, -1, 0, 0};
 
 /// A midfielder who is judged by what he creates.
 bool IstSpielgestalter(const CSpieler& spieler) {
@@ -60,13 +63,13 @@ int PunkteChancen(const SNotenDaten& daten, const SMassstab& massstab) {
     return summe;
 }
 
-/// His share in the chances that the two teams have had.
-int PunkteTeamchancen(const SMassstab& massstab, int eigene, int gegnerische) {
+/// A player's share in the chances that the two teams have had, by his measure's `teamchancen`: nothing for a
+/// goalkeeper and a player without a team part, then by the measure of a defender, a midfielder, a playmaker and a
+/// forward.
+std::array<int, 5> PunkteTeamchancen(int eigene, int gegnerische) {
     const int druck = gegnerische * (gegnerische + 1) / 2;
-    if (&massstab == &kAbwehr) return 5 * eigene - 3 * druck / 2;
-    if (&massstab == &kMittelfeld) return 10 * eigene - 5 * druck / 2;
-    if (&massstab == &kSpielgestalter) return 15 * eigene - 10 * (gegnerische / 2);
-    return &massstab == &kSturm ? 10 * (eigene / 2) : 0;
+    return {0, 5 * eigene - 3 * druck / 2, 10 * eigene - 5 * druck / 2, 15 * eigene - 10 * (gegnerische / 2),
+            10 * (eigene / 2)};
 }
 
 const SMassstab& MassstabFuer(const CSpieler& spieler) {
@@ -91,16 +94,27 @@ int EigenePunkte(const SNotenDaten& d, const SMassstab& massstab) {
     return angriff + paraden - fehler;
 }
 
-/// Points that go the way of the tendency use it up.
+/// One of two values by a condition, taken by masks: where the condition follows no pattern that the processor could
+/// foresee, working out both costs less than a branch.
+std::int32_t OhneSprung(bool bedingung, std::int32_t ja, std::int32_t nein) {
+    const std::int32_t maske = -static_cast<std::int32_t>(bedingung);
+    return (ja & maske) | (nein & ~maske);
+}
+float OhneSprung(bool bedingung, float ja, float nein) {
+    return std::bit_cast<float>(
+        OhneSprung(bedingung, std::bit_cast<std::int32_t>(ja), std::bit_cast<std::int32_t>(nein)));
+}
+
+/// Points that go the way of the tendency use it up. The signs of the points and of the tendency differ from player
+/// to player without a pattern, so each outcome is worked out and the right one taken.
 int VerrechneTendenz(float& tendenz, int punkte) {
     const float vorschuss = 100 * tendenz;
-    if (!(vorschuss > 0 && punkte > 0) && !(vorschuss < 0 && punkte < 0)) return punkte;
-    if (std::abs(vorschuss) > static_cast<float>(std::abs(punkte))) {
-        tendenz = (vorschuss - static_cast<float>(punkte)) / 100;
-        return punkte;
-    }
-    tendenz = 0;
-    return punkte - ZuInt(vorschuss);
+    const bool gleichsinnig = ((vorschuss > 0) & (punkte > 0)) | ((vorschuss < 0) & (punkte < 0));
+    const bool reicht = std::abs(vorschuss) > static_cast<float>(std::abs(punkte));
+    const float rest = (vorschuss - static_cast<float>(punkte)) / 100;
+    const int verbraucht = punkte - ZuInt(vorschuss);
+    tendenz = OhneSprung(gleichsinnig, OhneSprung(reicht, rest, 0.0f), tendenz);
+    return OhneSprung(gleichsinnig & !reicht, verbraucht, punkte);
 }
 
 } // namespace
@@ -220,9 +234,10 @@ SNotenDaten& CSpielberechnungNoten::Daten(int spielerId) {
 }
 
 void CSpielberechnungNoten::ZaehleLeerlauf(SNotenDaten& daten) const {
-    // Five minutes at a time while the minute lies more than five beyond the last counted: as many as fit.
-    if (daten.m_iAusgewechselt != -1 || m_iMinute <= daten.m_u8LetzteAktion + 5) return;
-    const int strecken = (m_iMinute - daten.m_u8LetzteAktion - 1) / 5;
+    // Five minutes at a time while the minute lies more than five beyond the last counted: as many as fit. Whether
+    // any are due differs from player to player without a pattern, so none are counted rather than branched past.
+    const bool faellig = (daten.m_iAusgewechselt == -1) & (m_iMinute > daten.m_u8LetzteAktion + 5);
+    const int strecken = OhneSprung(faellig, (m_iMinute - daten.m_u8LetzteAktion - 1) / 5, 0);
     daten.m_u8Leerlauf = static_cast<std::uint8_t>(daten.m_u8Leerlauf + strecken);
     daten.m_u8LetzteAktion = static_cast<std::uint8_t>(daten.m_u8LetzteAktion + 5 * strecken);
 }
@@ -361,8 +376,7 @@ int CSpielberechnungNoten::Punkte(const SNotenDaten& d) const {
     // His own deeds are kept (`Berechnen`); the team's chances and goals and his idleness are this run's.
     const SMassstab& massstab = *d.m_pMassstab;
     const int gegner = 1 - d.m_iSeite;
-    const int team = PunkteTeamchancen(massstab, m_aiChancen[d.m_iSeite], m_aiChancen[gegner]) +
-                     m_aiTore[gegner] * massstab.gegentor;
+    const int team = m_aaiTeamchancen[d.m_iSeite][massstab.teamchancen] + m_aiTore[gegner] * massstab.gegentor;
     return d.m_iEigenePunkte + team + d.m_u8Leerlauf * massstab.leerlauf;
 }
 
@@ -379,9 +393,10 @@ float CSpielberechnungNoten::Korrigieren(SNotenDaten& d, float note) const {
     const int gegnerische = m_aiChancen[1 - d.m_iSeite];
     if (gegnerische == 0) return note;
     const float trefferquote = static_cast<float>(m_aiTore[1 - d.m_iSeite]) / static_cast<float>(gegnerische);
-    if (d.m_pSpieler->GetMannschaftsteil() == MannschaftsteilTyp::Abwehr) note += trefferquote;
-    if (d.m_pSpieler->IstTorwart()) note -= (1 - trefferquote) / static_cast<float>(std::max(4 - gegnerische, 1));
-    return note;
+    // Defenders and goalkeepers stand among the others without a pattern: both corrections are worked out.
+    note = OhneSprung(d.m_pSpieler->GetMannschaftsteil() == MannschaftsteilTyp::Abwehr, note + trefferquote, note);
+    return OhneSprung(d.m_pSpieler->IstTorwart(),
+                      note - (1 - trefferquote) / static_cast<float>(std::max(4 - gegnerische, 1)), note);
 }
 
 int CSpielberechnungNoten::Note(SNotenDaten& daten) const {
@@ -440,6 +455,9 @@ void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, CNotentafel&
     m_iBerichtRest = bericht.GetId() % 20;
     ZaehleNeueEreignisse();
     LasseTendenzenWandern();
+    // The players' measures follow one another without a pattern: each side's shares are worked out for all of them
+    // once, and each player's is looked up.
+    for (int seite : {0, 1}) m_aaiTeamchancen[seite] = PunkteTeamchancen(m_aiChancen[seite], m_aiChancen[1 - seite]);
 
     // Only those on the pitch keep a grade. The engine's records of each side are in ID order, as are these, so
     // both are walked side by side.

@@ -130,6 +130,8 @@ private:
     SNotenDaten m_Niemand;
     std::array<int, 2> m_aiChancen{};
     std::array<int, 2> m_aiTore{};
+    /// This run's shares in the team's chances, by side and kind of measure (`PunkteTeamchancen`).
+    std::array<std::array<int, 5>, 2> m_aaiTeamchancen{};
     /// The report's ID modulo 20: the players whose ID leaves the same rest are open to the very worst grade.
     int m_iBerichtRest = 0;
     /// The minute of the last event counted.
