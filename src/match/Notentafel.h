@@ -6,6 +6,21 @@
 #include <utility>
 #include <vector>
 
+/// The first of the sorted entries whose key is not below `gesucht`, as `std::lower_bound` finds it, by a search
+/// without branches: the players asked for after a match follow no order that the processor could foresee.
+template <class It, class Schluessel>
+It ErstesNichtUnter(It anfang, It ende, int gesucht, Schluessel schluessel) {
+    auto laenge = ende - anfang;
+    if (laenge == 0) return anfang;
+    It basis = anfang;
+    while (laenge > 1) {
+        const auto haelfte = laenge / 2;
+        basis = schluessel(basis[haelfte]) < gesucht ? basis + haelfte : basis;
+        laenge -= haelfte;
+    }
+    return basis + (schluessel(*basis) < gesucht ? 1 : 0);
+}
+
 /// A match's grades by player ID, in ID order, in hundredths of a grade. One sorted array: a match grades a few
 /// dozen players, rates them again every five minutes and is read far more often than a player is added, and a
 /// season keeps tens of thousands of reports.
@@ -54,8 +69,7 @@ private:
         const bool abDavor = ab == m_vNoten.begin() || std::prev(ab)->first < spielerId;
         if (abDavor && ab != m_vNoten.end() && ab->first >= spielerId) return ab;
         if (!abDavor) ab = m_vNoten.begin();
-        return std::lower_bound(ab, m_vNoten.end(), spielerId,
-                                [](const value_type& eintrag, int id) { return eintrag.first < id; });
+        return ErstesNichtUnter(ab, m_vNoten.end(), spielerId, [](const value_type& eintrag) { return eintrag.first; });
     }
 
     std::vector<value_type> m_vNoten;

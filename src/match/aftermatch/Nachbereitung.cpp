@@ -4,6 +4,7 @@
 #include "manager/User.h"
 #include "match/AuswahlTafel.h"
 #include "match/GewichteteAuswahl.h"
+#include "match/Notentafel.h"
 #include "match/SpielberechnungData.h"
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -22,7 +22,8 @@ SEinsaetze::SEinsaetze(const CSpielbericht& b) : minuten(b.GetEinsatzminutenAlle
 }
 
 int SEinsaetze::Minuten(int spielerId) const {
-    const auto eintrag = std::lower_bound(minuten.begin(), minuten.end(), std::pair{spielerId, INT_MIN});
+    const auto eintrag =
+        ErstesNichtUnter(minuten.begin(), minuten.end(), spielerId, [](const auto& eintrag) { return eintrag.first; });
     return eintrag != minuten.end() && eintrag->first == spielerId ? eintrag->second : -1;
 }
 
