@@ -1032,3 +1032,56 @@ TEST_F(ManagerSpiel, ATalkToTheTeamAfterTheFourthMatchdayOnlyCountsWhileItsLeagu
         2);
     EXPECT_EQ(team->GetStimmung(), 5);
 }
+
+TEST_F(ManagerSpiel, AStationKeepsTheWidestWinAndDefeatAndScriptEventsCountByWeekSeasonAndCareer) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    SKarriereStation* station = user->GetAktuelleStation();
+    ASSERT_NE(station, nullptr);
+    using SRekord = SKarriereStation::SRekord;
+    const auto rekord = [](const SRekord& r) { return std::tuple(int{r.m_u8Tore}, int{r.m_u8Gegentore}, r.m_iGegner); };
+
+    // A wider margin wins; at the same margin, more goals of one's own, or, for a defeat, more goals conceded. A
+    // defeat is handed over with the opponent's goals first.
+    struct SFall {
+        bool sieg;
+        SRekord bisher;
+        int tore, gegentore;
+        bool ersetzt;
+    };
+    const SFall faelle[] = {
+        {true, {4, 0, 7}, 5, 0, true},  {true, {5, 0, 7}, 6, 1, true},   {true, {4, 2, 7}, 3, 1, false},
+        {true, {2, 0, 7}, 2, 0, false}, {false, {0, 3, 7}, 1, 4, true},  {false, {0, 3, 7}, 1, 3, false},
+        {false, {1, 4, 7}, 0, 4, true}, {false, {1, 4, 7}, 0, 3, false},
+    };
+    for (const SFall& fall : faelle) {
+        SRekord& gespeichert = fall.sieg ? station->m_stHoechsterSieg : station->m_stHoechsteNiederlage;
+        gespeichert = fall.bisher;
+        if (fall.sieg)
+            user->SetzeHoechstenSieg(fall.tore, fall.gegentore, 9);
+        else
+            user->SetzeHoechsteNiederlage(fall.gegentore, fall.tore, 9);
+        EXPECT_EQ(rekord(gespeichert), fall.ersetzt ? std::tuple(fall.tore, fall.gegentore, 9) : rekord(fall.bisher))
+            << (fall.sieg ? "win " : "defeat ") << fall.tore << ":" << fall.gegentore;
+    }
+
+    // The week's count starts afresh at 1 for a key that was never counted before, or since the career's counts
+    // were emptied.
+    const std::string key = "TEST_SKRIPTEREIGNIS";
+    const auto zaehler = [&] {
+        return std::tuple(user->m_mSkriptzaehlerWoche[key], user->m_mSkriptzaehlerSaison[key],
+                          user->m_mSkriptzaehlerGesamt[key]);
+    };
+    user->ZaehleSkriptEreignis(key);
+    EXPECT_EQ(zaehler(), std::tuple(1, 1, 1));
+    user->ZaehleSkriptEreignis(key);
+    EXPECT_EQ(zaehler(), std::tuple(2, 2, 2));
+    user->m_mSkriptzaehlerWoche.clear();
+    user->ZaehleSkriptEreignis(key);
+    EXPECT_EQ(zaehler(), std::tuple(1, 3, 3));
+    user->ZaehleSkriptEreignis(key);
+    user->LoescheSkriptEreignisseGesamt();
+    user->ZaehleSkriptEreignis(key);
+    EXPECT_EQ(zaehler(), std::tuple(1, 5, 1));
+}

@@ -1,10 +1,13 @@
+#include "cups/Pokal.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
+#include "foundation/Verwaltung.h"
 #include "match/Aufstellung.h"
 #include "match/Aufstellungsassistent.h"
 #include "match/SpielberechnungLogik.h"
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
+#include "people/SpielerSperre.h"
 #include "spielkern/Datum.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
@@ -14,6 +17,7 @@
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Neuspiel.h"
 #include "teams/Team.h"
+#include "world/Land.h"
 #include "world/Liga.h"
 
 #include <gtest/gtest.h>
@@ -505,4 +509,82 @@ TEST(SpieleEinerWelt, AMatchInTheSameWeekNumberOfTheNextYearIsNoSecondMatchOfThe
         unterDrei += verlust < 3;
     }
     EXPECT_GT(unterDrei, 0);
+}
+
+TEST(SpieleEinerWelt, ASuspensionIsServedOnlyInTheMatchesThatItsScopeCovers) {
+    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    const CLand* land = CLand::GetLandByTyp(LaenderTyp::GER);
+    ASSERT_NE(land, nullptr);
+    const CLiga* liga = land->GetErsteLiga();
+    const CPokal* landespokal = CLand::GetNationalerPokal(land, false);
+    const CPokal* international = nullptr;
+    for (const CPokal* pokal : Verwaltung<CPokal>())
+        if (!international && pokal->GetLandId() == -1) international = pokal;
+    ASSERT_TRUE(liga && landespokal && international);
+    // A squad in which nobody is suspended yet, so that serving touches only the suspensions made here.
+    const CTeam* team = nullptr;
+    for (int i = 0; !team && i < liga->GetAnzahlTeams(); ++i) {
+        const CTeam* kandidat = liga->GetTeam(i);
+        const auto spieler = kandidat ? kandidat->Spieler() : std::vector<CSpieler*>{};
+        if (!spieler.empty() && std::ranges::all_of(spieler, [](const CSpieler* s) { return s->GetSperren().empty(); }))
+            team = kandidat;
+    }
+    ASSERT_NE(team, nullptr);
+    CSpieler& spieler = *team->Spieler().front();
+    const auto spiele = GespielteSpiele(SpielTyp::Liga);
+    ASSERT_FALSE(spiele.empty());
+    const CSpielbericht& bericht = *spiele.front();
+
+    const int ger = land->GetId(), anderesLand = ger + 1, intl = international->GetId();
+    struct SFall {
+        std::int32_t geltung, landId, wettbewerbId;
+        bool offen;
+        std::array<bool, 3> abgesessen; ///< in a league match, a match of the country's cup, an international cup
+    };
+    using namespace SperrGeltung;
+    const SFall faelle[] = {
+        {Liga, ger, liga->GetId(), false, {true, false, false}},
+        {Liga, anderesLand, liga->GetId(), false, {false, false, false}},
+        {Liga, ger, liga->GetId(), true, {false, false, false}}, // the hearing has not fixed its length yet
+        {Pokal, ger, landespokal->GetId(), false, {false, true, false}},
+        {SonstigerPokal, ger, landespokal->GetId(), false, {false, true, false}},
+        {Europapokal, -1, intl, false, {false, false, true}},
+        {Europapokal, -1, intl + 1, false, {false, false, false}},
+        {Land, ger, intl, false, {true, true, true}},
+        {Land, anderesLand, intl + 1, false, {false, false, false}},
+        {Keine, ger, liga->GetId(), false, {false, false, false}},
+    };
+    std::vector<std::int32_t> sperren;
+    for (const SFall& fall : faelle) {
+        CSpielerSperre* sperre = CSpielerSperre::Create();
+        sperre->InitSpielsperre(fall.geltung, SperrGrund::Karten, 3, fall.wettbewerbId, fall.landId);
+        sperre->SetNaechstesSpiel(fall.offen);
+        spieler.AddSperre(sperre);
+        sperren.push_back(sperre->GetId());
+    }
+    const std::pair<const CLiga*, const CPokal*> spielarten[] = {
+        {liga, nullptr}, {nullptr, landespokal}, {nullptr, international}};
+    for (std::size_t art = 0; art < std::size(spielarten); ++art) {
+        bericht.SperrenAbsitzen(team, spielarten[art].first, spielarten[art].second);
+        for (std::size_t i = 0; i < std::size(faelle); ++i) {
+            int erwartet = 3;
+            for (std::size_t bisher = 0; bisher <= art; ++bisher) erwartet -= faelle[i].abgesessen[bisher];
+            // One served out is removed from the player and deleted.
+            const CSpielerSperre* sperre = Finde<CSpielerSperre>(sperren[i]);
+            EXPECT_EQ(sperre ? sperre->GetSpiele() : 0, erwartet) << "suspension " << i << " after match " << art;
+            EXPECT_EQ(sperre != nullptr, erwartet > 0) << "suspension " << i << " after match " << art;
+        }
+    }
+    // The suspension of every scope served in all three matches is over and gone.
+    EXPECT_EQ(spieler.GetSperren().size(), std::size(faelle) - 1);
+
+    // Two suspensions served out by the same match both go in that pass.
+    for (const int id : std::vector(spieler.GetSperren())) spieler.RemoveSperre(id);
+    for (int i = 0; i < 2; ++i) {
+        CSpielerSperre* sperre = CSpielerSperre::Create();
+        sperre->InitSpielsperre(Liga, SperrGrund::Karten, 1, liga->GetId(), ger);
+        spieler.AddSperre(sperre);
+    }
+    bericht.SperrenAbsitzen(team, liga, nullptr);
+    EXPECT_TRUE(spieler.GetSperren().empty());
 }
