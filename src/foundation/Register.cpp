@@ -42,14 +42,46 @@ void* CRegisterKern::SucheBinaer(int id) const {
     return eintrag.id == id ? eintrag.objekt : nullptr;
 }
 
+std::size_t CRegisterKern::DirektGrenze() const {
+    return std::min<std::size_t>(DIREKT_JE_OBJEKT * m_vEintraege.size(), ERSTE_ID);
+}
+
 void CRegisterKern::ErweitereDirektzugriff(std::size_t groesse) {
     const std::size_t bisher = m_vNachId.size();
+    if (groesse > m_vNachId.capacity()) {
+        // Before the table moves, it may start at the oldest object instead: when the objects of its first quarter
+        // have all gone, the table is built anew from there.
+        const auto erstes = std::find_if(m_vEintraege.begin(), m_vEintraege.end(),
+                                         [](const SEintrag& eintrag) { return eintrag.objekt != nullptr; });
+        if (erstes != m_vEintraege.end() && erstes->id > m_iBasis &&
+            static_cast<std::size_t>(erstes->id - m_iBasis) * 4 > groesse) {
+            BaueDirektzugriff(erstes->id);
+            return;
+        }
+    }
     m_vNachId.resize(groesse);
-    for (std::size_t i = PositionNach(ERSTE_ID + static_cast<int>(bisher) - 1); i < m_vEintraege.size(); ++i) {
-        const std::size_t platz = m_vEintraege[i].id - ERSTE_ID;
+    for (std::size_t i = PositionNach(m_iBasis + static_cast<int>(bisher) - 1); i < m_vEintraege.size(); ++i) {
+        const std::size_t platz = static_cast<std::uint32_t>(m_vEintraege[i].id) - static_cast<std::uint32_t>(m_iBasis);
         if (platz >= groesse) break;
         m_vNachId[platz] = m_vEintraege[i].objekt;
     }
+}
+
+void CRegisterKern::BaueDirektzugriff(int basis) {
+    std::size_t groesse = 0;
+    if (!m_vEintraege.empty() && m_vEintraege.back().id >= basis)
+        groesse = std::min<std::size_t>(static_cast<std::size_t>(m_vEintraege.back().id - basis) + 1, DirektGrenze());
+    std::vector<void*> tabelle;
+    // Room to grow by as much again before the next move.
+    tabelle.reserve(2 * groesse);
+    tabelle.resize(groesse);
+    for (std::size_t i = PositionNach(basis - 1); i < m_vEintraege.size(); ++i) {
+        const std::size_t platz = static_cast<std::uint32_t>(m_vEintraege[i].id) - static_cast<std::uint32_t>(basis);
+        if (platz >= groesse) break;
+        tabelle[platz] = m_vEintraege[i].objekt;
+    }
+    m_vNachId = std::move(tabelle);
+    m_iBasis = basis;
 }
 
 void CRegisterKern::TrageEin(int id, void* objekt, Loescher loescher) {
@@ -67,11 +99,15 @@ void CRegisterKern::TrageEin(int id, void* objekt, Loescher loescher) {
         m_vEintraege.insert(m_vEintraege.begin() + static_cast<std::ptrdiff_t>(position), {id, objekt});
 
     // The direct table may be sparse, but a stray huge ID must not size it: such an object is found by searching.
-    const std::size_t platz = static_cast<std::uint32_t>(id) - ERSTE_ID;
+    if (m_vNachId.empty() && id >= ERSTE_ID) m_iBasis = id;
+    const std::size_t platz = static_cast<std::uint32_t>(id) - static_cast<std::uint32_t>(m_iBasis);
     if (platz < m_vNachId.size())
         m_vNachId[platz] = objekt;
-    else if (platz < std::min<std::size_t>(DIREKT_JE_OBJEKT * m_vEintraege.size(), ERSTE_ID))
+    else if (id >= m_iBasis && platz < DirektGrenze())
         ErweitereDirektzugriff(platz + 1);
+    else if (id < m_iBasis && id >= ERSTE_ID &&
+             static_cast<std::size_t>(m_iBasis - id) + m_vNachId.size() < DirektGrenze())
+        BaueDirektzugriff(id);
 
     if (ersetzt) m_Loescher(ersetzt);
 }
@@ -84,7 +120,7 @@ bool CRegisterKern::Remove(int id) {
     m_vEintraege[PositionNach(id) - 1].objekt = nullptr;
     if (m_iLuecken++ == 0) MitLuecken().push_back(this);
     if (m_iLuecken * 8 > m_vEintraege.size()) Verdichte();
-    const std::size_t platz = static_cast<std::uint32_t>(id) - ERSTE_ID;
+    const std::size_t platz = static_cast<std::uint32_t>(id) - static_cast<std::uint32_t>(m_iBasis);
     if (platz < m_vNachId.size()) m_vNachId[platz] = nullptr;
     m_Loescher(objekt);
     return true;
@@ -95,6 +131,7 @@ void CRegisterKern::Clear() {
     Verdichte();
     const std::vector<SEintrag> eintraege = std::exchange(m_vEintraege, {});
     m_vNachId = std::vector<void*>();
+    m_iBasis = ERSTE_ID;
     ++m_u64Stand;
     m_iNaechsteId = ERSTE_ID;
     for (const SEintrag& eintrag : eintraege) m_Loescher(eintrag.objekt);

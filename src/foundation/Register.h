@@ -57,12 +57,14 @@ protected:
     using Loescher = void (*)(void*);
 
     void* Suche(int id) const {
-        const std::uint32_t platz = static_cast<std::uint32_t>(id) - ERSTE_ID;
+        const std::uint32_t platz = static_cast<std::uint32_t>(id) - static_cast<std::uint32_t>(m_iBasis);
         return platz < m_vNachId.size() ? m_vNachId[platz] : SucheBinaer(id);
     }
-    /// The direct table by ID, for a walk over many IDs at once; Suche for each ID outside it.
+    /// The direct table by ID, for a walk over many IDs at once: slot 0 holds the object with ID DirektBasis().
+    /// Suche for each ID outside it.
     void* const* DirektTabelle() const { return m_vNachId.data(); }
     std::size_t DirektGroesse() const { return m_vNachId.size(); }
+    int DirektBasis() const { return m_iBasis; }
     void* AnPosition(int position) const {
         if (m_iLuecken) Verdichte();
         return static_cast<std::uint32_t>(position) < m_vEintraege.size() ? m_vEintraege[position].objekt : nullptr;
@@ -87,8 +89,16 @@ protected:
 private:
     void* SucheBinaer(int id) const;
     void ErweitereDirektzugriff(std::size_t groesse);
+    /// Builds the direct table anew from that ID on, as far as the objects reach and the limit lets it.
+    void BaueDirektzugriff(int basis);
+    /// How many slots the direct table may have: a few for each object, and never a stray ID's worth.
+    std::size_t DirektGrenze() const;
 
+    /// By ID from m_iBasis on. The table starts at the oldest object that was there when it was last built, not at
+    /// the first ID ever handed out: injuries and contracts come and go by the hundred thousand over the years, and
+    /// a table from the first ID would keep a slot for each one that has gone.
     std::vector<void*> m_vNachId;
+    int m_iBasis = ERSTE_ID;
     /// Objects read under a taken ID, with what deletes them; they go when the registry is emptied.
     std::vector<std::pair<void*, Loescher>> m_vBeiseite;
     CGeloeschteIds m_GeloeschteIds;

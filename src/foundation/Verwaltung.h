@@ -22,10 +22,11 @@ public:
         const std::uint32_t positionen = static_cast<std::uint32_t>(this->GetAnzahl());
         void* const* const direkt = this->DirektTabelle();
         const std::size_t groesse = this->DirektGroesse();
+        const std::uint32_t basis = static_cast<std::uint32_t>(this->DirektBasis());
         std::size_t gefunden = 0;
         for (std::size_t i = 0; i < anzahl; ++i) {
             const int id = ids[i];
-            const std::uint32_t platz = static_cast<std::uint32_t>(id) - CRegisterKern::ERSTE_ID;
+            const std::uint32_t platz = static_cast<std::uint32_t>(id) - basis;
             T* const objekt = static_cast<std::uint32_t>(id) < positionen ? this->GetAt(id)
                               : platz < groesse                           ? static_cast<T*>(direkt[platz])
                                                                           : this->MitId(id);

@@ -275,6 +275,61 @@ TEST(Register, PositionsCountAndWalksFollowTheObjectsLeftThroughManyRemovals) {
     pruefe("after the gaps were closed");
 }
 
+// Objects that come and go as injuries do: new IDs all the time, the oldest leaving, a few hundred alive. The table by
+// ID follows the living ones instead of keeping a slot for every ID handed out, and every look-up, one by one or many
+// at once, still finds exactly the living, also an old ID that comes back below the table's start.
+TEST(Register, FindsEveryObjectWhileItsTableFollowsTheLivingOnes) {
+    struct CDinge : CDVTemplateMap<CDing> {
+        using CRegisterKern::DirektBasis;
+        using CRegisterKern::DirektGroesse;
+    } dinge;
+    std::map<int, CDing*> erwartet;
+    const auto pruefe = [&](const char* wo) {
+        SCOPED_TRACE(wo);
+        const int von = erwartet.begin()->first - 50, bis = erwartet.rbegin()->first + 50;
+        std::vector<int> schluessel;
+        for (int id = von; id <= bis; ++id) {
+            const auto eintrag = erwartet.find(id);
+            ASSERT_EQ(dinge.MitId(id), eintrag == erwartet.end() ? nullptr : eintrag->second) << id;
+            schluessel.push_back(id);
+        }
+        std::vector<CDing*> zugleich(schluessel.size());
+        zugleich.resize(dinge.SammleMitIds(schluessel.data(), schluessel.size(), zugleich.data()));
+        std::vector<CDing*> lebend;
+        for (const auto& [id, ding] : erwartet) lebend.push_back(ding);
+        EXPECT_EQ(zugleich, lebend);
+    };
+    for (int i = 0; i < 300; ++i) {
+        CDing* ding = dinge.AddNew(std::make_unique<CDing>());
+        erwartet[ding->id] = ding;
+    }
+    for (int runde = 0; runde < 20000; ++runde) {
+        CDing* ding = dinge.AddNew(std::make_unique<CDing>());
+        erwartet[ding->id] = ding;
+        // Mostly the oldest leave; now and then one from the middle.
+        const auto weg = runde % 7 == 0 ? std::next(erwartet.begin(), 150) : erwartet.begin();
+        dinge.Remove(weg->first);
+        erwartet.erase(weg);
+        if (runde % 4999 == 0) pruefe("while they come and go");
+    }
+    pruefe("after twenty thousand came and went");
+    EXPECT_GT(dinge.DirektBasis(), ERSTE + 15000);
+    EXPECT_LT(dinge.DirektGroesse(), 2000u);
+
+    // An old ID given again (as a network package may) lies below the table's start.
+    for (const int alt : {ERSTE + 3, dinge.DirektBasis() - 1, dinge.DirektBasis() - 400}) {
+        auto ding = std::make_unique<CDing>();
+        ding->id = alt;
+        erwartet[alt] = dinge.Insert(std::move(ding));
+    }
+    pruefe("after old IDs came back");
+    dinge.Remove(ERSTE + 3);
+    erwartet.erase(ERSTE + 3);
+    pruefe("after the oldest went again");
+    CRegisterKern::VerdichteAlle();
+    pruefe("after the gaps were closed");
+}
+
 // A removed ID taken again while its gap is still open closes the registry's last gap by filling it. Closing every
 // registry's gaps (as a save does before its thread starts) then has nothing left to do for it and must end, and a
 // registry that goes away afterwards must not be visited.
