@@ -200,7 +200,8 @@ private:
         SRundenstand& Hole(std::int32_t spielerId) {
             const std::uint32_t platz = Platz(spielerId);
             if (platz >= kDichtHoechstens) return m_mapSonst[spielerId];
-            if (platz >= m_vDicht.size()) m_vDicht.resize(std::max<std::size_t>(platz + 1, m_vDicht.size() * 2));
+            // As far as the ID only, so that the walks of FuerAlle stop at the last player asked for.
+            if (platz >= m_vDicht.size()) m_vDicht.resize(std::size_t{platz} + 1);
             return m_vDicht[platz];
         }
         /// Empties one field of every record.

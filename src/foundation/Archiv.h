@@ -4,11 +4,13 @@
 #include "spielkern/SpielerReferenz.h"
 #include "spielkern/Spielstand.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 // A record lists its fields once, in a function template that is run with a CSchreiber or a CLeser:
 //
@@ -61,6 +63,11 @@ concept Behaelter = requires(T& t) {
     t.begin();
     typename T::value_type;
 };
+template <class T>
+struct IstVektor : std::false_type {};
+template <class T, class A>
+struct IstVektor<std::vector<T, A>> : std::true_type {};
+
 template <class T>
 concept RoherVektor = Behaelter<T> && Roh<typename T::value_type> && requires(T& t) {
     t.data();
@@ -162,6 +169,9 @@ public:
     }
 
 private:
+    /// The most elements a list read from a stream makes room for before it has read them.
+    static constexpr std::size_t kRaumHoechstens = 1024;
+
     template <class T>
     void Feld(T& wert) {
         if constexpr (NArchiv::Roh<T>) {
@@ -248,7 +258,13 @@ private:
             Reihe(behaelter.data(), n);
         } else if constexpr (Liest) {
             behaelter.clear();
-            for (std::size_t n = Anzahl<Breite>(0); n > 0 && Ok(); --n) LiesElement(behaelter);
+            const std::size_t anzahl = Anzahl<Breite>(0);
+            // A list read element by element would otherwise keep the room of its last doubling: a world's players
+            // carry hundreds of thousands of them (career stations, histories). The count is the stream's, so it
+            // only sizes the first room.
+            if constexpr (NArchiv::IstVektor<T>::value)
+                behaelter.reserve(std::min<std::size_t>(anzahl, kRaumHoechstens));
+            for (std::size_t n = anzahl; n > 0 && Ok(); --n) LiesElement(behaelter);
         } else {
             std::size_t n = Anzahl<Breite>(behaelter.size());
             for (auto it = behaelter.begin(); n > 0; --n, ++it) (*this)(*it);

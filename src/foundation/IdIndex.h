@@ -36,7 +36,9 @@ public:
             return;
         }
         if (platz >= m_vDicht.size()) {
-            m_vDicht.resize(std::max<std::size_t>(platz + 1, m_vDicht.size() * 2), kKein);
+            // Only as far as the ID: the vector's own room grows by doubling, and the slots past the last ID are
+            // never written, so the memory they would take is never touched.
+            m_vDicht.resize(std::size_t{platz} + 1, kKein);
             if constexpr (kSelten) m_vBelegt.resize((m_vDicht.size() + 63) / 64, 0);
         }
         m_vDicht[platz] = wert;
