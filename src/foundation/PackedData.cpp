@@ -23,14 +23,9 @@ void TrageEin(std::vector<int>& ids, int id) {
     if (it == ids.end() || *it != id) ids.insert(it, id);
 }
 
-void TrageAus(std::unordered_map<int, std::vector<int>>& index, int schluessel, int id) {
-    const auto liste = index.find(schluessel);
-    if (liste == index.end()) return;
-    std::vector<int>& ids = liste->second;
-    const auto it = std::lower_bound(ids.begin(), ids.end(), id);
-    if (it != ids.end() && *it == id) ids.erase(it);
-    if (ids.empty()) index.erase(liste);
-}
+const std::vector<int> kKeine;
+
+std::size_t PlatzVon(int schluessel) { return static_cast<std::uint32_t>(schluessel) - CRegisterKern::ERSTE_ID; }
 
 void Fuelle(CPackedData::Spiele& spiele, const std::vector<CSpielbericht*>& treffer) {
     spiele.assign(treffer.begin(), treffer.end());
@@ -48,6 +43,39 @@ int FormCode(Bericht b, int team) {
 }
 
 } // namespace
+
+const std::vector<int>& CPackedData::CIndex::Liste(int schluessel) const {
+    if (const std::size_t platz = PlatzVon(schluessel); platz < kDirektGrenze)
+        return platz < m_Direkt.size() ? m_Direkt[platz] : kKeine;
+    const auto liste = m_Rest.find(schluessel);
+    return liste == m_Rest.end() ? kKeine : liste->second;
+}
+
+std::vector<int>& CPackedData::CIndex::operator[](int schluessel) {
+    const std::size_t platz = PlatzVon(schluessel);
+    if (platz >= kDirektGrenze) return m_Rest[schluessel];
+    if (platz >= m_Direkt.size()) m_Direkt.resize(platz + 1);
+    return m_Direkt[platz];
+}
+
+void CPackedData::CIndex::TrageAus(int schluessel, int id) {
+    const std::size_t platz = PlatzVon(schluessel);
+    const auto rest = platz < kDirektGrenze ? m_Rest.end() : m_Rest.find(schluessel);
+    std::vector<int>* ids = platz < m_Direkt.size() ? &m_Direkt[platz] : rest != m_Rest.end() ? &rest->second : nullptr;
+    if (!ids) return;
+    const auto it = std::lower_bound(ids->begin(), ids->end(), id);
+    if (it != ids->end() && *it == id) ids->erase(it);
+    if (!ids->empty()) return;
+    if (rest != m_Rest.end())
+        m_Rest.erase(rest);
+    else
+        std::vector<int>().swap(*ids);
+}
+
+void CPackedData::CIndex::Clear() {
+    m_Direkt.clear();
+    m_Rest.clear();
+}
 
 CPackedData& GetSpielberichte() {
     static TDauerhaft<CPackedData> berichte;
@@ -93,9 +121,7 @@ template <class Bedingung>
 std::vector<CSpielbericht*> CPackedData::Waehle(const Index& index, int schluessel, Bedingung bedingung) {
     Indiziere();
     std::vector<CSpielbericht*> treffer;
-    const auto liste = index.find(schluessel);
-    if (liste == index.end()) return treffer;
-    for (const int id : liste->second) {
+    for (const int id : index.Liste(schluessel)) {
         CSpielbericht* const bericht = GetById(id);
         if (!bericht || (&index == &m_NachTeam && !SpieltMit(*bericht, schluessel))) continue;
         if (&index == &m_NachWettbewerb && bericht->GetWettbewerbId() != schluessel) continue;
@@ -122,19 +148,17 @@ void CPackedData::Entferne(Bedingung bedingung) {
 }
 
 const std::vector<int>& CPackedData::GetSpielIds(int team) {
-    static const std::vector<int> keine;
     Indiziere();
-    const auto liste = m_NachTeam.find(team);
-    return liste == m_NachTeam.end() ? keine : liste->second;
+    return m_NachTeam.Liste(team);
 }
 
 void CPackedData::RemoveSpielbericht(int id) {
     const CSpielbericht* const bericht = GetById(id);
     if (!bericht) return m_Berichte.GetGeloeschteIds().Merke(id);
-    TrageAus(m_NachTeam, bericht->GetTeam1Id(), id);
-    TrageAus(m_NachTeam, bericht->GetTeam2Id(), id);
-    TrageAus(m_NachWettbewerb, bericht->GetWettbewerbId(), id);
-    TrageAus(m_NachTag, bericht->GetDatum(), id);
+    m_NachTeam.TrageAus(bericht->GetTeam1Id(), id);
+    m_NachTeam.TrageAus(bericht->GetTeam2Id(), id);
+    m_NachWettbewerb.TrageAus(bericht->GetWettbewerbId(), id);
+    m_NachTag.TrageAus(bericht->GetDatum(), id);
     ++m_u64Stand;
     m_Berichte.Remove(id);
 }
@@ -156,9 +180,9 @@ void CPackedData::Clear() {
     m_Berichte.Clear();
     m_Berichte.SetNaechsteId(naechsteId);
     ++m_u64Stand;
-    m_NachTeam.clear();
-    m_NachWettbewerb.clear();
-    m_NachTag.clear();
+    m_NachTeam.Clear();
+    m_NachWettbewerb.Clear();
+    m_NachTag.Clear();
     m_vNeue.clear();
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/Verwaltung.h"
 #include "spielkern/SpielTyp.h"
 
+#include <deque>
 #include <optional>
 #include <unordered_map>
 
@@ -86,8 +87,27 @@ public:
     /// The cup matches of that competition that ended without a winner.
     int GetAnzahlPokalUnentschieden(int wettbewerb);
 
+    /// Lists of record IDs by a key. Keys that are registry IDs (teams, competitions) sit in a table by their place
+    /// after the first ID, so that a look-up reads one entry; any other key (a day) sits in a map. A list given out
+    /// stays where it is while other keys' lists are made.
+    class CIndex {
+    public:
+        /// The key's list, empty when it has none.
+        const std::vector<int>& Liste(int schluessel) const;
+        /// The key's list, made when it has none.
+        std::vector<int>& operator[](int schluessel);
+        /// Takes the ID out of the key's list, and lets an emptied list go.
+        void TrageAus(int schluessel, int id);
+        void Clear();
+
+    private:
+        static constexpr std::size_t kDirektGrenze = std::size_t{1} << 20;
+        std::deque<std::vector<int>> m_Direkt;
+        std::unordered_map<int, std::vector<int>> m_Rest;
+    };
+
 private:
-    using Index = std::unordered_map<int, std::vector<int>>;
+    using Index = CIndex;
 
     void Indiziere();
     template <class Bedingung>

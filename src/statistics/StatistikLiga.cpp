@@ -259,7 +259,8 @@ void Ewig::GetTrainerwechselProSaison(std::vector<std::pair<int, int>>& wechsel)
     wechsel.assign(m_Trainerwechsel.begin(), m_Trainerwechsel.end());
 }
 const std::vector<SHistorischeZeile>* Ewig::GetHistorischeTabelle(int saison, TabellenArt art) const {
-    return m_Tabellen.contains(saison) ? m_Tabellen.at(saison)->GetTabelle(art) : nullptr;
+    const auto tabelle = m_Tabellen.find(saison);
+    return tabelle != m_Tabellen.end() ? tabelle->second->GetTabelle(art) : nullptr;
 }
 
 bool Ewig::GetElfDerSaison(int saison, SElfDesSpieltags& elf) const {

@@ -1,0 +1,72 @@
+#include "foundation/PackedData.h"
+#include "match/Spielbericht.h"
+#include "spielkern/Datum.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int ERSTE = CRegisterKern::ERSTE_ID;
+
+std::vector<int> IdsVon(const CPackedData::Spiele& spiele) {
+    std::vector<int> ids;
+    for (const ISpielbericht* spiel : spiele) ids.push_back(static_cast<const CSpielbericht*>(spiel)->GetId());
+    return ids;
+}
+
+// The store's lists by team, competition and day follow the records that come and go: teams and competitions with
+// registry IDs near and far, a key that is no registry ID, and a day. A team's list that was handed out stays where
+// it is while the lists of teams never seen before are made.
+TEST(Spielberichte, TheListsByTeamCompetitionAndDayFollowTheRecordsThatComeAndGo) {
+    CPackedData daten;
+    const int nah = ERSTE + 5, fern = ERSTE + 9000, fremd = 7, wettbewerb = ERSTE + 3;
+    const std::uint32_t tag = CDatum(2007, 10, 1).GetJulianisch();
+    int naechste = ERSTE;
+    const auto neu = [&](int heim, int gast, std::uint32_t datum) {
+        auto bericht = std::make_unique<CSpielbericht>();
+        bericht->SetId(++naechste);
+        bericht->SetTeam1Id(heim);
+        bericht->SetTeam2Id(gast);
+        bericht->SetWettbewerbId(wettbewerb);
+        bericht->SetDatum(datum);
+        return daten.Insert(std::move(bericht))->GetId();
+    };
+    const int a = neu(nah, fern, tag), b = neu(fern, fremd, tag), c = neu(nah, fremd, tag + 7);
+    EXPECT_EQ(daten.GetSpielIds(nah), (std::vector<int>{a, c}));
+    EXPECT_EQ(daten.GetSpielIds(fern), (std::vector<int>{a, b}));
+    EXPECT_EQ(daten.GetSpielIds(fremd), (std::vector<int>{b, c}));
+    EXPECT_TRUE(daten.GetSpielIds(ERSTE + 6).empty());
+
+    const std::vector<int>& liste = daten.GetSpielIds(nah);
+    for (int team = ERSTE + 10000; team < ERSTE + 10000 + 3000; team += 3) neu(team, team + 1, tag + 14);
+    EXPECT_EQ(daten.GetSpielIds(ERSTE + 10000 + 2997), std::vector<int>{naechste});
+    EXPECT_EQ(&daten.GetSpielIds(nah), &liste);
+    EXPECT_EQ(liste, (std::vector<int>{a, c}));
+
+    CPackedData::Spiele spiele;
+    daten.GetSpieleAmDatum(CDatum::AusJulianisch(tag), spiele);
+    EXPECT_EQ(IdsVon(spiele), (std::vector<int>{a, b}));
+
+    daten.RemoveSpielbericht(a);
+    EXPECT_EQ(daten.GetSpielIds(nah), std::vector<int>{c});
+    EXPECT_EQ(daten.GetSpielIds(fern), std::vector<int>{b});
+    daten.RemoveSpielbericht(b);
+    EXPECT_TRUE(daten.GetSpielIds(fern).empty());
+    EXPECT_EQ(daten.GetSpielIds(fremd), std::vector<int>{c});
+    daten.GetSpieleAmDatum(CDatum::AusJulianisch(tag), spiele);
+    EXPECT_TRUE(spiele.empty());
+    daten.GetSpieleVonTeam(fremd, spiele, false);
+    EXPECT_EQ(IdsVon(spiele), std::vector<int>{c});
+
+    // A record that comes again for a team whose list had emptied.
+    const int d = neu(fern, nah, tag + 21);
+    EXPECT_EQ(daten.GetSpielIds(fern), std::vector<int>{d});
+    EXPECT_EQ(daten.GetSpielIds(nah), (std::vector<int>{c, d}));
+
+    daten.Clear();
+    for (const int team : {nah, fern, fremd, ERSTE + 10000}) EXPECT_TRUE(daten.GetSpielIds(team).empty()) << team;
+}
+
+} // namespace
