@@ -162,7 +162,7 @@ void CVerein::GleicheKaderAus() {
     for (CSpieler* spieler : amateure->Spieler()) {
         if (spieler->GetAlter() >= TALENT_BIS) continue;
         talente.push_back(spieler);
-        if (spieler->GetGrundStaerke() > amateurniveau) ++ueberflieger[spieler->GetMannschaftsteil()];
+        if (!spieler->StaerkeImBereich(0.0f, amateurniveau, true)) ++ueberflieger[spieler->GetMannschaftsteil()];
     }
 
     // The need is counted by team part, but any young player may fill it.

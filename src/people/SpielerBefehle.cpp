@@ -14,7 +14,7 @@ int CSpieler::FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten) {
     case SpielerBefehl::WaehleArzt: {
         const auto arzt = daten.Lies<std::int32_t>();
         if (!arzt || *arzt < VerletzungsArzt::Keiner || *arzt > VerletzungsArzt::Spezialist3) return 0;
-        if (verletzung) verletzung->SetArztwahl(*arzt);
+        SetVerletzungArztbehandlung(*arzt);
         return 0;
     }
     case SpielerBefehl::VerhaengeStrafe: {
