@@ -8,6 +8,8 @@
 #include "spielkern/befehle/VereinBefehle.h"
 #include "support/Managerverein.h"
 #include "teams/Team.h"
+#include "world/Land.h"
+#include "world/Liga.h"
 #include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
@@ -227,4 +229,70 @@ TEST_F(Stadionbau, TheDemandOfAmateurMatchesFollowsTheFansMoodAndTheDivisionBelo
     stadion->BerechneZuschauerLiga(nullptr, heim, gast);
     EXPECT_EQ(stadion->GetZuschauer(), 216);
     Verwaltung<CKader>().Clear();
+}
+
+TEST_F(Stadionbau, TicketPricesFollowTheLeagueLevelUnlessTheManagersFirstTeamSetsItsOwn) {
+    const auto liga = [this](int stufe) {
+        SDBLiga datensatz;
+        datensatz.m_u8Stufe = static_cast<std::uint8_t>(stufe);
+        CLiga* const neu = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+        neu->InitAusDatenbank(datensatz);
+        club.land->AddLiga(neu);
+        return neu;
+    };
+    const auto computerteam = [](CLand* land, CLiga* in) {
+        CVerein* const verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        verein->SetLandId(land->GetId());
+        CTeam* const team = CTeam::Aus(verein->ErzeugeKader(KaderTyp::Profis));
+        if (in) in->AddTeam(team);
+        return team;
+    };
+    CLiga* const erste = liga(0);
+    CLiga* const zweite = liga(1);
+    using enum PlatzKategorie;
+    constexpr PlatzKategorie kategorien[] = {SitzUeberdacht, StehUeberdacht, SitzOffen, StehOffen, Loge};
+    const auto preise = [&](const CTeam* team, bool ohneEigenePreise, int spieltag) {
+        std::vector<std::uint32_t> liste;
+        for (PlatzKategorie k : kategorien)
+            liste.push_back(CStadion::GetStandardEintrittspreis(team, k, ohneEigenePreise, spieltag));
+        return liste;
+    };
+    using Preise = std::vector<std::uint32_t>;
+
+    // A computer club of the second division: 15 for a roofed seat, 80 for a box.
+    const CTeam* zweitligist = computerteam(club.land, zweite);
+    EXPECT_EQ(preise(zweitligist, false, -1), (Preise{15, 8, 10, 6, 80}));
+    EXPECT_EQ(CStadion::GetStandardEintrittspreis(zweitligist, static_cast<PlatzKategorie>(1), false, -1), 0u);
+    EXPECT_EQ(CStadion::GetStandardEintrittspreis(zweitligist, static_cast<PlatzKategorie>(7), false, -1), 0u);
+    EXPECT_EQ(CStadion::GetLigaklasse(zweitligist), 1);
+    EXPECT_EQ(CStadion::GetSpielklasse(zweitligist), 2);
+
+    // The manager's first team charges his prices of the match day; told to leave them out, its division's.
+    CTeam* const profis = CTeam::Aus(club.verein->ErzeugeKader(KaderTyp::Profis));
+    erste->AddTeam(profis);
+    profis->SetTeamTyp(TeamTyp::UserProfis);
+    KartenPreiseStr eigene;
+    eigene.m_au16Preise = {20, 9, 30, 14, 120}; // in the order 4, 5, 2, 3, 6
+    club.teile->SetKartenpreise(100, eigene);
+    EXPECT_EQ(preise(profis, false, 100), (Preise{30, 14, 20, 9, 120}));
+    EXPECT_EQ(preise(profis, true, 100), (Preise{25, 12, 15, 8, 100}));
+    EXPECT_EQ(CStadion::GetSpielklasse(profis), 1);
+
+    // His second team pays the defaults; without a league, the last column, though its class is one below the
+    // country's lowest division.
+    CTeam* const amateure = CTeam::Aus(club.verein->ErzeugeKader(KaderTyp::Amateure));
+    amateure->SetTeamTyp(TeamTyp::UserAmateure);
+    EXPECT_EQ(preise(amateure, false, 100), (Preise{6, 4, 4, 2, 40}));
+    EXPECT_EQ(CStadion::GetLigaklasse(amateure), 2);
+    EXPECT_EQ(CStadion::GetSpielklasse(amateure), 3);
+
+    // A team of a country without leagues is of the fourth division.
+    CLand* const ohneLigen = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    const CTeam* fern = computerteam(ohneLigen, nullptr);
+    EXPECT_EQ(CStadion::GetLigaklasse(fern), 3);
+    EXPECT_EQ(CStadion::GetSpielklasse(fern), 4);
+    EXPECT_EQ(preise(fern, false, -1), (Preise{6, 4, 4, 2, 40}));
+
+    Verwaltung<CKader>().Clear();
+    Verwaltung<CLiga>().Clear();
 }
