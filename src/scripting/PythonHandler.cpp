@@ -16,12 +16,14 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace NSkript;
@@ -50,6 +52,11 @@ std::set<std::string> g_SkriptModule;
 /// The exception that ends a script that overran its time. It derives from BaseException, so that a script's
 /// "except Exception" does not keep it running.
 PyObject* g_pZeitueberschreitung = nullptr;
+
+/// An exception that the game's code threw while it answered a script. It never passes through the interpreter, whose
+/// frames it would leave half unwound for the next call to crash on: the script's request fails as a Python error,
+/// and the exception goes on from the script call once the interpreter has been left. Held with its lock.
+std::exception_ptr g_AusnahmeDesSpiels;
 
 /// The running script call and the watch over its time.
 struct SWache {
@@ -103,7 +110,14 @@ PyObject* Beantworte(PyObject* argumente, Handler CPythonBasis::*richtung) {
     const auto schluessel = rest.HatDoppelpunkt() ? g_Schluessel.find(rest.Wort()) : g_Schluessel.end();
     if (schluessel == g_Schluessel.end()) return PyLong_FromLong(-1);
     const Handler& handler = schluessel->second.*richtung;
-    const Antwort antwort = handler ? handler(rest) : Antwort(0);
+    Antwort antwort(0);
+    try {
+        if (handler) antwort = handler(rest);
+    } catch (...) {
+        if (!g_AusnahmeDesSpiels) g_AusnahmeDesSpiels = std::current_exception();
+        PyErr_SetString(PyExc_RuntimeError, "the game could not answer");
+        return nullptr;
+    }
     if (const int* const zahl = std::get_if<int>(&antwort)) return PyLong_FromLong(*zahl);
     const auto& wort = std::get<std::u16string>(antwort);
     int niedrigesByteZuerst = -1;
@@ -444,20 +458,30 @@ bool CPythonHandler::CallFunction(const std::string& aufruf) {
     // the text of its error are the script's code as much as the function is.
     std::optional<CZeitwache> wache;
     bool gerufen = false, abgebrochen = false;
+    std::exception_ptr ausnahme;
     {
         const SSperre sperre;
+        // A call made while the game answers another script keeps that script's exception for it.
+        const std::exception_ptr aeussere = std::exchange(g_AusnahmeDesSpiels, nullptr);
         const bool aussen = [] {
             const std::lock_guard wache(g_Wache.mutex);
             return g_Wache.fertig;
         }();
         if (aussen) wache.emplace(Zeitbudget());
-        gerufen = RufeSkriptAuf(aufruf, modulname, funktionsname);
+        try {
+            gerufen = RufeSkriptAuf(aufruf, modulname, funktionsname);
+        } catch (...) {
+            g_AusnahmeDesSpiels = aeussere;
+            throw;
+        }
         if (wache) abgebrochen = wache->Beende();
+        ausnahme = std::exchange(g_AusnahmeDesSpiels, aeussere);
     }
     wache.reset();
     if (abgebrochen)
         DebugLog("The script call \"%s\" ran longer than %d ms and was stopped", aufruf,
                  GetEntwicklerOptionen().m_iSkriptZeitMs);
+    if (ausnahme) std::rethrow_exception(ausnahme);
     return gerufen;
 }
 

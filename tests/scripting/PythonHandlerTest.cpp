@@ -240,34 +240,61 @@ def Kurz(*argumente):
 }
 
 // The game's own code may throw while a script runs, as a front end's handler does here when the script has it format
-// an amount of money. The exception ends the watched call at once; the watch must not go on waiting for its end.
+// an amount of money: at once, or after it has run a script of its own that outlasted the call's time. The exception
+// ends the watched call at once; the watch must not go on waiting for its end, and neither its stop nor its tracer may
+// reach the calls after it, which are watched again.
 TEST(Skripte, AWatchedScriptCallThatTheGamesCodeThrowsOutOfReturnsAtOnce) {
     NPlattform::SchreibeDatei("Skripte/Velka.py", "def Velka():\n    pass\n");
-    NPlattform::SchreibeDatei("Skripte/Betrag.py", R"(from PythonHandler import SetString
+    NPlattform::SchreibeDatei("Skripte/Betrag.py", R"(import time
+from PythonHandler import SetString
 def Zeige():
     SetString("EREIGNISDARSTELLEN:7:\\GELD5000:Ende")
+def Warte():
+    time.sleep(20)
+def Endlos():
+    while True:
+        pass
+def Kurz():
+    time.sleep(0.01)
+    with open("kurz.txt", "a") as datei:
+        datei.write("kurz")
 )");
-    EXPECT_EXIT(
-        {
-            alarm(5);
-            CPythonHandler& python = *CPythonHandler::Instance();
-            python.Init();
-            GetEntwicklerOptionen().m_iSkriptZeitMs = 200;
-            CUser* const user = Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>());
-            AddUserId(user->GetId());
-            CEreignisDarstellen::SetUser(user->GetId());
-            GetSignal()->GetVerbindungen().signal1.connect([](std::uint32_t signal, void*) -> int {
-                if (static_cast<Signal>(signal) == Signal::BetragAlsText) throw std::runtime_error("front end");
-                return 0;
-            });
-            const auto anfang = std::chrono::steady_clock::now();
-            bool geworfen = false;
-            try {
-                python.CallFunction("Betrag:Zeige");
-            } catch (const std::runtime_error&) {
-                geworfen = true;
-            }
-            _exit(geworfen && std::chrono::steady_clock::now() - anfang < std::chrono::seconds(1) ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "");
+    for (const bool nachDerZeit : {false, true}) {
+        SCOPED_TRACE(nachDerZeit ? "after the time ran out" : "within the time");
+        EXPECT_EXIT(
+            {
+                alarm(10);
+                std::remove("kurz.txt");
+                CPythonHandler& python = *CPythonHandler::Instance();
+                python.Init();
+                GetEntwicklerOptionen().m_iSkriptZeitMs = 200;
+                CUser* const user = Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>());
+                AddUserId(user->GetId());
+                CEreignisDarstellen::SetUser(user->GetId());
+                bool werfen = true;
+                GetSignal()->GetVerbindungen().signal1.connect([&](std::uint32_t signal, void*) -> int {
+                    if (static_cast<Signal>(signal) != Signal::BetragAlsText || !werfen) return 0;
+                    // A call made within the watched one counts against its time.
+                    if (nachDerZeit) python.CallFunction("Betrag:Warte");
+                    throw std::runtime_error("front end");
+                });
+                const auto anfang = std::chrono::steady_clock::now();
+                bool geworfen = false;
+                try {
+                    python.CallFunction("Betrag:Zeige");
+                } catch (const std::runtime_error&) {
+                    geworfen = true;
+                }
+                if (!geworfen || std::chrono::steady_clock::now() - anfang > std::chrono::seconds(2)) _exit(1);
+                werfen = false;
+                if (!python.CallFunction("Betrag:Kurz") || NPlattform::LiesDatei("kurz.txt") != "kurz") _exit(2);
+                const auto endlos = std::chrono::steady_clock::now();
+                if (!python.CallFunction("Betrag:Endlos") ||
+                    std::chrono::steady_clock::now() - endlos > std::chrono::seconds(2))
+                    _exit(3);
+                if (!python.CallFunction("Betrag:Kurz") || NPlattform::LiesDatei("kurz.txt") != "kurzkurz") _exit(4);
+                _exit(0);
+            },
+            testing::ExitedWithCode(0), "");
+    }
 }
