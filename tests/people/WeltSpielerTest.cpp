@@ -473,9 +473,11 @@ TEST_F(WeltSpieler, WerSeinKarriereendeAngekuendigtHatGehtGenauMitSeinemVertrag)
             EXPECT_EQ(danach->second.teamId, -1) << id;
             EXPECT_TRUE(danach->second.loeschbar) << id;
         } else if (a.vertragBis > ende.vertragsende) {
-            // A longer contract keeps him in a squad until it ends, unless his club paid him off from the transfer
-            // list, which takes him out of professional football.
+            // A longer contract keeps him in a squad until it ends, past the season's turn at least, unless his club
+            // paid him off from the transfer list later, which takes him out of professional football.
             ASSERT_TRUE(ende.zuletzt.contains(id) && !ende.geloeschtAm.contains(id)) << id;
+            ASSERT_TRUE(ende.nachDemSaisonstart.contains(id)) << id;
+            EXPECT_NE(ende.nachDemSaisonstart.at(id).teamId, -1) << id;
             const SStand& zuletzt = ende.zuletzt.at(id);
             if (zuletzt.teamId == -1 && zuletzt.reamateurisiert && !a.reamateurisiert) {
                 ++abgefunden;
