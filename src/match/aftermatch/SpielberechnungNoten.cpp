@@ -10,9 +10,14 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <new>
 #include <span>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using namespace NSpielberechnung;
 
@@ -459,17 +464,30 @@ void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, CNotentafel&
     // once, and each player's is looked up.
     for (int seite : {0, 1}) m_aaiTeamchancen[seite] = PunkteTeamchancen(m_aiChancen[seite], m_aiChancen[1 - seite]);
 
-    // Only those on the pitch keep a grade. The engine's records of each side are in ID order, as are these, so
-    // both are walked side by side.
-    std::array<std::span<const SSpielerSpieldaten>, 2> aufDemPlatz{logik.GetDaten().m_setSpieler[0],
-                                                                   logik.GetDaten().m_setSpieler[1]};
+    // Only those on the pitch keep a grade. The players of both sides follow one another in ID order without a
+    // pattern, so each is compared with all the IDs of both elevens at once rather than walked to; the places
+    // beyond them hold an ID that nobody has.
+    std::array<int, 2 * IAufstellung::kElf + 2> aufDemPlatz;
+    aufDemPlatz.fill(std::numeric_limits<int>::min());
+    std::size_t auf = 0;
+    for (const std::vector<SSpielerSpieldaten>& seite : logik.GetDaten().m_setSpieler)
+        for (const SSpielerSpieldaten& s : seite)
+            if (auf < aufDemPlatz.size()) aufDemPlatz[auf++] = s.m_iSpielerId;
     const auto spieltNoch = [&](int id) {
+#if defined(__SSE2__)
+        static_assert(std::tuple_size_v<decltype(aufDemPlatz)> % 4 == 0);
+        const __m128i ziel = _mm_set1_epi32(id);
+        __m128i treffer = _mm_setzero_si128();
+        for (std::size_t i = 0; i < aufDemPlatz.size(); i += 4)
+            treffer = _mm_or_si128(
+                treffer,
+                _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(aufDemPlatz.data() + i)), ziel));
+        return _mm_movemask_epi8(treffer) != 0;
+#else
         bool gefunden = false;
-        for (std::span<const SSpielerSpieldaten>& seite : aufDemPlatz) {
-            while (!seite.empty() && seite.front().m_iSpielerId < id) seite = seite.subspan(1);
-            gefunden |= !seite.empty() && seite.front().m_iSpielerId == id;
-        }
+        for (const int platz : aufDemPlatz) gefunden |= platz == id;
         return gefunden;
+#endif
     };
     // The grades are written in ID order, so each one is looked for first just after the last one.
     CNotentafel::const_iterator ab = noten.begin();
