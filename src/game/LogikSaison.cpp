@@ -134,7 +134,9 @@ void CLogik::WochenwechselMarkt(bool ersteWocheDesMonats) {
     for (CVerein* verein : Verwaltung<CVerein>()) verein->Wochenwechsel(ersteWocheDesMonats, woche);
     if (kaderplanung) m_pTransfermarkt->ClearBuckets();
 
-    for (CAngestellte* person : Verwaltung<CAngestellte>()) person->PruefeGehaltsVorstellung();
+    // The walk reads every member of staff of the world, and only two weeks of the year ask anything of them.
+    if (CAngestellte::IstGehaltswoche())
+        for (CAngestellte* person : Verwaltung<CAngestellte>()) person->PruefeGehaltsVorstellung();
     BewegeMarktindizes();
 }
 

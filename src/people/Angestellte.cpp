@@ -209,9 +209,10 @@ void CAngestellte::KopiereVon(const CAngestellte* anderer) {
                 Feld::Kompetenz);
 }
 
+bool CAngestellte::IstGehaltswoche() { return IstEinsVon(Heute().GetMonat(), 1, 7) && Heute().GetTag() <= 7; }
+
 void CAngestellte::PruefeGehaltsVorstellung() {
-    if (m_iVereinId == -1 && IstEinsVon(Heute().GetMonat(), 1, 7) && Heute().GetTag() <= 7)
-        BerechneGehaltsVorstellung();
+    if (m_iVereinId == -1 && IstGehaltswoche()) BerechneGehaltsVorstellung();
 }
 
 int CAngestellte::HandleBefehl(std::uint32_t code, CBefehlsDaten daten) {

@@ -116,6 +116,8 @@ public:
     std::int32_t BerechneGehaltsVorstellung();
     /// The weekly step: a free staff member thinks again in the first week of January and of July.
     void PruefeGehaltsVorstellung();
+    /// Staff without a club think their salary over in the first week of January and of July.
+    static bool IstGehaltswoche();
 
     /// Carries out an AngestelltenBefehl.
     int HandleBefehl(std::uint32_t code, CBefehlsDaten daten);
