@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -268,6 +269,11 @@ public:
     virtual void NaechsteRunde(int spieltage, const Gruppen& gruppen, std::vector<Paarungen>& paarungen);
 
 protected:
+    /// Whether the team is in the field that `ermittle` fills for the case `fall` of this competition (a round, or a
+    /// group of dates). While a CEinstiegsrundenMerker lives, each case's field is filled once and read for every
+    /// team, unless filling it drew a random number.
+    bool ErwartetEnthaelt(int fall, CTeam* team, const std::function<void(Teams&)>& ermittle) const;
+
     /// Every change of the entrant list goes through these two, so that IstTeilnehmer's index stays that of the list.
     void SetzeTeilnehmerIds(std::vector<int> ids);
     void NimmTeilnehmerAuf(int teamId);
@@ -412,7 +418,8 @@ private:
 };
 SPIELKERN_KONKRET(IPokal, CPokal);
 
-/// While one lives, each competition works out a team's entry round once, and answers the same when asked again.
+/// While one lives, each competition works out a team's entry round once, and answers the same when asked again;
+/// the fields that the domestic cups expect for their rounds are filled once for all teams (ErwartetEnthaelt).
 /// An answer whose working out drew a random number is not kept, so that asking again draws again. Put it only
 /// around work that changes no competition, fixture, league, squad or player strength: the coaches' weekly ranking,
 /// the rating of every player before the re-grading. Nested ones share the outermost's answers, which are forgotten

@@ -134,19 +134,45 @@ int g_iEinstiegsMerkerTiefe = 0;
 /// The entry rounds kept while a CEinstiegsrundenMerker lives, by competition ID in the high and team ID in the low
 /// word.
 std::unordered_map<std::uint64_t, int> g_mapEinstiegsrunden;
+/// The expected fields kept while one lives, by competition ID in the high and the case in the low word.
+std::unordered_map<std::uint64_t, CPokal::Teams> g_mapErwarteteFelder;
+
+std::uint64_t Schluessel(std::int32_t hoch, std::int32_t tief) {
+    return std::uint64_t{static_cast<std::uint32_t>(hoch)} << 32 | static_cast<std::uint32_t>(tief);
+}
 
 } // namespace
 
 CEinstiegsrundenMerker::CEinstiegsrundenMerker() { ++g_iEinstiegsMerkerTiefe; }
 
 CEinstiegsrundenMerker::~CEinstiegsrundenMerker() {
-    if (--g_iEinstiegsMerkerTiefe == 0) g_mapEinstiegsrunden = decltype(g_mapEinstiegsrunden){};
+    if (--g_iEinstiegsMerkerTiefe == 0) {
+        g_mapEinstiegsrunden = decltype(g_mapEinstiegsrunden){};
+        g_mapErwarteteFelder = decltype(g_mapErwarteteFelder){};
+    }
+}
+
+bool CPokal::ErwartetEnthaelt(int fall, CTeam* team, const std::function<void(Teams&)>& ermittle) const {
+    const auto enthaelt = [team](const Teams& feld) { return std::find(feld.begin(), feld.end(), team) != feld.end(); };
+    if (g_iEinstiegsMerkerTiefe == 0) {
+        Teams feld;
+        ermittle(feld);
+        return enthaelt(feld);
+    }
+    const std::uint64_t schluessel = Schluessel(m_iId, fall);
+    if (const auto gemerkt = g_mapErwarteteFelder.find(schluessel); gemerkt != g_mapErwarteteFelder.end())
+        return enthaelt(gemerkt->second);
+    const CRandom::SPosition vorher = GetRandom()->GetPosition();
+    Teams feld;
+    ermittle(feld);
+    const bool drin = enthaelt(feld);
+    if (GetRandom()->GetPosition() == vorher) g_mapErwarteteFelder.emplace(schluessel, std::move(feld));
+    return drin;
 }
 
 int CPokal::GetEinstiegsrunde(ITeam* team) const {
     if (g_iEinstiegsMerkerTiefe == 0 || !team) return BerechneEinstiegsrunde(team);
-    const std::uint64_t schluessel =
-        std::uint64_t{static_cast<std::uint32_t>(m_iId)} << 32 | static_cast<std::uint32_t>(team->GetId());
+    const std::uint64_t schluessel = Schluessel(m_iId, team->GetId());
     if (const auto gemerkt = g_mapEinstiegsrunden.find(schluessel); gemerkt != g_mapEinstiegsrunden.end())
         return gemerkt->second;
     const CRandom::SPosition vorher = GetRandom()->GetPosition();

@@ -105,14 +105,15 @@ bool CFACup::NimmtTeil(const CDatum& datum, CTeam* team) const {
     if (m_vTermine.empty()) return false;
     if (!PruefeLigastruktur()) return CPokal::NimmtTeil(datum, team);
     if (IstDabei(team)) return true;
-    Teams erwartet;
-    if (IstTermin(datum, 0) || IstTermin(datum, 1)) {
-        ErmittleTeilnehmer(erwartet);
-    } else if ((IstTermin(datum, 4) || IstAbTermin(datum, 5)) && m_u8AktuelleRunde != 2) {
-        ErmittleTeilnehmer(erwartet);
-        HoleSpaeteinsteiger(erwartet);
+    if (IstTermin(datum, 0) || IstTermin(datum, 1))
+        return ErwartetEnthaelt(0, team, [this](Teams& erwartet) { ErmittleTeilnehmer(erwartet); });
+    if ((IstTermin(datum, 4) || IstAbTermin(datum, 5)) && m_u8AktuelleRunde != 2) {
+        return ErwartetEnthaelt(1, team, [this](Teams& erwartet) {
+            ErmittleTeilnehmer(erwartet);
+            HoleSpaeteinsteiger(erwartet);
+        });
     }
-    return Enthaelt(erwartet, team);
+    return false;
 }
 
 int CFACup::GetRundenpraemieNachLand(int runde) const {

@@ -56,10 +56,16 @@ bool CFrankreichPokal::NimmtTeil(const CDatum& datum, CTeam* team) const {
     if (m_vTermine.empty()) return false;
     if (!PruefeLigastruktur()) return CPokal::NimmtTeil(datum, team);
     const bool spaeter = IstAbTermin(datum, 2) && m_u8AktuelleRunde != 2;
-    Teams erwartet;
-    if (IstTermin(datum, 0) || spaeter) ErmittleTeilnehmer(erwartet);
-    if (spaeter) ErgaenzeRunde3(erwartet);
-    return Enthaelt(erwartet, team) || IstDabei(team);
+    bool erwartet = false;
+    if (spaeter) {
+        erwartet = ErwartetEnthaelt(1, team, [this](Teams& feld) {
+            ErmittleTeilnehmer(feld);
+            ErgaenzeRunde3(feld);
+        });
+    } else if (IstTermin(datum, 0)) {
+        erwartet = ErwartetEnthaelt(0, team, [this](Teams& feld) { ErmittleTeilnehmer(feld); });
+    }
+    return erwartet || IstDabei(team);
 }
 
 int CFrankreichPokal::GetRundenpraemieNachLand(int runde) const {

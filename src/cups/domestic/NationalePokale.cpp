@@ -195,19 +195,18 @@ void CMemphisCup::ErgaenzeTeilnehmer(Teams& teams) {
 bool CMemphisCup::NimmtTeil(const CDatum& datum, CTeam* team) const {
     if (m_vTermine.empty()) return false;
     if (!PruefeLigastruktur()) return CPokal::NimmtTeil(datum, team);
-    const auto steht = [&](const std::vector<int>& gelost, void (CMemphisCup::*erwartete)(Teams&) const) {
+    // The field drawn for a round, or else the one expected for it (the case is the round).
+    const auto steht = [&](int fall, const std::vector<int>& gelost, void (CMemphisCup::*erwartete)(Teams&) const) {
         if (!gelost.empty()) return Enthaelt(gelost, IdVon(team));
-        Teams teams;
-        (this->*erwartete)(teams);
-        return Enthaelt(teams, team);
+        return ErwartetEnthaelt(fall, team, [this, erwartete](Teams& teams) { (this->*erwartete)(teams); });
     };
-    const bool abErsterRunde = steht(m_vTeilnehmerRunde1, &CMemphisCup::ErmittleTeilnehmer);
+    const bool abErsterRunde = steht(0, m_vTeilnehmerRunde1, &CMemphisCup::ErmittleTeilnehmer);
     if (IstTermin(datum, 0) && abErsterRunde) return true;
     if (IstAbTermin(datum, 1)) {
         if (m_u8AktuelleRunde == 1) return IstDabei(team);
-        if (abErsterRunde || steht(m_vTeilnehmerRunde2, &CMemphisCup::ErgaenzeRunde2)) return true;
+        if (abErsterRunde || steht(1, m_vTeilnehmerRunde2, &CMemphisCup::ErgaenzeRunde2)) return true;
     }
-    if (IstAbTermin(datum, 2) && m_u8AktuelleRunde != 2 && steht(m_vTeilnehmerRunde3, &CMemphisCup::ErgaenzeRunde4))
+    if (IstAbTermin(datum, 2) && m_u8AktuelleRunde != 2 && steht(2, m_vTeilnehmerRunde3, &CMemphisCup::ErgaenzeRunde4))
         return true;
     return IstDabei(team);
 }
@@ -390,15 +389,15 @@ bool CCopaDelRey::NimmtTeil(const CDatum& datum, CTeam* team) const {
                       : IstTermin(datum, 4) || IstAbTermin(datum, 5) ? 3
                                                                      : -1;
     if (runde == -1 || (runde > 0 && runde == m_u8AktuelleRunde)) return false;
-    Teams erwartet;
-    HoleTeilnehmer(erwartet);
-    if (runde >= 1) {
-        HaengeAn(erwartet, AusRangliste(m_mapZweiteLiga, 0, 6));
-        HaengeAn(erwartet, AusRangliste(m_mapErsteLiga, static_cast<int>(m_mapErsteLiga.size()) - 6));
-    }
-    if (runde >= 2) HaengeAn(erwartet, AusRangliste(m_mapErsteLiga, 8, 12));
-    if (runde >= 3) HaengeAn(erwartet, AusRangliste(m_mapErsteLiga, 0, 8));
-    return Enthaelt(erwartet, team);
+    return ErwartetEnthaelt(runde, team, [this, runde](Teams& erwartet) {
+        HoleTeilnehmer(erwartet);
+        if (runde >= 1) {
+            HaengeAn(erwartet, AusRangliste(m_mapZweiteLiga, 0, 6));
+            HaengeAn(erwartet, AusRangliste(m_mapErsteLiga, static_cast<int>(m_mapErsteLiga.size()) - 6));
+        }
+        if (runde >= 2) HaengeAn(erwartet, AusRangliste(m_mapErsteLiga, 8, 12));
+        if (runde >= 3) HaengeAn(erwartet, AusRangliste(m_mapErsteLiga, 0, 8));
+    });
 }
 
 void CCopaDelRey::RundeBeendet(const Spiele& spiele) {
