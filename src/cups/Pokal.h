@@ -273,6 +273,8 @@ protected:
     /// group of dates). While a CEinstiegsrundenMerker lives, each case's field is filled once and read for every
     /// team, unless filling it drew a random number.
     bool ErwartetEnthaelt(int fall, CTeam* team, const std::function<void(Teams&)>& ermittle) const;
+    /// The answer of `pruefe` (a test of the country's leagues that the rounds' fields rest on), kept in the same way.
+    bool GemerkteBedingung(int fall, const std::function<bool()>& pruefe) const;
 
     /// Every change of the entrant list goes through these two, so that IstTeilnehmer's index stays that of the list.
     void SetzeTeilnehmerIds(std::vector<int> ids);

@@ -136,6 +136,7 @@ int g_iEinstiegsMerkerTiefe = 0;
 std::unordered_map<std::uint64_t, int> g_mapEinstiegsrunden;
 /// The expected fields kept while one lives, by competition ID in the high and the case in the low word.
 std::unordered_map<std::uint64_t, CPokal::Teams> g_mapErwarteteFelder;
+std::unordered_map<std::uint64_t, bool> g_mapBedingungen;
 
 std::uint64_t Schluessel(std::int32_t hoch, std::int32_t tief) {
     return std::uint64_t{static_cast<std::uint32_t>(hoch)} << 32 | static_cast<std::uint32_t>(tief);
@@ -149,7 +150,19 @@ CEinstiegsrundenMerker::~CEinstiegsrundenMerker() {
     if (--g_iEinstiegsMerkerTiefe == 0) {
         g_mapEinstiegsrunden = decltype(g_mapEinstiegsrunden){};
         g_mapErwarteteFelder = decltype(g_mapErwarteteFelder){};
+        g_mapBedingungen = decltype(g_mapBedingungen){};
     }
+}
+
+bool CPokal::GemerkteBedingung(int fall, const std::function<bool()>& pruefe) const {
+    if (g_iEinstiegsMerkerTiefe == 0) return pruefe();
+    const std::uint64_t schluessel = Schluessel(m_iId, fall);
+    if (const auto gemerkt = g_mapBedingungen.find(schluessel); gemerkt != g_mapBedingungen.end())
+        return gemerkt->second;
+    const CRandom::SPosition vorher = GetRandom()->GetPosition();
+    const bool erfuellt = pruefe();
+    if (GetRandom()->GetPosition() == vorher) g_mapBedingungen.emplace(schluessel, erfuellt);
+    return erfuellt;
 }
 
 bool CPokal::ErwartetEnthaelt(int fall, CTeam* team, const std::function<void(Teams&)>& ermittle) const {
