@@ -60,6 +60,30 @@ struct CLosPokal : CTestPokal {
     mutable int fragen = 0;
 };
 
+/// A cup that expects a field for its first round, counting how often it fills it; when `losen` is set, filling it
+/// draws a random number.
+struct CFeldPokal : CTestPokal {
+    CFeldPokal() : CTestPokal(PokalTyp::NationalerPokal) {}
+    bool Erwartet(CTeam* team) const {
+        return ErwartetEnthaelt(0, team, [this](Teams& feld) {
+            ++fuellungen;
+            if (losen) Zufall(2);
+            for (const int id : feld_ids) feld.push_back(CTeam::Aus(Verwaltung<CKader>().MitId(id)));
+        });
+    }
+    bool Bedingung() const {
+        return GemerkteBedingung(0, [this] {
+            ++pruefungen;
+            return !feld_ids.empty();
+        });
+    }
+
+    std::vector<int> feld_ids;
+    bool losen = false;
+    mutable int fuellungen = 0;
+    mutable int pruefungen = 0;
+};
+
 /// A qualifier whose groups the tests form by hand.
 struct CTestQuali : CQualifikation {
     CTestQuali() : CQualifikation(PokalTyp::WMQuali) {}
@@ -264,6 +288,44 @@ TEST_F(PokalTest, AMerkerKeepsAnEntryRoundUntilItEndsButNeverOneThatDrew) {
 }
 
 } // namespace
+
+TEST_F(PokalTest, AMerkerKeepsACupsExpectedFieldForEveryTeamUntilItEndsButNeverOneThatDrew) {
+    const std::vector<int> ids = Teams(3);
+    CTeam* drin = CTeam::Aus(Verwaltung<CKader>().MitId(ids[0]));
+    CTeam* draussen = CTeam::Aus(Verwaltung<CKader>().MitId(ids[1]));
+    CFeldPokal pokal;
+    pokal.feld_ids = {ids[0], ids[2]};
+    // Without a memo every team's answer fills the field anew.
+    EXPECT_TRUE(pokal.Erwartet(drin));
+    EXPECT_FALSE(pokal.Erwartet(draussen));
+    EXPECT_EQ(pokal.fuellungen, 2);
+    {
+        const CEinstiegsrundenMerker merker;
+        EXPECT_TRUE(pokal.Erwartet(drin));
+        EXPECT_FALSE(pokal.Erwartet(draussen));
+        EXPECT_TRUE(pokal.Bedingung());
+        EXPECT_TRUE(pokal.Bedingung());
+        EXPECT_EQ(pokal.fuellungen, 3);
+        EXPECT_EQ(pokal.pruefungen, 1);
+    }
+    // The memo's end forgets the field: a changed one is seen.
+    pokal.feld_ids = {ids[1]};
+    EXPECT_FALSE(pokal.Erwartet(drin));
+    EXPECT_TRUE(pokal.Erwartet(draussen));
+    EXPECT_EQ(pokal.fuellungen, 5);
+    {
+        const CEinstiegsrundenMerker merker;
+        EXPECT_TRUE(pokal.Bedingung());
+        EXPECT_EQ(pokal.pruefungen, 2);
+        // A filling that draws is made, and drawn, for every team asked.
+        pokal.losen = true;
+        const CRandom::SPosition vorher = GetRandom()->GetPosition();
+        EXPECT_FALSE(pokal.Erwartet(drin));
+        EXPECT_TRUE(pokal.Erwartet(draussen));
+        EXPECT_EQ(pokal.fuellungen, 7);
+        EXPECT_NE(GetRandom()->GetPosition(), vorher);
+    }
+}
 
 TEST_F(PokalTest, AnEmptyCompetitionWritesTheShortestRecords) {
     CTestPokal pokal(PokalTyp::NationalerPokal);
