@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,10 +59,16 @@ public:
     /// Lets go of the caller's file.
     void CloseStorageFile();
     /// Before Create: whether the file is chunked (the default) or plain.
-    void Packer(bool an) { m_bPacker = an; }
+    void Packer(bool an) {
+        m_bPacker = an;
+        VergissGrenzen();
+    }
     /// Told the position and the size now and then while a file or package is read.
     void LoadCallback(FortschrittCallback callback) { m_Fortschritt = callback; }
-    void OpenForNetworkPackage() { m_bPaket = true; }
+    void OpenForNetworkPackage() {
+        m_bPaket = true;
+        VergissGrenzen();
+    }
     bool IsNetworkPackage() const { return m_bPaket; }
     /// Completes a written file and forces it to the disk.
     void Close();
@@ -86,9 +93,25 @@ public:
     /// Checks an opened chunked file against its checksum, reading it once; the read position stays where it was.
     Pruefsumme PruefeSumme();
 
-    void Write(const void* daten, std::size_t n);
+    // A savegame is written and read a few bytes at a time. While the bytes stay inside the current chunk, they are
+    // copied here; everything else, a chunk's end above all, takes the full way.
+    void Write(const void* daten, std::size_t n) {
+        if (daten && n != 0 && m_ChunkPosition + n < m_SchreibGrenze) {
+            std::memcpy(m_Chunk.data() + m_ChunkPosition, daten, n);
+            m_ChunkPosition += n;
+            return;
+        }
+        Schreibe(daten, n);
+    }
     /// A read past the end gives zeros and fails the load as Beschaedigt.
-    void Read(void* daten, std::size_t n);
+    void Read(void* daten, std::size_t n) {
+        if (n != 0 && m_ChunkPosition + n <= m_LeseGrenze) {
+            std::memcpy(daten, m_Chunk.data() + m_ChunkPosition, n);
+            m_ChunkPosition += n;
+            return;
+        }
+        Lies(daten, n);
+    }
     /// No more than this many bytes can still be read.
     std::size_t Rest() const;
     /// Whether everything that was written has been read.
@@ -148,6 +171,14 @@ protected:
     static void Tag2String(std::uint8_t tag, std::string& out);
 
 private:
+    void Schreibe(const void* daten, std::size_t n);
+    void Lies(void* daten, std::size_t n);
+    /// Whether writes, or reads, go through the chunk; the same tests as the full way's.
+    bool SchreibtInChunks() const;
+    bool LiestAusChunks() const;
+    /// After a write or read the full way: how far the next ones may go within the chunk.
+    void SetzeGrenzen();
+    void VergissGrenzen() { m_SchreibGrenze = m_LeseGrenze = 0; }
     void SchreibeInChunks(const std::uint8_t* daten, std::size_t n);
     void SchreibeChunk();
     void SchreibeInDatei(const void* daten, std::size_t n);
@@ -168,6 +199,9 @@ private:
     std::vector<std::uint8_t> m_Chunk;
     std::size_t m_ChunkPosition = 0;
     std::size_t m_ChunkLaenge = 0;
+    /// A write may end before this position of the chunk, a read at it; both 0 outside those modes.
+    std::size_t m_SchreibGrenze = 0;
+    std::size_t m_LeseGrenze = 0;
     std::size_t m_SeitMeldung = 0;
     std::size_t m_DateiPosition = 0;
     std::u16string m_wstrDatei;

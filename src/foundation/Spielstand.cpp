@@ -45,6 +45,7 @@ void CSpielstand::init() {
     m_u32Pruefsumme = 0;
     m_bPacker = true;
     m_ChunkPosition = m_ChunkLaenge = m_SeitMeldung = m_DateiPosition = m_PaketPosition = m_u32Gesamt = 0;
+    VergissGrenzen();
     m_eLadeergebnis = LoadGame_e::Ok;
     m_strDatei = m_strErrorPos1 = m_strErrorPos2 = "";
     m_wstrDatei.clear();
@@ -79,6 +80,7 @@ void CSpielstand::Create(ChunkCallback callback, void* kontext) {
     m_bSchreibfehler = false;
     m_Chunk.resize(CHUNK + 1);
     m_ChunkPosition = 0;
+    VergissGrenzen();
 }
 
 bool CSpielstand::Open(const char* pfad) {
@@ -109,12 +111,14 @@ bool CSpielstand::Open(ChunkCallback callback, void* kontext) {
     m_bSchreibt = false;
     m_Chunk.resize(CHUNK + 1);
     m_ChunkPosition = m_ChunkLaenge = CHUNK;
+    VergissGrenzen();
     return true;
 }
 
 void CSpielstand::StorageFile(std::FILE* datei) {
     m_pDatei = datei;
     m_bFremdeDatei = datei != nullptr;
+    VergissGrenzen();
 }
 
 void CSpielstand::CloseStorageFile() {
@@ -122,6 +126,7 @@ void CSpielstand::CloseStorageFile() {
 }
 
 void CSpielstand::Close() {
+    VergissGrenzen();
     if (std::exchange(m_bPaket, false)) return;
     if (m_ChunkCallback) {
         if (m_bSchreibt) SchreibeChunk();
@@ -146,7 +151,24 @@ void CSpielstand::Close() {
     m_wstrDatei.clear();
 }
 
-void CSpielstand::Write(const void* daten, std::size_t n) {
+bool CSpielstand::SchreibtInChunks() const {
+    return !m_bPaket && !(m_bFremdeDatei || (m_bSchreibt && m_pDatei && !m_bPacker)) && m_bSchreibt &&
+           (m_pDatei || m_ChunkCallback);
+}
+
+bool CSpielstand::LiestAusChunks() const {
+    return !m_bPaket && !m_bFremdeDatei && !m_bSchreibt && (m_ChunkCallback || (m_pDatei && m_bPacker));
+}
+
+// A write stays in the chunk while it ends before its last byte, as SchreibeInChunks has it; a read while it ends
+// before a full chunk's last byte, or at a shorter chunk's end, as LiesAusChunks has it.
+void CSpielstand::SetzeGrenzen() {
+    m_SchreibGrenze = SchreibtInChunks() ? CHUNK : 0;
+    m_LeseGrenze = LiestAusChunks() && m_ChunkPosition < CHUNK ? std::min(m_ChunkLaenge, CHUNK - 1) : 0;
+}
+
+void CSpielstand::Schreibe(const void* daten, std::size_t n) {
+    SetzeGrenzen();
     if (!daten || n == 0) return;
     const auto* const bytes = static_cast<const std::uint8_t*>(daten);
     if (m_bPaket) {
@@ -236,7 +258,7 @@ void CSpielstand::SchreibeChunk() {
     }
 }
 
-void CSpielstand::Read(void* daten, std::size_t n) {
+void CSpielstand::Lies(void* daten, std::size_t n) {
     if (n == 0) return;
     bool gelesen = false;
     if (m_bPaket) {
@@ -247,6 +269,7 @@ void CSpielstand::Read(void* daten, std::size_t n) {
         return;
     } else if (m_ChunkCallback || (m_pDatei && m_bPacker)) {
         gelesen = LiesAusChunks(static_cast<std::uint8_t*>(daten), n);
+        SetzeGrenzen();
     } else if (m_pDatei) {
         gelesen = LiesAusDatei(daten, n);
         for (m_SeitMeldung += n; m_SeitMeldung > MELDEABSTAND; m_SeitMeldung -= MELDEABSTAND) MeldeDateiposition();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -57,6 +58,49 @@ TEST(Spielstand, ALongRestIsRepeatedInItsChunkAndStillReadsBack) {
         Bytes gelesen(n);
         EXPECT_EQ(LiesDatei(Datei(Muster(n)), gelesen), LoadGame_e::Ok) << n;
         EXPECT_EQ(gelesen, Muster(n)) << n;
+    }
+}
+
+TEST(Spielstand, SmallPiecesFillWholeChunksAndReadBackInOtherPieces) {
+    // Records are written a few bytes at a time: a chunk is sent as soon as it is full, and the last one, however
+    // short, when the file is closed, so that a file of whole chunks ends with an empty one.
+    for (const std::size_t gesamt : {std::size_t{1}, std::size_t{65534}, std::size_t{65535}, std::size_t{65536},
+                                     std::size_t{2 * 65535}, std::size_t{200000}}) {
+        const Bytes inhalt = Muster(gesamt);
+        std::string erwartet(1, '\1');
+        for (std::size_t beginn = 0;; beginn += 65535) {
+            const auto laenge = static_cast<std::uint32_t>(std::min<std::size_t>(65535, gesamt - beginn));
+            erwartet.append(reinterpret_cast<const char*>(&laenge), 4);
+            erwartet.append(inhalt.begin() + static_cast<std::ptrdiff_t>(beginn),
+                            inhalt.begin() + static_cast<std::ptrdiff_t>(beginn + laenge));
+            if (laenge < 65535) break;
+        }
+
+        CSpielstand schreiber;
+        ASSERT_TRUE(schreiber.Create("save\\stuecke.sav"));
+        for (std::size_t position = 0, n = 1; position < gesamt; position += n, n = n % 9 + 1) {
+            n = std::min(n, gesamt - position);
+            schreiber.Write(inhalt.data() + position, n);
+        }
+        schreiber.Close();
+        const std::string datei = NPlattform::LiesDatei("save/stuecke.sav").value();
+        EXPECT_EQ(datei, erwartet) << gesamt;
+
+        CSpielstand leser;
+        ASSERT_TRUE(leser.Open("save/stuecke.sav"));
+        Bytes gelesen(gesamt);
+        for (std::size_t position = 0, n = 4; position < gesamt; position += n, n = n % 7 + 1) {
+            n = std::min(n, gesamt - position);
+            leser.Read(gelesen.data() + position, n);
+        }
+        EXPECT_TRUE(leser.Ok()) << gesamt;
+        EXPECT_TRUE(leser.AmEnde()) << gesamt;
+        EXPECT_EQ(gelesen, inhalt) << gesamt;
+        // One byte more than was written is a damaged file.
+        std::uint8_t zuViel = 7;
+        leser.Read(&zuViel, 1);
+        EXPECT_EQ(zuViel, 0) << gesamt;
+        EXPECT_EQ(leser.LoadError(), LoadGame_e::Beschaedigt) << gesamt;
     }
 }
 
