@@ -103,9 +103,11 @@ bool CSitzung::Speichere(const std::string& pfad, std::string& fehler) {
         fehler = "cannot save to " + pfad;
         return false;
     }
+    // The file is written on the library's own thread. Waiting by yielding would keep this thread running on its
+    // core the whole time, and with it pinned to one core, take turns with the writer; a short sleep leaves it alone.
     while (m_iSpeicherergebnis < 0) {
         m_pLogik->PollSpeicherThread();
-        if (m_iSpeicherergebnis < 0) std::this_thread::yield();
+        if (m_iSpeicherergebnis < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (m_iSpeicherergebnis == 0) return true;
     fehler = "cannot save to " + pfad + (m_strSpeichergrund.empty() ? "" : ": " + m_strSpeichergrund);
