@@ -378,11 +378,14 @@ public:
     T* EreignisSuchen(int seite, int minute, Treffer treffer) const {
         const int teamId = GetTeamId(seite);
         const int grenze = minute == -1 ? m_stWerte.m_u8Minute + 1 : minute;
-        for (const auto& ereignis : m_vEreignisse) {
-            if (ereignis->m_u8Minute > grenze) break;
+        // The heads say the minute and type of each event, so only the events of class T are read.
+        for (std::size_t i = 0; i < m_vKoepfe.size(); ++i) {
+            const SEreignisKopf kopf = m_vKoepfe[i];
+            if (kopf.minute > grenze) break;
             if constexpr (!std::is_same_v<T, NSpielberechnung::CSpielEreignis>) {
-                if (ereignis->m_eTyp != T::kTyp) continue;
+                if (kopf.typ != T::kTyp) continue;
             }
+            const auto& ereignis = m_vEreignisse[i];
             if (seite != -1 && ereignis->m_iTeamId != teamId) continue;
             if (treffer(static_cast<const T&>(*ereignis))) return static_cast<T*>(ereignis.get());
         }
@@ -539,6 +542,14 @@ private:
     SpielAnzeige m_u8Anzeige = SpielAnzeige::Ergebnis;
     Entscheidungsmodus m_u8Entscheidungsmodus = Entscheidungsmodus::Keiner;
     Ereignisse m_vEreignisse;
+    /// The minute and type of each event, in the same order. The events lie spread over memory, and most walks of
+    /// a report look for one type up to a minute: they read these and only the events they look for. An event's
+    /// minute and type never change once it is in the report, so the heads change only where the events do.
+    struct SEreignisKopf {
+        NSpielberechnung::SpielEreignisse_e typ;
+        std::uint8_t minute;
+    };
+    std::vector<SEreignisKopf> m_vKoepfe;
     std::map<int, std::array<std::uint8_t, ANZAHL_ZAEHLER>> m_mapSpielerZaehler;
     CNotentafel m_mapNoten;
 

@@ -174,3 +174,107 @@ TEST(Spielbericht, TheGradesAreStoredAndReadAsAMapOfThemIs) {
     EXPECT_EQ(Paare(gelesen), Paare(erwartet));
     EXPECT_EQ(gelesen.find(1)->second, 200);
 }
+
+namespace {
+
+/// What each walk of the report answers, against a walk of all its events up to the first after the limit.
+void PruefeSuchen(const CSpielbericht& b, const char* wann) {
+    const auto grenzeVon = [&](int minute) { return minute == -1 ? b.GetMinute() + 1 : minute; };
+    for (const int minute : {-1, 0, 10, 45, 46, 90, 121}) {
+        for (const int seite : {-1, 0, 1}) {
+            for (const auto typ : {SpielEreignisse_e::Alle, CSpielTorchance::kTyp, CSpielerAuswechslung::kTyp,
+                                   CSpielerKarte::kTyp, CSpielElfmeter::kTyp}) {
+                int erwartet = 0;
+                for (const auto& e : b.AlleEreignisse()) {
+                    if (e->m_u8Minute > grenzeVon(minute)) break;
+                    erwartet += (typ == SpielEreignisse_e::Alle || e->m_eTyp == typ) &&
+                                (seite == -1 || e->m_iTeamId == (seite == 0 ? kHeim : kGast));
+                }
+                EXPECT_EQ(b.ZaehleEreignisse(seite, minute, typ), erwartet)
+                    << wann << ", minute " << minute << ", side " << seite << ", type " << Zahl(typ);
+            }
+            std::vector<const CSpielEreignis*> wechsel, erwartet;
+            b.FuerJedes<CSpielerAuswechslung>([&](const auto& w) { wechsel.push_back(&w); }, seite, minute);
+            for (const auto& e : b.AlleEreignisse()) {
+                if (e->m_u8Minute > grenzeVon(minute)) break;
+                if (e->m_eTyp == CSpielerAuswechslung::kTyp &&
+                    (seite == -1 || e->m_iTeamId == (seite == 0 ? kHeim : kGast)))
+                    erwartet.push_back(e.get());
+            }
+            EXPECT_EQ(wechsel, erwartet) << wann << ", minute " << minute << ", side " << seite;
+        }
+    }
+    for (int index = 0; index < 4; ++index) {
+        const CSpielEreignis* erwartet = nullptr;
+        int rest = index;
+        for (const auto& e : b.AlleEreignisse())
+            if (e->m_eTyp == CSpielerKarte::kTyp && rest-- == 0) {
+                erwartet = e.get();
+                break;
+            }
+        EXPECT_EQ(b.GetEreignisNachTyp(index, CSpielerKarte::kTyp), erwartet) << wann << ", card " << index;
+    }
+}
+
+void Wechsel(CSpielbericht& b, int minute, int teamId, int raus, int rein) {
+    CSpielerAuswechslung wechsel;
+    wechsel.m_iTeamId = teamId;
+    wechsel.m_iSpielerRausId = raus;
+    wechsel.m_iSpielerReinId = rein;
+    b.SetMinute(minute);
+    b.AddEreignis(&wechsel);
+}
+
+void Karte(CSpielbericht& b, int minute, int teamId, int spieler) {
+    CSpielerKarte karte;
+    karte.m_iTeamId = teamId;
+    karte.m_iSpielerId = spieler;
+    b.SetMinute(minute);
+    b.AddEreignis(&karte);
+}
+
+} // namespace
+
+// The walks read the minute and type of each event from a list beside the events: it must follow them as they are
+// added, completed, read from a savegame and dropped.
+TEST(Spielbericht, ItsWalksFindTheEventsThatAWalkOfAllOfThemFinds) {
+    CSpielbericht b;
+    b.SetTeam1Id(kHeim);
+    b.SetTeam2Id(kGast);
+    PruefeSuchen(b, "no event");
+    Tor(b, 3, kHeim);
+    Karte(b, 10, kGast, 5);
+    Wechsel(b, 10, kHeim, 1, 2);
+    Tor(b, 44, kGast, false);
+    Wechsel(b, 46, kGast, 6, -1);
+    // Named in a second step, the one who comes on completes the change taken off before.
+    Wechsel(b, 46, kGast, -1, 7);
+    ASSERT_EQ(b.GetLetztesEreignis()->m_eTyp, CSpielerAuswechslung::kTyp);
+    EXPECT_EQ(static_cast<const CSpielerAuswechslung*>(b.GetLetztesEreignis())->m_iSpielerReinId, 7);
+    Karte(b, 70, kHeim, 8);
+    Karte(b, 90, kGast, 9);
+    Elfmeterschuss(b, kHeim, true);
+    PruefeSuchen(b, "played");
+    b.SetMinute(45);
+    PruefeSuchen(b, "minute set back");
+    b.SetMinute(121);
+
+    CLesestrom strom(Gespeichert(b));
+    CSpielbericht gelesen;
+    gelesen.Load(&strom);
+    ASSERT_EQ(gelesen.AlleEreignisse().size(), b.AlleEreignisse().size());
+    PruefeSuchen(gelesen, "loaded");
+    // Read again into the same report, the events are replaced and not added.
+    CLesestrom nochmal(Gespeichert(b));
+    gelesen.Load(&nochmal);
+    ASSERT_EQ(gelesen.AlleEreignisse().size(), b.AlleEreignisse().size());
+    PruefeSuchen(gelesen, "loaded twice");
+
+    b.VerwirfEreignisse();
+    b.SetMinute(0);
+    PruefeSuchen(b, "dropped");
+    Karte(b, 5, kHeim, 3);
+    Wechsel(b, 60, kGast, 4, 5);
+    b.SetMinute(90);
+    PruefeSuchen(b, "played again");
+}

@@ -226,6 +226,8 @@ void CSpielbericht::Verlauf(Archiv& a, bool mitTyp) {
     const std::size_t anzahl = a.Anzahl(m_vEreignisse.size());
     if constexpr (Archiv::LIEST) {
         m_vEreignisse.clear();
+        m_vKoepfe.clear();
+        m_vKoepfe.reserve(std::min<std::size_t>(anzahl, 1024));
         for (std::size_t i = 0; i < anzahl && a.Ok(); ++i) {
             std::uint32_t typ = 0;
             a(typ);
@@ -233,7 +235,9 @@ void CSpielbericht::Verlauf(Archiv& a, bool mitTyp) {
             if (ereignis) ereignis->Load(a.Strom());
             // Readers go by the type that the event carries, so it must be that of its class.
             a.Pruefe(ereignis && static_cast<std::uint32_t>(ereignis->m_eTyp) == typ);
-            if (a.Ok()) m_vEreignisse.push_back(std::move(ereignis));
+            if (!a.Ok()) continue;
+            m_vKoepfe.push_back({ereignis->m_eTyp, ereignis->m_u8Minute});
+            m_vEreignisse.push_back(std::move(ereignis));
         }
         ZaehleToreNeu();
     } else {

@@ -57,6 +57,9 @@ void CSpielbericht::AddEreignis(CSpielEreignis* ereignis) {
     if (!kopie) return;
     kopie->ID(static_cast<int>(m_vEreignisse.size()));
     CSpielEreignis& neu = *m_vEreignisse.emplace_back(std::move(kopie));
+    // Room for the events of a whole match at once.
+    if (m_vKoepfe.capacity() == 0) m_vKoepfe.reserve(64);
+    m_vKoepfe.push_back({neu.m_eTyp, neu.m_u8Minute});
     if (m_Gezaehlt.FuerTeams(m_iTeam1Id, m_iTeam2Id))
         ZaehleTor(neu);
     else
@@ -101,6 +104,7 @@ void CSpielbericht::ZaehleTor(const CSpielEreignis& ereignis) {
 
 void CSpielbericht::VerwirfEreignisse() {
     m_vEreignisse.clear();
+    m_vKoepfe.clear();
     // The grades were given for those events: a player who played only then must not keep his.
     m_mapNoten.clear();
     ZaehleToreNeu();
@@ -133,13 +137,21 @@ void CSpielbericht::Sammle(std::vector<T>* liste, int seite, int minute) const {
 }
 
 int CSpielbericht::ZaehleEreignisse(int seite, int minute, SpielEreignisse_e typ) const {
-    return Zaehle<CSpielEreignis>(seite, minute,
-                                  [&](const auto& e) { return typ == SpielEreignisse_e::Alle || e.m_eTyp == typ; });
+    const int teamId = GetTeamId(seite);
+    const int grenze = minute == -1 ? m_stWerte.m_u8Minute + 1 : minute;
+    int anzahl = 0;
+    for (std::size_t i = 0; i < m_vKoepfe.size(); ++i) {
+        const SEreignisKopf kopf = m_vKoepfe[i];
+        if (kopf.minute > grenze) break;
+        if (typ != SpielEreignisse_e::Alle && kopf.typ != typ) continue;
+        anzahl += seite == -1 || m_vEreignisse[i]->m_iTeamId == teamId;
+    }
+    return anzahl;
 }
 
 CSpielEreignis* CSpielbericht::GetEreignisNachTyp(int index, SpielEreignisse_e typ) const {
-    for (const auto& ereignis : m_vEreignisse)
-        if (ereignis->m_eTyp == typ && index-- == 0) return ereignis.get();
+    for (std::size_t i = 0; i < m_vKoepfe.size(); ++i)
+        if (m_vKoepfe[i].typ == typ && index-- == 0) return m_vEreignisse[i].get();
     return nullptr;
 }
 
