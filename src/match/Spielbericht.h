@@ -550,7 +550,7 @@ private:
         std::uint8_t minute;
     };
     std::vector<SEreignisKopf> m_vKoepfe;
-    std::map<int, std::array<std::uint8_t, ANZAHL_ZAEHLER>> m_mapSpielerZaehler;
+    TSpielertafel<std::array<std::uint8_t, ANZAHL_ZAEHLER>> m_mapSpielerZaehler;
     CNotentafel m_mapNoten;
 
     // Neither saved nor sent.

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -173,6 +174,23 @@ TEST(Spielbericht, TheGradesAreStoredAndReadAsAMapOfThemIs) {
     EXPECT_EQ(gelesen.size(), 4u);
     EXPECT_EQ(Paare(gelesen), Paare(erwartet));
     EXPECT_EQ(gelesen.find(1)->second, 200);
+}
+
+TEST(Spielbericht, ThePlayersCountersAreStoredAndReadAsAMapOfThemIs) {
+    using Zaehler = std::array<std::uint8_t, CSpielbericht::ANZAHL_ZAEHLER>;
+    TSpielertafel<Zaehler> tafel;
+    std::map<int, Zaehler> karte;
+    for (const auto& [id, zaehler, wert] : {std::tuple{40, 0, 55}, {7, 3, 12}, {12, 4, 90}, {7, 0, 61}, {-1, 2, 8}}) {
+        tafel[id][static_cast<std::size_t>(zaehler)] = static_cast<std::uint8_t>(wert);
+        karte[id][static_cast<std::size_t>(zaehler)] = static_cast<std::uint8_t>(wert);
+    }
+    const auto bytes = [](auto& t) { return Geschrieben([&](CSpielstand* s) { Schreibe(s, t); }); };
+    EXPECT_EQ(bytes(tafel), bytes(karte));
+    TSpielertafel<Zaehler> gelesen;
+    CLesestrom strom(bytes(karte));
+    ASSERT_TRUE(Lies(&strom, gelesen));
+    EXPECT_EQ(gelesen, tafel);
+    EXPECT_EQ(gelesen.find(7)->second, (Zaehler{61, 0, 0, 12, 0}));
 }
 
 namespace {

@@ -6,7 +6,9 @@
 #include <array>
 #include <vector>
 
-class CNotentafel;
+template <class Wert>
+class TSpielertafel;
+using CNotentafel = TSpielertafel<std::uint16_t>;
 class CSpielberechnungLogik;
 class CSpielbericht;
 class CSpieler;
