@@ -395,13 +395,12 @@ float CSpielberechnungNoten::Korrigieren(SNotenDaten& d, float note) const {
         note -= static_cast<float>(tore + d.m_u8Vorlagen + d.m_u8Fehlversuche + d.m_u8FehlversucheZweiter) /
                 static_cast<float>(eigene);
 
-    const int gegnerische = m_aiChancen[1 - d.m_iSeite];
-    if (gegnerische == 0) return note;
-    const float trefferquote = static_cast<float>(m_aiTore[1 - d.m_iSeite]) / static_cast<float>(gegnerische);
+    if (m_aiChancen[1 - d.m_iSeite] == 0) return note;
     // Defenders and goalkeepers stand among the others without a pattern: both corrections are worked out.
-    note = OhneSprung(d.m_pSpieler->GetMannschaftsteil() == MannschaftsteilTyp::Abwehr, note + trefferquote, note);
-    return OhneSprung(d.m_pSpieler->IstTorwart(),
-                      note - (1 - trefferquote) / static_cast<float>(std::max(4 - gegnerische, 1)), note);
+    const SGegentreffer& gegentreffer = m_aGegentreffer[d.m_iSeite];
+    note =
+        OhneSprung(d.m_pSpieler->GetMannschaftsteil() == MannschaftsteilTyp::Abwehr, note + gegentreffer.quote, note);
+    return OhneSprung(d.m_pSpieler->IstTorwart(), note - gegentreffer.torwartAbzug, note);
 }
 
 int CSpielberechnungNoten::Note(SNotenDaten& daten) const {
@@ -463,6 +462,14 @@ void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, CNotentafel&
     // The players' measures follow one another without a pattern: each side's shares are worked out for all of them
     // once, and each player's is looked up.
     for (int seite : {0, 1}) m_aaiTeamchancen[seite] = PunkteTeamchancen(m_aiChancen[seite], m_aiChancen[1 - seite]);
+    // What the other side's chances and goals take from a defender and a goalkeeper is the same for all of a side.
+    for (int seite : {0, 1}) {
+        const int gegnerische = m_aiChancen[1 - seite];
+        if (gegnerische == 0) continue;
+        SGegentreffer& gegentreffer = m_aGegentreffer[seite];
+        gegentreffer.quote = static_cast<float>(m_aiTore[1 - seite]) / static_cast<float>(gegnerische);
+        gegentreffer.torwartAbzug = (1 - gegentreffer.quote) / static_cast<float>(std::max(4 - gegnerische, 1));
+    }
 
     // Only those on the pitch keep a grade. The players of both sides follow one another in ID order without a
     // pattern, so each is compared with all the IDs of both elevens at once rather than walked to; the places

@@ -134,6 +134,13 @@ private:
     std::array<int, 2> m_aiTore{};
     /// This run's shares in the team's chances, by side and kind of measure (`PunkteTeamchancen`).
     std::array<std::array<int, 5>, 2> m_aaiTeamchancen{};
+    /// This run's share of the other side's chances that were goals, by side, and what it takes from a goalkeeper's
+    /// grade; only while the other side has had a chance (`Korrigieren`).
+    struct SGegentreffer {
+        float quote = 0;
+        float torwartAbzug = 0;
+    };
+    std::array<SGegentreffer, 2> m_aGegentreffer{};
     /// The report's ID modulo 20: the players whose ID leaves the same rest are open to the very worst grade.
     int m_iBerichtRest = 0;
     /// The minute of the last event counted.
