@@ -396,13 +396,20 @@ public:
     void FuerJedes(Besuch besuch, int seite = -1, int minute = -1) const {
         EreignisSuchen<T>(seite, minute, [&](const T& ereignis) { return besuch(ereignis), false; });
     }
+    /// Hands every chance that was a goal to `besuch`, in the order of the match.
     template <class Besuch>
     void FuerJedesTor(Besuch besuch, int seite = -1, int minute = -1) const {
-        FuerJedes<NSpielberechnung::CSpielTorchance>(
-            [&](const auto& chance) {
-                if (chance.IstTor()) besuch(chance);
-            },
-            seite, minute);
+        const int teamId = GetTeamId(seite);
+        const int grenze = minute == -1 ? m_stWerte.m_u8Minute + 1 : minute;
+        // The heads say which chances were goals, so only the goals are read.
+        for (std::size_t i = 0; i < m_vKoepfe.size(); ++i) {
+            const SEreignisKopf kopf = m_vKoepfe[i];
+            if (kopf.minute > grenze) break;
+            if (!kopf.tor) continue;
+            const auto& ereignis = m_vEreignisse[i];
+            if (seite != -1 && ereignis->m_iTeamId != teamId) continue;
+            besuch(static_cast<const NSpielberechnung::CSpielTorchance&>(*ereignis));
+        }
     }
     /// Only the changes in which somebody came on.
     template <class Besuch>
@@ -542,12 +549,19 @@ private:
     SpielAnzeige m_u8Anzeige = SpielAnzeige::Ergebnis;
     Entscheidungsmodus m_u8Entscheidungsmodus = Entscheidungsmodus::Keiner;
     Ereignisse m_vEreignisse;
-    /// The minute and type of each event, in the same order. The events lie spread over memory, and most walks of
-    /// a report look for one type up to a minute: they read these and only the events they look for. An event's
-    /// minute and type never change once it is in the report, so the heads change only where the events do.
+    /// The minute and type of each event, in the same order, and whether it is a chance that was a goal. The events
+    /// lie spread over memory, and most walks of a report look for one type up to a minute: they read these and only
+    /// the events they look for. An event's minute, type and goal never change once it is in the report, so the
+    /// heads change only where the events do.
     struct SEreignisKopf {
         NSpielberechnung::SpielEreignisse_e typ;
         std::uint8_t minute;
+        bool tor;
+        static SEreignisKopf Von(const NSpielberechnung::CSpielEreignis& ereignis) {
+            return {ereignis.m_eTyp, ereignis.m_u8Minute,
+                    ereignis.m_eTyp == NSpielberechnung::CSpielTorchance::kTyp &&
+                        static_cast<const NSpielberechnung::CSpielTorchance&>(ereignis).IstTor()};
+        }
     };
     std::vector<SEreignisKopf> m_vKoepfe;
     TSpielertafel<std::array<std::uint8_t, ANZAHL_ZAEHLER>> m_mapSpielerZaehler;

@@ -220,6 +220,15 @@ void PruefeSuchen(const CSpielbericht& b, const char* wann) {
                     erwartet.push_back(e.get());
             }
             EXPECT_EQ(wechsel, erwartet) << wann << ", minute " << minute << ", side " << seite;
+            std::vector<const CSpielEreignis*> tore, erwarteteTore;
+            b.FuerJedesTor([&](const auto& t) { tore.push_back(&t); }, seite, minute);
+            for (const auto& e : b.AlleEreignisse()) {
+                if (e->m_u8Minute > grenzeVon(minute)) break;
+                if (e->m_eTyp == CSpielTorchance::kTyp && static_cast<const CSpielTorchance&>(*e).IstTor() &&
+                    (seite == -1 || e->m_iTeamId == (seite == 0 ? kHeim : kGast)))
+                    erwarteteTore.push_back(e.get());
+            }
+            EXPECT_EQ(tore, erwarteteTore) << wann << ", minute " << minute << ", side " << seite;
         }
     }
     for (int index = 0; index < 4; ++index) {
@@ -261,6 +270,7 @@ TEST(Spielbericht, ItsWalksFindTheEventsThatAWalkOfAllOfThemFinds) {
     b.SetTeam2Id(kGast);
     PruefeSuchen(b, "no event");
     Tor(b, 3, kHeim);
+    Tor(b, 3, kGast, false);
     Karte(b, 10, kGast, 5);
     Wechsel(b, 10, kHeim, 1, 2);
     Tor(b, 44, kGast, false);
@@ -292,6 +302,7 @@ TEST(Spielbericht, ItsWalksFindTheEventsThatAWalkOfAllOfThemFinds) {
     b.SetMinute(0);
     PruefeSuchen(b, "dropped");
     Karte(b, 5, kHeim, 3);
+    Tor(b, 30, kGast);
     Wechsel(b, 60, kGast, 4, 5);
     b.SetMinute(90);
     PruefeSuchen(b, "played again");

@@ -59,7 +59,7 @@ void CSpielbericht::AddEreignis(CSpielEreignis* ereignis) {
     CSpielEreignis& neu = *m_vEreignisse.emplace_back(std::move(kopie));
     // Room for the events of a whole match at once.
     if (m_vKoepfe.capacity() == 0) m_vKoepfe.reserve(64);
-    m_vKoepfe.push_back({neu.m_eTyp, neu.m_u8Minute});
+    m_vKoepfe.push_back(SEreignisKopf::Von(neu));
     if (m_Gezaehlt.FuerTeams(m_iTeam1Id, m_iTeam2Id))
         ZaehleTor(neu);
     else
@@ -241,7 +241,9 @@ void CSpielbericht::GetVerwarnungen(std::vector<CSpielerVerwarnung>* liste, int 
 
 int CSpielbericht::GetAnzahlTore(int seite, int minute) const {
     if (const int* tore = GezaehlteTore(m_Gezaehlt.tore, seite, minute)) return *tore;
-    return Zaehle<CSpielTorchance>(seite, minute, [](const auto& chance) { return chance.IstTor(); });
+    int anzahl = 0;
+    FuerJedesTor([&](const auto&) { ++anzahl; }, seite, minute);
+    return anzahl;
 }
 
 std::uint8_t CSpielbericht::GetTore(int seite, int minute) const {
@@ -276,13 +278,15 @@ CSpielTorchance* CSpielbericht::GetTor(int index) const {
 }
 
 int CSpielbericht::GetToreVonSpieler(int spielerId, int minute) const {
-    return Zaehle<CSpielTorchance>(-1, minute,
-                                   [&](const auto& c) { return c.IstTor() && c.m_iSchuetzeId == spielerId; });
+    int anzahl = 0;
+    FuerJedesTor([&](const auto& tor) { anzahl += tor.m_iSchuetzeId == spielerId; }, -1, minute);
+    return anzahl;
 }
 
 int CSpielbericht::GetTorvorlagenVonSpieler(int spielerId, int minute) const {
-    return Zaehle<CSpielTorchance>(-1, minute,
-                                   [&](const auto& c) { return c.IstTor() && c.m_iVorbereiterId == spielerId; });
+    int anzahl = 0;
+    FuerJedesTor([&](const auto& tor) { anzahl += tor.m_iVorbereiterId == spielerId; }, -1, minute);
+    return anzahl;
 }
 
 int CSpielbericht::GetGlanzparaden(int spielerId, int minute) const {
