@@ -376,20 +376,18 @@ public:
     /// The first event of class T, of the side and up to the minute, for which `treffer` holds; or null.
     template <class T, class Treffer>
     T* EreignisSuchen(int seite, int minute, Treffer treffer) const {
-        const int teamId = GetTeamId(seite);
-        const int grenze = minute == -1 ? m_stWerte.m_u8Minute + 1 : minute;
-        // The heads say the minute and type of each event, so only the events of class T are read.
-        for (std::size_t i = 0; i < m_vKoepfe.size(); ++i) {
-            const SEreignisKopf kopf = m_vKoepfe[i];
-            if (kopf.minute > grenze) break;
-            if constexpr (!std::is_same_v<T, NSpielberechnung::CSpielEreignis>) {
-                if (kopf.typ != T::kTyp) continue;
-            }
-            const auto& ereignis = m_vEreignisse[i];
-            if (seite != -1 && ereignis->m_iTeamId != teamId) continue;
-            if (treffer(static_cast<const T&>(*ereignis))) return static_cast<T*>(ereignis.get());
-        }
-        return nullptr;
+        // Only the events of class T are read.
+        return static_cast<T*>(SucheNachKopf(
+            seite, minute,
+            [](SEreignisKopf kopf) {
+                if constexpr (std::is_same_v<T, NSpielberechnung::CSpielEreignis>)
+                    return true;
+                else
+                    return kopf.typ == T::kTyp;
+            },
+            [&](const NSpielberechnung::CSpielEreignis& ereignis) {
+                return treffer(static_cast<const T&>(ereignis));
+            }));
     }
     /// Hands every event of class T to `besuch`, in the order of the match.
     template <class T, class Besuch>
@@ -399,17 +397,13 @@ public:
     /// Hands every chance that was a goal to `besuch`, in the order of the match.
     template <class Besuch>
     void FuerJedesTor(Besuch besuch, int seite = -1, int minute = -1) const {
-        const int teamId = GetTeamId(seite);
-        const int grenze = minute == -1 ? m_stWerte.m_u8Minute + 1 : minute;
-        // The heads say which chances were goals, so only the goals are read.
-        for (std::size_t i = 0; i < m_vKoepfe.size(); ++i) {
-            const SEreignisKopf kopf = m_vKoepfe[i];
-            if (kopf.minute > grenze) break;
-            if (!kopf.tor) continue;
-            const auto& ereignis = m_vEreignisse[i];
-            if (seite != -1 && ereignis->m_iTeamId != teamId) continue;
-            besuch(static_cast<const NSpielberechnung::CSpielTorchance&>(*ereignis));
-        }
+        // Only the goals are read.
+        SucheNachKopf(
+            seite, minute, [](SEreignisKopf kopf) { return kopf.tor; },
+            [&](const NSpielberechnung::CSpielEreignis& tor) {
+                besuch(static_cast<const NSpielberechnung::CSpielTorchance&>(tor));
+                return false;
+            });
     }
     /// Only the changes in which somebody came on.
     template <class Besuch>
@@ -564,6 +558,22 @@ private:
         }
     };
     std::vector<SEreignisKopf> m_vKoepfe;
+    /// The first event of the side (-1: of both) up to the minute (-1: up to the first after the next minute) whose
+    /// head `gesucht` takes and for which `treffer` holds; or null. Only those events are read.
+    template <class Gesucht, class Treffer>
+    NSpielberechnung::CSpielEreignis* SucheNachKopf(int seite, int minute, Gesucht gesucht, Treffer treffer) const {
+        const int teamId = GetTeamId(seite);
+        const int grenze = minute == -1 ? m_stWerte.m_u8Minute + 1 : minute;
+        for (std::size_t i = 0; i < m_vKoepfe.size(); ++i) {
+            const SEreignisKopf kopf = m_vKoepfe[i];
+            if (kopf.minute > grenze) break;
+            if (!gesucht(kopf)) continue;
+            NSpielberechnung::CSpielEreignis& ereignis = *m_vEreignisse[i];
+            if (seite != -1 && ereignis.m_iTeamId != teamId) continue;
+            if (treffer(ereignis)) return &ereignis;
+        }
+        return nullptr;
+    }
     TSpielertafel<std::array<std::uint8_t, ANZAHL_ZAEHLER>> m_mapSpielerZaehler;
     CNotentafel m_mapNoten;
 

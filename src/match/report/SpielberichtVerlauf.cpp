@@ -137,15 +137,10 @@ void CSpielbericht::Sammle(std::vector<T>* liste, int seite, int minute) const {
 }
 
 int CSpielbericht::ZaehleEreignisse(int seite, int minute, SpielEreignisse_e typ) const {
-    const int teamId = GetTeamId(seite);
-    const int grenze = minute == -1 ? m_stWerte.m_u8Minute + 1 : minute;
     int anzahl = 0;
-    for (std::size_t i = 0; i < m_vKoepfe.size(); ++i) {
-        const SEreignisKopf kopf = m_vKoepfe[i];
-        if (kopf.minute > grenze) break;
-        if (typ != SpielEreignisse_e::Alle && kopf.typ != typ) continue;
-        anzahl += seite == -1 || m_vEreignisse[i]->m_iTeamId == teamId;
-    }
+    SucheNachKopf(
+        seite, minute, [&](SEreignisKopf kopf) { return typ == SpielEreignisse_e::Alle || kopf.typ == typ; },
+        [&](const CSpielEreignis&) { return ++anzahl, false; });
     return anzahl;
 }
 
