@@ -371,7 +371,15 @@ CWochentrainingsplan* CTeam::FindTrainingsplanObjekt(int woche) {
 }
 
 void CTeam::SetTrainingsplanDerWoche(const CWochentrainingsplan& plan, int woche) {
-    m_mapTrainingsplaene[static_cast<std::uint8_t>(woche)] = plan;
+    const auto schluessel = static_cast<std::uint8_t>(woche);
+    // The weeks are planned in the order of the season: a new one goes after the last or, at the turn of the year,
+    // before the first. It is put there without a search down the tree, whose nodes lie apart in memory.
+    auto stelle = m_mapTrainingsplaene.end();
+    if (!m_mapTrainingsplaene.empty() && !(std::prev(stelle)->first < schluessel)) {
+        stelle = m_mapTrainingsplaene.begin();
+        if (stelle->first < schluessel) stelle = m_mapTrainingsplaene.lower_bound(schluessel);
+    }
+    m_mapTrainingsplaene.insert_or_assign(stelle, schluessel, plan);
     MarkChanged();
 }
 

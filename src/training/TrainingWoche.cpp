@@ -155,7 +155,7 @@ void CTraining::WaehleWochenplan(CTeam* team, const CDatum& datum, int userId, s
         team->SetWert87(kTorwartfaehigkeiten[*index] - Faehigkeit::kLetzteFeld);
     int woche = datum.GetKalenderwoche();
     if (woche > 52) woche = 1;
-    // Copied straight into the team's plan of that week, whose name keeps the room it had a year ago.
+    // Copied straight into the team's plan of that week.
     team->SetTrainingsplanDerWoche(plan, woche);
     if (team->GetFlagBit0()) team->FindTrainingsplanObjekt(woche)->SetSonderkennung(true);
 }
@@ -175,11 +175,17 @@ void CTraining::SimuliereWoche(CTeam* team) {
     m_bWoche = true;
     m_oWochenleitung.reset();
     WaehleWochenplan(team, erster, -1, m_vecWochenkader);
+    // The day's plan, as GetEinheitFuerDatum finds it for each of its hours: the hour changes neither the calendar
+    // week nor the team's plans, which the sessions only read; so a day of the same calendar week as the day before
+    // has the same plan.
+    int planwoche = -1;
+    CWochentrainingsplan* plan = nullptr;
     for (int tag = 0; tag < 5; ++tag) {
         CDatum datum = erster + tag;
-        // The day's plan, as GetEinheitFuerDatum finds it for each of its hours: the hour changes neither the calendar
-        // week nor the team's plans, which the sessions only read.
-        CWochentrainingsplan* plan = team->FindTrainingsplanObjekt(datum.GetKalenderwoche());
+        if (const int kalenderwoche = datum.GetKalenderwoche(); kalenderwoche != planwoche) {
+            plan = team->FindTrainingsplanObjekt(kalenderwoche);
+            planwoche = kalenderwoche;
+        }
         const int wochentag = datum.GetWochentagIndex();
         for (const int stunde : CWochentrainingsplan::kStunden) {
             datum.SetOrdnung(stunde);
