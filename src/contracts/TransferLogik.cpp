@@ -146,7 +146,7 @@ void CTransferLogik::Load(CSpielstand* spielstand) {
         liste = std::move(paare);
         m_Rundenstand.Hole(spielerId).interessenten = &liste;
     }
-    m_setAngefragt = {m_vecAngefragt.begin(), m_vecAngefragt.end()};
+    MarkiereAngefragte();
     LeerePools();
     if (GetLogik()->GetSpielstandVersion() < VERSION_MIT_USERSPIELERN) return;
     std::map<std::int32_t, std::vector<std::int32_t>> userSpieler;

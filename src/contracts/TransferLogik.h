@@ -160,9 +160,15 @@ private:
     /// The same lists are kept by player ID in m_Rundenstand, for the test of every candidate; written only beside
     /// m_mapInteressenten.
     Anfragen m_mapAnfragen;
-    /// The players who have had bids since the last transfer window opened, in order and as a set.
+    /// The players who have had bids since the last transfer window opened, in order, and 1 by ID for each of them;
+    /// the mark is written wherever the list is.
     std::vector<std::int32_t> m_vecAngefragt;
-    std::set<std::int32_t> m_setAngefragt;
+    TIdIndex<std::uint8_t, 0> m_Angefragt;
+    void MarkiereAngefragte() {
+        m_Angefragt.Clear();
+        for (const std::int32_t id : m_vecAngefragt) m_Angefragt.Set(id, 1);
+    }
+    bool IstAngefragt(std::int32_t spielerId) const { return m_Angefragt.Get(spielerId) != 0; }
     std::int32_t m_iRundenTag = 0;
     /// The last day that lies a full year or more before the day of the round: a contract or a stay that began
     /// after it is younger than a year. Set when a round begins; the date stands while it runs.

@@ -130,7 +130,7 @@ void CTransferLogik::VergissAnfragenOhneVollzug() {
     }
     std::erase_if(m_mapAnfragen, [&offen](const auto& eintrag) { return !offen.contains(eintrag.first); });
     std::erase_if(m_vecAngefragt, [&offen](std::int32_t id) { return !offen.contains(id); });
-    m_setAngefragt = {m_vecAngefragt.begin(), m_vecAngefragt.end()};
+    MarkiereAngefragte();
 }
 
 void CTransferLogik::BearbeiteTransferliste(bool neuerZyklus) {
@@ -141,9 +141,9 @@ void CTransferLogik::BearbeiteTransferliste(bool neuerZyklus) {
     }
     const std::vector<CTeam*> teams = GetTeamsDerRunde();
     SPool liste;
-    for (const auto& [spielerId, eintrag] : GetLogik()->Transfermarkt().GetEintraege())
-        if (CSpieler* const spieler = Finde<CSpieler>(spielerId))
-            liste.Add(*spieler, m_setAngefragt.contains(spielerId), true);
+    GetLogik()->Transfermarkt().FuerAlleEintraege([&](std::int32_t spielerId, const STransferEintrag&) {
+        if (CSpieler* const spieler = Finde<CSpieler>(spielerId)) liste.Add(*spieler, IstAngefragt(spielerId), true);
+    });
     BearbeiteTeams(teams, &liste);
     ++m_iRundenTag;
     ErzeugeTransferanfragen();
@@ -281,7 +281,7 @@ const CTransferLogik::SPool& CTransferLogik::ErmittleKandidaten() {
         for (const std::int32_t id : ids)
             if (CSpieler* spieler = Finde<CSpieler>(id); spieler && m_PoolMarke.Get(id) != marke) {
                 m_PoolMarke.Set(id, marke);
-                pool.Add(*spieler, m_setAngefragt.contains(id), markt.FindEintrag(id) != nullptr);
+                pool.Add(*spieler, IstAngefragt(id), markt.FindEintrag(id) != nullptr);
             }
     };
     if (land) {

@@ -206,7 +206,7 @@ void CTransfermarkt::VerarbeiteTag() {
     // Removals take effect at once, so walk a copy.
     std::vector<std::int32_t> ids;
     ids.reserve(m_mapSpieler.size());
-    for (const auto& [id, eintrag] : m_mapSpieler) ids.push_back(id);
+    FuerAlleEintraege([&ids](std::int32_t id, const STransferEintrag&) { ids.push_back(id); });
     for (const std::int32_t id : ids) {
         STransferEintrag* const eintrag = m_Index.Get(id);
         CSpieler* const spieler = Finde<CSpieler>(id);
@@ -276,14 +276,14 @@ void CTransfermarkt::VerarbeiteEintrag(STransferEintrag& eintrag, CSpieler& spie
 
 void CTransfermarkt::RebuildBuckets() {
     ClearBuckets();
-    for (const auto& [id, eintrag] : m_mapSpieler) {
+    FuerAlleEintraege([this](std::int32_t id, const STransferEintrag&) {
         const CSpieler* const spieler = Finde<CSpieler>(id);
-        if (!spieler || spieler->GetTeamId() != -1 || spieler->GetVerhandlungsId() != -1) continue;
+        if (!spieler || spieler->GetTeamId() != -1 || spieler->GetVerhandlungsId() != -1) return;
         const int teil = Zahl(spieler->GetMannschaftsteil());
-        if (teil < 0 || teil >= kAnzahlMannschaftsteile) continue;
+        if (teil < 0 || teil >= kAnzahlMannschaftsteile) return;
         const int staerke = std::max(ZuInt(spieler->GetGrundStaerke()), 0);
         m_aBuckets[teil][std::min(staerke, kHoechsteKlasse)][id] = staerke;
-    }
+    });
 }
 
 void CTransfermarkt::ClearBuckets() {

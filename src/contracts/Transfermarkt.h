@@ -51,6 +51,15 @@ public:
 
     /// Every listed player's entry, in ID order.
     const Eintraege& GetEintraege() const { return m_mapSpieler; }
+    /// Calls `f(spielerId, eintrag)` for every listed player, in ID order, as a walk of GetEintraege does. The
+    /// index is read instead where it can give that order: a plain array, where the map's nodes lie apart in memory.
+    /// `f` must not change the list.
+    template <class F>
+    void FuerAlleEintraege(F&& f) const {
+        if (m_Index.FuerAlleInOrdnung([&f](std::int32_t id, const STransferEintrag* eintrag) { f(id, *eintrag); }))
+            return;
+        for (const auto& [id, eintrag] : m_mapSpieler) f(id, eintrag);
+    }
     /// The player's entry; null when he is not listed.
     const STransferEintrag* FindEintrag(std::int32_t spielerId) const;
     bool IstGelistet(std::int32_t spielerId) const { return FindEintrag(spielerId) != nullptr; }

@@ -51,6 +51,20 @@ public:
         }
     }
 
+    /// Calls `f(schluessel, wert)` for every key with a value, in ascending order of the keys, and returns true. With
+    /// a key outside the array it calls nothing and returns false: the hash map keeps no order.
+    template <class F>
+    bool FuerAlleInOrdnung(F&& f) const {
+        if (!m_mapSonst.empty()) return false;
+        for (std::size_t platz = 0; platz < m_vDicht.size(); ++platz) {
+            if (!(m_vDicht[platz] == kKein))
+                f(static_cast<std::int32_t>(static_cast<std::uint32_t>(platz) +
+                                            static_cast<std::uint32_t>(CRegisterKern::ERSTE_ID)),
+                  m_vDicht[platz]);
+        }
+        return true;
+    }
+
     void Clear() { *this = {}; }
 
 private:

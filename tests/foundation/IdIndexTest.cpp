@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,6 +54,41 @@ TYPED_TEST(IdIndex, AValueTakenAwayIsGoneAndMayComeBack) {
     EXPECT_EQ(index.Get(ERSTE + 5000), -1);
     EXPECT_EQ(index.Get(ERSTE + 63), 70);
     EXPECT_EQ(index.Get(ERSTE + 4999), -1);
+}
+
+// The walk in order gives what an ordered map of the same keys gives: values set, replaced and taken away again,
+// across the array's growth. Once a key lies outside the array the walk refuses, even after that key's value is gone,
+// and a cleared index walks again.
+TYPED_TEST(IdIndex, WalksItsKeysInOrderOrRefuses) {
+    TypeParam index;
+    std::map<int, int> erwartet;
+    const auto setze = [&](int s, int wert) {
+        index.Set(s, wert);
+        if (wert == -1)
+            erwartet.erase(s);
+        else
+            erwartet[s] = wert;
+    };
+    for (const int i : {5000, 3, 64, 63, 0, 129, 4999}) setze(ERSTE + i, i + 1);
+    setze(ERSTE + 63, -1);
+    setze(ERSTE + 3, 77);
+    setze(ERSTE + 6000, -1);
+    std::vector<std::pair<int, int>> gelaufen;
+    const auto merke = [&gelaufen](std::int32_t s, int wert) { gelaufen.emplace_back(s, wert); };
+    EXPECT_TRUE(index.FuerAlleInOrdnung(merke));
+    const std::vector<std::pair<int, int>> inOrdnung(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(gelaufen, inOrdnung);
+
+    for (const int aussen : {ERSTE - 1, ERSTE + (1 << 22)}) {
+        index.Set(aussen, 1);
+        index.Set(aussen, -1);
+        gelaufen.clear();
+        EXPECT_FALSE(index.FuerAlleInOrdnung(merke)) << aussen;
+        EXPECT_TRUE(gelaufen.empty());
+        index.Clear();
+        EXPECT_TRUE(index.FuerAlleInOrdnung(merke));
+        EXPECT_TRUE(gelaufen.empty());
+    }
 }
 
 TEST(IdIndex, KeepsPointersWithNullForNone) {
