@@ -180,7 +180,9 @@ int CKader::HandleBefehl(std::uint32_t befehl, CBefehlsDaten daten) {
     return 0;
 }
 
-std::vector<CSpieler*> CKader::Spieler() const {
+std::vector<CSpieler*> CKader::Spieler() const { return GefundeneSpieler(); }
+
+const std::vector<CSpieler*>& CKader::GefundeneSpieler() const {
     // A squad is asked for its players many times a match and a day, and between two changes of its list or of the
     // players registry the answer stays the same. Only the game's thread asks: a save writes the IDs.
     const std::uint64_t stand = Verwaltung<CSpieler>().GetStand();
@@ -223,7 +225,7 @@ const CPosition* CKader::GetAufstellungsposition(const CSpieler* spieler) const 
 }
 
 ISpieler* CKader::GetSpielerAufPosition(int platz) const {
-    for (CSpieler* spieler : Spieler()) {
+    for (CSpieler* spieler : GefundeneSpieler()) {
         if (GetAufstellungsplatz(spieler) == platz) return spieler;
     }
     return nullptr;
@@ -237,7 +239,7 @@ bool CKader::PasstZumFilter(const CSpieler* spieler, MannschaftsteilTyp teil, bo
 
 void CKader::GetSpielerNachMannschaftsteil(std::vector<ISpieler*>& spieler, std::uint8_t maske) const {
     spieler.clear();
-    for (CSpieler* s : Spieler()) {
+    for (CSpieler* s : GefundeneSpieler()) {
         if (IstMannschaftsteil(s->GetMannschaftsteil()) && (maske >> Zahl(s->GetMannschaftsteil()) & 1))
             spieler.push_back(s);
     }
@@ -273,7 +275,7 @@ void CKader::GetSpielerIds(std::vector<int>& ids, MannschaftsteilTyp teil, bool 
 
 std::vector<int> CKader::GetAufgestellteSpielerIds(MannschaftsteilTyp teil, int ausgenommenId) const {
     std::vector<int> ids;
-    for (const CSpieler* spieler : Spieler()) {
+    for (const CSpieler* spieler : GefundeneSpieler()) {
         const CPosition* position = GetAufstellungsposition(spieler);
         if (!position || position->GetMannschaftsteil() == MannschaftsteilTyp::Torwart ||
             spieler->GetId() == ausgenommenId)
@@ -286,13 +288,13 @@ std::vector<int> CKader::GetAufgestellteSpielerIds(MannschaftsteilTyp teil, int 
 
 int CKader::ZaehleBessereSpieler(const CSpieler* spieler) const {
     const float staerke = spieler->GetStaerke();
-    return Zaehle(Spieler(), [&](const CSpieler* s) { return s->GetStaerke() > staerke; });
+    return Zaehle(GefundeneSpieler(), [&](const CSpieler* s) { return s->GetStaerke() > staerke; });
 }
 
 bool CKader::IstUnterDenBesten(const CSpieler* spieler) const {
     const MannschaftsteilTyp teil = spieler->GetMannschaftsteil();
     const float staerke = spieler->GetGrundStaerke();
-    return Zaehle(Spieler(), [&](const CSpieler* s) {
+    return Zaehle(GefundeneSpieler(), [&](const CSpieler* s) {
                return s->GetMannschaftsteil() == teil && s->GetGrundStaerke() > staerke;
            }) < PlaetzeInTop18(teil);
 }

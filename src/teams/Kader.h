@@ -67,6 +67,9 @@ public:
 
     /// The players in the order in which they joined. A copy, so the squad may change while it is walked.
     std::vector<CSpieler*> Spieler() const;
+    /// The same players, read in place: only for a walk that changes neither the squad's list nor the players
+    /// registry, either of which makes the next reading find them anew in the list walked.
+    const std::vector<CSpieler*>& GefundeneSpieler() const;
     const std::vector<int>& SpielerIds() const { return m_viSpieler; }
     /// The player at this index; beyond the squad, the value is looked up among all players.
     CSpieler* GetSpielerAt(std::uint32_t index) const;

@@ -301,7 +301,7 @@ int CTeam::BewerteLigaspiel(const CSpielbericht* spiel) const {
 }
 
 void CTeam::ZaehleMoeglicheEinsaetze() {
-    for (CSpieler* spieler : Spieler()) spieler->ErhoeheMoeglicheEinsaetze();
+    for (CSpieler* spieler : GefundeneSpieler()) spieler->ErhoeheMoeglicheEinsaetze();
 }
 
 bool CTeam::GetTermin(int index, SSpielTermin& termin) const {

@@ -32,7 +32,7 @@ std::uint32_t Zusammenspiel(const CTeam& team, MannschaftsteilTyp von, Mannschaf
                             int bonus) {
     int summe = 0;
     int anzahl = 0;
-    for (const CSpieler* spieler : team.Spieler()) {
+    for (const CSpieler* spieler : team.GefundeneSpieler()) {
         const CPosition* position = team.GetAufstellungsposition(spieler);
         if (!position || position->GetMannschaftsteil() < von || position->GetMannschaftsteil() > bis) continue;
         summe = ZuInt(summe + 10.0 * spieler->GetFaehigkeitMitFortschritt(faehigkeit));
@@ -139,11 +139,11 @@ void CTeam::GetSpielerImMannschaftsteil(MannschaftsteilTyp teil, bool nachAufste
 }
 
 int CTeam::GetAnzahlSpielerImMannschaftsteil(MannschaftsteilTyp teil) const {
-    return Zaehle(Spieler(), [&](const CSpieler* s) { return s->GetMannschaftsteil() == teil; });
+    return Zaehle(GefundeneSpieler(), [&](const CSpieler* s) { return s->GetMannschaftsteil() == teil; });
 }
 
 int CTeam::ZaehleAufgestellte(MannschaftsteilTyp teil) const {
-    return Zaehle(Spieler(), [&](const CSpieler* s) { return PasstZumFilter(s, teil, true); });
+    return Zaehle(GefundeneSpieler(), [&](const CSpieler* s) { return PasstZumFilter(s, teil, true); });
 }
 
 bool CTeam::IstAufgestellt(int spielerId) const {
@@ -163,14 +163,14 @@ int CTeam::GetZufaelligenAufgestellten() const {
 }
 
 int CTeam::GetAnzahlAmateure() const {
-    return Zaehle(Spieler(), [](const CSpieler* s) { return s->SpieltBeiAmateuren(); });
+    return Zaehle(GefundeneSpieler(), [](const CSpieler* s) { return s->SpieltBeiAmateuren(); });
 }
 
 int CTeam::GetAnzahlAufgestellteAmateure() const {
     // A club team's own players stand in its own line-up, which needs no look-up of their team.
     const bool verein = GetKaderKlasse() == KaderKlasse::Vereinsteam;
     const CAufstellung* const eigene = GetAufstellungObjekt();
-    return Zaehle(Spieler(), [&](const CSpieler* s) {
+    return Zaehle(GefundeneSpieler(), [&](const CSpieler* s) {
         const bool aufgestellt = verein && s->GetTeamId() == GetId() ? eigene && eigene->GetIndex(s->GetId()) != -1
                                                                      : GetAufstellungsposition(s) != nullptr;
         return aufgestellt && s->SpieltBeiAmateuren();
@@ -179,15 +179,16 @@ int CTeam::GetAnzahlAufgestellteAmateure() const {
 
 int CTeam::ZaehleAufgestellteReserviert61() const {
     if (GetKaderKlasse() == KaderKlasse::Nationalteam) return 0;
-    return Zaehle(Spieler(), [&](const CSpieler* s) { return GetAufstellungsposition(s) && s->Reserviert61(); });
+    return Zaehle(GefundeneSpieler(),
+                  [&](const CSpieler* s) { return GetAufstellungsposition(s) && s->Reserviert61(); });
 }
 
 int CTeam::ZaehleFormlauf() const {
-    return Zaehle(Spieler(), [](const CSpieler* s) { return s->HatFormLauf(); });
+    return Zaehle(GefundeneSpieler(), [](const CSpieler* s) { return s->HatFormLauf(); });
 }
 
 int CTeam::ZaehleFormkrise() const {
-    return Zaehle(Spieler(), [](const CSpieler* s) { return s->HatFormKrise(); });
+    return Zaehle(GefundeneSpieler(), [](const CSpieler* s) { return s->HatFormKrise(); });
 }
 
 int CTeam::ZaehleVerletzte(MannschaftsteilTyp teil) const {
@@ -201,7 +202,7 @@ bool CTeam::BestehtVerletzungsprobe(const CSpieler* spieler) {
 
 int CTeam::GetSpielerRang(const CSpieler* spieler) const {
     const float staerke = spieler->GetGrundStaerke();
-    return Zaehle(Spieler(), [&](const CSpieler* s) { return s->GetGrundStaerke() > staerke; });
+    return Zaehle(GefundeneSpieler(), [&](const CSpieler* s) { return s->GetGrundStaerke() > staerke; });
 }
 
 std::uint8_t CTeam::GetStaerkerang(const ISpieler* spieler) const {
@@ -212,13 +213,13 @@ std::uint8_t CTeam::GetStaerkerang(const ISpieler* spieler) const {
 
 float CTeam::GetDurchschnittsalter() const {
     int summe = 0;
-    for (const CSpieler* spieler : Spieler()) summe += spieler->GetAlter();
+    for (const CSpieler* spieler : GefundeneSpieler()) summe += spieler->GetAlter();
     return summe == 0 ? 0.0f : static_cast<float>(summe) / static_cast<float>(GetAnzahlSpieler());
 }
 
 float CTeam::GetGrundStaerkeSumme() const {
     float summe = 0;
-    for (const CSpieler* spieler : Spieler()) summe += spieler->GetGrundStaerke();
+    for (const CSpieler* spieler : GefundeneSpieler()) summe += spieler->GetGrundStaerke();
     return summe;
 }
 
