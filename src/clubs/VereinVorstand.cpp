@@ -6,6 +6,7 @@
 #include "foundation/PackedData.h"
 #include "manager/User.h"
 #include "match/Spielbericht.h"
+#include "people/Spieler.h"
 #include "people/Trainer.h"
 #include "spielkern/IPraesident.h"
 #include "stadium/Stadion.h"
@@ -190,11 +191,15 @@ std::int32_t CVerein::VertrauensaenderungPokal(CSpielbericht* spiel) {
     const CPokal* const pokal = PokalDes(spiel);
     if (!pokal || !IstEinsVon(m_iId, spiel->GetVereinId1(), spiel->GetVereinId2())) return 0;
     const int seite = spiel->GetVereinId1() == m_iId ? 0 : 1;
-    const auto staerke = [spiel](int s) {
-        return spiel->GetTeam(s) ? spiel->GetTeam(s)->GetAufstellungsstaerke() : 0.0f;
-    };
-    const double eigene = staerke(seite);
-    const double gegner = staerke(1 - seite);
+    const auto [eigene, gegner] = [&] {
+        // No fixture changes while both line-ups are weighed: each team's next match is looked up once, not once for
+        // each player's experience.
+        const CNaechsteSpieleMerker merker;
+        const auto staerke = [spiel](int s) {
+            return spiel->GetTeam(s) ? spiel->GetTeam(s)->GetAufstellungsstaerke() : 0.0f;
+        };
+        return std::pair<double, double>{staerke(seite), staerke(1 - seite)};
+    }();
     if (spiel->GetSiegerId() != GetProfisId()) return gegner < 0.8 * eigene ? -2 : eigene > 0.8 * gegner ? -1 : 0;
 
     const std::int32_t aenderung = !IstErfreut(this) ? 0 : gegner > 1.2 * eigene ? 2 : gegner > 0.8 * eigene ? 1 : 0;
