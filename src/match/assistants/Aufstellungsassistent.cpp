@@ -104,11 +104,14 @@ struct SOffenerPlatz {
     const Rangliste* rangliste;
     /// The first two players still free, as far as the ranking has them.
     std::size_t erster = 0, zweiter = 0;
+    /// How far the first of them stands out from the second, while there are two.
+    float vorsprung = 0;
 
     void Ueberspringe(const std::vector<bool>& vergeben) {
         while (erster < rangliste->size() && vergeben[(*rangliste)[erster].second]) ++erster;
         zweiter = std::max(zweiter, erster + 1);
         while (zweiter < rangliste->size() && vergeben[(*rangliste)[zweiter].second]) ++zweiter;
+        if (zweiter < rangliste->size()) vorsprung = Wert(erster) - Wert(zweiter);
     }
     float Wert(std::size_t i) const { return (*rangliste)[i].first; }
 
@@ -116,7 +119,7 @@ struct SOffenerPlatz {
     /// higher position number. All places have as many candidates left.
     bool VorDem(const SOffenerPlatz& anderer, std::size_t frei) const {
         if (frei < 2) return position > anderer.position;
-        return Wert(erster) - Wert(zweiter) > anderer.Wert(anderer.erster) - anderer.Wert(anderer.zweiter);
+        return vorsprung > anderer.vorsprung;
     }
 };
 
