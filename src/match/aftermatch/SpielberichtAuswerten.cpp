@@ -204,7 +204,8 @@ void CSpielbericht::KartenAuswerten() {
 
 void CSpielbericht::SperrenAbsitzen(const CKader* kader, const CLiga* liga, const CPokal* pokal) const {
     if (!kader) return;
-    for (CSpieler* spieler : kader->Spieler())
+    // Serving a ban changes no squad and no player's place in the registry: the squad is read in place.
+    for (CSpieler* spieler : kader->GefundeneSpieler())
         for (int id : std::vector<int>(spieler->GetSperren())) {
             CSpielerSperre* sperre = Finde<CSpielerSperre>(id);
             if (!sperre || !sperre->IstSpielsperre() || sperre->GetNaechstesSpiel()) continue;
