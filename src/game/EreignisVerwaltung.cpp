@@ -1,6 +1,7 @@
 #include "game/EreignisVerwaltung.h"
 
 #include "foundation/Archiv.h"
+#include "game/EreignisHeap.h"
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
@@ -144,7 +145,7 @@ bool CEreignisVerwaltung::Entferne(Bedingung bedingung, bool alle) {
 std::unique_ptr<CEreignis> CEreignisVerwaltung::NimmHeraus(std::size_t platz) {
     // Moving the entry up to the root, as if it were the earliest, lets the ordinary pop remove it.
     for (; platz > 0; platz = (platz - 1) / 2) std::swap(m_vHeap[platz], m_vHeap[(platz - 1) / 2]);
-    std::pop_heap(m_vHeap.begin(), m_vHeap.end(), kSpaeter);
+    HeapNachHinten(m_vHeap, kSpaeter);
     std::unique_ptr<CEreignis> ereignis = std::move(m_vHeap.back().ereignis);
     m_vHeap.pop_back();
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+/// Takes the heap's earliest entry (its first) to its last place, as `std::pop_heap` does, and step by step as the
+/// standard library takes it: the hole goes down to a leaf along the earlier child, and the last entry comes up from
+/// there. The queue's order in memory, which savegames keep and searches walk, is therefore the same. Each step down
+/// asks ahead for the entries one and two levels below both children: the next step's address waits for this step's
+/// comparison, and most of a large heap has left the caches between two pops.
+template <class Eintrag, class Spaeter>
+void HeapNachHinten(std::vector<Eintrag>& heap, Spaeter spaeter) {
+    const std::ptrdiff_t n = std::ssize(heap) - 1;
+    if (n <= 0) return;
+    Eintrag* const e = heap.data();
+    Eintrag wert = std::move(e[n]);
+    e[n] = std::move(e[0]);
+    std::ptrdiff_t loch = 0;
+    std::ptrdiff_t kind = 0;
+    while (kind < (n - 1) / 2) {
+        kind = 2 * (kind + 1);
+        if (4 * kind + 6 <= n) {
+            __builtin_prefetch(&e[2 * kind - 1]);
+            __builtin_prefetch(&e[2 * kind + 2]);
+            __builtin_prefetch(&e[4 * kind - 1]);
+            __builtin_prefetch(&e[4 * kind + 2]);
+            __builtin_prefetch(&e[4 * kind + 6]);
+        }
+        if (spaeter(e[kind], e[kind - 1])) --kind;
+        e[loch] = std::move(e[kind]);
+        loch = kind;
+    }
+    if ((n & 1) == 0 && kind == (n - 2) / 2) {
+        kind = 2 * (kind + 1);
+        e[loch] = std::move(e[kind - 1]);
+        loch = kind - 1;
+    }
+    for (std::ptrdiff_t eltern = (loch - 1) / 2; loch > 0 && spaeter(e[eltern], wert); eltern = (loch - 1) / 2) {
+        e[loch] = std::move(e[eltern]);
+        loch = eltern;
+    }
+    e[loch] = std::move(wert);
+}
