@@ -237,6 +237,75 @@ bool CRC32(std::uint32_t laenge, const std::uint8_t* daten, std::uint32_t* ergeb
     return true;
 }
 
+namespace {
+
+#if defined(__x86_64__)
+inline __m128i Lade(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
+/// x times x^k modulo the polynomial, both halves of x at once (the factor holds the two k), plus the next 128 bits.
+__attribute__((target("pclmul,sse4.1"))) inline __m128i Falte(__m128i x, __m128i faktor, __m128i dazu) {
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, faktor, 0x00), _mm_clmulepi64_si128(x, faktor, 0x11)),
+                         dazu);
+}
+
+/// The CRC register (the inverted sum) carried over `n` bytes, a multiple of 16 and at least 64, by folding 128 bits
+/// at a time with carry-less products: four lanes of 16 bytes are folded forward by 512 bits at once, then into one,
+/// which is folded by 128 bits over the rest; a last fold to 64 bits and a Barrett reduction give the 32-bit register.
+/// The factors are powers of x modulo the CRC-32 polynomial, bit-reflected as the sum itself is.
+__attribute__((target("pclmul,sse4.1"))) std::uint32_t FalteCRC32(std::uint32_t stand, const std::uint8_t* daten,
+                                                                  std::size_t n) {
+    const __m128i um512 = _mm_set_epi64x(0x1c6e41596, 0x154442bd4);
+    const __m128i um128 = _mm_set_epi64x(0x0ccaa009e, 0x1751997d0);
+    const __m128i um64 = _mm_set_epi64x(0, 0x163cd6124);
+    const __m128i polynom = _mm_set_epi64x(0x1f7011641, 0x1db710641);
+    const __m128i maske32 = _mm_set_epi32(0, -1, 0, -1);
+    __m128i x1 = _mm_xor_si128(Lade(daten), _mm_cvtsi32_si128(static_cast<int>(stand)));
+    __m128i x2 = Lade(daten + 16);
+    __m128i x3 = Lade(daten + 32);
+    __m128i x4 = Lade(daten + 48);
+    daten += 64;
+    n -= 64;
+    for (; n >= 64; daten += 64, n -= 64) {
+        x1 = Falte(x1, um512, Lade(daten));
+        x2 = Falte(x2, um512, Lade(daten + 16));
+        x3 = Falte(x3, um512, Lade(daten + 32));
+        x4 = Falte(x4, um512, Lade(daten + 48));
+    }
+    x1 = Falte(x1, um128, x2);
+    x1 = Falte(x1, um128, x3);
+    x1 = Falte(x1, um128, x4);
+    for (; n >= 16; daten += 16, n -= 16) x1 = Falte(x1, um128, Lade(daten));
+
+    // 128 bits to 64, then Barrett's reduction to the 32 bits of the register.
+    __m128i x2b = _mm_clmulepi64_si128(x1, um128, 0x10);
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), x2b);
+    x2b = _mm_srli_si128(x1, 4);
+    x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, maske32), um64, 0x00), x2b);
+    x2b = _mm_clmulepi64_si128(_mm_and_si128(x1, maske32), polynom, 0x10);
+    x2b = _mm_clmulepi64_si128(_mm_and_si128(x2b, maske32), polynom, 0x00);
+    x1 = _mm_xor_si128(x1, x2b);
+    return static_cast<std::uint32_t>(_mm_extract_epi32(x1, 1));
+}
+
+bool KannFalten() {
+    static const bool kann = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return kann;
+}
+#endif
+
+} // namespace
+
+// A savegame's checksum covers every byte of it, a hundred megabytes for a world of every country, written once and
+// read once more before it loads: the bulk goes 16 bytes at a time where the processor can, and the rest as before.
 std::uint32_t CRC32Weiter(std::uint32_t bisher, const void* daten, std::size_t laenge) {
-    return static_cast<std::uint32_t>(crc32_z(bisher, static_cast<const Bytef*>(daten), laenge));
+    const auto* bytes = static_cast<const std::uint8_t*>(daten);
+#if defined(__x86_64__)
+    if (laenge >= 64 && KannFalten()) {
+        const std::size_t block = laenge & ~std::size_t{15};
+        bisher = ~FalteCRC32(~bisher, bytes, block);
+        bytes += block;
+        laenge -= block;
+    }
+#endif
+    return static_cast<std::uint32_t>(crc32_z(bisher, bytes, laenge));
 }

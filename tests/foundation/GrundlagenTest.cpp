@@ -169,6 +169,38 @@ TEST(Random, TheRestsOfThreeOfTheBatchedDrawsAreThoseOfADivisionForEveryHalfOfAW
 
 // Lists of every length around the eight compared at once, the value at every place or missing, and values that
 // differ from it only in their sign or top bit: the answer is that of a search one by one.
+TEST(CRC32, IsTheStandardSumOfEveryByteHoweverTheBytesAreCutUp) {
+    // The sum bit by bit, from the reflected polynomial, as savegames and the newspaper's files carry it.
+    const auto bitweise = [](std::uint32_t bisher, const std::vector<std::uint8_t>& bytes, std::size_t von,
+                             std::size_t bis) {
+        std::uint32_t c = ~bisher;
+        for (std::size_t i = von; i < bis; ++i) {
+            c ^= bytes[i];
+            for (int bit = 0; bit < 8; ++bit) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        }
+        return ~c;
+    };
+    const std::string neun = "123456789";
+    EXPECT_EQ(CRC32Weiter(0, neun.data(), neun.size()), 0xCBF43926u);
+
+    std::mt19937 zufall(11);
+    std::vector<std::uint8_t> bytes(70000);
+    for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(zufall());
+    // Every length up to 300 from several starts, and long runs cut at odd places and carried on.
+    for (const std::size_t beginn : {0, 1, 7, 15, 16}) {
+        for (std::size_t n = 0; n <= 300; ++n) {
+            const std::uint32_t erwartet = bitweise(0x12345678u, bytes, beginn, beginn + n);
+            ASSERT_EQ(CRC32Weiter(0x12345678u, bytes.data() + beginn, n), erwartet) << beginn << " + " << n;
+        }
+    }
+    for (const std::size_t schnitt : {0, 63, 64, 65, 1000, 65535, 69999}) {
+        const std::uint32_t vorne = CRC32Weiter(0, bytes.data(), schnitt);
+        EXPECT_EQ(CRC32Weiter(vorne, bytes.data() + schnitt, bytes.size() - schnitt),
+                  bitweise(0, bytes, 0, bytes.size()))
+            << schnitt;
+    }
+}
+
 TEST(Enthaelt, FindsAnIdAtEveryPlaceOfListsOfEveryLength) {
     const int gesucht = -7;
     for (std::size_t laenge = 0; laenge <= 25; ++laenge) {
