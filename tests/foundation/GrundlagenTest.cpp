@@ -412,6 +412,7 @@ TEST(Sync, OnlyAServerRecordsChangesAndASavegameLeavesThemMarked) {
 }
 
 TEST(TextTabelle, ANewTextNeverTakesAKeyInUse) {
+    LeereTextTabellen();
     CTextTabelle& tabelle = GetTextTabelle(TextArt::Verein);
     tabelle.TrageEin(1, u"alt");
     EXPECT_EQ(tabelle.GetText(7), u"");
