@@ -8,11 +8,17 @@
 #include "spielkern/BefehlsDaten.h"
 #include "spielkern/ISpielbericht.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <memory>
 #include <span>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 class CKader;
 class CLiga;
@@ -377,17 +383,11 @@ public:
     template <class T, class Treffer>
     T* EreignisSuchen(int seite, int minute, Treffer treffer) const {
         // Only the events of class T are read.
-        return static_cast<T*>(SucheNachKopf(
-            seite, minute,
-            [](SEreignisKopf kopf) {
-                if constexpr (std::is_same_v<T, NSpielberechnung::CSpielEreignis>)
-                    return true;
-                else
-                    return kopf.typ == T::kTyp;
-            },
-            [&](const NSpielberechnung::CSpielEreignis& ereignis) {
-                return treffer(static_cast<const T&>(ereignis));
-            }));
+        constexpr bool alle = std::is_same_v<T, NSpielberechnung::CSpielEreignis>;
+        return static_cast<T*>(SucheNachKopf(seite, minute, alle ? 0 : kKopfTyp, alle ? 0 : Zahl(T::kTyp),
+                                             [&](const NSpielberechnung::CSpielEreignis& ereignis) {
+                                                 return treffer(static_cast<const T&>(ereignis));
+                                             }));
     }
     /// Hands every event of class T to `besuch`, in the order of the match.
     template <class T, class Besuch>
@@ -398,12 +398,11 @@ public:
     template <class Besuch>
     void FuerJedesTor(Besuch besuch, int seite = -1, int minute = -1) const {
         // Only the goals are read.
-        SucheNachKopf(
-            seite, minute, [](SEreignisKopf kopf) { return kopf.tor; },
-            [&](const NSpielberechnung::CSpielEreignis& tor) {
-                besuch(static_cast<const NSpielberechnung::CSpielTorchance&>(tor));
-                return false;
-            });
+        SucheNachKopf(seite, minute, kKopfTyp | kKopfTor, Zahl(NSpielberechnung::CSpielTorchance::kTyp) | kKopfTor,
+                      [&](const NSpielberechnung::CSpielEreignis& tor) {
+                          besuch(static_cast<const NSpielberechnung::CSpielTorchance&>(tor));
+                          return false;
+                      });
     }
     /// Only the changes in which somebody came on.
     template <class Besuch>
@@ -546,31 +545,54 @@ private:
     /// The minute and type of each event, in the same order, and whether it is a chance that was a goal. The events
     /// lie spread over memory, and most walks of a report look for one type up to a minute: they read these and only
     /// the events they look for. An event's minute, type and goal never change once it is in the report, so the
-    /// heads change only where the events do.
-    struct SEreignisKopf {
-        NSpielberechnung::SpielEreignisse_e typ;
-        std::uint8_t minute;
-        bool tor;
-        static SEreignisKopf Von(const NSpielberechnung::CSpielEreignis& ereignis) {
-            return {ereignis.m_eTyp, ereignis.m_u8Minute,
-                    ereignis.m_eTyp == NSpielberechnung::CSpielTorchance::kTyp &&
-                        static_cast<const NSpielberechnung::CSpielTorchance&>(ereignis).IstTor()};
-        }
-    };
-    std::vector<SEreignisKopf> m_vKoepfe;
+    /// heads change only where the events do. A head holds the type in its low seven bits, the goal in the eighth
+    /// and the minute in its high byte, so that a walk compares eight of them at once.
+    static constexpr std::uint16_t kKopfTyp = 0x7F;
+    static constexpr std::uint16_t kKopfTor = 0x80;
+    static std::uint16_t KopfVon(const NSpielberechnung::CSpielEreignis& ereignis) {
+        const bool tor = ereignis.m_eTyp == NSpielberechnung::CSpielTorchance::kTyp &&
+                         static_cast<const NSpielberechnung::CSpielTorchance&>(ereignis).IstTor();
+        return static_cast<std::uint16_t>(Zahl(ereignis.m_eTyp) | (tor ? kKopfTor : 0) | ereignis.m_u8Minute << 8);
+    }
+    std::vector<std::uint16_t> m_vKoepfe;
     /// The first event of the side (-1: of both) up to the minute (-1: up to the first after the next minute) whose
-    /// head `gesucht` takes and for which `treffer` holds; or null. Only those events are read.
-    template <class Gesucht, class Treffer>
-    NSpielberechnung::CSpielEreignis* SucheNachKopf(int seite, int minute, Gesucht gesucht, Treffer treffer) const {
+    /// head, masked with `maske`, is `wert`, and for which `treffer` holds; or null. Only those events are read.
+    template <class Treffer>
+    NSpielberechnung::CSpielEreignis* SucheNachKopf(int seite, int minute, std::uint16_t maske, std::uint16_t wert,
+                                                    Treffer treffer) const {
         const int teamId = GetTeamId(seite);
         const int grenze = minute == -1 ? m_stWerte.m_u8Minute + 1 : minute;
-        for (std::size_t i = 0; i < m_vKoepfe.size(); ++i) {
-            const SEreignisKopf kopf = m_vKoepfe[i];
-            if (kopf.minute > grenze) break;
-            if (!gesucht(kopf)) continue;
+        const auto pruefe = [&](std::size_t i) -> NSpielberechnung::CSpielEreignis* {
             NSpielberechnung::CSpielEreignis& ereignis = *m_vEreignisse[i];
-            if (seite != -1 && ereignis.m_iTeamId != teamId) continue;
-            if (treffer(ereignis)) return &ereignis;
+            if (seite != -1 && ereignis.m_iTeamId != teamId) return nullptr;
+            return treffer(ereignis) ? &ereignis : nullptr;
+        };
+        const std::uint16_t* const koepfe = m_vKoepfe.data();
+        const std::size_t anzahl = m_vKoepfe.size();
+        std::size_t i = 0;
+#if defined(__SSE2__)
+        // Eight heads at a time: the walk ends at the first minute beyond the limit, which a minute of at most 255
+        // compared with the limit held between -1 and 255 finds as the walk one by one does.
+        const __m128i vMaske = _mm_set1_epi16(static_cast<short>(maske));
+        const __m128i vWert = _mm_set1_epi16(static_cast<short>(wert));
+        const __m128i vGrenze = _mm_set1_epi16(static_cast<short>(std::clamp(grenze, -1, 255)));
+        for (; i + 8 <= anzahl; i += 8) {
+            const __m128i acht = _mm_loadu_si128(reinterpret_cast<const __m128i*>(koepfe + i));
+            const auto spaeter =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi16(_mm_srli_epi16(acht, 8), vGrenze)));
+            auto gesucht =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(acht, vMaske), vWert))) & 0x5555u;
+            if (spaeter != 0) gesucht &= (1u << std::countr_zero(spaeter)) - 1;
+            for (; gesucht != 0; gesucht &= gesucht - 1)
+                if (NSpielberechnung::CSpielEreignis* ereignis = pruefe(i + std::countr_zero(gesucht) / 2u))
+                    return ereignis;
+            if (spaeter != 0) return nullptr;
+        }
+#endif
+        for (; i < anzahl; ++i) {
+            if (koepfe[i] >> 8 > grenze) break;
+            if ((koepfe[i] & maske) != wert) continue;
+            if (NSpielberechnung::CSpielEreignis* ereignis = pruefe(i)) return ereignis;
         }
         return nullptr;
     }

@@ -198,7 +198,7 @@ namespace {
 /// What each walk of the report answers, against a walk of all its events up to the first after the limit.
 void PruefeSuchen(const CSpielbericht& b, const char* wann) {
     const auto grenzeVon = [&](int minute) { return minute == -1 ? b.GetMinute() + 1 : minute; };
-    for (const int minute : {-1, 0, 10, 45, 46, 90, 121}) {
+    for (const int minute : {-1, 0, 10, 45, 46, 80, 86, 90, 121, 300}) {
         for (const int seite : {-1, 0, 1}) {
             for (const auto typ : {SpielEreignisse_e::Alle, CSpielTorchance::kTyp, CSpielerAuswechslung::kTyp,
                                    CSpielerKarte::kTyp, CSpielElfmeter::kTyp}) {
@@ -280,6 +280,9 @@ TEST(Spielbericht, ItsWalksFindTheEventsThatAWalkOfAllOfThemFinds) {
     ASSERT_EQ(b.GetLetztesEreignis()->m_eTyp, CSpielerAuswechslung::kTyp);
     EXPECT_EQ(static_cast<const CSpielerAuswechslung*>(b.GetLetztesEreignis())->m_iSpielerReinId, 7);
     Karte(b, 70, kHeim, 8);
+    // Enough events that the walk ends in a later group of eight heads.
+    for (const int minute : {72, 75, 78, 80, 84, 86, 88, 89})
+        Tor(b, minute, minute % 3 == 0 ? kHeim : kGast, minute % 4 == 0);
     Karte(b, 90, kGast, 9);
     Elfmeterschuss(b, kHeim, true);
     PruefeSuchen(b, "played");

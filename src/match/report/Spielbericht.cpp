@@ -236,7 +236,7 @@ void CSpielbericht::Verlauf(Archiv& a, bool mitTyp) {
             // Readers go by the type that the event carries, so it must be that of its class.
             a.Pruefe(ereignis && static_cast<std::uint32_t>(ereignis->m_eTyp) == typ);
             if (!a.Ok()) continue;
-            m_vKoepfe.push_back(SEreignisKopf::Von(*ereignis));
+            m_vKoepfe.push_back(KopfVon(*ereignis));
             m_vEreignisse.push_back(std::move(ereignis));
         }
         ZaehleToreNeu();

@@ -59,7 +59,7 @@ void CSpielbericht::AddEreignis(CSpielEreignis* ereignis) {
     CSpielEreignis& neu = *m_vEreignisse.emplace_back(std::move(kopie));
     // Room for the events of a whole match at once.
     if (m_vKoepfe.capacity() == 0) m_vKoepfe.reserve(64);
-    m_vKoepfe.push_back(SEreignisKopf::Von(neu));
+    m_vKoepfe.push_back(KopfVon(neu));
     if (m_Gezaehlt.FuerTeams(m_iTeam1Id, m_iTeam2Id))
         ZaehleTor(neu);
     else
@@ -138,15 +138,15 @@ void CSpielbericht::Sammle(std::vector<T>* liste, int seite, int minute) const {
 
 int CSpielbericht::ZaehleEreignisse(int seite, int minute, SpielEreignisse_e typ) const {
     int anzahl = 0;
-    SucheNachKopf(
-        seite, minute, [&](SEreignisKopf kopf) { return typ == SpielEreignisse_e::Alle || kopf.typ == typ; },
-        [&](const CSpielEreignis&) { return ++anzahl, false; });
+    const bool alle = typ == SpielEreignisse_e::Alle;
+    SucheNachKopf(seite, minute, alle ? 0 : kKopfTyp, alle ? 0 : Zahl(typ),
+                  [&](const CSpielEreignis&) { return ++anzahl, false; });
     return anzahl;
 }
 
 CSpielEreignis* CSpielbericht::GetEreignisNachTyp(int index, SpielEreignisse_e typ) const {
     for (std::size_t i = 0; i < m_vKoepfe.size(); ++i)
-        if (m_vKoepfe[i].typ == typ && index-- == 0) return m_vEreignisse[i].get();
+        if ((m_vKoepfe[i] & kKopfTyp) == Zahl(typ) && index-- == 0) return m_vEreignisse[i].get();
     return nullptr;
 }
 
