@@ -1,6 +1,7 @@
 #pragma once
 
 #include "spielkern/KaderTyp.h"
+#include "spielkern/KleineAbbildung.h"
 
 #include <array>
 #include <cstdint>
@@ -55,19 +56,23 @@ struct SSpielerSaisonwerte {
     std::map<std::uint16_t, std::uint8_t> JahresEintraege;
 };
 
+/// A player's appearances and goals at one club in one league level.
+struct SStationsBilanz {
+    std::uint16_t Einsaetze = 0;
+    std::uint16_t Tore = 0;
+};
+
 /// A player's time at one club.
 struct SSpielerStation {
-    struct SBilanz {
-        std::uint16_t Einsaetze = 0;
-        std::uint16_t Tore = 0;
-    };
+    using SBilanz = SStationsBilanz;
 
     int VereinId = -1;
     int Hauptzahlung = 0;
     KaderTyp Kader{};
     std::uint16_t Beginn = 0; ///< Calendar years; the end is 0 while he is there.
     std::uint16_t Ende = 0;
-    std::map<std::uint8_t, SBilanz> ProLigastufe;
+    /// By league level; a player at one club rarely sees more than two, and most stations hold none.
+    TKleineAbbildung<std::uint8_t, SBilanz, 2> ProLigastufe;
 };
 
 /// A player's season and career.

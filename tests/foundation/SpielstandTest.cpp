@@ -1,5 +1,6 @@
 #include "foundation/Archiv.h"
 #include "platform/Dateien.h"
+#include "spielkern/KleineAbbildung.h"
 #include "spielkern/SavegameHeader.h"
 #include "spielkern/ZornaPacket.h"
 #include "support/Strom.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
 
 using NSpielkern_dll::LoadGame_e;
 
@@ -267,6 +269,42 @@ TEST(Archiv, AKeyThatComesTwiceKeepsTheEntryReadFirst) {
     leser(karte, danach);
     EXPECT_EQ(karte, (std::map<int, bool>{{2, true}}));
     EXPECT_EQ(danach, 7);
+}
+
+TEST(Archiv, ASmallMapIsWrittenAndReadAsAStdMapOfItsTypesWithinItsRoomAndBeyond) {
+    using Klein = TKleineAbbildung<std::uint8_t, std::uint16_t, 2>;
+    using Gross = std::map<std::uint8_t, std::uint16_t>;
+    // Keys out of order and one twice: the first of the two is kept, and the map reads on at the right place.
+    const Bytes fremd{5, 0, 0, 0, 9, 1, 0, 3, 2, 0, 9, 7, 0, 0, 4, 0, 200, 5, 0};
+    const auto gleich = [](const auto& a, const auto& b) { return a.first == b.first && a.second == b.second; };
+    for (const std::size_t anzahl : {0u, 1u, 2u, 3u, 4u, 5u}) {
+        Bytes eingabe = fremd;
+        eingabe[0] = static_cast<std::uint8_t>(anzahl);
+        eingabe.resize(4 + 3 * anzahl);
+        // What the maps held before is forgotten.
+        Klein klein;
+        klein[1] = 1;
+        Gross gross{{1, 1}};
+        CLesestrom ks(eingabe), gs(eingabe);
+        Lies(&ks, klein);
+        Lies(&gs, gross);
+        ASSERT_EQ(klein.size(), gross.size()) << anzahl;
+        EXPECT_TRUE(std::equal(klein.begin(), klein.end(), gross.begin(), gross.end(), gleich)) << anzahl;
+        EXPECT_EQ(Geschrieben([&](CSpielstand* s) { Schreibe(s, klein); }),
+                  Geschrieben([&](CSpielstand* s) { Schreibe(s, gross); }))
+            << anzahl;
+
+        // Copies and moves keep the entries; new keys go to their place, an old one is found again.
+        Klein kopie = klein;
+        Klein bewegt = std::move(kopie);
+        ++bewegt[9];
+        ++gross[9];
+        ++bewegt[0];
+        ++gross[0];
+        EXPECT_TRUE(std::equal(bewegt.begin(), bewegt.end(), gross.begin(), gross.end(), gleich)) << anzahl;
+        EXPECT_EQ(bewegt.find(4) != bewegt.end(), gross.contains(4)) << anzahl;
+        EXPECT_EQ(bewegt.find(6), bewegt.end());
+    }
 }
 
 TEST(Archiv, ACountThatTheRestCannotHoldFailsTheLoad) {
