@@ -6,7 +6,16 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
+
+/// The IDs of the suspensions counted in weeks whose hearing is not pending, sorted; an ID comes once for each such
+/// object. There are few at a time: the week counts each of them down and takes it away at 0. Never destroyed, as
+/// the suspensions' registry is not.
+constinit TDauerhaft<std::vector<std::int32_t>> g_Wochensperren;
+std::vector<std::int32_t>& Wochensperren() { return g_Wochensperren.wert; }
 
 /// Countries whose associations let a player with a pending hearing play on.
 bool SperrtErstNachVerhandlung(LaenderTyp typ) {
@@ -14,6 +23,30 @@ bool SperrtErstNachVerhandlung(LaenderTyp typ) {
 }
 
 } // namespace
+
+CSpielerSperre::~CSpielerSperre() { Austragen(); }
+
+void CSpielerSperre::Austragen() {
+    if (m_iWochenIndexId == -1) return;
+    const auto it = std::lower_bound(Wochensperren().begin(), Wochensperren().end(), m_iWochenIndexId);
+    if (it != Wochensperren().end() && *it == m_iWochenIndexId) Wochensperren().erase(it);
+    m_iWochenIndexId = -1;
+}
+
+void CSpielerSperre::Einordnen() {
+    const std::int32_t soll = !m_bSpielsperre && !m_bNaechstesSpiel ? m_iId : -1;
+    if (soll == m_iWochenIndexId) return;
+    Austragen();
+    if (soll == -1) return;
+    Wochensperren().insert(std::upper_bound(Wochensperren().begin(), Wochensperren().end(), soll), soll);
+    m_iWochenIndexId = soll;
+}
+
+bool CSpielerSperre::ZaehltWochen(std::int32_t id) {
+    return std::binary_search(Wochensperren().begin(), Wochensperren().end(), id);
+}
+
+bool CSpielerSperre::GibtWochensperren() { return !Wochensperren().empty(); }
 
 CSpielerSperre* CSpielerSperre::Create() {
     CSpielerSperre* sperre = Verwaltung<CSpielerSperre>().AddNew(std::make_unique<CSpielerSperre>());
@@ -43,6 +76,7 @@ void CSpielerSperre::InitArt(std::int32_t geltung, std::int32_t wettbewerbId, st
     m_u8Art = static_cast<std::uint8_t>(wochen);
     m_iLandId = landId;
     m_bSpielsperre = false;
+    Einordnen();
     MarkChanged();
 }
 
@@ -54,6 +88,7 @@ void CSpielerSperre::InitSpielsperre(std::int32_t geltung, std::int32_t grund, i
     m_iWettbewerbId = wettbewerbId;
     m_iLandId = landId;
     m_bSpielsperre = true;
+    Einordnen();
     MarkChanged();
 }
 
@@ -72,6 +107,7 @@ void CSpielerSperre::Save(CSpielstand* spielstand) {
 void CSpielerSperre::Load(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
+    Einordnen();
 }
 
 ISpielerSperre* CSpieler::GetSperre(std::int32_t index) const {

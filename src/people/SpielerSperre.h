@@ -9,6 +9,9 @@ class CSpielerSperre final : public CSyncObject, public ISpielerSperre {
 public:
     CSpielerSperre() = default;
     explicit CSpielerSperre(CSpielstand* spielstand) { Load(spielstand); }
+    CSpielerSperre(const CSpielerSperre&) = delete;
+    CSpielerSperre& operator=(const CSpielerSperre&) = delete;
+    ~CSpielerSperre() override;
     /// A new, registered suspension.
     static CSpielerSperre* Create();
 
@@ -23,7 +26,18 @@ public:
     std::int32_t GetGrund() const override { return m_iGrund; }
     SKennung GetSyncKennung() const override { return {SyncKlasse::SpielerSperre, m_iId}; }
     std::int32_t GetId() const { return m_iId; }
-    void SetId(std::int32_t id) { m_iId = id; }
+    void SetId(std::int32_t id) {
+        m_iId = id;
+        Einordnen();
+    }
+
+    /// Whether a suspension with this ID may be one that the week counts down: one counted in weeks whose hearing is
+    /// not pending. False means that no such suspension has the ID; the week's count-down of every player reads only
+    /// those for which it is true, so that the bans counted in matches, which stay with players who no longer play,
+    /// are not read every week.
+    static bool ZaehltWochen(std::int32_t id);
+    /// Whether any suspension is counted in weeks now.
+    static bool GibtWochensperren();
 
     /// Sets the matches still to sit out: at most 64, and 0 for a count outside 0..128.
     void InitSpiele(int spiele);
@@ -32,7 +46,10 @@ public:
     /// Makes it a suspension counted in matches.
     void InitSpielsperre(std::int32_t geltung, std::int32_t grund, int spiele, std::int32_t wettbewerbId,
                          std::int32_t landId);
-    void SetNaechstesSpiel(bool verhandlungOffen) { Setze(m_bNaechstesSpiel, verhandlungOffen); }
+    void SetNaechstesSpiel(bool verhandlungOffen) {
+        Setze(m_bNaechstesSpiel, verhandlungOffen);
+        Einordnen();
+    }
     void SetArt(int wochen) { Setze(m_u8Art, wochen); }
 
     void Save(CSpielstand* spielstand);
@@ -41,6 +58,9 @@ public:
 private:
     template <class Archiv>
     void Felder(Archiv& a);
+    /// Enters it into the index of the suspensions counted in weeks, or takes it out, as it now stands.
+    void Einordnen();
+    void Austragen();
 
     std::int32_t m_iId = -1;
     std::uint8_t m_u8Art = 0;
@@ -51,5 +71,7 @@ private:
     std::int32_t m_iGrund = SperrGrund::Keiner;
     std::int32_t m_iWettbewerbId = -1;
     bool m_bSpielsperre = true;
+    /// The ID under which it stands in the index of suspensions counted in weeks, or -1.
+    std::int32_t m_iWochenIndexId = -1;
 };
 SPIELKERN_KONKRET(ISpielerSperre, CSpielerSperre);

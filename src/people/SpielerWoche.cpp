@@ -235,9 +235,12 @@ void CSpieler::WochenAbschlussAlle() {
 }
 
 void CSpieler::ZaehleSperrenHerunter() {
+    if (m_vecSperren.empty() || !CSpielerSperre::GibtWochensperren()) return;
     for (std::size_t i = 0; i < m_vecSperren.size();) {
-        CSpielerSperre* sperre = Finde<CSpielerSperre>(m_vecSperren[i]);
-        // Suspensions counted in matches wait for the matches.
+        // Suspensions counted in matches wait for the matches; the index of those counted in weeks tells them apart
+        // without reading them.
+        CSpielerSperre* sperre =
+            CSpielerSperre::ZaehltWochen(m_vecSperren[i]) ? Finde<CSpielerSperre>(m_vecSperren[i]) : nullptr;
         if (!sperre || sperre->GetNaechstesSpiel() || sperre->IstSpielsperre()) {
             ++i;
             continue;

@@ -395,6 +395,63 @@ TEST_F(SpielerTest, ADopingBanCountsInEveryCompetitionAndAnInternalOneAfterTheOt
     EXPECT_EQ(spieler.GetSperre(0), doping);
 }
 
+TEST_F(SpielerTest, TheWeekCountsDownEveryBanInWeeksHoweverItBecameOneAndLeavesTheBansInMatches) {
+    CSpieler& spieler = Neu();
+    const auto neu = [&] {
+        CSpielerSperre* sperre = CSpielerSperre::Create();
+        spieler.AddSperre(sperre);
+        return sperre;
+    };
+    CSpielerSperre* inSpielen = neu();
+    inSpielen->InitSpielsperre(SperrGeltung::Land, SperrGrund::Karten, 2, -1, -1);
+    // A ban in matches that a verdict turns into weeks.
+    CSpielerSperre* verwandelt = neu();
+    verwandelt->InitSpielsperre(SperrGeltung::Land, SperrGrund::Doping, 0, -1, -1);
+    verwandelt->InitArt(SperrGeltung::Land, -1, SperrGrund::Doping, 3, -1);
+    // A ban in weeks that the verdict turns back into matches.
+    CSpielerSperre* zurueck = neu();
+    zurueck->InitArt(SperrGeltung::Land, -1, SperrGrund::Karten, 3, -1);
+    zurueck->InitSpielsperre(SperrGeltung::Land, SperrGrund::Karten, 1, -1, -1);
+    // A ban in weeks whose hearing is pending waits for it.
+    CSpielerSperre* verhandlung = neu();
+    verhandlung->InitArt(SperrGeltung::Land, -1, SperrGrund::Doping, 1, -1);
+    verhandlung->SetNaechstesSpiel(true);
+    // A ban in weeks that a savegame or a network package gives anew.
+    CSpielerSperre* vorlage = CSpielerSperre::Create();
+    vorlage->InitArt(SperrGeltung::Land, -1, SperrGrund::Doping, 2, -1);
+    const Bytes bytes = Gespeichert(*vorlage);
+    const std::int32_t geladenId = vorlage->GetId();
+    Verwaltung<CSpielerSperre>().Remove(geladenId);
+    CLesestrom strom(bytes);
+    spieler.AddSperre(Verwaltung<CSpielerSperre>().Insert(std::make_unique<CSpielerSperre>(&strom)));
+    const std::int32_t verhandlungId = verhandlung->GetId();
+
+    const auto wochen = [](std::int32_t id) {
+        const CSpielerSperre* sperre = Finde<CSpielerSperre>(id);
+        return sperre ? sperre->GetArt() + 0 : -1;
+    };
+    spieler.WochenAbschluss();
+    EXPECT_EQ(inSpielen->GetSpiele(), 2);
+    EXPECT_EQ(verwandelt->GetArt(), 2);
+    EXPECT_EQ(zurueck->GetArt(), 3);
+    EXPECT_EQ(zurueck->GetSpiele(), 1);
+    EXPECT_EQ(wochen(verhandlungId), 1);
+    EXPECT_EQ(wochen(geladenId), 1);
+
+    verhandlung->SetNaechstesSpiel(false);
+    spieler.WochenAbschluss();
+    spieler.WochenAbschluss();
+    // A ban at 0 weeks is taken away by the next week.
+    EXPECT_EQ(wochen(verhandlungId), -1);
+    EXPECT_EQ(wochen(geladenId), -1);
+    EXPECT_EQ(verwandelt->GetArt(), 0);
+    EXPECT_EQ(spieler.GetAnzahlSperren(), 3);
+    spieler.WochenAbschluss();
+    EXPECT_EQ(spieler.GetAnzahlSperren(), 2);
+    EXPECT_FALSE(CSpielerSperre::GibtWochensperren());
+    EXPECT_EQ(inSpielen->GetSpiele(), 2);
+}
+
 TEST_F(SpielerTest, FormStaminaAndMotivationStayInTheirBounds) {
     CSpieler& spieler = Neu();
     spieler.SetForm(30);
