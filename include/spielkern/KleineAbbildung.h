@@ -1,12 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
 
-/// A map of a few entries, kept sorted by key in one block: the first N inside the object itself, more on the heap.
+/// A map of a few entries, kept sorted by key in one block: up to N inside the object itself (N may be 0), more on
+/// the heap.
 /// It iterates, is read and is written as a std::map of the same types would be, key by key from the smallest, but
 /// takes no node of its own for each entry. Iterators and references are valid until the next insertion. At most
 /// 65,535 entries.
@@ -36,7 +38,7 @@ public:
         m_pAussen = std::move(andere.m_pAussen);
         m_u16Raum = andere.m_u16Raum;
         m_u16Anzahl = andere.m_u16Anzahl;
-        std::copy(andere.m_aInnen, andere.m_aInnen + N, m_aInnen);
+        m_aInnen = andere.m_aInnen;
         andere.m_u16Raum = N;
         andere.m_u16Anzahl = 0;
         return *this;
@@ -87,8 +89,8 @@ public:
     }
 
 private:
-    value_type* Daten() { return m_pAussen ? m_pAussen.get() : m_aInnen; }
-    const value_type* Daten() const { return m_pAussen ? m_pAussen.get() : m_aInnen; }
+    value_type* Daten() { return m_pAussen ? m_pAussen.get() : m_aInnen.data(); }
+    const value_type* Daten() const { return m_pAussen ? m_pAussen.get() : m_aInnen.data(); }
 
     iterator UntereGrenze(const Schluessel& schluessel) {
         return std::lower_bound(begin(), end(), schluessel,
@@ -102,7 +104,7 @@ private:
     /// Room for so many entries; the entries stay as they are.
     void Platz(std::size_t anzahl) {
         if (anzahl <= m_u16Raum) return;
-        const std::size_t raum = std::max(anzahl, std::size_t{m_u16Raum} * 2);
+        const std::size_t raum = std::max({anzahl, std::size_t{m_u16Raum} * 2, std::size_t{4}});
         auto neu = std::make_unique<value_type[]>(raum);
         std::copy(begin(), end(), neu.get());
         m_pAussen = std::move(neu);
@@ -110,7 +112,7 @@ private:
     }
 
     // The counts sit beside the inner room, so that a map of two entries of six bytes takes 24 bytes.
-    value_type m_aInnen[N];
+    std::array<value_type, N> m_aInnen;
     std::uint16_t m_u16Raum = N;
     std::uint16_t m_u16Anzahl = 0;
     std::unique_ptr<value_type[]> m_pAussen;

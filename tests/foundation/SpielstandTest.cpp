@@ -271,8 +271,10 @@ TEST(Archiv, AKeyThatComesTwiceKeepsTheEntryReadFirst) {
     EXPECT_EQ(danach, 7);
 }
 
-TEST(Archiv, ASmallMapIsWrittenAndReadAsAStdMapOfItsTypesWithinItsRoomAndBeyond) {
-    using Klein = TKleineAbbildung<std::uint8_t, std::uint16_t, 2>;
+namespace {
+
+template <class Klein>
+void LiestUndSchreibtWieEineStdMap() {
     using Gross = std::map<std::uint8_t, std::uint16_t>;
     // Keys out of order and one twice: the first of the two is kept, and the map reads on at the right place.
     const Bytes fremd{5, 0, 0, 0, 9, 1, 0, 3, 2, 0, 9, 7, 0, 0, 4, 0, 200, 5, 0};
@@ -305,6 +307,14 @@ TEST(Archiv, ASmallMapIsWrittenAndReadAsAStdMapOfItsTypesWithinItsRoomAndBeyond)
         EXPECT_EQ(bewegt.find(4) != bewegt.end(), gross.contains(4)) << anzahl;
         EXPECT_EQ(bewegt.find(6), bewegt.end());
     }
+}
+
+} // namespace
+
+TEST(Archiv, ASmallMapIsWrittenAndReadAsAStdMapOfItsTypesWithinItsRoomAndBeyond) {
+    LiestUndSchreibtWieEineStdMap<TKleineAbbildung<std::uint8_t, std::uint16_t, 2>>();
+    // With no room inside, every entry lies on the heap.
+    LiestUndSchreibtWieEineStdMap<TKleineAbbildung<std::uint8_t, std::uint16_t, 0>>();
 }
 
 TEST(Archiv, ACountThatTheRestCannotHoldFailsTheLoad) {
