@@ -52,8 +52,8 @@ struct SSpielerSaisonwerte {
 
     /// His form, added up over this season's club matches.
     std::uint16_t FormSumme = 0;
-    /// His honours by calendar year, one bit each.
-    std::map<std::uint16_t, std::uint8_t> JahresEintraege;
+    /// His honours by calendar year, one bit each; most players never have one.
+    TKleineAbbildung<std::uint16_t, std::uint8_t, 0> JahresEintraege;
 };
 
 /// A player's appearances and goals at one club in one league level.
