@@ -525,18 +525,19 @@ int CAufAbwertung::AufwertungAuszeichnung(const CSpieler& spieler, const CTeam* 
 bool CAufAbwertung::VergleicheAbwertung(const SBewertung* a, const SBewertung* b) {
     if (a->abwertungspunkte != b->abwertungspunkte) return a->abwertungspunkte > b->abwertungspunkte;
     if (a->landesstufe != b->landesstufe) return a->landesstufe < b->landesstufe;
-    return a->spieler->GetId() < b->spieler->GetId();
+    return a->spielerId < b->spielerId;
 }
 
 bool CAufAbwertung::VergleicheAufwertung(const SBewertung* a, const SBewertung* b) {
     if (a->aufwertungspunkte != b->aufwertungspunkte) return a->aufwertungspunkte > b->aufwertungspunkte;
     if (a->landesstufe != b->landesstufe) return a->landesstufe < b->landesstufe;
-    return a->spieler->GetId() < b->spieler->GetId();
+    return a->spielerId < b->spielerId;
 }
 
 CAufAbwertung::SBewertung CAufAbwertung::Bewerte(CSpieler& spieler, const CTeam* team) {
     SBewertung bewertung;
     bewertung.spieler = &spieler;
+    bewertung.spielerId = spieler.GetId();
     const CLand* land = spieler.GetLandObjekt();
     bewertung.landesstufe = land ? GetSpielerQualitaetsstufe(land->GetTyp()) : 0;
     // The totals are 16-bit sums, and the scores run in this order because some of them draw.

@@ -46,6 +46,8 @@ private:
     /// A player in the run. No player is deleted while it lasts.
     struct SBewertung {
         CSpieler* spieler = nullptr;
+        /// His ID, which breaks ties in the sorts without a read of the player.
+        int spielerId = -1;
         int landesstufe = 0;
         std::uint16_t abwertungspunkte = 0;
         std::uint16_t aufwertungspunkte = 0;
