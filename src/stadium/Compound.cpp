@@ -27,17 +27,35 @@ T* CreateForClub(int vereinsId) {
 
 } // namespace
 
+CCompound::~CCompound() { SetzeBautVielleicht(false); }
+
+void CCompound::SetzeBautVielleicht(bool baut) {
+    if (baut == m_bBautVielleicht) return;
+    m_bBautVielleicht = baut;
+    if (!m_bTaeglich) return;
+    if (baut)
+        ++s_uVielleichtBauende;
+    else
+        --s_uVielleichtBauende;
+}
+
 void CCompound::UpdateAll(std::int32_t today) {
-    // Only a manager's club is paid; for any other the step would change nothing while nothing is being built.
+    // Only a manager's club is paid; for any other the step would change nothing while nothing is being built. Most
+    // days nothing is: then only the managers' clubs, and the stadiums' grounds only when there is one, are stepped.
     const auto step = [today](CCompound* compound, CVerein* verein, bool payIncome, GFTKategorie kategorie) {
         if (compound && (payIncome || compound->m_bBautVielleicht))
             UpdateAndBook(*compound, verein, payIncome, today, kategorie);
     };
+    const bool einigeBauen = s_uVielleichtBauende > 0;
+    bool managerVereine = false;
     for (CVerein* verein : Verwaltung<CVerein>()) {
         const bool payIncome = !verein->IstComputer();
+        managerVereine = managerVereine || payIncome;
+        if (!payIncome && !einigeBauen) continue;
         step(GetInvestmentCompoundObjekt(verein), verein, payIncome, GFTKategorie::GFT_ERTRAG_INVESTITIONEN);
         step(GetVereinsgelaende(verein), verein, payIncome, GFTKategorie::GFT_ERTRAG_VEREINSGELAENDE);
     }
+    if (!managerVereine && s_uVielleichtBauende == 0) return;
     for (CStadion* stadion : Verwaltung<CStadion>()) {
         CCompound& gelaende = stadion->GetGelaende();
         if (gelaende.m_mapProperties.empty()) continue;
@@ -56,7 +74,7 @@ std::uint32_t CCompound::Update(std::int32_t today, bool payIncome) {
             baut = baut || facility->IsUnderConstruction();
         }
     }
-    m_bBautVielleicht = baut;
+    SetzeBautVielleicht(baut);
     return income;
 }
 
@@ -150,7 +168,7 @@ bool CCompound::AddProperty(const char* objectName, std::string& instanceName, b
     facilities.push_back(std::make_unique<CProperty>(Format("%s_%03d", objectName, static_cast<int>(facilities.size())),
                                                      objectName, stage, description->GetConstructionTime(),
                                                      underConstruction));
-    m_bBautVielleicht = m_bBautVielleicht || underConstruction;
+    if (underConstruction) SetzeBautVielleicht(true);
     instanceName = facilities.back()->GetInstanceName();
     return true;
 }
@@ -166,7 +184,7 @@ bool CCompound::Upgrade(const char* instanceName) {
     CProperty* facility = FindPropertyByInstance(instanceName);
     std::uint32_t price = 0;
     if (!facility || !facility->Upgrade(price)) return false;
-    m_bBautVielleicht = true;
+    SetzeBautVielleicht(true);
     Charge(price);
     return true;
 }
@@ -212,15 +230,19 @@ void CCompound::Load(CSpielstand* spielstand) {
     }
 
     m_mapProperties.clear();
-    m_bBautVielleicht = true;
+    bool baut = false;
     for (std::size_t kinds = a.Anzahl(0); kinds > 0 && a.Ok(); --kinds) {
         std::string name;
         a(name);
         Facilities facilities;
-        for (std::size_t n = a.Anzahl(0); n > 0 && a.Ok(); --n)
+        for (std::size_t n = a.Anzahl(0); n > 0 && a.Ok(); --n) {
             facilities.push_back(std::make_unique<CProperty>(spielstand));
+            baut = baut || facilities.back()->IsUnderConstruction();
+        }
         m_mapProperties.try_emplace(std::move(name), std::move(facilities));
     }
+    // A compound whose facilities are all finished would only be found so by its next daily step.
+    SetzeBautVielleicht(baut);
 }
 
 CVerein* CClubCompound::GetOwner() const { return Verwaltung<CVerein>().MitId(m_iVereinsId); }
@@ -247,10 +269,12 @@ CInvestmentCompound* CInvestmentCompound::Create(int vereinsId) {
     return CreateForClub<CInvestmentCompound>(vereinsId);
 }
 
-CMiscCompound::CMiscCompound() : CClubCompound(SpielstandTag::MiscCompound) {
+CMiscCompound::CMiscCompound() : CClubCompound(SpielstandTag::MiscCompound, false) {
     LoadScript("Properties/PropertiesMisc.xml");
 }
 
-CMiscCompound::CMiscCompound(CSpielstand* spielstand) : CClubCompound(SpielstandTag::MiscCompound) { Load(spielstand); }
+CMiscCompound::CMiscCompound(CSpielstand* spielstand) : CClubCompound(SpielstandTag::MiscCompound, false) {
+    Load(spielstand);
+}
 
 CMiscCompound* CMiscCompound::Create(int vereinsId) { return CreateForClub<CMiscCompound>(vereinsId); }

@@ -11,6 +11,12 @@ class CVerein;
 /// What the four areas of a club have in common: the kinds that can be built there, and the facilities.
 class CCompound : public ICompound {
 public:
+    /// `taeglich`: the world's daily step walks this kind of compound.
+    explicit CCompound(bool taeglich = true) : m_bTaeglich(taeglich) {}
+    CCompound(const CCompound&) = delete;
+    CCompound& operator=(const CCompound&) = delete;
+    ~CCompound() override;
+
     void GetInstances(const char* objectName, std::vector<IProperty*>& instances) const override;
     CProperty* GetProperty(const char* objectName) const override { return FindProperty(objectName); }
     CProperty* GetPropertyByInstance(const char* instanceName) const override {
@@ -61,10 +67,17 @@ private:
 
     std::shared_ptr<const CategoryMap> m_pCategories;
     std::map<std::string, Facilities, std::less<>> m_mapProperties;
+    /// Sets the flag below and keeps the count of the compounds that have it.
+    void SetzeBautVielleicht(bool baut);
+
     /// False only when no facility here is under construction: set where building starts (a new facility, an
-    /// upgrade, a load), cleared by the daily step once every job has finished. Without building and without income
-    /// the daily step has nothing to do.
+    /// upgrade, a load of one being built), cleared by the daily step once every job has finished. Without building and
+    /// without income the daily step has nothing to do.
     bool m_bBautVielleicht = false;
+    const bool m_bTaeglich;
+    /// How many compounds that the daily step walks have the flag set: while none has, it need look only at
+    /// managers' clubs.
+    static inline std::size_t s_uVielleichtBauende = 0;
 };
 SPIELKERN_KONKRET(ICompound, CCompound);
 
@@ -193,7 +206,7 @@ public:
     void Save(CSpielstand* spielstand) override;
 
 protected:
-    explicit CClubCompound(SpielstandTag tag) : m_eTag(tag) {}
+    explicit CClubCompound(SpielstandTag tag, bool taeglich = true) : CCompound(taeglich), m_eTag(tag) {}
 
 private:
     CVerein* GetOwner() const override;
@@ -215,7 +228,7 @@ public:
     CCompound* GetCompound() override { return this; }
 };
 
-/// What a club builds for show: it is never finished, upgraded or paid an income.
+/// What a club builds for show: it is never finished, upgraded or paid an income, and the daily step passes it by.
 class CMiscCompound final : public CClubCompound, public IMiscCompound {
 public:
     CMiscCompound();

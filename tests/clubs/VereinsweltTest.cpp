@@ -870,3 +870,42 @@ TEST_F(Vereinswelt, AComputerClubsFacilitiesFinishOnTheirDayAfterTheCompoundHasB
     ASSERT_TRUE(kopie->IsUnderConstruction());
     bautBis(geladen, *kopie, heute, heute + bauzeit);
 }
+
+// The world's daily step passes over computer clubs while no compound anywhere is building; a job started at one of
+// them (a new facility, an upgrade) is still stepped, and finishes on its day.
+TEST_F(Vereinswelt, TheWorldsDailyStepFinishesAComputerClubsJobStartedWhileAllCompoundsRested) {
+    ASSERT_TRUE(s_pWelt->Bereit());
+    CVerein* computer = nullptr;
+    for (IVerein* verein : Ligavereine(s_pWelt->Logik()))
+        if (verein->IstComputer() && GetInvestmentCompoundObjekt(Konkret(verein))) computer = Konkret(verein);
+    ASSERT_NE(computer, nullptr);
+    CInvestmentCompound* anlagen = GetInvestmentCompoundObjekt(computer);
+    const auto heute = static_cast<std::int32_t>(s_pWelt->Tag());
+    // A day long after every job of the world is due: then every compound rests.
+    CCompound::UpdateAll(heute + 5000);
+    CCompound::UpdateAll(heute + 5001);
+
+    // A job's day counts from the game's date.
+    const IPropertyStageDesc* stufe = anlagen->GetStageDescription(NProperty::HOTEL, 0);
+    ASSERT_NE(stufe, nullptr);
+    ASSERT_GT(stufe->GetConstructionTime(), 0);
+    const std::int32_t fertig = heute + 7 * stufe->GetConstructionTime();
+    std::string name;
+    ASSERT_TRUE(anlagen->AddProperty(NProperty::HOTEL, name, true, 0));
+    const CProperty* hotel = anlagen->FindPropertyByInstance(name.c_str());
+    ASSERT_NE(hotel, nullptr);
+    CCompound::UpdateAll(fertig - 1);
+    EXPECT_TRUE(hotel->IsUnderConstruction());
+    CCompound::UpdateAll(fertig);
+    EXPECT_FALSE(hotel->IsUnderConstruction());
+
+    const IPropertyStageDesc* naechste = anlagen->GetStageDescription(NProperty::HOTEL, 1);
+    if (!naechste || naechste->GetConstructionTime() == 0) return;
+    CCompound::UpdateAll(heute + 5002);
+    ASSERT_TRUE(anlagen->Upgrade(name.c_str()));
+    const std::int32_t wieder = heute + 7 * naechste->GetConstructionTime();
+    CCompound::UpdateAll(wieder - 1);
+    EXPECT_TRUE(hotel->IsUnderConstruction());
+    CCompound::UpdateAll(wieder);
+    EXPECT_FALSE(hotel->IsUnderConstruction());
+}
