@@ -167,8 +167,6 @@ TEST(Random, TheRestsOfThreeOfTheBatchedDrawsAreThoseOfADivisionForEveryHalfOfAW
         ASSERT_EQ(rest[i], static_cast<int>(woerter[i] % 3)) << std::hex << woerter[i];
 }
 
-// Lists of every length around the eight compared at once, the value at every place or missing, and values that
-// differ from it only in their sign or top bit: the answer is that of a search one by one.
 TEST(CRC32, IsTheStandardSumOfEveryByteHoweverTheBytesAreCutUp) {
     // The sum bit by bit, from the reflected polynomial, as savegames and the newspaper's files carry it.
     const auto bitweise = [](std::uint32_t bisher, const std::vector<std::uint8_t>& bytes, std::size_t von,
@@ -201,6 +199,8 @@ TEST(CRC32, IsTheStandardSumOfEveryByteHoweverTheBytesAreCutUp) {
     }
 }
 
+// Lists of every length around the eight compared at once, the value at every place or missing, and values that
+// differ from it only in their sign or top bit: the answer is that of a search one by one.
 TEST(Enthaelt, FindsAnIdAtEveryPlaceOfListsOfEveryLength) {
     const int gesucht = -7;
     for (std::size_t laenge = 0; laenge <= 25; ++laenge) {
