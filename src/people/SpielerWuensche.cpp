@@ -82,11 +82,10 @@ void CSpieler::PruefeVertragszufriedenheit() {
     if (!vertrag) return;
     const CTeam* team = GetTeamObjekt();
     CVerein* verein = team ? team->GetVereinObjekt() : nullptr;
-    const CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(verein);
     const int tage = RestTage(*vertrag, true);
     const std::int32_t vorher = m_stContract.m_eSpielerQualitaetBeiVereinseintritt;
-    const NVerhandlung::CVerhandlung* verhandlung =
-        team ? NVerhandlung::FindVerhandlung(m_iId, team->GetId()) : nullptr;
+    // His club's records of negotiations and his open negotiations are looked up by the two branches that read them,
+    // where they are read: most players are settled by the plain readings before.
 
     const auto speichere = [this](std::int32_t lage) {
         Setze(m_stContract.m_eSpielerQualitaetBeiVereinseintritt, lage, Feld::Vertrag);
@@ -121,6 +120,16 @@ void CSpieler::PruefeVertragszufriedenheit() {
         return *sportlicheMoral;
     };
 
+    // Underpaid is a player who would ask for well above his salary, unless his strength fell at the last grading.
+    // Working out what he would ask is the longest part of the check and changes nothing (a level that moves at each
+    // reading was read above), so the plain reading of his strength goes first. The team's class, which it also
+    // reads, is read here all the same: its first reading fixes it for the season.
+    const auto unterbezahlt = [&] {
+        if (team) team->GetTeamklasse();
+        return m_afStaerkeLetzte5Jahre[9] >= m_afStaerkeLetzte5Jahre[8] &&
+               erwartetesGehalt() > vertrag->GetGrundgehalt() * F32(1.3f);
+    };
+
     std::int32_t lage = Vertragslage::Zufrieden;
     const CSpielerVertrag* nachfolge = GetNachfolgevertragObjekt();
     if (m_stContract.m_i32VertragLeiheId != -1) {
@@ -132,10 +141,13 @@ void CSpieler::PruefeVertragszufriedenheit() {
     } else if (team && seitEintritt > 730 &&
                (bewertung() == 0 || m_stMoral.m_i8TrainerVerhaeltnis < 60 || moral() < 40)) {
         lage = Vertragslage::Unzufrieden;
-    } else if (teile && teile->GetLetzteVerhandlung(m_iId) != 0 &&
+    } else if (const CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(verein);
+               teile && teile->GetLetzteVerhandlung(m_iId) != 0 &&
                teile->GetLetzteVerhandlung(m_iId) > static_cast<int>(Heute().GetJulianisch()) - 56) {
         lage = Vertragslage::KuerzlichVerhandelt;
-    } else if (verhandlung && verhandlung->GetAntwortdatum() - 14 > static_cast<int>(Heute().GetJulianisch())) {
+    } else if (const NVerhandlung::CVerhandlung* verhandlung =
+                   team ? NVerhandlung::FindVerhandlung(m_iId, team->GetId()) : nullptr;
+               verhandlung && verhandlung->GetAntwortdatum() - 14 > static_cast<int>(Heute().GetJulianisch())) {
         lage = Vertragslage::InVerhandlung;
     } else if (tage > 180 && tage < 365 && alter < 31 &&
                ((team && BerechneKaderRolle(team) <= KaderRolle::Topspieler && team->GetVereinsKategorie() < 11) ||
@@ -150,8 +162,7 @@ void CSpieler::PruefeVertragszufriedenheit() {
         speichere(Vertragslage::KurzeRestlaufzeit);
         SchreibeBeraterMail("EMAIL_SPIELER_KURZE_RESTLAUFZEIT");
         return;
-    } else if (tage > 540 && bewertung() != 0 && erwartetesGehalt() > vertrag->GetGrundgehalt() * F32(1.3f) &&
-               m_afStaerkeLetzte5Jahre[9] >= m_afStaerkeLetzte5Jahre[8]) {
+    } else if (tage > 540 && bewertung() != 0 && unterbezahlt()) {
         const int p = UnterbezahltChance();
         if (Zufall(100) >= p) return;
         if (vorher == Vertragslage::Unterbezahlt) return;
