@@ -183,6 +183,11 @@ public:
         __builtin_prefetch(&m_stContract);
         __builtin_prefetch(&m_stPhysics);
     }
+    /// Asks the memory ahead for what his strength reads: a walk over a squad's strengths then overlaps its reads.
+    void HoleStaerkeVor() const {
+        __builtin_prefetch(&m_fGrundStaerke);
+        __builtin_prefetch(&m_stAusnahmestaerken);
+    }
     float GetStaerkeInAufstellung(std::int32_t teamArt) const override;
     const SDisziplinarVerstoss* GetDisziplinarVerstoss() const override {
         return m_stDisziplinarVerstoss.bIstAktuell ? &m_stDisziplinarVerstoss : nullptr;

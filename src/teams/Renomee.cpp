@@ -442,7 +442,10 @@ void CRenomee::BewerteInternationalePokale(const CTeam& team) {
 
 int CRenomee::BewerteStars(const CTeam& team) {
     int punkte = 0;
-    for (const CSpieler* spieler : team.Spieler()) {
+    const std::vector<CSpieler*> kader = team.Spieler();
+    // Every club's squad is read once a week, each player somewhere else in memory.
+    for (const CSpieler* spieler : kader) spieler->HoleStaerkeVor();
+    for (const CSpieler* spieler : kader) {
         const double staerke = spieler->GetStaerke();
         if (staerke > 13.0) punkte += AddGrund(G::Stars, 1, ZuInt((staerke - 11.0) * (staerke - 11.0) * 3.0));
     }
