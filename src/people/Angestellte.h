@@ -46,6 +46,12 @@ public:
     std::uint8_t GetKompetenz() const override { return m_ucKompetenz; }
     std::uint8_t GetEinfluss() const override { return m_ucKompetenz; }
     bool IstTrainer() const override { return IstTrainerTyp(m_eAngestellterTyp); }
+    /// Asks the memory ahead for his class and his post: a walk over all staff that looks for the coaches then
+    /// overlaps its reads.
+    void HoleArtVor() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&m_eAngestellterTyp);
+    }
     std::int32_t GetGrundgehalt() const override;
     std::int32_t GetRestgehalt() const override;
     std::int32_t GetFortbildungsEnde() const override { return m_DatumFortbildungsEnde; }

@@ -312,14 +312,24 @@ void Welt::BerechneTrainerRanking(bool punkteAktualisieren) {
         // Rating a coach changes only the coach, so each team's cups answer once for all its coaches.
         const CEinstiegsrundenMerker merker;
         // Most of the staff are no coaches: their class, read with the object's first bytes, rules them out before
-        // their post is read from further into the object.
-        for (CAngestellte* person : Verwaltung<CAngestellte>())
-            if (CTrainer* t = AlsKlasse<CTrainer>(person); t && t->IstTrainer()) {
+        // their post is read from further into the object. Each lies somewhere else in memory, so those a few
+        // places ahead are asked for early.
+        const TRegister<CAngestellte>& alle = Verwaltung<CAngestellte>();
+        auto voraus = alle.begin();
+        for (int n = 0; n < 8 && voraus != nullptr; ++n) ++voraus;
+        for (CAngestellte* person : alle) {
+            if (voraus != nullptr) {
+                if (const CAngestellte* naechster = *voraus) naechster->HoleArtVor();
+                ++voraus;
+            }
+            CTrainer* t = AlsKlasse<CTrainer>(person);
+            if (t && t->IstTrainer()) {
                 t->SetReputation(kGradOhneRang);
                 t->BerechneReputationErfolge();
                 if (punkteAktualisieren && imVerein(t)) t->SetReputationsPunkte(t->GetTeam()->GetRenomee() & 0xFFFF);
                 wertung.emplace_back(t->GetReputationsWert(), t);
             }
+        }
     }
     SortiereAbsteigend(wertung, [](const auto& e) { return e.first; });
     Trainerrangliste.clear();
