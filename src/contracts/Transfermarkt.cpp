@@ -207,7 +207,18 @@ void CTransfermarkt::VerarbeiteTag() {
     std::vector<std::int32_t> ids;
     ids.reserve(m_mapSpieler.size());
     FuerAlleEintraege([&ids](std::int32_t id, const STransferEintrag&) { ids.push_back(id); });
-    for (const std::int32_t id : ids) {
+    // Each player, his entry and his contract lie somewhere else in memory: those a few places ahead are asked for
+    // early, the contracts once their player has come.
+    constexpr std::size_t kVoraus = 8, kVertraegeVoraus = 4;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i + kVoraus < ids.size()) {
+            const std::int32_t voraus = ids[i + kVoraus];
+            if (const CSpieler* spieler = Finde<CSpieler>(voraus)) spieler->HoleTagesformVor();
+            if (const STransferEintrag* eintrag = m_Index.Get(voraus)) __builtin_prefetch(eintrag);
+        }
+        if (i + kVertraegeVoraus < ids.size())
+            if (const CSpieler* spieler = Finde<CSpieler>(ids[i + kVertraegeVoraus])) spieler->HoleVertraegeVor();
+        const std::int32_t id = ids[i];
         STransferEintrag* const eintrag = m_Index.Get(id);
         CSpieler* const spieler = Finde<CSpieler>(id);
         if (!eintrag || !spieler) continue;
