@@ -210,6 +210,12 @@ private:
             if (platz >= m_vDicht.size()) m_vDicht.resize(std::size_t{platz} + 1);
             return m_vDicht[platz];
         }
+        /// Asks the memory for his record ahead of reading it: the tests of a buyer's candidates read the records of
+        /// players far apart in the array, one after the other.
+        void Vorab(std::int32_t spielerId) const {
+            if (const std::uint32_t platz = Platz(spielerId); platz < m_vDicht.size())
+                __builtin_prefetch(&m_vDicht[platz]);
+        }
         /// Empties one field of every record.
         template <class F>
         void FuerAlle(F&& leere) {
@@ -282,8 +288,10 @@ private:
     std::vector<SKandidat>* KandidatenDerRolle(std::int32_t rolle);
     /// Per team part: how many players the squad under analysis has, and how many it may have.
     std::array<std::pair<int, int>, 4> m_aTeilBesetzung{};
-    /// The search by role's places found in the pool, a bit each, and their roles by place; kept for their room.
+    /// The search by role's places found in the pool, a bit each, their roles by place, and the places in the pool's
+    /// order; kept for their room.
     std::vector<std::uint64_t> m_vecTreffer;
+    std::vector<std::uint32_t> m_vecTrefferPlaetze;
     std::vector<std::int8_t> m_vecTrefferRollen;
     /// The search for a position's places found in the pool; kept for its room.
     std::vector<std::size_t> m_vecPositionsTreffer;

@@ -43,6 +43,9 @@ constexpr std::uint8_t EntbehrlichBekannt = 64;
 constexpr std::uint8_t Entbehrlich = 128; ///< His computer club's squad can release him.
 } // namespace Rundenwissen
 
+/// How many candidates ahead of the one under test his record of the round is asked for.
+constexpr std::size_t kVorausGelesen = 8;
+
 /// Strength bands, and so roles, exist only for the team classes 1 to 12.
 bool HatRollen(std::uint8_t teamklasse) { return teamklasse >= 1 && teamklasse <= 12; }
 
@@ -400,8 +403,10 @@ void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t roll
     for (const SPool::SPlatz& p : SPool::ImBand(mitStaerke->second, m_aBaender[rolle].first, m_aBaender[rolle].second))
         if (BerechneKaderRolle(p.staerke) == rolle) treffer.push_back(p.platz);
     std::sort(treffer.begin(), treffer.end());
-    for (const std::size_t platz : treffer)
-        if (!BleibtAbgewiesen(pool.spieler[platz], rolle)) pruefe(pool.spieler[platz]);
+    for (std::size_t i = 0; i < treffer.size(); ++i) {
+        if (i + kVorausGelesen < treffer.size()) m_Rundenstand.Vorab(pool.spieler[treffer[i + kVorausGelesen]].id);
+        if (!BleibtAbgewiesen(pool.spieler[treffer[i]], rolle)) pruefe(pool.spieler[treffer[i]]);
+    }
 }
 
 void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool, const SNochOffen& nochOffen) {
@@ -473,11 +478,15 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool, const SNochOffe
         const std::int32_t rolle = BerechneKaderRolle(pool.spieler[platz].staerke);
         if (passt(pool.spieler[platz], rolle)) merke(platz, rolle);
     }
+    std::vector<std::uint32_t>& plaetze = m_vecTrefferPlaetze;
+    plaetze.clear();
     for (std::size_t wort = 0; wort < treffer.size(); ++wort) {
-        for (std::uint64_t bits = treffer[wort]; bits != 0; bits &= bits - 1) {
-            const std::size_t platz = wort * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-            pruefe(pool.spieler[platz], rollen[platz]);
-        }
+        for (std::uint64_t bits = treffer[wort]; bits != 0; bits &= bits - 1)
+            plaetze.push_back(static_cast<std::uint32_t>(wort * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
+    }
+    for (std::size_t i = 0; i < plaetze.size(); ++i) {
+        if (i + kVorausGelesen < plaetze.size()) m_Rundenstand.Vorab(pool.spieler[plaetze[i + kVorausGelesen]].id);
+        pruefe(pool.spieler[plaetze[i]], rollen[plaetze[i]]);
     }
 }
 
