@@ -43,7 +43,7 @@ constexpr std::uint8_t EntbehrlichBekannt = 64;
 constexpr std::uint8_t Entbehrlich = 128; ///< His computer club's squad can release him.
 } // namespace Rundenwissen
 
-/// How many candidates ahead of the one under test his record of the round is asked for.
+/// How many players ahead of the one at hand a walk asks for the next one's record or object.
 constexpr std::size_t kVorausGelesen = 8;
 
 /// Strength bands, and so roles, exist only for the team classes 1 to 12.
@@ -144,9 +144,15 @@ void CTransferLogik::BearbeiteTransferliste(bool neuerZyklus) {
     }
     const std::vector<CTeam*> teams = GetTeamsDerRunde();
     SPool liste;
-    GetLogik()->Transfermarkt().FuerAlleEintraege([&](std::int32_t spielerId, const STransferEintrag&) {
-        if (CSpieler* const spieler = Finde<CSpieler>(spielerId)) liste.Add(*spieler, IstAngefragt(spielerId), true);
+    std::vector<CSpieler*> gelistete;
+    GetLogik()->Transfermarkt().FuerAlleEintraege([&gelistete](std::int32_t spielerId, const STransferEintrag&) {
+        if (CSpieler* const spieler = Finde<CSpieler>(spielerId)) gelistete.push_back(spieler);
     });
+    // The listed players lie far apart in memory: each is asked for a few places ahead of his turn.
+    for (std::size_t i = 0; i < gelistete.size(); ++i) {
+        if (i + kVorausGelesen < gelistete.size()) gelistete[i + kVorausGelesen]->HoleTagesformVor();
+        liste.Add(*gelistete[i], IstAngefragt(gelistete[i]->GetId()), true);
+    }
     BearbeiteTeams(teams, &liste);
     ++m_iRundenTag;
     ErzeugeTransferanfragen();
@@ -281,11 +287,16 @@ const CTransferLogik::SPool& CTransferLogik::ErmittleKandidaten() {
     const std::uint32_t marke = ++m_u32PoolNummer;
     const CTransfermarkt& markt = GetLogik()->Transfermarkt();
     const auto nimm = [&](const std::vector<std::int32_t>& ids) {
-        for (const std::int32_t id : ids)
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            // The players of a list lie far apart in memory: each is asked for a few places ahead of his turn.
+            if (i + kVorausGelesen < ids.size())
+                if (const CSpieler* voraus = Finde<CSpieler>(ids[i + kVorausGelesen])) voraus->HoleTagesformVor();
+            const std::int32_t id = ids[i];
             if (CSpieler* spieler = Finde<CSpieler>(id); spieler && m_PoolMarke.Get(id) != marke) {
                 m_PoolMarke.Set(id, marke);
                 pool.Add(*spieler, IstAngefragt(id), markt.FindEintrag(id) != nullptr);
             }
+        }
     };
     if (land) {
         if (const auto it = m_mapLandSpieler.find(land->GetId()); it != m_mapLandSpieler.end()) {
