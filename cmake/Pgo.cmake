@@ -1,9 +1,9 @@
 # Profile-guided optimisation. The library, the world database and the front end are built twice: a first build,
 # instrumented to count every branch and call, plays a season of Germany, saves it and plays a week on from the
-# savegame; the second build is compiled with those counts and linked as one unit. It lays out the hot paths
-# together and inlines along them; the arithmetic is the same, so a seed gives the same savegame bytes as the release
-# build. `cmake --preset pgo && ninja -C build/pgo spielkern-play` does all of it; the counts are made anew whenever
-# the sources change.
+# savegame; the second build is compiled with those counts, and each of the three is optimised again as a whole
+# when it is linked. It lays out the hot paths together and inlines along them; the arithmetic is the same, so a seed
+# gives the same savegame bytes as the release build. `cmake --preset pgo && ninja -C build/pgo spielkern-play` does
+# all of it; the counts are made anew whenever the sources change.
 option(SPIELKERN_PGO "Build with the counts of a season played by an instrumented build (GCC)" OFF)
 if(NOT SPIELKERN_PGO)
     return()
@@ -61,8 +61,8 @@ add_custom_command(
 add_custom_target(spielkern_pgo_profile DEPENDS ${pgo_stamp})
 
 # Objects carry both their intermediate code and their machine code: the library, the world database and the front
-# end are linked as one unit, the test programs from the machine code, which keeps their links short. Code that the
-# season never ran (the tests, the fuzz replays) has no counts.
+# end are each optimised as a whole when linked, the test programs link the machine code, which keeps their links
+# short. Code that the season never ran (the tests, the fuzz replays) has no counts.
 add_compile_options(-fprofile-use=${pgo_profile} -fprofile-prefix-path=${PROJECT_BINARY_DIR} -Wno-missing-profile
                     -flto=auto -ffat-lto-objects)
 if(MOLD)
@@ -72,7 +72,7 @@ if(MOLD)
 endif()
 
 # Every object compiled with the counts is compiled after the season that made them, and again when they change; the
-# library, the world database and the front end are linked as one unit.
+# library, the world database and the front end are each optimised as a whole when linked.
 function(spielkern_pgo_wire)
     foreach(ziel ${ARGN})
         get_target_property(art ${ziel} TYPE)
