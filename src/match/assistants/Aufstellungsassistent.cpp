@@ -13,6 +13,7 @@
 #include "world/Liga.h"
 
 #include <limits>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -123,6 +124,17 @@ struct SOffenerPlatz {
     }
 };
 
+/// The best eleven's working lists, kept from one line-up to the next so that choosing an eleven allocates nothing
+/// once they have grown; a choice that begins while another is under way takes lists of its own.
+struct SElfSpeicher {
+    std::vector<CSpieler*> frei;
+    std::array<Rangliste, IAufstellung::kElf> ranglisten;
+    std::vector<float> werte;
+    std::vector<SOffenerPlatz> offen;
+    std::vector<bool> vergeben;
+    bool belegt = false;
+};
+
 /// Stable, and well defined although the order of places need not be transitive.
 void SortierePlaetze(std::vector<SOffenerPlatz>& plaetze, std::size_t frei) {
     for (std::size_t i = 1; i < plaetze.size(); ++i)
@@ -203,6 +215,8 @@ void Assistent::NimmInPool(CSpieler* s) {
 void Assistent::SammleKandidaten() {
     const bool besitzer = GetBesitzer(m_Zustand.m_pTeam);
     m_Zustand.m_vbVerfuegbar.clear();
+    m_Zustand.m_vbVerfuegbar.reserve(m_vKader.size());
+    for (auto& kandidaten : m_Zustand.m_mapKandidaten) kandidaten.reserve(m_vKader.size());
     for (const CSpieler* s : m_vKader) s->HoleTagesformVor();
     for (CSpieler* s : m_vKader) {
         m_Zustand.m_vbVerfuegbar.push_back(IstVerfuegbar(s));
@@ -244,18 +258,27 @@ void Assistent::BesetzeBesteElf() {
         std::find(m_Zustand.m_abBesetzt.begin(), m_Zustand.m_abBesetzt.end(), false) != m_Zustand.m_abBesetzt.end();
     if (!offenerPlatz && !m_Zustand.m_pVBU) return;
     const bool gesammelt = m_Zustand.m_vbVerfuegbar.size() == m_vKader.size();
-    std::vector<CSpieler*> frei;
-    frei.reserve(m_vKader.size());
+    thread_local SElfSpeicher gemeinsam;
+    std::optional<SElfSpeicher> eigener;
+    SElfSpeicher& speicher = gemeinsam.belegt ? eigener.emplace() : gemeinsam;
+    struct SFreigabe {
+        bool& belegt;
+        ~SFreigabe() { belegt = false; }
+    } freigabe{speicher.belegt = true};
+    std::vector<CSpieler*>& frei = speicher.frei;
+    frei.clear();
     for (std::size_t i = 0; i < m_vKader.size(); ++i) {
         CSpieler* const s = m_vKader[i];
         if (!StehtInDerElf(s) && !IstAusgeschlossen(s) && (gesammelt ? m_Zustand.m_vbVerfuegbar[i] : IstVerfuegbar(s)))
             frei.push_back(s);
     }
     // One ranking per position: the places of one position share it.
-    std::array<Rangliste, IAufstellung::kElf> ranglisten;
-    std::vector<float> werte((frei.size() + 3) / 4 * 4, -std::numeric_limits<float>::infinity());
+    std::array<Rangliste, IAufstellung::kElf>& ranglisten = speicher.ranglisten;
+    std::vector<float>& werte = speicher.werte;
+    werte.assign((frei.size() + 3) / 4 * 4, -std::numeric_limits<float>::infinity());
     std::size_t anzahlRanglisten = 0;
-    std::vector<SOffenerPlatz> offen;
+    std::vector<SOffenerPlatz>& offen = speicher.offen;
+    offen.clear();
     // A decided place has no entry: an entry of its position would find no place and be passed over.
     for (int platz = 0; platz < IAufstellung::kElf; ++platz) {
         if (m_Zustand.m_abBesetzt[platz]) continue;
@@ -271,7 +294,8 @@ void Assistent::BesetzeBesteElf() {
         Rangiere(werte, frei.size(), rangliste);
         offen.push_back({position, &rangliste});
     }
-    std::vector<bool> vergeben(frei.size(), false);
+    std::vector<bool>& vergeben = speicher.vergeben;
+    vergeben.assign(frei.size(), false);
     for (SOffenerPlatz& o : offen) o.Ueberspringe(vergeben);
     // First the places whose best candidate stands out most, and at first only with players who are at home there.
     bool nurStammposition = true;
