@@ -124,15 +124,43 @@ struct SOffenerPlatz {
     }
 };
 
-/// The best eleven's working lists, kept from one line-up to the next so that choosing an eleven allocates nothing
-/// once they have grown; a choice that begins while another is under way takes lists of its own.
-struct SElfSpeicher {
+/// Working lists kept from one call to the next on each thread, so that a call allocates nothing once they have
+/// grown. A call that begins while another holds them takes lists of its own.
+template <class T>
+class TArbeitslisten {
+public:
+    TArbeitslisten() : m_pListen(Belegt() ? &m_Eigene.emplace() : &Gemeinsame()), m_bGemeinsam(!Belegt()) {
+        if (m_bGemeinsam) Belegt() = true;
+    }
+    ~TArbeitslisten() {
+        if (m_bGemeinsam) Belegt() = false;
+    }
+    TArbeitslisten(const TArbeitslisten&) = delete;
+    TArbeitslisten& operator=(const TArbeitslisten&) = delete;
+    T& operator*() const { return *m_pListen; }
+    T* operator->() const { return m_pListen; }
+
+private:
+    static T& Gemeinsame() {
+        thread_local T listen;
+        return listen;
+    }
+    static bool& Belegt() {
+        thread_local bool belegt = false;
+        return belegt;
+    }
+    std::optional<T> m_Eigene;
+    T* m_pListen;
+    bool m_bGemeinsam;
+};
+
+/// What the best eleven works with.
+struct SElfListen {
     std::vector<CSpieler*> frei;
     std::array<Rangliste, IAufstellung::kElf> ranglisten;
     std::vector<float> werte;
     std::vector<SOffenerPlatz> offen;
     std::vector<bool> vergeben;
-    bool belegt = false;
 };
 
 /// Stable, and well defined although the order of places need not be transitive.
@@ -175,7 +203,9 @@ void Assistent::Setze(CSpieler* spieler, int platz) {
 }
 
 void Assistent::SortiereSpieler(std::vector<CSpieler*>& spieler, AufstellungsModus modus) const {
-    std::vector<std::pair<std::pair<bool, double>, CSpieler*>> wertung;
+    const TArbeitslisten<std::vector<std::pair<std::pair<bool, double>, CSpieler*>>> listen;
+    auto& wertung = *listen;
+    wertung.clear();
     wertung.reserve(spieler.size());
     for (CSpieler* s : spieler) wertung.push_back({{IstBevorzugt(s), Eignung(*s, modus)}, s});
     SortiereStabil(wertung, [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -258,14 +288,8 @@ void Assistent::BesetzeBesteElf() {
         std::find(m_Zustand.m_abBesetzt.begin(), m_Zustand.m_abBesetzt.end(), false) != m_Zustand.m_abBesetzt.end();
     if (!offenerPlatz && !m_Zustand.m_pVBU) return;
     const bool gesammelt = m_Zustand.m_vbVerfuegbar.size() == m_vKader.size();
-    thread_local SElfSpeicher gemeinsam;
-    std::optional<SElfSpeicher> eigener;
-    SElfSpeicher& speicher = gemeinsam.belegt ? eigener.emplace() : gemeinsam;
-    struct SFreigabe {
-        bool& belegt;
-        ~SFreigabe() { belegt = false; }
-    } freigabe{speicher.belegt = true};
-    std::vector<CSpieler*>& frei = speicher.frei;
+    const TArbeitslisten<SElfListen> listen;
+    std::vector<CSpieler*>& frei = listen->frei;
     frei.clear();
     for (std::size_t i = 0; i < m_vKader.size(); ++i) {
         CSpieler* const s = m_vKader[i];
@@ -273,11 +297,11 @@ void Assistent::BesetzeBesteElf() {
             frei.push_back(s);
     }
     // One ranking per position: the places of one position share it.
-    std::array<Rangliste, IAufstellung::kElf>& ranglisten = speicher.ranglisten;
-    std::vector<float>& werte = speicher.werte;
+    std::array<Rangliste, IAufstellung::kElf>& ranglisten = listen->ranglisten;
+    std::vector<float>& werte = listen->werte;
     werte.assign((frei.size() + 3) / 4 * 4, -std::numeric_limits<float>::infinity());
     std::size_t anzahlRanglisten = 0;
-    std::vector<SOffenerPlatz>& offen = speicher.offen;
+    std::vector<SOffenerPlatz>& offen = listen->offen;
     offen.clear();
     // A decided place has no entry: an entry of its position would find no place and be passed over.
     for (int platz = 0; platz < IAufstellung::kElf; ++platz) {
@@ -294,7 +318,7 @@ void Assistent::BesetzeBesteElf() {
         Rangiere(werte, frei.size(), rangliste);
         offen.push_back({position, &rangliste});
     }
-    std::vector<bool>& vergeben = speicher.vergeben;
+    std::vector<bool>& vergeben = listen->vergeben;
     vergeben.assign(frei.size(), false);
     for (SOffenerPlatz& o : offen) o.Ueberspringe(vergeben);
     // First the places whose best candidate stands out most, and at first only with players who are at home there.
@@ -481,6 +505,7 @@ void Assistent::BesetzeBank() {
     const CTeam* team = m_Zustand.m_pTeam;
     const bool verein = team->GetKaderKlasse() == KaderKlasse::Vereinsteam;
     int amateurplaetze = verein ? GetAmateurLimit(team) - team->GetAnzahlAufgestellteAmateure() : 0;
+    for (auto& liste : m_Zustand.m_mapKandidaten) liste.reserve(m_vKader.size());
     for (CSpieler* s : m_vKader)
         if (!verein || !s->SpieltBeiAmateuren() || amateurplaetze-- > 0) NimmInPool(s);
     for (auto& liste : m_Zustand.m_mapKandidaten) {
