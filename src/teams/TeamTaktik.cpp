@@ -15,11 +15,10 @@ using Faehigkeit::Zweikampf;
 /// The players of the eleven who meet a condition on themselves and their place.
 template <class Bedingung>
 std::vector<CSpieler*> AusDerElf(const CTeam& team, Bedingung bedingung) {
-    std::vector<CSpieler*> spieler = team.Spieler();
-    std::erase_if(spieler, [&](const CSpieler* s) {
-        const CPosition* position = team.GetAufstellungsposition(s);
-        return !position || !bedingung(*s, *position);
-    });
+    std::vector<CSpieler*> spieler;
+    for (CSpieler* s : team.GefundeneSpieler())
+        if (const CPosition* position = team.GetAufstellungsposition(s); position && bedingung(*s, *position))
+            spieler.push_back(s);
     return spieler;
 }
 
@@ -37,7 +36,7 @@ using Elf = std::vector<std::pair<const CSpieler*, const CPosition*>>;
 
 Elf ElfMitPositionen(const CTeam& team) {
     Elf elf;
-    for (const CSpieler* s : team.Spieler())
+    for (const CSpieler* s : team.GefundeneSpieler())
         if (const CPosition* position = team.GetAufstellungsposition(s)) elf.emplace_back(s, position);
     return elf;
 }
