@@ -163,14 +163,14 @@ int CTeam::GetZufaelligenAufgestellten() const {
 }
 
 int CTeam::GetAnzahlAmateure() const {
-    return Zaehle(GefundeneSpieler(), [](const CSpieler* s) { return s->SpieltBeiAmateuren(); });
+    return Zaehle(Spieler(), [](const CSpieler* s) { return s->SpieltBeiAmateuren(); });
 }
 
 int CTeam::GetAnzahlAufgestellteAmateure() const {
     // A club team's own players stand in its own line-up, which needs no look-up of their team.
     const bool verein = GetKaderKlasse() == KaderKlasse::Vereinsteam;
     const CAufstellung* const eigene = GetAufstellungObjekt();
-    return Zaehle(GefundeneSpieler(), [&](const CSpieler* s) {
+    return Zaehle(Spieler(), [&](const CSpieler* s) {
         const bool aufgestellt = verein && s->GetTeamId() == GetId() ? eigene && eigene->GetIndex(s->GetId()) != -1
                                                                      : GetAufstellungsposition(s) != nullptr;
         return aufgestellt && s->SpieltBeiAmateuren();
