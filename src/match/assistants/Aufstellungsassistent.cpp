@@ -2,6 +2,7 @@
 
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
+#include "foundation/Arbeitslisten.h"
 #include "foundation/Random.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
@@ -13,7 +14,6 @@
 #include "world/Liga.h"
 
 #include <limits>
-#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -122,36 +122,6 @@ struct SOffenerPlatz {
         if (frei < 2) return position > anderer.position;
         return vorsprung > anderer.vorsprung;
     }
-};
-
-/// Working lists kept from one call to the next on each thread, so that a call allocates nothing once they have
-/// grown. A call that begins while another holds them takes lists of its own.
-template <class T>
-class TArbeitslisten {
-public:
-    TArbeitslisten() : m_pListen(Belegt() ? &m_Eigene.emplace() : &Gemeinsame()), m_bGemeinsam(!Belegt()) {
-        if (m_bGemeinsam) Belegt() = true;
-    }
-    ~TArbeitslisten() {
-        if (m_bGemeinsam) Belegt() = false;
-    }
-    TArbeitslisten(const TArbeitslisten&) = delete;
-    TArbeitslisten& operator=(const TArbeitslisten&) = delete;
-    T& operator*() const { return *m_pListen; }
-    T* operator->() const { return m_pListen; }
-
-private:
-    static T& Gemeinsame() {
-        thread_local T listen;
-        return listen;
-    }
-    static bool& Belegt() {
-        thread_local bool belegt = false;
-        return belegt;
-    }
-    std::optional<T> m_Eigene;
-    T* m_pListen;
-    bool m_bGemeinsam;
 };
 
 /// What the best eleven works with.
