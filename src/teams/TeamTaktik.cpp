@@ -36,6 +36,7 @@ using Elf = std::vector<std::pair<const CSpieler*, const CPosition*>>;
 
 Elf ElfMitPositionen(const CTeam& team) {
     Elf elf;
+    elf.reserve(team.GetAnzahlSpieler());
     for (const CSpieler* s : team.GefundeneSpieler())
         if (const CPosition* position = team.GetAufstellungsposition(s)) elf.emplace_back(s, position);
     return elf;
@@ -44,6 +45,7 @@ Elf ElfMitPositionen(const CTeam& team) {
 template <class Bedingung>
 std::vector<const CSpieler*> AusDerElf(const Elf& elf, Bedingung bedingung) {
     std::vector<const CSpieler*> spieler;
+    spieler.reserve(elf.size());
     for (const auto& [s, position] : elf)
         if (bedingung(*s, *position)) spieler.push_back(s);
     return spieler;
