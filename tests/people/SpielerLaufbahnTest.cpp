@@ -16,6 +16,7 @@
 #include "statistics/StatistikManager.h"
 #include "statistics/StatistikSpielerEwig.h"
 #include "support/Managerverein.h"
+#include "teams/Finanzlage.h"
 #include "teams/Kader.h"
 #include "teams/Team.h"
 #include "world/Land.h"
@@ -368,6 +369,50 @@ TEST_F(Laufbahn, APlayerWhoseContractRanOutIsNotOpenToAnEarlyExtension) {
     Vertrag(*spieler, 365000, -1);
     spieler->PruefeVertragszufriedenheit();
     EXPECT_EQ(spieler->GetQualitaetBeiVereinseintritt(), Vertragslage::Zufrieden);
+}
+
+// At the end of September an underpaid player always speaks up, unless his strength fell at the last grading; a
+// salary not well below what he would ask keeps him quiet. The same whether his team's financial level is kept for the
+// week's close or worked out at each reading.
+TEST_F(Laufbahn, AnUnderpaidPlayerSpeaksUpUnlessHisStrengthFellAtTheLastGrading) {
+    const CDatum ende(2007, 9, 30);
+    struct SFall {
+        bool gefallen;
+        std::uint32_t gehalt;
+        bool gemerkt;
+        bool unterbezahlt;
+    };
+    for (const SFall& fall :
+         {SFall{false, 1000, false, true}, SFall{false, 1000, true, true}, SFall{true, 1000, false, false},
+          SFall{true, 1000, true, false}, SFall{false, 50000000, true, false}}) {
+        Heute(ende);
+        // A club in a country: its financial level then starts from its league and category, and may be kept.
+        CVerein* verein = CreateVerein();
+        verein->SetLandId(Verwaltung<CLand>().AddNew(std::make_unique<CLand>())->GetId());
+        CTeam* profis = AlsKlasse<CTeam>(CKader::Erzeuge(KaderTyp::Profis, verein->GetId()));
+        CSpieler& spieler = Feldspieler(4);
+        spieler.SetZufallsGeburtsdatum(25);
+        spieler.SetTeamId(profis->GetId());
+        // Between one and two years at the club: neither new there nor long enough to be unsettled.
+        spieler.SetAngestelltSeit(ende.GetJulianisch() - 500);
+        Vertrag(spieler, fall.gehalt, 700);
+        spieler.MerkeStaerke();
+        if (fall.gefallen)
+            for (int k = 1; k <= 10; ++k) spieler.SetFaehigkeit(k, 3);
+        spieler.MerkeStaerke();
+        {
+            const CFinanzlageMerker finanzlagen;
+            if (fall.gemerkt) profis->GetFinanzklasse();
+            ASSERT_EQ(profis->IstFinanzlageGemerkt(), fall.gemerkt);
+            spieler.PruefeVertragszufriedenheit();
+        }
+        EXPECT_EQ(spieler.GetQualitaetBeiVereinseintritt() == Vertragslage::Unterbezahlt, fall.unterbezahlt)
+            << "fell " << fall.gefallen << ", salary " << fall.gehalt << ", level kept " << fall.gemerkt;
+        spieler.SetTeamId(-1);
+        Verwaltung<CKader>().Clear();
+        Verwaltung<CVerein>().Clear();
+        Verwaltung<CLand>().Clear();
+    }
 }
 
 TEST_F(Laufbahn, APlayerLongerThanFiveYearsAtHisClubIsNotOpenToAnEarlyExtension) {
