@@ -5,13 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 /// A map of a few entries, kept sorted by key in one block: up to N inside the object itself (N may be 0), more on
 /// the heap.
 /// It iterates, is read and is written as a std::map of the same types would be, key by key from the smallest, but
 /// takes no node of its own for each entry. Iterators and references are valid until the next insertion. At most
-/// 65,535 entries.
+/// 65,535 entries (max_size): a new key beyond them throws std::length_error.
 template <class Schluessel, class Wert, std::size_t N>
 class TKleineAbbildung {
 public:
@@ -50,6 +51,7 @@ public:
     const_iterator begin() const { return Daten(); }
     const_iterator end() const { return Daten() + m_u16Anzahl; }
     size_type size() const { return m_u16Anzahl; }
+    size_type max_size() const { return UINT16_MAX; }
     bool empty() const { return m_u16Anzahl == 0; }
 
     /// Back to no entry, and to the room inside the object.
@@ -101,10 +103,12 @@ private:
                                 [](const value_type& eintrag, const Schluessel& s) { return eintrag.first < s; });
     }
 
-    /// Room for so many entries; the entries stay as they are.
+    /// Room for so many entries; the entries stay as they are. The room is counted in 16 bits like the entries, so it
+    /// stops doubling at max_size.
     void Platz(std::size_t anzahl) {
         if (anzahl <= m_u16Raum) return;
-        const std::size_t raum = std::max({anzahl, std::size_t{m_u16Raum} * 2, std::size_t{4}});
+        if (anzahl > max_size()) throw std::length_error("TKleineAbbildung");
+        const std::size_t raum = std::min(std::max({anzahl, std::size_t{m_u16Raum} * 2, std::size_t{4}}), max_size());
         auto neu = std::make_unique<value_type[]>(raum);
         std::copy(begin(), end(), neu.get());
         m_pAussen = std::move(neu);

@@ -259,6 +259,9 @@ private:
         } else if constexpr (Liest) {
             behaelter.clear();
             const std::size_t anzahl = Anzahl<Breite>(0);
+            // A container that counts fewer elements than the stream's count, as a small map does, fails the load
+            // instead of losing what it cannot count.
+            if constexpr (requires { behaelter.max_size(); }) Pruefe(anzahl <= behaelter.max_size());
             // A list read element by element would otherwise keep the room of its last doubling: a world's players
             // carry hundreds of thousands of them (career stations, histories). The count is the stream's, so it
             // only sizes the first room.

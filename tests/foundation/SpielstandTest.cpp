@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <stdexcept>
 
 using NSpielkern_dll::LoadGame_e;
 
@@ -315,6 +316,34 @@ TEST(Archiv, ASmallMapIsWrittenAndReadAsAStdMapOfItsTypesWithinItsRoomAndBeyond)
     LiestUndSchreibtWieEineStdMap<TKleineAbbildung<std::uint8_t, std::uint16_t, 2>>();
     // With no room inside, every entry lies on the heap.
     LiestUndSchreibtWieEineStdMap<TKleineAbbildung<std::uint8_t, std::uint16_t, 0>>();
+}
+
+TEST(Archiv, ASmallMapLoadsAsManyEntriesAsItCountsAndFailsTheLoadOfMore) {
+    // Every key of the type once: one entry more than the map can count.
+    Bytes eingabe{0, 0, 1, 0};
+    for (unsigned schluessel = 0; schluessel <= 0xffff; ++schluessel)
+        eingabe.insert(eingabe.end(),
+                       {static_cast<std::uint8_t>(schluessel), static_cast<std::uint8_t>(schluessel >> 8),
+                        static_cast<std::uint8_t>(schluessel % 7)});
+    using Klein = TKleineAbbildung<std::uint16_t, std::uint8_t, 0>;
+    Klein zuViele;
+    CLesestrom alle(eingabe);
+    EXPECT_FALSE(Lies(&alle, zuViele));
+
+    // All but the last: the map holds every one of them, in order.
+    eingabe[2] = 0;
+    eingabe[0] = eingabe[1] = 0xff;
+    eingabe.resize(eingabe.size() - 3);
+    Klein voll;
+    CLesestrom fast(eingabe);
+    ASSERT_TRUE(Lies(&fast, voll));
+    ASSERT_EQ(voll.size(), 0xffffu);
+    EXPECT_EQ(std::prev(voll.end())->first, 0xfffe);
+    EXPECT_EQ(voll.find(40000)->second, 40000 % 7);
+    EXPECT_EQ(voll.max_size(), voll.size());
+    // A key more does not fit, and the map stays as it was.
+    EXPECT_THROW(voll[0xffff], std::length_error);
+    EXPECT_EQ(voll.size(), 0xffffu);
 }
 
 TEST(Archiv, ACountThatTheRestCannotHoldFailsTheLoad) {
