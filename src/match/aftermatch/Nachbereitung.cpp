@@ -1,6 +1,7 @@
 #include "match/aftermatch/Nachbereitung.h"
 
 #include "clubs/VereinsbestandteileUser.h"
+#include "foundation/Arbeitslisten.h"
 #include "manager/User.h"
 #include "match/AuswahlTafel.h"
 #include "match/GewichteteAuswahl.h"
@@ -114,6 +115,17 @@ struct SStatistikSpieler {
 };
 using Teilnehmer = std::vector<SStatistikSpieler>;
 
+/// The duels won and lost by each player of a side.
+struct SDuelle {
+    std::vector<int> siege, verluste;
+};
+
+/// The actions counted for each player of a side, and what each one's counting reads of him.
+struct SAktionen {
+    std::vector<std::array<int, CSpielbericht::ANZAHL_ZAEHLER>> stand;
+    std::vector<int> werte;
+};
+
 /// The difference between the sides' averages of a skill, in tenths.
 template <class Wert>
 double Unterschied(const CSpielbericht& b, Wert wert) {
@@ -173,7 +185,10 @@ void VerteileBallbesitz(CSpielbericht& b, const Teilnehmer& alle, int anteil) {
         gewinner.Hinzufuegen(i, wert);
         verlierer.Hinzufuegen(i, std::max(150 - wert, 10));
     }
-    std::vector<int> siege(n, siegeStart), verluste(n, verlusteStart);
+    const TArbeitslisten<SDuelle> duelle;
+    auto& [siege, verluste] = *duelle;
+    siege.assign(static_cast<std::size_t>(n), siegeStart);
+    verluste.assign(static_cast<std::size_t>(n), verlusteStart);
     // A hundred draws between a few removals: each draw counts running totals instead of dividing and walking.
     CAuswahlSummen gewinnerSummen(gewinner), verliererSummen(verlierer);
     for (int duell = 0; duell < 100; ++duell) {
@@ -194,7 +209,10 @@ void VerteileBallbesitz(CSpielbericht& b, const Teilnehmer& alle, int anteil) {
 /// `wert` reads of the player (once, before the actions) and the `Wuerfe` words of the generator drawn for him.
 template <int Wuerfe, class Wert, class Zaehler>
 void VerteileAktionen(CSpielbericht& b, const Teilnehmer& alle, int anzahl, Wert wert, Zaehler zaehler) {
-    std::vector<CGewichteteAuswahl<int>> teile(kAnzahlMannschaftsteile, CGewichteteAuswahl<int>(-1));
+    auto teile = []<std::size_t... k>(std::index_sequence<k...>) {
+        return std::array{(static_cast<void>(k), CGewichteteAuswahl<int>(-1))...};
+    }
+    (std::make_index_sequence<kAnzahlMannschaftsteile>());
     bool negativ = false;
     for (int i = 0; i < std::ssize(alle); ++i)
         if (const int teil = Zahl(alle[i].m_pSpieler->GetMannschaftsteil());
@@ -205,8 +223,11 @@ void VerteileAktionen(CSpielbericht& b, const Teilnehmer& alle, int anzahl, Wert
     const int hinten = Zufall(11) - 5;
     const int vorn = Zufall(11) - 5;
     const CGewichteteAuswahl<int> teil(0, {{3, 15 - vorn}, {2, 50 - hinten + vorn}, {1, 35 + hinten}});
-    std::vector<std::array<int, CSpielbericht::ANZAHL_ZAEHLER>> stand(alle.size());
-    std::vector<int> werte(alle.size());
+    // Made for every side of every match: the rows keep their room from one to the next.
+    const TArbeitslisten<SAktionen> listen;
+    auto& [stand, werte] = *listen;
+    stand.assign(alle.size(), {});
+    werte.resize(alle.size());
     for (std::size_t i = 0; i < alle.size(); ++i) werte[i] = wert(*alle[i].m_pSpieler);
     // The choice of the part always draws (its weights are positive). When every part that it can choose has a
     // positive total and no negative weight, each action finds a player and so takes a fixed number of words: they
@@ -257,7 +278,9 @@ void VerteileAktionen(CSpielbericht& b, const Teilnehmer& alle, int anzahl, Wert
 }
 
 void VerteileProzente(CSpielbericht& b, const Teilnehmer& alle, MannschaftsteilTyp teil, int ziel) {
-    std::vector<std::pair<int, int>> werte;
+    const TArbeitslisten<std::vector<std::pair<int, int>>> listen;
+    std::vector<std::pair<int, int>>& werte = *listen;
+    werte.clear();
     int summe = 0;
     for (const auto& t : alle)
         if (t.m_iMannschaftsteil == teil)
@@ -318,6 +341,7 @@ void CStatistikFaker::Faken(const CSpielberechnungData& daten, const SEinsaetze&
         std::vector<SAufstellungseintrag> eintraege;
         b.GetEingesetzteSpielerMitTeil(seite, eintraege);
         Teilnehmer alle;
+        alle.reserve(eintraege.size());
         for (const auto& [id, teil] : eintraege)
             if (const CSpieler* s = Finde<CSpieler>(id))
                 alle.push_back({s, MannschaftsteilAusByte(teil),

@@ -32,6 +32,9 @@ namespace {
 
 using SMassstab = SNotenMassstab;
 
+/// The stretches of five minutes in a match of 120 minutes with time added on.
+constexpr std::size_t kStreckenEinesSpiels = 30;
+
 constexpr SMassstab kTorwart{{60, 50, 40, 30}, 40, 5, 0, 40, 0, -40, 0};
 constexpr SMassstab kAbwehr{{60, 50, 40, 30}, 40, 5, 0, 40, 0, -20, 1};
 constexpr SMassstab kMittelfeld{{60, 50, 40, 30}, 40, 5, 5, 40, -5, -10, 2};
@@ -178,6 +181,7 @@ bool CSpielberechnungNoten::SammleSpieler() {
     }
     std::vector<SGemeldet>& gemeldet = m_vGemeldet[m_bGemeldetNeu];
     gemeldet.clear();
+    gemeldet.reserve(m_aSpieler.size());
     m_bGemeldetGemacht = true;
     m_u64SpielerStand = Verwaltung<CSpieler>().GetStand();
     m_uEinwechslungenGemeldet = m_vEinwechslungen.size();
@@ -267,8 +271,12 @@ void CSpielberechnungNoten::LasseTendenzenWandern() {
         anzahl += static_cast<std::size_t>(bis[i]);
     }
     // A draw of 0, 1 or 2 for each step of the walk, in its order, taken from the generator at once. Three more can
-    // be read, never used, by the last stretch's last group of four.
-    if (m_viWuerfe.size() < anzahl + 3) m_viWuerfe.resize(anzahl + 3);
+    // be read, never used, by the last stretch's last group of four. The walk grows with every run: room for the
+    // steps of a whole match with extra time is made once.
+    if (m_viWuerfe.size() < anzahl + 3) {
+        m_viWuerfe.reserve(std::max(anzahl + 3, kPlaetze * kStreckenEinesSpiels + 3));
+        m_viWuerfe.resize(anzahl + 3);
+    }
     GetRandom()->Modulo(3, std::span(m_viWuerfe).first(anzahl));
 
     // Those who take part in a stretch, in their order, with their tendencies side by side, four at a time; whoever

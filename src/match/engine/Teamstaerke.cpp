@@ -98,6 +98,7 @@ void CSpielberechnungData::BerechneTeamstaerke(int seite) {
 
     auto& elf = m_setSpieler[seite];
     elf.clear();
+    elf.reserve(IAufstellung::kElf);
     t.m_afTeilschnitt = {};
     t.m_aiTeilAnzahl = {};
     t.m_bEigenschaft4 = false;
@@ -273,7 +274,8 @@ void CSpielberechnungData::BereiteMannschaftenVor(CSpielbericht* bericht, const 
     BereiteSpielortVor();
     for (int seite : {0, 1}) {
         STeamSpieldaten& t = m_aTeam[seite];
-        for (CSpieler* spieler : t.m_pTeam->Spieler()) {
+        t.m_vStartspieler.reserve(IAufstellung::kElf);
+        for (CSpieler* spieler : t.m_pTeam->GefundeneSpieler()) {
             spieler->SetNotenTendenz(0);
             if (t.m_pTeam->GetAufstellungObjekt()->IstInStartelf(spieler->GetId()))
                 t.m_vStartspieler.push_back(spieler->GetId());

@@ -1,5 +1,6 @@
 #include "match/SpielberechnungLogik.h"
 
+#include "foundation/Arbeitslisten.h"
 #include "match/Aufstellung.h"
 #include "match/GewichteteAuswahl.h"
 #include "match/Spielbericht.h"
@@ -15,6 +16,11 @@ namespace {
 
 using Gruende = CGewichteteAuswahl<Verstoss_e>;
 
+/// The players of a side who have had a card, and everybody who has been warned.
+struct SSuenderListen {
+    std::vector<int> mitKarte, verwarnt;
+};
+
 /// Shifts the weights if the player has the trait.
 bool Verschiebe(Gruende& gruende, const SSpielerSpieldaten* spieler, int eigenschaft,
                 std::initializer_list<Gruende::Eintrag> aenderungen) {
@@ -27,8 +33,12 @@ bool Verschiebe(Gruende& gruende, const SSpielerSpieldaten* spieler, int eigensc
 
 Logik::Spieler Logik::WaehleSuenderSpieler(int seite, bool ohneKarte) const {
     constexpr int kGewicht[] = {0, 16, 10, 6};
-    // The side's cards and everybody's warnings so far, read in one walk of the match each.
-    std::vector<int> mitKarte, verwarnt;
+    // The side's cards and everybody's warnings so far, read in one walk of the match each. Asked for in many
+    // minutes of every match: the lists keep their room.
+    const TArbeitslisten<SSuenderListen> listen;
+    auto& [mitKarte, verwarnt] = *listen;
+    mitKarte.clear();
+    verwarnt.clear();
     if (ohneKarte)
         m_pSpielbericht->FuerJedes<CSpielerKarte>([&](const auto& k) { mitKarte.push_back(k.m_iSpielerId); }, seite);
     m_pSpielbericht->FuerJedes<CSpielerVerwarnung>([&](const auto& v) { verwarnt.push_back(v.m_iSpielerId); });

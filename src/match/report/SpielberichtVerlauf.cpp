@@ -56,6 +56,9 @@ void CSpielbericht::AddEreignis(CSpielEreignis* ereignis) {
     auto kopie = ErzeugeEreignis(ereignis->m_eTyp, ereignis);
     if (!kopie) return;
     kopie->ID(static_cast<int>(m_vEreignisse.size()));
+    // A match adds a few dozen events: the list starts with the room that its doublings would reach after a few,
+    // and ends with the room they would give it.
+    if (m_vEreignisse.capacity() == 0) m_vEreignisse.reserve(16);
     CSpielEreignis& neu = *m_vEreignisse.emplace_back(std::move(kopie));
     // Room for the events of a whole match at once.
     if (m_vKoepfe.capacity() == 0) m_vKoepfe.reserve(64);
