@@ -113,6 +113,15 @@ class TRegister : public CRegisterKern {
 public:
     /// By ID only, never by position.
     T* MitId(int id) const { return static_cast<T*>(Suche(id)); }
+    /// Asks the memory for the slot of the table by ID that MitId(id) reads first: a walk that looks up an object
+    /// for each of many entries spread over the table, a few entries ahead, then finds the slot at hand.
+    void HoleEintragVor(int id) const {
+        const std::uint32_t platz = static_cast<std::uint32_t>(id) - static_cast<std::uint32_t>(DirektBasis());
+        // Asked for without a test of the table's size, which would let GCC drop the request: a request for an
+        // address outside the table reads nothing and cannot fault.
+        const auto anfang = reinterpret_cast<std::uintptr_t>(DirektTabelle());
+        __builtin_prefetch(reinterpret_cast<const void*>(anfang + std::uintptr_t{platz} * sizeof(void*)));
+    }
     /// The object with the (position + 1)-th smallest ID, or null.
     T* GetAt(int position) const { return static_cast<T*>(AnPosition(position)); }
 

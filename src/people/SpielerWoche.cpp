@@ -201,10 +201,18 @@ void CSpieler::WochenAbschlussAlle() {
     const CBankspiele bankspiele;
     const CSturmreihen sturmreihen;
     const TRegister<CSpieler>& alle = Verwaltung<CSpieler>();
-    // The close is bound by first reads: every player, and his contract, lies somewhere else in memory. The players
-    // a few places ahead are asked for early, so that their reads overlap with this player's work.
-    auto objekteVoraus = alle.begin(), vertraegeVoraus = alle.begin();
-    for (int n = 0; n < 6 && objekteVoraus != nullptr; ++n) ++objekteVoraus;
+    // The close is bound by first reads: every player, the slot of his contract in the contracts' table and his
+    // contract lie somewhere else in memory. Each is asked for a few players ahead, the player first, then the slot
+    // (his contract's ID read from the player asked for before), then the contract (its address read from the slot
+    // asked for before), so that their reads overlap with this player's work and none waits for the one before.
+    const TRegister<CSpielerVertrag>& vertraege = Verwaltung<CSpielerVertrag>();
+    const auto vertragsId = [](const CSpieler& spieler) {
+        const SContract& c = spieler.m_stContract;
+        return c.m_i32VertragLeiheId != -1 ? c.m_i32VertragLeiheId : c.m_i32VertragHauptId;
+    };
+    auto objekteVoraus = alle.begin(), eintraegeVoraus = alle.begin(), vertraegeVoraus = alle.begin();
+    for (int n = 0; n < 10 && objekteVoraus != nullptr; ++n) ++objekteVoraus;
+    for (int n = 0; n < 6 && eintraegeVoraus != nullptr; ++n) ++eintraegeVoraus;
     for (int n = 0; n < 3 && vertraegeVoraus != nullptr; ++n) ++vertraegeVoraus;
     const auto holeVoraus = [](const void* anfang, std::size_t groesse) {
         const char* const p = static_cast<const char*>(anfang);
@@ -216,11 +224,15 @@ void CSpieler::WochenAbschlussAlle() {
             if (const CSpieler* voraus = *objekteVoraus) holeVoraus(voraus, sizeof(CSpieler));
             ++objekteVoraus;
         }
+        if (eintraegeVoraus != nullptr) {
+            if (const CSpieler* voraus = *eintraegeVoraus)
+                if (const std::int32_t id = vertragsId(*voraus); id != -1) vertraege.HoleEintragVor(id);
+            ++eintraegeVoraus;
+        }
         if (vertraegeVoraus != nullptr) {
             if (const CSpieler* voraus = *vertraegeVoraus) {
-                const SContract& c = voraus->m_stContract;
-                const std::int32_t id = c.m_i32VertragLeiheId != -1 ? c.m_i32VertragLeiheId : c.m_i32VertragHauptId;
-                if (const CSpielerVertrag* vertrag = id == -1 ? nullptr : Verwaltung<CSpielerVertrag>().MitId(id))
+                const std::int32_t id = vertragsId(*voraus);
+                if (const CSpielerVertrag* vertrag = id == -1 ? nullptr : vertraege.MitId(id))
                     holeVoraus(vertrag, sizeof(CSpielerVertrag));
             }
             ++vertraegeVoraus;
