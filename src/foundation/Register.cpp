@@ -60,7 +60,13 @@ void CRegisterKern::ErweitereDirektzugriff(std::size_t groesse) {
         }
     }
     m_vNachId.resize(groesse);
-    for (std::size_t i = PositionNach(m_iBasis + static_cast<int>(bisher) - 1); i < m_vEintraege.size(); ++i) {
+    // The objects beyond the table's old end lie at the end of the list: as a world is loaded or grows, only the one
+    // just added. A few steps back find them; more are searched for.
+    const int ersteNeue = m_iBasis + static_cast<int>(bisher);
+    std::size_t erste = m_vEintraege.size();
+    while (erste > 0 && m_vEintraege[erste - 1].id >= ersteNeue && m_vEintraege.size() - erste < 8) --erste;
+    if (erste > 0 && m_vEintraege[erste - 1].id >= ersteNeue) erste = PositionNach(ersteNeue - 1);
+    for (std::size_t i = erste; i < m_vEintraege.size(); ++i) {
         const std::size_t platz = static_cast<std::uint32_t>(m_vEintraege[i].id) - static_cast<std::uint32_t>(m_iBasis);
         if (platz >= groesse) break;
         m_vNachId[platz] = m_vEintraege[i].objekt;

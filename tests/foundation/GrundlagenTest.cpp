@@ -362,6 +362,28 @@ TEST(Register, FindsEveryObjectWhileItsTableFollowsTheLivingOnes) {
     pruefe("after the gaps were closed");
 }
 
+// Objects whose IDs lay too far beyond the others for the table by ID are found by searching; once there are enough
+// objects for the table to reach them, it takes in all of them, however many came before the one that let it grow,
+// and every ID in between stays empty.
+TEST(Register, TheTableTakesInEveryObjectThatLayBeyondItWhenItGrowsToThem) {
+    struct CDinge : CDVTemplateMap<CDing> {
+        using CRegisterKern::DirektGroesse;
+    } dinge;
+    std::map<int, CDing*> erwartet;
+    const auto fuege = [&](int id) {
+        auto ding = std::make_unique<CDing>();
+        ding->id = id;
+        erwartet[id] = dinge.Insert(std::move(ding));
+    };
+    fuege(ERSTE);
+    for (int i = 0; i < 20; ++i) fuege(ERSTE + 5000 + 3 * i);
+    ASSERT_GT(dinge.DirektGroesse(), 5000u + 3 * 19) << "the table has grown to the far objects";
+    for (int id = ERSTE - 5; id <= ERSTE + 5100; ++id) {
+        const auto eintrag = erwartet.find(id);
+        ASSERT_EQ(dinge.MitId(id), eintrag == erwartet.end() ? nullptr : eintrag->second) << id;
+    }
+}
+
 // A removed ID taken again while its gap is still open closes the registry's last gap by filling it. Closing every
 // registry's gaps (as a save does before its thread starts) then has nothing left to do for it and must end, and a
 // registry that goes away afterwards must not be visited.
