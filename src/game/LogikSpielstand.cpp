@@ -119,7 +119,8 @@ void CZuordnung::Setze(std::int32_t schluessel, std::int32_t wert) {
     if (wert == -1)
         m_Werte.erase(schluessel);
     else
-        m_Werte[schluessel] = wert;
+        // A savegame gives the keys in ascending order, so that a load appends each without a search.
+        m_Werte.insert_or_assign(m_Werte.end(), schluessel, wert);
     m_Index.Set(schluessel, wert);
 }
 

@@ -108,8 +108,15 @@ CStatistik* CStatistikManager::GetById(int id) const {
 
 CStatistik* CStatistikManager::Registriere(std::unique_ptr<CStatistik> statistik) {
     CStatistik* neu = statistik.get();
-    Entferne(neu->GetId());
-    m_NachId[neu->GetId()] = std::move(statistik);
+    const int id = neu->GetId();
+    // A new statistic takes the next ID, and a savegame gives them in ascending order: both go to the end of the
+    // map, where no statistic can have the ID yet.
+    if (m_NachId.empty() || std::prev(m_NachId.end())->first < id) {
+        m_NachId.emplace_hint(m_NachId.end(), id, std::move(statistik));
+    } else {
+        Entferne(id);
+        m_NachId[id] = std::move(statistik);
+    }
     m_NachBesitzer[Zahl(neu->GetTyp())].Set(neu->GetBesitzerId(), neu);
     return neu;
 }
