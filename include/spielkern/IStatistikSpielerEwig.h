@@ -71,7 +71,8 @@ struct SSpielerStation {
     KaderTyp Kader{};
     std::uint16_t Beginn = 0; ///< Calendar years; the end is 0 while he is there.
     std::uint16_t Ende = 0;
-    /// By league level; a player at one club rarely sees more than two, and most stations hold none.
+    /// By league level; a player at one club rarely sees more than two, and most stations hold none. A reference to
+    /// an entry lasts until the station gets a league level more.
     TKleineAbbildung<std::uint8_t, SBilanz, 2> ProLigastufe;
 };
 
