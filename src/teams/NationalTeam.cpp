@@ -17,6 +17,15 @@ namespace {
 /// By team part. One candidate more than there are places is always found or made up.
 constexpr std::array<std::size_t, kAnzahlMannschaftsteile> kKaderplaetze{3, 6, 8, 5};
 constexpr int kGrossesStadion = 30000;
+/// How many players ahead of the one at hand a walk asks for the next one.
+constexpr std::size_t kVorausGelesen = 8;
+
+/// Asks the memory ahead for what a candidate's rating reads: his day form and his appearances.
+void HoleBewertungVor(const CSpieler& spieler) {
+    spieler.HoleTagesformVor();
+    if (const CStatistikSpielerEwig* statistik = FindeStatistik<CStatistikSpielerEwig>(spieler.GetId()))
+        __builtin_prefetch(&statistik->Werte().Einsaetze);
+}
 
 std::vector<CSpieler*> SpielerDesLandes(const CLand* land) {
     return land ? FindeSpieler(land->GetSpielerIds()) : std::vector<CSpieler*>{};
@@ -131,8 +140,13 @@ void CNationalTeam::ErgaenzeKandidaten(Wertung& wertung, MannschaftsteilTyp teil
 
 std::vector<CSpieler*> CNationalTeam::GetBesteKandidaten(MannschaftsteilTyp teil) {
     Wertung wertung;
-    for (CSpieler* spieler : m_vpKandidaten) {
-        if (spieler->GetMannschaftsteil() == teil) wertung.emplace_back(BewerteKandidat(spieler), spieler);
+    const std::vector<CSpieler*>& kandidaten = m_avpKandidaten[Zahl(teil)];
+    wertung.reserve(kandidaten.size() + kKaderplaetze[Zahl(teil)] + 1);
+    for (std::size_t i = 0; i < kandidaten.size(); ++i) {
+        // The candidates lie far apart in memory: each one's day form and appearances are asked for a few places
+        // ahead of his rating.
+        if (i + kVorausGelesen < kandidaten.size()) HoleBewertungVor(*kandidaten[i + kVorausGelesen]);
+        wertung.emplace_back(BewerteKandidat(kandidaten[i]), kandidaten[i]);
     }
     ErgaenzeKandidaten(wertung, teil);
     std::stable_sort(wertung.begin(), wertung.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -176,8 +190,15 @@ void CNationalTeam::NominiereKader(NominierungTyp anlass) {
     }
     LeereSpielerliste();
 
-    m_vpKandidaten = SpielerDesLandes(GetLand());
-    std::erase_if(m_vpKandidaten, [&](const CSpieler* s) { return !IstNominierbar(s); });
+    // Each team part rates only its own candidates: the country's players are sorted into the parts once.
+    const std::vector<CSpieler*> landsleute = SpielerDesLandes(GetLand());
+    for (std::size_t i = 0; i < landsleute.size(); ++i) {
+        if (i + kVorausGelesen < landsleute.size()) landsleute[i + kVorausGelesen]->HoleTagesformVor();
+        CSpieler* const spieler = landsleute[i];
+        const int teil = Zahl(spieler->GetMannschaftsteil());
+        if (teil >= 0 && teil < kAnzahlMannschaftsteile && IstNominierbar(spieler))
+            m_avpKandidaten[static_cast<std::size_t>(teil)].push_back(spieler);
+    }
     CSystem& system = *GetAufstellungsSystem();
     system.SetSystem(system.GetSystem());
     m_eNominierung = anlass;
@@ -185,7 +206,7 @@ void CNationalTeam::NominiereKader(NominierungTyp anlass) {
     // team parts.
     const CNaechsteSpieleMerker merker;
     for (const MannschaftsteilTyp teil : kAlleMannschaftsteile) NominiereMannschaftsteil(teil);
-    m_vpKandidaten = {};
+    for (std::vector<CSpieler*>& kandidaten : m_avpKandidaten) kandidaten = {};
 }
 
 void CNationalTeam::LoescheAbstellungen() {

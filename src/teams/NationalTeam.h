@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -66,7 +67,9 @@ private:
 
     std::int32_t m_iLandId = -1;
     NominierungTyp m_eNominierung = NominierungTyp::Keine;
-    std::vector<CSpieler*> m_vpKandidaten; ///< Empty outside NominiereKader.
+    /// The country's players who may be called up, by team part, in the country's order; empty outside
+    /// NominiereKader.
+    std::array<std::vector<CSpieler*>, kAnzahlMannschaftsteile> m_avpKandidaten;
     std::int32_t m_iStadionId = -1;
     std::vector<int> m_viEinberufene;
 };
