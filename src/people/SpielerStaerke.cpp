@@ -329,18 +329,7 @@ std::int32_t CSpieler::BerechneKaderRolle(const ITeam* team) const {
     if (!team) return KaderRolle::Keine;
     const int klasse = team->GetTeamklasse();
     if (klasse < 1 || klasse > 12) return KaderRolle::Keine;
-    // The bands come with the team's offset added; subtracting it from the strength is the same. Read all four at
-    // once: most players are asked against several.
-    const std::array<std::pair<float, float>, 4> baender = Konkret(team)->GetStaerkebaender();
-    const auto band = [&baender](int rolle) { return baender[static_cast<std::size_t>(rolle)]; };
-    const float staerke = GetStaerke();
-    if (staerke >= band(KaderRolle::Superstar).first) return KaderRolle::Superstar;
-    if (const auto [min, max] = band(KaderRolle::Topspieler); staerke >= min && staerke <= max)
-        return KaderRolle::Topspieler;
-    if (const auto [min, max] = band(KaderRolle::Kaderspieler); staerke >= min && staerke <= max)
-        return KaderRolle::Kaderspieler;
-    if (staerke <= band(KaderRolle::Ergaenzungsspieler).second) return KaderRolle::Ergaenzungsspieler;
-    return KaderRolle::Keine;
+    return Konkret(team)->KaderRolleBei(GetStaerke());
 }
 
 bool CSpieler::IstUeberragend(const ITeam* team, float abstand) const {

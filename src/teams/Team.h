@@ -277,9 +277,9 @@ public:
     bool IstSpielerAbgebbar(ISpieler* spieler) const final;
     std::uint8_t ZaehleVerlieheneSpieler() const final;
     void GetStaerkeband(int rolle, float& min, float& max) const final;
-    /// The bands of the four squad roles (KaderRolle::Superstar to Ergaenzungsspieler) at once, each (min, max) as
-    /// GetStaerkeband gives it.
-    std::array<std::pair<float, float>, 4> GetStaerkebaender() const;
+    /// The squad role (KaderRolle) of a player of that strength, by the bands of the four roles as GetStaerkeband
+    /// gives them: for a team of the classes 1 to 12, which have bands.
+    std::int32_t KaderRolleBei(float staerke) const;
     TrainingsTyp* GetTrainingseinheitVortag(const CDatum& datum) final;
 
     // The objects around the team; each null when there is none.

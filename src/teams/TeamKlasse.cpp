@@ -304,19 +304,21 @@ void CTeam::GetStaerkeband(int rolle, float& min, float& max) const {
     max += m_f32Teamklassenoffset;
 }
 
-std::array<std::pair<float, float>, 4> CTeam::GetStaerkebaender() const {
-    std::array<std::pair<float, float>, 4> baender{};
-    const std::size_t klasse = GetTeamklasse();
-    for (int rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle) {
-        auto& [min, max] = baender[static_cast<std::size_t>(rolle)];
-        if (klasse <= g_aStaerkebaender.size()) {
-            min = g_aStaerkebaender[klasse - 1][rolle].min;
-            max = g_aStaerkebaender[klasse - 1][rolle].max;
-        }
-        min += m_f32Teamklassenoffset;
-        max += m_f32Teamklassenoffset;
-    }
-    return baender;
+std::int32_t CTeam::KaderRolleBei(float staerke) const {
+    // From the strongest role down, each band read only when the strength has not reached the one above.
+    const std::array<SBand, 4>& baender = g_aStaerkebaender[static_cast<std::size_t>(GetTeamklasse()) - 1];
+    const auto von = [&](std::int32_t rolle) {
+        return baender[static_cast<std::size_t>(rolle)].min + m_f32Teamklassenoffset;
+    };
+    const auto bis = [&](std::int32_t rolle) {
+        return baender[static_cast<std::size_t>(rolle)].max + m_f32Teamklassenoffset;
+    };
+    if (staerke >= von(KaderRolle::Superstar)) return KaderRolle::Superstar;
+    if (staerke >= von(KaderRolle::Topspieler) && staerke <= bis(KaderRolle::Topspieler)) return KaderRolle::Topspieler;
+    if (staerke >= von(KaderRolle::Kaderspieler) && staerke <= bis(KaderRolle::Kaderspieler))
+        return KaderRolle::Kaderspieler;
+    if (staerke <= bis(KaderRolle::Ergaenzungsspieler)) return KaderRolle::Ergaenzungsspieler;
+    return KaderRolle::Keine;
 }
 
 void CTeam::GetStaerkebereich(float& min, float& max, bool saisonwechsel) const {
