@@ -29,11 +29,13 @@ CSpielerTransfermarkt& CSpielerTransfermarkt::GetArbeitskopie() {
     return arbeitskopie;
 }
 
-void CSpielerTransfermarkt::Init(std::int32_t spielerId) {
+void CSpielerTransfermarkt::Init(std::int32_t spielerId) { Init(spielerId, TransferArt::Verkauf); }
+
+void CSpielerTransfermarkt::Init(std::int32_t spielerId, std::int32_t art) {
     m_i32PreisIndex = kNormalerIndex;
     m_i32ZusatzIndex = kNormalerIndex;
     m_iSpielerId = spielerId;
-    SetArt(TransferArt::Verkauf);
+    SetArt(art);
 }
 
 void CSpielerTransfermarkt::SetArt(std::int32_t art) {

@@ -15,6 +15,8 @@ public:
     static CSpielerTransfermarkt& GetArbeitskopie();
     /// Offers that player for sale at his value.
     void Init(std::int32_t spielerId);
+    /// Offers that player on terms of that kind (TransferArt) at his value.
+    void Init(std::int32_t spielerId, std::int32_t art);
 
     std::int32_t GetPreis(std::int32_t index = -1) const override;
     void GetPreisliste(std::vector<std::int32_t>& preise) const override;

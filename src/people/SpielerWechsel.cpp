@@ -120,9 +120,17 @@ void CSpieler::SetAngestelltSeitUndStation(const CDatum& datum) {
 
 bool CSpieler::SetzeAufTransferliste(std::int32_t art) {
     CSpielerTransfermarkt& vorlage = CSpielerTransfermarkt::GetArbeitskopie();
-    vorlage.Init(m_iId);
-    vorlage.SetArt(0);
-    vorlage.SetArt(art);
+    // The terms are those of the kind set last. Setting a kind reads his value and his contract, and where his main
+    // contract has gone missing the first read makes a new one, which the later reads find: only then are the terms
+    // of a sale worked out first, and then set aside for the kind asked for.
+    const std::int32_t haupt = m_stContract.m_i32VertragHauptId;
+    if (haupt != -1 && m_stContract.m_i32TeamId != -1 && !Finde<CSpielerVertrag>(haupt)) {
+        vorlage.Init(m_iId);
+        vorlage.SetArt(0);
+        vorlage.SetArt(art);
+    } else {
+        vorlage.Init(m_iId, art);
+    }
     return SetzeAufTransferlisteMit(vorlage);
 }
 
