@@ -233,7 +233,11 @@ float CTeam::GetAufstellungsstaerke(int& aufgestellt) const {
     // in its own line-up, which needs no look-up of their team.
     const bool verein = GetKaderKlasse() == KaderKlasse::Vereinsteam;
     const CAufstellung* const eigene = GetAufstellungObjekt();
-    // The eleven are found first and asked for ahead, then summed in the squad's order.
+    // Whether a player stands in the line-up is the first read of him, and the squad's players lie spread over
+    // memory: all of them, with what their day forms read, are asked for before the first is read, so that the
+    // reads overlap. The eleven are then found and summed in the squad's order.
+    for (const int id : SpielerIds())
+        if (const CSpieler* spieler = Finde<CSpieler>(id)) spieler->HoleTagesformVor();
     std::array<const CSpieler*, IAufstellung::kElf> elf{};
     std::size_t anzahl = 0;
     std::vector<const CSpieler*> weitere;
@@ -243,7 +247,6 @@ float CTeam::GetAufstellungsstaerke(int& aufgestellt) const {
         if (verein && spieler->GetTeamId() == GetId() ? !eigene || eigene->GetIndex(id) == -1
                                                       : GetAufstellungsplatz(spieler) == -1)
             continue;
-        spieler->HoleTagesformVor();
         if (anzahl < elf.size())
             elf[anzahl++] = spieler;
         else
