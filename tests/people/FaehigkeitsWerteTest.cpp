@@ -45,6 +45,32 @@ TEST(FaehigkeitsWerte, TheRecordHoldsEverySkillInAscendingOrderWhereverItIsKept)
     EXPECT_EQ(Record(geladen), Record(werte));
 }
 
+// Every player's record: only the skills that every player has, which go out as one block.
+TEST(FaehigkeitsWerte, ARecordOfTheKnownSkillsAloneHoldsThemInAscendingOrder) {
+    CFaehigkeitsWerte werte;
+    werte.Set(Faehigkeit::kLetzteTorwart, 7);
+    werte.Set(1, 15);
+    werte.Set(0, 4);
+    EXPECT_EQ(Record(werte), Eintraege(3, {{0, 4}, {1, 15}, {Faehigkeit::kLetzteTorwart, 7}}));
+    CFaehigkeitsWerte leer;
+    EXPECT_EQ(Record(leer), Eintraege(0, {}));
+}
+
+// More entries than a record usually has are read one by one, with the same rules.
+TEST(FaehigkeitsWerte, ALongRecordIsReadWholeAndWrittenBackTheSame) {
+    CFaehigkeitsWerte werte;
+    for (std::int32_t faehigkeit = -10; faehigkeit < 40; ++faehigkeit)
+        werte.Set(faehigkeit, static_cast<std::uint8_t>(faehigkeit + 50));
+    const Bytes bytes = Record(werte);
+    ASSERT_EQ(bytes.size(), 4u + 50 * 5);
+    CLesestrom strom(bytes);
+    CFaehigkeitsWerte geladen;
+    ASSERT_TRUE(Lies(&strom, geladen));
+    for (std::int32_t faehigkeit = -10; faehigkeit < 40; ++faehigkeit)
+        EXPECT_EQ(geladen.Get(faehigkeit, 0), faehigkeit + 50) << faehigkeit;
+    EXPECT_EQ(Record(geladen), bytes);
+}
+
 TEST(FaehigkeitsWerte, ASkillThatComesTwiceKeepsItsFirstValueAndTheRestIsStillRead) {
     Bytes bytes = Eintraege(4, {{3, 12}, {3, 15}, {50, 2}, {50, 6}});
     bytes.push_back(77);
