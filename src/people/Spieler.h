@@ -183,6 +183,9 @@ public:
         __builtin_prefetch(&m_stContract);
         __builtin_prefetch(&m_stPhysics);
     }
+    /// Asks the memory ahead for his zeal in training (and his injury-proneness beside it), which lie apart from what
+    /// his day form reads: a training week reads them for its whole squad one player after the other.
+    void HoleEiferVor() const { __builtin_prefetch(&m_stSonstigeEigenschaften); }
     /// Asks the memory ahead for what his strength reads: a walk over a squad's strengths then overlaps its reads.
     void HoleStaerkeVor() const {
         __builtin_prefetch(&m_fGrundStaerke);

@@ -168,6 +168,7 @@ void CTraining::SimuliereWoche(CTeam* team) {
     m_vecWochenEifer.clear();
     m_vecWochenBereit.clear();
     m_vecVerletzte.clear();
+    for (const CSpieler* spieler : m_vecWochenkader) spieler->HoleEiferVor();
     for (const CSpieler* spieler : m_vecWochenkader) {
         m_vecWochenEifer.push_back(spieler->GetTrainingseifer());
         m_vecWochenBereit.push_back(spieler->PruefeAnwesenheit(Anwesenheit::Verfuegbar));
