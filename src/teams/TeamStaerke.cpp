@@ -143,7 +143,11 @@ int CTeam::GetAnzahlSpielerImMannschaftsteil(MannschaftsteilTyp teil) const {
 }
 
 int CTeam::ZaehleAufgestellte(MannschaftsteilTyp teil) const {
-    return Zaehle(GefundeneSpieler(), [&](const CSpieler* s) { return PasstZumFilter(s, teil, true); });
+    const std::vector<CSpieler*>& spieler = GefundeneSpieler();
+    // Each player's place is found through his own team, so the count reads every player of the squad; asked for all
+    // at once, those first reads overlap instead of waiting one after the other.
+    for (const CSpieler* s : spieler) s->HoleTagesformVor();
+    return Zaehle(spieler, [&](const CSpieler* s) { return PasstZumFilter(s, teil, true); });
 }
 
 bool CTeam::IstAufgestellt(int spielerId) const {
