@@ -101,8 +101,8 @@ public:
     CSturmreihen(const CSturmreihen&) = delete;
     CSturmreihen& operator=(const CSturmreihen&) = delete;
 
-    /// The squad's forwards in its order, listed by `sammle` (the squad's IDs, the list to fill); nullptr outside a
-    /// close, or for an ID too large for the table.
+    /// The squad's forwards in its order, listed by `sammle` (the list to fill); nullptr outside a close, or for an ID
+    /// too large for the table.
     template <class Sammle>
     static const std::vector<const CSpieler*>* Von(const CTeam& team, Sammle sammle) {
         if (!s_pAktiv) return nullptr;
@@ -117,7 +117,7 @@ public:
         if (!reihe.gueltig || reihe.ids != ids.data() || reihe.anzahl != ids.size() || reihe.stand != stand ||
             reihe.teilwechsel != teilwechsel) {
             reihe.stuermer.clear();
-            sammle(ids, reihe.stuermer);
+            sammle(reihe.stuermer);
             reihe.ids = ids.data();
             reihe.anzahl = ids.size();
             reihe.stand = stand;
@@ -331,14 +331,14 @@ void CSpieler::PruefeTorflaute() {
     // His own form has just moved in this close: worked out afresh, and not kept.
     const float staerke = GetStaerke() * BerechneTagesform() / 6.0f * 0.01f;
     // The first stronger forward of the squad, in its order, ends the check.
-    const auto sammle = [](const std::vector<int>& ids, std::vector<const CSpieler*>& stuermer) {
-        // Every player of the squad is asked for first, so that the reads of his part of the team overlap.
-        for (const int id : ids)
-            if (const CSpieler* spieler = Finde<CSpieler>(id)) __builtin_prefetch(&spieler->m_u8Mannschaftsteil);
-        for (const int id : ids)
-            if (const CSpieler* spieler = Finde<CSpieler>(id);
-                spieler && spieler->m_u8Mannschaftsteil == Zahl(MannschaftsteilTyp::Sturm))
-                stuermer.push_back(spieler);
+    const auto sammle = [team](std::vector<const CSpieler*>& stuermer) {
+        // The squad's players as it last found them for its list, which it finds again only when the list or the
+        // players registry has changed; every one is asked for first, so that the reads of his part of the team
+        // overlap.
+        const std::vector<CSpieler*>& kader = team->GefundeneSpieler();
+        for (const CSpieler* spieler : kader) __builtin_prefetch(&spieler->m_u8Mannschaftsteil);
+        for (const CSpieler* spieler : kader)
+            if (spieler->m_u8Mannschaftsteil == Zahl(MannschaftsteilTyp::Sturm)) stuermer.push_back(spieler);
     };
     if (const std::vector<const CSpieler*>* stuermer =
             m_u8Mannschaftsteil == Zahl(MannschaftsteilTyp::Sturm) ? CSturmreihen::Von(*team, sammle) : nullptr) {
