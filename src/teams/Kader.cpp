@@ -256,12 +256,13 @@ void CKader::GetVerfuegbareSpieler(std::vector<CSpieler*>& spieler, bool alle) c
             spieler.push_back(s);
     };
     const bool profis = m_eKaderTyp == KaderTyp::Profis;
-    // Every player of the squad is asked for first: each lies elsewhere in memory, and his availability is the
-    // first read of him, so the reads overlap instead of waiting one after the other.
-    for (const int id : m_viSpieler)
-        if (const CSpieler* s = Finde<CSpieler>(id)) s->HoleTagesformVor();
-    for (const int id : m_viSpieler)
-        if (CSpieler* s = Finde<CSpieler>(id); s && (profis || !Enthaelt(berufene, s))) nimm(s);
+    // The squad's players as it last found them for its list. Every one is asked for first: each lies elsewhere in
+    // memory, and his availability is the first read of him, so the reads overlap instead of waiting one after the
+    // other.
+    const std::vector<CSpieler*>& kader = GefundeneSpieler();
+    for (const CSpieler* s : kader) s->HoleTagesformVor();
+    for (CSpieler* s : kader)
+        if (profis || !Enthaelt(berufene, s)) nimm(s);
     if (profis)
         for (CSpieler* s : berufene) nimm(s);
 }
