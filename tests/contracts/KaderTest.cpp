@@ -114,6 +114,32 @@ TEST_F(KaderTest, TalksNeedASquadThatCanSpareHim) {
     EXPECT_EQ(PruefeVerhandlung(spieler_[0], 0), Verhandelbar::Ja);
 }
 
+// Listing reads his contract, and a main contract that has gone missing is made anew on the first read: he is
+// listed on the terms of the kind asked for as they stand with the new contract, which a sale's price counts.
+TEST_F(KaderTest, ListingAPlayerWhoseMainContractHasGoneMissingPricesHimWithTheNewOne) {
+    Besetze(4);
+    const std::int32_t arten[] = {TransferArt::Verkauf, TransferArt::Abloesefrei, TransferArt::Leihe,
+                                  TransferArt::LeiheMitKaufoption};
+    for (std::size_t i = 0; i < std::size(arten); ++i) {
+        CSpieler& spieler = *spieler_[i];
+        // In form, so that his contract's months left count in his value.
+        spieler.SetForm(100);
+        spieler.SetVertragHauptId(987654321);
+        ASSERT_TRUE(spieler.SetzeAufTransferliste(arten[i]));
+        const CSpielerVertrag* neu = Finde<CSpielerVertrag>(spieler.GetVertragHauptId());
+        ASSERT_NE(neu, nullptr) << "kind " << arten[i];
+        EXPECT_EQ(neu->GetSpielerId(), spieler.GetId());
+        EXPECT_EQ(neu->GetTeamId(), abgeber->GetId());
+        const STransferEintrag* eintrag = GetLogik()->Transfermarkt().FindEintrag(spieler.GetId());
+        ASSERT_NE(eintrag, nullptr);
+        EXPECT_EQ(eintrag->m_iArt, arten[i]);
+        CSpielerTransfermarkt mitVertrag;
+        mitVertrag.Init(spieler.GetId(), arten[i]);
+        EXPECT_EQ(eintrag->m_uPreis, static_cast<std::uint32_t>(mitVertrag.GetPreis())) << "kind " << arten[i];
+        EXPECT_EQ(eintrag->m_uZusatzbetrag, static_cast<std::uint32_t>(mitVertrag.GetZusatzbetrag()));
+    }
+}
+
 TEST_F(KaderTest, ListingAgainBeforeThePackageCancelsTheRemoval) {
     Besetze(1);
     CTransfermarkt& liste = GetLogik()->Transfermarkt();
