@@ -36,7 +36,8 @@ Logik::Spieler Logik::WaehleSuenderSpieler(int seite, bool ohneKarte) const {
     // The side's cards and everybody's warnings so far, read in one walk of the match each. Asked for in many
     // minutes of every match: the lists keep their room.
     const TArbeitslisten<SSuenderListen> listen;
-    auto& [mitKarte, verwarnt] = *listen;
+    auto& mitKarte = listen->mitKarte;
+    auto& verwarnt = listen->verwarnt;
     mitKarte.clear();
     verwarnt.clear();
     if (ohneKarte)
