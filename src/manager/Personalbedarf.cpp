@@ -58,7 +58,9 @@ SPersonalListen SortiereAngestellte(CVerein* verein) {
 void SetzeAufgabeNachTyp(CAngestellte* angestellter) { angestellter->SetzeAufgabeNachTyp(); }
 
 void CVerein::AktualisiereAngestellte() {
-    for (CAngestellte* angestellter : GetAngestellte()) angestellter->SetzeAufgabeNachTyp();
+    // Setting a member's task leaves the club's staff as it is, so they are read in place.
+    for (const auto& [typ, id] : m_mapAngestellte)
+        if (CAngestellte* const angestellter = Finde<CAngestellte>(id)) angestellter->SetzeAufgabeNachTyp();
 }
 
 void CVerein::PasseAngestellteAn() {

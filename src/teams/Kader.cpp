@@ -187,7 +187,10 @@ const std::vector<CSpieler*>& CKader::GefundeneSpieler() const {
     // players registry the answer stays the same. Only the game's thread asks: a save writes the IDs.
     const std::uint64_t stand = Verwaltung<CSpieler>().GetStand();
     if (stand != m_Gefunden.stand || m_viSpieler != m_Gefunden.ids) {
-        m_Gefunden.spieler = FindeSpieler(m_viSpieler);
+        // Filled in place: the list keeps its room from one change of the squad to the next.
+        m_Gefunden.spieler.resize(m_viSpieler.size());
+        m_Gefunden.spieler.resize(
+            Verwaltung<CSpieler>().SammleMitIds(m_viSpieler.data(), m_viSpieler.size(), m_Gefunden.spieler.data()));
         m_Gefunden.ids = m_viSpieler;
         m_Gefunden.stand = stand;
     }
