@@ -3,6 +3,7 @@
 #include "foundation/Basis.h"
 #include "foundation/PackedData.h"
 #include "foundation/SyncObject.h"
+#include "match/EreignisSpeicher.h"
 #include "match/Notentafel.h"
 #include "platform/PropertySystem.h"
 #include "spielkern/BefehlsDaten.h"
@@ -84,7 +85,7 @@ public:
         KOPFBALLQUOTE,
         ANZAHL_ZAEHLER
     };
-    using Ereignisse = std::vector<std::unique_ptr<NSpielberechnung::CSpielEreignis>>;
+    using Ereignisse = std::vector<NSpielberechnung::CEreignisSpeicher::Zeiger>;
 
     CSpielbericht() = default;
     explicit CSpielbericht(CSpielstand* spielstand);
@@ -541,6 +542,8 @@ private:
     std::uint8_t m_u8Auslastung = 0;
     SpielAnzeige m_u8Anzeige = SpielAnzeige::Ergebnis;
     Entscheidungsmodus m_u8Entscheidungsmodus = Entscheidungsmodus::Keiner;
+    /// Before the events, which it outlives.
+    NSpielberechnung::CEreignisSpeicher m_Speicher;
     Ereignisse m_vEreignisse;
     /// The minute and type of each event, in the same order, and whether it is a chance that was a goal. The events
     /// lie spread over memory, and most walks of a report look for one type up to a minute: they read these and only

@@ -1,7 +1,13 @@
+#include "match/report/EreignisFabrik.h"
 #include "spielkern/SpielEreignisse.h"
 #include "support/Strom.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 using namespace NSpielberechnung;
 
@@ -50,4 +56,39 @@ TEST(SpielEreignis, ACardIsWrittenScoreMinuteNumberTeamKindThenItsOwnFields) {
     EXPECT_EQ(gelesen.KarteTyp(), KartenTyp::GelbRot);
     EXPECT_EQ(gelesen.ID(), 4464);
     EXPECT_EQ(gelesen.m_iTeamId, 0x01020304);
+}
+
+TEST(SpielEreignis, AReportsRoomMakesCopiesSideBySideAndTakesItsBlocksAgainOnceEmptied) {
+    CSpielerKarte karte;
+    karte.m_u8Minute = 77;
+    karte.m_iTeamId = 12;
+    CSpielTorchance chance;
+    chance.m_u8Minute = 12;
+    CEreignisSpeicher speicher;
+    std::vector<CEreignisSpeicher::Zeiger> ereignisse;
+    // Enough for several blocks.
+    for (int i = 0; i < 300; ++i)
+        ereignisse.push_back(i % 3 ? ErzeugeEreignis(speicher, karte.m_eTyp, &karte)
+                                   : ErzeugeEreignis(speicher, chance.m_eTyp, &chance));
+    // Each event's place and size, in the order of their places: no two overlap.
+    std::vector<std::pair<const char*, std::size_t>> orte;
+    for (int i = 0; i < 300; ++i) {
+        const CSpielEreignis& e = *ereignisse[static_cast<std::size_t>(i)];
+        ASSERT_EQ(e.m_eTyp, i % 3 ? karte.m_eTyp : chance.m_eTyp);
+        EXPECT_EQ(e.m_u8Minute, i % 3 ? 77 : 12);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&e) % alignof(CSpielTorchance), 0u);
+        orte.emplace_back(reinterpret_cast<const char*>(&e), i % 3 ? sizeof(CSpielerKarte) : sizeof(CSpielTorchance));
+    }
+    const char* erster = orte.front().first;
+    std::sort(orte.begin(), orte.end());
+    for (std::size_t i = 1; i < orte.size(); ++i) EXPECT_LE(orte[i - 1].first + orte[i - 1].second, orte[i].first);
+    EXPECT_EQ(ErzeugeEreignis(speicher, static_cast<SpielEreignisse_e>(-1)), nullptr);
+
+    ereignisse.clear();
+    speicher.Leere();
+    const auto wieder = ErzeugeEreignis(speicher, karte.m_eTyp, &karte);
+    EXPECT_EQ(wieder->m_u8Minute, 77);
+    if constexpr (CEreignisSpeicher::kAn) {
+        EXPECT_EQ(reinterpret_cast<const char*>(wieder.get()), erster);
+    }
 }

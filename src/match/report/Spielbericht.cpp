@@ -226,12 +226,14 @@ void CSpielbericht::Verlauf(Archiv& a, bool mitTyp) {
     const std::size_t anzahl = a.Anzahl(m_vEreignisse.size());
     if constexpr (Archiv::LIEST) {
         m_vEreignisse.clear();
+        m_Speicher.Leere();
         m_vKoepfe.clear();
         m_vKoepfe.reserve(std::min<std::size_t>(anzahl, 1024));
         for (std::size_t i = 0; i < anzahl && a.Ok(); ++i) {
             std::uint32_t typ = 0;
             a(typ);
-            auto ereignis = NSpielberechnung::ErzeugeEreignis(static_cast<NSpielberechnung::SpielEreignisse_e>(typ));
+            auto ereignis =
+                NSpielberechnung::ErzeugeEreignis(m_Speicher, static_cast<NSpielberechnung::SpielEreignisse_e>(typ));
             if (ereignis) ereignis->Load(a.Strom());
             // Readers go by the type that the event carries, so it must be that of its class.
             a.Pruefe(ereignis && static_cast<std::uint32_t>(ereignis->m_eTyp) == typ);

@@ -53,7 +53,7 @@ void CSpielbericht::AddEreignis(CSpielEreignis* ereignis) {
         if (Enthaelt(m_vAtmosphaere, art)) return;
         m_vAtmosphaere.push_back(art);
     }
-    auto kopie = ErzeugeEreignis(ereignis->m_eTyp, ereignis);
+    auto kopie = ErzeugeEreignis(m_Speicher, ereignis->m_eTyp, ereignis);
     if (!kopie) return;
     kopie->ID(static_cast<int>(m_vEreignisse.size()));
     // A match adds a few dozen events: the list starts with the room that its doublings would reach after a few,
@@ -107,6 +107,7 @@ void CSpielbericht::ZaehleTor(const CSpielEreignis& ereignis) {
 
 void CSpielbericht::VerwirfEreignisse() {
     m_vEreignisse.clear();
+    m_Speicher.Leere();
     m_vKoepfe.clear();
     // The grades were given for those events: a player who played only then must not keep his.
     m_mapNoten.clear();
