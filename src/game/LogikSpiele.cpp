@@ -7,6 +7,7 @@
 #include "events/MeldungsEreignisse.h"
 #include "events/SpielerEreignisse.h"
 #include "events/Stichtage.h"
+#include "foundation/Arbeitslisten.h"
 #include "foundation/PackedData.h"
 #include "game/Logik.h"
 #include "manager/User.h"
@@ -211,7 +212,9 @@ std::int32_t CLogik::WaehleSchiedsrichter(const SSchiedsrichterAnfrage& anfrage)
     }
 
     std::vector<std::int32_t>& desLandes = m_SchiedsrichterNachLand[anfrage.landId];
-    std::vector<std::int32_t> kandidaten;
+    const TArbeitslisten<std::vector<std::int32_t>> listen;
+    std::vector<std::int32_t>& kandidaten = *listen;
+    kandidaten.clear();
     std::ranges::copy_if(desLandes, std::back_inserter(kandidaten), [&](std::int32_t id) {
         return IstEinsVon(alle.MitId(id)->GetEinsatzberechtigung(), anfrage.stufe, anfrage.ersatzStufe);
     });

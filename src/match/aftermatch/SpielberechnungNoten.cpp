@@ -420,6 +420,12 @@ int CSpielberechnungNoten::Note(SNotenDaten& daten) const {
     return ZuInt(100 * std::clamp(note, 1.0f, schlechteste));
 }
 
+CSpielberechnungNoten::CSpielberechnungNoten() {
+    // The kept lists come as the last match left them; the draws' room is filled before each read.
+    for (std::vector<SGemeldet>& gemeldet : m_vGemeldet) gemeldet.clear();
+    m_vEinwechslungen.clear();
+}
+
 void CSpielberechnungNoten::Vergiss() { m_pBericht = nullptr; }
 
 void CSpielberechnungNoten::ZaehleNeueEreignisse() {

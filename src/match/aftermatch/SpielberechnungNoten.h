@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Arbeitslisten.h"
 #include "spielkern/IAufstellung.h"
 #include "spielkern/SpielEreignisse.h"
 
@@ -56,6 +57,8 @@ struct SNotenDaten {
 /// change, and with `Vergiss`.
 class CSpielberechnungNoten final {
 public:
+    CSpielberechnungNoten();
+
     /// The next run counts its match from the first event.
     void Vergiss();
     /// Rates those on the pitch who have played for half an hour; a player who has left keeps his last grade.
@@ -96,6 +99,14 @@ private:
         int teamId = -1;
         int minute = 0;
     };
+    /// The lists below, which keep their room from one match to the next: a match day rates thousands of them.
+    struct SListen {
+        std::array<std::vector<SGemeldet>, 2> gemeldet;
+        std::vector<SEinwechslung> einwechslungen;
+        std::vector<int> wuerfe;
+    };
+    TArbeitslisten<SListen> m_Listen;
+
     /// Reads the changes that the report has added since the last run; false when it had to read them all again.
     bool LiesEinwechslungen();
     /// Whether the last run's list still names this run's players: no player came or went from the registry, no
@@ -104,7 +115,7 @@ private:
 
     const CSpielbericht* m_pBericht = nullptr;
     /// This run's and the last run's.
-    std::array<std::vector<SGemeldet>, 2> m_vGemeldet;
+    std::array<std::vector<SGemeldet>, 2>& m_vGemeldet = m_Listen->gemeldet;
     bool m_bGemeldetNeu = false;
     /// What the last list was made from: the player registry's state, the substitutions read, and where each side's
     /// line-up stands in it.
@@ -117,7 +128,7 @@ private:
     /// of the report's events stops at the first one after its minute; what was read holds while no event read lies
     /// beyond that, and while the last one read is still where it was. The last event is read again while it is a
     /// change that nobody has come on in yet, as the report may still complete it.
-    std::vector<SEinwechslung> m_vEinwechslungen;
+    std::vector<SEinwechslung>& m_vEinwechslungen = m_Listen->einwechslungen;
     std::size_t m_uWechselGelesen = 0;
     const NSpielberechnung::CSpielEreignis* m_pWechselLetztes = nullptr;
     int m_iWechselMinute = 0;
@@ -149,5 +160,5 @@ private:
     int m_iSchritte = 0;
     std::size_t m_uGezaehlt = 0;
     /// The draws of the tendencies' walk, kept so that a run does not allocate them anew.
-    std::vector<int> m_viWuerfe;
+    std::vector<int>& m_viWuerfe = m_Listen->wuerfe;
 };

@@ -8,6 +8,7 @@
 #include "economy/Boerse.h"
 #include "events/SpielerEreignisse.h"
 #include "events/SpieltagEreignisse.h"
+#include "foundation/Arbeitslisten.h"
 #include "foundation/Random.h"
 #include "game/Buchungen.h"
 #include "game/Logik.h"
@@ -69,6 +70,12 @@ bool GiltFuer(const CSpielerSperre& sperre, const CLiga* liga, const CPokal* pok
     }
 }
 
+/// What a team's players are booked from after a match, kept from one match to the next.
+struct SBuchungsListen {
+    std::vector<int> torschuetzen;
+    std::vector<CSpieler*> kader;
+};
+
 void VerbucheSpieler(const CSpielbericht& b, int seite) {
     CTeam& team = *b.GetTeam(seite);
     CVerein* verein = team.GetVereinObjekt();
@@ -99,12 +106,15 @@ void VerbucheSpieler(const CSpielbericht& b, int seite) {
 
     // The goals of both matches, each scorer once per goal, read once for the whole team; with fewer than five goals
     // in both nobody can have scored five, and the events are not walked.
-    std::vector<int> torschuetzen;
+    const TArbeitslisten<SBuchungsListen> listen;
+    std::vector<int>& torschuetzen = listen->torschuetzen;
+    torschuetzen.clear();
     if (b.IsPflichtspiel() && voriges && b.GetAnzahlTore() + voriges->GetAnzahlTore() >= 5)
         for (const CSpielbericht* spiel : {&b, voriges})
             spiel->FuerJedesTor([&](const auto& tor) { torschuetzen.push_back(tor.m_iSchuetzeId); });
     const auto eingesetzt = b.EingesetzteSpieler(seite);
-    const auto kader = team.Spieler();
+    std::vector<CSpieler*>& kader = listen->kader;
+    kader = team.GefundeneSpieler();
     // Each appearance settles and pays from a contract, and the contracts lie spread over memory: all of them are
     // asked for at once, ahead of the walk.
     for (const CSpieler* s : kader)

@@ -37,6 +37,8 @@ const SSpielerSpieldaten* Hoechster(Kandidaten kandidaten, MannschaftsteilTyp te
 void CSpielberechnungWechsel::Init(CSpielberechnungLogik* logik) {
     m_pLogik = logik;
     m_vGeplanteWechsel.clear();
+    // Both sides' plans at once, instead of growing with each planned change.
+    m_vGeplanteWechsel.reserve(2 * std::size_t{logik->GetSpielbericht()->GetMaxWechsel()});
     for (int seite : {0, 1}) {
         if (!logik->GetDaten().IstUserTeam(seite)) PlaneWechsel(seite);
         MerkeFrueheste(seite);

@@ -189,6 +189,7 @@ const STeamSpieldaten::Kandidaten& CSpielberechnungData::FuelleKandidatenlisten(
         for (; platz > 0 && wertung[platz - 1].first < wert; --platz) wertung[platz] = wertung[platz - 1];
         wertung[platz] = {wert, &s};
     }
+    liste.reserve(IAufstellung::kElf);
     liste.resize(anzahl);
     for (int i = 0; i < anzahl; ++i) liste[i] = wertung[i].second;
     return liste;
