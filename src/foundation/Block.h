@@ -8,6 +8,20 @@
 #include <new>
 #include <vector>
 
+/// Whether objects are made in blocks at all: under the address sanitizer each has its own allocation, so that a read
+/// after its end is still found.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAusBloecken = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kAusBloecken = false;
+#else
+inline constexpr bool kAusBloecken = true;
+#endif
+#else
+inline constexpr bool kAusBloecken = true;
+#endif
+
 /// The bytes of a slot: the object, or the link of the free list, rounded up to the alignment.
 constexpr std::size_t BlockSlotGroesse(std::size_t groesse, std::size_t ausrichtung) {
     return (std::max(groesse, sizeof(void*)) + ausrichtung - 1) / ausrichtung * ausrichtung;
@@ -62,17 +76,7 @@ public:
     }
 
 private:
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr bool kAn = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    static constexpr bool kAn = false;
-#else
-    static constexpr bool kAn = true;
-#endif
-#else
-    static constexpr bool kAn = true;
-#endif
+    static constexpr bool kAn = kAusBloecken;
 
     // A derived class is larger and lives on the general heap. Out of line, so that the compiler does not take a
     // general allocation freed through the class's own operator for a mismatch.

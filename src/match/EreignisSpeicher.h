@@ -16,17 +16,7 @@ namespace NSpielberechnung {
 /// address sanitizer every event has its own allocation again.
 class CEreignisSpeicher {
 public:
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr bool kAn = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    static constexpr bool kAn = false;
-#else
-    static constexpr bool kAn = true;
-#endif
-#else
-    static constexpr bool kAn = true;
-#endif
+    static constexpr bool kAn = kAusBloecken;
 
     /// Takes an event's destructor; its room goes back with the report's.
     struct SAbbau {
