@@ -39,10 +39,13 @@ public:
         if (summe <= 0 || summe > kHoechsteSumme) return;
         for (const auto& [wert, gewicht] : auswahl.Eintraege())
             if (gewicht < 0 || wert < INT8_MIN || wert > INT8_MAX) return;
-        int rest = 0;
-        for (const auto& [wert, gewicht] : auswahl.Eintraege())
-            for (int k = 0; k < gewicht; ++k)
-                m_Tafel[static_cast<std::size_t>(rest++)] = static_cast<std::int8_t>(wert);
+        // Each value fills as many places as its weight, one run after the other; only the places below the total
+        // are ever read, so the rest stays as it is.
+        std::size_t rest = 0;
+        for (const auto& [wert, gewicht] : auswahl.Eintraege()) {
+            std::memset(m_Tafel.data() + rest, static_cast<std::int8_t>(wert), static_cast<std::size_t>(gewicht));
+            rest += static_cast<std::size_t>(gewicht);
+        }
         m_bTafel = true;
     }
 
@@ -57,7 +60,8 @@ private:
     const CGewichteteAuswahl<int>* m_pAuswahl;
     CRestDurch m_Rest;
     bool m_bTafel = false;
-    std::array<std::int8_t, kHoechsteSumme> m_Tafel{};
+    /// Filled below the total alone.
+    std::array<std::int8_t, kHoechsteSumme> m_Tafel;
 };
 
 /// A weighted choice of integers that changes now and then between many draws: `Waehle` and `WaehleMit` give what the
