@@ -18,6 +18,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#define SPIELKERN_NOTEN_ACHT 1
+#endif
 
 using namespace NSpielberechnung;
 
@@ -124,6 +127,89 @@ int VerrechneTendenz(float& tendenz, int punkte) {
     tendenz = OhneSprung(gleichsinnig, OhneSprung(reicht, rest, 0.0f), tendenz);
     return OhneSprung(gleichsinnig & !reicht, verbraucht, punkte);
 }
+
+/// The places of the walk's rows beyond the last player that a group of tendencies may read and write.
+constexpr std::size_t kUeberhang = 7;
+
+/// The tendencies' walk of one run: who takes part up to which stretch, and the rows it works on.
+struct SWeg {
+    std::span<SNotenDaten> spieler;
+    const int* bis;
+    std::size_t* wer;
+    float* tendenz;
+    std::size_t aktiv;
+    int naechsterAbgang;
+    int schritte;
+    const int* wurf;
+};
+
+/// The walk, `Breite` tendencies at a time: each lane takes the same steps of single floats, so the width changes
+/// nothing but the speed.
+template <std::size_t Breite>
+struct SReihen;
+template <>
+struct SReihen<4> {
+    using Reihe = float __attribute__((vector_size(16)));
+    using ReiheGanz = std::int32_t __attribute__((vector_size(16)));
+};
+template <>
+struct SReihen<8> {
+    using Reihe = float __attribute__((vector_size(32)));
+    using ReiheGanz = std::int32_t __attribute__((vector_size(32)));
+};
+
+template <std::size_t Breite>
+[[gnu::always_inline]] inline void Wandere(SWeg weg) {
+    using Reihe = typename SReihen<Breite>::Reihe;
+    using ReiheGanz = typename SReihen<Breite>::ReiheGanz;
+    static_assert(Breite - 1 <= kUeberhang);
+    std::size_t aktiv = weg.aktiv;
+    int naechsterAbgang = weg.naechsterAbgang;
+    const int* wurf = weg.wurf;
+    for (int schritt = 1; schritt <= weg.schritte; ++schritt) {
+        if (schritt > naechsterAbgang) {
+            std::size_t bleiben = 0;
+            naechsterAbgang = weg.schritte;
+            for (std::size_t k = 0; k < aktiv; ++k) {
+                if (weg.bis[weg.wer[k]] < schritt) {
+                    weg.spieler[weg.wer[k]].m_fTendenz = weg.tendenz[k];
+                    continue;
+                }
+                naechsterAbgang = std::min(naechsterAbgang, weg.bis[weg.wer[k]]);
+                weg.wer[bleiben] = weg.wer[k];
+                weg.tendenz[bleiben++] = weg.tendenz[k];
+            }
+            aktiv = bleiben;
+        }
+        // A step of -0.15, 0 or 0.15 that is taken only while the tendency stays within 0.45 either way.
+        for (std::size_t k = 0; k < aktiv; k += Breite) {
+            ReiheGanz w;
+            Reihe t;
+            std::memcpy(&w, wurf + k, sizeof w);
+            std::memcpy(&t, weg.tendenz + k, sizeof t);
+            const Reihe neu = t + __builtin_convertvector(w - 1, Reihe) * 0.15f;
+            const Reihe betrag = reinterpret_cast<Reihe>(reinterpret_cast<ReiheGanz>(neu) & 0x7FFFFFFF);
+            const ReiheGanz bleibt = betrag <= 0.45f;
+            const ReiheGanz ergebnis =
+                (reinterpret_cast<ReiheGanz>(neu) & bleibt) | (reinterpret_cast<ReiheGanz>(t) & ~bleibt);
+            std::memcpy(weg.tendenz + k, &ergebnis, sizeof ergebnis);
+        }
+        wurf += aktiv;
+    }
+    for (std::size_t k = 0; k < aktiv; ++k) weg.spieler[weg.wer[k]].m_fTendenz = weg.tendenz[k];
+}
+
+void WandereVier(SWeg weg) { Wandere<4>(weg); }
+
+#if SPIELKERN_NOTEN_ACHT
+/// Whether the processor takes eight floats at a time.
+bool AchtAufEinmal() {
+    static const bool kann = __builtin_cpu_supports("avx2");
+    return kann;
+}
+
+__attribute__((target("avx2"))) void WandereAcht(SWeg weg) { Wandere<8>(weg); }
+#endif
 
 } // namespace
 
@@ -270,20 +356,18 @@ void CSpielberechnungNoten::LasseTendenzenWandern() {
         bis[i] = daten.m_iAusgewechselt == -1 ? m_iSchritte : std::clamp(daten.m_iSchritteBisAus, 0, m_iSchritte);
         anzahl += static_cast<std::size_t>(bis[i]);
     }
-    // A draw of 0, 1 or 2 for each step of the walk, in its order, taken from the generator at once. Three more can
-    // be read, never used, by the last stretch's last group of four. The walk grows with every run: room for the
-    // steps of a whole match with extra time is made once.
-    if (m_viWuerfe.size() < anzahl + 3) {
-        m_viWuerfe.reserve(std::max(anzahl + 3, kPlaetze * kStreckenEinesSpiels + 3));
-        m_viWuerfe.resize(anzahl + 3);
+    // A draw of 0, 1 or 2 for each step of the walk, in its order, taken from the generator at once. Up to
+    // `kUeberhang` more can be read, never used, by the last stretch's last group. The walk grows with every run:
+    // room for the steps of a whole match with extra time is made once.
+    if (m_viWuerfe.size() < anzahl + kUeberhang) {
+        m_viWuerfe.reserve(std::max(anzahl + kUeberhang, kPlaetze * kStreckenEinesSpiels + kUeberhang));
+        m_viWuerfe.resize(anzahl + kUeberhang);
     }
     GetRandom()->Modulo(3, std::span(m_viWuerfe).first(anzahl));
 
-    // Those who take part in a stretch, in their order, with their tendencies side by side, four at a time; whoever
-    // has left drops out of the rows and takes his tendency with him.
-    using Vier = float __attribute__((vector_size(16)));
-    using VierGanz = std::int32_t __attribute__((vector_size(16)));
-    std::array<float, kPlaetze + 3> tendenz;
+    // Those who take part in a stretch, in their order, with their tendencies side by side; whoever has left drops
+    // out of the rows and takes his tendency with him.
+    std::array<float, kPlaetze + kUeberhang> tendenz;
     std::array<std::size_t, kPlaetze> wer;
     std::size_t aktiv = 0;
     int naechsterAbgang = m_iSchritte;
@@ -293,40 +377,14 @@ void CSpielberechnungNoten::LasseTendenzenWandern() {
         tendenz[aktiv++] = spieler[i].m_fTendenz;
         naechsterAbgang = std::min(naechsterAbgang, bis[i]);
     }
-    // What the last group of four reads beyond the row: steps of nobody, never kept.
-    std::fill_n(tendenz.begin() + static_cast<std::ptrdiff_t>(aktiv), 3, 0.0f);
-    const int* wurf = m_viWuerfe.data();
-    for (int schritt = 1; schritt <= m_iSchritte; ++schritt) {
-        if (schritt > naechsterAbgang) {
-            std::size_t bleiben = 0;
-            naechsterAbgang = m_iSchritte;
-            for (std::size_t k = 0; k < aktiv; ++k) {
-                if (bis[wer[k]] < schritt) {
-                    spieler[wer[k]].m_fTendenz = tendenz[k];
-                    continue;
-                }
-                naechsterAbgang = std::min(naechsterAbgang, bis[wer[k]]);
-                wer[bleiben] = wer[k];
-                tendenz[bleiben++] = tendenz[k];
-            }
-            aktiv = bleiben;
-        }
-        // A step of -0.15, 0 or 0.15 that is taken only while the tendency stays within 0.45 either way.
-        for (std::size_t k = 0; k < aktiv; k += 4) {
-            VierGanz w;
-            Vier t;
-            std::memcpy(&w, wurf + k, sizeof w);
-            std::memcpy(&t, tendenz.data() + k, sizeof t);
-            const Vier neu = t + __builtin_convertvector(w - 1, Vier) * 0.15f;
-            const Vier betrag = reinterpret_cast<Vier>(reinterpret_cast<VierGanz>(neu) & 0x7FFFFFFF);
-            const VierGanz bleibt = betrag <= 0.45f;
-            const VierGanz ergebnis =
-                (reinterpret_cast<VierGanz>(neu) & bleibt) | (reinterpret_cast<VierGanz>(t) & ~bleibt);
-            std::memcpy(tendenz.data() + k, &ergebnis, sizeof ergebnis);
-        }
-        wurf += aktiv;
-    }
-    for (std::size_t k = 0; k < aktiv; ++k) spieler[wer[k]].m_fTendenz = tendenz[k];
+    // What the last group reads beyond the row: steps of nobody, never kept.
+    std::fill_n(tendenz.begin() + static_cast<std::ptrdiff_t>(aktiv), kUeberhang, 0.0f);
+    const SWeg weg{spieler, bis.data(),      wer.data(),  tendenz.data(),
+                   aktiv,   naechsterAbgang, m_iSchritte, m_viWuerfe.data()};
+#if SPIELKERN_NOTEN_ACHT
+    if (AchtAufEinmal()) return WandereAcht(weg);
+#endif
+    WandereVier(weg);
 }
 
 void CSpielberechnungNoten::ZaehleAbschluss(SNotenDaten& daten, const CSpielEreignis& ereignis, bool tor) {
