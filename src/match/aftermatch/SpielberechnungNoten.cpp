@@ -83,8 +83,9 @@ std::array<int, 5> PunkteTeamchancen(int eigene, int gegnerische) {
             10 * (eigene / 2)};
 }
 
-const SMassstab& MassstabFuer(const CSpieler& spieler) {
-    switch (spieler.GetMannschaftsteil()) {
+/// `teil` is the player's team part.
+const SMassstab& MassstabFuer(const CSpieler& spieler, MannschaftsteilTyp teil) {
+    switch (teil) {
     case MannschaftsteilTyp::Torwart: return kTorwart;
     case MannschaftsteilTyp::Abwehr: return kAbwehr;
     case MannschaftsteilTyp::Mittelfeld: return IstSpielgestalter(spieler) ? kSpielgestalter : kMittelfeld;
@@ -451,7 +452,9 @@ int CSpielberechnungNoten::Punkte(const SNotenDaten& d) const {
     return d.m_iEigenePunkte + team + d.m_u8Leerlauf * massstab.leerlauf;
 }
 
-float CSpielberechnungNoten::Korrigieren(SNotenDaten& d, float note) const {
+// Inlined into the grade: it is worked out for every rated player of every rating.
+[[gnu::always_inline]] inline float CSpielberechnungNoten::Korrigieren(SNotenDaten& d, float note,
+                                                                       MannschaftsteilTyp teil) const {
     const int tore = d.m_au8Tore[0] + d.m_au8Tore[1] + d.m_au8Tore[2] + d.m_au8Tore[3];
     if (tore + d.m_u8Vorlagen > 2) {
         d.m_fTendenz = 0;
@@ -464,15 +467,14 @@ float CSpielberechnungNoten::Korrigieren(SNotenDaten& d, float note) const {
     if (m_aiChancen[1 - d.m_iSeite] == 0) return note;
     // Defenders and goalkeepers stand among the others without a pattern: both corrections are worked out.
     const SGegentreffer& gegentreffer = m_aGegentreffer[d.m_iSeite];
-    note =
-        OhneSprung(d.m_pSpieler->GetMannschaftsteil() == MannschaftsteilTyp::Abwehr, note + gegentreffer.quote, note);
-    return OhneSprung(d.m_pSpieler->IstTorwart(), note - gegentreffer.torwartAbzug, note);
+    note = OhneSprung(teil == MannschaftsteilTyp::Abwehr, note + gegentreffer.quote, note);
+    return OhneSprung(teil == MannschaftsteilTyp::Torwart, note - gegentreffer.torwartAbzug, note);
 }
 
-int CSpielberechnungNoten::Note(SNotenDaten& daten) const {
+int CSpielberechnungNoten::Note(SNotenDaten& daten, MannschaftsteilTyp teil) const {
     const int punkte = VerrechneTendenz(daten.m_fTendenz, Punkte(daten));
-    const float note =
-        Korrigieren(daten, static_cast<float>(((daten.m_pSpieler->IstTorwart() ? 380 : 350) - punkte) * 0.01));
+    const float note = Korrigieren(
+        daten, static_cast<float>(((teil == MannschaftsteilTyp::Torwart ? 380 : 350) - punkte) * 0.01), teil);
     // The very worst grade is rare: a player is open to it in one match out of twenty.
     const float schlechteste = daten.m_iSpielerId % 20 == m_iBerichtRest ? 6.0f : 5.5f;
     return ZuInt(100 * std::clamp(note, 1.0f, schlechteste));
@@ -573,8 +575,10 @@ void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, CNotentafel&
     for (SNotenDaten& daten : std::span(m_aSpieler).first(m_iAnzahl)) {
         const int ende = daten.m_iAusgewechselt == -1 ? bericht.GetMinute() : daten.m_iAusgewechselt;
         if (ende - daten.m_iEingewechselt >= 30) {
-            // A midfielder's measure depends on his place in the line-up.
-            if (const SMassstab* massstab = &MassstabFuer(*daten.m_pSpieler);
+            // His team part is read once for his measure and his grade. A midfielder's measure depends on his place
+            // in the line-up.
+            const MannschaftsteilTyp teil = daten.m_pSpieler->GetMannschaftsteil();
+            if (const SMassstab* massstab = &MassstabFuer(*daten.m_pSpieler, teil);
                 daten.m_bNeueTaten || massstab != daten.m_pMassstab) {
                 daten.m_pMassstab = massstab;
                 daten.m_iEigenePunkte = EigenePunkte(daten, *massstab);
@@ -584,7 +588,7 @@ void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, CNotentafel&
             // from the player by the next run.
             const std::uint8_t leerlauf = daten.m_u8Leerlauf, letzteAktion = daten.m_u8LetzteAktion;
             ZaehleLeerlauf(daten);
-            const int note = Note(daten);
+            const int note = Note(daten, teil);
             daten.m_u8Leerlauf = leerlauf;
             daten.m_u8LetzteAktion = letzteAktion;
             if (spieltNoch(daten.m_iSpielerId)) {
