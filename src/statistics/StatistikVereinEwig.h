@@ -18,6 +18,8 @@ public:
     void GetHistorieEintraege(HistorienArt art, int wettbewerbId,
                               std::vector<SHistorienEintrag>& eintraege) const override;
     void GetHistorie(std::vector<SHistorienEintrag>& eintraege) const override { eintraege = m_Historie; }
+    /// The history in place, oldest entry first.
+    const std::vector<SHistorienEintrag>& Historie() const { return m_Historie; }
     int GetAnzahlTitel(HistorienArt art, int wettbewerbId) const override;
     void GetPlatzierungen(std::vector<SPlatzierung>& platzierungen) const override { platzierungen = m_Platzierungen; }
     std::uint32_t GetZuschauerSumme() const override { return m_u32ZuschauerSumme; }

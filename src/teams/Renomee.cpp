@@ -62,11 +62,12 @@ std::size_t Altersklasse(const SHistorienEintrag& titel) {
     return alter == 0 ? 0 : alter > 0 && alter < 5 ? 1 : alter > 0 && alter < 10 ? 2 : 3;
 }
 
-std::vector<SHistorienEintrag> TitelVon(const CTeam& team, HistorienArt art) {
-    std::vector<SHistorienEintrag> titel;
+/// Each entry of that kind in the club's history, oldest first, read in place: every team's renown asks each week.
+template <class Schritt>
+void FuerJedenTitel(const CTeam& team, HistorienArt art, Schritt schritt) {
     if (const CStatistikVereinEwig* statistik = GetStatistikVereinEwig(team.GetVereinObjekt()))
-        statistik->GetHistorieEintraege(art, -1, titel);
-    return titel;
+        for (const SHistorienEintrag& eintrag : statistik->Historie())
+            if (eintrag.Art == art) schritt(eintrag);
 }
 
 int BewerteSaisonplatz(const CTeam& team) {
@@ -345,10 +346,10 @@ int CRenomee::BewertePokalsiege(const CTeam& team) {
     };
 
     // The wins since the game began are in the club's statistics, the earlier ones in the history.
-    for (const SHistorienEintrag& titel : TitelVon(team, HistorienArt::NationalerPokal)) {
+    FuerJedenTitel(team, HistorienArt::NationalerPokal, [&](const SHistorienEintrag& titel) {
         const CPokal* pokal = team.GetLand() ? CLand::GetNationalerPokal(team.GetLand(), false) : nullptr;
         if (pokal && titel.WettbewerbId == pokal->GetId()) werte(Altersklasse(titel));
-    }
+    });
     for (std::size_t saison = 0; saison < 10; ++saison) {
         if (m_Historie.m_au8Pokalsieg[saison] != 0) werte(saison == 0 ? 0 : saison <= 5 ? 1 : 2);
     }
@@ -365,23 +366,24 @@ int CRenomee::BewertePlatzierungsschnitt() {
     return SetzeGrund(G::Platzierungsschnitt, schnitt < std::ssize(kPunkte) ? kPunkte[schnitt] : 0);
 }
 
-int CRenomee::BewerteInternationalenPokal(const CTeam& team, const SPokalregel& regel) {
+int CRenomee::BewerteInternationalenPokal(const CTeam& team, std::span<const SHistorienEintrag> titel,
+                                          const SPokalregel& regel) {
     if (!team.IstProfiteam()) return 0;
     const bool championsLeague = regel.typ == PokalTyp::ChampionsLeague;
     const bool mitHistorie = championsLeague || regel.typ == PokalTyp::UEFACup;
     int punkte = 0;
     if (mitHistorie) {
         const auto& stufen = championsLeague ? m_Historie.m_aiChampionsLeague : m_Historie.m_aiUefaCup;
-        const std::array<int, 4> titel{Zaehle(stufen, 1, 1, PokalStufe::Titel), Zaehle(stufen, 2, 5, PokalStufe::Titel),
-                                       Zaehle(stufen, 6, 10, PokalStufe::Titel),
-                                       championsLeague ? m_Historie.m_u8AlteChampionsLeagueTitel
-                                                       : m_Historie.m_u8AlteUefaCupTitel};
-        for (std::size_t alter = 0; alter < titel.size(); ++alter)
-            punkte += AddGrund(regel.gruende[alter], titel[alter], regel.punkte[alter]);
+        const std::array<int, 4> anzahl{Zaehle(stufen, 1, 1, PokalStufe::Titel), Zaehle(stufen, 2, 5, PokalStufe::Titel),
+                                        Zaehle(stufen, 6, 10, PokalStufe::Titel),
+                                        championsLeague ? m_Historie.m_u8AlteChampionsLeagueTitel
+                                                        : m_Historie.m_u8AlteUefaCupTitel};
+        for (std::size_t alter = 0; alter < anzahl.size(); ++alter)
+            punkte += AddGrund(regel.gruende[alter], anzahl[alter], regel.punkte[alter]);
     }
-    for (const SHistorienEintrag& titel : TitelVon(team, HistorienArt::InternationalerPokal)) {
-        const CPokal* pokal = Finde<CPokal>(titel.WettbewerbId);
-        const std::size_t alter = Altersklasse(titel);
+    for (const SHistorienEintrag& eintrag : titel) {
+        const CPokal* pokal = Finde<CPokal>(eintrag.WettbewerbId);
+        const std::size_t alter = Altersklasse(eintrag);
         if (!pokal || pokal->GetTyp() != regel.typ || (mitHistorie && alter < 2)) continue;
         punkte += alter == 0
                       ? SetzeGrund(regel.gruende[0], regel.punkte[0])
@@ -392,12 +394,19 @@ int CRenomee::BewerteInternationalenPokal(const CTeam& team, const SPokalregel& 
 
 void CRenomee::BewerteInternationalePokale(const CTeam& team) {
     const Kontinent kontinent = team.GetLand() ? team.GetLand()->GetKontinent() : Kontinent::Keiner;
-    if (IstEinsVon(kontinent, Kontinent::Suedamerika, Kontinent::Afrika)) {
+    const bool kontinentalpokal = IstEinsVon(kontinent, Kontinent::Suedamerika, Kontinent::Afrika);
+    if (!kontinentalpokal && kontinent != Kontinent::Europa) return;
+    // The club's international titles, read once for every cup that weighs them; only a first team's count.
+    std::vector<SHistorienEintrag> titel;
+    if (team.IstProfiteam())
+        FuerJedenTitel(team, HistorienArt::InternationalerPokal,
+                       [&titel](const SHistorienEintrag& eintrag) { titel.push_back(eintrag); });
+    if (kontinentalpokal) {
         const PokalTyp typ =
             kontinent == Kontinent::Afrika ? PokalTyp::AfricanChampionsLeague : PokalTyp::CopaLibertadores;
-        SetzeKomponente(
-            K::Kontinentalpokal,
-            BewerteInternationalenPokal(team, {typ, {60, 30, 20, 10}, {G::Keiner, G::Keiner, G::Keiner, G::Keiner}}));
+        SetzeKomponente(K::Kontinentalpokal,
+                        BewerteInternationalenPokal(
+                            team, titel, {typ, {60, 30, 20, 10}, {G::Keiner, G::Keiner, G::Keiner, G::Keiner}}));
     }
     if (kontinent != Kontinent::Europa) return;
 
@@ -421,7 +430,7 @@ void CRenomee::BewerteInternationalePokale(const CTeam& team) {
           {G::SupercupAktuell, G::SupercupJuengst, G::SupercupAelter, G::SupercupHistorisch}}},
     };
     for (const auto& [komponente, regel] : kEuropa)
-        SetzeKomponente(komponente, BewerteInternationalenPokal(team, regel));
+        SetzeKomponente(komponente, BewerteInternationalenPokal(team, titel, regel));
 
     // Last season's run counts double.
     const auto lauf = [&](const auto& stufen, int stufe, G vorjahr, G juengst, int punkte) {
@@ -442,7 +451,8 @@ void CRenomee::BewerteInternationalePokale(const CTeam& team) {
 
 int CRenomee::BewerteStars(const CTeam& team) {
     int punkte = 0;
-    const std::vector<CSpieler*> kader = team.Spieler();
+    // Read in place: reading strengths changes no squad.
+    const std::vector<CSpieler*>& kader = team.GefundeneSpieler();
     // Every club's squad is read once a week, each player somewhere else in memory.
     for (const CSpieler* spieler : kader) spieler->HoleStaerkeVor();
     for (const CSpieler* spieler : kader) {

@@ -11,6 +11,7 @@
 
 class CSpielstand;
 class CTeam;
+struct SHistorienEintrag;
 
 /// How far a team came in a European cup.
 namespace PokalStufe {
@@ -85,7 +86,8 @@ private:
     int BewerteVizemeisterschaften();
     int BewertePokalsiege(const CTeam& team);
     int BewertePlatzierungsschnitt();
-    int BewerteInternationalenPokal(const CTeam& team, const SPokalregel& regel);
+    int BewerteInternationalenPokal(const CTeam& team, std::span<const SHistorienEintrag> titel,
+                                    const SPokalregel& regel);
     void BewerteInternationalePokale(const CTeam& team);
     int BewerteStars(const CTeam& team);
 

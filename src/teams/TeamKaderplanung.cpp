@@ -411,9 +411,14 @@ void CTeam::FuelleMannschaftsteilAuf(MannschaftsteilTyp teil, bool rueckdatieren
 void CTeam::ErgaenzeJugendspieler() {
     if (!GetLigaObjekt() || GetKaderKlasse() != KaderKlasse::Vereinsteam) return;
     const SKaderzusammensetzung& regeln = GetZusammensetzung();
+    // The squad's players by team part, counted in one walk of the squad.
     std::array<int, kAnzahlMannschaftsteile> fehlen{};
-    for (const MannschaftsteilTyp teil : kAlleMannschaftsteile)
-        fehlen[Zahl(teil)] = regeln.m_aTeile[Zahl(teil)].m_u8Min - GetAnzahlSpielerImMannschaftsteil(teil);
+    for (const CSpieler* spieler : GefundeneSpieler()) {
+        const MannschaftsteilTyp teil = spieler->GetMannschaftsteil();
+        for (const MannschaftsteilTyp gesucht : kAlleMannschaftsteile)
+            if (teil == gesucht) --fehlen[Zahl(gesucht)];
+    }
+    for (const MannschaftsteilTyp teil : kAlleMannschaftsteile) fehlen[Zahl(teil)] += regeln.m_aTeile[Zahl(teil)].m_u8Min;
     for (const MannschaftsteilTyp teil : kAlleMannschaftsteile) {
         for (int n = fehlen[Zahl(teil)]; n > 0; --n) {
             CSpieler* spieler = CSpieler::ErzeugeImRegister();

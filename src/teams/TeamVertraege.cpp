@@ -159,10 +159,14 @@ bool CTeam::HebeAbstiegsoptionenAuf() {
 }
 
 void CTeam::BieteAuslaufendeVertraegeAn(int gruppe) {
-    for (const CSpieler* spieler : Spieler()) {
-        if ((spieler->GetId() + Heute().GetJahr()) % 16 != gruppe || spieler->GetVerhandlungsId() != -1 ||
-            !HatNurHauptvertrag(*spieler))
-            continue;
+    // Each week of the offers is one group's, told by the player's ID: the squad's IDs are tested first, so that only
+    // the players of this week's group are read. The IDs are taken as they stand now, as the squad's players were.
+    const int jahr = Heute().GetJahr();
+    const std::vector<int> ids = m_viSpieler;
+    for (const int id : ids) {
+        if ((id + jahr) % 16 != gruppe) continue;
+        const CSpieler* spieler = Finde<CSpieler>(id);
+        if (!spieler || spieler->GetVerhandlungsId() != -1 || !HatNurHauptvertrag(*spieler)) continue;
         if (spieler->Karriereende() || spieler->GetAlter() + 1 > spieler->GetKarriereendeAlter()) continue;
         if (!GetLigaObjekt() && !spieler->IstVermittelbar(false)) continue;
         const CSpielerVertrag* vertrag = spieler->GetAktuellerVertrag();
