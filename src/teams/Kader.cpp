@@ -94,6 +94,7 @@ void CKader::Load(CSpielstand* spielstand) {
     KaderWort(a);
     a(m_viSpieler);
     std::erase_if(m_viSpieler, [](int id) { return !Verwaltung<CSpieler>().MitId(id); });
+    ++m_u64Listenstand;
 }
 
 void CKader::Pack(CSpielstand* spielstand, bool leeren) {
@@ -120,10 +121,12 @@ void CKader::Unpack(CSpielstand* spielstand) {
         if (Verwaltung<CSpieler>().MitId(id) && !EnthaeltSpieler(id)) m_viSpieler.push_back(id);
     }
     for (const int id : entfernt) Streiche(m_viSpieler, id);
+    ++m_u64Listenstand;
 }
 
 void CKader::TrageEin(int spielerId) {
     m_viSpieler.push_back(spielerId);
+    ++m_u64Listenstand;
     if (g_Sync.server) {
         Streiche(m_liEntfernt, spielerId);
         m_liHinzugefuegt.push_back(spielerId);
@@ -133,6 +136,7 @@ void CKader::TrageEin(int spielerId) {
 
 bool CKader::TrageAus(int spielerId) {
     if (!Streiche(m_viSpieler, spielerId)) return false;
+    ++m_u64Listenstand;
     if (g_Sync.server) {
         Streiche(m_liHinzugefuegt, spielerId);
         m_liEntfernt.push_back(spielerId);
@@ -184,14 +188,15 @@ std::vector<CSpieler*> CKader::Spieler() const { return GefundeneSpieler(); }
 
 const std::vector<CSpieler*>& CKader::GefundeneSpieler() const {
     // A squad is asked for its players many times a match and a day, and between two changes of its list or of the
-    // players registry the answer stays the same. Only the game's thread asks: a save writes the IDs.
+    // players registry the answer stays the same. Only the game's thread asks: a save writes the IDs. The stands
+    // lie in the squad itself; comparing the list with a copy of it read two more places in memory at every call.
     const std::uint64_t stand = Verwaltung<CSpieler>().GetStand();
-    if (stand != m_Gefunden.stand || m_viSpieler != m_Gefunden.ids) {
+    if (stand != m_Gefunden.stand || m_u64Listenstand != m_Gefunden.liste) {
         // Filled in place: the list keeps its room from one change of the squad to the next.
         m_Gefunden.spieler.resize(m_viSpieler.size());
         m_Gefunden.spieler.resize(
             Verwaltung<CSpieler>().SammleMitIds(m_viSpieler.data(), m_viSpieler.size(), m_Gefunden.spieler.data()));
-        m_Gefunden.ids = m_viSpieler;
+        m_Gefunden.liste = m_u64Listenstand;
         m_Gefunden.stand = stand;
     }
     return m_Gefunden.spieler;

@@ -140,11 +140,14 @@ private:
     /// The changes since the last delta record; kept on a server only.
     std::vector<int> m_liHinzugefuegt;
     std::vector<int> m_liEntfernt;
-    /// The players that Spieler() last found, with the IDs and the players registry's stand they were found for.
-    /// Spieler() finds them again whenever either differs, so nothing else need forget them.
+    /// Counts every change of the list of players, so that a reading of them can tell whether it is still the
+    /// list it found its players for without reading the list.
+    std::uint64_t m_u64Listenstand = 0;
+    /// The players that Spieler() last found, with the list's and the players registry's stands they were found
+    /// for. Spieler() finds them again whenever either differs, so nothing else need forget them.
     struct SGefundeneSpieler {
         std::uint64_t stand = 0;
-        std::vector<int> ids;
+        std::uint64_t liste = ~std::uint64_t{0};
         std::vector<CSpieler*> spieler;
     };
     mutable SGefundeneSpieler m_Gefunden;
