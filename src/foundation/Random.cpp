@@ -72,6 +72,22 @@ __attribute__((target("avx2"))) std::size_t ZieheDreiAcht(const std::uint32_t* z
     return k;
 }
 
+/// The batched draws of `CRandom::Rand`, tempered eight words at a time from `k` on; where it stopped.
+__attribute__((target("avx2"))) std::size_t TempereAcht(const std::uint32_t* zustand, std::uint32_t* ziel,
+                                                        std::size_t k, std::size_t n) {
+    using Acht = std::uint32_t __attribute__((vector_size(32)));
+    for (; k + 8 <= n; k += 8) {
+        Acht y;
+        std::memcpy(&y, zustand + k, sizeof y);
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9D2C5680u;
+        y ^= (y << 15) & 0xEFC60000u;
+        y ^= y >> 18;
+        std::memcpy(ziel + k, &y, sizeof y);
+    }
+    return k;
+}
+
 /// The renewal of words k, k + 1, ... eight at a time while eight are left before `ende`, each from its successor
 /// and the word `versatz` places on; where it stopped.
 __attribute__((target("avx2"))) int DreheAcht(std::uint32_t* z, int k, int ende, int versatz) {
@@ -197,6 +213,9 @@ void CRandom::Rand(std::span<std::uint32_t> ziel) {
         const std::size_t stueck = std::min(ziel.size() - i, static_cast<std::size_t>(m_iUebrig));
         const std::uint32_t* const zustand = m_Zustand.data() + m_u32Naechstes;
         std::size_t k = 0;
+#if SPIELKERN_ACHT
+        if (AchtAufEinmal()) k = TempereAcht(zustand, ziel.data() + i, k, stueck);
+#endif
         for (; k + 4 <= stueck; k += 4) {
             Vier y;
             std::memcpy(&y, zustand + k, sizeof y);
