@@ -87,8 +87,9 @@ public:
             m_aiWerte[k++] = wert;
         }
         m_iViertel = static_cast<int>((k + 3) / 4);
-        // Totals past the last value are never at or below a remainder.
-        for (; k < kPlaetze; ++k) m_aiSummen[k] = INT_MAX;
+        // Totals past the last value, up to the end of its group of four, are never at or below a remainder; the
+        // groups beyond are not read.
+        for (; k < 4 * static_cast<std::size_t>(m_iViertel); ++k) m_aiSummen[k] = INT_MAX;
         m_Rest = CRestDurch(static_cast<std::uint32_t>(summe));
         m_bSummen = true;
     }
