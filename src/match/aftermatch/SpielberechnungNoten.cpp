@@ -284,19 +284,25 @@ bool CSpielberechnungNoten::SammleSpieler() {
     const bool dieselben = gemeldet == m_vGemeldet[!m_bGemeldetNeu];
     m_bGemeldetNeu = !m_bGemeldetNeu;
     if (!dieselben) {
-        // Those found, in ID order; the one named first goes first among equals.
+        // Those found, in ID order; the one named first goes first among equals. Each is sorted by one key, his ID
+        // above his place in the list: no two keys are equal, so any sort gives that order.
+        std::array<std::uint64_t, std::tuple_size_v<decltype(m_aSpieler)>> schluessel;
         m_iAnzahl = 0;
         for (std::size_t i = 0; i < gemeldet.size(); ++i) {
             if (!gemeldet[i].spieler || m_iAnzahl == std::ssize(m_aSpieler)) continue;
-            auto platz = static_cast<std::size_t>(m_iAnzahl++);
-            for (; platz > 0 && gemeldet[m_au16Gemeldet[platz - 1]].id > gemeldet[i].id; --platz)
-                m_au16Gemeldet[platz] = m_au16Gemeldet[platz - 1];
-            m_au16Gemeldet[platz] = static_cast<std::uint16_t>(i);
+            const auto id = static_cast<std::uint64_t>(std::int64_t{gemeldet[i].id} - std::numeric_limits<int>::min());
+            schluessel[static_cast<std::size_t>(m_iAnzahl++)] = id << 16 | i;
         }
+        std::sort(schluessel.begin(), schluessel.begin() + m_iAnzahl);
+        for (std::size_t platz = 0; platz < static_cast<std::size_t>(m_iAnzahl); ++platz)
+            m_au16Gemeldet[platz] = static_cast<std::uint16_t>(schluessel[platz] & 0xFFFF);
         for (std::size_t platz = 0; platz < static_cast<std::size_t>(m_iAnzahl); ++platz) {
             const SGemeldet& g = gemeldet[m_au16Gemeldet[platz]];
             ::new (static_cast<void*>(&m_aSpieler[platz]))
-                SNotenDaten{.m_iSpielerId = g.id, .m_iSeite = g.seite, .m_iEingewechselt = g.minute};
+                SNotenDaten{.m_iSpielerId = g.id,
+                            .m_iSeite = g.seite,
+                            .m_iEingewechselt = g.minute,
+                            .m_i8IdRest = static_cast<std::int8_t>(g.id % 20)};
             m_aiIds[platz] = g.id;
         }
     }
@@ -476,7 +482,7 @@ int CSpielberechnungNoten::Note(SNotenDaten& daten, MannschaftsteilTyp teil) con
     const float note = Korrigieren(
         daten, static_cast<float>(((teil == MannschaftsteilTyp::Torwart ? 380 : 350) - punkte) * 0.01), teil);
     // The very worst grade is rare: a player is open to it in one match out of twenty.
-    const float schlechteste = daten.m_iSpielerId % 20 == m_iBerichtRest ? 6.0f : 5.5f;
+    const float schlechteste = daten.m_i8IdRest == m_iBerichtRest ? 6.0f : 5.5f;
     return ZuInt(100 * std::clamp(note, 1.0f, schlechteste));
 }
 
@@ -516,13 +522,15 @@ void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, CNotentafel&
             const int id = daten.m_iSpielerId, seite = daten.m_iSeite, eingewechselt = daten.m_iEingewechselt;
             CSpieler* const spieler = daten.m_pSpieler;
             const float tendenz = daten.m_fTendenz;
+            const std::int8_t rest = daten.m_i8IdRest;
             // Made anew where it lies: a record built on the stack and copied in reads back in wide words what was
             // just written in narrow ones, which stalls.
             ::new (static_cast<void*>(&daten)) SNotenDaten{.m_iSpielerId = id,
                                                            .m_pSpieler = spieler,
                                                            .m_iSeite = seite,
                                                            .m_iEingewechselt = eingewechselt,
-                                                           .m_fTendenz = tendenz};
+                                                           .m_fTendenz = tendenz,
+                                                           .m_i8IdRest = rest};
         }
         ::new (static_cast<void*>(&m_Niemand)) SNotenDaten{};
         m_aiChancen = {};

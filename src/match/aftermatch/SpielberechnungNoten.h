@@ -25,6 +25,8 @@ struct SNotenDaten {
     int m_iEingewechselt = 0; ///< The minute; 0 for a starter.
     int m_iAusgewechselt = -1;
     float m_fTendenz = 0;
+    /// His ID modulo 20 (see `Note`).
+    std::int8_t m_i8IdRest = 0;
     /// Stretches of five minutes without an action, counted up to the minute of the last one.
     std::uint8_t m_u8Leerlauf = 0;
     std::uint8_t m_u8LetzteAktion = 0;
