@@ -168,7 +168,12 @@ void CTraining::SimuliereWoche(CTeam* team) {
     m_vecWochenEifer.clear();
     m_vecWochenBereit.clear();
     m_vecVerletzte.clear();
-    for (const CSpieler* spieler : m_vecWochenkader) spieler->HoleEiferVor();
+    // Their zeal, read next, and their progress, which the choice of the week sums, lie apart from what the list of
+    // available players has just read.
+    for (const CSpieler* spieler : m_vecWochenkader) {
+        spieler->HoleEiferVor();
+        spieler->HoleFortschrittVor();
+    }
     for (const CSpieler* spieler : m_vecWochenkader) {
         m_vecWochenEifer.push_back(spieler->GetTrainingseifer());
         m_vecWochenBereit.push_back(spieler->PruefeAnwesenheit(Anwesenheit::Verfuegbar));
