@@ -227,7 +227,16 @@ CUser* CTeam::GetManager() const {
 }
 
 CVereinsbestandteileUser* CTeam::GetUserBestandteile() const { return GetVereinsbestandteileUser(GetVereinObjekt()); }
-CTrainer* CTeam::GetTrainerObjekt() const { return Finde<CTrainer>(m_iTrainerId); }
+CTrainer* CTeam::GetTrainerObjekt() const {
+    // The registry's count rises with every object added or removed, so an unchanged count keeps the pointer valid.
+    const std::uint64_t stand = Verwaltung<CAngestellte>().GetStand();
+    if (m_u64TrainerStand != stand || m_iGemerkterTrainerId != m_iTrainerId) {
+        m_pGemerkterTrainer = Finde<CTrainer>(m_iTrainerId);
+        m_iGemerkterTrainerId = m_iTrainerId;
+        m_u64TrainerStand = stand;
+    }
+    return m_pGemerkterTrainer;
+}
 ITrainer* CTeam::GetTrainer() const { return GetTrainerObjekt(); }
 ISpieler* CTeam::GetKapitaen() const { return Finde<CSpieler>(m_iKapitaenId); }
 ISpieler* CTeam::GetSpieler(std::uint32_t index) const { return GetSpielerAt(index); }

@@ -732,6 +732,11 @@ private:
     std::array<int, 3> m_aiRatsmitglieder{-1, -1, -1};
     std::int32_t m_iTrainerId = -1;
     std::int32_t m_iDatenbankId = -1;
+    /// The coach last found under the ID kept beside him, while the staff registry has not changed since: every
+    /// player's day form asks for his team's coach. Neither saved nor sent.
+    mutable CTrainer* m_pGemerkterTrainer = nullptr;
+    mutable std::uint64_t m_u64TrainerStand = ~std::uint64_t{0};
+    mutable std::int32_t m_iGemerkterTrainerId = -1;
 
     std::int32_t m_iLigaId = -1;
     std::int32_t m_iLigaIdVorsaison = -1;
