@@ -266,7 +266,25 @@ void CVerletzung::BaueAuf(CSpieler& spieler) {
 
 void CVerletzung::Wochenwechsel(bool woechentlich) {
     std::vector<std::int32_t> erledigt;
-    for (CVerletzung* verletzung : Verwaltung<CVerletzung>()) {
+    const auto& verletzungen = Verwaltung<CVerletzung>();
+    // The injuries lie all over memory, and so do their players' slots in the table by ID, which is all most steps
+    // read of a player: the injury some places ahead is asked for, and the slot of one whose injury has come by then.
+    constexpr int kVerletzungVoraus = 16, kSpielerVoraus = 8;
+    auto verletzungVoraus = verletzungen.begin(), spielerVoraus = verletzungen.begin();
+    for (int i = 0; i < kVerletzungVoraus && verletzungVoraus != nullptr; ++i) ++verletzungVoraus;
+    for (int i = 0; i < kSpielerVoraus && spielerVoraus != nullptr; ++i) ++spielerVoraus;
+    for (CVerletzung* verletzung : verletzungen) {
+        if (verletzungVoraus != nullptr) {
+            if (const CVerletzung* voraus = *verletzungVoraus) {
+                __builtin_prefetch(&voraus->m_iSpielerId);
+                __builtin_prefetch(&voraus->m_iStadium);
+            }
+            ++verletzungVoraus;
+        }
+        if (spielerVoraus != nullptr) {
+            if (const CVerletzung* voraus = *spielerVoraus) Verwaltung<CSpieler>().HoleEintragVor(voraus->m_iSpielerId);
+            ++spielerVoraus;
+        }
         CSpieler* spieler = Finde<CSpieler>(verletzung->m_iSpielerId);
         if (!spieler) {
             erledigt.push_back(verletzung->m_iId);
