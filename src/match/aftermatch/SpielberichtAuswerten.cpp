@@ -115,6 +115,9 @@ void VerbucheSpieler(const CSpielbericht& b, int seite) {
     const auto eingesetzt = b.EingesetzteSpieler(seite);
     std::vector<CSpieler*>& kader = listen->kader;
     kader = team.GefundeneSpieler();
+    // Those who did not play have not been read since the line-up was made: the squad is asked for at once before
+    // each player's ID is compared.
+    for (const CSpieler* s : kader) s->HoleTagesformVor();
     // Each appearance settles and pays from a contract, and the contracts lie spread over memory: all of them are
     // asked for at once, ahead of the walk.
     for (const CSpieler* s : kader)
@@ -214,7 +217,9 @@ void CSpielbericht::KartenAuswerten() {
 
 void CSpielbericht::SperrenAbsitzen(const CKader* kader, const CLiga* liga, const CPokal* pokal) const {
     if (!kader) return;
-    // Serving a ban changes no squad and no player's place in the registry: the squad is read in place.
+    // Serving a ban changes no squad and no player's place in the registry: the squad is read in place. Each
+    // player's bans lie apart from all that the evaluation has read of him so far: they are asked for at once.
+    for (const CSpieler* spieler : kader->GefundeneSpieler()) __builtin_prefetch(&spieler->GetSperren());
     for (CSpieler* spieler : kader->GefundeneSpieler())
         for (int id : std::vector<int>(spieler->GetSperren())) {
             CSpielerSperre* sperre = Finde<CSpielerSperre>(id);
