@@ -162,6 +162,14 @@ private:
     /// Read from the plan, staff and grounds that Vorbereiten and the session found.
     SRahmen GetRahmen(const CDatum& datum, TrainingsTyp typ, const SLeitung& leitung) const;
     void Wettereffekt(CSpieler& spieler, WetterTyp wetter) const;
+    /// The rest of Trainingsverletzung after the first try's roll, `erster` telling whether it came up: that try's
+    /// injury, and the second try where there is one.
+    [[gnu::noinline]] void WeitereVersuche(CTeam* team, CSpieler* spieler, const SVerletzungsrisiko& risiko,
+                                           std::uint32_t einerVon, bool erster, bool zweiter) const;
+    /// A try whose roll has come up: which injury, and whether it happens. False when the physiotherapist's care
+    /// prevents it, which ends the rolls of the unit; `ursache` carries from the first try to the second.
+    bool VerletzeImTraining(CTeam* team, CSpieler* spieler, const SVerletzungsrisiko& risiko, std::uint32_t versuch,
+                            std::uint8_t& ursache) const;
     void SetzeProzente(const CTrainer* sonderschichtTrainer, const CSpieler& spieler);
     /// What the camp m_pLager makes of the percentages.
     void SetzeLagerprozente();

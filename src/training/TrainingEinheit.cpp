@@ -58,7 +58,8 @@ public:
         : m_Training(training), m_Team(team), m_Spieler(spieler), m_Leitung(leitung), m_Risiko(risiko),
           m_bTorwart(spieler.IstTorwart()), m_iEifer(Zuschlag(eifer ? *eifer : spieler.GetTrainingseifer())) {}
 
-    void Absolviere(TrainingsTyp typ);
+    // Inlined into its one caller: it runs once for every unit of every player.
+    [[gnu::always_inline]] void Absolviere(TrainingsTyp typ);
 
 private:
     /// What his zeal adds to each gain.
@@ -192,7 +193,7 @@ private:
     const int m_iEifer;
 };
 
-void CTraining::CEinheit::Absolviere(TrainingsTyp typ) {
+inline void CTraining::CEinheit::Absolviere(TrainingsTyp typ) {
     using namespace Faehigkeit;
     using Modus = SVerletzungsrisiko::Modus;
     using T = TrainingsTyp;
@@ -305,6 +306,25 @@ CTraining::SRahmen CTraining::GetRahmen(const CDatum& datum, TrainingsTyp typ, c
     return rahmen;
 }
 
+// Inline: every unit of every player ends with it.
+inline void CTraining::Trainingsverletzung(CTeam* team, CSpieler* spieler, const SVerletzungsrisiko& risiko) const {
+    if (risiko.m_fFaktor == 0.0f) return;
+    // The same for every player of a session's kind: turned into a number again only when it changes.
+    if (const float gefahr = risiko.m_fFaktor * risiko.m_fBasis; !(gefahr == m_fLetzteGefahr)) {
+        m_u32LetztesEinerVon = ZuInt<std::uint32_t>(gefahr);
+        m_fLetzteGefahr = gefahr;
+    }
+    const std::uint32_t einerVon = m_u32LetztesEinerVon;
+    // No risk at all is rolled for neither time.
+    if (einerVon == 0) return;
+    // On the setting that asks for it, a human manager's players run a second risk of half the size, of light injuries
+    // only.
+    const bool zweiter = m_pUser && GetLogik()->GetEinstellung1() == 1;
+    const bool erster = Zufall(einerVon) == 0;
+    // Nearly every unit ends here: what follows is out of line, so that the rolls of a session stay short.
+    if (erster || zweiter) WeitereVersuche(team, spieler, risiko, einerVon, erster, zweiter);
+}
+
 void CTraining::TrainiereSpieler(const CDatum& datum, CTeam* team, CSpieler* spieler, TrainingsTyp typ, int trainerId) {
     TrainiereSpieler(datum, *team, *spieler, typ, GetLeitung(*team, datum, trainerId));
 }
@@ -341,54 +361,48 @@ void CTraining::TrainiereBereiten(CTeam& team, CSpieler& spieler, TrainingsTyp t
     Trainingsverletzung(&team, &spieler, risiko);
 }
 
-void CTraining::Trainingsverletzung(CTeam* team, CSpieler* spieler, const SVerletzungsrisiko& risiko) const {
+void CTraining::WeitereVersuche(CTeam* team, CSpieler* spieler, const SVerletzungsrisiko& risiko,
+                                std::uint32_t einerVon, bool erster, bool zweiter) const {
+    std::uint8_t ursache = risiko.m_u8Ursache;
+    if (erster && !VerletzeImTraining(team, spieler, risiko, 1, ursache)) return;
+    if (zweiter && Zufall(einerVon * 2) == 0) VerletzeImTraining(team, spieler, risiko, 2, ursache);
+}
+
+bool CTraining::VerletzeImTraining(CTeam* team, CSpieler* spieler, const SVerletzungsrisiko& risiko,
+                                   std::uint32_t versuch, std::uint8_t& ursache) const {
     using Modus = SVerletzungsrisiko::Modus;
     constexpr int kKopfballgruppe = 5;
     constexpr int kSchwereWochen = 6;
-    if (risiko.m_fFaktor == 0.0f) return;
-    // The same for every player of a session's kind: turned into a number again only when it changes.
-    if (const float gefahr = risiko.m_fFaktor * risiko.m_fBasis; !(gefahr == m_fLetzteGefahr)) {
-        m_u32LetztesEinerVon = ZuInt<std::uint32_t>(gefahr);
-        m_fLetzteGefahr = gefahr;
+    int gruppe = VerletzungsgruppeZu(Zufall(100));
+    if (risiko.m_eModus == Modus::NurLeicht) gruppe = VerletzungsgruppeZu(0);
+    if (risiko.m_eModus == Modus::UrsacheNachChance) {
+        if (ZufallProzent(risiko.m_iChance))
+            gruppe = kKopfballgruppe;
+        else
+            ursache = SVerletzungsrisiko::kJedeUrsache;
     }
-    const std::uint32_t einerVon = m_u32LetztesEinerVon;
-    std::uint8_t ursache = risiko.m_u8Ursache;
+    const CAngestellte* physio = m_pPhysiotherapeut;
+    if (gruppe == VerletzungsgruppeZu(0) && physio && physio->GetSpezialgebiet1().spezialgebiet == kVorbeugung &&
+        ZufallProzent(physio->GetKompetenz()))
+        return false;
 
-    // On the setting that asks for it, a human manager's players run a second risk of half the size, of light injuries
-    // only.
-    const std::uint32_t versuche = m_pUser && GetLogik()->GetEinstellung1() == 1 ? 2u : 1u;
-    for (std::uint32_t versuch = 1; versuch <= versuche; ++versuch) {
-        if (einerVon == 0 || Zufall(einerVon * versuch) != 0) continue;
-        int gruppe = VerletzungsgruppeZu(Zufall(100));
-        if (risiko.m_eModus == Modus::NurLeicht) gruppe = VerletzungsgruppeZu(0);
-        if (risiko.m_eModus == Modus::UrsacheNachChance) {
-            if (ZufallProzent(risiko.m_iChance))
-                gruppe = kKopfballgruppe;
-            else
-                ursache = SVerletzungsrisiko::kJedeUrsache;
-        }
-        const CAngestellte* physio = m_pPhysiotherapeut;
-        if (gruppe == VerletzungsgruppeZu(0) && physio && physio->GetSpezialgebiet1().spezialgebiet == kVorbeugung &&
-            ZufallProzent(physio->GetKompetenz()))
-            return;
+    const int typ = CVerletzung::WaehleTyp(ursache, gruppe, false);
+    const CTeam* seinTeam = spieler->GetTeamObjekt() ? spieler->GetTeamObjekt() : team;
+    if (typ == -1 || (versuch == 2 && CVerletzung::GetTypWochen(typ) >= kSchwereWochen) ||
+        IstUnentbehrlich(*seinTeam, *spieler))
+        return true;
+    spieler->Verletzen(typ, 1, false);
+    m_vecVerletzte.push_back(spieler);
+    if (!m_pUser || seinTeam->IstAmateurteam()) return true;
 
-        const int typ = CVerletzung::WaehleTyp(ursache, gruppe, false);
-        const CTeam* seinTeam = spieler->GetTeamObjekt() ? spieler->GetTeamObjekt() : team;
-        if (typ == -1 || (versuch == 2 && CVerletzung::GetTypWochen(typ) >= kSchwereWochen) ||
-            IstUnentbehrlich(*seinTeam, *spieler))
-            continue;
-        spieler->Verletzen(typ, 1, false);
-        m_vecVerletzte.push_back(spieler);
-        if (!m_pUser || seinTeam->IstAmateurteam()) continue;
-
-        const int absender = m_pCotrainer ? m_pCotrainer->GetId() : -1;
-        m_pUser->AddEMail("VERLETZUNG_SPIELER_EMAIL", absender, 1)
-            ->SpielerName(spieler->GetId())
-            .AddParameter(EMailParameterTyp::Verletzung, typ)
-            .Zahl(spieler->GetAusfallzeit())
-            .Name(absender);
-        SendeInEinerStunde(
-            Signal::Trainingsverletzung, m_pUser->GetId(),
-            STrainingsverletzungSignal{spieler->GetId(), spieler->GetAusfallzeit(), static_cast<std::uint8_t>(typ)});
-    }
+    const int absender = m_pCotrainer ? m_pCotrainer->GetId() : -1;
+    m_pUser->AddEMail("VERLETZUNG_SPIELER_EMAIL", absender, 1)
+        ->SpielerName(spieler->GetId())
+        .AddParameter(EMailParameterTyp::Verletzung, typ)
+        .Zahl(spieler->GetAusfallzeit())
+        .Name(absender);
+    SendeInEinerStunde(
+        Signal::Trainingsverletzung, m_pUser->GetId(),
+        STrainingsverletzungSignal{spieler->GetId(), spieler->GetAusfallzeit(), static_cast<std::uint8_t>(typ)});
+    return true;
 }
