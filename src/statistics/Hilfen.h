@@ -12,6 +12,9 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <algorithm>
+#include <iterator>
+
 /// The stream form of a plain record `e`.
 #define STATISTIK_FELDER(Typ, ...)                                                                                     \
     template <class Archiv>                                                                                            \
@@ -26,6 +29,32 @@ template <class T, class Schluessel>
 void SortiereAbsteigend(std::vector<T>& liste, Schluessel schluessel, std::size_t hoechstens = SIZE_MAX) {
     std::stable_sort(liste.begin(), liste.end(), [&](const T& a, const T& b) { return schluessel(a) > schluessel(b); });
     if (liste.size() > hoechstens) liste.resize(hoechstens);
+}
+
+/// Puts the entry at `position` in its place by the key, the greatest first, as SortiereAbsteigend would, without
+/// sorting the whole list again: where the other entries stand in that order already and no two keys are alike, the
+/// order it gives is the only one there is. Any other list is sorted whole. A position past the end moves nothing.
+template <class T, class Schluessel>
+void OrdneEinAbsteigend(std::vector<T>& liste, std::size_t position, Schluessel schluessel) {
+    const auto anfang = liste.begin(), ende = liste.end();
+    const auto stelle = position < liste.size() ? anfang + static_cast<std::ptrdiff_t>(position) : ende;
+    const auto nachStelle = stelle == ende ? ende : std::next(stelle);
+    const auto nichtFallend = [&](const T& a, const T& b) { return !(schluessel(a) > schluessel(b)); };
+    const bool geordnet = std::adjacent_find(anfang, stelle, nichtFallend) == stelle &&
+                          std::adjacent_find(nachStelle, ende, nichtFallend) == ende &&
+                          (stelle == anfang || nachStelle == ende || !nichtFallend(*std::prev(stelle), *nachStelle));
+    if (!geordnet) return SortiereAbsteigend(liste, schluessel);
+    if (stelle == ende) return;
+    const auto wert = schluessel(*stelle);
+    const auto davor = [&](const T& e) { return schluessel(e) > wert; };
+    if (const auto ziel = std::partition_point(anfang, stelle, davor); ziel != stelle) {
+        if (!(wert > schluessel(*ziel))) return SortiereAbsteigend(liste, schluessel);
+        std::rotate(ziel, stelle, nachStelle);
+        return;
+    }
+    const auto ziel = std::partition_point(nachStelle, ende, davor);
+    if (ziel != ende && !(wert > schluessel(*ziel))) return SortiereAbsteigend(liste, schluessel);
+    std::rotate(stelle, nachStelle, ziel);
 }
 
 /// Turns figures by player ID into a ranking of the players that still exist: the greatest key first, ties in ID

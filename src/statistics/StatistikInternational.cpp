@@ -433,8 +433,23 @@ void Welt::ZaehleTrainerStation(int trainerId) {
     auto& e = EintragFuer(TrainerStationen, &STrainerStation::TrainerId, trainerId);
     if (const auto* trainer = Finde<CAngestellte>(trainerId); e.Anzahl++ == 0 && trainer)
         e.VereinId = trainer->GetVereinId();
-    std::erase_if(TrainerStationen, [](const auto& s) { return !Finde<CAngestellte>(s.TrainerId); });
-    SortiereAbsteigend(TrainerStationen, [](const auto& s) { return std::pair(s.Anzahl, -s.TrainerId); });
+    std::size_t gezaehlt = static_cast<std::size_t>(&e - TrainerStationen.data());
+    // The list keeps every coach still in the world, thousands after a few seasons, spread over the staff's table:
+    // each one's slot is asked for before the first is read.
+    const auto& angestellte = Verwaltung<CAngestellte>();
+    for (const STrainerStation& s : TrainerStationen) angestellte.HoleEintragVor(s.TrainerId);
+    std::size_t bleibt = 0;
+    for (std::size_t i = 0; i < TrainerStationen.size(); ++i) {
+        if (!Finde<CAngestellte>(TrainerStationen[i].TrainerId)) {
+            if (i == gezaehlt) gezaehlt = SIZE_MAX;
+            continue;
+        }
+        if (i == gezaehlt) gezaehlt = bleibt;
+        TrainerStationen[bleibt++] = TrainerStationen[i];
+    }
+    TrainerStationen.resize(bleibt);
+    // Only the coach counted now has moved: the rest stand in order from the last count.
+    OrdneEinAbsteigend(TrainerStationen, gezaehlt, [](const auto& s) { return std::pair(s.Anzahl, -s.TrainerId); });
 }
 
 CStatistikPokal* Welt::GetPokalStatistik(CPokal* pokal) {
