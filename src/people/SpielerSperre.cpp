@@ -48,6 +48,20 @@ bool CSpielerSperre::ZaehltWochen(std::int32_t id) {
 
 bool CSpielerSperre::GibtWochensperren() { return !Wochensperren().empty(); }
 
+void CSpielerSperre::HoleVor(const std::vector<CSpieler*>& spieler) {
+    const TRegister<CSpielerSperre>& sperren = Verwaltung<CSpielerSperre>();
+    // Each step reads what the one before asked for: the players' lists of bans, the slots, the bans.
+    for (const CSpieler* s : spieler) __builtin_prefetch(&s->GetSperren());
+    for (const CSpieler* s : spieler)
+        for (const std::int32_t id : s->GetSperren()) sperren.HoleEintragVor(id);
+    for (const CSpieler* s : spieler)
+        for (const std::int32_t id : s->GetSperren())
+            if (const CSpielerSperre* sperre = sperren.MitId(id)) {
+                __builtin_prefetch(sperre);
+                __builtin_prefetch(reinterpret_cast<const char*>(sperre) + sizeof(CSpielerSperre) - 1);
+            }
+}
+
 CSpielerSperre* CSpielerSperre::Create() {
     CSpielerSperre* sperre = Verwaltung<CSpielerSperre>().AddNew(std::make_unique<CSpielerSperre>());
     sperre->MarkChanged();

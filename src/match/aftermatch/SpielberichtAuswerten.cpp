@@ -219,18 +219,7 @@ void CSpielbericht::SperrenAbsitzen(const CKader* kader, const CLiga* liga, cons
     if (!kader) return;
     // Serving a ban changes no squad and no player's place in the registry: the squad is read in place.
     const std::vector<CSpieler*>& kaderSpieler = kader->GefundeneSpieler();
-    // A ban of a competition that his team no longer plays stays with a player, and each match of his team reads it
-    // again. The squad's bans lie spread over memory: the slots of all of them in the bans' table are asked for
-    // first, then the bans, before the first is read.
-    const auto& sperren = Verwaltung<CSpielerSperre>();
-    for (const CSpieler* spieler : kaderSpieler)
-        for (const int id : spieler->GetSperren()) sperren.HoleEintragVor(id);
-    for (const CSpieler* spieler : kaderSpieler)
-        for (const int id : spieler->GetSperren())
-            if (const CSpielerSperre* sperre = sperren.MitId(id)) {
-                __builtin_prefetch(sperre);
-                __builtin_prefetch(reinterpret_cast<const char*>(sperre) + sizeof(CSpielerSperre) - 1);
-            }
+    CSpielerSperre::HoleVor(kaderSpieler);
     for (CSpieler* spieler : kaderSpieler)
         for (int id : std::vector<int>(spieler->GetSperren())) {
             CSpielerSperre* sperre = Finde<CSpielerSperre>(id);

@@ -9,6 +9,7 @@
 #include "match/Aufstellung.h"
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
+#include "people/SpielerSperre.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -218,6 +219,7 @@ void Assistent::SammleKandidaten() {
     m_Zustand.m_vbVerfuegbar.reserve(m_vKader.size());
     for (auto& kandidaten : m_Zustand.m_mapKandidaten) kandidaten.reserve(m_vKader.size());
     for (const CSpieler* s : m_vKader) s->HoleTagesformVor();
+    CSpielerSperre::HoleVor(m_vKader);
     for (CSpieler* s : m_vKader) {
         m_Zustand.m_vbVerfuegbar.push_back(IstVerfuegbar(s));
         if (m_Zustand.m_vbVerfuegbar.back() && (besitzer || !IstAusgeschlossen(s))) NimmInPool(s);
