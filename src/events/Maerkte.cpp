@@ -29,9 +29,10 @@ std::unique_ptr<CEreignis> NSpielkern_dll::CEreignisBoerse::GetFolgeEreignis() {
     return std::make_unique<CEreignisBoerse>(GetDatum() + 1);
 }
 
-std::unique_ptr<CEreignis> CEreignisScouting::GetFolgeEreignis() {
+bool CEreignisScouting::KehrtWieder(CDatum& datum) const {
     const int tage = m_eTakt == ScoutingTakt::AlleSechsTage ? 6 : m_eTakt == ScoutingTakt::AlleDreiTage ? 3 : 1;
-    return std::make_unique<CEreignisScouting>(GetDatum() + tage, m_iTeamId, m_eTakt);
+    datum = GetDatum() + tage;
+    return true;
 }
 
 bool CEreignisAusschreibungStart::Execute() {

@@ -30,7 +30,7 @@ public:
         : TEreignis(datum), m_iTeamId(teamId), m_eTakt(takt) {}
 
     bool Execute() override { return false; }
-    std::unique_ptr<CEreignis> GetFolgeEreignis() override;
+    bool KehrtWieder(CDatum& datum) const override;
 
     template <class Archiv>
     void Felder(Archiv& a) {

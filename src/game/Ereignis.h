@@ -16,6 +16,10 @@ public:
     virtual void VerarbeiteAntwort(CBefehlsDaten /*antwort*/) {}
     /// Asked once when the event is done; the result goes into the same queue.
     virtual std::unique_ptr<CEreignis> GetFolgeEreignis() { return nullptr; }
+    /// For an event whose follow-up is itself at a later date and nothing else: true, and that date, asked instead
+    /// of GetFolgeEreignis. The queue then puts the event back as such a follow-up would be, with a new serial
+    /// taken at that moment and the packet of a new event, so that the game goes on as with one made anew.
+    virtual bool KehrtWieder(CDatum& /*datum*/) const { return false; }
     /// A value of the event's own for a front end that asks; 0 unless the class says otherwise.
     virtual std::uint32_t GetParameter(std::uint32_t /*nummer*/) const { return 0; }
 

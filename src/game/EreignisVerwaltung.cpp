@@ -87,11 +87,30 @@ void CEreignisVerwaltung::ProcessNext() {
     if (nochEinmal && (g_u32Wiederholungen <= kMaxWiederholungen || m_eLetzterTyp == EreignisTyp::Spielberechnung))
         return;
 
-    std::unique_ptr<CEreignis> folge = ereignis->GetFolgeEreignis();
     g_u32Wiederholungen = 0;
+    if (CDatum wieder; ereignis->KehrtWieder(wieder)) {
+        g_aktuellesEreignis = nullptr;
+        StelleWiederEin(ereignis, wieder);
+        return;
+    }
+    std::unique_ptr<CEreignis> folge = ereignis->GetFolgeEreignis();
     g_aktuellesEreignis = nullptr;
     EntferneEreignis(ereignis);
     if (folge) AddEreignis(std::move(folge));
+}
+
+void CEreignisVerwaltung::StelleWiederEin(CEreignis* ereignis, const CDatum& datum) {
+    // The scouting clocks, most of all events, so spare the heap a new event and the old one's release at every
+    // run. Taking the event out makes no serial, so the new one is the serial a new follow-up would have had.
+    const auto eintrag = std::ranges::find(m_vHeap, ereignis, [](const SEintrag& e) { return e.ereignis.get(); });
+    if (eintrag == m_vHeap.end()) return;
+    std::unique_ptr<CEreignis> selbst = NimmHeraus(static_cast<std::size_t>(eintrag - m_vHeap.begin()));
+    if (selbst.get() == m_pInArbeit) m_pInArbeit = nullptr;
+    selbst->m_iSerial = ++CEreignis::s_iLetzteSerial;
+    selbst->m_Datum = datum;
+    static const CZornaEvent kNeuesPaket;
+    static_cast<CZornaEvent&>(*selbst) = kNeuesPaket;
+    AddEreignis(std::move(selbst));
 }
 
 bool CEreignisVerwaltung::GetNaechsterTermin(CDatum& datum) const {

@@ -105,6 +105,7 @@ private:
     template <class Bedingung>
     bool Entferne(Bedingung bedingung, bool alle);
     std::unique_ptr<CEreignis> NimmHeraus(std::size_t platz);
+    void StelleWiederEin(CEreignis* ereignis, const CDatum& datum);
     void Entsorge(std::unique_ptr<CEreignis> ereignis);
     void SchreibeKopf(CSpielstand* spielstand, std::size_t anzahl) const;
     void LiesEreignisse(CSpielstand* spielstand, bool nurKuenftige);

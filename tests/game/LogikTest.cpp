@@ -1,4 +1,5 @@
 #include "game/Logik.h"
+#include "events/ScoutingEreignisse.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "foundation/Register.h"
@@ -130,6 +131,32 @@ TEST(Ereignisse, AnEventThatAlwaysAsksAgainIsEndedAfterTwoHundredRepeatsUnlessIt
     EXPECT_EQ(neu.GetAnzahl(), 1u);
     EXPECT_TRUE(neu.IstInArbeit());
     LeereWelt();
+}
+
+TEST(Ereignisse, AScoutingClockComesBackAsANewEventOfItsNextDayWouldWithoutWhatItsPacketCarried) {
+    CEreignisVerwaltung& queue = LeereWelt();
+    auto uhr = std::make_unique<CEreignisScouting>(kErsterJuli.MitOrdnung(12), 7, ScoutingTakt::AlleDreiTage);
+    uhr->AddEmpfaenger(3);
+    uhr->Push(std::uint32_t{99});
+    uhr->m_bFreigabe = true;
+    queue.AddEreignis(std::move(uhr));
+    queue.AddEreignis(std::make_unique<CEreignisScouting>(kErsterJuli.MitOrdnung(20), 8, ScoutingTakt::Taeglich));
+    queue.ProcessNext();
+    queue.ProcessNext();
+    ASSERT_EQ(queue.GetAnzahl(), 2u);
+    // Each run takes the next serial, as a follow-up made anew would: 3 for the first clock, 4 for the second.
+    const CEreignis* const dreitaegig = queue.FindeMitSerial(3);
+    const CEreignis* const taeglich = queue.FindeMitSerial(4);
+    ASSERT_TRUE(dreitaegig && taeglich);
+    EXPECT_EQ(queue.GetErstes(), taeglich);
+
+    CEreignisVerwaltung::Zuruecksetzen();
+    const CEreignisScouting erste(kErsterJuli.MitOrdnung(12), 7, ScoutingTakt::AlleDreiTage);
+    const CEreignisScouting zweite(kErsterJuli.MitOrdnung(20), 8, ScoutingTakt::Taeglich);
+    const CEreignisScouting neuDrei(kErsterJuli.MitOrdnung(12) + 3, 7, ScoutingTakt::AlleDreiTage);
+    const CEreignisScouting neuEins(kErsterJuli.MitOrdnung(20) + 1, 8, ScoutingTakt::Taeglich);
+    EXPECT_EQ(Gespeichert(*dreitaegig), Gespeichert(neuDrei));
+    EXPECT_EQ(Gespeichert(*taeglich), Gespeichert(neuEins));
 }
 
 TEST(Logik, TheClockRunsByWholeHoursAndGoesNoFurtherThanMidnight) {
