@@ -285,7 +285,8 @@ float CTraining::BerechneLagerfaktor(const CTrainingslager& lager) {
     return klasse < kNachAusstattung.size() ? kNachAusstattung[klasse] : 1.0f;
 }
 
-void CTraining::Wettereffekt(CSpieler& spieler, WetterTyp wetter) const {
+// Inline: every unit of every player asks.
+inline void CTraining::Wettereffekt(CSpieler& spieler, WetterTyp wetter) const {
     if (IstEinsVon(wetter, WetterTyp::ExtremHeiss, WetterTyp::StarkerRegen) &&
         ZufallProzent(wetter == WetterTyp::ExtremHeiss ? 10 : 5))
         spieler.SetFrische(spieler.GetFrische() - 1);
