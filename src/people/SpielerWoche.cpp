@@ -198,8 +198,9 @@ void CSpieler::WochenAbschlussAlle() {
     // changes only in his own close (form, morale, crises, the weeks without a match), so what the others read of
     // him holds until his close begins, and again from its end; the tables and fixtures it reads stand still.
     const CTagesformMerker tagesformen;
-    const CBankspiele bankspiele;
-    const CSturmreihen sturmreihen;
+    // Not const: both fill their tables while they live.
+    CBankspiele bankspiele;
+    CSturmreihen sturmreihen;
     const TRegister<CSpieler>& alle = Verwaltung<CSpieler>();
     // The close is bound by first reads: every player, the slot of his contract in the contracts' table and his
     // contract lie somewhere else in memory. Each is asked for a few players ahead, the player first, then the slot
@@ -353,9 +354,10 @@ void CSpieler::PruefeTorflaute() {
         }
     }
     int minuten = 0;
+    // Both are plain readings of the record: its goals are read only while the minutes ask for the next record.
     SpieleNeuesteZuerst(*team, [&](const CSpielbericht& spiel) {
         minuten += spiel.GetEinsatzminuten(m_iId);
-        return spiel.GetToreVonSpieler(m_iId) <= 0 && minuten <= 300;
+        return minuten <= 300 && spiel.GetToreVonSpieler(m_iId) <= 0;
     });
     if (minuten >= 300 && Zufall(100) < KrisenchancenFuer(GetKonstanz()).torflaute) {
         StarteFormkrise();
