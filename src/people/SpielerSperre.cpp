@@ -50,8 +50,11 @@ bool CSpielerSperre::GibtWochensperren() { return !Wochensperren().empty(); }
 
 void CSpielerSperre::HoleVor(const std::vector<CSpieler*>& spieler) {
     const TRegister<CSpielerSperre>& sperren = Verwaltung<CSpielerSperre>();
-    // Each step reads what the one before asked for: the players' lists of bans, the slots, the bans.
+    // Each step reads what the one before asked for: the players' lists of bans, the lists' IDs, the slots, the
+    // bans.
     for (const CSpieler* s : spieler) __builtin_prefetch(&s->GetSperren());
+    for (const CSpieler* s : spieler)
+        if (!s->GetSperren().empty()) __builtin_prefetch(s->GetSperren().data());
     for (const CSpieler* s : spieler)
         for (const std::int32_t id : s->GetSperren()) sperren.HoleEintragVor(id);
     for (const CSpieler* s : spieler)
