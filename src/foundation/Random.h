@@ -24,7 +24,7 @@ public:
     /// As many draws of Modulo(n) as `ziel` holds, in their order: the numbers of one call each, worked out several
     /// at a time.
     void Modulo(std::uint32_t n, std::span<int> ziel);
-    /// As many draws of Rand() as `ziel` holds, in their order, tempered four at a time.
+    /// As many draws of Rand() as `ziel` holds, in their order, tempered several at a time.
     void Rand(std::span<std::uint32_t> ziel);
     /// lo to hi, both included; lo, without a draw, when lo > hi.
     int RandRange(int lo, int hi) { return lo > hi ? lo : lo + Modulo(static_cast<std::uint32_t>(hi - lo) + 1); }
