@@ -573,6 +573,9 @@ public:
     /// Asks the memory ahead for his main and his loan contract, as they stand, without replacing a missing one: a
     /// walk over a squad that settles each one's appearance then finds the contracts at hand.
     void HoleVertraegeVor() const;
+    /// Asks the memory ahead for the slots of his main and his loan contract in the contracts' table by ID, which
+    /// HoleVertraegeVor reads: a squad's slots are asked for together before its contracts.
+    void HoleVertragsplaetzeVor() const;
     CSpielerVertrag* GetLeihvertragObjekt() const;
     CSpielerVertrag* GetNachfolgevertragObjekt() const;
     /// A new contract on the usual terms, not yet linked to him. `art` is 0, or 2 or 3 for a loan; `option` 1 is his,

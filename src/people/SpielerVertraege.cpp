@@ -86,6 +86,12 @@ CSpielerVertrag* CSpieler::GetHauptvertragObjekt() const {
     return nullptr;
 }
 
+void CSpieler::HoleVertragsplaetzeVor() const {
+    const auto& vertraege = Verwaltung<CSpielerVertrag>();
+    for (const std::int32_t id : {m_stContract.m_i32VertragHauptId, m_stContract.m_i32VertragLeiheId})
+        if (id != -1) vertraege.HoleEintragVor(id);
+}
+
 void CSpieler::HoleVertraegeVor() const {
     for (const std::int32_t id : {m_stContract.m_i32VertragHauptId, m_stContract.m_i32VertragLeiheId})
         if (const CSpielerVertrag* vertrag = id == -1 ? nullptr : Finde<CSpielerVertrag>(id)) vertrag->HoleVor();

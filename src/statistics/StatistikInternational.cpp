@@ -311,9 +311,9 @@ void Welt::BerechneTrainerRanking(bool punkteAktualisieren) {
     {
         // Rating a coach changes only the coach, so each team's cups answer once for all its coaches.
         const CEinstiegsrundenMerker merker;
-        // Most of the staff are no coaches: their class, read with the object's first bytes, rules them out before
-        // their post is read from further into the object. Each lies somewhere else in memory, so those a few
-        // places ahead are asked for early.
+        // Most of the staff are no coaches: their post rules them out before their class is told by its type, which
+        // compares the types' names for every object of another class. Each lies somewhere else in memory, so the
+        // first bytes and the post of those a few places ahead are asked for early.
         const TRegister<CAngestellte>& alle = Verwaltung<CAngestellte>();
         auto voraus = alle.begin();
         for (int n = 0; n < 8 && voraus != nullptr; ++n) ++voraus;
@@ -322,8 +322,8 @@ void Welt::BerechneTrainerRanking(bool punkteAktualisieren) {
                 if (const CAngestellte* naechster = *voraus) naechster->HoleArtVor();
                 ++voraus;
             }
-            CTrainer* t = AlsKlasse<CTrainer>(person);
-            if (t && t->IstTrainer()) {
+            CTrainer* t = person->CAngestellte::IstTrainer() ? AlsKlasse<CTrainer>(person) : nullptr;
+            if (t) {
                 t->SetReputation(kGradOhneRang);
                 t->BerechneReputationErfolge();
                 if (punkteAktualisieren && imVerein(t)) t->SetReputationsPunkte(t->GetTeam()->GetRenomee() & 0xFFFF);

@@ -463,6 +463,13 @@ void Assistent::SpielerAuswaehlen(int teamId, const CSpielbericht* spiel, Aufste
     if (modus == Leeren) return;
     std::erase_if(a.m_vKader,
                   [&](CSpieler* s) { return a.StehtInDerElf(s) || a.IstAusgeschlossen(s) || !a.IstVerfuegbar(s); });
+    // A club team's bench reads each player's contract, to count those who play for the amateurs. The contracts and
+    // their slots in the table by ID lie all over memory: the squad's slots are asked for together, then its
+    // contracts, so that their reads overlap.
+    if (team->GetKaderKlasse() == KaderKlasse::Vereinsteam) {
+        for (const CSpieler* s : a.m_vKader) s->HoleVertragsplaetzeVor();
+        for (const CSpieler* s : a.m_vKader) s->HoleVertraegeVor();
+    }
     a.BesetzeBank();
     a.ErsatzbankAuffuellen();
 }
