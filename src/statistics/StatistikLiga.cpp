@@ -235,6 +235,7 @@ void Ewig::Felder(Archiv& a) {
         m_Tabellen.clear();
         for (int saison = 0; anzahl > 0 && Lies(a.Strom(), saison); --anzahl)
             m_Tabellen[saison] = std::make_unique<CTabelleHistorisch>(a.Strom());
+        MerkeErste();
     } else {
         for (const auto& [saison, tabelle] : m_Tabellen) a(saison, *tabelle);
     }
@@ -261,6 +262,20 @@ void Ewig::GetTrainerwechselProSaison(std::vector<std::pair<int, int>>& wechsel)
 const std::vector<SHistorischeZeile>* Ewig::GetHistorischeTabelle(int saison, TabellenArt art) const {
     const auto tabelle = m_Tabellen.find(saison);
     return tabelle != m_Tabellen.end() ? tabelle->second->GetTabelle(art) : nullptr;
+}
+
+int Ewig::GetErsterImEndstand(int saison) const {
+    const auto eintrag = std::lower_bound(m_vErsteImEndstand.begin(), m_vErsteImEndstand.end(), saison,
+                                          [](const std::pair<int, int>& e, int gesucht) { return e.first < gesucht; });
+    return eintrag != m_vErsteImEndstand.end() && eintrag->first == saison ? eintrag->second : -1;
+}
+
+void Ewig::MerkeErste() {
+    m_vErsteImEndstand.clear();
+    for (const auto& [saison, tabelle] : m_Tabellen) {
+        const std::vector<SHistorischeZeile>* endstand = tabelle->GetTabelle(TabellenArt::Endstand);
+        m_vErsteImEndstand.emplace_back(saison, endstand && !endstand->empty() ? endstand->front().m_iTeamId : -1);
+    }
 }
 
 bool Ewig::GetElfDerSaison(int saison, SElfDesSpieltags& elf) const {
@@ -294,6 +309,7 @@ void Ewig::ArchiviereSaison(int saison) {
 }
 void Ewig::SpeichereTabelle(int saison) {
     m_Tabellen[saison] = std::make_unique<CTabelleHistorisch>(Finde<CLiga>(GetBesitzerId()));
+    MerkeErste();
     MarkChanged();
 }
 

@@ -3,6 +3,9 @@
 #include "spielkern/IStatistikLigaEwig.h"
 #include "statistics/StatistikManager.h"
 
+#include <utility>
+#include <vector>
+
 class CLiga;
 class CTabelleHistorisch;
 class CTeam;
@@ -23,6 +26,8 @@ public:
     void GetTrainerwechselProTeam(std::vector<STrainerverschleiss>& wechsel) const override;
     void GetTabellenfuehrungen(std::vector<STabellenfuehrung>& fuehrungen) const override;
     const std::vector<SHistorischeZeile>* GetHistorischeTabelle(int saison, TabellenArt art) const override;
+    /// The team at the top of that season's final table; -1 where the league kept no final table, or an empty one.
+    int GetErsterImEndstand(int saison) const;
 
     /// After a matchday, before the league's counter moves on.
     void NachSpieltag();
@@ -55,9 +60,14 @@ private:
 
     void AddSpieltagTabelle(CLiga& liga);
     void ZaehleTabellenfuehrung(CLiga& liga);
+    /// Writes m_vErsteImEndstand from the tables.
+    void MerkeErste();
 
     std::map<int, SElfDesSpieltags> m_ElfenDerSaison;
     std::map<int, std::unique_ptr<CTabelleHistorisch>> m_Tabellen;
+    /// Each season's first team of its final table, in the order of the seasons, written wherever m_Tabellen is:
+    /// every team's financial class asks for the last four seasons' every week, and each table lies apart in memory.
+    std::vector<std::pair<int, int>> m_vErsteImEndstand;
     std::map<int, STabellenzeileEwig> m_EwigeTabelle;
     std::map<int, int> m_Trainerwechsel;
     std::map<int, SFuehrung> m_Fuehrungen;

@@ -139,8 +139,7 @@ private:
         int titel = 0;
         bool kuerzlich = false;
         for (int jahre = 0; jahre < std::min(statistik->GetAnzahlSaisons(), 4); ++jahre) {
-            const auto* tabelle = statistik->GetHistorischeTabelle(SaisonVorJahren(jahre), TabellenArt::Endstand);
-            if (!tabelle || tabelle->empty() || tabelle->front().m_iTeamId != m_Team.GetId()) continue;
+            if (statistik->GetErsterImEndstand(SaisonVorJahren(jahre)) != m_Team.GetId()) continue;
             ++titel;
             kuerzlich = kuerzlich || jahre < 3;
         }

@@ -21,6 +21,7 @@
 #include "spielkern/Signale.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "statistics/StatistikLigaEwig.h"
 #include "support/Neuspiel.h"
 
 #include <gtest/gtest.h>
@@ -343,6 +344,9 @@ TEST(Saisonfolge, EverySeasonsFinalTableIsArchived) {
             std::set<int> teams;
             for (const SHistorischeZeile& zeile : *endstand) teams.insert(zeile.m_iTeamId);
             EXPECT_EQ(teams.size(), static_cast<std::size_t>(liga->GetAnzahlTeams()));
+            // The first of each final table, as the financial classes read it.
+            ASSERT_FALSE(endstand->empty());
+            EXPECT_EQ(Konkret(liga->GetStatistikEwig())->GetErsterImEndstand(saison), endstand->front().m_iTeamId);
             for (const TabellenArt art : liga->GetStufe() == 0 ? std::vector{TabellenArt::GruppeA, TabellenArt::GruppeB}
                                                                : std::vector{TabellenArt::Haupt}) {
                 const std::vector<SHistorischeZeile>* tabelle = liga->GetHistorischeTabelle(saison, art);
@@ -365,6 +369,7 @@ TEST(Saisonfolge, EverySeasonsFinalTableIsArchived) {
         }
         EXPECT_EQ(liga->GetHistorischeTabelle(2008, TabellenArt::Endstand), nullptr);
         ASSERT_NE(liga->GetStatistikEwig(), nullptr);
+        EXPECT_EQ(Konkret(liga->GetStatistikEwig())->GetErsterImEndstand(2008), -1);
         EXPECT_EQ(liga->GetStatistikEwig()->GetAnzahlSaisons(), 2);
     }
 }
