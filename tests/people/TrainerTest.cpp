@@ -405,3 +405,35 @@ TEST_F(Coach, HisSeasonIsRatedFromHisTeamsLeagueAndResults) {
     EXPECT_EQ(trainer.GetReputationErfolge(), erfolge);
     EXPECT_EQ(trainer.GetReputationsWert(), static_cast<int>(7 + k.at(6).wert));
 }
+
+TEST_F(Coach, HisTeamFindsHimAfterEveryChangeOfTheStaff) {
+    Verwaltung<CKader>().Clear();
+    CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    CTrainer& erster = Neuer();
+    team->SetTrainer(&erster);
+    ASSERT_EQ(team->GetTrainerObjekt(), &erster);
+    const int id = erster.GetId();
+
+    // Others come and go; he stays.
+    CTrainer& zweiter = Neuer();
+    Verwaltung<CAngestellte>().Remove(ErzeugeLeerenAngestellten(AufgabenTyp::Platzwart)->GetId());
+    EXPECT_EQ(team->GetTrainerObjekt(), &erster);
+
+    // Gone from the staff, he is gone from the team as well, though it keeps his ID.
+    Verwaltung<CAngestellte>().Remove(id);
+    EXPECT_EQ(team->GetTrainerId(), id);
+    EXPECT_EQ(team->GetTrainerObjekt(), nullptr);
+
+    // A staff member of another kind under his ID is no coach, and a coach under it is the team's.
+    auto platzwart = std::make_unique<CAngestellte>();
+    platzwart->SetAngestellterTyp(AufgabenTyp::Platzwart);
+    Verwaltung<CAngestellte>().Add(id, std::move(platzwart));
+    EXPECT_EQ(team->GetTrainerObjekt(), nullptr);
+    CTrainer* nachfolger = Verwaltung<CAngestellte>().Add(id, std::make_unique<CTrainer>());
+    EXPECT_EQ(team->GetTrainerObjekt(), nachfolger);
+
+    team->SetTrainer(&zweiter);
+    EXPECT_EQ(team->GetTrainerObjekt(), &zweiter);
+    team->EntferneTrainer();
+    EXPECT_EQ(team->GetTrainerObjekt(), nullptr);
+}
