@@ -122,14 +122,14 @@ void RestDrei(std::span<const std::uint32_t> woerter, std::span<int> ziel) {
 void CRandom::Seed(std::uint32_t seed) {
     m_Zustand[0] = seed | 1;
     for (int i = 1; i < WOERTER; ++i) m_Zustand[i] = m_Zustand[i - 1] * 69069;
-    m_iUebrig = 0;
+    m_iEnde = m_iNaechstes;
     ++m_u64Bloecke;
 }
 
 void CRandom::Erneuere() {
-    if (m_iUebrig < -1) Seed(VORGABE_SEED);
-    m_iUebrig = WOERTER - 1;
-    m_u32Naechstes = 0;
+    if (m_iEnde < m_iNaechstes) Seed(VORGABE_SEED);
+    m_iNaechstes = 0;
+    m_iEnde = WOERTER;
     ++m_u64Bloecke;
     std::uint32_t* const z = m_Zustand.data();
     const auto drehe = [z](int k, int naechstes, int mitte) {
@@ -168,13 +168,13 @@ void CRandom::Erneuere() {
 void CRandom::Modulo(std::uint32_t n, std::span<int> ziel) {
     std::size_t i = 0;
     while (i < ziel.size()) {
-        if (m_iUebrig <= 0) {
+        if (m_iNaechstes >= m_iEnde) {
             ziel[i++] = Modulo(n);
             continue;
         }
         // The words left before the next renewal, one per draw.
-        const std::size_t stueck = std::min(ziel.size() - i, static_cast<std::size_t>(m_iUebrig));
-        const std::uint32_t* const zustand = m_Zustand.data() + m_u32Naechstes;
+        const std::size_t stueck = std::min(ziel.size() - i, static_cast<std::size_t>(m_iEnde - m_iNaechstes));
+        const std::uint32_t* const zustand = m_Zustand.data() + m_iNaechstes;
         std::size_t k = 0;
 #if SPIELKERN_ACHT
         if (n == 3 && AchtAufEinmal()) k = ZieheDreiAcht(zustand, ziel.data() + i, k, stueck);
@@ -195,8 +195,7 @@ void CRandom::Modulo(std::uint32_t n, std::span<int> ziel) {
         }
 #endif
         for (; k < stueck; ++k) ziel[i + k] = n ? static_cast<int>(Tempere(zustand[k]) % n) : 0;
-        m_u32Naechstes += static_cast<std::uint32_t>(stueck);
-        m_iUebrig -= static_cast<std::int32_t>(stueck);
+        m_iNaechstes += static_cast<std::int32_t>(stueck);
         i += stueck;
     }
 }
@@ -205,13 +204,13 @@ void CRandom::Rand(std::span<std::uint32_t> ziel) {
     using Vier = std::uint32_t __attribute__((vector_size(16)));
     std::size_t i = 0;
     while (i < ziel.size()) {
-        if (m_iUebrig <= 0) {
+        if (m_iNaechstes >= m_iEnde) {
             ziel[i++] = Rand();
             continue;
         }
         // The words left before the next renewal, one per draw.
-        const std::size_t stueck = std::min(ziel.size() - i, static_cast<std::size_t>(m_iUebrig));
-        const std::uint32_t* const zustand = m_Zustand.data() + m_u32Naechstes;
+        const std::size_t stueck = std::min(ziel.size() - i, static_cast<std::size_t>(m_iEnde - m_iNaechstes));
+        const std::uint32_t* const zustand = m_Zustand.data() + m_iNaechstes;
         std::size_t k = 0;
 #if SPIELKERN_ACHT
         if (AchtAufEinmal()) k = TempereAcht(zustand, ziel.data() + i, k, stueck);
@@ -226,26 +225,30 @@ void CRandom::Rand(std::span<std::uint32_t> ziel) {
             std::memcpy(ziel.data() + i + k, &y, sizeof y);
         }
         for (; k < stueck; ++k) ziel[i + k] = Tempere(zustand[k]);
-        m_u32Naechstes += static_cast<std::uint32_t>(stueck);
-        m_iUebrig -= static_cast<std::int32_t>(stueck);
+        m_iNaechstes += static_cast<std::int32_t>(stueck);
         i += stueck;
     }
 }
 
 void CRandom::Save(CSpielstand* spielstand) const {
     spielstand->WriteTag(SpielstandTag::Zufallsgenerator);
-    Schreibe(spielstand, BLOCKGROESSE, m_iUebrig, m_u32Naechstes, m_Zustand);
+    const std::int32_t uebrig = m_iEnde - m_iNaechstes;
+    const auto naechstes = static_cast<std::uint32_t>(m_iNaechstes);
+    Schreibe(spielstand, BLOCKGROESSE, uebrig, naechstes, m_Zustand);
 }
 
 void CRandom::Load(CSpielstand* spielstand) {
     CLeser a(spielstand);
     CRandom gelesen;
     std::uint32_t groesse = 0;
+    std::int32_t uebrig = 0;
+    std::uint32_t naechstes = 0;
     a.Tag(SpielstandTag::Zufallsgenerator);
-    a(groesse, gelesen.m_iUebrig, gelesen.m_u32Naechstes, gelesen.m_Zustand);
-    a.Pruefe(groesse == BLOCKGROESSE && gelesen.m_iUebrig >= -1 &&
-             std::int64_t{gelesen.m_u32Naechstes} + std::max(gelesen.m_iUebrig, 0) <= WOERTER);
+    a(groesse, uebrig, naechstes, gelesen.m_Zustand);
+    a.Pruefe(groesse == BLOCKGROESSE && uebrig >= -1 && std::int64_t{naechstes} + std::max(uebrig, 0) <= WOERTER);
     if (!a.Ok()) return;
+    gelesen.m_iNaechstes = static_cast<std::int32_t>(naechstes);
+    gelesen.m_iEnde = gelesen.m_iNaechstes + uebrig;
     gelesen.m_u64Bloecke = m_u64Bloecke + 1;
     *this = gelesen;
 }

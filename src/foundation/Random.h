@@ -13,8 +13,8 @@ public:
     void Seed(std::uint32_t seed);
 
     std::uint32_t Rand() {
-        if (--m_iUebrig < 0) Erneuere();
-        return Tempere(m_Zustand[m_u32Naechstes++]);
+        if (m_iNaechstes >= m_iEnde) Erneuere();
+        return Tempere(m_Zustand[m_iNaechstes++]);
     }
     /// Rand() mod n. Draws even for n = 0, which gives 0.
     int Modulo(std::uint32_t n) {
@@ -38,7 +38,7 @@ public:
         std::int32_t uebrig = 0;
         bool operator==(const SPosition&) const = default;
     };
-    SPosition GetPosition() const { return {m_u64Bloecke, m_iUebrig}; }
+    SPosition GetPosition() const { return {m_u64Bloecke, m_iEnde - m_iNaechstes}; }
 
     void Save(CSpielstand* spielstand) const;
     void Load(CSpielstand* spielstand);
@@ -63,8 +63,10 @@ private:
     }
 
     std::array<std::uint32_t, WOERTER + 1> m_Zustand{};
-    std::uint32_t m_u32Naechstes = 0;
-    std::int32_t m_iUebrig = -1;
+    /// The next word to draw, and where the draws of this batch end: a draw moves only the first. The words left are
+    /// their difference, which is 0 right after a seed and -1 before the first seed.
+    std::int32_t m_iNaechstes = 0;
+    std::int32_t m_iEnde = -1;
     /// Not saved: it only tells positions of one run apart.
     std::uint64_t m_u64Bloecke = 0;
 };
