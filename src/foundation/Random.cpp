@@ -56,22 +56,6 @@ __attribute__((target("avx2"))) std::size_t RestDreiAcht(const std::uint32_t* wo
     return k;
 }
 
-/// The batched draws mod 3 of `CRandom::Modulo`, eight words at a time from `k` on; where it stopped.
-__attribute__((target("avx2"))) std::size_t ZieheDreiAcht(const std::uint32_t* zustand, int* ziel, std::size_t k,
-                                                          std::size_t n) {
-    using Acht = std::uint32_t __attribute__((vector_size(32)));
-    for (; k + 8 <= n; k += 8) {
-        Acht y;
-        std::memcpy(&y, zustand + k, sizeof y);
-        y ^= y >> 11;
-        y ^= (y << 7) & 0x9D2C5680u;
-        y ^= (y << 15) & 0xEFC60000u;
-        y ^= y >> 18;
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(ziel + k), RestDreiAcht(reinterpret_cast<__m256i>(y)));
-    }
-    return k;
-}
-
 /// The batched draws of `CRandom::Rand`, tempered eight words at a time from `k` on; where it stopped.
 __attribute__((target("avx2"))) std::size_t TempereAcht(const std::uint32_t* zustand, std::uint32_t* ziel,
                                                         std::size_t k, std::size_t n) {
@@ -163,6 +147,27 @@ void CRandom::Erneuere() {
     for (; k + 4 <= WOERTER - 1; k += 4) dreheVier(k, k + ABSTAND - WOERTER);
     for (; k < WOERTER - 1; ++k) drehe(k, k + 1, k + ABSTAND - WOERTER);
     drehe(WOERTER - 1, 0, ABSTAND - 1);
+    TempereAlle();
+}
+
+void CRandom::TempereAlle() {
+    const std::uint32_t* const zustand = m_Zustand.data();
+    std::uint32_t* const ziel = m_Getempert.data();
+    std::size_t k = 0;
+#if SPIELKERN_ACHT
+    if (AchtAufEinmal()) k = TempereAcht(zustand, ziel, k, WOERTER);
+#endif
+    using Vier = std::uint32_t __attribute__((vector_size(16)));
+    for (; k + 4 <= WOERTER; k += 4) {
+        Vier y;
+        std::memcpy(&y, zustand + k, sizeof y);
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9D2C5680u;
+        y ^= (y << 15) & 0xEFC60000u;
+        y ^= y >> 18;
+        std::memcpy(ziel + k, &y, sizeof y);
+    }
+    for (; k < WOERTER; ++k) ziel[k] = Tempere(zustand[k]);
 }
 
 void CRandom::Modulo(std::uint32_t n, std::span<int> ziel) {
@@ -174,34 +179,17 @@ void CRandom::Modulo(std::uint32_t n, std::span<int> ziel) {
         }
         // The words left before the next renewal, one per draw.
         const std::size_t stueck = std::min(ziel.size() - i, static_cast<std::size_t>(m_iEnde - m_iNaechstes));
-        const std::uint32_t* const zustand = m_Zustand.data() + m_iNaechstes;
-        std::size_t k = 0;
-#if SPIELKERN_ACHT
-        if (n == 3 && AchtAufEinmal()) k = ZieheDreiAcht(zustand, ziel.data() + i, k, stueck);
-#endif
-#if defined(__SSE2__)
-        if (n == 3) {
-            using Vier = std::uint32_t __attribute__((vector_size(16)));
-            for (; k + 4 <= stueck; k += 4) {
-                Vier y;
-                std::memcpy(&y, zustand + k, sizeof y);
-                y ^= y >> 11;
-                y ^= (y << 7) & 0x9D2C5680u;
-                y ^= (y << 15) & 0xEFC60000u;
-                y ^= y >> 18;
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel.data() + i + k),
-                                 RestDreiVier(reinterpret_cast<__m128i>(y)));
-            }
-        }
-#endif
-        for (; k < stueck; ++k) ziel[i + k] = n ? static_cast<int>(Tempere(zustand[k]) % n) : 0;
+        const std::uint32_t* const woerter = m_Getempert.data() + m_iNaechstes;
+        if (n == 3)
+            RestDrei({woerter, stueck}, ziel.subspan(i, stueck));
+        else
+            for (std::size_t k = 0; k < stueck; ++k) ziel[i + k] = n ? static_cast<int>(woerter[k] % n) : 0;
         m_iNaechstes += static_cast<std::int32_t>(stueck);
         i += stueck;
     }
 }
 
 void CRandom::Rand(std::span<std::uint32_t> ziel) {
-    using Vier = std::uint32_t __attribute__((vector_size(16)));
     std::size_t i = 0;
     while (i < ziel.size()) {
         if (m_iNaechstes >= m_iEnde) {
@@ -210,21 +198,7 @@ void CRandom::Rand(std::span<std::uint32_t> ziel) {
         }
         // The words left before the next renewal, one per draw.
         const std::size_t stueck = std::min(ziel.size() - i, static_cast<std::size_t>(m_iEnde - m_iNaechstes));
-        const std::uint32_t* const zustand = m_Zustand.data() + m_iNaechstes;
-        std::size_t k = 0;
-#if SPIELKERN_ACHT
-        if (AchtAufEinmal()) k = TempereAcht(zustand, ziel.data() + i, k, stueck);
-#endif
-        for (; k + 4 <= stueck; k += 4) {
-            Vier y;
-            std::memcpy(&y, zustand + k, sizeof y);
-            y ^= y >> 11;
-            y ^= (y << 7) & 0x9D2C5680u;
-            y ^= (y << 15) & 0xEFC60000u;
-            y ^= y >> 18;
-            std::memcpy(ziel.data() + i + k, &y, sizeof y);
-        }
-        for (; k < stueck; ++k) ziel[i + k] = Tempere(zustand[k]);
+        std::memcpy(ziel.data() + i, m_Getempert.data() + m_iNaechstes, stueck * sizeof(std::uint32_t));
         m_iNaechstes += static_cast<std::int32_t>(stueck);
         i += stueck;
     }
@@ -249,6 +223,7 @@ void CRandom::Load(CSpielstand* spielstand) {
     if (!a.Ok()) return;
     gelesen.m_iNaechstes = static_cast<std::int32_t>(naechstes);
     gelesen.m_iEnde = gelesen.m_iNaechstes + uebrig;
+    gelesen.TempereAlle();
     gelesen.m_u64Bloecke = m_u64Bloecke + 1;
     *this = gelesen;
 }

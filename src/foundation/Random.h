@@ -14,7 +14,7 @@ public:
 
     std::uint32_t Rand() {
         if (m_iNaechstes >= m_iEnde) Erneuere();
-        return Tempere(m_Zustand[m_iNaechstes++]);
+        return m_Getempert[m_iNaechstes++];
     }
     /// Rand() mod n. Draws even for n = 0, which gives 0.
     int Modulo(std::uint32_t n) {
@@ -55,6 +55,8 @@ private:
     static constexpr std::uint32_t VORGABE_SEED = 4357;
 
     void Erneuere();
+    /// Tempers every word of the state into `m_Getempert`, many at a time.
+    void TempereAlle();
     static std::uint32_t Tempere(std::uint32_t y) {
         y ^= y >> 11;
         y ^= (y << 7) & 0x9D2C5680u;
@@ -63,6 +65,9 @@ private:
     }
 
     std::array<std::uint32_t, WOERTER + 1> m_Zustand{};
+    /// The words of the state as they are drawn, tempered all at once when the state is renewed or loaded. Not
+    /// saved: the state holds them.
+    std::array<std::uint32_t, WOERTER> m_Getempert{};
     /// The next word to draw, and where the draws of this batch end: a draw moves only the first. The words left are
     /// their difference, which is 0 right after a seed and -1 before the first seed.
     std::int32_t m_iNaechstes = 0;
