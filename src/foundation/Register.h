@@ -173,6 +173,14 @@ public:
         }
         T* operator*() const { return static_cast<T*>(m_pQuelle->m_vEintraege[m_Position].objekt); }
         bool operator!=(std::nullptr_t) const { return m_Position < m_pQuelle->m_vEintraege.size(); }
+        /// The object that many entries after this one, or null for a gap or past the end: for a walk that asks the
+        /// memory for the objects ahead of it without stepping a second iterator over the same entries. An object in
+        /// the list is alive, so reading it is safe; the walk itself still visits what this iterator visits.
+        T* Voraus(std::size_t abstand) const {
+            const std::vector<SEintrag>& eintraege = m_pQuelle->m_vEintraege;
+            const std::size_t position = m_Position + abstand;
+            return position < eintraege.size() ? static_cast<T*>(eintraege[position].objekt) : nullptr;
+        }
         void operator++() {
             const bool unverschoben = *this != nullptr && m_pQuelle->m_vEintraege[m_Position].id == m_iId;
             m_Position = unverschoben ? m_Position + 1 : m_pQuelle->PositionNach(m_iId);

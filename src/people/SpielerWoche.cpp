@@ -211,32 +211,22 @@ void CSpieler::WochenAbschlussAlle() {
         const SContract& c = spieler.m_stContract;
         return c.m_i32VertragLeiheId != -1 ? c.m_i32VertragLeiheId : c.m_i32VertragHauptId;
     };
-    auto objekteVoraus = alle.begin(), eintraegeVoraus = alle.begin(), vertraegeVoraus = alle.begin();
-    for (int n = 0; n < 10 && objekteVoraus != nullptr; ++n) ++objekteVoraus;
-    for (int n = 0; n < 6 && eintraegeVoraus != nullptr; ++n) ++eintraegeVoraus;
-    for (int n = 0; n < 3 && vertraegeVoraus != nullptr; ++n) ++vertraegeVoraus;
     const auto holeVoraus = [](const void* anfang, std::size_t groesse) {
         const char* const p = static_cast<const char*>(anfang);
         for (std::size_t i = 0; i < groesse; i += 64) __builtin_prefetch(p + i);
         __builtin_prefetch(p + groesse - 1);
     };
-    for (CSpieler* spieler : alle) {
-        if (objekteVoraus != nullptr) {
-            if (const CSpieler* voraus = *objekteVoraus) holeVoraus(voraus, sizeof(CSpieler));
-            ++objekteVoraus;
-        }
-        if (eintraegeVoraus != nullptr) {
-            if (const CSpieler* voraus = *eintraegeVoraus)
-                if (const std::int32_t id = vertragsId(*voraus); id != -1) vertraege.HoleEintragVor(id);
-            ++eintraegeVoraus;
-        }
-        if (vertraegeVoraus != nullptr) {
-            if (const CSpieler* voraus = *vertraegeVoraus) {
-                const std::int32_t id = vertragsId(*voraus);
-                if (const CSpielerVertrag* vertrag = id == -1 ? nullptr : vertraege.MitId(id))
-                    holeVoraus(vertrag, sizeof(CSpielerVertrag));
-            }
-            ++vertraegeVoraus;
+    // What is asked for ahead is read from the entries a few places after this player's: a gap there only leaves
+    // one player not asked for.
+    for (auto eintrag = alle.begin(); eintrag != nullptr; ++eintrag) {
+        CSpieler* const spieler = *eintrag;
+        if (const CSpieler* voraus = eintrag.Voraus(10)) holeVoraus(voraus, sizeof(CSpieler));
+        if (const CSpieler* voraus = eintrag.Voraus(6))
+            if (const std::int32_t id = vertragsId(*voraus); id != -1) vertraege.HoleEintragVor(id);
+        if (const CSpieler* voraus = eintrag.Voraus(3)) {
+            const std::int32_t id = vertragsId(*voraus);
+            if (const CSpielerVertrag* vertrag = id == -1 ? nullptr : vertraege.MitId(id))
+                holeVoraus(vertrag, sizeof(CSpielerVertrag));
         }
         spieler->VergissTagesform();
         // Repairs a main contract that has gone missing.

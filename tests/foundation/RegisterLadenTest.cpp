@@ -76,3 +76,45 @@ TEST(Register, ANetworkPackageReplacesTheObjectsUnderItsIds) {
     EXPECT_EQ(register_.GetAnzahl(), 1);
     register_.Clear();
 }
+
+namespace {
+struct SEintragTest {
+    int id = 0;
+    int GetId() const { return id; }
+    void SetId(int neu) { id = neu; }
+};
+} // namespace
+
+// A walk that asks the memory ahead reads the entries after its own: a removed object must come back as null, never
+// as the deleted object, and nothing past the end is read.
+TEST(Register, AWalkPeeksAtTheLivingObjectsAheadAndSeesGapsAsNull) {
+    TRegister<SEintragTest> register_;
+    for (int n = 0; n < 20; ++n) register_.AddNew(std::make_unique<SEintragTest>());
+    ASSERT_TRUE(register_.Remove(ERSTE + 5));
+
+    auto eintrag = register_.begin();
+    ASSERT_EQ((*eintrag)->id, ERSTE);
+    const struct {
+        std::size_t abstand;
+        int id; // 0: null
+    } faelle[] = {{0, ERSTE}, {4, ERSTE + 4}, {5, 0}, {6, ERSTE + 6}, {19, ERSTE + 19}, {20, 0}, {1000, 0}};
+    for (const auto& fall : faelle) {
+        const SEintragTest* voraus = eintrag.Voraus(fall.abstand);
+        EXPECT_EQ(voraus ? voraus->id : 0, fall.id) << fall.abstand;
+    }
+
+    // An object removed ahead while the walk runs is null to the peek and is not visited.
+    std::vector<int> besucht;
+    for (auto e = register_.begin(); e != nullptr; ++e) {
+        besucht.push_back((*e)->id);
+        if ((*e)->id == ERSTE + 8) {
+            ASSERT_TRUE(register_.Remove(ERSTE + 10));
+            EXPECT_EQ(e.Voraus(2), nullptr);
+            ASSERT_NE(e.Voraus(3), nullptr);
+            EXPECT_EQ(e.Voraus(3)->id, ERSTE + 11);
+        }
+    }
+    EXPECT_EQ(besucht.size(), 18u);
+    EXPECT_EQ(std::count(besucht.begin(), besucht.end(), ERSTE + 10), 0);
+    EXPECT_EQ(besucht.back(), ERSTE + 19);
+}
