@@ -265,20 +265,25 @@ TEST(Spielstaende, AGameIsSavedAndLoadedThroughCommandsAndSignals) {
     // What the game worked out and kept before a load is not read after it: a savegame loaded after other days
     // were played goes on as it did the first time, matchdays and the close of a week included.
     ASSERT_EQ(frontend.Speichere(u"save\\vorher.sav"), kGespeichert);
+    // The platform's generator, which the cup draws and the doping tests draw from, is not in the savegame: each
+    // load starts it again as the library's start did, whatever the days before it drew.
+    std::vector<int> zuegeNachDemLaden;
     const auto nachDemLaden = [&](int tageDavor, const std::u16string& pfad, const std::string& datei) {
         frontend.SpieleTage(tageDavor);
-        // The platform's generator, which the doping tests draw from, is the process's and not the savegame's.
-        NPlattform::srand(7);
+        NPlattform::rand();
         EXPECT_EQ(frontend.Lade(u"save\\vorher.sav"), kErfolg);
+        zuegeNachDemLaden = {NPlattform::rand(), NPlattform::rand(), NPlattform::rand()};
         frontend.SpieleTage(9);
         EXPECT_EQ(frontend.Speichere(pfad), kGespeichert);
         std::ifstream gelesen(datei, std::ios::binary);
         return std::vector<char>(std::istreambuf_iterator<char>(gelesen), {});
     };
     const std::vector<char> ersterLauf = nachDemLaden(3, u"save\\nachher1.sav", "save/nachher1.sav");
+    const std::vector<int> ersteZuege = zuegeNachDemLaden;
     const std::vector<char> zweiterLauf = nachDemLaden(11, u"save\\nachher2.sav", "save/nachher2.sav");
     ASSERT_FALSE(ersterLauf.empty());
     EXPECT_TRUE(ersterLauf == zweiterLauf);
+    EXPECT_EQ(zuegeNachDemLaden, ersteZuege);
 
     frontend.SpieleTage(1);
     frontend.Befehl(LogikBefehl::SpielBeenden, nullptr, 0);
