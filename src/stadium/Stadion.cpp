@@ -9,6 +9,7 @@
 #include "world/Land.h"
 #include "worldgen/WeltDaten.h"
 
+#include <array>
 #include <numeric>
 
 namespace {
@@ -22,12 +23,19 @@ constexpr std::uint8_t STIL_NATIONALSTADION = 30;
 constexpr int NUTZBARE_PROZENT[] = {100, 100, 100, 90, 70};
 constexpr int KOSTEN_JE_PLATZ[] = {2, 4, 7, 10, 15};
 
-std::uint8_t Altersklasse(int alter) {
+constexpr std::uint8_t Altersklasse(int alter) {
     return alter <= 5 ? 0 : alter <= 15 ? 1 : alter <= 25 ? 2 : alter <= 35 ? 3 : 4;
 }
 
+// The usable share by age in years, read once per section where capacities are summed over every block.
+constexpr auto NUTZBARE_PROZENT_NACH_ALTER = [] {
+    std::array<std::uint8_t, 256> prozent{};
+    for (int alter = 0; alter < 256; ++alter) prozent[alter] = NUTZBARE_PROZENT[Altersklasse(alter)];
+    return prozent;
+}();
+
 int NutzbarePlaetze(const SStadionBlock& block, int sektion) {
-    return block.m_au16Plaetze[sektion] * NUTZBARE_PROZENT[Altersklasse(block.m_au8Alter[sektion])] / 100;
+    return block.m_au16Plaetze[sektion] * NUTZBARE_PROZENT_NACH_ALTER[block.m_au8Alter[sektion]] / 100;
 }
 
 double MittleresAlter(const SStadionBlock& block) {
