@@ -43,8 +43,9 @@ public:
     /// Whether any suspension is counted in weeks now.
     static bool GibtWochensperren();
     /// Asks the memory ahead for the bans of all those players: their lists, the bans' slots in the bans' table,
-    /// then the bans. A ban of a competition that his team no longer plays stays with a player, and each match of his team
-    /// reads it again (his availability, the bans served after the whistle); a squad's bans lie spread over memory.
+    /// then the bans. A ban of a competition that his team no longer plays stays with a player, and each match of his
+    /// team reads it again (his availability, the bans served after the whistle); a squad's bans lie spread over
+    /// memory.
     static void HoleVor(const std::vector<CSpieler*>& spieler);
 
     /// Sets the matches still to sit out: at most 64, and 0 for a count outside 0..128.

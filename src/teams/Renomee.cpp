@@ -374,10 +374,10 @@ int CRenomee::BewerteInternationalenPokal(const CTeam& team, std::span<const SHi
     int punkte = 0;
     if (mitHistorie) {
         const auto& stufen = championsLeague ? m_Historie.m_aiChampionsLeague : m_Historie.m_aiUefaCup;
-        const std::array<int, 4> anzahl{Zaehle(stufen, 1, 1, PokalStufe::Titel), Zaehle(stufen, 2, 5, PokalStufe::Titel),
-                                        Zaehle(stufen, 6, 10, PokalStufe::Titel),
-                                        championsLeague ? m_Historie.m_u8AlteChampionsLeagueTitel
-                                                        : m_Historie.m_u8AlteUefaCupTitel};
+        const std::array<int, 4> anzahl{
+            Zaehle(stufen, 1, 1, PokalStufe::Titel), Zaehle(stufen, 2, 5, PokalStufe::Titel),
+            Zaehle(stufen, 6, 10, PokalStufe::Titel),
+            championsLeague ? m_Historie.m_u8AlteChampionsLeagueTitel : m_Historie.m_u8AlteUefaCupTitel};
         for (std::size_t alter = 0; alter < anzahl.size(); ++alter)
             punkte += AddGrund(regel.gruende[alter], anzahl[alter], regel.punkte[alter]);
     }

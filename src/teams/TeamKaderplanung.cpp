@@ -418,7 +418,8 @@ void CTeam::ErgaenzeJugendspieler() {
         for (const MannschaftsteilTyp gesucht : kAlleMannschaftsteile)
             if (teil == gesucht) --fehlen[Zahl(gesucht)];
     }
-    for (const MannschaftsteilTyp teil : kAlleMannschaftsteile) fehlen[Zahl(teil)] += regeln.m_aTeile[Zahl(teil)].m_u8Min;
+    for (const MannschaftsteilTyp teil : kAlleMannschaftsteile)
+        fehlen[Zahl(teil)] += regeln.m_aTeile[Zahl(teil)].m_u8Min;
     for (const MannschaftsteilTyp teil : kAlleMannschaftsteile) {
         for (int n = fehlen[Zahl(teil)]; n > 0; --n) {
             CSpieler* spieler = CSpieler::ErzeugeImRegister();
