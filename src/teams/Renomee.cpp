@@ -28,16 +28,42 @@ struct CRenomee::SPokalregel {
     std::array<RenomeeGrund, 4> gruende;
 };
 
+/// The reasons of one computation by their number, with a bit for each that is given. A team's reasons are mostly
+/// those of the week before, so the map is written only when they differ, instead of giving back all its nodes and
+/// taking them anew every week.
+struct CRenomee::SGruendeTafel {
+    static constexpr int kAnzahl = Zahl(RenomeeGrund::WeltpokalHistorisch) + 1;
+    static_assert(kAnzahl <= 64, "one bit for each reason");
+
+    std::array<SRenomeeGrund, kAnzahl> gruende;
+    std::uint64_t gegeben = 0;
+
+    bool Gleich(const RenomeeGruende& map) const {
+        std::uint64_t rest = gegeben;
+        for (const auto& [grund, eintrag] : map) {
+            const int nummer = Zahl(grund);
+            if (rest == 0 || nummer != std::countr_zero(rest)) return false;
+            const SRenomeeGrund& neu = gruende[static_cast<std::size_t>(nummer)];
+            if (neu.m_eGrund != eintrag.m_eGrund || neu.m_u8Anzahl != eintrag.m_u8Anzahl ||
+                neu.m_u16Punkte != eintrag.m_u16Punkte)
+                return false;
+            rest &= rest - 1;
+        }
+        return rest == 0;
+    }
+
+    void SchreibeIn(RenomeeGruende& map) const {
+        map.clear();
+        for (std::uint64_t rest = gegeben; rest != 0; rest &= rest - 1) {
+            const auto nummer = static_cast<std::size_t>(std::countr_zero(rest));
+            map.emplace_hint(map.end(), static_cast<RenomeeGrund>(nummer), gruende[nummer]);
+        }
+    }
+};
+
 namespace {
 
 constexpr std::int8_t kOhneLiga = 5;
-
-bool GleicheGruende(const RenomeeGruende& a, const RenomeeGruende& b) {
-    return std::ranges::equal(a, b, [](const auto& x, const auto& y) {
-        return x.first == y.first && x.second.m_eGrund == y.second.m_eGrund &&
-               x.second.m_u8Anzahl == y.second.m_u8Anzahl && x.second.m_u16Punkte == y.second.m_u16Punkte;
-    });
-}
 
 /// How often the seasons `von` to `bis` back hold that value.
 template <class T, std::size_t N>
@@ -277,7 +303,11 @@ void CRenomee::GetLandFaktor(float* faktor, int* bonus) const {
 /// Notes so many further cases of a reason and returns their points.
 int CRenomee::AddGrund(RenomeeGrund grund, int anzahl, int punkteJeFall) {
     if (anzahl > 0 && grund != G::Keiner) {
-        SRenomeeGrund& eintrag = m_mapGruende[grund];
+        SGruendeTafel& tafel = *m_pNeueGruende;
+        const auto nummer = static_cast<std::size_t>(Zahl(grund));
+        SRenomeeGrund& eintrag = tafel.gruende[nummer];
+        if (!(tafel.gegeben >> nummer & 1)) eintrag = {};
+        tafel.gegeben |= std::uint64_t{1} << nummer;
         eintrag = {grund, static_cast<std::uint8_t>(eintrag.m_u8Anzahl + anzahl),
                    static_cast<std::uint16_t>(eintrag.m_u16Punkte + anzahl * punkteJeFall)};
     }
@@ -286,7 +316,7 @@ int CRenomee::AddGrund(RenomeeGrund grund, int anzahl, int punkteJeFall) {
 
 /// Notes a reason that can apply only once.
 int CRenomee::SetzeGrund(RenomeeGrund grund, int punkte) {
-    m_mapGruende.erase(grund);
+    if (grund != G::Keiner) m_pNeueGruende->gegeben &= ~(std::uint64_t{1} << Zahl(grund));
     return AddGrund(grund, 1, punkte);
 }
 
@@ -466,10 +496,11 @@ void CRenomee::Berechne() {
     CTeam* team = GetTeam(m_iTeamId);
     if (!team) return;
     // The renown travels with its team: a server that recomputes it sends the team again when it has moved.
-    std::optional<std::pair<decltype(m_mapKomponenten), RenomeeGruende>> vorher;
-    if (g_Sync.server) vorher.emplace(m_mapKomponenten, m_mapGruende);
+    std::optional<decltype(m_mapKomponenten)> vorher;
+    if (g_Sync.server) vorher.emplace(m_mapKomponenten);
     const bool profis = team->IstProfiteam();
-    m_mapGruende.clear();
+    SGruendeTafel neueGruende;
+    m_pNeueGruende = &neueGruende;
     SetzeKomponente(K::Liga, BewerteLiga(*team));
     SetzeKomponente(K::FrueherErstklassig, BewerteFruehereLiga(*team, 0));
     SetzeKomponente(K::FrueherZweitklassig, BewerteFruehereLiga(*team, 1));
@@ -481,9 +512,11 @@ void CRenomee::Berechne() {
     SetzeKomponente(K::ZweiteMannschaft, BewerteZweiteMannschaft(*team));
     BewerteInternationalePokale(*team);
     SetzeKomponente(K::Stars, BewerteStars(*team));
+    m_pNeueGruende = nullptr;
+    const bool gleicheGruende = neueGruende.Gleich(m_mapGruende);
+    if (!gleicheGruende) neueGruende.SchreibeIn(m_mapGruende);
     if (CTrainer* trainer = team->GetTrainerObjekt()) trainer->SetReputationStationen(GetRenomee());
-    if (vorher && (vorher->first != m_mapKomponenten || !GleicheGruende(vorher->second, m_mapGruende)))
-        team->MarkChanged();
+    if (vorher && (*vorher != m_mapKomponenten || !gleicheGruende)) team->MarkChanged();
 }
 
 void CRenomee::Jahreswechsel() {

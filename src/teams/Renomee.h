@@ -75,6 +75,7 @@ public:
 
 private:
     struct SPokalregel;
+    struct SGruendeTafel;
 
     template <class Archiv>
     void Felder(Archiv& a);
@@ -104,6 +105,8 @@ private:
     std::array<std::int32_t, 32> m_aiKomponenten{};
     std::uint32_t m_u32Gespeichert = 0;
     RenomeeGruende m_mapGruende;
+    /// While Berechne runs, the reasons it finds; the map takes them over only where they differ from last time.
+    SGruendeTafel* m_pNeueGruende = nullptr;
 };
 
 SPIELKERN_KONKRET(IRenomee, CRenomee);

@@ -391,6 +391,52 @@ TEST_F(TeamRegeln, ALeagueTitleCountsInItsWindowForTenSeasonsAndThenThroughTheCo
     EXPECT_EQ(renomee->GetKomponente(RenomeeKomponente::Platzierungsschnitt), 0);
 }
 
+TEST_F(TeamRegeln, ARenownsReasonsAreThoseOfItsLatestComputationAsTheHistoryChanges) {
+    CTeam* team = NeuesTeam();
+    team->Einrichten();
+    CRenomee* renomee = team->Renomee();
+    ASSERT_NE(renomee, nullptr);
+    const auto gruende = [&] {
+        RenomeeGruende alle;
+        renomee->GetGruende(alle);
+        std::map<RenomeeGrund, std::pair<int, int>> titel;
+        for (const auto& [grund, eintrag] : alle) {
+            EXPECT_EQ(eintrag.m_eGrund, grund);
+            if (IstEinsVon(grund, RenomeeGrund::MeisterVorjahr, RenomeeGrund::MeisterJuengst,
+                           RenomeeGrund::VizemeisterJuengst, RenomeeGrund::Platzierungsschnitt))
+                titel[grund] = {eintrag.m_u8Anzahl, eintrag.m_u16Punkte};
+        }
+        return titel;
+    };
+    using P = std::pair<int, int>;
+    auto& plaetze = renomee->Historie().m_au8Platz;
+    plaetze[1] = 1;
+    plaetze[2] = 1;
+    plaetze[3] = 2;
+    plaetze[4] = 2;
+    renomee->Berechne();
+    const std::map<RenomeeGrund, P> vorher{{RenomeeGrund::MeisterVorjahr, P{1, 200}},
+                                           {RenomeeGrund::MeisterJuengst, P{1, 100}},
+                                           {RenomeeGrund::VizemeisterJuengst, P{2, 60}},
+                                           {RenomeeGrund::Platzierungsschnitt, P{1, 300}}};
+    EXPECT_EQ(gruende(), vorher);
+    renomee->Berechne();
+    EXPECT_EQ(gruende(), vorher);
+
+    // Last season outside the top league, a third second place: one reason leaves, one counts once more, one is
+    // worth less (places 24, 1, 2, 2 average 7.25).
+    plaetze[1] = 0;
+    plaetze[5] = 2;
+    renomee->Berechne();
+    EXPECT_EQ(gruende(), (std::map<RenomeeGrund, P>{{RenomeeGrund::MeisterJuengst, P{1, 100}},
+                                                    {RenomeeGrund::VizemeisterJuengst, P{3, 90}},
+                                                    {RenomeeGrund::Platzierungsschnitt, P{1, 10}}}));
+    plaetze[1] = 1;
+    plaetze[5] = 0;
+    renomee->Berechne();
+    EXPECT_EQ(gruende(), vorher);
+}
+
 TEST_F(TeamRegeln, AYouthsSkillStepShufflesHisSkillsAndRaisesTheFirstOnesEachByItsChance) {
     CSpieler* spieler = CSpieler::ErzeugeImRegister();
     spieler->SetMannschaftsteil(MannschaftsteilTyp::Mittelfeld);
