@@ -186,6 +186,11 @@ public:
     /// Asks the memory ahead for his zeal in training (and his injury-proneness beside it), which lie apart from what
     /// his day form reads: a training week reads them for its whole squad one player after the other.
     void HoleEiferVor() const { __builtin_prefetch(&m_stSonstigeEigenschaften); }
+    /// Asks the memory ahead for his willingness to dope and his flags, which a squad's weekly doping reads and sets.
+    void HoleDopingVor() const {
+        __builtin_prefetch(&m_u8Dopingbereitschaft);
+        __builtin_prefetch(&m_tBools);
+    }
     /// Asks the memory ahead for his progress in each skill, which the choice of a squad's training week sums.
     void HoleFortschrittVor() const { __builtin_prefetch(&m_mapFaehigkeitFortschritt); }
     /// Asks the memory ahead for what his strength reads: a walk over a squad's strengths then overlaps its reads.

@@ -225,7 +225,11 @@ void CTeam::Wochenroutine(int kalenderwoche) {
 void CTeam::WoechentlichesDoping() {
     const IManager* manager = GetVereinObjekt() ? GetVereinObjekt()->GetManager() : nullptr;
     const auto haltung = static_cast<std::size_t>(manager ? manager->GetManagerwert() : 0);
-    for (CSpieler* spieler : Spieler()) {
+    // Read in place: setting the flag changes no squad. Every professional squad of the world is walked once a week,
+    // each player somewhere else in memory, so all of them are asked for before the first draw.
+    const std::vector<CSpieler*>& kader = GefundeneSpieler();
+    for (const CSpieler* spieler : kader) spieler->HoleDopingVor();
+    for (CSpieler* spieler : kader) {
         const int chance = Dopingchance(haltung, spieler->GetDopingbereitschaft());
         spieler->SetGedopt(Zufall(100) <= chance);
     }
