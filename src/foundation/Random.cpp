@@ -104,8 +104,25 @@ void RestDrei(std::span<const std::uint32_t> woerter, std::span<int> ziel) {
 }
 
 void CRandom::Seed(std::uint32_t seed) {
-    m_Zustand[0] = seed | 1;
-    for (int i = 1; i < WOERTER; ++i) m_Zustand[i] = m_Zustand[i - 1] * 69069;
+    // Each word is the one before it times 69069, and so also the word sixteen places back times 69069 to the
+    // sixteenth, as the products wrap alike: sixteen short chains side by side instead of one long one.
+    constexpr int BAHNEN = 16;
+    static_assert(WOERTER % BAHNEN == 0);
+    constexpr std::uint32_t SCHRITT = [] {
+        std::uint32_t potenz = 1;
+        for (int i = 0; i < BAHNEN; ++i) potenz *= 69069;
+        return potenz;
+    }();
+    std::uint32_t* const z = m_Zustand.data();
+    z[0] = seed | 1;
+    for (int i = 1; i < BAHNEN; ++i) z[i] = z[i - 1] * 69069;
+    using Vier = std::uint32_t __attribute__((vector_size(16)));
+    std::array<Vier, BAHNEN / 4> bahn;
+    std::memcpy(bahn.data(), z, sizeof bahn);
+    for (int i = BAHNEN; i < WOERTER; i += BAHNEN) {
+        for (Vier& vier : bahn) vier *= SCHRITT;
+        std::memcpy(z + i, bahn.data(), sizeof bahn);
+    }
     m_iEnde = m_iNaechstes;
     ++m_u64Bloecke;
 }

@@ -97,6 +97,21 @@ TEST(Random, IsAMersenneTwisterWithItsOwnSeedingAndSurvivesSaving) {
     for (int i = 0; i < 5000; ++i) ASSERT_EQ(geladen.Rand(), vorbild()) << i;
 }
 
+TEST(Random, ASeedStartsTheStateFromItsOddPartTimes69069ForEachWord) {
+    // Every match seeds its own generator with its ID: even and odd seeds, and words that wrap.
+    for (const std::uint32_t seed : {0u, 1u, 2u, 4357u, 123456u, 0x7FFFFFFFu, 0xFFFFFFFEu, 0xFFFFFFFFu}) {
+        std::stringstream zustand;
+        for (std::uint32_t i = 0, x = seed | 1; i < 624; ++i, x *= 69069) zustand << x << ' ';
+        zustand << 624;
+        std::mt19937 vorbild;
+        zustand >> vorbild;
+        CRandom gesaet;
+        gesaet.Rand();
+        gesaet.Seed(seed);
+        for (int i = 0; i < 1300; ++i) ASSERT_EQ(gesaet.Rand(), vorbild()) << seed << ' ' << i;
+    }
+}
+
 TEST(Random, APositionIsTheSameOnlyWhenNothingWasDrawn) {
     CRandom zufall;
     const auto nachZuegen = [&](int zuege) {
