@@ -193,7 +193,12 @@ private:
         int chancen = 0, tore = 0, letzteChance = 0;
         bool elfmeter = false, platzverweis = false, taetlichkeit = false, fehlentscheidung = false;
     };
-    float Minutenrate(int seite) const;
+    /// The side's chance rate in this minute, as the stretch of the match weighs it.
+    float Minutenrate(int seite) const {
+        if (m_u8Minute > 90) return m_afChancenrate[seite];
+        return m_afChancenrate[seite] * static_cast<float>(m_Konstanten.m_aiSegmentGewicht[(m_u8Minute - 1) / 10] * 9) /
+               m_Konstanten.m_iMinutenGewichtSumme;
+    }
     Chance Chancenentscheidung(int seite);
     void BerechneChancenraten();
     float BerechneChancenrate(int seite, float staerke, float gegnerstaerke, bool heim) const;
@@ -208,7 +213,17 @@ private:
     int DaempfeFuehrung(int seite, int angriff) const;
     bool Torchance(Spieler schuetze, bool torwartPrueft, Chancenart art, int seite, bool tor = false);
     void Torschuss(int seite, bool torwartPrueft, NSpielberechnung::CSpielTorchance& chance);
-    bool PruefeStandard(int seite);
+    /// A set piece of the side, or a bribed referee's gift once his minute has come. Most minutes bring neither: the
+    /// draw that says so is made here.
+    bool PruefeStandard(int seite) {
+        if (const int bestochen = m_Daten.m_aTeam[seite].m_iBestechungsMinute;
+            bestochen != -1 && bestochen <= m_u8Minute)
+            return BestochenerStandard(seite);
+        return static_cast<float>(Wuerfel(251)) < Minutenrate(seite) && Standard(seite);
+    }
+    bool BestochenerStandard(int seite);
+    /// The set piece after the draw that allows one.
+    bool Standard(int seite);
     /// The weighted choices of a chance's kind and of the way a shot or a header comes about. They depend only on the
     /// side's attack settings, and are made again whenever those differ from the ones they were made for.
     struct SAngriffswahl {
@@ -246,7 +261,11 @@ private:
     bool PruefeKarte(int seite);
     bool PruefeVerwarnung(int seite);
     bool PruefeVerletzung(int seite);
-    bool PruefeAbseitsfalle(int seite);
+    /// A player of the side is hurt, that badly, if one can be found.
+    bool Verletze(int seite, int schwere);
+    /// Only a side that plays the offside trap springs it.
+    bool PruefeAbseitsfalle(int seite) { return Taktik(seite).m_bAbseitsfalle && VersucheAbseitsfalle(seite); }
+    bool VersucheAbseitsfalle(int seite);
     bool Foulspiel(int seite);
     bool Karte(int seite);
     bool GibKarte(int seite, Verstoss grund, NSpielberechnung::KartenTyp typ, bool hitzkopf);
@@ -265,7 +284,10 @@ private:
     void Abseitsfalle(int seite, bool erfolgreich);
 
     // Substitutions
-    bool PruefeGeplanteWechsel(int minute, bool halbzeit);
+    bool PruefeGeplanteWechsel(int minute, bool halbzeit) {
+        const bool heim = m_Wechsel.PruefeGeplanteWechsel(0, minute, halbzeit);
+        return m_Wechsel.PruefeGeplanteWechsel(1, minute, halbzeit) || heim;
+    }
     void AktualisiereLeerePositionen(int seite);
 
     SSpielKonstanten m_Konstanten;

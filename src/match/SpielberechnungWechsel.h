@@ -21,8 +21,11 @@ public:
 
     /// Starts a match: forgets the last plan and plans the substitutions of each computer-run side.
     void Init(CSpielberechnungLogik* logik);
-    /// Makes the side's substitutions that are due; true when there was one.
-    bool PruefeGeplanteWechsel(int seite, int minute, bool halbzeit);
+    /// Makes the side's substitutions that are due; true when there was one. Outside the interval nothing is due up
+    /// to the side's earliest planned minute, which every minute of a match asks first.
+    bool PruefeGeplanteWechsel(int seite, int minute, bool halbzeit) {
+        return (halbzeit || minute > m_aiFrueheste[seite]) && WechsleFaellige(seite, minute, halbzeit);
+    }
     /// Takes off a starter chosen by the score and brings on a fitting substitute; true when one was made.
     bool TaktischerWechsel(int seite);
     /// Changes to the formation that fits the players on the pitch, if there is one; true when it changed.
@@ -40,6 +43,8 @@ private:
     };
 
     void PlaneWechsel(int seite);
+    /// Makes the side's substitutions that are due.
+    bool WechsleFaellige(int seite, int minute, bool halbzeit);
     SNoten LiesNoten(Kandidaten kandidaten) const;
     static const SSpielerSpieldaten* WaehleSchlechtbenotet(Kandidaten kandidaten, const SNoten& noten,
                                                            MannschaftsteilTyp teil, int abstand, int minimum);

@@ -322,8 +322,8 @@ int Logik::WaehleVorbereiter(int variante, Spieler schuetze, int seite, Angriffs
 }
 
 MannschaftsteilTyp Logik::WaehleTorchancenwert2(Angriffsart art) {
-    constexpr int kGewichte[9][3] = {{5, 40, 55},  {25, 65, 7},  {15, 70, 15}, {70, 28, 2}, {30, 50, 20},
-                                     {80, 10, 10}, {80, 10, 10}, {80, 10, 10}, {15, 80, 5}};
+    static constexpr int kGewichte[9][3] = {{5, 40, 55},  {25, 65, 7},  {15, 70, 15}, {70, 28, 2}, {30, 50, 20},
+                                            {80, 10, 10}, {80, 10, 10}, {80, 10, 10}, {15, 80, 5}};
     if (Zahl(art) < 1 || Zahl(art) > 9) return MannschaftsteilTyp::Keiner;
     const int* g = kGewichte[Zahl(art) - 1];
     return CGewichteteAuswahl<MannschaftsteilTyp>(MannschaftsteilTyp::Keiner, {{MannschaftsteilTyp::Abwehr, g[0]},
@@ -338,18 +338,18 @@ bool Logik::SchussseiteBit(Chancenart art, Spieler schuetze) {
     return art != Chancenart::Kopfball && fuss == 1;
 }
 
-bool Logik::PruefeStandard(int seite) {
-    STeamSpieldaten& team = m_Daten.m_aTeam[seite];
-    if (team.m_iBestechungsMinute != -1 && team.m_iBestechungsMinute <= m_u8Minute) {
-        AddFehlentscheidung(TeamId(seite), Fehlentscheidungsart::Bestochen);
-        team.m_iBestechungsMinute = -1;
-        if (Zufall(2))
-            Elfmeter(seite, nullptr, false, false);
-        else
-            Foulspiel(1 - seite);
-        return true;
-    }
-    if (static_cast<float>(Wuerfel(251)) >= Minutenrate(seite)) return false;
+bool Logik::BestochenerStandard(int seite) {
+    AddFehlentscheidung(TeamId(seite), Fehlentscheidungsart::Bestochen);
+    m_Daten.m_aTeam[seite].m_iBestechungsMinute = -1;
+    if (Zufall(2))
+        Elfmeter(seite, nullptr, false, false);
+    else
+        Foulspiel(1 - seite);
+    return true;
+}
+
+bool Logik::Standard(int seite) {
+    const STeamSpieldaten& team = m_Daten.m_aTeam[seite];
     const auto& gegner = m_Daten.m_aTeam[1 - seite].m_afTeilstaerke;
     const float sturm = team.m_afTeilstaerke[MannschaftsteilTyp::Sturm];
     const bool durch =

@@ -357,11 +357,6 @@ void CSpielberechnungLogik::AktualisiereUserTeams() {
     AktualisiereSeite(1);
 }
 
-bool CSpielberechnungLogik::PruefeGeplanteWechsel(int minute, bool halbzeit) {
-    const bool heim = m_Wechsel.PruefeGeplanteWechsel(0, minute, halbzeit);
-    return m_Wechsel.PruefeGeplanteWechsel(1, minute, halbzeit) || heim;
-}
-
 WechselErgebnis CSpielberechnungLogik::Wechsel(int rausId, int reinId) {
     const CSpieler* rein = Finde<CSpieler>(reinId);
     if (!rein || m_bBeendet) return WechselErgebnis::Erlaubt;

@@ -60,9 +60,7 @@ void CSpielberechnungWechsel::PlaneWechsel(int seite) {
     }
 }
 
-bool CSpielberechnungWechsel::PruefeGeplanteWechsel(int seite, int minute, bool halbzeit) {
-    // Outside the interval nothing is due up to the side's earliest planned minute.
-    if (!halbzeit && minute <= m_aiFrueheste[seite]) return false;
+bool CSpielberechnungWechsel::WechsleFaellige(int seite, int minute, bool halbzeit) {
     bool gewechselt = false;
     auto faellig = std::erase_if(m_vGeplanteWechsel, [&](const auto& w) {
         return w.seite == seite && (w.minute < minute || (halbzeit && w.minute == kHalbzeit));

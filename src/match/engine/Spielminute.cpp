@@ -43,26 +43,13 @@ bool CSpielberechnungLogik::Minute() {
     return false;
 }
 
-bool CSpielberechnungLogik::SpieleChance(int seite) {
+[[gnu::always_inline]] inline bool CSpielberechnungLogik::SpieleChance(int seite) {
     const Chance chance = Chancenentscheidung(seite);
     return chance == Chance::Angriff ? Angriff(seite)
                                      : chance == Chance::Elfmeter && Elfmeter(seite, nullptr, false, false);
 }
 
-bool CSpielberechnungLogik::PruefeZwischenfaelle(int s) {
-    const int o = 1 - s;
-    return PruefeGeplanteKarte(s) || PruefeGeplanteKarte(o) || PruefeFoulspiel(s) || PruefeFoulspiel(o) ||
-           PruefeKarte(s) || PruefeKarte(o) || PruefeVerwarnung(s) || PruefeVerwarnung(o) || PruefeVerletzung(s) ||
-           PruefeVerletzung(o);
-}
-
-float CSpielberechnungLogik::Minutenrate(int seite) const {
-    if (m_u8Minute > 90) return m_afChancenrate[seite];
-    return m_afChancenrate[seite] * static_cast<float>(m_Konstanten.m_aiSegmentGewicht[(m_u8Minute - 1) / 10] * 9) /
-           m_Konstanten.m_iMinutenGewichtSumme;
-}
-
-CSpielberechnungLogik::Chance CSpielberechnungLogik::Chancenentscheidung(int seite) {
+[[gnu::always_inline]] inline CSpielberechnungLogik::Chance CSpielberechnungLogik::Chancenentscheidung(int seite) {
     if (static_cast<float>(Wuerfel(1000) + 1) > Minutenrate(seite)) {
         // A badly drilled offside trap makes chances of its own.
         if (!Taktik(1 - seite).m_bAbseitsfalle) return Chance::Keine;
@@ -96,7 +83,7 @@ void CSpielberechnungLogik::AktualisiereBallbesitz() {
                                      45));
 }
 
-void CSpielberechnungLogik::AktualisiereStimmung() {
+[[gnu::always_inline]] inline void CSpielberechnungLogik::AktualisiereStimmung() {
     const auto& ereignisse = m_pSpielbericht->AlleEreignisse();
     SStimmungslage& lage = m_Stimmungslage;
     if (lage.bericht != m_pSpielbericht || lage.gelesen > ereignisse.size()) lage = {.bericht = m_pSpielbericht};
@@ -162,8 +149,8 @@ void CSpielberechnungLogik::BerechneChancenraten() {
 }
 
 float CSpielberechnungLogik::BerechneChancenrate(int seite, float staerke, float gegnerstaerke, bool heim) const {
-    constexpr float kEinsatz[] = {0.9f, 0.95f, 1, 1.05f, 1.1f}, kKlasse[] = {1, 0.95f, 0.98f, 1, 1.02f, 1.05f};
-    constexpr int kUeblicheKulisse[] = {22000, 4000, 1000, 150};
+    static constexpr float kEinsatz[] = {0.9f, 0.95f, 1, 1.05f, 1.1f}, kKlasse[] = {1, 0.95f, 0.98f, 1, 1.02f, 1.05f};
+    static constexpr int kUeblicheKulisse[] = {22000, 4000, 1000, 150};
     const float verhaeltnis = Verhaeltnis(staerke, gegnerstaerke);
     float rate = verhaeltnis * 11 * m_Konstanten.m_iChancenBasis;
     if (m_abDrangphase[seite]) rate *= 1.05f;

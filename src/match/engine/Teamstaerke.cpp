@@ -168,7 +168,7 @@ void CSpielberechnungData::BerechneTeamstaerke(int seite) {
 
 const STeamSpieldaten::Kandidaten& CSpielberechnungData::FuelleKandidatenlisten(int seite, int art) {
     // The weights of shooting power and accuracy, and the bonus of a midfielder and of a forward.
-    constexpr int kGewichte[3][4] = {{1, 0, 5, 10}, {0, 1, 30, 15}, {1, 1, 40, 5}};
+    static constexpr int kGewichte[3][4] = {{1, 0, 5, 10}, {0, 1, 30, 15}, {1, 1, 40, 5}};
     STeamSpieldaten& t = m_aTeam[seite];
     STeamSpieldaten::Kandidaten& liste = art == 0   ? t.m_vSchussliste
                                          : art == 1 ? t.m_vGenauigkeitsliste

@@ -32,7 +32,7 @@ bool Verschiebe(Gruende& gruende, const SSpielerSpieldaten* spieler, int eigensc
 } // namespace
 
 Logik::Spieler Logik::WaehleSuenderSpieler(int seite, bool ohneKarte) const {
-    constexpr int kGewicht[] = {0, 16, 10, 6};
+    static constexpr int kGewicht[] = {0, 16, 10, 6};
     // The side's cards and everybody's warnings so far, read in one walk of the match each. Asked for in many
     // minutes of every match: the lists keep their room.
     const TArbeitslisten<SSuenderListen> listen;
@@ -122,15 +122,15 @@ void Logik::AddVerwarnung(int teamId, int spielerId) {
     m_pSpielbericht->AddEreignis(&verwarnung);
 }
 
-bool Logik::PruefeGeplanteKarte(int seite) {
+[[gnu::always_inline]] inline bool Logik::PruefeGeplanteKarte(int seite) {
     if (m_aiKartenMinute[seite] != m_u8Minute) return false;
     m_aiKartenMinute[seite] = -1;
     return GibKarte(seite, Taetlichkeit, KartenTyp::Rot, true);
 }
 
-bool Logik::PruefeFoulspiel(int seite) {
+[[gnu::always_inline]] inline bool Logik::PruefeFoulspiel(int seite) {
     // Tempers rise with every five minutes.
-    constexpr int kHitze[] = {0, 0, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 8, 8, 8, 19, 19, 19};
+    static constexpr int kHitze[] = {0, 0, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 8, 8, 8, 19, 19, 19};
     if (HatGeheimeffekt(seite, Geheimeffekt::Treter) && Zufall(15) == 0) return Foulspiel(seite);
     if (m_u8Minute <= 10) return false;
     int teiler = m_Daten.m_aTeam[seite].m_iFoulTeiler;
@@ -145,7 +145,7 @@ bool Logik::Foulspiel(int seite) {
     return VerbucheKarte(karte);
 }
 
-bool Logik::PruefeKarte(int seite) {
+[[gnu::always_inline]] inline bool Logik::PruefeKarte(int seite) {
     const int teiler = HatGeheimeffekt(seite, Geheimeffekt::Kartensammler) && Zufall(16) == 0
                            ? 1
                            : m_Daten.m_aTeam[seite].m_iKartenTeiler;
@@ -192,7 +192,7 @@ bool Logik::GibKarte(int seite, Verstoss grund, KartenTyp typ, bool hitzkopf) {
     return VerbucheKarte(karte);
 }
 
-bool Logik::PruefeVerwarnung(int seite) {
+[[gnu::always_inline]] inline bool Logik::PruefeVerwarnung(int seite) {
     const Spieler suender = Wuerfel(60) == 0 ? WaehleSuenderSpieler(seite, true) : nullptr;
     if (!suender) return false;
     if (m_pSpielbericht->IstVerwarnt(suender->m_iSpielerId)) {
@@ -246,7 +246,7 @@ bool Logik::VerbucheKarte(CSpielerKarte& karte) {
     return true;
 }
 
-int Logik::WuerfleVerletzung(int einsatz, int seite) {
+[[gnu::always_inline]] inline int Logik::WuerfleVerletzung(int einsatz, int seite) {
     int wurf = Wuerfel(10000);
     int schwelle = einsatz >= 0 && einsatz <= 4 ? Mal(15 + 5 * einsatz, m_Konstanten.m_fVerletzungsfaktor) : 0;
     if (const int rasen = m_pSpielbericht->GetRasenzustand(); rasen < 76)
@@ -267,9 +267,13 @@ Logik::Spieler Logik::WaehleVerletzten(int seite) {
                : WaehleAusTeil(seite, static_cast<MannschaftsteilTyp>(Zahl(MannschaftsteilTyp::Abwehr) + Wuerfel(3)));
 }
 
-bool Logik::PruefeVerletzung(int seite) {
+[[gnu::always_inline]] inline bool Logik::PruefeVerletzung(int seite) {
     const int schwere = WuerfleVerletzung(Taktik(1 - seite).m_iEinsatz, seite);
-    const int typ = schwere == -1 ? -1 : CVerletzung::WaehleTyp(CVerletzung::kJedeArt, schwere, true);
+    return schwere != -1 && Verletze(seite, schwere);
+}
+
+bool Logik::Verletze(int seite, int schwere) {
+    const int typ = CVerletzung::WaehleTyp(CVerletzung::kJedeArt, schwere, true);
     const Spieler gewaehlt = typ == -1 ? nullptr : WaehleVerletzten(seite);
     if (!gewaehlt) return false;
     const SSpielerSpieldaten opfer = *gewaehlt;
@@ -307,9 +311,16 @@ void Logik::Verletzung(SSpielerSpieldaten opfer, int typ) {
     m_pSpielbericht->AddEreignis(&verletzung);
 }
 
-bool Logik::PruefeAbseitsfalle(int seite) {
-    if (!Taktik(seite).m_bAbseitsfalle || Wuerfel(1001) >= static_cast<int>(m_apTeam[seite]->GetDefensivwert()) / 2)
-        return false;
+bool Logik::PruefeZwischenfaelle(int s) {
+    // Every minute of every match asks all of these, and most find nothing: their quiet paths run here, in one piece.
+    const int o = 1 - s;
+    return PruefeGeplanteKarte(s) || PruefeGeplanteKarte(o) || PruefeFoulspiel(s) || PruefeFoulspiel(o) ||
+           PruefeKarte(s) || PruefeKarte(o) || PruefeVerwarnung(s) || PruefeVerwarnung(o) || PruefeVerletzung(s) ||
+           PruefeVerletzung(o);
+}
+
+bool Logik::VersucheAbseitsfalle(int seite) {
+    if (Wuerfel(1001) >= static_cast<int>(m_apTeam[seite]->GetDefensivwert()) / 2) return false;
     const int kompetenz = m_Daten.m_iSchiedsrichterKompetenz,
               uebersehen = 50 - 4 * kompetenz - 6 * m_Daten.m_iLigaKlasse;
     if (uebersehen <= 0 || Wuerfel(100) >= uebersehen) {
