@@ -5,13 +5,13 @@
 #include "match/Taktik.h"
 #include "spielkern/IAufstellung.h"
 #include "spielkern/Position.h"
+#include "teams/Team.h"
 
 #include <array>
 #include <vector>
 
 class CSpielbericht;
 class CSpieler;
-class CTeam;
 class CUser;
 
 /// One value for each team part.
@@ -108,8 +108,8 @@ struct CSpielberechnungData {
     const SSpielerSpieldaten* FindeSpielerSpieldaten(int spielerId) const;
     /// The human manager of the side's club, or null.
     CUser* GetUserDerSeite(int seite) const;
-    /// Whether the side is a human manager's first team.
-    bool IstUserTeam(int seite) const;
+    /// Whether the side is a human manager's first team. Every minute of a match asks.
+    bool IstUserTeam(int seite) const { return m_aTeam[seite].m_pTeam->GetTeamTyp() == TeamTyp::UserProfis; }
 
     /// Each side's players on the pitch, in ID order.
     std::array<std::vector<SSpielerSpieldaten>, 2> m_setSpieler;

@@ -87,7 +87,7 @@ void CSpielberechnungLogik::AktualisiereBallbesitz() {
     const auto& ereignisse = m_pSpielbericht->AlleEreignisse();
     SStimmungslage& lage = m_Stimmungslage;
     if (lage.bericht != m_pSpielbericht || lage.gelesen > ereignisse.size()) lage = {.bericht = m_pSpielbericht};
-    const int heimId = TeamId(0);
+    const int heimId = m_pSpielbericht->GetTeamId(0);
     for (; lage.gelesen < ereignisse.size(); ++lage.gelesen) {
         const CSpielEreignis& ereignis = *ereignisse[lage.gelesen];
         const bool heim = ereignis.m_iTeamId == heimId;
@@ -114,7 +114,7 @@ void CSpielberechnungLogik::AktualisiereBallbesitz() {
     SetzeStimmung(std::clamp(stimmung * m_iStimmungsprozent / 100, 0, 255));
 }
 
-void CSpielberechnungLogik::SetzeStimmung(int stimmung) {
+[[gnu::always_inline]] inline void CSpielberechnungLogik::SetzeStimmung(int stimmung) {
     stimmung = m_Daten.m_u8Stadionwert ? std::min(stimmung, 80) : std::clamp(stimmung, 20, 120);
     stimmung = std::clamp(stimmung, m_Daten.m_iStimmungsbasis - 50, m_Daten.m_iStimmungsbasis + 50);
     if (stimmung == m_pSpielbericht->GetStimmung()) return;

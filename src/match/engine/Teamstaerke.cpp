@@ -78,10 +78,6 @@ const SSpielerSpieldaten* CSpielberechnungData::FindeSpielerSpieldaten(int spiel
 
 CUser* CSpielberechnungData::GetUserDerSeite(int seite) const { return m_aTeam[seite].m_pTeam->GetManager(); }
 
-bool CSpielberechnungData::IstUserTeam(int seite) const {
-    return m_aTeam[seite].m_pTeam->GetTeamTyp() == TeamTyp::UserProfis;
-}
-
 void CSpielberechnungData::BerechneTeamstaerke(int seite) {
     STeamSpieldaten& t = m_aTeam[seite];
     const CAufstellung& aufstellung = *t.m_pTeam->GetAufstellungObjekt();
