@@ -461,15 +461,23 @@ void Assistent::SpielerAuswaehlen(int teamId, const CSpielbericht* spiel, Aufste
     Assistent a(team, modus, spiel);
     a.m_Aufstellung.LeereBank();
     if (modus == Leeren) return;
-    std::erase_if(a.m_vKader,
-                  [&](CSpieler* s) { return a.StehtInDerElf(s) || a.IstAusgeschlossen(s) || !a.IstVerfuegbar(s); });
-    // A club team's bench reads each player's contract, to count those who play for the amateurs. The contracts and
-    // their slots in the table by ID lie all over memory: the squad's slots are asked for together, then its
-    // contracts, so that their reads overlap.
+    // A club team's bench reads the contract of each player of the eleven and of each candidate, to count those who
+    // play for the amateurs. The contracts and their slots in the table by ID lie all over memory: the whole squad's
+    // slots are asked for together, then its contracts, so that their reads overlap.
     if (team->GetKaderKlasse() == KaderKlasse::Vereinsteam) {
         for (const CSpieler* s : a.m_vKader) s->HoleVertragsplaetzeVor();
         for (const CSpieler* s : a.m_vKader) s->HoleVertraegeVor();
     }
+    std::erase_if(a.m_vKader,
+                  [&](CSpieler* s) { return a.StehtInDerElf(s) || a.IstAusgeschlossen(s) || !a.IstVerfuegbar(s); });
+    // The orders by appearances read each candidate's list of match days, which lies apart from the rest of him
+    // and may span two lines of memory.
+    if (modus == WenigsteEinsaetze || modus == BankMitReservisten)
+        for (const CSpieler* s : a.m_vKader) {
+            const auto& einsaetze = s->GetEinsaetze();
+            __builtin_prefetch(einsaetze.data());
+            __builtin_prefetch(einsaetze.data() + einsaetze.size() - 1);
+        }
     a.BesetzeBank();
     a.ErsatzbankAuffuellen();
 }
