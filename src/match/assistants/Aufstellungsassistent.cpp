@@ -14,6 +14,7 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <bit>
 #include <limits>
 
 #if defined(__SSE2__)
@@ -65,73 +66,99 @@ double Eignung(const CSpieler& s, AufstellungsModus modus) {
     }
 }
 
-/// The free players ranked for one position, the strongest first. Every open place ranks the same players, so a
-/// player who takes a place leaves every ranking at once: he is marked as gone rather than erased from each.
-using Rangliste = std::vector<std::pair<float, std::size_t>>;
+constexpr float kVergeben = -std::numeric_limits<float>::infinity();
 
-/// Ranks the free players' values as a stable sort by descending value orders them: each player's rank is the
-/// number of values above his and of equal values before his. Counted without branching on the values, which follow
-/// no order that the processor could foresee. `werte` holds `anzahl` values and is padded to a multiple of four with
-/// minus infinity, which no value is below.
-void Rangiere(const std::vector<float>& werte, std::size_t anzahl, Rangliste& rangliste) {
-    rangliste.resize(anzahl);
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        std::size_t rang = 0;
+/// The first two of a position's free players in the order of a stable sort by descending value: the higher value
+/// first, of equal values the player who came first. `werte` holds one value per free player, padded to a multiple
+/// of four; a player who has taken a place, and the padding, hold minus infinity, which no value is below. `anzahl`
+/// stands for none.
+void SucheErsteZwei(const float* werte, std::size_t gepolstert, std::size_t anzahl, std::size_t& erster,
+                    std::size_t& zweiter) {
 #if defined(__SSE2__)
-        const __m128 wert = _mm_set1_ps(werte[i]);
-        const __m128i platz = _mm_set1_epi32(static_cast<int>(i));
-        __m128i zaehler = _mm_setzero_si128();
-        __m128i andere = _mm_setr_epi32(0, 1, 2, 3);
-        for (std::size_t j = 0; j < werte.size(); j += 4) {
-            const __m128 vier = _mm_loadu_ps(werte.data() + j);
-            const __m128 davor = _mm_and_ps(_mm_cmpeq_ps(vier, wert), _mm_castsi128_ps(_mm_cmplt_epi32(andere, platz)));
-            zaehler = _mm_sub_epi32(zaehler, _mm_castps_si128(_mm_or_ps(_mm_cmpgt_ps(vier, wert), davor)));
-            andere = _mm_add_epi32(andere, _mm_set1_epi32(4));
+    // With few branches on the values, which follow no order that the processor could foresee: the largest value and
+    // the first player who has it, then a second player with the same value or else the first with the largest below.
+    const auto groesster = [](__m128 vier) {
+        vier = _mm_max_ps(vier, _mm_shuffle_ps(vier, vier, _MM_SHUFFLE(1, 0, 3, 2)));
+        return _mm_max_ps(vier, _mm_shuffle_ps(vier, vier, _MM_SHUFFLE(2, 3, 0, 1)));
+    };
+    const __m128 vergeben = _mm_set1_ps(kVergeben);
+    __m128 hoechster = vergeben;
+    for (std::size_t j = 0; j < gepolstert; j += 4) hoechster = _mm_max_ps(hoechster, _mm_loadu_ps(werte + j));
+    hoechster = groesster(hoechster);
+    // The first player from `ab` on (a multiple of four) with the value, other than `ausser`.
+    constexpr std::size_t kNiemand = ~std::size_t{0};
+    const auto mitWert = [&](__m128 wert, std::size_t ab, std::size_t ausser) {
+        for (std::size_t j = ab; j < gepolstert; j += 4) {
+            auto maske = static_cast<unsigned>(_mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(werte + j), wert)));
+            if (ausser - j < 4) maske &= ~(1u << (ausser - j));
+            if (maske != 0) return j + static_cast<std::size_t>(std::countr_zero(maske));
         }
-        zaehler = _mm_add_epi32(zaehler, _mm_shuffle_epi32(zaehler, _MM_SHUFFLE(1, 0, 3, 2)));
-        zaehler = _mm_add_epi32(zaehler, _mm_shuffle_epi32(zaehler, _MM_SHUFFLE(2, 3, 0, 1)));
-        rang = static_cast<std::size_t>(_mm_cvtsi128_si32(zaehler));
-#else
-        for (std::size_t j = 0; j < anzahl; ++j)
-            rang +=
-                static_cast<std::size_t>(werte[j] > werte[i]) + static_cast<std::size_t>(werte[j] == werte[i] && j < i);
-#endif
-        rangliste[rang] = {werte[i], i};
+        return anzahl;
+    };
+    erster = zweiter = anzahl;
+    if (_mm_comieq_ss(hoechster, vergeben)) return;
+    erster = mitWert(hoechster, 0, kNiemand);
+    zweiter = mitWert(hoechster, erster & ~std::size_t{3}, erster);
+    if (zweiter != anzahl) return;
+    __m128 darunter = vergeben;
+    for (std::size_t j = 0; j < gepolstert; j += 4) {
+        const __m128 vier = _mm_loadu_ps(werte + j);
+        const __m128 kleiner = _mm_cmplt_ps(vier, hoechster);
+        darunter = _mm_max_ps(darunter, _mm_or_ps(_mm_and_ps(kleiner, vier), _mm_andnot_ps(kleiner, vergeben)));
     }
+    darunter = groesster(darunter);
+    if (!_mm_comieq_ss(darunter, vergeben)) zweiter = mitWert(darunter, 0, kNiemand);
+#else
+    erster = zweiter = anzahl;
+    for (std::size_t i = 0; i < gepolstert; ++i) {
+        if (werte[i] == kVergeben) continue;
+        if (erster == anzahl || werte[i] > werte[erster]) {
+            zweiter = erster;
+            erster = i;
+        } else if (zweiter == anzahl || werte[i] > werte[zweiter]) {
+            zweiter = i;
+        }
+    }
+#endif
 }
 
-/// An open place with its ranking, read past the players who have gone.
+/// A position of the open places with its free players' values. Every open place of it reads the same players, so
+/// a player who takes a place leaves every position's players at once: his value is marked as gone in each.
+struct SPosition {
+    IdealpositionTyp position;
+    float* werte;
+    /// The first two players still free (the number of free players where there is none), and how far the first
+    /// stands out from the second, while there are two.
+    std::size_t erster = 0, zweiter = 0;
+    float vorsprung = 0;
+    /// Its open places: once none is left, nobody reads its players again.
+    int offen = 0;
+
+    void Suche(std::size_t gepolstert, std::size_t anzahl) {
+        SucheErsteZwei(werte, gepolstert, anzahl, erster, zweiter);
+        if (zweiter < anzahl) vorsprung = werte[erster] - werte[zweiter];
+    }
+};
+
+/// An open place with its position.
 struct SOffenerPlatz {
     IdealpositionTyp position;
-    const Rangliste* rangliste;
-    /// The first two players still free, as far as the ranking has them.
-    std::size_t erster = 0, zweiter = 0;
-    /// How far the first of them stands out from the second, while there are two.
-    float vorsprung = 0;
-
-    void Ueberspringe(const std::vector<bool>& vergeben) {
-        while (erster < rangliste->size() && vergeben[(*rangliste)[erster].second]) ++erster;
-        zweiter = std::max(zweiter, erster + 1);
-        while (zweiter < rangliste->size() && vergeben[(*rangliste)[zweiter].second]) ++zweiter;
-        if (zweiter < rangliste->size()) vorsprung = Wert(erster) - Wert(zweiter);
-    }
-    float Wert(std::size_t i) const { return (*rangliste)[i].first; }
+    SPosition* beste;
 
     /// The place whose best candidate stands out more goes first; without two candidates on both sides, the
     /// higher position number. All places have as many candidates left.
     bool VorDem(const SOffenerPlatz& anderer, std::size_t frei) const {
         if (frei < 2) return position > anderer.position;
-        return vorsprung > anderer.vorsprung;
+        return beste->vorsprung > anderer.beste->vorsprung;
     }
 };
 
 /// What the best eleven works with.
 struct SElfListen {
     std::vector<CSpieler*> frei;
-    std::array<Rangliste, IAufstellung::kElf> ranglisten;
+    std::array<SPosition, IAufstellung::kElf> positionen;
     std::vector<float> werte;
     std::vector<SOffenerPlatz> offen;
-    std::vector<bool> vergeben;
 };
 
 /// Stable, and well defined although the order of places need not be transitive.
@@ -268,11 +295,12 @@ void Assistent::BesetzeBesteElf() {
         if (!StehtInDerElf(s) && !IstAusgeschlossen(s) && (gesammelt ? m_Zustand.m_vbVerfuegbar[i] : IstVerfuegbar(s)))
             frei.push_back(s);
     }
-    // One ranking per position: the places of one position share it.
-    std::array<Rangliste, IAufstellung::kElf>& ranglisten = listen->ranglisten;
+    // One set of values per position: the places of one position share it.
+    std::array<SPosition, IAufstellung::kElf>& positionen = listen->positionen;
+    const std::size_t anzahl = frei.size(), gepolstert = (anzahl + 3) / 4 * 4;
     std::vector<float>& werte = listen->werte;
-    werte.assign((frei.size() + 3) / 4 * 4, -std::numeric_limits<float>::infinity());
-    std::size_t anzahlRanglisten = 0;
+    werte.assign(gepolstert * IAufstellung::kElf, kVergeben);
+    std::size_t anzahlPositionen = 0;
     std::vector<SOffenerPlatz>& offen = listen->offen;
     offen.clear();
     // A decided place has no entry: an entry of its position would find no place and be passed over.
@@ -282,38 +310,44 @@ void Assistent::BesetzeBesteElf() {
         if (const auto gleich =
                 std::find_if(offen.begin(), offen.end(), [&](const auto& o) { return o.position == position; });
             gleich != offen.end()) {
-            offen.push_back({position, gleich->rangliste});
+            offen.push_back({position, gleich->beste});
+            ++gleich->beste->offen;
             continue;
         }
-        for (std::size_t i = 0; i < frei.size(); ++i) werte[i] = frei[i]->GetStaerkeAufPosition(position);
-        Rangliste& rangliste = ranglisten[anzahlRanglisten++];
-        Rangiere(werte, frei.size(), rangliste);
-        offen.push_back({position, &rangliste});
+        float* const eigene = werte.data() + anzahlPositionen * gepolstert;
+        for (std::size_t i = 0; i < anzahl; ++i) eigene[i] = frei[i]->GetStaerkeAufPosition(position);
+        SPosition& beste = positionen[anzahlPositionen++];
+        beste = {position, eigene};
+        beste.offen = 1;
+        offen.push_back({position, &beste});
     }
-    std::vector<bool>& vergeben = listen->vergeben;
-    vergeben.assign(frei.size(), false);
-    for (SOffenerPlatz& o : offen) o.Ueberspringe(vergeben);
+    for (std::size_t p = 0; p < anzahlPositionen; ++p) positionen[p].Suche(gepolstert, anzahl);
     // First the places whose best candidate stands out most, and at first only with players who are at home there.
     bool nurStammposition = true;
-    for (std::size_t uebrig = frei.size(); !offen.empty() && uebrig > 0; --uebrig) {
+    for (std::size_t uebrig = anzahl; !offen.empty() && uebrig > 0; --uebrig) {
         SortierePlaetze(offen, uebrig);
         auto wahl = std::find_if(offen.begin(), offen.end(), [&](const SOffenerPlatz& o) {
-            const CSpieler* s = frei[(*o.rangliste)[o.erster].second];
+            const CSpieler* s = frei[o.beste->erster];
             return !nurStammposition || s->PositionKompatibel(s->GetBestePosition(), o.position);
         });
         if (wahl == offen.end()) {
             nurStammposition = false;
             wahl = offen.begin();
         }
-        const std::size_t gewaehlt = (*wahl->rangliste)[wahl->erster].second;
+        const std::size_t gewaehlt = wahl->beste->erster;
         int platz = 0;
         while (m_Zustand.m_abBesetzt[platz] ||
                m_Aufstellung.System().Position(platz).GetIdealposition() != wahl->position)
             ++platz;
         Setze(frei[gewaehlt], platz);
+        --wahl->beste->offen;
         offen.erase(wahl);
-        vergeben[gewaehlt] = true;
-        for (SOffenerPlatz& o : offen) o.Ueberspringe(vergeben);
+        for (std::size_t p = 0; p < anzahlPositionen; ++p) {
+            SPosition& position = positionen[p];
+            position.werte[gewaehlt] = kVergeben;
+            if (position.offen > 0 && (position.erster == gewaehlt || position.zweiter == gewaehlt))
+                position.Suche(gepolstert, anzahl);
+        }
     }
     SetzeBevorzugteEin();
 }
