@@ -6,6 +6,7 @@
 #include "contracts/TransferLogik.h"
 #include "contracts/Transfermarkt.h"
 #include "events/TransferEreignisse.h"
+#include "foundation/StabilOrdnen.h"
 #include "game/Logik.h"
 #include "people/Spieler.h"
 #include "statistics/StatistikInternational.h"
@@ -161,13 +162,15 @@ void CTransferLogik::BearbeiteTransferliste(bool neuerZyklus) {
 // Neither the bids nor the transfer list change while the squads of a round choose.
 void CTransferLogik::SPool::Add(CSpieler& s, bool angefragt, bool gelistet) {
     geordnet = false;
-    nachPosition[PositionsSchluessel(s)].push_back(spieler.size());
+    const int schluessel = PositionsSchluessel(s);
+    nachPosition[schluessel].push_back(spieler.size());
     CTeam* const team = s.GetTeamObjekt();
     const int alter = s.GetAlter();
     const bool vereinsteam = team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam;
     spieler.push_back({s.GetId(), s.GetVereinId(), &s, team, static_cast<std::int8_t>(Zahl(s.GetMannschaftsteil())),
-                       s.GetStaerke(), static_cast<std::int8_t>(std::clamp(alter, -128, 127)),
-                       alter <= s.GetKarriereendeAlter(), angefragt, gelistet, s.Reserviert61(), vereinsteam,
+                       static_cast<std::int8_t>(schluessel), s.GetStaerke(),
+                       static_cast<std::int8_t>(std::clamp(alter, -128, 127)), alter <= s.GetKarriereendeAlter(),
+                       angefragt, gelistet, s.Reserviert61(), vereinsteam,
                        vereinsteam && team->GetTeamTyp() == TeamTyp::Computer});
 }
 
@@ -176,27 +179,46 @@ void CTransferLogik::SPool::OrdneNachStaerke() const {
     for (std::vector<SPlatz>& teil : nachStaerke) teil.clear();
     ausserhalb.clear();
     nachPositionUndStaerke.clear();
-    for (const auto& [position, plaetze] : nachPosition) {
-        std::vector<SPlatz>* liste = nullptr;
-        for (const std::size_t platz : plaetze) {
-            const SPoolSpieler& p = spieler[platz];
-            if (p.angefragt || !p.imAlter || std::isnan(p.staerke)) continue;
-            if (!liste) liste = &nachPositionUndStaerke[position];
-            liste->push_back({p.staerke, static_cast<std::uint32_t>(platz)});
-        }
-    }
+    alleNachStaerke.clear();
+    // The lists by position key, from -1 (none) on, and how many each of them and each part's list will hold.
+    std::array<std::vector<SPlatz>*, 32> nachSchluessel{};
+    std::array<std::uint32_t, nachSchluessel.size()> imSchluessel{};
+    std::array<std::uint32_t, kAnzahlMannschaftsteile> imTeil{};
+    alleNachStaerke.reserve(spieler.size());
     for (std::size_t platz = 0; platz < spieler.size(); ++platz) {
         const SPoolSpieler& p = spieler[platz];
         if (p.angefragt || !p.imAlter) continue;
-        if (p.teil >= 0 && p.teil < kAnzahlMannschaftsteile && !std::isnan(p.staerke))
-            nachStaerke[static_cast<std::size_t>(p.teil)].push_back({p.staerke, static_cast<std::uint32_t>(platz)});
-        else
-            ausserhalb.push_back(platz);
+        const bool mitStaerke = !std::isnan(p.staerke);
+        const bool imRaster = p.teil >= 0 && p.teil < kAnzahlMannschaftsteile;
+        if (mitStaerke) {
+            alleNachStaerke.push_back({p.staerke, static_cast<std::uint32_t>(platz)});
+            if (imRaster) ++imTeil[static_cast<std::size_t>(p.teil)];
+            if (const int k = p.schluessel + 1; k >= 0 && k < std::ssize(imSchluessel))
+                ++imSchluessel[static_cast<std::size_t>(k)];
+        }
+        if (!mitStaerke || !imRaster) ausserhalb.push_back(platz);
     }
-    const auto schwaecher = [](const SPlatz& a, const SPlatz& b) { return a.staerke < b.staerke; };
-    for (std::vector<SPlatz>& teil : nachStaerke) std::stable_sort(teil.begin(), teil.end(), schwaecher);
-    for (auto& [position, plaetze] : nachPositionUndStaerke)
-        std::stable_sort(plaetze.begin(), plaetze.end(), schwaecher);
+    for (std::size_t teil = 0; teil < nachStaerke.size(); ++teil) nachStaerke[teil].reserve(imTeil[teil]);
+    for (std::size_t k = 0; k < imSchluessel.size(); ++k) {
+        if (imSchluessel[k] == 0) continue;
+        nachSchluessel[k] = &nachPositionUndStaerke[static_cast<int>(k) - 1];
+        nachSchluessel[k]->reserve(imSchluessel[k]);
+    }
+    std::vector<SPlatz> puffer;
+    NOrdnen::StabilNachZahl(alleNachStaerke, puffer, [](const SPlatz& p) { return p.staerke; });
+    // Each list gathers its places in the order of the whole: by strength, and equal strengths by place, which is
+    // what sorting each list of places in the pool's order by strength, keeping ties, gives.
+    for (const SPlatz& platz : alleNachStaerke) {
+        const SPoolSpieler& p = spieler[platz.platz];
+        if (p.teil >= 0 && p.teil < kAnzahlMannschaftsteile)
+            nachStaerke[static_cast<std::size_t>(p.teil)].push_back(platz);
+        const int schluessel = p.schluessel;
+        if (schluessel + 1 < 0 || schluessel + 1 >= std::ssize(nachSchluessel)) {
+            nachPositionUndStaerke[schluessel].push_back(platz);
+            continue;
+        }
+        nachSchluessel[static_cast<std::size_t>(schluessel + 1)]->push_back(platz);
+    }
     geordnet = true;
 }
 
