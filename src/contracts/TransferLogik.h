@@ -302,6 +302,8 @@ private:
     std::vector<std::size_t> m_vecPositionsTreffer;
     /// The strength band of each KaderRolle in the squad under analysis.
     std::array<std::pair<float, float>, 4> m_aBaender{};
+    /// By KaderRolle: its band meets no stronger role's band, so every strength in it has that role.
+    std::array<bool, 4> m_aBandFuerSich{};
     /// The players taken into a pool, by ID, marked with the number of the pool last built (m_u32PoolNummer).
     TIdIndex<std::uint32_t, 0> m_PoolMarke;
     std::uint32_t m_u32PoolNummer = 0;

@@ -290,6 +290,14 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
     for (std::vector<SKandidat>& liste : m_aKandidaten) liste.clear();
     for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle)
         team->GetStaerkeband(rolle, m_aBaender[rolle].first, m_aBaender[rolle].second);
+    for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle) {
+        const auto [min, max] = m_aBaender[rolle];
+        bool fuerSich = true;
+        // Bands that are not numbers count as meeting.
+        for (std::int32_t staerker = KaderRolle::Superstar; staerker < rolle; ++staerker)
+            fuerSich = fuerSich && (m_aBaender[staerker].first > max || min > m_aBaender[staerker].second);
+        m_aBandFuerSich[rolle] = fuerSich;
+    }
     m_stKaeufer = CSpieler::GetPunkteKaeufer(*team, m_pEigenesLand);
     m_iEigenerPlatzInternational = m_pStatistik ? m_pStatistik->GetVereinsPlatz(team->GetId()) : 0;
     for (int teil = 0; teil < static_cast<int>(m_aTeilBesetzung.size()); ++teil)
@@ -433,8 +441,9 @@ void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t roll
     if (mitStaerke == pool.nachPositionUndStaerke.end()) return;
     std::vector<std::size_t>& treffer = m_vecPositionsTreffer;
     treffer.clear();
+    const bool fuerSich = m_aBandFuerSich[rolle];
     for (const SPool::SPlatz& p : SPool::ImBand(mitStaerke->second, m_aBaender[rolle].first, m_aBaender[rolle].second))
-        if (BerechneKaderRolle(p.staerke) == rolle) treffer.push_back(p.platz);
+        if (fuerSich || BerechneKaderRolle(p.staerke) == rolle) treffer.push_back(p.platz);
     std::sort(treffer.begin(), treffer.end());
     for (std::size_t i = 0; i < treffer.size(); ++i) {
         if (i + kVorausGelesen < treffer.size()) m_Rundenstand.Vorab(pool.spieler[treffer[i + kVorausGelesen]].id);
@@ -499,11 +508,12 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool, const SNochOffe
     };
     for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle) {
         const auto [min, max] = m_aBaender[rolle];
+        const bool fuerSich = m_aBandFuerSich[rolle];
         for (int teil = 0; teil < kAnzahlMannschaftsteile; ++teil) {
             if (!gesucht[teil][rolle]) continue;
             for (const SPool::SPlatz& p : SPool::ImBand(pool.nachStaerke[static_cast<std::size_t>(teil)], min, max)) {
                 // A stronger role's band may overlap this one's, and takes the player first.
-                if (BerechneKaderRolle(p.staerke) == rolle) merke(p.platz, rolle);
+                if (fuerSich || BerechneKaderRolle(p.staerke) == rolle) merke(p.platz, rolle);
             }
         }
     }
