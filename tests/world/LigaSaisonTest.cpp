@@ -88,6 +88,11 @@ public:
     std::int32_t Lade(const std::u16string& pfad) {
         m_iGeladen = -1;
         Befehl(LogikBefehl::SpielLaden, pfad);
+        // A load makes the world's leagues anew: the tests after it read the loaded ones.
+        ersteLiga = Liga(LaenderTyp::SUI, 0);
+        zweiteLiga = Liga(LaenderTyp::SUI, 1);
+        englischeZweiteLiga = Liga(LaenderTyp::ENG, 1);
+        bereit = ersteLiga && zweiteLiga && englischeZweiteLiga;
         return m_iGeladen;
     }
 
