@@ -7,7 +7,9 @@
 #include "stadium/Stadion.h"
 #include "world/Tabelle.h"
 
+#include <bit>
 #include <unordered_map>
+#include <vector>
 
 using namespace NPokal;
 
@@ -131,9 +133,59 @@ bool CPokal::SpieltInRunde(int runde, ITeam* team) const {
 namespace {
 
 int g_iEinstiegsMerkerTiefe = 0;
+
+/// Entry rounds by key, open addressing in one array: the coaches' weekly ranking asks for every team of the world
+/// in three cups, and a node of its own for each answer, found through a division, cost more than the answer.
+class CRundenTafel {
+public:
+    const int* Finde(std::uint64_t schluessel) const {
+        if (m_vPlaetze.empty()) return nullptr;
+        for (std::size_t i = Start(schluessel);; i = (i + 1) & (m_vPlaetze.size() - 1)) {
+            const SPlatz& platz = m_vPlaetze[i];
+            if (!platz.belegt) return nullptr;
+            if (platz.schluessel == schluessel) return &platz.wert;
+        }
+    }
+    /// A key that is there already keeps its value.
+    void Merke(std::uint64_t schluessel, int wert) {
+        if (Finde(schluessel)) return;
+        if (2 * (m_uAnzahl + 1) > m_vPlaetze.size()) Wachse();
+        Lege(schluessel, wert);
+        ++m_uAnzahl;
+    }
+    void Leere() { *this = CRundenTafel(); }
+
+private:
+    struct SPlatz {
+        std::uint64_t schluessel = 0;
+        std::int32_t wert = 0;
+        bool belegt = false;
+    };
+
+    std::size_t Start(std::uint64_t schluessel) const {
+        return static_cast<std::size_t>((schluessel * 0x9E37'79B9'7F4A'7C15u) >> m_uVerschiebung);
+    }
+    void Lege(std::uint64_t schluessel, int wert) {
+        std::size_t i = Start(schluessel);
+        while (m_vPlaetze[i].belegt) i = (i + 1) & (m_vPlaetze.size() - 1);
+        m_vPlaetze[i] = {schluessel, wert, true};
+    }
+    void Wachse() {
+        std::vector<SPlatz> alte(m_vPlaetze.empty() ? 1024 : 2 * m_vPlaetze.size());
+        alte.swap(m_vPlaetze);
+        m_uVerschiebung = 64 - static_cast<unsigned>(std::countr_zero(m_vPlaetze.size()));
+        for (const SPlatz& platz : alte)
+            if (platz.belegt) Lege(platz.schluessel, platz.wert);
+    }
+
+    std::vector<SPlatz> m_vPlaetze;
+    std::size_t m_uAnzahl = 0;
+    unsigned m_uVerschiebung = 64;
+};
+
 /// The entry rounds kept while a CEinstiegsrundenMerker lives, by competition ID in the high and team ID in the low
 /// word.
-std::unordered_map<std::uint64_t, int> g_mapEinstiegsrunden;
+CRundenTafel g_Einstiegsrunden;
 /// The expected fields kept while one lives, by competition ID in the high and the case in the low word.
 std::unordered_map<std::uint64_t, CPokal::Teams> g_mapErwarteteFelder;
 std::unordered_map<std::uint64_t, bool> g_mapBedingungen;
@@ -148,7 +200,7 @@ CEinstiegsrundenMerker::CEinstiegsrundenMerker() { ++g_iEinstiegsMerkerTiefe; }
 
 CEinstiegsrundenMerker::~CEinstiegsrundenMerker() {
     if (--g_iEinstiegsMerkerTiefe == 0) {
-        g_mapEinstiegsrunden = decltype(g_mapEinstiegsrunden){};
+        g_Einstiegsrunden.Leere();
         g_mapErwarteteFelder = decltype(g_mapErwarteteFelder){};
         g_mapBedingungen = decltype(g_mapBedingungen){};
     }
@@ -186,11 +238,10 @@ bool CPokal::ErwartetEnthaelt(int fall, CTeam* team, const std::function<void(Te
 int CPokal::GetEinstiegsrunde(ITeam* team) const {
     if (g_iEinstiegsMerkerTiefe == 0 || !team) return BerechneEinstiegsrunde(team);
     const std::uint64_t schluessel = Schluessel(m_iId, team->GetId());
-    if (const auto gemerkt = g_mapEinstiegsrunden.find(schluessel); gemerkt != g_mapEinstiegsrunden.end())
-        return gemerkt->second;
+    if (const int* gemerkt = g_Einstiegsrunden.Finde(schluessel)) return *gemerkt;
     const CRandom::SPosition vorher = GetRandom()->GetPosition();
     const int runde = BerechneEinstiegsrunde(team);
-    if (GetRandom()->GetPosition() == vorher) g_mapEinstiegsrunden.emplace(schluessel, runde);
+    if (GetRandom()->GetPosition() == vorher) g_Einstiegsrunden.Merke(schluessel, runde);
     return runde;
 }
 

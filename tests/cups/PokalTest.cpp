@@ -60,6 +60,25 @@ struct CLosPokal : CTestPokal {
     mutable int fragen = 0;
 };
 
+/// A cup whose every third team (by its ID, shifted by `versatz`) enters in the first round and the others in the
+/// second, counting the days asked.
+struct CDrittelPokal : CTestPokal {
+    CDrittelPokal() : CTestPokal(PokalTyp::NationalerPokal) {
+        m_vTermine = {CDatum(2006, 9, 1), CDatum(2006, 10, 1)};
+        m_u8AnzahlRunden = 2;
+        m_mapSpieltageProRunde = {{0, 1}, {1, 1}};
+    }
+    bool TeilnahmeNachTag() const override { return true; }
+    bool NimmtTeil(const CDatum& datum, CTeam* team) const override {
+        ++fragen;
+        return datum == m_vTermine[Erste(team) ? 0 : 1];
+    }
+    bool Erste(const CTeam* team) const { return (team->GetId() + versatz) % 3 == 0; }
+
+    int versatz = 0;
+    mutable int fragen = 0;
+};
+
 /// A cup that expects a field for its first round, counting how often it fills it; when `losen` is set, filling it
 /// draws a random number.
 struct CFeldPokal : CTestPokal {
@@ -288,6 +307,37 @@ TEST_F(PokalTest, AMerkerKeepsAnEntryRoundUntilItEndsButNeverOneThatDrew) {
 }
 
 } // namespace
+
+TEST_F(PokalTest, AMerkerKeepsTheEntryRoundOfEveryTeamInEveryCupHoweverManyItHolds) {
+    const std::vector<int> ids = Teams(700);
+    std::vector<CTeam*> teams;
+    for (const int id : ids) teams.push_back(CTeam::Aus(Verwaltung<CKader>().MitId(id)));
+    CDrittelPokal erster, zweiter;
+    erster.SetId(1);
+    zweiter.SetId(2);
+    const auto alleGefragt = [&] {
+        int fragen = 0;
+        for (CDrittelPokal* pokal : {&erster, &zweiter}) {
+            const int vorher = pokal->fragen;
+            for (CTeam* team : teams) EXPECT_EQ(pokal->GetEinstiegsrunde(team), pokal->Erste(team) ? 0 : 1);
+            fragen += pokal->fragen - vorher;
+        }
+        return fragen;
+    };
+    const int ohneMerker = alleGefragt();
+    EXPECT_GT(ohneMerker, 0);
+    {
+        const CEinstiegsrundenMerker merker;
+        EXPECT_EQ(alleGefragt(), ohneMerker);
+        EXPECT_EQ(alleGefragt(), 0);
+    }
+    EXPECT_EQ(alleGefragt(), ohneMerker);
+    // The next memo knows nothing of the last one's answers.
+    erster.versatz = zweiter.versatz = 1;
+    const CEinstiegsrundenMerker merker;
+    EXPECT_EQ(alleGefragt(), ohneMerker);
+    EXPECT_EQ(alleGefragt(), 0);
+}
 
 TEST_F(PokalTest, AMerkerKeepsACupsExpectedFieldForEveryTeamUntilItEndsButNeverOneThatDrew) {
     const std::vector<int> ids = Teams(3);
