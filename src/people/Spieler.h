@@ -935,6 +935,10 @@ private:
     std::int32_t ErfahrungsStufeIn(std::int32_t art, const CLiga* liga) const;
     /// GetSportlicheMoral, with his team's coach (GetTrainerObjekt) looked up by the caller.
     std::int8_t SportlicheMoralBei(const CTrainer* trainer) const;
+    /// His sporting morale before his coach's word: a drill-master only caps it at kMoralUnterSchleifer, so a caller
+    /// whose test that cap cannot change need not read the coach.
+    std::int8_t SportlicheMoralOhneTrainer() const;
+    static constexpr std::int8_t kMoralUnterSchleifer = 75;
     /// GetTrainingsfaktor, with his team looked up by the caller.
     float TrainingsfaktorBei(const CTeam* team) const;
     /// Whether m_fGrundStaerke and m_eBestePosition hold a field player's best entry.

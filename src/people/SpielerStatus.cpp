@@ -255,6 +255,12 @@ std::int32_t CSpieler::ErfahrungsStufeIn(std::int32_t art, const CLiga* liga) co
 std::int8_t CSpieler::GetSportlicheMoral() const { return SportlicheMoralBei(GetTrainerObjekt()); }
 
 std::int8_t CSpieler::SportlicheMoralBei(const CTrainer* trainer) const {
+    const std::int8_t moral = SportlicheMoralOhneTrainer();
+    if (trainer && trainer->GetRuf() == CTrainer::kRufSchleifer) return std::min(moral, kMoralUnterSchleifer);
+    return moral;
+}
+
+std::int8_t CSpieler::SportlicheMoralOhneTrainer() const {
     auto moral = static_cast<std::int8_t>(m_stMoral.m_u8SportlicheMoral);
     const std::int8_t verhaeltnis = m_stMoral.m_i8TrainerVerhaeltnis;
     // A player who cannot stand his coach loses heart; one who admires him is lifted to 100.
@@ -265,7 +271,6 @@ std::int8_t CSpieler::SportlicheMoralBei(const CTrainer* trainer) const {
     }
     if (HatFormLauf()) moral = std::max<std::int8_t>(moral, 110);
     if (HatFormKrise()) moral = std::min<std::int8_t>(moral, 70);
-    if (trainer && trainer->GetRuf() == CTrainer::kRufSchleifer) moral = std::min<std::int8_t>(moral, 75);
     return moral;
 }
 

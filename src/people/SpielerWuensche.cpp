@@ -114,10 +114,17 @@ void CSpieler::PruefeVertragszufriedenheit() {
         if (!urteil) urteil = BewerteTeam(team);
         return *urteil;
     };
+    // Both branches that read his sporting morale compare it with bounds that a drill-master's cap decides only for a
+    // morale above 110: below that, his coach, who lies elsewhere in memory, is not read.
     std::optional<std::int8_t> sportlicheMoral;
     const auto moral = [&] {
-        if (!sportlicheMoral) sportlicheMoral = SportlicheMoralBei(team ? team->GetTrainerObjekt() : nullptr);
+        if (!sportlicheMoral) sportlicheMoral = SportlicheMoralOhneTrainer();
         return *sportlicheMoral;
+    };
+    const auto moralHoechstens110 = [&] {
+        if (moral() <= 110) return true;
+        const CTrainer* trainer = team ? team->GetTrainerObjekt() : nullptr;
+        return trainer && trainer->GetRuf() == CTrainer::kRufSchleifer;
     };
 
     // Underpaid is a player who would ask for well above his salary, unless his strength fell at the last grading.
@@ -177,7 +184,7 @@ void CSpieler::PruefeVertragszufriedenheit() {
                     GetBeziehung(Beziehung::Lieblingstrainer) == verein->GetAngestellterId(AufgabenTyp::Trainer));
         };
         const bool offen = alter <= 30 && tage >= 180 && m_iId % 10 != 3 && m_iId % 10 != 8 &&
-                           m_stMoral.m_i8TrainerVerhaeltnis <= 115 && moral() <= 110 && !bindung() &&
+                           m_stMoral.m_i8TrainerVerhaeltnis <= 115 && moralHoechstens110() && !bindung() &&
                            HoechstensFuenfJahreSeit(m_stContract.m_u32AngestelltSeit);
         lage = offen ? Vertragslage::OffenFuerVerlaengerung : Vertragslage::Zufrieden;
     }

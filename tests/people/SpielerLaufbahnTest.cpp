@@ -4,10 +4,12 @@
 #include "economy/Vereinskapital.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
+#include "people/Angestellte.h"
 #include "people/AufAbwertung.h"
 #include "people/Spieler.h"
 #include "people/SpielerGehalt.h"
 #include "people/SpielerSperre.h"
+#include "people/Trainer.h"
 #include "people/Verletzung.h"
 #include "spielkern/IVerhandlung.h"
 #include "spielkern/LandDatensatz.h"
@@ -412,6 +414,45 @@ TEST_F(Laufbahn, AnUnderpaidPlayerSpeaksUpUnlessHisStrengthFellAtTheLastGrading)
         Verwaltung<CKader>().Clear();
         Verwaltung<CVerein>().Clear();
         Verwaltung<CLand>().Clear();
+    }
+}
+
+// Above a sporting morale of 110 a player is too content to be open to an early extension, unless his team's coach is
+// a drill-master, who caps it at 75; at 110 or below the coach changes nothing.
+TEST_F(Laufbahn, ADrillMasterCapsTheMoraleThatKeepsAPlayerFromAnEarlyExtension) {
+    struct SFall {
+        int moral;
+        int ruf; ///< the coach's reputation
+        bool offen;
+    };
+    for (const SFall& fall : {SFall{120, CTrainer::kRufSchleifer, true}, SFall{120, 1, false}, SFall{110, 1, true},
+                              SFall{100, CTrainer::kRufSchleifer, true}}) {
+        CVerein* verein = CreateVerein();
+        verein->SetLandId(Verwaltung<CLand>().AddNew(std::make_unique<CLand>())->GetId());
+        CTeam* profis = AlsKlasse<CTeam>(CKader::Erzeuge(KaderTyp::Profis, verein->GetId()));
+        // The club's coach, whom the player does not count as his favourite.
+        auto* trainer = static_cast<CTrainer*>(ErzeugeLeerenAngestellten(AufgabenTyp::Trainer));
+        trainer->SetRuf(fall.ruf);
+        verein->AddAngestellten(trainer);
+        profis->SetTrainerId(trainer->GetId());
+        CSpieler* spieler = &Feldspieler(4);
+        while (spieler->GetId() % 10 == 3 || spieler->GetId() % 10 == 8) spieler = &Feldspieler(4);
+        spieler->SetZufallsGeburtsdatum(25);
+        spieler->SetTeamId(profis->GetId());
+        // Between one and two years at the club, and more than a year left on a contract of no great salary.
+        spieler->SetAngestelltSeit(kHeute.GetJulianisch() - 500);
+        Vertrag(*spieler, 365000, 400);
+        spieler->SetTrainerVerhaeltnis(70);
+        spieler->SetSportlicheMoral(fall.moral);
+        spieler->PruefeVertragszufriedenheit();
+        EXPECT_EQ(spieler->GetQualitaetBeiVereinseintritt(),
+                  fall.offen ? Vertragslage::OffenFuerVerlaengerung : Vertragslage::Zufrieden)
+            << "morale " << fall.moral << ", coach's reputation " << fall.ruf;
+        spieler->SetTeamId(-1);
+        Verwaltung<CKader>().Clear();
+        Verwaltung<CVerein>().Clear();
+        Verwaltung<CLand>().Clear();
+        Verwaltung<CAngestellte>().Clear();
     }
 }
 
