@@ -471,13 +471,23 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool, const SNochOffe
     // The role is one that BerechneKaderRolle gives. A candidate of a part and role with nothing left to choose is
     // tested all the same, for what the test asks first for later buyers, but neither rated nor listed: only the
     // candidates of his part are chosen from his role's list.
-    const auto pruefe = [&](const SPoolSpieler& p, std::int32_t rolle) {
-        const bool gewaehlt = p.teil < 0 || p.teil >= kAnzahlMannschaftsteile ||
-                              nochOffen[static_cast<std::size_t>(p.teil)][static_cast<std::size_t>(rolle)];
-        if (BleibtAbgewiesen(p, rolle) || (!gewaehlt && NurNochZuLesen(p))) return;
+    const auto gewaehlt = [&nochOffen](const SPoolSpieler& p, std::int32_t rolle) {
+        return p.teil < 0 || p.teil >= kAnzahlMannschaftsteile ||
+               nochOffen[static_cast<std::size_t>(p.teil)][static_cast<std::size_t>(rolle)];
+    };
+    // Whether the test of him would change nothing: a test changes only what the round knows of its own player, so
+    // this holds from before the first test of the walk to his own.
+    const auto ueberfluessig = [&](const SPoolSpieler& p, std::int32_t rolle) {
+        return BleibtAbgewiesen(p, rolle) || (!gewaehlt(p, rolle) && NurNochZuLesen(p));
+    };
+    const auto teste = [&](const SPoolSpieler& p, std::int32_t rolle) {
+        const bool waehlen = gewaehlt(p, rolle);
         SKandidat kandidat;
-        if (IstKandidat(p, rolle, kandidat, gewaehlt) && gewaehlt)
+        if (IstKandidat(p, rolle, kandidat, waehlen) && waehlen)
             m_aKandidaten[static_cast<std::size_t>(rolle)].push_back(kandidat);
+    };
+    const auto pruefe = [&](const SPoolSpieler& p, std::int32_t rolle) {
+        if (!ueberfluessig(p, rolle)) teste(p, rolle);
     };
 
     // Every squad of a round walks the same pool, and most want few roles: only the strength bands of the roles
@@ -506,20 +516,28 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool, const SNochOffe
         treffer[platz / 64] |= std::uint64_t{1} << (platz % 64);
         rollen[platz] = static_cast<std::int8_t>(rolle);
     };
+    // Only the places whose test would change something are marked.
     for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle) {
         const auto [min, max] = m_aBaender[rolle];
         const bool fuerSich = m_aBandFuerSich[rolle];
         for (int teil = 0; teil < kAnzahlMannschaftsteile; ++teil) {
             if (!gesucht[teil][rolle]) continue;
-            for (const SPool::SPlatz& p : SPool::ImBand(pool.nachStaerke[static_cast<std::size_t>(teil)], min, max)) {
+            const std::span<const SPool::SPlatz> band =
+                SPool::ImBand(pool.nachStaerke[static_cast<std::size_t>(teil)], min, max);
+            for (std::size_t i = 0; i < band.size(); ++i) {
+                // A band's players lie apart in the pool: each is asked for a few places ahead of his turn.
+                if (i + kVorausGelesen < band.size()) __builtin_prefetch(&pool.spieler[band[i + kVorausGelesen].platz]);
+                const SPool::SPlatz& p = band[i];
                 // A stronger role's band may overlap this one's, and takes the player first.
-                if (fuerSich || BerechneKaderRolle(p.staerke) == rolle) merke(p.platz, rolle);
+                if ((fuerSich || BerechneKaderRolle(p.staerke) == rolle) &&
+                    !ueberfluessig(pool.spieler[p.platz], rolle))
+                    merke(p.platz, rolle);
             }
         }
     }
     for (const std::size_t platz : pool.ausserhalb) {
         const std::int32_t rolle = BerechneKaderRolle(pool.spieler[platz].staerke);
-        if (passt(pool.spieler[platz], rolle)) merke(platz, rolle);
+        if (passt(pool.spieler[platz], rolle) && !ueberfluessig(pool.spieler[platz], rolle)) merke(platz, rolle);
     }
     std::vector<std::uint32_t>& plaetze = m_vecTrefferPlaetze;
     plaetze.clear();
@@ -529,7 +547,7 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool, const SNochOffe
     }
     for (std::size_t i = 0; i < plaetze.size(); ++i) {
         if (i + kVorausGelesen < plaetze.size()) m_Rundenstand.Vorab(pool.spieler[plaetze[i + kVorausGelesen]].id);
-        pruefe(pool.spieler[plaetze[i]], rollen[plaetze[i]]);
+        teste(pool.spieler[plaetze[i]], rollen[plaetze[i]]);
     }
 }
 
