@@ -3,6 +3,7 @@
 #include "foundation/Register.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -56,13 +57,30 @@ public:
     template <class F>
     bool FuerAlleInOrdnung(F&& f) const {
         if (!m_mapSonst.empty()) return false;
-        for (std::size_t platz = 0; platz < m_vDicht.size(); ++platz) {
-            if (!(m_vDicht[platz] == kKein))
-                f(static_cast<std::int32_t>(static_cast<std::uint32_t>(platz) +
-                                            static_cast<std::uint32_t>(CRegisterKern::ERSTE_ID)),
-                  m_vDicht[platz]);
-        }
+        FuerAlleImFeld(f);
         return true;
+    }
+
+    /// Whether the key is one of those the array holds (from ERSTE_ID on), which the hash map never sees.
+    static bool ImFeld(std::int32_t schluessel) { return Platz(schluessel) < kDichtHoechstens; }
+
+    /// Calls `f(schluessel, wert)` for every key of the array with a value, in ascending order of the keys; the keys
+    /// of the hash map are left out.
+    template <class F>
+    void FuerAlleImFeld(F&& f) const {
+        if constexpr (kSelten) {
+            // The bits say where the few values are, so only their words are read.
+            for (std::size_t wort = 0; wort < m_vBelegt.size(); ++wort) {
+                for (std::uint64_t bits = m_vBelegt[wort]; bits != 0; bits &= bits - 1) {
+                    const std::size_t platz = wort * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+                    f(Schluessel(platz), m_vDicht[platz]);
+                }
+            }
+        } else {
+            for (std::size_t platz = 0; platz < m_vDicht.size(); ++platz) {
+                if (!(m_vDicht[platz] == kKein)) f(Schluessel(platz), m_vDicht[platz]);
+            }
+        }
     }
 
     void Clear() { *this = {}; }
@@ -73,6 +91,10 @@ private:
 
     static std::uint32_t Platz(std::int32_t schluessel) {
         return static_cast<std::uint32_t>(schluessel) - static_cast<std::uint32_t>(CRegisterKern::ERSTE_ID);
+    }
+    static std::int32_t Schluessel(std::size_t platz) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(platz) +
+                                         static_cast<std::uint32_t>(CRegisterKern::ERSTE_ID));
     }
 
     std::vector<T> m_vDicht;

@@ -206,10 +206,11 @@ std::int32_t CLogik::GetVorgegebeneSpitzenfaehigkeit(std::int32_t spielerKey) co
 }
 
 std::int32_t CLogik::GetSpitzenfaehigkeitDesSpielers(std::int32_t spielerId) const {
-    for (const auto& [faehigkeit, id] : m_Spitzenspieler.Alle()) {
-        if (id == spielerId && id != -1) return faehigkeit;
-    }
-    return 0;
+    std::optional<std::int32_t> gefunden;
+    m_Spitzenspieler.FuerAlle([&](std::int32_t faehigkeit, std::int32_t id) {
+        if (!gefunden && id == spielerId && id != -1) gefunden = faehigkeit;
+    });
+    return gefunden.value_or(0);
 }
 
 const std::vector<STrainerTitel>& CLogik::GetTrainerTitel(std::int32_t trainerId) const {

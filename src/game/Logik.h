@@ -42,7 +42,14 @@ public:
     /// -1 when the key has no entry.
     std::int32_t Get(std::int32_t schluessel) const { return m_Index.Get(schluessel); }
     void Set(std::int32_t schluessel, std::int32_t wert);
-    const std::map<std::int32_t, std::int32_t>& Alle() const { return m_Werte; }
+    /// Calls `f(schluessel, wert)` for every entry, in ascending order of the keys.
+    template <class F>
+    void FuerAlle(F&& f) const {
+        const auto ersteImFeld = m_Sonst.lower_bound(CRegisterKern::ERSTE_ID);
+        for (auto eintrag = m_Sonst.begin(); eintrag != ersteImFeld; ++eintrag) f(eintrag->first, eintrag->second);
+        m_Index.FuerAlleImFeld(f);
+        for (auto eintrag = ersteImFeld; eintrag != m_Sonst.end(); ++eintrag) f(eintrag->first, eintrag->second);
+    }
     void Clear() { *this = {}; }
     /// The next change record will carry every entry.
     void MerkeAlle();
@@ -53,10 +60,15 @@ public:
 
 private:
     void Setze(std::int32_t schluessel, std::int32_t wert);
+    /// Every entry in ascending order of the keys, as the savegame and a full change record hold them.
+    std::vector<std::pair<std::int32_t, std::int32_t>> Paare() const;
 
-    std::map<std::int32_t, std::int32_t> m_Werte;
-    /// The same entries, for the look-ups that every player's strength makes; written only beside m_Werte.
+    /// Every entry. The registries' IDs (the players') have their place in its array, which the bits walk in order;
+    /// a national call-up sets and clears thousands of them, without a node for each.
     CSeltenerIdIndex m_Index;
+    /// The entries whose keys the index keeps in its hash map (no registry's IDs, such as the skills), for their
+    /// order.
+    std::map<std::int32_t, std::int32_t> m_Sonst;
     std::vector<std::pair<std::int32_t, std::int32_t>> m_vAenderungen;
 };
 

@@ -116,12 +116,20 @@ void EntferneUnbekannteSpiele(std::vector<std::int32_t>& ids) {
 // entries set to -1, and his ID is never handed out again, so a kept pair would stay in every savegame for good. The
 // change list still carries the -1, which removes the entry on a client.
 void CZuordnung::Setze(std::int32_t schluessel, std::int32_t wert) {
-    if (wert == -1)
-        m_Werte.erase(schluessel);
-    else
-        // A savegame gives the keys in ascending order, so that a load appends each without a search.
-        m_Werte.insert_or_assign(m_Werte.end(), schluessel, wert);
+    if (!CSeltenerIdIndex::ImFeld(schluessel)) {
+        if (wert == -1)
+            m_Sonst.erase(schluessel);
+        else
+            // A savegame gives the keys in ascending order, so that a load appends each without a search.
+            m_Sonst.insert_or_assign(m_Sonst.end(), schluessel, wert);
+    }
     m_Index.Set(schluessel, wert);
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> CZuordnung::Paare() const {
+    std::vector<std::pair<std::int32_t, std::int32_t>> paare;
+    FuerAlle([&paare](std::int32_t schluessel, std::int32_t wert) { paare.emplace_back(schluessel, wert); });
+    return paare;
 }
 
 void CZuordnung::Set(std::int32_t schluessel, std::int32_t wert) {
@@ -129,7 +137,7 @@ void CZuordnung::Set(std::int32_t schluessel, std::int32_t wert) {
     if (g_Sync.server) m_vAenderungen.emplace_back(schluessel, wert);
 }
 
-void CZuordnung::MerkeAlle() { m_vAenderungen.assign(m_Werte.begin(), m_Werte.end()); }
+void CZuordnung::MerkeAlle() { m_vAenderungen = Paare(); }
 
 // A map and a list of changes are both stored as a count and pairs; that also covers the older savegames, which held
 // lists.
@@ -137,7 +145,7 @@ void CZuordnung::Save(CSpielstand* spielstand) {
     if (spielstand->IsNetworkPackage())
         Schreibe(spielstand, std::exchange(m_vAenderungen, {}));
     else
-        Schreibe(spielstand, m_Werte);
+        Schreibe(spielstand, Paare());
 }
 
 void CZuordnung::Load(CSpielstand* spielstand) {

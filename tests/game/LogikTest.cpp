@@ -15,6 +15,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <thread>
 #include <utility>
@@ -30,6 +33,16 @@ CSpielbericht* Ligaspiel(int spieltag, bool gespielt) {
     spiel->SetRunde(spieltag);
     if (gespielt) spiel->ErgebnisFestschreiben(true);
     return spiel;
+}
+
+/// A map's entries as its walk gives them, in order.
+std::map<std::int32_t, std::int32_t> AlleVon(const CZuordnung& zuordnung) {
+    std::map<std::int32_t, std::int32_t> alle;
+    zuordnung.FuerAlle([&alle](std::int32_t schluessel, std::int32_t wert) {
+        EXPECT_TRUE(alle.empty() || alle.rbegin()->first < schluessel) << schluessel;
+        alle.emplace(schluessel, wert);
+    });
+    return alle;
 }
 
 std::vector<int> Ids(const std::vector<ISpielbericht*>& spiele) {
@@ -313,7 +326,7 @@ TEST(Spielstand, AMapEntrySetToMinusOneGoesFromTheMapTheSavegameAndTheClientsCop
     EXPECT_EQ(server.Get(1000000001), -1);
     EXPECT_EQ(server.Get(1000000002), 1000000051);
     const std::map<std::int32_t, std::int32_t> uebrig = {{1000000002, 1000000051}};
-    EXPECT_EQ(server.Alle(), uebrig);
+    EXPECT_EQ(AlleVon(server), uebrig);
 
     CZuordnung client;
     for (const Bytes* aenderungen : {&ersteAenderungen, &zweiteAenderungen}) {
@@ -322,7 +335,47 @@ TEST(Spielstand, AMapEntrySetToMinusOneGoesFromTheMapTheSavegameAndTheClientsCop
         ASSERT_TRUE(paket.Ok());
     }
     EXPECT_EQ(client.Get(1000000001), -1);
-    EXPECT_EQ(client.Alle(), uebrig);
+    EXPECT_EQ(AlleVon(client), uebrig);
+}
+
+// The savegame holds the count and the pairs in ascending order of the keys, whether a key is a registry's ID (a
+// player's) or any other number (a skill, a negative one, one past every registry), however they were set and
+// cleared; a load gives the same entries back.
+TEST(Spielstand, AMapIsSavedInAscendingOrderOfItsKeysWhateverTheirRange) {
+    CZuordnung zuordnung;
+    const std::vector<std::pair<std::int32_t, std::int32_t>> gesetzt = {
+        {1000000700, 7},  {12, 1000000009}, {1000000003, 8},  {2100000000, 9},  {-5, 10},
+        {1000000064, 11}, {999999999, 12},  {1000000063, 13}, {1000000002, 14}, {3, 15}};
+    for (const auto& [schluessel, wert] : gesetzt) zuordnung.Set(schluessel, wert);
+    zuordnung.Set(1000000002, -1);
+    zuordnung.Set(12, -1);
+    zuordnung.Set(1000000064, 16);
+    std::map<std::int32_t, std::int32_t> erwartet(gesetzt.begin(), gesetzt.end());
+    erwartet.erase(1000000002);
+    erwartet.erase(12);
+    erwartet[1000000064] = 16;
+    EXPECT_EQ(AlleVon(zuordnung), erwartet);
+
+    const auto datei = [](const char* pfad, const std::function<void(CSpielstand*)>& schreibe) {
+        CSpielstand strom;
+        EXPECT_TRUE(strom.Create(pfad));
+        schreibe(&strom);
+        strom.Close();
+        std::ifstream gelesen(pfad, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(gelesen), {});
+    };
+    const Bytes gespeichert = datei("zuordnung.sav", [&](CSpielstand* strom) { zuordnung.Save(strom); });
+    EXPECT_EQ(gespeichert, datei("map.sav", [&](CSpielstand* strom) { Schreibe(strom, erwartet); }));
+
+    CZuordnung geladen;
+    CSpielstand strom;
+    ASSERT_TRUE(strom.Open("zuordnung.sav"));
+    geladen.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    EXPECT_EQ(AlleVon(geladen), erwartet);
+    for (const auto& [schluessel, wert] : erwartet) EXPECT_EQ(geladen.Get(schluessel), wert) << schluessel;
+    EXPECT_EQ(geladen.Get(1000000002), -1);
+    EXPECT_EQ(geladen.Get(12), -1);
 }
 
 TEST(Logik, TheMarketIndicesFollowTheirStepTablesAndStayInTheirRanges) {
