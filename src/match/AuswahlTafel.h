@@ -24,31 +24,38 @@ private:
     std::uint32_t m_u32Teiler;
 };
 
-/// A weighted choice of small integers that does not change while it is drawn from many times: `WaehleMit` gives what
-/// the choice's own `WaehleMit` gives for every word, but looks the value up by the word's remainder instead of
-/// walking the weights. Only a positive total of at most `kHoechsteSumme` without a negative weight, and values that
-/// fit a byte, go into the table; any other choice is walked as before.
-class CAuswahlTafel {
+/// A weighted choice of small integers that changes seldom while it is drawn from many times: `Waehle` and
+/// `WaehleMit` give what the choice's own give for every word, but look the value up by the word's remainder instead
+/// of walking the weights. Only a positive total of at most `kHoechsteSumme` without a negative weight, and values
+/// that fit a byte, go into the table; any other choice is walked as before. `Erneuere` after every change of the
+/// choice.
+template <int HoechsteSumme>
+class TAuswahlTafel {
 public:
-    static constexpr int kHoechsteSumme = 1024;
+    static constexpr int kHoechsteSumme = HoechsteSumme;
 
-    /// The choice must outlive the table and stay unchanged while it is used.
-    explicit CAuswahlTafel(const CGewichteteAuswahl<int>& auswahl)
-        : m_pAuswahl(&auswahl), m_Rest(static_cast<std::uint32_t>(auswahl.GetSumme() > 0 ? auswahl.GetSumme() : 1)) {
-        const int summe = auswahl.GetSumme();
+    /// The choice must outlive the table and stay unchanged between two calls of `Erneuere`.
+    explicit TAuswahlTafel(const CGewichteteAuswahl<int>& auswahl) : m_pAuswahl(&auswahl) { Erneuere(); }
+
+    void Erneuere() {
+        m_bTafel = false;
+        const int summe = m_pAuswahl->GetSumme();
+        m_Rest = CRestDurch(static_cast<std::uint32_t>(summe > 0 ? summe : 1));
         if (summe <= 0 || summe > kHoechsteSumme) return;
-        for (const auto& [wert, gewicht] : auswahl.Eintraege())
+        for (const auto& [wert, gewicht] : m_pAuswahl->Eintraege())
             if (gewicht < 0 || wert < INT8_MIN || wert > INT8_MAX) return;
         // Each value fills as many places as its weight, one run after the other; only the places below the total
         // are ever read, so the rest stays as it is.
         std::size_t rest = 0;
-        for (const auto& [wert, gewicht] : auswahl.Eintraege()) {
+        for (const auto& [wert, gewicht] : m_pAuswahl->Eintraege()) {
             std::memset(m_Tafel.data() + rest, static_cast<std::int8_t>(wert), static_cast<std::size_t>(gewicht));
             rest += static_cast<std::size_t>(gewicht);
         }
         m_bTafel = true;
     }
 
+    /// Draws only when the total is positive, as the choice's own.
+    int Waehle() const { return m_pAuswahl->GetSumme() <= 0 ? m_pAuswahl->Waehle() : WaehleMit(GetRandom()->Rand()); }
     /// Only for a positive total, as the choice's own.
     int WaehleMit(std::uint32_t wurf) const {
         return m_bTafel ? m_Tafel[m_Rest.Von(wurf)] : m_pAuswahl->WaehleMit(wurf);
@@ -58,11 +65,14 @@ public:
 
 private:
     const CGewichteteAuswahl<int>* m_pAuswahl;
-    CRestDurch m_Rest;
+    CRestDurch m_Rest{1};
     bool m_bTafel = false;
     /// Filled below the total alone.
     std::array<std::int8_t, kHoechsteSumme> m_Tafel;
 };
+
+/// The table for the totals that most choices have.
+using CAuswahlTafel = TAuswahlTafel<1024>;
 
 /// A weighted choice of integers that changes now and then between many draws: `Waehle` and `WaehleMit` give what the
 /// choice's own give, by counting the running totals of the weights at or below the word's remainder instead of

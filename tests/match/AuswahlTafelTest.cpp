@@ -95,6 +95,29 @@ TEST(AuswahlTafel, RunningTotalsChooseWhatTheWalkChoosesAfterEveryRemoval) {
     EXPECT_EQ(GetRandom()->GetPosition(), vorher);
 }
 
+TEST(AuswahlTafel, ATableChoosesWhatTheWalkChoosesAfterEveryRemoval) {
+    // The total starts beyond the table, which walks, and fits it after the first removal.
+    CGewichteteAuswahl<int> auswahl(-1);
+    for (const auto& [wert, gewicht] : {std::pair{0, 140}, {1, 0}, {2, 135}, {3, 150}, {4, 7}, {5, 149}, {6, 10}})
+        auswahl.Hinzufuegen(wert, gewicht);
+    TAuswahlTafel<450> tafel(auswahl);
+    EXPECT_FALSE(tafel.IstTafel());
+    for (const int weg : {3, 0, 1, 6, 2, 5, 4}) {
+        if (const auto summe = static_cast<std::uint32_t>(auswahl.GetSumme()); summe > 0) {
+            for (std::uint32_t rest = 0; rest < summe; ++rest)
+                ASSERT_EQ(tafel.WaehleMit(rest), auswahl.WaehleMit(rest)) << "remainder " << rest;
+            for (const std::uint32_t wort : Woerter(summe))
+                ASSERT_EQ(tafel.WaehleMit(wort), auswahl.WaehleMit(wort)) << "word " << wort;
+        }
+        auswahl.Entfernen(weg);
+        tafel.Erneuere();
+        EXPECT_TRUE(tafel.IstTafel() || auswahl.GetSumme() <= 0) << "after taking out " << weg;
+    }
+    const CRandom::SPosition vorher = GetRandom()->GetPosition();
+    EXPECT_EQ(tafel.Waehle(), -1);
+    EXPECT_EQ(GetRandom()->GetPosition(), vorher);
+}
+
 TEST(AuswahlTafel, RunningTotalsWalkAChoiceWithANegativeWeight) {
     CGewichteteAuswahl<int> auswahl(-1, {{1, 40}, {2, -5}, {3, 20}});
     const CAuswahlSummen summen(auswahl);

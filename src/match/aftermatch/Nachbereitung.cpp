@@ -189,14 +189,22 @@ void VerteileBallbesitz(CSpielbericht& b, const Teilnehmer& alle, int anteil) {
     auto& [siege, verluste] = *duelle;
     siege.assign(static_cast<std::size_t>(n), siegeStart);
     verluste.assign(static_cast<std::size_t>(n), verlusteStart);
-    // A hundred draws between a few removals: each draw counts running totals instead of dividing and walking.
-    CAuswahlSummen gewinnerSummen(gewinner), verliererSummen(verlierer);
+    // A hundred draws between a few removals: each draw looks its player up by the word's remainder instead of
+    // dividing and walking the weights. A loser's weight lies between 10 and 150, so that the losers' table holds even
+    // a full choice; a total that a table cannot hold is walked.
+    CAuswahlTafel gewinnerTafel(gewinner);
+    TAuswahlTafel<150 * 32> verliererTafel(verlierer);
     for (int duell = 0; duell < 100; ++duell) {
         const bool gewonnen = duell < anteil;
-        if (const int i = (gewonnen ? gewinnerSummen : verliererSummen).Waehle();
+        if (const int i = gewonnen ? gewinnerTafel.Waehle() : verliererTafel.Waehle();
             i != -1 && (gewonnen ? ++siege[i] > 3 * siegeStart : ++verluste[i] > 2 * verlusteStart)) {
-            (gewonnen ? gewinner : verlierer).Entfernen(i);
-            (gewonnen ? gewinnerSummen : verliererSummen).Erneuere();
+            if (gewonnen) {
+                gewinner.Entfernen(i);
+                gewinnerTafel.Erneuere();
+            } else {
+                verlierer.Entfernen(i);
+                verliererTafel.Erneuere();
+            }
         }
     }
     for (int i = 0; i < n; ++i)
