@@ -322,14 +322,21 @@ int Logik::WaehleVorbereiter(int variante, Spieler schuetze, int seite, Angriffs
 }
 
 MannschaftsteilTyp Logik::WaehleTorchancenwert2(Angriffsart art) {
-    static constexpr int kGewichte[9][3] = {{5, 40, 55},  {25, 65, 7},  {15, 70, 15}, {70, 28, 2}, {30, 50, 20},
-                                            {80, 10, 10}, {80, 10, 10}, {80, 10, 10}, {15, 80, 5}};
-    if (Zahl(art) < 1 || Zahl(art) > 9) return MannschaftsteilTyp::Keiner;
-    const int* g = kGewichte[Zahl(art) - 1];
-    return CGewichteteAuswahl<MannschaftsteilTyp>(MannschaftsteilTyp::Keiner, {{MannschaftsteilTyp::Abwehr, g[0]},
-                                                                               {MannschaftsteilTyp::Mittelfeld, g[1]},
-                                                                               {MannschaftsteilTyp::Sturm, g[2]}})
-        .Waehle();
+    using enum MannschaftsteilTyp;
+    using Teile = CGewichteteAuswahl<MannschaftsteilTyp, 3>;
+    // The preparer's team part by the way the attack came about; the choices are made once.
+    static const Teile kTeile[] = {
+        Teile(Keiner, {{Abwehr, 5}, {Mittelfeld, 40}, {Sturm, 55}}),
+        Teile(Keiner, {{Abwehr, 25}, {Mittelfeld, 65}, {Sturm, 7}}),
+        Teile(Keiner, {{Abwehr, 15}, {Mittelfeld, 70}, {Sturm, 15}}),
+        Teile(Keiner, {{Abwehr, 70}, {Mittelfeld, 28}, {Sturm, 2}}),
+        Teile(Keiner, {{Abwehr, 30}, {Mittelfeld, 50}, {Sturm, 20}}),
+        Teile(Keiner, {{Abwehr, 80}, {Mittelfeld, 10}, {Sturm, 10}}),
+        Teile(Keiner, {{Abwehr, 80}, {Mittelfeld, 10}, {Sturm, 10}}),
+        Teile(Keiner, {{Abwehr, 80}, {Mittelfeld, 10}, {Sturm, 10}}),
+        Teile(Keiner, {{Abwehr, 15}, {Mittelfeld, 80}, {Sturm, 5}}),
+    };
+    return Zahl(art) < 1 || Zahl(art) > 9 ? Keiner : kTeile[Zahl(art) - 1].Waehle();
 }
 
 bool Logik::SchussseiteBit(Chancenart art, Spieler schuetze) {

@@ -43,7 +43,8 @@ Logik::Spieler Logik::WaehleSuenderSpieler(int seite, bool ohneKarte) const {
     if (ohneKarte)
         m_pSpielbericht->FuerJedes<CSpielerKarte>([&](const auto& k) { mitKarte.push_back(k.m_iSpielerId); }, seite);
     m_pSpielbericht->FuerJedes<CSpielerVerwarnung>([&](const auto& v) { verwarnt.push_back(v.m_iSpielerId); });
-    CGewichteteAuswahl<Spieler> auswahl(nullptr);
+    // At most the eleven on the pitch.
+    CGewichteteAuswahl<Spieler, IAufstellung::kElf> auswahl(nullptr);
     for (const auto& s : m_Daten.m_setSpieler[seite]) {
         if (s.m_iRolle == MannschaftsteilTyp::Torwart || Enthaelt(mitKarte, s.m_iSpielerId)) continue;
         const bool rau =
@@ -335,7 +336,7 @@ bool Logik::VersucheAbseitsfalle(int seite) {
 void Logik::Abseitsfalle(int seite, bool erfolgreich) {
     constexpr int kGewicht[2][4] = {{0, 5, 1, 0}, {0, 0, 1, 4}};
     const int betroffen = erfolgreich ? 1 - seite : seite;
-    CGewichteteAuswahl<Spieler> auswahl(nullptr);
+    CGewichteteAuswahl<Spieler, IAufstellung::kElf> auswahl(nullptr);
     for (const auto& s : m_Daten.m_setSpieler[betroffen])
         auswahl.Hinzufuegen(&s, kGewicht[erfolgreich][Zahl(s.m_iRolle)] *
                                     (100 - s.m_pSpieler->GetFaehigkeit(Faehigkeit::Spielintelligenz)));
