@@ -69,6 +69,10 @@ private:
         std::int8_t teil = -1;
         /// The position key of his best position (CTeam::GetPositionsschluessel), the key of his list in nachPosition.
         std::int8_t schluessel = -1;
+        /// What the buyers ask of his club team as a seller, kept by the first who asks (verkaeuferBekannt): its
+        /// league level, whether it is among the first 20 of the international club ranking, and its club's
+        /// country (-2 for none). Nothing of it changes while a round runs.
+        mutable std::int16_t verkaeuferStufe = 0;
         float staerke = 0;
         /// His age today: the day stands while a round runs.
         std::int8_t alter = 0;
@@ -89,6 +93,9 @@ private:
         /// who does not want him as a superstar or top player, as it did one, unless his squad has been analysed
         /// since. Set by IstKandidat.
         mutable bool unverkaeuflich = false;
+        mutable bool verkaeuferBekannt = false;
+        mutable bool verkaeuferVorn = false;
+        mutable std::int32_t verkaeuferLand = -2;
     };
     /// A pool of players, indexed by the position key of each one's best position.
     struct SPool {
@@ -145,8 +152,9 @@ private:
     /// Whether his computer club's squad, which needs him (CTeam::ErmittleTransferbedarf), lets him go to the
     /// squad under analysis.
     struct SRundenstand;
-    /// `stand` is the player's record of the round.
-    bool IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std::int32_t rolle, SRundenstand& stand);
+    /// `stand` is the player's record of the round, `p` his entry in the pool.
+    bool IstVerkaufsbereit(const SPoolSpieler& p, CSpieler& spieler, CTeam& verkaeufer, std::int32_t rolle,
+                           SRundenstand& stand);
     void WaehleKandidat(const SKandidat& kandidat, CSpieler& spieler, std::int32_t rolle);
     std::int32_t BerechneKaderRolle(float staerke) const;
 

@@ -168,7 +168,7 @@ void CTransferLogik::SPool::Add(CSpieler& s, bool angefragt, bool gelistet) {
     const int alter = s.GetAlter();
     const bool vereinsteam = team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam;
     spieler.push_back({s.GetId(), s.GetVereinId(), &s, team, static_cast<std::int8_t>(Zahl(s.GetMannschaftsteil())),
-                       static_cast<std::int8_t>(schluessel), s.GetStaerke(),
+                       static_cast<std::int8_t>(schluessel), 0, s.GetStaerke(),
                        static_cast<std::int8_t>(std::clamp(alter, -128, 127)), alter <= s.GetKarriereendeAlter(),
                        angefragt, gelistet, s.Reserviert61(), vereinsteam,
                        vereinsteam && team->GetTeamTyp() == TeamTyp::Computer});
@@ -634,7 +634,7 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
         // Whether his squad needs him is asked once a cycle, by the first buyer who comes to it; a player whom it
         // does not need is for sale.
         if (stand.verkaufsbedarf == -1) stand.verkaufsbedarf = vereinsteam->ErmittleTransferbedarf(id, 0) ? 1 : 0;
-        if (stand.verkaufsbedarf != 0 && !IstVerkaufsbereit(*spieler, *vereinsteam, rolle, stand)) {
+        if (stand.verkaufsbedarf != 0 && !IstVerkaufsbereit(p, *spieler, *vereinsteam, rolle, stand)) {
             // Needed, and his contract does not make his club willing: only a buyer who wants him as a key player
             // can still change its mind (IstVerkaufsbereit).
             if (!(stand.wissen & Rundenwissen::Bereit)) p.unverkaeuflich = true;
@@ -673,7 +673,8 @@ bool CTransferLogik::NurNochZuLesen(const SPoolSpieler& p) const {
     return true;
 }
 
-bool CTransferLogik::IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std::int32_t rolle, SRundenstand& stand) {
+bool CTransferLogik::IstVerkaufsbereit(const SPoolSpieler& p, CSpieler& spieler, CTeam& verkaeufer, std::int32_t rolle,
+                                       SRundenstand& stand) {
     // Every buyer of the round asks this of the same needed players; the first asks as before, the rest read it.
     std::uint8_t& wissen = stand.wissen;
     if (!(wissen & Rundenwissen::BereitBekannt)) {
@@ -684,14 +685,21 @@ bool CTransferLogik::IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std
         if (vertrag && vertrag->EndetInDieserSaison()) bereit = true;
         wissen = static_cast<std::uint8_t>(wissen | Rundenwissen::BereitBekannt | (bereit ? Rundenwissen::Bereit : 0));
     }
-    const bool willig = (wissen & Rundenwissen::Bereit) != 0 ||
-                        (rolle == KaderRolle::Superstar && m_iEigeneStufe <= verkaeufer.GetLigaStufe());
-
-    if (rolle == KaderRolle::Superstar || rolle == KaderRolle::Topspieler) {
-        // A club sells a key player only to a club well above it.
+    const bool schluesselspieler = rolle == KaderRolle::Superstar || rolle == KaderRolle::Topspieler;
+    if (schluesselspieler && !p.verkaeuferBekannt) {
         const CVerein* const verkaeuferVerein = verkaeufer.GetVereinObjekt();
+        p.verkaeuferLand = verkaeuferVerein ? verkaeuferVerein->GetLandId() : -2;
+        p.verkaeuferStufe = static_cast<std::int16_t>(std::clamp(verkaeufer.GetLigaStufe(), -32768, 32767));
+        p.verkaeuferVorn = m_pStatistik && m_pStatistik->GetVereinsPlatz(verkaeufer.GetId()) < 20;
+        p.verkaeuferBekannt = true;
+    }
+    const bool willig =
+        (wissen & Rundenwissen::Bereit) != 0 || (rolle == KaderRolle::Superstar && m_iEigeneStufe <= p.verkaeuferStufe);
+
+    if (schluesselspieler) {
+        // A club sells a key player only to a club well above it.
         const std::int32_t kaeuferLand = m_iEigenesVereinsland;
-        const std::int32_t verkaeuferLand = verkaeuferVerein ? verkaeuferVerein->GetLandId() : -2;
+        const std::int32_t verkaeuferLand = p.verkaeuferLand;
         const std::int32_t kaeufer = m_pTeam->GetId();
         if (kaeuferLand == verkaeuferLand) {
             if (const CLand* const land = Finde<CLand>(kaeuferLand)) {
@@ -700,9 +708,8 @@ bool CTransferLogik::IstVerkaufsbereit(CSpieler& spieler, CTeam& verkaeufer, std
                     return true;
             }
         } else if (const CStatistikInternational* const statistik = m_pStatistik) {
-            const int platz = statistik->GetVereinsPlatz(verkaeufer.GetId());
-            if (platz < 20 ? m_iEigenerPlatzInternational < 10
-                           : statistik->GetPlatzDifferenz(kaeufer, verkaeufer.GetId()) < -10)
+            if (p.verkaeuferVorn ? m_iEigenerPlatzInternational < 10
+                                 : statistik->GetPlatzDifferenz(kaeufer, verkaeufer.GetId()) < -10)
                 return true;
         }
     }
