@@ -1,9 +1,32 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 #include <vector>
+
+/// An event's place in its queue in one word, for the heap's comparisons: its time (day and hour) in the upper half,
+/// its serial in the lower, turned so that the order of the word is that of the signed serial. A time that does not
+/// fit fills the upper half, and two such words are told apart by the times themselves (RangSpaeter).
+constexpr std::uint32_t kRangVolleZeit = 0xFFFF'FFFF;
+
+constexpr std::uint64_t Rang(std::uint64_t zeit, std::int32_t serial) {
+    const std::uint64_t oben = zeit < kRangVolleZeit ? zeit : kRangVolleZeit;
+    return oben << 32 | (static_cast<std::uint32_t>(serial) ^ 0x8000'0000u);
+}
+constexpr std::int32_t SerialVon(std::uint64_t rang) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(rang) ^ 0x8000'0000u);
+}
+/// Whether the entry of `a` comes after that of `b`: by time, then by serial. `zeit(a)` gives an entry's whole time;
+/// it is asked only where both times fill the upper half.
+template <class Eintrag, class Zeit>
+bool RangSpaeter(const Eintrag& a, const Eintrag& b, Zeit zeit) {
+    if ((a.rang & b.rang) >> 32 != kRangVolleZeit) [[likely]]
+        return a.rang > b.rang;
+    const std::uint64_t zeitA = zeit(a), zeitB = zeit(b);
+    return zeitA != zeitB ? zeitA > zeitB : SerialVon(a.rang) > SerialVon(b.rang);
+}
 
 /// Takes the heap's earliest entry (its first) to its last place, as `std::pop_heap` does, and step by step as the
 /// standard library takes it: the hole goes down to a leaf along the earlier child, and the last entry comes up from

@@ -26,8 +26,15 @@ std::uint64_t Zeitpunkt(const CDatum& datum) {
     return std::uint64_t{datum.GetJulianisch()} << 8 | static_cast<std::uint64_t>(datum.GetOrdnung());
 }
 
+/// An entry's time, from its word where it fits there.
+template <class Eintrag>
+std::uint64_t ZeitVon(const Eintrag& e) {
+    const std::uint64_t oben = e.rang >> 32;
+    return oben != kRangVolleZeit ? oben : Zeitpunkt(e.ereignis->GetDatum());
+}
+
 constexpr auto kSpaeter = [](const auto& a, const auto& b) {
-    return a.zeit != b.zeit ? a.zeit > b.zeit : a.serial > b.serial;
+    return RangSpaeter(a, b, [](const auto& e) { return Zeitpunkt(e.ereignis->GetDatum()); });
 };
 
 } // namespace
@@ -51,8 +58,9 @@ void CEreignis::Load(CSpielstand* spielstand) {
 }
 
 CEreignisVerwaltung::SEintrag::SEintrag(std::unique_ptr<CEreignis> neues)
-    : zeit(Zeitpunkt(neues->GetDatum())), serial(neues->GetSerial()), typ(neues->GetTyp()), ereignis(std::move(neues)) {
-}
+    : rang(Rang(Zeitpunkt(neues->GetDatum()), neues->GetSerial())), ereignis(std::move(neues)) {}
+
+std::int32_t CEreignisVerwaltung::SEintrag::Serial() const { return SerialVon(rang); }
 
 bool CEreignisVerwaltung::AddEreignis(std::unique_ptr<CEreignis> ereignis) {
     if (!ereignis || ereignis->GetDatum() < Heute()) return false;
@@ -125,14 +133,14 @@ void CEreignisVerwaltung::GetFruehestesDatumVonTyp(CDatum& datum, EreignisTyp ty
 }
 
 CEreignis* CEreignisVerwaltung::FindeMitSerial(std::int32_t serial) const {
-    const auto eintrag = std::ranges::find(m_vHeap, serial, &SEintrag::serial);
+    const auto eintrag = std::ranges::find(m_vHeap, serial, &SEintrag::Serial);
     return eintrag == m_vHeap.end() ? nullptr : eintrag->ereignis.get();
 }
 
 std::vector<CEreignis*> CEreignisVerwaltung::GetEreignisseVonTyp(EreignisTyp typ) const {
     std::vector<CEreignis*> ereignisse;
     for (const SEintrag& eintrag : m_vHeap) {
-        if (eintrag.typ == typ) ereignisse.push_back(eintrag.ereignis.get());
+        if (eintrag.ereignis->GetTyp() == typ) ereignisse.push_back(eintrag.ereignis.get());
     }
     std::ranges::sort(ereignisse, {},
                       [](const CEreignis* e) { return std::pair(Zeitpunkt(e->GetDatum()), e->GetSerial()); });
@@ -140,10 +148,10 @@ std::vector<CEreignis*> CEreignisVerwaltung::GetEreignisseVonTyp(EreignisTyp typ
 }
 
 bool CEreignisVerwaltung::SetzeEreignisDatum(std::int32_t serial, const CDatum& datum) {
-    const auto eintrag = std::ranges::find(m_vHeap, serial, &SEintrag::serial);
+    const auto eintrag = std::ranges::find(m_vHeap, serial, &SEintrag::Serial);
     if (eintrag == m_vHeap.end()) return false;
     eintrag->ereignis->m_Datum = datum;
-    eintrag->zeit = Zeitpunkt(datum);
+    eintrag->rang = Rang(Zeitpunkt(datum), eintrag->Serial());
     std::make_heap(m_vHeap.begin(), m_vHeap.end(), kSpaeter);
     MeldeUser();
     return true;
@@ -187,15 +195,15 @@ void CEreignisVerwaltung::EntferneEreignis(const CEreignis* ereignis) {
 }
 
 bool CEreignisVerwaltung::EntferneEreignisMitSerial(std::int32_t serial) {
-    return Entferne([serial](const SEintrag& e) { return e.serial == serial; }, false);
+    return Entferne([serial](const SEintrag& e) { return e.Serial() == serial; }, false);
 }
 
 bool CEreignisVerwaltung::EntferneEreignisAmDatum(const CDatum& datum) {
-    return Entferne([zeit = Zeitpunkt(datum)](const SEintrag& e) { return e.zeit == zeit; }, false);
+    return Entferne([zeit = Zeitpunkt(datum)](const SEintrag& e) { return ZeitVon(e) == zeit; }, false);
 }
 
 void CEreignisVerwaltung::EntferneEreignisseVomTyp(EreignisTyp typ, bool alle) {
-    Entferne([typ](const SEintrag& e) { return e.typ == typ; }, alle);
+    Entferne([typ](const SEintrag& e) { return e.ereignis->GetTyp() == typ; }, alle);
 }
 
 void CEreignisVerwaltung::Clear() {
@@ -222,14 +230,14 @@ void CEreignisVerwaltung::SchreibeKopf(CSpielstand* spielstand, std::size_t anza
 
 void CEreignisVerwaltung::SaveKomplett(CSpielstand* spielstand) const {
     SchreibeKopf(spielstand, m_vHeap.size());
-    for (const SEintrag& eintrag : m_vHeap) Schreibe(spielstand, eintrag.typ, *eintrag.ereignis);
+    for (const SEintrag& eintrag : m_vHeap) Schreibe(spielstand, eintrag.ereignis->GetTyp(), *eintrag.ereignis);
 }
 
 void CEreignisVerwaltung::Save(CSpielstand* spielstand) {
     std::vector<const CEreignis*> neue;
     if (!m_vHinzugefuegt.empty()) {
         std::unordered_map<std::int32_t, const CEreignis*> wartende;
-        for (const SEintrag& eintrag : m_vHeap) wartende.emplace(eintrag.serial, eintrag.ereignis.get());
+        for (const SEintrag& eintrag : m_vHeap) wartende.emplace(eintrag.Serial(), eintrag.ereignis.get());
         for (const std::int32_t serial : m_vHinzugefuegt) {
             if (const auto ereignis = wartende.find(serial); ereignis != wartende.end())
                 neue.push_back(ereignis->second);
@@ -268,7 +276,7 @@ void CEreignisVerwaltung::Load(CSpielstand* spielstand) {
 
     const std::unordered_set<std::int32_t> erledigt(serials.begin(), serials.end());
     for (SEintrag& eintrag : std::exchange(m_vHeap, {})) {
-        if (erledigt.contains(eintrag.serial))
+        if (erledigt.contains(eintrag.Serial()))
             Entsorge(std::move(eintrag.ereignis));
         else
             m_vHeap.push_back(std::move(eintrag));

@@ -55,7 +55,7 @@ public:
     template <class T, class Bedingung>
     T* FindeVonTyp(Bedingung bedingung) const {
         for (const SEintrag& eintrag : m_vHeap) {
-            if (eintrag.typ == T::kTyp && bedingung(static_cast<T&>(*eintrag.ereignis))) {
+            if (eintrag.ereignis->GetTyp() == T::kTyp && bedingung(static_cast<T&>(*eintrag.ereignis))) {
                 return static_cast<T*>(eintrag.ereignis.get());
             }
         }
@@ -92,13 +92,15 @@ public:
     static void Zuruecksetzen();
 
 private:
-    /// The heap keeps each event's sort key beside it, so that ordering and searching touch no event.
+    /// The heap keeps each event's time and serial beside it in one word (Rang), so that ordering and the searches
+    /// by serial touch no event: the heap of a world's events, three scouting clocks for each team among them, leaves
+    /// the caches between two events, and each step of a pop reads two entries a level further down.
     struct SEintrag {
         explicit SEintrag(std::unique_ptr<CEreignis> neues);
 
-        std::uint64_t zeit;
-        std::int32_t serial;
-        EreignisTyp typ;
+        std::int32_t Serial() const;
+
+        std::uint64_t rang;
         std::unique_ptr<CEreignis> ereignis;
     };
 

@@ -49,3 +49,28 @@ TEST(EreignisHeap, APopLeavesEveryEntryWhereTheStandardPopLeavesIt) {
         }
     }
 }
+
+TEST(EreignisHeap, AnEntrysWordOrdersByTimeThenBySignedSerialEvenWhereTheTimeDoesNotFit) {
+    // Times from the first days to past the word's upper half, serials over the whole signed range.
+    struct SEntry {
+        std::uint64_t rang;
+        std::uint64_t zeit;
+    };
+    const auto spaeter = [](const SEntry& a, const SEntry& b) {
+        return RangSpaeter(a, b, [](const SEntry& e) { return e.zeit; });
+    };
+    const std::uint64_t zeiten[] = {0, 1, 0x2F'0000, 0xFFFF'FFFE, 0xFFFF'FFFF, 0x1'0000'0000, 0xFF'FFFF'FFFF};
+    const std::int32_t serials[] = {INT32_MIN, -1, 0, 1, 17, INT32_MAX};
+    std::vector<std::pair<std::uint64_t, std::int32_t>> faelle;
+    for (const std::uint64_t zeit : zeiten)
+        for (const std::int32_t serial : serials) faelle.emplace_back(zeit, serial);
+    for (const auto& [zeitA, serialA] : faelle) {
+        const SEntry a{Rang(zeitA, serialA), zeitA};
+        EXPECT_EQ(SerialVon(a.rang), serialA);
+        for (const auto& [zeitB, serialB] : faelle) {
+            const SEntry b{Rang(zeitB, serialB), zeitB};
+            EXPECT_EQ(spaeter(a, b), zeitA != zeitB ? zeitA > zeitB : serialA > serialB)
+                << zeitA << "/" << serialA << " against " << zeitB << "/" << serialB;
+        }
+    }
+}
