@@ -228,42 +228,30 @@ void CChronik::HalteFest() {
 void CChronik::FolgeTransfers() {
     IStatistikInternational* statistik = m_Logik.GetStatistikInternational();
     if (!statistik || m_Transfers.abgeschlossen) return;
+    // Its entries hold counted references to players: a copy kept past this reading would keep alive players the
+    // world deletes when its own list lets them go.
+    std::vector<IStatistikInternational::STransferEintrag> liste;
+    statistik->GetTransfersSaison(liste);
     const auto eintrag = [](const IStatistikInternational::STransferEintrag& e) {
         return std::array<std::int64_t, 4>{static_cast<int>(e.Spieler), e.Wert1, e.Wert2, e.Wert3};
     };
     // The list only grows during a season; at its end it starts again with the moves agreed for the next one.
-    // What was read stays as it was, so only the moves after it are new: the first and the last move read are asked
-    // for again, to see that the list is still the one read, and with them only those after them. Its entries hold
-    // counted references to players: a copy kept past this reading would keep alive players the world deletes when
-    // its own list lets them go.
-    std::vector<IStatistikInternational::STransferEintrag> liste;
+    // What was read stays as it was, so only the moves after it are new.
     const std::size_t gelesen = m_Transfers.gelesen;
-    const std::size_t anzahl = statistik->GetTransfersSaison(0, 1, liste);
-    if (gelesen > 0 && (anzahl < gelesen || eintrag(liste.front()) != m_Transfers.erster)) {
+    if (gelesen > 0 && (liste.size() < gelesen || eintrag(liste.front()) != m_Transfers.erster ||
+                        eintrag(liste[gelesen - 1]) != m_Transfers.letzter)) {
         m_Transfers.abgeschlossen = true;
         return;
     }
-    if (gelesen > 0) {
-        liste.clear();
-        statistik->GetTransfersSaison(gelesen - 1, anzahl, liste);
-        if (eintrag(liste.front()) != m_Transfers.letzter) {
-            m_Transfers.abgeschlossen = true;
-            return;
-        }
-    } else if (anzahl > 1) {
-        statistik->GetTransfersSaison(1, anzahl, liste);
-    }
-    if (anzahl == gelesen) return;
-    // `liste` holds the moves from the last one read on (from the first, when none was read).
-    const std::size_t ersterNeuer = gelesen > 0 ? 1 : 0;
-    m_Transfers.gelesen = anzahl;
-    if (gelesen == 0) m_Transfers.erster = eintrag(liste.front());
+    if (liste.size() == gelesen) return;
+    m_Transfers.gelesen = liste.size();
+    m_Transfers.erster = eintrag(liste.front());
     m_Transfers.letzter = eintrag(liste.back());
     // The dearest so far stand before the new moves, as in the list, so that among equal fees the earlier stays
     // ahead.
     std::vector<std::array<std::int64_t, 4>>& teuerste = m_Transfers.teuerste;
     const std::size_t alt = teuerste.size();
-    for (std::size_t i = ersterNeuer; i < liste.size(); ++i) {
+    for (std::size_t i = gelesen; i < liste.size(); ++i) {
         const auto& e = liste[i];
         if (e.Wert2 < 0) continue;
         ++m_Transfers.transfers;

@@ -3,9 +3,7 @@
 #include "spielkern/IStatistikLand.h"
 #include "spielkern/Position.h"
 
-#include <cstddef>
 #include <utility>
-#include <vector>
 
 class ILand;
 class ILiga;
@@ -121,11 +119,6 @@ public:
     virtual void GetInternationaleWettbewerbe(std::vector<int>& wettbewerbIds) const = 0;
     /// This season's transfers.
     virtual void GetTransfersSaison(std::vector<STransferEintrag>& transfers) const = 0;
-    /// Appends this season's transfers from position `ab` up to before `bis` (as far as there are any) and returns
-    /// how many the season holds. The list only grows during a season, so a reader that follows it day by day asks
-    /// only for the moves after those it has read.
-    virtual std::size_t GetTransfersSaison(std::size_t ab, std::size_t bis,
-                                           std::vector<STransferEintrag>& transfers) const = 0;
     /// Those agreed for next season.
     virtual void GetTransfersNaechsteSaison(std::vector<STransferEintrag>& transfers) const = 0;
     /// The course of the international club cups.

@@ -57,14 +57,6 @@ public:
     IStatistikPokalendspiele* GetEndspieleInternational(int wettbewerbId) override;
     void GetInternationaleWettbewerbe(std::vector<int>& wettbewerbIds) const override;
     void GetTransfersSaison(std::vector<STransferEintrag>& transfers) const override { transfers = TransfersSaison; }
-    std::size_t GetTransfersSaison(std::size_t ab, std::size_t bis,
-                                   std::vector<STransferEintrag>& transfers) const override {
-        const std::size_t ende = std::min(bis, TransfersSaison.size());
-        if (ab < ende)
-            transfers.insert(transfers.end(), TransfersSaison.begin() + static_cast<std::ptrdiff_t>(ab),
-                             TransfersSaison.begin() + static_cast<std::ptrdiff_t>(ende));
-        return TransfersSaison.size();
-    }
     void GetTransfersNaechsteSaison(std::vector<STransferEintrag>& transfers) const override {
         transfers = TransfersNaechsteSaison;
     }

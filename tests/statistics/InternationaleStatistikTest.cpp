@@ -16,11 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <utility>
-#include <vector>
-
 namespace {
 
 std::vector<CSpieler*> SpielerMitHauptvertrag(std::size_t anzahl) {
@@ -89,51 +84,4 @@ TEST(Trainerrangliste, ACoachOfAnotherCountrysNationalTeamIsGradedInNeitherCount
     statistik.BerechneTrainerRanking(false);
     ASSERT_EQ(rangliste[20], trainer.GetId());
     EXPECT_EQ(trainer.GetReputation(), 9);
-}
-
-// A reader that follows the season's transfers asks for a stretch of them: it gets the entries of the whole list at
-// those places, after what it held already, and the number of all, however far the stretch reaches.
-TEST(TransfersSaison, AStretchOfTheSeasonsTransfersIsTheWholeListsAndTheCountIsAllOfThem) {
-    CTestwelt welt({CTestwelt::kDeutschland}, 0);
-    ASSERT_TRUE(welt.bereit);
-    auto* statistik = static_cast<CStatistikInternational*>(welt.Logik().GetStatistikInternational());
-    std::vector<IStatistikInternational::STransferEintrag> vorher;
-    statistik->GetTransfersSaison(vorher);
-    const std::vector<CSpieler*> spieler = SpielerMitHauptvertrag(6);
-    ASSERT_EQ(spieler.size(), 6u);
-    for (std::size_t i = 0; i < spieler.size(); ++i)
-        statistik->AddTransfer(true, spieler[i]->GetId(), 1000000000 + static_cast<int>(i), 1000000100,
-                               static_cast<int>(1000 * i));
-    statistik->AddTransfer(false, spieler[0]->GetId(), 1000000100, 1000000200, 5);
-
-    using Eintrag = std::array<int, 4>;
-    const auto werte = [](const std::vector<IStatistikInternational::STransferEintrag>& liste, std::size_t ab) {
-        std::vector<Eintrag> w;
-        for (std::size_t i = ab; i < liste.size(); ++i)
-            w.push_back({static_cast<int>(liste[i].Spieler), liste[i].Wert1, liste[i].Wert2, liste[i].Wert3});
-        return w;
-    };
-    std::vector<IStatistikInternational::STransferEintrag> alle;
-    statistik->GetTransfersSaison(alle);
-    ASSERT_EQ(alle.size(), vorher.size() + spieler.size());
-    const std::vector<Eintrag> ganz = werte(alle, 0);
-    for (const auto& [ab, bis] : std::vector<std::pair<std::size_t, std::size_t>>{{0, 1},
-                                                                                  {0, alle.size()},
-                                                                                  {2, 5},
-                                                                                  {alle.size() - 1, alle.size()},
-                                                                                  {3, alle.size() + 10},
-                                                                                  {alle.size(), alle.size() + 3},
-                                                                                  {alle.size() + 2, alle.size() + 5},
-                                                                                  {4, 4},
-                                                                                  {5, 2}}) {
-        std::vector<IStatistikInternational::STransferEintrag> stueck(1);
-        stueck.front().Wert1 = 77;
-        EXPECT_EQ(statistik->GetTransfersSaison(ab, bis, stueck), alle.size()) << ab << " to " << bis;
-        ASSERT_FALSE(stueck.empty());
-        EXPECT_EQ(stueck.front().Wert1, 77) << "what the list held stays in front";
-        const std::size_t ende = std::min(bis, alle.size());
-        const std::vector<Eintrag> erwartet(ganz.begin() + static_cast<std::ptrdiff_t>(std::min(ab, ende)),
-                                            ganz.begin() + static_cast<std::ptrdiff_t>(ende));
-        EXPECT_EQ(werte(stueck, 1), erwartet) << ab << " to " << bis;
-    }
 }
