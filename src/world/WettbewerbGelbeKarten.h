@@ -1,7 +1,8 @@
 #pragma once
 
+#include "spielkern/KleineAbbildung.h"
+
 #include <cstdint>
-#include <map>
 
 class CLiga;
 class CPokal;
@@ -38,7 +39,9 @@ public:
 private:
     void MarkiereHalter();
 
-    std::map<int, std::uint8_t> m_mapKarten;
+    /// By player ID, in one sorted block: a match day looks up each carded player in a season's worth of entries,
+    /// which a tree would spread over the heap. Written and read as a map.
+    TKleineAbbildung<int, std::uint8_t, 0> m_mapKarten;
     CLiga* m_pLiga = nullptr;
     CPokal* m_pPokal = nullptr;
     Modus m_eModus = Modus::NichtGestartet;
