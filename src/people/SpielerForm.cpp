@@ -72,10 +72,14 @@ void CSpieler::SetMotivation(int motivation) {
 }
 
 void CSpieler::SetTrainerVerhaeltnis(int verhaeltnis) {
-    if (IstSeinTrainer(Beziehung::Lieblingstrainer))
-        verhaeltnis = std::max(verhaeltnis, 81);
-    else if (IstSeinTrainer(Beziehung::Hasstrainer))
-        verhaeltnis = std::min(verhaeltnis, 50);
+    // His coach is looked up once for both relations.
+    if (const CTrainer* trainer = GetTrainerObjekt()) {
+        const int trainerId = static_cast<const CPerson*>(trainer)->GetId();
+        if (trainerId == GetBeziehung(Beziehung::Lieblingstrainer))
+            verhaeltnis = std::max(verhaeltnis, 81);
+        else if (trainerId == GetBeziehung(Beziehung::Hasstrainer))
+            verhaeltnis = std::min(verhaeltnis, 50);
+    }
     m_stMoral.m_i8TrainerVerhaeltnis = static_cast<std::int8_t>(std::clamp(verhaeltnis, 1, 100));
     MarkChanged(Feld::Moral);
 }
