@@ -442,12 +442,15 @@ void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t roll
     std::vector<std::size_t>& treffer = m_vecPositionsTreffer;
     treffer.clear();
     const bool fuerSich = m_aBandFuerSich[rolle];
+    // A test changes only what the round knows of its own player: those whom it would turn away as before are left
+    // out before the walk.
     for (const SPool::SPlatz& p : SPool::ImBand(mitStaerke->second, m_aBaender[rolle].first, m_aBaender[rolle].second))
-        if (fuerSich || BerechneKaderRolle(p.staerke) == rolle) treffer.push_back(p.platz);
+        if ((fuerSich || BerechneKaderRolle(p.staerke) == rolle) && !BleibtAbgewiesen(pool.spieler[p.platz], rolle))
+            treffer.push_back(p.platz);
     std::sort(treffer.begin(), treffer.end());
     for (std::size_t i = 0; i < treffer.size(); ++i) {
         if (i + kVorausGelesen < treffer.size()) m_Rundenstand.Vorab(pool.spieler[treffer[i + kVorausGelesen]].id);
-        if (!BleibtAbgewiesen(pool.spieler[treffer[i]], rolle)) pruefe(pool.spieler[treffer[i]]);
+        pruefe(pool.spieler[treffer[i]]);
     }
 }
 
