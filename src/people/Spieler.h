@@ -445,6 +445,10 @@ public:
     void SetForm(int form);
     void SetKondition(int kondition);
     void SetFrische(int frische);
+    /// SetKondition(GetKondition() + um) and SetFrische(GetFrische() + um) where `um` is not 0, nothing where it is.
+    /// Without a branch on `um`: a training unit's gain or loss is a draw, which a branch would often guess wrong.
+    void AendereKondition(int um) { AendereUm(m_stPhysics.m_u8Kondition, um); }
+    void AendereFrische(int um) { AendereUm(m_stPhysics.m_u8Frische, um); }
     void SetMotivation(int motivation);
     std::uint8_t GetAlteForm() const { return m_stPhysics.m_u8AlteForm; }
     void SetAlteForm(int form) { Setze(m_stPhysics.m_u8AlteForm, form, Feld::Physis); }
@@ -914,6 +918,14 @@ private:
         MarkChanged(Feld::Flags);
     }
     void Zaehle(std::uint8_t& zaehler, Feld feld = Feld::Saisonstatistik) { Setze(zaehler, zaehler + 1, feld); }
+    /// The value moved by `um` into 1 to 120, or left as it is for 0. The new value is chosen by a mask: the compiler
+    /// makes a branch of a plain choice.
+    void AendereUm(std::uint8_t& wert, int um) {
+        const int alt = wert;
+        const int maske = -static_cast<int>(um != 0);
+        wert = static_cast<std::uint8_t>(alt ^ ((alt ^ std::clamp(alt + um, 1, 120)) & maske));
+        if (g_Sync.server && um != 0) MarkChanged(Feld::Physis);
+    }
     void SetzeMoral(std::uint8_t& moral, int wert) {
         if (wert == moral) return;
         moral = static_cast<std::uint8_t>(std::clamp(wert, 1, 125));

@@ -147,6 +147,10 @@ private:
         bool dritteEinheit = false; ///< The third unit of the plan's day.
         WetterTyp wetter = WetterTyp::Keines;
         SVerletzungsrisiko risiko; ///< Without the dangers of the unit's kind.
+        /// The physiotherapist's chance of a point more on a gain in condition (his speciality) and in freshness (his
+        /// task), -1 where he adds nothing, and so draws nothing.
+        int physioAufbau = -1;
+        int physioRegeneration = -1;
     };
 
     SKompetenz GetTrainerKompetenz(const CTeam& team) const;

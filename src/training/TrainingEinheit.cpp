@@ -53,10 +53,11 @@ bool IstUnentbehrlich(const CTeam& team, const CSpieler& spieler) {
 /// The rolls of one unit. Their base values are percentages of a point.
 class CTraining::CEinheit {
 public:
-    CEinheit(CTraining& training, CTeam& team, CSpieler& spieler, const SLeitung& leitung, SVerletzungsrisiko& risiko,
-             std::optional<std::uint8_t> eifer)
-        : m_Training(training), m_Team(team), m_Spieler(spieler), m_Leitung(leitung), m_Risiko(risiko),
-          m_bTorwart(spieler.IstTorwart()), m_iEifer(Zuschlag(eifer ? *eifer : spieler.GetTrainingseifer())) {}
+    CEinheit(CTraining& training, CTeam& team, CSpieler& spieler, const SLeitung& leitung, const SRahmen& rahmen,
+             SVerletzungsrisiko& risiko, std::optional<std::uint8_t> eifer)
+        : m_Training(training), m_Team(team), m_Spieler(spieler), m_Leitung(leitung), m_Rahmen(rahmen),
+          m_Risiko(risiko), m_bTorwart(spieler.IstTorwart()),
+          m_iEifer(Zuschlag(eifer ? *eifer : spieler.GetTrainingseifer())) {}
 
     // Inlined into its one caller: it runs once for every unit of every player.
     [[gnu::always_inline]] void Absolviere(TrainingsTyp typ);
@@ -121,23 +122,17 @@ private:
         Regeneration
     };
 
+    /// Only a gain can be helped, and only by a physiotherapist of the matching speciality or task.
     int MitPhysio(int punkte, Physio art) const {
-        const CAngestellte* physio = m_Training.m_pPhysiotherapeut;
-        if (punkte == 0 || !physio) return punkte;
-        if (art == Physio::Aufbau && physio->GetSpezialgebiet1().spezialgebiet == kKonditionsaufbau)
-            return punkte + ZufallProzent(physio->GetKompetenz() / 2);
-        if (art == Physio::Regeneration && physio->GetAufgabe() == Aufgabe::Regeneration)
-            return punkte + ZufallProzent(physio->GetKompetenz());
-        return punkte;
+        const int chance = art == Physio::Aufbau         ? m_Rahmen.physioAufbau
+                           : art == Physio::Regeneration ? m_Rahmen.physioRegeneration
+                                                         : -1;
+        if (chance < 0 || punkte == 0) return punkte;
+        return punkte + ZufallProzent(chance);
     }
 
-    void AendereKondition(int um) {
-        if (um != 0) m_Spieler.SetKondition(m_Spieler.GetKondition() + um);
-    }
-
-    void AendereFrische(int um) {
-        if (um != 0) m_Spieler.SetFrische(m_Spieler.GetFrische() + um);
-    }
+    void AendereKondition(int um) { m_Spieler.AendereKondition(um); }
+    void AendereFrische(int um) { m_Spieler.AendereFrische(um); }
 
     void Staerkt(int wert, Physio physio = Physio::Aufbau) { AendereKondition(MitPhysio(Gewinn(wert), physio)); }
     void Erholt(int wert, Physio physio = Physio::Regeneration) {
@@ -187,6 +182,7 @@ private:
     CTeam& m_Team;
     CSpieler& m_Spieler;
     const SLeitung& m_Leitung;
+    const SRahmen& m_Rahmen;
     SVerletzungsrisiko& m_Risiko;
     const bool m_bTorwart;
     /// Worked out with the unit: the zeal neither reads nor changes anything the unit changes.
@@ -304,6 +300,11 @@ CTraining::SRahmen CTraining::GetRahmen(const CDatum& datum, TrainingsTyp typ, c
     if (IstEinsVon(rahmen.wetter, WetterTyp::Schnee, WetterTyp::ExtremKalt) && m_iTrainingsplatzStufe < 2)
         rahmen.risiko.m_fBasis = 400.0f;
     if (leitung.lager) rahmen.risiko.m_fBasis /= BerechneLagerfaktor(*leitung.lager);
+    if (const CAngestellte* physio = m_pPhysiotherapeut) {
+        if (physio->GetSpezialgebiet1().spezialgebiet == kKonditionsaufbau)
+            rahmen.physioAufbau = physio->GetKompetenz() / 2;
+        if (physio->GetAufgabe() == Aufgabe::Regeneration) rahmen.physioRegeneration = physio->GetKompetenz();
+    }
     return rahmen;
 }
 
@@ -355,7 +356,7 @@ void CTraining::TrainiereBereiten(CTeam& team, CSpieler& spieler, TrainingsTyp t
         ++(zaehler <= 3 ? m_pUser->m_au16Zaehler[zaehler - 1] : m_pUser->m_au16WerteA[zaehler - 4]);
         m_pUser->MarkChanged();
     }
-    CEinheit(*this, team, spieler, leitung, risiko, eifer).Absolviere(typ);
+    CEinheit(*this, team, spieler, leitung, rahmen, risiko, eifer).Absolviere(typ);
 
     if (team.HatVerletzungsschutz()) risiko.m_fFaktor *= 1.2f;
     if (m_bDritteEinheit) risiko.m_fFaktor *= 0.75f;

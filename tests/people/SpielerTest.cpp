@@ -217,6 +217,36 @@ TEST_F(SpielerTest, ARecordWithAnotherTagIsNotRead) {
     EXPECT_EQ(geladen.GetRueckennummer(), 0);
 }
 
+TEST_F(SpielerTest, AChangeOfConditionOrFreshnessStaysInItsBoundsAndNoChangeIsNoneForTheClients) {
+    CSpieler& spieler = Neu();
+    struct SFall {
+        int vorher;
+        int um;
+        int nachher;
+    };
+    for (const SFall fall : {SFall{50, 0, 50}, SFall{50, 3, 53}, SFall{50, -4, 46}, SFall{118, 5, 120}, SFall{3, -3, 1},
+                             SFall{40, -200, 1}}) {
+        spieler.SetKondition(fall.vorher);
+        spieler.SetFrische(fall.vorher);
+        spieler.AendereKondition(fall.um);
+        spieler.AendereFrische(fall.um);
+        EXPECT_EQ(spieler.GetKondition(), fall.nachher) << fall.vorher << " by " << fall.um;
+        EXPECT_EQ(spieler.GetFrische(), fall.nachher) << fall.vorher << " by " << fall.um;
+    }
+
+    g_Sync.server = true;
+    constexpr std::int32_t kPhysis = 1 << static_cast<int>(CSpieler::Feld::Physis);
+    Geschrieben([&](CSpielstand* s) { spieler.SaveDelta(s); });
+    spieler.AendereKondition(0);
+    spieler.AendereFrische(0);
+    const Bytes ohne = Geschrieben([&](CSpielstand* s) { spieler.SaveDelta(s); });
+    spieler.AendereFrische(2);
+    const Bytes mit = Geschrieben([&](CSpielstand* s) { spieler.SaveDelta(s); });
+    g_Sync.server = false;
+    EXPECT_EQ(LiesInt(ohne, 1) & kPhysis, 0);
+    EXPECT_EQ(LiesInt(mit, 1) & kPhysis, kPhysis);
+}
+
 TEST_F(SpielerTest, ADeltaOfSkillsOverwritesExactlyThoseSkillsOnTheClient) {
     CSpieler& empfaenger = Feldspieler({5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
     g_Sync.server = true;
