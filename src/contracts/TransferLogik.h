@@ -116,9 +116,6 @@ private:
         /// Places of players who may be asked for and have a strength, by the position key of each one's best
         /// position, by strength (then place).
         mutable std::map<int, std::vector<SPlatz>> nachPositionUndStaerke;
-        /// All places of players who may be asked for and have a strength, by strength (then place): sorted once, the
-        /// lists above are drawn from it in its order. Kept for its room.
-        mutable std::vector<SPlatz> alleNachStaerke;
         mutable bool geordnet = false;
         /// The places of a list ordered by strength whose strength lies in the band, both ends included.
         static std::span<const SPlatz> ImBand(const std::vector<SPlatz>& plaetze, float min, float max);

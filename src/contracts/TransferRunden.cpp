@@ -179,7 +179,9 @@ void CTransferLogik::SPool::OrdneNachStaerke() const {
     for (std::vector<SPlatz>& teil : nachStaerke) teil.clear();
     ausserhalb.clear();
     nachPositionUndStaerke.clear();
-    alleNachStaerke.clear();
+    // All places of players who may be asked for and have a strength, sorted by strength once: the lists are drawn
+    // from it in its order.
+    std::vector<SPlatz> alleNachStaerke;
     // The lists by position key, from -1 (none) on, and how many each of them and each part's list will hold.
     std::array<std::vector<SPlatz>*, 32> nachSchluessel{};
     std::array<std::uint32_t, nachSchluessel.size()> imSchluessel{};
