@@ -168,6 +168,8 @@ SLandesgewicht GewichtVon(const CLand& land) {
 
 CRenomee::CRenomee(CSpielstand* spielstand) : CRenomee(-1) { Load(spielstand); }
 
+CRenomee::CRenomee(int teamId, SWirdGelesen) : m_iTeamId(teamId) { m_ai8LigaStufen.fill(kOhneLiga); }
+
 void CRenomee::Reset(int teamId) {
     m_iTeamId = teamId;
     for (int nummer = Zahl(K::Liga); nummer <= Zahl(K::Reserve28); ++nummer) {

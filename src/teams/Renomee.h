@@ -49,6 +49,9 @@ public:
 
     explicit CRenomee(int teamId) { Reset(teamId); }
     explicit CRenomee(CSpielstand* spielstand);
+    /// For a renown whose record is read next, which sets all that Reset would: no components are made to be cleared.
+    struct SWirdGelesen {};
+    CRenomee(int teamId, SWirdGelesen);
 
     int GetSumme() const override;
     int GetRenomee() const override;

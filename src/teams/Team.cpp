@@ -123,7 +123,7 @@ void CTeam::Felder(Archiv& a, bool voll, bool leeren) {
     if (GetKaderKlasse() == KaderKlasse::Vereinsteam) {
         bool mitRenomee = !Archiv::LIEST && m_pRenomee;
         a(mitRenomee);
-        if (mitRenomee && !m_pRenomee) m_pRenomee = std::make_unique<CRenomee>(GetId());
+        if (mitRenomee && !m_pRenomee) m_pRenomee = std::make_unique<CRenomee>(GetId(), CRenomee::SWirdGelesen{});
         if (mitRenomee) a(*m_pRenomee);
     }
     a(m_Analyse.m_RollenBedarf, m_Analyse.m_RollenUeberschuss);
