@@ -14,7 +14,6 @@
 #include "people/Trainer.h"
 #include "spielkern/befehle/SpielberechnungBefehle.h"
 #include "stadium/Stadion.h"
-#include "statistics/StatistikSpielerEwig.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Tabelle.h"
@@ -295,31 +294,8 @@ void CEreignisSpielberechnung::BerechneSpielSofort(CSpielbericht* spiel) {
     CSpielberechnungLogik().BerechneKomplett(spiel);
 }
 
-namespace {
-/// The evaluation of a match reads its squads' players, their contracts and their careers, each for the first time
-/// since the match was played: the matches of a day are evaluated one after the other, and what the next one will
-/// read is asked for while the one before it is evaluated. Only reads.
-[[gnu::always_inline]] inline void HoleAuswertungVor(const CSpielbericht& spiel) {
-    for (const CTeam* team : {spiel.GetTeam1(), spiel.GetTeam2()})
-        if (team)
-            for (const CSpieler* spieler : team->GefundeneSpieler()) {
-                spieler->HoleAuswertungVor();
-                spieler->HoleVertraegeVor();
-                // The career that an appearance is booked in.
-                if (const auto* karriere = FindeStatistik<CStatistikSpielerEwig>(spieler->GetId())) {
-                    __builtin_prefetch(&karriere->Werte().Einsaetze);
-                    __builtin_prefetch(&karriere->Werte().FormSumme);
-                    __builtin_prefetch(&karriere->Stationen());
-                }
-            }
-}
-} // namespace
-
 void CEreignisSpielberechnung::WerteSpieleAus() {
-    const auto heutige = GetLogik()->GetHeutigeSpiele();
-    for (std::size_t k = 0; k < heutige.size(); ++k) {
-        CSpielbericht* const spiel = heutige[k];
-        if (k + 1 < heutige.size()) HoleAuswertungVor(*heutige[k + 1]);
+    for (CSpielbericht* spiel : GetLogik()->GetHeutigeSpiele()) {
         const std::array teams{spiel->GetTeam1(), spiel->GetTeam2()};
         const bool liga = spiel->GetArt() == SpielTyp::Liga;
         if (!teams[0] || !teams[1]) continue;

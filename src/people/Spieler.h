@@ -183,15 +183,6 @@ public:
         __builtin_prefetch(&m_stContract);
         __builtin_prefetch(&m_stPhysics);
     }
-    /// The same, and what the evaluation after a match reads and writes of him besides: his last appearances and
-    /// match practice, his grades and this season's counts.
-    void HoleAuswertungVor() const {
-        HoleTagesformVor();
-        __builtin_prefetch(&m_au8Einsatz);
-        __builtin_prefetch(&m_mapDatumswerte);
-        __builtin_prefetch(&m_u16Note);
-        __builtin_prefetch(&m_strStatistikDieseSaison);
-    }
     /// Asks the memory ahead for his zeal in training (and his injury-proneness beside it), which lie apart from what
     /// his day form reads: a training week reads them for its whole squad one player after the other.
     void HoleEiferVor() const { __builtin_prefetch(&m_stSonstigeEigenschaften); }
