@@ -67,8 +67,20 @@ void CSpielbericht::AddEreignis(CSpielEreignis* ereignis) {
         ZaehleTor(neu);
     else
         ZaehleToreNeu();
-    neu.m_u8StandHeim = static_cast<std::uint8_t>(GetToreMitElfmetern(0));
-    neu.m_u8StandGast = static_cast<std::uint8_t>(GetToreMitElfmetern(1));
+    // While the counts stand for the current minute and no result is fixed, both sides' goals of play and of the
+    // shoot-out are read from them at once, as `GetTore` and `GetElfmetertore` would read them one by one.
+    if (!HatFlag(Flag::GewertetFuerTeam1) && !HatFlag(Flag::GewertetFuerTeam2) && !IsErgebnisFest() &&
+        GezaehlteTore(m_Gezaehlt.tore, 0, -1)) {
+        const auto stand = [this](int s) {
+            return static_cast<std::uint8_t>(static_cast<std::uint8_t>(m_Gezaehlt.tore[s]) +
+                                             static_cast<std::uint8_t>(m_Gezaehlt.elfmetertore[s]));
+        };
+        neu.m_u8StandHeim = stand(0);
+        neu.m_u8StandGast = stand(1);
+    } else {
+        neu.m_u8StandHeim = static_cast<std::uint8_t>(GetToreMitElfmetern(0));
+        neu.m_u8StandGast = static_cast<std::uint8_t>(GetToreMitElfmetern(1));
+    }
     MarkChanged();
     if (m_u8Anzeige == SpielAnzeige::Live) SendeEreignis(neu);
 }
