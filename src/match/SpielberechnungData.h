@@ -95,8 +95,9 @@ struct CSpielberechnungData {
     /// the players it counted.
     void BereiteMannschaftenVor(CSpielbericht* bericht, const std::array<float, 2>* staerke = nullptr,
                                 const std::array<int, 2>* aufgestellt = nullptr);
-    /// Evaluates a side's eleven on their places.
-    void BerechneTeamstaerke(int seite);
+    /// Evaluates a side's eleven on their places. With `aufstellungsstaerke`, the same walk of the squad also adds
+    /// up the line-up's strength as `CTeam::GetAufstellungsstaerke` does, in the squad's order.
+    void BerechneTeamstaerke(int seite, float* aufstellungsstaerke = nullptr);
 
     /// The side's eleven by shooting power, by accuracy and by both, the best first. Set pieces are rare, so the lists
     /// are made when first asked after an evaluation of the side (which makes its players anew), not at each one.

@@ -135,6 +135,10 @@ public:
     float GetAufstellungsstaerke() const final;
     /// The same, and the players it counted, as `GetAnzahlAufgestellte` counts them.
     float GetAufstellungsstaerke(int& aufgestellt) const;
+    /// Whether `GetAufstellungsstaerke` counts the squad player `spieler`, whose place in this team's own line-up is
+    /// `eigenerPlatz` (-1 for none): a club team's own players by that place, the others by the line-up of the team
+    /// they stand in.
+    bool ZaehltZurAufstellungsstaerke(const CSpieler& spieler, int eigenerPlatz) const;
     float GetPositionsstaerkeSumme() const final;
     float GetKaderstaerke() const final;
     bool IstAufgestellt(int spielerId) const final;

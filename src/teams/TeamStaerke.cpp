@@ -232,9 +232,15 @@ float CTeam::GetAufstellungsstaerke() const {
     return GetAufstellungsstaerke(aufgestellt);
 }
 
+bool CTeam::ZaehltZurAufstellungsstaerke(const CSpieler& spieler, int eigenerPlatz) const {
+    return GetKaderKlasse() == KaderKlasse::Vereinsteam && spieler.GetTeamId() == GetId()
+               ? eigenerPlatz != -1
+               : GetAufstellungsplatz(&spieler) != -1;
+}
+
 float CTeam::GetAufstellungsstaerke(int& aufgestellt) const {
     // Asked several times for each match: the squad is read in place, in its order. A club team's own players stand
-    // in its own line-up, which needs no look-up of their team.
+    // in its own line-up, which needs no look-up of their team (as `ZaehltZurAufstellungsstaerke` tells).
     const bool verein = GetKaderKlasse() == KaderKlasse::Vereinsteam;
     const CAufstellung* const eigene = GetAufstellungObjekt();
     // Whether a player stands in the line-up is the first read of him, and the squad's players lie spread over

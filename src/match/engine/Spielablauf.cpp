@@ -338,10 +338,9 @@ void CSpielberechnungLogik::Abpfiff() {
 
 void CSpielberechnungLogik::AktualisiereSeite(int seite, bool wiegen) {
     if (wiegen) {
-        // The eleven is weighed place by place and as a whole.
+        // The eleven is weighed place by place and as a whole, in one walk of the squad.
         const CTagesformMerker tagesform;
-        m_Daten.BerechneTeamstaerke(seite);
-        m_afAufstellungsstaerke[seite] = m_apTeam[seite]->GetAufstellungsstaerke();
+        m_Daten.BerechneTeamstaerke(seite, &m_afAufstellungsstaerke[seite]);
         m_abStaerkeAktuell[seite] = m_pTagesform != nullptr;
     }
     BerechneChancenraten();

@@ -78,7 +78,7 @@ const SSpielerSpieldaten* CSpielberechnungData::FindeSpielerSpieldaten(int spiel
 
 CUser* CSpielberechnungData::GetUserDerSeite(int seite) const { return m_aTeam[seite].m_pTeam->GetManager(); }
 
-void CSpielberechnungData::BerechneTeamstaerke(int seite) {
+void CSpielberechnungData::BerechneTeamstaerke(int seite, float* aufstellungsstaerke) {
     STeamSpieldaten& t = m_aTeam[seite];
     const CAufstellung& aufstellung = *t.m_pTeam->GetAufstellungObjekt();
     const CVereinsbestandteileUser* teile = IstUserTeam(seite) ? t.m_pTeam->GetUserBestandteile() : nullptr;
@@ -100,8 +100,15 @@ void CSpielberechnungData::BerechneTeamstaerke(int seite) {
     t.m_bEigenschaft4 = false;
     t.m_fGesamtstaerke = t.m_pTeam->GetKaderstaerke();
     int treter = 0;
+    float summeDerAufstellung = 0;
     for (int id : t.m_pTeam->SpielerIds()) {
-        const CPosition* position = aufstellung.GetPositionVonSpieler(id);
+        const int platz = aufstellung.GetIndex(id);
+        const CPosition* position = platz == -1 ? nullptr : &aufstellung.System().Position(platz);
+        if (aufstellungsstaerke) {
+            if (const CSpieler* gezaehlt = Finde<CSpieler>(id);
+                gezaehlt && t.m_pTeam->ZaehltZurAufstellungsstaerke(*gezaehlt, platz))
+                summeDerAufstellung += gezaehlt->GetAktuelleStaerke();
+        }
         CSpieler* spieler =
             position && position->GetMannschaftsteil() != MannschaftsteilTyp::Keiner && elf.size() < IAufstellung::kElf
                 ? Finde<CSpieler>(id)
@@ -141,6 +148,7 @@ void CSpielberechnungData::BerechneTeamstaerke(int seite) {
         treter += spieler->HatEigenschaft(Eigenschaft::Treter);
     }
     std::sort(elf.begin(), elf.end(), [](const auto& a, const auto& b) { return a.m_iSpielerId < b.m_iSpielerId; });
+    if (aufstellungsstaerke) *aufstellungsstaerke = summeDerAufstellung;
 
     const int karte = (40 - 2 * treter) * 9 / 8, foul = (1600 - 20 * treter) * 9 / 8;
     const std::pair<int, int> teiler[] = {{karte * 4, foul * 100 / 15},
