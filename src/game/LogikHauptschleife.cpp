@@ -5,7 +5,10 @@
 #include "manager/User.h"
 #include "manager/UserListe.h"
 #include "network/Zorna.h"
+#include "people/Spieler.h"
 #include "platform/PropertySystem.h"
+
+#include <optional>
 
 namespace {
 
@@ -76,6 +79,11 @@ void CLogik::StelleUhrWeiter(std::uint32_t jetzt) {
 void CLogik::FuehreEreignisseAus(std::uint32_t beginn, bool inArbeit) {
     const CDatum uhr = m_Uhrdatum.MitOrdnung(m_u8Stunde);
     m_bEreignisseLaufen = true;
+    // A national call-up changes no fixture, so the call-ups that follow one another in a queue at the same hour
+    // share one memo of the teams' next matches; any other event, hour or queue ends it.
+    std::optional<CNaechsteSpieleMerker> einberufungen;
+    const CEreignisVerwaltung* einberufungenQueue = nullptr;
+    CDatum einberufungenZeit;
     while (m_bEreignisseLaufen && m_Ereignisse.GetErstes() &&
            NPlattform::GrobeMillisekunden() - beginn < kBudgetMillisekunden && !WartetAufClients()) {
         CDatum faellig = m_Ereignisse.GetErstes()->GetDatum();
@@ -87,6 +95,15 @@ void CLogik::FuehreEreignisseAus(std::uint32_t beginn, bool inArbeit) {
         CEreignisVerwaltung& ereignisse = user ? user->m_Ereignisse : m_Ereignisse;
         m_iAktiverUser = user ? user->GetId() : -1;
         const EreignisTyp typ = ereignisse.GetErstes()->GetTyp();
+        const CDatum zeit = ereignisse.GetErstes()->GetDatum();
+        const bool einberufung = typ == EreignisTyp::NationalteamBerufen;
+        if (einberufungen && (!einberufung || einberufungenQueue != &ereignisse || !(einberufungenZeit == zeit)))
+            einberufungen.reset();
+        if (einberufung && !einberufungen) {
+            einberufungen.emplace();
+            einberufungenQueue = &ereignisse;
+            einberufungenZeit = zeit;
+        }
         ereignisse.ProcessNext();
         m_iLetzterEreignisTyp = typ;
         // An event in progress is carried on whether or not it is due; once it is done, the events after it wait for

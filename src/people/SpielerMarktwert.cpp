@@ -5,6 +5,7 @@
 #include "foundation/IdIndex.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
+#include "people/NaechsteSpieleMerker.h"
 #include "people/Spieler.h"
 #include "people/SpielerGehalt.h"
 #include "people/Verletzung.h"
@@ -226,6 +227,8 @@ CNaechsteSpieleMerker::CNaechsteSpieleMerker() {
 }
 
 CNaechsteSpieleMerker::~CNaechsteSpieleMerker() { --g_iMerkerTiefe; }
+
+bool NaechsteSpieleGemerkt() { return g_iMerkerTiefe > 0; }
 
 std::uint8_t CSpieler::BerechneErfahrung(std::map<std::int32_t, std::int32_t>* stufen, CTeam* team) const {
     // The league of his team, which every league-match level and the title and relegation fights read.

@@ -6,6 +6,7 @@
 #include "foundation/SyncObject.h"
 #include "game/BefehlsHandler.h"
 #include "match/Spielbericht.h"
+#include "people/NaechsteSpieleMerker.h"
 #include "spielkern/Spielstand.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Strom.h"
@@ -87,6 +88,21 @@ public:
 
 private:
     std::vector<std::int32_t>& m_Laeufe;
+};
+
+/// Notes whether a memo of the teams' next matches lives while it runs.
+class CMerkerProbe final : public CEreignis {
+public:
+    CMerkerProbe(const CDatum& datum, EreignisTyp typ, std::vector<std::pair<std::int32_t, bool>>& laeufe)
+        : CEreignis(datum, typ), m_Laeufe(laeufe) {}
+
+    bool Execute() override {
+        m_Laeufe.emplace_back(GetSerial(), NaechsteSpieleGemerkt());
+        return false;
+    }
+
+private:
+    std::vector<std::pair<std::int32_t, bool>>& m_Laeufe;
 };
 
 const CDatum kErsterJuli(2006, 7, 1);
@@ -227,6 +243,33 @@ TEST(Logik, AnEventInProgressIsCarriedOnAndTheEventsAfterItWaitForTheClock) {
     EXPECT_EQ(laeufe, (std::vector{l, l}));
     GetLogik()->Tick(mittag + 82 * 4 + 3);
     EXPECT_EQ(laeufe, (std::vector{l, l, s}));
+    LeereWelt();
+}
+
+TEST(Logik, TheCallUpsOfOneHourShareAMemoOfTheNextMatchesThatAnyOtherEventOrHourEnds) {
+    CEreignisVerwaltung& queue = LeereWelt();
+    std::vector<std::pair<std::int32_t, bool>> laeufe;
+    std::vector<std::pair<std::int32_t, bool>> erwartet;
+    const auto plane = [&](int stunde, EreignisTyp typ, bool mitMerker) {
+        auto ereignis = std::make_unique<CMerkerProbe>(kErsterJuli.MitOrdnung(stunde), typ, laeufe);
+        erwartet.emplace_back(ereignis->GetSerial(), mitMerker);
+        queue.AddEreignis(std::move(ereignis));
+    };
+    // Another event between two call-ups may change a fixture, so it runs without the memo, and the call-up after it
+    // starts a new one; so does the first call-up of the next hour.
+    plane(11, EreignisTyp::NationalteamBerufen, true);
+    plane(11, EreignisTyp::NationalteamBerufen, true);
+    plane(11, EreignisTyp::Tag, false);
+    plane(11, EreignisTyp::NationalteamBerufen, true);
+    plane(12, EreignisTyp::NationalteamBerufen, true);
+    plane(12, EreignisTyp::Tag, false);
+
+    StelleUhr(1000);
+    GetLogik()->SetDatum(kErsterJuli.MitOrdnung(0));
+    GetLogik()->Tick(1200);
+    GetLogik()->Tick(1200 + 82 * 12 + 1);
+    EXPECT_EQ(laeufe, erwartet);
+    EXPECT_FALSE(NaechsteSpieleGemerkt());
     LeereWelt();
 }
 
