@@ -310,8 +310,10 @@ void Assistent::BesetzeBesteElf() {
         if (const auto gleich =
                 std::find_if(offen.begin(), offen.end(), [&](const auto& o) { return o.position == position; });
             gleich != offen.end()) {
-            offen.push_back({position, gleich->beste});
-            ++gleich->beste->offen;
+            // The entry found is read before the list grows: growing it may move the entries.
+            SPosition* const beste = gleich->beste;
+            offen.push_back({position, beste});
+            ++beste->offen;
             continue;
         }
         float* const eigene = werte.data() + anzahlPositionen * gepolstert;
