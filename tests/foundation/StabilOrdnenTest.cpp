@@ -25,9 +25,9 @@ std::vector<SEintrag> Nummeriert(const std::vector<float>& zahlen) {
 /// The numbers drawn from `werte`, `n` of them, so that most come more than once.
 std::vector<float> Gezogen(const std::vector<float>& werte, std::size_t n, unsigned saat) {
     std::mt19937 zufall(saat);
-    std::uniform_int_distribution<std::size_t> welche(0, werte.size() - 1);
+    // The generator's words themselves, which every platform draws alike, unlike the library's distributions.
     std::vector<float> zahlen;
-    for (std::size_t i = 0; i < n; ++i) zahlen.push_back(werte[welche(zufall)]);
+    for (std::size_t i = 0; i < n; ++i) zahlen.push_back(werte[zufall() % werte.size()]);
     return zahlen;
 }
 
@@ -38,8 +38,8 @@ TEST(StabilNachZahl, GivesTheOrderOfAStableSort) {
     const float kKlein = std::numeric_limits<float>::denorm_min();
     std::vector<float> breit;
     std::mt19937 zufall(7);
-    std::uniform_real_distribution<float> verteilung(-1e6f, 1e6f);
-    for (int i = 0; i < 5000; ++i) breit.push_back(verteilung(zufall));
+    for (int i = 0; i < 5000; ++i)
+        breit.push_back(static_cast<float>(static_cast<double>(zufall()) / 4294967296.0 * 2e6 - 1e6));
     const struct {
         std::string name;
         std::vector<float> zahlen;
