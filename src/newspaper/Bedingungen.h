@@ -62,8 +62,8 @@ public:
     float Kommazahl(const std::string& name);
     JaNein Wahl(const std::string& name, const char* vorgabe = "egal") { return ParseJaNeinEgal(Text(name, vorgabe)); }
     bool Ja(const std::string& name, const char* vorgabe) { return Text(name, vorgabe) == "ja"; }
-    /// The conditions `name`_min and `name`_max.
-    SBereich Bereich(const std::string& name) { return {Ganzzahl(name + "_min"), Ganzzahl(name + "_max")}; }
+    /// A lower and an upper bound, each a condition of its own.
+    SBereich Bereich(const std::string& min, const std::string& max) { return {Ganzzahl(min), Ganzzahl(max)}; }
     Laender Land(const char* vorgabe) { return GetScopeLaender(Text("land", vorgabe)); }
     CLiga* Liga(const char* vorgabe) { return GetScopeLiga(Text("liga", vorgabe)); }
 

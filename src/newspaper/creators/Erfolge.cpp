@@ -24,7 +24,7 @@ class CMeldungCreatorHeadlineErfolg final : public CMeldungCreator {
 
     void ReadConditions(CBedingungen b) override {
         m_eVorzeitig = b.Wahl("vorzeitig");
-        m_ErfolgAnzahl = b.Bereich("erfolg_anzahl");
+        m_ErfolgAnzahl = b.Bereich("erfolg_anzahl_min", "erfolg_anzahl_max");
         m_strErfolg = b.EigenerText("erfolg");
     }
 
@@ -122,9 +122,9 @@ Jahre WahlenZumTrainerDesJahres(const CLand* land) {
 /// A country's awards, in the week of the first Sunday from 3 July.
 class CMeldungCreatorFussballerDesJahres final : public CMeldungCreator {
     void ReadConditions(CBedingungen b) override {
-        m_TitelSpieler = b.Bereich("titel_spieler");
-        m_TitelTrainer = b.Bereich("titel_trainer");
-        m_TitelTorschuetzenkoenig = b.Bereich("titel_torschuetzenkoenig");
+        m_TitelSpieler = b.Bereich("titel_spieler_min", "titel_spieler_max");
+        m_TitelTrainer = b.Bereich("titel_trainer_min", "titel_trainer_max");
+        m_TitelTorschuetzenkoenig = b.Bereich("titel_torschuetzenkoenig_min", "titel_torschuetzenkoenig_max");
         m_eErneutTrainerDesJahres = b.Wahl("erneut_trainer_des_jahres");
         m_eErneutSpielerDesJahres = b.Wahl("erneut_spieler_des_jahres");
     }
@@ -199,7 +199,7 @@ class CMeldungCreatorSpielerDerWoche final : public CMeldungCreator {
     static constexpr std::size_t KANDIDATEN_JE_LIGA = 3;
 
     void ReadConditions(CBedingungen b) override {
-        m_Liga = b.Bereich("liga");
+        m_Liga = b.Bereich("liga_min", "liga_max");
         m_eVerloren = b.Wahl("verloren");
         m_eGewonnen = b.Wahl("gewonnen");
     }

@@ -48,7 +48,7 @@ class CMeldungCreatorFancornerAllgemein final : public CMeldungCreator {
         m_eJugendspieler = b.Wahl("jugendspieler");
         m_eStuermer = b.Wahl("stuermer");
         for (std::size_t i = 0; i < std::size(STELLEN); ++i) m_aeStellen[i] = b.Wahl(STELLEN[i].first);
-        m_Liga = b.Bereich("liga");
+        m_Liga = b.Bereich("liga_min", "liga_max");
         m_bTorschuetze = b.Ja("torschuetze", "nein");
     }
 
@@ -181,14 +181,14 @@ class CMeldungCreatorFancornerSpielbericht final : public CMeldungCreator {
         m_eErsterErfolg = b.Wahl("erster_erfolg");
         m_eAufstieg = b.Wahl("aufstieg");
         m_eAbstieg = b.Wahl("abstieg");
-        m_ToreVerein = b.Bereich("tore_verein");
-        m_ToreGegner = b.Bereich("tore_gegner");
+        m_ToreVerein = b.Bereich("tore_verein_min", "tore_verein_max");
+        m_ToreGegner = b.Bereich("tore_gegner_min", "tore_gegner_max");
         m_Tordifferenz.min = b.Ganzzahl("tordifferenz_min");
-        m_Spieltag = b.Bereich("spieltag");
+        m_Spieltag = b.Bereich("spieltag_min", "spieltag_max");
         // Here the minimum is the earliest point of the season, that is the most matchdays left.
-        const SBereich ende = b.Bereich("spieltag_ende");
+        const SBereich ende = b.Bereich("spieltag_ende_min", "spieltag_ende_max");
         m_Restspieltage = {ende.max, ende.min};
-        m_Entscheidung = b.Bereich("entscheidung_minute");
+        m_Entscheidung = b.Bereich("entscheidung_minute_min", "entscheidung_minute_max");
         m_ToreSpielerVerein.min = b.Ganzzahl("tore_spieler_verein_min");
         m_ToreSpielerGegner.min = b.Ganzzahl("tore_spieler_gegner_min");
         const std::string art = b.EigenerText("spielart");
@@ -201,11 +201,11 @@ class CMeldungCreatorFancornerSpielbericht final : public CMeldungCreator {
         m_eFavorit = b.Wahl("favorit");
         m_eUnderdog = b.Wahl("underdog");
         m_strSerie = b.EigenerText("serie");
-        m_Serie = b.Bereich("serie");
+        m_Serie = b.Bereich("serie_min", "serie_max");
         m_Wetter = ParseWetter(b.Text("wetter"));
         m_bTorschuetzenkoenig = b.Ja("torschuetzenkoenig", "nein");
-        m_SerieSiege = b.Bereich("serie_siege");
-        m_SerieNiederlagen = b.Bereich("serie_niederlagen");
+        m_SerieSiege = b.Bereich("serie_siege_min", "serie_siege_max");
+        m_SerieNiederlagen = b.Bereich("serie_niederlagen_min", "serie_niederlagen_max");
     }
 
     const SSeite& Eigene() const { return m_Fakten.Seiten[m_Fakten.GetSeite(m_pTeam->GetId())]; }

@@ -25,7 +25,7 @@ class CMeldungCreatorTransfer final : public CMeldungCreator {
         m_iSpielerZufriedenheitKleiner = b.Ganzzahl("spieler_zufriedenheit_kleiner");
         m_eFixeAbloese = b.Wahl("fixe_abloese");
         m_eVerlaengerung = b.Wahl("verlaengerung", "nein");
-        m_Liga = b.Bereich("liga");
+        m_Liga = b.Bereich("liga_min", "liga_max");
     }
 
     const STransferanfrage* WaehleAnfrage(const std::vector<STransferanfrage>& anfragen) const {
@@ -262,7 +262,7 @@ class CMeldungCreatorAktuellesAllgemein final : public CMeldungCreator {
 class CMeldungCreatorInternationalTabellenFuehrung final : public CMeldungCreator {
     static bool WarErster(const CTeam* team) { return team->GetPlatzwert(PlatzwertTyp::Gesamt) == 0; }
 
-    void ReadConditions(CBedingungen b) override { m_Spieltag = b.Bereich("spieltag"); }
+    void ReadConditions(CBedingungen b) override { m_Spieltag = b.Bereich("spieltag_min", "spieltag_max"); }
 
     bool SelectSubject(SMeldungData& daten) override {
         std::vector<CLiga*> ligen;

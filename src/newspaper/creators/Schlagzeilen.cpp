@@ -41,12 +41,12 @@ private:
 class CMeldungCreatorHeadlineSpieler final : public CEinmaligerCreator {
     void ReadConditions(CBedingungen b) override {
         m_bEinmalig = b.Ja("once", "ja");
-        m_Alter = b.Bereich("alter");
-        m_Staerke = b.Bereich("staerke");
-        m_Schnelligkeit = b.Bereich("schnelligkeit");
+        m_Alter = b.Bereich("alter_min", "alter_max");
+        m_Staerke = b.Bereich("staerke_min", "staerke_max");
+        m_Schnelligkeit = b.Bereich("schnelligkeit_min", "schnelligkeit_max");
         m_eHatSpielerberater = b.Wahl("hat_spielerberater");
         m_iLigaStaerkste = b.Ganzzahl("liga_staerkste");
-        m_Liga = b.Bereich("liga");
+        m_Liga = b.Bereich("liga_min", "liga_max");
         m_iNichtGewechselt = b.Ganzzahl("nicht_gewechselt", 0);
         m_eMaterialistisch = b.Wahl("materialistisch");
         m_eGierig = b.Wahl("gierig");
@@ -137,9 +137,9 @@ class CMeldungCreatorHeadlineTrainer final : public CEinmaligerCreator {
         m_bEinmalig = b.Ja("once", "nein");
         m_eLetztesSpielVerloren = b.Wahl("letztes_spiel_verloren");
         m_eUserVerein = b.Wahl("user_verein");
-        m_Liga = b.Bereich("liga");
-        m_Fanvertrauen = b.Bereich("fanvertrauen");
-        m_Vorstandsvertrauen = b.Bereich("vertrauen_vorstand");
+        m_Liga = b.Bereich("liga_min", "liga_max");
+        m_Fanvertrauen = b.Bereich("fanvertrauen_min", "fanvertrauen_max");
+        m_Vorstandsvertrauen = b.Bereich("vertrauen_vorstand_min", "vertrauen_vorstand_max");
         m_RenomeeInternational.min = b.Ganzzahl("renomeeklasse_international_min");
         m_RenomeeNational.min = b.Ganzzahl("renomeeklasse_national_min");
         m_ePraesidentSonnenkoenig = b.Wahl("praesident_sonnenkoenig");
@@ -239,7 +239,7 @@ class CMeldungCreatorHeadlineTrainer final : public CEinmaligerCreator {
 class CMeldungCreatorHeadlineVerein final : public CEinmaligerCreator {
     void ReadConditions(CBedingungen b) override {
         m_bEinmalig = b.Ja("once", "ja");
-        m_Vermoegen = b.Bereich("vereinsvermoegen");
+        m_Vermoegen = b.Bereich("vereinsvermoegen_min", "vereinsvermoegen_max");
         m_eUserVerein = b.Wahl("user_verein");
         // Only the manager's own club can feel consequences.
         if (!b.GetDaten().m_Konsequenzen.empty()) m_eUserVerein = JaNein::Ja;
@@ -247,9 +247,9 @@ class CMeldungCreatorHeadlineVerein final : public CEinmaligerCreator {
         m_ePizzeria = b.Wahl("stadiongelaende_pizzeria");
         const bool beginn = ParseDatum(b.Text("datum_min"), m_clDatumMin);
         m_bDatumGueltig = ParseDatum(b.Text("datum_max"), m_clDatumMax) && beginn;
-        m_Disziplin = b.Bereich("disziplin");
-        m_Teamfaehigkeit = b.Bereich("angestellter_teamfaehigkeit");
-        m_Liga = b.Bereich("liga");
+        m_Disziplin = b.Bereich("disziplin_min", "disziplin_max");
+        m_Teamfaehigkeit = b.Bereich("angestellter_teamfaehigkeit_min", "angestellter_teamfaehigkeit_max");
+        m_Liga = b.Bereich("liga_min", "liga_max");
         m_eVorSaisonbeginn = b.Wahl("vor_saisonbeginn");
         m_eNachSaisonende = b.Wahl("nach_saisonende");
     }
@@ -380,7 +380,7 @@ class CMeldungCreatorHeadlineTransfer final : public CMeldungCreator {
     void ReadConditions(CBedingungen b) override {
         m_bNaechsteSaison = b.Text("zeitpunkt", "egal") == "naechste_saison";
         m_eAbloese = b.Wahl("abloese");
-        m_Staerke = b.Bereich("staerke");
+        m_Staerke = b.Bereich("staerke_min", "staerke_max");
     }
 
     bool PruefeKandidat(const CSpieler* spieler, const STransferanfrage& anfrage) const {

@@ -26,15 +26,22 @@ std::array<CTeam*, 4> BeteiligteTeams(const CSpielbericht& spiel) {
 class CSpielBedingungen {
 public:
     explicit CSpielBedingungen(CBedingungen b)
-        : m_Spitzenspiel{-1, b.Ganzzahl("spitzenspiel")}, m_Spieltag(b.Bereich("spieltag")),
-          m_SpieltagEnde(b.Bereich("spieltag_ende")), m_Tore(b.Bereich("tore")),
-          m_Verweise(b.Bereich("verweise")), m_SpielerMitToren{b.Ganzzahl("spieler_mit_toren"), -1},
-          m_Tordifferenz(b.Bereich("tordifferenz")), m_AusfaelleHeim(b.Bereich("ausfall_beste18_vor_heim")),
-          m_AusfaelleGast(b.Bereich("ausfall_beste18_vor_auswaerts")), m_ToreGewinner(b.Bereich("tore_gewinner")),
-          m_ToreVerlierer(b.Bereich("tore_verlierer")), m_Entscheidung(b.Bereich("entscheidung_minute")),
-          m_MinuteGewinner(b.Bereich("tore_gewinner_minute")), m_MinuteVerlierer(b.Bereich("tore_verlierer_minute")),
-          m_VerletzteHeim(b.Bereich("verletzungen_heim")), m_VerletzteGast(b.Bereich("verletzungen_auswaerts")),
-          m_Verletzungen(b.Bereich("verletzungen")), m_ErsteTore(b.Bereich("gewinner_erzielt_erste_tore")),
+        : m_Spitzenspiel{-1, b.Ganzzahl("spitzenspiel")}, m_Spieltag(b.Bereich("spieltag_min", "spieltag_max")),
+          m_SpieltagEnde(b.Bereich("spieltag_ende_min", "spieltag_ende_max")),
+          m_Tore(b.Bereich("tore_min", "tore_max")),
+          m_Verweise(b.Bereich("verweise_min", "verweise_max")), m_SpielerMitToren{b.Ganzzahl("spieler_mit_toren"), -1},
+          m_Tordifferenz(b.Bereich("tordifferenz_min", "tordifferenz_max")),
+          m_AusfaelleHeim(b.Bereich("ausfall_beste18_vor_heim_min", "ausfall_beste18_vor_heim_max")),
+          m_AusfaelleGast(b.Bereich("ausfall_beste18_vor_auswaerts_min", "ausfall_beste18_vor_auswaerts_max")),
+          m_ToreGewinner(b.Bereich("tore_gewinner_min", "tore_gewinner_max")),
+          m_ToreVerlierer(b.Bereich("tore_verlierer_min", "tore_verlierer_max")),
+          m_Entscheidung(b.Bereich("entscheidung_minute_min", "entscheidung_minute_max")),
+          m_MinuteGewinner(b.Bereich("tore_gewinner_minute_min", "tore_gewinner_minute_max")),
+          m_MinuteVerlierer(b.Bereich("tore_verlierer_minute_min", "tore_verlierer_minute_max")),
+          m_VerletzteHeim(b.Bereich("verletzungen_heim_min", "verletzungen_heim_max")),
+          m_VerletzteGast(b.Bereich("verletzungen_auswaerts_min", "verletzungen_auswaerts_max")),
+          m_Verletzungen(b.Bereich("verletzungen_min", "verletzungen_max")),
+          m_ErsteTore(b.Bereich("gewinner_erzielt_erste_tore_min", "gewinner_erzielt_erste_tore_max")),
           m_eUnentschieden(b.Wahl("unentschieden")), m_eErzrivalen(b.Wahl("erzrivalen")), m_eUser(b.Wahl("user")),
           m_eSiegNachRueckstand(b.Wahl("sieg_nach_rueckstand")),
           m_iPlatzGewinner(ParseWettbewerb(b.Text("tabellenplatz_gewinner_min", "egal"))),
@@ -226,8 +233,8 @@ class CMeldungCreatorSpielberichtKlein final : public CMeldungCreator {
         m_fSpielnoteMin = b.Kommazahl("spielnote_min");
         m_iLigaMax = b.Ganzzahl("liga_max");
         m_Spitzenspiel.max = b.Ganzzahl("spitzenspiel");
-        m_Renomee = b.Bereich("renomee_national");
-        m_Tore = b.Bereich("tore");
+        m_Renomee = b.Bereich("renomee_national_min", "renomee_national_max");
+        m_Tore = b.Bereich("tore_min", "tore_max");
         m_Spieltag.min = b.Ganzzahl("spieltag_min");
     }
 
