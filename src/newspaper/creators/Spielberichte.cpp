@@ -16,6 +16,10 @@ int ZaehleVerweise(const CSpielbericht& spiel) {
     return verweise;
 }
 
+/// The goals of the side that scored more, and of the other; on a draw both are the same.
+int GetToreGewinner(const CSpielbericht& spiel) { return std::max(spiel.GetToreTeam1(), spiel.GetToreTeam2()); }
+int GetToreVerlierer(const CSpielbericht& spiel) { return std::min(spiel.GetToreTeam1(), spiel.GetToreTeam2()); }
+
 /// The home side, the away side, the winner and the loser; a draw counts for the home side.
 std::array<CTeam*, 4> BeteiligteTeams(const CSpielbericht& spiel) {
     const int sieger = spiel.GetToreTeam2() > spiel.GetToreTeam1();
@@ -72,8 +76,8 @@ private:
     }
 
     bool PasstErgebnis(const CSpielbericht& spiel, const SSpielberichtData& fakten) const {
-        const int mehr = std::max(spiel.GetToreTeam1(), spiel.GetToreTeam2());
-        const int weniger = std::min(spiel.GetToreTeam1(), spiel.GetToreTeam2());
+        const int mehr = GetToreGewinner(spiel);
+        const int weniger = GetToreVerlierer(spiel);
         return m_Tore.Passt(mehr + weniger) && Passt(m_eUnentschieden, fakten.Unentschieden) &&
                m_Tordifferenz.Passt(mehr - weniger) && m_ToreGewinner.Passt(mehr) && m_ToreVerlierer.Passt(weniger);
     }
