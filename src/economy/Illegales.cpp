@@ -253,15 +253,31 @@ void CIllegales::FuehreAktionAus(SIllegaleAktion& aktion, bool erfolg) {
     }
 }
 
+namespace {
+
+// The mail of each draw. A club's sixth draw repeats the first rumour.
+constexpr const char* GERUECHTE_VEREIN[] = {
+    "EMAIL_ILLEGALES_VERLEUMDUNG_VEREIN_GERUECHT0",  "EMAIL_ILLEGALES_VERLEUMDUNG_VEREIN_GERUECHT01",
+    "EMAIL_ILLEGALES_VERLEUMDUNG_VEREIN_GERUECHT02", "EMAIL_ILLEGALES_VERLEUMDUNG_VEREIN_GERUECHT03",
+    "EMAIL_ILLEGALES_VERLEUMDUNG_VEREIN_GERUECHT04", "EMAIL_ILLEGALES_VERLEUMDUNG_VEREIN_GERUECHT0"};
+constexpr const char* GERUECHTE_SPIELER[] = {
+    "EMAIL_ILLEGALES_VERLEUMDUNG_SPIELER_GERUECHT0", "EMAIL_ILLEGALES_VERLEUMDUNG_SPIELER_GERUECHT01",
+    "EMAIL_ILLEGALES_VERLEUMDUNG_SPIELER_GERUECHT02", "EMAIL_ILLEGALES_VERLEUMDUNG_SPIELER_GERUECHT03"};
+constexpr const char* GERUECHTE_TRAINER[] = {"EMAIL_ILLEGALES_VERLEUMDUNG_TRAINER_GERUECHT0",
+                                             "EMAIL_ILLEGALES_VERLEUMDUNG_TRAINER_GERUECHT01",
+                                             "EMAIL_ILLEGALES_VERLEUMDUNG_TRAINER_GERUECHT02"};
+constexpr const char* NACHRICHTEN_ATTENTAT[] = {"EMAIL_ILLEGALES_ATTENTAT_NACHRICHT0",
+                                                "EMAIL_ILLEGALES_ATTENTAT_NACHRICHT01",
+                                                "EMAIL_ILLEGALES_ATTENTAT_NACHRICHT02"};
+
+} // namespace
+
 void CIllegales::WendeErfolgAn(const SIllegaleAktion& aktion) {
     CVerein* verein = GetVerein();
     const std::int32_t praesident = verein ? verein->GetAngestellterId(AufgabenTyp::Praesident) : -1;
     // Rumours and news reach the manager through his president.
     const auto gerucht = [&](const std::string& key) -> CEMail* {
         return m_pUser && praesident != -1 ? m_pUser->AddEMail(key, praesident, 0) : nullptr;
-    };
-    const auto nummerierteMail = [](const char* stamm, std::uint32_t r, std::uint32_t ohneNummerAb) {
-        return std::string(stamm) + (r == 0 || r >= ohneNummerAb ? "0" : "0" + std::to_string(r));
     };
 
     switch (aktion.m_eArt) {
@@ -281,7 +297,7 @@ void CIllegales::WendeErfolgAn(const SIllegaleAktion& aktion) {
                 spieler->SetMotivation(std::max(0, spieler->GetMotivation() - 5));
         }
         const auto r = static_cast<std::uint32_t>(Zufall(6));
-        if (CEMail* mail = gerucht(nummerierteMail("EMAIL_ILLEGALES_VERLEUMDUNG_VEREIN_GERUECHT", r, 5)))
+        if (CEMail* mail = gerucht(GERUECHTE_VEREIN[r]))
             mail->AddParameter(EMailParameterTyp::Gegner, VereinIdVon(team->GetId())).Spieler(praesident);
         break;
     }
@@ -290,7 +306,7 @@ void CIllegales::WendeErfolgAn(const SIllegaleAktion& aktion) {
         if (!spieler) break;
         spieler->SetForm(std::max(0, spieler->GetForm() - 15));
         const auto r = static_cast<std::uint32_t>(Zufall(4));
-        if (CEMail* mail = gerucht(nummerierteMail("EMAIL_ILLEGALES_VERLEUMDUNG_SPIELER_GERUECHT", r, 4)))
+        if (CEMail* mail = gerucht(GERUECHTE_SPIELER[r]))
             mail->Spieler(aktion.m_i32Ziel1)
                 .AddParameter(EMailParameterTyp::Kennung, aktion.m_i32Ziel2)
                 .Spieler(praesident);
@@ -300,7 +316,7 @@ void CIllegales::WendeErfolgAn(const SIllegaleAktion& aktion) {
         if (CVerein* ziel = Finde<CVerein>(aktion.m_i32Ziel2))
             ziel->SetVorstandsvertrauen(std::max(ziel->GetVorstandsvertrauen() - 5, 55));
         const auto r = static_cast<std::uint32_t>(Zufall(3));
-        if (CEMail* mail = gerucht(nummerierteMail("EMAIL_ILLEGALES_VERLEUMDUNG_TRAINER_GERUECHT", r, 3)))
+        if (CEMail* mail = gerucht(GERUECHTE_TRAINER[r]))
             mail->Spieler(aktion.m_i32Ziel1)
                 .AddParameter(EMailParameterTyp::Gegner, aktion.m_i32Ziel2)
                 .Spieler(praesident);
@@ -328,9 +344,7 @@ void CIllegales::WendeErfolgAn(const SIllegaleAktion& aktion) {
         constexpr std::int32_t VERLETZUNG[3] = {17, 68, 62};
         const int r = Zufall(3);
         spieler->Verletzen(VERLETZUNG[r], 1, false);
-        if (CEMail* mail =
-                gerucht(nummerierteMail("EMAIL_ILLEGALES_ATTENTAT_NACHRICHT", static_cast<std::uint32_t>(r), 3)))
-            mail->Spieler(aktion.m_i32Ziel1).Spieler(praesident);
+        if (CEMail* mail = gerucht(NACHRICHTEN_ATTENTAT[r])) mail->Spieler(aktion.m_i32Ziel1).Spieler(praesident);
         break;
     }
     default: break;
