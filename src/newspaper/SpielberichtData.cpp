@@ -107,7 +107,8 @@ void SSpielberichtData::AusfaelleAuswerten(const CSpielbericht& bericht) {
             GesperrtAlle.push_back({spieler, ereignis.m_u8Minute});
             s.GesperrtImSpiel.insert(s.GesperrtImSpiel.begin(), GesperrtAlle.back());
         } else if (ereignis.m_eTyp == CSpielerVerletzung::kTyp) {
-            CSpieler* const spieler = Finde<CSpieler>(static_cast<const CSpielerVerletzung&>(ereignis).m_aiWerte[0]);
+            CSpieler* const spieler = Finde<CSpieler>(
+                static_cast<const CSpielerVerletzung&>(ereignis).m_aiWerte[CSpielerVerletzung::Verletzter]);
             if (spieler && !Nennt(s.VerletztImSpiel, spieler) && spieler->IstVerletzt())
                 s.VerletztImSpiel.push_back({spieler, ereignis.m_u8Minute});
         }
@@ -125,7 +126,7 @@ void SSpielberichtData::ToreAuswerten(const CSpielbericht& bericht) {
                 seite, -1, [&](const CSpielerElfmeter& e) { return e.m_u8Minute == chance.m_u8Minute; });
             if (elfmeter) {
                 CSpieler* const schuetze = Finde<CSpieler>(elfmeter->m_iSchuetzeId);
-                CSpieler* const herausgeholt = Finde<CSpieler>(elfmeter->m_aiSchiessen[0]);
+                CSpieler* const herausgeholt = Finde<CSpieler>(elfmeter->m_aiSchiessen[CSpielerElfmeter::Gefoulter]);
                 if (elfmeter->m_bTor) {
                     s.ElfmeterVerwandeltSpielerA = schuetze;
                     s.ElfmeterVerwandeltSpielerB = herausgeholt;
