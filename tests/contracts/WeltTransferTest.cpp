@@ -4,6 +4,7 @@
 // coaching exams.
 
 #include "clubs/Verein.h"
+#include "contracts/TransferLogik.h"
 #include "contracts/Transfermarkt.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
@@ -39,6 +40,7 @@ constexpr auto kDeutschland = static_cast<NSpielkern_dll::LaenderTyp>(12);
 /// What the transfer list's weekly upkeep looks at, and what it changes.
 struct SListenstand {
     std::int32_t verein = -1;
+    std::int32_t team = -1;
     bool amateure = false;
     bool reamateurisiert = false;
     bool loeschbar = false;
@@ -47,6 +49,7 @@ struct SListenstand {
     float bewertung = 0;
     bool reichtFuerUntersteLiga = false; ///< at most 1.0 below the lowest league level of his or his listing's country
     bool karriereende = false;           ///< the negotiation precondition would answer that his career ends
+    std::vector<std::int32_t> bieter;    ///< the squads whose computer club's bid for him stands
 };
 
 std::map<std::int32_t, SListenstand> Listenstaende() {
@@ -56,6 +59,7 @@ std::map<std::int32_t, SListenstand> Listenstaende() {
         SListenstand& stand = staende[spieler->GetId()];
         if (const CTeam* team = spieler->GetTeamObjekt(); team && team->GetVereinObjekt()) {
             stand.verein = team->GetVereinObjekt()->GetId();
+            stand.team = team->GetId();
             stand.amateure = team->IstAmateurteam();
         }
         stand.reamateurisiert = spieler->IstReamateurisiert();
@@ -78,6 +82,7 @@ std::map<std::int32_t, SListenstand> Listenstaende() {
             stand.gelistetAm = eintrag->m_uDatum;
         }
         stand.karriereende = spieler->Karriereende() || spieler->GetAlter() + 1 > spieler->GetKarriereendeAlter();
+        stand.bieter = CTransferLogik::Instance()->GetAnfrageIds(spieler->GetId());
     }
     return staende;
 }
@@ -457,8 +462,9 @@ TEST(WeltTransfer, ContractsThatRunOutWithTheSeasonHoldUntil30JuneAndThenEnd) {
 // The list's upkeep runs with the week change, on Sundays. A club lets go of a weak player who stayed unsold on the
 // list, against severance; that takes him out of professional football, and unless he is too weak for his country's
 // lowest league or his career is over he is a free agent who may sign at once: in the first week of July the clubs
-// that fill their squads from the list's free players take him in the same hour. A released free agent still on the
-// list goes at the next week change, and not before.
+// that fill their squads from the list's free players take him in the same hour. A computer club whose bid for him
+// stood signs him when the bid falls due, whatever his strength. A released free agent still on the list goes at the
+// next week change, and not before.
 TEST(WeltTransfer, TheWeeklyUpkeepReleasesUnsoldPlayersWhomTheSquadFillingMayTakeAtOnce) {
     SSaison& s = SSaison::Get();
     ASSERT_TRUE(s.welt.bereit);
@@ -471,7 +477,8 @@ TEST(WeltTransfer, TheWeeklyUpkeepReleasesUnsoldPlayersWhomTheSquadFillingMayTak
         return (datum.GetMonat() == 6 && datum.GetTag() == 30) || (datum.GetMonat() == 12 && datum.GetTag() == 31);
     };
 
-    int entlassen = 0, sofortVerpflichtet = 0, beiAmateuren = 0, imJuli = 0, vereinslos = 0, ausDemProfifussball = 0;
+    int entlassen = 0, sofortVerpflichtet = 0, beiAmateuren = 0, imJuli = 0, aufGebot = 0, vereinslos = 0,
+        ausDemProfifussball = 0;
     for (const SEntlassung& e : s.entlassungen) {
         // Contracts that end with the half-year take their players out of professional football too.
         if (halbjahresende(e.tag)) continue;
@@ -487,7 +494,14 @@ TEST(WeltTransfer, TheWeeklyUpkeepReleasesUnsoldPlayersWhomTheSquadFillingMayTak
         EXPECT_LT(e.vorher.bewertung, 1.5f);
         EXPECT_NE(e.nachher.verein, e.vorher.verein);
         const bool frei = e.vorher.reichtFuerUntersteLiga && !e.vorher.karriereende;
-        if (e.nachher.verein != -1) {
+        const auto bot = [&](const SListenstand& stand) {
+            return std::ranges::find(stand.bieter, e.nachher.team) != stand.bieter.end();
+        };
+        if (e.nachher.verein != -1 && (bot(e.vorher) || bot(e.nachher))) {
+            EXPECT_FALSE(e.nachher.loeschbar);
+            EXPECT_FALSE(e.nachher.gelistet);
+            ++aufGebot;
+        } else if (e.nachher.verein != -1) {
             // Joining a squad keeps him from deletion and takes him off the list.
             EXPECT_TRUE(frei);
             EXPECT_FALSE(e.nachher.loeschbar);
@@ -521,9 +535,10 @@ TEST(WeltTransfer, TheWeeklyUpkeepReleasesUnsoldPlayersWhomTheSquadFillingMayTak
         gestrichen += tag.gestrichen;
     }
     std::printf("the list's upkeep from %zu days: %d unsold players released, all on Sundays: %d signed the same day "
-                "(%d by amateur squads, %d in the first week of July), %d free agents, %d out of professional "
-                "football; released free agents on the list on %d days, taken off on %d Sundays (%d players)\n",
-                s.listentage.size(), entlassen, sofortVerpflichtet, beiAmateuren, imJuli, vereinslos,
+                "(%d by amateur squads, %d in the first week of July), %d on a bid that stood, %d free agents, %d out "
+                "of professional football; released free agents on the list on %d days, taken off on %d Sundays (%d "
+                "players)\n",
+                s.listentage.size(), entlassen, sofortVerpflichtet, beiAmateuren, imJuli, aufGebot, vereinslos,
                 ausDemProfifussball, tageMitFreien, sonntageMitFreien, gestrichen);
     EXPECT_GT(entlassen, 0);
     EXPECT_GT(imJuli, 0);
