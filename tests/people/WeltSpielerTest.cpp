@@ -500,10 +500,14 @@ TEST_F(WeltSpieler, DerSaisonstartLoeschtNurSpielerDieNichtsMehrHaelt) {
     int abgelaufen = 0, abgelaufenGeloescht = 0, abgelaufenImLigateam = 0, abgelaufenImLigateamGeloescht = 0;
     for (const auto& [id, tag] : ende.geloeschtAm) {
         // Besides the season start's pass, a deletable player goes when the last counted reference to him is let go:
-        // the season's close drops last season's transfer records.
+        // the season's close drops last season's transfer records, and a country's list of its 25 biggest transfers
+        // lets the smallest go whenever a bigger one comes. A league player whose contract ended gets the record of his
+        // move out of the squad in the last hours of 30 June, after he was last seen, and may go with the close.
         if (tag != ende.saisonstart + 1) {
-            EXPECT_EQ(tag, ende.saisonstart) << id;
-            EXPECT_TRUE(ende.vorDerLoeschung.at(id).gehalten) << id;
+            const SStand& zuletzt = ende.vorDerLoeschung.at(id);
+            EXPECT_TRUE(zuletzt.gehalten ||
+                        (tag == ende.saisonstart && zuletzt.teamId != -1 && zuletzt.vertragBis == ende.vertragsende))
+                << id;
             ++freigegeben;
             continue;
         }
@@ -541,7 +545,7 @@ TEST_F(WeltSpieler, DerSaisonstartLoeschtNurSpielerDieNichtsMehrHaelt) {
                                    a.vertragBis == ende.vertragsende && !a.nachfolger && !a.angekuendigt &&
                                    ende.geloeschtAm.contains(id);
     }
-    std::printf("season close: %d deleted as their last reference went\n", freigegeben);
+    std::printf("%d deleted as their last reference went\n", freigegeben);
     std::printf(
         "season start: %zu deleted: %d announced retirements, %d of a country without league or too weak for "
         "it (%d of them from clubs of such countries whose contracts ran out), %d released from professional "
