@@ -35,6 +35,16 @@ void Benote(SSpielberichtData::SNoten& noten, const SEintrag& neu) {
 
 } // namespace
 
+const SSpielberichtData::SSeite& SSpielberichtData::Seite(int perspektive) const {
+    switch (perspektive) {
+    case GAST:
+    case 5: return Seiten[1];
+    case GEWINNER: return Seiten[Gewinner];
+    case VERLIERER: return Seiten[1 - Gewinner];
+    default: return Seiten[0];
+    }
+}
+
 void SSpielberichtData::Auswerten(const CSpielbericht& bericht) {
     *this = {};
     Seiten[0].TeamId = bericht.GetTeam1Id();

@@ -9,6 +9,9 @@ class CSpieler;
 
 /// What there is to tell about a match.
 struct SSpielberichtData {
+    /// Goalkeeper, defence, midfield and attack.
+    static constexpr int ANZAHL_TEILE = 4;
+
     /// A player and the minute of what he did, or his grade in hundredths.
     struct SEintrag {
         CSpieler* spieler = nullptr;
@@ -25,13 +28,13 @@ struct SSpielberichtData {
         int TeamId = -1;
         CSpieler* Staerkster = nullptr;
         CSpieler* Schwaechster = nullptr;
-        std::array<CSpieler*, 4> StaerksterJeTeil{};
+        std::array<CSpieler*, ANZAHL_TEILE> StaerksterJeTeil{};
         /// The lists of players are in the order of their IDs.
         std::vector<CSpieler*> Eingesetzt;
         std::vector<CSpieler*> NichtEingesetzt;
         std::vector<CSpieler*> AusfallVerletztVorher;
         std::vector<CSpieler*> AusfallGesperrtVorher;
-        std::array<SNoten, 4> NoteJeTeil;
+        std::array<SNoten, ANZAHL_TEILE> NoteJeTeil;
         /// The weakest of the team parts' best, and the best of their weakest.
         SNoten NoteBesterJeTeilAuswahl;
         /// The goalkeeper who conceded last.
@@ -54,20 +57,65 @@ struct SSpielberichtData {
         Eintraege VerletztImSpiel;
         Eintraege GesperrtImSpiel;
         int ToreVorGegentor = 0;
+    };
 
-        int GetErstesTorMinute() const { return Torschuetzen.empty() ? -1 : Torschuetzen.front().wert; }
-        CSpieler* GetLetzterTorschuetze() const { return Torschuetzen.empty() ? nullptr : Torschuetzen.back().spieler; }
-        int GetAusfaelle() const {
-            return static_cast<int>(AusfallVerletztVorher.size() + AusfallGesperrtVorher.size());
-        }
+    /// Whose side a question is about. On a draw the home side stands for the winner. The codes 4 and 5 stand for
+    /// the home and the away side, and any other code for the home side.
+    enum Perspektive : int {
+        HEIM = 0,
+        GAST = 1,
+        GEWINNER = 2,
+        VERLIERER = 3
     };
 
     void Auswerten(const CSpielbericht& bericht);
     /// The home side's for its team, else the away side's.
-    int GetSeite(int teamId) const { return teamId == Seiten[0].TeamId ? 0 : 1; }
-    /// On a draw the home side stands for the winner.
-    const SSeite& GetGewinner() const { return Seiten[Gewinner]; }
-    const SSeite& GetVerlierer() const { return Seiten[1 - Gewinner]; }
+    int GetSeite(int teamId) const { return teamId == Seiten[0].TeamId ? HEIM : GAST; }
+    const SSeite& Seite(int perspektive) const;
+
+    CSpieler* GetStaerkster(int p) const { return Seite(p).Staerkster; }
+    CSpieler* GetSchwaechster(int p) const { return Seite(p).Schwaechster; }
+    CSpieler* GetStaerksterJeTeil(int p, int teil) const {
+        return teil >= 0 && teil < ANZAHL_TEILE ? Seite(p).StaerksterJeTeil[teil] : nullptr;
+    }
+    const std::vector<CSpieler*>& GetEingesetzt(int p) const { return Seite(p).Eingesetzt; }
+    const std::vector<CSpieler*>& GetNichtEingesetzt(int p) const { return Seite(p).NichtEingesetzt; }
+    /// The weakest of the team parts' best, and the best of their weakest, with their grades.
+    const SEintrag& GetAuswahlAusBesten(int p) const { return Seite(p).NoteBesterJeTeilAuswahl.Bester; }
+    const SEintrag& GetAuswahlAusSchlechtesten(int p) const { return Seite(p).NoteBesterJeTeilAuswahl.Schlechtester; }
+    CSpieler* GetLetzterTorwart(int p) const { return Seite(p).LetzterTorwart; }
+    CSpieler* GetLetzterTorschuetze(int p) const {
+        return Seite(p).Torschuetzen.empty() ? nullptr : Seite(p).Torschuetzen.back().spieler;
+    }
+    const std::map<int, int>& GetToreJeSpieler(int p) const { return Seite(p).ToreJeSpieler; }
+    CSpieler* GetElfmeterNichtVerwandeltSpielerA(int p) const { return Seite(p).ElfmeterNichtVerwandeltSpielerA; }
+    CSpieler* GetElfmeterNichtVerwandeltSpielerB(int p) const { return Seite(p).ElfmeterNichtVerwandeltSpielerB; }
+    int GetElfmeterNichtVerwandeltMinute(int p) const { return Seite(p).ElfmeterNichtVerwandeltMinute; }
+    CSpieler* GetElfmeterVerwandeltSpielerA(int p) const { return Seite(p).ElfmeterVerwandeltSpielerA; }
+    CSpieler* GetElfmeterVerwandeltSpielerB(int p) const { return Seite(p).ElfmeterVerwandeltSpielerB; }
+    int GetElfmeterVerwandeltMinute(int p) const { return Seite(p).ElfmeterVerwandeltMinute; }
+    CSpieler* GetEigentorSpieler(int p) const { return Seite(p).EigentorSpieler; }
+    int GetEigentorMinute(int p) const { return Seite(p).EigentorMinute; }
+    CSpieler* GetTorschuetzenkoenig(int p) const { return Seite(p).Torschuetzenkoenig; }
+    int GetTorschuetzenkoenigTore(int p) const { return Seite(p).TorschuetzenkoenigTore; }
+    const std::vector<CSpieler*>& GetAusfallVerletztVorher(int p) const { return Seite(p).AusfallVerletztVorher; }
+    const std::vector<CSpieler*>& GetAusfallGesperrtVorher(int p) const { return Seite(p).AusfallGesperrtVorher; }
+    /// With the minute of each.
+    const Eintraege& GetVerletztImSpiel(int p) const { return Seite(p).VerletztImSpiel; }
+    const Eintraege& GetGesperrtImSpiel(int p) const { return Seite(p).GesperrtImSpiel; }
+    const Eintraege& GetTorschuetzen(int p) const { return Seite(p).Torschuetzen; }
+    int GetErstesTorMinute(int p) const {
+        return Seite(p).Torschuetzen.empty() ? -1 : Seite(p).Torschuetzen.front().wert;
+    }
+    int GetLetztesTorMinute(int p) const {
+        return Seite(p).Torschuetzen.empty() ? -1 : Seite(p).Torschuetzen.back().wert;
+    }
+    int GetToreVorGegentor(int p) const { return Seite(p).ToreVorGegentor; }
+
+    int GetEntscheidungMinute() const { return EntscheidungMinute; }
+    bool IstSiegNachRueckstand() const { return SiegNachRueckstand; }
+    bool IstUnentschieden() const { return Unentschieden; }
+    const Eintraege& GetGesperrtAlle() const { return GesperrtAlle; }
 
     std::array<SSeite, 2> Seiten;
     int Gewinner = 0;

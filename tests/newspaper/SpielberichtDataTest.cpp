@@ -153,13 +153,31 @@ TEST_F(SpielberichtData, GoalsBeforeTheFirstAgainstAndTheScorersInOrder) {
     EXPECT_EQ(fakten.Gewinner, 0);
     EXPECT_EQ(fakten.Seiten[0].ToreVorGegentor, 2);
     EXPECT_EQ(fakten.Seiten[1].ToreVorGegentor, 0) << "side 2 scored only after conceding";
-    EXPECT_EQ(fakten.Seiten[0].GetErstesTorMinute(), 10);
-    EXPECT_EQ(fakten.Seiten[1].GetErstesTorMinute(), 80);
+    EXPECT_EQ(fakten.GetErstesTorMinute(SSpielberichtData::HEIM), 10);
+    EXPECT_EQ(fakten.GetErstesTorMinute(SSpielberichtData::GAST), 80);
     ASSERT_EQ(fakten.Seiten[0].Torschuetzen.size(), 2u);
     EXPECT_EQ(IdVon(fakten.Seiten[0].Torschuetzen[1].spieler), Id(0, 3));
     EXPECT_EQ(fakten.Seiten[0].Torschuetzen[1].wert, 30);
     EXPECT_EQ(IdVon(fakten.Seiten[0].LetzterTorwart), Id(0, 0)) << "side 1's keeper conceded the last goal against it";
     EXPECT_EQ(IdVon(fakten.Seiten[1].LetzterTorwart), Id(1, 0));
+}
+
+TEST_F(SpielberichtData, ThePerspectivesNameTheWinnerTheLoserAndOnADrawTheHomeSide) {
+    using enum SSpielberichtData::Perspektive;
+    // Away win: the winner is the away side; 4 and 5 are the home and the away side, any other code the home side.
+    const SSpielberichtData sieg = CSpiel().Tor(20, 1, 4).Tor(60, 0, 3).Tor(75, 1, 3).Fakten();
+    const std::pair<int, int> erstesTor[] = {{HEIM, 60}, {GAST, 20}, {GEWINNER, 20}, {VERLIERER, 60},
+                                             {4, 60},    {5, 20},    {6, 60},        {-1, 60}};
+    for (const auto& [perspektive, minute] : erstesTor)
+        EXPECT_EQ(sieg.GetErstesTorMinute(perspektive), minute) << "perspective " << perspektive;
+    EXPECT_EQ(sieg.GetLetztesTorMinute(GEWINNER), 75);
+    EXPECT_EQ(IdVon(sieg.GetLetzterTorschuetze(GEWINNER)), Id(1, 3));
+    EXPECT_EQ(sieg.GetStaerksterJeTeil(HEIM, SSpielberichtData::ANZAHL_TEILE), nullptr);
+    EXPECT_EQ(sieg.GetStaerksterJeTeil(HEIM, -1), nullptr);
+
+    const SSpielberichtData remis = CSpiel().Tor(10, 1, 4).Tor(50, 0, 4).Fakten();
+    EXPECT_EQ(remis.GetErstesTorMinute(GEWINNER), 50) << "a draw counts for the home side";
+    EXPECT_EQ(remis.GetErstesTorMinute(VERLIERER), 10);
 }
 
 TEST_F(SpielberichtData, OfTwoScorersWithEqualGoalsTheLowerIdIsTopScorer) {

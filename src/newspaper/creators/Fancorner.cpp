@@ -162,7 +162,6 @@ ISpieler* GenannterTorjaeger(const CLiga* liga) {
 
 /// A letter about the club's last match.
 class CMeldungCreatorFancornerSpielbericht final : public CMeldungCreator {
-    using SSeite = SSpielberichtData::SSeite;
     enum Staerkevergleich : int {
         FAVORIT = 0,
         AUSSENSEITER = 1
@@ -208,8 +207,9 @@ class CMeldungCreatorFancornerSpielbericht final : public CMeldungCreator {
         m_SerieNiederlagen = b.Bereich("serie_niederlagen_min", "serie_niederlagen_max");
     }
 
-    const SSeite& Eigene() const { return m_Fakten.Seiten[m_Fakten.GetSeite(m_pTeam->GetId())]; }
-    const SSeite& Fremde() const { return m_Fakten.Seiten[m_Fakten.GetSeite(m_pGegner->GetId())]; }
+    /// The sides of the club's team and of its opponent in the facts.
+    int Eigene() const { return m_Fakten.GetSeite(m_pTeam->GetId()); }
+    int Fremde() const { return m_Fakten.GetSeite(m_pGegner->GetId()); }
 
     bool PruefeErgebnis() const {
         const int tore = m_pSpiel->GetTore(m_pTeam->GetId());
@@ -230,15 +230,16 @@ class CMeldungCreatorFancornerSpielbericht final : public CMeldungCreator {
     }
 
     bool PruefeFakten() const {
-        const auto traf = [](SBereich tore, const SSeite& s) {
-            return !tore.Gesetzt() || (s.Torschuetzenkoenig && tore.Passt(s.TorschuetzenkoenigTore));
+        const auto traf = [this](SBereich tore, int seite) {
+            return !tore.Gesetzt() ||
+                   (m_Fakten.GetTorschuetzenkoenig(seite) && tore.Passt(m_Fakten.GetTorschuetzenkoenigTore(seite)));
         };
-        return !Eigene().Eingesetzt.empty() && !Fremde().Eingesetzt.empty() &&
-               Passt(m_eVerschossenGegner, Fremde().ElfmeterNichtVerwandeltSpielerA != nullptr) &&
-               Passt(m_eVerschossenVerein, Eigene().ElfmeterNichtVerwandeltSpielerA != nullptr) &&
-               Passt(m_eEigentorVerein, Eigene().EigentorSpieler != nullptr) &&
-               Passt(m_eEigentorGegner, Fremde().EigentorSpieler != nullptr) &&
-               m_Entscheidung.Passt(m_Fakten.EntscheidungMinute) && traf(m_ToreSpielerVerein, Eigene()) &&
+        return !m_Fakten.GetEingesetzt(Eigene()).empty() && !m_Fakten.GetEingesetzt(Fremde()).empty() &&
+               Passt(m_eVerschossenGegner, m_Fakten.GetElfmeterNichtVerwandeltSpielerA(Fremde()) != nullptr) &&
+               Passt(m_eVerschossenVerein, m_Fakten.GetElfmeterNichtVerwandeltSpielerA(Eigene()) != nullptr) &&
+               Passt(m_eEigentorVerein, m_Fakten.GetEigentorSpieler(Eigene()) != nullptr) &&
+               Passt(m_eEigentorGegner, m_Fakten.GetEigentorSpieler(Fremde()) != nullptr) &&
+               m_Entscheidung.Passt(m_Fakten.GetEntscheidungMinute()) && traf(m_ToreSpielerVerein, Eigene()) &&
                traf(m_ToreSpielerGegner, Fremde());
     }
 
@@ -306,32 +307,35 @@ class CMeldungCreatorFancornerSpielbericht final : public CMeldungCreator {
             meldung.AddSpieler(noten.Bester.spieler);
             meldung.AddSpieler(noten.Schlechtester.spieler);
         };
-        meldung.AddSpieler(Eigene().Staerkster);
-        meldung.AddSpieler(Eigene().Schwaechster);
-        for (const CSpieler* spieler : Eigene().StaerksterJeTeil) meldung.AddSpieler(spieler);
-        addNoten(Eigene().NoteBesterJeTeilAuswahl);
-        addNoten(Fremde().NoteBesterJeTeilAuswahl);
-        for (std::size_t teil = 0; teil < Eigene().NoteJeTeil.size(); ++teil) {
-            addNoten(Eigene().NoteJeTeil[teil]);
-            addNoten(Fremde().NoteJeTeil[teil]);
+        meldung.AddSpieler(m_Fakten.GetStaerkster(Eigene()));
+        meldung.AddSpieler(m_Fakten.GetSchwaechster(Eigene()));
+        for (int teil = 0; teil < SSpielberichtData::ANZAHL_TEILE; ++teil)
+            meldung.AddSpieler(m_Fakten.GetStaerksterJeTeil(Eigene(), teil));
+        for (const int seite : {Eigene(), Fremde()}) {
+            meldung.AddSpieler(m_Fakten.GetAuswahlAusBesten(seite).spieler);
+            meldung.AddSpieler(m_Fakten.GetAuswahlAusSchlechtesten(seite).spieler);
         }
-        for (const SSeite* seite : {&Eigene(), &Fremde()}) {
-            meldung.AddSpieler(Lose(seite->Eingesetzt));
-            meldung.AddSpieler(Lose(seite->NichtEingesetzt));
+        for (int teil = 0; teil < SSpielberichtData::ANZAHL_TEILE; ++teil) {
+            addNoten(m_Fakten.Seiten[Eigene()].NoteJeTeil[teil]);
+            addNoten(m_Fakten.Seiten[Fremde()].NoteJeTeil[teil]);
+        }
+        for (const int seite : {Eigene(), Fremde()}) {
+            meldung.AddSpieler(Lose(m_Fakten.GetEingesetzt(seite)));
+            meldung.AddSpieler(Lose(m_Fakten.GetNichtEingesetzt(seite)));
         }
     }
 
     void AddElfmeter(CMeldung& meldung) const {
-        for (const SSeite* seite : {&Eigene(), &Fremde()}) {
-            meldung.AddSpieler(seite->ElfmeterNichtVerwandeltSpielerA);
-            meldung.AddWert(seite->ElfmeterNichtVerwandeltMinute);
+        for (const int seite : {Eigene(), Fremde()}) {
+            meldung.AddSpieler(m_Fakten.GetElfmeterNichtVerwandeltSpielerA(seite));
+            meldung.AddWert(m_Fakten.GetElfmeterNichtVerwandeltMinute(seite));
         }
-        for (const SSeite* seite : {&Fremde(), &Eigene()}) {
-            meldung.AddSpieler(seite->ElfmeterVerwandeltSpielerB);
-            meldung.AddWert(seite->ElfmeterVerwandeltMinute);
+        for (const int seite : {Fremde(), Eigene()}) {
+            meldung.AddSpieler(m_Fakten.GetElfmeterVerwandeltSpielerB(seite));
+            meldung.AddWert(m_Fakten.GetElfmeterVerwandeltMinute(seite));
         }
-        meldung.AddSpieler(Eigene().LetzterTorwart);
-        meldung.AddSpieler(Fremde().LetzterTorwart);
+        meldung.AddSpieler(m_Fakten.GetLetzterTorwart(Eigene()));
+        meldung.AddSpieler(m_Fakten.GetLetzterTorwart(Fremde()));
     }
 
     /// A scorer of the league, its level, the level that the club is heading for and the one below.
@@ -361,11 +365,11 @@ class CMeldungCreatorFancornerSpielbericht final : public CMeldungCreator {
         AddBewertungen(meldung);
         AddElfmeter(meldung);
         AddLigastand(meldung);
-        for (const SSeite* seite : {&Eigene(), &Fremde()}) {
-            meldung.AddSpieler(seite->Torschuetzenkoenig);
-            meldung.AddWert(seite->TorschuetzenkoenigTore);
+        for (const int seite : {Eigene(), Fremde()}) {
+            meldung.AddSpieler(m_Fakten.GetTorschuetzenkoenig(seite));
+            meldung.AddWert(m_Fakten.GetTorschuetzenkoenigTore(seite));
         }
-        for (const SSeite* seite : {&Eigene(), &Fremde()}) meldung.AddSpieler(seite->GetLetzterTorschuetze());
+        for (const int seite : {Eigene(), Fremde()}) meldung.AddSpieler(m_Fakten.GetLetzterTorschuetze(seite));
         SetzeBrief(meldung, daten, verein);
         return true;
     }

@@ -8,7 +8,13 @@ using namespace NZeitung;
 
 namespace {
 
-using SSeite = SSpielberichtData::SSeite;
+using enum SSpielberichtData::Perspektive;
+
+/// The side's players who were missing before the match, suspended or injured.
+int Ausfaelle(const SSpielberichtData& fakten, int seite) {
+    return static_cast<int>(fakten.GetAusfallGesperrtVorher(seite).size() +
+                            fakten.GetAusfallVerletztVorher(seite).size());
+}
 
 int ZaehleVerweise(const CSpielbericht& spiel) {
     int verweise = 0;
@@ -78,32 +84,32 @@ private:
     bool PasstErgebnis(const CSpielbericht& spiel, const SSpielberichtData& fakten) const {
         const int mehr = GetToreGewinner(spiel);
         const int weniger = GetToreVerlierer(spiel);
-        return m_Tore.Passt(mehr + weniger) && Passt(m_eUnentschieden, fakten.Unentschieden) &&
+        return m_Tore.Passt(mehr + weniger) && Passt(m_eUnentschieden, fakten.IstUnentschieden()) &&
                m_Tordifferenz.Passt(mehr - weniger) && m_ToreGewinner.Passt(mehr) && m_ToreVerlierer.Passt(weniger);
     }
 
     bool PassenSpieler(const CSpielbericht& spiel, const SSpielberichtData& fakten) const {
-        const auto& [heim, gast] = fakten.Seiten;
-        const int note = std::min(heim.NoteBesterJeTeilAuswahl.Bester.wert, gast.NoteBesterJeTeilAuswahl.Bester.wert);
+        const int note = std::min(fakten.GetAuswahlAusBesten(HEIM).wert, fakten.GetAuswahlAusBesten(GAST).wert);
         return m_Verweise.Passt(ZaehleVerweise(spiel)) &&
                (m_fSpielerMitNote <= 0 || note / 100.0f <= m_fSpielerMitNote) &&
-               m_SpielerMitToren.Passt(std::max(heim.TorschuetzenkoenigTore, gast.TorschuetzenkoenigTore)) &&
-               m_AusfaelleHeim.Passt(heim.GetAusfaelle()) && m_AusfaelleGast.Passt(gast.GetAusfaelle()) &&
-               m_VerletzteHeim.Passt(std::ssize(heim.VerletztImSpiel)) &&
-               m_VerletzteGast.Passt(std::ssize(gast.VerletztImSpiel)) &&
+               m_SpielerMitToren.Passt(
+                   std::max(fakten.GetTorschuetzenkoenigTore(HEIM), fakten.GetTorschuetzenkoenigTore(GAST))) &&
+               m_AusfaelleHeim.Passt(Ausfaelle(fakten, HEIM)) && m_AusfaelleGast.Passt(Ausfaelle(fakten, GAST)) &&
+               m_VerletzteHeim.Passt(std::ssize(fakten.GetVerletztImSpiel(HEIM))) &&
+               m_VerletzteGast.Passt(std::ssize(fakten.GetVerletztImSpiel(GAST))) &&
                m_Verletzungen.Passt(spiel.GetAnzahlVerletzungen());
     }
 
     /// These conditions speak of a winner, so a draw meets none of them.
     bool PasstVerlauf(const SSpielberichtData& fakten) const {
-        if (fakten.Unentschieden)
+        if (fakten.IstUnentschieden())
             return !m_Entscheidung.Gesetzt() && m_eSiegNachRueckstand == JaNein::Egal && !m_MinuteGewinner.Gesetzt() &&
                    !m_MinuteVerlierer.Gesetzt() && !m_ErsteTore.Gesetzt();
-        return m_Entscheidung.Passt(fakten.EntscheidungMinute) &&
-               Passt(m_eSiegNachRueckstand, fakten.SiegNachRueckstand) &&
-               m_MinuteGewinner.Passt(fakten.GetGewinner().GetErstesTorMinute()) &&
-               m_MinuteVerlierer.Passt(fakten.GetVerlierer().GetErstesTorMinute()) &&
-               m_ErsteTore.Passt(fakten.GetGewinner().ToreVorGegentor);
+        return m_Entscheidung.Passt(fakten.GetEntscheidungMinute()) &&
+               Passt(m_eSiegNachRueckstand, fakten.IstSiegNachRueckstand()) &&
+               m_MinuteGewinner.Passt(fakten.GetErstesTorMinute(GEWINNER)) &&
+               m_MinuteVerlierer.Passt(fakten.GetErstesTorMinute(VERLIERER)) &&
+               m_ErsteTore.Passt(fakten.GetToreVorGegentor(GEWINNER));
     }
 
     SBereich m_Spitzenspiel, m_Spieltag, m_SpieltagEnde, m_Tore, m_Verweise, m_SpielerMitToren, m_Tordifferenz;
@@ -179,22 +185,21 @@ class CMeldungCreatorHeadlineSpielbericht final : public CMeldungCreator {
     }
 
     static void AddSpielerlisten(CMeldung& meldung, const SSpielberichtData& fakten) {
-        const auto& [heim, gast] = fakten.Seiten;
-        meldung.AddSpieler(
-            (heim.NoteBesterJeTeilAuswahl.Bester.wert > gast.NoteBesterJeTeilAuswahl.Bester.wert ? heim : gast)
-                .NoteBesterJeTeilAuswahl.Bester.spieler);
-        meldung.AddSpieler(
-            (heim.TorschuetzenkoenigTore > gast.TorschuetzenkoenigTore ? heim : gast).Torschuetzenkoenig);
-        for (const SSeite& seite : fakten.Seiten) {
-            std::vector<CSpieler*> fehlende = seite.AusfallGesperrtVorher;
-            fehlende.insert(fehlende.end(), seite.AusfallVerletztVorher.begin(), seite.AusfallVerletztVorher.end());
+        const bool heimNoteHoeher = fakten.GetAuswahlAusBesten(HEIM).wert > fakten.GetAuswahlAusBesten(GAST).wert;
+        meldung.AddSpieler(fakten.GetAuswahlAusBesten(heimNoteHoeher ? HEIM : GAST).spieler);
+        const bool heimMehrTore = fakten.GetTorschuetzenkoenigTore(HEIM) > fakten.GetTorschuetzenkoenigTore(GAST);
+        meldung.AddSpieler(fakten.GetTorschuetzenkoenig(heimMehrTore ? HEIM : GAST));
+        for (const int seite : {HEIM, GAST}) {
+            std::vector<CSpieler*> fehlende = fakten.GetAusfallGesperrtVorher(seite);
+            const std::vector<CSpieler*>& verletzte = fakten.GetAusfallVerletztVorher(seite);
+            fehlende.insert(fehlende.end(), verletzte.begin(), verletzte.end());
             fehlende.resize(AUSFAELLE);
             for (const CSpieler* spieler : fehlende) meldung.AddSpieler(spieler);
         }
-        const SSeite* const seiten[] = {&heim, &gast, &fakten.GetGewinner(), &fakten.GetVerlierer()};
-        for (const SSeite* seite : seiten) AddEintraege(meldung, seite->Torschuetzen);
-        AddEintraege(meldung, fakten.GesperrtAlle);
-        for (const SSeite* seite : seiten) AddEintraege(meldung, seite->VerletztImSpiel);
+        constexpr int SEITEN[] = {HEIM, GAST, GEWINNER, VERLIERER};
+        for (const int seite : SEITEN) AddEintraege(meldung, fakten.GetTorschuetzen(seite));
+        AddEintraege(meldung, fakten.GetGesperrtAlle());
+        for (const int seite : SEITEN) AddEintraege(meldung, fakten.GetVerletztImSpiel(seite));
         // The last places of the list are kept for the texts, and no fact fills them.
         for (std::size_t i = 0; i < EINTRAEGE; ++i) meldung.AddSpielerId(-1);
     }
