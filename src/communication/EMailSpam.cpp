@@ -18,6 +18,8 @@
 #include "world/Liga.h"
 #include "world/Saisonkalender.h"
 
+#include <array>
+
 namespace {
 
 /// Senders that are no persons.
@@ -33,7 +35,30 @@ enum Absender {
 constexpr int kVollesVertrauen = 70;
 
 int Wurf(int von, int bis) { return GetRandom()->RandRange(von, bis); }
-std::string Variante(const char* stamm, int nummer) { return stamm + std::to_string(nummer); }
+
+// The variants of a mail, each with a text of its own; a variant is drawn or chosen by its number from 1.
+constexpr std::array kAprilApril{"EMAIL_APRIL_APRIL_1", "EMAIL_APRIL_APRIL_2", "EMAIL_APRIL_APRIL_3",
+                                 "EMAIL_APRIL_APRIL_4", "EMAIL_APRIL_APRIL_5", "EMAIL_APRIL_APRIL_6",
+                                 "EMAIL_APRIL_APRIL_7", "EMAIL_APRIL_APRIL_8"};
+constexpr std::array kAufsteiger{"EMAIL_AUFSTEIGER_1", "EMAIL_AUFSTEIGER_2", "EMAIL_AUFSTEIGER_3",
+                                 "EMAIL_AUFSTEIGER_4"};
+constexpr std::array kMotzer{"EMAIL_MOTZER_1", "EMAIL_MOTZER_2", "EMAIL_MOTZER_3", "EMAIL_MOTZER_4"};
+constexpr std::array kLob{"EMAIL_LOB_1", "EMAIL_LOB_2", "EMAIL_LOB_3", "EMAIL_LOB_4"};
+constexpr std::array kExCoach{"EMAIL_EXCOACH_1", "EMAIL_EXCOACH_2", "EMAIL_EXCOACH_3", "EMAIL_EXCOACH_4"};
+/// Budgets kept: on course or ahead, with the board's full trust or not (1, 2), behind (3, 4). Budgets exceeded:
+/// ahead (5), on course (6), behind (7).
+constexpr std::array kBergfest{"EMAIL_BERGFEST_1", "EMAIL_BERGFEST_2", "EMAIL_BERGFEST_3", "EMAIL_BERGFEST_4",
+                               "EMAIL_BERGFEST_5", "EMAIL_BERGFEST_6", "EMAIL_BERGFEST_7"};
+constexpr std::array kSpielerFreu{"EMAIL_SPIELERFREU_1", "EMAIL_SPIELERFREU_2", "EMAIL_SPIELERFREU_3",
+                                  "EMAIL_SPIELERFREU_4"};
+/// By the fans' satisfaction, from the unhappiest.
+constexpr std::array kFanbetreuer{"EMAIL_FANBETREUER_1", "EMAIL_FANBETREUER_2", "EMAIL_FANBETREUER_3",
+                                  "EMAIL_FANBETREUER_4", "EMAIL_FANBETREUER_5", "EMAIL_FANBETREUER_6"};
+
+template <std::size_t N>
+std::string Variante(const std::array<const char*, N>& varianten, int nummer) {
+    return varianten[static_cast<std::size_t>(nummer - 1)];
+}
 int WochenZwischen(const CDatum& von, const CDatum& bis) { return (std::max(bis - von, 0) + 6) / 7; }
 
 } // namespace
@@ -184,7 +209,7 @@ void CEMailSpam::ErsterApril(const SUmfeld& u) {
     // Stably, so that players of equal strength keep the squad's order and a seed gives the same mail.
     std::stable_sort(beste.begin(), beste.end(), VergleicheGesamtstaerke);
     const int variante = Zufall(8) + 1;
-    const std::string key = Variante("EMAIL_APRIL_APRIL_", variante);
+    const std::string key = Variante(kAprilApril, variante);
     if (variante == 1) {
         if (beste.size() < 3) return;
         const int star = beste[Wurf(0, 2)]->GetId();
@@ -222,7 +247,7 @@ void CEMailSpam::Aufsteiger(const SUmfeld& u) {
     const int chef = u.Geschaeftsfuehrer();
     const int kollege = SUmfeld::GeschaeftsfuehrerVon(*verein);
     const int variante = Wurf(1, 4);
-    CEMail& mail = u.Brief(Variante("EMAIL_AUFSTEIGER_", variante), chef);
+    CEMail& mail = u.Brief(Variante(kAufsteiger, variante), chef);
     if (variante % 2 == 0)
         mail.AddParameter(EMailParameterTyp::Vereinsstadt, verein->GetId()).Name(kollege);
     else
@@ -255,7 +280,7 @@ void CEMailSpam::Motzer(const SUmfeld& u) {
     CSpieler* motzer = kader[streitlustig < anzahl ? streitlustig : los1];
 
     const int chef = u.Geschaeftsfuehrer();
-    CEMail& mail = u.Brief(Variante("EMAIL_MOTZER_", variante), chef).Nachname(motzer->GetId());
+    CEMail& mail = u.Brief(Variante(kMotzer, variante), chef).Nachname(motzer->GetId());
     if (variante == 3) mail.Nachname(kader[sensibel < anzahl ? sensibel : los2]->GetId());
     mail.Name(chef);
     if (variante == 4)
@@ -275,7 +300,7 @@ void CEMailSpam::Lob(const SUmfeld& u) {
     int gelobt = ziehe();
     for (int i = 0; i < kVersuche && spiel->GetNote(gelobt) <= 0; ++i) gelobt = ziehe();
     const int chef = u.Geschaeftsfuehrer();
-    u.Brief(Variante("EMAIL_LOB_", variante), chef).Nachname(gelobt).Name(chef);
+    u.Brief(Variante(kLob, variante), chef).Nachname(gelobt).Name(chef);
 }
 
 void CEMailSpam::ExTrainer(const SUmfeld& u) {
@@ -287,7 +312,7 @@ void CEMailSpam::ExTrainer(const SUmfeld& u) {
     const STrainerwechsel* erster = nullptr;
     for (const STrainerwechsel& eintrag : wechsel)
         if (eintrag.TeamId == u.team->GetId() && (!erster || eintrag.Datum < erster->Datum)) erster = &eintrag;
-    if (erster) u.Brief(Variante("EMAIL_EXCOACH_", Zufall(4) + 1), erster->TrainerId).Name(erster->TrainerId);
+    if (erster) u.Brief(Variante(kExCoach, Zufall(4) + 1), erster->TrainerId).Name(erster->TrainerId);
 }
 
 void CEMailSpam::WoechentlicheEMails() {
@@ -341,7 +366,7 @@ void CEMailSpam::Bergfest() {
     const int vorsprung = CUser::BerechneSaisonzielDifferenz(u.team);
     int variante = (vorsprung >= 0 ? 1 : 3) + (u.verein->GetVorstandsvertrauen() <= kVollesVertrauen);
     if (ueberzogen) variante = 6 - std::clamp(vorsprung, -1, 1);
-    u.Brief(Variante("EMAIL_BERGFEST_", variante), u.praesident).Name(u.praesident).Verein(u.verein->GetId());
+    u.Brief(Variante(kBergfest, variante), u.praesident).Name(u.praesident).Verein(u.verein->GetId());
 }
 
 void CEMailSpam::SpielerFreutSich(const SUmfeld& u) {
@@ -356,7 +381,7 @@ void CEMailSpam::SpielerFreutSich(const SUmfeld& u) {
     vertrag->GetAbschlussdatum(abschluss);
     const int wochen = WochenZwischen(abschluss, Heute());
     if (wochen != Wurf(2, 4) && wochen != 4) return;
-    u.Brief(Variante("EMAIL_SPIELERFREU_", Wurf(1, 4)), spieler->GetId()).Name(spieler->GetId());
+    u.Brief(Variante(kSpielerFreu, Wurf(1, 4)), spieler->GetId()).Name(spieler->GetId());
 }
 
 void CEMailSpam::Fanbetreuer(const SUmfeld& u) {
@@ -370,10 +395,10 @@ void CEMailSpam::Fanbetreuer(const SUmfeld& u) {
     const bool zweiterBericht = m_iFanbetreuerVariante >= 1;
     if (zweiterBericht && u.liga->GetAktuellerSpieltag() < halbzeit - 1) return;
     const int zufriedenheit = u.verein->GetFans()->GetZufriedenheit();
-    for (int variante = 1; variante <= 6; ++variante) {
+    for (int variante = 1; variante <= std::ssize(kFanbetreuer); ++variante) {
         const bool passt = variante < 6 ? zufriedenheit <= 20 * variante : zufriedenheit > 100;
         if (!passt || Wurf(1, 100) > (variante == 1 ? 80 : 5) || variante == m_iFanbetreuerVariante) continue;
-        u.Brief(Variante("EMAIL_FANBETREUER_", variante), betreuer).Name(betreuer).Verein(u.verein->GetId());
+        u.Brief(Variante(kFanbetreuer, variante), betreuer).Name(betreuer).Verein(u.verein->GetId());
         if (zweiterBericht)
             m_bFanbetreuer2Gesendet = true;
         else
