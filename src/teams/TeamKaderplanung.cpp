@@ -182,17 +182,37 @@ constexpr auto kPositionsregeln = [] {
     });
 }();
 
+/// The players of a position, and where it is a flank those who can play on both.
+int AmPlatz(const SKaderanalyse& analyse, const SPositionsregel& regel) {
+    const int anzahl = Wert(analyse.m_PositionenAnzahl, Zahl(regel.position));
+    return regel.beidseitig == IdealpositionTyp::Keine
+               ? anzahl
+               : anzahl + Wert(analyse.m_PositionenAnzahl, Zahl(regel.beidseitig));
+}
+
+/// The positions that are short; a flank wants one player more at a time.
 void PruefePositionen(SKaderanalyse& analyse) {
     for (const SPositionsregel& regel : kPositionsregeln) {
-        const bool flanke = regel.beidseitig != IdealpositionTyp::Keine;
-        const int schluessel = Zahl(regel.position);
-        const int anzahl = Wert(analyse.m_PositionenAnzahl, schluessel) +
-                           (flanke ? Wert(analyse.m_PositionenAnzahl, Zahl(regel.beidseitig)) : 0);
-        if (anzahl < regel.min)
-            analyse.m_PositionenBedarf[schluessel] = static_cast<std::uint8_t>(flanke ? 1 : regel.min - anzahl);
-        if (anzahl > regel.max)
-            analyse.m_PositionenUeberschuss[schluessel] = static_cast<std::uint8_t>(anzahl - regel.rest);
+        if (const int anzahl = AmPlatz(analyse, regel); anzahl < regel.min)
+            analyse.m_PositionenBedarf[Zahl(regel.position)] =
+                static_cast<std::uint8_t>(regel.beidseitig != IdealpositionTyp::Keine ? 1 : regel.min - anzahl);
     }
+}
+
+/// The positions that are overfull, and how many of their players can go.
+void PruefeUeberzahl(SKaderanalyse& analyse) {
+    for (const SPositionsregel& regel : kPositionsregeln) {
+        if (const int anzahl = AmPlatz(analyse, regel); anzahl > regel.max)
+            analyse.m_PositionenUeberschuss[Zahl(regel.position)] = static_cast<std::uint8_t>(anzahl - regel.rest);
+    }
+}
+
+/// The squad's players by position key, and the positions that are short.
+void ZaehlePositionen(SKaderanalyse& analyse, const std::vector<CSpieler*>& kader) {
+    for (const CSpieler* spieler : kader)
+        if (const int schluessel = CTeam::GetPositionsschluessel(spieler->GetBestePosition()); schluessel >= 0)
+            ++analyse.m_PositionenAnzahl[static_cast<std::size_t>(schluessel)];
+    PruefePositionen(analyse);
 }
 
 /// Reading an entry creates it with 0: the saved surplus map keeps an entry for every part and role looked at.
@@ -250,10 +270,8 @@ void CTeam::ZaehleKaderbedarf(SKaderanalyse& analyse) const {
     planung.PruefeFeldteile();
     planung.PruefeKaderumfang();
 
-    for (const CSpieler* spieler : kader)
-        if (const int schluessel = GetPositionsschluessel(spieler->GetBestePosition()); schluessel >= 0)
-            ++analyse.m_PositionenAnzahl[static_cast<std::size_t>(schluessel)];
-    PruefePositionen(analyse);
+    ZaehlePositionen(analyse, kader);
+    PruefeUeberzahl(analyse);
 }
 
 void CTeam::AnalysiereKaderbedarf() {
