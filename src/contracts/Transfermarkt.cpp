@@ -207,17 +207,18 @@ void CTransfermarkt::VerarbeiteTag() {
     std::vector<std::int32_t> ids;
     ids.reserve(m_mapSpieler.size());
     FuerAlleEintraege([&ids](std::int32_t id, const STransferEintrag&) { ids.push_back(id); });
-    // Each player, his entry and his contract lie somewhere else in memory: those a few places ahead are asked for
-    // early, the contracts once their player has come.
-    constexpr std::size_t kVoraus = 8, kVertraegeVoraus = 4;
+    // Each player and his entry lie somewhere else in memory, and so does the slot of his contract in the contracts'
+    // table, which finding his contract reads: those a few places ahead are asked for early, the slots once their
+    // player has come. The contract itself is read only for the few whose age ends their career.
+    constexpr std::size_t kVoraus = 12, kPlaetzeVoraus = 6;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (i + kVoraus < ids.size()) {
             const std::int32_t voraus = ids[i + kVoraus];
             if (const CSpieler* spieler = Finde<CSpieler>(voraus)) spieler->HoleTagesformVor();
             if (const STransferEintrag* eintrag = m_Index.Get(voraus)) __builtin_prefetch(eintrag);
         }
-        if (i + kVertraegeVoraus < ids.size())
-            if (const CSpieler* spieler = Finde<CSpieler>(ids[i + kVertraegeVoraus])) spieler->HoleVertraegeVor();
+        if (i + kPlaetzeVoraus < ids.size())
+            if (const CSpieler* spieler = Finde<CSpieler>(ids[i + kPlaetzeVoraus])) spieler->HoleVertragsplaetzeVor();
         const std::int32_t id = ids[i];
         STransferEintrag* const eintrag = m_Index.Get(id);
         CSpieler* const spieler = Finde<CSpieler>(id);
@@ -250,7 +251,7 @@ void CTransfermarkt::VerarbeiteEintrag(STransferEintrag& eintrag, CSpieler& spie
     const bool imNationalteam = spieler.GetNationalteamId() != -1;
     if (!mitTeam && !imNationalteam) {
         if (ZuAltFuerNeuenVertrag(spieler)) return spieler.SetzeKannGeloeschtWerden();
-    } else if ((!vertrag || vertrag->EndetInDieserSaison()) && ZuAltFuerNeuenVertrag(spieler)) {
+    } else if (ZuAltFuerNeuenVertrag(spieler) && (!vertrag || vertrag->EndetInDieserSaison())) {
         RemoveSpielerCommand(id, false);
         return;
     }
