@@ -183,6 +183,23 @@ public:
         __builtin_prefetch(&m_stContract);
         __builtin_prefetch(&m_stPhysics);
     }
+    /// Asks the memory ahead for what the bookings after a match read and change of every squad player: his ID, his
+    /// contracts' IDs, his experience beside his bans, and his last appearances between the count and the sum of his
+    /// grades. A squad's evaluation then finds each player at hand; what his day form alone reads is left out.
+    void HoleEinsatzVor() const {
+        __builtin_prefetch(&m_iId);
+        __builtin_prefetch(&m_stContract);
+        __builtin_prefetch(&m_stExperience);
+        __builtin_prefetch(&m_u8NotenAnzahl);
+        __builtin_prefetch(&m_u16Note);
+    }
+    /// Asks the memory ahead for the count and the sum of his grades, which a match's grades are added to.
+    void HoleNotenVor() const {
+        __builtin_prefetch(&m_u8NotenAnzahl);
+        __builtin_prefetch(&m_u16Note);
+    }
+    /// Asks the memory ahead for his counts of the season, which a career's booking of his appearance raises.
+    void HoleSaisonstatistikVor() const { __builtin_prefetch(&m_strStatistikDieseSaison); }
     /// Asks the memory ahead for his zeal in training (and his injury-proneness beside it), which lie apart from what
     /// his day form reads: a training week reads them for its whole squad one player after the other.
     void HoleEiferVor() const { __builtin_prefetch(&m_stSonstigeEigenschaften); }

@@ -27,6 +27,8 @@
 #include "world/Liga.h"
 #include "world/Tabelle.h"
 
+#include <array>
+
 using namespace NSpielberechnung;
 using enum GFTKategorie;
 
@@ -116,12 +118,15 @@ void VerbucheSpieler(const CSpielbericht& b, int seite) {
     std::vector<CSpieler*>& kader = listen->kader;
     kader = team.GefundeneSpieler();
     // Those who did not play have not been read since the line-up was made: the squad is asked for at once before
-    // each player's ID is compared.
-    for (const CSpieler* s : kader) s->HoleTagesformVor();
+    // each player's ID is compared, with the appearances that everyone's booking shifts.
+    for (const CSpieler* s : kader) s->HoleEinsatzVor();
     // Each appearance settles and pays from a contract, and the contracts lie spread over memory: all of them are
-    // asked for at once, ahead of the walk.
+    // asked for at once, ahead of the walk, and so are the season's counts that the careers raise after it.
     for (const CSpieler* s : kader)
-        if (Enthaelt(eingesetzt, s->GetId())) s->HoleVertraegeVor();
+        if (Enthaelt(eingesetzt, s->GetId())) {
+            s->HoleVertraegeVor();
+            s->HoleSaisonstatistikVor();
+        }
     for (CSpieler* s : kader) {
         const int id = s->GetId();
         if (!Enthaelt(eingesetzt, id)) {
@@ -345,9 +350,21 @@ void SpielberichtAuswerten(CSpielbericht* bericht) {
     bericht->ErgebnisAnWettbewerb();
     // Only club football counts for a player's season average.
     if (bericht->GetArt() == SpielTyp::Liga ||
-        (bericht->GetArt() == SpielTyp::Pokal && teams[0]->GetKaderKlasse() == KaderKlasse::Vereinsteam))
+        (bericht->GetArt() == SpielTyp::Pokal && teams[0]->GetKaderKlasse() == KaderKlasse::Vereinsteam)) {
+        // The players graded have left the caches while the day's other matches were played: all of them are found
+        // and asked for before the first grade is added.
+        std::array<CSpieler*, 48> benotete{};
+        std::size_t gefunden = 0;
+        for (const auto& [id, note] : bericht->Noten()) {
+            if (gefunden == benotete.size()) break;
+            CSpieler* spieler = Finde<CSpieler>(id);
+            if (spieler) spieler->HoleNotenVor();
+            benotete[gefunden++] = spieler;
+        }
+        std::size_t i = 0;
         for (const auto& [id, note] : bericht->Noten())
-            if (CSpieler* spieler = Finde<CSpieler>(id)) spieler->AddNote(note);
+            if (CSpieler* spieler = i < gefunden ? benotete[i++] : Finde<CSpieler>(id)) spieler->AddNote(note);
+    }
     for (int seite : {0, 1}) {
         VerbucheSpieler(*bericht, seite);
         if (CUser* user = UserDerProfis(teams[seite])) VerbucheBeimUser(*bericht, seite, *user);
