@@ -183,6 +183,12 @@ public:
         __builtin_prefetch(&m_stContract);
         __builtin_prefetch(&m_stPhysics);
     }
+    /// Asks the memory ahead for what finding his place in a line-up reads: his ID and his team. A walk that only
+    /// looks for a squad's line-up then finds each player at hand, without asking for the rest of him.
+    void HoleAufstellungVor() const {
+        __builtin_prefetch(&m_iId);
+        __builtin_prefetch(&m_stContract.m_i32TeamId);
+    }
     /// Asks the memory ahead for what the bookings after a match read and change of every squad player: his ID, his
     /// contracts' IDs, his experience beside his bans, and his last appearances between the count and the sum of his
     /// grades. A squad's evaluation then finds each player at hand; what his day form alone reads is left out.

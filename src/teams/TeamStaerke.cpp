@@ -145,8 +145,8 @@ int CTeam::GetAnzahlSpielerImMannschaftsteil(MannschaftsteilTyp teil) const {
 int CTeam::ZaehleAufgestellte(MannschaftsteilTyp teil) const {
     const std::vector<CSpieler*>& spieler = GefundeneSpieler();
     // Each player's place is found through his own team, so the count reads every player of the squad; asked for all
-    // at once, those first reads overlap instead of waiting one after the other.
-    for (const CSpieler* s : spieler) s->HoleTagesformVor();
+    // at once, those first reads overlap instead of waiting one after the other. The count reads nothing else of him.
+    for (const CSpieler* s : spieler) s->HoleAufstellungVor();
     return Zaehle(spieler, [&](const CSpieler* s) { return PasstZumFilter(s, teil, true); });
 }
 
@@ -244,19 +244,19 @@ float CTeam::GetAufstellungsstaerke(int& aufgestellt) const {
     const bool verein = GetKaderKlasse() == KaderKlasse::Vereinsteam;
     const CAufstellung* const eigene = GetAufstellungObjekt();
     // Whether a player stands in the line-up is the first read of him, and the squad's players lie spread over
-    // memory: all of them, with what their day forms read, are asked for before the first is read, so that the
-    // reads overlap. The eleven are then found and summed in the squad's order.
-    for (const int id : SpielerIds())
-        if (const CSpieler* spieler = Finde<CSpieler>(id)) spieler->HoleTagesformVor();
+    // memory: all of them are asked for before the first is read, so that the reads overlap, each only for what the
+    // test reads. The squad's list of found players spares a look-up in the registry for each. The eleven are then
+    // found in the squad's order, what their day forms read is asked for as each is found, and they are summed.
+    const std::vector<CSpieler*>& kader = GefundeneSpieler();
+    for (const CSpieler* spieler : kader) spieler->HoleAufstellungVor();
     std::array<const CSpieler*, IAufstellung::kElf> elf{};
     std::size_t anzahl = 0;
     std::vector<const CSpieler*> weitere;
-    for (const int id : SpielerIds()) {
-        const CSpieler* spieler = Finde<CSpieler>(id);
-        if (!spieler) continue;
-        if (verein && spieler->GetTeamId() == GetId() ? !eigene || eigene->GetIndex(id) == -1
+    for (const CSpieler* spieler : kader) {
+        if (verein && spieler->GetTeamId() == GetId() ? !eigene || eigene->GetIndex(spieler->GetId()) == -1
                                                       : GetAufstellungsplatz(spieler) == -1)
             continue;
+        spieler->HoleTagesformVor();
         if (anzahl < elf.size())
             elf[anzahl++] = spieler;
         else
