@@ -231,10 +231,11 @@ public:
     /// Sells the tickets of a match, or with `prozent` below 100 those of one day of its advance sale.
     int BerechneZuschauer(SpielTyp art, int wettbewerbId, const CTeam* heim, const CTeam* gast, bool ohneBuchung,
                           bool bloeckeFuellen, float prozent = 100.0f, const SSpieltagseintrag* vorverkauf = nullptr);
-    /// The tickets of one category that the demand in GetZuschauer buys.
+    /// The tickets of one category that the demand in GetZuschauer buys. `kapazitaet` is GetKapazitaet(true) where
+    /// the caller has it already; -1 works it out.
     std::uint32_t BerechneZuschauerKategorie(SpielTyp art, const CTeam* team, PlatzKategorie kategorie,
                                              bool dauerkartenVerkauf, float prozent, bool ohneEigenePreise,
-                                             int spieltag) const;
+                                             int spieltag, int kapazitaet = -1) const;
     /// Sells and books the season tickets of a human manager's club.
     void DauerkartenVerkauf();
     /// These four leave the demand for a match in GetZuschauer.

@@ -109,7 +109,7 @@ std::uint32_t CStadion::GetStandardEintrittspreis(const CTeam* team, PlatzKatego
 
 std::uint32_t CStadion::BerechneZuschauerKategorie(SpielTyp art, const CTeam* team, PlatzKategorie kategorie,
                                                    bool dauerkartenVerkauf, float prozent, bool ohneEigenePreise,
-                                                   int spieltag) const {
+                                                   int spieltag, int kapazitaet) const {
     const int plaetze = KartenIndex(kategorie) >= 0 ? GetKategorieKapazitaet(kategorie, -1, true) : 0;
     if (plaetze == 0) return 0;
     const double ueblich = GetStandardEintrittspreis(team, kategorie, true, spieltag);
@@ -120,7 +120,8 @@ std::uint32_t CStadion::BerechneZuschauerKategorie(SpielTyp art, const CTeam* te
     const double preisfaktor =
         verhaeltnis <= 1.0 ? verhaeltnis * verhaeltnis : 1.0 + (verhaeltnis - 1.0) * (verhaeltnis - 1.0);
 
-    double nachfrage = static_cast<double>(m_u32Zuschauer) / GetKapazitaet(true) * plaetze * preisfaktor;
+    if (kapazitaet < 0) kapazitaet = GetKapazitaet(true);
+    double nachfrage = static_cast<double>(m_u32Zuschauer) / kapazitaet * plaetze * preisfaktor;
     if (prozent < 100.0f) nachfrage *= prozent * PROZENT;
     const int karten = std::clamp(ZuInt(nachfrage + 0.5), 0, plaetze);
     const bool dauerkartenKommen = art == SpielTyp::Liga && prozent == 100.0f && !dauerkartenVerkauf;
@@ -168,9 +169,11 @@ int CStadion::BerechneZuschauer(SpielTyp art, int wettbewerbId, const CTeam* hei
     int mitreisende = std::min(BetreueMitreisende(gast), 2 * ZuInt(nachfrage * gastanteil));
     m_u32Zuschauer = vorab ? nachfrage : nachfrage + mitreisende;
 
+    // Selling and booking the tickets builds nothing: the capacity is summed over the blocks once.
+    const int kapazitaet = GetKapazitaet(true);
     for (int i = 0; i < 5; ++i)
         m_au32ZuschauerKat[i] =
-            BerechneZuschauerKategorie(art, heim, KARTENKATEGORIEN[i], false, 100.0f, false, spieltag);
+            BerechneZuschauerKategorie(art, heim, KARTENKATEGORIEN[i], false, 100.0f, false, spieltag, kapazitaet);
     m_u32Zuschauer = GetZuschauerKategorien();
     if (vorab && !VerkaufeVorab(art, wettbewerbId, heim, prozent, spieltag, vorverkauf)) return 0;
     if (IstAusverkauftesFinale(art, wettbewerbId)) {
@@ -183,7 +186,7 @@ int CStadion::BerechneZuschauer(SpielTyp art, int wettbewerbId, const CTeam* hei
     }
     if (vorab) return GetZuschauer();
 
-    const int zuschauer = std::min(GetZuschauer(), GetKapazitaet(true));
+    const int zuschauer = std::min(GetZuschauer(), kapazitaet);
     m_u32Zuschauer = zuschauer;
     if (bloeckeFuellen) {
         m_au16BlockZuschauer = {};
