@@ -7,6 +7,8 @@
 #include "spielkern/ISpieler.h"
 #include "spielkern/SaisonzielTyp.h"
 
+#include <optional>
+
 class CAufstellung;
 class CBerater;
 class CKader;
@@ -175,6 +177,9 @@ public:
     float GetGrundStaerke() const override;
     float GetStaerkeAufPosition(IdealpositionTyp position) const override;
     float GetAktuelleStaerke() const override;
+    /// What his day form (GetTagesform) can be at most, found without his next match and his coach; nothing where
+    /// only working the day form out tells, as it would read his league's table (see ErfahrungHoechstens).
+    std::optional<float> TagesformHoechstens() const;
     /// Asks the memory ahead for what his day form, his strength and his availability read (the fields kept side by
     /// side below): a walk over a squad that reads them then finds each player at hand instead of waiting for him.
     void HoleTagesformVor() const {
@@ -966,6 +971,10 @@ private:
     void VergissTagesform() const { m_u32TagesformMerker = 0; }
     /// His experience for the next match at his team (GetTeamObjekt), looked up by the caller.
     std::uint8_t BerechneErfahrung(std::map<std::int32_t, std::int32_t>* stufen, CTeam* team) const;
+    /// What BerechneErfahrung at that team can give at most, without asking for the next match; nothing in the
+    /// team's league's last twelve matchdays and on a day either of his teams plays, where working it out may read
+    /// (and so sort) a league's table.
+    std::optional<std::uint8_t> ErfahrungHoechstens(const CTeam* team) const;
     /// GetErfahrungsStufe, with his team's league looked up by the caller.
     std::int32_t ErfahrungsStufeIn(std::int32_t art, const CLiga* liga) const;
     /// GetSportlicheMoral, with his team's coach (GetTrainerObjekt) looked up by the caller.

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -175,9 +176,14 @@ const ITeam* NaechsterGegner(const CTeam& team, SNaechstesSpiel& spiel) {
     return g_vGemerkteSpiele[slot].gegner;
 }
 
+/// Fewer than twelve of the league's matchdays are left: only then does a player's experience read its table.
+bool ImEndspurt(const CLiga& liga) {
+    return static_cast<std::uint32_t>(liga.GetVorgabeSpieltage() - liga.GetAktuellerSpieltag()) < 12;
+}
+
 SLigaLage LiesLigaLage(const CTeam& team, const CLiga& liga) {
     SLigaLage lage;
-    if (static_cast<std::uint32_t>(liga.GetVorgabeSpieltage() - liga.GetAktuellerSpieltag()) >= 12) return lage;
+    if (!ImEndspurt(liga)) return lage;
     lage.endspurt = true;
     const auto punkte = [&liga](int platz) -> std::optional<int> {
         const CTeamTabellendaten* zeile = platz >= 0 ? liga.GetPlatzierungZeile(platz) : nullptr;
@@ -273,6 +279,18 @@ std::uint8_t CSpieler::BerechneErfahrung(std::map<std::int32_t, std::int32_t>* s
     if (lage.abstiegskampf) prozent = prozent * zaehle(4) / 100;
     if (lage.spitze) prozent = prozent * zaehle(liga->GetStufe() == 0 ? 2 : 3) / 100;
     return static_cast<std::uint8_t>(prozent);
+}
+
+std::optional<std::uint8_t> CSpieler::ErfahrungHoechstens(const CTeam* team) const {
+    // A league's table is read in its last twelve matchdays, and for a league match of the day.
+    const CLiga* liga = team ? team->GetLigaObjekt() : nullptr;
+    if (liga && ImEndspurt(*liga)) return std::nullopt;
+    if (team && team->FindAktuellesSpiel()) return std::nullopt;
+    if (const CNationalTeam* nationalteam = GetNationalteam(); nationalteam && nationalteam->FindAktuellesSpiel())
+        return std::nullopt;
+    // Else every kind of match counts his league or his international class, or nothing.
+    return static_cast<std::uint8_t>(std::max({100, ErfahrungsProzent(ErfahrungsStufeIn(Erfahrung::Ligaspiel, liga)),
+                                               ErfahrungsProzent(ErfahrungsStufeIn(Erfahrung::International, liga))}));
 }
 
 std::uint8_t CSpieler::GetErfahrungFuerNaechstesSpiel(std::map<std::int32_t, std::int32_t>& stufen) const {

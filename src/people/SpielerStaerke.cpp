@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -171,6 +172,17 @@ float CSpieler::BerechneTagesform() const {
         (SportlicheMoralBei(team ? team->GetTrainerObjekt() : nullptr) + GetVertraglicheMoral() + GetPrivateMoral()) /
         3;
     const int summe = GetEinsatzFitness() + BerechneErfahrung(nullptr, team) + moral + GetSpielpraxis() + GetForm();
+    return static_cast<float>(summe) + 100.0f * TrainingsfaktorBei(team);
+}
+
+std::optional<float> CSpieler::TagesformHoechstens() const {
+    if (g_u32TagesformMerker != 0 && m_u32TagesformMerker == g_u32TagesformMerker) return m_fGemerkteTagesform;
+    CTeam* team = GetTeamObjekt();
+    const std::optional<std::uint8_t> erfahrung = ErfahrungHoechstens(team);
+    if (!erfahrung) return std::nullopt;
+    // A drill-master only caps the sporting morale.
+    const int moral = (SportlicheMoralOhneTrainer() + GetVertraglicheMoral() + GetPrivateMoral()) / 3;
+    const int summe = GetEinsatzFitness() + *erfahrung + moral + GetSpielpraxis() + GetForm();
     return static_cast<float>(summe) + 100.0f * TrainingsfaktorBei(team);
 }
 

@@ -123,56 +123,92 @@ bool CNationalTeam::IstNominierbar(const CSpieler* spieler) const {
            spieler->IstEinberufungMoeglich() && spieler->GetNationalteamId() == -1 && !spieler->KannGeloeschtWerden();
 }
 
+namespace {
+
+int Einsaetze(const CStatistikSpielerEwig* statistik, KaderTyp typ) {
+    const EinsatzKategorie kategorie =
+        typ == KaderTyp::U21 ? EinsatzKategorie::Nachwuchsnationalteam : EinsatzKategorie::Nationalteam;
+    return statistik ? statistik->GetEinsaetze(kategorie) : 0;
+}
+
+} // namespace
+
 int CNationalTeam::BewerteKandidat(CSpieler* spieler) const {
     if (!spieler) return 1;
     const CStatistikSpielerEwig* statistik = spieler->GetStatistikSpielerEwig();
-    const EinsatzKategorie kategorie =
-        GetKaderTyp() == KaderTyp::U21 ? EinsatzKategorie::Nachwuchsnationalteam : EinsatzKategorie::Nationalteam;
-    return ZuInt(spieler->GetAktuelleStaerke() + 0.03 * (statistik ? statistik->GetEinsaetze(kategorie) : 0));
+    return ZuInt(spieler->GetAktuelleStaerke() + 0.03 * Einsaetze(statistik, GetKaderTyp()));
 }
 
-void CNationalTeam::ErgaenzeKandidaten(Wertung& wertung, MannschaftsteilTyp teil) {
-    while (wertung.size() <= kKaderplaetze[Zahl(teil)]) {
+std::optional<int> CNationalTeam::BewerteKandidatHoechstens(CSpieler* spieler) const {
+    if (!spieler) return 1;
+    // Read first, as the rating reads it: a player without all-time statistics gets them here.
+    const CStatistikSpielerEwig* statistik = spieler->GetStatistikSpielerEwig();
+    const float staerke = spieler->GetStaerke();
+    // A bound of the day form bounds the strength it scales only where that is not negative.
+    if (!(staerke >= 0.0f)) return std::nullopt;
+    const std::optional<float> form = spieler->TagesformHoechstens();
+    if (!form) return std::nullopt;
+    return ZuInt(staerke * *form / 6.0f * 0.01f + 0.03 * Einsaetze(statistik, GetKaderTyp()));
+}
+
+void CNationalTeam::ErgaenzeKandidaten(Rangfolge& folge, MannschaftsteilTyp teil) {
+    while (folge.Anzahl() <= kKaderplaetze[Zahl(teil)]) {
         CSpieler* spieler = ErzeugeKandidaten(GetLand(), GetKaderTyp(), teil);
-        wertung.emplace_back(BewerteKandidat(spieler), spieler);
+        folge.Fuege(spieler, BewerteKandidat(spieler));
     }
 }
 
-std::vector<CSpieler*> CNationalTeam::GetBesteKandidaten(MannschaftsteilTyp teil) {
-    Wertung wertung;
+CNationalTeam::Rangfolge CNationalTeam::GetBesteKandidaten(MannschaftsteilTyp teil) {
+    Rangfolge folge;
     const std::vector<CSpieler*>& kandidaten = m_avpKandidaten[Zahl(teil)];
-    wertung.reserve(kandidaten.size() + kKaderplaetze[Zahl(teil)] + 1);
+    folge.Reserviere(kandidaten.size() + kKaderplaetze[Zahl(teil)] + 1);
     for (std::size_t i = 0; i < kandidaten.size(); ++i) {
         // The candidates lie far apart in memory: each one's day form and appearances are asked for a few places
         // ahead of his rating.
         if (i + kVorausGelesen < kandidaten.size()) HoleBewertungVor(*kandidaten[i + kVorausGelesen]);
-        wertung.emplace_back(BewerteKandidat(kandidaten[i]), kandidaten[i]);
+        // Only the best few of a part are called up: the others' next matches are never asked for. Where the bound
+        // needs what the rating reads, he is rated at once, in the candidates' order.
+        if (const std::optional<int> hoechstens = BewerteKandidatHoechstens(kandidaten[i]))
+            folge.FuegeHoechstens(kandidaten[i], *hoechstens);
+        else
+            folge.Fuege(kandidaten[i], BewerteKandidat(kandidaten[i]));
     }
-    ErgaenzeKandidaten(wertung, teil);
-    std::stable_sort(wertung.begin(), wertung.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<CSpieler*> beste;
-    for (const auto& [punkte, spieler] : wertung) beste.push_back(spieler);
-    return beste;
+    ErgaenzeKandidaten(folge, teil);
+    return folge;
 }
 
 /// Every field position of the formation gets its best specialist; the places left go to the best of the rest.
 void CNationalTeam::NominiereMannschaftsteil(MannschaftsteilTyp teil) {
-    std::vector<CSpieler*> kandidaten = GetBesteKandidaten(teil);
+    Rangfolge folge = GetBesteKandidaten(teil);
+    const auto bewerte = [this](CSpieler* spieler) { return BewerteKandidat(spieler); };
+    // The candidates handed out so far and not called up, best first: the head of the whole order.
+    std::vector<CSpieler*> kandidaten;
+    const auto vorhanden = [&](std::size_t platz) {
+        while (kandidaten.size() <= platz) {
+            const std::optional<CSpieler*> naechster = folge.Naechster(bewerte);
+            if (!naechster) return false;
+            kandidaten.push_back(*naechster);
+        }
+        return true;
+    };
     std::size_t nominierte = 0;
-    const auto nominiere = [&](std::vector<CSpieler*>::iterator spieler) {
-        NimmSpielerAuf(*spieler);
-        kandidaten.erase(spieler);
+    const auto nominiere = [&](std::size_t platz) {
+        NimmSpielerAuf(kandidaten[platz]);
+        kandidaten.erase(kandidaten.begin() + static_cast<std::ptrdiff_t>(platz));
         ++nominierte;
     };
     if (teil != MannschaftsteilTyp::Torwart) {
         for (const CPosition* position : GetAufstellungsSystem()->GetPositionen(teil)) {
-            const auto spezialist = std::find_if(kandidaten.begin(), kandidaten.end(), [&](const CSpieler* s) {
-                return s->PositionKompatibel(s->GetBestePosition(), position->GetIdealposition());
-            });
-            if (spezialist != kandidaten.end()) nominiere(spezialist);
+            for (std::size_t platz = 0; vorhanden(platz); ++platz) {
+                const CSpieler* s = kandidaten[platz];
+                if (s->PositionKompatibel(s->GetBestePosition(), position->GetIdealposition())) {
+                    nominiere(platz);
+                    break;
+                }
+            }
         }
     }
-    while (nominierte < kKaderplaetze[Zahl(teil)] && !kandidaten.empty()) nominiere(kandidaten.begin());
+    while (nominierte < kKaderplaetze[Zahl(teil)] && vorhanden(0)) nominiere(0);
 }
 
 void CNationalTeam::NimmSpielerAuf(CSpieler* spieler) {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <array>
-#include <utility>
+#include <optional>
 #include <vector>
 
 #include "spielkern/LaenderTyp.h"
+#include "teams/Bestenfolge.h"
 #include "teams/Team.h"
 
 class CStadion;
@@ -40,6 +41,9 @@ public:
     bool IstNominierbar(const CSpieler* spieler) const;
     /// His strength, and a little for each match he has played for this team.
     int BewerteKandidat(CSpieler* spieler) const;
+    /// What BewerteKandidat can give him at most, found without his next match; nothing where only the rating
+    /// tells.
+    std::optional<int> BewerteKandidatHoechstens(CSpieler* spieler) const;
     /// The squad leaves its clubs.
     void BerufeKaderEin();
     /// Ends the call-ups, and the absence of every player of the country who was with this team.
@@ -54,11 +58,13 @@ public:
     int WaehleStadion();
 
 private:
-    using Wertung = std::vector<std::pair<int, CSpieler*>>;
+    /// A part's candidates by their ratings, best first, those of equal rating in the candidates' order and then in
+    /// the order the made-up ones were made.
+    using Rangfolge = TBestenfolge<CSpieler*>;
 
     void PruefeTeamTyp();
-    void ErgaenzeKandidaten(Wertung& wertung, MannschaftsteilTyp teil);
-    std::vector<CSpieler*> GetBesteKandidaten(MannschaftsteilTyp teil);
+    void ErgaenzeKandidaten(Rangfolge& folge, MannschaftsteilTyp teil);
+    Rangfolge GetBesteKandidaten(MannschaftsteilTyp teil);
     void NominiereMannschaftsteil(MannschaftsteilTyp teil);
     void NimmSpielerAuf(CSpieler* spieler);
     void EntferneBelegtesStadion(std::vector<CStadion*>& stadien) const;

@@ -172,7 +172,13 @@ TEST_F(WeltSpieler, APlayersExperienceInTheRunInWeighsHisTeamsFightsAsTheTablesS
         for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
             const SErfahrung e = erfahrung(*spieler);
             EXPECT_EQ(e, einzeln[spieler->GetId()]) << spieler->GetId();
-            imKampf += e.second.contains(4) || e.second.contains(2) || e.second.contains(3);
+            const bool kampf = e.second.contains(4) || e.second.contains(2) || e.second.contains(3);
+            imKampf += kampf;
+            // Working out his day form reads his league's table, which sorts it: it has no bound that would spare
+            // the reading.
+            if (kampf) {
+                EXPECT_FALSE(spieler->TagesformHoechstens().has_value()) << spieler->GetId();
+            }
         }
     }
     std::printf("players in a fight of the run-in: %d\n", imKampf);

@@ -8,10 +8,12 @@
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "manager/User.h"
+#include "match/System.h"
 #include "people/Spieler.h"
 #include "stadium/Stadion.h"
 #include "support/Testwelt.h"
 #include "teams/NationalTeam.h"
+#include "teams/Spielerordnung.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Saisonkalender.h"
@@ -29,7 +31,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -332,4 +337,85 @@ TEST(WeltTeams, ARelegationReleasesOnlyThePlayersWhoseContractsEndWithIt) {
 
     spieler[0]->SetVertragLeiheId(-1);
     team->MeldeFansAufAbstieg(AufAbstiegTyp::Offen);
+}
+
+// A call-up works out the ratings of only the candidates who could still be called up; its squad is the one that
+// rating every candidate, ranking them stably by rating and giving each position of the formation its best
+// specialist before the best of the rest, would name.
+TEST(WeltTeams, ANationalSquadIsTheOneThatRatingEveryCandidateWouldName) {
+    SWelt& w = SWelt::Get();
+    ASSERT_TRUE(w.welt.bereit);
+    const CLand* land = Finde<CLand>(w.welt.Logik().GetLandByTyp(kDeutschland)->GetId());
+    ASSERT_NE(land, nullptr);
+
+    // The bound of a rating, where there is one, is never below the rating.
+    int begrenzt = 0;
+    for (const KaderTyp typ : {KaderTyp::Nationalteam, KaderTyp::U21}) {
+        const auto* team = AlsKlasse<CNationalTeam>(land->GetNationalTeam(typ));
+        for (CSpieler* spieler : Verwaltung<CSpieler>()) {
+            const std::optional<float> form = spieler->TagesformHoechstens();
+            if (form && spieler->GetStaerke() >= 0.0f) {
+                EXPECT_GE(spieler->GetStaerke() * *form / 6.0f * 0.01f, spieler->GetAktuelleStaerke())
+                    << spieler->GetId();
+            }
+            const std::optional<int> hoechstens = team->BewerteKandidatHoechstens(spieler);
+            if (hoechstens) {
+                EXPECT_GE(*hoechstens, team->BewerteKandidat(spieler)) << spieler->GetId();
+                ++begrenzt;
+            }
+        }
+    }
+    EXPECT_GT(begrenzt, 10000);
+
+    constexpr std::array<std::size_t, 4> kPlaetze{3, 6, 8, 5};
+    for (const KaderTyp typ : {KaderTyp::Nationalteam, KaderTyp::U21}) {
+        SCOPED_TRACE(static_cast<int>(typ));
+        auto* team = AlsKlasse<CNationalTeam>(land->GetNationalTeam(typ));
+        ASSERT_NE(team, nullptr);
+        // The squad is let go as a call-up first does, so that its players are candidates again.
+        for (CSpieler* spieler : team->Spieler()) GetLogik()->SetNationalteamDesSpielers(spieler->GetId(), -1);
+        team->LeereSpielerliste();
+        team->LoescheAbstellungen();
+        CSystem& system = *team->GetAufstellungsSystem();
+        system.SetSystem(system.GetSystem());
+
+        std::array<std::vector<std::pair<int, CSpieler*>>, 4> wertung;
+        for (CSpieler* spieler : FindeSpieler(land->GetSpielerIds())) {
+            const int teil = Zahl(spieler->GetMannschaftsteil());
+            if (teil >= 0 && teil < 4 && team->IstNominierbar(spieler))
+                wertung[static_cast<std::size_t>(teil)].emplace_back(team->BewerteKandidat(spieler), spieler);
+        }
+        std::set<std::int32_t> erwartet;
+        for (const MannschaftsteilTyp teil : kAlleMannschaftsteile) {
+            auto& liste = wertung[static_cast<std::size_t>(Zahl(teil))];
+            const std::size_t plaetze = kPlaetze[static_cast<std::size_t>(Zahl(teil))];
+            // Enough candidates: nobody is made up.
+            ASSERT_GT(liste.size(), plaetze) << Zahl(teil);
+            std::stable_sort(liste.begin(), liste.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            std::vector<CSpieler*> kandidaten;
+            for (const auto& [punkte, spieler] : liste) kandidaten.push_back(spieler);
+            std::size_t genommen = 0;
+            const auto nimm = [&](std::vector<CSpieler*>::iterator spieler) {
+                erwartet.insert((*spieler)->GetId());
+                kandidaten.erase(spieler);
+                ++genommen;
+            };
+            if (teil != MannschaftsteilTyp::Torwart) {
+                for (const CPosition* position : system.GetPositionen(teil)) {
+                    const auto spezialist = std::find_if(kandidaten.begin(), kandidaten.end(), [&](const CSpieler* s) {
+                        return s->PositionKompatibel(s->GetBestePosition(), position->GetIdealposition());
+                    });
+                    if (spezialist != kandidaten.end()) nimm(spezialist);
+                }
+            }
+            while (genommen < plaetze && !kandidaten.empty()) nimm(kandidaten.begin());
+        }
+
+        team->NominiereKader(NominierungTyp::Einzelspiel);
+        std::set<std::int32_t> genannt;
+        for (const CSpieler* spieler : team->Spieler()) genannt.insert(spieler->GetId());
+        EXPECT_EQ(genannt.size(), 22u);
+        EXPECT_EQ(genannt, erwartet);
+    }
 }
