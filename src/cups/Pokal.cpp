@@ -72,6 +72,8 @@ std::unique_ptr<CPokal> Baue(PokalTyp typ, int wert1, int wert2, int wert3) {
 
 /// Rises whenever a competition takes another type in place, so that the index by type can tell it is stale.
 std::atomic<std::uint64_t> g_u64Typwechsel{0};
+/// Rises with every change of any competition's entrants (IndiziereTeilnehmer sees each one).
+std::atomic<std::uint64_t> g_u64Teilnehmerwechsel{0};
 /// The types 0 to LigaRelegation.
 constexpr std::uint32_t kAnzahlTypen = Zahl(PokalTyp::LigaRelegation) + 1;
 
@@ -204,6 +206,12 @@ const std::vector<const CPokal*>& CPokal::GetPokaleFuer(bool nationalteam, int l
     return eintrag->second;
 }
 
+std::uint64_t CPokal::GetTeilnahmeStand() {
+    // Each of the three only rises, so their sum stays the same only while none of them moves.
+    return Verwaltung<CPokal>().GetStand() + g_u64Typwechsel.load(std::memory_order_relaxed) +
+           g_u64Teilnehmerwechsel.load(std::memory_order_relaxed);
+}
+
 /// A client is sent everything but the competition's identity.
 template <class Archiv>
 void CPokal::Felder(Archiv& a, bool vollstaendig) {
@@ -232,6 +240,7 @@ void CPokal::NimmTeilnehmerAuf(int teamId) {
 }
 
 void CPokal::IndiziereTeilnehmer() {
+    g_u64Teilnehmerwechsel.fetch_add(1, std::memory_order_relaxed);
     m_vTeilnehmerBits.clear();
     m_uTeilnehmerErstesWort = 0;
     const auto wort = [](int id) { return static_cast<std::size_t>(id >> 6); };

@@ -69,6 +69,9 @@ public:
     /// any other team the club competitions of its country and the international ones. Valid until a competition
     /// comes, goes, or takes another type or country.
     static const std::vector<const CPokal*>& GetPokaleFuer(bool nationalteam, int landId);
+    /// Rises whenever a competition comes or goes, takes another type or country, or changes its entrants: while it
+    /// stands still, every team is listed by the same competitions of GetPokaleFuer.
+    static std::uint64_t GetTeilnahmeStand();
 
     /// Save and Pack begin with the u32 type; Load and Unpack expect the caller to have read it.
     virtual void Save(CSpielstand* spielstand);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -756,6 +757,22 @@ private:
     std::map<PlatzwertTyp, std::int8_t> m_mapPlaetze;
     SNaechstesSpiel m_stNaechstesSpiel{.m_iGegnerId = 0, .m_Datum = {}};
     std::vector<SSpielTermin> m_vstTermine;
+    /// The competitions open to the team (for its kind and country) that list it as an entrant, in ID order, as they
+    /// stood at a count of the cups' changes: every player's day form asks for his team's next match, and the team
+    /// stands in few of the competitions its country's teams can play in. Not part of the record.
+    struct SPokalTeilnahmen {
+        /// More than `pokale` holds: the competitions are walked.
+        static constexpr std::uint8_t kViele = 0xFF;
+        std::uint64_t u64Stand = ~std::uint64_t{0};
+        std::int32_t iLandId = -1;
+        bool bNationalteam = false;
+        std::uint8_t u8Anzahl = 0;
+        std::array<const CPokal*, 5> pokale{};
+    };
+    mutable SPokalTeilnahmen m_Teilnahmen;
+    /// Those of `CPokal::GetPokaleFuer` for the team that list it, from m_Teilnahmen; empty with `viele` set when
+    /// there are more than it holds.
+    std::span<const CPokal* const> PokaleMitTeilnahme(bool& viele) const;
 
     std::int32_t m_iHauptsponsorVertragId = -1;
     std::int32_t m_iNebensponsorVertrag1Id = -1;

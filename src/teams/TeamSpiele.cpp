@@ -235,16 +235,15 @@ void CTeam::GetNaechstesSpiel(SNaechstesSpiel& spiel, bool ohneTermine) const {
         spiel.m_iWettbewerbId = -1;
     }
 
-    // Every player's current strength asks this, so only the cups that can hold the team are searched.
-    for (const CPokal* pokal : CPokal::GetPokaleFuer(GetKaderKlasse() == KaderKlasse::Nationalteam, GetLandId())) {
+    const auto frage = [&](const CPokal* pokal) {
         CDatum datum;
-        if (!pokal->IstTeilnehmer(id) || !pokal->GetNaechsteRunde(datum, true)) continue;
+        if (!pokal->GetNaechsteRunde(datum, true)) return;
         if (pokal->IstSpieltag(Heute())) datum = Heute();
-        if (!istFrueher(datum)) continue;
+        if (!istFrueher(datum)) return;
         Spielort ort = spiel.m_eOrt;
         int stadion = spiel.m_iStadionId;
         const int gegner = pokal->GetNaechsterGegner(id, &ort, &stadion, nullptr, &datum);
-        if (gegner == -1) continue;
+        if (gegner == -1) return;
         spiel.m_eOrt = ort;
         spiel.m_iStadionId = stadion;
         spiel.m_eKlasse = KlasseVon(pokal);
@@ -252,7 +251,33 @@ void CTeam::GetNaechstesSpiel(SNaechstesSpiel& spiel, bool ohneTermine) const {
         spiel.m_Datum = datum;
         spiel.m_iGegnerId = gegner;
         spiel.m_iWettbewerbId = pokal->GetId();
+    };
+    // Every player's current strength asks this, so only the cups that list the team are searched.
+    bool viele = false;
+    for (const CPokal* pokal : PokaleMitTeilnahme(viele)) frage(pokal);
+    if (!viele) return;
+    for (const CPokal* pokal : CPokal::GetPokaleFuer(GetKaderKlasse() == KaderKlasse::Nationalteam, GetLandId()))
+        if (pokal->IstTeilnehmer(id)) frage(pokal);
+}
+
+std::span<const CPokal* const> CTeam::PokaleMitTeilnahme(bool& viele) const {
+    const std::uint64_t stand = CPokal::GetTeilnahmeStand();
+    const bool nationalteam = GetKaderKlasse() == KaderKlasse::Nationalteam;
+    const int landId = GetLandId();
+    SPokalTeilnahmen& t = m_Teilnahmen;
+    if (t.u64Stand != stand || t.iLandId != landId || t.bNationalteam != nationalteam) {
+        t = {stand, landId, nationalteam, 0, {}};
+        for (const CPokal* pokal : CPokal::GetPokaleFuer(nationalteam, landId)) {
+            if (!pokal->IstTeilnehmer(GetId())) continue;
+            if (t.u8Anzahl == t.pokale.size()) {
+                t.u8Anzahl = SPokalTeilnahmen::kViele;
+                break;
+            }
+            t.pokale[t.u8Anzahl++] = pokal;
+        }
     }
+    viele = t.u8Anzahl == SPokalTeilnahmen::kViele;
+    return viele ? std::span<const CPokal* const>{} : std::span<const CPokal* const>(t.pokale.data(), t.u8Anzahl);
 }
 
 ITeam* CTeam::GetNaechsterGegner(SNaechstesSpiel& spiel, bool ohneTermine) const {

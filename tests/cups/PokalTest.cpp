@@ -34,6 +34,7 @@ struct CTestPokal : CPokal {
     using CPokal::m_u8Spieltag;
     using CPokal::m_vGruppen;
     using CPokal::m_vGruppenPaarungen;
+    using CPokal::m_vPaarungen;
     using CPokal::m_vTermine;
     using CPokal::NimmTeilnehmerAuf;
     using CPokal::SchalteAb;
@@ -565,6 +566,77 @@ TEST(PokalNachTyp, ATeamsCompetitionsAreItsCountrysAndTheWorldsAndFollowArrivals
     alle.Clear();
     EXPECT_EQ(CPokal::GetPokaleFuer(false, 7), Liste{});
     EXPECT_EQ(CPokal::GetPokaleFuer(true, 7), Liste{});
+}
+
+// A team's next match asks only the competitions that list it, which it keeps: each change of a competition's
+// entrants, of the competitions or of the team's country is seen at its next question.
+TEST_F(PokalTest, ATeamsNextMatchFollowsItsCupsEntrantsLoadsArrivalsCountriesAndRemovals) {
+    auto& alle = Verwaltung<CPokal>();
+    alle.Clear();
+    const std::vector<int> ids = Teams(12);
+    const int t = ids[0];
+    CTeam* team = CTeam::Aus(Verwaltung<CKader>().MitId(t));
+    ASSERT_NE(team, nullptr);
+    CVerein* verein = team->GetVereinObjekt();
+    ASSERT_NE(verein, nullptr);
+    verein->SetLandId(7);
+    // One date in September and a tie of the team with `gegner`: the earliest cup that lists the team answers.
+    const auto plane = [&](CTestPokal& pokal, int land, int tag, int gegner, std::vector<int> teilnehmer) {
+        pokal.SetLandId(land);
+        pokal.m_vTermine = {CDatum(2006, 9, tag)};
+        pokal.m_vPaarungen = {SPaarung{0, t, gegner}};
+        pokal.SetzeTeilnehmerIds(std::move(teilnehmer));
+    };
+    const auto neu = [&](PokalTyp typ, int land, int tag, int gegner, std::vector<int> teilnehmer = {}) {
+        CTestPokal* pokal = alle.AddNew(std::make_unique<CTestPokal>(typ));
+        plane(*pokal, land, tag, gegner, std::move(teilnehmer));
+        return pokal;
+    };
+    const auto gegner = [team] {
+        SNaechstesSpiel spiel;
+        team->GetNaechstesSpiel(spiel, false);
+        return spiel.m_eKlasse == SpielKlasse::Keine ? -1 : spiel.m_iGegnerId;
+    };
+    CTestPokal* cl = neu(PokalTyp::ChampionsLeague, -1, 20, ids[1]);
+    CTestPokal* dfb = neu(PokalTyp::DFBPokal, 7, 12, ids[2]);
+    EXPECT_EQ(gegner(), -1);
+    cl->SetzeTeilnehmerIds({t, ids[1]});
+    EXPECT_EQ(gegner(), ids[1]);
+    dfb->NimmTeilnehmerAuf(t);
+    EXPECT_EQ(gegner(), ids[2]);
+    // The team's club moves abroad and back: only its country's cup and the international ones count.
+    verein->SetLandId(9);
+    EXPECT_EQ(gegner(), ids[1]);
+    verein->SetLandId(7);
+    EXPECT_EQ(gegner(), ids[2]);
+    // Knocked out of the cup, then the other cup is read from a record that no longer lists the team.
+    dfb->SetzeTeilnehmerIds({ids[2]});
+    EXPECT_EQ(gegner(), ids[1]);
+    CTestPokal ohne(PokalTyp::ChampionsLeague);
+    plane(ohne, -1, 20, ids[1], {ids[1]});
+    const Bytes bytes = Gespeichert(ohne);
+    CLesestrom strom(Bytes(bytes.begin() + 4, bytes.end()));
+    cl->Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    EXPECT_EQ(gegner(), -1);
+    // A cup that already lists the team when it is registered, one that moves into the team's country, and the
+    // removal of one.
+    auto spaeter = std::make_unique<CTestPokal>(PokalTyp::UEFACup);
+    plane(*spaeter, -1, 15, ids[3], {t});
+    EXPECT_EQ(gegner(), -1);
+    alle.AddNew(std::move(spaeter));
+    EXPECT_EQ(gegner(), ids[3]);
+    CTestPokal* fa = neu(PokalTyp::NationalerPokal, 9, 10, ids[4], {t});
+    EXPECT_EQ(gegner(), ids[3]);
+    fa->SetLandId(7);
+    EXPECT_EQ(gegner(), ids[4]);
+    ASSERT_TRUE(alle.Remove(fa->GetId()));
+    EXPECT_EQ(gegner(), ids[3]);
+    // In more cups than the team keeps, the earliest is still found, the last of them in the order of the IDs.
+    for (int i = 0; i < 5; ++i) neu(PokalTyp::NationalerPokal, -1, 7 - i, ids[5 + i], {t});
+    EXPECT_EQ(gegner(), ids[9]);
+    alle.Clear();
+    EXPECT_EQ(gegner(), -1);
 }
 
 TEST(PokalNachTyp, ACountrysPlainCupFollowsArrivalsCountriesTypesAndRemovals) {
