@@ -149,9 +149,8 @@ std::uint32_t g_u32Merker = 0;
 CIdIndex g_GemerktePlaetze; ///< Team ID -> its slot in g_vGemerkteSpiele.
 std::vector<SGemerktesSpiel> g_vGemerkteSpiele;
 
-/// The team's slot, its answers those of the living memo.
-std::size_t GemerkterPlatz(const CTeam& team) {
-    int platz = g_GemerktePlaetze.Get(team.GetId());
+/// The team's slot (made on its first question, -1 before) with the answers of the living memo worked out.
+[[gnu::noinline]] std::size_t MerkeNaechstesSpiel(const CTeam& team, int platz) {
     if (platz == -1) {
         platz = static_cast<int>(g_vGemerkteSpiele.size());
         g_vGemerkteSpiele.emplace_back();
@@ -167,6 +166,15 @@ std::size_t GemerkterPlatz(const CTeam& team) {
         g_vGemerkteSpiele[slot] = {neu, gegner, g_u32Merker};
     }
     return slot;
+}
+
+/// The team's slot, its answers those of the living memo. Most questions find them there, and are answered
+/// without the work of a first one.
+std::size_t GemerkterPlatz(const CTeam& team) {
+    const int platz = g_GemerktePlaetze.Get(team.GetId());
+    if (platz != -1 && g_vGemerkteSpiele[static_cast<std::size_t>(platz)].u32Merker == g_u32Merker)
+        return static_cast<std::size_t>(platz);
+    return MerkeNaechstesSpiel(team, platz);
 }
 
 const ITeam* NaechsterGegner(const CTeam& team, SNaechstesSpiel& spiel) {
