@@ -128,8 +128,14 @@ void CLogik::ClearGameData() {
     GetSpielberichte().Clear();
     // A leaving player takes his contracts, injury and bans out of their registries one at a time, each removal
     // moving the rest of that registry: emptied before him, they have nothing left to move.
-    Leere<CPokal, CSpielerVertrag, CVerletzung, CSpielerSperre, CSpieler, CTermine, CTrainingslager, CKader,
-          CStadion>();
+    Leere<CPokal, CSpielerVertrag, CVerletzung, CSpielerSperre>();
+    {
+        // Nor need the players take out their links to what goes in this sweep anyway: the countries and the
+        // market above, the statistics, the maps by player, the injuries' index and the transfer requests below.
+        const CSpieler::CGanzeWeltGeht ganzeWelt;
+        Leere<CSpieler>();
+    }
+    Leere<CTermine, CTrainingslager, CKader, CStadion>();
     Leere<CVerein, CVereinsbestandteileUser, CVereinsgelaende, CInvestmentCompound, CMiscCompound>();
     Leere<CWerbepartner, CWerbevertrag, CTrainerVertrag, CWerbeangebot, CStadionnamevertrag, CTabelle>();
     Leere<NVerhandlung::CVerhandlung>();

@@ -200,7 +200,11 @@ void CSpieler::MeldeAn() {
     PropertySystem().Register(kMuster, this, m_iId);
 }
 
-CSpieler::~CSpieler() { LoeseVerbindungen(); }
+thread_local int CSpieler::s_iGanzeWeltGeht = 0;
+
+CSpieler::~CSpieler() {
+    if (s_iGanzeWeltGeht == 0) LoeseVerbindungen();
+}
 
 void CSpieler::LoeseVerbindungen() {
     if (CLand* land = GetLandObjekt()) {

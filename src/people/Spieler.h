@@ -74,8 +74,21 @@ public:
     /// An empty player; draws his three morales.
     CSpieler();
     explicit CSpieler(CSpielstand* spielstand);
-    /// Takes his contracts, suspensions, injury, statistic and every link to him along.
+    /// Takes his contracts, suspensions, injury, statistic and every link to him along, unless the whole world goes
+    /// with him (CGanzeWeltGeht).
     ~CSpieler() override;
+
+    /// While one lives on a thread, the players that leave on it keep their links: for the emptying of the whole
+    /// world, which empties everything that a player is linked to in the same sweep, so that taking his links out
+    /// one by one would only rebalance maps and lists about to go. Anything else that removes a player still
+    /// unlinks him.
+    class CGanzeWeltGeht {
+    public:
+        CGanzeWeltGeht() { ++s_iGanzeWeltGeht; }
+        ~CGanzeWeltGeht() { --s_iGanzeWeltGeht; }
+        CGanzeWeltGeht(const CGanzeWeltGeht&) = delete;
+        CGanzeWeltGeht& operator=(const CGanzeWeltGeht&) = delete;
+    };
 
     /// A new, empty, registered player with his all-time statistic, recorded as changed.
     static CSpieler* ErzeugeImRegister();
@@ -963,6 +976,7 @@ private:
     void Aenderungen(Archiv& a);
     void MeldeAn();
     void LoeseVerbindungen();
+    static thread_local int s_iGanzeWeltGeht;
 
     float GetTagesform() const;
     /// His day form worked out afresh, neither read from nor kept for a living CTagesformMerker.

@@ -3,6 +3,7 @@
 #include "people/SpielerGehalt.h"
 #include "people/SpielerSperre.h"
 #include "spielkern/LandDatensatz.h"
+#include "statistics/StatistikManager.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Land.h"
@@ -876,6 +877,38 @@ TEST_F(SpielerTest, ADeletedPlayerTakesHisSuspensionsAndHisEntriesInTheFacadesMa
     EXPECT_EQ(Verwaltung<CSpielerSperre>().GetAnzahl(), 0);
     EXPECT_EQ(GetLogik()->GetBeraterDesSpielers(id), -1);
     EXPECT_EQ(GetLogik()->GetNationalteamDesSpielers(id), -1);
+}
+
+// Emptied whole, the world takes the players' links along with everything they lead to; a player who leaves the
+// next world alone still takes his own.
+TEST_F(SpielerTest, AWorldEmptiedWholeLeavesNoLinkOfItsPlayersAndAPlayerOfTheNextWorldStillTakesHisAlong) {
+    const auto verlinke = [](CSpieler& spieler) {
+        spieler.AddSperre(CSpielerSperre::Create());
+        GetLogik()->SetBeraterDesSpielers(spieler.GetId(), 1000000007);
+        GetLogik()->SetNationalteamDesSpielers(spieler.GetId(), 1000000008);
+        GetLogik()->SetEntlassenVon(spieler.GetId(), 1000000009);
+        return spieler.GetId();
+    };
+    const auto ohneVerbindungen = [](std::int32_t id) {
+        EXPECT_EQ(Verwaltung<CSpielerSperre>().GetAnzahl(), 0);
+        EXPECT_EQ(GetLogik()->GetBeraterDesSpielers(id), -1);
+        EXPECT_EQ(GetLogik()->GetNationalteamDesSpielers(id), -1);
+        EXPECT_EQ(GetLogik()->GetEntlassenVon(id), -1);
+        EXPECT_EQ(CStatistikManager::Instance()->GetStatistik(StatistikTyp::SpielerEwig, id), nullptr);
+    };
+
+    const std::int32_t ersterId = verlinke(Neu());
+    ASSERT_NE(CStatistikManager::Instance()->GetStatistik(StatistikTyp::SpielerEwig, ersterId), nullptr);
+    GetLogik()->ClearGameData();
+    EXPECT_EQ(Verwaltung<CSpieler>().GetAnzahl(), 0);
+    ohneVerbindungen(ersterId);
+
+    GetLogik()->SetDatum(CDatum(2007, 8, 15));
+    const std::int32_t zweiterId = verlinke(Neu());
+    ASSERT_NE(CStatistikManager::Instance()->GetStatistik(StatistikTyp::SpielerEwig, zweiterId), nullptr);
+    ASSERT_EQ(Verwaltung<CSpielerSperre>().GetAnzahl(), 1);
+    EXPECT_TRUE(Verwaltung<CSpieler>().Remove(zweiterId));
+    ohneVerbindungen(zweiterId);
 }
 
 TEST_F(SpielerTest, ThePropertySystemSeesTheDescribedMembersThenThePerson) {
