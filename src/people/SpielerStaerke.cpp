@@ -45,16 +45,25 @@ constexpr bool Kompatibel(IdealpositionTyp a, IdealpositionTyp b) {
 
 /// A position strength in 1/400 (the weighted skill sum in hundredths times 4, or times 3 for a flank he plays
 /// on his weak side) times 256, plus the position's code. Whole numbers, so that equal strengths compare equal and
-/// halves round exactly; the larger key is the stronger entry, and of equal strengths the larger code.
+/// halves round exactly; the larger key is the stronger entry, and of equal strengths the larger code. Skills are
+/// bytes and each row's weights sum to 100, so a key stays below 2^25.
 struct SRohstaerke {
-    std::int64_t schluessel;
+    std::int32_t schluessel;
 
     static SRohstaerke Von(IdealpositionTyp position, int vierhundertstel) {
-        return {std::int64_t{vierhundertstel} * 256 + Zahl(position)};
+        return {vierhundertstel * 256 + Zahl(position)};
     }
     IdealpositionTyp Position() const { return static_cast<IdealpositionTyp>(schluessel & 0xFF); }
-    int Vierhundertstel() const { return static_cast<int>(schluessel >> 8); }
+    int Vierhundertstel() const { return schluessel >> 8; }
 };
+
+/// Room for a strength list: one entry per row, and one more for each flank row; a multiple of four, so that the
+/// count of stronger entries is taken four at a time.
+constexpr std::size_t kRohPlaetze = (Positionsgewichte.size() + 5 + 3) / 4 * 4;
+static_assert(kRohPlaetze >= Positionsgewichte.size() + 5);
+
+/// No entry is weaker than an empty place.
+constexpr std::int32_t kLeererPlatz = -1;
 
 /// The ten field skills weighed by a row, summed at once: the row is asked for every place of every strength.
 template <std::size_t... I>
@@ -80,26 +89,30 @@ void CSpieler::BerechnePositionsstaerken() {
     for (int faehigkeit = Faehigkeit::kErsteFeld; faehigkeit <= Faehigkeit::kLetzteFeld; ++faehigkeit)
         werte[faehigkeit - 1] = GetFaehigkeit(faehigkeit);
 
-    // At most one entry more per flank row; kept on the stack, as strengths are rebuilt very often.
-    std::array<SRohstaerke, Positionsgewichte.size() + 5> roh{};
+    // Kept on the stack, as strengths are rebuilt very often.
+    std::array<std::int32_t, kRohPlaetze> schluessel;
+    schluessel.fill(kLeererPlatz);
     std::size_t anzahl = 0;
     const bool seitlich = m_u8StarkerFuss == StarkerFuss::Links || m_u8StarkerFuss == StarkerFuss::Rechts;
     for (const SPositionsgewichte& zeile : Positionsgewichte) {
         const int summe = Gewichtet(werte, zeile, std::make_index_sequence<10>{});
         if (zeile.IstFlanke() && seitlich) {
             const bool links = m_u8StarkerFuss == StarkerFuss::Links;
-            roh[anzahl++] = SRohstaerke::Von(links ? zeile.rechts : zeile.links, 3 * summe);
-            roh[anzahl++] = SRohstaerke::Von(links ? zeile.links : zeile.rechts, 4 * summe);
+            schluessel[anzahl++] = SRohstaerke::Von(links ? zeile.rechts : zeile.links, 3 * summe).schluessel;
+            schluessel[anzahl++] = SRohstaerke::Von(links ? zeile.links : zeile.rechts, 4 * summe).schluessel;
         } else {
-            roh[anzahl++] = SRohstaerke::Von(zeile.position, 4 * summe);
+            schluessel[anzahl++] = SRohstaerke::Von(zeile.position, 4 * summe).schluessel;
         }
     }
-    // Each place appears once, so the keys are a total order. Few entries: insert.
-    for (std::size_t i = 1; i < anzahl; ++i) {
-        const SRohstaerke eintrag = roh[i];
-        std::size_t j = i;
-        for (; j > 0 && eintrag.schluessel > roh[j - 1].schluessel; --j) roh[j] = roh[j - 1];
-        roh[j] = eintrag;
+    // Each place appears once, so the keys are a total order, and an entry's place in the list is the number of
+    // entries stronger than it. Counted four at a time and without a branch: the comparisons of an insertion, on
+    // strengths as close as a player's places, are hard to guess ahead.
+    std::array<SRohstaerke, kRohPlaetze> roh;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const std::int32_t eigener = schluessel[i];
+        std::int32_t staerkere = 0;
+        for (const std::int32_t anderer : schluessel) staerkere += anderer > eigener ? 1 : 0;
+        roh[static_cast<std::size_t>(staerkere)] = {eigener};
     }
 
     // The best place is rounded to the nearest half, the others down to a half. A place that is not in the list
