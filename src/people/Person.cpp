@@ -82,7 +82,22 @@ void CAussehen::Erzeuge(const CLand* land) {
     if (m_u8MerkmalA == 0) m_u8MerkmalB = 4;
 }
 
-CPerson::CPerson(SWirdGeladen) { SetGeburtsdatum(CDatum(1972, 4, 11).GetJulianisch()); }
+CPerson::CPerson(SWirdGeladen) {
+    // Every person begins with the same birth date, which a loaded record then replaces: taken apart once.
+    struct SVorgabe {
+        std::uint32_t julianisch;
+        std::int16_t jahr;
+        std::int16_t tagImJahr;
+    };
+    static const SVorgabe vorgabe = [] {
+        const CDatum datum = CDatum::AusJulianisch(CDatum(1972, 4, 11).GetJulianisch());
+        return SVorgabe{datum.GetJulianisch(), static_cast<std::int16_t>(datum.GetJahr()),
+                        static_cast<std::int16_t>(datum.GetTagImJahr())};
+    }();
+    m_lGebDatum = vorgabe.julianisch;
+    m_i16Geburtsjahr = vorgabe.jahr;
+    m_i16GeburtstagImJahr = vorgabe.tagImJahr;
+}
 
 CPerson::CPerson() : CPerson(SWirdGeladen{}) { m_iId = g_iPersonenzaehler++; }
 
