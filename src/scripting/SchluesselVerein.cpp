@@ -172,8 +172,7 @@ void RegistriereGeld(Schluessel& s) {
     s[u"VEREINVERMOEGEN"].Get = [](A& a) {
         const CVerein* const verein = a.Verein();
         const CVereinskapital* const finanzen = verein ? GetFinanzen(verein) : nullptr;
-        // The money the club holds now: the capital of the last close and the running season's balance.
-        return finanzen ? ZuInt(static_cast<double>(finanzen->GetKapital())) : -1;
+        return finanzen ? ZuInt(static_cast<double>(finanzen->GetVermoegen())) : -1;
     };
 }
 

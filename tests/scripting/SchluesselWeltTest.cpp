@@ -354,7 +354,7 @@ TEST_F(SchluesselWelt, ClubManagerAndGroundsKeysAnswerWhatTheWorldHolds) {
         {"G FINANZLAGE:" + u, I(Finanzen().GetBilanz(FinanzbuchTyp::FB_IST))},
         {"G INVESTITIONSBEREITSCHAFT:" + u, I(3)},
         {"G VEREINISTANBOERSE:" + u, I(NSpielkern_dll::CBoerse::FindByVerein(verein.GetId()) != nullptr)},
-        {"G VEREINVERMOEGEN:" + u, I(Finanzen().GetKapital())},
+        {"G VEREINVERMOEGEN:" + u, I(Finanzen().GetVermoegen())},
         {"G VEREINVERMOEGEN:987654", I(-1)},
         {"G VEREINHATGESCHAEFTSFUEHRER:" + u, person(verein.GetGeschaeftsfuehrer())},
         {"G VEREINPRAESIDENT:" + u, I(verein.GetAngestellterId(AufgabenTyp::Praesident))},
@@ -552,9 +552,9 @@ TEST_F(SchluesselWelt, ChangesReachTheWorld) {
     EXPECT_EQ(Frage("G FINANZLAGE:" + u), I(bilanz - 2000));
     EXPECT_EQ(Frage("S GELDAENDERUNG:" + u + ":KEINEKATEGORIE:-2000"), FALSCH);
     EXPECT_EQ(finanzen.GetBilanz(FinanzbuchTyp::FB_IST), bilanz - 2000);
-    // The fortune is the money the club holds now: the capital of the last close and this season's balance.
+    // The fortune is the cash balance of the finance record, which the season's bookings leave as it is.
     finanzen.SetVermoegen(5'000'000);
-    EXPECT_EQ(Frage("G VEREINVERMOEGEN:" + u), I(5'000'000 + bilanz - 2000));
+    EXPECT_EQ(Frage("G VEREINVERMOEGEN:" + u), I(5'000'000));
     EXPECT_EQ(Frage("S VEREINVERMOEGEN:" + u + ":1000"), I(-1));
     EXPECT_EQ(finanzen.GetVermoegen(), 5'000'000);
 
