@@ -318,9 +318,19 @@ const CTransferLogik::SPool& CTransferLogik::ErmittleKandidaten() {
     // Each player once: a mark of this pool's number beside his ID.
     const std::uint32_t marke = ++m_u32PoolNummer;
     const CTransfermarkt& markt = GetLogik()->Transfermarkt();
+    const TRegister<CSpieler>& alleSpieler = Verwaltung<CSpieler>();
     const auto nimm = [&](const std::vector<std::int32_t>& ids) {
         for (std::size_t i = 0; i < ids.size(); ++i) {
-            // The players of a list lie far apart in memory: each is asked for a few places ahead of his turn.
+            // The players of a list lie far apart in memory, and so do their entries in the tables by ID that the
+            // pool reads for each: his slot in the players' table, his mark, the round's bids and the transfer
+            // list. Those are asked for well ahead of his turn, the player himself once his slot has come.
+            if (i + 2 * kVorausGelesen < ids.size()) {
+                const std::int32_t weit = ids[i + 2 * kVorausGelesen];
+                alleSpieler.HoleEintragVor(weit);
+                m_PoolMarke.HoleVor(weit);
+                m_Angefragt.HoleVor(weit);
+                markt.HoleEintragVor(weit);
+            }
             if (i + kVorausGelesen < ids.size())
                 if (const CSpieler* voraus = Finde<CSpieler>(ids[i + kVorausGelesen])) voraus->HoleTagesformVor();
             const std::int32_t id = ids[i];

@@ -63,6 +63,8 @@ public:
     /// The player's entry; null when he is not listed.
     const STransferEintrag* FindEintrag(std::int32_t spielerId) const;
     bool IstGelistet(std::int32_t spielerId) const { return FindEintrag(spielerId) != nullptr; }
+    /// Asks the memory for what FindEintrag(spielerId) reads first, for a walk over players spread over the IDs.
+    void HoleEintragVor(std::int32_t spielerId) const { m_Index.HoleVor(spielerId); }
 
     /// Lists the player, with terms or without. A free player whom no league would take is marked deletable instead.
     bool AddSpieler(std::int32_t spielerId, const CSpielerTransfermarkt* konditionen, bool markieren);

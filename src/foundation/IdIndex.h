@@ -52,6 +52,17 @@ public:
         }
     }
 
+    /// Asks the memory for what Get(schluessel) reads first in the array: for a walk that looks up keys spread over
+    /// it, a few keys ahead. Asked for without a test of the array's size, which would let GCC drop the request; a
+    /// request for an address outside the array reads nothing and cannot fault.
+    void HoleVor(std::int32_t schluessel) const {
+        const std::uintptr_t platz = Platz(schluessel);
+        const auto anfang = kSelten ? reinterpret_cast<std::uintptr_t>(m_vBelegt.data())
+                                    : reinterpret_cast<std::uintptr_t>(m_vDicht.data());
+        __builtin_prefetch(reinterpret_cast<const void*>(kSelten ? anfang + platz / 64 * sizeof(std::uint64_t)
+                                                                 : anfang + platz * sizeof(T)));
+    }
+
     /// Calls `f(schluessel, wert)` for every key with a value, in ascending order of the keys, and returns true. With
     /// a key outside the array it calls nothing and returns false: the hash map keeps no order.
     template <class F>
