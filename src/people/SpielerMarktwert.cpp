@@ -162,7 +162,7 @@ std::vector<SGemerktesSpiel> g_vGemerkteSpiele;
         // team again.
         g_vGemerkteSpiele[slot] = {SNaechstesSpiel{}, nullptr, g_u32Merker};
         SNaechstesSpiel neu;
-        const ITeam* gegner = team.GetNaechsterGegner(neu, false);
+        const ITeam* gegner = team.GetNaechsterGegnerMitTeilnahmen(neu);
         g_vGemerkteSpiele[slot] = {neu, gegner, g_u32Merker};
     }
     return slot;

@@ -214,6 +214,10 @@ void CTeam::SetNaechstesLigaspiel(int gegnerId, int ligaId, bool heim, const CDa
 }
 
 void CTeam::GetNaechstesSpiel(SNaechstesSpiel& spiel, bool ohneTermine) const {
+    SucheNaechstesSpiel(spiel, ohneTermine, false);
+}
+
+void CTeam::SucheNaechstesSpiel(SNaechstesSpiel& spiel, bool ohneTermine, bool mitTeilnahmen) const {
     const int id = GetId();
     if (const CSpielbericht* heutiges = FindAktuellesSpiel()) return BeschreibeHeutigesSpiel(*heutiges, id, spiel);
 
@@ -252,9 +256,12 @@ void CTeam::GetNaechstesSpiel(SNaechstesSpiel& spiel, bool ohneTermine) const {
         spiel.m_iGegnerId = gegner;
         spiel.m_iWettbewerbId = pokal->GetId();
     };
-    // Every player's current strength asks this, so only the cups that list the team are searched.
-    bool viele = false;
-    for (const CPokal* pokal : PokaleMitTeilnahme(viele)) frage(pokal);
+    // Every player's current strength asks this, so only the cups that can hold the team are searched, and on the
+    // game's own thread only those that list it.
+    bool viele = true;
+    if (mitTeilnahmen) {
+        for (const CPokal* pokal : PokaleMitTeilnahme(viele)) frage(pokal);
+    }
     if (!viele) return;
     for (const CPokal* pokal : CPokal::GetPokaleFuer(GetKaderKlasse() == KaderKlasse::Nationalteam, GetLandId()))
         if (pokal->IstTeilnehmer(id)) frage(pokal);
@@ -282,6 +289,15 @@ std::span<const CPokal* const> CTeam::PokaleMitTeilnahme(bool& viele) const {
 
 ITeam* CTeam::GetNaechsterGegner(SNaechstesSpiel& spiel, bool ohneTermine) const {
     GetNaechstesSpiel(spiel, ohneTermine);
+    return GegnerNachSaison(spiel);
+}
+
+ITeam* CTeam::GetNaechsterGegnerMitTeilnahmen(SNaechstesSpiel& spiel) const {
+    SucheNaechstesSpiel(spiel, false, true);
+    return GegnerNachSaison(spiel);
+}
+
+ITeam* CTeam::GegnerNachSaison(SNaechstesSpiel& spiel) {
     const CLiga* liga = spiel.m_eArt == SpielTyp::Liga ? Finde<CLiga>(spiel.m_iWettbewerbId) : nullptr;
     if (liga && liga->IstSaisonBeendet()) spiel = {};
     return GetTeam(spiel.m_iGegnerId);

@@ -592,9 +592,13 @@ TEST_F(PokalTest, ATeamsNextMatchFollowsItsCupsEntrantsLoadsArrivalsCountriesAnd
         plane(*pokal, land, tag, gegner, std::move(teilnehmer));
         return pokal;
     };
+    // The game's own question keeps the team's cups; the plain one, as a save in the background asks it, keeps
+    // nothing, and both answer alike.
     const auto gegner = [team] {
-        SNaechstesSpiel spiel;
-        team->GetNaechstesSpiel(spiel, false);
+        SNaechstesSpiel spiel, ungemerkt;
+        team->GetNaechsterGegnerMitTeilnahmen(spiel);
+        team->GetNaechstesSpiel(ungemerkt, false);
+        EXPECT_EQ(spiel.m_iGegnerId, ungemerkt.m_iGegnerId);
         return spiel.m_eKlasse == SpielKlasse::Keine ? -1 : spiel.m_iGegnerId;
     };
     CTestPokal* cl = neu(PokalTyp::ChampionsLeague, -1, 20, ids[1]);
