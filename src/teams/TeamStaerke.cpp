@@ -147,7 +147,15 @@ int CTeam::ZaehleAufgestellte(MannschaftsteilTyp teil) const {
     // Each player's place is found through his own team, so the count reads every player of the squad; asked for all
     // at once, those first reads overlap instead of waiting one after the other. The count reads nothing else of him.
     for (const CSpieler* s : spieler) s->HoleAufstellungVor();
-    return Zaehle(spieler, [&](const CSpieler* s) { return PasstZumFilter(s, teil, true); });
+    // A club team's own players stand in its own line-up, which needs no look-up of their team.
+    const bool verein = GetKaderKlasse() == KaderKlasse::Vereinsteam;
+    const CAufstellung* const eigene = GetAufstellungObjekt();
+    return Zaehle(spieler, [&](const CSpieler* s) {
+        const CPosition* position = !verein || s->GetTeamId() != GetId() ? GetAufstellungsposition(s)
+                                    : eigene                             ? eigene->GetPositionVonSpieler(s->GetId())
+                                                                         : nullptr;
+        return position && (teil == MannschaftsteilTyp::Keiner || position->GetMannschaftsteil() == teil);
+    });
 }
 
 bool CTeam::IstAufgestellt(int spielerId) const {
