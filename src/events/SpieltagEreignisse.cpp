@@ -124,7 +124,16 @@ bool CEreignisNationalteamBerufen::Execute() {
     if (!team) return false;
     SNaechstesSpiel spiel;
     team->GetNaechstesSpiel(spiel, false);
-    if (spiel.m_iWettbewerbId != m_iWettbewerbId) return false;
+    // A team knows its next cup match only on the round's first date. A tournament calls up its entrants once, a
+    // week before it begins: an entrant whose group plays later in the first round has no next match yet and is
+    // called up all the same, or it would play the tournament with whatever squad its last nomination left. A
+    // qualifier calls up before each of its rounds, and a team without a match in the round stays at home.
+    const bool turnier = m_eNominierung == NominierungTyp::Kontinentalmeisterschaft ||
+                         m_eNominierung == NominierungTyp::Konfoederationenpokal ||
+                         m_eNominierung == NominierungTyp::Weltmeisterschaft;
+    const CPokal* const wettbewerb = Finde<CPokal>(m_iWettbewerbId);
+    const bool nochOffen = turnier && spiel.m_iGegnerId == -1 && wettbewerb && wettbewerb->IstTeilnehmer(team->GetId());
+    if (spiel.m_iWettbewerbId != m_iWettbewerbId && !nochOffen) return false;
     team->NominiereKader(m_eNominierung);
     team->BerufeKaderEin();
     if (m_bHeimspiel) team->SetStadionId(team->WaehleStadion());

@@ -5,6 +5,8 @@
 #include "communication/EMail.h"
 #include "contracts/SpielerVertrag.h"
 #include "contracts/Transfermarkt.h"
+#include "cups/Pokal.h"
+#include "events/SpieltagEreignisse.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "manager/User.h"
@@ -113,6 +115,59 @@ std::int32_t SendeAnTeam(ITeam& team, TeamBefehl befehl, const T& daten) {
 }
 
 } // namespace
+
+// A tournament calls up each of its entrants once, a week before it begins. An entrant whose group plays later in
+// the first round has no next match on that day yet, and is nominated all the same; a team that the competition
+// does not list is not, and neither is an entrant without a match in a qualifier's round.
+TEST(WeltTeams, ATournamentCallsUpAnEntrantWhoseFirstMatchIsNotYetKnown) {
+    SWelt& w = SWelt::Get();
+    ASSERT_TRUE(w.welt.bereit);
+    CNationalTeam* team = nullptr;
+    for (CKader* kader : Verwaltung<CKader>()) {
+        CNationalTeam* kandidat = dynamic_cast<CNationalTeam*>(kader);
+        SNaechstesSpiel spiel;
+        if (kandidat) kandidat->GetNaechstesSpiel(spiel, false);
+        if (kandidat && spiel.m_iGegnerId == -1) {
+            team = kandidat;
+            break;
+        }
+    }
+    ASSERT_NE(team, nullptr);
+    struct CTurnier final : CPokal {
+        using CPokal::CPokal;
+        using CPokal::m_bNationalmannschaften;
+        using CPokal::SetzeTeilnehmerIds;
+    };
+    auto& pokale = Verwaltung<CPokal>();
+    auto* turnier = static_cast<CTurnier*>(pokale.AddNew(std::make_unique<CTurnier>(PokalTyp::Weltmeisterschaft)));
+    turnier->m_bNationalmannschaften = true;
+    auto* fremd = static_cast<CTurnier*>(pokale.AddNew(std::make_unique<CTurnier>(PokalTyp::Weltmeisterschaft)));
+    fremd->m_bNationalmannschaften = true;
+    turnier->SetzeTeilnehmerIds({team->GetId()});
+
+    const auto berufe = [&](const CPokal& wettbewerb, NominierungTyp anlass) {
+        // The squad is let go first, so that only a nomination fills it.
+        for (CSpieler* spieler : team->Spieler()) GetLogik()->SetNationalteamDesSpielers(spieler->GetId(), -1);
+        team->LeereSpielerliste();
+        team->LoescheAbstellungen();
+        CEreignisNationalteamBerufen berufung(*w.welt.Logik().GetDatum(), team->GetKaderTyp(), false,
+                                              team->GetLaenderTyp(), anlass, wettbewerb.GetId());
+        berufung.Execute();
+        return team->GetAnzahlSpieler();
+    };
+    EXPECT_EQ(berufe(*fremd, NominierungTyp::Weltmeisterschaft), 0);
+    EXPECT_EQ(berufe(*turnier, NominierungTyp::Qualifikation), 0);
+    for (const NominierungTyp anlass : {NominierungTyp::Kontinentalmeisterschaft, NominierungTyp::Konfoederationenpokal,
+                                        NominierungTyp::Weltmeisterschaft}) {
+        ASSERT_EQ(berufe(*turnier, anlass), 22) << Zahl(anlass);
+        for (const CSpieler* spieler : team->Spieler()) EXPECT_TRUE(spieler->PruefeAnwesenheit(kAbwesendNationalteam));
+    }
+    // Let go again, as the tournament's end would, and the two competitions leave the world.
+    for (CSpieler* spieler : team->Spieler()) GetLogik()->SetNationalteamDesSpielers(spieler->GetId(), -1);
+    team->LoescheAbstellungen();
+    EXPECT_TRUE(pokale.Remove(turnier->GetId()));
+    EXPECT_TRUE(pokale.Remove(fremd->GetId()));
+}
 
 // The commands come first: they act on the world as it is created, before any time has passed.
 TEST(WeltTeams, AManagersTeamCommandsChangeWhatTheTeamShows) {
