@@ -12,6 +12,7 @@
 #include "teams/Finanzlage.h"
 #include "teams/Team.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -346,7 +347,8 @@ void CSpieler::PruefeTorflaute() {
     int minuten = 0;
     // Both are plain readings of the record: its goals are read only while the minutes ask for the next record.
     SpieleNeuesteZuerst(*team, [&](const CSpielbericht& spiel) {
-        minuten += spiel.GetEinsatzminuten(m_iId);
+        // A match he sat out has no minutes of his (the record answers -1) and adds none.
+        minuten += std::max(spiel.GetEinsatzminuten(m_iId), 0);
         return minuten <= 300 && spiel.GetToreVonSpieler(m_iId) <= 0;
     });
     if (minuten >= 300 && Zufall(100) < KrisenchancenFuer(GetKonstanz()).torflaute) {

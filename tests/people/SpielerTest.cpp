@@ -1,8 +1,12 @@
 #include "people/Spieler.h"
+#include "foundation/PackedData.h"
+#include "foundation/Random.h"
 #include "game/Logik.h"
+#include "match/Spielbericht.h"
 #include "people/SpielerGehalt.h"
 #include "people/SpielerSperre.h"
 #include "spielkern/LandDatensatz.h"
+#include "spielkern/SpielEreignisse.h"
 #include "statistics/StatistikManager.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
@@ -20,6 +24,7 @@ class SpielerTest : public testing::Test {
 protected:
     void SetUp() override { GetLogik()->SetDatum(CDatum(2007, 8, 15)); }
     void TearDown() override {
+        GetSpielberichte().Clear();
         Verwaltung<CKader>().Clear();
         Verwaltung<CSpieler>().Clear();
         Verwaltung<CSpielerSperre>().Clear();
@@ -1201,6 +1206,65 @@ TEST_F(SpielerTest, AFreePlayerWithoutLinksOrLeaguesHasNoFutureInTheGame) {
     spieler.SetzeTeamIdDirekt(team->GetId());
     EXPECT_TRUE(spieler.IstVermittelbar(true));
     EXPECT_FALSE(spieler.IstVermittelbar(false));
+}
+
+// A forward's goal drought counts the minutes he played in his team's matches, newest first, up to his last goal or
+// until they pass 300; from 300 minutes on he faces the chance of a crisis, which takes a draw.
+TEST_F(SpielerTest, AGoalDroughtCountsTheMinutesPlayedBackToTheLastGoal) {
+    /// A match of his team: his minutes (-1: he was not in the side) and whether he scored.
+    struct SEinsatz {
+        int minuten;
+        bool tor = false;
+    };
+    const struct {
+        const char* fall;
+        std::vector<SEinsatz> spiele; ///< newest first
+        bool chance;
+    } faelle[] = {
+        {"300 minutes with a match sat out", {{90}, {-1}, {90}, {90}, {30}}, true},
+        {"299 minutes with a match sat out", {{90}, {-1}, {90}, {90}, {29}}, false},
+        {"past 300 before the match he scored in", {{90}, {90}, {90}, {45}, {90, true}}, true},
+        {"his goal ends the count", {{90}, {90, true}, {90}, {90}, {90}}, false},
+        {"a goal in the latest match", {{90, true}, {90}, {90}, {90}, {90}}, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+        CSpieler& stuermer = Feldspieler({8, 8, 8, 8, 8, 8, 8, 8, 8, 8});
+        stuermer.SetMannschaftsteil(MannschaftsteilTyp::Sturm);
+        team->AddSpieler(&stuermer, true);
+        // The store numbers its records in the order they are made, so the oldest comes first.
+        std::uint32_t tag =
+            GetLogik()->GetDatum()->GetJulianisch() - 7 * static_cast<std::uint32_t>(fall.spiele.size());
+        for (auto spiel = fall.spiele.rbegin(); spiel != fall.spiele.rend(); ++spiel, tag += 7) {
+            CSpielbericht* bericht = GetSpielberichte().CreateSpielbericht();
+            bericht->SetTeam1Id(team->GetId());
+            bericht->SetDatum(tag);
+            if (spiel->minuten != -1) {
+                bericht->AddAufstellungseintrag(0, stuermer.GetId(), MannschaftsteilTyp::Sturm);
+                if (spiel->tor) {
+                    NSpielberechnung::CSpielTorchance chance;
+                    chance.m_iTeamId = team->GetId();
+                    chance.m_iSchuetzeId = stuermer.GetId();
+                    chance.m_u8Flags = NSpielberechnung::CSpielTorchance::Tor;
+                    bericht->SetMinute(1);
+                    bericht->AddEreignis(&chance);
+                }
+                if (spiel->minuten < 90) {
+                    NSpielberechnung::CSpielerAuswechslung wechsel;
+                    wechsel.m_iTeamId = team->GetId();
+                    wechsel.m_iSpielerRausId = stuermer.GetId();
+                    bericht->SetMinute(spiel->minuten);
+                    bericht->AddEreignis(&wechsel);
+                }
+            }
+            bericht->SetMinute(90);
+            ASSERT_EQ(bericht->GetEinsatzminuten(stuermer.GetId()), spiel->minuten);
+        }
+        const CRandom::SPosition vorher = GetRandom()->GetPosition();
+        stuermer.PruefeTorflaute();
+        EXPECT_EQ(GetRandom()->GetPosition() != vorher, fall.chance);
+    }
 }
 
 } // namespace
