@@ -40,6 +40,11 @@ public:
     };
     SPosition GetPosition() const { return {m_u64Bloecke, m_iEnde - m_iNaechstes}; }
 
+    /// The word that the state block carries after the words of the sequence: saved and loaded with them, never
+    /// drawn from.
+    std::uint32_t GetBeiwort() const { return m_Zustand[WOERTER]; }
+    void SetBeiwort(std::uint32_t wort) { m_Zustand[WOERTER] = wort; }
+
     void Save(CSpielstand* spielstand) const;
     void Load(CSpielstand* spielstand);
     /// Back to a generator that has never been seeded, whose first draw seeds it with VORGABE_SEED.

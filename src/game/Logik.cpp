@@ -48,13 +48,12 @@ __attribute__((destructor)) void BibliothekEntladen() {
                              "***\n***********************************\n");
 }
 
-std::uint32_t SaeeZufall() {
+void SaeeZufall() {
     const std::optional<std::string> vorgabe = NPlattform::Umgebungsvariable("QUARVEL_RANDOM_SEED");
     const auto seed =
         vorgabe ? static_cast<std::uint32_t>(std::strtoul(vorgabe->c_str(), nullptr, 0)) : NPlattform::Millisekunden();
     GetRandom()->Seed(seed);
     NPlattform::srand(seed);
-    return seed;
 }
 
 template <class... Klassen>
@@ -82,7 +81,7 @@ CLogik* ErzeugeLogik() { return new CLogik; }
 
 CLogik::CLogik() : m_pTransfermarkt(std::make_unique<CTransfermarkt>()), m_pWelt(std::make_unique<SDBWelt>()) {
     g_pLogik = this;
-    m_u32Startsaat = SaeeZufall();
+    SaeeZufall();
     for (std::size_t i = 0; i < m_UserDateinamen.size(); ++i) m_UserDateinamen[i] = Format("user%d.xml", i);
     // A placeholder, before any date that a game can have.
     m_Datum.SetErsteKalenderwoche();

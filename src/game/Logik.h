@@ -529,8 +529,6 @@ private:
     std::uint8_t m_u8Zaehler1 = 2;
     std::uint8_t m_u8Zaehler2 = 2;
     std::int32_t m_iZufallswort = -1;
-    /// The seed the game's generators were started with, from which a load starts the platform's generator again.
-    std::uint32_t m_u32Startsaat = 0;
     bool m_bFrontendFlag = false;
 
     // Saving

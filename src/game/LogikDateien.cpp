@@ -13,7 +13,6 @@
 #include "network/Zorna.h"
 #include "people/Spieler.h"
 #include "platform/Dateien.h"
-#include "platform/System.h"
 #include "platform/Text.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
@@ -158,9 +157,6 @@ LoadGame_e CLogik::OeffneSpielstand(const std::u16string& pfad, CSpielstand& spi
 
 LoadGame_e CLogik::SpielLaden(const std::u16string& pfad) {
     ClearGameData();
-    // The savegame holds the game's generator but not the platform's, which the cup draws use: it starts where it
-    // did when the library began, so that a savegame plays on alike however many games ran before it.
-    NPlattform::srand(m_u32Startsaat);
     CSpielstand spielstand;
     if (const LoadGame_e ergebnis = OeffneSpielstand(pfad, spielstand); ergebnis != LoadGame_e::Ok) return ergebnis;
 

@@ -29,6 +29,7 @@
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
 #include "people/Verletzung.h"
+#include "platform/System.h"
 #include "scripting/PythonHandler.h"
 #include "spielkern/ITrainer.h"
 #include "spielkern/signale/SpielstandSignale.h"
@@ -279,12 +280,25 @@ void CLogik::Einstellungen(Archiv& a) {
     COptionenWerte& optionen = m_Optionen.Werte();
     std::uint32_t ersterTag = m_Datum2.GetJulianisch();
 
-    a(*GetRandom(), m_iZufallswort, m_iAktiverUser, m_iStandardManagerId);
+    // The platform's generator, from which the cup draws, the doping tests and the friendlies draw, travels in the
+    // word that the game's generator carries beside its sequence, so that a loaded game draws on where it was saved.
+    // The save writes a copy: it only reads the game.
+    if constexpr (Archiv::LIEST) {
+        a(*GetRandom());
+    } else {
+        CRandom mitPlattform = *GetRandom();
+        mitPlattform.SetBeiwort(NPlattform::RandZustand());
+        a(mitPlattform);
+    }
+    a(m_iZufallswort, m_iAktiverUser, m_iStandardManagerId);
     a(entwickler.m_bPokale, entwickler.m_bMeisterschaften, entwickler.m_bKomplettewelt);
     a(m_u32Einstellungen, m_eStandardLandTyp, ersterTag);
     a(optionen.m_u32Felder, optionen.m_u8Schalter, optionen.m_u8Schalter2, optionen.m_au8Frei);
     a(m_UserDateinamen, m_u8Zaehler2, m_bErsteSaison, m_u8Marktindex1, m_u8Marktindex2);
-    if constexpr (Archiv::LIEST) m_Datum2.SetJulianisch(ersterTag);
+    if constexpr (Archiv::LIEST) {
+        m_Datum2.SetJulianisch(ersterTag);
+        if (!a.Strom()->IsNetworkPackage()) NPlattform::srand(GetRandom()->GetBeiwort());
+    }
 }
 
 template <class Archiv>

@@ -36,6 +36,8 @@ int rand() {
 
 void srand(std::uint32_t seed) { g_u32Saat = seed; }
 
+std::uint32_t RandZustand() { return g_u32Saat; }
+
 std::uint64_t Mikrosekunden() {
     if (g_Uhr) return g_Uhr();
     const auto seitStart = std::chrono::steady_clock::now().time_since_epoch();

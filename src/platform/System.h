@@ -12,6 +12,8 @@ namespace NPlattform {
 /// The C generator: 0 to 32767, the same sequence everywhere. Not the game's CRandom.
 int rand();
 void srand(std::uint32_t seed);
+/// Where the C generator stands: srand with it goes on with the same numbers.
+std::uint32_t RandZustand();
 constexpr int RAND_HOECHSTWERT = 32767;
 
 struct SOrtszeit {

@@ -264,14 +264,17 @@ TEST(Spielstaende, AGameIsSavedAndLoadedThroughCommandsAndSignals) {
 
     // What the game worked out and kept before a load is not read after it: a savegame loaded after other days
     // were played goes on as it did the first time, matchdays and the close of a week included.
+    // The platform's generator, which the cup draws and the doping tests draw from, goes on from where it stood
+    // when the game was saved, whatever the days before the load drew.
+    NPlattform::rand();
+    const std::uint32_t plattformBeimSpeichern = NPlattform::RandZustand();
     ASSERT_EQ(frontend.Speichere(u"save\\vorher.sav"), kGespeichert);
-    // The platform's generator, which the cup draws and the doping tests draw from, is not in the savegame: each
-    // load starts it again as the library's start did, whatever the days before it drew.
     std::vector<int> zuegeNachDemLaden;
     const auto nachDemLaden = [&](int tageDavor, const std::u16string& pfad, const std::string& datei) {
         frontend.SpieleTage(tageDavor);
         NPlattform::rand();
         EXPECT_EQ(frontend.Lade(u"save\\vorher.sav"), kErfolg);
+        EXPECT_EQ(NPlattform::RandZustand(), plattformBeimSpeichern);
         zuegeNachDemLaden = {NPlattform::rand(), NPlattform::rand(), NPlattform::rand()};
         frontend.SpieleTage(9);
         EXPECT_EQ(frontend.Speichere(pfad), kGespeichert);
