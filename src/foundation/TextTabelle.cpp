@@ -56,5 +56,11 @@ void CTextTabelle::Save(CSpielstand* spielstand) const {
 void CTextTabelle::Load(CSpielstand* spielstand) {
     m_Index.clear();
     Lies(spielstand, m_Texte);
-    if (GetArt() != TextArt::Person) Lies(spielstand, m_Index);
+    if (GetArt() != TextArt::Person) {
+        Lies(spielstand, m_Index);
+        return;
+    }
+    // The person names are stored without their index, which follows from the texts: each text has the first key
+    // that was given to it, so that a name registered after the load gets the key it would have got before.
+    for (const auto& [key, text] : m_Texte) m_Index.emplace(text, key);
 }

@@ -470,6 +470,26 @@ TEST(TextTabelle, AnUnknownKeyIsAnsweredWithoutBeingEntered) {
     LeereTextTabellen();
 }
 
+// The person names are saved without their index; a name registered after the load still shares the key of the
+// same name before it, as it would have without the load, and a text stored twice keeps its first key.
+TEST(TextTabelle, ALoadedPersonNameKeepsItsKeyForTheNamesRegisteredLater) {
+    LeereTextTabellen();
+    CTextTabelle& namen = GetTextTabelle(TextArt::Person);
+    namen.TrageEin(0, u"Huber");
+    namen.TrageEin(1, u"Maier");
+    namen.TrageEin(2, u"Huber");
+    const Bytes gespeichert = Gespeichert(namen);
+    LeereTextTabellen();
+    CLesestrom strom(gespeichert);
+    namen.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    EXPECT_EQ(namen.GetKey(u"Maier"), 1u);
+    EXPECT_EQ(namen.GetKey(u"Huber"), 0u);
+    EXPECT_EQ(namen.GetKey(u"Moser"), 3u);
+    EXPECT_EQ(namen.GetTexte().size(), 4u);
+    LeereTextTabellen();
+}
+
 TEST(Dateien, KeyedTextIsReadFieldByFieldAndNamesStayInTheirFolders) {
     NPlattform::SchreibeDatei("Probe/felder.txt", "# Kommentar\r\n\r\nKEY  \"zwei Worte\", 12 -3\r\n");
     CIniFile datei;
