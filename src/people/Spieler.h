@@ -450,6 +450,9 @@ public:
     int GetPositionsWertMitWert(std::int32_t faehigkeit, int wert, std::int32_t teamArt) const;
     /// Derives a field player's position strengths and team part from his skills.
     void BerechnePositionsstaerken();
+    /// His club team and his national team choose their best eighteen again when next asked, as they would after a
+    /// load: his strength or his part of the team has changed.
+    void VergissTop18SeinerTeams() const;
     void ZaehleSpielpraxis();
     /// The fitness, plus 15 when he is doped.
     std::uint8_t GetEinsatzFitness() const { return static_cast<std::uint8_t>(GetFitness() + (IstGedopt() ? 15 : 0)); }
@@ -762,14 +765,26 @@ public:
     void SetMannschaftsteil(MannschaftsteilTyp teil) {
         // A goalkeeper's kept base strength is not a field player's, nor the other way round.
         if ((teil == MannschaftsteilTyp::Torwart) != IstTorwart()) m_eBestePosition = IdealpositionTyp::Keine;
-        if (m_u8Mannschaftsteil != static_cast<std::uint8_t>(teil)) ++s_u64Teilwechsel;
+        if (m_u8Mannschaftsteil != static_cast<std::uint8_t>(teil)) {
+            ++s_u64Teilwechsel;
+            VergissTop18SeinerTeams();
+        }
         Setze(m_u8Mannschaftsteil, teil, Feld::Mannschaftsteil);
     }
     /// Counts the changes of any player's part of the team: a list of a squad's parts holds while it stands still.
     static std::uint64_t GetTeilwechsel() { return s_u64Teilwechsel; }
-    void SetKreativitaet(int wert) { Setze(m_stAusnahmestaerken.Kreativitaet, wert & 7, Feld::Ausnahmestaerken); }
-    void SetInstinkt(int wert) { Setze(m_stAusnahmestaerken.Instinkt, wert & 7, Feld::Ausnahmestaerken); }
-    void SetPraesenz(int wert) { Setze(m_stAusnahmestaerken.Praesenz, wert & 7, Feld::Ausnahmestaerken); }
+    void SetKreativitaet(int wert) {
+        Setze(m_stAusnahmestaerken.Kreativitaet, wert & 7, Feld::Ausnahmestaerken);
+        VergissTop18SeinerTeams();
+    }
+    void SetInstinkt(int wert) {
+        Setze(m_stAusnahmestaerken.Instinkt, wert & 7, Feld::Ausnahmestaerken);
+        VergissTop18SeinerTeams();
+    }
+    void SetPraesenz(int wert) {
+        Setze(m_stAusnahmestaerken.Praesenz, wert & 7, Feld::Ausnahmestaerken);
+        VergissTop18SeinerTeams();
+    }
     // These travel only in the full record.
     void SetTalent(int wert) { m_stSonstigeEigenschaften.Talent = static_cast<std::uint8_t>(std::clamp(wert, 0, 15)); }
     void SetTrainingseifer(int wert) { m_stSonstigeEigenschaften.Trainingseifer = static_cast<std::uint8_t>(wert & 7); }
@@ -822,6 +837,8 @@ public:
     void Describe(NPropertySystem::CSenke& senke) const override;
 
 private:
+    /// The work of BerechnePositionsstaerken.
+    void RechnePositionsstaerken();
     /// The bits of m_tBools; the traits follow.
     enum class Flag {
         NeueAnzeigenstufe,

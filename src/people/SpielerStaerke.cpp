@@ -1,6 +1,7 @@
 #include "match/System.h"
 #include "people/Positionsgewichte.h"
 #include "people/Spieler.h"
+#include "teams/NationalTeam.h"
 #include "teams/Team.h"
 
 #include <algorithm>
@@ -74,6 +75,17 @@ int Gewichtet(const std::array<int, 10>& werte, const SPositionsgewichte& zeile,
 } // namespace
 
 void CSpieler::BerechnePositionsstaerken() {
+    const float vorher = m_fGrundStaerke;
+    RechnePositionsstaerken();
+    if (m_fGrundStaerke != vorher) VergissTop18SeinerTeams();
+}
+
+void CSpieler::VergissTop18SeinerTeams() const {
+    if (const CTeam* team = GetTeamObjekt()) team->VergissTop18();
+    if (const CTeam* nationalteam = GetNationalteam()) nationalteam->VergissTop18();
+}
+
+void CSpieler::RechnePositionsstaerken() {
     if (IstTorwart()) {
         // A goalkeeper has no list. His base strength, asked for as often as a field player's, is kept where their
         // best entry is, marked by the goalkeeper's place; SetFaehigkeit and every load work it out again, and a

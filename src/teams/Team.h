@@ -433,6 +433,9 @@ public:
     /// Up to eighteen players, the strongest first.
     std::vector<CSpieler*> GetTop18() const;
     void LoescheTop18();
+    /// Lets the best eighteen be chosen again at the next request, as after a load: one of the squad's players has
+    /// changed his strength or his part of the team.
+    void VergissTop18() const { m_aiTop18.fill(0); }
     int ZaehleAufgestellte(MannschaftsteilTyp teil) const;
     std::vector<int> GetAufgestellteIds() const;
     /// -1 for an empty eleven.

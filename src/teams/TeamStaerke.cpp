@@ -89,7 +89,7 @@ void CTeam::BerechneTop18() const {
 }
 
 void CTeam::LoescheTop18() {
-    m_aiTop18.fill(0);
+    VergissTop18();
     MarkChanged();
 }
 

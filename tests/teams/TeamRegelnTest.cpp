@@ -228,6 +228,33 @@ TEST_F(TeamRegeln, TheBestEighteenAreTheStrongestOfEachPartAndOfEqualOnesTheEarl
     Verwaltung<CSpieler>().Clear();
 }
 
+// The best eighteen are chosen again once one of the squad's players has grown stronger, as a loaded game would
+// choose them: the squad strength of a game that was saved and loaded and of one that was not stays the same.
+TEST_F(TeamRegeln, APlayerWhoGrowsStrongerIsWeighedInTheSquadStrengthAtTheNextRequest) {
+    CTeam* team = NeuesTeam();
+    std::vector<CSpieler*> stuermer;
+    for (const int stufe : {10, 9, 8, 7, 6}) {
+        CSpieler* spieler = CSpieler::ErzeugeImRegister();
+        spieler->SetMannschaftsteil(MannschaftsteilTyp::Mittelfeld);
+        spieler->SetStarkerFuss(StarkerFuss::Beide);
+        for (std::int32_t faehigkeit = 1; faehigkeit <= 10; ++faehigkeit) spieler->SetFaehigkeit(faehigkeit, stufe);
+        team->AddSpieler(spieler, true);
+        stuermer.push_back(spieler);
+    }
+    const auto staerke = [](std::initializer_list<const CSpieler*> spieler) {
+        float summe = 0;
+        for (const CSpieler* s : spieler) summe += s->GetStaerke();
+        return summe * 18.0f / 4.0f;
+    };
+    EXPECT_FLOAT_EQ(team->GetKaderstaerke(), staerke({stuermer[0], stuermer[1], stuermer[2], stuermer[3]}));
+
+    // The weakest of the five trains up to the best: he takes the fourth place, and his strength counts at once.
+    for (std::int32_t faehigkeit = 1; faehigkeit <= 10; ++faehigkeit) stuermer[4]->SetFaehigkeit(faehigkeit, 12);
+    EXPECT_EQ(team->GetTop18(), (std::vector<CSpieler*>{stuermer[4], stuermer[0], stuermer[1], stuermer[2]}));
+    EXPECT_FLOAT_EQ(team->GetKaderstaerke(), staerke({stuermer[4], stuermer[0], stuermer[1], stuermer[2]}));
+    Verwaltung<CSpieler>().Clear();
+}
+
 TEST_F(TeamRegeln, ALoadedRenownGivesEveryComponentAndSumItWasSavedWith) {
     CTeam* team = NeuesTeam();
     team->Einrichten();
