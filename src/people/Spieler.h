@@ -1075,7 +1075,7 @@ private:
     std::uint8_t m_u8StarkerFuss = StarkerFuss::Beide;
     std::uint8_t m_u8Dopingbereitschaft = 0;
     std::uint32_t m_u32Kuenstlername = 0;
-    std::int32_t m_iBeraterSchluessel = 0; ///< His agent's key in the world database.
+    std::int32_t m_iBeraterSchluessel = 0; ///< His agent's key in the world database, until it is first asked.
     SSonstigeEigenschaften m_stSonstigeEigenschaften;
     /// The skills that the clients have not yet heard of.
     std::map<std::int32_t, std::uint8_t> m_mapFaehigkeitAenderungen;

@@ -169,7 +169,9 @@ IBerater* CSpieler::GetBerater() const { return GetBeraterObjekt(); }
 void CSpieler::WeiseBeraterZu() {
     const CBerater* berater = nullptr;
     if (m_iBeraterSchluessel != 0) {
-        berater = Verwaltung<CBerater>().GetByLookupKey(m_iBeraterSchluessel);
+        // The world database's key serves once: no savegame keeps it, so a game that asked with it again would go on
+        // otherwise than the same game loaded, where a player whose agent it did not find is given one of his country.
+        berater = Verwaltung<CBerater>().GetByLookupKey(std::exchange(m_iBeraterSchluessel, 0));
     } else {
         const CLand* land = GetLandObjekt();
         if (!land) return;
