@@ -82,6 +82,8 @@ public:
     void Load(CSpielstand* spielstand) override;
     /// Takes over everything but the kind, and enters the sponsor with its country.
     void InitAusDatenbank(const SDBSponsor& datensatz);
+    /// Enters the sponsor with his country, whose clubs may then sign him.
+    void MeldeBeimLandAn();
 
     void SetKlasse(std::int32_t klasse) { Setze(m_iKlasse, klasse); }
     void SetString1(const std::string& text) { Setze(m_strText1, text); }
@@ -91,7 +93,6 @@ public:
 private:
     template <class Archiv>
     void Felder(Archiv& a);
-    void MeldeBeimLandAn();
 
     std::int32_t m_iKlasse = 0;
     std::string m_strText1;

@@ -43,6 +43,7 @@ void ErzeugeStandardsponsor(const CLand* land, int nummer, WerbepartnerArt art) 
         sponsor->SetKlasse(klasse);
         sponsor->SetArt(art);
         sponsor->SetGenerischeNr(nummer);
+        sponsor->MeldeBeimLandAn();
     }
 }
 
