@@ -170,8 +170,9 @@ LoadGame_e CLogik::SpielLaden(const std::u16string& pfad) {
     spielstand.Close();
 
     GetSpielberichte().RemoveAlteSpiele();
-    CSpieler::VerarbeiteVereinsloseSpieler();
-    CSpieler::LoescheVerwaisteSpieler(true);
+    // The players without a club are left as they were saved: marking them for deletion now would change the game
+    // that the savegame holds, which must go on as it would have without the save. The season start takes care of
+    // them, in a loaded game as in one never saved.
     // What the game follows without asking must be there, or a damaged savegame crashes it days later.
     if (const std::string verweis = ToterVerweis(); !verweis.empty()) {
         DebugLog("savegame %s: %s not found", ZuUtf8(pfad), verweis);
