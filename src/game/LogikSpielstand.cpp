@@ -329,8 +329,8 @@ void CLogik::Felder(Archiv& a) {
 
     a(*CTransferLogik::Instance(), m_bTrainerTitelGeaendert);
     if (!paket || m_bTrainerTitelGeaendert) a(m_TrainerTitel);
-    // Writing a file brings no client up to date.
-    if (paket || Archiv::LIEST) m_bTrainerTitelGeaendert = false;
+    // Writing a file brings no client up to date, and reading one keeps what is still to be sent, as it was saved.
+    if (paket) m_bTrainerTitelGeaendert = false;
 
     a(m_vHeutigeSpiele, m_Spitzenspieler, m_Berater, m_Nationalteams, m_EntlassenVon, m_VorgemerkteSpiele);
     Einstellungen(a);

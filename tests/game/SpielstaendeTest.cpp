@@ -58,9 +58,10 @@ public:
     CFrontend(const CFrontend&) = delete;
     CFrontend& operator=(const CFrontend&) = delete;
 
-    std::int32_t NeuesSpiel(std::int32_t unterligen = 0) {
+    std::int32_t NeuesSpiel(std::int32_t unterligen = 0,
+                            NSpielkern_dll::LaenderTyp land = NSpielkern_dll::LaenderTyp::AUT) {
         SSpielstartDaten start;
-        start.Laender.push_back(NSpielkern_dll::LaenderTyp::AUT);
+        start.Laender.push_back(land);
         start.Unterligen = unterligen;
         Befehl(LogikBefehl::NeuesSpiel, &start, sizeof start);
         return m_iErgebnis;
@@ -303,6 +304,29 @@ TEST(Spielstaende, AGameIsSavedAndLoadedThroughCommandsAndSignals) {
     CFrontend wieder;
     EXPECT_EQ(wieder.m_pLogik->GetVereinAnzahl(), 0u);
     EXPECT_EQ(wieder.NeuesSpiel(), kErfolg);
+}
+
+// A game that is saved and loaded plays on as the same game without the load: across the season's turn, with its
+// new sponsors and cup draws, the squads' strengths that the weeks change and the players who leave their clubs.
+TEST(Spielstaende, AGameSavedAndLoadedPlaysOnAsTheGameThatWasNotLoaded) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(0, NSpielkern_dll::LaenderTyp::GER), kErfolg);
+    const auto datei = [](const char* pfad) {
+        std::ifstream gelesen(pfad, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(gelesen), {});
+    };
+    frontend.SpieleTage(330);
+    ASSERT_EQ(frontend.Speichere(u"save\\mai.sav"), kGespeichert);
+    frontend.SpieleTage(75);
+    ASSERT_EQ(frontend.Speichere(u"save\\ohne_laden.sav"), kGespeichert);
+
+    ASSERT_EQ(frontend.Lade(u"save\\mai.sav"), kErfolg);
+    frontend.SpieleTage(75);
+    ASSERT_EQ(frontend.Speichere(u"save\\geladen.sav"), kGespeichert);
+    const std::vector<char> ohneLaden = datei("save/ohne_laden.sav");
+    ASSERT_FALSE(ohneLaden.empty());
+    EXPECT_TRUE(datei("save/geladen.sav") == ohneLaden);
 }
 
 // Austria's cup needs a ten-team first division; a season that starts without it plays the generic national cup,
