@@ -117,7 +117,9 @@ struct SZweiteSaison {
     int versuche = 0;
     int vertrauenVorher = 0, vertrauenNachher = 0;
     bool gestanden = false;
-    std::uint32_t gehalt = 0;
+    /// His salary as each day ended, from the day he owned up: the fine is reckoned from the salary he has when the
+    /// affair comes out, which a new contract may have changed.
+    std::map<std::uint32_t, std::uint32_t> gehaltAm;
     /// The ultimatum of the manager of the weakest club: its day, whether the match that decided it was lost, and
     /// whether he was dismissed.
     std::int32_t zweiterUser = -1;
@@ -245,11 +247,12 @@ void SpieleZweiteSaison(SZweiteSaison& s) {
             welt.Spiele(1);
             welt.vorstandHaeltZuIhm = true;
             s.gestanden = welt.anzahl[Signal::SchwarzeKasseGestanden] > 0;
-            if (const CTrainerVertrag* vertrag = welt.User()->GetLaufenderVertrag())
-                s.gehalt = vertrag->GetGrundgehalt();
         }
+        const std::uint32_t gespielt = welt.Tag();
         welt.Spiele(1);
         if (CUser* user = welt.User()) SammlePost(*user, gesehen, s.post);
+        if (const CTrainerVertrag* vertrag = s.gestanden && welt.User() ? welt.User()->GetLaufenderVertrag() : nullptr)
+            s.gehaltAm[gespielt] = vertrag->GetGrundgehalt();
         if (auto* user = static_cast<CUser*>(welt.logik->GetUser(s.zweiterUser))) SammlePost(*user, gesehen2, s.post2);
         if (auto* user = static_cast<CUser*>(welt.logik->GetUser(s.dritterUser))) SammlePost(*user, gesehen3, s.post3);
         NimmVerein(welt, welt.userId);
@@ -320,8 +323,10 @@ TEST(ZweiteSaison, ThePresidentsBlackMoneyOfferIsAnsweredAndComesOut) {
         s.post, [&](const SPost& p) { return p.key == "EMAIL_SCHWARZE_KASSE_GEFUNDEN" && p.tag > s.angebotTag; });
     ASSERT_NE(gefunden, s.post.end());
     EXPECT_LE(gefunden->tag, s.angebotTag + 15);
+    const auto gehalt = s.gehaltAm.find(gefunden->tag);
+    ASSERT_NE(gehalt, s.gehaltAm.end());
     EXPECT_TRUE(std::ranges::any_of(gefunden->parameter, [&](const SEMailParameter& p) {
-        return p.m_iWert == static_cast<std::int32_t>(0.4 * s.gehalt);
+        return p.m_iWert == static_cast<std::int32_t>(0.4 * gehalt->second);
     }));
 }
 

@@ -492,7 +492,7 @@ TEST(WeltTransfer, TheWeeklyUpkeepReleasesUnsoldPlayersWhomTheSquadFillingMayTak
         EXPECT_GE(e.vorher.gelistetAm + 13 + versatz, e.tag);
         EXPECT_LE(e.vorher.gelistetAm + 7 + versatz, e.tag);
         EXPECT_LT(e.vorher.bewertung, 1.5f);
-        EXPECT_NE(e.nachher.verein, e.vorher.verein);
+        // Free, he may be taken by any club that fills its squad from the list, his own among them.
         const bool frei = e.vorher.reichtFuerUntersteLiga && !e.vorher.karriereende;
         const auto bot = [&](const SListenstand& stand) {
             return std::ranges::find(stand.bieter, e.nachher.team) != stand.bieter.end();
