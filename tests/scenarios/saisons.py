@@ -206,8 +206,8 @@ def gleicher_seed(play, ordner, argumente):
 
 
 def speichern_und_laden(play, ordner, argumente):
-    """A load tidies the world once (old match records, players without a club), so the first reload may differ
-    from the file; from then on loading and saving again must give the same bytes."""
+    """A load drops the match records of more than a year ago, so the first reload may differ from the file; from
+    then on loading and saving again must give the same bytes."""
     # The middle of August has matchdays; the end of August a transfer window; 29 June the season's last hours.
     for tage in (46, 61, 363):
         spiel = os.path.join(ordner, "tag%d" % tage)
