@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -100,8 +101,14 @@ TEST_F(GebotTransfer, MovesAgreedInTheAutumnAreCarriedOutInJanuary) {
 
     // Player -> the best bid of the autumn, as it stood when it was made.
     std::map<std::int32_t, STransferanfrage> herbstgebote;
+    // Who joined the club that bid for him: a buyer may list him again and release him unsold before 1 February.
+    std::set<std::int32_t> angekommen;
     while (welt.Tag() < ende) {
         welt.Bis(welt.Tag() + 1);
+        for (const auto& [spielerId, gebot] : herbstgebote)
+            if (const ISpieler* spieler = logik.GetSpieler(spielerId);
+                spieler && spieler->GetTeamId() == gebot.m_iTeamId)
+                angekommen.insert(spielerId);
         for (const auto& [spielerId, liste] : CTransferLogik::Instance()->GetAnfragen()) {
             if (liste.empty()) continue;
             const auto gebot = herbstgebote.find(spielerId);
@@ -125,8 +132,8 @@ TEST_F(GebotTransfer, MovesAgreedInTheAutumnAreCarriedOutInJanuary) {
     for (const auto& [spielerId, gebot] : herbstgebote) {
         const CSpieler* spieler = static_cast<CSpieler*>(logik.GetSpieler(spielerId));
         ASSERT_NE(spieler, nullptr);
-        EXPECT_EQ(spieler->GetTeamId(), gebot.m_iTeamId) << spielerId << " went to the club that bid for him";
-        gewechselt += spieler->GetTeamId() == gebot.m_iTeamId;
+        EXPECT_TRUE(angekommen.contains(spielerId)) << spielerId << " went to the club that bid for him";
+        gewechselt += angekommen.contains(spielerId);
         if (gebot.m_bAbloese) {
             EXPECT_EQ(static_cast<std::uint32_t>(gezahlt[spielerId]), gebot.m_u32Betrag) << spielerId;
         }
