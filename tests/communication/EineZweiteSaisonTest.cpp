@@ -189,6 +189,14 @@ void SpieleZweiteSaison(SZweiteSaison& s) {
     welt.Befehle().SendeBefehl(Adressat::User, s.zweiterUser,
                                static_cast<std::uint32_t>(UserBefehl::Trainingsassistent), &ohneTrainingsplan,
                                sizeof ohneTrainingsplan);
+    // Without training his team may still win now and then, or stay in a cup, and the president gives an ultimatum
+    // only to a team out of the cups after three league defeats in a row: until it comes he fields nobody, and his
+    // assistant lines up the team that plays the match that answers it.
+    const auto aufstellungsassistent = [&](std::int32_t an) {
+        welt.Befehle().SendeBefehl(Adressat::User, s.zweiterUser,
+                                   static_cast<std::uint32_t>(UserBefehl::Aufstellungsassistent), &an, sizeof an);
+    };
+    aufstellungsassistent(0);
     // A third at the next weakest, who fields nobody, so that his team loses by default; his board keeps faith.
     IVerein* schwaecher = SchwaechsterVerein(*welt.logik, schwach);
     if (!schwaecher) return;
@@ -201,17 +209,23 @@ void SpieleZweiteSaison(SZweiteSaison& s) {
         if (aenderung != 0)
             welt.Befehle().Sende(Adressat::Verein, verein->GetId(), VereinBefehl::Vorstandsvertrauen, aenderung);
     };
-    const auto stelltNiemandenAuf = [&] {
-        const IUser* dritter = welt.logik->GetUser(s.dritterUser);
-        IVerein* verein = dritter ? dritter->GetVerein() : nullptr;
+    const auto leereElf = [&](std::int32_t userId) {
+        const IUser* user = welt.logik->GetUser(userId);
+        IVerein* verein = user ? user->GetVerein() : nullptr;
         ITeam* team = verein ? verein->GetProfis() : nullptr;
         if (!team) return;
-        const std::int8_t aenderung = static_cast<std::int8_t>(95 - verein->GetVorstandsvertrauen());
-        if (aenderung != 0)
-            welt.Befehle().Sende(Adressat::Verein, verein->GetId(), VereinBefehl::Vorstandsvertrauen, aenderung);
         for (int i = team->GetAnzahlSpieler() - 1; i >= 0; --i)
             if (const ISpieler* spieler = team->GetSpieler(static_cast<std::uint32_t>(i)))
                 welt.Befehle().Sende(Adressat::Team, team->GetId(), TeamBefehl::NimmAusElf, spieler->GetId());
+    };
+    const auto stelltNiemandenAuf = [&] {
+        const IUser* dritter = welt.logik->GetUser(s.dritterUser);
+        IVerein* verein = dritter ? dritter->GetVerein() : nullptr;
+        if (!verein || !verein->GetProfis()) return;
+        const std::int8_t aenderung = static_cast<std::int8_t>(95 - verein->GetVorstandsvertrauen());
+        if (aenderung != 0)
+            welt.Befehle().Sende(Adressat::Verein, verein->GetId(), VereinBefehl::Vorstandsvertrauen, aenderung);
+        leereElf(s.dritterUser);
     };
 
     // The season runs on from a savegame: the president's rounds find their club, league and team again.
@@ -223,6 +237,7 @@ void SpieleZweiteSaison(SZweiteSaison& s) {
     while (welt.Tag() < s.ende) {
         haltVertrauen();
         stelltNiemandenAuf();
+        if (s.ultimatumTag == 0) leereElf(s.zweiterUser);
         // The offer is a draw of 3 in 100 on its day: the day is played again from a savegame, with other seeds of
         // the generator, until the draw falls.
         if (welt.Tag() + 1 == angebotstag && s.angebotTag == 0) {
@@ -265,6 +280,7 @@ void SpieleZweiteSaison(SZweiteSaison& s) {
                                 : nullptr;
         if (s.ultimatumTag == 0 && team && AnzahlFuer(welt, Signal::PraesidentUltimatum, s.zweiterUser) > 0) {
             s.ultimatumTag = welt.Alle(Signal::PraesidentUltimatum).back()->tag;
+            aufstellungsassistent(1);
             CDatum spieltag;
             const CLiga* liga = team->GetLigaObjekt();
             if (liga && liga->GetSpielplan() &&
