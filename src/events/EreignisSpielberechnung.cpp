@@ -38,8 +38,8 @@ CUser* UserDerProfis(const CTeam* team) {
 bool BereiteSeiteVor(CSpielbericht& spiel, int seite, CTeam& team, std::map<std::int32_t, CSpielbericht*>& userSpiele) {
     CUser* const user = UserDerProfis(&team);
     if (user) user->SichereAufstellung();
-    // The eleven's places are read below for their team parts, for the first time since the line-up was made: they
-    // are asked for now, and arrive while the line-up is counted.
+    // The eleven's places are read below for their team parts, for the first time since the line-up was made: asking
+    // for them at this point lets them arrive while the line-up is counted.
     if (const CAufstellung* aufstellung = team.GetAufstellungObjekt())
         for (int platz = 0; platz < CAufstellung::kElf; ++platz)
             __builtin_prefetch(&aufstellung->System().Position(platz));
