@@ -403,6 +403,10 @@ void CManagerschaft::VerlaengereVertraege(IUser& user) {
             if (!vertrag || vertrag->IstLeihe() || spieler->GetNachfolgevertrag() ||
                 vertrag->TageBisDatum(true) > kVerlaengernAbTagen)
                 continue;
+            // A player who has announced the end of his career, or has reached its age, signs nothing new: the
+            // contract runs out and he retires, as at every club.
+            if (spieler->Karriereende() || spieler->GetPerson()->GetAlter() + 1 > spieler->GetKarriereendeAlter())
+                continue;
             const std::array<std::int32_t, 3> angebot{spieler->GetId(), 2, 0};
             m_Logik.GetBefehlsHandler()->Sende(Adressat::User, id, UserBefehl::VertragVerlaengern, angebot);
         }

@@ -1,0 +1,117 @@
+// The front end's managers, played on a world of the library: what they do with their squads.
+
+#include "Manager.h"
+
+#include "contracts/SpielerVertrag.h"
+#include "foundation/Verwaltung.h"
+#include "game/Logik.h"
+#include "people/Spieler.h"
+#include "support/Testwelt.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+/// Germany's top league alone, with a front end's manager at the club that the forecast puts first.
+class Managerschaft : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_pWelt = new CTestwelt({CTestwelt::kDeutschland}, 0);
+        s_pManager = new CManagerschaft(s_pWelt->Logik());
+        std::string fehler;
+        s_bBereit = s_pWelt->bereit && s_pManager->Fuege("GER:1", CTestwelt::kDeutschland, fehler);
+    }
+    static void TearDownTestSuite() {
+        delete s_pManager;
+        delete s_pWelt;
+        s_pManager = nullptr;
+        s_pWelt = nullptr;
+    }
+
+    static IVerein* Verein() {
+        IUser* user = s_pWelt->Logik().GetUserAnzahl() > 0 ? s_pWelt->Logik().GetUser(0) : nullptr;
+        return user ? user->GetVerein() : nullptr;
+    }
+
+    static inline CTestwelt* s_pWelt = nullptr;
+    static inline CManagerschaft* s_pManager = nullptr;
+    static inline bool s_bBereit = false;
+};
+
+// He offers every contract that runs out soon an extension, but not to a player whose career ends: such a player's
+// contract must run out, or he would never retire.
+TEST_F(Managerschaft, VerlaengertNurVertraegeVonSpielernDieWeiterspielen) {
+    ASSERT_TRUE(s_bBereit);
+    IVerein* verein = Verein();
+    ASSERT_NE(verein, nullptr);
+    ASSERT_FALSE(verein->IstComputer());
+
+    const CDatum heute = *s_pWelt->Logik().GetDatum();
+    struct SFall {
+        const char* wer;
+        bool angekuendigt;    ///< He has announced the end of his career.
+        bool ueberAlter;      ///< He is past the age at which his career ends.
+        bool wirdVerlaengert; ///< By the rule: only a player who plays on signs again.
+        CSpieler* spieler = nullptr;
+        std::uint32_t ende = 0;
+    };
+    std::vector<SFall> faelle = {
+        {"a player who plays on", false, false, true},
+        {"a player who has announced his retirement", true, false, false},
+        {"a player past his retirement age", false, true, false},
+    };
+
+    // Squad players with a plain contract of their own and years of career ahead of them.
+    std::vector<CSpieler*> kandidaten;
+    const ITeam* profis = verein->GetProfis();
+    ASSERT_NE(profis, nullptr);
+    for (int i = 0; i < profis->GetAnzahlSpieler(); ++i) {
+        const ISpieler* s = profis->GetSpieler(static_cast<std::uint32_t>(i));
+        CSpieler* spieler = s ? Finde<CSpieler>(s->GetId()) : nullptr;
+        if (!spieler || spieler->Karriereende() || spieler->GetVertragNachfolgeId() != -1 ||
+            spieler->GetVertragLeiheId() != -1 || !spieler->GetHauptvertragObjekt() ||
+            spieler->GetAlter() + 3 > spieler->GetKarriereendeAlter())
+            continue;
+        kandidaten.push_back(spieler);
+    }
+    ASSERT_GE(kandidaten.size(), faelle.size());
+
+    // Every contract of the squad but these runs on for years, so that only these are due.
+    for (int i = 0; i < profis->GetAnzahlSpieler(); ++i) {
+        const ISpieler* s = profis->GetSpieler(static_cast<std::uint32_t>(i));
+        CSpieler* spieler = s ? Finde<CSpieler>(s->GetId()) : nullptr;
+        if (CSpielerVertrag* vertrag = spieler ? spieler->GetHauptvertragObjekt() : nullptr)
+            vertrag->SetDatumBis(heute.GetJulianisch() + 3 * 365);
+    }
+    for (std::size_t i = 0; i < faelle.size(); ++i) {
+        SFall& fall = faelle[i];
+        fall.spieler = kandidaten[i];
+        CSpielerVertrag* vertrag = fall.spieler->GetHauptvertragObjekt();
+        vertrag->SetVereinOption(false);
+        vertrag->SetDatumBis(heute.GetJulianisch() + 60);
+        fall.ende = vertrag->GetDatumBis();
+        if (fall.angekuendigt) fall.spieler->SetKarriereende(true);
+        if (fall.ueberAlter)
+            fall.spieler->SetGeburtsdatum(
+                CDatum(heute.GetJahr() - fall.spieler->GetKarriereendeAlter() - 1, 1, 1).GetJulianisch());
+    }
+
+    // The morning part of the day at which he looks at his squad's contracts.
+    CDatum morgen = heute;
+    morgen.SetOrdnung(9);
+    s_pWelt->Logik().SetDatum(morgen);
+    s_pManager->Stunde();
+
+    for (const SFall& fall : faelle) {
+        const std::uint32_t ende = fall.spieler->GetHauptvertragObjekt()->GetDatumBis();
+        if (fall.wirdVerlaengert)
+            EXPECT_GT(ende, fall.ende + 365) << fall.wer << ": two more seasons";
+        else
+            EXPECT_EQ(ende, fall.ende) << fall.wer << ": his contract runs out";
+    }
+}
+
+} // namespace
