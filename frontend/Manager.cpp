@@ -57,6 +57,8 @@ constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 6> kNa
 constexpr int kVerlaengernAbTagen = 120;
 /// So many days before his own contract ends, a manager asks his board for a talk about a new one.
 constexpr std::uint32_t kGespraechAbTagen = 80;
+/// The part of the day at which a manager looks at the contracts of his squad and at his own.
+constexpr int kVertragsstunde = 9;
 
 std::string AlsText(const CDatum& datum) {
     char text[16];
@@ -174,12 +176,29 @@ bool CManagerschaft::Fuege(const std::string& name, NSpielkern_dll::LaenderTyp n
 }
 
 void CManagerschaft::UebernimmAlle() {
+    const CDatum& heute = *m_Logik.GetDatum();
     for (std::uint32_t i = 0; i < m_Logik.GetUserAnzahl(); ++i) {
         IUser* user = m_Logik.GetUser(static_cast<std::int32_t>(i));
         if (!user) continue;
         const std::int32_t id = user->GetPerson()->GetId();
         if (std::find(m_vIds.begin(), m_vIds.end(), id) == m_vIds.end()) m_vIds.push_back(id);
-        Stand(id);
+        SStand& stand = Stand(id);
+        // What he was doing when the game was saved, as the game shows it. A manager without a club was told so and
+        // goes on looking for one.
+        stand.ohneVerein = !user->GetVerein();
+        // He asked for a talk about his contract at the first look at it after its end came within reach; he does
+        // not ask a second time for the same end.
+        const ITrainer* trainer = user->GetTrainer();
+        const ITrainerVertrag* vertrag = trainer ? trainer->GetVertrag() : nullptr;
+        if (user->GetVerein() && vertrag && !user->GetTrainerVertrag()) {
+            CDatum bis;
+            vertrag->GetDatumBis(bis);
+            const std::uint32_t tag = heute.GetJulianisch();
+            const std::uint32_t ende = bis.GetJulianisch();
+            if (ende >= tag && ende <= tag + kGespraechAbTagen &&
+                (ende < tag + kGespraechAbTagen || heute.GetOrdnung() >= kVertragsstunde))
+                stand.gespraechFuer = ende;
+        }
     }
 }
 
@@ -358,7 +377,7 @@ void CManagerschaft::Stunde() {
         SStand& stand = Stand(id);
         LiesMails(*user, stand);
         if (stand.ohneVerein) SucheVerein(*user, stand);
-        if (m_Logik.GetDatum()->GetOrdnung() == 9 && user->GetVerein()) {
+        if (m_Logik.GetDatum()->GetOrdnung() == kVertragsstunde && user->GetVerein()) {
             VerlaengereVertraege(*user);
             FrageNachVertrag(*user, stand);
         }

@@ -3,9 +3,16 @@
 #include "Manager.h"
 
 #include "contracts/SpielerVertrag.h"
+#include "contracts/TrainerVertrag.h"
+#include "events/KarriereEreignisse.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
+#include "game/Termine.h"
+#include "manager/User.h"
 #include "people/Spieler.h"
+#include "spielkern/ITrainer.h"
+#include "spielkern/ITrainerVertrag.h"
+#include "spielkern/TerminArt.h"
 #include "support/Testwelt.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +119,63 @@ TEST_F(Managerschaft, VerlaengertNurVertraegeVonSpielernDieWeiterspielen) {
         else
             EXPECT_EQ(ende, fall.ende) << fall.wer << ": his contract runs out";
     }
+}
+
+// A loaded game's managers go on as they were when it was saved: a manager who asked for a talk about his contract
+// does not ask again for the same end, and a manager without a club goes on looking for one.
+TEST_F(Managerschaft, GehtNachDemLadenWeiterWieVorDemSpeichern) {
+    ASSERT_TRUE(s_bBereit);
+    IUser* user = s_pWelt->Logik().GetUser(0);
+    ASSERT_TRUE(user && user->GetVerein() && user->GetTrainer() && user->GetTrainer()->GetVertrag());
+    ASSERT_EQ(user->GetTrainerVertrag(), nullptr);
+    auto* termine = static_cast<CTermine*>(user->GetTermine());
+    ASSERT_NE(termine, nullptr);
+    const auto gespraeche = [&] {
+        std::vector<const STermin*> liste;
+        termine->GetTermine(liste, TerminArt::Vertragsgespraech, false);
+        return liste.size();
+    };
+
+    // His contract runs to the end of this season, on 30 June.
+    const CDatum heute = *s_pWelt->Logik().GetDatum();
+    static_cast<CTrainerVertrag*>(user->GetTrainer()->GetVertrag())->SetLaufzeit(1);
+    CDatum ende;
+    user->GetTrainer()->GetVertrag()->GetDatumBis(ende);
+    struct SFall {
+        const char* wann;
+        int tageVorEnde;   ///< When the game was saved, counted back from the end of his contract.
+        int ordnung;       ///< The part of that day.
+        bool fragtNachdem; ///< By the rule: he asks at the first look once the end is 80 days or less away.
+    } const faelle[] = {
+        {"saved on the day the end came within reach, before his look at the contracts", 80, 5, true},
+        {"saved on the day the end came within reach, after his look", 80, 10, false},
+        {"saved weeks after he asked", 40, 10, false},
+    };
+    for (const SFall& fall : faelle) {
+        termine->EntferneTermineVonArt(TerminArt::Vertragsgespraech);
+        CDatum gespeichert = CDatum::AusJulianisch(ende.GetJulianisch() - static_cast<std::uint32_t>(fall.tageVorEnde));
+        gespeichert.SetOrdnung(fall.ordnung);
+        ASSERT_GT(gespeichert.GetJulianisch(), heute.GetJulianisch());
+        s_pWelt->Logik().SetDatum(gespeichert);
+        CManagerschaft geladen(s_pWelt->Logik());
+        geladen.UebernimmAlle();
+        // His next look at the contracts.
+        CDatum blick = fall.ordnung < 9 ? gespeichert : gespeichert + 1;
+        blick.SetOrdnung(9);
+        s_pWelt->Logik().SetDatum(blick);
+        geladen.Stunde();
+        EXPECT_EQ(gespraeche(), fall.fragtNachdem ? 1u : 0u) << fall.wann;
+    }
+    termine->EntferneTermineVonArt(TerminArt::Vertragsgespraech);
+
+    // Dismissed, he is without a club when the game is saved, with the pool of clubs that may take him.
+    static_cast<CUser*>(user)->Rausschmiss(false, std::nullopt, true);
+    ASSERT_EQ(user->GetVerein(), nullptr);
+    CEreignisVereinsangebotspoolErstellen::FuellePool(static_cast<CUser*>(user), AngebotsPhase::Saisonende);
+    CManagerschaft geladen(s_pWelt->Logik());
+    geladen.UebernimmAlle();
+    geladen.Stunde();
+    EXPECT_NE(user->GetVerein(), nullptr) << "he takes one of the clubs that his pool of offers holds";
 }
 
 } // namespace
