@@ -103,8 +103,16 @@ TEST_F(GebotTransfer, MovesAgreedInTheAutumnAreCarriedOutInJanuary) {
     std::map<std::int32_t, STransferanfrage> herbstgebote;
     // Who joined the club that bid for him: a buyer may list him again and release him unsold before 1 February.
     std::set<std::int32_t> angekommen;
+    // Who was without a club before he joined the club that bid for him: released by his own in the meantime.
+    std::set<std::int32_t> freigestellt;
     while (welt.Tag() < ende) {
-        welt.Bis(welt.Tag() + 1);
+        welt.Bis(welt.Tag() + 1, [&] {
+            for (const auto& [spielerId, gebot] : herbstgebote)
+                if (const ISpieler* spieler = logik.GetSpieler(spielerId);
+                    spieler && spieler->GetTeamId() == -1 && !angekommen.contains(spielerId))
+                    freigestellt.insert(spielerId);
+            return false;
+        });
         for (const auto& [spielerId, gebot] : herbstgebote)
             if (const ISpieler* spieler = logik.GetSpieler(spielerId);
                 spieler && spieler->GetTeamId() == gebot.m_iTeamId)
@@ -124,19 +132,33 @@ TEST_F(GebotTransfer, MovesAgreedInTheAutumnAreCarriedOutInJanuary) {
     }
     ASSERT_GT(herbstgebote.size(), 20u) << "the autumn's transfer-list rounds made bids";
 
-    std::map<std::int32_t, std::int32_t> gezahlt;
+    // Each player's last move of the season, as the statistic booked it.
+    std::map<std::int32_t, IStatistikInternational::STransferEintrag> zuletzt;
     std::vector<IStatistikInternational::STransferEintrag> transfers;
     logik.GetStatistikInternational()->GetTransfersSaison(transfers);
-    for (const auto& t : transfers) gezahlt[static_cast<int>(t.Spieler)] = t.Wert3;
-    int gewechselt = 0;
+    for (const auto& t : transfers) zuletzt[static_cast<int>(t.Spieler)] = t;
+    int gewechselt = 0, frei = 0;
     for (const auto& [spielerId, gebot] : herbstgebote) {
         const CSpieler* spieler = static_cast<CSpieler*>(logik.GetSpieler(spielerId));
         ASSERT_NE(spieler, nullptr);
         EXPECT_TRUE(angekommen.contains(spielerId)) << spielerId << " went to the club that bid for him";
         gewechselt += angekommen.contains(spielerId);
-        if (gebot.m_bAbloese) {
-            EXPECT_EQ(static_cast<std::uint32_t>(gezahlt[spielerId]), gebot.m_u32Betrag) << spielerId;
+        if (!gebot.m_bAbloese) continue;
+        const auto zug = zuletzt.find(spielerId);
+        if (!freigestellt.contains(spielerId)) {
+            ASSERT_NE(zug, zuletzt.end()) << spielerId;
+            EXPECT_EQ(zug->second.Wert2, gebot.m_iTeamId) << spielerId;
+            EXPECT_EQ(static_cast<std::uint32_t>(zug->second.Wert3), gebot.m_u32Betrag) << spielerId;
+        } else {
+            // Released by his club before the move came, he joined as a free player, for nothing: no fee is booked
+            // that no club would receive. Only his release may have been booked, to no club.
+            if (zug != zuletzt.end()) {
+                EXPECT_EQ(zug->second.Wert2, -1) << spielerId;
+                EXPECT_EQ(zug->second.Wert3, 0) << spielerId;
+            }
+            ++frei;
         }
     }
-    std::printf("autumn bids %zu, moved in January %d\n", herbstgebote.size(), gewechselt);
+    std::printf("autumn bids %zu, moved in January %d, %d of them released before and signed free\n",
+                herbstgebote.size(), gewechselt, frei);
 }

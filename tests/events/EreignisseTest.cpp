@@ -576,6 +576,47 @@ TEST(Ereignisse, ACompletionIsVoidOnceThePlayerHasAgreedToJoinAnotherClub) {
     CTransferLogik::Release();
 }
 
+// A fee bid is paid to the club that holds the player. Once his club has paid him off and let him go, he is free:
+// the bidder signs him for nothing, as every free player is signed, and books no fee that no club receives.
+TEST(Ereignisse, AFeeBidForAPlayerReleasedSinceSignsHimForNothing) {
+    for (const bool entlassen : {false, true}) {
+        SCOPED_TRACE(entlassen);
+        Verwaltung<CKader>().Clear();
+        GetLogik()->SetDatum(CDatum(2007, 8, 10));
+        CVerein* const verkaeufer = CreateVerein();
+        CVerein* const kaeufer = CreateVerein();
+        verkaeufer->SetComputer(true);
+        kaeufer->SetComputer(true);
+        CTeam* const seiner = CTeam::Aus(verkaeufer->ErzeugeKader(KaderTyp::Profis));
+        CTeam* const bieter = CTeam::Aus(kaeufer->ErzeugeKader(KaderTyp::Profis));
+        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        seiner->AddSpieler(spieler, true);
+        CSpielerVertrag* const vertrag = spieler->CreateVertrag(0, seiner->GetId(), Heute(), 0, 0, 3);
+        ASSERT_NE(vertrag, nullptr);
+        spieler->SetVertragHauptId(vertrag->GetId());
+        Gebote(spieler->GetId(), {{.teamId = bieter->GetId(), .betrag = 500000}});
+        if (entlassen) {
+            spieler->Abfinden(0);
+            ASSERT_EQ(spieler->GetTeamId(), -1);
+        }
+
+        CEreignisTransferVollzug(Heute(), spieler->GetId()).Execute();
+        EXPECT_EQ(spieler->GetTeamId(), bieter->GetId());
+        const CSpielerVertrag* const neuer = spieler->GetHauptvertragObjekt();
+        ASSERT_NE(neuer, nullptr);
+        EXPECT_EQ(neuer->GetTeamId(), bieter->GetId());
+        EXPECT_EQ(neuer->GetHauptzahlung(), entlassen ? 0u : 500000u);
+        EXPECT_EQ(kaeufer->GetTransferBilanz(), entlassen ? 0 : -500000);
+        EXPECT_EQ(verkaeufer->GetTransferBilanz(), entlassen ? 0 : 500000);
+
+        Verwaltung<CSpieler>().Clear();
+        Verwaltung<CSpielerVertrag>().Clear();
+        Verwaltung<CKader>().Clear();
+        Verwaltung<CVerein>().Clear();
+        CTransferLogik::Release();
+    }
+}
+
 // A manager asked about his player opens talks with the bidder. If he settles a fee, the player goes at that fee;
 // if he lets the request stand, at the price bid for him, a fee or an offer for a contract that ends this season;
 // only a contract with fewer than 150 days left lets him go for nothing.
