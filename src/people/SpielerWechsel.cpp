@@ -51,7 +51,12 @@ bool ReichtFuerUntersteLiga(const CLand* land, float staerke) {
 // Joining and leaving squads.
 
 void CSpieler::SetTeamId(std::int32_t teamId) {
-    if (teamId != -1) SetKannGeloeschtWerdenFlag(false);
+    if (teamId != -1) {
+        SetKannGeloeschtWerdenFlag(false);
+        // Signed again after his release, he is a professional once more: his club may list him, lend him out
+        // and have him back, and his contract's end is judged by his team like anyone else's.
+        SetReamateurisiert(false);
+    }
     if (teamId == m_stContract.m_i32TeamId) return;
     CStatistikSpielerEwig* statistik = GetStatistikSpielerEwig();
     if (teamId != -1) {

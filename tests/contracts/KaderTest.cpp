@@ -28,7 +28,7 @@ struct KaderTest : testing::Test {
         GetLogik()->SetDatum(CDatum(2007, 1, 10));
         for (CTeam*& team : {std::ref(abgeber), std::ref(aufnehmer)}) {
             CVerein* verein = CreateVerein();
-            team = CTeam::Aus(CKader::Erzeuge(KaderTyp::Profis, verein->GetId()));
+            team = CTeam::Aus(verein->ErzeugeKader(KaderTyp::Profis));
         }
     }
     void TearDown() override {
@@ -105,6 +105,32 @@ TEST_F(KaderTest, ALoanAgreedInSeptemberWaitsForJanuary) {
     EXPECT_EQ(leihe->GetDatumAb(), CDatum(2007, 1, 1).GetJulianisch());
     EXPECT_EQ(leihe->GetDatumBis(), CDatum(2007, 6, 30).GetJulianisch());
     EXPECT_EQ(spieler_[0]->GetTeamId(), abgeber->GetId()) << "he stays with his club until then";
+}
+
+// Paid off, a player leaves professional football; signed again, he is a professional like any other: his club may
+// list him, and a loan of him ends with his return to it under his contract.
+TEST_F(KaderTest, APlayerPaidOffAndSignedAgainIsListedAndLentLikeAnyOther) {
+    Besetze(16);
+    CSpieler& spieler = *spieler_[0];
+    spieler.Abfinden(0);
+    ASSERT_EQ(spieler.GetTeamId(), -1);
+    ASSERT_TRUE(spieler.IstReamateurisiert());
+    abgeber->AddSpieler(&spieler, false);
+    CSpielerVertrag* const vertrag = spieler.CreateVertrag(0, abgeber->GetId(), Heute(), 0, 0, 3);
+    ASSERT_NE(vertrag, nullptr);
+    spieler.SetVertragHauptId(vertrag->GetId());
+    EXPECT_FALSE(spieler.IstReamateurisiert());
+
+    CTransfermarkt& liste = GetLogik()->Transfermarkt();
+    EXPECT_TRUE(liste.AddSpieler(spieler.GetId(), nullptr, true));
+    liste.RemoveSpieler(spieler.GetId(), false);
+
+    ASSERT_NE(Leihe(), nullptr);
+    ASSERT_EQ(spieler.GetTeamId(), aufnehmer->GetId());
+    spieler.WechsleVerein();
+    EXPECT_EQ(spieler.GetTeamId(), abgeber->GetId());
+    EXPECT_EQ(spieler.GetVertragHauptId(), vertrag->GetId());
+    EXPECT_EQ(spieler.GetVertragLeiheId(), -1);
 }
 
 TEST_F(KaderTest, TalksNeedASquadThatCanSpareHim) {

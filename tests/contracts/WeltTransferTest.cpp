@@ -18,6 +18,7 @@
 #include "spielkern/ILiga.h"
 #include "spielkern/ISpieler.h"
 #include "spielkern/ISpielerVertrag.h"
+#include "spielkern/IStatistikInternational.h"
 #include "spielkern/IStatistikSpielerEwig.h"
 #include "spielkern/ITeam.h"
 #include "spielkern/IVereinsbestandteileUser.h"
@@ -32,6 +33,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -227,7 +229,15 @@ struct SSaison {
                 if (club && !club->IstComputer() && club->GetVorstandsvertrauen() < 95) club->SetVorstandsvertrauen(95);
             }
             if (listenstand.empty()) listenstand = Listenstaende();
+            std::vector<IStatistikInternational::STransferEintrag> zuege;
+            welt.Logik().GetStatistikInternational()->GetTransfersSaison(zuege);
+            const std::size_t gebucht = zuege.size();
             welt.Bis(heute + 1);
+            // Signed again the same day, a released free agent is a professional once more; his release to no club
+            // is still booked. The season's list starts anew with the season.
+            welt.Logik().GetStatistikInternational()->GetTransfersSaison(zuege);
+            for (std::size_t i = zuege.size() >= gebucht ? gebucht : 0; i < zuege.size(); ++i)
+                if (zuege[i].Wert2 == -1) entlasseneHeute.insert(static_cast<int>(zuege[i].Spieler));
             if (welt.Tag() == saisonEnde && amSaisonende.empty()) amSaisonende = Auslaufend(saisonEnde);
             NotiereListentag(heute);
         }
@@ -240,7 +250,8 @@ struct SSaison {
         for (const auto& [id, alt] : listenstand) {
             const auto neu = jetzt.find(id);
             if (neu == jetzt.end()) continue;
-            if (alt.verein != -1 && !alt.reamateurisiert && neu->second.reamateurisiert) {
+            if (alt.verein != -1 && !alt.reamateurisiert &&
+                (neu->second.reamateurisiert || entlasseneHeute.contains(id))) {
                 ++tag.entlassen;
                 entlassungen.push_back({id, heute, alt, neu->second});
             }
@@ -252,6 +263,7 @@ struct SSaison {
         }
         listentage.push_back(tag);
         listenstand = std::move(jetzt);
+        entlasseneHeute.clear();
     }
 
     /// The players whose contract ends with the season, and their clubs, as 30 June begins.
@@ -260,6 +272,8 @@ struct SSaison {
     /// The list's upkeep, day by day, from the loan's day on.
     std::map<std::int32_t, SListenstand> listenstand;
     std::vector<SEntlassung> entlassungen;
+    /// The players whose move to no club was booked during the day.
+    std::set<std::int32_t> entlasseneHeute;
     std::vector<SListentag> listentage;
 };
 
