@@ -549,6 +549,8 @@ void CAusschreibung::ClearAll() {
     g_Vertraege.clear();
     g_Gebote.clear();
     g_Kapazitaeten.clear();
+    // With no tender left, the next world numbers its own from 0, as in a fresh start.
+    g_u32Zaehler = 0;
 }
 
 void CAusschreibung::SaveAlle(CSpielstand* spielstand) {

@@ -231,6 +231,8 @@ void CFanartikelagentur::ClearAll() {
     g_NachBereich.clear();
     g_NachUser.clear();
     g_Katalog.clear();
+    // With no agency left, the next world numbers its own from 0, as in a fresh start.
+    g_u32Zaehler = 0;
 }
 
 void CFanartikelagentur::SaveAlle(CSpielstand* spielstand) {

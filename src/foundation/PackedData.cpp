@@ -186,6 +186,11 @@ void CPackedData::Clear() {
     m_vNeue.clear();
 }
 
+void CPackedData::NummeriereNeu() {
+    if (m_Berichte.GetAnzahl() == 0 && m_Berichte.GetGeloeschteIds().Leer())
+        m_Berichte.SetNaechsteId(CRegisterKern::ERSTE_ID);
+}
+
 void CPackedData::Save(CSpielstand* spielstand) const {
     spielstand->WriteTag(SpielstandTag::PackedData);
     Schreibe(spielstand, m_Berichte.GetNaechsteId(), m_Berichte.GetAnzahl());

@@ -45,6 +45,10 @@ public:
     void RemoveAlteSpiele();
     /// Deletes every record; the IDs go on.
     void Clear();
+    /// For a new world: an empty store whose removed IDs are not waiting for the clients hands out the first ID
+    /// again, so that the world is numbered as in a fresh start. Removed IDs still to be sent keep the numbering
+    /// going, or a client would take the new records for the removed ones.
+    void NummeriereNeu();
 
     void Save(CSpielstand* spielstand) const;
     void Load(CSpielstand* spielstand);

@@ -7,6 +7,7 @@
 #include "events/SpieltagEreignisse.h"
 #include "events/Stichtage.h"
 #include "events/TransferEreignisse.h"
+#include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "manager/User.h"
@@ -141,6 +142,7 @@ bool CLogik::Weltstart(const SSpielstartDaten& daten) {
     m_bErsteSaison = true;
     LiesDatendateien();
 
+    GetSpielberichte().NummeriereNeu();
     CDateninitialisierung kontext;
     if (!ImportiereWelt(kontext, daten)) {
         m_Ereignisse.Clear();

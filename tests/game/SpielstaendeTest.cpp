@@ -560,3 +560,26 @@ TEST(Spielstaende, TwoSavesToOneFileAtOnceLeaveOneWholeSavegameAndAFailedSaveSay
     EXPECT_EQ(frontend.Speichere(u"neu\\tiefer\\eins.sav"), kGespeichert);
     EXPECT_EQ(frontend.Speichergrund(), "");
 }
+
+// A front end that starts a second game in the same process gets the game that a fresh start of the same seed
+// gives: neither the merchandise agencies and tenders nor the match records go on counting from the game before.
+TEST(Spielstaende, ASecondGameOfTheSameSeedInOneProcessIsTheGameOfAFreshStart) {
+    ASSERT_TRUE(InitExporter());
+    setenv("QUARVEL_RANDOM_SEED", "77", 1);
+    const auto spiel = [](const std::u16string& pfad, const std::string& datei) {
+        CFrontend frontend;
+        if (frontend.NeuesSpiel(0, NSpielkern_dll::LaenderTyp::GER) != kErfolg) return std::string();
+        spielstart_user start;
+        start.Init(NSpielkern_dll::LaenderTyp::GER, NSpielkern_dll::SchwierigkeitTyp::Normal, -1);
+        if (frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start) == -1) return std::string();
+        // Far enough for the manager's first tenders and the first friendlies and league matches.
+        frontend.SpieleTage(40);
+        if (frontend.Speichere(pfad) != kGespeichert) return std::string();
+        return Inhalt(datei);
+    };
+    const std::string erstes = spiel(u"save\\erstes.sav", "save/erstes.sav");
+    ASSERT_FALSE(erstes.empty());
+    const std::string zweites = spiel(u"save\\zweites.sav", "save/zweites.sav");
+    ASSERT_EQ(zweites.size(), erstes.size());
+    EXPECT_TRUE(zweites == erstes);
+}
