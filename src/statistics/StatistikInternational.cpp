@@ -13,7 +13,10 @@
 #include "statistics/StatistikLand.h"
 #include "world/Tabelle.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <utility>
 
 using Welt = CStatistikInternational;
 
@@ -78,6 +81,30 @@ int LandDesKaders(const CTrainer& trainer) {
     CKader* kader = trainer.GetTeamId() == -1 ? nullptr : Finde<CKader>(trainer.GetTeamId());
     const CTeam* team = kader ? CTeam::Aus(kader) : nullptr;
     return team ? team->GetLandId() : trainer.GetLandId();
+}
+
+/// Orders the coaches by their value, the greatest first and equal ones in their present order, as a stable sort
+/// does: a byte of the value at a time from the lowest, each pass keeping the order of the one before. Every coach
+/// of the world is ranked each week, and four passes over them cost less than the comparisons of a sort.
+void OrdneNachWertAbsteigend(std::vector<std::pair<int, CTrainer*>>& wertung) {
+    const std::size_t anzahl = wertung.size();
+    if (anzahl < 2) return;
+    // The greatest value gets the smallest key: the sign bit turned makes the order of the words that of the values.
+    const auto schluessel = [](int wert) { return ~(static_cast<std::uint32_t>(wert) ^ 0x80000000U); };
+    std::vector<std::pair<int, CTrainer*>> hilfe(anzahl);
+    auto* von = &wertung;
+    auto* nach = &hilfe;
+    for (int schicht = 0; schicht < 32; schicht += 8) {
+        std::array<std::size_t, 256> beginn{};
+        for (const auto& eintrag : *von) ++beginn[schluessel(eintrag.first) >> schicht & 0xFF];
+        // A byte that every value shares moves nobody.
+        if (std::find(beginn.begin(), beginn.end(), anzahl) != beginn.end()) continue;
+        std::size_t summe = 0;
+        for (std::size_t& b : beginn) summe += std::exchange(b, summe);
+        for (const auto& eintrag : *von) (*nach)[beginn[schluessel(eintrag.first) >> schicht & 0xFF]++] = eintrag;
+        std::swap(von, nach);
+    }
+    if (von != &wertung) wertung.swap(hilfe);
 }
 
 } // namespace
@@ -331,11 +358,13 @@ void Welt::BerechneTrainerRanking(bool punkteAktualisieren) {
             }
         }
     }
-    SortiereAbsteigend(wertung, [](const auto& e) { return e.first; });
+    OrdneNachWertAbsteigend(wertung);
     Trainerrangliste.clear();
-    std::map<int, int> imLand;
+    // The coaches counted so far in each country's list.
+    TIdIndex<int, 0> imLand;
     for (const auto& [wert, t] : wertung) {
-        const int land = imVerein(t) ? t->GetTeam()->GetLandId() : t->GetLandId(), platzImLand = imLand[land]++;
+        const int land = imVerein(t) ? t->GetTeam()->GetLandId() : t->GetLandId(), platzImLand = imLand.Get(land);
+        imLand.Set(land, platzImLand + 1);
         Trainerrangliste.push_back(t->GetId());
         // The world's five best are graded 0, the next ten 1; the others by their place in their country.
         if (Trainerrangliste.size() <= 15) {
