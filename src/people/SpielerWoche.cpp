@@ -217,17 +217,23 @@ void CSpieler::WochenAbschlussAlle() {
         for (std::size_t i = 0; i < groesse; i += 64) __builtin_prefetch(p + i);
         __builtin_prefetch(p + groesse - 1);
     };
-    // What is asked for ahead is read from the entries a few places after this player's: a gap there only leaves
-    // one player not asked for.
+    // His squad, which most of the close reads, is asked for in the same steps as his contract: the slot in the
+    // squads' table, then the lines of the squad that the close reads. What is asked for ahead is read from the
+    // entries a few places after this player's: a gap there only leaves one player not asked for.
+    const TRegister<CKader>& kader = Verwaltung<CKader>();
     for (auto eintrag = alle.begin(); eintrag != nullptr; ++eintrag) {
         CSpieler* const spieler = *eintrag;
         if (const CSpieler* voraus = eintrag.Voraus(10)) holeVoraus(voraus, sizeof(CSpieler));
-        if (const CSpieler* voraus = eintrag.Voraus(6))
+        if (const CSpieler* voraus = eintrag.Voraus(6)) {
             if (const std::int32_t id = vertragsId(*voraus); id != -1) vertraege.HoleEintragVor(id);
+            if (const std::int32_t id = voraus->m_stContract.m_i32TeamId; id != -1) kader.HoleEintragVor(id);
+        }
         if (const CSpieler* voraus = eintrag.Voraus(3)) {
             const std::int32_t id = vertragsId(*voraus);
             if (const CSpielerVertrag* vertrag = id == -1 ? nullptr : vertraege.MitId(id))
                 holeVoraus(vertrag, sizeof(CSpielerVertrag));
+            const std::int32_t teamId = voraus->m_stContract.m_i32TeamId;
+            if (const CKader* team = teamId == -1 ? nullptr : kader.MitId(teamId)) CTeam::HoleWochenfelderVor(team);
         }
         spieler->VergissTagesform();
         // Repairs a main contract that has gone missing.

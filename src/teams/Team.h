@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -263,6 +264,12 @@ public:
     std::uint8_t GetFinanzlage() const final;
     /// Whether a living CFinanzlageMerker keeps this team's level, so that reading it again changes nothing.
     bool IstFinanzlageGemerkt() const;
+    /// Asks the memory ahead for what the week's close of a player reads of his squad: its first lines, which hold
+    /// the squad's own fields, the coach it keeps and its league, and the line of the financial level kept for the
+    /// week. For the squad of a player a few places ahead of the close's walk, whose kind is not known without the
+    /// read that is to be asked for: a youth squad is shorter, and a request past its end reads nothing and cannot
+    /// fault.
+    [[gnu::always_inline]] static void HoleWochenfelderVor(const CKader* kader);
     std::uint8_t GetTeamklasse() const final;
     int GetManagerwertA() const final;
     int GetManagerwertB() const final;
@@ -815,6 +822,19 @@ private:
     mutable float m_f32Teamklassenoffset = 0;
     mutable std::uint32_t m_u32FinanzlageMerker = 0;
 };
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+inline void CTeam::HoleWochenfelderVor(const CKader* kader) {
+    // A team's squad is its first base, so the two begin at the same address.
+    constexpr std::size_t kVorn = offsetof(CTeam, m_iLigaId) + sizeof(m_iLigaId);
+    constexpr std::size_t kFinanzlage = offsetof(CTeam, m_u32FinanzlageMerker);
+    const auto anfang = reinterpret_cast<std::uintptr_t>(kader);
+    for (std::size_t zeile = 0; zeile < kVorn; zeile += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(anfang + zeile));
+    __builtin_prefetch(reinterpret_cast<const void*>(anfang + kFinanzlage));
+}
+#pragma GCC diagnostic pop
 
 SPIELKERN_KONKRET(ITeam, CTeam);
 /// Settles the choice between a team's two interfaces.
