@@ -238,18 +238,18 @@ std::array<CRegisterKern*, Zahl(SyncKlasse::Keine)> Register() {
 }
 
 void WriteRemovedIds(CSpielstand* strom) {
-    std::vector<int>& statistiken = CStatistikManager::Instance()->GetEntfernteIds();
+    CStatistikManager* statistiken = CStatistikManager::Instance();
     const auto alle = Register();
     std::uint32_t maske = 0;
     for (std::size_t bit = 0; bit < alle.size(); ++bit) {
-        if (alle[bit] ? !alle[bit]->GetGeloeschteIds().Leer() : !statistiken.empty()) maske |= 1u << bit;
+        if (alle[bit] ? !alle[bit]->GetGeloeschteIds().Leer() : statistiken->HatEntfernteIds()) maske |= 1u << bit;
     }
     strom->WriteULong(maske);
     for (CRegisterKern* verwaltung : alle) {
         if (verwaltung)
             verwaltung->SaveGeloeschteIds(strom);
-        else if (!statistiken.empty())
-            Schreibe(strom, std::exchange(statistiken, {}));
+        else if (statistiken->HatEntfernteIds())
+            Schreibe(strom, statistiken->NimmEntfernteIds());
     }
 }
 

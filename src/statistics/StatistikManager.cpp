@@ -14,6 +14,8 @@
 #include "statistics/StatistikUserSaison.h"
 #include "statistics/StatistikVereinEwig.h"
 
+#include <algorithm>
+
 namespace {
 
 CStatistikManager* g_pManager = nullptr;
@@ -146,9 +148,15 @@ void CStatistikManager::Entferne(int id) {
 bool CStatistikManager::RemoveStatistik(StatistikTyp typ, int besitzerId) {
     const CStatistik* statistik = GetStatistik(typ, besitzerId);
     if (!statistik) return m_bAbbau;
-    if (g_Sync.server) m_vEntfernteIds.insert(m_vEntfernteIds.begin(), statistik->GetId());
+    if (g_Sync.server) m_vEntfernteIds.push_back(statistik->GetId());
     Entferne(statistik->GetId());
     return true;
+}
+
+std::vector<int> CStatistikManager::NimmEntfernteIds() {
+    std::vector<int> ids = std::exchange(m_vEntfernteIds, {});
+    std::ranges::reverse(ids);
+    return ids;
 }
 
 bool CStatistikManager::RemoveStatistiken(const std::vector<int>& ids) {

@@ -38,8 +38,10 @@ public:
     bool RemoveStatistik(StatistikTyp typ, int besitzerId);
     /// For the removals that a client receives.
     bool RemoveStatistiken(const std::vector<int>& ids);
-    /// The IDs that a server has removed since the network last emptied the list, the newest first.
-    std::vector<int>& GetEntfernteIds() { return m_vEntfernteIds; }
+    /// Whether a server has removed statistics since the network last took their IDs.
+    bool HatEntfernteIds() const { return !m_vEntfernteIds.empty(); }
+    /// The IDs that a server has removed since the network last took them, the newest first; the list is then empty.
+    std::vector<int> NimmEntfernteIds();
 
     /// Books a finished match, unless it was awarded.
     void SpielAuswerten(const CSpielbericht* spiel);
@@ -68,6 +70,7 @@ private:
     int m_iNaechsteId = CRegisterKern::ERSTE_ID;
     /// A dying statistic may release a player, whose deletion asks for his own statistic.
     bool m_bAbbau = false;
+    /// In the order of their removal: a season's end removes thousands, each added at the end.
     std::vector<int> m_vEntfernteIds;
 };
 

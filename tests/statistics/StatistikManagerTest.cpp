@@ -1,4 +1,5 @@
 #include "statistics/StatistikManager.h"
+#include "foundation/SyncObject.h"
 #include "statistics/StatistikInternational.h"
 #include "statistics/StatistikUserEwig.h"
 #include "statistics/StatistikVereinEwig.h"
@@ -94,6 +95,19 @@ TEST_F(Manager, RemovingForgetsTheStatisticAndNotesItsId) {
     m.CreateStatistik(StatistikTyp::Land, 6);
     EXPECT_TRUE(m.RemoveStatistiken({1000000001, 99}));
     EXPECT_EQ(m.GetStatistik(StatistikTyp::Land, 6), nullptr);
+    EXPECT_FALSE(m.HatEntfernteIds()) << "only a server notes them";
+}
+
+// A server tells its clients the IDs it removed, the newest first, and each batch once.
+TEST_F(Manager, AServerHandsOnTheRemovedIdsNewestFirst) {
+    g_Sync.server = true;
+    for (const int land : {1, 2, 3}) m.CreateStatistik(StatistikTyp::Land, land);
+    for (const int land : {2, 1, 3}) m.RemoveStatistik(StatistikTyp::Land, land);
+    g_Sync.server = false;
+    ASSERT_TRUE(m.HatEntfernteIds());
+    EXPECT_EQ(m.NimmEntfernteIds(), (std::vector{1000000002, 1000000000, 1000000001}));
+    EXPECT_FALSE(m.HatEntfernteIds());
+    EXPECT_TRUE(m.NimmEntfernteIds().empty());
 }
 
 TEST(Startplaetze, TheRankingPlaceGivesTheLeaguePlacesOfEachKind) {
