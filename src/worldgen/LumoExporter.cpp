@@ -25,9 +25,12 @@ constexpr std::uint32_t kKurzeSponsorenBis = 4;
 /// Up to this version the global record holds no name for the Confederations Cup.
 constexpr std::uint32_t kOhneConfederationscupBis = 5;
 
-/// Writes a cache into a buffer, or reads one from it. After a read past the end nothing more is read.
-template <bool Liest>
-struct TCache {
+/// Writes a cache into a buffer, or reads one from it. After a read past the end nothing more is read. A reader that
+/// only checks (`Prueft`) takes the same steps over the same bytes but keeps no text and no list: each text is passed
+/// over by its length and each entry of a list is read into the same record, so that a cache is found readable or
+/// not to its end without building its records.
+template <bool Liest, bool Prueft = false>
+requires(Liest || !Prueft) struct TCache {
     std::conditional_t<Liest, std::string_view, std::string> daten;
     std::size_t position = 0;
     std::uint32_t version = kCacheVersion;
@@ -45,6 +48,9 @@ struct TCache {
             position += n;
         }
     }
+    void Ueberspringe(std::size_t n) {
+        if (n != 0 && Reicht(n)) position += n;
+    }
     template <class Block>
     void Roh(Block& block) {
         Bytes(&block, sizeof block);
@@ -57,6 +63,7 @@ struct TCache {
     void Text(std::basic_string<Zeichen>& text) {
         auto laenge = static_cast<std::int16_t>(Liest ? 0 : std::min<std::size_t>(text.size(), INT16_MAX));
         Roh(laenge);
+        if constexpr (Prueft) return Ueberspringe(static_cast<std::size_t>(std::max<int>(laenge, 0)) * sizeof(Zeichen));
         text.resize(std::max<int>(laenge, 0));
         Bytes(text.data(), text.size() * sizeof(Zeichen));
     }
@@ -65,7 +72,9 @@ struct TCache {
     void Liste(std::vector<T>& liste) {
         auto anzahl = static_cast<std::uint32_t>(liste.size());
         Roh(anzahl);
-        if constexpr (Liest) {
+        if constexpr (Prueft) {
+            Pruefe<T>(anzahl);
+        } else if constexpr (Liest) {
             liste.clear();
             Haenge(liste, anzahl);
         } else {
@@ -79,6 +88,13 @@ struct TCache {
     template <class L>
     bool Haenge(L& liste, std::uint32_t anzahl) {
         for (; anzahl > 0 && ok; --anzahl) Satz(liste.emplace_back());
+        return ok;
+    }
+    /// Reads so many records of the kind, one over the other.
+    template <class T>
+    bool Pruefe(std::uint32_t anzahl) {
+        T satz{};
+        for (; anzahl > 0 && ok; --anzahl) Satz(satz);
         return ok;
     }
 
@@ -158,6 +174,7 @@ struct TCache {
     }
 };
 using CCacheLeser = TCache<true>;
+using CCachePruefer = TCache<true, true>;
 using CCacheSchreiber = TCache<false>;
 
 template <class T>
@@ -218,9 +235,9 @@ bool InitExporter() {
 CLumoExporter::CLumoExporter() : m_strOrdner(Format("Data.Velka\\%s", GetEntwicklerOptionen().m_strExportOrdner)) {}
 
 std::string CLumoExporter::Lies(const std::string& name) const {
-    const auto inhalt = NPlattform::LiesDatei(NPlattform::FindeDatenDatei(m_strOrdner + "\\" + name));
+    std::optional<std::string> inhalt = NPlattform::LiesDatei(NPlattform::FindeDatenDatei(m_strOrdner + "\\" + name));
     if (!inhalt) DebugLog("Cannot read the world cache %s\\%s", m_strOrdner, name);
-    return inhalt.value_or("");
+    return inhalt ? std::move(*inhalt) : std::string();
 }
 
 bool CLumoExporter::Schreibe(const std::string& name, const std::string& inhalt) const {
@@ -273,16 +290,22 @@ std::string CLumoExporter::ErsterDefekterCache() {
 }
 
 bool CLumoExporter::LandLesbar(std::int32_t dbId) {
-    std::vector<SDBLiga> ligen;
-    std::list<SLandEintrag> personen;
-    std::vector<SDBSpielername> spielernamen;
-    std::vector<SDBVereinsperson> vereinspersonen;
-    bool lesbar = OpenLand(dbId) && ReadLigen(ligen) && ReadLandEintraege(personen) && ReadSpielernamen(spielernamen) &&
-                  ReadVereinspersonen(vereinspersonen);
+    // The same reads as a new game's, each from where its part begins, without keeping what they read.
+    const auto teil = [this]<class T>(std::uint32_t ab, std::uint32_t anzahl) {
+        return CCachePruefer{m_strLanddatei, ab}.template Pruefe<T>(anzahl);
+    };
+    bool lesbar = OpenLand(dbId) && teil.operator()<SDBLiga>(m_LandKopf.ligenAb, m_LandKopf.ligen) &&
+                  teil.operator()<SLandEintrag>(m_LandKopf.personenAb, m_LandKopf.personen) &&
+                  teil.operator()<SDBSpielername>(m_LandKopf.spielernamenAb, m_LandKopf.spielernamen) &&
+                  teil.operator()<SDBVereinsperson>(m_LandKopf.vereinspersonenAb, m_LandKopf.vereinspersonen);
+    SDBVerein verein;
+    SDBTeam profis, amateure;
     for (std::size_t i = 0; lesbar && i < m_vIndex.size(); ++i) {
-        SDBVerein verein;
-        SDBTeam profis, amateure;
-        lesbar = ReadVerein(m_vIndex[i].key, verein, profis, amateure);
+        // A club is read from the first entry of its key, as a new game finds it.
+        const auto eintrag = std::ranges::find(m_vIndex, m_vIndex[i].key, &SVereinsIndex::key);
+        CCachePruefer cache{m_strLanddatei, eintrag->ab};
+        cache.Satz(verein, profis, amateure);
+        lesbar = cache.ok;
     }
     CloseLand();
     return lesbar;

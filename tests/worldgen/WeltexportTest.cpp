@@ -166,10 +166,12 @@ TEST(Weltexport, ACacheThatCannotBeReadIsWrittenAnewAndTheNewGameIsMadeFromIt) {
         if (eintrag.path().filename().string().starts_with("land_")) land = eintrag.path();
     }
     ASSERT_FALSE(land.empty());
-    // Emptied or cut short: the front end's start finds it and writes the caches anew.
+    // Emptied or cut short, at its end or in its clubs' records: the front end's start finds it and writes the caches
+    // anew.
     for (const std::filesystem::path& datei : {ordner / "Cities.bin", ordner / "namens_pool.bin", land}) {
         const std::string heil = Inhalt(datei);
-        for (const std::string& kaputt : {std::string(), heil.substr(0, heil.size() - 1)}) {
+        for (const std::string& kaputt :
+             {std::string(), heil.substr(0, heil.size() - 1), heil.substr(0, heil.size() / 2)}) {
             Schreibe(datei, kaputt);
             ASSERT_TRUE(InitExporter()) << datei;
             EXPECT_TRUE(Inhalt(datei) == heil) << datei << " " << kaputt.size();
