@@ -146,7 +146,9 @@ public:
     std::size_t Anzahl(std::size_t anzahl, std::size_t mindestBytesJeElement = 1) {
         auto wert = static_cast<Breite>(Liest ? 0 : anzahl);
         Bytes(&wert, sizeof wert);
-        if constexpr (Liest) Pruefe(static_cast<std::size_t>(wert) <= m_Strom.Rest() / mindestBytesJeElement);
+        // An empty list fits in any stream, and many lists are empty: only a count above 0 asks what is left of it.
+        if constexpr (Liest)
+            Pruefe(wert == 0 || static_cast<std::size_t>(wert) <= m_Strom.Rest() / mindestBytesJeElement);
         return Ok() ? static_cast<std::size_t>(wert) : 0;
     }
 
