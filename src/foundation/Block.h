@@ -3,9 +3,11 @@
 #include "platform/Speicher.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <mutex>
 #include <new>
+#include <thread>
 #include <vector>
 
 /// Whether objects are made in blocks at all: under the address sanitizer each has its own allocation, so that a read
@@ -100,8 +102,23 @@ private:
         return {new Slot[ProBlock], false};
     }
 
+    /// Held for a few instructions, and almost never wanted by two threads at once: taking it is one exchange, and a
+    /// thread that finds it taken yields until it is free.
+    class CSperre {
+    public:
+        void lock() noexcept {
+            while (m_bBelegt.exchange(true, std::memory_order_acquire)) {
+                while (m_bBelegt.load(std::memory_order_relaxed)) std::this_thread::yield();
+            }
+        }
+        void unlock() noexcept { m_bBelegt.store(false, std::memory_order_release); }
+
+    private:
+        std::atomic<bool> m_bBelegt = false;
+    };
+
     // Another thread may make or free an object of the same class (a test's second world, a save in the background).
-    std::mutex m_Sperre;
+    CSperre m_Sperre;
     std::vector<SBlock> m_vBloecke;
     std::size_t m_iBelegt = 0;
     Slot* m_pFrei = nullptr;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -55,6 +58,33 @@ TEST(BlockSpeicher, HandsOutConsecutiveSlotsAndTakesTheLastFreedOneFirst) {
         EXPECT_EQ(static_cast<char*>(speicher.Hole(48)), zeiger[9] + 48);
     }
     speicher.Gib(nullptr, 48);
+}
+
+// Two threads that make and free objects of the same class at once never get the same slot: each finds in its slots
+// only what it wrote there itself.
+TEST(BlockSpeicher, TwoThreadsAtOnceNeverShareASlot) {
+    TBlockSpeicher<48, 8, 64> speicher;
+    std::atomic<int> bereit = 0, fremde = 0;
+    const auto arbeite = [&](std::int64_t marke) {
+        // Both begin together, so that their rounds overlap.
+        ++bereit;
+        while (bereit < 2) std::this_thread::yield();
+        std::array<std::int64_t*, 8> slots{};
+        for (int runde = 0; runde < 200000; ++runde) {
+            for (auto& slot : slots) *(slot = static_cast<std::int64_t*>(speicher.Hole(48))) = marke + runde;
+            // Read back from memory, where the other thread would have written.
+            for (std::int64_t* slot : slots) fremde += *static_cast<volatile std::int64_t*>(slot) != marke + runde;
+            for (std::int64_t* slot : slots) speicher.Gib(slot, 48);
+        }
+    };
+    std::thread erster(arbeite, std::int64_t{1} << 40), zweiter(arbeite, std::int64_t{2} << 40);
+    erster.join();
+    zweiter.join();
+    EXPECT_EQ(fremde, 0);
+    // Nor did they lose or double a slot of the free list.
+    std::set<void*> danach;
+    for (int i = 0; i < 16; ++i) danach.insert(speicher.Hole(48));
+    EXPECT_EQ(danach.size(), 16u);
 }
 
 // A block of a class's default size fills one large page: its first slot starts the page, the slots follow one
