@@ -54,7 +54,9 @@ int CLand::GetLigaRundenzahl(int ligaId) const {
 }
 
 int CLand::GetLigaSpieltage(int ligaId) const {
-    return BerechneSpieltage(GetLigaTeamzahl(ligaId), GetLigaRegeln(ligaId).m_iDurchgaenge);
+    // A league without rules of its own has no teams set, and so no matchdays.
+    const SLigaKonfig* regeln = FindeLigaRegeln(ligaId);
+    return regeln ? BerechneSpieltage(regeln->m_iAnzahlTeams, regeln->m_iDurchgaenge) : 0;
 }
 
 bool CLand::GetRundenDaten(int ligaId, TabellenArt art, int* teams, int* durchgaenge) const {

@@ -274,7 +274,10 @@ bool CLiga::IstSaisonBeendet() const {
     return relegation ? relegation->GetAktuelleRunde() >= relegation->GetAnzahlRunden() : GetRestspieltage() <= 0;
 }
 
-int CLiga::GetVorgabeSpieltage() const { return GetLand() ? GetLand()->GetLigaSpieltage(m_iId) : 0; }
+int CLiga::GetVorgabeSpieltage() const {
+    const CLand* land = GetLand();
+    return land ? land->GetLigaSpieltage(m_iId) : 0;
+}
 
 int CLiga::GetVorgabeTeams() const { return GetLand() ? GetLand()->GetLigaTeamzahl(m_iId) : 0; }
 
