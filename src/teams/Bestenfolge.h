@@ -15,9 +15,9 @@ public:
     std::size_t Anzahl() const { return m_uAnzahl; }
 
     /// An entry whose score is known.
-    void Fuege(T wert, int punkte) { Nimm({punkte, m_uAnzahl++, true, wert}); }
+    void Fuege(T wert, int punkte) { Nimm({Schluessel(punkte, m_uAnzahl++, true), wert}); }
     /// An entry whose score is at most the bound.
-    void FuegeHoechstens(T wert, int hoechstens) { Nimm({hoechstens, m_uAnzahl++, false, wert}); }
+    void FuegeHoechstens(T wert, int hoechstens) { Nimm({Schluessel(hoechstens, m_uAnzahl++, false), wert}); }
 
     /// The best entry not yet handed out, or nothing once all are; bewerte(wert) gives an entry's score where only
     /// its bound was added.
@@ -31,31 +31,41 @@ public:
             std::pop_heap(m_vEintraege.begin(), m_vEintraege.end(), SHinter{});
             SEintrag& oben = m_vEintraege.back();
             // Every other entry's score is at most its key, which stands at most at this one's.
-            if (oben.genau) {
+            if (oben.schluessel & kGenau) {
                 const T wert = oben.wert;
                 m_vEintraege.pop_back();
                 return wert;
             }
-            oben.punkte = bewerte(oben.wert);
-            oben.genau = true;
+            oben.schluessel = Schluessel(bewerte(oben.wert), Platz(oben.schluessel), true);
             std::push_heap(m_vEintraege.begin(), m_vEintraege.end(), SHinter{});
         }
         return std::nullopt;
     }
 
 private:
+    /// Score (or bound) in the high half, offset so that the unsigned order is the signed one; below it the place
+    /// of entry (fewer than 2^31) counted down, so that of two equal scores the earlier entry has the larger key;
+    /// the lowest bit says whether the score is known, and never decides, as no two entries share a place.
     struct SEintrag {
-        int punkte;
-        std::size_t platz;
-        bool genau;
+        std::uint64_t schluessel;
         T wert;
     };
 
+    static constexpr std::uint64_t kGenau = 1;
+    static constexpr std::uint32_t kLetzterPlatz = 0x7FFFFFFF;
+
+    static std::uint64_t Schluessel(int punkte, std::size_t platz, bool genau) {
+        const std::uint32_t oben = static_cast<std::uint32_t>(punkte) ^ 0x80000000u;
+        const std::uint32_t unten = (kLetzterPlatz - static_cast<std::uint32_t>(platz)) << 1 | (genau ? 1u : 0u);
+        return std::uint64_t{oben} << 32 | unten;
+    }
+    static std::size_t Platz(std::uint64_t schluessel) {
+        return kLetzterPlatz - (static_cast<std::uint32_t>(schluessel) >> 1);
+    }
+
     /// Whether a comes after b.
     struct SHinter {
-        bool operator()(const SEintrag& a, const SEintrag& b) const {
-            return a.punkte != b.punkte ? a.punkte < b.punkte : a.platz > b.platz;
-        }
+        bool operator()(const SEintrag& a, const SEintrag& b) const { return a.schluessel < b.schluessel; }
     };
 
     void Nimm(const SEintrag& eintrag) {

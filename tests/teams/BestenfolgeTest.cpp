@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -56,6 +57,9 @@ TEST(Bestenfolge, EntriesComeByScoreAndEqualScoresInTheOrderTheyWereAdded) {
         // Loose bounds above a tie of three.
         {{3, 9}, {5, 4}, {5, -1}, {5, 0}, {1, 20}, {5, 2}},
         {{0, 0}, {0, 0}, {0, 0}},
+        // Scores below zero stand below those above it, down to the lowest an int holds.
+        {{-3, -1}, {2, -1}, {-1, 1}, {0, -1}, {-1, -1}},
+        {{std::numeric_limits<int>::min(), -1}, {std::numeric_limits<int>::max(), -1}, {-1, 0}, {0, 0}},
     };
     for (std::size_t n = 0; n < tabelle.size(); ++n) {
         std::vector<int> bewertet;
