@@ -118,9 +118,11 @@ bool CNationalTeam::IstNominierbar(const CSpieler* spieler) const {
     const int alter = spieler->GetJahrgangsAlter();
     const bool imAlter =
         alter >= 18 && (GetKaderTyp() == KaderTyp::Nationalteam || (GetKaderTyp() == KaderTyp::U21 && alter <= 20));
-    return imAlter && spieler->GetLandId() == m_iLandId && !IstFuerLaenderspieleGesperrt(*spieler) &&
-           !spieler->PruefeAnwesenheit(Anwesenheit::Abwesend) && spieler->GetVerletzungWertC() == -1 &&
-           spieler->IstEinberufungMoeglich() && spieler->GetNationalteamId() == -1 && !spieler->KannGeloeschtWerden();
+    // The player's own marks first; his bans, injury and national team are looked up only for those they leave.
+    return imAlter && spieler->GetLandId() == m_iLandId && !spieler->PruefeAnwesenheit(Anwesenheit::Abwesend) &&
+           spieler->IstEinberufungMoeglich() && !spieler->KannGeloeschtWerden() &&
+           !IstFuerLaenderspieleGesperrt(*spieler) && spieler->GetVerletzungWertC() == -1 &&
+           spieler->GetNationalteamId() == -1;
 }
 
 namespace {
