@@ -20,11 +20,13 @@ constexpr int kGrossesStadion = 30000;
 /// How many players ahead of the one at hand a walk asks for the next one.
 constexpr std::size_t kVorausGelesen = 8;
 
-/// Asks the memory ahead for what a candidate's rating reads: his day form and his appearances.
-void HoleBewertungVor(const CSpieler& spieler) {
+/// Asks the memory ahead for what a candidate's rating reads: his day form and his appearances. Gives his all-time
+/// statistic, or null where he has none yet.
+const CStatistikSpielerEwig* HoleBewertungVor(const CSpieler& spieler) {
     spieler.HoleTagesformVor();
-    if (const CStatistikSpielerEwig* statistik = FindeStatistik<CStatistikSpielerEwig>(spieler.GetId()))
-        __builtin_prefetch(&statistik->Werte().Einsaetze);
+    const CStatistikSpielerEwig* statistik = FindeStatistik<CStatistikSpielerEwig>(spieler.GetId());
+    if (statistik) __builtin_prefetch(&statistik->Werte().Einsaetze);
+    return statistik;
 }
 
 std::vector<CSpieler*> SpielerDesLandes(const CLand* land) {
@@ -141,10 +143,11 @@ int CNationalTeam::BewerteKandidat(CSpieler* spieler) const {
     return ZuInt(spieler->GetAktuelleStaerke() + 0.03 * Einsaetze(statistik, GetKaderTyp()));
 }
 
-std::optional<int> CNationalTeam::BewerteKandidatHoechstens(CSpieler* spieler) const {
+std::optional<int> CNationalTeam::BewerteKandidatHoechstens(CSpieler* spieler,
+                                                            const CStatistikSpielerEwig* statistik) const {
     if (!spieler) return 1;
     // Read first, as the rating reads it: a player without all-time statistics gets them here.
-    const CStatistikSpielerEwig* statistik = spieler->GetStatistikSpielerEwig();
+    if (!statistik) statistik = spieler->GetStatistikSpielerEwig();
     const float staerke = spieler->GetStaerke();
     // A bound of the day form bounds the strength it scales only where that is not negative.
     if (!(staerke >= 0.0f)) return std::nullopt;
@@ -164,13 +167,19 @@ CNationalTeam::Rangfolge CNationalTeam::GetBesteKandidaten(MannschaftsteilTyp te
     Rangfolge folge;
     const std::vector<CSpieler*>& kandidaten = m_avpKandidaten[Zahl(teil)];
     folge.Reserviere(kandidaten.size() + kKaderplaetze[Zahl(teil)] + 1);
+    // The statistics found while asking ahead, by place modulo the distance: the one asked for next replaces the
+    // one read now. A statistic once made stays while the candidates are rated, so one found ahead is his at his
+    // turn; one not found yet is made at his turn, as without the asking.
+    std::array<const CStatistikSpielerEwig*, kVorausGelesen> gefunden{};
     for (std::size_t i = 0; i < kandidaten.size(); ++i) {
+        const CStatistikSpielerEwig* const statistik = gefunden[i % kVorausGelesen];
         // The candidates lie far apart in memory: each one's day form and appearances are asked for a few places
         // ahead of his rating.
-        if (i + kVorausGelesen < kandidaten.size()) HoleBewertungVor(*kandidaten[i + kVorausGelesen]);
+        if (i + kVorausGelesen < kandidaten.size())
+            gefunden[i % kVorausGelesen] = HoleBewertungVor(*kandidaten[i + kVorausGelesen]);
         // Only the best few of a part are called up: the others' next matches are never asked for. Where the bound
         // needs what the rating reads, he is rated at once, in the candidates' order.
-        if (const std::optional<int> hoechstens = BewerteKandidatHoechstens(kandidaten[i]))
+        if (const std::optional<int> hoechstens = BewerteKandidatHoechstens(kandidaten[i], statistik))
             folge.FuegeHoechstens(kandidaten[i], *hoechstens);
         else
             folge.Fuege(kandidaten[i], BewerteKandidat(kandidaten[i]));

@@ -9,6 +9,7 @@
 #include "teams/Team.h"
 
 class CStadion;
+class CStatistikSpielerEwig;
 
 /// A country's senior or under-21 team. Its squad is nominated afresh before each call-up.
 class CNationalTeam final : public CTeam {
@@ -42,8 +43,9 @@ public:
     /// His strength, and a little for each match he has played for this team.
     int BewerteKandidat(CSpieler* spieler) const;
     /// What BewerteKandidat can give him at most, found without his next match; nothing where only the rating
-    /// tells.
-    std::optional<int> BewerteKandidatHoechstens(CSpieler* spieler) const;
+    /// tells. `statistik` is his all-time statistic where the caller has found it already.
+    std::optional<int> BewerteKandidatHoechstens(CSpieler* spieler,
+                                                 const CStatistikSpielerEwig* statistik = nullptr) const;
     /// The squad leaves its clubs.
     void BerufeKaderEin();
     /// Ends the call-ups, and the absence of every player of the country who was with this team.

@@ -13,6 +13,7 @@
 #include "match/System.h"
 #include "people/Spieler.h"
 #include "stadium/Stadion.h"
+#include "statistics/StatistikSpielerEwig.h"
 #include "support/Testwelt.h"
 #include "teams/NationalTeam.h"
 #include "teams/Spielerordnung.h"
@@ -473,4 +474,62 @@ TEST(WeltTeams, ANationalSquadIsTheOneThatRatingEveryCandidateWouldName) {
         EXPECT_EQ(genannt.size(), 22u);
         EXPECT_EQ(genannt, erwartet);
     }
+}
+
+// A call-up asks for its candidates' appearances for the country a few places ahead of their turn; each one's bound
+// still counts his own. A goalkeeper whom only his appearances lift above the best three is called up.
+TEST(WeltTeams, ANationalCallUpCountsEachCandidatesOwnAppearances) {
+    SWelt& w = SWelt::Get();
+    ASSERT_TRUE(w.welt.bereit);
+    const CLand* land = Finde<CLand>(w.welt.Logik().GetLandByTyp(kDeutschland)->GetId());
+    ASSERT_NE(land, nullptr);
+    auto* team = AlsKlasse<CNationalTeam>(land->GetNationalTeam(KaderTyp::Nationalteam));
+    ASSERT_NE(team, nullptr);
+    const auto entlasse = [&] {
+        for (CSpieler* spieler : team->Spieler()) GetLogik()->SetNationalteamDesSpielers(spieler->GetId(), -1);
+        team->LeereSpielerliste();
+        team->LoescheAbstellungen();
+    };
+    entlasse();
+
+    // The goalkeepers in the order the call-up walks them.
+    std::vector<CSpieler*> torhueter;
+    for (CSpieler* spieler : FindeSpieler(land->GetSpielerIds()))
+        if (spieler->GetMannschaftsteil() == MannschaftsteilTyp::Torwart && team->IstNominierbar(spieler))
+            torhueter.push_back(spieler);
+    constexpr std::size_t kAbstand = 8;
+    ASSERT_GT(torhueter.size(), 3 * kAbstand);
+    std::vector<int> wertung;
+    for (CSpieler* spieler : torhueter) wertung.push_back(team->BewerteKandidat(spieler));
+    std::vector<int> sortiert = wertung;
+    std::sort(sortiert.begin(), sortiert.end(), std::greater<>());
+    const int dritter = sortiert[2];
+
+    // One below the best three, with as many others before and after him as the call-up asks ahead, and whose
+    // appearances, at their most, put him clearly above them.
+    constexpr int kMeisteEinsaetze = 255;
+    const auto einsaetze = [](const CSpieler& spieler) {
+        return spieler.GetStatistikSpielerEwig()->GetEinsaetze(EinsatzKategorie::Nationalteam);
+    };
+    CSpieler* auserwaehlt = nullptr;
+    for (std::size_t i = kAbstand; i + kAbstand < torhueter.size(); ++i) {
+        const int ohne = wertung[i] - ZuInt(0.03 * einsaetze(*torhueter[i]));
+        if (ohne < dritter && ohne + ZuInt(0.03 * kMeisteEinsaetze) > sortiert[0] + 1 &&
+            einsaetze(*torhueter[i + kAbstand]) == 0) {
+            auserwaehlt = torhueter[i];
+            break;
+        }
+    }
+    ASSERT_NE(auserwaehlt, nullptr);
+    auto& eintrag = auserwaehlt->GetStatistikSpielerEwig()->AendereWerte().Einsaetze[EinsatzKategorie::Nationalteam];
+    const std::uint8_t vorher = eintrag;
+    eintrag = kMeisteEinsaetze;
+
+    team->NominiereKader(NominierungTyp::Einzelspiel);
+    const std::vector<CSpieler*> kader = team->Spieler();
+    EXPECT_NE(std::find(kader.begin(), kader.end(), auserwaehlt), kader.end());
+
+    eintrag = vorher;
+    entlasse();
+    team->NominiereKader(NominierungTyp::Einzelspiel);
 }
