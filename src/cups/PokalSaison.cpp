@@ -11,6 +11,7 @@
 #include "game/Signal.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
+#include "people/Spieler.h"
 #include "statistics/StatistikInternational.h"
 #include "statistics/StatistikLand.h"
 #include "world/Tabelle.h"
@@ -332,6 +333,11 @@ void CPokal::ErstelleSpielbericht(int nummer, const SPaarung& paarung, int grupp
 }
 
 void CPokal::VerbucheErgebnisBeiVereinen(CSpielbericht* spiel) {
+    // What a cup match leaves to its clubs changes no player, team, table or fixture, only the clubs' boards and
+    // their managers' merits: both boards weigh the same two line-ups, each team's next match and each player's day
+    // form are worked out once for both.
+    const CNaechsteSpieleMerker naechsteSpiele;
+    const CTagesformMerker tagesform;
     for (CVerein* verein : {spiel->GetVerein1(), spiel->GetVerein2()})
         if (verein) verein->VerarbeiteSpielergebnis(spiel);
 }
