@@ -215,7 +215,13 @@ void CTransfermarkt::VerarbeiteTag() {
         if (i + kVoraus < ids.size()) {
             const std::int32_t voraus = ids[i + kVoraus];
             if (const CSpieler* spieler = Finde<CSpieler>(voraus)) spieler->HoleTagesformVor();
-            if (const STransferEintrag* eintrag = m_Index.Get(voraus)) __builtin_prefetch(eintrag);
+            // The entry lies in a node of the map, and what the upkeep reads of it first, the club's impatience and
+            // its growth, may fall in the next line of memory from the entry's start.
+            if (const STransferEintrag* eintrag = m_Index.Get(voraus)) {
+                __builtin_prefetch(eintrag);
+                __builtin_prefetch(&eintrag->m_i16Zaehler);
+                __builtin_prefetch(&eintrag->m_iZuwachs);
+            }
         }
         if (i + kPlaetzeVoraus < ids.size())
             if (const CSpieler* spieler = Finde<CSpieler>(ids[i + kPlaetzeVoraus])) spieler->HoleVertragsplaetzeVor();
