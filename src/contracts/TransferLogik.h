@@ -143,6 +143,11 @@ private:
     /// BerechneKaderRolle, which the search has worked out.
     /// Without `bewerten` his rating is not worked out, only asked as it asks (CSpieler::FrageWieDieWertung).
     bool IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKandidat& kandidat, bool bewerten = true);
+    /// Asks the memory ahead for what the tests of the players at the places after `i` read first, in stages: a
+    /// test in a round that has not yet seen his contract waits on his contract's IDs in him, its slot in the
+    /// contracts' table and the contract, each read only once the one before has come.
+    template <class Platz>
+    void HoleTestsVor(const SPool& pool, const std::vector<Platz>& plaetze, std::size_t i) const;
     /// Whether the test of him, for a buyer who would not take him, would only read what earlier buyers found:
     /// then it need not be made, as it changes nothing.
     bool NurNochZuLesen(const SPoolSpieler& p) const;

@@ -426,6 +426,23 @@ void CTransferLogik::ErfuelleKaderbedarf(const SPool& pool) {
     }
 }
 
+template <class Platz>
+void CTransferLogik::HoleTestsVor(const SPool& pool, const std::vector<Platz>& plaetze, std::size_t i) const {
+    // Most tests are short, so each stage lies a few tests further ahead than the one after it; his record comes
+    // first, as it tells whether his contract is still to be read.
+    constexpr std::size_t kStand = 4 * kVorausGelesen, kIds = 3 * kVorausGelesen, kPlaetze = 2 * kVorausGelesen,
+                          kVertraege = kVorausGelesen;
+    const auto vertragUnbekannt = [&](std::size_t voraus) -> const CSpieler* {
+        if (i + voraus >= plaetze.size()) return nullptr;
+        const SPoolSpieler& p = pool.spieler[plaetze[i + voraus]];
+        return p.objekt && !(m_Rundenstand.Get(p.id).wissen & Rundenwissen::VertragBekannt) ? p.objekt : nullptr;
+    };
+    if (i + kStand < plaetze.size()) m_Rundenstand.Vorab(pool.spieler[plaetze[i + kStand]].id);
+    if (const CSpieler* spieler = vertragUnbekannt(kIds)) spieler->HoleVertragsIdsVor();
+    if (const CSpieler* spieler = vertragUnbekannt(kPlaetze)) spieler->HoleVertragsplaetzeVor();
+    if (const CSpieler* spieler = vertragUnbekannt(kVertraege)) spieler->HoleVertraegeVor();
+}
+
 void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t rolle, const SPool& pool) {
     // The squads keep no scouting reports of their own, so the pool is all there is; it holds each player once.
     const auto it = pool.nachPosition.find(position);
@@ -461,7 +478,7 @@ void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t roll
             treffer.push_back(p.platz);
     std::sort(treffer.begin(), treffer.end());
     for (std::size_t i = 0; i < treffer.size(); ++i) {
-        if (i + kVorausGelesen < treffer.size()) m_Rundenstand.Vorab(pool.spieler[treffer[i + kVorausGelesen]].id);
+        HoleTestsVor(pool, treffer, i);
         pruefe(pool.spieler[treffer[i]]);
     }
 }
@@ -561,7 +578,7 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool, const SNochOffe
             plaetze.push_back(static_cast<std::uint32_t>(wort * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
     }
     for (std::size_t i = 0; i < plaetze.size(); ++i) {
-        if (i + kVorausGelesen < plaetze.size()) m_Rundenstand.Vorab(pool.spieler[plaetze[i + kVorausGelesen]].id);
+        HoleTestsVor(pool, plaetze, i);
         teste(pool.spieler[plaetze[i]], rollen[plaetze[i]]);
     }
 }

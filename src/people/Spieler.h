@@ -629,6 +629,11 @@ public:
     /// Asks the memory ahead for the slots of his main and his loan contract in the contracts' table by ID, which
     /// HoleVertraegeVor reads: a squad's slots are asked for together before its contracts.
     void HoleVertragsplaetzeVor() const;
+    /// Asks the memory ahead for the IDs of his main and his loan contract, which HoleVertragsplaetzeVor reads.
+    void HoleVertragsIdsVor() const {
+        __builtin_prefetch(&m_stContract.m_i32VertragHauptId);
+        __builtin_prefetch(&m_stContract.m_i32VertragLeiheId);
+    }
     CSpielerVertrag* GetLeihvertragObjekt() const;
     CSpielerVertrag* GetNachfolgevertragObjekt() const;
     /// A new contract on the usual terms, not yet linked to him. `art` is 0, or 2 or 3 for a loan; `option` 1 is his,
