@@ -13,6 +13,7 @@
 #include <limits>
 #include <new>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -85,13 +86,11 @@ std::array<int, 5> PunkteTeamchancen(int eigene, int gegnerische) {
 
 /// `teil` is the player's team part.
 const SMassstab& MassstabFuer(const CSpieler& spieler, MannschaftsteilTyp teil) {
-    switch (teil) {
-    case MannschaftsteilTyp::Torwart: return kTorwart;
-    case MannschaftsteilTyp::Abwehr: return kAbwehr;
-    case MannschaftsteilTyp::Mittelfeld: return IstSpielgestalter(spieler) ? kSpielgestalter : kMittelfeld;
-    case MannschaftsteilTyp::Sturm: return kSturm;
-    default: return kOhneTeil;
-    }
+    // The team parts of the rated follow one another without a pattern: the measure is looked up by the part, not
+    // jumped to, and only a midfielder's is asked further.
+    static constexpr std::array<const SMassstab*, 5> kNachTeil{&kTorwart, &kAbwehr, &kMittelfeld, &kSturm, &kOhneTeil};
+    const SMassstab* const massstab = kNachTeil[std::min(static_cast<std::uint32_t>(Zahl(teil)), 4u)];
+    return massstab == &kMittelfeld && IstSpielgestalter(spieler) ? kSpielgestalter : *massstab;
 }
 
 /// The points of a player's own deeds: his goals, chances, assists and saves, less his cards and penalty faults.
@@ -211,6 +210,125 @@ bool AchtAufEinmal() {
 
 __attribute__((target("avx2"))) void WandereAcht(SWeg weg) { Wandere<8>(weg); }
 #endif
+
+/// What the grading of one run reads of each rated player, in his place among the rated, and what it gives: his
+/// tendency after the grade and the grade. Rated players follow one another in rows, so that a group of them is
+/// graded at once; the places beyond the last rated hold a player of no deeds, whose grade is never read.
+struct SNotenReihen {
+    static constexpr std::size_t kBreite = 4;
+    static constexpr std::size_t kPlaetze =
+        (2 * (IAufstellung::kElf + IAufstellung::kBankplaetze) + kBreite - 1) / kBreite * kBreite;
+    template <class T>
+    using Reihe = std::array<T, kPlaetze>;
+    alignas(16) Reihe<float> tendenz;
+    alignas(16) Reihe<std::int32_t> punkte;
+    /// -1 for a goalkeeper or a defender, else 0.
+    alignas(16) Reihe<std::int32_t> torwart, abwehr;
+    alignas(16) Reihe<std::int32_t> tore, vorlagen;
+    /// His missed chances of both kinds.
+    alignas(16) Reihe<std::int32_t> fehlversuche;
+    /// His own side's chances and the other side's, and what the other side's take from his grade (`SGegentreffer`).
+    alignas(16) Reihe<std::int32_t> eigene, gegnerische;
+    alignas(16) Reihe<float> quote, torwartAbzug;
+    alignas(16) Reihe<float> schlechteste;
+    alignas(16) Reihe<std::int32_t> note;
+
+    void Leeren(std::size_t k) {
+        tendenz[k] = 0;
+        punkte[k] = torwart[k] = abwehr[k] = tore[k] = vorlagen[k] = fehlversuche[k] = eigene[k] = gegnerische[k] = 0;
+        quote[k] = torwartAbzug[k] = 0;
+        schlechteste[k] = 5.5f;
+    }
+};
+
+/// The grade of the rated player in place k: his points use up his tendency, and the grade is corrected by his
+/// goals and chances and by the other side's.
+void Benote(SNotenReihen& r, std::size_t k) {
+    float tendenz = r.tendenz[k];
+    const int punkte = VerrechneTendenz(tendenz, r.punkte[k]);
+    const bool torwart = r.torwart[k] != 0;
+    float note = static_cast<float>(((torwart ? 380 : 350) - punkte) * 0.01);
+    const int tore = r.tore[k], beteiligt = tore + r.vorlagen[k];
+    if (beteiligt > 2) {
+        tendenz = 0;
+        note = tore > 2 ? 1.0f : std::min(note, 1.5f);
+    } else {
+        if (const int eigene = r.eigene[k]; eigene > 1)
+            note -= static_cast<float>(beteiligt + r.fehlversuche[k]) / static_cast<float>(eigene);
+        if (r.gegnerische[k] != 0) {
+            note = OhneSprung(r.abwehr[k] != 0, note + r.quote[k], note);
+            note = OhneSprung(torwart, note - r.torwartAbzug[k], note);
+        }
+    }
+    r.tendenz[k] = tendenz;
+    r.note[k] = ZuInt(100 * std::clamp(note, 1.0f, r.schlechteste[k]));
+}
+
+/// `Benote` for the places k to k + 3 at once: each lane takes the same single and double steps in the same order,
+/// and the outcomes of each test are selected by masks. False, with nothing changed, where a tendency's points lie
+/// beyond what an int holds or are no number, which the group leaves to `Benote`.
+bool BenoteVier(SNotenReihen& r, std::size_t k) {
+    using Vier = float __attribute__((vector_size(16)));
+    using VierGanz = std::int32_t __attribute__((vector_size(16)));
+    using VierDoppelt = double __attribute__((vector_size(32)));
+    const auto lade = [k](const auto& reihe) {
+        std::conditional_t<std::is_same_v<typename std::decay_t<decltype(reihe)>::value_type, float>, Vier, VierGanz>
+            wert;
+        std::memcpy(&wert, reihe.data() + k, sizeof wert);
+        return wert;
+    };
+    const auto waehle = [](VierGanz maske, auto ja, auto nein) {
+        using T = decltype(ja);
+        return reinterpret_cast<T>((reinterpret_cast<VierGanz>(ja) & maske) |
+                                   (reinterpret_cast<VierGanz>(nein) & ~maske));
+    };
+    const Vier tendenz = lade(r.tendenz);
+    const VierGanz punkte = lade(r.punkte);
+
+    // The tendency's points against his own (`VerrechneTendenz`).
+    const Vier vorschuss = 100 * tendenz;
+    const Vier betrag = reinterpret_cast<Vier>(reinterpret_cast<VierGanz>(vorschuss) & 0x7FFFFFFF);
+    const VierGanz imBereich = betrag < 2147483648.0f;
+    if ((imBereich[0] & imBereich[1] & imBereich[2] & imBereich[3]) == 0) return false;
+    const VierGanz gleichsinnig = ((vorschuss > 0) & (punkte > 0)) | ((vorschuss < 0) & (punkte < 0));
+    const VierGanz vorzeichen = punkte >> 31;
+    const VierGanz reicht = betrag > __builtin_convertvector((punkte ^ vorzeichen) - vorzeichen, Vier);
+    const Vier rest = (vorschuss - __builtin_convertvector(punkte, Vier)) / 100;
+    const VierGanz verbraucht = punkte - __builtin_convertvector(vorschuss, VierGanz);
+    const Vier neueTendenz = waehle(gleichsinnig, waehle(reicht, rest, Vier{}), tendenz);
+    const VierGanz verrechnet = waehle(gleichsinnig & ~reicht, verbraucht, punkte);
+
+    const VierGanz torwart = lade(r.torwart);
+    const VierGanz basis = waehle(torwart, VierGanz{} + 380, VierGanz{} + 350);
+    VierDoppelt doppelt = __builtin_convertvector(basis - verrechnet, VierDoppelt);
+    doppelt *= 0.01;
+    const Vier note = __builtin_convertvector(doppelt, Vier);
+
+    // The corrections (`Benote`).
+    const VierGanz tore = lade(r.tore), beteiligt = tore + lade(r.vorlagen);
+    const Vier hoechstens = waehle(1.5f < note, Vier{} + 1.5f, note);
+    const Vier beteiligtNote = waehle(tore > 2, Vier{} + 1.0f, hoechstens);
+    const VierGanz eigene = lade(r.eigene), mitEigenen = eigene > 1;
+    const Vier anteil = __builtin_convertvector(beteiligt + lade(r.fehlversuche), Vier) /
+                        __builtin_convertvector(waehle(mitEigenen, eigene, VierGanz{} + 1), Vier);
+    const Vier nachEigenen = waehle(mitEigenen, note - anteil, note);
+    const Vier nachAbwehr = waehle(lade(r.abwehr), nachEigenen + lade(r.quote), nachEigenen);
+    const Vier nachTorwart = waehle(torwart, nachAbwehr - lade(r.torwartAbzug), nachAbwehr);
+    const Vier korrigiert = waehle(lade(r.gegnerische) == 0, nachEigenen, nachTorwart);
+    const VierGanz vieleTore = beteiligt > 2;
+    const Vier endnote = waehle(vieleTore, beteiligtNote, korrigiert);
+    const Vier endtendenz = waehle(vieleTore, Vier{}, neueTendenz);
+
+    // The clamp as `std::clamp` takes it: first the floor, then the ceiling.
+    const Vier schlechteste = lade(r.schlechteste);
+    const Vier unten = waehle(endnote < 1.0f, Vier{} + 1.0f, endnote);
+    const Vier hundertstel = 100 * waehle(schlechteste < unten, schlechteste, unten);
+    const VierGanz ganz = __builtin_convertvector(hundertstel, VierGanz);
+    const VierGanz ergebnis = waehle(hundertstel == hundertstel, ganz, VierGanz{});
+    std::memcpy(r.tendenz.data() + k, &endtendenz, sizeof endtendenz);
+    std::memcpy(r.note.data() + k, &ergebnis, sizeof ergebnis);
+    return true;
+}
 
 } // namespace
 
@@ -458,34 +576,6 @@ int CSpielberechnungNoten::Punkte(const SNotenDaten& d) const {
     return d.m_iEigenePunkte + team + d.m_u8Leerlauf * massstab.leerlauf;
 }
 
-// Inlined into the grade: it is worked out for every rated player of every rating.
-[[gnu::always_inline]] inline float CSpielberechnungNoten::Korrigieren(SNotenDaten& d, float note,
-                                                                       MannschaftsteilTyp teil) const {
-    const int tore = d.m_au8Tore[0] + d.m_au8Tore[1] + d.m_au8Tore[2] + d.m_au8Tore[3];
-    if (tore + d.m_u8Vorlagen > 2) {
-        d.m_fTendenz = 0;
-        return tore > 2 ? 1.0f : std::min(note, 1.5f);
-    }
-    if (const int eigene = m_aiChancen[d.m_iSeite]; eigene > 1)
-        note -= static_cast<float>(tore + d.m_u8Vorlagen + d.m_u8Fehlversuche + d.m_u8FehlversucheZweiter) /
-                static_cast<float>(eigene);
-
-    if (m_aiChancen[1 - d.m_iSeite] == 0) return note;
-    // Defenders and goalkeepers stand among the others without a pattern: both corrections are worked out.
-    const SGegentreffer& gegentreffer = m_aGegentreffer[d.m_iSeite];
-    note = OhneSprung(teil == MannschaftsteilTyp::Abwehr, note + gegentreffer.quote, note);
-    return OhneSprung(teil == MannschaftsteilTyp::Torwart, note - gegentreffer.torwartAbzug, note);
-}
-
-int CSpielberechnungNoten::Note(SNotenDaten& daten, MannschaftsteilTyp teil) const {
-    const int punkte = VerrechneTendenz(daten.m_fTendenz, Punkte(daten));
-    const float note = Korrigieren(
-        daten, static_cast<float>(((teil == MannschaftsteilTyp::Torwart ? 380 : 350) - punkte) * 0.01), teil);
-    // The very worst grade is rare: a player is open to it in one match out of twenty.
-    const float schlechteste = daten.m_i8IdRest == m_iBerichtRest ? 6.0f : 5.5f;
-    return ZuInt(100 * std::clamp(note, 1.0f, schlechteste));
-}
-
 CSpielberechnungNoten::CSpielberechnungNoten() {
     // The kept lists come as the last match left them; the draws' room is filled before each read.
     for (std::vector<SGemeldet>& gemeldet : m_vGemeldet) gemeldet.clear();
@@ -578,33 +668,62 @@ void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, CNotentafel&
         return gefunden;
 #endif
     };
-    // The grades are written in ID order, so each one is looked for first just after the last one.
-    CNotentafel::const_iterator ab = noten.begin();
-    for (SNotenDaten& daten : std::span(m_aSpieler).first(m_iAnzahl)) {
+    // Who is rated, with what his grade reads, in ID order.
+    SNotenReihen reihen;
+    std::array<std::uint8_t, SNotenReihen::kPlaetze> benotet;
+    std::size_t anzahl = 0;
+    for (std::size_t platz = 0; platz < static_cast<std::size_t>(m_iAnzahl); ++platz) {
+        SNotenDaten& daten = m_aSpieler[platz];
         const int ende = daten.m_iAusgewechselt == -1 ? bericht.GetMinute() : daten.m_iAusgewechselt;
-        if (ende - daten.m_iEingewechselt >= 30) {
-            // His team part is read once for his measure and his grade. A midfielder's measure depends on his place
-            // in the line-up.
-            const MannschaftsteilTyp teil = daten.m_pSpieler->GetMannschaftsteil();
-            if (const SMassstab* massstab = &MassstabFuer(*daten.m_pSpieler, teil);
-                daten.m_bNeueTaten || massstab != daten.m_pMassstab) {
-                daten.m_pMassstab = massstab;
-                daten.m_iEigenePunkte = EigenePunkte(daten, *massstab);
-                daten.m_bNeueTaten = false;
-            }
-            // The idleness up to the last event is this run's alone; the grade's use of the tendency is read anew
-            // from the player by the next run.
-            const std::uint8_t leerlauf = daten.m_u8Leerlauf, letzteAktion = daten.m_u8LetzteAktion;
-            ZaehleLeerlauf(daten);
-            const int note = Note(daten, teil);
-            daten.m_u8Leerlauf = leerlauf;
-            daten.m_u8LetzteAktion = letzteAktion;
-            if (spieltNoch(daten.m_iSpielerId)) {
-                const auto eintrag = noten.try_emplace(ab, daten.m_iSpielerId);
-                eintrag->second = static_cast<std::uint16_t>(note);
-                ab = std::next(eintrag);
-            }
+        if (ende - daten.m_iEingewechselt < 30) continue;
+        // His team part is read once for his measure and his grade. A midfielder's measure depends on his place in
+        // the line-up.
+        const MannschaftsteilTyp teil = daten.m_pSpieler->GetMannschaftsteil();
+        if (const SMassstab* massstab = &MassstabFuer(*daten.m_pSpieler, teil);
+            daten.m_bNeueTaten || massstab != daten.m_pMassstab) {
+            daten.m_pMassstab = massstab;
+            daten.m_iEigenePunkte = EigenePunkte(daten, *massstab);
+            daten.m_bNeueTaten = false;
         }
-        daten.m_pSpieler->SetNotenTendenz(daten.m_fTendenz);
+        // The idleness up to the last event is this run's alone.
+        const std::uint8_t leerlauf = daten.m_u8Leerlauf, letzteAktion = daten.m_u8LetzteAktion;
+        ZaehleLeerlauf(daten);
+        reihen.punkte[anzahl] = Punkte(daten);
+        daten.m_u8Leerlauf = leerlauf;
+        daten.m_u8LetzteAktion = letzteAktion;
+        const int seite = daten.m_iSeite;
+        reihen.tendenz[anzahl] = daten.m_fTendenz;
+        reihen.torwart[anzahl] = -static_cast<std::int32_t>(teil == MannschaftsteilTyp::Torwart);
+        reihen.abwehr[anzahl] = -static_cast<std::int32_t>(teil == MannschaftsteilTyp::Abwehr);
+        reihen.tore[anzahl] = daten.m_au8Tore[0] + daten.m_au8Tore[1] + daten.m_au8Tore[2] + daten.m_au8Tore[3];
+        reihen.vorlagen[anzahl] = daten.m_u8Vorlagen;
+        reihen.fehlversuche[anzahl] = daten.m_u8Fehlversuche + daten.m_u8FehlversucheZweiter;
+        reihen.eigene[anzahl] = m_aiChancen[seite];
+        reihen.gegnerische[anzahl] = m_aiChancen[1 - seite];
+        reihen.quote[anzahl] = m_aGegentreffer[seite].quote;
+        reihen.torwartAbzug[anzahl] = m_aGegentreffer[seite].torwartAbzug;
+        // The very worst grade is rare: a player is open to it in one match out of twenty.
+        reihen.schlechteste[anzahl] = daten.m_i8IdRest == m_iBerichtRest ? 6.0f : 5.5f;
+        benotet[anzahl++] = static_cast<std::uint8_t>(platz);
     }
+    // Their grades, a group at a time; each player's points use up his tendency.
+    for (std::size_t k = anzahl; k % SNotenReihen::kBreite != 0; ++k) reihen.Leeren(k);
+    for (std::size_t k = 0; k < anzahl; k += SNotenReihen::kBreite)
+        if (!BenoteVier(reihen, k))
+            for (std::size_t i = k; i < k + SNotenReihen::kBreite; ++i) Benote(reihen, i);
+
+    // The grades are written in ID order, so each one is looked for first just after the last one; the grade's use
+    // of the tendency is read anew from the player by the next run.
+    CNotentafel::const_iterator ab = noten.begin();
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        SNotenDaten& daten = m_aSpieler[benotet[k]];
+        daten.m_fTendenz = reihen.tendenz[k];
+        if (spieltNoch(daten.m_iSpielerId)) {
+            const auto eintrag = noten.try_emplace(ab, daten.m_iSpielerId);
+            eintrag->second = static_cast<std::uint16_t>(reihen.note[k]);
+            ab = std::next(eintrag);
+        }
+    }
+    for (SNotenDaten& daten : std::span(m_aSpieler).first(m_iAnzahl))
+        daten.m_pSpieler->SetNotenTendenz(daten.m_fTendenz);
 }

@@ -81,9 +81,6 @@ private:
     void ZaehleLeerlauf(SNotenDaten& daten) const;
     SNotenDaten& Aktion(int spielerId);
     int Punkte(const SNotenDaten& daten) const;
-    /// `teil` is the player's team part.
-    float Korrigieren(SNotenDaten& daten, float note, MannschaftsteilTyp teil) const;
-    int Note(SNotenDaten& daten, MannschaftsteilTyp teil) const;
 
     /// One to be rated as the report names him: the line-ups, then the substitutions, side by side.
     struct SGemeldet {
