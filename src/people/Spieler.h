@@ -189,6 +189,10 @@ public:
     std::int32_t GetNotenschnittImTeam(std::int32_t teamArt) const override;
     float GetGrundStaerke() const override;
     float GetStaerkeAufPosition(IdealpositionTyp position) const override;
+    /// His strength on each of `anzahl` positions, as GetStaerkeAufPosition gives it, written `abstand` values apart
+    /// from `werte` on: his best place, his strength and his day form are read once for all of them.
+    void GetStaerkenAufPositionen(const IdealpositionTyp* positionen, std::size_t anzahl, float* werte,
+                                  std::size_t abstand) const;
     float GetAktuelleStaerke() const override;
     /// What his day form (GetTagesform) can be at most, found without his next match and his coach; nothing where
     /// only working the day form out tells, as it would read his league's table (see ErfahrungHoechstens).

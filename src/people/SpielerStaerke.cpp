@@ -240,6 +240,42 @@ float CSpieler::GetStaerkeAufPosition(IdealpositionTyp position) const {
     return 1.0f;
 }
 
+void CSpieler::GetStaerkenAufPositionen(const IdealpositionTyp* positionen, std::size_t anzahl, float* werte,
+                                        std::size_t abstand) const {
+    // Each value is worked out in the steps of GetStaerkeAufPosition, so that it is the same number. His day form is
+    // read only where one of the places needs it, as there: a goalkeeper's on the goal, a field player's on the field.
+    const IdealpositionTyp beste = GetBestePosition();
+    const bool torwart = beste == IdealpositionTyp::Torwart;
+    const auto halbe = [this](IdealpositionTyp position) {
+        const auto platz = static_cast<std::uint32_t>(position);
+        return platz < kAnzahlIdealpositionen ? m_au8HalbeAufPosition[platz] : kPositionImListe;
+    };
+    bool mitForm = false;
+    for (std::size_t k = 0; k < anzahl && !mitForm; ++k) {
+        const IdealpositionTyp position = positionen[k];
+        mitForm = torwart ? position == IdealpositionTyp::Torwart
+                          : position != IdealpositionTyp::Torwart &&
+                                (Kompatibel(position, beste) || halbe(position) != kPositionImListe);
+    }
+    const float form = mitForm ? GetTagesform() : 0.0f;
+    const float aktuelle = mitForm ? GetStaerke() * form / 6.0f * 0.01f : 0.0f;
+    const auto ausnahme = static_cast<float>(GetSummeAusnahmestaerken());
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        const IdealpositionTyp position = positionen[k];
+        float& wert = werte[k * abstand];
+        if (torwart)
+            wert = position == IdealpositionTyp::Torwart ? aktuelle : 1.0f;
+        else if (position == IdealpositionTyp::Torwart)
+            wert = 1.0f;
+        else if (Kompatibel(position, beste))
+            wert = aktuelle;
+        else if (const std::uint8_t h = halbe(position); h != kPositionImListe)
+            wert = (static_cast<float>(h) / 2.0f + ausnahme) * form / 6.0f * 0.01f;
+        else
+            wert = GetStaerkeAufPosition(position);
+    }
+}
+
 bool CSpieler::PositionKompatibel(IdealpositionTyp a, IdealpositionTyp b) const { return Kompatibel(a, b); }
 
 bool CSpieler::PasstFussZuPosition(IdealpositionTyp position) const {

@@ -301,6 +301,7 @@ void Assistent::BesetzeBesteElf() {
     std::vector<float>& werte = listen->werte;
     werte.assign(gepolstert * IAufstellung::kElf, kVergeben);
     std::size_t anzahlPositionen = 0;
+    std::array<IdealpositionTyp, IAufstellung::kElf> gesucht{};
     std::vector<SOffenerPlatz>& offen = listen->offen;
     offen.clear();
     // A decided place has no entry: an entry of its position would find no place and be passed over.
@@ -316,13 +317,16 @@ void Assistent::BesetzeBesteElf() {
             ++beste->offen;
             continue;
         }
-        float* const eigene = werte.data() + anzahlPositionen * gepolstert;
-        for (std::size_t i = 0; i < anzahl; ++i) eigene[i] = frei[i]->GetStaerkeAufPosition(position);
-        SPosition& beste = positionen[anzahlPositionen++];
-        beste = {position, eigene};
+        gesucht[anzahlPositionen] = position;
+        SPosition& beste = positionen[anzahlPositionen];
+        beste = {position, werte.data() + anzahlPositionen * gepolstert};
         beste.offen = 1;
+        ++anzahlPositionen;
         offen.push_back({position, &beste});
     }
+    // Each player's values on all the positions at once: his strength and day form are read once for them.
+    for (std::size_t i = 0; i < anzahl; ++i)
+        frei[i]->GetStaerkenAufPositionen(gesucht.data(), anzahlPositionen, werte.data() + i, gepolstert);
     for (std::size_t p = 0; p < anzahlPositionen; ++p) positionen[p].Suche(gepolstert, anzahl);
     // First the places whose best candidate stands out most, and at first only with players who are at home there.
     bool nurStammposition = true;
