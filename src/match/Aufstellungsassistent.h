@@ -81,7 +81,6 @@ private:
     bool BewerteSystem(int system, Systemwertung& wertung) const;
 
     void PruefeKontingente();
-    void ZaehleKontingent(CSpieler* spieler);
     void ReduziereKontingent(int limit);
     bool ErsetzeSpieler(CSpieler* spieler);
     void ErsetzeDurchKaderspieler(CSpieler* spieler);

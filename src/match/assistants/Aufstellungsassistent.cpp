@@ -443,15 +443,13 @@ bool Assistent::BewerteSystem(int system, Systemwertung& wertung) const {
 
 int Assistent::GetAmateurLimit(const CTeam* team) { return team->GetLigaStufe() >= 2 && IstDeutsch(team) ? 11 : 3; }
 
-void Assistent::ZaehleKontingent(CSpieler* spieler) {
-    const CTeam* team = m_Zustand.m_pTeam;
-    if (team->IstProfiteam() && team->GetLigaStufe() < 2 && IstDeutsch(team) && spieler->SpieltBeiAmateuren())
-        m_Zustand.m_vecAmateure.push_back(spieler);
-}
-
 void Assistent::PruefeKontingente() {
-    for (CSpieler* s : m_vKader)
-        if (StehtInDerElf(s)) ZaehleKontingent(s);
+    // Only the professionals of a German club in the top two leagues count those of the eleven who play for the
+    // amateurs.
+    const CTeam* team = m_Zustand.m_pTeam;
+    if (team->IstProfiteam() && team->GetLigaStufe() < 2 && IstDeutsch(team))
+        for (CSpieler* s : m_vKader)
+            if (StehtInDerElf(s) && s->SpieltBeiAmateuren()) m_Zustand.m_vecAmateure.push_back(s);
     SortiereSpieler(m_Zustand.m_vecAmateure, m_Zustand.m_iModus);
     ReduziereKontingent(GetAmateurLimit(m_Zustand.m_pTeam));
 }
