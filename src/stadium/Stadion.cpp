@@ -328,6 +328,26 @@ int CStadion::GetKapazitaet(bool ohneBaustellen) const {
     return plaetze;
 }
 
+std::array<int, 5> CStadion::GetKartenplaetze() const {
+    using enum PlatzKategorie;
+    // Each section counts for the category of its kind of place under its block's roof or in the open, as
+    // KategorieKapazitaet counts it.
+    constexpr int kSitzOffen = KartenIndex(SitzOffen), kStehOffen = KartenIndex(StehOffen);
+    constexpr int kSitzUeberdacht = KartenIndex(SitzUeberdacht), kStehUeberdacht = KartenIndex(StehUeberdacht);
+    std::array<int, 5> plaetze{};
+    for (const SStadionBlock& block : m_aBlock) {
+        if (block.m_u8ImBau) continue;
+        const bool dach = block.m_u8Dach != 0;
+        for (int s = 0; s < BLOCK_SEKTIONEN; ++s) {
+            const int index =
+                block.m_au8Sitzplatz[s] ? (dach ? kSitzUeberdacht : kSitzOffen) : (dach ? kStehUeberdacht : kStehOffen);
+            plaetze[static_cast<std::size_t>(index)] += NutzbarePlaetze(block, s);
+        }
+        plaetze[KartenIndex(Loge)] += KategorieKapazitaet(block, Loge);
+    }
+    return plaetze;
+}
+
 int CStadion::GetKategorieKapazitaet(PlatzKategorie kategorie, int block, bool ohneBaustellen) const {
     const auto kapazitaet = [&](const SStadionBlock& b) {
         return ohneBaustellen && b.m_u8ImBau ? 0 : KategorieKapazitaet(b, kategorie);

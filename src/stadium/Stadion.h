@@ -99,6 +99,9 @@ public:
     int GetVereinsId() const override { return m_iVereinsId; }
     const std::u16string& GetName() const override;
     int GetKategorieKapazitaet(PlatzKategorie kategorie, int block, bool ohneBaustellen) const override;
+    /// GetKategorieKapazitaet(kategorie, -1, true) of each category, in the order of KARTENKATEGORIEN, found in one
+    /// walk over the blocks.
+    std::array<int, 5> GetKartenplaetze() const;
     CStadiongelaende* GetStadiongelaende() override { return &m_Gelaende; }
     int GetStandardPlaetze(int block, int sektion, bool sitzplaetze) const override;
     BlockForm GetBlockForm(int block) const override;
@@ -231,11 +234,12 @@ public:
     /// Sells the tickets of a match, or with `prozent` below 100 those of one day of its advance sale.
     int BerechneZuschauer(SpielTyp art, int wettbewerbId, const CTeam* heim, const CTeam* gast, bool ohneBuchung,
                           bool bloeckeFuellen, float prozent = 100.0f, const SSpieltagseintrag* vorverkauf = nullptr);
-    /// The tickets of one category that the demand in GetZuschauer buys. `kapazitaet` is GetKapazitaet(true) where
-    /// the caller has it already; -1 works it out.
+    /// The tickets of one category that the demand in GetZuschauer buys. `kapazitaet` is GetKapazitaet(true) and
+    /// `plaetze` the category's GetKategorieKapazitaet(kategorie, -1, true) where the caller has them already; -1
+    /// works them out.
     std::uint32_t BerechneZuschauerKategorie(SpielTyp art, const CTeam* team, PlatzKategorie kategorie,
                                              bool dauerkartenVerkauf, float prozent, bool ohneEigenePreise,
-                                             int spieltag, int kapazitaet = -1) const;
+                                             int spieltag, int kapazitaet = -1, int plaetze = -1) const;
     /// Sells and books the season tickets of a human manager's club.
     void DauerkartenVerkauf();
     /// These four leave the demand for a match in GetZuschauer.

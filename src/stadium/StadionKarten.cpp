@@ -109,8 +109,10 @@ std::uint32_t CStadion::GetStandardEintrittspreis(const CTeam* team, PlatzKatego
 
 std::uint32_t CStadion::BerechneZuschauerKategorie(SpielTyp art, const CTeam* team, PlatzKategorie kategorie,
                                                    bool dauerkartenVerkauf, float prozent, bool ohneEigenePreise,
-                                                   int spieltag, int kapazitaet) const {
-    const int plaetze = KartenIndex(kategorie) >= 0 ? GetKategorieKapazitaet(kategorie, -1, true) : 0;
+                                                   int spieltag, int kapazitaet, int kategorieplaetze) const {
+    const int plaetze = KartenIndex(kategorie) < 0 ? 0
+                        : kategorieplaetze >= 0    ? kategorieplaetze
+                                                   : GetKategorieKapazitaet(kategorie, -1, true);
     if (plaetze == 0) return 0;
     const double ueblich = GetStandardEintrittspreis(team, kategorie, true, spieltag);
     const CVereinsbestandteileUser* teile = ohneEigenePreise || team->IstAmateurteam() ? nullptr : GetUserTeile(team);
@@ -171,13 +173,14 @@ int CStadion::BerechneZuschauer(SpielTyp art, int wettbewerbId, const CTeam* hei
 
     // Selling and booking the tickets builds nothing: the capacity is summed over the blocks once.
     const int kapazitaet = GetKapazitaet(true);
+    const std::array<int, 5> kategorien = GetKartenplaetze();
     for (int i = 0; i < 5; ++i)
-        m_au32ZuschauerKat[i] =
-            BerechneZuschauerKategorie(art, heim, KARTENKATEGORIEN[i], false, 100.0f, false, spieltag, kapazitaet);
+        m_au32ZuschauerKat[i] = BerechneZuschauerKategorie(art, heim, KARTENKATEGORIEN[i], false, 100.0f, false,
+                                                           spieltag, kapazitaet, kategorien[i]);
     m_u32Zuschauer = GetZuschauerKategorien();
     if (vorab && !VerkaufeVorab(art, wettbewerbId, heim, prozent, spieltag, vorverkauf)) return 0;
     if (IstAusverkauftesFinale(art, wettbewerbId)) {
-        for (int i = 0; i < 5; ++i) m_au32ZuschauerKat[i] = GetKategorieKapazitaet(KARTENKATEGORIEN[i], -1, true);
+        for (int i = 0; i < 5; ++i) m_au32ZuschauerKat[i] = static_cast<std::uint32_t>(kategorien[i]);
     }
     m_u32Zuschauer = GetZuschauerKategorien();
     if (!ohneBuchung) {

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 void BaueFertig(SStadionBlock& block, int sektion, int plaetze, bool sitze, std::uint8_t alter = 0,
@@ -100,6 +102,38 @@ TEST(Stadion, AgedSectionsLoseUsablePlacesAndOnlyTheirRoofDecidesTheirCategory) 
     EXPECT_EQ(stadion.GetSchlechtesterBlock(), 4);
     EXPECT_EQ(stadion.GetPlaetze(14, 0), -1);
     EXPECT_EQ(stadion.GetDach(14), 255);
+}
+
+TEST(Stadion, TheTicketCategoriesCountTheUsablePlacesOfTheBlocksNotUnderConstruction) {
+    CStadion stadion;
+    // An open block of 1,000 new seats and 2,000 new standing places.
+    SStadionBlock& offen = stadion.GetBlock(0);
+    BaueFertig(offen, 0, 1000, true);
+    BaueFertig(offen, 1, 2000, false);
+    offen.m_au8Rangsektionen[0] = 2;
+    // A roofed block of 500 seats aged 30 seasons (90 percent usable) and 800 standing places, with a box row over
+    // its first tier, which has a section.
+    SStadionBlock& dach = stadion.GetBlock(1);
+    BaueFertig(dach, 0, 500, true, 30);
+    BaueFertig(dach, 1, 800, false);
+    dach.m_au8Rangsektionen[0] = 1;
+    dach.m_au8Rangsektionen[1] = 1;
+    dach.m_au8Loge[0] = 1;
+    dach.m_u8Dach = 1;
+    // A block under construction counts for nothing.
+    SStadionBlock& baustelle = stadion.GetBlock(2);
+    BaueFertig(baustelle, 0, 3000, true);
+    baustelle.m_au8Rangsektionen[0] = 1;
+    baustelle.m_u8ImBau = 1;
+
+    using enum PlatzKategorie;
+    const std::map<PlatzKategorie, int> erwartet = {
+        {SitzOffen, 1000}, {StehOffen, 2000}, {SitzUeberdacht, 450}, {StehUeberdacht, 800}, {Loge, 200}};
+    const std::array<int, 5> plaetze = stadion.GetKartenplaetze();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(plaetze[i], erwartet.at(KARTENKATEGORIEN[i])) << i;
+        EXPECT_EQ(plaetze[i], stadion.GetKategorieKapazitaet(KARTENKATEGORIEN[i], -1, true)) << i;
+    }
 }
 
 TEST(Stadion, RoofsSectionsAndRenovationsArePricedByTheSectionsThatTheBlockHas) {
