@@ -66,6 +66,8 @@ private:
     bool StehtInDerElf(const CSpieler* spieler) const;
     void Setze(CSpieler* spieler, int platz);
     void SortiereSpieler(std::vector<CSpieler*>& spieler, AufstellungsModus modus) const;
+    /// The player whom SortiereSpieler would put first: the first of those rated highest.
+    CSpieler* Erster(const std::vector<CSpieler*>& spieler, AufstellungsModus modus) const;
 
     void SammleKandidaten();
     void NimmInPool(CSpieler* s);

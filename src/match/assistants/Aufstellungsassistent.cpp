@@ -210,6 +210,19 @@ void Assistent::SortiereSpieler(std::vector<CSpieler*>& spieler, AufstellungsMod
     for (std::size_t i = 0; i < spieler.size(); ++i) spieler[i] = wertung[i].second;
 }
 
+CSpieler* Assistent::Erster(const std::vector<CSpieler*>& spieler, AufstellungsModus modus) const {
+    CSpieler* erster = nullptr;
+    std::pair<bool, double> bester{};
+    for (CSpieler* s : spieler) {
+        const std::pair<bool, double> wert{IstBevorzugt(s), Eignung(*s, modus)};
+        if (!erster || wert > bester) {
+            erster = s;
+            bester = wert;
+        }
+    }
+    return erster;
+}
+
 void Assistent::Aufstellen(CTeam* team, AufstellungsModus modus, bool systemWaehlen, const CSpielbericht* spiel) {
     if (!team) return;
     if (team->GetLigaId() == -1 && team->GetKaderKlasse() != KaderKlasse::Nationalteam) team->PruefeKadergroesse(false);
@@ -539,8 +552,8 @@ void Assistent::BesetzeBank() {
         SetzeAufBank(liste.front());
         if (liste.front()->IstTorwart() || liste.size() < 2) continue;
         liste.erase(liste.begin());
-        if (m_Zustand.m_iModus == BankMitReservisten) SortiereSpieler(liste, WenigsteEinsaetze);
-        SetzeAufBank(liste.front());
+        // The reservist with the fewest appearances: only the first of that order is asked for.
+        SetzeAufBank(m_Zustand.m_iModus == BankMitReservisten ? Erster(liste, WenigsteEinsaetze) : liste.front());
     }
 }
 
