@@ -411,17 +411,25 @@ CSpieler::SPunkteGrundlage CSpieler::GetPunkteGrundlage() const {
         const std::vector<SSpielerStation>& stationen = g.statistik->Stationen();
         g.hatStationen = true;
         g.ersterVerein = stationen.front().VereinId;
-        // Years by club, in the order the clubs first appear.
-        std::vector<std::pair<std::int32_t, int>> jahre;
+        // Years by club, in the order the clubs first appear. Every buyer's first rating of a player asks this, and
+        // a career has few clubs: they are counted in place unless his stations are many.
+        using SJahre = std::pair<std::int32_t, int>;
+        constexpr std::size_t kVereineInPlatz = 16;
+        std::array<SJahre, kVereineInPlatz> inPlatz;
+        std::vector<SJahre> viele;
+        if (stationen.size() > inPlatz.size()) viele.resize(stationen.size());
+        const std::span<SJahre> platz = viele.empty() ? std::span<SJahre>(inPlatz) : std::span<SJahre>(viele);
+        std::size_t anzahl = 0;
         for (const SSpielerStation& station : stationen) {
-            const auto it = std::find_if(jahre.begin(), jahre.end(),
-                                         [&station](const auto& eintrag) { return eintrag.first == station.VereinId; });
-            if (it == jahre.end())
-                jahre.emplace_back(station.VereinId, station.Ende - station.Beginn);
+            SJahre* const ende = platz.data() + anzahl;
+            SJahre* const it = std::find_if(
+                platz.data(), ende, [&station](const SJahre& eintrag) { return eintrag.first == station.VereinId; });
+            if (it == ende)
+                platz[anzahl++] = {station.VereinId, station.Ende - station.Beginn};
             else
                 it->second += station.Ende - station.Beginn;
         }
-        for (const auto& [verein, summe] : jahre) {
+        for (const auto& [verein, summe] : platz.first(anzahl)) {
             if (summe <= 5) continue;
             if (g.anzahlLangeVereine == g.langeVereine.size()) {
                 g.vieleLangeVereine = true;
