@@ -78,9 +78,16 @@ private:
     void SichereTorwart();
 
     int WaehleSystem() const;
+    /// The base strengths of each team part's first candidates summed, one more at a time as the formations weighed
+    /// ask for them: every formation reads the first of the same lists.
+    struct SStaerkesummen {
+        /// The sums of the first 0 to 11 candidates.
+        std::array<std::array<int, 12>, kAnzahlMannschaftsteile> summe{};
+        std::array<std::size_t, kAnzahlMannschaftsteile> anzahl{};
+    };
     int BestesSystem(Systemgruppe erste, Systemgruppe ersatz) const;
-    bool BewerteSystemgruppe(Systemgruppe gruppe, Systemwertung& wertung) const;
-    bool BewerteSystem(int system, Systemwertung& wertung) const;
+    bool BewerteSystemgruppe(Systemgruppe gruppe, Systemwertung& wertung, SStaerkesummen& summen) const;
+    bool BewerteSystem(int system, Systemwertung& wertung, SStaerkesummen& summen) const;
 
     void PruefeKontingente();
     void ReduziereKontingent(int limit);

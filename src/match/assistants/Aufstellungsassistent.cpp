@@ -425,30 +425,41 @@ int Assistent::WaehleSystem() const {
 
 int Assistent::BestesSystem(Systemgruppe erste, Systemgruppe ersatz) const {
     Systemwertung wertung;
-    if (!BewerteSystemgruppe(erste, wertung)) BewerteSystemgruppe(ersatz, wertung);
+    SStaerkesummen summen;
+    if (!BewerteSystemgruppe(erste, wertung, summen)) BewerteSystemgruppe(ersatz, wertung, summen);
     return std::max_element(wertung.begin(), wertung.end(),
                             [](const auto& a, const auto& b) { return a.second < b.second; })
         ->first;
 }
 
-bool Assistent::BewerteSystemgruppe(Systemgruppe gruppe, Systemwertung& wertung) const {
+bool Assistent::BewerteSystemgruppe(Systemgruppe gruppe, Systemwertung& wertung, SStaerkesummen& summen) const {
     // Offensive, balanced and defensive formations, each group in the order in which they are weighed; 0 ends a group.
     constexpr int kSysteme[3][3] = {{ISystem::kSystem343, ISystem::kSystem433},
                                     {ISystem::kSystem352, ISystem::kSystem442},
                                     {ISystem::kSystem451, ISystem::kSystem532, ISystem::kSystem541}};
     bool besetzbar = false;
-    for (int system : kSysteme[Zahl(gruppe)]) besetzbar |= system && BewerteSystem(system, wertung);
+    for (int system : kSysteme[Zahl(gruppe)]) besetzbar |= system && BewerteSystem(system, wertung, summen);
     return besetzbar;
 }
 
-bool Assistent::BewerteSystem(int system, Systemwertung& wertung) const {
+bool Assistent::BewerteSystem(int system, Systemwertung& wertung, SStaerkesummen& summen) const {
     int bedarf[] = {1, 0, 0, 0}, punkte = 0;
     GetSystemVerteilung(system, bedarf[1], bedarf[2], bedarf[3]);
     bool besetzbar = true;
     for (int teil = 0; teil < kAnzahlMannschaftsteile; ++teil) {
-        for (const CSpieler* s : m_Zustand.m_mapKandidaten[teil])
-            if (bedarf[teil]-- > 0) punkte += ZuInt(s->GetGrundStaerke());
-        besetzbar &= bedarf[teil] <= 0;
+        // The first candidates of the part, as many as the formation asks for, count with their base strength.
+        const std::vector<CSpieler*>& kandidaten = m_Zustand.m_mapKandidaten[teil];
+        const std::size_t anzahl = std::min(static_cast<std::size_t>(std::max(bedarf[teil], 0)), kandidaten.size());
+        auto& summe = summen.summe[teil];
+        std::size_t& gezaehlt = summen.anzahl[teil];
+        if (anzahl < summe.size()) {
+            for (; gezaehlt < anzahl; ++gezaehlt)
+                summe[gezaehlt + 1] = summe[gezaehlt] + ZuInt(kandidaten[gezaehlt]->GetGrundStaerke());
+            punkte += summe[anzahl];
+        } else {
+            for (std::size_t i = 0; i < anzahl; ++i) punkte += ZuInt(kandidaten[i]->GetGrundStaerke());
+        }
+        besetzbar &= std::ssize(kandidaten) >= bedarf[teil];
     }
     wertung.emplace_back(system, punkte);
     return besetzbar;
