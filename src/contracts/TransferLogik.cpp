@@ -8,6 +8,8 @@
 #include "game/Logik.h"
 #include "people/Spieler.h"
 #include "statistics/StatistikInternational.h"
+#include "statistics/StatistikManager.h"
+#include "statistics/StatistikSpielerEwig.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -24,6 +26,29 @@ constexpr std::uint32_t VERSION_MIT_USERSPIELERN = 6000021;
 constexpr int kSpitzenvereine = 10;
 /// A player stronger than this is in every club's reach.
 constexpr float kStarkerSpieler = 12.0f;
+
+/// A player's points (CSpieler::BerechneObjektivePunkte) read him, his contract and the last club of his career, each
+/// found through the one before and all far apart in memory: a walk over a squad asks for them in stages, a few
+/// players ahead of each one's turn.
+[[gnu::always_inline]] inline void HolePunkteVor(const std::vector<CSpieler*>& kader, std::size_t i) {
+    constexpr std::size_t kSpieler = 16, kPlaetze = 12, kObjekte = 8, kStationen = 4;
+    if (i + kSpieler < kader.size()) kader[i + kSpieler]->HoleTagesformVor();
+    if (i + kPlaetze < kader.size()) {
+        const CSpieler& spieler = *kader[i + kPlaetze];
+        spieler.HoleVertragsplaetzeVor();
+        CStatistikManager::Instance()->HoleVor(StatistikTyp::SpielerEwig, spieler.GetId());
+    }
+    if (i + kObjekte < kader.size()) {
+        const CSpieler& spieler = *kader[i + kObjekte];
+        spieler.HoleVertraegeVor();
+        if (const auto* statistik = FindeStatistik<CStatistikSpielerEwig>(spieler.GetId()))
+            statistik->HoleStationenVor();
+    }
+    if (i + kStationen < kader.size())
+        if (const auto* statistik = FindeStatistik<CStatistikSpielerEwig>(kader[i + kStationen]->GetId());
+            statistik && !statistik->Stationen().empty())
+            __builtin_prefetch(&statistik->Stationen().back());
+}
 
 } // namespace
 
@@ -110,7 +135,10 @@ void CTransferLogik::SammleSpielerDesLandes(const CLand& land, bool neu) {
         const int stufe = liga ? liga->GetStufe() : KEINE_LIGASTUFE;
         const CVerein* const verein = team->GetVereinObjekt();
         const CLand* const vereinsland = verein ? Finde<CLand>(verein->GetLandId()) : nullptr;
-        for (CSpieler* spieler : team->GetSpielerListe()) {
+        const std::vector<CSpieler*> kader = team->GetSpielerListe();
+        for (std::size_t i = 0; i < kader.size(); ++i) {
+            if (neu) HolePunkteVor(kader, i);
+            CSpieler* const spieler = kader[i];
             const std::int32_t id = spieler->GetId();
             m_mapLandSpieler[land.GetId()][stufe].push_back(id);
             if (neu) spieler->BerechneObjektivePunkte();

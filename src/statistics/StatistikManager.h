@@ -30,6 +30,10 @@ public:
     /// The statistic of that kind and owner, or of that ID; null when there is none, or while the manager is torn down.
     CStatistik* GetStatistik(StatistikTyp typ, int besitzerId) const;
     CStatistik* GetById(int id) const;
+    /// Asks the memory ahead for what GetStatistik reads first, the slot of that owner in the index of the kind.
+    void HoleVor(StatistikTyp typ, int besitzerId) const {
+        if (Zahl(typ) >= 0 && Zahl(typ) < kAnzahlTypen) m_NachBesitzer[Zahl(typ)].HoleVor(besitzerId);
+    }
     /// Null for an unknown kind. Only a manager's all-time record is created with the flag.
     CStatistik* CreateStatistik(StatistikTyp typ, int besitzerId, bool flag = false);
     /// For a statistic that a client receives.

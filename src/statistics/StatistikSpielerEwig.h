@@ -45,6 +45,8 @@ public:
     SSpielerSaisonwerte& AendereWerte();
     /// The clubs he has played for, the present one last.
     const std::vector<SSpielerStation>& Stationen() const { return m_Stationen; }
+    /// Asks the memory ahead for the list of his clubs, which lies in the record, not yet for the stations in it.
+    void HoleStationenVor() const { __builtin_prefetch(&m_Stationen); }
     /// This season's.
     int GetEinsaetze(EinsatzKategorie kategorie) const;
     /// Adds an honour of that year to the ones he already has.
