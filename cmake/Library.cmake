@@ -15,6 +15,12 @@ add_library(spielkern_pch OBJECT ${PROJECT_BINARY_DIR}/pch.cpp)
 target_link_libraries(spielkern_pch PRIVATE spielkern_internal)
 target_precompile_headers(spielkern_pch PRIVATE ${SPIELKERN_STANDARD_HEADERS})
 
+# The library reads its thread storage by a plain load from the thread's static block, not by a call per read. A
+# program that loads the library after its start must find room for that block in the C library's small reserve: the
+# larger per-thread indexes and lists are kept on the heap, so that the block holds little more than pointers and the
+# day's memos. The world-database module, always loaded at run time, keeps the general model.
+set(SPIELKERN_TLS_MODELL $<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang>:-ftls-model=initial-exec>)
+
 # One object target per folder, so that a folder compiles alone.
 set(SPIELKERN_OBJECTS)
 foreach(folder platform foundation game world clubs teams people cups match events worldgen manager contracts economy
@@ -23,6 +29,7 @@ foreach(folder platform foundation game world clubs teams people cups match even
     if(sources)
         add_library(spielkern_${folder} OBJECT ${sources})
         target_link_libraries(spielkern_${folder} PRIVATE spielkern_internal)
+        target_compile_options(spielkern_${folder} PRIVATE ${SPIELKERN_TLS_MODELL})
         target_precompile_headers(spielkern_${folder} REUSE_FROM spielkern_pch)
         list(APPEND SPIELKERN_OBJECTS $<TARGET_OBJECTS:spielkern_${folder}>)
     endif()

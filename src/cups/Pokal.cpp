@@ -13,6 +13,7 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -151,7 +152,10 @@ struct SPokalIndex {
 };
 
 SPokalIndex& PokalIndex() {
-    thread_local SPokalIndex index;
+    // On the heap, so that the library's static thread storage holds a pointer, not the index.
+    thread_local std::unique_ptr<SPokalIndex> eigener;
+    if (!eigener) eigener = std::make_unique<SPokalIndex>();
+    SPokalIndex& index = *eigener;
     const auto& alle = Verwaltung<CPokal>();
     const std::uint64_t typwechsel = g_u64Typwechsel.load(std::memory_order_relaxed);
     if (index.stand != alle.GetStand() || index.typwechsel != typwechsel) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 /// Working lists of a function, kept from one call to the next on each thread, so that a call allocates nothing once
@@ -21,8 +22,10 @@ public:
 
 private:
     static T& Gemeinsame() {
-        thread_local T listen;
-        return listen;
+        // On the heap, so that the library's static thread storage holds a pointer, not the lists.
+        thread_local std::unique_ptr<T> listen;
+        if (!listen) listen = std::make_unique<T>();
+        return *listen;
     }
     static bool& Belegt() {
         thread_local bool belegt = false;

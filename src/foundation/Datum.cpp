@@ -13,6 +13,20 @@ constexpr double ERSTER_GREGORIANISCHER_TAG = 15821015;
 /// A later year is taken as year 0.
 constexpr int LETZTES_JAHR = 9999;
 
+/// A day of each year, kept by the year's remainder of 16.
+struct SJahresTag {
+    int jahr;
+    std::uint32_t julianisch;
+};
+using TJahresTage = std::array<SJahresTag, 16>;
+
+/// Each slot begins with a year whose remainder is another slot's, so that no year finds a slot filled before it is.
+constexpr TJahresTage LeereJahresTage() {
+    TJahresTage tage{};
+    for (std::size_t i = 0; i < tage.size(); ++i) tage[i] = {static_cast<int>(i + 1), 0};
+    return tage;
+}
+
 CDatum ErsterMontag(int jahr) {
     const CDatum neujahr(jahr > LETZTES_JAHR ? 0 : jahr, 1, 1);
     return neujahr + ZUM_ERSTEN_MONTAG[neujahr.GetWochentagIndex()];
@@ -21,14 +35,9 @@ CDatum ErsterMontag(int jahr) {
 /// The julian day of ErsterMontag. Asked for every training unit of every team, through GetKalenderwoche: the day
 /// is worked out once per year, and depends on nothing else.
 std::uint32_t ErsterMontagJulianisch(int jahr) {
-    struct SMontag {
-        bool bekannt = false;
-        int jahr = 0;
-        std::uint32_t julianisch = 0;
-    };
-    thread_local std::array<SMontag, 16> montage;
-    SMontag& montag = montage[static_cast<std::uint32_t>(jahr) % montage.size()];
-    if (!montag.bekannt || montag.jahr != jahr) montag = {true, jahr, ErsterMontag(jahr).GetJulianisch()};
+    thread_local TJahresTage montage = LeereJahresTage();
+    SJahresTag& montag = montage[static_cast<std::uint32_t>(jahr) % montage.size()];
+    if (montag.jahr != jahr) montag = {jahr, ErsterMontag(jahr).GetJulianisch()};
     return montag.julianisch;
 }
 
@@ -109,14 +118,9 @@ int CDatum::TageImMonat() const {
 
 int CDatum::GetTagImJahr() const {
     // Asked for every candidate of every buyer, through JahreZwischen: the first day of a year is worked out once.
-    struct SJahresanfang {
-        bool bekannt = false;
-        int jahr = 0;
-        std::uint32_t julianisch = 0;
-    };
-    thread_local std::array<SJahresanfang, 16> anfaenge;
-    SJahresanfang& anfang = anfaenge[static_cast<std::uint32_t>(m_iJahr) % anfaenge.size()];
-    if (!anfang.bekannt || anfang.jahr != m_iJahr) anfang = {true, m_iJahr, ErsterTagDesJahres().GetJulianisch()};
+    thread_local TJahresTage anfaenge = LeereJahresTage();
+    SJahresTag& anfang = anfaenge[static_cast<std::uint32_t>(m_iJahr) % anfaenge.size()];
+    if (anfang.jahr != m_iJahr) anfang = {m_iJahr, ErsterTagDesJahres().GetJulianisch()};
     return static_cast<int>(m_u32Julianisch - anfang.julianisch) + 1;
 }
 int CDatum::WochentagDesMonatsersten() const { return ErsterTagDesMonats().GetWochentag(); }

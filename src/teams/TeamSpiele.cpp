@@ -16,6 +16,7 @@
 #include "world/Liga.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -437,8 +438,11 @@ struct SVereinsKader {
 };
 
 const SVereinsKader& VereinsKader() {
-    // Per thread, as the registries' other readers off the game's thread must not share it.
-    thread_local SVereinsKader index;
+    // Per thread, as the registries' other readers off the game's thread must not share it; on the heap, so that the
+    // library's static thread storage holds a pointer, not the index.
+    thread_local std::unique_ptr<SVereinsKader> eigener;
+    if (!eigener) eigener = std::make_unique<SVereinsKader>();
+    SVereinsKader& index = *eigener;
     const std::uint64_t stand = Verwaltung<CKader>().GetStand();
     if (!index.gebaut || index.stand != stand) {
         index.alle.clear();

@@ -20,6 +20,7 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -78,6 +79,18 @@ TEST(Datum, ADaysWeekLeadsBackToItFromTheFirstMondayOfItsYear) {
             ASSERT_EQ(zurueck, datum) << jahr << " + " << tag;
         }
     }
+}
+
+TEST(Datum, ANewThreadFindsTheFirstDayAndFirstWeekOfEveryYearFromItsFirstAsk) {
+    // Nothing is kept yet on a new thread for any year: the first years, asked first, find their own days.
+    std::thread([] {
+        for (int jahr = 1; jahr <= 40; ++jahr) {
+            EXPECT_EQ(CDatum(jahr, 1, 1).GetTagImJahr(), 1) << jahr;
+            EXPECT_EQ(CDatum(jahr, 12, 31).GetTagImJahr(), jahr % 4 == 0 ? 366 : 365) << jahr;
+            // The week of 4 January is always the first.
+            EXPECT_EQ(CDatum(jahr, 1, 4).GetKalenderwoche(), 1) << jahr;
+        }
+    }).join();
 }
 
 TEST(Random, IsAMersenneTwisterWithItsOwnSeedingAndSurvivesSaving) {
