@@ -90,6 +90,8 @@ private:
     bool BewerteSystem(int system, Systemwertung& wertung, SStaerkesummen& summen) const;
 
     void PruefeKontingente();
+    bool ZaehltAmateure() const;
+    void ZaehleKontingent(CSpieler* spieler);
     void ReduziereKontingent(int limit);
     bool ErsetzeSpieler(CSpieler* spieler);
     void ErsetzeDurchKaderspieler(CSpieler* spieler);

@@ -241,25 +241,30 @@ struct SNotenReihen {
     }
 };
 
-/// The grade of the rated player in place k: his points use up his tendency, and the grade is corrected by his
-/// goals and chances and by the other side's.
+/// The correction of the grade of the rated player in place k by his goals and chances and by the other side's: a
+/// player with a hand in more than two goals has his tendency used up and a grade of at most 1.5 (1.0 for three goals
+/// of his own).
+[[gnu::always_inline]] inline float Korrigieren(const SNotenReihen& r, std::size_t k, float note, float& tendenz) {
+    const int tore = r.tore[k], beteiligt = tore + r.vorlagen[k];
+    if (beteiligt > 2) {
+        tendenz = 0;
+        return tore > 2 ? 1.0f : std::min(note, 1.5f);
+    }
+    if (const int eigene = r.eigene[k]; eigene > 1)
+        note -= static_cast<float>(beteiligt + r.fehlversuche[k]) / static_cast<float>(eigene);
+    if (r.gegnerische[k] != 0) {
+        note = OhneSprung(r.abwehr[k] != 0, note + r.quote[k], note);
+        note = OhneSprung(r.torwart[k] != 0, note - r.torwartAbzug[k], note);
+    }
+    return note;
+}
+
+/// The grade of the rated player in place k: his points use up his tendency, and the grade is corrected.
 void Benote(SNotenReihen& r, std::size_t k) {
     float tendenz = r.tendenz[k];
     const int punkte = VerrechneTendenz(tendenz, r.punkte[k]);
     const bool torwart = r.torwart[k] != 0;
-    float note = static_cast<float>(((torwart ? 380 : 350) - punkte) * 0.01);
-    const int tore = r.tore[k], beteiligt = tore + r.vorlagen[k];
-    if (beteiligt > 2) {
-        tendenz = 0;
-        note = tore > 2 ? 1.0f : std::min(note, 1.5f);
-    } else {
-        if (const int eigene = r.eigene[k]; eigene > 1)
-            note -= static_cast<float>(beteiligt + r.fehlversuche[k]) / static_cast<float>(eigene);
-        if (r.gegnerische[k] != 0) {
-            note = OhneSprung(r.abwehr[k] != 0, note + r.quote[k], note);
-            note = OhneSprung(torwart, note - r.torwartAbzug[k], note);
-        }
-    }
+    const float note = Korrigieren(r, k, static_cast<float>(((torwart ? 380 : 350) - punkte) * 0.01), tendenz);
     r.tendenz[k] = tendenz;
     r.note[k] = ZuInt(100 * std::clamp(note, 1.0f, r.schlechteste[k]));
 }

@@ -467,13 +467,21 @@ bool Assistent::BewerteSystem(int system, Systemwertung& wertung, SStaerkesummen
 
 int Assistent::GetAmateurLimit(const CTeam* team) { return team->GetLigaStufe() >= 2 && IstDeutsch(team) ? 11 : 3; }
 
-void Assistent::PruefeKontingente() {
-    // Only the professionals of a German club in the top two leagues count those of the eleven who play for the
-    // amateurs.
+// Only the professionals of a German club in the top two leagues count those of the eleven who play for the amateurs.
+bool Assistent::ZaehltAmateure() const {
     const CTeam* team = m_Zustand.m_pTeam;
-    if (team->IstProfiteam() && team->GetLigaStufe() < 2 && IstDeutsch(team))
+    return team->IstProfiteam() && team->GetLigaStufe() < 2 && IstDeutsch(team);
+}
+
+void Assistent::ZaehleKontingent(CSpieler* spieler) {
+    if (ZaehltAmateure() && spieler->SpieltBeiAmateuren()) m_Zustand.m_vecAmateure.push_back(spieler);
+}
+
+void Assistent::PruefeKontingente() {
+    // The team's test first: most teams count nobody, and then no player of the eleven need be asked.
+    if (ZaehltAmateure())
         for (CSpieler* s : m_vKader)
-            if (StehtInDerElf(s) && s->SpieltBeiAmateuren()) m_Zustand.m_vecAmateure.push_back(s);
+            if (StehtInDerElf(s)) ZaehleKontingent(s);
     SortiereSpieler(m_Zustand.m_vecAmateure, m_Zustand.m_iModus);
     ReduziereKontingent(GetAmateurLimit(m_Zustand.m_pTeam));
 }
@@ -507,12 +515,15 @@ bool Assistent::ErsetzeSpieler(CSpieler* spieler) {
     if (!ersatz) return false;
     Setze(ersatz, m_Aufstellung.GetIndex(spieler->GetId()));
     NimmAusElf(spieler);
+    ZaehleKontingent(ersatz);
     return true;
 }
 
 void Assistent::ErsetzeDurchKaderspieler(CSpieler* spieler) {
-    if (CSpieler* ersatz = FindeErsatz(m_vKader)) Setze(ersatz, m_Aufstellung.GetIndex(spieler->GetId()));
+    CSpieler* ersatz = FindeErsatz(m_vKader);
+    if (ersatz) Setze(ersatz, m_Aufstellung.GetIndex(spieler->GetId()));
     NimmAusElf(spieler);
+    if (ersatz) ZaehleKontingent(ersatz);
 }
 
 void Assistent::SpielerAuswaehlen(int teamId, const CSpielbericht* spiel, AufstellungsModus modus) {
