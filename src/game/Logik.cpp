@@ -56,9 +56,12 @@ void SaeeZufall() {
     NPlattform::srand(seed);
 }
 
+/// Empties the registries. Without a server session nobody waits for the IDs that they removed before: those would
+/// reach the clients of a later session, who hold only that session's world, where the same IDs name other objects.
 template <class... Klassen>
 void Leere() {
     (Verwaltung<Klassen>().Clear(), ...);
+    if (!g_Sync.server) (Verwaltung<Klassen>().GetGeloeschteIds().Leere(), ...);
 }
 
 } // namespace
@@ -125,6 +128,8 @@ void CLogik::ClearGameData() {
 
     Leere<CAngestellte, CSchiedsrichter, CBerater, CLand, CCity, CSpielplan, CLiga, CVerband>();
     GetSpielberichte().Clear();
+    // The same for the match records, whose numbering then starts again with the next world, as in a fresh start.
+    if (!g_Sync.server) GetSpielberichte().GetBerichte().GetGeloeschteIds().Leere();
     // A leaving player takes his contracts, injury and bans out of their registries one at a time, each removal
     // moving the rest of that registry: emptied before him, they have nothing left to move.
     Leere<CPokal, CSpielerVertrag, CVerletzung, CSpielerSperre>();
