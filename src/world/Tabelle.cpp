@@ -306,11 +306,14 @@ void CTabelle::Sortiere(TabellenAnsicht ansicht) {
 }
 
 ITeamTabellendaten* CTabelle::GetZeile(int platz, TabellenAnsicht ansicht) const {
-    static std::vector<CTeamTabellendaten> kopie;
     if (platz < 0 || platz >= GetAnzahlZeilen()) return nullptr;
-    kopie = m_vecZeilen;
+    // The table's own row that a sorted copy has at that place: it stays the caller's while the table is unchanged,
+    // whichever rows of other tables are asked meanwhile and on whichever thread. A table that holds a team twice
+    // gives one of its rows with the same values, which reads the same.
+    std::vector<CTeamTabellendaten> kopie = m_vecZeilen;
     SortiereZeilen(kopie, ansicht);
-    return &kopie[platz];
+    const auto zeile = std::find(m_vecZeilen.begin(), m_vecZeilen.end(), kopie[platz]);
+    return const_cast<CTeamTabellendaten*>(&*zeile);
 }
 
 int CTabelle::GetPlatz(int teamId, TabellenAnsicht ansicht) const {

@@ -65,6 +65,10 @@ public:
     void Leeren() { m_aWerte = {}; }
     /// Keeps half the points, rounded up, and nothing else.
     void HalbierePunkte();
+    /// The same team with the same records in every view.
+    bool operator==(const CTeamTabellendaten& andere) const {
+        return m_iTeamId == andere.m_iTeamId && m_aWerte == andere.m_aWerte;
+    }
 
     void Save(CSpielstand* spielstand) const;
     void Load(CSpielstand* spielstand);
