@@ -20,7 +20,7 @@ struct SSavegameEintrag {
 class SPIELKERN_API CSavegameHeader final {
 public:
     static constexpr std::uint32_t MAGIC = 0xFEEDBACC;
-    static constexpr std::uint32_t VERSION = 6000024;
+    static constexpr std::uint32_t VERSION = 6000025;
     static constexpr std::uint32_t AELTESTE_VERSION = 6000020;
 
     void Reset() { *this = CSavegameHeader(); }

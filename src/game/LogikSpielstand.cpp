@@ -52,6 +52,7 @@ namespace {
 using Phase = CSavegameProgress::Phase;
 
 constexpr std::uint32_t kVersionMitMiscCompounds = 6000016;
+constexpr std::uint32_t kVersionMitLetztemAutosave = 6000025;
 
 CSavegameProgress g_Fortschritt;
 
@@ -346,6 +347,8 @@ void CLogik::Felder(Archiv& a) {
         m_VerletzungIndex.Clear();
         for (const auto& [spieler, verletzung] : m_Verletzungen) m_VerletzungIndex.Set(spieler, verletzung);
     }
+    // The autosave interval counts from the last autosave, across a save and load as well.
+    if (!paket && (!Archiv::LIEST || GetSpielstandVersion() >= kVersionMitLetztemAutosave)) a(m_u32LetzterAutosave);
 }
 
 void CLogik::SaveLogik(CSpielstand* spielstand) {

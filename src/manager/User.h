@@ -807,7 +807,7 @@ public:
     std::vector<std::int32_t> m_viEigeneWerbeangebote;
     std::vector<SDatumseintrag> m_vTerminEintraege;
     std::vector<SBaumeldung> m_vMeldungen;
-    /// How often each scripted event has run; not saved.
+    /// How often each scripted event has run.
     std::map<std::string, std::int32_t> m_mSkriptzaehlerWoche;
     std::map<std::string, std::int32_t> m_mSkriptzaehlerSaison;
     std::map<std::string, std::int32_t> m_mSkriptzaehlerGesamt;
@@ -879,15 +879,25 @@ public:
 private:
     /// What a tactical shift really changed in a player, after clamping.
     struct SVerschiebung {
-        std::int32_t spielerId;
-        int technik;
-        int zweikampf;
+        std::int32_t spielerId = -1;
+        std::int32_t technik = 0;
+        std::int32_t zweikampf = 0;
+
+        template <class Archiv>
+        void Felder(Archiv& a) {
+            a(spielerId, technik, zweikampf);
+        }
     };
     struct SSnapshotPosition {
         float x = 0;
         float y = 0;
         std::int32_t b = 0;
         std::int32_t c = 0;
+
+        template <class Archiv>
+        void Felder(Archiv& a) {
+            a(x, y, b, c);
+        }
     };
 
     template <class T>
@@ -917,6 +927,8 @@ private:
 
     template <class Archiv>
     void Felder(Archiv& a, bool vollstaendig);
+    template <class Archiv>
+    void Spieltagsstand(Archiv& a);
     void NachDemLesen();
 
     /// Each group answers its own commands and gives nothing for any other.
@@ -932,7 +944,7 @@ private:
 
     std::vector<SVerschiebung> m_vVerschiebungen;
     /// What a pre-match measure really changed in each player, after clamping.
-    std::map<std::int32_t, int> m_mMassnahmeWirkung;
+    std::map<std::int32_t, std::int32_t> m_mMassnahmeWirkung;
     // The line-up as it was before a match.
     std::map<std::int32_t, std::int32_t> m_mSnapshotAufstellung;
     std::array<std::int32_t, 7> m_aiSnapshotEintraege{};

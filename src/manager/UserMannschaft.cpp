@@ -166,8 +166,8 @@ void CUser::NimmTrainingsmassnahmeZurueck() {
 void CUser::NimmMassnahmeZurueck() {
     const Massnahme massnahme = m_iMassnahme;
     NimmTrainingsmassnahmeZurueck();
-    // Only what the bounds let through is taken back, so that a player at the top of a skill keeps it; after a
-    // reload that is no longer known, and the full amount is taken back.
+    // Only what the bounds let through is taken back, so that a player at the top of a skill keeps it; where that is
+    // not known, the full amount is taken back.
     for (const int id : IstVorbereitung(massnahme) ? m_viMassnahmeSpieler : std::vector<std::int32_t>()) {
         const auto wirkung = m_mMassnahmeWirkung.find(id);
         if (CSpieler* spieler = Finde<CSpieler>(id))

@@ -5,6 +5,16 @@
 #include "game/Logik.h"
 #include "manager/User.h"
 
+#include <cstdlib>
+
+namespace {
+
+/// A pre-match measure gives at most 20 points of motivation; skills run from 0 to 15.
+constexpr int kWirkungHoechstens = 20;
+constexpr int kFaehigkeitHoechstens = 15;
+
+} // namespace
+
 template <class Archiv>
 void Felder(Archiv& a, SKarriereStation& s) {
     a(s.m_iVereinId, s.m_iLigaId, s.m_u32Beginn, s.m_i8PlatzBeginn, Fuellung(3), s.m_u32Ende, s.m_i8PlatzEnde,
@@ -147,6 +157,35 @@ void CUser::Felder(Archiv& a, bool vollstaendig) {
         m_pBild.resize(a.Ok() ? bytes : 0);
         if (!m_pBild.empty()) a.Bytes(m_pBild.data(), m_pBild.size());
     }
+    if (vollstaendig && seit(6000025)) Spieltagsstand(a);
+}
+
+// What stands between a match's preparation and its evaluation, and how often his scripted events have run: a game
+// saved in between takes back after the load what the measure gave, restores the line-up that the match calculation
+// kept, and schedules no event twice.
+template <class Archiv>
+void CUser::Spieltagsstand(Archiv& a) {
+    a(m_iMassnahme, m_viMassnahmeSpieler, m_mMassnahmeWirkung, m_u8TaktischeVerschiebung, m_vVerschiebungen);
+    a.Pruefe(m_iMassnahme >= Massnahme::Keine && m_iMassnahme <= Massnahme::MehrKampf);
+    // What is taken back is added to a skill or the motivation: never more than a measure can give.
+    a.Pruefe(std::ranges::all_of(m_mMassnahmeWirkung,
+                                 [](const auto& eintrag) { return std::abs(eintrag.second) <= kWirkungHoechstens; }));
+    a.Pruefe(std::ranges::all_of(m_vVerschiebungen, [](const SVerschiebung& v) {
+        return std::abs(v.technik) <= kFaehigkeitHoechstens && std::abs(v.zweikampf) <= kFaehigkeitHoechstens;
+    }));
+
+    a(m_iSnapshotFormation, m_mSnapshotAufstellung, m_aiSnapshotEintraege, m_aSnapshotPositionen);
+    // The kept players go back to the places of the eleven, whose positions are kept by their numbers.
+    const std::ptrdiff_t plaetze = std::ssize(m_aSnapshotPositionen);
+    a.Pruefe(std::ranges::all_of(m_mSnapshotAufstellung, [plaetze](const auto& eintrag) {
+        return eintrag.first >= 0 && eintrag.first < plaetze;
+    }));
+    a.Pruefe(std::ranges::all_of(m_aSnapshotPositionen, [](const SSnapshotPosition& p) {
+        return p.b >= Zahl(IdealpositionTyp::Keine) && p.b < kAnzahlIdealpositionen &&
+               p.c >= Zahl(MannschaftsteilTyp::Keiner) && p.c < kAnzahlMannschaftsteile;
+    }));
+
+    a(m_mSkriptzaehlerWoche, m_mSkriptzaehlerSaison, m_mSkriptzaehlerGesamt);
 }
 
 void CUser::NachDemLesen() {

@@ -455,7 +455,7 @@ TEST(Spielstaende, ASavegameChangedAfterItWasWrittenLoadsAsDamagedAndOneWithoutA
     const struct {
         std::uint32_t version;
         NSpielkern_dll::LoadGame_e ergebnis;
-    } versionen[] = {{6000025, NSpielkern_dll::LoadGame_e::NeuereVersion},
+    } versionen[] = {{CSavegameHeader::VERSION + 1, NSpielkern_dll::LoadGame_e::NeuereVersion},
                      {6000019, NSpielkern_dll::LoadGame_e::ZuAlt}};
     for (const auto& [version, ergebnis] : versionen) {
         std::string anders = heil.substr(0, heil.size() - 8);

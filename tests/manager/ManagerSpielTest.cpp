@@ -1085,3 +1085,92 @@ TEST_F(ManagerSpiel, AStationKeepsTheWidestWinAndDefeatAndScriptEventsCountByWee
     user->ZaehleSkriptEreignis(key);
     EXPECT_EQ(zaehler(), std::tuple(1, 5, 1));
 }
+
+// A game saved between a manager's pre-match measure and the match that ends it, and loaded, plays on as the game
+// that was not loaded: the match takes back what the measure gave, and the scripted events go on from the counts
+// that they had, so that the season's events are not scheduled again.
+TEST_F(ManagerSpiel, AGameSavedBetweenAMeasureAndItsMatchTakesTheMeasureBackAndCountsTheScriptedEventsOn) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    for (int tag = 0; tag < 200 && GetUser(welt.userId)->m_mSkriptzaehlerGesamt.empty(); ++tag) welt.Spiele(1);
+    CUser* user = GetUser(welt.userId);
+    ASSERT_FALSE(user->m_mSkriptzaehlerGesamt.empty()) << "no scripted event in 200 days";
+    // Duels + 2 for the eleven and the outfield players on the bench, until the next match's evaluation.
+    std::int32_t zweikampf = static_cast<std::int32_t>(CUser::Massnahme::Zweikampf);
+    welt.logik->GetBefehlsHandler()->Sende(Adressat::User, welt.userId, UserBefehl::VorbereitungsMassnahme, zweikampf);
+    const std::vector<std::int32_t> spieler = user->m_viMassnahmeSpieler;
+    ASSERT_FALSE(spieler.empty());
+
+    using Zaehler = std::map<std::string, std::int32_t>;
+    struct SStand {
+        std::vector<std::array<int, 3>> werte; ///< Duels, game intelligence and motivation of each drilled player.
+        std::array<Zaehler, 3> skripte;        ///< The week's, the season's and the game's counts.
+        bool operator==(const SStand&) const = default;
+    };
+    const auto stand = [&] {
+        const CUser& u = *GetUser(welt.userId);
+        SStand s{{}, {u.m_mSkriptzaehlerWoche, u.m_mSkriptzaehlerSaison, u.m_mSkriptzaehlerGesamt}};
+        for (const std::int32_t id : spieler) {
+            const CSpieler* einer = Finde<CSpieler>(id);
+            s.werte.push_back(einer ? std::array<int, 3>{einer->GetFaehigkeit(Faehigkeit::Zweikampf),
+                                                         einer->GetFaehigkeit(Faehigkeit::Spielintelligenz),
+                                                         einer->GetMotivation()}
+                                    : std::array<int, 3>{-1, -1, -1});
+        }
+        return s;
+    };
+    const SStand gespeichert = stand();
+    ASSERT_EQ(welt.Speichere(u"save\\massnahme.sav"), 0u);
+    // Ten days hold a match of his team.
+    welt.Spiele(10);
+    EXPECT_EQ(GetUser(welt.userId)->m_iMassnahme, CUser::Massnahme::Keine);
+    const SStand ohneLaden = stand();
+
+    ASSERT_EQ(welt.Lade(u"save\\massnahme.sav"), 0);
+    user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->m_iMassnahme, CUser::Massnahme::Zweikampf);
+    EXPECT_EQ(user->m_viMassnahmeSpieler, spieler);
+    EXPECT_TRUE(stand() == gespeichert);
+    welt.Spiele(10);
+    EXPECT_EQ(GetUser(welt.userId)->m_iMassnahme, CUser::Massnahme::Keine);
+    EXPECT_TRUE(stand() == ohneLaden);
+}
+
+// A manager's record that keeps a line-up place outside the eleven, or a measure that does not exist, fails the load
+// as damaged: the place indexes the kept positions, and the measure decides what is taken back.
+TEST_F(ManagerSpiel, AManagersRecordWithAKeptPlaceOutsideTheElevenOrAnUnknownMeasureIsRefused) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    ASSERT_NE(user->GetProfis(), nullptr);
+    user->SichereAufstellung();
+    const CAufstellung& aufstellung = *user->GetProfis()->GetAufstellungObjekt();
+    // The kept line-up as the record holds it: the count of places, then each place with its player.
+    Bytes muster;
+    const auto haenge = [&muster](std::int32_t wert) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&wert);
+        muster.insert(muster.end(), bytes, bytes + sizeof wert);
+    };
+    haenge(11);
+    for (int platz = 0; platz < 11; ++platz) {
+        haenge(platz);
+        haenge(aufstellung.GetSpieler(platz));
+    }
+    const Bytes satz = Gespeichert(*user);
+    const auto gefunden = std::ranges::search(satz, muster);
+    ASSERT_FALSE(gefunden.empty());
+    const auto letzterPlatz = std::distance(satz.begin(), gefunden.begin()) + 4 + 10 * 8;
+
+    const auto laedt = [&user](const Bytes& bytes) {
+        CLesestrom strom(bytes);
+        UeberliesAngestelltenKopf(&strom);
+        user->Load(&strom);
+        return strom.Ok();
+    };
+    EXPECT_TRUE(laedt(satz));
+    Bytes ausserhalb = satz;
+    ausserhalb[static_cast<std::size_t>(letzterPlatz)] = 11;
+    EXPECT_FALSE(laedt(ausserhalb));
+    user->m_iMassnahme = static_cast<CUser::Massnahme>(6);
+    EXPECT_FALSE(laedt(Gespeichert(*user)));
+}
