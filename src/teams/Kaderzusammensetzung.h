@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 
 #include "spielkern/KaderTyp.h"
+#include "spielkern/KleineAbbildung.h"
 #include "spielkern/Position.h"
 #include "spielkern/SpielerTypen.h"
 
@@ -28,10 +28,13 @@ struct SKaderzusammensetzung {
 /// The record of a class; all zero until the file has been read.
 const SKaderzusammensetzung& GetKaderzusammensetzung(FinanzklasseTyp klasse);
 
-/// Players by team part and squad role. A missing entry means 0.
-using RollenTabelle = std::map<std::int32_t, std::map<std::int32_t, std::uint8_t>>;
-/// Players by position key (CTeam::GetPositionsschluessel). A missing entry means 0.
-using PositionsTabelle = std::map<std::int32_t, std::uint8_t>;
+/// Players by team part and squad role. A missing entry means 0. A squad's analysis rebuilds these tables for each
+/// transfer round, so they keep the entries of every part (Keiner included) and role in place.
+using RollenTabelle =
+    TKleineAbbildung<std::int32_t, TKleineAbbildung<std::int32_t, std::uint8_t, KaderRolle::Keine + 1>,
+                     kAnzahlMannschaftsteile + 1>;
+/// Players by position key (CTeam::GetPositionsschluessel, or -1 for none). A missing entry means 0.
+using PositionsTabelle = TKleineAbbildung<std::int32_t, std::uint8_t, 24>;
 
 /// Players by team part and squad role (0 to KaderRolle::Keine); players outside the four parts are not counted.
 using RollenZaehler = std::array<std::array<std::uint8_t, KaderRolle::Keine + 1>, kAnzahlMannschaftsteile>;

@@ -216,7 +216,8 @@ void ZaehlePositionen(SKaderanalyse& analyse, const std::vector<CSpieler*>& kade
 }
 
 /// Reading an entry creates it with 0: the saved surplus map keeps an entry for every part and role looked at.
-bool Verbrauche(PositionsTabelle& tabelle, int schluessel) {
+template <class Tabelle>
+bool Verbrauche(Tabelle& tabelle, int schluessel) {
     std::uint8_t& wert = tabelle[schluessel];
     if (wert == 0) return false;
     --wert;
