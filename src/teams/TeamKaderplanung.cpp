@@ -224,19 +224,31 @@ bool Verbrauche(Tabelle& tabelle, int schluessel) {
     return true;
 }
 
-/// These players with those who are coming, and without those who may be sold.
-std::vector<CSpieler*> GeplanterKader(const CTeam& team, std::vector<CSpieler*> spieler) {
+/// Visits the squad as planned: these players with those who are coming, and without those who may be sold, in that
+/// order (a player listed twice is visited twice). The analysis and the sellers' questions walk it for every squad of
+/// a transfer round, so it is walked in place; the visit must leave the squad's lists as they are.
+template <class Besuch>
+void FuerGeplanteSpieler(const CTeam& team, const std::vector<CSpieler*>& spieler, Besuch besuch) {
+    const std::vector<int>& abgaenge = team.GetTransferkandidaten2();
+    const auto nimm = [&](CSpieler* s) {
+        if (abgaenge.empty() || !Enthaelt(abgaenge, s->GetId())) besuch(s);
+    };
+    for (CSpieler* s : spieler) nimm(s);
     for (const std::vector<int>* ids : {&team.GetNeuzugaenge(), &team.GetTransferkandidaten()}) {
-        for (CSpieler* s : FindeSpieler(*ids)) spieler.push_back(s);
+        for (const int id : *ids)
+            if (CSpieler* s = Finde<CSpieler>(id)) nimm(s);
     }
-    std::erase_if(spieler, [&](const CSpieler* s) { return Enthaelt(team.GetTransferkandidaten2(), s->GetId()); });
-    return spieler;
 }
 
-/// The players who rank before him: the stronger ones, and of equal ones those with a higher ID.
+/// Whether one player ranks before another: the stronger one, and of equal ones the one with the higher ID.
+bool RangiertVor(const CSpieler& s, const std::pair<float, std::int32_t>& rang) {
+    return std::pair(s.GetStaerke(), s.GetId()) > rang;
+}
+
+/// The players who rank before him.
 int ZaehleVor(const std::vector<CSpieler*>& spieler, const CSpieler& er) {
     const std::pair rang(er.GetStaerke(), er.GetId());
-    return Zaehle(spieler, [&](const CSpieler* s) { return std::pair(s->GetStaerke(), s->GetId()) > rang; });
+    return Zaehle(spieler, [&](const CSpieler* s) { return RangiertVor(*s, rang); });
 }
 
 void NimmUnterVertrag(CTeam& team, CSpieler& spieler) {
@@ -250,8 +262,8 @@ void NimmUnterVertrag(CTeam& team, CSpieler& spieler) {
 } // namespace
 
 int CTeam::GetPositionsschluessel(IdealpositionTyp position) {
-    constexpr std::array<int, kAnzahlIdealpositionen> kSchluessel{0, 1,  2,  3, 4,  5,  6,  8,  8,  9,  10, 11,
-                                                                  9, 10, 11, 9, 10, 11, 19, 19, 20, 21, 22};
+    static constexpr std::array<int, kAnzahlIdealpositionen> kSchluessel{0, 1,  2,  3, 4,  5,  6,  8,  8,  9,  10, 11,
+                                                                         9, 10, 11, 9, 10, 11, 19, 19, 20, 21, 22};
     return Zahl(position) >= 0 && Zahl(position) < kAnzahlIdealpositionen ? kSchluessel[Zahl(position)] : -1;
 }
 
@@ -259,10 +271,11 @@ void CTeam::ZaehleKaderbedarf(SKaderanalyse& analyse) const {
     analyse = {};
     const std::vector<CSpieler*> kader = GetSpielerListe();
     // Only the counts of the four parts are read; a player outside them needs no role.
-    for (const CSpieler* spieler : GeplanterKader(*this, kader))
+    FuerGeplanteSpieler(*this, kader, [&](const CSpieler* spieler) {
         if (const int teil = Zahl(spieler->GetMannschaftsteil()); teil >= 0 && teil < kAnzahlMannschaftsteile)
             ++analyse.m_RollenAnzahl[static_cast<std::size_t>(teil)]
                                     [static_cast<std::size_t>(spieler->BerechneKaderRolle(this))];
+    });
 
     CRollenplanung planung(analyse, GetZusammensetzung());
     planung.PruefeRollenminima();
@@ -344,12 +357,22 @@ bool CTeam::ErmittleTransferbedarf(int spielerId, int) const {
 bool CTeam::ErmittleTransferbedarf(const CSpieler* spieler, bool einbeziehen) const {
     constexpr int kLeistungstraeger = 6;
     const MannschaftsteilTyp teil = spieler->GetMannschaftsteil();
-    const std::vector<CSpieler*> geplant = GeplanterKader(*this, Spieler());
-    if (!einbeziehen && IstMannschaftsteil(teil) && Zaehle(geplant, [&](const CSpieler* s) {
-                                                        return s->GetMannschaftsteil() == teil;
-                                                    }) <= GetKaderzusammensetzungMin(teil))
-        return true;
-    if ((einbeziehen || Enthaelt(geplant, spieler)) && ZaehleVor(geplant, *spieler) < kLeistungstraeger) return true;
+    // The planned squad is walked in place: once for his part and for him, and for the players who rank before him
+    // only where that decides. A strength is worked out when first read, so none is read before its turn.
+    const std::vector<CSpieler*>& kader = GefundeneSpieler();
+    int imTeil = 0;
+    bool geplant = false;
+    FuerGeplanteSpieler(*this, kader, [&](const CSpieler* s) {
+        imTeil += s->GetMannschaftsteil() == teil;
+        geplant = geplant || s == spieler;
+    });
+    if (!einbeziehen && IstMannschaftsteil(teil) && imTeil <= GetKaderzusammensetzungMin(teil)) return true;
+    if (einbeziehen || geplant) {
+        const std::pair rang(spieler->GetStaerke(), spieler->GetId());
+        int vorIhm = 0;
+        FuerGeplanteSpieler(*this, kader, [&](const CSpieler* s) { vorIhm += RangiertVor(*s, rang); });
+        if (vorIhm < kLeistungstraeger) return true;
+    }
     const std::vector<CSpieler*> kollegen = GetSpielerListe(teil);
     return Enthaelt(kollegen, spieler) && ZaehleVor(kollegen, *spieler) == 0;
 }
