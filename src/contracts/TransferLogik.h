@@ -54,11 +54,6 @@ public:
         std::int16_t wertung = 0;
     };
 
-private:
-    /// A team's ID and the KaderRolle that it has in mind for a player.
-    using Interessent = std::pair<std::int32_t, std::int32_t>;
-    /// Candidates by KaderRolle.
-    using Kandidaten = std::map<std::int32_t, std::vector<SKandidat>>;
     /// A player of a pool, with what the round asks of him again and again.
     struct SPoolSpieler {
         std::int32_t id = -1;
@@ -67,7 +62,8 @@ private:
         CSpieler* objekt = nullptr;
         CTeam* team = nullptr;
         std::int8_t teil = -1;
-        /// The position key of his best position (CTeam::GetPositionsschluessel), the key of his list in nachPosition.
+        /// The position key of his best position (CTeam::GetPositionsschluessel), the key of his list in nachPosition
+        /// and nachPositionUndStaerke.
         std::int8_t schluessel = -1;
         /// What the buyers ask of his club team as a seller, kept by the first who asks (verkaeuferBekannt): its
         /// league level, whether it is among the first 20 of the international club ranking, and its club's
@@ -100,8 +96,13 @@ private:
     /// A pool of players, indexed by the position key of each one's best position.
     struct SPool {
         std::vector<SPoolSpieler> spieler;
-        std::map<int, std::vector<std::size_t>> nachPosition;
         void Add(CSpieler& spieler, bool angefragt, bool gelistet);
+        /// The places of the players whose best position has the key, in the pool's order; null where none has.
+        const std::vector<std::size_t>* AnPosition(int schluessel) const;
+        /// Places by the position key of each one's best position, gathered when first asked once the pool is
+        /// complete (AnPosition).
+        mutable std::map<int, std::vector<std::size_t>> nachPosition;
+        mutable bool nachPositionGeordnet = false;
         /// Orders the places of the players whom a squad may ask for by strength, once the pool is complete.
         void OrdneNachStaerke() const;
         /// A place in the pool with its player's strength beside it, so that a walk of a band reads one list.
@@ -120,6 +121,12 @@ private:
         /// The places of a list ordered by strength whose strength lies in the band, both ends included.
         static std::span<const SPlatz> ImBand(const std::vector<SPlatz>& plaetze, float min, float max);
     };
+
+private:
+    /// A team's ID and the KaderRolle that it has in mind for a player.
+    using Interessent = std::pair<std::int32_t, std::int32_t>;
+    /// Candidates by KaderRolle.
+    using Kandidaten = std::map<std::int32_t, std::vector<SKandidat>>;
 
     void LeerePools();
     /// At the start of a cycle the squads are analysed and the players' points worked out (`neu`); after loading,

@@ -150,6 +150,7 @@ void CTransferLogik::BearbeiteTransferliste(bool neuerZyklus) {
         if (CSpieler* const spieler = Finde<CSpieler>(spielerId)) gelistete.push_back(spieler);
     });
     // The listed players lie far apart in memory: each is asked for a few places ahead of his turn.
+    liste.spieler.reserve(gelistete.size());
     for (std::size_t i = 0; i < gelistete.size(); ++i) {
         if (i + kVorausGelesen < gelistete.size()) gelistete[i + kVorausGelesen]->HoleTagesformVor();
         liste.Add(*gelistete[i], IstAngefragt(gelistete[i]->GetId()), true);
@@ -162,8 +163,8 @@ void CTransferLogik::BearbeiteTransferliste(bool neuerZyklus) {
 // Neither the bids nor the transfer list change while the squads of a round choose.
 void CTransferLogik::SPool::Add(CSpieler& s, bool angefragt, bool gelistet) {
     geordnet = false;
+    nachPositionGeordnet = false;
     const int schluessel = PositionsSchluessel(s);
-    nachPosition[schluessel].push_back(spieler.size());
     CTeam* const team = s.GetTeamObjekt();
     const int alter = s.GetAlter();
     const bool vereinsteam = team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam;
@@ -172,6 +173,33 @@ void CTransferLogik::SPool::Add(CSpieler& s, bool angefragt, bool gelistet) {
                        static_cast<std::int8_t>(std::clamp(alter, -128, 127)), alter <= s.GetKarriereendeAlter(),
                        angefragt, gelistet, s.Reserviert61(), vereinsteam,
                        vereinsteam && team->GetTeamTyp() == TeamTyp::Computer});
+}
+
+const std::vector<std::size_t>* CTransferLogik::SPool::AnPosition(int schluessel) const {
+    if (!nachPositionGeordnet) {
+        // Each list is counted first, so that it is filled in its room at once; the keys run from -1 (none) on.
+        nachPosition.clear();
+        std::array<std::vector<std::size_t>*, 32> nachSchluessel{};
+        std::array<std::uint32_t, nachSchluessel.size()> anzahl{};
+        const auto index = [&](const SPoolSpieler& p) { return static_cast<std::size_t>(p.schluessel + 1); };
+        for (const SPoolSpieler& p : spieler)
+            if (index(p) < anzahl.size()) ++anzahl[index(p)];
+        for (std::size_t k = 0; k < anzahl.size(); ++k) {
+            if (anzahl[k] == 0) continue;
+            nachSchluessel[k] = &nachPosition[static_cast<int>(k) - 1];
+            nachSchluessel[k]->reserve(anzahl[k]);
+        }
+        for (std::size_t platz = 0; platz < spieler.size(); ++platz) {
+            const SPoolSpieler& p = spieler[platz];
+            if (index(p) < nachSchluessel.size())
+                nachSchluessel[index(p)]->push_back(platz);
+            else
+                nachPosition[p.schluessel].push_back(platz);
+        }
+        nachPositionGeordnet = true;
+    }
+    const auto it = nachPosition.find(schluessel);
+    return it == nachPosition.end() ? nullptr : &it->second;
 }
 
 void CTransferLogik::SPool::OrdneNachStaerke() const {
@@ -340,17 +368,26 @@ const CTransferLogik::SPool& CTransferLogik::ErmittleKandidaten() {
             }
         }
     };
+    // The lists in the order they are walked; the pool takes room for all their players at once.
+    std::array<const std::vector<std::int32_t>*, 5> listen{};
+    std::size_t anzahl = 0;
+    const auto merke = [&](const std::vector<std::int32_t>& ids) { listen[anzahl++] = &ids; };
     if (land) {
         if (const auto it = m_mapLandSpieler.find(land->GetId()); it != m_mapLandSpieler.end()) {
             if (stufe != 0)
-                if (const auto oben = it->second.find(0); oben != it->second.end()) nimm(oben->second);
-            if (const auto eigene = it->second.find(stufe); eigene != it->second.end()) nimm(eigene->second);
+                if (const auto oben = it->second.find(0); oben != it->second.end()) merke(oben->second);
+            if (const auto eigene = it->second.find(stufe); eigene != it->second.end()) merke(eigene->second);
         }
     }
-    nimm(m_vecTopVereinsSpieler);
-    nimm(m_vecStarkeSpieler);
+    merke(m_vecTopVereinsSpieler);
+    merke(m_vecStarkeSpieler);
     if (land)
-        if (const auto it = m_mapUserSpieler.find(Zahl(land->GetTyp())); it != m_mapUserSpieler.end()) nimm(it->second);
+        if (const auto it = m_mapUserSpieler.find(Zahl(land->GetTyp())); it != m_mapUserSpieler.end())
+            merke(it->second);
+    std::size_t raum = 0;
+    for (std::size_t i = 0; i < anzahl; ++i) raum += listen[i]->size();
+    pool.spieler.reserve(raum);
+    for (std::size_t i = 0; i < anzahl; ++i) nimm(*listen[i]);
     return pool;
 }
 
@@ -445,8 +482,8 @@ void CTransferLogik::HoleTestsVor(const SPool& pool, const std::vector<Platz>& p
 
 void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t rolle, const SPool& pool) {
     // The squads keep no scouting reports of their own, so the pool is all there is; it holds each player once.
-    const auto it = pool.nachPosition.find(position);
-    if (it == pool.nachPosition.end()) return;
+    const std::vector<std::size_t>* const anPosition = pool.AnPosition(position);
+    if (!anPosition) return;
     const auto pruefe = [&](const SPoolSpieler& p) {
         SKandidat kandidat;
         // A player found has the role asked for.
@@ -455,7 +492,7 @@ void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t roll
     const bool imBand = m_bRollen && rolle >= KaderRolle::Superstar && rolle <= KaderRolle::Ergaenzungsspieler &&
                         !std::isnan(m_aBaender[rolle].first) && !std::isnan(m_aBaender[rolle].second);
     if (!imBand) {
-        for (const std::size_t platz : it->second) {
+        for (const std::size_t platz : *anPosition) {
             const SPoolSpieler& p = pool.spieler[platz];
             if (p.angefragt || !p.imAlter || BerechneKaderRolle(p.staerke) != rolle || BleibtAbgewiesen(p, rolle))
                 continue;

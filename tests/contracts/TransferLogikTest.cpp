@@ -1,6 +1,7 @@
 #include "contracts/TransferLogik.h"
 #include "foundation/SyncObject.h"
 #include "game/Logik.h"
+#include "people/Spieler.h"
 #include "support/Strom.h"
 
 #include <gtest/gtest.h>
@@ -107,4 +108,23 @@ TEST(Transferanfragen, TheHigherAmountComesFirstThenTheHigherTeam) {
     b.m_iTeamId = 4;
     EXPECT_TRUE(VergleicheAnfragen(b, a));
     EXPECT_FALSE(VergleicheAnfragen(a, a));
+}
+
+TEST(TransferPool, APlayerAddedAfterASearchIsFoundAtHisPositionByTheNext) {
+    GetLogik()->SetDatum(CDatum(2007, 7, 10));
+    std::vector<CSpieler*> spieler;
+    for (int i = 0; i < 2; ++i) {
+        spieler.push_back(CSpieler::ErzeugeImRegister());
+        spieler.back()->SetGeburtsdatum(CDatum(1984, 5, 1).GetJulianisch());
+    }
+    CTransferLogik::SPool pool;
+    pool.Add(*spieler[0], false, false);
+    const int schluessel = pool.spieler[0].schluessel;
+    ASSERT_NE(pool.AnPosition(schluessel), nullptr);
+    EXPECT_EQ(*pool.AnPosition(schluessel), std::vector<std::size_t>{0});
+    EXPECT_EQ(pool.AnPosition(schluessel + 1), nullptr);
+    pool.Add(*spieler[1], false, false);
+    ASSERT_EQ(pool.spieler[1].schluessel, schluessel);
+    EXPECT_EQ(*pool.AnPosition(schluessel), (std::vector<std::size_t>{0, 1}));
+    Verwaltung<CSpieler>().Clear();
 }
