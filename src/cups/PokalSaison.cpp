@@ -11,6 +11,7 @@
 #include "game/Signal.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
+#include "people/NaechsteSpieleMerker.h"
 #include "people/Spieler.h"
 #include "statistics/StatistikInternational.h"
 #include "statistics/StatistikLand.h"
@@ -292,7 +293,8 @@ void CPokal::Spieltag(bool selbstBerechnet) {
                     ErstelleSpielbericht(i, paarungen[i], gruppe, selbstBerechnet);
         }
     } else if (m_vPaarungen.empty() && m_eTyp == PokalTyp::FACup) {
-        // A replay day without replays still closes the round.
+        // A replay day without replays still closes the round, which draws the next.
+        VergissNaechsteSpiele();
         RundeBeendet({});
     } else {
         for (int i = 0; i < std::ssize(m_vPaarungen); ++i)

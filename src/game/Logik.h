@@ -275,10 +275,7 @@ public:
     static std::int32_t SpielerMitMeistenMinuten(const CSpielbericht* spiel, int seite);
     /// The matches to be computed today, in the order of their preparation; deleted ones drop out.
     std::vector<CSpielbericht*> GetHeutigeSpiele() const;
-    void LeereHeutigeSpiele() {
-        m_vHeutigeSpiele.clear();
-        m_bHeutigeSpieleNachTeam = false;
-    }
+    void LeereHeutigeSpiele();
     /// GetSpielVonTeam, as the class.
     CSpielbericht* FindeAktuellesSpiel(std::int32_t teamId) const;
 

@@ -5,6 +5,7 @@
 #include "manager/User.h"
 #include "manager/UserListe.h"
 #include "network/Zorna.h"
+#include "people/NaechsteSpieleMerker.h"
 #include "people/Spieler.h"
 #include "platform/PropertySystem.h"
 
@@ -84,6 +85,15 @@ void CLogik::FuehreEreignisseAus(std::uint32_t beginn, bool inArbeit) {
     std::optional<CNaechsteSpieleMerker> einberufungen;
     const CEreignisVerwaltung* einberufungenQueue = nullptr;
     CDatum einberufungenZeit;
+    // The matchdays of one hour and the computation of the day's matches change a team's next match only by adding
+    // its match to the day's, by a league's next fixture, a friendly's date or a cup's entrants or round, or by
+    // clearing the day's matches, each of which tells the memos; their tables move as they read them. So the events
+    // of one such kind that follow one another in a queue at the same hour hand each team's answers on from one memo
+    // to the next; any other event, hour or queue ends the stretch.
+    std::optional<CNaechsteSpieleStrecke> spieltage;
+    const CEreignisVerwaltung* spieltageQueue = nullptr;
+    CDatum spieltageZeit;
+    EreignisTyp spieltageTyp = EreignisTyp::Keines;
     while (m_bEreignisseLaufen && m_Ereignisse.GetErstes() &&
            NPlattform::GrobeMillisekunden() - beginn < kBudgetMillisekunden && !WartetAufClients()) {
         CDatum faellig = m_Ereignisse.GetErstes()->GetDatum();
@@ -103,6 +113,15 @@ void CLogik::FuehreEreignisseAus(std::uint32_t beginn, bool inArbeit) {
             einberufungen.emplace();
             einberufungenQueue = &ereignisse;
             einberufungenZeit = zeit;
+        }
+        const bool spieltag = typ == EreignisTyp::Spieltag || typ == EreignisTyp::Spielberechnung;
+        if (spieltage && (typ != spieltageTyp || spieltageQueue != &ereignisse || !(spieltageZeit == zeit)))
+            spieltage.reset();
+        if (spieltag && !spieltage) {
+            spieltage.emplace();
+            spieltageQueue = &ereignisse;
+            spieltageZeit = zeit;
+            spieltageTyp = typ;
         }
         ereignisse.ProcessNext();
         m_iLetzterEreignisTyp = typ;

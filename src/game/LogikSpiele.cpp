@@ -14,6 +14,7 @@
 #include "manager/UserListe.h"
 #include "match/Spielbericht.h"
 #include "match/TaktikAssistent.h"
+#include "people/NaechsteSpieleMerker.h"
 #include "people/Schiedsrichter.h"
 #include "people/Spieler.h"
 #include "people/Verletzung.h"
@@ -153,6 +154,9 @@ void CLogik::SpielVorbereiten(CSpielbericht* spiel) {
     }
     m_vHeutigeSpiele.push_back(spiel->GetId());
     if (m_bHeutigeSpieleNachTeam) MerkeHeutigesSpiel(*spiel, m_vHeutigeSpiele.size() - 1);
+    // Each side's next match is now this one.
+    VergissNaechstesSpiel(spiel->GetTeam1Id());
+    VergissNaechstesSpiel(spiel->GetTeam2Id());
 
     CTeam* const heim = GetTeam(spiel->GetTeam1Id());
     CTeam* const gast = GetTeam(spiel->GetTeam2Id());
@@ -236,6 +240,13 @@ void CLogik::SpielNachbereiten(CSpielbericht* spiel) {
     }
     if (CFans* fans = FansVon(spiel->GetTeam1())) fans->NachHeimspiel();
     CStatistikManager::Instance()->SpielAuswerten(spiel);
+}
+
+void CLogik::LeereHeutigeSpiele() {
+    m_vHeutigeSpiele.clear();
+    m_bHeutigeSpieleNachTeam = false;
+    // The teams that played have their next match ahead again.
+    VergissNaechsteSpiele();
 }
 
 std::vector<CSpielbericht*> CLogik::GetHeutigeSpiele() const {

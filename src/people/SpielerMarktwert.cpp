@@ -5,6 +5,7 @@
 #include "foundation/IdIndex.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
+#include "match/Spielbericht.h"
 #include "people/NaechsteSpieleMerker.h"
 #include "people/Spieler.h"
 #include "people/SpielerGehalt.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -129,13 +131,24 @@ struct SLigaLage {
     bool spitze = false;        ///< at or near the top (the title fight) or the promotion places (below the top)
 };
 
-/// A team's next match and opponent, as the experience reads them, and the outermost memo that asked it. With them,
+/// What a player's experience reads of a team's next opponent: his country, this where there is none. No pointer is
+/// kept, as an answer may be handed on from one memo to the next.
+constexpr std::int32_t kKeinGegner = std::numeric_limits<std::int32_t>::min();
+
+std::int32_t GegnerLand(const ITeam* gegner) { return gegner ? gegner->GetLandId() : kKeinGegner; }
+
+/// A team's next match and opponent's country, as the experience reads them, the outermost memo that asked it, and
+/// the stretch that it may be handed on in (0: none). Working out a league match of the day reads the league's
+/// table, which sorts it: such an answer is handed on only while the tables stand as they stood after it
+/// (`u64SpielTabellenstand`, 0 for an answer that reads no table), when reading it again would move none. With them,
 /// the team's standing in its league, read under a stand of the tables and on a matchday of the league: every player
 /// of a squad reads it alike, and it holds while neither moves (0: none kept).
 struct SGemerktesSpiel {
     SNaechstesSpiel spiel;
-    const ITeam* gegner = nullptr;
+    std::int32_t gegnerLand = kKeinGegner;
     std::uint32_t u32Merker = 0;
+    std::uint32_t u32Strecke = 0;
+    std::uint64_t u64SpielTabellenstand = 0;
     std::uint64_t u64Tabellenstand = 0;
     const CLiga* liga = nullptr;
     int spieltag = -1;
@@ -146,42 +159,80 @@ int g_iMerkerTiefe = 0;
 /// Counts the outermost memos; an answer holds only for the one whose number it carries, so ending a memo forgets
 /// every answer without touching them, and the slots are kept for the next memo.
 std::uint32_t g_u32Merker = 0;
+/// The number of the living stretch (0: none), and the last one handed out. Forgetting every answer gives the
+/// living stretch a new number.
+std::uint32_t g_u32Strecke = 0;
+std::uint32_t g_u32LetzteStrecke = 0;
+int g_iStreckenTiefe = 0;
+/// The competitions' stand of entrants when the living stretch took its number: a competition added or removed, its
+/// type or country changed or its entrants changed, and no answer is handed on.
+std::uint64_t g_u64StreckePokale = 0;
 CIdIndex g_GemerktePlaetze; ///< Team ID -> its slot in g_vGemerkteSpiele.
 std::vector<SGemerktesSpiel> g_vGemerkteSpiele;
 
-/// The team's slot (made on its first question, -1 before) with the answers of the living memo worked out.
-[[gnu::noinline]] std::size_t MerkeNaechstesSpiel(const CTeam& team, int platz) {
+/// An answer of an earlier memo of the living stretch that reads as it would be worked out now.
+void NeueStrecke() {
+    if (++g_u32LetzteStrecke == 0) {
+        for (SGemerktesSpiel& g : g_vGemerkteSpiele) g.u32Strecke = 0;
+        g_u32LetzteStrecke = 1;
+    }
+    g_u32Strecke = g_u32LetzteStrecke;
+    g_u64StreckePokale = CPokal::GetTeilnahmeStand();
+}
+
+/// An answer of an earlier memo of the living stretch that reads as it would be worked out now.
+bool WeiterGueltig(const SGemerktesSpiel& g) {
+    if (g_u32Strecke == 0 || g.u32Strecke != g_u32Strecke) return false;
+    if (g_u64StreckePokale != CPokal::GetTeilnahmeStand()) {
+        NeueStrecke();
+        return false;
+    }
+    return g.u64SpielTabellenstand == 0 || g.u64SpielTabellenstand == CTabelle::Stand();
+}
+
+/// The team's slot (made on its first question) with the answers of the living memo worked out.
+[[gnu::noinline]] std::size_t MerkeNaechstesSpiel(const CTeam& team) {
+    int platz = g_GemerktePlaetze.Get(team.GetId());
     if (platz == -1) {
         platz = static_cast<int>(g_vGemerkteSpiele.size());
         g_vGemerkteSpiele.emplace_back();
         g_GemerktePlaetze.Set(team.GetId(), platz);
     }
     const auto slot = static_cast<std::size_t>(platz);
-    if (g_vGemerkteSpiele[slot].u32Merker != g_u32Merker) {
-        // Held as no match while it is worked out, which may ask other teams (and so move the slots) and this
-        // team again.
-        g_vGemerkteSpiele[slot] = {SNaechstesSpiel{}, nullptr, g_u32Merker};
-        SNaechstesSpiel neu;
-        const ITeam* gegner = team.GetNaechsterGegnerMitTeilnahmen(neu);
-        g_vGemerkteSpiele[slot] = {neu, gegner, g_u32Merker};
+    if (g_vGemerkteSpiele[slot].u32Merker == g_u32Merker) return slot;
+    if (WeiterGueltig(g_vGemerkteSpiele[slot])) {
+        g_vGemerkteSpiele[slot].u32Merker = g_u32Merker;
+        return slot;
     }
+    // Held as no match while it is worked out, which may ask other teams (and so move the slots) and this team
+    // again.
+    g_vGemerkteSpiele[slot] = {SNaechstesSpiel{}, kKeinGegner, g_u32Merker};
+    // A league match of the day is described from its league's table.
+    const CSpielbericht* heutiges = team.FindAktuellesSpiel();
+    const bool liestTabelle = heutiges && heutiges->GetArt() == SpielTyp::Liga;
+    SNaechstesSpiel neu;
+    const std::int32_t gegnerLand = GegnerLand(team.GetNaechsterGegnerMitTeilnahmen(neu));
+    g_vGemerkteSpiele[slot] = {neu, gegnerLand, g_u32Merker, g_u32Strecke, liestTabelle ? CTabelle::Stand() : 0};
     return slot;
 }
 
 /// The team's slot, its answers those of the living memo. Most questions find them there, and are answered
-/// without the work of a first one.
+/// without the work of a first one; nearly every team's ID is one of the index's array, which is read in place.
 std::size_t GemerkterPlatz(const CTeam& team) {
-    const int platz = g_GemerktePlaetze.Get(team.GetId());
-    if (platz != -1 && g_vGemerkteSpiele[static_cast<std::size_t>(platz)].u32Merker == g_u32Merker)
-        return static_cast<std::size_t>(platz);
-    return MerkeNaechstesSpiel(team, platz);
+    if (const std::int32_t id = team.GetId(); CIdIndex::ImFeld(id)) {
+        const int platz = g_GemerktePlaetze.Get(id);
+        if (platz != -1 && g_vGemerkteSpiele[static_cast<std::size_t>(platz)].u32Merker == g_u32Merker)
+            return static_cast<std::size_t>(platz);
+    }
+    return MerkeNaechstesSpiel(team);
 }
 
-const ITeam* NaechsterGegner(const CTeam& team, SNaechstesSpiel& spiel) {
-    if (g_iMerkerTiefe == 0) return team.GetNaechsterGegner(spiel, false);
+/// The team's next match, and the country of its opponent.
+std::int32_t NaechsterGegner(const CTeam& team, SNaechstesSpiel& spiel) {
+    if (g_iMerkerTiefe == 0) return GegnerLand(team.GetNaechsterGegner(spiel, false));
     const std::size_t slot = GemerkterPlatz(team);
     spiel = g_vGemerkteSpiele[slot].spiel;
-    return g_vGemerkteSpiele[slot].gegner;
+    return g_vGemerkteSpiele[slot].gegnerLand;
 }
 
 /// Fewer than twelve of the league's matchdays are left: only then does a player's experience read its table.
@@ -242,6 +293,25 @@ CNaechsteSpieleMerker::CNaechsteSpieleMerker() {
 
 CNaechsteSpieleMerker::~CNaechsteSpieleMerker() { --g_iMerkerTiefe; }
 
+CNaechsteSpieleStrecke::CNaechsteSpieleStrecke() {
+    if (g_iStreckenTiefe++ == 0) NeueStrecke();
+}
+
+CNaechsteSpieleStrecke::~CNaechsteSpieleStrecke() {
+    if (--g_iStreckenTiefe == 0) g_u32Strecke = 0;
+}
+
+// Out of line, so that the lookup stays inline on the memo's own path.
+[[gnu::noinline]] void VergissNaechstesSpiel(std::int32_t teamId) {
+    if (g_vGemerkteSpiele.empty()) return;
+    if (const int platz = g_GemerktePlaetze.Get(teamId); platz != -1)
+        g_vGemerkteSpiele[static_cast<std::size_t>(platz)].u32Strecke = 0;
+}
+
+void VergissNaechsteSpiele() {
+    if (g_u32Strecke != 0) NeueStrecke();
+}
+
 bool NaechsteSpieleGemerkt() { return g_iMerkerTiefe > 0; }
 
 std::uint8_t CSpieler::BerechneErfahrung(std::map<std::int32_t, std::int32_t>* stufen, CTeam* team) const {
@@ -253,9 +323,9 @@ std::uint8_t CSpieler::BerechneErfahrung(std::map<std::int32_t, std::int32_t>* s
         return ErfahrungsProzent(klasse);
     };
     SNaechstesSpiel vereinsspiel, laenderspiel;
-    const ITeam* vereinsgegner = team ? NaechsterGegner(*team, vereinsspiel) : nullptr;
+    const std::int32_t vereinsgegner = team ? NaechsterGegner(*team, vereinsspiel) : kKeinGegner;
     CNationalTeam* nationalteam = GetNationalteam();
-    const ITeam* laendergegner = nationalteam ? NaechsterGegner(*nationalteam, laenderspiel) : nullptr;
+    const std::int32_t laendergegner = nationalteam ? NaechsterGegner(*nationalteam, laenderspiel) : kKeinGegner;
     const bool hatVereinsspiel = team && vereinsspiel.m_eKlasse != SpielKlasse::Keine;
     const bool hatLaenderspiel = nationalteam && laenderspiel.m_eKlasse != SpielKlasse::Keine;
     if (!hatVereinsspiel && !hatLaenderspiel) return 100;
@@ -265,7 +335,7 @@ std::uint8_t CSpieler::BerechneErfahrung(std::map<std::int32_t, std::int32_t>* s
          (vereinsspiel.m_Datum.GetJulianisch() == laenderspiel.m_Datum.GetJulianisch() &&
           vereinsspiel.m_Datum.GetOrdnung() <= laenderspiel.m_Datum.GetOrdnung()));
     const SNaechstesSpiel& spiel = vereinZuerst ? vereinsspiel : laenderspiel;
-    const ITeam* gegner = vereinZuerst ? vereinsgegner : laendergegner;
+    const std::int32_t gegnerLand = vereinZuerst ? vereinsgegner : laendergegner;
     // The class is a signed field of four bits.
     const int klasse = MitVorzeichen<4>(static_cast<int>(spiel.m_eKlasse) & 0xF);
     switch (klasse) {
@@ -275,7 +345,8 @@ std::uint8_t CSpieler::BerechneErfahrung(std::map<std::int32_t, std::int32_t>* s
     case 7: return static_cast<std::uint8_t>(zaehle(1));
     case 2: return static_cast<std::uint8_t>(zaehle(0));
     case 4:
-        if (gegner && team && gegner->GetLandId() != team->GetLandId()) return static_cast<std::uint8_t>(zaehle(1));
+        if (gegnerLand != kKeinGegner && team && gegnerLand != team->GetLandId())
+            return static_cast<std::uint8_t>(zaehle(1));
         return static_cast<std::uint8_t>(zaehle(0));
     case 3: break;
     default: return 100;

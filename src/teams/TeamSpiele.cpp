@@ -9,6 +9,7 @@
 #include "game/Termine.h"
 #include "manager/User.h"
 #include "match/Spielbericht.h"
+#include "people/NaechsteSpieleMerker.h"
 #include "people/Spieler.h"
 #include "platform/System.h"
 #include "teams/Team.h"
@@ -212,6 +213,7 @@ void CTeam::SetNaechstesLigaspiel(int gegnerId, int ligaId, bool heim, const CDa
         spiel.m_iStadionId = HeimstadionVon(heim ? this : GetTeam(gegnerId));
     }
     MarkChanged(Feld::NaechstesSpiel);
+    VergissNaechstesSpiel(GetId());
 }
 
 void CTeam::GetNaechstesSpiel(SNaechstesSpiel& spiel, bool ohneTermine) const {
@@ -361,6 +363,7 @@ CDatum CTeam::GetTerminDatum(int index) const {
 void CTeam::AddTermin(const SSpielTermin& termin) {
     m_vstTermine.push_back(termin);
     MarkChanged();
+    VergissNaechstesSpiel(GetId());
     CTermine* kalender = KalenderVon(*this);
     if (!kalender) return;
     const CDatum datum = termin.m_Datum;
@@ -375,6 +378,7 @@ void CTeam::EntferneTermin(std::uint32_t julianisch) {
     if (termin == m_vstTermine.end()) return;
     m_vstTermine.erase(termin);
     MarkChanged();
+    VergissNaechstesSpiel(GetId());
 }
 
 bool CTeam::IstTerminFrei(const CDatum& datum, STerminArtMerker* merker) const {

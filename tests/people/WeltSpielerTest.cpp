@@ -5,11 +5,14 @@
 #include "clubs/Verein.h"
 #include "contracts/SpielerVertrag.h"
 #include "contracts/Transfermarkt.h"
+#include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "match/Aufstellung.h"
+#include "match/Spielbericht.h"
 #include "people/Angestellte.h"
+#include "people/NaechsteSpieleMerker.h"
 #include "people/Spieler.h"
 #include "statistics/StatistikSpielerEwig.h"
 #include "support/Testwelt.h"
@@ -148,6 +151,81 @@ TEST_F(WeltSpieler, DieWinterUmstufungHebtUndSenktStaerken) {
     EXPECT_GT(gestiegen, 100);
     EXPECT_GT(gefallen, 100);
     EXPECT_GT(gleich, gestiegen + gefallen);
+}
+
+// Through a stretch of matchdays each memo of the next matches starts from the answers of the memos before it, as
+// long as they still read as they would be worked out: a team's match of the day prepared or the day's matches
+// cleared gives it another next match, and a league match of the day is read from its table, which a reading sorts
+// back into the order it reads once another view has moved it.
+TEST_F(WeltSpieler, AStretchOfMatchdaysHandsATeamsNextMatchOnOnlyWhileItWouldReadTheSame) {
+    ASSERT_TRUE(welt->bereit);
+    using SErfahrung = std::pair<std::uint8_t, std::map<std::int32_t, std::int32_t>>;
+    const auto erfahrung = [](const CSpieler& spieler) {
+        SErfahrung e;
+        e.first = spieler.GetErfahrungFuerNaechstesSpiel(e.second);
+        return e;
+    };
+    const auto imMerker = [&](const CSpieler& spieler) {
+        const CNaechsteSpieleMerker merker;
+        return erfahrung(spieler);
+    };
+    // A league team with no match today, whose league reads no table for its players (not yet the run-in), and a
+    // player of it in no national team, whose next match is a league match.
+    const CSpieler* spieler = nullptr;
+    for (const CSpieler* s : Verwaltung<CSpieler>()) {
+        const CTeam* team = s->GetTeamObjekt();
+        const CLiga* liga = team ? team->GetLigaObjekt() : nullptr;
+        if (!spieler && liga && liga->GetVorgabeSpieltage() - liga->GetAktuellerSpieltag() >= 12 &&
+            liga->GetAnzahlTeams() > 1 && !team->FindAktuellesSpiel() && !s->GetNationalteam() &&
+            erfahrung(*s).second.size() == 1 && erfahrung(*s).second.contains(Erfahrung::Ligaspiel))
+            spieler = s;
+    }
+    ASSERT_NE(spieler, nullptr);
+    CTeam& team = *spieler->GetTeamObjekt();
+    CLiga& liga = *team.GetLigaObjekt();
+    const int gegnerId =
+        liga.GetTeamIds().front() != team.GetId() ? liga.GetTeamIds().front() : liga.GetTeamIds().back();
+    const SErfahrung liga0 = erfahrung(*spieler);
+
+    CLogik& logik = *GetLogik();
+    const auto heutiges = [&](SpielTyp art, int wettbewerbId) {
+        CSpielbericht* bericht = GetSpielberichte().CreateSpielbericht();
+        bericht->SetDatum(Heute().GetJulianisch());
+        bericht->SetTeam1Id(team.GetId());
+        bericht->SetTeam2Id(gegnerId);
+        bericht->SetArt(art);
+        bericht->SetWettbewerbId(wettbewerbId);
+        return bericht;
+    };
+    {
+        const CNaechsteSpieleStrecke strecke;
+        EXPECT_EQ(imMerker(*spieler), liga0);
+        // A cup match of no national cup counts as an international one.
+        CSpielbericht* pokalspiel = heutiges(SpielTyp::Pokal, -1);
+        logik.SpielVorbereiten(pokalspiel);
+        const SErfahrung international = imMerker(*spieler);
+        EXPECT_TRUE(international.second.contains(Erfahrung::International));
+        EXPECT_EQ(international, erfahrung(*spieler));
+        logik.LeereHeutigeSpiele();
+        EXPECT_EQ(imMerker(*spieler), liga0);
+        GetSpielberichte().RemoveSpielbericht(pokalspiel->GetId());
+
+        CSpielbericht* ligaspiel = heutiges(SpielTyp::Liga, liga.GetId());
+        logik.SpielVorbereiten(ligaspiel);
+        EXPECT_EQ(imMerker(*spieler).second, liga0.second);
+        CTabelle& tabelle = *liga.GetTabelle();
+        tabelle.Sortiere(TabellenAnsicht::Heim);
+        const std::uint64_t heim = CTabelle::Stand();
+        EXPECT_EQ(imMerker(*spieler).second, liga0.second);
+        EXPECT_NE(CTabelle::Stand(), heim);
+        // Standing still, the tables are read as they stand: no reading moves them.
+        const std::uint64_t gesamt = CTabelle::Stand();
+        EXPECT_EQ(imMerker(*spieler).second, liga0.second);
+        EXPECT_EQ(CTabelle::Stand(), gesamt);
+        logik.LeereHeutigeSpiele();
+        GetSpielberichte().RemoveSpielbericht(ligaspiel->GetId());
+    }
+    EXPECT_EQ(erfahrung(*spieler), liga0);
 }
 
 // In the last twelve matchdays a player's experience weighs his team's fights: relegation, the title or promotion.
