@@ -317,7 +317,7 @@ bool NaechsteSpieleGemerkt() { return g_iMerkerTiefe > 0; }
 std::uint8_t CSpieler::BerechneErfahrung(std::map<std::int32_t, std::int32_t>* stufen, CTeam* team) const {
     // The league of his team, which every league-match level and the title and relegation fights read.
     const CLiga* liga = team ? team->GetLigaObjekt() : nullptr;
-    const auto zaehle = [&](int art) {
+    const auto zaehle = [&](int art) __attribute__((always_inline)) {
         const int klasse = ErfahrungsStufeIn(art, liga);
         if (stufen) (*stufen)[art] = klasse;
         return ErfahrungsProzent(klasse);
@@ -338,21 +338,24 @@ std::uint8_t CSpieler::BerechneErfahrung(std::map<std::int32_t, std::int32_t>* s
     const std::int32_t gegnerLand = vereinZuerst ? vereinsgegner : laendergegner;
     // The class is a signed field of four bits.
     const int klasse = MitVorzeichen<4>(static_cast<int>(spiel.m_eKlasse) & 0xF);
+    // An international cup and the classes beyond a friendly count international experience, as does a friendly
+    // against a team of another country; a national cup, any other friendly and a league match count league
+    // experience.
+    int art = Erfahrung::Ligaspiel;
     switch (klasse) {
     case 1:
     case 5:
     case 6:
-    case 7: return static_cast<std::uint8_t>(zaehle(1));
-    case 2: return static_cast<std::uint8_t>(zaehle(0));
+    case 7: art = Erfahrung::International; break;
     case 4:
-        if (gegnerLand != kKeinGegner && team && gegnerLand != team->GetLandId())
-            return static_cast<std::uint8_t>(zaehle(1));
-        return static_cast<std::uint8_t>(zaehle(0));
+        if (gegnerLand != kKeinGegner && team && gegnerLand != team->GetLandId()) art = Erfahrung::International;
+        break;
+    case 2:
     case 3: break;
     default: return 100;
     }
-    int prozent = zaehle(0);
-    if (!liga) return static_cast<std::uint8_t>(prozent);
+    int prozent = zaehle(art);
+    if (klasse != 3 || !liga) return static_cast<std::uint8_t>(prozent);
     const SLigaLage lage = LigaLage(*team, *liga);
     if (!lage.endspurt) return static_cast<std::uint8_t>(prozent);
     if (lage.abstiegskampf) prozent = prozent * zaehle(4) / 100;
