@@ -122,6 +122,7 @@ bool CRegisterKern::Remove(int id) {
     void* const objekt = Suche(id);
     if (!objekt) return false;
     ++m_u64Stand;
+    ++m_u64Abgaenge;
     m_GeloeschteIds.Merke(id);
     m_vEintraege[PositionNach(id) - 1].objekt = nullptr;
     if (m_iLuecken++ == 0) MitLuecken().push_back(this);
@@ -139,6 +140,7 @@ void CRegisterKern::Clear() {
     m_vNachId = std::vector<void*>();
     m_iBasis = ERSTE_ID;
     ++m_u64Stand;
+    ++m_u64Abgaenge;
     m_iNaechsteId = ERSTE_ID;
     for (const SEintrag& eintrag : eintraege) m_Loescher(eintrag.objekt);
     for (const auto& [objekt, loescher] : std::exchange(m_vBeiseite, {})) loescher(objekt);

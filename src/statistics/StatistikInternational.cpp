@@ -133,6 +133,7 @@ void Welt::Lade(CSpielstand* spielstand, bool fuenfJahreszahlen) {
     LaufendeWertung.clear();
     CLeser a(spielstand);
     Felder(a, fuenfJahreszahlen);
+    m_u64StationenGeprueft = kNieGeprueft;
     BaueIndizes();
 }
 
@@ -460,25 +461,33 @@ void Welt::BucheTrainerTitel(int teamId) {
 void Welt::ZaehleTrainerStation(int trainerId) {
     MarkChanged();
     auto& e = EintragFuer(TrainerStationen, &STrainerStation::TrainerId, trainerId);
-    if (const auto* trainer = Finde<CAngestellte>(trainerId); e.Anzahl++ == 0 && trainer)
-        e.VereinId = trainer->GetVereinId();
+    const auto* trainer = Finde<CAngestellte>(trainerId);
+    if (e.Anzahl++ == 0 && trainer) e.VereinId = trainer->GetVereinId();
     std::size_t gezaehlt = static_cast<std::size_t>(&e - TrainerStationen.data());
-    // The list keeps every coach still in the world, thousands after a few seasons, spread over the staff's table:
-    // each one's slot is asked for before the first is read.
+    // The list keeps only coaches still in the world. Staff seldom leave it: while none has left since the list was
+    // last cleared, it is walked only for a coach counted now who is not in the world.
+    if (!trainer || m_u64StationenGeprueft != Verwaltung<CAngestellte>().GetAbgaenge())
+        EntferneGegangeneTrainer(gezaehlt);
+    // Only the coach counted now has moved: the rest stand in order from the last count.
+    OrdneEinAbsteigend(TrainerStationen, gezaehlt, [](const auto& s) { return std::pair(s.Anzahl, -s.TrainerId); });
+}
+
+void Welt::EntferneGegangeneTrainer(std::size_t& position) {
+    // Thousands after a few seasons, spread over the staff's table: each one's slot is asked for before the first
+    // is read.
     const auto& angestellte = Verwaltung<CAngestellte>();
     for (const STrainerStation& s : TrainerStationen) angestellte.HoleEintragVor(s.TrainerId);
     std::size_t bleibt = 0;
     for (std::size_t i = 0; i < TrainerStationen.size(); ++i) {
         if (!Finde<CAngestellte>(TrainerStationen[i].TrainerId)) {
-            if (i == gezaehlt) gezaehlt = SIZE_MAX;
+            if (i == position) position = SIZE_MAX;
             continue;
         }
-        if (i == gezaehlt) gezaehlt = bleibt;
+        if (i == position) position = bleibt;
         TrainerStationen[bleibt++] = TrainerStationen[i];
     }
     TrainerStationen.resize(bleibt);
-    // Only the coach counted now has moved: the rest stand in order from the last count.
-    OrdneEinAbsteigend(TrainerStationen, gezaehlt, [](const auto& s) { return std::pair(s.Anzahl, -s.TrainerId); });
+    m_u64StationenGeprueft = angestellte.GetAbgaenge();
 }
 
 CStatistikPokal* Welt::GetPokalStatistik(CPokal* pokal) {

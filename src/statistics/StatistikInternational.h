@@ -134,6 +134,8 @@ private:
     void BucheTrainerSpiel(const CTeam* team, const CSpielbericht& spiel);
     CStatistikPokal* GetPokalStatistik(CPokal* pokal);
     void BaueIndizes();
+    /// Drops the coaches who are no longer in the world, and moves `position` with its entry (SIZE_MAX if it goes).
+    void EntferneGegangeneTrainer(std::size_t& position);
 
     std::vector<SLaenderWertung> FuenfJahresWertung;
     std::vector<SLaenderWertung> LaufendeWertung;
@@ -161,6 +163,10 @@ private:
     CIdIndex m_Vereinsplaetze;
     std::unordered_map<int, int> m_SaisonwertIndex;
     std::unordered_map<int, int> m_TrainerIndex;
+    /// The staff registry's count of departures when TrainerStationen last held only coaches in the world; not
+    /// saved, so a loaded list is checked at its first count.
+    static constexpr std::uint64_t kNieGeprueft = ~std::uint64_t{0};
+    std::uint64_t m_u64StationenGeprueft = kNieGeprueft;
 };
 
 SPIELKERN_KONKRET(IStatistikInternational, CStatistikInternational);

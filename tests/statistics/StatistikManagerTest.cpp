@@ -1,5 +1,7 @@
 #include "statistics/StatistikManager.h"
 #include "foundation/SyncObject.h"
+#include "foundation/Verwaltung.h"
+#include "people/Angestellte.h"
 #include "statistics/StatistikInternational.h"
 #include "statistics/StatistikUserEwig.h"
 #include "statistics/StatistikVereinEwig.h"
@@ -108,6 +110,41 @@ TEST_F(Manager, AServerHandsOnTheRemovedIdsNewestFirst) {
     EXPECT_EQ(m.NimmEntfernteIds(), (std::vector{1000000002, 1000000000, 1000000001}));
     EXPECT_FALSE(m.HatEntfernteIds());
     EXPECT_TRUE(m.NimmEntfernteIds().empty());
+}
+
+// The list of the coaches with the most stations keeps only coaches still in the world: one who has left, or one
+// who never was in it, is gone from it after the next count, as is one of a loaded list.
+TEST_F(Manager, TheCoachesStationsKeepOnlyCoachesStillInTheWorld) {
+    auto& angestellte = Verwaltung<CAngestellte>();
+    const int bleibt = angestellte.AddNew(std::make_unique<CAngestellte>())->GetId();
+    const int geht = angestellte.AddNew(std::make_unique<CAngestellte>())->GetId();
+    const auto neueWelt = [] {
+        CStatistikManager::Release();
+        return static_cast<CStatistikInternational*>(
+            CStatistikManager::Instance()->CreateStatistik(StatistikTyp::International, -1));
+    };
+    // Where only the coach who stays has counted twice.
+    CStatistikInternational* welt = neueWelt();
+    for (int i = 0; i < 2; ++i) welt->ZaehleTrainerStation(bleibt);
+    const Bytes erwartet = Gespeichert(*welt);
+
+    welt = neueWelt();
+    for (const int id : {geht, geht, bleibt}) welt->ZaehleTrainerStation(id);
+    const Bytes mitGehendem = Gespeichert(*welt);
+    angestellte.Remove(geht);
+    welt->ZaehleTrainerStation(bleibt);
+    EXPECT_EQ(Gespeichert(*welt), erwartet) << "left since the last count";
+    welt->ZaehleTrainerStation(1999999999);
+    EXPECT_EQ(Gespeichert(*welt), erwartet) << "never there";
+
+    welt = neueWelt();
+    welt->ZaehleTrainerStation(bleibt);
+    CLesestrom strom(mitGehendem);
+    CStatistik::LiesVorspann(&strom);
+    welt->Load(&strom);
+    welt->ZaehleTrainerStation(bleibt);
+    EXPECT_EQ(Gespeichert(*welt), erwartet) << "left before the load";
+    angestellte.Remove(bleibt);
 }
 
 TEST(Startplaetze, TheRankingPlaceGivesTheLeaguePlacesOfEachKind) {
