@@ -271,6 +271,7 @@ int Ewig::GetErsterImEndstand(int saison) const {
 }
 
 void Ewig::MerkeErste() {
+    m_u64Stand = ++s_u64LetzterStand;
     m_vErsteImEndstand.clear();
     for (const auto& [saison, tabelle] : m_Tabellen) {
         const std::vector<SHistorischeZeile>* endstand = tabelle->GetTabelle(TabellenArt::Endstand);

@@ -28,6 +28,9 @@ public:
     const std::vector<SHistorischeZeile>* GetHistorischeTabelle(int saison, TabellenArt art) const override;
     /// The team at the top of that season's final table; -1 where the league kept no final table, or an empty one.
     int GetErsterImEndstand(int saison) const;
+    /// Changes whenever the final tables or the number of seasons kept change. It is taken from a count over every
+    /// league's history, so that no other history, even one made later in the same place, ever had the same value.
+    std::uint64_t GetStand() const { return m_u64Stand; }
 
     /// After a matchday, before the league's counter moves on.
     void NachSpieltag();
@@ -68,6 +71,8 @@ private:
     /// Each season's first team of its final table, in the order of the seasons, written wherever m_Tabellen is:
     /// every team's financial class asks for the last four seasons' every week, and each table lies apart in memory.
     std::vector<std::pair<int, int>> m_vErsteImEndstand;
+    static inline std::uint64_t s_u64LetzterStand = 0;
+    std::uint64_t m_u64Stand = ++s_u64LetzterStand;
     std::map<int, STabellenzeileEwig> m_EwigeTabelle;
     std::map<int, int> m_Trainerwechsel;
     std::map<int, SFuehrung> m_Fuehrungen;

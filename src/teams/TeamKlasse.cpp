@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -67,6 +68,31 @@ int SaisonVorJahren(int jahre) {
         merker.bekannt = static_cast<std::uint8_t>(merker.bekannt | 1 << jahre);
     }
     return merker.saison[static_cast<std::size_t>(jahre)];
+}
+
+/// The first teams of a second league's final tables, for each of the last four seasons that its history holds.
+struct SZweitligaErste {
+    const CStatistikLigaEwig* statistik = nullptr;
+    std::uint64_t stand = 0;
+    std::uint32_t heute = 0;
+    int anzahl = 0;
+    std::array<int, 4> erste{};
+};
+
+const SZweitligaErste& ZweitligaErste(const CStatistikLigaEwig& statistik) {
+    // Asked for every team's financial level; the answer changes only with the day and with the league's history.
+    // Per thread, as a save in the background may read levels too, and on the heap, so that the thread storage
+    // holds a pointer: a slot for each league, by its ID.
+    using TMerker = std::array<SZweitligaErste, 64>;
+    thread_local std::unique_ptr<TMerker> merker;
+    if (!merker) merker = std::make_unique<TMerker>();
+    SZweitligaErste& e = (*merker)[static_cast<std::uint32_t>(statistik.GetBesitzerId()) % merker->size()];
+    const std::uint32_t heute = Heute().GetJulianisch();
+    if (e.statistik == &statistik && e.stand == statistik.GetStand() && e.heute == heute) return e;
+    e = {&statistik, statistik.GetStand(), heute, std::min(statistik.GetAnzahlSaisons(), 4), {}};
+    for (int jahre = 0; jahre < e.anzahl; ++jahre)
+        e.erste[static_cast<std::size_t>(jahre)] = statistik.GetErsterImEndstand(SaisonVorJahren(jahre));
+    return e;
 }
 
 /// A team's financial level, built up step by step.
@@ -136,10 +162,11 @@ private:
         const CLiga* liga = m_pLand->GetZweiteLiga();
         const CStatistikLigaEwig* statistik = liga ? liga->GetStatistikLigaEwig() : nullptr;
         if (!statistik) return;
+        const SZweitligaErste& erste = ZweitligaErste(*statistik);
         int titel = 0;
         bool kuerzlich = false;
-        for (int jahre = 0; jahre < std::min(statistik->GetAnzahlSaisons(), 4); ++jahre) {
-            if (statistik->GetErsterImEndstand(SaisonVorJahren(jahre)) != m_Team.GetId()) continue;
+        for (int jahre = 0; jahre < erste.anzahl; ++jahre) {
+            if (erste.erste[static_cast<std::size_t>(jahre)] != m_Team.GetId()) continue;
             ++titel;
             kuerzlich = kuerzlich || jahre < 3;
         }

@@ -13,13 +13,16 @@
 #include "match/System.h"
 #include "people/Spieler.h"
 #include "stadium/Stadion.h"
+#include "statistics/StatistikLigaEwig.h"
 #include "statistics/StatistikSpielerEwig.h"
 #include "support/Testwelt.h"
 #include "teams/NationalTeam.h"
 #include "teams/Spielerordnung.h"
 #include "teams/Team.h"
 #include "world/Land.h"
+#include "world/Liga.h"
 #include "world/Saisonkalender.h"
+#include "world/Tabelle.h"
 
 #include "spielkern/IAufstellung.h"
 #include "spielkern/ILand.h"
@@ -39,6 +42,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -532,4 +536,46 @@ TEST(WeltTeams, ANationalCallUpCountsEachCandidatesOwnAppearances) {
     eintrag = vorher;
     entlasse();
     team->NominiereKader(NominierungTyp::Einzelspiel);
+}
+
+// The champion of a second league in one of the last three seasons is a financial level richer. A season archived
+// on the day the level is read counts at once, for every team of the league, as a thread that never read a level
+// works it out.
+TEST(WeltTeams, ASecondLeagueTitleArchivedTodayCountsAtOnceForTheFinancialLevel) {
+    ASSERT_TRUE(SWelt::Get().welt.bereit);
+    CLiga* liga = nullptr;
+    for (const CLand* land : Verwaltung<CLand>())
+        if (CLiga* zweite = land->GetZweiteLiga(); !liga && zweite && zweite->GetStatistikLigaEwig()) liga = zweite;
+    ASSERT_NE(liga, nullptr);
+    ASSERT_TRUE(SWelt::Get().welt.SpieleBis([&] { return liga->GetTabelle() != nullptr; }, 60)) << "the season starts";
+    CStatistikLigaEwig& statistik = *liga->GetStatistikLigaEwig();
+    std::vector<CTeam*> teams;
+    liga->GetTeams(teams);
+    const auto stufen = [&] {
+        std::vector<int> stufen;
+        for (const CTeam* team : teams) stufen.push_back(team->GetFinanzlage());
+        return stufen;
+    };
+    const auto aufNeuemThread = [&] {
+        std::vector<int> werte;
+        std::thread([&] { werte = stufen(); }).join();
+        return werte;
+    };
+    ASSERT_EQ(statistik.GetErsterImEndstand(GetSaisonjahr()), -1) << "no final table of this season yet";
+    const std::vector<int> vorher = stufen();
+    ASSERT_EQ(vorher, aufNeuemThread());
+
+    liga->AktualisierePlatzierung(true);
+    statistik.ArchiviereSaison(GetSaisonjahr());
+    const int meister = statistik.GetErsterImEndstand(GetSaisonjahr());
+    ASSERT_NE(meister, -1);
+    const std::vector<int> nachher = stufen();
+    EXPECT_EQ(nachher, aufNeuemThread());
+    for (std::size_t i = 0; i < teams.size(); ++i) {
+        if (teams[i]->GetId() == meister)
+            EXPECT_EQ(nachher[i], std::min(vorher[i] + 1, 5))
+                << "a recent title puts the level one above, at most at 5";
+        else
+            EXPECT_EQ(nachher[i], vorher[i]) << teams[i]->GetId();
+    }
 }
