@@ -38,7 +38,6 @@ constexpr SFlag kFlags[] = {{KLAUSEL_STAMMPLATZ, 24}, {KLAUSEL_HANDGELD, 25}, {K
                             {KLAUSEL_EXTRA3, 32}};
 constexpr int kErstesExtra = 3;
 constexpr std::size_t kMaxArgumente = 4;
-constexpr std::size_t kMaxWerte = 21;
 
 int FlagBit(std::int32_t id) {
     for (int bit = 0; bit < static_cast<int>(std::size(kFlags)); ++bit)
@@ -165,15 +164,49 @@ std::uint32_t CVertrag::GetExtrasSumme() const {
 
 // Clauses
 
+const CVertrag::SKlausel* CVertrag::CKlauseln::Finde(std::int32_t id) const {
+    if (id >= 0 && id < kPlaetze) return m_u32Belegt >> id & 1 ? &m_aPlaetze[static_cast<std::size_t>(id)] : nullptr;
+    const auto it = m_mapWeitere.find(id);
+    return it == m_mapWeitere.end() ? nullptr : &it->second;
+}
+
+CVertrag::SKlausel& CVertrag::CKlauseln::operator[](std::int32_t id) {
+    if (id < 0 || id >= kPlaetze) return m_mapWeitere[id];
+    SKlausel& klausel = m_aPlaetze[static_cast<std::size_t>(id)];
+    if (!(m_u32Belegt >> id & 1)) {
+        klausel = SKlausel{};
+        m_u32Belegt |= std::uint32_t{1} << id;
+    }
+    return klausel;
+}
+
+void CVertrag::CKlauseln::Leere() {
+    m_u32Belegt = 0;
+    m_mapWeitere.clear();
+}
+
+std::size_t CVertrag::CKlauseln::Anzahl() const {
+    return static_cast<std::size_t>(std::popcount(m_u32Belegt)) + m_mapWeitere.size();
+}
+
+template <class Funktion>
+void CVertrag::CKlauseln::FuerAlle(Funktion funktion) {
+    const auto abNull = m_mapWeitere.lower_bound(0);
+    for (auto it = m_mapWeitere.begin(); it != abNull; ++it) funktion(it->first, it->second);
+    for (std::int32_t id = 0; id < kPlaetze; ++id)
+        if (m_u32Belegt >> id & 1) funktion(id, m_aPlaetze[static_cast<std::size_t>(id)]);
+    for (auto it = abNull; it != m_mapWeitere.end(); ++it) funktion(it->first, it->second);
+}
+
 const CVertrag::SKlausel* CVertrag::FindeKlausel(std::int32_t id) const {
     if (!m_bGebaut) return nullptr;
-    const auto it = m_mapKlauseln.find(id);
-    return it == m_mapKlauseln.end() || it->second.m_vWerte.empty() ? nullptr : &it->second;
+    const SKlausel* const klausel = m_mapKlauseln.Finde(id);
+    return !klausel || klausel->m_vWerte.Leer() ? nullptr : klausel;
 }
 
 std::int32_t CVertrag::GetAnzahlWerte(std::int32_t id) const {
     const SKlausel* const klausel = FindeKlausel(id);
-    return klausel ? static_cast<std::int32_t>(klausel->m_vWerte.size()) : 0;
+    return klausel ? static_cast<std::int32_t>(klausel->m_vWerte.Anzahl()) : 0;
 }
 
 std::int32_t CVertrag::GetWert(std::int32_t id, std::int32_t index) {
@@ -181,7 +214,7 @@ std::int32_t CVertrag::GetWert(std::int32_t id, std::int32_t index) {
     const SKlausel* const klausel = FindeKlausel(id);
     if (!klausel) return -1;
     const std::uint32_t position = index == -1 ? klausel->m_u32Index : static_cast<std::uint32_t>(index);
-    if (position >= klausel->m_vWerte.size()) return -1;
+    if (position >= klausel->m_vWerte.Anzahl()) return -1;
     std::int32_t wert =
         ZuInt(static_cast<double>(klausel->m_u32Basisbetrag) * static_cast<double>(klausel->m_vWerte[position]));
     if (wert >= 100) RundeBetrag(wert);
@@ -200,14 +233,14 @@ std::int32_t CVertrag::GetIndex(std::int32_t id) const {
 
 std::int32_t CVertrag::GetMaxIndex(std::int32_t id) const {
     if (!m_bGebaut) return -1;
-    const auto it = m_mapKlauseln.find(id);
-    return it == m_mapKlauseln.end() ? -1 : static_cast<std::int32_t>(it->second.m_vWerte.size()) - 1;
+    const SKlausel* const klausel = m_mapKlauseln.Finde(id);
+    return klausel ? static_cast<std::int32_t>(klausel->m_vWerte.Anzahl()) - 1 : -1;
 }
 
 void CVertrag::GetBetragsliste(std::int32_t id, std::vector<float>& betraege) {
     const SKlausel* const klausel = FindeKlausel(id);
     if (!klausel) return;
-    for (std::size_t i = 0; i < klausel->m_vWerte.size(); ++i)
+    for (std::size_t i = 0; i < klausel->m_vWerte.Anzahl(); ++i)
         betraege.push_back(static_cast<float>(GetWert(id, static_cast<std::int32_t>(i))));
 }
 
@@ -219,7 +252,7 @@ std::uint32_t CVertrag::GetDatumBis() {
 // Stepping
 
 std::int32_t CVertrag::Stufenpunkte(std::int32_t id, const SKlausel& klausel, std::uint32_t unterePosition) const {
-    const bool mitNull = klausel.m_vWerte.front() == 0.0f;
+    const bool mitNull = klausel.m_vWerte[0] == 0.0f;
     if ((id == KLAUSEL_AUFLAUFPRAEMIE || id == KLAUSEL_PUNKTPRAEMIE || id == KLAUSEL_HANDGELD) && mitNull &&
         unterePosition == 0)
         return 20;
@@ -240,9 +273,9 @@ std::int32_t CVertrag::Stufenpunkte(std::int32_t id, const SKlausel& klausel, st
 std::int32_t CVertrag::Schritt(std::int32_t id, int richtung) {
     if (!m_bGebaut) return -1;
     SKlausel& klausel = m_mapKlauseln[id];
-    if (klausel.m_vWerte.empty()) return -1;
+    if (klausel.m_vWerte.Leer()) return -1;
     const std::uint32_t alt = klausel.m_u32Index;
-    if (richtung > 0 && alt + 1 >= klausel.m_vWerte.size()) return static_cast<std::int32_t>(alt);
+    if (richtung > 0 && alt + 1 >= klausel.m_vWerte.Anzahl()) return static_cast<std::int32_t>(alt);
     if (richtung < 0 && alt == 0) return 0;
     const std::uint32_t neu = richtung > 0 ? alt + 1 : alt - 1;
     klausel.m_u32Index = neu;
@@ -289,7 +322,7 @@ bool CVertrag::KannVerbessern(std::int32_t id) {
         GetWert(KLAUSEL_LAUFZEIT) == 1)
         return false;
     if (id == KLAUSEL_LAUFZEIT) return GetWert(KLAUSEL_LAUFZEIT) != m_i32Wunschlaufzeit;
-    return klausel->m_u32Index + 1 < klausel->m_vWerte.size();
+    return klausel->m_u32Index + 1 < klausel->m_vWerte.Anzahl();
 }
 
 std::int32_t CVertrag::Pruefe() {
@@ -315,13 +348,13 @@ void CVertrag::Init(std::int32_t art, std::int32_t teamId, std::uint32_t datumAb
     m_i32Punkte = 0;
     m_bGebaut = false;
     m_u8Flags = 0;
-    m_mapKlauseln.clear();
+    m_mapKlauseln.Leere();
 }
 
 void CVertrag::AddKlausel(std::int32_t id, std::uint32_t basisbetrag, float vorgabe, std::int32_t stufenpunkte,
                           std::initializer_list<float> werte) {
     SKlausel& klausel = m_mapKlauseln[id];
-    klausel.m_vWerte.clear();
+    klausel.m_vWerte.Leere();
     klausel.m_u32Basisbetrag = basisbetrag;
     klausel.m_i32Stufenpunkte = stufenpunkte;
     klausel.m_u32Index = 0;
@@ -329,10 +362,10 @@ void CVertrag::AddKlausel(std::int32_t id, std::uint32_t basisbetrag, float vorg
     const bool ohneNull =
         (id == KLAUSEL_HANDGELD || id == KLAUSEL_FIXEABLOESE || id == KLAUSEL_STAMMPLATZ) && GetKlauselFlag(id);
     for (const float wert : werte) {
-        if (klausel.m_vWerte.size() == kMaxWerte) break;
+        if (klausel.m_vWerte.Anzahl() == kMaxWerte) break;
         if (wert == 0.0f && ohneNull) continue;
-        if (wert == vorgabe) klausel.m_u32Index = static_cast<std::uint32_t>(klausel.m_vWerte.size());
-        klausel.m_vWerte.push_back(wert);
+        if (wert == vorgabe) klausel.m_u32Index = static_cast<std::uint32_t>(klausel.m_vWerte.Anzahl());
+        klausel.m_vWerte.HaengeAn(wert);
     }
 }
 
@@ -558,10 +591,19 @@ bool CVertrag::GewaehreZusagen(std::int32_t ziel) {
 // Record
 
 template <class Archiv>
+void CVertrag::CWerte::Felder(Archiv& a) {
+    // A list with its count. A clause holds no more values than a build gives it.
+    const std::size_t anzahl = a.Anzahl(m_u8Anzahl, sizeof(float));
+    a.Pruefe(anzahl <= kMaxWerte);
+    if constexpr (Archiv::LIEST) m_u8Anzahl = a.Ok() ? static_cast<std::uint8_t>(anzahl) : 0;
+    if (m_u8Anzahl) a.Bytes(m_aWerte.data(), m_u8Anzahl * sizeof(float));
+}
+
+template <class Archiv>
 void CVertrag::SKlausel::Felder(Archiv& a) {
     a(m_u32Basisbetrag, m_u32Index, m_i32Stufenpunkte, m_vWerte);
     // The position must name a value of the list.
-    a.Pruefe(m_vWerte.empty() || m_u32Index < m_vWerte.size());
+    a.Pruefe(m_vWerte.Leer() || m_u32Index < m_vWerte.Anzahl());
 }
 
 template <class Archiv>
@@ -574,9 +616,9 @@ void CVertrag::Felder(Archiv& a) {
 void CVertrag::Save(CSpielstand* spielstand) {
     CSchreiber a(spielstand);
     Felder(a);
-    auto anzahl = static_cast<std::uint32_t>(m_mapKlauseln.size());
+    auto anzahl = static_cast<std::uint32_t>(m_mapKlauseln.Anzahl());
     a(anzahl);
-    for (auto& [id, klausel] : m_mapKlauseln) a(id, klausel);
+    m_mapKlauseln.FuerAlle([&a](std::int32_t id, SKlausel& klausel) { a(id, klausel); });
 }
 
 void CVertrag::Load(CSpielstand* spielstand) {

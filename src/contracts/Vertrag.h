@@ -2,6 +2,7 @@
 
 #include "spielkern/IVertrag.h"
 
+#include <array>
 #include <initializer_list>
 #include <map>
 
@@ -67,15 +68,55 @@ public:
     void Load(CSpielstand* spielstand);
 
 private:
+    /// No clause is built with more values.
+    static constexpr std::size_t kMaxWerte = 21;
+    /// A clause's values in place: a contract drawn up by the rules asks the memory for none.
+    class CWerte {
+    public:
+        std::size_t Anzahl() const { return m_u8Anzahl; }
+        bool Leer() const { return m_u8Anzahl == 0; }
+        float operator[](std::size_t position) const { return m_aWerte[position]; }
+        void Leere() { m_u8Anzahl = 0; }
+        /// Only while fewer than kMaxWerte are held.
+        void HaengeAn(float wert) { m_aWerte[m_u8Anzahl++] = wert; }
+
+        template <class Archiv>
+        void Felder(Archiv& a);
+
+    private:
+        std::uint8_t m_u8Anzahl = 0;
+        std::array<float, kMaxWerte> m_aWerte{};
+    };
     struct SKlausel {
         std::uint32_t m_u32Basisbetrag = 0;
         std::uint32_t m_u32Index = 0;
         std::int32_t m_i32Stufenpunkte = 0;
         /// Factors of the base amount for money; otherwise the terms themselves.
-        std::vector<float> m_vWerte;
+        CWerte m_vWerte;
 
         template <class Archiv>
         void Felder(Archiv& a);
+    };
+    /// The clauses by ID. Those of the build have a place each, so that drawing up a contract by the rules asks the
+    /// memory for nothing; a clause of any other ID is kept in a map.
+    class CKlauseln {
+    public:
+        /// Null where there is none.
+        const SKlausel* Finde(std::int32_t id) const;
+        /// A new clause without values where there is none.
+        SKlausel& operator[](std::int32_t id);
+        void Leere();
+        std::size_t Anzahl() const;
+        /// Calls `funktion(id, klausel)` for each, in the order of their IDs.
+        template <class Funktion>
+        void FuerAlle(Funktion funktion);
+
+    private:
+        static constexpr std::int32_t kPlaetze = KLAUSEL_LAUFZEIT + 1;
+        std::array<SKlausel, kPlaetze> m_aPlaetze{};
+        /// Bit `id` for each place that holds a clause.
+        std::uint32_t m_u32Belegt = 0;
+        std::map<std::int32_t, SKlausel> m_mapWeitere;
     };
     struct SLage;
 
@@ -99,7 +140,7 @@ private:
     std::int32_t m_i32Laufzeit = 0;
     bool m_bGebaut = false;
     std::int32_t m_i32Art = kVertrag;
-    std::map<std::int32_t, SKlausel> m_mapKlauseln;
+    CKlauseln m_mapKlauseln;
     std::uint32_t m_u32DatumAb = 0;
     std::uint8_t m_u8Flags = 0;
     std::vector<std::int32_t> m_vPositiveArgumente;

@@ -336,6 +336,22 @@ TEST_F(AngebotTest, RecordReadsIntoAnOfferThatKeepsItsOtherClauses) {
     EXPECT_EQ(angebot.GetMaxIndex(KLAUSEL_12), 0) << "one that it holds is replaced";
 }
 
+TEST_F(AngebotTest, ARecordKeepsClausesOfEveryIdAndReadsBackToTheSameBytes) {
+    angebot.AddKlausel(42, 8, 1.5f, 3, {1.0f, 1.5f});
+    angebot.AddKlausel(-3, 9, 2.0f, 4, {2.0f});
+    angebot.Erhoehen(KLAUSEL_EXTRA0);
+    const Bytes satz = Gespeichert(angebot);
+    CVertrag gelesen;
+    CLesestrom strom(satz);
+    gelesen.Load(&strom);
+    EXPECT_TRUE(strom.Ok());
+    EXPECT_EQ(Gespeichert(gelesen), satz);
+    EXPECT_EQ(gelesen.GetWert(42), 12);
+    EXPECT_EQ(gelesen.GetWert(-3), 18);
+    EXPECT_EQ(gelesen.GetMaxIndex(KLAUSEL_EXTRA0), -1) << "a step on a clause without values leaves it empty";
+    EXPECT_EQ(gelesen.GetWert(KLAUSEL_GRUNDGEHALT), angebot.GetWert(KLAUSEL_GRUNDGEHALT));
+}
+
 TEST_F(AngebotTest, AdjustingAnOfferWithoutChoicesChangesNothing) {
     CVertrag fest;
     fest.Init(CVertrag::kLeihe, -1, Tag(2006, 8, 1), 1, -1);
