@@ -39,6 +39,17 @@ int HeutigesSaisonjahr() {
 
 std::uint32_t DreissigsterJuni(int jahr) { return CDatum(jahr, 6, 30).GetJulianisch(); }
 
+/// The last day of today's season, asked for every contract near its end: it changes only with the day.
+std::uint32_t HeutigesSaisonende() {
+    thread_local std::uint32_t tag = 0;
+    thread_local std::uint32_t ende = 0;
+    if (const std::uint32_t heute = HeuteTag(); heute != tag || tag == 0) {
+        tag = heute;
+        ende = GetSaisonende(true).GetJulianisch();
+    }
+    return ende;
+}
+
 } // namespace
 
 CSpielerVertrag* CSpielerVertrag::Create() {
@@ -84,7 +95,7 @@ bool CSpielerVertrag::IstAuslaufend() const {
 
 bool CSpielerVertrag::EndetInDieserSaison() const {
     if (TageBisDatum(false) > 375) return false;
-    return m_u32DatumBis <= GetSaisonende(true).GetJulianisch();
+    return m_u32DatumBis <= HeutigesSaisonende();
 }
 
 std::int32_t CSpielerVertrag::GetAblaufStatus(bool mitSaisonende) const {

@@ -136,6 +136,16 @@ TEST_F(SpielerVertragTest, ExpiryFollowsTheSeason) {
     }
 }
 
+TEST_F(SpielerVertragTest, TheSeasonAContractEndsInMovesOnWithTheFirstOfJuly) {
+    const CSpielerVertrag* vertrag = NeuerVertrag(Tag(2006, 7, 1), Tag(2008, 6, 30));
+    SetzeHeute(2007, 6, 29);
+    EXPECT_FALSE(vertrag->EndetInDieserSaison()) << "367 days ahead, after the season that ends tomorrow";
+    SetzeHeute(2007, 7, 1);
+    EXPECT_TRUE(vertrag->EndetInDieserSaison()) << "the last day of the season that begins today";
+    SetzeHeute(2007, 6, 29);
+    EXPECT_FALSE(vertrag->EndetInDieserSaison());
+}
+
 TEST_F(SpielerVertragTest, LengthIsZeroWhenTheStartLiesAfterTheEnd) {
     EXPECT_EQ(NeuerVertrag(Tag(2008, 1, 1), Tag(2007, 6, 30))->GetLaufzeitTage(), 0);
     EXPECT_EQ(NeuerVertrag(Tag(2007, 6, 1), Tag(2007, 6, 30))->GetLaufzeitTage(), 29);
