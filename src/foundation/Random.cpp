@@ -73,8 +73,9 @@ __attribute__((target("avx2"))) std::size_t TempereAcht(const std::uint32_t* zus
 }
 
 /// The renewal of words k, k + 1, ... eight at a time while eight are left before `ende`, each from its successor
-/// and the word `versatz` places on; where it stopped.
-__attribute__((target("avx2"))) int DreheAcht(std::uint32_t* z, int k, int ende, int versatz) {
+/// and the word `versatz` places on, each tempered into `getempert` as it is made; where it stopped.
+__attribute__((target("avx2"))) int DreheAcht(std::uint32_t* z, std::uint32_t* getempert, int k, int ende,
+                                              int versatz) {
     using Acht = std::uint32_t __attribute__((vector_size(32)));
     for (; k + 8 <= ende; k += 8) {
         Acht jetzt, naechste, weit;
@@ -84,6 +85,12 @@ __attribute__((target("avx2"))) int DreheAcht(std::uint32_t* z, int k, int ende,
         const Acht y = (jetzt & 0x80000000u) | (naechste & 0x7FFFFFFFu);
         const Acht neu = weit ^ (y >> 1) ^ (-(y & 1u) & 0x9908B0DFu);
         std::memcpy(z + k, &neu, sizeof neu);
+        Acht t = neu;
+        t ^= t >> 11;
+        t ^= (t << 7) & 0x9D2C5680u;
+        t ^= (t << 15) & 0xEFC60000u;
+        t ^= t >> 18;
+        std::memcpy(getempert + k, &t, sizeof t);
     }
     return k;
 }
@@ -133,14 +140,17 @@ void CRandom::Erneuere() {
     m_iEnde = WOERTER;
     ++m_u64Bloecke;
     std::uint32_t* const z = m_Zustand.data();
-    const auto drehe = [z](int k, int naechstes, int mitte) {
+    // Each word is tempered into the batch of draws as soon as it is renewed.
+    std::uint32_t* const getempert = m_Getempert.data();
+    const auto drehe = [z, getempert](int k, int naechstes, int mitte) {
         const std::uint32_t y = (z[k] & 0x80000000u) | (z[naechstes] & 0x7FFFFFFFu);
         z[k] = z[mitte] ^ (y >> 1) ^ (-(y & 1) & 0x9908B0DFu);
+        getempert[k] = Tempere(z[k]);
     };
     // Four words at a time where that gives what one after another gives: each word reads its successor before
     // that is renewed, and a word renewed at least 227 places earlier.
     using Vier = std::uint32_t __attribute__((vector_size(16)));
-    const auto dreheVier = [z](int k, int mitte) {
+    const auto dreheVier = [z, getempert](int k, int mitte) {
         Vier jetzt, naechste, weit;
         std::memcpy(&jetzt, z + k, sizeof jetzt);
         std::memcpy(&naechste, z + k + 1, sizeof naechste);
@@ -148,23 +158,28 @@ void CRandom::Erneuere() {
         const Vier y = (jetzt & 0x80000000u) | (naechste & 0x7FFFFFFFu);
         const Vier neu = weit ^ (y >> 1) ^ (-(y & 1u) & 0x9908B0DFu);
         std::memcpy(z + k, &neu, sizeof neu);
+        Vier t = neu;
+        t ^= t >> 11;
+        t ^= (t << 7) & 0x9D2C5680u;
+        t ^= (t << 15) & 0xEFC60000u;
+        t ^= t >> 18;
+        std::memcpy(getempert + k, &t, sizeof t);
     };
     constexpr int ABSTAND = 397;
     int k = 0;
 #if SPIELKERN_ACHT
     // The same eight at a time: the rule holds for any width up to 227.
     const bool acht = AchtAufEinmal();
-    if (acht) k = DreheAcht(z, k, WOERTER - ABSTAND, ABSTAND);
+    if (acht) k = DreheAcht(z, getempert, k, WOERTER - ABSTAND, ABSTAND);
 #endif
     for (; k + 4 <= WOERTER - ABSTAND; k += 4) dreheVier(k, k + ABSTAND);
     for (; k < WOERTER - ABSTAND; ++k) drehe(k, k + 1, k + ABSTAND);
 #if SPIELKERN_ACHT
-    if (acht) k = DreheAcht(z, k, WOERTER - 1, ABSTAND - WOERTER);
+    if (acht) k = DreheAcht(z, getempert, k, WOERTER - 1, ABSTAND - WOERTER);
 #endif
     for (; k + 4 <= WOERTER - 1; k += 4) dreheVier(k, k + ABSTAND - WOERTER);
     for (; k < WOERTER - 1; ++k) drehe(k, k + 1, k + ABSTAND - WOERTER);
     drehe(WOERTER - 1, 0, ABSTAND - 1);
-    TempereAlle();
 }
 
 void CRandom::TempereAlle() {

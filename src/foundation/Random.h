@@ -70,8 +70,8 @@ private:
     }
 
     std::array<std::uint32_t, WOERTER + 1> m_Zustand{};
-    /// The words of the state as they are drawn, tempered all at once when the state is renewed or loaded. Not
-    /// saved: the state holds them.
+    /// The words of the state as they are drawn, each tempered as the state renews it, or all at once when the state
+    /// is loaded. Not saved: the state holds them.
     std::array<std::uint32_t, WOERTER> m_Getempert{};
     /// The next word to draw, and where the draws of this batch end: a draw moves only the first. The words left are
     /// their difference, which is 0 right after a seed and -1 before the first seed.
