@@ -26,6 +26,14 @@ public:
     void Modulo(std::uint32_t n, std::span<int> ziel);
     /// As many draws of Rand() as `ziel` holds, in their order, tempered several at a time.
     void Rand(std::span<std::uint32_t> ziel);
+    /// The words that the next draws of Rand() give, as far as the current batch goes (none before the first seed
+    /// and at the end of a batch). They are drawn by `Nimm` of as many as were used, before any other draw.
+    std::span<const std::uint32_t> Vorrat() const {
+        if (m_iNaechstes >= m_iEnde) return {};
+        return {m_Getempert.data() + m_iNaechstes, static_cast<std::size_t>(m_iEnde - m_iNaechstes)};
+    }
+    /// As many draws of Rand() as `anzahl`, which the words of `Vorrat()` hold.
+    void Nimm(std::size_t anzahl) { m_iNaechstes += static_cast<std::int32_t>(anzahl); }
     /// lo to hi, both included; lo, without a draw, when lo > hi.
     int RandRange(int lo, int hi) { return lo > hi ? lo : lo + Modulo(static_cast<std::uint32_t>(hi - lo) + 1); }
     /// The same with unsigned bounds.

@@ -13,12 +13,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <span>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -175,6 +177,34 @@ TEST(Random, DrawsTakenAtOnceAreThoseOfOneCallEach) {
             ASSERT_EQ(gezogen, erwartet) << gesaet << ' ' << laenge;
             ASSERT_EQ(zugleich.GetPosition(), einzeln.GetPosition()) << gesaet << ' ' << laenge;
             ASSERT_EQ(zugleich.Rand(), einzeln.Rand()) << gesaet << ' ' << laenge;
+        }
+    }
+}
+
+TEST(Random, WordsReadAheadAndTakenAreTheDrawsOfOneCallEach) {
+    // Runs that end inside a batch, at its end and past it, from a generator never seeded and from a seeded one.
+    for (const bool gesaet : {false, true}) {
+        CRandom einzeln, voraus;
+        if (gesaet) {
+            einzeln.Seed(777);
+            voraus.Seed(777);
+        }
+        for (const std::size_t laenge : {0, 1, 5, 618, 623, 624, 625, 1300}) {
+            std::vector<std::uint32_t> erwartet(laenge), gelesen;
+            for (std::uint32_t& wert : erwartet) wert = einzeln.Rand();
+            while (gelesen.size() < laenge) {
+                const std::span<const std::uint32_t> vorrat = voraus.Vorrat();
+                if (vorrat.empty()) {
+                    gelesen.push_back(voraus.Rand());
+                    continue;
+                }
+                const std::size_t stueck = std::min(vorrat.size(), laenge - gelesen.size());
+                gelesen.insert(gelesen.end(), vorrat.begin(), vorrat.begin() + static_cast<std::ptrdiff_t>(stueck));
+                voraus.Nimm(stueck);
+            }
+            ASSERT_EQ(gelesen, erwartet) << gesaet << ' ' << laenge;
+            ASSERT_EQ(voraus.GetPosition(), einzeln.GetPosition()) << gesaet << ' ' << laenge;
+            ASSERT_EQ(voraus.Rand(), einzeln.Rand()) << gesaet << ' ' << laenge;
         }
     }
 }

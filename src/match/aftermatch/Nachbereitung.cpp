@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -194,9 +195,24 @@ void VerteileBallbesitz(CSpielbericht& b, const Teilnehmer& alle, int anteil) {
     // a full choice; a total that a table cannot hold is walked.
     CAuswahlTafel gewinnerTafel(gewinner);
     TAuswahlTafel<150 * 32> verliererTafel(verlierer);
+    // A choice with a positive total draws the next word, the others draw nothing: the words are read where the
+    // generator keeps them, and taken from it at the end.
+    CRandom& zufall = *GetRandom();
+    std::span<const std::uint32_t> vorrat = zufall.Vorrat();
+    std::size_t genommen = 0;
+    const auto waehle = [&](const auto& tafel, const CGewichteteAuswahl<int>& auswahl) {
+        if (auswahl.GetSumme() <= 0) return auswahl.Waehle();
+        if (genommen == vorrat.size()) {
+            zufall.Nimm(std::exchange(genommen, 0));
+            const std::uint32_t wurf = zufall.Rand();
+            vorrat = zufall.Vorrat();
+            return tafel.WaehleMit(wurf);
+        }
+        return tafel.WaehleMit(vorrat[genommen++]);
+    };
     for (int duell = 0; duell < 100; ++duell) {
         const bool gewonnen = duell < anteil;
-        if (const int i = gewonnen ? gewinnerTafel.Waehle() : verliererTafel.Waehle();
+        if (const int i = gewonnen ? waehle(gewinnerTafel, gewinner) : waehle(verliererTafel, verlierer);
             i != -1 && (gewonnen ? ++siege[i] > 3 * siegeStart : ++verluste[i] > 2 * verlusteStart)) {
             if (gewonnen) {
                 gewinner.Entfernen(i);
@@ -207,6 +223,7 @@ void VerteileBallbesitz(CSpielbericht& b, const Teilnehmer& alle, int anteil) {
             }
         }
     }
+    zufall.Nimm(genommen);
     for (int i = 0; i < n; ++i)
         if (alle[i].m_iMannschaftsteil != MannschaftsteilTyp::Torwart)
             b.SetSpielerZaehler(alle[i].m_pSpieler->GetId(), CSpielbericht::ZWEIKAMPFQUOTE,
