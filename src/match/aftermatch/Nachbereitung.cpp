@@ -3,6 +3,7 @@
 #include "clubs/VereinsbestandteileUser.h"
 #include "foundation/Arbeitslisten.h"
 #include "manager/User.h"
+#include "match/Aktionen.h"
 #include "match/AuswahlTafel.h"
 #include "match/GewichteteAuswahl.h"
 #include "match/Notentafel.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -125,6 +127,17 @@ struct SDuelle {
 struct SAktionen {
     std::vector<std::array<int, CSpielbericht::ANZAHL_ZAEHLER>> stand;
     std::vector<int> werte;
+    std::vector<NAktionen::Stand> versuche;
+};
+
+/// An action succeeds when a draw of 0 to 99 stays below his shooting accuracy / 5 - (0 to 4) + 65: `schwelle` is his
+/// accuracy / 5 + 65.
+struct SVersuch {
+    int operator()(int schwelle, const std::uint32_t* wurf) const {
+        return static_cast<int>(wurf[0] % 100) < schwelle - static_cast<int>(wurf[1] % 5)
+                   ? CSpielbericht::GELUNGENE_AKTIONEN
+                   : CSpielbericht::MISSLUNGENE_AKTIONEN;
+    }
 };
 
 /// The difference between the sides' averages of a skill, in tenths.
@@ -250,7 +263,7 @@ void VerteileAktionen(CSpielbericht& b, const Teilnehmer& alle, int anzahl, Wert
     const CGewichteteAuswahl<int> teil(0, {{3, 15 - vorn}, {2, 50 - hinten + vorn}, {1, 35 + hinten}});
     // Made for every side of every match: the rows keep their room from one to the next.
     const TArbeitslisten<SAktionen> listen;
-    auto& [stand, werte] = *listen;
+    auto& [stand, werte, versuche] = *listen;
     stand.assign(alle.size(), {});
     werte.resize(alle.size());
     for (std::size_t i = 0; i < alle.size(); ++i) werte[i] = wert(*alle[i].m_pSpieler);
@@ -268,7 +281,22 @@ void VerteileAktionen(CSpielbericht& b, const Teilnehmer& alle, int anzahl, Wert
         // dozen, building the tables costs more than it saves.
         constexpr int kTafelnAb = 64;
         const std::uint32_t* wurf = woerter.data();
-        if (anzahl < kTafelnAb) {
+        // Attempts count the same through tables of their own, which take several at a time.
+        const auto breitGezaehlt = [&] {
+            if constexpr (std::is_same_v<Zaehler, SVersuch>) {
+                versuche.assign(alle.size(), {});
+                if (!NAktionen::ZaehleVersuche(teil, teile, werte, woerter, versuche)) return false;
+                for (std::size_t i = 0; i < alle.size(); ++i) {
+                    stand[i][CSpielbericht::GELUNGENE_AKTIONEN] += versuche[i][0];
+                    stand[i][CSpielbericht::MISSLUNGENE_AKTIONEN] += versuche[i][1];
+                }
+                return true;
+            }
+            return false;
+        };
+        if (breitGezaehlt()) {
+            anzahl = 0;
+        } else if (anzahl < kTafelnAb) {
             for (; anzahl > 0; --anzahl, wurf += kJeAktion) {
                 const int i = teile[teil.WaehleMit(wurf[0])].WaehleMit(wurf[1]);
                 ++stand[i][zaehler(werte[i], wurf + 2)];
@@ -375,7 +403,6 @@ void CStatistikFaker::Faken(const CSpielberechnungData& daten, const SEinsaetze&
                                       0.5)});
         VerteileBallbesitz(b, alle, b.GetBallbesitz(seite));
         const int passspiel = daten.m_aTeam[seite].m_Taktik.m_aiAngriffsgewicht[1];
-        // An action succeeds when a draw of 0 to 99 stays below his shooting accuracy / 5 - (0 to 4) + 65.
         VerteileAktionen<2>(
             b, alle,
             (110 - Zufall(21)) *
@@ -383,12 +410,7 @@ void CStatistikFaker::Faken(const CSpielberechnungData& daten, const SEinsaetze&
                  : passspiel == 2 ? 25
                                   : 30) *
                 11 / 100,
-            [](const CSpieler& s) { return s.GetFaehigkeit(Faehigkeit::Schussgenauigkeit) / 5 + 65; },
-            [](int schwelle, const std::uint32_t* wurf) {
-                return static_cast<int>(wurf[0] % 100) < schwelle - static_cast<int>(wurf[1] % 5)
-                           ? CSpielbericht::GELUNGENE_AKTIONEN
-                           : CSpielbericht::MISSLUNGENE_AKTIONEN;
-            });
+            [](const CSpieler& s) { return s.GetFaehigkeit(Faehigkeit::Schussgenauigkeit) / 5 + 65; }, SVersuch{});
         VerteileAktionen<0>(
             b, alle, (b.GetAnzahlTorchancen(seite) + Zufall(9) - 4) * 2, [](const CSpieler&) { return 0; },
             [](int, const std::uint32_t*) { return CSpielbericht::CHANCENAKTIONEN; });
