@@ -13,6 +13,12 @@ public:
     void Merke(int id);
     bool Leer() const { return m_vIds.empty(); }
     void Leere() { m_vIds.clear(); }
+    /// Forgets the IDs for which `bedingung` holds: those that name an object again, whose full record replaces the
+    /// one that a client holds under its ID, so that their removal would delete the new object there.
+    template <class Bedingung>
+    void VergissFalls(Bedingung bedingung) {
+        std::erase_if(m_vIds, bedingung);
+    }
     /// Writes u32 count and the IDs, most recent first and each once, and empties the list. Nothing when it is empty.
     void Schreibe(CSpielstand* spielstand);
 

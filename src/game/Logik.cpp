@@ -56,12 +56,13 @@ void SaeeZufall() {
     NPlattform::srand(seed);
 }
 
-/// Empties the registries. Without a server session nobody waits for the IDs that they removed before: those would
-/// reach the clients of a later session, who hold only that session's world, where the same IDs name other objects.
+/// Empties the registries and forgets the IDs that they removed before. An emptied registry hands out its IDs again
+/// from the first, so the next world, whether it is served to clients now or later, takes the same IDs for other
+/// objects: a client told to remove one of them would delete an object of the new world.
 template <class... Klassen>
 void Leere() {
     (Verwaltung<Klassen>().Clear(), ...);
-    if (!g_Sync.server) (Verwaltung<Klassen>().GetGeloeschteIds().Leere(), ...);
+    (Verwaltung<Klassen>().GetGeloeschteIds().Leere(), ...);
 }
 
 } // namespace
@@ -128,7 +129,9 @@ void CLogik::ClearGameData() {
 
     Leere<CAngestellte, CSchiedsrichter, CBerater, CLand, CCity, CSpielplan, CLiga, CVerband>();
     GetSpielberichte().Clear();
-    // The same for the match records, whose numbering then starts again with the next world, as in a fresh start.
+    // The match records keep their numbering while their removals wait for the clients of a session, so that the
+    // clients drop the records of this game and no record of the next takes one of their IDs. Without a session
+    // nobody waits for them, and the next world is numbered from the first ID, as in a fresh start.
     if (!g_Sync.server) GetSpielberichte().GetBerichte().GetGeloeschteIds().Leere();
     // A leaving player takes his contracts, injury and bans out of their registries one at a time, each removal
     // moving the rest of that registry: emptied before him, they have nothing left to move.
