@@ -56,6 +56,10 @@ bool IstFrei(std::int32_t id) { return id == -1; }
 
 CWerbeangebot* CWerbeangebot::Create() {
     CWerbeangebot* angebot = Verwaltung<CWerbeangebot>().AddNew(std::make_unique<CWerbeangebot>());
+    // The IDs start again with every season: an offer of the season before that the clients still hold under this
+    // ID is replaced there by the new one's full record, and must not be removed after it.
+    const int id = angebot->GetId();
+    Verwaltung<CWerbeangebot>().GetGeloeschteIds().VergissFalls([id](int entfernt) { return entfernt == id; });
     angebot->MarkChanged();
     return angebot;
 }
@@ -237,6 +241,10 @@ void CWerbeangebot::Saisonstart() {
         user->m_iWerbevertragId = vertrag->GetId();
         user->MarkChanged();
     }
+    // No offer lives across a season start. The clients drop them as they drop any removed object; the numbering
+    // starts again.
+    for (const CWerbeangebot* angebot : Verwaltung<CWerbeangebot>())
+        Verwaltung<CWerbeangebot>().GetGeloeschteIds().Merke(angebot->m_iId);
     Verwaltung<CWerbeangebot>().Clear();
 }
 

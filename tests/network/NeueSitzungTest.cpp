@@ -2,6 +2,7 @@
 // the world that they hold. The IDs that an earlier game removed would name other objects of a new world, whether that
 // is served in the same session or in a later one.
 #include "clubs/Hilfen.h"
+#include "economy/Werbeangebot.h"
 #include "foundation/PackedData.h"
 #include "foundation/Verwaltung.h"
 #include "game/BefehlsHandler.h"
@@ -332,4 +333,45 @@ TEST(NeueSitzung, AClientHoldsEveryObjectOfTheWorldThatItsServerStartsOrLoadsInT
         EXPECT_EQ(berichteDa.contains(bericht), laden);
         SpielkernRelease(&logik);
     }
+}
+
+// No advertising offer lives across a season start, and the offers after it are numbered from the first ID again. A
+// client drops the offers of the season before and holds the new ones, also those that take an old one's ID.
+TEST(NeueSitzung, AClientHoldsTheOffersOfTheNewSeasonOnly) {
+    ASSERT_TRUE(InitExporter());
+    const auto port = static_cast<std::uint16_t>(40000 + (getpid() + 81) % 20000);
+    ILogik* logik = nullptr;
+    SpielkernCreate(&logik);
+    logik->Init(0, 0, nullptr);
+    StarteServer(*logik, port);
+    NeuesSpiel(*logik);
+    SBeobachter beobachter;
+    auto client = TrittBei(*logik, port, beobachter);
+    ASSERT_NE(client, nullptr);
+
+    const auto biete = [](std::int32_t betrag) {
+        SSponsorAntwort antwort;
+        antwort.m_iBetrag = betrag;
+        CWerbeangebot* angebot = CWerbeangebot::Create();
+        angebot->UebernimmAntwort(antwort);
+        return angebot->GetId();
+    };
+    const int erstes = biete(1);
+    biete(2);
+    ASSERT_TRUE(GleicheAb(*client, *logik, beobachter));
+    CWerbeangebot::Saisonstart();
+    ASSERT_EQ(Verwaltung<CWerbeangebot>().GetAnzahl(), 0);
+    ASSERT_EQ(biete(3), erstes);
+    ASSERT_TRUE(GleicheAb(*client, *logik, beobachter));
+    client.reset();
+    logik->BeendeNetzwerk();
+    SpielkernRelease(&logik);
+
+    SChatZaehler frontend;
+    Empfange(logik, frontend, static_cast<std::uint16_t>(port + 20), beobachter);
+    ASSERT_EQ(Verwaltung<CWerbeangebot>().GetAnzahl(), 1);
+    const CWerbeangebot* angebot = Verwaltung<CWerbeangebot>().MitId(erstes);
+    ASSERT_NE(angebot, nullptr);
+    EXPECT_EQ(angebot->GetBetrag(), 3);
+    SpielkernRelease(&logik);
 }
