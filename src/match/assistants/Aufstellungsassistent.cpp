@@ -68,6 +68,40 @@ double Eignung(const CSpieler& s, AufstellungsModus modus) {
 
 constexpr float kVergeben = -std::numeric_limits<float>::infinity();
 
+#if defined(__SSE2__)
+/// The second of a position's free players, the first known (see SucheErsteZwei): the next player after him with his
+/// value, or else the first player with the largest value below it; `anzahl` for none.
+void SucheZweiten(const float* werte, std::size_t gepolstert, std::size_t anzahl, std::size_t erster,
+                  std::size_t& zweiter) {
+    const auto groesster = [](__m128 vier) {
+        vier = _mm_max_ps(vier, _mm_shuffle_ps(vier, vier, _MM_SHUFFLE(1, 0, 3, 2)));
+        return _mm_max_ps(vier, _mm_shuffle_ps(vier, vier, _MM_SHUFFLE(2, 3, 0, 1)));
+    };
+    const __m128 vergeben = _mm_set1_ps(kVergeben);
+    const __m128 hoechster = _mm_set1_ps(werte[erster]);
+    // The first player from `ab` on (a multiple of four) with the value, other than `ausser`.
+    constexpr std::size_t kNiemand = ~std::size_t{0};
+    const auto mitWert = [&](__m128 wert, std::size_t ab, std::size_t ausser) {
+        for (std::size_t j = ab; j < gepolstert; j += 4) {
+            auto maske = static_cast<unsigned>(_mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(werte + j), wert)));
+            if (ausser - j < 4) maske &= ~(1u << (ausser - j));
+            if (maske != 0) return j + static_cast<std::size_t>(std::countr_zero(maske));
+        }
+        return anzahl;
+    };
+    zweiter = mitWert(hoechster, erster & ~std::size_t{3}, erster);
+    if (zweiter != anzahl) return;
+    __m128 darunter = vergeben;
+    for (std::size_t j = 0; j < gepolstert; j += 4) {
+        const __m128 vier = _mm_loadu_ps(werte + j);
+        const __m128 kleiner = _mm_cmplt_ps(vier, hoechster);
+        darunter = _mm_max_ps(darunter, _mm_or_ps(_mm_and_ps(kleiner, vier), _mm_andnot_ps(kleiner, vergeben)));
+    }
+    darunter = groesster(darunter);
+    if (!_mm_comieq_ss(darunter, vergeben)) zweiter = mitWert(darunter, 0, kNiemand);
+}
+#endif
+
 /// The first two of a position's free players in the order of a stable sort by descending value: the higher value
 /// first, of equal values the player who came first. `werte` holds one value per free player, padded to a multiple
 /// of four; a player who has taken a place, and the padding, hold minus infinity, which no value is below. `anzahl`
@@ -98,16 +132,7 @@ void SucheErsteZwei(const float* werte, std::size_t gepolstert, std::size_t anza
     erster = zweiter = anzahl;
     if (_mm_comieq_ss(hoechster, vergeben)) return;
     erster = mitWert(hoechster, 0, kNiemand);
-    zweiter = mitWert(hoechster, erster & ~std::size_t{3}, erster);
-    if (zweiter != anzahl) return;
-    __m128 darunter = vergeben;
-    for (std::size_t j = 0; j < gepolstert; j += 4) {
-        const __m128 vier = _mm_loadu_ps(werte + j);
-        const __m128 kleiner = _mm_cmplt_ps(vier, hoechster);
-        darunter = _mm_max_ps(darunter, _mm_or_ps(_mm_and_ps(kleiner, vier), _mm_andnot_ps(kleiner, vergeben)));
-    }
-    darunter = groesster(darunter);
-    if (!_mm_comieq_ss(darunter, vergeben)) zweiter = mitWert(darunter, 0, kNiemand);
+    SucheZweiten(werte, gepolstert, anzahl, erster, zweiter);
 #else
     erster = zweiter = anzahl;
     for (std::size_t i = 0; i < gepolstert; ++i) {
@@ -137,6 +162,22 @@ struct SPosition {
     void Suche(std::size_t gepolstert, std::size_t anzahl) {
         SucheErsteZwei(werte, gepolstert, anzahl, erster, zweiter);
         if (zweiter < anzahl) vorsprung = werte[erster] - werte[zweiter];
+    }
+
+    /// After one of the first two has taken a place. The first of the rest is the first or else the second, as
+    /// no other value is above the second's and none before him equals it; only a new second is sought.
+    void SucheNach(std::size_t gewaehlt, std::size_t gepolstert, std::size_t anzahl) {
+#if defined(__SSE2__)
+        if (gewaehlt == erster) {
+            erster = zweiter;
+            if (erster == anzahl) return;
+        }
+        SucheZweiten(werte, gepolstert, anzahl, erster, zweiter);
+        if (zweiter < anzahl) vorsprung = werte[erster] - werte[zweiter];
+#else
+        (void)gewaehlt;
+        Suche(gepolstert, anzahl);
+#endif
     }
 };
 
@@ -365,7 +406,7 @@ void Assistent::BesetzeBesteElf() {
             SPosition& position = positionen[p];
             position.werte[gewaehlt] = kVergeben;
             if (position.offen > 0 && (position.erster == gewaehlt || position.zweiter == gewaehlt))
-                position.Suche(gepolstert, anzahl);
+                position.SucheNach(gewaehlt, gepolstert, anzahl);
         }
     }
     SetzeBevorzugteEin();
