@@ -182,7 +182,8 @@ int CTeam::GetAnzahlAufgestellteAmateure() const {
     // A club team's own players stand in its own line-up, which needs no look-up of their team.
     const bool verein = GetKaderKlasse() == KaderKlasse::Vereinsteam;
     const CAufstellung* const eigene = GetAufstellungObjekt();
-    return Zaehle(Spieler(), [&](const CSpieler* s) {
+    // Read in place: counting changes neither the squad nor a player.
+    return Zaehle(GefundeneSpieler(), [&](const CSpieler* s) {
         const bool aufgestellt = verein && s->GetTeamId() == GetId() ? eigene && eigene->GetIndex(s->GetId()) != -1
                                                                      : GetAufstellungsposition(s) != nullptr;
         return aufgestellt && s->SpieltBeiAmateuren();
