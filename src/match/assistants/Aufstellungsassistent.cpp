@@ -14,6 +14,7 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 
@@ -353,7 +354,9 @@ void Assistent::BesetzeBesteElf() {
     std::array<SPosition, IAufstellung::kElf>& positionen = listen->positionen;
     const std::size_t anzahl = frei.size(), gepolstert = (anzahl + 3) / 4 * 4;
     std::vector<float>& werte = listen->werte;
-    werte.assign(gepolstert * IAufstellung::kElf, kVergeben);
+    // Room for every position: each free player's value on the positions sought is written below, and only their
+    // padding is set here.
+    if (werte.size() < gepolstert * IAufstellung::kElf) werte.resize(gepolstert * IAufstellung::kElf);
     std::size_t anzahlPositionen = 0;
     std::array<IdealpositionTyp, IAufstellung::kElf> gesucht{};
     std::vector<SOffenerPlatz>& offen = listen->offen;
@@ -378,6 +381,9 @@ void Assistent::BesetzeBesteElf() {
         ++anzahlPositionen;
         offen.push_back({position, &beste});
     }
+    for (std::size_t p = 0; p < anzahlPositionen; ++p)
+        std::fill(werte.begin() + static_cast<std::ptrdiff_t>(p * gepolstert + anzahl),
+                  werte.begin() + static_cast<std::ptrdiff_t>((p + 1) * gepolstert), kVergeben);
     // Each player's values on all the positions at once: his strength and day form are read once for them.
     for (std::size_t i = 0; i < anzahl; ++i)
         frei[i]->GetStaerkenAufPositionen(gesucht.data(), anzahlPositionen, werte.data() + i, gepolstert);
