@@ -205,6 +205,12 @@ public:
         __builtin_prefetch(&m_stContract);
         __builtin_prefetch(&m_stPhysics);
     }
+    /// Asks the memory ahead for his ID and his condition and freshness, which the weekly work of a team without a
+    /// league sets for its whole squad one player after the other.
+    void HoleKonditionVor() const {
+        __builtin_prefetch(&m_iId);
+        __builtin_prefetch(&m_stPhysics);
+    }
     /// Asks the memory ahead for what finding his place in a line-up reads: his ID and his team. A walk that only
     /// looks for a squad's line-up then finds each player at hand, without asking for the rest of him.
     void HoleAufstellungVor() const {

@@ -249,14 +249,19 @@ void CTraining::KonditionFrischeOhneLiga(CTeam* team, int pokale) {
     const auto woche = static_cast<std::size_t>(Heute().GetKalenderwoche() -
                                                 GetTransferfensterWoche(TransferfensterGrenze::SommerBeginn));
     const bool vorbereitung = woche < kKondition.size();
-    for (CSpieler* spieler : team->Spieler()) {
+    // Read in place: setting condition and freshness changes no squad. The players lie apart in memory, so all of
+    // them are asked for before the first is set.
+    const std::vector<CSpieler*>& kader = team->GefundeneSpieler();
+    for (const CSpieler* spieler : kader) spieler->HoleKonditionVor();
+    for (CSpieler* spieler : kader) {
         spieler->SetKondition((basis + Zufall(11)) * (vorbereitung ? kKondition[woche] : 100) / 100);
         spieler->SetFrische((basis + Zufall(11)) * (vorbereitung ? kFrische[woche] : 100) / 100);
     }
 }
 
 void CTraining::WoechentlicheVerletzung(CTeam* team) {
-    const std::vector<CSpieler*> kader = team->Spieler();
+    // Read in place: only the last step, after the choice, changes anything, and it changes no squad.
+    const std::vector<CSpieler*>& kader = team->GefundeneSpieler();
     const auto verletzt = [](const CSpieler* s) { return s->GetVerletzungWertC() != -1; };
     if (kader.empty() || Zaehle(kader, verletzt) >= 3) return;
     CSpieler* spieler = nullptr;
