@@ -185,6 +185,22 @@ public:
     int GetEinsatzminuten(int spielerId, int minute = -1) const override;
     /// `GetEinsatzminuten` up to the current minute of everyone who played, by player ID, from one walk of the events.
     std::vector<std::pair<int, int>> GetEinsatzminutenAller() const;
+    /// Asks the memory ahead for the record's own fields that a walk of a team's records reads: the teams and the day,
+    /// the elevens, the minute, and where the events and their heads lie.
+    void HoleKopfVor() const {
+        const char* const von = reinterpret_cast<const char*>(&m_iTeam1Id);
+        const char* const bis = reinterpret_cast<const char*>(&m_vKoepfe + 1);
+        for (const char* p = von; p < bis; p += 64) __builtin_prefetch(p);
+        __builtin_prefetch(bis - 1);
+    }
+    /// Asks the memory ahead for what a player's minutes and goals read after the record itself: both elevens, the
+    /// heads of the events and the events' addresses, each of which lies apart from the record and from the others.
+    void HoleVerlaufVor() const {
+        __builtin_prefetch(m_avAufstellung[0].data());
+        __builtin_prefetch(m_avAufstellung[1].data());
+        __builtin_prefetch(m_vKoepfe.data());
+        __builtin_prefetch(m_vEreignisse.data());
+    }
     void GetEingesetzteSpieler(int seite, std::vector<int>& ids, bool mitEinwechslungen) const override;
     void GetSpielerAufDemPlatz(int seite, MannschaftsteilTyp teil, int minute,
                                std::vector<ISpieler*>& spieler) const override;

@@ -38,9 +38,16 @@ SKrisenchancen KrisenchancenFuer(int konstanz) {
 template <class Schritt>
 void SpieleNeuesteZuerst(const CTeam& team, Schritt schritt) {
     CPackedData& berichte = GetSpielberichte();
+    const TRegister<CSpielbericht>& alle = berichte.GetBerichte();
     const std::vector<int>& ids = berichte.GetSpielIds(team.GetId());
-    for (auto it = ids.rbegin(); it != ids.rend(); ++it)
-        if (const CSpielbericht* spiel = berichte.GetById(*it); spiel && !schritt(*spiel)) return;
+    // Each record lies somewhere else in memory: while one is read, the next one is asked for, and the slot in the
+    // table by ID of the one after it.
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+        if (ids.rend() - it > 2) alle.HoleEintragVor(it[2]);
+        if (ids.rend() - it > 1)
+            if (const CSpielbericht* naechstes = alle.MitId(it[1])) naechstes->HoleKopfVor();
+        if (const CSpielbericht* spiel = alle.MitId(*it); spiel && !schritt(*spiel)) return;
+    }
 }
 
 /// While every player's week closes, each team's matches of the last three weeks are counted once: the bench check
@@ -353,6 +360,7 @@ void CSpieler::PruefeTorflaute() {
     int minuten = 0;
     // Both are plain readings of the record: its goals are read only while the minutes ask for the next record.
     SpieleNeuesteZuerst(*team, [&](const CSpielbericht& spiel) {
+        spiel.HoleVerlaufVor();
         // A match he sat out has no minutes of his (the record answers -1) and adds none.
         minuten += std::max(spiel.GetEinsatzminuten(m_iId), 0);
         return minuten <= 300 && spiel.GetToreVonSpieler(m_iId) <= 0;
