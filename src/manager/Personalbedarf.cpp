@@ -58,7 +58,13 @@ SPersonalListen SortiereAngestellte(CVerein* verein) {
 void SetzeAufgabeNachTyp(CAngestellte* angestellter) { angestellter->SetzeAufgabeNachTyp(); }
 
 void CVerein::AktualisiereAngestellte() {
-    // Setting a member's task leaves the club's staff as it is, so they are read in place.
+    // Setting a member's task leaves the club's staff as it is, so they are read in place. Every club's staff is
+    // walked once a week, each member somewhere else in memory: their slots in the staff's table are asked for
+    // first, then the members, and only then is the first task set.
+    const TRegister<CAngestellte>& alle = Verwaltung<CAngestellte>();
+    for (const auto& [typ, id] : m_mapAngestellte) alle.HoleEintragVor(id);
+    for (const auto& [typ, id] : m_mapAngestellte)
+        if (const CAngestellte* const angestellter = alle.MitId(id)) angestellter->HoleAufgabeVor();
     for (const auto& [typ, id] : m_mapAngestellte)
         if (CAngestellte* const angestellter = Finde<CAngestellte>(id)) angestellter->SetzeAufgabeNachTyp();
 }

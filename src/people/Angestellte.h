@@ -52,6 +52,12 @@ public:
         __builtin_prefetch(this);
         __builtin_prefetch(&m_eAngestellterTyp);
     }
+    /// Asks the memory ahead for his class and for his task with the day it last changed, which setting the task of
+    /// his class reads and writes.
+    void HoleAufgabeVor() const {
+        __builtin_prefetch(&m_lLetzteAufgabenaenderung);
+        __builtin_prefetch(&m_eAngestellterTyp);
+    }
     std::int32_t GetGrundgehalt() const override;
     std::int32_t GetRestgehalt() const override;
     std::int32_t GetFortbildungsEnde() const override { return m_DatumFortbildungsEnde; }
