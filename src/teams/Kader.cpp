@@ -202,6 +202,10 @@ const std::vector<CSpieler*>& CKader::GefundeneSpieler() const {
     return m_Gefunden.spieler;
 }
 
+void CKader::HoleGefundeneStaerkenVor() const {
+    for (const CSpieler* spieler : m_Gefunden.spieler) spieler->HoleStaerkeVor();
+}
+
 ISpieler* CKader::GetSpielerById(int id) const { return Finde<CSpieler>(id); }
 
 CSpieler* CKader::GetSpielerAt(std::uint32_t index) const {

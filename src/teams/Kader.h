@@ -71,6 +71,20 @@ public:
     /// registry, either of which makes the next reading find them anew in the list walked.
     const std::vector<CSpieler*>& GefundeneSpieler() const;
     const std::vector<int>& SpielerIds() const { return m_viSpieler; }
+    /// For a walk over many squads that reads each one's players (GefundeneSpieler) and their strengths, asked a few
+    /// squads ahead in three steps, each one squad nearer than the one before: the record of the players it last
+    /// found, then the list in that record, then what each listed player's strength reads. None of them reads the
+    /// players registry; a list that is found anew before it is walked only leaves the requests unused.
+    void HoleGefundeneVor() const {
+        __builtin_prefetch(&m_Gefunden);
+        __builtin_prefetch(&m_Gefunden.spieler);
+    }
+    void HoleGefundeneListeVor() const {
+        const auto* const anfang = reinterpret_cast<const char*>(m_Gefunden.spieler.data());
+        const auto* const ende = reinterpret_cast<const char*>(m_Gefunden.spieler.data() + m_Gefunden.spieler.size());
+        for (const char* p = anfang; p < ende; p += 64) __builtin_prefetch(p);
+    }
+    void HoleGefundeneStaerkenVor() const;
     /// The player at this index; beyond the squad, the value is looked up among all players.
     CSpieler* GetSpielerAt(std::uint32_t index) const;
     /// Null when there is nobody else.

@@ -299,10 +299,17 @@ void CLand::ErmittleTorjaeger() {
 }
 
 void CLand::BerechneRenommeeKlassen() {
-    const auto teams = Ordne(m_vTeams, [](const CTeam* team) {
-        Konkret(team->GetRenomeeObjekt())->Berechne();
-        return team->GetRenomeeSumme();
-    });
+    // A team's renown reads its squad's players, each somewhere else in memory: while one team's is worked out, what
+    // the next teams' will read of their players is asked for, a step nearer for each team nearer.
+    const std::size_t anzahl = m_vTeams.size();
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        if (i + 3 < anzahl) m_vTeams[i + 3]->HoleGefundeneVor();
+        if (i + 2 < anzahl) m_vTeams[i + 2]->HoleGefundeneListeVor();
+        if (i + 1 < anzahl) m_vTeams[i + 1]->HoleGefundeneStaerkenVor();
+        if (IstVereinsteam(m_vTeams[i])) Konkret(m_vTeams[i]->GetRenomeeObjekt())->Berechne();
+    }
+    // A team's sum reads only its own components, which no other team's computation writes.
+    const auto teams = Ordne(m_vTeams, [](const CTeam* team) { return team->GetRenomeeSumme(); });
     m_vRenommee.clear();
     int klasse = 13;
     int gruppenerster = 0;
