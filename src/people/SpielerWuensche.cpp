@@ -2,6 +2,7 @@
 #include "clubs/VereinsbestandteileUser.h"
 #include "contracts/Bewertung.h"
 #include "contracts/SpielerVertrag.h"
+#include "contracts/TransferLogik.h"
 #include "contracts/Transfermarkt.h"
 #include "contracts/Verhandlung.h"
 #include "economy/Vereinskapital.h"
@@ -160,8 +161,7 @@ void CSpieler::PruefeVertragszufriedenheit() {
                ((team && BerechneKaderRolle(team) <= KaderRolle::Topspieler && team->GetVereinsKategorie() < 11) ||
                 (team && GetStaerke() > 16.0f && team->GetInternationaleKlasse() < 6))) {
         lage = Vertragslage::WillBesseresTeam;
-    } else if (std::vector<std::int32_t> anfragen;
-               tage < 180 && bewertung() != 0 && !GetTransferAnfragen(anfragen).empty()) {
+    } else if (tage < 180 && bewertung() != 0 && CTransferLogik::Instance()->GetAnzahlAnfragen(m_iId) > 0) {
         // The nearer the end, the likelier he lets his agent speak.
         const int p = (tage - 120) * 100 / 60;
         if (static_cast<std::uint32_t>(p) >= static_cast<std::uint32_t>(Zufall(100))) return;
