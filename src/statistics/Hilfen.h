@@ -34,27 +34,35 @@ void SortiereAbsteigend(std::vector<T>& liste, Schluessel schluessel, std::size_
 /// Puts the entry at `position` in its place by the key, the greatest first, as SortiereAbsteigend would, without
 /// sorting the whole list again: where the other entries stand in that order already and no two keys are alike, the
 /// order it gives is the only one there is. Any other list is sorted whole. A position past the end moves nothing.
+/// A caller who knows that the other entries stand so (`restGeordnet`) spares the walk that checks it. Returns
+/// whether the list now stands in that order with no two keys alike; false only where it was sorted whole.
 template <class T, class Schluessel>
-void OrdneEinAbsteigend(std::vector<T>& liste, std::size_t position, Schluessel schluessel) {
+bool OrdneEinAbsteigend(std::vector<T>& liste, std::size_t position, Schluessel schluessel, bool restGeordnet = false) {
     const auto anfang = liste.begin(), ende = liste.end();
     const auto stelle = position < liste.size() ? anfang + static_cast<std::ptrdiff_t>(position) : ende;
     const auto nachStelle = stelle == ende ? ende : std::next(stelle);
     const auto nichtFallend = [&](const T& a, const T& b) { return !(schluessel(a) > schluessel(b)); };
-    const bool geordnet = std::adjacent_find(anfang, stelle, nichtFallend) == stelle &&
-                          std::adjacent_find(nachStelle, ende, nichtFallend) == ende &&
-                          (stelle == anfang || nachStelle == ende || !nichtFallend(*std::prev(stelle), *nachStelle));
-    if (!geordnet) return SortiereAbsteigend(liste, schluessel);
-    if (stelle == ende) return;
+    const auto ganz = [&] {
+        SortiereAbsteigend(liste, schluessel);
+        return false;
+    };
+    const bool geordnet =
+        restGeordnet || (std::adjacent_find(anfang, stelle, nichtFallend) == stelle &&
+                         std::adjacent_find(nachStelle, ende, nichtFallend) == ende &&
+                         (stelle == anfang || nachStelle == ende || !nichtFallend(*std::prev(stelle), *nachStelle)));
+    if (!geordnet) return ganz();
+    if (stelle == ende) return true;
     const auto wert = schluessel(*stelle);
     const auto davor = [&](const T& e) { return schluessel(e) > wert; };
     if (const auto ziel = std::partition_point(anfang, stelle, davor); ziel != stelle) {
-        if (!(wert > schluessel(*ziel))) return SortiereAbsteigend(liste, schluessel);
+        if (!(wert > schluessel(*ziel))) return ganz();
         std::rotate(ziel, stelle, nachStelle);
-        return;
+        return true;
     }
     const auto ziel = std::partition_point(nachStelle, ende, davor);
-    if (ziel != ende && !(wert > schluessel(*ziel))) return SortiereAbsteigend(liste, schluessel);
+    if (ziel != ende && !(wert > schluessel(*ziel))) return ganz();
     std::rotate(stelle, nachStelle, ziel);
+    return true;
 }
 
 /// Turns figures by player ID into a ranking of the players that still exist: the greatest key first, ties in ID

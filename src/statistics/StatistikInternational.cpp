@@ -134,6 +134,7 @@ void Welt::Lade(CSpielstand* spielstand, bool fuenfJahreszahlen) {
     CLeser a(spielstand);
     Felder(a, fuenfJahreszahlen);
     m_u64StationenGeprueft = kNieGeprueft;
+    m_bStationenGeordnet = false;
     BaueIndizes();
 }
 
@@ -468,8 +469,11 @@ void Welt::ZaehleTrainerStation(int trainerId) {
     // last cleared, it is walked only for a coach counted now who is not in the world.
     if (!trainer || m_u64StationenGeprueft != Verwaltung<CAngestellte>().GetAbgaenge())
         EntferneGegangeneTrainer(gezaehlt);
-    // Only the coach counted now has moved: the rest stand in order from the last count.
-    OrdneEinAbsteigend(TrainerStationen, gezaehlt, [](const auto& s) { return std::pair(s.Anzahl, -s.TrainerId); });
+    // Only the coach counted now has moved: the rest stand in order from the last count, which is known unless the
+    // list was read or had to be sorted whole since. Dropping coaches keeps the order.
+    m_bStationenGeordnet = OrdneEinAbsteigend(
+        TrainerStationen, gezaehlt, [](const auto& s) { return std::pair(s.Anzahl, -s.TrainerId); },
+        m_bStationenGeordnet);
 }
 
 void Welt::EntferneGegangeneTrainer(std::size_t& position) {

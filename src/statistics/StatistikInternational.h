@@ -167,6 +167,9 @@ private:
     /// saved, so a loaded list is checked at its first count.
     static constexpr std::uint64_t kNieGeprueft = ~std::uint64_t{0};
     std::uint64_t m_u64StationenGeprueft = kNieGeprueft;
+    /// Whether TrainerStationen stands in its order with no two keys alike; not saved, as an older savegame may
+    /// hold the list out of order.
+    bool m_bStationenGeordnet = false;
 };
 
 SPIELKERN_KONKRET(IStatistikInternational, CStatistikInternational);

@@ -22,6 +22,15 @@ auto NachStationen() {
     return [](const SStation& s) { return std::pair(s.Anzahl, -s.TrainerId); };
 }
 
+/// Whether the entries stand in order, the greatest first, with no two keys alike; the one at `ausser` is left out.
+bool StrengGeordnet(const std::vector<SStation>& liste, std::size_t ausser = SIZE_MAX) {
+    std::vector<SStation> rest = liste;
+    if (ausser < rest.size()) rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(ausser));
+    for (std::size_t i = 1; i < rest.size(); ++i)
+        if (!(NachStationen()(rest[i - 1]) > NachStationen()(rest[i]))) return false;
+    return true;
+}
+
 } // namespace
 
 TEST(RanglisteOrdnung, OneChangedEntryEndsWhereSortingTheWholeListPutsIt) {
@@ -47,7 +56,13 @@ TEST(RanglisteOrdnung, OneChangedEntryEndsWhereSortingTheWholeListPutsIt) {
         std::vector<SStation> erwartet = fall.liste;
         SortiereAbsteigend(erwartet, NachStationen());
         std::vector<SStation> eingeordnet = fall.liste;
-        OrdneEinAbsteigend(eingeordnet, fall.position, NachStationen());
+        const bool geordnet = OrdneEinAbsteigend(eingeordnet, fall.position, NachStationen());
         EXPECT_EQ(eingeordnet, erwartet) << fall.name;
+        EXPECT_TRUE(!geordnet || StrengGeordnet(eingeordnet)) << fall.name;
+        // A caller who knows the rest to stand in order gets the same without its check.
+        if (!StrengGeordnet(fall.liste, fall.position)) continue;
+        std::vector<SStation> ohnePruefung = fall.liste;
+        EXPECT_EQ(OrdneEinAbsteigend(ohnePruefung, fall.position, NachStationen(), true), geordnet) << fall.name;
+        EXPECT_EQ(ohnePruefung, erwartet) << fall.name;
     }
 }

@@ -2,12 +2,16 @@
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "people/Angestellte.h"
+#include "people/Trainer.h"
 #include "statistics/StatistikInternational.h"
 #include "statistics/StatistikUserEwig.h"
 #include "statistics/StatistikVereinEwig.h"
 #include "support/Strom.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -145,6 +149,42 @@ TEST_F(Manager, TheCoachesStationsKeepOnlyCoachesStillInTheWorld) {
     welt->ZaehleTrainerStation(bleibt);
     EXPECT_EQ(Gespeichert(*welt), erwartet) << "left before the load";
     angestellte.Remove(bleibt);
+}
+
+// An older savegame may hold the most travelled coaches out of order: the next count puts the list in order, even
+// where the list before the load stood in order.
+TEST_F(Manager, AStationsListReadOutOfOrderIsPutInOrderAtTheNextCount) {
+    auto& angestellte = Verwaltung<CAngestellte>();
+    std::vector<int> ids;
+    for (int i = 0; i < 3; ++i) ids.push_back(angestellte.AddNew(std::make_unique<CTrainer>())->GetId());
+    const int a = ids[0], b = ids[1], c = ids[2];
+    auto* welt = static_cast<CStatistikInternational*>(m.CreateStatistik(StatistikTyp::International, -1));
+    for (const int id : {c, c, c, a, a, b}) welt->ZaehleTrainerStation(id);
+    // The record holds C(3), A(2), B(1), ten bytes each; C is moved to the end.
+    Bytes satz = Gespeichert(*welt);
+    Bytes geordnet;
+    for (const auto& [id, anzahl] : {std::pair(c, 3), std::pair(a, 2), std::pair(b, 1)}) {
+        Bytes e(10, 0xFF);
+        std::memcpy(e.data(), &id, 4);
+        const auto stationen = static_cast<std::uint16_t>(anzahl);
+        std::memcpy(e.data() + 8, &stationen, 2);
+        geordnet.insert(geordnet.end(), e.begin(), e.end());
+    }
+    const auto stelle = std::search(satz.begin(), satz.end(), geordnet.begin(), geordnet.end());
+    ASSERT_NE(stelle, satz.end());
+    std::rotate(stelle, stelle + 10, stelle + 30);
+
+    CLesestrom strom(satz);
+    CStatistik::LiesVorspann(&strom);
+    welt->Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    welt->ZaehleTrainerStation(b);
+    std::vector<IStatistikInternational::STrainerStation> stationen;
+    welt->GetTrainerMitMeistenStationen(stationen);
+    std::vector<std::pair<int, int>> liste;
+    for (const auto& s : stationen) liste.emplace_back(s.TrainerId, s.Anzahl);
+    EXPECT_EQ(liste, (std::vector<std::pair<int, int>>{{c, 3}, {a, 2}, {b, 2}})) << "ties by the lower ID";
+    for (const int id : ids) angestellte.Remove(id);
 }
 
 TEST(Startplaetze, TheRankingPlaceGivesTheLeaguePlacesOfEachKind) {
