@@ -14,8 +14,14 @@ public:
     static void BereiteSpielVor(CSpielbericht* spiel);
     /// Rests or drops players of a computer team, and returns the mode in which to choose its bench.
     static AufstellungsModus Rotieren(const CSpielbericht* spiel, CTeam* team, CTeam* gegner);
+    /// The same, with the strengths of both line-ups known.
+    static AufstellungsModus Rotieren(const CSpielbericht* spiel, CTeam* team, CTeam* gegner, float staerke,
+                                      float gegnerStaerke);
     /// Rotates the team against that opponent, then chooses its bench in the mode that the rotation gave.
     static void RotierenUndBank(const CSpielbericht* spiel, CTeam* team, CTeam* gegner);
+    /// The same, with the strengths of both line-ups known.
+    static void RotierenUndBank(const CSpielbericht* spiel, CTeam* team, CTeam* gegner, float staerke,
+                                float gegnerStaerke);
 
 private:
     /// Whether `kandidat` should leave the eleven rather than `bisher`.

@@ -13,6 +13,7 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <array>
 #include <optional>
 
 using Assistent = CAufstellungsassistent;
@@ -74,6 +75,24 @@ void CTaktikAssistent::BereiteSpielVor(CSpielbericht* spiel) {
     std::optional<CTagesformMerker> tagesform;
     if (StelltNurAuf(*spiel, *teams[0]) && StelltNurAuf(*spiel, *teams[1])) tagesform.emplace();
     const bool manager[] = {BereiteSeiteVor(spiel, teams[0], teams[1]), BereiteSeiteVor(spiel, teams[1], teams[0])};
+    if (!manager[0] && !manager[1] && tagesform) {
+        // Both line-ups' strengths are summed from the day forms kept for both sides, and again only where the first
+        // side's rotation changed its eleven (a player may count for the other side's squad too); choosing a bench
+        // changes no eleven.
+        float staerke[] = {teams[0]->GetAufstellungsstaerke(), teams[1]->GetAufstellungsstaerke()};
+        const CAufstellung& aufstellung = *teams[0]->GetAufstellungObjekt();
+        std::array<int, CAufstellung::kElf> elf{};
+        for (int platz = 0; platz < CAufstellung::kElf; ++platz) elf[platz] = aufstellung.GetSpieler(platz);
+        RotierenUndBank(spiel, teams[0], teams[1], staerke[0], staerke[1]);
+        for (int platz = 0; platz < CAufstellung::kElf; ++platz)
+            if (aufstellung.GetSpieler(platz) != elf[platz]) {
+                staerke[1] = teams[1]->GetAufstellungsstaerke();
+                staerke[0] = teams[0]->GetAufstellungsstaerke();
+                break;
+            }
+        RotierenUndBank(spiel, teams[1], teams[0], staerke[1], staerke[0]);
+        return;
+    }
     // The computer never rotates against a human manager.
     for (int s : {0, 1}) {
         if (!manager[0] && !manager[1])
@@ -90,8 +109,21 @@ void CTaktikAssistent::RotierenUndBank(const CSpielbericht* spiel, CTeam* team, 
     Assistent::SpielerAuswaehlen(team->GetId(), spiel, Rotieren(spiel, team, gegner));
 }
 
+void CTaktikAssistent::RotierenUndBank(const CSpielbericht* spiel, CTeam* team, CTeam* gegner, float staerke,
+                                       float gegnerStaerke) {
+    const CNaechsteSpieleMerker merker;
+    const CTagesformMerker tagesform;
+    Assistent::SpielerAuswaehlen(team->GetId(), spiel, Rotieren(spiel, team, gegner, staerke, gegnerStaerke));
+}
+
 AufstellungsModus CTaktikAssistent::Rotieren(const CSpielbericht* spiel, CTeam* team, CTeam* gegner) {
-    const float vorsprung = team->GetAufstellungsstaerke() - gegner->GetAufstellungsstaerke();
+    const float staerke = team->GetAufstellungsstaerke();
+    return Rotieren(spiel, team, gegner, staerke, gegner->GetAufstellungsstaerke());
+}
+
+AufstellungsModus CTaktikAssistent::Rotieren(const CSpielbericht* spiel, CTeam* team, CTeam* gegner, float staerke,
+                                             float gegnerStaerke) {
+    const float vorsprung = staerke - gegnerStaerke;
     if (vorsprung > 200) {
         for (int i = 0, anspruchsvoll = Zufall(3); i < 3; ++i)
             TauscheSpieler(spiel, team, WaehleMuedesten, i == anspruchsvoll ? 75 : 50);
