@@ -147,6 +147,9 @@ void CZorna::EmpfangeSpiel(Daten daten) {
     if (!IsClient() || !ownUser) return;
     const std::uint32_t netzId = ownUser->m_u32NetzId;
     ++blockingDepth;
+    // A game is read into an empty world, as a savegame is: the world of a game that the server sent before would
+    // keep every object whose ID the new one does not use again.
+    GetLogik()->ClearGameData();
     GetLogik()->GetSavegameHeader()->m_u32Version = CSavegameHeader::VERSION;
     CPaketleser strom(daten);
     if (strom.Ok()) GetLogik()->LoadGame(&strom);

@@ -2,6 +2,7 @@
 // the world that they hold. The IDs that an earlier game removed would name other objects of a new world, whether that
 // is served in the same session or in a later one.
 #include "clubs/Hilfen.h"
+#include "clubs/Verein.h"
 #include "economy/Werbeangebot.h"
 #include "foundation/PackedData.h"
 #include "foundation/Verwaltung.h"
@@ -9,6 +10,7 @@
 #include "game/Logik.h"
 #include "match/Spielbericht.h"
 #include "network/Nachrichten.h"
+#include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "platform/Wombat.h"
 #include "spielkern/IBefehlsHandler.h"
@@ -29,6 +31,7 @@
 #include <set>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -156,9 +159,11 @@ struct SChatZaehler : sigc::trackable {
     int chats = 0;
 };
 
-/// A client of this process takes the game and then the sync packages that the bare client kept, in their order,
-/// from a bare server on that port. The world that it then holds is in the registries until `logik` is released.
-void Empfange(ILogik*& logik, SChatZaehler& frontend, std::uint16_t port, const SBeobachter& beobachter) {
+/// A client of this process takes the earlier games, each read before the next comes, then the game and the sync
+/// packages that the bare client kept, in their order, from a bare server on that port. The world that it then holds
+/// is in the registries until `logik` is released.
+void Empfange(ILogik*& logik, SChatZaehler& frontend, std::uint16_t port, const SBeobachter& beobachter,
+              const std::vector<Bytes>& fruehere = {}) {
     SpielkernCreate(&logik);
     logik->ConnectSignal(sigc::mem_fun(frontend, &SChatZaehler::Empfange));
     logik->Init(0, 0, nullptr);
@@ -181,15 +186,25 @@ void Empfange(ILogik*& logik, SChatZaehler& frontend, std::uint16_t port, const 
     ASSERT_TRUE(zorna.JoinByAddress(127, 0, 0, 1, nullptr));
     ASSERT_TRUE(Warte(*server, *logik, [&] { return !protokoll.angemeldet.empty(); }));
     const std::uint32_t an = protokoll.angemeldet.front();
+    CZornaChatMsg zeile(NETZ_SERVER);
+    zeile.SetText(u"gelesen", false);
+    // The chat line shows that the client has read what came before it.
+    const auto gelesen = [&] {
+        const int vorher = frontend.chats;
+        return server->Send(an, {zeile.GetDaten(), zeile.GetDaten() + zeile.GetGroesse()}, NetzNachricht::Chat) &&
+               Warte(*server, *logik, [&] { return frontend.chats > vorher; });
+    };
+    for (const Bytes& spiel : fruehere) {
+        ASSERT_TRUE(server->Send(an, spiel, NetzNachricht::Spiel));
+        ASSERT_TRUE(gelesen());
+        ASSERT_TRUE(zorna.IsGameStarted());
+    }
 
     ASSERT_FALSE(beobachter.spiel.empty());
     ASSERT_TRUE(server->Send(an, beobachter.spiel, NetzNachricht::Spiel));
     ASSERT_TRUE(Warte(*server, *logik, [&] { return zorna.IsGameStarted(); }));
     for (const Bytes& paket : beobachter.pakete) ASSERT_TRUE(server->Send(an, paket, NetzNachricht::SyncPaket));
-    CZornaChatMsg zeile(NETZ_SERVER);
-    zeile.SetText(u"gelesen", false);
-    ASSERT_TRUE(server->Send(an, {zeile.GetDaten(), zeile.GetDaten() + zeile.GetGroesse()}, NetzNachricht::Chat));
-    ASSERT_TRUE(Warte(*server, *logik, [&] { return frontend.chats > 0; }));
+    ASSERT_TRUE(gelesen());
     server.reset();
     logik->BeendeNetzwerk();
 }
@@ -333,6 +348,47 @@ TEST(NeueSitzung, AClientHoldsEveryObjectOfTheWorldThatItsServerStartsOrLoadsInT
         EXPECT_EQ(berichteDa.contains(bericht), laden);
         SpielkernRelease(&logik);
     }
+}
+
+// A client that holds the world of a game before takes the next one that its server starts in its place, as a fresh
+// client would: the objects of the game before whose IDs the next one does not use again are gone.
+TEST(NeueSitzung, AClientThatHoldsAWorldHoldsOnlyTheNextOneThatItIsSent) {
+    ASSERT_TRUE(InitExporter());
+    const auto port = static_cast<std::uint16_t>(40000 + (getpid() + 161) % 20000);
+    ILogik* logik = nullptr;
+    SpielkernCreate(&logik);
+    logik->Init(0, 0, nullptr);
+    StarteServer(*logik, port);
+    // The first world has an advertising offer, which the next lacks.
+    NeuesSpiel(*logik);
+    const int angebot = CWerbeangebot::Create()->GetId();
+    SBeobachter beobachter;
+    auto client = TrittBei(*logik, port, beobachter);
+    ASSERT_NE(client, nullptr);
+    ASSERT_TRUE(Warte(*client, *logik, [&] { return !beobachter.spiel.empty(); }));
+    const Bytes erstes = std::exchange(beobachter.spiel, {});
+
+    NeuesSpiel(*logik);
+    ASSERT_EQ(Verwaltung<CWerbeangebot>().MitId(angebot), nullptr);
+    const std::set<int> spielerDa = Ids(Verwaltung<CSpieler>());
+    const std::set<int> angestellteDa = Ids(Verwaltung<CAngestellte>());
+    const std::set<int> angeboteDa = Ids(Verwaltung<CWerbeangebot>());
+    const std::set<int> vereineDa = Ids(Verwaltung<CVerein>());
+    logik->GetZornaInterface()->StartNetworkGame();
+    ASSERT_TRUE(Warte(*client, *logik, [&] { return !beobachter.spiel.empty(); }));
+    ASSERT_TRUE(GleicheAb(*client, *logik, beobachter));
+    client.reset();
+    logik->BeendeNetzwerk();
+    SpielkernRelease(&logik);
+
+    SChatZaehler frontend;
+    Empfange(logik, frontend, static_cast<std::uint16_t>(port + 20), beobachter, {erstes});
+    // The client holds the objects of the world that it was sent last, and no more.
+    EXPECT_EQ(Ids(Verwaltung<CSpieler>()), spielerDa);
+    EXPECT_EQ(Ids(Verwaltung<CAngestellte>()), angestellteDa);
+    EXPECT_EQ(Ids(Verwaltung<CWerbeangebot>()), angeboteDa);
+    EXPECT_EQ(Ids(Verwaltung<CVerein>()), vereineDa);
+    SpielkernRelease(&logik);
 }
 
 // No advertising offer lives across a season start, and the offers after it are numbered from the first ID again. A
