@@ -197,8 +197,9 @@ void CWerbeangebot::PruefeOffeneAngebote() {
         std::vector<std::int32_t> erledigt;
         for (const std::int32_t id : user->m_viEigeneWerbeangebote) {
             CWerbeangebot* angebot = Finde<CWerbeangebot>(id);
-            if (!angebot) continue;
-            if (!angebot->m_bBedenkzeit) {
+            // An offer that is gone leaves the list too: the IDs start again with every season, and a later offer,
+            // maybe another manager's, would be taken for it.
+            if (!angebot || !angebot->m_bBedenkzeit) {
                 erledigt.push_back(id);
                 continue;
             }

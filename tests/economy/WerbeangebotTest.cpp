@@ -10,6 +10,7 @@
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/IFans.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "support/Managerverein.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "worldgen/WeltDaten.h"
@@ -265,4 +266,59 @@ TEST_F(WerbeangebotTest, ASponsorHelpsOutOfADeficitOncePerSeason) {
     EXPECT_TRUE(vertrag->IstSonderzahlungGeleistet());
     EXPECT_TRUE(vertrag->HatSaisonaktion());
     EXPECT_EQ(vertrag->Sonderzahlung(false), 0);
+}
+
+namespace {
+
+/// Two managers' clubs, each with its managing director, who writes the manager's mail about sponsors.
+struct WerbeangebotListeTest : testing::Test {
+    void SetUp() override {
+        for (SManagerverein* verein : {&erster, &zweiter}) {
+            verein->Erzeuge(CDatum(2007, 7, 9));
+            verein->verein->AddAngestellten(ErzeugeAngestellten(AufgabenTyp::Geschaeftsfuehrer, nullptr, 5));
+        }
+    }
+    void TearDown() override {
+        Verwaltung<CWerbeangebot>().Clear();
+        zweiter.Abbauen();
+        erster.Abbauen();
+    }
+    /// A new offer that the manager keeps open; its ID.
+    static int OffenesAngebot(CUser& user) {
+        SSponsorAntwort antwort;
+        antwort.m_bBedenkzeit = 1;
+        CWerbeangebot* angebot = CWerbeangebot::Create();
+        angebot->UebernimmAntwort(antwort);
+        user.AddWerbeangebot(angebot->GetId());
+        return angebot->GetId();
+    }
+
+    SManagerverein erster, zweiter;
+};
+
+} // namespace
+
+TEST_F(WerbeangebotListeTest, AnOfferThatIsGoneLeavesTheListBeforeItsIdNamesAnotherManagersOffer) {
+    const int id = OffenesAngebot(*erster.user);
+    // No offer lives across a season start.
+    CWerbeangebot::Saisonstart();
+    ASSERT_EQ(Finde<CWerbeangebot>(id), nullptr);
+    const CRandom::SPosition vorher = GetRandom()->GetPosition();
+    CWerbeangebot::PruefeOffeneAngebote();
+    EXPECT_EQ(erster.user->GetAnzahlEigeneWerbeangebote(), 0);
+    EXPECT_EQ(GetRandom()->GetPosition(), vorher);
+
+    // The new season's first offer takes the ID again: the other manager's, which he keeps open. A draw of 20 or less
+    // of 101 withdraws an open offer, and the manager whose offer it is learns that from his director.
+    ASSERT_EQ(OffenesAngebot(*zweiter.user), id);
+    std::uint32_t seed = 1;
+    for (GetRandom()->Seed(seed); GetRandom()->Rand() % 101 > 20; GetRandom()->Seed(++seed)) {
+    }
+    GetRandom()->Seed(seed);
+    const int mailsErster = erster.user->GetAnzahlEMails(), mailsZweiter = zweiter.user->GetAnzahlEMails();
+    CWerbeangebot::PruefeOffeneAngebote();
+    EXPECT_TRUE(Finde<CWerbeangebot>(id)->IstAbgelehnt());
+    EXPECT_EQ(zweiter.user->GetAnzahlEigeneWerbeangebote(), 0);
+    EXPECT_EQ(zweiter.user->GetAnzahlEMails(), mailsZweiter + 1);
+    EXPECT_EQ(erster.user->GetAnzahlEMails(), mailsErster);
 }
