@@ -14,6 +14,7 @@
 #include "manager/UserListe.h"
 #include "people/Spieler.h"
 #include "people/Verletzung.h"
+#include "platform/Speicher.h"
 #include "stadium/Compound.h"
 #include "stadium/Stadionnamevertrag.h"
 #include "statistics/StatistikInternational.h"
@@ -79,6 +80,9 @@ void PlaneSaisontermine() {
 bool CEreignisTag::Execute() {
     for (CLand* land : Verwaltung<CLand>()) land->BestimmeWetter(GetDatum());
     for (CUser* user : AlleUser()) user->TaeglicheEMails();
+    // What the heap has gained lies in small pages: the day's walks over the world's players, squads and contracts
+    // miss fewer address translations once it lies in large ones, moved there when it has grown by a few.
+    NPlattform::HeapAufGrossseiten(4 * NPlattform::GROSSSEITE);
     return false;
 }
 

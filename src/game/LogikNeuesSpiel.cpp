@@ -15,6 +15,7 @@
 #include "network/Zorna.h"
 #include "people/Aussehen.h"
 #include "people/Trainer.h"
+#include "platform/Speicher.h"
 #include "scripting/PythonHandler.h"
 #include "spielkern/SpielstartUser.h"
 #include "spielkern/befehle/LogikBefehle.h"
@@ -160,6 +161,8 @@ bool CLogik::Weltstart(const SSpielstartDaten& daten) {
     m_u8Zaehler1 = m_u8Zaehler2 = 2;
     for (CLand* land : Verwaltung<CLand>()) land->BerechneRenommeeKlassen();
     if (CStatistikInternational* statistik = ::GetStatistikInternational()) statistik->BerechneVereinsranking();
+    // The world's containers are built: their memory goes onto large pages (see the day's event).
+    NPlattform::HeapAufGrossseiten();
     m_bWeltstart = false;
     return true;
 }

@@ -29,6 +29,7 @@
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
 #include "people/Verletzung.h"
+#include "platform/Speicher.h"
 #include "platform/System.h"
 #include "scripting/PythonHandler.h"
 #include "spielkern/ITrainer.h"
@@ -203,6 +204,8 @@ void CLogik::LadeFortschritt(std::int32_t position, std::int32_t gesamt) {
     g_Fortschritt.m_u8Prozent = static_cast<std::uint8_t>(bloecke > 0 ? 50 + (position >> 8) * 50 / bloecke : 100);
     GetSignal()->SendeSignal(Signal::LadeFortschritt, &g_Fortschritt);
     GetLogik()->RufeCallback();
+    // The heap grows most while a game loads: its new part goes onto large pages while it is still in the cache.
+    NPlattform::HeapAufGrossseiten(8 * NPlattform::GROSSSEITE);
 }
 
 void CLogik::LoadGame(CSpielstand* spielstand) {
@@ -273,6 +276,7 @@ void CLogik::LoadGame(CSpielstand* spielstand) {
     const CRandom gespeichert = *GetRandom();
     CTransferLogik::Instance()->NachDemLaden();
     *GetRandom() = gespeichert;
+    NPlattform::HeapAufGrossseiten();
 }
 
 template <class Archiv>

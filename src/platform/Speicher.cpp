@@ -1,8 +1,20 @@
 #include "platform/Speicher.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string_view>
 
 #include <sys/mman.h>
+#include <unistd.h>
+
+// The C library's headers may be older than the kernel: the request to move memory onto large pages at once has a
+// fixed number in the kernel's interface, and a kernel without it refuses it.
+#if defined(__linux__) && !defined(MADV_COLLAPSE)
+#define MADV_COLLAPSE 25
+#endif
 
 namespace NPlattform {
 
@@ -27,6 +39,100 @@ void* HoleGrossseiten(std::size_t bytes) {
 
 void GibGrossseiten(void* speicher, std::size_t bytes) noexcept {
     if (speicher) munmap(speicher, bytes);
+}
+
+namespace {
+
+#ifdef MADV_COLLAPSE
+// A request for no bytes is answered before any memory is looked at: refused only where the kernel lacks it.
+bool KannGrossseitenLegen() {
+    static const bool kann = madvise(nullptr, 0, MADV_COLLAPSE) == 0;
+    return kann;
+}
+#endif
+
+// Where the heap began, from the kernel's account of the process; 0 where it gives none.
+std::uintptr_t HeapAnfang() {
+    std::FILE* const datei = std::fopen("/proc/self/stat", "re");
+    if (!datei) return 0;
+    char text[1024] = {};
+    const std::size_t gelesen = std::fread(text, 1, sizeof text - 1, datei);
+    std::fclose(datei);
+    // The program's name, in parentheses, may hold spaces and parentheses itself: the fields count from its end.
+    const std::string_view zeile(text, gelesen);
+    const std::size_t name = zeile.rfind(')');
+    if (name == std::string_view::npos) return 0;
+    // Field 3 follows the name; the start of the heap is field 47.
+    const char* p = text + name + 1;
+    for (int feld = 3; feld < 47; ++feld) {
+        p = std::strchr(p + 1, ' ');
+        if (!p) return 0;
+    }
+    return static_cast<std::uintptr_t>(std::strtoull(p + 1, nullptr, 10));
+}
+
+} // namespace
+
+std::size_t LegeAufGrossseiten(void* anfang, std::size_t bytes) {
+#ifdef MADV_COLLAPSE
+    if (!KannGrossseitenLegen()) return 0;
+    const auto start = reinterpret_cast<std::uintptr_t>(anfang);
+    const std::uintptr_t ende = start + bytes;
+    const std::uintptr_t von = (start + GROSSSEITE - 1) & ~(GROSSSEITE - 1);
+    const std::uintptr_t bis = ende & ~(GROSSSEITE - 1);
+    if (bis <= von) return 0;
+    if (madvise(reinterpret_cast<void*>(von), bis - von, MADV_COLLAPSE) == 0) return bis - von;
+    // The system refuses the whole request when one large page fails, which may be one never touched: ask for each.
+    std::size_t gelegt = 0;
+    for (std::uintptr_t grossseite = von; grossseite < bis; grossseite += GROSSSEITE) {
+        if (madvise(reinterpret_cast<void*>(grossseite), GROSSSEITE, MADV_COLLAPSE) == 0) gelegt += GROSSSEITE;
+    }
+    return gelegt;
+#else
+    (void)anfang;
+    (void)bytes;
+    return 0;
+#endif
+}
+
+bool HeapGrossseitenGewuenscht(const char* schalter, const char* tunables) {
+    if (schalter && (std::string_view(schalter) == "0" || std::string_view(schalter) == "off")) return false;
+    if (!tunables) return true;
+    // The tunables are name=value pairs separated by colons.
+    constexpr std::string_view eigene = "glibc.malloc.hugetlb=";
+    for (std::string_view rest = tunables; !rest.empty();) {
+        const std::size_t trenner = rest.find(':');
+        if (rest.substr(0, trenner).starts_with(eigene)) return false;
+        if (trenner == std::string_view::npos) break;
+        rest.remove_prefix(trenner + 1);
+    }
+    return true;
+}
+
+std::size_t HeapAufGrossseiten(std::size_t abWachstum) {
+    static std::mutex sperre;
+    static bool entschieden = false;
+    static bool gewuenscht = false;
+    static std::uintptr_t anfang = 0;
+    static std::uintptr_t zuletzt = 0;
+    const std::lock_guard<std::mutex> lock(sperre);
+    if (!entschieden) {
+        entschieden = true;
+        gewuenscht = HeapGrossseitenGewuenscht(std::getenv("SPIELKERN_LARGE_PAGES"), std::getenv("GLIBC_TUNABLES"));
+        anfang = HeapAnfang();
+        if (anfang == 0) anfang = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    }
+    if (!gewuenscht) return 0;
+    void* const bruch = sbrk(0);
+    if (bruch == reinterpret_cast<void*>(-1)) return 0;
+    const auto ende = reinterpret_cast<std::uintptr_t>(bruch);
+    if (ende <= anfang) return 0;
+    const std::uintptr_t bewegt = ende > zuletzt ? ende - zuletzt : zuletzt - ende;
+    if (bewegt < abWachstum) return 0;
+    zuletzt = ende;
+    // The heap is not marked to be backed by large pages when touched: the part it grows into would stay apart from
+    // the marked part in the system's map, and no large page could then span the seam.
+    return LegeAufGrossseiten(reinterpret_cast<void*>(anfang), ende - anfang);
 }
 
 } // namespace NPlattform

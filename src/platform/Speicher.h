@@ -14,4 +14,21 @@ void* HoleGrossseiten(std::size_t bytes);
 /// Returns memory from HoleGrossseiten.
 void GibGrossseiten(void* speicher, std::size_t bytes) noexcept;
 
+/// Asks the system to move the whole large pages that lie within the `bytes` from `anfang` and are held in small pages
+/// onto large pages, their contents as they are; large pages never touched stay unbacked. The bytes of the large pages
+/// that the system now backs with large pages; 0 where it has none or refused the request.
+std::size_t LegeAufGrossseiten(void* anfang, std::size_t bytes);
+
+/// Whether the C library's heap is put on large pages, from the process's environment: `schalter` is
+/// SPIELKERN_LARGE_PAGES ("0" or "off" say no) and `tunables` GLIBC_TUNABLES, whose own large-page setting for the
+/// heap, whatever its value, leaves the heap to the C library. Null where a variable is not set.
+bool HeapGrossseitenGewuenscht(const char* schalter, const char* tunables);
+
+/// Puts the C library's heap, as far as it has grown, on large pages (LegeAufGrossseiten), unless the process's
+/// environment says no (HeapGrossseitenGewuenscht): the players, squads and contracts that the containers of the
+/// world point to then miss fewer address translations. Nothing is done while the heap has moved by less than
+/// `abWachstum` bytes since the last time: each request costs the system some time of its own, whatever it moves. The
+/// bytes of the heap's large pages that the system now backs with large pages (0 when nothing was done).
+std::size_t HeapAufGrossseiten(std::size_t abWachstum = 0);
+
 } // namespace NPlattform
