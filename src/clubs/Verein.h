@@ -271,6 +271,9 @@ public:
     Rolle* GetAngestellterObjekt(AufgabenTyp typ) const {
         return Finde<Rolle>(GetAngestellterId(typ));
     }
+    /// Asks the memory ahead for the slot in the staff's table of the club's president, which GetPraesident reads
+    /// first after the club.
+    void HolePraesidentVor() const;
     /// By position in the order of the posts; null past the end.
     CAngestellte* GetAngestellterNr(std::int32_t n) const;
     /// The holders of all posts, in that order.

@@ -92,6 +92,10 @@ std::int32_t CVerein::GetAngestellterId(AufgabenTyp typ) const {
     return platz < m_aiAngestellte.size() ? m_aiAngestellte[platz] : WertOder(m_mapAngestellte, typ, -1);
 }
 
+void CVerein::HolePraesidentVor() const {
+    Verwaltung<CAngestellte>().HoleEintragVor(GetAngestellterId(AufgabenTyp::Praesident));
+}
+
 void CVerein::BaueAngestelltenIndex() {
     m_aiAngestellte = LeereAngestellte();
     for (const auto& [typ, id] : m_mapAngestellte) {

@@ -59,6 +59,12 @@ public:
     int GetKomponente(RenomeeKomponente komponente) const override;
     /// Several components at once, each as GetKomponente gives it, from one walk of the stored ones.
     void GetKomponenten(std::span<const RenomeeKomponente> komponenten, std::span<int> werte) const;
+    /// Asks the memory ahead for what GetKomponenten reads: the stored components and which of them are stored.
+    void HoleKomponentenVor() const {
+        __builtin_prefetch(&m_aiKomponenten.front());
+        __builtin_prefetch(&m_aiKomponenten.back());
+        __builtin_prefetch(&m_u32Gespeichert);
+    }
     RenomeeGruende& GetGruende(RenomeeGruende& gruende) const override { return gruende = m_mapGruende; }
     void GetLandFaktor(float* faktor, int* bonus) const override;
 

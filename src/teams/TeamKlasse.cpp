@@ -100,7 +100,12 @@ class CFinanzlage {
 public:
     explicit CFinanzlage(const CTeam& team)
         : m_Team(team), m_pVerein(team.GetVereinObjekt()), m_pLand(team.GetLand()),
-          m_iStufe(team.GetGespeicherteFinanzlage()) {}
+          m_iStufe(team.GetGespeicherteFinanzlage()) {
+        // The renown and the president, read further on, lie somewhere else in memory and depend on nothing read
+        // before them: they are asked for first, so that their reads overlap with the country's and the league's.
+        if (const CRenomee* renomee = team.Renomee()) renomee->HoleKomponentenVor();
+        if (m_pVerein) m_pVerein->HolePraesidentVor();
+    }
 
     int Berechne() {
         if (m_pLand) SetzeGrundlage();
