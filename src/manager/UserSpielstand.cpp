@@ -5,8 +5,6 @@
 #include "game/Logik.h"
 #include "manager/User.h"
 
-#include <cstdlib>
-
 namespace {
 
 /// A pre-match measure gives at most 20 points of motivation; skills run from 0 to 15.
@@ -168,10 +166,12 @@ void CUser::Spieltagsstand(Archiv& a) {
     a(m_iMassnahme, m_viMassnahmeSpieler, m_mMassnahmeWirkung, m_u8TaktischeVerschiebung, m_vVerschiebungen);
     a.Pruefe(m_iMassnahme >= Massnahme::Keine && m_iMassnahme <= Massnahme::MehrKampf);
     // What is taken back is added to a skill or the motivation: never more than a measure can give.
+    // Compared as a range: the most negative number read has no magnitude of its own.
+    const auto hoechstens = [](std::int32_t wert, int grenze) { return wert >= -grenze && wert <= grenze; };
     a.Pruefe(std::ranges::all_of(m_mMassnahmeWirkung,
-                                 [](const auto& eintrag) { return std::abs(eintrag.second) <= kWirkungHoechstens; }));
-    a.Pruefe(std::ranges::all_of(m_vVerschiebungen, [](const SVerschiebung& v) {
-        return std::abs(v.technik) <= kFaehigkeitHoechstens && std::abs(v.zweikampf) <= kFaehigkeitHoechstens;
+                                 [&](const auto& eintrag) { return hoechstens(eintrag.second, kWirkungHoechstens); }));
+    a.Pruefe(std::ranges::all_of(m_vVerschiebungen, [&](const SVerschiebung& v) {
+        return hoechstens(v.technik, kFaehigkeitHoechstens) && hoechstens(v.zweikampf, kFaehigkeitHoechstens);
     }));
 
     a(m_iSnapshotFormation, m_mSnapshotAufstellung, m_aiSnapshotEintraege, m_aSnapshotPositionen);

@@ -47,9 +47,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <limits>
 #include <map>
+#include <set>
 #include <thread>
 
 #include <sys/resource.h>
@@ -1173,4 +1176,48 @@ TEST_F(ManagerSpiel, AManagersRecordWithAKeptPlaceOutsideTheElevenOrAnUnknownMea
     EXPECT_FALSE(laedt(ausserhalb));
     user->m_iMassnahme = static_cast<CUser::Massnahme>(6);
     EXPECT_FALSE(laedt(Gespeichert(*user)));
+}
+
+// What a manager's record says a measure gave a player is taken back from the player: more than a measure can give,
+// in either direction, fails the load as damaged, down to the most negative number, which has no magnitude of its own.
+TEST_F(ManagerSpiel, AManagersRecordWhoseMeasureGaveMoreThanAMeasureCanIsRefused) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    const auto zweikampf = static_cast<std::int32_t>(CUser::Massnahme::Zweikampf);
+    welt.logik->GetBefehlsHandler()->Sende(Adressat::User, welt.userId, UserBefehl::VorbereitungsMassnahme, zweikampf);
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    const std::vector<std::int32_t> spieler = user->m_viMassnahmeSpieler;
+    ASSERT_FALSE(spieler.empty());
+    // The measure, its players, then what it gave each, by his ID.
+    Bytes muster;
+    const auto haenge = [&muster](std::int32_t wert) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&wert);
+        muster.insert(muster.end(), bytes, bytes + sizeof wert);
+    };
+    haenge(zweikampf);
+    haenge(static_cast<std::int32_t>(spieler.size()));
+    for (const std::int32_t id : spieler) haenge(id);
+    haenge(static_cast<std::int32_t>(std::set(spieler.begin(), spieler.end()).size()));
+    haenge(std::ranges::min(spieler));
+    const Bytes satz = Gespeichert(*user);
+    const auto gefunden = std::ranges::search(satz, muster);
+    ASSERT_FALSE(gefunden.empty());
+    const auto ersteWirkung = static_cast<std::size_t>(std::distance(satz.begin(), gefunden.end()));
+
+    const auto laedt = [&user](const Bytes& bytes) {
+        CLesestrom strom(bytes);
+        UeberliesAngestelltenKopf(&strom);
+        user->Load(&strom);
+        return strom.Ok();
+    };
+    const struct {
+        std::int32_t wirkung;
+        bool laedt;
+    } faelle[] = {
+        {20, true}, {-20, true}, {21, false}, {-21, false}, {std::numeric_limits<std::int32_t>::min(), false}};
+    for (const auto& [wirkung, erwartet] : faelle) {
+        Bytes geaendert = satz;
+        std::memcpy(&geaendert[ersteWirkung], &wirkung, sizeof wirkung);
+        EXPECT_EQ(laedt(geaendert), erwartet) << wirkung;
+    }
 }
