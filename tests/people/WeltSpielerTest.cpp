@@ -228,6 +228,71 @@ TEST_F(WeltSpieler, AStretchOfMatchdaysHandsATeamsNextMatchOnOnlyWhileItWouldRea
     EXPECT_EQ(erfahrung(*spieler), liga0);
 }
 
+// Within a stretch of matchdays a team's next league match set anew, or a friendly added to its dates or taken out
+// of them, gives it another next match: the next memo reads it, as a reading without any memo does.
+TEST_F(WeltSpieler, AStretchOfMatchdaysForgetsATeamsNextMatchWhenItsLeagueMatchOrAFriendlyIsSet) {
+    ASSERT_TRUE(welt->bereit);
+    using SErfahrung = std::pair<std::uint8_t, std::map<std::int32_t, std::int32_t>>;
+    const auto erfahrung = [](const CSpieler& spieler) {
+        SErfahrung e;
+        e.first = spieler.GetErfahrungFuerNaechstesSpiel(e.second);
+        return e;
+    };
+    const auto imMerker = [&](const CSpieler& spieler) {
+        const CNaechsteSpieleMerker merker;
+        return erfahrung(spieler);
+    };
+    const CSpieler* spieler = nullptr;
+    for (const CSpieler* s : Verwaltung<CSpieler>()) {
+        const CTeam* team = s->GetTeamObjekt();
+        const CLiga* liga = team ? team->GetLigaObjekt() : nullptr;
+        if (!spieler && liga && liga->GetVorgabeSpieltage() - liga->GetAktuellerSpieltag() >= 12 &&
+            liga->GetAnzahlTeams() > 1 && !team->FindAktuellesSpiel() && !s->GetNationalteam() &&
+            team->GetAnzahlTermine() == 0 && erfahrung(*s).second.size() == 1 &&
+            erfahrung(*s).second.contains(Erfahrung::Ligaspiel))
+            spieler = s;
+    }
+    ASSERT_NE(spieler, nullptr);
+    CTeam& team = *spieler->GetTeamObjekt();
+    SNaechstesSpiel ligaspiel;
+    team.GetNaechstesSpiel(ligaspiel, true);
+    ASSERT_EQ(ligaspiel.m_eKlasse, SpielKlasse::Liga);
+    const int gegnerId = ligaspiel.m_iGegnerId;
+    const SErfahrung liga0 = erfahrung(*spieler);
+    {
+        const CNaechsteSpieleStrecke strecke;
+        EXPECT_EQ(imMerker(*spieler), liga0);
+        team.SetNaechstesLigaspiel(-1, ligaspiel.m_iWettbewerbId, true, ligaspiel.m_Datum, 0);
+        const SErfahrung ohneSpiel = imMerker(*spieler);
+        EXPECT_NE(ohneSpiel, liga0);
+        EXPECT_EQ(ohneSpiel, erfahrung(*spieler));
+        team.SetNaechstesLigaspiel(gegnerId, ligaspiel.m_iWettbewerbId, ligaspiel.m_eOrt == Spielort::Heim,
+                                   ligaspiel.m_Datum, ligaspiel.m_u8Platzierungscode);
+        EXPECT_EQ(imMerker(*spieler), liga0);
+
+        // A friendly before the league match comes first; against a team of another country it counts
+        // international experience.
+        const CTeam* ausland = nullptr;
+        for (const CSpieler* s : Verwaltung<CSpieler>())
+            if (const CTeam* t = s->GetTeamObjekt();
+                !ausland && t && t->GetKaderKlasse() == KaderKlasse::Vereinsteam && t->GetLandId() != team.GetLandId())
+                ausland = t;
+        ASSERT_NE(ausland, nullptr);
+        SSpielTermin freundschaftsspiel;
+        freundschaftsspiel.m_Datum = Heute() + 1;
+        ASSERT_LT(freundschaftsspiel.m_Datum, ligaspiel.m_Datum);
+        freundschaftsspiel.m_iHeimId = team.GetId();
+        freundschaftsspiel.m_iGastId = ausland->GetId();
+        team.AddTermin(freundschaftsspiel);
+        const SErfahrung mitFreundschaftsspiel = imMerker(*spieler);
+        EXPECT_NE(mitFreundschaftsspiel, liga0);
+        EXPECT_EQ(mitFreundschaftsspiel, erfahrung(*spieler));
+        team.EntferneTermin(freundschaftsspiel.m_Datum.GetJulianisch());
+        EXPECT_EQ(imMerker(*spieler), liga0);
+    }
+    EXPECT_EQ(erfahrung(*spieler), liga0);
+}
+
 // In the last twelve matchdays a player's experience weighs his team's fights: relegation, the title or promotion.
 // While the next-match memo lives, a squad reads its standing once, until a table changes.
 TEST_F(WeltSpieler, APlayersExperienceInTheRunInWeighsHisTeamsFightsAsTheTablesStandAtEachReading) {
