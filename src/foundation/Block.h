@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -138,3 +139,30 @@ auto& BlockSpeicherVon() {
     static void operator delete(void* zeiger, std::size_t groesse) noexcept {                                          \
         BlockSpeicherVon<Klasse>().Gib(zeiger, groesse);                                                               \
     }
+
+/// An allocator for the nodes of a map or a list: each node is made from the block storage of its type, a longer
+/// run of elements from the general heap. A node keeps its address for its life, as with the standard allocator, and
+/// a world's load and release, which make and free the nodes of every team by the hundred thousand, take a slot off
+/// a list and put it back instead of asking the general heap for each.
+template <class T>
+struct TBlockAllokator {
+    using value_type = T;
+
+    TBlockAllokator() noexcept = default;
+    template <class U>
+    TBlockAllokator(const TBlockAllokator<U>&) noexcept {}
+
+    T* allocate(std::size_t anzahl) {
+        if (anzahl == 1) return static_cast<T*>(BlockSpeicherVon<T>().Hole(sizeof(T)));
+        return std::allocator<T>().allocate(anzahl);
+    }
+    void deallocate(T* zeiger, std::size_t anzahl) noexcept {
+        if (anzahl == 1) return BlockSpeicherVon<T>().Gib(zeiger, sizeof(T));
+        std::allocator<T>().deallocate(zeiger, anzahl);
+    }
+
+    template <class U>
+    bool operator==(const TBlockAllokator<U>&) const noexcept {
+        return true;
+    }
+};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Block.h"
 #include "foundation/IdIndex.h"
 #include "statistics/Statistik.h"
 
@@ -69,7 +70,10 @@ private:
     void FuerAlle(void (CStatistik::*schritt)());
 
     std::array<TIdIndex<CStatistik*, nullptr>, kAnzahlTypen> m_NachBesitzer;
-    std::map<int, std::unique_ptr<CStatistik>> m_NachId;
+    /// Its nodes come from block storage: a world holds one for each statistic, about one for each person.
+    std::map<int, std::unique_ptr<CStatistik>, std::less<int>,
+             TBlockAllokator<std::pair<const int, std::unique_ptr<CStatistik>>>>
+        m_NachId;
     /// The statistics have a counter of their own, which starts where the registries' does.
     int m_iNaechsteId = CRegisterKern::ERSTE_ID;
     /// A dying statistic may release a player, whose deletion asks for his own statistic.

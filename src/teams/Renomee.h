@@ -6,6 +6,7 @@
 #include <span>
 
 #include "foundation/Basis.h"
+#include "foundation/Block.h"
 #include "spielkern/IRenomee.h"
 #include "spielkern/PokalTyp.h"
 
@@ -108,7 +109,10 @@ private:
     void SetzeKomponente(RenomeeKomponente komponente, std::int32_t wert);
     void Spiegle(RenomeeKomponente komponente, std::int32_t wert);
 
-    std::map<RenomeeKomponente, std::int32_t> m_mapKomponenten;
+    /// Its nodes come from block storage: a club team holds a few dozen.
+    std::map<RenomeeKomponente, std::int32_t, std::less<RenomeeKomponente>,
+             TBlockAllokator<std::pair<const RenomeeKomponente, std::int32_t>>>
+        m_mapKomponenten;
     /// The stored components numbered below 32 again, with a bit for each that is stored: the sums that every
     /// player's wage asks for add them without walking the map. Written only beside m_mapKomponenten.
     std::array<std::int32_t, 32> m_aiKomponenten{};
