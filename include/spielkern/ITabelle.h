@@ -32,7 +32,7 @@ public:
 class ITabelle {
 public:
     virtual int GetAnzahlZeilen() const = 0;
-    /// The row on a place, or null. It is a copy, valid until the next call on any table.
+    /// The row on a place, or null: the table's own row, valid until the table changes.
     virtual ITeamTabellendaten* GetZeile(int platz, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const = 0;
     /// -1 when the team has no row.
     virtual int GetPlatz(int teamId, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const = 0;
