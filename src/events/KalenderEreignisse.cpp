@@ -81,8 +81,8 @@ bool CEreignisTag::Execute() {
     for (CLand* land : Verwaltung<CLand>()) land->BestimmeWetter(GetDatum());
     for (CUser* user : AlleUser()) user->TaeglicheEMails();
     // What the heap has gained lies in small pages: the day's walks over the world's players, squads and contracts
-    // miss fewer address translations once it lies in large ones, moved there when it has grown by a few.
-    NPlattform::HeapAufGrossseiten(4 * NPlattform::GROSSSEITE);
+    // miss fewer address translations once it lies in large ones, moved there once it has grown by a large page.
+    NPlattform::HeapAufGrossseiten(NPlattform::GROSSSEITE);
     return false;
 }
 

@@ -205,7 +205,7 @@ void CLogik::LadeFortschritt(std::int32_t position, std::int32_t gesamt) {
     GetSignal()->SendeSignal(Signal::LadeFortschritt, &g_Fortschritt);
     GetLogik()->RufeCallback();
     // The heap grows most while a game loads: its new part goes onto large pages while it is still in the cache.
-    NPlattform::HeapAufGrossseiten(8 * NPlattform::GROSSSEITE);
+    NPlattform::HeapAufGrossseiten(NPlattform::GROSSSEITE);
 }
 
 void CLogik::LoadGame(CSpielstand* spielstand) {
