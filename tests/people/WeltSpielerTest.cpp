@@ -153,33 +153,41 @@ TEST_F(WeltSpieler, DieWinterUmstufungHebtUndSenktStaerken) {
     EXPECT_GT(gleich, gestiegen + gefallen);
 }
 
+using SErfahrung = std::pair<std::uint8_t, std::map<std::int32_t, std::int32_t>>;
+
+SErfahrung erfahrung(const CSpieler& spieler) {
+    SErfahrung e;
+    e.first = spieler.GetErfahrungFuerNaechstesSpiel(e.second);
+    return e;
+}
+
+// The same question asked under a memo of the next matches.
+SErfahrung imMerker(const CSpieler& spieler) {
+    const CNaechsteSpieleMerker merker;
+    return erfahrung(spieler);
+}
+
+// A player of a league team with no match today, whose league reads no table for its players (not yet the run-in),
+// in no national team, whose next match is a league match; with `ohneTermine` also of a team with no friendly set.
+const CSpieler* FindeLigaspieler(bool ohneTermine) {
+    for (const CSpieler* s : Verwaltung<CSpieler>()) {
+        const CTeam* team = s->GetTeamObjekt();
+        const CLiga* liga = team ? team->GetLigaObjekt() : nullptr;
+        if (liga && liga->GetVorgabeSpieltage() - liga->GetAktuellerSpieltag() >= 12 && liga->GetAnzahlTeams() > 1 &&
+            !team->FindAktuellesSpiel() && !s->GetNationalteam() && (!ohneTermine || team->GetAnzahlTermine() == 0) &&
+            erfahrung(*s).second.size() == 1 && erfahrung(*s).second.contains(Erfahrung::Ligaspiel))
+            return s;
+    }
+    return nullptr;
+}
+
 // Through a stretch of matchdays each memo of the next matches starts from the answers of the memos before it, as
 // long as they still read as they would be worked out: a team's match of the day prepared or the day's matches
 // cleared gives it another next match, and a league match of the day is read from its table, which a reading sorts
 // back into the order it reads once another view has moved it.
 TEST_F(WeltSpieler, AStretchOfMatchdaysHandsATeamsNextMatchOnOnlyWhileItWouldReadTheSame) {
     ASSERT_TRUE(welt->bereit);
-    using SErfahrung = std::pair<std::uint8_t, std::map<std::int32_t, std::int32_t>>;
-    const auto erfahrung = [](const CSpieler& spieler) {
-        SErfahrung e;
-        e.first = spieler.GetErfahrungFuerNaechstesSpiel(e.second);
-        return e;
-    };
-    const auto imMerker = [&](const CSpieler& spieler) {
-        const CNaechsteSpieleMerker merker;
-        return erfahrung(spieler);
-    };
-    // A league team with no match today, whose league reads no table for its players (not yet the run-in), and a
-    // player of it in no national team, whose next match is a league match.
-    const CSpieler* spieler = nullptr;
-    for (const CSpieler* s : Verwaltung<CSpieler>()) {
-        const CTeam* team = s->GetTeamObjekt();
-        const CLiga* liga = team ? team->GetLigaObjekt() : nullptr;
-        if (!spieler && liga && liga->GetVorgabeSpieltage() - liga->GetAktuellerSpieltag() >= 12 &&
-            liga->GetAnzahlTeams() > 1 && !team->FindAktuellesSpiel() && !s->GetNationalteam() &&
-            erfahrung(*s).second.size() == 1 && erfahrung(*s).second.contains(Erfahrung::Ligaspiel))
-            spieler = s;
-    }
+    const CSpieler* spieler = FindeLigaspieler(false);
     ASSERT_NE(spieler, nullptr);
     CTeam& team = *spieler->GetTeamObjekt();
     CLiga& liga = *team.GetLigaObjekt();
@@ -232,26 +240,7 @@ TEST_F(WeltSpieler, AStretchOfMatchdaysHandsATeamsNextMatchOnOnlyWhileItWouldRea
 // of them, gives it another next match: the next memo reads it, as a reading without any memo does.
 TEST_F(WeltSpieler, AStretchOfMatchdaysForgetsATeamsNextMatchWhenItsLeagueMatchOrAFriendlyIsSet) {
     ASSERT_TRUE(welt->bereit);
-    using SErfahrung = std::pair<std::uint8_t, std::map<std::int32_t, std::int32_t>>;
-    const auto erfahrung = [](const CSpieler& spieler) {
-        SErfahrung e;
-        e.first = spieler.GetErfahrungFuerNaechstesSpiel(e.second);
-        return e;
-    };
-    const auto imMerker = [&](const CSpieler& spieler) {
-        const CNaechsteSpieleMerker merker;
-        return erfahrung(spieler);
-    };
-    const CSpieler* spieler = nullptr;
-    for (const CSpieler* s : Verwaltung<CSpieler>()) {
-        const CTeam* team = s->GetTeamObjekt();
-        const CLiga* liga = team ? team->GetLigaObjekt() : nullptr;
-        if (!spieler && liga && liga->GetVorgabeSpieltage() - liga->GetAktuellerSpieltag() >= 12 &&
-            liga->GetAnzahlTeams() > 1 && !team->FindAktuellesSpiel() && !s->GetNationalteam() &&
-            team->GetAnzahlTermine() == 0 && erfahrung(*s).second.size() == 1 &&
-            erfahrung(*s).second.contains(Erfahrung::Ligaspiel))
-            spieler = s;
-    }
+    const CSpieler* spieler = FindeLigaspieler(true);
     ASSERT_NE(spieler, nullptr);
     CTeam& team = *spieler->GetTeamObjekt();
     SNaechstesSpiel ligaspiel;
