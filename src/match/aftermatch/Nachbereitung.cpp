@@ -263,7 +263,10 @@ void VerteileAktionen(CSpielbericht& b, const Teilnehmer& alle, int anzahl, Wert
     const CGewichteteAuswahl<int> teil(0, {{3, 15 - vorn}, {2, 50 - hinten + vorn}, {1, 35 + hinten}});
     // Made for every side of every match: the rows keep their room from one to the next.
     const TArbeitslisten<SAktionen> listen;
-    auto& [stand, werte, versuche] = *listen;
+    // Named references, not a structured binding: the attempts' lambda below captures them.
+    auto& stand = listen->stand;
+    auto& werte = listen->werte;
+    auto& versuche = listen->versuche;
     stand.assign(alle.size(), {});
     werte.resize(alle.size());
     for (std::size_t i = 0; i < alle.size(); ++i) werte[i] = wert(*alle[i].m_pSpieler);
