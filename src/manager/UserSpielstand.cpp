@@ -143,8 +143,9 @@ void CUser::Felder(Archiv& a, bool vollstaendig) {
     else if (a.Ok())
         m_Interviews.LoadInterview(strom);
 
+    // A peer sends the record as this game writes it; a savegame holds it as the version in its header wrote it.
     const auto seit = [&](std::uint32_t version) {
-        return !Archiv::LIEST || GetLogik()->GetSpielstandVersion() >= version;
+        return !Archiv::LIEST || strom->IsNetworkPackage() || GetLogik()->GetSpielstandVersion() >= version;
     };
     if (!vollstaendig || seit(6000007)) a(m_u8Abnutzung);
     if (vollstaendig && seit(6000017)) a(m_eHeimatland);

@@ -19,6 +19,7 @@
 #include "platform/Dateien.h"
 #include "platform/System.h"
 #include "spielkern/IBefehlsHandler.h"
+#include "spielkern/SavegameHeader.h"
 #include "spielkern/ILogik.h"
 #include "spielkern/Signale.h"
 #include "spielkern/SpielEreignisse.h"
@@ -1220,4 +1221,28 @@ TEST_F(ManagerSpiel, AManagersRecordWhoseMeasureGaveMoreThanAMeasureCanIsRefused
         std::memcpy(&geaendert[ersteWirkung], &wirkung, sizeof wirkung);
         EXPECT_EQ(laedt(geaendert), erwartet) << wirkung;
     }
+}
+
+// A manager's whole record from a peer is written as the game writes one today, whatever savegame the receiving
+// game was loaded from: it is read to its end, with his home country and what stands before his next match.
+TEST_F(ManagerSpiel, AManagersWholeRecordFromAPeerIsReadWholeInAGameLoadedFromAnOlderSavegame) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    user->m_eHeimatland = static_cast<NSpielkern_dll::LaenderTyp>(7);
+    user->m_iMassnahme = CUser::Massnahme::Zweikampf;
+    const Bytes satz = Gespeichert(*user);
+    user->m_eHeimatland = static_cast<NSpielkern_dll::LaenderTyp>(12);
+    user->m_iMassnahme = CUser::Massnahme::Keine;
+
+    std::uint32_t& version = welt.logik->GetSavegameHeader()->m_u32Version;
+    const std::uint32_t geladen = std::exchange(version, 6000016);
+    CLesestrom strom(satz);
+    UeberliesAngestelltenKopf(&strom);
+    user->Load(&strom);
+    version = geladen;
+    EXPECT_TRUE(strom.Ok());
+    EXPECT_TRUE(strom.AmEnde());
+    EXPECT_EQ(user->m_eHeimatland, static_cast<NSpielkern_dll::LaenderTyp>(7));
+    EXPECT_EQ(user->m_iMassnahme, CUser::Massnahme::Zweikampf);
 }
