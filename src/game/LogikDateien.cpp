@@ -204,7 +204,8 @@ void CLogik::FuelleSavegameHeader() {
 }
 
 std::unique_ptr<CSpielstand> CLogik::ErzeugeSpielstandDatei(const std::u16string& pfad) {
-    FuelleSavegameHeader();
+    // The save thread finds its header filled by the game's thread.
+    if (!g_bImSpeicherThread) FuelleSavegameHeader();
     auto spielstand = std::make_unique<CSpielstand>();
     spielstand->Packer(true);
     spielstand->MitPruefsumme();
@@ -272,6 +273,10 @@ void CLogik::StarteSpeichern(const std::u16string& pfad) {
     GetZorna()->SammleZeitungen();
     GetSignal();
     CRegisterKern::VerdichteAlle();
+    // A manager's place in the header is read from his league's table, and reading a table sorts it: the game's
+    // thread, which owns the tables, does that here, so that the save thread only reads what the front end may
+    // read at the same time.
+    FuelleSavegameHeader();
     m_bSpeichernOffen = true;
     if (!m_SpeicherThread.Starte([this, pfad] { SpeicherThreadProc(pfad); })) SpeicherThreadProc(pfad);
 }

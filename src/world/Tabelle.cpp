@@ -157,8 +157,7 @@ thread_local int t_iTabellenMerkerTiefe = 0;
 thread_local std::uint32_t t_u32TabellenMerker = 0;
 thread_local std::uint32_t t_u32LetzterTabellenMerker = 0;
 
-/// The game's thread changes tables; a save sorts them on its own thread, while no tick runs (the tick waits for the
-/// save), so the two never move it at once.
+/// Only the game's thread changes or sorts the tables, and so moves this; the save thread only reads them.
 std::uint64_t g_u64TabellenStand = 1;
 
 } // namespace

@@ -19,8 +19,8 @@
 #include "platform/Dateien.h"
 #include "platform/System.h"
 #include "spielkern/IBefehlsHandler.h"
-#include "spielkern/SavegameHeader.h"
 #include "spielkern/ILogik.h"
+#include "spielkern/SavegameHeader.h"
 #include "spielkern/Signale.h"
 #include "spielkern/SpielEreignisse.h"
 #include "spielkern/SpielstartUser.h"
@@ -44,12 +44,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -87,13 +89,15 @@ public:
         }
     }
 
-    /// Saves on the save thread, polling as a front end does once a frame; the save's result.
-    std::uint32_t Speichere(const std::u16string& pfad) {
+    /// Saves on the save thread, polling as a front end does once a frame, and drawing the frame between; the save's
+    /// result.
+    std::uint32_t Speichere(const std::u16string& pfad, const std::function<void()>& zeichne = {}) {
         m_bGespeichert = false;
         logik->GetBefehlsHandler()->SendeBefehl(
             Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::SpielSpeichern),
             const_cast<char16_t*>(pfad.c_str()), static_cast<std::uint32_t>(2 * (pfad.size() + 1)));
         for (int bild = 0; bild < 60000 && !m_bGespeichert; ++bild) {
+            if (zeichne) zeichne();
             logik->PollSpeicherThread();
             if (!m_bGespeichert) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -1221,6 +1225,52 @@ TEST_F(ManagerSpiel, AManagersRecordWhoseMeasureGaveMoreThanAMeasureCanIsRefused
         std::memcpy(&geaendert[ersteWirkung], &wirkung, sizeof wirkung);
         EXPECT_EQ(laedt(geaendert), erwartet) << wirkung;
     }
+}
+
+// The header of a savegame gives the manager's place in his league, which is read from a table that reading sorts.
+// The save thread leaves the tables as they are: the front end may read them on its own thread while the save is
+// written, so the table is left sorted by another view, and the save must not move it back.
+TEST_F(ManagerSpiel, TheSaveThreadReadsTheManagersPlaceWithoutSortingHisLeaguesTable) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CTeam* team = user->GetProfis();
+    ASSERT_NE(team, nullptr);
+    CLiga* liga = team->GetLigaObjekt();
+    ASSERT_NE(liga, nullptr);
+    for (int tag = 0; tag < 90 && liga->GetAktuellerSpieltag() < 3; ++tag) welt.Spiele(1);
+    ASSERT_GE(liga->GetAktuellerSpieltag(), 3);
+    CTabelle* tabelle = liga->GetTabelle();
+    ASSERT_NE(tabelle, nullptr);
+    const int platz = static_cast<const ITabelle*>(tabelle)->GetPlatz(team->GetId()) + 1;
+    tabelle->Sortiere(TabellenAnsicht::Heim);
+
+    // The start of a save is reported on the save thread, before it reads the world.
+    std::atomic<bool> begonnen = false;
+    std::uint64_t standBeimBeginn = 0;
+    sigc::connection verbindung = welt.logik->ConnectSignal([&](std::uint32_t code, void*) {
+        if (static_cast<Signal>(code) == Signal::SpeichernBeginnt) {
+            standBeimBeginn = CTabelle::Stand();
+            begonnen = true;
+        }
+        return 0;
+    });
+    // The front end shows the table while the game is saved.
+    std::vector<int> gezeigt;
+    const std::uint32_t ergebnis = welt.Speichere(u"save\\tabellenplatz.sav", [&] {
+        gezeigt.push_back(static_cast<const ITabelle*>(tabelle)->GetPlatz(team->GetId()) + 1);
+    });
+    verbindung.disconnect();
+    ASSERT_EQ(ergebnis, 0u);
+    ASSERT_TRUE(begonnen);
+    EXPECT_EQ(CTabelle::Stand(), standBeimBeginn);
+    EXPECT_EQ(std::ranges::count(gezeigt, platz), std::ssize(gezeigt));
+
+    const auto& eintraege = welt.logik->GetSavegameHeader()->m_vEintraege;
+    const auto eintrag = std::ranges::find(eintraege, welt.userId, &SSavegameEintrag::m_iPersonId);
+    ASSERT_NE(eintrag, eintraege.end());
+    EXPECT_EQ(eintrag->m_u8Platz, platz);
+    EXPECT_EQ(eintrag->m_u8Spieltag, liga->GetAktuellerSpieltag());
 }
 
 // A manager's whole record from a peer is written as the game writes one today, whatever savegame the receiving
