@@ -2,11 +2,14 @@
 
 #include "clubs/Verein.h"
 #include "economy/Vereinskapital.h"
+#include "foundation/Arbeitslisten.h"
 #include "foundation/Archiv.h"
 #include "foundation/Verwaltung.h"
 #include "game/Buchungen.h"
 #include "platform/Text.h"
 #include "stadium/Stadion.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +19,75 @@ void UpdateAndBook(CCompound& compound, CVerein* verein, bool payIncome, std::in
     if (income == 0) return;
     if (CVereinskapital* finanzen = GetFinanzen(verein)) finanzen->AddBudgetBau(static_cast<std::int32_t>(income / 2));
     BucheEinnahme(verein, kategorie, -1, income);
+}
+
+/// A compound's categories as its record lists them: each kind's name and category, in the record's order.
+using Kategorienliste = std::vector<std::pair<std::string, std::int32_t>>;
+
+/// What the loads of compounds on a thread share: the list that a record is read into, whose strings keep their room
+/// from one compound to the next, and the maps of categories made so far, newest first. Thousands of compounds are
+/// loaded with one of a few maps; each such compound holds the same map instead of a copy of its own.
+struct SKategorienLesen {
+    static constexpr std::size_t kGemerkteKarten = 8;
+
+    Kategorienliste liste;
+    std::size_t anzahl = 0;
+    std::vector<std::shared_ptr<const CategoryMap>> karten;
+};
+
+/// Reads a map of categories as the archive reads a map: the count, then each kind's name and category.
+bool LiesKategorien(CLeser& a, SKategorienLesen& lesen) {
+    lesen.anzahl = 0;
+    if (!a.Ok()) return false;
+    const std::size_t anzahl = a.Anzahl(0);
+    for (std::size_t n = anzahl; n > 0 && a.Ok(); --n) {
+        if (lesen.anzahl == lesen.liste.size()) lesen.liste.emplace_back();
+        auto& [name, kategorie] = lesen.liste[lesen.anzahl++];
+        kategorie = 0;
+        a(name, kategorie);
+    }
+    return a.Ok();
+}
+
+/// Whether the entries read are the map's: a map holds each kind once, in ascending order, so a list equal to it
+/// would be read into the same map.
+bool WieKarte(const SKategorienLesen& lesen, const CategoryMap& karte) {
+    if (lesen.anzahl != karte.size()) return false;
+    auto eintrag = karte.begin();
+    for (std::size_t i = 0; i < lesen.anzahl; ++i, ++eintrag) {
+        if (lesen.liste[i].first != eintrag->first || lesen.liste[i].second != eintrag->second) return false;
+    }
+    return true;
+}
+
+/// The map that reading the entries makes: a kind that comes twice keeps the category read first.
+CategoryMap AlsKarte(const SKategorienLesen& lesen) {
+    CategoryMap karte;
+    for (std::size_t i = 0; i < lesen.anzahl; ++i)
+        karte.try_emplace(karte.end(), lesen.liste[i].first, lesen.liste[i].second);
+    return karte;
+}
+
+/// A map made before with the same entries, now the newest; else the new map, kept as the newest.
+std::shared_ptr<const CategoryMap> Gemeinsam(SKategorienLesen& lesen, CategoryMap karte) {
+    auto& karten = lesen.karten;
+    const auto gleich = std::find_if(karten.begin(), karten.end(), [&](const auto& k) { return *k == karte; });
+    if (gleich != karten.end()) {
+        std::rotate(karten.begin(), gleich, gleich + 1);
+        return karten.front();
+    }
+    if (karten.size() == SKategorienLesen::kGemerkteKarten) karten.pop_back();
+    karten.insert(karten.begin(), std::make_shared<const CategoryMap>(std::move(karte)));
+    return karten.front();
+}
+
+/// The same for entries read: most records list the kinds of a map made before, and are compared without making one.
+std::shared_ptr<const CategoryMap> Gemeinsam(SKategorienLesen& lesen) {
+    auto& karten = lesen.karten;
+    const auto gleich = std::find_if(karten.begin(), karten.end(), [&](const auto& k) { return WieKarte(lesen, *k); });
+    if (gleich == karten.end()) return Gemeinsam(lesen, AlsKarte(lesen));
+    std::rotate(karten.begin(), gleich, gleich + 1);
+    return karten.front();
 }
 
 template <class T>
@@ -218,15 +290,18 @@ void CCompound::Save(CSpielstand* spielstand) {
 void CCompound::Load(CSpielstand* spielstand) {
     CLeser a(spielstand);
     a.Tag(SpielstandTag::Compound);
-    CategoryMap saved;
-    a(saved);
-    if (!a.Ok()) return;
+    const TArbeitslisten<SKategorienLesen> lesen;
+    if (!LiesKategorien(a, *lesen)) return;
     // A kind that the compound already knows keeps its category.
-    if (!m_pCategories || *m_pCategories != saved) {
-        auto merged = std::make_shared<CategoryMap>();
-        GetCategories(*merged);
-        merged->merge(saved);
-        m_pCategories = std::move(merged);
+    if (!m_pCategories) {
+        m_pCategories = Gemeinsam(*lesen);
+    } else if (!WieKarte(*lesen, *m_pCategories)) {
+        CategoryMap saved = AlsKarte(*lesen);
+        if (*m_pCategories != saved) {
+            CategoryMap merged = *m_pCategories;
+            merged.merge(saved);
+            m_pCategories = Gemeinsam(*lesen, std::move(merged));
+        }
     }
 
     m_mapProperties.clear();
