@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -66,10 +67,39 @@ static_assert(kRohPlaetze >= Positionsgewichte.size() + 5);
 /// No entry is weaker than an empty place.
 constexpr std::int32_t kLeererPlatz = -1;
 
-/// The ten field skills weighed by a row, summed at once: the row is asked for every place of every strength.
-template <std::size_t... I>
-int Gewichtet(const std::array<int, 10>& werte, const SPositionsgewichte& zeile, std::index_sequence<I...>) {
-    return ((werte[I] * zeile.prozent[I]) + ...);
+/// Lanes of eight 16-bit and of four 32-bit numbers, added, multiplied and compared lane by lane.
+using TAchtKurze = std::int16_t __attribute__((vector_size(16)));
+using TVierWorte = std::int32_t __attribute__((vector_size(16)));
+
+constexpr std::size_t kZeilen = Positionsgewichte.size();
+static_assert(kZeilen <= 16);
+
+/// Each field skill's weight in every row, a row in each lane, so that the rows' sums are taken a skill at a time for
+/// all rows at once. A skill is a byte and a row's weights sum to 100, so no sum leaves 16 bits.
+constexpr auto kSpalten = [] {
+    std::array<std::array<std::int16_t, 16>, 10> spalten{};
+    for (std::size_t zeile = 0; zeile < kZeilen; ++zeile)
+        for (std::size_t faehigkeit = 0; faehigkeit < 10; ++faehigkeit)
+            spalten[faehigkeit][zeile] = static_cast<std::int16_t>(Positionsgewichte[zeile].prozent[faehigkeit]);
+    return spalten;
+}();
+
+/// The ten field skills weighed by every row, summed.
+std::array<std::int16_t, 16> Gewichtet(const std::array<int, 10>& werte) {
+    TAchtKurze vorne{}, hinten{};
+    for (std::size_t faehigkeit = 0; faehigkeit < werte.size(); ++faehigkeit) {
+        const auto w = static_cast<std::int16_t>(werte[faehigkeit]);
+        const TAchtKurze wert = {w, w, w, w, w, w, w, w};
+        TAchtKurze erste, zweite;
+        std::memcpy(&erste, kSpalten[faehigkeit].data(), sizeof erste);
+        std::memcpy(&zweite, kSpalten[faehigkeit].data() + 8, sizeof zweite);
+        vorne += erste * wert;
+        hinten += zweite * wert;
+    }
+    std::array<std::int16_t, 16> summen;
+    std::memcpy(summen.data(), &vorne, sizeof vorne);
+    std::memcpy(summen.data() + 8, &hinten, sizeof hinten);
+    return summen;
 }
 
 } // namespace
@@ -106,8 +136,10 @@ void CSpieler::RechnePositionsstaerken() {
     schluessel.fill(kLeererPlatz);
     std::size_t anzahl = 0;
     const bool seitlich = m_u8StarkerFuss == StarkerFuss::Links || m_u8StarkerFuss == StarkerFuss::Rechts;
-    for (const SPositionsgewichte& zeile : Positionsgewichte) {
-        const int summe = Gewichtet(werte, zeile, std::make_index_sequence<10>{});
+    const std::array<std::int16_t, 16> summen = Gewichtet(werte);
+    for (std::size_t z = 0; z < kZeilen; ++z) {
+        const SPositionsgewichte& zeile = Positionsgewichte[z];
+        const int summe = summen[z];
         if (zeile.IstFlanke() && seitlich) {
             const bool links = m_u8StarkerFuss == StarkerFuss::Links;
             schluessel[anzahl++] = SRohstaerke::Von(links ? zeile.rechts : zeile.links, 3 * summe).schluessel;
@@ -117,30 +149,50 @@ void CSpieler::RechnePositionsstaerken() {
         }
     }
     // Each place appears once, so the keys are a total order, and an entry's place in the list is the number of
-    // entries stronger than it. Counted four at a time and without a branch: the comparisons of an insertion, on
-    // strengths as close as a player's places, are hard to guess ahead.
-    std::array<SRohstaerke, kRohPlaetze> roh;
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        const std::int32_t eigener = schluessel[i];
-        std::int32_t staerkere = 0;
-        for (const std::int32_t anderer : schluessel) staerkere += anderer > eigener ? 1 : 0;
-        roh[static_cast<std::size_t>(staerkere)] = {eigener};
+    // entries stronger than it. Counted without a branch, each entry against four at a time: the comparisons of an
+    // insertion, on strengths as close as a player's places, are hard to guess ahead.
+    static_assert(kRohPlaetze == 5 * 4);
+    const auto vierer = [&schluessel](std::size_t erster) {
+        TVierWorte vier;
+        std::memcpy(&vier, schluessel.data() + erster, sizeof vier);
+        return vier;
+    };
+    const TVierWorte e0 = vierer(0), e1 = vierer(4), e2 = vierer(8), e3 = vierer(12), e4 = vierer(16);
+    TVierWorte s0{}, s1{}, s2{}, s3{}, s4{};
+    for (std::size_t j = 0; j < anzahl; ++j) {
+        const std::int32_t k = schluessel[j];
+        const TVierWorte anderer = {k, k, k, k};
+        // A true comparison is -1 in its lane.
+        s0 -= anderer > e0;
+        s1 -= anderer > e1;
+        s2 -= anderer > e2;
+        s3 -= anderer > e3;
+        s4 -= anderer > e4;
     }
+    std::array<std::int32_t, kRohPlaetze> rang;
+    std::memcpy(rang.data(), &s0, sizeof s0);
+    std::memcpy(rang.data() + 4, &s1, sizeof s1);
+    std::memcpy(rang.data() + 8, &s2, sizeof s2);
+    std::memcpy(rang.data() + 12, &s3, sizeof s3);
+    std::memcpy(rang.data() + 16, &s4, sizeof s4);
+    std::array<SRohstaerke, kRohPlaetze> roh;
+    for (std::size_t i = 0; i < anzahl; ++i) roh[static_cast<std::size_t>(rang[i])] = {schluessel[i]};
 
     // The best place is rounded to the nearest half, the others down to a half. A place that is not in the list
     // takes the first entry that counts as the same place.
     m_vecPositionsstaerken.resize(anzahl);
-    m_au8HalbeAufPosition.fill(kPositionImListe);
-    std::uint32_t offen = (std::uint32_t{1} << kAnzahlIdealpositionen) - 1;
+    std::array<std::uint8_t, kRohPlaetze> halbeVon;
     for (std::size_t i = 0; i < anzahl; ++i) {
         const int halbe = (roh[i].Vierhundertstel() + (i == 0 ? 100 : 0)) / 200;
         m_vecPositionsstaerken[i] = {roh[i].Position(), static_cast<float>(halbe) / 2.0f};
+        halbeVon[i] = halbe >= 0 && halbe < kPositionImListe ? static_cast<std::uint8_t>(halbe) : kPositionImListe;
+    }
+    // Written from the last entry to the first, so that each place keeps the first that counts as it.
+    m_au8HalbeAufPosition.fill(kPositionImListe);
+    for (std::size_t i = anzahl; i-- > 0;) {
         const auto zeile = static_cast<std::uint32_t>(Zahl(roh[i].Position()));
-        for (std::uint32_t plaetze = kKompatibel[zeile] & offen; plaetze != 0; plaetze &= plaetze - 1) {
-            const int platz = std::countr_zero(plaetze);
-            if (halbe >= 0 && halbe < kPositionImListe) m_au8HalbeAufPosition[platz] = static_cast<std::uint8_t>(halbe);
-            offen &= ~(std::uint32_t{1} << platz);
-        }
+        for (std::uint32_t plaetze = kKompatibel[zeile]; plaetze != 0; plaetze &= plaetze - 1)
+            m_au8HalbeAufPosition[static_cast<std::size_t>(std::countr_zero(plaetze))] = halbeVon[i];
     }
     m_fGrundStaerke = m_vecPositionsstaerken.front().staerke;
     m_eBestePosition = m_vecPositionsstaerken.front().position;
