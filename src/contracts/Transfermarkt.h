@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Basis.h"
+#include "foundation/Block.h"
 #include "foundation/IdIndex.h"
 #include "spielkern/BefehlsDaten.h"
 #include "spielkern/ITransfermarkt.h"
@@ -36,7 +37,9 @@ struct STransferEintrag {
 /// The game's one transfer list, a member of the facade.
 class CTransfermarkt final : public ITransfermarkt {
 public:
-    using Eintraege = std::map<std::int32_t, STransferEintrag>;
+    /// Its nodes come from block storage: the list holds thousands of players, all read at a load.
+    using Eintraege = std::map<std::int32_t, STransferEintrag, std::less<std::int32_t>,
+                               TBlockAllokator<std::pair<const std::int32_t, STransferEintrag>>>;
 
     CTransfermarkt() = default;
     // The index points into the list's own entries.

@@ -2,6 +2,7 @@
 
 #include "foundation/Archiv.h"
 #include "foundation/Basis.h"
+#include "foundation/Block.h"
 #include "spielkern/IPerson.h"
 
 class CLand;
@@ -9,6 +10,8 @@ class CLand;
 /// A person's portrait and face features. A player is one; other persons hold one once they need it.
 class CAussehen : public IAussehen {
 public:
+    SPIELKERN_AUS_BLOECKEN(CAussehen)
+
     std::u16string GetBildName() const override;
     std::uint8_t GetMerkmalC() const override { return m_u8MerkmalC; }
     std::uint32_t GetTyp() const override { return m_u8Typ; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Block.h"
 #include "spielkern/IStatistikSpielerEwig.h"
 #include "spielkern/SpielEreignisTypen.h"
 #include "statistics/StatistikManager.h"
@@ -19,6 +20,8 @@ enum class JahresEhrung : std::uint8_t {
 /// A player's season and career. It is created when it is first needed.
 class CStatistikSpielerEwig final : public CStatistik, public IStatistikSpielerEwig {
 public:
+    SPIELKERN_AUS_BLOECKEN(CStatistikSpielerEwig)
+
     static constexpr StatistikTyp kTyp = StatistikTyp::SpielerEwig;
 
     void GetSaisonwerte(SSpielerSaisonwerte& werte) const override { werte = m_Werte; }
