@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/Block.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -29,7 +31,9 @@ constexpr int ANZAHL_TEXTARTEN = static_cast<int>(TextArt::Person) + 1;
 /// Interns the texts of world objects: an object keeps a key, and equal texts share one.
 class CTextTabelle {
 public:
-    using Texte = std::map<std::uint32_t, std::u16string>;
+    /// Their nodes come from block storage: the names of a world are tens of thousands, all read at a load.
+    using Texte = std::map<std::uint32_t, std::u16string, std::less<std::uint32_t>,
+                           TBlockAllokator<std::pair<const std::uint32_t, std::u16string>>>;
 
     /// The text's key; a new text gets an unused one.
     std::uint32_t GetKey(const std::u16string& text);
@@ -50,7 +54,9 @@ private:
     TextArt GetArt() const;
 
     Texte m_Texte;
-    std::unordered_map<std::u16string, std::uint32_t> m_Index;
+    std::unordered_map<std::u16string, std::uint32_t, std::hash<std::u16string>, std::equal_to<std::u16string>,
+                       TBlockAllokator<std::pair<const std::u16string, std::uint32_t>>>
+        m_Index;
 };
 
 /// The program's table of that kind.
