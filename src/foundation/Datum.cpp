@@ -3,6 +3,10 @@
 #include "foundation/Basis.h"
 
 #include <array>
+#include <atomic>
+#include <bit>
+#include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -41,6 +45,47 @@ std::uint32_t ErsterMontagJulianisch(int jahr) {
     return montag.julianisch;
 }
 
+/// The dates of the last day numbers converted, by the day number's remainder of 64: each place one word, so that
+/// threads sharing a place read either word whole. From the top: the day number's bits above the remainder (24 of
+/// them, so only day numbers below 2^30 are kept), the year from kKalenderJahrNull on (16 bits), and the month, day
+/// and weekday a byte each, as a date stores them. A word without a month holds no date: the places start so.
+std::array<std::atomic<std::uint64_t>, 64> g_aKalender{};
+constexpr int kKalenderJahrNull = 0x8000;
+constexpr std::uint32_t kKalenderTageHoechstens = 1u << 30;
+
+/// The words of the date with that day number and order, as it lies in memory: the day number, the year, and the
+/// month, day, weekday and order a byte each. The days asked for again and again (today, the next days, a
+/// deadline) are read back from the calendar of the last days worked out: the conversion is a chain of divisions,
+/// each waiting on the one before.
+[[gnu::always_inline]] inline std::array<std::uint32_t, 3> Kalenderworte(std::uint32_t tagesnummer,
+                                                                         std::uint8_t ordnung) {
+    std::atomic<std::uint64_t>& platz = g_aKalender[tagesnummer % g_aKalender.size()];
+    const std::uint64_t wort = platz.load(std::memory_order_relaxed);
+    const auto oben = static_cast<std::uint32_t>(ordnung) << 24;
+    if (wort >> 40 == tagesnummer / g_aKalender.size() && (wort & 0xFF) != 0 && tagesnummer < kKalenderTageHoechstens)
+        return {tagesnummer, static_cast<std::uint32_t>(static_cast<int>(wort >> 24 & 0xFFFF) - kKalenderJahrNull),
+                static_cast<std::uint32_t>(wort & 0xFF'FFFF) | oben};
+    // Gregorian for every day, so a Julian date from before October 1582 reads back as the Gregorian date of its day.
+    const int a = static_cast<int>(tagesnummer + 32045);
+    const int b = (4 * a + 3) / 146097;
+    const int c = a - 146097 * b / 4;
+    const int d = (4 * c + 3) / 1461;
+    const int e = c - 1461 * d / 4;
+    const int m = (5 * e + 2) / 153;
+    const auto tag = static_cast<std::uint8_t>(e - (153 * m + 2) / 5 + 1);
+    const auto monat = static_cast<std::uint8_t>(m + 3 - 12 * (m / 10));
+    const int jahr = 100 * b + d - 4800 + m / 10;
+    const auto wochentag = static_cast<std::uint8_t>((tagesnummer + 2) % 7 + 1);
+    const std::uint32_t bytes =
+        monat | static_cast<std::uint32_t>(tag) << 8 | static_cast<std::uint32_t>(wochentag) << 16;
+    // Only a date that the word holds as it is: a day number far outside the calendar gives fields out of range.
+    if (monat != 0 && tagesnummer < kKalenderTageHoechstens && jahr >= -kKalenderJahrNull && jahr < kKalenderJahrNull)
+        platz.store(std::uint64_t{tagesnummer / g_aKalender.size()} << 40 |
+                        static_cast<std::uint64_t>(jahr + kKalenderJahrNull) << 24 | bytes,
+                    std::memory_order_relaxed);
+    return {tagesnummer, static_cast<std::uint32_t>(jahr), bytes | oben};
+}
+
 } // namespace
 
 CDatum::CDatum(int jahr, int monat, int tag, int ordnung)
@@ -50,9 +95,17 @@ CDatum::CDatum(int jahr, int monat, int tag, int ordnung)
 }
 
 CDatum CDatum::AusJulianisch(std::uint32_t tagesnummer, int ordnung) {
+    // Made from two words, as it lies in memory and comes back in registers: a date written to memory in narrow
+    // parts and read back whole waits for the parts.
+    static_assert(offsetof(CDatum, m_u32Julianisch) == 0 && offsetof(CDatum, m_iJahr) == 4 &&
+                  offsetof(CDatum, m_u8Monat) == 8 && offsetof(CDatum, m_u8Tag) == 9 &&
+                  offsetof(CDatum, m_u8Wochentag) == 10 && offsetof(CDatum, m_u8Ordnung) == 11);
+    static_assert(std::endian::native == std::endian::little);
+    const std::array<std::uint32_t, 3> worte = Kalenderworte(tagesnummer, static_cast<std::uint8_t>(ordnung));
+    const std::uint64_t vorn = std::uint64_t{worte[1]} << 32 | worte[0];
     CDatum datum;
-    datum = tagesnummer;
-    datum.SetOrdnung(ordnung);
+    std::memcpy(static_cast<void*>(&datum), &vorn, sizeof vorn);
+    std::memcpy(reinterpret_cast<unsigned char*>(&datum) + sizeof vorn, &worte[2], sizeof worte[2]);
     return datum;
 }
 
@@ -72,19 +125,8 @@ void CDatum::BegrenzeTag() {
 
 void CDatum::SetJulianisch(std::uint32_t tagesnummer) { *this = AusJulianisch(tagesnummer); }
 
-// Gregorian for every day, so a Julian date from before October 1582 reads back as the Gregorian date of its day.
 CDatum& CDatum::operator=(std::uint32_t tagesnummer) {
-    const int a = static_cast<int>(tagesnummer + 32045);
-    const int b = (4 * a + 3) / 146097;
-    const int c = a - 146097 * b / 4;
-    const int d = (4 * c + 3) / 1461;
-    const int e = c - 1461 * d / 4;
-    const int m = (5 * e + 2) / 153;
-    m_u32Julianisch = tagesnummer;
-    m_u8Tag = static_cast<std::uint8_t>(e - (153 * m + 2) / 5 + 1);
-    m_u8Monat = static_cast<std::uint8_t>(m + 3 - 12 * (m / 10));
-    m_iJahr = 100 * b + d - 4800 + m / 10;
-    m_u8Wochentag = static_cast<std::uint8_t>((tagesnummer + 2) % 7 + 1);
+    *this = AusJulianisch(tagesnummer, m_u8Ordnung);
     return *this;
 }
 

@@ -54,6 +54,35 @@ TEST(Datum, AgreesWithTheStandardCalendarFrom1900To2200) {
     }
 }
 
+TEST(Datum, DaysAskedForInTurnReadBackTheirOwnDates) {
+    using namespace std::chrono;
+    const sys_days anker = 2000y / 1 / 1;
+    const auto pruefe = [&](std::uint32_t tagesnummer) {
+        const year_month_day soll(anker + days(static_cast<std::int64_t>(tagesnummer) - 2451544));
+        CDatum datum = CDatum::AusJulianisch(tagesnummer, 7);
+        ASSERT_EQ(year(datum.GetJahr()) / datum.GetMonat() / datum.GetTag(), soll) << tagesnummer;
+        ASSERT_EQ(
+            datum.GetWochentag(),
+            static_cast<int>(weekday(anker + days(static_cast<std::int64_t>(tagesnummer) - 2451544)).c_encoding()) + 1);
+        ASSERT_EQ(datum.GetJulianisch(), tagesnummer);
+        ASSERT_EQ(datum.GetOrdnung(), 7);
+        // Moving to a day keeps the order.
+        datum = tagesnummer + 1;
+        ASSERT_EQ(datum.GetOrdnung(), 7);
+        ASSERT_EQ(datum, CDatum::AusJulianisch(tagesnummer + 1, 7));
+    };
+    // Day numbers whose difference is a multiple of every power of two up to 2^12, each asked for again after the
+    // others, and the first day numbers, the day number 0 among them.
+    for (int runde = 0; runde < 3; ++runde) {
+        for (std::uint32_t tag = 0; tag < 8; ++tag) pruefe(tag);
+        for (std::uint32_t k = 0; k < 40; ++k) {
+            pruefe(2454283 + 4096 * k);
+            pruefe(2454283 - 4096 * k);
+            pruefe(2454283 + 4096 * k + 1);
+        }
+    }
+}
+
 TEST(Datum, MonthsAndWeeksCarryAcrossTheYear) {
     EXPECT_EQ(CDatum(2007, 1, 31).AddMonate(1), CDatum(2007, 2, 28));
     EXPECT_EQ(CDatum(2007, 1, 15).AddMonate(-13), CDatum(2005, 12, 15));
