@@ -108,7 +108,12 @@ public:
         /// A place in the pool with its player's strength beside it, so that a walk of a band reads one list.
         struct SPlatz {
             float staerke = 0;
-            std::uint32_t platz = 0;
+            /// A pool holds far fewer players than 2^24, so that a place and its verdicts share one word.
+            std::uint32_t platz : 24 = 0;
+            /// What the walks have found of his test that holds for the rest of the round (SUrteil), so that a later
+            /// walk passes him by without reading his entry or his record. Each list keeps its own; only the pool of
+            /// the listed players keeps any (CTransferLogik::m_pListe).
+            mutable std::uint32_t urteil : 8 = 0;
         };
         /// Places of players who may be asked for, in each of the four team parts, by strength (then place).
         mutable std::array<std::vector<SPlatz>, kAnzahlMannschaftsteile> nachStaerke;
@@ -120,6 +125,37 @@ public:
         mutable bool geordnet = false;
         /// The places of a list ordered by strength whose strength lies in the band, both ends included.
         static std::span<const SPlatz> ImBand(const std::vector<SPlatz>& plaetze, float min, float max);
+        /// Forgets every SPlatz::urteil of the lists.
+        void VergissUrteile() const;
+    };
+
+    /// The bits of SPool::SPlatz::urteil: why a test of him would change nothing, each kept only once it holds for
+    /// the rest of the round.
+    struct SUrteil {
+        static constexpr std::uint8_t Abgewiesen = 1;     ///< BleibtAbgewiesen for every KaderRolle.
+        static constexpr std::uint8_t Unverkaeuflich = 2; ///< BleibtAbgewiesen for all but a key player.
+        static constexpr std::uint8_t NurLesen = 4;       ///< NurNochZuLesen.
+        /// What may be kept of a player's verdicts. `imKaderDerRunde`: his squad is among the round's, whose analysis
+        /// empties what the round knows of him and lifts his turning away; `analysiert`: it has been analysed.
+        /// Until then nothing is kept; after it, only NurLesen, as his turning away no longer holds.
+        static std::uint8_t Haltbar(bool imKaderDerRunde, bool analysiert, bool abgewiesen, bool unverkaeuflich,
+                                    bool nurLesen) {
+            if (imKaderDerRunde && !analysiert) return 0;
+            std::uint8_t urteil = nurLesen ? NurLesen : 0;
+            if (!imKaderDerRunde) {
+                if (abgewiesen) urteil |= Abgewiesen;
+                if (unverkaeuflich) urteil |= Unverkaeuflich;
+            }
+            return urteil;
+        }
+        /// The verdicts that leave his test out for a buyer who has him in mind in that KaderRolle, with `offen`
+        /// whether any of his part and role is still to be chosen: a walk of a band asks it once, and each player's
+        /// kept verdicts against it.
+        static std::uint8_t Maske(std::int32_t rolle, bool offen) {
+            const bool schluesselspieler = rolle == KaderRolle::Superstar || rolle == KaderRolle::Topspieler;
+            return static_cast<std::uint8_t>(Abgewiesen | (schluesselspieler ? 0 : Unverkaeuflich) |
+                                             (offen ? 0 : NurLesen));
+        }
     };
 
 private:
@@ -278,6 +314,18 @@ private:
         const bool abgewiesen = p.abgewiesen || (rolle != KaderRolle::Superstar && rolle != KaderRolle::Topspieler);
         return abgewiesen && m_NeuAnalysiert.Get(p.id) == 0;
     }
+    /// 1 for each player of the squads of the running round over the listed players, whose analysis (BereiteTeamVor)
+    /// empties what the round knows of them: until it has run, no verdict of theirs is kept. Marked where each such
+    /// round begins.
+    TIdIndex<std::uint8_t, 0> m_KaderDerRunde;
+    /// The verdicts of him that may be kept (SUrteil::Haltbar); `nurLesen` is NurNochZuLesen, asked only where it
+    /// is wanted.
+    std::uint8_t HaltbaresUrteil(const SPoolSpieler& p, bool nurLesen) const {
+        return SUrteil::Haltbar(m_KaderDerRunde.Get(p.id) != 0, m_NeuAnalysiert.Get(p.id) != 0, p.abgewiesen,
+                                p.unverkaeuflich, nurLesen);
+    }
+    /// The pool of the running round's listed players, null in a round of the window.
+    const SPool* m_pListe = nullptr;
 
     // The squad under analysis.
     CTeam* m_pTeam = nullptr;

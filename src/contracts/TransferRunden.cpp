@@ -252,6 +252,13 @@ void CTransferLogik::SPool::OrdneNachStaerke() const {
     geordnet = true;
 }
 
+void CTransferLogik::SPool::VergissUrteile() const {
+    for (const std::vector<SPlatz>& teil : nachStaerke)
+        for (const SPlatz& platz : teil) platz.urteil = 0;
+    for (const auto& [schluessel, plaetze] : nachPositionUndStaerke)
+        for (const SPlatz& platz : plaetze) platz.urteil = 0;
+}
+
 std::span<const CTransferLogik::SPool::SPlatz> CTransferLogik::SPool::ImBand(const std::vector<SPlatz>& plaetze,
                                                                              float min, float max) {
     const auto von =
@@ -275,10 +282,19 @@ void CTransferLogik::BearbeiteTeams(const std::vector<CTeam*>& teams, const SPoo
     VergissRundenwissen();
     m_vecPunkte.clear();
     m_NeuAnalysiert.Clear();
+    // Every buyer of a round over the listed players walks the same pool, which keeps the verdicts of its walks; it
+    // needs the players whose squads the round analyses, each of which forgets what the round knew of its players.
+    // A pool of the window serves the few buyers of its country and level, and keeps none.
+    m_KaderDerRunde.Clear();
+    if (liste)
+        for (const CTeam* team : teams)
+            for (const CSpieler* spieler : team->GetSpielerListe()) m_KaderDerRunde.Set(spieler->GetId(), 1);
+    m_pListe = liste;
     for (CTeam* team : teams) {
         if (!BereiteTeamVor(team)) continue;
         ErfuelleKaderbedarf(liste ? *liste : ErmittleKandidaten());
     }
+    m_pListe = nullptr;
     m_mapPoolCache.clear();
     m_pTeam = nullptr;
     m_pStatistik = nullptr;
@@ -301,7 +317,9 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
     int auslaender = 0;
     // How many players each part has, counted in the same walk: a part's list is the squad's list filtered by part.
     std::array<int, kAnzahlMannschaftsteile> imTeil{};
+    bool unerwartet = false;
     for (const CSpieler* spieler : team->GetSpielerListe()) {
+        unerwartet = unerwartet || (m_pListe && m_KaderDerRunde.Get(spieler->GetId()) == 0);
         if (spieler->Reserviert61()) ++auslaender;
         if (const int teil = Zahl(spieler->GetMannschaftsteil()); teil >= 0 && teil < kAnzahlMannschaftsteile)
             ++imTeil[static_cast<std::size_t>(teil)];
@@ -313,6 +331,8 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
             neu.punkte = -1;
         }
     }
+    // A player who was not in the squad when the round began may have verdicts kept.
+    if (unerwartet) m_pListe->VergissUrteile();
     m_u8AuslaenderImKader = static_cast<std::uint8_t>(std::min(auslaender, 255));
     m_fDurchschnittsalter = team->GetDurchschnittsalter();
     m_vecGewaehlt.clear();
@@ -508,11 +528,26 @@ void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t roll
     std::vector<std::size_t>& treffer = m_vecPositionsTreffer;
     treffer.clear();
     const bool fuerSich = m_aBandFuerSich[rolle];
+    // Every player found is rated, so only the verdicts that turn him away leave him out.
+    const std::uint8_t maske = SUrteil::Maske(rolle, true);
     // A test changes only what the round knows of its own player: those whom it would turn away as before are left
     // out before the walk.
-    for (const SPool::SPlatz& p : SPool::ImBand(mitStaerke->second, m_aBaender[rolle].first, m_aBaender[rolle].second))
-        if ((fuerSich || BerechneKaderRolle(p.staerke) == rolle) && !BleibtAbgewiesen(pool.spieler[p.platz], rolle))
-            treffer.push_back(p.platz);
+    const std::span<const SPool::SPlatz> band =
+        SPool::ImBand(mitStaerke->second, m_aBaender[rolle].first, m_aBaender[rolle].second);
+    if (&pool != m_pListe) {
+        for (const SPool::SPlatz& p : band)
+            if ((fuerSich || BerechneKaderRolle(p.staerke) == rolle) && !BleibtAbgewiesen(pool.spieler[p.platz], rolle))
+                treffer.push_back(p.platz);
+    } else {
+        for (const SPool::SPlatz& p : band) {
+            if (!(fuerSich || BerechneKaderRolle(p.staerke) == rolle) || (p.urteil & maske) != 0) continue;
+            const SPoolSpieler& spieler = pool.spieler[p.platz];
+            if (!BleibtAbgewiesen(spieler, rolle))
+                treffer.push_back(p.platz);
+            else
+                p.urteil |= HaltbaresUrteil(spieler, false);
+        }
+    }
     std::sort(treffer.begin(), treffer.end());
     for (std::size_t i = 0; i < treffer.size(); ++i) {
         HoleTestsVor(pool, treffer, i);
@@ -575,6 +610,7 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool, const SNochOffe
     }
 
     pool.OrdneNachStaerke();
+    const bool merken = &pool == m_pListe;
     // The places found, one bit each, so that they are read back in the pool's order without sorting them.
     // The role of each place found is noted beside its bit.
     std::vector<std::uint64_t>& treffer = m_vecTreffer;
@@ -591,16 +627,40 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool, const SNochOffe
         const bool fuerSich = m_aBandFuerSich[rolle];
         for (int teil = 0; teil < kAnzahlMannschaftsteile; ++teil) {
             if (!gesucht[teil][rolle]) continue;
+            const bool offen = nochOffen[static_cast<std::size_t>(teil)][static_cast<std::size_t>(rolle)];
+            const std::uint8_t maske = SUrteil::Maske(rolle, offen);
             const std::span<const SPool::SPlatz> band =
                 SPool::ImBand(pool.nachStaerke[static_cast<std::size_t>(teil)], min, max);
+            if (!merken) {
+                for (std::size_t i = 0; i < band.size(); ++i) {
+                    // A band's players lie apart in the pool: each is asked for a few places ahead of his turn.
+                    if (i + kVorausGelesen < band.size())
+                        __builtin_prefetch(&pool.spieler[band[i + kVorausGelesen].platz]);
+                    const SPool::SPlatz& p = band[i];
+                    // A stronger role's band may overlap this one's, and takes the player first.
+                    if ((fuerSich || BerechneKaderRolle(p.staerke) == rolle) &&
+                        !ueberfluessig(pool.spieler[p.platz], rolle))
+                        merke(p.platz, rolle);
+                }
+                continue;
+            }
             for (std::size_t i = 0; i < band.size(); ++i) {
-                // A band's players lie apart in the pool: each is asked for a few places ahead of his turn.
-                if (i + kVorausGelesen < band.size()) __builtin_prefetch(&pool.spieler[band[i + kVorausGelesen].platz]);
+                // A band's players lie apart in the pool: each whose verdicts do not already leave him out is asked
+                // for a few places ahead of his turn.
+                if (i + kVorausGelesen < band.size())
+                    if (const SPool::SPlatz& voraus = band[i + kVorausGelesen]; (voraus.urteil & maske) == 0)
+                        __builtin_prefetch(&pool.spieler[voraus.platz]);
                 const SPool::SPlatz& p = band[i];
                 // A stronger role's band may overlap this one's, and takes the player first.
-                if ((fuerSich || BerechneKaderRolle(p.staerke) == rolle) &&
-                    !ueberfluessig(pool.spieler[p.platz], rolle))
+                if (!(fuerSich || BerechneKaderRolle(p.staerke) == rolle) || (p.urteil & maske) != 0) continue;
+                // As ueberfluessig asks it, his part being the list's.
+                const SPoolSpieler& spieler = pool.spieler[p.platz];
+                const bool abgewiesen = BleibtAbgewiesen(spieler, rolle);
+                const bool nurLesen = !abgewiesen && !offen && NurNochZuLesen(spieler);
+                if (!abgewiesen && !nurLesen)
                     merke(p.platz, rolle);
+                else
+                    p.urteil |= HaltbaresUrteil(spieler, nurLesen);
             }
         }
     }

@@ -128,3 +128,28 @@ TEST(TransferPool, APlayerAddedAfterASearchIsFoundAtHisPositionByTheNext) {
     EXPECT_EQ(*pool.AnPosition(schluessel), (std::vector<std::size_t>{0, 1}));
     Verwaltung<CSpieler>().Clear();
 }
+
+TEST(TransferUrteil, AVerdictIsKeptOnlyWhereNoAnalysisOfTheRoundCanLiftIt) {
+    using U = CTransferLogik::SUrteil;
+    struct SFall {
+        bool imKaderDerRunde, analysiert;
+        std::uint8_t erwartet;
+    };
+    // Turned away, unsellable and only to be read, in each standing of his squad.
+    for (const SFall& fall : {SFall{false, false, U::Abgewiesen | U::Unverkaeuflich | U::NurLesen},
+                              SFall{true, false, 0}, SFall{true, true, U::NurLesen}})
+        EXPECT_EQ(U::Haltbar(fall.imKaderDerRunde, fall.analysiert, true, true, true), fall.erwartet)
+            << fall.imKaderDerRunde << fall.analysiert;
+    EXPECT_EQ(U::Haltbar(false, false, false, false, false), 0);
+    EXPECT_EQ(U::Haltbar(false, false, false, true, false), U::Unverkaeuflich);
+}
+
+TEST(TransferUrteil, OnlyABuyerOfAKeyPlayerLooksPastHisBeingUnsellableAndAnOpenRoleRatesThoseOnlyRead) {
+    using U = CTransferLogik::SUrteil;
+    for (const std::int32_t rolle : {KaderRolle::Superstar, KaderRolle::Topspieler})
+        EXPECT_EQ(U::Maske(rolle, true), U::Abgewiesen) << rolle;
+    for (const std::int32_t rolle : {KaderRolle::Kaderspieler, KaderRolle::Ergaenzungsspieler})
+        EXPECT_EQ(U::Maske(rolle, true), U::Abgewiesen | U::Unverkaeuflich) << rolle;
+    EXPECT_EQ(U::Maske(KaderRolle::Superstar, false), U::Abgewiesen | U::NurLesen);
+    EXPECT_EQ(U::Maske(KaderRolle::Ergaenzungsspieler, false), U::Abgewiesen | U::Unverkaeuflich | U::NurLesen);
+}
