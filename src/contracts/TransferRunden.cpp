@@ -502,8 +502,6 @@ void CTransferLogik::HoleTestsVor(const SPool& pool, const std::vector<Platz>& p
 
 void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t rolle, const SPool& pool) {
     // The squads keep no scouting reports of their own, so the pool is all there is; it holds each player once.
-    const std::vector<std::size_t>* const anPosition = pool.AnPosition(position);
-    if (!anPosition) return;
     const auto pruefe = [&](const SPoolSpieler& p) {
         SKandidat kandidat;
         // A player found has the role asked for.
@@ -512,6 +510,8 @@ void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t roll
     const bool imBand = m_bRollen && rolle >= KaderRolle::Superstar && rolle <= KaderRolle::Ergaenzungsspieler &&
                         !std::isnan(m_aBaender[rolle].first) && !std::isnan(m_aBaender[rolle].second);
     if (!imBand) {
+        const std::vector<std::size_t>* const anPosition = pool.AnPosition(position);
+        if (!anPosition) return;
         for (const std::size_t platz : *anPosition) {
             const SPoolSpieler& p = pool.spieler[platz];
             if (p.angefragt || !p.imAlter || BerechneKaderRolle(p.staerke) != rolle || BleibtAbgewiesen(p, rolle))
@@ -521,7 +521,8 @@ void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t roll
         return;
     }
     // A player of a role has his strength in its band: only the band of the position's players is read, and those
-    // found are tested in the pool's order.
+    // found are tested in the pool's order. The lists by strength hold a part of those at each position, so none
+    // of them has a list where the position has no player.
     pool.OrdneNachStaerke();
     const auto mitStaerke = pool.nachPositionUndStaerke.find(position);
     if (mitStaerke == pool.nachPositionUndStaerke.end()) return;
