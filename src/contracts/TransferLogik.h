@@ -97,6 +97,9 @@ public:
     struct SPool {
         std::vector<SPoolSpieler> spieler;
         void Add(CSpieler& spieler, bool angefragt, bool gelistet);
+        /// Takes in a player as another pool of the same round took him in (`eintrag`, as Add made it), with what
+        /// may have changed since.
+        void Uebernimm(const SPoolSpieler& eintrag, bool angefragt, bool gelistet);
         /// The places of the players whose best position has the key, in the pool's order; null where none has.
         const std::vector<std::size_t>* AnPosition(int schluessel) const;
         /// Places by the position key of each one's best position, gathered when first asked once the pool is
@@ -156,6 +159,30 @@ public:
             return static_cast<std::uint8_t>(Abgewiesen | (schluesselspieler ? 0 : Unverkaeuflich) |
                                              (offen ? 0 : NurLesen));
         }
+    };
+
+    /// Each player's entry as the first pool of the running round took him in: the round's pools share most of their
+    /// players (the top clubs', the strong ones), and what an entry holds stands while a round chooses, but for his
+    /// listing (SPool::Uebernimm).
+    class CVorlagen {
+    public:
+        /// Starts a round: no entry of an earlier one is found.
+        void NeueRunde();
+        /// His entry of the running round, null for none.
+        const SPoolSpieler* Finde(std::int32_t spielerId) const {
+            const std::uint32_t nummer = m_Nummer.Get(spielerId);
+            return nummer > m_u32Basis ? &m_vecEintraege[nummer - m_u32Basis - 1] : nullptr;
+        }
+        /// Asks the memory for what Finde reads first.
+        void HoleVor(std::int32_t spielerId) const { m_Nummer.HoleVor(spielerId); }
+        void Merke(const SPoolSpieler& eintrag);
+
+    private:
+        /// By his ID the number of his entry, counted on over all rounds: m_vecEintraege[nummer - m_u32Basis - 1],
+        /// where m_u32Basis is the number before the running round's first.
+        TIdIndex<std::uint32_t, 0> m_Nummer;
+        std::vector<SPoolSpieler> m_vecEintraege;
+        std::uint32_t m_u32Basis = 0;
     };
 
 private:
@@ -372,6 +399,7 @@ private:
     /// The players taken into a pool, by ID, marked with the number of the pool last built (m_u32PoolNummer).
     TIdIndex<std::uint32_t, 0> m_PoolMarke;
     std::uint32_t m_u32PoolNummer = 0;
+    CVorlagen m_Vorlagen;
     /// The pools of a round by country and league level: the same for all squads there.
     std::map<std::pair<std::int32_t, int>, SPool> m_mapPoolCache;
 };

@@ -175,6 +175,14 @@ void CTransferLogik::SPool::Add(CSpieler& s, bool angefragt, bool gelistet) {
                        vereinsteam && team->GetTeamTyp() == TeamTyp::Computer});
 }
 
+void CTransferLogik::SPool::Uebernimm(const SPoolSpieler& eintrag, bool angefragt, bool gelistet) {
+    geordnet = false;
+    nachPositionGeordnet = false;
+    spieler.push_back(eintrag);
+    spieler.back().angefragt = angefragt;
+    spieler.back().gelistet = gelistet;
+}
+
 const std::vector<std::size_t>* CTransferLogik::SPool::AnPosition(int schluessel) const {
     if (!nachPositionGeordnet) {
         // Each list is counted first, so that it is filled in its room at once; the keys run from -1 (none) on.
@@ -279,6 +287,7 @@ void CTransferLogik::BearbeiteTeams(const std::vector<CTeam*>& teams, const SPoo
         --m_u32VorEinemJahr;
     m_pStatistik = GetStatistikInternational();
     m_mapPoolCache.clear();
+    m_Vorlagen.NeueRunde();
     VergissRundenwissen();
     m_vecPunkte.clear();
     m_NeuAnalysiert.Clear();
@@ -356,6 +365,21 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
     return true;
 }
 
+void CTransferLogik::CVorlagen::NeueRunde() {
+    m_u32Basis += static_cast<std::uint32_t>(m_vecEintraege.size());
+    m_vecEintraege.clear();
+    // The numbers count on from round to round; long before they could wrap, they start again.
+    if (m_u32Basis > (1u << 30)) {
+        m_Nummer.Clear();
+        m_u32Basis = 0;
+    }
+}
+
+void CTransferLogik::CVorlagen::Merke(const SPoolSpieler& eintrag) {
+    m_vecEintraege.push_back(eintrag);
+    m_Nummer.Set(eintrag.id, m_u32Basis + static_cast<std::uint32_t>(m_vecEintraege.size()));
+}
+
 const CTransferLogik::SPool& CTransferLogik::ErmittleKandidaten() {
     const CVerein* const verein = m_pTeam->GetVereinObjekt();
     const CLand* const land = verein ? Finde<CLand>(verein->GetLandId()) : nullptr;
@@ -370,21 +394,34 @@ const CTransferLogik::SPool& CTransferLogik::ErmittleKandidaten() {
     const auto nimm = [&](const std::vector<std::int32_t>& ids) {
         for (std::size_t i = 0; i < ids.size(); ++i) {
             // The players of a list lie far apart in memory, and so do their entries in the tables by ID that the
-            // pool reads for each: his slot in the players' table, his mark, the round's bids and the transfer
-            // list. Those are asked for well ahead of his turn, the player himself once his slot has come.
+            // pool reads for each: his slot in the players' table, his mark, the round's bids, the transfer list
+            // and his entry of the round. Those are asked for well ahead of his turn, then the player himself
+            // where no other pool has taken him in yet.
             if (i + 2 * kVorausGelesen < ids.size()) {
                 const std::int32_t weit = ids[i + 2 * kVorausGelesen];
                 alleSpieler.HoleEintragVor(weit);
                 m_PoolMarke.HoleVor(weit);
                 m_Angefragt.HoleVor(weit);
                 markt.HoleEintragVor(weit);
+                m_Vorlagen.HoleVor(weit);
             }
-            if (i + kVorausGelesen < ids.size())
-                if (const CSpieler* voraus = Finde<CSpieler>(ids[i + kVorausGelesen])) voraus->HoleTagesformVor();
+            if (i + kVorausGelesen < ids.size()) {
+                const std::int32_t naechster = ids[i + kVorausGelesen];
+                if (const SPoolSpieler* eintrag = m_Vorlagen.Finde(naechster))
+                    __builtin_prefetch(eintrag);
+                else if (const CSpieler* voraus = Finde<CSpieler>(naechster))
+                    voraus->HoleTagesformVor();
+            }
             const std::int32_t id = ids[i];
-            if (CSpieler* spieler = Finde<CSpieler>(id); spieler && m_PoolMarke.Get(id) != marke) {
+            if (m_PoolMarke.Get(id) == marke) continue;
+            // Nobody comes or goes while a round chooses: a player taken in by another pool is still there.
+            if (const SPoolSpieler* eintrag = m_Vorlagen.Finde(id)) {
+                m_PoolMarke.Set(id, marke);
+                pool.Uebernimm(*eintrag, IstAngefragt(id), markt.FindEintrag(id) != nullptr);
+            } else if (CSpieler* spieler = Finde<CSpieler>(id)) {
                 m_PoolMarke.Set(id, marke);
                 pool.Add(*spieler, IstAngefragt(id), markt.FindEintrag(id) != nullptr);
+                m_Vorlagen.Merke(pool.spieler.back());
             }
         }
     };

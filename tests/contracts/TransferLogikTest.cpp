@@ -153,3 +153,34 @@ TEST(TransferUrteil, OnlyABuyerOfAKeyPlayerLooksPastHisBeingUnsellableAndAnOpenR
     EXPECT_EQ(U::Maske(KaderRolle::Superstar, false), U::Abgewiesen | U::NurLesen);
     EXPECT_EQ(U::Maske(KaderRolle::Ergaenzungsspieler, false), U::Abgewiesen | U::Unverkaeuflich | U::NurLesen);
 }
+
+TEST(TransferPool, AnEntryOfTheRoundIsTakenInWithItsListingOfNowAndANewRoundForgetsIt) {
+    constexpr std::int32_t kId = 1000000100;
+    CTransferLogik::SPoolSpieler eintrag;
+    eintrag.id = kId;
+    eintrag.schluessel = 3;
+    eintrag.staerke = 7;
+    CTransferLogik::CVorlagen vorlagen;
+    vorlagen.NeueRunde();
+    vorlagen.Merke(eintrag);
+    ASSERT_NE(vorlagen.Finde(kId), nullptr);
+    EXPECT_EQ(vorlagen.Finde(kId + 1), nullptr);
+
+    // A pool already gathered by position sees the player taken in after it.
+    CTransferLogik::SPool pool;
+    EXPECT_EQ(pool.AnPosition(3), nullptr);
+    pool.Uebernimm(*vorlagen.Finde(kId), true, true);
+    ASSERT_EQ(pool.spieler.size(), 1u);
+    EXPECT_TRUE(pool.spieler[0].angefragt);
+    EXPECT_TRUE(pool.spieler[0].gelistet);
+    EXPECT_EQ(pool.spieler[0].staerke, 7);
+    ASSERT_NE(pool.AnPosition(3), nullptr);
+    EXPECT_EQ(*pool.AnPosition(3), std::vector<std::size_t>{0});
+
+    vorlagen.NeueRunde();
+    EXPECT_EQ(vorlagen.Finde(kId), nullptr);
+    eintrag.staerke = 9;
+    vorlagen.Merke(eintrag);
+    ASSERT_NE(vorlagen.Finde(kId), nullptr);
+    EXPECT_EQ(vorlagen.Finde(kId)->staerke, 9);
+}
