@@ -123,21 +123,21 @@ std::int8_t CTeam::GetPlatzwert(PlatzwertTyp tabelle) const { return WertOder(m_
 void CTeam::MerkeTabellenplaetze() {
     const CLiga* liga = GetLigaObjekt();
     if (!liga) return;
-    static constexpr std::pair<PlatzwertTyp, TabellenAnsicht> kAnsichten[] = {
-        {PlatzwertTyp::Gesamt, TabellenAnsicht::Gesamt},
-        {PlatzwertTyp::Heim, TabellenAnsicht::Heim},
-        {PlatzwertTyp::Auswaerts, TabellenAnsicht::Auswaerts},
-        {PlatzwertTyp::ErsteHalbzeit, TabellenAnsicht::ErsteHalbzeit},
-        {PlatzwertTyp::ZweiteHalbzeit, TabellenAnsicht::ZweiteHalbzeit},
-    };
+    static constexpr PlatzwertTyp kSchluessel[] = {PlatzwertTyp::Gesamt, PlatzwertTyp::Heim, PlatzwertTyp::Auswaerts,
+                                                   PlatzwertTyp::ErsteHalbzeit, PlatzwertTyp::ZweiteHalbzeit};
+    static constexpr TabellenAnsicht kAnsichten[] = {TabellenAnsicht::Gesamt, TabellenAnsicht::Heim,
+                                                     TabellenAnsicht::Auswaerts, TabellenAnsicht::ErsteHalbzeit,
+                                                     TabellenAnsicht::ZweiteHalbzeit};
     static constexpr std::pair<PlatzwertTyp, TabellenArt> kTabellen[] = {
         {PlatzwertTyp::Haupttabelle, TabellenArt::Haupt},
         {PlatzwertTyp::GruppeA, TabellenArt::GruppeA},
         {PlatzwertTyp::GruppeB, TabellenArt::GruppeB},
         {PlatzwertTyp::Relegation, TabellenArt::Relegation},
     };
-    for (const auto& [schluessel, ansicht] : kAnsichten)
-        m_mapPlaetze[schluessel] = static_cast<std::int8_t>(liga->GetPlatzierung(GetId(), ansicht));
+    std::array<int, std::size(kAnsichten)> plaetze{};
+    liga->GetPlatzierungen(GetId(), kAnsichten, plaetze);
+    for (std::size_t i = 0; i < plaetze.size(); ++i)
+        m_mapPlaetze[kSchluessel[i]] = static_cast<std::int8_t>(plaetze[i]);
     for (const auto& [schluessel, art] : kTabellen) {
         const ITabelle* tabelle = liga->GetTabelle(art);
         m_mapPlaetze[schluessel] = static_cast<std::int8_t>(tabelle ? tabelle->GetPlatz(GetId()) : -1);

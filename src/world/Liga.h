@@ -6,6 +6,9 @@
 #include "world/Tabelle.h"
 #include "world/WettbewerbGelbeKarten.h"
 
+#include <limits>
+#include <span>
+
 class CLigaRelegation;
 class CSpielplan;
 class CStatistikLigaEwig;
@@ -17,6 +20,8 @@ struct SSpielTermin;
 struct SPlatzierungsSlot {
     TabellenArt art = TabellenArt::Keine;
     int platz = -1;
+
+    bool operator==(const SPlatzierungsSlot&) const = default;
 };
 
 /// A team whose final place at the top or at the bottom is settled.
@@ -192,6 +197,9 @@ public:
     void AktualisierePlatzierung(bool nurPlaetze);
     /// The table place behind a ranking slot; a free slot for one out of range.
     SPlatzierungsSlot GetPlatzierungsSlot(int slot) const;
+    /// A team's ranking slot in each of several views, as GetPlatzierung reads them one after the other, and the
+    /// tables left as those readings leave them.
+    void GetPlatzierungen(int teamId, std::span<const TabellenAnsicht> ansichten, std::span<int> plaetze) const;
     CTeam* GetTeamAufPlatzierung(int slot, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const;
     /// Whether a slot goes down through a second round that the leagues below join.
     bool IstAbstiegsplatzZweiteRunde(int slot) const;
@@ -325,5 +333,27 @@ private:
     std::vector<SFesterPlatz> m_vecFestePlaetze;
     std::unique_ptr<CTabelle> m_pLiveTabelle;
     std::string m_strKennung;
+    /// What a GetPlatzierungen read under a CTabellenMerker from a league whose slots all lie in one table: the
+    /// readings sort the same rows from the same order and view to the same orders while the merker lives, so another
+    /// team's readings from that state find their slots here and leave the table in the order they left it in.
+    struct SGemerktePlatzierungen {
+        std::uint32_t merker = 0;
+        const CTabelle* tabelle = nullptr;
+        std::uint64_t inhalt = 0; ///< the table's stand of rows and mode
+        std::array<SPlatzierungsSlot, MAX_PLATZIERUNGEN> slots{};
+        std::size_t anzahlSlots = 0; ///< those that reach the table
+        TabellenAnsicht ansichtVorher = TabellenAnsicht::Unsortiert;
+        std::vector<TabellenAnsicht> ansichten;
+        std::vector<int> vorher; ///< the teams of the rows, in their order before
+        /// For each view, the team at each slot that reads a row, kNiemand at the others.
+        std::vector<int> belegung;
+        std::vector<std::uint32_t> herkunft; ///< for each row afterwards, the row it came from
+        bool unveraendert = false;           ///< every row ends where it was
+        std::uint64_t schritte = 0;          ///< how far the readings moved the tables' stand
+    };
+    static constexpr int kNiemand = std::numeric_limits<int>::min();
+    mutable std::array<SGemerktePlatzierungen, 2> m_aGemerktePlatzierungen;
+    /// The entry of m_aGemerktePlatzierungen that the next new reading takes.
+    mutable std::uint8_t m_u8NaechstePlatzierungen = 0;
 };
 SPIELKERN_KONKRET(ILiga, CLiga);

@@ -4,6 +4,8 @@
 #include "world/Liga.h"
 #include "world/Spielplan.h"
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -125,6 +127,84 @@ int CLiga::GetPlatzierung(int teamId, TabellenAnsicht ansicht) const {
         if (tabelle->GetZeilen()[platzierung.platz].GetTeamId() == teamId) return slot;
     }
     return -1;
+}
+
+void CLiga::GetPlatzierungen(int teamId, std::span<const TabellenAnsicht> ansichten, std::span<int> plaetze) const {
+    const auto einzeln = [&] {
+        for (std::size_t i = 0; i < ansichten.size(); ++i) plaetze[i] = GetPlatzierung(teamId, ansichten[i]);
+    };
+    // Only a league whose slots all lie in one table is kept: its readings sort that table at its first slot that
+    // reads a row, whichever team they seek. The direct comparison reads more than the rows.
+    const std::uint32_t merker = CTabellenMerker::Nummer();
+    int slots = 0;
+    while (slots < MAX_PLATZIERUNGEN && m_astPlatzierung[slots].platz != -1 &&
+           m_astPlatzierung[slots].art == m_astPlatzierung[0].art)
+        ++slots;
+    CTabelle* tabelle = merker != 0 && slots > 0 && (slots == MAX_PLATZIERUNGEN || m_astPlatzierung[slots].platz == -1)
+                            ? GetTabelle(m_astPlatzierung[0].art)
+                            : nullptr;
+    if (!tabelle || tabelle->GetSortierModus() == SortierModus::DirekterVergleich || teamId == kNiemand ||
+        !std::ranges::all_of(ansichten, [](TabellenAnsicht a) {
+            return a >= TabellenAnsicht::Gesamt && a <= TabellenAnsicht::ZweiteHalbzeit;
+        }))
+        return einzeln();
+    const std::vector<CTeamTabellendaten>& zeilen = tabelle->GetZeilen();
+    const auto gleicheTeams = [&zeilen](const std::vector<int>& teams) {
+        return std::ranges::equal(teams, zeilen, {}, {}, [](const CTeamTabellendaten& z) { return z.GetTeamId(); });
+    };
+    const auto anzahl = static_cast<std::size_t>(slots);
+    // The slots that reach a table, and the free one after them.
+    const std::size_t slotBytes = sizeof(SPlatzierungsSlot) * std::min(anzahl + 1, m_astPlatzierung.size());
+    for (std::size_t e = 0; e < m_aGemerktePlatzierungen.size(); ++e) {
+        const SGemerktePlatzierungen& g = m_aGemerktePlatzierungen[e];
+        if (g.merker != merker || g.tabelle != tabelle || g.inhalt != tabelle->GetInhaltsstand() ||
+            g.ansichtVorher != tabelle->GetAnsicht() || g.anzahlSlots != anzahl ||
+            std::memcmp(g.slots.data(), m_astPlatzierung.data(), slotBytes) != 0 ||
+            !std::ranges::equal(g.ansichten, ansichten) || !gleicheTeams(g.vorher))
+            continue;
+        for (std::size_t i = 0; i < ansichten.size(); ++i) {
+            const auto belegt = g.belegung.begin() + static_cast<std::ptrdiff_t>(i * anzahl);
+            const auto slot = std::find(belegt, belegt + slots, teamId);
+            plaetze[i] = slot == belegt + slots ? -1 : static_cast<int>(slot - belegt);
+        }
+        tabelle->StelleUm(g.unveraendert ? std::span<const std::uint32_t>{} : std::span(g.herkunft), ansichten.back(),
+                          g.schritte);
+        m_u8NaechstePlatzierungen = static_cast<std::uint8_t>(1 - e);
+        return;
+    }
+
+    SGemerktePlatzierungen& g = m_aGemerktePlatzierungen[m_u8NaechstePlatzierungen];
+    g.merker = 0;
+    g.vorher.clear();
+    for (const CTeamTabellendaten& z : zeilen) g.vorher.push_back(z.GetTeamId());
+    g.ansichtVorher = tabelle->GetAnsicht();
+    const std::uint64_t standVorher = CTabelle::Stand();
+    g.belegung.assign(ansichten.size() * anzahl, kNiemand);
+    for (std::size_t i = 0; i < ansichten.size(); ++i) {
+        plaetze[i] = GetPlatzierung(teamId, ansichten[i]);
+        // The table now stands in this view.
+        for (std::size_t slot = 0; slot < anzahl; ++slot)
+            if (const int platz = m_astPlatzierung[slot].platz; platz >= 0 && platz < std::ssize(zeilen))
+                g.belegung[i * anzahl + slot] = zeilen[static_cast<std::size_t>(platz)].GetTeamId();
+    }
+    // Where each row came from, told by its team; a table that holds a team twice is not kept.
+    g.herkunft.resize(zeilen.size());
+    g.unveraendert = true;
+    for (std::size_t platz = 0; platz < zeilen.size(); ++platz) {
+        const auto erster = std::ranges::find(g.vorher, zeilen[platz].GetTeamId());
+        if (erster == g.vorher.end() || std::find(erster + 1, g.vorher.end(), *erster) != g.vorher.end()) return;
+        g.herkunft[platz] = static_cast<std::uint32_t>(erster - g.vorher.begin());
+        g.unveraendert &= g.herkunft[platz] == platz;
+    }
+    if (tabelle->GetAnsicht() != ansichten.back()) return;
+    g.merker = merker;
+    g.tabelle = tabelle;
+    g.inhalt = tabelle->GetInhaltsstand();
+    g.slots = m_astPlatzierung;
+    g.anzahlSlots = anzahl;
+    g.ansichten.assign(ansichten.begin(), ansichten.end());
+    g.schritte = CTabelle::Stand() - standVorher;
+    m_u8NaechstePlatzierungen = static_cast<std::uint8_t>(1 - m_u8NaechstePlatzierungen);
 }
 
 void CLiga::KopiereTabelle(CTabelle& ziel, TabellenArt art) const {

@@ -178,7 +178,7 @@ std::uint32_t CTabellenMerker::Nummer() { return t_u32TabellenMerker; }
 
 void CTabelle::MarkiereGeaendert() {
     // Every change of a row or of the mode passes here.
-    ++g_u64TabellenStand;
+    m_u64Inhalt = ++g_u64TabellenStand;
     for (auto& ansicht : m_aGemerkt)
         for (SGemerkteSortierung& gemerkt : ansicht) gemerkt.merker = 0;
     if (!m_bTemporaer) MarkChanged();
@@ -297,6 +297,15 @@ void CTabelle::SortiereZeilen(std::vector<CTeamTabellendaten>& zeilen, TabellenA
     neu = {merker, std::move(vorher), std::move(herkunft)};
 }
 
+void CTabelle::StelleUm(std::span<const std::uint32_t> herkunft, TabellenAnsicht ansicht, std::uint64_t schritte) {
+    g_u64TabellenStand += schritte;
+    m_iAnsicht = ansicht;
+    if (herkunft.empty()) return;
+    thread_local std::vector<CTeamTabellendaten> vorher;
+    vorher.assign(m_vecZeilen.begin(), m_vecZeilen.end());
+    for (std::size_t platz = 0; platz < m_vecZeilen.size(); ++platz) m_vecZeilen[platz] = vorher[herkunft[platz]];
+}
+
 void CTabelle::Sortiere(TabellenAnsicht ansicht) {
     if (ansicht == m_iAnsicht) return;
     ++g_u64TabellenStand;
@@ -380,7 +389,7 @@ void CTabelle::Save(CSpielstand* spielstand) {
 }
 
 void CTabelle::Load(CSpielstand* spielstand) {
-    ++g_u64TabellenStand;
+    m_u64Inhalt = ++g_u64TabellenStand;
     CLeser a(spielstand);
     Felder(a);
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <vector>
 
 class CLiga;
@@ -138,6 +139,14 @@ public:
     /// Moves on at every change of any table's rows, mode, view or order, and at every load of one: what was read
     /// from the tables while it stands still reads the same again.
     static std::uint64_t Stand();
+    /// The view the rows stand in.
+    TabellenAnsicht GetAnsicht() const { return m_iAnsicht; }
+    /// Moves on at every change of this table's rows or mode and at its load, not when it is sorted.
+    std::uint64_t GetInhaltsstand() const { return m_u64Inhalt; }
+    /// Puts the rows in the order that readings of the same rows from the same order and view came to, each row taken
+    /// from the place `herkunft` gives (none: each stays), in the view they ended in, and moves the stand on as far as
+    /// they did.
+    void StelleUm(std::span<const std::uint32_t> herkunft, TabellenAnsicht ansicht, std::uint64_t schritte);
     int GetPlatz(int teamId, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt);
     CTeamTabellendaten* GetZeile(int platz, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt);
     int GetTeamIdAufPlatz(int platz, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt);
@@ -177,6 +186,7 @@ private:
     int m_iId = -1;
     SortierModus m_iSortierModus = SortierModus::Normal;
     bool m_bTemporaer = false;
+    std::uint64_t m_u64Inhalt = 0;
     /// The last two sortings by each view from Gesamt to ZweiteHalbzeit; each team's places in five views lead the
     /// rows through the same orders. Forgotten by MarkiereGeaendert.
     mutable std::array<std::array<SGemerkteSortierung, 2>, Zahl(TabellenAnsicht::ZweiteHalbzeit) + 1> m_aGemerkt;

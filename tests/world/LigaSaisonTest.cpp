@@ -18,9 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -433,5 +435,59 @@ TEST(LigaSaison, ATableSortedWhileAMerkerLivesGoesThroughTheOrdersOfOneSortedAlo
             }
             EXPECT_EQ(static_cast<const ITabelle&>(*gemerkt).GetPlatz(-5), -1);
         }
+    }
+}
+
+// The set-up of a day's matches reads every league team's places in five views under one merker, with other readings
+// and results between two teams: each team's places and the order the readings leave are those of the same readings
+// without a merker.
+TEST(LigaSaison, EveryTeamsPlacesInFiveViewsReadUnderAMerkerAreThoseReadWithoutOne) {
+    using enum TabellenAnsicht;
+    ASSERT_TRUE(CSaison::Get().bereit);
+    for (CLiga* liga : {CSaison::Get().zweiteLiga, CSaison::Get().ersteLiga, CSaison::Get().englischeZweiteLiga}) {
+        CTabelle* tabelle = liga->GetTabelle();
+        ASSERT_NE(tabelle, nullptr);
+        const std::vector<CTeamTabellendaten> zeilen = tabelle->GetZeilen();
+        // The rows in the order of their slots, which the fixtures refer to, and unsorted.
+        const auto stelleHer = [&] {
+            std::vector<int> slots;
+            for (int slot = 0; slot < tabelle->GetAnzahlZeilen(); ++slot)
+                slots.push_back(tabelle->GetTeamIdVonSlot(slot));
+            tabelle->Init(slots);
+            for (const CTeamTabellendaten& zeile : zeilen) tabelle->SetZeile(zeile);
+        };
+        const auto lies = [&](bool gemerkt) {
+            stelleHer();
+            std::optional<CTabellenMerker> merker;
+            if (gemerkt) merker.emplace();
+            std::vector<std::array<int, 6>> plaetze;
+            for (int runde = 0; runde < 3; ++runde) {
+                for (std::size_t i = 0; i < zeilen.size(); ++i) {
+                    if (runde == 1 && i == 3) tabelle->Sortiere(Heim);
+                    if (runde == 1 && i == 7) {
+                        // The last team of the rows wins ten times, and moves up past the others.
+                        CTeamTabellendaten zeile = *tabelle->GetZeileByTeam(zeilen.back().GetTeamId());
+                        for (int sieg = 0; sieg < 10; ++sieg) zeile.AddErgebnis(Gesamt, 4, 0, 3, 1);
+                        tabelle->SetZeile(zeile);
+                    }
+                    CTeam* team = GetTeam(zeilen[i].GetTeamId());
+                    if (!team) continue;
+                    team->MerkeTabellenplaetze();
+                    plaetze.push_back({});
+                    for (const PlatzwertTyp typ :
+                         {PlatzwertTyp::Gesamt, PlatzwertTyp::Heim, PlatzwertTyp::Auswaerts,
+                          PlatzwertTyp::ErsteHalbzeit, PlatzwertTyp::ZweiteHalbzeit, PlatzwertTyp::Haupttabelle})
+                        plaetze.back()[static_cast<std::size_t>(Zahl(typ) - 1)] = team->GetPlatzwert(typ);
+                }
+            }
+            std::vector<int> folge;
+            for (const CTeamTabellendaten& zeile : tabelle->GetZeilen()) folge.push_back(zeile.GetTeamId());
+            return std::pair{plaetze, folge};
+        };
+        const auto allein = lies(false);
+        const auto gemerkt = lies(true);
+        EXPECT_EQ(allein.first, gemerkt.first) << liga->GetId();
+        EXPECT_EQ(allein.second, gemerkt.second) << liga->GetId();
+        stelleHer();
     }
 }
