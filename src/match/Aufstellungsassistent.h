@@ -34,6 +34,17 @@ struct SAssistentenZustand {
     std::vector<bool> m_vbVerfuegbar;
 };
 
+/// While one lives, a team's bench reads whether each squad player is fit to play as the team's line-up for the same
+/// match found it under it. Put it only inside a CTagesformMerker, around work in which nobody's injuries, bans or
+/// absence change: the line-ups and benches of a match's two sides. Nested ones share the outermost's.
+class CVerfuegbarkeitsMerker {
+public:
+    CVerfuegbarkeitsMerker();
+    ~CVerfuegbarkeitsMerker();
+    CVerfuegbarkeitsMerker(const CVerfuegbarkeitsMerker&) = delete;
+    CVerfuegbarkeitsMerker& operator=(const CVerfuegbarkeitsMerker&) = delete;
+};
+
 /// Chooses formations, elevens and benches.
 class CAufstellungsassistent final {
 public:
@@ -61,6 +72,9 @@ private:
     CAufstellungsassistent(CTeam* team, AufstellungsModus modus, const CSpielbericht* spiel);
 
     bool IstVerfuegbar(CSpieler* spieler) const;
+    /// Whether each squad player is fit to play, as the line-up of the same team and match found it under the living
+    /// CVerfuegbarkeitsMerker; null where none did.
+    const std::vector<bool>* GemerkteVerfuegbarkeit() const;
     bool IstAusgeschlossen(const CSpieler* spieler) const;
     bool IstBevorzugt(const CSpieler* spieler) const;
     bool StehtInDerElf(const CSpieler* spieler) const;
@@ -70,6 +84,8 @@ private:
     CSpieler* Erster(const std::vector<CSpieler*>& spieler, AufstellungsModus modus) const;
 
     void SammleKandidaten();
+    /// Keeps the squad's fitness to play for the bench, under a living CVerfuegbarkeitsMerker; the last step.
+    void MerkeVerfuegbarkeit();
     void NimmInPool(CSpieler* s);
     void StelleSystemEin(bool systemWaehlen);
     void BesetzePositionen(Durchgang durchgang);

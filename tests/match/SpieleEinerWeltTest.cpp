@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <tuple>
 
 using namespace NSpielberechnung;
@@ -587,4 +588,51 @@ TEST(SpieleEinerWelt, ASuspensionIsServedOnlyInTheMatchesThatItsScopeCovers) {
     }
     bericht.SperrenAbsitzen(team, liga, nullptr);
     EXPECT_TRUE(spieler.GetSperren().empty());
+}
+
+// A side's bench reads the fitness to play that its line-up found only under the merker that both ran under: a
+// player banned after the line-up's merker ended is left off a bench chosen under a new one.
+TEST(SpieleEinerWelt, ABenchReadsTheLineUpsFitnessToPlayOnlyUnderTheMerkerBothRanUnder) {
+    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    const auto spiele = GespielteSpiele(SpielTyp::Liga);
+    ASSERT_FALSE(spiele.empty());
+    const CSpielbericht& bericht = *spiele.front();
+    CTeam* team = bericht.GetTeam1();
+    ASSERT_NE(team, nullptr);
+    const CAufstellung& aufstellung = *team->GetAufstellungObjekt();
+    const auto bank = [&] {
+        std::vector<int> ids;
+        aufstellung.GetErsatzspielerIds(ids);
+        return ids;
+    };
+    const auto waehle = [&](bool gemerkt, bool bankDanach) {
+        std::optional<CTagesformMerker> tagesform;
+        std::optional<CVerfuegbarkeitsMerker> verfuegbarkeit;
+        if (gemerkt) {
+            tagesform.emplace();
+            verfuegbarkeit.emplace();
+        }
+        CAufstellungsassistent::Aufstellen(team, AufstellungsModus::BesteElf, true, &bericht);
+        if (bankDanach) CAufstellungsassistent::SpielerAuswaehlen(team->GetId(), &bericht, AufstellungsModus::BesteElf);
+    };
+    waehle(false, true);
+    const std::vector<int> allein = bank();
+    waehle(true, true);
+    EXPECT_EQ(bank(), allein);
+    ASSERT_FALSE(allein.empty());
+
+    CSpieler* gesperrt = Finde<CSpieler>(allein.front());
+    ASSERT_NE(gesperrt, nullptr);
+    waehle(true, false);
+    CSpielerSperre* sperre = CSpielerSperre::Create();
+    sperre->InitSpielsperre(SperrGeltung::Liga, SperrGrund::Karten, 3, bericht.GetWettbewerbId(), team->GetLandId());
+    gesperrt->AddSperre(sperre);
+    ASSERT_FALSE(gesperrt->IstEinsatzbereit(bericht.GetWettbewerbId(), SpielTyp::Liga, Zahl(team->GetKaderKlasse())));
+    {
+        const CTagesformMerker tagesform;
+        const CVerfuegbarkeitsMerker verfuegbarkeit;
+        CAufstellungsassistent::SpielerAuswaehlen(team->GetId(), &bericht, AufstellungsModus::BesteElf);
+    }
+    EXPECT_FALSE(aufstellung.IstAufBank(gesperrt->GetId()));
+    gesperrt->RemoveSperre(sperre->GetId());
 }

@@ -203,6 +203,23 @@ struct SElfListen {
     std::vector<SOffenerPlatz> offen;
 };
 
+int g_iVerfuegbarkeitsTiefe = 0;
+/// The number of the outermost living CVerfuegbarkeitsMerker; 0 while none lives.
+std::uint32_t g_u32VerfuegbarkeitsMerker = 0;
+std::uint32_t g_u32LetzterVerfuegbarkeitsMerker = 0;
+
+/// A squad's fitness to play as a line-up found it under a CVerfuegbarkeitsMerker. One for each side of a match.
+struct SVerfuegbarkeit {
+    std::uint32_t merker = 0;
+    const CTeam* team = nullptr;
+    int wettbewerbId = -1;
+    SpielTyp typ = SpielTyp::Liga;
+    std::vector<CSpieler*> kader;
+    std::vector<bool> verfuegbar;
+};
+std::array<SVerfuegbarkeit, 2> g_aVerfuegbarkeit;
+std::size_t g_iNaechsteVerfuegbarkeit = 0;
+
 /// Stable, and well defined although the order of places need not be transitive.
 void SortierePlaetze(std::vector<SOffenerPlatz>& plaetze, std::size_t frei) {
     for (std::size_t i = 1; i < plaetze.size(); ++i)
@@ -226,6 +243,25 @@ Assistent::CAufstellungsassistent(CTeam* team, AufstellungsModus modus, const CS
 bool Assistent::IstVerfuegbar(CSpieler* s) const {
     return s->IstEinsatzbereit(m_Zustand.m_iWettbewerbId, m_Zustand.m_iWettbewerbTyp,
                                Zahl(m_Zustand.m_pTeam->GetKaderKlasse()));
+}
+CVerfuegbarkeitsMerker::CVerfuegbarkeitsMerker() {
+    if (g_iVerfuegbarkeitsTiefe++ > 0) return;
+    if (++g_u32LetzterVerfuegbarkeitsMerker == 0) ++g_u32LetzterVerfuegbarkeitsMerker;
+    g_u32VerfuegbarkeitsMerker = g_u32LetzterVerfuegbarkeitsMerker;
+}
+
+CVerfuegbarkeitsMerker::~CVerfuegbarkeitsMerker() {
+    if (--g_iVerfuegbarkeitsTiefe == 0) g_u32VerfuegbarkeitsMerker = 0;
+}
+
+const std::vector<bool>* Assistent::GemerkteVerfuegbarkeit() const {
+    const std::uint32_t merker = g_u32VerfuegbarkeitsMerker;
+    if (merker == 0) return nullptr;
+    for (const SVerfuegbarkeit& v : g_aVerfuegbarkeit)
+        if (v.merker == merker && v.team == m_Zustand.m_pTeam && v.wettbewerbId == m_Zustand.m_iWettbewerbId &&
+            v.typ == m_Zustand.m_iWettbewerbTyp && v.kader == m_vKader)
+            return &v.verfuegbar;
+    return nullptr;
 }
 bool Assistent::IstAusgeschlossen(const CSpieler* s) const {
     return m_Zustand.m_pVBU && Enthaelt(m_Zustand.m_pVBU->GetAufstellungsausschluesse(), s->GetId());
@@ -287,6 +323,21 @@ void Assistent::Aufstellen(CTeam* team, AufstellungsModus modus, bool systemWaeh
             a.BesetzePositionen(durchgang);
     a.PruefeKontingente();
     a.SichereTorwart();
+    a.MerkeVerfuegbarkeit();
+}
+
+void Assistent::MerkeVerfuegbarkeit() {
+    const std::uint32_t merker = g_u32VerfuegbarkeitsMerker;
+    if (merker == 0 || m_Zustand.m_vbVerfuegbar.size() != m_vKader.size()) return;
+    // The line-up is done: its squad and their fitness go to the memo as they are.
+    SVerfuegbarkeit& v = g_aVerfuegbarkeit[g_iNaechsteVerfuegbarkeit];
+    g_iNaechsteVerfuegbarkeit = 1 - g_iNaechsteVerfuegbarkeit;
+    v.merker = merker;
+    v.team = m_Zustand.m_pTeam;
+    v.wettbewerbId = m_Zustand.m_iWettbewerbId;
+    v.typ = m_Zustand.m_iWettbewerbTyp;
+    std::swap(v.kader, m_vKader);
+    std::swap(v.verfuegbar, m_Zustand.m_vbVerfuegbar);
 }
 
 void Assistent::NimmInPool(CSpieler* s) {
@@ -588,8 +639,15 @@ void Assistent::SpielerAuswaehlen(int teamId, const CSpielbericht* spiel, Aufste
         for (const CSpieler* s : a.m_vKader) s->HoleVertragsplaetzeVor();
         for (const CSpieler* s : a.m_vKader) s->HoleVertraegeVor();
     }
-    std::erase_if(a.m_vKader,
-                  [&](CSpieler* s) { return a.StehtInDerElf(s) || a.IstAusgeschlossen(s) || !a.IstVerfuegbar(s); });
+    // Under the line-up's merker the squad's fitness to play is the one the line-up found.
+    const std::vector<bool>* verfuegbar = a.GemerkteVerfuegbarkeit();
+    std::size_t frei = 0;
+    for (std::size_t i = 0; i < a.m_vKader.size(); ++i) {
+        CSpieler* const s = a.m_vKader[i];
+        if (!a.StehtInDerElf(s) && !a.IstAusgeschlossen(s) && (verfuegbar ? (*verfuegbar)[i] : a.IstVerfuegbar(s)))
+            a.m_vKader[frei++] = s;
+    }
+    a.m_vKader.resize(frei);
     // The orders by appearances read each candidate's list of match days, which lies apart from the rest of him
     // and may span two lines of memory.
     if (modus == WenigsteEinsaetze || modus == BankMitReservisten)

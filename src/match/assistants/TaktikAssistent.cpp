@@ -71,9 +71,14 @@ bool StelltNurAuf(const CSpielbericht& spiel, const CTeam& team) {
 void CTaktikAssistent::BereiteSpielVor(CSpielbericht* spiel) {
     CTeam* const teams[] = {spiel->GetTeam1(), spiel->GetTeam2()};
     if (!teams[0] || !teams[1]) return;
-    // Then each player's day form is worked out once for both sides' line-ups, benches and rotation.
+    // Then each player's day form is worked out once for both sides' line-ups, benches and rotation, and each
+    // bench reads the fitness to play that its side's line-up found.
     std::optional<CTagesformMerker> tagesform;
-    if (StelltNurAuf(*spiel, *teams[0]) && StelltNurAuf(*spiel, *teams[1])) tagesform.emplace();
+    std::optional<CVerfuegbarkeitsMerker> verfuegbarkeit;
+    if (StelltNurAuf(*spiel, *teams[0]) && StelltNurAuf(*spiel, *teams[1])) {
+        tagesform.emplace();
+        verfuegbarkeit.emplace();
+    }
     const bool manager[] = {BereiteSeiteVor(spiel, teams[0], teams[1]), BereiteSeiteVor(spiel, teams[1], teams[0])};
     if (!manager[0] && !manager[1] && tagesform) {
         // Both line-ups' strengths are summed from the day forms kept for both sides, and again only where the first
