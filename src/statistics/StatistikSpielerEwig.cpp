@@ -5,13 +5,36 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 using Karriere = CStatistikSpielerEwig;
 using Kategorie = EinsatzKategorie;
 
 STATISTIK_FELDER(SSpielerStation::SBilanz, e.Einsaetze, e.Tore)
-STATISTIK_FELDER(SSpielerStation, e.VereinId, Als<int>(e.Kader), e.Beginn, e.Ende, e.Hauptzahlung, e.ProLigastufe)
+
+/// A station's club, squad, years and main payment, then its league levels. A career is read with a world's every
+/// player, so the first five, 16 bytes in all, are read as one block and taken apart.
+template <class Archiv>
+void Felder(Archiv& a, SSpielerStation& e) {
+    static_assert(sizeof e.VereinId == 4 && sizeof e.Beginn == 2 && sizeof e.Ende == 2 && sizeof e.Hauptzahlung == 4);
+    if constexpr (Archiv::LIEST) {
+        std::array<std::uint8_t, 16> satz;
+        a.Bytes(satz.data(), satz.size());
+        if (!a.Ok()) return;
+        std::int32_t kader = 0;
+        std::memcpy(&e.VereinId, satz.data(), 4);
+        std::memcpy(&kader, satz.data() + 4, 4);
+        std::memcpy(&e.Beginn, satz.data() + 8, 2);
+        std::memcpy(&e.Ende, satz.data() + 10, 2);
+        std::memcpy(&e.Hauptzahlung, satz.data() + 12, 4);
+        e.Kader = static_cast<KaderTyp>(kader);
+        a(e.ProLigastufe);
+    } else {
+        a(e.VereinId, Als<int>(e.Kader), e.Beginn, e.Ende, e.Hauptzahlung, e.ProLigastufe);
+    }
+}
+
 STATISTIK_FELDER(SSpielerSaisonwerte, e.FormSumme, e.Gelb.Werte, e.GelbRot.Werte, e.Rot.Werte, e.ErstligaEinsaetze,
                  e.Einsaetze.Werte, e.ErstligaTore, e.Tore.Werte, e.Vorlagen.Werte, e.Meisterschaften, e.Pokalsiege,
                  e.Landesmeisterpokale, e.UEFACups, e.Weltpokale, e.Supercups, e.Weltmeisterschaften,
