@@ -16,12 +16,34 @@
 #include "teams/Team.h"
 #include "world/Land.h"
 
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+
 namespace {
 
 constexpr const char* kMuster = "Velka.Backend.%s.CSpieler.ID_%d";
 
 /// Savegames before this one kept the former character byte at the head of the member block.
 constexpr std::uint32_t kVersionNeuerBlock = 6000010;
+
+/// Plain fields, each held in memory as the savegame holds it (a number, an array of numbers, or a record of numbers
+/// that follow one another without a gap): read as one block and copied in, written one by one. A player's record is
+/// read with every load, and most of its fields come in such runs. A damaged stream leaves them as they were.
+template <class Archiv, class... T>
+void AmStueck(Archiv& a, T&... felder) {
+    static_assert(((std::is_trivially_copyable_v<T> && !std::is_same_v<T, bool>)&&...));
+    if constexpr (Archiv::LIEST) {
+        std::array<std::uint8_t, (sizeof(T) + ...)> bytes;
+        a.Bytes(bytes.data(), bytes.size());
+        if (!a.Ok()) return;
+        const std::uint8_t* stelle = bytes.data();
+        ((std::memcpy(&felder, stelle, sizeof(T)), stelle += sizeof(T)), ...);
+    } else {
+        a(felder...);
+    }
+}
 
 } // namespace
 
@@ -107,17 +129,38 @@ void CSpieler::Flags(Archiv& a) {
 
 template <class Archiv>
 void CSpieler::Block(Archiv& a, bool altesFormat) {
-    if (altesFormat) a(Fuellung(1));
-    a(m_u8NotenAnzahl, m_u8WochenNichtGespielt, m_u8Rueckennummer, m_u8WochenInterneSperre,
-      m_u8AnzahlEinberufungenZumNationalteam, m_u8Mannschaftsteil, m_au8Einsatz, m_au8FormLetzte12Wochen);
-    if (altesFormat) a(Fuellung(1));
-    a(m_i16ObjektivePunkteFuerNeuzugang, m_u16Note);
-    if (!altesFormat) a(Fuellung(2));
-    a(m_afStaerkeLetzte5Jahre, m_stDisziplinarVerstoss);
+    // The records read in runs below hold their fields in memory as their Felder list them, without a gap.
+    static_assert(sizeof(SMoral) == 4 && offsetof(SMoral, m_u8PrivateMoral) == 3);
+    static_assert(sizeof(SPhysics) == 10 && offsetof(SPhysics, m_u8Motivation) == 9);
+    static_assert(sizeof(SInjury) == 16 && offsetof(SInjury, m_u16Ausfallzeit) == 2 &&
+                  offsetof(SInjury, m_u32DatumLetzteSchwereVerletzung) == 4 &&
+                  offsetof(SInjury, m_u32DatumEndeLetzterVerletzung) == 8 &&
+                  offsetof(SInjury, m_eLetzteVerletzung) == 12);
+    static_assert(sizeof(SContract) == 36 && offsetof(SContract, m_u32AngestelltSeit) == 20 &&
+                  offsetof(SContract, m_f32StaerkeBeiVereinseintritt) == 28 &&
+                  offsetof(SContract, m_eSpielerQualitaetBeiVereinseintritt) == 32);
+    static_assert(sizeof(SSpielerSaisonstatistik) == 6 &&
+                  offsetof(SSpielerSaisonstatistik, m_ucAuswechslungenDieseSaison) == 5);
+    static_assert(sizeof(SExperience) == 8 && offsetof(SExperience, m_f32LigaspielErfahrung) == 4);
+    // Zeros when written, passed over when read, as a padding of two bytes.
+    std::array<std::uint8_t, 2> luecke{};
+    if (altesFormat) {
+        a(Fuellung(1));
+        a(m_u8NotenAnzahl, m_u8WochenNichtGespielt, m_u8Rueckennummer, m_u8WochenInterneSperre,
+          m_u8AnzahlEinberufungenZumNationalteam, m_u8Mannschaftsteil, m_au8Einsatz, m_au8FormLetzte12Wochen);
+        a(Fuellung(1));
+        a(m_i16ObjektivePunkteFuerNeuzugang, m_u16Note, m_afStaerkeLetzte5Jahre);
+    } else {
+        AmStueck(a, m_u8NotenAnzahl, m_u8WochenNichtGespielt, m_u8Rueckennummer, m_u8WochenInterneSperre,
+                 m_u8AnzahlEinberufungenZumNationalteam, m_u8Mannschaftsteil, m_au8Einsatz, m_au8FormLetzte12Wochen,
+                 m_i16ObjektivePunkteFuerNeuzugang, m_u16Note, luecke, m_afStaerkeLetzte5Jahre);
+    }
+    a(m_stDisziplinarVerstoss);
     Flags(a);
     // The promise has the byte after the physical values, which files from before it hold as 0.
-    a(m_stMoral, m_stPhysics, m_u8Versprechen, m_stInjury, m_stContract, m_stAusnahmestaerken, Fuellung(2),
-      m_stFormKriseOderLauf, m_stLetzterEinsatz, m_strStatistikDieseSaison, Fuellung(2), m_stExperience, m_stStrength);
+    AmStueck(a, m_stMoral, m_stPhysics, m_u8Versprechen, m_stInjury, m_stContract);
+    a(m_stAusnahmestaerken, Fuellung(2), m_stFormKriseOderLauf, m_stLetzterEinsatz);
+    AmStueck(a, m_strStatistikDieseSaison, luecke, m_stExperience, m_stStrength);
 }
 
 template <class Archiv>
