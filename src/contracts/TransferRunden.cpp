@@ -18,6 +18,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <iterator>
 #include <span>
 
 namespace {
@@ -80,6 +81,25 @@ void SortiereKandidaten(std::vector<CTransferLogik::SKandidat>& liste) {
     geordnet.resize(liste.size());
     for (const CTransferLogik::SKandidat& k : liste) geordnet[start[static_cast<std::size_t>(oben - k.wertung)]++] = k;
     liste.swap(geordnet);
+}
+
+/// Orders the candidates as SortiereKandidaten does, where the first `geordnet` of them are in that order already and
+/// the rest were appended after them: the rest is ordered on its own and merged in, a tie taking the earlier first,
+/// which is the order the whole list sorted so would have.
+void SortiereAngehaengte(std::vector<CTransferLogik::SKandidat>& liste, std::size_t geordnet) {
+    if (geordnet == 0) return SortiereKandidaten(liste);
+    if (geordnet >= liste.size()) return;
+    thread_local std::vector<CTransferLogik::SKandidat> s_neu;
+    thread_local std::vector<CTransferLogik::SKandidat> s_gemischt;
+    std::vector<CTransferLogik::SKandidat>& neu = s_neu;
+    std::vector<CTransferLogik::SKandidat>& gemischt = s_gemischt;
+    neu.assign(liste.begin() + static_cast<std::ptrdiff_t>(geordnet), liste.end());
+    SortiereKandidaten(neu);
+    gemischt.clear();
+    gemischt.reserve(liste.size());
+    std::merge(liste.begin(), liste.begin() + static_cast<std::ptrdiff_t>(geordnet), neu.begin(), neu.end(),
+               std::back_inserter(gemischt), VergleicheKandidaten);
+    liste.swap(gemischt);
 }
 
 /// His best position, folded as the squad analysis counts positions.
@@ -466,11 +486,16 @@ void CTransferLogik::ErfuelleKaderbedarf(const SPool& pool) {
         }
     }
 
+    // A role's list gathers the candidates of each of its positions in turn and is ordered after each: how many of
+    // it are ordered already.
+    std::array<std::size_t, KaderRolle::Keine + 1> geordnet{};
     for (const SBedarf& b : bedarf) {
         SucheKandidatenFuerPosition(b.position, b.rolle, pool);
         std::vector<SKandidat>* const liste = KandidatenDerRolle(b.rolle);
         if (!liste) continue;
-        SortiereKandidaten(*liste);
+        std::size_t& schon = geordnet[static_cast<std::size_t>(b.rolle)];
+        SortiereAngehaengte(*liste, schon);
+        schon = liste->size();
         int gewaehlt = 0;
         // The list is walked by index: choosing appends to no list of candidates.
         for (std::size_t i = 0; i < liste->size() && gewaehlt < b.anzahl; ++i) {
