@@ -176,7 +176,8 @@ void CTransferLogik::Load(CSpielstand* spielstand) {
     }
     MarkiereAngefragte();
     LeerePools();
-    if (GetLogik()->GetSpielstandVersion() < VERSION_MIT_USERSPIELERN) return;
+    // The managers' players travel in every package of the server's, whatever savegame this game was loaded from.
+    if (!spielstand->IsNetworkPackage() && GetLogik()->GetSpielstandVersion() < VERSION_MIT_USERSPIELERN) return;
     std::map<std::int32_t, std::vector<std::int32_t>> userSpieler;
     a(userSpieler);
     if (!a.Ok()) return;

@@ -132,7 +132,9 @@ void CVerhandlung::Save(CSpielstand* spielstand) {
 void CVerhandlung::Load(CSpielstand* spielstand) {
     CLeser a(spielstand);
     a.Tag(SpielstandTag::Verhandlung);
-    if (a.Ok()) Felder(a, GetLogik()->GetSpielstandVersion());
+    // A peer sends the negotiation as this game writes it; a savegame holds it as the version in its header wrote it.
+    if (a.Ok())
+        Felder(a, spielstand->IsNetworkPackage() ? CSavegameHeader::VERSION : GetLogik()->GetSpielstandVersion());
 }
 
 void CVerhandlung::PackData(CSpielstand* spielstand) {

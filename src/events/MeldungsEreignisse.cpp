@@ -108,7 +108,10 @@ bool SchenkeWeihnachtsspieler(CUser& user) {
 
 } // namespace
 
-bool CEreignisMenuaufruf::HatStoppFeld() { return GetLogik()->GetSpielstandVersion() >= kVersionMitStopp; }
+// The server's event queue travels as this game writes it, whatever savegame the receiving game was loaded from.
+bool CEreignisMenuaufruf::HatStoppFeld(const CSpielstand* strom) {
+    return strom->IsNetworkPackage() || GetLogik()->GetSpielstandVersion() >= kVersionMitStopp;
+}
 
 void CEreignisMenuaufruf::Save(CSpielstand* spielstand) const {
     TEreignis::Save(spielstand);

@@ -39,7 +39,7 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_eArt, m_eSchritt);
-        if (!Archiv::LIEST || HatStoppFeld()) a(m_bStopp);
+        if (!Archiv::LIEST || HatStoppFeld(a.Strom())) a(m_bStopp);
     }
 
 private:
@@ -51,7 +51,7 @@ private:
         Fertig = 7
     };
 
-    static bool HatStoppFeld();
+    static bool HatStoppFeld(const CSpielstand* strom);
     void BeginneWoche();
     void SendeMenuSignal() const;
 

@@ -487,7 +487,9 @@ void CLand::Felder(Archiv& a) {
     a(m_viNationalteams);
     VermittlerFelder(a);
     PoolFelder(a);
-    const std::uint32_t version = Archiv::LIEST ? GetLogik()->GetSpielstandVersion() : 0;
+    // A peer sends the country as this game writes it, whatever savegame the receiving game was loaded from.
+    const std::uint32_t version =
+        Archiv::LIEST && !a.Strom()->IsNetworkPackage() ? GetLogik()->GetSpielstandVersion() : 0;
     const bool alt = version != 0 && version < VERSION_MIT_BERATERLISTE;
     if (alt) {
         std::array<int, 10> berater{};

@@ -91,7 +91,7 @@ TEST_F(TransferLogikTest, OlderSavegamesHaveNoHumanSquads) {
     satz.resize(satz.size() - 4);
     GetLogik()->GetSavegameHeader()->m_u32Version = 6000020;
     CTransferLogik::Release();
-    CLesestrom strom(satz);
+    CDateistrom strom(satz);
     CTransferLogik::Instance()->Load(&strom);
     GetLogik()->GetSavegameHeader()->m_u32Version = CSavegameHeader::VERSION;
     EXPECT_TRUE(strom.Ok());

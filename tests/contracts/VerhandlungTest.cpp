@@ -157,7 +157,7 @@ TEST_F(VerhandlungTest, RecordKeepsItsLayoutAndOlderVersionsLackTheLaterFields) 
     alt.insert(alt.end(), satz.begin() + 64, satz.end());
     GetLogik()->GetSavegameHeader()->m_u32Version = 6000023;
     {
-        CLesestrom strom(alt);
+        CDateistrom strom(alt);
         CVerhandlung gelesen(&strom);
         EXPECT_TRUE(strom.Ok());
         EXPECT_EQ(gelesen.GetDaten()->naechsteSaison, 1u);
@@ -168,7 +168,7 @@ TEST_F(VerhandlungTest, RecordKeepsItsLayoutAndOlderVersionsLackTheLaterFields) 
     Bytes uralt(alt.begin(), alt.begin() + 1 + 8 + 60 + 20 + 12 + 12);
     GetLogik()->GetSavegameHeader()->m_u32Version = 6000003;
     {
-        CLesestrom strom(uralt);
+        CDateistrom strom(uralt);
         CVerhandlung gelesen(&strom);
         EXPECT_TRUE(strom.Ok());
         EXPECT_EQ(gelesen.GetZahlungsbedingungen()->abloese, 0u);

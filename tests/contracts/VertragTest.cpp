@@ -78,7 +78,7 @@ TEST_F(SpielerVertragTest, OlderSavegamesHaveNoFeeTermsBytes) {
     Bytes bytes = Gespeichert(*vertrag);
     bytes.resize(65);
     GetLogik()->GetSavegameHeader()->m_u32Version = 6000012;
-    CLesestrom strom(bytes);
+    CDateistrom strom(bytes);
     CSpielerVertrag gelesen(&strom);
     GetLogik()->GetSavegameHeader()->m_u32Version = CSavegameHeader::VERSION;
     EXPECT_TRUE(strom.Ok());

@@ -203,7 +203,7 @@ TEST_F(SpielerTest, AnOlderSavegameHasTheFormerCharacterByteAtTheHeadOfTheBlock)
     alt.insert(alt.end(), neu.begin() + kBlock + 56, neu.end());
 
     GetLogik()->GetSavegameHeader()->m_u32Version = 6000009;
-    CLesestrom strom(alt);
+    CDateistrom strom(alt);
     CSpieler geladen(&strom);
     EXPECT_TRUE(strom.Ok());
     EXPECT_EQ(geladen.GetRueckennummer(), 7);

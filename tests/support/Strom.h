@@ -2,6 +2,7 @@
 
 #include "spielkern/Spielstand.h"
 
+#include <cstdio>
 #include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
@@ -30,4 +31,24 @@ struct CLesestrom : CSpielstand {
         OpenForNetworkPackage();
         SetBuffer(bytes.data(), bytes.size());
     }
+};
+
+/// A stream that reads the given bytes as it reads a savegame's file, whose records keep the layout of the version in
+/// the game's savegame header.
+struct CDateistrom : CSpielstand {
+    explicit CDateistrom(const Bytes& bytes)
+        : m_Bytes(bytes), m_pDatei(fmemopen(m_Bytes.empty() ? nullptr : m_Bytes.data(), m_Bytes.size(), "rb")) {
+        StorageFile(m_pDatei);
+        if (!m_pDatei) Beschaedigt();
+    }
+    ~CDateistrom() {
+        CloseStorageFile();
+        if (m_pDatei) std::fclose(m_pDatei);
+    }
+    CDateistrom(const CDateistrom&) = delete;
+    CDateistrom& operator=(const CDateistrom&) = delete;
+
+private:
+    Bytes m_Bytes;
+    std::FILE* m_pDatei;
 };
