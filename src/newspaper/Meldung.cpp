@@ -102,6 +102,7 @@ void CMeldung::Save(CSpielstand* spielstand) {
 void CMeldung::Load(CSpielstand* spielstand) {
     *this = CMeldung();
     CLeser a(spielstand);
-    // A package comes from a running game, not from the savegame whose version the game remembers.
-    Felder(a, spielstand->IsNetworkPackage() || GetLogik()->GetSpielstandVersion() >= ERSTE_VERSION_MIT_AUSGABETEXT);
+    // A newspaper keeps the layout of the savegame that held it, also when the server sends it on to its user's
+    // client: the sender names that savegame's version, and the receiver reads by it.
+    Felder(a, GetLogik()->GetSpielstandVersion() >= ERSTE_VERSION_MIT_AUSGABETEXT);
 }

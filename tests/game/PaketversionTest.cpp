@@ -1,5 +1,6 @@
 // Records from a network peer against the version of the savegame that the receiving game was loaded from: a peer
-// writes every record as this game writes it, so that each is read whole, whatever that version.
+// writes every record as this game writes it, so that each is read whole, whatever that version; only a newspaper
+// keeps the layout of the savegame that held it, and is read by the version that its sender names.
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "contracts/SpielerVertrag.h"
@@ -9,6 +10,7 @@
 #include "events/MeldungsEreignisse.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
+#include "newspaper/Meldung.h"
 #include "people/Spieler.h"
 #include "spielkern/SavegameHeader.h"
 #include "support/Managerwelt.h"
@@ -86,6 +88,37 @@ TEST_F(Paketversion, EveryRecordFromAPeerIsReadWholeInAGameLoadedFromAnOlderSave
             EXPECT_TRUE(strom.AmEnde()) << satz.name;
         });
         EXPECT_EQ(Geschrieben(satz.schreibe), geschrieben) << satz.name;
+    }
+}
+
+// The newspaper that a server sends its user's client is the one that the savegame held, as that savegame's version
+// wrote it; an item of a savegame before its third text has none, and the texts and lists after it stand.
+TEST_F(Paketversion, ANewspaperItemOfAnOlderSavegameIsReadByItsVersionAlsoFromAPackage) {
+    CMeldung meldung("typ", "gruppe");
+    meldung.SetText(u"Text");
+    meldung.SetInfoText(u"Info");
+    meldung.AddZahl(17);
+    Bytes alt = Gespeichert(meldung);
+    // The third text (empty: its i16 length alone) follows the two keys and the first two texts.
+    const std::size_t dritter = (1 + 3) + (1 + 6) + (2 + 2 * 4) + (2 + 2 * 4);
+    ASSERT_GT(alt.size(), dritter + 2);
+    ASSERT_EQ(alt[dritter], 0);
+    ASSERT_EQ(alt[dritter + 1], 0);
+    alt.erase(alt.begin() + dritter, alt.begin() + dritter + 2);
+
+    for (const auto& [version, satz] :
+         {std::pair{6000022u, alt}, std::pair{CSavegameHeader::VERSION, Gespeichert(meldung)}}) {
+        CMeldung gelesen;
+        MitVersion(version, [&] {
+            CLesestrom strom(satz);
+            gelesen.Load(&strom);
+            EXPECT_TRUE(strom.Ok()) << version;
+            EXPECT_TRUE(strom.AmEnde()) << version;
+        });
+        EXPECT_EQ(gelesen.GetText(), u"Text") << version;
+        EXPECT_EQ(gelesen.GetInfoText(), u"Info") << version;
+        EXPECT_TRUE(gelesen.GetAusgabeText().empty()) << version;
+        EXPECT_EQ(Gespeichert(gelesen), Gespeichert(meldung)) << version;
     }
 }
 
