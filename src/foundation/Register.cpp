@@ -115,7 +115,10 @@ void CRegisterKern::TrageEin(int id, void* objekt, Loescher loescher) {
              static_cast<std::size_t>(m_iBasis - id) + m_vNachId.size() < DirektGrenze())
         BaueDirektzugriff(id);
 
-    if (ersetzt) m_Loescher(ersetzt);
+    if (ersetzt) {
+        ++m_u64Abgaenge;
+        m_Loescher(ersetzt);
+    }
 }
 
 bool CRegisterKern::Remove(int id) {

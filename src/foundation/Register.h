@@ -51,8 +51,9 @@ public:
     void SaveGeloeschteIds(CSpielstand* spielstand) { m_GeloeschteIds.Schreibe(spielstand); }
     /// Rises with every insertion and removal, so that an index can tell when it is stale.
     std::uint64_t GetStand() const { return m_u64Stand; }
-    /// Rises with every removal and with emptying the registry, never with an insertion: a list of IDs once found
-    /// all registered holds no departed object while this stays.
+    /// Rises with every removal, with every object taken in place of another under its ID and with emptying the
+    /// registry, never with an insertion under a new ID: a list of IDs once found all registered holds no departed
+    /// object while this stays, and each ID still names the object found for it.
     std::uint64_t GetAbgaenge() const { return m_u64Abgaenge; }
     /// Closes the gaps of removed objects in every registry, so that a thread that only reads (the save) reads
     /// positions without closing them. Called on the game's thread before that thread starts.

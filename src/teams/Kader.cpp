@@ -12,6 +12,8 @@
 #include "teams/NationalTeam.h"
 #include "teams/Spielerordnung.h"
 
+#include <algorithm>
+
 namespace {
 
 bool Streiche(std::vector<int>& ids, int id) {
@@ -190,14 +192,23 @@ const std::vector<CSpieler*>& CKader::GefundeneSpieler() const {
     // A squad is asked for its players many times a match and a day, and between two changes of its list or of the
     // players registry the answer stays the same. Only the game's thread asks: a save writes the IDs. The stands
     // lie in the squad itself; comparing the list with a copy of it read two more places in memory at every call.
-    const std::uint64_t stand = Verwaltung<CSpieler>().GetStand();
-    if (stand != m_Gefunden.stand || m_u64Listenstand != m_Gefunden.liste) {
+    const auto& alle = Verwaltung<CSpieler>();
+    const std::uint64_t stand = alle.GetStand();
+    const bool gueltig =
+        m_u64Listenstand == m_Gefunden.liste &&
+        (stand == m_Gefunden.stand || (m_Gefunden.alleGefunden && alle.GetAbgaenge() == m_Gefunden.abgaenge));
+    if (!gueltig) {
         // Filled in place: the list keeps its room from one change of the squad to the next.
         m_Gefunden.spieler.resize(m_viSpieler.size());
-        m_Gefunden.spieler.resize(
-            Verwaltung<CSpieler>().SammleMitIds(m_viSpieler.data(), m_viSpieler.size(), m_Gefunden.spieler.data()));
+        m_Gefunden.spieler.resize(alle.SammleMitIds(m_viSpieler.data(), m_viSpieler.size(), m_Gefunden.spieler.data()));
         m_Gefunden.liste = m_u64Listenstand;
         m_Gefunden.stand = stand;
+        m_Gefunden.abgaenge = alle.GetAbgaenge();
+        // A value below the registry's count is read as a position, which an insertion moves: only a list of IDs
+        // from the registry's first on is kept over insertions.
+        m_Gefunden.alleGefunden =
+            m_Gefunden.spieler.size() == m_viSpieler.size() &&
+            std::all_of(m_viSpieler.begin(), m_viSpieler.end(), [](int id) { return id >= CRegisterKern::ERSTE_ID; });
     }
     return m_Gefunden.spieler;
 }

@@ -158,10 +158,14 @@ private:
     /// list it found its players for without reading the list.
     std::uint64_t m_u64Listenstand = 0;
     /// The players that Spieler() last found, with the list's and the players registry's stands they were found
-    /// for. Spieler() finds them again whenever either differs, so nothing else need forget them.
+    /// for. Spieler() finds them again whenever the list has changed, or the registry has; a list whose every ID
+    /// was found keeps its players while no player has left the registry or been replaced under his ID, as a player
+    /// added under a new ID is not on it. Nothing else need forget them.
     struct SGefundeneSpieler {
         std::uint64_t stand = 0;
+        std::uint64_t abgaenge = 0;
         std::uint64_t liste = ~std::uint64_t{0};
+        bool alleGefunden = false;
         std::vector<CSpieler*> spieler;
     };
     mutable SGefundeneSpieler m_Gefunden;

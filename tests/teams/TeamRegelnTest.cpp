@@ -255,6 +255,38 @@ TEST_F(TeamRegeln, APlayerWhoGrowsStrongerIsWeighedInTheSquadStrengthAtTheNextRe
     Verwaltung<CSpieler>().Clear();
 }
 
+// A squad's players as it found them stay its own until a player leaves the registry, another takes his ID, or
+// one comes under an ID the squad lists without a player; a player added for no squad changes nothing.
+TEST_F(TeamRegeln, ASquadsFoundPlayersFollowEveryDepartureReplacementAndArrivalUnderItsIds) {
+    TRegister<CSpieler>& alle = Verwaltung<CSpieler>();
+    const auto unter = [&](int id) {
+        auto spieler = std::make_unique<CSpieler>();
+        spieler->SetId(id);
+        return alle.Add(id, std::move(spieler));
+    };
+    CTeam* team = NeuesTeam();
+    CSpieler* a = CSpieler::ErzeugeImRegister();
+    CSpieler* b = CSpieler::ErzeugeImRegister();
+    const int idA = a->GetId(), idB = b->GetId();
+    team->AddSpieler(a, true);
+    team->AddSpieler(b, true);
+    EXPECT_EQ(team->GefundeneSpieler(), (std::vector<CSpieler*>{a, b}));
+
+    CSpieler::ErzeugeImRegister();
+    EXPECT_EQ(team->GefundeneSpieler(), (std::vector<CSpieler*>{a, b}));
+
+    CSpieler* const neuerB = unter(idB);
+    EXPECT_EQ(team->GefundeneSpieler(), (std::vector<CSpieler*>{a, neuerB}));
+
+    alle.Remove(idA);
+    EXPECT_EQ(team->GefundeneSpieler(), (std::vector<CSpieler*>{neuerB}));
+
+    CSpieler* const neuerA = unter(idA);
+    EXPECT_EQ(team->GefundeneSpieler(), (std::vector<CSpieler*>{neuerA, neuerB}));
+    Verwaltung<CKader>().Clear();
+    alle.Clear();
+}
+
 TEST_F(TeamRegeln, ALoadedRenownGivesEveryComponentAndSumItWasSavedWith) {
     CTeam* team = NeuesTeam();
     team->Einrichten();
