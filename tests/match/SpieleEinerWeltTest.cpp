@@ -335,6 +335,71 @@ TEST(SpieleEinerWelt, ARatingThatGoesOnFromEarlierCountsGivesTheGradesOfOneThatC
     EXPECT_GT(mitWechsel, 0);
 }
 
+// A booking counts against the player booked alone: not against another player on the pitch whose ID leaves the same
+// remainder, which the rating looks its players up by first.
+TEST(SpieleEinerWelt, ABookingCountsAgainstThePlayerBookedAloneAmongPlayersWhoseIdsShareARemainder) {
+    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    int geprueft = 0;
+    for (const CSpielbericht* vorbild : GespielteSpiele(SpielTyp::Liga)) {
+        if (geprueft == 3) break;
+        std::vector<CSpieler*> spieler;
+        CSpielbericht* bericht = FreundschaftsspielWie(*vorbild, &spieler);
+        CSpielberechnungLogik engine;
+        engine.Init(bericht, false);
+        if (engine.IstBeendet()) continue;
+        while (engine.GetMinute() < 40 && !engine.Schritt()) engine.SetPause(false);
+        if (engine.GetMinute() < 40) continue;
+        // Two starters still on the pitch whose IDs leave the same remainder by 128 (and so by every smaller power of
+        // two): the one with the higher ID is booked.
+        std::vector<std::pair<int, int>> aufDemPlatz;
+        for (int seite : {0, 1})
+            for (const SSpielerSpieldaten& s : engine.GetDaten().m_setSpieler[seite])
+                for (const SAufstellungseintrag& eintrag : bericht->GetAufstellung(seite))
+                    if (eintrag.m_iSpielerId == s.m_iSpielerId) aufDemPlatz.emplace_back(s.m_iSpielerId, seite);
+        std::sort(aufDemPlatz.begin(), aufDemPlatz.end());
+        std::optional<std::pair<std::pair<int, int>, std::pair<int, int>>> paar;
+        for (std::size_t i = 0; i < aufDemPlatz.size() && !paar; ++i)
+            for (std::size_t k = i + 1; k < aufDemPlatz.size() && !paar; ++k)
+                if ((static_cast<std::uint32_t>(aufDemPlatz[i].first) -
+                     static_cast<std::uint32_t>(aufDemPlatz[k].first)) %
+                        128 ==
+                    0)
+                    paar = {aufDemPlatz[i], aufDemPlatz[k]};
+        if (!paar) continue;
+        SCOPED_TRACE(bericht->GetId());
+        const auto [anderer, gebuchter] = *paar;
+        // Both ratings count the same stretches of the match: a booking of nobody in the minute comes first.
+        const auto bucheIn = [&](int id, int seite) {
+            CSpielerKarte karte;
+            karte.m_iTeamId = bericht->GetTeamId(seite);
+            karte.m_iSpielerId = id;
+            karte.m_eKarteTyp = KartenTyp::Gelb;
+            bericht->AddEreignis(&karte);
+        };
+        bucheIn(-1, gebuchter.second);
+        const CNotenstand stand(spieler);
+        CSpielberechnungNoten ohneKarte;
+        const auto vorher = stand.Bewerte(ohneKarte, *bericht, engine);
+        bucheIn(gebuchter.first, gebuchter.second);
+        CSpielberechnungNoten mitKarte;
+        const auto nachher = stand.Bewerte(mitKarte, *bericht, engine);
+        const auto note = [](const CNotentafel& noten, int id) {
+            const auto eintrag = noten.find(id);
+            return eintrag == noten.end() ? -1 : static_cast<int>(eintrag->second);
+        };
+        ASSERT_NE(note(std::get<0>(vorher), anderer.first), -1);
+        ASSERT_NE(note(std::get<0>(vorher), gebuchter.first), -1);
+        EXPECT_EQ(note(std::get<0>(nachher), anderer.first), note(std::get<0>(vorher), anderer.first));
+        // Twenty points, a fifth of a grade, unless his grade is already the worst.
+        if (note(std::get<0>(vorher), gebuchter.first) < 550) {
+            EXPECT_GT(note(std::get<0>(nachher), gebuchter.first), note(std::get<0>(vorher), gebuchter.first));
+        }
+        EXPECT_EQ(std::get<2>(nachher), std::get<2>(vorher));
+        ++geprueft;
+    }
+    EXPECT_EQ(geprueft, 3);
+}
+
 // A change that takes a player off and leaves his place empty can be completed in the same minute by the player who
 // comes on (the report fills him into the same event). A rating that goes on from earlier runs must then see him as
 // one that reads the match from its first event does.

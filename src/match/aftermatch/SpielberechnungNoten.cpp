@@ -419,8 +419,12 @@ bool CSpielberechnungNoten::SammleSpieler() {
         std::sort(schluessel.begin(), schluessel.begin() + m_iAnzahl);
         for (std::size_t platz = 0; platz < static_cast<std::size_t>(m_iAnzahl); ++platz)
             m_au16Gemeldet[platz] = static_cast<std::uint16_t>(schluessel[platz] & 0xFFFF);
+        m_au8PlatzNachId.fill(kNiemandsPlatz);
         for (std::size_t platz = 0; platz < static_cast<std::size_t>(m_iAnzahl); ++platz) {
             const SGemeldet& g = gemeldet[m_au16Gemeldet[platz]];
+            if (std::uint8_t& ort = m_au8PlatzNachId[static_cast<std::uint32_t>(g.id) % m_au8PlatzNachId.size()];
+                ort == kNiemandsPlatz)
+                ort = static_cast<std::uint8_t>(platz);
             ::new (static_cast<void*>(&m_aSpieler[platz]))
                 SNotenDaten{.m_iSpielerId = g.id,
                             .m_iSeite = g.seite,
@@ -442,9 +446,16 @@ bool CSpielberechnungNoten::SammleSpieler() {
 }
 
 SNotenDaten& CSpielberechnungNoten::Daten(int spielerId) {
-    // A search without branches: the players of one event after another follow no order that a prediction of
-    // branches could learn. `basis` ends before or at the first ID not below his.
     if (m_iAnzahl == 0) return m_Niemand;
+    // Most IDs have the place of their remainder to themselves.
+    if (const std::uint8_t platz = m_au8PlatzNachId[static_cast<std::uint32_t>(spielerId) % m_au8PlatzNachId.size()];
+        platz < m_iAnzahl && m_aiIds[platz] == spielerId) {
+        SNotenDaten& daten = m_aSpieler[platz];
+        daten.m_bNeueTaten = true;
+        return daten;
+    }
+    // The others by a search without branches: the players of one event after another follow no order that a
+    // prediction of branches could learn. `basis` ends before or at the first ID not below his.
     std::size_t basis = 0;
     for (auto laenge = static_cast<std::size_t>(m_iAnzahl); laenge > 1;) {
         const std::size_t haelfte = laenge / 2;

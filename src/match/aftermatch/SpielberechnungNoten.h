@@ -136,6 +136,10 @@ private:
     std::array<SNotenDaten, 2 * (IAufstellung::kElf + IAufstellung::kBankplaetze)> m_aSpieler;
     /// Their IDs, side by side for the search.
     std::array<int, 2 * (IAufstellung::kElf + IAufstellung::kBankplaetze)> m_aiIds{};
+    /// The place of the first of them whose ID leaves that remainder, kNiemandsPlatz for none: an event's player is
+    /// looked for there first, and by a search among the IDs where another ID holds the place.
+    static constexpr std::uint8_t kNiemandsPlatz = 0xFF;
+    std::array<std::uint8_t, 128> m_au8PlatzNachId{};
     /// Where each of them stands in this run's list of those to be rated.
     std::array<std::uint16_t, 2 * (IAufstellung::kElf + IAufstellung::kBankplaetze)> m_au16Gemeldet{};
     int m_iAnzahl = 0;
