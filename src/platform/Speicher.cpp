@@ -1,5 +1,6 @@
 #include "platform/Speicher.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,10 @@
 
 #include <sys/mman.h>
 #include <unistd.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 // The C library's headers may be older than the kernel: the request to move memory onto large pages at once has a
 // fixed number in the kernel's interface, and a kernel without it refuses it.
@@ -109,6 +114,47 @@ bool HeapGrossseitenGewuenscht(const char* schalter, const char* tunables) {
     return true;
 }
 
+bool HeapWachstumEinstellbar(const char* tunables) {
+    if (!tunables) return true;
+    constexpr std::string_view eigene[] = {
+        "glibc.malloc.top_pad=", "glibc.malloc.trim_threshold=", "glibc.malloc.mmap_threshold="};
+    for (std::string_view rest = tunables; !rest.empty();) {
+        const std::size_t trenner = rest.find(':');
+        const std::string_view paar = rest.substr(0, trenner);
+        for (const std::string_view name : eigene) {
+            if (paar.starts_with(name)) return false;
+        }
+        if (trenner == std::string_view::npos) break;
+        rest.remove_prefix(trenner + 1);
+    }
+    return true;
+}
+
+namespace {
+
+// The heap grows by this much beyond each request that it cannot meet, so that the part it grows into is marked to
+// be backed by large pages at the next call, long before the allocations reach most of it. What is never touched
+// takes no memory.
+constexpr std::size_t HEAP_VORLAUF = 32 * GROSSSEITE;
+// Only a top of the heap of more than this is given back, down to the lead above: the heap shrinks and grows again
+// only for large amounts, and each part it grows into again must be marked again.
+constexpr std::size_t HEAP_RUECKGABE_AB = 2 * HEAP_VORLAUF;
+// Blocks from this size on get mappings of their own. Setting any of the three fixes the others too, so this is the
+// largest value to which the C library would raise it by itself; smaller blocks lie in the marked heap.
+constexpr std::size_t HEAP_EIGENE_ABBILDUNG_AB = 32u << 20;
+
+// Sets the heap's growth as above, unless the process's environment sets one of its values itself.
+void WachseInGrossenSchritten() {
+#if defined(__GLIBC__)
+    if (!HeapWachstumEinstellbar(std::getenv("GLIBC_TUNABLES"))) return;
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(HEAP_EIGENE_ABBILDUNG_AB));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(HEAP_RUECKGABE_AB));
+    mallopt(M_TOP_PAD, static_cast<int>(HEAP_VORLAUF));
+#endif
+}
+
+} // namespace
+
 std::size_t HeapAufGrossseiten(std::size_t abWachstum) {
     static std::mutex sperre;
     static bool entschieden = false;
@@ -121,6 +167,7 @@ std::size_t HeapAufGrossseiten(std::size_t abWachstum) {
         gewuenscht = HeapGrossseitenGewuenscht(std::getenv("SPIELKERN_LARGE_PAGES"), std::getenv("GLIBC_TUNABLES"));
         anfang = HeapAnfang();
         if (anfang == 0) anfang = reinterpret_cast<std::uintptr_t>(sbrk(0));
+        if (gewuenscht) WachseInGrossenSchritten();
     }
     if (!gewuenscht) return 0;
     void* const bruch = sbrk(0);
@@ -129,10 +176,19 @@ std::size_t HeapAufGrossseiten(std::size_t abWachstum) {
     if (ende <= anfang) return 0;
     const std::uintptr_t bewegt = ende > zuletzt ? ende - zuletzt : zuletzt - ende;
     if (bewegt < abWachstum) return 0;
+    const std::uintptr_t vorher = zuletzt;
     zuletzt = ende;
-    // The heap is not marked to be backed by large pages when touched: the part it grows into would stay apart from
-    // the marked part in the system's map, and no large page could then span the seam.
-    return LegeAufGrossseiten(reinterpret_cast<void*>(anfang), ende - anfang);
+#ifdef MADV_HUGEPAGE
+    // Each time the heap grows, the system adds the new part as a mapping of its own. Marked now, before most of it
+    // is touched, its large pages are backed by large pages from their first touch; the one across its seam with the
+    // part before cannot be, as no large page spans two mappings, hence the long steps of growth.
+    madvise(reinterpret_cast<void*>(anfang), ende - anfang, MADV_HUGEPAGE);
+#endif
+    // What was touched before it was marked lies in small pages: the part the heap grew into since the last time,
+    // and the large page across the end it had then. Asked for anyway, the whole heap.
+    std::uintptr_t von = anfang;
+    if (abWachstum > 0 && vorher > anfang) von = std::max(anfang, (vorher < ende ? vorher : ende) & ~(GROSSSEITE - 1));
+    return LegeAufGrossseiten(reinterpret_cast<void*>(von), ende - von);
 }
 
 } // namespace NPlattform

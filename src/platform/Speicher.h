@@ -24,11 +24,19 @@ std::size_t LegeAufGrossseiten(void* anfang, std::size_t bytes);
 /// heap, whatever its value, leaves the heap to the C library. Null where a variable is not set.
 bool HeapGrossseitenGewuenscht(const char* schalter, const char* tunables);
 
-/// Puts the C library's heap, as far as it has grown, on large pages (LegeAufGrossseiten), unless the process's
-/// environment says no (HeapGrossseitenGewuenscht): the players, squads and contracts that the containers of the
-/// world point to then miss fewer address translations. Nothing is done while the heap has moved by less than
-/// `abWachstum` bytes since the last time: each request costs the system some time of its own, whatever it moves. The
-/// bytes of the heap's large pages that the system now backs with large pages (0 when nothing was done).
+/// Whether the library may set how the C library's heap grows, from GLIBC_TUNABLES (`tunables`, null where it is not
+/// set): not where it sets the heap's lead, its threshold for giving back its top or that for blocks of their own.
+bool HeapWachstumEinstellbar(const char* tunables);
+
+/// Puts the C library's heap, as far as it has grown, on large pages, unless the process's environment says no
+/// (HeapGrossseitenGewuenscht): the players, squads and contracts that the containers of the world point to then miss
+/// fewer address translations. At the first call the heap is set to grow far ahead of its use, in steps of many
+/// large pages (where HeapWachstumEinstellbar); each call marks the heap up to its end to be backed by large pages from
+/// their first touch, and moves the large pages touched before they were marked (LegeAufGrossseiten): those the heap
+/// grew into since the last call, or all of them when `abWachstum` is 0. Nothing is done while the heap has moved by
+/// less than `abWachstum` bytes since the last time: each request costs the system some time of its own, whatever it
+/// moves. The bytes of the heap's large pages that the system now backs with large pages after moving them (0 when
+/// nothing was done).
 std::size_t HeapAufGrossseiten(std::size_t abWachstum = 0);
 
 } // namespace NPlattform

@@ -1,18 +1,22 @@
 // Memory moved onto large pages keeps its contents, the report names only the large pages that lie wholly in the
-// region and were touched, and the heap's setting follows the environment.
+// region and were touched, the heap's setting follows the environment, and the heap grows far ahead and is marked to
+// be backed by large pages up to its end.
 
 #include "platform/Speicher.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -89,9 +93,74 @@ TEST(Speicher, OnlyTheWholeTouchedLargePagesOfARegionAreMovedAndTheirContentsSta
     munmap(roh, gesamt);
 }
 
-TEST(Speicher, TheHeapIsMovedAgainOnceItHasGrownByALargePage) {
+TEST(Speicher, TheHeapsGrowthIsLeftAloneWhereTheCLibrarysTunablesSetIt) {
+    struct SFall {
+        const char* tunables;
+        bool einstellbar;
+    };
+    for (const SFall& fall : std::vector<SFall>{
+             {nullptr, true},
+             {"", true},
+             {"glibc.malloc.tcache_count=0", true},
+             {"glibc.malloc.top_pad=0", false},
+             {"glibc.malloc.tcache_count=0:glibc.malloc.trim_threshold=131072", false},
+             {"glibc.malloc.mmap_threshold=65536:glibc.malloc.tcache_count=0", false},
+             {"glibc.malloc.top_padx=1:xglibc.malloc.mmap_threshold=1", true},
+         }) {
+        SCOPED_TRACE(fall.tunables ? fall.tunables : "-");
+        EXPECT_EQ(NPlattform::HeapWachstumEinstellbar(fall.tunables), fall.einstellbar);
+    }
+}
+
+namespace {
+
+// The bytes of the heap, up to its end, that lie in mappings not marked to be backed by large pages. The system's
+// account is read into a buffer of its own: an allocation here could grow the heap that it describes.
+std::size_t UnmarkierterHeap() {
+    static char puffer[1 << 16];
+    const auto bruch = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    const int datei = open("/proc/self/smaps", O_RDONLY | O_CLOEXEC);
+    if (datei < 0) return 0;
+    std::uintptr_t von = 0;
+    std::uintptr_t bis = 0;
+    bool heap = false;
+    std::size_t unmarkiert = 0;
+    std::size_t gefuellt = 0;
+    for (;;) {
+        const ssize_t gelesen = read(datei, puffer + gefuellt, sizeof puffer - 1 - gefuellt);
+        if (gelesen <= 0) break;
+        gefuellt += static_cast<std::size_t>(gelesen);
+        std::size_t anfang = 0;
+        for (std::size_t ende; (ende = std::string_view(puffer, gefuellt).find('\n', anfang)) != std::string_view::npos;
+             anfang = ende + 1) {
+            const std::string_view zeile(puffer + anfang, ende - anfang);
+            unsigned long a = 0;
+            unsigned long b = 0;
+            puffer[ende] = '\0';
+            if (std::sscanf(puffer + anfang, "%lx-%lx ", &a, &b) == 2) {
+                heap = zeile.ends_with("[heap]");
+                von = a;
+                bis = b < bruch ? b : bruch;
+            } else if (heap && zeile.starts_with("VmFlags:") && zeile.find(" hg") == std::string_view::npos &&
+                       bis > von) {
+                unmarkiert += bis - von;
+            }
+        }
+        std::memmove(puffer, puffer + anfang, gefuellt - anfang);
+        gefuellt -= anfang;
+    }
+    close(datei);
+    return unmarkiert;
+}
+
+std::uintptr_t Bruch() { return reinterpret_cast<std::uintptr_t>(sbrk(0)); }
+
+} // namespace
+
+TEST(Speicher, TheHeapGrowsFarAheadAndIsMarkedUpToItsEndOnceItHasGrownEnough) {
     if (!SystemHatGrossseiten() ||
-        !NPlattform::HeapGrossseitenGewuenscht(std::getenv("SPIELKERN_LARGE_PAGES"), std::getenv("GLIBC_TUNABLES")))
+        !NPlattform::HeapGrossseitenGewuenscht(std::getenv("SPIELKERN_LARGE_PAGES"), std::getenv("GLIBC_TUNABLES")) ||
+        !NPlattform::HeapWachstumEinstellbar(std::getenv("GLIBC_TUNABLES")))
         GTEST_SKIP() << "no large pages for the heap here";
     // Blocks of this size come from the heap itself, not from mappings of their own.
     constexpr std::size_t kBlock = 16 * 1024;
@@ -103,15 +172,29 @@ TEST(Speicher, TheHeapIsMovedAgainOnceItHasGrownByALargePage) {
         }
     };
     wachse(8 * GROSSSEITE);
+    // What was touched before is moved, and all of it is marked; unmoved since, it is left as it is unless asked for
+    // anyway.
     EXPECT_GT(NPlattform::HeapAufGrossseiten(), 0u);
-    // Unmoved since, it is left as it is unless asked for anyway.
     EXPECT_EQ(NPlattform::HeapAufGrossseiten(GROSSSEITE), 0u);
-    const std::size_t ganz = NPlattform::HeapAufGrossseiten();
-    EXPECT_GT(ganz, 0u);
-    wachse(2 * GROSSSEITE);
-    EXPECT_EQ(NPlattform::HeapAufGrossseiten(3 * GROSSSEITE), 0u);
-    wachse(2 * GROSSSEITE);
-    EXPECT_GT(NPlattform::HeapAufGrossseiten(3 * GROSSSEITE), ganz);
+    EXPECT_EQ(UnmarkierterHeap(), 0u);
+    EXPECT_GT(NPlattform::HeapAufGrossseiten(), 0u);
+
+    // From now on the heap grows by many large pages at once: the part it grows into is a mapping of its own.
+    const std::uintptr_t vorher = Bruch();
+    for (std::size_t n = 0; Bruch() == vorher && n < 256 * GROSSSEITE; n += kBlock) wachse(kBlock);
+    ASSERT_GT(Bruch(), vorher);
+    EXPECT_GE(Bruch() - vorher, 16 * GROSSSEITE);
+    EXPECT_GT(UnmarkierterHeap(), 0u);
+    // It has grown by less than asked for: nothing is done.
+    EXPECT_EQ(NPlattform::HeapAufGrossseiten(Bruch() - vorher + GROSSSEITE), 0u);
+    EXPECT_GT(UnmarkierterHeap(), 0u);
+    NPlattform::HeapAufGrossseiten(GROSSSEITE);
+    EXPECT_EQ(UnmarkierterHeap(), 0u);
+    // Blocks taken now lie in the marked part, and nothing of the heap moves while they do.
+    const std::uintptr_t markiert = Bruch();
+    wachse(4 * GROSSSEITE);
+    EXPECT_EQ(Bruch(), markiert);
+    EXPECT_EQ(UnmarkierterHeap(), 0u);
     for (std::size_t i = 0; i < bloecke.size(); ++i) {
         const auto soll = static_cast<std::uint8_t>((i + 1) & 0xff);
         ASSERT_EQ(bloecke[i][0], soll) << i;
