@@ -114,7 +114,10 @@ const std::vector<std::int32_t>* CVerein::GetGescouteteSpieler() {
 }
 
 CVereinsbestandteileUser* GetVereinsbestandteileUser(const CVerein* verein) {
-    return verein ? Verwaltung<CVereinsbestandteileUser>().MitId(verein->GetVereinsbestandteileUserId()) : nullptr;
+    // Only clubs that a manager has taken have their parts: in a world without any, the club, which lies somewhere
+    // else in memory and is asked for by every player's weekly contract check, is not read.
+    const TRegister<CVereinsbestandteileUser>& alle = Verwaltung<CVereinsbestandteileUser>();
+    return verein && alle.GetAnzahl() != 0 ? alle.MitId(verein->GetVereinsbestandteileUserId()) : nullptr;
 }
 
 CVereinskapital* GetFinanzen(const CVerein* verein) {
