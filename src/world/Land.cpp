@@ -3,6 +3,7 @@
 #include "clubs/Verein.h"
 #include "cups/Pokal.h"
 #include "foundation/Archiv.h"
+#include "foundation/IdIndex.h"
 #include "foundation/Random.h"
 #include "foundation/TextTabelle.h"
 #include "game/Logik.h"
@@ -389,19 +390,50 @@ void CLand::ErzeugeVermittler() {
     MarkChanged();
 }
 
+namespace {
+
+/// The renown index's entry of a team that no build gave: no place, class 1.
+constexpr std::uint64_t kOhneRang = std::uint64_t{0xFFFFFFFFu} << 32 | 1u;
+
+} // namespace
+
+void CLand::SetzeRenommeeRang(int teamId, std::uint64_t rang) {
+    if (!CIdIndex::ImFeld(teamId)) {
+        m_mapRenommeeSonst[teamId] = rang;
+        return;
+    }
+    if (m_vRenommeeIndex.empty()) m_iRenommeeIndexBasis = teamId;
+    if (teamId < m_iRenommeeIndexBasis) {
+        m_vRenommeeIndex.insert(m_vRenommeeIndex.begin(), static_cast<std::size_t>(m_iRenommeeIndexBasis - teamId),
+                                kOhneRang);
+        m_iRenommeeIndexBasis = teamId;
+    }
+    const auto platz = static_cast<std::size_t>(teamId - m_iRenommeeIndexBasis);
+    if (platz >= m_vRenommeeIndex.size()) m_vRenommeeIndex.resize(platz + 1, kOhneRang);
+    m_vRenommeeIndex[platz] = rang;
+}
+
+std::uint64_t CLand::RenommeeRang(int teamId) const {
+    // Every ID the array holds lies in the registries' range, and the map holds none of those.
+    const std::uint32_t platz = static_cast<std::uint32_t>(teamId) - static_cast<std::uint32_t>(m_iRenommeeIndexBasis);
+    if (platz < m_vRenommeeIndex.size()) return m_vRenommeeIndex[platz];
+    if (m_mapRenommeeSonst.empty()) return kOhneRang;
+    const auto eintrag = m_mapRenommeeSonst.find(teamId);
+    return eintrag != m_mapRenommeeSonst.end() ? eintrag->second : kOhneRang;
+}
+
 void CLand::BaueRenommeeIndex() {
     for (int i = 0; i < std::ssize(m_vRenommee); ++i)
-        m_mapRenommeeIndex[m_vRenommee[i].m_iTeamId] = {i, m_vRenommee[i].m_iKlasse};
+        SetzeRenommeeRang(m_vRenommee[i].m_iTeamId, std::uint64_t{static_cast<std::uint32_t>(i)} << 32 |
+                                                        static_cast<std::uint32_t>(m_vRenommee[i].m_iKlasse));
 }
 
 int CLand::GetRang(int teamId) const {
-    const auto eintrag = m_mapRenommeeIndex.find(teamId);
-    return eintrag != m_mapRenommeeIndex.end() ? eintrag->second.position : -1;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(RenommeeRang(teamId) >> 32));
 }
 
 int CLand::GetRenommeeKlasseVon(int teamId) const {
-    const auto eintrag = m_mapRenommeeIndex.find(teamId);
-    return eintrag != m_mapRenommeeIndex.end() ? eintrag->second.klasse : 1;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(RenommeeRang(teamId)));
 }
 
 int CLand::GetRangAbstand(int teamIdA, int teamIdB) const {

@@ -9,8 +9,9 @@
 #include "world/Verband.h"
 
 #include <array>
+#include <map>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 class CAngestellte;
 class CLandkarte;
@@ -488,11 +489,16 @@ private:
     std::array<SWerbepool, UNTERSTE_LIGASTUFE + 1> m_aWerbepools;
 
     // Not stored.
-    struct SRang {
-        int position = -1;
-        int klasse = 1;
-    };
-    std::unordered_map<int, SRang> m_mapRenommeeIndex;
+    /// By team ID, the place in the renown ranking (the upper half) and the class (the lower half) that the last build
+    /// of the index gave, each kept until a build gives the team anew; place -1 and class 1 for a team never given.
+    /// Every player's weekly wage check reads his team's class: a country's teams took their IDs one after another,
+    /// so they lie close together in an array from the smallest ID it was given, one read each. IDs outside the
+    /// registries' range are kept in the map.
+    void SetzeRenommeeRang(int teamId, std::uint64_t rang);
+    std::uint64_t RenommeeRang(int teamId) const;
+    std::vector<std::uint64_t> m_vRenommeeIndex;
+    int m_iRenommeeIndexBasis = 0;
+    std::map<int, std::uint64_t> m_mapRenommeeSonst;
     std::vector<CLiga*> m_vLigen;
     std::vector<CVerein*> m_vVereine;
     std::vector<CTeam*> m_vTeams;

@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -578,4 +579,33 @@ TEST(WeltTeams, ASecondLeagueTitleArchivedTodayCountsAtOnceForTheFinancialLevel)
         else
             EXPECT_EQ(nachher[i], vorher[i]) << teams[i]->GetId();
     }
+}
+
+// A country's renown index answers for every team of its renown ranking that team's place and class, and for any
+// team or ID it does not rank no place and class 1, whatever IDs come before or after its teams'.
+TEST(WeltTeams, ACountrysRenownIndexGivesEachRankedTeamItsPlaceAndClass) {
+    ASSERT_TRUE(SWelt::Get().welt.bereit);
+    int gerankt = 0;
+    for (const CLand* land : Verwaltung<CLand>()) {
+        const std::vector<SRenommeeEintrag>& rangliste = land->GetRenommeeListe();
+        std::set<std::int32_t> teams;
+        for (int platz = 0; platz < std::ssize(rangliste); ++platz) {
+            const SRenommeeEintrag& eintrag = rangliste[static_cast<std::size_t>(platz)];
+            EXPECT_EQ(land->GetRang(eintrag.m_iTeamId), platz) << land->GetId() << ' ' << eintrag.m_iTeamId;
+            EXPECT_EQ(land->GetRenommeeKlasseVon(eintrag.m_iTeamId), eintrag.m_iKlasse) << eintrag.m_iTeamId;
+            teams.insert(eintrag.m_iTeamId);
+            ++gerankt;
+        }
+        for (const CKader* kader : Verwaltung<CKader>()) {
+            if (teams.contains(kader->GetId())) continue;
+            EXPECT_EQ(land->GetRang(kader->GetId()), -1) << land->GetId() << ' ' << kader->GetId();
+            EXPECT_EQ(land->GetRenommeeKlasseVon(kader->GetId()), 1) << land->GetId() << ' ' << kader->GetId();
+        }
+        for (const std::int32_t fremd :
+             {-1, 0, 7, CRegisterKern::ERSTE_ID - 1, std::numeric_limits<std::int32_t>::max()}) {
+            EXPECT_EQ(land->GetRang(fremd), -1) << fremd;
+            EXPECT_EQ(land->GetRenommeeKlasseVon(fremd), 1) << fremd;
+        }
+    }
+    EXPECT_GT(gerankt, 100) << "the German leagues' teams are ranked";
 }
