@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -669,10 +670,17 @@ void Assistent::SetzeAufBank(const CSpieler* s) {
 void Assistent::BesetzeBank() {
     const CTeam* team = m_Zustand.m_pTeam;
     const bool verein = team->GetKaderKlasse() == KaderKlasse::Vereinsteam;
-    int amateurplaetze = verein ? GetAmateurLimit(team) - team->GetAnzahlAufgestellteAmateure() : 0;
+    // The places left for those who play for the amateurs are counted at the first candidate who does: most
+    // benches have none.
+    std::optional<int> amateurplaetze;
     for (auto& liste : m_Zustand.m_mapKandidaten) liste.reserve(m_vKader.size());
-    for (CSpieler* s : m_vKader)
-        if (!verein || !s->SpieltBeiAmateuren() || amateurplaetze-- > 0) NimmInPool(s);
+    for (CSpieler* s : m_vKader) {
+        if (verein && s->SpieltBeiAmateuren()) {
+            if (!amateurplaetze) amateurplaetze = GetAmateurLimit(team) - team->GetAnzahlAufgestellteAmateure();
+            if ((*amateurplaetze)-- <= 0) continue;
+        }
+        NimmInPool(s);
+    }
     for (auto& liste : m_Zustand.m_mapKandidaten) {
         if (liste.empty()) continue;
         SortiereSpieler(liste, m_Zustand.m_iModus);
