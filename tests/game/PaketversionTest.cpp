@@ -106,8 +106,9 @@ TEST_F(Paketversion, ANewspaperItemOfAnOlderSavegameIsReadByItsVersionAlsoFromAP
     ASSERT_EQ(alt[dritter + 1], 0);
     alt.erase(alt.begin() + dritter, alt.begin() + dritter + 2);
 
-    for (const auto& [version, satz] :
-         {std::pair{6000022u, alt}, std::pair{CSavegameHeader::VERSION, Gespeichert(meldung)}}) {
+    for (const auto& fall : {std::pair{6000022u, alt}, std::pair{CSavegameHeader::VERSION, Gespeichert(meldung)}}) {
+        const std::uint32_t version = fall.first;
+        const Bytes& satz = fall.second;
         CMeldung gelesen;
         MitVersion(version, [&] {
             CLesestrom strom(satz);
