@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class CSpielstand;
@@ -213,8 +214,9 @@ private:
     std::map<std::string, CZornaServer> sessions;
     std::string loginName;
     std::map<std::u16string, CZornaStatistic> classStatistics;
-    /// By club: from a loaded savegame, until the network game starts.
-    std::map<int, Bytes> savedNewspapers;
+    /// By club: from a loaded savegame, until the network game starts, each with the version of the savegame that
+    /// held it: a newspaper keeps that savegame's layout, also when a save in the lobby has moved the header on.
+    std::map<int, std::pair<std::uint32_t, Bytes>> savedNewspapers;
     /// By network ID: for the next save.
     std::map<std::uint32_t, Bytes> m_GesammelteZeitungen;
     /// Messages wait here while blockingDepth is above 0.

@@ -97,8 +97,14 @@ void CZorna::SaveNetzwerkUser(CSpielstand* spielstand) {
 }
 
 void CZorna::LoadNetzwerkUser(CSpielstand* spielstand) {
+    // The newspapers of a game loaded before belong to none of this game's users.
+    savedNewspapers.clear();
     // A savegame that no server wrote ends here.
-    if (IsServer() && spielstand->Ok() && !spielstand->AmEnde()) Lies(spielstand, savedNewspapers);
+    if (!IsServer() || !spielstand->Ok() || spielstand->AmEnde()) return;
+    std::map<int, Bytes> zeitungen;
+    Lies(spielstand, zeitungen);
+    const std::uint32_t version = GetLogik()->GetSpielstandVersion();
+    for (auto& [verein, zeitung] : zeitungen) savedNewspapers[verein] = {version, std::move(zeitung)};
 }
 
 void CZorna::SendSavegameHeader(std::uint32_t netzId) {
@@ -128,16 +134,21 @@ void CZorna::TeileManagerZu(SNetzwerkUser& user, int userId) {
     user.m_iUserId = userId;
     const bool eigener = &user == GetOwnUser();
     const std::uint32_t netzId = user.m_u32NetzId;
-    const Bytes zeitung = savedNewspapers[user.m_iVereinsId];
+    const auto [version, zeitung] = savedNewspapers[user.m_iVereinsId];
     if (!eigener) Send(NETZ_SELBST, netzId, NetzNachricht::UserId, &userId, sizeof userId);
     if (eigener) {
         // The clients take this message for the host's manager; another user's would take the host's place there.
         SendMessage(NetzNachricht::HostUserId, &userId, sizeof userId, NETZ_ALLE);
         Melde(Signal::UserIdZugeteilt, &userId);
-        LadeZeitung(zeitung);
+        if (!zeitung.empty()) {
+            std::uint32_t& leseVersion = GetLogik()->GetSavegameHeader()->m_u32Version;
+            const std::uint32_t spiel = std::exchange(leseVersion, version);
+            LadeZeitung(zeitung);
+            leseVersion = spiel;
+        }
     } else if (!zeitung.empty()) {
         CZornaPacket packet;
-        packet.Push(GetLogik()->GetSpielstandVersion());
+        packet.Push(version);
         packet.PushData(zeitung.data(), zeitung.size());
         SendePacket(NETZ_SERVER, netzId, NetzNachricht::Zeitung, packet);
     }

@@ -1,0 +1,246 @@
+// The newspapers of a networked savegame keep the layout of the savegame that held them until the network game
+// starts, also when the server saves in the lobby meanwhile and its header moves on to this game's version; and a load
+// keeps none of the newspapers of the game loaded before.
+#include "foundation/Archiv.h"
+#include "game/Logik.h"
+#include "network/Nachrichten.h"
+#include "network/Zorna.h"
+#include "newspaper/Definitionen.h"
+#include "newspaper/Meldung.h"
+#include "newspaper/ZeitungVelka.h"
+#include "platform/Wombat.h"
+#include "spielkern/IBefehlsHandler.h"
+#include "spielkern/ILogik.h"
+#include "spielkern/IZorna.h"
+#include "spielkern/Netzwerk.h"
+#include "spielkern/SavegameHeader.h"
+#include "spielkern/Weltexport.h"
+#include "spielkern/befehle/LogikBefehle.h"
+#include "support/Strom.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::uint32_t kAlteVersion = 6000022;
+constexpr int kHostVerein = 101;
+constexpr int kGastVerein = 202;
+
+/// A client that keeps the newspaper message that its server sends it.
+struct SZeitungsgast final : IWombatCallback {
+    std::atomic<std::uint32_t> id = NETZ_NIEMAND;
+    std::atomic<bool> userId = false;
+    std::optional<Bytes> zeitung;
+
+    void OnConnected(std::uint32_t) override {}
+    void OnConnectFailed(std::uint32_t) override {}
+    void OnConnectSucceeded() override {}
+    void OnLoggedIn(std::uint32_t netzId) override { id = netzId; }
+    void OnLoggedOut(std::uint32_t) override {}
+    void OnConnectionLost(std::uint32_t) override {}
+    void OnConnectionClosed(std::uint32_t) override {}
+    void OnReceive(std::uint32_t, NetzNachricht typ, std::span<const std::uint8_t> daten) override {
+        if (typ == NetzNachricht::UserId) userId = true;
+        if (typ == NetzNachricht::Zeitung) zeitung.emplace(daten.begin(), daten.end());
+    }
+    void OnEvent(std::uint32_t, std::uint32_t, NetzEreignis) override {}
+    void OnSessionFound(const SWombatSitzung&) override {}
+    void OnSessionLost(const std::string&) override {}
+    void OnSessionUpdated(const SWombatSitzung&) override {}
+    void OnSearchDone() override {}
+};
+
+/// A newspaper of one item, as this game writes it and as a savegame before the item's third text wrote it.
+struct SZeitung {
+    Bytes neu;
+    Bytes alt;
+};
+
+SZeitung EineMeldung() {
+    CMeldung meldung("typ", "gruppe");
+    meldung.SetText(u"Text");
+    meldung.SetInfoText(u"Info");
+    meldung.AddZahl(17);
+    SZeitung zeitung;
+    zeitung.neu = Geschrieben([&](CSpielstand* strom) {
+        CSchreiber a(strom);
+        a.Tag(SpielstandTag::ZeitungVelka);
+        std::vector<std::vector<CMeldung>> rubriken{{meldung}};
+        std::map<std::string, SGroupData> gruppen;
+        std::vector<std::int32_t> keine;
+        std::uint32_t summe = 0;
+        std::int32_t saison = 1;
+        std::int32_t ausgabe = 3;
+        a(saison, ausgabe, rubriken, gruppen, keine, keine, summe);
+    });
+    const Bytes satz = Gespeichert(meldung);
+    const auto wo = std::search(zeitung.neu.begin(), zeitung.neu.end(), satz.begin(), satz.end());
+    // The third text (empty: its i16 length alone) follows the two keys and the first two texts.
+    const std::size_t dritter =
+        static_cast<std::size_t>(wo - zeitung.neu.begin()) + (1 + 3) + (1 + 6) + (2 + 2 * 4) + (2 + 2 * 4);
+    zeitung.alt = zeitung.neu;
+    if (wo != zeitung.neu.end() && zeitung.alt[dritter] == 0 && zeitung.alt[dritter + 1] == 0)
+        zeitung.alt.erase(zeitung.alt.begin() + static_cast<std::ptrdiff_t>(dritter),
+                          zeitung.alt.begin() + static_cast<std::ptrdiff_t>(dritter) + 2);
+    return zeitung;
+}
+
+/// The network package that a server keeps of a user's newspaper.
+Bytes Paket(const Bytes& satz) {
+    CSpielstand strom;
+    strom.OpenForNetworkPackage();
+    strom.Write(satz.data(), satz.size());
+    return strom.GetNetworkPackage(1);
+}
+
+/// The newspaper holds the item as it was saved.
+void PruefeMeldung() {
+    const IMeldung* const meldung = CZeitungVelka::GetInstance()->GetMeldung(0, 0);
+    ASSERT_NE(meldung, nullptr);
+    EXPECT_EQ(meldung->GetText(), u"Text");
+    EXPECT_EQ(meldung->GetInfoText(), u"Info");
+}
+
+/// A server with its own user and one joined user, who play the two clubs of its savegame's header.
+class GespeicherteZeitung : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(InitExporter());
+        SpielkernCreate(&logik);
+        logik->Init(0, 0, nullptr);
+        SSpielstartDaten welt;
+        welt.Laender.push_back(NSpielkern_dll::LaenderTyp::AUT);
+        welt.Unterligen = 0;
+        logik->GetBefehlsHandler()->SendeBefehl(
+            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &welt, sizeof welt);
+        IZorna& zorna = *logik->GetZornaInterface();
+        zorna.SetLoginName("host");
+        zorna.CreateOwnUser(u"host");
+        SNetzwerkKonfiguration konfiguration;
+        konfiguration.m_u16SpielPort = port;
+        konfiguration.m_u32SitzungsPort = port + 1u;
+        konfiguration.m_u32Adresse = 0x7f000001;
+        std::u16string_view(u"Anstoss").copy(konfiguration.m_awcPasswort, 7);
+        logik->StarteNetzwerk(&konfiguration);
+        ASSERT_TRUE(zorna.IsServer());
+        zorna.GetOwnUser()->m_iVereinsId = kHostVerein;
+
+        const auto letzter = static_cast<std::uint16_t>(port + 17);
+        ASSERT_TRUE(
+            gast->Init({NetzRolle::Client, 0x7f000001, port, static_cast<std::uint16_t>(port + 1), letzter, u"Anstoss"},
+                       &mitschrift));
+        ASSERT_TRUE(gast->InitNetwork() && gast->OpenSession("ZEITUNG"));
+        ASSERT_NE(gast->Connect(0x7f000001, port), NETZ_NIEMAND);
+        ASSERT_TRUE(Warte([&] { return mitschrift.id != NETZ_NIEMAND; }));
+        SNetzwerkUser ich;
+        ich.m_u32NetzId = mitschrift.id;
+        ich.SetDisplayName(u"gast");
+        gast->Send(NETZ_SERVER, {reinterpret_cast<const std::uint8_t*>(&ich), sizeof ich}, NetzNachricht::UserRecord);
+        ASSERT_TRUE(Warte([&] { return zorna.GetUserRecord(mitschrift.id) != nullptr; }));
+        zorna.GetUserRecord(mitschrift.id)->m_iVereinsId = kGastVerein;
+    }
+
+    void TearDown() override {
+        gast.reset();
+        logik->BeendeNetzwerk();
+        SpielkernRelease(&logik);
+    }
+
+    bool Warte(const std::function<bool()>& bedingung) {
+        for (const auto ende = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < ende;) {
+            gast->Poll();
+            logik->NetzwerkOp118();
+            if (bedingung()) return true;
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    }
+
+    /// The server reads the network users' section of a savegame of that version.
+    static void LadeAbschnitt(std::uint32_t version, const std::map<int, Bytes>& zeitungen) {
+        GetLogik()->GetSavegameHeader()->m_u32Version = version;
+        CLesestrom strom(Geschrieben([&](CSpielstand* schreib) { Schreibe(schreib, zeitungen); }));
+        GetLogik()->GetZorna()->LoadNetzwerkUser(&strom);
+        ASSERT_TRUE(strom.Ok());
+    }
+
+    /// The server starts the network game of a header that names both clubs, with an empty newspaper of its own.
+    void Starte() {
+        CSavegameHeader& kopf = *GetLogik()->GetSavegameHeader();
+        kopf.m_vEintraege.clear();
+        for (const int verein : {kHostVerein, kGastVerein}) {
+            SSavegameEintrag eintrag;
+            eintrag.m_iPersonId = verein;
+            eintrag.m_iVereinsId = verein;
+            kopf.m_vEintraege.push_back(eintrag);
+        }
+        CZeitungVelka::GetInstance()->Clear();
+        logik->GetZornaInterface()->StartNetworkGame();
+    }
+
+    const std::uint16_t port = static_cast<std::uint16_t>(40000 + (getpid() + 233) % 20000);
+    ILogik* logik = nullptr;
+    std::unique_ptr<IWombatApi> gast = Wombat_CreateAPI();
+    SZeitungsgast mitschrift;
+};
+
+} // namespace
+
+// An older networked savegame is loaded and saved in the lobby, which moves the header on to this game's version:
+// the host reads its own newspaper, and its user's client the newspaper that it is sent, by the older version.
+TEST_F(GespeicherteZeitung, ANewspaperOfAnOlderSavegameIsReadByItsVersionAfterASaveInTheLobby) {
+    const SZeitung zeitung = EineMeldung();
+    ASSERT_EQ(zeitung.alt.size() + 2, zeitung.neu.size());
+    LadeAbschnitt(kAlteVersion, {{kHostVerein, Paket(zeitung.alt)}, {kGastVerein, Paket(zeitung.alt)}});
+    GetLogik()->GetSavegameHeader()->Reset();
+    ASSERT_EQ(GetLogik()->GetSpielstandVersion(), CSavegameHeader::VERSION);
+
+    Starte();
+    PruefeMeldung();
+    EXPECT_EQ(GetLogik()->GetSpielstandVersion(), CSavegameHeader::VERSION);
+
+    ASSERT_TRUE(Warte([&] { return mitschrift.zeitung.has_value(); }));
+    CZornaPacket packet(mitschrift.zeitung->data(), mitschrift.zeitung->size());
+    std::uint32_t version = 0;
+    ASSERT_TRUE(packet.Pop(version));
+    EXPECT_EQ(version, kAlteVersion);
+    // The client reads the bytes by the version that the message names.
+    CZeitungVelka::GetInstance()->Clear();
+    GetLogik()->GetSavegameHeader()->m_u32Version = version;
+    NNetz::CPaketleser strom(NNetz::Rest(packet));
+    CZeitungVelka::GetInstance()->Load(&strom);
+    EXPECT_TRUE(strom.Ok());
+    PruefeMeldung();
+}
+
+// A savegame that no server wrote ends before the network users' section: its users get no newspaper of the networked
+// savegame loaded before, whose users played the same clubs.
+TEST_F(GespeicherteZeitung, ALoadKeepsNoNewspaperOfTheGameLoadedBefore) {
+    const SZeitung zeitung = EineMeldung();
+    LadeAbschnitt(CSavegameHeader::VERSION, {{kHostVerein, Paket(zeitung.neu)}, {kGastVerein, Paket(zeitung.neu)}});
+    CLesestrom ohneAbschnitt(Bytes{});
+    GetLogik()->GetZorna()->LoadNetzwerkUser(&ohneAbschnitt);
+    ASSERT_TRUE(ohneAbschnitt.Ok());
+
+    Starte();
+    EXPECT_EQ(CZeitungVelka::GetInstance()->GetMeldung(0, 0), nullptr);
+    // The user's client learns its manager, and then no newspaper comes.
+    ASSERT_TRUE(Warte([&] { return mitschrift.userId.load(); }));
+    for (int runde = 0; runde < 200; ++runde) {
+        gast->Poll();
+        logik->NetzwerkOp118();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_FALSE(mitschrift.zeitung.has_value());
+}
