@@ -62,6 +62,20 @@ bool LadeZeitung(Daten paket) {
     return strom.Ok();
 }
 
+/// A newspaper kept from a savegame of that version, in the layout of a savegame written now. It is read into a
+/// newspaper of its own, so that the host's stays as it is; one that cannot be read is left out.
+CZorna::Bytes ZeitungImAktuellenStand(std::uint32_t version, const CZorna::Bytes& zeitung) {
+    if (version == CSavegameHeader::VERSION || zeitung.empty()) return zeitung;
+    CZeitungVelka umschrift;
+    std::uint32_t& leseVersion = GetLogik()->GetSavegameHeader()->m_u32Version;
+    const std::uint32_t spiel = std::exchange(leseVersion, version);
+    CPaketleser strom(zeitung);
+    if (strom.Ok()) umschrift.Load(&strom);
+    const bool gelesen = strom.Ok();
+    leseVersion = spiel;
+    return gelesen ? Paket([&](CSpielstand* schreib) { umschrift.Save(schreib); }) : CZorna::Bytes();
+}
+
 } // namespace
 
 CZorna::Bytes NNetz::EigeneZeitung() {
@@ -85,15 +99,28 @@ void CZorna::SammleZeitungen() {
 
 void CZorna::SaveNetzwerkUser(CSpielstand* spielstand) {
     if (!IsServer()) return;
-    spielstand->WriteULong(GetUserCount());
+    // Until the network game starts no client holds a game and the host has not read its own newspaper: the users'
+    // newspapers are still those of the savegame loaded, which a save in the lobby must keep, also for the users who
+    // have not joined yet.
+    std::map<int, std::pair<std::uint32_t, Bytes>> gespeichert;
+    if (!gameStarted) gespeichert = savedNewspapers;
+    std::vector<std::pair<int, Bytes>> eintraege;
     for (const auto& [netzId, user] : peers) {
         const CUser* const manager = user->m_iUserId == -1 ? nullptr : GetUser(user->m_iUserId);
-        if (manager)
-            Schreibe(spielstand, manager->GetVereinsId(),
-                     user == ownUser ? EigeneZeitung() : m_GesammelteZeitungen[netzId]);
-        else
-            Schreibe(spielstand, -1, Bytes());
+        const int verein = manager ? manager->GetVereinsId() : gameStarted ? -1 : user->m_iVereinsId;
+        if (const auto gehalten = gespeichert.find(verein); verein != -1 && gehalten != gespeichert.end()) {
+            eintraege.emplace_back(verein, ZeitungImAktuellenStand(gehalten->second.first, gehalten->second.second));
+            gespeichert.erase(gehalten);
+        } else if (manager) {
+            eintraege.emplace_back(verein, user == ownUser ? EigeneZeitung() : m_GesammelteZeitungen[netzId]);
+        } else {
+            eintraege.emplace_back(-1, Bytes());
+        }
     }
+    for (const auto& [verein, zeitung] : gespeichert)
+        eintraege.emplace_back(verein, ZeitungImAktuellenStand(zeitung.first, zeitung.second));
+    spielstand->WriteULong(static_cast<std::uint32_t>(eintraege.size()));
+    for (const auto& [verein, zeitung] : eintraege) Schreibe(spielstand, verein, zeitung);
 }
 
 void CZorna::LoadNetzwerkUser(CSpielstand* spielstand) {

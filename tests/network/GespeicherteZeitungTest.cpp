@@ -189,6 +189,40 @@ protected:
         logik->GetZornaInterface()->StartNetworkGame();
     }
 
+    /// The server loads a networked savegame of that version whose two users' newspapers hold one item, saves in the
+    /// lobby, loads that save and starts the game: both users get the newspapers of the first savegame.
+    void SpeichereInDerLobby(std::uint32_t version) {
+        const SZeitung zeitung = EineMeldung();
+        const Bytes satz = Paket(version == CSavegameHeader::VERSION ? zeitung.neu : zeitung.alt);
+        LadeAbschnitt(version, {{kHostVerein, satz}, {kGastVerein, satz}});
+        GetLogik()->GetSavegameHeader()->Reset();
+        CZeitungVelka::GetInstance()->Clear();
+        const Bytes gespeichert =
+            Geschrieben([](CSpielstand* strom) { GetLogik()->GetZorna()->SaveNetzwerkUser(strom); });
+        // Writing the kept newspapers leaves the host's own as it was.
+        EXPECT_EQ(CZeitungVelka::GetInstance()->GetMeldung(0, 0), nullptr);
+        EXPECT_EQ(GetLogik()->GetSpielstandVersion(), CSavegameHeader::VERSION);
+
+        GetLogik()->GetSavegameHeader()->m_u32Version = CSavegameHeader::VERSION;
+        CLesestrom strom(gespeichert);
+        GetLogik()->GetZorna()->LoadNetzwerkUser(&strom);
+        ASSERT_TRUE(strom.Ok());
+        Starte();
+        PruefeMeldung();
+
+        ASSERT_TRUE(Warte([&] { return mitschrift.zeitung.has_value(); }));
+        CZornaPacket packet(mitschrift.zeitung->data(), mitschrift.zeitung->size());
+        std::uint32_t gesendet = 0;
+        ASSERT_TRUE(packet.Pop(gesendet));
+        EXPECT_EQ(gesendet, CSavegameHeader::VERSION);
+        CZeitungVelka::GetInstance()->Clear();
+        GetLogik()->GetSavegameHeader()->m_u32Version = gesendet;
+        NNetz::CPaketleser gast(NNetz::Rest(packet));
+        CZeitungVelka::GetInstance()->Load(&gast);
+        EXPECT_TRUE(gast.Ok());
+        PruefeMeldung();
+    }
+
     const std::uint16_t port = static_cast<std::uint16_t>(40000 + (getpid() + 233) % 20000);
     ILogik* logik = nullptr;
     std::unique_ptr<IWombatApi> gast = Wombat_CreateAPI();
@@ -243,4 +277,14 @@ TEST_F(GespeicherteZeitung, ALoadKeepsNoNewspaperOfTheGameLoadedBefore) {
         std::this_thread::sleep_for(1ms);
     }
     EXPECT_FALSE(mitschrift.zeitung.has_value());
+}
+
+// A save in the lobby, before any client holds a game, keeps the users' newspapers of the savegame loaded, in the
+// layout of the savegame it writes.
+TEST_F(GespeicherteZeitung, ASaveInTheLobbyKeepsTheUsersNewspapersOfTheSavegame) {
+    SpeichereInDerLobby(CSavegameHeader::VERSION);
+}
+
+TEST_F(GespeicherteZeitung, ASaveInTheLobbyRewritesTheNewspapersOfAnOlderSavegameInItsOwnLayout) {
+    SpeichereInDerLobby(kAlteVersion);
 }
