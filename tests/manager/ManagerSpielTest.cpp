@@ -180,6 +180,17 @@ private:
     bool m_bStartGespeichert = false;
 };
 
+/// The manager's first team and its league once the league has played at least so many matchdays, the world played on
+/// so many days at a time, at most so many times; null where the manager, his team or its league is missing.
+CLiga* LigaNachSpieltag(CManagerWelt& welt, int spieltag, int tage, int mal, CTeam*& team) {
+    CUser* const user = GetUser(welt.userId);
+    team = user ? user->GetProfis() : nullptr;
+    CLiga* const liga = team ? team->GetLigaObjekt() : nullptr;
+    for (int versuch = 0; liga && versuch < mal && liga->GetAktuellerSpieltag() < spieltag; ++versuch)
+        welt.Spiele(tage);
+    return liga;
+}
+
 class ManagerSpiel : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(CManagerWelt::Get().Zuruecksetzen()); }
@@ -1022,13 +1033,9 @@ TEST_F(ManagerSpiel, AGameSavedDuringAMatchDayPlaysItsUnfinishedMatchesAgainAndC
 
 TEST_F(ManagerSpiel, ATalkToTheTeamAfterTheFourthMatchdayOnlyCountsWhileItsLeaguesSeasonRuns) {
     CManagerWelt& welt = CManagerWelt::Get();
-    CUser* user = GetUser(welt.userId);
-    ASSERT_NE(user, nullptr);
-    CTeam* team = user->GetProfis();
-    ASSERT_NE(team, nullptr);
-    CLiga* liga = team->GetLigaObjekt();
+    CTeam* team = nullptr;
+    CLiga* const liga = LigaNachSpieltag(welt, 4, 15, 8, team);
     ASSERT_NE(liga, nullptr);
-    for (int versuch = 0; versuch < 8 && liga->GetAktuellerSpieltag() < 4; ++versuch) welt.Spiele(15);
     ASSERT_GE(liga->GetAktuellerSpieltag(), 4);
     // Between the season's end and the next start the league keeps its last matchday but plays no table.
     liga->BeendeSaison();
@@ -1232,13 +1239,9 @@ TEST_F(ManagerSpiel, AManagersRecordWhoseMeasureGaveMoreThanAMeasureCanIsRefused
 // written, so the table is left sorted by another view, and the save must not move it back.
 TEST_F(ManagerSpiel, TheSaveThreadReadsTheManagersPlaceWithoutSortingHisLeaguesTable) {
     CManagerWelt& welt = CManagerWelt::Get();
-    CUser* user = GetUser(welt.userId);
-    ASSERT_NE(user, nullptr);
-    CTeam* team = user->GetProfis();
-    ASSERT_NE(team, nullptr);
-    CLiga* liga = team->GetLigaObjekt();
+    CTeam* team = nullptr;
+    CLiga* const liga = LigaNachSpieltag(welt, 3, 1, 90, team);
     ASSERT_NE(liga, nullptr);
-    for (int tag = 0; tag < 90 && liga->GetAktuellerSpieltag() < 3; ++tag) welt.Spiele(1);
     ASSERT_GE(liga->GetAktuellerSpieltag(), 3);
     CTabelle* tabelle = liga->GetTabelle();
     ASSERT_NE(tabelle, nullptr);

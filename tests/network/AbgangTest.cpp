@@ -14,6 +14,7 @@
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Netzgast.h"
+#include "support/Netzserver.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 
@@ -33,27 +34,12 @@ using namespace std::chrono_literals;
 class Abgang : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(InitExporter());
-        SpielkernCreate(&logik);
-        logik->Init(0, 0, nullptr);
-        SSpielstartDaten welt;
-        welt.Laender.push_back(NSpielkern_dll::LaenderTyp::AUT);
-        welt.Unterligen = 0;
-        logik->GetBefehlsHandler()->SendeBefehl(
-            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &welt, sizeof welt);
+        ASSERT_TRUE(NeuesSpielOesterreich(logik));
         ASSERT_EQ(GetLogik()->SpeichereDirekt(u"abgang.sav").m_u32Ergebnis, SSpeicherErgebnis::GESPEICHERT);
         // The server is a process that begins with the load.
         g_Sync.synchronisiert = false;
 
-        IZorna& zorna = *logik->GetZornaInterface();
-        zorna.SetLoginName("host");
-        zorna.CreateOwnUser(u"host");
-        SNetzwerkKonfiguration konfiguration;
-        konfiguration.m_u16SpielPort = port;
-        konfiguration.m_u32SitzungsPort = port + 1u;
-        konfiguration.m_u32Adresse = 0x7f000001;
-        std::u16string_view(u"Anstoss").copy(konfiguration.m_awcPasswort, 7);
-        logik->StarteNetzwerk(&konfiguration);
+        IZorna& zorna = StarteHost(*logik, port);
         ASSERT_TRUE(zorna.IsServer());
         ASSERT_EQ(GetLogik()->SpielLaden(u"abgang.sav"), NSpielkern_dll::LoadGame_e::Ok);
     }

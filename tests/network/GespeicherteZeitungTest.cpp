@@ -16,6 +16,7 @@
 #include "spielkern/SavegameHeader.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "support/Netzserver.h"
 #include "support/Strom.h"
 
 #include <gtest/gtest.h>
@@ -116,23 +117,8 @@ void PruefeMeldung() {
 class GespeicherteZeitung : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(InitExporter());
-        SpielkernCreate(&logik);
-        logik->Init(0, 0, nullptr);
-        SSpielstartDaten welt;
-        welt.Laender.push_back(NSpielkern_dll::LaenderTyp::AUT);
-        welt.Unterligen = 0;
-        logik->GetBefehlsHandler()->SendeBefehl(
-            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &welt, sizeof welt);
-        IZorna& zorna = *logik->GetZornaInterface();
-        zorna.SetLoginName("host");
-        zorna.CreateOwnUser(u"host");
-        SNetzwerkKonfiguration konfiguration;
-        konfiguration.m_u16SpielPort = port;
-        konfiguration.m_u32SitzungsPort = port + 1u;
-        konfiguration.m_u32Adresse = 0x7f000001;
-        std::u16string_view(u"Anstoss").copy(konfiguration.m_awcPasswort, 7);
-        logik->StarteNetzwerk(&konfiguration);
+        ASSERT_TRUE(NeuesSpielOesterreich(logik));
+        IZorna& zorna = StarteHost(*logik, port);
         ASSERT_TRUE(zorna.IsServer());
         zorna.GetOwnUser()->m_iVereinsId = kHostVerein;
 
