@@ -126,6 +126,8 @@ void CLogik::ClearGameData() {
     m_iStandardManagerId = -1;
     m_pTransfermarkt->Clear();
     m_Optionen.Werte() = {};
+    // A server's newspapers of a loaded networked savegame would otherwise go to the users of the next game.
+    if (m_pZorna) m_pZorna->LeereGespeicherteZeitungen();
 
     Leere<CAngestellte, CSchiedsrichter, CBerater, CLand, CCity, CSpielplan, CLiga, CVerband>();
     GetSpielberichte().Clear();

@@ -60,6 +60,9 @@ public:
     /// The savegame section with every user's newspaper, which only a server writes and reads.
     void SaveNetzwerkUser(CSpielstand* spielstand);
     void LoadNetzwerkUser(CSpielstand* spielstand);
+    /// The newspapers kept from a loaded savegame belong to its game: a game that takes its place, new or loaded, drops
+    /// them.
+    void LeereGespeicherteZeitungen();
 
     void Poll() override;
     bool ForwardPair(std::uint32_t wert, std::uint32_t option) override;

@@ -123,9 +123,11 @@ void CZorna::SaveNetzwerkUser(CSpielstand* spielstand) {
     for (const auto& [verein, zeitung] : eintraege) Schreibe(spielstand, verein, zeitung);
 }
 
+void CZorna::LeereGespeicherteZeitungen() { savedNewspapers.clear(); }
+
 void CZorna::LoadNetzwerkUser(CSpielstand* spielstand) {
     // The newspapers of a game loaded before belong to none of this game's users.
-    savedNewspapers.clear();
+    LeereGespeicherteZeitungen();
     // A savegame that no server wrote ends here.
     if (!IsServer() || !spielstand->Ok() || spielstand->AmEnde()) return;
     std::map<int, Bytes> zeitungen;

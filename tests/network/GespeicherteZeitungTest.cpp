@@ -161,6 +161,18 @@ protected:
         ASSERT_TRUE(strom.Ok());
     }
 
+    /// The network users' section that the server writes in the lobby, by club.
+    static std::map<int, Bytes> AbschnittDerLobby() {
+        GetLogik()->GetSavegameHeader()->Reset();
+        CLesestrom strom(Geschrieben([](CSpielstand* schreib) { GetLogik()->GetZorna()->SaveNetzwerkUser(schreib); }));
+        std::map<int, Bytes> zeitungen;
+        Lies(&strom, zeitungen);
+        EXPECT_TRUE(strom.Ok());
+        // The count covers every entry written.
+        EXPECT_TRUE(strom.AmEnde());
+        return zeitungen;
+    }
+
     /// The server starts the network game of a header that names both clubs, with an empty newspaper of its own.
     void Starte() {
         CSavegameHeader& kopf = *GetLogik()->GetSavegameHeader();
@@ -273,4 +285,32 @@ TEST_F(GespeicherteZeitung, ASaveInTheLobbyKeepsTheUsersNewspapersOfTheSavegame)
 
 TEST_F(GespeicherteZeitung, ASaveInTheLobbyRewritesTheNewspapersOfAnOlderSavegameInItsOwnLayout) {
     SpeichereInDerLobby(kAlteVersion);
+}
+
+// The users of the savegame's third club have not joined when the server saves in the lobby: their newspaper is kept
+// beside those of the users who have.
+TEST_F(GespeicherteZeitung, ASaveInTheLobbyKeepsTheNewspaperOfAUserWhoHasNotJoined) {
+    constexpr int kFernerVerein = 303;
+    const Bytes satz = Paket(EineMeldung().neu);
+    LadeAbschnitt(CSavegameHeader::VERSION, {{kHostVerein, satz}, {kGastVerein, satz}, {kFernerVerein, satz}});
+    const std::map<int, Bytes> erwartet{{kHostVerein, satz}, {kGastVerein, satz}, {kFernerVerein, satz}};
+    EXPECT_EQ(AbschnittDerLobby(), erwartet);
+}
+
+// The server loads a networked savegame and then sets up a new game in the lobby: neither a save in the lobby nor the
+// start of the new game hands its users the newspapers of the savegame, whose clubs the users play again.
+TEST_F(GespeicherteZeitung, ANewGameKeepsNoNewspaperOfTheGameLoadedBefore) {
+    const Bytes satz = Paket(EineMeldung().neu);
+    LadeAbschnitt(CSavegameHeader::VERSION, {{kHostVerein, satz}, {kGastVerein, satz}});
+    SSpielstartDaten welt;
+    welt.Laender.push_back(NSpielkern_dll::LaenderTyp::AUT);
+    welt.Unterligen = 0;
+    logik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel),
+                                            &welt, sizeof welt);
+
+    // Neither user has a manager yet.
+    const std::map<int, Bytes> keine{{-1, Bytes()}};
+    EXPECT_EQ(AbschnittDerLobby(), keine);
+    Starte();
+    EXPECT_EQ(CZeitungVelka::GetInstance()->GetMeldung(0, 0), nullptr);
 }
