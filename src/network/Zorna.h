@@ -55,9 +55,11 @@ public:
     /// The sync point: while g_Sync.aenderungenOffen is set, a server sends what has changed.
     void SyncChanges();
 
-    /// Before a save: a server fetches its users' newspapers, which the save thread must not do.
+    /// Before a save, on the game's thread: a server fetches its users' newspapers and, in the lobby, rewrites those
+    /// kept from a loaded savegame in the layout of the savegame it writes, which the save thread must not do.
     void SammleZeitungen();
-    /// The savegame section with every user's newspaper, which only a server writes and reads.
+    /// The savegame section with every user's newspaper, which only a server writes and reads; it writes what
+    /// SammleZeitungen gathered.
     void SaveNetzwerkUser(CSpielstand* spielstand);
     void LoadNetzwerkUser(CSpielstand* spielstand);
     /// The newspapers kept from a loaded savegame belong to its game: a game that takes its place, new or loaded, drops
@@ -222,6 +224,8 @@ private:
     std::map<int, std::pair<std::uint32_t, Bytes>> savedNewspapers;
     /// By network ID: for the next save.
     std::map<std::uint32_t, Bytes> m_GesammelteZeitungen;
+    /// By club: for the next save in the lobby, savedNewspapers in the layout of a savegame written now.
+    std::map<int, Bytes> m_UmgeschriebeneZeitungen;
     /// Messages wait here while blockingDepth is above 0.
     std::deque<SNachricht> queue;
     int blockingDepth = 0;

@@ -84,7 +84,16 @@ CZorna::Bytes NNetz::EigeneZeitung() {
 
 void CZorna::SammleZeitungen() {
     m_GesammelteZeitungen.clear();
+    m_UmgeschriebeneZeitungen.clear();
     if (!IsServer()) return;
+    // Until the network game starts no client holds a game and the host has not read its own newspaper: the users'
+    // newspapers are still those of the savegame loaded, which a save in the lobby must keep, also for the users who
+    // have not joined yet. One of an older savegame is read by the header's version, which is set for the time of
+    // reading: here, and not on the save thread, while the front end may read the header.
+    if (!gameStarted) {
+        for (const auto& [verein, zeitung] : savedNewspapers)
+            m_UmgeschriebeneZeitungen[verein] = ZeitungImAktuellenStand(zeitung.first, zeitung.second);
+    }
     ++blockingDepth;
     const CZornaPacket leer;
     for (const auto& [netzId, user] : std::map(peers)) {
@@ -99,17 +108,14 @@ void CZorna::SammleZeitungen() {
 
 void CZorna::SaveNetzwerkUser(CSpielstand* spielstand) {
     if (!IsServer()) return;
-    // Until the network game starts no client holds a game and the host has not read its own newspaper: the users'
-    // newspapers are still those of the savegame loaded, which a save in the lobby must keep, also for the users who
-    // have not joined yet.
-    std::map<int, std::pair<std::uint32_t, Bytes>> gespeichert;
-    if (!gameStarted) gespeichert = savedNewspapers;
+    // In the lobby the kept newspapers stand for their clubs' users; once the game has started none are kept.
+    std::map<int, Bytes> gespeichert = m_UmgeschriebeneZeitungen;
     std::vector<std::pair<int, Bytes>> eintraege;
     for (const auto& [netzId, user] : peers) {
         const CUser* const manager = user->m_iUserId == -1 ? nullptr : GetUser(user->m_iUserId);
-        const int verein = manager ? manager->GetVereinsId() : gameStarted ? -1 : user->m_iVereinsId;
+        const int verein = manager ? manager->GetVereinsId() : user->m_iVereinsId;
         if (const auto gehalten = gespeichert.find(verein); verein != -1 && gehalten != gespeichert.end()) {
-            eintraege.emplace_back(verein, ZeitungImAktuellenStand(gehalten->second.first, gehalten->second.second));
+            eintraege.emplace_back(verein, std::move(gehalten->second));
             gespeichert.erase(gehalten);
         } else if (manager) {
             eintraege.emplace_back(verein, user == ownUser ? EigeneZeitung() : m_GesammelteZeitungen[netzId]);
@@ -117,13 +123,15 @@ void CZorna::SaveNetzwerkUser(CSpielstand* spielstand) {
             eintraege.emplace_back(-1, Bytes());
         }
     }
-    for (const auto& [verein, zeitung] : gespeichert)
-        eintraege.emplace_back(verein, ZeitungImAktuellenStand(zeitung.first, zeitung.second));
+    for (auto& [verein, zeitung] : gespeichert) eintraege.emplace_back(verein, std::move(zeitung));
     spielstand->WriteULong(static_cast<std::uint32_t>(eintraege.size()));
     for (const auto& [verein, zeitung] : eintraege) Schreibe(spielstand, verein, zeitung);
 }
 
-void CZorna::LeereGespeicherteZeitungen() { savedNewspapers.clear(); }
+void CZorna::LeereGespeicherteZeitungen() {
+    savedNewspapers.clear();
+    m_UmgeschriebeneZeitungen.clear();
+}
 
 void CZorna::LoadNetzwerkUser(CSpielstand* spielstand) {
     // The newspapers of a game loaded before belong to none of this game's users.

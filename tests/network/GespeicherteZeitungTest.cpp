@@ -26,6 +26,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include <unistd.h>
@@ -164,6 +165,7 @@ protected:
     /// The network users' section that the server writes in the lobby, by club.
     static std::map<int, Bytes> AbschnittDerLobby() {
         GetLogik()->GetSavegameHeader()->Reset();
+        GetLogik()->GetZorna()->SammleZeitungen();
         CLesestrom strom(Geschrieben([](CSpielstand* schreib) { GetLogik()->GetZorna()->SaveNetzwerkUser(schreib); }));
         std::map<int, Bytes> zeitungen;
         Lies(&strom, zeitungen);
@@ -195,6 +197,7 @@ protected:
         LadeAbschnitt(version, {{kHostVerein, satz}, {kGastVerein, satz}});
         GetLogik()->GetSavegameHeader()->Reset();
         CZeitungVelka::GetInstance()->Clear();
+        GetLogik()->GetZorna()->SammleZeitungen();
         const Bytes gespeichert =
             Geschrieben([](CSpielstand* strom) { GetLogik()->GetZorna()->SaveNetzwerkUser(strom); });
         // Writing the kept newspapers leaves the host's own as it was.
@@ -313,4 +316,38 @@ TEST_F(GespeicherteZeitung, ANewGameKeepsNoNewspaperOfTheGameLoadedBefore) {
     EXPECT_EQ(AbschnittDerLobby(), keine);
     Starte();
     EXPECT_EQ(CZeitungVelka::GetInstance()->GetMeldung(0, 0), nullptr);
+}
+
+// The server saves in the lobby on the save thread, after loading an older networked savegame whose users' newspapers
+// it rewrites in this game's layout: the front end, which reads the header every frame meanwhile, finds it at this
+// game's version throughout, and the savegame holds every newspaper whole.
+TEST_F(GespeicherteZeitung, ASaveInTheLobbyOnTheSaveThreadLeavesTheHeadersVersionAlone) {
+    const Bytes satz = Paket(EineMeldung().alt);
+    std::map<int, Bytes> zeitungen;
+    for (const int verein : {kHostVerein, kGastVerein, 301, 302, 303, 304, 305, 306, 307, 308})
+        zeitungen[verein] = satz;
+    LadeAbschnitt(kAlteVersion, zeitungen);
+    GetLogik()->GetSavegameHeader()->Reset();
+
+    std::set<std::uint32_t> gesehen;
+    ASSERT_TRUE(GetLogik()->SpeichereImThread(u"lobby.sav"));
+    for (const auto ende = std::chrono::steady_clock::now() + 60s;
+         GetLogik()->SpeichertGerade() && std::chrono::steady_clock::now() < ende;)
+        gesehen.insert(logik->GetSavegameHeader()->m_u32Version);
+    logik->PollSpeicherThread();
+    gesehen.insert(logik->GetSavegameHeader()->m_u32Version);
+    EXPECT_EQ(gesehen, std::set{CSavegameHeader::VERSION});
+
+    ASSERT_EQ(GetLogik()->SpielLaden(u"lobby.sav"), NSpielkern_dll::LoadGame_e::Ok);
+    const std::map<int, Bytes> geladen = AbschnittDerLobby();
+    EXPECT_EQ(geladen.size(), zeitungen.size());
+    for (const auto& [verein, zeitung] : geladen) {
+        SCOPED_TRACE(verein);
+        EXPECT_TRUE(zeitungen.contains(verein));
+        CZeitungVelka::GetInstance()->Clear();
+        NNetz::CPaketleser strom(zeitung);
+        CZeitungVelka::GetInstance()->Load(&strom);
+        EXPECT_TRUE(strom.Ok());
+        PruefeMeldung();
+    }
 }
