@@ -151,6 +151,9 @@ void CZorna::SendSavegameHeader(std::uint32_t netzId) {
 }
 
 void CZorna::StartNetworkGame() {
+    // A save being written reads the world, the host's newspaper and the users' records, which the start writes or
+    // changes: it waits for the save to end.
+    if (!GetLogik()->WarteAufSpeichern()) return;
     if (IsServer()) {
         const auto schreibeSpiel = [](CSpielstand* strom) {
             GetLogik()->SaveGame(strom);

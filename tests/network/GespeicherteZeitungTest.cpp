@@ -14,6 +14,7 @@
 #include "spielkern/IZorna.h"
 #include "spielkern/Netzwerk.h"
 #include "spielkern/SavegameHeader.h"
+#include "spielkern/Signale.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Netzserver.h"
@@ -350,4 +351,27 @@ TEST_F(GespeicherteZeitung, ASaveInTheLobbyOnTheSaveThreadLeavesTheHeadersVersio
         EXPECT_TRUE(strom.Ok());
         PruefeMeldung();
     }
+}
+
+// The front end starts the network game while a save in the lobby is written: the world is written for the clients,
+// on the front end's thread and with the progress of a save, and the managers and newspapers are handed out only when
+// the save has ended.
+TEST_F(GespeicherteZeitung, TheNetworkGameStartsAfterASaveInTheLobbyHasEnded) {
+    const std::thread::id frontend = std::this_thread::get_id();
+    int geschrieben = 0;
+    bool waehrendDesSpeicherns = false;
+    sigc::connection verbindung = logik->ConnectSignal([&](std::uint32_t code, void*) {
+        if (static_cast<Signal>(code) == Signal::SpeicherFortschritt && std::this_thread::get_id() == frontend) {
+            ++geschrieben;
+            waehrendDesSpeicherns = waehrendDesSpeicherns || GetLogik()->SpeichertGerade();
+        }
+        return 0;
+    });
+    ASSERT_TRUE(GetLogik()->SpeichereImThread(u"lobby.sav"));
+    logik->GetZornaInterface()->StartNetworkGame();
+    verbindung.disconnect();
+    EXPECT_TRUE(logik->GetZornaInterface()->IsGameStarted());
+    EXPECT_GT(geschrieben, 0);
+    EXPECT_FALSE(waehrendDesSpeicherns);
+    logik->PollSpeicherThread();
 }
