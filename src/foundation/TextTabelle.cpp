@@ -30,6 +30,8 @@ const std::u16string& CTextTabelle::GetText(std::uint32_t key) {
     // Outside a client an unknown key is answered, not entered: a look-up, a front end's among them, must not move
     // the keys that later texts are given.
     if (!g_Sync.client) return leer;
+    // The table is part of the savegame: a save being written finishes before it takes the new text.
+    GetLogik()->WarteAufSpeichern();
     // A key that the server lacks too is remembered as empty, so that it is asked for only once.
     if (const auto text = GetLogik()->GetZorna()->RequestText(GetArt(), key)) TrageEin(key, *text);
     return m_Texte[key];

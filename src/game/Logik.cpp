@@ -248,7 +248,7 @@ void CLogik::AddLandId(std::int32_t landId) {
 }
 
 void CLogik::SetUserDateiname(std::uint32_t index, const std::string& name) {
-    if (index < m_UserDateinamen.size()) m_UserDateinamen[index] = name.substr(0, 255);
+    if (index < m_UserDateinamen.size() && WarteAufSpeichern()) m_UserDateinamen[index] = name.substr(0, 255);
 }
 
 std::string CLogik::GetUserDateiname(std::uint32_t index) const {

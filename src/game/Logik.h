@@ -158,19 +158,25 @@ public:
     std::uint32_t GetListenAnzahl() const override;
     bool IstVerfuegbar2() const override { return true; }
     std::int32_t GetEinstellung2() const override { return GetEinstellung(Einstellung::Frontend); }
-    void SetEinstellung2(std::int32_t wert) override { SetEinstellung(Einstellung::Frontend, wert); }
+    void SetEinstellung2(std::int32_t wert) override {
+        if (WarteAufSpeichern()) SetEinstellung(Einstellung::Frontend, wert);
+    }
     const CDatum* GetDatum() const override { return &m_Datum; }
     void SetDatum(const CDatum& datum) override;
     const CDatum* GetDatum2() const override { return &m_Datum2; }
     bool GetFlag647() const override { return m_bFrontendFlag; }
-    void SetFlag647(bool wert) override { m_bFrontendFlag = wert; }
+    void SetFlag647(bool wert) override {
+        if (WarteAufSpeichern()) m_bFrontendFlag = wert;
+    }
     void SetUserDateiname(std::uint32_t index, const std::string& name) override;
     std::string GetUserDateiname(std::uint32_t index) const override;
     sigc::connection ConnectSignal(const SignalSlot& empfaenger) override;
     sigc::connection ConnectSignal3(const WerteSlot& empfaenger) override;
     bool LeseSavegameHeader(const std::u16string& pfad, CSavegameHeader& header) const override;
     CSavegameHeader* GetSavegameHeader() override { return &m_SavegameHeader; }
-    void ResetSavegameHeader() override { m_SavegameHeader.Reset(); }
+    void ResetSavegameHeader() override {
+        if (WarteAufSpeichern()) m_SavegameHeader.Reset();
+    }
     const CDatum* GetDatum3() const override { return &m_Datum3; }
     bool IstAufTransferliste(std::int32_t spielerId) const override;
     std::int32_t GetWert2B0(std::int32_t) const override;
@@ -185,7 +191,9 @@ public:
     std::u16string GetLandVorname(std::int32_t code) const override;
     std::u16string GetLandNachname(std::int32_t code) const override;
     NSpielkern_dll::LaenderTyp GetStandardLandTyp() const override { return m_eStandardLandTyp; }
-    void SetStandardLandTyp(NSpielkern_dll::LaenderTyp typ) override { m_eStandardLandTyp = typ; }
+    void SetStandardLandTyp(NSpielkern_dll::LaenderTyp typ) override {
+        if (WarteAufSpeichern()) m_eStandardLandTyp = typ;
+    }
     void GetNeuAufTransferliste(std::vector<std::int32_t>& spieler) const override;
     void GetNeueTransfers(std::vector<std::int32_t>& spieler) const override;
     void Leer103(std::int32_t) override {}

@@ -143,7 +143,7 @@ CDatum& CLogik::GetNaechsterMenuaufruf(CDatum& datum) const {
 }
 
 void CLogik::SetDatum(const CDatum& datum) {
-    if (m_Datum == datum) return;
+    if (m_Datum == datum || !WarteAufSpeichern()) return;
     const bool neuerTag = g_Sync.server && m_Datum.GetTagImJahr() != datum.GetTagImJahr();
     m_Datum = datum;
     if (neuerTag) {
@@ -180,11 +180,14 @@ void CLogik::SetWochendurchlauf(std::uint32_t millisekunden) {
     PropertySystem().SetValue(std::string("Defaults.") + kWochendurchlauf, &millisekunden, sizeof millisekunden);
 }
 
+// The save thread sends to the slots while it runs; one of its own slots may connect another meanwhile.
 sigc::connection CLogik::ConnectSignal(const SignalSlot& empfaenger) {
+    WarteAufSpeichern();
     return GetSignal()->GetVerbindungen().signal1.connect(empfaenger);
 }
 
 sigc::connection CLogik::ConnectSignal3(const WerteSlot& empfaenger) {
+    WarteAufSpeichern();
     return GetSignal()->GetVerbindungen().signal3.connect(empfaenger);
 }
 

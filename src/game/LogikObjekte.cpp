@@ -129,7 +129,8 @@ IPokal* CLogik::GetPokalVonLand(IVerein* verein) {
 }
 
 void CLogik::HolePokale(PokalTyp typ) {
-    if (!g_Sync.client) return;
+    // What the server sends goes into the cups that a save may be writing.
+    if (!g_Sync.client || !WarteAufSpeichern()) return;
     const auto antwort =
         GetZorna()->Request(NETZ_SERVER, &typ, sizeof typ, NetzNachricht::PokaleAnfrage, NetzNachricht::Pokale);
     CSpielstand paket;
@@ -331,6 +332,8 @@ IWerbevertrag* CLogik::GetWerbevertrag(std::int32_t idOderPosition) const {
 }
 IAusschreibung* CLogik::GetAusschreibung(std::int32_t id) const { return CAusschreibung::FindById(id); }
 std::vector<std::int32_t>& CLogik::GetAusschreibungsEintrag(std::int32_t userId) {
+    // The entry is made on first use, in the map that the savegame holds, and the caller may change it.
+    WarteAufSpeichern();
     return CAusschreibung::GetVerborgene(userId);
 }
 IFanartikelagentur* CLogik::GetFanartikelagentur(std::int32_t id) const { return CFanartikelagentur::FindById(id); }

@@ -121,7 +121,8 @@ std::int32_t COptionen::Feld(std::int32_t option) const {
 }
 
 std::int32_t COptionen::Set(std::int32_t option, const void* wert) {
-    if (!wert || option < 1 || option > kLetzteOption) return 0;
+    // The options are part of the savegame: a save being written keeps those it began with.
+    if (!wert || option < 1 || option > kLetzteOption || !GetLogik()->WarteAufSpeichern()) return 0;
     std::uint32_t zahl = 0;
     std::memcpy(&zahl, wert, option <= kLetztesFeld ? sizeof zahl : 1);
     if (option <= kLetztesFeld)
@@ -139,6 +140,7 @@ std::uint32_t COptionen::Speichern(std::FILE* datei) const {
 }
 
 std::uint32_t COptionen::Laden(std::FILE* datei) {
+    if (!GetLogik()->WarteAufSpeichern()) return 0;
     return static_cast<std::uint32_t>(std::fread(&Werte(), 1, sizeof(COptionenWerte), datei));
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/Basis.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
+#include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "game/Signal.h"
@@ -33,10 +34,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -559,6 +562,66 @@ TEST(Spielstaende, TwoSavesToOneFileAtOnceLeaveOneWholeSavegameAndAFailedSaveSay
     // Folders that are missing are made.
     EXPECT_EQ(frontend.Speichere(u"neu\\tiefer\\eins.sav"), kGespeichert);
     EXPECT_EQ(frontend.Speichergrund(), "");
+}
+
+// What the front end sets while a save is written takes effect once the save has ended: the savegame holds the game as
+// it stood when the save began, and the save thread never reads what is being changed.
+TEST(Spielstaende, WhatTheFrontEndSetsWhileASaveIsWrittenComesAfterTheSave) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    ILogik& logik = *frontend.m_pLogik;
+    const auto stand = [&] {
+        return std::tuple(logik.GetUserDateiname(0), logik.GetFlag647(), logik.GetEinstellung2(),
+                          logik.GetStandardLandTyp(), logik.GetDatum()->GetJulianisch(),
+                          logik.GetOptionen()->GetAutosaveIntervall(), logik.GetSavegameHeader()->m_u32Datum);
+    };
+    logik.SetUserDateiname(0, "vorher");
+    logik.SetStandardLandTyp(NSpielkern_dll::LaenderTyp::AUT);
+    const std::int32_t intervall = logik.GetOptionen()->GetAutosaveIntervall() == 3 ? 2 : 3;
+    CDatum morgen = *logik.GetDatum();
+    morgen += 1;
+    sigc::connection verbindung;
+    const auto AlsClient = [](const std::function<void()>& frage) {
+        g_Sync.client = true;
+        frage();
+        g_Sync.client = false;
+    };
+    ASSERT_EQ(CPokal::GetPokalByTyp(PokalTyp::DtlLandespokal), nullptr);
+    // The header as a save fills it.
+    ASSERT_EQ(frontend.Speichere(u"save\\waehrenddessen.sav"), kGespeichert);
+
+    struct SFall {
+        const char* was;
+        std::function<void()> setze;
+        /// Whether the change shows in what the savegame holds; the others change what the save thread reads.
+        bool gespeichert;
+    };
+    const SFall faelle[] = {
+        {"file name", [&] { logik.SetUserDateiname(0, std::string(200, 'n')); }, true},
+        {"flag", [&] { logik.SetFlag647(!logik.GetFlag647()); }, true},
+        {"setting", [&] { logik.SetEinstellung2(logik.GetEinstellung2() == 2 ? 1 : 2); }, true},
+        {"country", [&] { logik.SetStandardLandTyp(NSpielkern_dll::LaenderTyp::GER); }, true},
+        {"header", [&] { logik.ResetSavegameHeader(); }, true},
+        {"date", [&] { logik.SetDatum(morgen); }, true},
+        {"option", [&] { logik.GetOptionen()->Set(1, &intervall); }, true},
+        {"tenders", [&] { logik.GetAusschreibungsEintrag(123456789); }, false},
+        {"slot", [&] { verbindung = logik.ConnectSignal([](std::uint32_t, void*) { return 0; }); }, false},
+        // A client asks its server for what it lacks, and keeps the answer where the savegame takes it from.
+        {"name on a client", [&] { AlsClient([&] { logik.GetName(0xFFFFFF); }); }, false},
+        {"cups on a client", [&] { AlsClient([&] { logik.GetPokal(PokalTyp::DtlLandespokal); }); }, false},
+    };
+    for (const SFall& fall : faelle) {
+        const auto vorher = stand();
+        ASSERT_TRUE(frontend.BeginneSpeichern(u"save\\waehrenddessen.sav")) << fall.was;
+        fall.setze();
+        EXPECT_FALSE(GetLogik()->SpeichertGerade()) << fall.was;
+        EXPECT_EQ(stand() != vorher, fall.gespeichert) << fall.was;
+        EXPECT_EQ(frontend.WarteAufSpeichern(), kGespeichert) << fall.was;
+        ASSERT_EQ(frontend.Lade(u"save\\waehrenddessen.sav"), kErfolg) << fall.was;
+        EXPECT_EQ(stand(), vorher) << fall.was;
+    }
+    verbindung.disconnect();
 }
 
 // A front end that starts a second game in the same process gets the game that a fresh start of the same seed
