@@ -237,7 +237,10 @@ void CTrainer::SetReputationStationen(int punkte) {
     Setze(m_uiReputationStationen, punkte, BitVon(TrainerFeld::ReputationStationen));
 }
 
-void CTrainer::SetReputationsPunkte(int punkte) { Setze(m_uiReputationsPunkte, punkte, BitVon(TrainerFeld::Punkte)); }
+void CTrainer::SetReputationsPunkte(int punkte) {
+    Setze(m_uiReputationsPunkte, punkte, BitVon(TrainerFeld::Punkte));
+    m_bReputationsWertGemerkt = false;
+}
 
 void CTrainer::SetSonderschichtSpielerId(std::int32_t spielerId) {
     Setze(m_iSonderschichtSpielerId, spielerId, BitVon(TrainerFeld::SonderschichtSpieler));
@@ -454,6 +457,7 @@ void CTrainer::Load(CSpielstand* spielstand) {
     CAngestellte::Load(spielstand);
     CLeser a(spielstand);
     Felder(a);
+    m_bReputationsWertGemerkt = false;
 }
 
 void CTrainer::SaveDelta(CSpielstand* spielstand) {
@@ -466,6 +470,7 @@ void CTrainer::LoadDelta(CSpielstand* spielstand) {
     CAngestellte::LoadDelta(spielstand);
     CLeser a(spielstand);
     Aenderungen(a);
+    m_bReputationsWertGemerkt = false;
 }
 
 void CTrainer::Describe(NPropertySystem::CSenke& senke) const {

@@ -207,6 +207,10 @@ private:
     std::uint16_t m_uiReputationErfolge = 0;
     std::uint16_t m_uiReputationStationen = 0;
     std::uint16_t m_uiReputationsPunkte = 0;
+    /// GetReputationsWert as last worked out, while m_bReputationsWertGemerkt holds: the weekly ranking asks every
+    /// coach, and the value of one without a team changes only with his points or a load.
+    mutable std::int32_t m_iReputationsWert = 0;
+    mutable bool m_bReputationsWertGemerkt = false;
     std::int32_t m_iSonderschichtSpielerId = -1;
     std::int32_t m_iTeamId = -1;
     std::int32_t m_iVertragId = -1;

@@ -130,6 +130,7 @@ std::uint16_t CTrainer::BerechneReputationErfolge() {
     const CTeam* team = GetTeam();
     if (!team) return m_uiReputationErfolge;
     MarkChanged(BitVon(TrainerFeld::Reputation), BitVon(TrainerFeld::Erfolge));
+    m_bReputationsWertGemerkt = false;
 
     BewerteNationaleSaison(*team);
     const float international = BewerteInternationaleSaison(*team);
@@ -139,12 +140,15 @@ std::uint16_t CTrainer::BerechneReputationErfolge() {
 }
 
 int CTrainer::GetReputationsWert() const {
+    if (m_bReputationsWertGemerkt) return m_iReputationsWert;
     // Components 12 and 13 come only from stored games; they count when they are there.
     int wert = m_uiReputationsPunkte;
     for (const std::int32_t schluessel : {std::int32_t{NationaleSaison}, std::int32_t{InternationaleSaison}, 13, 12}) {
         if (const auto komponente = m_mapReputation.find(schluessel); komponente != m_mapReputation.end())
             wert = ZuInt(wert + static_cast<double>(komponente->second.wert));
     }
+    m_iReputationsWert = wert;
+    m_bReputationsWertGemerkt = true;
     return wert;
 }
 

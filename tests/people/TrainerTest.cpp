@@ -42,6 +42,22 @@ protected:
         return *trainer;
     }
 
+    /// A coach with so many points, of a team of a league of that level and of no country.
+    CTrainer& NeuerInLiga(int stufe, int punkte) {
+        Verwaltung<CLiga>().Clear();
+        Verwaltung<CKader>().Clear();
+        SDBLiga datensatz;
+        datensatz.m_u8Stufe = static_cast<std::uint8_t>(stufe);
+        CLiga* liga = CLiga::Create();
+        liga->InitAusDatenbank(datensatz);
+        CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+        team->SetLigaId(liga->GetId());
+        CTrainer& trainer = Neuer();
+        trainer.SetTeamId(team->GetId());
+        trainer.SetReputationsPunkte(punkte);
+        return trainer;
+    }
+
     /// Draws the competences until the coach has that reputation.
     static void WuerfleBisRuf(CTrainer& trainer, int qualitaet, int ruf) {
         for (int versuch = 0; versuch < 1000; ++versuch) {
@@ -377,17 +393,7 @@ TEST_F(Coach, LeavesNoNameBehindInThePropertySystem) {
 }
 
 TEST_F(Coach, HisSeasonIsRatedFromHisTeamsLeagueAndResults) {
-    Verwaltung<CLiga>().Clear();
-    Verwaltung<CKader>().Clear();
-    SDBLiga datensatz;
-    datensatz.m_u8Stufe = 1;
-    CLiga* liga = CLiga::Create();
-    liga->InitAusDatenbank(datensatz);
-    CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
-    team->SetLigaId(liga->GetId());
-    CTrainer& trainer = Neuer();
-    trainer.SetTeamId(team->GetId());
-    trainer.SetReputationsPunkte(7);
+    CTrainer& trainer = NeuerInLiga(1, 7);
 
     const std::uint16_t erfolge = trainer.BerechneReputationErfolge();
     const auto& k = trainer.GetReputationsKomponenten();
@@ -404,6 +410,46 @@ TEST_F(Coach, HisSeasonIsRatedFromHisTeamsLeagueAndResults) {
     EXPECT_EQ(erfolge, static_cast<std::uint16_t>(produkt));
     EXPECT_EQ(trainer.GetReputationErfolge(), erfolge);
     EXPECT_EQ(trainer.GetReputationsWert(), static_cast<int>(7 + k.at(6).wert));
+}
+
+TEST_F(Coach, HisReputationValueFollowsHisPointsHisSeasonAndWhatHeReads) {
+    CTrainer& trainer = NeuerInLiga(0, 7);
+    ASSERT_EQ(trainer.GetReputationsWert(), 7);
+
+    // The value is his points and the running season's national and international parts, as they stand now.
+    const auto wert = [&] {
+        const auto& k = trainer.GetReputationsKomponenten();
+        double summe = trainer.GetReputationsPunkte();
+        for (const int schluessel : {6, 10})
+            if (k.contains(schluessel)) summe = ZuInt(summe + static_cast<double>(k.at(schluessel).wert));
+        return static_cast<int>(summe);
+    };
+    trainer.BerechneReputationErfolge();
+    ASSERT_GT(trainer.GetReputationsKomponenten().at(6).wert, 1.0f);
+    EXPECT_EQ(trainer.GetReputationsWert(), wert());
+    trainer.SetReputationsPunkte(40);
+    EXPECT_EQ(trainer.GetReputationsWert(), wert());
+    EXPECT_GE(trainer.GetReputationsWert(), 41);
+
+    // A coach who reads another's changes takes his value, whatever he had worked out before.
+    g_Sync.server = true;
+    CTrainer& empfaenger = Neuer();
+    EXPECT_EQ(empfaenger.GetReputationsWert(), 0);
+    Geschrieben([&](CSpielstand* s) { trainer.SaveDelta(s); });
+    trainer.SetReputationsPunkte(90);
+    CLesestrom delta(Geschrieben([&](CSpielstand* s) { trainer.SaveDelta(s); }));
+    UeberliesAngestelltenKopf(&delta);
+    empfaenger.LoadDelta(&delta);
+    ASSERT_TRUE(delta.Ok());
+    EXPECT_EQ(empfaenger.GetReputationsWert(), 90);
+
+    CTrainer geladen;
+    EXPECT_EQ(geladen.GetReputationsWert(), 0);
+    CLesestrom ganz(Gespeichert(trainer));
+    UeberliesAngestelltenKopf(&ganz);
+    geladen.Load(&ganz);
+    ASSERT_TRUE(ganz.Ok());
+    EXPECT_EQ(geladen.GetReputationsWert(), trainer.GetReputationsWert());
 }
 
 TEST_F(Coach, HisTeamFindsHimAfterEveryChangeOfTheStaff) {
