@@ -66,8 +66,12 @@ public:
     /// The player's entry; null when he is not listed.
     const STransferEintrag* FindEintrag(std::int32_t spielerId) const;
     bool IstGelistet(std::int32_t spielerId) const { return FindEintrag(spielerId) != nullptr; }
-    /// Asks the memory for what FindEintrag(spielerId) reads first, for a walk over players spread over the IDs.
-    void HoleEintragVor(std::int32_t spielerId) const { m_Index.HoleVor(spielerId); }
+    /// Asks the memory for what FindEintrag(spielerId) reads, for a walk over players spread over the IDs: his bit,
+    /// and his slot, which is read where he is listed.
+    void HoleEintragVor(std::int32_t spielerId) const {
+        m_Index.HoleVor(spielerId);
+        m_Index.HoleWertVor(spielerId);
+    }
 
     /// Lists the player, with terms or without. A free player whom no league would take is marked deletable instead.
     bool AddSpieler(std::int32_t spielerId, const CSpielerTransfermarkt* konditionen, bool markieren);
@@ -114,8 +118,10 @@ private:
     std::array<std::array<std::map<std::int32_t, int>, kHoechsteKlasse + 1>, kAnzahlMannschaftsteile> m_aBuckets;
     Eintraege m_mapSpieler;
     /// Each entry of m_mapSpieler by its player's ID, for the lookups: every buyer's pool and every rating ask.
-    /// The map, in ID order, is what the savegame and the positional queries read.
-    TIdIndex<STransferEintrag*, nullptr> m_Index;
+    /// The map, in ID order, is what the savegame and the positional queries read. A few of the world's players
+    /// are listed, spread over all the IDs the years have handed out: a bit for each ID answers most asks and lets
+    /// the walks in ID order read a few kilobytes instead of a slot for every ID.
+    TIdIndex<STransferEintrag*, nullptr, true> m_Index;
     std::vector<Abgang> m_vAbgaenge;
     // What a server has not yet told its clients.
     Eintraege m_mapGeaendert;

@@ -63,6 +63,14 @@ public:
                                                                  : anfang + platz * sizeof(T)));
     }
 
+    /// Asks the memory for the slot of the array that Get(schluessel) reads once the key has a value, beside what
+    /// HoleVor asks for: kSelten reads its bit first, and its slot only where the bit is set.
+    void HoleWertVor(std::int32_t schluessel) const {
+        const std::uintptr_t platz = Platz(schluessel);
+        __builtin_prefetch(
+            reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(m_vDicht.data()) + platz * sizeof(T)));
+    }
+
     /// Calls `f(schluessel, wert)` for every key with a value, in ascending order of the keys, and returns true. With
     /// a key outside the array it calls nothing and returns false: the hash map keeps no order.
     template <class F>

@@ -118,6 +118,59 @@ TEST_F(TransfermarktTest, PackagesCarryChangesOnceAndClientsApplyThem) {
     EXPECT_EQ(abgaenge, (std::vector<std::int32_t>{1000000005})) << "one pair per player";
 }
 
+namespace {
+
+std::vector<std::int32_t> Gelistete(const CTransfermarkt& liste) {
+    std::vector<std::int32_t> ids;
+    liste.FuerAlleEintraege([&ids](std::int32_t id, const STransferEintrag& eintrag) {
+        EXPECT_EQ(eintrag.m_iSpielerId, id);
+        ids.push_back(id);
+    });
+    return ids;
+}
+
+} // namespace
+
+// The lookups by ID and the walk in ID order follow every listing and removal: a load, a package's removal, the
+// list emptied and loaded again.
+TEST_F(TransfermarktTest, LookupsAndTheWalkFollowEveryChangeOfTheList) {
+    Bytes section = {14};
+    Wort(section, 3);
+    Eintrag(section, 1000000005, heute, 1, 0);
+    Eintrag(section, 1000000070, heute, 2, 0);
+    Eintrag(section, 1000300000, heute, 3, 0);
+    Wort(section, 0);
+    CLesestrom strom(section);
+    liste.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    EXPECT_EQ(Gelistete(liste), (std::vector<std::int32_t>{1000000005, 1000000070, 1000300000}));
+    EXPECT_EQ(liste.GetPreis(1000000070), 2);
+    EXPECT_FALSE(liste.IstGelistet(1000000071));
+    EXPECT_FALSE(liste.IstGelistet(1000000004));
+
+    Bytes entfernt = {14};
+    Wort(entfernt, 0);
+    Wort(entfernt, 1);
+    Wort(entfernt, 1000000070);
+    Wort(entfernt, 0);
+    Wort(entfernt, 0);
+    CLesestrom paket(entfernt);
+    liste.UnpackData(&paket);
+    ASSERT_TRUE(paket.Ok());
+    EXPECT_FALSE(liste.IstGelistet(1000000070));
+    EXPECT_EQ(liste.GetArt(1000000070), -1);
+    EXPECT_EQ(Gelistete(liste), (std::vector<std::int32_t>{1000000005, 1000300000}));
+
+    liste.Clear();
+    EXPECT_FALSE(liste.IstGelistet(1000000005));
+    EXPECT_TRUE(Gelistete(liste).empty());
+
+    CLesestrom nochmal(section);
+    liste.Load(&nochmal);
+    EXPECT_EQ(Gelistete(liste), (std::vector<std::int32_t>{1000000005, 1000000070, 1000300000}));
+    EXPECT_EQ(liste.GetPreis(1000000070), 2);
+}
+
 TEST(SpielerTransfermarkt, AReleaseClauseCapsThePriceList) {
     // A record capped by a release clause of 800000, at the factor 1.
     Bytes satz;
