@@ -2,6 +2,7 @@
 
 #include "contracts/TransferLogik.h"
 #include "foundation/Archiv.h"
+#include "game/Logik.h"
 #include "game/Signal.h"
 #include "newspaper/Themen.h"
 
@@ -253,6 +254,9 @@ void CZeitungVelka::BeginneAusgabe() {
 }
 
 void CZeitungVelka::BuildAusgabe() {
+    // An issue draws from the world's generator, which a save being written holds, and a server's save writes the
+    // host's newspaper: the front end's issue waits for the save to end.
+    if (!GetLogik()->WarteAufSpeichern()) return;
     BeginneAusgabe();
     SchreibeNachrichten();
     for (const char* gruppe : {"liga_tabelle", "liga_ergebnisse", "liga_torjaeger", "liga_topscorer"})

@@ -15,6 +15,7 @@
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
 #include "spielkern/IUser.h"
+#include "spielkern/IZeitung.h"
 #include "spielkern/SavegameHeader.h"
 #include "spielkern/Signale.h"
 #include "spielkern/Spielstand.h"
@@ -622,6 +623,27 @@ TEST(Spielstaende, WhatTheFrontEndSetsWhileASaveIsWrittenComesAfterTheSave) {
         EXPECT_EQ(stand(), vorher) << fall.was;
     }
     verbindung.disconnect();
+}
+
+// The front end asks for an issue of the newspaper while a save is written, as it may during an autosave: the issue
+// draws from the world's generator, which the savegame holds, so it is built once the save has ended, and the
+// savegame's generator is the one that stood when the save began.
+TEST(Spielstaende, AnIssueOfTheNewspaperAskedForWhileASaveIsWrittenIsBuiltAfterTheSave) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    frontend.SpieleTage(3);
+    CRandom weiter = *GetRandom();
+    const std::vector<std::uint32_t> naechste{weiter.Rand(), weiter.Rand(), weiter.Rand()};
+    const CRandom::SPosition vorher = GetRandom()->GetPosition();
+
+    ASSERT_TRUE(frontend.BeginneSpeichern(u"save\\zeitung.sav"));
+    frontend.m_pLogik->GetZeitung()->BuildAusgabe();
+    EXPECT_FALSE(GetLogik()->SpeichertGerade());
+    EXPECT_NE(GetRandom()->GetPosition(), vorher) << "the issue drew nothing";
+    EXPECT_EQ(frontend.WarteAufSpeichern(), kGespeichert);
+    ASSERT_EQ(frontend.Lade(u"save\\zeitung.sav"), kErfolg);
+    EXPECT_EQ((std::vector{GetRandom()->Rand(), GetRandom()->Rand(), GetRandom()->Rand()}), naechste);
 }
 
 // A front end that starts a second game in the same process gets the game that a fresh start of the same seed
