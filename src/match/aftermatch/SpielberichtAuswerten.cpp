@@ -225,14 +225,23 @@ void CSpielbericht::SperrenAbsitzen(const CKader* kader, const CLiga* liga, cons
     // Serving a ban changes no squad and no player's place in the registry: the squad is read in place.
     const std::vector<CSpieler*>& kaderSpieler = kader->GefundeneSpieler();
     CSpielerSperre::HoleVor(kaderSpieler);
-    for (CSpieler* spieler : kaderSpieler)
-        for (int id : std::vector<int>(spieler->GetSperren())) {
-            CSpielerSperre* sperre = Finde<CSpielerSperre>(id);
-            if (!sperre || !sperre->IstSpielsperre() || sperre->GetNaechstesSpiel()) continue;
-            if (GiltFuer(*sperre, liga, pokal)) sperre->InitSpiele(sperre->GetSpiele() - 1);
-            spieler->MarkChanged();
-            if (sperre->GetSpiele() == 0) spieler->RemoveSperre(id);
+    for (CSpieler* spieler : kaderSpieler) {
+        // His list is walked in place, without a copy for each player with a ban: a ban that waits for matches of
+        // another competition stays, and such bans gather over the seasons. Only a ban served in full changes the
+        // list, by one entry at or before the one at hand, so after it the next one lies where this one lay.
+        const std::vector<int>& sperren = spieler->GetSperren();
+        for (std::size_t i = 0; i < sperren.size();) {
+            const int id = sperren[i];
+            const std::size_t vorher = sperren.size();
+            if (CSpielerSperre* sperre = Finde<CSpielerSperre>(id);
+                sperre && sperre->IstSpielsperre() && !sperre->GetNaechstesSpiel()) {
+                if (GiltFuer(*sperre, liga, pokal)) sperre->InitSpiele(sperre->GetSpiele() - 1);
+                spieler->MarkChanged();
+                if (sperre->GetSpiele() == 0) spieler->RemoveSperre(id);
+            }
+            if (sperren.size() == vorher) ++i;
         }
+    }
 }
 
 void CSpielbericht::GetSpielgewicht(std::uint8_t& punkte, float& faktor) const {
