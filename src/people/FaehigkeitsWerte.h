@@ -19,6 +19,11 @@ public:
         if (!Hat(faehigkeit)) return ersatz;
         return IstBekannt(faehigkeit) ? m_au8Werte[faehigkeit] : m_mapFremde.at(faehigkeit);
     }
+    /// Asks the memory ahead for the known skills' values and the mask of those set, which may lie on two lines.
+    void HoleVor() const {
+        __builtin_prefetch(m_au8Werte.data());
+        __builtin_prefetch(&m_u32Vorhanden);
+    }
     void Set(std::int32_t faehigkeit, std::uint8_t wert) {
         if (!IstBekannt(faehigkeit)) {
             m_mapFremde[faehigkeit] = wert;

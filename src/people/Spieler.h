@@ -242,6 +242,12 @@ public:
         __builtin_prefetch(&m_u8Dopingbereitschaft);
         __builtin_prefetch(&m_tBools);
     }
+    /// Asks the memory ahead for his skills and his progress in each, which a side's tactic and strength before the
+    /// kick-off read of every player of the eleven, a match day's hours after its line-up read them.
+    void HoleFaehigkeitenVor() const {
+        m_mapFaehigkeiten.HoleVor();
+        m_mapFaehigkeitFortschritt.HoleVor();
+    }
     /// Asks the memory ahead for his progress in each skill, which the choice of a squad's training week sums.
     void HoleFortschrittVor() const { __builtin_prefetch(&m_mapFaehigkeitFortschritt); }
     /// Asks the memory ahead for what his strength reads: a walk over a squad's strengths then overlaps its reads.

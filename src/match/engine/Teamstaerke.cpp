@@ -277,14 +277,21 @@ void CSpielberechnungData::BereiteMannschaftenVor(CSpielbericht* bericht, const 
     m_bTaktikwirkung = true;
     for (int seite : {0, 1}) m_aTeam[seite].m_pTeam = bericht->GetTeam(seite);
     BereiteSpielortVor();
+    // Both elevens first: the tactics and strengths below read the skills of every starter of both sides, which
+    // are asked for as each is found.
     for (int seite : {0, 1}) {
         STeamSpieldaten& t = m_aTeam[seite];
         t.m_vStartspieler.reserve(IAufstellung::kElf);
         for (CSpieler* spieler : t.m_pTeam->GefundeneSpieler()) {
             spieler->SetNotenTendenz(0);
-            if (t.m_pTeam->GetAufstellungObjekt()->IstInStartelf(spieler->GetId()))
+            if (t.m_pTeam->GetAufstellungObjekt()->IstInStartelf(spieler->GetId())) {
+                spieler->HoleFaehigkeitenVor();
                 t.m_vStartspieler.push_back(spieler->GetId());
+            }
         }
+    }
+    for (int seite : {0, 1}) {
+        STeamSpieldaten& t = m_aTeam[seite];
         if (CUser* user = IstUserTeam(seite) ? GetUserDerSeite(seite) : nullptr) {
             BereiteUserSeiteVor(seite, *user);
         } else {
