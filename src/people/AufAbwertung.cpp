@@ -690,16 +690,17 @@ void CAufAbwertung::SendeBerichte() {
 
 // One player's steps.
 
-void CAufAbwertung::AendereFaehigkeitFuerPosition(CSpieler& spieler, bool ungerade, bool abwaerts) {
-    AendereZufallsfaehigkeit(spieler, Faehigkeitsliste(spieler, spieler.GetBestePosition(), ungerade), abwaerts);
+bool CAufAbwertung::AendereFaehigkeitFuerPosition(CSpieler& spieler, bool ungerade, bool abwaerts) {
+    return AendereZufallsfaehigkeit(spieler, Faehigkeitsliste(spieler, spieler.GetBestePosition(), ungerade), abwaerts);
 }
 
-void CAufAbwertung::AendereZufallsfaehigkeit(CSpieler& spieler, const std::vector<int>& liste, bool abwaerts) {
-    if (liste.empty()) return;
+bool CAufAbwertung::AendereZufallsfaehigkeit(CSpieler& spieler, const std::vector<int>& liste, bool abwaerts) {
+    if (liste.empty()) return false;
     const int faehigkeit = liste[GetRandom()->Rand() % liste.size()];
     const int wert = spieler.GetFaehigkeit(faehigkeit);
-    if (abwaerts && wert > 1) spieler.SetFaehigkeit(faehigkeit, wert - 1);
-    if (!abwaerts && wert < 15) spieler.SetFaehigkeit(faehigkeit, wert + 1);
+    if (abwaerts && wert > 1) return spieler.SetFaehigkeit(faehigkeit, wert - 1);
+    if (!abwaerts && wert < 15) return spieler.SetFaehigkeit(faehigkeit, wert + 1);
+    return false;
 }
 
 void CAufAbwertung::WerteSpielerAb(CSpieler& spieler, int schritt) {
@@ -725,8 +726,8 @@ void CAufAbwertung::WerteSpielerAb(CSpieler& spieler, int schritt) {
     for (int r = 0; r <= 100; ++r) {
         const double staerke = spieler.GetStaerke();
         if (staerke <= ziel || staerke <= 1.25) break;
-        AendereFaehigkeitFuerPosition(spieler, r % 2 == 1, true);
-        spieler.BerechnePositionsstaerken();
+        // The strengths follow from the skills alone: once the change has rebuilt them, a rebuild finds the same.
+        if (!AendereFaehigkeitFuerPosition(spieler, r % 2 == 1, true)) spieler.BerechnePositionsstaerken();
     }
 }
 
@@ -745,8 +746,7 @@ void CAufAbwertung::WerteSpielerAuf(CSpieler& spieler, int schritt) {
     const double ziel = start + schritt * 0.1;
     if (spieler.GetStaerke() >= ziel) return;
     for (int r = 0; r <= 100; ++r) {
-        AendereFaehigkeitFuerPosition(spieler, r % 2 == 1, false);
-        spieler.BerechnePositionsstaerken();
+        if (!AendereFaehigkeitFuerPosition(spieler, r % 2 == 1, false)) spieler.BerechnePositionsstaerken();
         if (spieler.GetStaerke() >= ziel) break;
     }
 }

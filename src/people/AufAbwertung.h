@@ -59,10 +59,12 @@ private:
     static float GetLigaOberwert(const CTeam& team);
     static int GetLiganiveauStufe(const CSpieler& spieler, const CTeam* team);
     static double GetTalentfaktor(const CSpieler& spieler);
-    /// Changes one skill by a point, drawn from the list of his main position.
-    static void AendereFaehigkeitFuerPosition(CSpieler& spieler, bool ungerade, bool abwaerts);
-    /// Changes the skill drawn from the list by a point, within 1 to 15; an empty list changes nothing.
-    static void AendereZufallsfaehigkeit(CSpieler& spieler, const std::vector<int>& liste, bool abwaerts);
+    /// Changes one skill by a point, drawn from the list of his main position; true when his position strengths
+    /// were rebuilt from his skills as they now stand.
+    static bool AendereFaehigkeitFuerPosition(CSpieler& spieler, bool ungerade, bool abwaerts);
+    /// Changes the skill drawn from the list by a point, within 1 to 15; an empty list changes nothing. True when
+    /// the change rebuilt his position strengths.
+    static bool AendereZufallsfaehigkeit(CSpieler& spieler, const std::vector<int>& liste, bool abwaerts);
     static void PruefeAusnahmestaerkeAuf(CSpieler& spieler, double ziel, int& schritt);
     static void ErhoeheAusnahmestaerke(CSpieler& spieler);
     static void Melde(std::map<std::int32_t, Meldungen>& meldungen, const CSpieler& spieler, const CTeam* team,

@@ -13,18 +13,20 @@ int HoheWerteSindSchwer(int wert, int betrag) {
 
 } // namespace
 
-void CSpieler::SetFaehigkeit(std::int32_t faehigkeit, int wert) {
+bool CSpieler::SetFaehigkeit(std::int32_t faehigkeit, int wert) {
     // The world's best in a skill keeps his 15 until he is released from it.
-    if (GetLogik()->GetSpitzenspielerFaehigkeit(faehigkeit) == m_iId) return;
+    if (GetLogik()->GetSpitzenspielerFaehigkeit(faehigkeit) == m_iId) return false;
     const auto neu = static_cast<std::uint8_t>(std::clamp(wert, 0, Faehigkeit::kHoechstwert));
     m_mapFaehigkeiten.Set(faehigkeit, neu);
     if (g_Sync.server) m_mapFaehigkeitAenderungen[faehigkeit] = neu;
     // Strengths, best position and team part follow the field skills at once, as a reload would derive them, and a
     // goalkeeper's base strength his goalkeeping skills.
-    if ((faehigkeit >= Faehigkeit::kErsteFeld && faehigkeit <= Faehigkeit::kLetzteFeld) ||
-        (IstTorwart() && faehigkeit >= Faehigkeit::kErsteTorwart && faehigkeit <= Faehigkeit::kLetzteTorwart))
-        BerechnePositionsstaerken();
+    const bool neuBerechnet =
+        (faehigkeit >= Faehigkeit::kErsteFeld && faehigkeit <= Faehigkeit::kLetzteFeld) ||
+        (IstTorwart() && faehigkeit >= Faehigkeit::kErsteTorwart && faehigkeit <= Faehigkeit::kLetzteTorwart);
+    if (neuBerechnet) BerechnePositionsstaerken();
     MarkChanged(Feld::Faehigkeiten, Feld::Staerke);
+    return neuBerechnet;
 }
 
 void CSpieler::AendereFaehigkeit(std::int32_t faehigkeit, int betrag) {
