@@ -78,6 +78,12 @@ protected:
     explicit CPerson(SWirdGeladen);
     /// Staff, referees and agents use up an ID of the counter when they are loaded, as when they are made.
     static void VerbraucheId();
+    /// Asks the memory for his land, ID and birth date, which lie together: a walk over many people reads little
+    /// else of each.
+    void HoleKennungVor() const {
+        __builtin_prefetch(&m_iLandId);
+        __builtin_prefetch(&m_i16GeburtstagImJahr);
+    }
 
     std::int32_t m_iVornameKey = -1;
     std::int32_t m_iNachnameKey = -1;
