@@ -209,9 +209,17 @@ void CTransfermarkt::VerarbeiteTag() {
     FuerAlleEintraege([&ids](std::int32_t id, const STransferEintrag&) { ids.push_back(id); });
     // Each player and his entry lie somewhere else in memory, and so does the slot of his contract in the contracts'
     // table, which finding his contract reads: those a few places ahead are asked for early, the slots once their
-    // player has come. The contract itself is read only for the few whose age ends their career.
-    constexpr std::size_t kVoraus = 12, kPlaetzeVoraus = 6;
+    // player has come. The contract itself is read only for the few whose age ends their career. Where the player
+    // and his entry lie is itself read from the players' table and the list's index, slots spread over all IDs:
+    // those are asked for further ahead, so that the requests for the player and the entry need not wait on them.
+    constexpr std::size_t kTabellenVoraus = 24, kVoraus = 12, kPlaetzeVoraus = 6;
+    const TRegister<CSpieler>& alleSpieler = Verwaltung<CSpieler>();
     for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i + kTabellenVoraus < ids.size()) {
+            const std::int32_t weit = ids[i + kTabellenVoraus];
+            alleSpieler.HoleEintragVor(weit);
+            m_Index.HoleWertVor(weit);
+        }
         if (i + kVoraus < ids.size()) {
             const std::int32_t voraus = ids[i + kVoraus];
             if (const CSpieler* spieler = Finde<CSpieler>(voraus)) spieler->HoleTagesformVor();
