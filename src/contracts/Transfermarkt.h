@@ -65,7 +65,8 @@ public:
     }
     /// The player's entry; null when he is not listed.
     const STransferEintrag* FindEintrag(std::int32_t spielerId) const;
-    bool IstGelistet(std::int32_t spielerId) const { return FindEintrag(spielerId) != nullptr; }
+    /// Whether he is listed, read from the index's bit without his entry's slot.
+    bool IstGelistet(std::int32_t spielerId) const { return m_Index.Hat(spielerId); }
     /// Asks the memory for what FindEintrag(spielerId) reads, for a walk over players spread over the IDs: his bit,
     /// and his slot, which is read where he is listed.
     void HoleEintragVor(std::int32_t spielerId) const {

@@ -30,6 +30,15 @@ public:
         return eintrag == m_mapSonst.end() ? kKein : eintrag->second;
     }
 
+    /// Whether the key has a value, as Get(schluessel) != kKein: kSelten answers from the key's bit alone.
+    bool Hat(std::int32_t schluessel) const {
+        if constexpr (kSelten) {
+            const std::uint32_t platz = Platz(schluessel);
+            if (platz < m_vDicht.size()) return m_vBelegt[platz / 64] >> (platz % 64) & 1;
+        }
+        return !(Get(schluessel) == kKein);
+    }
+
     void Set(std::int32_t schluessel, T wert) {
         const std::uint32_t platz = Platz(schluessel);
         if (platz >= kDichtHoechstens) {

@@ -23,8 +23,10 @@ TYPED_TEST(IdIndex, AnswersForEveryKindOfKey) {
     const int schluessel[] = {ERSTE,     ERSTE + 1, ERSTE + 63, ERSTE + 64, ERSTE + 70000, ERSTE + (1 << 22),
                               ERSTE - 1, 0,         -1,         INT_MIN,    INT_MAX};
     for (const int s : schluessel) EXPECT_EQ(index.Get(s), -1) << s;
+    for (const int s : schluessel) EXPECT_FALSE(index.Hat(s)) << s;
     for (const int s : schluessel) index.Set(s, s % 1000 + 5);
     for (const int s : schluessel) EXPECT_EQ(index.Get(s), s % 1000 + 5) << s;
+    for (const int s : schluessel) EXPECT_TRUE(index.Hat(s)) << s;
     EXPECT_EQ(index.Get(ERSTE + 2), -1);
     EXPECT_EQ(index.Get(ERSTE + 69999), -1);
 
@@ -32,9 +34,11 @@ TYPED_TEST(IdIndex, AnswersForEveryKindOfKey) {
     index.Set(-1, -1);
     EXPECT_EQ(index.Get(ERSTE + 1), 42);
     EXPECT_EQ(index.Get(-1), -1);
+    EXPECT_FALSE(index.Hat(-1));
 
     index.Clear();
     for (const int s : schluessel) EXPECT_EQ(index.Get(s), -1) << s;
+    for (const int s : schluessel) EXPECT_FALSE(index.Hat(s)) << s;
 }
 
 // A value taken away and set again, beside its neighbours in the same word of bits and across the array's growth.
@@ -47,12 +51,15 @@ TYPED_TEST(IdIndex, AValueTakenAwayIsGoneAndMayComeBack) {
     for (int i = 0; i < 200; ++i) {
         const int erwartet = i == 63 ? -1 : i == 64 ? 1 : i % 3 == 0 ? i : -1;
         EXPECT_EQ(index.Get(ERSTE + i), erwartet) << i;
+        EXPECT_EQ(index.Hat(ERSTE + i), erwartet != -1) << i;
     }
     EXPECT_EQ(index.Get(ERSTE + 5000), 9);
     index.Set(ERSTE + 5000, -1);
     index.Set(ERSTE + 63, 70);
     EXPECT_EQ(index.Get(ERSTE + 5000), -1);
+    EXPECT_FALSE(index.Hat(ERSTE + 5000));
     EXPECT_EQ(index.Get(ERSTE + 63), 70);
+    EXPECT_TRUE(index.Hat(ERSTE + 63));
     EXPECT_EQ(index.Get(ERSTE + 4999), -1);
 }
 
