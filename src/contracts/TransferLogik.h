@@ -219,8 +219,14 @@ private:
     template <class Platz>
     void HoleTestsVor(const SPool& pool, const std::vector<Platz>& plaetze, std::size_t i) const;
     /// Whether the test of him, for a buyer who would not take him, would only read what earlier buyers found:
-    /// then it need not be made, as it changes nothing.
-    bool NurNochZuLesen(const SPoolSpieler& p) const;
+    /// then it need not be made, as it changes nothing. NurLesenFuer::DenKaeufer holds for the squad under analysis
+    /// alone, whose cup answer his rating reads where it is kept (SPunkteKaeufer::imPokal), as that asks nothing.
+    enum class NurLesenFuer : std::uint8_t {
+        Keinen,
+        DenKaeufer,
+        Alle
+    };
+    NurLesenFuer NurNochZuLesen(const SPoolSpieler& p) const;
     /// Whether his computer club's squad, which needs him (CTeam::ErmittleTransferbedarf), lets him go to the
     /// squad under analysis.
     struct SRundenstand;
@@ -345,8 +351,8 @@ private:
     /// empties what the round knows of them: until it has run, no verdict of theirs is kept. Marked where each such
     /// round begins.
     TIdIndex<std::uint8_t, 0> m_KaderDerRunde;
-    /// The verdicts of him that may be kept (SUrteil::Haltbar); `nurLesen` is NurNochZuLesen, asked only where it
-    /// is wanted.
+    /// The verdicts of him that may be kept (SUrteil::Haltbar); `nurLesen` is NurNochZuLesen holding for every
+    /// buyer (NurLesenFuer::Alle), asked only where it is wanted.
     std::uint8_t HaltbaresUrteil(const SPoolSpieler& p, bool nurLesen) const {
         return SUrteil::Haltbar(m_KaderDerRunde.Get(p.id) != 0, m_NeuAnalysiert.Get(p.id) != 0, p.abgewiesen,
                                 p.unverkaeuflich, nurLesen);

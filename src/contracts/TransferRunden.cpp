@@ -645,7 +645,7 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool, const SNochOffe
     // Whether the test of him would change nothing: a test changes only what the round knows of its own player, so
     // this holds from before the first test of the walk to his own.
     const auto ueberfluessig = [&](const SPoolSpieler& p, std::int32_t rolle) {
-        return BleibtAbgewiesen(p, rolle) || (!gewaehlt(p, rolle) && NurNochZuLesen(p));
+        return BleibtAbgewiesen(p, rolle) || (!gewaehlt(p, rolle) && NurNochZuLesen(p) != NurLesenFuer::Keinen);
     };
     const auto teste = [&](const SPoolSpieler& p, std::int32_t rolle) {
         const bool waehlen = gewaehlt(p, rolle);
@@ -719,10 +719,12 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool, const SNochOffe
                 // As ueberfluessig asks it, his part being the list's.
                 const SPoolSpieler& spieler = pool.spieler[p.platz];
                 const bool abgewiesen = BleibtAbgewiesen(spieler, rolle);
-                const bool nurLesen = !abgewiesen && !offen && NurNochZuLesen(spieler);
-                if (!abgewiesen && !nurLesen)
+                const NurLesenFuer lesen = abgewiesen || offen ? NurLesenFuer::Keinen : NurNochZuLesen(spieler);
+                const bool nurLesen = lesen == NurLesenFuer::Alle;
+                // What holds for this buyer alone is not kept.
+                if (!abgewiesen && lesen == NurLesenFuer::Keinen)
                     merke(p.platz, rolle);
-                else
+                else if (abgewiesen || nurLesen)
                     p.urteil |= HaltbaresUrteil(spieler, nurLesen);
             }
         }
@@ -850,19 +852,20 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
     return true;
 }
 
-bool CTransferLogik::NurNochZuLesen(const SPoolSpieler& p) const {
+CTransferLogik::NurLesenFuer CTransferLogik::NurNochZuLesen(const SPoolSpieler& p) const {
     const SRundenstand stand = m_Rundenstand.Get(p.id);
     const auto weiss = [&stand](std::uint8_t bit) { return (stand.wissen & bit) != 0; };
     // Each question that the test asks only of its first buyer must have been asked, in the order the test asks
-    // them; and the rating must ask the buyer nothing (FrageWieDieWertung).
-    if (!weiss(Rundenwissen::VertragBekannt) || stand.punkte == -1 || stand.fragtPokal) return false;
+    // them; and the rating must ask the buyer nothing (FrageWieDieWertung) that could draw a lot.
+    if (!weiss(Rundenwissen::VertragBekannt) || stand.punkte == -1) return NurLesenFuer::Keinen;
+    if (stand.fragtPokal && m_stKaeufer.imPokal < 0) return NurLesenFuer::Keinen;
     if (!p.gelistet &&
         !(weiss(Rundenwissen::GesperrtBekannt) && (!p.computerteam || weiss(Rundenwissen::EntbehrlichBekannt))))
-        return false;
+        return NurLesenFuer::Keinen;
     if (p.vereinsteam &&
         (stand.verkaufsbedarf == -1 || (stand.verkaufsbedarf != 0 && !weiss(Rundenwissen::BereitBekannt))))
-        return false;
-    return true;
+        return NurLesenFuer::Keinen;
+    return stand.fragtPokal ? NurLesenFuer::DenKaeufer : NurLesenFuer::Alle;
 }
 
 bool CTransferLogik::IstVerkaufsbereit(const SPoolSpieler& p, CSpieler& spieler, CTeam& verkaeufer, std::int32_t rolle,

@@ -532,8 +532,22 @@ CSpieler::SPunkteKaeufer CSpieler::GetPunkteKaeufer(const CTeam& team, const CLa
     return k;
 }
 
+namespace {
+
+/// CTeam::IstNochImPokal(true) of the buyer, asked as often as a rating asks it: an answer that drew a lot is asked
+/// again, so that the next asking draws again.
+bool KaeuferImPokal(const CSpieler::SPunkteKaeufer& k) {
+    if (k.imPokal >= 0) return k.imPokal != 0;
+    const CRandom::SPosition vorher = GetRandom()->GetPosition();
+    const bool drin = k.team->IstNochImPokal(true);
+    if (GetRandom()->GetPosition() == vorher) k.imPokal = drin ? 1 : 0;
+    return drin;
+}
+
+} // namespace
+
 void CSpieler::FrageWieDieWertung(const SPunkteGrundlage& g, const SPunkteKaeufer& k) {
-    if (g.international) static_cast<void>(k.team->IstNochImPokal(true));
+    if (g.international) static_cast<void>(KaeuferImPokal(k));
 }
 
 std::int16_t CSpieler::GetPunkteFuerTeam(const SPunkteGrundlage& g, const SPunkteKaeufer& k) {
@@ -556,7 +570,7 @@ std::int16_t CSpieler::GetPunkteFuerTeam(const SPunkteGrundlage& g, const SPunkt
     if (g.land && k.land && g.landesNiveau > k.niveau) punkte -= 20;
     // The cup question costs a walk over the competitions, the experience a glance: ask that first. It can work out
     // a cup's entrants, which may draw lots (see FrageWieDieWertung).
-    if (g.international && team.IstNochImPokal(true)) punkte += 4;
+    if (g.international && KaeuferImPokal(k)) punkte += 4;
     const SaisonzielTyp ziel = k.saisonziel;
     if ((ziel == SaisonzielTyp::Meisterschaft && g.meisterschaftskampf) ||
         (ziel == SaisonzielTyp::Aufstieg && g.aufstiegskampf) ||

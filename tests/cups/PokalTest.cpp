@@ -6,6 +6,7 @@
 #include "cups/national/Qualifikation.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
+#include "people/Spieler.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Land.h"
@@ -308,6 +309,35 @@ TEST_F(PokalTest, AMerkerKeepsAnEntryRoundUntilItEndsButNeverOneThatDrew) {
 }
 
 } // namespace
+
+TEST_F(PokalTest, ABuyersCupAnswerIsKeptForItsRatingsButNeverOneThatDrewNorForTheNextBuyer) {
+    auto& alle = Verwaltung<CPokal>();
+    alle.Clear();
+    CLosPokal* pokal = alle.AddNew(std::make_unique<CLosPokal>());
+    pokal->SetTyp(PokalTyp::ChampionsLeague);
+    const std::vector<int> ids = Teams(2);
+    const CTeam& ruhig = *CTeam::Aus(Verwaltung<CKader>().MitId(ids[0]));
+    const CTeam& losend = *CTeam::Aus(Verwaltung<CKader>().MitId(ids[1]));
+    pokal->losende = {ids[1]};
+    // A player of international experience: rating him asks whether the buyer is still in a cup.
+    CSpieler::SPunkteGrundlage international;
+    international.international = true;
+    // How many days the cup looked at for one rating.
+    const auto fragen = [&](const CSpieler::SPunkteKaeufer& kaeufer) {
+        const int vorher = pokal->fragen;
+        CSpieler::FrageWieDieWertung(international, kaeufer);
+        return pokal->fragen - vorher;
+    };
+    const CSpieler::SPunkteKaeufer kaeufer = CSpieler::GetPunkteKaeufer(ruhig, nullptr);
+    EXPECT_EQ(fragen(kaeufer), 2);
+    EXPECT_EQ(fragen(kaeufer), 0);
+    // The next buyer, in this round or the next, asks the cups again.
+    EXPECT_EQ(fragen(CSpieler::GetPunkteKaeufer(ruhig, nullptr)), 2);
+    // An answer that drew is asked again, and so draws again.
+    const CSpieler::SPunkteKaeufer ziehend = CSpieler::GetPunkteKaeufer(losend, nullptr);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fragen(ziehend), 3) << "rating " << i;
+    alle.Clear();
+}
 
 TEST_F(PokalTest, AMerkerKeepsTheEntryRoundOfEveryTeamInEveryCupHoweverManyItHolds) {
     const std::vector<int> ids = Teams(700);
