@@ -440,8 +440,8 @@ public:
         return IstTorwart() ? Faehigkeit::kLetzteTorwart : Faehigkeit::kLetzteFeld;
     }
     /// Clamps to 0..15. The skill in which he is the world's best does not change. A field skill rebuilds the
-    /// position strengths; true when they were rebuilt.
-    bool SetFaehigkeit(std::int32_t faehigkeit, int wert);
+    /// position strengths unless the caller rebuilds them itself after a run of skills; true when they were rebuilt.
+    bool SetFaehigkeit(std::int32_t faehigkeit, int wert, bool staerkenNeu = true);
     void AendereFaehigkeit(std::int32_t faehigkeit, int betrag);
     /// Changes a skill, or another that lags six behind it; 11 and 12 are hard to reach. Reports the skill changed.
     void ErhoeheFaehigkeit(std::int32_t faehigkeit, int betrag, std::int32_t* geaendert = nullptr);

@@ -13,7 +13,7 @@ int HoheWerteSindSchwer(int wert, int betrag) {
 
 } // namespace
 
-bool CSpieler::SetFaehigkeit(std::int32_t faehigkeit, int wert) {
+bool CSpieler::SetFaehigkeit(std::int32_t faehigkeit, int wert, bool staerkenNeu) {
     // The world's best in a skill keeps his 15 until he is released from it.
     if (GetLogik()->GetSpitzenspielerFaehigkeit(faehigkeit) == m_iId) return false;
     const auto neu = static_cast<std::uint8_t>(std::clamp(wert, 0, Faehigkeit::kHoechstwert));
@@ -22,8 +22,9 @@ bool CSpieler::SetFaehigkeit(std::int32_t faehigkeit, int wert) {
     // Strengths, best position and team part follow the field skills at once, as a reload would derive them, and a
     // goalkeeper's base strength his goalkeeping skills.
     const bool neuBerechnet =
-        (faehigkeit >= Faehigkeit::kErsteFeld && faehigkeit <= Faehigkeit::kLetzteFeld) ||
-        (IstTorwart() && faehigkeit >= Faehigkeit::kErsteTorwart && faehigkeit <= Faehigkeit::kLetzteTorwart);
+        staerkenNeu &&
+        ((faehigkeit >= Faehigkeit::kErsteFeld && faehigkeit <= Faehigkeit::kLetzteFeld) ||
+         (IstTorwart() && faehigkeit >= Faehigkeit::kErsteTorwart && faehigkeit <= Faehigkeit::kLetzteTorwart));
     if (neuBerechnet) BerechnePositionsstaerken();
     MarkChanged(Feld::Faehigkeiten, Feld::Staerke);
     return neuBerechnet;

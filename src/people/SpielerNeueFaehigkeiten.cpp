@@ -252,7 +252,8 @@ void CSpieler::GeneriereFaehigkeiten(bool nachLand, const CVerein* verein, std::
                              Gerundet(0.8f * ziel),
                              Abgeschnitten(std::max(1.0f, halb + 0.5f)),
                              Abgeschnitten(std::max(1.0f, halb + 0.5f))};
-        for (int i = 0; i < 8; ++i) SetFaehigkeit(reihe[i], werte[i]);
+        // The strengths are rebuilt once all the skills stand, below.
+        for (int i = 0; i < 8; ++i) SetFaehigkeit(reihe[i], werte[i], false);
     } else {
         const SPositionsgewichte& hauptGewichte = PositionsgewichteVon(haupt);
         const SPositionsgewichte& zweitGewichte = PositionsgewichteVon(zweit);
@@ -290,7 +291,7 @@ void CSpieler::GeneriereFaehigkeiten(bool nachLand, const CVerein* verein, std::
                              rest,
                              rest,
                              Abgeschnitten(std::max(1.0f, ziel / 2.1f + 0.5f))};
-        for (std::size_t i = 0; i < a.size(); ++i) SetFaehigkeit(a[i].faehigkeit, werte[i]);
+        for (std::size_t i = 0; i < a.size(); ++i) SetFaehigkeit(a[i].faehigkeit, werte[i], false);
     }
 
     WuerfleTrainerVerhaeltnis();
