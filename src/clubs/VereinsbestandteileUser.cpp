@@ -6,6 +6,7 @@
 #include "events/VereinsEreignisse.h"
 #include "foundation/Archiv.h"
 #include "game/Buchungen.h"
+#include "game/Logik.h"
 #include "manager/User.h"
 #include "match/Spielbericht.h"
 #include "match/Taktik.h"
@@ -192,6 +193,7 @@ std::int32_t Teile::GetTabellenwert(std::int32_t a, std::int32_t b) const {
     return WertOder(m_mapTabellenwerte, {a, b});
 }
 void Teile::ClearTabelle() {
+    if (!GetLogik()->WarteAufSpeichern()) return;
     m_mapTabellenwerte.clear();
     MarkChanged();
 }
@@ -249,7 +251,11 @@ SOptionseintrag* Teile::GetOption(std::int32_t index) {
     return IstIndex(m_vOptionen, index) ? &m_vOptionen[index] : nullptr;
 }
 void Teile::KopiereOptionen(std::vector<SOptionseintrag>& ziel) const { ziel = m_vOptionen; }
+// The setters that replace a list the savegame holds let a save being written finish first: the save thread walks
+// the lists, and the savegame holds the club as it stood when the save began. On the save thread itself (a slot of
+// the save's own signals) they change nothing.
 void Teile::SetzeOptionen(const std::vector<SOptionseintrag>& optionen) {
+    if (!GetLogik()->WarteAufSpeichern()) return;
     m_vOptionen = optionen;
     MarkChanged();
 }
@@ -305,6 +311,7 @@ std::uint16_t Teile::GetKartenpreis(std::int32_t kategorie, std::int32_t tag) co
 }
 
 void Teile::SetKartenpreise(std::int32_t tag, const KartenPreiseStr& preise) {
+    if (!GetLogik()->WarteAufSpeichern()) return;
     m_mapKartenpreise[tag] = preise;
     MarkChanged();
 }
@@ -398,6 +405,7 @@ void Teile::RemoveAufstellungsausschluss(std::int32_t spielerId) { Entferne(m_vi
 void Teile::RemoveAufstellungsvorzug(std::int32_t spielerId) { Entferne(m_viAufstellungsvorzuege, spielerId); }
 
 void Teile::SetAufstellungslisten(const std::vector<ISpieler*>& vorzuege, const std::vector<ISpieler*>& ausschluesse) {
+    if (!GetLogik()->WarteAufSpeichern()) return;
     m_viAufstellungsvorzuege.clear();
     m_viAufstellungsausschluesse.clear();
     for (ISpieler* spieler : vorzuege) m_viAufstellungsvorzuege.push_back(Konkret(spieler)->GetId());

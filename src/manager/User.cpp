@@ -97,7 +97,13 @@ CAngestellte* CUser::GetEigenerPraesident() {
     return Finde<CAngestellte>(m_iKennungA);
 }
 
-void CUser::AddEintrag(std::int32_t nummer, std::u16string text) { Haenge(m_vEintraege, {nummer, std::move(text)}); }
+// The lists that a save walks change only once a save being written has ended; on the save thread nothing changes.
+void CUser::AddEintrag(std::int32_t nummer, std::u16string text) {
+    if (GetLogik()->WarteAufSpeichern()) Haenge(m_vEintraege, {nummer, std::move(text)});
+}
+void CUser::LoescheMeldungen() {
+    if (GetLogik()->WarteAufSpeichern()) Speichere(m_vMeldungen, {});
+}
 
 std::int32_t CUser::GetVorstandsvertrauenStufe() const {
     constexpr std::array kGrenzen = {41, 49, 55, 66, 81, 96, 106, 116};
@@ -128,8 +134,9 @@ std::uint8_t CUser::GetSchluesselbyte(std::int32_t spielerId) const {
     return m_mSchluesselbytes.contains(spielerId) ? m_mSchluesselbytes.at(spielerId) : 70;
 }
 
+// A save being written finishes before the sequence it walks is replaced; on the save thread nothing changes.
 void CUser::SetDaten(const std::vector<std::uint8_t>& daten, std::int32_t i) {
-    if (auto* ziel = Element(m_avDaten, i)) Speichere(*ziel, daten);
+    if (auto* ziel = Element(m_avDaten, i); ziel && GetLogik()->WarteAufSpeichern()) Speichere(*ziel, daten);
 }
 
 const std::uint8_t* CUser::GetBild(std::uint32_t& breite) const {
@@ -281,7 +288,7 @@ CEMail* CUser::AddEMail(const std::string& key, int absenderId, std::uint32_t fl
 }
 
 void CUser::LoescheAlteEMails() {
-    if (m_iEMailAufbewahrung == 3) return;
+    if (!GetLogik()->WarteAufSpeichern() || m_iEMailAufbewahrung == 3) return;
     const int tage = m_iEMailAufbewahrung == 0 ? 0 : m_iEMailAufbewahrung == 1 ? 7 : 21;
     for (auto* liste : {&m_vArchiv, &m_vEMails}) {
         if (std::erase_if(*liste, [&](const auto& mail) { return Heute() - mail->GetDatum() > tage; }) > 0)

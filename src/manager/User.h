@@ -311,7 +311,7 @@ public:
     bool BucheFortbildung(std::int32_t art, CDatum& beginn, std::int32_t& preis) override;
     std::int32_t GetAnzahlMeldungen() const override { return Anzahl(m_vMeldungen); }
     const SBaumeldung* GetMeldung(std::int32_t i) const override { return Element(m_vMeldungen, i); }
-    void LoescheMeldungen() override { Speichere(m_vMeldungen, {}); }
+    void LoescheMeldungen() override;
     IWochentrainingsplan* GetTrainingsplan(std::int32_t i) override { return Element(m_aTrainingsplaene, i); }
     IStatistikUserEwig* GetStatistikEwig() const override;
     IStatistikUserSaison* GetStatistikSaison() const override;

@@ -1,5 +1,6 @@
 // A manager's tactics, and what he does with his team before and after a match.
 
+#include "game/Logik.h"
 #include "manager/UserUmfeld.h"
 #include "match/Aufstellung.h"
 #include "match/Spielbericht.h"
@@ -61,7 +62,9 @@ void CUser::SpeichereTeamSystem(std::int32_t platz) {
     m_aSysteme[platz].SetSystemNummer(platz == 5 ? ISystem::kEigenesSystem : ISystem::kGespeichertesSystem);
 }
 
+// The lists of takers and targets that a save walks are replaced only once a save being written has ended.
 void CUser::SetStandardSituation(std::int32_t art, const CStandardSituation& standard) {
+    if (!GetLogik()->WarteAufSpeichern()) return;
     if (auto* ziel = Element(m_aStandardsituationen, art)) ziel->Zuweisen(standard);
     MarkChanged();
 }

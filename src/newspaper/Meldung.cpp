@@ -2,6 +2,7 @@
 
 #include "cups/Pokal.h"
 #include "foundation/Archiv.h"
+#include "game/Logik.h"
 #include "newspaper/Themen.h"
 #include "world/Verband.h"
 
@@ -81,7 +82,9 @@ IPerson* CMeldung::GetPerson(std::uint32_t index) const {
     return land ? land->GetPerson(person.m_iId) : nullptr;
 }
 
+// Both texts are part of the savegame: a save being written finishes before they are replaced.
 void CMeldung::SetAusgabeText(const std::u16string& text) {
+    if (!GetLogik()->WarteAufSpeichern()) return;
     m_wstrAusgabeText = text;
     m_wstrText.clear();
 }

@@ -14,12 +14,16 @@
 #include "spielkern/Datum.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
+#include "spielkern/ITeam.h"
 #include "spielkern/IUser.h"
+#include "spielkern/IVerein.h"
+#include "spielkern/IVereinsbestandteileUser.h"
 #include "spielkern/IZeitung.h"
 #include "spielkern/SavegameHeader.h"
 #include "spielkern/Signale.h"
 #include "spielkern/Spielstand.h"
 #include "spielkern/SpielstartUser.h"
+#include "spielkern/StandardSituation.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/signale/SpielstandSignale.h"
@@ -37,6 +41,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -644,6 +649,76 @@ TEST(Spielstaende, AnIssueOfTheNewspaperAskedForWhileASaveIsWrittenIsBuiltAfterT
     EXPECT_EQ(frontend.WarteAufSpeichern(), kGespeichert);
     ASSERT_EQ(frontend.Lade(u"save\\zeitung.sav"), kErfolg);
     EXPECT_EQ((std::vector{GetRandom()->Rand(), GetRandom()->Rand(), GetRandom()->Rand()}), naechste);
+}
+
+// The lists that the front end hands a manager or his club's parts while a save is written replace those the save walks
+// only once it has ended: the savegame holds them as they stood when the save began.
+TEST(Spielstaende, TheListsAManagerSetsWhileASaveIsWrittenAreReplacedAfterTheSave) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    ILogik& logik = *frontend.m_pLogik;
+    spielstart_user start;
+    start.Init(NSpielkern_dll::LaenderTyp::AUT, NSpielkern_dll::SchwierigkeitTyp::Normal, -1);
+    const std::int32_t id = frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start);
+    ASSERT_NE(id, -1);
+    // A load makes the objects afresh: each look is taken through the game.
+    const auto user = [&] { return logik.GetUser(id); };
+    const auto teile = [&] { return user()->GetVerein()->GetVereinsbestandteileUser(); };
+    ASSERT_NE(teile(), nullptr);
+    const auto spieler = [&] { return user()->GetVerein()->GetProfis()->GetSpieler(0); };
+    ASSERT_NE(spieler(), nullptr);
+    const auto stand = [&] {
+        std::vector<SOptionseintrag> optionen;
+        teile()->KopiereOptionen(optionen);
+        std::map<std::int32_t, KartenPreiseStr> preise;
+        teile()->GetKartenpreise(preise);
+        return std::tuple(optionen.size(), preise.size(), teile()->GetAufstellungsvorzuege(),
+                          teile()->GetAufstellungsausschluesse(), user()->GetStandardSituation(0)->m_viSchuetzen,
+                          user()->GetAnzahlEintraege());
+    };
+    ASSERT_EQ(frontend.Speichere(u"save\\listen.sav"), kGespeichert);
+
+    struct SFall {
+        const char* was;
+        std::function<void()> setze;
+        /// Whether the change shows in what the game hands out; the others change only what the save thread reads.
+        bool sichtbar;
+    };
+    const SFall faelle[] = {
+        {"options",
+         [&] {
+             std::vector<SOptionseintrag> optionen;
+             teile()->KopiereOptionen(optionen);
+             optionen.push_back({});
+             teile()->SetzeOptionen(optionen);
+         },
+         true},
+        {"ticket prices", [&] { teile()->SetKartenpreise(123456, {}); }, true},
+        {"line-up lists", [&] { teile()->SetAufstellungslisten({spieler()}, {spieler()}); }, true},
+        {"set piece",
+         [&] {
+             CStandardSituation standard = *user()->GetStandardSituation(0);
+             standard.m_viSchuetzen.push_back(spieler()->GetId());
+             user()->SetStandardSituation(0, standard);
+         },
+         true},
+        {"manager's bytes", [&] { user()->SetDaten(std::vector<std::uint8_t>(300, 7), 0); }, false},
+        {"entry", [&] { user()->AddEintrag(1, u"Eintrag"); }, true},
+        {"messages", [&] { user()->LoescheMeldungen(); }, false},
+        {"old mails", [&] { user()->LoescheAlteEMails(); }, false},
+        {"table", [&] { teile()->ClearTabelle(); }, false},
+    };
+    for (const SFall& fall : faelle) {
+        const auto vorher = stand();
+        ASSERT_TRUE(frontend.BeginneSpeichern(u"save\\listen.sav")) << fall.was;
+        fall.setze();
+        EXPECT_FALSE(GetLogik()->SpeichertGerade()) << fall.was;
+        EXPECT_EQ(stand() != vorher, fall.sichtbar) << fall.was;
+        EXPECT_EQ(frontend.WarteAufSpeichern(), kGespeichert) << fall.was;
+        ASSERT_EQ(frontend.Lade(u"save\\listen.sav"), kErfolg) << fall.was;
+        EXPECT_EQ(stand(), vorher) << fall.was;
+    }
 }
 
 // A front end that starts a second game in the same process gets the game that a fresh start of the same seed
