@@ -10,6 +10,19 @@ public:
     explicit CSpielerReferenz(int id) { *this = id; }
     CSpielerReferenz(const CSpielerReferenz& andere) { *this = andere.m_iSpielerId; }
     CSpielerReferenz& operator=(const CSpielerReferenz& andere) { return *this = andere.m_iSpielerId; }
+    /// A moved reference takes the other's count with it and leaves the other empty: a list that grows moves its
+    /// references without counting each player up and down.
+    CSpielerReferenz(CSpielerReferenz&& andere) noexcept : m_iSpielerId(andere.m_iSpielerId) {
+        andere.m_iSpielerId = -1;
+    }
+    CSpielerReferenz& operator=(CSpielerReferenz&& andere) noexcept {
+        if (this == &andere) return *this;
+        const int bisher = m_iSpielerId;
+        m_iSpielerId = andere.m_iSpielerId;
+        andere.m_iSpielerId = -1;
+        _SpielerFreigeben(bisher);
+        return *this;
+    }
     /// Holds that player instead; -1 empties the reference.
     CSpielerReferenz& operator=(int id);
     ~CSpielerReferenz() { _SpielerFreigeben(m_iSpielerId); }
