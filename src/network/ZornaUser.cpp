@@ -38,7 +38,10 @@ void UebergibAnComputer(int userId) { GetBefehlsHandler()->Sende(Adressat::User,
 
 void CZorna::SetLoginName(const std::string& login) { loginName = login; }
 
+// A server's save tells the host's own newspaper by this record: a save being written ends before the record is
+// replaced, and on the save thread it stays.
 void CZorna::CreateOwnUser(const char16_t* anzeigename) {
+    if (!GetLogik()->WarteAufSpeichern()) return;
     ownUser = std::make_shared<SNetzwerkUser>();
     ownUser->SetDisplayName(anzeigename);
     ownUser->SetLoginName(loginName.c_str());

@@ -3,6 +3,8 @@
 // keeps none of the newspapers of the game loaded before.
 #include "foundation/Archiv.h"
 #include "game/Logik.h"
+#include "manager/User.h"
+#include "manager/UserListe.h"
 #include "network/Nachrichten.h"
 #include "network/Zorna.h"
 #include "newspaper/Definitionen.h"
@@ -15,6 +17,7 @@
 #include "spielkern/Netzwerk.h"
 #include "spielkern/SavegameHeader.h"
 #include "spielkern/Signale.h"
+#include "spielkern/SpielstartUser.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Netzserver.h"
@@ -26,8 +29,10 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <thread>
 
 #include <unistd.h>
@@ -374,4 +379,26 @@ TEST_F(GespeicherteZeitung, TheNetworkGameStartsAfterASaveInTheLobbyHasEnded) {
     EXPECT_GT(geschrieben, 0);
     EXPECT_FALSE(waehrendDesSpeicherns);
     logik->PollSpeicherThread();
+}
+
+// The front end makes its own user afresh while the host plays a manager and a save is written: the save, which tells
+// the host's own newspaper by that record, ends first and holds the host's newspaper under his club.
+TEST_F(GespeicherteZeitung, TheOwnUserIsMadeAfreshOnlyOnceASaveHasEnded) {
+    spielstart_user start;
+    start.Init(NSpielkern_dll::LaenderTyp::AUT, NSpielkern_dll::SchwierigkeitTyp::Normal, -1);
+    const std::int32_t id = GetLogik()->NeuerManager(start);
+    ASSERT_NE(id, -1);
+    IZorna& zorna = *logik->GetZornaInterface();
+    ASSERT_EQ(zorna.GetOwnUser()->m_iUserId, id);
+    const std::map<int, Bytes> vorher = AbschnittDerLobby();
+    ASSERT_TRUE(vorher.contains(GetUser(id)->GetVereinsId()));
+
+    ASSERT_TRUE(GetLogik()->SpeichereImThread(u"eigener.sav"));
+    zorna.CreateOwnUser(u"neu");
+    EXPECT_FALSE(GetLogik()->SpeichertGerade());
+    logik->PollSpeicherThread();
+    EXPECT_EQ(std::u16string(zorna.GetOwnUser()->m_awcAnzeigename), u"neu");
+
+    ASSERT_EQ(GetLogik()->SpielLaden(u"eigener.sav"), NSpielkern_dll::LoadGame_e::Ok);
+    EXPECT_EQ(AbschnittDerLobby(), vorher);
 }
