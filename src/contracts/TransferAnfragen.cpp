@@ -116,7 +116,7 @@ void CTransferLogik::ErzeugeAnfragen(std::int32_t spielerId, const std::vector<I
     for (STransferanfrage& gebot : gebote) gebot.m_u32Datum = einigung.GetJulianisch();
     m_mapAnfragen[spielerId] = std::move(gebote);
     m_vecAngefragt.push_back(spielerId);
-    m_Angefragt.Set(spielerId, 1);
+    m_Angefragt.Setze(spielerId);
     PlaneEreignis<CEreignisTransferVollzug>(vollzug.MitOrdnung(0), spielerId);
 
     if (CTeam* const eigenes = spieler->GetTeamObjekt();

@@ -179,8 +179,9 @@ public:
 
     private:
         /// By his ID the number of his entry, counted on over all rounds: m_vecEintraege[nummer - m_u32Basis - 1],
-        /// where m_u32Basis is the number before the running round's first.
-        TIdIndex<std::uint32_t, 0> m_Nummer;
+        /// where m_u32Basis is the number before the running round's first. Only the running round's entries have
+        /// one, a few of all the players: a bit for each ID answers the asks for the others.
+        TIdIndex<std::uint32_t, 0, true> m_Nummer;
         std::vector<SPoolSpieler> m_vecEintraege;
         std::uint32_t m_u32Basis = 0;
     };
@@ -251,15 +252,15 @@ private:
     /// The same lists are kept by player ID in m_Rundenstand, for the test of every candidate; written only beside
     /// m_mapInteressenten.
     Anfragen m_mapAnfragen;
-    /// The players who have had bids since the last transfer window opened, in order, and 1 by ID for each of them;
-    /// the mark is written wherever the list is.
+    /// The players who have had bids since the last transfer window opened, in order, and a mark by ID for each of
+    /// them; the mark is written wherever the list is.
     std::vector<std::int32_t> m_vecAngefragt;
-    TIdIndex<std::uint8_t, 0> m_Angefragt;
+    CIdMarken m_Angefragt;
     void MarkiereAngefragte() {
         m_Angefragt.Clear();
-        for (const std::int32_t id : m_vecAngefragt) m_Angefragt.Set(id, 1);
+        for (const std::int32_t id : m_vecAngefragt) m_Angefragt.Setze(id);
     }
-    bool IstAngefragt(std::int32_t spielerId) const { return m_Angefragt.Get(spielerId) != 0; }
+    bool IstAngefragt(std::int32_t spielerId) const { return m_Angefragt.Hat(spielerId); }
     std::int32_t m_iRundenTag = 0;
     /// The last day that lies a full year or more before the day of the round: a contract or a stay that began
     /// after it is younger than a year. Set when a round begins; the date stands while it runs.
@@ -336,26 +337,26 @@ private:
         });
     }
     std::vector<CSpieler::SPunkteGrundlage> m_vecPunkte;
-    /// 1 for each player whose squad BereiteTeamVor has analysed in the running round, which empties what the round
+    /// Marks each player whose squad BereiteTeamVor has analysed in the running round, which empties what the round
     /// knew of him: his marks SPoolSpieler::abgewiesen and unverkaeuflich no longer hold. Emptied where each round
     /// begins.
-    TIdIndex<std::uint8_t, 0> m_NeuAnalysiert;
+    CIdMarken m_NeuAnalysiert;
     /// Whether the test of him, for a buyer who has him in mind in that KaderRolle, can be left out because it would
     /// turn him away as an earlier one did, asking nothing (SPoolSpieler::abgewiesen, unverkaeuflich).
     bool BleibtAbgewiesen(const SPoolSpieler& p, std::int32_t rolle) const {
         if (!p.abgewiesen && !p.unverkaeuflich) return false;
         const bool abgewiesen = p.abgewiesen || (rolle != KaderRolle::Superstar && rolle != KaderRolle::Topspieler);
-        return abgewiesen && m_NeuAnalysiert.Get(p.id) == 0;
+        return abgewiesen && !m_NeuAnalysiert.Hat(p.id);
     }
-    /// 1 for each player of the squads of the running round over the listed players, whose analysis (BereiteTeamVor)
+    /// Marks each player of the squads of the running round over the listed players, whose analysis (BereiteTeamVor)
     /// empties what the round knows of them: until it has run, no verdict of theirs is kept. Marked where each such
     /// round begins.
-    TIdIndex<std::uint8_t, 0> m_KaderDerRunde;
+    CIdMarken m_KaderDerRunde;
     /// The verdicts of him that may be kept (SUrteil::Haltbar); `nurLesen` is NurNochZuLesen holding for every
     /// buyer (NurLesenFuer::Alle), asked only where it is wanted.
     std::uint8_t HaltbaresUrteil(const SPoolSpieler& p, bool nurLesen) const {
-        return SUrteil::Haltbar(m_KaderDerRunde.Get(p.id) != 0, m_NeuAnalysiert.Get(p.id) != 0, p.abgewiesen,
-                                p.unverkaeuflich, nurLesen);
+        return SUrteil::Haltbar(m_KaderDerRunde.Hat(p.id), m_NeuAnalysiert.Hat(p.id), p.abgewiesen, p.unverkaeuflich,
+                                nurLesen);
     }
     /// The pool of the running round's listed players, null in a round of the window.
     const SPool* m_pListe = nullptr;
@@ -402,9 +403,9 @@ private:
     std::array<std::pair<float, float>, 4> m_aBaender{};
     /// By KaderRolle: its band meets no stronger role's band, so every strength in it has that role.
     std::array<bool, 4> m_aBandFuerSich{};
-    /// The players taken into a pool, by ID, marked with the number of the pool last built (m_u32PoolNummer).
-    TIdIndex<std::uint32_t, 0> m_PoolMarke;
-    std::uint32_t m_u32PoolNummer = 0;
+    /// The players taken into the pool being built, by ID: a pool takes each player once. Emptied where each pool
+    /// begins.
+    CIdMarken m_ImPool;
     CVorlagen m_Vorlagen;
     /// The pools of a round by country and league level: the same for all squads there.
     std::map<std::pair<std::int32_t, int>, SPool> m_mapPoolCache;

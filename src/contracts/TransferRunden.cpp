@@ -317,7 +317,7 @@ void CTransferLogik::BearbeiteTeams(const std::vector<CTeam*>& teams, const SPoo
     m_KaderDerRunde.Clear();
     if (liste)
         for (const CTeam* team : teams)
-            for (const CSpieler* spieler : team->GetSpielerListe()) m_KaderDerRunde.Set(spieler->GetId(), 1);
+            for (const CSpieler* spieler : team->GetSpielerListe()) m_KaderDerRunde.Setze(spieler->GetId());
     m_pListe = liste;
     for (CTeam* team : teams) {
         if (!BereiteTeamVor(team)) continue;
@@ -348,12 +348,12 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
     std::array<int, kAnzahlMannschaftsteile> imTeil{};
     bool unerwartet = false;
     for (const CSpieler* spieler : team->GetSpielerListe()) {
-        unerwartet = unerwartet || (m_pListe && m_KaderDerRunde.Get(spieler->GetId()) == 0);
+        unerwartet = unerwartet || (m_pListe && !m_KaderDerRunde.Hat(spieler->GetId()));
         if (spieler->Reserviert61()) ++auslaender;
         if (const int teil = Zahl(spieler->GetMannschaftsteil()); teil >= 0 && teil < kAnzahlMannschaftsteile)
             ++imTeil[static_cast<std::size_t>(teil)];
         // The new analysis may release others than the last one, and may list players.
-        m_NeuAnalysiert.Set(spieler->GetId(), 1);
+        m_NeuAnalysiert.Setze(spieler->GetId());
         if (const SRundenstand& stand = m_Rundenstand.Get(spieler->GetId()); stand.wissen != 0 || stand.punkte != -1) {
             SRundenstand& neu = m_Rundenstand.Hole(spieler->GetId());
             neu.wissen = 0;
@@ -386,6 +386,8 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
 }
 
 void CTransferLogik::CVorlagen::NeueRunde() {
+    // The numbers of the rounds before are taken away, so that the asks for players without one read a bit each.
+    m_Nummer.Leere();
     m_u32Basis += static_cast<std::uint32_t>(m_vecEintraege.size());
     m_vecEintraege.clear();
     // The numbers count on from round to round; long before they could wrap, they start again.
@@ -407,22 +409,22 @@ const CTransferLogik::SPool& CTransferLogik::ErmittleKandidaten() {
     const auto [eintrag, neu] = m_mapPoolCache.try_emplace({land ? land->GetId() : -1, stufe});
     SPool& pool = eintrag->second;
     if (!neu) return pool;
-    // Each player once: a mark of this pool's number beside his ID.
-    const std::uint32_t marke = ++m_u32PoolNummer;
+    // Each player once: a mark by his ID, none left from the pool built before.
+    m_ImPool.Clear();
     const CTransfermarkt& markt = GetLogik()->Transfermarkt();
     const TRegister<CSpieler>& alleSpieler = Verwaltung<CSpieler>();
     const auto nimm = [&](const std::vector<std::int32_t>& ids) {
         for (std::size_t i = 0; i < ids.size(); ++i) {
             // The players of a list lie far apart in memory, and so do their entries in the tables by ID that the
             // pool reads for each: his slot in the players' table, his mark, the round's bids, the transfer list
-            // and his entry of the round. Those are asked for well ahead of his turn, then the player himself
-            // where no other pool has taken him in yet.
+            // and his entry of the round (the marks, bids and list a word of bits for 64 IDs). Those are asked for well
+            // ahead of his turn, then the player himself where no other pool has taken him in yet.
             if (i + 2 * kVorausGelesen < ids.size()) {
                 const std::int32_t weit = ids[i + 2 * kVorausGelesen];
                 alleSpieler.HoleEintragVor(weit);
-                m_PoolMarke.HoleVor(weit);
+                m_ImPool.HoleVor(weit);
                 m_Angefragt.HoleVor(weit);
-                markt.HoleEintragVor(weit);
+                markt.HoleGelistetVor(weit);
                 m_Vorlagen.HoleVor(weit);
             }
             if (i + kVorausGelesen < ids.size()) {
@@ -433,14 +435,14 @@ const CTransferLogik::SPool& CTransferLogik::ErmittleKandidaten() {
                     voraus->HoleTagesformVor();
             }
             const std::int32_t id = ids[i];
-            if (m_PoolMarke.Get(id) == marke) continue;
+            if (m_ImPool.Hat(id)) continue;
             // Nobody comes or goes while a round chooses: a player taken in by another pool is still there.
             if (const SPoolSpieler* eintrag = m_Vorlagen.Finde(id)) {
-                m_PoolMarke.Set(id, marke);
-                pool.Uebernimm(*eintrag, IstAngefragt(id), markt.FindEintrag(id) != nullptr);
+                m_ImPool.Setze(id);
+                pool.Uebernimm(*eintrag, IstAngefragt(id), markt.IstGelistet(id));
             } else if (CSpieler* spieler = Finde<CSpieler>(id)) {
-                m_PoolMarke.Set(id, marke);
-                pool.Add(*spieler, IstAngefragt(id), markt.FindEintrag(id) != nullptr);
+                m_ImPool.Setze(id);
+                pool.Add(*spieler, IstAngefragt(id), markt.IstGelistet(id));
                 m_Vorlagen.Merke(pool.spieler.back());
             }
         }

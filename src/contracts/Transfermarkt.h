@@ -67,6 +67,8 @@ public:
     const STransferEintrag* FindEintrag(std::int32_t spielerId) const;
     /// Whether he is listed, read from the index's bit without his entry's slot.
     bool IstGelistet(std::int32_t spielerId) const { return m_Index.Hat(spielerId); }
+    /// Asks the memory for what IstGelistet(spielerId) reads, for a walk over players spread over the IDs.
+    void HoleGelistetVor(std::int32_t spielerId) const { m_Index.HoleVor(spielerId); }
     /// Asks the memory for what FindEintrag(spielerId) reads, for a walk over players spread over the IDs: his bit,
     /// and his slot, which is read where he is listed.
     void HoleEintragVor(std::int32_t spielerId) const {

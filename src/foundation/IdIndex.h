@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 /// A value for each object ID, kKein where none is set. The registries hand out IDs one after the other from
@@ -113,6 +114,16 @@ public:
 
     void Clear() { *this = {}; }
 
+    /// Takes every value away as Clear does, but the array keeps its room, for an index filled again soon with keys
+    /// of the same range. kSelten empties only its bits: a value behind a bit that is not set is never read.
+    void Leere() {
+        if constexpr (kSelten)
+            std::fill(m_vBelegt.begin(), m_vBelegt.end(), 0);
+        else
+            std::fill(m_vDicht.begin(), m_vDicht.end(), kKein);
+        m_mapSonst.clear();
+    }
+
 private:
     /// Four million IDs of one registry, far beyond any world.
     static constexpr std::uint32_t kDichtHoechstens = 1u << 22;
@@ -135,3 +146,59 @@ private:
 using CIdIndex = TIdIndex<std::int32_t, -1>;
 /// An ID for the few object IDs that have one, -1 for the rest.
 using CSeltenerIdIndex = TIdIndex<std::int32_t, -1, true>;
+
+/// A yes or no for each object ID, no until set. The registries hand out IDs one after the other from ERSTE_ID on, so
+/// those IDs index a plain array of bits, a world's players a few tens of kilobytes where a byte for each would spread
+/// over hundreds; any other key goes to a hash set.
+class CIdMarken {
+public:
+    bool Hat(std::int32_t schluessel) const {
+        const std::uint32_t platz = Platz(schluessel);
+        if (platz / 64 < m_vBits.size()) return m_vBits[platz / 64] >> (platz % 64) & 1;
+        if (platz < kDichtHoechstens) return false;
+        return m_setSonst.contains(schluessel);
+    }
+
+    void Setze(std::int32_t schluessel) {
+        const std::uint32_t platz = Platz(schluessel);
+        if (platz >= kDichtHoechstens) {
+            m_setSonst.insert(schluessel);
+            return;
+        }
+        if (platz / 64 >= m_vBits.size()) m_vBits.resize(std::size_t{platz / 64} + 1, 0);
+        m_vBits[platz / 64] |= std::uint64_t{1} << (platz % 64);
+    }
+
+    void Loesche(std::int32_t schluessel) {
+        const std::uint32_t platz = Platz(schluessel);
+        if (platz / 64 < m_vBits.size())
+            m_vBits[platz / 64] &= ~(std::uint64_t{1} << (platz % 64));
+        else if (platz >= kDichtHoechstens)
+            m_setSonst.erase(schluessel);
+    }
+
+    /// Asks the memory for the word of bits that Hat(schluessel) reads, for a walk over keys spread over it. A request
+    /// for an address outside the array reads nothing and cannot fault.
+    void HoleVor(std::int32_t schluessel) const {
+        __builtin_prefetch(
+            reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(m_vBits.data()) +
+                                          std::uintptr_t{Platz(schluessel) / 64} * sizeof(std::uint64_t)));
+    }
+
+    /// Takes every mark away; the array keeps its room, as the next marks will mostly need it again.
+    void Clear() {
+        std::fill(m_vBits.begin(), m_vBits.end(), 0);
+        m_setSonst.clear();
+    }
+
+private:
+    /// As TIdIndex: four million IDs of one registry, far beyond any world.
+    static constexpr std::uint32_t kDichtHoechstens = 1u << 22;
+
+    static std::uint32_t Platz(std::int32_t schluessel) {
+        return static_cast<std::uint32_t>(schluessel) - static_cast<std::uint32_t>(CRegisterKern::ERSTE_ID);
+    }
+
+    std::vector<std::uint64_t> m_vBits;
+    std::unordered_set<std::int32_t> m_setSonst;
+};

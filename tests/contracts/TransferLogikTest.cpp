@@ -177,10 +177,17 @@ TEST(TransferPool, AnEntryOfTheRoundIsTakenInWithItsListingOfNowAndANewRoundForg
     ASSERT_NE(pool.AnPosition(3), nullptr);
     EXPECT_EQ(*pool.AnPosition(3), std::vector<std::size_t>{0});
 
+    // A new round forgets every entry of the last, the neighbours of a new one too.
+    CTransferLogik::SPoolSpieler nachbar = eintrag;
+    nachbar.id = kId + 1;
+    vorlagen.Merke(nachbar);
+    ASSERT_NE(vorlagen.Finde(kId + 1), nullptr);
     vorlagen.NeueRunde();
     EXPECT_EQ(vorlagen.Finde(kId), nullptr);
+    EXPECT_EQ(vorlagen.Finde(kId + 1), nullptr);
     eintrag.staerke = 9;
     vorlagen.Merke(eintrag);
     ASSERT_NE(vorlagen.Finde(kId), nullptr);
     EXPECT_EQ(vorlagen.Finde(kId)->staerke, 9);
+    EXPECT_EQ(vorlagen.Finde(kId + 1), nullptr);
 }

@@ -111,3 +111,52 @@ TEST(IdIndex, KeepsPointersWithNullForNone) {
 }
 
 } // namespace
+
+// Emptied in place, the index answers as a new one: no value, no key in its walk, and a value set again is found.
+TYPED_TEST(IdIndex, EmptiedInPlaceItHoldsNoValueUntilOneIsSetAgain) {
+    TypeParam index;
+    for (const int s : {ERSTE, ERSTE + 64, ERSTE + 5000, -1}) index.Set(s, 7);
+    index.Leere();
+    for (const int s : {ERSTE, ERSTE + 64, ERSTE + 5000, -1}) {
+        EXPECT_EQ(index.Get(s), -1) << s;
+        EXPECT_FALSE(index.Hat(s)) << s;
+    }
+    int gefunden = 0;
+    EXPECT_TRUE(index.FuerAlleInOrdnung([&](int, int) { ++gefunden; }));
+    EXPECT_EQ(gefunden, 0);
+    index.Set(ERSTE + 64, 3);
+    EXPECT_EQ(index.Get(ERSTE + 64), 3);
+    EXPECT_EQ(index.Get(ERSTE + 5000), -1);
+    index.Set(ERSTE + 64, -1);
+    EXPECT_FALSE(index.Hat(ERSTE + 64));
+}
+
+// Marks by ID answer for every kind of key, a mark taken away leaves its neighbours in the same word of bits, and a
+// cleared set holds none, however far its array had grown.
+TEST(IdMarken, MarkAndUnmarkEveryKindOfKey) {
+    CIdMarken marken;
+    const int schluessel[] = {ERSTE,     ERSTE + 1, ERSTE + 63, ERSTE + 64, ERSTE + 70000, ERSTE + (1 << 22),
+                              ERSTE - 1, 0,         -1,         INT_MIN,    INT_MAX};
+    for (const int s : schluessel) EXPECT_FALSE(marken.Hat(s)) << s;
+    for (const int s : schluessel) marken.Setze(s);
+    for (const int s : schluessel) EXPECT_TRUE(marken.Hat(s)) << s;
+    EXPECT_FALSE(marken.Hat(ERSTE + 2));
+    EXPECT_FALSE(marken.Hat(ERSTE + 69999));
+
+    marken.Loesche(ERSTE + 63);
+    marken.Loesche(-1);
+    marken.Loesche(ERSTE + 5000);
+    EXPECT_FALSE(marken.Hat(ERSTE + 63));
+    EXPECT_FALSE(marken.Hat(-1));
+    EXPECT_TRUE(marken.Hat(ERSTE + 1));
+    EXPECT_TRUE(marken.Hat(ERSTE + 64));
+    EXPECT_TRUE(marken.Hat(INT_MIN));
+    marken.Setze(ERSTE + 63);
+    EXPECT_TRUE(marken.Hat(ERSTE + 63));
+
+    marken.Clear();
+    for (const int s : schluessel) EXPECT_FALSE(marken.Hat(s)) << s;
+    marken.Setze(ERSTE + 64);
+    EXPECT_TRUE(marken.Hat(ERSTE + 64));
+    EXPECT_FALSE(marken.Hat(ERSTE + 63));
+}
