@@ -67,6 +67,10 @@ CAngestellte::CAngestellte(SWirdGeladen laden) : CPerson(laden) { VerbraucheId()
 
 CAngestellte::CAngestellte(CSpielstand* spielstand) : CAngestellte(SWirdGeladen{}) { CAngestellte::Load(spielstand); }
 
+CAngestellte::~CAngestellte() {
+    if (m_bHatStation) ++s_u64GegangeneMitStation;
+}
+
 int CAngestellte::KategorieVon(AufgabenTyp typ) {
     using enum AufgabenTyp;
     if (typ == Platzwart) return kPlatzwartKategorie;
@@ -277,7 +281,14 @@ void CAngestellte::Save(CSpielstand* spielstand) {
     Felder(a);
 }
 
+void CAngestellte::SetAngestellterTyp(AufgabenTyp typ) {
+    // One not registered yet is on no country's job market.
+    if (typ != m_eAngestellterTyp && Verwaltung<CAngestellte>().MitId(m_iId) == this) MerkeTypwechsel(m_iId);
+    Setze(m_eAngestellterTyp, typ, Feld::Typ);
+}
+
 void CAngestellte::Load(CSpielstand* spielstand) {
+    MerkeTypwechsel(-1);
     CLeser a(spielstand);
     Felder(a);
     CAngestellte::RegistriereProperty();
@@ -290,6 +301,7 @@ void CAngestellte::SaveDelta(CSpielstand* spielstand) {
 }
 
 void CAngestellte::LoadDelta(CSpielstand* spielstand) {
+    MerkeTypwechsel(-1);
     CLeser a(spielstand);
     Aenderungen(a);
 }

@@ -5,6 +5,7 @@
 #include "spielkern/BefehlsDaten.h"
 #include "spielkern/IAngestellter.h"
 
+#include <array>
 #include <map>
 
 class CVerein;
@@ -38,6 +39,7 @@ public:
     CAngestellte();
     /// Reads the record from its tag on; LadeAngestellten has read what comes before.
     explicit CAngestellte(CSpielstand* spielstand);
+    ~CAngestellte() override;
 
     IPerson* GetPerson() const override { return const_cast<CAngestellte*>(this); }
     IVerein* GetVerein() const override;
@@ -98,7 +100,20 @@ public:
 
     /// Leaving (-1) remembers the old club.
     virtual void SetVereinId(std::int32_t vereinId);
-    void SetAngestellterTyp(AufgabenTyp typ) { Setze(m_eAngestellterTyp, typ, Feld::Typ); }
+    /// A registered staff member who takes another type raises the count of type changes.
+    void SetAngestellterTyp(AufgabenTyp typ);
+    /// Rises whenever a registered staff member's type may have changed (a new post, a record read from a stream),
+    /// so that what a country keeps of its free staff's types is read again.
+    static std::uint64_t GetTypstand() { return s_u64Typstand; }
+    /// How many of the last changes of type are kept with the ID of the one who changed.
+    static constexpr std::uint64_t kGemerkteTypwechsel = 64;
+    /// The ID of the one whose type changed at that count, while it is one of the last kGemerkteTypwechsel; -1
+    /// where a record read from a stream may have changed anyone's.
+    static int GetTypwechsel(std::uint64_t stand) { return s_aiTypwechsel[stand % kGemerkteTypwechsel]; }
+    /// Marks him as listed among the coaches' stations: when he leaves the world, the count of such departures rises,
+    /// so that the list is checked for those who have gone.
+    void MerkeStation() { m_bHatStation = true; }
+    static std::uint64_t GetGegangeneMitStation() { return s_u64GegangeneMitStation; }
     void SetLaenderspiele(int anzahl) { Setze(m_ucLaenderspiele, anzahl, Feld::Laenderspiele); }
     void SetGehalt(std::int32_t gehalt) { Setze(m_iGehalt, gehalt, Feld::Gehalt); }
     void SetGehaltsVorstellung(std::int32_t gehalt) { Setze(m_iGehaltsVorstellung, gehalt, Feld::GehaltsVorstellung); }
@@ -181,6 +196,13 @@ protected:
     std::uint8_t m_ucKompetenz = 0;
 
 private:
+    static inline std::uint64_t s_u64Typstand = 1;
+    static inline std::array<int, kGemerkteTypwechsel> s_aiTypwechsel{};
+    static void MerkeTypwechsel(int id) { s_aiTypwechsel[++s_u64Typstand % kGemerkteTypwechsel] = id; }
+    static inline std::uint64_t s_u64GegangeneMitStation = 0;
+    /// Not saved: a loaded list of stations is checked whole at its first count, which marks those it keeps.
+    bool m_bHatStation = false;
+
     template <class Archiv>
     void Felder(Archiv& a);
     template <class Archiv>

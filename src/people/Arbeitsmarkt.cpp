@@ -90,6 +90,7 @@ void WaehlePortrait(CAussehen& aussehen, AufgabenTyp typ) {
 }
 
 void CAngestellte::Generiere(AufgabenTyp typ, int qualitaet, CLand* land) {
+    if (typ != m_eAngestellterTyp) MerkeTypwechsel(m_iId);
     m_eAngestellterTyp = typ;
     m_ucTeamfaehigkeit = static_cast<std::uint8_t>(Zufall(5));
     if (typ != AufgabenTyp::Oppositionschef) SetKompetenz(qualitaet);
@@ -132,6 +133,7 @@ void CAngestellte::InitAngestelltenAusDatensatz(const SDBPerson& datensatz, Aufg
     m_lAngestelltSeit = datensatz.m_u32AngestelltSeit;
     m_iGehalt = datensatz.m_iGehalt;
     m_ucKompetenz = datensatz.m_u8Kompetenz;
+    if (typ != m_eAngestellterTyp) MerkeTypwechsel(m_iId);
     m_eAngestellterTyp = typ;
     UebernimmSpezialgebiete(datensatz);
 

@@ -462,12 +462,13 @@ void Welt::BucheTrainerTitel(int teamId) {
 void Welt::ZaehleTrainerStation(int trainerId) {
     MarkChanged();
     auto& e = EintragFuer(TrainerStationen, &STrainerStation::TrainerId, trainerId);
-    const auto* trainer = Finde<CAngestellte>(trainerId);
+    auto* const trainer = Finde<CAngestellte>(trainerId);
     if (e.Anzahl++ == 0 && trainer) e.VereinId = trainer->GetVereinId();
     std::size_t gezaehlt = static_cast<std::size_t>(&e - TrainerStationen.data());
-    // The list keeps only coaches still in the world. Staff seldom leave it: while none has left since the list was
-    // last cleared, it is walked only for a coach counted now who is not in the world.
-    if (!trainer || m_u64StationenGeprueft != Verwaltung<CAngestellte>().GetAbgaenge())
+    // The list keeps only coaches still in the world. Those it lists seldom leave it: while none has left since the
+    // list was last cleared, it is walked only for a coach counted now who is not in the world.
+    if (trainer) trainer->MerkeStation();
+    if (!trainer || m_u64StationenGeprueft != CAngestellte::GetGegangeneMitStation())
         EntferneGegangeneTrainer(gezaehlt);
     // Only the coach counted now has moved: the rest stand in order from the last count, which is known unless the
     // list was read or had to be sorted whole since. Dropping coaches keeps the order.
@@ -483,15 +484,17 @@ void Welt::EntferneGegangeneTrainer(std::size_t& position) {
     for (const STrainerStation& s : TrainerStationen) angestellte.HoleEintragVor(s.TrainerId);
     std::size_t bleibt = 0;
     for (std::size_t i = 0; i < TrainerStationen.size(); ++i) {
-        if (!Finde<CAngestellte>(TrainerStationen[i].TrainerId)) {
+        CAngestellte* const trainer = Finde<CAngestellte>(TrainerStationen[i].TrainerId);
+        if (!trainer) {
             if (i == position) position = SIZE_MAX;
             continue;
         }
+        trainer->MerkeStation();
         if (i == position) position = bleibt;
         TrainerStationen[bleibt++] = TrainerStationen[i];
     }
     TrainerStationen.resize(bleibt);
-    m_u64StationenGeprueft = angestellte.GetAbgaenge();
+    m_u64StationenGeprueft = CAngestellte::GetGegangeneMitStation();
 }
 
 CStatistikPokal* Welt::GetPokalStatistik(CPokal* pokal) {

@@ -163,7 +163,7 @@ private:
     CIdIndex m_Vereinsplaetze;
     std::unordered_map<int, int> m_SaisonwertIndex;
     std::unordered_map<int, int> m_TrainerIndex;
-    /// The staff registry's count of departures when TrainerStationen last held only coaches in the world; not
+    /// The count of listed coaches who left the world when TrainerStationen last held only coaches in the world; not
     /// saved, so a loaded list is checked at its first count.
     static constexpr std::uint64_t kNieGeprueft = ~std::uint64_t{0};
     std::uint64_t m_u64StationenGeprueft = kNieGeprueft;

@@ -573,6 +573,7 @@ void CLand::Load(CSpielstand* spielstand) {
     if (!a.Ok()) return;
     TrageInTypindexEin();
     BaueRenommeeIndex();
+    m_vFreieTypen.clear();
     if (m_viBerater.empty() && !g_Sync.client) ErzeugeBerater();
     m_u64Maske = 0;
 }
@@ -591,5 +592,6 @@ void CLand::LoadDelta(CSpielstand* spielstand) {
         if (!Enthaelt(m_viFreieAngestellte, id)) m_viFreieAngestellte.push_back(id);
     }
     for (const int id : std::exchange(m_viEntfernteAngestellte, {})) std::erase(m_viFreieAngestellte, id);
+    m_vFreieTypen.clear();
     BaueRenommeeIndex();
 }

@@ -423,6 +423,13 @@ private:
     void PoolFelder(Archiv& a);
     void TrageInTypindexEin();
     void BaueRenommeeIndex();
+    /// Whether m_vFreieTypen holds the type of each free staff member as it stands.
+    bool FreieTypenGelten() const;
+    /// Reads the type of each free staff member anew.
+    void LiesFreieTypen();
+    /// Brings m_vFreieTypen up to date: while the changes of type since it held are known by ID, only the entries
+    /// of those who changed are read; else every one.
+    void FrischeFreieTypenAuf();
     void BaueRegionalkarte(const std::vector<CLiga*>& ligen);
     const SLigaKonfig* FindeLigaRegeln(int ligaId) const;
     int VerteileAufstiegsplaetze(const CLiga* liga, int plaetze) const;
@@ -489,6 +496,13 @@ private:
     std::array<SWerbepool, UNTERSTE_LIGASTUFE + 1> m_aWerbepools;
 
     // Not stored.
+    /// Beside m_viFreieAngestellte, the type of each one as it stood when he came onto the list or when the list was
+    /// last read (a mark that says "unknown" for one not found then or of a type beyond a byte), so that a search for
+    /// one type reads only the staff of that type instead of every free one. Trusted while the list has as many
+    /// entries and no registered staff member has changed his type since m_u64FreieTypenStand
+    /// (CAngestellte::GetTypstand), 0 for never.
+    std::vector<std::uint8_t> m_vFreieTypen;
+    std::uint64_t m_u64FreieTypenStand = 0;
     /// By team ID, the place in the renown ranking (the upper half) and the class (the lower half) that the last build
     /// of the index gave, each kept until a build gives the team anew; place -1 and class 1 for a team never given.
     /// Every player's weekly wage check reads his team's class: a country's teams took their IDs one after another,

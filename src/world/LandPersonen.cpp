@@ -14,6 +14,8 @@
 #include "world/Privatperson.h"
 #include "worldgen/WeltDaten.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr int GENERIERTE_BERATER = 10;
@@ -67,11 +69,77 @@ SDBPerson MitHeimat(SDBPerson datensatz, LaenderTyp land) {
 
 const std::u16string g_KeinText;
 
+/// The kept type of a free staff member: his type, or this mark for one who is not found or whose type needs more
+/// than a byte, which a search reads from the person himself.
+constexpr std::uint8_t UNBEKANNTER_TYP = 0xFF;
+
+std::uint8_t TypKennung(AufgabenTyp typ) {
+    const auto zahl = static_cast<std::uint32_t>(typ);
+    return zahl < UNBEKANNTER_TYP ? static_cast<std::uint8_t>(zahl) : UNBEKANNTER_TYP;
+}
+
+std::uint8_t TypKennung(const CAngestellte* angestellter) {
+    return angestellter ? TypKennung(angestellter->GetAngestellterTyp()) : UNBEKANNTER_TYP;
+}
+
+/// The first place from `von` on whose kept type is `gesucht` or unknown, `anzahl` for none. Eight places are tested
+/// at once: a zero byte of the word XOR the pattern is a place of that type.
+std::size_t NaechsterKandidat(const std::uint8_t* typen, std::size_t von, std::size_t anzahl, std::uint8_t gesucht) {
+    constexpr std::uint64_t EINSEN = 0x0101010101010101, HOCH = 0x8080808080808080;
+    const auto hatNullbyte = [](std::uint64_t wort) { return ((wort - EINSEN) & ~wort & HOCH) != 0; };
+    const std::uint64_t muster = EINSEN * gesucht;
+    for (; von + 8 <= anzahl; von += 8) {
+        std::uint64_t wort = 0;
+        std::memcpy(&wort, typen + von, sizeof(wort));
+        if (hatNullbyte(wort ^ muster) || hatNullbyte(~wort)) break;
+    }
+    for (; von < anzahl; ++von) {
+        if (typen[von] == gesucht || typen[von] == UNBEKANNTER_TYP) return von;
+    }
+    return anzahl;
+}
+
 } // namespace
 
+bool CLand::FreieTypenGelten() const {
+    return m_u64FreieTypenStand == CAngestellte::GetTypstand() && m_vFreieTypen.size() == m_viFreieAngestellte.size();
+}
+
+void CLand::LiesFreieTypen() {
+    m_vFreieTypen.resize(m_viFreieAngestellte.size());
+    for (std::size_t i = 0; i < m_viFreieAngestellte.size(); ++i)
+        m_vFreieTypen[i] = TypKennung(Finde<CAngestellte>(m_viFreieAngestellte[i]));
+    m_u64FreieTypenStand = CAngestellte::GetTypstand();
+}
+
+void CLand::FrischeFreieTypenAuf() {
+    const std::uint64_t stand = CAngestellte::GetTypstand();
+    if (m_u64FreieTypenStand == stand && m_vFreieTypen.size() == m_viFreieAngestellte.size()) return;
+    bool bekannt = m_u64FreieTypenStand != 0 && m_vFreieTypen.size() == m_viFreieAngestellte.size() &&
+                   stand - m_u64FreieTypenStand <= CAngestellte::kGemerkteTypwechsel;
+    for (std::uint64_t s = m_u64FreieTypenStand + 1; bekannt && s <= stand; ++s)
+        bekannt = CAngestellte::GetTypwechsel(s) != -1;
+    if (!bekannt) {
+        LiesFreieTypen();
+        return;
+    }
+    for (std::uint64_t s = m_u64FreieTypenStand + 1; s <= stand; ++s) {
+        const int id = CAngestellte::GetTypwechsel(s);
+        for (auto eintrag = std::find(m_viFreieAngestellte.begin(), m_viFreieAngestellte.end(), id);
+             eintrag != m_viFreieAngestellte.end(); eintrag = std::find(eintrag + 1, m_viFreieAngestellte.end(), id))
+            m_vFreieTypen[eintrag - m_viFreieAngestellte.begin()] = TypKennung(Finde<CAngestellte>(id));
+    }
+    m_u64FreieTypenStand = stand;
+}
+
 void CLand::GetFreieAngestellte(std::vector<CAngestellte*>& angestellte, AufgabenTyp typ) const {
-    for (const int id : m_viFreieAngestellte) {
-        if (CAngestellte* frei = Finde<CAngestellte>(id); frei && frei->GetAngestellterTyp() == typ)
+    // A reader does not change the kept types: while they do not hold, every free one is read.
+    const bool gelten = FreieTypenGelten();
+    const std::uint8_t gesucht = TypKennung(typ);
+    for (std::size_t i = 0; i < m_viFreieAngestellte.size(); ++i) {
+        if (gelten && m_vFreieTypen[i] != gesucht && m_vFreieTypen[i] != UNBEKANNTER_TYP) continue;
+        if (CAngestellte* frei = Finde<CAngestellte>(m_viFreieAngestellte[i]);
+            frei && frei->GetAngestellterTyp() == typ)
             angestellte.push_back(frei);
     }
 }
@@ -91,6 +159,8 @@ void CLand::AddFreierAngestellter(IAngestellter* angestellter) {
         m_viNeueAngestellte.push_back(id);
         MarkChanged(Feld::NeueAngestellte);
     }
+    const bool typenGelten = FreieTypenGelten();
+    const std::uint64_t typstand = CAngestellte::GetTypstand();
     m_viFreieAngestellte.push_back(id);
     // While employed he expects what his club's class pays; back on the market he expects a free man's salary again.
     const bool verlaesstVerein = frei->GetVereinId() != -1;
@@ -99,6 +169,11 @@ void CLand::AddFreierAngestellter(IAngestellter* angestellter) {
     const bool wirdManager = frei->GetAngestellterTyp() == AufgabenTyp::Geschaeftsfuehrer && AlsKlasse<CManager>(frei);
     if (wirdManager) frei->SetAngestellterTyp(AufgabenTyp::Manager);
     if (wirdManager || verlaesstVerein) frei->BerechneGehaltsVorstellung();
+    if (m_vFreieTypen.size() + 1 != m_viFreieAngestellte.size()) return;
+    m_vFreieTypen.push_back(TypKennung(frei));
+    // His own new type is in his entry: when no other type has changed meanwhile, the others still hold.
+    if (typenGelten && CAngestellte::GetTypstand() == typstand + (wirdManager ? 1 : 0))
+        m_u64FreieTypenStand = CAngestellte::GetTypstand();
 }
 
 void CLand::AddFreierAngestellterNachId(int id) { AddFreierAngestellter(Finde<CAngestellte>(id)); }
@@ -106,7 +181,9 @@ void CLand::AddFreierAngestellterNachId(int id) { AddFreierAngestellter(Finde<CA
 bool CLand::RemoveFreierAngestellter(int id) {
     const auto eintrag = std::find(m_viFreieAngestellte.begin(), m_viFreieAngestellte.end(), id);
     if (eintrag == m_viFreieAngestellte.end()) return false;
+    const std::ptrdiff_t stelle = eintrag - m_viFreieAngestellte.begin();
     m_viFreieAngestellte.erase(eintrag);
+    if (m_vFreieTypen.size() == m_viFreieAngestellte.size() + 1) m_vFreieTypen.erase(m_vFreieTypen.begin() + stelle);
     if (g_Sync.server) {
         if (std::erase(m_viNeueAngestellte, id) > 0) MarkChanged(Feld::NeueAngestellte);
         m_viEntfernteAngestellte.push_back(id);
@@ -117,9 +194,14 @@ bool CLand::RemoveFreierAngestellter(int id) {
 
 CAngestellte* CLand::SucheFreienAngestellten(CVerein* verein, AufgabenTyp typ, bool erzeugen) {
     const int niveau = verein ? verein->GetAngestelltenNiveau(typ) : 4;
+    FrischeFreieTypenAuf();
+    const std::uint8_t gesucht = TypKennung(typ);
+    const std::uint8_t* const typen = m_vFreieTypen.data();
+    const std::size_t anzahl = m_viFreieAngestellte.size();
     CAngestellte* bester = nullptr;
-    for (const int id : m_viFreieAngestellte) {
-        CAngestellte* frei = Finde<CAngestellte>(id);
+    for (std::size_t i = NaechsterKandidat(typen, 0, anzahl, gesucht); i < anzahl;
+         i = NaechsterKandidat(typen, i + 1, anzahl, gesucht)) {
+        CAngestellte* frei = Finde<CAngestellte>(m_viFreieAngestellte[i]);
         if (!frei || frei->GetAngestellterTyp() != typ) continue;
         if (typ == AufgabenTyp::Oppositionschef || frei->GetKompetenz() == niveau) return frei;
         if (frei->GetKompetenz() < niveau && (!bester || frei->GetKompetenz() > bester->GetKompetenz())) bester = frei;

@@ -259,6 +259,69 @@ TEST_F(Staff, TheJobMarketIsStockedPerTypeAndLevel) {
     EXPECT_EQ(Verwaltung<CAngestellte>().GetAnzahl(), anzahl);
 }
 
+TEST_F(Staff, TheJobMarketFindsEachFreeStaffMemberUnderTheTypeHeHasNow) {
+    using enum AufgabenTyp;
+    CLand& land = SpielbaresLand();
+    const auto aufDenMarkt = [&land](AufgabenTyp typ, int qualitaet) {
+        CAngestellte* frei = &Neuer(typ, qualitaet);
+        land.AddFreierAngestellter(frei);
+        return frei;
+    };
+    const auto gesucht = [&land](AufgabenTyp typ) { return land.SucheFreienAngestellten(nullptr, typ, false); };
+    const auto alleFreien = [&land](AufgabenTyp typ) {
+        std::vector<CAngestellte*> freie;
+        land.GetFreieAngestellte(freie, typ);
+        return freie;
+    };
+    CAngestellte* const platzwart = aufDenMarkt(Platzwart, 4);
+    CAngestellte* const arzt = aufDenMarkt(Vereinsarzt, 3);
+    CAngestellte* const zweiterArzt = aufDenMarkt(Vereinsarzt, 4);
+    CAngestellte* const psychologe = aufDenMarkt(Psychologe, 2);
+    // Without a club the search asks for competence 4, else the best below it.
+    EXPECT_EQ(gesucht(Vereinsarzt), zweiterArzt);
+    EXPECT_EQ(gesucht(Physiotherapeut), nullptr);
+
+    // One on the market takes another type.
+    platzwart->SetAngestellterTyp(Physiotherapeut);
+    EXPECT_EQ(gesucht(Physiotherapeut), platzwart);
+    EXPECT_EQ(gesucht(Platzwart), nullptr);
+    EXPECT_EQ(alleFreien(Physiotherapeut), std::vector{platzwart});
+
+    // One on the market takes another type among more changes of others than are kept by ID.
+    CAngestellte& anderer = Neuer(Vereinsarzt);
+    psychologe->SetAngestellterTyp(Pressesprecher);
+    for (std::uint64_t i = 0; i <= CAngestellte::kGemerkteTypwechsel; ++i)
+        anderer.SetAngestellterTyp(i % 2 ? Vereinsarzt : Platzwart);
+    EXPECT_EQ(gesucht(Pressesprecher), psychologe);
+    psychologe->SetAngestellterTyp(Psychologe);
+
+    // One leaves the market: the others are found under their types.
+    EXPECT_TRUE(land.RemoveFreierAngestellter(zweiterArzt->GetId()));
+    EXPECT_EQ(gesucht(Vereinsarzt), arzt);
+    EXPECT_EQ(gesucht(Physiotherapeut), platzwart);
+    EXPECT_EQ(gesucht(Psychologe), psychologe);
+
+    // A managing director who is a manager comes onto the market as a manager.
+    CAngestellte* const geschaeftsfuehrer = aufDenMarkt(Geschaeftsfuehrer, 4);
+    EXPECT_EQ(gesucht(Manager), geschaeftsfuehrer);
+    EXPECT_EQ(gesucht(Geschaeftsfuehrer), nullptr);
+    EXPECT_EQ(gesucht(Vereinsarzt), arzt);
+
+    // A change read from a peer brings another type.
+    g_Sync.server = true;
+    CAngestellte& quelle = Neuer(Vereinsarzt);
+    Geschrieben([&](CSpielstand* s) { quelle.SaveDelta(s); });
+    quelle.SetAngestellterTyp(Psychologe);
+    const Bytes delta = Geschrieben([&](CSpielstand* s) { quelle.SaveDelta(s); });
+    CLesestrom strom(delta);
+    UeberliesAngestelltenKopf(&strom);
+    arzt->LoadDelta(&strom);
+    ASSERT_EQ(arzt->GetAngestellterTyp(), Psychologe);
+    EXPECT_EQ(gesucht(Vereinsarzt), nullptr);
+    EXPECT_EQ(alleFreien(Psychologe), (std::vector{arzt, psychologe}));
+    EXPECT_EQ(gesucht(Psychologe), arzt);
+}
+
 TEST_F(Staff, EmployedStaffRaiseTheTargetByOnePerStartedSixteen) {
     CLand& land = SpielbaresLand();
     for (const auto& [angestellt, soll] : {std::pair{16, 1}, {17, 2}}) {

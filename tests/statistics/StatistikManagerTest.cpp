@@ -25,6 +25,23 @@ struct Manager : testing::Test {
     CStatistikManager& m = FrischerManager();
 };
 
+/// The world statistic of a new game, in place of any before.
+CStatistikInternational* NeueWeltstatistik() {
+    return static_cast<CStatistikInternational*>(FrischerManager().CreateStatistik(StatistikTyp::International, -1));
+}
+
+/// Counts the stations in that order.
+void Zaehle(CStatistikInternational* welt, std::initializer_list<int> trainer) {
+    for (const int id : trainer) welt->ZaehleTrainerStation(id);
+}
+
+/// The world statistic read from that record.
+void Lade(CStatistikInternational* welt, const Bytes& satz) {
+    CLesestrom strom(satz);
+    CStatistik::LiesVorspann(&strom);
+    welt->Load(&strom);
+}
+
 } // namespace
 
 TEST_F(Manager, HandsOutIdsFromItsCounterAndFindsEachStatisticByKindAndOwner) {
@@ -122,32 +139,51 @@ TEST_F(Manager, TheCoachesStationsKeepOnlyCoachesStillInTheWorld) {
     auto& angestellte = Verwaltung<CAngestellte>();
     const int bleibt = angestellte.AddNew(std::make_unique<CAngestellte>())->GetId();
     const int geht = angestellte.AddNew(std::make_unique<CAngestellte>())->GetId();
-    const auto neueWelt = [] {
-        CStatistikManager::Release();
-        return static_cast<CStatistikInternational*>(
-            CStatistikManager::Instance()->CreateStatistik(StatistikTyp::International, -1));
-    };
     // Where only the coach who stays has counted twice.
-    CStatistikInternational* welt = neueWelt();
-    for (int i = 0; i < 2; ++i) welt->ZaehleTrainerStation(bleibt);
+    CStatistikInternational* welt = NeueWeltstatistik();
+    Zaehle(welt, {bleibt, bleibt});
     const Bytes erwartet = Gespeichert(*welt);
 
-    welt = neueWelt();
-    for (const int id : {geht, geht, bleibt}) welt->ZaehleTrainerStation(id);
+    welt = NeueWeltstatistik();
+    Zaehle(welt, {geht, geht, bleibt});
     const Bytes mitGehendem = Gespeichert(*welt);
     angestellte.Remove(geht);
-    welt->ZaehleTrainerStation(bleibt);
+    Zaehle(welt, {bleibt});
     EXPECT_EQ(Gespeichert(*welt), erwartet) << "left since the last count";
-    welt->ZaehleTrainerStation(1999999999);
+    Zaehle(welt, {1999999999});
     EXPECT_EQ(Gespeichert(*welt), erwartet) << "never there";
 
-    welt = neueWelt();
-    welt->ZaehleTrainerStation(bleibt);
-    CLesestrom strom(mitGehendem);
-    CStatistik::LiesVorspann(&strom);
-    welt->Load(&strom);
-    welt->ZaehleTrainerStation(bleibt);
+    welt = NeueWeltstatistik();
+    Zaehle(welt, {bleibt});
+    Lade(welt, mitGehendem);
+    Zaehle(welt, {bleibt});
     EXPECT_EQ(Gespeichert(*welt), erwartet) << "left before the load";
+    angestellte.Remove(bleibt);
+}
+
+// A coach of a loaded list, whom its first count keeps, is gone from it after the count that follows his leaving.
+TEST_F(Manager, ACoachOfALoadedStationsListIsDroppedOnceHeHasLeft) {
+    auto& angestellte = Verwaltung<CAngestellte>();
+    const int bleibt = angestellte.AddNew(std::make_unique<CTrainer>())->GetId();
+    const int geht = angestellte.AddNew(std::make_unique<CTrainer>())->GetId();
+    CStatistikInternational* welt = NeueWeltstatistik();
+    Zaehle(welt, {bleibt, bleibt, bleibt});
+    const Bytes erwartet = Gespeichert(*welt);
+
+    welt = NeueWeltstatistik();
+    Zaehle(welt, {geht, bleibt});
+    const Bytes satz = Gespeichert(*welt);
+    // He who goes is, when the list is loaded, one whom no count has seen yet.
+    angestellte.Remove(geht);
+    auto spaeter = std::make_unique<CTrainer>();
+    spaeter->SetId(geht);
+    angestellte.Add(geht, std::move(spaeter));
+    welt = NeueWeltstatistik();
+    Lade(welt, satz);
+    Zaehle(welt, {bleibt});
+    angestellte.Remove(geht);
+    Zaehle(welt, {bleibt});
+    EXPECT_EQ(Gespeichert(*welt), erwartet);
     angestellte.Remove(bleibt);
 }
 
