@@ -47,8 +47,8 @@ public:
     /// The team in a ranking slot, or -1.
     virtual int GetTeamIdAufPlatzierung(int slot, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const = 0;
     /// The row in a ranking slot, or null; valid until its table is sorted by another view.
-    virtual ITeamTabellendaten* GetPlatzierungZeile(int slot,
-                                                    TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const = 0;
+    virtual const ITeamTabellendaten* GetPlatzierungZeile(int slot,
+                                                          TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const = 0;
     /// An archived table of the season that began in the given year, or null.
     virtual const std::vector<SHistorischeZeile>* GetHistorischeTabelle(int saison, TabellenArt art) const = 0;
     /// GetTerminTyp() on a matchday, else 0.

@@ -75,7 +75,8 @@ public:
     TabellenArt GetPlatzierungTeam(int teamId, int* platz) const override;
     int GetPlatzierung(int teamId, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const override;
     int GetTeamIdAufPlatzierung(int slot, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const override;
-    CTeamTabellendaten* GetPlatzierungZeile(int slot, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const override;
+    const CTeamTabellendaten* GetPlatzierungZeile(int slot,
+                                                  TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const override;
     const std::vector<SHistorischeZeile>* GetHistorischeTabelle(int saison, TabellenArt art) const override;
     int GetTerminArt(const CDatum& datum) const override;
     int GetAktuellerSpieltag() const override { return m_u8AktuellerSpieltag; }

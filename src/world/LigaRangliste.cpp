@@ -84,15 +84,16 @@ TabellenArt CLiga::GetPlatzierungTeam(int teamId, int* platz) const {
     return slot.art;
 }
 
-CTeamTabellendaten* CLiga::GetPlatzierungZeile(int slot, TabellenAnsicht ansicht) const {
+const CTeamTabellendaten* CLiga::GetPlatzierungZeile(int slot, TabellenAnsicht ansicht) const {
     const auto [art, platz] = GetPlatzierungsSlot(slot);
     CTabelle* tabelle = GetTabelle(art);
     return tabelle ? tabelle->GetZeile(platz, ansicht) : nullptr;
 }
 
 int CLiga::GetTeamIdAufPlatzierung(int slot, TabellenAnsicht ansicht) const {
-    const CTeamTabellendaten* zeile = GetPlatzierungZeile(slot, ansicht);
-    return zeile ? zeile->GetTeamId() : -1;
+    const auto [art, platz] = GetPlatzierungsSlot(slot);
+    CTabelle* tabelle = GetTabelle(art);
+    return tabelle ? tabelle->GetTeamIdAufPlatz(platz, ansicht) : -1;
 }
 
 CTeam* CLiga::GetTeamAufPlatzierung(int slot, TabellenAnsicht ansicht) const {
@@ -124,7 +125,7 @@ int CLiga::GetPlatzierung(int teamId, TabellenAnsicht ansicht) const {
         }
         if (!tabelle || platzierung.platz < 0 || platzierung.platz >= tabelle->GetAnzahlZeilen()) continue;
         if (!std::exchange(sortiert, true)) tabelle->Sortiere(ansicht);
-        if (tabelle->GetZeilen()[platzierung.platz].GetTeamId() == teamId) return slot;
+        if (tabelle->GetZeilenTeams()[platzierung.platz] == teamId) return slot;
     }
     return -1;
 }
@@ -148,10 +149,9 @@ void CLiga::GetPlatzierungen(int teamId, std::span<const TabellenAnsicht> ansich
             return a >= TabellenAnsicht::Gesamt && a <= TabellenAnsicht::ZweiteHalbzeit;
         }))
         return einzeln();
-    const std::vector<CTeamTabellendaten>& zeilen = tabelle->GetZeilen();
-    const auto gleicheTeams = [&zeilen](const std::vector<int>& teams) {
-        return std::ranges::equal(teams, zeilen, {}, {}, [](const CTeamTabellendaten& z) { return z.GetTeamId(); });
-    };
+    // The teams of the rows, which the readings below move along with the rows.
+    const std::vector<int>& zeilen = tabelle->GetZeilenTeams();
+    const auto gleicheTeams = [&zeilen](const std::vector<int>& teams) { return teams == zeilen; };
     const auto anzahl = static_cast<std::size_t>(slots);
     // The slots that reach a table, and the free one after them.
     const std::size_t slotBytes = sizeof(SPlatzierungsSlot) * std::min(anzahl + 1, m_astPlatzierung.size());
@@ -175,8 +175,7 @@ void CLiga::GetPlatzierungen(int teamId, std::span<const TabellenAnsicht> ansich
 
     SGemerktePlatzierungen& g = m_aGemerktePlatzierungen[m_u8NaechstePlatzierungen];
     g.merker = 0;
-    g.vorher.clear();
-    for (const CTeamTabellendaten& z : zeilen) g.vorher.push_back(z.GetTeamId());
+    g.vorher.assign(zeilen.begin(), zeilen.end());
     g.ansichtVorher = tabelle->GetAnsicht();
     const std::uint64_t standVorher = CTabelle::Stand();
     g.belegung.assign(ansichten.size() * anzahl, kNiemand);
@@ -185,13 +184,13 @@ void CLiga::GetPlatzierungen(int teamId, std::span<const TabellenAnsicht> ansich
         // The table now stands in this view.
         for (std::size_t slot = 0; slot < anzahl; ++slot)
             if (const int platz = m_astPlatzierung[slot].platz; platz >= 0 && platz < std::ssize(zeilen))
-                g.belegung[i * anzahl + slot] = zeilen[static_cast<std::size_t>(platz)].GetTeamId();
+                g.belegung[i * anzahl + slot] = zeilen[static_cast<std::size_t>(platz)];
     }
     // Where each row came from, told by its team; a table that holds a team twice is not kept.
     g.herkunft.resize(zeilen.size());
     g.unveraendert = true;
     for (std::size_t platz = 0; platz < zeilen.size(); ++platz) {
-        const auto erster = std::ranges::find(g.vorher, zeilen[platz].GetTeamId());
+        const auto erster = std::ranges::find(g.vorher, zeilen[platz]);
         if (erster == g.vorher.end() || std::find(erster + 1, g.vorher.end(), *erster) != g.vorher.end()) return;
         g.herkunft[platz] = static_cast<std::uint32_t>(erster - g.vorher.begin());
         g.unveraendert &= g.herkunft[platz] == platz;
@@ -211,10 +210,8 @@ void CLiga::KopiereTabelle(CTabelle& ziel, TabellenArt art) const {
     CTabelle* quelle = GetTabelle(art);
     if (!quelle) return;
     quelle->Sortiere();
-    std::vector<int> teamIds;
-    for (const CTeamTabellendaten& zeile : quelle->GetZeilen()) teamIds.push_back(zeile.GetTeamId());
     ziel.SetSortierModus(quelle->GetSortierModus());
-    ziel.Init(teamIds);
+    ziel.Init(quelle->GetZeilenTeams());
     for (const CTeamTabellendaten& zeile : quelle->GetZeilen()) ziel.SetZeile(zeile);
 }
 

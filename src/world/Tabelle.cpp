@@ -96,6 +96,11 @@ int IndexVon(const std::vector<CTeamTabellendaten>& zeilen, int teamId) {
     return -1;
 }
 
+int IndexVon(const std::vector<int>& teams, int teamId) {
+    const auto gefunden = std::ranges::find(teams, teamId);
+    return gefunden == teams.end() ? -1 : static_cast<int>(gefunden - teams.begin());
+}
+
 SHistorischeZeile Archiviere(const CTeamTabellendaten* zeile) {
     if (!zeile) return {};
     const STabellenwerte& w = zeile->GetWerte();
@@ -198,8 +203,15 @@ void CTabelle::SetSaisonKennung(int kennung) {
 void CTabelle::Init(const std::vector<int>& teamIds) {
     m_viSlotTeam = teamIds;
     m_vecZeilen = std::vector<CTeamTabellendaten>(teamIds.begin(), teamIds.end());
+    MerkeZeilenTeams();
     m_iAnsicht = TabellenAnsicht::Unsortiert;
     MarkiereGeaendert();
+}
+
+void CTabelle::MerkeZeilenTeams() {
+    m_viZeilenTeams.resize(m_vecZeilen.size());
+    for (std::size_t platz = 0; platz < m_vecZeilen.size(); ++platz)
+        m_viZeilenTeams[platz] = m_vecZeilen[platz].GetTeamId();
 }
 
 void CTabelle::Leeren() {
@@ -215,8 +227,9 @@ void CTabelle::AddSpiel(const CSpielbericht* bericht, int minute) {
     const int tore[] = {bericht->GetToreTeam1(minute), bericht->GetToreTeam2(minute)};
     const int halbzeit[] = {bericht->GetHalbzeittoreTeam1(pause), bericht->GetHalbzeittoreTeam2(pause)};
     for (const int seite : {0, 1}) {
-        CTeamTabellendaten* zeile = GetZeileByTeam(teams[seite]);
-        if (!zeile) continue;
+        const int index = IndexVon(m_viZeilenTeams, teams[seite]);
+        if (index < 0) continue;
+        CTeamTabellendaten* zeile = &m_vecZeilen[index];
         const int gegner = 1 - seite;
         const auto werte = [&](TabellenAnsicht ansicht, int eigene, int fremde) {
             zeile->AddErgebnis(ansicht, eigene, fremde, bericht->GetPunkteSieg(), bericht->GetPunkteRemis());
@@ -232,9 +245,10 @@ void CTabelle::AddSpiel(const CSpielbericht* bericht, int minute) {
 }
 
 void CTabelle::SetZeile(const CTeamTabellendaten& zeile) {
-    CTeamTabellendaten* ziel = GetZeileByTeam(zeile.GetTeamId());
-    if (!ziel) return;
-    *ziel = zeile;
+    // The row keeps its team, so the teams kept beside the rows stay as they are.
+    const int index = IndexVon(m_viZeilenTeams, zeile.GetTeamId());
+    if (index < 0) return;
+    m_vecZeilen[index] = zeile;
     m_iAnsicht = TabellenAnsicht::Unsortiert;
     MarkiereGeaendert();
 }
@@ -250,23 +264,19 @@ std::array<CTabelle::SGemerkteSortierung, 2>* CTabelle::GemerkteSortierungen(Tab
                : nullptr;
 }
 
-const CTabelle::SGemerkteSortierung* CTabelle::GemerkteSortierung(const std::vector<CTeamTabellendaten>& zeilen,
-                                                                  TabellenAnsicht ansicht) const {
+const CTabelle::SGemerkteSortierung* CTabelle::GemerkteSortierung(TabellenAnsicht ansicht) const {
     const std::array<SGemerkteSortierung, 2>* gemerkte = GemerkteSortierungen(ansicht);
     if (!gemerkte) return nullptr;
     const std::uint32_t merker = CTabellenMerker::Nummer();
     for (const SGemerkteSortierung& gemerkt : *gemerkte) {
-        if (gemerkt.merker == merker &&
-            std::equal(gemerkt.vorher.begin(), gemerkt.vorher.end(), zeilen.begin(), zeilen.end(),
-                       [](int id, const CTeamTabellendaten& zeile) { return id == zeile.GetTeamId(); }))
-            return &gemerkt;
+        if (gemerkt.merker == merker && gemerkt.vorher == m_viZeilenTeams) return &gemerkt;
     }
     return nullptr;
 }
 
 void CTabelle::SortiereZeilen(std::vector<CTeamTabellendaten>& zeilen, TabellenAnsicht ansicht) const {
     if (ansicht > TabellenAnsicht::Kaderstaerke) return;
-    if (const SGemerkteSortierung* gemerkt = GemerkteSortierung(zeilen, ansicht)) {
+    if (const SGemerkteSortierung* gemerkt = GemerkteSortierung(ansicht)) {
         // Every team's places in five views lead here many times a day: the rows go through a buffer kept on the
         // thread instead of one made for each call.
         thread_local std::vector<CTeamTabellendaten> vorher;
@@ -277,8 +287,7 @@ void CTabelle::SortiereZeilen(std::vector<CTeamTabellendaten>& zeilen, TabellenA
 
     std::array<SGemerkteSortierung, 2>* const gemerkte = GemerkteSortierungen(ansicht);
     std::vector<int> vorher;
-    if (gemerkte)
-        for (const CTeamTabellendaten& zeile : zeilen) vorher.push_back(zeile.GetTeamId());
+    if (gemerkte) vorher = m_viZeilenTeams;
     const std::size_t gruppe = m_iSortierModus == SortierModus::Paarweise ? 2 : zeilen.size();
     for (std::size_t i = 0; i + 1 < zeilen.size(); i += gruppe)
         SortiereStabil(std::span(zeilen).subspan(i, gruppe), ansicht, m_iSortierModus);
@@ -304,13 +313,16 @@ void CTabelle::StelleUm(std::span<const std::uint32_t> herkunft, TabellenAnsicht
     thread_local std::vector<CTeamTabellendaten> vorher;
     vorher.assign(m_vecZeilen.begin(), m_vecZeilen.end());
     for (std::size_t platz = 0; platz < m_vecZeilen.size(); ++platz) m_vecZeilen[platz] = vorher[herkunft[platz]];
+    MerkeZeilenTeams();
 }
 
 void CTabelle::Sortiere(TabellenAnsicht ansicht) {
     if (ansicht == m_iAnsicht) return;
     ++g_u64TabellenStand;
     m_iAnsicht = ansicht;
-    if (m_iSortierModus != SortierModus::Unsortiert) SortiereZeilen(m_vecZeilen, ansicht);
+    if (m_iSortierModus == SortierModus::Unsortiert) return;
+    SortiereZeilen(m_vecZeilen, ansicht);
+    MerkeZeilenTeams();
 }
 
 ITeamTabellendaten* CTabelle::GetZeile(int platz, TabellenAnsicht ansicht) const {
@@ -326,10 +338,10 @@ ITeamTabellendaten* CTabelle::GetZeile(int platz, TabellenAnsicht ansicht) const
 
 int CTabelle::GetPlatz(int teamId, TabellenAnsicht ansicht) const {
     // Sorting moves the rows but never adds one.
-    const int jetzt = IndexVon(m_vecZeilen, teamId);
+    const int jetzt = IndexVon(m_viZeilenTeams, teamId);
     if (jetzt < 0) return -1;
     if (ansicht <= TabellenAnsicht::Kaderstaerke) {
-        if (const SGemerkteSortierung* gemerkt = GemerkteSortierung(m_vecZeilen, ansicht)) {
+        if (const SGemerkteSortierung* gemerkt = GemerkteSortierung(ansicht)) {
             const auto platz = std::find(gemerkt->herkunft.begin(), gemerkt->herkunft.end(), jetzt);
             return static_cast<int>(platz - gemerkt->herkunft.begin());
         }
@@ -341,26 +353,27 @@ int CTabelle::GetPlatz(int teamId, TabellenAnsicht ansicht) const {
 
 int CTabelle::GetPlatz(int teamId, TabellenAnsicht ansicht) {
     Sortiere(ansicht);
-    return IndexVon(m_vecZeilen, teamId);
+    return IndexVon(m_viZeilenTeams, teamId);
 }
 
-CTeamTabellendaten* CTabelle::GetZeile(int platz, TabellenAnsicht ansicht) {
+const CTeamTabellendaten* CTabelle::GetZeile(int platz, TabellenAnsicht ansicht) {
     if (platz < 0 || platz >= GetAnzahlZeilen()) return nullptr;
     Sortiere(ansicht);
     return &m_vecZeilen[platz];
 }
 
 int CTabelle::GetTeamIdAufPlatz(int platz, TabellenAnsicht ansicht) {
-    const CTeamTabellendaten* zeile = GetZeile(platz, ansicht);
-    return zeile ? zeile->GetTeamId() : -1;
+    if (platz < 0 || platz >= GetAnzahlZeilen()) return -1;
+    Sortiere(ansicht);
+    return m_viZeilenTeams[platz];
 }
 
 CTeam* CTabelle::GetTeamAufPlatz(int platz, TabellenAnsicht ansicht) {
     return Finde<CTeam>(GetTeamIdAufPlatz(platz, ansicht));
 }
 
-CTeamTabellendaten* CTabelle::GetZeileByTeam(int teamId) {
-    const int index = IndexVon(m_vecZeilen, teamId);
+const CTeamTabellendaten* CTabelle::GetZeileByTeam(int teamId) const {
+    const int index = IndexVon(m_viZeilenTeams, teamId);
     return index >= 0 ? &m_vecZeilen[index] : nullptr;
 }
 
@@ -380,6 +393,7 @@ void CTabelle::Felder(Archiv& a) {
     a(m_iAnsicht, m_iSortierModus);
     for (CTeamTabellendaten& zeile : m_vecZeilen) a(zeile);
     for (int& teamId : m_viSlotTeam) a(teamId);
+    if constexpr (Archiv::LIEST) MerkeZeilenTeams();
 }
 
 void CTabelle::Save(CSpielstand* spielstand) {

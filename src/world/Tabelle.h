@@ -148,12 +148,15 @@ public:
     /// they did.
     void StelleUm(std::span<const std::uint32_t> herkunft, TabellenAnsicht ansicht, std::uint64_t schritte);
     int GetPlatz(int teamId, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt);
-    CTeamTabellendaten* GetZeile(int platz, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt);
+    /// The rows are handed out to be read: a row is changed only through the table, which keeps its teams beside them.
+    const CTeamTabellendaten* GetZeile(int platz, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt);
     int GetTeamIdAufPlatz(int platz, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt);
     CTeam* GetTeamAufPlatz(int platz, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt);
     /// These do not sort.
-    CTeamTabellendaten* GetZeileByTeam(int teamId);
+    const CTeamTabellendaten* GetZeileByTeam(int teamId) const;
     const std::vector<CTeamTabellendaten>& GetZeilen() const { return m_vecZeilen; }
+    /// The team of each row, in the rows' order: the places are read many times a day, and the rows are wide.
+    const std::vector<int>& GetZeilenTeams() const { return m_viZeilenTeams; }
     int GetTeamIdVonSlot(int slot) const;
 
     void Save(CSpielstand* spielstand);
@@ -162,14 +165,16 @@ public:
 private:
     template <class Archiv>
     void Felder(Archiv& a);
+    /// Sorts the rows, or a copy of them in their order, by a view.
     void SortiereZeilen(std::vector<CTeamTabellendaten>& zeilen, TabellenAnsicht ansicht) const;
+    /// After every change of the rows' order or teams.
+    void MerkeZeilenTeams();
 
     struct SGemerkteSortierung;
     /// The sortings kept for a view, null where none are kept (no merker lives, or the view or mode is not kept).
     std::array<SGemerkteSortierung, 2>* GemerkteSortierungen(TabellenAnsicht ansicht) const;
-    /// The kept sorting by the view from these rows' order, null where none is.
-    const SGemerkteSortierung* GemerkteSortierung(const std::vector<CTeamTabellendaten>& zeilen,
-                                                  TabellenAnsicht ansicht) const;
+    /// The kept sorting by the view from the rows' order, null where none is.
+    const SGemerkteSortierung* GemerkteSortierung(TabellenAnsicht ansicht) const;
 
     /// An order of the teams that the rows were sorted from by one view under a CTabellenMerker, and where each row
     /// went; not saved.
@@ -180,6 +185,7 @@ private:
     };
 
     std::vector<CTeamTabellendaten> m_vecZeilen;
+    std::vector<int> m_viZeilenTeams;
     std::vector<int> m_viSlotTeam;
     TabellenAnsicht m_iAnsicht = TabellenAnsicht::Unsortiert;
     int m_iSaisonKennung = -1; ///< the season's year times 8, plus the TabellenArt

@@ -1,5 +1,7 @@
 #include "world/Tabelle.h"
 
+#include "support/Strom.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -55,4 +57,57 @@ TEST(Tabelle, RowsOfTwoTablesAndTwoViewsAreHeldAtOnce) {
     EXPECT_EQ(Reihenfolge(zweite), (std::vector<int>{21, 22}));
     EXPECT_EQ(a.GetZeile(-1), nullptr);
     EXPECT_EQ(a.GetZeile(3), nullptr);
+}
+
+// The teams that the table keeps beside its rows follow every move of the rows: each sort by a view, a reordering, a
+// new set of teams and a load.
+TEST(Tabelle, TheTeamsOfTheRowsFollowTheRows) {
+    CTabelle tabelle;
+    const auto folgt = [&](const char* nach) {
+        const std::vector<int> reihenfolge = Reihenfolge(tabelle);
+        EXPECT_EQ(tabelle.GetZeilenTeams(), reihenfolge) << nach;
+        for (std::size_t platz = 0; platz < reihenfolge.size(); ++platz) {
+            const int team = reihenfolge[platz];
+            EXPECT_EQ(tabelle.GetZeileByTeam(team)->GetTeamId(), team) << nach;
+            EXPECT_EQ(tabelle.GetTeamIdAufPlatz(static_cast<int>(platz), tabelle.GetAnsicht()), team) << nach;
+        }
+    };
+    Fuelle(tabelle, {11, 12, 13, 14}, {1, 7, 4, 9}, {6, 0, 2, 3});
+    folgt("init");
+    tabelle.Sortiere(TabellenAnsicht::Gesamt);
+    EXPECT_EQ(Reihenfolge(tabelle), (std::vector<int>{14, 12, 13, 11}));
+    folgt("sorted");
+    EXPECT_EQ(tabelle.GetPlatz(11, TabellenAnsicht::Heim), 0);
+    folgt("sorted by another view");
+    const std::uint32_t herkunft[] = {3, 2, 1, 0};
+    tabelle.StelleUm(herkunft, TabellenAnsicht::Gesamt, 1);
+    folgt("reordered");
+
+    const Bytes gespeichert = Gespeichert(tabelle);
+    tabelle.Init({31, 32});
+    folgt("new teams");
+    CLesestrom strom(gespeichert);
+    tabelle.Load(&strom);
+    EXPECT_EQ(tabelle.GetZeilenTeams().size(), 4u);
+    folgt("loaded");
+}
+
+// Under a merker the orders kept for a view are told by the teams of the rows: sorting back and forth between two
+// views, which leads the rows through orders they stood in before, comes to the order a table without kept orders
+// sorts the same rows to.
+TEST(Tabelle, KeptOrdersFollowTheRowsBetweenViews) {
+    CTabelle gemerkt;
+    Fuelle(gemerkt, {11, 12, 13, 14, 15}, {1, 7, 4, 9, 4}, {6, 0, 2, 3, 5});
+    const CTabellenMerker merker;
+    for (const TabellenAnsicht ansicht : {TabellenAnsicht::Gesamt, TabellenAnsicht::Heim, TabellenAnsicht::Gesamt,
+                                          TabellenAnsicht::Heim, TabellenAnsicht::Gesamt}) {
+        CTabelle frisch;
+        frisch.SetTemporaer(true);
+        frisch.Init(Reihenfolge(gemerkt));
+        for (const CTeamTabellendaten& zeile : gemerkt.GetZeilen()) frisch.SetZeile(zeile);
+        frisch.Sortiere(ansicht);
+        gemerkt.Sortiere(ansicht);
+        EXPECT_EQ(Reihenfolge(gemerkt), Reihenfolge(frisch)) << Zahl(ansicht);
+        EXPECT_EQ(gemerkt.GetZeilenTeams(), Reihenfolge(gemerkt)) << Zahl(ansicht);
+    }
 }
