@@ -101,17 +101,24 @@ void CSpielberechnungData::BerechneTeamstaerke(int seite, float* aufstellungssta
     t.m_fGesamtstaerke = t.m_pTeam->GetKaderstaerke();
     int treter = 0;
     float summeDerAufstellung = 0;
-    for (int id : t.m_pTeam->SpielerIds()) {
+    // The squad's players as it last found them, where it found every one: each entry is then the player of the ID
+    // beside it, and the slots of the players' table need not be read again at each evaluation of a match.
+    const std::vector<int>& ids = t.m_pTeam->SpielerIds();
+    const std::vector<CSpieler*>& gefunden = t.m_pTeam->GefundeneSpieler();
+    const bool alleGefunden = gefunden.size() == ids.size();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const int id = ids[i];
         const int platz = aufstellung.GetIndex(id);
         const CPosition* position = platz == -1 ? nullptr : &aufstellung.System().Position(platz);
+        const auto finde = [&] { return alleGefunden ? gefunden[i] : Finde<CSpieler>(id); };
         if (aufstellungsstaerke) {
-            if (const CSpieler* gezaehlt = Finde<CSpieler>(id);
+            if (const CSpieler* gezaehlt = finde();
                 gezaehlt && t.m_pTeam->ZaehltZurAufstellungsstaerke(*gezaehlt, platz))
                 summeDerAufstellung += gezaehlt->GetAktuelleStaerke();
         }
         CSpieler* spieler =
             position && position->GetMannschaftsteil() != MannschaftsteilTyp::Keiner && elf.size() < IAufstellung::kElf
-                ? Finde<CSpieler>(id)
+                ? finde()
                 : nullptr;
         if (!spieler) continue;
         const MannschaftsteilTyp rolle = position->GetMannschaftsteil();
@@ -260,10 +267,13 @@ void CSpielberechnungData::ZaehleTeile(int seite) {
     t.m_aiTeilAnzahl = {};
     t.m_u16SchuetzenwahlAktuell = 0;
     int anzahl = 0;
+    // Where the squad has found every one of its players, each of them is there: the players' table need not be
+    // asked.
+    const bool alleDa = t.m_pTeam->GefundeneSpieler().size() == t.m_pTeam->SpielerIds().size();
     for (int id : t.m_pTeam->SpielerIds()) {
         const CPosition* position = aufstellung.GetPositionVonSpieler(id);
         if (!position || position->GetMannschaftsteil() == MannschaftsteilTyp::Keiner ||
-            anzahl >= static_cast<int>(IAufstellung::kElf) || !Finde<CSpieler>(id))
+            anzahl >= static_cast<int>(IAufstellung::kElf) || (!alleDa && !Finde<CSpieler>(id)))
             continue;
         ++anzahl;
         ++t.m_aiTeilAnzahl[position->GetMannschaftsteil()];
