@@ -246,6 +246,7 @@ void CSpieler::MeldeAn() {
 thread_local int CSpieler::s_iGanzeWeltGeht = 0;
 
 CSpieler::~CSpieler() {
+    CKader::SpielerGeht(m_iId);
     if (s_iGanzeWeltGeht == 0) LoeseVerbindungen();
 }
 

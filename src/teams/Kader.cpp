@@ -35,7 +35,46 @@ std::vector<CSpieler*> Berufene(const CVerein* verein) {
 
 } // namespace
 
+namespace {
+
+// How many squads' lists hold each player ID from the registry's first on, by the ID's distance from it. Players
+// leave the registry every week, almost all of them long without a squad: only one whose ID a list holds makes the
+// squads find their players again. A count never falls below the lists that hold the ID; one at its top stays there.
+constexpr std::size_t kGelistetGrenze = std::size_t{1} << 22;
+constexpr std::uint8_t kGelistetVoll = 255;
+std::vector<std::uint8_t> g_vGelistet;
+// Rises whenever a player goes whose ID a list may hold.
+std::uint64_t g_u64GelisteteAbgaenge = 0;
+
+void ZaehleGelistet(int id, int schritt) {
+    if (id < CRegisterKern::ERSTE_ID) return;
+    const std::size_t platz = static_cast<std::size_t>(static_cast<std::uint32_t>(id) - CRegisterKern::ERSTE_ID);
+    if (platz >= kGelistetGrenze) return;
+    if (platz >= g_vGelistet.size()) {
+        if (schritt < 0) return;
+        g_vGelistet.resize(platz + 1);
+    }
+    std::uint8_t& anzahl = g_vGelistet[platz];
+    if (anzahl == kGelistetVoll || (schritt < 0 && anzahl == 0)) return;
+    anzahl = static_cast<std::uint8_t>(anzahl + schritt);
+}
+
+} // namespace
+
+void CKader::SpielerGeht(int id) {
+    // A list holds no ID below the registry's first that a found list keeps, and none far above it that is counted.
+    if (id < CRegisterKern::ERSTE_ID) return;
+    const std::size_t platz = static_cast<std::size_t>(static_cast<std::uint32_t>(id) - CRegisterKern::ERSTE_ID);
+    if (platz >= kGelistetGrenze || (platz < g_vGelistet.size() && g_vGelistet[platz] != 0)) ++g_u64GelisteteAbgaenge;
+}
+
+void CKader::ZaehleListe(int schritt) const {
+    for (const int id : m_viSpieler) ZaehleGelistet(id, schritt);
+}
+
 CKader::CKader(KaderTyp typ) : m_eKaderTyp(typ) {}
+
+CKader::~CKader() { ZaehleListe(-1); }
 
 CKader::CKader(CSpielstand* spielstand) { CKader::Load(spielstand); }
 
@@ -94,8 +133,10 @@ void CKader::Load(CSpielstand* spielstand) {
     a.Tag(SpielstandTag::Jugend);
     a(m_clVerein, m_iId);
     KaderWort(a);
+    ZaehleListe(-1);
     a(m_viSpieler);
     std::erase_if(m_viSpieler, [](int id) { return !Verwaltung<CSpieler>().MitId(id); });
+    ZaehleListe(+1);
     ++m_u64Listenstand;
 }
 
@@ -120,14 +161,19 @@ void CKader::Unpack(CSpielstand* spielstand) {
     KaderWort(a);
     a(hinzugefuegt, entfernt);
     for (const int id : hinzugefuegt) {
-        if (Verwaltung<CSpieler>().MitId(id) && !EnthaeltSpieler(id)) m_viSpieler.push_back(id);
+        if (Verwaltung<CSpieler>().MitId(id) && !EnthaeltSpieler(id)) {
+            m_viSpieler.push_back(id);
+            ZaehleGelistet(id, +1);
+        }
     }
-    for (const int id : entfernt) Streiche(m_viSpieler, id);
+    for (const int id : entfernt)
+        if (Streiche(m_viSpieler, id)) ZaehleGelistet(id, -1);
     ++m_u64Listenstand;
 }
 
 void CKader::TrageEin(int spielerId) {
     m_viSpieler.push_back(spielerId);
+    ZaehleGelistet(spielerId, +1);
     ++m_u64Listenstand;
     if (g_Sync.server) {
         Streiche(m_liEntfernt, spielerId);
@@ -138,6 +184,7 @@ void CKader::TrageEin(int spielerId) {
 
 bool CKader::TrageAus(int spielerId) {
     if (!Streiche(m_viSpieler, spielerId)) return false;
+    ZaehleGelistet(spielerId, -1);
     ++m_u64Listenstand;
     if (g_Sync.server) {
         Streiche(m_liHinzugefuegt, spielerId);
@@ -196,14 +243,14 @@ const std::vector<CSpieler*>& CKader::GefundeneSpieler() const {
     const std::uint64_t stand = alle.GetStand();
     const bool gueltig =
         m_u64Listenstand == m_Gefunden.liste &&
-        (stand == m_Gefunden.stand || (m_Gefunden.alleGefunden && alle.GetAbgaenge() == m_Gefunden.abgaenge));
+        (stand == m_Gefunden.stand || (m_Gefunden.alleGefunden && g_u64GelisteteAbgaenge == m_Gefunden.gegangen));
     if (!gueltig) {
         // Filled in place: the list keeps its room from one change of the squad to the next.
         m_Gefunden.spieler.resize(m_viSpieler.size());
         m_Gefunden.spieler.resize(alle.SammleMitIds(m_viSpieler.data(), m_viSpieler.size(), m_Gefunden.spieler.data()));
         m_Gefunden.liste = m_u64Listenstand;
         m_Gefunden.stand = stand;
-        m_Gefunden.abgaenge = alle.GetAbgaenge();
+        m_Gefunden.gegangen = g_u64GelisteteAbgaenge;
         // A value below the registry's count is read as a position, which an insertion moves: only a list of IDs
         // from the registry's first on is kept over insertions.
         m_Gefunden.alleGefunden =

@@ -25,6 +25,10 @@ public:
     explicit CKader(CSpielstand* spielstand);
     CKader(const CKader&) = delete;
     CKader& operator=(const CKader&) = delete;
+    ~CKader() override;
+
+    /// For a player who goes (his object is deleted): the squads whose lists hold his ID find their players again.
+    static void SpielerGeht(int id);
 
     /// Creates and registers a club's team (Profis, Amateure) or youth squad.
     static CKader* Erzeuge(KaderTyp typ, int vereinId);
@@ -157,13 +161,17 @@ private:
     /// Counts every change of the list of players, so that a reading of them can tell whether it is still the
     /// list it found its players for without reading the list.
     std::uint64_t m_u64Listenstand = 0;
+    /// Counts the IDs of this list in the table of listed IDs (+1 or -1 each).
+    void ZaehleListe(int schritt) const;
+
     /// The players that Spieler() last found, with the list's and the players registry's stands they were found
     /// for. Spieler() finds them again whenever the list has changed, or the registry has; a list whose every ID
-    /// was found keeps its players while no player has left the registry or been replaced under his ID, as a player
-    /// added under a new ID is not on it. Nothing else need forget them.
+    /// was found keeps its players while no player whose ID some squad lists has gone (left the registry or been
+    /// replaced under his ID), as a player added under a new ID is not on it, and one who goes while no list holds
+    /// his ID is on none. Nothing else need forget them.
     struct SGefundeneSpieler {
         std::uint64_t stand = 0;
-        std::uint64_t abgaenge = 0;
+        std::uint64_t gegangen = 0;
         std::uint64_t liste = ~std::uint64_t{0};
         bool alleGefunden = false;
         std::vector<CSpieler*> spieler;

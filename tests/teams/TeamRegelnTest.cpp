@@ -287,6 +287,32 @@ TEST_F(TeamRegeln, ASquadsFoundPlayersFollowEveryDepartureReplacementAndArrivalU
     alle.Clear();
 }
 
+// A player on two squads' lists who leaves one of them still makes the other find its players again when he goes;
+// one whose ID no list holds goes without the squads noticing.
+TEST_F(TeamRegeln, ASquadFindsItsPlayersAgainWhenOneItListsGoesAfterLeavingAnotherSquad) {
+    TRegister<CSpieler>& alle = Verwaltung<CSpieler>();
+    CTeam* erstes = NeuesTeam();
+    CTeam* zweites = NeuesTeam();
+    CSpieler* a = CSpieler::ErzeugeImRegister();
+    CSpieler* b = CSpieler::ErzeugeImRegister();
+    CSpieler* ohne = CSpieler::ErzeugeImRegister();
+    const int idA = a->GetId();
+    erstes->AddSpieler(a, true);
+    zweites->AddSpieler(a, true);
+    zweites->AddSpieler(b, true);
+    EXPECT_EQ(zweites->GefundeneSpieler(), (std::vector<CSpieler*>{a, b}));
+
+    alle.Remove(ohne->GetId());
+    EXPECT_EQ(zweites->GefundeneSpieler(), (std::vector<CSpieler*>{a, b}));
+
+    EXPECT_TRUE(erstes->RemoveSpieler(a, true));
+    EXPECT_TRUE(erstes->GefundeneSpieler().empty());
+    alle.Remove(idA);
+    EXPECT_EQ(zweites->GefundeneSpieler(), (std::vector<CSpieler*>{b}));
+    Verwaltung<CKader>().Clear();
+    alle.Clear();
+}
+
 TEST_F(TeamRegeln, ALoadedRenownGivesEveryComponentAndSumItWasSavedWith) {
     CTeam* team = NeuesTeam();
     team->Einrichten();
