@@ -347,8 +347,6 @@ void CSpieler::PruefeKrisenbeginn() {
 void CSpieler::PruefeTorflaute() {
     const CTeam* team = GetTeamObjekt();
     if (IstVerletzt() || !team) return;
-    // His own form has just moved in this close: worked out afresh, and not kept.
-    const float staerke = GetStaerke() * BerechneTagesform() / 6.0f * 0.01f;
     // The first stronger forward of the squad, in its order, ends the check.
     const auto sammle = [team](std::vector<const CSpieler*>& stuermer) {
         // The squad's players as it last found them for its list, which it finds again only when the list or the
@@ -359,8 +357,16 @@ void CSpieler::PruefeTorflaute() {
         for (const CSpieler* spieler : kader)
             if (spieler->m_u8Mannschaftsteil == Zahl(MannschaftsteilTyp::Sturm)) stuermer.push_back(spieler);
     };
-    if (const std::vector<const CSpieler*>* stuermer =
-            m_u8Mannschaftsteil == Zahl(MannschaftsteilTyp::Sturm) ? CSturmreihen::Von(*team, sammle) : nullptr) {
+    const std::vector<const CSpieler*>* stuermer =
+        m_u8Mannschaftsteil == Zahl(MannschaftsteilTyp::Sturm) ? CSturmreihen::Von(*team, sammle) : nullptr;
+    // Team-mates seldom lie next to each other in memory: the other forwards' strengths and day forms are asked for
+    // before his own day form is worked out, so that their reads overlap with it instead of following it.
+    if (stuermer)
+        for (const CSpieler* anderer : *stuermer)
+            if (anderer != this) anderer->HoleTagesformVor();
+    // His own form has just moved in this close: worked out afresh, and not kept.
+    const float staerke = GetStaerke() * BerechneTagesform() / 6.0f * 0.01f;
+    if (stuermer) {
         for (const CSpieler* anderer : *stuermer)
             if (anderer != this && anderer->GetAktuelleStaerke() > staerke) return;
     } else {
