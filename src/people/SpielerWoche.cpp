@@ -13,6 +13,7 @@
 #include "teams/Team.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -309,7 +310,10 @@ void CSpieler::WochenAbschluss() {
             if (Zufall(100) < d) SetForm(GetForm() - 1);
     }
 
-    std::rotate(m_au8FormLetzte12Wochen.begin(), m_au8FormLetzte12Wochen.begin() + 1, m_au8FormLetzte12Wochen.end());
+    // The oldest week drops out: a copy of a known size, which the compiler writes as a few moves in place of the
+    // library's call that a rotation of the twelve weeks makes.
+    std::memmove(m_au8FormLetzte12Wochen.data(), m_au8FormLetzte12Wochen.data() + 1,
+                 m_au8FormLetzte12Wochen.size() - 1);
     m_au8FormLetzte12Wochen.back() = GetForm();
     MarkChanged(Feld::FormVerlauf);
 
