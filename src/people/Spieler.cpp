@@ -167,9 +167,10 @@ template <class Archiv>
 void CSpieler::Felder(Archiv& a) {
     a.Tag(SpielstandTag::Spieler);
     if (!a.Ok()) return;
-    if constexpr (Archiv::LIEST)
+    if constexpr (Archiv::LIEST) {
         CPerson::Load(a.Strom());
-    else
+        m_iSpielerId = m_iId;
+    } else
         CPerson::Save(a.Strom());
     AussehenFelder(a);
     a(m_u32Kuenstlername, m_u8StarkerFuss, m_u8Dopingbereitschaft, m_stSonstigeEigenschaften);
@@ -239,8 +240,8 @@ CSpieler::CSpieler(CSpielstand* spielstand) : CPerson(SWirdGeladen{}) {
 }
 
 void CSpieler::MeldeAn() {
-    if (CLand* land = GetLandObjekt()) land->AddSpieler(m_iId);
-    PropertySystem().Register(kMuster, this, m_iId);
+    if (CLand* land = GetLandObjekt()) land->AddSpieler(m_iSpielerId);
+    PropertySystem().Register(kMuster, this, m_iSpielerId);
 }
 
 thread_local int CSpieler::s_iGanzeWeltGeht = 0;
@@ -254,25 +255,25 @@ void CSpieler::LoeseVerbindungen() {
     if (CLand* land = GetLandObjekt()) {
         for (const KaderTyp art : {KaderTyp::Nationalteam, KaderTyp::U21}) {
             CTeam* team = land->GetNationalTeam(art);
-            if (team && team->EnthaeltSpieler(m_iId)) team->RemoveSpieler(this, false);
+            if (team && team->EnthaeltSpieler(m_iSpielerId)) team->RemoveSpieler(this, false);
         }
-        land->RemoveSpieler(m_iId);
+        land->RemoveSpieler(m_iSpielerId);
     }
     CLogik* logik = GetLogik();
-    if (const std::int32_t verletzung = logik->GetVerletzungDesSpielers(m_iId); verletzung != -1) {
+    if (const std::int32_t verletzung = logik->GetVerletzungDesSpielers(m_iSpielerId); verletzung != -1) {
         Verwaltung<CVerletzung>().Remove(verletzung);
-        logik->EntferneVerletzungDesSpielers(m_iId);
+        logik->EntferneVerletzungDesSpielers(m_iSpielerId);
     }
-    if (!g_Sync.client) CStatistikManager::Instance()->RemoveStatistik(StatistikTyp::SpielerEwig, m_iId);
+    if (!g_Sync.client) CStatistikManager::Instance()->RemoveStatistik(StatistikTyp::SpielerEwig, m_iSpielerId);
 
     // What only he used goes with him; records of the past keep his ID, which then finds nobody.
     for (const std::int32_t sperre : std::exchange(m_vecSperren, {})) Verwaltung<CSpielerSperre>().Remove(sperre);
     LoescheVertraege();
-    if (logik->GetNationalteamDesSpielers(m_iId) != -1) logik->SetNationalteamDesSpielers(m_iId, -1);
-    if (logik->GetBeraterDesSpielers(m_iId) != -1) logik->SetBeraterDesSpielers(m_iId, -1);
-    if (logik->GetEntlassenVon(m_iId) != -1) logik->SetEntlassenVon(m_iId, -1);
-    logik->Transfermarkt().VergissSpieler(m_iId);
-    CTransferLogik::Instance()->EntferneAnfragen(m_iId);
+    if (logik->GetNationalteamDesSpielers(m_iSpielerId) != -1) logik->SetNationalteamDesSpielers(m_iSpielerId, -1);
+    if (logik->GetBeraterDesSpielers(m_iSpielerId) != -1) logik->SetBeraterDesSpielers(m_iSpielerId, -1);
+    if (logik->GetEntlassenVon(m_iSpielerId) != -1) logik->SetEntlassenVon(m_iSpielerId, -1);
+    logik->Transfermarkt().VergissSpieler(m_iSpielerId);
+    CTransferLogik::Instance()->EntferneAnfragen(m_iSpielerId);
 }
 
 CSpieler* CSpieler::ErzeugeImRegister() {
@@ -287,14 +288,14 @@ void CSpieler::LadeAlle(CSpielstand* spielstand) {
 }
 
 void CSpieler::OnRegister(std::int32_t) {
-    CStatistikManager::Instance()->CreateStatistik(StatistikTyp::SpielerEwig, m_iId);
+    CStatistikManager::Instance()->CreateStatistik(StatistikTyp::SpielerEwig, m_iSpielerId);
 }
 
 CStatistikSpielerEwig* CSpieler::GetStatistikSpielerEwig() const {
-    if (auto* statistik = FindeStatistik<CStatistikSpielerEwig>(m_iId)) return statistik;
+    if (auto* statistik = FindeStatistik<CStatistikSpielerEwig>(m_iSpielerId)) return statistik;
     if (g_Sync.client) return nullptr;
     auto* statistik = static_cast<CStatistikSpielerEwig*>(
-        CStatistikManager::Instance()->CreateStatistik(StatistikTyp::SpielerEwig, m_iId));
+        CStatistikManager::Instance()->CreateStatistik(StatistikTyp::SpielerEwig, m_iSpielerId));
     // A career first looked at while he is at a club begins with that club.
     if (statistik && GetVereinId() != -1) statistik->AktualisiereStation();
     return statistik;

@@ -96,7 +96,7 @@ public:
     /// Reads the registry's savegame section.
     static void LadeAlle(CSpielstand* spielstand);
 
-    std::int32_t GetId() const override { return m_iId; }
+    std::int32_t GetId() const override { return m_iSpielerId; }
     std::int32_t GetTeamId() const override { return m_stContract.m_i32TeamId; }
     ITeam* GetTeam() const override;
     ITeam* GetLetztesTeam() const override;
@@ -111,7 +111,9 @@ public:
         return m_stContract.m_eSpielerQualitaetBeiVereinseintritt;
     }
     bool Reserviert12(std::int32_t) const override { return false; }
-    std::int32_t GetKarriereendeAlter() const override { return IstTorwart() ? 33 + m_iId % 8 : 32 + m_iId % 5; }
+    std::int32_t GetKarriereendeAlter() const override {
+        return IstTorwart() ? 33 + m_iSpielerId % 8 : 32 + m_iSpielerId % 5;
+    }
     std::int32_t GetStarkerFuss() const override { return m_u8StarkerFuss; }
     std::uint8_t GetFrische() const override { return m_stPhysics.m_u8Frische; }
     std::uint8_t GetForm() const override { return m_stPhysics.m_u8Form; }
@@ -208,20 +210,20 @@ public:
     /// Asks the memory ahead for his ID and his condition and freshness, which the weekly work of a team without a
     /// league sets for its whole squad one player after the other.
     void HoleKonditionVor() const {
-        __builtin_prefetch(&m_iId);
+        __builtin_prefetch(&m_iSpielerId);
         __builtin_prefetch(&m_stPhysics);
     }
     /// Asks the memory ahead for what finding his place in a line-up reads: his ID and his team. A walk that only
     /// looks for a squad's line-up then finds each player at hand, without asking for the rest of him.
     void HoleAufstellungVor() const {
-        __builtin_prefetch(&m_iId);
+        __builtin_prefetch(&m_iSpielerId);
         __builtin_prefetch(&m_stContract.m_i32TeamId);
     }
     /// Asks the memory ahead for what the bookings after a match read and change of every squad player: his ID, his
     /// contracts' IDs, his experience beside his bans, and his last appearances between the count and the sum of his
     /// grades. A squad's evaluation then finds each player at hand; what his day form alone reads is left out.
     void HoleEinsatzVor() const {
-        __builtin_prefetch(&m_iId);
+        __builtin_prefetch(&m_iSpielerId);
         __builtin_prefetch(&m_stContract);
         __builtin_prefetch(&m_stExperience);
         __builtin_prefetch(&m_u8NotenAnzahl);
@@ -368,7 +370,7 @@ public:
     }
     std::int32_t GetStaerkeKlasse(float staerke) const override;
     std::int32_t GetEinsatzPrognose() const override;
-    SKennung GetSyncKennung() const override { return {SyncKlasse::Spieler, m_iId}; }
+    SKennung GetSyncKennung() const override { return {SyncKlasse::Spieler, m_iSpielerId}; }
 
     // Links to other objects; null where there is none.
 
@@ -474,7 +476,7 @@ public:
     std::uint8_t GetEinsatzFitness() const { return static_cast<std::uint8_t>(GetFitness() + (IstGedopt() ? 15 : 0)); }
     /// An observer always misjudges the same player in the same way.
     std::uint8_t GetGeschaetztesTalent(std::int32_t beobachterId) const {
-        return GeschaetztesTalent(m_iId, GetTalent(), beobachterId);
+        return GeschaetztesTalent(m_iSpielerId, GetTalent(), beobachterId);
     }
     /// GetGeschaetztesTalent of the player of this ID and talent.
     static std::uint8_t GeschaetztesTalent(std::int32_t spielerId, int talent, std::int32_t beobachterId);
@@ -1080,6 +1082,11 @@ private:
     /// with the list. kPositionImListe where the list must be searched: no entry, or a value beyond a byte.
     std::array<std::uint8_t, kAnzahlIdealpositionen> m_au8HalbeAufPosition{};
     static constexpr std::uint8_t kPositionImListe = 0xFF;
+    /// His ID once more, beside the flags, where his own work reads it: his availability, his day form and his
+    /// experience look him up by ID in the side tables (injuries, call-ups), and the person's own field lies a cache
+    /// line or two before these. Set with it: the person's constructor hands it out before this one is made, and his
+    /// record is read in Felder.
+    std::int32_t m_iSpielerId = m_iId;
     // What his day form and his availability read, beside the strengths: his team, flags, morale, fitness and form,
     // experience, practice and bans.
     std::uint64_t m_tBools =

@@ -53,7 +53,9 @@ int CSpieler::FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten) {
         if (art && *art >= TransferArt::Verkauf && *art <= TransferArt::LeiheMitKaufoption) SetzeAufTransferliste(*art);
         return 0;
     }
-    case SpielerBefehl::VonTransferliste: GetLogik()->Transfermarkt().RemoveSpielerCommand(m_iId, false); return 0;
+    case SpielerBefehl::VonTransferliste:
+        GetLogik()->Transfermarkt().RemoveSpielerCommand(m_iSpielerId, false);
+        return 0;
     }
     return 0;
 }

@@ -108,7 +108,7 @@ int CSpieler::GetAuffaelligkeit() const {
 
 std::int32_t CSpieler::GetBeraterWunsch() const {
     if (GetBeraterId() != -1) return 0;
-    const int ziffer = m_iId % 10;
+    const int ziffer = m_iSpielerId % 10;
     const int alter = GetAlter();
     if (alter < 23 && ziffer < 2) return 2;
     if (alter > 25 && ziffer < 5) return 3;
@@ -123,7 +123,7 @@ std::int32_t CSpieler::GetNotenschnittImTeam(std::int32_t teamArt) const {
         team = Finde<CTeam>(GetNationalteamId());
     else
         return kMittlereNote;
-    return team ? GetSpielberichte().GetLigaDurchschnittsnote(m_iId, team->GetId()) : 0;
+    return team ? GetSpielberichte().GetLigaDurchschnittsnote(m_iSpielerId, team->GetId()) : 0;
 }
 
 std::int32_t CSpieler::GetEinsatzListe(std::int32_t* summe) const {
@@ -144,7 +144,7 @@ std::int32_t CSpieler::GetEinsatzListe(std::int32_t* summe) const {
                 SElfDesSpieltags elf{};
                 if (!ligastatistik || !ligastatistik->GetElfDerSaison(jahr, elf)) continue;
                 const auto platz = std::find_if(elf.begin(), elf.end(), [this](const SElfPosition& p) {
-                    return static_cast<int>(p.Spieler) == m_iId;
+                    return static_cast<int>(p.Spieler) == m_iSpielerId;
                 });
                 if (platz == elf.end()) continue;
                 // The nominations of that season; a team ID would add up to nothing meaningful.
@@ -170,7 +170,7 @@ std::int32_t CSpieler::GetTransferBilanz() const {
                        posten);
     std::int64_t summe = 0;
     for (const SFinanzposten& eintrag : posten)
-        if (eintrag.m_iPersonId == m_iId) summe += eintrag.m_i64Betrag;
+        if (eintrag.m_iPersonId == m_iSpielerId) summe += eintrag.m_i64Betrag;
     return static_cast<std::int32_t>(-summe);
 }
 
@@ -182,7 +182,7 @@ int CSpieler::GetPositionsWertMitWert(std::int32_t faehigkeit, int wert, std::in
 }
 
 std::vector<std::int32_t>& CSpieler::GetTransferAnfragen(std::vector<std::int32_t>& teams) const {
-    teams = CTransferLogik::Instance()->GetAnfrageIds(m_iId);
+    teams = CTransferLogik::Instance()->GetAnfrageIds(m_iSpielerId);
     return teams;
 }
 

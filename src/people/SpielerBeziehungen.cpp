@@ -30,7 +30,7 @@ CVerein* CSpieler::GetVereinObjekt() const {
 IVerein* CSpieler::GetVerein() const { return GetVereinObjekt(); }
 
 CNationalTeam* CSpieler::GetNationalteam() const {
-    const std::int32_t id = GetLogik()->GetNationalteamDesSpielers(m_iId);
+    const std::int32_t id = GetLogik()->GetNationalteamDesSpielers(GetId());
     CKader* kader = id == -1 ? nullptr : Finde<CKader>(id);
     if (!kader || kader->GetKaderKlasse() != KaderKlasse::Nationalteam) return nullptr;
     return AlsKlasse<CNationalTeam>(kader);
@@ -79,28 +79,28 @@ CAufstellung* CSpieler::GetAufstellung(std::int32_t teamArt) const {
 int CSpieler::GetAufstellungsIndex(std::int32_t teamArt) const {
     const CAufstellung* aufstellung = GetAufstellung(teamArt);
     if (!aufstellung) return -1;
-    const int platz = aufstellung->GetIndex(m_iId);
+    const int platz = aufstellung->GetIndex(m_iSpielerId);
     if (platz != -1) return platz;
-    const int bank = aufstellung->GetErsatzIndex(m_iId);
+    const int bank = aufstellung->GetErsatzIndex(m_iSpielerId);
     return bank == -1 ? -1 : IAufstellung::kElf + bank;
 }
 
 CPosition* CSpieler::GetPositionObjekt(std::int32_t teamArt) const {
     CAufstellung* aufstellung = GetAufstellung(teamArt);
-    return aufstellung ? aufstellung->GetPositionVonSpieler(m_iId) : nullptr;
+    return aufstellung ? aufstellung->GetPositionVonSpieler(m_iSpielerId) : nullptr;
 }
 
 void CSpieler::SetzeAufstellungsPosition(std::int32_t teamArt, int platz) {
     if (CAufstellung* aufstellung = GetAufstellung(teamArt)) {
-        aufstellung->RemoveErsatzspieler(m_iId);
-        aufstellung->SetSpieler(platz, m_iId);
+        aufstellung->RemoveErsatzspieler(m_iSpielerId);
+        aufstellung->SetSpieler(platz, m_iSpielerId);
     }
 }
 
 void CSpieler::VerlasseAufstellung(std::int32_t teamArt) {
     if (CAufstellung* aufstellung = GetAufstellung(teamArt)) {
-        aufstellung->RemoveErsatzspieler(m_iId);
-        aufstellung->RemoveSpieler(m_iId);
+        aufstellung->RemoveErsatzspieler(m_iSpielerId);
+        aufstellung->RemoveSpieler(m_iSpielerId);
     }
 }
 
@@ -127,9 +127,9 @@ void CSpieler::SetVertragLeiheId(std::int32_t vertragId) {
     const CSpielerVertrag* haupt = Finde<CSpielerVertrag>(m_stContract.m_i32VertragHauptId);
     if (CTeam* team = haupt ? haupt->GetTeamObjekt() : nullptr) {
         if (vertragId == -1)
-            team->RemoveZukuenftigerSpieler(m_iId);
+            team->RemoveZukuenftigerSpieler(m_iSpielerId);
         else
-            team->AddZukuenftigerSpieler(m_iId);
+            team->AddZukuenftigerSpieler(m_iSpielerId);
     }
     m_stContract.m_i32VertragLeiheId = vertragId;
     MarkChanged(Feld::Vertrag);
@@ -155,11 +155,11 @@ void CSpieler::ResetBeiVereinswechsel() {
 // The agent.
 
 CBerater* CSpieler::GetBeraterObjekt() const {
-    std::int32_t id = GetLogik()->GetBeraterDesSpielers(m_iId);
+    std::int32_t id = GetLogik()->GetBeraterDesSpielers(m_iSpielerId);
     if (id == -1) {
         // Some callers only ask; a player who lacks an agent gets one here.
         const_cast<CSpieler*>(this)->WeiseBeraterZu();
-        id = GetLogik()->GetBeraterDesSpielers(m_iId);
+        id = GetLogik()->GetBeraterDesSpielers(m_iSpielerId);
     }
     return id == -1 ? nullptr : Finde<CBerater>(id);
 }
@@ -185,7 +185,7 @@ void CSpieler::WeiseBeraterZu() {
             berater = Verwaltung<CBerater>().GetAt(static_cast<int>(platz));
         }
     }
-    if (berater) GetLogik()->SetBeraterDesSpielers(m_iId, berater->GetId());
+    if (berater) GetLogik()->SetBeraterDesSpielers(m_iSpielerId, berater->GetId());
 }
 
 // Leaving the world.
@@ -194,10 +194,10 @@ void CSpieler::SetzeKannGeloeschtWerden() {
     CLogik* logik = GetLogik();
     if (CNationalTeam* nationalteam = GetNationalteam()) {
         nationalteam->RemoveSpieler(this, false);
-        logik->SetNationalteamDesSpielers(m_iId, -1);
+        logik->SetNationalteamDesSpielers(m_iSpielerId, -1);
     }
     SetKannGeloeschtWerdenFlag(true);
-    logik->Transfermarkt().RemoveSpielerCommand(m_iId, false);
+    logik->Transfermarkt().RemoveSpielerCommand(m_iSpielerId, false);
 }
 
 void CSpieler::VerarbeiteVereinsloseSpieler() {
@@ -205,7 +205,7 @@ void CSpieler::VerarbeiteVereinsloseSpieler() {
     for (CSpieler* spieler : Verwaltung<CSpieler>().Alle()) {
         if (spieler->KannGeloeschtWerden() || spieler->m_stContract.m_i32TeamId != -1) continue;
         if (spieler->GetNationalteamId() != -1 || spieler->m_stContract.m_i32VerhandlungsId != -1) continue;
-        if (transfermarkt.IstGelistet(spieler->m_iId)) continue;
+        if (transfermarkt.IstGelistet(spieler->m_iSpielerId)) continue;
         spieler->SetzeKannGeloeschtWerden();
     }
 }
@@ -222,7 +222,8 @@ void CSpieler::LoescheVerwaisteSpieler(bool nurLangeVereinslose) {
             continue;
         }
         if (nurLangeVereinslose && spieler->m_stContract.m_u32AngestelltSeit > stichtag) continue;
-        if (CSpielerReferenz::DarfSpielerGeloeschtWerden(spieler->m_iId)) Verwaltung<CSpieler>().Remove(spieler->m_iId);
+        if (CSpielerReferenz::DarfSpielerGeloeschtWerden(spieler->m_iSpielerId))
+            Verwaltung<CSpieler>().Remove(spieler->m_iSpielerId);
     }
 }
 

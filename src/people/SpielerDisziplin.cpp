@@ -46,7 +46,7 @@ void CSpieler::Disziplinarstrafe(std::int32_t grad, std::int32_t verstoss, std::
     v.datum = Heute();
     v.iGeldstrafe = 0;
     v.iSpiele = 0;
-    v.iSpielerId = m_iId;
+    v.iSpielerId = m_iSpielerId;
     const int vorgeschlagen = VorgeschlageneSperre(v.eGrad);
     const CTeam* team = GetTeamObjekt();
     const int einheit = Geldeinheit(team);
@@ -64,7 +64,7 @@ void CSpieler::Disziplinarstrafe(std::int32_t grad, std::int32_t verstoss, std::
         if (user) {
             const std::int32_t cotrainer = GetRollenId18(verein);
             if (CEMail* mail = user->AddEMail("EMAIL_DISZIPLINARLISTE_EINTRAG", cotrainer, 0))
-                mail->SpielerName(m_iId).Name(cotrainer);
+                mail->SpielerName(m_iSpielerId).Name(cotrainer);
         }
         // Most of the proposed matches are turned into money.
         v.iSpiele = vorgeschlagen;
@@ -88,11 +88,11 @@ void CSpieler::VerhaengeKatalogstrafe(CUser& user, CVerein& verein, std::int32_t
     const bool zuHoch = VerhaengeInterneStrafe(strafe) == Strafurteil::ZuHart;
     if (zuHoch) {
         if (CEMail* mail = user.AddEMail("EMAIL_DISZIPLINARSTRAFE_ZU_HOCH", absender, 1)) {
-            mail->SpielerName(m_iId).AddParameter(EMailParameterTyp::Strafe, verstoss).Betrag(betrag);
+            mail->SpielerName(m_iSpielerId).AddParameter(EMailParameterTyp::Strafe, verstoss).Betrag(betrag);
             mail->Name(absender);
         }
     } else if (CEMail* mail = user.AddEMail("EMAIL_DISZIPLINARSTRAFE_AUTOMATISCH_VERHAENGT", absender, 1)) {
-        mail->SpielerName(m_iId).Betrag(betrag).AddParameter(EMailParameterTyp::Strafe, verstoss);
+        mail->SpielerName(m_iSpielerId).Betrag(betrag).AddParameter(EMailParameterTyp::Strafe, verstoss);
         mail->Name(absender);
     }
     m_stDisziplinarVerstoss.bIstAktuell = false;

@@ -49,7 +49,7 @@ float LigaerfahrungFuerKlasse(int klasse) {
 
 void CSpieler::Generiere(CLand* land, const CVerein* verein, std::int32_t art, MannschaftsteilTyp teil) {
     if (!land) land = ZufallsLand();
-    if (land) land->AddSpieler(m_iId);
+    if (land) land->AddSpieler(m_iSpielerId);
     SetKuenstlername(u"");
     SetZufallsName(land);
     Erzeuge(land);
@@ -185,7 +185,7 @@ void CSpieler::InitAusDatensatz(const SDBSpieler& datensatz) {
     SetBildName(datensatz.m_wstrBild);
     if (!land) land = ZufallsLand();
     m_iLandId = land ? land->GetId() : -1;
-    if (land) land->AddSpieler(m_iId);
+    if (land) land->AddSpieler(m_iSpielerId);
 
     const int variante = datensatz.GetAussehenVariante();
     SetMerkmale(datensatz.GetAussehenTyp(), variante != 0 ? datensatz.GetAussehenMerkmal1() : 4,

@@ -15,7 +15,7 @@ int HoheWerteSindSchwer(int wert, int betrag) {
 
 bool CSpieler::SetFaehigkeit(std::int32_t faehigkeit, int wert, bool staerkenNeu) {
     // The world's best in a skill keeps his 15 until he is released from it.
-    if (GetLogik()->GetSpitzenspielerFaehigkeit(faehigkeit) == m_iId) return false;
+    if (GetLogik()->GetSpitzenspielerFaehigkeit(faehigkeit) == m_iSpielerId) return false;
     const auto neu = static_cast<std::uint8_t>(std::clamp(wert, 0, Faehigkeit::kHoechstwert));
     m_mapFaehigkeiten.Set(faehigkeit, neu);
     if (g_Sync.server) m_mapFaehigkeitAenderungen[faehigkeit] = neu;
@@ -37,7 +37,7 @@ void CSpieler::AendereFaehigkeit(std::int32_t faehigkeit, int betrag) {
 }
 
 void CSpieler::ErhoeheFaehigkeit(std::int32_t faehigkeit, int betrag, std::int32_t* geaendert) {
-    if (GetLogik()->GetSpitzenspielerFaehigkeit(faehigkeit) == m_iId) return;
+    if (GetLogik()->GetSpitzenspielerFaehigkeit(faehigkeit) == m_iSpielerId) return;
     std::int32_t schwaechste = GetErsteFaehigkeit(), staerkste = GetErsteFaehigkeit();
     for (std::int32_t k = GetErsteFaehigkeit(); k <= GetLetzteFaehigkeit(); ++k) {
         if (GetFaehigkeit(k) < GetFaehigkeit(schwaechste)) schwaechste = k;
@@ -60,7 +60,7 @@ void CSpieler::ErhoeheFaehigkeit(std::int32_t faehigkeit, int betrag, std::int32
 
 void CSpieler::GibSpitzenfaehigkeit(std::int32_t faehigkeit) {
     SetFaehigkeit(faehigkeit, Faehigkeit::kHoechstwert);
-    GetLogik()->SetSpitzenspielerFaehigkeit(faehigkeit, m_iId);
+    GetLogik()->SetSpitzenspielerFaehigkeit(faehigkeit, m_iSpielerId);
 }
 
 void CSpieler::NimmSpitzenfaehigkeit() {
@@ -71,7 +71,9 @@ void CSpieler::NimmSpitzenfaehigkeit() {
     MarkChanged();
 }
 
-std::int32_t CSpieler::GetSpitzenFaehigkeit() const { return GetLogik()->GetSpitzenfaehigkeitDesSpielers(m_iId); }
+std::int32_t CSpieler::GetSpitzenFaehigkeit() const {
+    return GetLogik()->GetSpitzenfaehigkeitDesSpielers(m_iSpielerId);
+}
 
 std::int32_t CSpieler::GetHauptfaehigkeit() const {
     const std::int32_t spitze = GetSpitzenFaehigkeit();

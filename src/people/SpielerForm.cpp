@@ -102,7 +102,7 @@ void CSpieler::StarteFormkrise() {
     if (const CTeam* team = GetTeamObjekt()) {
         if (!team->IstUnterDenBesten(this) || ZaehleFormphasen(*team, true) >= 2) return;
     }
-    if (GetLogik()->GetVerletzungDesSpielers(m_iId) != -1) return;
+    if (GetLogik()->GetVerletzungDesSpielers(m_iSpielerId) != -1) return;
     m_stFormKriseOderLauf.Dauer = 1;
     m_stFormKriseOderLauf.FormKrise = true;
     const std::uint8_t obergrenze = IstSchweresSpiel() ? 45 : 65;
@@ -114,7 +114,7 @@ void CSpieler::StarteFormLauf() {
     if (HatFormKrise() || GetKonstanz() == 1 || m_stPhysics.m_u8Form <= 105 || IstTorwart()) return;
     const CTeam* team = GetTeamObjekt();
     if (!team || !team->IstUnterDenBesten(this) || ZaehleFormphasen(*team, false) >= 2) return;
-    if (GetLogik()->GetVerletzungDesSpielers(m_iId) != -1) return;
+    if (GetLogik()->GetVerletzungDesSpielers(m_iSpielerId) != -1) return;
     m_stFormKriseOderLauf.Dauer = 1;
     m_stFormKriseOderLauf.FormKrise = false;
     SetForm(135);

@@ -414,7 +414,7 @@ bool CSpieler::GetWettbewerbsWert(std::int32_t wettbewerbId, bool liga) const {
         karten = &pokal->GetGelbeKarten();
     }
     if (!karten) return false;
-    return karten->WirdGesperrt(m_iId);
+    return karten->WirdGesperrt(m_iSpielerId);
 }
 
 // The transfer logic's points.
@@ -432,7 +432,7 @@ void CSpieler::BerechneObjektivePunkte() {
     }
     const CTeam* team = GetTeamObjekt();
     if (team && BewerteKader(team->GetId()) == 0) punkte += 9;
-    if (GetLogik()->Transfermarkt().FindEintrag(m_iId)) punkte += 7;
+    if (GetLogik()->Transfermarkt().FindEintrag(m_iSpielerId)) punkte += 7;
     if (GetNationalteam()) punkte += 3;
     if (const CVerein* verein = GetVereinObjekt(); verein && verein->GetUserId() != -1) punkte += 2;
     const int alter = GetAlter();
@@ -447,8 +447,8 @@ void CSpieler::BerechneObjektivePunkte() {
                                      ? Finde<CVerein>(statistik->Stationen().back().VereinId)
                                      : nullptr;
         if (const CLand* land = letzter ? Finde<CLand>(letzter->GetLandId()) : nullptr) {
-            if (land->GetSpielerDesJahres() == m_iId) punkte += 5;
-            if (land->GetTorschuetzenkoenig() == m_iId) punkte += 4;
+            if (land->GetSpielerDesJahres() == m_iSpielerId) punkte += 5;
+            if (land->GetTorschuetzenkoenig() == m_iSpielerId) punkte += 4;
         }
     }
     Setze(m_i16ObjektivePunkteFuerNeuzugang, static_cast<std::int16_t>(punkte), Feld::ObjektivePunkte);
@@ -468,7 +468,7 @@ CSpieler::SPunkteGrundlage CSpieler::GetPunkteGrundlage() const {
         g.landesNationalitaet = NationalitaetVon(g.land);
         g.landesNiveau = g.land->GetFussballNiveau();
     }
-    g.id = m_iId;
+    g.id = m_iSpielerId;
     g.punkte = m_i16ObjektivePunkteFuerNeuzugang;
     g.talent = GetTalent();
     if (const CKader* eigenes = GetKaderObjekt()) {

@@ -217,7 +217,7 @@ void CSpieler::GeneriereFaehigkeiten(bool nachLand, const CVerein* verein, std::
     const IdealpositionTyp zweit = kandidaten.empty() ? Keine : kandidaten[Zufall(kandidaten.size())];
 
     const bool torwart = haupt == Torwart;
-    const int ziffer = m_iId % 10, alter = GetAlter();
+    const int ziffer = m_iSpielerId % 10, alter = GetAlter();
     int gruppe = 2;
     if ((alter < 22 && ziffer < 7) || (alter < 27 && ziffer < 4) || ziffer < 3)
         gruppe = 0;

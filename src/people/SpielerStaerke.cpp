@@ -500,7 +500,7 @@ std::int32_t CSpieler::GetStaerkeKlasse(float staerke) const {
 
 bool CSpieler::StaerkeImBereich(float min, float max, bool genau) const {
     // Fixed per player, up to 10 % more.
-    if (!genau) max *= 1.0f + static_cast<float>(m_iId & 7) / 70.0f;
+    if (!genau) max *= 1.0f + static_cast<float>(m_iSpielerId & 7) / 70.0f;
     const float staerke = GetGrundStaerke();
     if (staerke > max) return false;
     if (staerke >= min || min == 0.0f) return true;

@@ -68,9 +68,9 @@ CTrainer* CSpieler::GetTrainerObjekt() const {
     return team ? team->GetTrainerObjekt() : nullptr;
 }
 
-std::int32_t CSpieler::GetNationalteamId() const { return GetLogik()->GetNationalteamDesSpielers(m_iId); }
+std::int32_t CSpieler::GetNationalteamId() const { return GetLogik()->GetNationalteamDesSpielers(GetId()); }
 
-std::int32_t CSpieler::GetBeraterId() const { return GetLogik()->GetBeraterDesSpielers(m_iId); }
+std::int32_t CSpieler::GetBeraterId() const { return GetLogik()->GetBeraterDesSpielers(m_iSpielerId); }
 
 std::int32_t CSpieler::GetBeziehung(std::int32_t art) const {
     const auto eintrag = m_mapBeziehungen.find(art);
@@ -289,12 +289,12 @@ void CSpieler::GetEigenschaften(std::vector<std::int32_t>& eigenschaften) const 
 
 std::int32_t CSpieler::GetUserEintrag(std::int32_t faehigkeit) const {
     const CUser* user = GetUserObjekt();
-    return user ? user->GetWochenwert(m_iId, faehigkeit) : -1;
+    return user ? user->GetWochenwert(m_iSpielerId, faehigkeit) : -1;
 }
 
 std::int32_t CSpieler::GetFortschrittDurchschnitt(std::int32_t faehigkeit) const {
     const CUser* user = GetUserObjekt();
-    return user ? user->GetWochenmittel(m_iId, faehigkeit) : 0;
+    return user ? user->GetWochenmittel(m_iSpielerId, faehigkeit) : 0;
 }
 
 int CSpieler::GetZustandsGrund() const {
@@ -381,7 +381,7 @@ bool CSpieler::IstVermittelbar(bool mitTeam) const {
     };
     const CLand* land = GetLandObjekt();
     if (reichtFuer(land)) return true;
-    const STransferEintrag* eintrag = GetLogik()->Transfermarkt().FindEintrag(m_iId);
+    const STransferEintrag* eintrag = GetLogik()->Transfermarkt().FindEintrag(m_iSpielerId);
     return eintrag && eintrag->m_iLandId != m_iLandId && reichtFuer(Finde<CLand>(eintrag->m_iLandId));
 }
 
@@ -397,7 +397,7 @@ bool CSpieler::VergleicheGrundStaerke(const CSpieler* a, const CSpieler* b) {
 
 // What the transfer list keeps for him.
 
-std::int32_t CSpieler::MeldeAnLogik() const { return GetLogik()->Transfermarkt().GetArt(m_iId); }
+std::int32_t CSpieler::MeldeAnLogik() const { return GetLogik()->Transfermarkt().GetArt(m_iSpielerId); }
 
 // His values in his team's season statistic.
 
@@ -411,20 +411,20 @@ const CStatistikTeamSaison* SaisonstatistikDesTeams(const CTeam* team) {
 
 std::int32_t CSpieler::GetTeamSaisonWert1() const {
     const CStatistikTeamSaison* statistik = SaisonstatistikDesTeams(GetTeamObjekt());
-    return statistik ? statistik->GetParaden(m_iId) : -1;
+    return statistik ? statistik->GetParaden(m_iSpielerId) : -1;
 }
 
 std::int32_t CSpieler::GetTeamSaisonWert2() const {
     const CStatistikTeamSaison* statistik = SaisonstatistikDesTeams(GetTeamObjekt());
-    return statistik ? statistik->GetNotenschnitt(m_iId) : -1;
+    return statistik ? statistik->GetNotenschnitt(m_iSpielerId) : -1;
 }
 
 std::int32_t CSpieler::GetTeamSaisonWert3() const {
     const CStatistikTeamSaison* statistik = SaisonstatistikDesTeams(GetTeamObjekt());
-    return statistik ? statistik->GetVorlagen(m_iId) : -1;
+    return statistik ? statistik->GetVorlagen(m_iSpielerId) : -1;
 }
 
 std::int32_t CSpieler::GetTeamSaisonWert4() const {
     const CStatistikTeamSaison* statistik = SaisonstatistikDesTeams(GetTeamObjekt());
-    return statistik ? statistik->GetTore(m_iId) : -1;
+    return statistik ? statistik->GetTore(m_iSpielerId) : -1;
 }

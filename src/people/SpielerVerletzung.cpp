@@ -25,12 +25,12 @@ CUser* ManagerDerProfis(const CSpieler& spieler) {
 } // namespace
 
 CVerletzung* CSpieler::GetVerletzungObjekt() const {
-    const std::int32_t id = GetLogik()->GetVerletzungDesSpielers(m_iId);
+    const std::int32_t id = GetLogik()->GetVerletzungDesSpielers(GetId());
     return id == -1 ? nullptr : Finde<CVerletzung>(id);
 }
 
 std::uint16_t CSpieler::GetAusfallzeit() const {
-    const std::int32_t id = GetLogik()->GetVerletzungDesSpielers(m_iId);
+    const std::int32_t id = GetLogik()->GetVerletzungDesSpielers(GetId());
     if (id == -1) return m_stInjury.m_u16Ausfallzeit;
     const CVerletzung* verletzung = Finde<CVerletzung>(id);
     if (!verletzung) return 0;
@@ -54,7 +54,7 @@ void CSpieler::SetVerletzungArztbehandlung(std::int32_t arzt) {
 
 void CSpieler::Verletzen(std::int32_t typ, std::uint8_t ursache, bool aufstellungBehalten) {
     // A new injury replaces the old one without the bookkeeping of a healed injury.
-    const std::int32_t alte = GetLogik()->GetVerletzungDesSpielers(m_iId);
+    const std::int32_t alte = GetLogik()->GetVerletzungDesSpielers(GetId());
     if (alte != -1) {
         Verwaltung<CVerletzung>().Remove(alte);
         BeendeVerletzung();
@@ -62,11 +62,11 @@ void CSpieler::Verletzen(std::int32_t typ, std::uint8_t ursache, bool aufstellun
     CTeam* team = GetTeamObjekt();
     if (team) {
         if (auto* statistik = FindeStatistik<CStatistikTeamSaison>(team->GetId()))
-            statistik->AddVerletzung(m_iId, typ, 0);
+            statistik->AddVerletzung(m_iSpielerId, typ, 0);
     }
     CVerletzung* verletzung = CVerletzung::Create();
     verletzung->Beginne(*this, typ, ursache);
-    GetLogik()->SetVerletzungDesSpielers(m_iId, verletzung->GetId());
+    GetLogik()->SetVerletzungDesSpielers(m_iSpielerId, verletzung->GetId());
 
     // Long injuries stay in his record for good.
     if (verletzung->GetWochen() > 11) {
@@ -97,12 +97,12 @@ void CSpieler::BeendeVerletzung() {
             CUser* user = nullptr;
             if (!verletzung->WurdeBesucht()) user = ManagerDerProfis(*this);
             if (user && CDatum::WochenDifferenz(user->GetAngestelltSeit(), Heute()) > 4) {
-                if (CEMail* mail = user->AddEMail("EMAIL_FEEDBACK_VERLETZUNG_KEIN_BESUCH", m_iId, 1))
-                    mail->Nachname(user->GetId()).SpielerName(m_iId);
+                if (CEMail* mail = user->AddEMail("EMAIL_FEEDBACK_VERLETZUNG_KEIN_BESUCH", m_iSpielerId, 1))
+                    mail->Nachname(user->GetId()).SpielerName(m_iSpielerId);
             }
         }
     }
-    GetLogik()->EntferneVerletzungDesSpielers(m_iId);
+    GetLogik()->EntferneVerletzungDesSpielers(m_iSpielerId);
 }
 
 bool CSpieler::PlaneBesuch(const CDatum& datum) {
@@ -118,7 +118,7 @@ bool CSpieler::PlaneBesuch(const CDatum& datum) {
     default: return false;
     }
     if (!termine->IstFrei(position, 1)) return false;
-    return termine->AddTermin(position, TerminArt::Krankenbesuch, m_iId, -1);
+    return termine->AddTermin(position, TerminArt::Krankenbesuch, m_iSpielerId, -1);
 }
 
 void CSpieler::BesucheVerletzten() {
@@ -127,7 +127,7 @@ void CSpieler::BesucheVerletzten() {
     if (GetTeamObjekt()) {
         const CVerein* verein = GetVereinObjekt();
         if (verein && GetUser(verein->GetUserId()))
-            SendeAnUser(Signal::Krankenbesuch, verein->GetUserId(), static_cast<std::uint32_t>(m_iId));
+            SendeAnUser(Signal::Krankenbesuch, verein->GetUserId(), static_cast<std::uint32_t>(m_iSpielerId));
     }
     verletzung->MerkeBesuch();
     SetMotivation(GetMotivation() + 5);

@@ -42,7 +42,7 @@ CSpielerVertrag* CSpieler::CreateVertrag(int art, std::int32_t teamId, const CDa
     // financial level once.
     const CFinanzlageMerker finanzlagen;
     NVerhandlung::CVertrag angebot;
-    angebot.Init(art, teamId, beginn.GetJulianisch(), saisons, m_iId);
+    angebot.Init(art, teamId, beginn.GetJulianisch(), saisons, m_iSpielerId);
     angebot.BaueKlauseln(true);
     CSpielerVertrag* vertrag = CSpielerVertrag::Create();
     if (!vertrag) return nullptr;
@@ -51,7 +51,7 @@ CSpielerVertrag* CSpieler::CreateVertrag(int art, std::int32_t teamId, const CDa
     const CTeam* team = Finde<CTeam>(teamId);
     BerechneKaderRolle(team);
     const double wert = static_cast<std::uint32_t>(NVerhandlung::BerechneGehaltsforderung(this, team, true));
-    const int d = m_iId % 10;
+    const int d = m_iSpielerId % 10;
     const SVertragsfaktoren f = FaktorenFuerAlter(GetAlter());
     vertrag->SetGrundgehalt(static_cast<std::uint32_t>(ZuInt<std::int64_t>(wert * f.gehalt)));
     const double punkte = static_cast<double>(ZuInt<std::int64_t>(wert * f.punkte / (3 * d + 40)));
@@ -154,12 +154,12 @@ void CSpieler::SetVertragHauptId(std::int32_t vertragId) {
 
 void CSpieler::SetVertragNachfolgeId(std::int32_t vertragId) {
     if (const CSpielerVertrag* alter = GetNachfolgevertragObjekt())
-        if (CTeam* team = alter->GetTeamObjekt()) team->RemoveZukuenftigerSpieler(m_iId);
+        if (CTeam* team = alter->GetTeamObjekt()) team->RemoveZukuenftigerSpieler(m_iSpielerId);
     m_stContract.m_i32VertragNachfolgeId = vertragId;
     MarkChanged(Feld::Vertrag);
     if (const CSpielerVertrag* neuer = GetNachfolgevertragObjekt()) {
         if (CTeam* team = neuer->GetTeamObjekt()) {
-            team->AddZukuenftigerSpieler(m_iId);
+            team->AddZukuenftigerSpieler(m_iSpielerId);
             if (CSpielerVertrag* haupt = Finde<CSpielerVertrag>(m_stContract.m_i32VertragHauptId))
                 haupt->ResetOptionen();
         }
@@ -188,7 +188,7 @@ void CSpieler::NachVertragsabschluss() {
     if (auto* statistik = FindeStatistik<CStatistikInternational>(-1)) statistik->PruefeTeuerstenTransfer(this);
     CVerein* verein = team->GetVereinObjekt();
     if (CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(verein))
-        teile->AddVertragshistorie(m_iId, vertrag->GetId());
+        teile->AddVertragshistorie(m_iSpielerId, vertrag->GetId());
 }
 
 void CSpieler::UebernehmeLeihvertrag() {
@@ -271,7 +271,8 @@ void CSpieler::Kuendige(std::int32_t vereinId, const CDatum& ende, bool merkmal)
         return;
     }
     // The club makes its notice known on some day before the end.
-    PlaneEreignis<CEreignisKuendigung>(Heute() + GetRandom()->RandRange(1, tage), m_iId, vereinId, ende, merkmal);
+    PlaneEreignis<CEreignisKuendigung>(Heute() + GetRandom()->RandRange(1, tage), m_iSpielerId, vereinId, ende,
+                                       merkmal);
 }
 
 void CSpieler::AktiviereNachfolgevertrag() {

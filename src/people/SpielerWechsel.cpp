@@ -64,7 +64,7 @@ void CSpieler::SetTeamId(std::int32_t teamId) {
     } else {
         if (const CKader* kader = GetKaderObjekt()) {
             const CVerein* verein = kader->GetVereinObjekt();
-            GetLogik()->SetEntlassenVon(m_iId, verein ? verein->GetAngestellterId(AufgabenTyp::Manager) : -1);
+            GetLogik()->SetEntlassenVon(m_iSpielerId, verein ? verein->GetAngestellterId(AufgabenTyp::Manager) : -1);
         }
         SetDarfWechseln(true);
     }
@@ -85,8 +85,8 @@ void CSpieler::SetTeamId(std::int32_t teamId) {
             std::uint32_t entschaedigung = 0;
             NVerhandlung::PruefeTransferliste(this, entschaedigung);
             if (entschaedigung > 0 && altesTeam)
-                BucheAusgabe(altesTeam->GetVereinObjekt(), GFTKategorie::GFT_SONSTIGES_TRANSFERENTSCHAEDIGUNG, m_iId,
-                             entschaedigung);
+                BucheAusgabe(altesTeam->GetVereinObjekt(), GFTKategorie::GFT_SONSTIGES_TRANSFERENTSCHAEDIGUNG,
+                             m_iSpielerId, entschaedigung);
         }
         if (statistik && !statistik->Stationen().empty()) statistik->SetStationEnde();
     }
@@ -107,9 +107,9 @@ void CSpieler::AktualisiereVereinslosListung(std::int32_t altesTeamId) {
     CTransfermarkt& transfermarkt = GetLogik()->Transfermarkt();
     if (m_stContract.m_i32TeamId == -1 && altesTeamId != -1) {
         SetAngestelltSeit(Heute().GetJulianisch());
-        transfermarkt.AddSpieler(m_iId, nullptr, true);
+        transfermarkt.AddSpieler(m_iSpielerId, nullptr, true);
     } else if (m_stContract.m_i32TeamId != -1 && altesTeamId == -1) {
-        transfermarkt.RemoveSpielerCommand(m_iId, true);
+        transfermarkt.RemoveSpielerCommand(m_iSpielerId, true);
     }
 }
 
@@ -130,17 +130,17 @@ bool CSpieler::SetzeAufTransferliste(std::int32_t art) {
     // of a sale worked out first, and then set aside for the kind asked for.
     const std::int32_t haupt = m_stContract.m_i32VertragHauptId;
     if (haupt != -1 && m_stContract.m_i32TeamId != -1 && !Finde<CSpielerVertrag>(haupt)) {
-        vorlage.Init(m_iId);
+        vorlage.Init(m_iSpielerId);
         vorlage.SetArt(0);
         vorlage.SetArt(art);
     } else {
-        vorlage.Init(m_iId, art);
+        vorlage.Init(m_iSpielerId, art);
     }
     return SetzeAufTransferlisteMit(vorlage);
 }
 
 bool CSpieler::SetzeAufTransferlisteMit(const CSpielerTransfermarkt& konditionen) {
-    GetLogik()->Transfermarkt().AddSpieler(m_iId, &konditionen, true);
+    GetLogik()->Transfermarkt().AddSpieler(m_iSpielerId, &konditionen, true);
     std::uint32_t entschaedigung = 0;
     if (NVerhandlung::PruefeTransferliste(this, entschaedigung) == NVerhandlung::Listbar::MitEntschaedigung)
         SetEntschaedigung(true);
@@ -193,7 +193,7 @@ std::int32_t CSpieler::PruefeVersetzungZuAmateuren() const {
     const CKader* amateure = Finde<CKader>(verein->GetAmateureId());
     if (amateure && amateure->GetAnzahlSpieler() >= 30) return 1;
     if (profis && profis->GetAnzahlSpieler() <= 18) return 2;
-    if (profis && profis->GetKapitaenId() == m_iId) return 3;
+    if (profis && profis->GetKapitaenId() == m_iSpielerId) return 3;
     const CSpielerVertrag* vertrag = GetAktuellerVertrag();
     if (vertrag && profis && vertrag->GetTeamId() == profis->GetId() &&
         Heute().GetJulianisch() - vertrag->GetDatumAb() < 185)
@@ -269,8 +269,8 @@ void CSpieler::WechsleZu(CSpielerVertrag& folgt, CSpielerVertrag* endet, bool le
             CVerein* zahler = endet->GetVereinObjekt();
             CVerein* empfaenger = VereinDerLetztenStation(*this);
             if (zahler && empfaenger) {
-                BucheAusgabe(zahler, GFTKategorie::GFT_TRANSFER_AUFWAND, m_iId, betrag);
-                BucheEinnahme(empfaenger, GFTKategorie::GFT_TRANSFER_ERTRAG, m_iId, betrag);
+                BucheAusgabe(zahler, GFTKategorie::GFT_TRANSFER_AUFWAND, m_iSpielerId, betrag);
+                BucheEinnahme(empfaenger, GFTKategorie::GFT_TRANSFER_ERTRAG, m_iSpielerId, betrag);
             }
         }
         Verwaltung<CSpielerVertrag>().Remove(endet->GetId());
@@ -278,7 +278,7 @@ void CSpieler::WechsleZu(CSpielerVertrag& folgt, CSpielerVertrag* endet, bool le
 
     if (gleicherVerein) {
         if (folgt.GetHandgeld() != 0)
-            BucheAusgabe(GetVereinObjekt(), GFTKategorie::GFT_TRANSFER_HANDGELD, m_iId, folgt.GetHandgeld());
+            BucheAusgabe(GetVereinObjekt(), GFTKategorie::GFT_TRANSFER_HANDGELD, m_iSpielerId, folgt.GetHandgeld());
         return;
     }
 
@@ -291,10 +291,10 @@ void CSpieler::WechsleZu(CSpielerVertrag& folgt, CSpielerVertrag* endet, bool le
         const int n = GetRandom()->RandRange(1, 4);
         static constexpr std::array<const char*, 4> kGruesse{"EMAIL_GRUSS_EXPLAYER_1", "EMAIL_GRUSS_EXPLAYER_2",
                                                              "EMAIL_GRUSS_EXPLAYER_3", "EMAIL_GRUSS_EXPLAYER_4"};
-        if (CEMail* mail = alterManager->AddEMail(kGruesse[static_cast<std::size_t>(n - 1)], m_iId, 1)) {
+        if (CEMail* mail = alterManager->AddEMail(kGruesse[static_cast<std::size_t>(n - 1)], m_iSpielerId, 1)) {
             mail->Nachname(alterManager->GetId());
             if (n == 1) mail->AddParameter(EMailParameterTyp::Vereinsstadt, alterClub->GetId());
-            mail->Name(m_iId).Verein(folgt.GetVereinsId());
+            mail->Name(m_iSpielerId).Verein(folgt.GetVereinsId());
         }
     }
     if (CVerein* verein = GetVereinObjekt()) verein->EntferneSpieler(this, false);
@@ -309,7 +309,8 @@ void CSpieler::WechsleZu(CSpielerVertrag& folgt, CSpielerVertrag* endet, bool le
         CUser* user = neuerClub && !neuerClub->IstComputer() ? GetUser(neuerClub->GetUserId()) : nullptr;
         if (user) {
             const CDatum termin = Heute() + GetRandom()->RandRange(3, 25);
-            user->AddEreignis(std::make_unique<CEreignisTermin>(termin, TerminArt::Neuzugang, user->GetId(), m_iId));
+            user->AddEreignis(
+                std::make_unique<CEreignisTermin>(termin, TerminArt::Neuzugang, user->GetId(), m_iSpielerId));
         }
     }
     if (neuesTeam) neuesTeam->AddSpieler(this, false);
@@ -336,7 +337,7 @@ void CSpieler::BeendeVertrag(CSpielerVertrag* vertrag) {
             return true;
         const float staerke = GetGrundStaerke();
         if (ReichtFuerUntersteLiga(GetLandObjekt(), staerke)) return true;
-        if (const STransferEintrag* eintrag = GetLogik()->Transfermarkt().FindEintrag(m_iId)) {
+        if (const STransferEintrag* eintrag = GetLogik()->Transfermarkt().FindEintrag(m_iSpielerId)) {
             if (eintrag->m_iLandId != -1 && eintrag->m_iLandId != m_iLandId &&
                 ReichtFuerUntersteLiga(Finde<CLand>(eintrag->m_iLandId), staerke))
                 return true;
@@ -345,7 +346,7 @@ void CSpieler::BeendeVertrag(CSpielerVertrag* vertrag) {
     }();
     if (vermittelbar &&
         NVerhandlung::PruefeVerhandlung(this, TransferArt::Verkauf) != NVerhandlung::Verhandelbar::Karriereende) {
-        VollzieheSpielerwechsel(m_iId, teamId, -1, 0, WechselArt::Karriereende, Heute());
+        VollzieheSpielerwechsel(m_iSpielerId, teamId, -1, 0, WechselArt::Karriereende, Heute());
         return;
     }
     VerlasseVerein();
@@ -361,7 +362,7 @@ void CSpieler::Abfinden(std::uint32_t betrag) {
         BucheAusgabe(verein,
                      SpieltBeiAmateuren() ? GFTKategorie::GFT_SPIELERGEHAELTER_AMA_FESTGEHALT
                                           : GFTKategorie::GFT_SPIELERGEHAELTER_PRO_FESTGEHALT,
-                     m_iId, betrag);
+                     m_iSpielerId, betrag);
     SetReamateurisiert(true);
     MarkChanged(Feld::Flags);
     WechsleVerein();

@@ -173,7 +173,7 @@ void CSpieler::Wochenwechsel() {
     if (verein) {
         const CAngestellte* psychologe = verein->FindAngestellter(AufgabenTyp::Psychologe);
         if (psychologe && psychologe->GetAufgabe() == Aufgabe::Einzelgespraech &&
-            verein->GetPsychoEinzelgespraechMit() == m_iId)
+            verein->GetPsychoEinzelgespraechMit() == m_iSpielerId)
             SetPsychoGespraech(true);
     }
 
@@ -183,7 +183,7 @@ void CSpieler::Wochenwechsel() {
         if (user && !user->HatDisziplinarlisteErklaert()) {
             const std::int32_t cotrainer = GetRollenId18(verein);
             if (CEMail* mail = user->AddEMail("EMAIL_DISZIPLINARLISTE_AUSTRAG", cotrainer, 0))
-                mail->Name(m_iId).Name(cotrainer);
+                mail->Name(m_iSpielerId).Name(cotrainer);
             user->SetDisziplinarlisteErklaert();
             user->MarkChanged();
         }
@@ -386,8 +386,8 @@ void CSpieler::PruefeTorflaute() {
     SpieleNeuesteZuerst(*team, [&](const CSpielbericht& spiel) {
         spiel.HoleVerlaufVor();
         // A match he sat out has no minutes of his (the record answers -1) and adds none.
-        minuten += std::max(spiel.GetEinsatzminuten(m_iId), 0);
-        return minuten <= 300 && spiel.GetToreVonSpieler(m_iId) <= 0;
+        minuten += std::max(spiel.GetEinsatzminuten(m_iSpielerId), 0);
+        return minuten <= 300 && spiel.GetToreVonSpieler(m_iSpielerId) <= 0;
     });
     if (minuten >= 300 && Zufall(100) < KrisenchancenFuer(GetKonstanz()).torflaute) {
         StarteFormkrise();

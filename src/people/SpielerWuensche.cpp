@@ -150,18 +150,18 @@ void CSpieler::PruefeVertragszufriedenheit() {
                (bewertung() == 0 || m_stMoral.m_i8TrainerVerhaeltnis < 60 || moral() < 40)) {
         lage = Vertragslage::Unzufrieden;
     } else if (const CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(verein);
-               teile && teile->GetLetzteVerhandlung(m_iId) != 0 &&
-               teile->GetLetzteVerhandlung(m_iId) > static_cast<int>(Heute().GetJulianisch()) - 56) {
+               teile && teile->GetLetzteVerhandlung(m_iSpielerId) != 0 &&
+               teile->GetLetzteVerhandlung(m_iSpielerId) > static_cast<int>(Heute().GetJulianisch()) - 56) {
         lage = Vertragslage::KuerzlichVerhandelt;
     } else if (const NVerhandlung::CVerhandlung* verhandlung =
-                   team ? NVerhandlung::FindVerhandlung(m_iId, team->GetId()) : nullptr;
+                   team ? NVerhandlung::FindVerhandlung(m_iSpielerId, team->GetId()) : nullptr;
                verhandlung && verhandlung->GetAntwortdatum() - 14 > static_cast<int>(Heute().GetJulianisch())) {
         lage = Vertragslage::InVerhandlung;
     } else if (tage > 180 && tage < 365 && alter < 31 &&
                ((team && BerechneKaderRolle(team) <= KaderRolle::Topspieler && team->GetVereinsKategorie() < 11) ||
                 (team && GetStaerke() > 16.0f && team->GetInternationaleKlasse() < 6))) {
         lage = Vertragslage::WillBesseresTeam;
-    } else if (tage < 180 && bewertung() != 0 && CTransferLogik::Instance()->GetAnzahlAnfragen(m_iId) > 0) {
+    } else if (tage < 180 && bewertung() != 0 && CTransferLogik::Instance()->GetAnzahlAnfragen(m_iSpielerId) > 0) {
         // The nearer the end, the likelier he lets his agent speak.
         const int p = (tage - 120) * 100 / 60;
         if (static_cast<std::uint32_t>(p) >= static_cast<std::uint32_t>(Zufall(100))) return;
@@ -183,7 +183,7 @@ void CSpieler::PruefeVertragszufriedenheit() {
                    (GetBeziehung(Beziehung::Lieblingsverein) == verein->GetId() ||
                     GetBeziehung(Beziehung::Lieblingstrainer) == verein->GetAngestellterId(AufgabenTyp::Trainer));
         };
-        const bool offen = alter <= 30 && tage >= 180 && m_iId % 10 != 3 && m_iId % 10 != 8 &&
+        const bool offen = alter <= 30 && tage >= 180 && m_iSpielerId % 10 != 3 && m_iSpielerId % 10 != 8 &&
                            m_stMoral.m_i8TrainerVerhaeltnis <= 115 && moralHoechstens110() && !bindung() &&
                            HoechstensFuenfJahreSeit(m_stContract.m_u32AngestelltSeit);
         lage = offen ? Vertragslage::OffenFuerVerlaengerung : Vertragslage::Zufrieden;
@@ -197,7 +197,7 @@ void CSpieler::SchreibeBeraterMail(const char* schluessel) const {
     const CBerater* berater = GetBeraterObjekt();
     if (!user || !berater) return;
     if (CEMail* mail = user->AddEMail(schluessel, berater->GetId(), 0))
-        mail->Nachname(user->GetId()).Spieler(m_iId).Name(berater->GetId());
+        mail->Nachname(user->GetId()).Spieler(m_iSpielerId).Name(berater->GetId());
 }
 
 std::int32_t CSpieler::BewerteKader(std::int32_t teamId) const {
@@ -246,13 +246,13 @@ std::int32_t CSpieler::BewerteTeam(const ITeam* iteam) const {
     double bonus = 0.0;
     const CVerein* verein = team->GetVereinObjekt();
     const CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(verein);
-    if (teile && teile->GetGespeicherteKenntnisstufe(m_iId) == NKenntnis::BEOBACHTET) bonus = 2.0;
+    if (teile && teile->GetGespeicherteKenntnisstufe(m_iSpielerId) == NKenntnis::BEOBACHTET) bonus = 2.0;
     const CTrainer* trainer = team->GetTrainerObjekt();
     if (trainer && GetBeziehung(Beziehung::Lieblingstrainer) == trainer->GetId()) bonus += alt ? 1.0 : 0.5;
     if (verein && GetBeziehung(Beziehung::Lieblingsverein) == verein->GetId()) bonus += alt ? 1.0 : 0.5;
     if (team->EnthaeltSpieler(GetBeziehung(Beziehung::Freund))) bonus += 0.5;
     if (const CUser* user = verein ? GetUser(verein->GetUserId()) : nullptr;
-        user && user->GetSchluesselbyte(m_iId) > 90)
+        user && user->GetSchluesselbyte(m_iSpielerId) > 90)
         bonus += 0.5;
     if (const CStatistikSpielerEwig* statistik = GetStatistikSpielerEwig(); statistik && verein) {
         const std::vector<SSpielerStation>& stationen = statistik->Stationen();
@@ -265,7 +265,7 @@ std::int32_t CSpieler::BewerteTeam(const ITeam* iteam) const {
     }
     // Asked for every candidate of every buyer: the squad is read in place, not copied. A squad that holds him
     // holds a superstar, and a player of his league experience, so it is not walked for those.
-    const bool imKader = team->EnthaeltSpieler(m_iId);
+    const bool imKader = team->EnthaeltSpieler(m_iSpielerId);
     const auto keiner = [ids = &team->SpielerIds()](auto&& trifft) {
         return std::none_of(ids->begin(), ids->end(), [&trifft](int id) {
             const CSpieler* s = Finde<CSpieler>(id);
@@ -278,8 +278,8 @@ std::int32_t CSpieler::BewerteTeam(const ITeam* iteam) const {
         if (eigenesTeam ? ueberragend(0.0f) : IstUeberragend(eigenes, 0.0f)) bonus += 0.5;
         if (!eigenesTeam && eigenes->GetInternationaleKlasse() + 1 < team->GetInternationaleKlasse()) bonus += 0.5;
     }
-    if (m_iId % 10 == 1 || m_iId % 10 == 2) bonus += 0.5;
-    if (m_iId % 10 == 0) bonus += 1.0;
+    if (m_iSpielerId % 10 == 1 || m_iSpielerId % 10 == 2) bonus += 0.5;
+    if (m_iSpielerId % 10 == 0) bonus += 1.0;
     if (eigenes && !eigenesTeam && BerechneKaderRolle(eigenes) == KaderRolle::Ergaenzungsspieler && alter > 25)
         bonus += 0.5;
     if ((!IstTorwart() && alter > 33) || alter > 35) bonus += 0.5;
@@ -315,18 +315,18 @@ std::int32_t CSpieler::PruefeVerlaengerungsgespraech(std::int32_t teamId) {
         return 3;
     if (m_stContract.m_i32VertragNachfolgeId != -1) return 4;
     if (Karriereende()) return 5;
-    if (teile->GetLetzteVerhandlung(m_iId) != 0) return 6;
-    if (NVerhandlung::FindVerhandlung(m_iId, teamId)) return 7;
+    if (teile->GetLetzteVerhandlung(m_iSpielerId) != 0) return 6;
+    if (NVerhandlung::FindVerhandlung(m_iSpielerId, teamId)) return 7;
     if (const CLiga* liga = team->GetLigaObjekt(); urteil == 1 && liga) {
         const int rest = liga->GetAnzahlSpieltage(false) - liga->GetAktuellerSpieltag();
         if (rest < 8 && liga->GetPlatzierung(teamId) > 2 * (liga->GetAnzahlTeams() / 3)) {
-            teile->SetLetzteVerhandlung(m_iId);
+            teile->SetLetzteVerhandlung(m_iSpielerId);
             return 8;
         }
     }
     if (vertrag && RestTage(*vertrag, false) > 200) {
         double wert = GetMarktwert(true, 0);
-        if (GetLogik()->IstAufTransferliste(m_iId)) wert *= F32(0.65f);
+        if (GetLogik()->IstAufTransferliste(m_iSpielerId)) wert *= F32(0.65f);
         const CPraesident* praesident = verein->GetAngestellterObjekt<CPraesident>(AufgabenTyp::Praesident);
         static constexpr std::array<float, 5> kBereitschaft{1.25f, 1.1f, 1.0f, 0.75f, 0.5f};
         static constexpr std::array<float, 5> kRahmen{0.3f, 0.4f, 0.5f, 0.75f, 1.0f};

@@ -5,6 +5,7 @@
 #include "match/Spielbericht.h"
 #include "people/SpielerGehalt.h"
 #include "people/SpielerSperre.h"
+#include "people/Verletzung.h"
 #include "spielkern/LandDatensatz.h"
 #include "spielkern/SpielEreignisse.h"
 #include "statistics/StatistikManager.h"
@@ -111,6 +112,25 @@ TEST_F(SpielerTest, TheSavegameRecordHoldsTheMemberBlockAtItsOffsetsAndEightEmpt
     EXPECT_EQ(LiesInt(bytes, kBlock + 204), Vertragslage::Zufrieden);
     EXPECT_EQ(bytes[kBlock + 208], 5);
     for (std::size_t zaehler = 0; zaehler < 8; ++zaehler) EXPECT_EQ(LiesInt(bytes, kBlock + 248 + 4 * zaehler), 0);
+}
+
+TEST_F(SpielerTest, ALoadedPlayerFindsHisInjuryAndCallUpUnderTheIdOfHisRecord) {
+    CSpieler& spieler = Neu();
+    const std::int32_t id = spieler.GetId();
+    const Bytes bytes = Gespeichert(spieler);
+    CVerletzung* verletzung = CVerletzung::Create();
+    GetLogik()->SetVerletzungDesSpielers(id, verletzung->GetId());
+    GetLogik()->SetNationalteamDesSpielers(id, 4711);
+
+    // The record is read into a player made for loading, whose ID only the record gives.
+    CLesestrom strom(bytes);
+    CSpieler geladen(&strom);
+    EXPECT_EQ(geladen.GetId(), id);
+    EXPECT_EQ(geladen.GetVerletzungObjekt(), verletzung);
+    EXPECT_EQ(geladen.GetNationalteamId(), 4711);
+    GetLogik()->EntferneVerletzungDesSpielers(id);
+    GetLogik()->SetNationalteamDesSpielers(id, -1);
+    Verwaltung<CVerletzung>().Clear();
 }
 
 TEST_F(SpielerTest, ALoadedPlayerWritesTheSameRecordAndKnowsHisStrengths) {
