@@ -10,17 +10,16 @@
 #include "spielkern/Spielstand.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Strom.h"
+#include "support/Testuhr.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -82,7 +81,8 @@ public:
     bool Execute() override {
         m_Laeufe.push_back(GetSerial());
         if (m_Laeufe.size() > 1) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        // Longer than a call's budget of real time.
+        Testuhr::Vor(60'000);
         return true;
     }
 

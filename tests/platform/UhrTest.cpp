@@ -2,10 +2,13 @@
 // test clock replaces it as it replaces the fine one.
 
 #include "platform/System.h"
+#include "support/Testuhr.h"
 
 #include <gtest/gtest.h>
 
 TEST(Uhr, TheCoarseClockKeepsToTheFineOneWithinItsStepAndFollowsATestClock) {
+    // The real clock, in place of the test programs' own.
+    NPlattform::ErsetzeUhr({});
     for (int i = 0; i < 1000; ++i) {
         const std::uint32_t vorher = NPlattform::Millisekunden();
         const std::uint32_t grob = NPlattform::GrobeMillisekunden();
@@ -19,4 +22,5 @@ TEST(Uhr, TheCoarseClockKeepsToTheFineOneWithinItsStepAndFollowsATestClock) {
     EXPECT_EQ(NPlattform::Millisekunden(), 123'456u);
     NPlattform::ErsetzeUhr({});
     EXPECT_NE(NPlattform::GrobeMillisekunden(), 123'456u);
+    Testuhr::Einsetzen();
 }
