@@ -153,6 +153,23 @@ void CTransferLogik::SammleAlleLaender(bool neu) {
     for (const CLand* land : Verwaltung<CLand>()) SammleSpielerDesLandes(*land, neu);
 }
 
+void CTransferLogik::CRundenstaende::Vergiss(Feld feld) {
+    std::vector<std::int32_t>& ids = m_aVermerkt[Liste(feld)];
+    for (const std::int32_t id : ids) {
+        SRundenstand& stand = Hole(id);
+        switch (feld) {
+        case Interessenten: stand.interessenten = nullptr; break;
+        case Verkaufsbedarf: stand.verkaufsbedarf = -1; break;
+        case Rundenwissen:
+            stand.wissen = 0;
+            stand.punkte = -1;
+            break;
+        }
+        stand.vermerkt = static_cast<std::uint8_t>(stand.vermerkt & ~feld);
+    }
+    ids.clear();
+}
+
 // Record
 
 void CTransferLogik::Save(CSpielstand* spielstand) {
@@ -172,7 +189,9 @@ void CTransferLogik::Load(CSpielstand* spielstand) {
         if (!Finde<CSpieler>(spielerId)) continue;
         auto& liste = m_mapInteressenten[spielerId];
         liste = std::move(paare);
-        m_Rundenstand.Hole(spielerId).interessenten = &liste;
+        SRundenstand& stand = m_Rundenstand.Hole(spielerId);
+        stand.interessenten = &liste;
+        m_Rundenstand.Vermerke(spielerId, stand, CRundenstaende::Interessenten);
     }
     MarkiereAngefragte();
     LeerePools();

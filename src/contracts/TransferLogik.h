@@ -5,6 +5,7 @@
 #include "spielkern/ITransfermarkt.h"
 
 #include <array>
+#include <bit>
 #include <map>
 #include <set>
 #include <span>
@@ -186,9 +187,90 @@ public:
         std::uint32_t m_u32Basis = 0;
     };
 
-private:
     /// A team's ID and the KaderRolle that it has in mind for a player.
     using Interessent = std::pair<std::int32_t, std::int32_t>;
+
+    /// What the candidate test knows of a player, by his ID: one record, so that a candidate costs one read of it.
+    /// Each field has its own lifetime and is emptied on its own (CRundenstaende::Vergiss):
+    /// - interessenten: his entry of m_mapInteressenten, or none; set and emptied only beside it.
+    /// - verkaufsbedarf: whether his own team needs him, as each buyer asks it of each candidate; -1 until asked.
+    ///   Kept for one cycle.
+    /// - wissen: what the test finds of him without looking at the buyer: bits of `Rundenwissen`, each kept once it
+    ///   is known. It looks at his contracts, his stay, his career, his squad's analysis and how he rates his own
+    ///   squad, none of which a round changes but the analysis of a squad that the round prepares (it may also list
+    ///   players): emptied where each round begins, and for a squad's players where BereiteTeamVor analyses it.
+    /// - punkte: the buyer-free part of his rating as a place in m_vecPunkte (-1 for none): kept and emptied as
+    ///   wissen is.
+    struct SRundenstand {
+        const std::vector<Interessent>* interessenten = nullptr;
+        std::int32_t punkte = -1;
+        std::uint8_t wissen = 0;
+        std::int8_t verkaufsbedarf = -1;
+        /// Whether a rating of him asks the buyer about its cups (his international experience): set with punkte
+        /// and read only while it stands.
+        bool fragtPokal = false;
+        /// The fields (CRundenstaende::Feld) that may have been set since they were last emptied: his ID is then on
+        /// their list, once.
+        std::uint8_t vermerkt = 0;
+    };
+    /// The records by player ID. A round tests a small part of the players whose IDs the years have handed out, so
+    /// each field keeps the list of the players whose field has been set since it was last emptied, and emptying it
+    /// writes those records alone.
+    class CRundenstaende {
+    public:
+        /// The fields that are emptied together, a bit each.
+        enum Feld : std::uint8_t {
+            Interessenten = 1,
+            Verkaufsbedarf = 2,
+            Rundenwissen = 4, ///< wissen and punkte.
+        };
+        SRundenstand Get(std::int32_t spielerId) const {
+            const std::uint32_t platz = Platz(spielerId);
+            if (platz < m_vDicht.size()) return m_vDicht[platz];
+            if (platz < kDichtHoechstens) return {};
+            const auto eintrag = m_mapSonst.find(spielerId);
+            return eintrag == m_mapSonst.end() ? SRundenstand{} : eintrag->second;
+        }
+        /// His record, made empty where he has none. Whoever sets a field of it notes that with Vermerke.
+        SRundenstand& Hole(std::int32_t spielerId) {
+            const std::uint32_t platz = Platz(spielerId);
+            if (platz >= kDichtHoechstens) return m_mapSonst[spielerId];
+            // As far as the ID only: the array grows with the IDs asked for.
+            if (platz >= m_vDicht.size()) m_vDicht.resize(std::size_t{platz} + 1);
+            return m_vDicht[platz];
+        }
+        /// Notes that a field of his record (`stand`, as Hole gave it) is being set, so that Vergiss empties it.
+        void Vermerke(std::int32_t spielerId, SRundenstand& stand, Feld feld) {
+            if (stand.vermerkt & feld) return;
+            stand.vermerkt = static_cast<std::uint8_t>(stand.vermerkt | feld);
+            m_aVermerkt[Liste(feld)].push_back(spielerId);
+        }
+        /// Asks the memory for his record ahead of reading it: the tests of a buyer's candidates read the records of
+        /// players far apart in the array, one after the other.
+        void Vorab(std::int32_t spielerId) const {
+            if (const std::uint32_t platz = Platz(spielerId); platz < m_vDicht.size())
+                __builtin_prefetch(&m_vDicht[platz]);
+        }
+        /// Empties the field of every record.
+        void Vergiss(Feld feld);
+
+    private:
+        static constexpr std::uint32_t kDichtHoechstens = 1u << 22;
+        static std::uint32_t Platz(std::int32_t schluessel) {
+            return static_cast<std::uint32_t>(schluessel) - static_cast<std::uint32_t>(CRegisterKern::ERSTE_ID);
+        }
+        static constexpr std::size_t Liste(Feld feld) {
+            return static_cast<std::size_t>(std::countr_zero(static_cast<std::uint8_t>(feld)));
+        }
+        std::vector<SRundenstand> m_vDicht;
+        std::unordered_map<std::int32_t, SRundenstand> m_mapSonst;
+        /// By field, the IDs of the records whose field is noted (SRundenstand::vermerkt).
+        std::array<std::vector<std::int32_t>, 3> m_aVermerkt;
+    };
+    /// What the candidate test knows of him now.
+    SRundenstand GetRundenstand(std::int32_t spielerId) const { return m_Rundenstand.Get(spielerId); }
+
+private:
     /// Candidates by KaderRolle.
     using Kandidaten = std::map<std::int32_t, std::vector<SKandidat>>;
 
@@ -230,7 +312,6 @@ private:
     NurLesenFuer NurNochZuLesen(const SPoolSpieler& p) const;
     /// Whether his computer club's squad, which needs him (CTeam::ErmittleTransferbedarf), lets him go to the
     /// squad under analysis.
-    struct SRundenstand;
     /// `stand` is the player's record of the round, `p` his entry in the pool.
     bool IstVerkaufsbereit(const SPoolSpieler& p, CSpieler& spieler, CTeam& verkaeufer, std::int32_t rolle,
                            SRundenstand& stand);
@@ -265,77 +346,11 @@ private:
     /// The last day that lies a full year or more before the day of the round: a contract or a stay that began
     /// after it is younger than a year. Set when a round begins; the date stands while it runs.
     std::uint32_t m_u32VorEinemJahr = 0;
-    /// What the candidate test knows of a player, by his ID: one record, so that a candidate costs one read of it.
-    /// Each field has its own lifetime and is emptied on its own (VergissInteressenten and the like):
-    /// - interessenten: his entry of m_mapInteressenten, or none; set and emptied only beside it.
-    /// - verkaufsbedarf: whether his own team needs him, as each buyer asks it of each candidate; -1 until asked.
-    ///   Kept for one cycle.
-    /// - wissen: what the test finds of him without looking at the buyer: bits of `Rundenwissen`, each kept once it
-    ///   is known. It looks at his contracts, his stay, his career, his squad's analysis and how he rates his own
-    ///   squad, none of which a round changes but the analysis of a squad that the round prepares (it may also list
-    ///   players): emptied where each round begins, and for a squad's players where BereiteTeamVor analyses it.
-    /// - punkte: the buyer-free part of his rating as a place in m_vecPunkte (-1 for none): kept and emptied as
-    ///   wissen is.
-    struct SRundenstand {
-        const std::vector<Interessent>* interessenten = nullptr;
-        std::int32_t punkte = -1;
-        std::uint8_t wissen = 0;
-        std::int8_t verkaufsbedarf = -1;
-        /// Whether a rating of him asks the buyer about its cups (his international experience): set with punkte
-        /// and read only while it stands.
-        bool fragtPokal = false;
-    };
-    class CRundenstaende {
-    public:
-        SRundenstand Get(std::int32_t spielerId) const {
-            const std::uint32_t platz = Platz(spielerId);
-            if (platz < m_vDicht.size()) return m_vDicht[platz];
-            if (platz < kDichtHoechstens) return {};
-            const auto eintrag = m_mapSonst.find(spielerId);
-            return eintrag == m_mapSonst.end() ? SRundenstand{} : eintrag->second;
-        }
-        /// His record, made empty where he has none.
-        SRundenstand& Hole(std::int32_t spielerId) {
-            const std::uint32_t platz = Platz(spielerId);
-            if (platz >= kDichtHoechstens) return m_mapSonst[spielerId];
-            // As far as the ID only, so that the walks of FuerAlle stop at the last player asked for.
-            if (platz >= m_vDicht.size()) m_vDicht.resize(std::size_t{platz} + 1);
-            return m_vDicht[platz];
-        }
-        /// Asks the memory for his record ahead of reading it: the tests of a buyer's candidates read the records of
-        /// players far apart in the array, one after the other.
-        void Vorab(std::int32_t spielerId) const {
-            if (const std::uint32_t platz = Platz(spielerId); platz < m_vDicht.size())
-                __builtin_prefetch(&m_vDicht[platz]);
-        }
-        /// Empties one field of every record.
-        template <class F>
-        void FuerAlle(F&& leere) {
-            for (SRundenstand& stand : m_vDicht) leere(stand);
-            for (auto& [id, stand] : m_mapSonst) leere(stand);
-        }
-
-    private:
-        static constexpr std::uint32_t kDichtHoechstens = 1u << 22;
-        static std::uint32_t Platz(std::int32_t schluessel) {
-            return static_cast<std::uint32_t>(schluessel) - static_cast<std::uint32_t>(CRegisterKern::ERSTE_ID);
-        }
-        std::vector<SRundenstand> m_vDicht;
-        std::unordered_map<std::int32_t, SRundenstand> m_mapSonst;
-    };
+    /// What the candidate test knows of each player (SRundenstand).
     CRundenstaende m_Rundenstand;
-    void VergissInteressenten() {
-        m_Rundenstand.FuerAlle([](SRundenstand& s) { s.interessenten = nullptr; });
-    }
-    void VergissVerkaufsbedarf() {
-        m_Rundenstand.FuerAlle([](SRundenstand& s) { s.verkaufsbedarf = -1; });
-    }
-    void VergissRundenwissen() {
-        m_Rundenstand.FuerAlle([](SRundenstand& s) {
-            s.wissen = 0;
-            s.punkte = -1;
-        });
-    }
+    void VergissInteressenten() { m_Rundenstand.Vergiss(CRundenstaende::Interessenten); }
+    void VergissVerkaufsbedarf() { m_Rundenstand.Vergiss(CRundenstaende::Verkaufsbedarf); }
+    void VergissRundenwissen() { m_Rundenstand.Vergiss(CRundenstaende::Rundenwissen); }
     std::vector<CSpieler::SPunkteGrundlage> m_vecPunkte;
     /// Marks each player whose squad BereiteTeamVor has analysed in the running round, which empties what the round
     /// knew of him: his marks SPoolSpieler::abgewiesen and unverkaeuflich no longer hold. Emptied where each round

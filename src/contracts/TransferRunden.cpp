@@ -772,6 +772,8 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
     // Asking for his main contract can make one; only the first asks, as later asks find it.
     // His record, read once for all the test asks of it; nothing the test calls makes records of others.
     SRundenstand& stand = m_Rundenstand.Hole(id);
+    // The test writes what it finds, and the round forgets it.
+    m_Rundenstand.Vermerke(id, stand, CRundenstaende::Rundenwissen);
     const auto merke = [&stand](std::uint8_t bekannt, std::uint8_t bit, bool wahr) {
         stand.wissen = static_cast<std::uint8_t>(stand.wissen | bekannt | (wahr ? bit : 0));
     };
@@ -829,7 +831,10 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
     if (vereinsteam) {
         // Whether his squad needs him is asked once a cycle, by the first buyer who comes to it; a player whom it
         // does not need is for sale.
-        if (stand.verkaufsbedarf == -1) stand.verkaufsbedarf = vereinsteam->ErmittleTransferbedarf(id, 0) ? 1 : 0;
+        if (stand.verkaufsbedarf == -1) {
+            stand.verkaufsbedarf = vereinsteam->ErmittleTransferbedarf(id, 0) ? 1 : 0;
+            m_Rundenstand.Vermerke(id, stand, CRundenstaende::Verkaufsbedarf);
+        }
         if (stand.verkaufsbedarf != 0 && !IstVerkaufsbereit(p, *spieler, *vereinsteam, rolle, stand)) {
             // Needed, and his contract does not make his club willing: only a buyer who wants him as a key player
             // can still change its mind (IstVerkaufsbereit).
@@ -919,5 +924,7 @@ void CTransferLogik::WaehleKandidat(const SKandidat& kandidat, CSpieler& spieler
     m_mapAuswahl[Zahl(spieler.GetMannschaftsteil())][rolle].push_back(kandidat);
     auto& interessenten = m_mapInteressenten[spieler.GetId()];
     interessenten.emplace_back(m_pTeam->GetId(), rolle);
-    m_Rundenstand.Hole(spieler.GetId()).interessenten = &interessenten;
+    SRundenstand& stand = m_Rundenstand.Hole(spieler.GetId());
+    stand.interessenten = &interessenten;
+    m_Rundenstand.Vermerke(spieler.GetId(), stand, CRundenstaende::Interessenten);
 }

@@ -191,3 +191,71 @@ TEST(TransferPool, AnEntryOfTheRoundIsTakenInWithItsListingOfNowAndANewRoundForg
     EXPECT_EQ(vorlagen.Finde(kId)->staerke, 9);
     EXPECT_EQ(vorlagen.Finde(kId + 1), nullptr);
 }
+
+TEST(TransferRundenstand, EachForgettingEmptiesItsFieldOfEveryRecordSetSinceTheLast) {
+    using R = CTransferLogik::CRundenstaende;
+    // One record in the array by ID, one past it.
+    for (const std::int32_t id : {CRegisterKern::ERSTE_ID + 40, CRegisterKern::ERSTE_ID + (1 << 22) + 5}) {
+        R staende;
+        const std::vector<CTransferLogik::Interessent> liste{{5, 2}};
+        // A round tests him: it finds what it finds of him, whether his squad needs him, and a buyer wants him.
+        const auto teste = [&](std::uint8_t wissen, std::int32_t punkte) {
+            CTransferLogik::SRundenstand& stand = staende.Hole(id);
+            staende.Vermerke(id, stand, R::Rundenwissen);
+            stand.wissen = wissen;
+            stand.punkte = punkte;
+            if (stand.verkaufsbedarf == -1) {
+                stand.verkaufsbedarf = 1;
+                staende.Vermerke(id, stand, R::Verkaufsbedarf);
+            }
+            stand.interessenten = &liste;
+            staende.Vermerke(id, stand, R::Interessenten);
+        };
+        teste(3, 0);
+        // The round's end forgets the buyers, the next round's start what it found; the cycle's need stays.
+        staende.Vergiss(R::Interessenten);
+        staende.Vergiss(R::Rundenwissen);
+        EXPECT_EQ(staende.Get(id).interessenten, nullptr);
+        EXPECT_EQ(staende.Get(id).wissen, 0);
+        EXPECT_EQ(staende.Get(id).punkte, -1);
+        EXPECT_EQ(staende.Get(id).verkaufsbedarf, 1);
+        // Tested again in the next round: the round after forgets that too, and a new cycle his squad's need.
+        teste(5, 1);
+        EXPECT_EQ(staende.Get(id).wissen, 5);
+        EXPECT_EQ(staende.Get(id).interessenten, &liste);
+        staende.Vergiss(R::Interessenten);
+        staende.Vergiss(R::Rundenwissen);
+        staende.Vergiss(R::Verkaufsbedarf);
+        const CTransferLogik::SRundenstand leer = staende.Get(id);
+        EXPECT_EQ(leer.interessenten, nullptr);
+        EXPECT_EQ(leer.wissen, 0);
+        EXPECT_EQ(leer.punkte, -1);
+        EXPECT_EQ(leer.verkaufsbedarf, -1);
+        EXPECT_EQ(staende.Get(id + 1).punkte, -1) << "a neighbour never tested";
+    }
+}
+
+TEST(TransferRundenstand, ALoadForgetsTheBuyersOfTheGameBeforeAndNotesItsOwn) {
+    g_Sync.client = true;
+    CTransferLogik::Release();
+    const std::int32_t id = CSpieler::ErzeugeImRegister()->GetId();
+    // One interested team for him, no bids, nobody asked, the first day of a cycle, no human squads.
+    Bytes mitIhm;
+    for (const std::uint32_t w : {1u, static_cast<std::uint32_t>(id), 1u, 5u, 2u, 0u, 0u, 0u, 0u}) Wort(mitIhm, w);
+    const Bytes ohneIhn = Satz();
+    CTransferLogik* logik = CTransferLogik::Instance();
+    for (int mal = 0; mal < 2; ++mal) {
+        CLesestrom mit(mitIhm);
+        logik->Load(&mit);
+        ASSERT_TRUE(mit.Ok());
+        const auto* interessenten = logik->GetRundenstand(id).interessenten;
+        ASSERT_NE(interessenten, nullptr) << mal;
+        EXPECT_EQ(*interessenten, (std::vector<CTransferLogik::Interessent>{{5, 2}}));
+        CLesestrom ohne(ohneIhn);
+        logik->Load(&ohne);
+        EXPECT_EQ(logik->GetRundenstand(id).interessenten, nullptr) << mal;
+    }
+    g_Sync.client = false;
+    CTransferLogik::Release();
+    Verwaltung<CSpieler>().Clear();
+}
