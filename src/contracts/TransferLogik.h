@@ -99,7 +99,7 @@ public:
         std::vector<SPoolSpieler> spieler;
         void Add(CSpieler& spieler, bool angefragt, bool gelistet);
         /// Takes in a player as another pool of the same round took him in (`eintrag`, as Add made it), with what
-        /// may have changed since.
+        /// may have changed since. What the tests of that pool have marked in its entry stays that pool's own.
         void Uebernimm(const SPoolSpieler& eintrag, bool angefragt, bool gelistet);
         /// The places of the players whose best position has the key, in the pool's order; null where none has.
         const std::vector<std::size_t>* AnPosition(int schluessel) const;
@@ -172,10 +172,12 @@ public:
         /// His entry of the running round, null for none.
         const SPoolSpieler* Finde(std::int32_t spielerId) const {
             const std::uint32_t nummer = m_Nummer.Get(spielerId);
-            return nummer > m_u32Basis ? &m_vecEintraege[nummer - m_u32Basis - 1] : nullptr;
+            return nummer > m_u32Basis ? m_vecEintraege[nummer - m_u32Basis - 1] : nullptr;
         }
         /// Asks the memory for what Finde reads first.
         void HoleVor(std::int32_t spielerId) const { m_Nummer.HoleVor(spielerId); }
+        /// Notes his entry where the first pool of the round holds it: a round's pools keep their places until it
+        /// ends, as each takes room for all its players before it takes in the first.
         void Merke(const SPoolSpieler& eintrag);
 
     private:
@@ -183,7 +185,7 @@ public:
         /// where m_u32Basis is the number before the running round's first. Only the running round's entries have
         /// one, a few of all the players: a bit for each ID answers the asks for the others.
         TIdIndex<std::uint32_t, 0, true> m_Nummer;
-        std::vector<SPoolSpieler> m_vecEintraege;
+        std::vector<const SPoolSpieler*> m_vecEintraege;
         std::uint32_t m_u32Basis = 0;
     };
 

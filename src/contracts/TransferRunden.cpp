@@ -199,8 +199,16 @@ void CTransferLogik::SPool::Uebernimm(const SPoolSpieler& eintrag, bool angefrag
     geordnet = false;
     nachPositionGeordnet = false;
     spieler.push_back(eintrag);
-    spieler.back().angefragt = angefragt;
-    spieler.back().gelistet = gelistet;
+    SPoolSpieler& neu = spieler.back();
+    neu.angefragt = angefragt;
+    neu.gelistet = gelistet;
+    // As Add leaves them: the marks of the other pool's tests.
+    neu.abgewiesen = false;
+    neu.unverkaeuflich = false;
+    neu.verkaeuferBekannt = false;
+    neu.verkaeuferVorn = false;
+    neu.verkaeuferLand = -2;
+    neu.verkaeuferStufe = 0;
 }
 
 const std::vector<std::size_t>* CTransferLogik::SPool::AnPosition(int schluessel) const {
@@ -398,7 +406,7 @@ void CTransferLogik::CVorlagen::NeueRunde() {
 }
 
 void CTransferLogik::CVorlagen::Merke(const SPoolSpieler& eintrag) {
-    m_vecEintraege.push_back(eintrag);
+    m_vecEintraege.push_back(&eintrag);
     m_Nummer.Set(eintrag.id, m_u32Basis + static_cast<std::uint32_t>(m_vecEintraege.size()));
 }
 

@@ -166,14 +166,23 @@ TEST(TransferPool, AnEntryOfTheRoundIsTakenInWithItsListingOfNowAndANewRoundForg
     ASSERT_NE(vorlagen.Finde(kId), nullptr);
     EXPECT_EQ(vorlagen.Finde(kId + 1), nullptr);
 
+    // The first pool's tests turn him away and learn his seller; another pool's buyers test him afresh.
+    eintrag.abgewiesen = eintrag.unverkaeuflich = eintrag.verkaeuferBekannt = eintrag.verkaeuferVorn = true;
+    eintrag.verkaeuferLand = 4;
+    eintrag.verkaeuferStufe = 2;
     // A pool already gathered by position sees the player taken in after it.
     CTransferLogik::SPool pool;
     EXPECT_EQ(pool.AnPosition(3), nullptr);
     pool.Uebernimm(*vorlagen.Finde(kId), true, true);
     ASSERT_EQ(pool.spieler.size(), 1u);
-    EXPECT_TRUE(pool.spieler[0].angefragt);
-    EXPECT_TRUE(pool.spieler[0].gelistet);
-    EXPECT_EQ(pool.spieler[0].staerke, 7);
+    const CTransferLogik::SPoolSpieler& uebernommen = pool.spieler[0];
+    EXPECT_TRUE(uebernommen.angefragt);
+    EXPECT_TRUE(uebernommen.gelistet);
+    EXPECT_EQ(uebernommen.staerke, 7);
+    EXPECT_FALSE(uebernommen.abgewiesen || uebernommen.unverkaeuflich || uebernommen.verkaeuferBekannt ||
+                 uebernommen.verkaeuferVorn);
+    EXPECT_EQ(uebernommen.verkaeuferLand, -2);
+    EXPECT_EQ(uebernommen.verkaeuferStufe, 0);
     ASSERT_NE(pool.AnPosition(3), nullptr);
     EXPECT_EQ(*pool.AnPosition(3), std::vector<std::size_t>{0});
 
