@@ -131,15 +131,20 @@ struct SLigaLage {
     bool spitze = false;        ///< at or near the top (the title fight) or the promotion places (below the top)
 };
 
-/// What a player's experience reads of a team's next opponent: his country, this where there is none. No pointer is
-/// kept, as an answer may be handed on from one memo to the next.
+/// What a player's experience reads of a team's next opponent: his country in a friendly, this in any other match or
+/// where there is none. No pointer is kept, as an answer may be handed on from one memo to the next.
 constexpr std::int32_t kKeinGegner = std::numeric_limits<std::int32_t>::min();
 
 std::int32_t GegnerLand(const ITeam* gegner) { return gegner ? gegner->GetLandId() : kKeinGegner; }
 
-/// A team's next match and opponent's country, as the experience reads them, the outermost memo that asked it, and
-/// the stretch that it may be handed on in (0: none). Working out a league match of the day reads the league's
-/// table, which sorts it: such an answer is handed on only while the tables stand as they stood after it
+/// Only a friendly's experience reads the opponent's country: for any other match none is looked up.
+std::int32_t GegnerLandFuerErfahrung(const SNaechstesSpiel& spiel) {
+    return spiel.m_eKlasse == SpielKlasse::Freundschaftsspiel ? GegnerLand(GetTeam(spiel.m_iGegnerId)) : kKeinGegner;
+}
+
+/// A team's next match (without its venue) and opponent's country, as the experience reads them, the outermost memo
+/// that asked it, and the stretch that it may be handed on in (0: none). Working out a league match of the day reads
+/// the league's table, which sorts it: such an answer is handed on only while the tables stand as they stood after it
 /// (`u64SpielTabellenstand`, 0 for an answer that reads no table), when reading it again would move none. With them,
 /// the team's standing in its league, read under a stand of the tables and on a matchday of the league: every player
 /// of a squad reads it alike, and it holds while neither moves (0: none kept).
@@ -211,7 +216,8 @@ bool WeiterGueltig(const SGemerktesSpiel& g) {
     const CSpielbericht* heutiges = team.FindAktuellesSpiel();
     const bool liestTabelle = heutiges && heutiges->GetArt() == SpielTyp::Liga;
     SNaechstesSpiel neu;
-    const std::int32_t gegnerLand = GegnerLand(team.GetNaechsterGegnerMitTeilnahmen(neu));
+    team.GetNaechstesSpielFuerErfahrung(neu);
+    const std::int32_t gegnerLand = GegnerLandFuerErfahrung(neu);
     g_vGemerkteSpiele[slot] = {neu, gegnerLand, g_u32Merker, g_u32Strecke, liestTabelle ? CTabelle::Stand() : 0};
     return slot;
 }
@@ -227,9 +233,12 @@ std::size_t GemerkterPlatz(const CTeam& team) {
     return MerkeNaechstesSpiel(team);
 }
 
-/// The team's next match, and the country of its opponent.
+/// The team's next match, and the country of its opponent as GegnerLandFuerErfahrung gives it.
 std::int32_t NaechsterGegner(const CTeam& team, SNaechstesSpiel& spiel) {
-    if (g_iMerkerTiefe == 0) return GegnerLand(team.GetNaechsterGegner(spiel, false));
+    if (g_iMerkerTiefe == 0) {
+        team.GetNaechsterGegner(spiel, false);
+        return GegnerLandFuerErfahrung(spiel);
+    }
     const std::size_t slot = GemerkterPlatz(team);
     spiel = g_vGemerkteSpiele[slot].spiel;
     return g_vGemerkteSpiele[slot].gegnerLand;

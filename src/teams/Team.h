@@ -542,9 +542,11 @@ public:
     // Matches
     CSpielbericht* FindAktuellesSpiel() const;
     void GetNaechstesSpiel(SNaechstesSpiel& spiel, bool ohneTermine) const;
-    /// GetNaechsterGegner(spiel, false) as the game's own thread asks it: the competitions that list the team are kept
-    /// (m_Teilnahmen) from one question to the next. A save in the background asks the plain one, which keeps nothing.
-    ITeam* GetNaechsterGegnerMitTeilnahmen(SNaechstesSpiel& spiel) const;
+    /// The next match as a player's experience reads it on the game's own thread: GetNaechsterGegner(spiel, false)
+    /// without the opponent, the competitions that list the team kept (m_Teilnahmen) from one question to the next,
+    /// and without the venue: `m_iStadionId` and `m_eOrt` are not worked out and are not to be read. A save in the
+    /// background asks the plain one, which keeps nothing.
+    void GetNaechstesSpielFuerErfahrung(SNaechstesSpiel& spiel) const;
     /// An opponent of -1 means that there is no further league match.
     void SetNaechstesLigaspiel(int gegnerId, int ligaId, bool heim, const CDatum& datum, std::uint8_t platzierungscode);
     /// The goal margin that the team is expected to reach. In a return leg, `auswaertsTore` (playing away) and
@@ -786,9 +788,12 @@ private:
     /// Those of `CPokal::GetPokaleFuer` for the team that list it, from m_Teilnahmen; empty with `viele` set when
     /// there are more than it holds.
     std::span<const CPokal* const> PokaleMitTeilnahme(bool& viele) const;
-    /// GetNaechstesSpiel, walking the competitions kept in m_Teilnahmen if asked to.
-    void SucheNaechstesSpiel(SNaechstesSpiel& spiel, bool ohneTermine, bool mitTeilnahmen) const;
-    /// The opponent of that next match; none, and the record emptied, for a league whose season is over.
+    /// GetNaechstesSpiel, walking the competitions kept in m_Teilnahmen if asked to; without `mitSpielort` the venue
+    /// and the home side are left out.
+    void SucheNaechstesSpiel(SNaechstesSpiel& spiel, bool ohneTermine, bool mitTeilnahmen, bool mitSpielort) const;
+    /// The record emptied for a league whose season is over.
+    static void LeereNachSaison(SNaechstesSpiel& spiel);
+    /// The opponent of that next match, after LeereNachSaison.
     static ITeam* GegnerNachSaison(SNaechstesSpiel& spiel);
 
     std::int32_t m_iHauptsponsorVertragId = -1;

@@ -76,18 +76,22 @@ SpielKlasse KlasseVon(const CPokal* pokal) {
     return !pokal || pokal->GetLandId() == -1 ? SpielKlasse::InternationalerPokal : SpielKlasse::NationalerPokal;
 }
 
-void BeschreibeHeutigesSpiel(const CSpielbericht& bericht, int teamId, SNaechstesSpiel& spiel) {
+void BeschreibeHeutigesSpiel(const CSpielbericht& bericht, int teamId, SNaechstesSpiel& spiel, bool mitSpielort) {
     spiel.m_Datum = Heute();
     spiel.m_iGegnerId = bericht.GetGegnerId(teamId);
     spiel.m_eArt = bericht.GetArt();
     spiel.m_iWettbewerbId = bericht.GetWettbewerbId();
-    spiel.m_iStadionId = bericht.GetStadionId();
-    spiel.m_eOrt = static_cast<Spielort>(bericht.GetHeimstatus(teamId));
+    // The home side is told by both clubs' grounds.
+    if (mitSpielort) {
+        spiel.m_iStadionId = bericht.GetStadionId();
+        spiel.m_eOrt = static_cast<Spielort>(bericht.GetHeimstatus(teamId));
+    }
     if (spiel.m_eArt == SpielTyp::Freundschaft) {
         spiel.m_eKlasse = SpielKlasse::Freundschaftsspiel;
     } else if (spiel.m_eArt == SpielTyp::Liga) {
         const CLiga* liga = bericht.GetLigaObjekt();
         spiel.m_eKlasse = SpielKlasse::Liga;
+        // Finding the team's place sorts the league's table, so it is read whether or not the code is.
         spiel.m_u8Platzierungscode =
             static_cast<std::uint8_t>(liga ? liga->GetPlatzierungsArtTeam(teamId) : TabellenArt::Haupt);
     } else if (spiel.m_eArt == SpielTyp::Pokal) {
@@ -217,12 +221,13 @@ void CTeam::SetNaechstesLigaspiel(int gegnerId, int ligaId, bool heim, const CDa
 }
 
 void CTeam::GetNaechstesSpiel(SNaechstesSpiel& spiel, bool ohneTermine) const {
-    SucheNaechstesSpiel(spiel, ohneTermine, false);
+    SucheNaechstesSpiel(spiel, ohneTermine, false, true);
 }
 
-void CTeam::SucheNaechstesSpiel(SNaechstesSpiel& spiel, bool ohneTermine, bool mitTeilnahmen) const {
+void CTeam::SucheNaechstesSpiel(SNaechstesSpiel& spiel, bool ohneTermine, bool mitTeilnahmen, bool mitSpielort) const {
     const int id = GetId();
-    if (const CSpielbericht* heutiges = FindAktuellesSpiel()) return BeschreibeHeutigesSpiel(*heutiges, id, spiel);
+    if (const CSpielbericht* heutiges = FindAktuellesSpiel())
+        return BeschreibeHeutigesSpiel(*heutiges, id, spiel, mitSpielort);
 
     spiel = m_stNaechstesSpiel.m_eKlasse != SpielKlasse::Keine ? m_stNaechstesSpiel : SNaechstesSpiel{};
     const auto istFrueher = [&](const CDatum& datum) {
@@ -235,7 +240,7 @@ void CTeam::SucheNaechstesSpiel(SNaechstesSpiel& spiel, bool ohneTermine, bool m
         spiel.m_Datum = termin.m_Datum;
         spiel.m_eOrt = heim ? Spielort::Heim : Spielort::Auswaerts;
         spiel.m_iGegnerId = heim ? termin.m_iGastId : termin.m_iHeimId;
-        if (GetKaderKlasse() != KaderKlasse::Nationalteam)
+        if (mitSpielort && GetKaderKlasse() != KaderKlasse::Nationalteam)
             spiel.m_iStadionId = HeimstadionVon(GetTeam(termin.m_iHeimId));
         spiel.m_eKlasse = SpielKlasse::Freundschaftsspiel;
         spiel.m_eArt = SpielTyp::Freundschaft;
@@ -249,7 +254,8 @@ void CTeam::SucheNaechstesSpiel(SNaechstesSpiel& spiel, bool ohneTermine, bool m
         if (!istFrueher(datum)) return;
         Spielort ort = spiel.m_eOrt;
         int stadion = spiel.m_iStadionId;
-        const int gegner = pokal->GetNaechsterGegner(id, &ort, &stadion, nullptr, &datum);
+        const int gegner = pokal->GetNaechsterGegner(id, mitSpielort ? &ort : nullptr, mitSpielort ? &stadion : nullptr,
+                                                     nullptr, &datum);
         if (gegner == -1) return;
         spiel.m_eOrt = ort;
         spiel.m_iStadionId = stadion;
@@ -295,14 +301,18 @@ ITeam* CTeam::GetNaechsterGegner(SNaechstesSpiel& spiel, bool ohneTermine) const
     return GegnerNachSaison(spiel);
 }
 
-ITeam* CTeam::GetNaechsterGegnerMitTeilnahmen(SNaechstesSpiel& spiel) const {
-    SucheNaechstesSpiel(spiel, false, true);
-    return GegnerNachSaison(spiel);
+void CTeam::GetNaechstesSpielFuerErfahrung(SNaechstesSpiel& spiel) const {
+    SucheNaechstesSpiel(spiel, false, true, false);
+    LeereNachSaison(spiel);
+}
+
+void CTeam::LeereNachSaison(SNaechstesSpiel& spiel) {
+    const CLiga* liga = spiel.m_eArt == SpielTyp::Liga ? Finde<CLiga>(spiel.m_iWettbewerbId) : nullptr;
+    if (liga && liga->IstSaisonBeendet()) spiel = {};
 }
 
 ITeam* CTeam::GegnerNachSaison(SNaechstesSpiel& spiel) {
-    const CLiga* liga = spiel.m_eArt == SpielTyp::Liga ? Finde<CLiga>(spiel.m_iWettbewerbId) : nullptr;
-    if (liga && liga->IstSaisonBeendet()) spiel = {};
+    LeereNachSaison(spiel);
     return GetTeam(spiel.m_iGegnerId);
 }
 

@@ -622,13 +622,16 @@ TEST_F(PokalTest, ATeamsNextMatchFollowsItsCupsEntrantsLoadsArrivalsCountriesAnd
         plane(*pokal, land, tag, gegner, std::move(teilnehmer));
         return pokal;
     };
-    // The game's own question keeps the team's cups; the plain one, as a save in the background asks it, keeps
-    // nothing, and both answer alike.
+    // The game's own question, as a player's experience asks it, keeps the team's cups; the plain one, as a save in
+    // the background asks it, keeps nothing, and both answer alike but for the venue, which the first leaves out.
     const auto gegner = [team] {
         SNaechstesSpiel spiel, ungemerkt;
-        team->GetNaechsterGegnerMitTeilnahmen(spiel);
+        team->GetNaechstesSpielFuerErfahrung(spiel);
         team->GetNaechstesSpiel(ungemerkt, false);
         EXPECT_EQ(spiel.m_iGegnerId, ungemerkt.m_iGegnerId);
+        EXPECT_EQ(spiel.m_eKlasse, ungemerkt.m_eKlasse);
+        EXPECT_EQ(spiel.m_Datum, ungemerkt.m_Datum);
+        EXPECT_EQ(spiel.m_iWettbewerbId, ungemerkt.m_iWettbewerbId);
         return spiel.m_eKlasse == SpielKlasse::Keine ? -1 : spiel.m_iGegnerId;
     };
     CTestPokal* cl = neu(PokalTyp::ChampionsLeague, -1, 20, ids[1]);
