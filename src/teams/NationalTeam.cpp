@@ -349,14 +349,40 @@ std::vector<CStadion*> CNationalTeam::StadienDesLandes() const {
     return stadien;
 }
 
+bool CNationalTeam::IstBelegt(const CStadion& stadion) const {
+    for (const KaderTyp typ : {KaderTyp::Nationalteam, KaderTyp::U21}) {
+        const CNationalTeam* team = GetLand() ? AlsKlasse<CNationalTeam>(GetLand()->GetNationalTeam(typ)) : nullptr;
+        if (team && stadion.GetId() == team->GetStadionId()) return true;
+    }
+    return false;
+}
+
 int CNationalTeam::WaehleStadion() {
+    const std::vector<CStadion*> stadien = StadienDesLandes();
+    // Counting a stadium's places reads all its blocks, so each is counted only when the choice asks for it.
+    std::vector<int> gezaehlt(stadien.size(), -1);
+    const auto kapazitaetVon = [&](std::size_t i) {
+        if (gezaehlt[i] < 0) gezaehlt[i] = stadien[i]->GetKapazitaet(true);
+        return gezaehlt[i];
+    };
+    // The first big stadium not used before is taken. Of those, the ones the country's teams play in are given up
+    // as long as another is left, so the first one that neither plays in is the choice whenever there is one, and
+    // the stadiums after it need not be counted.
+    for (std::size_t i = 0; i < stadien.size(); ++i) {
+        CStadion* stadion = stadien[i];
+        if (stadion->HatWertE() || kapazitaetVon(i) < kGrossesStadion || IstBelegt(*stadion)) continue;
+        stadion->SetWertE(true);
+        return stadion->GetId();
+    }
+
     std::vector<CStadion*> frische;
     std::vector<CStadion*> benutzte;
     std::vector<CStadion*> kleine;
     // Each small stadium's capacity, in the list's order, for the choice of the biggest.
     std::vector<int> kleineKapazitaet;
-    for (CStadion* stadion : StadienDesLandes()) {
-        const int kapazitaet = stadion->GetKapazitaet(true);
+    for (std::size_t i = 0; i < stadien.size(); ++i) {
+        CStadion* stadion = stadien[i];
+        const int kapazitaet = kapazitaetVon(i);
         if (kapazitaet < kGrossesStadion) {
             kleine.push_back(stadion);
             kleineKapazitaet.push_back(kapazitaet);

@@ -70,6 +70,8 @@ private:
     void NominiereMannschaftsteil(MannschaftsteilTyp teil);
     void NimmSpielerAuf(CSpieler* spieler);
     void EntferneBelegtesStadion(std::vector<CStadion*>& stadien) const;
+    /// Whether the country's national team or its U21 team plays in the stadium.
+    bool IstBelegt(const CStadion& stadion) const;
     std::vector<CStadion*> StadienDesLandes() const;
     bool HatTurnierGewonnen() const;
 

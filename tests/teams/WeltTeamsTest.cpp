@@ -609,3 +609,58 @@ TEST(WeltTeams, ACountrysRenownIndexGivesEachRankedTeamItsPlaceAndClass) {
     }
     EXPECT_GT(gerankt, 100) << "the German leagues' teams are ranked";
 }
+
+// A national team's home match goes to the first big stadium of its country not used before; of those the ones that
+// the country's two national teams play in are given up as long as another is left.
+TEST(WeltTeams, ANationalTeamTakesTheFirstFreshBigStadiumThatNeitherNationalTeamPlaysIn) {
+    SWelt& w = SWelt::Get();
+    ASSERT_TRUE(w.welt.bereit);
+    const CLand* land = Finde<CLand>(w.welt.Logik().GetLandByTyp(kDeutschland)->GetId());
+    ASSERT_NE(land, nullptr);
+    auto* a = AlsKlasse<CNationalTeam>(land->GetNationalTeam(KaderTyp::Nationalteam));
+    auto* u21 = AlsKlasse<CNationalTeam>(land->GetNationalTeam(KaderTyp::U21));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(u21, nullptr);
+
+    // The big grounds of the country's clubs, in ID order.
+    std::vector<CStadion*> gross;
+    for (CStadion* stadion : Verwaltung<CStadion>()) {
+        const CVerein* verein = stadion->GetVereinObjekt();
+        if (verein && verein->GetLandId() == land->GetId() && verein->GetStadionId() == stadion->GetId() &&
+            stadion->GetVereinsId() == verein->GetId() && stadion->GetKapazitaet(true) >= 30000)
+            gross.push_back(stadion);
+    }
+    ASSERT_GE(gross.size(), 3u);
+    std::map<std::int32_t, bool> vorher;
+    for (CStadion* stadion : Verwaltung<CStadion>()) vorher[stadion->GetId()] = stadion->HatWertE();
+    const int stadionA = a->GetStadionId(), stadionU21 = u21->GetStadionId();
+
+    struct SFall {
+        const char* name;
+        std::vector<int> frisch; ///< Places in `gross` not used before; every other stadium is.
+        int a, u21;              ///< The places the two teams play in, -1 for none.
+        int erwartet;
+    };
+    const std::vector<SFall> faelle{
+        {"the first fresh one", {0, 1}, -1, -1, 0},
+        {"the senior team's ground is given up for the next", {0, 1}, 0, -1, 1},
+        {"the under-21 team's ground too", {0, 1, 2}, 1, 0, 2},
+        {"a ground kept when it is the only fresh one", {0}, 0, -1, 0},
+        {"the second ground kept once the first is given up and it is the only one left", {0, 1}, 0, 1, 1},
+        {"an occupied ground later in the list changes nothing", {0, 1}, -1, 1, 0},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        for (CStadion* stadion : Verwaltung<CStadion>()) stadion->SetWertE(true);
+        for (const int i : fall.frisch) gross[static_cast<std::size_t>(i)]->SetWertE(false);
+        a->SetStadionId(fall.a == -1 ? -1 : gross[static_cast<std::size_t>(fall.a)]->GetId());
+        u21->SetStadionId(fall.u21 == -1 ? -1 : gross[static_cast<std::size_t>(fall.u21)]->GetId());
+        const CStadion* wahl = gross[static_cast<std::size_t>(fall.erwartet)];
+        EXPECT_EQ(a->WaehleStadion(), wahl->GetId());
+        EXPECT_TRUE(wahl->HatWertE());
+    }
+
+    for (CStadion* stadion : Verwaltung<CStadion>()) stadion->SetWertE(vorher[stadion->GetId()]);
+    a->SetStadionId(stadionA);
+    u21->SetStadionId(stadionU21);
+}
