@@ -629,8 +629,9 @@ public:
 
     /// The weekly routine of every player in the world.
     static void WochenAbschlussAlle();
-    /// His own weekly routine: suspensions, absence, form, morale, form phases and his contract.
-    void WochenAbschluss();
+    /// His own weekly routine: suspensions, absence, form, morale, form phases and his contract. `vertrag` is his
+    /// current contract as the week's walk has just found it; without one it is looked up (and a missing one replaced).
+    void WochenAbschluss(const CSpielerVertrag* vertrag = nullptr);
     /// The strongest forward of his team who has gone 300 minutes without a goal may fall into a crisis.
     void PruefeTorflaute();
     /// The further week change of a player in a human manager's team.
@@ -688,8 +689,9 @@ public:
     std::int32_t BerechneGehaltImTeam() const;
     /// What his team pays its weakest and its strongest players.
     void BerechneGehaltsspanne(std::uint32_t& unten, std::uint32_t& oben) const;
-    /// Judges his Vertragslage; his agent may write to a human manager.
-    void PruefeVertragszufriedenheit();
+    /// Judges his Vertragslage; his agent may write to a human manager. `vertrag` is his current contract if the
+    /// caller has just found it; without one it is looked up (and a missing one replaced).
+    void PruefeVertragszufriedenheit(const CSpielerVertrag* vertrag = nullptr);
     void SetVerhandlungsId(std::int32_t id) { Setze(m_stContract.m_i32VerhandlungsId, id, Feld::Vertrag); }
     void LoescheVerhandlungsId() { SetVerhandlungsId(-1); }
     void SetZuletztBezahlteAbloese(std::uint32_t betrag) {

@@ -258,9 +258,11 @@ void CSpieler::WochenAbschlussAlle() {
             if (const CKader* team = teamId == -1 ? nullptr : kader.MitId(teamId)) CTeam::HoleWochenfelderVor(team);
         }
         spieler->VergissTagesform();
-        // Repairs a main contract that has gone missing.
-        spieler->GetAktuellerVertrag();
-        spieler->WochenAbschluss();
+        // Repairs a main contract that has gone missing. Nothing in his close before the contract check adds, removes
+        // or replaces a contract, so the check judges the one found here; where none was found (a repair finds none
+        // on the call that makes it), it looks again.
+        const CSpielerVertrag* vertrag = spieler->GetAktuellerVertrag();
+        spieler->WochenAbschluss(vertrag);
         spieler->ErhoeheWochenNichtGespielt();
         spieler->VergissTagesform();
     }
@@ -288,7 +290,7 @@ void CSpieler::ZaehleSperrenHerunter() {
     }
 }
 
-void CSpieler::WochenAbschluss() {
+void CSpieler::WochenAbschluss(const CSpielerVertrag* vertrag) {
     ZaehleSperrenHerunter();
 
     if (Hat(Flag::Abwesend)) {
@@ -327,7 +329,7 @@ void CSpieler::WochenAbschluss() {
 
     if (!HatFormKrise() && !HatFormLauf()) PruefeKrisenbeginn();
 
-    PruefeVertragszufriedenheit();
+    PruefeVertragszufriedenheit(vertrag);
 }
 
 void CSpieler::PruefeKrisenbeginn() {

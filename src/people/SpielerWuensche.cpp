@@ -78,8 +78,8 @@ int UnterbezahltChance() {
 
 } // namespace
 
-void CSpieler::PruefeVertragszufriedenheit() {
-    const CSpielerVertrag* vertrag = GetAktuellerVertrag();
+void CSpieler::PruefeVertragszufriedenheit(const CSpielerVertrag* gefunden) {
+    const CSpielerVertrag* vertrag = gefunden ? gefunden : GetAktuellerVertrag();
     if (!vertrag) return;
     const CTeam* team = GetTeamObjekt();
     CVerein* verein = team ? team->GetVereinObjekt() : nullptr;
