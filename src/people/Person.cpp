@@ -129,13 +129,16 @@ void CPerson::SetGeburtsdatum(std::uint32_t julianisch) {
     m_lGebDatum = julianisch;
     m_i16Geburtsjahr = static_cast<std::int16_t>(datum.GetJahr());
     m_i16GeburtstagImJahr = static_cast<std::int16_t>(datum.GetTagImJahr());
+    GeburtsdatumGesetzt();
 }
 
 std::int32_t CPerson::GetAlter(const CDatum& datum) const {
     return datum.GetJahr() - m_i16Geburtsjahr - (datum.GetTagImJahr() < m_i16GeburtstagImJahr ? 1 : 0);
 }
 
-std::int32_t CPerson::GetAlter() const {
+std::int32_t CPerson::GetAlter() const { return AlterHeute(m_i16Geburtsjahr, m_i16GeburtstagImJahr); }
+
+std::int32_t CPerson::AlterHeute(std::int16_t jahr, std::int16_t tagImJahr) {
     // Asked for every player many times a day, by the weekly contract checks, the transfer rounds and the line-ups:
     // today's day of the year, which the age compares with, is noted once for each day.
     struct SHeute {
@@ -148,7 +151,7 @@ std::int32_t CPerson::GetAlter() const {
     const CDatum& datum = Heute();
     if (!heute.bekannt || heute.julianisch != datum.GetJulianisch() || heute.jahr != datum.GetJahr())
         heute = {true, datum.GetJulianisch(), datum.GetJahr(), datum.GetTagImJahr()};
-    return heute.jahr - m_i16Geburtsjahr - (heute.tagImJahr < m_i16GeburtstagImJahr ? 1 : 0);
+    return heute.jahr - jahr - (heute.tagImJahr < tagImJahr ? 1 : 0);
 }
 
 std::int32_t CPerson::GetJahrgangsAlter() const { return Heute().GetJahr() - m_i16Geburtsjahr; }

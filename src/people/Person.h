@@ -78,6 +78,12 @@ protected:
     explicit CPerson(SWirdGeladen);
     /// Staff, referees and agents use up an ID of the counter when they are loaded, as when they are made.
     static void VerbraucheId();
+    /// The age today of someone born on that day of that year.
+    static std::int32_t AlterHeute(std::int16_t jahr, std::int16_t tagImJahr);
+    std::int16_t GetGeburtsjahr() const { return m_i16Geburtsjahr; }
+    std::int16_t GetGeburtstagImJahr() const { return m_i16GeburtstagImJahr; }
+    /// Called whenever SetGeburtsdatum has set the birth date (a load included), for a class that keeps a copy.
+    virtual void GeburtsdatumGesetzt() {}
     /// Asks the memory for his land, ID and birth date, which lie together: a walk over many people reads little
     /// else of each.
     void HoleKennungVor() const {

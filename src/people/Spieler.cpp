@@ -163,6 +163,11 @@ void CSpieler::Block(Archiv& a, bool altesFormat) {
     AmStueck(a, m_strStatistikDieseSaison, luecke, m_stExperience, m_stStrength);
 }
 
+void CSpieler::GeburtsdatumGesetzt() {
+    m_i16Jahrgang = GetGeburtsjahr();
+    m_i16Geburtstag = GetGeburtstagImJahr();
+}
+
 template <class Archiv>
 void CSpieler::Felder(Archiv& a) {
     a.Tag(SpielstandTag::Spieler);

@@ -97,6 +97,11 @@ public:
     static void LadeAlle(CSpielstand* spielstand);
 
     std::int32_t GetId() const override { return m_iSpielerId; }
+    // His age from the copy of his birth date beside what his day form reads.
+    std::int32_t GetAlter(const CDatum& datum) const override {
+        return datum.GetJahr() - m_i16Jahrgang - (datum.GetTagImJahr() < m_i16Geburtstag ? 1 : 0);
+    }
+    std::int32_t GetAlter() const override { return AlterHeute(m_i16Jahrgang, m_i16Geburtstag); }
     std::int32_t GetTeamId() const override { return m_stContract.m_i32TeamId; }
     ITeam* GetTeam() const override;
     ITeam* GetLetztesTeam() const override;
@@ -859,6 +864,8 @@ public:
 
     /// Creates his all-time statistic.
     void OnRegister(std::int32_t) override;
+    /// Takes the copy of his birth date beside his day form's fields from the person.
+    void GeburtsdatumGesetzt() override;
     void Save(CSpielstand* spielstand) override;
     void Load(CSpielstand* spielstand) override;
     void SaveDelta(CSpielstand* spielstand) override;
@@ -1097,11 +1104,19 @@ private:
     SMoral m_stMoral;
     SPhysics m_stPhysics;
     SFormKriseOderLauf m_stFormKriseOderLauf;
+    /// His birth year and day of the year once more, in what was padding beside his day form's fields: the week's
+    /// close and the transfer rounds read his age with them, and the person's own fields lie a cache line or two
+    /// before these. The age by year alone (GetJahrgangsAlter) stays with the person's: the call-ups read it beside
+    /// his land. Taken from the person when he is made and whenever his birth date is set, his load
+    /// included (GeburtsdatumGesetzt).
+    std::int16_t m_i16Jahrgang = GetGeburtsjahr();
     SExperience m_stExperience;
     /// The practice points of his days of matches and training, summed again wherever the days change: on each new
     /// day and on loading.
     std::int32_t m_iSpielpraxisPunkte = 0;
     std::uint8_t m_u8WochenInterneSperre = 0;
+    /// His day of the year of birth; see m_i16Jahrgang.
+    std::int16_t m_i16Geburtstag = GetGeburtstagImJahr();
     std::vector<std::int32_t> m_vecSperren;
     /// A goalkeeper's base strength comes from his skills.
     CFaehigkeitsWerte m_mapFaehigkeiten;

@@ -133,6 +133,40 @@ TEST_F(SpielerTest, ALoadedPlayerFindsHisInjuryAndCallUpUnderTheIdOfHisRecord) {
     Verwaltung<CVerletzung>().Clear();
 }
 
+TEST_F(SpielerTest, APlayersAgeFollowsHisBirthDateWhenItIsSetTakenOverAndLoaded) {
+    // An age counts the whole years: a year less on a day of the year before his birthday's.
+    const auto alter = [](const CSpieler& s, int jahr, int monat, int tag) {
+        return s.GetAlter(CDatum(jahr, monat, tag));
+    };
+    CSpieler& spieler = Neu();
+    // Every person begins born on 11 April 1972 (the 102nd day of a leap year, as of 2000).
+    EXPECT_EQ(alter(spieler, 2000, 4, 10), 27);
+    EXPECT_EQ(alter(spieler, 2000, 4, 11), 28);
+
+    spieler.SetGeburtsdatum(CDatum(1990, 3, 1).GetJulianisch());
+    EXPECT_EQ(alter(spieler, 2010, 2, 28), 19);
+    EXPECT_EQ(alter(spieler, 2010, 3, 1), 20);
+    EXPECT_EQ(spieler.GetAlter(), spieler.GetAlter(Heute()));
+    EXPECT_EQ(spieler.GetJahrgangsAlter(), Heute().GetJahr() - 1990);
+
+    CSpieler& andere = Neu();
+    andere.SetGeburtsdatum(CDatum(1985, 7, 15).GetJulianisch());
+    spieler.KopiereVon(&andere);
+    EXPECT_EQ(alter(spieler, 2005, 7, 14), 19);
+    EXPECT_EQ(alter(spieler, 2005, 7, 15), 20);
+    EXPECT_EQ(spieler.GetJahrgangsAlter(), Heute().GetJahr() - 1985);
+
+    // The record is read into a player made for loading, who begins with the first birth date of all.
+    andere.SetGeburtsdatum(CDatum(1993, 11, 2).GetJulianisch());
+    const Bytes bytes = Gespeichert(andere);
+    CLesestrom strom(bytes);
+    CSpieler geladen(&strom);
+    EXPECT_EQ(alter(geladen, 2013, 11, 1), 19);
+    EXPECT_EQ(alter(geladen, 2013, 11, 2), 20);
+    EXPECT_EQ(geladen.GetAlter(), geladen.GetAlter(Heute()));
+    EXPECT_EQ(geladen.GetJahrgangsAlter(), Heute().GetJahr() - 1993);
+}
+
 TEST_F(SpielerTest, ALoadedPlayerWritesTheSameRecordAndKnowsHisStrengths) {
     CSpieler& spieler = Feldspieler({10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, StarkerFuss::Links);
     spieler.SetFaehigkeitFortschritt(14, 3);
