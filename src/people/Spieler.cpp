@@ -179,6 +179,7 @@ void CSpieler::Felder(Archiv& a) {
         CPerson::Save(a.Strom());
     AussehenFelder(a);
     a(m_u32Kuenstlername, m_u8StarkerFuss, m_u8Dopingbereitschaft, m_stSonstigeEigenschaften);
+    if constexpr (Archiv::LIEST) m_u8Konstanz = m_stSonstigeEigenschaften.Konstanz;
     Block(a, !AbVersion(a, kVersionNeuerBlock));
     a(m_mapBeziehungen, m_mapFaehigkeiten, m_mapFaehigkeitFortschritt, m_mapDatumswerte, m_vecNationalitaeten,
       m_vecSperren, m_vecReserviert, m_vecVerletzungsHistorie);

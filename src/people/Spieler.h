@@ -328,7 +328,7 @@ public:
     std::array<std::uint8_t, 12> GetFormLetzte12Wochen() const override { return m_au8FormLetzte12Wochen; }
     std::uint8_t GetTalent() const override { return m_stSonstigeEigenschaften.Talent; }
     std::uint8_t GetTrainingseifer() const override;
-    std::uint8_t GetKonstanz() const override { return m_stSonstigeEigenschaften.Konstanz; }
+    std::uint8_t GetKonstanz() const override { return m_u8Konstanz; }
     std::uint8_t GetVerletzungsanfaelligkeit() const override {
         return m_stSonstigeEigenschaften.Verletzungsanfaelligkeit;
     }
@@ -822,7 +822,10 @@ public:
     // These travel only in the full record.
     void SetTalent(int wert) { m_stSonstigeEigenschaften.Talent = static_cast<std::uint8_t>(std::clamp(wert, 0, 15)); }
     void SetTrainingseifer(int wert) { m_stSonstigeEigenschaften.Trainingseifer = static_cast<std::uint8_t>(wert & 7); }
-    void SetKonstanz(int wert) { m_stSonstigeEigenschaften.Konstanz = static_cast<std::uint8_t>(wert & 3); }
+    void SetKonstanz(int wert) {
+        m_stSonstigeEigenschaften.Konstanz = static_cast<std::uint8_t>(wert & 3);
+        m_u8Konstanz = m_stSonstigeEigenschaften.Konstanz;
+    }
     void SetVerletzungsanfaelligkeit(int wert) {
         m_stSonstigeEigenschaften.Verletzungsanfaelligkeit = static_cast<std::uint8_t>(wert & 3);
     }
@@ -1091,6 +1094,10 @@ private:
     /// with the list. kPositionImListe where the list must be searched: no entry, or a value beyond a byte.
     std::array<std::uint8_t, kAnzahlIdealpositionen> m_au8HalbeAufPosition{};
     static constexpr std::uint8_t kPositionImListe = 0xFF;
+    /// His consistency once more, in what was padding beside his flags: the week's close reads it for every player
+    /// (his chances of a crisis), and the record's own field lies several cache lines after what the close reads.
+    /// Set with it in SetKonstanz, and from the record in Felder.
+    std::uint8_t m_u8Konstanz = 0;
     /// His ID once more, beside the flags, where his own work reads it: his availability, his day form and his
     /// experience look him up by ID in the side tables (injuries, call-ups), and the person's own field lies a cache
     /// line or two before these. Set with it: the person's constructor hands it out before this one is made, and his

@@ -240,7 +240,7 @@ void CSpieler::InitAusDatensatz(const SDBSpieler& datensatz) {
     }
     BerechnePositionsstaerken();
 
-    m_stSonstigeEigenschaften.Konstanz = static_cast<std::uint8_t>(datensatz.GetKonstanz());
+    SetKonstanz(datensatz.GetKonstanz());
     m_stSonstigeEigenschaften.Trainingseifer = static_cast<std::uint8_t>(datensatz.GetTrainingseifer());
     m_stSonstigeEigenschaften.Verletzungsanfaelligkeit =
         static_cast<std::uint8_t>(datensatz.GetVerletzungsanfaelligkeit());

@@ -231,15 +231,15 @@ void CSpieler::WochenAbschlussAlle() {
     const TRegister<CKader>& kader = Verwaltung<CKader>();
     // Of the player himself the close reads only a few runs of his 864 bytes, whatever his branch: the marks of what
     // changed, which it writes; his land, ID and birth date; his kept day form to his bans (strengths, part of the
-    // team, flags, contracts, morale, fitness and form, experience, practice); his consistency; his weeks without a
-    // match and his form of the last twelve weeks. The rest (his skills, histories, relations) is read by few, and
-    // asking for it too would only crowd the memory's queue that his contract and squad wait in.
+    // team, consistency, flags, contracts, morale, fitness and form, experience, practice, the copy of his birth
+    // date); his weeks without a match and his form of the last twelve weeks. The rest (his skills, histories,
+    // relations) is read by few, and asking for it too would only crowd the memory's queue that his contract and
+    // squad wait in.
     const auto holeSpielerVoraus = [&holeVoraus](const CSpieler& s) {
         __builtin_prefetch(&s, 1);
         s.HoleKennungVor();
         const char* const tagesform = reinterpret_cast<const char*>(&s.m_fGemerkteTagesform);
         holeVoraus(tagesform, reinterpret_cast<const char*>(&s.m_vecSperren + 1) - tagesform);
-        __builtin_prefetch(&s.m_stSonstigeEigenschaften);
         const char* const wochen = reinterpret_cast<const char*>(&s.m_u8WochenNichtGespielt);
         holeVoraus(wochen, reinterpret_cast<const char*>(&s.m_au8FormLetzte12Wochen + 1) - wochen);
     };

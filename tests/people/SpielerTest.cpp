@@ -13,10 +13,12 @@
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Verband.h"
+#include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -165,6 +167,29 @@ TEST_F(SpielerTest, APlayersAgeFollowsHisBirthDateWhenItIsSetTakenOverAndLoaded)
     EXPECT_EQ(alter(geladen, 2013, 11, 2), 20);
     EXPECT_EQ(geladen.GetAlter(), geladen.GetAlter(Heute()));
     EXPECT_EQ(geladen.GetJahrgangsAlter(), Heute().GetJahr() - 1993);
+}
+
+TEST_F(SpielerTest, APlayersConsistencyIsReadAsLastSetAndAsLoaded) {
+    CSpieler& spieler = Neu();
+    // A consistency has two bits: a value beyond them keeps its low two.
+    for (const auto& [wert, konstanz] : {std::pair{2, 2}, std::pair{7, 3}, std::pair{1, 1}}) {
+        spieler.SetKonstanz(wert);
+        EXPECT_EQ(spieler.GetKonstanz(), konstanz);
+    }
+    spieler.SetKonstanz(3);
+    const Bytes bytes = Gespeichert(spieler);
+    spieler.SetKonstanz(2);
+    CLesestrom strom(bytes);
+    CSpieler geladen(&strom);
+    EXPECT_EQ(geladen.GetKonstanz(), 3);
+    EXPECT_EQ(spieler.GetKonstanz(), 2);
+
+    // A player of the world's database takes it from the two low bits of his character byte.
+    SDBSpieler datensatz;
+    datensatz.m_u8Charakter = 0b1110;
+    CSpieler& importiert = Neu();
+    importiert.InitAusDatensatz(datensatz);
+    EXPECT_EQ(importiert.GetKonstanz(), 2);
 }
 
 TEST_F(SpielerTest, ALoadedPlayerWritesTheSameRecordAndKnowsHisStrengths) {
