@@ -235,16 +235,24 @@ int CKader::HandleBefehl(std::uint32_t befehl, CBefehlsDaten daten) {
 
 std::vector<CSpieler*> CKader::Spieler() const { return GefundeneSpieler(); }
 
+bool CKader::GefundeneGelten() const {
+    return m_u64Listenstand == m_Gefunden.liste &&
+           (Verwaltung<CSpieler>().GetStand() == m_Gefunden.stand ||
+            (m_Gefunden.alleGefunden && g_u64GelisteteAbgaenge == m_Gefunden.gegangen));
+}
+
+const std::vector<CSpieler*>* CKader::GefundeneAmPlatz() const {
+    // Every ID found: the found players stand in the list's order, one for each ID.
+    return m_Gefunden.alleGefunden && GefundeneGelten() ? &m_Gefunden.spieler : nullptr;
+}
+
 const std::vector<CSpieler*>& CKader::GefundeneSpieler() const {
     // A squad is asked for its players many times a match and a day, and between two changes of its list or of the
     // players registry the answer stays the same. Only the game's thread asks: a save writes the IDs. The stands
     // lie in the squad itself; comparing the list with a copy of it read two more places in memory at every call.
-    const auto& alle = Verwaltung<CSpieler>();
-    const std::uint64_t stand = alle.GetStand();
-    const bool gueltig =
-        m_u64Listenstand == m_Gefunden.liste &&
-        (stand == m_Gefunden.stand || (m_Gefunden.alleGefunden && g_u64GelisteteAbgaenge == m_Gefunden.gegangen));
-    if (!gueltig) {
+    if (!GefundeneGelten()) {
+        const auto& alle = Verwaltung<CSpieler>();
+        const std::uint64_t stand = alle.GetStand();
         // Filled in place: the list keeps its room from one change of the squad to the next.
         m_Gefunden.spieler.resize(m_viSpieler.size());
         m_Gefunden.spieler.resize(alle.SammleMitIds(m_viSpieler.data(), m_viSpieler.size(), m_Gefunden.spieler.data()));

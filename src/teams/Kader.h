@@ -75,6 +75,12 @@ public:
     /// registry, either of which makes the next reading find them anew in the list walked.
     const std::vector<CSpieler*>& GefundeneSpieler() const;
     const std::vector<int>& SpielerIds() const { return m_viSpieler; }
+    /// The players GefundeneSpieler() holds, each at the place of his ID in the list, while it holds them without
+    /// finding them anew and found every ID; null otherwise. Finds nothing itself: a reading that needs only a few of
+    /// the squad's players takes them from here, and looks up only those few where it is null.
+    const std::vector<CSpieler*>* GefundeneAmPlatz() const;
+    /// Counts every change of the list of players.
+    std::uint64_t GetListenstand() const { return m_u64Listenstand; }
     /// For a walk over many squads that reads each one's players (GefundeneSpieler) and their strengths, asked a few
     /// squads ahead in three steps, each one squad nearer than the one before: the record of the players it last
     /// found, then the list in that record, then what each listed player's strength reads. None of them reads the
@@ -177,6 +183,8 @@ private:
         std::vector<CSpieler*> spieler;
     };
     mutable SGefundeneSpieler m_Gefunden;
+    /// Whether m_Gefunden holds the players of the list as it stands, as Spieler() would find them now.
+    bool GefundeneGelten() const;
 };
 
 SPIELKERN_KONKRET(IKader, CKader);

@@ -822,6 +822,11 @@ private:
 
     // Computed when asked for.
     mutable std::array<int, 18> m_aiTop18{}; ///< Player IDs, 0 for none.
+    /// The place of each of m_aiTop18 in the squad's list, and the list's stand they hold for (~0 for none): while
+    /// the list stands and its found players are held at their places, the eighteen are read from there without a
+    /// look-up in the players registry, whose slots lie spread over a table that grows with the years.
+    mutable std::array<std::uint8_t, 18> m_au8Top18Platz{};
+    mutable std::uint64_t m_u64Top18Liste = ~std::uint64_t{0};
     mutable float m_f32Top18Staerke = 0;
     mutable std::uint8_t m_u8Finanzklasse = 0;
     mutable std::uint8_t m_u8Teamklasse = 0;

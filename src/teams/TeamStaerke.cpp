@@ -66,25 +66,34 @@ void CTeam::BerechneTop18() const {
     // The strongest first, equal ones in squad order: sorted by insertion, which keeps equal ones in their order as a
     // stable sort does, without the sort's buffer from the heap. A squad is a few dozen players, and every team's
     // eighteen are worked out again after each of its matches.
-    std::vector<std::pair<float, const CSpieler*>> wertung;
+    struct SWertung {
+        float staerke;
+        const CSpieler* spieler;
+        std::size_t platz; ///< In the squad's list.
+    };
+    std::vector<SWertung> wertung;
     const std::vector<CSpieler*> kader = Spieler();
+    // The places in the list hold only where the list's every ID was found, each at his ID's place.
+    const bool amPlatz = GefundeneAmPlatz() != nullptr && kader.size() <= 256;
     wertung.reserve(kader.size());
-    for (const CSpieler* s : kader) {
-        const std::pair<float, const CSpieler*> eintrag(s->GetStaerke(), s);
+    for (std::size_t platz = 0; platz < kader.size(); ++platz) {
+        const SWertung eintrag{kader[platz]->GetStaerke(), kader[platz], platz};
         auto stelle = wertung.end();
-        while (stelle != wertung.begin() && eintrag.first > std::prev(stelle)->first) --stelle;
+        while (stelle != wertung.begin() && eintrag.staerke > std::prev(stelle)->staerke) --stelle;
         wertung.insert(stelle, eintrag);
     }
     std::array<int, kAnzahlMannschaftsteile> besetzt{};
     std::size_t anzahl = 0;
     float summe = 0;
     m_aiTop18.fill(0);
-    for (const auto& [staerke, s] : wertung) {
+    for (const auto& [staerke, s, platz] : wertung) {
         const MannschaftsteilTyp teil = s->GetMannschaftsteil();
         if (!IstMannschaftsteil(teil) || ++besetzt[Zahl(teil)] > PlaetzeInTop18(teil)) continue;
+        m_au8Top18Platz[anzahl] = static_cast<std::uint8_t>(platz);
         m_aiTop18[anzahl++] = s->GetId();
         summe += staerke;
     }
+    m_u64Top18Liste = amPlatz ? GetListenstand() : ~std::uint64_t{0};
     m_f32Top18Staerke = anzahl == 0 || anzahl == m_aiTop18.size() ? summe : summe * 18.0f / static_cast<float>(anzahl);
 }
 
@@ -95,7 +104,15 @@ void CTeam::LoescheTop18() {
 
 std::vector<CSpieler*> CTeam::GetTop18() const {
     if (m_aiTop18[0] == 0) BerechneTop18();
-    return FindeSpieler({m_aiTop18.begin(), std::find(m_aiTop18.begin(), m_aiTop18.end(), 0)});
+    const auto ende = std::find(m_aiTop18.begin(), m_aiTop18.end(), 0);
+    // The same list unchanged since the eighteen were chosen, and its players found at their places: each of the
+    // eighteen is the player found at his place, as a look-up of his ID would find him.
+    if (const std::vector<CSpieler*>* kader = GefundeneAmPlatz(); kader && m_u64Top18Liste == GetListenstand()) {
+        std::vector<CSpieler*> spieler(static_cast<std::size_t>(ende - m_aiTop18.begin()));
+        for (std::size_t i = 0; i < spieler.size(); ++i) spieler[i] = (*kader)[m_au8Top18Platz[i]];
+        return spieler;
+    }
+    return FindeSpieler({m_aiTop18.begin(), ende});
 }
 
 void CTeam::GetTop18(std::vector<ISpieler*>& spieler) const {

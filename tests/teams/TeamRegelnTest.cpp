@@ -255,6 +255,67 @@ TEST_F(TeamRegeln, APlayerWhoGrowsStrongerIsWeighedInTheSquadStrengthAtTheNextRe
     Verwaltung<CSpieler>().Clear();
 }
 
+// The best eighteen are the players under their IDs as the registry holds them now: another player under one of the
+// IDs takes his place, one who left the registry drops out, and a squad that changes or is loaded chooses again.
+TEST_F(TeamRegeln, TheBestEighteenFollowAReplacementADepartureAChangeOfTheSquadAndALoad) {
+    TRegister<CSpieler>& alle = Verwaltung<CSpieler>();
+    const auto mittelfeld = [](CSpieler& spieler, int stufe) {
+        spieler.SetMannschaftsteil(MannschaftsteilTyp::Mittelfeld);
+        spieler.SetStarkerFuss(StarkerFuss::Beide);
+        for (std::int32_t faehigkeit = 1; faehigkeit <= 10; ++faehigkeit) spieler.SetFaehigkeit(faehigkeit, stufe);
+    };
+    const auto neuer = [&](int stufe) {
+        CSpieler* spieler = CSpieler::ErzeugeImRegister();
+        mittelfeld(*spieler, stufe);
+        return spieler;
+    };
+    CTeam* team = NeuesTeam();
+    CSpieler* a = neuer(10);
+    CSpieler* b = neuer(8);
+    CSpieler* c = neuer(6);
+    for (CSpieler* s : {c, a, b}) team->AddSpieler(s, true);
+    EXPECT_EQ(team->GetTop18(), (std::vector<CSpieler*>{a, b, c}));
+    EXPECT_EQ(team->GetTop18(), (std::vector<CSpieler*>{a, b, c})) << "asked again with nothing changed";
+    const Bytes gespeichert = Gespeichert(*team);
+
+    // Another player with b's ID, weaker than c: the eighteen stay chosen by ID until the squad changes.
+    const int idB = b->GetId();
+    const std::int32_t zaehler = CPerson::GetPersonenzaehler();
+    CPerson::SetPersonenzaehler(idB);
+    auto ersatz = std::make_unique<CSpieler>();
+    CPerson::SetPersonenzaehler(zaehler);
+    ASSERT_EQ(ersatz->GetId(), idB);
+    mittelfeld(*ersatz, 4);
+    CSpieler* const neuerB = alle.Add(idB, std::move(ersatz));
+    EXPECT_EQ(team->GetTop18(), (std::vector<CSpieler*>{a, neuerB, c}));
+    ASSERT_EQ(team->GefundeneSpieler(), (std::vector<CSpieler*>{c, a, neuerB}));
+    EXPECT_EQ(team->GetTop18(), (std::vector<CSpieler*>{a, neuerB, c})) << "after the squad found its players anew";
+
+    // a leaves the registry: the two left, whether or not the squad has found its players since.
+    alle.Remove(a->GetId());
+    EXPECT_EQ(team->GetTop18(), (std::vector<CSpieler*>{neuerB, c}));
+    ASSERT_EQ(team->GefundeneSpieler(), (std::vector<CSpieler*>{c, neuerB}));
+    EXPECT_EQ(team->GetTop18(), (std::vector<CSpieler*>{neuerB, c}));
+
+    // A stronger player joins ahead of them, then c leaves the squad: the places in the list move each time.
+    CSpieler* d = neuer(12);
+    team->AddSpieler(d, true);
+    EXPECT_EQ(team->GetTop18(), (std::vector<CSpieler*>{d, c, neuerB}));
+    EXPECT_TRUE(team->RemoveSpieler(c, true));
+    EXPECT_EQ(team->GetTop18(), (std::vector<CSpieler*>{d, neuerB}));
+    EXPECT_EQ(team->GetTop18(), (std::vector<CSpieler*>{d, neuerB}));
+
+    // The squad as saved lists c, a and b's ID; a is gone, so the loaded squad chooses from c and b's new player.
+    CLesestrom strom(gespeichert);
+    const std::unique_ptr<CKader> geladen = CKader::LiesAusStrom(&strom);
+    ASSERT_NE(geladen, nullptr);
+    const CTeam& geladenesTeam = static_cast<const CTeam&>(*geladen);
+    EXPECT_EQ(geladenesTeam.GetTop18(), (std::vector<CSpieler*>{c, neuerB}));
+    EXPECT_EQ(geladenesTeam.GetTop18(), (std::vector<CSpieler*>{c, neuerB}));
+    Verwaltung<CKader>().Clear();
+    alle.Clear();
+}
+
 // A squad's players as it found them stay its own until a player leaves the registry, another takes his ID, or
 // one comes under an ID the squad lists without a player; a player added for no squad changes nothing.
 TEST_F(TeamRegeln, ASquadsFoundPlayersFollowEveryDepartureReplacementAndArrivalUnderItsIds) {
