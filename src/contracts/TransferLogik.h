@@ -81,14 +81,14 @@ public:
         /// manager do not change while a round chooses.
         bool vereinsteam = false;
         bool computerteam = false;
-        /// The test turned him away for a reason that no buyer of the round changes (a young contract, too many
-        /// interested clubs, a bar of his own, a squad that cannot spare him), having asked nothing new on the way
-        /// there: every later test of the round does the same, unless his squad has been analysed since
-        /// (CTransferLogik::m_NeuAnalysiert). Set by IstKandidat.
+        /// In a round over the listed players, whose one pool holds each player once: the test turned him away for
+        /// a reason that no buyer of the round changes (a young contract, too many interested clubs, a bar of his
+        /// own, a squad that cannot spare him), having asked nothing new on the way there, so that every later test
+        /// of the round does the same, unless his squad has been analysed since (CTransferLogik::m_NeuAnalysiert).
+        /// Set by IstKandidat; a round of the window keeps these by ID instead (CAbweisungen).
         mutable bool abgewiesen = false;
-        /// His squad needs him and his contract does not make it willing to sell: the test turns away every buyer
-        /// who does not want him as a superstar or top player, as it did one, unless his squad has been analysed
-        /// since. Set by IstKandidat.
+        /// As abgewiesen: his squad needs him and his contract does not make it willing to sell, so that the test
+        /// turns away every buyer who does not want him as a superstar or top player, as it did one.
         mutable bool unverkaeuflich = false;
         mutable bool verkaeuferBekannt = false;
         mutable bool verkaeuferVorn = false;
@@ -160,6 +160,94 @@ public:
             return static_cast<std::uint8_t>(Abgewiesen | (schluesselspieler ? 0 : Unverkaeuflich) |
                                              (offen ? 0 : NurLesen));
         }
+    };
+
+    /// The players whom the candidate test turned away in the running round for a reason that no buyer changes,
+    /// having asked nothing new on the way there, so that every later test of the round, in whichever pool, would do
+    /// the same: a young contract, too many interested clubs, a bar of his own or a squad that cannot spare him
+    /// (abgewiesen), or a squad that needs him and a contract that does not make it willing to sell, which only a
+    /// buyer who wants him as a superstar or top player looks past (unverkaeuflich). The reasons are what the round
+    /// knows of him, and a mark is lifted wherever that is emptied: where each round begins, and for the players of
+    /// a squad that the round analyses. What the test asks on the way depends on whether the pool's entry lists him
+    /// (SPoolSpieler::gelistet), which may differ between the pools of a round, as an analysis may list players
+    /// after a pool has taken them in: a mark holds for entries that list him, or not, as the test asks them.
+    class CAbweisungen {
+    public:
+        /// Every mark is lifted.
+        void NeueRunde() {
+            std::fill(m_vWoerter.begin(), m_vWoerter.end(), 0);
+            m_mapSonst.clear();
+        }
+        /// His marks are lifted: the round is to find out about him again.
+        void Vergiss(std::int32_t spielerId) {
+            const std::uint32_t platz = Platz(spielerId);
+            if (platz / kJeWort < m_vWoerter.size())
+                m_vWoerter[platz / kJeWort] &= ~(std::uint64_t{kAlle} << Verschiebung(platz));
+            else if (platz >= kDichtHoechstens)
+                m_mapSonst.erase(spielerId);
+        }
+        /// Turned away where the entry lists him as `gelistet` says; `nurSo` where the reason was asked only of an
+        /// entry listed so (a bar of his own and a squad that cannot spare him are asked only of one not listed).
+        void WeiseAb(std::int32_t spielerId, bool gelistet, bool nurSo) {
+            Setze(spielerId, nurSo ? Abgewiesen(gelistet) : static_cast<std::uint8_t>(kAbgewiesen | kAbgewiesen << 1));
+        }
+        /// Unsellable as an entry listed as `gelistet` says found him: an entry that lists him comes there asking
+        /// less than one that does not, so what one that does not found holds for both.
+        void Unverkaeuflich(std::int32_t spielerId, bool gelistet) {
+            Setze(spielerId,
+                  gelistet ? Unverkaeuflich(true) : static_cast<std::uint8_t>(kUnverkaeuflich | kUnverkaeuflich << 1));
+        }
+        bool Abgewiesen(std::int32_t spielerId, bool gelistet) const {
+            return (Marken(spielerId) & Abgewiesen(gelistet)) != 0;
+        }
+        bool Unverkaeuflich(std::int32_t spielerId, bool gelistet) const {
+            return (Marken(spielerId) & Unverkaeuflich(gelistet)) != 0;
+        }
+        /// Whether the test of him, read from an entry listed as `gelistet` says, for a buyer who has him in mind in
+        /// that KaderRolle, would turn him away as an earlier one did, asking nothing.
+        bool Bleibt(std::int32_t spielerId, bool gelistet, std::int32_t rolle) const {
+            const bool schluesselspieler = rolle == KaderRolle::Superstar || rolle == KaderRolle::Topspieler;
+            const std::uint8_t gesucht =
+                schluesselspieler ? Abgewiesen(gelistet)
+                                  : static_cast<std::uint8_t>(Abgewiesen(gelistet) | Unverkaeuflich(gelistet));
+            return (Marken(spielerId) & gesucht) != 0;
+        }
+
+    private:
+        /// A player's four marks lie side by side, sixteen players a word, so that the walks read them and an
+        /// analysis lifts them in one word: turned away, and unsellable, each where the entry does not list him and
+        /// where it does.
+        static constexpr std::uint8_t kAbgewiesen = 1, kUnverkaeuflich = 4, kAlle = 15;
+        static constexpr std::uint32_t kJeWort = 16;
+        /// As the tables by ID: four million IDs of one registry, far beyond any world.
+        static constexpr std::uint32_t kDichtHoechstens = 1u << 22;
+        static std::uint8_t Abgewiesen(bool gelistet) { return static_cast<std::uint8_t>(kAbgewiesen << gelistet); }
+        static std::uint8_t Unverkaeuflich(bool gelistet) {
+            return static_cast<std::uint8_t>(kUnverkaeuflich << gelistet);
+        }
+        static std::uint32_t Platz(std::int32_t spielerId) {
+            return static_cast<std::uint32_t>(spielerId) - static_cast<std::uint32_t>(CRegisterKern::ERSTE_ID);
+        }
+        static std::uint32_t Verschiebung(std::uint32_t platz) { return platz % kJeWort * 4; }
+        std::uint8_t Marken(std::int32_t spielerId) const {
+            const std::uint32_t platz = Platz(spielerId);
+            if (platz / kJeWort < m_vWoerter.size())
+                return static_cast<std::uint8_t>(m_vWoerter[platz / kJeWort] >> Verschiebung(platz) & kAlle);
+            if (platz < kDichtHoechstens) return 0;
+            const auto eintrag = m_mapSonst.find(spielerId);
+            return eintrag == m_mapSonst.end() ? 0 : eintrag->second;
+        }
+        void Setze(std::int32_t spielerId, std::uint8_t marken) {
+            const std::uint32_t platz = Platz(spielerId);
+            if (platz >= kDichtHoechstens) {
+                m_mapSonst[spielerId] |= marken;
+                return;
+            }
+            if (platz / kJeWort >= m_vWoerter.size()) m_vWoerter.resize(std::size_t{platz / kJeWort} + 1, 0);
+            m_vWoerter[platz / kJeWort] |= std::uint64_t{marken} << Verschiebung(platz);
+        }
+        std::vector<std::uint64_t> m_vWoerter;
+        std::unordered_map<std::int32_t, std::uint8_t> m_mapSonst;
     };
 
     /// Each player's entry as the first pool of the running round took him in: the round's pools share most of their
@@ -355,12 +443,16 @@ private:
     void VergissRundenwissen() { m_Rundenstand.Vergiss(CRundenstaende::Rundenwissen); }
     std::vector<CSpieler::SPunkteGrundlage> m_vecPunkte;
     /// Marks each player whose squad BereiteTeamVor has analysed in the running round, which empties what the round
-    /// knew of him: his marks SPoolSpieler::abgewiesen and unverkaeuflich no longer hold. Emptied where each round
-    /// begins.
+    /// knew of him. Emptied where each round begins.
     CIdMarken m_NeuAnalysiert;
+    /// The players whom the test turned away in the running round of the window, asking nothing new on the way: its
+    /// pools, one for each country and league level, share most of their players. A round over the listed players
+    /// has one pool, whose entries keep their marks (SPoolSpieler::abgewiesen).
+    CAbweisungen m_Abweisungen;
     /// Whether the test of him, for a buyer who has him in mind in that KaderRolle, can be left out because it would
-    /// turn him away as an earlier one did, asking nothing (SPoolSpieler::abgewiesen, unverkaeuflich).
+    /// turn him away as an earlier one did, asking nothing.
     bool BleibtAbgewiesen(const SPoolSpieler& p, std::int32_t rolle) const {
+        if (!m_pListe) return m_Abweisungen.Bleibt(p.id, p.gelistet, rolle);
         if (!p.abgewiesen && !p.unverkaeuflich) return false;
         const bool abgewiesen = p.abgewiesen || (rolle != KaderRolle::Superstar && rolle != KaderRolle::Topspieler);
         return abgewiesen && !m_NeuAnalysiert.Hat(p.id);

@@ -319,6 +319,7 @@ void CTransferLogik::BearbeiteTeams(const std::vector<CTeam*>& teams, const SPoo
     VergissRundenwissen();
     m_vecPunkte.clear();
     m_NeuAnalysiert.Clear();
+    if (!liste) m_Abweisungen.NeueRunde();
     // Every buyer of a round over the listed players walks the same pool, which keeps the verdicts of its walks; it
     // needs the players whose squads the round analyses, each of which forgets what the round knew of its players.
     // A pool of the window serves the few buyers of its country and level, and keeps none.
@@ -362,6 +363,7 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
             ++imTeil[static_cast<std::size_t>(teil)];
         // The new analysis may release others than the last one, and may list players.
         m_NeuAnalysiert.Setze(spieler->GetId());
+        if (!m_pListe) m_Abweisungen.Vergiss(spieler->GetId());
         if (const SRundenstand& stand = m_Rundenstand.Get(spieler->GetId()); stand.wissen != 0 || stand.punkte != -1) {
             SRundenstand& neu = m_Rundenstand.Hole(spieler->GetId());
             neu.wissen = 0;
@@ -793,9 +795,14 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
               vertrag && unterEinemJahr(vertrag->GetDatumAb()));
     }
     // Once he is turned away for a reason of his own, what the test asked on the way is known: every later buyer
-    // of the round is turned away too, asking nothing (SPoolSpieler::abgewiesen).
-    const auto weiseAb = [&p] {
-        p.abgewiesen = true;
+    // of the round is turned away too, asking nothing: in a round over the listed players his entry keeps it, in one
+    // of the window his ID (CAbweisungen). A bar of his own and a squad that cannot spare him are asked only where
+    // his entry does not list him; the reasons before them hold for either entry.
+    const auto weiseAb = [this, id, &p](bool nurUngelistet = false) {
+        if (m_pListe)
+            p.abgewiesen = true;
+        else
+            m_Abweisungen.WeiseAb(id, p.gelistet, nurUngelistet);
         return false;
     };
     // A player stays at least a year with a new contract.
@@ -827,12 +834,12 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
             merke(Rundenwissen::GesperrtBekannt, Rundenwissen::Gesperrt,
                   (unterEinemJahr(spieler->GetAngestelltSeit()) && !spieler->HatEigenschaft(Eigenschaft::Gierig)) ||
                       spieler->KarriereendeNachVertrag());
-        if (weiss(Rundenwissen::Gesperrt)) return weiseAb();
+        if (weiss(Rundenwissen::Gesperrt)) return weiseAb(true);
         if (p.computerteam) {
             if (!weiss(Rundenwissen::EntbehrlichBekannt))
                 merke(Rundenwissen::EntbehrlichBekannt, Rundenwissen::Entbehrlich,
                       vereinsteam->IstSpielerEntbehrlich(spieler));
-            if (!weiss(Rundenwissen::Entbehrlich)) return weiseAb();
+            if (!weiss(Rundenwissen::Entbehrlich)) return weiseAb(true);
         }
     }
 
@@ -846,7 +853,12 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
         if (stand.verkaufsbedarf != 0 && !IstVerkaufsbereit(p, *spieler, *vereinsteam, rolle, stand)) {
             // Needed, and his contract does not make his club willing: only a buyer who wants him as a key player
             // can still change its mind (IstVerkaufsbereit).
-            if (!(stand.wissen & Rundenwissen::Bereit)) p.unverkaeuflich = true;
+            if (!(stand.wissen & Rundenwissen::Bereit)) {
+                if (m_pListe)
+                    p.unverkaeuflich = true;
+                else
+                    m_Abweisungen.Unverkaeuflich(id, p.gelistet);
+            }
             return false;
         }
     }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 void Wort(Bytes& b, std::uint32_t w) {
@@ -267,4 +269,57 @@ TEST(TransferRundenstand, ALoadForgetsTheBuyersOfTheGameBeforeAndNotesItsOwn) {
     g_Sync.client = false;
     CTransferLogik::Release();
     Verwaltung<CSpieler>().Clear();
+}
+
+TEST(TransferAbweisung, AMarkHoldsForTheEntriesAskedAsItWasAndOnlyUntilWhatTheRoundKnowsOfHimIsEmptied) {
+    // A player beside another in the array, and one whose ID lies beyond it.
+    constexpr std::int32_t kAnderer = 1000000101;
+    constexpr std::int32_t schluessel = KaderRolle::Topspieler, kader = KaderRolle::Kaderspieler;
+    using A = CTransferLogik::CAbweisungen;
+    struct SFall {
+        const char* grund;
+        std::function<void(A&, std::int32_t)> merke;
+        // Whether the test is left out, read from an entry that does not list him and from one that does, for a
+        // buyer who wants him as a key player and as one who does not.
+        bool ungelistetSchluessel, ungelistetKader, gelistetSchluessel, gelistetKader;
+    };
+    const SFall faelle[] = {
+        // A young contract or too many interested clubs, found from either entry.
+        {"young contract, unlisted", [](A& a, std::int32_t id) { a.WeiseAb(id, false, false); }, true, true, true,
+         true},
+        {"young contract, listed", [](A& a, std::int32_t id) { a.WeiseAb(id, true, false); }, true, true, true, true},
+        // A bar of his own is asked only where the entry does not list him.
+        {"bar of his own", [](A& a, std::int32_t id) { a.WeiseAb(id, false, true); }, true, true, false, false},
+        // Unsellable: a key player's buyer looks past it; an unlisted entry asked more on the way than a listed one.
+        {"unsellable, unlisted", [](A& a, std::int32_t id) { a.Unverkaeuflich(id, false); }, false, true, false, true},
+        {"unsellable, listed", [](A& a, std::int32_t id) { a.Unverkaeuflich(id, true); }, false, false, false, true},
+    };
+    for (const std::int32_t id : {1000000100, 1000000100 + (1 << 22) + 5}) {
+        for (const SFall& fall : faelle) {
+            A abweisungen;
+            fall.merke(abweisungen, id);
+            EXPECT_EQ(abweisungen.Bleibt(id, false, schluessel), fall.ungelistetSchluessel) << fall.grund << id;
+            EXPECT_EQ(abweisungen.Bleibt(id, false, kader), fall.ungelistetKader) << fall.grund << id;
+            EXPECT_EQ(abweisungen.Bleibt(id, true, schluessel), fall.gelistetSchluessel) << fall.grund << id;
+            EXPECT_EQ(abweisungen.Bleibt(id, true, kader), fall.gelistetKader) << fall.grund << id;
+            EXPECT_FALSE(abweisungen.Bleibt(kAnderer, false, kader)) << fall.grund << id;
+
+            // The analysis of his squad empties what the round knows of him, and lifts his marks alone.
+            fall.merke(abweisungen, id);
+            abweisungen.WeiseAb(kAnderer, false, false);
+            abweisungen.Vergiss(id);
+            for (const bool gelistet : {false, true})
+                for (const std::int32_t rolle : {schluessel, kader})
+                    EXPECT_FALSE(abweisungen.Bleibt(id, gelistet, rolle)) << fall.grund << id << gelistet << rolle;
+            EXPECT_TRUE(abweisungen.Bleibt(kAnderer, true, kader)) << fall.grund << id;
+
+            // A new round lifts every mark.
+            fall.merke(abweisungen, id);
+            abweisungen.NeueRunde();
+            for (const bool gelistet : {false, true}) {
+                EXPECT_FALSE(abweisungen.Bleibt(id, gelistet, kader)) << fall.grund << id << gelistet;
+                EXPECT_FALSE(abweisungen.Bleibt(kAnderer, gelistet, kader)) << fall.grund << id << gelistet;
+            }
+        }
+    }
 }
