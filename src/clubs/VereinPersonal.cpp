@@ -36,7 +36,7 @@ int ListenIndex(AufgabenTyp typ) {
     return platz == std::end(LISTEN) ? -1 : static_cast<int>(platz - LISTEN);
 }
 
-std::vector<CAngestellte*> Freie(const CLand* land, AufgabenTyp typ) {
+std::vector<CAngestellte*> Freie(CLand* land, AufgabenTyp typ) {
     std::vector<CAngestellte*> freie;
     if (land) land->GetFreieAngestellte(freie, typ);
     return freie;
@@ -55,7 +55,7 @@ CAngestellte* MitKompetenz(CAngestellte* angestellter, std::int32_t kompetenz) {
 }
 
 std::vector<CAngestellte*> FreieTrainerDerNachbarn(const CLand* heimat) {
-    for (const CLand* land : Verwaltung<CLand>()) {
+    for (CLand* land : Verwaltung<CLand>()) {
         if (!heimat || land == heimat || land->GetKontinent() != heimat->GetKontinent()) continue;
         if (std::vector<CAngestellte*> freie = Freie(land, Trainer); !freie.empty()) return freie;
     }
@@ -383,7 +383,7 @@ void CVerein::PruefeTrainerentlassung(CSpielbericht* spiel) {
 
 void CVerein::StelleNeuenTrainerEin(const CAngestellte* vorgaenger) {
     const std::int32_t niveau = GetAngestelltenNiveau(Trainer);
-    const CLand* const land = Finde<CLand>(m_iLand);
+    CLand* const land = Finde<CLand>(m_iLand);
     std::vector<CAngestellte*> kandidaten = Chance(90) ? Freie(land, Trainer) : FreieTrainerDerNachbarn(land);
     std::erase(kandidaten, vorgaenger);
 

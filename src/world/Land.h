@@ -306,7 +306,9 @@ public:
 
     // The staff job market.
     const std::vector<int>& GetFreieAngestellteIds() const { return m_viFreieAngestellte; }
-    void GetFreieAngestellte(std::vector<CAngestellte*>& angestellte, AufgabenTyp typ) const;
+    /// Appends the free staff of that type in the market's order. The kept types are brought up to date first, so
+    /// that only the staff of that type are read.
+    void GetFreieAngestellte(std::vector<CAngestellte*>& angestellte, AufgabenTyp typ);
     /// Puts a person on the market, out of his club; a managing director who is a manager seeks a manager's post.
     void AddFreierAngestellter(IAngestellter* angestellter);
     void AddFreierAngestellterNachId(int id);
@@ -430,6 +432,9 @@ private:
     /// Brings m_vFreieTypen up to date: while the changes of type since it held are known by ID, only the entries
     /// of those who changed are read; else every one.
     void FrischeFreieTypenAuf();
+    /// Appends the free staff of that type in the market's order: with `typenGelten` only those whose kept type is
+    /// that one or unknown are read, else every one.
+    void SammleFreieAngestellte(std::vector<CAngestellte*>& angestellte, AufgabenTyp typ, bool typenGelten) const;
     void BaueRegionalkarte(const std::vector<CLiga*>& ligen);
     const SLigaKonfig* FindeLigaRegeln(int ligaId) const;
     int VerteileAufstiegsplaetze(const CLiga* liga, int plaetze) const;

@@ -132,21 +132,33 @@ void CLand::FrischeFreieTypenAuf() {
     m_u64FreieTypenStand = stand;
 }
 
-void CLand::GetFreieAngestellte(std::vector<CAngestellte*>& angestellte, AufgabenTyp typ) const {
-    // A reader does not change the kept types: while they do not hold, every free one is read.
-    const bool gelten = FreieTypenGelten();
-    const std::uint8_t gesucht = TypKennung(typ);
-    for (std::size_t i = 0; i < m_viFreieAngestellte.size(); ++i) {
-        if (gelten && m_vFreieTypen[i] != gesucht && m_vFreieTypen[i] != UNBEKANNTER_TYP) continue;
+void CLand::SammleFreieAngestellte(std::vector<CAngestellte*>& angestellte, AufgabenTyp typ, bool typenGelten) const {
+    const std::size_t anzahl = m_viFreieAngestellte.size();
+    const auto nimm = [&](std::size_t i) {
         if (CAngestellte* frei = Finde<CAngestellte>(m_viFreieAngestellte[i]);
             frei && frei->GetAngestellterTyp() == typ)
             angestellte.push_back(frei);
+    };
+    if (!typenGelten) {
+        for (std::size_t i = 0; i < anzahl; ++i) nimm(i);
+        return;
     }
+    const std::uint8_t gesucht = TypKennung(typ);
+    const std::uint8_t* const typen = m_vFreieTypen.data();
+    for (std::size_t i = NaechsterKandidat(typen, 0, anzahl, gesucht); i < anzahl;
+         i = NaechsterKandidat(typen, i + 1, anzahl, gesucht))
+        nimm(i);
+}
+
+void CLand::GetFreieAngestellte(std::vector<CAngestellte*>& angestellte, AufgabenTyp typ) {
+    FrischeFreieTypenAuf();
+    SammleFreieAngestellte(angestellte, typ, true);
 }
 
 void CLand::GetFreieAngestellte(std::vector<IAngestellter*>& angestellte, AufgabenTyp typ) const {
+    // A reader does not change the kept types: while they do not hold, every free one is read.
     std::vector<CAngestellte*> freie;
-    GetFreieAngestellte(freie, typ);
+    SammleFreieAngestellte(freie, typ, FreieTypenGelten());
     angestellte.insert(angestellte.end(), freie.begin(), freie.end());
 }
 

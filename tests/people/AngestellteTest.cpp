@@ -268,11 +268,20 @@ TEST_F(Staff, TheJobMarketFindsEachFreeStaffMemberUnderTheTypeHeHasNow) {
         return frei;
     };
     const auto gesucht = [&land](AufgabenTyp typ) { return land.SucheFreienAngestellten(nullptr, typ, false); };
+    // Both readers: the one through the interface first, which leaves the kept types as they are, then the one that
+    // brings them up to date.
     const auto alleFreien = [&land](AufgabenTyp typ) {
+        std::vector<IAngestellter*> gelesen;
+        static_cast<const ILand&>(land).GetFreieAngestellte(gelesen, typ);
         std::vector<CAngestellte*> freie;
         land.GetFreieAngestellte(freie, typ);
+        EXPECT_EQ(gelesen, std::vector<IAngestellter*>(freie.begin(), freie.end())) << Zahl(typ);
         return freie;
     };
+    // More on the market than one word of kept types covers, so that those asked for lie beyond the first.
+    std::vector<CAngestellte*> kellner;
+    for (int i = 0; i < 9; ++i) kellner.push_back(aufDenMarkt(Fanbeauftragter, 3));
+    EXPECT_EQ(alleFreien(Fanbeauftragter), kellner);
     CAngestellte* const platzwart = aufDenMarkt(Platzwart, 4);
     CAngestellte* const arzt = aufDenMarkt(Vereinsarzt, 3);
     CAngestellte* const zweiterArzt = aufDenMarkt(Vereinsarzt, 4);
@@ -292,11 +301,19 @@ TEST_F(Staff, TheJobMarketFindsEachFreeStaffMemberUnderTheTypeHeHasNow) {
     psychologe->SetAngestellterTyp(Pressesprecher);
     for (std::uint64_t i = 0; i <= CAngestellte::kGemerkteTypwechsel; ++i)
         anderer.SetAngestellterTyp(i % 2 ? Vereinsarzt : Platzwart);
+    EXPECT_EQ(alleFreien(Pressesprecher), std::vector{psychologe});
     EXPECT_EQ(gesucht(Pressesprecher), psychologe);
     psychologe->SetAngestellterTyp(Psychologe);
+    EXPECT_EQ(alleFreien(Pressesprecher), std::vector<CAngestellte*>{});
+    // One among the first word takes the type of one beyond it.
+    kellner[2]->SetAngestellterTyp(Psychologe);
+    EXPECT_EQ(alleFreien(Psychologe), (std::vector{kellner[2], psychologe}));
+    kellner[2]->SetAngestellterTyp(Fanbeauftragter);
 
     // One leaves the market: the others are found under their types.
     EXPECT_TRUE(land.RemoveFreierAngestellter(zweiterArzt->GetId()));
+    EXPECT_EQ(alleFreien(Vereinsarzt), std::vector{arzt});
+    EXPECT_EQ(alleFreien(Physiotherapeut), std::vector{platzwart});
     EXPECT_EQ(gesucht(Vereinsarzt), arzt);
     EXPECT_EQ(gesucht(Physiotherapeut), platzwart);
     EXPECT_EQ(gesucht(Psychologe), psychologe);
@@ -305,6 +322,22 @@ TEST_F(Staff, TheJobMarketFindsEachFreeStaffMemberUnderTheTypeHeHasNow) {
     CAngestellte* const geschaeftsfuehrer = aufDenMarkt(Geschaeftsfuehrer, 4);
     EXPECT_EQ(gesucht(Manager), geschaeftsfuehrer);
     EXPECT_EQ(gesucht(Geschaeftsfuehrer), nullptr);
+    EXPECT_EQ(alleFreien(Manager), std::vector{geschaeftsfuehrer});
+    EXPECT_EQ(alleFreien(Geschaeftsfuehrer), std::vector<CAngestellte*>{});
+
+    // A loaded market holds what was saved, in the places that were saved, whatever came and went since.
+    const Bytes gespeichert = Geschrieben([&](CSpielstand* s) { land.Save(s); });
+    EXPECT_TRUE(land.RemoveFreierAngestellter(platzwart->GetId()));
+    CAngestellte* const spaeter = aufDenMarkt(Pressesprecher, 2);
+    EXPECT_EQ(alleFreien(Pressesprecher), std::vector{spaeter});
+    {
+        CLesestrom geladen(gespeichert);
+        land.Load(&geladen);
+        ASSERT_TRUE(geladen.Ok());
+    }
+    EXPECT_EQ(alleFreien(Physiotherapeut), std::vector{platzwart});
+    EXPECT_EQ(alleFreien(Pressesprecher), std::vector<CAngestellte*>{});
+    EXPECT_EQ(alleFreien(Manager), std::vector{geschaeftsfuehrer});
     EXPECT_EQ(gesucht(Vereinsarzt), arzt);
 
     // A change read from a peer brings another type.
@@ -318,6 +351,7 @@ TEST_F(Staff, TheJobMarketFindsEachFreeStaffMemberUnderTheTypeHeHasNow) {
     arzt->LoadDelta(&strom);
     ASSERT_EQ(arzt->GetAngestellterTyp(), Psychologe);
     EXPECT_EQ(gesucht(Vereinsarzt), nullptr);
+    EXPECT_EQ(alleFreien(Vereinsarzt), std::vector<CAngestellte*>{});
     EXPECT_EQ(alleFreien(Psychologe), (std::vector{arzt, psychologe}));
     EXPECT_EQ(gesucht(Psychologe), arzt);
 }
