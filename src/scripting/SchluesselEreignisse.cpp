@@ -45,10 +45,11 @@ Antwort ErzeugeEreignis(CArgumente& argumente) {
     const std::string aufruf = Aufruftext(Verengt(argumente.Wort()));
     const std::u16string abstand = mitAbstand ? argumente.Wort() : u"egal";
     CUser* const user = GetUser(nummer);
-    if (!user || aufruf.empty()) return Falsch();
-    // Both are drawn even for an event that was scheduled this week already.
+    if (!user) return Falsch();
+    // Both are drawn even for an event that was scheduled this week already, or whose name is no event's.
     const int tage = 2 * Zufall(3);
     const int stunde = STUNDEN[Zufall(3)];
+    if (aufruf.empty()) return Falsch();
     const auto zaehler = user->m_mSkriptzaehlerWoche.find(aufruf);
     if (zaehler != user->m_mSkriptzaehlerWoche.end() && zaehler->second != 0) return Falsch();
     user->Plane<CEreignisWochenereignis>((Heute() + (abstand == u"egal" ? tage : AlsZahl(abstand))).MitOrdnung(stunde),
@@ -62,10 +63,11 @@ Antwort ErzeugeFolgeereignis(CArgumente& argumente) {
     const std::string aufruf = Aufruftext(Verengt(argumente.Wort()));
     CDatum datum = Heute() + 7 * argumente.Zahl();
     CUser* const user = GetUser(nummer);
-    if (!user || aufruf.empty()) return Falsch();
+    if (!user) return Falsch();
     datum.SetWochenanfang();
     datum += 2 * Zufall(3);
     datum.SetOrdnung(STUNDEN[Zufall(3)]);
+    if (aufruf.empty()) return Falsch();
     user->Plane<CEreignisWochenereignis>(datum, aufruf, nummer);
     user->MarkChanged();
     return Falsch();

@@ -633,6 +633,14 @@ TEST_F(SchluesselWelt, ScriptedEventsAreCountedShownAndRunWhileTheWorldPlays) {
             {"S FOLGEEREIGNISERZEUGEN:" + u + ":Probe_Folge:1", FALSCH},
             {"G ANZAHLDERAUFRUFEDIESENSPIELSTAND:" + u + ":Probe_Folge", I(1)}});
     EXPECT_TRUE(draws(vorher, 4));
+    // A name whose module could be another's schedules nothing, and is drawn for as any other.
+    for (const std::string schluessel : {"EREIGNISERZEUGEN", "FOLGEEREIGNISERZEUGEN"}) {
+        const std::size_t geplant = user.m_Ereignisse.GetAnzahl();
+        vorher = *GetRandom();
+        EXPECT_EQ(Frage("S " + schluessel + ":" + u + ":os.path_Probe:1"), FALSCH);
+        EXPECT_TRUE(draws(vorher, 2)) << schluessel;
+        EXPECT_EQ(user.m_Ereignisse.GetAnzahl(), geplant) << schluessel;
+    }
 
     // A mail needs its key, text number and importance, then pairs of parameter kind and value.
     const int mails = user.GetAnzahlEMails();
