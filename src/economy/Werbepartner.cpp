@@ -97,12 +97,17 @@ void CWerbepartner::LoadAlle(CSpielstand* spielstand) {
 
 CWerbepartner* CWerbepartner::WaehlePartner(WerbevertragArt art, std::int32_t ligaStufe, CLand* land) {
     if (!land) return nullptr;
-    if (art == WerbevertragArt::BANDENWERBUNG) return CBandenwerbungagentur::Create(land->GetTyp());
-    const SKlassen klassen = KlassenFuer(art, ligaStufe);
     std::vector<CWerbepartner*> kandidaten;
-    for (CSponsor* sponsor : land->GetSponsoren()) {
-        if (sponsor->GetArt() == PartnerArtFuer(art) && klassen.Passt(sponsor->GetKlasse()))
-            kandidaten.push_back(sponsor);
+    if (art == WerbevertragArt::BANDENWERBUNG) {
+        // Boards go to a new agency: it is the only candidate, and the choice among the candidates is drawn all the
+        // same.
+        kandidaten.push_back(CBandenwerbungagentur::Create(land->GetTyp()));
+    } else {
+        const SKlassen klassen = KlassenFuer(art, ligaStufe);
+        for (CSponsor* sponsor : land->GetSponsoren()) {
+            if (sponsor->GetArt() == PartnerArtFuer(art) && klassen.Passt(sponsor->GetKlasse()))
+                kandidaten.push_back(sponsor);
+        }
     }
     if (kandidaten.empty()) return nullptr;
     return kandidaten[Zufall(static_cast<std::uint32_t>(kandidaten.size()))];

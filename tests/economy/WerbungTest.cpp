@@ -1,7 +1,9 @@
 #include "economy/Werbeangebot.h"
 #include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
+#include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
+#include "game/Logik.h"
 #include "platform/Dateien.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
@@ -96,6 +98,25 @@ TEST_F(WerbungTest, FirmsAreChosenByTheirClassForTheLeagueLevel) {
     ASSERT_NE(ausruester, nullptr);
     EXPECT_EQ(ausruester->GetArt(), WerbepartnerArt::Ausruester);
     EXPECT_EQ(const_cast<CWerbepartner*>(ausruester)->GetSponsor()->GetKlasse(), 0);
+}
+
+TEST_F(WerbungTest, BoardsGoToANewAgencyDrawnAsTheOneCandidate) {
+    CLand* land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    Sponsor(land, WerbepartnerArt::Ausruester, 0);
+    GetLogik(); // which seeds the generator when it is made
+    GetRandom()->Seed(11);
+    // What making the agency draws for its name, and then the pick of the one candidate.
+    const CRandom vorher = *GetRandom();
+    const int erste = CBandenwerbungagentur::Create(land->GetTyp())->GetId();
+    CRandom erwartet = *GetRandom();
+    erwartet.Rand();
+    *GetRandom() = vorher;
+
+    const CWerbepartner* agentur = CWerbepartner::WaehlePartner(WerbevertragArt::BANDENWERBUNG, 0, land);
+    ASSERT_NE(agentur, nullptr);
+    EXPECT_NE(agentur->GetId(), erste);
+    EXPECT_EQ(agentur->GetArt(), WerbepartnerArt::Bandenagentur);
+    EXPECT_EQ(erwartet.Rand(), CRandom(*GetRandom()).Rand());
 }
 
 TEST_F(WerbungTest, OnlyAgenciesWithoutAContractOfTheirCountryGo) {
