@@ -412,6 +412,8 @@ public:
     CZorna* GetZorna() { return m_pZorna ? m_pZorna.get() : ErzeugeZorna(); }
     /// On a client: keeps a signal of the server for the next Tick.
     void QueueEmpfangenesSignal(const void* daten, std::uint32_t groesse, Signal signal);
+    /// The game clock's date, with its hour as the order within the day.
+    CDatum GetUhr() const { return m_Uhrdatum.MitOrdnung(m_u8Stunde); }
 
 private:
     friend std::int32_t SpielLadenStarten(const std::u16string& pfad);

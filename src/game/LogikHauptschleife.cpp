@@ -9,6 +9,7 @@
 #include "people/Spieler.h"
 #include "platform/PropertySystem.h"
 
+#include <limits>
 #include <optional>
 
 namespace {
@@ -18,6 +19,7 @@ namespace {
 constexpr std::uint32_t kBudgetMillisekunden = 50;
 constexpr std::uint32_t kLetzteStunde = 23;
 constexpr std::uint32_t kStandardWochendurchlauf = 82;
+constexpr std::uint32_t kLaengsterSchritt = std::numeric_limits<std::int32_t>::max();
 constexpr char kWochendurchlauf[] = "Application.Wochendurchlauf:number(unsigned)";
 
 ILogik::Rueckruf g_Rueckruf = nullptr;
@@ -64,6 +66,13 @@ bool CLogik::IstEreignisInArbeit() const {
 void CLogik::StelleUhrWeiter(std::uint32_t jetzt) {
     const std::uint32_t intervall = std::max(GetWochendurchlauf(), 1u);
     const std::uint32_t vergangen = jetzt - m_u32LetzterStundenschritt;
+    // A front end's time that runs backwards (its clock set back or started again) is no time passed: the hours
+    // count on from it. Only a difference beyond half the range is such a step back, so that the counter's wrap
+    // after 49 days is time that passed.
+    if (vergangen > kLaengsterSchritt) {
+        m_u32LetzterStundenschritt = jetzt;
+        return;
+    }
     if (vergangen <= intervall) return;
     m_u32LetzterStundenschritt = jetzt;
 

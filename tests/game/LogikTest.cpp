@@ -220,6 +220,55 @@ TEST(Logik, TheClockRunsByWholeHoursAndGoesNoFurtherThanMidnight) {
     LeereWelt();
 }
 
+// Whatever set the time the clock counts from, the main loop's own last call or a report of the front end's clock, a
+// later time that lies before it is no time passed: the clock stands, and the hours count on from that time.
+TEST(Logik, ATimeThatRunsBackwardsIsNoTimePassed) {
+    struct SFall {
+        const char* name;
+        std::function<void(std::uint32_t)> bezug; ///< Makes the time the one the clock counts from.
+        int stunde;                               ///< The clock's hour after it.
+    };
+    const auto meldung = [](LogikBefehl befehl) {
+        return [befehl](std::uint32_t zeit) {
+            SUhrMeldung uhr{.zeit = zeit};
+            GetBefehlsHandler()->SendeBefehl(Adressat::Logik, 0, static_cast<std::uint32_t>(befehl), &uhr, sizeof uhr);
+        };
+    };
+    const SFall faelle[] = {
+        {"the last call", [](std::uint32_t zeit) { GetLogik()->Tick(zeit); }, 2},
+        {"a report that the clock starts again", meldung(LogikBefehl::UhrNeuStellen), 0},
+        {"a report that the clock goes on", meldung(LogikBefehl::UhrFortsetzen), 2},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        CEreignisVerwaltung& queue = LeereWelt();
+        GetLogik()->SetDatum(kErsterJuli.MitOrdnung(0));
+        std::vector<std::int32_t> laeufe;
+        auto umEins = std::make_unique<CProbe>(kErsterJuli.MitOrdnung(1), laeufe);
+        auto mittags = std::make_unique<CProbe>(kErsterJuli.MitOrdnung(12), laeufe);
+        const std::int32_t e = umEins->GetSerial(), m = mittags->GetSerial();
+        queue.AddEreignis(std::move(umEins));
+        queue.AddEreignis(std::move(mittags));
+        StelleUhr(1'000'000);
+        GetLogik()->Tick(1'000'000 + 82 * 2 + 1);
+        ASSERT_EQ(laeufe, (std::vector{e}));
+        fall.bezug(1'000'000 + 82 * 3);
+        EXPECT_EQ(GetLogik()->GetUhr(), kErsterJuli.MitOrdnung(fall.stunde));
+
+        // Two thousand calls, each earlier than the last: not one hour.
+        std::uint32_t zeit = 1'000'000 + 82 * 3;
+        for (int i = 0; i < 2000; ++i) GetLogik()->Tick(zeit -= 97);
+        EXPECT_EQ(GetLogik()->GetUhr(), kErsterJuli.MitOrdnung(fall.stunde));
+        EXPECT_EQ(laeufe, (std::vector{e}));
+        // From the earliest of them the hours count as before: the event of hour 12 runs at hour 13.
+        GetLogik()->Tick(zeit + 82 * (12 - fall.stunde) + 1);
+        EXPECT_EQ(laeufe, (std::vector{e}));
+        GetLogik()->Tick(zeit + 82 * (13 - fall.stunde) + 2);
+        EXPECT_EQ(laeufe, (std::vector{e, m}));
+    }
+    LeereWelt();
+}
+
 TEST(Logik, AnEventInProgressIsCarriedOnAndTheEventsAfterItWaitForTheClock) {
     CEreignisVerwaltung& queue = LeereWelt();
     std::vector<std::int32_t> laeufe;
