@@ -317,12 +317,23 @@ void CLogik::MeldeUhr(bool neuStellen, CBefehlsDaten daten) {
     }
 
     if (neuStellen) {
-        m_Uhrdatum = m_Datum;
-        m_u8Stunde = 0;
+        StelleUhrNeu();
     } else {
         for (CUser* user : AlleUser()) {
             if (CVereinsbestandteileUser* teile = user->GetVereinsbestandteile()) teile->WendeMotivationsbonusAn();
         }
     }
     m_u32LetzterStundenschritt = meldung->zeit;
+}
+
+void CLogik::UhrmeldungEinesClients(bool neuStellen, std::int32_t managerId) {
+    if (neuStellen) return StelleUhrNeu();
+    CUser* const user = Finde<CUser>(managerId);
+    if (CVereinsbestandteileUser* teile = user ? user->GetVereinsbestandteile() : nullptr)
+        teile->WendeMotivationsbonusAn();
+}
+
+void CLogik::StelleUhrNeu() {
+    m_Uhrdatum = m_Datum;
+    m_u8Stunde = 0;
 }

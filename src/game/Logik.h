@@ -412,6 +412,9 @@ public:
     CZorna* GetZorna() { return m_pZorna ? m_pZorna.get() : ErzeugeZorna(); }
     /// On a client: keeps a signal of the server for the next Tick.
     void QueueEmpfangenesSignal(const void* daten, std::uint32_t groesse, Signal signal);
+    /// On the server: a peer's report that its manager's front end starts the clock again or goes on. Its
+    /// milliseconds are another machine's, so the clock keeps its own time; what goes on touches that manager's club.
+    void UhrmeldungEinesClients(bool neuStellen, std::int32_t managerId);
     /// The game clock's date, with its hour as the order within the day.
     CDatum GetUhr() const { return m_Uhrdatum.MitOrdnung(m_u8Stunde); }
 
@@ -452,6 +455,7 @@ private:
     void StelleUhrWeiter(std::uint32_t jetzt);
     void FuehreEreignisseAus(std::uint32_t beginn, bool inArbeit);
     void MeldeUhr(bool neuStellen, CBefehlsDaten daten);
+    void StelleUhrNeu();
     void PlaneStartereignisse();
     void PlaneSpieltagsmenue();
     void BewegeMarktindizes();

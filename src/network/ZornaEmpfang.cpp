@@ -99,12 +99,13 @@ void CZorna::VerarbeiteAnfrage(std::uint32_t absender, NetzNachricht typ, Daten 
     case PokaleAnfrage: Send(NETZ_SELBST, absender, Pokale, Paket(SchreibePokale)); break;
     case UhrNeuStellen:
     case UhrFortsetzen:
-        // A peer answers for its own manager only, and only that he is ready: the clock, its hour and what the
-        // managers' clubs gain when it goes on are the server's, and a peer's milliseconds are another machine's.
-        if (const auto meldung = Roh<SUhrMeldung>(daten); meldung && user && meldung->managerId != -1 &&
-                                                          user->m_iUserId == meldung->managerId &&
-                                                          !IstUserBereit(meldung->managerId)) {
-            SetUserBereit(meldung->managerId, true);
+        // A peer reports for its own manager only. Its milliseconds are another machine's and never set the clock;
+        // what goes on with the clock touches its own club alone.
+        if (const auto meldung = Roh<SUhrMeldung>(daten);
+            meldung && user && meldung->managerId != -1 && user->m_iUserId == meldung->managerId) {
+            if (!IstUserBereit(meldung->managerId)) SetUserBereit(meldung->managerId, true);
+            if (IsGameLoaded() || IsGameStarted())
+                GetLogik()->UhrmeldungEinesClients(typ == UhrNeuStellen, meldung->managerId);
         }
         break;
     case BefehlAnfrage:

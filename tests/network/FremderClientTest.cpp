@@ -2,6 +2,7 @@
 // manager of its own and then sends what an honest front end never would, for the host's club, the host's manager and
 // the server's clock. The server carries out what concerns the client's own club and refuses the rest unchanged.
 #include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
 #include "game/BefehlsHandler.h"
 #include "game/Ereignis.h"
 #include "game/EreignisVerwaltung.h"
@@ -334,4 +335,50 @@ TEST_F(FremderClient, AnswersOnlyWhatItsManagerWasAsked) {
     ASSERT_GT(hostBereit, 0);
     meldeUndWarte(NetzEreignis::BereitschaftErbeten);
     EXPECT_EQ(zorna.GetUserRecord(NETZ_SERVER)->m_iBereit, hostBereit);
+}
+
+// What a client's clock reports do beyond the ready mark is what the host's own front end's reports do, for the
+// client's own club: the clock going on gives the bonus players of its club their lift and takes it back from those
+// withdrawn, and no other club's; the clock starting again sets it back to hour 0 of the game date.
+TEST_F(FremderClient, ClockReportsDoForTheirOwnClubWhatAFrontEndsWould) {
+    const std::int32_t gastId = GastManager();
+    ASSERT_NE(gastId, -1);
+    IZorna& zorna = *logik->GetZornaInterface();
+    const auto melde = [&](NetzNachricht typ, std::int32_t managerId) {
+        const SUhrMeldung uhr{4'000'000'000u, managerId};
+        ASSERT_TRUE(fremd->Send(NETZ_SERVER, {reinterpret_cast<const std::uint8_t*>(&uhr), sizeof uhr}, typ));
+        // An answer of the server after it shows that the report was dealt with.
+        ASSERT_EQ(Frage({{NetzNachricht::PokaleAnfrage, NetzNachricht::Pokale, {}}}).size(), 1u);
+    };
+    // A bonus player in each club, and one withdrawn from the client's.
+    const auto bonus = [](std::int32_t vereinsId, std::uint32_t index) {
+        CVerein* const verein = Finde<CVerein>(vereinsId);
+        CSpieler* const spieler = Konkret(verein->GetProfis()->GetSpieler(index));
+        spieler->SetMotivation(100);
+        GetVereinsbestandteileUser(verein)->AddBonusspieler(spieler->GetId());
+        return spieler;
+    };
+    CSpieler *const eigener = bonus(gastVerein, 0), *const entzogener = bonus(gastVerein, 1),
+                    *const desHosts = bonus(hostVerein, 0);
+    GetVereinsbestandteileUser(Finde<CVerein>(gastVerein))->RemoveBonusspieler(entzogener->GetId());
+
+    melde(NetzNachricht::UhrFortsetzen, hostId);
+    EXPECT_EQ(eigener->GetMotivation(), 100) << "a report for the host's manager is refused whole";
+    melde(NetzNachricht::UhrFortsetzen, gastId);
+    melde(NetzNachricht::UhrFortsetzen, gastId);
+    EXPECT_EQ(eigener->GetMotivation(), 110) << "once, however often the clock goes on";
+    EXPECT_EQ(entzogener->GetMotivation(), 90);
+    EXPECT_EQ(desHosts->GetMotivation(), 100) << "the host's club is not the client's";
+
+    // Hours on by the server's own clock, then back to hour 0 at the client's report.
+    zorna.GetUserRecord(NETZ_SERVER)->m_iBereit = 1;
+    const std::uint32_t takt = logik->GetWochendurchlauf();
+    logik->Tick(0);
+    logik->Tick(5 * takt + 1);
+    ASSERT_NE(GetLogik()->GetUhr(), GetLogik()->GetSpieldatum().MitOrdnung(0));
+    melde(NetzNachricht::UhrNeuStellen, gastId);
+    EXPECT_EQ(GetLogik()->GetUhr(), GetLogik()->GetSpieldatum().MitOrdnung(0));
+    // The client's milliseconds did not become the clock's: a call within the hour of the last step moves nothing.
+    logik->Tick(5 * takt + 2);
+    EXPECT_EQ(GetLogik()->GetUhr(), GetLogik()->GetSpieldatum().MitOrdnung(0));
 }
