@@ -324,7 +324,9 @@ void CEreignisVereinsangebotspoolErstellen::PlaneAngebote(CUser& user) const {
     bool pokalArgument = m_ePhase == AngebotsPhase::Viertel;
     for (int j = 0; j < anzahl; ++j) {
         const bool spaet = spaeteHaelfte && j >= anzahl / 2;
-        const int von = spaet ? std::max(wochen - 8, 1) : 1;
+        // The late offers come in the last eight weeks before the end, also when fewer are left: an offer dated
+        // before today is refused by the queue and not made.
+        const int von = spaet ? wochen - 8 : 1;
         const int bis = wochen - 1;
         if (bis < von) break;
         // A week that is taken already is drawn again; once all are taken the offer is dropped.

@@ -13,6 +13,7 @@
 #include "events/EreignisSpielberechnung.h"
 #include "events/Ereignisse.h"
 #include "events/KarriereEreignisse.h"
+#include "events/Stichtage.h"
 #include "foundation/PackedData.h"
 #include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
@@ -24,6 +25,7 @@
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
+#include "people/Trainer.h"
 #include "scripting/PythonBasis.h"
 #include "spielkern/GFTKategorie.h"
 #include "spielkern/IVereinsbestandteileUser.h"
@@ -39,6 +41,7 @@
 #include "training/Trainingslager.h"
 #include "world/Land.h"
 #include "world/Liga.h"
+#include "world/Spielplan.h"
 
 #include <gtest/gtest.h>
 
@@ -1157,4 +1160,75 @@ TEST(EreignisseEinerWelt, AMatchInAStadiumAbroadHasTheWeatherOfTheCountryWhereIt
     ASSERT_TRUE(bereit);
     EXPECT_EQ(wetter, Zahl(gastgeber->GetWetter()));
     EXPECT_NE(wetter, Zahl(heimat->GetWetter()));
+}
+
+// A manager whose contract ends with the season gets six offers after the half of the league, the second three in
+// the last eight weeks before its last matchday. With fewer weeks left, some of those weeks lie before this one, and
+// an offer dated in the past is refused by the queue: the draws are made all the same.
+TEST(EreignisseEinerWelt, TheLateOffersOfAnEndingContractAreDrawnFromTheLastEightWeeksThoughSomeAreGone) {
+    CTestwelt& welt = Welt();
+    ASSERT_TRUE(welt.Bereit());
+    CUser* const user = welt.User();
+    const CLiga* const liga = user->GetLiga();
+    ASSERT_NE(liga, nullptr);
+    ASSERT_TRUE(welt.SpieleBis([&] { return liga->GetSpielplan() != nullptr; }, 60)) << "no fixtures";
+    CDatum letzter = *welt.logik->GetDatum();
+    for (CDatum tag = letzter; liga->GetSpielplan()->NaechsterSpieltag(tag, &tag);) letzter = tag;
+    // A Saturday five weeks and a few days before it: this week's Monday to Friday are gone.
+    std::uint32_t samstag = letzter.GetJulianisch() - 42;
+    while (CDatum::AusJulianisch(samstag).GetWochentagIndex() != 5) ++samstag;
+    ASSERT_GT(samstag, welt.Tag()) << "the league's season is too far on";
+    welt.Bis(samstag);
+    const CDatum heute = *welt.logik->GetDatum();
+    const int wochen = std::max((static_cast<int>(letzter.GetJulianisch() - heute.GetJulianisch()) + 6) / 7 - 1, 2);
+    ASSERT_EQ(wochen, 5);
+
+    CTrainerVertrag* const vertrag = user->GetTrainerObjekt()->GetVertragObjekt();
+    ASSERT_NE(vertrag, nullptr);
+    ASSERT_EQ(user->m_iTrainerVertragId, -1);
+    const int laufzeit = vertrag->GetLaufzeit();
+    const std::int32_t status = vertrag->GetStatus();
+    vertrag->SetLaufzeit(1);
+    vertrag->SetStatus(0);
+    const auto angebote = [&] {
+        std::map<std::int32_t, std::uint32_t> tage;
+        for (const CEreignis* e : user->m_Ereignisse.GetEreignisseVonTyp(EreignisTyp::Vereinsangebot))
+            tage[e->GetSerial()] = e->GetDatum().GetJulianisch();
+        return tage;
+    };
+    const std::map<std::int32_t, std::uint32_t> vorher = angebote();
+    const CRandom zufall = *GetRandom();
+    CEreignisVereinsangebotspoolErstellen(heute, user->GetId(), AngebotsPhase::Halbzeit).Execute();
+    const CRandom::SPosition danach = GetRandom()->GetPosition();
+    std::multiset<std::uint32_t> geplant;
+    for (const auto& [serial, tag] : angebote()) {
+        if (vorher.contains(serial)) continue;
+        geplant.insert(tag);
+        user->RemoveEreignis(serial);
+    }
+    vertrag->SetLaufzeit(laufzeit);
+    vertrag->SetStatus(status);
+
+    // The same pool from the same draws, then the offers by the rule.
+    *GetRandom() = zufall;
+    CEreignisVereinsangebotspoolErstellen::FuellePool(user, AngebotsPhase::Halbzeit);
+    const auto belegt = std::ranges::count_if(user->m_aiAngebotspool, [](std::int32_t id) { return id != -1; });
+    const int anzahl = static_cast<int>(std::min<std::ptrdiff_t>(6, belegt));
+    ASSERT_EQ(anzahl, 6);
+    std::vector<int> benutzt;
+    std::multiset<std::uint32_t> erwartet;
+    for (int j = 0; j < anzahl; ++j) {
+        const int von = j < anzahl / 2 ? 1 : wochen - 8;
+        int woche = GetRandom()->RandRange(von, wochen - 1);
+        while (std::ranges::find(benutzt, woche) != benutzt.end()) woche = GetRandom()->RandRange(von, wochen - 1);
+        benutzt.push_back(woche);
+        GetRandom()->Rand(); // the pool slot
+        GetRandom()->Rand(); // the coin for the cup argument
+        const CDatum tag = (Wochenanfang(heute + 7 * woche) + Zufall(5)).MitOrdnung(8);
+        if (!(tag < heute)) erwartet.insert(tag.GetJulianisch());
+    }
+    EXPECT_EQ(GetRandom()->GetPosition(), danach);
+    EXPECT_EQ(geplant, erwartet);
+    EXPECT_TRUE(std::ranges::any_of(benutzt, [](int woche) { return woche < 1; }))
+        << "no late offer fell before this week";
 }
