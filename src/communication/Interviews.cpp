@@ -77,7 +77,8 @@ void CInterviews::Load(CUser* user) {
     });
 }
 
-void CInterviews::NachSpiel(CSpielbericht* bericht, SpielTyp art) {
+bool CInterviews::NachSpiel(CSpielbericht* bericht, SpielTyp art) {
+    m_bGefragt = false;
     m_pSpielbericht = bericht;
     m_pUserTeam = m_pUser ? m_pUser->GetProfis() : nullptr;
     m_bHeim = bericht && m_pUserTeam && m_pUserTeam->GetId() == bericht->GetTeam1Id();
@@ -86,10 +87,11 @@ void CInterviews::NachSpiel(CSpielbericht* bericht, SpielTyp art) {
     m_pLiga = nullptr;
     m_pPokal = nullptr;
     // The conditions read the match and the manager's team throughout.
-    if (!bericht || !m_pUserTeam) return;
+    if (!bericht || !m_pUserTeam) return false;
     if (art == SpielTyp::Liga) LigaInterview();
     if (art == SpielTyp::Pokal) PokalInterview();
     m_vecKandidaten.clear();
+    return m_bGefragt;
 }
 
 bool CInterviews::AddFragen(std::string_view kategorie) {
@@ -127,6 +129,7 @@ void CInterviews::ErstelleInterview() {
         interview.m_avecAuswirkungen[i] = antwort.m_vecAuswirkungen;
     }
     m_Interview = std::move(interview);
+    m_bGefragt = true;
 }
 
 void CInterviews::SaveInterview(CSpielstand* spielstand) const {

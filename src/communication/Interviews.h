@@ -37,8 +37,9 @@ public:
     void SetUser(CUser* user) { m_pUser = user; }
     const std::map<std::string, std::vector<SInterviewFrage>, std::less<>>& GetFragen() const { return m_mapFragen; }
 
-    /// Chooses the interview after a league or cup match. When no question fits, an unanswered one stays.
-    void NachSpiel(CSpielbericht* bericht, SpielTyp art);
+    /// Chooses the interview after a league or cup match; true when it has offered one. When no question fits, an
+    /// unanswered one stays.
+    bool NachSpiel(CSpielbericht* bericht, SpielTyp art);
     const SInterview& GetInterview() const { return m_Interview; }
     /// Applies the effects of the offered answer 0 to 2.
     void WendeAntwortAn(int antwort);
@@ -100,6 +101,7 @@ private:
 
     // The match, while its interview is being chosen.
     std::vector<const SInterviewFrage*> m_vecKandidaten;
+    bool m_bGefragt = false; ///< A question of this match has been offered.
     CSpielbericht* m_pSpielbericht = nullptr;
     CLiga* m_pLiga = nullptr;
     CPokal* m_pPokal = nullptr;

@@ -393,9 +393,7 @@ void CPokal::FuehreInterviews(const Spiele& spiele) {
         if (spiel->IsGewertet() || (GetSpielGewicht() == 0 && !spiel->GetMerker6())) continue;
         for (const CTeam* team : {spiel->GetTeam1(), spiel->GetTeam2()}) {
             CUser* const user = IstUserProfis(team) ? UserVon(team) : nullptr;
-            if (!user) continue;
-            user->m_Interviews.NachSpiel(spiel, SpielTyp::Pokal);
-            letzter = user;
+            if (user && user->m_Interviews.NachSpiel(spiel, SpielTyp::Pokal)) letzter = user;
         }
     }
     if (letzter) GetSignal()->PlaneSignalZurStunde(Signalpaket(Signal::InterviewWartet, letzter->GetId()), TAGESENDE);

@@ -233,7 +233,8 @@ public:
     /// its partner's. Promotion and relegation follow once all leagues of the country are over.
     void NachRelegation();
     /// Whether the user gives an interview, and what the match has settled for his club.
-    void NachLigaspielUser(CTeam* team, CSpielbericht* bericht);
+    /// True when the manager has been offered an interview about the match.
+    bool NachLigaspielUser(CTeam* team, CSpielbericht* bericht);
     /// Pays the premiums a team has earned in the league, when a human manager runs or owns its club.
     void ZahleMannschaftspraemien(CTeam* team);
     /// Notes every team's final place, and appends the teams that go down and those that have won their way in.

@@ -314,8 +314,9 @@ void CLiga::InformiereUser() {
             beteiligt = true;
             if (spiel->GetDatum() != static_cast<int>(Heute().GetJulianisch())) continue;
             heuteGespielt = true;
-            NachLigaspielUser(team, spiel);
-            GetSignal()->PlaneSignalZurStunde(Signalpaket(Signal::InterviewWartet, verein->GetUserId()), 24);
+            // The manager hears of an interview at the day's end, when one waits for him.
+            if (NachLigaspielUser(team, spiel))
+                GetSignal()->PlaneSignalZurStunde(Signalpaket(Signal::InterviewWartet, verein->GetUserId()), 24);
         }
     }
     if (beteiligt && !heuteGespielt && SindAllePaarungenErledigt()) {
@@ -337,14 +338,13 @@ CDatum Pressekonferenztermin() {
 
 } // namespace
 
-void CLiga::NachLigaspielUser(CTeam* team, CSpielbericht* bericht) {
+bool CLiga::NachLigaspielUser(CTeam* team, CSpielbericht* bericht) {
     CVerein* verein = team->GetVereinObjekt();
     CUser* user = verein ? verein->GetUserObjekt() : nullptr;
-    if (!user) return;
-    if (team == user->GetProfis() && GetRestspieltage() != 0 && (bericht->GetMerker6() || IstBesondererSpieltag()) &&
-        !bericht->IsGewertet()) {
-        user->m_Interviews.NachSpiel(bericht, SpielTyp::Liga);
-    }
+    if (!user) return false;
+    const bool interview = team == user->GetProfis() && GetRestspieltage() != 0 &&
+                           (bericht->GetMerker6() || IstBesondererSpieltag()) && !bericht->IsGewertet() &&
+                           user->m_Interviews.NachSpiel(bericht, SpielTyp::Liga);
 
     const int id = team->GetId();
     CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(verein);
@@ -388,4 +388,5 @@ void CLiga::NachLigaspielUser(CTeam* team, CSpielbericht* bericht) {
     const bool uefaCup =
         merke(Saisonstand::UefaCupSicher, team->PruefeWettbewerbsbedingung(Wettbewerbsbedingung::UefaCupPlatz));
     if (championsLeague || uefaCup) verein->SetzeBitsetBit(VereinsBit::Wettbewerbsbedingung, true);
+    return interview;
 }

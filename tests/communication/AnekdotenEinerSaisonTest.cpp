@@ -20,6 +20,9 @@ struct SPost {
 };
 
 std::vector<SPost> g_Post;
+/// The interviews that were announced to him, and of them those that he found without a question.
+int g_Interviews = 0;
+int g_InterviewsOhneFrage = 0;
 /// His birthday in the first season.
 std::uint32_t g_Geburtstag = 0;
 
@@ -43,6 +46,21 @@ void SpieleErsteSaison() {
     struct SUhrZurueck {
         ~SUhrZurueck() { NPlattform::ErsetzeOrtszeit(std::nullopt); }
     } uhrZurueck;
+    // He answers each interview that he is told of, so that the next announcement has a new question to show.
+    welt.Antwort = [&welt](Signal signal, void*) {
+        if (signal != Signal::InterviewWartet || !welt.User()) return false;
+        ++g_Interviews;
+        if (welt.User()->GetInterviews()->m_strFrage.empty()) {
+            ++g_InterviewsOhneFrage;
+            return true;
+        }
+        welt.Befehle().Sende(Adressat::User, welt.userId, UserBefehl::InterviewAntwort, std::int32_t{1});
+        return true;
+    };
+    struct SOhneAntwort {
+        CTestwelt& welt;
+        ~SOhneAntwort() { welt.Antwort = nullptr; }
+    } ohneAntwort{welt};
     std::set<std::tuple<std::string, std::uint32_t, std::vector<std::int32_t>>> gesehen;
     while (welt.logik->GetDatum()->GetJulianisch() < CDatum(jahr, 6, 30).GetJulianisch()) {
         welt.Spiele(1);
@@ -103,6 +121,13 @@ TEST(AnekdotenEinerSaison, EveryMailIsAnnouncedAndTheDailyAnecdotesCome) {
         EXPECT_EQ(datum.GetTag(), 1);
     }
     EXPECT_LE(Anzahl("EMAIL_APRIL_APRIL_"), 1);
+}
+
+TEST(AnekdotenEinerSaison, AnInterviewIsAnnouncedOnlyWhileItsQuestionWaits) {
+    SpieleErsteSaison();
+    // The first and the middle match day of the league ask him at least.
+    EXPECT_GE(g_Interviews, 2);
+    EXPECT_EQ(g_InterviewsOhneFrage, 0);
 }
 
 TEST(AnekdotenEinerSaison, OneMidSeasonMailFromThePresidentAndNoRareMailInTheFirstSeason) {

@@ -218,9 +218,10 @@ TEST_F(Interviewwelt, PlaceholdersTakeTheScoreFromBothSides) {
 
 TEST_F(Interviewwelt, AnOfferedInterviewStaysWhenNoQuestionFits) {
     Lade({"LIGAALLGEMEINGEWONNEN"});
-    interviews.NachSpiel(Spiel(true, {{10, 0, 1}}), SpielTyp::Liga);
+    EXPECT_TRUE(interviews.NachSpiel(Spiel(true, {{10, 0, 1}}), SpielTyp::Liga));
     ASSERT_EQ(interviews.GetInterview().m_strFrage, "LIGAALLGEMEINGEWONNEN");
-    interviews.NachSpiel(Spiel(true, {{10, 1, 1}}), SpielTyp::Liga);
+    // The defeat asks nothing: nothing new is offered, and the question of the win still waits.
+    EXPECT_FALSE(interviews.NachSpiel(Spiel(true, {{10, 1, 1}}), SpielTyp::Liga));
     EXPECT_EQ(interviews.GetInterview().m_strFrage, "LIGAALLGEMEINGEWONNEN");
 }
 
