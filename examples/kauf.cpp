@@ -7,6 +7,7 @@
 #include <spielkern/ILogik.h>
 #include <spielkern/IPerson.h>
 #include <spielkern/ISpieler.h>
+#include <spielkern/ISpielerVertrag.h>
 #include <spielkern/ITeam.h>
 #include <spielkern/IUser.h>
 #include <spielkern/IVerein.h>
@@ -247,6 +248,7 @@ bool Verhandle(ISpieler& spieler, ITeam& team) {
     // 3. The contract that he offers the player, and its pay.
     NVerhandlung::SVertragsbedingungen vertrag;
     vertrag.jahre = 3;
+    vertrag.vertragsende = static_cast<std::uint8_t>(NVerhandlung::VertragsEnde::Regulaer);
     befehle.Sende(Adressat::Verhandlung, kauf.verhandlung, VerhandlungsBefehl::SetzeVertragsbedingungen, vertrag);
     NVerhandlung::SWechselbedingungen wechsel;
     wechsel.ersteMannschaft = 1;
