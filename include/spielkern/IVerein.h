@@ -234,7 +234,10 @@ public:
     virtual const std::u16string& GetBezeichnungAlternative2() const = 0;
     /// A third one.
     virtual const std::u16string& GetBezeichnungAlternative3() const = 0;
-    /// The club's money: from its books if it keeps any, else estimated.
+    /// The club's money: from its books if it keeps any (a human manager's club, IVereinskapital::GetKapital), else
+    /// an estimate from its league, finance level, fans and its country's ranking. A manager who takes a club over on
+    /// the game's first day finds its start capital from the world database instead, which can be several times the
+    /// estimate; one who comes later finds the estimate.
     virtual std::int64_t GetVereinskapital() const = 0;
     /// The running loans.
     virtual const std::vector<SKredit>* GetKredite() const = 0;

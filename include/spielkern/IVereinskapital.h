@@ -169,7 +169,8 @@ public:
     /// Asks the president for money and books what he grants. He grants at most once a season: once he has, every
     /// further call this season answers with no grant and books nothing.
     virtual SSaisonbewertung GetSaisonbewertung() = 0;
-    /// The capital at the season start; the current money is GetKapital.
+    /// The capital carried over from the seasons before, without this season's bookings; the current money,
+    /// GetKapital, is this plus GetBilanz(FB_IST).
     virtual std::int64_t GetVermoegen() const = 0;
     /// Planned spending out of the club's assets.
     virtual std::int64_t GetPlanVereinsvermoegenAufwand() const = 0;
@@ -189,13 +190,15 @@ public:
     virtual std::int64_t GetGruppenSaldo(FinanzbuchTyp buch, FinanzGruppe gruppe) const = 0;
     /// The amount of one category, all persons together.
     virtual std::int64_t GetBetrag(FinanzbuchTyp buch, GFTKategorie kategorie) const = 0;
-    /// The club's current money.
+    /// The club's current money: GetVermoegen plus GetBilanz(FB_IST).
     virtual std::int64_t GetKapital() const = 0;
     /// How well the manager has argued for this budget, or -1.
     virtual std::int32_t GetBudgetAnfrageStatus(BudgetTyp typ) const = 0;
     /// The room for transfers, fixed at the season start; -1 before the first.
     virtual std::int64_t GetTransferspielraum() const = 0;
-    /// GetKapital at the season start.
+    /// GetKapital when the club's books opened for the season (or when its manager took over, where that came later):
+    /// it already counts what the season start booked before, the league's TV money and the stadium's upkeep, which
+    /// GetBilanz(FB_IST) counts too. 0 before the first opening.
     virtual std::int64_t GetKapitalSaisonstart() const = 0;
     /// GetSummeGeldgeschaefte at the season start.
     virtual std::int32_t GetSaisonstartWert29() const = 0;

@@ -68,7 +68,9 @@ struct SVerhandlungsdaten {
 /// The conditions of the contract under discussion.
 struct SVertragsbedingungen {
     std::uint8_t bewertung = 0;
-    std::uint8_t vertragsende = 0; ///< A VertragsEnde.
+    /// A VertragsEnde: the default 0 ends the contract after a season that the team ends outside the European cups;
+    /// VertragsEnde::Regulaer lets it run its years.
+    std::uint8_t vertragsende = 0;
     std::uint8_t frei1[2] = {};
     std::uint32_t handgeld = 0;
     std::uint8_t option = 0; ///< 1 the player's, 2 the club's.

@@ -14,6 +14,8 @@ struct SSponsorAntwort {
     std::int32_t m_iLigaPraemie = 0;
     std::int32_t m_iIntPokalPraemie = 0;
     std::int32_t m_iPokalPraemie = 0;
+    /// The clauses, in the order of IWerbeangebot's getters: GetKlausel0, GetKuendigungsklausel, GetKlausel2,
+    /// GetAbstiegsklausel, GetAufstiegsklausel. They replace the offer's: all 0 drops them.
     std::array<std::uint8_t, 5> m_au8Klauseln{};
     Zusatzleistung m_iZusatzleistung = Zusatzleistung::Keine;
     std::uint8_t m_u8Zielplatz = 0;

@@ -6,7 +6,9 @@
 enum class Signal : std::int32_t {
     /// Asks the front end for the display text of a key; data: CLokaToolStr.
     Textanfrage = 1,
-    /// A new player of the first team awaits his shirt number; data: SSpielerTeamSignal.
+    /// A new player of the first team may be given a shirt number of the manager's choice; packet: i32 player ID, i32
+    /// team ID. Sent only to a manager whose start record set m_u8Startwert; the player has already been given the
+    /// lowest free number from 13 up, which SpielerBefehl::SetzeRueckennummer replaces.
     RueckennummerWaehlen = 3,
     /// A new game is being set up; no data.
     NeuesSpielBeginnt = 4,
@@ -28,7 +30,8 @@ enum class Signal : std::int32_t {
     SpeicherFortschritt = 12,
     /// The save has ended; data: SSpeicherErgebnis, whose first 32 bits are 0 saved or 2 failed.
     SpeichernFertig = 13,
-    /// An interview is waiting for the manager; packet without payload.
+    /// An interview waits for the manager (IUser::GetInterviews), at the end of a day on which a match of his team
+    /// has given him one; packet without payload. Answer: UserBefehl::InterviewAntwort with the i32 answer 0 to 2.
     InterviewWartet = 15,
     /// The matches of the addressed managers are over; packet: list of match IDs.
     NachDemSpiel = 16,
@@ -100,7 +103,8 @@ enum class Signal : std::int32_t {
     Jahreshauptversammlung = 50,
     /// Outcome of the general meeting; packet: SVersammlungsergebnis.
     JahreshauptversammlungErgebnis = 51,
-    /// The captain has left the first team; no data.
+    /// The captain has left the first team of the manager; packet without payload. TeamBefehl::SetzeKapitaen names
+    /// the next.
     KapitaenWaehlen = 52,
     /// The coaching exam; packet: the question sheet. Answer: u32 correct answers.
     Trainerpruefung = 53,
@@ -241,8 +245,8 @@ enum class Signal : std::int32_t {
     EigenerVereinMisstrauen = 120,
     /// The answer to a vote of confidence; packet: u32 result.
     Vertrauensfrage = 121,
-    /// The savegame header needs the name of a team; sent from the save thread, data: std::u16string holding its ID,
-    /// which may be replaced.
+    /// The savegame header needs the name of a team; sent from the save thread, data: std::u16string holding the
+    /// team's ID as decimal text, which the slot may replace with the name (gathered before the save).
     Gegnername = 122,
     /// The team of the manager plays a cup final; packet: competition ID.
     Pokalfinale = 123,
@@ -255,51 +259,57 @@ enum class Signal : std::int32_t {
     Saisonziele = 126,
     /// The mid-season verdict of the board; packet: the 20-byte review.
     Zwischenbewertung = 127,
-    /// Asks for the prices of cup home matches; packet: competition ID, u8 play-off, list of SHeimspielEintrag.
+    /// Cup home matches of the manager's first team may be given prices of their own; packet: competition ID, u8
+    /// play-off, list of SHeimspielEintrag. VereinsbestandteileBefehl::Kartenpreise sets them; otherwise the club's
+    /// usual prices hold.
     EintrittspreiseFestlegen = 128,
     /// The budgets after a flotation; packet: list of (u32 kind, i64 before, i64 after).
     BoersengangBudgets = 129,
-    /// The president demands a result in the next league match; no data.
+    /// The president demands a result in the next league match; packet without payload.
     PraesidentUltimatum = 130,
-    /// The opposition in the club gains ground after a defeat; no data.
+    /// The opposition in the club gains ground after a defeat; packet without payload.
     OppositionNachNiederlage = 131,
-    /// The opposition in the club gains ground in spring; no data.
+    /// The opposition in the club gains ground in spring; packet without payload.
     OppositionImFruehjahr = 132,
-    /// The opposition leader starts a campaign; no data.
+    /// The opposition leader starts a campaign; packet without payload.
     OppositionKampagneBeginn = 133,
-    /// The opposition campaign grows; no data.
+    /// The opposition campaign grows; packet without payload.
     OppositionKampagneStufe1 = 134,
-    /// The opposition campaign grows further; no data.
+    /// The opposition campaign grows further; packet without payload.
     OppositionKampagneStufe2 = 135,
-    /// The manager must take sides in the opposition campaign; no data.
+    /// The manager must take sides in the opposition campaign; packet without payload, again each day until
+    /// UserBefehl::AntwortKompetenzepisode answers (i32, not 0 sides with the opposition).
     OppositionKampagneFrage = 136,
-    /// The manager has sided with the opposition; no data.
+    /// The manager has sided with the opposition; packet without payload.
     OppositionUnterstuetzt = 137,
-    /// The manager has turned the opposition down; no data.
+    /// The manager has turned the opposition down; packet without payload.
     OppositionAbgewiesen = 138,
-    /// The president proposes a salary waiver; no data.
+    /// The president proposes a salary waiver; packet without payload. UserBefehl::AntwortGehaltsverzicht answers
+    /// (i32, 1 agrees); without an answer nothing changes.
     GehaltsverzichtVorschlag = 139,
-    /// The manager has agreed to the salary waiver; no data.
+    /// The manager has agreed to the salary waiver; packet without payload.
     GehaltsverzichtAngenommen = 140,
-    /// The manager has refused the salary waiver; no data.
+    /// The manager has refused the salary waiver; packet without payload.
     GehaltsverzichtAbgelehnt = 141,
-    /// The president asks about the slush fund; no data.
+    /// The president asks about the slush fund; packet without payload. UserBefehl::AntwortSchwarzeKasse answers
+    /// (i32, 1 owns up, anything else denies).
     SchwarzeKasseEntdeckt = 142,
-    /// The manager has owned up to the slush fund; no data.
+    /// The manager has owned up to the slush fund; packet without payload.
     SchwarzeKasseGestanden = 143,
-    /// The manager has denied the slush fund; no data.
+    /// The manager has denied the slush fund; packet without payload.
     SchwarzeKasseGeleugnet = 144,
-    /// The slush fund affair has petered out; no data.
+    /// The slush fund affair has petered out; packet without payload.
     SchwarzeKasseVersandet = 145,
     /// The season of the owned club ends; packet without payload.
     SaisonendeEigenerVerein = 146,
     /// The season of the owned club starts; packet without payload.
     SaisonstartEigenerVerein = 147,
-    /// The president has suspended and listed a scandal-prone player; data: SSkandalspielerSignal.
+    /// The president has suspended and listed a scandal-prone player; packet: SSkandalspielerSignal (the player's ID,
+    /// what the president adds to the transfer budget).
     SkandalspielerAbgegeben = 148,
-    /// The president bets on the derby; data: the team ID of the opponent.
+    /// The president bets on the derby; packet: the team ID of the opponent.
     DerbyWetteAngeboten = 149,
-    /// The derby bet is lost; data: the team ID of the opponent.
+    /// The derby bet is lost; packet: the team ID of the opponent.
     DerbyWetteVerloren = 150,
     /// A major national-team tournament is over; data: the competition ID.
     TurnierBeendet = 151,
@@ -389,7 +399,8 @@ enum class Signal : std::int32_t {
     LeihanfrageZugestimmt = 196,
     /// The club refuses a loan; packet: negotiation ID.
     LeihanfrageAbgelehnt = 197,
-    /// An autosave is due; no data. The front end answers with the autosave command.
+    /// An autosave is due; no data. LogikBefehl::Autosave writes it, to save/autosave_0.sav to autosave_7.sav in
+    /// turn in the working folder; without it the week's menu does not come this week.
     AutosaveFaellig = 198,
     /// The session of this instance has ended; data: the u32 network ID.
     SitzungBeendet = 199,
