@@ -23,6 +23,9 @@
 #include <spielkern/signale/VereinsSignale.h>
 #include <spielkern/signale/VerhandlungsSignale.h>
 
+#include "Antworten.h"
+#include "Utf8.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -32,27 +35,6 @@ namespace {
 
 ILogik* logik = nullptr;
 std::uint32_t zeit = 0;
-
-// The library's texts are UTF-16.
-std::string Utf8(std::u16string_view text) {
-    std::string aus;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        if (c < 0x80) {
-            aus += static_cast<char>(c);
-        } else if (c < 0x800) {
-            aus += {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
-        } else if (c < 0x10000) {
-            aus += {static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
-                    static_cast<char>(0x80 | (c & 0x3F))};
-        } else {
-            aus += {static_cast<char>(0xF0 | c >> 18), static_cast<char>(0x80 | (c >> 12 & 0x3F)),
-                    static_cast<char>(0x80 | (c >> 6 & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
-        }
-    }
-    return aus;
-}
 
 // One game hour.
 void Stunde() { logik->Tick(zeit += logik->GetWochendurchlauf() + 1); }
@@ -124,21 +106,12 @@ void Feilsche(Signal signal, void* daten) {
 // and takes what he is told; docs/front-end.md has the table. Only a signal that carries a packet is read as one.
 void Beantworte(Signal signal, void* daten) {
     IBefehlsHandler& befehle = *logik->GetBefehlsHandler();
+    if (BeantworteFest(befehle, signal)) {
+        ++fragen;
+        return;
+    }
     using enum Signal;
     switch (signal) {
-    case Freundschaftsspielanfrage:
-    case ProbetrainingEinladung:
-    case Strafenkatalog:
-    case SaisonstartUser:
-    case TrainingslagerEnde: befehle.Antworte(std::uint32_t{0}); break;
-    case NaechsterVertragWartet: befehle.Antworte(std::uint32_t{1}); break;
-    case Vereinsangebot: befehle.Antworte(std::uint8_t{0}); break;
-    case StadionnameAngebot:
-    case StadionnameVerlaengerung: befehle.Antworte(std::uint8_t{0xFF}); break;
-    case SportgerichtUrteil:
-    case SportgerichtUrteilGemildert: befehle.Antworte(std::uint8_t{1}); break;
-    case Mannschaftspraemien: befehle.Antworte(std::uint32_t{2}); break;
-    case Jahreshauptversammlung: befehle.Antworte(Wahlempfehlung::Niemand); break;
     case Trainerpruefung: befehle.Antworte(std::uint32_t{0}); break;
     case Vereinsverhandlung:
     case Trainervertragsangebot: {

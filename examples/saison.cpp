@@ -37,6 +37,9 @@
 #include <spielkern/signale/VereinsSignale.h>
 #include <spielkern/signale/VerhandlungsSignale.h>
 
+#include "Antworten.h"
+#include "Utf8.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -57,27 +60,6 @@ ILogik* logik = nullptr;
 std::uint32_t zeit = 0;
 std::int32_t manager = -1;
 std::int32_t teamId = -1;
-
-// The library's texts are UTF-16.
-std::string Utf8(std::u16string_view text) {
-    std::string aus;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        if (c < 0x80) {
-            aus += static_cast<char>(c);
-        } else if (c < 0x800) {
-            aus += {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
-        } else if (c < 0x10000) {
-            aus += {static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
-                    static_cast<char>(0x80 | (c & 0x3F))};
-        } else {
-            aus += {static_cast<char>(0xF0 | c >> 18), static_cast<char>(0x80 | (c >> 12 & 0x3F)),
-                    static_cast<char>(0x80 | (c >> 6 & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
-        }
-    }
-    return aus;
-}
 
 std::string Name(const ISpieler& spieler) {
     return Utf8(spieler.GetPerson()->GetVorname()) + " " + Utf8(spieler.GetPerson()->GetNachname());
@@ -403,21 +385,12 @@ void SetzePokalpreise(void* daten) {
 // president's questions and the interview are commands to his manager.
 bool Beantworte(Signal signal, void* daten) {
     IBefehlsHandler& befehle = Befehle();
+    if (BeantworteFest(befehle, signal)) {
+        ++stand.fragen[signal];
+        return true;
+    }
     using enum Signal;
     switch (signal) {
-    case Freundschaftsspielanfrage:
-    case ProbetrainingEinladung:
-    case Strafenkatalog:
-    case SaisonstartUser:
-    case TrainingslagerEnde: befehle.Antworte(std::uint32_t{0}); break;
-    case NaechsterVertragWartet: befehle.Antworte(std::uint32_t{1}); break;
-    case Vereinsangebot: befehle.Antworte(std::uint8_t{0}); break;
-    case StadionnameAngebot:
-    case StadionnameVerlaengerung: befehle.Antworte(std::uint8_t{0xFF}); break;
-    case SportgerichtUrteil:
-    case SportgerichtUrteilGemildert: befehle.Antworte(std::uint8_t{1}); break;
-    case Mannschaftspraemien: befehle.Antworte(std::uint32_t{2}); break;
-    case Jahreshauptversammlung: befehle.Antworte(Wahlempfehlung::Niemand); break;
     case Trainerpruefung: {
         // He gives the first choice of every question.
         STrainerpruefungBogen bogen;
