@@ -68,7 +68,9 @@ public:
     bool m_bTrainingsassistent = false;
     bool m_bTaktikassistent = false;
     bool m_bAufstellungsassistent = false;
-    std::uint8_t m_u8Startwert = 0; ///< Not 0: shirt numbers are given out automatically.
+    /// Not 0: the first team's shirt numbers are given out afresh at each season start, and the manager is asked for
+    /// each new player's (Signal::RueckennummerWaehlen).
+    std::uint8_t m_u8Startwert = 0;
 
 private:
     template <class Archiv>
