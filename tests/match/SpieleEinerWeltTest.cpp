@@ -4,8 +4,10 @@
 #include "foundation/Verwaltung.h"
 #include "match/Aufstellung.h"
 #include "match/Aufstellungsassistent.h"
+#include "match/SpielberechnungData.h"
 #include "match/SpielberechnungLogik.h"
 #include "match/Spielbericht.h"
+#include "match/aftermatch/Nachbereitung.h"
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
 #include "spielkern/Datum.h"
@@ -398,6 +400,46 @@ TEST(SpieleEinerWelt, ABookingCountsAgainstThePlayerBookedAloneAmongPlayersWhose
         ++geprueft;
     }
     EXPECT_EQ(geprueft, 3);
+}
+
+// A player sent off, or injured when no substitute is left, leaves the pitch in a change without an incoming player:
+// he is taken off all the same, and his season counts it as for a player replaced.
+TEST(SpieleEinerWelt, APlayerTakenOffWithoutAReplacementCountsHisSubstitutionAsOneReplaced) {
+    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
+    ASSERT_FALSE(gespielt.empty());
+    CSpielbericht* bericht = FreundschaftsspielWie(*gespielt.front());
+    bericht->SetArt(SpielTyp::Liga);
+    const auto bank = bericht->GetTeam(0)->GetAufstellungObjekt()->BankSpieler();
+    const auto& elf = bericht->GetAufstellung(0);
+    ASSERT_GE(elf.size(), 2u);
+    ASSERT_FALSE(bank.empty());
+    ASSERT_EQ(bericht->GetTeam(0)->GetTeamTyp(), TeamTyp::Computer);
+    CSpieler* ersetzt = Finde<CSpieler>(elf[elf.size() - 1].m_iSpielerId);
+    CSpieler* vomPlatz = Finde<CSpieler>(elf[elf.size() - 2].m_iSpielerId);
+    CSpieler* ersatz = bank.front();
+    ASSERT_TRUE(ersetzt && vomPlatz && ersatz);
+    CSpielerAuswechslung wechsel;
+    wechsel.m_iTeamId = bericht->GetTeamId(0);
+    wechsel.m_iSpielerRausId = ersetzt->GetId();
+    wechsel.m_iSpielerReinId = ersatz->GetId();
+    bericht->AddEreignis(&wechsel);
+    CSpielerAuswechslung platzverweis;
+    platzverweis.m_iTeamId = bericht->GetTeamId(0);
+    platzverweis.m_iSpielerRausId = vomPlatz->GetId();
+    bericht->AddEreignis(&platzverweis);
+    ASSERT_EQ(bericht->GetAnzahlWechsel(0, -1, false), 2);
+
+    const auto raus = [](const CSpieler* s) { return s->GetStatistikDieseSaison()->m_ucAuswechslungenDieseSaison; };
+    const auto rein = [](const CSpieler* s) { return s->GetStatistikDieseSaison()->m_ucEinwechslungenDieseSaison; };
+    const int ersetztVorher = raus(ersetzt), vomPlatzVorher = raus(vomPlatz), ersatzVorher = rein(ersatz);
+    CSpielberechnungData daten;
+    daten.m_aTeam[0].m_pTeam = bericht->GetTeam(0);
+    daten.m_aTeam[1].m_pTeam = bericht->GetTeam(1);
+    CNachbereitung::Nachbereiten(*bericht, daten);
+    EXPECT_EQ(raus(ersetzt), ersetztVorher + 1);
+    EXPECT_EQ(rein(ersatz), ersatzVorher + 1);
+    EXPECT_EQ(raus(vomPlatz), vomPlatzVorher + 1);
 }
 
 // A change that takes a player off and leaves his place empty can be completed in the same minute by the player who

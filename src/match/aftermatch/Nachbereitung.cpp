@@ -80,7 +80,9 @@ void TrainerVerhaeltnis(const CSpielbericht& b, const SEinsaetze& einsaetze, con
             if (!s->IstTorwart() && !b.IstAufgestellt(s->GetId()) &&
                 s->GetAbwesenheitsGrund() == AbwesenheitsGrund::Keiner)
                 aendere(s, -1);
-    b.FuerJedeEinwechslung(
+    // Every change counts, also one that left a place empty: a player sent off or injured without a replacement
+    // is still taken off.
+    b.FuerJedes<NSpielberechnung::CSpielerAuswechslung>(
         [&](const auto& wechsel) {
             if (CSpieler* rein = Finde<CSpieler>(wechsel.m_iSpielerReinId)) {
                 SpielerNachbereiten(b, einsaetze, *rein, seite);
