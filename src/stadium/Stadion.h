@@ -231,6 +231,8 @@ public:
     /// A human manager's price for a match day (its day number; -1: the base price), else the division's.
     static std::uint32_t GetStandardEintrittspreis(const CTeam* team, PlatzKategorie kategorie, bool ohneEigenePreise,
                                                    int spieltag);
+    /// The default price of a category for a team without a league.
+    static std::uint32_t GetStandardEintrittspreisOhneLiga(PlatzKategorie kategorie);
     /// Sells the tickets of a match, or with `prozent` below 100 those of one day of its advance sale.
     int BerechneZuschauer(SpielTyp art, int wettbewerbId, const CTeam* heim, const CTeam* gast, bool ohneBuchung,
                           bool bloeckeFuellen, float prozent = 100.0f, const SSpieltagseintrag* vorverkauf = nullptr);

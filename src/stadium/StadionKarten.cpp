@@ -107,6 +107,11 @@ std::uint32_t CStadion::GetStandardEintrittspreis(const CTeam* team, PlatzKatego
     return STANDARDPREIS[index][liga ? std::min<unsigned>(liga->GetStufe(), 3) : 3];
 }
 
+std::uint32_t CStadion::GetStandardEintrittspreisOhneLiga(PlatzKategorie kategorie) {
+    const int index = KartenIndex(kategorie);
+    return index < 0 ? 0 : STANDARDPREIS[index][3];
+}
+
 std::uint32_t CStadion::BerechneZuschauerKategorie(SpielTyp art, const CTeam* team, PlatzKategorie kategorie,
                                                    bool dauerkartenVerkauf, float prozent, bool ohneEigenePreise,
                                                    int spieltag, int kapazitaet, int kategorieplaetze) const {

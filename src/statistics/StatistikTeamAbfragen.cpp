@@ -306,14 +306,17 @@ SEintrittspreise Saison::GetPreise(const CSpielbericht& spiel) const {
         return gefunden->second;
     const CTeam* heim = spiel.GetTeam1();
     const auto byte = [](auto preis) { return static_cast<std::uint8_t>(preis); };
+    const int stufe = heim && Finde<CLiga>(heim->GetLigaId()) ? heim->GetLigaStufe() : 5;
+    const auto& p = kStandardpreise[static_cast<std::size_t>(std::clamp(stufe, 0, 3))];
+    // A home side that is gone is priced as a team without a league: its roofed seats at the default of the last
+    // column.
     const std::uint8_t kategorie2 =
-        byte(CStadion::GetStandardEintrittspreis(heim, PlatzKategorie::SitzUeberdacht, false, -1));
+        heim ? byte(CStadion::GetStandardEintrittspreis(heim, PlatzKategorie::SitzUeberdacht, false, -1))
+             : byte(CStadion::GetStandardEintrittspreisOhneLiga(PlatzKategorie::SitzUeberdacht));
     if (const CVereinsbestandteileUser* eigene =
             heim && heim->GetTeamTyp() == TeamTyp::UserProfis ? heim->GetUserBestandteile() : nullptr)
         return {byte(eigene->GetKartenpreis0(-1)), kategorie2, byte(eigene->GetKartenpreis1(-1)),
                 byte(eigene->GetKartenpreis3(-1)), byte(eigene->GetKartenpreis4(-1))};
-    const int stufe = heim && Finde<CLiga>(heim->GetLigaId()) ? heim->GetLigaStufe() : 5;
-    const auto& p = kStandardpreise[static_cast<std::size_t>(std::clamp(stufe, 0, 3))];
     return {p[1], kategorie2, p[2], p[3], p[0]};
 }
 

@@ -1,3 +1,5 @@
+#include "clubs/Verein.h"
+#include "cups/Pokal.h"
 #include "game/Logik.h"
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
@@ -465,4 +467,41 @@ TEST_F(Ligasaison, TheFixtureListGroupsPlayedMatchesByCompetition) {
     std::vector<SWettbewerbsGruppe<SEinnahmeEintrag>> einnahmen;
     EXPECT_EQ(welt->TeamSaison(0).GetZuschauereinnahmen(einnahmen), 0);
     EXPECT_TRUE(einnahmen.empty());
+}
+
+// An early round of a domestic cup shares the gate wherever it is played, and is priced by the home side; a home side
+// that is gone since is priced as a team without a league.
+TEST(Teamsaison, ASharedCupGateWhoseHomeSideIsGoneIsPricedAsATeamWithoutALeague) {
+    constexpr int kLand = 4711, kVerschwunden = 123456;
+    CVerein* verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+    verein->SetLandId(kLand);
+    CTeam* team = CTeam::Aus(verein->ErzeugeKader(KaderTyp::Profis));
+    CPokal* pokal = CPokal::ErzeugeVereinswettbewerb(PokalTyp::NationalerPokal);
+    ASSERT_TRUE(team && pokal);
+    pokal->SetLandId(kLand);
+    auto neu = std::make_unique<CSpielbericht>();
+    neu->SetId(910000);
+    neu->SetArt(SpielTyp::Pokal);
+    neu->SetWettbewerbId(pokal->GetId());
+    neu->SetDatum(2454100);
+    neu->SetTeam1Id(kVerschwunden);
+    neu->SetTeam2Id(team->GetId());
+    neu->SetZuschauer1(100); // category 4
+    neu->SetZuschauer3(10);  // category 2
+    neu->SetZuschauer0(20);  // category 5
+    neu->SetZuschauer2(30);  // category 3
+    neu->SetZuschauer4(1);   // category 6
+    CSpielbericht* spiel = GetSpielberichte().Insert(std::move(neu));
+    spiel->SetMinute(90);
+    spiel->ErgebnisFestschreiben(true);
+
+    std::vector<SWettbewerbsGruppe<SEinnahmeEintrag>> gruppen;
+    // Without a league: 4 for category 4, 6 for roofed seats (2), 2 for category 5, 4 for category 3, 40 for boxes;
+    // half the gate for the away side.
+    constexpr int kEinnahmen = (100 * 4 + 10 * 6 + 20 * 2 + 30 * 4 + 1 * 40) / 2;
+    EXPECT_EQ(FindeStatistik<CStatistikTeamSaison>(team->GetId())->GetZuschauereinnahmen(gruppen), kEinnahmen);
+    ASSERT_EQ(gruppen.size(), 1u);
+    ASSERT_EQ(gruppen[0].Eintraege.size(), 1u);
+    EXPECT_EQ(gruppen[0].Eintraege[0].Gegner, nullptr);
+    EXPECT_EQ(gruppen[0].Eintraege[0].Zuschauer, 161);
 }
