@@ -18,6 +18,9 @@
 #include "world/Tabelle.h"
 #include "world/Verband.h"
 
+#include <algorithm>
+#include <iterator>
+
 using namespace NPokal;
 
 namespace {
@@ -189,13 +192,16 @@ void CPokal::SetzeRundenplan(int basisjahr, std::initializer_list<SRundenplan> r
 }
 
 void CPokal::SetzeTeilnehmer(const Teams& teams) {
+    // A draw's place of a team that cannot be found takes nobody in.
+    Teams gefunden;
+    std::copy_if(teams.begin(), teams.end(), std::back_inserter(gefunden), [](const CTeam* team) { return team; });
     // Clubs of countries whose leagues are not played may have too few players for a match.
-    for (CTeam* team : teams) {
+    for (CTeam* team : gefunden) {
         const CLand* land = LandVon(team);
         if (land && !land->IstSpielbar() && team->GetKaderKlasse() == KaderKlasse::Vereinsteam)
             team->PruefeKadergroesse(false);
     }
-    SetzeTeilnehmerIds(IdsVon(teams));
+    SetzeTeilnehmerIds(IdsVon(gefunden));
     MarkChanged();
 }
 

@@ -4,12 +4,14 @@
 #include "clubs/Verein.h"
 #include "cups/international/Weltpokale.h"
 #include "cups/national/Qualifikation.h"
+#include "foundation/Archiv.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "people/Spieler.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Land.h"
+#include "world/Tabelle.h"
 #include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
@@ -263,6 +265,52 @@ TEST_F(PokalTest, AGroupMatchdayWithoutMatchesStillPassesAndTheLastEndsThePhase)
     // A finished competition counts no further matchdays.
     pokal.NachSpieltag();
     EXPECT_EQ(pokal.GetAktuelleRunde(), 1);
+}
+
+// The Italian cup's first knock-out round pairs the winner of group k with the first division's place 15 - k. A
+// winner who cannot be found keeps his group's tie, so that every other winner meets the seed of his own group and
+// the ninth of the first division is drawn too.
+TEST_F(PokalTest, AnItalianGroupWinnerWhoIsGoneKeepsHisGroupsTieInTheFirstKnockOutRound) {
+    constexpr int kVerschwunden = 1999999999;
+    CTestPokal vorlage(PokalTyp::ItalienPokal);
+    const std::vector<int> gesetzt = Teams(16);
+    vorlage.m_vGruppen.push_back({kVerschwunden});
+    for (int gruppe = 1; gruppe < 8; ++gruppe) vorlage.m_vGruppen.push_back(Teams(4));
+    vorlage.m_bGruppenphase = true;
+    vorlage.m_u8AnzahlRunden = 6;
+    vorlage.m_u8AnzahlGruppenspieltage = 3;
+    vorlage.m_u8Spieltag = 2;
+    // The record of the Italian cup is the base record without its type, then the seeding list.
+    Bytes satz = Gespeichert(vorlage);
+    const Bytes typ = Geschrieben([](CSpielstand* strom) {
+        CSchreiber a(strom);
+        a(PokalTyp::ItalienPokal);
+    });
+    ASSERT_TRUE(std::equal(typ.begin(), typ.end(), satz.begin()));
+    satz.erase(satz.begin(), satz.begin() + static_cast<std::ptrdiff_t>(typ.size()));
+    const auto wort = [&satz](std::uint32_t w) {
+        for (int i = 0; i < 4; ++i) satz.push_back(static_cast<std::uint8_t>(w >> 8 * i));
+    };
+    wort(static_cast<std::uint32_t>(gesetzt.size()));
+    for (const int id : gesetzt) wort(static_cast<std::uint32_t>(id));
+    CPokal* italien = CPokal::ErzeugeVereinswettbewerb(PokalTyp::ItalienPokal);
+    ASSERT_NE(italien, nullptr);
+    CLesestrom strom(satz);
+    italien->Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+
+    // The third group matchday ends the group phase.
+    italien->NachSpieltag();
+    ASSERT_EQ(italien->GetAktuelleRunde(), 1);
+    ASSERT_EQ(italien->GetGruppe(0)->GetTeamIdAufPlatz(0), kVerschwunden);
+    ASSERT_EQ(italien->GetAnzahlPaarungen(), 8);
+    for (int k = 0; k < 8; ++k) {
+        const SPaarung* paarung = italien->GetPaarung(k);
+        ASSERT_NE(paarung, nullptr) << k;
+        EXPECT_EQ(paarung->m_iHeimId, k == 0 ? -1 : italien->GetGruppe(k)->GetTeamIdAufPlatz(0)) << k;
+        EXPECT_EQ(paarung->m_iGastId, gesetzt[static_cast<std::size_t>(15 - k)]) << k;
+    }
+    Verwaltung<CPokal>().Remove(italien->GetId());
 }
 
 TEST_F(PokalTest, EveryGroupKeepsItsPreviousPlaces) {

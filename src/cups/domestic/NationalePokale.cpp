@@ -280,7 +280,9 @@ void CItalienPokal::BeendeGruppenphase(Teams& sieger) {
     for (int gruppe = 0; gruppe < GetAnzahlGruppen(); ++gruppe) {
         CTeam* const erster = GetGruppenplatz(gruppe, 0);
         ZahlePraemie(erster, GetRundenpraemieNachLand(0), GeldMail::NaechsteRunde);
-        NimmAuf(sieger, erster);
+        // A winner who cannot be found keeps his group's place in the draw, so that every other winner meets the
+        // seed of his own group.
+        sieger.push_back(erster);
         TrageGruppenausEin(gruppe, 1);
     }
 }
@@ -296,7 +298,7 @@ void CItalienPokal::LoseAus(Teams& teams) {
     for (int i = 0; i < anzahl; ++i) {
         const int position = m_iLetzteRunde == 0 ? 15 - i : i;
         if (position < 0 || position >= std::ssize(m_vSetzliste)) continue;
-        m_vPaarungen.push_back(Paarung(teams[i]->GetId(), m_vSetzliste[position]));
+        m_vPaarungen.push_back(Paarung(IdVon(teams[i]), m_vSetzliste[position]));
         NimmAuf(teams, GetTeam(m_vSetzliste[position]));
     }
 }
