@@ -296,9 +296,9 @@ public:
         std::int32_t punkte = -1;
         std::uint8_t wissen = 0;
         std::int8_t verkaufsbedarf = -1;
-        /// Whether a rating of him asks the buyer about its cups (his international experience): set with punkte
-        /// and read only while it stands.
-        bool fragtPokal = false;
+        /// Whether a rating of him asks whether the buyer has secured international football (his international
+        /// experience): set with punkte and read only while it stands.
+        bool fragtInternational = false;
         /// The fields (CRundenstaende::Feld) that may have been set since they were last emptied: his ID is then on
         /// their list, once.
         std::uint8_t vermerkt = 0;
@@ -393,7 +393,8 @@ private:
     void HoleTestsVor(const SPool& pool, const std::vector<Platz>& plaetze, std::size_t i) const;
     /// Whether the test of him, for a buyer who would not take him, would only read what earlier buyers found:
     /// then it need not be made, as it changes nothing. NurLesenFuer::DenKaeufer holds for the squad under analysis
-    /// alone, whose cup answer his rating reads where it is kept (SPunkteKaeufer::imPokal), as that asks nothing.
+    /// alone, whose answer on international football his rating reads where it is kept
+    /// (SPunkteKaeufer::internationalSicher), as that asks nothing.
     enum class NurLesenFuer : std::uint8_t {
         Keinen,
         DenKaeufer,

@@ -869,7 +869,7 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
     if (stand.punkte == -1) {
         stand.punkte = static_cast<std::int32_t>(m_vecPunkte.size());
         m_vecPunkte.push_back(spieler->GetPunkteGrundlage());
-        stand.fragtPokal = m_vecPunkte.back().international;
+        stand.fragtInternational = m_vecPunkte.back().international;
     }
     const CSpieler::SPunkteGrundlage& grundlage = m_vecPunkte[static_cast<std::size_t>(stand.punkte)];
     if (bewerten)
@@ -885,14 +885,14 @@ CTransferLogik::NurLesenFuer CTransferLogik::NurNochZuLesen(const SPoolSpieler& 
     // Each question that the test asks only of its first buyer must have been asked, in the order the test asks
     // them; and the rating must ask the buyer nothing (FrageWieDieWertung) that could draw a lot.
     if (!weiss(Rundenwissen::VertragBekannt) || stand.punkte == -1) return NurLesenFuer::Keinen;
-    if (stand.fragtPokal && m_stKaeufer.imPokal < 0) return NurLesenFuer::Keinen;
+    if (stand.fragtInternational && m_stKaeufer.internationalSicher < 0) return NurLesenFuer::Keinen;
     if (!p.gelistet &&
         !(weiss(Rundenwissen::GesperrtBekannt) && (!p.computerteam || weiss(Rundenwissen::EntbehrlichBekannt))))
         return NurLesenFuer::Keinen;
     if (p.vereinsteam &&
         (stand.verkaufsbedarf == -1 || (stand.verkaufsbedarf != 0 && !weiss(Rundenwissen::BereitBekannt))))
         return NurLesenFuer::Keinen;
-    return stand.fragtPokal ? NurLesenFuer::DenKaeufer : NurLesenFuer::Alle;
+    return stand.fragtInternational ? NurLesenFuer::DenKaeufer : NurLesenFuer::Alle;
 }
 
 bool CTransferLogik::IstVerkaufsbereit(const SPoolSpieler& p, CSpieler& spieler, CTeam& verkaeufer, std::int32_t rolle,

@@ -780,10 +780,10 @@ public:
         std::int32_t nationalitaet = -1; ///< NationalitaetVon(land), when it has a country.
         std::uint8_t niveau = 0;         ///< Its country's football level, when it has a country.
         SaisonzielTyp saisonziel{};
-        /// Its answer to CTeam::IstNochImPokal(true), kept by the first rating whose asking drew no lot (-1 until
+        /// Its answer to CTeam::IstNochImPokal(false), kept by the first rating whose asking drew no lot (-1 until
         /// then): the competitions stand while a caller rates many players for one buyer, and an answer worked out
         /// without a lot is worked out so again, drawing none.
-        mutable std::int8_t imPokal = -1;
+        mutable std::int8_t internationalSicher = -1;
     };
     /// `teamland` is CTeam::GetLand of the buyer, looked up by the caller.
     static SPunkteKaeufer GetPunkteKaeufer(const CTeam& team, const CLand* teamland);

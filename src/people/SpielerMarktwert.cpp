@@ -543,20 +543,20 @@ CSpieler::SPunkteKaeufer CSpieler::GetPunkteKaeufer(const CTeam& team, const CLa
 
 namespace {
 
-/// CTeam::IstNochImPokal(true) of the buyer, asked as often as a rating asks it: an answer that drew a lot is asked
-/// again, so that the next asking draws again.
-bool KaeuferImPokal(const CSpieler::SPunkteKaeufer& k) {
-    if (k.imPokal >= 0) return k.imPokal != 0;
+/// Whether the buyer has secured international football next season (CTeam::IstNochImPokal(false)), asked as often
+/// as a rating asks it: an answer that drew a lot is asked again, so that the next asking draws again.
+bool KaeuferInternationalSicher(const CSpieler::SPunkteKaeufer& k) {
+    if (k.internationalSicher >= 0) return k.internationalSicher != 0;
     const CRandom::SPosition vorher = GetRandom()->GetPosition();
-    const bool drin = k.team->IstNochImPokal(true);
-    if (GetRandom()->GetPosition() == vorher) k.imPokal = drin ? 1 : 0;
-    return drin;
+    const bool sicher = k.team->IstNochImPokal(false);
+    if (GetRandom()->GetPosition() == vorher) k.internationalSicher = sicher ? 1 : 0;
+    return sicher;
 }
 
 } // namespace
 
 void CSpieler::FrageWieDieWertung(const SPunkteGrundlage& g, const SPunkteKaeufer& k) {
-    if (g.international) static_cast<void>(KaeuferImPokal(k));
+    if (g.international) static_cast<void>(KaeuferInternationalSicher(k));
 }
 
 std::int16_t CSpieler::GetPunkteFuerTeam(const SPunkteGrundlage& g, const SPunkteKaeufer& k) {
@@ -577,9 +577,9 @@ std::int16_t CSpieler::GetPunkteFuerTeam(const SPunkteGrundlage& g, const SPunkt
     const std::int32_t verein = k.vereinId;
     if (g.hatKader && g.kaderVerein == verein) punkte += 22;
     if (g.land && k.land && g.landesNiveau > k.niveau) punkte -= 20;
-    // The cup question costs a walk over the competitions, the experience a glance: ask that first. It can work out
-    // a cup's entrants, which may draw lots (see FrageWieDieWertung).
-    if (g.international && KaeuferImPokal(k)) punkte += 4;
+    // International experience counts for a buyer who will play international football next season. That question
+    // reads its league and the competitions, the experience a glance: ask that first.
+    if (g.international && KaeuferInternationalSicher(k)) punkte += 4;
     const SaisonzielTyp ziel = k.saisonziel;
     if ((ziel == SaisonzielTyp::Meisterschaft && g.meisterschaftskampf) ||
         (ziel == SaisonzielTyp::Aufstieg && g.aufstiegskampf) ||

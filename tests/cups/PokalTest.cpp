@@ -11,6 +11,7 @@
 #include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Land.h"
+#include "world/Liga.h"
 #include "world/Tabelle.h"
 #include "worldgen/WeltDaten.h"
 
@@ -358,33 +359,56 @@ TEST_F(PokalTest, AMerkerKeepsAnEntryRoundUntilItEndsButNeverOneThatDrew) {
 
 } // namespace
 
-TEST_F(PokalTest, ABuyersCupAnswerIsKeptForItsRatingsButNeverOneThatDrewNorForTheNextBuyer) {
+// A player of international experience is worth 4 points more to a buyer who has secured international football
+// for next season, not to one that is merely still in a cup this season; the answer is kept for the buyer's ratings.
+TEST_F(PokalTest, InternationalExperienceCountsForABuyerWithInternationalFootballSecuredNotForOneStillInACup) {
     auto& alle = Verwaltung<CPokal>();
     alle.Clear();
-    CLosPokal* pokal = alle.AddNew(std::make_unique<CLosPokal>());
-    pokal->SetTyp(PokalTyp::ChampionsLeague);
-    const std::vector<int> ids = Teams(2);
-    const CTeam& ruhig = *CTeam::Aus(Verwaltung<CKader>().MitId(ids[0]));
-    const CTeam& losend = *CTeam::Aus(Verwaltung<CKader>().MitId(ids[1]));
-    pokal->losende = {ids[1]};
-    // A player of international experience: rating him asks whether the buyer is still in a cup.
-    CSpieler::SPunkteGrundlage international;
-    international.international = true;
-    // How many days the cup looked at for one rating.
-    const auto fragen = [&](const CSpieler::SPunkteKaeufer& kaeufer) {
-        const int vorher = pokal->fragen;
-        CSpieler::FrageWieDieWertung(international, kaeufer);
-        return pokal->fragen - vorher;
-    };
-    const CSpieler::SPunkteKaeufer kaeufer = CSpieler::GetPunkteKaeufer(ruhig, nullptr);
-    EXPECT_EQ(fragen(kaeufer), 2);
-    EXPECT_EQ(fragen(kaeufer), 0);
-    // The next buyer, in this round or the next, asks the cups again.
-    EXPECT_EQ(fragen(CSpieler::GetPunkteKaeufer(ruhig, nullptr)), 2);
-    // An answer that drew is asked again, and so draws again.
-    const CSpieler::SPunkteKaeufer ziehend = CSpieler::GetPunkteKaeufer(losend, nullptr);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(fragen(ziehend), 3) << "rating " << i;
+    // An African first division has one international place.
+    SDBLand landdaten;
+    landdaten.m_iLaenderTyp = Zahl(LaenderTyp::EGY);
+    landdaten.m_iKontinent = Zahl(Kontinent::Afrika);
+    CLand* land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    land->InitAusWeltdaten(landdaten, landdaten.m_iLaenderTyp);
+    SDBLiga ligadaten;
+    ligadaten.m_u8Stufe = 0;
+    ligadaten.m_u8LaenderTyp = static_cast<std::uint8_t>(landdaten.m_iLaenderTyp);
+    CLiga* liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+    liga->InitAusDatenbank(ligadaten);
+    ASSERT_EQ(liga->GetInternationalePlaetze(), 1);
+    std::vector<CTeam*> teams;
+    for (const int id : Teams(3)) {
+        CTeam* team = CTeam::Aus(Verwaltung<CKader>().MitId(id));
+        team->GetVereinObjekt()->SetLandId(land->GetId());
+        liga->AddTeam(team);
+        teams.push_back(team);
+    }
+    CTeam& sicher = *teams[0];
+    CTeam& imPokal = *teams[1];
+    CTeam& weder = *teams[2];
+    // Last season's finished Champions League: its holder plays internationally again; a team still listed in it
+    // has secured nothing.
+    CTestPokal* championsLeague = alle.AddNew(std::make_unique<CTestPokal>(PokalTyp::ChampionsLeague));
+    championsLeague->SetTitelverteidiger(sicher.GetId());
+    championsLeague->NimmTeilnehmerAuf(imPokal.GetId());
+    ASSERT_TRUE(imPokal.IstNochImPokal(true));
+    ASSERT_FALSE(imPokal.IstNochImPokal(false));
+
+    CSpieler::SPunkteGrundlage erfahren;
+    erfahren.international = true;
+    const CSpieler::SPunkteGrundlage unerfahren;
+    for (const auto& [team, bonus] : {std::pair<const CTeam*, int>{&sicher, 4}, {&imPokal, 0}, {&weder, 0}}) {
+        const CSpieler::SPunkteKaeufer kaeufer = CSpieler::GetPunkteKaeufer(*team, nullptr);
+        const CRandom::SPosition vorher = GetRandom()->GetPosition();
+        EXPECT_EQ(CSpieler::GetPunkteFuerTeam(erfahren, kaeufer) - CSpieler::GetPunkteFuerTeam(unerfahren, kaeufer),
+                  bonus)
+            << team->GetId();
+        EXPECT_EQ(kaeufer.internationalSicher, bonus ? 1 : 0) << "kept for the buyer's further ratings";
+        EXPECT_EQ(GetRandom()->GetPosition(), vorher) << "the question draws nothing";
+    }
     alle.Clear();
+    Verwaltung<CLiga>().Clear();
+    Verwaltung<CLand>().Clear();
 }
 
 TEST_F(PokalTest, AMerkerKeepsTheEntryRoundOfEveryTeamInEveryCupHoweverManyItHolds) {
