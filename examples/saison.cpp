@@ -5,7 +5,6 @@
 #include <spielkern/Datum.h>
 #include <spielkern/IAufstellung.h>
 #include <spielkern/IBefehlsHandler.h>
-#include <spielkern/IIllegales.h>
 #include <spielkern/ILand.h>
 #include <spielkern/ILiga.h>
 #include <spielkern/ILogik.h>
