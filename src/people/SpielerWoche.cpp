@@ -312,10 +312,16 @@ void CSpieler::WochenAbschluss(const CSpielerVertrag* vertrag) {
             if (Zufall(100) < d) SetForm(GetForm() - 1);
     }
 
-    // The oldest week drops out: a copy of a known size, which the compiler writes as a few moves in place of the
-    // library's call that a rotation of the twelve weeks makes.
-    std::memmove(m_au8FormLetzte12Wochen.data(), m_au8FormLetzte12Wochen.data() + 1,
-                 m_au8FormLetzte12Wochen.size() - 1);
+    // The oldest week drops out. The eleven weeks that stay move as two words that overlap, both read before either
+    // is written: a copy of eleven bytes would be a call of the library's memmove.
+    static_assert(sizeof(m_au8FormLetzte12Wochen) == 12);
+    std::uint8_t* const wochen = m_au8FormLetzte12Wochen.data();
+    std::uint64_t vorn = 0;
+    std::uint32_t hinten = 0;
+    std::memcpy(&vorn, wochen + 1, sizeof vorn);
+    std::memcpy(&hinten, wochen + 8, sizeof hinten);
+    std::memcpy(wochen, &vorn, sizeof vorn);
+    std::memcpy(wochen + 7, &hinten, sizeof hinten);
     m_au8FormLetzte12Wochen.back() = GetForm();
     MarkChanged(Feld::FormVerlauf);
 
