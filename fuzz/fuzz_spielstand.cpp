@@ -4,6 +4,7 @@
 
 #include "Welt.h"
 
+#include "foundation/Random.h"
 #include "spielkern/ILogik.h"
 
 #include <cstdio>
@@ -26,8 +27,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     CWelt& welt = CWelt::Get();
     Bytes spiel = welt.GespieltesSpiel();
-    // Without the checksum at its end the file reads as one written before savegames carried one, so that the
-    // changes reach the readers of its sections.
+    // The changes are made to the bytes before the checksum, which is then worked out for them anew, so that they
+    // reach the readers of the sections: a file of this version without one is refused as cut.
     constexpr std::size_t kPruefsumme = 8;
     if (spiel.size() > kPruefsumme) spiel.resize(spiel.size() - kPruefsumme);
     CEingabe eingabe(daten, groesse);
@@ -43,6 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             break;
         default: spiel.resize(stelle); break;
         }
+    }
+    if (!spiel.empty()) {
+        // "CRC " and the sum of every byte before them.
+        const std::uint32_t schluss[] = {0x20435243, CRC32Weiter(0, spiel.data(), spiel.size())};
+        const auto* const bytes = reinterpret_cast<const std::uint8_t*>(schluss);
+        spiel.insert(spiel.end(), bytes, bytes + sizeof schluss);
     }
     const std::string pfad = welt.Ordner() + "/eingabe.sav";
     SchreibeDatei(pfad, spiel.data(), spiel.size());

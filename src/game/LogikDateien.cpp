@@ -138,7 +138,7 @@ bool CLogik::LeseSavegameHeader(const std::u16string& pfad, CSavegameHeader& hea
 
 LoadGame_e CLogik::OeffneSpielstand(const std::u16string& pfad, CSpielstand& spielstand) {
     if (!spielstand.Open(pfad.c_str())) return LoadGame_e::NichtZuOeffnen;
-    // A savegame written without a checksum is read as it stands.
+    // A savegame whose header does not announce a checksum was written without one, and is read as it stands.
     const CSpielstand::Pruefsumme pruefung = spielstand.PruefeSumme();
     const auto beschaedigt = [&](const char* wie) {
         DebugLog("savegame %s: %s", ZuUtf8(pfad), wie);
@@ -148,6 +148,9 @@ LoadGame_e CLogik::OeffneSpielstand(const std::u16string& pfad, CSpielstand& spi
     if (pruefung == CSpielstand::Pruefsumme::Falsch) return beschaedigt("its bytes do not match its checksum");
     if (!m_SavegameHeader.Load(&spielstand)) return LoadGame_e::KeinSpielstand;
     if (pruefung == CSpielstand::Pruefsumme::Unvollstaendig) return beschaedigt("it does not end where its chunks do");
+    // Cut anywhere, a file loses its end and the checksum with it: what is left may read as a whole, other game.
+    if (pruefung == CSpielstand::Pruefsumme::Fehlt && m_SavegameHeader.m_bEndetMitPruefsumme)
+        return beschaedigt("it has lost the checksum that its header announces");
     if (!spielstand.Ok()) return spielstand.LoadError();
     if (GetSpielstandVersion() > CSavegameHeader::VERSION) return LoadGame_e::NeuereVersion;
     const bool alterEgal = GetEntwicklerOptionen().m_u8Kompatibel > 1;

@@ -353,11 +353,40 @@ TEST(Archiv, ACountThatTheRestCannotHoldFailsTheLoad) {
     EXPECT_EQ(zahlen.capacity(), 0u);
 }
 
-TEST(SavegameHeader, HasTwentyBytesAndTwentyOneForAnEmptyEntry) {
+// Magic, version, the announcement of the checksum, difficulty, date and the count of entries; an older version's
+// header has no announcement.
+TEST(SavegameHeader, HasTwentyFourBytesAnOlderOneTwentyAndTwentyOneForAnEmptyEntry) {
     CSavegameHeader kopf;
     kopf.m_vEintraege.resize(1);
+    kopf.m_iEinstellung = 2;
     Bytes bytes = Gespeichert(kopf);
-    EXPECT_EQ(bytes.size(), 41u);
+    EXPECT_EQ(bytes.size(), 45u);
+    EXPECT_EQ(Bytes(bytes.begin() + 8, bytes.begin() + 16), (Bytes{'C', 'R', 'C', ' ', 2, 0, 0, 0}));
+    {
+        CSavegameHeader gelesen;
+        CLesestrom strom(bytes);
+        ASSERT_TRUE(gelesen.Load(&strom));
+        EXPECT_TRUE(strom.Ok());
+        EXPECT_TRUE(gelesen.m_bEndetMitPruefsumme);
+        EXPECT_EQ(gelesen.m_iEinstellung, 2);
+        EXPECT_EQ(gelesen.m_vEintraege.size(), 1u);
+    }
+    // Without its announcement, a header of this version is damaged; an older one reads its difficulty there.
+    for (const std::uint32_t version : {CSavegameHeader::VERSION_MIT_PRUEFSUMME - 1, CSavegameHeader::VERSION}) {
+        CSavegameHeader alt = kopf;
+        alt.m_u32Version = CSavegameHeader::VERSION_MIT_PRUEFSUMME - 1;
+        Bytes ohne = Gespeichert(alt);
+        EXPECT_EQ(ohne.size(), 41u);
+        std::memcpy(ohne.data() + 4, &version, 4);
+        CSavegameHeader gelesen;
+        CLesestrom strom(ohne);
+        ASSERT_TRUE(gelesen.Load(&strom));
+        EXPECT_EQ(strom.Ok(), version < CSavegameHeader::VERSION_MIT_PRUEFSUMME) << version;
+        EXPECT_FALSE(gelesen.m_bEndetMitPruefsumme);
+        if (strom.Ok()) {
+            EXPECT_EQ(gelesen.m_iEinstellung, 2);
+        }
+    }
     ++bytes[0];
     CLesestrom strom(bytes);
     EXPECT_FALSE(kopf.Load(&strom));

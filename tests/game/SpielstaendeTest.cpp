@@ -9,6 +9,7 @@
 #include "game/Logik.h"
 #include "game/Signal.h"
 #include "match/Spielbericht.h"
+#include "network/Zorna.h"
 #include "people/Spieler.h"
 #include "platform/System.h"
 #include "spielkern/Datum.h"
@@ -34,8 +35,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -428,9 +431,32 @@ void Schreibe(const std::string& pfad, const std::string& inhalt) {
 
 constexpr auto kBeschaedigt = static_cast<std::int32_t>(NSpielkern_dll::LoadGame_e::Beschaedigt);
 
+/// The file with its checksum, the last of the eight bytes "CRC " and the sum, worked out again for the bytes before
+/// them as they now stand, as if it had been written so.
+std::string Versiegelt(std::string datei) {
+    const std::uint32_t summe = CRC32Weiter(0, datei.data(), datei.size() - 8);
+    std::memcpy(datei.data() + datei.size() - 4, &summe, 4);
+    return datei;
+}
+
+/// The world as a savegame of an older version wrote it: the header without the word that announces a checksum, and
+/// the file, like every file of those versions but the last, without one.
+void SpeichereAlsVersion(std::uint32_t version, const std::string& pfad) {
+    CSavegameHeader kopf = *GetLogik()->GetSavegameHeader();
+    kopf.m_u32Version = version;
+    CSpielstand strom;
+    strom.Packer(true);
+    ASSERT_TRUE(strom.Create(pfad.c_str()));
+    kopf.Save(&strom);
+    GetLogik()->SaveGame(&strom);
+    GetLogik()->GetZorna()->SaveNetzwerkUser(&strom);
+    strom.Close();
+    ASSERT_FALSE(strom.WriteFailed());
+}
+
 } // namespace
 
-TEST(Spielstaende, ASavegameChangedAfterItWasWrittenLoadsAsDamagedAndOneWithoutAChecksumAsBefore) {
+TEST(Spielstaende, ASavegameChangedOrCutAfterItWasWrittenLoadsAsDamagedAndOneOfAnOlderVersionAsBefore) {
     ASSERT_TRUE(InitExporter());
     CFrontend frontend;
     ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
@@ -439,11 +465,12 @@ TEST(Spielstaende, ASavegameChangedAfterItWasWrittenLoadsAsDamagedAndOneWithoutA
     const CDatum gespeichert = *frontend.m_pLogik->GetDatum();
     const std::string heil = Inhalt("save/heil.sav");
     ASSERT_GT(heil.size(), 4 * 65539u);
+    SpeichereAlsVersion(CSavegameHeader::VERSION_MIT_PRUEFSUMME - 1, "save/alt.sav");
 
-    // The flag, the header's magic and its date, the first section, the middle, the last chunk's length and the
-    // checksum's last byte.
+    // The flag, the header's magic, its version's announcement and its date, the first section, the middle, the last
+    // chunk's length and the checksum's last byte.
     const std::size_t stellen[] = {
-        0, 5, 17, 40, heil.size() / 2, heil.size() - 8 - 4 - (heil.size() - 13) % 65539, heil.size() - 1};
+        0, 5, 13, 21, 44, heil.size() / 2, heil.size() - 8 - 4 - (heil.size() - 13) % 65539, heil.size() - 1};
     for (const std::size_t stelle : stellen) {
         std::string kaputt = heil;
         kaputt[stelle] = static_cast<char>(kaputt[stelle] ^ 0x01);
@@ -451,13 +478,30 @@ TEST(Spielstaende, ASavegameChangedAfterItWasWrittenLoadsAsDamagedAndOneWithoutA
         EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), kBeschaedigt) << stelle;
         EXPECT_EQ(frontend.m_pLogik->GetVereinAnzahl(), 0u) << stelle;
     }
-    Schreibe("save/kaputt.sav", heil.substr(0, heil.size() - 1000));
+    // Cut by exactly its checksum, the file is whole otherwise, but its header says that it was cut.
+    for (const std::size_t schnitt : {1000u, 8u, 1u}) {
+        Schreibe("save/kaputt.sav", heil.substr(0, heil.size() - schnitt));
+        EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), kBeschaedigt) << schnitt;
+    }
+    // Without its announcement a header of this version is damaged, though the checksum is made to match.
+    std::string ohneAnkuendigung = heil;
+    ohneAnkuendigung[13] = 0;
+    Schreibe("save/kaputt.sav", Versiegelt(ohneAnkuendigung));
     EXPECT_EQ(frontend.Lade(u"save\\kaputt.sav"), kBeschaedigt);
 
-    // A savegame of this format written before savegames carried a checksum ends with its last chunk.
-    Schreibe("save/ohne.sav", heil.substr(0, heil.size() - 8));
-    ASSERT_EQ(frontend.Lade(u"save\\ohne.sav"), kErfolg);
-    EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
+    // An older version's savegame ends with its last chunk, or with a checksum that its header does not announce.
+    const std::string alt = Inhalt("save/alt.sav");
+    for (const std::string& datei : {alt, alt + heil.substr(heil.size() - 8)}) {
+        Schreibe("save/alt.sav", datei.size() == alt.size() ? datei : Versiegelt(datei));
+        ASSERT_EQ(frontend.Lade(u"save\\alt.sav"),
+                  static_cast<std::int32_t>(NSpielkern_dll::LoadGame_e::AeltereVersion));
+        EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
+        CSavegameHeader kopf;
+        ASSERT_TRUE(frontend.m_pLogik->LeseSavegameHeader(u"save\\alt.sav", kopf));
+        EXPECT_EQ(kopf.m_u32Version, CSavegameHeader::VERSION_MIT_PRUEFSUMME - 1);
+        EXPECT_FALSE(kopf.m_bEndetMitPruefsumme);
+        EXPECT_EQ(kopf.m_u32Datum, gespeichert.GetJulianisch());
+    }
 
     // The version stands after the flag, the first chunk's length and the magic. A newer one is refused, and so is
     // one below the oldest that is still read; the header of either can still be shown.
@@ -467,9 +511,9 @@ TEST(Spielstaende, ASavegameChangedAfterItWasWrittenLoadsAsDamagedAndOneWithoutA
     } versionen[] = {{CSavegameHeader::VERSION + 1, NSpielkern_dll::LoadGame_e::NeuereVersion},
                      {6000019, NSpielkern_dll::LoadGame_e::ZuAlt}};
     for (const auto& [version, ergebnis] : versionen) {
-        std::string anders = heil.substr(0, heil.size() - 8);
+        std::string anders = heil;
         std::memcpy(anders.data() + 9, &version, sizeof version);
-        Schreibe("save/version.sav", anders);
+        Schreibe("save/version.sav", Versiegelt(anders));
         EXPECT_EQ(frontend.Lade(u"save\\version.sav"), static_cast<std::int32_t>(ergebnis)) << version;
         CSavegameHeader kopf;
         ASSERT_TRUE(frontend.m_pLogik->LeseSavegameHeader(u"save\\version.sav", kopf)) << version;
@@ -477,6 +521,44 @@ TEST(Spielstaende, ASavegameChangedAfterItWasWrittenLoadsAsDamagedAndOneWithoutA
     }
     ASSERT_EQ(frontend.Lade(u"save\\heil.sav"), kErfolg);
     EXPECT_EQ(*frontend.m_pLogik->GetDatum(), gespeichert);
+}
+
+// A savegame of this version that has lost its end is never read as a game, whatever else was done to it: bytes
+// flipped, cut short, grown at its end or in its middle.
+TEST(Spielstaende, NoSavegameOfThisVersionWithoutItsChecksumLoadsHoweverItWasDamaged) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    frontend.SpieleTage(2);
+    ASSERT_EQ(frontend.Speichere(u"save\\heil.sav"), kGespeichert);
+    const std::string heil = Inhalt("save/heil.sav");
+    const std::string ohne = heil.substr(0, heil.size() - 8);
+
+    std::vector<std::string> varianten;
+    constexpr std::size_t kJeArt = 100;
+    for (std::size_t i = 0; i < kJeArt; ++i) {
+        // Spread over the file, the header's first bytes included.
+        const std::size_t stelle = i < 20 ? i : ohne.size() * i / kJeArt;
+        std::string gekippt = ohne;
+        gekippt[stelle] = static_cast<char>(gekippt[stelle] ^ (1 << (i % 8)));
+        varianten.push_back(std::move(gekippt));
+        varianten.push_back(ohne.substr(0, std::max<std::size_t>(1, ohne.size() * i / kJeArt)));
+        const std::string zusatz(1 + i * 37 % 70000, static_cast<char>(i));
+        varianten.push_back(i % 2 == 0 ? ohne + zusatz : ohne.substr(0, stelle) + zusatz + ohne.substr(stelle));
+    }
+    int geladen = 0;
+    std::map<std::int32_t, int> ergebnisse;
+    for (const std::string& variante : varianten) {
+        Schreibe("save/kaputt.sav", variante);
+        const std::int32_t ergebnis = frontend.Lade(u"save\\kaputt.sav");
+        ++ergebnisse[ergebnis];
+        if (ergebnis == kErfolg || ergebnis == static_cast<std::int32_t>(NSpielkern_dll::LoadGame_e::AeltereVersion))
+            ++geladen;
+    }
+    for (const auto& [ergebnis, anzahl] : ergebnisse) std::printf("load result %d: %d files\n", ergebnis, anzahl);
+    EXPECT_EQ(varianten.size(), 3 * kJeArt);
+    EXPECT_EQ(geladen, 0);
+    EXPECT_EQ(frontend.m_pLogik->GetVereinAnzahl(), 0u);
 }
 
 TEST(Spielstaende, TheSlotsRunOneAtATimeWhileTheSaveThreadSendsAndOneMayAskWhatWaitsForTheSave) {
