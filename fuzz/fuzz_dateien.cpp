@@ -13,6 +13,7 @@
 #include "economy/Fanartikelagentur.h"
 #include "economy/Werbepartner.h"
 #include "foundation/NamenGenerator.h"
+#include "foundation/Pruefsumme.h"
 #include "game/EntwicklerOptionen.h"
 #include "game/Logik.h"
 #include "manager/User.h"
@@ -39,6 +40,7 @@
 #include <filesystem>
 #include <functional>
 #include <list>
+#include <string_view>
 
 using namespace NFuzz;
 
@@ -85,7 +87,7 @@ void LiesLand() {
 
 void LiesNamen() {
     CNamenGenerator namen;
-    if (!namen.Open((CLumoExporter().GetOrdner() + "\\namens_pool.bin").c_str())) return;
+    if (!namen.Open(CLumoExporter().Lies("namens_pool.bin"), "namens_pool.bin")) return;
     std::u16string name;
     for (int typ = 1; typ <= ANZAHL_LAENDERTYPEN; ++typ)
         namen.GetZufallsName(static_cast<NSpielkern_dll::LaenderTyp>(typ), name, typ % 2 == 0);
@@ -288,7 +290,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const bool gab = std::filesystem::exists(pfad);
     const Bytes vorher = gab ? LiesDatei(pfad.string()) : Bytes{};
     std::filesystem::create_directories(pfad.parent_path());
-    SchreibeDatei(pfad.string(), daten + 1, groesse - 1);
+    // A cache is read only with the checksum at its end: the input gets one in place of its own, so that it reaches
+    // the cache's readers.
+    std::string cache = CLumoExporter().GetOrdner();
+    std::replace(cache.begin(), cache.end(), '\\', '/');
+    if (datei.name.starts_with(cache + "/")) {
+        std::string_view inhalt(reinterpret_cast<const char*>(daten + 1), groesse - 1);
+        if (NPruefsumme::Pruefe(inhalt) != NPruefsumme::Schluss::Fehlt) inhalt.remove_suffix(NPruefsumme::SCHLUSS);
+        const std::string versiegelt = NPruefsumme::MitPruefsumme(inhalt);
+        SchreibeDatei(pfad.string(), reinterpret_cast<const std::uint8_t*>(versiegelt.data()), versiegelt.size());
+    } else {
+        SchreibeDatei(pfad.string(), daten + 1, groesse - 1);
+    }
     datei.lies();
     welt.Spiele(24);
 

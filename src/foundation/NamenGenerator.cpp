@@ -3,15 +3,15 @@
 #include "foundation/Archiv.h"
 #include "foundation/Log.h"
 #include "foundation/Random.h"
-#include "platform/Dateien.h"
 #include "spielkern/BefehlsDaten.h"
 #include "world/Land.h"
 
 #include <algorithm>
+#include <utility>
 
-bool CNamenGenerator::Open(const char* pfad) {
+bool CNamenGenerator::Open(std::string datei, std::string_view name) {
     Close();
-    m_Datei = NPlattform::LiesDatei(NPlattform::ArbeitsPfad(pfad)).value_or("");
+    m_Datei = std::move(datei);
     CSpielstand strom;
     strom.OpenForNetworkPackage();
     strom.SetBuffer(reinterpret_cast<const std::uint8_t*>(m_Datei.data()), m_Datei.size());
@@ -27,7 +27,7 @@ bool CNamenGenerator::Open(const char* pfad) {
     }
     for (std::uint32_t& position : m_vPositionen) a(position);
     if (a.Ok()) return true;
-    DebugLog("Cannot read the name pool %s", pfad);
+    DebugLog("Cannot read the name pool %s", name);
     Close();
     return false;
 }

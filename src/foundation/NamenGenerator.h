@@ -5,13 +5,17 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Draws first and last names from the name-pool cache. The facade owns the only one.
 class CNamenGenerator final {
 public:
-    /// False when the file in the working folder is missing or damaged.
-    bool Open(const char* pfad);
+    /// Takes the bytes of the name-pool cache, as its reader hands them over; false when they are none or damaged. The
+    /// name is the file's, for the debug line.
+    bool Open(std::string datei, std::string_view name);
+    /// Whether a file is open.
+    bool IstOffen() const { return !m_Datei.empty(); }
     /// Whether every name of the open file lies whole inside it.
     bool AlleNamenLesbar() const;
     /// Forgets the file: names stay as they are until the next Open.

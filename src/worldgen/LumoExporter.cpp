@@ -1,11 +1,13 @@
 #include "worldgen/LumoExporter.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <ctime>
 
 #include "foundation/Log.h"
 #include "foundation/NamenGenerator.h"
+#include "foundation/Pruefsumme.h"
 #include "game/EntwicklerOptionen.h"
 #include "platform/Dateien.h"
 #include "platform/Text.h"
@@ -228,7 +230,11 @@ std::uint32_t Teamstaerke(const SDBTeam& team) {
 
 bool InitExporter() {
     CLumoExporter exporter;
-    if (!exporter.CheckLaenderHeader()) return exporter.ExportAll();
+    if (!exporter.CheckLaenderHeader()) {
+        DebugLog("The world caches in %s are missing, damaged or older than the world database; they are written anew",
+                 exporter.GetOrdner());
+        return exporter.ExportAll();
+    }
     return exporter.ErneuereDefekteCaches();
 }
 
@@ -236,13 +242,44 @@ CLumoExporter::CLumoExporter() : m_strOrdner(Format("Data.Velka\\%s", GetEntwick
 
 std::string CLumoExporter::Lies(const std::string& name) const {
     std::optional<std::string> inhalt = NPlattform::LiesDatei(NPlattform::FindeDatenDatei(m_strOrdner + "\\" + name));
-    if (!inhalt) DebugLog("Cannot read the world cache %s\\%s", m_strOrdner, name);
-    return inhalt ? std::move(*inhalt) : std::string();
+    if (!inhalt) {
+        DebugLog("Cannot read the world cache %s\\%s", m_strOrdner, name);
+        return {};
+    }
+    switch (NPruefsumme::Pruefe(*inhalt)) {
+    case NPruefsumme::Schluss::Stimmt: inhalt->resize(inhalt->size() - NPruefsumme::SCHLUSS); break;
+    case NPruefsumme::Schluss::Falsch:
+        DebugLog("The world cache %s\\%s does not match its checksum", m_strOrdner, name);
+        return {};
+    case NPruefsumme::Schluss::Fehlt:
+        if (!BrauchtPruefsumme(name, *inhalt)) break;
+        DebugLog("The world cache %s\\%s has lost its checksum", m_strOrdner, name);
+        return {};
+    }
+    return std::move(*inhalt);
+}
+
+bool CLumoExporter::BrauchtPruefsumme(const std::string& name, std::string_view inhalt) const {
+    const auto version = [](std::string_view datei, std::size_t stelle) {
+        std::uint32_t wert = 0;
+        if (datei.size() >= stelle + sizeof wert) std::memcpy(&wert, datei.data() + stelle, sizeof wert);
+        return wert;
+    };
+    // The version stands in a land file's header at 4, in the header of the others at 84; the name pool has none.
+    constexpr std::size_t kLandVersion = offsetof(SLandKopf, version),
+                          kKopfVersion = offsetof(SCacheKopf, m_u32Version);
+    const bool land = name.starts_with("land_");
+    if (name != "namens_pool.bin" && version(inhalt, land ? kLandVersion : kKopfVersion) >= kCacheVersionMitPruefsumme)
+        return true;
+    if (name == "laender.bin") return false;
+    const std::optional<std::string> laender =
+        NPlattform::LiesDatei(NPlattform::FindeDatenDatei(m_strOrdner + "\\laender.bin"));
+    return laender && version(*laender, kKopfVersion) >= kCacheVersionMitPruefsumme;
 }
 
 bool CLumoExporter::Schreibe(const std::string& name, const std::string& inhalt) const {
     const std::string pfad = NPlattform::ArbeitsPfadZumSchreiben(m_strOrdner + "\\" + name);
-    return !pfad.empty() && NPlattform::SchreibeDatei(pfad, inhalt);
+    return !pfad.empty() && NPlattform::SchreibeDatei(pfad, NPruefsumme::MitPruefsumme(inhalt));
 }
 
 bool CLumoExporter::MakeHeader(SCacheKopf& kopf) {
@@ -281,8 +318,7 @@ std::string CLumoExporter::ErsterDefekterCache() {
     std::vector<SDBCity> cities;
     if (!LoadCities(cities)) return "Cities.bin";
     CNamenGenerator namen;
-    if (!namen.Open(Format("%s\\namens_pool.bin", m_strOrdner).c_str()) || !namen.AlleNamenLesbar())
-        return "namens_pool.bin";
+    if (!namen.Open(Lies("namens_pool.bin"), "namens_pool.bin") || !namen.AlleNamenLesbar()) return "namens_pool.bin";
     for (const SDBLand& land : laender) {
         if (!LandLesbar(land.m_iDBId)) return Format("land_%d.bin", land.m_iDBId);
     }

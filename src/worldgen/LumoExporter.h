@@ -12,7 +12,9 @@
 class CDBImporter;
 
 /// The version of the cache format that this library writes.
-inline constexpr std::uint32_t kCacheVersion = 6;
+inline constexpr std::uint32_t kCacheVersion = 7;
+/// From this version on every cache file ends with a checksum, and one that does not is damaged.
+inline constexpr std::uint32_t kCacheVersionMitPruefsumme = 7;
 
 /// The head of the caches that are not land files.
 struct SCacheKopf {
@@ -33,7 +35,8 @@ public:
 
     /// The folder of the caches, below the data folder and the working folder.
     const std::string& GetOrdner() const { return m_strOrdner; }
-    /// A cache file of the folder; empty, with a debug line, when it cannot be read.
+    /// A cache file of the folder without its checksum; empty, with a debug line, when it cannot be read or does not
+    /// match its checksum, or has lost the checksum that a cache of its version carries.
     std::string Lies(const std::string& name) const;
 
     /// Whether the caches stem from the present database file. Without that file they count as current.
@@ -103,7 +106,11 @@ private:
         std::uint32_t ab = 0;
     };
 
+    /// Writes the file with its checksum.
     bool Schreibe(const std::string& name, const std::string& inhalt) const;
+    /// Whether the file, which does not end with a checksum, ought to: its own version, where it has one, or else
+    /// the version of the folder's country list, says so.
+    bool BrauchtPruefsumme(const std::string& name, std::string_view inhalt) const;
 
     std::string m_strOrdner;
     bool m_bLandOffen = false;

@@ -351,13 +351,15 @@ std::u16string UebersetzeSchluessel(const std::string& key) {
     return anfrage.m_wstrText;
 }
 
-void OeffneNamensPool() {
-    GetLogik()->GetNamenGenerator().Open(Format("%s\\namens_pool.bin", CLumoExporter().GetOrdner()).c_str());
+bool OeffneNamensPool() {
+    return GetLogik()->GetNamenGenerator().Open(CLumoExporter().Lies("namens_pool.bin"), "namens_pool.bin");
 }
 
 bool ImportiereWelt(CDateninitialisierung& kontext, const SSpielstartDaten& einstellungen) {
     CWeltimport welt(kontext);
     MeldeFortschritt(5, Schritt::Beginn);
+    // The new people's names are drawn from the pool: without it they would be nameless.
+    if (!GetLogik()->GetNamenGenerator().IstOffen() && !OeffneNamensPool()) return false;
     if (!welt.ErzeugeLaender() || !welt.ErzeugeCities()) return false;
     CStatistikManager::Instance()->CreateStatistik(StatistikTyp::International, -1);
     GetStatistikInternational()->LeseFuenfJahresWertung();

@@ -14,8 +14,8 @@ struct SSpielstartDaten;
 /// False when a cache is missing or damaged; what has been built until then stays in the registries.
 bool ImportiereWelt(CDateninitialisierung& kontext, const SSpielstartDaten& einstellungen);
 
-/// Lets the name generator read the cached name pool.
-void OeffneNamensPool();
+/// Lets the name generator read the cached name pool; false when it is missing or damaged.
+bool OeffneNamensPool();
 
 /// Signs the sponsors that the database names, and finds partners for every place that stays empty. It discards
 /// existing contracts, so only the first season start may call it.

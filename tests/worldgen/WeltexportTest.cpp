@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 #include <sigc++/connection.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -115,8 +117,9 @@ TEST(Weltexport, ACacheOfTheVersionBeforeTheConfederationsCupsNameReadsWithoutIt
     ASSERT_TRUE(exporter.LoadLaender(laender, neu));
     ASSERT_FALSE(neu.m_wstrConfederationscup.empty());
 
-    // The header's version at 84; the record's raw values, then eight names of two bytes and their characters.
-    std::string alt = inhalt;
+    // The header's version at 84; the record's raw values, then eight names of two bytes and their characters. A cache
+    // of that version ends without a checksum.
+    std::string alt = inhalt.substr(0, inhalt.size() - 8);
     const std::uint32_t fuenf = 5;
     std::memcpy(alt.data() + 84, &fuenf, 4);
     std::size_t position = 96 + 88;
@@ -147,6 +150,28 @@ TEST(Weltexport, ACacheOfTheVersionBeforeTheConfederationsCupsNameReadsWithoutIt
 
 namespace {
 
+/// What the library writes to the debug output meanwhile.
+class CDebugzeilen {
+public:
+    CDebugzeilen() {
+        setenv("SPIELKERN_DEBUG", "1", 1);
+        testing::internal::CaptureStderr();
+    }
+    ~CDebugzeilen() {
+        if (!m_bGelesen) Zeilen();
+    }
+    CDebugzeilen(const CDebugzeilen&) = delete;
+    CDebugzeilen& operator=(const CDebugzeilen&) = delete;
+    std::string Zeilen() {
+        m_bGelesen = true;
+        unsetenv("SPIELKERN_DEBUG");
+        return testing::internal::GetCapturedStderr();
+    }
+
+private:
+    bool m_bGelesen = false;
+};
+
 std::string Inhalt(const std::filesystem::path& pfad) {
     std::ifstream datei(pfad, std::ios::binary);
     return {std::istreambuf_iterator<char>(datei), {}};
@@ -158,45 +183,63 @@ void Schreibe(const std::filesystem::path& pfad, const std::string& inhalt) {
 
 } // namespace
 
-TEST(Weltexport, ACacheThatCannotBeReadIsWrittenAnewAndTheNewGameIsMadeFromIt) {
+TEST(Weltexport, ACacheDamagedAnywhereIsWrittenAnewWithALineInTheLogAndTheNewGameIsMadeFromIt) {
     ASSERT_TRUE(InitExporter());
     const std::filesystem::path ordner = "Data.Velka/BinExport";
-    std::filesystem::path land;
-    for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) {
-        if (eintrag.path().filename().string().starts_with("land_")) land = eintrag.path();
-    }
-    ASSERT_FALSE(land.empty());
-    // Emptied or cut short, at its end or in its clubs' records: the front end's start finds it and writes the caches
-    // anew.
-    for (const std::filesystem::path& datei : {ordner / "Cities.bin", ordner / "namens_pool.bin", land}) {
+    const std::filesystem::path land = ordner / "land_12.bin";
+    ASSERT_TRUE(std::filesystem::exists(land));
+    // Emptied, cut short, without its checksum, or with a run of its bytes zeroed, in its header, in its clubs'
+    // records or wherever a count of its records stands: the front end's start finds it, says so, and writes the
+    // caches anew.
+    for (const std::filesystem::path& datei :
+         {ordner / "Cities.bin", ordner / "namens_pool.bin", ordner / "laender.bin", land}) {
         const std::string heil = Inhalt(datei);
+        ASSERT_EQ(heil.substr(heil.size() - 8, 4), "CRC ") << datei;
+        const auto genullt = [&](std::size_t ab, std::size_t n) {
+            std::string kaputt = heil;
+            std::fill_n(kaputt.begin() + static_cast<std::ptrdiff_t>(ab), std::min(n, heil.size() - 8 - ab), '\0');
+            return kaputt;
+        };
+        std::string gekippt = heil;
+        gekippt[100] = static_cast<char>(gekippt[100] ^ 0x01);
         for (const std::string& kaputt :
-             {std::string(), heil.substr(0, heil.size() - 1), heil.substr(0, heil.size() / 2)}) {
+             {std::string(), heil.substr(0, heil.size() - 1), heil.substr(0, heil.size() / 2),
+              heil.substr(0, heil.size() - 8), genullt(heil.size() / 2, 4096), genullt(8, 4096), gekippt}) {
             Schreibe(datei, kaputt);
-            ASSERT_TRUE(InitExporter()) << datei;
+            std::string zeilen;
+            {
+                CDebugzeilen debug;
+                ASSERT_TRUE(InitExporter()) << datei;
+                zeilen = debug.Zeilen();
+            }
             EXPECT_TRUE(Inhalt(datei) == heil) << datei << " " << kaputt.size();
+            EXPECT_NE(zeilen.find("are written anew"), std::string::npos) << zeilen;
         }
     }
 
-    // Damaged after the start, it is written anew by the new game, which is made all the same.
-    const std::string heil = Inhalt(ordner / "Cities.bin");
-    Schreibe(ordner / "Cities.bin", "");
-    ILogik* logik = nullptr;
-    SpielkernCreate(&logik);
-    std::int32_t ergebnis = -1;
-    logik->ConnectSignal([&](std::uint32_t code, void* daten) {
-        if (static_cast<Signal>(code) == Signal::NeuesSpielFertig && daten)
-            ergebnis = *static_cast<const std::int32_t*>(daten);
-        return 0;
-    });
-    logik->Init(0, 0, nullptr);
-    SSpielstartDaten start;
-    start.Laender = {LaenderTyp::AUT};
-    start.Unterligen = 0;
-    logik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel),
-                                            &start, sizeof start);
-    EXPECT_EQ(ergebnis, 0);
-    EXPECT_GT(logik->GetVereinAnzahl(), 0u);
-    EXPECT_TRUE(Inhalt(ordner / "Cities.bin") == heil);
-    SpielkernRelease(&logik);
+    // Damaged after the start, it is written anew by the new game, which is made all the same, and run after run.
+    for (const std::filesystem::path& datei : {ordner / "Cities.bin", land, ordner / "namens_pool.bin"}) {
+        const std::string heil = Inhalt(datei);
+        std::string kaputt = heil;
+        std::fill_n(kaputt.begin() + static_cast<std::ptrdiff_t>(heil.size() / 2), 4096, '\0');
+        Schreibe(datei, datei.filename() == "Cities.bin" ? std::string() : kaputt);
+        ILogik* logik = nullptr;
+        SpielkernCreate(&logik);
+        std::int32_t ergebnis = -1;
+        logik->ConnectSignal([&](std::uint32_t code, void* daten) {
+            if (static_cast<Signal>(code) == Signal::NeuesSpielFertig && daten)
+                ergebnis = *static_cast<const std::int32_t*>(daten);
+            return 0;
+        });
+        logik->Init(0, 0, nullptr);
+        SSpielstartDaten start;
+        start.Laender = {LaenderTyp::AUT, LaenderTyp::GER};
+        start.Unterligen = 0;
+        logik->GetBefehlsHandler()->SendeBefehl(
+            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &start, sizeof start);
+        EXPECT_EQ(ergebnis, 0) << datei;
+        EXPECT_GT(logik->GetVereinAnzahl(), 0u) << datei;
+        EXPECT_TRUE(Inhalt(datei) == heil) << datei;
+        SpielkernRelease(&logik);
+    }
 }
