@@ -392,14 +392,93 @@ void ErsetzeSchlaf() {
     if (!funktion || PyObject_SetAttrString(zeit.get(), "sleep", funktion.get()) != 0) MeldeFehler("time");
 }
 
+/// The file of the module among the script folders' own files, the first folder first; empty when none has it.
+std::filesystem::path SkriptDatei(const std::string& modulname) {
+    for (const std::filesystem::path& ordner : g_SkriptOrdner) {
+        std::error_code fehler;
+        std::filesystem::path datei = ordner / (modulname + ".py");
+        if (std::filesystem::is_regular_file(datei, fehler)) return datei;
+    }
+    return {};
+}
+
+/// Runs the file as the module of that name, as an import that found it would, and keeps it among the imported
+/// modules; null, with the error pending and nothing kept, when it cannot be run.
+Objekt FuehreModulAus(const std::string& modulname, const std::filesystem::path& datei) {
+    const Objekt werkzeug(PyImport_ImportModule("importlib.util"));
+    const Objekt name(Latin1(modulname));
+    const Objekt pfad(PyUnicode_DecodeFSDefault(datei.c_str()));
+    if (!werkzeug || !name || !pfad) return nullptr;
+    const Objekt beschreibung(
+        PyObject_CallMethod(werkzeug.get(), "spec_from_file_location", "OO", name.get(), pfad.get()));
+    Objekt modul(beschreibung ? PyObject_CallMethod(werkzeug.get(), "module_from_spec", "O", beschreibung.get())
+                              : nullptr);
+    const Objekt lader(beschreibung ? PyObject_GetAttrString(beschreibung.get(), "loader") : nullptr);
+    if (!modul || !lader) return nullptr;
+    PyObject* const module = PyImport_GetModuleDict();
+    if (PyDict_SetItem(module, name.get(), modul.get()) != 0) return nullptr;
+    if (!Objekt(PyObject_CallMethod(lader.get(), "exec_module", "O", modul.get()))) {
+        // As a failed import does, the half-run module is not kept.
+        PyObject *typ = nullptr, *wert = nullptr, *verlauf = nullptr;
+        PyErr_Fetch(&typ, &wert, &verlauf);
+        if (PyDict_DelItem(module, name.get()) != 0) PyErr_Clear();
+        PyErr_Restore(typ, wert, verlauf);
+        return nullptr;
+    }
+    // The module may have put another object in its place, as an import would hand over.
+    PyObject* const gehalten = PyDict_GetItemWithError(module, name.get());
+    return gehalten ? Objekt(Py_NewRef(gehalten)) : std::move(modul);
+}
+
+/// Whether the interpreter has a module of that name of its own, of the standard library, built in or frozen; -1 with
+/// the error pending when it cannot tell.
+int IstModulDesInterpreters(PyObject* name) {
+    for (const char* liste : {"stdlib_module_names", "builtin_module_names"}) {
+        PyObject* const namen = PySys_GetObject(liste);
+        const int enthalten = namen ? PySequence_Contains(namen, name) : 0;
+        if (enthalten != 0) return enthalten;
+    }
+    const Objekt imp(PyImport_ImportModule("_imp"));
+    const Objekt gefroren(imp ? PyObject_CallMethod(imp.get(), "is_frozen", "O", name) : nullptr);
+    return gefroren ? PyObject_IsTrue(gefroren.get()) : -1;
+}
+
+/// The script's module, found among the script folders' own files before anything is imported: the module imported
+/// from that file before, or else the file, run now. A name that the interpreter has a module of its own for, or that
+/// a module from elsewhere has been imported under, is refused before anything runs: the name says which script to
+/// call, never which module to import, and a script under such a name would take that module's place for everyone.
+Objekt SkriptModul(const std::string& aufruf, const std::string& modulname) {
+    const std::filesystem::path datei = SkriptDatei(modulname);
+    if (datei.empty()) {
+        DebugLog("Refused to call \"%s\": the game has no script module \"%s\"", aufruf, modulname);
+        return nullptr;
+    }
+    const Objekt name(Latin1(modulname));
+    if (const int eigen = name ? IstModulDesInterpreters(name.get()) : -1; eigen != 0) {
+        if (eigen < 0) MeldeFehler(aufruf);
+        DebugLog("Refused to call \"%s\": \"%s\" names a module of the interpreter's own", aufruf, modulname);
+        return nullptr;
+    }
+    Objekt geladen(name ? PyImport_GetModule(name.get()) : nullptr);
+    if (!geladen && PyErr_Occurred()) {
+        MeldeFehler(aufruf);
+        return nullptr;
+    }
+    if (geladen && !LiegtImSkriptOrdner(geladen.get())) {
+        DebugLog("Refused to call \"%s\": the module \"%s\" is not one of the game's scripts", aufruf, modulname);
+        return nullptr;
+    }
+    if (geladen) return geladen;
+    Objekt modul = FuehreModulAus(modulname, datei);
+    if (!modul) MeldeFehler(aufruf);
+    return modul;
+}
+
 /// Imports the script's module and calls its function, with the interpreter's lock held; false when the module cannot
 /// be imported or is none of the game's. Everything it made is let go before it returns.
 bool RufeSkriptAuf(const std::string& aufruf, const std::string& modulname, const std::string& funktionsname) {
-    const Objekt modul(PyImport_Import(Latin1(modulname).get()));
-    if (!modul) {
-        MeldeFehler(aufruf);
-        return false;
-    }
+    const Objekt modul = SkriptModul(aufruf, modulname);
+    if (!modul) return false;
     if (!LiegtImSkriptOrdner(modul.get())) {
         DebugLog("Refused to call \"%s\": the module \"%s\" is not one of the game's scripts", aufruf, modulname);
         return false;

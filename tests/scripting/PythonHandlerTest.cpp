@@ -1,4 +1,6 @@
-#include "scripting/PythonHandler.h"
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+
 #include "events/MeldungsEreignisse.h"
 #include "foundation/Verwaltung.h"
 #include "game/EntwicklerOptionen.h"
@@ -7,6 +9,7 @@
 #include "manager/UserListe.h"
 #include "platform/Dateien.h"
 #include "scripting/PythonBasis.h"
+#include "scripting/PythonHandler.h"
 #include "support/Strom.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -160,6 +164,86 @@ TEST(Skripte, AWeeklyEventFromASavegameRunsOnlyARegisteredScript) {
     Debugzeilen([] { CPythonHandler::Instance()->CallEreignisFunction(3, "os_system"); });
     geladen(NSkript::Aufruftext("Probe_Lauf"))->Execute();
     EXPECT_EQ(NPlattform::LiesDatei("gelaufen.txt"), "('3',)");
+}
+
+namespace {
+
+/// Whether the interpreter holds a module of that name, and the file it came from.
+std::optional<std::string> Importiert(const char* name) {
+    const PyGILState_STATE zustand = PyGILState_Ensure();
+    PyObject* const modul = PyImport_GetModule(PyUnicode_FromString(name));
+    std::optional<std::string> datei;
+    if (modul) {
+        PyObject* const pfad = PyModule_GetFilenameObject(modul);
+        datei = pfad && PyUnicode_Check(pfad) ? PyUnicode_AsUTF8(pfad) : "";
+        Py_XDECREF(pfad);
+        Py_DECREF(modul);
+    }
+    PyErr_Clear();
+    PyGILState_Release(zustand);
+    return datei;
+}
+
+} // namespace
+
+// Wherever a script's name comes from, it is looked for among the script folder's own files before anything is
+// imported: a file there named like a module of the interpreter's own is never run, and neither is that module.
+TEST(Skripte, AScriptNamedLikeAStandardModuleIsRefusedBeforeAnythingIsImported) {
+    SchreibeSkripte();
+    for (const char* name : {"this", "__hello__", "Eigenes"})
+        NPlattform::SchreibeDatei(std::string("Skripte/") + name + ".py",
+                                  std::string("def Probe(*argumente):\n    open('") + name +
+                                      ".txt', 'a').write('x')\n");
+    CPythonHandler::Instance()->Init();
+    ASSERT_FALSE(Importiert("this"));
+    ASSERT_FALSE(Importiert("__hello__"));
+
+    const auto direkt = [](const std::string& aufruf) { CPythonHandler::Instance()->CallFunction(aufruf); };
+    const auto ausSpielstand = [](const std::string& aufruf) {
+        CEreignisWochenereignis gespeichert(CDatum(1, 1, 2007), aufruf, 3);
+        CLesestrom strom(Gespeichert(gespeichert));
+        CEreignisWochenereignis ereignis;
+        ereignis.Load(&strom);
+        ereignis.Execute();
+    };
+    const auto alsBefehl = [](const std::string& aufruf) {
+        CPythonHandler::Instance()->CallEreignisFunction(3, aufruf);
+    };
+    const struct {
+        const char* woher;
+        std::function<void(const std::string&)> rufe;
+        const char* aufruf;
+        /// The file that the call makes when it runs the script; null when it is refused, empty when the name is no
+        /// event's at all and nothing is called.
+        const char* datei;
+    } faelle[] = {
+        {"a direct call", direkt, "this:Probe 1", nullptr},
+        {"a direct call", direkt, "__hello__:Probe 1", nullptr},
+        {"a direct call", direkt, "this", nullptr},
+        {"a savegame's event", ausSpielstand, "this:Probe", nullptr},
+        {"a savegame's event", ausSpielstand, "__hello__:Probe", nullptr},
+        {"a savegame's event", ausSpielstand, "string:capwords", nullptr},
+        // A command names an event, of a module named for its kind, which no other module's name can reach.
+        {"a command", alsBefehl, "this:Probe", ""},
+        {"a command", alsBefehl, "this", nullptr},
+        {"a savegame's event", ausSpielstand, "Eigenes:Probe", "Eigenes.txt"},
+        {"a direct call", direkt, "Eigenes:Probe 2", "Eigenes.txt"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.woher) + ": " + fall.aufruf);
+        std::remove("Eigenes.txt");
+        const std::string zeilen = Debugzeilen([&] { fall.rufe(fall.aufruf); });
+        EXPECT_FALSE(Importiert("this"));
+        EXPECT_FALSE(Importiert("__hello__"));
+        EXPECT_FALSE(NPlattform::DateiExistiert("this.txt"));
+        EXPECT_FALSE(NPlattform::DateiExistiert("__hello__.txt"));
+        EXPECT_EQ(NPlattform::DateiExistiert("Eigenes.txt"), fall.datei && *fall.datei);
+        EXPECT_EQ(zeilen.find("Refused to call") != std::string::npos, fall.datei == nullptr) << zeilen;
+    }
+    // The script that ran is the folder's own file, imported under its name.
+    const std::optional<std::string> eigenes = Importiert("Eigenes");
+    ASSERT_TRUE(eigenes);
+    EXPECT_TRUE(eigenes->ends_with("Skripte/Eigenes.py")) << *eigenes;
 }
 
 TEST(Skripte, AScriptThatRunsOnIsStoppedAfterItsTimeAndTheNextCallRuns) {
