@@ -173,7 +173,7 @@ public:
     virtual void SetzeOptionen(const std::vector<SOptionseintrag>& optionen) = 0;
     /// Exports it to a file.
     virtual void SchreibeOptionsdatei(const std::string& pfad) const = 0;
-    /// Overwrites its entries from such a file; its length stays.
+    /// Overwrites its entries from such a file; its length stays. A file that is cut or damaged changes nothing.
     virtual void LeseOptionsdatei(const std::string& pfad) = 0;
     /// Fits the fines to the first team's league; a value other than 0 also becomes each entry's switch.
     virtual void BerechneOptionskosten(std::uint8_t aktiv) = 0;

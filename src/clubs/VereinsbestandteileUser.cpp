@@ -5,6 +5,8 @@
 #include "events/SpieltagEreignisse.h"
 #include "events/VereinsEreignisse.h"
 #include "foundation/Archiv.h"
+#include "foundation/Log.h"
+#include "foundation/Pruefsumme.h"
 #include "game/Buchungen.h"
 #include "game/Logik.h"
 #include "manager/User.h"
@@ -288,14 +290,31 @@ void Teile::BerechneOptionskosten(std::uint8_t aktiv) {
 }
 
 void Teile::SchreibeOptionsdatei(const std::string& pfad) const {
-    std::string inhalt;
+    // The mark before the entries says that the file ends with its checksum.
+    std::string inhalt(reinterpret_cast<const char*>(&NPruefsumme::MARKE), sizeof NPruefsumme::MARKE);
     for (const SOptionseintrag& option : m_vOptionen)
         inhalt.append(reinterpret_cast<const char*>(&option), BYTES_JE_OPTION);
-    NPlattform::SchreibeDatei(NPlattform::FreierPfadZumSchreiben(pfad), inhalt);
+    NPlattform::SchreibeDatei(NPlattform::FreierPfadZumSchreiben(pfad), NPruefsumme::MitPruefsumme(inhalt));
 }
 
 void Teile::LeseOptionsdatei(const std::string& pfad) {
-    const std::string inhalt = NPlattform::LiesDatei(NPlattform::FreierPfad(pfad)).value_or("");
+    const std::optional<std::string> datei = NPlattform::LiesDatei(NPlattform::FreierPfad(pfad));
+    if (!datei) return;
+    // A file written before files of options carried a checksum holds the entries alone, the first beginning with
+    // its offence, which is never the mark. The entries are read over the list's, as far as both go.
+    std::string_view inhalt = *datei;
+    const NPruefsumme::Schluss schluss = NPruefsumme::Pruefe(inhalt);
+    const bool angekuendigt = inhalt.size() >= sizeof NPruefsumme::MARKE &&
+                              std::memcmp(inhalt.data(), &NPruefsumme::MARKE, sizeof NPruefsumme::MARKE) == 0;
+    if (angekuendigt && schluss == NPruefsumme::Schluss::Stimmt) {
+        inhalt.remove_prefix(sizeof NPruefsumme::MARKE);
+        inhalt.remove_suffix(NPruefsumme::SCHLUSS);
+    }
+    if ((angekuendigt ? schluss != NPruefsumme::Schluss::Stimmt : schluss != NPruefsumme::Schluss::Fehlt) ||
+        inhalt.size() % BYTES_JE_OPTION != 0) {
+        DebugLog("The options file %s is cut or damaged; the options stay as they were", pfad);
+        return;
+    }
     for (std::size_t i = 0; i < std::min(m_vOptionen.size(), inhalt.size() / BYTES_JE_OPTION); ++i)
         std::memcpy(static_cast<void*>(&m_vOptionen[i]), inhalt.data() + i * BYTES_JE_OPTION, BYTES_JE_OPTION);
 }

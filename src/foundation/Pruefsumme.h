@@ -37,3 +37,17 @@ inline Schluss Pruefe(std::string_view datei) {
 }
 
 } // namespace NPruefsumme
+
+class CSpielstand;
+
+namespace NPruefsumme {
+
+/// Starts a chunked file of the game's own at the system's path: it begins with MARKE, which says that it ends with
+/// its checksum, and Close writes that. False when it cannot be made.
+bool Erzeuge(CSpielstand& strom, const std::string& pfad);
+/// Opens such a file, or one written before files of its kind said so, at the system's path, and stands after the
+/// announcement; false, with a debug line that names the file, when it is missing, cut or damaged anywhere. A file
+/// that announces its checksum and ends without it has been cut.
+bool Oeffne(CSpielstand& strom, const std::string& pfad);
+
+} // namespace NPruefsumme

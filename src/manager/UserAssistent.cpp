@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/Pruefsumme.h"
 #include "manager/UserUmfeld.h"
 #include "platform/Dateien.h"
 
@@ -186,7 +187,7 @@ void CUser::SpeichereSysteme(const std::string& datei) {
     // Written beside the file under a name of its own, so that a write that fails leaves the systems that were there.
     NPlattform::CEntwurf entwurf(pfad);
     CSpielstand strom;
-    if (entwurf.Pfad().empty() || !strom.Create(entwurf.Pfad().c_str())) return;
+    if (entwurf.Pfad().empty() || !NPruefsumme::Erzeuge(strom, entwurf.Pfad())) return;
     for (CSystem& system : m_aSysteme) system.Save(&strom);
     strom.Close();
     if (!strom.WriteFailed()) entwurf.Uebernimm();
@@ -195,10 +196,12 @@ void CUser::SpeichereSysteme(const std::string& datei) {
 void CUser::LadeSystemDatei(const std::string& datei) {
     const std::string pfad = NPlattform::ArbeitsPfad(datei);
     CSpielstand strom;
-    if (!pfad.empty() && strom.Open(pfad.c_str())) {
-        for (CSystem& system : m_aSysteme) system.Load(&strom);
-        strom.Close();
-    }
+    if (pfad.empty() || !NPruefsumme::Oeffne(strom, pfad)) return;
+    // Taken only when every system has been read whole: half a file must not change half the systems.
+    auto systeme = m_aSysteme;
+    for (CSystem& system : systeme) system.Load(&strom);
+    if (!strom.Ok()) return;
+    m_aSysteme = systeme;
     MarkChanged();
 }
 

@@ -6,6 +6,7 @@
 #include "clubs/VereinsbestandteileUser.h"
 #include "events/Ereignisse.h"
 #include "foundation/Archiv.h"
+#include "foundation/Pruefsumme.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "game/Signal.h"
@@ -407,7 +408,7 @@ TrainingsTyp* CTeam::GetTrainingseinheitVortag(const CDatum& datum) {
 bool CTeam::LadeTrainingsplaene(const std::string& datei) {
     CSpielstand strom;
     decltype(m_mapTrainingsplaene) plaene;
-    if (!strom.Open(datei.c_str()) || !Lies(&strom, plaene)) return false;
+    if (!NPruefsumme::Oeffne(strom, NPlattform::FreierPfad(datei)) || !Lies(&strom, plaene)) return false;
     m_mapTrainingsplaene = std::move(plaene);
     MarkChanged();
     return true;
@@ -417,7 +418,7 @@ bool CTeam::SpeichereTrainingsplaene(const std::string& datei) {
     // Written beside the file under a name of its own, so that a write that fails leaves the plans that were there.
     NPlattform::CEntwurf entwurf(NPlattform::FreierPfadZumSchreiben(datei));
     CSpielstand strom;
-    if (entwurf.Pfad().empty() || !strom.Create(entwurf.Pfad().c_str())) return false;
+    if (entwurf.Pfad().empty() || !NPruefsumme::Erzeuge(strom, entwurf.Pfad())) return false;
     ::Schreibe(&strom, m_mapTrainingsplaene);
     strom.Close();
     return !strom.WriteFailed() && entwurf.Uebernimm() == NPlattform::Ersetzung::Ersetzt;

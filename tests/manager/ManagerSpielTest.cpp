@@ -1,4 +1,5 @@
 #include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
 #include "communication/EMail.h"
 #include "contracts/SpielerVertrag.h"
 #include "economy/Vereinskapital.h"
@@ -14,6 +15,7 @@
 #include "manager/User.h"
 #include "match/Aufstellung.h"
 #include "match/Spielbericht.h"
+#include "match/System.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
 #include "platform/Dateien.h"
@@ -321,6 +323,113 @@ TEST_F(ManagerSpiel, SystemsOrPlansThatCannotBeWrittenWholeLeaveTheFileThatWasTh
     EXPECT_TRUE(inhalt("grenze/systeme.sys") == systeme);
     EXPECT_TRUE(inhalt("grenze/plaene.bin") == plaene);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("grenze"), {}), 2);
+}
+
+namespace {
+
+/// A file of this kind as it was written before such files announced their checksum: its one chunk without the
+/// announcement, and nothing behind it.
+std::string OhneAnkuendigung(const std::string& datei) {
+    std::uint32_t laenge = 0;
+    std::memcpy(&laenge, datei.data() + 1, 4);
+    EXPECT_LT(laenge, 65535u);
+    laenge -= 4;
+    return datei.substr(0, 1) + std::string(reinterpret_cast<const char*>(&laenge), 4) +
+           datei.substr(9, datei.size() - 9 - 8);
+}
+
+/// The file as it stands after the damage: one byte changed, cut short or without its checksum.
+std::vector<std::string> Beschaedigt(const std::string& datei) {
+    std::string gekippt = datei;
+    gekippt[datei.size() / 2] = static_cast<char>(gekippt[datei.size() / 2] ^ 0x10);
+    return {gekippt,
+            gekippt.substr(0, gekippt.size() - 8),
+            datei.substr(0, datei.size() - 8),
+            datei.substr(0, datei.size() - 1),
+            datei.substr(0, datei.size() / 2),
+            std::string()};
+}
+
+} // namespace
+
+// The game's own files of systems, training plans and options, damaged after they were written, change nothing when
+// they are read back; sound ones, and those written before they carried a checksum, are read as they stand.
+TEST_F(ManagerSpiel, ASystemsPlansOrOptionsFileDamagedAfterItWasWrittenChangesNothing) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CTeam* team = user->GetProfis();
+    CVereinsbestandteileUser* teile = user->GetVereinsbestandteile();
+    ASSERT_TRUE(team && teile);
+    const auto inhalt = [](const char* pfad) { return NPlattform::LiesDatei(pfad).value_or(""); };
+
+    user->SpeichereSysteme("eigen/systeme.sys");
+    const std::string systeme = inhalt("eigen/systeme.sys");
+    CWochentrainingsplan plan;
+    plan.SetName(u"Eigener Plan");
+    team->SetTrainingsplanDerWoche(plan, 5);
+    ASSERT_TRUE(team->SpeichereTrainingsplaene("eigen/plaene.bin"));
+    const std::string plaene = inhalt("eigen/plaene.bin");
+    teile->SchreibeOptionsdatei("eigen/optionen.bin");
+    const std::string optionen = inhalt("eigen/optionen.bin");
+    ASSERT_GT(optionen.size(), 13u);
+    ASSERT_EQ(optionen.size() % 13, 12u);
+
+    // What the game holds, as its own files write it.
+    const auto stand = [&] {
+        user->SpeichereSysteme("eigen/stand.sys");
+        EXPECT_TRUE(team->SpeichereTrainingsplaene("eigen/stand.bin"));
+        teile->SchreibeOptionsdatei("eigen/stand.opt");
+        return std::array{inhalt("eigen/stand.sys"), inhalt("eigen/stand.bin"), inhalt("eigen/stand.opt")};
+    };
+    const auto vorher = stand();
+    ASSERT_EQ(vorher[0], systeme);
+    for (const std::string& kaputt : Beschaedigt(systeme)) {
+        NPlattform::SchreibeDatei("eigen/kaputt.sys", kaputt);
+        user->LadeSystemDatei("eigen/kaputt.sys");
+        EXPECT_TRUE(stand() == vorher) << kaputt.size();
+    }
+    for (const std::string& kaputt : Beschaedigt(plaene)) {
+        NPlattform::SchreibeDatei("eigen/kaputt.bin", kaputt);
+        EXPECT_FALSE(team->LadeTrainingsplaene("eigen/kaputt.bin")) << kaputt.size();
+        EXPECT_TRUE(stand() == vorher) << kaputt.size();
+    }
+    for (std::string kaputt : Beschaedigt(optionen)) {
+        // The first entry's cost, behind the mark.
+        if (kaputt.size() > 13) kaputt[13] = static_cast<char>(kaputt[13] ^ 0x10);
+        NPlattform::SchreibeDatei("eigen/kaputt.opt", kaputt);
+        teile->LeseOptionsdatei("eigen/kaputt.opt");
+        EXPECT_TRUE(stand() == vorher) << kaputt.size();
+    }
+
+    // Sound files, and those of the former kind, are read: the plans of a file replace the team's.
+    team->EntferneTrainingsplan(5);
+    for (const std::string& datei : {plaene, OhneAnkuendigung(plaene)}) {
+        NPlattform::SchreibeDatei("eigen/plaene.bin", datei);
+        ASSERT_TRUE(team->LadeTrainingsplaene("eigen/plaene.bin"));
+        ASSERT_NE(team->FindTrainingsplanObjekt(5), nullptr);
+        EXPECT_EQ(team->FindTrainingsplanObjekt(5)->GetName(), u"Eigener Plan");
+        team->EntferneTrainingsplan(5);
+    }
+    std::vector<SOptionseintrag> liste;
+    teile->KopiereOptionen(liste);
+    const std::int32_t kosten = liste.front().m_iKosten;
+    for (const std::string& datei : {optionen, optionen.substr(4, optionen.size() - 4 - 8)}) {
+        liste.front().m_iKosten = kosten + 1;
+        teile->SetzeOptionen(liste);
+        NPlattform::SchreibeDatei("eigen/optionen.bin", datei);
+        teile->LeseOptionsdatei("eigen/optionen.bin");
+        std::vector<SOptionseintrag> gelesen;
+        teile->KopiereOptionen(gelesen);
+        EXPECT_EQ(gelesen.front().m_iKosten, kosten);
+    }
+    for (const std::string& datei : {systeme, OhneAnkuendigung(systeme)}) {
+        static_cast<CSystem*>(user->GetSystem(0))->SetName(u"Anders");
+        ASSERT_FALSE(stand()[0] == systeme);
+        NPlattform::SchreibeDatei("eigen/systeme.sys", datei);
+        user->LadeSystemDatei("eigen/systeme.sys");
+        EXPECT_TRUE(stand()[0] == systeme);
+    }
 }
 
 TEST_F(ManagerSpiel, SetPieceCommandsSetTheSettingsAndThePlayerLists) {
