@@ -13,12 +13,37 @@ namespace NWombat {
 namespace {
 
 constexpr std::size_t MAX_VOR_ANMELDUNG = 64;
-// Connections that have yet to prove the password cost nothing to open: they get a few seconds, and few places, of
-// which one address can hold only a handful. A newcomer takes the place of the oldest waiting one of its own address,
-// or else of the address that holds the most, so that nobody can keep a real player from logging in.
+// Connections that have yet to log in cost nothing to open. A client greets at once and is then answered with the
+// challenge; one that is making progress through the log-in keeps its place. A newcomer takes a free place or that
+// of the oldest connection that has sent nothing (of its own address when that holds its share), but never one
+// opened in the same round, which has had no chance to greet yet. New places are handed out at a rate per address
+// and in all; an address that has kept quiet gets one even when the others have used up the rate in all. A newcomer
+// beyond the rates may only take the place of a silent connection of its own address.
 constexpr std::size_t MAX_UNANGEMELDETE = 32;
 constexpr std::size_t MAX_UNANGEMELDETE_JE_ADRESSE = 4;
+constexpr std::size_t MAX_ANNAHMEN_JE_RUNDE = 1024;
+constexpr auto GRUSSFRIST = 2s;
 constexpr auto ANMELDEFRIST = 10s;
+
+struct SRate {
+    double jeSekunde = 0;
+    double vorrat = 0;
+};
+constexpr SRate NEUE_JE_ADRESSE{4, 8};
+constexpr SRate NEUE_INSGESAMT{64, 64};
+constexpr std::size_t MAX_GEMERKTE_ADRESSEN = 4096;
+
+/// New places that may still be handed out, refilled with the time.
+struct SEimer {
+    double marken = 0;
+    std::chrono::steady_clock::time_point stand;
+
+    void Fuelle(std::chrono::steady_clock::time_point jetzt, SRate rate) {
+        marken = std::min(rate.vorrat, marken + std::chrono::duration<double>(jetzt - stand).count() * rate.jeSekunde);
+        stand = jetzt;
+    }
+};
+
 constexpr std::size_t MAX_OFFENE_ANFRAGEN = 64;
 constexpr auto LEBENSZEICHEN_ABSTAND = 5s;
 constexpr std::uint32_t ABSCHIEDSFRIST_MS = 500;
@@ -81,7 +106,11 @@ private:
         std::shared_ptr<CLeitung> leitung;
         bool angemeldet = false;
         SAufgabe aufgabe;
+        /// Since the connection was taken, and from its greeting on since then.
         Uhr::time_point seit = Uhr::now();
+        bool gegruesst = false;
+        /// The server's round in which it was taken.
+        std::uint64_t runde = 0;
         /// Where a server's client connects from.
         asio::ip::address adresse;
         Abgang abgang = &IWombatCallback::OnConnectionLost;
@@ -96,7 +125,8 @@ private:
     bool IstServer() const { return m_Start.rolle == NetzRolle::Server; }
     bool Pruefe(asio::error_code fehler, bool auchErfolg = false);
     void Nimm();
-    void MachePlatzFuer(const asio::ip::address& adresse);
+    bool FindePlatz(const asio::ip::address& adresse);
+    void Begruesse(SPartner& partner);
     void Pumpe(std::chrono::milliseconds wartezeit);
     void Bediene(std::uint32_t id, SPartner& partner);
     void PruefeFristen(SPartner& partner);
@@ -123,6 +153,9 @@ private:
     std::uint16_t m_u16LetzteAnfrage = 0;
     std::map<std::uint32_t, SPartner> m_Partner;
     std::map<std::uint32_t, SNetzwerkUser> m_UserDaten;
+    std::map<asio::ip::address, SEimer> m_NeueJeAdresse;
+    SEimer m_NeueInsgesamt{NEUE_INSGESAMT.vorrat, Uhr::now()};
+    std::uint64_t m_u64Runde = 0;
     std::map<std::uint16_t, SWartender> m_Wartende;
     /// What has happened, in order. Asio's handlers only add to it, so callbacks never run inside Asio.
     CSitzungssuche::Meldungen m_Meldungen;
@@ -200,47 +233,61 @@ const SNetzwerkUser* CWombat::GetUserData(std::uint32_t netzId) const {
 }
 
 void CWombat::Nimm() {
-    for (std::size_t i = 0; i < MAX_UNANGEMELDETE; ++i) {
+    for (std::size_t i = 0; i < MAX_ANNAHMEN_JE_RUNDE; ++i) {
         asio::error_code fehler;
         asio::ip::tcp::socket socket = m_Annahme.accept(fehler);
         if (fehler) return;
         asio::error_code ohneAdresse;
         const asio::ip::address adresse = socket.remote_endpoint(ohneAdresse).address();
-        MachePlatzFuer(adresse);
+        // Refused without a word: it has not logged in, so nobody hears of it.
+        if (!FindePlatz(adresse)) continue;
         const std::uint32_t id = ++m_u32LetzteVerbindung;
-        SPartner& partner = m_Partner[id] = {std::make_shared<CLeitung>(std::move(socket)), false, m_Vorlage};
+        SPartner& partner =
+            m_Partner[id] = {std::make_shared<CLeitung>(std::move(socket), MAX_VOR_ANMELDUNG), false, m_Vorlage};
         partner.adresse = adresse;
-        randombytes_buf(partner.aufgabe.zufall, sizeof partner.aufgabe.zufall);
+        partner.runde = m_u64Runde;
         partner.leitung->Starte();
-        partner.leitung->Sende({.art = RahmenArt::Aufgabe}, AlsDaten(partner.aufgabe));
         m_Meldungen.push_back([id](IWombatCallback& an) { an.OnConnected(id); });
     }
 }
 
-void CWombat::MachePlatzFuer(const asio::ip::address& adresse) {
-    // By address, how many wait and the oldest of them: the IDs grow with the connections' age.
-    std::map<asio::ip::address, std::pair<std::size_t, std::uint32_t>> wartende;
-    std::size_t alle = 0;
+bool CWombat::FindePlatz(const asio::ip::address& adresse) {
+    const auto jetzt = Uhr::now();
+    if (m_NeueJeAdresse.size() >= MAX_GEMERKTE_ADRESSEN) {
+        // An address whose rate is whole again is as good as unknown.
+        for (auto it = m_NeueJeAdresse.begin(); it != m_NeueJeAdresse.end();) {
+            it->second.Fuelle(jetzt, NEUE_JE_ADRESSE);
+            it = it->second.marken >= NEUE_JE_ADRESSE.vorrat ? m_NeueJeAdresse.erase(it) : std::next(it);
+        }
+    }
+    SEimer& eigene = m_NeueJeAdresse.try_emplace(adresse, SEimer{NEUE_JE_ADRESSE.vorrat, jetzt}).first->second;
+    eigene.Fuelle(jetzt, NEUE_JE_ADRESSE);
+    m_NeueInsgesamt.Fuelle(jetzt, NEUE_INSGESAMT);
+
+    // The waiting ones, and the oldest silent one of its own address and of all: IDs grow with the connections' age.
+    std::size_t alle = 0, eigeneAnzahl = 0;
+    std::optional<std::uint32_t> eigenerStiller, stiller;
     for (const auto& [id, partner] : m_Partner) {
         if (partner.angemeldet || !partner.leitung->Offen()) continue;
-        auto& [anzahl, aeltester] = wartende[partner.adresse];
-        if (anzahl++ == 0) aeltester = id;
         ++alle;
+        const bool vonHier = partner.adresse == adresse;
+        eigeneAnzahl += vonHier;
+        if (partner.gegruesst || partner.runde == m_u64Runde) continue;
+        if (!stiller) stiller = id;
+        if (vonHier && !eigenerStiller) eigenerStiller = id;
     }
-    std::optional<std::uint32_t> weichen;
-    if (const auto eigene = wartende.find(adresse);
-        eigene != wartende.end() && eigene->second.first >= MAX_UNANGEMELDETE_JE_ADRESSE) {
-        weichen = eigene->second.second;
-    } else if (alle >= MAX_UNANGEMELDETE) {
-        // The address that holds the most places, and of equals the one that has waited longest.
-        const auto meiste = std::max_element(wartende.begin(), wartende.end(), [](const auto& a, const auto& b) {
-            return a.second.first < b.second.first ||
-                   (a.second.first == b.second.first && a.second.second > b.second.second);
-        });
-        weichen = meiste->second.second;
-    }
-    // It has not logged in, so nobody hears of its going.
-    if (weichen) m_Partner.at(*weichen).leitung->Schliesse();
+    const auto weiche = [this](std::optional<std::uint32_t> id) {
+        if (id) m_Partner.at(*id).leitung->Schliesse();
+        return id.has_value();
+    };
+
+    const bool ausgeruht = eigene.marken >= NEUE_JE_ADRESSE.vorrat / 2;
+    if (eigene.marken < 1 || (m_NeueInsgesamt.marken < 1 && !ausgeruht)) return weiche(eigenerStiller);
+    if (eigeneAnzahl >= MAX_UNANGEMELDETE_JE_ADRESSE && !weiche(eigenerStiller)) return false;
+    if (eigeneAnzahl < MAX_UNANGEMELDETE_JE_ADRESSE && alle >= MAX_UNANGEMELDETE && !weiche(stiller)) return false;
+    eigene.marken -= 1;
+    m_NeueInsgesamt.marken = std::max(0.0, m_NeueInsgesamt.marken - 1);
+    return true;
 }
 
 std::uint32_t CWombat::Connect(std::uint32_t adresse, std::uint16_t port) {
@@ -253,7 +300,10 @@ std::uint32_t CWombat::Connect(std::uint32_t adresse, std::uint16_t port) {
         {asio::ip::address_v4(adresse), port}, [this, verbindung](asio::error_code fehler) {
             if (verbindung != m_u32LetzteVerbindung || !m_Verbindet) return;
             if (Pruefe(fehler)) {
-                (m_Partner[NETZ_SERVER].leitung = std::make_shared<CLeitung>(std::move(*m_Verbindet)))->Starte();
+                CLeitung& leitung = *(m_Partner[NETZ_SERVER].leitung =
+                                          std::make_shared<CLeitung>(std::move(*m_Verbindet), MAX_VOR_ANMELDUNG));
+                leitung.Starte();
+                leitung.Sende({.art = RahmenArt::Gruss});
                 m_Meldungen.push_back([](IWombatCallback& an) { an.OnConnectSucceeded(); });
             } else {
                 m_Meldungen.push_back([verbindung](IWombatCallback& an) { an.OnConnectFailed(verbindung); });
@@ -288,7 +338,18 @@ void CWombat::Disconnect(std::uint32_t netzId) {
     if (it != m_Partner.end()) Verabschiede(it->second, RahmenArt::Abschied);
 }
 
+void CWombat::Begruesse(SPartner& partner) {
+    partner.gegruesst = true;
+    partner.seit = Uhr::now();
+    randombytes_buf(partner.aufgabe.zufall, sizeof partner.aufgabe.zufall);
+    partner.leitung->Sende({.art = RahmenArt::Aufgabe}, AlsDaten(partner.aufgabe));
+}
+
 void CWombat::PruefeAnmeldung(std::uint32_t id, SPartner& partner, const SRahmen& rahmen) {
+    if (!partner.gegruesst) {
+        if (rahmen.kopf.art == RahmenArt::Gruss && rahmen.daten.empty()) return Begruesse(partner);
+        return partner.leitung->Schliesse();
+    }
     const auto angemeldete =
         std::count_if(m_Partner.begin(), m_Partner.end(), [](const auto& p) { return p.second.angemeldet; });
     const bool bewiesen = rahmen.kopf.art == RahmenArt::Nachweis && rahmen.daten.size() == crypto_auth_BYTES &&
@@ -296,6 +357,7 @@ void CWombat::PruefeAnmeldung(std::uint32_t id, SPartner& partner, const SRahmen
                                              m_Schluessel.data()) == 0;
     if (!bewiesen || angemeldete >= m_iPlaetze) return Verabschiede(partner, RahmenArt::Abgelehnt);
     partner.angemeldet = true;
+    partner.leitung->SetGrenze(CLeitung::MAX_NACHRICHT_VOM_CLIENT);
     partner.leitung->Sende({.art = RahmenArt::Willkommen, .an = id});
     m_Meldungen.push_back([id](IWombatCallback& an) { an.OnLoggedIn(id); });
 }
@@ -303,6 +365,7 @@ void CWombat::PruefeAnmeldung(std::uint32_t id, SPartner& partner, const SRahmen
 void CWombat::MeldeDichAn(SPartner& server, const SRahmen& rahmen) {
     if (rahmen.kopf.art == RahmenArt::Willkommen) {
         server.angemeldet = true;
+        server.leitung->SetGrenze(CLeitung::MAX_NACHRICHT);
         m_u32EigeneId = rahmen.kopf.an;
         return m_Meldungen.push_back([id = m_u32EigeneId](IWombatCallback& an) { an.OnLoggedIn(id); });
     }
@@ -360,7 +423,7 @@ void CWombat::Empfange(std::uint32_t id, SPartner& partner, SRahmen rahmen) {
 void CWombat::Bediene(std::uint32_t id, SPartner& partner) {
     // What a peer sent before it vanished still counts; what follows a goodbye, ours or its own, does not.
     while (partner.abgang == &IWombatCallback::OnConnectionLost) {
-        auto rahmen = partner.leitung->Nimm(partner.angemeldet ? CLeitung::MAX_NACHRICHT : MAX_VOR_ANMELDUNG);
+        auto rahmen = partner.leitung->Nimm();
         if (!rahmen) return;
         if (partner.angemeldet)
             Empfange(id, partner, std::move(*rahmen));
@@ -374,7 +437,8 @@ void CWombat::Bediene(std::uint32_t id, SPartner& partner) {
 void CWombat::PruefeFristen(SPartner& partner) {
     CLeitung& leitung = *partner.leitung;
     const auto jetzt = Uhr::now();
-    if ((!partner.angemeldet && jetzt - partner.seit > ANMELDEFRIST) ||
+    if ((!partner.angemeldet &&
+         jetzt - partner.seit > (partner.gegruesst || !IstServer() ? ANMELDEFRIST : GRUSSFRIST)) ||
         jetzt - leitung.ZuletztGehoert() > m_Fristen[TransportOption::Schweigefrist] ||
         (leitung.Sendet() && jetzt - leitung.ZuletztGesendet() > m_Fristen[TransportOption::Sendefrist])) {
         leitung.Schliesse();
@@ -407,12 +471,7 @@ void CWombat::Pumpe(std::chrono::milliseconds wartezeit) {
     for (int i = 0; i < SCHRITTE_JE_RUNDE && m_Io.poll_one(); ++i) {
     }
 
-    if (IstServer()) {
-        Nimm();
-        m_Suche->Beantworte();
-    } else if (m_Partner.empty()) {
-        m_Suche->Suche(m_Fristen[TransportOption::Suchabstand], m_Meldungen);
-    }
+    // Before new connections are taken, those already there have said what they sent, a greeting among it.
     for (auto it = m_Partner.begin(); it != m_Partner.end();) {
         const bool warOffen = it->second.leitung->Offen();
         Bediene(it->first, it->second);
@@ -420,6 +479,13 @@ void CWombat::Pumpe(std::chrono::milliseconds wartezeit) {
         if (!warOffen) MeldeAbgang(it->first, it->second);
         it = warOffen ? std::next(it) : m_Partner.erase(it);
     }
+    if (IstServer()) {
+        Nimm();
+        m_Suche->Beantworte();
+    } else if (m_Partner.empty()) {
+        m_Suche->Suche(m_Fristen[TransportOption::Suchabstand], m_Meldungen);
+    }
+    ++m_u64Runde;
 }
 
 bool CWombat::StelleEineZu() {
@@ -439,10 +505,13 @@ void CWombat::Poll() {
 bool CWombat::Verteile(const SKopf& kopf, Daten daten) {
     if (daten.size() > CLeitung::MAX_NACHRICHT) return Pruefe(asio::error::message_size);
     bool erreicht = IstServer() && kopf.an == NETZ_ALLE;
+    // Built once, however many it goes to.
+    CLeitung::Rahmen rahmen;
     for (auto& [id, partner] : m_Partner) {
         const bool gemeint = !IstServer() || ((kopf.an == NETZ_ALLE || kopf.an == id) && kopf.von != id);
         if (!gemeint || !partner.angemeldet || !partner.leitung->Offen()) continue;
-        partner.leitung->Sende(kopf, daten);
+        if (!rahmen) rahmen = CLeitung::Baue(kopf, daten);
+        partner.leitung->Sende(rahmen);
         erreicht = true;
     }
     return erreicht || Pruefe(asio::error::not_connected);

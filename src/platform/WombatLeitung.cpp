@@ -7,7 +7,11 @@
 namespace NWombat {
 namespace {
 
-constexpr std::size_t MAX_RUECKSTAND = 2 * CLeitung::MAX_NACHRICHT;
+/// What may wait for a peer that does not read: after that it is dropped. A frame larger than this (the whole game,
+/// built once for every client) is not counted, so that it never pushes anybody out.
+constexpr std::size_t MAX_WARTEND = 16u << 20;
+/// A buffer this large that holds much less than it could is given back once a frame is taken out.
+constexpr std::size_t BEHALTENER_EINGANG = 1u << 20;
 constexpr std::size_t MAX_FUNDE = 256;
 constexpr int MAX_VERSAEUMT = 3;
 constexpr int PAKETE_JE_RUNDE = 64;
@@ -37,7 +41,15 @@ void Schicke(asio::ip::udp::socket& socket, const SSuchpaket& paket, const asio:
 
 } // namespace
 
-CLeitung::CLeitung(asio::ip::tcp::socket socket) : m_Socket(std::move(socket)) {}
+CLeitung::CLeitung(asio::ip::tcp::socket socket, std::size_t grenze) : m_Socket(std::move(socket)), m_Grenze(grenze) {}
+
+CLeitung::Rahmen CLeitung::Baue(SKopf kopf, Daten daten) {
+    kopf.laenge = static_cast<std::uint32_t>(daten.size());
+    auto rahmen = std::make_shared<Bytes>(sizeof kopf + daten.size());
+    std::memcpy(rahmen->data(), &kopf, sizeof kopf);
+    std::copy(daten.begin(), daten.end(), rahmen->begin() + sizeof kopf);
+    return rahmen;
+}
 
 void CLeitung::Starte() {
     asio::error_code egal;
@@ -51,50 +63,64 @@ void CLeitung::Schliesse() {
 }
 
 void CLeitung::Lies() {
+    m_bLiest = true;
     m_Socket.async_read_some(
         asio::buffer(m_Puffer), [this, selbst = shared_from_this()](asio::error_code fehler, std::size_t n) {
-            if (fehler || m_Eingang.size() > MAX_RUECKSTAND) return Schliesse();
+            m_bLiest = false;
+            if (fehler) return Schliesse();
             m_Eingang.erase(m_Eingang.begin(),
                             m_Eingang.begin() + static_cast<std::ptrdiff_t>(std::exchange(m_Entnommen, 0)));
             m_Eingang.insert(m_Eingang.end(), m_Puffer.begin(), m_Puffer.begin() + n);
             m_Gehoert = Uhr::now();
-            Lies();
+            if (Ungenommen() < sizeof(SKopf) + m_Grenze) Lies();
         });
 }
 
-std::optional<SRahmen> CLeitung::Nimm(std::size_t grenze) {
+std::optional<SRahmen> CLeitung::Nimm() {
     const Daten vorrat = Daten(m_Eingang).subspan(m_Entnommen);
     if (vorrat.size() < sizeof(SKopf)) return std::nullopt;
     SRahmen rahmen;
     std::memcpy(&rahmen.kopf, vorrat.data(), sizeof(SKopf));
-    if (rahmen.kopf.laenge > grenze) Schliesse();
-    if (rahmen.kopf.laenge > std::min(grenze, vorrat.size() - sizeof(SKopf))) return std::nullopt;
+    if (rahmen.kopf.laenge > m_Grenze) Schliesse();
+    if (rahmen.kopf.laenge > std::min(m_Grenze, vorrat.size() - sizeof(SKopf))) return std::nullopt;
     const Daten inhalt = vorrat.subspan(sizeof(SKopf), rahmen.kopf.laenge);
     rahmen.daten.assign(inhalt.begin(), inhalt.end());
     m_Entnommen += sizeof(SKopf) + inhalt.size();
+    Raeume();
     return rahmen;
 }
 
-void CLeitung::Sende(SKopf kopf, Daten daten) {
-    if (m_Rueckstand > MAX_RUECKSTAND) Schliesse();
+void CLeitung::SetGrenze(std::size_t grenze) {
+    m_Grenze = grenze;
+    Raeume();
+}
+
+void CLeitung::Raeume() {
+    // No buffer outlives its frame: what is left of a large one moves into one of its own size.
+    if (m_Eingang.capacity() > BEHALTENER_EINGANG && Ungenommen() < m_Eingang.capacity() / 4) {
+        m_Eingang = Bytes(m_Eingang.begin() + static_cast<std::ptrdiff_t>(m_Entnommen), m_Eingang.end());
+        m_Entnommen = 0;
+    }
+    if (!m_bLiest && Offen() && Ungenommen() < sizeof(SKopf) + m_Grenze) Lies();
+}
+
+void CLeitung::Sende(Rahmen rahmen) {
     if (!Offen()) return;
-    kopf.laenge = static_cast<std::uint32_t>(daten.size());
-    Bytes& rahmen = m_Ausgang.emplace_back(sizeof kopf + daten.size());
-    std::memcpy(rahmen.data(), &kopf, sizeof kopf);
-    std::copy(daten.begin(), daten.end(), rahmen.begin() + sizeof kopf);
-    m_Rueckstand += rahmen.size();
+    if (rahmen->size() <= MAX_WARTEND && m_Wartend + rahmen->size() > MAX_WARTEND) return Schliesse();
+    if (rahmen->size() <= MAX_WARTEND) m_Wartend += rahmen->size();
+    m_Ausgang.push_back(std::move(rahmen));
     if (m_Ausgang.size() == 1) Schreibe();
 }
 
 void CLeitung::Schreibe() {
     m_Gesendet = Uhr::now();
-    const auto rest = asio::buffer(m_Ausgang.front()) + m_Geschrieben;
+    const auto rest = asio::buffer(*m_Ausgang.front()) + m_Geschrieben;
     m_Socket.async_write_some(rest, [this, selbst = shared_from_this()](asio::error_code fehler, std::size_t n) {
         // After a failed write the reading side still takes what the peer sent last, and then closes.
         if (fehler) return;
-        m_Rueckstand -= n;
+        if (m_Ausgang.front()->size() <= MAX_WARTEND) m_Wartend -= n;
         m_Geschrieben += n;
-        if (m_Geschrieben == m_Ausgang.front().size()) {
+        if (m_Geschrieben == m_Ausgang.front()->size()) {
             m_Ausgang.pop_front();
             m_Geschrieben = 0;
         }

@@ -31,6 +31,7 @@ enum class RahmenArt : std::uint16_t {
     Ereignis,
     Lebenszeichen,
     Abschied,
+    Gruss, ///< A client's first frame, at once on connecting: the server answers it with the challenge.
 };
 
 /// What precedes every payload on a connection.
@@ -53,15 +54,25 @@ struct SRahmen {
 /// A TCP connection that carries frames. It only buffers: its owner takes the frames out.
 class CLeitung : public std::enable_shared_from_this<CLeitung> {
 public:
+    /// What a server sends: the whole game is one frame.
     static constexpr std::size_t MAX_NACHRICHT = 128u << 20;
+    /// What a server takes from a logged-in client in one frame: its commands, chat and newspaper. With the frame
+    /// read ahead and the one being handed on, a client costs the server at most about twice this.
+    static constexpr std::size_t MAX_NACHRICHT_VOM_CLIENT = 6u << 20;
+    /// A frame built once, for every connection it goes to.
+    using Rahmen = std::shared_ptr<const Bytes>;
 
-    explicit CLeitung(asio::ip::tcp::socket socket);
+    /// `grenze`: the longest frame this end takes from the other.
+    CLeitung(asio::ip::tcp::socket socket, std::size_t grenze);
 
+    static Rahmen Baue(SKopf kopf, Daten daten = {});
     void Starte();
-    void Sende(SKopf kopf, Daten daten = {});
+    void Sende(SKopf kopf, Daten daten = {}) { Sende(Baue(kopf, daten)); }
+    void Sende(Rahmen rahmen);
     void Schliesse();
-    /// The next complete frame. One that announces more than `grenze` bytes closes the connection.
-    std::optional<SRahmen> Nimm(std::size_t grenze);
+    void SetGrenze(std::size_t grenze);
+    /// The next complete frame. One that announces more than the limit closes the connection.
+    std::optional<SRahmen> Nimm();
 
     bool Offen() const { return m_Socket.is_open(); }
     bool Sendet() const { return Offen() && !m_Ausgang.empty(); }
@@ -70,15 +81,20 @@ public:
 
 private:
     void Lies();
+    void Raeume();
     void Schreibe();
+    std::size_t Ungenommen() const { return m_Eingang.size() - m_Entnommen; }
 
     asio::ip::tcp::socket m_Socket;
+    std::size_t m_Grenze;
     std::array<std::uint8_t, 65536> m_Puffer{};
     Bytes m_Eingang;
     std::size_t m_Entnommen = 0;
-    std::deque<Bytes> m_Ausgang;
+    /// Reading waits while a whole frame lies ready, so that a peer cannot make the buffer grow beyond one frame.
+    bool m_bLiest = false;
+    std::deque<Rahmen> m_Ausgang;
     std::size_t m_Geschrieben = 0;
-    std::size_t m_Rueckstand = 0;
+    std::size_t m_Wartend = 0; ///< Bytes still to go of the frames that count against a peer that does not read.
     Uhr::time_point m_Gehoert = Uhr::now();
     Uhr::time_point m_Gesendet = Uhr::now();
 };
