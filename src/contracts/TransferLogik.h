@@ -16,6 +16,7 @@ class CSpieler;
 class CSpielstand;
 class CStatistikInternational;
 class CTeam;
+class CTransfermarkt;
 
 /// The transfers of the computer's clubs. In cycles of seven daily rounds they look for the players they need and bid
 /// for them; events then carry the bids out.
@@ -63,8 +64,9 @@ public:
         CSpieler* objekt = nullptr;
         CTeam* team = nullptr;
         std::int8_t teil = -1;
-        /// The position key of his best position (CTeam::GetPositionsschluessel), the key of his list in nachPosition
-        /// and nachPositionUndStaerke.
+        /// His best position, the key of his list in nachPosition and nachPositionUndStaerke: a search for the
+        /// players of a position finds those whose main position it is, not those that the squad analysis counts
+        /// under it.
         std::int8_t schluessel = -1;
         /// What the buyers ask of his club team as a seller, kept by the first who asks (verkaeuferBekannt): its
         /// league level, whether it is among the first 20 of the international club ranking, and its club's
@@ -75,7 +77,7 @@ public:
         std::int8_t alter = 0;
         bool imAlter = false;    ///< Not past the age at which he ends his career.
         bool angefragt = false;  ///< He has had bids since the window opened.
-        bool gelistet = false;   ///< He is on the transfer list.
+        bool gelistet = false;   ///< He was on the transfer list when the pool took him in (CTransferLogik::Gelistet).
         bool auslaender = false; ///< He counts as a foreigner (CSpieler::Reserviert61).
         /// His squad is a club's team (`team` then), and its manager is the computer: a squad's kind and its
         /// manager do not change while a round chooses.
@@ -94,17 +96,16 @@ public:
         mutable bool verkaeuferVorn = false;
         mutable std::int32_t verkaeuferLand = -2;
     };
-    /// A pool of players, indexed by the position key of each one's best position.
+    /// A pool of players, indexed by each one's best position.
     struct SPool {
         std::vector<SPoolSpieler> spieler;
         void Add(CSpieler& spieler, bool angefragt, bool gelistet);
         /// Takes in a player as another pool of the same round took him in (`eintrag`, as Add made it), with what
         /// may have changed since. What the tests of that pool have marked in its entry stays that pool's own.
         void Uebernimm(const SPoolSpieler& eintrag, bool angefragt, bool gelistet);
-        /// The places of the players whose best position has the key, in the pool's order; null where none has.
+        /// The places of the players whose best position it is, in the pool's order; null where none has.
         const std::vector<std::size_t>* AnPosition(int schluessel) const;
-        /// Places by the position key of each one's best position, gathered when first asked once the pool is
-        /// complete (AnPosition).
+        /// Places by each one's best position, gathered when first asked once the pool is complete (AnPosition).
         mutable std::map<int, std::vector<std::size_t>> nachPosition;
         mutable bool nachPositionGeordnet = false;
         /// Orders the places of the players whom a squad may ask for by strength, once the pool is complete.
@@ -123,8 +124,8 @@ public:
         mutable std::array<std::vector<SPlatz>, kAnzahlMannschaftsteile> nachStaerke;
         /// Places of players who may be asked for, outside the four team parts or without a strength.
         mutable std::vector<std::size_t> ausserhalb;
-        /// Places of players who may be asked for and have a strength, by the position key of each one's best
-        /// position, by strength (then place).
+        /// Places of players who may be asked for and have a strength, by each one's best position, by strength
+        /// (then place).
         mutable std::map<int, std::vector<SPlatz>> nachPositionUndStaerke;
         mutable bool geordnet = false;
         /// The places of a list ordered by strength whose strength lies in the band, both ends included.
@@ -168,9 +169,9 @@ public:
     /// (abgewiesen), or a squad that needs him and a contract that does not make it willing to sell, which only a
     /// buyer who wants him as a superstar or top player looks past (unverkaeuflich). The reasons are what the round
     /// knows of him, and a mark is lifted wherever that is emptied: where each round begins, and for the players of
-    /// a squad that the round analyses. What the test asks on the way depends on whether the pool's entry lists him
-    /// (SPoolSpieler::gelistet), which may differ between the pools of a round, as an analysis may list players
-    /// after a pool has taken them in: a mark holds for entries that list him, or not, as the test asks them.
+    /// a squad that the round analyses. What the test asks on the way depends on whether he is on the transfer list
+    /// (CTransferLogik::Gelistet): a mark holds for a test that finds him listed, or not, as the test that made it
+    /// found him.
     class CAbweisungen {
     public:
         /// Every mark is lifted.
@@ -280,12 +281,25 @@ public:
     /// A team's ID and the KaderRolle that it has in mind for a player.
     using Interessent = std::pair<std::int32_t, std::int32_t>;
 
+    /// The bits of SRundenstand::wissen: for each question, whether it has been asked, and its answer.
+    struct SRundenwissen {
+        static constexpr std::uint8_t VertragBekannt = 1;
+        static constexpr std::uint8_t VertragJung = 2; ///< His contract began less than a year ago.
+        static constexpr std::uint8_t BereitBekannt = 4;
+        static constexpr std::uint8_t Bereit =
+            8; ///< His contract makes his club willing to sell him when it needs him.
+        static constexpr std::uint8_t GesperrtBekannt = 16;
+        /// A new arrival who is not greedy, or his career ends with his contract.
+        static constexpr std::uint8_t Gesperrt = 32;
+        static constexpr std::uint8_t EntbehrlichBekannt = 64;
+        static constexpr std::uint8_t Entbehrlich = 128; ///< His computer club's squad can release him.
+    };
     /// What the candidate test knows of a player, by his ID: one record, so that a candidate costs one read of it.
     /// Each field has its own lifetime and is emptied on its own (CRundenstaende::Vergiss):
     /// - interessenten: his entry of m_mapInteressenten, or none; set and emptied only beside it.
     /// - verkaufsbedarf: whether his own team needs him, as each buyer asks it of each candidate; -1 until asked.
     ///   Kept for one cycle.
-    /// - wissen: what the test finds of him without looking at the buyer: bits of `Rundenwissen`, each kept once it
+    /// - wissen: what the test finds of him without looking at the buyer: bits of `SRundenwissen`, each kept once it
     ///   is known. It looks at his contracts, his stay, his career, his squad's analysis and how he rates his own
     ///   squad, none of which a round changes but the analysis of a squad that the round prepares (it may also list
     ///   players): emptied where each round begins, and for a squad's players where BereiteTeamVor analyses it.
@@ -450,10 +464,15 @@ private:
     /// pools, one for each country and league level, share most of their players. A round over the listed players
     /// has one pool, whose entries keep their marks (SPoolSpieler::abgewiesen).
     CAbweisungen m_Abweisungen;
+    /// Whether he is on the transfer list now. His pool's entry says what held when it took him in; the analysis of
+    /// his squad in the running round may have listed him since, and the list is then read.
+    bool Gelistet(const SPoolSpieler& p) const;
+    /// The transfer list, while a round chooses.
+    const CTransfermarkt* m_pMarkt = nullptr;
     /// Whether the test of him, for a buyer who has him in mind in that KaderRolle, can be left out because it would
     /// turn him away as an earlier one did, asking nothing.
     bool BleibtAbgewiesen(const SPoolSpieler& p, std::int32_t rolle) const {
-        if (!m_pListe) return m_Abweisungen.Bleibt(p.id, p.gelistet, rolle);
+        if (!m_pListe) return m_Abweisungen.Bleibt(p.id, Gelistet(p), rolle);
         if (!p.abgewiesen && !p.unverkaeuflich) return false;
         const bool abgewiesen = p.abgewiesen || (rolle != KaderRolle::Superstar && rolle != KaderRolle::Topspieler);
         return abgewiesen && !m_NeuAnalysiert.Hat(p.id);

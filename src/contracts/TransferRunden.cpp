@@ -33,18 +33,6 @@ constexpr int kAlterHoechstens = 27;
 /// A squad with more foreigners than this buys no further one off the list.
 constexpr int kAuslaenderHoechstens = 5;
 
-/// The bits of CTransferLogik::SRundenstand::wissen: for each question, whether it has been asked, and its answer.
-namespace Rundenwissen {
-constexpr std::uint8_t VertragBekannt = 1;
-constexpr std::uint8_t VertragJung = 2; ///< His contract began less than a year ago.
-constexpr std::uint8_t BereitBekannt = 4;
-constexpr std::uint8_t Bereit = 8; ///< His contract makes his club willing to sell him when it needs him.
-constexpr std::uint8_t GesperrtBekannt = 16;
-constexpr std::uint8_t Gesperrt = 32; ///< A new arrival who is not greedy, or his career ends with his contract.
-constexpr std::uint8_t EntbehrlichBekannt = 64;
-constexpr std::uint8_t Entbehrlich = 128; ///< His computer club's squad can release him.
-} // namespace Rundenwissen
-
 /// How many players ahead of the one at hand a walk asks for the next one's record or object.
 constexpr std::size_t kVorausGelesen = 8;
 
@@ -101,9 +89,6 @@ void SortiereAngehaengte(std::vector<CTransferLogik::SKandidat>& liste, std::siz
                std::back_inserter(gemischt), VergleicheKandidaten);
     liste.swap(gemischt);
 }
-
-/// His best position, folded as the squad analysis counts positions.
-int PositionsSchluessel(const CSpieler& spieler) { return CTeam::GetPositionsschluessel(spieler.GetBestePosition()); }
 
 } // namespace
 
@@ -184,12 +169,12 @@ void CTransferLogik::BearbeiteTransferliste(bool neuerZyklus) {
 void CTransferLogik::SPool::Add(CSpieler& s, bool angefragt, bool gelistet) {
     geordnet = false;
     nachPositionGeordnet = false;
-    const int schluessel = PositionsSchluessel(s);
+    const IdealpositionTyp position = s.GetBestePosition();
     CTeam* const team = s.GetTeamObjekt();
     const int alter = s.GetAlter();
     const bool vereinsteam = team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam;
     spieler.push_back({s.GetId(), s.GetVereinId(), &s, team, static_cast<std::int8_t>(Zahl(s.GetMannschaftsteil())),
-                       static_cast<std::int8_t>(schluessel), 0, s.GetStaerke(),
+                       static_cast<std::int8_t>(Zahl(position)), 0, s.GetStaerke(),
                        static_cast<std::int8_t>(std::clamp(alter, -128, 127)), alter <= s.GetKarriereendeAlter(),
                        angefragt, gelistet, s.Reserviert61(), vereinsteam,
                        vereinsteam && team->GetTeamTyp() == TeamTyp::Computer});
@@ -246,7 +231,7 @@ void CTransferLogik::SPool::OrdneNachStaerke() const {
     // All places of players who may be asked for and have a strength, sorted by strength once: the lists are drawn
     // from it in its order.
     std::vector<SPlatz> alleNachStaerke;
-    // The lists by position key, from -1 (none) on, and how many each of them and each part's list will hold.
+    // The lists by best position, from -1 (none) on, and how many each of them and each part's list will hold.
     std::array<std::vector<SPlatz>*, 32> nachSchluessel{};
     std::array<std::uint32_t, nachSchluessel.size()> imSchluessel{};
     std::array<std::uint32_t, kAnzahlMannschaftsteile> imTeil{};
@@ -328,11 +313,13 @@ void CTransferLogik::BearbeiteTeams(const std::vector<CTeam*>& teams, const SPoo
         for (const CTeam* team : teams)
             for (const CSpieler* spieler : team->GetSpielerListe()) m_KaderDerRunde.Setze(spieler->GetId());
     m_pListe = liste;
+    m_pMarkt = &GetLogik()->Transfermarkt();
     for (CTeam* team : teams) {
         if (!BereiteTeamVor(team)) continue;
         ErfuelleKaderbedarf(liste ? *liste : ErmittleKandidaten());
     }
     m_pListe = nullptr;
+    m_pMarkt = nullptr;
     m_mapPoolCache.clear();
     m_pTeam = nullptr;
     m_pStatistik = nullptr;
@@ -566,7 +553,7 @@ void CTransferLogik::HoleTestsVor(const SPool& pool, const std::vector<Platz>& p
     const auto vertragUnbekannt = [&](std::size_t voraus) -> const CSpieler* {
         if (i + voraus >= plaetze.size()) return nullptr;
         const SPoolSpieler& p = pool.spieler[plaetze[i + voraus]];
-        return p.objekt && !(m_Rundenstand.Get(p.id).wissen & Rundenwissen::VertragBekannt) ? p.objekt : nullptr;
+        return p.objekt && !(m_Rundenstand.Get(p.id).wissen & SRundenwissen::VertragBekannt) ? p.objekt : nullptr;
     };
     if (i + kStand < plaetze.size()) m_Rundenstand.Vorab(pool.spieler[plaetze[i + kStand]].id);
     if (const CSpieler* spieler = vertragUnbekannt(kIds)) spieler->HoleVertragsIdsVor();
@@ -770,6 +757,10 @@ std::int32_t CTransferLogik::BerechneKaderRolle(float staerke) const {
 
 // The candidate test
 
+bool CTransferLogik::Gelistet(const SPoolSpieler& p) const {
+    return m_NeuAnalysiert.Hat(p.id) && m_pMarkt ? m_pMarkt->IstGelistet(p.id) : p.gelistet;
+}
+
 bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKandidat& kandidat, bool bewerten) {
     CSpieler* const spieler = p.objekt;
     if (!spieler || p.angefragt) return false;
@@ -788,25 +779,26 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
         stand.wissen = static_cast<std::uint8_t>(stand.wissen | bekannt | (wahr ? bit : 0));
     };
     const auto weiss = [&stand](std::uint8_t bit) { return (stand.wissen & bit) != 0; };
-    if (!weiss(Rundenwissen::VertragBekannt)) {
+    if (!weiss(SRundenwissen::VertragBekannt)) {
         const CSpielerVertrag* vertrag = spieler->GetLeihvertragObjekt();
         if (!vertrag) vertrag = Konkret(spieler->GetHauptvertrag());
-        merke(Rundenwissen::VertragBekannt, Rundenwissen::VertragJung,
+        merke(SRundenwissen::VertragBekannt, SRundenwissen::VertragJung,
               vertrag && unterEinemJahr(vertrag->GetDatumAb()));
     }
     // Once he is turned away for a reason of his own, what the test asked on the way is known: every later buyer
     // of the round is turned away too, asking nothing: in a round over the listed players his entry keeps it, in one
     // of the window his ID (CAbweisungen). A bar of his own and a squad that cannot spare him are asked only where
     // his entry does not list him; the reasons before them hold for either entry.
-    const auto weiseAb = [this, id, &p](bool nurUngelistet = false) {
+    const bool gelistet = Gelistet(p);
+    const auto weiseAb = [this, id, gelistet, &p](bool nurUngelistet = false) {
         if (m_pListe)
             p.abgewiesen = true;
         else
-            m_Abweisungen.WeiseAb(id, p.gelistet, nurUngelistet);
+            m_Abweisungen.WeiseAb(id, gelistet, nurUngelistet);
         return false;
     };
     // A player stays at least a year with a new contract.
-    if (weiss(Rundenwissen::VertragJung)) return weiseAb();
+    if (weiss(SRundenwissen::VertragJung)) return weiseAb();
 
     // A squad exactly at its limit for his part may still take one.
     const int teil = p.teil;
@@ -827,19 +819,19 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
 
     CTeam* const vereinsteam = p.vereinsteam ? p.team : nullptr;
     // A listed player is offered, so nothing else about him stands in the way.
-    if (!p.gelistet) {
+    if (!gelistet) {
         if (m_u8AuslaenderImKader > kAuslaenderHoechstens && p.auslaender) return false;
         if (p.alter > kAlterHoechstens && m_fDurchschnittsalter > kAlterDurchschnittHoechstens) return false;
-        if (!weiss(Rundenwissen::GesperrtBekannt))
-            merke(Rundenwissen::GesperrtBekannt, Rundenwissen::Gesperrt,
+        if (!weiss(SRundenwissen::GesperrtBekannt))
+            merke(SRundenwissen::GesperrtBekannt, SRundenwissen::Gesperrt,
                   (unterEinemJahr(spieler->GetAngestelltSeit()) && !spieler->HatEigenschaft(Eigenschaft::Gierig)) ||
                       spieler->KarriereendeNachVertrag());
-        if (weiss(Rundenwissen::Gesperrt)) return weiseAb(true);
+        if (weiss(SRundenwissen::Gesperrt)) return weiseAb(true);
         if (p.computerteam) {
-            if (!weiss(Rundenwissen::EntbehrlichBekannt))
-                merke(Rundenwissen::EntbehrlichBekannt, Rundenwissen::Entbehrlich,
+            if (!weiss(SRundenwissen::EntbehrlichBekannt))
+                merke(SRundenwissen::EntbehrlichBekannt, SRundenwissen::Entbehrlich,
                       vereinsteam->IstSpielerEntbehrlich(spieler));
-            if (!weiss(Rundenwissen::Entbehrlich)) return weiseAb(true);
+            if (!weiss(SRundenwissen::Entbehrlich)) return weiseAb(true);
         }
     }
 
@@ -853,11 +845,11 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
         if (stand.verkaufsbedarf != 0 && !IstVerkaufsbereit(p, *spieler, *vereinsteam, rolle, stand)) {
             // Needed, and his contract does not make his club willing: only a buyer who wants him as a key player
             // can still change its mind (IstVerkaufsbereit).
-            if (!(stand.wissen & Rundenwissen::Bereit)) {
+            if (!(stand.wissen & SRundenwissen::Bereit)) {
                 if (m_pListe)
                     p.unverkaeuflich = true;
                 else
-                    m_Abweisungen.Unverkaeuflich(id, p.gelistet);
+                    m_Abweisungen.Unverkaeuflich(id, gelistet);
             }
             return false;
         }
@@ -884,13 +876,13 @@ CTransferLogik::NurLesenFuer CTransferLogik::NurNochZuLesen(const SPoolSpieler& 
     const auto weiss = [&stand](std::uint8_t bit) { return (stand.wissen & bit) != 0; };
     // Each question that the test asks only of its first buyer must have been asked, in the order the test asks
     // them; and the rating must ask the buyer nothing (FrageWieDieWertung) that could draw a lot.
-    if (!weiss(Rundenwissen::VertragBekannt) || stand.punkte == -1) return NurLesenFuer::Keinen;
+    if (!weiss(SRundenwissen::VertragBekannt) || stand.punkte == -1) return NurLesenFuer::Keinen;
     if (stand.fragtInternational && m_stKaeufer.internationalSicher < 0) return NurLesenFuer::Keinen;
-    if (!p.gelistet &&
-        !(weiss(Rundenwissen::GesperrtBekannt) && (!p.computerteam || weiss(Rundenwissen::EntbehrlichBekannt))))
+    if (!Gelistet(p) &&
+        !(weiss(SRundenwissen::GesperrtBekannt) && (!p.computerteam || weiss(SRundenwissen::EntbehrlichBekannt))))
         return NurLesenFuer::Keinen;
     if (p.vereinsteam &&
-        (stand.verkaufsbedarf == -1 || (stand.verkaufsbedarf != 0 && !weiss(Rundenwissen::BereitBekannt))))
+        (stand.verkaufsbedarf == -1 || (stand.verkaufsbedarf != 0 && !weiss(SRundenwissen::BereitBekannt))))
         return NurLesenFuer::Keinen;
     return stand.fragtInternational ? NurLesenFuer::DenKaeufer : NurLesenFuer::Alle;
 }
@@ -899,13 +891,14 @@ bool CTransferLogik::IstVerkaufsbereit(const SPoolSpieler& p, CSpieler& spieler,
                                        SRundenstand& stand) {
     // Every buyer of the round asks this of the same needed players; the first asks as before, the rest read it.
     std::uint8_t& wissen = stand.wissen;
-    if (!(wissen & Rundenwissen::BereitBekannt)) {
+    if (!(wissen & SRundenwissen::BereitBekannt)) {
         const CSpielerVertrag* vertrag = spieler.GetLeihvertragObjekt();
         if (!vertrag) vertrag = spieler.GetHauptvertragObjekt();
         bool bereit =
             vertrag && vertrag->GetRestlaufzeitJahre(true) < 2 && spieler.BewerteKader(verkaeufer.GetId()) == 0;
         if (vertrag && vertrag->EndetInDieserSaison()) bereit = true;
-        wissen = static_cast<std::uint8_t>(wissen | Rundenwissen::BereitBekannt | (bereit ? Rundenwissen::Bereit : 0));
+        wissen =
+            static_cast<std::uint8_t>(wissen | SRundenwissen::BereitBekannt | (bereit ? SRundenwissen::Bereit : 0));
     }
     const bool schluesselspieler = rolle == KaderRolle::Superstar || rolle == KaderRolle::Topspieler;
     if (schluesselspieler && !p.verkaeuferBekannt) {
@@ -915,8 +908,8 @@ bool CTransferLogik::IstVerkaufsbereit(const SPoolSpieler& p, CSpieler& spieler,
         p.verkaeuferVorn = m_pStatistik && m_pStatistik->GetVereinsPlatz(verkaeufer.GetId()) < 20;
         p.verkaeuferBekannt = true;
     }
-    const bool willig =
-        (wissen & Rundenwissen::Bereit) != 0 || (rolle == KaderRolle::Superstar && m_iEigeneStufe <= p.verkaeuferStufe);
+    const bool willig = (wissen & SRundenwissen::Bereit) != 0 ||
+                        (rolle == KaderRolle::Superstar && m_iEigeneStufe <= p.verkaeuferStufe);
 
     if (schluesselspieler) {
         // A club sells a key player only to a club well above it.

@@ -1,12 +1,19 @@
 #include "contracts/TransferLogik.h"
+#include "contracts/Transfermarkt.h"
+#include "foundation/Random.h"
 #include "foundation/SyncObject.h"
 #include "game/Logik.h"
 #include "people/Spieler.h"
 #include "support/Strom.h"
+#include "support/Testwelt.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -128,6 +135,43 @@ TEST(TransferPool, APlayerAddedAfterASearchIsFoundAtHisPositionByTheNext) {
     pool.Add(*spieler[1], false, false);
     ASSERT_EQ(pool.spieler[1].schluessel, schluessel);
     EXPECT_EQ(*pool.AnPosition(schluessel), (std::vector<std::size_t>{0, 1}));
+    Verwaltung<CSpieler>().Clear();
+}
+
+// The first search for a position asks the players whose main position it is, not those whose main position the
+// squad analysis counts under it (a central midfielder under the attacking midfield, the wide attacking and
+// defensive midfielders under the midfield's flanks, a withdrawn striker under the centre-forwards).
+TEST(TransferPool, APositionsPlayersAreThoseWhoseMainPositionItIs) {
+    GetLogik()->SetDatum(CDatum(2007, 7, 10));
+    using enum IdealpositionTyp;
+    constexpr std::array kGesucht{MittelfeldZentral, MittelfeldOffensiv, OffensivAussen, DefensivAussen,
+                                  MittelfeldAussen,  HaengendeSpitze,    Mittelstuermer};
+    // Players of random skills, until one of each position is found.
+    std::map<IdealpositionTyp, CSpieler*> nachPosition;
+    for (int versuch = 0; versuch < 20000 && nachPosition.size() < kGesucht.size(); ++versuch) {
+        CSpieler* s = CSpieler::ErzeugeImRegister();
+        s->SetGeburtsdatum(CDatum(1984, 5, 1).GetJulianisch());
+        s->SetMannschaftsteil(MannschaftsteilTyp::Mittelfeld);
+        for (std::int32_t f = s->GetErsteFaehigkeit(); f <= s->GetLetzteFaehigkeit(); ++f)
+            s->SetFaehigkeit(f, 1 + Zufall(15), false);
+        s->SetFaehigkeit(s->GetErsteFaehigkeit(), 1 + Zufall(15));
+        const IdealpositionTyp position = s->GetBestePosition();
+        if (std::find(kGesucht.begin(), kGesucht.end(), position) != kGesucht.end() && !nachPosition.contains(position))
+            nachPosition[position] = s;
+    }
+    ASSERT_EQ(nachPosition.size(), kGesucht.size());
+    CTransferLogik::SPool pool;
+    for (const IdealpositionTyp position : kGesucht) pool.Add(*nachPosition[position], false, false);
+    pool.OrdneNachStaerke();
+    for (std::size_t platz = 0; platz < kGesucht.size(); ++platz) {
+        const int position = Zahl(kGesucht[platz]);
+        ASSERT_NE(pool.AnPosition(position), nullptr) << position;
+        EXPECT_EQ(*pool.AnPosition(position), std::vector<std::size_t>{platz}) << position;
+        const auto mitStaerke = pool.nachPositionUndStaerke.find(position);
+        ASSERT_NE(mitStaerke, pool.nachPositionUndStaerke.end()) << position;
+        ASSERT_EQ(mitStaerke->second.size(), 1u) << position;
+        EXPECT_EQ(mitStaerke->second[0].platz, platz) << position;
+    }
     Verwaltung<CSpieler>().Clear();
 }
 
@@ -322,4 +366,41 @@ TEST(TransferAbweisung, AMarkHoldsForTheEntriesAskedAsItWasAndOnlyUntilWhatTheRo
             }
         }
     }
+}
+
+// The analysis of a buyer's squad may put its surplus players on the transfer list while a round runs, after other
+// buyers' pools have taken them in. A test of such a player later in the round finds him listed, and so asks none of
+// the bars that only an unlisted player must pass (his stay, his career, his squad's consent).
+TEST(TransferRundeWelt, APlayerListedByHisSquadsAnalysisIsTestedAsListedForTheRestOfTheRound) {
+    CTestwelt welt{{LaenderTyp::GER, LaenderTyp::ENG, LaenderTyp::ESP, LaenderTyp::ITA, LaenderTyp::FRA},
+                   3,
+                   "5",
+                   CTestwelt::Fragen::Offen};
+    ASSERT_TRUE(welt.bereit);
+    using W = CTransferLogik::SRundenwissen;
+    constexpr std::uint8_t kUngelistet = W::GesperrtBekannt | W::EntbehrlichBekannt;
+    CTransferLogik& logik = *CTransferLogik::Instance();
+    CTransfermarkt& markt = GetLogik()->Transfermarkt();
+    const auto gelistete = [&markt] {
+        std::set<std::int32_t> ids;
+        markt.FuerAlleEintraege([&](std::int32_t id, const STransferEintrag&) { ids.insert(id); });
+        return ids;
+    };
+    int imLaufGelistetUndGetestet = 0, ungelistetGetestet = 0;
+    for (int tag = 0; tag < 7; ++tag) {
+        // The cycle begins with every squad analysed, its surplus listed. On the later days the listings have lapsed,
+        // and the analyses of the round's squads list their surplus again, after some pools have taken them in.
+        if (tag > 0)
+            for (const std::int32_t id : gelistete()) markt.RemoveSpieler(id, false);
+        const std::set<std::int32_t> vorher = gelistete();
+        logik.BearbeiteTransferfenster(tag == 0);
+        markt.FuerAlleEintraege([&](std::int32_t id, const STransferEintrag&) {
+            const CTransferLogik::SRundenstand stand = logik.GetRundenstand(id);
+            ungelistetGetestet += (stand.wissen & kUngelistet) != 0;
+            imLaufGelistetUndGetestet += !vorher.contains(id) && stand.wissen != 0;
+        });
+    }
+    EXPECT_EQ(ungelistetGetestet, 0);
+    // The round's analyses list players, and some of them are tested afterwards.
+    EXPECT_GT(imLaufGelistetUndGetestet, 0);
 }
