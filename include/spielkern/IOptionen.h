@@ -27,7 +27,7 @@ public:
     virtual std::int32_t Set(std::int32_t option, const void* wert) = 0;
     /// Writes the 8-byte record and returns the number of bytes written.
     virtual std::uint32_t Speichern(std::FILE* datei) const = 0;
-    /// Reads the 8-byte record and returns the number of bytes read.
+    /// Reads the 8-byte record and returns the number of bytes read; a record cut short changes no option.
     virtual std::uint32_t Laden(std::FILE* datei) = 0;
     virtual bool GetOption15() const = 0;
     virtual ~IOptionen() = default;

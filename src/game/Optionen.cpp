@@ -141,7 +141,11 @@ std::uint32_t COptionen::Speichern(std::FILE* datei) const {
 
 std::uint32_t COptionen::Laden(std::FILE* datei) {
     if (!GetLogik()->WarteAufSpeichern()) return 0;
-    return static_cast<std::uint32_t>(std::fread(&Werte(), 1, sizeof(COptionenWerte), datei));
+    // A record cut short would leave options of two games side by side: it changes none of them.
+    COptionenWerte gelesen;
+    const std::size_t n = std::fread(&gelesen, 1, sizeof gelesen, datei);
+    if (n == sizeof gelesen) Werte() = gelesen;
+    return static_cast<std::uint32_t>(n);
 }
 
 void SEntwicklerOptionen::SetzeDatensatz(std::string name) {

@@ -5,6 +5,7 @@
 #include "foundation/Register.h"
 #include "foundation/SyncObject.h"
 #include "game/BefehlsHandler.h"
+#include "game/Optionen.h"
 #include "match/Spielbericht.h"
 #include "people/NaechsteSpieleMerker.h"
 #include "spielkern/Spielstand.h"
@@ -15,12 +16,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -371,6 +374,37 @@ TEST(Logik, ATeamsMatchOfTheDayIsTheFirstPreparedOfItsMatchesThatStillExists) {
 }
 
 // The sections follow each other in a fixed order, and a client's copy carries no text tables.
+// The front end keeps the options in a file of its own; a record that the file holds only in part changes none.
+TEST(Logik, OptionsReadBackWholeOrNotAtAll) {
+    auto& optionen = static_cast<COptionen&>(*GetLogik()->GetOptionen());
+    const COptionenWerte vorher = optionen.Werte();
+    ASSERT_TRUE(optionen.GetTrainerpruefung());
+    const std::int32_t aus = 0;
+    optionen.Set(14, &aus);
+    std::FILE* datei = std::tmpfile();
+    ASSERT_NE(datei, nullptr);
+    ASSERT_EQ(optionen.Speichern(datei), sizeof(COptionenWerte));
+    const COptionenWerte gespeichert = optionen.Werte();
+    for (const long laenge : {long{sizeof(COptionenWerte)} - 1, 0L}) {
+        optionen.Werte() = vorher;
+        std::rewind(datei);
+        std::FILE* kurz = std::tmpfile();
+        std::vector<char> bytes(static_cast<std::size_t>(laenge));
+        ASSERT_EQ(std::fread(bytes.data(), 1, bytes.size(), datei), bytes.size());
+        std::fwrite(bytes.data(), 1, bytes.size(), kurz);
+        std::rewind(kurz);
+        EXPECT_EQ(optionen.Laden(kurz), static_cast<std::uint32_t>(laenge));
+        EXPECT_EQ(std::memcmp(&optionen.Werte(), &vorher, sizeof vorher), 0) << laenge;
+        std::fclose(kurz);
+    }
+    std::rewind(datei);
+    EXPECT_EQ(optionen.Laden(datei), sizeof(COptionenWerte));
+    EXPECT_EQ(std::memcmp(&optionen.Werte(), &gespeichert, sizeof gespeichert), 0);
+    EXPECT_FALSE(optionen.GetTrainerpruefung());
+    std::fclose(datei);
+    optionen.Werte() = vorher;
+}
+
 TEST(Spielstand, AnEmptyWorldSendsItsRegistriesInTheirOrder) {
     LeereWelt();
     CSpielstand paket;
