@@ -61,6 +61,8 @@ void SpieleErsteSaison() {
         CTestwelt& welt;
         ~SOhneAntwort() { welt.Antwort = nullptr; }
     } ohneAntwort{welt};
+    // The mid-season mail comes to the manager who is in office at the season's middle: the board keeps faith.
+    welt.vorstandHaeltZuIhm = true;
     std::set<std::tuple<std::string, std::uint32_t, std::vector<std::int32_t>>> gesehen;
     while (welt.logik->GetDatum()->GetJulianisch() < CDatum(jahr, 6, 30).GetJulianisch()) {
         welt.Spiele(1);
