@@ -627,6 +627,12 @@ std::int32_t Teile::HandleBefehl(VereinsbestandteileBefehl befehl, CBefehlsDaten
 PersonalErgebnis Teile::PersonalBefehl(VereinsbestandteileBefehl befehl, CAngestellte* angestellter) {
     using B = VereinsbestandteileBefehl;
     if (!angestellter) return PersonalErgebnis::Nichts;
+    // Hired is only someone whom no club employs: never another club's staff, nor a human manager.
+    const bool einstellen = befehl == B::SofortEinstellen || befehl == B::ZumSaisonendeEinstellen;
+    if (einstellen && (angestellter->GetVereinId() != -1 || Finde<CUser>(angestellter->GetId())))
+        return PersonalErgebnis::Nichts;
+    if (befehl == B::ZumSaisonendeEntlassen && (!GetVerein() || !GetVerein()->HatAngestellten(angestellter)))
+        return PersonalErgebnis::Nichts;
     if (befehl == B::SofortEinstellen) return StelleEin(angestellter);
     std::vector<std::int32_t>& liste = befehl == B::ZumSaisonendeEinstellen ? m_viEinstellungen : m_viEntlassungen;
     if (IstVorgemerkt(liste, angestellter->GetAngestellterTyp())) return PersonalErgebnis::SchonVorgemerkt;

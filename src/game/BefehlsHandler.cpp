@@ -106,6 +106,20 @@ T* AlsObjekt(void* daten, std::uint32_t groesse) {
     return groesse >= sizeof(T) ? static_cast<T*>(daten) : nullptr;
 }
 
+/// A command of this instance to a manager, or a script call for him, names only what is his: of several managers
+/// who play at one machine, none acts for another. A manager alone in the game keeps the answers of the commands
+/// themselves.
+bool NenntFremdes(Adressat adressat, std::int32_t id, std::uint32_t code, const void* daten, std::uint32_t groesse) {
+    if (GetAnzahlUser() < 2) return false;
+    const std::optional<std::int32_t> absender = AbsenderDesBefehls(adressat, id);
+    // The addressee is named by his own ID from here on, whether the front end gave his place or his ID.
+    if (!absender || NenntNurEigenes(*absender, adressat, *absender, code, CBefehlsDaten(daten, daten ? groesse : 0)))
+        return false;
+    DebugLog("command %08x to %d/%d names what is not manager %d's: refused", code, static_cast<int>(adressat), id,
+             *absender);
+    return true;
+}
+
 std::uint8_t Verbrauche(std::uint8_t& zaehler) { return zaehler > 0 ? --zaehler : zaehler; }
 
 std::int32_t NimmVonTransferliste(std::int32_t spielerId) {
@@ -148,6 +162,7 @@ bool CBefehlsHandler::IstLokal(std::uint32_t code) {
 
 std::int32_t CBefehlsHandler::SendeBefehl(Adressat adressat, std::int32_t id, std::uint32_t code, void* daten,
                                           std::uint32_t groesse) {
+    if (NenntFremdes(adressat, id, code, daten, groesse)) return BEFEHL_ABGELEHNT;
     const std::int32_t ergebnis = FuehreAus(adressat, id, code, daten, groesse);
     if (!IstLokal(code) && IstNetzwerkspiel()) {
         g_Sync.aenderungenOffen = true;
@@ -159,6 +174,7 @@ std::int32_t CBefehlsHandler::SendeBefehl(Adressat adressat, std::int32_t id, st
 
 std::int32_t CBefehlsHandler::SendeAnfrage(Adressat adressat, std::int32_t id, std::uint32_t code, void* daten,
                                            std::uint32_t groesse) {
+    if (NenntFremdes(adressat, id, code, daten, groesse)) return BEFEHL_ABGELEHNT;
     std::int32_t ergebnis = FuehreAus(adressat, id, code, daten, groesse);
     if (IstLokal(code) || !g_Sync.client || !IstNetzwerkspiel()) return ergebnis;
 

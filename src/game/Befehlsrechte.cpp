@@ -2,6 +2,7 @@
 
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
+#include "contracts/TrainerVertrag.h"
 #include "contracts/Verhandlung.h"
 #include "economy/Werbeangebot.h"
 #include "game/Ereignis.h"
@@ -10,6 +11,9 @@
 #include "match/Spielbericht.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
+#include "people/Trainer.h"
+#include "spielkern/IWerbevertrag.h"
+#include "spielkern/ZornaPacket.h"
 #include "spielkern/befehle/AngestelltenBefehle.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/SpielberechnungBefehle.h"
@@ -24,8 +28,10 @@
 #include "teams/Team.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -76,16 +82,27 @@ constexpr Adressat Familie(Adressat art) {
 constexpr SBezug An(Bezug bezug, std::uint16_t stelle) { return {bezug, stelle}; }
 
 /// A command on the sender's own addressee, whose data may name more that must be his.
-template <class B>
-SBefehlsrecht Eigen(B code, SBezug a = {}, SBezug b = {}) {
+template <class B, class... Bz>
+SBefehlsrecht Eigen(B code, Bz... weitere) {
     constexpr Adressat art = ArtVon<B>();
-    return {art, static_cast<std::uint32_t>(code), Befehlsrecht::Manager, {SBezug{AdressatBezug(art)}, a, b}};
+    return {art, static_cast<std::uint32_t>(code), Befehlsrecht::Manager, {SBezug{AdressatBezug(art)}, weitere...}};
+}
+
+/// A command on an addressee that must be the sender's in a narrower sense than its kind says.
+template <class B, class... Bz>
+SBefehlsrecht Als(Bezug adressat, B code, Bz... weitere) {
+    return {ArtVon<B>(), static_cast<std::uint32_t>(code), Befehlsrecht::Manager, {SBezug{adressat}, weitere...}};
 }
 
 /// A command that any manager may give, whatever its addressee; what its data names may still have to be his.
-template <class B>
-SBefehlsrecht Frei(B code, SBezug a = {}, SBezug b = {}, SBezug c = {}) {
-    return {ArtVon<B>(), static_cast<std::uint32_t>(code), Befehlsrecht::Manager, {a, b, c}};
+template <class B, class... Bz>
+SBefehlsrecht Frei(B code, Bz... weitere) {
+    return {ArtVon<B>(), static_cast<std::uint32_t>(code), Befehlsrecht::Manager, {weitere...}};
+}
+
+SBefehlsrecht Mit(Datenpruefung pruefung, SBefehlsrecht recht) {
+    recht.pruefung = pruefung;
+    return recht;
 }
 
 template <class B>
@@ -130,7 +147,8 @@ std::vector<SBefehlsrecht> BaueTabelle() {
         for (const LiveBefehl code : {SpieleHolen, Fortsetzen, TeamsAktualisieren, HoleWert, Pause})
             t.push_back(Frei(code));
         t.push_back(Frei(Wechsel, An(Bezug::Spieler, offsetof(SLiveWechsel, spielerA)),
-                         An(Bezug::Spieler, offsetof(SLiveWechsel, spielerB))));
+                         An(Bezug::Spieler, offsetof(SLiveWechsel, spielerB)),
+                         An(Bezug::Spielbericht, offsetof(SLiveWechsel, spielId))));
         t.push_back(Frei(SetzeWert, An(Bezug::Spielbericht, offsetof(SLiveWert, spielId))));
     }
     {
@@ -147,19 +165,33 @@ std::vector<SBefehlsrecht> BaueTabelle() {
         using enum TeamBefehl;
         AlleEigen(t, SetzeJugendsystem, BenenneSystem0, BenenneSystem1, BenenneSystem2, BenenneSystem3, BenenneSystem4,
                   SetzeSystem, SetzeManagerSystem, VerschiebePosition, VerschiebeManagerPosition, TauschePlaetze,
-                  StelleSpielerAuf, SpeichereManagerSystem, UebernehmeTeamSystem, SpeichereTeamSystem, LadeTeamSystem,
-                  LadeManagerSystem, NimmAusElf, SetzeAufBank, LeereBankplatz, TaktikAngriffsgewicht2,
-                  TaktikAngriffsgewicht1, TaktikAngriffsgewicht0, TaktikEinsatz, TaktikGrundausrichtung,
-                  TaktikSpielweise, TaktikAngriffsgewicht3, TaktikSchalter0, TaktikDrangphase, TaktikSchalter1,
-                  TaktikAbseitsfalle, TaktikRaumaufteilung, TaktikGeschonterSpieler, TaktikSpielmacher,
-                  TaktikZusatzwert, SetzeAufstellungsvorgabe, AddZuTrainingsgruppe, SetzeGruppentraining,
-                  KopierePlanInGruppe, SetzeTorwartSchwerpunkt, ImportiereTrainingsplan, NeuerTrainingsplan,
-                  SetzeTrainingsplan, EntferneTrainingsplan, VereinbareFreundschaftsspiel, AddManndeckung,
-                  EntferneManndeckung, LoescheManndeckungen, LadeSystemDatei, FordereFormSchub, LadeTrainingsplaene,
-                  LeereTrainingsgruppen, Auswechseln, BestimmeKapitaen, SetzeKapitaen, SetzeElfplatz, SetzeBankplatz,
-                  NimmVonBank, AnspracheVorDemSpiel, AnspracheZurHalbzeit, AnspracheNachDemSpiel, WechsleKapitaen,
+                  SpeichereManagerSystem, UebernehmeTeamSystem, SpeichereTeamSystem, LadeTeamSystem, LadeManagerSystem,
+                  LeereBankplatz, TaktikAngriffsgewicht2, TaktikAngriffsgewicht1, TaktikAngriffsgewicht0, TaktikEinsatz,
+                  TaktikGrundausrichtung, TaktikSpielweise, TaktikAngriffsgewicht3, TaktikSchalter0, TaktikDrangphase,
+                  TaktikSchalter1, TaktikAbseitsfalle, TaktikRaumaufteilung, TaktikZusatzwert, SetzeAufstellungsvorgabe,
+                  SetzeGruppentraining, KopierePlanInGruppe, SetzeTorwartSchwerpunkt, ImportiereTrainingsplan,
+                  NeuerTrainingsplan, SetzeTrainingsplan, EntferneTrainingsplan, LoescheManndeckungen, LadeSystemDatei,
+                  FordereFormSchub, LadeTrainingsplaene, LeereTrainingsgruppen, BestimmeKapitaen,
                   BestimmeKapitaenMitGrund, VorabendTaktikbesprechung, VorabendFormanalyse, VorabendGegneranalyse,
                   VorabendGenaueGegneranalyse, BenenneTrainingsplan, BucheTrainingslager);
+        // A team lines up, rests, marks with and talks to its own players in its own matches.
+        for (const TeamBefehl code :
+             {StelleSpielerAuf, NimmAusElf, SetzeAufBank, SetzeElfplatz, SetzeBankplatz, NimmVonBank, SetzeKapitaen,
+              WechsleKapitaen, TaktikGeschonterSpieler, TaktikSpielmacher, AddManndeckung, EntferneManndeckung})
+            t.push_back(Eigen(code, spieler0));
+        t.push_back(Eigen(AddZuTrainingsgruppe, An(Bezug::Spieler, offsetof(SWertepaarBefehl, m_iZweiter))));
+        t.push_back(Eigen(Auswechseln, An(Bezug::Spieler, offsetof(SAuswechslungBefehl, m_iRausId)),
+                          An(Bezug::Spieler, offsetof(SAuswechslungBefehl, m_iReinId)),
+                          An(Bezug::Spielbericht, offsetof(SAuswechslungBefehl, m_iSpielberichtId))));
+        t.push_back(
+            Eigen(AnspracheVorDemSpiel, An(Bezug::Spielbericht, offsetof(SAnspracheBefehl, m_iSpielberichtId))));
+        for (const TeamBefehl code : {AnspracheZurHalbzeit, AnspracheNachDemSpiel})
+            t.push_back(Eigen(code, An(Bezug::Spielbericht, offsetof(SAnspracheBefehl, m_iSpielberichtId)),
+                              An(Bezug::Spieler, offsetof(SAnspracheBefehl, m_iSpielerId))));
+        // A friendly is booked at once, fee and all: never into the fixtures of another human manager's team.
+        t.push_back(Eigen(VereinbareFreundschaftsspiel,
+                          An(Bezug::Team, offsetof(SFreundschaftsspielAnfrage, m_iTeamId)),
+                          An(Bezug::FreiesTeam, offsetof(SFreundschaftsspielAnfrage, m_iGegnerId))));
         // They write files of the instance that gives them.
         t.push_back(Server(SpeichereSystemDatei));
         t.push_back(Server(SpeichereTrainingsplaene));
@@ -167,32 +199,48 @@ std::vector<SBefehlsrecht> BaueTabelle() {
     t.push_back(Frei(TransfermarktBefehl::EntferneSpieler, spieler0));
     {
         using enum UserBefehl;
-        AlleEigen(
-            t, Aufstellungsassistent, AufstellungsModus, TeamAufstellen, ErsatzbankModus, AufstellungsWert,
-            Taktikassistent, Schalter2, Schalter3, AssistentZustand, Schalter6, Schalter7, AnspracheEinstellung,
-            SetAssistentenwert, GetAssistentenwert, StandardWerte, StandardSpieler, Managerwert, Managerschalter,
-            VorbereitungsMassnahme, TaktischeVerschiebung, FernsehgeldWunsch, HalbzeitprogrammKosten, Teampraemie,
-            Siegpraemie, Schalter9, Schalter10, Startwert, Nationalteamwert, Trainingsassistent, TrainingsplanLeeren,
-            TrainingsplanBenennen, TrainingsplanEinheit, TrainingsplanAnwenden, TerminEintragen, TerminEntfernen,
-            Veranstaltung, Spielbeobachtung, Probetraining, Vereinsverhandlung, Autogrammstunde, Verbandstermin,
-            Fanclubtreffen, Einzelgespraech, Vertragsgespraech, StadionnamenVerkauf, Sponsorentermin, Fortbildung,
-            EMailGelesen, ArchivEMailGelesen, EMailAufbewahrung, ZusatzstatusSetzen, EinmaligeMassnahme,
-            ZusatzstatusLoeschen, InterviewAntwort, MeldungenLoeschen, AngeboteBereinigen, SpielVerlassen,
-            Vertrauensfrage, UmVertrauenBitten, EreignisZaehlen, Dopingtest, AktionZaehlen, EMailLoeschen,
-            ArchivEMailLoeschen, AlleEMailsLoeschen, Ruecktritt, Mannschaftsversprechen, PersonalSofortEinstellen,
-            PersonalZumSaisonendeEinstellen, PersonalSofortEntlassen, PersonalZumSaisonendeEntlassen,
-            BesitzPersonalSofortEinstellen, BesitzPersonalZumSaisonendeEinstellen, BesitzPersonalSofortEntlassen,
-            BesitzPersonalZumSaisonendeEntlassen, Vereinstext, GelaendeVorschlag, VereinAufgeben, Vorgabe, Praemie,
-            Investieren, TopSpielerVerkaufen, Trainergespraech, PersonalFortbildung, ArbeitsmarktFuellen, Nachschiessen,
-            AufstellungVorgeben, AufstellungVorschlagen, Beobachten, SpielerVormerken, BesitzName, BesitzKurzform,
-            BesitzAbkuerzung, BesitzLogoKlein, BesitzLogo, TribueneBauen, StadionAusbauen, Blockbau, ZielBewerten,
-            SpracheLernen, Lebensstil, Spende, StiftungGruenden, StiftungAufstocken, StatussymbolKaufen, Wertepaar,
-            Abzweigung, SchwarzgeldAnVerein, SchwarzgeldEinzahlen, Bild, Privatvermoegen, IllegalerKontakt,
-            Einstellung1, Einstellung2, Einstellung3, AntwortKompetenzepisode, AntwortGehaltsverzicht,
-            AntwortSchwarzeKasse, StatusA, StatusB, PrivatstatusUmschalten, Faehigkeiten, IllegaleAktion,
-            VerhandlungsterminPruefen, VertragBeenden, SpielerEntlassen, VertragVerlaengern, LeihvertragUebernehmen,
-            AufVereinsoptionenVerzichten, Wunschspieler, Streichkandidat, AufTransferliste, AufLeihliste,
-            AufLeihlisteLang, TrainervertragAendern, TrainervertragAnnehmen, TrainervertragAblehnen);
+        AlleEigen(t, Aufstellungsassistent, AufstellungsModus, ErsatzbankModus, AufstellungsWert, Taktikassistent,
+                  Schalter2, Schalter3, AssistentZustand, Schalter6, Schalter7, AnspracheEinstellung,
+                  SetAssistentenwert, GetAssistentenwert, StandardWerte, Managerwert, Managerschalter,
+                  VorbereitungsMassnahme, TaktischeVerschiebung, FernsehgeldWunsch, HalbzeitprogrammKosten, Teampraemie,
+                  Siegpraemie, Schalter9, Schalter10, Startwert, Nationalteamwert, Trainingsassistent,
+                  TrainingsplanLeeren, TrainingsplanBenennen, TrainingsplanEinheit, TrainingsplanAnwenden,
+                  TerminEintragen, TerminEntfernen, Veranstaltung, Spielbeobachtung, Probetraining, Autogrammstunde,
+                  Verbandstermin, Fanclubtreffen, Vertragsgespraech, StadionnamenVerkauf, Fortbildung, EMailGelesen,
+                  ArchivEMailGelesen, EMailAufbewahrung, ZusatzstatusSetzen, EinmaligeMassnahme, ZusatzstatusLoeschen,
+                  InterviewAntwort, MeldungenLoeschen, AngeboteBereinigen, SpielVerlassen, Vertrauensfrage,
+                  UmVertrauenBitten, EreignisZaehlen, Dopingtest, AktionZaehlen, EMailLoeschen, ArchivEMailLoeschen,
+                  AlleEMailsLoeschen, Ruecktritt, Mannschaftsversprechen, Vereinstext, GelaendeVorschlag,
+                  VereinAufgeben, Vorgabe, Praemie, Investieren, TopSpielerVerkaufen, Trainergespraech,
+                  ArbeitsmarktFuellen, Nachschiessen, Beobachten, SpielerVormerken, BesitzName, BesitzKurzform,
+                  BesitzAbkuerzung, BesitzLogoKlein, BesitzLogo, TribueneBauen, StadionAusbauen, Blockbau, ZielBewerten,
+                  SpracheLernen, Lebensstil, Spende, StiftungGruenden, StiftungAufstocken, StatussymbolKaufen,
+                  Wertepaar, Abzweigung, SchwarzgeldAnVerein, SchwarzgeldEinzahlen, Bild, Privatvermoegen,
+                  IllegalerKontakt, Einstellung1, Einstellung2, Einstellung3, AntwortKompetenzepisode,
+                  AntwortGehaltsverzicht, AntwortSchwarzeKasse, StatusA, StatusB, PrivatstatusUmschalten, Faehigkeiten,
+                  IllegaleAktion, VerhandlungsterminPruefen, AufVereinsoptionenVerzichten, Wunschspieler);
+        t.push_back(Eigen(TeamAufstellen, An(Bezug::Team, 0)));
+        t.push_back(Eigen(Einzelgespraech, An(Bezug::Spieler, offsetof(SEinzelgespraechBefehl, spielerId))));
+        // What he does with a player's contract, he does with his own club's players.
+        for (const UserBefehl code : {VertragBeenden, SpielerEntlassen, VertragVerlaengern, LeihvertragUebernehmen,
+                                      Streichkandidat, AufTransferliste, AufLeihliste, AufLeihlisteLang})
+            t.push_back(Eigen(code, spieler0));
+        // He hires someone free, and dismisses or trains his own club's staff.
+        for (const UserBefehl code : {PersonalSofortEinstellen, PersonalZumSaisonendeEinstellen,
+                                      BesitzPersonalSofortEinstellen, BesitzPersonalZumSaisonendeEinstellen})
+            t.push_back(Eigen(code, An(Bezug::FreiesPersonal, 0)));
+        for (const UserBefehl code :
+             {PersonalSofortEntlassen, PersonalZumSaisonendeEntlassen, BesitzPersonalSofortEntlassen,
+              BesitzPersonalZumSaisonendeEntlassen, PersonalFortbildung})
+            t.push_back(Eigen(code, An(Bezug::Person, 0)));
+        for (const UserBefehl code : {TrainervertragAendern, TrainervertragAnnehmen, TrainervertragAblehnen})
+            t.push_back(Eigen(code, An(Bezug::Trainervertrag, 0)));
+        // A job talk is with a club that no other human runs.
+        t.push_back(Eigen(Vereinsverhandlung, An(Bezug::FreierVerein, offsetof(STerminBefehl, wert))));
+        t.push_back(Mit(Datenpruefung::Standardspieler, Eigen(StandardSpieler)));
+        t.push_back(Mit(Datenpruefung::Sponsorentermin, Eigen(Sponsorentermin)));
+        for (const UserBefehl code : {AufstellungVorgeben, AufstellungVorschlagen})
+            t.push_back(Mit(Datenpruefung::Aufstellungsvorgabe, Eigen(code)));
         // Taking over a club dismisses its manager: never a club that another human runs.
         t.push_back(Eigen(VereinUebernehmen, An(Bezug::FreierVerein, 0)));
         // Files of the instance that gives them.
@@ -208,10 +256,9 @@ std::vector<SBefehlsrecht> BaueTabelle() {
                   Vorstandsvertrauen, BudgetsSetzen, StrafenNeuBerechnen, StrafenLeeren, StrafeHinzufuegen,
                   JugendEtatErhoehen, Kartenpreise, AnlageZuruecksetzen, AnlageBauen, Sonderblock, StadionWertA,
                   PlanungVerwerfen, DachBauen, DachAbreissen, DachArt, SektionBauen, SektionAbreissen, SitzplatzSetzen,
-                  ErweiterungBauen, SitzplaetzeUmbauen, BlockRenovieren, Sichtungsreise, Spielersuche,
-                  Spielerbeobachtung, Intensivbeobachtung, Transfervorbereitung, ScoutZurueckrufen, Heimspielaktion,
-                  Fanaktion, Fanbetreuung, FanbeauftragterAufgabe, BudgetAufstocken, Budgetanfrage, Boersengang,
-                  AktienVerkaufen, BoerseVerlassen);
+                  ErweiterungBauen, SitzplaetzeUmbauen, BlockRenovieren, Sichtungsreise, Heimspielaktion, Fanaktion,
+                  Fanbetreuung, FanbeauftragterAufgabe, BudgetAufstocken, Budgetanfrage, Boersengang, AktienVerkaufen,
+                  BoerseVerlassen);
         // What a club does with one of its players or staff, it does with its own only.
         for (const VereinBefehl code :
              {SpielerEntlassen, SpielerZuProfis, SpielerZuAmateuren, PsychoEinzelgespraech, PhysioReha,
@@ -219,6 +266,11 @@ std::vector<SBefehlsrecht> BaueTabelle() {
             t.push_back(Eigen(code, spieler0));
         t.push_back(Eigen(SpielerVerschieben, An(Bezug::Spieler, offsetof(SVerschiebeBefehl, m_iSpielerId))));
         t.push_back(Eigen(Fortbildung, An(Bezug::Person, 0)));
+        // A scout of his own watches any player.
+        t.push_back(Eigen(Spielersuche, An(Bezug::Person, offsetof(SSuchkriterien, m_iScoutId))));
+        for (const VereinBefehl code : {Spielerbeobachtung, Intensivbeobachtung, ScoutZurueckrufen})
+            t.push_back(Eigen(code, An(Bezug::Person, offsetof(SSpielerAuftrag, m_iScoutId))));
+        t.push_back(Eigen(Transfervorbereitung, An(Bezug::Person, offsetof(SBeobachtungsAuftrag, m_iScoutId))));
         // A club is bought by its buyer, and only one that no other human runs or owns.
         t.push_back(
             Frei(VereinKaufen, An(Bezug::User, offsetof(SVereinskaufBefehl, m_iUserId)), SBezug{Bezug::FreierVerein}));
@@ -226,8 +278,15 @@ std::vector<SBefehlsrecht> BaueTabelle() {
     {
         using enum VereinsbestandteileBefehl;
         AlleEigen(t, PreisSitzUeberdacht, DauerkartenProzent, PreisSitzOffen, PreisStehUeberdacht, PreisStehOffen,
-                  PreisLoge, KandidatenFreigeben, SofortEinstellen, ZumSaisonendeEinstellen, TrainerEntlassen,
-                  PrognoseBerechnen, Kartenpreise, Marketingtour);
+                  PreisLoge, KandidatenFreigeben, TrainerEntlassen, PrognoseBerechnen, Kartenpreise);
+        for (const VereinsbestandteileBefehl code : {SofortEinstellen, ZumSaisonendeEinstellen})
+            t.push_back(Eigen(code, An(Bezug::FreiesPersonal, 0)));
+        // The tour's friendlies are his own team's matches.
+        const auto spiel = [](std::size_t i) {
+            return An(Bezug::Spielbericht,
+                      static_cast<std::uint16_t>(offsetof(SMarketingtour, m_aiSpielIds) + i * sizeof(std::int32_t)));
+        };
+        t.push_back(Eigen(Marketingtour, spiel(0), spiel(1), spiel(2), spiel(3), spiel(4)));
         for (const VereinsbestandteileBefehl code : {SofortEntlassen, ZumSaisonendeEntlassen})
             t.push_back(Eigen(code, An(Bezug::Person, 0)));
         for (const VereinsbestandteileBefehl code : {BonusspielerEntfernen, BonusspielerHinzufuegen})
@@ -235,11 +294,16 @@ std::vector<SBefehlsrecht> BaueTabelle() {
     }
     {
         using enum VerhandlungsBefehl;
-        AlleEigen(t, SchlageSchlussterminVor, PlaneAbloesegespraech, SetzeVertragsbedingungen, SendeTransferangebot,
-                  SetzeWechselbedingungen, SchliesseLeiheAb, SendeGehaltsangebot, VerschiebeTreffen, VereinbareTreffen,
-                  UebernimmFixeAbloese);
+        // The offers, the terms, the meetings with the player and the loan are the steps of the side that wants him.
+        for (const VerhandlungsBefehl code :
+             {SchlageSchlussterminVor, SetzeVertragsbedingungen, SendeTransferangebot, SetzeWechselbedingungen,
+              SendeGehaltsangebot, VerschiebeTreffen, VereinbareTreffen, UebernimmFixeAbloese})
+            t.push_back(Als(Bezug::Kaeuferseite, code));
+        t.push_back(Mit(Datenpruefung::Leihe, Als(Bezug::Kaeuferseite, SchliesseLeiheAb)));
+        t.push_back(Als(Bezug::Unterschrift, PlaneAbloesegespraech));
         // Anyone may ask for a player, for a team of his own.
-        t.push_back(Frei(Beginne, An(Bezug::Team, offsetof(SVerhandlungsBeginn, aufnehmendesTeam))));
+        t.push_back(Mit(Datenpruefung::Verhandlungsbeginn, Frei(Beginne)));
+        // Either side may break the talks off.
         for (const VerhandlungsBefehl code : {Abbrechen, AbbrechenUndAblehnen})
             t.push_back(Frei(code, An(Bezug::Verhandlung, SBezug::DATEN_ODER_ADRESSAT)));
     }
@@ -264,8 +328,9 @@ public:
         case Bezug::Verein: return Verein(id);
         case Bezug::Team: return Team(id);
         case Bezug::Spieler: {
+            // A national coach lines up and talks to the players whom his country calls up.
             const CSpieler* const spieler = Finde<CSpieler>(id);
-            return spieler && Verein(spieler->GetVereinId());
+            return spieler && (Verein(spieler->GetVereinId()) || Team(spieler->GetNationalteamId()));
         }
         case Bezug::Person: {
             const CAngestellte* const person = Finde<CAngestellte>(id);
@@ -288,14 +353,72 @@ public:
             const CWerbeangebot* const angebot = Finde<CWerbeangebot>(id);
             return angebot && Team(angebot->GetTeamId());
         }
-        case Bezug::FreierVerein:
-            return m_pUser && Finde<CVerein>(id) && std::ranges::none_of(AlleUser(), [&](const CUser* user) {
-                       const CVerein* const besitz = user->GetBesitzvereinObjekt();
-                       return user != m_pUser && (user->GetVereinId() == id || (besitz && besitz->GetId() == id));
-                   });
+        case Bezug::FreierVerein: return m_pUser && Finde<CVerein>(id) && !FremderManagerVon(id);
+        case Bezug::FreiesTeam: {
+            const CKader* const kader = id == -1 ? nullptr : Finde<CKader>(id);
+            return m_pUser && kader && (kader->GetVereinId() == -1 || !FremderManagerVon(kader->GetVereinId()));
+        }
+        case Bezug::FreiesPersonal: {
+            const CAngestellte* const person = Finde<CAngestellte>(id);
+            return m_pUser && person && person->GetVereinId() == -1 && !Finde<CUser>(id);
+        }
+        case Bezug::Trainervertrag: {
+            const CTrainerVertrag* const vertrag = Finde<CTrainerVertrag>(id);
+            const CTrainer* const trainer = m_pUser ? m_pUser->GetTrainerObjekt() : nullptr;
+            return vertrag && m_pUser &&
+                   ((trainer && vertrag->GetTrainerId() == trainer->GetId()) || id == m_pUser->m_iTrainerVertragId ||
+                    Team(vertrag->GetTeamId()));
+        }
+        case Bezug::Kaeuferseite: {
+            const NVerhandlung::CVerhandlung* const verhandlung = NVerhandlung::GetVerhandlung(id);
+            return verhandlung && Team(verhandlung->GetDaten()->aufnehmendesTeam);
+        }
+        case Bezug::Unterschrift: {
+            const NVerhandlung::CVerhandlung* const verhandlung = NVerhandlung::GetVerhandlung(id);
+            if (!verhandlung) return false;
+            const std::int32_t kaeufer = verhandlung->GetDaten()->aufnehmendesTeam;
+            return Team(kaeufer) || (Team(verhandlung->GetDaten()->abgebendesTeam) && !HatManager(kaeufer));
+        }
         }
         return false;
     }
+
+    /// A list of player IDs in a packet, each of which must be his.
+    bool Spielerliste(CZornaPacket& paket) const {
+        std::uint32_t anzahl = 0;
+        if (!paket.Pop(anzahl) || anzahl > paket.GetRest() / 4) return false;
+        for (; anzahl > 0; --anzahl) {
+            std::int32_t id = -1;
+            if (!paket.Pop(id) || !Gehoert(Bezug::Spieler, id)) return false;
+        }
+        return true;
+    }
+
+    /// Whether a human manager other than him runs or owns the club.
+    bool FremderManagerVon(std::int32_t vereinId) const {
+        return std::ranges::any_of(AlleUser(), [&](const CUser* user) {
+            const CVerein* const besitz = user->GetBesitzvereinObjekt();
+            return user != m_pUser && (user->GetVereinId() == vereinId || (besitz && besitz->GetId() == vereinId));
+        });
+    }
+
+    /// Whether the team's club has a human manager.
+    static bool HatManager(std::int32_t teamId) {
+        const CKader* const kader = teamId == -1 ? nullptr : Finde<CKader>(teamId);
+        const CVerein* const verein = kader ? Finde<CVerein>(kader->GetVereinId()) : nullptr;
+        return verein && verein->GetUserObjekt();
+    }
+
+    /// A contract with a sponsor of his first team.
+    bool IstSponsorvertrag(std::int32_t vertragId) const {
+        const CTeam* const profis = m_pUser ? m_pUser->GetProfis() : nullptr;
+        if (!profis) return false;
+        const std::array vertraege = {profis->GetHauptsponsorVertrag(), profis->GetNebensponsorVertrag1(),
+                                      profis->GetNebensponsorVertrag2()};
+        return std::ranges::any_of(vertraege, [&](const IWerbevertrag* v) { return v && v->GetId() == vertragId; });
+    }
+
+    const CUser* User() const { return m_pUser; }
 
 private:
     bool Verein(std::int32_t id) const {
@@ -337,27 +460,120 @@ const SBefehlsrecht* FindeBefehlsrecht(std::uint32_t code) {
     return it == nachCode.end() ? nullptr : it->second;
 }
 
+namespace {
+
+/// The words after the function's name in a script call, split as the script bridge splits them.
+std::vector<std::string_view> SkriptArgumente(std::string_view aufruf) {
+    std::vector<std::string_view> woerter;
+    for (std::size_t ende = aufruf.find(' '); ende != std::string_view::npos;) {
+        const std::size_t anfang = std::min(aufruf.find_first_not_of(' ', ende), aufruf.size());
+        ende = aufruf.find(' ', anfang);
+        woerter.push_back(
+            aufruf.substr(anfang, ende == std::string_view::npos ? std::string_view::npos : ende - anfang));
+    }
+    return woerter;
+}
+
+/// A script runs for the managers whom its arguments name, by position or ID: each word must name the sender.
+bool SkriptNenntNurIhn(const CEigentum& eigentum, CBefehlsDaten daten) {
+    const auto* const zeichen = reinterpret_cast<const char*>(daten.Daten());
+    std::string_view aufruf(zeichen, daten.Groesse());
+    aufruf = aufruf.substr(0, aufruf.find('\0'));
+    return std::ranges::all_of(SkriptArgumente(aufruf), [&](std::string_view wort) {
+        std::int32_t nummer = 0;
+        const auto [ende, fehler] = std::from_chars(wort.data(), wort.data() + wort.size(), nummer);
+        return !wort.empty() && fehler == std::errc{} && ende == wort.data() + wort.size() && eigentum.User() &&
+               GetUser(nummer) == eigentum.User();
+    });
+}
+
+bool DatenPassen(const CEigentum& eigentum, Datenpruefung pruefung, std::int32_t id, CBefehlsDaten daten) {
+    switch (pruefung) {
+    case Datenpruefung::Keine: return true;
+    case Datenpruefung::Verhandlungsbeginn: {
+        // Talks are for a team of his; the side that gives the player up is named by the front end, and may be
+        // another human manager's team only where the player is that club's.
+        const auto beginn = daten.Lies<SVerhandlungsBeginn>();
+        if (!beginn) return true;
+        const CSpieler* const spieler = Finde<CSpieler>(beginn->spielerId);
+        const CKader* const geber = beginn->abgebendesTeam == -1 ? nullptr : Finde<CKader>(beginn->abgebendesTeam);
+        const bool fremderGeber =
+            geber && geber->GetVereinId() != -1 && eigentum.FremderManagerVon(geber->GetVereinId());
+        return eigentum.Gehoert(Bezug::Team, beginn->aufnehmendesTeam) &&
+               (!fremderGeber || (spieler && spieler->GetVereinId() == geber->GetVereinId()));
+    }
+    case Datenpruefung::Leihe: {
+        const NVerhandlung::CVerhandlung* const verhandlung = NVerhandlung::GetVerhandlung(id);
+        if (!verhandlung) return true;
+        const CKader* const geber = Finde<CKader>(verhandlung->GetDaten()->abgebendesTeam);
+        return !geber || geber->GetVereinId() == -1 || !eigentum.FremderManagerVon(geber->GetVereinId());
+    }
+    case Datenpruefung::Standardspieler: {
+        CZornaPacket paket(daten.Daten(), daten.Groesse());
+        std::uint32_t art = 0;
+        // A packet that cannot be read changes nothing.
+        return !paket.UnpackData() || !paket.Pop(art) || eigentum.Spielerliste(paket);
+    }
+    case Datenpruefung::Aufstellungsvorgabe: {
+        CZornaPacket paket(daten.Daten(), daten.Groesse());
+        return !paket.UnpackData() || (eigentum.Spielerliste(paket) && eigentum.Spielerliste(paket));
+    }
+    case Datenpruefung::Sponsorentermin: {
+        CZornaPacket paket(daten.Daten(), daten.Groesse());
+        STerminPosition position;
+        std::int32_t vertragId = -1;
+        if (!paket.UnpackData() || !paket.Pop(position) || !paket.Pop(vertragId)) return true;
+        return eigentum.IstSponsorvertrag(vertragId);
+    }
+    }
+    return false;
+}
+
+/// The ID that a field of the rights names.
+std::optional<std::int32_t> Wert(const SBezug& bezug, std::int32_t id, CBefehlsDaten daten) {
+    if (bezug.stelle == SBezug::ADRESSAT) return id;
+    if (bezug.stelle == SBezug::DATEN_ODER_ADRESSAT) return daten.Lies<std::int32_t>().value_or(id);
+    return daten.Lies<std::int32_t>(bezug.stelle);
+}
+
+bool NenntNur(const CEigentum& eigentum, const SBefehlsrecht& recht, std::int32_t id, CBefehlsDaten daten) {
+    return DatenPassen(eigentum, recht.pruefung, id, daten) &&
+           std::ranges::all_of(recht.bezuege, [&](const SBezug& bezug) {
+               const std::optional<std::int32_t> wert = Wert(bezug, id, daten);
+               // A field beyond the data is not read by the command either; -1 names nothing.
+               if (bezug.bezug == Bezug::Keiner || !wert || (*wert == -1 && bezug.stelle != SBezug::ADRESSAT))
+                   return true;
+               return eigentum.Gehoert(bezug.bezug, *wert);
+           });
+}
+
+} // namespace
+
 bool DarfBefehlGeben(std::int32_t userId, Adressat adressat, std::int32_t id, std::uint32_t code, CBefehlsDaten daten) {
     const CEigentum eigentum(userId);
     switch (adressat) {
     case Adressat::Optionen: return false;
     case Adressat::Antwort: return DarfAntworten(userId);
-    case Adressat::Skript: return eigentum.Gehoert(Bezug::User, id);
+    case Adressat::Skript: return eigentum.Gehoert(Bezug::User, id) && SkriptNenntNurIhn(eigentum, daten);
     case Adressat::Termine: return true;
     default: break;
     }
     const SBefehlsrecht* const recht = FindeBefehlsrecht(code);
     if (!recht || recht->recht == Befehlsrecht::NurServer || recht->art != Familie(adressat)) return false;
-    return std::ranges::all_of(recht->bezuege, [&](const SBezug& bezug) {
-        std::optional<std::int32_t> wert;
-        if (bezug.stelle == SBezug::ADRESSAT)
-            wert = id;
-        else if (bezug.stelle == SBezug::DATEN_ODER_ADRESSAT)
-            wert = daten.Lies<std::int32_t>().value_or(id);
-        else
-            wert = daten.Lies<std::int32_t>(bezug.stelle);
-        // A field beyond the data is not read by the command either; -1 names nothing.
-        if (bezug.bezug == Bezug::Keiner || !wert || (*wert == -1 && bezug.stelle != SBezug::ADRESSAT)) return true;
-        return eigentum.Gehoert(bezug.bezug, *wert);
-    });
+    return NenntNur(eigentum, *recht, id, daten);
+}
+
+bool NenntNurEigenes(std::int32_t userId, Adressat adressat, std::int32_t id, std::uint32_t code, CBefehlsDaten daten) {
+    const CEigentum eigentum(userId);
+    if (adressat == Adressat::Skript) return eigentum.Gehoert(Bezug::User, id) && SkriptNenntNurIhn(eigentum, daten);
+    const SBefehlsrecht* const recht = FindeBefehlsrecht(code);
+    if (!recht || recht->art != Familie(adressat)) return true;
+    return NenntNur(eigentum, *recht, id, daten);
+}
+
+std::optional<std::int32_t> AbsenderDesBefehls(Adressat adressat, std::int32_t id) {
+    // By his place in the list of managers or by his ID.
+    if (adressat != Adressat::User && adressat != Adressat::Skript) return std::nullopt;
+    const CUser* const user = GetUser(id);
+    return user ? std::optional<std::int32_t>(user->GetId()) : std::nullopt;
 }

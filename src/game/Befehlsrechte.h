@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 enum class Befehlsrecht : std::uint8_t {
@@ -29,6 +30,31 @@ enum class Bezug : std::uint8_t {
     Spielbericht, ///< A match of one of his teams.
     Werbeangebot, ///< An offer to one of his teams.
     FreierVerein, ///< A club that no other human manager runs or owns.
+    FreiesTeam,   ///< A team of a club that no other human manager runs or owns.
+    /// A staff member to hire: one whom no club employs, and never a human manager.
+    FreiesPersonal,
+    /// A coach's contract: his own, one offered to him, or one of his club's coaches.
+    Trainervertrag,
+    /// A negotiation in which a team of his wants the player: the side that makes the offers.
+    Kaeuferseite,
+    /// A negotiation whose signing appointment falls to him: his team wants the player, or gives him up to a club
+    /// without a human manager.
+    Unterschrift,
+};
+
+/// What a command's data names beyond its fixed fields: lists, packets, and IDs that must fit each other.
+enum class Datenpruefung : std::uint8_t {
+    Keine,
+    /// The talks are for a team of his, about a player whose present team the data names.
+    Verhandlungsbeginn,
+    /// A loan is concluded by the side that wants the player, from a club that no other human manager runs.
+    Leihe,
+    /// A packet with the set piece's kind and a list of his players.
+    Standardspieler,
+    /// A packet with two lists of his players and three numbers.
+    Aufstellungsvorgabe,
+    /// A packet with a calendar slot and the contract of a sponsor of his.
+    Sponsorentermin,
 };
 
 struct SBezug {
@@ -48,7 +74,8 @@ struct SBefehlsrecht {
     std::uint32_t code = 0;
     Befehlsrecht recht = Befehlsrecht::NurServer;
     /// Every ID named here must be the sender's; -1 names nothing, and a field beyond the data is not read either.
-    std::array<SBezug, 3> bezuege{};
+    std::array<SBezug, 6> bezuege{};
+    Datenpruefung pruefung = Datenpruefung::Keine;
 };
 
 /// Every command code with its right, in the order of the code families.
@@ -60,3 +87,12 @@ const SBefehlsrecht* FindeBefehlsrecht(std::uint32_t code);
 /// lacks are the server's; the options, the answer to the running event, script calls and calendars, which have no
 /// codes of their own, are judged by their kind.
 bool DarfBefehlGeben(std::int32_t userId, Adressat adressat, std::int32_t id, std::uint32_t code, CBefehlsDaten daten);
+
+/// Whether everything that the command names, its addressee and every ID of its data, is what the manager `userId`
+/// may name: the same test as for a peer, without the server's own commands. A script call's words after the
+/// function's name are the managers for whom it runs, and so must name him.
+bool NenntNurEigenes(std::int32_t userId, Adressat adressat, std::int32_t id, std::uint32_t code, CBefehlsDaten daten);
+
+/// The manager from whom a command of this instance comes, where its addressee says so: a command to a manager, or
+/// a script call for him. Nothing for any other addressee.
+std::optional<std::int32_t> AbsenderDesBefehls(Adressat adressat, std::int32_t id);

@@ -1,6 +1,40 @@
 #include "game/Befehlsrechte.h"
 
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "contracts/TrainerVertrag.h"
+#include "contracts/Verhandlung.h"
+#include "economy/Werbeangebot.h"
+#include "economy/Werbevertrag.h"
+#include "foundation/PackedData.h"
+#include "game/BefehlsHandler.h"
+#include "game/Logik.h"
+#include "manager/User.h"
+#include "match/Spielbericht.h"
+#include "people/Angestellte.h"
+#include "people/Trainer.h"
+#include "spielkern/IWerbepartner.h"
+#include "spielkern/IWerbevertrag.h"
+#include "spielkern/ZornaPacket.h"
+#include "spielkern/befehle/AngestelltenBefehle.h"
+#include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/befehle/SpielberechnungBefehle.h"
+#include "spielkern/befehle/SpielberichtBefehle.h"
+#include "spielkern/befehle/SpielerBefehle.h"
+#include "spielkern/befehle/TeamBefehle.h"
+#include "spielkern/befehle/TransfermarktBefehle.h"
+#include "spielkern/befehle/UserBefehle.h"
+#include "spielkern/befehle/VereinBefehle.h"
+#include "spielkern/befehle/VereinsbestandteileBefehle.h"
+#include "spielkern/befehle/VerhandlungsBefehle.h"
+#include "support/Testwelt.h"
+#include "teams/Team.h"
+
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -94,4 +128,586 @@ TEST(Befehlsrechte, ThePeersMayNotGiveTheServersCommands) {
         EXPECT_FALSE(DarfBefehlGeben(-1, fall.adressat, 0, fall.code, CBefehlsDaten(&daten, sizeof daten)))
             << std::hex << fall.code;
     }
+}
+
+namespace {
+
+/// Whose object a field names, as the attacker finds it: each kind has the objects of another manager to try.
+enum class Art {
+    Keine,
+    User,
+    Verein,
+    Team,
+    Spieler,
+    Person,
+    Trainer,
+    Teile,
+    Verhandlung, ///< One in which his team takes no part.
+    Kauf,        ///< One in which the other manager's team wants the player: the steps of that side.
+    Spielbericht,
+    Werbeangebot,
+    Trainervertrag,
+    Werbevertrag,
+};
+
+constexpr std::uint16_t kAdressat = 0xFFFF;
+
+struct SFeld {
+    std::uint16_t stelle = kAdressat;
+    Art art = Art::Keine;
+};
+
+/// How the data is laid out: a plain block, or a packet of a known shape.
+enum class Form {
+    Block,
+    Standardspieler,
+    Aufstellung,
+    Sponsortermin,
+};
+
+struct SZeile {
+    Art adressat = Art::Keine;
+    std::vector<SFeld> felder;
+    Form form = Form::Block;
+    bool server = false;
+};
+
+#define FELD(typ, feld, art)                                                                                           \
+    SFeld { static_cast<std::uint16_t>(offsetof(typ, feld)), Art::art }
+
+/// Every command code that a peer may send, with every ID of its data and whose it must be. Written from the
+/// commands' records and handlers, apart from the rights themselves.
+std::map<std::uint32_t, SZeile> Zeilen() {
+    std::map<std::uint32_t, SZeile> z;
+    const SFeld daten0{0, Art::Spieler};
+    const auto zeile = [&](auto code, SZeile inhalt) {
+        const bool neu = z.emplace(static_cast<std::uint32_t>(code), std::move(inhalt)).second;
+        EXPECT_TRUE(neu) << std::hex << static_cast<std::uint32_t>(code);
+    };
+    const auto alle = [&](Art adressat, auto... codes) { (zeile(codes, SZeile{adressat, {}}), ...); };
+    const auto server = [&](auto... codes) { (zeile(codes, SZeile{Art::Keine, {}, Form::Block, true}), ...); };
+    {
+        using enum LogikBefehl;
+        server(NeuesSpiel, NeuerManager, EntferneManager, SpielLaden, SpielBeenden, SetzeEinstellung1,
+               VerbraucheZaehler1, VerbraucheZaehler2, UhrNeuStellen, UhrFortsetzen, SpielSpeichern, Autosave,
+               SpielLadenAlle, Jobangebote, JobangeboteVergessen, SetzeWochendurchlauf, Menuaufruf);
+        zeile(WerbeangebotAuswerten, {Art::Keine, {{0, Art::Werbeangebot}}});
+        zeile(VonTransferlisteNehmen, {Art::Keine, {daten0}});
+    }
+    {
+        using enum AngestelltenBefehl;
+        alle(Art::Person, SetzeVorname, SetzeNachname, SetzeAufgabe);
+    }
+    {
+        using enum TrainerBefehl;
+        alle(Art::Trainer, SetzeZielvorgabe, SetzeSchwerpunkt, SetzeSystem, Assistieren, TrainingLeiten);
+        zeile(SetzeSonderschicht, {Art::Trainer, {daten0}});
+    }
+    {
+        using enum LiveBefehl;
+        server(Schritt);
+        alle(Art::Keine, SpieleHolen, Fortsetzen, TeamsAktualisieren, HoleWert, Pause);
+        zeile(Wechsel, {Art::Keine,
+                        {FELD(SLiveWechsel, spielerA, Spieler), FELD(SLiveWechsel, spielerB, Spieler),
+                         FELD(SLiveWechsel, spielId, Spielbericht)}});
+        zeile(SetzeWert, {Art::Keine, {FELD(SLiveWert, spielId, Spielbericht)}});
+    }
+    {
+        using enum SpielberichtBefehl;
+        alle(Art::Spielbericht, Anzeige);
+        zeile(Beobachter, {Art::Keine, {FELD(SBeobachterBefehl, userId, User)}});
+    }
+    {
+        using enum SpielerBefehl;
+        alle(Art::Spieler, SetzeRueckennummer, WaehleArzt, VerhaengeStrafe, MeldeVerstoss, DopeVerletzten,
+             OrdneBehandlungAn, PlaneKrankenbesuch, Abfinden, ZieheVereinsoption, OhneWirkung, AufTransferliste,
+             VonTransferliste);
+    }
+    {
+        using enum TeamBefehl;
+        alle(Art::Team, SetzeJugendsystem, BenenneSystem0, BenenneSystem1, BenenneSystem2, BenenneSystem3,
+             BenenneSystem4, SetzeSystem, SetzeManagerSystem, VerschiebePosition, VerschiebeManagerPosition,
+             TauschePlaetze, SpeichereManagerSystem, UebernehmeTeamSystem, SpeichereTeamSystem, LadeTeamSystem,
+             LadeManagerSystem, LeereBankplatz, TaktikAngriffsgewicht2, TaktikAngriffsgewicht1, TaktikAngriffsgewicht0,
+             TaktikEinsatz, TaktikGrundausrichtung, TaktikSpielweise, TaktikAngriffsgewicht3, TaktikSchalter0,
+             TaktikDrangphase, TaktikSchalter1, TaktikAbseitsfalle, TaktikRaumaufteilung, TaktikZusatzwert,
+             SetzeAufstellungsvorgabe, SetzeGruppentraining, KopierePlanInGruppe, SetzeTorwartSchwerpunkt,
+             ImportiereTrainingsplan, NeuerTrainingsplan, SetzeTrainingsplan, EntferneTrainingsplan,
+             LoescheManndeckungen, LadeSystemDatei, FordereFormSchub, LadeTrainingsplaene, LeereTrainingsgruppen,
+             BestimmeKapitaen, BestimmeKapitaenMitGrund, VorabendTaktikbesprechung, VorabendFormanalyse,
+             VorabendGegneranalyse, VorabendGenaueGegneranalyse, BenenneTrainingsplan, BucheTrainingslager);
+        server(SpeichereSystemDatei, SpeichereTrainingsplaene);
+        for (const TeamBefehl code :
+             {NimmAusElf, NimmVonBank, SetzeKapitaen, TaktikGeschonterSpieler, TaktikSpielmacher})
+            zeile(code, {Art::Team, {daten0}});
+        // The marked player is the opponent's; the marker is his own.
+        for (const TeamBefehl code : {AddManndeckung, EntferneManndeckung, WechsleKapitaen})
+            zeile(code, {Art::Team, {FELD(SWertepaarBefehl, m_iErster, Spieler)}});
+        zeile(AddZuTrainingsgruppe, {Art::Team, {FELD(SWertepaarBefehl, m_iZweiter, Spieler)}});
+        zeile(StelleSpielerAuf, {Art::Team, {FELD(SPositionBefehl, m_iSpielerId, Spieler)}});
+        for (const TeamBefehl code : {SetzeAufBank, SetzeElfplatz, SetzeBankplatz})
+            zeile(code, {Art::Team, {FELD(SPlatzBefehl, m_iSpielerId, Spieler)}});
+        zeile(Auswechseln,
+              {Art::Team,
+               {FELD(SAuswechslungBefehl, m_iRausId, Spieler), FELD(SAuswechslungBefehl, m_iReinId, Spieler),
+                FELD(SAuswechslungBefehl, m_iSpielberichtId, Spielbericht)}});
+        zeile(AnspracheVorDemSpiel, {Art::Team, {FELD(SAnspracheBefehl, m_iSpielberichtId, Spielbericht)}});
+        for (const TeamBefehl code : {AnspracheZurHalbzeit, AnspracheNachDemSpiel})
+            zeile(code, {Art::Team,
+                         {FELD(SAnspracheBefehl, m_iSpielberichtId, Spielbericht),
+                          FELD(SAnspracheBefehl, m_iSpielerId, Spieler)}});
+        zeile(VereinbareFreundschaftsspiel, {Art::Team,
+                                             {FELD(SFreundschaftsspielAnfrage, m_iTeamId, Team),
+                                              FELD(SFreundschaftsspielAnfrage, m_iGegnerId, Team)}});
+    }
+    zeile(TransfermarktBefehl::EntferneSpieler, {Art::Keine, {FELD(STransferlisteEntfernen, spielerId, Spieler)}});
+    {
+        using enum UserBefehl;
+        // Probetraining, Spielbeobachtung, Wunschspieler, Beobachten, SpielerVormerken, IllegaleAktion and
+        // VerhandlungsterminPruefen name other clubs' players and teams: that is what they are for.
+        alle(Art::User, Aufstellungsassistent, AufstellungsModus, ErsatzbankModus, AufstellungsWert, Taktikassistent,
+             Schalter2, Schalter3, AssistentZustand, Schalter6, Schalter7, AnspracheEinstellung, SetAssistentenwert,
+             GetAssistentenwert, StandardWerte, Managerwert, Managerschalter, VorbereitungsMassnahme,
+             TaktischeVerschiebung, FernsehgeldWunsch, HalbzeitprogrammKosten, Teampraemie, Siegpraemie, Schalter9,
+             Schalter10, Startwert, Nationalteamwert, Trainingsassistent, TrainingsplanLeeren, TrainingsplanBenennen,
+             TrainingsplanEinheit, TrainingsplanAnwenden, TerminEintragen, TerminEntfernen, Veranstaltung,
+             Spielbeobachtung, Probetraining, Autogrammstunde, Verbandstermin, Fanclubtreffen, Vertragsgespraech,
+             StadionnamenVerkauf, Fortbildung, EMailGelesen, ArchivEMailGelesen, EMailAufbewahrung, ZusatzstatusSetzen,
+             EinmaligeMassnahme, ZusatzstatusLoeschen, InterviewAntwort, MeldungenLoeschen, AngeboteBereinigen,
+             SpielVerlassen, Vertrauensfrage, UmVertrauenBitten, EreignisZaehlen, Dopingtest, AktionZaehlen,
+             EMailLoeschen, ArchivEMailLoeschen, AlleEMailsLoeschen, Ruecktritt, Mannschaftsversprechen, Vereinstext,
+             GelaendeVorschlag, VereinAufgeben, Vorgabe, Praemie, Investieren, TopSpielerVerkaufen, Trainergespraech,
+             ArbeitsmarktFuellen, Nachschiessen, Beobachten, SpielerVormerken, BesitzName, BesitzKurzform,
+             BesitzAbkuerzung, BesitzLogoKlein, BesitzLogo, TribueneBauen, StadionAusbauen, Blockbau, ZielBewerten,
+             SpracheLernen, Lebensstil, Spende, StiftungGruenden, StiftungAufstocken, StatussymbolKaufen, Wertepaar,
+             Abzweigung, SchwarzgeldAnVerein, SchwarzgeldEinzahlen, Bild, Privatvermoegen, IllegalerKontakt,
+             Einstellung1, Einstellung2, Einstellung3, AntwortKompetenzepisode, AntwortGehaltsverzicht,
+             AntwortSchwarzeKasse, StatusA, StatusB, PrivatstatusUmschalten, Faehigkeiten, IllegaleAktion,
+             VerhandlungsterminPruefen, AufVereinsoptionenVerzichten, Wunschspieler);
+        server(TrainingsplanImportieren, TrainingsplanExportieren);
+        zeile(TeamAufstellen, {Art::User, {{0, Art::Team}}});
+        zeile(Einzelgespraech, {Art::User, {FELD(SEinzelgespraechBefehl, spielerId, Spieler)}});
+        for (const UserBefehl code : {VertragBeenden, SpielerEntlassen, VertragVerlaengern, LeihvertragUebernehmen,
+                                      Streichkandidat, AufTransferliste, AufLeihliste, AufLeihlisteLang})
+            zeile(code, {Art::User, {daten0}});
+        // The other manager himself, his head coach and assistant are never for hire.
+        for (const UserBefehl code :
+             {PersonalSofortEinstellen, PersonalZumSaisonendeEinstellen, PersonalSofortEntlassen,
+              PersonalZumSaisonendeEntlassen, BesitzPersonalSofortEinstellen, BesitzPersonalZumSaisonendeEinstellen,
+              BesitzPersonalSofortEntlassen, BesitzPersonalZumSaisonendeEntlassen, PersonalFortbildung})
+            zeile(code, {Art::User, {{0, Art::Person}}});
+        for (const UserBefehl code : {TrainervertragAendern, TrainervertragAnnehmen, TrainervertragAblehnen})
+            zeile(code, {Art::User, {{0, Art::Trainervertrag}}});
+        zeile(Vereinsverhandlung, {Art::User, {FELD(STerminBefehl, wert, Verein)}});
+        zeile(VereinUebernehmen, {Art::User, {{0, Art::Verein}}});
+        zeile(StandardSpieler, {Art::User, {}, Form::Standardspieler});
+        zeile(Sponsorentermin, {Art::User, {}, Form::Sponsortermin});
+        for (const UserBefehl code : {AufstellungVorgeben, AufstellungVorschlagen})
+            zeile(code, {Art::User, {}, Form::Aufstellung});
+    }
+    {
+        using enum VereinBefehl;
+        // SpielerMerken and SpielerVergessen keep a list of any players he has heard of; Gebot bids for any tender.
+        alle(Art::Verein, BaueImStadiongelaende, BaueImVereinsgelaende, BaueInvestition, BaueSonstiges,
+             PlatziereImStadiongelaende, PlatziereImVereinsgelaende, PlatziereInvestition, PlatziereSonstiges,
+             ErweitereAnlage, KaufeJugendcamp, VerkaufeJugendcamp, WertAJugend, WertBJugend, SpielerMerken,
+             SpielerVergessen, AktienVerkaufenKurz, Gebot, Kredit, Stadionkredit, Geldanlage, BudgetAnfrageStatus,
+             Vorstandsvertrauen, BudgetsSetzen, StrafenNeuBerechnen, StrafenLeeren, StrafeHinzufuegen,
+             JugendEtatErhoehen, Kartenpreise, AnlageZuruecksetzen, AnlageBauen, Sonderblock, StadionWertA,
+             PlanungVerwerfen, DachBauen, DachAbreissen, DachArt, SektionBauen, SektionAbreissen, SitzplatzSetzen,
+             ErweiterungBauen, SitzplaetzeUmbauen, BlockRenovieren, Sichtungsreise, Heimspielaktion, Fanaktion,
+             Fanbetreuung, FanbeauftragterAufgabe, BudgetAufstocken, Budgetanfrage, Boersengang, AktienVerkaufen,
+             BoerseVerlassen);
+        for (const VereinBefehl code :
+             {SpielerEntlassen, SpielerZuProfis, SpielerZuAmateuren, PsychoEinzelgespraech, PhysioReha,
+              SpielerBevorzugen, SpielerAusschliessen, VorzugAufheben, AusschlussAufheben})
+            zeile(code, {Art::Verein, {daten0}});
+        zeile(SpielerVerschieben, {Art::Verein, {FELD(SVerschiebeBefehl, m_iSpielerId, Spieler)}});
+        zeile(Fortbildung, {Art::Verein, {{0, Art::Person}}});
+        zeile(Spielersuche, {Art::Verein, {FELD(SSuchkriterien, m_iScoutId, Person)}});
+        for (const VereinBefehl code : {Spielerbeobachtung, Intensivbeobachtung, ScoutZurueckrufen})
+            zeile(code, {Art::Verein, {FELD(SSpielerAuftrag, m_iScoutId, Person)}});
+        zeile(Transfervorbereitung, {Art::Verein, {FELD(SBeobachtungsAuftrag, m_iScoutId, Person)}});
+        zeile(VereinKaufen, {Art::Keine, {{kAdressat, Art::Verein}, FELD(SVereinskaufBefehl, m_iUserId, User)}});
+    }
+    {
+        using enum VereinsbestandteileBefehl;
+        alle(Art::Teile, PreisSitzUeberdacht, DauerkartenProzent, PreisSitzOffen, PreisStehUeberdacht, PreisStehOffen,
+             PreisLoge, KandidatenFreigeben, TrainerEntlassen, PrognoseBerechnen, Kartenpreise);
+        for (const VereinsbestandteileBefehl code :
+             {SofortEinstellen, ZumSaisonendeEinstellen, SofortEntlassen, ZumSaisonendeEntlassen})
+            zeile(code, {Art::Teile, {{0, Art::Person}}});
+        for (const VereinsbestandteileBefehl code : {BonusspielerEntfernen, BonusspielerHinzufuegen})
+            zeile(code, {Art::Teile, {daten0}});
+        std::vector<SFeld> spiele;
+        for (std::size_t i = 0; i < 5; ++i)
+            spiele.push_back(
+                {static_cast<std::uint16_t>(offsetof(SMarketingtour, m_aiSpielIds) + 4 * i), Art::Spielbericht});
+        zeile(Marketingtour, {Art::Teile, spiele});
+    }
+    {
+        using enum VerhandlungsBefehl;
+        alle(Art::Kauf, SchlageSchlussterminVor, SetzeVertragsbedingungen, SendeTransferangebot,
+             SetzeWechselbedingungen, SendeGehaltsangebot, VerschiebeTreffen, VereinbareTreffen, UebernimmFixeAbloese,
+             SchliesseLeiheAb, PlaneAbloesegespraech);
+        zeile(Beginne,
+              {Art::Keine,
+               {FELD(SVerhandlungsBeginn, aufnehmendesTeam, Team), FELD(SVerhandlungsBeginn, abgebendesTeam, Team)}});
+        for (const VerhandlungsBefehl code : {Abbrechen, AbbrechenUndAblehnen})
+            zeile(code, {Art::Keine, {{0, Art::Verhandlung}}});
+    }
+    return z;
+}
+#undef FELD
+
+std::vector<std::uint8_t> Weltbytes() {
+    CSpielstand strom;
+    strom.OpenForNetworkPackage();
+    GetLogik()->SaveGame(&strom);
+    std::uint8_t* bytes = nullptr;
+    std::uint32_t n = 0;
+    strom.GetBuffer(bytes, n);
+    return {bytes, bytes + n};
+}
+
+std::vector<std::uint8_t> Paketbytes(CZornaPacket& paket) {
+    paket.PackData(0);
+    return {paket.GetDaten(), paket.GetDaten() + paket.GetGroesse()};
+}
+
+/// Two human managers at two clubs of the top division: the host, whose objects the other tries to reach.
+class Fremdbefehle : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_pWelt = new CTestwelt({CTestwelt::kDeutschland}, 1);
+        CTestwelt& welt = *s_pWelt;
+        ASSERT_TRUE(welt.bereit);
+        IVerein* ersterVerein = welt.BesterVerein(0, CTestwelt::Wahl::Renommee);
+        ASSERT_TRUE(welt.Uebernimm(ersterVerein, true));
+        IVerein* zweiterVerein = welt.BesterVerein(0, CTestwelt::Wahl::Renommee);
+        s_iAngreifer = welt.NeuerManager(*zweiterVerein, u"Fremd");
+        ASSERT_NE(s_iAngreifer, -1);
+    }
+    static void TearDownTestSuite() {
+        delete s_pWelt;
+        s_pWelt = nullptr;
+    }
+
+    static CUser& Gastgeber() { return *s_pWelt->User(); }
+    static CUser& Angreifer() { return *Finde<CUser>(s_iAngreifer); }
+
+    static std::optional<std::int32_t> VomAngreifer(Adressat adressat, std::int32_t id, std::uint32_t code,
+                                                    const std::vector<std::uint8_t>& daten) {
+        const std::vector<std::uint8_t> paket =
+            CBefehlsHandler::Paket(adressat, id, code, daten.data(), static_cast<std::uint32_t>(daten.size()));
+        return GetBefehlsHandler()->FuehrePaketAus(paket.data(), paket.size(), s_iAngreifer);
+    }
+
+    static inline CTestwelt* s_pWelt = nullptr;
+    static inline std::int32_t s_iAngreifer = -1;
+};
+
+/// The objects of each kind that a manager may call his, and the other's that he may not.
+struct SObjekte {
+    std::map<Art, std::int32_t> eigene;
+    std::map<Art, std::vector<std::int32_t>> fremde;
+};
+
+CAngestellte* Personal(const CVerein& verein) {
+    for (CAngestellte* person : Verwaltung<CAngestellte>())
+        if (person->GetVereinId() == verein.GetId() && !Finde<CUser>(person->GetId())) return person;
+    return nullptr;
+}
+
+std::int32_t Spieler(const CVerein& verein) {
+    const CTeam* const team = Finde<CTeam>(verein.GetProfisId());
+    return team && team->GetAnzahlSpieler() > 0 ? team->GetSpieler(0)->GetId() : -1;
+}
+
+std::int32_t Verhandlung(std::int32_t spielerId, std::int32_t abgeber, std::int32_t aufnehmer) {
+    SVerhandlungsBeginn beginn;
+    beginn.spielerId = spielerId;
+    beginn.abgebendesTeam = abgeber;
+    beginn.aufnehmendesTeam = aufnehmer;
+    return NVerhandlung::HandleBefehl(static_cast<std::uint32_t>(VerhandlungsBefehl::Beginne), -1,
+                                      CBefehlsDaten::Aus(beginn));
+}
+
+std::int32_t Spiel(std::int32_t heim, std::int32_t gast) {
+    CSpielbericht* const bericht = GetSpielberichte().CreateSpielbericht();
+    bericht->SetTeam1Id(heim);
+    bericht->SetTeam2Id(gast);
+    return bericht->GetId();
+}
+
+SObjekte Objekte(CUser& gastgeber, CUser& angreifer) {
+    SObjekte o;
+    CVerein& seiner = *gastgeber.GetVereinObjekt();
+    CVerein& eigener = *angreifer.GetVereinObjekt();
+    // A computer club, whose players either may ask for.
+    const CVerein* dritter = nullptr;
+    for (const CVerein* verein : Verwaltung<CVerein>())
+        if (!verein->GetUserObjekt() && Spieler(*verein) != -1 && Finde<CTeam>(verein->GetProfisId())) dritter = verein;
+    const std::int32_t dritteProfis = dritter->GetProfisId();
+
+    o.eigene[Art::User] = angreifer.GetId();
+    o.fremde[Art::User] = {gastgeber.GetId()};
+    o.eigene[Art::Verein] = eigener.GetId();
+    o.fremde[Art::Verein] = {seiner.GetId()};
+    o.eigene[Art::Team] = eigener.GetProfisId();
+    o.fremde[Art::Team] = {seiner.GetProfisId(), seiner.GetAmateureId()};
+    o.eigene[Art::Spieler] = Spieler(eigener);
+    o.fremde[Art::Spieler] = {Spieler(seiner)};
+    o.eigene[Art::Person] = Personal(eigener)->GetId();
+    // His head coach and assistant, and the manager himself.
+    o.fremde[Art::Person] = {gastgeber.GetId()};
+    for (const AufgabenTyp typ : {AufgabenTyp::Trainer, AufgabenTyp::Cotrainer})
+        if (const CAngestellte* person = seiner.FindAngestellter(typ)) o.fremde[Art::Person].push_back(person->GetId());
+    o.fremde[Art::Person].push_back(Personal(seiner)->GetId());
+    const auto trainer = [](const CUser& user) {
+        return user.GetTrainerObjekt() ? user.GetTrainerObjekt()->GetId() : -1;
+    };
+    o.eigene[Art::Trainer] = trainer(angreifer);
+    o.fremde[Art::Trainer] = {trainer(gastgeber)};
+    o.eigene[Art::Teile] = GetVereinsbestandteileUser(&eigener)->GetId();
+    o.fremde[Art::Teile] = {GetVereinsbestandteileUser(&seiner)->GetId()};
+    o.eigene[Art::Verhandlung] = Verhandlung(Spieler(*dritter), dritteProfis, eigener.GetProfisId());
+    o.fremde[Art::Verhandlung] = {Verhandlung(Spieler(*dritter), dritteProfis, seiner.GetProfisId())};
+    // Where the host wants the other's player, the other may break off, but not make the host's offers.
+    o.eigene[Art::Kauf] = o.eigene[Art::Verhandlung];
+    o.fremde[Art::Kauf] = {o.fremde[Art::Verhandlung][0],
+                           Verhandlung(Spieler(eigener), eigener.GetProfisId(), seiner.GetProfisId())};
+    o.eigene[Art::Spielbericht] = Spiel(eigener.GetProfisId(), dritteProfis);
+    o.fremde[Art::Spielbericht] = {Spiel(seiner.GetProfisId(), dritteProfis)};
+    o.eigene[Art::Werbeangebot] =
+        CWerbeangebot::ErstelleAngebot(eigener.GetProfisId(), WerbevertragArt::HAUPTSPONSOR, angreifer.GetId())
+            ->GetId();
+    o.fremde[Art::Werbeangebot] = {
+        CWerbeangebot::ErstelleAngebot(seiner.GetProfisId(), WerbevertragArt::HAUPTSPONSOR, gastgeber.GetId())
+            ->GetId()};
+    const auto vertrag = [](const CUser& user) {
+        const CTrainer* const t = user.GetTrainerObjekt();
+        return t ? t->GetVertragId() : -1;
+    };
+    CWerbevertrag* const sponsor = CWerbevertrag::Create();
+    sponsor->SetTeamId(seiner.GetProfisId());
+    o.fremde[Art::Werbevertrag] = {sponsor->GetId()};
+    o.eigene[Art::Trainervertrag] = vertrag(angreifer);
+    o.fremde[Art::Trainervertrag] = {vertrag(gastgeber)};
+    for (auto& [art, ids] : o.fremde) std::erase(ids, -1);
+    return o;
+}
+
+} // namespace
+
+// A manager names in a command only what is his, or what the game lets him approach: for every code a peer may
+// send, each ID of its data and its addressee set in turn to the other manager's object leaves the world as it was.
+TEST_F(Fremdbefehle, NoIdInAPeersCommandReachesAnotherManagersObjects) {
+    const std::vector<SCode> codes = CodesDerHeader();
+    const std::map<std::uint32_t, SZeile> tabelle = Zeilen();
+    for (const SCode& code : codes) EXPECT_TRUE(tabelle.contains(code.code)) << code.name << " has no row";
+    EXPECT_EQ(tabelle.size(), codes.size());
+
+    const SObjekte objekte = Objekte(Gastgeber(), Angreifer());
+    std::vector<std::uint8_t> vorher = Weltbytes();
+    ASSERT_EQ(Weltbytes(), vorher) << "saving changes the world";
+    // A save of the world takes a while: it is compared after each family of codes, and every attempt must be
+    // refused on its own.
+    std::string familie;
+    const auto vergleiche = [&] {
+        std::vector<std::uint8_t> nachher = Weltbytes();
+        if (nachher == vorher) return;
+        ADD_FAILURE() << "a command of " << familie << " changed the world";
+        vorher = std::move(nachher);
+    };
+    int zeilen = 0, nurServer = 0, adressaten = 0, felder = 0, versuche = 0;
+    for (const SCode& code : codes) {
+        const auto zeile = tabelle.find(code.code);
+        if (zeile == tabelle.end()) continue;
+        ++zeilen;
+        const SZeile& z = zeile->second;
+        if (const std::string neue = code.name.substr(0, code.name.find(':')); neue != familie) {
+            if (!familie.empty()) vergleiche();
+            familie = neue;
+        }
+        const auto eigenes = [&](Art art) { return art == Art::Keine ? -1 : objekte.eigene.at(art); };
+        // The data with every field -1, but for the one that names the other's object.
+        const auto versuche_ = [&](const std::string& was, std::int32_t adressat, std::vector<std::uint8_t> daten) {
+            ++versuche;
+            const std::optional<std::int32_t> ergebnis = VomAngreifer(code.art, adressat, code.code, daten);
+            EXPECT_EQ(ergebnis, BEFEHL_ABGELEHNT) << code.name << " " << was;
+        };
+        std::vector<std::uint8_t> leer(600, 0xFF);
+        if (z.server) {
+            ++nurServer;
+            versuche_("from a peer", eigenes(z.adressat), leer);
+            continue;
+        }
+        if (z.adressat != Art::Keine) {
+            ++adressaten;
+            for (const std::int32_t fremd : objekte.fremde.at(z.adressat))
+                versuche_("to the other's " + std::to_string(fremd), fremd, leer);
+        }
+        for (const SFeld& feld : z.felder) {
+            ++felder;
+            for (const std::int32_t fremd : objekte.fremde.at(feld.art)) {
+                std::vector<std::uint8_t> daten = leer;
+                if (feld.stelle == kAdressat) {
+                    versuche_("naming the other's " + std::to_string(fremd), fremd, daten);
+                    continue;
+                }
+                std::memcpy(daten.data() + feld.stelle, &fremd, sizeof fremd);
+                versuche_("at " + std::to_string(feld.stelle) + " naming " + std::to_string(fremd), eigenes(z.adressat),
+                          daten);
+            }
+        }
+        if (z.form != Form::Block) {
+            for (const std::int32_t fremd : objekte.fremde.at(Art::Spieler)) {
+                CZornaPacket paket;
+                if (z.form == Form::Standardspieler)
+                    paket.Push(std::uint32_t{0}, std::uint32_t{1}, fremd, std::uint32_t{0});
+                if (z.form == Form::Aufstellung)
+                    paket.Push(std::uint32_t{1}, fremd, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0},
+                               std::uint32_t{0});
+                if (z.form == Form::Sponsortermin) {
+                    const STerminPosition position{*GetLogik()->GetDatum() + 3, STerminPosition::kMorgen};
+                    paket.Push(position, objekte.fremde.at(Art::Werbevertrag).front(), std::int32_t{0});
+                }
+                ++felder;
+                versuche_("with the other's object in its packet", eigenes(z.adressat), Paketbytes(paket));
+            }
+        }
+    }
+    vergleiche();
+    // A script call for himself that names the other manager runs for nobody.
+    familie = "the script calls";
+    for (const std::string& aufruf : {"Team_Mannschaftsabend " + std::to_string(Gastgeber().GetId()),
+                                      std::string("Team_Mannschaftsabend 0"), std::string("Team_Mannschaftsabend x")}) {
+        ++versuche;
+        std::vector<std::uint8_t> text(aufruf.begin(), aufruf.end());
+        text.push_back(0);
+        EXPECT_EQ(VomAngreifer(Adressat::Skript, s_iAngreifer, 0, text), BEFEHL_ABGELEHNT) << aufruf;
+    }
+    vergleiche();
+    std::printf(
+        "%d command codes, %d of them the server's alone; %d addressees and %d IDs of the data set in turn to the "
+        "other manager's objects, in %d attempts\n",
+        zeilen, nurServer, adressaten, felder, versuche);
+}
+
+namespace {
+
+template <class T>
+std::vector<std::uint8_t> Bytes(const T& wert) {
+    const auto* const anfang = reinterpret_cast<const std::uint8_t*>(&wert);
+    return {anfang, anfang + sizeof wert};
+}
+
+/// The command as this machine's front end gives it, for the manager it is addressed to.
+template <class Befehl>
+std::int32_t Lokal(Adressat adressat, std::int32_t id, Befehl code, std::vector<std::uint8_t> daten) {
+    return GetBefehlsHandler()->SendeBefehl(adressat, id, static_cast<std::uint32_t>(code), daten.data(),
+                                            static_cast<std::uint32_t>(daten.size()));
+}
+
+} // namespace
+
+// The other manager hires into his own club the host himself, his head coach and his assistant: none of them moves,
+// whether the command comes from a peer or from a second manager at the same machine. Someone free is hired.
+TEST_F(Fremdbefehle, NobodyHiresAnotherClubsManagerOrStaff) {
+    const CVerein& seiner = *Gastgeber().GetVereinObjekt();
+    std::vector<std::int32_t> leute{Gastgeber().GetId()};
+    for (const AufgabenTyp typ : {AufgabenTyp::Trainer, AufgabenTyp::Cotrainer})
+        if (const CAngestellte* person = seiner.FindAngestellter(typ)) leute.push_back(person->GetId());
+    ASSERT_EQ(leute.size(), 3u);
+    CVereinsbestandteileUser& teile = *GetVereinsbestandteileUser(Angreifer().GetVereinObjekt());
+    for (const std::int32_t id : leute) {
+        for (const UserBefehl code :
+             {UserBefehl::PersonalSofortEinstellen, UserBefehl::PersonalZumSaisonendeEinstellen}) {
+            EXPECT_EQ(VomAngreifer(Adressat::User, s_iAngreifer, static_cast<std::uint32_t>(code), Bytes(id)),
+                      BEFEHL_ABGELEHNT);
+            EXPECT_EQ(Lokal(Adressat::User, s_iAngreifer, code, Bytes(id)), BEFEHL_ABGELEHNT);
+        }
+        // Nor do the club's parts take someone whom a club employs, whoever asks them.
+        EXPECT_EQ(teile.HandleBefehl(VereinsbestandteileBefehl::SofortEinstellen, CBefehlsDaten::Aus(id)),
+                  static_cast<std::int32_t>(PersonalErgebnis::Nichts));
+        EXPECT_EQ(Finde<CAngestellte>(id)->GetVereinId(), seiner.GetId());
+    }
+    EXPECT_EQ(Gastgeber().GetVereinId(), seiner.GetId());
+
+    CAngestellte* frei = nullptr;
+    for (CAngestellte* person : Verwaltung<CAngestellte>())
+        if (person->GetVereinId() == -1 && !Finde<CUser>(person->GetId()) && person->GetLandObjekt() &&
+            person->GetAngestellterTyp() == AufgabenTyp::Talentscout)
+            frei = person;
+    ASSERT_NE(frei, nullptr);
+    const std::int32_t freiId = frei->GetId();
+    EXPECT_EQ(VomAngreifer(Adressat::User, s_iAngreifer,
+                           static_cast<std::uint32_t>(UserBefehl::PersonalSofortEinstellen), Bytes(freiId)),
+              static_cast<std::int32_t>(PersonalErgebnis::Erledigt));
+    EXPECT_EQ(Finde<CAngestellte>(freiId)->GetVereinId(), Angreifer().GetVereinId());
+}
+
+// The other manager gives the host's coach contract his own terms, or refuses it for him: it stays as it was. His
+// own he changes.
+TEST_F(Fremdbefehle, NobodyChangesOrRefusesAnotherManagersCoachContract) {
+    const auto vertragVon = [](const CUser& user) {
+        return Finde<CTrainerVertrag>(user.GetTrainerObjekt() ? user.GetTrainerObjekt()->GetVertragId() : -1);
+    };
+    const CTrainerVertrag* const seiner = vertragVon(Gastgeber());
+    ASSERT_NE(seiner, nullptr);
+    const std::int32_t gehalt = seiner->GetGrundgehalt();
+    const std::uint8_t laufzeit = seiner->GetLaufzeit();
+    const bool gueltig = seiner->IstGueltig();
+    ASSERT_NE(gehalt, 1);
+    const STrainervertragBefehl aenderung{.vertragId = seiner->GetId(), .grundgehalt = 1, .laufzeit = 0};
+    EXPECT_EQ(VomAngreifer(Adressat::User, s_iAngreifer, static_cast<std::uint32_t>(UserBefehl::TrainervertragAendern),
+                           Bytes(aenderung)),
+              BEFEHL_ABGELEHNT);
+    EXPECT_EQ(Lokal(Adressat::User, s_iAngreifer, UserBefehl::TrainervertragAendern, Bytes(aenderung)),
+              BEFEHL_ABGELEHNT);
+    for (const UserBefehl code : {UserBefehl::TrainervertragAblehnen, UserBefehl::TrainervertragAnnehmen}) {
+        EXPECT_EQ(VomAngreifer(Adressat::User, s_iAngreifer, static_cast<std::uint32_t>(code), Bytes(seiner->GetId())),
+                  BEFEHL_ABGELEHNT);
+        EXPECT_EQ(Lokal(Adressat::User, s_iAngreifer, code, Bytes(seiner->GetId())), BEFEHL_ABGELEHNT);
+    }
+    EXPECT_EQ(seiner->GetGrundgehalt(), gehalt);
+    EXPECT_EQ(seiner->GetLaufzeit(), laufzeit);
+    EXPECT_EQ(seiner->IstGueltig(), gueltig);
+
+    const CTrainerVertrag* const eigener = vertragVon(Angreifer());
+    ASSERT_NE(eigener, nullptr);
+    STrainervertragBefehl eigene{.vertragId = eigener->GetId(),
+                                 .grundgehalt = eigener->GetGrundgehalt() + 1000,
+                                 .laufzeit = eigener->GetLaufzeit()};
+    eigene.status = eigener->GetStatus();
+    EXPECT_EQ(VomAngreifer(Adressat::User, s_iAngreifer, static_cast<std::uint32_t>(UserBefehl::TrainervertragAendern),
+                           Bytes(eigene)),
+              0);
+    EXPECT_EQ(eigener->GetGrundgehalt(), eigene.grundgehalt);
+}
+
+// A script call for the other manager himself whose words name the host runs for nobody: the host's club pays
+// nothing, however often it comes. For himself the evening is held and paid.
+TEST_F(Fremdbefehle, AScriptCallRunsOnlyForItsSender) {
+    const auto konto = [](const CUser& user) {
+        return GetVereinsbestandteileUser(user.GetVereinObjekt())->GetFinanzen().GetKontostand();
+    };
+    const auto text = [](std::int32_t user) {
+        const std::string aufruf = "Team_Mannschaftsabend " + std::to_string(user);
+        std::vector<std::uint8_t> bytes(aufruf.begin(), aufruf.end());
+        bytes.push_back(0);
+        return bytes;
+    };
+    const std::int64_t seinKonto = konto(Gastgeber()), meinKonto = konto(Angreifer());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(VomAngreifer(Adressat::Skript, s_iAngreifer, 0, text(Gastgeber().GetId())), BEFEHL_ABGELEHNT);
+        EXPECT_EQ(Lokal(Adressat::Skript, s_iAngreifer, 0, text(Gastgeber().GetId())), BEFEHL_ABGELEHNT);
+        // By his place in the list of managers the host is named as well.
+        EXPECT_EQ(Lokal(Adressat::Skript, s_iAngreifer, 0, text(0)), BEFEHL_ABGELEHNT);
+    }
+    EXPECT_EQ(konto(Gastgeber()), seinKonto);
+    EXPECT_EQ(konto(Angreifer()), meinKonto);
+    EXPECT_NE(VomAngreifer(Adressat::Skript, s_iAngreifer, 0, text(s_iAngreifer)), BEFEHL_ABGELEHNT);
+    EXPECT_EQ(konto(Angreifer()), meinKonto - 2000);
 }
