@@ -490,7 +490,7 @@ private:
     void UebergibAnUser();
     bool UebergibAnComputer();
     void LoeseJugendAuf();
-    CAngestellte* HoleVomMarkt(AufgabenTyp typ);
+    CAngestellte* HoleVomMarkt(AufgabenTyp typ, const CAngestellte* ausser = nullptr);
     void MeldeTrainerAnBesitzer();
 
     void Monatsabschluss();

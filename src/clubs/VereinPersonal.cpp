@@ -271,9 +271,9 @@ bool CVerein::EntferneAngestellten(CAngestellte* angestellter, bool mitErsatz) {
     return true;
 }
 
-CAngestellte* CVerein::HoleVomMarkt(AufgabenTyp typ) {
+CAngestellte* CVerein::HoleVomMarkt(AufgabenTyp typ, const CAngestellte* ausser) {
     CLand* const land = Finde<CLand>(m_iLand);
-    return land ? land->SucheFreienAngestellten(this, typ, true) : nullptr;
+    return land ? land->SucheFreienAngestellten(this, typ, true, ausser) : nullptr;
 }
 
 CAngestellte* CVerein::GetGeschaeftsfuehrer() {
@@ -384,6 +384,8 @@ void CVerein::PruefeTrainerentlassung(CSpielbericht* spiel) {
 void CVerein::StelleNeuenTrainerEin(const CAngestellte* vorgaenger) {
     const std::int32_t niveau = GetAngestelltenNiveau(Trainer);
     CLand* const land = Finde<CLand>(m_iLand);
+    // The coach just sent away is back on his country's market, but never the board's choice: when he is the only
+    // one free, the market finds a new man.
     std::vector<CAngestellte*> kandidaten = Chance(90) ? Freie(land, Trainer) : FreieTrainerDerNachbarn(land);
     std::erase(kandidaten, vorgaenger);
 
@@ -396,7 +398,7 @@ void CVerein::StelleNeuenTrainerEin(const CAngestellte* vorgaenger) {
         return;
     }
     CAngestellte* const kandidat = Passendster(kandidaten, niveau);
-    AddAngestellten(kandidat ? kandidat : MitKompetenz(HoleVomMarkt(Trainer), niveau));
+    AddAngestellten(kandidat ? kandidat : MitKompetenz(HoleVomMarkt(Trainer, vorgaenger), niveau));
 }
 
 void CVerein::Halbjahresentwicklung() {

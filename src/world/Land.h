@@ -314,8 +314,10 @@ public:
     void AddFreierAngestellterNachId(int id);
     /// False when he was not on the market.
     bool RemoveFreierAngestellter(int id);
-    /// The best free one whom the club can attract, or with `erzeugen` a new one. He stays on the market.
-    CAngestellte* SucheFreienAngestellten(CVerein* verein, AufgabenTyp typ, bool erzeugen);
+    /// The best free one whom the club can attract, or with `erzeugen` a new one. He stays on the market. `ausser` is
+    /// never the one found: a club does not take back the man it has just sent away.
+    CAngestellte* SucheFreienAngestellten(CVerein* verein, AufgabenTyp typ, bool erzeugen,
+                                          const CAngestellte* ausser = nullptr);
 
     // People. The pool holds the world database's records that have not been given out yet.
     /// A world-database person record for the pool.

@@ -204,7 +204,8 @@ bool CLand::RemoveFreierAngestellter(int id) {
     return true;
 }
 
-CAngestellte* CLand::SucheFreienAngestellten(CVerein* verein, AufgabenTyp typ, bool erzeugen) {
+CAngestellte* CLand::SucheFreienAngestellten(CVerein* verein, AufgabenTyp typ, bool erzeugen,
+                                             const CAngestellte* ausser) {
     const int niveau = verein ? verein->GetAngestelltenNiveau(typ) : 4;
     FrischeFreieTypenAuf();
     const std::uint8_t gesucht = TypKennung(typ);
@@ -214,7 +215,7 @@ CAngestellte* CLand::SucheFreienAngestellten(CVerein* verein, AufgabenTyp typ, b
     for (std::size_t i = NaechsterKandidat(typen, 0, anzahl, gesucht); i < anzahl;
          i = NaechsterKandidat(typen, i + 1, anzahl, gesucht)) {
         CAngestellte* frei = Finde<CAngestellte>(m_viFreieAngestellte[i]);
-        if (!frei || frei->GetAngestellterTyp() != typ) continue;
+        if (!frei || frei == ausser || frei->GetAngestellterTyp() != typ) continue;
         if (typ == AufgabenTyp::Oppositionschef || frei->GetKompetenz() == niveau) return frei;
         if (frei->GetKompetenz() < niveau && (!bester || frei->GetKompetenz() > bester->GetKompetenz())) bester = frei;
     }

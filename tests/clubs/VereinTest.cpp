@@ -371,6 +371,44 @@ TEST_F(VereinTest, AStaffMemberWhoLeavesAClubExpectsAFreeMansSalaryOnTheMarketAg
     Verwaltung<CLand>().Clear();
 }
 
+// A sacked coach goes back to his country's market, where the board looking for his successor finds him; it never
+// takes him back, not even when he is the only free coach.
+TEST_F(VereinTest, ABoardNeverHiresTheCoachItHasJustSacked) {
+    CLand* const land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    verein->SetLandId(land->GetId());
+    const std::int32_t niveau = verein->GetAngestelltenNiveau(AufgabenTyp::Trainer);
+    const auto leereMarkt = [land] {
+        std::vector<CAngestellte*> frei;
+        land->GetFreieAngestellte(frei, AufgabenTyp::Trainer);
+        for (const CAngestellte* f : frei) land->RemoveFreierAngestellter(f->GetId());
+    };
+    // Many dismissals, so that the board looks both at home and in the neighbouring countries.
+    for (int entlassung = 0; entlassung < 60; ++entlassung) {
+        const bool mitAnderem = entlassung % 2 == 1;
+        leereMarkt();
+        CAngestellte* anderer = nullptr;
+        if (mitAnderem) {
+            // Further from the club's level than the sacked coach, whom the board would otherwise prefer.
+            anderer = ErzeugeAngestellten(AufgabenTyp::Trainer, land, niveau > 1 ? niveau - 1 : niveau + 1);
+            land->AddFreierAngestellter(anderer);
+        }
+        CAngestellte* const trainer = ErzeugeAngestellten(AufgabenTyp::Trainer, land, niveau);
+        verein->AddAngestellten(trainer);
+        ASSERT_TRUE(verein->EntferneAngestellten(trainer, false));
+        verein->StelleNeuenTrainerEin(trainer);
+        CAngestellte* const neuer = verein->FindAngestellter(AufgabenTyp::Trainer);
+        ASSERT_NE(neuer, nullptr);
+        EXPECT_NE(neuer, trainer) << (mitAnderem ? "with another free coach" : "alone on the market");
+        // Alone, the market finds a new man, whom the board pays at its level.
+        if (!mitAnderem) {
+            EXPECT_EQ(neuer->GetKompetenz(), niveau);
+        }
+        ASSERT_TRUE(verein->EntferneAngestellten(neuer, false));
+    }
+    Verwaltung<CAngestellte>().Clear();
+    Verwaltung<CLand>().Clear();
+}
+
 TEST_F(VereinTest, ANewOwnerTravelsInTheFullRecordForTheDeltaHasNoFieldForHim) {
     g_Sync.server = true;
     g_Sync.synchronisiert = true;
