@@ -111,7 +111,8 @@ int ReizDerLigen(const CLiga* liga, const CLiga* gegner) {
 }
 
 int ReizDerStaerke(float staerke, float gegner) {
-    if (gegner <= 0) return 0;
+    // An opponent without a line-up is weaker than any side that has one, by as much as can be.
+    if (gegner <= 0) return staerke > 0 ? 3 : 0;
     const float verhaeltnis = staerke / gegner;
     return verhaeltnis <= 1.0f ? 0 : verhaeltnis < 1.2f ? 1 : verhaeltnis < 1.4f ? 2 : 3;
 }

@@ -3,6 +3,7 @@
 #include "foundation/Random.h"
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
+#include "game/Logik.h"
 #include "match/Aufstellung.h"
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
@@ -57,6 +58,44 @@ TEST_F(TeamRegeln, ASingleKnockoutMatchIsJudgedByTheFavouriteWithTheHomeGroundAs
     EXPECT_EQ(gast->BewerteAusgangslage(spiel, auswaertsTore, erlaubteGegentore), 0);
     EXPECT_EQ(auswaertsTore, 0);
     EXPECT_EQ(erlaubteGegentore, 0);
+}
+
+// A pairing rates higher the more team 1 outweighs team 2 on the pitch: nothing against a stronger side, 3 from 1.4
+// times as strong; an opponent without a line-up weighs nothing, so any side with one outweighs it by more than that.
+TEST_F(TeamRegeln, APairingRatesAnOpponentWithoutALineUpAsFarWeaker) {
+    const auto aufgestellt = [](CTeam* team, int stufe) {
+        CSpieler* spieler = CSpieler::ErzeugeImRegister();
+        spieler->SetMannschaftsteil(MannschaftsteilTyp::Mittelfeld);
+        spieler->SetStarkerFuss(StarkerFuss::Beide);
+        for (std::int32_t faehigkeit = 1; faehigkeit <= 10; ++faehigkeit) spieler->SetFaehigkeit(faehigkeit, stufe);
+        spieler->BerechnePositionsstaerken();
+        team->AddSpieler(spieler, true);
+        team->GetAufstellungObjekt()->SetSpieler(0, spieler->GetId());
+    };
+    CTeam* team = NeuesTeam();
+    aufgestellt(team, 12);
+    CTeam* staerker = NeuesTeam();
+    aufgestellt(staerker, 15);
+    CTeam* schwach = NeuesTeam();
+    aufgestellt(schwach, 3);
+    CTeam* ohne = NeuesTeam();
+    ASSERT_GT(team->GetAufstellungsstaerke(), 0.0f);
+    ASSERT_LT(team->GetAufstellungsstaerke(), staerker->GetAufstellungsstaerke());
+    ASSERT_GE(team->GetAufstellungsstaerke(), 1.4f * schwach->GetAufstellungsstaerke());
+    ASSERT_EQ(ohne->GetAufstellungsstaerke(), 0.0f);
+
+    // None of them has a league, a club or a match: only the strength term differs between the opponents.
+    const auto reiz = [&](const CTeam* gegner) {
+        return GetLogik()->BewerteSpielpaarung(team->GetId(), gegner->GetId());
+    };
+    const int basis = reiz(staerker);
+    ASSERT_LE(basis, 3);
+    EXPECT_EQ(reiz(schwach), basis + 3);
+    EXPECT_EQ(reiz(ohne), basis + 3);
+    // Without a line-up of its own a side outweighs nobody.
+    EXPECT_EQ(GetLogik()->BewerteSpielpaarung(ohne->GetId(), NeuesTeam()->GetId()),
+              GetLogik()->BewerteSpielpaarung(ohne->GetId(), staerker->GetId()));
+    Verwaltung<CSpieler>().Clear();
 }
 
 TEST_F(TeamRegeln, ANewFormationReachesTheClientsWithTheElevenInIt) {
