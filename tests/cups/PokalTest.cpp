@@ -2,12 +2,14 @@
 
 #include "cups/Pokal.h"
 #include "clubs/Verein.h"
+#include "cups/international/Europapokale.h"
 #include "cups/international/Weltpokale.h"
 #include "cups/national/Qualifikation.h"
 #include "foundation/Archiv.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "people/Spieler.h"
+#include "stadium/Stadion.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Land.h"
@@ -312,6 +314,67 @@ TEST_F(PokalTest, AnItalianGroupWinnerWhoIsGoneKeepsHisGroupsTieInTheFirstKnockO
         EXPECT_EQ(paarung->m_iGastId, gesetzt[static_cast<std::size_t>(15 - k)]) << k;
     }
     Verwaltung<CPokal>().Remove(italien->GetId());
+}
+
+// The UEFA Cup's final may be played at any entrant's ground, drawn in the order of the entrants and not by size.
+TEST_F(PokalTest, TheUEFACupFinalsGroundIsDrawnAmongTheEntrantsInTheirOrder) {
+    // A world that another test left behind has cups and placings of its own.
+    GetLogik()->Clear();
+    GetLogik()->SetDatum(CDatum(2006, 8, 1));
+    // The Intertoto cup's winners are the only entrants, with grounds of 10000, 50000 and 30000 places.
+    const std::vector<int> ids = Teams(3);
+    constexpr std::array<std::uint16_t, 3> kPlaetze{10000, 50000, 30000};
+    std::vector<int> stadien;
+    std::vector<int> kapazitaet;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        CTeam* const team = CTeam::Aus(Verwaltung<CKader>().MitId(ids[i]));
+        CStadion* const stadion = CStadion::Create();
+        stadion->SetVerein(team->GetVereinId());
+        stadion->GetBlock(0).m_au16Plaetze[0] = kPlaetze[i];
+        team->GetVereinObjekt()->SetStadionId(stadion->GetId());
+        stadien.push_back(stadion->GetId());
+        kapazitaet.push_back(stadion->GetKapazitaet(true));
+    }
+    // By size the order would be another at every place.
+    ASSERT_LT(kapazitaet[0], kapazitaet[2]);
+    ASSERT_LT(kapazitaet[2], kapazitaet[1]);
+
+    CPokal* const intertoto = CPokal::ErzeugeVereinswettbewerb(PokalTyp::UICup);
+    ASSERT_NE(intertoto, nullptr);
+    // Its record is the base record without the type, then its tag and the list of its winners.
+    Bytes satz = Gespeichert(*intertoto);
+    const Bytes typ = Geschrieben([](CSpielstand* strom) {
+        CSchreiber a(strom);
+        a(PokalTyp::UICup);
+    });
+    ASSERT_TRUE(std::equal(typ.begin(), typ.end(), satz.begin()));
+    satz.erase(satz.begin(), satz.begin() + static_cast<std::ptrdiff_t>(typ.size()));
+    ASSERT_GE(satz.size(), 4u);
+    ASSERT_TRUE(std::all_of(satz.end() - 4, satz.end(), [](std::uint8_t b) { return b == 0; }));
+    satz.resize(satz.size() - 4);
+    const auto wort = [&satz](std::uint32_t w) {
+        for (int i = 0; i < 4; ++i) satz.push_back(static_cast<std::uint8_t>(w >> 8 * i));
+    };
+    wort(static_cast<std::uint32_t>(ids.size()));
+    for (const int id : ids) wort(static_cast<std::uint32_t>(id));
+    CLesestrom strom(satz);
+    intertoto->Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    std::vector<CPokal*> pokale{intertoto};
+    for (const PokalTyp art : {PokalTyp::UEFAQuali, PokalTyp::CLQuali, PokalTyp::UEFACup})
+        pokale.push_back(CPokal::ErzeugeVereinswettbewerb(art));
+    CPokal* const uefaCup = pokale.back();
+    ASSERT_NE(uefaCup, nullptr);
+
+    for (int frage = 0; frage < 4; ++frage) {
+        CRandom vorher = *GetRandom();
+        const std::size_t los = vorher.Rand() % ids.size();
+        EXPECT_EQ(uefaCup->GetFinalortStadionId(), stadien[los]) << frage;
+    }
+
+    for (CPokal* pokal : pokale)
+        if (pokal) Verwaltung<CPokal>().Remove(pokal->GetId());
+    for (const int stadion : stadien) Verwaltung<CStadion>().Remove(stadion);
 }
 
 TEST_F(PokalTest, EveryGroupKeepsItsPreviousPlaces) {

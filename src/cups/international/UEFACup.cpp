@@ -1,7 +1,9 @@
 #include "cups/PokalHilfen.h"
 #include "cups/international/Europapokale.h"
+#include "stadium/Stadion.h"
 
 #include <cmath>
+#include <vector>
 
 using namespace NPokal;
 
@@ -135,7 +137,14 @@ int CUEFACup::GetRundenpraemieNachLand(int runde) const {
     return PraemieAus({0, 0, 0, 0, 0, 750000, 2000000, 3500000}, runde, m_u8AnzahlRunden);
 }
 
-int CUEFACup::GetFinalortStadionId() const { return LoseStadion(HoleTeilnehmer()); }
+/// The final may be played at any entrant's ground, each as likely as another: drawn in the order of the entrants, not
+/// by size. Asking changes no entrant's record of how far he went.
+int CUEFACup::GetFinalortStadionId() const {
+    std::vector<const CStadion*> stadien;
+    for (const CTeam* team : HoleTeilnehmer())
+        if (const CStadion* stadion = StadionVon(team)) stadien.push_back(stadion);
+    return stadien.empty() ? -1 : stadien[Zufall(stadien.size())]->GetId();
+}
 
 void CUEFAQuali::Save(CSpielstand* spielstand) {
     CPokal::Save(spielstand);
