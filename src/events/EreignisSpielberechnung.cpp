@@ -303,9 +303,10 @@ void CEreignisSpielberechnung::WerteSpieleAus() {
     for (CSpielbericht* spiel : GetLogik()->GetHeutigeSpiele()) {
         const std::array teams{spiel->GetTeam1(), spiel->GetTeam2()};
         const bool liga = spiel->GetArt() == SpielTyp::Liga;
-        if (!teams[0] || !teams[1]) continue;
+        // Also a match that lost a side is applied: its league counts the pairing as done.
         SpielberichtAuswerten(spiel);
         for (CTeam* team : teams) {
+            if (!team) continue;
             if (CTrainer* trainer = liga ? team->GetTrainerObjekt() : nullptr)
                 trainer->AddAbnutzung(kAbnutzungProSpiel);
             if (CUser* user = UserDerProfis(team)) user->StelleAufstellungWiederHer();

@@ -1162,6 +1162,44 @@ TEST(EreignisseEinerWelt, AMatchInAStadiumAbroadHasTheWeatherOfTheCountryWhereIt
     EXPECT_NE(wetter, Zahl(heimat->GetWetter()));
 }
 
+// A league match that has lost one of its sides is still applied after the day's matches: its league counts the
+// pairing as done, and the side that is left gets its trainer's match count as after any league match.
+TEST(EreignisseEinerWelt, ALeagueMatchWithoutOneSideIsStillCountedAsDoneByItsLeague) {
+    CTestwelt& welt = Welt();
+    ASSERT_TRUE(welt.Bereit());
+    ASSERT_TRUE(GetLogik()->GetHeutigeSpiele().empty());
+    CLiga* liga = nullptr;
+    CTeam* heim = nullptr;
+    for (CLiga* kandidat : Verwaltung<CLiga>()) {
+        for (const std::int32_t id : kandidat->GetTeamIds()) {
+            CTeam* const team = GetTeam(id);
+            const CTrainer* const trainer = team ? team->GetTrainerObjekt() : nullptr;
+            if (!heim && trainer && trainer->GetAbnutzung() + 2 < CTrainer::kAbnutzungsgrenze) heim = team;
+        }
+        if (heim && !liga) liga = kandidat;
+    }
+    ASSERT_NE(liga, nullptr);
+    const int erledigt = liga->GetErledigtePaarungen();
+    const int abnutzung = heim->GetTrainerObjekt()->GetAbnutzung();
+
+    CSpielbericht* const spiel = GetSpielberichte().CreateSpielbericht();
+    spiel->SetDatum(welt.logik->GetDatum()->GetJulianisch());
+    spiel->SetArt(SpielTyp::Liga);
+    spiel->SetWettbewerbId(liga->GetId());
+    spiel->SetTeam1Id(heim->GetId());
+    spiel->SetTeam2Id(-1);
+    GetLogik()->SpielVorbereiten(spiel);
+    CEreignisSpielberechnung::WerteSpieleAus();
+    GetLogik()->LeereHeutigeSpiele();
+    GetSpielberichte().RemoveSpielbericht(spiel->GetId());
+    const int gezaehlt = liga->GetErledigtePaarungen();
+    // The byte counts round to where the shared world had it, so that its matchday closes as it would have.
+    while (liga->GetErledigtePaarungen() != erledigt) liga->ZaehleErledigtePaarung();
+
+    EXPECT_EQ(gezaehlt, erledigt + 1);
+    EXPECT_EQ(heim->GetTrainerObjekt()->GetAbnutzung(), abnutzung + 2);
+}
+
 // A manager whose contract ends with the season gets six offers after the half of the league, the second three in
 // the last eight weeks before its last matchday. With fewer weeks left, some of those weeks lie before this one, and
 // an offer dated in the past is refused by the queue: the draws are made all the same.
