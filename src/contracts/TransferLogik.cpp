@@ -3,6 +3,7 @@
 #include "contracts/TransferLogik.h"
 
 #include "clubs/Verein.h"
+#include "economy/Spielstandversion.h"
 #include "foundation/Archiv.h"
 #include "foundation/SyncObject.h"
 #include "game/Logik.h"
@@ -15,6 +16,7 @@
 #include "world/Liga.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -170,11 +172,30 @@ void CTransferLogik::CRundenstaende::Vergiss(Feld feld) {
     ids.clear();
 }
 
+std::map<std::int32_t, std::int8_t> CTransferLogik::CRundenstaende::Verkaufsbedarfe() const {
+    std::map<std::int32_t, std::int8_t> bedarfe;
+    for (const std::int32_t id : m_aVermerkt[Liste(Verkaufsbedarf)])
+        if (const std::int8_t bedarf = Get(id).verkaufsbedarf; bedarf != -1) bedarfe[id] = bedarf;
+    return bedarfe;
+}
+
+void CTransferLogik::CRundenstaende::SetzeVerkaufsbedarfe(const std::map<std::int32_t, std::int8_t>& bedarfe) {
+    for (const auto& [id, bedarf] : bedarfe) {
+        SRundenstand& stand = Hole(id);
+        stand.verkaufsbedarf = bedarf;
+        Vermerke(id, stand, Verkaufsbedarf);
+    }
+}
+
 // Record
 
 void CTransferLogik::Save(CSpielstand* spielstand) {
     CSchreiber a(spielstand);
     a(m_mapInteressenten, m_mapAnfragen, m_vecAngefragt, m_iRundenTag, m_mapUserSpieler);
+    // The pools and the answers stand for the rest of the cycle, while the squads they were taken from change: a
+    // savegame keeps them, so that the next rounds look at the players they would have looked at.
+    if (!spielstand->IsNetworkPackage())
+        a(m_mapLandSpieler, m_vecStarkeSpieler, m_vecTopVereinsSpieler, m_Rundenstand.Verkaufsbedarfe());
 }
 
 void CTransferLogik::Load(CSpielstand* spielstand) {
@@ -204,11 +225,20 @@ void CTransferLogik::Load(CSpielstand* spielstand) {
         std::erase_if(ids, [](std::int32_t id) { return !Finde<CSpieler>(id); });
         m_mapUserSpieler[typ] = std::move(ids);
     }
+    if (spielstand->IsNetworkPackage() || GetLogik()->GetSpielstandVersion() < VERSION_MIT_RUNDENSTAND) return;
+    // The pools hold IDs, as the rounds do, which pass by those who have left the world.
+    std::map<std::int32_t, std::int8_t> verkaufsbedarfe;
+    a(m_mapLandSpieler, m_vecStarkeSpieler, m_vecTopVereinsSpieler, verkaufsbedarfe);
+    if (!a.Ok()) return;
+    m_Rundenstand.SetzeVerkaufsbedarfe(verkaufsbedarfe);
+    m_bPoolsGeladen = true;
 }
 
 void CTransferLogik::NachDemLaden() {
     // A client sees no candidates: the server's clubs do the buying.
     if (g_Sync.client) return;
+    // A savegame that holds the pools and the squads' analyses has given the state back as it was.
+    if (std::exchange(m_bPoolsGeladen, false)) return;
     // The saved lists of the managers' players stand over what the walk over the countries finds.
     auto gespeichert = std::move(m_mapUserSpieler);
     LeerePools();

@@ -46,8 +46,10 @@ public:
 
     void Save(CSpielstand* spielstand);
     void Load(CSpielstand* spielstand);
-    /// Rebuilds the candidate pools, and with them the squads' needs and the players' scores, from the loaded world.
-    /// Run once the whole game is loaded: the scores ask for national teams, clubs and the transfer list.
+    /// A savegame that holds the candidate pools leaves them, the squads' analyses and the players' scores as they were
+    /// saved. From an older one the pools are gathered again from the loaded world and the squads' analyses restored
+    /// from what they saved; nobody is analysed or scored anew, which would list players and move the game on.
+    /// Run once the whole game is loaded.
     void NachDemLaden();
 
     /// A player and what he is worth to the squad under analysis.
@@ -357,6 +359,10 @@ public:
         }
         /// Empties the field of every record.
         void Vergiss(Feld feld);
+        /// The sellers' answers that are kept (verkaufsbedarf), by player ID.
+        std::map<std::int32_t, std::int8_t> Verkaufsbedarfe() const;
+        /// Keeps the answers as Verkaufsbedarfe gave them, over the empty field.
+        void SetzeVerkaufsbedarfe(const std::map<std::int32_t, std::int8_t>& bedarfe);
 
     private:
         static constexpr std::uint32_t kDichtHoechstens = 1u << 22;
@@ -448,6 +454,8 @@ private:
     }
     bool IstAngefragt(std::int32_t spielerId) const { return m_Angefragt.Hat(spielerId); }
     std::int32_t m_iRundenTag = 0;
+    /// The savegame just loaded held the pools, which the load then leaves as they were.
+    bool m_bPoolsGeladen = false;
     /// The last day that lies a full year or more before the day of the round: a contract or a stay that began
     /// after it is younger than a year. Set when a round begins; the date stands while it runs.
     std::uint32_t m_u32VorEinemJahr = 0;

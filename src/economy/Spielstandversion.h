@@ -2,6 +2,11 @@
 
 #include "game/Logik.h"
 
+/// Savegames since this one hold what the transfer rounds of a cycle go on from: each squad's whole analysis, the
+/// candidate pools and the sellers' answers kept for the cycle; and each league's ranking slots. A game loaded from one
+/// goes on as the game that was saved.
+constexpr std::uint32_t VERSION_MIT_RUNDENSTAND = 6000027;
+
 /// Whether a record holds a field that savegames have had since that version. A peer sends its records as this game
 /// writes them; only a savegame holds them as the version in its header wrote them.
 template <class Archiv>

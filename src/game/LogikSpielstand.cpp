@@ -12,6 +12,7 @@
 #include "economy/Ausschreibung.h"
 #include "economy/Boerse.h"
 #include "economy/Fanartikelagentur.h"
+#include "economy/Spielstandversion.h"
 #include "economy/Werbeangebot.h"
 #include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
@@ -223,7 +224,8 @@ void CLogik::LoadGame(CSpielstand* spielstand) {
 
     g_Fortschritt.m_ePhase = Phase::Laender;
     LiesRegister<CLand, CCity, CSpielplan, CLiga>(spielstand);
-    if (a.Ok()) {
+    // Older savegames and a server's game do not hold the leagues' ranking slots.
+    if (a.Ok() && (spielstand->IsNetworkPackage() || GetSpielstandVersion() < VERSION_MIT_RUNDENSTAND)) {
         for (CLiga* liga : Verwaltung<CLiga>()) liga->AktualisierePlatzierung(true);
     }
     LiesRegister<CVerband>(spielstand);
@@ -268,10 +270,8 @@ void CLogik::LoadGame(CSpielstand* spielstand) {
     GetSignal()->SendeSignal(Signal::Tageswechsel, tag.GetDaten());
 
     a(m_bFrontendFlag, *CZeitungVelka::GetInstance());
-    // A client keeps the renown that the server sent: the server's world goes by its own, recomputed weekly.
-    for (CKader* kader : Verwaltung<CKader>()) {
-        if (CTeam* team = CTeam::Aus(kader); !g_Sync.client && team && team->Renomee()) team->Renomee()->Berechne();
-    }
+    // The teams' renown is kept as it was saved: the week works it out anew, and a renown worked out from the world of
+    // the load would count what happened since the last week's early, and go on as another game.
     // Whatever the rebuild might draw, a loaded game goes on with the draws it was saved with.
     const CRandom gespeichert = *GetRandom();
     CTransferLogik::Instance()->NachDemLaden();

@@ -4,6 +4,7 @@
 
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
+#include "economy/Spielstandversion.h"
 #include "events/Ereignisse.h"
 #include "foundation/Archiv.h"
 #include "foundation/Pruefsumme.h"
@@ -128,6 +129,11 @@ void CTeam::Felder(Archiv& a, bool voll, bool leeren) {
         if (mitRenomee) a(*m_pRenomee);
     }
     a(m_Analyse.m_RollenBedarf, m_Analyse.m_RollenUeberschuss);
+    // The rest of the analysis as the last one left it: the rounds of the cycle read it until the squad is analysed
+    // again, and the squad may have changed since.
+    if (voll && AbVersion(a, VERSION_MIT_RUNDENSTAND))
+        a(m_Analyse.m_RollenAnzahl, m_Analyse.m_PositionenAnzahl, m_Analyse.m_PositionenBedarf,
+          m_Analyse.m_PositionenUeberschuss, m_Analyse.m_i8Abweichung);
     wenn(Feld::Empfehlungen, m_mapEmpfehlungen);
     a(m_u8Finanzklasse, m_u8Teamklasse, m_f32Teamklassenoffset, *m_clTaktik);
 }

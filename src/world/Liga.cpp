@@ -2,6 +2,7 @@
 
 #include "clubs/Verein.h"
 #include "cups/LigaRelegation.h"
+#include "economy/Spielstandversion.h"
 #include "foundation/Archiv.h"
 #include "foundation/PackedData.h"
 #include "match/Spielbericht.h"
@@ -311,6 +312,11 @@ void CLiga::Felder(Archiv& a) {
       m_u8Zyklus);
     a(m_aiTabellenIds, m_Relegation, m_u8Platzkorrektur, m_u8ErledigtePaarungen);
     a.Pruefe(m_iStufe >= 0 && m_iStufe <= KEINE_LIGASTUFE);
+    // The slots as the last matchday or season set-up left them: between the season's end and the next start the
+    // tables no longer give them back.
+    if (!a.Strom()->IsNetworkPackage() && AbVersion(a, VERSION_MIT_RUNDENSTAND)) {
+        for (SPlatzierungsSlot& slot : m_astPlatzierung) a(slot.art, slot.platz);
+    }
 }
 
 void CLiga::Save(CSpielstand* spielstand) {

@@ -497,8 +497,9 @@ TEST_F(TeamRegeln, ALevelFromTheLeagueIsKeptForTheWeekWhileOneBuiltOnTheStoredLe
     welt.Abbauen();
 }
 
-// A load rebuilds the unsaved part of each squad's analysis from the squad it read. The analysis reads the
-// financial level, which moves on from the stored one at each reading; the team must stay as it was saved.
+// A load of an older savegame rebuilds the part of each squad's analysis that it did not hold from the squad it read.
+// The analysis reads the financial level, which moves on from the stored one at each reading; the team must stay as
+// it was saved. (The savegame holds the whole analysis now, which a rebuild of this squad then gives back.)
 TEST_F(TeamRegeln, TheSquadAnalysisThatALoadRebuildsLeavesTheTeamAsItWasSaved) {
     SManagerverein welt;
     welt.Erzeuge(CDatum(2006, 12, 24));
@@ -510,6 +511,7 @@ TEST_F(TeamRegeln, TheSquadAnalysisThatALoadRebuildsLeavesTheTeamAsItWasSaved) {
     ASSERT_LT(vorher, 5);
     ASSERT_GT(team->GetFinanzlage(), vorher) << "a reading moves this team's level";
 
+    team->StelleKaderanalyseWiederHer();
     const Bytes gespeichert = Gespeichert(*team);
     team->StelleKaderanalyseWiederHer();
     EXPECT_EQ(Gespeichert(*team), gespeichert);

@@ -1,0 +1,142 @@
+// A saved game goes on as if it had never been saved: loaded into a fresh facade and played on, it writes the
+// savegame of the game that was played through; loaded and saved again at once, it writes its own file.
+
+#include "foundation/Verwaltung.h"
+#include "spielkern/ILand.h"
+#include "support/Testwelt.h"
+#include "world/Liga.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr auto kOesterreich = NSpielkern_dll::LaenderTyp::AUT;
+constexpr std::uint32_t kGespeichert = 0;
+constexpr std::int32_t kGeladen = 0;
+
+std::vector<char> Datei(const std::string& pfad) {
+    std::ifstream gelesen(pfad, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(gelesen), {});
+}
+
+std::u16string Pfad(const std::string& name) {
+    const std::string pfad = "save\\" + name + ".sav";
+    return {pfad.begin(), pfad.end()};
+}
+/// Where the file of a game's path lies.
+std::string Ort(const std::u16string& pfad) {
+    std::string datei(pfad.begin(), pfad.end());
+    for (char& c : datei)
+        if (c == '\\') c = '/';
+    return datei;
+}
+
+/// The computer club of the country's top division that the forecast puts first, taken by a human manager.
+bool NimmSpitzenverein(CTestwelt& welt, NSpielkern_dll::LaenderTyp land, const char16_t* name) {
+    IVerein* bester = nullptr;
+    for (std::uint32_t i = 0; i < welt.Logik().GetVereinAnzahl(); ++i) {
+        IVerein* verein = welt.Logik().GetVerein(static_cast<std::int32_t>(i));
+        const ITeam* team = verein ? verein->GetProfis() : nullptr;
+        if (!team || !verein->IstComputer() || !team->GetLiga() || team->GetLiga()->GetStufe() != 0 ||
+            verein->GetLand()->GetTyp() != land)
+            continue;
+        if (!bester || team->GetPrognoseplatz() < bester->GetProfis()->GetPrognoseplatz()) bester = verein;
+    }
+    return bester && welt.NeuerManager(*bester, name) != -1;
+}
+
+/// Every league's ranking slots, by league ID: which table and place each slot stands for. A league's places are read
+/// through them, by the front end too; the savegame holds them.
+using Slots = std::map<std::int32_t, std::vector<std::pair<TabellenArt, int>>>;
+Slots AlleSlots() {
+    Slots slots;
+    for (const CLiga* liga : Verwaltung<CLiga>())
+        for (int i = 0; i < CLiga::MAX_PLATZIERUNGEN; ++i)
+            slots[liga->GetId()].emplace_back(liga->GetPlatzierungsSlot(i).art, liga->GetPlatzierungsSlot(i).platz);
+    return slots;
+}
+
+/// The days of the game on which it is saved, as counted from its first; each is played on for `weiter` days.
+struct SFortsetzung {
+    std::vector<int> tage;
+    int weiter = 0;
+};
+
+/// Plays the world through, saving on each of the days and on each of the days `weiter` later; then loads every save
+/// into a fresh facade, saves it again at once and compares it with its own file, plays it on and compares its save
+/// with the one of the game played through.
+void PruefeFortsetzungen(std::vector<NSpielkern_dll::LaenderTyp> laender, int unterligen, bool manager,
+                         const SFortsetzung& f) {
+    std::set<int> speichertage;
+    std::map<int, Slots> slots;
+    for (const int tag : f.tage) {
+        speichertage.insert(tag);
+        speichertage.insert(tag + f.weiter);
+    }
+    {
+        CTestwelt welt(laender, unterligen, "48611");
+        ASSERT_TRUE(welt.bereit);
+        if (manager) {
+            ASSERT_TRUE(NimmSpitzenverein(welt, laender.front(), u"Erster"));
+            ASSERT_TRUE(NimmSpitzenverein(welt, laender.back(), u"Zweiter"));
+        }
+        const std::uint32_t erster = welt.Tag();
+        for (const int tag : speichertage) {
+            welt.Bis(erster + static_cast<std::uint32_t>(tag));
+            ASSERT_EQ(welt.Speichere(Pfad("durch" + std::to_string(tag))), kGespeichert) << tag;
+            slots[tag] = AlleSlots();
+        }
+    }
+    for (const int tag : f.tage) {
+        // A fresh facade, which a small new game of its own leaves with nothing of the game played through.
+        CTestwelt welt({kOesterreich}, 0, "1");
+        ASSERT_EQ(welt.Lade(Pfad("durch" + std::to_string(tag))), kGeladen) << tag;
+        const std::uint32_t geladen = welt.Tag();
+        EXPECT_TRUE(AlleSlots() == slots[tag]) << "the leagues' places after a load on day " << tag;
+        ASSERT_EQ(welt.Speichere(Pfad("wieder" + std::to_string(tag))), kGespeichert) << tag;
+        EXPECT_TRUE(Datei(Ort(Pfad("wieder" + std::to_string(tag)))) == Datei(Ort(Pfad("durch" + std::to_string(tag)))))
+            << "saved again at once after a save on day " << tag;
+        welt.Bis(geladen + static_cast<std::uint32_t>(f.weiter));
+        ASSERT_EQ(welt.Speichere(Pfad("weiter" + std::to_string(tag))), kGespeichert) << tag;
+        const std::vector<char> durch = Datei(Ort(Pfad("durch" + std::to_string(tag + f.weiter))));
+        ASSERT_FALSE(durch.empty());
+        EXPECT_TRUE(Datei(Ort(Pfad("weiter" + std::to_string(tag)))) == durch)
+            << "saved on day " << tag << " and played on for " << f.weiter << " days";
+    }
+}
+
+} // namespace
+
+// The first days of a game, its first transfer rounds among them, whose pools, kept sellers' answers and squad
+// analyses the next rounds of the cycle read; and the first day, on which the teams' renown last worked out is older
+// than the world it would be worked out from after a load.
+TEST(Fortsetzung, AGameSavedInItsFirstDaysGoesOnAsTheGameNeverSaved) {
+    PruefeFortsetzungen({CTestwelt::kDeutschland}, 1, false, {{1, 2, 5}, 3});
+}
+
+// Between the season's end and the next start the leagues' tables no longer give back the ranking slots of the
+// season that ended, which the turn of the season reads.
+TEST(Fortsetzung, AGameSavedAtTheTurnOfTheSeasonGoesOnAsTheGameNeverSaved) {
+    PruefeFortsetzungen({CTestwelt::kDeutschland}, 1, false, {{360, 364, 365, 366}, 6});
+}
+
+// Two countries with a human manager each, saved on many days of two seasons: the first ten days, each day from
+// 28 June to 14 July, and days spread over both seasons; each save is loaded and played on for 30 days.
+// Runs when SPIELKERN_FORTSETZUNG_LANG is set (the long test label sets it).
+TEST(FortsetzungLang, AGameSavedOnAnyDayOfTwoSeasonsGoesOnAsTheGameNeverSaved) {
+    if (!std::getenv("SPIELKERN_FORTSETZUNG_LANG")) GTEST_SKIP() << "plays two seasons and many loads";
+    std::vector<int> tage;
+    for (int tag = 1; tag <= 10; ++tag) tage.push_back(tag);
+    // 1 July 2006 is the first day: 28 June to 14 July 2007.
+    for (int tag = 362; tag <= 378; ++tag) tage.push_back(tag);
+    for (const int tag : {45, 120, 184, 250, 320, 430, 550, 640, 700}) tage.push_back(tag);
+    PruefeFortsetzungen({CTestwelt::kDeutschland, kOesterreich}, 3, true, {tage, 30});
+}
