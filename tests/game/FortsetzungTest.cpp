@@ -64,6 +64,23 @@ Slots AlleSlots() {
     return slots;
 }
 
+/// Saves as a front end does: the clock starts again at the game date first.
+std::uint32_t Speichere(CTestwelt& welt, const std::string& name) {
+    SUhrMeldung uhr{welt.Zeit(), -1};
+    welt.Befehle().SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::UhrNeuStellen), &uhr,
+                               sizeof uhr);
+    return welt.Speichere(Pfad(name));
+}
+
+/// Loads as a front end does: the clock goes on where it stood, its hours counted from the front end's time.
+std::int32_t Lade(CTestwelt& welt, const std::string& name) {
+    const std::int32_t ergebnis = welt.Lade(Pfad(name));
+    SUhrMeldung uhr{welt.Zeit(), -1};
+    welt.Befehle().SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::UhrFortsetzen), &uhr,
+                               sizeof uhr);
+    return ergebnis;
+}
+
 /// The days of the game on which it is saved, as counted from its first; each is played on for `weiter` days.
 struct SFortsetzung {
     std::vector<int> tage;
@@ -91,21 +108,21 @@ void PruefeFortsetzungen(std::vector<NSpielkern_dll::LaenderTyp> laender, int un
         const std::uint32_t erster = welt.Tag();
         for (const int tag : speichertage) {
             welt.Bis(erster + static_cast<std::uint32_t>(tag));
-            ASSERT_EQ(welt.Speichere(Pfad("durch" + std::to_string(tag))), kGespeichert) << tag;
+            ASSERT_EQ(Speichere(welt, "durch" + std::to_string(tag)), kGespeichert) << tag;
             slots[tag] = AlleSlots();
         }
     }
     for (const int tag : f.tage) {
         // A fresh facade, which a small new game of its own leaves with nothing of the game played through.
         CTestwelt welt({kOesterreich}, 0, "1");
-        ASSERT_EQ(welt.Lade(Pfad("durch" + std::to_string(tag))), kGeladen) << tag;
+        ASSERT_EQ(Lade(welt, "durch" + std::to_string(tag)), kGeladen) << tag;
         const std::uint32_t geladen = welt.Tag();
         EXPECT_TRUE(AlleSlots() == slots[tag]) << "the leagues' places after a load on day " << tag;
-        ASSERT_EQ(welt.Speichere(Pfad("wieder" + std::to_string(tag))), kGespeichert) << tag;
+        ASSERT_EQ(Speichere(welt, "wieder" + std::to_string(tag)), kGespeichert) << tag;
         EXPECT_TRUE(Datei(Ort(Pfad("wieder" + std::to_string(tag)))) == Datei(Ort(Pfad("durch" + std::to_string(tag)))))
             << "saved again at once after a save on day " << tag;
         welt.Bis(geladen + static_cast<std::uint32_t>(f.weiter));
-        ASSERT_EQ(welt.Speichere(Pfad("weiter" + std::to_string(tag))), kGespeichert) << tag;
+        ASSERT_EQ(Speichere(welt, "weiter" + std::to_string(tag)), kGespeichert) << tag;
         const std::vector<char> durch = Datei(Ort(Pfad("durch" + std::to_string(tag + f.weiter))));
         ASSERT_FALSE(durch.empty());
         EXPECT_TRUE(Datei(Ort(Pfad("weiter" + std::to_string(tag)))) == durch)

@@ -130,6 +130,8 @@ public:
         return *befehle;
     }
     std::uint32_t Tag() const { return Logik().GetDatum()->GetJulianisch(); }
+    /// The front end's time, as it hands it to ILogik::Tick.
+    std::uint32_t Zeit() const { return m_u32Zeit; }
 
     /// A human manager takes a computer club; his id, or -1. With the assistants he chooses neither line-up, tactics
     /// nor training himself.
