@@ -194,7 +194,7 @@ void CTransferLogik::Save(CSpielstand* spielstand) {
     a(m_mapInteressenten, m_mapAnfragen, m_vecAngefragt, m_iRundenTag, m_mapUserSpieler);
     // The pools and the answers stand for the rest of the cycle, while the squads they were taken from change: a
     // savegame keeps them, so that the next rounds look at the players they would have looked at.
-    if (!spielstand->IsNetworkPackage())
+    if (!spielstand->IsNetworkPackage() && GetLogik()->GetSpielstandVersion() >= VERSION_MIT_RUNDENSTAND)
         a(m_mapLandSpieler, m_vecStarkeSpieler, m_vecTopVereinsSpieler, m_Rundenstand.Verkaufsbedarfe());
 }
 

@@ -7,6 +7,13 @@
 /// goes on as the game that was saved.
 constexpr std::uint32_t VERSION_MIT_RUNDENSTAND = 6000027;
 
+/// Whether a record holds a field of a savegame version, read or written: a savegame is written as the version of its
+/// header, the current one as a game saves. A peer's records hold it always.
+template <class Archiv>
+bool MitVersion(const Archiv& a, std::uint32_t version) {
+    return a.Strom()->IsNetworkPackage() || GetLogik()->GetSpielstandVersion() >= version;
+}
+
 /// Whether a record holds a field that savegames have had since that version. A peer sends its records as this game
 /// writes them; only a savegame holds them as the version in its header wrote them.
 template <class Archiv>

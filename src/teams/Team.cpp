@@ -131,7 +131,7 @@ void CTeam::Felder(Archiv& a, bool voll, bool leeren) {
     a(m_Analyse.m_RollenBedarf, m_Analyse.m_RollenUeberschuss);
     // The rest of the analysis as the last one left it: the rounds of the cycle read it until the squad is analysed
     // again, and the squad may have changed since.
-    if (voll && AbVersion(a, VERSION_MIT_RUNDENSTAND))
+    if (voll && MitVersion(a, VERSION_MIT_RUNDENSTAND))
         a(m_Analyse.m_RollenAnzahl, m_Analyse.m_PositionenAnzahl, m_Analyse.m_PositionenBedarf,
           m_Analyse.m_PositionenUeberschuss, m_Analyse.m_i8Abweichung);
     wenn(Feld::Empfehlungen, m_mapEmpfehlungen);

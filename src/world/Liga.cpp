@@ -314,7 +314,7 @@ void CLiga::Felder(Archiv& a) {
     a.Pruefe(m_iStufe >= 0 && m_iStufe <= KEINE_LIGASTUFE);
     // The slots as the last matchday or season set-up left them: between the season's end and the next start the
     // tables no longer give them back.
-    if (!a.Strom()->IsNetworkPackage() && AbVersion(a, VERSION_MIT_RUNDENSTAND)) {
+    if (!a.Strom()->IsNetworkPackage() && MitVersion(a, VERSION_MIT_RUNDENSTAND)) {
         for (SPlatzierungsSlot& slot : m_astPlatzierung) a(slot.art, slot.platz);
     }
 }

@@ -444,6 +444,8 @@ std::string Versiegelt(std::string datei) {
 void SpeichereAlsVersion(std::uint32_t version, const std::string& pfad) {
     CSavegameHeader kopf = *GetLogik()->GetSavegameHeader();
     kopf.m_u32Version = version;
+    // The records are written as that version wrote them.
+    const std::uint32_t bisher = std::exchange(GetLogik()->GetSavegameHeader()->m_u32Version, version);
     CSpielstand strom;
     strom.Packer(true);
     ASSERT_TRUE(strom.Create(pfad.c_str()));
@@ -451,6 +453,7 @@ void SpeichereAlsVersion(std::uint32_t version, const std::string& pfad) {
     GetLogik()->SaveGame(&strom);
     GetLogik()->GetZorna()->SaveNetzwerkUser(&strom);
     strom.Close();
+    GetLogik()->GetSavegameHeader()->m_u32Version = bisher;
     ASSERT_FALSE(strom.WriteFailed());
 }
 
