@@ -499,8 +499,9 @@ TEST(ZeitungEinerWelt, AMoveAgreedOutsideAWindowMakesATransferHeadline) {
     CTestwelt& welt = Welt();
 
     // A player of a computer club whom another club's computer team has asked for, and who has signed nothing yet
-    // (a request that a move has already answered names his own club): one for whom the request would pay a fee and
-    // who is strong enough for the big headline, else any.
+    // (a request that a move has already answered names his own club). The paper reports moves out of the played
+    // countries, either with a fee for a player strong enough for the big headline or without one: one for the big
+    // headline where there is one, else one for the headline of a free move.
     const auto kandidat = [](bool gross) -> const CSpieler* {
         for (const auto& [spielerId, anfragen] : CTransferLogik::Instance()->GetAnfragen()) {
             const CSpieler* spieler = Finde<CSpieler>(spielerId);
@@ -509,11 +510,12 @@ TEST(ZeitungEinerWelt, AMoveAgreedOutsideAWindowMakesATransferHeadline) {
             if (!team || !kaeufer || kaeufer->GetVereinId() == team->GetVereinId() ||
                 team->GetKaderKlasse() != KaderKlasse::Vereinsteam ||
                 kaeufer->GetKaderKlasse() != KaderKlasse::Vereinsteam || team->GetTeamTyp() != TeamTyp::Computer ||
-                kaeufer->GetTeamTyp() != TeamTyp::Computer || !spieler->GetHauptvertragObjekt() ||
-                spieler->GetVertragNachfolgeId() != -1 || spieler->GetVerhandlungsId() != -1)
+                kaeufer->GetTeamTyp() != TeamTyp::Computer || !team->GetLand() || !team->GetLand()->IstSpielbar() ||
+                !spieler->GetHauptvertragObjekt() || spieler->GetVertragNachfolgeId() != -1 ||
+                spieler->GetVerhandlungsId() != -1)
                 continue;
             const bool abloese = anfragen.front().m_u32Betrag != 0 && anfragen.front().m_bAbloese;
-            if (!gross || (abloese && spieler->GetStaerke() >= 9)) return spieler;
+            if (gross ? abloese && spieler->GetStaerke() >= 9 : !abloese) return spieler;
         }
         return nullptr;
     };
