@@ -59,6 +59,7 @@ ILogik* logik = nullptr;
 std::uint32_t zeit = 0;
 std::int32_t manager = -1;
 std::int32_t teamId = -1;
+std::int32_t verlassen = -1; ///< The team he last left.
 
 std::string Name(const ISpieler& spieler) {
     return Utf8(spieler.GetPerson()->GetVorname()) + " " + Utf8(spieler.GetPerson()->GetNachname());
@@ -526,13 +527,21 @@ int Empfange(std::uint32_t code, void* daten) {
     }
     case Signal::VertragsverlaengerungMoeglich: stand.vertragsgespraech = true; return 0;
     case Signal::Rausschmiss: {
-        // Dismissed (1), or in charge of a new team (0).
+        // He leaves the team (1), or is in charge of a new one (0). When he leaves, the reason tells a dismissal (1)
+        // from a contract run out or a vote of confidence lost (0).
         std::int32_t team = -1;
-        std::uint8_t entlassen = 0;
-        Paket(daten).Pop(team, entlassen);
+        std::uint8_t verlaesst = 0, grund = 0;
+        Paket(daten).Pop(team, verlaesst, grund);
         Datum();
-        std::printf(entlassen ? "the board dismisses Anna Berger\n" : "Anna Berger takes the team over\n");
-        if (!entlassen) teamId = team;
+        if (!verlaesst) {
+            std::printf("Anna Berger takes the team over\n");
+            teamId = team;
+            return 0;
+        }
+        // The club he leaves is the one whose season he played, also when he takes another before it ends.
+        verlassen = team;
+        std::printf(grund ? "the board dismisses Anna Berger\n"
+                          : "Anna Berger leaves: her contract has run out, or a vote of confidence has ended it\n");
         return 0;
     }
     case Signal::OhneVerein: stand.ohneVerein = true; return 0;
@@ -644,15 +653,15 @@ bool Lade(const std::u16string& pfad) {
     return true;
 }
 
-void Bilanz(const char* wann) {
-    const IVerein* verein = Verein();
+void Bilanz(const char* wann, std::int32_t id) {
+    const ITeam* team = logik->GetKader(id);
+    const IVerein* verein = team ? team->GetVerein() : nullptr;
     IVereinsbestandteileUser* teile = verein ? verein->GetVereinsbestandteileUser() : nullptr;
     const IVereinskapital* kapital = teile ? teile->GetVereinskapital() : nullptr;
-    const ITeam* team = Team();
     const ILiga* liga = team ? team->GetLiga() : nullptr;
     Datum();
     std::printf("%s: %s", wann, verein ? Utf8(verein->GetName()).c_str() : "no club");
-    if (const int platz = liga ? liga->GetPlatzierung(teamId) : -1; platz >= 0)
+    if (const int platz = liga ? liga->GetPlatzierung(id) : -1; platz >= 0)
         std::printf(", place %d of %s", platz + 1, Utf8(liga->GetName()).c_str());
     if (kapital)
         std::printf(", money %lld (%lld at the season start, %+lld booked since)",
@@ -692,7 +701,7 @@ int Saison() {
         return std::printf("the tactic was not taken\n"), 1;
 
     Spiele(364);
-    Bilanz("the last day of the season");
+    Bilanz("the last day of the season", verlassen != -1 ? verlassen : teamId);
     Spiele(1);
     if (gekauft == -1) return std::printf("nobody was bought\n"), 1;
     int fragen = 0;
@@ -715,7 +724,7 @@ int Saison() {
     const std::uint32_t weiter = Heute() + 30;
     Spiele(30);
     if (Heute() < weiter) return 1;
-    Bilanz("30 days on");
+    Bilanz("30 days on", teamId);
     return 0;
 }
 

@@ -252,6 +252,7 @@ enum class Signal : std::int32_t {
     Pokalfinale = 123,
     /// The manager leaves a team or takes one over; packet: team ID, u8 1 dismissed (0: he has taken the team over,
     /// which a new manager hears at the start), u8 reason.
+    /// The reason when he leaves: 1 dismissed by the board or resigned, 0 contract run out or vote of confidence lost.
     Rausschmiss = 124,
     /// The meeting with the anonymous contact; packet without payload.
     JohnDoe = 125,
