@@ -743,3 +743,60 @@ TEST(SpieleEinerWelt, ABenchReadsTheLineUpsFitnessToPlayOnlyUnderTheMerkerBothRa
     EXPECT_FALSE(aufstellung.IstAufBank(gesperrt->GetId()));
     gesperrt->RemoveSperre(sperre->GetId());
 }
+
+// The crowd's mood is kept within a byte before the ground's limits act: a mood that works out below nothing is the
+// quietest crowd, not one wrapped round to the loudest, and one above a byte is the loudest, not a near silent one.
+TEST(SpieleEinerWelt, ACrowdWhoseMoodWorksOutBelowNothingIsAtItsQuietestAndOneAboveAByteAtItsLoudest) {
+    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    // What the ground makes of a mood already kept within a byte.
+    const auto begrenzt = [](const CSpielberechnungLogik& engine, int stimmung) {
+        const CSpielberechnungData& daten = engine.GetDaten();
+        stimmung = daten.m_u8Stadionwert ? std::min(stimmung, 80) : std::clamp(stimmung, 20, 120);
+        return std::clamp(stimmung, daten.m_iStimmungsbasis - 50, daten.m_iStimmungsbasis + 50);
+    };
+    int stilleMinuten = 0, lauteMinuten = 0, gespielt = 0;
+    for (const CSpielbericht* vorbild : GespielteSpiele(SpielTyp::Liga)) {
+        if (gespielt == 60 || (stilleMinuten >= 20 && lauteMinuten >= 20)) break;
+        for (const int prozent : {100, 400}) {
+            CSpielbericht* bericht = FreundschaftsspielWie(*vorbild);
+            CSpielberechnungLogik engine;
+            engine.SetStimmungsprozent(prozent);
+            engine.Init(bericht, false);
+            if (engine.IstBeendet()) continue;
+            ++gespielt;
+            SCOPED_TRACE(bericht->GetId());
+            const int heimId = bericht->GetTeamId(0);
+            while (engine.GetMinute() < 90 && !engine.Schritt()) {
+                engine.SetPause(false);
+                const int m = bericht->GetMinute(), basis = engine.GetDaten().m_iStimmungsbasis;
+                // Nothing that lifts the home crowd has happened yet (counting this minute's events too): no home
+                // chance, no penalty for the visitors, no home sending-off, no visitors' violent conduct and no
+                // wrong decision against the home side. The mood is then at most the base less 10 for every five
+                // minutes without a home chance, and exactly the base in the first four minutes of a quiet match.
+                bool gehoben = false, ereignislos = true;
+                for (const auto& e : bericht->AlleEreignisse()) {
+                    ereignislos = false;
+                    const bool heim = e->m_iTeamId == heimId;
+                    if (e->m_eTyp == SpielEreignisse_e::Torchance) gehoben |= heim;
+                    if (e->m_eTyp == SpielEreignisse_e::Strafstoss) gehoben |= !heim;
+                    if (e->m_eTyp == SpielEreignisse_e::Fehlentscheidung) gehoben |= heim;
+                    if (e->m_eTyp == SpielEreignisse_e::Karte) {
+                        const auto& karte = static_cast<const CSpielerKarte&>(*e);
+                        gehoben |= heim ? karte.IstPlatzverweis() : karte.Grund() == Verstoss_e::Taetlichkeit;
+                    }
+                }
+                if (prozent == 100 && !gehoben && basis - 10 * (m / 5) < 0) {
+                    EXPECT_EQ(bericht->GetStimmung(), begrenzt(engine, 0)) << "minute " << m;
+                    ++stilleMinuten;
+                }
+                if (prozent == 400 && ereignislos && m >= 1 && m <= 4 && basis * 4 > 255) {
+                    EXPECT_EQ(bericht->GetStimmung(), begrenzt(engine, 255)) << "minute " << m;
+                    ++lauteMinuten;
+                }
+            }
+        }
+    }
+    std::printf("%d quiet and %d loud minutes in %d matches\n", stilleMinuten, lauteMinuten, gespielt);
+    EXPECT_GE(stilleMinuten, 20);
+    EXPECT_GE(lauteMinuten, 20);
+}
