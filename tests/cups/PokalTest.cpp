@@ -11,6 +11,7 @@
 #include "people/Spieler.h"
 #include "stadium/Stadion.h"
 #include "support/Strom.h"
+#include "teams/Renomee.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -317,7 +318,8 @@ TEST_F(PokalTest, AnItalianGroupWinnerWhoIsGoneKeepsHisGroupsTieInTheFirstKnockO
 }
 
 // The UEFA Cup's final may be played at any entrant's ground, drawn in the order of the entrants and not by size.
-TEST_F(PokalTest, TheUEFACupFinalsGroundIsDrawnAmongTheEntrantsInTheirOrder) {
+// Asking for the ground leaves the entrants' records of how far they went as they were.
+TEST_F(PokalTest, TheUEFACupFinalsGroundIsDrawnAmongTheEntrantsInTheirOrderAndAskingKeepsTheirRecords) {
     // A world that another test left behind has cups and placings of its own.
     GetLogik()->Clear();
     GetLogik()->SetDatum(CDatum(2006, 8, 1));
@@ -366,11 +368,23 @@ TEST_F(PokalTest, TheUEFACupFinalsGroundIsDrawnAmongTheEntrantsInTheirOrder) {
     CPokal* const uefaCup = pokale.back();
     ASSERT_NE(uefaCup, nullptr);
 
+    // A semi-finalist, a losing finalist and the winner.
+    constexpr std::array<PokalStufe::Typ, 3> kErreicht{PokalStufe::Halbfinale, PokalStufe::Finale, PokalStufe::Titel};
+    const auto erreicht = [&](std::size_t i) -> std::int32_t& {
+        return CTeam::Aus(Verwaltung<CKader>().MitId(ids[i]))->Renomee()->Historie().m_aiUefaCup[0];
+    };
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        CTeam::Aus(Verwaltung<CKader>().MitId(ids[i]))->Einrichten();
+        ASSERT_NE(CTeam::Aus(Verwaltung<CKader>().MitId(ids[i]))->Renomee(), nullptr) << i;
+        erreicht(i) = kErreicht[i];
+    }
+
     for (int frage = 0; frage < 4; ++frage) {
         CRandom vorher = *GetRandom();
         const std::size_t los = vorher.Rand() % ids.size();
         EXPECT_EQ(uefaCup->GetFinalortStadionId(), stadien[los]) << frage;
     }
+    for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(erreicht(i), kErreicht[i]) << i;
 
     for (CPokal* pokal : pokale)
         if (pokal) Verwaltung<CPokal>().Remove(pokal->GetId());
