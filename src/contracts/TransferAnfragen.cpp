@@ -40,9 +40,8 @@ void CTransferLogik::ErzeugeAnfragen(std::int32_t spielerId, const std::vector<I
     if (spieler->GetVertragLeiheId() != -1) {
         vertrag = spieler->GetLeihvertragObjekt();
     } else {
+        // The lookup makes a lost main contract anew; this round treats him as without one.
         vertrag = spieler->GetHauptvertragObjekt();
-        // A lost main contract is made anew; this round treats him as without one.
-        if (!vertrag && spieler->GetVertragHauptId() != -1 && spieler->GetTeamId() != -1) spieler->CreateHauptvertrag();
     }
     const bool endet = !vertrag || vertrag->EndetInDieserSaison();
 

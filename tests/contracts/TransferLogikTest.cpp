@@ -1,11 +1,14 @@
 #include "contracts/TransferLogik.h"
+#include "contracts/SpielerVertrag.h"
 #include "contracts/Transfermarkt.h"
 #include "foundation/Random.h"
 #include "foundation/SyncObject.h"
 #include "game/Logik.h"
 #include "people/Spieler.h"
+#include "statistics/StatistikInternational.h"
 #include "support/Strom.h"
 #include "support/Testwelt.h"
+#include "teams/Team.h"
 
 #include <gtest/gtest.h>
 
@@ -403,4 +406,51 @@ TEST(TransferRundeWelt, APlayerListedByHisSquadsAnalysisIsTestedAsListedForTheRe
     EXPECT_EQ(ungelistetGetestet, 0);
     // The round's analyses list players, and some of them are tested afterwards.
     EXPECT_GT(imLaufGelistetUndGetestet, 0);
+}
+
+// A player wanted by a squad whose main contract has gone missing is bid for as a player without contract, and the
+// one lookup of his contract makes him a new main contract: one, not a second beside it that nobody holds.
+TEST(TransferAnfragenWelt, APlayerWhoseMainContractIsLostGetsOneNewContractAndOfferValueBids) {
+    CTestwelt welt;
+    ASSERT_TRUE(welt.bereit);
+    const std::vector<std::pair<int, int>>& rangliste =
+        *welt.Logik().GetStatistikInternational()->GetVereinsrangliste();
+    ASSERT_GE(rangliste.size(), 14u);
+    // The first day of a cycle takes the squads at the top of the ranking; he plays for the last one.
+    const CTeam* const seines = Finde<CTeam>(rangliste.back().first);
+    const std::int32_t kaeufer = rangliste.front().first;
+    ASSERT_TRUE(seines && seines->GetAnzahlSpieler() > 0);
+    CSpieler* const spieler = seines->GetSpielerListe().front();
+    const std::int32_t id = spieler->GetId();
+    GetLogik()->Transfermarkt().RemoveSpieler(id, false);
+    ASSERT_EQ(spieler->GetVertragLeiheId(), -1);
+    const CSpielerVertrag* const alt = spieler->GetHauptvertragObjekt();
+    ASSERT_NE(alt, nullptr);
+    Verwaltung<CSpielerVertrag>().Remove(alt->GetId());
+    const auto seineVertraege = [id] {
+        int n = 0;
+        for (const CSpielerVertrag* v : Verwaltung<CSpielerVertrag>()) n += v->GetSpielerId() == id;
+        return n;
+    };
+    ASSERT_EQ(seineVertraege(), 0);
+
+    // One squad wants him, on the first day of a cycle, with no bids standing.
+    Bytes satz;
+    for (const std::uint32_t w : {1u, static_cast<std::uint32_t>(id), 1u, static_cast<std::uint32_t>(kaeufer),
+                                  static_cast<std::uint32_t>(KaderRolle::Kaderspieler), 0u, 0u, 0u, 0u})
+        Wort(satz, w);
+    CLesestrom strom(satz);
+    CTransferLogik& logik = *CTransferLogik::Instance();
+    logik.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    logik.BearbeiteTransferliste(false);
+
+    EXPECT_EQ(seineVertraege(), 1);
+    const CSpielerVertrag* const neu = spieler->GetHauptvertragObjekt();
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->GetSpielerId(), id);
+    const STransferanfrage* const gebot = logik.GetBesteAnfrage(id);
+    ASSERT_NE(gebot, nullptr);
+    EXPECT_EQ(gebot->m_iTeamId, kaeufer);
+    EXPECT_FALSE(gebot->m_bAbloese) << "this round treats him as without contract";
 }
