@@ -257,8 +257,10 @@ void CTransfermarkt::VerarbeiteEintrag(STransferEintrag& eintrag, CSpieler& spie
 
     const bool mitTeam = spieler.GetTeamId() != -1;
     const CSpielerVertrag* vertrag = AktuellerVertrag(spieler);
-    if (spieler.GetVertragHauptId() != -1 && !spieler.GetHauptvertragObjekt() && mitTeam) {
-        // A lost main contract is made anew; today he goes on without one.
+    // A lost main contract is made anew, once: by the lookup above when it was his current one, else here. Today he
+    // goes on without a contract either way.
+    if (const std::int32_t haupt = spieler.GetVertragHauptId();
+        haupt != -1 && mitTeam && !Finde<CSpielerVertrag>(haupt)) {
         spieler.CreateHauptvertrag();
         vertrag = nullptr;
     }

@@ -1,7 +1,11 @@
 #include "contracts/Transfermarkt.h"
 #include "contracts/SpielerTransfermarkt.h"
+#include "contracts/SpielerVertrag.h"
 #include "game/Logik.h"
+#include "people/Spieler.h"
 #include "support/Strom.h"
+#include "support/Testwelt.h"
+#include "teams/Team.h"
 
 #include <gtest/gtest.h>
 
@@ -208,4 +212,37 @@ TEST(SpielerTransfermarkt, AnIndexOutsideTheTableFailsTheLoad) {
     CSpielerTransfermarkt konditionen;
     konditionen.Load(&strom);
     EXPECT_FALSE(strom.Ok());
+}
+
+// A listed player on loan whose main contract has gone missing gets one new main contract from the day's upkeep,
+// not a second beside it that nobody holds.
+TEST(TransfermarktWelt, TheUpkeepMakesALostMainContractOfAPlayerOnLoanAnewOnce) {
+    CTestwelt welt;
+    ASSERT_TRUE(welt.bereit);
+    CTransfermarkt& markt = GetLogik()->Transfermarkt();
+    CSpieler* spieler = nullptr;
+    for (CSpieler* s : Verwaltung<CSpieler>())
+        if (s->GetTeamId() != -1 && s->GetVertragLeiheId() == -1 && s->GetVertragNachfolgeId() == -1 &&
+            s->GetVerhandlungsId() == -1 && s->GetHauptvertragObjekt() &&
+            !s->GetHauptvertrag()->EndetInDieserSaison() &&
+            (markt.IstGelistet(s->GetId()) || markt.AddSpieler(s->GetId(), nullptr, false))) {
+            spieler = s;
+            break;
+        }
+    ASSERT_NE(spieler, nullptr);
+    const std::int32_t id = spieler->GetId();
+    Verwaltung<CSpielerVertrag>().Remove(spieler->GetVertragHauptId());
+    spieler->SetVertragLeiheId(CSpielerVertrag::Create()->GetId());
+    const auto seineVertraege = [id] {
+        int n = 0;
+        for (const CSpielerVertrag* v : Verwaltung<CSpielerVertrag>()) n += v->GetSpielerId() == id;
+        return n;
+    };
+    ASSERT_EQ(seineVertraege(), 0);
+
+    markt.VerarbeiteTag();
+    EXPECT_EQ(seineVertraege(), 1);
+    const CSpielerVertrag* const neu = spieler->GetHauptvertragObjekt();
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->GetSpielerId(), id);
 }
