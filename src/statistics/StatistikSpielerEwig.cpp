@@ -43,7 +43,7 @@ STATISTIK_FELDER(SSpielerSaisonwerte, e.FormSumme, e.Gelb.Werte, e.GelbRot.Werte
 namespace {
 
 Kategorie KategorieVon(const CSpielbericht& spiel) {
-    if (const CTeam* team = spiel.GetTeam1(); team->GetKaderKlasse() == KaderKlasse::Nationalteam)
+    if (const CTeam* team = spiel.GetTeam1(); team && team->GetKaderKlasse() == KaderKlasse::Nationalteam)
         return team->GetKaderTyp() == KaderTyp::U21 ? Kategorie::Nachwuchsnationalteam : Kategorie::Nationalteam;
     if (const CPokal* pokal = spiel.GetPokalObjekt())
         return pokal->GetLandId() == -1 ? Kategorie::InternationalerPokal : Kategorie::NationalerPokal;
@@ -171,15 +171,22 @@ SSpielerStation::SBilanz& Karriere::StationsBilanz(const CSpieler& s) {
 }
 
 void Karriere::BucheKarte(NSpielberechnung::KartenTyp typ, Kategorie k) {
+    if (k == Kategorie::Keine) return;
     ++(typ == NSpielberechnung::KartenTyp::Gelb  ? AendereWerte().Gelb
        : typ == NSpielberechnung::KartenTyp::Rot ? AendereWerte().Rot
                                                  : AendereWerte().GelbRot)[k];
 }
-void Karriere::BucheVorlage(Kategorie k) { ++AendereWerte().Vorlagen[k]; }
+void Karriere::BucheVorlage(Kategorie k) {
+    if (k != Kategorie::Keine) ++AendereWerte().Vorlagen[k];
+}
 
 void Karriere::BucheTor(CSpieler& spieler, const CSpielbericht& spiel, Kategorie k) {
-    ++AendereWerte().Tore[k];
-    ++m_Werte.KarriereTore[k];
+    // A match of a league or cup that is gone counts for no kind of match, but still at his club.
+    auto& w = AendereWerte();
+    if (k != Kategorie::Keine) {
+        ++w.Tore[k];
+        ++w.KarriereTore[k];
+    }
     if (k >= Kategorie::Nationalteam) return;
     ++StationsBilanz(spieler).Tore;
     spieler.ErhoeheTore();
@@ -190,9 +197,12 @@ void Karriere::BucheTor(CSpieler& spieler, const CSpielbericht& spiel, Kategorie
 }
 
 void Karriere::BucheEinsatz(CSpieler& spieler, const CSpielbericht& spiel, Kategorie k) {
-    ++AendereWerte().Einsaetze[k];
-    if (m_Werte.KarriereEinsaetze[k]++ == 0 && k == Kategorie::Nationalteam)
-        spieler.WuerfleFormLauf(FormGrund::LaufNachDebuet, 0);
+    auto& w = AendereWerte();
+    if (k != Kategorie::Keine) {
+        ++w.Einsaetze[k];
+        if (w.KarriereEinsaetze[k]++ == 0 && k == Kategorie::Nationalteam)
+            spieler.WuerfleFormLauf(FormGrund::LaufNachDebuet, 0);
+    }
     if (k >= Kategorie::Nationalteam) return;
     ++StationsBilanz(spieler).Einsaetze;
     spieler.ErhoeheEinsaetze();
@@ -202,7 +212,8 @@ void Karriere::BucheEinsatz(CSpieler& spieler, const CSpielbericht& spiel, Kateg
 
 void Karriere::SpielAuswerten(const CSpielbericht* spiel) {
     const Kategorie k = KategorieVon(*spiel);
-    if (k == Kategorie::Keine) return;
+    // A friendly counts only for national teams.
+    if (spiel->GetArt() == SpielTyp::Freundschaft && k == Kategorie::Keine) return;
     const std::array eingesetzt{spiel->EingesetzteSpieler(0), spiel->EingesetzteSpieler(1)};
     LiesEinsaetzeVoraus(eingesetzt);
     spiel->FuerJedes<NSpielberechnung::CSpielerKarte>([&](const auto& karte) {

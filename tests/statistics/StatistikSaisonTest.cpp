@@ -324,6 +324,37 @@ TEST_F(Ligasaison, TheAllTimeTableRanksByPointsOrByPointsPerMatch) {
     EXPECT_EQ(tabelle[0].Team->GetId(), welt->teams[1]->GetId()) << "2.5 points a match before 2.0";
 }
 
+TEST(Spielerkarriere, AMatchOfALeagueThatIsGoneStillCountsAtHisClub) {
+    SKleineLiga welt;
+    CSpielbericht* spiel = CSpiel(welt, 0, 1, 0).Tor(10, 0, 5, 3).Karte(20, 1, 1, KartenTyp::Gelb).Ende();
+    spiel->SetWettbewerbId(-7);
+    CStatistikManager::Instance()->SpielAuswerten(spiel);
+
+    for (const auto& [team, nummer, tore, vorlagen] :
+         {std::tuple(0, 5, 1, 0), std::tuple(0, 3, 0, 1), std::tuple(1, 1, 0, 0)}) {
+        SCOPED_TRACE(testing::Message() << "team " << team << ", player " << nummer);
+        const CSpieler* spieler = Finde<CSpieler>(welt.Id(team, nummer));
+        const CStatistikSpielerEwig* karriere = spieler->GetStatistikSpielerEwig();
+        ASSERT_NE(karriere, nullptr);
+        const auto& w = karriere->Werte();
+        EXPECT_EQ(std::tuple(int{w.Einsaetze[EinsatzKategorie::Liga]}, int{w.Tore[EinsatzKategorie::Liga]},
+                             int{w.KarriereEinsaetze[EinsatzKategorie::Liga]}, int{w.Gelb[EinsatzKategorie::Liga]}),
+                  std::tuple(0, 0, 0, 0))
+            << "no known league to count for";
+        ASSERT_EQ(karriere->Stationen().size(), 1u);
+        int einsaetze = 0, stationsTore = 0;
+        for (const auto& [stufe, bilanz] : karriere->Stationen().back().ProLigastufe) {
+            einsaetze += bilanz.Einsaetze;
+            stationsTore += bilanz.Tore;
+        }
+        EXPECT_EQ(std::pair(einsaetze, stationsTore), std::pair(1, tore)) << "his club counts the match";
+        const auto* saison = spieler->GetStatistikDieseSaison();
+        EXPECT_EQ(std::tuple(int{saison->m_ucEinsaetzeDieseSaison}, int{saison->m_ucToreDieseSaison},
+                             int{saison->m_ucTorvorlagenDieseSaison}),
+                  std::tuple(1, tore, vorlagen));
+    }
+}
+
 TEST(Vereinschronik, ADrawEndsTheRunsOfWinsAndOfDefeats) {
     SKleineLiga welt;
     // Team 0 against team 1: won, drawn, won, won.
