@@ -229,7 +229,8 @@ void Welt::LeseFuenfJahresWertung() {
 
 void Welt::BucheEuropapokalSpiel(const CSpielbericht& spiel) {
     if (CPokal* pokal = spiel.GetPokalObjekt(); ZaehltFuerEuropa(pokal))
-        for (int seite : {0, 1}) BucheVereinsPunkte(spiel, *spiel.GetTeam(seite), *pokal);
+        for (int seite : {0, 1})
+            if (const CTeam* team = spiel.GetTeam(seite)) BucheVereinsPunkte(spiel, *team, *pokal);
 }
 
 void Welt::BucheVereinsPunkte(const CSpielbericht& spiel, const CTeam& team, CPokal& pokal) {
@@ -407,9 +408,10 @@ float Welt::BerechneLigaWert(const SVereinsSaisonwert& e) {
 void Welt::BucheVereinsSaisonwerte(const CSpielbericht& spiel) {
     const CLiga* liga = spiel.GetLigaObjekt();
     const CPokal* pokal = spiel.GetPokalObjekt();
-    const CLand* land = liga ? liga->GetLand() : spiel.GetTeam1()->GetLand();
+    const CLand* land = liga ? liga->GetLand() : spiel.GetTeam1() ? spiel.GetTeam1()->GetLand() : nullptr;
     const bool europa = land && land->GetKontinent() == Kontinent::Europa;
     for (const CTeam* team : {spiel.GetTeam1(), spiel.GetTeam2()}) {
+        if (!team) continue;
         const int id = team->GetId();
         if (liga && europa && liga->GetStufe() == 0 && team->GetLigaId() == liga->GetId()) {
             auto& e = GetVereinsSaisonwert(id);

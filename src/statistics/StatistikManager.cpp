@@ -195,7 +195,8 @@ void CStatistikManager::FuerAlle(void (CStatistik::*schritt)()) {
 }
 
 void CStatistikManager::SpielAuswerten(const CSpielbericht* spiel) {
-    if (spiel->IsGewertet() || !spiel->GetTeam1() || !spiel->GetTeam2()) return;
+    // A side that is gone is left out by each record; the side still there counts its match.
+    if (spiel->IsGewertet()) return;
     if (auto* welt = GetStatistikInternational()) welt->SpielAuswerten(spiel);
     CStatistikLand::SpielAuswertenLand(spiel);
     CStatistikNationalteam::SpielAuswerten(spiel);

@@ -355,6 +355,26 @@ TEST(Spielerkarriere, AMatchOfALeagueThatIsGoneStillCountsAtHisClub) {
     }
 }
 
+TEST(Spielerkarriere, TheSideStillThereCountsAMatchWhoseOpponentIsGone) {
+    SKleineLiga welt;
+    constexpr int kVerschwunden = 987654;
+    CSpielbericht* spiel = CSpiel(welt, 0, 1, 0).Tor(10, 0, 5).Ende();
+    spiel->SetTeam2Id(kVerschwunden);
+    CStatistikManager::Instance()->SpielAuswerten(spiel);
+
+    const CStatistikSpielerEwig* karriere = Finde<CSpieler>(welt.Id(0, 5))->GetStatistikSpielerEwig();
+    ASSERT_NE(karriere, nullptr);
+    EXPECT_EQ((std::pair<int, int>(karriere->Werte().Einsaetze[EinsatzKategorie::Liga],
+                                   karriere->Werte().Tore[EinsatzKategorie::Liga])),
+              std::pair(1, 1));
+    int siege = 0, remis = 0, niederlagen = 0;
+    welt.Verein(0).GetBilanz(kVerschwunden, siege, remis, niederlagen);
+    EXPECT_EQ(std::tuple(siege, remis, niederlagen), std::tuple(1, 0, 0));
+    SVereinRekorde rekorde;
+    welt.Verein(0).GetRekorde(rekorde);
+    EXPECT_EQ(rekorde.Siegesserie.Wert, 1);
+}
+
 TEST(Vereinschronik, ADrawEndsTheRunsOfWinsAndOfDefeats) {
     SKleineLiga welt;
     // Team 0 against team 1: won, drawn, won, won.
