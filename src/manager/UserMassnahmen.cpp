@@ -91,7 +91,11 @@ void CUser::Mannschaftsversprechen() {
     // Those who speak for the team are promised to stay until the season's end at least. The promise holds a
     // shorter contract until then; it never cuts a longer one short.
     for (CSpieler* einer : spieler) {
-        if (!einer->GetLeihvertragObjekt() && !einer->GetHauptvertragObjekt()) einer->CreateHauptvertrag();
+        // A missing main contract is made once: his ID is read as it stands, for looking the contract up would
+        // already replace a lost one.
+        if (const std::int32_t haupt = einer->GetVertragHauptId();
+            !einer->GetLeihvertragObjekt() && (haupt == -1 || !Finde<CSpielerVertrag>(haupt)))
+            einer->CreateHauptvertrag();
         CSpielerVertrag* vertrag = einer->GetAktuellerVertrag();
         if (vertrag && vertrag->GetDatumBis() < ende) vertrag->SetDatumBis(ende);
     }

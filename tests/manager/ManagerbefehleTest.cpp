@@ -678,6 +678,44 @@ TEST_F(Managerbefehle, APromiseToTheTeamGivesItsSpokesmenTheWeeksLeftToTheSeason
     GetLogik()->SetDatum(heute);
 }
 
+// A spokesman whose main contract has gone missing, or who never had one, is given exactly one by the promise,
+// not a second beside it that nobody holds.
+TEST_F(Managerbefehle, APromiseToTheTeamGivesASpokesmanWithoutAMainContractExactlyOne) {
+    ASSERT_TRUE(Welt().Bereit());
+    CTeam* team = User().GetProfis();
+    ASSERT_NE(team, nullptr);
+    std::vector<CSpieler*> ohneLeihe;
+    for (CSpieler* s : team->Spieler())
+        if (s->GetVertragLeiheId() == -1 && s->GetHauptvertragObjekt()) ohneLeihe.push_back(s);
+    ASSERT_GE(ohneLeihe.size(), 2u);
+    CSpieler* verloren = ohneLeihe[0];
+    CSpieler* nie = ohneLeihe[1];
+    team->SetKapitaen(verloren->GetId());
+    nie->SetEigenschaft(Eigenschaft::Skandalnudel);
+    // His ID still names a contract that is no longer in the registry.
+    Verwaltung<CSpielerVertrag>().Remove(verloren->GetVertragHauptId());
+    Verwaltung<CSpielerVertrag>().Remove(nie->GetVertragHauptId());
+    nie->SetVertragHauptId(-1);
+    const auto seineVertraege = [](const CSpieler* s) {
+        int n = 0;
+        for (const CSpielerVertrag* v : Verwaltung<CSpielerVertrag>()) n += v->GetSpielerId() == s->GetId();
+        return n;
+    };
+    ASSERT_EQ(seineVertraege(verloren), 0);
+    ASSERT_EQ(seineVertraege(nie), 0);
+
+    Sende(UserBefehl::Mannschaftsversprechen);
+    const std::uint32_t saisonende = GetSaisonende(true).GetJulianisch();
+    for (const CSpieler* s : {verloren, nie}) {
+        SCOPED_TRACE(s == verloren ? "lost" : "never had one");
+        EXPECT_EQ(seineVertraege(s), 1);
+        const CSpielerVertrag* vertrag = s->GetHauptvertragObjekt();
+        ASSERT_NE(vertrag, nullptr);
+        EXPECT_EQ(vertrag->GetSpielerId(), s->GetId());
+        EXPECT_GE(vertrag->GetDatumBis(), saisonende);
+    }
+}
+
 TEST_F(Managerbefehle, PrivateLifeCommandsSpendHisOwnMoneyAndChangeHisStanding) {
     ASSERT_TRUE(Welt().Bereit());
     CUser& user = User();
