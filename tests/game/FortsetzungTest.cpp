@@ -8,12 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -131,6 +133,28 @@ void PruefeFortsetzungen(std::vector<NSpielkern_dll::LaenderTyp> laender, int un
 }
 
 } // namespace
+
+// A game plays the same however long its calls take: a machine that is busy, or a front end that takes its time over
+// a signal, lets events run no earlier or later than an idle one.
+TEST(Fortsetzung, AGameGoesTheSameWayHoweverLongItsCallsTake) {
+    const auto spiele = [](const std::string& name, bool langsam) {
+        CTestwelt welt({CTestwelt::kDeutschland}, 1, "48611");
+        if (!welt.bereit) return std::vector<char>{};
+        // Each signal takes longer than a call may take.
+        if (langsam)
+            welt.Antwort = [](Signal, void*) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(45));
+                return false;
+            };
+        welt.Bis(welt.Tag() + 5);
+        welt.Antwort = nullptr;
+        if (Speichere(welt, name) != kGespeichert) return std::vector<char>{};
+        return Datei(Ort(Pfad(name)));
+    };
+    const std::vector<char> flink = spiele("flink", false);
+    ASSERT_FALSE(flink.empty());
+    EXPECT_TRUE(spiele("langsam", true) == flink);
+}
 
 // The first days of a game, its first transfer rounds among them, whose pools, kept sellers' answers and squad
 // analyses the next rounds of the cycle read; and the first day, on which the teams' renown last worked out is older

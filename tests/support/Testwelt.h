@@ -43,7 +43,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -221,21 +220,19 @@ public:
         }
         // One interval and a millisecond: the clock moves on by exactly one hour.
         m_u32Zeit += logik->GetWochendurchlauf() + 1;
-        // A call runs events for at most about 50 ms of real time. One that may have been cut short is repeated at
-        // the same time, which runs what is still due without moving the clock: on a slow or busy machine the world
-        // would otherwise fall behind the hours that a test counts, and the test would act and look at other moments
-        // of the game. A standing event would fill every call, so an hour is given a limit.
-        using Uhr = std::chrono::steady_clock;
-        constexpr auto kVielleichtUnterbrochen = std::chrono::milliseconds(40);
-        // On a busy machine most of a call's time goes by waiting for a processor, so the limit is a hundred calls
-        // or five seconds of processor time, whichever lasts longer.
-        constexpr int kMindestensAufrufe = 100;
-        constexpr std::clock_t kRechenzeit = 5 * CLOCKS_PER_SEC;
-        const std::clock_t rechenbeginn = std::clock();
-        for (int aufruf = 0; aufruf < kMindestensAufrufe || std::clock() - rechenbeginn < kRechenzeit; ++aufruf) {
-            const Uhr::time_point beginn = Uhr::now();
+        // A call runs events for at most about 50 ms by the library's clock. One that may have been cut short is
+        // repeated at the same time, which runs what is still due without moving the clock: the world would otherwise
+        // fall behind the hours that a test counts, and the test would act and look at other moments of the game. The
+        // call is timed by the clock that the library reads, not by real time: a call that ended early for a signal
+        // leaves the rest of the hour's events to the next hour, and a repetition for a slow call would run them now,
+        // so that a busy machine would play another game. A standing event would fill every call, so an hour is given
+        // a limit.
+        constexpr std::uint64_t kVielleichtUnterbrochen = 40'000;
+        constexpr int kHoechstensAufrufe = 100;
+        for (int aufruf = 0; aufruf < kHoechstensAufrufe; ++aufruf) {
+            const std::uint64_t beginn = NPlattform::Mikrosekunden();
             logik->Tick(m_u32Zeit);
-            if (Uhr::now() - beginn < kVielleichtUnterbrochen) break;
+            if (NPlattform::Mikrosekunden() - beginn < kVielleichtUnterbrochen) break;
         }
         logik->PollSpeicherThread();
     }
