@@ -34,41 +34,11 @@ using namespace NSpielberechnung;
 
 namespace {
 
-/// A small real world, created and played the way a front end does it, once for all tests of this file.
-class CKleineWelt {
-public:
-    static CKleineWelt& Get() {
-        static CKleineWelt welt;
-        return welt;
-    }
-
-    bool bereit = false;
-
-private:
-    CKleineWelt() {
-        // Germany: four divisions and a cup.
-        if (!StarteNeuesSpiel(m_pLogik, sigc::mem_fun(*this, &CKleineWelt::Empfange), {LaenderTyp::GER}, 3)) return;
-        if (m_iNeuesSpiel != 0) return;
-        const std::uint32_t beginn = m_pLogik->GetDatum()->GetJulianisch();
-        // Through the first league rounds and the first cup round.
-        for (int stunde = 0; stunde < 24 * 400 && m_pLogik->GetDatum()->GetJulianisch() < beginn + 75; ++stunde) {
-            m_u32Zeit += m_pLogik->GetWochendurchlauf() + 1;
-            m_pLogik->Tick(m_u32Zeit);
-            m_pLogik->PollSpeicherThread();
-        }
-        bereit = true;
-    }
-
-    int Empfange(std::uint32_t code, void* daten) {
-        if (static_cast<Signal>(code) == Signal::NeuesSpielFertig && daten)
-            m_iNeuesSpiel = *static_cast<const std::int32_t*>(daten);
-        return 0;
-    }
-
-    ILogik* m_pLogik = nullptr;
-    std::uint32_t m_u32Zeit = 0;
-    std::int32_t m_iNeuesSpiel = -1;
-};
+/// A small real world, played through the first league rounds and the first cup round, once for all tests of this file.
+CGespielteWelt& KleineWelt() {
+    static CGespielteWelt welt(75, 24 * 400);
+    return welt;
+}
 
 std::vector<const CSpielbericht*> GespielteSpiele(SpielTyp art) {
     std::vector<const CSpielbericht*> spiele;
@@ -125,7 +95,7 @@ private:
 } // namespace
 
 TEST(SpieleEinerWelt, LeagueMatchesKeepTheRulesOfAMatch) {
-    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    ASSERT_TRUE(KleineWelt().bereit);
     const auto spiele = GespielteSpiele(SpielTyp::Liga);
     ASSERT_GE(spiele.size(), 100u);
     int tore = 0, gelbe = 0, heimsiege = 0, wechselnde = 0, chancen = 0, elfer = 0;
@@ -174,7 +144,7 @@ TEST(SpieleEinerWelt, LeagueMatchesKeepTheRulesOfAMatch) {
 }
 
 TEST(SpieleEinerWelt, EveryPlayersMinutesFromOneWalkAreThoseAskedOneByOne) {
-    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    ASSERT_TRUE(KleineWelt().bereit);
     int verglichen = 0, eingewechselt = 0;
     for (const SpielTyp art : {SpielTyp::Liga, SpielTyp::Pokal})
         for (const CSpielbericht* spiel : GespielteSpiele(art)) {
@@ -201,7 +171,7 @@ TEST(SpieleEinerWelt, EveryPlayersMinutesFromOneWalkAreThoseAskedOneByOne) {
 }
 
 TEST(SpieleEinerWelt, DrawnCupTiesGoToExtraTimeAndPenalties) {
-    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    ASSERT_TRUE(KleineWelt().bereit);
     int verlaengerungen = 0, elfmeterschiessen = 0;
     for (const CSpielbericht* spiel : GespielteSpiele(SpielTyp::Pokal)) {
         if (spiel->GetEntscheidungsmodus() != Entscheidungsmodus::Verlaengerung) continue;
@@ -222,7 +192,7 @@ TEST(SpieleEinerWelt, DrawnCupTiesGoToExtraTimeAndPenalties) {
 // A red card goes to the sports court on the first Monday after the match, which bans the player; a second yellow card
 // bans him at once, in Germany only in the top two divisions.
 TEST(SpieleEinerWelt, APlayerSentOffMissesHisTeamsNextLeagueMatchAfterTheHearing) {
-    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    ASSERT_TRUE(KleineWelt().bereit);
     const auto spiele = GespielteSpiele(SpielTyp::Liga);
     int platzverweise = 0;
     for (const CSpielbericht* spiel : spiele) {
@@ -261,7 +231,7 @@ TEST(SpieleEinerWelt, APlayerSentOffMissesHisTeamsNextLeagueMatchAfterTheHearing
 // Forwards who outnumber the other side's defenders find room; at kick-off the home side must be measured against the
 // away side's real defence, not against one that has not yet been counted.
 TEST(SpieleEinerWelt, TheHomeSidesStrengthAtKickOffDoesNotDependOnWhichSideIsEvaluatedFirst) {
-    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    ASSERT_TRUE(KleineWelt().bereit);
     int geprueft = 0;
     for (const CSpielbericht* gespielt : GespielteSpiele(SpielTyp::Liga)) {
         if (geprueft == 20) break;
@@ -285,7 +255,7 @@ TEST(SpieleEinerWelt, TheHomeSidesStrengthAtKickOffDoesNotDependOnWhichSideIsEva
 // The rating every five minutes counts each event once and goes on from its earlier counts; it must give the grades
 // and tendencies of a rating that reads the match from its first event, and draw the same numbers.
 TEST(SpieleEinerWelt, ARatingThatGoesOnFromEarlierCountsGivesTheGradesOfOneThatCountsTheWholeMatch) {
-    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    ASSERT_TRUE(KleineWelt().bereit);
     int vergleiche = 0, mitWechsel = 0, benotet = 0;
     int gespielt = 0;
     for (const CSpielbericht* vorbild : GespielteSpiele(SpielTyp::Liga)) {
@@ -340,7 +310,7 @@ TEST(SpieleEinerWelt, ARatingThatGoesOnFromEarlierCountsGivesTheGradesOfOneThatC
 // A booking counts against the player booked alone: not against another player on the pitch whose ID leaves the same
 // remainder, which the rating looks its players up by first.
 TEST(SpieleEinerWelt, ABookingCountsAgainstThePlayerBookedAloneAmongPlayersWhoseIdsShareARemainder) {
-    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    ASSERT_TRUE(KleineWelt().bereit);
     int geprueft = 0;
     for (const CSpielbericht* vorbild : GespielteSpiele(SpielTyp::Liga)) {
         if (geprueft == 3) break;
@@ -405,7 +375,7 @@ TEST(SpieleEinerWelt, ABookingCountsAgainstThePlayerBookedAloneAmongPlayersWhose
 // A player sent off, or injured when no substitute is left, leaves the pitch in a change without an incoming player:
 // he is taken off all the same, and his season counts it as for a player replaced.
 TEST(SpieleEinerWelt, APlayerTakenOffWithoutAReplacementCountsHisSubstitutionAsOneReplaced) {
-    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    ASSERT_TRUE(KleineWelt().bereit);
     const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
     ASSERT_FALSE(gespielt.empty());
     CSpielbericht* bericht = FreundschaftsspielWie(*gespielt.front());
@@ -446,7 +416,7 @@ TEST(SpieleEinerWelt, APlayerTakenOffWithoutAReplacementCountsHisSubstitutionAsO
 // comes on (the report fills him into the same event). A rating that goes on from earlier runs must then see him as
 // one that reads the match from its first event does.
 TEST(SpieleEinerWelt, ARatingThatGoesOnSeesThePlayerWhoCompletesAChangeOfTheSameMinute) {
-    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    ASSERT_TRUE(KleineWelt().bereit);
     int geprueft = 0;
     for (const CSpielbericht* vorbild : GespielteSpiele(SpielTyp::Liga)) {
         if (geprueft == 4) break;
@@ -495,7 +465,7 @@ TEST(SpieleEinerWelt, ARatingThatGoesOnSeesThePlayerWhoCompletesAChangeOfTheSame
 // An engine rates one match after another with the same rating, which forgets the last match at each kick-off: a
 // match of the same two teams must not be given the substitutes of the one before.
 TEST(SpieleEinerWelt, ARatingForgetsTheSubstitutesOfTheLastMatchOfTheSameTeams) {
-    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    ASSERT_TRUE(KleineWelt().bereit);
     int geprueft = 0;
     for (const CSpielbericht* vorbild : GespielteSpiele(SpielTyp::Liga)) {
         if (geprueft == 3) break;
@@ -541,7 +511,7 @@ TEST(SpieleEinerWelt, ARatingForgetsTheSubstitutesOfTheLastMatchOfTheSameTeams) 
 // while nothing in the minutes (chances, cards, substitutions, ratings, incidents) changes what the day form reads.
 // An injured player leaves the eleven, and the kept values start afresh.
 TEST(SpieleEinerWelt, NoMinuteOfAMatchChangesThePlayersDayForm) {
-    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    ASSERT_TRUE(KleineWelt().bereit);
     int gespielt = 0, wechsel = 0, karten = 0, verletzte = 0;
     for (const CSpielbericht* vorbild : GespielteSpiele(SpielTyp::Liga)) {
         if (gespielt == 12) break;
@@ -587,7 +557,7 @@ TEST(SpieleEinerWelt, NoMinuteOfAMatchChangesThePlayersDayForm) {
 // team's last match falls on the same week number of the next year, and its players lose one point of freshness, and
 // one more with the chance of their minutes, not the three of a second match in a week.
 TEST(SpieleEinerWelt, AMatchInTheSameWeekNumberOfTheNextYearIsNoSecondMatchOfTheWeek) {
-    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    ASSERT_TRUE(KleineWelt().bereit);
     const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
     ASSERT_FALSE(gespielt.empty());
     CSpielbericht* bericht = FreundschaftsspielWie(*gespielt.back());
@@ -620,7 +590,7 @@ TEST(SpieleEinerWelt, AMatchInTheSameWeekNumberOfTheNextYearIsNoSecondMatchOfThe
 }
 
 TEST(SpieleEinerWelt, ASuspensionIsServedOnlyInTheMatchesThatItsScopeCovers) {
-    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    ASSERT_TRUE(KleineWelt().bereit);
     const CLand* land = CLand::GetLandByTyp(LaenderTyp::GER);
     ASSERT_NE(land, nullptr);
     const CLiga* liga = land->GetErsteLiga();
@@ -700,7 +670,7 @@ TEST(SpieleEinerWelt, ASuspensionIsServedOnlyInTheMatchesThatItsScopeCovers) {
 // A side's bench reads the fitness to play that its line-up found only under the merker that both ran under: a
 // player banned after the line-up's merker ended is left off a bench chosen under a new one.
 TEST(SpieleEinerWelt, ABenchReadsTheLineUpsFitnessToPlayOnlyUnderTheMerkerBothRanUnder) {
-    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    ASSERT_TRUE(KleineWelt().bereit);
     const auto spiele = GespielteSpiele(SpielTyp::Liga);
     ASSERT_FALSE(spiele.empty());
     const CSpielbericht& bericht = *spiele.front();
@@ -747,7 +717,7 @@ TEST(SpieleEinerWelt, ABenchReadsTheLineUpsFitnessToPlayOnlyUnderTheMerkerBothRa
 // The crowd's mood is kept within a byte before the ground's limits act: a mood that works out below nothing is the
 // quietest crowd, not one wrapped round to the loudest, and one above a byte is the loudest, not a near silent one.
 TEST(SpieleEinerWelt, ACrowdWhoseMoodWorksOutBelowNothingIsAtItsQuietestAndOneAboveAByteAtItsLoudest) {
-    ASSERT_TRUE(CKleineWelt::Get().bereit);
+    ASSERT_TRUE(KleineWelt().bereit);
     // What the ground makes of a mood already kept within a byte.
     const auto begrenzt = [](const CSpielberechnungLogik& engine, int stimmung) {
         const CSpielberechnungData& daten = engine.GetDaten();

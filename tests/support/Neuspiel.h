@@ -82,3 +82,37 @@ protected:
     std::uint32_t m_u32Speicherergebnis = ~0u;
     bool m_bGespeichert = false;
 };
+
+/// A new game of Germany with four divisions, started as a front end starts it and played by the hour for so many
+/// days, at most so many hours; for the files whose tests all look at one played world. `bereit` says whether the
+/// game was made and played.
+class CGespielteWelt {
+public:
+    CGespielteWelt(std::uint32_t tage, int hoechstensStunden) {
+        if (!StarteNeuesSpiel(m_pLogik, sigc::mem_fun(*this, &CGespielteWelt::Empfange), {LaenderTyp::GER}, 3)) return;
+        if (m_iNeuesSpiel != 0) return;
+        const std::uint32_t beginn = m_pLogik->GetDatum()->GetJulianisch();
+        for (int stunde = 0; stunde < hoechstensStunden && m_pLogik->GetDatum()->GetJulianisch() < beginn + tage;
+             ++stunde) {
+            m_u32Zeit += m_pLogik->GetWochendurchlauf() + 1;
+            m_pLogik->Tick(m_u32Zeit);
+            m_pLogik->PollSpeicherThread();
+        }
+        bereit = true;
+    }
+    CGespielteWelt(const CGespielteWelt&) = delete;
+    CGespielteWelt& operator=(const CGespielteWelt&) = delete;
+
+    bool bereit = false;
+
+private:
+    int Empfange(std::uint32_t code, void* daten) {
+        if (static_cast<Signal>(code) == Signal::NeuesSpielFertig && daten)
+            m_iNeuesSpiel = *static_cast<const std::int32_t*>(daten);
+        return 0;
+    }
+
+    ILogik* m_pLogik = nullptr;
+    std::uint32_t m_u32Zeit = 0;
+    std::int32_t m_iNeuesSpiel = -1;
+};
