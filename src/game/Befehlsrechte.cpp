@@ -146,8 +146,8 @@ std::vector<SBefehlsrecht> BaueTabelle() {
         t.push_back(Server(Schritt));
         for (const LiveBefehl code : {SpieleHolen, Fortsetzen, TeamsAktualisieren, HoleWert, Pause})
             t.push_back(Frei(code));
-        t.push_back(Frei(Wechsel, An(Bezug::Spieler, offsetof(SLiveWechsel, spielerA)),
-                         An(Bezug::Spieler, offsetof(SLiveWechsel, spielerB)),
+        t.push_back(Frei(Wechsel, An(Bezug::Aufgebot, offsetof(SLiveWechsel, spielerA)),
+                         An(Bezug::Aufgebot, offsetof(SLiveWechsel, spielerB)),
                          An(Bezug::Spielbericht, offsetof(SLiveWechsel, spielId))));
         t.push_back(Frei(SetzeWert, An(Bezug::Spielbericht, offsetof(SLiveWert, spielId))));
     }
@@ -178,16 +178,16 @@ std::vector<SBefehlsrecht> BaueTabelle() {
         for (const TeamBefehl code :
              {StelleSpielerAuf, NimmAusElf, SetzeAufBank, SetzeElfplatz, SetzeBankplatz, NimmVonBank, SetzeKapitaen,
               WechsleKapitaen, TaktikGeschonterSpieler, TaktikSpielmacher, AddManndeckung, EntferneManndeckung})
-            t.push_back(Eigen(code, spieler0));
+            t.push_back(Eigen(code, An(Bezug::Aufgebot, 0)));
         t.push_back(Eigen(AddZuTrainingsgruppe, An(Bezug::Spieler, offsetof(SWertepaarBefehl, m_iZweiter))));
-        t.push_back(Eigen(Auswechseln, An(Bezug::Spieler, offsetof(SAuswechslungBefehl, m_iRausId)),
-                          An(Bezug::Spieler, offsetof(SAuswechslungBefehl, m_iReinId)),
+        t.push_back(Eigen(Auswechseln, An(Bezug::Aufgebot, offsetof(SAuswechslungBefehl, m_iRausId)),
+                          An(Bezug::Aufgebot, offsetof(SAuswechslungBefehl, m_iReinId)),
                           An(Bezug::Spielbericht, offsetof(SAuswechslungBefehl, m_iSpielberichtId))));
         t.push_back(
             Eigen(AnspracheVorDemSpiel, An(Bezug::Spielbericht, offsetof(SAnspracheBefehl, m_iSpielberichtId))));
         for (const TeamBefehl code : {AnspracheZurHalbzeit, AnspracheNachDemSpiel})
             t.push_back(Eigen(code, An(Bezug::Spielbericht, offsetof(SAnspracheBefehl, m_iSpielberichtId)),
-                              An(Bezug::Spieler, offsetof(SAnspracheBefehl, m_iSpielerId))));
+                              An(Bezug::Aufgebot, offsetof(SAnspracheBefehl, m_iSpielerId))));
         // A friendly is booked at once, fee and all: never into the fixtures of another human manager's team.
         t.push_back(Eigen(VereinbareFreundschaftsspiel,
                           An(Bezug::Team, offsetof(SFreundschaftsspielAnfrage, m_iTeamId)),
@@ -220,7 +220,7 @@ std::vector<SBefehlsrecht> BaueTabelle() {
                   AntwortGehaltsverzicht, AntwortSchwarzeKasse, StatusA, StatusB, PrivatstatusUmschalten, Faehigkeiten,
                   IllegaleAktion, VerhandlungsterminPruefen, AufVereinsoptionenVerzichten, Wunschspieler);
         t.push_back(Eigen(TeamAufstellen, An(Bezug::Team, 0)));
-        t.push_back(Eigen(Einzelgespraech, An(Bezug::Spieler, offsetof(SEinzelgespraechBefehl, spielerId))));
+        t.push_back(Eigen(Einzelgespraech, An(Bezug::Aufgebot, offsetof(SEinzelgespraechBefehl, spielerId))));
         // What he does with a player's contract, he does with his own club's players.
         for (const UserBefehl code : {VertragBeenden, SpielerEntlassen, VertragVerlaengern, LeihvertragUebernehmen,
                                       Streichkandidat, AufTransferliste, AufLeihliste, AufLeihlisteLang})
@@ -328,7 +328,12 @@ public:
         case Bezug::Verein: return Verein(id);
         case Bezug::Team: return Team(id);
         case Bezug::Spieler: {
-            // A national coach lines up and talks to the players whom his country calls up.
+            const CSpieler* const spieler = Finde<CSpieler>(id);
+            return spieler && Verein(spieler->GetVereinId());
+        }
+        case Bezug::Aufgebot: {
+            // A national coach lines up and talks to the players whom his country calls up; what their clubs do
+            // with them stays their clubs' own.
             const CSpieler* const spieler = Finde<CSpieler>(id);
             return spieler && (Verein(spieler->GetVereinId()) || Team(spieler->GetNationalteamId()));
         }
@@ -389,7 +394,7 @@ public:
         if (!paket.Pop(anzahl) || anzahl > paket.GetRest() / 4) return false;
         for (; anzahl > 0; --anzahl) {
             std::int32_t id = -1;
-            if (!paket.Pop(id) || !Gehoert(Bezug::Spieler, id)) return false;
+            if (!paket.Pop(id) || !Gehoert(Bezug::Aufgebot, id)) return false;
         }
         return true;
     }

@@ -20,10 +20,12 @@ enum class Befehlsrecht : std::uint8_t {
 /// What an ID of a command names, and so whose it must be.
 enum class Bezug : std::uint8_t {
     Keiner,
-    User,         ///< The sender's own manager.
-    Verein,       ///< The club that he manages, or the club that he owns.
-    Team,         ///< A team of his club, or a team that he manages.
-    Spieler,      ///< A player of his club.
+    User,    ///< The sender's own manager.
+    Verein,  ///< The club that he manages, or the club that he owns.
+    Team,    ///< A team of his club, or a team that he manages.
+    Spieler, ///< A player of his club.
+    /// A player of his club, or one called up to a national team that he manages: whom he lines up and talks to.
+    Aufgebot,
     Person,       ///< He himself, or a member of his club's staff.
     Teile,        ///< The user parts of his club.
     Verhandlung,  ///< A negotiation in which a team of his takes part.

@@ -12,6 +12,7 @@
 #include "manager/User.h"
 #include "match/Spielbericht.h"
 #include "people/Angestellte.h"
+#include "people/Spieler.h"
 #include "people/Trainer.h"
 #include "spielkern/IWerbepartner.h"
 #include "spielkern/IWerbevertrag.h"
@@ -28,6 +29,7 @@
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
 #include "spielkern/befehle/VerhandlungsBefehle.h"
 #include "support/Testwelt.h"
+#include "teams/Kader.h"
 #include "teams/Team.h"
 
 #include <gtest/gtest.h>
@@ -710,4 +712,38 @@ TEST_F(Fremdbefehle, AScriptCallRunsOnlyForItsSender) {
     EXPECT_EQ(konto(Angreifer()), meinKonto);
     EXPECT_NE(VomAngreifer(Adressat::Skript, s_iAngreifer, 0, text(s_iAngreifer)), BEFEHL_ABGELEHNT);
     EXPECT_EQ(konto(Angreifer()), meinKonto - 2000);
+}
+
+// A manager whose team calls up the host's player lines him up and talks to him in that team's matches; what his
+// club does with him stays the host's: the other manager takes him off no transfer list, dismisses him from no squad.
+TEST_F(Fremdbefehle, ACalledUpPlayerIsHisCoachsToLineUpButNeverToActForHisClub) {
+    const std::int32_t seinVerein = Gastgeber().GetVereinId();
+    const CSpieler* gerufen = nullptr;
+    for (const CSpieler* spieler : Verwaltung<CSpieler>())
+        if (spieler->GetVereinId() == seinVerein) gerufen = spieler;
+    const CKader* aufgebot = nullptr;
+    for (const CKader* kader : Verwaltung<CKader>())
+        if (kader->GetVereinId() == Angreifer().GetVereinId()) aufgebot = kader;
+    ASSERT_NE(gerufen, nullptr);
+    ASSERT_NE(aufgebot, nullptr);
+    const std::int32_t id = gerufen->GetId();
+    CLogik& logik = *GetLogik();
+    const std::int32_t vorher = logik.GetNationalteamDesSpielers(id);
+    logik.SetNationalteamDesSpielers(id, aufgebot->GetId());
+
+    EXPECT_EQ(
+        VomAngreifer(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::VonTransferlisteNehmen), Bytes(id)),
+        BEFEHL_ABGELEHNT);
+    EXPECT_EQ(VomAngreifer(Adressat::Transfermarkt, 0, static_cast<std::uint32_t>(TransfermarktBefehl::EntferneSpieler),
+                           Bytes(id)),
+              BEFEHL_ABGELEHNT);
+    for (const SpielerBefehl code : {SpielerBefehl::AufTransferliste, SpielerBefehl::VonTransferliste,
+                                     SpielerBefehl::Abfinden, SpielerBefehl::VerhaengeStrafe})
+        EXPECT_EQ(VomAngreifer(Adressat::Spieler, id, static_cast<std::uint32_t>(code), {}), BEFEHL_ABGELEHNT)
+            << static_cast<int>(code);
+    EXPECT_EQ(VomAngreifer(Adressat::Verein, Angreifer().GetVereinId(),
+                           static_cast<std::uint32_t>(VereinBefehl::SpielerEntlassen), Bytes(id)),
+              BEFEHL_ABGELEHNT);
+    EXPECT_EQ(gerufen->GetVereinId(), seinVerein);
+    logik.SetNationalteamDesSpielers(id, vorher);
 }
