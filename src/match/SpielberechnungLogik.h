@@ -288,7 +288,14 @@ private:
         const bool heim = m_Wechsel.PruefeGeplanteWechsel(0, minute, halbzeit);
         return m_Wechsel.PruefeGeplanteWechsel(1, minute, halbzeit) || heim;
     }
-    void AktualisiereLeerePositionen(int seite);
+    /// Which sides were evaluated on the way and are still as evaluated: the eleven of each, and the other side's
+    /// count of its team parts that an evaluation reads, are as they were then.
+    using Gewogen = std::array<bool, 2>;
+    /// `Wechsel`; a side marked in `gewogen` only has its chance rates recomputed, as evaluating it again would give
+    /// the same. Every side evaluated here is marked, and the other side's mark is cleared.
+    WechselErgebnis PruefeWechsel(int rausId, int reinId, Gewogen& gewogen);
+    /// The sides it evaluated, as `PruefeWechsel` marks them.
+    Gewogen AktualisiereLeerePositionen(int seite);
 
     SSpielKonstanten m_Konstanten;
     CSpielberechnungData m_Daten;

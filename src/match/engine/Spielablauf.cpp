@@ -357,11 +357,19 @@ void CSpielberechnungLogik::AktualisiereUserTeams() {
 }
 
 WechselErgebnis CSpielberechnungLogik::Wechsel(int rausId, int reinId) {
+    Gewogen gewogen{};
+    return PruefeWechsel(rausId, reinId, gewogen);
+}
+
+WechselErgebnis CSpielberechnungLogik::PruefeWechsel(int rausId, int reinId, Gewogen& gewogen) {
     const CSpieler* rein = Finde<CSpieler>(reinId);
     if (!rein || m_bBeendet) return WechselErgebnis::Erlaubt;
     const int seite = m_apTeam[0]->EnthaeltSpieler(reinId) ? 0 : 1;
     const CTeam* team = m_apTeam[seite];
-    AktualisiereSeite(seite);
+    // An evaluation reads nothing that this check changes; the other side's evaluation reads this side's count.
+    AktualisiereSeite(seite, !gewogen[seite]);
+    gewogen[seite] = true;
+    gewogen[1 - seite] = false;
     if (rausId == -1 && m_Daten.m_aTeam[seite].m_aiTeilAnzahl.Summe() >= SpielerAufDemPlatz(team))
         return WechselErgebnis::ZuVieleSpieler;
     if (!team->IstProfiteam() || !rein->SpieltBeiAmateuren()) return WechselErgebnis::Erlaubt;
@@ -402,20 +410,28 @@ int CSpielberechnungLogik::FuehreWechselAus(WechselGrund_e grund, int rausId, in
         aufstellung.RemoveErsatzspieler(reinId);
         aufstellung.Austauschen(platz, rausId, reinId, position->GetMannschaftsteil());
         wechsel.MTRein(rein->GetMannschaftsteil());
-    } else {
+    }
+    // A sending-off, or an injury that nobody replaces, leaves the eleven short: the checks of its empty places
+    // evaluate the side as it now is, and the places kept empty change nothing that an evaluation reads.
+    Gewogen gewogen{};
+    if (!rein) {
         aufstellung.RemoveSpieler(rausId);
-        AktualisiereLeerePositionen(seite);
+        gewogen = AktualisiereLeerePositionen(seite);
     }
     m_pSpielbericht->AddEreignis(&wechsel);
-    if (auswerten) AktualisiereSeite(seite);
+    if (auswerten) AktualisiereSeite(seite, !gewogen[seite]);
     return seite;
 }
 
-void CSpielberechnungLogik::AktualisiereLeerePositionen(int seite) {
+CSpielberechnungLogik::Gewogen CSpielberechnungLogik::AktualisiereLeerePositionen(int seite) {
     CAufstellung& aufstellung = *m_apTeam[seite]->GetAufstellungObjekt();
     const auto& elf = aufstellung.Startelf();
     int gesperrt = IAufstellung::kElf - SpielerAufDemPlatz(m_apTeam[seite]);
-    const auto hatPlatz = [&](int id) { return id != -1 && Wechsel(-1, id) == WechselErgebnis::Erlaubt; };
+    // The places are checked one after another with nothing changed in between: each side is evaluated once.
+    Gewogen gewogen{};
+    const auto hatPlatz = [&](int id) {
+        return id != -1 && PruefeWechsel(-1, id, gewogen) == WechselErgebnis::Erlaubt;
+    };
     if (gesperrt > 0 && !(m_pSpielbericht->KannWechseln(seite) && std::any_of(elf.begin(), elf.begin() + 7, hatPlatz)))
         gesperrt = IAufstellung::kElf;
     // Places that were barred before stay barred first.
@@ -423,4 +439,5 @@ void CSpielberechnungLogik::AktualisiereLeerePositionen(int seite) {
         for (int platz = 0; platz < IAufstellung::kElf; ++platz)
             if (CPosition& position = aufstellung.System().Position(platz); position.GetLeerhalten() == schonGesperrt)
                 position.SetLeerhalten(elf[platz] == -1 && gesperrt-- > 0);
+    return gewogen;
 }
