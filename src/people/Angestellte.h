@@ -54,6 +54,14 @@ public:
         __builtin_prefetch(this);
         __builtin_prefetch(&m_eAngestellterTyp);
     }
+    /// Asks the memory ahead for his class, country, club, post and competence, all that a count of the labour
+    /// market reads of each member of staff.
+    void HoleBestandVor() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&m_iLandId);
+        __builtin_prefetch(&m_iVereinId);
+        __builtin_prefetch(&m_ucKompetenz);
+    }
     /// Asks the memory ahead for his class and for his task with the day it last changed, which setting the task of
     /// his class reads and writes.
     void HoleAufgabeVor() const {

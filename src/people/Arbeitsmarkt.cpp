@@ -212,7 +212,16 @@ void ErzeugeFreieAngestellte(int anzahl, AufgabenTyp typ, CLand* land, int quali
 
 void ArbeitsmarktAuffuellen() {
     std::map<std::int32_t, Landesbestand> bestaende;
-    for (const CAngestellte* angestellter : Verwaltung<CAngestellte>()) {
+    // Every member of staff of the world is counted, each somewhere else in memory: those a few places ahead are
+    // asked for early.
+    const TRegister<CAngestellte>& alle = Verwaltung<CAngestellte>();
+    auto voraus = alle.begin();
+    for (int n = 0; n < 8 && voraus != nullptr; ++n) ++voraus;
+    for (const CAngestellte* angestellter : alle) {
+        if (voraus != nullptr) {
+            if (const CAngestellte* naechster = *voraus) naechster->HoleBestandVor();
+            ++voraus;
+        }
         const int kompetenz = angestellter->GetKompetenz();
         const int typ = Zahl(angestellter->GetAngestellterTyp());
         if (kompetenz < 1 || kompetenz > kHoechsteKompetenz || typ < 0 || typ > kLetzterAufgabenTyp) continue;

@@ -108,6 +108,9 @@ public:
     void SetPhilosophie(int wert);
     void SetRuf(int wert);
     void SetReputation(int wert);
+    /// Asks the memory ahead for the field that SetReputation writes, for a walk that grades coaches in an order of
+    /// its own.
+    void HoleReputationVor() const { __builtin_prefetch(&m_stTrainerBeschreibung, 1); }
     void SetBeliebtheit(int wert);
     void SetTrainerStatus(int wert);
     void SetTrainerEuropaweit(int wert);

@@ -58,7 +58,7 @@ constexpr int kGradOhneRang = 9;
 
 /// The grade of a coach below the world's fifteen best, by his place in his country's list, from 0. Of its three
 /// best, one with three championships or more is graded 2; beyond the fiftieth the last digit of the ID decides.
-int GradImLand(const CTrainer& trainer, int platz) {
+int GradImLand(const CTrainer& trainer, int trainerId, int platz) {
     if (platz < 3) {
         std::vector<STrainerTitel> titel;
         trainer.GetTitel(titel);
@@ -70,7 +70,7 @@ int GradImLand(const CTrainer& trainer, int platz) {
     constexpr std::pair<int, int> kBaender[] = {{6, 3}, {13, 4}, {24, 5}, {49, 6}};
     for (const auto& [letzter, grad] : kBaender)
         if (platz <= letzter) return grad;
-    const int ziffer = trainer.GetId() % 10;
+    const int ziffer = trainerId % 10;
     return 7 + (ziffer > 3) + (ziffer > 6);
 }
 
@@ -86,12 +86,12 @@ int LandDesKaders(const CTrainer& trainer) {
 /// Orders the coaches by their value, the greatest first and equal ones in their present order, as a stable sort
 /// does: a byte of the value at a time from the lowest, each pass keeping the order of the one before. Every coach
 /// of the world is ranked each week, and four passes over them cost less than the comparisons of a sort.
-void OrdneNachWertAbsteigend(std::vector<std::pair<int, CTrainer*>>& wertung) {
+void OrdneNachWertAbsteigend(std::vector<std::pair<int, std::uint32_t>>& wertung) {
     const std::size_t anzahl = wertung.size();
     if (anzahl < 2) return;
     // The greatest value gets the smallest key: the sign bit turned makes the order of the words that of the values.
     const auto schluessel = [](int wert) { return ~(static_cast<std::uint32_t>(wert) ^ 0x80000000U); };
-    std::vector<std::pair<int, CTrainer*>> hilfe(anzahl);
+    std::vector<std::pair<int, std::uint32_t>> hilfe(anzahl);
     auto* von = &wertung;
     auto* nach = &hilfe;
     for (int schicht = 0; schicht < 32; schicht += 8) {
@@ -334,10 +334,16 @@ int Welt::GetVereinsklasseAn(int index) const {
 
 void Welt::BerechneTrainerRanking(bool punkteAktualisieren) {
     const auto vorher = g_Sync.server ? std::optional(Trainerrangliste) : std::nullopt;
-    std::vector<std::pair<int, CTrainer*>> wertung;
-    const auto imVerein = [](const CTrainer* t) {
-        return t->GetTeam() && t->GetTeam()->GetKaderKlasse() == KaderKlasse::Vereinsteam;
+    // What the grading needs of each coach, noted while he is rated: the ranked walk visits the coaches in the order
+    // of their values, each somewhere else in memory, and rating them moves no coach to another team or country.
+    struct SGewertet {
+        CTrainer* trainer;
+        int id;
+        int land;
+        bool imLandGelistet;
     };
+    std::vector<SGewertet> gewertet;
+    std::vector<std::pair<int, std::uint32_t>> wertung;
     {
         // Rating a coach changes only the coach, so each team's cups answer once for all its coaches.
         const CEinstiegsrundenMerker merker;
@@ -356,24 +362,32 @@ void Welt::BerechneTrainerRanking(bool punkteAktualisieren) {
             if (t) {
                 t->SetReputation(kGradOhneRang);
                 t->BerechneReputationErfolge();
-                if (punkteAktualisieren && imVerein(t)) t->SetReputationsPunkte(t->GetTeam()->GetRenomee() & 0xFFFF);
-                wertung.emplace_back(t->GetReputationsWert(), t);
+                const CTeam* team = t->GetTeam();
+                const bool imVerein = team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam;
+                if (punkteAktualisieren && imVerein) t->SetReputationsPunkte(team->GetRenomee() & 0xFFFF);
+                const int land = imVerein ? team->GetLandId() : t->GetLandId();
+                wertung.emplace_back(t->GetReputationsWert(), static_cast<std::uint32_t>(gewertet.size()));
+                gewertet.push_back({t, t->GetId(), land, land != -1 && land == LandDesKaders(*t)});
             }
         }
     }
     OrdneNachWertAbsteigend(wertung);
     Trainerrangliste.clear();
+    Trainerrangliste.reserve(wertung.size());
     // The coaches counted so far in each country's list.
     TIdIndex<int, 0> imLand;
-    for (const auto& [wert, t] : wertung) {
-        const int land = imVerein(t) ? t->GetTeam()->GetLandId() : t->GetLandId(), platzImLand = imLand.Get(land);
-        imLand.Set(land, platzImLand + 1);
-        Trainerrangliste.push_back(t->GetId());
+    constexpr std::size_t kVoraus = 8;
+    for (std::size_t rang = 0; rang < wertung.size(); ++rang) {
+        if (rang + kVoraus < wertung.size()) gewertet[wertung[rang + kVoraus].second].trainer->HoleReputationVor();
+        const SGewertet& e = gewertet[wertung[rang].second];
+        const int platzImLand = imLand.Get(e.land);
+        imLand.Set(e.land, platzImLand + 1);
+        Trainerrangliste.push_back(e.id);
         // The world's five best are graded 0, the next ten 1; the others by their place in their country.
         if (Trainerrangliste.size() <= 15) {
-            t->SetReputation(Trainerrangliste.size() > 5);
-        } else if (land != -1 && land == LandDesKaders(*t)) {
-            t->SetReputation(GradImLand(*t, platzImLand));
+            e.trainer->SetReputation(Trainerrangliste.size() > 5);
+        } else if (e.imLandGelistet) {
+            e.trainer->SetReputation(GradImLand(*e.trainer, e.id, platzImLand));
         }
     }
     if (vorher && *vorher != Trainerrangliste) MarkChanged();
