@@ -16,9 +16,6 @@
 #include <type_traits>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #if defined(__x86_64__)
 #define SPIELKERN_NOTEN_ACHT 1
 #endif
@@ -30,6 +27,11 @@ struct SNotenMassstab {
     int fehlversuch, kleineChance, kleineChanceZweiter, vorlage, leerlauf, gegentor;
     /// How he shares in the team's chances (see `PunkteTeamchancen`).
     std::size_t teamchancen;
+    /// What the first n missed chances, chances made for others and assists are worth together, for the counts that
+    /// a match nearly always gives: they differ from player to player without a pattern, so the sums are looked up
+    /// rather than walked.
+    static constexpr std::size_t kGezaehlt = 16;
+    std::array<int, kGezaehlt> fehlversuche{}, zweiteChancen{}, vorlagen{};
 };
 
 namespace {
@@ -39,13 +41,59 @@ using SMassstab = SNotenMassstab;
 /// The stretches of five minutes in a match of 120 minutes with time added on.
 constexpr std::size_t kStreckenEinesSpiels = 30;
 
-constexpr SMassstab kTorwart{{60, 50, 40, 30}, 40, 5, 0, 40, 0, -40, 0};
-constexpr SMassstab kAbwehr{{60, 50, 40, 30}, 40, 5, 0, 40, 0, -20, 1};
-constexpr SMassstab kMittelfeld{{60, 50, 40, 30}, 40, 5, 5, 40, -5, -10, 2};
-constexpr SMassstab kSpielgestalter{{65, 55, 45, 35}, 40, 5, 10, 60, -9, 0, 3};
-constexpr SMassstab kSturm{{75, 60, 50, 30}, 50, 10, 0, 50, -9, 0, 4};
+/// The k-th deed is worth a k-th of the first.
+constexpr int Abnehmend(int wert, int anzahl) {
+    int summe = 0;
+    for (int k = 1; k <= anzahl; ++k) summe += wert / k;
+    return summe;
+}
+
+/// The first missed chance counts in full, the second and third a half, the fourth and fifth a third, and so on.
+constexpr int PunkteChancen(int wert, int anzahl) {
+    int summe = 0;
+    for (int k = 1; k <= anzahl; ++k) summe += wert / ((k + 2) / 2);
+    return summe;
+}
+
+/// What `summe` gives for the first n deeds worth `wert`, for every n below the table's end; `AusSummen` works
+/// out a larger count as `summe` does.
+template <class Summe>
+constexpr std::array<int, SMassstab::kGezaehlt> Summen(int wert, Summe summe) {
+    std::array<int, SMassstab::kGezaehlt> summen{};
+    for (std::size_t n = 0; n < summen.size(); ++n) summen[n] = summe(wert, static_cast<int>(n));
+    return summen;
+}
+template <class Summe>
+int AusSummen(const std::array<int, SMassstab::kGezaehlt>& summen, int wert, int anzahl, Summe summe) {
+    if (static_cast<std::size_t>(anzahl) < summen.size()) return summen[static_cast<std::size_t>(anzahl)];
+    return summe(wert, anzahl);
+}
+
+constexpr SMassstab Massstab(std::array<int, 4> tore, int fehlversuch, int kleineChance, int kleineChanceZweiter,
+                             int vorlage, int leerlauf, int gegentor, std::size_t teamchancen) {
+    return {tore,
+            fehlversuch,
+            kleineChance,
+            kleineChanceZweiter,
+            vorlage,
+            leerlauf,
+            gegentor,
+            teamchancen,
+            Summen(fehlversuch, PunkteChancen),
+            Summen(kleineChanceZweiter, Abnehmend),
+            Summen(vorlage, Abnehmend)};
+}
+
+constexpr SMassstab kTorwart = Massstab({60, 50, 40, 30}, 40, 5, 0, 40, 0, -40, 0);
+constexpr SMassstab kAbwehr = Massstab({60, 50, 40, 30}, 40, 5, 0, 40, 0, -20, 1);
+constexpr SMassstab kMittelfeld = Massstab({60, 50, 40, 30}, 40, 5, 5, 40, -5, -10, 2);
+constexpr SMassstab kSpielgestalter = Massstab({65, 55, 45, 35}, 40, 5, 10, 60, -9, 0, 3);
+constexpr SMassstab kSturm = Massstab({75, 60, 50, 30}, 50, 10, 0, 50, -9, 0, 4);
 /// A player without a team part is judged by his goals and his idleness alone.
-constexpr SMassstab kOhneTeil{{75, 60, 50, 30}, 0, 0, 0, 0, -1, 0, 0};
+constexpr SMassstab kOhneTeil = Massstab({75, 60, 50, 30}, 0, 0, 0, 0, -1, 0, 0);
+/// Every save of a goalkeeper is worth the same, whatever his measure.
+constexpr int kParade = 50;
+constexpr std::array<int, SMassstab::kGezaehlt> kParaden = Summen(kParade, Abnehmend);
 
 /// A midfielder who is judged by what he creates.
 bool IstSpielgestalter(const CSpieler& spieler) {
@@ -55,23 +103,10 @@ bool IstSpielgestalter(const CSpieler& spieler) {
            spieler.GetPositionObjekt(TeamArt::Verein);
 }
 
-/// The k-th deed is worth a k-th of the first.
-int Abnehmend(int wert, int anzahl) {
-    int summe = 0;
-    for (int k = 1; k <= anzahl; ++k) summe += wert / k;
-    return summe;
-}
-
 int PunkteTore(const SNotenDaten& daten, const SMassstab& massstab) {
     int summe = 0, k = 0;
     for (std::size_t klasse = 0; klasse < daten.m_au8Tore.size(); ++klasse)
         for (int i = 0; i < daten.m_au8Tore[klasse]; ++i) summe += massstab.tore[klasse] / ((++k + 2) / 2);
-    return summe;
-}
-
-int PunkteChancen(const SNotenDaten& daten, const SMassstab& massstab) {
-    int summe = 0;
-    for (int k = 1; k <= daten.m_u8Fehlversuche; ++k) summe += massstab.fehlversuch / ((k + 2) / 2);
     return summe;
 }
 
@@ -95,11 +130,13 @@ const SMassstab& MassstabFuer(const CSpieler& spieler, MannschaftsteilTyp teil) 
 
 /// The points of a player's own deeds: his goals, chances, assists and saves, less his cards and penalty faults.
 int EigenePunkte(const SNotenDaten& d, const SMassstab& massstab) {
-    const int angriff = PunkteTore(d, massstab) + PunkteChancen(d, massstab) +
-                        d.m_u8KleineChancen * massstab.kleineChance +
-                        Abnehmend(massstab.kleineChanceZweiter, d.m_u8KleineChancenZweiter) +
-                        Abnehmend(massstab.vorlage, d.m_u8Vorlagen);
-    const int paraden = 75 * d.m_u8ElfmeterGehalten + Abnehmend(50, d.m_u8Paraden);
+    const int angriff =
+        PunkteTore(d, massstab) +
+        AusSummen(massstab.fehlversuche, massstab.fehlversuch, d.m_u8Fehlversuche, PunkteChancen) +
+        d.m_u8KleineChancen * massstab.kleineChance +
+        AusSummen(massstab.zweiteChancen, massstab.kleineChanceZweiter, d.m_u8KleineChancenZweiter, Abnehmend) +
+        AusSummen(massstab.vorlagen, massstab.vorlage, d.m_u8Vorlagen, Abnehmend);
+    const int paraden = 75 * d.m_u8ElfmeterGehalten + AusSummen(kParaden, kParade, d.m_u8Paraden, Abnehmend);
     const int fehler = (d.m_u8Gelb ? 20 : 0) + (d.m_u8GelbRot ? 40 : 0) + (d.m_u8Rot ? 80 : 0) +
                        50 * d.m_u8ElfmeterVerursacht + 75 * d.m_u8ElfmeterVerschossen;
     return angriff + paraden - fehler;
@@ -445,26 +482,29 @@ bool CSpielberechnungNoten::SammleSpieler() {
     return dieselben;
 }
 
-SNotenDaten& CSpielberechnungNoten::Daten(int spielerId) {
-    if (m_iAnzahl == 0) return m_Niemand;
+std::size_t CSpielberechnungNoten::Platz(int spielerId) const {
+    const auto anzahl = static_cast<std::size_t>(m_iAnzahl);
+    if (anzahl == 0) return anzahl;
     // Most IDs have the place of their remainder to themselves.
     if (const std::uint8_t platz = m_au8PlatzNachId[static_cast<std::uint32_t>(spielerId) % m_au8PlatzNachId.size()];
-        platz < m_iAnzahl && m_aiIds[platz] == spielerId) {
-        SNotenDaten& daten = m_aSpieler[platz];
-        daten.m_bNeueTaten = true;
-        return daten;
-    }
+        platz < anzahl && m_aiIds[platz] == spielerId)
+        return platz;
     // The others by a search without branches: the players of one event after another follow no order that a
     // prediction of branches could learn. `basis` ends before or at the first ID not below his.
     std::size_t basis = 0;
-    for (auto laenge = static_cast<std::size_t>(m_iAnzahl); laenge > 1;) {
+    for (std::size_t laenge = anzahl; laenge > 1;) {
         const std::size_t haelfte = laenge / 2;
         basis = m_aiIds[basis + haelfte] < spielerId ? basis + haelfte : basis;
         laenge -= haelfte;
     }
     basis += m_aiIds[basis] < spielerId;
-    if (basis == static_cast<std::size_t>(m_iAnzahl) || m_aiIds[basis] != spielerId) return m_Niemand;
-    SNotenDaten& daten = m_aSpieler[basis];
+    return basis == anzahl || m_aiIds[basis] != spielerId ? anzahl : basis;
+}
+
+SNotenDaten& CSpielberechnungNoten::Daten(int spielerId) {
+    const std::size_t platz = Platz(spielerId);
+    if (platz == static_cast<std::size_t>(m_iAnzahl)) return m_Niemand;
+    SNotenDaten& daten = m_aSpieler[platz];
     daten.m_bNeueTaten = true;
     return daten;
 }
@@ -659,31 +699,18 @@ void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, CNotentafel&
         gegentreffer.torwartAbzug = (1 - gegentreffer.quote) / static_cast<float>(std::max(4 - gegnerische, 1));
     }
 
-    // Only those on the pitch keep a grade. The players of both sides follow one another in ID order without a
-    // pattern, so each is compared with all the IDs of both elevens at once rather than walked to; the places
-    // beyond them hold an ID that nobody has.
-    std::array<int, 2 * IAufstellung::kElf + 2> aufDemPlatz;
-    aufDemPlatz.fill(std::numeric_limits<int>::min());
+    // Only those on the pitch keep a grade: the places of the first of them, as many as both elevens and two more,
+    // are marked once a run, each ID at every place that holds it.
+    std::array<bool, std::tuple_size_v<decltype(m_aSpieler)>> spieltNoch{};
     std::size_t auf = 0;
     for (const std::vector<SSpielerSpieldaten>& seite : logik.GetDaten().m_setSpieler)
-        for (const SSpielerSpieldaten& s : seite)
-            if (auf < aufDemPlatz.size()) aufDemPlatz[auf++] = s.m_iSpielerId;
-    const auto spieltNoch = [&](int id) {
-#if defined(__SSE2__)
-        static_assert(std::tuple_size_v<decltype(aufDemPlatz)> % 4 == 0);
-        const __m128i ziel = _mm_set1_epi32(id);
-        __m128i treffer = _mm_setzero_si128();
-        for (std::size_t i = 0; i < aufDemPlatz.size(); i += 4)
-            treffer = _mm_or_si128(
-                treffer,
-                _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(aufDemPlatz.data() + i)), ziel));
-        return _mm_movemask_epi8(treffer) != 0;
-#else
-        bool gefunden = false;
-        for (const int platz : aufDemPlatz) gefunden |= platz == id;
-        return gefunden;
-#endif
-    };
+        for (const SSpielerSpieldaten& s : seite) {
+            if (auf == 2 * IAufstellung::kElf + 2) break;
+            ++auf;
+            for (std::size_t platz = Platz(s.m_iSpielerId);
+                 platz < static_cast<std::size_t>(m_iAnzahl) && m_aiIds[platz] == s.m_iSpielerId; ++platz)
+                spieltNoch[platz] = true;
+        }
     // Who is rated, with what his grade reads, in ID order.
     SNotenReihen reihen;
     std::array<std::uint8_t, SNotenReihen::kPlaetze> benotet;
@@ -734,7 +761,7 @@ void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, CNotentafel&
     for (std::size_t k = 0; k < anzahl; ++k) {
         SNotenDaten& daten = m_aSpieler[benotet[k]];
         daten.m_fTendenz = reihen.tendenz[k];
-        if (spieltNoch(daten.m_iSpielerId)) {
+        if (spieltNoch[benotet[k]]) {
             const auto eintrag = noten.try_emplace(ab, daten.m_iSpielerId);
             eintrag->second = static_cast<std::uint16_t>(reihen.note[k]);
             ab = std::next(eintrag);

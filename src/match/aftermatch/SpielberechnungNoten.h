@@ -71,6 +71,8 @@ private:
     bool SammleSpieler();
     void ZaehleNeueEreignisse();
     void LasseTendenzenWandern();
+    /// The first place that holds his ID, the number of places for none.
+    std::size_t Platz(int spielerId) const;
     SNotenDaten& Daten(int spielerId);
     void WerteEreignis(const NSpielberechnung::CSpielEreignis& ereignis);
     void WerteTorchance(const NSpielberechnung::CSpielTorchance& chance);
