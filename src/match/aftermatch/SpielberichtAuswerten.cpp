@@ -27,6 +27,7 @@
 #include "world/Liga.h"
 #include "world/Tabelle.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace NSpielberechnung;
@@ -106,14 +107,22 @@ void VerbucheSpieler(const CSpielbericht& b, int seite) {
         if (const CSpielbericht* spiel = Finde<CSpielbericht>(*id); spiel && spiel != &b && spiel->IsPflichtspiel())
             voriges = spiel;
 
-    // The goals of both matches, each scorer once per goal, read once for the whole team; with fewer than five goals
-    // in both nobody can have scored five, and the events are not walked.
+    // The goals of both matches, each scorer once per goal, read once for the whole team. Nobody can have scored five
+    // in both where fewer goals fell, and the events are not walked; nor where the match before had fewer than five
+    // less the most that one scorer got in this one: that match's events, long out of the caches, are then left.
     const TArbeitslisten<SBuchungsListen> listen;
     std::vector<int>& torschuetzen = listen->torschuetzen;
     torschuetzen.clear();
-    if (b.IsPflichtspiel() && voriges && b.GetAnzahlTore() + voriges->GetAnzahlTore() >= 5)
-        for (const CSpielbericht* spiel : {&b, voriges})
-            spiel->FuerJedesTor([&](const auto& tor) { torschuetzen.push_back(tor.m_iSchuetzeId); });
+    if (b.IsPflichtspiel() && voriges && b.GetAnzahlTore() + voriges->GetAnzahlTore() >= 5) {
+        b.FuerJedesTor([&](const auto& tor) { torschuetzen.push_back(tor.m_iSchuetzeId); });
+        std::ptrdiff_t meiste = 0;
+        for (const int id : torschuetzen)
+            meiste = std::max(meiste, std::count(torschuetzen.begin(), torschuetzen.end(), id));
+        if (meiste + voriges->GetAnzahlTore() >= 5)
+            voriges->FuerJedesTor([&](const auto& tor) { torschuetzen.push_back(tor.m_iSchuetzeId); });
+        else
+            torschuetzen.clear();
+    }
     const auto eingesetzt = b.EingesetzteSpieler(seite);
     std::vector<CSpieler*>& kader = listen->kader;
     kader = team.GefundeneSpieler();
