@@ -54,6 +54,28 @@ public:
         m_bTafel = true;
     }
 
+    /// Takes the value out of `auswahl`, the choice of this table, and renews the table. Where the table stays one,
+    /// the places of the value's run are closed up by those after it, which lays the runs as `Erneuere` would.
+    void Entferne(CGewichteteAuswahl<int>& auswahl, int wert) {
+        std::size_t anfang = 0;
+        int gewicht = 0;
+        for (const auto& [eintrag, g] : auswahl.Eintraege()) {
+            if (eintrag == wert) {
+                gewicht = g;
+                break;
+            }
+            anfang += static_cast<std::size_t>(g);
+        }
+        const int vorher = auswahl.GetSumme();
+        if (!auswahl.Entfernen(wert)) return;
+        // A table holds no negative weight, so its runs lie where the weights before the value say.
+        if (!m_bTafel || auswahl.GetSumme() <= 0) return Erneuere();
+        const auto laenge = static_cast<std::size_t>(gewicht);
+        std::memmove(m_Tafel.data() + anfang, m_Tafel.data() + anfang + laenge,
+                     static_cast<std::size_t>(vorher) - anfang - laenge);
+        m_Rest = CRestDurch(static_cast<std::uint32_t>(auswahl.GetSumme()));
+    }
+
     /// Draws only when the total is positive, as the choice's own.
     int Waehle() const { return m_pAuswahl->GetSumme() <= 0 ? m_pAuswahl->Waehle() : WaehleMit(GetRandom()->Rand()); }
     /// Only for a positive total, as the choice's own.

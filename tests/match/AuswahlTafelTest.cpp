@@ -96,26 +96,33 @@ TEST(AuswahlTafel, RunningTotalsChooseWhatTheWalkChoosesAfterEveryRemoval) {
 }
 
 TEST(AuswahlTafel, ATableChoosesWhatTheWalkChoosesAfterEveryRemoval) {
-    // The total starts beyond the table, which walks, and fits it after the first removal.
-    CGewichteteAuswahl<int> auswahl(-1);
-    for (const auto& [wert, gewicht] : {std::pair{0, 140}, {1, 0}, {2, 135}, {3, 150}, {4, 7}, {5, 149}, {6, 10}})
-        auswahl.Hinzufuegen(wert, gewicht);
-    TAuswahlTafel<450> tafel(auswahl);
-    EXPECT_FALSE(tafel.IstTafel());
-    for (const int weg : {3, 0, 1, 6, 2, 5, 4}) {
-        if (const auto summe = static_cast<std::uint32_t>(auswahl.GetSumme()); summe > 0) {
-            for (std::uint32_t rest = 0; rest < summe; ++rest)
-                ASSERT_EQ(tafel.WaehleMit(rest), auswahl.WaehleMit(rest)) << "remainder " << rest;
-            for (const std::uint32_t wort : Woerter(summe))
-                ASSERT_EQ(tafel.WaehleMit(wort), auswahl.WaehleMit(wort)) << "word " << wort;
+    // Renewed whole after each removal, or with the removal's own closing of the gap; a value that is not among the
+    // choices changes nothing. The total starts beyond the table, which walks, and fits it after the first removal.
+    for (const bool selbst : {false, true}) {
+        CGewichteteAuswahl<int> auswahl(-1);
+        for (const auto& [wert, gewicht] : {std::pair{0, 140}, {1, 0}, {2, 135}, {3, 150}, {4, 7}, {5, 149}, {6, 10}})
+            auswahl.Hinzufuegen(wert, gewicht);
+        TAuswahlTafel<450> tafel(auswahl);
+        EXPECT_FALSE(tafel.IstTafel());
+        for (const int weg : {3, 0, 9, 1, 6, 2, 5, 4}) {
+            if (const auto summe = static_cast<std::uint32_t>(auswahl.GetSumme()); summe > 0) {
+                for (std::uint32_t rest = 0; rest < summe; ++rest)
+                    ASSERT_EQ(tafel.WaehleMit(rest), auswahl.WaehleMit(rest)) << selbst << ", remainder " << rest;
+                for (const std::uint32_t wort : Woerter(summe))
+                    ASSERT_EQ(tafel.WaehleMit(wort), auswahl.WaehleMit(wort)) << selbst << ", word " << wort;
+            }
+            if (selbst) {
+                tafel.Entferne(auswahl, weg);
+            } else {
+                auswahl.Entfernen(weg);
+                tafel.Erneuere();
+            }
+            EXPECT_TRUE(tafel.IstTafel() || auswahl.GetSumme() <= 0) << selbst << ", after taking out " << weg;
         }
-        auswahl.Entfernen(weg);
-        tafel.Erneuere();
-        EXPECT_TRUE(tafel.IstTafel() || auswahl.GetSumme() <= 0) << "after taking out " << weg;
+        const CRandom::SPosition vorher = GetRandom()->GetPosition();
+        EXPECT_EQ(tafel.Waehle(), -1);
+        EXPECT_EQ(GetRandom()->GetPosition(), vorher);
     }
-    const CRandom::SPosition vorher = GetRandom()->GetPosition();
-    EXPECT_EQ(tafel.Waehle(), -1);
-    EXPECT_EQ(GetRandom()->GetPosition(), vorher);
 }
 
 TEST(AuswahlTafel, RunningTotalsWalkAChoiceWithANegativeWeight) {

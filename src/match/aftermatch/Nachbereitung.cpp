@@ -229,13 +229,10 @@ void VerteileBallbesitz(CSpielbericht& b, const Teilnehmer& alle, int anteil) {
         const bool gewonnen = duell < anteil;
         if (const int i = gewonnen ? waehle(gewinnerTafel, gewinner) : waehle(verliererTafel, verlierer);
             i != -1 && (gewonnen ? ++siege[i] > 3 * siegeStart : ++verluste[i] > 2 * verlusteStart)) {
-            if (gewonnen) {
-                gewinner.Entfernen(i);
-                gewinnerTafel.Erneuere();
-            } else {
-                verlierer.Entfernen(i);
-                verliererTafel.Erneuere();
-            }
+            if (gewonnen)
+                gewinnerTafel.Entferne(gewinner, i);
+            else
+                verliererTafel.Entferne(verlierer, i);
         }
     }
     zufall.Nimm(genommen);
