@@ -80,11 +80,11 @@ void CTrainer::BewerteNationaleSaison(const CTeam& team) {
         pokal = {1.3f, 3};
     m_mapReputation[NationalerPokal] = {pokal.wert, pokal.stufe, 0};
 
+    // A title made sure in the team's league is the league's own champion query answering "sure", so the case of
+    // that answer (2.0, grade 7) after it is never met and its query is not asked twice.
     SFaktor titelkampf{1.0f, 5};
     if (team.PruefeWettbewerbsbedingung(Wettbewerbsbedingung::MeisterSicher))
         titelkampf = {3.5f, 6};
-    else if (liga && liga->PruefeMeisterschaft(team.GetId()) == PlatzStatus::Sicher)
-        titelkampf = {2.0f, 7};
     else if (team.PruefeWettbewerbsbedingung(Wettbewerbsbedingung::ChampionsLeaguePlatz))
         titelkampf = {2.5f, 8};
     else if (team.PruefeWettbewerbsbedingung(Wettbewerbsbedingung::UefaCupPlatz))
