@@ -114,7 +114,9 @@ std::unique_ptr<CEreignis> CEreignisWochenablaufDatumsAenderung::GetFolgeEreigni
 }
 
 bool CEreignisWochenwechsel::Execute() {
-    for (CWerbevertrag* vertrag : Verwaltung<CWerbevertrag>()) vertrag->PruefeKuendigung();
+    // A sponsor cancels only the contract of a human manager's club: a world without one has none to look at.
+    if (GetAnzahlUser() > 0)
+        for (CWerbevertrag* vertrag : Verwaltung<CWerbevertrag>()) vertrag->PruefeKuendigung();
     const bool ersteWoche = GetDatum().GetTag() < 8;
     if (ersteWoche) {
         ArbeitsmarktAuffuellen();
