@@ -243,19 +243,32 @@ void CSpieler::WochenAbschlussAlle() {
         const char* const wochen = reinterpret_cast<const char*>(&s.m_u8WochenNichtGespielt);
         holeVoraus(wochen, reinterpret_cast<const char*>(&s.m_au8FormLetzte12Wochen + 1) - wochen);
     };
+    // Four lines more are read by a third to a half of the players each: the last two strengths graded and the
+    // talent, which the underpaid player's test reads; the relations, which the test for an early extension reads;
+    // the end of the last injury, which the bench check reads of a player long out of the side. They are asked for
+    // with his contract, once what tells the bench check's players apart has come in.
+    const auto holeSpaeteZeilenVoraus = [](const CSpieler& s) {
+        if (s.m_u8WochenNichtGespielt > 3) __builtin_prefetch(&s.m_stInjury.m_u32DatumEndeLetzterVerletzung);
+        __builtin_prefetch(&s.m_afStaerkeLetzte5Jahre[8]);
+        __builtin_prefetch(&s.m_stSonstigeEigenschaften);
+        __builtin_prefetch(&s.m_mapBeziehungen);
+    };
+    // The distances are measured: a busy machine's memory answers late, and nearer ones left the close waiting for
+    // the player's lines asked for before.
     for (auto eintrag = alle.begin(); eintrag != nullptr; ++eintrag) {
         CSpieler* const spieler = *eintrag;
-        if (const CSpieler* voraus = eintrag.Voraus(10)) holeSpielerVoraus(*voraus);
-        if (const CSpieler* voraus = eintrag.Voraus(6)) {
+        if (const CSpieler* voraus = eintrag.Voraus(16)) holeSpielerVoraus(*voraus);
+        if (const CSpieler* voraus = eintrag.Voraus(9)) {
             if (const std::int32_t id = vertragsId(*voraus); id != -1) vertraege.HoleEintragVor(id);
             if (const std::int32_t id = voraus->m_stContract.m_i32TeamId; id != -1) kader.HoleEintragVor(id);
         }
-        if (const CSpieler* voraus = eintrag.Voraus(3)) {
+        if (const CSpieler* voraus = eintrag.Voraus(4)) {
             const std::int32_t id = vertragsId(*voraus);
             if (const CSpielerVertrag* vertrag = id == -1 ? nullptr : vertraege.MitId(id))
                 holeVoraus(vertrag, sizeof(CSpielerVertrag));
             const std::int32_t teamId = voraus->m_stContract.m_i32TeamId;
             if (const CKader* team = teamId == -1 ? nullptr : kader.MitId(teamId)) CTeam::HoleWochenfelderVor(team);
+            holeSpaeteZeilenVoraus(*voraus);
         }
         spieler->VergissTagesform();
         // Repairs a main contract that has gone missing. Nothing in his close before the contract check adds, removes

@@ -177,15 +177,17 @@ void CSpieler::PruefeVertragszufriedenheit(const CSpielerVertrag* gefunden) {
         SchreibeBeraterMail("EMAIL_UNTERBEZAHLT");
         return;
     } else {
-        // Every test is a plain reading: the cheap ones go first.
+        // Every test is a plain reading: the cheap ones go first, his ties to the club (his relations, and the club's
+        // record, lie elsewhere in memory) last.
         const auto bindung = [&] {
             return verein &&
                    (GetBeziehung(Beziehung::Lieblingsverein) == verein->GetId() ||
                     GetBeziehung(Beziehung::Lieblingstrainer) == verein->GetAngestellterId(AufgabenTyp::Trainer));
         };
         const bool offen = alter <= 30 && tage >= 180 && m_iSpielerId % 10 != 3 && m_iSpielerId % 10 != 8 &&
-                           m_stMoral.m_i8TrainerVerhaeltnis <= 115 && moralHoechstens110() && !bindung() &&
-                           HoechstensFuenfJahreSeit(m_stContract.m_u32AngestelltSeit);
+                           m_stMoral.m_i8TrainerVerhaeltnis <= 115 &&
+                           HoechstensFuenfJahreSeit(m_stContract.m_u32AngestelltSeit) && moralHoechstens110() &&
+                           !bindung();
         lage = offen ? Vertragslage::OffenFuerVerlaengerung : Vertragslage::Zufrieden;
     }
     speichere(lage);
