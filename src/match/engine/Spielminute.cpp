@@ -29,7 +29,11 @@ bool CSpielberechnungLogik::Minute() {
         for (int seite : {0, 1}) m_Daten.BerechneTeamstaerke(seite);
     m_pSpielbericht->SetMinute(m_u8Minute);
     if (m_u8Spielminute % 4 == 1) AktualisiereBallbesitz();
-    if (!GenugSpieler()) return true;
+    // Mostly both elevens are known and big enough, which is answered here.
+    const auto genug = [this](int seite) {
+        return !m_Daten.IstUserTeam(seite) && m_Daten.m_setSpieler[seite].size() >= 7;
+    };
+    if (!(m_Daten.m_pSpielbericht && genug(0) && genug(1)) && !GenugSpieler()) return true;
     if (live)
         for (int seite : {0, 1}) PruefeDrangphase(seite);
     AktualisiereStimmung();
