@@ -699,18 +699,6 @@ void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, CNotentafel&
         gegentreffer.torwartAbzug = (1 - gegentreffer.quote) / static_cast<float>(std::max(4 - gegnerische, 1));
     }
 
-    // Only those on the pitch keep a grade: the places of the first of them, as many as both elevens and two more,
-    // are marked once a run, each ID at every place that holds it.
-    std::array<bool, std::tuple_size_v<decltype(m_aSpieler)>> spieltNoch{};
-    std::size_t auf = 0;
-    for (const std::vector<SSpielerSpieldaten>& seite : logik.GetDaten().m_setSpieler)
-        for (const SSpielerSpieldaten& s : seite) {
-            if (auf == 2 * IAufstellung::kElf + 2) break;
-            ++auf;
-            for (std::size_t platz = Platz(s.m_iSpielerId);
-                 platz < static_cast<std::size_t>(m_iAnzahl) && m_aiIds[platz] == s.m_iSpielerId; ++platz)
-                spieltNoch[platz] = true;
-        }
     // Who is rated, with what his grade reads, in ID order.
     SNotenReihen reihen;
     std::array<std::uint8_t, SNotenReihen::kPlaetze> benotet;
@@ -755,6 +743,19 @@ void CSpielberechnungNoten::Berechnen(const CSpielbericht& bericht, CNotentafel&
         if (!BenoteVier(reihen, k))
             for (std::size_t i = k; i < k + SNotenReihen::kBreite; ++i) Benote(reihen, i);
 
+    // Only those on the pitch keep a grade: the places of the first of them, as many as both elevens and two more,
+    // are marked once a run that rates anybody, each ID at every place that holds it.
+    std::array<bool, std::tuple_size_v<decltype(m_aSpieler)>> spieltNoch{};
+    std::size_t auf = 0;
+    if (anzahl > 0)
+        for (const std::vector<SSpielerSpieldaten>& seite : logik.GetDaten().m_setSpieler)
+            for (const SSpielerSpieldaten& s : seite) {
+                if (auf == 2 * IAufstellung::kElf + 2) break;
+                ++auf;
+                for (std::size_t platz = Platz(s.m_iSpielerId);
+                     platz < static_cast<std::size_t>(m_iAnzahl) && m_aiIds[platz] == s.m_iSpielerId; ++platz)
+                    spieltNoch[platz] = true;
+            }
     // The grades are written in ID order, so each one is looked for first just after the last one; the grade's use
     // of the tendency is read anew from the player by the next run.
     CNotentafel::const_iterator ab = noten.begin();
