@@ -449,10 +449,14 @@ void CNachbereitung::Nachbereiten(const CSpielbericht& b, const CSpielberechnung
         const std::vector<CSpieler*> kader = team.Spieler();
         FrischeVerlust(b, einsaetze, team, kader, daten.m_aTeam[seite].m_Taktik.m_iGeschonterSpielerId);
         TrainerVerhaeltnis(b, einsaetze, team, kader, seite);
-        auto benotet = kader;
-        std::erase_if(benotet, [&](const CSpieler* s) { return b.GetNoteRoh(s->GetId()) == -1; });
-        for (CSpieler* s : benotet) FormNachNote(*s, b.GetNote(s->GetId()));
-        for (CSpieler* s : benotet)
+        // Those graded with their grades, each looked up once; the list keeps its room from one match to the next.
+        const TArbeitslisten<std::vector<std::pair<CSpieler*, int>>> listen;
+        std::vector<std::pair<CSpieler*, int>>& benotet = *listen;
+        benotet.clear();
+        for (CSpieler* s : kader)
+            if (const int note = b.GetNote(s->GetId()); note != -1) benotet.emplace_back(s, note);
+        for (const auto& [s, note] : benotet) FormNachNote(*s, note);
+        for (const auto& [s, note] : benotet)
             if (Zufall(100) < 4) s->SetFrische(s->GetFrische() - 1);
         if (b.IsPflichtspiel()) team.ZaehleMoeglicheEinsaetze();
     }
