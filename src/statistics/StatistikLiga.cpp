@@ -62,8 +62,22 @@ void Saison::BildeElfDesSpieltags(SElfDesSpieltags& elf, const std::vector<ISpie
     for (const ISpielbericht* spiel : spiele) anzahl += Konkret(spiel)->Noten().size();
     benotet.reserve(anzahl);
     for (const ISpielbericht* spiel : spiele)
-        for (const auto& [id, note] : Konkret(spiel)->Noten())
-            if (const CSpieler* s = Finde<CSpieler>(id)) benotet.push_back({s, id, note});
+        for (const auto& [id, note] : Konkret(spiel)->Noten()) benotet.push_back({nullptr, id, note});
+    // Their slots in the table by ID lie all over memory, and so do they: each slot is asked for some players ahead
+    // of his turn, and what is read of him below as soon as he is found.
+    constexpr std::size_t kVoraus = 16;
+    const TRegister<CSpieler>& alle = Verwaltung<CSpieler>();
+    std::size_t gefunden = 0;
+    for (std::size_t i = 0; i < benotet.size(); ++i) {
+        if (i + kVoraus < benotet.size()) alle.HoleEintragVor(benotet[i + kVoraus].id);
+        const SBenotet eintrag = benotet[i];
+        if (const CSpieler* s = Finde<CSpieler>(eintrag.id)) {
+            s->HoleStaerkeVor();
+            s->HoleAufstellungVor();
+            benotet[gefunden++] = {s, eintrag.id, eintrag.note};
+        }
+    }
+    benotet.resize(gefunden);
     for (const auto& [s, id, note] : benotet) {
         teile.at(Zahl(s->GetMannschaftsteil())).push_back({note, id, s->GetTeamId(), 0});
         teams.push_back(s->GetTeamId());
