@@ -58,9 +58,20 @@ std::uint32_t Marktwerte(const CKader* kader) {
     if (!kader) return summe;
     std::vector<int> ids;
     kader->GetSpielerIds(ids);
-    for (const int id : ids) {
-        if (const CSpieler* spieler = Finde<CSpieler>(id)) summe += spieler->GetMarktwert(true, 0);
-    }
+    // A player's value reads him and his contract, each somewhere else in memory. Finding a player changes nothing,
+    // so the squad's players are found first and asked for together, then their contracts' slots and then their
+    // contracts: the reads overlap instead of waiting one after the other.
+    std::vector<const CSpieler*> spieler;
+    spieler.reserve(ids.size());
+    for (const int id : ids) spieler.push_back(Finde<CSpieler>(id));
+    for (const CSpieler* s : spieler)
+        if (s) s->HoleTagesformVor();
+    for (const CSpieler* s : spieler)
+        if (s) s->HoleVertragsplaetzeVor();
+    for (const CSpieler* s : spieler)
+        if (s) s->HoleVertraegeVor();
+    for (const CSpieler* s : spieler)
+        if (s) summe += s->GetMarktwert(true, 0);
     return summe;
 }
 
