@@ -216,22 +216,27 @@ void Karriere::SpielAuswerten(const CSpielbericht* spiel) {
     if (spiel->GetArt() == SpielTyp::Freundschaft && k == Kategorie::Keine) return;
     const std::array eingesetzt{spiel->EingesetzteSpieler(0), spiel->EingesetzteSpieler(1)};
     LiesEinsaetzeVoraus(eingesetzt);
+    // A player's career is looked up once for each booking: a second lookup finds the one the first found or began.
     spiel->FuerJedes<NSpielberechnung::CSpielerKarte>([&](const auto& karte) {
-        if (CSpieler* s = Finde<CSpieler>(karte.m_iSpielerId);
-            s && Von(*s) && (karte.IstPlatzverweis() || !spiel->HatGelbRoteKarte(s->GetId())))
-            Von(*s)->BucheKarte(karte.KarteTyp(), k);
+        CSpieler* s = Finde<CSpieler>(karte.m_iSpielerId);
+        if (CStatistikSpielerEwig* karriere = s ? Von(*s) : nullptr;
+            karriere && (karte.IstPlatzverweis() || !spiel->HatGelbRoteKarte(s->GetId())))
+            karriere->BucheKarte(karte.KarteTyp(), k);
     });
     spiel->FuerJedesTor([&](const auto& tor) {
         if (tor.IstEigentor()) return;
-        if (CSpieler* s = Finde<CSpieler>(tor.m_iSchuetzeId); s && Von(*s)) Von(*s)->BucheTor(*s, *spiel, k);
-        if (CSpieler* s = Finde<CSpieler>(tor.m_iVorbereiterId); s && Von(*s)) {
-            Von(*s)->BucheVorlage(k);
-            if (k < Kategorie::Nationalteam) s->ErhoeheTorvorlagen();
-        }
+        if (CSpieler* s = Finde<CSpieler>(tor.m_iSchuetzeId))
+            if (CStatistikSpielerEwig* karriere = Von(*s)) karriere->BucheTor(*s, *spiel, k);
+        if (CSpieler* s = Finde<CSpieler>(tor.m_iVorbereiterId))
+            if (CStatistikSpielerEwig* karriere = Von(*s)) {
+                karriere->BucheVorlage(k);
+                if (k < Kategorie::Nationalteam) s->ErhoeheTorvorlagen();
+            }
     });
     for (const auto& ids : eingesetzt)
         for (int id : ids)
-            if (CSpieler* s = Finde<CSpieler>(id); s && Von(*s)) Von(*s)->BucheEinsatz(*s, *spiel, k);
+            if (CSpieler* s = Finde<CSpieler>(id))
+                if (CStatistikSpielerEwig* karriere = Von(*s)) karriere->BucheEinsatz(*s, *spiel, k);
 }
 
 CStatistikSpielerEwig* Karriere::Von(CSpieler& spieler) {
