@@ -77,6 +77,8 @@ bool GiltFuer(const CSpielerSperre& sperre, const CLiga* liga, const CPokal* pok
 struct SBuchungsListen {
     std::vector<int> torschuetzen;
     std::vector<CSpieler*> kader;
+    /// Whether the squad's player at that place played.
+    std::vector<std::uint8_t> gespielt;
 };
 
 void VerbucheSpieler(const CSpielbericht& b, int seite) {
@@ -131,14 +133,19 @@ void VerbucheSpieler(const CSpielbericht& b, int seite) {
     for (const CSpieler* s : kader) s->HoleEinsatzVor();
     // Each appearance settles and pays from a contract, and the contracts lie spread over memory: all of them are
     // asked for at once, ahead of the walk, and so are the season's counts that the careers raise after it.
-    for (const CSpieler* s : kader)
-        if (Enthaelt(eingesetzt, s->GetId())) {
+    // Whether each one played is looked up once, for both walks.
+    std::vector<std::uint8_t>& gespielt = listen->gespielt;
+    gespielt.assign(kader.size(), 0);
+    for (std::size_t i = 0; i < kader.size(); ++i)
+        if (const CSpieler* s = kader[i]; Enthaelt(eingesetzt, s->GetId())) {
+            gespielt[i] = 1;
             s->HoleVertraegeVor();
             s->HoleSaisonstatistikVor();
         }
-    for (CSpieler* s : kader) {
+    for (std::size_t i = 0; i < kader.size(); ++i) {
+        CSpieler* const s = kader[i];
         const int id = s->GetId();
-        if (!Enthaelt(eingesetzt, id)) {
+        if (!gespielt[i]) {
             s->AddEinsatz(CSpieler::kNichtEingesetzt, b.GetArt(), national);
             continue;
         }
