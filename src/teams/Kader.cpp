@@ -324,14 +324,25 @@ void CKader::GetSpielerNachMannschaftsteil(std::vector<ISpieler*>& spieler, std:
 }
 
 void CKader::GetVerfuegbareSpieler(std::vector<CSpieler*>& spieler, bool alle) const {
+    SammleVerfuegbare(spieler, alle, nullptr);
+}
+
+void CKader::GetVerfuegbareSpieler(std::vector<CSpieler*>& spieler, std::vector<std::uint8_t>& bereit) const {
+    SammleVerfuegbare(spieler, false, &bereit);
+}
+
+void CKader::SammleVerfuegbare(std::vector<CSpieler*>& spieler, bool alle, std::vector<std::uint8_t>* bereit) const {
     const CVerein* verein = GetVereinObjekt();
     if (!verein) return;
     // The bonus players join the professionals and are taken from the other squads. Asked for each training unit
     // and line-up, so the squad is read in place.
     const std::vector<CSpieler*> berufene = Berufene(verein);
     const auto nimm = [&](CSpieler* s) {
-        if (alle || s->PruefeAnwesenheit(Anwesenheit::Verfuegbar) || s->PruefeAnwesenheit(Anwesenheit::Nationalteam))
+        const bool verfuegbar = !alle && s->PruefeAnwesenheit(Anwesenheit::Verfuegbar);
+        if (alle || verfuegbar || s->PruefeAnwesenheit(Anwesenheit::Nationalteam)) {
             spieler.push_back(s);
+            if (bereit) bereit->push_back(verfuegbar);
+        }
     };
     const bool profis = m_eKaderTyp == KaderTyp::Profis;
     // The squad's players as it last found them for its list. Every one is asked for first: each lies elsewhere in

@@ -110,6 +110,9 @@ public:
     /// Appends the players who are fit and present or with their national team (with `alle`: everybody).
     /// Players whom the manager has called up count for the first team, not for their own squad.
     void GetVerfuegbareSpieler(std::vector<CSpieler*>& spieler, bool alle) const;
+    /// The same without `alle`, appending to `bereit` for each of them whether he is fit and present
+    /// (PruefeAnwesenheit of Verfuegbar) rather than with his national team.
+    void GetVerfuegbareSpieler(std::vector<CSpieler*>& spieler, std::vector<std::uint8_t>& bereit) const;
     /// Appends the players of a team part (`Keiner`: all), then those of the club's called-up players.
     void GetSpielerIds(std::vector<int>& ids, MannschaftsteilTyp teil = MannschaftsteilTyp::Keiner,
                        bool nachAufstellung = false) const;
@@ -156,6 +159,8 @@ private:
     template <class Archiv>
     void KaderWort(Archiv& a);
     const CAufstellung* GetAufstellungVon(const CSpieler* spieler) const;
+    /// GetVerfuegbareSpieler, and into `bereit` where there is one whether each was fit and present.
+    void SammleVerfuegbare(std::vector<CSpieler*>& spieler, bool alle, std::vector<std::uint8_t>* bereit) const;
 
     CIdObjekt<CVerein> m_clVerein;
     std::int32_t m_iId = -1;

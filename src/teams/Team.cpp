@@ -386,7 +386,7 @@ CWochentrainingsplan* CTeam::FindTrainingsplanObjekt(int woche) {
     return eintrag == m_mapTrainingsplaene.end() ? nullptr : &eintrag->second;
 }
 
-void CTeam::SetTrainingsplanDerWoche(const CWochentrainingsplan& plan, int woche) {
+CWochentrainingsplan& CTeam::SetTrainingsplanDerWoche(const CWochentrainingsplan& plan, int woche) {
     const auto schluessel = static_cast<std::uint8_t>(woche);
     // The weeks are planned in the order of the season: a new one goes after the last or, at the turn of the year,
     // before the first. It is put there without a search down the tree, whose nodes lie apart in memory.
@@ -395,8 +395,9 @@ void CTeam::SetTrainingsplanDerWoche(const CWochentrainingsplan& plan, int woche
         stelle = m_mapTrainingsplaene.begin();
         if (stelle->first < schluessel) stelle = m_mapTrainingsplaene.lower_bound(schluessel);
     }
-    m_mapTrainingsplaene.insert_or_assign(stelle, schluessel, plan);
+    CWochentrainingsplan& gesetzt = m_mapTrainingsplaene.insert_or_assign(stelle, schluessel, plan)->second;
     MarkChanged();
+    return gesetzt;
 }
 
 bool CTeam::EntferneTrainingsplan(int woche) {

@@ -428,7 +428,8 @@ public:
 
     // Training
     CWochentrainingsplan* FindTrainingsplanObjekt(int woche);
-    void SetTrainingsplanDerWoche(const CWochentrainingsplan& plan, int woche);
+    /// The team's plan of that week, now a copy of `plan`.
+    CWochentrainingsplan& SetTrainingsplanDerWoche(const CWochentrainingsplan& plan, int woche);
     bool EntferneTrainingsplan(int woche);
     /// Replaces all plans, or none when the file cannot be read to its end.
     bool LadeTrainingsplaene(const std::string& datei);

@@ -200,9 +200,6 @@ void CTraining::SetzeLagerprozente() {
 }
 
 void CTraining::SammleKader(const CTeam& team) {
-    m_vecKader.clear();
-    m_vecBereit.clear();
-    m_vecEifer.clear();
     if (m_bWoche) {
         // Only a player injured this week can be otherwise than at its start: he alone is asked again, once. The
         // week's sessions all happen at one moment and none of them heals anybody, so his answer then holds for the
@@ -226,11 +223,10 @@ void CTraining::SammleKader(const CTeam& team) {
             m_vecWochenEifer.resize(bleiben);
             m_vecVerletzte.clear();
         }
-        m_vecKader = m_vecWochenkader;
-        m_vecBereit = m_vecWochenBereit;
-        m_vecEifer = m_vecWochenEifer;
         return;
     }
+    m_vecKader.clear();
+    m_vecBereit.clear();
     m_vecVerletzte.clear();
     team.GetVerfuegbareSpieler(m_vecKader, false);
     for (const CSpieler* spieler : m_vecKader)
@@ -238,25 +234,25 @@ void CTraining::SammleKader(const CTeam& team) {
 }
 
 bool CTraining::IstNochBereit(std::size_t index) const {
-    const CSpieler* spieler = m_vecKader[index];
+    const CSpieler* spieler = Kader()[index];
     return !Enthaelt(m_vecVerletzte, spieler) || spieler->PruefeAnwesenheit(Anwesenheit::Verfuegbar);
 }
 
 std::optional<std::uint8_t> CTraining::EiferVon(std::size_t index) const {
-    return index < m_vecEifer.size() ? std::optional(m_vecEifer[index]) : std::nullopt;
+    return m_bWoche ? std::optional(m_vecWochenEifer[index]) : std::nullopt;
 }
 
 void CTraining::TrainiereMannschaft(CTeam* team, const CDatum& datum, TrainingsTyp typ) {
     const bool findetStatt = KannStattfinden(*team, typ);
     SammleKader(*team);
-    const std::vector<CSpieler*>& kader = m_vecKader;
+    const std::vector<CSpieler*>& kader = Kader();
+    const std::vector<std::uint8_t>& bereit = Bereit();
     const auto machtMit = [&](const CSpieler* s) { return typ != TrainingsTyp::Torwarttraining || s->IstTorwart(); };
     int teilnehmer = 0;
     if (typ != TrainingsTyp::Torwarttraining)
-        teilnehmer =
-            static_cast<int>(std::count_if(m_vecBereit.begin(), m_vecBereit.end(), [](auto b) { return b != 0; }));
+        teilnehmer = static_cast<int>(std::count_if(bereit.begin(), bereit.end(), [](auto b) { return b != 0; }));
     else
-        for (std::size_t i = 0; i < kader.size(); ++i) teilnehmer += m_vecBereit[i] != 0 && kader[i]->IstTorwart();
+        for (std::size_t i = 0; i < kader.size(); ++i) teilnehmer += bereit[i] != 0 && kader[i]->IstTorwart();
     m_u8Teilnehmer = static_cast<std::uint8_t>(teilnehmer);
     if (!findetStatt) return MeldeAusfall(*team, datum);
 
@@ -433,8 +429,9 @@ void CTraining::TrainiereTorhueter(CTeam& team, int trainerId, const CDatum& dat
     const SLeitung leitung = GetLeitung(team, datum, trainerId);
     const SRahmen rahmen = GetRahmen(datum, TrainingsTyp::Torwarttraining, leitung);
     SammleKader(team);
-    for (std::size_t i = 0; i < m_vecKader.size(); ++i) {
-        CSpieler& spieler = *m_vecKader[i];
+    const std::vector<CSpieler*>& kader = Kader();
+    for (std::size_t i = 0; i < kader.size(); ++i) {
+        CSpieler& spieler = *kader[i];
         if (!spieler.IstTorwart()) continue;
         SetzeProzente(m_pTorwarttrainer, spieler);
         if (IstBereit(i)) TrainiereBereiten(team, spieler, TrainingsTyp::Torwarttraining, leitung, rahmen, EiferVon(i));

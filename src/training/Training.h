@@ -83,8 +83,10 @@ public:
     static int DurchschnittFortschritt(const CTeam* team, int faehigkeit, MannschaftsteilTyp teil);
     /// Chooses and stores the plan of the date's week. `userId` is -1 for a computer team.
     static void WaehleWochenplan(CTeam* team, const CDatum& datum, int userId);
-    /// The same for the team's available players `verfuegbar` (its list of GetVerfuegbareSpieler).
-    static void WaehleWochenplan(CTeam* team, const CDatum& datum, int userId, std::vector<CSpieler*> verfuegbar);
+    /// The same for the team's available players `verfuegbar` (its list of GetVerfuegbareSpieler); gives the plan
+    /// that the team now holds.
+    static CWochentrainingsplan& WaehleWochenplan(CTeam* team, const CDatum& datum, int userId,
+                                                  std::vector<CSpieler*> verfuegbar);
 
     /// Looks up the club's staff, grounds, manager and country.
     void Vorbereiten(const CTeam* team);
@@ -183,15 +185,18 @@ private:
     void BenoteAnalyse(const CTeam& team, TrainingsTyp typ) const;
     void TrainiereGruppen(const CDatum& datum, CTeam& team);
     void Wochenabschluss(const CDatum& datum, CTeam& team) const;
-    /// The team's available players into m_vecKader, into m_vecBereit whether each may train now, and while a week
-    /// is simulated their zeal into m_vecEifer.
+    /// The team's available players for Kader() and whether each may train now for Bereit(): while a week is
+    /// simulated its lists, brought up to date, else m_vecKader and m_vecBereit filled anew.
     void SammleKader(const CTeam& team);
+    /// The players of the session under way, as SammleKader left them.
+    const std::vector<CSpieler*>& Kader() const { return m_bWoche ? m_vecWochenkader : m_vecKader; }
+    const std::vector<std::uint8_t>& Bereit() const { return m_bWoche ? m_vecWochenBereit : m_vecBereit; }
     /// His zeal from the week's list, else none.
     std::optional<std::uint8_t> EiferVon(std::size_t index) const;
     /// Whether the session's player at `index` may train now. Only a player's own units can injure him, so he is as
     /// he was when the list was made unless he was injured since (and is listed twice).
     bool IstBereit(std::size_t index) const {
-        return m_vecBereit[index] != 0 && (m_vecVerletzte.empty() || IstNochBereit(index));
+        return Bereit()[index] != 0 && (m_vecVerletzte.empty() || IstNochBereit(index));
     }
     bool IstNochBereit(std::size_t index) const;
     void TrainiereTorhueter(CTeam& team, int trainerId, const CDatum& datum);
@@ -230,11 +235,10 @@ private:
     /// looked up at the start of the week, and no session changes a coach's absence or task. Emptied with the lists
     /// above; the camp is taken afresh for each session.
     std::optional<SLeitung> m_oWochenleitung;
-    /// The players of the session under way, whether each may train, and while a week is simulated their zeal: buffers
-    /// kept from one session to the next.
+    /// Outside a simulated week, the players of the session under way and whether each may train: buffers kept from
+    /// one session to the next. A simulated week's sessions read its own lists instead.
     std::vector<CSpieler*> m_vecKader;
     std::vector<std::uint8_t> m_vecBereit;
-    std::vector<std::uint8_t> m_vecEifer;
     /// The players injured since the session's list was made, or while a week is simulated since the week's lists
     /// last took them in: they are asked again (a player listed twice too).
     mutable std::vector<const CSpieler*> m_vecVerletzte;

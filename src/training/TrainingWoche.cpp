@@ -125,6 +125,12 @@ int LoseFormaenderung(int form, int k, int e) {
     // clang-format on
 }
 
+/// The calendar week under which a plan chosen for the date's week is kept; a 53rd week keeps it as the first.
+int Planwoche(const CDatum& datum) {
+    const int woche = datum.GetKalenderwoche();
+    return woche > 52 ? 1 : woche;
+}
+
 /// The ready-made week, read from its file at the first ask.
 const CWochentrainingsplan& Vorlage(Trainingswoche woche) {
     std::optional<CWochentrainingsplan>& vorlage = g_Wochen.wert[Zahl(woche)];
@@ -146,41 +152,42 @@ void CTraining::WaehleWochenplan(CTeam* team, const CDatum& datum, int userId) {
     WaehleWochenplan(team, datum, userId, Verfuegbare(*team));
 }
 
-void CTraining::WaehleWochenplan(CTeam* team, const CDatum& datum, int userId, std::vector<CSpieler*> verfuegbar) {
+CWochentrainingsplan& CTraining::WaehleWochenplan(CTeam* team, const CDatum& datum, int userId,
+                                                  std::vector<CSpieler*> verfuegbar) {
     const CUser* user = userId == -1 ? nullptr : GetUser(userId);
     // Choosing the week changes nobody's availability: the goalkeepers are those of the same list.
     const CWochentrainingsplan& plan = Vorlage(WaehleWoche(*team, verfuegbar, user ? &user->m_Taktik : nullptr));
     std::erase_if(verfuegbar, [](const CSpieler* s) { return s->GetMannschaftsteil() != MannschaftsteilTyp::Torwart; });
     if (const auto index = Vernachlaessigte(verfuegbar, kTorwartfaehigkeiten))
         team->SetWert87(kTorwartfaehigkeiten[*index] - Faehigkeit::kLetzteFeld);
-    int woche = datum.GetKalenderwoche();
-    if (woche > 52) woche = 1;
     // Copied straight into the team's plan of that week.
-    team->SetTrainingsplanDerWoche(plan, woche);
-    if (team->GetFlagBit0()) team->FindTrainingsplanObjekt(woche)->SetSonderkennung(true);
+    CWochentrainingsplan& gesetzt = team->SetTrainingsplanDerWoche(plan, Planwoche(datum));
+    if (team->GetFlagBit0()) gesetzt.SetSonderkennung(true);
+    return gesetzt;
 }
 
 void CTraining::SimuliereWoche(CTeam* team) {
     m_bOhneFortschritt = true;
     const CDatum erster = Heute() + 1;
     Vorbereiten(team);
-    m_vecWochenkader = Verfuegbare(*team);
+    m_vecWochenkader.clear();
     m_vecWochenEifer.clear();
     m_vecWochenBereit.clear();
     m_vecVerletzte.clear();
+    team->GetVerfuegbareSpieler(m_vecWochenkader, m_vecWochenBereit);
     // Their zeal, read next, and their progress, which the choice of the week sums, lie apart from what the list of
     // available players has just read.
     for (const CSpieler* spieler : m_vecWochenkader) {
         spieler->HoleEiferVor();
         spieler->HoleFortschrittVor();
     }
-    for (const CSpieler* spieler : m_vecWochenkader) {
-        m_vecWochenEifer.push_back(spieler->GetTrainingseifer());
-        m_vecWochenBereit.push_back(spieler->PruefeAnwesenheit(Anwesenheit::Verfuegbar));
-    }
+    for (const CSpieler* spieler : m_vecWochenkader) m_vecWochenEifer.push_back(spieler->GetTrainingseifer());
     m_bWoche = true;
     m_oWochenleitung.reset();
-    WaehleWochenplan(team, erster, -1, m_vecWochenkader);
+    // The plan just chosen, which the team holds as its plan of that week until it is replaced or the plans are
+    // cleared: the sessions do neither.
+    CWochentrainingsplan* gewaehlt = &WaehleWochenplan(team, erster, -1, m_vecWochenkader);
+    const int gewaehlteWoche = Planwoche(erster);
     // The day's plan, as GetEinheitFuerDatum finds it for each of its hours: the hour changes neither the calendar
     // week nor the team's plans, which the sessions only read; so a day of the same calendar week as the day before
     // has the same plan.
@@ -189,7 +196,7 @@ void CTraining::SimuliereWoche(CTeam* team) {
     for (int tag = 0; tag < 5; ++tag) {
         CDatum datum = erster + tag;
         if (const int kalenderwoche = datum.GetKalenderwoche(); kalenderwoche != planwoche) {
-            plan = team->FindTrainingsplanObjekt(kalenderwoche);
+            plan = kalenderwoche == gewaehlteWoche ? gewaehlt : team->FindTrainingsplanObjekt(kalenderwoche);
             planwoche = kalenderwoche;
         }
         const int wochentag = datum.GetWochentagIndex();
@@ -200,7 +207,8 @@ void CTraining::SimuliereWoche(CTeam* team) {
             if (typ && *typ != TrainingsTyp::Frei) TrainiereMannschaft(team, datum, *typ);
         }
         SammleKader(*team);
-        for (std::size_t i = 0; i < m_vecKader.size(); ++i) TaeglicheFormschwankung(m_vecKader[i], m_vecEifer[i]);
+        for (std::size_t i = 0; i < m_vecWochenkader.size(); ++i)
+            TaeglicheFormschwankung(m_vecWochenkader[i], m_vecWochenEifer[i]);
     }
     // The staff is the one looked up at the start of the week.
     if (const int trainerId = GetTorwarttrainerId(team); trainerId != -1) {
@@ -212,7 +220,6 @@ void CTraining::SimuliereWoche(CTeam* team) {
     m_vecWochenkader.clear();
     m_vecWochenEifer.clear();
     m_vecWochenBereit.clear();
-    m_vecEifer.clear();
     m_vecVerletzte.clear();
 }
 
