@@ -274,6 +274,9 @@ public:
     /// Asks the memory ahead for the slot in the staff's table of the club's president, which GetPraesident reads
     /// first after the club.
     void HolePraesidentVor() const;
+    /// Asks the memory ahead for what the club's week reads of its stadiums and of its first team's players, for the
+    /// walk over all clubs to ask of the next club while this one's week runs.
+    void HoleWocheVor() const;
     /// By position in the order of the posts; null past the end.
     CAngestellte* GetAngestellterNr(std::int32_t n) const;
     /// The holders of all posts, in that order.

@@ -70,6 +70,15 @@ void CVerein::ZahleGehaelter(float teiler) {
     }
 }
 
+void CVerein::HoleWocheVor() const {
+    const CStadion* const stadion = GetStadionFuer(true);
+    if (stadion) stadion->HoleWocheVor();
+    if (const CStadion* const amateurstadion = GetStadionFuer(false); amateurstadion && amateurstadion != stadion)
+        amateurstadion->HoleWocheVor();
+    // The squad's list as it stands: one that a change has left behind only asks for the wrong memory.
+    if (const CTeam* const profis = Profis(this)) profis->HoleGefundeneDopingVor();
+}
+
 void CVerein::Wochenverarbeitung(const CDatum& datum) {
     const CDatum zuletzt = CDatum::AusJulianisch(m_clLetzteWoche);
     if (datum.GetMonat() > zuletzt.GetMonat() || datum.GetJahr() > zuletzt.GetJahr()) Monatsabschluss();

@@ -128,7 +128,10 @@ bool CEreignisWochenwechsel::Execute() {
     WocheDerUserSpieler();
 
     CTraining training;
-    for (CVerein* verein : Verwaltung<CVerein>()) {
+    // While a club trains, what the next club's week will read of its stadiums and players is asked for.
+    for (auto eintrag = Verwaltung<CVerein>().begin(); eintrag != nullptr; ++eintrag) {
+        CVerein* const verein = *eintrag;
+        if (const CVerein* const naechster = eintrag.Voraus(1)) naechster->HoleWocheVor();
         if (verein->IstComputer()) TrainiereComputerverein(training, *verein);
         verein->Wochenverarbeitung(GetDatum());
     }

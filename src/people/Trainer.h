@@ -111,6 +111,13 @@ public:
     /// Asks the memory ahead for the field that SetReputation writes, for a walk that grades coaches in an order of
     /// its own.
     void HoleReputationVor() const { __builtin_prefetch(&m_stTrainerBeschreibung, 1); }
+    /// Asks the memory ahead for what the weekly ranking reads and writes of a coach besides his post: his team, his
+    /// remembered value, his rating's components and his reputation.
+    void HoleWertungVor() const {
+        __builtin_prefetch(&m_mapReputation);
+        __builtin_prefetch(&m_iTeamId);
+        __builtin_prefetch(&m_stTrainerBeschreibung, 1);
+    }
     void SetBeliebtheit(int wert);
     void SetTrainerStatus(int wert);
     void SetTrainerEuropaweit(int wert);

@@ -217,6 +217,13 @@ public:
 
     // The weeks and the seasons.
     void RasenWoche();
+    /// Asks the memory ahead for all that the stadium's week reads and writes of it, from its blocks to the lists of
+    /// its works: the clubs' weeks run one after another, each stadium somewhere else in memory.
+    void HoleWocheVor() const {
+        __builtin_prefetch(this);
+        const auto* const ende = reinterpret_cast<const char*>(&m_iNamensvertragId + 1);
+        for (const auto* p = reinterpret_cast<const char*>(&m_iVereinsId); p < ende; p += 64) __builtin_prefetch(p, 1);
+    }
     void Wochenwechsel();
     void Saisonwechsel();
     void Saisonstart();

@@ -349,14 +349,21 @@ void Welt::BerechneTrainerRanking(bool punkteAktualisieren) {
         const CEinstiegsrundenMerker merker;
         // Most of the staff are no coaches: their post rules them out before their class is told by its type, which
         // compares the types' names for every object of another class. Each lies somewhere else in memory, so the
-        // first bytes and the post of those a few places ahead are asked for early.
+        // first bytes and the post of those a few places ahead are asked for early, and of those nearer whose post
+        // has come by then and tells a coach, what the ranking reads of a coach.
         const TRegister<CAngestellte>& alle = Verwaltung<CAngestellte>();
-        auto voraus = alle.begin();
+        auto voraus = alle.begin(), trainerVoraus = alle.begin();
         for (int n = 0; n < 8 && voraus != nullptr; ++n) ++voraus;
+        for (int n = 0; n < 4 && trainerVoraus != nullptr; ++n) ++trainerVoraus;
         for (CAngestellte* person : alle) {
             if (voraus != nullptr) {
                 if (const CAngestellte* naechster = *voraus) naechster->HoleArtVor();
                 ++voraus;
+            }
+            if (trainerVoraus != nullptr) {
+                if (const CAngestellte* naechster = *trainerVoraus; naechster && naechster->CAngestellte::IstTrainer())
+                    if (const CTrainer* trainer = AlsKlasse<const CTrainer>(naechster)) trainer->HoleWertungVor();
+                ++trainerVoraus;
             }
             CTrainer* t = person->CAngestellte::IstTrainer() ? AlsKlasse<CTrainer>(person) : nullptr;
             if (t) {

@@ -272,6 +272,10 @@ void CKader::HoleGefundeneStaerkenVor() const {
     for (const CSpieler* spieler : m_Gefunden.spieler) spieler->HoleStaerkeVor();
 }
 
+void CKader::HoleGefundeneDopingVor() const {
+    for (const CSpieler* spieler : m_Gefunden.spieler) spieler->HoleDopingVor();
+}
+
 ISpieler* CKader::GetSpielerById(int id) const { return Finde<CSpieler>(id); }
 
 CSpieler* CKader::GetSpielerAt(std::uint32_t index) const {

@@ -95,6 +95,8 @@ public:
         for (const char* p = anfang; p < ende; p += 64) __builtin_prefetch(p);
     }
     void HoleGefundeneStaerkenVor() const;
+    /// The same for what the weekly doping draw reads of each player.
+    void HoleGefundeneDopingVor() const;
     /// The player at this index; beyond the squad, the value is looked up among all players.
     CSpieler* GetSpielerAt(std::uint32_t index) const;
     /// Null when there is nobody else.
