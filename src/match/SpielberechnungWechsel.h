@@ -51,7 +51,7 @@ private:
     static const SSpielerSpieldaten* WaehleMuedesten(Kandidaten kandidaten, MannschaftsteilTyp teil, int minimum);
     /// One of the bench's players of the team part who is strong enough, or -1.
     int WaehleEinwechselspieler(Kandidaten kandidaten, const SSpielerSpieldaten& raus,
-                                const std::vector<CSpieler*>& bank, MannschaftsteilTyp teil, int prozent,
+                                std::span<const CSpieler* const> bank, MannschaftsteilTyp teil, int prozent,
                                 int maximum) const;
 
     /// Keeps the side's earliest planned minute, which only planning and the substitutions made change.

@@ -106,7 +106,7 @@ const SSpielerSpieldaten* CSpielberechnungWechsel::WaehleMuedesten(Kandidaten ka
 }
 
 int CSpielberechnungWechsel::WaehleEinwechselspieler(Kandidaten kandidaten, const SSpielerSpieldaten& raus,
-                                                     const std::vector<CSpieler*>& bank, MannschaftsteilTyp teil,
+                                                     std::span<const CSpieler* const> bank, MannschaftsteilTyp teil,
                                                      int prozent, int maximum) const {
     if (ImTeil(kandidaten, teil) - (raus.m_iRolle == teil) >= maximum) return -1;
     const CTeam* team = m_pLogik->GetTeam(raus.m_iSeite);
@@ -150,8 +150,12 @@ bool CSpielberechnungWechsel::TaktischerWechsel(int seite) {
     const MannschaftsteilTyp wunsch = remis ? raus->m_iRolle : vorn ? Abwehr : Sturm;
     std::pair<MannschaftsteilTyp, int> regeln[] = {{wunsch, 75}, {Mittelfeld, 75}, {wunsch, 0}, {Mittelfeld, 0}};
     if (remis) std::swap(regeln[1], regeln[2]);
-    // The bench is read once for all the rules.
-    const auto bank = m_pLogik->GetTeam(raus->m_iSeite)->GetAufstellungObjekt()->BankSpieler();
+    // The bench's players, in the order of their places, are read once for all the rules.
+    std::array<const CSpieler*, IAufstellung::kBankplaetze> bankplaetze;
+    std::size_t aufDerBank = 0;
+    for (int id : m_pLogik->GetTeam(raus->m_iSeite)->GetAufstellungObjekt()->Bank())
+        if (const CSpieler* spieler = Finde<CSpieler>(id)) bankplaetze[aufDerBank++] = spieler;
+    const std::span<const CSpieler* const> bank(bankplaetze.data(), aufDerBank);
     for (const auto& [teil, prozent] : regeln) {
         const int rein = WaehleEinwechselspieler(k, *raus, bank, teil, prozent, !remis && teil == Sturm ? 3 : 5);
         if (rein == -1) continue;
