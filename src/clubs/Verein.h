@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Block.h"
+#include "foundation/Nachschlagen.h"
 #include "foundation/SyncObject.h"
 #include "foundation/Verwaltung.h"
 #include "platform/PropertySystem.h"
@@ -265,7 +266,10 @@ public:
 
     // Staff
     /// The person ID of a post's holder, or -1.
-    std::int32_t GetAngestellterId(AufgabenTyp typ) const;
+    std::int32_t GetAngestellterId(AufgabenTyp typ) const {
+        const auto platz = static_cast<std::uint32_t>(typ);
+        return platz < m_aiAngestellte.size() ? m_aiAngestellte[platz] : WertOder(m_mapAngestellte, typ, -1);
+    }
     CAngestellte* FindAngestellter(AufgabenTyp typ) const;
     template <class Rolle>
     Rolle* GetAngestellterObjekt(AufgabenTyp typ) const {

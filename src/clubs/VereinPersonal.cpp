@@ -87,11 +87,6 @@ void Schwanke(CAngestellte* angestellter) {
 
 } // namespace
 
-std::int32_t CVerein::GetAngestellterId(AufgabenTyp typ) const {
-    const auto platz = static_cast<std::uint32_t>(typ);
-    return platz < m_aiAngestellte.size() ? m_aiAngestellte[platz] : WertOder(m_mapAngestellte, typ, -1);
-}
-
 void CVerein::HolePraesidentVor() const {
     Verwaltung<CAngestellte>().HoleEintragVor(GetAngestellterId(AufgabenTyp::Praesident));
 }

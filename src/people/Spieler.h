@@ -200,7 +200,8 @@ public:
     /// from `werte` on: his best place, his strength and his day form are read once for all of them.
     void GetStaerkenAufPositionen(const IdealpositionTyp* positionen, std::size_t anzahl, float* werte,
                                   std::size_t abstand) const;
-    float GetAktuelleStaerke() const override;
+    /// Scaled by the mean of his six percentages of the day.
+    float GetAktuelleStaerke() const override { return GetStaerke() * GetTagesform() / 6.0f * 0.01f; }
     /// What his day form (GetTagesform) can be at most, found without his next match and his coach; nothing where
     /// only working the day form out tells, as it would read his league's table (see ErfahrungHoechstens).
     std::optional<float> TagesformHoechstens() const;
@@ -314,7 +315,10 @@ public:
     bool WillWeg() const override { return Hat(Flag::SpielerWillWeg); }
     std::int32_t GetEinsatzListe(std::int32_t* summe) const override;
     std::uint32_t GetZuletztBezahlteAbloese() const override { return m_stContract.m_u32ZuletztBezahlteAbloese; }
-    std::int32_t GetBeziehung(std::int32_t art) const override;
+    std::int32_t GetBeziehung(std::int32_t art) const override {
+        const auto eintrag = m_mapBeziehungen.find(art);
+        return eintrag == m_mapBeziehungen.end() ? -1 : eintrag->second;
+    }
     const std::map<std::int32_t, std::int32_t>& GetBeziehungen() const override { return m_mapBeziehungen; }
     std::int8_t GetTrainerVerhaeltnis() const override { return m_stMoral.m_i8TrainerVerhaeltnis; }
     const std::vector<SPositionsstaerke>& GetPositionsstaerken() const override;

@@ -273,9 +273,6 @@ float CSpieler::GetTagesform() const {
     return form;
 }
 
-// Scaled by the mean of his six percentages of the day.
-float CSpieler::GetAktuelleStaerke() const { return GetStaerke() * GetTagesform() / 6.0f * 0.01f; }
-
 float CSpieler::GetStaerkeAufPosition(IdealpositionTyp position) const {
     const IdealpositionTyp beste = GetBestePosition();
     if (beste == IdealpositionTyp::Torwart) return position == IdealpositionTyp::Torwart ? GetAktuelleStaerke() : 1.0f;

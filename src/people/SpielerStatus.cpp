@@ -72,11 +72,6 @@ std::int32_t CSpieler::GetNationalteamId() const { return GetLogik()->GetNationa
 
 std::int32_t CSpieler::GetBeraterId() const { return GetLogik()->GetBeraterDesSpielers(m_iSpielerId); }
 
-std::int32_t CSpieler::GetBeziehung(std::int32_t art) const {
-    const auto eintrag = m_mapBeziehungen.find(art);
-    return eintrag == m_mapBeziehungen.end() ? -1 : eintrag->second;
-}
-
 bool CSpieler::IstSeinTrainer(std::int32_t beziehung) const {
     const CTrainer* trainer = GetTrainerObjekt();
     return trainer && static_cast<const CPerson*>(trainer)->GetId() == GetBeziehung(beziehung);

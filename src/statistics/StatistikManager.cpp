@@ -18,8 +18,6 @@
 
 namespace {
 
-CStatistikManager* g_pManager = nullptr;
-
 auto Art(StatistikTyp& typ, bool& flag) { return Bits<std::uint64_t>(Bit<5>(typ), Luecke<27>(), Bit<1>(flag)); }
 
 } // namespace
@@ -73,13 +71,11 @@ void CStatistik::LoadDelta(CSpielstand* spielstand) {
     if (a.Ok()) LoadAenderungen(spielstand);
 }
 
-CStatistikManager* CStatistikManager::Instance() {
-    return g_pManager ? g_pManager : g_pManager = new CStatistikManager;
-}
+CStatistikManager* CStatistikManager::Erzeuge() { return s_pInstanz = new CStatistikManager; }
 
 void CStatistikManager::Release() {
-    delete g_pManager;
-    g_pManager = nullptr;
+    delete s_pInstanz;
+    s_pInstanz = nullptr;
 }
 
 CStatistikManager::~CStatistikManager() {
@@ -96,11 +92,6 @@ std::unique_ptr<CStatistik> CStatistikManager::ErzeugeStatistik(StatistikTyp typ
                       CStatistikVereinEwig, CStatistikTeamSaison, CStatistikInternational, CStatistikSpielerEwig,
                       CStatistikLand, CStatistikNationalteam>();
     return neu;
-}
-
-CStatistik* CStatistikManager::GetStatistik(StatistikTyp typ, int besitzerId) const {
-    if (m_bAbbau || Zahl(typ) < 0 || Zahl(typ) >= kAnzahlTypen) return nullptr;
-    return m_NachBesitzer[Zahl(typ)].Get(besitzerId);
 }
 
 CStatistik* CStatistikManager::GetById(int id) const {

@@ -15,8 +15,8 @@ class CSpielbericht;
 /// Owns every statistic and drives them through the matches, weeks and seasons.
 class CStatistikManager final {
 public:
-    /// The one manager, created on first use.
-    static CStatistikManager* Instance();
+    /// The one manager, created on first use. Inline, as every look-up of a statistic starts here.
+    static CStatistikManager* Instance() { return s_pInstanz ? s_pInstanz : Erzeuge(); }
     /// Destroys it with all its statistics; the next `Instance` starts afresh.
     static void Release();
 
@@ -29,7 +29,10 @@ public:
     void Save(CSpielstand* spielstand);
 
     /// The statistic of that kind and owner, or of that ID; null when there is none, or while the manager is torn down.
-    CStatistik* GetStatistik(StatistikTyp typ, int besitzerId) const;
+    CStatistik* GetStatistik(StatistikTyp typ, int besitzerId) const {
+        if (m_bAbbau || Zahl(typ) < 0 || Zahl(typ) >= kAnzahlTypen) return nullptr;
+        return m_NachBesitzer[Zahl(typ)].Get(besitzerId);
+    }
     CStatistik* GetById(int id) const;
     /// Asks the memory ahead for what GetStatistik reads first, the slot of that owner in the index of the kind.
     void HoleVor(StatistikTyp typ, int besitzerId) const {
@@ -63,6 +66,9 @@ private:
 
     CStatistikManager() = default;
     ~CStatistikManager();
+    static CStatistikManager* Erzeuge();
+
+    static inline CStatistikManager* s_pInstanz = nullptr;
 
     static std::unique_ptr<CStatistik> ErzeugeStatistik(StatistikTyp typ);
     CStatistik* Registriere(std::unique_ptr<CStatistik> statistik);
