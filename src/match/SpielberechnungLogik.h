@@ -225,9 +225,9 @@ private:
     /// The set piece after the draw that allows one.
     bool Standard(int seite);
     /// The weighted choices of a chance's kind and of the way a shot or a header comes about. They depend only on the
-    /// side's attack settings: the choices of each settings are made once for every match, and a side looks them up
-    /// again whenever its settings differ from the ones it last looked up.
+    /// side's attack settings, and are made again whenever those differ from the ones they were made for.
     struct SAngriffswahl {
+        bool gemacht = false;
         std::array<int, 4> einstellung{};
         CGewichteteAuswahl<int> chancenart{0}, schuss{0}, kopfball{0};
     };
@@ -341,8 +341,7 @@ private:
     /// A report's events are only ever appended during a match (a substitution completes the last one, which the mood
     /// does not read), so each minute reads only the new ones. Read again from the first when the report changes.
     SStimmungslage m_Stimmungslage;
-    /// Each side's choices as last looked up; null before the first.
-    mutable std::array<const SAngriffswahl*, 2> m_apAngriffswahl{};
+    mutable std::array<SAngriffswahl, 2> m_aAngriffswahl;
     /// Lives from the kick-off to the final whistle of a match computed without a pause (see `BerechneKomplett`), and
     /// starts again after an injury.
     std::unique_ptr<CTagesformMerker> m_pTagesform;

@@ -7,8 +7,6 @@
 #include "people/Spieler.h"
 #include "teams/Team.h"
 
-#include <map>
-
 using namespace NSpielberechnung;
 using Logik = CSpielberechnungLogik;
 
@@ -169,15 +167,10 @@ const Logik::SAngriffswahl& Logik::Angriffswahl(int seite) const {
         {{{3, 2}, {10, 1}, {11, 2}}, {{10, 2}, {11, 3}}, {{11, 5}}, {{10, 2}, {11, 3}}},
         {{{3, 2}, {10, 1}, {11, 2}}, {{3, 4}, {6, 1}}, {{10, 2}, {11, 3}}, {{10, 5}}},
     };
+    SAngriffswahl& wahl = m_aAngriffswahl[seite];
     const std::array<int, 4>& einstellung = Taktik(seite).m_aiAngriffsgewicht;
-    const SAngriffswahl*& zuletzt = m_apAngriffswahl[seite];
-    if (zuletzt && zuletzt->einstellung == einstellung) return *zuletzt;
-    // A world's sides use a few dozen of the settings; their choices stay in place for the run.
-    static std::map<std::array<int, 4>, SAngriffswahl> s_mapWahlen;
-    const auto [eintrag, neu] = s_mapWahlen.try_emplace(einstellung);
-    zuletzt = &eintrag->second;
-    if (!neu) return *zuletzt;
-    SAngriffswahl& wahl = eintrag->second;
+    if (wahl.gemacht && wahl.einstellung == einstellung) return wahl;
+    wahl.gemacht = true;
     wahl.einstellung = einstellung;
     wahl.chancenart = CGewichteteAuswahl<int>(0, {{1, 52}, {2, 32}, {3, 4}});
     for (int i = 0; i < 3; ++i) Addiere(wahl.chancenart, kArt[i], einstellung[i + 1]);
