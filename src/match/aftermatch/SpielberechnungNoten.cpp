@@ -482,7 +482,8 @@ bool CSpielberechnungNoten::SammleSpieler() {
     return dieselben;
 }
 
-std::size_t CSpielberechnungNoten::Platz(int spielerId) const {
+// Asked for every player of every event and for everyone on the pitch each run: worked into its callers.
+[[gnu::always_inline]] inline std::size_t CSpielberechnungNoten::Platz(int spielerId) const {
     const auto anzahl = static_cast<std::size_t>(m_iAnzahl);
     if (anzahl == 0) return anzahl;
     // Most IDs have the place of their remainder to themselves.
