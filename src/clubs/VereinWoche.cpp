@@ -75,7 +75,7 @@ void CVerein::HoleWocheVor() const {
     if (stadion) stadion->HoleWocheVor();
     if (const CStadion* const amateurstadion = GetStadionFuer(false); amateurstadion && amateurstadion != stadion)
         amateurstadion->HoleWocheVor();
-    // The squad's list as it stands: one that a change has left behind only asks for the wrong memory.
+    // The squad's players as it last found them, while that list still holds.
     if (const CTeam* const profis = Profis(this)) profis->HoleGefundeneDopingVor();
 }
 

@@ -273,6 +273,9 @@ void CKader::HoleGefundeneStaerkenVor() const {
 }
 
 void CKader::HoleGefundeneDopingVor() const {
+    // Only a list that still holds names none but living players: one that a change has left behind may name
+    // players who have gone since, and is left alone.
+    if (!GefundeneGelten()) return;
     for (const CSpieler* spieler : m_Gefunden.spieler) spieler->HoleDopingVor();
 }
 

@@ -95,7 +95,7 @@ public:
         for (const char* p = anfang; p < ende; p += 64) __builtin_prefetch(p);
     }
     void HoleGefundeneStaerkenVor() const;
-    /// The same for what the weekly doping draw reads of each player.
+    /// The same for what the weekly doping draw reads of each player, and only while the list holds.
     void HoleGefundeneDopingVor() const;
     /// The player at this index; beyond the squad, the value is looked up among all players.
     CSpieler* GetSpielerAt(std::uint32_t index) const;
