@@ -268,31 +268,48 @@ void CTeam::MeldeNeuesSaisonziel() {
     SetzeFinanzziel();
 }
 
-bool CTeam::IstSaisonzielErreicht(const CLiga* liga, SaisonzielTyp ziel) const {
+namespace {
+
+/// Whether the team meets a league goal, with its ranking slot read at most once into `platz` for all the goals
+/// asked of it in a row. Reading the slot sorts the league's tables by the overall view; what these goals read
+/// besides (the league's places, the country's rules, the team's promotion) sorts and changes nothing, so a
+/// second reading would find the tables as the first left them and give the same slot.
+bool ZielErreicht(const CTeam& team, const CLiga* liga, SaisonzielTyp ziel, std::optional<int>& platz) {
     if (!liga) return true;
     const bool erstklassig = liga->GetStufe() == 0;
+    const auto slot = [&] {
+        if (!platz) platz = liga->GetPlatzierung(team.GetId());
+        return *platz;
+    };
     const auto stehtVor = [&](int grenze) {
-        return static_cast<std::uint32_t>(liga->GetPlatzierung(GetId())) < static_cast<std::uint32_t>(grenze);
+        return static_cast<std::uint32_t>(slot()) < static_cast<std::uint32_t>(grenze);
     };
     const auto spitze = [&] {
         return erstklassig ? liga->GetInternationalePlaetze() : liga->GetAnzahlAufstiegsplaetze();
     };
-    const auto entschieden = [&] { return GetLand() && GetLand()->IstAufAbstiegBerechnet(); };
+    const auto entschieden = [&] { return team.GetLand() && team.GetLand()->IstAufAbstiegBerechnet(); };
     switch (ziel) {
     case SaisonzielTyp::Meisterschaft: return erstklassig && stehtVor(1);
     case SaisonzielTyp::Aufstieg:
     case SaisonzielTyp::Wiederaufstieg:
         return !erstklassig &&
-               (entschieden() ? GetAufAbstieg() == AufAbstiegTyp::Aufgestiegen : liga->IstAufstiegsplatzTeam(GetId()));
+               (entschieden() ? team.GetAufAbstieg() == AufAbstiegTyp::Aufgestiegen : liga->IstAufstiegsplatz(slot()));
     case SaisonzielTyp::InternationalerPlatz: return erstklassig && stehtVor(spitze());
     case SaisonzielTyp::Spitzengruppe: return stehtVor(spitze() + 2);
     case SaisonzielTyp::ObereHaelfte: return stehtVor(spitze() + 4);
     case SaisonzielTyp::GesichertesMittelfeld:
         return stehtVor(liga->GetAnzahlTeams() - liga->GetAnzahlAbstiegsplaetze() - 2);
     case SaisonzielTyp::Klassenerhalt:
-        return entschieden() ? GetAufAbstieg() != AufAbstiegTyp::Abgestiegen : !liga->IstAbstiegsplatzTeam(GetId());
+        return entschieden() ? team.GetAufAbstieg() != AufAbstiegTyp::Abgestiegen : !liga->IstAbstiegsplatz(slot());
     default: return true;
     }
+}
+
+} // namespace
+
+bool CTeam::IstSaisonzielErreicht(const CLiga* liga, SaisonzielTyp ziel) const {
+    std::optional<int> platz;
+    return ZielErreicht(*this, liga, ziel, platz);
 }
 
 bool CTeam::IstSaisonzielVerfehlt(bool vorsaison, bool ueberspringen) const {
@@ -320,10 +337,11 @@ bool CTeam::IstSaisonzielVerfehlt(bool vorsaison, bool ueberspringen) const {
 bool CTeam::HatSaisonzielUebertroffen(int abstand, bool vorsaison) const {
     const int grenze = std::clamp(Zahl(GetSaisonziel()) - abstand, 1, Zahl(SaisonzielTyp::Keines));
     const CLiga* liga = Finde<CLiga>(vorsaison ? m_iLigaIdVorsaison : m_iLigaId);
+    std::optional<int> platz;
     for (int ziel = 1; ziel < grenze; ++ziel) {
         // Promotion and promotion straight back are reached by the same places: the second is not asked again.
         if (ziel == Zahl(SaisonzielTyp::Wiederaufstieg)) continue;
-        if (IstSaisonzielErreicht(liga, static_cast<SaisonzielTyp>(ziel))) return true;
+        if (ZielErreicht(*this, liga, static_cast<SaisonzielTyp>(ziel), platz)) return true;
     }
     return false;
 }
@@ -332,7 +350,8 @@ SaisonzielTyp CTeam::GetErreichtesSaisonziel() const {
     const CLiga* liga = GetLigaObjekt();
     if (!liga) return GetSaisonziel();
     int ziel = Zahl(SaisonzielTyp::Meisterschaft);
-    while (!IstSaisonzielErreicht(liga, static_cast<SaisonzielTyp>(ziel))) ++ziel;
+    std::optional<int> platz;
+    while (!ZielErreicht(*this, liga, static_cast<SaisonzielTyp>(ziel), platz)) ++ziel;
     return static_cast<SaisonzielTyp>(ziel);
 }
 
