@@ -188,7 +188,9 @@ int main(int argc, char** argv) {
         managerschaft.Stunde();
         const CDatum& datum = sitzung.Datum();
         const bool neuerTag = datum.GetJulianisch() != letzterTag;
-        if (neuerTag || datum.GetMonat() == 6) chronik.FolgeTransfers();
+        // The list only grows until the season's end starts it again, in the hours after the last of 30 June: a
+        // reading a day takes every move, and on that last day one an hour takes those made before the end.
+        if (neuerTag || (datum.GetMonat() == 6 && datum.GetTag() == 30)) chronik.FolgeTransfers();
         if (saisonZuEnde) {
             saisonZuEnde = false;
             // The tables stand as they ended until the next season starts.
