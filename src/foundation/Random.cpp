@@ -56,6 +56,26 @@ __attribute__((target("avx2"))) std::size_t RestDreiAcht(const std::uint32_t* wo
     return k;
 }
 
+/// Whether the processor takes sixteen words at a time. The words are the same either way.
+bool SechzehnAufEinmal() {
+    static const bool kann = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    return kann;
+}
+
+/// `RestDreiVier` sixteen words at a time, from `k` on while sixteen are left; where it stopped.
+__attribute__((target("avx512f,avx512bw"))) std::size_t RestDreiSechzehn(const std::uint32_t* woerter, int* ziel,
+                                                                         std::size_t k, std::size_t n) {
+    for (; k + 16 <= n; k += 16) {
+        const __m512i w = _mm512_loadu_si512(woerter + k);
+        const __m512i q = _mm512_srli_epi16(_mm512_mulhi_epu16(w, _mm512_set1_epi16(static_cast<short>(43691))), 1);
+        const __m512i haelften = _mm512_sub_epi16(w, _mm512_add_epi16(_mm512_add_epi16(q, q), q));
+        const __m512i summe = _mm512_madd_epi16(haelften, _mm512_set1_epi16(1));
+        const __mmask16 ab3 = _mm512_cmpgt_epi32_mask(summe, _mm512_set1_epi32(2));
+        _mm512_storeu_si512(ziel + k, _mm512_mask_sub_epi32(summe, ab3, summe, _mm512_set1_epi32(3)));
+    }
+    return k;
+}
+
 /// The batched draws of `CRandom::Rand`, tempered eight words at a time from `k` on; where it stopped.
 __attribute__((target("avx2"))) std::size_t TempereAcht(const std::uint32_t* zustand, std::uint32_t* ziel,
                                                         std::size_t k, std::size_t n) {
@@ -72,20 +92,33 @@ __attribute__((target("avx2"))) std::size_t TempereAcht(const std::uint32_t* zus
     return k;
 }
 
-/// The renewal of words k, k + 1, ... eight at a time while eight are left before `ende`, each from its successor
-/// and the word `versatz` places on, each tempered into `getempert` as it is made; where it stopped.
-__attribute__((target("avx2"))) int DreheAcht(std::uint32_t* z, std::uint32_t* getempert, int k, int ende,
-                                              int versatz) {
-    using Acht = std::uint32_t __attribute__((vector_size(32)));
-    for (; k + 8 <= ende; k += 8) {
-        Acht jetzt, naechste, weit;
+/// The renewal of words k, k + 1, ... `Breite` at a time while as many are left before `ende`, each from its
+/// successor and the word `versatz` places on, each tempered into `getempert` as it is made; where it stopped. Every
+/// lane takes the steps of one word, so the width changes nothing but the speed.
+template <int Breite>
+struct SWorte;
+template <>
+struct SWorte<8> {
+    using Typ = std::uint32_t __attribute__((vector_size(32)));
+};
+template <>
+struct SWorte<16> {
+    using Typ = std::uint32_t __attribute__((vector_size(64)));
+};
+
+template <int Breite>
+[[gnu::always_inline]] inline int Drehe(std::uint32_t* z, std::uint32_t* getempert, int k, int ende, int versatz) {
+    using Worte = typename SWorte<Breite>::Typ;
+    static_assert(sizeof(Worte) == 4 * Breite);
+    for (; k + Breite <= ende; k += Breite) {
+        Worte jetzt, naechste, weit;
         std::memcpy(&jetzt, z + k, sizeof jetzt);
         std::memcpy(&naechste, z + k + 1, sizeof naechste);
         std::memcpy(&weit, z + k + versatz, sizeof weit);
-        const Acht y = (jetzt & 0x80000000u) | (naechste & 0x7FFFFFFFu);
-        const Acht neu = weit ^ (y >> 1) ^ (-(y & 1u) & 0x9908B0DFu);
+        const Worte y = (jetzt & 0x80000000u) | (naechste & 0x7FFFFFFFu);
+        const Worte neu = weit ^ (y >> 1) ^ (-(y & 1u) & 0x9908B0DFu);
         std::memcpy(z + k, &neu, sizeof neu);
-        Acht t = neu;
+        Worte t = neu;
         t ^= t >> 11;
         t ^= (t << 7) & 0x9D2C5680u;
         t ^= (t << 15) & 0xEFC60000u;
@@ -94,12 +127,23 @@ __attribute__((target("avx2"))) int DreheAcht(std::uint32_t* z, std::uint32_t* g
     }
     return k;
 }
+
+__attribute__((target("avx2"))) int DreheAcht(std::uint32_t* z, std::uint32_t* getempert, int k, int ende,
+                                              int versatz) {
+    return Drehe<8>(z, getempert, k, ende, versatz);
+}
+
+__attribute__((target("avx512f"))) int DreheSechzehn(std::uint32_t* z, std::uint32_t* getempert, int k, int ende,
+                                                     int versatz) {
+    return Drehe<16>(z, getempert, k, ende, versatz);
+}
 #endif
 } // namespace
 
 void RestDrei(std::span<const std::uint32_t> woerter, std::span<int> ziel) {
     std::size_t k = 0;
 #if SPIELKERN_ACHT
+    if (SechzehnAufEinmal()) k = RestDreiSechzehn(woerter.data(), ziel.data(), k, woerter.size());
     if (AchtAufEinmal()) k = RestDreiAcht(woerter.data(), ziel.data(), k, woerter.size());
 #endif
 #if defined(__SSE2__)
@@ -168,13 +212,15 @@ void CRandom::Erneuere() {
     constexpr int ABSTAND = 397;
     int k = 0;
 #if SPIELKERN_ACHT
-    // The same eight at a time: the rule holds for any width up to 227.
-    const bool acht = AchtAufEinmal();
+    // The same sixteen or eight at a time: the rule holds for any width up to 227.
+    const bool acht = AchtAufEinmal(), sechzehn = SechzehnAufEinmal();
+    if (sechzehn) k = DreheSechzehn(z, getempert, k, WOERTER - ABSTAND, ABSTAND);
     if (acht) k = DreheAcht(z, getempert, k, WOERTER - ABSTAND, ABSTAND);
 #endif
     for (; k + 4 <= WOERTER - ABSTAND; k += 4) dreheVier(k, k + ABSTAND);
     for (; k < WOERTER - ABSTAND; ++k) drehe(k, k + 1, k + ABSTAND);
 #if SPIELKERN_ACHT
+    if (sechzehn) k = DreheSechzehn(z, getempert, k, WOERTER - 1, ABSTAND - WOERTER);
     if (acht) k = DreheAcht(z, getempert, k, WOERTER - 1, ABSTAND - WOERTER);
 #endif
     for (; k + 4 <= WOERTER - 1; k += 4) dreheVier(k, k + ABSTAND - WOERTER);
