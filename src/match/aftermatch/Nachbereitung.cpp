@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -21,11 +22,31 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 SEinsaetze::SEinsaetze(const CSpielbericht& b) : minuten(b.GetEinsatzminutenAller()) {
     b.FuerJedesTor([&](const auto& tor) { torschuetzen.push_back(tor.m_iSchuetzeId); });
+    if (minuten.empty() || minuten.size() > kIds) return;
+    m_uIds = minuten.size();
+    for (std::size_t i = 0; i < kIds; ++i) m_aiIds[i] = minuten[i < m_uIds ? i : 0].first;
 }
 
 int SEinsaetze::Minuten(int spielerId) const {
+#if defined(__SSE2__)
+    // Asked for every player of both squads after each match, most of whom did not play: the IDs are compared four
+    // at a time, as far as they go, instead of a search whose every step waits for the one before.
+    if (m_uIds != 0) {
+        const __m128i ziel = _mm_set1_epi32(spielerId);
+        unsigned treffer = 0;
+        for (std::size_t i = 0; i < m_uIds; i += 4) {
+            const __m128i vier = _mm_load_si128(reinterpret_cast<const __m128i*>(m_aiIds.data() + i));
+            treffer |= static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(vier, ziel)))) << i;
+        }
+        return treffer == 0 ? -1 : minuten[static_cast<std::size_t>(std::countr_zero(treffer))].second;
+    }
+#endif
     const auto eintrag =
         ErstesNichtUnter(minuten.begin(), minuten.end(), spielerId, [](const auto& eintrag) { return eintrag.first; });
     return eintrag != minuten.end() && eintrag->first == spielerId ? eintrag->second : -1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,13 @@ struct SEinsaetze {
 
     std::vector<std::pair<int, int>> minuten; ///< By player ID.
     std::vector<int> torschuetzen;            ///< One entry per goal.
+
+private:
+    /// The IDs of `minuten` side by side, for a search without branches; the places beyond them repeat the first,
+    /// whose place is found first. Empty (`m_uIds` 0) for a list longer than the room.
+    static constexpr std::size_t kIds = 32;
+    alignas(16) std::array<std::int32_t, kIds> m_aiIds{};
+    std::size_t m_uIds = 0;
 };
 
 /// Invents the small figures of a match that the engine does not play out.
