@@ -66,7 +66,11 @@ private:
 
     void* Hole(std::size_t groesse, std::size_t ausrichtung) {
         for (;; ++m_uBlock, m_uBelegt = 0) {
-            if (m_uBlock == m_vBloecke.size()) m_vBloecke.push_back(static_cast<std::byte*>(Bloecke().Hole(kBlock)));
+            if (m_uBlock == m_vBloecke.size()) {
+                // A match fills five to eight blocks: room for their addresses at once, not by doubling from one.
+                if (m_vBloecke.empty()) m_vBloecke.reserve(8);
+                m_vBloecke.push_back(static_cast<std::byte*>(Bloecke().Hole(kBlock)));
+            }
             const std::size_t platz = (m_uBelegt + ausrichtung - 1) / ausrichtung * ausrichtung;
             if (platz + groesse <= kBlock) {
                 m_uBelegt = platz + groesse;

@@ -40,6 +40,7 @@ public:
     std::size_t size() const { return m_vEintraege.size(); }
     bool empty() const { return m_vEintraege.empty(); }
     void clear() { m_vEintraege.clear(); }
+    void shrink_to_fit() { m_vEintraege.shrink_to_fit(); }
 
     const_iterator find(int spielerId) const {
         const const_iterator eintrag = Suche(m_vEintraege.begin(), spielerId);

@@ -390,6 +390,8 @@ public:
     /// Drops every event, for a match that is to be played again from its kick-off; the goals kept and the grades
     /// given go with them.
     void VerwirfEreignisse();
+    /// Gives back the room that the lists of a finished match hold beyond their entries: a season keeps its reports.
+    void GibUngenutztenPlatzFrei();
     /// The events of that type (`Alle`: of any type) of the side up to the minute; a side or minute of -1 counts both
     /// sides or every minute played.
     int ZaehleEreignisse(int seite, int minute, NSpielberechnung::SpielEreignisse_e typ) const;

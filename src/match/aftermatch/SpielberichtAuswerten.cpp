@@ -360,6 +360,8 @@ void CSpielbericht::ErgebnisAnWettbewerb() {
 }
 
 void SpielberichtAuswerten(CSpielbericht* bericht) {
+    // The match is over; the work below reads its lists in their compact form.
+    bericht->GibUngenutztenPlatzFrei();
     CTeam* const teams[] = {bericht->GetTeam1(), bericht->GetTeam2()};
     CLiga* liga = bericht->GetLigaObjekt();
     if (!teams[0] || !teams[1]) {

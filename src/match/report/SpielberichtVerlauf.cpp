@@ -56,9 +56,9 @@ void CSpielbericht::AddEreignis(CSpielEreignis* ereignis) {
     auto kopie = ErzeugeEreignis(m_Speicher, ereignis->m_eTyp, ereignis);
     if (!kopie) return;
     kopie->ID(static_cast<int>(m_vEreignisse.size()));
-    // A match adds a few dozen events: the list starts with the room that its doublings would reach after a few,
-    // and ends with the room they would give it.
-    if (m_vEreignisse.capacity() == 0) m_vEreignisse.reserve(16);
+    // A match adds a few dozen events: room for a whole match at once, which the report gives back once the match
+    // is over.
+    if (m_vEreignisse.capacity() == 0) m_vEreignisse.reserve(64);
     CSpielEreignis& neu = *m_vEreignisse.emplace_back(std::move(kopie));
     // Room for the events of a whole match at once.
     if (m_vKoepfe.capacity() == 0) m_vKoepfe.reserve(64);
@@ -124,6 +124,15 @@ void CSpielbericht::VerwirfEreignisse() {
     // The grades were given for those events: a player who played only then must not keep his.
     m_mapNoten.clear();
     ZaehleToreNeu();
+}
+
+void CSpielbericht::GibUngenutztenPlatzFrei() {
+    // The lists grow by doubling while the match runs, and a match ends with a third to a half of their room unused;
+    // the reports stay until the season is over, so that room would add up to megabytes.
+    m_vEreignisse.shrink_to_fit();
+    m_vKoepfe.shrink_to_fit();
+    m_mapNoten.shrink_to_fit();
+    m_mapSpielerZaehler.shrink_to_fit();
 }
 
 void CSpielbericht::ZaehleToreNeu() {
