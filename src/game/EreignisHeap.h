@@ -18,14 +18,22 @@ constexpr std::uint64_t Rang(std::uint64_t zeit, std::int32_t serial) {
 constexpr std::int32_t SerialVon(std::uint64_t rang) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(rang) ^ 0x8000'0000u);
 }
-/// Whether the entry of `a` comes after that of `b`: by time, then by serial. `zeit(a)` gives an entry's whole time;
-/// it is asked only where both times fill the upper half.
+/// RangSpaeter for two entries whose times both fill the upper half of their words.
 template <class Eintrag, class Zeit>
-bool RangSpaeter(const Eintrag& a, const Eintrag& b, Zeit zeit) {
-    if ((a.rang & b.rang) >> 32 != kRangVolleZeit) [[likely]]
-        return a.rang > b.rang;
+[[gnu::noinline]] bool RangSpaeterVoll(const Eintrag& a, const Eintrag& b, Zeit zeit) {
     const std::uint64_t zeitA = zeit(a), zeitB = zeit(b);
     return zeitA != zeitB ? zeitA > zeitB : SerialVon(a.rang) > SerialVon(b.rang);
+}
+
+/// Whether the entry of `a` comes after that of `b`: by time, then by serial. `zeit(a)` gives an entry's whole time;
+/// it is asked only where both times fill the upper half. Inlined, so that a step of the heap compares two words in
+/// place: which of two children is earlier follows no pattern the processor could foresee, and a compare it can do
+/// without a branch costs no wrong guess.
+template <class Eintrag, class Zeit>
+[[gnu::always_inline]] inline bool RangSpaeter(const Eintrag& a, const Eintrag& b, Zeit zeit) {
+    if ((a.rang & b.rang) >> 32 != kRangVolleZeit) [[likely]]
+        return a.rang > b.rang;
+    return RangSpaeterVoll(a, b, zeit);
 }
 
 /// Takes the heap's earliest entry (its first) to its last place, as `std::pop_heap` does, and step by step as the
@@ -51,7 +59,8 @@ void HeapNachHinten(std::vector<Eintrag>& heap, Spaeter spaeter) {
             __builtin_prefetch(&e[4 * kind + 2]);
             __builtin_prefetch(&e[4 * kind + 6]);
         }
-        if (spaeter(e[kind], e[kind - 1])) --kind;
+        // The earlier child, chosen without a branch on the comparison.
+        kind -= static_cast<std::ptrdiff_t>(spaeter(e[kind], e[kind - 1]));
         e[loch] = std::move(e[kind]);
         loch = kind;
     }
