@@ -382,26 +382,17 @@ std::unique_ptr<IWochentrainingsplan> CTeam::CreateTrainingsplan() const {
 IWochentrainingsplan* CTeam::FindTrainingsplan(std::uint8_t woche) { return FindTrainingsplanObjekt(woche); }
 
 CWochentrainingsplan* CTeam::FindTrainingsplanObjekt(int woche) {
-    const auto eintrag = m_mapTrainingsplaene.find(static_cast<std::uint8_t>(woche));
-    return eintrag == m_mapTrainingsplaene.end() ? nullptr : &eintrag->second;
+    return m_mapTrainingsplaene.Finde(static_cast<std::uint8_t>(woche));
 }
 
 CWochentrainingsplan& CTeam::SetTrainingsplanDerWoche(const CWochentrainingsplan& plan, int woche) {
-    const auto schluessel = static_cast<std::uint8_t>(woche);
-    // The weeks are planned in the order of the season: a new one goes after the last or, at the turn of the year,
-    // before the first. It is put there without a search down the tree, whose nodes lie apart in memory.
-    auto stelle = m_mapTrainingsplaene.end();
-    if (!m_mapTrainingsplaene.empty() && !(std::prev(stelle)->first < schluessel)) {
-        stelle = m_mapTrainingsplaene.begin();
-        if (stelle->first < schluessel) stelle = m_mapTrainingsplaene.lower_bound(schluessel);
-    }
-    CWochentrainingsplan& gesetzt = m_mapTrainingsplaene.insert_or_assign(stelle, schluessel, plan)->second;
+    CWochentrainingsplan& gesetzt = m_mapTrainingsplaene.Setze(static_cast<std::uint8_t>(woche), plan);
     MarkChanged();
     return gesetzt;
 }
 
 bool CTeam::EntferneTrainingsplan(int woche) {
-    if (m_mapTrainingsplaene.erase(static_cast<std::uint8_t>(woche)) == 0) return false;
+    if (!m_mapTrainingsplaene.Entferne(static_cast<std::uint8_t>(woche))) return false;
     MarkChanged();
     return true;
 }

@@ -803,10 +803,8 @@ private:
     std::int32_t m_iAusruesterVertragId = -1;
     std::int32_t m_iBandenwerbungVertragId = -1;
 
-    /// By calendar week. Its nodes come from block storage: a world holds about thirty for each team.
-    std::map<std::uint8_t, CWochentrainingsplan, std::less<std::uint8_t>,
-             TBlockAllokator<std::pair<const std::uint8_t, CWochentrainingsplan>>>
-        m_mapTrainingsplaene;
+    /// By calendar week, in the order of the weeks.
+    CTrainingsplaene m_mapTrainingsplaene;
     std::vector<int> m_viEingeladeneSpieler;
     std::vector<int> m_viProbetrainingSpieler;
     std::vector<int> m_viProbetrainingBeendet;

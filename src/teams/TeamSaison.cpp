@@ -146,7 +146,7 @@ void CTeam::Jahresbeginn(bool ersteSaison) {
     m_viAbgabekandidaten.clear();
     m_viNeuzugaenge.clear();
     if (m_u8VorstandszielPause > 0) Setze(m_u8VorstandszielPause, m_u8VorstandszielPause - 1, Feld::VorstandszielPause);
-    m_mapTrainingsplaene.clear();
+    m_mapTrainingsplaene.Leere();
     m_vstPraemien.clear();
     m_stSaisonziel.AufAbstieg = Zahl(AufAbstiegTyp::Offen);
     for (CSpieler* spieler : Spieler()) spieler->SaisonstartZuruecksetzen(ersteSaison);

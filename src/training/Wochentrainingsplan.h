@@ -1,16 +1,23 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/Basis.h"
+#include "foundation/Block.h"
 #include "spielkern/IWochentrainingsplan.h"
 
 class CSpielstand;
 
 class CWochentrainingsplan final : public IWochentrainingsplan {
 public:
+    // A world holds a plan for each week of the season for each team in a league.
+    SPIELKERN_AUS_BLOECKEN(CWochentrainingsplan)
+
     static constexpr int kTage = 7;
     static constexpr int kEinheitenProTag = 3;
     static constexpr std::array<int, kEinheitenProTag> kStunden{8, 13, 18};
@@ -53,3 +60,58 @@ private:
 };
 
 SPIELKERN_KONKRET(IWochentrainingsplan, CWochentrainingsplan);
+
+/// A team's plans by calendar week, in the order of the weeks. Each plan keeps its address until its week is removed
+/// or the plans are cleared, as the front ends and a simulated week hold it. The weeks lie side by side in one list:
+/// the week's new plan, which nearly always goes after the last or, in the spring, before the autumn's, reads a few
+/// lines there instead of the nodes of a tree, which a season of weekly insertions spreads over memory.
+class CTrainingsplaene {
+public:
+    CWochentrainingsplan* Finde(std::uint8_t woche) const {
+        const auto stelle = Stelle(woche);
+        return stelle != m_vPlaene.end() && stelle->woche == woche ? stelle->plan.get() : nullptr;
+    }
+    /// The plan of that week, now a copy of `plan`: the week's plan where it has one, else a new one.
+    CWochentrainingsplan& Setze(std::uint8_t woche, const CWochentrainingsplan& plan);
+    /// False when the week has no plan.
+    bool Entferne(std::uint8_t woche);
+    void Leere() { m_vPlaene.clear(); }
+    std::size_t Anzahl() const { return m_vPlaene.size(); }
+
+    /// Stored as an ordered map of the weeks: a u32 count, then each week (u8) and its plan, in ascending order. A
+    /// week read twice keeps the plan read first.
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        if (!a.Ok()) return;
+        if constexpr (!Archiv::LIEST) {
+            a.Anzahl(m_vPlaene.size());
+            for (const SEintrag& eintrag : m_vPlaene) a(eintrag.woche, *eintrag.plan);
+        } else {
+            m_vPlaene.clear();
+            for (std::size_t n = a.Anzahl(0); n > 0 && a.Ok(); --n) {
+                std::uint8_t woche = 0;
+                a(woche);
+                const auto stelle = Stelle(woche);
+                if (stelle != m_vPlaene.end() && stelle->woche == woche) {
+                    CWochentrainingsplan verworfen;
+                    a(verworfen);
+                    continue;
+                }
+                a(*m_vPlaene.insert(stelle, {woche, std::make_unique<CWochentrainingsplan>()})->plan);
+            }
+        }
+    }
+
+private:
+    struct SEintrag {
+        std::uint8_t woche;
+        std::unique_ptr<CWochentrainingsplan> plan;
+    };
+    /// The first entry of that week or a later one.
+    std::vector<SEintrag>::const_iterator Stelle(std::uint8_t woche) const {
+        return std::lower_bound(m_vPlaene.begin(), m_vPlaene.end(), woche,
+                                [](const SEintrag& eintrag, std::uint8_t w) { return eintrag.woche < w; });
+    }
+
+    std::vector<SEintrag> m_vPlaene;
+};

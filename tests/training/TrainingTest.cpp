@@ -1,4 +1,5 @@
 #include "training/Training.h"
+#include "foundation/Archiv.h"
 #include "foundation/FileHandler.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
@@ -13,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace {
@@ -92,6 +94,52 @@ TEST_F(Training, APlanRecordIsNinetyTwoBytesAndItsName) {
     CLesestrom leerstrom(leer);
     kopie.Load(&leerstrom);
     EXPECT_EQ(kopie.GetName(), u"");
+}
+
+TEST_F(Training, ATeamsPlansAreKeptByWeekAndStoredAsAnOrderedMap) {
+    const auto plan = [](int woche) {
+        CWochentrainingsplan p;
+        p.SetName(u"Woche " + std::u16string(1, static_cast<char16_t>(u'A' + woche % 26)));
+        p.SetKennwert(static_cast<std::uint32_t>(woche));
+        p.SetEinheit(woche % 3, woche % 7, T::Sprints);
+        return p;
+    };
+    // A season's weeks in their order, from the summer over the turn of the year, beside a map of the same weeks.
+    CTrainingsplaene plaene;
+    std::map<std::uint8_t, CWochentrainingsplan> karte;
+    std::map<int, const CWochentrainingsplan*> adressen;
+    for (const int woche : {27, 30, 52, 1, 2, 26, 28, 0, 53}) {
+        adressen[woche] = &plaene.Setze(static_cast<std::uint8_t>(woche), plan(woche));
+        karte[static_cast<std::uint8_t>(woche)] = plan(woche);
+    }
+    // A week set again keeps its plan's place; no later week moves another's.
+    EXPECT_EQ(&plaene.Setze(2, plan(40)), adressen[2]);
+    karte[2] = plan(40);
+    EXPECT_TRUE(plaene.Entferne(30));
+    EXPECT_FALSE(plaene.Entferne(30));
+    EXPECT_FALSE(plaene.Entferne(31));
+    karte.erase(30);
+    adressen.erase(30);
+    ASSERT_EQ(plaene.Anzahl(), karte.size());
+    for (const auto& [woche, adresse] : adressen) EXPECT_EQ(plaene.Finde(static_cast<std::uint8_t>(woche)), adresse);
+    EXPECT_EQ(plaene.Finde(30), nullptr);
+    EXPECT_EQ(plaene.Finde(29), nullptr);
+    EXPECT_EQ(plaene.Finde(2)->GetKennwert(), 40u);
+
+    const Bytes bytes = Geschrieben([&](CSpielstand* s) { Schreibe(s, plaene); });
+    ASSERT_EQ(bytes, Geschrieben([&](CSpielstand* s) { Schreibe(s, karte); }));
+    CTrainingsplaene gelesen;
+    CLesestrom strom(bytes);
+    ASSERT_TRUE(Lies(&strom, gelesen));
+    EXPECT_EQ(Geschrieben([&](CSpielstand* s) { Schreibe(s, gelesen); }), bytes);
+
+    // A week that the record holds twice keeps the plan read first, as the map does.
+    std::vector<std::pair<std::uint8_t, CWochentrainingsplan>> doppelt{{5, plan(5)}, {3, plan(3)}, {5, plan(6)}};
+    CLesestrom doppelstrom(Geschrieben([&](CSpielstand* s) { Schreibe(s, doppelt); }));
+    ASSERT_TRUE(Lies(&doppelstrom, gelesen));
+    ASSERT_EQ(gelesen.Anzahl(), 2u);
+    EXPECT_EQ(gelesen.Finde(5)->GetKennwert(), 5u);
+    EXPECT_EQ(gelesen.Finde(3)->GetKennwert(), 3u);
 }
 
 TEST_F(Training, APlanIsExportedAndImportedAgain) {
