@@ -114,12 +114,25 @@ public:
     }
     /// No more than this many bytes can still be read.
     std::size_t Rest() const;
+    /// Whether `anzahl` elements of at least `bytesJe` bytes each can still be read: anzahl <= Rest() / bytesJe.
+    bool Fasst(std::size_t anzahl, std::size_t bytesJe) const {
+        // The rest of the chunk is part of the rest: a list that fits in it is answered without working the rest out.
+        if (m_ChunkPosition <= m_LeseGrenze && anzahl <= (m_LeseGrenze - m_ChunkPosition) / bytesJe) return true;
+        return anzahl <= Rest() / bytesJe;
+    }
     /// Whether everything that was written has been read.
     bool AmEnde();
 
     void WriteTag(SpielstandTag tag) { Write(&tag, 1); }
     /// A tag other than the expected one sets the load result to FalscherTag. Returns Ok().
-    bool ReadTag(SpielstandTag erwartet);
+    bool ReadTag(SpielstandTag erwartet) {
+        // Nearly every record's tag is the expected one and lies in the chunk: the full way would find it there too.
+        if (m_ChunkPosition < m_LeseGrenze && m_Chunk[m_ChunkPosition] == static_cast<std::uint8_t>(erwartet) && Ok()) {
+            m_u8LetzterTag = m_Chunk[m_ChunkPosition++];
+            return true;
+        }
+        return LiesTag(erwartet);
+    }
     void WriteULong(std::uint32_t wert) { Write(&wert, 4); }
     void WriteUInt(std::uint32_t wert) { Write(&wert, 4); }
     std::uint32_t ReadULong();
@@ -129,6 +142,8 @@ public:
     void WriteStringVec(const std::vector<char>& text) { WriteString({text.data(), text.size()}); }
     /// The result is overwritten by the next call.
     const std::string& ReadString();
+    /// ReadString into the caller's string.
+    void ReadString(std::string& text);
     /// ReadString into the caller's vector.
     void ReadStringVec(std::vector<char>& text);
     /// A signed 16-bit length, then that many UTF-16 units.
@@ -136,6 +151,8 @@ public:
     void WriteWStringVec(const std::vector<char16_t>& text) { WriteWString({text.data(), text.size()}); }
     /// The result is overwritten by the next call.
     const std::u16string& ReadWString();
+    /// ReadWString into the caller's string.
+    void ReadWString(std::u16string& text);
     /// ReadWString into the caller's vector.
     void ReadWStringVec(std::vector<char16_t>& text);
 
@@ -173,6 +190,7 @@ protected:
 private:
     void Schreibe(const void* daten, std::size_t n);
     void Lies(void* daten, std::size_t n);
+    bool LiesTag(SpielstandTag erwartet);
     /// Whether writes, or reads, go through the chunk; the same tests as the full way's.
     bool SchreibtInChunks() const;
     bool LiestAusChunks() const;

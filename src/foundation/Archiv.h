@@ -147,8 +147,7 @@ public:
         auto wert = static_cast<Breite>(Liest ? 0 : anzahl);
         Bytes(&wert, sizeof wert);
         // An empty list fits in any stream, and many lists are empty: only a count above 0 asks what is left of it.
-        if constexpr (Liest)
-            Pruefe(wert == 0 || static_cast<std::size_t>(wert) <= m_Strom.Rest() / mindestBytesJeElement);
+        if constexpr (Liest) Pruefe(wert == 0 || m_Strom.Fasst(static_cast<std::size_t>(wert), mindestBytesJeElement));
         return Ok() ? static_cast<std::size_t>(wert) : 0;
     }
 
@@ -203,14 +202,14 @@ private:
         if constexpr (!Liest)
             m_Strom.WriteString(text);
         else if (Ok())
-            text = m_Strom.ReadString();
+            m_Strom.ReadString(text);
     }
 
     void Feld(std::u16string& text) {
         if constexpr (!Liest)
             m_Strom.WriteWString(text);
         else if (Ok())
-            text = m_Strom.ReadWString();
+            m_Strom.ReadWString(text);
     }
 
     template <class T>

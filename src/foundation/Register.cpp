@@ -107,8 +107,12 @@ void CRegisterKern::TrageEin(int id, void* objekt, Loescher loescher) {
     // The direct table may be sparse, but a stray huge ID must not size it: such an object is found by searching.
     if (m_vNachId.empty() && id >= ERSTE_ID) m_iBasis = id;
     const std::size_t platz = static_cast<std::uint32_t>(id) - static_cast<std::uint32_t>(m_iBasis);
+    // The next ID after the table's end, as a load and a growing world give them one by one, takes the slot at its
+    // end while the table has room: no other object belongs there, as none has that ID.
     if (platz < m_vNachId.size())
         m_vNachId[platz] = objekt;
+    else if (platz == m_vNachId.size() && platz < m_vNachId.capacity() && id >= m_iBasis && platz < DirektGrenze())
+        m_vNachId.push_back(objekt);
     else if (id >= m_iBasis && platz < DirektGrenze())
         ErweitereDirektzugriff(platz + 1);
     else if (id < m_iBasis && id >= ERSTE_ID &&

@@ -356,7 +356,7 @@ bool CSpielstand::AmEnde() {
     return m_ChunkPosition >= m_ChunkLaenge;
 }
 
-bool CSpielstand::ReadTag(SpielstandTag erwartet) {
+bool CSpielstand::LiesTag(SpielstandTag erwartet) {
     const bool bisherOk = Ok();
     std::uint8_t gefunden = 0;
     Read(&gefunden, 1);
@@ -384,11 +384,15 @@ void CSpielstand::WriteString(std::string_view text) {
 }
 
 const std::string& CSpielstand::ReadString() {
+    ReadString(m_strErgebnis);
+    return m_strErgebnis;
+}
+
+void CSpielstand::ReadString(std::string& text) {
     std::uint8_t laenge = 0;
     Read(&laenge, 1);
-    m_strErgebnis.resize(laenge);
-    Read(m_strErgebnis.data(), laenge);
-    return m_strErgebnis;
+    text.resize(laenge);
+    Read(text.data(), laenge);
 }
 
 void CSpielstand::ReadStringVec(std::vector<char>& text) {
@@ -403,11 +407,15 @@ void CSpielstand::WriteWString(std::u16string_view text) {
 }
 
 const std::u16string& CSpielstand::ReadWString() {
+    ReadWString(m_wstrErgebnis);
+    return m_wstrErgebnis;
+}
+
+void CSpielstand::ReadWString(std::u16string& text) {
     std::int16_t laenge = 0;
     Read(&laenge, 2);
-    m_wstrErgebnis.resize(std::max<std::int16_t>(laenge, 0));
-    Read(m_wstrErgebnis.data(), 2 * m_wstrErgebnis.size());
-    return m_wstrErgebnis;
+    text.resize(std::max<std::int16_t>(laenge, 0));
+    Read(text.data(), 2 * text.size());
 }
 
 void CSpielstand::ReadWStringVec(std::vector<char16_t>& text) {
