@@ -323,17 +323,36 @@ __attribute__((target("pclmul,sse4.1"))) inline __m128i Falte(__m128i x, __m128i
                          dazu);
 }
 
-/// The CRC register (the inverted sum) carried over `n` bytes, a multiple of 16 and at least 64, by folding 128 bits
-/// at a time with carry-less products: four lanes of 16 bytes are folded forward by 512 bits at once, then into one,
-/// which is folded by 128 bits over the rest; a last fold to 64 bits and a Barrett reduction give the 32-bit register.
-/// The factors are powers of x modulo the CRC-32 polynomial, bit-reflected as the sum itself is.
-__attribute__((target("pclmul,sse4.1"))) std::uint32_t FalteCRC32(std::uint32_t stand, const std::uint8_t* daten,
-                                                                  std::size_t n) {
-    const __m128i um512 = _mm_set_epi64x(0x1c6e41596, 0x154442bd4);
+/// The CRC register after the last 16 bytes were folded into `x1`: the `n` bytes left (a multiple of 16) are folded
+/// in 128 bits at a time, then a last fold to 64 bits and a Barrett reduction give the 32-bit register.
+__attribute__((target("pclmul,sse4.1"))) inline std::uint32_t FalteZuEnde(__m128i x1, const std::uint8_t* daten,
+                                                                          std::size_t n) {
     const __m128i um128 = _mm_set_epi64x(0x0ccaa009e, 0x1751997d0);
     const __m128i um64 = _mm_set_epi64x(0, 0x163cd6124);
     const __m128i polynom = _mm_set_epi64x(0x1f7011641, 0x1db710641);
     const __m128i maske32 = _mm_set_epi32(0, -1, 0, -1);
+    for (; n >= 16; daten += 16, n -= 16) x1 = Falte(x1, um128, Lade(daten));
+
+    // 128 bits to 64, then Barrett's reduction to the 32 bits of the register.
+    __m128i x2b = _mm_clmulepi64_si128(x1, um128, 0x10);
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), x2b);
+    x2b = _mm_srli_si128(x1, 4);
+    x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, maske32), um64, 0x00), x2b);
+    x2b = _mm_clmulepi64_si128(_mm_and_si128(x1, maske32), polynom, 0x10);
+    x2b = _mm_clmulepi64_si128(_mm_and_si128(x2b, maske32), polynom, 0x00);
+    x1 = _mm_xor_si128(x1, x2b);
+    return static_cast<std::uint32_t>(_mm_extract_epi32(x1, 1));
+}
+
+/// The CRC register (the inverted sum) carried over `n` bytes, a multiple of 16 and at least 64, by folding 128 bits
+/// at a time with carry-less products: four lanes of 16 bytes are folded forward by 512 bits at once, then into one,
+/// which is folded by 128 bits over the rest (FalteZuEnde).
+/// The factors are powers of x modulo the CRC-32 polynomial, bit-reflected as the sum itself is: the low half of a
+/// lane is multiplied by x^(d+32), the high half by x^(d-32), for a fold forward by d bits.
+__attribute__((target("pclmul,sse4.1"))) std::uint32_t FalteCRC32(std::uint32_t stand, const std::uint8_t* daten,
+                                                                  std::size_t n) {
+    const __m128i um512 = _mm_set_epi64x(0x1c6e41596, 0x154442bd4);
+    const __m128i um128 = _mm_set_epi64x(0x0ccaa009e, 0x1751997d0);
     __m128i x1 = _mm_xor_si128(Lade(daten), _mm_cvtsi32_si128(static_cast<int>(stand)));
     __m128i x2 = Lade(daten + 16);
     __m128i x3 = Lade(daten + 32);
@@ -349,17 +368,57 @@ __attribute__((target("pclmul,sse4.1"))) std::uint32_t FalteCRC32(std::uint32_t 
     x1 = Falte(x1, um128, x2);
     x1 = Falte(x1, um128, x3);
     x1 = Falte(x1, um128, x4);
-    for (; n >= 16; daten += 16, n -= 16) x1 = Falte(x1, um128, Lade(daten));
+    return FalteZuEnde(x1, daten, n);
+}
 
-    // 128 bits to 64, then Barrett's reduction to the 32 bits of the register.
-    __m128i x2b = _mm_clmulepi64_si128(x1, um128, 0x10);
-    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), x2b);
-    x2b = _mm_srli_si128(x1, 4);
-    x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, maske32), um64, 0x00), x2b);
-    x2b = _mm_clmulepi64_si128(_mm_and_si128(x1, maske32), polynom, 0x10);
-    x2b = _mm_clmulepi64_si128(_mm_and_si128(x2b, maske32), polynom, 0x00);
-    x1 = _mm_xor_si128(x1, x2b);
-    return static_cast<std::uint32_t>(_mm_extract_epi32(x1, 1));
+#define CRC_BREIT __attribute__((target("avx512f,avx512vl,vpclmulqdq,pclmul,sse4.1")))
+CRC_BREIT inline __m512i Lade512(const std::uint8_t* p) { return _mm512_loadu_si512(p); }
+
+/// The four lanes of x, each times x^k modulo the polynomial as Falte has it, plus the next 512 bits.
+CRC_BREIT inline __m512i Falte512(__m512i x, __m512i faktor, __m512i dazu) {
+    return _mm512_ternarylogic_epi64(_mm512_clmulepi64_epi128(x, faktor, 0x00),
+                                     _mm512_clmulepi64_epi128(x, faktor, 0x11), dazu, 0x96);
+}
+
+/// FalteCRC32 with sixteen lanes of 16 bytes in four registers of 64 bytes, folded forward by 2048 bits at once, for
+/// `n` bytes, a multiple of 16 and at least 256: a savegame's hundred megabytes go four times as wide.
+CRC_BREIT std::uint32_t FalteCRC32Breit(std::uint32_t stand, const std::uint8_t* daten, std::size_t n) {
+    const __m512i um2048 = _mm512_set_epi64(0x1322d1430, 0x11542778a, 0x1322d1430, 0x11542778a, 0x1322d1430,
+                                            0x11542778a, 0x1322d1430, 0x11542778a);
+    const __m512i um512 = _mm512_set_epi64(0x1c6e41596, 0x154442bd4, 0x1c6e41596, 0x154442bd4, 0x1c6e41596, 0x154442bd4,
+                                           0x1c6e41596, 0x154442bd4);
+    const __m128i um128 = _mm_set_epi64x(0x0ccaa009e, 0x1751997d0);
+    __m512i z1 = _mm512_xor_si512(Lade512(daten), _mm512_zextsi128_si512(_mm_cvtsi32_si128(static_cast<int>(stand))));
+    __m512i z2 = Lade512(daten + 64);
+    __m512i z3 = Lade512(daten + 128);
+    __m512i z4 = Lade512(daten + 192);
+    daten += 256;
+    n -= 256;
+    for (; n >= 256; daten += 256, n -= 256) {
+        z1 = Falte512(z1, um2048, Lade512(daten));
+        z2 = Falte512(z2, um2048, Lade512(daten + 64));
+        z3 = Falte512(z3, um2048, Lade512(daten + 128));
+        z4 = Falte512(z4, um2048, Lade512(daten + 192));
+    }
+    // Each register 512 bits ahead of the one before, then the four lanes of the last 128 bits after each other.
+    z1 = Falte512(z1, um512, z2);
+    z1 = Falte512(z1, um512, z3);
+    z1 = Falte512(z1, um512, z4);
+    alignas(64) std::uint8_t spuren[64];
+    _mm512_store_si512(spuren, z1);
+    __m128i x1 = Lade(spuren);
+    x1 = Falte(x1, um128, Lade(spuren + 16));
+    x1 = Falte(x1, um128, Lade(spuren + 32));
+    x1 = Falte(x1, um128, Lade(spuren + 48));
+    return FalteZuEnde(x1, daten, n);
+}
+#undef CRC_BREIT
+
+bool KannBreitFalten() {
+    static const bool kann = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                             __builtin_cpu_supports("vpclmulqdq") && __builtin_cpu_supports("pclmul") &&
+                             __builtin_cpu_supports("sse4.1");
+    return kann;
 }
 
 bool KannFalten() {
@@ -371,13 +430,15 @@ bool KannFalten() {
 } // namespace
 
 // A savegame's checksum covers every byte of it, a hundred megabytes for a world of every country, written once and
-// read once more before it loads: the bulk goes 16 bytes at a time where the processor can, and the rest as before.
+// read once more before it loads: the bulk goes 64 or 16 bytes at a time where the processor can, and the rest as
+// before.
 std::uint32_t CRC32Weiter(std::uint32_t bisher, const void* daten, std::size_t laenge) {
     const auto* bytes = static_cast<const std::uint8_t*>(daten);
 #if defined(__x86_64__)
     if (laenge >= 64 && KannFalten()) {
         const std::size_t block = laenge & ~std::size_t{15};
-        bisher = ~FalteCRC32(~bisher, bytes, block);
+        bisher = ~(block >= 512 && KannBreitFalten() ? FalteCRC32Breit(~bisher, bytes, block)
+                                                     : FalteCRC32(~bisher, bytes, block));
         bytes += block;
         laenge -= block;
     }

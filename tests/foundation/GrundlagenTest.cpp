@@ -271,9 +271,10 @@ TEST(CRC32, IsTheStandardSumOfEveryByteHoweverTheBytesAreCutUp) {
     std::mt19937 zufall(11);
     std::vector<std::uint8_t> bytes(70000);
     for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(zufall());
-    // Every length up to 300 from several starts, and long runs cut at odd places and carried on.
+    // Every length up to 1100 from several starts, past the widths that the bulk is taken in, and long runs cut at
+    // odd places and carried on.
     for (const std::size_t beginn : {0, 1, 7, 15, 16}) {
-        for (std::size_t n = 0; n <= 300; ++n) {
+        for (std::size_t n = 0; n <= 1100; ++n) {
             const std::uint32_t erwartet = bitweise(0x12345678u, bytes, beginn, beginn + n);
             ASSERT_EQ(CRC32Weiter(0x12345678u, bytes.data() + beginn, n), erwartet) << beginn << " + " << n;
         }
