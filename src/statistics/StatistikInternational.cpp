@@ -347,36 +347,50 @@ void Welt::BerechneTrainerRanking(bool punkteAktualisieren) {
     {
         // Rating a coach changes only the coach, so each team's cups answer once for all its coaches.
         const CEinstiegsrundenMerker merker;
-        // Most of the staff are no coaches: their post rules them out before their class is told by its type, which
-        // compares the types' names for every object of another class. Each lies somewhere else in memory, so the
-        // first bytes and the post of those a few places ahead are asked for early, and of those nearer whose post
-        // has come by then and tells a coach, what the ranking reads of a coach.
         const TRegister<CAngestellte>& alle = Verwaltung<CAngestellte>();
-        auto voraus = alle.begin(), trainerVoraus = alle.begin();
-        for (int n = 0; n < 8 && voraus != nullptr; ++n) ++voraus;
-        for (int n = 0; n < 4 && trainerVoraus != nullptr; ++n) ++trainerVoraus;
-        for (CAngestellte* person : alle) {
-            if (voraus != nullptr) {
-                if (const CAngestellte* naechster = *voraus) naechster->HoleArtVor();
-                ++voraus;
+        SGefundeneTrainer& gefunden = m_GefundeneTrainer;
+        const std::uint64_t stand = alle.GetStand(), typstand = CAngestellte::GetTypstand();
+        if (gefunden.stand != stand || gefunden.typstand != typstand) {
+            // Some member of staff has come, gone or changed his type since the coaches were last found. Most of
+            // the staff are no coaches: their post rules them out before their class is told by its type, which
+            // compares the types' names for every object of another class. Each lies somewhere else in memory, so
+            // the first bytes and the post of those a few places ahead are asked for early.
+            gefunden.trainer.clear();
+            auto voraus = alle.begin();
+            for (int n = 0; n < 8 && voraus != nullptr; ++n) ++voraus;
+            for (CAngestellte* person : alle) {
+                if (voraus != nullptr) {
+                    if (const CAngestellte* naechster = *voraus) naechster->HoleArtVor();
+                    ++voraus;
+                }
+                if (CTrainer* t = person->CAngestellte::IstTrainer() ? AlsKlasse<CTrainer>(person) : nullptr)
+                    gefunden.trainer.push_back(t);
             }
-            if (trainerVoraus != nullptr) {
-                if (const CAngestellte* naechster = *trainerVoraus; naechster && naechster->CAngestellte::IstTrainer())
-                    if (const CTrainer* trainer = AlsKlasse<const CTrainer>(naechster)) trainer->HoleWertungVor();
-                ++trainerVoraus;
-            }
-            CTrainer* t = person->CAngestellte::IstTrainer() ? AlsKlasse<CTrainer>(person) : nullptr;
-            if (t) {
-                t->SetReputation(kGradOhneRang);
-                t->BerechneReputationErfolge();
-                const CTeam* team = t->GetTeam();
-                const bool imVerein = team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam;
-                if (punkteAktualisieren && imVerein) t->SetReputationsPunkte(team->GetRenomee() & 0xFFFF);
-                const int land = imVerein ? team->GetLandId() : t->GetLandId();
-                wertung.emplace_back(t->GetReputationsWert(), static_cast<std::uint32_t>(gewertet.size()));
-                gewertet.push_back({t, t->GetId(), land, land != -1 && land == LandDesKaders(*t)});
-            }
+            gefunden.stand = stand;
+            gefunden.typstand = typstand;
         }
+        // The coaches in the registry's order, the others not read again while no member of staff comes, goes or
+        // changes his type. Each lies somewhere else in memory, so what the ranking reads of a coach is asked for a
+        // few coaches ahead.
+        const std::vector<CTrainer*>& trainer = gefunden.trainer;
+        gewertet.reserve(trainer.size());
+        wertung.reserve(trainer.size());
+        for (std::size_t i = 0; i < trainer.size(); ++i) {
+            if (i + 8 < trainer.size()) trainer[i + 8]->HoleArtVor();
+            if (i + 4 < trainer.size()) trainer[i + 4]->HoleWertungVor();
+            CTrainer* t = trainer[i];
+            t->SetReputation(kGradOhneRang);
+            t->BerechneReputationErfolge();
+            const CTeam* team = t->GetTeam();
+            const bool imVerein = team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam;
+            if (punkteAktualisieren && imVerein) t->SetReputationsPunkte(team->GetRenomee() & 0xFFFF);
+            const int land = imVerein ? team->GetLandId() : t->GetLandId();
+            wertung.emplace_back(t->GetReputationsWert(), static_cast<std::uint32_t>(gewertet.size()));
+            gewertet.push_back({t, t->GetId(), land, land != -1 && land == LandDesKaders(*t)});
+        }
+        // Rating a coach adds, removes and retypes no member of staff; were it ever to, the list would not be the
+        // staff's as they then stand, and is not kept.
+        if (alle.GetStand() != stand || CAngestellte::GetTypstand() != typstand) gefunden.stand = ~std::uint64_t{0};
     }
     OrdneNachWertAbsteigend(wertung);
     Trainerrangliste.clear();

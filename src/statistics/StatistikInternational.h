@@ -8,6 +8,7 @@
 class CPokal;
 class CSpieler;
 class CTeam;
+class CTrainer;
 
 /// The seasons of the five-year ranking: the newest, which only breaks ties, then the five that count.
 inline constexpr int kWertungsSaisons = 6;
@@ -170,6 +171,15 @@ private:
     /// Whether TrainerStationen stands in its order with no two keys alike; not saved, as an older savegame may
     /// hold the list out of order.
     bool m_bStationenGeordnet = false;
+    /// The coaches among the staff, in the registry's order, as the ranking's walk last found them, with the staff
+    /// registry's stand and the staff's type stand they were found at. Not saved: both stands only rise in a
+    /// process, so a list is never taken for another state of the staff than its own.
+    struct SGefundeneTrainer {
+        std::uint64_t stand = ~std::uint64_t{0};
+        std::uint64_t typstand = ~std::uint64_t{0};
+        std::vector<CTrainer*> trainer;
+    };
+    SGefundeneTrainer m_GefundeneTrainer;
 };
 
 SPIELKERN_KONKRET(IStatistikInternational, CStatistikInternational);

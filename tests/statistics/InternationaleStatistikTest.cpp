@@ -5,6 +5,7 @@
 // ahead of that world's tests.
 #include "contracts/SpielerVertrag.h"
 #include "foundation/Verwaltung.h"
+#include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "people/Trainer.h"
 #include "spielkern/ILand.h"
@@ -15,6 +16,8 @@
 #include "world/Land.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -84,4 +87,47 @@ TEST(Trainerrangliste, ACoachOfAnotherCountrysNationalTeamIsGradedInNeitherCount
     statistik.BerechneTrainerRanking(false);
     ASSERT_EQ(rangliste[20], trainer.GetId());
     EXPECT_EQ(trainer.GetReputation(), 9);
+}
+
+TEST(Trainerrangliste, ACoachWhoComesGoesOrChangesHisPostIsRankedAsTheStaffNowStand) {
+    CTestwelt welt({CTestwelt::kDeutschland}, 0);
+    ASSERT_TRUE(welt.bereit);
+    auto& statistik = *Konkret(welt.Logik().GetStatistikInternational());
+    const std::vector<int>& rangliste = *statistik.GetTrainerrangliste();
+    const auto gelistet = [&](int id) { return std::find(rangliste.begin(), rangliste.end(), id) != rangliste.end(); };
+    // Every coach among the staff, found afresh.
+    const auto trainerIds = [] {
+        std::vector<int> ids;
+        for (CAngestellte* person : Verwaltung<CAngestellte>())
+            if (person->IstTrainer() && AlsKlasse<CTrainer>(person)) ids.push_back(person->GetId());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    const auto rangiere = [&] {
+        statistik.BerechneTrainerRanking(false);
+        std::vector<int> ids = rangliste;
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    ASSERT_EQ(rangiere(), trainerIds());
+    ASSERT_EQ(rangiere(), trainerIds()) << "the same staff a second time";
+    ASSERT_GT(rangliste.size(), 3u);
+    CTrainer& wechselt = *Finde<CTrainer>(rangliste[0]);
+    const int geht = rangliste[1];
+
+    wechselt.SetAngestellterTyp(AufgabenTyp::Nationaltrainer);
+    EXPECT_EQ(rangiere(), trainerIds());
+    EXPECT_FALSE(gelistet(wechselt.GetId())) << "no longer a coach's post";
+    wechselt.SetAngestellterTyp(AufgabenTyp::Trainer);
+    EXPECT_EQ(rangiere(), trainerIds());
+    EXPECT_TRUE(gelistet(wechselt.GetId())) << "a coach again";
+
+    ASSERT_TRUE(Verwaltung<CAngestellte>().Remove(geht));
+    EXPECT_EQ(rangiere(), trainerIds());
+    EXPECT_FALSE(gelistet(geht)) << "gone from the world";
+
+    CAngestellte* neu = ErzeugeAngestellten(AufgabenTyp::Cotrainer, CLand::GetLandByTyp(CTestwelt::kDeutschland), 50);
+    ASSERT_TRUE(neu && AlsKlasse<CTrainer>(neu));
+    EXPECT_EQ(rangiere(), trainerIds());
+    EXPECT_TRUE(gelistet(neu->GetId())) << "new in the world";
 }
