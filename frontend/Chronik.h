@@ -103,8 +103,9 @@ public:
 
     /// Looks at the matches that were computed since the last call; call once a game hour.
     void Beobachte();
-    /// Reads the season's transfers; the last reading before the season's end starts the list again counts. Call
-    /// at least once a day, and every hour near the season's end.
+    /// Reads the season's transfers; the last reading before the season's end starts the list again counts, and a
+    /// reading takes all that earlier ones would have. Call every hour of the season's last day, and before a
+    /// season that has not ended is closed.
     void FolgeTransfers();
     /// Takes the tables and players as they stand.
     void HalteFest();

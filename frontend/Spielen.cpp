@@ -188,9 +188,10 @@ int main(int argc, char** argv) {
         managerschaft.Stunde();
         const CDatum& datum = sitzung.Datum();
         const bool neuerTag = datum.GetJulianisch() != letzterTag;
-        // The list only grows until the season's end starts it again, in the hours after the last of 30 June: a
-        // reading a day takes every move, and on that last day one an hour takes those made before the end.
-        if (neuerTag || (datum.GetMonat() == 6 && datum.GetTag() == 30)) chronik.FolgeTransfers();
+        // The season's transfers only grow until its end starts the list again, in the hours after the last of 30
+        // June, and a later reading takes what an earlier one would have: one an hour on that last day takes every
+        // move made before the end.
+        if (datum.GetMonat() == 6 && datum.GetTag() == 30) chronik.FolgeTransfers();
         if (saisonZuEnde) {
             saisonZuEnde = false;
             // The tables stand as they ended until the next season starts.
@@ -214,6 +215,7 @@ int main(int argc, char** argv) {
             stundenOhneNeuenTag = 0;
             if (datum.GetTag() == 1) std::cerr << AlsText(datum) << "\n";
             if (optionen.tage && letzterTag - startTag >= static_cast<std::uint32_t>(*optionen.tage)) {
+                chronik.FolgeTransfers();
                 chronik.HalteFest();
                 const double sekunden =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - saisonBeginn).count();
