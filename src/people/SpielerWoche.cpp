@@ -379,8 +379,13 @@ void CSpieler::PruefeTorflaute() {
         // overlap.
         const std::vector<CSpieler*>& kader = team->GefundeneSpieler();
         for (const CSpieler* spieler : kader) __builtin_prefetch(&spieler->m_u8Mannschaftsteil);
+        const auto istStuermer = [](const CSpieler* spieler) {
+            return spieler->m_u8Mannschaftsteil == Zahl(MannschaftsteilTyp::Sturm);
+        };
+        // Counted first, so that the list is made once instead of growing by doubling for every squad each week.
+        stuermer.reserve(static_cast<std::size_t>(std::ranges::count_if(kader, istStuermer)));
         for (const CSpieler* spieler : kader)
-            if (spieler->m_u8Mannschaftsteil == Zahl(MannschaftsteilTyp::Sturm)) stuermer.push_back(spieler);
+            if (istStuermer(spieler)) stuermer.push_back(spieler);
     };
     const std::vector<const CSpieler*>* stuermer =
         m_u8Mannschaftsteil == Zahl(MannschaftsteilTyp::Sturm) ? CSturmreihen::Von(*team, sammle) : nullptr;
