@@ -12,6 +12,7 @@
 #include "spielkern/KaderTyp.h"
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
 
@@ -40,6 +41,24 @@ struct SRatenzahlung {
     std::int32_t m_iVereinId = -1; ///< The creditor.
     std::int32_t m_iRate = 0;
     std::uint8_t m_u8OffeneRaten = 0; ///< The coming one included.
+};
+
+/// A club's first team and its amateur team, as far as they exist, in that order. The weekly passes ask for them for
+/// every club, so they come in a list of their own that needs no allocation.
+class CVereinsTeams {
+public:
+    CTeam* const* begin() const { return m_apTeams.data(); }
+    CTeam* const* end() const { return m_apTeams.data() + m_uAnzahl; }
+    std::size_t size() const { return m_uAnzahl; }
+    bool empty() const { return m_uAnzahl == 0; }
+    /// Adds a team that exists; a null one is left out.
+    void Fuege(CTeam* team) {
+        if (team) m_apTeams[m_uAnzahl++] = team;
+    }
+
+private:
+    std::array<CTeam*, 2> m_apTeams{};
+    std::size_t m_uAnzahl = 0;
 };
 
 /// The flags of a club, by bit number. Those from MeisterschaftEntschieden on are only kept.
@@ -334,7 +353,7 @@ public:
     /// The B youth does not count.
     bool IstEigenerKader(std::int32_t kaderId) const;
     /// The first team and the amateur team, as far as they exist.
-    std::vector<CTeam*> GetTeams() const;
+    CVereinsTeams GetTeams() const;
     /// The first team's league, or null.
     CLiga* GetLiga() const;
     /// `intern` is for a player who only moves within the club.

@@ -100,9 +100,10 @@ bool CVerein::IstEigenerKader(std::int32_t kaderId) const {
     return kaderId != -1 && IstEinsVon(kaderId, GetProfisId(), GetAmateureId(), GetAJugendId());
 }
 
-std::vector<CTeam*> CVerein::GetTeams() const {
-    std::vector<CTeam*> teams{Profis(this), Amateure(this)};
-    std::erase(teams, nullptr);
+CVereinsTeams CVerein::GetTeams() const {
+    CVereinsTeams teams;
+    teams.Fuege(Profis(this));
+    teams.Fuege(Amateure(this));
     return teams;
 }
 

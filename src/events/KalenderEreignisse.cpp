@@ -29,9 +29,10 @@
 
 namespace {
 
-std::vector<CTeam*> TeamsVon(CVerein& verein) {
-    std::vector<CTeam*> teams{GetTeam(verein.GetProfisId()), GetTeam(verein.GetAmateureId())};
-    std::erase(teams, nullptr);
+CVereinsTeams TeamsVon(CVerein& verein) {
+    CVereinsTeams teams;
+    teams.Fuege(GetTeam(verein.GetProfisId()));
+    teams.Fuege(GetTeam(verein.GetAmateureId()));
     return teams;
 }
 
