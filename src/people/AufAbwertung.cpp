@@ -12,6 +12,9 @@
 #include "world/Liga.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <numeric>
 #include <set>
 #include <utility>
 
@@ -178,77 +181,85 @@ std::vector<int> Faehigkeitsliste(const CSpieler& spieler, IdealpositionTyp posi
     const bool jung = alter < 28;
 
     std::array<int, kUngeradeReihe.size()> anzahl{};
-    std::vector<int> geradeListe;
+    // The even list names three or four skills once each; it is built here and copied out only when it is asked for.
+    std::array<int, 4> gerade{};
+    std::size_t geradeAnzahl = 0;
+    const auto setzeGerade = [&](std::initializer_list<int> faehigkeiten) {
+        geradeAnzahl = 0;
+        for (const int faehigkeit : faehigkeiten) gerade[geradeAnzahl++] = faehigkeit;
+    };
     switch (position) {
     case Torwart:
         return {Reflexe,  TorwartStellungsspiel, Paraden,       Lufthoheit, Herauslaufen,
                 Abschlag, Elfmeterabwehr,        Ballsicherheit};
     case Libero:
         anzahl = {6, 5, 1, 6, 2, y1, z1, 5, 6, 1};
-        geradeListe = {Stellungsspiel, Zweikampf, Passspiel};
+        setzeGerade({Stellungsspiel, Zweikampf, Passspiel});
         break;
     case Innenverteidiger:
         anzahl = {6, 2, 1, 8, 6, y1, z1, 2, 2, 1};
-        geradeListe = {Stellungsspiel, Zweikampf, Kopfball};
+        setzeGerade({Stellungsspiel, Zweikampf, Kopfball});
         break;
     case VerteidigerLinks:
     case VerteidigerRechts:
     case VerteidigerAussen:
         anzahl = {5, 3, 2, 7, 2, y3, z2, 5, 3, 1};
-        geradeListe = {Stellungsspiel, Zweikampf, Schnelligkeit, Schussgenauigkeit};
+        setzeGerade({Stellungsspiel, Zweikampf, Schnelligkeit, Schussgenauigkeit});
         break;
     case MittelfeldDefensiv:
         anzahl = {5, 7, 1, 6, 2, y2, z3, 5, 6, 2};
-        geradeListe = {Spielintelligenz, Zweikampf, Passspiel};
+        setzeGerade({Spielintelligenz, Zweikampf, Passspiel});
         break;
     case MittelfeldZentral:
         anzahl = {2, 8, 3, 2, 1, y2, 6, 5, 6, 3};
-        geradeListe = {Spielintelligenz, Schussgenauigkeit, Passspiel, Technik};
+        setzeGerade({Spielintelligenz, Schussgenauigkeit, Passspiel, Technik});
         break;
     case MittelfeldOffensiv:
         anzahl = {2, 7, 4, 2, 2, y4, 6, 5, 6, 5};
-        geradeListe = {Spielintelligenz, Schussgenauigkeit, Passspiel, Technik};
+        setzeGerade({Spielintelligenz, Schussgenauigkeit, Passspiel, Technik});
         break;
     case MittelfeldLinks:
     case MittelfeldRechts:
     case MittelfeldAussen:
         anzahl = {2, 6, 2, 3, 2, y5, 4, 5, 4, 2};
-        geradeListe = {Spielintelligenz, Schussgenauigkeit, Technik};
-        if (jung) geradeListe.push_back(Schnelligkeit);
+        setzeGerade({Spielintelligenz, Schussgenauigkeit, Technik});
+        if (jung) gerade[geradeAnzahl++] = Schnelligkeit;
         break;
     case OffensivLinks:
     case OffensivRechts:
     case OffensivAussen:
         anzahl = {2, 5, 2, 2, 2, y5, 4, 5, 4, 2};
-        geradeListe = {Spielintelligenz, Schussgenauigkeit, Technik};
-        if (jung) geradeListe.push_back(Schnelligkeit);
+        setzeGerade({Spielintelligenz, Schussgenauigkeit, Technik});
+        if (jung) gerade[geradeAnzahl++] = Schnelligkeit;
         break;
     case DefensivLinks:
     case DefensivRechts:
     case DefensivAussen:
         anzahl = {3, 5, 2, 6, 1, y5, 3, 5, 4, 1};
-        geradeListe = {Spielintelligenz, Schussgenauigkeit, Zweikampf};
-        if (jung) geradeListe.push_back(Schnelligkeit);
+        setzeGerade({Spielintelligenz, Schussgenauigkeit, Zweikampf});
+        if (jung) gerade[geradeAnzahl++] = Schnelligkeit;
         break;
     case HaengendeSpitze:
         anzahl = {1, 5, 6, 2, 4, y4, 5, 3, 4, 6};
-        geradeListe = {Abschluss, Schusskraft, Passspiel, Kopfball};
+        setzeGerade({Abschluss, Schusskraft, Passspiel, Kopfball});
         break;
     case Mittelstuermer:
         anzahl = {1, 2, 8, 1, 6, y4, 6, 2, 3, 8};
-        geradeListe = {Abschluss, Schusskraft, Kopfball};
+        setzeGerade({Abschluss, Schusskraft, Kopfball});
         break;
     case SturmLinks:
     case SturmRechts:
     case SturmAussen:
         anzahl = {1, 4, 6, 1, 2, y5, 4, 5, 3, 6};
-        geradeListe = {Abschluss, Schusskraft, Schussgenauigkeit};
-        if (jung) geradeListe.push_back(Schnelligkeit);
+        setzeGerade({Abschluss, Schusskraft, Schussgenauigkeit});
+        if (jung) gerade[geradeAnzahl++] = Schnelligkeit;
         break;
     default: return {};
     }
-    if (!ungerade) return geradeListe;
+    if (!ungerade) return std::vector<int>(gerade.begin(), gerade.begin() + static_cast<std::ptrdiff_t>(geradeAnzahl));
     std::vector<int> liste;
+    // One allocation for the whole list rather than one for each doubling while it fills.
+    liste.reserve(static_cast<std::size_t>(std::accumulate(anzahl.begin(), anzahl.end(), 0)));
     for (std::size_t i = 0; i < kUngeradeReihe.size(); ++i)
         liste.insert(liste.end(), static_cast<std::size_t>(anzahl[i]), kUngeradeReihe[i]);
     return liste;

@@ -114,15 +114,25 @@ bool CVerletzung::WirdTypNieGezogen(int typ) {
 }
 
 int CVerletzung::WaehleTyp(int art, int gruppe, bool eingeschraenkteErlaubt) {
-    std::vector<int> lose;
+    // Every type that may be drawn holds as many lots as its weight, one type's after the other's in the order of
+    // the types, and one draw picks a lot. The lots are counted, not laid out: the draw is walked off the weights.
+    const auto ziehbar = [&](const VerletzungsTyp& zeile) {
+        if (zeile.gruppe != gruppe || (zeile.nurWennErlaubt && !eingeschraenkteErlaubt) || zeile.nieGezogen)
+            return false;
+        return art == kJedeArt || zeile.art == art;
+    };
+    std::size_t lose = 0;
+    for (const VerletzungsTyp& zeile : Tabelle())
+        if (ziehbar(zeile)) lose += zeile.gewicht;
+    if (lose == 0) return -1;
+    std::size_t los = GetRandom()->Rand() % lose;
     for (int typ = 0; typ < kAnzahlTypen; ++typ) {
         const VerletzungsTyp& zeile = Tabelle()[static_cast<std::size_t>(typ)];
-        if (zeile.gruppe != gruppe || (zeile.nurWennErlaubt && !eingeschraenkteErlaubt) || zeile.nieGezogen) continue;
-        if (art != kJedeArt && zeile.art != art) continue;
-        lose.insert(lose.end(), zeile.gewicht, typ);
+        if (!ziehbar(zeile)) continue;
+        if (los < zeile.gewicht) return typ;
+        los -= zeile.gewicht;
     }
-    if (lose.empty()) return -1;
-    return lose[GetRandom()->Rand() % lose.size()];
+    return -1;
 }
 
 CVerletzung* CVerletzung::Create() {
