@@ -371,7 +371,9 @@ std::vector<CSpieler*> CKader::GetSpielerListe(MannschaftsteilTyp teil, bool nac
 }
 
 void CKader::GetSpielerIds(std::vector<int>& ids, MannschaftsteilTyp teil, bool nachAufstellung) const {
-    for (const CSpieler* spieler : GetSpielerListe(teil, nachAufstellung)) ids.push_back(spieler->GetId());
+    const std::vector<CSpieler*> liste = GetSpielerListe(teil, nachAufstellung);
+    ids.reserve(ids.size() + liste.size());
+    for (const CSpieler* spieler : liste) ids.push_back(spieler->GetId());
 }
 
 std::vector<int> CKader::GetAufgestellteSpielerIds(MannschaftsteilTyp teil, int ausgenommenId) const {

@@ -46,6 +46,7 @@ bool HaeltTitel(int teamId, PokalTyp typ) {
 template <class Wert>
 auto Ordne(const std::vector<CTeam*>& teams, Wert wert) {
     std::vector<std::pair<decltype(wert(nullptr)), CTeam*>> geordnet;
+    geordnet.reserve(teams.size());
     for (CTeam* team : teams) {
         if (IstVereinsteam(team)) geordnet.emplace_back(wert(team), team);
     }
