@@ -297,6 +297,12 @@ public:
     /// Asks the memory ahead for the slot in the staff's table of the club's president, which GetPraesident reads
     /// first after the club.
     void HolePraesidentVor() const;
+    /// Asks the memory ahead for the club's ID and its coach's, which a player's weekly contract check reads of the
+    /// club last, for the walk over all players to ask a few players ahead.
+    void HoleBindungVor() const {
+        __builtin_prefetch(&m_iId);
+        __builtin_prefetch(&m_aiAngestellte[static_cast<std::size_t>(AufgabenTyp::Trainer)]);
+    }
     /// Asks the memory ahead for what the club's week reads of its stadiums and of its first team's players, for the
     /// walk over all clubs to ask of the next club while this one's week runs.
     void HoleWocheVor() const;

@@ -83,6 +83,9 @@ void CSpieler::PruefeVertragszufriedenheit(const CSpielerVertrag* gefunden) {
     if (!vertrag) return;
     const CTeam* team = GetTeamObjekt();
     CVerein* verein = team ? team->GetVereinObjekt() : nullptr;
+    // What the last test reads of his club lies somewhere else in memory: it is asked for while the tests before
+    // it run.
+    if (verein) verein->HoleBindungVor();
     const int tage = RestTage(*vertrag, true);
     const std::int32_t vorher = m_stContract.m_eSpielerQualitaetBeiVereinseintritt;
     // His club's records of negotiations and his open negotiations are looked up by the two branches that read them,
