@@ -167,8 +167,7 @@ void CLogik::ClearGameData() {
     LeereChangedMaps();
 
     for (CZuordnung* zuordnung : {&m_Spitzenspieler, &m_Berater, &m_Nationalteams, &m_EntlassenVon}) zuordnung->Clear();
-    m_Verletzungen.clear();
-    m_VerletzungIndex.Clear();
+    m_Verletzungen.Clear();
     m_TrainerTitel.clear();
     m_aiSpezialisten.fill(-1);
     m_LaenderIds.clear();

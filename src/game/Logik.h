@@ -14,6 +14,7 @@
 #include "spielkern/SavegameHeader.h"
 #include "spielkern/signale/SpielstandSignale.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <deque>
@@ -71,6 +72,49 @@ private:
     std::map<std::int32_t, std::int32_t> m_Sonst;
     std::vector<std::pair<std::int32_t, std::int32_t>> m_vAenderungen;
 };
+
+/// Each injured player's injury: the key a player's ID, the value the injury's. The look-ups of every availability
+/// check read the index alone; the savegame holds the entries as an ordered map, put in order when it is written, so
+/// that an injury that begins or ends costs no search down a tree of all the injured.
+class CVerletzungsZuordnung {
+public:
+    /// -1 when the player has none.
+    std::int32_t Get(std::int32_t spieler) const { return m_Index.Get(spieler); }
+    void Set(std::int32_t spieler, std::int32_t verletzung);
+    void Entferne(std::int32_t spieler);
+    void Clear() { *this = {}; }
+
+    template <class Archiv>
+    void Felder(Archiv& a);
+
+private:
+    CSeltenerIdIndex m_Index;
+    /// The entries whose keys the index keeps in its hash map (no registry's IDs), which the savegame holds too.
+    std::unordered_map<std::int32_t, std::int32_t> m_Sonst;
+    /// The players that a savegame lists with the injury -1, which the index cannot hold: kept for the next save.
+    std::unordered_map<std::int32_t, std::int32_t> m_Leere;
+};
+
+template <class Archiv>
+void CVerletzungsZuordnung::Felder(Archiv& a) {
+    if constexpr (Archiv::LIEST) {
+        // Read as the map it is stored as, which keeps the first of a key listed twice; a load that has failed
+        // before leaves the entries as they are.
+        if (!a.Ok()) return;
+        std::map<std::int32_t, std::int32_t> gelesen;
+        a(gelesen);
+        Clear();
+        for (const auto& [spieler, verletzung] : gelesen) Set(spieler, verletzung);
+    } else {
+        // In the map's order: ascending keys, the registries' IDs among the others.
+        std::vector<std::pair<std::int32_t, std::int32_t>> paare(m_Sonst.begin(), m_Sonst.end());
+        paare.insert(paare.end(), m_Leere.begin(), m_Leere.end());
+        m_Index.FuerAlleImFeld(
+            [&paare](std::int32_t spieler, std::int32_t verletzung) { paare.emplace_back(spieler, verletzung); });
+        std::sort(paare.begin(), paare.end());
+        a(paare);
+    }
+}
 
 /// The referee wanted for a match: of a country, and of one of two levels.
 struct SSchiedsrichterAnfrage {
@@ -324,15 +368,11 @@ public:
     /// The manager who released him.
     std::int32_t GetEntlassenVon(std::int32_t spielerId) const { return m_EntlassenVon.Get(spielerId); }
     void SetEntlassenVon(std::int32_t spielerId, std::int32_t userId) { m_EntlassenVon.Set(spielerId, userId); }
-    std::int32_t GetVerletzungDesSpielers(std::int32_t spielerId) const { return m_VerletzungIndex.Get(spielerId); }
+    std::int32_t GetVerletzungDesSpielers(std::int32_t spielerId) const { return m_Verletzungen.Get(spielerId); }
     void SetVerletzungDesSpielers(std::int32_t spielerId, std::int32_t verletzungId) {
-        m_Verletzungen[spielerId] = verletzungId;
-        m_VerletzungIndex.Set(spielerId, verletzungId);
+        m_Verletzungen.Set(spielerId, verletzungId);
     }
-    void EntferneVerletzungDesSpielers(std::int32_t spielerId) {
-        m_Verletzungen.erase(spielerId);
-        m_VerletzungIndex.Set(spielerId, -1);
-    }
+    void EntferneVerletzungDesSpielers(std::int32_t spielerId) { m_Verletzungen.Entferne(spielerId); }
 
     // ---- Standing data
     CTransfermarkt& Transfermarkt() { return *m_pTransfermarkt; }
@@ -507,10 +547,7 @@ private:
     CZuordnung m_Berater;
     CZuordnung m_Nationalteams;
     CZuordnung m_EntlassenVon;
-    /// Each injured player's injury, in the savegame's key order.
-    std::map<std::int32_t, std::int32_t> m_Verletzungen;
-    /// The same entries for the look-ups of every availability check; written only beside m_Verletzungen.
-    CSeltenerIdIndex m_VerletzungIndex;
+    CVerletzungsZuordnung m_Verletzungen;
     std::map<std::int32_t, std::vector<STrainerTitel>> m_TrainerTitel;
     bool m_bTrainerTitelGeaendert = false;
     std::array<std::int32_t, 3> m_aiSpezialisten{-1, -1, -1};

@@ -159,6 +159,23 @@ void CZuordnung::Load(CSpielstand* spielstand) {
     for (const auto& [schluessel, wert] : paare) Setze(schluessel, wert);
 }
 
+void CVerletzungsZuordnung::Set(std::int32_t spieler, std::int32_t verletzung) {
+    if (verletzung == -1) {
+        Entferne(spieler);
+        m_Leere[spieler] = -1;
+        return;
+    }
+    if (!m_Leere.empty()) m_Leere.erase(spieler);
+    if (!CSeltenerIdIndex::ImFeld(spieler)) m_Sonst[spieler] = verletzung;
+    m_Index.Set(spieler, verletzung);
+}
+
+void CVerletzungsZuordnung::Entferne(std::int32_t spieler) {
+    if (!m_Leere.empty()) m_Leere.erase(spieler);
+    if (!CSeltenerIdIndex::ImFeld(spieler)) m_Sonst.erase(spieler);
+    m_Index.Set(spieler, -1);
+}
+
 void CLogik::SaveGame(CSpielstand* spielstand) {
     CSchreiber a(spielstand);
     Melde(Phase::Texte, 0);
@@ -347,10 +364,6 @@ void CLogik::Felder(Archiv& a) {
         CFanartikelagentur::SaveAlle(strom);
     }
     a(m_Verletzungen);
-    if constexpr (Archiv::LIEST) {
-        m_VerletzungIndex.Clear();
-        for (const auto& [spieler, verletzung] : m_Verletzungen) m_VerletzungIndex.Set(spieler, verletzung);
-    }
     // The autosave interval counts from the last autosave, across a save and load as well.
     if (!paket && (!Archiv::LIEST || GetSpielstandVersion() >= kVersionMitLetztemAutosave)) a(m_u32LetzterAutosave);
 }

@@ -1,5 +1,6 @@
 #include "game/Logik.h"
 #include "events/ScoutingEreignisse.h"
+#include "foundation/Archiv.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "foundation/Register.h"
@@ -502,6 +503,56 @@ TEST(Spielstand, AMapIsSavedInAscendingOrderOfItsKeysWhateverTheirRange) {
     for (const auto& [schluessel, wert] : erwartet) EXPECT_EQ(geladen.Get(schluessel), wert) << schluessel;
     EXPECT_EQ(geladen.Get(1000000002), -1);
     EXPECT_EQ(geladen.Get(12), -1);
+}
+
+// The injured players' injuries are stored as an ordered map, whatever the range of a player's ID and in whatever
+// order the injuries began and ended; a savegame's entry with the injury -1 stays for the next save, as the map
+// kept it, and a player listed twice keeps his first injury.
+TEST(Spielstand, TheInjuriesAreSavedAsTheMapOfTheirPlayersInAscendingOrder) {
+    CVerletzungsZuordnung verletzungen;
+    std::map<std::int32_t, std::int32_t> karte;
+    const std::vector<std::pair<std::int32_t, std::int32_t>> begonnen = {
+        {1000000700, 7},  {12, 1000000009}, {1000000003, 8},  {2100000000, 9},  {-5, 10},
+        {1000000064, 11}, {999999999, 12},  {1000000063, 13}, {1000000002, 14}, {3, 15}};
+    for (const auto& [spieler, verletzung] : begonnen) {
+        verletzungen.Set(spieler, verletzung);
+        karte[spieler] = verletzung;
+    }
+    for (const std::int32_t spieler : {1000000002, 12, 1000000001}) {
+        verletzungen.Entferne(spieler);
+        karte.erase(spieler);
+    }
+    verletzungen.Set(1000000064, 16);
+    karte[1000000064] = 16;
+    const auto gespeichert = [](auto&& eintraege) {
+        return Geschrieben([&](CSpielstand* strom) { Schreibe(strom, eintraege); });
+    };
+    const Bytes bytes = gespeichert(verletzungen);
+    ASSERT_EQ(bytes, gespeichert(karte));
+    for (const auto& [spieler, verletzung] : karte) EXPECT_EQ(verletzungen.Get(spieler), verletzung) << spieler;
+    for (const std::int32_t spieler : {1000000002, 12, 1000000001}) EXPECT_EQ(verletzungen.Get(spieler), -1);
+
+    CVerletzungsZuordnung geladen;
+    CLesestrom strom(bytes);
+    ASSERT_TRUE(Lies(&strom, geladen));
+    EXPECT_EQ(gespeichert(geladen), bytes);
+    for (const auto& [spieler, verletzung] : karte) EXPECT_EQ(geladen.Get(spieler), verletzung) << spieler;
+
+    // A list with a player twice and entries of -1, in and beyond the registries' range.
+    const std::vector<std::pair<std::int32_t, std::int32_t>> liste = {
+        {1000000005, -1}, {1000000004, 20}, {1000000005, 21}, {-7, -1}, {1000000004, 22}, {2100000001, 23}};
+    CLesestrom listenstrom(gespeichert(liste));
+    ASSERT_TRUE(Lies(&listenstrom, geladen));
+    const std::map<std::int32_t, std::int32_t> erwartet = {
+        {-7, -1}, {1000000004, 20}, {1000000005, -1}, {2100000001, 23}};
+    EXPECT_EQ(gespeichert(geladen), gespeichert(erwartet));
+    EXPECT_EQ(geladen.Get(1000000005), -1);
+    EXPECT_EQ(geladen.Get(1000000004), 20);
+    // An injury that begins drops the entry of -1; one that ends leaves no entry.
+    geladen.Set(1000000005, 30);
+    geladen.Entferne(-7);
+    EXPECT_EQ(gespeichert(geladen),
+              gespeichert(std::map<std::int32_t, std::int32_t>{{1000000004, 20}, {1000000005, 30}, {2100000001, 23}}));
 }
 
 TEST(Logik, TheMarketIndicesFollowTheirStepTablesAndStayInTheirRanges) {
