@@ -35,12 +35,21 @@ class CVerein;
 struct SAufstellungseintrag {
     int m_iSpielerId = -1;
     std::uint8_t m_eMannschaftsteil = 255;
+    /// Neither saved nor sent: what the report's changes and goals say of him, kept by the report as its events come
+    /// and go (`CSpielbericht::MerkeWechsel`). The minutes of the last change that took him off and of the last that
+    /// brought him on, valid where `m_u8Gewechselt` has bit 0 and bit 1; its six bits above count his goals up to
+    /// `kVieleTore`, from which on they are counted by a walk. They lie in the room that the line-up keeps anyway.
+    std::uint8_t m_u8RausMinute = 0;
+    std::uint8_t m_u8ReinMinute = 0;
+    std::uint8_t m_u8Gewechselt = 0;
+    static constexpr int kVieleTore = 63;
 
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iSpielerId, m_eMannschaftsteil);
     }
 };
+static_assert(sizeof(SAufstellungseintrag) == 8);
 
 /// A match's figures, final result and flags.
 struct SSpielberichtWerte {
@@ -198,6 +207,7 @@ public:
     void HoleVerlaufVor() const {
         __builtin_prefetch(m_avAufstellung[0].data());
         __builtin_prefetch(m_avAufstellung[1].data());
+        __builtin_prefetch(&m_Gezaehlt);
         __builtin_prefetch(m_vKoepfe.data());
         __builtin_prefetch(m_vEreignisse.data());
     }
@@ -517,6 +527,10 @@ private:
     void SendeEreignis(const NSpielberechnung::CSpielEreignis& ereignis) const;
     void ZaehleTor(const NSpielberechnung::CSpielEreignis& ereignis);
     void ZaehleToreNeu();
+    /// Notes a change or a goal in the line-up entries of the players it names; `ZaehleTor` hands it every event.
+    void MerkeWechsel(const NSpielberechnung::CSpielEreignis& ereignis);
+    /// Notes every change of the report in the line-up entries, from none.
+    void MerkeWechselNeu();
     /// The goals counted so far of the side (-1: of all events), when they are what a walk of the events up to the
     /// minute would count; else null.
     const int* GezaehlteTore(const std::array<int, 3>& tore, int seite, int minute) const;

@@ -310,3 +310,104 @@ TEST(Spielbericht, ItsWalksFindTheEventsThatAWalkOfAllOfThemFinds) {
     b.SetMinute(90);
     PruefeSuchen(b, "played again");
 }
+
+namespace {
+
+/// A player's minutes by the rule: a starter from the kick-off, a player brought on from his change, each up to the
+/// last change that took him off, over the events up to the first after the report's minute.
+int MinutenNachRegel(const CSpielbericht& b, int spielerId) {
+    int beginn = b.IstAufgestellt(spielerId) ? 0 : -1, ende = b.GetMinute();
+    for (const auto& e : b.AlleEreignisse()) {
+        if (e->m_u8Minute > b.GetMinute()) break;
+        if (e->m_eTyp != CSpielerAuswechslung::kTyp) continue;
+        const auto& w = static_cast<const CSpielerAuswechslung&>(*e);
+        if (w.m_iSpielerRausId == spielerId) ende = w.m_u8Minute;
+        if (w.m_iSpielerReinId == spielerId) beginn = w.m_u8Minute;
+    }
+    return beginn == -1 ? -1 : ende - beginn;
+}
+
+/// A player's goals over the events up to the first after the limit.
+int ToreNachRegel(const CSpielbericht& b, int spielerId, int minute) {
+    int tore = 0;
+    for (const auto& e : b.AlleEreignisse()) {
+        if (e->m_u8Minute > (minute == -1 ? b.GetMinute() + 1 : minute)) break;
+        tore += e->m_eTyp == CSpielTorchance::kTyp && static_cast<const CSpielTorchance&>(*e).IstTor() &&
+                static_cast<const CSpielTorchance&>(*e).m_iSchuetzeId == spielerId;
+    }
+    return tore;
+}
+
+void PruefeMinuten(const CSpielbericht& b, const char* wann) {
+    for (const int id : {-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 99}) {
+        EXPECT_EQ(b.GetEinsatzminuten(id), MinutenNachRegel(b, id)) << wann << ", player " << id;
+        for (const int minute : {-1, 0, 45, 90, 121})
+            EXPECT_EQ(b.GetToreVonSpieler(id, minute), ToreNachRegel(b, id, minute))
+                << wann << ", player " << id << ", minute " << minute;
+    }
+}
+
+void TorVon(CSpielbericht& b, int minute, int teamId, int schuetze, bool tor = true) {
+    CSpielTorchance chance;
+    chance.m_iTeamId = teamId;
+    chance.m_iSchuetzeId = schuetze;
+    chance.m_u8Flags = tor ? CSpielTorchance::Tor : 0;
+    b.SetMinute(minute);
+    b.AddEreignis(&chance);
+}
+
+} // namespace
+
+// A starter's changes and goals are noted in his line-up entry as the report's events come and go: his minutes and
+// goals must be those that a walk of the events gives after every way the events or the line-ups change.
+TEST(Spielbericht, AStartersMinutesAndGoalsAreThoseOfTheEventsThatNameHim) {
+    CSpielbericht b;
+    b.SetTeam1Id(kHeim);
+    b.SetTeam2Id(kGast);
+    for (const int id : {1, 3, 4}) b.AddAufstellungseintrag(0, id, MannschaftsteilTyp::Mittelfeld);
+    for (const int id : {6, 8, 10}) b.AddAufstellungseintrag(1, id, MannschaftsteilTyp::Sturm);
+    b.SetMinute(1);
+    PruefeMinuten(b, "kick-off");
+    TorVon(b, 10, kHeim, 1);
+    TorVon(b, 12, kHeim, 3, false);
+    Wechsel(b, 30, kHeim, 1, 2);
+    TorVon(b, 35, kHeim, 2);
+    Karte(b, 40, kGast, 6);
+    TorVon(b, 44, kGast, 8);
+    // Taken off, then the one who comes on named in a second step, twice.
+    Wechsel(b, 46, kGast, 6, -1);
+    Wechsel(b, 46, kGast, -1, 7);
+    Wechsel(b, 50, kGast, 7, -1);
+    Wechsel(b, 50, kGast, -1, 10);
+    // A starter taken off and brought on again, and a sending-off that nobody replaces.
+    Wechsel(b, 60, kHeim, 3, 5);
+    Wechsel(b, 70, kHeim, 5, 3);
+    TorVon(b, 72, kHeim, 3);
+    Wechsel(b, 75, kGast, 8, -1);
+    b.SetMinute(90);
+    PruefeMinuten(b, "played");
+    // More goals than the entry counts.
+    for (int i = 0; i < SAufstellungseintrag::kVieleTore + 2; ++i) TorVon(b, 88, kHeim, 4);
+    b.SetMinute(90);
+    PruefeMinuten(b, "many goals");
+    // With the minute set back before the later changes, they do not count.
+    b.SetMinute(50);
+    PruefeMinuten(b, "minute set back");
+    b.SetMinute(90);
+
+    CLesestrom strom(Gespeichert(b));
+    CSpielbericht gelesen;
+    gelesen.Load(&strom);
+    PruefeMinuten(gelesen, "loaded");
+    // A line-up entry added after the changes that name him.
+    gelesen.AddAufstellungseintrag(1, 7, MannschaftsteilTyp::Sturm);
+    PruefeMinuten(gelesen, "entry added");
+
+    b.VerwirfEreignisse();
+    b.SetMinute(0);
+    PruefeMinuten(b, "dropped");
+    Wechsel(b, 20, kHeim, 4, 9);
+    TorVon(b, 80, kHeim, 3);
+    b.SetMinute(90);
+    PruefeMinuten(b, "played again");
+}

@@ -418,9 +418,9 @@ void CStatistikFaker::Faken(const CSpielberechnungData& daten, const SEinsaetze&
         b.GetEingesetzteSpielerMitTeil(seite, eintraege);
         Teilnehmer alle;
         alle.reserve(eintraege.size());
-        for (const auto& [id, teil] : eintraege)
-            if (const CSpieler* s = Finde<CSpieler>(id))
-                alle.push_back({s, MannschaftsteilAusByte(teil),
+        for (const SAufstellungseintrag& eintrag : eintraege)
+            if (const int id = eintrag.m_iSpielerId; const CSpieler* s = Finde<CSpieler>(id))
+                alle.push_back({s, MannschaftsteilAusByte(eintrag.m_eMannschaftsteil),
                                 ZuInt(static_cast<double>(einsaetze.Minuten(id)) *
                                           s->GetStaerkeInAufstellung(Zahl(b.GetTeam1()->GetKaderKlasse())) / 90 +
                                       0.5)});

@@ -106,6 +106,7 @@ void CSpielbericht::AddAufstellungseintrag(int seite, int spielerId, Mannschafts
     if (seite == -1) return;
     m_avAufstellung[seite].reserve(IAufstellung::kElf);
     m_avAufstellung[seite].push_back({spielerId, static_cast<std::uint8_t>(teil)});
+    MerkeWechselNeu();
     MarkChanged();
 }
 
@@ -222,6 +223,8 @@ void CSpielbericht::ZuschauerBytes(Archiv& a) {
 template <class Archiv>
 void CSpielbericht::Verlauf(Archiv& a, bool mitTyp) {
     a(m_avAufstellung, m_mapNoten);
+    if constexpr (Archiv::LIEST)
+        if (!a.Ok()) return MerkeWechselNeu();
     if (!a.Ok()) return;
     const std::size_t anzahl = a.Anzahl(m_vEreignisse.size());
     if constexpr (Archiv::LIEST) {

@@ -46,7 +46,10 @@ bool ErgaenzeWechsel(CSpielEreignis* letztes, const CSpielEreignis& neues) {
 void CSpielbericht::AddEreignis(CSpielEreignis* ereignis) {
     if (!ereignis) return;
     ereignis->m_u8Minute = m_stWerte.m_u8Minute;
-    if (ErgaenzeWechsel(GetLetztesEreignis(), *ereignis)) return MarkChanged();
+    if (ErgaenzeWechsel(GetLetztesEreignis(), *ereignis)) {
+        MerkeWechsel(*GetLetztesEreignis());
+        return MarkChanged();
+    }
 
     if (ereignis->m_eTyp == SpielEreignisse_e::Atmosphaere) {
         const Atmosphaerenart art = static_cast<CAtmosphaere*>(ereignis)->m_u8Art;
@@ -106,6 +109,7 @@ void CSpielbericht::SendeEreignis(const CSpielEreignis& ereignis) const {
 
 void CSpielbericht::ZaehleTor(const CSpielEreignis& ereignis) {
     m_Gezaehlt.spaetesteMinute = std::max<int>(m_Gezaehlt.spaetesteMinute, ereignis.m_u8Minute);
+    MerkeWechsel(ereignis);
     std::array<int, 3>* tore = nullptr;
     if (ereignis.m_eTyp == CSpielTorchance::kTyp && static_cast<const CSpielTorchance&>(ereignis).IstTor())
         tore = &m_Gezaehlt.tore;
@@ -137,7 +141,42 @@ void CSpielbericht::GibUngenutztenPlatzFrei() {
 
 void CSpielbericht::ZaehleToreNeu() {
     m_Gezaehlt = {.teams = {m_iTeam1Id, m_iTeam2Id}};
+    for (auto& aufstellung : m_avAufstellung)
+        for (SAufstellungseintrag& eintrag : aufstellung) eintrag.m_u8Gewechselt = 0;
     for (const auto& ereignis : m_vEreignisse) ZaehleTor(*ereignis);
+}
+
+void CSpielbericht::MerkeWechsel(const CSpielEreignis& ereignis) {
+    if (ereignis.m_eTyp == CSpielTorchance::kTyp) {
+        const auto& chance = static_cast<const CSpielTorchance&>(ereignis);
+        if (!chance.IstTor()) return;
+        for (auto& aufstellung : m_avAufstellung)
+            for (SAufstellungseintrag& eintrag : aufstellung)
+                if (chance.m_iSchuetzeId == eintrag.m_iSpielerId &&
+                    eintrag.m_u8Gewechselt >> 2 < SAufstellungseintrag::kVieleTore)
+                    eintrag.m_u8Gewechselt = static_cast<std::uint8_t>(eintrag.m_u8Gewechselt + 4);
+        return;
+    }
+    if (ereignis.m_eTyp != CSpielerAuswechslung::kTyp) return;
+    const auto& wechsel = static_cast<const CSpielerAuswechslung&>(ereignis);
+    // The same comparisons as a walk of the changes for one player, in the same order.
+    for (auto& aufstellung : m_avAufstellung)
+        for (SAufstellungseintrag& eintrag : aufstellung) {
+            if (wechsel.m_iSpielerRausId == eintrag.m_iSpielerId) {
+                eintrag.m_u8RausMinute = wechsel.m_u8Minute;
+                eintrag.m_u8Gewechselt |= 1;
+            }
+            if (wechsel.m_iSpielerReinId == eintrag.m_iSpielerId) {
+                eintrag.m_u8ReinMinute = wechsel.m_u8Minute;
+                eintrag.m_u8Gewechselt |= 2;
+            }
+        }
+}
+
+void CSpielbericht::MerkeWechselNeu() {
+    for (auto& aufstellung : m_avAufstellung)
+        for (SAufstellungseintrag& eintrag : aufstellung) eintrag.m_u8Gewechselt = 0;
+    for (const auto& ereignis : m_vEreignisse) MerkeWechsel(*ereignis);
 }
 
 const int* CSpielbericht::GezaehlteTore(const std::array<int, 3>& tore, int seite, int minute) const {
@@ -298,6 +337,16 @@ CSpielTorchance* CSpielbericht::GetTor(int index) const {
 }
 
 int CSpielbericht::GetToreVonSpieler(int spielerId, int minute) const {
+    // A starter's goals are counted in his line-up entry (`MerkeWechsel`): where no event lies beyond the limit, the
+    // walk below would read every goal.
+    if (m_Gezaehlt.spaetesteMinute <= (minute == -1 ? m_stWerte.m_u8Minute + 1 : minute))
+        for (const auto& aufstellung : m_avAufstellung)
+            for (const SAufstellungseintrag& eintrag : aufstellung)
+                if (eintrag.m_iSpielerId == spielerId) {
+                    if (const int tore = eintrag.m_u8Gewechselt >> 2; tore < SAufstellungseintrag::kVieleTore)
+                        return tore;
+                    break;
+                }
     int anzahl = 0;
     FuerJedesTor([&](const auto& tor) { anzahl += tor.m_iSchuetzeId == spielerId; }, -1, minute);
     return anzahl;
@@ -425,6 +474,14 @@ bool CSpielbericht::IstEingewechselt(int spielerId, int minute) const {
 
 int CSpielbericht::GetEinsatzminuten(int spielerId, int minute) const {
     const int grenze = minute == -1 ? GetMinute() : std::min<int>(minute, GetMinute());
+    // A starter's changes are noted in his line-up entry as the events come (`MerkeWechsel`): where no event lies
+    // beyond the limit, the walk below would read every change, and his entry says what it would find.
+    if (m_Gezaehlt.spaetesteMinute <= grenze)
+        for (const auto& aufstellung : m_avAufstellung)
+            for (const SAufstellungseintrag& eintrag : aufstellung)
+                if (eintrag.m_iSpielerId == spielerId)
+                    return ((eintrag.m_u8Gewechselt & 1) ? eintrag.m_u8RausMinute : grenze) -
+                           ((eintrag.m_u8Gewechselt & 2) ? eintrag.m_u8ReinMinute : 0);
     int beginn = IstAufgestellt(spielerId) ? 0 : -1;
     int ende = grenze;
     FuerJedes<CSpielerAuswechslung>(
