@@ -47,10 +47,8 @@ void Saison::BildeElfDesSpieltags(SElfDesSpieltags& elf, const std::vector<ISpie
     // again.
     struct SKandidat {
         int note, id, teamId;
-        std::size_t team; ///< The team's place among the teams of the candidates.
     };
     std::array<std::vector<SKandidat>, kAnzahlMannschaftsteile> teile;
-    std::vector<int> teams;
     // The players of a whole matchday are read after all its matches: they are found first and read in a walk of
     // their own, where the reads of one player need not wait for those of the one before.
     struct SBenotet {
@@ -78,29 +76,37 @@ void Saison::BildeElfDesSpieltags(SElfDesSpieltags& elf, const std::vector<ISpie
         }
     }
     benotet.resize(gefunden);
-    for (const auto& [s, id, note] : benotet) {
-        teile.at(Zahl(s->GetMannschaftsteil())).push_back({note, id, s->GetTeamId(), 0});
-        teams.push_back(s->GetTeamId());
-    }
-    std::sort(teams.begin(), teams.end());
-    teams.erase(std::unique(teams.begin(), teams.end()), teams.end());
-    for (auto& liste : teile)
-        for (SKandidat& k : liste)
-            k.team = static_cast<std::size_t>(std::lower_bound(teams.begin(), teams.end(), k.teamId) - teams.begin());
-    // A team provides at most three players of the eleven.
+    for (const auto& [s, id, note] : benotet)
+        teile.at(Zahl(s->GetMannschaftsteil())).push_back({note, id, s->GetTeamId()});
+    // A team provides at most three players of the eleven. Only the teams of the players already chosen count, and
+    // there are at most eleven of them: a team's count is the number of chosen players with its ID, and a team is
+    // full once it reaches three, which at most three teams can.
     constexpr int kProTeam = 3;
-    std::vector<int> proTeam(teams.size());
-    const auto voll = [&](const SKandidat& k) { return proTeam[k.team] >= kProTeam; };
+    std::array<int, std::tuple_size_v<SElfDesSpieltags>> gewaehlt{};
+    std::size_t anzahlGewaehlt = 0;
+    std::array<int, std::tuple_size_v<SElfDesSpieltags> / kProTeam> volleTeams{};
+    std::size_t anzahlVoll = 0;
+    const auto voll = [&](const SKandidat& k) {
+        return std::find(volleTeams.begin(), volleTeams.begin() + anzahlVoll, k.teamId) !=
+               volleTeams.begin() + anzahlVoll;
+    };
+    // The order of grade, then ID, as one number: the grade in the high half, the ID shifted into the unsigned range
+    // in the low half, so one comparison orders two candidates as the pair of their grade and ID does.
+    const auto schluessel = [](const SKandidat& k) {
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(k.note)) << 32 |
+                                         (static_cast<std::uint32_t>(k.id) ^ 0x80000000U));
+    };
     for (int teil = 0; teil < kAnzahlMannschaftsteile; ++teil) {
         auto& liste = teile[teil];
-        std::sort(liste.begin(), liste.end(), [](const SKandidat& x, const SKandidat& y) {
-            return std::pair{x.note, x.id} < std::pair{y.note, y.id};
-        });
+        std::sort(liste.begin(), liste.end(),
+                  [&](const SKandidat& x, const SKandidat& y) { return schluessel(x) < schluessel(y); });
         int platz = kErsterPlatz[teil];
         const int ende = kErsterPlatz[teil + 1];
         const auto setze = [&](const SKandidat& k) {
             elf[platz++] = {CSpielerReferenz(k.id), k.teamId, k.note};
-            ++proTeam[k.team];
+            gewaehlt[anzahlGewaehlt++] = k.teamId;
+            if (std::count(gewaehlt.begin(), gewaehlt.begin() + anzahlGewaehlt, k.teamId) == kProTeam)
+                volleTeams[anzahlVoll++] = k.teamId;
         };
         while (platz < ende) {
             std::erase_if(liste, voll);
