@@ -257,11 +257,14 @@ void CSpieler::GeneriereFaehigkeiten(bool nachLand, const CVerein* verein, std::
     } else {
         const SPositionsgewichte& hauptGewichte = PositionsgewichteVon(haupt);
         const SPositionsgewichte& zweitGewichte = PositionsgewichteVon(zweit);
+        // Both lists hold every outfield skill: made with their whole room at once.
         Rangliste a;
+        a.reserve(static_cast<std::size_t>(Faehigkeit::kLetzteFeld - Faehigkeit::kErsteFeld + 1));
         for (std::int32_t k = Faehigkeit::kErsteFeld; k <= Faehigkeit::kLetzteFeld; ++k)
             a.push_back({k, hauptGewichte.Gewicht(k)});
         Sortiere(a);
         Rangliste b;
+        b.reserve(a.size());
         for (const CFaehigkeitGewicht& e : a) b.push_back({e.faehigkeit, zweitGewichte.Gewicht(e.faehigkeit)});
         const std::int32_t kern = KernfaehigkeitVon(teil);
         Verschiebe(a, kern, 0);
