@@ -1082,6 +1082,20 @@ private:
     void BeendeVertrag(CSpielerVertrag* vertrag);
     void VerlasseVerein();
 
+    // His members lie in the order of who reads them. The week's close of every player reads, besides the person's
+    // land, ID and birth date just before, the run from his relations to his talent and then his kept day form to his
+    // bans; line-ups and matches read that second run, his skills and his progress in them after it, and a training
+    // week his zeal and injury-proneness just before it as well. What only his record, his career's events or a front
+    // end read follows them.
+    std::map<std::int32_t, std::int32_t> m_mapBeziehungen;
+    std::array<float, 10> m_afStaerkeLetzte5Jahre{};
+    std::array<std::uint8_t, 12> m_au8FormLetzte12Wochen{};
+    SInjury m_stInjury;
+    SSonstigeEigenschaften m_stSonstigeEigenschaften;
+    // Read seldom; here they move the run after them to 288 bytes into him, so that its fields share cache lines as
+    // the look-aheads that name them were measured with.
+    std::uint32_t m_u32Kuenstlername = 0;
+    std::int32_t m_iBeraterSchluessel = 0; ///< His agent's key in the world database, until it is first asked.
     // What line-ups and matches ask of him most, side by side: his strength, on each place and on the day, reads
     // one or two cache lines of him.
     /// The day form worked out while a CTagesformMerker lives, and the number of that merker.
@@ -1115,6 +1129,7 @@ private:
     SMoral m_stMoral;
     SPhysics m_stPhysics;
     SFormKriseOderLauf m_stFormKriseOderLauf;
+    std::uint8_t m_u8WochenNichtGespielt = 0;
     /// His birth year and day of the year once more, in what was padding beside his day form's fields: the week's
     /// close and the transfer rounds read his age with them, and the person's own fields lie a cache line or two
     /// before these. The age by year alone (GetJahrgangsAlter) stays with the person's: the call-ups read it beside
@@ -1126,42 +1141,37 @@ private:
     /// day and on loading.
     std::int32_t m_iSpielpraxisPunkte = 0;
     std::uint8_t m_u8WochenInterneSperre = 0;
+    /// Beside his flags, which a squad's weekly doping reads and sets with it.
+    std::uint8_t m_u8Dopingbereitschaft = 0;
     /// His day of the year of birth; see m_i16Jahrgang.
     std::int16_t m_i16Geburtstag = GetGeburtstagImJahr();
+    /// Right after his internal suspension: the check of his bans before every match reads both.
     std::vector<std::int32_t> m_vecSperren;
     /// A goalkeeper's base strength comes from his skills.
     CFaehigkeitsWerte m_mapFaehigkeiten;
-    std::vector<SPositionsstaerke> m_vecPositionsstaerken;
+    CFaehigkeitsWerte m_mapFaehigkeitFortschritt;
+    // What the booking of a match reads and changes of every squad player, together.
+    std::uint8_t m_u8NotenAnzahl = 0;
+    std::array<std::uint8_t, 32> m_au8Einsatz{};
+    std::uint16_t m_u16Note = 0;
+    SLetzterEinsatz m_stLetzterEinsatz;
+    SSpielerSaisonstatistik m_strStatistikDieseSaison;
+    std::uint8_t m_u8AnzahlEinberufungenZumNationalteam = 0;
+    std::uint8_t m_u8Rueckennummer = 0;
+    std::uint8_t m_u8Versprechen = 0;
     std::uint8_t m_u8StarkerFuss = StarkerFuss::Beide;
-    std::uint8_t m_u8Dopingbereitschaft = 0;
-    std::uint32_t m_u32Kuenstlername = 0;
-    std::int32_t m_iBeraterSchluessel = 0; ///< His agent's key in the world database, until it is first asked.
-    SSonstigeEigenschaften m_stSonstigeEigenschaften;
+    std::int16_t m_i16ObjektivePunkteFuerNeuzugang = 0;
+    float m_fNotenTendenz = 0.0f;
+    std::vector<SPositionsstaerke> m_vecPositionsstaerken;
     /// The skills that the clients have not yet heard of.
     std::map<std::int32_t, std::uint8_t> m_mapFaehigkeitAenderungen;
     std::vector<std::int32_t> m_vecReserviert;
     std::vector<std::int32_t> m_vecNationalitaeten;
     std::vector<SVerletzungsEintrag> m_vecVerletzungsHistorie;
-    CFaehigkeitsWerte m_mapFaehigkeitFortschritt;
-    std::map<std::int32_t, std::int32_t> m_mapBeziehungen;
     /// Julian day and kind of his recent matches and training sessions, in the order of the days.
     std::vector<std::pair<std::int32_t, std::int32_t>> m_mapDatumswerte;
-    std::uint8_t m_u8NotenAnzahl = 0;
-    std::uint8_t m_u8WochenNichtGespielt = 0;
-    std::uint8_t m_u8Rueckennummer = 0;
-    std::uint8_t m_u8AnzahlEinberufungenZumNationalteam = 0;
-    std::uint8_t m_u8Versprechen = 0;
-    std::array<std::uint8_t, 32> m_au8Einsatz{};
-    std::array<std::uint8_t, 12> m_au8FormLetzte12Wochen{};
-    std::int16_t m_i16ObjektivePunkteFuerNeuzugang = 0;
-    std::uint16_t m_u16Note = 0;
-    std::array<float, 10> m_afStaerkeLetzte5Jahre{};
     SDisziplinarVerstoss m_stDisziplinarVerstoss;
-    SInjury m_stInjury;
-    SLetzterEinsatz m_stLetzterEinsatz;
-    SSpielerSaisonstatistik m_strStatistikDieseSaison;
     std::array<std::uint8_t, 8> m_stStrength{}; ///< Spare bytes that both records carry.
-    float m_fNotenTendenz = 0.0f;
 };
 SPIELKERN_KONKRET(ISpieler, CSpieler);
 

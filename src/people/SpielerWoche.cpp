@@ -229,29 +229,20 @@ void CSpieler::WochenAbschlussAlle() {
     // squads' table, then the lines of the squad that the close reads. What is asked for ahead is read from the
     // entries a few places after this player's: a gap there only leaves one player not asked for.
     const TRegister<CKader>& kader = Verwaltung<CKader>();
-    // Of the player himself the close reads only a few runs of his 864 bytes, whatever his branch: the marks of what
-    // changed, which it writes; his land, ID and birth date; his kept day form to his bans (strengths, part of the
-    // team, consistency, flags, contracts, morale, fitness and form, experience, practice, the copy of his birth
-    // date); his weeks without a match and his form of the last twelve weeks. The rest (his skills, histories,
-    // relations) is read by few, and asking for it too would only crowd the memory's queue that his contract and
-    // squad wait in.
-    const auto holeSpielerVoraus = [&holeVoraus](const CSpieler& s) {
+    // Of the player himself the close reads only two runs, which his members are ordered for: the marks of what
+    // changed, which it writes; then his land, ID and birth date, and from his relations to his bans (the last
+    // strengths graded, the form of the last twelve weeks, the end of his last injury, his talent, his kept day form,
+    // strengths, part of the team, consistency, flags, contracts, morale, fitness and form, his weeks without a match,
+    // experience, practice, the copy of his birth date). The rest (his skills, histories, career) is read by few, and
+    // asking for it too would only crowd the memory's queue that his contract and squad wait in.
+    const auto holeSpielerlinienVoraus = [&holeVoraus](const CSpieler& s) {
+        const char* const anfang = reinterpret_cast<const char*>(&s.m_mapBeziehungen);
+        holeVoraus(anfang, reinterpret_cast<const char*>(&s.m_vecSperren + 1) - anfang);
+    };
+    const auto holeSpielerVoraus = [&holeSpielerlinienVoraus](const CSpieler& s) {
         __builtin_prefetch(&s, 1);
         s.HoleKennungVor();
-        const char* const tagesform = reinterpret_cast<const char*>(&s.m_fGemerkteTagesform);
-        holeVoraus(tagesform, reinterpret_cast<const char*>(&s.m_vecSperren + 1) - tagesform);
-        const char* const wochen = reinterpret_cast<const char*>(&s.m_u8WochenNichtGespielt);
-        holeVoraus(wochen, reinterpret_cast<const char*>(&s.m_au8FormLetzte12Wochen + 1) - wochen);
-    };
-    // Four lines more are read by a third to a half of the players each: the last two strengths graded and the
-    // talent, which the underpaid player's test reads; the relations, which the test for an early extension reads;
-    // the end of the last injury, which the bench check reads of a player long out of the side. They are asked for
-    // with his contract, once what tells the bench check's players apart has come in.
-    const auto holeSpaeteZeilenVoraus = [](const CSpieler& s) {
-        if (s.m_u8WochenNichtGespielt > 3) __builtin_prefetch(&s.m_stInjury.m_u32DatumEndeLetzterVerletzung);
-        __builtin_prefetch(&s.m_afStaerkeLetzte5Jahre[8]);
-        __builtin_prefetch(&s.m_stSonstigeEigenschaften);
-        __builtin_prefetch(&s.m_mapBeziehungen);
+        holeSpielerlinienVoraus(s);
     };
     // The distances are measured: a busy machine's memory answers late, and nearer ones left the close waiting for
     // the player's lines asked for before.
@@ -268,7 +259,10 @@ void CSpieler::WochenAbschlussAlle() {
                 holeVoraus(vertrag, sizeof(CSpielerVertrag));
             const std::int32_t teamId = voraus->m_stContract.m_i32TeamId;
             if (const CKader* team = teamId == -1 ? nullptr : kader.MitId(teamId)) CTeam::HoleWochenfelderVor(team);
-            holeSpaeteZeilenVoraus(*voraus);
+            // His run once more: measured, the first request had often not been answered by his own close for the
+            // lines that the walk does not read while he is still ahead (his relations to his talent), and asking
+            // again for the whole run left the close waiting least.
+            holeSpielerlinienVoraus(*voraus);
         }
         spieler->VergissTagesform();
         // Repairs a main contract that has gone missing. Nothing in his close before the contract check adds, removes
