@@ -3,42 +3,7 @@
 #include "match/System.h"
 #include "spielkern/IAufstellung.h"
 
-#include <algorithm>
-#include <array>
-#include <bit>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 class CSpieler;
-
-namespace NAufstellung {
-
-/// The first place that holds the player, or -1. Every evaluation of an eleven asks it for each player of the
-/// squad, so the places are compared four at a time without a branch: three overlapping groups cover 8 to 12. Whether
-/// the player stands there follows no pattern the processor could foresee, so the answer is chosen without a branch
-/// too, and read in the caller's own code.
-template <std::size_t N>
-int PlatzVon(const std::array<int, N>& plaetze, int spielerId) {
-    if (spielerId == -1) return -1;
-#if defined(__SSE2__)
-    static_assert(N >= 8 && N <= 12);
-    const __m128i ziel = _mm_set1_epi32(spielerId);
-    const auto treffer = [&](std::size_t ab) {
-        const __m128i vier = _mm_loadu_si128(reinterpret_cast<const __m128i*>(plaetze.data() + ab));
-        return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(vier, ziel)))) << ab;
-    };
-    // Bit N stands for none.
-    const int platz = std::countr_zero(treffer(0) | treffer(4) | treffer(N - 4) | 1u << N);
-    return platz == static_cast<int>(N) ? -1 : platz;
-#else
-    const auto platz = std::find(plaetze.begin(), plaetze.end(), spielerId);
-    return platz == plaetze.end() ? -1 : static_cast<int>(platz - plaetze.begin());
-#endif
-}
-
-} // namespace NAufstellung
 
 /// A team's line-up. Every change to the eleven or the bench marks the team as changed.
 class CAufstellung final : public IAufstellung {
@@ -46,12 +11,12 @@ public:
     CAufstellung();
 
     int GetAnzahlErsatzspieler(MannschaftsteilTyp teil = MannschaftsteilTyp::Keiner) const override;
-    int GetIndex(int spielerId) const override { return NAufstellung::PlatzVon(m_aiStartelf, spielerId); }
+    int GetIndex(int spielerId) const override;
     int GetSpieler(int platz) const override { return platz >= 0 && platz < kElf ? m_aiStartelf[platz] : -1; }
     void GetErsatzspielerListe(std::vector<int>& ids, MannschaftsteilTyp teil) const override;
     void GetErsatzspielerIds(std::vector<int>& ids) const override;
     bool IstAufBank(int spielerId) const override { return GetErsatzIndex(spielerId) != -1; }
-    int GetErsatzIndex(int spielerId) const override { return NAufstellung::PlatzVon(m_aiBank, spielerId); }
+    int GetErsatzIndex(int spielerId) const override;
     bool IstInStartelf(int spielerId) const override { return GetIndex(spielerId) != -1; }
     IPosition* GetPosition(int platz) override;
     ISystem* GetSystem() override;

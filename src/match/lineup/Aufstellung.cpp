@@ -5,7 +5,33 @@
 #include "people/Spieler.h"
 #include "teams/Team.h"
 
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+/// The first place that holds the player, or -1. Every evaluation of an eleven asks it for each player of the
+/// squad, so the places are compared four at a time without a branch: three overlapping groups cover 8 to 12.
+template <std::size_t N>
+int PlatzVon(const std::array<int, N>& plaetze, int spielerId) {
+    if (spielerId == -1) return -1;
+#if defined(__SSE2__)
+    static_assert(N >= 8 && N <= 12);
+    const __m128i ziel = _mm_set1_epi32(spielerId);
+    const auto treffer = [&](std::size_t ab) {
+        const __m128i vier = _mm_loadu_si128(reinterpret_cast<const __m128i*>(plaetze.data() + ab));
+        return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(vier, ziel)))) << ab;
+    };
+    const unsigned plaetzeMitIhm = treffer(0) | treffer(4) | treffer(N - 4);
+    return plaetzeMitIhm ? std::countr_zero(plaetzeMitIhm) : -1;
+#else
+    const auto platz = std::find(plaetze.begin(), plaetze.end(), spielerId);
+    return platz == plaetze.end() ? -1 : static_cast<int>(platz - plaetze.begin());
+#endif
+}
 
 template <class Spieler, class Plaetze>
 std::vector<Spieler*> SpielerAuf(const Plaetze& plaetze) {
@@ -29,6 +55,10 @@ CAufstellung::CAufstellung() {
     m_aiStartelf.fill(-1);
     m_aiBank.fill(-1);
 }
+
+int CAufstellung::GetIndex(int spielerId) const { return PlatzVon(m_aiStartelf, spielerId); }
+
+int CAufstellung::GetErsatzIndex(int spielerId) const { return PlatzVon(m_aiBank, spielerId); }
 
 int CAufstellung::GetAnzahlErsatzspieler(MannschaftsteilTyp teil) const {
     return static_cast<int>(
