@@ -76,7 +76,7 @@ bool CWochentrainingsplan::ImportXML(const std::string& datei) {
 CWochentrainingsplan& CTrainingsplaene::Setze(std::uint8_t woche, const CWochentrainingsplan& plan) {
     // The weeks are planned in the order of the season: a new one nearly always goes after the last.
     if (m_vPlaene.empty() || m_vPlaene.back().woche < woche)
-        return *m_vPlaene.emplace_back(woche, std::make_unique<CWochentrainingsplan>(plan)).plan;
+        return *m_vPlaene.emplace_back(SEintrag{woche, std::make_unique<CWochentrainingsplan>(plan)}).plan;
     const auto stelle = Stelle(woche);
     if (stelle->woche == woche) return *stelle->plan = plan;
     return *m_vPlaene.insert(stelle, {woche, std::make_unique<CWochentrainingsplan>(plan)})->plan;
