@@ -411,3 +411,27 @@ TEST(Spielbericht, AStartersMinutesAndGoalsAreThoseOfTheEventsThatNameHim) {
     b.SetMinute(90);
     PruefeMinuten(b, "played again");
 }
+
+// A damaged savegame may hold a line-up entry that names no player (-1), as a change names nobody brought on until
+// its second step names him: once named, the change brings on nobody, and the entry's minutes are those of a starter
+// whom no change names, as they are in the same report read back.
+TEST(Spielbericht, AChangeCompletedInASecondStepNoLongerNamesNobody) {
+    CSpielbericht b;
+    b.SetTeam1Id(kHeim);
+    b.SetTeam2Id(kGast);
+    for (const int id : {1, -1, 3}) b.AddAufstellungseintrag(0, id, MannschaftsteilTyp::Mittelfeld);
+    b.AddAufstellungseintrag(1, 6, MannschaftsteilTyp::Sturm);
+    Wechsel(b, 30, kHeim, 1, -1);
+    Wechsel(b, 30, kHeim, -1, 2);
+    ASSERT_EQ(b.AlleEreignisse().size(), 1u);
+    b.SetMinute(90);
+    EXPECT_EQ(b.GetEinsatzminuten(-1), 90);
+    EXPECT_EQ(b.GetEinsatzminuten(1), 30);
+    EXPECT_EQ(b.GetEinsatzminuten(2), 60);
+    PruefeMinuten(b, "completed");
+
+    CLesestrom strom(Gespeichert(b));
+    CSpielbericht gelesen;
+    gelesen.Load(&strom);
+    for (const int id : {-1, 1, 2, 3, 6}) EXPECT_EQ(gelesen.GetEinsatzminuten(id), b.GetEinsatzminuten(id)) << id;
+}

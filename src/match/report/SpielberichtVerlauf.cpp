@@ -47,7 +47,9 @@ void CSpielbericht::AddEreignis(CSpielEreignis* ereignis) {
     if (!ereignis) return;
     ereignis->m_u8Minute = m_stWerte.m_u8Minute;
     if (ErgaenzeWechsel(GetLetztesEreignis(), *ereignis)) {
-        MerkeWechsel(*GetLetztesEreignis());
+        // The change no longer brings on nobody: a line-up entry of no player (-1), as a damaged savegame may hold,
+        // keeps no mark of it. Noted anew from all the events, as a loaded report notes them.
+        MerkeWechselNeu();
         return MarkChanged();
     }
 
