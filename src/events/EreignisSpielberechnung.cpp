@@ -195,25 +195,51 @@ bool CEreignisSpielberechnung::Starte() {
         for (CSpielbericht* spiel : spiele) BereiteSpielVor(spiel, userSpiele);
     }
     m_bUserSpielt = !userSpiele.empty();
-    for (const CUser* user : AlleUser()) {
-        for (CSpielbericht* spiel : spiele) {
-            if (spiel->HatSpielerStatus2(user->GetId())) userSpiele.emplace(user->GetId(), spiel);
-        }
-    }
+    Verfolge(spiele, userSpiele);
     m_eZustand = Zustand::Aufteilen;
     for (const auto& [userId, spiel] : userSpiele) {
-        if (!Enthaelt(m_vVerfolgt, spiel->GetId())) m_vVerfolgt.insert(m_vVerfolgt.begin(), spiel->GetId());
         SendeAnUser(Signal::SpielBeginnt, userId, spiel->GetId());
         if (const CUser* user = GetUser(userId)) spiel->SetAnzeige(static_cast<SpielAnzeige>(user->m_iAssistentenwert));
     }
     return true;
 }
 
-// The lists and the engines are not saved, so what was not over is computed anew.
+void CEreignisSpielberechnung::Verfolge(const std::vector<CSpielbericht*>& spiele,
+                                        std::map<std::int32_t, CSpielbericht*>& userSpiele) {
+    // A manager follows his own team's match, else the first of the day's matches that he has marked.
+    for (const CUser* user : AlleUser()) {
+        for (CSpielbericht* spiel : spiele) {
+            if (spiel->HatSpielerStatus2(user->GetId())) userSpiele.emplace(user->GetId(), spiel);
+        }
+    }
+    for (const auto& [userId, spiel] : userSpiele) {
+        if (!Enthaelt(m_vVerfolgt, spiel->GetId())) m_vVerfolgt.insert(m_vVerfolgt.begin(), spiel->GetId());
+    }
+}
+
+// The lists, the flags and the engines are not saved. Who plays today and what he follows are found again from the
+// day's matches: each manager's team's match is his last one, and the marks stand in the matches. A calculation saved
+// before the live matches began splits the day again as it did, which reads nothing but the day's matches, their
+// views and the followed ones, and goes on where it stood; what a live match had computed is lost with its engine,
+// so every match that is not over is then computed anew at once.
 void CEreignisSpielberechnung::NimmWiederAuf() {
     m_bUnterbrochen = false;
     g_pLaufend = this;
-    for (CSpielbericht* spiel : GetLogik()->GetHeutigeSpiele()) {
+    const std::vector<CSpielbericht*> spiele = GetLogik()->GetHeutigeSpiele();
+    std::map<std::int32_t, CSpielbericht*> userSpiele;
+    for (const CUser* user : AlleUser()) {
+        for (CSpielbericht* spiel : spiele) {
+            if (spiel->GetId() == user->m_iLetztesSpielId) userSpiele.emplace(user->GetId(), spiel);
+        }
+    }
+    m_bUserSpielt = !userSpiele.empty();
+    Verfolge(spiele, userSpiele);
+    if (m_eZustand == Zustand::Aufteilen) return;
+    if (m_eZustand == Zustand::Sofort) {
+        TeileAuf();
+        return;
+    }
+    for (CSpielbericht* spiel : spiele) {
         if (spiel->IsErgebnisFest() || spiel->IsGewertet()) continue;
         spiel->VerwirfEreignisse();
         spiel->SetLiveBerechnung(false);

@@ -45,6 +45,9 @@ private:
     };
 
     bool Starte();
+    /// Adds to `userSpiele` the matches that managers without a match of their own have marked, and puts each
+    /// manager's match at the front of the followed ones.
+    void Verfolge(const std::vector<CSpielbericht*>& spiele, std::map<std::int32_t, CSpielbericht*>& userSpiele);
     void NimmWiederAuf();
     void TeileAuf();
     void BerechneNaechstes();

@@ -181,3 +181,48 @@ TEST(FortsetzungLang, AGameSavedOnAnyDayOfTwoSeasonsGoesOnAsTheGameNeverSaved) {
     for (const int tag : {45, 120, 184, 250, 320, 430, 550, 640, 700}) tage.push_back(tag);
     PruefeFortsetzungen({CTestwelt::kDeutschland, kOesterreich}, 3, true, {tage, 30});
 }
+
+// Saved while the day's matches are being computed, after the human manager has been told that his match begins: the
+// loaded game knows again who plays and what he follows, tells him after the match and gives the day's results and
+// tables as the game played through does, and plays on the same.
+TEST(Fortsetzung, AGameSavedWhileItsMatchesAreComputedGoesOnAsTheGameNeverSaved) {
+    constexpr std::uint32_t kWeiter = 3;
+    const auto zaehle = [](CTestwelt& welt, std::map<Signal, int>& nachher) {
+        for (const Signal s : {Signal::NachDemSpiel, Signal::Spieltagsergebnisse, Signal::Spieltagstabellen})
+            nachher[s] = welt.anzahl[s];
+    };
+    std::uint32_t gespeichertAm = 0;
+    std::map<Signal, int> durch;
+    {
+        CTestwelt welt({CTestwelt::kDeutschland}, 1, "48611");
+        ASSERT_TRUE(welt.bereit);
+        ASSERT_TRUE(NimmSpitzenverein(welt, CTestwelt::kDeutschland, u"Erster"));
+        bool beginnt = false;
+        welt.Antwort = [&beginnt](Signal signal, void*) {
+            beginnt |= signal == Signal::SpielBeginnt;
+            return false;
+        };
+        ASSERT_TRUE(welt.SpieleBis([&beginnt] { return beginnt; }, 60));
+        welt.Antwort = nullptr;
+        // The day's results come after the matches are over: they are still to come.
+        ASSERT_EQ(welt.anzahl[Signal::Spieltagsergebnisse], 0);
+        ASSERT_EQ(Speichere(welt, "berechnung"), kGespeichert);
+        gespeichertAm = welt.Tag();
+        welt.anzahl.clear();
+        welt.Bis(gespeichertAm + kWeiter);
+        zaehle(welt, durch);
+        ASSERT_EQ(Speichere(welt, "berechnung-durch"), kGespeichert);
+    }
+    ASSERT_GE(durch[Signal::NachDemSpiel], 1);
+    CTestwelt welt({kOesterreich}, 0, "1");
+    ASSERT_EQ(Lade(welt, "berechnung"), kGeladen);
+    welt.anzahl.clear();
+    welt.Bis(gespeichertAm + kWeiter);
+    std::map<Signal, int> geladen;
+    zaehle(welt, geladen);
+    EXPECT_EQ(geladen, durch);
+    ASSERT_EQ(Speichere(welt, "berechnung-weiter"), kGespeichert);
+    const std::vector<char> erwartet = Datei(Ort(Pfad("berechnung-durch")));
+    ASSERT_FALSE(erwartet.empty());
+    EXPECT_TRUE(Datei(Ort(Pfad("berechnung-weiter"))) == erwartet);
+}
