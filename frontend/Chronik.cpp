@@ -154,6 +154,9 @@ void CChronik::Zaehle(ISpielbericht& bericht) {
         SPokalZaehler& z = m_Pokale[pokal->GetId()];
         ++z.spiele;
         const int letzte = pokal->GetAnzahlRunden() - 1;
+        // A stage of a tournament that is over gives up its rounds until it starts again, which a game loaded
+        // after its end finds: its matches are those of a finished competition.
+        if (letzte < 0) z.beendet = true;
         if (letzte >= 0 && bericht.GetRunde() == letzte) {
             z.beendet = true;
             const int heimId = bericht.GetTeam1Id(), gastId = bericht.GetTeam2Id();

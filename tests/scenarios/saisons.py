@@ -4,6 +4,7 @@
     saisons.py PLAY world [--countries C] [--seasons N | --days N]
     saisons.py PLAY same-seed [--countries C] [--days N] [--manager CLUB]...
     saisons.py PLAY save-load [--countries C]
+    saisons.py PLAY continue [--countries C] --days N --at DAY,... [--manager CLUB]...
     saisons.py PLAY mistakes
 """
 import argparse
@@ -224,6 +225,41 @@ def speichern_und_laden(play, ordner, argumente):
         pruefe_saison(saison, None, False)
 
 
+def ohne_gesehenes(bericht):
+    """The report without its times and without what the front end counts of its managers' mails, interviews, news and
+    questions as it sees them, which a front end that loads a game has not seen."""
+    kopie = ohne_zeiten(bericht)
+    kopie.pop("loaded", None)
+    for saison in kopie["seasons"]:
+        for manager in saison.get("managers", []):
+            for gesehen in ("mails", "interviews", "newspaper_items", "script_events", "unanswered"):
+                manager.pop(gesehen, None)
+    return kopie
+
+
+def fortsetzung(play, ordner, argumente):
+    """A game saved on any of the days and loaded goes on as the game never saved: the same savegame at its end and
+    the same report of the seasons that the loaded game plays."""
+    manager = [wort for verein in argumente.manager for wort in ("--manager", verein)]
+    welt = ["--countries", argumente.countries, *manager]
+    durch = spiele(play, os.path.join(ordner, "durch"), *welt, "--days", str(argumente.days),
+                   "--save", os.path.join(ordner, "durch.sav"))
+    for tag in (int(t) for t in argumente.at.split(",")):
+        gespeichert = os.path.join(ordner, "tag%d.sav" % tag)
+        spiele(play, os.path.join(ordner, "tag%d" % tag), *welt, "--days", str(tag), "--save", gespeichert)
+        weiter = spiele(play, os.path.join(ordner, "tag%d" % tag), "--load", gespeichert,
+                        "--days", str(argumente.days - tag), "--save", os.path.join(ordner, "weiter%d.sav" % tag))
+        pruefe(lies(os.path.join(ordner, "weiter%d.sav" % tag)) == lies(os.path.join(ordner, "durch.sav")),
+               "saved on day %d and loaded: another savegame on day %d" % (tag, argumente.days))
+        # A loaded game reports the seasons from the one it was saved in.
+        erwartet = ohne_gesehenes(durch)
+        erwartet["seasons"] = erwartet["seasons"][len(durch["seasons"]) - len(weiter["seasons"]):]
+        if not pruefe(ohne_gesehenes(weiter) == erwartet, "saved on day %d and loaded: another report" % tag):
+            BERICHTE["durch"] = durch
+            BERICHTE["weiter%d" % tag] = weiter
+        os.remove(gespeichert)
+
+
 def falsche_aufrufe(play, ordner, argumente):
     """Each mistake gives one line and a non-zero status, and plays nothing."""
     faelle = [
@@ -260,15 +296,17 @@ def falsche_aufrufe(play, ordner, argumente):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("play")
-    parser.add_argument("was", choices=["world", "same-seed", "save-load", "mistakes"])
+    parser.add_argument("was", choices=["world", "same-seed", "save-load", "continue", "mistakes"])
     parser.add_argument("--countries", default="GER")
     parser.add_argument("--seasons", type=int, default=1)
     parser.add_argument("--days", type=int, default=0)
     parser.add_argument("--manager", action="append", default=[])
+    parser.add_argument("--at", default="")
     argumente = parser.parse_args()
+    laeufe = {"world": welt, "same-seed": gleicher_seed, "save-load": speichern_und_laden, "continue": fortsetzung,
+              "mistakes": falsche_aufrufe}
     with tempfile.TemporaryDirectory(prefix="spielkern-scenario-") as ordner:
-        {"world": welt, "same-seed": gleicher_seed, "save-load": speichern_und_laden, "mistakes": falsche_aufrufe}[argumente.was](
-            argumente.play, ordner, argumente)
+        laeufe[argumente.was](argumente.play, ordner, argumente)
     for fehler in FEHLER:
         print("FAILED:", fehler)
     for was, bericht in BERICHTE.items() if FEHLER else ():
