@@ -182,6 +182,12 @@ void CManagerschaft::UebernimmAlle() {
         if (!user) continue;
         const std::int32_t id = user->GetPerson()->GetId();
         if (std::find(m_vIds.begin(), m_vIds.end(), id) == m_vIds.end()) m_vIds.push_back(id);
+        // The next manager added takes the name after the last that the game's managers bear, as he would have in
+        // the game that was saved.
+        const std::u16string vorname = user->GetPerson()->GetVorname(), nachname = user->GetPerson()->GetNachname();
+        for (std::size_t n = 0; n < kNamen.size(); ++n)
+            if (kNamen[n].first == vorname && kNamen[n].second == nachname)
+                m_iNamen = std::max(m_iNamen, static_cast<int>(n) + 1);
         SStand& stand = Stand(id);
         // What he was doing when the game was saved, as the game shows it. A manager without a club was told so and
         // goes on looking for one.

@@ -10,6 +10,7 @@
 #include "game/Termine.h"
 #include "manager/User.h"
 #include "people/Spieler.h"
+#include "spielkern/IPerson.h"
 #include "spielkern/ITrainer.h"
 #include "spielkern/ITrainerVertrag.h"
 #include "spielkern/TerminArt.h"
@@ -176,6 +177,25 @@ TEST_F(Managerschaft, GehtNachDemLadenWeiterWieVorDemSpeichern) {
     geladen.UebernimmAlle();
     geladen.Stunde();
     EXPECT_NE(user->GetVerein(), nullptr) << "he takes one of the clubs that his pool of offers holds";
+}
+
+// A manager added to a loaded game takes the name that he would have taken in the game that was saved: the one after
+// the names that its managers bear.
+TEST_F(Managerschaft, BenenntEinenNachDemLadenHinzugekommenenManagerWieOhneSpeichern) {
+    ASSERT_TRUE(s_bBereit);
+    ILogik& logik = s_pWelt->Logik();
+    const std::uint32_t vorher = logik.GetUserAnzahl();
+    CManagerschaft geladen(logik);
+    geladen.UebernimmAlle();
+    std::string fehler;
+    bool hinzu = false;
+    for (int platz = 2; platz <= 6 && !hinzu; ++platz)
+        hinzu = geladen.Fuege("GER:" + std::to_string(platz), CTestwelt::kDeutschland, fehler);
+    ASSERT_TRUE(hinzu) << fehler;
+    ASSERT_EQ(logik.GetUserAnzahl(), vorher + 1);
+    const IPerson* neu = logik.GetUser(static_cast<std::int32_t>(vorher))->GetPerson();
+    EXPECT_TRUE(neu->GetVorname() == u"Bernd" && neu->GetNachname() == u"Falkner")
+        << "the second of the front end's names, after that of the manager who was there";
 }
 
 } // namespace
