@@ -41,10 +41,6 @@ std::vector<CSpieler*> Verfuegbare(const CTeam& team, bool alle = false) {
 
 bool IstFrei(const CTrainer* trainer) { return trainer && !trainer->HatSonderschicht(); }
 
-bool HatSonderschichtMit(const CTrainer* trainer, const CSpieler& spieler) {
-    return trainer && trainer->HatSonderschicht() && trainer->GetSonderschichtSpielerId() == spieler.GetId();
-}
-
 bool KommtInFrage(const CTeam& team, const CSpieler& spieler, int modus) {
     const MannschaftsteilTyp teil = spieler.GetMannschaftsteil();
     switch (modus) {
@@ -181,24 +177,6 @@ void CTraining::TeamEffekt(const CDatum& datum, TrainingsTyp typ, CTeam& team) c
     }
 }
 
-// Inline: the sessions ask it for every player.
-inline void CTraining::SetzeProzente(const CTrainer* sonderschichtTrainer, const CSpieler& spieler) {
-    m_iGewinnProzent = 100;
-    m_iVerlustProzent = 100;
-    if (HatSonderschichtMit(sonderschichtTrainer, spieler)) {
-        m_iGewinnProzent += 2 * sonderschichtTrainer->GetKompetenz() + 70;
-        m_iVerlustProzent -= 40;
-    }
-    if (m_pLager) SetzeLagerprozente();
-}
-
-void CTraining::SetzeLagerprozente() {
-    constexpr std::array kNachAusstattung{0.8f, 1.0f, 1.1f, 1.2f};
-    const auto klasse = static_cast<std::size_t>(m_pLager->GetAusstattung());
-    if (m_pLager->GetProgramm() == LagerProgramm::Erholung) m_iVerlustProzent /= 2;
-    if (klasse < kNachAusstattung.size()) m_iGewinnProzent = Mal(m_iGewinnProzent, kNachAusstattung[klasse]);
-}
-
 void CTraining::SammleKader(const CTeam& team) {
     if (m_bWoche) {
         // Only a player injured this week can be otherwise than at its start: he alone is asked again, once. The
@@ -238,16 +216,11 @@ bool CTraining::IstNochBereit(std::size_t index) const {
     return !Enthaelt(m_vecVerletzte, spieler) || spieler->PruefeAnwesenheit(Anwesenheit::Verfuegbar);
 }
 
-std::optional<std::uint8_t> CTraining::EiferVon(std::size_t index) const {
-    return m_bWoche ? std::optional(m_vecWochenEifer[index]) : std::nullopt;
-}
-
 void CTraining::TrainiereMannschaft(CTeam* team, const CDatum& datum, TrainingsTyp typ) {
     const bool findetStatt = KannStattfinden(*team, typ);
     SammleKader(*team);
     const std::vector<CSpieler*>& kader = Kader();
     const std::vector<std::uint8_t>& bereit = Bereit();
-    const auto machtMit = [&](const CSpieler* s) { return typ != TrainingsTyp::Torwarttraining || s->IstTorwart(); };
     int teilnehmer = 0;
     if (typ != TrainingsTyp::Torwarttraining)
         teilnehmer = static_cast<int>(std::count_if(bereit.begin(), bereit.end(), [](auto b) { return b != 0; }));
@@ -287,14 +260,7 @@ void CTraining::TrainiereMannschaft(CTeam* team, const CDatum& datum, TrainingsT
         leitung.lager = m_pLager;
     }
     const SRahmen rahmen = GetRahmen(datum, typ, leitung);
-    const bool betreuen = letzte && BetreutEinzelne(*team);
-    for (std::size_t i = 0; i < kader.size(); ++i) {
-        CSpieler& spieler = *kader[i];
-        SetzeProzente(m_pCotrainer, spieler);
-        if (!machtMit(&spieler)) continue;
-        if (IstBereit(i)) TrainiereBereiten(*team, spieler, typ, leitung, rahmen, EiferVon(i));
-        if (betreuen) BetreueZumWochenende(datum, *team, spieler, leitung);
-    }
+    TrainiereKader(datum, *team, typ, leitung, rahmen, letzte && BetreutEinzelne(*team));
 }
 
 bool CTraining::BetreutEinzelne(const CTeam& team) const {
@@ -422,20 +388,6 @@ int CTraining::GetTorwarttrainerId(const CTeam* team) {
 void CTraining::Torwarttraining(CTeam* team, int trainerId, const CDatum& datum) {
     Vorbereiten(team);
     TrainiereTorhueter(*team, trainerId, datum);
-}
-
-void CTraining::TrainiereTorhueter(CTeam& team, int trainerId, const CDatum& datum) {
-    m_pLager = team.FindTrainingslager(datum);
-    const SLeitung leitung = GetLeitung(team, datum, trainerId);
-    const SRahmen rahmen = GetRahmen(datum, TrainingsTyp::Torwarttraining, leitung);
-    SammleKader(team);
-    const std::vector<CSpieler*>& kader = Kader();
-    for (std::size_t i = 0; i < kader.size(); ++i) {
-        CSpieler& spieler = *kader[i];
-        if (!spieler.IstTorwart()) continue;
-        SetzeProzente(m_pTorwarttrainer, spieler);
-        if (IstBereit(i)) TrainiereBereiten(team, spieler, TrainingsTyp::Torwarttraining, leitung, rahmen, EiferVon(i));
-    }
 }
 
 void CTraining::PlaneTorwarttraining(const CDatum& datum, int userId) {

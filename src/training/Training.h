@@ -162,9 +162,13 @@ private:
     /// The same for a player known to be available; `eifer`, when given, is his `GetTrainingseifer`.
     void TrainiereBereiten(const CDatum& datum, CTeam& team, CSpieler& spieler, TrainingsTyp typ,
                            const SLeitung& leitung, std::optional<std::uint8_t> eifer = std::nullopt);
-    /// The same in a session whose `GetRahmen` is at hand.
+    /// The same in a session whose `GetRahmen` is at hand. Taken in line by the sessions, which all lie beside it.
     void TrainiereBereiten(CTeam& team, CSpieler& spieler, TrainingsTyp typ, const SLeitung& leitung,
                            const SRahmen& rahmen, std::optional<std::uint8_t> eifer = std::nullopt);
+    /// A session's unit for each of the players SammleKader found who take part, and with `betreuen` the staff's
+    /// work with each of them after his unit.
+    void TrainiereKader(const CDatum& datum, CTeam& team, TrainingsTyp typ, const SLeitung& leitung,
+                        const SRahmen& rahmen, bool betreuen);
     /// Read from the plan, staff and grounds that Vorbereiten and the session found.
     SRahmen GetRahmen(const CDatum& datum, TrainingsTyp typ, const SLeitung& leitung) const;
     void Wettereffekt(CSpieler& spieler, WetterTyp wetter) const;
@@ -176,6 +180,7 @@ private:
     /// prevents it, which ends the rolls of the unit; `ursache` carries from the first try to the second.
     bool VerletzeImTraining(CTeam* team, CSpieler* spieler, const SVerletzungsrisiko& risiko, std::uint32_t versuch,
                             std::uint8_t& ursache) const;
+    static bool HatSonderschichtMit(const CTrainer* trainer, const CSpieler& spieler);
     void SetzeProzente(const CTrainer* sonderschichtTrainer, const CSpieler& spieler);
     /// What the camp m_pLager makes of the percentages.
     void SetzeLagerprozente();
@@ -192,7 +197,9 @@ private:
     const std::vector<CSpieler*>& Kader() const { return m_bWoche ? m_vecWochenkader : m_vecKader; }
     const std::vector<std::uint8_t>& Bereit() const { return m_bWoche ? m_vecWochenBereit : m_vecBereit; }
     /// His zeal from the week's list, else none.
-    std::optional<std::uint8_t> EiferVon(std::size_t index) const;
+    std::optional<std::uint8_t> EiferVon(std::size_t index) const {
+        return m_bWoche ? std::optional(m_vecWochenEifer[index]) : std::nullopt;
+    }
     /// Whether the session's player at `index` may train now. Only a player's own units can injure him, so he is as
     /// he was when the list was made unless he was injured since (and is listed twice).
     bool IstBereit(std::size_t index) const {
@@ -219,7 +226,6 @@ private:
     int m_iGewinnProzent = 0; ///< 0 leaves the rolls as they are.
     int m_iVerlustProzent = 0;
     std::uint8_t m_u8Teilnehmer = 0;
-    bool m_bDritteEinheit = false;
     bool m_bOhneFortschritt = false;
 
     /// While SimuliereWoche runs, the team's available players at the start of its week, their zeal and whether each

@@ -22,14 +22,16 @@ constexpr int kVorbeugung = 21;
 constexpr int kKonditionsaufbau = 22;
 
 /// Every full hundred is a point, the rest a chance of one more.
-int Punkte(int wert) {
+[[gnu::always_inline]] inline int Punkte(int wert) {
     const int sicher = wert > 100 ? (wert - 1) / 100 : 0;
     const int rest = wert - 100 * sicher;
     return sicher + (rest > 0 && ZufallProzent(rest));
 }
 
 /// That percentage of a roll's value; 0 leaves it as it is, and so does a hundred, which nearly every unit has.
-int Anteil(int wert, int prozent) { return prozent > 0 && prozent != 100 ? wert * prozent / 100 : wert; }
+[[gnu::always_inline]] inline int Anteil(int wert, int prozent) {
+    return prozent > 0 && prozent != 100 ? wert * prozent / 100 : wert;
+}
 
 /// The counter in which a manager's units of this kind are noted, 1 to 5; 0 for none.
 int ZaehlerVon(TrainingsTyp typ) {
@@ -57,7 +59,9 @@ public:
              SVerletzungsrisiko& risiko, std::optional<std::uint8_t> eifer)
         : m_Training(training), m_Team(team), m_Spieler(spieler), m_Leitung(leitung), m_Rahmen(rahmen),
           m_Risiko(risiko), m_bTorwart(spieler.IstTorwart()),
-          m_iEifer(Zuschlag(eifer ? *eifer : spieler.GetTrainingseifer())) {}
+          m_iEifer(Zuschlag(eifer ? *eifer : spieler.GetTrainingseifer())), m_iGewinnProzent(training.m_iGewinnProzent),
+          m_iVerlustProzent(training.m_iVerlustProzent), m_iTeilnehmer(training.m_u8Teilnehmer),
+          m_bDritteEinheit(rahmen.dritteEinheit), m_bOhneFortschritt(training.m_bOhneFortschritt) {}
 
     // Inlined into its one caller: it runs once for every unit of every player.
     [[gnu::always_inline]] void Absolviere(TrainingsTyp typ);
@@ -65,51 +69,52 @@ public:
 private:
     /// What his zeal adds to each gain.
     static int Zuschlag(std::size_t eifer) {
-        // Static: a local table is built anew on the stack at every call.
-        static constexpr std::array kZuschlag{-5, -2, 0, 2, 5};
-        return eifer < kZuschlag.size() ? kZuschlag[eifer] : 0;
+        // Static: a local table is built anew on the stack at every call. Every zeal from 5 on adds nothing, as the
+        // last entry does: read without a branch, which would follow each player's zeal in turn.
+        static constexpr std::array kZuschlag{-5, -2, 0, 2, 5, 0};
+        return kZuschlag[std::min(eifer, kZuschlag.size() - 1)];
     }
     int Eifer() const { return m_iEifer; }
 
-    int Gewinn(int wert, bool frische = false) {
-        wert = Anteil(wert, m_Training.m_iGewinnProzent);
+    [[gnu::always_inline]] int Gewinn(int wert, bool frische = false) {
+        wert = Anteil(wert, m_iGewinnProzent);
         wert += Eifer();
         if (frische) wert = wert * 3 / 2;
-        return Punkte(m_Training.m_bDritteEinheit ? wert / 2 : wert);
+        return Punkte(m_bDritteEinheit ? wert / 2 : wert);
     }
 
     /// A gain, and now and then a point more in the coach's speciality.
-    int BerechneTrainingspunkte(Trainingskategorie kategorie, int wert) {
+    [[gnu::always_inline]] int BerechneTrainingspunkte(Trainingskategorie kategorie, int wert) {
         const int punkte = Gewinn(wert, kategorie == kFrische);
         // The chance is drawn for every category, whether or not the coach has a speciality.
-        return punkte + (!m_Training.m_bDritteEinheit && ZufallProzent(10) &&
+        return punkte + (!m_bDritteEinheit && ZufallProzent(10) &&
                          FaehigkeitZuKategorie(m_Leitung.trainerFaehigkeit) == kategorie);
     }
 
     /// A crowded pitch wears the players out more.
-    int BerechneVerlustpunkte(int wert, int faktor) const {
-        wert = Anteil(wert, m_Training.m_iVerlustProzent);
-        if (const int zuViele = m_Training.m_u8Teilnehmer - 20; zuViele > 0)
+    [[gnu::always_inline]] int BerechneVerlustpunkte(int wert, int faktor) const {
+        wert = Anteil(wert, m_iVerlustProzent);
+        if (const int zuViele = m_iTeilnehmer - 20; zuViele > 0)
             wert = ((zuViele * zuViele / 3 + 100) * wert + 50) / 100;
         return Punkte(faktor * wert);
     }
 
-    void TrainiereFaehigkeit(int faehigkeit, int wert) {
-        if (m_Training.m_bOhneFortschritt) return;
+    [[gnu::always_inline]] void TrainiereFaehigkeit(int faehigkeit, int wert) {
+        if (m_bOhneFortschritt) return;
         const int punkte = BerechneTrainingspunkte(FaehigkeitZuKategorie(faehigkeit), wert);
         m_Spieler.SetFaehigkeitFortschritt(m_Spieler.GetFaehigkeitFortschritt(faehigkeit) + punkte, faehigkeit);
     }
 
-    void Feld(int faehigkeit, int wert) {
+    [[gnu::always_inline]] void Feld(int faehigkeit, int wert) {
         if (!m_bTorwart) TrainiereFaehigkeit(faehigkeit, wert);
     }
 
-    void Tor(int faehigkeit, int wert) {
+    [[gnu::always_inline]] void Tor(int faehigkeit, int wert) {
         if (m_bTorwart) TrainiereFaehigkeit(faehigkeit, wert);
     }
 
     /// The skills of defence, midfield and attack; the player's own gains more.
-    void Taktik(int wert, int zuschlag) {
+    [[gnu::always_inline]] void Taktik(int wert, int zuschlag) {
         const MannschaftsteilTyp teil = m_Spieler.GetMannschaftsteil();
         Feld(Faehigkeit::Stellungsspiel, wert + (teil == MannschaftsteilTyp::Abwehr ? zuschlag : 0));
         Feld(Faehigkeit::Spielintelligenz, wert + (teil == MannschaftsteilTyp::Mittelfeld ? zuschlag : 0));
@@ -123,7 +128,7 @@ private:
     };
 
     /// Only a gain can be helped, and only by a physiotherapist of the matching speciality or task.
-    int MitPhysio(int punkte, Physio art) const {
+    [[gnu::always_inline]] int MitPhysio(int punkte, Physio art) const {
         const int chance = art == Physio::Aufbau         ? m_Rahmen.physioAufbau
                            : art == Physio::Regeneration ? m_Rahmen.physioRegeneration
                                                          : -1;
@@ -134,14 +139,17 @@ private:
     void AendereKondition(int um) { m_Spieler.AendereKondition(um); }
     void AendereFrische(int um) { m_Spieler.AendereFrische(um); }
 
-    void Staerkt(int wert, Physio physio = Physio::Aufbau) { AendereKondition(MitPhysio(Gewinn(wert), physio)); }
-    void Erholt(int wert, Physio physio = Physio::Regeneration) {
+    // In line, with the physiotherapist's part known where each is asked: a unit is little more than these.
+    [[gnu::always_inline]] void Staerkt(int wert, Physio physio = Physio::Aufbau) {
+        AendereKondition(MitPhysio(Gewinn(wert), physio));
+    }
+    [[gnu::always_inline]] void Erholt(int wert, Physio physio = Physio::Regeneration) {
         AendereFrische(MitPhysio(BerechneTrainingspunkte(kFrische, wert), physio));
     }
-    void Erschlafft(int wert) { AendereKondition(-BerechneVerlustpunkte(wert, 1)); }
-    void Ermuedet(int wert) { AendereFrische(-BerechneVerlustpunkte(wert, 2)); }
+    [[gnu::always_inline]] void Erschlafft(int wert) { AendereKondition(-BerechneVerlustpunkte(wert, 1)); }
+    [[gnu::always_inline]] void Ermuedet(int wert) { AendereFrische(-BerechneVerlustpunkte(wert, 2)); }
 
-    void Taktikbesprechung() {
+    [[gnu::always_inline]] void Taktikbesprechung() {
         constexpr int kBesprechung = 3;
         Taktik(15, 5);
         for (int faehigkeit = Faehigkeit::kErsteTorwart; faehigkeit <= Faehigkeit::kLetzteTorwart; ++faehigkeit)
@@ -151,7 +159,7 @@ private:
     }
 
     /// Works on whichever of condition and freshness is lower.
-    void Aufbautraining() {
+    [[gnu::always_inline]] void Aufbautraining() {
         const int zugabe = (m_Leitung.kompetenz.fitness / 2 + 25) / 4;
         if (m_Spieler.GetKondition() > m_Spieler.GetFrische()) {
             Erholt(25);
@@ -163,7 +171,7 @@ private:
         if (m_Spieler.GetForm() < 90) m_Spieler.SetForm(m_Spieler.GetForm() + Gewinn(15));
     }
 
-    void Torwarttraining() {
+    [[gnu::always_inline]] void Torwarttraining() {
         m_Training.m_u8Teilnehmer = 0;
         const int schwerpunkt = m_Team.GetWert87();
         const int uebrige = schwerpunkt == 0 ? m_Leitung.kompetenz.torwart + 15 : 5;
@@ -171,7 +179,7 @@ private:
             Tor(Faehigkeit::kLetzteFeld + nummer, nummer == schwerpunkt ? 55 : uebrige);
     }
 
-    void Gefahr(SVerletzungsrisiko::Modus modus, float faktor) {
+    [[gnu::always_inline]] void Gefahr(SVerletzungsrisiko::Modus modus, float faktor) {
         m_Risiko.m_eModus = modus;
         m_Risiko.m_fFaktor *= faktor;
     }
@@ -187,6 +195,14 @@ private:
     const bool m_bTorwart;
     /// Worked out with the unit: the zeal neither reads nor changes anything the unit changes.
     const int m_iEifer;
+    /// The session's settings for his unit, as SetzeProzente and the session left them: a unit changes none of them
+    /// that it reads (the goalkeepers' unit clears the count of participants, which it does not read). Held here, they
+    /// stay in registers instead of being read again after each change to the player.
+    const int m_iGewinnProzent;
+    const int m_iVerlustProzent;
+    const int m_iTeilnehmer;
+    const bool m_bDritteEinheit;
+    const bool m_bOhneFortschritt;
 };
 
 inline void CTraining::CEinheit::Absolviere(TrainingsTyp typ) {
@@ -336,19 +352,35 @@ void CTraining::TrainiereSpieler(const CDatum& datum, CTeam& team, CSpieler& spi
     if (spieler.PruefeAnwesenheit(Anwesenheit::Verfuegbar)) TrainiereBereiten(datum, team, spieler, typ, leitung);
 }
 
-void CTraining::TrainiereBereiten(const CDatum& datum, CTeam& team, CSpieler& spieler, TrainingsTyp typ,
-                                  const SLeitung& leitung, std::optional<std::uint8_t> eifer) {
-    TrainiereBereiten(team, spieler, typ, leitung, GetRahmen(datum, typ, leitung), eifer);
+bool CTraining::HatSonderschichtMit(const CTrainer* trainer, const CSpieler& spieler) {
+    return trainer && trainer->HatSonderschicht() && trainer->GetSonderschichtSpielerId() == spieler.GetId();
 }
 
-void CTraining::TrainiereBereiten(CTeam& team, CSpieler& spieler, TrainingsTyp typ, const SLeitung& leitung,
-                                  const SRahmen& rahmen, std::optional<std::uint8_t> eifer) {
+void CTraining::SetzeProzente(const CTrainer* sonderschichtTrainer, const CSpieler& spieler) {
+    m_iGewinnProzent = 100;
+    m_iVerlustProzent = 100;
+    if (HatSonderschichtMit(sonderschichtTrainer, spieler)) {
+        m_iGewinnProzent += 2 * sonderschichtTrainer->GetKompetenz() + 70;
+        m_iVerlustProzent -= 40;
+    }
+    if (m_pLager) SetzeLagerprozente();
+}
+
+void CTraining::SetzeLagerprozente() {
+    constexpr std::array kNachAusstattung{0.8f, 1.0f, 1.1f, 1.2f};
+    const auto klasse = static_cast<std::size_t>(m_pLager->GetAusstattung());
+    if (m_pLager->GetProgramm() == LagerProgramm::Erholung) m_iVerlustProzent /= 2;
+    if (klasse < kNachAusstattung.size()) m_iGewinnProzent = Mal(m_iGewinnProzent, kNachAusstattung[klasse]);
+}
+
+[[gnu::always_inline]] inline void CTraining::TrainiereBereiten(CTeam& team, CSpieler& spieler, TrainingsTyp typ,
+                                                                const SLeitung& leitung, const SRahmen& rahmen,
+                                                                std::optional<std::uint8_t> eifer) {
     if (m_pLager && rahmen.abends) {
         spieler.SetKondition(spieler.GetKondition() + (m_pLager->GetSonderausstattung() == 1) +
                              (m_pLager->GetProgramm() == LagerProgramm::Kondition));
         spieler.SetFrische(spieler.GetFrische() + (m_pLager->GetProgramm() == LagerProgramm::Erholung));
     }
-    m_bDritteEinheit = rahmen.dritteEinheit;
     SVerletzungsrisiko risiko = rahmen.risiko;
     Wettereffekt(spieler, rahmen.wetter);
 
@@ -359,8 +391,39 @@ void CTraining::TrainiereBereiten(CTeam& team, CSpieler& spieler, TrainingsTyp t
     CEinheit(*this, team, spieler, leitung, rahmen, risiko, eifer).Absolviere(typ);
 
     if (team.HatVerletzungsschutz()) risiko.m_fFaktor *= 1.2f;
-    if (m_bDritteEinheit) risiko.m_fFaktor *= 0.75f;
+    if (rahmen.dritteEinheit) risiko.m_fFaktor *= 0.75f;
     Trainingsverletzung(&team, &spieler, risiko);
+}
+
+void CTraining::TrainiereBereiten(const CDatum& datum, CTeam& team, CSpieler& spieler, TrainingsTyp typ,
+                                  const SLeitung& leitung, std::optional<std::uint8_t> eifer) {
+    TrainiereBereiten(team, spieler, typ, leitung, GetRahmen(datum, typ, leitung), eifer);
+}
+
+void CTraining::TrainiereKader(const CDatum& datum, CTeam& team, TrainingsTyp typ, const SLeitung& leitung,
+                               const SRahmen& rahmen, bool betreuen) {
+    const std::vector<CSpieler*>& kader = Kader();
+    for (std::size_t i = 0; i < kader.size(); ++i) {
+        CSpieler& spieler = *kader[i];
+        SetzeProzente(m_pCotrainer, spieler);
+        if (typ == TrainingsTyp::Torwarttraining && !spieler.IstTorwart()) continue;
+        if (IstBereit(i)) TrainiereBereiten(team, spieler, typ, leitung, rahmen, EiferVon(i));
+        if (betreuen) BetreueZumWochenende(datum, team, spieler, leitung);
+    }
+}
+
+void CTraining::TrainiereTorhueter(CTeam& team, int trainerId, const CDatum& datum) {
+    m_pLager = team.FindTrainingslager(datum);
+    const SLeitung leitung = GetLeitung(team, datum, trainerId);
+    const SRahmen rahmen = GetRahmen(datum, TrainingsTyp::Torwarttraining, leitung);
+    SammleKader(team);
+    const std::vector<CSpieler*>& kader = Kader();
+    for (std::size_t i = 0; i < kader.size(); ++i) {
+        CSpieler& spieler = *kader[i];
+        if (!spieler.IstTorwart()) continue;
+        SetzeProzente(m_pTorwarttrainer, spieler);
+        if (IstBereit(i)) TrainiereBereiten(team, spieler, TrainingsTyp::Torwarttraining, leitung, rahmen, EiferVon(i));
+    }
 }
 
 void CTraining::WeitereVersuche(CTeam* team, CSpieler* spieler, const SVerletzungsrisiko& risiko,
