@@ -256,8 +256,9 @@ public:
         m_mapFaehigkeiten.HoleVor();
         m_mapFaehigkeitFortschritt.HoleVor();
     }
-    /// Asks the memory ahead for his progress in each skill, which the choice of a squad's training week sums.
-    void HoleFortschrittVor() const { __builtin_prefetch(&m_mapFaehigkeitFortschritt); }
+    /// Asks the memory ahead for his progress in each skill, which the choice of a squad's training week sums: the
+    /// values and the mask of those set, which may lie on two lines.
+    void HoleFortschrittVor() const { m_mapFaehigkeitFortschritt.HoleVor(); }
     /// Asks the memory ahead for what his strength reads: a walk over a squad's strengths then overlaps its reads.
     void HoleStaerkeVor() const {
         __builtin_prefetch(&m_fGrundStaerke);
