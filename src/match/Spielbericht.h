@@ -192,7 +192,8 @@ public:
     }
     std::uint8_t GetGruppe() const override { return m_u8Gruppe; }
     int GetEinsatzminuten(int spielerId, int minute = -1) const override;
-    /// `GetEinsatzminuten` up to the current minute of everyone who played, by player ID, from one walk of the events.
+    /// `GetEinsatzminuten` up to the current minute of everyone who played, by player ID, from one walk of the events;
+    /// the ID of nobody (-1) among them where a line-up or a change that brings on nobody names it.
     std::vector<std::pair<int, int>> GetEinsatzminutenAller() const;
     /// Asks the memory ahead for the record's own fields that a walk of a team's records reads: the teams and the day,
     /// the elevens, the minute, and where the events and their heads lie.

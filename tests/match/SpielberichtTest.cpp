@@ -1,5 +1,6 @@
 #include "match/Spielbericht.h"
 #include "foundation/Archiv.h"
+#include "match/aftermatch/Nachbereitung.h"
 #include "spielkern/SpielEreignisse.h"
 #include "support/Strom.h"
 
@@ -434,4 +435,45 @@ TEST(Spielbericht, AChangeCompletedInASecondStepNoLongerNamesNobody) {
     CSpielbericht gelesen;
     gelesen.Load(&strom);
     for (const int id : {-1, 1, 2, 3, 6}) EXPECT_EQ(gelesen.GetEinsatzminuten(id), b.GetEinsatzminuten(id)) << id;
+}
+
+// The aftermath reads every player's minutes from one walk of the match: each must be what the report answers for him
+// alone, also for the ID of nobody (-1), which a change names when nobody comes on or nobody goes off, and which a
+// damaged savegame may hold in a line-up or as a player's own ID. The minutes are worked out by the rule: from the
+// kick-off for a starter, from the last change that brought him on, to the last change that took him off or the
+// whistle at 90; -1 where nothing brought him on.
+TEST(Spielbericht, TheMinutesOfEveryoneReadAtOnceAreThoseAskedOneByOne) {
+    struct SFall {
+        const char* name;
+        std::vector<int> heim, gast;
+        std::vector<std::tuple<int, int, int, int>> wechsel; // minute, team, off, on
+        std::vector<std::pair<int, int>> minuten;            // player, minutes
+    };
+    const std::vector<SFall> faelle{
+        {"a player sent off whom nobody replaces",
+         {1, 3, 4},
+         {6, 8},
+         {{30, kHeim, 1, 2}, {75, kGast, 8, -1}},
+         {{1, 30}, {2, 60}, {3, 90}, {4, 90}, {6, 90}, {8, 75}, {-1, 15}, {99, -1}}},
+        {"nobody in the line-up, taken off and named on in two minutes",
+         {1, -1},
+         {6},
+         {{30, kHeim, 1, -1}, {31, kHeim, -1, 2}},
+         {{1, 30}, {2, 59}, {6, 90}, {-1, 1}}},
+        {"nobody in the line-up whom no change names", {1, -1}, {6}, {{40, kGast, 6, 7}}, {{-1, 90}, {6, 40}, {7, 50}}},
+    };
+    for (const SFall& fall : faelle) {
+        CSpielbericht b;
+        b.SetTeam1Id(kHeim);
+        b.SetTeam2Id(kGast);
+        for (const int id : fall.heim) b.AddAufstellungseintrag(0, id, MannschaftsteilTyp::Mittelfeld);
+        for (const int id : fall.gast) b.AddAufstellungseintrag(1, id, MannschaftsteilTyp::Sturm);
+        for (const auto& [minute, team, raus, rein] : fall.wechsel) Wechsel(b, minute, team, raus, rein);
+        b.SetMinute(90);
+        const SEinsaetze einsaetze(b);
+        for (const auto& [id, minuten] : fall.minuten) {
+            EXPECT_EQ(b.GetEinsatzminuten(id), minuten) << fall.name << ", player " << id;
+            EXPECT_EQ(einsaetze.Minuten(id), minuten) << fall.name << ", player " << id;
+        }
+    }
 }

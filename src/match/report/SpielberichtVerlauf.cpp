@@ -510,10 +510,11 @@ std::vector<std::pair<int, int>> CSpielbericht::GetEinsatzminutenAller() const {
     };
     for (const auto& aufstellung : m_avAufstellung)
         for (const SAufstellungseintrag& eintrag : aufstellung) einsatz(eintrag.m_iSpielerId).beginn = 0;
+    // The ID of nobody (-1) as well: `GetEinsatzminuten` answers for it as for any other.
     FuerJedes<CSpielerAuswechslung>(
         [&](const auto& wechsel) {
-            if (wechsel.m_iSpielerRausId != -1) einsatz(wechsel.m_iSpielerRausId).ende = wechsel.m_u8Minute;
-            if (wechsel.m_iSpielerReinId != -1) einsatz(wechsel.m_iSpielerReinId).beginn = wechsel.m_u8Minute;
+            einsatz(wechsel.m_iSpielerRausId).ende = wechsel.m_u8Minute;
+            einsatz(wechsel.m_iSpielerReinId).beginn = wechsel.m_u8Minute;
         },
         -1, grenze);
     std::vector<std::pair<int, int>> minuten;
