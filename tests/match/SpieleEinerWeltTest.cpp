@@ -770,3 +770,225 @@ TEST(SpieleEinerWelt, ACrowdWhoseMoodWorksOutBelowNothingIsAtItsQuietestAndOneAb
     EXPECT_GE(stilleMinuten, 20);
     EXPECT_GE(lauteMinuten, 20);
 }
+
+namespace {
+
+/// What a case of the table below does to one side of a match between two steps of the engine.
+enum class Zug {
+    Wechsel,      ///< An outfield player off, the first of the bench on (the one marked before, if any).
+    WiederRaus,   ///< The last one that the case brought on off again, the first of the bench on.
+    Zurueck,      ///< The first one that the case took off back on, for an outfield player.
+    Leer,         ///< An outfield player off, nobody on.
+    Ergaenze,     ///< The first of the bench on into the place last left empty.
+    Platzverweis, ///< An outfield player sent off: his red card, and off without a replacement.
+    BankKarte,    ///< The first of the bench booked before he comes on; he is marked to come on next.
+    BankChance,   ///< A chance that the first of the bench misses before he comes on; he is marked to come on next.
+    NeuerSpieler, ///< A player joins the world.
+};
+
+struct SZug {
+    int minute;
+    Zug zug;
+    int seite;
+};
+
+struct SWechselfall {
+    const char* name;
+    std::vector<SZug> zuege;
+    Entscheidungsmodus modus = Entscheidungsmodus::Keiner;
+    /// How the match has to end for the case: at the whistle, after penalties, or abandoned.
+    enum class Ende {
+        Abpfiff,
+        Elfmeterschiessen,
+        Abbruch
+    } ende = Ende::Abpfiff;
+};
+
+/// The rating of a match that goes on from its earlier runs against one that counts the match from its first event:
+/// after every step of the engine and every move of the case, both rate from the same start and must give the same
+/// grades and tendencies and draw the same numbers. False where a move could not be made, or the match did not end
+/// as the case asks.
+bool SpieleWechselfall(const SWechselfall& fall, const CSpielbericht& vorbild, int& verglichen, int& ergaenzt,
+                       std::vector<int>& neueSpieler) {
+    std::vector<CSpieler*> spieler;
+    CSpielbericht* bericht = FreundschaftsspielWie(vorbild, &spieler);
+    bericht->SetEntscheidungsmodus(fall.modus);
+    // The changes below are undone in the line-ups once the match is over.
+    struct SAufgestellt {
+        std::array<CAufstellung*, 2> aufstellung;
+        std::array<CAufstellung, 2> vorher{*aufstellung[0], *aufstellung[1]};
+        ~SAufgestellt() {
+            for (int seite : {0, 1}) *aufstellung[seite] = vorher[seite];
+        }
+    } aufgestellt{{bericht->GetTeam(0)->GetAufstellungObjekt(), bericht->GetTeam(1)->GetAufstellungObjekt()}};
+    CSpielberechnungLogik engine;
+    engine.Init(bericht, false);
+    if (engine.IstBeendet()) return false;
+    SCOPED_TRACE(bericht->GetId());
+    CSpielberechnungNoten fortlaufend;
+    const auto vergleiche = [&](const char* wann) {
+        const CNotenstand stand(spieler);
+        CSpielberechnungNoten frisch;
+        const auto neu = stand.Bewerte(frisch, *bericht, engine);
+        EXPECT_EQ(stand.Bewerte(fortlaufend, *bericht, engine), neu) << wann << ", minute " << engine.GetMinute();
+        ++verglichen;
+    };
+
+    std::array<std::vector<int>, 2> reingebracht, rausgenommen;
+    std::array<int, 2> vorgemerkt{-1, -1}, leererPlatz{-1, -1};
+    const auto spielt = [&](int seite, int id) {
+        const auto& elf = engine.GetDaten().m_setSpieler[seite];
+        return std::any_of(elf.begin(), elf.end(), [id](const SSpielerSpieldaten& s) { return s.m_iSpielerId == id; });
+    };
+    // The last outfield player on the pitch whom the case has not brought on.
+    const auto feldspieler = [&](int seite) {
+        const auto& elf = engine.GetDaten().m_setSpieler[seite];
+        for (auto s = elf.rbegin(); s != elf.rend(); ++s)
+            if (s->m_iRolle != MannschaftsteilTyp::Torwart && !Enthaelt(reingebracht[seite], s->m_iSpielerId))
+                return s->m_iSpielerId;
+        return -1;
+    };
+    const auto ersterDerBank = [&](int seite) {
+        const auto bank = bericht->GetTeam(seite)->GetAufstellungObjekt()->BankSpieler();
+        const bool gemerkt =
+            std::any_of(bank.begin(), bank.end(), [&](const CSpieler* s) { return s->GetId() == vorgemerkt[seite]; });
+        return gemerkt ? vorgemerkt[seite] : bank.empty() ? -1 : bank.front()->GetId();
+    };
+    const auto wechsle = [&](int seite, WechselGrund_e grund, int raus, int rein, int platz = -1) {
+        if ((raus == -1 && rein == -1) || engine.FuehreWechselAus(grund, raus, rein, platz) != seite) return false;
+        if (raus != -1) rausgenommen[seite].push_back(raus);
+        if (rein != -1) reingebracht[seite].push_back(rein);
+        vorgemerkt[seite] = -1;
+        return true;
+    };
+    const auto ziehe = [&](const SZug& zug) {
+        const int seite = zug.seite, teamId = bericht->GetTeamId(seite);
+        switch (zug.zug) {
+        case Zug::Wechsel:
+            return feldspieler(seite) != -1 && ersterDerBank(seite) != -1 &&
+                   wechsle(seite, WechselGrund_e::Taktisch, feldspieler(seite), ersterDerBank(seite));
+        case Zug::WiederRaus:
+            return !reingebracht[seite].empty() && spielt(seite, reingebracht[seite].back()) &&
+                   ersterDerBank(seite) != -1 &&
+                   wechsle(seite, WechselGrund_e::Taktisch, reingebracht[seite].back(), ersterDerBank(seite));
+        case Zug::Zurueck:
+            return !rausgenommen[seite].empty() && feldspieler(seite) != -1 &&
+                   wechsle(seite, WechselGrund_e::Taktisch, feldspieler(seite), rausgenommen[seite].front());
+        case Zug::Leer: {
+            const int raus = feldspieler(seite);
+            leererPlatz[seite] = bericht->GetTeam(seite)->GetAufstellungObjekt()->GetIndex(raus);
+            return raus != -1 && wechsle(seite, WechselGrund_e::Taktisch, raus, -1);
+        }
+        case Zug::Ergaenze: {
+            const CSpielEreignis* letztes = bericht->GetLetztesEreignis();
+            const int rein = ersterDerBank(seite);
+            if (rein == -1 || leererPlatz[seite] == -1 ||
+                !wechsle(seite, WechselGrund_e::Taktisch, -1, rein, leererPlatz[seite]))
+                return false;
+            // Taken in the same minute as the change that left the place empty, the report completes that change.
+            ergaenzt += bericht->GetLetztesEreignis() == letztes;
+            return true;
+        }
+        case Zug::Platzverweis: {
+            const int raus = feldspieler(seite);
+            if (raus == -1) return false;
+            CSpielerKarte karte;
+            karte.m_iTeamId = teamId;
+            karte.m_iSpielerId = raus;
+            karte.m_eKarteTyp = KartenTyp::Rot;
+            bericht->AddEreignis(&karte);
+            return wechsle(seite, WechselGrund_e::Rot, raus, -1);
+        }
+        case Zug::BankKarte: {
+            vorgemerkt[seite] = ersterDerBank(seite);
+            CSpielerKarte karte;
+            karte.m_iTeamId = teamId;
+            karte.m_iSpielerId = vorgemerkt[seite];
+            karte.m_eKarteTyp = KartenTyp::Gelb;
+            bericht->AddEreignis(&karte);
+            return vorgemerkt[seite] != -1;
+        }
+        case Zug::BankChance: {
+            vorgemerkt[seite] = ersterDerBank(seite);
+            CSpielTorchance chance;
+            chance.m_iTeamId = teamId;
+            chance.m_iSchuetzeId = vorgemerkt[seite];
+            bericht->AddEreignis(&chance);
+            return vorgemerkt[seite] != -1;
+        }
+        case Zug::NeuerSpieler:
+            neueSpieler.push_back(Verwaltung<CSpieler>().AddNew(std::make_unique<CSpieler>())->GetId());
+            return true;
+        }
+        return false;
+    };
+
+    std::size_t naechster = 0;
+    for (bool ende = false; !ende;) {
+        for (; naechster < fall.zuege.size() && fall.zuege[naechster].minute <= engine.GetMinute(); ++naechster) {
+            if (!ziehe(fall.zuege[naechster])) return false;
+            vergleiche("after a move");
+        }
+        ende = engine.Schritt();
+        engine.SetPause(false);
+        vergleiche("after a step");
+    }
+    using enum SWechselfall::Ende;
+    return naechster == fall.zuege.size() && bericht->IsGewertet() == (fall.ende == Abbruch) &&
+           (fall.ende != Elfmeterschiessen || bericht->IsElfmeterschiessen());
+}
+
+} // namespace
+
+// Whoever comes on joins the counts of a rating that goes on from its earlier runs: in every one of these matches it
+// must rate as a count of the whole match from its first event does, after every step and every change, through to
+// the final whistle.
+TEST(SpieleEinerWelt, ARatingThatGoesOnThroughTheChangesOfAMatchGivesTheGradesOfOneThatCountsTheWholeMatch) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    // The matches below draw for the tests after this one as if they had not been played.
+    const CRandom davor = *GetRandom();
+    using enum Zug;
+    const std::vector<SWechselfall> faelle = {
+        {"three changes of one side", {{30, Wechsel, 0}, {55, Wechsel, 0}, {70, Wechsel, 0}}},
+        {"both sides change in the same minute", {{40, Wechsel, 0}, {40, Wechsel, 1}, {40, Wechsel, 1}}},
+        {"a substitute taken off again", {{25, Wechsel, 1}, {60, WiederRaus, 1}, {80, WiederRaus, 1}}},
+        {"a change completed in a second step, in its minute and later",
+         {{35, Leer, 0}, {35, Ergaenze, 0}, {50, Leer, 1}, {60, Ergaenze, 1}, {65, Wechsel, 1}}},
+        {"players sent off", {{30, Platzverweis, 0}, {50, Wechsel, 0}, {70, Platzverweis, 1}, {75, Wechsel, 1}}},
+        {"substitutes named by events before they came on",
+         {{20, BankKarte, 0}, {30, BankChance, 1}, {40, Wechsel, 0}, {60, Wechsel, 1}, {65, Wechsel, 0}}},
+        {"a player brought back on, and a player who joins the world after the next change",
+         {{20, Wechsel, 1}, {30, Zurueck, 1}, {40, Wechsel, 0}, {45, NeuerSpieler, 0}, {55, Wechsel, 0}}},
+        {"changes in extra time before penalties",
+         {{60, Wechsel, 0}, {100, Wechsel, 0}, {100, Wechsel, 1}, {110, Wechsel, 1}},
+         Entscheidungsmodus::Verlaengerung,
+         SWechselfall::Ende::Elfmeterschiessen},
+        {"a match abandoned with six players left",
+         {{10, Wechsel, 0},
+          {12, Platzverweis, 0},
+          {13, Platzverweis, 0},
+          {14, Platzverweis, 0},
+          {15, Wechsel, 1},
+          {16, Platzverweis, 0},
+          {17, Platzverweis, 0}},
+         Entscheidungsmodus::Keiner,
+         SWechselfall::Ende::Abbruch},
+    };
+    const std::vector<const CSpielbericht*> vorbilder = GespielteSpiele(SpielTyp::Liga);
+    std::vector<int> neueSpieler;
+    int vergleiche = 0, ergaenzt = 0;
+    for (const SWechselfall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        // A case may need a draw, or a bench that the engine's own changes have not emptied: played in the matches of
+        // one pairing after another until one takes it through.
+        bool durch = false;
+        for (std::size_t i = 0; i < vorbilder.size() && i < 100 && !durch; ++i)
+            durch = SpieleWechselfall(fall, *vorbilder[i], vergleiche, ergaenzt, neueSpieler);
+        EXPECT_TRUE(durch);
+    }
+    for (int id : neueSpieler) Verwaltung<CSpieler>().Remove(id);
+    *GetRandom() = davor;
+    std::printf("%d ratings compared in %zu cases, %d changes completed in their minute\n", vergleiche, faelle.size(),
+                ergaenzt);
+    EXPECT_GT(ergaenzt, 0);
+}

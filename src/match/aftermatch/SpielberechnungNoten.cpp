@@ -404,9 +404,15 @@ bool CSpielberechnungNoten::LiesEinwechslungen() {
 }
 
 bool CSpielberechnungNoten::GemeldeteGelten() const {
-    if (!m_bGemeldetGemacht || Verwaltung<CSpieler>().GetStand() != m_u64SpielerStand ||
-        m_vEinwechslungen.size() != m_uEinwechslungenGemeldet)
-        return false;
+    return m_vEinwechslungen.size() == m_uEinwechslungenGemeldet && AufstellungenGelten();
+}
+
+bool CSpielberechnungNoten::NurEingewechselteNeu() const {
+    return m_vEinwechslungen.size() > m_uEinwechslungenGemeldet && AufstellungenGelten();
+}
+
+bool CSpielberechnungNoten::AufstellungenGelten() const {
+    if (!m_bGemeldetGemacht || Verwaltung<CSpieler>().GetStand() != m_u64SpielerStand) return false;
     const std::vector<SGemeldet>& gemeldet = m_vGemeldet[!m_bGemeldetNeu];
     for (int seite : {0, 1}) {
         const auto aufstellung = m_pBericht->GetAufstellung(seite);
@@ -418,14 +424,43 @@ bool CSpielberechnungNoten::GemeldeteGelten() const {
     return true;
 }
 
+namespace {
+
+/// Whether the event credits anything to the player: whether the counting of it asks for his ID.
+bool NenntSpieler(const CSpielEreignis& ereignis, int spielerId) {
+    switch (ereignis.m_eTyp) {
+    case SpielEreignisse_e::Torchance: {
+        const auto& chance = static_cast<const CSpielTorchance&>(ereignis);
+        return IstEinsVon(spielerId, chance.m_iSchuetzeId, chance.m_iTorwartId, chance.m_iVorbereiterId);
+    }
+    case SpielEreignisse_e::KleineTorchance: {
+        const auto& chance = static_cast<const CSpielKleineTorChance&>(ereignis);
+        return IstEinsVon(spielerId, chance.m_iSchuetzeId, chance.m_iVorbereiterId);
+    }
+    case SpielEreignisse_e::Strafstoss: {
+        const auto& elfmeter = static_cast<const CSpielerElfmeter&>(ereignis);
+        return IstEinsVon(spielerId, elfmeter.m_iTorwartId, elfmeter.m_aiSchiessen[CSpielerElfmeter::Verursacher],
+                          elfmeter.m_iSchuetzeId);
+    }
+    case SpielEreignisse_e::Karte: return static_cast<const CSpielerKarte&>(ereignis).m_iSpielerId == spielerId;
+    case SpielEreignisse_e::Auswechslung:
+        return static_cast<const CSpielerAuswechslung&>(ereignis).m_iSpielerRausId == spielerId;
+    default: return false;
+    }
+}
+
+} // namespace
+
 bool CSpielberechnungNoten::SammleSpieler() {
     // Who is to be rated, in the order of the line-ups and the substitutions, and whether he can be found.
-    if (LiesEinwechslungen() && GemeldeteGelten()) {
+    const bool fortgesetzt = LiesEinwechslungen();
+    if (fortgesetzt && GemeldeteGelten()) {
         // Every run walks on from the tendency that the last one left him.
         for (SNotenDaten& daten : std::span(m_aSpieler).first(m_iAnzahl))
             daten.m_fTendenz = daten.m_pSpieler->GetNotenTendenz();
         return true;
     }
+    const bool nurNeue = fortgesetzt && NurEingewechselteNeu();
     std::vector<SGemeldet>& gemeldet = m_vGemeldet[m_bGemeldetNeu];
     gemeldet.clear();
     gemeldet.reserve(m_aSpieler.size());
@@ -443,6 +478,13 @@ bool CSpielberechnungNoten::SammleSpieler() {
     }
     const bool dieselben = gemeldet == m_vGemeldet[!m_bGemeldetNeu];
     m_bGemeldetNeu = !m_bGemeldetNeu;
+    // Where the list only grows by those who came on since, the others' counts hold: what the events credit to a
+    // player does not depend on who else is rated.
+    if (!dieselben && nurNeue && FuegeEingewechselteHinzu(gemeldet)) {
+        for (SNotenDaten& daten : std::span(m_aSpieler).first(m_iAnzahl))
+            daten.m_fTendenz = daten.m_pSpieler->GetNotenTendenz();
+        return true;
+    }
     if (!dieselben) {
         // Those found, in ID order; the one named first goes first among equals. Each is sorted by one key, his ID
         // above his place in the list: no two keys are equal, so any sort gives that order.
@@ -480,6 +522,56 @@ bool CSpielberechnungNoten::SammleSpieler() {
         daten.m_fTendenz = daten.m_pSpieler->GetNotenTendenz();
     }
     return dieselben;
+}
+
+bool CSpielberechnungNoten::FuegeEingewechselteHinzu(const std::vector<SGemeldet>& gemeldet) {
+    const auto anzahl = static_cast<std::size_t>(m_iAnzahl);
+    const auto& ereignisse = m_pBericht->AlleEreignisse();
+    if (m_uGezaehlt > ereignisse.size()) return false;
+    // A player rated at two places, one brought back on after he was taken off, leaves the list to be made anew: it
+    // alone keeps which of his entries each place stands for.
+    for (std::size_t platz = 1; platz < anzahl; ++platz)
+        if (m_aiIds[platz - 1] == m_aiIds[platz]) return false;
+    // The newcomers: everyone named who is not rated yet. Each must be found, named once, and not named by an event
+    // counted while he was not rated, which a count from the first event would credit to him; everyone else named
+    // must be rated already, once.
+    std::array<const SGemeldet*, std::tuple_size_v<decltype(m_aSpieler)>> neue;
+    std::size_t dazu = 0;
+    for (const SGemeldet& g : gemeldet) {
+        if (Platz(g.id) != anzahl) continue;
+        if (!g.spieler || anzahl + dazu == m_aSpieler.size()) return false;
+        for (std::size_t k = 0; k < dazu; ++k)
+            if (neue[k]->id == g.id) return false;
+        for (std::size_t i = 0; i < m_uGezaehlt; ++i)
+            if (NenntSpieler(*ereignisse[i], g.id)) return false;
+        neue[dazu++] = &g;
+    }
+    if (gemeldet.size() != anzahl + dazu) return false;
+    // Each goes to his place in ID order, the later ones a place on.
+    for (const SGemeldet* g : std::span(neue).first(dazu)) {
+        auto platz = static_cast<std::size_t>(m_iAnzahl);
+        while (platz > 0 && m_aiIds[platz - 1] > g->id) {
+            m_aSpieler[platz] = m_aSpieler[platz - 1];
+            m_aiIds[platz] = m_aiIds[platz - 1];
+            --platz;
+        }
+        ::new (static_cast<void*>(&m_aSpieler[platz])) SNotenDaten{.m_iSpielerId = g->id,
+                                                                   .m_pSpieler = g->spieler,
+                                                                   .m_iSeite = g->seite,
+                                                                   .m_iEingewechselt = g->minute,
+                                                                   .m_i8IdRest = static_cast<std::int8_t>(g->id % 20)};
+        m_aiIds[platz] = g->id;
+        ++m_iAnzahl;
+    }
+    m_au8PlatzNachId.fill(kNiemandsPlatz);
+    for (std::size_t platz = 0; platz < static_cast<std::size_t>(m_iAnzahl); ++platz)
+        if (std::uint8_t& ort = m_au8PlatzNachId[static_cast<std::uint32_t>(m_aiIds[platz]) % m_au8PlatzNachId.size()];
+            ort == kNiemandsPlatz)
+            ort = static_cast<std::uint8_t>(platz);
+    // Where each now stands in the list, as a list made anew keeps it.
+    for (std::size_t i = 0; i < gemeldet.size(); ++i)
+        m_au16Gemeldet[Platz(gemeldet[i].id)] = static_cast<std::uint16_t>(i);
+    return true;
 }
 
 // Asked for every player of every event and for everyone on the pitch each run: worked into its callers.

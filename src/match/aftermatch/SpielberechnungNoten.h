@@ -55,8 +55,8 @@ struct SNotenDaten {
 
 /// The ratings of one match. A point is worth a hundredth of a grade. Each run rates all events so far: what the
 /// events count is kept from one run to the next and only the new ones are counted, while the tendencies walk anew
-/// from the first stretch every time. The counts start again from the first event whenever the players to be rated
-/// change, and with `Vergiss`.
+/// from the first stretch every time. Those who come on join the counts as they stand; the counts start again from
+/// the first event whenever the players to be rated change otherwise, and with `Vergiss`.
 class CSpielberechnungNoten final {
 public:
     CSpielberechnungNoten();
@@ -114,6 +114,13 @@ private:
     /// Whether the last run's list still names this run's players: no player came or went from the registry, no
     /// substitution was added and the line-ups are those the list was made from.
     bool GemeldeteGelten() const;
+    /// Whether the list is the last run's but for those who came on since.
+    bool NurEingewechselteNeu() const;
+    /// Whether the player registry and both line-ups are those that the last list was made from.
+    bool AufstellungenGelten() const;
+    /// Adds to the rated those of the list who came on since the last run, with nothing counted yet; false, with
+    /// nothing changed, where the others' counts would not be those of a count from the first event.
+    bool FuegeEingewechselteHinzu(const std::vector<SGemeldet>& gemeldet);
 
     const CSpielbericht* m_pBericht = nullptr;
     /// This run's and the last run's.
