@@ -151,7 +151,8 @@ private:
     bool m_bGefragt = false;
 };
 
-/// Closes the managers' season, one per run. A loaded one starts again with the first.
+/// Closes the managers' season, one per run. A loaded one goes on with the manager it had come to: starting again
+/// with the first would pay the managers before him their premiums twice and have their boards judge them twice.
 class CEreignisSaisonendeUser final
     : public TEreignis<CEreignisSaisonendeUser, EreignisTyp::SaisonendeUser, SpielstandTag::EreignisSaisonendeUser> {
 public:
@@ -162,7 +163,7 @@ public:
 
     template <class Archiv>
     void Felder(Archiv& a) {
-        a(Fuellung(4));
+        a(m_iUserIndex);
     }
 
 private:

@@ -199,7 +199,7 @@ TEST(Ereignisse, EveryLoadableClassReadsBackWhatItWrites) {
     PruefeLeer<CEreignisVereinsVerhandlung>();
     PruefeLeer<CEreignisRausschmiss>();
     PruefeLeer<CEreignisSaisonstartUser>();
-    PruefeLeer<CEreignisSaisonendeUser>(false);
+    PruefeLeer<CEreignisSaisonendeUser>();
     PruefeLeer<NSpielkern_dll::CEreignisListeKaufbarenVereine>();
     PruefeLeer<NSpielkern_dll::CEreignisEigenerVerein>();
     PruefeLeer<CEreignisSaisonendeEV>();
@@ -295,6 +295,33 @@ TEST(Ereignisse, AManagerWithoutAClubDoesNotEndTheSeasonEndOfTheManagersAfterHim
     EXPECT_TRUE(ende.Execute()) << "the manager without a club";
     EXPECT_TRUE(ende.Execute()) << "the manager with a club";
     EXPECT_FALSE(ende.Execute()) << "no manager left";
+    EntferneUserId(ohneVerein->GetId());
+    club.Abbauen();
+}
+
+// The events that go through the managers one per run, saved after the first manager's run and read back, go on
+// with the second manager: one more run for him, then none left. Starting again with the first would close his
+// season a second time, his premiums and his board's verdict included.
+TEST(Ereignisse, AManagersPassReadBackFromItsRecordGoesOnWithTheNextManager) {
+    CUser* ohneVerein = Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>());
+    AddUserId(ohneVerein->GetId());
+    SManagerverein club;
+    club.Erzeuge(CDatum(2008, 6, 29));
+    club.user->SetAngestelltSeit(CDatum(2008, 6, 1).GetJulianisch());
+    const CDatum tag = CDatum(2008, 6, 29).MitOrdnung(8);
+    const std::unique_ptr<CEreignis> faelle[] = {
+        std::make_unique<CEreignisSaisonendeUser>(tag),
+        std::make_unique<CEreignisSaisonendeEV>(tag),
+        std::make_unique<CEreignisSaisonstartEV>(tag),
+    };
+    for (const auto& ereignis : faelle) {
+        ASSERT_TRUE(ereignis->Execute()) << "type " << Zahl(ereignis->GetTyp()) << ": the first manager";
+        const auto gelesen = LiesZurueck(*ereignis);
+        ASSERT_TRUE(gelesen) << "type " << Zahl(ereignis->GetTyp());
+        int laeufe = 0;
+        while (laeufe < 4 && gelesen->Execute()) ++laeufe;
+        EXPECT_EQ(laeufe, 1) << "type " << Zahl(ereignis->GetTyp()) << ": runs left after the first manager's";
+    }
     EntferneUserId(ohneVerein->GetId());
     club.Abbauen();
 }
