@@ -57,7 +57,8 @@ constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 6> kNa
 constexpr int kVerlaengernAbTagen = 120;
 /// So many days before his own contract ends, a manager asks his board for a talk about a new one.
 constexpr std::uint32_t kGespraechAbTagen = 80;
-/// The part of the day at which a manager looks at the contracts of his squad and at his own.
+/// The part of the day from which on a manager looks at the contracts of his squad and at his own, once a day. The
+/// game's date takes the hours of its events alone: many a day has none at this hour.
 constexpr int kVertragsstunde = 9;
 
 std::string AlsText(const CDatum& datum) {
@@ -189,6 +190,8 @@ void CManagerschaft::UebernimmAlle() {
             if (kNamen[n].first == vorname && kNamen[n].second == nachname)
                 m_iNamen = std::max(m_iNamen, static_cast<int>(n) + 1);
         SStand& stand = Stand(id);
+        // A game saved from that part of a day on has had that day's look.
+        if (heute.GetOrdnung() >= kVertragsstunde) stand.letzterBlick = heute.GetJulianisch();
         // What he was doing when the game was saved, as the game shows it. A manager without a club was told so and
         // goes on looking for one.
         stand.ohneVerein = !user->GetVerein();
@@ -383,7 +386,9 @@ void CManagerschaft::Stunde() {
         SStand& stand = Stand(id);
         LiesMails(*user, stand);
         if (stand.ohneVerein) SucheVerein(*user, stand);
-        if (m_Logik.GetDatum()->GetOrdnung() == kVertragsstunde && user->GetVerein()) {
+        const CDatum& heute = *m_Logik.GetDatum();
+        if (heute.GetOrdnung() >= kVertragsstunde && stand.letzterBlick != heute.GetJulianisch() && user->GetVerein()) {
+            stand.letzterBlick = heute.GetJulianisch();
             VerlaengereVertraege(*user);
             FrageNachVertrag(*user, stand);
         }

@@ -78,6 +78,7 @@ private:
         bool ohneVerein = false;
         bool vertragAnbieten = false;
         std::uint32_t gespraechFuer = 0; ///< The end of his contract for which he has asked for a talk.
+        std::uint32_t letzterBlick = 0;  ///< The julian day of his last look at the contracts.
         std::vector<SManagerMail> mailListe;
         std::vector<std::string> schlagzeilen;
     };

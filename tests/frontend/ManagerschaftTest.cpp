@@ -122,6 +122,40 @@ TEST_F(Managerschaft, VerlaengertNurVertraegeVonSpielernDieWeiterspielen) {
     }
 }
 
+// Most days of the game have no event at the hour of his look, and the game's date takes only its events' hours: he
+// looks at the contracts once he is past that hour, once a day.
+TEST_F(Managerschaft, SiehtAuchAnTagenOhneEreignisZurStundeSeinesBlicksNachDenVertraegen) {
+    ASSERT_TRUE(s_bBereit);
+    ILogik& logik = s_pWelt->Logik();
+    IUser* user = logik.GetUser(0);
+    ASSERT_TRUE(user && user->GetVerein() && user->GetTrainer() && user->GetTrainer()->GetVertrag());
+    ASSERT_EQ(user->GetTrainerVertrag(), nullptr);
+    auto* termine = static_cast<CTermine*>(user->GetTermine());
+    ASSERT_NE(termine, nullptr);
+    termine->EntferneTermineVonArt(TerminArt::Vertragsgespraech);
+    const auto gespraeche = [&] {
+        std::vector<const STermin*> liste;
+        termine->GetTermine(liste, TerminArt::Vertragsgespraech, false);
+        return liste.size();
+    };
+    // His contract runs to the end of this season; the day is 60 days before, and its events are at 8 and 13.
+    const CDatum vorher = *logik.GetDatum();
+    static_cast<CTrainerVertrag*>(user->GetTrainer()->GetVertrag())->SetLaufzeit(1);
+    CDatum ende;
+    user->GetTrainer()->GetVertrag()->GetDatumBis(ende);
+    CDatum tag = CDatum::AusJulianisch(ende.GetJulianisch() - 60);
+    tag.SetOrdnung(8);
+    logik.SetDatum(tag);
+    s_pManager->Stunde();
+    EXPECT_EQ(gespraeche(), 0u) << "before the hour of his look";
+    tag.SetOrdnung(13);
+    logik.SetDatum(tag);
+    s_pManager->Stunde();
+    EXPECT_EQ(gespraeche(), 1u) << "he asks his board for a talk about a new contract";
+    termine->EntferneTermineVonArt(TerminArt::Vertragsgespraech);
+    logik.SetDatum(vorher);
+}
+
 // A loaded game's managers go on as they were when it was saved: a manager who asked for a talk about his contract
 // does not ask again for the same end, and a manager without a club goes on looking for one.
 TEST_F(Managerschaft, GehtNachDemLadenWeiterWieVorDemSpeichern) {
