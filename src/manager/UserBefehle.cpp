@@ -27,6 +27,11 @@ std::u16string BreiterText(const CBefehlsDaten& daten, std::size_t offset = 0) {
     return text;
 }
 
+/// A measure that the game knows: its savegame takes no other, so that an unknown one is never stored.
+bool IstMassnahme(std::int32_t wert) {
+    return wert >= Zahl(CUser::Massnahme::Keine) && wert <= Zahl(CUser::Massnahme::MehrKampf);
+}
+
 /// The club text command carries at most this many UTF-16 units, the terminator included.
 constexpr int kVereinstextEinheiten = 883;
 /// A logo's file name, as many UTF-16 units as a path may have.
@@ -211,13 +216,13 @@ std::optional<std::int32_t> CUser::SpielvorbereitungsBefehl(UserBefehl befehl, C
     case B::Managerwert: return wert(m_iManagerwert);
     case B::Managerschalter: Speichere(m_u8Managerschalter, !daten.Leer()); return 0;
     case B::VorbereitungsMassnahme:
-        if (const auto d = DatenWert(daten)) {
+        if (const auto d = DatenWert(daten); d && IstMassnahme(*d)) {
             Speichere(m_iMassnahme, static_cast<Massnahme>(*d));
             VorbereitungsMassnahme();
         }
         return 0;
     case B::TaktischeVerschiebung:
-        if (const auto d = DatenWert(daten)) {
+        if (const auto d = DatenWert(daten); d && IstMassnahme(*d)) {
             Speichere(m_iMassnahme, static_cast<Massnahme>(*d));
             TaktischeVerschiebung();
         }
