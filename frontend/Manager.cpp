@@ -183,12 +183,12 @@ void CManagerschaft::UebernimmAlle() {
         if (!user) continue;
         const std::int32_t id = user->GetPerson()->GetId();
         if (std::find(m_vIds.begin(), m_vIds.end(), id) == m_vIds.end()) m_vIds.push_back(id);
-        // The next manager added takes the name after the last that the game's managers bear, as he would have in
-        // the game that was saved.
+        // The next manager added takes the name after the one that the last of the game's managers to bear one of
+        // these names bears, as he would have in the game that was saved: the names go round, so the seventh manager
+        // is an Anna again and the eighth a Bernd.
         const std::u16string vorname = user->GetPerson()->GetVorname(), nachname = user->GetPerson()->GetNachname();
         for (std::size_t n = 0; n < kNamen.size(); ++n)
-            if (kNamen[n].first == vorname && kNamen[n].second == nachname)
-                m_iNamen = std::max(m_iNamen, static_cast<int>(n) + 1);
+            if (kNamen[n].first == vorname && kNamen[n].second == nachname) m_iNamen = static_cast<int>(n) + 1;
         SStand& stand = Stand(id);
         // A game saved from that part of a day on has had that day's look.
         if (heute.GetOrdnung() >= kVertragsstunde) stand.letzterBlick = heute.GetJulianisch();

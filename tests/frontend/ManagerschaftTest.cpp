@@ -232,4 +232,32 @@ TEST_F(Managerschaft, BenenntEinenNachDemLadenHinzugekommenenManagerWieOhneSpeic
         << "the second of the front end's names, after that of the manager who was there";
 }
 
+// The front end's names go round: in a loaded game whose managers have taken every name and begun them again, the
+// next manager takes the name after that of the last of them, as he would have without the save.
+TEST_F(Managerschaft, BenenntNachDemLadenWeiterReihumWennDieNamenWiederVonVornBegonnenHaben) {
+    ASSERT_TRUE(s_bBereit);
+    ILogik& logik = s_pWelt->Logik();
+    std::string fehler;
+    const auto fuegeHinzu = [&](CManagerschaft& managerschaft) {
+        for (int platz = 2; platz <= 18; ++platz)
+            if (managerschaft.Fuege("GER:" + std::to_string(platz), CTestwelt::kDeutschland, fehler)) return true;
+        return false;
+    };
+    const auto letzter = [&] {
+        const IPerson* person = logik.GetUser(static_cast<std::int32_t>(logik.GetUserAnzahl()) - 1)->GetPerson();
+        return person->GetVorname() + u" " + person->GetNachname();
+    };
+    // Played on from a load, the game's managers come to seven: the seventh is an Anna again.
+    {
+        CManagerschaft gespielt(logik);
+        gespielt.UebernimmAlle();
+        while (logik.GetUserAnzahl() < 7) ASSERT_TRUE(fuegeHinzu(gespielt)) << fehler;
+    }
+    ASSERT_TRUE(letzter() == u"Anna Berger") << "the seventh manager of a game begins the names again";
+    CManagerschaft geladen(logik);
+    geladen.UebernimmAlle();
+    ASSERT_TRUE(fuegeHinzu(geladen)) << fehler;
+    EXPECT_TRUE(letzter() == u"Bernd Falkner") << "the eighth, after the seventh's Anna";
+}
+
 } // namespace
