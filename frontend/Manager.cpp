@@ -190,8 +190,9 @@ void CManagerschaft::UebernimmAlle() {
         for (std::size_t n = 0; n < kNamen.size(); ++n)
             if (kNamen[n].first == vorname && kNamen[n].second == nachname) m_iNamen = static_cast<int>(n) + 1;
         SStand& stand = Stand(id);
-        // A game saved from that part of a day on has had that day's look.
-        if (heute.GetOrdnung() >= kVertragsstunde) stand.letzterBlick = heute.GetJulianisch();
+        // A game saved from that part of a day on has had that day's look, when he had a club to look at: one who
+        // takes a club later that day looks at its contracts then.
+        if (heute.GetOrdnung() >= kVertragsstunde && user->GetVerein()) stand.letzterBlick = heute.GetJulianisch();
         // What he was doing when the game was saved, as the game shows it. A manager without a club was told so and
         // goes on looking for one.
         stand.ohneVerein = !user->GetVerein();

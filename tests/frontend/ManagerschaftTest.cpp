@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -207,10 +208,28 @@ TEST_F(Managerschaft, GehtNachDemLadenWeiterWieVorDemSpeichern) {
     static_cast<CUser*>(user)->Rausschmiss(false, std::nullopt, true);
     ASSERT_EQ(user->GetVerein(), nullptr);
     CEreignisVereinsangebotspoolErstellen::FuellePool(static_cast<CUser*>(user), AngebotsPhase::Saisonende);
+    // The game was saved after the hour of the day's look, which he, without a club, did not have.
+    ASSERT_GE(s_pWelt->Logik().GetDatum()->GetOrdnung(), 9);
+    std::map<std::int32_t, std::uint16_t> tageVorher;
+    for (std::int32_t i = 0; ISpieler* spieler = s_pWelt->Logik().GetSpieler(i); ++i)
+        if (const ISpielerVertrag* vertrag = spieler->GetVertrag())
+            tageVorher[spieler->GetId()] = vertrag->TageBisDatum(true);
     CManagerschaft geladen(s_pWelt->Logik());
     geladen.UebernimmAlle();
     geladen.Stunde();
-    EXPECT_NE(user->GetVerein(), nullptr) << "he takes one of the clubs that his pool of offers holds";
+    ASSERT_NE(user->GetVerein(), nullptr) << "he takes one of the clubs that his pool of offers holds";
+    // Having a club now, he looks at its contracts that day: those that run out soon are offered an extension.
+    int faellig = 0, verlaengert = 0;
+    const ITeam* profis = user->GetVerein()->GetProfis();
+    for (int i = 0; profis && i < profis->GetAnzahlSpieler(); ++i) {
+        const ISpieler* spieler = profis->GetSpieler(static_cast<std::uint32_t>(i));
+        const auto vorher = spieler ? tageVorher.find(spieler->GetId()) : tageVorher.end();
+        if (vorher == tageVorher.end() || vorher->second > 120) continue;
+        ++faellig;
+        verlaengert += spieler->GetVertrag()->TageBisDatum(true) > vorher->second + 365;
+    }
+    ASSERT_GT(faellig, 0) << "contracts of his new club run out within weeks";
+    EXPECT_GT(verlaengert, 0) << "he looks at his new club's contracts on the day he takes it";
 }
 
 // A manager added to a loaded game takes the name that he would have taken in the game that was saved: the one after
