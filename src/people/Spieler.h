@@ -235,6 +235,15 @@ public:
         __builtin_prefetch(&m_u8NotenAnzahl);
         __builtin_prefetch(&m_u16Note);
     }
+    /// Asks the memory ahead for what the close of a match changes of every squad player who played, besides his
+    /// fitness: his relations, which his coach's word reads, his team and morale, his last appearance and his list of
+    /// match days. A side's close then finds each player at hand instead of waiting for him at each step.
+    void HoleNachbereitungVor() const {
+        __builtin_prefetch(&m_mapBeziehungen);
+        __builtin_prefetch(&m_stContract);
+        __builtin_prefetch(&m_stLetzterEinsatz);
+        __builtin_prefetch(&m_mapDatumswerte);
+    }
     /// Asks the memory ahead for the count and the sum of his grades, which a match's grades are added to.
     void HoleNotenVor() const {
         __builtin_prefetch(&m_u8NotenAnzahl);

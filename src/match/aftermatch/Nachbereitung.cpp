@@ -468,6 +468,8 @@ void CNachbereitung::Nachbereiten(const CSpielbericht& b, const CSpielberechnung
             team.SetTrainingsstandArt8(team.GetTrainingsstandArt8() - 1);
         // Nothing here moves a player into or out of the squad: it is read once.
         const std::vector<CSpieler*> kader = team.Spieler();
+        // The squad's players lie spread over memory: what the steps below read of each is asked for at once.
+        for (const CSpieler* s : kader) s->HoleNachbereitungVor();
         FrischeVerlust(b, einsaetze, team, kader, daten.m_aTeam[seite].m_Taktik.m_iGeschonterSpielerId);
         TrainerVerhaeltnis(b, einsaetze, team, kader, seite);
         // Those graded with their grades, each looked up once; the list keeps its room from one match to the next.
