@@ -107,8 +107,12 @@ private:
         std::uint8_t woche;
         std::unique_ptr<CWochentrainingsplan> plan;
     };
-    /// The first entry of that week or a later one.
+    /// The first entry of that week or a later one. Once a season has planned every week, each lies at the place of
+    /// its number less one, as the weeks are kept in order and once each: that place is looked at first, which reads
+    /// one line of the list where the search reads several.
     std::vector<SEintrag>::const_iterator Stelle(std::uint8_t woche) const {
+        if (woche >= 1 && woche <= m_vPlaene.size() && m_vPlaene[woche - 1].woche == woche)
+            return m_vPlaene.begin() + (woche - 1);
         return std::lower_bound(m_vPlaene.begin(), m_vPlaene.end(), woche,
                                 [](const SEintrag& eintrag, std::uint8_t w) { return eintrag.woche < w; });
     }

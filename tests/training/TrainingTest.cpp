@@ -140,6 +140,44 @@ TEST_F(Training, ATeamsPlansAreKeptByWeekAndStoredAsAnOrderedMap) {
     ASSERT_EQ(gelesen.Anzahl(), 2u);
     EXPECT_EQ(gelesen.Finde(5)->GetKennwert(), 5u);
     EXPECT_EQ(gelesen.Finde(3)->GetKennwert(), 3u);
+
+    // A whole season planned, where each week lies at its number's place, then a week taken out, which moves the
+    // later ones, and a week planned in its place again: each week is found, and set again in place, as the map has it.
+    CTrainingsplaene saison;
+    std::map<std::uint8_t, std::uint32_t> kennwerte;
+    const auto vergleiche = [&] {
+        ASSERT_EQ(saison.Anzahl(), kennwerte.size());
+        for (int woche = 0; woche <= 60; ++woche) {
+            const CWochentrainingsplan* gefunden = saison.Finde(static_cast<std::uint8_t>(woche));
+            const auto erwartet = kennwerte.find(static_cast<std::uint8_t>(woche));
+            ASSERT_EQ(gefunden != nullptr, erwartet != kennwerte.end()) << woche;
+            if (gefunden) {
+                EXPECT_EQ(gefunden->GetKennwert(), erwartet->second) << woche;
+            }
+        }
+    };
+    const auto setze = [&](int woche, int kennwert) {
+        const CWochentrainingsplan* bisher = saison.Finde(static_cast<std::uint8_t>(woche));
+        const CWochentrainingsplan& gesetzt = saison.Setze(static_cast<std::uint8_t>(woche), plan(kennwert));
+        if (bisher) {
+            EXPECT_EQ(&gesetzt, bisher) << woche;
+        }
+        kennwerte[static_cast<std::uint8_t>(woche)] = static_cast<std::uint32_t>(kennwert);
+    };
+    for (int woche = 27; woche <= 52; ++woche) setze(woche, woche);
+    for (int woche = 1; woche <= 26; ++woche) setze(woche, woche);
+    vergleiche();
+    for (int woche = 1; woche <= 52; ++woche) setze(woche, 100 + woche);
+    vergleiche();
+    EXPECT_TRUE(saison.Entferne(20));
+    kennwerte.erase(20);
+    vergleiche();
+    setze(21, 200);
+    setze(53, 253);
+    vergleiche();
+    setze(20, 220);
+    setze(0, 300);
+    vergleiche();
 }
 
 TEST_F(Training, APlanIsExportedAndImportedAgain) {
