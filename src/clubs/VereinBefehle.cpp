@@ -327,7 +327,8 @@ void CVerein::GeldBefehl(VereinBefehl befehl, CBefehlsDaten daten) {
     case B::Kredit:
     case B::Stadionkredit: {
         auto kredit = daten.Lies<SKredit>();
-        if (!kredit || !IstBetrag(kredit->m_fBetrag) || !IstBetrag(kredit->m_fRestschuld) || !IstBetrag(kredit->m_fRate))
+        if (!kredit || !IstBetrag(kredit->m_fBetrag) || !IstBetrag(kredit->m_fRestschuld) ||
+            !IstBetrag(kredit->m_fRate))
             return;
         // A loan for a new stadium is numbered from 1, so that 0 can stand for none.
         const bool stadionkredit = befehl == B::Stadionkredit;
