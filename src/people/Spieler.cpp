@@ -316,8 +316,13 @@ void CSpieler::Save(CSpielstand* spielstand) {
 }
 
 void CSpieler::Load(CSpielstand* spielstand) {
+    // A client takes a whole record, his part of the team and his team with it, into the player it holds under that
+    // ID: the squad of his team before lists its forwards anew. A squad that lists him under another team ID keeps no
+    // list of its forwards.
+    const std::int32_t teamVorher = m_stContract.m_i32TeamId;
     CLeser a(spielstand);
     Felder(a);
+    VergissStuermerDesKaders(teamVorher);
     if (!a.Ok()) return;
     BerechnePositionsstaerken();
     ZaehleSpielpraxis();
@@ -332,8 +337,13 @@ void CSpieler::SaveDelta(CSpielstand* spielstand) {
 }
 
 void CSpieler::LoadDelta(CSpielstand* spielstand) {
+    // The changes may hold his part of the team and his team: the squads of his team before and after list their
+    // forwards anew.
+    const std::int32_t teamVorher = m_stContract.m_i32TeamId;
     CLeser a(spielstand);
     Aenderungen(a);
+    VergissStuermerDesKaders(teamVorher);
+    VergissStuermerDesKaders(m_stContract.m_i32TeamId);
     BerechnePositionsstaerken();
     ZaehleSpielpraxis();
     m_u64Maske = 0;

@@ -219,6 +219,11 @@ public:
         __builtin_prefetch(&m_iSpielerId);
         __builtin_prefetch(&m_stPhysics);
     }
+    /// Asks the memory ahead for his part of the team and his team, which listing a squad's forwards reads.
+    void HoleTeilVor() const {
+        __builtin_prefetch(&m_u8Mannschaftsteil);
+        __builtin_prefetch(&m_stContract.m_i32TeamId);
+    }
     /// Asks the memory ahead for what finding his place in a line-up reads: his ID and his team. A walk that only
     /// looks for a squad's line-up then finds each player at hand, without asking for the rest of him.
     void HoleAufstellungVor() const {
@@ -490,6 +495,9 @@ public:
     /// His club team and his national team choose their best eighteen again when next asked, as they would after a
     /// load: his strength or his part of the team has changed.
     void VergissTop18SeinerTeams() const;
+    /// The squad of that team ID lists its forwards anew when next asked: he has changed his part of the team, or
+    /// joined or left it.
+    static void VergissStuermerDesKaders(std::int32_t teamId);
     void ZaehleSpielpraxis();
     /// The fitness, plus 15 when he is doped.
     std::uint8_t GetEinsatzFitness() const { return static_cast<std::uint8_t>(GetFitness() + (IstGedopt() ? 15 : 0)); }
@@ -813,14 +821,11 @@ public:
     void SetMannschaftsteil(MannschaftsteilTyp teil) {
         // A goalkeeper's kept base strength is not a field player's, nor the other way round.
         if ((teil == MannschaftsteilTyp::Torwart) != IstTorwart()) m_eBestePosition = IdealpositionTyp::Keine;
-        if (m_u8Mannschaftsteil != static_cast<std::uint8_t>(teil)) {
-            ++s_u64Teilwechsel;
-            VergissTop18SeinerTeams();
-        }
+        const bool wechsel = m_u8Mannschaftsteil != static_cast<std::uint8_t>(teil);
+        if (wechsel) VergissTop18SeinerTeams();
         Setze(m_u8Mannschaftsteil, teil, Feld::Mannschaftsteil);
+        if (wechsel) VergissStuermerDesKaders(m_stContract.m_i32TeamId);
     }
-    /// Counts the changes of any player's part of the team: a list of a squad's parts holds while it stands still.
-    static std::uint64_t GetTeilwechsel() { return s_u64Teilwechsel; }
     void SetKreativitaet(int wert) {
         Setze(m_stAusnahmestaerken.Kreativitaet, wert & 7, Feld::Ausnahmestaerken);
         VergissTop18SeinerTeams();
@@ -1116,7 +1121,6 @@ private:
     float m_fGrundStaerke = 0.0f;
     IdealpositionTyp m_eBestePosition = IdealpositionTyp::Keine;
     std::uint8_t m_u8Mannschaftsteil = 0;
-    static inline std::uint64_t s_u64Teilwechsel = 0;
     SAusnahmestaerken m_stAusnahmestaerken;
     /// For each position, in halves, the strength of the first entry of the list that counts as that place; written
     /// with the list. kPositionImListe where the list must be searched: no entry, or a value beyond a byte.

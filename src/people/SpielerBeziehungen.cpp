@@ -137,7 +137,16 @@ void CSpieler::SetVertragLeiheId(std::int32_t vertragId) {
 
 void CSpieler::SetzeTeamIdDirekt(std::int32_t teamId) {
     if (teamId != -1) SetKannGeloeschtWerdenFlag(false);
+    const std::int32_t alt = m_stContract.m_i32TeamId;
     Setze(m_stContract.m_i32TeamId, teamId, Feld::Vertrag);
+    if (alt != teamId) {
+        VergissStuermerDesKaders(alt);
+        VergissStuermerDesKaders(teamId);
+    }
+}
+
+void CSpieler::VergissStuermerDesKaders(std::int32_t teamId) {
+    if (const CKader* kader = teamId == -1 ? nullptr : Finde<CKader>(teamId)) kader->VergissStuermer();
 }
 
 void CSpieler::ResetBeiVereinswechsel() {

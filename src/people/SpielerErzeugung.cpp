@@ -201,7 +201,7 @@ void CSpieler::InitAusDatensatz(const SDBSpieler& datensatz) {
         for (const int f : kFeld)
             m_mapFaehigkeiten.Set(f, static_cast<std::uint8_t>(DatenbankFaehigkeit(datensatz, f)));
     m_u8Mannschaftsteil = static_cast<std::uint8_t>(datensatz.m_iMannschaftsteil);
-    ++s_u64Teilwechsel;
+    VergissStuermerDesKaders(m_stContract.m_i32TeamId);
 
     if (const float liga = LigaerfahrungFuerKlasse(datensatz.m_u8ErfahrungLiga); liga >= 0.0f)
         AddLigaspielErfahrung(liga);

@@ -92,6 +92,8 @@ void CSpieler::SetTeamId(std::int32_t teamId) {
     }
     SetEntschaedigung(false);
     Setze(m_stContract.m_i32TeamId, teamId, Feld::Vertrag);
+    VergissStuermerDesKaders(alt);
+    VergissStuermerDesKaders(teamId);
     MarkChanged(Feld::Flags);
     if (vereinswechsel && teamId != -1 && statistik) statistik->AktualisiereStation();
     if (teamId == -1) SetAngestelltSeit(Heute().GetJulianisch());

@@ -99,59 +99,6 @@ private:
     std::uint32_t m_u32Seit = 0;
 };
 
-/// While every player's week closes, each squad's forwards are listed once, in the squad's order: the drought check
-/// of every forward compares him with the other forwards of his squad, and reading each squad player's part of the
-/// team, spread over memory, for every forward of the squad took the longest part of it. A list is made anew when
-/// its squad's list, the players' registry or any player's part of the team has changed since.
-class CSturmreihen {
-public:
-    CSturmreihen() : m_pAlt(std::exchange(s_pAktiv, this)) {}
-    ~CSturmreihen() { s_pAktiv = m_pAlt; }
-    CSturmreihen(const CSturmreihen&) = delete;
-    CSturmreihen& operator=(const CSturmreihen&) = delete;
-
-    /// The squad's forwards in its order, listed by `sammle` (the list to fill); nullptr outside a close, or for an ID
-    /// too large for the table.
-    template <class Sammle>
-    static const std::vector<const CSpieler*>* Von(const CTeam& team, Sammle sammle) {
-        if (!s_pAktiv) return nullptr;
-        // Team IDs are handed out one after another from the registry's first, so the lists lie in an array by ID.
-        const std::uint32_t platz = static_cast<std::uint32_t>(team.GetId()) - CRegisterKern::ERSTE_ID;
-        if (platz >= kGroessteId) return nullptr;
-        std::vector<SReihe>& reihen = s_pAktiv->m_vReihen;
-        if (platz >= reihen.size()) reihen.resize(platz + 1);
-        SReihe& reihe = reihen[platz];
-        const std::vector<int>& ids = team.SpielerIds();
-        const std::uint64_t stand = Verwaltung<CSpieler>().GetStand(), teilwechsel = CSpieler::GetTeilwechsel();
-        if (!reihe.gueltig || reihe.ids != ids.data() || reihe.anzahl != ids.size() || reihe.stand != stand ||
-            reihe.teilwechsel != teilwechsel) {
-            reihe.stuermer.clear();
-            sammle(reihe.stuermer);
-            reihe.ids = ids.data();
-            reihe.anzahl = ids.size();
-            reihe.stand = stand;
-            reihe.teilwechsel = teilwechsel;
-            reihe.gueltig = true;
-        }
-        return &reihe.stuermer;
-    }
-
-private:
-    struct SReihe {
-        const int* ids = nullptr;
-        std::size_t anzahl = 0;
-        std::uint64_t stand = 0;
-        std::uint64_t teilwechsel = 0;
-        bool gueltig = false;
-        std::vector<const CSpieler*> stuermer;
-    };
-
-    static constexpr std::uint32_t kGroessteId = 1U << 20;
-    static inline CSturmreihen* s_pAktiv = nullptr;
-    CSturmreihen* m_pAlt;
-    std::vector<SReihe> m_vReihen;
-};
-
 } // namespace
 
 void CSpieler::Wochenwechsel() {
@@ -207,9 +154,8 @@ void CSpieler::WochenAbschlussAlle() {
     // changes only in his own close (form, morale, crises, the weeks without a match), so what the others read of
     // him holds until his close begins, and again from its end; the tables and fixtures it reads stand still.
     const CTagesformMerker tagesformen;
-    // Not const: both fill their tables while they live.
+    // Not const: it fills its table while it lives.
     CBankspiele bankspiele;
-    CSturmreihen sturmreihen;
     const TRegister<CSpieler>& alle = Verwaltung<CSpieler>();
     // The close is bound by first reads: every player, the slot of his contract in the contracts' table and his
     // contract lie somewhere else in memory. Each is asked for a few players ahead, the player first, then the slot
@@ -366,41 +312,18 @@ void CSpieler::PruefeKrisenbeginn() {
 void CSpieler::PruefeTorflaute() {
     const CTeam* team = GetTeamObjekt();
     if (IstVerletzt() || !team) return;
-    // The first stronger forward of the squad, in its order, ends the check.
-    const auto sammle = [team](std::vector<const CSpieler*>& stuermer) {
-        // The squad's players as it last found them for its list, which it finds again only when the list or the
-        // players registry has changed; every one is asked for first, so that the reads of his part of the team
-        // overlap.
-        const std::vector<CSpieler*>& kader = team->GefundeneSpieler();
-        for (const CSpieler* spieler : kader) __builtin_prefetch(&spieler->m_u8Mannschaftsteil);
-        const auto istStuermer = [](const CSpieler* spieler) {
-            return spieler->m_u8Mannschaftsteil == Zahl(MannschaftsteilTyp::Sturm);
-        };
-        // Counted first, so that the list is made once instead of growing by doubling for every squad each week.
-        stuermer.reserve(static_cast<std::size_t>(std::ranges::count_if(kader, istStuermer)));
-        for (const CSpieler* spieler : kader)
-            if (istStuermer(spieler)) stuermer.push_back(spieler);
-    };
-    const std::vector<const CSpieler*>* stuermer =
-        m_u8Mannschaftsteil == Zahl(MannschaftsteilTyp::Sturm) ? CSturmreihen::Von(*team, sammle) : nullptr;
+    // The first stronger forward of the squad, in its order, ends the check. The squad keeps its forwards from week
+    // to week: reading every squad player's part of the team, each somewhere else in memory, for a list that
+    // seldom changes took the longest part of the check.
+    const std::vector<const CSpieler*>& stuermer = team->GefundeneStuermer();
     // Team-mates seldom lie next to each other in memory: the other forwards' strengths and day forms are asked for
     // before his own day form is worked out, so that their reads overlap with it instead of following it.
-    if (stuermer)
-        for (const CSpieler* anderer : *stuermer)
-            if (anderer != this) anderer->HoleTagesformVor();
+    for (const CSpieler* anderer : stuermer)
+        if (anderer != this) anderer->HoleTagesformVor();
     // His own form has just moved in this close: worked out afresh, and not kept.
     const float staerke = GetStaerke() * BerechneTagesform() / 6.0f * 0.01f;
-    if (stuermer) {
-        for (const CSpieler* anderer : *stuermer)
-            if (anderer != this && anderer->GetAktuelleStaerke() > staerke) return;
-    } else {
-        for (const int id : team->SpielerIds()) {
-            const CSpieler* anderer = Finde<CSpieler>(id);
-            if (anderer && anderer != this && anderer->m_u8Mannschaftsteil == m_u8Mannschaftsteil &&
-                anderer->GetAktuelleStaerke() > staerke)
-                return;
-        }
-    }
+    for (const CSpieler* anderer : stuermer)
+        if (anderer != this && anderer->GetAktuelleStaerke() > staerke) return;
     int minuten = 0;
     // Both are plain readings of the record: its goals are read only while the minutes ask for the next record.
     SpieleNeuesteZuerst(*team, [&](const CSpielbericht& spiel) {

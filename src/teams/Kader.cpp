@@ -258,6 +258,7 @@ const std::vector<CSpieler*>& CKader::GefundeneSpieler() const {
         m_Gefunden.spieler.resize(alle.SammleMitIds(m_viSpieler.data(), m_viSpieler.size(), m_Gefunden.spieler.data()));
         m_Gefunden.liste = m_u64Listenstand;
         m_Gefunden.stand = stand;
+        m_Gefunden.stuermerGelten = false;
         m_Gefunden.gegangen = g_u64GelisteteAbgaenge;
         // A value below the registry's count is read as a position, which an insertion moves: only a list of IDs
         // from the registry's first on is kept over insertions.

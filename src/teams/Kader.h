@@ -79,6 +79,9 @@ public:
     /// finding them anew and found every ID; null otherwise. Finds nothing itself: a reading that needs only a few of
     /// the squad's players takes them from here, and looks up only those few where it is null.
     const std::vector<CSpieler*>* GefundeneAmPlatz() const;
+    /// One of the squad's players has changed his part of the team, or his team: a team lists its forwards anew
+    /// (CTeam::GefundeneStuermer).
+    void VergissStuermer() const { m_Gefunden.stuermerGelten = false; }
     /// Counts every change of the list of players.
     std::uint64_t GetListenstand() const { return m_u64Listenstand; }
     /// For a walk over many squads that reads each one's players (GefundeneSpieler) and their strengths, asked a few
@@ -145,6 +148,9 @@ public:
     void ErhoeheFaehigkeitNachPosition(CSpieler* spieler) const;
 
 protected:
+    /// Whether the team's list of its forwards among the players found holds (CTeam::GefundeneStuermer).
+    bool StuermerGelten() const { return m_Gefunden.stuermerGelten; }
+    void SetzeStuermerGelten(bool gelten) const { m_Gefunden.stuermerGelten = gelten; }
     /// What a signed field of N bits keeps of a value.
     template <int N>
     static constexpr std::int8_t AlsBitfeld(int wert) {
@@ -187,6 +193,8 @@ private:
         std::uint64_t gegangen = 0;
         std::uint64_t liste = ~std::uint64_t{0};
         bool alleGefunden = false;
+        /// Whether the team's list of its forwards among these players holds; finding them anew forgets it.
+        bool stuermerGelten = false;
         std::vector<CSpieler*> spieler;
     };
     mutable SGefundeneSpieler m_Gefunden;

@@ -440,6 +440,11 @@ public:
     void BerechneTop18() const;
     /// Up to eighteen players, the strongest first.
     std::vector<CSpieler*> GetTop18() const;
+    /// The forwards among GefundeneSpieler(), in the squad's order, for the same walks. Kept from one reading to the
+    /// next, often for weeks, while the found players hold and none of them changes his part of the team or his team:
+    /// a player tells the squad of his team ID of either (CKader::VergissStuermer), so a list is kept only while
+    /// every found player's team ID is this team's.
+    const std::vector<const CSpieler*>& GefundeneStuermer() const;
     void LoescheTop18();
     /// Lets the best eighteen be chosen again at the next request, as after a load: one of the squad's players has
     /// changed his strength or his part of the team.
@@ -833,6 +838,8 @@ private:
     mutable std::uint8_t m_u8GemerkteFinanzlage = 0;
     mutable float m_f32Teamklassenoffset = 0;
     mutable std::uint32_t m_u32FinanzlageMerker = 0;
+    /// GefundeneStuermer()'s list, while the squad's StuermerGelten().
+    mutable std::vector<const CSpieler*> m_vStuermer;
 };
 
 #pragma GCC diagnostic push

@@ -1,5 +1,6 @@
 // Counts, averages and strengths of a team's players, and their shirt numbers.
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "foundation/Random.h"
 #include "match/Aufstellung.h"
 #include "match/Aufstellungsassistent.h"
+#include "people/Spieler.h"
 #include "teams/Spielerordnung.h"
 #include "teams/Team.h"
 
@@ -400,4 +402,26 @@ int CTeam::GetFreieRueckennummer(MannschaftsteilTyp teil) const {
         if (nummer != 0 && Zaehle(spieler, traegtSie) == 0) frei = nummer;
     }
     return frei;
+}
+
+const std::vector<const CSpieler*>& CTeam::GefundeneStuermer() const {
+    const std::vector<CSpieler*>& kader = GefundeneSpieler();
+    if (StuermerGelten()) return m_vStuermer;
+    // Every player lies somewhere else in memory: each is asked for first, so that the reads of his part of the team
+    // and his team overlap.
+    for (const CSpieler* spieler : kader) spieler->HoleTeilVor();
+    const auto istStuermer = [](const CSpieler* spieler) {
+        return spieler->GetMannschaftsteil() == MannschaftsteilTyp::Sturm;
+    };
+    std::vector<const CSpieler*>& stuermer = m_vStuermer;
+    stuermer.clear();
+    // Counted first, so that the list is made once instead of growing by doubling.
+    stuermer.reserve(static_cast<std::size_t>(std::ranges::count_if(kader, istStuermer)));
+    for (const CSpieler* spieler : kader)
+        if (istStuermer(spieler)) stuermer.push_back(spieler);
+    // A player of another team ID would tell that squad of his changes, not this one.
+    const int id = GetId();
+    SetzeStuermerGelten(
+        std::ranges::all_of(kader, [id](const CSpieler* spieler) { return spieler->GetTeamId() == id; }));
+    return stuermer;
 }

@@ -1,4 +1,5 @@
 #include "cups/Pokal.h"
+#include "foundation/Archiv.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "foundation/SyncObject.h"
@@ -20,6 +21,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -409,6 +411,168 @@ TEST_F(TeamRegeln, ASquadFindsItsPlayersAgainWhenOneItListsGoesAfterLeavingAnoth
     EXPECT_TRUE(erstes->GefundeneSpieler().empty());
     alle.Remove(idA);
     EXPECT_EQ(zweites->GefundeneSpieler(), (std::vector<CSpieler*>{b}));
+    Verwaltung<CKader>().Clear();
+    alle.Clear();
+}
+
+// The squad keeps its forwards from one reading to the next: every change of a player's part of the team, of his
+// team, of the squad's list or of the registry, by whichever way it comes, shows at the next reading as the squad's
+// listed players read one by one have it.
+TEST_F(TeamRegeln, ASquadsForwardsFollowEveryChangeOfPartTeamListAndRegistry) {
+    TRegister<CSpieler>& alle = Verwaltung<CSpieler>();
+    using enum MannschaftsteilTyp;
+    const auto spieler = [](MannschaftsteilTyp teil) {
+        CSpieler* neu = CSpieler::ErzeugeImRegister();
+        neu->SetMannschaftsteil(teil);
+        return neu;
+    };
+    // Equal skills on both feet: his best place is a forward's.
+    const auto gleichStark = [](CSpieler* s) {
+        s->SetStarkerFuss(StarkerFuss::Beide);
+        for (int k = 1; k <= 10; ++k) s->SetFaehigkeit(k, 10);
+        s->BerechnePositionsstaerken();
+    };
+    // The forwards among the IDs the squad lists, each looked up on its own, in the squad's order.
+    const auto frisch = [](const CTeam& team) {
+        std::vector<const CSpieler*> stuermer;
+        for (const int id : team.SpielerIds())
+            if (const CSpieler* s = Finde<CSpieler>(id); s && s->GetMannschaftsteil() == Sturm) stuermer.push_back(s);
+        return stuermer;
+    };
+    // What the server sends of a player's changes since his last record.
+    const auto aenderungen = [](CSpieler* vorlage, const std::function<void()>& aendere) {
+        g_Sync.server = true;
+        Geschrieben([&](CSpielstand* s) { vorlage->SaveDelta(s); });
+        aendere();
+        Bytes bytes = Geschrieben([&](CSpielstand* s) { vorlage->SaveDelta(s); });
+        g_Sync.server = false;
+        LeereChangedMaps();
+        return bytes;
+    };
+    CTeam* team = NeuesTeam();
+    CTeam* anderes = NeuesTeam();
+    CSpieler* a = spieler(Sturm);
+    CSpieler* b = spieler(Mittelfeld);
+    CSpieler* c = spieler(Sturm);
+    for (CSpieler* s : {c, a, b}) team->AddSpieler(s, true);
+    EXPECT_EQ(team->GefundeneStuermer(), (std::vector<const CSpieler*>{c, a}));
+    EXPECT_EQ(team->GefundeneStuermer(), (std::vector<const CSpieler*>{c, a})) << "asked again with nothing changed";
+
+    struct SSchritt {
+        const char* was;
+        std::function<void()> aendere;
+        std::vector<const CSpieler*> erwartet;
+    };
+    CSpieler* d = spieler(Sturm);
+    // Under c's ID once c has left the registry.
+    auto ersatz = std::make_unique<CSpieler>();
+    ersatz->SetId(c->GetId());
+    ersatz->SetzeTeamIdDirekt(team->GetId());
+    CSpieler* const neuerC = ersatz.get();
+    CSpieler* geliehen = spieler(Abwehr);
+    CSpieler* f = spieler(Abwehr);
+    CSpieler* g = spieler(Abwehr);
+    CSpieler* h = spieler(Abwehr);
+    CSpieler* l = spieler(Abwehr);
+    CSpieler* k = spieler(Sturm);
+    CSpieler* vorlage = spieler(Abwehr);
+    const Bytes wirdStuermer = aenderungen(vorlage, [&] { gleichStark(vorlage); });
+    const Bytes wechseltTeam = aenderungen(vorlage, [&] { vorlage->SetzeTeamIdDirekt(anderes->GetId()); });
+    // A squad on the server takes k on: its record of the change, read by the squad here, adds him to its list.
+    CTeam* vomServer = NeuesTeam();
+    g_Sync.server = true;
+    vomServer->AddSpieler(k, true);
+    const Bytes nimmtAuf = Geschrieben([&](CSpielstand* s) { vomServer->Pack(s, true); });
+    g_Sync.server = false;
+    LeereChangedMaps();
+    SDBSpieler sturmSatz;
+    sturmSatz.m_iMannschaftsteil = 3;
+    // A forward of this squad whom the server holds under l's ID: the client, which has l under it, takes his whole
+    // record into l.
+    CSpieler unterLsId;
+    unterLsId.SetId(l->GetId());
+    unterLsId.SetMannschaftsteil(Sturm);
+    unterLsId.SetzeTeamIdDirekt(team->GetId());
+    const Bytes ganzerSatz = Gespeichert(unterLsId);
+    const SSchritt schritte[] = {
+        {"a midfielder becomes a forward", [&] { b->SetMannschaftsteil(Sturm); }, {c, a, b}},
+        {"a forward drops back", [&] { a->SetMannschaftsteil(Abwehr); }, {c, b}},
+        {"a forward joins by a transfer", [&] { team->AddSpieler(d, false); }, {c, b, d}},
+        {"a forward leaves by a transfer",
+         [&] {
+             team->RemoveSpieler(b, false);
+             anderes->AddSpieler(b, false);
+         },
+         {c, d}},
+        {"one who has left changes his part",
+         [&] {
+             b->SetMannschaftsteil(Abwehr);
+             b->SetMannschaftsteil(Sturm);
+         },
+         {c, d}},
+        {"a defender of the squad turns forward", [&] { a->SetMannschaftsteil(Sturm); }, {c, a, d}},
+        {"another player takes a forward's ID", [&] { alle.Add(c->GetId(), std::move(ersatz)); }, {a, d}},
+        {"the new player under that ID is a forward", [&] { neuerC->SetMannschaftsteil(Sturm); }, {neuerC, a, d}},
+        {"a forward leaves the registry", [&] { alle.Remove(a->GetId()); }, {neuerC, d}},
+        // A player whose team ID moves on while the squad still lists him tells the squad of his new ID of his
+        // changes: the squad keeps no list of him from then on.
+        {"a listed forward's team ID moves on by a transfer", [&] { d->SetTeamId(anderes->GetId()); }, {neuerC, d}},
+        {"that forward drops back", [&] { d->SetMannschaftsteil(Abwehr); }, {neuerC}},
+        {"the squad strikes him off its list", [&] { team->RemoveSpieler(d, true); }, {neuerC}},
+        {"a defender joins", [&] { team->AddSpieler(geliehen, true); }, {neuerC}},
+        {"the listed defender's team ID is set to another squad's",
+         [&] { geliehen->SetzeTeamIdDirekt(anderes->GetId()); },
+         {neuerC}},
+        {"the defender of another team ID turns forward",
+         [&] { geliehen->SetMannschaftsteil(Sturm); },
+         {neuerC, geliehen}},
+        {"the squad strikes that forward off and takes four defenders",
+         [&] {
+             team->RemoveSpieler(geliehen, true);
+             for (CSpieler* s : {f, g, h, l}) team->AddSpieler(s, true);
+         },
+         {neuerC}},
+        {"a defender's skills are worked over and make a forward of him", [&] { gleichStark(f); }, {neuerC, f}},
+        {"a client takes a defender's turn to forward from the server's record of his changes",
+         [&] {
+             CLesestrom strom(wirdStuermer);
+             g->LoadDelta(&strom);
+         },
+         {neuerC, f, g}},
+        {"a defender is made anew from a forward's database record",
+         [&] { h->InitAusDatensatz(sturmSatz); },
+         {neuerC, f, g, h}},
+        {"a client takes a forward's whole record into a defender of the squad under the same ID",
+         [&] {
+             CLesestrom strom(ganzerSatz);
+             l->Load(&strom);
+         },
+         {neuerC, f, g, h, l}},
+        {"a client takes a forward's move to another team from the server's record of his changes",
+         [&] {
+             CLesestrom strom(wechseltTeam);
+             g->LoadDelta(&strom);
+         },
+         {neuerC, f, g, h, l}},
+        {"the forward who moved drops back", [&] { g->SetMannschaftsteil(Abwehr); }, {neuerC, f, h, l}},
+        {"a client takes a forward's arrival from the server's record of the squad",
+         [&] {
+             // The record begins with the squad's class, by which the client finds the squad to take it.
+             CLesestrom strom(nimmtAuf);
+             KaderKlasse klasse{};
+             ASSERT_TRUE(Lies(&strom, klasse));
+             team->Unpack(&strom);
+         },
+         {neuerC, f, h, l, k}},
+    };
+    for (const SSchritt& schritt : schritte) {
+        SCOPED_TRACE(schritt.was);
+        team->GefundeneStuermer();
+        schritt.aendere();
+        EXPECT_EQ(team->GefundeneStuermer(), schritt.erwartet);
+        EXPECT_EQ(team->GefundeneStuermer(), frisch(*team));
+    }
+    EXPECT_EQ(g->GetTeamId(), anderes->GetId());
     Verwaltung<CKader>().Clear();
     alle.Clear();
 }
