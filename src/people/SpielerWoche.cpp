@@ -166,7 +166,9 @@ void CSpieler::WochenAbschlussAlle() {
         const SContract& c = spieler.m_stContract;
         return c.m_i32VertragLeiheId != -1 ? c.m_i32VertragLeiheId : c.m_i32VertragHauptId;
     };
-    const auto holeVoraus = [](const void* anfang, std::size_t groesse) {
+    // Each is inlined where it is called: a function that only asks the memory for lines counts to the compiler as
+    // one without effects, and a call of it that was left standing would be dropped.
+    const auto holeVoraus = [](const void* anfang, std::size_t groesse) __attribute__((always_inline)) {
         const char* const p = static_cast<const char*>(anfang);
         for (std::size_t i = 0; i < groesse; i += 64) __builtin_prefetch(p + i);
         __builtin_prefetch(p + groesse - 1);
@@ -181,11 +183,11 @@ void CSpieler::WochenAbschlussAlle() {
     // strengths, part of the team, consistency, flags, contracts, morale, fitness and form, his weeks without a match,
     // experience, practice, the copy of his birth date). The rest (his skills, histories, career) is read by few, and
     // asking for it too would only crowd the memory's queue that his contract and squad wait in.
-    const auto holeSpielerlinienVoraus = [&holeVoraus](const CSpieler& s) {
+    const auto holeSpielerlinienVoraus = [&holeVoraus](const CSpieler& s) __attribute__((always_inline)) {
         const char* const anfang = reinterpret_cast<const char*>(&s.m_mapBeziehungen);
         holeVoraus(anfang, reinterpret_cast<const char*>(&s.m_vecSperren + 1) - anfang);
     };
-    const auto holeSpielerVoraus = [&holeSpielerlinienVoraus](const CSpieler& s) {
+    const auto holeSpielerVoraus = [&holeSpielerlinienVoraus](const CSpieler& s) __attribute__((always_inline)) {
         __builtin_prefetch(&s, 1);
         s.HoleKennungVor();
         holeSpielerlinienVoraus(s);
