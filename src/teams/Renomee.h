@@ -66,6 +66,20 @@ public:
         __builtin_prefetch(&m_aiKomponenten.back());
         __builtin_prefetch(&m_u32Gespeichert);
     }
+    /// For a walk over many teams that works out each one's renown (Berechne), asked a team or two ahead: the renown
+    /// itself, which the computation reads whole; then the first node of its reasons, which it compares with the new
+    /// ones, and the lines after it, where the nodes written one after the other mostly lie. Inlined where called: a
+    /// function that only asks the memory for lines counts to the compiler as one without effects, and a call of it
+    /// would be dropped.
+    [[gnu::always_inline]] void HoleVor() const {
+        const char* const anfang = reinterpret_cast<const char*>(this);
+        for (std::size_t zeile = 0; zeile < sizeof(CRenomee); zeile += 64) __builtin_prefetch(anfang + zeile);
+    }
+    [[gnu::always_inline]] void HoleGruendeVor() const {
+        if (m_mapGruende.empty()) return;
+        const char* const knoten = reinterpret_cast<const char*>(&*m_mapGruende.begin());
+        for (std::size_t zeile = 0; zeile < 4 * 64; zeile += 64) __builtin_prefetch(knoten + zeile);
+    }
     RenomeeGruende& GetGruende(RenomeeGruende& gruende) const override { return gruende = m_mapGruende; }
     void GetLandFaktor(float* faktor, int* bonus) const override;
 

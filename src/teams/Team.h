@@ -303,6 +303,8 @@ public:
     CTrainer* GetTrainerObjekt() const;
     int GetTrainerId() const { return m_iTrainerId; }
     CRenomee* Renomee() const { return m_pRenomee.get(); }
+    /// Asks the memory ahead for where the team keeps its renown, for a walk over many teams that reads it.
+    void HoleRenomeeZeigerVor() const { __builtin_prefetch(&m_pRenomee); }
     CAufstellung* GetAufstellungObjekt() const { return m_clAufstellung.get(); }
     CTaktik* GetTaktikObjekt() const { return m_clTaktik.get(); }
     CSystem* GetAufstellungsSystem() const;

@@ -302,11 +302,22 @@ void CLand::ErmittleTorjaeger() {
 void CLand::BerechneRenommeeKlassen() {
     // A team's renown reads its squad's players, each somewhere else in memory: while one team's is worked out, what
     // the next teams' will read of their players is asked for, a step nearer for each team nearer.
+    // The renown itself lies elsewhere again: where the team keeps it is asked for three teams ahead, the renown two
+    // ahead, the first of its reasons one ahead.
     const std::size_t anzahl = m_vTeams.size();
     for (std::size_t i = 0; i < anzahl; ++i) {
-        if (i + 3 < anzahl) m_vTeams[i + 3]->HoleGefundeneVor();
-        if (i + 2 < anzahl) m_vTeams[i + 2]->HoleGefundeneListeVor();
-        if (i + 1 < anzahl) m_vTeams[i + 1]->HoleGefundeneStaerkenVor();
+        if (i + 3 < anzahl) {
+            m_vTeams[i + 3]->HoleGefundeneVor();
+            m_vTeams[i + 3]->HoleRenomeeZeigerVor();
+        }
+        if (i + 2 < anzahl) {
+            m_vTeams[i + 2]->HoleGefundeneListeVor();
+            if (const CRenomee* renomee = m_vTeams[i + 2]->Renomee()) renomee->HoleVor();
+        }
+        if (i + 1 < anzahl) {
+            m_vTeams[i + 1]->HoleGefundeneStaerkenVor();
+            if (const CRenomee* renomee = m_vTeams[i + 1]->Renomee()) renomee->HoleGruendeVor();
+        }
         if (IstVereinsteam(m_vTeams[i])) Konkret(m_vTeams[i]->GetRenomeeObjekt())->Berechne();
     }
     // A team's sum reads only its own components, which no other team's computation writes.
