@@ -313,6 +313,10 @@ void Assistent::Aufstellen(CTeam* team, AufstellungsModus modus, bool systemWaeh
     Assistent a(team, modus, spiel);
     a.m_Aufstellung.LeereStartelf();
     if (modus == Leeren) return a.m_Aufstellung.LeereBank();
+    // The formation's places are set once the candidates are gathered, the first reading of them in a long while:
+    // asked for here, they are at hand by then.
+    for (int platz = 0; platz < IAufstellung::kElf; ++platz)
+        __builtin_prefetch(&a.m_Aufstellung.System().Position(platz));
     a.SammleKandidaten();
     if (modus == NurStammpositionen) return a.BesetzePositionen(Durchgang::Stammposition);
     a.StelleSystemEin(systemWaehlen);
