@@ -18,7 +18,6 @@
 #include "teams/Kader.h"
 #include "world/Land.h"
 
-#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -83,9 +82,6 @@ constexpr std::int32_t REGION_MIN[] = {12, 10, 9, 8, 7, 6};
 constexpr std::int32_t REGION_MAX[] = {16, 14, 12, 11, 10, 9};
 // The multiple by region 0 to 15: the wider the region, the longer the journey.
 constexpr std::int32_t REGION_FAKTOR[] = {0, 9, 8, 5, 9, 7, 5, 8, 4, 6, 3, 3, 3, 3, 7, 2};
-
-/// A sum of a loan or a deposit: a number, and never below nothing, or a repayment would be an income.
-bool IstBetrag(float betrag) { return std::isfinite(betrag) && betrag >= 0; }
 
 SDauer Gezogen(const SSpanne* tabelle, std::int32_t tempo) {
     if (tempo == 0) return {};
@@ -297,8 +293,7 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
             SichereFans().Fanaktion(static_cast<FanaktionTyp>(*wert));
         return 0;
     case B::Fanbetreuung:
-        // Each unit is paid for: fewer than none would be paid to the club.
-        if (teile && wert && *wert >= 0) teile->AddFanbetreuung(*wert);
+        if (teile && wert) teile->AddFanbetreuung(*wert);
         return 0;
     case B::FanbeauftragterAufgabe:
         if (CAngestellte* const betreuer = FindAngestellter(AufgabenTyp::Fanbeauftragter); betreuer && wert)
@@ -327,9 +322,7 @@ void CVerein::GeldBefehl(VereinBefehl befehl, CBefehlsDaten daten) {
     case B::Kredit:
     case B::Stadionkredit: {
         auto kredit = daten.Lies<SKredit>();
-        if (!kredit || !IstBetrag(kredit->m_fBetrag) || !IstBetrag(kredit->m_fRestschuld) ||
-            !IstBetrag(kredit->m_fRate))
-            return;
+        if (!kredit) return;
         // A loan for a new stadium is numbered from 1, so that 0 can stand for none.
         const bool stadionkredit = befehl == B::Stadionkredit;
         kredit->m_u8Nummer = static_cast<std::uint8_t>(m_vKredite.size() + (stadionkredit ? 1 : 0));
@@ -343,7 +336,7 @@ void CVerein::GeldBefehl(VereinBefehl befehl, CBefehlsDaten daten) {
     }
     case B::Geldanlage: {
         auto anlage = daten.Lies<SGeldanlage>();
-        if (!anlage || !IstBetrag(anlage->m_fBetrag) || !IstBetrag(anlage->m_fAuszahlung)) return;
+        if (!anlage) return;
         anlage->m_u8Nummer = static_cast<std::uint8_t>(m_vGeldanlagen.size());
         daten.Antworte(&anlage->m_u8Nummer, 1);
         BucheAusgabe(this, GFTKategorie::GFT_SONSTIGES_GELDGESCHAEFTE_AUFWAND, -1,

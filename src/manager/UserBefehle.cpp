@@ -27,11 +27,6 @@ std::u16string BreiterText(const CBefehlsDaten& daten, std::size_t offset = 0) {
     return text;
 }
 
-/// A measure that the game knows: its savegame takes no other, so that an unknown one is never stored.
-bool IstMassnahme(std::int32_t wert) {
-    return wert >= Zahl(CUser::Massnahme::Keine) && wert <= Zahl(CUser::Massnahme::MehrKampf);
-}
-
 /// The club text command carries at most this many UTF-16 units, the terminator included.
 constexpr int kVereinstextEinheiten = 883;
 /// A logo's file name, as many UTF-16 units as a path may have.
@@ -153,11 +148,6 @@ std::optional<std::int32_t> CUser::SpielvorbereitungsBefehl(UserBefehl befehl, C
         if (const auto d = DatenWert(daten)) Speichere(feld, static_cast<std::remove_reference_t<decltype(feld)>>(*d));
         return 0;
     };
-    // What his club pays at a match is never below nothing, or the payment would be an income.
-    const auto betrag = [&](std::int32_t& feld) -> std::int32_t {
-        if (const auto d = DatenWert(daten); d && *d >= 0) Speichere(feld, *d);
-        return 0;
-    };
     switch (befehl) {
     case B::Aufstellungsassistent:
         // Switched on, the assistant lines the first team up at once for its current match.
@@ -216,21 +206,21 @@ std::optional<std::int32_t> CUser::SpielvorbereitungsBefehl(UserBefehl befehl, C
     case B::Managerwert: return wert(m_iManagerwert);
     case B::Managerschalter: Speichere(m_u8Managerschalter, !daten.Leer()); return 0;
     case B::VorbereitungsMassnahme:
-        if (const auto d = DatenWert(daten); d && IstMassnahme(*d)) {
+        if (const auto d = DatenWert(daten)) {
             Speichere(m_iMassnahme, static_cast<Massnahme>(*d));
             VorbereitungsMassnahme();
         }
         return 0;
     case B::TaktischeVerschiebung:
-        if (const auto d = DatenWert(daten); d && IstMassnahme(*d)) {
+        if (const auto d = DatenWert(daten)) {
             Speichere(m_iMassnahme, static_cast<Massnahme>(*d));
             TaktischeVerschiebung();
         }
         return 0;
     case B::FernsehgeldWunsch: return wert(m_iFernsehgeldWunsch);
-    case B::HalbzeitprogrammKosten: return betrag(m_iHalbzeitprogrammKosten);
-    case B::Teampraemie: return betrag(m_iTeampraemieProSpieler);
-    case B::Siegpraemie: return betrag(m_iSiegpraemieProSpieler);
+    case B::HalbzeitprogrammKosten: return wert(m_iHalbzeitprogrammKosten);
+    case B::Teampraemie: return wert(m_iTeampraemieProSpieler);
+    case B::Siegpraemie: return wert(m_iSiegpraemieProSpieler);
     case B::Schalter9:
         Speichere(m_u8Assistenten2,
                   static_cast<std::uint8_t>(daten.Leer() ? m_u8Assistenten2 & ~2 : m_u8Assistenten2 | 2));
@@ -552,8 +542,7 @@ std::optional<std::int32_t> CUser::BesitzBefehl(UserBefehl befehl, CBefehlsDaten
     case B::VereinAufgeben: eigener.VereinAufgeben(false); return 0;
     case B::Vorgabe: return d0 ? eigener.Vorgabe(*d0) : 0;
     case B::Praemie:
-        // He pays the premium from his pocket: a negative one would pay him.
-        if (d0 && *d0 >= 0) eigener.SetPraemie(*d0);
+        if (d0) eigener.SetPraemie(*d0);
         return 0;
     case B::Investieren:
     case B::Nachschiessen:

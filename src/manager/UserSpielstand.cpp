@@ -164,8 +164,9 @@ void CUser::Felder(Archiv& a, bool vollstaendig) {
 // kept, and schedules no event twice.
 template <class Archiv>
 void CUser::Spieltagsstand(Archiv& a) {
+    // Any measure is read as it was chosen: one that the game does not know does nothing, neither on the match day
+    // nor when it is taken back.
     a(m_iMassnahme, m_viMassnahmeSpieler, m_mMassnahmeWirkung, m_u8TaktischeVerschiebung, m_vVerschiebungen);
-    a.Pruefe(m_iMassnahme >= Massnahme::Keine && m_iMassnahme <= Massnahme::MehrKampf);
     // What is taken back is added to a skill or the motivation: never more than a measure can give.
     // Compared as a range: the most negative number read has no magnitude of its own.
     const auto hoechstens = [](std::int32_t wert, int grenze) { return wert >= -grenze && wert <= grenze; };

@@ -1,14 +1,17 @@
-// A manager's pre-match measures as the front end chooses them: the game keeps only those it knows.
+// A manager's pre-match measures as the front end chooses them: the mode is kept as chosen, and one that the game
+// does not know changes no player.
 #include "manager/User.h"
+#include "people/Spieler.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "support/Managerwelt.h"
+#include "teams/Team.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -16,48 +19,59 @@ class Managermassnahmen : public TManagerwelt<Managermassnahmen> {
 protected:
     static CTestwelt& Welt() { return *s_pWelt; }
 
-    static std::vector<char> Spielstand(const char* name) {
-        EXPECT_EQ(Welt().Speichere(u"save\\" + std::u16string(name, name + std::strlen(name)) + u".sav"), 0u);
-        std::ifstream datei(std::string("save/") + name + ".sav", std::ios::binary);
-        return {std::istreambuf_iterator<char>(datei), {}};
-    }
     static std::int32_t Sende(UserBefehl befehl, std::int32_t modus) {
         return Welt().befehle->Sende(Adressat::User, Welt().userId, befehl, modus);
+    }
+    /// Motivation, technique and duels of every player of the first team.
+    static std::map<std::int32_t, std::array<int, 3>> Werte(const CUser& user) {
+        std::map<std::int32_t, std::array<int, 3>> werte;
+        for (const CSpieler* spieler : user.GetProfis()->Spieler())
+            werte[spieler->GetId()] = {spieler->GetMotivation(), spieler->GetFaehigkeit(10), spieler->GetFaehigkeit(5)};
+        return werte;
     }
 };
 
 } // namespace
 
-// The savegame holds the measure that the match day is to take back, and a game whose measure it does not know is
-// read as damaged: a measure out of the list is refused when it is chosen, so that the game saved after it loads.
-TEST_F(Managermassnahmen, AnUnknownMeasureIsRefusedAndTheGameSavedAfterItLoads) {
+// Modes 1 to 3 drill, 4 and 5 shift, any other does nothing: the mode is kept all the same, the drill's list of
+// players is emptied and the shift is worked out, and the game saved with that mode loads with it.
+TEST_F(Managermassnahmen, AnUnknownMeasureIsKeptChangesNoPlayerAndTheGameSavedWithItLoads) {
     ASSERT_TRUE(Welt().Bereit());
-    using enum CUser::Massnahme;
     constexpr std::int32_t kGroesste = std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t kKleinste = std::numeric_limits<std::int32_t>::min();
-    struct SFall {
-        UserBefehl befehl;
-        std::int32_t gueltig;
-        CUser::Massnahme gewaehlt;
-    };
-    for (const SFall fall : {SFall{UserBefehl::VorbereitungsMassnahme, 1, Motivation},
-                             SFall{UserBefehl::TaktischeVerschiebung, 4, MehrTechnik}}) {
-        const std::vector<char> vorher = Spielstand("vorher");
-        const CUser& user = *Welt().User();
-        for (const std::int32_t modus : {-1, Zahl(MehrKampf) + 1, kGroesste, kKleinste}) {
-            EXPECT_EQ(Sende(fall.befehl, modus), 0);
-            EXPECT_EQ(user.m_iMassnahme, Keine) << modus;
-        }
-        EXPECT_TRUE(Spielstand("nachher") == vorher) << static_cast<std::uint32_t>(fall.befehl);
-        ASSERT_EQ(Welt().Lade(u"save\\nachher.sav"), 0) << static_cast<std::uint32_t>(fall.befehl);
+    for (const UserBefehl befehl : {UserBefehl::VorbereitungsMassnahme, UserBefehl::TaktischeVerschiebung}) {
+        for (const std::int32_t modus : {-1, 6, 7, kGroesste, kKleinste}) {
+            CUser& user = *Welt().User();
+            ASSERT_NE(user.GetProfis(), nullptr);
+            // A drill of motivation first, which lists those it gave to.
+            Sende(UserBefehl::VorbereitungsMassnahme, 1);
+            ASSERT_FALSE(user.m_viMassnahmeSpieler.empty());
+            user.m_u8TaktischeVerschiebung = 0xEE;
+            const auto vorher = Werte(user);
 
-        // A measure that the game knows is taken, and saved, and the match day takes it back.
-        CUser& geladen = *Welt().User();
-        Sende(fall.befehl, fall.gueltig);
-        EXPECT_EQ(geladen.m_iMassnahme, fall.gewaehlt);
-        Spielstand("gewaehlt");
-        ASSERT_EQ(Welt().Lade(u"save\\gewaehlt.sav"), 0);
-        EXPECT_EQ(Welt().User()->m_iMassnahme, fall.gewaehlt);
-        Welt().User()->NimmMassnahmeZurueck();
+            EXPECT_EQ(Sende(befehl, modus), 0);
+            EXPECT_EQ(Zahl(user.m_iMassnahme), modus) << modus;
+            EXPECT_EQ(Werte(user), vorher) << modus;
+            if (befehl == UserBefehl::VorbereitungsMassnahme) {
+                EXPECT_TRUE(user.m_viMassnahmeSpieler.empty()) << modus;
+                EXPECT_EQ(user.m_u8TaktischeVerschiebung, 0xEE) << modus;
+            } else {
+                // The shift is the team's strength per player, cut toward zero.
+                const CTeam& team = *user.GetProfis();
+                const auto shift = static_cast<std::uint8_t>(static_cast<int>(
+                    std::trunc(team.GetGrundStaerkeSumme() / static_cast<float>(team.GetAnzahlSpieler()))));
+                EXPECT_EQ(user.m_u8TaktischeVerschiebung, shift) << modus;
+            }
+
+            ASSERT_EQ(Welt().Speichere(u"save\\massnahme.sav"), 0u);
+            ASSERT_EQ(Welt().Lade(u"save\\massnahme.sav"), 0) << static_cast<std::uint32_t>(befehl) << " " << modus;
+            CUser& geladen = *Welt().User();
+            EXPECT_EQ(Zahl(geladen.m_iMassnahme), modus);
+            // Taken back after the match, it gives nothing back either.
+            const auto geladenVorher = Werte(geladen);
+            geladen.NimmMassnahmeZurueck();
+            EXPECT_EQ(geladen.m_iMassnahme, CUser::Massnahme::Keine);
+            EXPECT_EQ(Werte(geladen), geladenVorher) << modus;
+        }
     }
 }
