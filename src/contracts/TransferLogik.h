@@ -408,7 +408,8 @@ private:
     bool IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKandidat& kandidat, bool bewerten = true);
     /// Asks the memory ahead for what the tests of the players at the places after `i` read first, in stages: a
     /// test in a round that has not yet seen his contract waits on his contract's IDs in him, its slot in the
-    /// contracts' table and the contract, each read only once the one before has come.
+    /// contracts' table and the contract, each read only once the one before has come; one that has not yet rated
+    /// him, on his statistic and its stations, whose slot in the index is asked for with his record.
     template <class Platz>
     void HoleTestsVor(const SPool& pool, const std::vector<Platz>& plaetze, std::size_t i) const;
     /// Whether the test of him, for a buyer who would not take him, would only read what earlier buyers found:

@@ -10,6 +10,7 @@
 #include "game/Logik.h"
 #include "people/Spieler.h"
 #include "statistics/StatistikInternational.h"
+#include "statistics/StatistikSpielerEwig.h"
 #include "teams/Finanzlage.h"
 #include "teams/Team.h"
 #include "world/Land.h"
@@ -555,10 +556,25 @@ void CTransferLogik::HoleTestsVor(const SPool& pool, const std::vector<Platz>& p
         const SPoolSpieler& p = pool.spieler[plaetze[i + voraus]];
         return p.objekt && !(m_Rundenstand.Get(p.id).wissen & SRundenwissen::VertragBekannt) ? p.objekt : nullptr;
     };
-    if (i + kStand < plaetze.size()) m_Rundenstand.Vorab(pool.spieler[plaetze[i + kStand]].id);
+    if (i + kStand < plaetze.size()) {
+        const std::int32_t id = pool.spieler[plaetze[i + kStand]].id;
+        m_Rundenstand.Vorab(id);
+        // The first test that rates him reads his career, found through his statistic: its slot in the index is
+        // asked for with his record, before the record tells whether he has been rated.
+        CStatistikManager::Instance()->HoleVor(StatistikTyp::SpielerEwig, id);
+    }
     if (const CSpieler* spieler = vertragUnbekannt(kIds)) spieler->HoleVertragsIdsVor();
     if (const CSpieler* spieler = vertragUnbekannt(kPlaetze)) spieler->HoleVertragsplaetzeVor();
     if (const CSpieler* spieler = vertragUnbekannt(kVertraege)) spieler->HoleVertraegeVor();
+    // Then, where he has not been rated, the statistic and its first station.
+    const auto ungewertet = [&](std::size_t voraus) -> const CStatistikSpielerEwig* {
+        if (i + voraus >= plaetze.size()) return nullptr;
+        const SPoolSpieler& p = pool.spieler[plaetze[i + voraus]];
+        return p.objekt && m_Rundenstand.Get(p.id).punkte == -1 ? FindeStatistik<CStatistikSpielerEwig>(p.id) : nullptr;
+    };
+    if (const CStatistikSpielerEwig* statistik = ungewertet(kIds)) statistik->HoleStationenVor();
+    if (const CStatistikSpielerEwig* statistik = ungewertet(kPlaetze); statistik && !statistik->Stationen().empty())
+        __builtin_prefetch(statistik->Stationen().data());
 }
 
 void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t rolle, const SPool& pool) {
