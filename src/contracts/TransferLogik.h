@@ -409,9 +409,12 @@ private:
     /// Asks the memory ahead for what the tests of the players at the places after `i` read first, in stages: a
     /// test in a round that has not yet seen his contract waits on his contract's IDs in him, its slot in the
     /// contracts' table and the contract, each read only once the one before has come; one that has not yet rated
-    /// him, on his statistic and its stations, whose slot in the index is asked for with his record.
+    /// him, on his statistic and its stations, whose slot in the index is asked for with his record; one that has
+    /// not yet asked his club team whether it needs him, on that squad's players.
     template <class Platz>
     void HoleTestsVor(const SPool& pool, const std::vector<Platz>& plaetze, std::size_t i) const;
+    /// The squads that each stage of HoleTestsVor last asked for.
+    mutable std::array<const CTeam*, 3> m_aKaderVorgeholt{};
     /// Whether the test of him, for a buyer who would not take him, would only read what earlier buyers found:
     /// then it need not be made, as it changes nothing. NurLesenFuer::DenKaeufer holds for the squad under analysis
     /// alone, whose answer on international football his rating reads where it is kept

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <iterator>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -575,6 +576,21 @@ void CTransferLogik::HoleTestsVor(const SPool& pool, const std::vector<Platz>& p
     if (const CStatistikSpielerEwig* statistik = ungewertet(kIds)) statistik->HoleStationenVor();
     if (const CStatistikSpielerEwig* statistik = ungewertet(kPlaetze); statistik && !statistik->Stationen().empty())
         __builtin_prefetch(statistik->Stationen().data());
+    // The first test that asks whether his club team needs him walks its squad, whose players lie all over memory:
+    // the squad's record of the players it found, that list, then what each one's part and strength read. Each
+    // stage asks for a squad once while its players follow one another.
+    const auto kaderUnbekannt = [&](std::size_t voraus) -> const CTeam* {
+        if (i + voraus >= plaetze.size()) return nullptr;
+        const SPoolSpieler& p = pool.spieler[plaetze[i + voraus]];
+        return p.objekt && p.vereinsteam && m_Rundenstand.Get(p.id).verkaufsbedarf == -1 ? p.team : nullptr;
+    };
+    const auto neu = [](const CTeam* team, const CTeam*& zuletzt) {
+        return team && std::exchange(zuletzt, team) != team;
+    };
+    if (const CTeam* team = kaderUnbekannt(kIds); neu(team, m_aKaderVorgeholt[0])) team->HoleGefundeneVor();
+    if (const CTeam* team = kaderUnbekannt(kPlaetze); neu(team, m_aKaderVorgeholt[1])) team->HoleGefundeneListeVor();
+    if (const CTeam* team = kaderUnbekannt(kVertraege); neu(team, m_aKaderVorgeholt[2]))
+        team->HoleGefundeneStaerkenVor();
 }
 
 void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t rolle, const SPool& pool) {
