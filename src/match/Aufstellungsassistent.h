@@ -51,6 +51,8 @@ public:
     /// Fills the eleven, but not the bench. With `systemWaehlen` the formation is chosen against the opponent of
     /// `spiel`, which may be null.
     static void Aufstellen(CTeam* team, AufstellungsModus modus, bool systemWaehlen, const CSpielbericht* spiel);
+    /// The same with the squad as it stands: a team outside the leagues is not first filled up to its size.
+    static void StelleElfAuf(CTeam* team, AufstellungsModus modus, bool systemWaehlen, const CSpielbericht* spiel);
     /// Fills the bench, after the eleven.
     static void SpielerAuswaehlen(int teamId, const CSpielbericht* spiel, AufstellungsModus modus);
     /// How many players with an amateur contract the team may field.

@@ -236,6 +236,8 @@ public:
     std::uint8_t GetPlatzVorsaison() const final { return m_u8PlatzVorsaison; }
     int GetLigaIdVorsaison() const final { return m_iLigaIdVorsaison; }
     float GetMannschaftsteilStaerke(MannschaftsteilTyp teil, bool mitFitness, bool nachMannschaftsteil) final;
+    /// The same measured in the line-up that the team has.
+    float MissMannschaftsteil(MannschaftsteilTyp teil, bool mitFitness, bool nachMannschaftsteil) const;
     std::uint32_t SummeAuflaufpraemien(const std::vector<int>& spielerIds) const final;
     std::uint32_t SummePunktpraemien(const std::vector<int>& spielerIds, int punkte) const final;
     ISpielbericht* GetLetztesHeimspiel() const final;

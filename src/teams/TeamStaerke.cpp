@@ -337,9 +337,20 @@ std::uint32_t CTeam::GetOffensivwert() const {
 }
 
 float CTeam::GetMannschaftsteilStaerke(MannschaftsteilTyp teil, bool mitFitness, bool nachMannschaftsteil) {
-    // Nobody keeps up the line-ups of the teams outside the leagues.
-    if (!GetLigaObjekt() && GetAnzahlAufgestellte() < 7)
-        CAufstellungsassistent::Aufstellen(this, AufstellungsModus::BesteElf, true, nullptr);
+    // Nobody keeps up the line-ups of the teams outside the leagues: such a team is measured in the eleven that the
+    // assistant would choose for its squad now. That eleven is not kept, nor is the squad filled up for it, so that
+    // looking at a team changes neither the team nor the rest of the game.
+    if (!GetLigaObjekt() && GetAnzahlAufgestellte() < 7) {
+        const CAufstellung gemerkt = *m_clAufstellung;
+        CAufstellungsassistent::StelleElfAuf(this, AufstellungsModus::BesteElf, true, nullptr);
+        const float staerke = MissMannschaftsteil(teil, mitFitness, nachMannschaftsteil);
+        *m_clAufstellung = gemerkt;
+        return staerke;
+    }
+    return MissMannschaftsteil(teil, mitFitness, nachMannschaftsteil);
+}
+
+float CTeam::MissMannschaftsteil(MannschaftsteilTyp teil, bool mitFitness, bool nachMannschaftsteil) const {
     if (!IstMannschaftsteil(teil)) return 0.0f;
     float summe = 0;
     int anzahl = 0;

@@ -305,7 +305,11 @@ CSpieler* Assistent::Erster(const std::vector<CSpieler*>& spieler, AufstellungsM
 void Assistent::Aufstellen(CTeam* team, AufstellungsModus modus, bool systemWaehlen, const CSpielbericht* spiel) {
     if (!team) return;
     if (team->GetLigaId() == -1 && team->GetKaderKlasse() != KaderKlasse::Nationalteam) team->PruefeKadergroesse(false);
-    if (modus == Unveraendert) return;
+    StelleElfAuf(team, modus, systemWaehlen, spiel);
+}
+
+void Assistent::StelleElfAuf(CTeam* team, AufstellungsModus modus, bool systemWaehlen, const CSpielbericht* spiel) {
+    if (!team || modus == Unveraendert) return;
     // No fixture and no player changes while a line-up is chosen, so each player's next match is looked up once per
     // team and his day form once.
     const CNaechsteSpieleMerker merker;
