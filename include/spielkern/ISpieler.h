@@ -94,7 +94,7 @@ public:
     virtual std::int32_t GetGehaltsforderung(std::int32_t ersatz) const = 0;
     /// 0 when he has an agent; otherwise his attitude to agents, 1 to 3.
     virtual std::int32_t GetBeraterWunsch() const = 0;
-    /// His agent. A player without one is given one first, which draws a random number.
+    /// His agent; null while he has none. Looking does not give him one: the game does when it deals with his agent.
     virtual IBerater* GetBerater() const = 0;
     /// His current injury, or null.
     virtual IVerletzung* GetVerletzung() const = 0;

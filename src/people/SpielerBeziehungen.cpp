@@ -173,7 +173,12 @@ CBerater* CSpieler::GetBeraterObjekt() const {
     return id == -1 ? nullptr : Finde<CBerater>(id);
 }
 
-IBerater* CSpieler::GetBerater() const { return GetBeraterObjekt(); }
+// A player who lacks an agent is given one when the game deals with his agent, not when he is looked at: the agent is
+// drawn, and a draw at the moment of looking would make the game depend on what the front end looked at, and when.
+IBerater* CSpieler::GetBerater() const {
+    const std::int32_t id = GetLogik()->GetBeraterDesSpielers(m_iSpielerId);
+    return id == -1 ? nullptr : Finde<CBerater>(id);
+}
 
 void CSpieler::WeiseBeraterZu() {
     const CBerater* berater = nullptr;

@@ -2,6 +2,7 @@
 // whatever it reads. Each reading is made through the interfaces on every day of a played stretch, and the game saved
 // at its end must be the one that a front end that read nothing saves.
 
+#include "spielkern/IBerater.h"
 #include "spielkern/ILiga.h"
 #include "spielkern/ITabelle.h"
 #include "spielkern/ITeam.h"
@@ -27,6 +28,10 @@ constexpr std::uint32_t kGespeichert = 0;
 void JedesTeam(ILogik& logik, const std::function<void(ITeam&)>& tu) {
     for (std::uint32_t i = 0; i < logik.GetKaderAnzahl(); ++i)
         if (ITeam* team = logik.GetKader(static_cast<std::int32_t>(i))) tu(*team);
+}
+
+void JederSpieler(ILogik& logik, const std::function<void(ISpieler&)>& tu) {
+    for (std::int32_t i = 0; ISpieler* spieler = logik.GetSpieler(i); ++i) tu(*spieler);
 }
 
 /// Germany with its divisions and a manager at the club that the forecast puts first, played for `kTage` days with
@@ -65,6 +70,9 @@ const SFall kFaelle[] = {
                  static_cast<void>(team.GetMannschaftsteilStaerke(teil, false, true));
          });
      }},
+    // A player without an agent is given one, by a draw, only when the game deals with his agent.
+    {"every player's agent",
+     [](ILogik& logik) { JederSpieler(logik, [](ISpieler& spieler) { static_cast<void>(spieler.GetBerater()); }); }},
     {"the tables, the matches of the day and the newspaper",
      [](ILogik& logik) {
          for (std::uint32_t i = 0; i < logik.GetLigaAnzahl(); ++i) {
