@@ -43,6 +43,12 @@ public:
     /// -1 when the key has no entry.
     std::int32_t Get(std::int32_t schluessel) const { return m_Index.Get(schluessel); }
     void Set(std::int32_t schluessel, std::int32_t wert);
+    /// Asks the memory ahead for what Get(schluessel) reads: the key's bit, and its value where the bit says that it
+    /// has one.
+    void HoleVor(std::int32_t schluessel) const {
+        m_Index.HoleVor(schluessel);
+        if (m_Index.Hat(schluessel)) m_Index.HoleWertVor(schluessel);
+    }
     /// Calls `f(schluessel, wert)` for every entry, in ascending order of the keys.
     template <class F>
     void FuerAlle(F&& f) const {
@@ -362,6 +368,9 @@ public:
     std::int32_t GetBeraterDesSpielers(std::int32_t spielerId) const { return m_Berater.Get(spielerId); }
     void SetBeraterDesSpielers(std::int32_t spielerId, std::int32_t beraterId) { m_Berater.Set(spielerId, beraterId); }
     std::int32_t GetNationalteamDesSpielers(std::int32_t spielerId) const { return m_Nationalteams.Get(spielerId); }
+    /// Asks the memory ahead for what GetNationalteamDesSpielers reads: a walk over a squad whose day forms look up
+    /// each player's national team then finds the answers at hand.
+    void HoleNationalteamDesSpielersVor(std::int32_t spielerId) const { m_Nationalteams.HoleVor(spielerId); }
     void SetNationalteamDesSpielers(std::int32_t spielerId, std::int32_t teamId) {
         m_Nationalteams.Set(spielerId, teamId);
     }

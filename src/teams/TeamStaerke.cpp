@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/Random.h"
+#include "game/Logik.h"
 #include "match/Aufstellung.h"
 #include "match/Aufstellungsassistent.h"
 #include "people/Spieler.h"
@@ -280,11 +281,13 @@ float CTeam::GetAufstellungsstaerke(int& aufgestellt) const {
     std::array<const CSpieler*, IAufstellung::kElf> elf{};
     std::size_t anzahl = 0;
     std::vector<const CSpieler*> weitere;
+    const CLogik* const logik = GetLogik();
     for (const CSpieler* spieler : kader) {
         if (verein && spieler->GetTeamId() == GetId() ? !eigene || eigene->GetIndex(spieler->GetId()) == -1
                                                       : GetAufstellungsplatz(spieler) == -1)
             continue;
         spieler->HoleTagesformVor();
+        logik->HoleNationalteamDesSpielersVor(spieler->GetId());
         if (anzahl < elf.size())
             elf[anzahl++] = spieler;
         else

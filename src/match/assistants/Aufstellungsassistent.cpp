@@ -4,6 +4,7 @@
 #include "clubs/VereinsbestandteileUser.h"
 #include "foundation/Arbeitslisten.h"
 #include "foundation/Random.h"
+#include "game/Logik.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
 #include "match/Aufstellung.h"
@@ -362,6 +363,8 @@ void Assistent::SammleKandidaten() {
     for (auto& kandidaten : m_Zustand.m_mapKandidaten) kandidaten.reserve(m_vKader.size());
     for (const CSpieler* s : m_vKader) s->HoleTagesformVor();
     CSpielerSperre::HoleVor(m_vKader);
+    // The day forms that rank the candidates look up each player's national team.
+    for (const CSpieler* s : m_vKader) GetLogik()->HoleNationalteamDesSpielersVor(s->GetId());
     for (CSpieler* s : m_vKader) {
         m_Zustand.m_vbVerfuegbar.push_back(IstVerfuegbar(s));
         if (m_Zustand.m_vbVerfuegbar.back() && (besitzer || !IstAusgeschlossen(s))) NimmInPool(s);
