@@ -177,6 +177,7 @@ void CSpieler::WochenAbschlussAlle() {
     // squads' table, then the lines of the squad that the close reads. What is asked for ahead is read from the
     // entries a few places after this player's: a gap there only leaves one player not asked for.
     const TRegister<CKader>& kader = Verwaltung<CKader>();
+    const TRegister<CVerein>& vereine = Verwaltung<CVerein>();
     // Of the player himself the close reads only two runs, which his members are ordered for: the marks of what
     // changed, which it writes; then his land, ID and birth date, and from his relations to his bans (the last
     // strengths graded, the form of the last twelve weeks, the end of his last injury, his talent, his kept day form,
@@ -211,6 +212,18 @@ void CSpieler::WochenAbschlussAlle() {
             // lines that the walk does not read while he is still ahead (his relations to his talent), and asking
             // again for the whole run left the close waiting least.
             holeSpielerlinienVoraus(*voraus);
+        }
+        // His club, whose ID and coach the contract check reads last, lies elsewhere again: its slot in the clubs'
+        // table is asked for once his squad has come, the club itself once the slot has.
+        if (const CSpieler* voraus = eintrag.Voraus(2)) {
+            const std::int32_t teamId = voraus->m_stContract.m_i32TeamId;
+            if (const CKader* team = teamId == -1 ? nullptr : kader.MitId(teamId))
+                if (const std::int32_t vereinId = team->GetVereinId(); vereinId != -1) vereine.HoleEintragVor(vereinId);
+        }
+        if (const CSpieler* voraus = eintrag.Voraus(1)) {
+            const std::int32_t teamId = voraus->m_stContract.m_i32TeamId;
+            const CKader* team = teamId == -1 ? nullptr : kader.MitId(teamId);
+            if (const CVerein* verein = team ? team->GetVereinObjekt() : nullptr) verein->HoleBindungVor();
         }
         spieler->VergissTagesform();
         // Repairs a main contract that has gone missing. Nothing in his close before the contract check adds, removes
