@@ -261,9 +261,10 @@ public:
     /// The international standing, 1 to 6 (best).
     virtual int GetInternationaleKlasse() const = 0;
     virtual IRenomee* GetRenomeeObjekt() const = 0;
-    /// The financial level 1 to 7, computed and stored anew on each call.
+    /// The financial level 1 to 7 as it stands now. Reading it stores nothing: the game moves the stored level on.
     virtual std::uint8_t GetFinanzlage() const = 0;
-    /// The calibre of player that the team can attract, 1 to 12; fixed for a season once asked for.
+    /// The calibre of player that the team can attract, 1 to 12; fixed for a season once the game has asked for it,
+    /// and until then the class as it stands now, which reading does not fix.
     virtual std::uint8_t GetTeamklasse() const = 0;
     /// How well the manager's players matched in the last match, 1 to 5.
     virtual int GetManagerwertA() const = 0;

@@ -78,7 +78,7 @@ std::vector<LaenderTyp> GetLaenderDerRegion(std::int32_t region) {
 std::uint8_t CVerein::GetFinanzStufe() const {
     constexpr std::uint8_t NACH_FINANZLAGE[] = {1, 1, 1, 2, 3, 4, 5, 5};
     const CTeam* const profis = Profis(this);
-    const std::int32_t lage = profis ? profis->GetFinanzlage() : 0;
+    const std::int32_t lage = profis ? profis->Finanzlage() : 0;
     return IstIndex(NACH_FINANZLAGE, lage) ? NACH_FINANZLAGE[lage] : 1;
 }
 

@@ -335,7 +335,7 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
     m_iEigenesVereinsland = verein ? verein->GetLandId() : -1;
     m_iEigeneStufe = team->GetLigaStufe();
     m_pEigenesLand = team->GetLand();
-    m_u8TeamKlasse = team->GetTeamklasse();
+    m_u8TeamKlasse = team->Teamklasse();
     m_bRollen = HatRollen(m_u8TeamKlasse);
     m_fTeamStaerke = team->GetTeamklassenoffset();
     // A human manager does his own buying.
@@ -367,7 +367,7 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
     m_mapAuswahl.clear();
     for (std::vector<SKandidat>& liste : m_aKandidaten) liste.clear();
     for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle)
-        team->GetStaerkeband(rolle, m_aBaender[rolle].first, m_aBaender[rolle].second);
+        team->Staerkeband(rolle, m_aBaender[rolle].first, m_aBaender[rolle].second);
     for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle) {
         const auto [min, max] = m_aBaender[rolle];
         bool fuerSich = true;

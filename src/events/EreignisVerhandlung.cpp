@@ -218,7 +218,7 @@ void Spielerentscheidung(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
     CEreignisVerhandlung::BeendeVerhandlung(id);
 }
 
-bool KlauselZufall(CTeam& team) { return Prozentchance((60 - team.GetFinanzlage() * team.GetFinanzlage()) / 2); }
+bool KlauselZufall(CTeam& team) { return Prozentchance((60 - team.Finanzlage() * team.Finanzlage()) / 2); }
 
 /// At least 1, since the answers divide by it.
 std::int64_t Wert(CVerhandlung& v, const STransferAngebot& a) {

@@ -178,7 +178,7 @@ void CEreignisScoutUser::Spielersuche(const CAngestellte& scout, CVerein& verein
     if (!vergleich) return;
     float von = 0.0f;
     float bis = 0.0f;
-    vergleich->GetStaerkeband(m_Suche.m_u8Rolle, von, bis);
+    vergleich->Staerkeband(m_Suche.m_u8Rolle, von, bis);
     von = std::max(von - 1.5f, 1.0f);
     bis += 1.0f;
     const CLand* const heimat = Finde<CLand>(verein.GetLandId());
@@ -280,7 +280,7 @@ void CEreignisScoutUser::Sondiere(const CAngestellte& scout, CVerein& verein) co
     }
     float von = 0.0f;
     float bis = 0.0f;
-    profis->GetStaerkeband(0, von, bis);
+    profis->Staerkeband(0, von, bis);
     // Every star of his own squad makes a newcomer less keen.
     for (const CSpieler* s : profis->Spieler()) {
         if (s->GetStaerke() > bis) chance *= 0.7;

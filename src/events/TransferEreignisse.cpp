@@ -30,8 +30,8 @@ STransferangebot WuerfleAnfrage(CSpieler& spieler, CTeam& interessent) {
     const int rolle = spieler.BerechneKaderRolle(spieler.GetTeamObjekt());
     const int neueRolle = spieler.BerechneKaderRolle(&interessent);
     int chance = IstEinsVon(0, rolle, neueRolle) ? 60 : IstEinsVon(1, rolle, neueRolle) ? 40 : rolle == 2 ? 10 : 0;
-    chance += (interessent.GetFinanzlage() == 7   ? 30
-               : interessent.GetFinanzlage() == 6 ? 15
+    chance += (interessent.Finanzlage() == 7   ? 30
+               : interessent.Finanzlage() == 6 ? 15
                                                   : 0) +
               (anfrage.schnell ? 20 : 0);
     anfrage.reaktion = Prozentchance(chance) ? !Prozentchance(60) : 3;

@@ -449,7 +449,7 @@ float CSpieler::GetStaerkeInAufstellung(std::int32_t teamArt) const {
 
 std::int32_t CSpieler::BerechneKaderRolle(const ITeam* team) const {
     if (!team) return KaderRolle::Keine;
-    const int klasse = team->GetTeamklasse();
+    const int klasse = Konkret(team)->Teamklasse();
     if (klasse < 1 || klasse > 12) return KaderRolle::Keine;
     return Konkret(team)->KaderRolleBei(GetStaerke());
 }
@@ -458,10 +458,10 @@ bool CSpieler::IstUeberragend(const ITeam* team, float abstand) const {
     if (!team) return false;
     const float staerke = GetStaerke() - abstand;
     if (BerechneKaderRolle(team) != KaderRolle::Superstar) return false;
-    const int klasse = team->GetTeamklasse();
+    const int klasse = Konkret(team)->Teamklasse();
     if (klasse < 1 || klasse > 12) return false;
     float min = 0.0f, max = 0.0f;
-    team->GetStaerkeband(KaderRolle::Superstar, min, max);
+    Konkret(team)->Staerkeband(KaderRolle::Superstar, min, max);
     const CTeam* konkret = AlsKlasse<CTeam>(const_cast<ITeam*>(team));
     return staerke > max - (konkret ? konkret->GetTeamklassenoffset() : 0.0f);
 }

@@ -28,7 +28,7 @@ double F32(float faktor) { return static_cast<double>(faktor); }
 double ErwartetesGehalt(const CSpieler& spieler, const CTeam* team, int alter) {
     // His squad role at the team is judged on the way, and nothing reads it; its one lasting effect is the team's
     // class, worked out at its first reading.
-    if (team) team->GetTeamklasse();
+    if (team) team->Teamklasse();
     const auto wert = static_cast<std::uint32_t>(NVerhandlung::BerechneGehaltsforderung(&spieler, team, true));
     const double faktor = alter < 22 ? 0.7 : alter <= 27 ? 0.8 : alter <= 32 ? 0.65 : 0.55;
     return static_cast<double>(ZuInt<std::int64_t>(wert * faktor));
@@ -136,7 +136,7 @@ void CSpieler::PruefeVertragszufriedenheit(const CSpielerVertrag* gefunden) {
     // reading was read above), so the plain reading of his strength goes first. The team's class, which it also
     // reads, is read here all the same: its first reading fixes it for the season.
     const auto unterbezahlt = [&] {
-        if (team) team->GetTeamklasse();
+        if (team) team->Teamklasse();
         return m_afStaerkeLetzte5Jahre[9] >= m_afStaerkeLetzte5Jahre[8] &&
                erwartetesGehalt() > vertrag->GetGrundgehalt() * F32(1.3f);
     };
@@ -219,7 +219,7 @@ std::int32_t CSpieler::BewerteTeam(const ITeam* iteam) const {
     // margin, against the top of the superstar band. The band and his strength do not change while he judges.
     const float staerke = GetStaerke();
     float min = 0.0f, max = 0.0f;
-    team->GetStaerkeband(KaderRolle::Superstar, min, max);
+    team->Staerkeband(KaderRolle::Superstar, min, max);
     const float schwelle = max - team->GetTeamklassenoffset();
     const auto ueberragend = [staerke, schwelle](float abstand) { return staerke - abstand > schwelle; };
 
@@ -227,7 +227,7 @@ std::int32_t CSpieler::BewerteTeam(const ITeam* iteam) const {
     const CTeam* eigenes = GetTeamObjekt();
     // Judging his own team, he is a superstar there, and its class and place are its own.
     const bool eigenesTeam = eigenes == team;
-    const bool starkesTeam = team->GetTeamklasse() >= 9;
+    const bool starkesTeam = team->Teamklasse() >= 9;
     const double grenze = !starkesTeam && alter > 33 ? 2.0 : starkesTeam && alter <= 33 ? 1.0 : 1.5;
     const auto urteil = [&](double bonus) {
         if (ueberragend(static_cast<float>(std::min(bonus, grenze)))) return 0;
@@ -239,7 +239,7 @@ std::int32_t CSpieler::BewerteTeam(const ITeam* iteam) const {
     // statistic made, a contract repaired, a team class worked out, league tables sorted.
     if (ueberragend(static_cast<float>(grenze)) || !ueberragend(0.0f)) {
         GetStatistikSpielerEwig();
-        if (eigenes && !eigenesTeam) eigenes->GetTeamklasse();
+        if (eigenes && !eigenesTeam) eigenes->Teamklasse();
         GetAktuellerVertrag();
         if (eigenes && !eigenesTeam) eigenes->GetTabellenplatz();
         if (eigenes) team->GetTabellenplatz();

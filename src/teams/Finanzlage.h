@@ -1,6 +1,6 @@
 #pragma once
 
-/// While one lives, a team's financial level (CTeam::GetFinanzlage) is worked out once wherever it comes from the
+/// While one lives, a team's financial level (CTeam::Finanzlage) is worked out once wherever it comes from the
 /// team's league and category, and so does not depend on the level stored before; a team whose level builds on the
 /// stored one is worked out at each reading, as always. Put it only around work that changes no club's money,
 /// president, listing, reputation or ranking, no league, table or competition: the close of the week for every

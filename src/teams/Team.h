@@ -263,7 +263,10 @@ public:
     int GetVereinsKategorie() const final;
     int GetInternationaleKlasse() const final;
     IRenomee* GetRenomeeObjekt() const final;
+    /// The financial level worked out now, without moving the stored one: what a front end reads.
     std::uint8_t GetFinanzlage() const final;
+    /// The financial level as the game reads it: worked out and stored.
+    std::uint8_t Finanzlage() const;
     /// Whether a living CFinanzlageMerker keeps this team's level, so that reading it again changes nothing.
     bool IstFinanzlageGemerkt() const;
     /// Asks the memory ahead for what the week's close of a player reads of his squad: its first lines, which hold
@@ -272,7 +275,10 @@ public:
     /// read that is to be asked for: a youth squad is shorter, and a request past its end reads nothing and cannot
     /// fault.
     [[gnu::always_inline]] static void HoleWochenfelderVor(const CKader* kader);
+    /// The class kept for the season, or, before the game has read it, the class worked out now without keeping it.
     std::uint8_t GetTeamklasse() const final;
+    /// The class as the game reads it: worked out on the first reading of a season and kept.
+    std::uint8_t Teamklasse() const;
     int GetManagerwertA() const final;
     int GetManagerwertB() const final;
     std::uint8_t GetManagerwertC() const final;
@@ -290,10 +296,25 @@ public:
     bool ErmittleTransferbedarf(int spielerId, int unbenutzt) const final;
     bool IstSpielerAbgebbar(ISpieler* spieler) const final;
     std::uint8_t ZaehleVerlieheneSpieler() const final;
+    /// The band by the class that GetTeamklasse gives.
     void GetStaerkeband(int rolle, float& min, float& max) const final;
+    /// The band by the class that Teamklasse gives.
+    void Staerkeband(int rolle, float& min, float& max) const;
     /// The squad role (KaderRolle) of a player of that strength, by the bands of the four roles as GetStaerkeband
     /// gives them: for a team of the classes 1 to 12, which have bands.
     std::int32_t KaderRolleBei(float staerke) const;
+
+private:
+    struct STeamklasse {
+        std::uint8_t klasse = 1;
+        float offset = 0;
+    };
+    /// The class and its offset from the team's league, money and success now; `speichern` stores the financial
+    /// level that it reads.
+    STeamklasse BerechneTeamklasse(bool speichern) const;
+    static void BandDerKlasse(const STeamklasse& klasse, int rolle, float& min, float& max);
+
+public:
     TrainingsTyp* GetTrainingseinheitVortag(const CDatum& datum) final;
 
     // The objects around the team; each null when there is none.

@@ -264,7 +264,7 @@ CFinanzlageMerker::~CFinanzlageMerker() {
     if (--g_iFinanzlagenTiefe == 0) g_u32FinanzlageMerker = 0;
 }
 
-std::uint8_t CTeam::GetFinanzlage() const {
+std::uint8_t CTeam::Finanzlage() const {
     std::uint8_t lage = 0;
     if (const std::uint32_t merker = g_u32FinanzlageMerker; merker != 0 && m_u32FinanzlageMerker == merker) {
         lage = m_u8GemerkteFinanzlage;
@@ -285,13 +285,21 @@ std::uint8_t CTeam::GetFinanzlage() const {
     return lage;
 }
 
+// A front end's look moves nothing: the level moves on from its stored value only when the game reads it, so that
+// how often and when the front end looks changes neither the team's level nor the savegame.
+std::uint8_t CTeam::GetFinanzlage() const {
+    if (IstFinanzlageGemerkt()) return m_u8GemerkteFinanzlage;
+    CFinanzlage rechnung(*this);
+    return static_cast<std::uint8_t>(rechnung.Berechne());
+}
+
 bool CTeam::IstFinanzlageGemerkt() const {
     const std::uint32_t merker = g_u32FinanzlageMerker;
     return merker != 0 && m_u32FinanzlageMerker == merker;
 }
 
 FinanzklasseTyp CTeam::GetFinanzklasse() const {
-    const int lage = GetFinanzlage();
+    const int lage = Finanzlage();
     return static_cast<FinanzklasseTyp>(lage >= 1 && lage <= 7 ? lage - 1 : 0);
 }
 
@@ -303,41 +311,62 @@ int CTeam::GetKaderzusammensetzungMin(MannschaftsteilTyp teil) const {
     return IstMannschaftsteil(teil) ? GetZusammensetzung().m_aTeile[Zahl(teil)].m_u8Min : 0;
 }
 
-std::uint8_t CTeam::GetTeamklasse() const {
-    if (m_u8Teamklasse != 0) return m_u8Teamklasse;
+CTeam::STeamklasse CTeam::BerechneTeamklasse(bool speichern) const {
     const CLand* land = GetLand();
     const CLiga* liga = GetLigaObjekt();
     int klasse = 1;
-    m_f32Teamklassenoffset = 0;
+    float offset = 0;
     if (land && liga) {
-        const int finanzlage = GetFinanzlage();
+        const int finanzlage = speichern ? Finanzlage() : GetFinanzlage();
         klasse = MitInternationalerKlasse(CLiga::GetLigaQualitaet(liga->GetStufe(), land->GetTyp()),
                                           GetInternationaleKlasse());
-        m_f32Teamklassenoffset = WendeFinanzlageAn(klasse, finanzlage);
-        m_f32Teamklassenoffset += Erfolgsbonus(*this, *liga, klasse, finanzlage);
+        offset = WendeFinanzlageAn(klasse, finanzlage);
+        offset += Erfolgsbonus(*this, *liga, klasse, finanzlage);
     } else if (land) {
         klasse = CLiga::GetLigaQualitaet(land->GetTiefsteLigaStufe(), land->GetTyp()) - 1;
     }
-    m_u8Teamklasse = static_cast<std::uint8_t>(std::clamp(klasse, 1, 12));
+    return {static_cast<std::uint8_t>(std::clamp(klasse, 1, 12)), offset};
+}
+
+std::uint8_t CTeam::Teamklasse() const {
+    if (m_u8Teamklasse != 0) return m_u8Teamklasse;
+    const STeamklasse berechnet = BerechneTeamklasse(true);
+    m_u8Teamklasse = berechnet.klasse;
+    m_f32Teamklassenoffset = berechnet.offset;
     // Kept from the first reading until the season starts: the clients take the server's, read when it was read.
     const_cast<CTeam*>(this)->MarkChanged();
     return m_u8Teamklasse;
 }
 
+// The class is kept from the game's first reading of a season; a front end that looks before it sees the class
+// worked out now, and keeps nothing, so that its look does not fix the class at its own moment.
+std::uint8_t CTeam::GetTeamklasse() const {
+    return m_u8Teamklasse != 0 ? m_u8Teamklasse : BerechneTeamklasse(false).klasse;
+}
+
+void CTeam::Staerkeband(int rolle, float& min, float& max) const {
+    Teamklasse();
+    BandDerKlasse(STeamklasse{m_u8Teamklasse, m_f32Teamklassenoffset}, rolle, min, max);
+}
+
 void CTeam::GetStaerkeband(int rolle, float& min, float& max) const {
-    const std::size_t klasse = GetTeamklasse();
-    if (klasse <= g_aStaerkebaender.size() && rolle >= KaderRolle::Superstar &&
+    BandDerKlasse(m_u8Teamklasse != 0 ? STeamklasse{m_u8Teamklasse, m_f32Teamklassenoffset} : BerechneTeamklasse(false),
+                  rolle, min, max);
+}
+
+void CTeam::BandDerKlasse(const STeamklasse& klasse, int rolle, float& min, float& max) {
+    if (klasse.klasse <= g_aStaerkebaender.size() && rolle >= KaderRolle::Superstar &&
         rolle <= KaderRolle::Ergaenzungsspieler) {
-        min = g_aStaerkebaender[klasse - 1][rolle].min;
-        max = g_aStaerkebaender[klasse - 1][rolle].max;
+        min = g_aStaerkebaender[klasse.klasse - 1][rolle].min;
+        max = g_aStaerkebaender[klasse.klasse - 1][rolle].max;
     }
-    min += m_f32Teamklassenoffset;
-    max += m_f32Teamklassenoffset;
+    min += klasse.offset;
+    max += klasse.offset;
 }
 
 std::int32_t CTeam::KaderRolleBei(float staerke) const {
     // From the strongest role down, each band read only when the strength has not reached the one above.
-    const std::array<SBand, 4>& baender = g_aStaerkebaender[static_cast<std::size_t>(GetTeamklasse()) - 1];
+    const std::array<SBand, 4>& baender = g_aStaerkebaender[static_cast<std::size_t>(Teamklasse()) - 1];
     const auto von = [&](std::int32_t rolle) {
         return baender[static_cast<std::size_t>(rolle)].min + m_f32Teamklassenoffset;
     };

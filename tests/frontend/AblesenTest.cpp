@@ -73,6 +73,16 @@ const SFall kFaelle[] = {
     // A player without an agent is given one, by a draw, only when the game deals with his agent.
     {"every player's agent",
      [](ILogik& logik) { JederSpieler(logik, [](ISpieler& spieler) { static_cast<void>(spieler.GetBerater()); }); }},
+    // The level of a team's money, and its class, move on only when the game reads them.
+    {"every team's financial level, class and strength bands",
+     [](ILogik& logik) {
+         JedesTeam(logik, [](ITeam& team) {
+             static_cast<void>(team.GetFinanzlage());
+             static_cast<void>(team.GetTeamklasse());
+             float min = 0, max = 0;
+             for (int rolle = 0; rolle < 4; ++rolle) team.GetStaerkeband(rolle, min, max);
+         });
+     }},
     {"the tables, the matches of the day and the newspaper",
      [](ILogik& logik) {
          for (std::uint32_t i = 0; i < logik.GetLigaAnzahl(); ++i) {

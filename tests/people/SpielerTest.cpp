@@ -887,7 +887,7 @@ TEST_F(SpielerTest, TrainingCountsOnlyInATeamThatAManagerRuns) {
 
 TEST_F(SpielerTest, TheSquadRoleFollowsTheBandsOfTheTeamClass) {
     CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
-    ASSERT_EQ(team->GetTeamklasse(), 1);
+    ASSERT_EQ(team->Teamklasse(), 1);
     // Class 1: superstars from 3.5, top players 2.5 to 3.0, squad players 1.5 to 2.0, fringe players to 1.0.
     const std::array<std::pair<int, int>, 5> faelle{{{4, KaderRolle::Superstar},
                                                      {3, KaderRolle::Topspieler},
@@ -910,7 +910,7 @@ TEST_F(SpielerTest, TheSquadRoleFollowsTheBandsOfTheTeamClass) {
 TEST_F(SpielerTest, ASuperstarJudgesATeamByHowFarHeStandsOutAboveItsBandWithACappedBonus) {
     // Class 1: superstars from 3.5, the band's top at 4.5. Players of 25, so the bonus is capped at 1.5.
     CTeam* team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
-    ASSERT_EQ(team->GetTeamklasse(), 1);
+    ASSERT_EQ(team->Teamklasse(), 1);
     // Players whose ID adds nothing of its own to the bonus (IDs ending in 0, 1 or 2 do).
     const auto spieler = [](int wert, int instinkt) -> CSpieler& {
         CSpieler* neu = nullptr;

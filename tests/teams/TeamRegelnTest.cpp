@@ -175,13 +175,13 @@ TEST_F(TeamRegeln, AMovedFinancialLevelReachesTheClients) {
     LeereChangedMaps();
     const auto gemerkt = [&] { return GetChangedMap(SyncKlasse::Kader).contains(team->GetId()); };
 
-    const std::uint8_t lage = team->GetFinanzlage();
+    const std::uint8_t lage = team->Finanzlage();
     EXPECT_NE(lage, 0);
     EXPECT_EQ(team->GetGespeicherteFinanzlage(), lage);
     EXPECT_TRUE(gemerkt()) << "the clients compute from the stored level, so a new one must travel";
 
     LeereChangedMaps();
-    EXPECT_EQ(team->GetFinanzlage(), lage);
+    EXPECT_EQ(team->Finanzlage(), lage);
     EXPECT_FALSE(gemerkt()) << "an unchanged level sends nothing";
     g_Sync.synchronisiert = false;
     welt.Abbauen();
@@ -192,11 +192,11 @@ TEST_F(TeamRegeln, TheTeamClassReachesTheClientsWhenTheServerFirstReadsIt) {
     g_Sync.server = g_Sync.synchronisiert = true;
     const auto gemerkt = [&] { return GetChangedMap(SyncKlasse::Kader).contains(team->GetId()); };
     LeereChangedMaps();
-    const std::uint8_t klasse = team->GetTeamklasse();
+    const std::uint8_t klasse = team->Teamklasse();
     EXPECT_GE(klasse, 1);
     EXPECT_TRUE(gemerkt()) << "the class is kept from its first reading, which the clients must share";
     LeereChangedMaps();
-    EXPECT_EQ(team->GetTeamklasse(), klasse);
+    EXPECT_EQ(team->Teamklasse(), klasse);
     EXPECT_FALSE(gemerkt()) << "a kept class sends nothing";
     g_Sync.synchronisiert = false;
 }
@@ -616,19 +616,19 @@ TEST_F(TeamRegeln, AKeptLevelIsForgottenWhenItsMerkerEndsAndIsNotReadOnAnotherTh
     team->SetVereinId(welt.verein->GetId());
     {
         const CFinanzlageMerker merker;
-        ASSERT_EQ(team->GetFinanzlage(), 2);
+        ASSERT_EQ(team->Finanzlage(), 2);
         ASSERT_TRUE(team->IstFinanzlageGemerkt());
         team->SetSaisonzielBits(SaisonzielTyp::Klassenerhalt);
-        EXPECT_EQ(team->GetFinanzlage(), 2) << "kept while the merker lives";
+        EXPECT_EQ(team->Finanzlage(), 2) << "kept while the merker lives";
         int andererThread = 0;
-        std::thread([&] { andererThread = team->GetFinanzlage(); }).join();
+        std::thread([&] { andererThread = team->Finanzlage(); }).join();
         EXPECT_EQ(andererThread, 3) << "another thread works it out";
     }
     EXPECT_FALSE(team->IstFinanzlageGemerkt());
     {
         const CFinanzlageMerker merker;
         EXPECT_FALSE(team->IstFinanzlageGemerkt());
-        EXPECT_EQ(team->GetFinanzlage(), 3) << "the next merker starts afresh";
+        EXPECT_EQ(team->Finanzlage(), 3) << "the next merker starts afresh";
         const CFinanzlageMerker innen;
         EXPECT_TRUE(team->IstFinanzlageGemerkt()) << "a nested merker shares the outer one's levels";
     }
@@ -647,14 +647,18 @@ TEST_F(TeamRegeln, ALevelFromTheLeagueIsKeptForTheWeekWhileOneBuiltOnTheStoredLe
     ASSERT_EQ(gestuft->GetLand(), nullptr);
 
     std::vector<int> draussen;
-    for (int i = 0; i < 3; ++i) draussen.push_back(gestuft->GetFinanzlage());
+    for (int i = 0; i < 3; ++i) draussen.push_back(gestuft->Finanzlage());
     ASSERT_LT(draussen.front(), draussen.back()) << "the level builds on the stored one";
-    const std::uint8_t lage = vomGrund->GetFinanzlage();
+    const std::uint8_t gespeichert = gestuft->GetGespeicherteFinanzlage();
+    EXPECT_EQ(gestuft->GetFinanzlage(), std::min(gespeichert + 1, 5));
+    EXPECT_EQ(gestuft->GetFinanzlage(), std::min(gespeichert + 1, 5)) << "a front end's look moves nothing";
+    EXPECT_EQ(gestuft->GetGespeicherteFinanzlage(), gespeichert);
+    const std::uint8_t lage = vomGrund->Finanzlage();
     {
         const CFinanzlageMerker merker;
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(vomGrund->GetFinanzlage(), lage);
-            EXPECT_EQ(gestuft->GetFinanzlage(), std::min(draussen.back() + 1 + i, 5)) << "worked out at each reading";
+            EXPECT_EQ(vomGrund->Finanzlage(), lage);
+            EXPECT_EQ(gestuft->Finanzlage(), std::min(draussen.back() + 1 + i, 5)) << "worked out at each reading";
         }
     }
     EXPECT_EQ(vomGrund->GetGespeicherteFinanzlage(), lage);
@@ -671,9 +675,9 @@ TEST_F(TeamRegeln, TheSquadAnalysisThatALoadRebuildsLeavesTheTeamAsItWasSaved) {
     CTeam* team = NeuesTeam();
     team->SetSaisonzielBits(SaisonzielTyp::Klassenerhalt);
     ASSERT_EQ(team->GetLand(), nullptr);
-    const std::uint8_t vorher = team->GetFinanzlage();
+    const std::uint8_t vorher = team->Finanzlage();
     ASSERT_LT(vorher, 5);
-    ASSERT_GT(team->GetFinanzlage(), vorher) << "a reading moves this team's level";
+    ASSERT_GT(team->Finanzlage(), vorher) << "a reading moves this team's level";
 
     team->StelleKaderanalyseWiederHer();
     const Bytes gespeichert = Gespeichert(*team);

@@ -554,7 +554,7 @@ TEST(WeltTeams, ASecondLeagueTitleArchivedTodayCountsAtOnceForTheFinancialLevel)
     liga->GetTeams(teams);
     const auto stufen = [&] {
         std::vector<int> stufen;
-        for (const CTeam* team : teams) stufen.push_back(team->GetFinanzlage());
+        for (const CTeam* team : teams) stufen.push_back(team->Finanzlage());
         return stufen;
     };
     const auto aufNeuemThread = [&] {
