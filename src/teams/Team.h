@@ -238,6 +238,9 @@ public:
     float GetMannschaftsteilStaerke(MannschaftsteilTyp teil, bool mitFitness, bool nachMannschaftsteil) final;
     /// The same measured in the line-up that the team has.
     float MissMannschaftsteil(MannschaftsteilTyp teil, bool mitFitness, bool nachMannschaftsteil) const;
+    /// The same for the game's own preparation of a match: a team outside the leagues whose eleven is short gets the
+    /// eleven that the assistant chooses, and keeps it, before it is measured.
+    float MannschaftsteilStaerkeMitElf(MannschaftsteilTyp teil, bool mitFitness, bool nachMannschaftsteil);
     std::uint32_t SummeAuflaufpraemien(const std::vector<int>& spielerIds) const final;
     std::uint32_t SummePunktpraemien(const std::vector<int>& spielerIds, int punkte) const final;
     ISpielbericht* GetLetztesHeimspiel() const final;

@@ -353,6 +353,12 @@ float CTeam::GetMannschaftsteilStaerke(MannschaftsteilTyp teil, bool mitFitness,
     return MissMannschaftsteil(teil, mitFitness, nachMannschaftsteil);
 }
 
+float CTeam::MannschaftsteilStaerkeMitElf(MannschaftsteilTyp teil, bool mitFitness, bool nachMannschaftsteil) {
+    if (!GetLigaObjekt() && GetAnzahlAufgestellte() < 7)
+        CAufstellungsassistent::Aufstellen(this, AufstellungsModus::BesteElf, true, nullptr);
+    return MissMannschaftsteil(teil, mitFitness, nachMannschaftsteil);
+}
+
 float CTeam::MissMannschaftsteil(MannschaftsteilTyp teil, bool mitFitness, bool nachMannschaftsteil) const {
     if (!IstMannschaftsteil(teil)) return 0.0f;
     float summe = 0;

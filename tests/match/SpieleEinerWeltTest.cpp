@@ -7,6 +7,7 @@
 #include "match/SpielberechnungData.h"
 #include "match/SpielberechnungLogik.h"
 #include "match/Spielbericht.h"
+#include "match/TaktikAssistent.h"
 #include "match/aftermatch/Nachbereitung.h"
 #include "people/Spieler.h"
 #include "people/SpielerSperre.h"
@@ -991,4 +992,29 @@ TEST(SpieleEinerWelt, ARatingThatGoesOnThroughTheChangesOfAMatchGivesTheGradesOf
     std::printf("%d ratings compared in %zu cases, %d changes completed in their minute\n", vergleiche, faelle.size(),
                 ergaenzt);
     EXPECT_GT(ergaenzt, 0);
+}
+
+// The game's own rotation before a match measures the parts of both teams: a team outside the leagues whose eleven is
+// short gets its eleven from the assistant first, and keeps it for the match.
+TEST(SpieleEinerWelt, TheRotationBeforeAMatchGivesATeamOutsideTheLeaguesWithAShortElevenItsEleven) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    CTeam* inLiga = nullptr;
+    CTeam* ohneLiga = nullptr;
+    for (CKader* kader : Verwaltung<CKader>()) {
+        CTeam* const team = dynamic_cast<CTeam*>(kader);
+        if (!team || team->GetAnzahlSpieler() < 14) continue;
+        if (!inLiga && team->GetLigaObjekt()) inLiga = team;
+        if (!ohneLiga && !team->GetLigaObjekt()) ohneLiga = team;
+    }
+    ASSERT_NE(inLiga, nullptr);
+    ASSERT_NE(ohneLiga, nullptr);
+    ohneLiga->GetAufstellungObjekt()->LeereStartelf();
+    ASSERT_LT(ohneLiga->GetAnzahlAufgestellte(), 7);
+    // Ahead by more than fifty and by no more than two hundred: the parts of both are compared.
+    CSpielbericht* bericht = GetSpielberichte().CreateSpielbericht();
+    bericht->SetTeam1Id(inLiga->GetId());
+    bericht->SetTeam2Id(ohneLiga->GetId());
+    bericht->SetArt(SpielTyp::Freundschaft);
+    CTaktikAssistent::Rotieren(bericht, inLiga, ohneLiga, 100.0f, 0.0f);
+    EXPECT_GE(ohneLiga->GetAnzahlAufgestellte(), 7);
 }

@@ -135,8 +135,8 @@ AufstellungsModus CTaktikAssistent::Rotieren(const CSpielbericht* spiel, CTeam* 
         return WenigsteEinsaetze;
     }
     const auto ueberlegen = [&](MannschaftsteilTyp teil) {
-        return team->GetMannschaftsteilStaerke(teil, false, false) >
-               gegner->GetMannschaftsteilStaerke(teil, false, false) + 5;
+        return team->MannschaftsteilStaerkeMitElf(teil, false, false) >
+               gegner->MannschaftsteilStaerkeMitElf(teil, false, false) + 5;
     };
     if (vorsprung > 50 && (ueberlegen(MannschaftsteilTyp::Abwehr) || ueberlegen(MannschaftsteilTyp::Mittelfeld) ||
                            ueberlegen(MannschaftsteilTyp::Sturm))) {
