@@ -871,7 +871,7 @@ bool CTransferLogik::IstKandidat(const SPoolSpieler& p, std::int32_t rolle, SKan
         // Whether his squad needs him is asked once a cycle, by the first buyer who comes to it; a player whom it
         // does not need is for sale.
         if (stand.verkaufsbedarf == -1) {
-            stand.verkaufsbedarf = vereinsteam->ErmittleTransferbedarf(id, 0) ? 1 : 0;
+            stand.verkaufsbedarf = vereinsteam->Transferbedarf(id) ? 1 : 0;
             m_Rundenstand.Vermerke(id, stand, CRundenstaende::Verkaufsbedarf);
         }
         if (stand.verkaufsbedarf != 0 && !IstVerkaufsbereit(p, *spieler, *vereinsteam, rolle, stand)) {

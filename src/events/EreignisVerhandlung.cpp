@@ -42,13 +42,13 @@ bool StimmtVerkaufZu(CSpieler& spieler, CTeam& team, CTeam* bieter) {
         (bieter && bieter->GetInternationaleKlasse() > team.GetInternationaleKlasse()))
         return true;
     const CSpielerVertrag* const vertrag = spieler.GetAktuellerVertrag();
-    return !team.ErmittleTransferbedarf(spieler.GetId(), 0) &&
+    return !team.Transferbedarf(spieler.GetId()) &&
            !(spieler.GetAlter() < 24 && vertrag && vertrag->GetRestlaufzeitJahre(true) > 1);
 }
 
 bool StimmtLeiheZu(CSpieler& spieler, CTeam& team, int art) {
     const CSpielerVertrag* const vertrag = spieler.GetAktuellerVertrag();
-    if (!vertrag || vertrag->GetRestlaufzeitJahre(true) < 1 || team.IstSpielerAbgebbar(&spieler) ||
+    if (!vertrag || vertrag->GetRestlaufzeitJahre(true) < 1 || team.SpielerAbgebbar(&spieler) ||
         team.ZaehleVerlieheneSpieler() > 1 || team.GetStaerkerang(&spieler) < 12 || spieler.MeldeAnLogik() == 0)
         return false;
     const bool reserve = spieler.BerechneKaderRolle(&team) == KaderRolle::Ergaenzungsspieler;

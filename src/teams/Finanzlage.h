@@ -13,3 +13,13 @@ public:
     CFinanzlageMerker(const CFinanzlageMerker&) = delete;
     CFinanzlageMerker& operator=(const CFinanzlageMerker&) = delete;
 };
+
+/// While one lives on a thread, the game's readings of a team's financial level and class there store nothing, as a
+/// front end's do: for a front end's question that the game's own rules answer.
+class CNurAngesehen {
+public:
+    CNurAngesehen();
+    ~CNurAngesehen();
+    CNurAngesehen(const CNurAngesehen&) = delete;
+    CNurAngesehen& operator=(const CNurAngesehen&) = delete;
+};

@@ -296,8 +296,12 @@ public:
     std::uint8_t GetPrognoseplatz() const final;
     std::uint8_t GetZielplatz() const final { return m_u8Zielplatz; }
     std::uint8_t GetStaerkerang(const ISpieler* spieler) const final;
+    /// The two answers as a front end reads them: the financial level and the class that they read store nothing.
     bool ErmittleTransferbedarf(int spielerId, int unbenutzt) const final;
     bool IstSpielerAbgebbar(ISpieler* spieler) const final;
+    /// The same as the game reads them.
+    bool Transferbedarf(int spielerId) const;
+    bool SpielerAbgebbar(ISpieler* spieler) const;
     std::uint8_t ZaehleVerlieheneSpieler() const final;
     /// The band by the class that GetTeamklasse gives.
     void GetStaerkeband(int rolle, float& min, float& max) const final;

@@ -6,6 +6,7 @@
 #include "foundation/Nachschlagen.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
+#include "teams/Finanzlage.h"
 #include "teams/Spielerordnung.h"
 #include "teams/Team.h"
 #include "world/Land.h"
@@ -328,6 +329,11 @@ bool CTeam::IstSpielerEntbehrlich(CSpieler* spieler) const {
 }
 
 bool CTeam::IstSpielerAbgebbar(ISpieler* spieler) const {
+    const CNurAngesehen angesehen;
+    return SpielerAbgebbar(spieler);
+}
+
+bool CTeam::SpielerAbgebbar(ISpieler* spieler) const {
     const MannschaftsteilTyp teil = spieler->GetMannschaftsteil();
     if (!IstMannschaftsteil(teil)) return false;
     const int rolle = spieler->BerechneKaderRolle(this);
@@ -350,6 +356,11 @@ int CTeam::BewerteSpielerBedarf(CSpieler* spieler) {
 }
 
 bool CTeam::ErmittleTransferbedarf(int spielerId, int) const {
+    const CNurAngesehen angesehen;
+    return Transferbedarf(spielerId);
+}
+
+bool CTeam::Transferbedarf(int spielerId) const {
     const CSpieler* spieler = Finde<CSpieler>(spielerId);
     return spieler && ErmittleTransferbedarf(spieler, false);
 }

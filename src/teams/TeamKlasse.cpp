@@ -264,7 +264,13 @@ CFinanzlageMerker::~CFinanzlageMerker() {
     if (--g_iFinanzlagenTiefe == 0) g_u32FinanzlageMerker = 0;
 }
 
+thread_local int g_iAngesehen = 0;
+
+CNurAngesehen::CNurAngesehen() { ++g_iAngesehen; }
+CNurAngesehen::~CNurAngesehen() { --g_iAngesehen; }
+
 std::uint8_t CTeam::Finanzlage() const {
+    if (g_iAngesehen > 0) return GetFinanzlage();
     std::uint8_t lage = 0;
     if (const std::uint32_t merker = g_u32FinanzlageMerker; merker != 0 && m_u32FinanzlageMerker == merker) {
         lage = m_u8GemerkteFinanzlage;
@@ -329,6 +335,7 @@ CTeam::STeamklasse CTeam::BerechneTeamklasse(bool speichern) const {
 }
 
 std::uint8_t CTeam::Teamklasse() const {
+    if (g_iAngesehen > 0) return GetTeamklasse();
     if (m_u8Teamklasse != 0) return m_u8Teamklasse;
     const STeamklasse berechnet = BerechneTeamklasse(true);
     m_u8Teamklasse = berechnet.klasse;
@@ -345,6 +352,7 @@ std::uint8_t CTeam::GetTeamklasse() const {
 }
 
 void CTeam::Staerkeband(int rolle, float& min, float& max) const {
+    if (g_iAngesehen > 0) return GetStaerkeband(rolle, min, max);
     Teamklasse();
     BandDerKlasse(STeamklasse{m_u8Teamklasse, m_f32Teamklassenoffset}, rolle, min, max);
 }

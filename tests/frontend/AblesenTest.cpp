@@ -83,6 +83,16 @@ const SFall kFaelle[] = {
              for (int rolle = 0; rolle < 4; ++rolle) team.GetStaerkeband(rolle, min, max);
          });
      }},
+    // Both answers read the squad's rules by the team's financial level.
+    {"whether a team needs its first player, and whether it can let him go",
+     [](ILogik& logik) {
+         JedesTeam(logik, [](ITeam& team) {
+             ISpieler* spieler = team.GetAnzahlSpieler() > 0 ? team.GetSpieler(0) : nullptr;
+             if (!spieler) return;
+             static_cast<void>(team.ErmittleTransferbedarf(spieler->GetId(), 0));
+             static_cast<void>(team.IstSpielerAbgebbar(spieler));
+         });
+     }},
     {"the tables, the matches of the day and the newspaper",
      [](ILogik& logik) {
          for (std::uint32_t i = 0; i < logik.GetLigaAnzahl(); ++i) {
