@@ -32,7 +32,7 @@ STransferangebot WuerfleAnfrage(CSpieler& spieler, CTeam& interessent) {
     int chance = IstEinsVon(0, rolle, neueRolle) ? 60 : IstEinsVon(1, rolle, neueRolle) ? 40 : rolle == 2 ? 10 : 0;
     chance += (interessent.Finanzlage() == 7   ? 30
                : interessent.Finanzlage() == 6 ? 15
-                                                  : 0) +
+                                               : 0) +
               (anfrage.schnell ? 20 : 0);
     anfrage.reaktion = Prozentchance(chance) ? !Prozentchance(60) : 3;
     anfrage.interesse = Prozentchance(neueRolle == 0 ? 80 : neueRolle == 1 ? 60 : neueRolle == 2 ? 20 : 0);
