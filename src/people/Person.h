@@ -28,6 +28,12 @@ public:
 
     IAussehen* GetAussehen() const override;
     std::int32_t GetId() const override { return m_iId; }
+    /// Asks the memory ahead for what asking for his ID through the person reads: his start, where the calls of his
+    /// class are found, and the ID.
+    void HoleIdVor() const {
+        __builtin_prefetch(static_cast<const void*>(this));
+        __builtin_prefetch(&m_iId);
+    }
     std::u16string GetVorname() const override;
     std::u16string GetNachname() const override;
     std::uint32_t GetGeburtsdatum() const override { return m_lGebDatum; }

@@ -135,12 +135,18 @@ void VerbucheSpieler(const CSpielbericht& b, int seite) {
     // asked for at once, ahead of the walk, and so are the season's counts that the careers raise after it.
     // Whether each one played is looked up once, for both walks.
     std::vector<std::uint8_t>& gespielt = listen->gespielt;
+    // The contracts are found through their slots in the table by ID, which lie spread as well: the slots of all who
+    // played are asked for first, then the contracts.
     gespielt.assign(kader.size(), 0);
     for (std::size_t i = 0; i < kader.size(); ++i)
         if (const CSpieler* s = kader[i]; Enthaelt(eingesetzt, s->GetId())) {
             gespielt[i] = 1;
-            s->HoleVertraegeVor();
-            s->HoleSaisonstatistikVor();
+            s->HoleVertragsplaetzeVor();
+        }
+    for (std::size_t i = 0; i < kader.size(); ++i)
+        if (gespielt[i]) {
+            kader[i]->HoleVertraegeVor();
+            kader[i]->HoleSaisonstatistikVor();
         }
     for (std::size_t i = 0; i < kader.size(); ++i) {
         CSpieler* const s = kader[i];

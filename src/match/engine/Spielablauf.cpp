@@ -11,6 +11,7 @@
 #include "match/Spielbericht.h"
 #include "match/aftermatch/Nachbereitung.h"
 #include "people/Spieler.h"
+#include "people/Trainer.h"
 #include "spielkern/signale/SpielSignale.h"
 #include "teams/Team.h"
 
@@ -328,6 +329,11 @@ void CSpielberechnungLogik::Abpfiff() {
         // now, all at once, and have arrived by the time the made-up statistics are done.
         for (const auto& [id, minuten] : einsaetze.minuten)
             if (const CSpieler* spieler = Finde<CSpieler>(id)) spieler->LiesDatumswerteVoraus();
+        // Each player's relation to his coach moves after the match, which reads the coach of his side, apart from
+        // everything else that the aftermath reads: both coaches are asked for here, with the notes.
+        for (const CTeam* team : m_apTeam)
+            if (const CTrainer* trainer = team ? team->GetTrainerObjekt() : nullptr)
+                static_cast<const CPerson*>(trainer)->HoleIdVor();
         CStatistikFaker::Faken(m_Daten, einsaetze);
         m_pTagesform.reset();
         CNachbereitung::Nachbereiten(*m_pSpielbericht, m_Daten, einsaetze);
