@@ -239,6 +239,9 @@ CEntwurf::~CEntwurf() {
 
 Ersetzung CEntwurf::Uebernimm() {
     if (m_strPfad.empty()) return Ersetzung::Fehler;
+    // Its bytes reach the disk before its name does: a machine that stops in between must leave the old file or the
+    // new one, not a name without the bytes.
+    if (!SichereDatei(m_strPfad)) return Ersetzung::Fehler;
     const std::lock_guard sperre(g_ErsetzungSperre);
     std::uint64_t& letzter = g_ErsetztVon[Schluessel(m_strZiel)];
     if (letzter > m_u64Nummer) return Ersetzung::Ueberholt;
@@ -256,6 +259,14 @@ std::string Fehlertext(int fehler) { return std::generic_category().message(fehl
 
 bool SichereDatei(std::FILE* datei) {
     return std::fflush(datei) == 0 && (fsync(fileno(datei)) == 0 || errno == EINVAL);
+}
+
+bool CEntwurf::SichereDatei(const std::string& pfad) {
+    const int handle = open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool gesichert = handle >= 0 && (fsync(handle) == 0 || errno == EINVAL);
+    if (!gesichert) m_iFehler = errno != 0 ? errno : EIO;
+    if (handle >= 0) close(handle);
+    return gesichert;
 }
 
 bool ErsetzeDatei(const std::string& neu, const std::string& ziel) {

@@ -53,7 +53,8 @@ enum class Ersetzung : std::uint8_t {
     Fehler,    ///< The system refused; the target is as it was.
 };
 
-/// A file written beside its target under a name of its own, which takes the target's place only when it is whole.
+/// A file written beside its target under a name of its own, which takes the target's place only when it is whole and
+/// on the disk.
 /// Two writers of one target never share a file: each gets its own, and of two begun in this process the one begun
 /// later is the one that stays, whichever finishes first. A writer of another process into the same folder waits
 /// until this process has no file begun there (for at most half a minute), so that the one begun later stays there
@@ -69,12 +70,15 @@ public:
     /// The system's path to write to; empty when no file could be made (Fehler says why).
     const std::string& Pfad() const { return m_strPfad; }
     const std::string& Ziel() const { return m_strZiel; }
-    /// Puts the written file in the target's place; the writer has closed it (and forced it to the disk, if need be).
+    /// Forces the written file to the disk and puts it in the target's place; the writer has closed it.
     Ersetzung Uebernimm();
     /// The system's error (errno) of the step that failed; 0 when none did.
     int Fehler() const { return m_iFehler; }
 
 private:
+    /// Forces the file to the disk; false, with the error kept, when the system cannot.
+    bool SichereDatei(const std::string& pfad);
+
     std::string m_strZiel;
     std::string m_strPfad;
     /// The folder whose lock this writer shares; empty when none was taken.

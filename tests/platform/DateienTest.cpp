@@ -1,4 +1,6 @@
 #include "platform/Dateien.h"
+#include "foundation/Pruefsumme.h"
+#include "spielkern/Spielstand.h"
 #include "support/Dateisystem.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,11 @@
 #include <thread>
 #include <vector>
 
+#include <set>
+#include <utility>
+
+#include <dlfcn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,7 +40,39 @@ std::vector<std::string> Dateien(const std::string& ordner, const std::string& a
     return namen;
 }
 
+/// The files, by device and inode, that were forced to the disk.
+std::set<std::pair<dev_t, ino_t>> g_Gesichert;
+
+std::pair<dev_t, ino_t> Kennung(const struct stat& status) { return {status.st_dev, status.st_ino}; }
+
+/// The ways of the game to write a file in place of another: plain bytes, and a savegame stream.
+struct SSchreiber {
+    const char* name;
+    bool (*schreibe)(const std::string& pfad, const std::string& text);
+};
+const SSchreiber kSchreiber[] = {
+    {"bytes", [](const std::string& pfad, const std::string& text) { return NPlattform::SchreibeDatei(pfad, text); }},
+    {"stream",
+     [](const std::string& pfad, const std::string& text) {
+         NPlattform::CEntwurf entwurf(pfad);
+         CSpielstand strom;
+         if (entwurf.Pfad().empty() || !NPruefsumme::Erzeuge(strom, entwurf.Pfad())) return false;
+         strom.WriteString(text);
+         strom.Close();
+         return !strom.WriteFailed() && entwurf.Uebernimm() == NPlattform::Ersetzung::Ersetzt;
+     }},
+};
+
 } // namespace
+
+// Every call of the system's fsync in this program passes here, so that a test can see which files were forced to the
+// disk; the system's own then does the work.
+extern "C" int fsync(int handle) {
+    static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    struct stat status {};
+    if (fstat(handle, &status) == 0) g_Gesichert.insert(Kennung(status));
+    return system(handle);
+}
 
 TEST(Dateien, TwoWritersOfOneFileEachWriteTheirOwnAndTheFileIsWholeOneOfThem) {
     fs::create_directories("zwei");
@@ -183,4 +222,19 @@ TEST(Dateien, AFileSystemThatIsReadOnlyOrFullIsNamedAsTheSystemNamesIt) {
     EXPECT_EQ(NPlattform::Fehlertext(fehler), "No space left on device");
     EXPECT_EQ(Inhalt(voll + "/spiel.sav"), "alt");
     EXPECT_EQ(Dateien(voll, "spiel.sav.tmp"), std::vector<std::string>{});
+}
+
+// A file is on the disk before it takes the place of the one that was there: a machine that stops right after can
+// leave the old file or the new one, never a file with nothing in it.
+TEST(Dateien, AFileIsOnTheDiskBeforeItTakesTheTargetsPlace) {
+    fs::create_directories("sicher");
+    for (const SSchreiber& schreiber : kSchreiber) {
+        const std::string pfad = std::string("sicher/") + schreiber.name + ".sav";
+        std::ofstream(pfad) << "alt";
+        g_Gesichert.clear();
+        ASSERT_TRUE(schreiber.schreibe(pfad, "neu")) << schreiber.name;
+        struct stat status {};
+        ASSERT_EQ(stat(pfad.c_str(), &status), 0) << schreiber.name;
+        EXPECT_TRUE(g_Gesichert.contains(Kennung(status))) << schreiber.name;
+    }
 }
