@@ -211,6 +211,14 @@ CEntwurf::CEntwurf(std::string ziel) : m_strZiel(std::move(ziel)), m_u64Nummer(+
         m_iFehler = ENOENT;
         return;
     }
+    // The file takes the place of one that this process may not write only where writing it in place would: never.
+    struct stat vorhanden {};
+    const bool gibtEs = stat(m_strZiel.c_str(), &vorhanden) == 0 && S_ISREG(vorhanden.st_mode);
+    if (gibtEs && faccessat(AT_FDCWD, m_strZiel.c_str(), W_OK, AT_EACCESS) != 0) {
+        m_iFehler = errno;
+        return;
+    }
+    if (gibtEs) m_u32Rechte = vorhanden.st_mode & 07777;
     const fs::path ordner = fs::path(m_strZiel).parent_path();
     ErzeugeOrdner(ordner);
     m_strOrdner = Schluessel(ordner.empty() ? "." : ordner.string());
@@ -239,6 +247,8 @@ CEntwurf::~CEntwurf() {
 
 Ersetzung CEntwurf::Uebernimm() {
     if (m_strPfad.empty()) return Ersetzung::Fehler;
+    // Who may read the file, and write it, stays as it was; set once it is written, since the owner may not write it.
+    if (m_u32Rechte != kKeineRechte) chmod(m_strPfad.c_str(), static_cast<mode_t>(m_u32Rechte));
     // Its bytes reach the disk before its name does: a machine that stops in between must leave the old file or the
     // new one, not a name without the bytes.
     if (!SichereDatei(m_strPfad)) return Ersetzung::Fehler;

@@ -54,7 +54,7 @@ enum class Ersetzung : std::uint8_t {
 };
 
 /// A file written beside its target under a name of its own, which takes the target's place only when it is whole and
-/// on the disk.
+/// on the disk. It keeps the target's permissions; a target that this process may not write is not replaced.
 /// Two writers of one target never share a file: each gets its own, and of two begun in this process the one begun
 /// later is the one that stays, whichever finishes first. A writer of another process into the same folder waits
 /// until this process has no file begun there (for at most half a minute), so that the one begun later stays there
@@ -84,6 +84,9 @@ private:
     /// The folder whose lock this writer shares; empty when none was taken.
     std::string m_strOrdner;
     std::uint64_t m_u64Nummer = 0;
+    static constexpr std::uint32_t kKeineRechte = ~0u;
+    /// The permissions of the file that was there; none when there was none.
+    std::uint32_t m_u32Rechte = kKeineRechte;
     int m_iFehler = 0;
     bool m_bUebernommen = false;
 };

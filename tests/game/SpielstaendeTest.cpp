@@ -35,6 +35,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -653,6 +657,38 @@ TEST(Spielstaende, TwoSavesToOneFileAtOnceLeaveOneWholeSavegameAndAFailedSaveSay
     // Folders that are missing are made.
     EXPECT_EQ(frontend.Speichere(u"neu\\tiefer\\eins.sav"), kGespeichert);
     EXPECT_EQ(frontend.Speichergrund(), "");
+
+    // A savegame that only its owner may read stays so when it is saved again.
+    ASSERT_EQ(chmod("neu/tiefer/eins.sav", 0600), 0);
+    EXPECT_EQ(frontend.Speichere(u"neu\\tiefer\\eins.sav"), kGespeichert);
+    struct stat status {};
+    ASSERT_EQ(stat("neu/tiefer/eins.sav", &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    // One that may not be written stays as it is, and the front end hears why. Root may write any file: another user
+    // of the system tries, in a folder that he may write.
+    const std::filesystem::path ordner =
+        std::filesystem::temp_directory_path() / ("geschuetzt-" + std::to_string(getpid()));
+    std::filesystem::create_directories(ordner);
+    std::filesystem::permissions(ordner, std::filesystem::perms::all);
+    const std::string geschuetzt = (ordner / "eins.sav").string();
+    std::ofstream(geschuetzt) << "an older game";
+    ASSERT_EQ(chmod(geschuetzt.c_str(), 0444), 0);
+    const pid_t kind = fork();
+    if (kind == 0) {
+        constexpr uid_t kNiemand = 65534;
+        if (getuid() == 0 && (setgid(kNiemand) != 0 || setuid(kNiemand) != 0)) _exit(3);
+        const SSpeicherErgebnis ergebnis =
+            GetLogik()->SpeichereDirekt(std::u16string(geschuetzt.begin(), geschuetzt.end()));
+        _exit(ergebnis.m_u32Ergebnis == kNichtGespeichert && std::string(ergebnis.m_acGrund) == "Permission denied"
+                  ? 0
+                  : 1);
+    }
+    ASSERT_GT(kind, 0);
+    int ende = -1;
+    ASSERT_EQ(waitpid(kind, &ende, 0), kind);
+    EXPECT_TRUE(WIFEXITED(ende) && WEXITSTATUS(ende) == 0) << ende;
+    EXPECT_EQ(Inhalt(geschuetzt), "an older game");
+    std::filesystem::remove_all(ordner);
 }
 
 // What the front end sets while a save is written takes effect once the save has ended: the savegame holds the game as

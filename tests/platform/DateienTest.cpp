@@ -63,6 +63,9 @@ const SSchreiber kSchreiber[] = {
      }},
 };
 
+/// A user of the system that is not the one who runs the tests; none when the tests run as someone else than root.
+constexpr uid_t kNiemand = 65534;
+
 } // namespace
 
 // Every call of the system's fsync in this program passes here, so that a test can see which files were forced to the
@@ -237,4 +240,43 @@ TEST(Dateien, AFileIsOnTheDiskBeforeItTakesTheTargetsPlace) {
         ASSERT_EQ(stat(pfad.c_str(), &status), 0) << schreiber.name;
         EXPECT_TRUE(g_Gesichert.contains(Kennung(status))) << schreiber.name;
     }
+}
+
+// The file written in place of another keeps what the other allowed: a savegame that only its owner may read stays
+// so, and one that may not be written is not replaced, as it would not be when written in place.
+TEST(Dateien, AFileWrittenInPlaceOfAnotherKeepsItsPermissionsAndOneThatMayNotBeWrittenStays) {
+    fs::create_directories("rechte");
+    for (const SSchreiber& schreiber : kSchreiber) {
+        const std::string pfad = std::string("rechte/") + schreiber.name + ".sav";
+        std::ofstream(pfad) << "alt";
+        for (const mode_t rechte : {0600, 0640, 0664}) {
+            ASSERT_EQ(chmod(pfad.c_str(), rechte), 0);
+            ASSERT_TRUE(schreiber.schreibe(pfad, "neu")) << schreiber.name;
+            struct stat status {};
+            ASSERT_EQ(stat(pfad.c_str(), &status), 0);
+            EXPECT_EQ(status.st_mode & 07777, rechte) << schreiber.name;
+        }
+    }
+
+    // Someone who may write the folder but not the file: root may write any file, so another user tries.
+    const fs::path ordner = fs::temp_directory_path() / ("rechte-" + std::to_string(getpid()));
+    fs::create_directories(ordner);
+    fs::permissions(ordner, fs::perms::all);
+    for (const SSchreiber& schreiber : kSchreiber) {
+        const std::string pfad = (ordner / (std::string(schreiber.name) + ".sav")).string();
+        std::ofstream(pfad) << "alt";
+        ASSERT_EQ(chmod(pfad.c_str(), 0444), 0);
+        const pid_t kind = fork();
+        if (kind == 0) {
+            if (getuid() == 0 && (setgid(kNiemand) != 0 || setuid(kNiemand) != 0)) _exit(3);
+            _exit(schreiber.schreibe(pfad, "neu") ? 1 : 0);
+        }
+        ASSERT_GT(kind, 0);
+        int status = -1;
+        ASSERT_EQ(waitpid(kind, &status, 0), kind);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << schreiber.name << ": " << status;
+        EXPECT_EQ(Inhalt(pfad), "alt") << schreiber.name;
+        EXPECT_EQ(Dateien(ordner.string(), std::string(schreiber.name) + ".sav.tmp"), std::vector<std::string>{});
+    }
+    fs::remove_all(ordner);
 }
