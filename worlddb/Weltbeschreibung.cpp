@@ -14,6 +14,8 @@ namespace NWeltDB {
 namespace {
 
 constexpr int kLaenderTypen = 145;
+/// The surnames that one name pool may make.
+constexpr std::size_t kMeisteNachnamen = 100000;
 
 std::vector<std::string> Teile(const std::string& text, char trenner) {
     std::vector<std::string> teile;
@@ -205,11 +207,16 @@ void LiesWettbewerbe(const CElement& element, SDBWelt& welt) {
     welt.m_wstrAsiencup = element.Weit("Asiencup");
 }
 
-/// Every stem with every ending is a surname; the ending "-" is none.
+/// Every stem with every ending is a surname; the ending "-" is none. Two lists make as many names as the product of
+/// their lengths: a few kilobytes of them could ask for more names than any memory holds, so a pool has a limit.
 SDBNamen LiesNamen(const CElement& element) {
     SDBNamen namen{element.Liste("Vornamen"), {}};
     const std::vector<std::u16string> endungen = element.Liste("Endungen");
-    for (const std::u16string& stamm : element.Liste("Staemme")) {
+    const std::vector<std::u16string> staemme = element.Liste("Staemme");
+    if (staemme.size() * endungen.size() > kMeisteNachnamen) {
+        element.Fehler("makes more than " + std::to_string(kMeisteNachnamen) + " surnames of its Staemme and Endungen");
+    }
+    for (const std::u16string& stamm : staemme) {
         for (const std::u16string& endung : endungen)
             namen.m_vNachnamen.push_back(endung == u"-" ? stamm : stamm + endung);
     }

@@ -736,6 +736,13 @@ std::string Ersetzt(std::string text, const std::string& alt, const std::string&
     return stelle == std::string::npos ? text : text.replace(stelle, alt.size(), neu);
 }
 
+/// That many endings of a surname, each of its own, each with its comma.
+std::string Endungen(int anzahl) {
+    std::string liste;
+    for (int i = 0; i < anzahl; ++i) liste += "e" + std::to_string(i) + ",";
+    return liste;
+}
+
 TEST_F(Datendateien, ABrokenWorldDatabaseIsNamedWithItsLineAndLeavesTheCachesOfTheSoundOne) {
     ASSERT_TRUE(InitExporter());
     const std::string laender = NPlattform::ArbeitsPfad("Data.Velka\\BinExport\\laender.bin");
@@ -759,6 +766,11 @@ TEST_F(Datendateien, ABrokenWorldDatabaseIsNamedWithItsLineAndLeavesTheCachesOfT
          "Nr has the invalid value \"99999\""},
         {"a huge count of clubs", Ersetzt(datenbank, "Vereine=\"32\"", "Vereine=\"2000000000\""),
          "Vereine has the invalid value \"2000000000\""},
+        // Six stems with 20006 endings would be 120036 surnames.
+        {"stems and endings that make too many surnames",
+         Ersetzt(datenbank, "Endungen=\"in, an, ez, ov, is\"",
+                 "Endungen=\"" + Endungen(20001) + "in, an, ez, ov, is\""),
+         "<Namenspool> makes more than 100000 surnames of its Staemme and Endungen"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);
