@@ -81,7 +81,8 @@ struct SDatenDatei {
     std::string name; ///< Below the working folder, where the game looks first.
     std::function<void()> lies;
     /// False for what a debug line need not name when it is missing or malformed: the files that only a user writes
-    /// (the options, pokale.ini) and the scripts, whose errors the interpreter reports by module.
+    /// (the options, pokale.ini), the scripts, whose errors the interpreter reports by module, and the world database,
+    /// which its own library reports.
     bool geliefert = true;
 };
 /// Every data file that the data-file target replaces, in the order in which its input picks them.

@@ -1,6 +1,6 @@
-// The shipped data files, the world caches, the event scripts and the files that a user may write (the options and
-// pokale.ini), each replaced by the input and read again by the code that reads it; then the world plays on with what
-// was read. Every file is put back before the next input.
+// The shipped data files, the world database, the world caches, the event scripts and the files that a user may
+// write (the options and pokale.ini), each replaced by the input and read again by the code that reads it; then the
+// world plays on with what was read. Every file is put back before the next input.
 
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
@@ -32,6 +32,7 @@
 #include "world/Landkarte.h"
 #include "world/Platzierung.h"
 #include "world/Spielplan.h"
+#include "worldgen/DBLoader.h"
 #include "worldgen/LumoExporter.h"
 
 #include <algorithm>
@@ -41,6 +42,7 @@
 #include <functional>
 #include <list>
 #include <string_view>
+#include <utility>
 
 using namespace NFuzz;
 
@@ -126,6 +128,17 @@ void TrainiereWoche(const std::string& name) {
                 training.TrainiereMannschaft(team, datum, *typ);
         }
     }
+}
+
+/// The world database as a new game reads it: the database library is loaded again, reads the file and builds its
+/// world, which is exported to caches of their own, so that the world's caches stay those of the shipped database.
+void LiesWeltdatenbank() {
+    ZerstoereDBLoader();
+    SEntwicklerOptionen& optionen = GetEntwicklerOptionen();
+    const std::string ordner = std::exchange(optionen.m_strExportOrdner, "Probe.bin");
+    CLumoExporter().ExportAll();
+    optionen.m_strExportOrdner = ordner;
+    ZerstoereDBLoader();
 }
 
 /// The options as they were before any options file was read, and the clock's pace with them.
@@ -230,6 +243,9 @@ std::vector<SDatenDatei> Dateien() {
     for (const std::string& name : Ordner("Trainingswochen"))
         dateien.push_back({name, [name] { TrainiereWoche(name); }});
     for (const std::string& name : Ordner("Repertoire")) dateien.push_back({name, [] { CSpielplan::LadeVorlagen(); }});
+    // The database library names a file that it cannot read itself, and takes the installed one when the working
+    // folder has none.
+    dateien.push_back({"Data.Velka/" + GetEntwicklerOptionen().m_strDatendatei, LiesWeltdatenbank, false});
     return dateien;
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes a seed for each data file of the data-file target: its index in the target's table, then the shipped
 content. The order is the target's: the fixed files, the caches, the question files, the options and pokale.ini, the
-scripts, then three folders by name."""
+scripts, three folders by name, then the world database."""
 import os
 import sys
 
@@ -22,7 +22,7 @@ eigene = {"save/SpielkernOptions.ini": b"# Developer switches\r\nPOKALE 1\r\nLIG
 skripte = ["Skripte/Velka.py", "Skripte/EreignisHandler.py", "Skripte/TeamEreignisse.py"]
 ordner = [f"{o}/{n}" for o in ["Zeitung", "Trainingswochen", "Repertoire"] for n in sorted(os.listdir(f"{daten}/{o}"))]
 tabelle = [(n, daten) for n in feste] + [(n, caches) for n in cachedateien] + [(n, daten) for n in fragen] + \
-    [(n, None) for n in eigene] + [(n, daten) for n in skripte + ordner]
+    [(n, None) for n in eigene] + [(n, daten) for n in skripte + ordner] + [("Data.Velka/Quarvel2007.dat", daten)]
 os.makedirs(ziel, exist_ok=True)
 for index, (name, wurzel) in enumerate(tabelle):
     if name in eigene:
