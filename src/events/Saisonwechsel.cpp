@@ -17,14 +17,21 @@
 #include "world/Liga.h"
 #include "world/Saisonkalender.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 constexpr int kTageBisZurBewertung = 180;
+/// A manager's station counts each kind of title in one byte: more invented titles than it counts would make its
+/// count wrong, and a number in the options file could ask for more than memory holds.
+constexpr int kMeisteErfundeneTitel = UINT8_MAX;
 
 /// The invented titles and the naming contract that the developer options can give a new manager.
 void ErfindeVorgeschichte(CUser& user, CVerein& verein) {
     const SEntwicklerOptionen& optionen = GetEntwicklerOptionen();
-    const auto erfinde = [&](int anzahl, const auto* wettbewerb, auto eintragen) {
+    const auto erfinde = [&](int gewuenscht, const auto* wettbewerb, auto eintragen) {
+        const int anzahl = std::min(gewuenscht, kMeisteErfundeneTitel);
         for (int i = 0; wettbewerb && i < anzahl; ++i)
             (user.*eintragen)(wettbewerb->GetId(), verein.GetId(), CDatum(Heute()).AddJahre(i - anzahl - 1));
     };

@@ -6,6 +6,7 @@
 #include "foundation/Basis.h"
 #include "foundation/Random.h"
 #include "foundation/SyncObject.h"
+#include "game/EntwicklerOptionen.h"
 #include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
 #include "manager/UserListe.h"
@@ -14,6 +15,8 @@
 #include "support/Strom.h"
 #include "teams/Team.h"
 #include "training/Wochentrainingsplan.h"
+#include "world/Liga.h"
+#include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
 
@@ -281,6 +284,32 @@ TEST(Ereignisse, AManagersSeasonStartInAWorldWithoutManagersEndsAtOnce) {
     CEreignisSaisonstartUser start(kTag);
     EXPECT_FALSE(start.Execute());
     EXPECT_FALSE(start.Execute());
+}
+
+// The options file may give a new manager invented league titles, dated a year apart back from two years ago; as many
+// as it asks, up to the 255 that his station's count of titles can hold.
+TEST(Ereignisse, TheInventedTitlesOfANewManagerAreAsManyAsTheOptionsAskUpToWhatHisStationCounts) {
+    GetLogik()->SetErsteSaison(true);
+    SEntwicklerOptionen& optionen = GetEntwicklerOptionen();
+    const struct { std::int32_t gewuenscht, erfunden; } faelle[] = {{0, 0}, {3, 3}, {255, 255}, {1000, 255}};
+    for (const auto& fall : faelle) {
+        SManagerverein club;
+        club.Erzeuge(CDatum(2008, 7, 1));
+        CLiga* const liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+        liga->InitAusDatenbank(SDBLiga{});
+        club.land->AddLiga(liga);
+        optionen.m_iMeisterTitel = fall.gewuenscht;
+        CEreignisSaisonstartUser start(CDatum(2008, 7, 1).MitOrdnung(8));
+        start.Execute();
+        EXPECT_EQ(club.user->GetAnzahlListe1(), fall.erfunden) << fall.gewuenscht;
+        if (fall.erfunden > 0 && club.user->GetAnzahlListe1() == fall.erfunden) {
+            EXPECT_EQ(club.user->GetDatumListe1(0).GetJahr(), 2008 - fall.erfunden - 1) << fall.gewuenscht;
+            EXPECT_EQ(club.user->GetDatumListe1(fall.erfunden - 1).GetJahr(), 2006) << fall.gewuenscht;
+        }
+        optionen.m_iMeisterTitel = 0;
+        Verwaltung<CLiga>().Clear();
+        club.Abbauen();
+    }
 }
 
 // A manager who has lost his club has no season to close, and the managers after him still have theirs.
