@@ -16,8 +16,8 @@ std::optional<std::string> CFileHandler::ReadAll(const std::string& pfad) const 
                                                                        arc_ReleaseFile);
     if (datei) {
         const std::uint32_t laenge = arc_FileLength(datei.get());
-        std::string inhalt(laenge, '\0');
-        if (arc_Read(datei.get(), inhalt.data(), laenge) == laenge) return inhalt;
+        std::optional<std::string> inhalt = NPlattform::Puffer(laenge);
+        if (inhalt && arc_Read(datei.get(), inhalt->data(), laenge) == laenge) return inhalt;
     }
     DebugLog("Cannot read the data file %s", pfad);
     return std::nullopt;

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <utility>
 
@@ -184,10 +185,18 @@ Datei OeffneDatei(const std::string& pfad, const char* modus) {
 std::optional<std::string> LiesDatei(const std::string& pfad) {
     const Datei datei = OeffneDatei(pfad, "rb");
     const auto info = GetDateiInfo(pfad);
-    if (!datei || !info) return std::nullopt;
-    std::string inhalt(info->groesse, '\0');
-    if (std::fread(inhalt.data(), 1, inhalt.size(), datei.get()) != inhalt.size()) return std::nullopt;
+    if (!datei || !info || info->groesse > kGroessteDatei) return std::nullopt;
+    std::optional<std::string> inhalt = Puffer(info->groesse);
+    if (inhalt && std::fread(inhalt->data(), 1, inhalt->size(), datei.get()) != inhalt->size()) return std::nullopt;
     return inhalt;
+}
+
+std::optional<std::string> Puffer(std::uint64_t groesse) {
+    try {
+        return std::string(groesse, '\0');
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 bool SchreibeDatei(const std::string& pfad, std::string_view inhalt, int* fehler) {
@@ -314,7 +323,7 @@ SArchivDatei* arc_CreateFile(ArchivHandle archiv, const char* name) {
     const std::string pfad = NPlattform::FindeDatenDatei(name ? name : "", archiv);
     const auto info = NPlattform::GetDateiInfo(pfad);
     NPlattform::Datei datei = NPlattform::OeffneDatei(pfad, "rb");
-    if (!datei || !info || info->groesse > INT32_MAX) return nullptr;
+    if (!datei || !info || info->groesse > NPlattform::kGroessteDatei) return nullptr;
     return new SArchivDatei{std::move(datei), static_cast<std::uint32_t>(info->groesse)};
 }
 

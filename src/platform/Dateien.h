@@ -36,8 +36,12 @@ std::string FindeDatenDatei(std::string_view name, ArchivHandle archiv = nullptr
 // These take the system's paths.
 /// Opens like fopen; for writing, missing folders are created.
 Datei OeffneDatei(const std::string& pfad, const char* modus);
-/// The whole file; nothing when it cannot be read.
+/// The largest file that the game reads, as the archive's lengths and the progress of a savegame's load count it.
+constexpr std::uint64_t kGroessteDatei = INT32_MAX;
+/// The whole file; nothing when it cannot be read, is larger than the largest, or does not fit the memory.
 std::optional<std::string> LiesDatei(const std::string& pfad);
+/// Room for that many bytes, zeros; nothing when the memory cannot hold them.
+std::optional<std::string> Puffer(std::uint64_t groesse);
 /// Writes through a temporary file, so that a failure leaves the old file as it was. On failure `fehler`, when given,
 /// holds the system's error.
 bool SchreibeDatei(const std::string& pfad, std::string_view inhalt, int* fehler = nullptr);

@@ -1,4 +1,5 @@
 #include "platform/Dateien.h"
+#include "foundation/FileHandler.h"
 #include "foundation/Pruefsumme.h"
 #include "spielkern/Spielstand.h"
 #include "support/Dateisystem.h"
@@ -279,4 +280,23 @@ TEST(Dateien, AFileWrittenInPlaceOfAnotherKeepsItsPermissionsAndOneThatMayNotBeW
         EXPECT_EQ(Dateien(ordner.string(), std::string(schreiber.name) + ".sav.tmp"), std::vector<std::string>{});
     }
     fs::remove_all(ordner);
+}
+
+// A file far larger than any data file, such as one that holds no blocks of its own, is not read: neither straight nor
+// through the archive is room made for it, which the memory may not hold.
+TEST(Dateien, AFileLargerThanTheLargestThatTheGameReadsIsNotRead) {
+    fs::create_directories("riesig");
+    const std::uintmax_t groesse = std::uintmax_t{NPlattform::kGroessteDatei} + 1;
+    std::ofstream("riesig/pokale.ini") << "CL Sieger Land 12, Platz 2";
+    std::error_code fehler;
+    fs::resize_file("riesig/pokale.ini", groesse, fehler);
+    if (fehler) GTEST_SKIP() << "this file system cannot hold a file of " << groesse << " bytes";
+    EXPECT_FALSE(NPlattform::LiesDatei("riesig/pokale.ini").has_value());
+    EXPECT_FALSE(GetFileHandler()->ReadAll("riesig/pokale.ini").has_value());
+    fs::remove("riesig/pokale.ini");
+
+    // A file of a data file's size is read as before.
+    std::ofstream("riesig/klein.ini") << "CL Sieger Land 12, Platz 2";
+    EXPECT_EQ(NPlattform::LiesDatei("riesig/klein.ini"), "CL Sieger Land 12, Platz 2");
+    EXPECT_EQ(GetFileHandler()->ReadAll("riesig/klein.ini"), "CL Sieger Land 12, Platz 2");
 }
