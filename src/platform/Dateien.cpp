@@ -220,14 +220,22 @@ CEntwurf::CEntwurf(std::string ziel) : m_strZiel(std::move(ziel)), m_u64Nummer(+
         m_iFehler = ENOENT;
         return;
     }
-    // The file takes the place of one that this process may not write only where writing it in place would: never.
     struct stat vorhanden {};
-    const bool gibtEs = stat(m_strZiel.c_str(), &vorhanden) == 0 && S_ISREG(vorhanden.st_mode);
-    if (gibtEs && faccessat(AT_FDCWD, m_strZiel.c_str(), W_OK, AT_EACCESS) != 0) {
+    const bool gibtEs = stat(m_strZiel.c_str(), &vorhanden) == 0;
+    const bool datei = gibtEs && S_ISREG(vorhanden.st_mode);
+    const bool geraet = gibtEs && !datei && !S_ISDIR(vorhanden.st_mode);
+    // The file takes the place of one that this process may not write only where writing it in place would: never.
+    if ((datei || geraet) && faccessat(AT_FDCWD, m_strZiel.c_str(), W_OK, AT_EACCESS) != 0) {
         m_iFehler = errno;
         return;
     }
-    if (gibtEs) m_u32Rechte = vorhanden.st_mode & 07777;
+    if (geraet) {
+        // A device or a pipe takes the bytes where it stands: it has no place to give up, and must not lose its own.
+        m_strPfad = m_strZiel;
+        m_bUebernommen = m_bAnOrt = true;
+        return;
+    }
+    if (datei) m_u32Rechte = vorhanden.st_mode & 07777;
     const fs::path ordner = fs::path(m_strZiel).parent_path();
     ErzeugeOrdner(ordner);
     m_strOrdner = Schluessel(ordner.empty() ? "." : ordner.string());
@@ -256,6 +264,7 @@ CEntwurf::~CEntwurf() {
 
 Ersetzung CEntwurf::Uebernimm() {
     if (m_strPfad.empty()) return Ersetzung::Fehler;
+    if (m_bAnOrt) return Ersetzung::Ersetzt;
     // Who may read the file, and write it, stays as it was; set once it is written, since the owner may not write it.
     if (m_u32Rechte != kKeineRechte) chmod(m_strPfad.c_str(), static_cast<mode_t>(m_u32Rechte));
     // Its bytes reach the disk before its name does: a machine that stops in between must leave the old file or the

@@ -58,7 +58,8 @@ enum class Ersetzung : std::uint8_t {
 };
 
 /// A file written beside its target under a name of its own, which takes the target's place only when it is whole and
-/// on the disk. It keeps the target's permissions; a target that this process may not write is not replaced.
+/// on the disk. It keeps the target's permissions; a target that this process may not write is not replaced, and a
+/// device or a pipe is written where it stands.
 /// Two writers of one target never share a file: each gets its own, and of two begun in this process the one begun
 /// later is the one that stays, whichever finishes first. A writer of another process into the same folder waits
 /// until this process has no file begun there (for at most half a minute), so that the one begun later stays there
@@ -93,6 +94,8 @@ private:
     std::uint32_t m_u32Rechte = kKeineRechte;
     int m_iFehler = 0;
     bool m_bUebernommen = false;
+    /// The target is no file but a device or a pipe, which is written where it stands.
+    bool m_bAnOrt = false;
 };
 
 /// The system's text for an error number: "No space left on device", "Read-only file system".

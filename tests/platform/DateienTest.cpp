@@ -19,7 +19,9 @@
 #include <utility>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -299,4 +301,32 @@ TEST(Dateien, AFileLargerThanTheLargestThatTheGameReadsIsNotRead) {
     std::ofstream("riesig/klein.ini") << "CL Sieger Land 12, Platz 2";
     EXPECT_EQ(NPlattform::LiesDatei("riesig/klein.ini"), "CL Sieger Land 12, Platz 2");
     EXPECT_EQ(GetFileHandler()->ReadAll("riesig/klein.ini"), "CL Sieger Land 12, Platz 2");
+}
+
+// A device or a pipe named as the file takes the bytes where it stands, as written in place: it is never replaced by a
+// file, which would take, say, the null device from everyone else.
+TEST(Dateien, ADeviceOrAPipeNamedAsTheFileTakesTheBytesAndStaysWhatItWas) {
+    fs::create_directories("geraete");
+    for (const SSchreiber& schreiber : kSchreiber) {
+        const std::string geraet = std::string("geraete/null-") + schreiber.name;
+        if (mknod(geraet.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+            EXPECT_TRUE(schreiber.schreibe(geraet, "neu")) << schreiber.name;
+            EXPECT_TRUE(fs::is_character_file(geraet)) << schreiber.name;
+            fs::remove(geraet);
+        }
+
+        const std::string rohr = std::string("geraete/rohr-") + schreiber.name;
+        ASSERT_EQ(mkfifo(rohr.c_str(), 0666), 0);
+        const int leser = open(rohr.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(leser, 0);
+        EXPECT_TRUE(schreiber.schreibe(rohr, "neu")) << schreiber.name;
+        EXPECT_TRUE(fs::is_fifo(rohr)) << schreiber.name;
+        std::string gelesen(256, '\0');
+        const ssize_t n = read(leser, gelesen.data(), gelesen.size());
+        gelesen.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+        EXPECT_NE(gelesen.find("neu"), std::string::npos) << schreiber.name;
+        close(leser);
+        fs::remove(rohr);
+        EXPECT_EQ(Dateien("geraete", "rohr-" + std::string(schreiber.name) + ".tmp"), std::vector<std::string>{});
+    }
 }
