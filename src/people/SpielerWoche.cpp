@@ -193,6 +193,7 @@ void CSpieler::WochenAbschlussAlle() {
         s.HoleKennungVor();
         holeSpielerlinienVoraus(s);
     };
+    const auto istStuermer = [](const CSpieler& s) { return s.m_u8Mannschaftsteil == Zahl(MannschaftsteilTyp::Sturm); };
     // The distances are measured: a busy machine's memory answers late, and nearer ones left the close waiting for
     // the player's lines asked for before.
     for (auto eintrag = alle.begin(); eintrag != nullptr; ++eintrag) {
@@ -207,7 +208,10 @@ void CSpieler::WochenAbschlussAlle() {
             if (const CSpielerVertrag* vertrag = id == -1 ? nullptr : vertraege.MitId(id))
                 holeVoraus(vertrag, sizeof(CSpielerVertrag));
             const std::int32_t teamId = voraus->m_stContract.m_i32TeamId;
-            if (const CKader* team = teamId == -1 ? nullptr : kader.MitId(teamId)) CTeam::HoleWochenfelderVor(team);
+            if (const CKader* team = teamId == -1 ? nullptr : kader.MitId(teamId)) {
+                CTeam::HoleWochenfelderVor(team);
+                if (istStuermer(*voraus)) CTeam::HoleStuermerlisteVor(team);
+            }
             // His run once more: measured, the first request had often not been answered by his own close for the
             // lines that the walk does not read while he is still ahead (his relations to his talent), and asking
             // again for the whole run left the close waiting least.
@@ -217,13 +221,22 @@ void CSpieler::WochenAbschlussAlle() {
         // table is asked for once his squad has come, the club itself once the slot has.
         if (const CSpieler* voraus = eintrag.Voraus(2)) {
             const std::int32_t teamId = voraus->m_stContract.m_i32TeamId;
-            if (const CKader* team = teamId == -1 ? nullptr : kader.MitId(teamId))
+            if (const CKader* team = teamId == -1 ? nullptr : kader.MitId(teamId)) {
                 if (const std::int32_t vereinId = team->GetVereinId(); vereinId != -1) vereine.HoleEintragVor(vereinId);
+                // A forward's drought check weighs the other forwards of his squad: their list comes first.
+                if (const auto* liste = istStuermer(*voraus) ? CTeam::LetzteStuermerliste(team) : nullptr;
+                    liste && !liste->empty())
+                    holeVoraus(liste->data(), liste->size() * sizeof(const CSpieler*));
+            }
         }
         if (const CSpieler* voraus = eintrag.Voraus(1)) {
             const std::int32_t teamId = voraus->m_stContract.m_i32TeamId;
             const CKader* team = teamId == -1 ? nullptr : kader.MitId(teamId);
             if (const CVerein* verein = team ? team->GetVereinObjekt() : nullptr) verein->HoleBindungVor();
+            // Then the forwards on it, each somewhere else in memory.
+            if (const auto* liste = team && istStuermer(*voraus) ? CTeam::LetzteStuermerliste(team) : nullptr)
+                for (const CSpieler* anderer : *liste)
+                    if (anderer != voraus) anderer->HoleTagesformVor();
         }
         spieler->VergissTagesform();
         // Repairs a main contract that has gone missing. Nothing in his close before the contract check adds, removes

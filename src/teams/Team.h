@@ -278,6 +278,15 @@ public:
     /// read that is to be asked for: a youth squad is shorter, and a request past its end reads nothing and cannot
     /// fault.
     [[gnu::always_inline]] static void HoleWochenfelderVor(const CKader* kader);
+    /// Asks the memory ahead for the line that holds the squad's list of its forwards, for a forward a few places
+    /// ahead of the close's walk, in the way of HoleWochenfelderVor.
+    [[gnu::always_inline]] static void HoleStuermerlisteVor(const CKader* kader);
+    /// The list of forwards that GefundeneStuermer() last made, as it stands, whether it still holds or not; null for
+    /// a youth squad. Only for asking the memory ahead for its players, as they may have left the squad since.
+    static const std::vector<const CSpieler*>* LetzteStuermerliste(const CKader* kader) {
+        return kader->GetKaderKlasse() == KaderKlasse::Jugend ? nullptr
+                                                              : &static_cast<const CTeam*>(kader)->m_vStuermer;
+    }
     /// The class kept for the season, or, before the game has read it, the class worked out now without keeping it.
     std::uint8_t GetTeamklasse() const final;
     /// The class as the game reads it: worked out on the first reading of a season and kept.
@@ -884,6 +893,13 @@ inline void CTeam::HoleWochenfelderVor(const CKader* kader) {
     for (std::size_t zeile = 0; zeile < kVorn; zeile += 64)
         __builtin_prefetch(reinterpret_cast<const void*>(anfang + zeile));
     __builtin_prefetch(reinterpret_cast<const void*>(anfang + kFinanzlage));
+}
+
+inline void CTeam::HoleStuermerlisteVor(const CKader* kader) {
+    constexpr std::size_t kListe = offsetof(CTeam, m_vStuermer);
+    const auto anfang = reinterpret_cast<std::uintptr_t>(kader);
+    __builtin_prefetch(reinterpret_cast<const void*>(anfang + kListe));
+    __builtin_prefetch(reinterpret_cast<const void*>(anfang + kListe + sizeof(m_vStuermer) - 1));
 }
 #pragma GCC diagnostic pop
 
