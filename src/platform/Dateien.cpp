@@ -235,7 +235,10 @@ CEntwurf::CEntwurf(std::string ziel) : m_strZiel(std::move(ziel)), m_u64Nummer(+
         m_bUebernommen = m_bAnOrt = true;
         return;
     }
-    if (datei) m_u32Rechte = vorhanden.st_mode & 07777;
+    if (datei) {
+        m_u32Rechte = vorhanden.st_mode & 07777;
+        m_Besitzer = {vorhanden.st_uid, vorhanden.st_gid};
+    }
     const fs::path ordner = fs::path(m_strZiel).parent_path();
     ErzeugeOrdner(ordner);
     m_strOrdner = Schluessel(ordner.empty() ? "." : ordner.string());
@@ -265,8 +268,12 @@ CEntwurf::~CEntwurf() {
 Ersetzung CEntwurf::Uebernimm() {
     if (m_strPfad.empty()) return Ersetzung::Fehler;
     if (m_bAnOrt) return Ersetzung::Ersetzt;
-    // Who may read the file, and write it, stays as it was; set once it is written, since the owner may not write it.
-    if (m_u32Rechte != kKeineRechte) chmod(m_strPfad.c_str(), static_cast<mode_t>(m_u32Rechte));
+    // Whose the file is, and who may read and write it, stays as it was; set once it is written, since the owner may
+    // not write it. Only a process that may give a file away gives it back to its owner.
+    if (m_u32Rechte != kKeineRechte) {
+        if (chown(m_strPfad.c_str(), m_Besitzer.first, m_Besitzer.second) != 0) errno = 0;
+        chmod(m_strPfad.c_str(), static_cast<mode_t>(m_u32Rechte));
+    }
     // Its bytes reach the disk before its name does: a machine that stops in between must leave the old file or the
     // new one, not a name without the bytes.
     if (!SichereDatei(m_strPfad)) return Ersetzung::Fehler;

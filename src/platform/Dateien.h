@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Paths may use backslashes. A file to read may be named in any letter case (the exact name is looked for first);
 // what the game writes names exactly the file that it says. The working folder is the process's
@@ -58,12 +59,11 @@ enum class Ersetzung : std::uint8_t {
 };
 
 /// A file written beside its target under a name of its own, which takes the target's place only when it is whole and
-/// on the disk. It keeps the target's permissions; a target that this process may not write is not replaced, and a
-/// device or a pipe is written where it stands.
-/// Two writers of one target never share a file: each gets its own, and of two begun in this process the one begun
-/// later is the one that stays, whichever finishes first. A writer of another process into the same folder waits
-/// until this process has no file begun there (for at most half a minute), so that the one begun later stays there
-/// too. Folders missing on the way are created.
+/// on the disk. It keeps the target's owner and permissions; a target that this process may not write is not replaced,
+/// and a device or a pipe is written where it stands. Two writers of one target never share a file: each gets its own,
+/// and of two begun in this process the one begun later is the one that stays, whichever finishes first. A writer of
+/// another process into the same folder waits until this process has no file begun there (for at most half a minute),
+/// so that the one begun later stays there too. Folders missing on the way are created.
 class CEntwurf final {
 public:
     explicit CEntwurf(std::string ziel);
@@ -92,6 +92,8 @@ private:
     static constexpr std::uint32_t kKeineRechte = ~0u;
     /// The permissions of the file that was there; none when there was none.
     std::uint32_t m_u32Rechte = kKeineRechte;
+    /// Its owner and group.
+    std::pair<std::uint32_t, std::uint32_t> m_Besitzer{};
     int m_iFehler = 0;
     bool m_bUebernommen = false;
     /// The target is no file but a device or a pipe, which is written where it stands.

@@ -245,9 +245,9 @@ TEST(Dateien, AFileIsOnTheDiskBeforeItTakesTheTargetsPlace) {
     }
 }
 
-// The file written in place of another keeps what the other allowed: a savegame that only its owner may read stays
-// so, and one that may not be written is not replaced, as it would not be when written in place.
-TEST(Dateien, AFileWrittenInPlaceOfAnotherKeepsItsPermissionsAndOneThatMayNotBeWrittenStays) {
+// The file written in place of another keeps whose the other was and what it allowed: a savegame that only its owner
+// may read stays so, and one that may not be written is not replaced, as it would not be when written in place.
+TEST(Dateien, AFileWrittenInPlaceOfAnotherKeepsItsOwnerAndPermissionsAndOneThatMayNotBeWrittenStays) {
     fs::create_directories("rechte");
     for (const SSchreiber& schreiber : kSchreiber) {
         const std::string pfad = std::string("rechte/") + schreiber.name + ".sav";
@@ -258,6 +258,19 @@ TEST(Dateien, AFileWrittenInPlaceOfAnotherKeepsItsPermissionsAndOneThatMayNotBeW
             struct stat status {};
             ASSERT_EQ(stat(pfad.c_str(), &status), 0);
             EXPECT_EQ(status.st_mode & 07777, rechte) << schreiber.name;
+        }
+    }
+
+    // A file of another user that root writes stays that user's.
+    if (getuid() == 0) {
+        for (const SSchreiber& schreiber : kSchreiber) {
+            const std::string pfad = std::string("rechte/") + schreiber.name + ".sav";
+            ASSERT_EQ(chown(pfad.c_str(), kNiemand, kNiemand), 0);
+            ASSERT_TRUE(schreiber.schreibe(pfad, "neu")) << schreiber.name;
+            struct stat status {};
+            ASSERT_EQ(stat(pfad.c_str(), &status), 0);
+            EXPECT_EQ(status.st_uid, kNiemand) << schreiber.name;
+            EXPECT_EQ(status.st_gid, kNiemand) << schreiber.name;
         }
     }
 
