@@ -7,6 +7,10 @@
 /// goes on as the game that was saved.
 constexpr std::uint32_t VERSION_MIT_RUNDENSTAND = 6000027;
 
+/// Savegames since this one hold what an event has drawn and chosen before its question and whether the question is
+/// out, so that a game saved while a manager is being asked goes on as the game that was not saved.
+constexpr std::uint32_t VERSION_MIT_FRAGESTAND = 6000028;
+
 /// Whether a record holds a field of a savegame version, read or written: a savegame is written as the version of its
 /// header, the current one as a game saves. A peer's records hold it always.
 template <class Archiv>

@@ -1,5 +1,11 @@
+#include "economy/Spielstandversion.h"
 #include "events/Ereignisse.h"
 #include "game/EreignisVerwaltung.h"
+
+bool HatFragestand(const CSpielstand* strom) {
+    // A savegame is written as the version of its header, which is the current one whenever a game saves.
+    return strom->IsNetworkPackage() || GetLogik()->GetSpielstandVersion() >= VERSION_MIT_FRAGESTAND;
+}
 
 namespace {
 

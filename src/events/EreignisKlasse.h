@@ -6,6 +6,15 @@
 /// For the few events whose record does not begin with a tag of their own.
 constexpr SpielstandTag kOhneTag{};
 
+/// Whether an event's record holds, behind the fields it has always had, what the event has drawn and chosen before
+/// its question and whether the question is out: a peer's records always, a savegame's from the version that added
+/// them. Savegames of older versions lack them, and such an event asks anew.
+bool HatFragestand(const CSpielstand* strom);
+template <class Archiv>
+bool MitFragestand(const Archiv& a) {
+    return HatFragestand(a.Strom());
+}
+
 /// The base of an event class T: its type, and its record of tag, base record and the fields that T::Felder lists.
 /// T's default constructor serves loading only; every other one takes the due date first.
 template <class T, EreignisTyp Typ, SpielstandTag Tag>

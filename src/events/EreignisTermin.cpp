@@ -15,6 +15,7 @@
 #include "world/Liga.h"
 
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -44,8 +45,18 @@ void UserTermin(CUser& user, TerminArt art, std::int32_t referenz) {
 } // namespace
 
 bool CEreignisTermin::Execute() {
-    if (!std::exchange(m_bGefragt, true)) FuehreAus();
+    if (!std::exchange(m_bGefragt, true))
+        FuehreAus();
+    else if (std::exchange(m_bErneutFragen, false))
+        Frage();
     return m_bWartet;
+}
+
+void CEreignisTermin::Frage() const {
+    if (m_eArt == TerminArt::Strafenkatalog)
+        SendeAnUser(Signal::Strafenkatalog, m_iUserId);
+    else
+        SendeAnUser(Signal::Trainervertragsangebot, m_iUserId, m_iVertragId);
 }
 
 void CEreignisTermin::FuehreAus() {
@@ -68,7 +79,7 @@ void CEreignisTermin::FuehreAus() {
         break;
     case TerminArt::Strafenkatalog:
         m_bWartet = true;
-        SendeAnUser(Signal::Strafenkatalog, m_iUserId);
+        Frage();
         break;
     case TerminArt::Vertragspruefung:
         for (CVerein* verein : Verwaltung<CVerein>()) verein->PruefeVertraege();
@@ -89,14 +100,16 @@ void CEreignisTermin::BieteVerlaengerungAn() {
     CTrainerVertrag* const vertrag = CTrainerVertrag::Create();
     vertrag->ErstelleAngebot(user, user->GetProfis()->GetId(), 0);
     m_bWartet = true;
-    SendeAnUser(Signal::Trainervertragsangebot, m_iUserId, vertrag->GetId());
+    m_iVertragId = vertrag->GetId();
+    Frage();
 }
 
 void CEreignisTermin::BieteVereinAn() {
     const CUser* const user = GetUser(m_iUserId);
     if (!user || user->m_iTrainerVertragId != -1 || !Finde<CTrainerVertrag>(m_iReferenz)) return;
     m_bWartet = true;
-    SendeAnUser(Signal::Trainervertragsangebot, m_iUserId, m_iReferenz);
+    m_iVertragId = m_iReferenz;
+    Frage();
 }
 
 void CEreignisTermin::PlaneEhrungen() const {

@@ -273,7 +273,12 @@ bool CEreignisVerhandlung::PruefeZustimmung(CVerhandlung& v) {
 }
 
 bool CEreignisVerhandlung::Execute() {
-    if (std::exchange(m_bGefragt, true)) return m_bWartet;
+    if (std::exchange(m_bGefragt, true)) {
+        CVerhandlung* const v = std::exchange(m_bErneutFragen, false) ? Finde<CVerhandlung>(m_iVerhandlungId) : nullptr;
+        const CSpieler* const spieler = v && m_eSchritt == VerhandlungsSchritt::Abloese ? SpielerVon(*v) : nullptr;
+        if (const CVerein* kaeufer = spieler ? VereinVon(Bieter(*v)) : nullptr) SendeFeilschen(*v, *spieler, *kaeufer);
+        return m_bWartet;
+    }
     CVerhandlung* const v = Finde<CVerhandlung>(m_iVerhandlungId);
     CSpieler* const spieler = v ? SpielerVon(*v) : nullptr;
     if (!spieler) BeendeVerhandlung(m_iVerhandlungId);
@@ -330,6 +335,11 @@ void CEreignisVerhandlung::EroeffneFeilschen(CVerhandlung& v, CSpieler& spieler,
         (computerKauft ? m_vKaeufer : m_vVerkaeufer).push_back(angebot);
     }
     m_bWartet = true;
+    SendeFeilschen(v, spieler, kaeufer);
+}
+
+void CEreignisVerhandlung::SendeFeilschen(CVerhandlung& v, const CSpieler& spieler, const CVerein& kaeufer) const {
+    const CVerein* const verkaeufer = VereinVon(Abgeber(v));
     CZornaEvent paket = Signalpaket(Signal::Abloeseverhandlung, kaeufer.GetUserId(), kaeufer.GetId(),
                                     verkaeufer ? verkaeufer->GetId() : -1, spieler.GetId(), m_iVerhandlungId,
                                     m_vKaeufer, m_vVerkaeufer);

@@ -27,6 +27,8 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iUserId, m_eGrund, m_bWartet, m_bBegonnen, m_iBezugId);
+        // The budgets as the manager was shown them, or as he answered: what the board confirms on the next run.
+        if (MitFragestand(a)) RoherBlock(a, m_Block);
     }
 
 private:

@@ -96,6 +96,10 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_eArt, m_iUserId, m_iReferenz);
+        // The contract laid before the manager: a loaded talk that began again would draw up a second one.
+        if (!MitFragestand(a)) return;
+        a(m_bGefragt, m_bWartet, m_iVertragId);
+        if constexpr (Archiv::LIEST) m_bErneutFragen = m_bWartet;
     }
 
 private:
@@ -103,10 +107,14 @@ private:
     void BieteVerlaengerungAn();
     void BieteVereinAn();
     void PlaneEhrungen() const;
+    void Frage() const;
 
     TerminArt m_eArt{};
     std::int32_t m_iUserId = -1;
     std::int32_t m_iReferenz = 0;
     bool m_bGefragt = false;
     bool m_bWartet = false;
+    /// Loaded while the manager was asked: the manager of the loaded game is asked again.
+    bool m_bErneutFragen = false;
+    std::int32_t m_iVertragId = -1; ///< The contract that he is offered.
 };

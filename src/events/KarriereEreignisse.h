@@ -2,8 +2,10 @@
 
 #include "events/EreignisKlasse.h"
 
+class CLiga;
 class CTeam;
 class CUser;
+class CVerein;
 
 /// When job offers are gathered: after a quarter, half or all of the league's matchdays.
 enum class AngebotsPhase : std::uint32_t {
@@ -68,15 +70,23 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iTeamId, m_iUserId, m_bPokalArgument, m_bAngebotBeschlossen);
+        if (!MitFragestand(a)) return;
+        a(m_bGefragt, m_bWartet);
+        if constexpr (Archiv::LIEST) m_bErneutFragen = m_bWartet;
     }
 
 private:
+    void Frage(CTeam& anbieter, const CLiga& liga, const CVerein& verein) const;
+
     std::int32_t m_iUserId = -1;
     std::int32_t m_iTeamId = -1;
     bool m_bPokalArgument = false;
     bool m_bAngebotBeschlossen = false;
     bool m_bGefragt = false;
     bool m_bWartet = false;
+    /// Loaded while the manager was asked: the manager of the loaded game is asked again, before anything is
+    /// decided anew.
+    bool m_bErneutFragen = false;
 };
 
 /// A job interview: the club lays a contract before the manager.
@@ -121,6 +131,13 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iUserId, m_u8Grund, m_eSchritt);
+        // Whether he has answered, and whether he has left already: a loaded step that did not know would find him
+        // new clubs to offer him or make him leave a second time.
+        if (!MitFragestand(a)) return;
+        a(m_bFrageOffen, m_bVereinVerlassen);
+        // The weekly repeat begins at the second step and has told him nothing.
+        if constexpr (Archiv::LIEST)
+            m_bErneutFragen = m_eSchritt == RausschmissSchritt::Verlassen && m_bFrageOffen && !m_bVereinVerlassen;
     }
 
 private:
@@ -129,6 +146,8 @@ private:
     RausschmissSchritt m_eSchritt{};
     bool m_bVereinVerlassen = false;
     bool m_bFrageOffen = true;
+    /// Loaded before he answered: the manager of the loaded game is told again, and answers then.
+    bool m_bErneutFragen = false;
 };
 
 /// Opens the season for all managers, and sells the season tickets once one of them has answered.
@@ -196,6 +215,12 @@ public:
 
     bool Execute() override;
     std::unique_ptr<CEreignis> GetFolgeEreignis() override;
+
+    /// The owner it has come to: a loaded one that began again with the first would warn those before him twice.
+    template <class Archiv>
+    void Felder(Archiv& a) {
+        if (MitFragestand(a)) a(m_iUserIndex);
+    }
 
 private:
     std::int32_t m_iUserIndex = 0;
@@ -297,6 +322,8 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iUserId, m_u32Stufe, m_bGefragt, m_bWartet, m_u32Frei);
+        // His answers, given before the exam is marked on its next run.
+        if (MitFragestand(a)) a(m_u32Richtige);
     }
 
 private:

@@ -11,10 +11,20 @@
 #include "manager/User.h"
 #include "manager/UserListe.h"
 
+#include <utility>
+
 bool CEreignisUserVerhandlung::Execute() {
-    if (m_bGefragt) return m_bWartet;
+    if (m_bGefragt) {
+        if (std::exchange(m_bErneutFragen, false)) Frage();
+        return m_bWartet;
+    }
     m_bGefragt = true;
     m_bWartet = true;
+    Frage();
+    return true;
+}
+
+void CEreignisUserVerhandlung::Frage() const {
     CZornaEvent paket(Signal::UserAbloeseverhandlung, true);
     for (const std::int32_t vereinId : {m_iVerkaeuferId, m_iKaeuferId}) {
         if (const CVerein* verein = Finde<CVerein>(vereinId)) paket.AddEmpfaenger(verein->GetUserId());
@@ -25,7 +35,6 @@ bool CEreignisUserVerhandlung::Execute() {
     PushWert(paket, m_vKaeufer);
     PushWert(paket, m_vVerkaeufer);
     ::GetSignal()->SendeSignalPaket(paket);
-    return true;
 }
 
 void CEreignisUserVerhandlung::VerarbeiteAntwort(CBefehlsDaten antwort) {

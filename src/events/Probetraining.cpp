@@ -17,6 +17,8 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <utility>
+
 namespace {
 
 /// The player's absence while he is at a trial.
@@ -144,7 +146,10 @@ bool CEreignisProbetrainingVereinZustimmung::Execute() {
 }
 
 bool CEreignisEinladungProbetraining::Execute() {
-    if (m_bGefragt) return m_bWartet;
+    if (m_bGefragt) {
+        if (std::exchange(m_bErneutFragen, false)) Frage();
+        return m_bWartet;
+    }
     CUser* const user = GetUser(m_iUserId);
     const CVerein* const verein = user ? user->GetVereinObjekt() : nullptr;
     if (!user) return false;
@@ -158,8 +163,12 @@ bool CEreignisEinladungProbetraining::Execute() {
     }
     m_bGefragt = true;
     m_bWartet = true;
-    SendeAnUser(Signal::ProbetrainingEinladung, m_iUserId, SProbetrainingAnfrage{m_iSpielerId, m_iTeamId, 0, {}});
+    Frage();
     return true;
+}
+
+void CEreignisEinladungProbetraining::Frage() const {
+    SendeAnUser(Signal::ProbetrainingEinladung, m_iUserId, SProbetrainingAnfrage{m_iSpielerId, m_iTeamId, 0, {}});
 }
 
 bool CEreignisEinladungProbetraining::WaehleSpieler(const CVerein* verein) {

@@ -56,6 +56,8 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iVereinId);
+        // Once the talent is found the search is over: a loaded one that searched again would find a second.
+        if (MitFragestand(a)) a(m_bGefragt, m_bWartet);
     }
 
 private:
@@ -163,6 +165,9 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iUserId, m_iEinladerId, m_iSpielerId);
+        if (!MitFragestand(a)) return;
+        a(m_bGefragt, m_bWartet, m_iTeamId);
+        if constexpr (Archiv::LIEST) m_bErneutFragen = m_bWartet;
     }
 
 private:
@@ -170,6 +175,7 @@ private:
     bool WaehleSpieler(const CVerein* verein);
     /// A computer team for whose strength he would be right.
     bool WaehleVerein();
+    void Frage() const;
 
     std::int32_t m_iUserId = -1;
     std::int32_t m_iEinladerId = -1;
@@ -178,6 +184,8 @@ private:
     int m_iFaehigkeit = 0;       ///< Of the chosen player, whole.
     bool m_bGefragt = false;
     bool m_bWartet = false;
+    /// Loaded while the question was out: the manager of the loaded game is asked it again, as it was drawn.
+    bool m_bErneutFragen = false;
 };
 
 /// The trial itself, at a manager's team or at a computer club.

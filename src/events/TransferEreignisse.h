@@ -43,6 +43,12 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iVerhandlungId, m_eSchritt);
+        // The haggling as it stands: a loaded one that opened again would draw another price.
+        if (!MitFragestand(a)) return;
+        a(m_bGefragt, m_bWartet, m_Folgedatum, m_u32Preis, m_u8Runde, m_u8Aerger);
+        RoheListe(a, m_vKaeufer);
+        RoheListe(a, m_vVerkaeufer);
+        if constexpr (Archiv::LIEST) m_bErneutFragen = m_bWartet;
     }
 
 private:
@@ -54,6 +60,8 @@ private:
     SReaktion Reagiere(std::int32_t entgegenkommen, bool indiskutabel, std::int32_t geschick,
                        STransferAngebot& antwort);
     void MeldeReaktion(NVerhandlung::CVerhandlung& verhandlung, const STransferAngebot& antwort, std::uint8_t stimmung);
+    /// The offers so far, to the buying club's manager and the selling club's.
+    void SendeFeilschen(NVerhandlung::CVerhandlung& verhandlung, const CSpieler& spieler, const CVerein& kaeufer) const;
 
     std::int32_t m_iVerhandlungId = -1;
     VerhandlungsSchritt m_eSchritt{};
@@ -66,6 +74,8 @@ private:
     std::uint8_t m_u8Aerger = 0;
     bool m_bGefragt = false;
     bool m_bWartet = false;
+    /// Loaded while the managers were asked: those of the loaded game are shown the offers again.
+    bool m_bErneutFragen = false;
 };
 
 /// Relays the offers of two human managers who haggle over a fee.
@@ -86,6 +96,10 @@ public:
         a(m_iKaeuferId, m_iVerkaeuferId, m_iBezugId);
         RoheListe(a, m_vKaeufer);
         RoheListe(a, m_vVerkaeufer);
+        // Whether the offers are out, and the day on which an answer has asked to go on.
+        if (!MitFragestand(a)) return;
+        a(m_bGefragt, m_bWartet, m_Folgedatum);
+        if constexpr (Archiv::LIEST) m_bErneutFragen = m_bWartet;
     }
 
 private:
@@ -97,6 +111,10 @@ private:
     std::vector<STransferAngebot> m_vVerkaeufer;
     bool m_bGefragt = false;
     bool m_bWartet = false;
+    /// Loaded while both managers were asked: those of the loaded game are shown the offers again.
+    bool m_bErneutFragen = false;
+
+    void Frage() const;
 };
 
 /// A computer club signs the player for whom it has made the best bid.

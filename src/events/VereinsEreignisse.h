@@ -160,14 +160,21 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_iVereinId);
+        // The votes counted before the manager is asked: a loaded meeting that counted again would draw them anew.
+        if (!MitFragestand(a)) return;
+        a(m_bGefragt, m_bWartet, m_iAnteilHerausforderer);
+        if constexpr (Archiv::LIEST) m_bErneutFragen = m_bWartet;
     }
 
 private:
     void Waehle(Wahlempfehlung empfehlung);
+    void Frage() const;
 
     std::int32_t m_iVereinId = -1;
     bool m_bGefragt = false;
     bool m_bWartet = false;
+    /// Loaded while the manager was asked: the manager of the loaded game is asked again.
+    bool m_bErneutFragen = false;
     /// The challenger's share of the votes; the president has the rest of 100.
     std::int32_t m_iAnteilHerausforderer = 0;
 };

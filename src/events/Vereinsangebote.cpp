@@ -23,6 +23,7 @@
 #include "world/Tabelle.h"
 
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -609,6 +610,10 @@ bool CEreignisVereinsangebot::Execute() {
     if (lage.user->IstAngebotAusgeschlossen(m_iTeamId) || !verein || !verein->IstComputer() ||
         verein->IstEigenerVereinDesBesitzers())
         return false;
+    if (m_bGefragt && std::exchange(m_bErneutFragen, false)) {
+        Frage(*anbieter, *liga, *verein);
+        return m_bWartet;
+    }
 
     EntscheideAngebot();
     if (m_bGefragt) return m_bWartet;
@@ -619,15 +624,19 @@ bool CEreignisVereinsangebot::Execute() {
     if (!m_bAngebotBeschlossen) return false;
 
     m_bWartet = true;
+    Frage(*anbieter, *liga, *verein);
+    return true;
+}
+
+void CEreignisVereinsangebot::Frage(CTeam& anbieter, const CLiga& liga, const CVerein& verein) const {
     SArgumente argumente;
-    const CLand* const land = anbieter->GetLand();
-    const CStadion* const stadion = verein->GetStadionFuer(true);
-    const CPraesident* const praesident = verein->GetAngestellterObjekt<CPraesident>(AufgabenTyp::Praesident);
+    const CLand* const land = anbieter.GetLand();
+    const CStadion* const stadion = verein.GetStadionFuer(true);
+    const CPraesident* const praesident = verein.GetAngestellterObjekt<CPraesident>(AufgabenTyp::Praesident);
     if (land && stadion && praesident)
-        argumente = CArgumente(*anbieter, *liga, *land, m_bPokalArgument).Sammle(*verein, *stadion, *praesident);
+        argumente = CArgumente(anbieter, liga, *land, m_bPokalArgument).Sammle(verein, *stadion, *praesident);
     SendeAnUser(Signal::Vereinsangebot, m_iUserId, m_iTeamId, static_cast<std::uint8_t>(m_bPokalArgument),
                 argumente.fuer, argumente.gegen);
-    return true;
 }
 
 void CEreignisVereinsangebot::VerarbeiteAntwort(CBefehlsDaten antwort) {
@@ -653,16 +662,21 @@ void CEreignisVereinsangebot::VerarbeiteAntwort(CBefehlsDaten antwort) {
 
 bool CEreignisRausschmiss::Execute() {
     CUser* const user = GetUser(m_iUserId);
+    const auto teile = [&] {
+        if (!user) return;
+        const CVerein* const verein = user->GetVereinObjekt();
+        SendeAnUser(Signal::Rausschmiss, m_iUserId, verein ? verein->GetProfisId() : -1, std::uint8_t{1}, m_u8Grund);
+    };
     switch (m_eSchritt) {
     case RausschmissSchritt::Mitteilen:
-        if (user) {
-            const CVerein* const verein = user->GetVereinObjekt();
-            SendeAnUser(Signal::Rausschmiss, m_iUserId, verein ? verein->GetProfisId() : -1, std::uint8_t{1},
-                        m_u8Grund);
-        }
+        teile();
         m_eSchritt = RausschmissSchritt::Verlassen;
         return true;
     case RausschmissSchritt::Verlassen:
+        if (std::exchange(m_bErneutFragen, false)) {
+            teile();
+            return true;
+        }
         if (user && m_bFrageOffen) {
             if (user->IstVertragZugesagt()) {
                 SendeAnUser(Signal::NaechsterVertragWartet, m_iUserId);

@@ -12,6 +12,8 @@
 #include "world/Liga.h"
 #include "world/Verband.h"
 
+#include <utility>
+
 namespace {
 
 CVerband* VerbandVon(const CLiga* liga) { return liga && liga->GetLand() ? liga->GetLand()->GetVerband() : nullptr; }
@@ -105,7 +107,10 @@ bool CEreignisVerbandstagung::Eroeffne() {
 }
 
 bool CEreignisJahreshauptversammlung::Execute() {
-    if (std::exchange(m_bGefragt, true)) return m_bWartet;
+    if (std::exchange(m_bGefragt, true)) {
+        if (std::exchange(m_bErneutFragen, false)) Frage();
+        return m_bWartet;
+    }
     CVerein* const verein = Finde<CVerein>(m_iVereinId);
     const CAngestellte* const gegner = verein ? verein->FindAngestellter(AufgabenTyp::Oppositionschef) : nullptr;
     if (!gegner) return false;
@@ -116,10 +121,15 @@ bool CEreignisJahreshauptversammlung::Execute() {
 
     m_bWartet = !verein->IstComputer();
     if (m_bWartet)
-        SendeAnUser(Signal::Jahreshauptversammlung, verein->GetUserId(), m_iVereinId, std::array<std::uint32_t, 3>{});
+        Frage();
     else
         Waehle(Wahlempfehlung::Niemand);
     return m_bWartet;
+}
+
+void CEreignisJahreshauptversammlung::Frage() const {
+    if (const CVerein* verein = Finde<CVerein>(m_iVereinId))
+        SendeAnUser(Signal::Jahreshauptversammlung, verein->GetUserId(), m_iVereinId, std::array<std::uint32_t, 3>{});
 }
 
 void CEreignisJahreshauptversammlung::VerarbeiteAntwort(CBefehlsDaten antwort) {

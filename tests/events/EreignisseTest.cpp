@@ -174,7 +174,7 @@ TEST(Ereignisse, EveryLoadableClassReadsBackWhatItWrites) {
     PruefeLeer<CEreignisSpielerStaerkeAnpassungMeldung>();
     PruefeLeer<CEreignisSaisonendePraesidentengespraech>();
     PruefeLeer<CEreignisLaenderspielUserStadionbestimmung>(false);
-    PruefeLeer<CEreignisVerhandlung>();
+    PruefeLeer<CEreignisVerhandlung>(false);
     PruefeLeer<CEreignisUserVerhandlung>(false);
     PruefeLeer<CEreignisTransferVollzug>();
     PruefeLeer<CEreignisTransferLogik>();
