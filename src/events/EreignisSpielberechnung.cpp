@@ -326,7 +326,13 @@ void CEreignisSpielberechnung::BerechneSpielSofort(CSpielbericht* spiel) {
 }
 
 void CEreignisSpielberechnung::WerteSpieleAus() {
-    for (CSpielbericht* spiel : GetLogik()->GetHeutigeSpiele()) {
+    const std::vector<CSpielbericht*> spiele = GetLogik()->GetHeutigeSpiele();
+    for (std::size_t i = 0; i < spiele.size(); ++i) {
+        // The day's records have left the caches while the other matches were played: each one's own fields are
+        // asked for two matches ahead, and what lies apart from it, its elevens and events, one match ahead.
+        if (i + 2 < spiele.size()) spiele[i + 2]->HoleKopfVor();
+        if (i + 1 < spiele.size()) spiele[i + 1]->HoleVerlaufVor();
+        CSpielbericht* const spiel = spiele[i];
         const std::array teams{spiel->GetTeam1(), spiel->GetTeam2()};
         const bool liga = spiel->GetArt() == SpielTyp::Liga;
         // Also a match that lost a side is applied: its league counts the pairing as done.
