@@ -247,7 +247,9 @@ CEntwurf::CEntwurf(std::string ziel) : m_strZiel(std::move(ziel)), m_u64Nummer(+
     // The process and a number of its own make the name unique; O_EXCL makes sure that nobody else has it.
     for (std::uint64_t versuch = m_u64Nummer;; versuch = ++g_u64Entwuerfe) {
         std::string pfad = m_strZiel + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(versuch);
-        const int handle = open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // While it is written, nobody may read it whom the file that it replaces keeps out; its writer may write it.
+        const mode_t rechte = m_u32Rechte != kKeineRechte ? (m_u32Rechte & 0777) | 0600 : 0666;
+        const int handle = open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rechte);
         if (handle >= 0) {
             close(handle);
             m_strPfad = std::move(pfad);
@@ -268,15 +270,16 @@ CEntwurf::~CEntwurf() {
 Ersetzung CEntwurf::Uebernimm() {
     if (m_strPfad.empty()) return Ersetzung::Fehler;
     if (m_bAnOrt) return Ersetzung::Ersetzt;
+    // Its bytes reach the disk before its name does: a machine that stops in between must leave the old file or the
+    // new one, not a name without the bytes. Forced before its permissions are set, which may let its owner no
+    // longer read it.
+    if (!SichereDatei(m_strPfad)) return Ersetzung::Fehler;
     // Whose the file is, and who may read and write it, stays as it was; set once it is written, since the owner may
     // not write it. Only a process that may give a file away gives it back to its owner.
     if (m_u32Rechte != kKeineRechte) {
         if (chown(m_strPfad.c_str(), m_Besitzer.first, m_Besitzer.second) != 0) errno = 0;
         chmod(m_strPfad.c_str(), static_cast<mode_t>(m_u32Rechte));
     }
-    // Its bytes reach the disk before its name does: a machine that stops in between must leave the old file or the
-    // new one, not a name without the bytes.
-    if (!SichereDatei(m_strPfad)) return Ersetzung::Fehler;
     const std::lock_guard sperre(g_ErsetzungSperre);
     std::uint64_t& letzter = g_ErsetztVon[Schluessel(m_strZiel)];
     if (letzter > m_u64Nummer) return Ersetzung::Ueberholt;

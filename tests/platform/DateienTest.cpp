@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -45,6 +46,8 @@ std::vector<std::string> Dateien(const std::string& ordner, const std::string& a
 
 /// The files, by device and inode, that were forced to the disk.
 std::set<std::pair<dev_t, ino_t>> g_Gesichert;
+/// The permissions of the last file that was opened for writing beside its target, as it was opened.
+mode_t g_RechteBeimSchreiben = 0;
 
 std::pair<dev_t, ino_t> Kennung(const struct stat& status) { return {status.st_dev, status.st_ino}; }
 
@@ -247,6 +250,17 @@ TEST(Dateien, AFileIsOnTheDiskBeforeItTakesTheTargetsPlace) {
 
 // The file written in place of another keeps whose the other was and what it allowed: a savegame that only its owner
 // may read stays so, and one that may not be written is not replaced, as it would not be when written in place.
+// Every fopen of this program passes here too, so that a test sees with which permissions a file written beside its
+// target is written.
+extern "C" FILE* fopen(const char* pfad, const char* modus) {
+    static const auto system = reinterpret_cast<FILE* (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "fopen"));
+    FILE* const datei = system(pfad, modus);
+    struct stat status {};
+    if (datei && modus[0] == 'w' && std::strstr(pfad, ".tmp") && fstat(fileno(datei), &status) == 0)
+        g_RechteBeimSchreiben = status.st_mode & 07777;
+    return datei;
+}
+
 TEST(Dateien, AFileWrittenInPlaceOfAnotherKeepsItsOwnerAndPermissionsAndOneThatMayNotBeWrittenStays) {
     fs::create_directories("rechte");
     for (const SSchreiber& schreiber : kSchreiber) {
@@ -294,6 +308,46 @@ TEST(Dateien, AFileWrittenInPlaceOfAnotherKeepsItsOwnerAndPermissionsAndOneThatM
         EXPECT_EQ(Inhalt(pfad), "alt") << schreiber.name;
         EXPECT_EQ(Dateien(ordner.string(), std::string(schreiber.name) + ".sav.tmp"), std::vector<std::string>{});
     }
+    fs::remove_all(ordner);
+}
+
+// A file that only some may read is never readable by others while its successor is written, and its owner writes it
+// again whatever its permissions take from him but the right to write it: he may, in place.
+TEST(Dateien, AFileWrittenInPlaceOfAnotherIsReadableOnlyByThoseWhoMayReadThatOneAndItsOwnerWritesItAgain) {
+    const fs::path ordner = fs::temp_directory_path() / ("geschuetzt-" + std::to_string(getpid()));
+    fs::create_directories(ordner);
+    fs::permissions(ordner, fs::perms::all);
+    const pid_t kind = fork();
+    if (kind == 0) {
+        // The file's owner is the one who writes it, and root may read anything: another user writes.
+        if (getuid() == 0 && (setgid(kNiemand) != 0 || setuid(kNiemand) != 0)) _exit(3);
+        umask(022);
+        for (const mode_t rechte : {0600, 0640, 0644, 0620, 0200}) {
+            for (const SSchreiber& schreiber : kSchreiber) {
+                const std::string pfad = (ordner / (std::string(schreiber.name) + ".sav")).string();
+                fs::remove(pfad);
+                std::ofstream(pfad) << "alt";
+                ASSERT_EQ(chmod(pfad.c_str(), rechte), 0);
+                g_RechteBeimSchreiben = 07777;
+                EXPECT_TRUE(schreiber.schreibe(pfad, "neu")) << schreiber.name << " " << std::oct << rechte;
+                // Group and others have no right to the file being written that the file there denies them.
+                EXPECT_EQ(g_RechteBeimSchreiben & 077 & ~rechte, 0u)
+                    << schreiber.name << " " << std::oct << rechte << " written as " << g_RechteBeimSchreiben;
+                struct stat status {};
+                ASSERT_EQ(stat(pfad.c_str(), &status), 0);
+                EXPECT_EQ(status.st_mode & 07777, rechte) << schreiber.name;
+                ASSERT_EQ(chmod(pfad.c_str(), 0600), 0);
+                EXPECT_NE(Inhalt(pfad).find("neu"), std::string::npos) << schreiber.name << " " << std::oct << rechte;
+                EXPECT_EQ(Dateien(ordner.string(), std::string(schreiber.name) + ".sav.tmp"),
+                          std::vector<std::string>{});
+            }
+        }
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    ASSERT_GT(kind, 0);
+    int status = -1;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     fs::remove_all(ordner);
 }
 
