@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstring>
 #include <filesystem>
@@ -133,10 +134,23 @@ void GibOrdnerFrei(const std::string& ordner) {
     g_OrdnerSperren.erase(eintrag);
 }
 
+/// The longest name of a folder's entry, and the most that a file written beside its target adds to the target's name:
+/// ".tmp", the process and "-" with a number.
+constexpr std::size_t kLaengsterName = NAME_MAX;
+constexpr std::size_t kAnhang = 4 + 10 + 1 + 20;
+
+/// How the names of the files written beside the target begin: with the target's name, as much of it as leaves room
+/// for the rest, so that a target whose name is long but allowed can still be written.
+std::string Entwurfsanfang(const fs::path& ziel) {
+    std::string name = ziel.filename().string();
+    name.resize(std::min(name.size(), kLaengsterName - kAnhang));
+    return name + ".tmp";
+}
+
 /// Removes the files that processes which have ended left beside the target, killed while they wrote them.
 void RaeumeVerwaisteAuf(const std::string& ziel) {
     const fs::path pfad(ziel);
-    const std::string anfang = pfad.filename().string() + ".tmp";
+    const std::string anfang = Entwurfsanfang(pfad);
     std::error_code fehler;
     for (fs::directory_iterator it(pfad.has_parent_path() ? pfad.parent_path() : ".", fehler), ende;
          !fehler && it != ende; it.increment(fehler)) {
@@ -246,7 +260,8 @@ CEntwurf::CEntwurf(std::string ziel) : m_strZiel(std::move(ziel)), m_u64Nummer(+
     RaeumeVerwaisteAuf(m_strZiel);
     // The process and a number of its own make the name unique; O_EXCL makes sure that nobody else has it.
     for (std::uint64_t versuch = m_u64Nummer;; versuch = ++g_u64Entwuerfe) {
-        std::string pfad = m_strZiel + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(versuch);
+        std::string pfad = (fs::path(m_strZiel).parent_path() / Entwurfsanfang(m_strZiel)).string() +
+                           std::to_string(getpid()) + "-" + std::to_string(versuch);
         // While it is written, nobody may read it whom the file that it replaces keeps out; its writer may write it.
         const mode_t rechte = m_u32Rechte != kKeineRechte ? (m_u32Rechte & 0777) | 0600 : 0666;
         const int handle = open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rechte);

@@ -397,3 +397,19 @@ TEST(Dateien, ADeviceOrAPipeNamedAsTheFileTakesTheBytesAndStaysWhatItWas) {
         EXPECT_EQ(Dateien("geraete", "rohr-" + std::string(schreiber.name) + ".tmp"), std::vector<std::string>{});
     }
 }
+
+// A name as long as a folder's entry may have is written as any other: the file written beside it takes a name of its
+// own that fits, and is gone once the target has taken its place.
+TEST(Dateien, ATargetWhoseNameIsAsLongAsTheSystemAllowsIsWritten) {
+    fs::create_directories("lang");
+    for (const SSchreiber& schreiber : kSchreiber) {
+        for (const std::size_t laenge : {200u, 250u, 255u}) {
+            const std::string name =
+                std::string(schreiber.name) + std::string(laenge - 4 - std::strlen(schreiber.name), 'x') + ".sav";
+            ASSERT_EQ(name.size(), laenge);
+            EXPECT_TRUE(schreiber.schreibe("lang/" + name, "neu")) << schreiber.name << " " << laenge;
+            EXPECT_TRUE(fs::is_regular_file("lang/" + name)) << schreiber.name << " " << laenge;
+        }
+    }
+    EXPECT_EQ(Dateien("lang", "").size(), 6u);
+}
