@@ -329,6 +329,11 @@ private:
     /// level that it reads.
     STeamklasse BerechneTeamklasse(bool speichern) const;
     static void BandDerKlasse(const STeamklasse& klasse, int rolle, float& min, float& max);
+    /// The class and offset as this reading takes them: those of Teamklasse, or while the game only looks those of
+    /// GetTeamklasse.
+    STeamklasse GeleseneTeamklasse() const;
+    /// GetTeamklassenoffset before the game has read the class this season.
+    float OffsetOhneKlasse() const;
 
 public:
     TrainingsTyp* GetTrainingseinheitVortag(const CDatum& datum) final;
@@ -373,7 +378,8 @@ public:
     int GetDatenbankId() const { return m_iDatenbankId; }
     /// The financial level as last computed, 1 to 7; 0 before that.
     std::uint8_t GetGespeicherteFinanzlage() const { return m_u8Finanzklasse; }
-    float GetTeamklassenoffset() const { return m_f32Teamklassenoffset; }
+    /// The offset of the class that Teamklasse gives.
+    float GetTeamklassenoffset() const { return m_u8Teamklasse != 0 ? m_f32Teamklassenoffset : OffsetOhneKlasse(); }
     int GetHauptsponsorVertragId() const { return m_iHauptsponsorVertragId; }
     int GetNebensponsorVertrag1Id() const { return m_iNebensponsorVertrag1Id; }
     int GetNebensponsorVertrag2Id() const { return m_iNebensponsorVertrag2Id; }

@@ -335,8 +335,8 @@ CTeam::STeamklasse CTeam::BerechneTeamklasse(bool speichern) const {
 }
 
 std::uint8_t CTeam::Teamklasse() const {
-    if (g_iAngesehen > 0) return GetTeamklasse();
     if (m_u8Teamklasse != 0) return m_u8Teamklasse;
+    if (g_iAngesehen > 0) return GetTeamklasse();
     const STeamklasse berechnet = BerechneTeamklasse(true);
     m_u8Teamklasse = berechnet.klasse;
     m_f32Teamklassenoffset = berechnet.offset;
@@ -351,10 +351,20 @@ std::uint8_t CTeam::GetTeamklasse() const {
     return m_u8Teamklasse != 0 ? m_u8Teamklasse : BerechneTeamklasse(false).klasse;
 }
 
-void CTeam::Staerkeband(int rolle, float& min, float& max) const {
-    if (g_iAngesehen > 0) return GetStaerkeband(rolle, min, max);
+// While the game only looks, a class that the game has not read this season is worked out now with its offset and
+// kept by neither: the offset stored beside it belongs to the class of an earlier reading, last season's as a rule.
+CTeam::STeamklasse CTeam::GeleseneTeamklasse() const {
+    if (m_u8Teamklasse == 0 && g_iAngesehen > 0) return BerechneTeamklasse(false);
     Teamklasse();
-    BandDerKlasse(STeamklasse{m_u8Teamklasse, m_f32Teamklassenoffset}, rolle, min, max);
+    return {m_u8Teamklasse, m_f32Teamklassenoffset};
+}
+
+float CTeam::OffsetOhneKlasse() const {
+    return g_iAngesehen > 0 ? BerechneTeamklasse(false).offset : m_f32Teamklassenoffset;
+}
+
+void CTeam::Staerkeband(int rolle, float& min, float& max) const {
+    BandDerKlasse(GeleseneTeamklasse(), rolle, min, max);
 }
 
 void CTeam::GetStaerkeband(int rolle, float& min, float& max) const {
@@ -374,13 +384,10 @@ void CTeam::BandDerKlasse(const STeamklasse& klasse, int rolle, float& min, floa
 
 std::int32_t CTeam::KaderRolleBei(float staerke) const {
     // From the strongest role down, each band read only when the strength has not reached the one above.
-    const std::array<SBand, 4>& baender = g_aStaerkebaender[static_cast<std::size_t>(Teamklasse()) - 1];
-    const auto von = [&](std::int32_t rolle) {
-        return baender[static_cast<std::size_t>(rolle)].min + m_f32Teamklassenoffset;
-    };
-    const auto bis = [&](std::int32_t rolle) {
-        return baender[static_cast<std::size_t>(rolle)].max + m_f32Teamklassenoffset;
-    };
+    const STeamklasse klasse = GeleseneTeamklasse();
+    const std::array<SBand, 4>& baender = g_aStaerkebaender[static_cast<std::size_t>(klasse.klasse) - 1];
+    const auto von = [&](std::int32_t rolle) { return baender[static_cast<std::size_t>(rolle)].min + klasse.offset; };
+    const auto bis = [&](std::int32_t rolle) { return baender[static_cast<std::size_t>(rolle)].max + klasse.offset; };
     if (staerke >= von(KaderRolle::Superstar)) return KaderRolle::Superstar;
     if (staerke >= von(KaderRolle::Topspieler) && staerke <= bis(KaderRolle::Topspieler)) return KaderRolle::Topspieler;
     if (staerke >= von(KaderRolle::Kaderspieler) && staerke <= bis(KaderRolle::Kaderspieler))

@@ -16,6 +16,7 @@
 #include "statistics/StatistikLigaEwig.h"
 #include "statistics/StatistikSpielerEwig.h"
 #include "support/Testwelt.h"
+#include "teams/Finanzlage.h"
 #include "teams/NationalTeam.h"
 #include "teams/Spielerordnung.h"
 #include "teams/Team.h"
@@ -663,4 +664,46 @@ TEST(WeltTeams, ANationalTeamTakesTheFirstFreshBigStadiumThatNeitherNationalTeam
     for (CStadion* stadion : Verwaltung<CStadion>()) stadion->SetWertE(vorher[stadion->GetId()]);
     a->SetStadionId(stadionA);
     u21->SetStadionId(stadionU21);
+}
+
+// A team keeps last season's offset beside its class until the game first reads the class of the new season. A
+// front end that asks before the game does is answered by the class and offset of now, as the game answers once it
+// has read them: here the place of last season moves the offset, from the top of the table to its foot. Last in this
+// file: every team of a league starts a season of its own.
+TEST(WeltTeams, ALookAtASquadRoleBeforeTheGameReadsTheSeasonsClassTakesTheClassWithItsOwnOffset) {
+    ASSERT_TRUE(SWelt::Get().welt.bereit);
+    CLiga* liga = nullptr;
+    for (CLiga* l : Verwaltung<CLiga>())
+        if (!liga && l->GetAnzahlTeams() >= 10) liga = l;
+    ASSERT_NE(liga, nullptr);
+    std::vector<CTeam*> teams;
+    liga->GetTeams(teams);
+
+    struct SAntwort {
+        std::int32_t rolle;
+        bool ueberragend, abgebbar;
+        bool operator==(const SAntwort&) const = default;
+    };
+    const auto antworten = [](const CTeam& team, bool nurAngesehen) {
+        std::optional<CNurAngesehen> angesehen;
+        if (nurAngesehen) angesehen.emplace();
+        std::vector<SAntwort> alle;
+        for (CSpieler* spieler : team.Spieler())
+            alle.push_back({spieler->BerechneKaderRolle(&team), spieler->IstUeberragend(&team, 0.0f),
+                            team.SpielerAbgebbar(spieler)});
+        return alle;
+    };
+    int verschoben = 0;
+    for (CTeam* team : teams) {
+        team->SetPlatzVorsaison(0);
+        team->Jahresbeginn(false);
+        const float oben = team->Teamklasse() ? team->GetTeamklassenoffset() : 0.0f;
+        team->SetPlatzVorsaison(static_cast<std::uint8_t>(teams.size() - 1));
+        team->Jahresbeginn(false);
+        const std::vector<SAntwort> angesehen = antworten(*team, true);
+        const std::vector<SAntwort> gelesen = antworten(*team, false);
+        verschoben += team->GetTeamklassenoffset() != oben;
+        EXPECT_EQ(angesehen, gelesen) << "team " << team->GetId();
+    }
+    EXPECT_GT(verschoben, 0) << "the place of last season moved an offset";
 }
