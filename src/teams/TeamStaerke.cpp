@@ -341,14 +341,21 @@ std::uint32_t CTeam::GetOffensivwert() const {
 
 float CTeam::GetMannschaftsteilStaerke(MannschaftsteilTyp teil, bool mitFitness, bool nachMannschaftsteil) {
     // Nobody keeps up the line-ups of the teams outside the leagues: such a team is measured in the eleven that the
-    // assistant would choose for its squad now. That eleven is not kept, nor is the squad filled up for it, so that
-    // looking at a team changes neither the team nor the rest of the game.
+    // assistant would choose for its squad now. That eleven is not kept, nor is the squad filled up for it, and the
+    // draw that the choice may make (a keeper from the eleven when none is one) is taken back, so that looking at a
+    // team changes neither the team nor the rest of the game.
     if (!GetLigaObjekt() && GetAnzahlAufgestellte() < 7) {
-        const CAufstellung gemerkt = *m_clAufstellung;
+        struct SZurueck {
+            CAufstellung& aufstellung;
+            const CAufstellung gemerkt = aufstellung;
+            const CRandom zufall = *GetRandom();
+            ~SZurueck() {
+                aufstellung = gemerkt;
+                *GetRandom() = zufall;
+            }
+        } zurueck{*m_clAufstellung};
         CAufstellungsassistent::StelleElfAuf(this, AufstellungsModus::BesteElf, true, nullptr);
-        const float staerke = MissMannschaftsteil(teil, mitFitness, nachMannschaftsteil);
-        *m_clAufstellung = gemerkt;
-        return staerke;
+        return MissMannschaftsteil(teil, mitFitness, nachMannschaftsteil);
     }
     return MissMannschaftsteil(teil, mitFitness, nachMannschaftsteil);
 }

@@ -1,9 +1,10 @@
 // A front end may look at the world as often as it likes: the same seed and the same commands give the same game
-// whatever it reads. Each reading is made through the interfaces on every day of a played stretch, and the game saved
-// at its end must be the one that a front end that read nothing saves.
+// whatever it reads. Each reading is made through the interfaces on every hour of the first days of a played stretch
+// and on every day after them, and the game saved at its end must be the one that a front end that read nothing saves.
 
 #include "spielkern/IBerater.h"
 #include "spielkern/ILiga.h"
+#include "spielkern/ISpieler.h"
 #include "spielkern/ITabelle.h"
 #include "spielkern/ITeam.h"
 #include "spielkern/IZeitung.h"
@@ -22,7 +23,15 @@ namespace {
 
 using Ablesung = std::function<void(ILogik&)>;
 
-constexpr int kTage = 10;
+/// The days played, the day from which on the reading is made, and the day up to which it is made on every hour;
+/// after that at the first hour of each day.
+struct SStrecke {
+    int tage = 0;
+    int ab = 0;
+    int stuendlich = 0;
+};
+/// Ten days read on every hour, and fifty more on every day.
+constexpr SStrecke kWochen{60, 0, 10};
 constexpr std::uint32_t kGespeichert = 0;
 
 void JedesTeam(ILogik& logik, const std::function<void(ITeam&)>& tu) {
@@ -34,14 +43,19 @@ void JederSpieler(ILogik& logik, const std::function<void(ISpieler&)>& tu) {
     for (std::int32_t i = 0; ISpieler* spieler = logik.GetSpieler(i); ++i) tu(*spieler);
 }
 
-/// Germany with its divisions and a manager at the club that the forecast puts first, played for `kTage` days with
-/// the reading made on every hour; the bytes of the game saved at the end, empty when it could not be played.
-std::vector<char> Spiele(const Ablesung& ablesung, const std::string& name) {
+/// Germany with its divisions and a manager at the club that the forecast puts first, played over the stretch with
+/// the reading made as it says; the bytes of the game saved at the end, empty when it could not be played.
+std::vector<char> Spiele(const Ablesung& ablesung, const std::string& name, const SStrecke& strecke) {
     CTestwelt welt({CTestwelt::kDeutschland}, 3, "1", CTestwelt::Fragen::Alle);
     if (!welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), true)) return {};
-    const std::uint32_t ende = welt.Tag() + kTage;
+    const std::uint32_t ab = welt.Tag() + strecke.ab;
+    const std::uint32_t stuendlich = welt.Tag() + strecke.stuendlich;
+    const std::uint32_t ende = welt.Tag() + strecke.tage;
+    std::uint32_t gelesenAm = 0;
     while (welt.Tag() < ende) {
-        if (ablesung) ablesung(welt.Logik());
+        if (ablesung && welt.Tag() >= ab && (welt.Tag() < stuendlich || welt.Tag() != gelesenAm))
+            ablesung(welt.Logik());
+        gelesenAm = welt.Tag();
         welt.Stunde();
     }
     const std::string pfad = "save/" + name + ".sav";
@@ -55,7 +69,7 @@ struct SFall {
     Ablesung ablesung;
 };
 
-const SFall kFaelle[] = {
+const SFall kWochenfaelle[] = {
     // A team outside the leagues, whose line-up nobody keeps, is measured in the eleven it would get.
     {"the strength of every team's parts",
      [](ILogik& logik) {
@@ -108,15 +122,18 @@ const SFall kFaelle[] = {
      }},
 };
 
-TEST(Ablesen, WasEinFrontendLiestAendertDasSpielNicht) {
-    const std::vector<char> ungelesen = Spiele(nullptr, "ungelesen");
+void PruefeFaelle(const SFall* faelle, std::size_t anzahl, const SStrecke& strecke, const std::string& name) {
+    const std::vector<char> ungelesen = Spiele(nullptr, name + "ungelesen", strecke);
     ASSERT_FALSE(ungelesen.empty());
-    int nummer = 0;
-    for (const SFall& fall : kFaelle) {
-        const std::vector<char> gelesen = Spiele(fall.ablesung, "gelesen" + std::to_string(nummer++));
-        ASSERT_FALSE(gelesen.empty()) << fall.was;
-        EXPECT_TRUE(gelesen == ungelesen) << "reading " << fall.was << " changed the game";
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const std::vector<char> gelesen = Spiele(faelle[i].ablesung, name + "gelesen" + std::to_string(i), strecke);
+        ASSERT_FALSE(gelesen.empty()) << faelle[i].was;
+        EXPECT_TRUE(gelesen == ungelesen) << "reading " << faelle[i].was << " changed the game";
     }
+}
+
+TEST(Ablesen, WasEinFrontendLiestAendertDasSpielNicht) {
+    PruefeFaelle(kWochenfaelle, std::size(kWochenfaelle), kWochen, "wochen");
 }
 
 } // namespace
