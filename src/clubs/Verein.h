@@ -127,8 +127,13 @@ public:
     const std::u16string& GetAbkuerzung() const override;
     const std::u16string& GetKurzform() const override;
     std::uint8_t GetVorstandsvertrauen() const override { return m_ucVorstandsvertrauen; }
+    /// The finance level and its factor as a front end reads them: the professional team's financial level that
+    /// they read stores nothing.
     std::uint8_t GetFinanzStufe() const override;
     float GetFinanzFaktor() const override;
+    /// The same as the game reads them: the professional team's financial level is worked out and stored.
+    std::uint8_t FinanzStufe() const;
+    float FinanzFaktor() const;
     std::uint8_t GetUserZaehler1() const override;
     std::uint8_t GetUserZaehler2() const override;
     const std::vector<std::int32_t>* GetGescouteteSpieler() override;
@@ -150,8 +155,12 @@ public:
     bool IstEigenerVereinDesBesitzers() const override;
     std::int32_t GetGehaltssumme(const std::vector<AufgabenTyp>& typen) const override;
     IUser* GetVereinsBesitzerUser() const override;
+    /// The level of a post as a front end reads it: the finance level that it reads stores nothing.
     std::uint8_t GetAngestelltenNiveau(AufgabenTyp typ, std::uint8_t* roh = nullptr,
                                        NiveauModus modus = NiveauModus::Aktuell) const override;
+    /// The same as the game reads it.
+    std::uint8_t AngestelltenNiveau(AufgabenTyp typ, std::uint8_t* roh = nullptr,
+                                    NiveauModus modus = NiveauModus::Aktuell) const;
     std::int32_t GetVereinsBesitzer() const override { return m_iVereinsBesitzer; }
     std::int32_t GetErzRivale() const override;
     std::uint8_t GetVermarktungspotential(std::int32_t region) const override;
@@ -165,7 +174,10 @@ public:
     const std::u16string& GetBezeichnungAlternative1() const override;
     const std::u16string& GetBezeichnungAlternative2() const override;
     const std::u16string& GetBezeichnungAlternative3() const override;
+    /// The capital as a front end reads it: an estimate reads the finance level without storing it.
     std::int64_t GetVereinskapital() const override;
+    /// The capital as the game reads it.
+    std::int64_t Vereinskapital() const;
     const std::vector<SKredit>* GetKredite() const override { return &m_vKredite; }
     const std::vector<SGeldanlage>* GetGeldanlagen() const override { return &m_vGeldanlagen; }
     std::int32_t GetFirmenwert() const override;

@@ -11,6 +11,7 @@
 #include "people/Spieler.h"
 #include "statistics/StatistikInternational.h"
 #include "statistics/StatistikVereinEwig.h"
+#include "teams/Finanzlage.h"
 #include "world/Land.h"
 #include "world/Liga.h"
 
@@ -75,18 +76,35 @@ std::vector<LaenderTyp> GetLaenderDerRegion(std::int32_t region) {
     return {std::begin(REGIONEN[region]), std::end(REGIONEN[region])};
 }
 
-std::uint8_t CVerein::GetFinanzStufe() const {
+std::uint8_t CVerein::FinanzStufe() const {
     constexpr std::uint8_t NACH_FINANZLAGE[] = {1, 1, 1, 2, 3, 4, 5, 5};
     const CTeam* const profis = Profis(this);
     const std::int32_t lage = profis ? profis->Finanzlage() : 0;
     return IstIndex(NACH_FINANZLAGE, lage) ? NACH_FINANZLAGE[lage] : 1;
 }
 
+float CVerein::FinanzFaktor() const {
+    return GetLogik()->IstWeltstart() ? 1.0f : GetFinanzFaktorFuerStufe(FinanzStufe());
+}
+
+// A front end's look at the club's money moves nothing: the professional team's level moves on only when the game
+// reads it.
+std::uint8_t CVerein::GetFinanzStufe() const {
+    const CNurAngesehen angesehen;
+    return FinanzStufe();
+}
+
 float CVerein::GetFinanzFaktor() const {
-    return GetLogik()->IstWeltstart() ? 1.0f : GetFinanzFaktorFuerStufe(GetFinanzStufe());
+    const CNurAngesehen angesehen;
+    return FinanzFaktor();
 }
 
 std::int64_t CVerein::GetVereinskapital() const {
+    const CNurAngesehen angesehen;
+    return Vereinskapital();
+}
+
+std::int64_t CVerein::Vereinskapital() const {
     const CVereinskapital* const finanzen = GetFinanzen(this);
     return finanzen ? finanzen->GetKapital() : SchaetzeVermoegen();
 }
@@ -95,7 +113,7 @@ std::int32_t CVerein::SchaetzeVermoegen() const {
     const CLiga* const liga = GetLiga();
     const std::int32_t stufe = liga ? liga->GetStufe() : 3;
     const std::int32_t klasse = stufe <= 3 ? stufe + 1 : 1;
-    const std::int32_t finanzstufe = GetFinanzStufe();
+    const std::int32_t finanzstufe = FinanzStufe();
     const double schwierigkeit = 0.4 + 0.2 * (GetLogik()->GetEinstellung1() != 0 ? 1 : 3);
     const CLand* const land = Finde<CLand>(m_iLand);
 
@@ -164,7 +182,7 @@ std::int32_t CVerein::Freundschaftsspielgage(CTeam* team, CTeam* gegner) const {
         (gegner && gegner->GetLandId() != team->GetLandId() ? AUSLAND : INLAND)[liga->GetStufe()];
     const CLand* const land = Finde<CLand>(m_iLand);
     const std::int32_t klasse = land ? land->GetLigaKlasse() : 0;
-    return ZuInt<std::int32_t>(basis * (1 + 0.2 * GetFinanzStufe()) *
+    return ZuInt<std::int32_t>(basis * (1 + 0.2 * FinanzStufe()) *
                                (IstIndex(NACH_LIGAKLASSE, klasse) ? NACH_LIGAKLASSE[klasse] : 1.0));
 }
 

@@ -25,7 +25,7 @@ struct SStaerkebereich {
     float min = 0;
     float max = 0;
 
-    explicit SStaerkebereich(const CTeam* team) { team->GetStaerkebereich(min, max, false); }
+    explicit SStaerkebereich(const CTeam* team) { team->Staerkebereich(min, max, false); }
 };
 
 /// Takes the first player from the list who is stronger than `vergleich`, if there is one.
@@ -229,7 +229,7 @@ void CVerein::SaisonJugendspieler() {
     const CTeam* const profis = Profis(this);
     if (GetAmateureId() == -1 || !profis) return;
     const std::int32_t ligahoehe = 5 - profis->GetLigaKlasse();
-    WuerfleJugendspieler(12 * (NACH_FINANZSTUFE[GetFinanzStufe() - 1] + ligahoehe * ligahoehe / 2), nullptr);
+    WuerfleJugendspieler(12 * (NACH_FINANZSTUFE[FinanzStufe() - 1] + ligahoehe * ligahoehe / 2), nullptr);
 }
 
 void CVerein::ErzeugeJugendspieler(CLand* campLand) {

@@ -15,6 +15,7 @@
 #include "statistics/StatistikInternational.h"
 #include "statistics/StatistikLigaEwig.h"
 #include "statistics/StatistikLigaSaison.h"
+#include "teams/Finanzlage.h"
 #include "world/Land.h"
 #include "world/Liga.h"
 
@@ -140,7 +141,12 @@ std::int32_t CVerein::GetPersonGehalt(ArztTyp arzt) const {
 }
 
 std::uint8_t CVerein::GetAngestelltenNiveau(AufgabenTyp typ, std::uint8_t* roh, NiveauModus modus) const {
-    std::int32_t finanzstufe = GetFinanzStufe();
+    const CNurAngesehen angesehen;
+    return AngestelltenNiveau(typ, roh, modus);
+}
+
+std::uint8_t CVerein::AngestelltenNiveau(AufgabenTyp typ, std::uint8_t* roh, NiveauModus modus) const {
+    std::int32_t finanzstufe = FinanzStufe();
     std::int32_t titel = 0;
     std::int32_t ligawert = 5;
     const CTeam* const profis = Profis(this);
@@ -284,13 +290,13 @@ CAngestellte* CVerein::GetGeschaeftsfuehrer() {
 }
 
 void CVerein::HoleManager() {
-    const std::int32_t niveau = GetAngestelltenNiveau(Manager);
+    const std::int32_t niveau = AngestelltenNiveau(Manager);
     CAngestellte* const kandidat = Passendster(Freie(Finde<CLand>(m_iLand), Manager), niveau);
     AddAngestellten(kandidat ? kandidat : MitKompetenz(HoleVomMarkt(Manager), niveau));
 }
 
 void CVerein::ErsetzeCotrainer() {
-    const std::int32_t niveau = GetAngestelltenNiveau(Cotrainer);
+    const std::int32_t niveau = AngestelltenNiveau(Cotrainer);
     CAngestellte* neuer = Passendster(Freie(Finde<CLand>(m_iLand), Cotrainer), niveau);
     if (!neuer || neuer->GetKompetenz() != niveau) neuer = MitKompetenz(HoleVomMarkt(Cotrainer), niveau);
     EntferneAngestellten(FindAngestellter(Cotrainer), false);
@@ -377,7 +383,7 @@ void CVerein::PruefeTrainerentlassung(CSpielbericht* spiel) {
 }
 
 void CVerein::StelleNeuenTrainerEin(const CAngestellte* vorgaenger) {
-    const std::int32_t niveau = GetAngestelltenNiveau(Trainer);
+    const std::int32_t niveau = AngestelltenNiveau(Trainer);
     CLand* const land = Finde<CLand>(m_iLand);
     // The coach just sent away is back on his country's market, but never the board's choice: when he is the only
     // one free, the market finds a new man.

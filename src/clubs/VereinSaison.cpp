@@ -240,7 +240,7 @@ void CVerein::Saisonende() {
     if (IstComputer()) {
         const CLiga* const liga = GetLiga();
         const std::int32_t klasse = liga ? std::min(liga->GetStufe() + 1, 5) : 4;
-        Setze(m_iAmateurEtat, GetFinanzStufe() * 250'000 / (klasse * klasse), Feld::AmateurEtat);
+        Setze(m_iAmateurEtat, FinanzStufe() * 250'000 / (klasse * klasse), Feld::AmateurEtat);
     }
     if (m_pFans) m_pFans->Saisonende();
     if (CVereinsbestandteileUser* const teile = ::GetVereinsbestandteileUser(this)) teile->Saisonende();

@@ -259,7 +259,7 @@ std::int32_t CVertrag::Stufenpunkte(std::int32_t id, const SKlausel& klausel, st
     if (id == KLAUSEL_FIXEABLOESE) {
         const CTeam* const team = Finde<CTeam>(m_i32TeamId);
         const CVerein* const verein = team ? team->GetVereinObjekt() : nullptr;
-        const bool reich = (verein ? verein->GetFinanzStufe() : 3) >= 4;
+        const bool reich = (verein ? verein->FinanzStufe() : 3) >= 4;
         // A guaranteed clause has lost its leading 0.
         switch (unterePosition + (mitNull ? 0 : 1)) {
         case 0: return reich ? 30 : 20;
@@ -391,7 +391,7 @@ void CVertrag::BaueKlauseln(bool klausel12Waehlbar) {
         const CTeam* const bisher = p->GetTeamObjekt();
         lage.neu = !bisher || !lage.team || bisher->GetVereinId() != lage.team->GetVereinId();
     }
-    if (lage.team) lage.team->GetStaerkebereich(lage.teamMin, lage.teamMax, false);
+    if (lage.team) lage.team->Staerkebereich(lage.teamMin, lage.teamMax, false);
     lage.ligaMin = lage.liga ? lage.liga->GetNiveauMin() : lage.teamMin;
     lage.ligaMax = lage.liga ? lage.liga->GetNiveauMax() : lage.teamMax;
     lage.einstellung = !lage.verein || lage.verein->IstComputer() ? 5 : GetLogik()->GetEinstellung1();
@@ -490,7 +490,7 @@ void CVertrag::BaueVertragsende(const SLage& lage) {
     const bool w = lage.waehlbar;
     if (stufe == 0 && !abgestiegen) {
         if (s > lage.teamMax + 10) return klausel(0.0f, {0.0f});
-        const int finanzen = lage.verein ? lage.verein->GetFinanzStufe() : 3;
+        const int finanzen = lage.verein ? lage.verein->FinanzStufe() : 3;
         if (s > lage.ligaMax && (finanzen == 4 || finanzen == 5)) {
             if (w) return klausel(0.0f, {1.0f, 0.0f});
             return klausel(0.0f, {0.0f});

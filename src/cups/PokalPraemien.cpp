@@ -51,8 +51,7 @@ int Einschaltwert(const CTeam* heim, const CTeam* gast) {
     const int rangHeim = Laenderrang(heim, laender);
     const int rangGast = Laenderrang(gast, laender);
     const int vereine =
-        ((8 - rangGast) * VereinVon(gast)->GetFinanzStufe() + (8 - rangHeim) * VereinVon(heim)->GetFinanzStufe()) / 30 +
-        1;
+        ((8 - rangGast) * VereinVon(gast)->FinanzStufe() + (8 - rangHeim) * VereinVon(heim)->FinanzStufe()) / 30 + 1;
     return vereine * ((15 - rangHeim - rangGast) / 5 + 1);
 }
 

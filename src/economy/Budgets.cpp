@@ -118,7 +118,7 @@ void CVereinskapital::InitSaison() {
     const CVerein* verein = GetVerein();
     if (!verein) return;
 
-    Setze(m_u8FinanzStufe, verein->GetFinanzStufe(), Feld::FinanzStufe);
+    Setze(m_u8FinanzStufe, verein->FinanzStufe(), Feld::FinanzStufe);
     BerechnePrognose(PrognoseModus::MitPlan);
     if (const std::int32_t vorgabe = GetEntwicklerOptionen().m_iVereinsvermoegen) SetVermoegen(vorgabe);
     BerechnePrognose(PrognoseModus::NurPrognose);

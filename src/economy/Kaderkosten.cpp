@@ -99,7 +99,7 @@ std::int32_t MindestGehaltsbudget(CTeam* team) {
     if (!team) return 0;
     float schwach = 0;
     float stark = 0;
-    team->GetStaerkebereich(schwach, stark, false);
+    team->Staerkebereich(schwach, stark, false);
     // Six players of middling strength and ten from the lower end.
     return 6 * CSpielerGehalt::GetInstance().GetGehalt(team, 1.2f, (schwach + stark) * 0.5f) +
            10 * CSpielerGehalt::GetInstance().GetGehalt(team, 1.2f, schwach);

@@ -169,7 +169,7 @@ std::int32_t ErwarteteLetzteRunde(CTeam* team, CPokal* pokal) {
     const CLand* land = team->GetLand();
     if (!liga || !verein || !land) return 1;
 
-    const int finanzStufe = verein->GetFinanzStufe();
+    const int finanzStufe = verein->FinanzStufe();
     const int runde = pokal->IstInternational() ? LetzteRundeInternational(team, pokal, land, finanzStufe)
                                                 : LetzteRundeNational(pokal, land, finanzStufe, liga->GetStufe());
     const int ausgeschieden = pokal->GetAusscheidungsrunde(team->GetId());
@@ -364,7 +364,8 @@ std::int32_t CVereinskapital::SchaetzeZuschauer(CTeam* team, CLiga* liga, CStadi
         const CTeam* gegner = nullptr;
         for (const int teamId : liga->GetTeamIds()) {
             gegner = GetTeam(teamId);
-            if (gegner && gegner != team && gegner->GetVerein() && gegner->GetVerein()->GetFinanzStufe() == 3) break;
+            if (gegner && gegner != team && gegner->GetVereinObjekt() && gegner->GetVereinObjekt()->FinanzStufe() == 3)
+                break;
         }
         Setze(m_iZuschauerSchaetzung,
               stadion->BerechneZuschauer(SpielTyp::Liga, liga->GetId(), team, gegner, true, false), Feld::Zuschauer);

@@ -213,7 +213,7 @@ BudgetAnfrageErgebnis CVereinskapital::BeantworteTransferanfrage(SAnfrage& anfra
     CSpieler* spitzenverdiener = *std::min_element(kader.begin(), kader.end(), VergleicheGrundgehalt);
     const auto bewillige = [&](BudgetAnfrageErgebnis ergebnis, float anteil, std::int32_t& betrag) {
         const std::int32_t grenze =
-            anfrage.verein->GetFinanzStufe() * 1'500'000 / (anfrage.klasse * anfrage.klasse * anfrage.klasse);
+            anfrage.verein->FinanzStufe() * 1'500'000 / (anfrage.klasse * anfrage.klasse * anfrage.klasse);
         betrag = std::min(Mal(static_cast<std::uint32_t>(spitzenverdiener->GetMarktwert(true, 0)), anteil), grenze);
         m_mapBudgetAnfragen[BUDGET_TRANSFER] = BEWILLIGT;
         AddBudgetTransfer(betrag);

@@ -201,7 +201,7 @@ bool CWerbevertrag::Sponsorentermin(std::int32_t& honorar) {
     if (n < 1 || n > 5) return false;
     const CVereinskapital* kapital = GetFinanzen(verein);
     if (kapital && kapital->GetKontostand() > TERMIN_OBERGRENZE[n - 1]) return false;
-    const int stufe = verein->GetFinanzStufe();
+    const int stufe = verein->FinanzStufe();
     const CAngestellte* manager = verein->FindAngestellter(AufgabenTyp::Manager);
     if (!manager || stufe < 1 || stufe > 5) return false;
     honorar = TERMIN_GRUNDHONORAR[n - 1][stufe - 1] * (manager->GetKompetenz() + 50) * 2 / 100;

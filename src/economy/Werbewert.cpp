@@ -71,7 +71,7 @@ SWerbelage Lage(const CTeam& team, const CVerein& verein) {
     const CLiga* vorsaison = Finde<CLiga>(team.GetLigaIdVorsaison());
     SWerbelage lage;
     lage.titel = Titel(verein, land);
-    lage.finanzStufe = verein.GetFinanzStufe();
+    lage.finanzStufe = verein.FinanzStufe();
     const IFans* fans = verein.GetFans();
     lage.fanStufe = fans ? fans->GetAufkommen() : 0;
     lage.stadionFaktor = StadionFaktor(Finde<CStadion>(verein.GetStadionId()));

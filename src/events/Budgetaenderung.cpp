@@ -177,7 +177,7 @@ bool CEreignisBoersengangBudgetaufstockung::Execute() {
 
     // The club's level as it stands today, which its listing raises; the books keep the level the season was planned
     // with.
-    const std::int64_t f = verein->GetFinanzStufe();
+    const std::int64_t f = verein->FinanzStufe();
     const std::int64_t l = liga->GetSpielklasse();
     std::map<BudgetTyp, std::pair<std::int64_t, std::int64_t>> aenderungen;
     const auto setze = [&](BudgetTyp typ, std::int64_t nachher) {

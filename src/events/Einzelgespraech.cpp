@@ -96,7 +96,7 @@ std::vector<std::uint32_t> ErstelleThemen(const CSpieler& spieler) {
         }
         float von = 0.0f;
         float bis = 0.0f;
-        team->GetStaerkebereich(von, bis, false);
+        team->Staerkebereich(von, bis, false);
         const float s = spieler.GetAktuelleStaerke();
         const auto band = [&](Thema imRahmen, Thema zuSchwach, Thema zuStark) {
             themen.push_back(s < von ? zuSchwach : s > bis ? zuStark : imRahmen);

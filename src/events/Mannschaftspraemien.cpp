@@ -56,8 +56,7 @@ float CEreignisMannschaftspraemien::BerechnePraemie(CTeam* team, Mannschaftsprae
     if (!land || land->GetLigaKlasse() != kStaerksteLaenderklasse) ++spalte;
     const int zeile = Zahl(art) >= 1 && Zahl(art) <= 4 ? Zahl(art) - 1 : 0;
     float betrag = static_cast<float>(kGrundbetraege[zeile][spalte]);
-    if (verein && verein->GetFinanzStufe() != 0)
-        betrag = static_cast<float>(betrag * (1.0 + 1.0 / verein->GetFinanzStufe()));
+    if (verein && verein->FinanzStufe() != 0) betrag = static_cast<float>(betrag * (1.0 + 1.0 / verein->FinanzStufe()));
     return betrag;
 }
 

@@ -176,7 +176,7 @@ bool CEreignisEinladungProbetraining::WaehleSpieler(const CVerein* verein) {
     if (!team || !team->GetLigaObjekt()) return false;
     float von = 0.0f;
     float bis = 0.0f;
-    team->GetStaerkebereich(von, bis, false);
+    team->Staerkebereich(von, bis, false);
     std::vector<const CSpieler*> kandidaten;
     for (const CSpieler* s : team->Spieler()) {
         if (!s->IstVerletzt() && s->GetGrundStaerke() < von) kandidaten.push_back(s);
@@ -207,7 +207,7 @@ bool CEreignisEinladungProbetraining::WaehleVerein() {
                 continue;
             float von = 0.0f;
             float bis = 0.0f;
-            team->GetStaerkebereich(von, bis, false);
+            team->Staerkebereich(von, bis, false);
             if (m_iFaehigkeit > von && m_iFaehigkeit < bis) kandidaten.push_back(id);
         }
     }
@@ -300,7 +300,7 @@ bool CEreignisProbetrainingComputer::Execute() {
         CVereinsbestandteileUser* const teile = eigener ? GetVereinsbestandteileUser(eigener) : nullptr;
         if (!teile) return false;
         teile->AddProbetrainingsbericht(bericht);
-        std::int32_t kosten = Probetrainingskosten(eigener->GetFinanzStufe());
+        std::int32_t kosten = Probetrainingskosten(eigener->FinanzStufe());
         const CTeam* const profis = GetTeam(eigener->GetProfisId());
         const CLiga* const liga = profis ? profis->GetLigaObjekt() : nullptr;
         if (!liga || liga->GetStufe() != 0) kosten /= 2;

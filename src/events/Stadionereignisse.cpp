@@ -125,7 +125,7 @@ bool CEreignisStadionneubauAngebote::Execute() {
     const int kapazitaet = stadion->GetKapazitaet(true);
 
     std::array<int, 3> wahl{n - 3, n - 2, n - 1};
-    const bool spitzenverein = verein->GetFinanzStufe() == 5 && liga->GetStufe() == 0 && land->GetLigaKlasse() == 4;
+    const bool spitzenverein = verein->FinanzStufe() == 5 && liga->GetStufe() == 0 && land->GetLigaKlasse() == 4;
     if (!spitzenverein) {
         const auto erstes = std::ranges::find_if(groessen, [&](int g) { return g > kapazitaet; });
         const int j = static_cast<int>(erstes - groessen.begin());
@@ -298,7 +298,7 @@ bool CEreignisStadionnameAngebot::BieteNamenAn() {
 
     // Below the top division a name is worth a quarter, in every division down.
     const double teiler = liga->GetStufe() == 0 ? 1.0 : 4.0;
-    const double f = verein->GetFinanzStufe();
+    const double f = verein->FinanzStufe();
     const IFans* const fans = verein->GetFans();
     const double t = fans ? fans->GetAufkommen() : 0;
     const CLand* const land = Konkret(verein->GetLand());

@@ -100,7 +100,7 @@ public:
         const int stufe = liga->GetStufe();
         const int platz = Platz(*liga, team);
         const CVerein* const verein = team.GetVereinObjekt();
-        const int f = verein ? verein->GetFinanzStufe() : 0;
+        const int f = verein ? verein->FinanzStufe() : 0;
         const bool spitze = FuehrtErsteLiga(*liga, team);
         const std::size_t gewollt = m_ePhase == AngebotsPhase::Saisonende && spitze ? 2 : kPoolgroesse;
         const auto mindestens1 = [](int wert) { return std::max(wert, 1); };
@@ -151,7 +151,7 @@ private:
     void Ziehe(std::vector<std::int32_t>& liste, const CLiga* liga, Abschnitt abschnitt, Chance chance) {
         const CTeam* const team = ZieheTeam(liga, abschnitt);
         const CVerein* const verein = team ? team->GetVereinObjekt() : nullptr;
-        if (team) NimmKandidat(liste, team->GetId(), chance(verein ? verein->GetFinanzStufe() : 0));
+        if (team) NimmKandidat(liste, team->GetId(), chance(verein ? verein->FinanzStufe() : 0));
     }
 
     CTeam* ZieheTeam(const CLiga* liga, Abschnitt abschnitt) const {
@@ -377,7 +377,7 @@ double Vereinsverhaeltnis(const CTeam& u, const CTeam& o) {
         const CVerein* const verein = team.GetVereinObjekt();
         const CLiga* const liga = team.GetLigaObjekt();
         const double d = liga ? liga->GetLigaNummer() : kKeineLiga;
-        return (verein ? verein->GetFinanzStufe() : 0) * (5 - d) * (5 - d);
+        return (verein ? verein->FinanzStufe() : 0) * (5 - d) * (5 - d);
     };
     const double unten = gewicht(o);
     return unten == 0 ? 0.0 : gewicht(u) / unten;
@@ -444,7 +444,7 @@ public:
           m_iPlatz(liga.GetPlatzierung(team.GetId(), TabellenAnsicht::Gesamt)) {}
 
     SArgumente Sammle(const CVerein& verein, const CStadion& stadion, const CPraesident& praesident) {
-        Finanzen(verein.GetFinanzStufe());
+        Finanzen(verein.FinanzStufe());
         Stadion(stadion.GetKapazitaet(true));
         if (IstEinsVon(praesident.GetCharakter(), 6, 7)) m_Arg.fuer.push_back(5);
         ChampionsLeague();

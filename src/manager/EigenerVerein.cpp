@@ -12,6 +12,7 @@
 #include "spielkern/ISpielerVertrag.h"
 #include "spielkern/ITransfermarkt.h"
 #include "stadium/Property.h"
+#include "teams/Finanzlage.h"
 #include "world/Tabelle.h"
 
 namespace NSpielkern_dll {
@@ -362,6 +363,11 @@ std::int32_t CEigenerVerein::GetBetrag(std::int32_t stufe) const {
 }
 
 std::int32_t CEigenerVerein::GetVereinswert() const {
+    const CNurAngesehen angesehen;
+    return Vereinswert();
+}
+
+std::int32_t CEigenerVerein::Vereinswert() const {
     const CVerein* verein = GetVerein();
     // Players, ground and financial standing count the more the higher the league, the capital less a million; the
     // value is never below 250,000.
@@ -373,7 +379,7 @@ std::int32_t CEigenerVerein::GetVereinswert() const {
     }
     if (const CStadion* platz = GetStadion()) stadion = 400.0 * static_cast<std::uint32_t>(platz->GetKapazitaet(true));
     if (const CVereinskapital* finanzen = GetFinanzen()) {
-        finanzkraft = 500000.0 * verein->GetFinanzStufe();
+        finanzkraft = 500000.0 * verein->FinanzStufe();
         kapital = static_cast<double>(finanzen->GetKapital());
     }
     return ZuInt(std::max((finanzkraft + stadion + spieler) * ligafaktor + kapital - 1000000.0, 250000.0));
@@ -383,7 +389,7 @@ std::int32_t CEigenerVerein::VereinAufgeben(bool mitAbschlag) {
     CUser* user = GetBesitzer();
     // Only the present owner is paid, and only once.
     if (!user || user->m_iBesitzVereinId != m_iVereinsId) return 0;
-    std::int32_t wert = GetVereinswert();
+    std::int32_t wert = Vereinswert();
     if (mitAbschlag) wert = ZuInt(static_cast<double>(wert) * static_cast<double>(0.66f));
     user->m_iBesitzVereinId = -1;
     user->AddPrivatgeld(wert, GFTKategorie::USER);

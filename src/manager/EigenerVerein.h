@@ -53,7 +53,10 @@ public:
     std::int32_t SetzeTopSpielerAufTransferliste() override;
     void Reserviert(std::int32_t) override {}
     std::int32_t VereinAufgeben(bool mitAbschlag) override;
+    /// The club's worth as a front end reads it: the finance level that it reads stores nothing.
     std::int32_t GetVereinswert() const override;
+    /// The same as the game reads it.
+    std::int32_t Vereinswert() const;
     void Investieren(std::int32_t betrag) override;
     const std::deque<SBeobachtung>& GetBeobachtungsliste() const override { return m_Beobachtungsliste; }
     void AddBeobachtung(const SBeobachtung& beobachtung) override;

@@ -44,7 +44,7 @@ SPersonalListen SortiereAngestellte(CVerein* verein) {
     for (const CAngestellte* angestellter : verein->GetAngestellte()) {
         const AufgabenTyp typ = angestellter->GetAngestellterTyp();
         if (NiedrigsteKlasse(typ) == 0) continue;
-        const int erwartet = verein->GetAngestelltenNiveau(typ);
+        const int erwartet = verein->AngestelltenNiveau(typ);
         if (!IstArbeitsplatzErlaubt(typ, verein, LigaStufeVon(verein)))
             listen.m_vNichtErlaubt.push_back(typ);
         else if (angestellter->GetKompetenz() > erwartet)

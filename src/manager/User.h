@@ -335,7 +335,10 @@ public:
         return i >= 0 && i < 3 ? m_aiStadionangebote[i] : -1;
     }
     std::int32_t StadionneubauAusschreiben(std::int32_t variante) override;
+    /// The budget as a front end reads it: the finance level that it reads stores nothing.
     std::int32_t BerechneVereinsbudget() const override;
+    /// The same as the game reads it.
+    std::int32_t Vereinsbudget() const;
     std::uint32_t GetStadionneubauZuschuss() const override { return m_uiStadionneubauZuschuss; }
     std::int32_t GetStadionneubauKosten() const override { return m_iStadionneubauKosten; }
     void GetKreditangebote(std::vector<SKreditangebot>& angebote) const override;

@@ -133,7 +133,7 @@ void CUser::NimmVereinsangebotAn(std::int32_t vertragId, bool sofort) {
     const CTeam* team = GetZugesagterVertrag() ? GetZugesagterVertrag()->GetTeamObjekt() : nullptr;
     LoescheWunschspieler();
     m_Wunschliste.m_iWunschspielerPlaetze =
-        team && team->GetVereinObjekt() && team->GetVereinObjekt()->GetFinanzStufe() == 1 ? 2 : 3;
+        team && team->GetVereinObjekt() && team->GetVereinObjekt()->FinanzStufe() == 1 ? 2 : 3;
     m_Illegales.SetSchwarzgeld(0);
 }
 

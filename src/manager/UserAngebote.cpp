@@ -6,6 +6,7 @@
 #include "manager/UserUmfeld.h"
 #include "people/Praesident.h"
 #include "stadium/Stadionnamevertrag.h"
+#include "teams/Finanzlage.h"
 
 void CUser::WaehleZufallsvereine(std::vector<std::int32_t>& vereinIds) {
     std::vector<std::int32_t> gezogen;
@@ -21,11 +22,13 @@ void CUser::WaehleZufallsvereine(std::vector<std::int32_t>& vereinIds) {
 }
 
 void CUser::BerechneVereinsangebote(std::vector<SKaufangebot>& angebote) const {
+    // A front end's look: the financial levels that it reads store nothing.
+    const CNurAngesehen angesehen;
     angebote.clear();
     for (const std::int32_t vereinId : m_viVereinsangebote) {
         const CVerein* verein = Finde<CVerein>(vereinId);
         if (!verein) continue;
-        std::uint32_t preis = static_cast<std::uint32_t>(verein->GetFinanzStufe()) * 600000u;
+        std::uint32_t preis = static_cast<std::uint32_t>(verein->FinanzStufe()) * 600000u;
         if (const CStadion* stadion = verein->GetStadionFuer(true))
             preis += static_cast<std::uint32_t>(stadion->GetKapazitaet(true)) * 600u;
         // A second-tier club is dearer: promotion is within its reach.
@@ -36,11 +39,13 @@ void CUser::BerechneVereinsangebote(std::vector<SKaufangebot>& angebote) const {
 }
 
 void CUser::GetKreditangebote(std::vector<SKreditangebot>& angebote) const {
+    // A front end's look: the financial levels that it reads store nothing.
+    const CNurAngesehen angesehen;
     const CVerein* verein = GetVereinObjekt();
     if (!verein || !GetVereinsbestandteileUser(verein)) return;
     const std::int64_t rest = static_cast<std::int64_t>(GetStadionneubauKosten()) -
                               static_cast<std::int64_t>(GetStadionneubauZuschuss()) -
-                              static_cast<std::int64_t>(0.8 * static_cast<double>(verein->GetVereinskapital()));
+                              static_cast<std::int64_t>(0.8 * static_cast<double>(verein->Vereinskapital()));
     // Nothing left to finance: the banks have nothing to offer.
     if (rest <= 0) return;
     const float betrag = static_cast<float>(static_cast<std::uint32_t>(rest));

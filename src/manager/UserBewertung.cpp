@@ -26,7 +26,7 @@ public:
           m_eBuch(mitte ? FinanzbuchTyp::FB_PROGNOSE : FinanzbuchTyp::FB_IST) {}
 
     void Sport(const CDatum& vertragsbeginn) {
-        const int finanzen = m_Verein.GetFinanzStufe();
+        const int finanzen = m_Verein.FinanzStufe();
         const int differenz = CUser::BerechneSaisonzielDifferenz(&m_Team);
         CDatum winter(GetSaisonjahr() + 1, 6, 1);
         winter.SetErsteKalenderwoche();
@@ -88,7 +88,7 @@ private:
     void Pokal(const CPokal* pokal, bool national) {
         if (!pokal) return;
         if (pokal->GetTitelverteidiger() == m_Team.GetId()) {
-            m_Ergebnis.m_i16Sport += (national ? 1 : 2) * (9 - m_Verein.GetFinanzStufe());
+            m_Ergebnis.m_i16Sport += (national ? 1 : 2) * (9 - m_Verein.FinanzStufe());
             return;
         }
         if (pokal->GetEinstiegsrunde(&m_Team) > static_cast<int>(pokal->GetAktuelleRunde())) return;
@@ -167,7 +167,7 @@ private:
         if (art == Ligaspitze)
             return note(8, platz >= 0 && platz < 3 && rang < 3, summe >= 0 && summe < 8, summe >= 0 && summe < 12);
         if (art == Schuldenabbau || art == Ruecklagen)
-            return note(7, geld >= ziel, geld + spielraum * (art == Ruecklagen ? m_Verein.GetFinanzStufe() : 1) > ziel,
+            return note(7, geld >= ziel, geld + spielraum * (art == Ruecklagen ? m_Verein.FinanzStufe() : 1) > ziel,
                         geld + spielraum * 30 > ziel);
         return art == Etablierung ? note(8, rang <= 8 && platz <= 7, summe <= 17, summe <= 21) : 0;
     }
@@ -241,7 +241,7 @@ void CUser::BewerteBudgetsaldo(const CVerein* verein, SVorstandsbewertung& bewer
     const Stufen mitte{{{-5'000'000, -15}, {-2'500'000, -9}, {-1'250'000, -6}, {-600'000, mittel}, {-50'000, -1}}};
     const Stufen ende{{{-4'000'000, -8}, {-2'000'000, -5}, {-1'000'000, mittel}, {-500'000, -1}, {-25'000, -1}}};
     for (const auto& [grenze, punkte] : saisonmitte ? mitte : ende) {
-        if (saldo >= grenze * verein->GetFinanzStufe() / (klasse * klasse)) continue;
+        if (saldo >= grenze * verein->FinanzStufe() / (klasse * klasse)) continue;
         bewertung.m_i16Budgets += punkte;
         return;
     }

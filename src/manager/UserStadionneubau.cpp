@@ -84,7 +84,7 @@ std::int32_t CUser::StadionneubauAusschreiben(std::int32_t variante) {
     const auto mindestens = static_cast<std::int64_t>(static_cast<float>(stadion->GetKapazitaet(true)) * 0.85f);
     if (zuschauer < mindestens) return 3;
 
-    if (BerechneVereinsbudget() > finanzen->GetVermoegen()) return 4;
+    if (Vereinsbudget() > finanzen->GetVermoegen()) return 4;
     if (finanzen->GetBilanz(FinanzbuchTyp::FB_PLAN) < 0) return 4;
 
     // The first team must stand in the top third: by the table once it says something, by strength before.

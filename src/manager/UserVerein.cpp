@@ -40,7 +40,7 @@ int PlatzFuerFernsehgeld(CTeam& team, const CLiga& liga) {
 
 void ZahleMaezengeld(CUser& user, CVerein* verein, const CLiga& liga) {
     if (liga.GetStufe() != 2 && liga.GetStufe() != 3) return;
-    const int stufe = verein->GetFinanzStufe() + Zufall(10);
+    const int stufe = verein->FinanzStufe() + Zufall(10);
     const int betrag = liga.GetStufe() == 2 ? stufe * 15'000 + 365'000 : (stufe + 31) * 10'000;
     BucheVereinsgeld(verein, GFTKategorie::GFT_SONSTIGES_MAEZEN, -1, betrag);
     const int praesident = verein->GetAngestellterId(AufgabenTyp::Praesident);
@@ -255,7 +255,7 @@ void CUser::SetVereinId(std::int32_t vereinId) {
     CTeam* team = verein ? Finde<CTeam>(verein->GetProfisId()) : nullptr;
     const bool ersterVerein = team && m_u8Bekanntheit == 0;
     if (ersterVerein) {
-        const int finanzen = verein->GetFinanzStufe();
+        const int finanzen = verein->FinanzStufe();
         const int klasse = team->GetLigaStufe() <= 3 ? team->GetLigaStufe() + 1 : 1;
         const int basis = ((finanzen * finanzen + 3) * 3 - 2 * klasse) / klasse;
         SetBekanntheit(basis + Zufall(15) + 1);

@@ -368,7 +368,7 @@ void CUser::WocheBudgetpruefung() {
         team->GetSaisonziel() != SaisonzielTyp::Aufstieg)
         biete(kAufstieg);
     if (liga->IstAbstiegsplatzTeam(team->GetId()) && team->GetSaisonziel() != SaisonzielTyp::Klassenerhalt &&
-        GetVereinObjekt()->GetFinanzStufe() > 2)
+        GetVereinObjekt()->FinanzStufe() > 2)
         biete(kAbstieg);
 }
 

@@ -43,7 +43,7 @@ void WerteSpielbeobachtungAus(const CSpielbericht& spiel, std::int32_t userId, b
     // An order for another match leaves the scout at home, and costs nothing.
     if (!auftrag) return;
     auftrag->m_iSpielId = spiel.GetId();
-    const int stufe = std::clamp<int>(verein->GetFinanzStufe(), 1, 5);
+    const int stufe = std::clamp<int>(verein->FinanzStufe(), 1, 5);
     const std::int32_t kosten =
         kBeobachtungskosten[static_cast<std::size_t>(stufe - 1)][static_cast<std::size_t>(Entfernung(spiel, *user))];
     BucheAusgabe(verein, GFTKategorie::GFT_SONSTIGES_SPIELBEOBACHTER, 0, kosten);

@@ -9,6 +9,7 @@
 #include "spielkern/IVereinskapital.h"
 #include "statistics/StatistikLigaEwig.h"
 #include "statistics/StatistikSpielerEwig.h"
+#include "teams/Finanzlage.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -31,6 +32,8 @@ constexpr int Tribuene = 7;
 } // namespace
 
 std::int32_t CSpieler::GetEinsatzPrognose() const {
+    // A front end's look: the financial levels that it reads store nothing.
+    const CNurAngesehen angesehen;
     CTeam* team = GetTeamObjekt();
     if (!team || team->GetKaderKlasse() != KaderKlasse::Vereinsteam) return Prognose::Unbekannt;
     std::vector<ISpieler*> alle;
@@ -56,17 +59,19 @@ std::int32_t CSpieler::GetEinsatzPrognose() const {
     }
     if (rang <= 2) {
         float min = 0.0f, max = 0.0f;
-        team->GetStaerkebereich(min, max, false);
+        team->Staerkebereich(min, max, false);
         if (staerke > 0.95f * max) return Prognose::Stammspieler;
     }
     return Prognose::Unbekannt;
 }
 
 std::int32_t CSpieler::GetLeistungsstufe() const {
+    // A front end's look: the financial levels that it reads store nothing.
+    const CNurAngesehen angesehen;
     const CTeam* team = GetTeamObjekt();
     if (team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam) {
         float min = 0.0f, max = 0.0f;
-        team->GetStaerkebereich(min, max, false);
+        team->Staerkebereich(min, max, false);
         // How far, in percent, he lies below the team's lower bound. A team without a range has nobody below it.
         if (min > 0.0f) {
             const float abstand = 100.0f - 100.0f * GetGrundStaerke() / min;

@@ -146,7 +146,7 @@ SAusnahmen AusnahmenFuer(float ziel, int gruppe, bool torwart) {
 float ZielAusTeam(const CTeam* team) {
     if (!team) return 0.0f;
     float min = 0.0f, max = 0.0f;
-    team->GetStaerkebereich(min, max, false);
+    team->Staerkebereich(min, max, false);
     // The factors are single-precision and their products are formed in double before they are cut.
     const double summe = static_cast<double>(min + max);
     const int unten = ZuInt(static_cast<double>(0.15f) * summe + 0.5);
@@ -177,17 +177,17 @@ float CSpieler::BestimmeZielstaerke(bool nachLand, const CVerein* verein, std::i
         case NeuerSpieler::Greis: ziel = 1.0f; break;
         case NeuerSpieler::ProfiNachwuchs:
             if (!profis) break;
-            profis->GetStaerkebereich(min, max, true);
+            profis->Staerkebereich(min, max, true);
             if (amateure) {
                 float amateurMin = 0.0f;
-                amateure->GetStaerkebereich(amateurMin, min, true);
+                amateure->Staerkebereich(amateurMin, min, true);
             }
             ziel = static_cast<float>(GetRandom()->RandRange(Abgeschnitten(min), Abgeschnitten(max)));
             if (Zufall(100) < 90) ziel *= 0.8f;
             break;
         case NeuerSpieler::AmateurNachwuchs:
             if (!amateure) break;
-            amateure->GetStaerkebereich(min, max, true);
+            amateure->Staerkebereich(min, max, true);
             ziel = static_cast<float>(GetRandom()->RandRange(Abgeschnitten(min), Abgeschnitten(max)));
             break;
         default: break;

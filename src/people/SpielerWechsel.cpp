@@ -13,6 +13,7 @@
 #include "people/SpielerGehalt.h"
 #include "people/Trainer.h"
 #include "statistics/StatistikSpielerEwig.h"
+#include "teams/Finanzlage.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -165,11 +166,11 @@ void CSpieler::BerechneGehaltsspanne(std::uint32_t& unten, std::uint32_t& oben) 
     const CVerein* verein = team->GetVereinObjekt();
     float a = 0.0f, b = 0.0f;
     if (team->GetLigaObjekt()) {
-        team->GetStaerkebereich(a, b, false);
+        team->Staerkebereich(a, b, false);
     } else if (const CLand* land = team->GetLand()) {
         land->GetLigaNiveauSkaliert(verein, &a, &b, false);
     }
-    float faktor = verein ? verein->GetFinanzFaktor() : 1.0f;
+    float faktor = verein ? verein->FinanzFaktor() : 1.0f;
     // The finance factors of the five classes, as the club gives them, and what they make of a salary.
     if (faktor == 1.3f)
         faktor = 1.05f;
@@ -189,6 +190,8 @@ void CSpieler::BerechneGehaltsspanne(std::uint32_t& unten, std::uint32_t& oben) 
 }
 
 std::int32_t CSpieler::PruefeVersetzungZuAmateuren() const {
+    // A front end's look: the financial levels that it reads store nothing.
+    const CNurAngesehen angesehen;
     const CVerein* verein = GetVereinObjekt();
     if (!verein) return 0;
     const CTeam* profis = Finde<CTeam>(verein->GetProfisId());
@@ -208,7 +211,7 @@ std::int32_t CSpieler::PruefeVersetzungZuAmateuren() const {
         grenze = liga->GetNiveauMin();
     } else {
         float bis = 0.0f;
-        profis->GetStaerkebereich(grenze, bis, false);
+        profis->Staerkebereich(grenze, bis, false);
     }
     return GetGrundStaerke() > grenze ? 6 : 0;
 }

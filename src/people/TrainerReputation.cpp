@@ -158,7 +158,7 @@ float BerechneGehaltsangebot(const CTrainer& trainer, const CTeam& team) {
     constexpr float kLandesfaktor[] = {0.15f, 0.5f, 1.0f, 2.5f};
     const int klasse = land ? land->GetLigaKlasse() : 0;
     const double f = klasse >= 1 && klasse <= 4 ? kLandesfaktor[klasse - 1] : 1.0;
-    const double a = verein ? verein->GetFinanzStufe() : 1;
+    const double a = verein ? verein->FinanzStufe() : 1;
     const double k = trainer.GetKompetenz();
 
     constexpr double kLigafaktor[] = {1, 8, 27, 64};

@@ -25,7 +25,7 @@ int GetLandKlasse(const CTeam* team) {
 
 int GetFinanzStufe(const CTeam* team) {
     const CVerein* verein = team ? team->GetVereinObjekt() : nullptr;
-    return verein ? verein->GetFinanzStufe() : 1;
+    return verein ? verein->FinanzStufe() : 1;
 }
 
 int GetAufkommen(const CTeam* team) {

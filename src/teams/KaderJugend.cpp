@@ -99,7 +99,7 @@ void CKader::AufwertungJugend() {
     CTrainer* trainer = verein->GetAngestellterObjekt<CTrainer>(posten);
     const int ziel = trainer ? trainer->GetZielvorgabe() : kAlleFoerdern;
     const int qualitaet = trainer                 ? trainer->GetUmgangMitJungenSpielern()
-                          : verein->IstComputer() ? verein->GetAngestelltenNiveau(posten)
+                          : verein->IstComputer() ? verein->AngestelltenNiveau(posten)
                                                   : 1;
 
     std::vector<CSpieler*> kandidaten = Spieler();

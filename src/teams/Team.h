@@ -232,7 +232,10 @@ public:
     CDatum GetTerminDatum(int index) const final;
     bool GetTermin(int index, SSpielTermin& termin) const final;
     void GetFreundschaftsspielKandidaten(SFreundschaftsspielAnfrage& anfrage, std::vector<int>& teamIds) const final;
+    /// The range as a front end reads it: the club's finance level that it reads stores nothing.
     void GetStaerkebereich(float& min, float& max, bool saisonwechsel) const final;
+    /// The range as the game reads it.
+    void Staerkebereich(float& min, float& max, bool saisonwechsel) const;
     std::uint8_t GetPlatzVorsaison() const final { return m_u8PlatzVorsaison; }
     int GetLigaIdVorsaison() const final { return m_iLigaIdVorsaison; }
     float GetMannschaftsteilStaerke(MannschaftsteilTyp teil, bool mitFitness, bool nachMannschaftsteil) final;

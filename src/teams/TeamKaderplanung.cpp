@@ -446,7 +446,7 @@ int CTeam::PruefeKadergroesse(bool rueckdatieren) {
 CSpieler* CTeam::SucheSpielerImNiveau(MannschaftsteilTyp teil) const {
     float min = 0;
     float max = 0;
-    GetStaerkebereich(min, max, false);
+    Staerkebereich(min, max, false);
     return GetLogik()->Transfermarkt().HoleSpielerAusBucket(ZuInt(min), teil, ZuInt(max));
 }
 

@@ -397,11 +397,16 @@ std::int32_t CTeam::KaderRolleBei(float staerke) const {
 }
 
 void CTeam::GetStaerkebereich(float& min, float& max, bool saisonwechsel) const {
+    const CNurAngesehen angesehen;
+    Staerkebereich(min, max, saisonwechsel);
+}
+
+void CTeam::Staerkebereich(float& min, float& max, bool saisonwechsel) const {
     const CLand* land = GetLand();
     const CVerein* verein = GetVereinObjekt();
     min = max = 0;
     if (!land) return;
-    int finanzstufe = verein ? verein->GetFinanzStufe() : 3;
+    int finanzstufe = verein ? verein->FinanzStufe() : 3;
     int stufe = GetLigaStufe();
     const AufAbstiegTyp wechsel = saisonwechsel ? GetAufAbstieg() : AufAbstiegTyp::Geblieben;
     if (!GetLigaObjekt()) {

@@ -157,7 +157,7 @@ void CTeam::Jahresbeginn(bool ersteSaison) {
     const CLand* land = GetLand();
     if (IstAmateurteam() || (verein && verein->IstComputer()) || (user && user->GetStartwert() != 0))
         VergibRueckennummern();
-    if (verein && land && GetLigaStufe() == 0 && verein->GetFinanzStufe() >= 4 && land->GetLigaKlasse() == 4)
+    if (verein && land && GetLigaStufe() == 0 && verein->FinanzStufe() >= 4 && land->GetLigaKlasse() == 4)
         m_stFlags.topteam = true;
     WuerfleKadergroesse();
     if (m_pRenomee && GetLigaObjekt()) m_pRenomee->LigaHistorie()[0] = static_cast<std::int8_t>(GetLigaKlasse());

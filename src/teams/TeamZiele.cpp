@@ -128,15 +128,14 @@ private:
     int PlatzVorsaison() const { return static_cast<std::int8_t>(m_Team.GetPlatzVorsaison()); }
 
     bool WillVerstaerken() const {
-        const std::int64_t stufe = m_Verein.GetFinanzStufe();
+        const std::int64_t stufe = m_Verein.FinanzStufe();
         const std::int64_t reich = stufe * stufe * m_iHoehe * m_iHoehe * m_iHoehe * m_iHoehe * 3000 + 100000;
         return Vermoegen() > reich &&
-               m_Team.GetKaderstaerke() < static_cast<float>(ZuInt(18.0 * m_Liga.GetNiveauMax(&m_Verein))) &&
-               HatLaune();
+               m_Team.GetKaderstaerke() < static_cast<float>(ZuInt(18.0 * m_Liga.NiveauMax(m_Verein))) && HatLaune();
     }
 
     bool WillAnDieSpitze() const {
-        return m_Liga.GetStufe() == 0 && m_Verein.GetFinanzStufe() >= 4 && Vermoegen() > 10000000 &&
+        return m_Liga.GetStufe() == 0 && m_Verein.FinanzStufe() >= 4 && Vermoegen() > 10000000 &&
                PlatzVorsaison() >= 2 && PlatzVorsaison() <= 7 && Staerkerang() >= 3 && Staerkerang() <= 6;
     }
 
@@ -428,15 +427,15 @@ void CTeam::SetzePokalziele() {
 
     const CPokal* landespokal = CLand::GetNationalerPokal(land, false);
     if (landespokal && landespokal->GetEinstiegsrunde(this) != -1 && GetLigaObjekt())
-        m_stPokalziele.NatPokalziel = AlsBitfeld<5>(
-            NationalesPokalziel(GetLigaStufe(), verein->GetFinanzStufe(), landespokal->GetAnzahlRunden()));
+        m_stPokalziele.NatPokalziel =
+            AlsBitfeld<5>(NationalesPokalziel(GetLigaStufe(), verein->FinanzStufe(), landespokal->GetAnzahlRunden()));
 
     for (const auto& [typ, runden] : {std::pair{PokalTyp::ChampionsLeague, 5}, std::pair{PokalTyp::UEFACup, 7}}) {
         const CPokal* pokal = CPokal::GetPokalByTyp(typ);
         const int einstieg = pokal ? pokal->GetEinstiegsrunde(this) : -1;
         if (einstieg == -1) continue;
         m_stPokalziele.IntPokalziel =
-            AlsBitfeld<5>(InternationalesPokalziel(runden, einstieg, verein->GetFinanzStufe(), land->GetLigaKlasse()));
+            AlsBitfeld<5>(InternationalesPokalziel(runden, einstieg, verein->FinanzStufe(), land->GetLigaKlasse()));
         break;
     }
 }

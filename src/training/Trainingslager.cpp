@@ -11,6 +11,7 @@
 #include "people/Spieler.h"
 #include "platform/Text.h"
 #include "statistics/StatistikUserSaison.h"
+#include "teams/Finanzlage.h"
 #include "teams/Team.h"
 #include "training/Training.h"
 #include "world/Land.h"
@@ -146,13 +147,18 @@ int CTrainingslager::BerechneAufenthaltskosten(int teamId, const CDatum& von, co
 }
 
 int CTrainingslager::BerechneReisekosten(int teamId) const {
+    const CNurAngesehen angesehen;
+    return Reisekosten(teamId);
+}
+
+int CTrainingslager::Reisekosten(int teamId) const {
     const CTeam* team = GetTeam(teamId);
     const CLand* land = team && team->GetVereinObjekt() ? team->GetLand() : nullptr;
     if (!land) return 0;
     const int proKopf = m_iRegion == LagerRegion::Deutschland && land->GetTyp() == LaenderTyp::GER ? 200
                         : m_iRegion == RegionVon(land->GetKontinent())                             ? 400
                                                                                                    : 600;
-    return team->GetVereinObjekt()->GetFinanzStufe() * team->GetAnzahlSpieler() * proKopf;
+    return team->GetVereinObjekt()->FinanzStufe() * team->GetAnzahlSpieler() * proKopf;
 }
 
 void CTrainingslager::UebernimmAngebot(const CTrainingslager& angebot) {
@@ -192,7 +198,7 @@ CTrainingslager* CTrainingslager::Buchen(int teamId, const CDatum& beginn, const
 
     CVerein* verein = team->GetVereinObjekt();
     BucheAusgabe(verein, GFTKategorie::GFT_SONSTIGES_TRAINIGSLAGER, 0,
-                 std::int64_t{BerechneAufenthaltskosten(teamId, beginn, ende)} + BerechneReisekosten(teamId));
+                 std::int64_t{BerechneAufenthaltskosten(teamId, beginn, ende)} + Reisekosten(teamId));
     if (m_iProgramm == LagerProgramm::Kondition) lager->SchreibeKonditionsprogramm(*team);
     user->Plane<CEreignisTrainingslager>(beginn, lager->GetId(), false);
     user->Plane<CEreignisTrainingslager>(ende, lager->GetId(), true);

@@ -66,7 +66,10 @@ public:
     int GetRegion() const override { return m_iRegion; }
     bool IstAktiv(const CDatum& datum) const override { return m_datBeginn <= datum && datum <= m_datEnde; }
     int BerechneAufenthaltskosten(int teamId, const CDatum& von, const CDatum& bis) const override;
+    /// The journey's cost as a front end reads it: the finance level that it reads stores nothing.
     int BerechneReisekosten(int teamId) const override;
+    /// The same as the game reads it.
+    int Reisekosten(int teamId) const;
     const STrainingslagerMomentaufnahme* GetMomentaufnahme() const override {
         return m_pMomentaufnahme ? &*m_pMomentaufnahme : nullptr;
     }

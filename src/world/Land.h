@@ -270,7 +270,7 @@ public:
     void GetLigaNiveau(int stufe, float* minimum, float* maximum) const;
     /// The range below the lowest league, scaled by a club's means when one is given. `nachTiefe` goes further
     /// down, to the level of the amateur teams.
-    void GetLigaNiveauSkaliert(const IVerein* verein, float* untere, float* obere, bool nachTiefe) const;
+    void GetLigaNiveauSkaliert(const CVerein* verein, float* untere, float* obere, bool nachTiefe) const;
 
     // Cups and qualification.
     /// The country's national cup, or its league cup; null when it has none.

@@ -4,6 +4,8 @@
 #include "world/Laendertabelle.h"
 #include "world/Land.h"
 
+#include "clubs/Verein.h"
+
 namespace {
 
 using enum LaenderTyp;
@@ -143,7 +145,7 @@ void CLand::GetLigaNiveau(int stufe, float* minimum, float* maximum) const {
     *maximum = niveau.stufe[stufe][1];
 }
 
-void CLand::GetLigaNiveauSkaliert(const IVerein* verein, float* untere, float* obere, bool nachTiefe) const {
+void CLand::GetLigaNiveauSkaliert(const CVerein* verein, float* untere, float* obere, bool nachTiefe) const {
     const int unterste = GetUntersteLigaStufe();
     if (unterste == KEINE_LIGASTUFE) {
         GetLigaNiveau(0, untere, obere);
@@ -155,8 +157,8 @@ void CLand::GetLigaNiveauSkaliert(const IVerein* verein, float* untere, float* o
         *untere = *obere * 0.5f;
     }
     if (verein) {
-        *untere *= verein->GetFinanzFaktor();
-        *obere *= verein->GetFinanzFaktor();
+        *untere *= verein->FinanzFaktor();
+        *obere *= verein->FinanzFaktor();
     }
 }
 

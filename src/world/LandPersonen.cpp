@@ -206,7 +206,7 @@ bool CLand::RemoveFreierAngestellter(int id) {
 
 CAngestellte* CLand::SucheFreienAngestellten(CVerein* verein, AufgabenTyp typ, bool erzeugen,
                                              const CAngestellte* ausser) {
-    const int niveau = verein ? verein->GetAngestelltenNiveau(typ) : 4;
+    const int niveau = verein ? verein->AngestelltenNiveau(typ) : 4;
     FrischeFreieTypenAuf();
     const std::uint8_t gesucht = TypKennung(typ);
     const std::uint8_t* const typen = m_vFreieTypen.data();
@@ -343,7 +343,7 @@ int CLandPerson::GetHonorar(const ISpieler* spieler, const CTeam* team) const {
     int stufe = std::clamp(team ? team->GetLigaStufe() : KEINE_LIGASTUFE, 0, UNTERSTE_LIGASTUFE);
     while (HONORAR[stufe][klasse] == 0) --stufe;
     const CVerein* verein = team ? team->GetVereinObjekt() : nullptr;
-    const std::size_t finanzen = verein ? verein->GetFinanzStufe() : 0;
+    const std::size_t finanzen = verein ? verein->FinanzStufe() : 0;
     return Mal(static_cast<double>(NACH_FINANZSTUFE[finanzen < std::size(NACH_FINANZSTUFE) ? finanzen : 0]) *
                    HONORAR[stufe][klasse],
                m_fFaktor);

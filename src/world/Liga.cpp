@@ -109,6 +109,8 @@ float CLiga::GetNiveauMax(const IVerein* verein) const {
     return verein ? m_fNiveauMax * verein->GetFinanzFaktor() : m_fNiveauMax;
 }
 
+float CLiga::NiveauMax(const CVerein& verein) const { return m_fNiveauMax * verein.FinanzFaktor(); }
+
 void CLiga::BerechneInternationalePlaetze() {
     const CLand* land = GetLand();
     if (!land) return;

@@ -9,6 +9,7 @@
 #include <limits>
 #include <span>
 
+class CVerein;
 class CLigaRelegation;
 class CSpielplan;
 class CStatistikLigaEwig;
@@ -87,6 +88,9 @@ public:
     bool GetUserTeams(std::vector<int>* userIds = nullptr) const override;
     float GetNiveauMin(const IVerein* verein = nullptr) const override;
     float GetNiveauMax(const IVerein* verein = nullptr) const override;
+    /// The upper strength of the level for the club as the game reads it: his professional team's financial level
+    /// that it reads is stored.
+    float NiveauMax(const CVerein& verein) const;
     std::uint8_t GetSpielerlimit1() const override { return m_u8Spielerlimit1; }
     std::uint8_t GetSpielerlimit2() const override { return m_u8Spielerlimit2; }
     int GetTerminTyp() const override;

@@ -3,10 +3,14 @@
 // and on every day after them, and the game saved at its end must be the one that a front end that read nothing saves.
 
 #include "spielkern/IBerater.h"
+#include "spielkern/IEigenerVerein.h"
 #include "spielkern/ILiga.h"
 #include "spielkern/ISpieler.h"
 #include "spielkern/ITabelle.h"
 #include "spielkern/ITeam.h"
+#include "spielkern/ITrainingslager.h"
+#include "spielkern/IUser.h"
+#include "spielkern/IVerein.h"
 #include "spielkern/IZeitung.h"
 #include "support/Testwelt.h"
 
@@ -32,11 +36,19 @@ struct SStrecke {
 };
 /// Ten days read on every hour, and fifty more on every day.
 constexpr SStrecke kWochen{60, 0, 10};
+/// Over the season's change: the world begins on the first of July, and the last five weeks of the season and the
+/// first of the next are read every day.
+constexpr SStrecke kSaisonwechsel{400, 330, 0};
 constexpr std::uint32_t kGespeichert = 0;
 
 void JedesTeam(ILogik& logik, const std::function<void(ITeam&)>& tu) {
     for (std::uint32_t i = 0; i < logik.GetKaderAnzahl(); ++i)
         if (ITeam* team = logik.GetKader(static_cast<std::int32_t>(i))) tu(*team);
+}
+
+void JederVerein(ILogik& logik, const std::function<void(IVerein&)>& tu) {
+    for (std::uint32_t i = 0; i < logik.GetVereinAnzahl(); ++i)
+        if (IVerein* verein = logik.GetVerein(static_cast<std::int32_t>(i))) tu(*verein);
 }
 
 void JederSpieler(ILogik& logik, const std::function<void(ISpieler&)>& tu) {
@@ -122,6 +134,61 @@ const SFall kWochenfaelle[] = {
      }},
 };
 
+const SFall kSaisonfaelle[] = {
+    // Each of these reads a club's finance level, which the professional team's financial level gives.
+    {"every club's finance level, its factor, capital and level of staff",
+     [](ILogik& logik) {
+         JederVerein(logik, [](IVerein& verein) {
+             static_cast<void>(verein.GetFinanzStufe());
+             static_cast<void>(verein.GetFinanzFaktor());
+             static_cast<void>(verein.GetVereinskapital());
+             for (const auto posten : {AufgabenTyp::Trainer, AufgabenTyp::Cotrainer, AufgabenTyp::Manager})
+                 static_cast<void>(verein.GetAngestelltenNiveau(posten));
+         });
+     }},
+    {"every team's range of strength and every league's range for a club",
+     [](ILogik& logik) {
+         JedesTeam(logik, [](ITeam& team) {
+             float min = 0, max = 0;
+             for (const bool saisonwechsel : {false, true}) team.GetStaerkebereich(min, max, saisonwechsel);
+         });
+         for (std::uint32_t i = 0; i < logik.GetLigaAnzahl(); ++i) {
+             ILiga* liga = logik.GetLiga(static_cast<std::int32_t>(i));
+             if (!liga) continue;
+             JederVerein(logik, [&](IVerein& verein) {
+                 static_cast<void>(liga->GetNiveauMin(&verein));
+                 static_cast<void>(liga->GetNiveauMax(&verein));
+             });
+         }
+     }},
+    {"the managers' budget, offers of clubs and loans, and their clubs' worth",
+     [](ILogik& logik) {
+         for (std::int32_t i = 0; IUser* user = logik.GetUser(i); ++i) {
+             static_cast<void>(user->BerechneVereinsbudget());
+             std::vector<SKaufangebot> angebote;
+             user->BerechneVereinsangebote(angebote);
+             std::vector<SKreditangebot> kredite;
+             user->GetKreditangebote(kredite);
+             if (NSpielkern_dll::IEigenerVerein* eigener = user->GetEigenerVerein())
+                 static_cast<void>(eigener->GetVereinswert());
+         }
+     }},
+    {"what the offered training camps' journeys cost every team",
+     [](ILogik& logik) {
+         for (std::uint32_t i = 0; i < logik.GetListenAnzahl(); ++i)
+             if (ITrainingslager* lager = logik.GetListenEintrag(i))
+                 JedesTeam(logik, [&](ITeam& team) { static_cast<void>(lager->BerechneReisekosten(team.GetId())); });
+     }},
+    {"every player's expected part, level of play and move to the amateurs",
+     [](ILogik& logik) {
+         JederSpieler(logik, [](ISpieler& spieler) {
+             static_cast<void>(spieler.GetEinsatzPrognose());
+             static_cast<void>(spieler.GetLeistungsstufe());
+             static_cast<void>(spieler.PruefeVersetzungZuAmateuren());
+         });
+     }},
+};
+
 void PruefeFaelle(const SFall* faelle, std::size_t anzahl, const SStrecke& strecke, const std::string& name) {
     const std::vector<char> ungelesen = Spiele(nullptr, name + "ungelesen", strecke);
     ASSERT_FALSE(ungelesen.empty());
@@ -134,6 +201,11 @@ void PruefeFaelle(const SFall* faelle, std::size_t anzahl, const SStrecke& strec
 
 TEST(Ablesen, WasEinFrontendLiestAendertDasSpielNicht) {
     PruefeFaelle(kWochenfaelle, std::size(kWochenfaelle), kWochen, "wochen");
+}
+
+// A club's finance level, which its professional team's financial level gives, moves on with the season's change.
+TEST(Ablesen, WasEinFrontendLiestAendertDasSpielUeberDenSaisonwechselNicht) {
+    PruefeFaelle(kSaisonfaelle, std::size(kSaisonfaelle), kSaisonwechsel, "saison");
 }
 
 } // namespace

@@ -168,7 +168,7 @@ void VerbucheSpieler(const CSpielbericht& b, int seite) {
         if (!vertrag || !verein) continue;
         if (amateure && vertrag->GetTeamId() != team.GetId() && !verein->IstComputer()) {
             float unten = 0, oben = 0;
-            team.GetStaerkebereich(unten, oben, false);
+            team.Staerkebereich(unten, oben, false);
             if (const int frust = ZuInt((oben - s->GetGrundStaerke()) * 0.075); frust < 0)
                 s->SetMotivation(s->GetMotivation() + frust);
         }
@@ -334,7 +334,7 @@ void CSpielbericht::TeamNachbereiten(CTeam* team) {
     if (!verein) return;
     if (GetLigaObjekt()) {
         float unten = 0, oben = 0;
-        team->GetStaerkebereich(unten, oben, false);
+        team->Staerkebereich(unten, oben, false);
         for (int id : {verein->GetAJugendId(), verein->GetBJugendId()})
             HintergrundStatistik(Finde<CKader>(id), ZuInt(unten));
     }

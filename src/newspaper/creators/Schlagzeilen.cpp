@@ -275,7 +275,7 @@ class CMeldungCreatorHeadlineVerein final : public CEinmaligerCreator {
         const CTeam* team = ProfisVon(verein);
         return team && team->GetAnzahlSpieler() >= 2 && LigaStufeZwischen(m_Liga, LigaVon(team)) &&
                DatumImFenster(LigaVon(team), m_eVorSaisonbeginn, m_eNachSaisonende) &&
-               m_Vermoegen.Passt(static_cast<double>(verein->GetVereinskapital())) &&
+               m_Vermoegen.Passt(static_cast<double>(verein->Vereinskapital())) &&
                m_Disziplin.Passt(team->GetDisziplin()) &&
                Passt(m_eBierzelt, HatEinrichtung(verein, NProperty::BIERZELT)) &&
                Passt(m_ePizzeria, HatEinrichtung(verein, NProperty::PIZZERIA)) &&
