@@ -927,7 +927,7 @@ bool CTransferLogik::IstVerkaufsbereit(const SPoolSpieler& p, CSpieler& spieler,
         const CSpielerVertrag* vertrag = spieler.GetLeihvertragObjekt();
         if (!vertrag) vertrag = spieler.GetHauptvertragObjekt();
         bool bereit =
-            vertrag && vertrag->GetRestlaufzeitJahre(true) < 2 && spieler.BewerteKader(verkaeufer.GetId()) == 0;
+            vertrag && vertrag->GetRestlaufzeitJahre(true) < 2 && spieler.KaderUrteil(verkaeufer.GetId()) == 0;
         if (vertrag && vertrag->EndetInDieserSaison()) bereit = true;
         wissen =
             static_cast<std::uint8_t>(wissen | SRundenwissen::BereitBekannt | (bereit ? SRundenwissen::Bereit : 0));

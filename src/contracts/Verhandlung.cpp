@@ -158,7 +158,7 @@ std::int32_t CVerhandlung::BerechneZugestaendnis(std::uint32_t a, std::uint32_t 
 
 std::int32_t CVerhandlung::BerechneNeuesAngebot(const ISpieler* spieler, const ITeam* team, std::int32_t basis,
                                                 std::int32_t schritt, std::uint8_t bonus, std::int8_t abschlag) const {
-    const std::int32_t rolle = spieler ? spieler->BerechneKaderRolle(team) : KaderRolle::Keine;
+    const std::int32_t rolle = spieler ? Konkret(spieler)->Kaderrolle(team) : KaderRolle::Keine;
     std::int32_t ergebnis = basis;
     if (schritt > 0) {
         // The better he would be for the team, the more of the step it gives.

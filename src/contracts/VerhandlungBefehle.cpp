@@ -235,8 +235,7 @@ void CVerhandlung::VereinbareTreffen(const CDatum& datum) {
     m_stDaten.phase = Phase::SpielerAngefragt;
     m_stWechselbedingungen.ersteMannschaft = 1;
     if (const CSpieler* const spieler = Finde<CSpieler>(m_stDaten.spieler)) {
-        m_stDaten.kaderRolle =
-            static_cast<std::uint8_t>(spieler->BerechneKaderRolle(Vereinsteam(m_stDaten.aufnehmendesTeam)));
+        m_stDaten.kaderRolle = static_cast<std::uint8_t>(spieler->Kaderrolle(Vereinsteam(m_stDaten.aufnehmendesTeam)));
         if (m_iHauptverhandlung != -1 && m_iHauptverhandlung != m_iId) {
             if (const CVerhandlung* const haupt = Verwaltung<CVerhandlung>().MitId(m_iHauptverhandlung))
                 SetAntwortdatum(haupt->GetAntwortdatum());

@@ -37,7 +37,7 @@ void MerkeAbsage(CVerhandlung& v) {
 }
 
 bool StimmtVerkaufZu(CSpieler& spieler, CTeam& team, CTeam* bieter) {
-    if (spieler.MeldeAnLogik() != -1 || spieler.BewerteKader(spieler.GetTeamId()) == 0 || spieler.HatFormKrise() ||
+    if (spieler.MeldeAnLogik() != -1 || spieler.KaderUrteil(spieler.GetTeamId()) == 0 || spieler.HatFormKrise() ||
         team.GetStaerkerang(&spieler) > 8 ||
         (bieter && bieter->GetInternationaleKlasse() > team.GetInternationaleKlasse()))
         return true;
@@ -51,7 +51,7 @@ bool StimmtLeiheZu(CSpieler& spieler, CTeam& team, int art) {
     if (!vertrag || vertrag->GetRestlaufzeitJahre(true) < 1 || team.SpielerAbgebbar(&spieler) ||
         team.ZaehleVerlieheneSpieler() > 1 || team.GetStaerkerang(&spieler) < 12 || spieler.MeldeAnLogik() == 0)
         return false;
-    const bool reserve = spieler.BerechneKaderRolle(&team) == KaderRolle::Ergaenzungsspieler;
+    const bool reserve = spieler.Kaderrolle(&team) == KaderRolle::Ergaenzungsspieler;
     return (art == 1 ? spieler.HatFormKrise() || (spieler.GetAlter() < 25 && reserve)
                      : spieler.GetAlter() > 28 && reserve) ||
            !Prozentchance(40);
@@ -170,7 +170,7 @@ void Spielerentscheidung(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
     const std::int32_t id = v.GetId();
     const SGehaltsangebot& gehalt = *v.GetGehaltsangebot();
     int chance = kChance[std::clamp(gehalt.haltung + 2, 0, 8)];
-    if (spieler.BewerteTeam(Bieter(v)) == 1) chance /= 2;
+    if (spieler.TeamUrteil(Bieter(v)) == 1) chance /= 2;
     const int k = (spieler.GetBeraterId() + spieler.GetId()) % 10;
     const std::uint32_t wert = (3 * k + 40) * gehalt.punktPraemie + gehalt.gehalt + (k + 25) * gehalt.auflaufPraemie;
     CTransferLogik& logik = *CTransferLogik::Instance();
@@ -308,8 +308,8 @@ std::unique_ptr<CEreignis> CEreignisVerhandlung::GetFolgeEreignis() {
 
 void CEreignisVerhandlung::EroeffneFeilschen(CVerhandlung& v, CSpieler& spieler, CVerein& kaeufer) {
     const CVerein* const verkaeufer = VereinVon(Abgeber(v));
-    auto basis = static_cast<std::uint32_t>(BerechneAbloese(spieler.BerechneKaderRolle(spieler.GetTeamObjekt()),
-                                                            &spieler, GetTeam(kaeufer.GetProfisId()), 0));
+    auto basis = static_cast<std::uint32_t>(
+        BerechneAbloese(spieler.Kaderrolle(spieler.GetTeamObjekt()), &spieler, GetTeam(kaeufer.GetProfisId()), 0));
     basis = Mal<std::uint32_t>(basis, static_cast<float>(ZufallVonBis(80, 110)) / 100.0f);
     if (v.GetDaten()->interesse) basis = Mal<std::uint32_t>(basis, 1.1f);
 

@@ -27,8 +27,8 @@ STransferangebot WuerfleAnfrage(CSpieler& spieler, CTeam& interessent) {
     STransferangebot anfrage;
     anfrage.naechsteSaison = IstEinsVon(GetAktuelleSaisonphase(), Saisonphase::Hinrunde, Saisonphase::Rueckrunde);
     anfrage.schnell = IstEinsVon(Heute().GetMonat(), 1, 8);
-    const int rolle = spieler.BerechneKaderRolle(spieler.GetTeamObjekt());
-    const int neueRolle = spieler.BerechneKaderRolle(&interessent);
+    const int rolle = spieler.Kaderrolle(spieler.GetTeamObjekt());
+    const int neueRolle = spieler.Kaderrolle(&interessent);
     int chance = IstEinsVon(0, rolle, neueRolle) ? 60 : IstEinsVon(1, rolle, neueRolle) ? 40 : rolle == 2 ? 10 : 0;
     chance += (interessent.Finanzlage() == 7   ? 30
                : interessent.Finanzlage() == 6 ? 15

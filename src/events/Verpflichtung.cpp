@@ -58,7 +58,7 @@ void ErstelleComputerVertrag(CSpieler& spieler, SVertragsdaten& daten, std::uint
     daten.punktPraemie = Praemie(wert, anteile.punktpraemie);
     daten.auflaufPraemie = Praemie(wert, anteile.auflaufpraemie);
 
-    const int rolle = spieler.BerechneKaderRolle(&team);
+    const int rolle = spieler.Kaderrolle(&team);
     const bool star = rolle <= KaderRolle::Topspieler;
     daten.datumBis = CDatum(CDatum::AusJulianisch(anfrage->m_u32Datum).GetJahr() + WuerfleJahre(alter, rolle), 6, 30)
                          .GetJulianisch();

@@ -94,7 +94,7 @@ bool CUser::PruefeKriterien(const CSpieler& spieler, const CTeam* team, const Su
                static_cast<std::int32_t>(spieler.GetMannschaftsteil()) != k.iMannschaftsteil)
         return false;
 
-    if (k.iKaderRolle != -1 && spieler.BerechneKaderRolle(team) != k.iKaderRolle) return false;
+    if (k.iKaderRolle != -1 && spieler.Kaderrolle(team) != k.iKaderRolle) return false;
 
     const ITeam* seinTeam = spieler.GetTeam();
     if (k.iTeamLand != 0) {

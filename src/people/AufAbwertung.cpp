@@ -50,9 +50,7 @@ SEinsaetze EinsaetzeVon(const CSpieler& spieler) {
 }
 
 /// His KaderRolle in the squad; `Keine` without one.
-int RolleIn(const CSpieler& spieler, const CTeam* team) {
-    return team ? spieler.BerechneKaderRolle(team) : KaderRolle::Keine;
-}
+int RolleIn(const CSpieler& spieler, const CTeam* team) { return team ? spieler.Kaderrolle(team) : KaderRolle::Keine; }
 
 /// A KaderRolle as the index of a table by role.
 std::size_t RollenIndex(int rolle) {

@@ -189,7 +189,10 @@ public:
     std::int32_t GetVertragLeiheId() const override { return m_stContract.m_i32VertragLeiheId; }
     std::int32_t GetVertragNachfolgeId() const override { return m_stContract.m_i32VertragNachfolgeId; }
     std::int32_t PruefeVersetzungZuAmateuren() const override;
+    /// His squad role as a front end reads it: the team's class that it reads is not kept for the season.
     std::int32_t BerechneKaderRolle(const ITeam* team) const override;
+    /// The same as the game reads it: the team's class is worked out on its first reading of a season and kept.
+    std::int32_t Kaderrolle(const ITeam* team) const;
     std::int32_t GetHauptfaehigkeit() const override;
     std::int32_t GetSchwaechsteFaehigkeit() const override;
     std::int32_t GetVertragsendeStatus(bool mitSaisonende) const override;
@@ -380,9 +383,14 @@ public:
     const std::vector<SVerletzungsEintrag>& GetVerletzungsHistorie() const override { return m_vecVerletzungsHistorie; }
     void GetEigenschaften(std::vector<std::int32_t>& eigenschaften) const override;
     const SSpielerSaisonstatistik* GetStatistikDieseSaison() const override { return &m_strStatistikDieseSaison; }
+    /// His judgements of a team as a front end reads them: the classes that they read are not kept for the season.
     std::int32_t BewerteTeam(const ITeam* team) const override;
     std::int32_t BewerteKader(std::int32_t teamId) const override;
     bool IstUeberragend(const ITeam* team, float abstand) const override;
+    /// The same as the game reads them.
+    std::int32_t TeamUrteil(const ITeam* team) const;
+    std::int32_t KaderUrteil(std::int32_t teamId) const;
+    bool Ueberragend(const ITeam* team, float abstand) const;
     std::int32_t PruefeVerlaengerungsgespraech(std::int32_t teamId) override;
     std::vector<std::int32_t>& GetTransferAnfragen(std::vector<std::int32_t>& teams) const override;
     float GetStaerkeBeiVereinseintritt() const override { return m_stContract.m_f32StaerkeBeiVereinseintritt; }

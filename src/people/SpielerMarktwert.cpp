@@ -440,7 +440,7 @@ void CSpieler::BerechneObjektivePunkte() {
         punkte += p < 50 ? 14 : p < 70 ? 10 : p < 95 ? 7 : p < 110 ? 5 : p < 125 ? 3 : 0;
     }
     const CTeam* team = GetTeamObjekt();
-    if (team && BewerteKader(team->GetId()) == 0) punkte += 9;
+    if (team && KaderUrteil(team->GetId()) == 0) punkte += 9;
     if (GetLogik()->Transfermarkt().FindEintrag(m_iSpielerId)) punkte += 7;
     if (GetNationalteam()) punkte += 3;
     if (const CVerein* verein = GetVereinObjekt(); verein && verein->GetUserId() != -1) punkte += 2;

@@ -1,6 +1,7 @@
 #include "match/System.h"
 #include "people/Positionsgewichte.h"
 #include "people/Spieler.h"
+#include "teams/Finanzlage.h"
 #include "teams/NationalTeam.h"
 #include "teams/Team.h"
 
@@ -447,17 +448,29 @@ float CSpieler::GetStaerkeInAufstellung(std::int32_t teamArt) const {
 
 // Judging him against a team, or through an observer's eyes.
 
+// A front end's look at how a player stands in a team keeps nothing: the team's class is kept for the season only
+// when the game first reads it.
 std::int32_t CSpieler::BerechneKaderRolle(const ITeam* team) const {
+    const CNurAngesehen angesehen;
+    return Kaderrolle(team);
+}
+
+bool CSpieler::IstUeberragend(const ITeam* team, float abstand) const {
+    const CNurAngesehen angesehen;
+    return Ueberragend(team, abstand);
+}
+
+std::int32_t CSpieler::Kaderrolle(const ITeam* team) const {
     if (!team) return KaderRolle::Keine;
     const int klasse = Konkret(team)->Teamklasse();
     if (klasse < 1 || klasse > 12) return KaderRolle::Keine;
     return Konkret(team)->KaderRolleBei(GetStaerke());
 }
 
-bool CSpieler::IstUeberragend(const ITeam* team, float abstand) const {
+bool CSpieler::Ueberragend(const ITeam* team, float abstand) const {
     if (!team) return false;
     const float staerke = GetStaerke() - abstand;
-    if (BerechneKaderRolle(team) != KaderRolle::Superstar) return false;
+    if (Kaderrolle(team) != KaderRolle::Superstar) return false;
     const int klasse = Konkret(team)->Teamklasse();
     if (klasse < 1 || klasse > 12) return false;
     float min = 0.0f, max = 0.0f;

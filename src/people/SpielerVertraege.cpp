@@ -49,7 +49,7 @@ CSpielerVertrag* CSpieler::CreateVertrag(int art, std::int32_t teamId, const CDa
     vertrag->SetVertragsdaten(angebot);
 
     const CTeam* team = Finde<CTeam>(teamId);
-    BerechneKaderRolle(team);
+    Kaderrolle(team);
     const double wert = static_cast<std::uint32_t>(NVerhandlung::BerechneGehaltsforderung(this, team, true));
     const int d = m_iSpielerId % 10;
     const SVertragsfaktoren f = FaktorenFuerAlter(GetAlter());

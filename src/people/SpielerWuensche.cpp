@@ -15,6 +15,7 @@
 #include "people/Spieler.h"
 #include "people/Trainer.h"
 #include "statistics/StatistikSpielerEwig.h"
+#include "teams/Finanzlage.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
 
@@ -115,7 +116,7 @@ void CSpieler::PruefeVertragszufriedenheit(const CSpielerVertrag* gefunden) {
     // changes the answers.
     std::optional<std::int32_t> urteil;
     const auto bewertung = [&] {
-        if (!urteil) urteil = BewerteTeam(team);
+        if (!urteil) urteil = TeamUrteil(team);
         return *urteil;
     };
     // Both branches that read his sporting morale compare it with bounds that a drill-master's cap decides only for a
@@ -161,7 +162,7 @@ void CSpieler::PruefeVertragszufriedenheit(const CSpielerVertrag* gefunden) {
                verhandlung && verhandlung->GetAntwortdatum() - 14 > static_cast<int>(Heute().GetJulianisch())) {
         lage = Vertragslage::InVerhandlung;
     } else if (tage > 180 && tage < 365 && alter < 31 &&
-               ((team && BerechneKaderRolle(team) <= KaderRolle::Topspieler && team->GetVereinsKategorie() < 11) ||
+               ((team && Kaderrolle(team) <= KaderRolle::Topspieler && team->GetVereinsKategorie() < 11) ||
                 (team && GetStaerke() > 16.0f && team->GetInternationaleKlasse() < 6))) {
         lage = Vertragslage::WillBesseresTeam;
     } else if (tage < 180 && bewertung() != 0 && CTransferLogik::Instance()->GetAnzahlAnfragen(m_iSpielerId) > 0) {
@@ -205,16 +206,28 @@ void CSpieler::SchreibeBeraterMail(const char* schluessel) const {
         mail->Nachname(user->GetId()).Spieler(m_iSpielerId).Name(berater->GetId());
 }
 
+// A front end's look at how a player judges a team keeps nothing: the classes that the judgement reads are kept for
+// the season only when the game first reads them.
 std::int32_t CSpieler::BewerteKader(std::int32_t teamId) const {
-    const CKader* kader = Finde<CKader>(teamId);
-    if (!kader || kader->GetKaderKlasse() == KaderKlasse::Jugend) return 0;
-    return BewerteTeam(AlsKlasse<CTeam>(const_cast<CKader*>(kader)));
+    const CNurAngesehen angesehen;
+    return KaderUrteil(teamId);
 }
 
-std::int32_t CSpieler::BewerteTeam(const ITeam* iteam) const {
+std::int32_t CSpieler::BewerteTeam(const ITeam* team) const {
+    const CNurAngesehen angesehen;
+    return TeamUrteil(team);
+}
+
+std::int32_t CSpieler::KaderUrteil(std::int32_t teamId) const {
+    const CKader* kader = Finde<CKader>(teamId);
+    if (!kader || kader->GetKaderKlasse() == KaderKlasse::Jugend) return 0;
+    return TeamUrteil(AlsKlasse<CTeam>(const_cast<CKader*>(kader)));
+}
+
+std::int32_t CSpieler::TeamUrteil(const ITeam* iteam) const {
     const CTeam* team = iteam ? Konkret(iteam) : nullptr;
     if (!team) return 0;
-    if (BerechneKaderRolle(team) != KaderRolle::Superstar) return 2;
+    if (Kaderrolle(team) != KaderRolle::Superstar) return 2;
     // He is a superstar by the team's bands from here on, so "outstanding at the team" is his strength, less the
     // margin, against the top of the superstar band. The band and his strength do not change while he judges.
     const float staerke = GetStaerke();
@@ -277,16 +290,15 @@ std::int32_t CSpieler::BewerteTeam(const ITeam* iteam) const {
             return s && trifft(s);
         });
     };
-    if (!imKader && keiner([team](const CSpieler* s) { return s->BerechneKaderRolle(team) == KaderRolle::Superstar; }))
+    if (!imKader && keiner([team](const CSpieler* s) { return s->Kaderrolle(team) == KaderRolle::Superstar; }))
         bonus += HatEigenschaft(Eigenschaft::Fuehrungsspieler) ? 1.0 : 0.5;
     if (eigenes) {
-        if (eigenesTeam ? ueberragend(0.0f) : IstUeberragend(eigenes, 0.0f)) bonus += 0.5;
+        if (eigenesTeam ? ueberragend(0.0f) : Ueberragend(eigenes, 0.0f)) bonus += 0.5;
         if (!eigenesTeam && eigenes->GetInternationaleKlasse() + 1 < team->GetInternationaleKlasse()) bonus += 0.5;
     }
     if (m_iSpielerId % 10 == 1 || m_iSpielerId % 10 == 2) bonus += 0.5;
     if (m_iSpielerId % 10 == 0) bonus += 1.0;
-    if (eigenes && !eigenesTeam && BerechneKaderRolle(eigenes) == KaderRolle::Ergaenzungsspieler && alter > 25)
-        bonus += 0.5;
+    if (eigenes && !eigenesTeam && Kaderrolle(eigenes) == KaderRolle::Ergaenzungsspieler && alter > 25) bonus += 0.5;
     if ((!IstTorwart() && alter > 33) || alter > 35) bonus += 0.5;
     if (const CSpielerVertrag* vertrag = GetAktuellerVertrag();
         vertrag && RestTage(*vertrag, true) < 180 && Heute().GetMonat() > 3)
@@ -312,7 +324,7 @@ std::int32_t CSpieler::PruefeVerlaengerungsgespraech(std::int32_t teamId) {
     CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(verein);
     if (!teile) return 0;
 
-    const std::int32_t urteil = BewerteKader(teamId);
+    const std::int32_t urteil = KaderUrteil(teamId);
     if (urteil == 0) return 1;
     if (m_stContract.m_i32VertragLeiheId != -1) return 2;
     const CSpielerVertrag* vertrag = GetAktuellerVertrag();

@@ -274,8 +274,8 @@ void CTeam::ZaehleKaderbedarf(SKaderanalyse& analyse) const {
     // Only the counts of the four parts are read; a player outside them needs no role.
     FuerGeplanteSpieler(*this, kader, [&](const CSpieler* spieler) {
         if (const int teil = Zahl(spieler->GetMannschaftsteil()); teil >= 0 && teil < kAnzahlMannschaftsteile)
-            ++analyse.m_RollenAnzahl[static_cast<std::size_t>(teil)]
-                                    [static_cast<std::size_t>(spieler->BerechneKaderRolle(this))];
+            ++analyse
+                  .m_RollenAnzahl[static_cast<std::size_t>(teil)][static_cast<std::size_t>(spieler->Kaderrolle(this))];
     });
 
     CRollenplanung planung(analyse, GetZusammensetzung());
@@ -311,8 +311,8 @@ void CTeam::StelleKaderanalyseWiederHer() {
 }
 
 int CTeam::PruefeUeberschuss(CSpieler* spieler) {
-    int gruende = Verbrauche(m_Analyse.m_RollenUeberschuss[Zahl(spieler->GetMannschaftsteil())],
-                             spieler->BerechneKaderRolle(this));
+    int gruende =
+        Verbrauche(m_Analyse.m_RollenUeberschuss[Zahl(spieler->GetMannschaftsteil())], spieler->Kaderrolle(this));
     gruende += Verbrauche(m_Analyse.m_PositionenUeberschuss, GetPositionsschluessel(spieler->GetBestePosition()));
     if (gruende > 0 && m_u8TeamTyp == TeamTyp::Computer) spieler->SetzeAufTransferliste(TransferArt::Verkauf);
     return gruende;
@@ -321,7 +321,7 @@ int CTeam::PruefeUeberschuss(CSpieler* spieler) {
 bool CTeam::IstSpielerEntbehrlich(CSpieler* spieler) const {
     const MannschaftsteilTyp teil = spieler->GetMannschaftsteil();
     if (!IstMannschaftsteil(teil)) return true;
-    const int rolle = spieler->BerechneKaderRolle(this);
+    const int rolle = spieler->Kaderrolle(this);
     const SKaderzusammensetzung::STeil& regeln = GetZusammensetzung().m_aTeile[Zahl(teil)];
     const int ohneIhn = std::max(Wert(m_Analyse.m_RollenAnzahl, Zahl(teil), rolle) - 1, 0);
     if (rolle < kBegrenzteRollen && regeln.m_au8RolleMin[rolle] > ohneIhn) return false;
@@ -336,21 +336,20 @@ bool CTeam::IstSpielerAbgebbar(ISpieler* spieler) const {
 bool CTeam::SpielerAbgebbar(ISpieler* spieler) const {
     const MannschaftsteilTyp teil = spieler->GetMannschaftsteil();
     if (!IstMannschaftsteil(teil)) return false;
-    const int rolle = spieler->BerechneKaderRolle(this);
+    const int rolle = Konkret(spieler)->Kaderrolle(this);
     const SKaderzusammensetzung::STeil& regeln = GetZusammensetzung().m_aTeile[Zahl(teil)];
     return GetAnzahlSpielerImMannschaftsteil(teil) > regeln.m_u8Min &&
            ZaehleSpielerMitRolle(teil, rolle) > (rolle < kBegrenzteRollen ? regeln.m_au8RolleMin[rolle] : 0);
 }
 
 std::uint8_t CTeam::ZaehleSpielerMitRolle(MannschaftsteilTyp teil, int rolle) const {
-    return static_cast<std::uint8_t>(Zaehle(Spieler(), [&](const CSpieler* s) {
-        return s->GetMannschaftsteil() == teil && s->BerechneKaderRolle(this) == rolle;
-    }));
+    return static_cast<std::uint8_t>(Zaehle(
+        Spieler(), [&](const CSpieler* s) { return s->GetMannschaftsteil() == teil && s->Kaderrolle(this) == rolle; }));
 }
 
 int CTeam::BewerteSpielerBedarf(CSpieler* spieler) {
     // Like the other rules, reading the saved wants map enters what it looks at.
-    const int rolle = spieler->BerechneKaderRolle(this);
+    const int rolle = spieler->Kaderrolle(this);
     return (m_Analyse.m_RollenBedarf[Zahl(spieler->GetMannschaftsteil())][rolle] > 0) +
            m_Analyse.m_PositionenBedarf.contains(Zahl(spieler->GetBestePosition()));
 }

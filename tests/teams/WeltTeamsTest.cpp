@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -704,6 +705,45 @@ TEST(WeltTeams, ALookAtASquadRoleBeforeTheGameReadsTheSeasonsClassTakesTheClassW
         const std::vector<SAntwort> gelesen = antworten(*team, false);
         verschoben += team->GetTeamklassenoffset() != oben;
         EXPECT_EQ(angesehen, gelesen) << "team " << team->GetId();
+    }
+    EXPECT_GT(verschoben, 0) << "the place of last season moved an offset";
+}
+
+// A front end that looks at how the players stand in a team, before the game has read the team's class of the new
+// season, keeps no class: the class and offset that the game fixes on its first reading are those of the team then,
+// here of a place at the foot of last season's table, not those of the top place it had when the front end looked.
+TEST(WeltTeams, ALookAtHowThePlayersStandInATeamKeepsNoClassForTheSeason) {
+    ASSERT_TRUE(SWelt::Get().welt.bereit);
+    CLiga* liga = nullptr;
+    for (CLiga* l : Verwaltung<CLiga>())
+        if (!liga && l->GetAnzahlTeams() >= 10) liga = l;
+    ASSERT_NE(liga, nullptr);
+    std::vector<CTeam*> teams;
+    liga->GetTeams(teams);
+    const auto unten = static_cast<std::uint8_t>(teams.size() - 1);
+    const auto offsetAmSaisonbeginn = [](CTeam& team, std::uint8_t platz, const std::function<void()>& blick) {
+        team.SetPlatzVorsaison(0);
+        team.Jahresbeginn(false);
+        blick();
+        team.SetPlatzVorsaison(platz);
+        team.Teamklasse();
+        return team.GetTeamklassenoffset();
+    };
+    int verschoben = 0;
+    for (CTeam* team : teams) {
+        const float oben = offsetAmSaisonbeginn(*team, 0, [] {});
+        const float ungesehen = offsetAmSaisonbeginn(*team, unten, [] {});
+        const float gesehen = offsetAmSaisonbeginn(*team, unten, [&] {
+            for (const CSpieler* spieler : team->Spieler()) {
+                const ISpieler& s = *spieler;
+                static_cast<void>(s.BerechneKaderRolle(team));
+                static_cast<void>(s.IstUeberragend(team, 0.0f));
+                static_cast<void>(s.BewerteTeam(team));
+                static_cast<void>(s.BewerteKader(team->GetId()));
+            }
+        });
+        verschoben += oben != ungesehen;
+        EXPECT_EQ(gesehen, ungesehen) << "team " << team->GetId();
     }
     EXPECT_GT(verschoben, 0) << "the place of last season moved an offset";
 }
