@@ -128,6 +128,30 @@ int ReizDerTabelle(CTeam& team, CTeam& gegner) {
     return std::abs(abstand) < drittel || abstand > drittel;
 }
 
+/// The steps in which the line-ups of a match are asked for ahead, each one match nearer than the one before.
+enum class Vorabschritt {
+    Kaderliste,
+    Spielerliste,
+    Spieler
+};
+
+/// Asks the memory ahead for what the line-ups of both sides of a match read first: the record of the players each
+/// squad last found, then that list, then what choosing the eleven reads of each player. A day's matches are
+/// prepared one after the other, and the players of each squad lie all over memory.
+void HoleSeitenVor(std::int32_t spielId, Vorabschritt schritt) {
+    const CSpielbericht* const spiel = Finde<CSpielbericht>(spielId);
+    if (!spiel) return;
+    for (const std::int32_t teamId : {spiel->GetTeam1Id(), spiel->GetTeam2Id()}) {
+        const CTeam* const team = GetTeam(teamId);
+        if (!team) continue;
+        switch (schritt) {
+        case Vorabschritt::Kaderliste: team->HoleGefundeneVor(); break;
+        case Vorabschritt::Spielerliste: team->HoleGefundeneListeVor(); break;
+        case Vorabschritt::Spieler: team->HoleGefundeneTagesformVor(); break;
+        }
+    }
+}
+
 int ReizDesAuslands(CVerein* verein, CVerein* gegner) {
     using enum LaenderTyp;
     const ILand* const land = verein ? verein->GetLand() : nullptr;
@@ -144,7 +168,13 @@ void CLogik::SpielVormerken(CSpielbericht* spiel, std::uint32_t tag) {
 void CLogik::VorgemerkteSpieleVorbereiten() {
     const auto heute = m_VorgemerkteSpiele.extract(m_Datum.GetJulianisch());
     if (!heute) return;
-    for (const std::int32_t id : heute.mapped()) SpielVorbereiten(Finde<CSpielbericht>(id));
+    const std::vector<std::int32_t>& ids = heute.mapped();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i + 3 < ids.size()) HoleSeitenVor(ids[i + 3], Vorabschritt::Kaderliste);
+        if (i + 2 < ids.size()) HoleSeitenVor(ids[i + 2], Vorabschritt::Spielerliste);
+        if (i + 1 < ids.size()) HoleSeitenVor(ids[i + 1], Vorabschritt::Spieler);
+        SpielVorbereiten(Finde<CSpielbericht>(ids[i]));
+    }
 }
 
 void CLogik::SpielVorbereiten(CSpielbericht* spiel) {

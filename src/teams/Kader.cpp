@@ -273,6 +273,10 @@ void CKader::HoleGefundeneStaerkenVor() const {
     for (const CSpieler* spieler : m_Gefunden.spieler) spieler->HoleStaerkeVor();
 }
 
+void CKader::HoleGefundeneTagesformVor() const {
+    for (const CSpieler* spieler : m_Gefunden.spieler) spieler->HoleTagesformVor();
+}
+
 void CKader::HoleGefundeneDopingVor() const {
     // Only a list that still holds names none but living players: one that a change has left behind may name
     // players who have gone since, and is left alone.

@@ -100,6 +100,8 @@ public:
     void HoleGefundeneStaerkenVor() const;
     /// The same for what the weekly doping draw reads of each player, and only while the list holds.
     void HoleGefundeneDopingVor() const;
+    /// The same for what choosing a line-up reads first of each player: his day form, fitness and availability.
+    void HoleGefundeneTagesformVor() const;
     /// The player at this index; beyond the squad, the value is looked up among all players.
     CSpieler* GetSpielerAt(std::uint32_t index) const;
     /// Null when there is nobody else.
