@@ -7,6 +7,7 @@
 #include "foundation/Archiv.h"
 #include "foundation/Random.h"
 #include "people/Spieler.h"
+#include "teams/Finanzlage.h"
 #include "teams/Team.h"
 
 namespace NVerhandlung {
@@ -156,8 +157,15 @@ std::int32_t CVerhandlung::BerechneZugestaendnis(std::uint32_t a, std::uint32_t 
     return ZuInt(static_cast<double>(abstand) * prozent * static_cast<double>(0.01f));
 }
 
+// A front end's question: the player's role that the offer reads fixes no team's class.
 std::int32_t CVerhandlung::BerechneNeuesAngebot(const ISpieler* spieler, const ITeam* team, std::int32_t basis,
                                                 std::int32_t schritt, std::uint8_t bonus, std::int8_t abschlag) const {
+    const CNurAngesehen nurAngesehen;
+    return NeuesAngebot(spieler, team, basis, schritt, bonus, abschlag);
+}
+
+std::int32_t CVerhandlung::NeuesAngebot(const ISpieler* spieler, const ITeam* team, std::int32_t basis,
+                                        std::int32_t schritt, std::uint8_t bonus, std::int8_t abschlag) const {
     const std::int32_t rolle = spieler ? Konkret(spieler)->Kaderrolle(team) : KaderRolle::Keine;
     std::int32_t ergebnis = basis;
     if (schritt > 0) {

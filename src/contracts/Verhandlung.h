@@ -26,6 +26,9 @@ public:
     std::int32_t BerechneZugestaendnis(std::uint32_t a, std::uint32_t b, std::uint8_t modus) const override;
     std::int32_t BerechneNeuesAngebot(const ISpieler* spieler, const ITeam* team, std::int32_t basis,
                                       std::int32_t schritt, std::uint8_t bonus, std::int8_t abschlag) const override;
+    /// The offer as the game works it out: by the class that the team keeps for the season.
+    std::int32_t NeuesAngebot(const ISpieler* spieler, const ITeam* team, std::int32_t basis, std::int32_t schritt,
+                              std::uint8_t bonus, std::int8_t abschlag) const;
     SKennung GetSyncKennung() const override { return {SyncKlasse::Verhandlung, m_iId}; }
 
     const SVerhandlungsdaten* GetDaten() const { return &m_stDaten; }

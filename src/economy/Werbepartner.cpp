@@ -6,8 +6,10 @@
 #include "foundation/FileHandler.h"
 #include "foundation/NamenGenerator.h"
 #include "foundation/Random.h"
+#include "foundation/Ziehungen.h"
 #include "game/Logik.h"
 #include "platform/Text.h"
+#include "teams/Finanzlage.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "worldgen/WeltDaten.h"
@@ -50,7 +52,12 @@ ILand* CWerbepartner::GetLand() const { return Finde<CLand>(m_iLandId); }
 
 ISponsor* CWerbepartner::GetSponsor() { return nullptr; }
 
+// A front end's question: the value's spread is drawn and the draws given back, and the club's financial level is
+// worked out, not stored, so that asking leaves the game's random numbers, the offers that they make, and the level
+// as they were.
 double CWerbepartner::BerechneAngebot(std::int32_t teamId, WerbevertragArt art) const {
+    const CZiehungenZurueck ziehungen;
+    const CNurAngesehen nurAngesehen;
     CTeam* team = Finde<CTeam>(teamId);
     return team ? BerechneAngebotswert(team, art) : 0.0;
 }

@@ -222,9 +222,9 @@ bool KlauselZufall(CTeam& team) { return Prozentchance((60 - team.Finanzlage() *
 
 /// At least 1, since the answers divide by it.
 std::int64_t Wert(CVerhandlung& v, const STransferAngebot& a) {
-    return std::max(v.BerechneNeuesAngebot(SpielerVon(v), Bieter(v), static_cast<std::int32_t>(a.abloese),
-                                           std::max(a.nachzahlung, 0), std::max<std::int8_t>(a.GetProzente(), 0),
-                                           std::max<std::int8_t>(a.GetRaten(), 0)),
+    return std::max(v.NeuesAngebot(SpielerVon(v), Bieter(v), static_cast<std::int32_t>(a.abloese),
+                                   std::max(a.nachzahlung, 0), std::max<std::int8_t>(a.GetProzente(), 0),
+                                   std::max<std::int8_t>(a.GetRaten(), 0)),
                     1);
 }
 

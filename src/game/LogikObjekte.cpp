@@ -30,6 +30,7 @@
 #include "stadium/Property.h"
 #include "stadium/Stadion.h"
 #include "statistics/StatistikInternational.h"
+#include "teams/Finanzlage.h"
 #include "teams/Team.h"
 #include "training/Trainingslager.h"
 #include "world/Land.h"
@@ -310,11 +311,14 @@ void CLogik::GetTransferlistenSpieler(std::vector<ISpieler*>& spieler) const {
     }
 }
 
+// A front end's questions: the levels and classes of the teams that the sums read are worked out, not stored.
 std::int32_t CLogik::GetAbloese(ITeam* team, ISpieler* spieler, std::int32_t) const {
+    const CNurAngesehen nurAngesehen;
     return team && spieler ? NVerhandlung::BerechneGehaltsforderung(Konkret(spieler), Konkret(team), false) : 0;
 }
 
 std::uint64_t CLogik::GetAbloese2(std::int32_t rolle, ISpieler* spieler, ITeam* team, std::int32_t mitbieter) const {
+    const CNurAngesehen nurAngesehen;
     return team && spieler ? NVerhandlung::BerechneAbloese(rolle, Konkret(spieler), Konkret(team), mitbieter) : 0;
 }
 

@@ -150,7 +150,9 @@ bool CSpieler::SetzeAufTransferlisteMit(const CSpielerTransfermarkt& konditionen
     return true;
 }
 
+// A front end's question: the levels and classes that the check reads are worked out, not stored.
 std::int32_t CSpieler::PruefeTransferliste(std::uint32_t& entschaedigung) const {
+    const CNurAngesehen nurAngesehen;
     return NVerhandlung::PruefeTransferliste(this, entschaedigung);
 }
 

@@ -2,6 +2,7 @@
 
 #include "cups/international/Europapokale.h"
 #include "cups/national/Qualifikation.h"
+#include "foundation/Ziehungen.h"
 #include "stadium/Stadion.h"
 #include "statistics/Hilfen.h"
 #include "statistics/StatistikLigaSaison.h"
@@ -84,7 +85,10 @@ void CStatistikPokal::GetTorjaeger(int id, std::vector<STorschuetze>& liste) con
     if (const CPokal* pokal = Finde<CPokal>(id)) pokal->GetTorschuetzenliste(liste);
 }
 
+// Built anew for every look: the lot among equal grades draws, and gives its draws back, so that looking at the
+// eleven leaves the game's random numbers as they were.
 void CStatistikPokal::GetElfDerRunde(int id, SElfDesSpieltags& elf) const {
+    const CZiehungenZurueck ziehungen;
     std::vector<ISpielbericht*> spiele;
     if (const CPokal* pokal = Finde<CPokal>(id)) pokal->GetSpiele(spiele);
     CStatistikLigaSaison::BildeElfDesSpieltags(elf, spiele);

@@ -5,12 +5,16 @@
 #include "spielkern/IBerater.h"
 #include "spielkern/IEigenerVerein.h"
 #include "spielkern/ILiga.h"
+#include "spielkern/IPokal.h"
 #include "spielkern/ISpieler.h"
+#include "spielkern/IStatistikInternational.h"
+#include "spielkern/IStatistikPokal.h"
 #include "spielkern/ITabelle.h"
 #include "spielkern/ITeam.h"
 #include "spielkern/ITrainingslager.h"
 #include "spielkern/IUser.h"
 #include "spielkern/IVerein.h"
+#include "spielkern/IWerbepartner.h"
 #include "spielkern/IZeitung.h"
 #include "support/Testwelt.h"
 
@@ -131,6 +135,41 @@ const SFall kWochenfaelle[] = {
          }
          JedesTeam(logik, [&](ITeam& team) { static_cast<void>(logik.GetSpielVonTeam(team.GetId())); });
          if (IZeitung* zeitung = logik.GetZeitung()) static_cast<void>(zeitung->GetMeldung(0, 0));
+     }},
+    {"the wage and the fee of every team's first player",
+     [](ILogik& logik) {
+         JedesTeam(logik, [&](ITeam& team) {
+             ISpieler* spieler = team.GetAnzahlSpieler() > 0 ? team.GetSpieler(0) : nullptr;
+             if (!spieler) return;
+             static_cast<void>(logik.GetAbloese(&team, spieler, 0));
+             static_cast<void>(logik.GetAbloese2(0, spieler, &team, 0));
+         });
+     }},
+    // The lot among equal grades draws.
+    {"the eleven of every cup's latest round",
+     [](ILogik& logik) {
+         IStatistikInternational* international = logik.GetStatistikInternational();
+         IStatistikPokal* statistik = international ? international->GetPokalStatistikVereine() : nullptr;
+         if (!statistik) return;
+         std::vector<IPokal*> pokale;
+         logik.GetPokalListe(pokale);
+         for (IPokal* pokal : pokale) {
+             SElfDesSpieltags elf;
+             statistik->GetElfDerRunde(pokal->GetId(), elf);
+         }
+     }},
+    // The value's spread is drawn.
+    {"what every advertising partner would offer each team of its country's first division",
+     [](ILogik& logik) {
+         std::vector<const ITeam*> erste;
+         JedesTeam(logik, [&](ITeam& team) {
+             if (team.GetLiga() && team.GetLiga()->GetStufe() == 0) erste.push_back(&team);
+         });
+         for (std::int32_t i = 0; IWerbepartner* partner = logik.GetWerbepartner(i); ++i)
+             for (const ITeam* team : erste)
+                 if (team->GetLandId() == partner->GetLandId())
+                     for (const auto art : {WerbevertragArt::HAUPTSPONSOR, WerbevertragArt::BANDENWERBUNG})
+                         static_cast<void>(partner->BerechneAngebot(team->GetId(), art));
      }},
 };
 
