@@ -43,6 +43,8 @@ constexpr SStrecke kWochen{60, 0, 10};
 /// Over the season's change: the world begins on the first of July, and the last five weeks of the season and the
 /// first of the next are read every day.
 constexpr SStrecke kSaisonwechsel{400, 330, 0};
+/// The first rounds of the cups, played from the twentieth day on, read on every hour.
+constexpr SStrecke kPokalrunden{30, 20, 30};
 constexpr std::uint32_t kGespeichert = 0;
 
 void JedesTeam(ILogik& logik, const std::function<void(ITeam&)>& tu) {
@@ -145,19 +147,6 @@ const SFall kWochenfaelle[] = {
              static_cast<void>(logik.GetAbloese2(0, spieler, &team, 0));
          });
      }},
-    // The lot among equal grades draws.
-    {"the eleven of every cup's latest round",
-     [](ILogik& logik) {
-         IStatistikInternational* international = logik.GetStatistikInternational();
-         IStatistikPokal* statistik = international ? international->GetPokalStatistikVereine() : nullptr;
-         if (!statistik) return;
-         std::vector<IPokal*> pokale;
-         logik.GetPokalListe(pokale);
-         for (IPokal* pokal : pokale) {
-             SElfDesSpieltags elf;
-             statistik->GetElfDerRunde(pokal->GetId(), elf);
-         }
-     }},
     // The value's spread is drawn.
     {"what every advertising partner would offer each team of its country's first division",
      [](ILogik& logik) {
@@ -228,6 +217,22 @@ const SFall kSaisonfaelle[] = {
      }},
 };
 
+// The eleven of a cup's round is built anew for every look, and the lot among equal grades draws.
+const SFall kPokalfaelle[] = {
+    {"the eleven of every cup's latest round",
+     [](ILogik& logik) {
+         IStatistikInternational* international = logik.GetStatistikInternational();
+         IStatistikPokal* statistik = international ? international->GetPokalStatistikVereine() : nullptr;
+         if (!statistik) return;
+         std::vector<IPokal*> pokale;
+         logik.GetPokalListe(pokale);
+         for (IPokal* pokal : pokale) {
+             SElfDesSpieltags elf;
+             statistik->GetElfDerRunde(pokal->GetId(), elf);
+         }
+     }},
+};
+
 void PruefeFaelle(const SFall* faelle, std::size_t anzahl, const SStrecke& strecke, const std::string& name) {
     const std::vector<char> ungelesen = Spiele(nullptr, name + "ungelesen", strecke);
     ASSERT_FALSE(ungelesen.empty());
@@ -245,6 +250,10 @@ TEST(Ablesen, WasEinFrontendLiestAendertDasSpielNicht) {
 // A club's finance level, which its professional team's financial level gives, moves on with the season's change.
 TEST(Ablesen, WasEinFrontendLiestAendertDasSpielUeberDenSaisonwechselNicht) {
     PruefeFaelle(kSaisonfaelle, std::size(kSaisonfaelle), kSaisonwechsel, "saison");
+}
+
+TEST(Ablesen, WasEinFrontendInDenPokalrundenLiestAendertDasSpielNicht) {
+    PruefeFaelle(kPokalfaelle, std::size(kPokalfaelle), kPokalrunden, "pokal");
 }
 
 } // namespace
