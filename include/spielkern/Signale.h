@@ -335,6 +335,9 @@ enum class Signal : std::int32_t {
     AlleBereit = 161,
     /// A user is ready, or no longer; data: a packet with u32 network ID and u8 ready.
     Bereitschaft = 162,
+    /// The server writes the game's records in another layout, a savegame version, than this build reads, and cannot be
+    /// joined; data: its u32 layout, 0 for a build that names none.
+    AndererStand = 163,
     /// The settings of the session; data: SSitzungseinstellungen.
     Sitzungseinstellungen = 165,
     /// A user record was added or changed; data: SNetzwerkUser, which may be null.

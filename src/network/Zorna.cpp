@@ -330,3 +330,4 @@ void CZorna::OnConnected(std::uint32_t verbindung) {
 
 void CZorna::OnConnectFailed(std::uint32_t) { Melde(Signal::VerbindungFehlgeschlagen); }
 void CZorna::OnConnectSucceeded() { Melde(Signal::VerbindungAufgebaut); }
+void CZorna::OnAndererStand(std::uint32_t serverStand) { Melde(Signal::AndererStand, &serverStand); }

@@ -143,6 +143,7 @@ private:
     void OnConnected(std::uint32_t verbindung) override;
     void OnConnectFailed(std::uint32_t verbindung) override;
     void OnConnectSucceeded() override;
+    void OnAndererStand(std::uint32_t serverStand) override;
     void OnLoggedIn(std::uint32_t netzId) override;
     void OnLoggedOut(std::uint32_t netzId) override;
     void OnConnectionLost(std::uint32_t netzId) override;

@@ -60,6 +60,24 @@ Daten AlsDaten(const T& wert) {
     return {reinterpret_cast<const std::uint8_t*>(&wert), sizeof wert};
 }
 
+// The challenge, the proof and a refusal for the layout end with the layout of the sender's records. A build before
+// this rule sends a challenge and a proof without it, and takes a challenge only of its own length: the two refuse
+// each other either way.
+Bytes MitStand(Daten daten, std::uint32_t stand) {
+    Bytes rahmen(daten.begin(), daten.end());
+    rahmen.resize(daten.size() + sizeof stand);
+    std::memcpy(rahmen.data() + daten.size(), &stand, sizeof stand);
+    return rahmen;
+}
+
+/// The layout behind `laenge` bytes of a frame's data; none when the data are not that long and a layout.
+std::optional<std::uint32_t> StandNach(Daten daten, std::size_t laenge) {
+    std::uint32_t stand = 0;
+    if (daten.size() != laenge + sizeof stand) return std::nullopt;
+    std::memcpy(&stand, daten.data() + laenge, sizeof stand);
+    return stand;
+}
+
 /// Slow on purpose: whoever overhears a log-in must pay this for each password he tries.
 std::optional<Schluessel> LeiteSchluesselAb(const std::u16string& passwort, const std::uint8_t* salz) {
     Schluessel schluessel{};
@@ -115,6 +133,8 @@ private:
         asio::ip::address adresse;
         Abgang abgang = &IWombatCallback::OnConnectionLost;
         std::vector<SKopf> offeneAnfragen;
+        /// On a client, the other layout of a server that it has left for it.
+        std::optional<std::uint32_t> fremderStand;
     };
 
     struct SWartender {
@@ -136,7 +156,7 @@ private:
     void Empfange(std::uint32_t id, SPartner& partner, SRahmen rahmen);
     bool Verteile(const SKopf& kopf, Daten daten);
     std::optional<std::uint16_t> NimmOffeneAnfrage(std::uint32_t an, NetzNachricht antwort);
-    void Verabschiede(SPartner& partner, RahmenArt art);
+    void Verabschiede(SPartner& partner, RahmenArt art, Daten daten = {});
     bool StelleEineZu();
 
     asio::io_context m_Io;
@@ -322,8 +342,8 @@ bool CWombat::Abort(std::uint32_t verbindung) {
     return true;
 }
 
-void CWombat::Verabschiede(SPartner& partner, RahmenArt art) {
-    partner.leitung->Sende({.art = art});
+void CWombat::Verabschiede(SPartner& partner, RahmenArt art, Daten daten) {
+    partner.leitung->Sende({.art = art}, daten);
     const auto frist = Uhr::now() + std::chrono::milliseconds(ABSCHIEDSFRIST_MS);
     while (partner.leitung->Sendet() && Uhr::now() < frist) {
         m_Io.restart();
@@ -342,7 +362,7 @@ void CWombat::Begruesse(SPartner& partner) {
     partner.gegruesst = true;
     partner.seit = Uhr::now();
     randombytes_buf(partner.aufgabe.zufall, sizeof partner.aufgabe.zufall);
-    partner.leitung->Sende({.art = RahmenArt::Aufgabe}, AlsDaten(partner.aufgabe));
+    partner.leitung->Sende({.art = RahmenArt::Aufgabe}, MitStand(AlsDaten(partner.aufgabe), m_Start.stand));
 }
 
 void CWombat::PruefeAnmeldung(std::uint32_t id, SPartner& partner, const SRahmen& rahmen) {
@@ -352,9 +372,13 @@ void CWombat::PruefeAnmeldung(std::uint32_t id, SPartner& partner, const SRahmen
     }
     const auto angemeldete =
         std::count_if(m_Partner.begin(), m_Partner.end(), [](const auto& p) { return p.second.angemeldet; });
-    const bool bewiesen = rahmen.kopf.art == RahmenArt::Nachweis && rahmen.daten.size() == crypto_auth_BYTES &&
+    const auto stand = StandNach(rahmen.daten, crypto_auth_BYTES);
+    const bool bewiesen = rahmen.kopf.art == RahmenArt::Nachweis && stand &&
                           crypto_auth_verify(rahmen.daten.data(), partner.aufgabe.zufall, sizeof partner.aufgabe.zufall,
                                              m_Schluessel.data()) == 0;
+    // A client of another layout is told this server's, so that its user learns why.
+    if (bewiesen && *stand != m_Start.stand)
+        return Verabschiede(partner, RahmenArt::Abgelehnt, MitStand({}, m_Start.stand));
     if (!bewiesen || angemeldete >= m_iPlaetze) return Verabschiede(partner, RahmenArt::Abgelehnt);
     partner.angemeldet = true;
     partner.leitung->SetGrenze(CLeitung::MAX_NACHRICHT_VOM_CLIENT);
@@ -369,15 +393,23 @@ void CWombat::MeldeDichAn(SPartner& server, const SRahmen& rahmen) {
         m_u32EigeneId = rahmen.kopf.an;
         return m_Meldungen.push_back([id = m_u32EigeneId](IWombatCallback& an) { an.OnLoggedIn(id); });
     }
-    if (rahmen.kopf.art == RahmenArt::Aufgabe && rahmen.daten.size() == sizeof(SAufgabe)) {
+    const bool aufgabe = rahmen.kopf.art == RahmenArt::Aufgabe;
+    // A challenge of an older build's length names no layout.
+    const auto stand = aufgabe && rahmen.daten.size() == sizeof(SAufgabe) ? std::optional<std::uint32_t>(0)
+                                                                          : StandNach(rahmen.daten, sizeof(SAufgabe));
+    if (aufgabe && stand == m_Start.stand) {
         std::memcpy(&server.aufgabe, rahmen.daten.data(), sizeof(SAufgabe));
         if (const auto schluessel = LeiteSchluesselAb(m_Start.passwort, server.aufgabe.salz)) {
             std::uint8_t nachweis[crypto_auth_BYTES];
             crypto_auth(nachweis, server.aufgabe.zufall, sizeof server.aufgabe.zufall, schluessel->data());
-            return server.leitung->Sende({.art = RahmenArt::Nachweis}, nachweis);
+            return server.leitung->Sende({.art = RahmenArt::Nachweis}, MitStand(nachweis, m_Start.stand));
         }
+    } else if (aufgabe && stand) {
+        server.fremderStand = stand;
+    } else if (rahmen.kopf.art == RahmenArt::Abgelehnt) {
+        server.fremderStand = StandNach(rahmen.daten, 0);
+        server.abgang = &IWombatCallback::OnLoggedOut;
     }
-    if (rahmen.kopf.art == RahmenArt::Abgelehnt) server.abgang = &IWombatCallback::OnLoggedOut;
     server.leitung->Schliesse();
 }
 
@@ -454,6 +486,8 @@ void CWombat::MeldeAbgang(std::uint32_t id, const SPartner& partner) {
             m_UserDaten.erase(id);
             (an.*abgang)(IstServer() ? id : m_u32EigeneId);
         });
+    } else if (!IstServer() && partner.fremderStand) {
+        m_Meldungen.push_back([stand = *partner.fremderStand](IWombatCallback& an) { an.OnAndererStand(stand); });
     } else if (!IstServer() && partner.abgang == &IWombatCallback::OnLoggedOut) {
         m_Meldungen.push_back(
             [](IWombatCallback& an) { an.OnEvent(NETZ_SELBST, NETZ_SERVER, NetzEreignis::AnmeldungAbgelehnt); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "spielkern/Netzwerk.h"
+#include "spielkern/SavegameHeader.h"
 
 #include <array>
 #include <memory>
@@ -26,6 +27,9 @@ public:
     virtual void OnConnectFailed(std::uint32_t verbindung) = 0;
     /// A client's connection stands, and its log-in follows.
     virtual void OnConnectSucceeded() = 0;
+    /// A client's log-in ended because the server writes and reads its records in another layout than this end: each
+    /// would misread the other. `serverStand` is the server's layout, 0 for a server that names none.
+    virtual void OnAndererStand(std::uint32_t serverStand) = 0;
     /// A log-in succeeded; reported at both ends, a client getting its own ID.
     virtual void OnLoggedIn(std::uint32_t netzId) = 0;
     // A departure is reported once, by one of these three; a client that loses its server gets its own ID.
@@ -60,6 +64,9 @@ public:
         std::uint16_t ersterSitzungsPort = 0;
         std::uint16_t letzterSitzungsPort = 0;
         std::u16string passwort;
+        /// The layout in which this end writes and reads the game's records, the savegame version of its build; the
+        /// two ends of a connection must share it.
+        std::uint32_t stand = CSavegameHeader::VERSION;
     };
 
     /// Says goodbye to its peers.

@@ -54,6 +54,7 @@ struct SZeitungsgast final : IWombatCallback {
     void OnConnected(std::uint32_t) override {}
     void OnConnectFailed(std::uint32_t) override {}
     void OnConnectSucceeded() override {}
+    void OnAndererStand(std::uint32_t) override {}
     void OnLoggedIn(std::uint32_t netzId) override { id = netzId; }
     void OnLoggedOut(std::uint32_t) override {}
     void OnConnectionLost(std::uint32_t) override {}

@@ -48,6 +48,7 @@ struct SBeobachter final : IWombatCallback {
     void OnConnected(std::uint32_t) override {}
     void OnConnectFailed(std::uint32_t) override {}
     void OnConnectSucceeded() override {}
+    void OnAndererStand(std::uint32_t) override {}
     void OnLoggedIn(std::uint32_t netzId) override { gast.OnLoggedIn(netzId); }
     void OnLoggedOut(std::uint32_t) override {}
     void OnConnectionLost(std::uint32_t) override {}
@@ -138,6 +139,7 @@ struct SWeitergabe final : IWombatCallback {
     void OnConnected(std::uint32_t) override {}
     void OnConnectFailed(std::uint32_t) override {}
     void OnConnectSucceeded() override {}
+    void OnAndererStand(std::uint32_t) override {}
     void OnLoggedIn(std::uint32_t netzId) override { angemeldet.push_back(netzId); }
     void OnLoggedOut(std::uint32_t) override {}
     void OnConnectionLost(std::uint32_t) override {}

@@ -39,6 +39,7 @@ struct SServer final : IWombatCallback {
     void OnConnected(std::uint32_t) override {}
     void OnConnectFailed(std::uint32_t) override {}
     void OnConnectSucceeded() override {}
+    void OnAndererStand(std::uint32_t) override {}
     void OnLoggedIn(std::uint32_t netzId) override { angemeldet.push_back(netzId); }
     void OnLoggedOut(std::uint32_t) override {}
     void OnConnectionLost(std::uint32_t) override {}
@@ -382,6 +383,7 @@ struct SMitschrift final : IWombatCallback {
     void OnConnected(std::uint32_t) override {}
     void OnConnectFailed(std::uint32_t) override {}
     void OnConnectSucceeded() override {}
+    void OnAndererStand(std::uint32_t) override {}
     void OnLoggedIn(std::uint32_t id) override { netzId = id; }
     void OnLoggedOut(std::uint32_t) override {}
     void OnConnectionLost(std::uint32_t) override {}

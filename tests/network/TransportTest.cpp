@@ -29,6 +29,7 @@ struct SProtokoll final : IWombatCallback {
     void OnConnected(std::uint32_t) override {}
     void OnConnectFailed(std::uint32_t) override {}
     void OnConnectSucceeded() override {}
+    void OnAndererStand(std::uint32_t) override {}
     void OnLoggedIn(std::uint32_t netzId) override { angemeldet.push_back(netzId); }
     void OnLoggedOut(std::uint32_t netzId) override { gegangen.push_back(netzId); }
     void OnConnectionLost(std::uint32_t netzId) override { gegangen.push_back(netzId); }

@@ -51,6 +51,7 @@ struct SGast final : IWombatCallback {
     void OnConnected(std::uint32_t) override {}
     void OnConnectFailed(std::uint32_t) override { abgewiesen = true; }
     void OnConnectSucceeded() override {}
+    void OnAndererStand(std::uint32_t) override {}
     void OnLoggedIn(std::uint32_t id) override {
         netzId = id;
         SNetzwerkUser selbst;
