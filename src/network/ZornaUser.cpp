@@ -115,11 +115,10 @@ void CZorna::EmpfangeUser(std::uint32_t absender, Daten daten) {
     if (!user || (absender != NETZ_SERVER && user->m_u32NetzId != absender)) return;
     if (SNetzwerkUser* const bekannt = GetUserRecord(user->m_u32NetzId))
         return Melde(Signal::NetzwerkUserGeaendert, IsServer() ? bekannt : nullptr);
-    if (IsServer()) {
-        // Manager and club are the server's to hand out.
-        user->m_iUserId = user->m_iVereinsId = -1;
-        if (!MacheNamenEindeutig(*user)) return;
-    }
+    // Manager and club are the server's to hand out: a peer's own record claims neither, neither on the server nor on
+    // the clients that it reaches through the server, which judge the commands it passes on by them.
+    if (IsServer() || absender != NETZ_SERVER) user->m_iUserId = user->m_iVereinsId = -1;
+    if (IsServer() && !MacheNamenEindeutig(*user)) return;
     const auto eintrag = peers[user->m_u32NetzId] = std::make_shared<SNetzwerkUser>(*user);
     const CClientLoggedIn angemeldet(user->m_u32NetzId);
     Melde(Signal::ClientAngemeldet, &angemeldet);

@@ -11,6 +11,7 @@
 #include "spielkern/Signale.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "support/Netzgast.h"
 #include "teams/Kader.h"
 #include "teams/Team.h"
 #include "world/Land.h"
@@ -165,6 +166,50 @@ TEST_F(SpielEmpfang, AGameWhoseReferencesLeadNowhereIsRefused) {
     ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
     EXPECT_TRUE(Warte([&] { return frontend.beendet; }));
     EXPECT_FALSE(Zorna().IsGameStarted());
+}
+
+// A user plays a manager and a club only once the server has given them to him: a record that another client sends of
+// itself, which reaches this client through the server, names neither, whatever it claims. This client judges the
+// commands that the other passes on by that manager; one from the server keeps what it names.
+TEST_F(SpielEmpfang, AUserRecordFromAnotherClientClaimsNoManagerAndNoClub) {
+    Verbinde();
+    SNetzgast gast;
+    auto anderer = Wombat_CreateAPI();
+    const std::uint16_t port = static_cast<std::uint16_t>(40000 + getpid() % 20000);
+    ASSERT_TRUE(anderer->Init({NetzRolle::Client, 0x7f000001, port, static_cast<std::uint16_t>(port + 1),
+                               static_cast<std::uint16_t>(port + 17), u"Anstoss"},
+                              &gast) &&
+                anderer->InitNetwork() && anderer->OpenSession("PROBE"));
+    ASSERT_NE(anderer->Connect(0x7f000001, port), NETZ_NIEMAND);
+    ASSERT_TRUE(Warte([&] {
+        anderer->Poll();
+        return gast.id != NETZ_NIEMAND;
+    }));
+
+    constexpr std::uint32_t VOM_SERVER_GEMELDET = 77;
+    struct SFall {
+        const char* name;
+        IWombatApi* absender;
+        std::uint32_t netzId;
+        std::int32_t userId, vereinsId;
+    };
+    for (const SFall& fall : {SFall{"from the server", server.get(), VOM_SERVER_GEMELDET, 501, 7001},
+                              SFall{"from another client", anderer.get(), gast.id, -1, -1}}) {
+        SCOPED_TRACE(fall.name);
+        SNetzwerkUser record;
+        record.m_u32NetzId = fall.netzId;
+        record.m_iUserId = 501;
+        record.m_iVereinsId = 7001;
+        record.SetDisplayName(u"gast");
+        ASSERT_TRUE(fall.absender->Send(NETZ_ALLE, {reinterpret_cast<const std::uint8_t*>(&record), sizeof record},
+                                        NetzNachricht::UserRecord));
+        ASSERT_TRUE(Warte([&] {
+            anderer->Poll();
+            return Zorna().GetUserRecord(fall.netzId) != nullptr;
+        }));
+        EXPECT_EQ(Zorna().GetUserRecord(fall.netzId)->m_iUserId, fall.userId);
+        EXPECT_EQ(Zorna().GetUserRecord(fall.netzId)->m_iVereinsId, fall.vereinsId);
+    }
 }
 
 // A squad's change names the squad's kind first; a change that names another kind than the client's squad has cannot
