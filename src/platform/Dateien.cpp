@@ -140,10 +140,15 @@ constexpr std::size_t kLaengsterName = NAME_MAX;
 constexpr std::size_t kAnhang = 4 + 10 + 1 + 20;
 
 /// How the names of the files written beside the target begin: with the target's name, as much of it as leaves room
-/// for the rest, so that a target whose name is long but allowed can still be written.
+/// for the rest, so that a target whose name is long but allowed can still be written. It is cut between two
+/// characters, never inside one: a name cut inside one is no text, and a writer that takes it as text, as a savegame
+/// does, would write to a file of another name.
 std::string Entwurfsanfang(const fs::path& ziel) {
     std::string name = ziel.filename().string();
-    name.resize(std::min(name.size(), kLaengsterName - kAnhang));
+    std::size_t laenge = std::min(name.size(), kLaengsterName - kAnhang);
+    if (laenge < name.size())
+        while (laenge > 0 && (static_cast<unsigned char>(name[laenge]) & 0xC0) == 0x80) --laenge;
+    name.resize(laenge);
     return name + ".tmp";
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Dateien.h"
 #include "foundation/FileHandler.h"
 #include "foundation/Pruefsumme.h"
+#include "platform/Text.h"
 #include "spielkern/Spielstand.h"
 #include "support/Dateisystem.h"
 
@@ -63,6 +64,16 @@ const SSchreiber kSchreiber[] = {
          NPlattform::CEntwurf entwurf(pfad);
          CSpielstand strom;
          if (entwurf.Pfad().empty() || !NPruefsumme::Erzeuge(strom, entwurf.Pfad())) return false;
+         strom.WriteString(text);
+         strom.Close();
+         return !strom.WriteFailed() && entwurf.Uebernimm() == NPlattform::Ersetzung::Ersetzt;
+     }},
+    // A savegame names its file as text, as the front end gave it.
+    {"savegame",
+     [](const std::string& pfad, const std::string& text) {
+         NPlattform::CEntwurf entwurf(pfad);
+         CSpielstand strom;
+         if (entwurf.Pfad().empty() || !strom.Create(AusUtf8(entwurf.Pfad()).c_str())) return false;
          strom.WriteString(text);
          strom.Close();
          return !strom.WriteFailed() && entwurf.Uebernimm() == NPlattform::Ersetzung::Ersetzt;
@@ -401,15 +412,26 @@ TEST(Dateien, ADeviceOrAPipeNamedAsTheFileTakesTheBytesAndStaysWhatItWas) {
 // A name as long as a folder's entry may have is written as any other: the file written beside it takes a name of its
 // own that fits, and is gone once the target has taken its place.
 TEST(Dateien, ATargetWhoseNameIsAsLongAsTheSystemAllowsIsWritten) {
+    fs::remove_all("lang");
     fs::create_directories("lang");
+    std::size_t geschrieben = 0;
     for (const SSchreiber& schreiber : kSchreiber) {
-        for (const std::size_t laenge : {200u, 250u, 255u}) {
-            const std::string name =
-                std::string(schreiber.name) + std::string(laenge - 4 - std::strlen(schreiber.name), 'x') + ".sav";
-            ASSERT_EQ(name.size(), laenge);
-            EXPECT_TRUE(schreiber.schreibe("lang/" + name, "neu")) << schreiber.name << " " << laenge;
-            EXPECT_TRUE(fs::is_regular_file("lang/" + name)) << schreiber.name << " " << laenge;
+        // Letters of one byte, and of two after one of one byte or none, so that the file written beside the target is
+        // cut inside a letter for one of the two: it is cut before it.
+        const struct { const char *vorne, *buchstabe; } namen[] = {{"", "x"}, {"", "\u00fc"}, {"y", "\u00fc"}};
+        for (const auto& [vorne, buchstabe] : namen) {
+            for (const std::size_t laenge : {200u, 250u, 255u}) {
+                std::string name = std::string(schreiber.name) + vorne;
+                while (name.size() + std::strlen(buchstabe) + 4 <= laenge) name += buchstabe;
+                name.append(laenge - 4 - name.size(), 'x');
+                name += ".sav";
+                ASSERT_EQ(name.size(), laenge);
+                std::ofstream("lang/" + name) << "alt";
+                EXPECT_TRUE(schreiber.schreibe("lang/" + name, "neu")) << schreiber.name << " " << laenge;
+                EXPECT_NE(Inhalt("lang/" + name).find("neu"), std::string::npos) << schreiber.name << " " << laenge;
+                ++geschrieben;
+            }
         }
     }
-    EXPECT_EQ(Dateien("lang", "").size(), 6u);
+    EXPECT_EQ(Dateien("lang", "").size(), geschrieben);
 }
