@@ -15,6 +15,7 @@
 #include <map>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -152,6 +153,39 @@ std::string Entwurfsanfang(const fs::path& ziel) {
     return name + ".tmp";
 }
 
+/// The files being written beside their targets in this process, by their names, with the handle each was made with.
+/// A writer that opens one of them gets that very file, whatever has taken its name in the folder since: someone who
+/// may write the folder cannot put a link there that this process would follow, or a file of his own that it would
+/// fill, give away or give its permissions.
+std::mutex g_EntwuerfeSperre;
+std::map<std::string, int> g_OffeneEntwuerfe;
+
+/// The file being written under that name, opened anew from its handle; nothing when no file is written under it.
+std::optional<Datei> OeffneEntwurf(const std::string& pfad, const char* modus) {
+    const std::lock_guard sperre(g_EntwuerfeSperre);
+    const auto eintrag = g_OffeneEntwuerfe.find(pfad);
+    if (eintrag == g_OffeneEntwuerfe.end()) return std::nullopt;
+    const int handle = fcntl(eintrag->second, F_DUPFD_CLOEXEC, 0);
+    if (handle < 0) return Datei();
+    if ((modus[0] == 'w' && ftruncate(handle, 0) != 0) || lseek(handle, 0, modus[0] == 'a' ? SEEK_END : SEEK_SET) < 0) {
+        const int fehler = errno;
+        close(handle);
+        errno = fehler;
+        return Datei();
+    }
+    Datei datei(fdopen(handle, modus));
+    if (!datei) {
+        const int fehler = errno;
+        close(handle);
+        errno = fehler;
+    }
+    return datei;
+}
+
+bool GleicheDatei(const struct stat& status, const std::pair<std::uint64_t, std::uint64_t>& kennung) {
+    return S_ISREG(status.st_mode) && status.st_dev == kennung.first && status.st_ino == kennung.second;
+}
+
 /// Removes the files that processes which have ended left beside the target, killed while they wrote them.
 void RaeumeVerwaisteAuf(const std::string& ziel) {
     const fs::path pfad(ziel);
@@ -194,10 +228,12 @@ std::string FindeDatenDatei(std::string_view name, ArchivHandle archiv) {
 }
 
 Datei OeffneDatei(const std::string& pfad, const char* modus) {
-    if (modus[0] != 'r')
+    if (modus[0] != 'r') {
+        if (std::optional<Datei> entwurf = OeffneEntwurf(pfad, modus)) return std::move(*entwurf);
         ErzeugeOrdner(fs::path(pfad).parent_path());
-    else if (!DateiExistiert(pfad))
+    } else if (!DateiExistiert(pfad)) {
         return nullptr;
+    }
     return Datei(std::fopen(pfad.c_str(), modus));
 }
 
@@ -225,7 +261,7 @@ bool SchreibeDatei(const std::string& pfad, std::string_view inhalt, int* fehler
     };
     CEntwurf entwurf(pfad);
     if (entwurf.Pfad().empty()) return gescheitert(entwurf.Fehler());
-    Datei datei(std::fopen(entwurf.Pfad().c_str(), "wb"));
+    Datei datei = OeffneDatei(entwurf.Pfad(), "wb");
     if (!datei) return gescheitert(errno);
     int nummer = inhalt.empty() || std::fwrite(inhalt.data(), inhalt.size(), 1, datei.get()) == 1 ? 0 : errno;
     if (std::fclose(datei.release()) != 0 && nummer == 0) nummer = errno;
@@ -269,10 +305,20 @@ CEntwurf::CEntwurf(std::string ziel) : m_strZiel(std::move(ziel)), m_u64Nummer(+
                            std::to_string(getpid()) + "-" + std::to_string(versuch);
         // While it is written, nobody may read it whom the file that it replaces keeps out; its writer may write it.
         const mode_t rechte = m_u32Rechte != kKeineRechte ? (m_u32Rechte & 0777) | 0600 : 0666;
-        const int handle = open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rechte);
+        const int handle = open(pfad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, rechte);
         if (handle >= 0) {
-            close(handle);
+            struct stat status {};
+            if (fstat(handle, &status) != 0) {
+                m_iFehler = errno;
+                close(handle);
+                LoescheDatei(pfad);
+                return;
+            }
+            m_iHandle = handle;
+            m_Kennung = {status.st_dev, status.st_ino};
             m_strPfad = std::move(pfad);
+            const std::lock_guard sperre(g_EntwuerfeSperre);
+            g_OffeneEntwuerfe[m_strPfad] = m_iHandle;
             return;
         }
         if (errno != EEXIST) {
@@ -283,7 +329,17 @@ CEntwurf::CEntwurf(std::string ziel) : m_strZiel(std::move(ziel)), m_u64Nummer(+
 }
 
 CEntwurf::~CEntwurf() {
-    if (!m_strPfad.empty() && !m_bUebernommen) LoescheDatei(m_strPfad);
+    if (m_iHandle >= 0) {
+        {
+            const std::lock_guard sperre(g_EntwuerfeSperre);
+            g_OffeneEntwuerfe.erase(m_strPfad);
+        }
+        // Only its own file goes, not one that someone else put in its place.
+        struct stat status {};
+        if (!m_bUebernommen && lstat(m_strPfad.c_str(), &status) == 0 && GleicheDatei(status, m_Kennung))
+            LoescheDatei(m_strPfad);
+        close(m_iHandle);
+    }
     if (!m_strOrdner.empty()) GibOrdnerFrei(m_strOrdner);
 }
 
@@ -291,14 +347,23 @@ Ersetzung CEntwurf::Uebernimm() {
     if (m_strPfad.empty()) return Ersetzung::Fehler;
     if (m_bAnOrt) return Ersetzung::Ersetzt;
     // Its bytes reach the disk before its name does: a machine that stops in between must leave the old file or the
-    // new one, not a name without the bytes. Forced before its permissions are set, which may let its owner no
-    // longer read it.
-    if (!SichereDatei(m_strPfad)) return Ersetzung::Fehler;
+    // new one, not a name without the bytes. All that follows is done to the file that was made, through its handle,
+    // never to what its name may lead to by now.
+    if (fsync(m_iHandle) != 0 && errno != EINVAL) {
+        m_iFehler = errno;
+        return Ersetzung::Fehler;
+    }
     // Whose the file is, and who may read and write it, stays as it was; set once it is written, since the owner may
     // not write it. Only a process that may give a file away gives it back to its owner.
     if (m_u32Rechte != kKeineRechte) {
-        if (chown(m_strPfad.c_str(), m_Besitzer.first, m_Besitzer.second) != 0) errno = 0;
-        chmod(m_strPfad.c_str(), static_cast<mode_t>(m_u32Rechte));
+        if (fchown(m_iHandle, m_Besitzer.first, m_Besitzer.second) != 0) errno = 0;
+        fchmod(m_iHandle, static_cast<mode_t>(m_u32Rechte));
+    }
+    // It takes the target's place only if its name still leads to it.
+    struct stat status {};
+    if (lstat(m_strPfad.c_str(), &status) != 0 || !GleicheDatei(status, m_Kennung)) {
+        m_iFehler = ENOENT;
+        return Ersetzung::Fehler;
     }
     const std::lock_guard sperre(g_ErsetzungSperre);
     std::uint64_t& letzter = g_ErsetztVon[Schluessel(m_strZiel)];
@@ -317,14 +382,6 @@ std::string Fehlertext(int fehler) { return std::generic_category().message(fehl
 
 bool SichereDatei(std::FILE* datei) {
     return std::fflush(datei) == 0 && (fsync(fileno(datei)) == 0 || errno == EINVAL);
-}
-
-bool CEntwurf::SichereDatei(const std::string& pfad) {
-    const int handle = open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool gesichert = handle >= 0 && (fsync(handle) == 0 || errno == EINVAL);
-    if (!gesichert) m_iFehler = errno != 0 ? errno : EIO;
-    if (handle >= 0) close(handle);
-    return gesichert;
 }
 
 bool ErsetzeDatei(const std::string& neu, const std::string& ziel) {

@@ -72,7 +72,8 @@ public:
     CEntwurf(const CEntwurf&) = delete;
     CEntwurf& operator=(const CEntwurf&) = delete;
 
-    /// The system's path to write to; empty when no file could be made (Fehler says why).
+    /// The system's path to write to; empty when no file could be made (Fehler says why). OeffneDatei opens the file
+    /// that was made under it, whatever has taken the name since.
     const std::string& Pfad() const { return m_strPfad; }
     const std::string& Ziel() const { return m_strZiel; }
     /// Forces the written file to the disk and puts it in the target's place; the writer has closed it.
@@ -81,9 +82,6 @@ public:
     int Fehler() const { return m_iFehler; }
 
 private:
-    /// Forces the file to the disk; false, with the error kept, when the system cannot.
-    bool SichereDatei(const std::string& pfad);
-
     std::string m_strZiel;
     std::string m_strPfad;
     /// The folder whose lock this writer shares; empty when none was taken.
@@ -94,6 +92,9 @@ private:
     std::uint32_t m_u32Rechte = kKeineRechte;
     /// Its owner and group.
     std::pair<std::uint32_t, std::uint32_t> m_Besitzer{};
+    /// The file as it was made, open until this writer ends, and its device and number.
+    int m_iHandle = -1;
+    std::pair<std::uint64_t, std::uint64_t> m_Kennung{};
     int m_iFehler = 0;
     bool m_bUebernommen = false;
     /// The target is no file but a device or a pipe, which is written where it stands.

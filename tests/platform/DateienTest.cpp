@@ -272,6 +272,15 @@ extern "C" FILE* fopen(const char* pfad, const char* modus) {
     return datei;
 }
 
+// The file written beside its target is opened anew from the handle it was made with.
+extern "C" FILE* fdopen(int handle, const char* modus) {
+    static const auto system = reinterpret_cast<FILE* (*)(int, const char*)>(dlsym(RTLD_NEXT, "fdopen"));
+    FILE* const datei = system(handle, modus);
+    struct stat status {};
+    if (datei && modus[0] == 'w' && fstat(handle, &status) == 0) g_RechteBeimSchreiben = status.st_mode & 07777;
+    return datei;
+}
+
 TEST(Dateien, AFileWrittenInPlaceOfAnotherKeepsItsOwnerAndPermissionsAndOneThatMayNotBeWrittenStays) {
     fs::create_directories("rechte");
     for (const SSchreiber& schreiber : kSchreiber) {
@@ -434,4 +443,80 @@ TEST(Dateien, ATargetWhoseNameIsAsLongAsTheSystemAllowsIsWritten) {
         }
     }
     EXPECT_EQ(Dateien("lang", "").size(), geschrieben);
+}
+
+// Someone who may write the folder may take the name of the file written beside the target while it is written: a
+// link to another file, or a file of his own. The writer still writes the file that was made, the other file keeps its
+// bytes and permissions, and what took the name never takes the target's place.
+TEST(Dateien, WhatTakesTheNameOfTheFileBeingWrittenIsNeitherWrittenNorPutInPlaceOfTheTarget) {
+    fs::remove_all("fremd");
+    fs::create_directories("fremd");
+    enum class Wann {
+        VorDemSchreiben,
+        VorDemErsetzen
+    };
+    enum class Was {
+        Link,
+        Datei
+    };
+    const struct {
+        Wann wann;
+        Was was;
+    } faelle[] = {{Wann::VorDemSchreiben, Was::Link},
+                  {Wann::VorDemSchreiben, Was::Datei},
+                  {Wann::VorDemErsetzen, Was::Link},
+                  {Wann::VorDemErsetzen, Was::Datei}};
+    for (const auto& fall : faelle) {
+        for (const bool strom : {false, true}) {
+            const std::string fallname = std::to_string(static_cast<int>(fall.wann)) + "/" +
+                                         std::to_string(static_cast<int>(fall.was)) + (strom ? " stream" : " bytes");
+            const std::string ziel = "fremd/spiel.sav";
+            const std::string anderes = "fremd/anderes";
+            std::ofstream(ziel) << "alt";
+            ASSERT_EQ(chmod(ziel.c_str(), 0640), 0);
+            // Root gives the file back to its owner: never the other file.
+            if (getuid() == 0) {
+                ASSERT_EQ(chown(ziel.c_str(), kNiemand, kNiemand), 0);
+            }
+            fs::remove(anderes);
+            std::ofstream(anderes) << "fremd";
+            ASSERT_EQ(chmod(anderes.c_str(), 0604), 0);
+            {
+                NPlattform::CEntwurf entwurf(ziel);
+                ASSERT_FALSE(entwurf.Pfad().empty());
+                const auto nimmDenNamen = [&] {
+                    ASSERT_EQ(unlink(entwurf.Pfad().c_str()), 0);
+                    if (fall.was == Was::Link)
+                        ASSERT_EQ(symlink("anderes", entwurf.Pfad().c_str()), 0);
+                    else
+                        std::ofstream(entwurf.Pfad()) << "untergeschoben";
+                };
+                if (fall.wann == Wann::VorDemSchreiben) nimmDenNamen();
+                if (strom) {
+                    CSpielstand spielstand;
+                    ASSERT_TRUE(NPruefsumme::Erzeuge(spielstand, entwurf.Pfad())) << fallname;
+                    spielstand.WriteString("neu");
+                    spielstand.Close();
+                    EXPECT_FALSE(spielstand.WriteFailed()) << fallname;
+                } else {
+                    const NPlattform::Datei datei = NPlattform::OeffneDatei(entwurf.Pfad(), "wb");
+                    ASSERT_TRUE(datei) << fallname;
+                    EXPECT_EQ(std::fwrite("neu", 3, 1, datei.get()), 1u) << fallname;
+                }
+                if (fall.wann == Wann::VorDemErsetzen) nimmDenNamen();
+                EXPECT_EQ(entwurf.Uebernimm(), NPlattform::Ersetzung::Fehler) << fallname;
+                EXPECT_EQ(entwurf.Fehler(), ENOENT) << fallname;
+            }
+            EXPECT_EQ(Inhalt(ziel), "alt") << fallname;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ziel))) << fallname;
+            EXPECT_EQ(Inhalt(anderes), "fremd") << fallname;
+            struct stat status {};
+            ASSERT_EQ(stat(anderes.c_str(), &status), 0);
+            EXPECT_EQ(status.st_mode & 07777, 0604u) << fallname;
+            EXPECT_EQ(status.st_uid, getuid()) << fallname;
+            // What took the name is not this process's to remove.
+            EXPECT_EQ(Dateien("fremd", "spiel.sav.tmp").size(), 1u) << fallname;
+            for (const std::string& name : Dateien("fremd", "spiel.sav.tmp")) fs::remove("fremd/" + name);
+        }
+    }
 }
