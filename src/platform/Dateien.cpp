@@ -303,8 +303,9 @@ CEntwurf::CEntwurf(std::string ziel) : m_strZiel(std::move(ziel)), m_u64Nummer(+
     for (std::uint64_t versuch = m_u64Nummer;; versuch = ++g_u64Entwuerfe) {
         std::string pfad = (fs::path(m_strZiel).parent_path() / Entwurfsanfang(m_strZiel)).string() +
                            std::to_string(getpid()) + "-" + std::to_string(versuch);
-        // While it is written, nobody may read it whom the file that it replaces keeps out; its writer may write it.
-        const mode_t rechte = m_u32Rechte != kKeineRechte ? (m_u32Rechte & 0777) | 0600 : 0666;
+        // While it is written, only its writer may read it: its group is not yet the group of the file that it
+        // replaces, and may hold others. It takes that file's owner and permissions once it is whole.
+        const mode_t rechte = m_u32Rechte != kKeineRechte ? 0600 : 0666;
         const int handle = open(pfad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, rechte);
         if (handle >= 0) {
             struct stat status {};
@@ -354,10 +355,15 @@ Ersetzung CEntwurf::Uebernimm() {
         return Ersetzung::Fehler;
     }
     // Whose the file is, and who may read and write it, stays as it was; set once it is written, since the owner may
-    // not write it. Only a process that may give a file away gives it back to its owner.
+    // not write it. Only a process that may give a file away gives it back to its owner; one that may not keeps at
+    // least its group where it may. A group that it cannot keep gets no more than everyone else had.
     if (m_u32Rechte != kKeineRechte) {
-        if (fchown(m_iHandle, m_Besitzer.first, m_Besitzer.second) != 0) errno = 0;
-        fchmod(m_iHandle, static_cast<mode_t>(m_u32Rechte));
+        auto rechte = static_cast<mode_t>(m_u32Rechte);
+        if (fchown(m_iHandle, m_Besitzer.first, m_Besitzer.second) != 0 &&
+            fchown(m_iHandle, static_cast<uid_t>(-1), m_Besitzer.second) != 0)
+            rechte = (rechte & ~mode_t{070}) | ((rechte & 07) << 3);
+        errno = 0;
+        fchmod(m_iHandle, rechte);
     }
     // It takes the target's place only if its name still leads to it.
     struct stat status {};

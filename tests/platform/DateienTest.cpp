@@ -22,6 +22,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -49,6 +50,8 @@ std::vector<std::string> Dateien(const std::string& ordner, const std::string& a
 std::set<std::pair<dev_t, ino_t>> g_Gesichert;
 /// The permissions of the last file that was opened for writing beside its target, as it was opened.
 mode_t g_RechteBeimSchreiben = 0;
+/// And its group.
+gid_t g_GruppeBeimSchreiben = 0;
 
 std::pair<dev_t, ino_t> Kennung(const struct stat& status) { return {status.st_dev, status.st_ino}; }
 
@@ -267,8 +270,10 @@ extern "C" FILE* fopen(const char* pfad, const char* modus) {
     static const auto system = reinterpret_cast<FILE* (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "fopen"));
     FILE* const datei = system(pfad, modus);
     struct stat status {};
-    if (datei && modus[0] == 'w' && std::strstr(pfad, ".tmp") && fstat(fileno(datei), &status) == 0)
+    if (datei && modus[0] == 'w' && std::strstr(pfad, ".tmp") && fstat(fileno(datei), &status) == 0) {
         g_RechteBeimSchreiben = status.st_mode & 07777;
+        g_GruppeBeimSchreiben = status.st_gid;
+    }
     return datei;
 }
 
@@ -277,7 +282,10 @@ extern "C" FILE* fdopen(int handle, const char* modus) {
     static const auto system = reinterpret_cast<FILE* (*)(int, const char*)>(dlsym(RTLD_NEXT, "fdopen"));
     FILE* const datei = system(handle, modus);
     struct stat status {};
-    if (datei && modus[0] == 'w' && fstat(handle, &status) == 0) g_RechteBeimSchreiben = status.st_mode & 07777;
+    if (datei && modus[0] == 'w' && fstat(handle, &status) == 0) {
+        g_RechteBeimSchreiben = status.st_mode & 07777;
+        g_GruppeBeimSchreiben = status.st_gid;
+    }
     return datei;
 }
 
@@ -519,4 +527,47 @@ TEST(Dateien, WhatTakesTheNameOfTheFileBeingWrittenIsNeitherWrittenNorPutInPlace
             for (const std::string& name : Dateien("fremd", "spiel.sav.tmp")) fs::remove("fremd/" + name);
         }
     }
+}
+
+// A writer who may not give the file back to its owner keeps its group where he may, so that the group's members go on
+// reading and writing it; a group that he cannot keep gets no more than everyone else had. While it is written, the
+// file's group is the writer's, which gets no right to it.
+TEST(Dateien, AFileThatItsWriterCannotGiveBackKeepsItsGroupOrGivesTheNewGroupNoMoreThanOthersHad) {
+    if (getuid() != 0) GTEST_SKIP() << "only root may set up files of other users and groups";
+    constexpr gid_t kGruppe = 4321;
+    const fs::path ordner = fs::temp_directory_path() / ("gruppe-" + std::to_string(getpid()));
+    fs::create_directories(ordner);
+    fs::permissions(ordner, fs::perms::all);
+    const struct {
+        bool mitglied;
+        mode_t rechte, danach;
+        gid_t gruppe;
+    } faelle[] = {{true, 0660, 0660, kGruppe}, {true, 0664, 0664, kGruppe}, {false, 0642, 0622, kNiemand}};
+    for (const auto& fall : faelle) {
+        for (const SSchreiber& schreiber : kSchreiber) {
+            const std::string pfad = (ordner / (std::string(schreiber.name) + ".sav")).string();
+            fs::remove(pfad);
+            std::ofstream(pfad) << "alt";
+            ASSERT_EQ(chown(pfad.c_str(), 0, kGruppe), 0);
+            ASSERT_EQ(chmod(pfad.c_str(), fall.rechte), 0);
+            const pid_t kind = fork();
+            if (kind == 0) {
+                const gid_t gruppen[] = {kGruppe};
+                if (setgroups(fall.mitglied ? 1 : 0, gruppen) != 0 || setgid(kNiemand) != 0 || setuid(kNiemand) != 0)
+                    _exit(3);
+                g_RechteBeimSchreiben = 0;
+                if (!schreiber.schreibe(pfad, "neu")) _exit(1);
+                _exit(g_GruppeBeimSchreiben != kGruppe && (g_RechteBeimSchreiben & 070) != 0 ? 2 : 0);
+            }
+            ASSERT_GT(kind, 0);
+            int status = -1;
+            ASSERT_EQ(waitpid(kind, &status, 0), kind);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << schreiber.name << ": " << status;
+            struct stat danach {};
+            ASSERT_EQ(stat(pfad.c_str(), &danach), 0);
+            EXPECT_EQ(danach.st_gid, fall.gruppe) << schreiber.name << " " << std::oct << fall.rechte;
+            EXPECT_EQ(danach.st_mode & 07777, fall.danach) << schreiber.name << " " << std::oct << fall.rechte;
+        }
+    }
+    fs::remove_all(ordner);
 }
