@@ -186,6 +186,34 @@ bool GleicheDatei(const struct stat& status, const std::pair<std::uint64_t, std:
     return S_ISREG(status.st_mode) && status.st_dev == kennung.first && status.st_ino == kennung.second;
 }
 
+/// Where a file written under this name lands: a symbolic link is followed to the file that it names, as writing in
+/// place would follow it, so that the link stays and the file it names takes the new bytes. As the system does for
+/// writing in place, a link in a folder where everyone may put files but remove only their own is followed only when
+/// it is this process's or the folder owner's: anyone else could have put it there to make the game write where he
+/// wants. Nothing, with the system's error kept, when the name is not followed.
+std::optional<std::string> FolgeLinks(std::string ziel, int& fehler) {
+    for (int schritt = 0; schritt < 40; ++schritt) {
+        struct stat link {};
+        if (lstat(ziel.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return ziel;
+        const fs::path ordner = fs::path(ziel).parent_path();
+        struct stat bei {};
+        if (stat(ordner.empty() ? "." : ordner.c_str(), &bei) == 0 && (bei.st_mode & S_ISVTX) &&
+            (bei.st_mode & S_IWOTH) && link.st_uid != geteuid() && link.st_uid != bei.st_uid) {
+            fehler = EACCES;
+            return std::nullopt;
+        }
+        std::error_code gelesen;
+        const fs::path wohin = fs::read_symlink(ziel, gelesen);
+        if (gelesen) {
+            fehler = gelesen.value();
+            return std::nullopt;
+        }
+        ziel = (wohin.is_absolute() || ordner.empty() ? wohin : ordner / wohin).string();
+    }
+    fehler = ELOOP;
+    return std::nullopt;
+}
+
 /// Removes the files that processes which have ended left beside the target, killed while they wrote them.
 void RaeumeVerwaisteAuf(const std::string& ziel) {
     const fs::path pfad(ziel);
@@ -275,6 +303,10 @@ CEntwurf::CEntwurf(std::string ziel) : m_strZiel(std::move(ziel)), m_u64Nummer(+
         m_iFehler = ENOENT;
         return;
     }
+    if (std::optional<std::string> ort = FolgeLinks(m_strZiel, m_iFehler))
+        m_strZiel = std::move(*ort);
+    else
+        return;
     struct stat vorhanden {};
     const bool gibtEs = stat(m_strZiel.c_str(), &vorhanden) == 0;
     const bool datei = gibtEs && S_ISREG(vorhanden.st_mode);

@@ -60,10 +60,11 @@ enum class Ersetzung : std::uint8_t {
 
 /// A file written beside its target under a name of its own, which takes the target's place only when it is whole and
 /// on the disk. It keeps the target's owner and permissions; a target that this process may not write is not replaced,
-/// and a device or a pipe is written where it stands. Two writers of one target never share a file: each gets its own,
-/// and of two begun in this process the one begun later is the one that stays, whichever finishes first. A writer of
-/// another process into the same folder waits until this process has no file begun there (for at most half a minute),
-/// so that the one begun later stays there too. Folders missing on the way are created.
+/// a device or a pipe is written where it stands, and a symbolic link stays and leads to the new file. Two writers of
+/// one target never share a file: each gets its own, and of two begun in this process the one begun later is the one
+/// that stays, whichever finishes first. A writer of another process into the same folder waits until this process has
+/// no file begun there (for at most half a minute), so that the one begun later stays there too. Folders missing on the
+/// way are created.
 class CEntwurf final {
 public:
     explicit CEntwurf(std::string ziel);

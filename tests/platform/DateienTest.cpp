@@ -571,3 +571,54 @@ TEST(Dateien, AFileThatItsWriterCannotGiveBackKeepsItsGroupOrGivesTheNewGroupNoM
     }
     fs::remove_all(ordner);
 }
+
+// A savegame named through a symbolic link is written to the file that the link names, which keeps its permissions,
+// and the link stays, as it would written in place; a link that names no file yet makes that file. A link that someone
+// else put into a folder where everyone may put files is not followed, as the system would not follow it either.
+TEST(Dateien, ASymbolicLinkStaysAndTheFileThatItNamesTakesTheBytes) {
+    fs::remove_all("links");
+    fs::create_directories("links/echt");
+    for (const SSchreiber& schreiber : kSchreiber) {
+        const std::string echt = std::string("links/echt/") + schreiber.name + ".sav";
+        const std::string link = std::string("links/") + schreiber.name + ".sav";
+        const std::string kette = std::string("links/kette-") + schreiber.name + ".sav";
+        const std::string offen = std::string("links/offen-") + schreiber.name + ".sav";
+        std::ofstream(echt) << "alt";
+        ASSERT_EQ(chmod(echt.c_str(), 0604), 0);
+        fs::create_symlink(std::string("echt/") + schreiber.name + ".sav", link);
+        fs::create_symlink(fs::absolute(link), kette);
+        fs::create_symlink(std::string("echt/neu-") + schreiber.name + ".sav", offen);
+        for (const std::string& name : {link, kette}) {
+            EXPECT_TRUE(schreiber.schreibe(name, "neu-" + name)) << name;
+            EXPECT_TRUE(fs::is_symlink(name)) << name;
+            EXPECT_NE(Inhalt(echt).find("neu-" + name), std::string::npos) << name;
+            struct stat status {};
+            ASSERT_EQ(stat(echt.c_str(), &status), 0);
+            EXPECT_EQ(status.st_mode & 07777, 0604u) << name;
+        }
+        EXPECT_TRUE(schreiber.schreibe(offen, "neu")) << offen;
+        EXPECT_TRUE(fs::is_symlink(offen)) << offen;
+        EXPECT_NE(Inhalt(std::string("links/echt/neu-") + schreiber.name + ".sav").find("neu"), std::string::npos);
+        // Three links and the folder for each writer so far, and the two files the links name: nothing else.
+        EXPECT_EQ(Dateien("links", "").size() + Dateien("links/echt", "").size(), 1 + 5 * (&schreiber - kSchreiber + 1))
+            << schreiber.name;
+    }
+
+    if (getuid() != 0) return;
+    const fs::path offen = fs::temp_directory_path() / ("offen-" + std::to_string(getpid()));
+    fs::create_directories(offen);
+    ASSERT_EQ(chmod(offen.c_str(), 01777), 0);
+    std::ofstream("links/opfer") << "opfer";
+    const std::string untergeschoben = (offen / "spiel.sav").string();
+    fs::create_symlink(fs::absolute("links/opfer"), untergeschoben);
+    ASSERT_EQ(lchown(untergeschoben.c_str(), kNiemand, kNiemand), 0);
+    int fehler = 0;
+    EXPECT_FALSE(NPlattform::SchreibeDatei(untergeschoben, "neu", &fehler));
+    EXPECT_EQ(fehler, EACCES);
+    EXPECT_EQ(Inhalt("links/opfer"), "opfer");
+    // His own link, or the folder owner's, is followed.
+    ASSERT_EQ(lchown(untergeschoben.c_str(), 0, 0), 0);
+    EXPECT_TRUE(NPlattform::SchreibeDatei(untergeschoben, "neu"));
+    EXPECT_EQ(Inhalt("links/opfer"), "neu");
+    fs::remove_all(offen);
+}
