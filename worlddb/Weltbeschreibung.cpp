@@ -14,8 +14,9 @@ namespace NWeltDB {
 namespace {
 
 constexpr int kLaenderTypen = 145;
-/// The surnames that one name pool may make.
+/// The surnames that one name pool may make, and their letters together: as many as that many names of 32 letters.
 constexpr std::size_t kMeisteNachnamen = 100000;
+constexpr std::size_t kMeisteNachnamenzeichen = kMeisteNachnamen * 32;
 
 std::vector<std::string> Teile(const std::string& text, char trenner) {
     std::vector<std::string> teile;
@@ -208,13 +209,21 @@ void LiesWettbewerbe(const CElement& element, SDBWelt& welt) {
 }
 
 /// Every stem with every ending is a surname; the ending "-" is none. Two lists make as many names as the product of
-/// their lengths: a few kilobytes of them could ask for more names than any memory holds, so a pool has a limit.
+/// their lengths, and each stem is written once for every ending and each ending once for every stem: a few kilobytes
+/// of them could ask for more names, or for longer ones, than any memory holds, so a pool has a limit of both.
 SDBNamen LiesNamen(const CElement& element) {
     SDBNamen namen{element.Liste("Vornamen"), {}};
     const std::vector<std::u16string> endungen = element.Liste("Endungen");
     const std::vector<std::u16string> staemme = element.Liste("Staemme");
     if (staemme.size() * endungen.size() > kMeisteNachnamen) {
         element.Fehler("makes more than " + std::to_string(kMeisteNachnamen) + " surnames of its Staemme and Endungen");
+    }
+    std::size_t stammzeichen = 0, endungszeichen = 0;
+    for (const std::u16string& stamm : staemme) stammzeichen += stamm.size();
+    for (const std::u16string& endung : endungen) endungszeichen += endung == u"-" ? 0 : endung.size();
+    if (stammzeichen * endungen.size() + endungszeichen * staemme.size() > kMeisteNachnamenzeichen) {
+        element.Fehler("makes surnames of more than " + std::to_string(kMeisteNachnamenzeichen) +
+                       " letters of its Staemme and Endungen");
     }
     for (const std::u16string& stamm : staemme) {
         for (const std::u16string& endung : endungen)

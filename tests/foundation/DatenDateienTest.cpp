@@ -771,6 +771,10 @@ TEST_F(Datendateien, ABrokenWorldDatabaseIsNamedWithItsLineAndLeavesTheCachesOfT
          Ersetzt(datenbank, "Endungen=\"in, an, ez, ov, is\"",
                  "Endungen=\"" + Endungen(20001) + "in, an, ez, ov, is\""),
          "<Namenspool> makes more than 100000 surnames of its Staemme and Endungen"},
+        // A stem of 700000 letters with five endings would be surnames of 3500010 letters.
+        {"a stem that makes surnames too long",
+         Ersetzt(datenbank, "Staemme=\"Mar, Ver, Dal, Kor, Ren, Sol\"", "Staemme=\"" + std::string(700000, 'a') + "\""),
+         "<Namenspool> makes surnames of more than 3200000 letters of its Staemme and Endungen"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);
