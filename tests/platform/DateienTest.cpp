@@ -616,6 +616,18 @@ TEST(Dateien, ASymbolicLinkStaysAndTheFileThatItNamesTakesTheBytes) {
     EXPECT_FALSE(NPlattform::SchreibeDatei(untergeschoben, "neu", &fehler));
     EXPECT_EQ(fehler, EACCES);
     EXPECT_EQ(Inhalt("links/opfer"), "opfer");
+    // Nor is a device or a pipe that such a link names written where it stands.
+    const std::string rohr = (offen / "rohr.sav").string();
+    ASSERT_EQ(mkfifo("links/rohr", 0666), 0);
+    const int leser = open("links/rohr", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(leser, 0);
+    fs::create_symlink(fs::absolute("links/rohr"), rohr);
+    ASSERT_EQ(lchown(rohr.c_str(), kNiemand, kNiemand), 0);
+    EXPECT_FALSE(NPlattform::SchreibeDatei(rohr, "neu", &fehler));
+    EXPECT_EQ(fehler, EACCES);
+    char gelesen[16] = {};
+    EXPECT_LE(read(leser, gelesen, sizeof gelesen), 0);
+    close(leser);
     // His own link, or the folder owner's, is followed.
     ASSERT_EQ(lchown(untergeschoben.c_str(), 0, 0), 0);
     EXPECT_TRUE(NPlattform::SchreibeDatei(untergeschoben, "neu"));
