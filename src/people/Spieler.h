@@ -210,12 +210,11 @@ public:
     std::optional<float> TagesformHoechstens() const;
     /// Asks the memory ahead for what his day form, his strength and his availability read (the fields kept side by
     /// side below): a walk over a squad that reads them then finds each player at hand instead of waiting for him.
-    void HoleTagesformVor() const {
-        __builtin_prefetch(&m_iId);
-        __builtin_prefetch(&m_fGemerkteTagesform);
-        __builtin_prefetch(&m_stContract);
-        __builtin_prefetch(&m_stPhysics);
-    }
+    void HoleTagesformVor() const { HoleTagesformAnVor(this); }
+    /// The same for the address of a player who may have left the game since it was kept: the lines are asked for by
+    /// their place in the record, without touching him, as a request for lines that are gone reads nothing and
+    /// cannot fault.
+    [[gnu::always_inline]] static void HoleTagesformAnVor(const CSpieler* spieler);
     /// Asks the memory ahead for his ID and his condition and freshness, which the weekly work of a team without a
     /// league sets for its whole squad one player after the other.
     void HoleKonditionVor() const {
@@ -1195,6 +1194,17 @@ private:
     SDisziplinarVerstoss m_stDisziplinarVerstoss;
     std::array<std::uint8_t, 8> m_stStrength{}; ///< Spare bytes that both records carry.
 };
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+inline void CSpieler::HoleTagesformAnVor(const CSpieler* spieler) {
+    const auto anfang = reinterpret_cast<std::uintptr_t>(spieler);
+    __builtin_prefetch(reinterpret_cast<const void*>(anfang + offsetof(CSpieler, m_iId)));
+    __builtin_prefetch(reinterpret_cast<const void*>(anfang + offsetof(CSpieler, m_fGemerkteTagesform)));
+    __builtin_prefetch(reinterpret_cast<const void*>(anfang + offsetof(CSpieler, m_stContract)));
+    __builtin_prefetch(reinterpret_cast<const void*>(anfang + offsetof(CSpieler, m_stPhysics)));
+}
+#pragma GCC diagnostic pop
+
 SPIELKERN_KONKRET(ISpieler, CSpieler);
 
 /// While one lives, a player's experience for his next match asks each team for its next match only once. Put it

@@ -236,7 +236,7 @@ void CSpieler::WochenAbschlussAlle() {
             // Then the forwards on it, each somewhere else in memory.
             if (const auto* liste = team && istStuermer(*voraus) ? CTeam::LetzteStuermerliste(team) : nullptr)
                 for (const CSpieler* anderer : *liste)
-                    if (anderer != voraus) anderer->HoleTagesformVor();
+                    if (anderer != voraus) CSpieler::HoleTagesformAnVor(anderer);
         }
         spieler->VergissTagesform();
         // Repairs a main contract that has gone missing. Nothing in his close before the contract check adds, removes

@@ -783,3 +783,32 @@ TEST_F(WeltSpieler, TheWeeksCloseOfEveryPlayerIsEachPlayersOwnCloseOneAfterAnoth
     for (const auto& [id, werte] : einzeln.first) imTief += werte[1] > 0;
     EXPECT_GT(imTief, 0);
 }
+
+TEST_F(WeltSpieler, TheWeeksCloseGoesOnPastAForwardWhoLeftTheGameAfterHisSquadListedItsForwards) {
+    ASSERT_TRUE(welt->bereit);
+    ASSERT_EQ(welt->Lade(u"save\\vor_dem_wochenabschluss.sav"), 0);
+    // A forward without a national team in a squad of several forwards, whose list of them has been made.
+    CTeam* team = nullptr;
+    CSpieler* weg = nullptr;
+    for (CSpieler* spieler : Verwaltung<CSpieler>()) {
+        CTeam* const seins = GetTeam(spieler->GetTeamId());
+        if (!seins || spieler->GetNationalteamId() != -1 || spieler->GetMannschaftsteil() != MannschaftsteilTyp::Sturm)
+            continue;
+        if (seins->GefundeneStuermer().size() < 3) continue;
+        team = seins;
+        weg = spieler;
+        break;
+    }
+    ASSERT_NE(weg, nullptr);
+    const std::int32_t id = weg->GetId();
+    // He leaves the squad and, bound to nothing, the game; the squad lists its forwards anew when it is next asked.
+    ASSERT_TRUE(team->RemoveSpieler(weg));
+    weg->SetzeKannGeloeschtWerden();
+    CSpieler::LoescheVerwaisteSpieler(false);
+    ASSERT_EQ(Finde<CSpieler>(id), nullptr);
+
+    CSpieler::WochenAbschlussAlle();
+    const std::vector<const CSpieler*>& stuermer = team->GefundeneStuermer();
+    EXPECT_GE(stuermer.size(), 2u);
+    EXPECT_TRUE(std::ranges::none_of(stuermer, [id](const CSpieler* s) { return s->GetId() == id; }));
+}
