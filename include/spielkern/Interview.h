@@ -7,14 +7,23 @@
 
 /// What an answer changes, and by how much.
 struct SAuswirkung {
+    /// The largest amount either way. An amount moves a value limited to at most 0..120, or makes as many draws
+    /// among a squad's players, each moving one of them one step of his form or motivation: ten thousand draws move
+    /// each of forty players some 250 steps, more than either spans, while two billion held the game for minutes.
+    static constexpr std::int32_t kHoechstens = 10000;
+
     std::string m_strName;
     std::int32_t m_iWert = 0;
 
     bool operator==(const SAuswirkung&) const = default;
 
+    static constexpr bool IstBetrag(std::int64_t wert) { return wert >= -kHoechstens && wert <= kHoechstens; }
+
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_strName, m_iWert);
+        // The game takes its amounts from the question files, which hold none larger.
+        a.Pruefe(IstBetrag(m_iWert));
     }
 };
 

@@ -46,7 +46,13 @@ void LiesFragendatei(const char* name, Leser lies) {
         zeile.wort = static_cast<SFragenzeile::Wort>(treffer - kWoerter.begin());
         datei.ReadString(gleich, kFeldlaenge);
         datei.ReadString(zeile.wert, kFeldlaenge);
-        if (zeile.wort == SFragenzeile::Wort::Auswirkung) datei.ReadInt(&zeile.betrag);
+        if (zeile.wort == SFragenzeile::Wort::Auswirkung) {
+            datei.ReadInt(&zeile.betrag);
+            if (!SAuswirkung::IstBetrag(zeile.betrag)) {
+                DebugLog("The data file %s refuses the effect %s of %i", name, zeile.wert, zeile.betrag);
+                continue;
+            }
+        }
         verstanden = true;
         lies(zeile);
     }

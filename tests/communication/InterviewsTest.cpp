@@ -100,6 +100,36 @@ TEST(Interviewdatei, TheShippedFileAsksEveryOccasionWithFiveAnswersThatDoSomethi
     }
 }
 
+TEST(Interviewdatei, AnEffectOfMoreThanTenThousandEitherWayIsRefusedWithItsLine) {
+    // Each amount as written, and whether the answer keeps its effect.
+    const std::vector<std::pair<std::string, bool>> faelle{
+        {"10000", true},       {"-10000", true},       {"10001", false},       {"-10001", false},
+        {"2147483647", false}, {"-2147483648", false}, {"99999999999", false}, {"-99999999999", false}};
+    for (const auto& [betrag, behalten] : faelle) {
+        const CFragenordner ordner("KATEGORIE = K\r\nFRAGE = F\r\nANTWORT = A\r\nAUSWIRKUNG = STIMMUNG " + betrag +
+                                   "\r\nAUSWIRKUNG = DISZIPLIN 2\r\n");
+        CInterviews interviews;
+        interviews.Load(nullptr);
+        std::vector<SAuswirkung> erwartet;
+        if (behalten) erwartet.push_back({"STIMMUNG", std::stoi(betrag)});
+        erwartet.push_back({"DISZIPLIN", 2});
+        EXPECT_EQ(interviews.GetFragen().at("K")[0].m_aAntworten[0].m_vecAuswirkungen, erwartet) << betrag;
+    }
+}
+
+TEST(Interviewdatei, ASavedInterviewWithAnEffectOfMoreThanTenThousandEitherWayDoesNotLoad) {
+    for (const auto& [betrag, laedt] : std::vector<std::pair<std::int32_t, bool>>{
+             {10000, true}, {-10000, true}, {10001, false}, {-10001, false}, {INT32_MAX, false}, {INT32_MIN, false}}) {
+        SInterview interview;
+        interview.m_strFrage = "F";
+        interview.m_avecAuswirkungen[2] = {{"FORM_MANNSCHAFT", 1}, {"MOTIVATION_MANNSCHAFT", betrag}};
+        CLesestrom strom(Geschrieben([&](CSpielstand* s) { Schreibe(s, interview); }));
+        CInterviews interviews;
+        interviews.LoadInterview(&strom);
+        EXPECT_EQ(strom.Ok(), laedt) << betrag;
+    }
+}
+
 /// Two clubs in a league; the manager leads the first.
 struct Interviewwelt : testing::Test {
     static constexpr int kSpieler = 11;
