@@ -106,6 +106,13 @@ void CFans::Felder(Archiv& a) {
       m_u32LetztesFanclubtreffen, m_Image, m_bAufgestiegen, m_bAbgestiegen, m_bTitel, Fuellung(1), m_vWerbungsverlauf);
     if constexpr (Archiv::LIEST) m_Fanclubs.Clear();
     a(m_Fanclubs);
+    if constexpr (Archiv::LIEST) {
+        // A club founds its official fan club once, and the others under names of their own: a second official one,
+        // which the club events would draw past for ever, is no club's fans.
+        int offizielle = 0;
+        for (const CFanClub* fanclub : m_Fanclubs) offizielle += fanclub->IstOffiziell() ? 1 : 0;
+        a.Pruefe(offizielle <= 1);
+    }
     if (Archiv::LIEST && a.Ok()) PropertySystem().Register(PROPERTY_NAME, this, m_iVereinsId);
 }
 
