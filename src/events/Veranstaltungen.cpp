@@ -95,6 +95,10 @@ private:
         return spieler.empty() ? nullptr : spieler[Zufall(static_cast<std::uint32_t>(spieler.size()))];
     }
     std::int32_t IdVon(const CSpieler* s) const { return s ? s->GetId() : -1; }
+    bool HatAnderenSpieler(const CSpieler& spieler) const {
+        return std::ranges::any_of(m_Team.Spieler(),
+                                   [&](const CSpieler* anderer) { return anderer->GetId() != spieler.GetId(); });
+    }
 
     /// Runs the kind's outcome; false where its counter stays as it is.
     bool Art(bool erstes) {
@@ -206,8 +210,9 @@ private:
         Ergebnis(4);
         const CSpieler* const erster = Zufallsspieler();
         m_Bericht.spieler1 = IdVon(erster);
-        // A second, different player needs a squad of at least two.
-        if (erster && m_Team.GetAnzahlSpieler() > 1) {
+        // A second, different player needs a squad of at least two. They are drawn among the players the squad finds,
+        // so those are counted: an ID that names no player, or a player listed twice, is no second one to draw.
+        if (erster && HatAnderenSpieler(*erster)) {
             const CSpieler* zweiter = erster;
             while (zweiter->GetId() == erster->GetId()) zweiter = Zufallsspieler();
             m_Bericht.spieler2 = zweiter->GetId();

@@ -1,0 +1,68 @@
+#include "events/VereinsEreignisse.h"
+#include "foundation/Random.h"
+#include "people/Spieler.h"
+#include "support/Managerverein.h"
+#include "teams/Team.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr TerminArt kAusflug{41};
+
+/// The squad of the manager's first team for an outing: a player each, "weg" for one who has left the game since he
+/// was listed, and the same name twice for one listed twice.
+struct SKaderfall {
+    std::string name;
+    std::vector<std::string> spieler;
+};
+
+/// How many numbers of the game's generator an outing draws with that squad.
+int ZiehungenDesAusflugs(const std::vector<std::string>& namen) {
+    SManagerverein welt;
+    welt.Erzeuge(CDatum(2007, 9, 4, 10));
+    CTeam* const team = CTeam::Aus(welt.verein->ErzeugeKader(KaderTyp::Profis));
+    welt.teile->SetVereinId(welt.verein->GetId());
+    std::vector<std::pair<std::string, CSpieler*>> gelistet;
+    std::vector<std::int32_t> weg;
+    for (const std::string& name : namen) {
+        CSpieler* spieler = nullptr;
+        for (const auto& [bekannt, s] : gelistet)
+            if (bekannt == name) spieler = s;
+        if (!spieler) spieler = gelistet.emplace_back(name, CSpieler::ErzeugeImRegister()).second;
+        team->AddSpieler(spieler, true);
+        if (name == "weg") weg.push_back(spieler->GetId());
+    }
+    for (const std::int32_t id : weg) Verwaltung<CSpieler>().Remove(id);
+
+    GetRandom()->Seed(5);
+    const CRandom vorher = *GetRandom();
+    CEreignisVeranstaltungen(Heute(), kAusflug, welt.user->GetId()).Execute();
+    const CRandom nachher = *GetRandom();
+    int ziehungen = -1;
+    for (int k = 0; k < 100 && ziehungen < 0; ++k) {
+        CRandom gezogen = vorher;
+        CRandom danach = nachher;
+        for (int i = 0; i < k; ++i) gezogen.Rand();
+        if (gezogen.Rand() == danach.Rand() && gezogen.Rand() == danach.Rand()) ziehungen = k;
+    }
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CKader>().Clear();
+    welt.Abbauen();
+    return ziehungen;
+}
+
+TEST(Vereinsveranstaltungen, AnOutingDrawsASecondPlayerOnlyWhereTheSquadFindsAnother) {
+    // One player goes on his own, so an outing draws once; a second one is drawn until he is another player.
+    const int allein = ZiehungenDesAusflugs({"A"});
+    EXPECT_GT(ZiehungenDesAusflugs({"A", "B"}), allein);
+    for (const SKaderfall& fall : std::vector<SKaderfall>{{"a player who has left", {"A", "weg"}},
+                                                          {"a player listed twice", {"A", "A"}},
+                                                          {"left, and listed twice", {"weg", "A", "A", "weg"}}})
+        EXPECT_EQ(ZiehungenDesAusflugs(fall.spieler), allein) << fall.name;
+}
+
+} // namespace
