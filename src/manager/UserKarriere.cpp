@@ -13,8 +13,10 @@ int TabellenplatzVon(const CTeam& team) {
 
 int LigaIdVon(const CUser& user) { return user.GetProfis() ? user.GetProfis()->GetLigaId() : -1; }
 
+/// A station counts each kind in one byte, which stops at its largest value rather than start again from none.
 void Zaehle(CUser& user, std::uint8_t SKarriereStation::*zaehler) {
-    if (SKarriereStation* station = user.GetAktuelleStation()) ++(station->*zaehler);
+    SKarriereStation* station = user.GetAktuelleStation();
+    if (station && station->*zaehler < UINT8_MAX) ++(station->*zaehler);
 }
 
 /// Who came after the team's last league match has no part in its promotion or relegation; cup ties, play-offs

@@ -299,6 +299,9 @@ TEST(Ereignisse, TheInventedTitlesOfANewManagerAreAsManyAsTheOptionsAskUpToWhatH
         liga->InitAusDatenbank(SDBLiga{});
         club.land->AddLiga(liga);
         optionen.m_iMeisterTitel = fall.gewuenscht;
+        // His station at the club, which counts his titles there.
+        club.verein->ErzeugeKader(KaderTyp::Profis);
+        club.user->BeginneKarriereStation();
         CEreignisSaisonstartUser start(CDatum(2008, 7, 1).MitOrdnung(8));
         start.Execute();
         EXPECT_EQ(club.user->GetAnzahlListe1(), fall.erfunden) << fall.gewuenscht;
@@ -306,8 +309,16 @@ TEST(Ereignisse, TheInventedTitlesOfANewManagerAreAsManyAsTheOptionsAskUpToWhatH
             EXPECT_EQ(club.user->GetDatumListe1(0).GetJahr(), 2008 - fall.erfunden - 1) << fall.gewuenscht;
             EXPECT_EQ(club.user->GetDatumListe1(fall.erfunden - 1).GetJahr(), 2006) << fall.gewuenscht;
         }
+        // A title that he wins afterwards joins his list, and his station's count, which stops at the most it holds.
+        const SKarriereStation* station = club.user->GetAktuelleStation();
+        ASSERT_NE(station, nullptr);
+        EXPECT_EQ(station->m_u8Meisterschaften, fall.erfunden) << fall.gewuenscht;
+        club.user->AddMeisterschaft(liga->GetId(), club.verein->GetId(), CDatum(2009, 5, 30));
+        EXPECT_EQ(club.user->GetAnzahlListe1(), fall.erfunden + 1) << fall.gewuenscht;
+        EXPECT_EQ(station->m_u8Meisterschaften, std::min(fall.erfunden + 1, 255)) << fall.gewuenscht;
         optionen.m_iMeisterTitel = 0;
         Verwaltung<CLiga>().Clear();
+        Verwaltung<CKader>().Clear();
         club.Abbauen();
     }
 }
