@@ -15,6 +15,7 @@ public:
     void Einrichten(CLiga& liga, const std::vector<CDatum>& termine);
     /// Each pair of rows is one tie.
     CTabelle* GetTabelle() const;
+    int GetTabellenId() const { return m_iTabellenId; }
 
     void Save(CSpielstand* spielstand) override;
     void Load(CSpielstand* spielstand) override;

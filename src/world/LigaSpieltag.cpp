@@ -80,7 +80,10 @@ void CLiga::ErstelleSaisonplan(CSpielplan& plan, const CLand& land) {
     const auto uebernimm = [this](TabellenArt art, CTabelle* tabelle) {
         tabelle->Leeren();
         tabelle->SetSaisonKennung(GetSaisonjahr() * 8 + Zahl(art));
-        m_aiTabellenIds[Zahl(art)] = tabelle->GetId();
+        // A group's table is made anew each season; last season's is named by nothing else and goes, so that the
+        // tables of past seasons do not gather in the game for ever.
+        if (const int alte = std::exchange(m_aiTabellenIds[Zahl(art)], tabelle->GetId()); alte != tabelle->GetId())
+            Verwaltung<CTabelle>().Remove(alte);
     };
 
     plan.Reset();
@@ -127,7 +130,10 @@ void CLiga::BeendeSaison() {
     GetSpielberichte().RemoveSpiele(m_iId, true);
     if (CLigaRelegation* relegation = GetRelegation()) {
         relegation->ResetSaison();
+        // The play-off's table goes with it: nothing else names it.
+        const int tabelle = relegation->GetTabellenId();
         Verwaltung<CPokal>().Remove(m_Relegation.GetId());
+        Verwaltung<CTabelle>().Remove(tabelle);
     }
     m_Relegation.SetId(-1);
     MarkChanged();
