@@ -276,10 +276,10 @@ public:
     /// values and the mask of those set, which may lie on two lines.
     void HoleFortschrittVor() const { m_mapFaehigkeitFortschritt.HoleVor(); }
     /// Asks the memory ahead for what his strength reads: a walk over a squad's strengths then overlaps its reads.
-    void HoleStaerkeVor() const {
-        __builtin_prefetch(&m_fGrundStaerke);
-        __builtin_prefetch(&m_stAusnahmestaerken);
-    }
+    void HoleStaerkeVor() const { HoleStaerkeAnVor(this); }
+    /// The same for the address of a player who may have left the game since it was kept, in the way of
+    /// HoleTagesformAnVor.
+    [[gnu::always_inline]] static void HoleStaerkeAnVor(const CSpieler* spieler);
     float GetStaerkeInAufstellung(std::int32_t teamArt) const override;
     const SDisziplinarVerstoss* GetDisziplinarVerstoss() const override {
         return m_stDisziplinarVerstoss.bIstAktuell ? &m_stDisziplinarVerstoss : nullptr;
@@ -1202,6 +1202,11 @@ inline void CSpieler::HoleTagesformAnVor(const CSpieler* spieler) {
     __builtin_prefetch(reinterpret_cast<const void*>(anfang + offsetof(CSpieler, m_fGemerkteTagesform)));
     __builtin_prefetch(reinterpret_cast<const void*>(anfang + offsetof(CSpieler, m_stContract)));
     __builtin_prefetch(reinterpret_cast<const void*>(anfang + offsetof(CSpieler, m_stPhysics)));
+}
+inline void CSpieler::HoleStaerkeAnVor(const CSpieler* spieler) {
+    const auto anfang = reinterpret_cast<std::uintptr_t>(spieler);
+    __builtin_prefetch(reinterpret_cast<const void*>(anfang + offsetof(CSpieler, m_fGrundStaerke)));
+    __builtin_prefetch(reinterpret_cast<const void*>(anfang + offsetof(CSpieler, m_stAusnahmestaerken)));
 }
 #pragma GCC diagnostic pop
 

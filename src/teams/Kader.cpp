@@ -269,12 +269,14 @@ const std::vector<CSpieler*>& CKader::GefundeneSpieler() const {
     return m_Gefunden.spieler;
 }
 
+// The list may be one that a change has left behind, naming players who have gone since: they are asked for by their
+// addresses alone, never called on.
 void CKader::HoleGefundeneStaerkenVor() const {
-    for (const CSpieler* spieler : m_Gefunden.spieler) spieler->HoleStaerkeVor();
+    for (const CSpieler* spieler : m_Gefunden.spieler) CSpieler::HoleStaerkeAnVor(spieler);
 }
 
 void CKader::HoleGefundeneTagesformVor() const {
-    for (const CSpieler* spieler : m_Gefunden.spieler) spieler->HoleTagesformVor();
+    for (const CSpieler* spieler : m_Gefunden.spieler) CSpieler::HoleTagesformAnVor(spieler);
 }
 
 void CKader::HoleGefundeneDopingVor() const {

@@ -415,6 +415,32 @@ TEST_F(TeamRegeln, ASquadFindsItsPlayersAgainWhenOneItListsGoesAfterLeavingAnoth
     alle.Clear();
 }
 
+// A walk over many squads asks the memory ahead for the players each squad last found, which may be a list that a
+// change has left behind: a player who has left the squad and the game since is not called on, only his address is
+// asked for, and the squad finds its players anew when it is next asked.
+TEST_F(TeamRegeln, ASquadAsksAheadForThePlayersItLastFoundWithoutCallingOnOneWhoHasGone) {
+    TRegister<CSpieler>& alle = Verwaltung<CSpieler>();
+    const std::vector<std::pair<const char*, void (CKader::*)() const>> vorab{
+        {"strengths", &CKader::HoleGefundeneStaerkenVor},
+        {"day forms", &CKader::HoleGefundeneTagesformVor},
+        {"doping", &CKader::HoleGefundeneDopingVor}};
+    for (const auto& [name, hole] : vorab) {
+        CTeam* team = NeuesTeam();
+        CSpieler* a = CSpieler::ErzeugeImRegister();
+        CSpieler* b = CSpieler::ErzeugeImRegister();
+        const int idA = a->GetId();
+        team->AddSpieler(a, true);
+        team->AddSpieler(b, true);
+        ASSERT_EQ(team->GefundeneSpieler(), (std::vector<CSpieler*>{a, b})) << name;
+        ASSERT_TRUE(team->RemoveSpieler(a, true)) << name;
+        alle.Remove(idA);
+        (team->*hole)();
+        EXPECT_EQ(team->GefundeneSpieler(), (std::vector<CSpieler*>{b})) << name;
+        Verwaltung<CKader>().Clear();
+        alle.Clear();
+    }
+}
+
 // The squad keeps its forwards from one reading to the next: every change of a player's part of the team, of his
 // team, of the squad's list or of the registry, by whichever way it comes, shows at the next reading as the squad's
 // listed players read one by one have it.
