@@ -525,10 +525,14 @@ void CRenomee::Jahreswechsel() {
     SRenomeeHistorie& h = m_Historie;
     h.m_bWarErstklassig = h.m_bWarErstklassig || Enthaelt(m_ai8LigaStufen, 1);
     h.m_bWarZweitklassig = h.m_bWarZweitklassig || Enthaelt(m_ai8LigaStufen, 2);
-    if (h.m_aiChampionsLeague.back() == PokalStufe::Titel) ++h.m_u8AlteChampionsLeagueTitel;
-    if (h.m_aiUefaCup.back() == PokalStufe::Titel) ++h.m_u8AlteUefaCupTitel;
-    if (h.m_au8Pokalsieg[9] != 0) ++h.m_u8AltePokalsiege;
-    if (h.m_au8Platz.back() == 1) ++h.m_u8AlteMeisterschaften;
+    // Each counter holds one byte, which stops at its largest value rather than start again from none.
+    const auto zaehle = [](std::uint8_t& zaehler) {
+        if (zaehler < UINT8_MAX) ++zaehler;
+    };
+    if (h.m_aiChampionsLeague.back() == PokalStufe::Titel) zaehle(h.m_u8AlteChampionsLeagueTitel);
+    if (h.m_aiUefaCup.back() == PokalStufe::Titel) zaehle(h.m_u8AlteUefaCupTitel);
+    if (h.m_au8Pokalsieg[9] != 0) zaehle(h.m_u8AltePokalsiege);
+    if (h.m_au8Platz.back() == 1) zaehle(h.m_u8AlteMeisterschaften);
     RueckeVor(m_ai8LigaStufen);
     RueckeVor(h.m_aiChampionsLeague);
     RueckeVor(h.m_aiUefaCup);

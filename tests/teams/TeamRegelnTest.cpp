@@ -772,6 +772,38 @@ TEST_F(TeamRegeln, ALeagueTitleCountsInItsWindowForTenSeasonsAndThenThroughTheCo
     EXPECT_EQ(renomee->GetKomponente(RenomeeKomponente::Platzierungsschnitt), 0);
 }
 
+// A title that leaves its window joins its counter, which holds one byte and stops at the most it holds: a club with
+// 255 old titles of a kind keeps 255 rather than none.
+TEST_F(TeamRegeln, AnOldTitlesCounterRisesByOneUpToTheMostItsByteHolds) {
+    using Historie = SRenomeeHistorie;
+    struct SFall {
+        const char* name;
+        std::uint8_t Historie::*zaehler;
+        std::function<void(Historie&)> titelVorZehnJahren;
+    };
+    const std::vector<SFall> faelle{
+        {"league", &Historie::m_u8AlteMeisterschaften, [](Historie& h) { h.m_au8Platz.back() = 1; }},
+        {"national cup", &Historie::m_u8AltePokalsiege, [](Historie& h) { h.m_au8Pokalsieg[9] = 1; }},
+        {"Champions League", &Historie::m_u8AlteChampionsLeagueTitel,
+         [](Historie& h) { h.m_aiChampionsLeague.back() = PokalStufe::Titel; }},
+        {"UEFA Cup", &Historie::m_u8AlteUefaCupTitel, [](Historie& h) { h.m_aiUefaCup.back() = PokalStufe::Titel; }},
+    };
+    for (const SFall& fall : faelle) {
+        for (const auto& [vorher, nachher] : std::vector<std::pair<int, int>>{{0, 1}, {254, 255}, {255, 255}}) {
+            CTeam* team = NeuesTeam();
+            team->Einrichten();
+            CRenomee* renomee = team->Renomee();
+            ASSERT_NE(renomee, nullptr);
+            Historie& h = renomee->Historie();
+            h.*fall.zaehler = static_cast<std::uint8_t>(vorher);
+            fall.titelVorZehnJahren(h);
+            renomee->Jahreswechsel();
+            EXPECT_EQ(h.*fall.zaehler, nachher) << fall.name << " from " << vorher;
+            Verwaltung<CKader>().Clear();
+        }
+    }
+}
+
 TEST_F(TeamRegeln, ARenownsReasonsAreThoseOfItsLatestComputationAsTheHistoryChanges) {
     CTeam* team = NeuesTeam();
     team->Einrichten();
