@@ -427,8 +427,8 @@ public:
     NSpielkern_dll::LoadGame_e SpielLaden(const std::u16string& pfad);
     /// Opens the file and reads its header; whether its version can be loaded.
     NSpielkern_dll::LoadGame_e OeffneSpielstand(const std::u16string& pfad, CSpielstand& spielstand);
-    /// Fills the header, creates the file and writes the header; null on failure.
-    std::unique_ptr<CSpielstand> ErzeugeSpielstandDatei(const std::u16string& pfad);
+    /// Fills the header, creates the file under the system's name of it and writes the header; null on failure.
+    std::unique_ptr<CSpielstand> ErzeugeSpielstandDatei(const std::string& pfad);
     /// Saves on the calling thread, one save at a time. A failure leaves an earlier file of that name as it was, and
     /// the result says why.
     SSpeicherErgebnis SpeichereDirekt(const std::u16string& pfad);

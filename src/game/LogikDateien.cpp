@@ -206,7 +206,7 @@ void CLogik::FuelleSavegameHeader() {
     for (CUser* user : AlleUser()) m_SavegameHeader.m_vEintraege.push_back(Kopfeintrag(*user));
 }
 
-std::unique_ptr<CSpielstand> CLogik::ErzeugeSpielstandDatei(const std::u16string& pfad) {
+std::unique_ptr<CSpielstand> CLogik::ErzeugeSpielstandDatei(const std::string& pfad) {
     // The save thread finds its header filled by the game's thread.
     if (!g_bImSpeicherThread) FuelleSavegameHeader();
     auto spielstand = std::make_unique<CSpielstand>();
@@ -229,7 +229,8 @@ SSpeicherErgebnis CLogik::SpeichereDirekt(const std::u16string& pfad) {
     // The savegame is written under a name of its own beside its place, which it takes only when it is whole.
     NPlattform::CEntwurf entwurf(Systempfad(pfad));
     if (entwurf.Pfad().empty()) return Gescheitert("", entwurf.Fehler());
-    const std::unique_ptr<CSpielstand> spielstand = ErzeugeSpielstandDatei(AusUtf8(entwurf.Pfad()));
+    // Opened under the system's name of the file, which need be no text where a link led to it.
+    const std::unique_ptr<CSpielstand> spielstand = ErzeugeSpielstandDatei(entwurf.Pfad());
     if (!spielstand) return Gescheitert("cannot create the file", errno);
     SaveGame(spielstand.get());
     GetZorna()->SaveNetzwerkUser(spielstand.get());

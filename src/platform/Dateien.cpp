@@ -246,7 +246,15 @@ std::string ArbeitsPfadZumSchreiben(std::string_view name) {
 
 std::string FreierPfad(std::string_view pfad) { return LoeseAuf({}, pfad); }
 
-std::string FreierPfadZumSchreiben(std::string_view pfad) { return AlsPfad(pfad).string(); }
+std::string FreierPfadZumSchreiben(std::string_view pfad) {
+    // The file being written beside its target is named by the system's name of it, which may hold any byte that the
+    // target's did, a backslash among them: it is taken as it stands.
+    {
+        const std::lock_guard sperre(g_EntwuerfeSperre);
+        if (g_OffeneEntwuerfe.contains(std::string(pfad))) return std::string(pfad);
+    }
+    return AlsPfad(pfad).string();
+}
 
 std::string FindeDatenDatei(std::string_view name, ArchivHandle archiv) {
     if (!BleibtImOrdner(name)) return {};

@@ -658,6 +658,21 @@ TEST(Spielstaende, TwoSavesToOneFileAtOnceLeaveOneWholeSavegameAndAFailedSaveSay
     EXPECT_EQ(frontend.Speichere(u"neu\\tiefer\\eins.sav"), kGespeichert);
     EXPECT_EQ(frontend.Speichergrund(), "");
 
+    // A savegame named through a link goes into the file that the link names, whatever bytes the link names it by:
+    // some that are no text, or a backslash, which is no folder's end to the system.
+    for (const std::string ziel : {"caf\xe9.sav", "ende\xc3.sav", "a\\b.sav"}) {
+        std::filesystem::remove("save/durch.sav");
+        std::ofstream("save/" + ziel) << "an older game";
+        std::filesystem::create_symlink(ziel, "save/durch.sav");
+        EXPECT_EQ(frontend.Speichere(u"save\\durch.sav"), kGespeichert) << ziel;
+        EXPECT_TRUE(std::filesystem::is_symlink("save/durch.sav")) << ziel;
+        EXPECT_NE(Inhalt("save/" + ziel), "an older game") << ziel;
+        EXPECT_EQ(frontend.Lade(u"save\\durch.sav"), kErfolg) << ziel;
+        EXPECT_FALSE(std::filesystem::exists("save/a")) << ziel;
+        for (const auto& eintrag : std::filesystem::directory_iterator("save"))
+            EXPECT_EQ(eintrag.path().filename().string().find(".tmp"), std::string::npos) << eintrag.path();
+    }
+
     // A savegame that only its owner may read stays so when it is saved again.
     ASSERT_EQ(chmod("neu/tiefer/eins.sav", 0600), 0);
     EXPECT_EQ(frontend.Speichere(u"neu\\tiefer\\eins.sav"), kGespeichert);

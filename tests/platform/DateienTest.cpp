@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -71,12 +72,12 @@ const SSchreiber kSchreiber[] = {
          strom.Close();
          return !strom.WriteFailed() && entwurf.Uebernimm() == NPlattform::Ersetzung::Ersetzt;
      }},
-    // A savegame names its file as text, as the front end gave it.
+    // A savegame is named as text by the front end, and opens the file beside its target under the system's name.
     {"savegame",
      [](const std::string& pfad, const std::string& text) {
-         NPlattform::CEntwurf entwurf(pfad);
+         NPlattform::CEntwurf entwurf(NPlattform::FreierPfadZumSchreiben(ZuUtf8(AusUtf8(pfad))));
          CSpielstand strom;
-         if (entwurf.Pfad().empty() || !strom.Create(AusUtf8(entwurf.Pfad()).c_str())) return false;
+         if (entwurf.Pfad().empty() || !strom.Create(entwurf.Pfad().c_str())) return false;
          strom.WriteString(text);
          strom.Close();
          return !strom.WriteFailed() && entwurf.Uebernimm() == NPlattform::Ersetzung::Ersetzt;
@@ -633,4 +634,36 @@ TEST(Dateien, ASymbolicLinkStaysAndTheFileThatItNamesTakesTheBytes) {
     EXPECT_TRUE(NPlattform::SchreibeDatei(untergeschoben, "neu"));
     EXPECT_EQ(Inhalt("links/opfer"), "neu");
     fs::remove_all(offen);
+}
+
+// A link may name its file by any bytes that the system takes, which need be no text and may hold a backslash, a
+// letter of a name and no folder's end to the system: the file written beside the target is written and opened under
+// exactly its own name, so that the file that the link names takes the bytes and nothing else is left in the folder.
+TEST(Dateien, AFileNamedThroughALinkByBytesThatAreNoTextTakesTheBytesAndNothingElseIsMade) {
+    struct SFall {
+        const char* name;
+        std::string ziel;
+    };
+    const std::vector<SFall> faelle{{"a backslash", "a\\b.sav"},
+                                    {"a byte that begins no letter", "caf\xe9.sav"},
+                                    {"a letter cut short", "ende\xc3.sav"}};
+    for (const SSchreiber& schreiber : kSchreiber) {
+        for (const SFall& fall : faelle) {
+            fs::remove_all("roh");
+            fs::create_directories("roh");
+            const std::string echt = "roh/" + fall.ziel;
+            std::ofstream(echt) << "alt";
+            fs::create_symlink(fall.ziel, "roh/spiel.sav");
+            EXPECT_TRUE(schreiber.schreibe("roh/spiel.sav", "neu")) << schreiber.name << ", " << fall.name;
+            EXPECT_TRUE(fs::is_symlink("roh/spiel.sav")) << schreiber.name << ", " << fall.name;
+            EXPECT_NE(Inhalt(echt).find("neu"), std::string::npos) << schreiber.name << ", " << fall.name;
+            // The link and the file that it names: no other file, and no folder made on the way.
+            std::vector<std::string> namen;
+            for (const auto& eintrag : fs::recursive_directory_iterator("roh"))
+                namen.push_back(eintrag.path().lexically_relative("roh").string());
+            std::ranges::sort(namen);
+            EXPECT_EQ(namen, (std::vector<std::string>{fall.ziel, "spiel.sav"})) << schreiber.name << ", " << fall.name;
+        }
+    }
+    fs::remove_all("roh");
 }
