@@ -15,7 +15,9 @@ void SNetzwerkUser::SetLoginName(const char* name) {
 }
 
 void SNetzwerkUser::SetBereit(bool bereit) {
-    m_iBereit += bereit ? 1 : -1;
+    // The count begins where a peer's own record put it, and each of its messages moves it: it stops at the ends of
+    // its range rather than pass them.
+    if (bereit ? m_iBereit < INT32_MAX : m_iBereit > INT32_MIN) m_iBereit += bereit ? 1 : -1;
     CZorna* const zorna = GetLogik()->GetZorna();
     if (!zorna->IsStarted() || !zorna->IsServer()) return;
     CZornaPacket packet;

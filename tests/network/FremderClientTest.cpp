@@ -285,6 +285,24 @@ TEST_F(FremderClient, ClockReportsMakeOnlyTheirOwnManagerReady) {
     EXPECT_EQ(GetLogik()->GetEreignisse().GetErstes()->GetSerial(), serial);
 }
 
+// A stranger's ready count begins where its own record put it, which may be either end of the count's range, and its
+// messages move it: at an end it stays there.
+TEST_F(FremderClient, ItsReadyCountStopsAtTheEndsOfItsRange) {
+    IZorna& zorna = *logik->GetZornaInterface();
+    struct SFall {
+        std::int32_t vorher;
+        NetzNachricht meldung;
+        std::int32_t nachher;
+    };
+    for (const SFall& fall : {SFall{0, NetzNachricht::Bereit, 1}, SFall{INT32_MAX, NetzNachricht::Bereit, INT32_MAX},
+                              SFall{INT32_MIN, NetzNachricht::NichtBereit, INT32_MIN},
+                              SFall{INT32_MAX, NetzNachricht::NichtBereit, INT32_MAX - 1}}) {
+        zorna.GetUserRecord(fremder.id)->m_iBereit = fall.vorher;
+        Frage({{fall.meldung, NetzNachricht::BereitBestaetigt, Bytes(4)}});
+        EXPECT_EQ(zorna.GetUserRecord(fremder.id)->m_iBereit, fall.nachher) << fall.vorher;
+    }
+}
+
 namespace {
 
 /// A question that the running event puts to some managers, and counts the answers it takes.
