@@ -11,6 +11,11 @@ constexpr std::uint32_t VERSION_MIT_RUNDENSTAND = 6000027;
 /// out, so that a game saved while a manager is being asked goes on as the game that was not saved.
 constexpr std::uint32_t VERSION_MIT_FRAGESTAND = 6000028;
 
+/// Savegames since this one hold a day's match calculation as it stands: the matches still to be computed at once,
+/// those shown live, the followed ones, and each live match's engine between two of its minutes, so that a game saved
+/// during the day's matches, a live match among them, goes on as the game that was not saved.
+constexpr std::uint32_t VERSION_MIT_LIVESTAND = 6000029;
+
 /// Whether a record holds a field of a savegame version, read or written: a savegame is written as the version of its
 /// header, the current one as a game saves. A peer's records hold it always.
 template <class Archiv>

@@ -2,6 +2,7 @@
 
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
+#include "economy/Spielstandversion.h"
 #include "foundation/PackedData.h"
 #include "game/Logik.h"
 #include "manager/User.h"
@@ -19,6 +20,7 @@
 #include "world/Tabelle.h"
 
 #include <cstring>
+#include <span>
 
 namespace {
 
@@ -142,6 +144,9 @@ void SendeOhneFreigabe(CZornaEvent paket) { GetSignal()->SendeSignalPaket(paket)
 
 } // namespace
 
+CEreignisSpielberechnung::CEreignisSpielberechnung() = default;
+CEreignisSpielberechnung::CEreignisSpielberechnung(const CDatum& datum) : TEreignis(datum) {}
+
 CEreignisSpielberechnung::~CEreignisSpielberechnung() {
     if (g_pLaufend != this) return;
     g_pLaufend = nullptr;
@@ -151,7 +156,50 @@ CEreignisSpielberechnung::~CEreignisSpielberechnung() {
 void CEreignisSpielberechnung::Load(CSpielstand* spielstand) {
     TEreignis::Load(spielstand);
     if (m_eZustand > Zustand::Aufteilen) spielstand->Beschaedigt();
-    m_bUnterbrochen = m_eZustand != Zustand::Start;
+    m_bUnterbrochen = m_eZustand != Zustand::Start && !m_bLaufGeladen;
+    // The calculation goes on where it stood, and the front end's commands reach its live matches again.
+    if (m_bLaufGeladen && m_eZustand != Zustand::Start && spielstand->Ok()) {
+        g_pLaufend = this;
+        g_vLiveEngines = std::move(m_vGeladeneEngines);
+    }
+    m_vGeladeneEngines.clear();
+}
+
+bool CEreignisSpielberechnung::MitLauf(const CSpielstand* strom) {
+    return !strom->IsNetworkPackage() && GetLogik()->GetSpielstandVersion() >= VERSION_MIT_LIVESTAND;
+}
+
+void CEreignisSpielberechnung::SchreibeLauf(CSchreiber& a) {
+    a(m_vSofort, m_vLive, m_vVerfolgt, m_bUserSpielt, m_bLiveGemeldet);
+    // Only the running calculation has engines.
+    const auto engines =
+        g_pLaufend == this ? std::span(g_vLiveEngines) : std::span<std::unique_ptr<CSpielberechnungLogik>>();
+    a.Anzahl(engines.size());
+    for (const auto& engine : engines) {
+        std::int32_t spielId = engine->GetSpielbericht() ? engine->GetSpielbericht()->GetId() : -1;
+        a(spielId);
+        engine->SchreibeZustand(a);
+    }
+}
+
+void CEreignisSpielberechnung::LiesLauf(CLeser& a) {
+    a(m_vSofort, m_vLive, m_vVerfolgt, m_bUserSpielt, m_bLiveGemeldet);
+    const std::size_t anzahl = a.Anzahl(0, sizeof(std::int32_t));
+    // At most one engine for each live match.
+    a.Pruefe(anzahl <= m_vLive.size());
+    m_vGeladeneEngines.clear();
+    for (std::size_t i = 0; i < anzahl && a.Ok(); ++i) {
+        std::int32_t spielId = -1;
+        a(spielId);
+        CSpielbericht* const spiel = Finde<CSpielbericht>(spielId);
+        a.Pruefe(spiel != nullptr && Enthaelt(m_vLive, spielId) &&
+                 std::ranges::none_of(m_vGeladeneEngines, [spielId](const auto& engine) {
+                     return engine->GetSpielbericht()->GetId() == spielId;
+                 }));
+        if (!a.Ok()) break;
+        m_vGeladeneEngines.emplace_back(std::make_unique<CSpielberechnungLogik>())->LiesZustand(a, spiel);
+    }
+    m_bLaufGeladen = a.Ok();
 }
 
 std::unique_ptr<CEreignis> CEreignisSpielberechnung::GetFolgeEreignis() {
@@ -217,11 +265,11 @@ void CEreignisSpielberechnung::Verfolge(const std::vector<CSpielbericht*>& spiel
     }
 }
 
-// The lists, the flags and the engines are not saved. Who plays today and what he follows are found again from the
-// day's matches: each manager's team's match is his last one, and the marks stand in the matches. A calculation saved
-// before the live matches began splits the day again as it did, which reads nothing but the day's matches, their
-// views and the followed ones, and goes on where it stood; what a live match had computed is lost with its engine,
-// so every match that is not over is then computed anew at once.
+// A savegame of an older version holds neither the lists, the flags nor the engines. Who plays today and what he
+// follows are found again from the day's matches: each manager's team's match is his last one, and the marks stand in
+// the matches. A calculation saved before the live matches began splits the day again as it did, which reads nothing
+// but the day's matches, their views and the followed ones, and goes on where it stood; what a live match had computed
+// is lost with its engine, so every match that is not over is then computed anew at once.
 void CEreignisSpielberechnung::NimmWiederAuf() {
     m_bUnterbrochen = false;
     g_pLaufend = this;

@@ -5,6 +5,7 @@
 #include <map>
 
 class CSpielbericht;
+class CSpielberechnungLogik;
 class ISpielbericht;
 
 /// Every day at hour 20: computes the day's matches, most of them at once and the followed ones live, and applies them.
@@ -12,8 +13,8 @@ class ISpielbericht;
 class CEreignisSpielberechnung final
     : public TEreignis<CEreignisSpielberechnung, EreignisTyp::Spielberechnung, SpielstandTag::EreignisSpielberechnung> {
 public:
-    CEreignisSpielberechnung() = default;
-    explicit CEreignisSpielberechnung(const CDatum& datum) : TEreignis(datum) {}
+    CEreignisSpielberechnung();
+    explicit CEreignisSpielberechnung(const CDatum& datum);
     ~CEreignisSpielberechnung() override;
 
     bool Execute() override;
@@ -32,6 +33,11 @@ public:
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_eZustand, m_u32Naechstes);
+        if (!MitLauf(a.Strom())) return;
+        if constexpr (Archiv::LIEST)
+            LiesLauf(a);
+        else
+            SchreibeLauf(a);
     }
 
 private:
@@ -43,6 +49,13 @@ private:
         Abschluss = 4,
         Aufteilen = 5
     };
+
+    /// Whether the record holds the calculation as it stands: a savegame's from the version that added it. A peer's
+    /// records never do, as a peer is sent the event before it starts.
+    static bool MitLauf(const CSpielstand* strom);
+    /// The lists, the flags and, while the live matches run, each live match's engine.
+    void SchreibeLauf(CSchreiber& a);
+    void LiesLauf(CLeser& a);
 
     bool Starte();
     /// Adds to `userSpiele` the matches that managers without a match of their own have marked, and puts each
@@ -62,8 +75,13 @@ private:
     bool m_bUserSpielt = false;
     bool m_bLiveGemeldet = false;
     bool m_bFertig = false;
-    /// Loaded from a game that was saved in the middle of the calculation.
+    /// Loaded from a game that was saved in the middle of the calculation, from a record that holds only its state:
+    /// the rest is found again at its next run.
     bool m_bUnterbrochen = false;
+    /// Loaded from a record that holds the calculation as it stands.
+    bool m_bLaufGeladen = false;
+    /// The live matches' engines that the record held, which become the running ones once the load is through.
+    std::vector<std::unique_ptr<CSpielberechnungLogik>> m_vGeladeneEngines;
 };
 
 /// Carries out a LiveBefehl.

@@ -40,6 +40,10 @@ struct SSpielKonstanten {
 };
 
 class CTagesformMerker;
+template <bool Liest>
+class TArchiv;
+using CSchreiber = TArchiv<false>;
+using CLeser = TArchiv<true>;
 
 /// Whether a substitution may be made, and why not.
 enum class WechselErgebnis : std::int32_t {
@@ -99,11 +103,22 @@ public:
                          bool auswerten = true);
     /// Takes in what the managers have changed.
     void AktualisiereUserTeams();
+    /// A live match between two of its minutes, in a savegame: all that its next minutes go on from. What the engine
+    /// keeps only to spare work (the choices made for the attacks, the takers' lists, the mood read so far and the
+    /// ratings counted so far) is made again from that when it is next wanted. Reading fails the load as corrupt
+    /// where the record names no player, team or report of the loaded world, more than an eleven on a side, or a
+    /// team part, place or phase that no match has; `bericht` is the match's report.
+    void SchreibeZustand(CSchreiber& a);
+    void LiesZustand(CLeser& a, CSpielbericht* bericht);
+
     /// Evaluates a side's eleven again and recomputes both chance rates. Without `wiegen` only the rates, for an eleven
     /// that has not changed since it was last evaluated.
     void AktualisiereSeite(int seite, bool wiegen = true);
 
 private:
+    template <class Archiv>
+    void Zustand(Archiv& a);
+
     enum class Phase {
         Angehalten = 0,
         ErsteHalbzeit = 2,

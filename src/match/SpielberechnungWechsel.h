@@ -31,6 +31,10 @@ public:
     /// Changes to the formation that fits the players on the pitch, if there is one; true when it changed.
     bool PasseSystemAn(int seite);
 
+    /// The plan of a match in progress, in a savegame; a loaded plan belongs to `logik`.
+    template <class Archiv>
+    void Zustand(Archiv& a, CSpielberechnungLogik* logik);
+
 private:
     /// The starters on the pitch who may be taken off.
     using Kandidaten = std::span<const SSpielerSpieldaten* const>;

@@ -532,6 +532,8 @@ private:
     void MerkeWechsel(const NSpielberechnung::CSpielEreignis& ereignis);
     /// Notes every change of the report in the line-up entries, from none.
     void MerkeWechselNeu();
+    /// Notes anew from the events the kinds of atmosphere that the match has told of, each of which it tells once.
+    void MerkeAtmosphaereNeu();
     /// The goals counted so far of the side (-1: of all events), when they are what a walk of the events up to the
     /// minute would count; else null.
     const int* GezaehlteTore(const std::array<int, 3>& tore, int seite, int minute) const;
@@ -652,6 +654,7 @@ private:
     } m_Gezaehlt;
     std::map<int, int> m_mapSpielerStatus;
     std::vector<int> m_vBeobachter;
+    /// The kinds of atmosphere told of so far; made from the events when they are loaded.
     std::vector<NSpielberechnung::Atmosphaerenart> m_vAtmosphaere;
 };
 

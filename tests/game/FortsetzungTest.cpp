@@ -1,6 +1,7 @@
 // A saved game goes on as if it had never been saved: loaded into a fresh facade and played on, it writes the
 // savegame of the game that was played through; loaded and saved again at once, it writes its own file.
 
+#include "economy/Spielstandversion.h"
 #include "events/FinanzEreignisse.h"
 #include "events/KalenderEreignisse.h"
 #include "events/KarriereEreignisse.h"
@@ -13,8 +14,13 @@
 #include "spielkern/IOptionen.h"
 #include "spielkern/ISpieler.h"
 #include "spielkern/ITeam.h"
+#include "spielkern/SpielEreignisTypen.h"
+#include "spielkern/befehle/SpielberechnungBefehle.h"
 #include "spielkern/befehle/VerhandlungsBefehle.h"
+#include "spielkern/signale/SpielSignale.h"
 #include "spielkern/signale/VerhandlungsSignale.h"
+#include "support/Altstand.h"
+#include "support/Testuhr.h"
 #include "support/Testwelt.h"
 #include "world/Liga.h"
 
@@ -281,6 +287,14 @@ struct SZurueckgehalten {
     }
 };
 
+/// A game of Germany whose club that the forecast puts first is taken by the test's manager and whose second by
+/// another manager; the other manager's club, or null.
+IVerein* ZweiManager(CTestwelt& welt) {
+    if (!welt.bereit || !welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), true)) return nullptr;
+    IVerein* const zweiter = welt.BesterVerein(0, CTestwelt::Wahl::Prognose);
+    return zweiter && welt.NeuerManager(*zweiter, u"Zweiter") != -1 ? zweiter : nullptr;
+}
+
 /// Plays the game through from the question and saves it some days later; then loads the game saved at the question
 /// into a fresh facade, answers the same, plays on to the same day and compares the savegames.
 void PruefeFrage(const SFrage& frage) {
@@ -301,11 +315,9 @@ void PruefeFrage(const SFrage& frage) {
     };
     {
         CTestwelt welt({CTestwelt::kDeutschland}, 1, "48611");
-        ASSERT_TRUE(welt.bereit);
-        ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), true));
+        IVerein* const zweiter = ZweiManager(welt);
+        ASSERT_TRUE(zweiter);
         userId = welt.userId;
-        IVerein* const zweiter = welt.BesterVerein(0, CTestwelt::Wahl::Prognose);
-        ASSERT_TRUE(zweiter && welt.NeuerManager(*zweiter, u"Zweiter") != -1);
         welt.Spiele(2);
         SZurueckgehalten halter;
         halter.Halte(welt, frage.signal, frage.folge);
@@ -472,5 +484,155 @@ TEST(Fortsetzung, AGameSavedWhileAManagerIsAskedGoesOnAsTheGameNeverSaved) {
     for (const SFrage& frage : fragen) {
         SCOPED_TRACE(frage.name);
         PruefeFrage(frage);
+    }
+}
+
+namespace {
+
+/// A front end that shows the followed manager's match live: it notes the live phase's signals, lets the matches go
+/// on every hour and stops the game at one moment of the day's calculation, to save it there.
+struct SLiveVerfolgung {
+    /// The moment: when the manager is told that his match begins on the day `liveTag`, before any match is
+    /// computed; the live matches' interval; when the live phase has ended, before the day's matches are applied;
+    /// else after the live minute of that number, at which the front end pauses the live matches.
+    enum class Halt {
+        Anstoss,
+        Halbzeit,
+        LiveEnde,
+        Minute
+    };
+    Halt halt = Halt::Minute;
+    int minute = 0;
+    std::uint32_t liveTag = 0;
+
+    int begonnen = 0;
+    int beendet = 0;
+    bool erreicht = false;
+
+    void Beobachte(CTestwelt& welt, bool anhalten) {
+        welt.Antwort = [this, &welt, anhalten](Signal signal, void* daten) {
+            if (signal == Signal::LiveBeginnt && ++begonnen == 1) liveTag = welt.Tag();
+            if (signal == Signal::LiveBeendet) ++beendet;
+            if (!anhalten || erreicht) return false;
+            SLiveMinuteSignal gemeldet;
+            if (halt == Halt::Minute && signal == Signal::LiveMinute && daten &&
+                CTestwelt::Paket(daten).Pop(gemeldet) && gemeldet.minute == minute) {
+                // Pausing now lets the live matches play this minute and stand before the next one.
+                welt.Befehle().Sende(Adressat::Spielberechnung, 0, LiveBefehl::Pause, SLivePause{.pause = 1});
+                erreicht = true;
+            }
+            if ((halt == Halt::Halbzeit && signal == Signal::LiveSteht) ||
+                (halt == Halt::Anstoss && signal == Signal::SpielBeginnt && welt.Tag() == liveTag) ||
+                (halt == Halt::LiveEnde && signal == Signal::LiveBeendet)) {
+                erreicht = true;
+                // The call ends after the event's run, as one that has used up its time does.
+                Testuhr::Vor(60'000);
+                welt.anhalten = true;
+            }
+            return false;
+        };
+    }
+    /// One hour of the front end: live matches that stand go on.
+    static void Stunde(CTestwelt& welt) {
+        welt.Befehle().Sende(Adressat::Spielberechnung, 0, LiveBefehl::Fortsetzen);
+        welt.Stunde();
+    }
+};
+
+} // namespace
+
+// A game of two managers, one of whom follows his team's matches live, saved at a moment of the day of his first live
+// match: after some minutes of the live matches, at their interval, when the live phase has ended, and when he is told
+// that his match begins (his first matches are not shown live: the other manager's team is the opponent, whose view
+// the match takes); and once more at a minute after which the front end lets the matches stand for some hours, past
+// midnight, in which the game's clock stands as long as the day's matches are not over. Loaded into a fresh facade,
+// it saves the same file again, and the day goes on from where it stood, with the draws, the line-ups, the
+// substitutions and the report of the game played through, and the front end is told what it was told: after some
+// days it writes the savegame of the game played through. A savegame of the version before, saved at the same moment,
+// still loads and finishes the day.
+TEST(Fortsetzung, AGameSavedDuringTheDaysLiveMatchesGoesOnAsTheGameNeverSaved) {
+    using Halt = SLiveVerfolgung::Halt;
+    constexpr std::uint32_t kWeiter = 3;
+    const struct {
+        const char* name;
+        Halt halt;
+        int minute;
+        /// The hours after the save in which the front end lets the matches stand.
+        int stehen = 0;
+    } momente[] = {
+        {"minute1", Halt::Minute, 1},    {"minute17", Halt::Minute, 17}, {"minute44", Halt::Minute, 44},
+        {"halbzeit", Halt::Halbzeit, 0}, {"minute62", Halt::Minute, 62}, {"minute89", Halt::Minute, 89},
+        {"liveende", Halt::LiveEnde, 0}, {"anstoss", Halt::Anstoss, 0},  {"steht", Halt::Minute, 30, 6},
+    };
+    // What the front end is told after the save, its saves left out.
+    const auto gesagt = [](const CTestwelt& welt) {
+        std::map<Signal, int> anzahl = welt.anzahl;
+        for (const Signal signal : {Signal::SpeicherFortschritt, Signal::SpeichernFertig}) anzahl.erase(signal);
+        return anzahl;
+    };
+    // The day of the first live match, found by the moments before the kick-off's.
+    std::uint32_t liveTag = 0;
+    for (const auto& moment : momente) {
+        const std::string name = std::string("live-") + moment.name;
+        SCOPED_TRACE(name);
+        std::uint32_t tag = 0;
+        std::int32_t userId = -1;
+        std::map<Signal, int> durch;
+        {
+            CTestwelt welt({CTestwelt::kDeutschland}, 1, "48611");
+            ASSERT_TRUE(ZweiManager(welt));
+            userId = welt.userId;
+            welt.Befehle().Sende(Adressat::User, userId, UserBefehl::SetAssistentenwert,
+                                 static_cast<std::int32_t>(SpielAnzeige::Live));
+            SLiveVerfolgung live{.halt = moment.halt, .minute = moment.minute, .liveTag = liveTag};
+            live.Beobachte(welt, true);
+            for (const std::uint32_t ende = welt.Tag() + 60; !live.erreicht && welt.Tag() < ende;)
+                SLiveVerfolgung::Stunde(welt);
+            ASSERT_TRUE(live.erreicht) << "the day of a live match did not reach the moment";
+            ASSERT_EQ(live.begonnen, moment.halt == Halt::Anstoss ? 0 : 1);
+            ASSERT_EQ(live.beendet, moment.halt == Halt::LiveEnde ? 1 : 0);
+            liveTag = live.liveTag;
+            tag = welt.Tag();
+            ASSERT_EQ(Speichere(welt, name), kGespeichert);
+            SpeichereAlsVersion(VERSION_MIT_FRAGESTAND, Ort(Pfad(name + "-alt")));
+            welt.anzahl.clear();
+            for (int stunde = 0; stunde < moment.stehen; ++stunde) welt.Stunde();
+            while (welt.Tag() < tag + kWeiter) SLiveVerfolgung::Stunde(welt);
+            EXPECT_EQ(live.beendet, 1);
+            welt.Antwort = nullptr;
+            durch = gesagt(welt);
+            ASSERT_EQ(Speichere(welt, name + "-durch"), kGespeichert);
+        }
+        {
+            // A savegame of the version before, written at the same moment, does not hold the calculation as it
+            // stands: it loads, and the loaded game finds who plays and follows what again, computes at once what was
+            // not over and tells the manager after his matches.
+            CTestwelt alt({kOesterreich}, 0, "1");
+            ASSERT_EQ(Lade(alt, name + "-alt"), static_cast<std::int32_t>(NSpielkern_dll::LoadGame_e::AeltereVersion));
+            alt.anzahl.clear();
+            for (int stunde = 0; stunde < moment.stehen; ++stunde) alt.Stunde();
+            while (alt.Tag() < tag + kWeiter) SLiveVerfolgung::Stunde(alt);
+            EXPECT_EQ(alt.anzahl[Signal::NachDemSpiel], durch[Signal::NachDemSpiel]) << "the older savegame";
+            EXPECT_EQ(Speichere(alt, name + "-alt-weiter"), kGespeichert);
+        }
+        CTestwelt welt({kOesterreich}, 0, "1");
+        ASSERT_EQ(Lade(welt, name), kGeladen);
+        ASSERT_EQ(Speichere(welt, name + "-wieder"), kGespeichert);
+        EXPECT_TRUE(Datei(Ort(Pfad(name + "-wieder"))) == Datei(Ort(Pfad(name)))) << "saved again at once";
+        welt.userId = userId;
+        welt.anzahl.clear();
+        SLiveVerfolgung live;
+        live.Beobachte(welt, false);
+        for (int stunde = 0; stunde < moment.stehen; ++stunde) welt.Stunde();
+        while (welt.Tag() < tag + kWeiter) SLiveVerfolgung::Stunde(welt);
+        // The live phase that had begun before the save ends once, in the loaded game as in the game played through.
+        EXPECT_EQ(live.begonnen, moment.halt == Halt::Anstoss ? 1 : 0);
+        EXPECT_EQ(live.beendet, moment.halt == Halt::LiveEnde ? 0 : 1);
+        welt.Antwort = nullptr;
+        EXPECT_EQ(gesagt(welt), durch) << "the signals after the save";
+        ASSERT_EQ(Speichere(welt, name + "-weiter"), kGespeichert);
+        const std::vector<char> erwartet = Datei(Ort(Pfad(name + "-durch")));
+        ASSERT_FALSE(erwartet.empty());
+        EXPECT_TRUE(Datei(Ort(Pfad(name + "-weiter"))) == erwartet) << "played on for " << kWeiter << " days";
     }
 }

@@ -28,6 +28,7 @@
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/signale/SpielstandSignale.h"
+#include "support/Altstand.h"
 #include "support/Dateisystem.h"
 #include "teams/Kader.h"
 #include "world/Land.h"
@@ -441,24 +442,6 @@ std::string Versiegelt(std::string datei) {
     const std::uint32_t summe = CRC32Weiter(0, datei.data(), datei.size() - 8);
     std::memcpy(datei.data() + datei.size() - 4, &summe, 4);
     return datei;
-}
-
-/// The world as a savegame of an older version wrote it: the header without the word that announces a checksum, and
-/// the file, like every file of those versions but the last, without one.
-void SpeichereAlsVersion(std::uint32_t version, const std::string& pfad) {
-    CSavegameHeader kopf = *GetLogik()->GetSavegameHeader();
-    kopf.m_u32Version = version;
-    // The records are written as that version wrote them.
-    const std::uint32_t bisher = std::exchange(GetLogik()->GetSavegameHeader()->m_u32Version, version);
-    CSpielstand strom;
-    strom.Packer(true);
-    ASSERT_TRUE(strom.Create(pfad.c_str()));
-    kopf.Save(&strom);
-    GetLogik()->SaveGame(&strom);
-    GetLogik()->GetZorna()->SaveNetzwerkUser(&strom);
-    strom.Close();
-    GetLogik()->GetSavegameHeader()->m_u32Version = bisher;
-    ASSERT_FALSE(strom.WriteFailed());
 }
 
 } // namespace

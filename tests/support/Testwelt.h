@@ -232,7 +232,7 @@ public:
         for (int aufruf = 0; aufruf < kHoechstensAufrufe; ++aufruf) {
             const std::uint64_t beginn = NPlattform::Mikrosekunden();
             logik->Tick(m_u32Zeit);
-            if (NPlattform::Mikrosekunden() - beginn < kVielleichtUnterbrochen) break;
+            if (std::exchange(anhalten, false) || NPlattform::Mikrosekunden() - beginn < kVielleichtUnterbrochen) break;
         }
         logik->PollSpeicherThread();
     }
@@ -305,6 +305,9 @@ public:
     /// A test's own answer to a question, or a look at any signal: true when it answered. For a signal whose packet
     /// is kept, `empfangen.back()` is that packet.
     std::function<bool(Signal, void*)> Antwort;
+    /// Set during a call, by a front end that stops the game there, to save it between two runs of an event: the hour
+    /// ends with that call.
+    bool anhalten = false;
     std::map<Signal, int> anzahl; ///< Every signal, counted.
     std::vector<SEmpfangen> empfangen;
 

@@ -245,6 +245,7 @@ void CSpielbericht::Verlauf(Archiv& a, bool mitTyp) {
             m_vEreignisse.push_back(std::move(ereignis));
         }
         ZaehleToreNeu();
+        MerkeAtmosphaereNeu();
     } else {
         for (const auto& ereignis : m_vEreignisse) {
             a(mitTyp ? static_cast<std::uint32_t>(ereignis->m_eTyp) : 0u);

@@ -129,7 +129,17 @@ void CSpielbericht::VerwirfEreignisse() {
     m_vKoepfe.clear();
     // The grades were given for those events: a player who played only then must not keep his.
     m_mapNoten.clear();
+    m_vAtmosphaere.clear();
     ZaehleToreNeu();
+}
+
+void CSpielbericht::MerkeAtmosphaereNeu() {
+    m_vAtmosphaere.clear();
+    for (const auto& ereignis : m_vEreignisse)
+        if (ereignis->m_eTyp == SpielEreignisse_e::Atmosphaere)
+            if (const Atmosphaerenart art = static_cast<const CAtmosphaere&>(*ereignis).m_u8Art;
+                !Enthaelt(m_vAtmosphaere, art))
+                m_vAtmosphaere.push_back(art);
 }
 
 void CSpielbericht::GibUngenutztenPlatzFrei() {

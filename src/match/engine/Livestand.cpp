@@ -1,0 +1,156 @@
+// A live match saved between two of its minutes, and loaded to go on from the next one.
+
+#include "match/SpielberechnungLogik.h"
+
+#include "clubs/VereinsbestandteileUser.h"
+#include "foundation/Archiv.h"
+#include "foundation/Verwaltung.h"
+#include "match/Spielbericht.h"
+#include "people/Spieler.h"
+#include "teams/Team.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class Enum>
+bool ImBereich(Enum wert, Enum von, Enum bis) {
+    return Zahl(wert) >= Zahl(von) && Zahl(wert) <= Zahl(bis);
+}
+
+/// Every field of the tactic, the spared player too, which a team's record leaves out.
+template <class Archiv>
+void TaktikFelder(Archiv& a, CTaktik& taktik) {
+    a(taktik.m_iSpielmacherId, taktik.m_iGeschonterSpielerId, taktik.m_u8Zusatzwert, taktik.m_iGrundausrichtung,
+      taktik.m_iEinsatz, taktik.m_iSpielweise, taktik.m_aiAngriffsgewicht, taktik.m_iDrangphase,
+      taktik.m_iRaumaufteilung, taktik.m_au8Schalter, taktik.m_bAbseitsfalle);
+}
+
+/// A player on the pitch of the side; a load fails where the record names no player of the loaded world or a part or
+/// place that no pitch has.
+template <class Archiv>
+void SpielerFelder(Archiv& a, SSpielerSpieldaten& spieler, int seite) {
+    bool mitSpieler = spieler.m_pSpieler != nullptr;
+    a(spieler.m_iSeite, spieler.m_iSpielerId, mitSpieler, spieler.m_iSpielerteil, spieler.m_iMatchwert,
+      spieler.m_iRolle, spieler.m_iIdealposition);
+    if constexpr (Archiv::LIEST) {
+        spieler.m_pSpieler = mitSpieler ? Finde<CSpieler>(spieler.m_iSpielerId) : nullptr;
+        // The team part of his place weighs his fouls, cards and injuries: every place on the pitch has one.
+        a.Pruefe(spieler.m_iSeite == seite && spieler.m_pSpieler &&
+                 ImBereich(spieler.m_iRolle, MannschaftsteilTyp::Torwart, MannschaftsteilTyp::Sturm) &&
+                 ImBereich(spieler.m_iSpielerteil, MannschaftsteilTyp::Keiner, MannschaftsteilTyp::Sturm) &&
+                 ImBereich(spieler.m_iIdealposition, IdealpositionTyp::Keine, IdealpositionTyp::SturmAussen));
+    }
+}
+
+/// A team by its ID, or none for -1; a load fails where the ID names no team.
+template <class Archiv>
+void TeamFeld(Archiv& a, CTeam*& team) {
+    std::int32_t id = team ? team->GetId() : -1;
+    a(id);
+    if constexpr (Archiv::LIEST) {
+        team = id == -1 ? nullptr : GetTeam(id);
+        a.Pruefe(id == -1 || team);
+    }
+}
+
+template <class Archiv>
+void SeitenFelder(Archiv& a, STeamSpieldaten& t) {
+    TeamFeld(a, t.m_pTeam);
+    a(t.m_iKartenTeiler, t.m_iFoulTeiler, t.m_fGesamtstaerke, t.m_afTeilstaerke.m_Werte, t.m_afTeilschnitt.m_Werte,
+      t.m_aiTeilAnzahl.m_Werte, t.m_bEigenschaft4, t.m_iBestechungsMinute, t.m_bSabotiert, t.m_vStartspieler,
+      t.m_fStaerkefaktor);
+    TaktikFelder(a, t.m_Taktik);
+    if constexpr (Archiv::LIEST) {
+        // The takers' lists and choices point at the players' records: they are made again when next wanted.
+        t.m_vSchussliste.clear();
+        t.m_vGenauigkeitsliste.clear();
+        t.m_vKombiliste.clear();
+        t.m_u8KandidatenAktuell = 0;
+        t.m_u16SchuetzenwahlAktuell = 0;
+    }
+}
+
+} // namespace
+
+template <class Archiv>
+void CSpielberechnungWechsel::Zustand(Archiv& a, CSpielberechnungLogik* logik) {
+    const std::size_t anzahl = a.Anzahl(m_vGeplanteWechsel.size(), 2 * sizeof(std::int32_t));
+    if constexpr (Archiv::LIEST) {
+        m_pLogik = logik;
+        m_vGeplanteWechsel.resize(anzahl);
+    }
+    for (SGeplanterWechsel& wechsel : m_vGeplanteWechsel) {
+        a(wechsel.seite, wechsel.minute);
+        a.Pruefe(wechsel.seite == 0 || wechsel.seite == 1);
+    }
+    a(m_aiFrueheste);
+}
+
+template <class Archiv>
+void CSpielberechnungLogik::Zustand(Archiv& a) {
+    CSpielberechnungData& d = m_Daten;
+    for (int seite : {0, 1}) {
+        // A side's eleven, ordered by the players' IDs.
+        std::vector<SSpielerSpieldaten>& elf = d.m_setSpieler[seite];
+        const std::size_t anzahl = a.Anzahl(elf.size(), 6 * sizeof(std::int32_t));
+        a.Pruefe(anzahl <= IAufstellung::kElf);
+        if constexpr (Archiv::LIEST) elf.resize(a.Ok() ? anzahl : 0);
+        for (SSpielerSpieldaten& s : elf) SpielerFelder(a, s, seite);
+        a.Pruefe(std::ranges::is_sorted(elf, {}, &SSpielerSpieldaten::m_iSpielerId));
+    }
+    for (STeamSpieldaten& seite : d.m_aTeam) SeitenFelder(a, seite);
+    a(d.m_iFehlentscheidungsbasis, d.m_iSchiedsrichterKompetenz, d.m_iLigaKlasse, d.m_iStimmungsbasis,
+      d.m_bTaktikwirkung, d.m_bNeutralerOrt, d.m_u8Stadionwert, d.m_iAuslastung, d.m_aiDrangMinuten, d.m_Zufall);
+    for (CTeam*& team : m_apTeam) TeamFeld(a, team);
+    // Each player's tendency of his grade, which every rating carries on from the last.
+    for (const STeamSpieldaten& seite : d.m_aTeam) {
+        std::vector<std::pair<std::int32_t, float>> tendenzen;
+        if constexpr (!Archiv::LIEST)
+            if (seite.m_pTeam)
+                for (const CSpieler* spieler : seite.m_pTeam->Spieler())
+                    tendenzen.emplace_back(spieler->GetId(), spieler->GetNotenTendenz());
+        a(tendenzen);
+        if constexpr (Archiv::LIEST)
+            for (const auto& [id, tendenz] : tendenzen) {
+                CSpieler* const spieler = Finde<CSpieler>(id);
+                a.Pruefe(spieler != nullptr);
+                if (spieler) spieler->SetNotenTendenz(tendenz);
+            }
+    }
+    // A manager's tactic as it stood at the kick-off, which his team and he take up again after the final whistle.
+    for (const STeamSpieldaten& seite : d.m_aTeam) {
+        CVereinsbestandteileUser* const teile = seite.m_pTeam && seite.m_pTeam->GetTeamTyp() == TeamTyp::UserProfis
+                                                    ? seite.m_pTeam->GetUserBestandteile()
+                                                    : nullptr;
+        bool mitTaktik = teile != nullptr;
+        a(mitTaktik);
+        a.Pruefe(!mitTaktik || teile);
+        if (mitTaktik && a.Ok()) TaktikFelder(a, *teile->GetTaktik());
+    }
+    m_Wechsel.Zustand(a, this);
+    a(m_Konstanten.m_fAbwehrdeckel, m_u8Minute, m_u8Spielminute, m_u8Minutenschritt, m_u8Nachspielzeit, m_afChancenrate,
+      m_afAufstellungsstaerke, m_abStaerkeAktuell, m_au8Staerkeklasse, m_au8Geheimeffekte, m_abDrangphase,
+      m_aiKartenMinute, m_bSchnellrechnung, m_bBeendet, m_bPause, m_ePhase, m_eNachPhase, m_afZufallsfaktor,
+      m_fStaerkeverhaeltnis, m_iBallbesitzSaldo, m_aiAbschlussgewicht, m_bElfmeterschiessenNeu, m_aiElfmeterSchuesse,
+      m_aiNaechsterSchuetze, m_aiElfmeterTore, m_avElfmeterSchuetzen, m_iStimmungsprozent);
+    const auto phase = [](Phase p) {
+        return p == Phase::Angehalten || (p >= Phase::ErsteHalbzeit && p <= Phase::Abpfiff);
+    };
+    a.Pruefe(phase(m_ePhase) && phase(m_eNachPhase));
+}
+
+void CSpielberechnungLogik::SchreibeZustand(CSchreiber& a) { Zustand(a); }
+
+void CSpielberechnungLogik::LiesZustand(CLeser& a, CSpielbericht* bericht) {
+    m_pSpielbericht = m_Daten.m_pSpielbericht = bericht;
+    Zustand(a);
+    // A match that lost a side is over from its start; every other one plays both.
+    a.Pruefe(bericht &&
+             (m_bBeendet || (m_apTeam[0] && m_apTeam[1] && m_Daten.m_aTeam[0].m_pTeam && m_Daten.m_aTeam[1].m_pTeam)));
+    // What is kept only to spare work starts afresh: each of them is made again from the fields above as it was.
+    m_Noten.Vergiss();
+    m_Stimmungslage = {};
+    for (SAngriffswahl& wahl : m_aAngriffswahl) wahl = {};
+    m_pTagesform.reset();
+}
