@@ -269,8 +269,11 @@ void CZorna::OnSessionFound(const SWombatSitzung& sitzung) {
     auto eintrag = Roh<CZornaServer>(sitzung.info);
     if (!eintrag) return;
     eintrag->m_u32Adresse = sitzung.adresse;
+    // Whoever answers a search may send any bytes: the texts end within their fields, and the password's is blank, as
+    // a server publishes it.
     InFeld(eintrag->m_awcBeschreibung, AusFeld(eintrag->m_awcBeschreibung));
     InFeld(eintrag->m_acRechner, AusFeld(eintrag->m_acRechner));
+    InFeld(eintrag->m_awcPasswort, u"");
     sessions[sitzung.name] = *eintrag;
 }
 

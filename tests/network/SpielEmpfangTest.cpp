@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -166,6 +167,44 @@ TEST_F(SpielEmpfang, AGameWhoseReferencesLeadNowhereIsRefused) {
     ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
     EXPECT_TRUE(Warte([&] { return frontend.beendet; }));
     EXPECT_FALSE(Zorna().IsGameStarted());
+}
+
+// Anyone on the network may answer a search, with any bytes: the client lists the answer's server record with each of
+// its texts ended within its field and no password's text, as a server publishes it, and with the address that the
+// answer came from.
+TEST_F(SpielEmpfang, ASessionIsListedWithItsTextsEndedInTheirFieldsAndNoPasswordsText) {
+    const auto port = static_cast<std::uint16_t>(40000 + getpid() % 20000);
+    const auto erster = static_cast<std::uint16_t>(port + 1), letzter = static_cast<std::uint16_t>(port + 17);
+    server = Wombat_CreateAPI();
+    ASSERT_TRUE(server->Init({NetzRolle::Server, 0x7f000001, port, erster, letzter, u"Anstoss"}, &protokoll) &&
+                server->InitNetwork() && server->OpenSession("FREMD"));
+    CZornaServer fremd;
+    std::fill(std::begin(fremd.m_awcBeschreibung), std::end(fremd.m_awcBeschreibung), u'B');
+    std::fill(std::begin(fremd.m_awcPasswort), std::end(fremd.m_awcPasswort), u'P');
+    std::fill(std::begin(fremd.m_acRechner), std::end(fremd.m_acRechner), 'R');
+    fremd.m_u32PasswortBytes = 12;
+    fremd.m_u16SpielPort = port;
+    fremd.m_u32Adresse = 0x01020304;
+    server->Publish({reinterpret_cast<const std::uint8_t*>(&fremd), sizeof fremd});
+
+    Zorna().SetLoginName("client");
+    Zorna().CreateOwnUser(u"client");
+    SNetzwerkKonfiguration konfiguration;
+    konfiguration.m_eRolle = NetzRolle::Client;
+    konfiguration.m_u16SpielPort = port;
+    konfiguration.m_u32SitzungsPort = erster;
+    konfiguration.m_u32Adresse = 0x7f000001;
+    logik->StarteNetzwerk(&konfiguration);
+    ASSERT_TRUE(Warte([&] { return Zorna().GetSessionInfo("FREMD") != nullptr; }));
+    const CZornaServer& gelistet = *Zorna().GetSessionInfo("FREMD");
+    EXPECT_EQ(std::u16string(gelistet.m_awcBeschreibung), std::u16string(31, u'B'));
+    EXPECT_EQ(std::string(gelistet.m_acRechner), std::string(31, 'R'));
+    EXPECT_TRUE(std::all_of(std::begin(gelistet.m_awcPasswort), std::end(gelistet.m_awcPasswort),
+                            [](char16_t zeichen) { return zeichen == 0; }));
+    // That there is a password stays told.
+    EXPECT_EQ(gelistet.m_u32PasswortBytes, 12u);
+    EXPECT_EQ(gelistet.m_u16SpielPort, port);
+    EXPECT_EQ(gelistet.m_u32Adresse, 0x7f000001u);
 }
 
 // A user plays a manager and a club only once the server has given them to him: a record that another client sends of
