@@ -1,4 +1,5 @@
 #include "cups/Pokal.h"
+#include "foundation/Archiv.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
@@ -19,6 +20,7 @@
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Neuspiel.h"
+#include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -1017,4 +1020,64 @@ TEST(SpieleEinerWelt, TheRotationBeforeAMatchGivesATeamOutsideTheLeaguesWithASho
     bericht->SetArt(SpielTyp::Freundschaft);
     CTaktikAssistent::Rotieren(bericht, inLiga, ohneLiga, 100.0f, 0.0f);
     EXPECT_GE(ohneLiga->GetAnzahlAufgestellte(), 7);
+}
+
+// A match in progress, as a savegame holds it, reads back into an engine that writes the same record; a record whose
+// first player breaks a rule of the pitch is refused: a side has at most eleven on the pitch, each of them a player
+// of the world on that side, on a place of one of the four team parts and of one of the places that a pitch has.
+TEST(SpieleEinerWelt, AMatchInProgressReadsBackFromItsRecordAndARecordThatNoPitchCouldHoldIsRefused) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
+    ASSERT_FALSE(gespielt.empty());
+    CSpielbericht* bericht = FreundschaftsspielWie(*gespielt.front());
+    CSpielberechnungLogik engine;
+    engine.Init(bericht, false);
+    while (engine.GetMinute() < 30 && !engine.Schritt()) engine.SetPause(false);
+    ASSERT_FALSE(engine.IstBeendet());
+    const auto schreibe = [](CSpielberechnungLogik& e) {
+        return Geschrieben([&e](CSpielstand* strom) {
+            CSchreiber a(strom);
+            e.SchreibeZustand(a);
+        });
+    };
+    const auto lies = [bericht](const Bytes& bytes, CSpielberechnungLogik& e) {
+        CLesestrom strom(bytes);
+        CLeser a(&strom);
+        e.LiesZustand(a, bericht);
+        return a.Ok();
+    };
+    const Bytes satz = schreibe(engine);
+    {
+        CSpielberechnungLogik gelesen;
+        ASSERT_TRUE(lies(satz, gelesen));
+        EXPECT_EQ(schreibe(gelesen), satz);
+    }
+    // The home side's players come first: their count, then per player his side, his ID, whether he has a record,
+    // his own team part, his strength, the team part of his place and the place.
+    const auto wort = [](std::int32_t wert) {
+        Bytes bytes(4);
+        std::memcpy(bytes.data(), &wert, 4);
+        return bytes;
+    };
+    const struct {
+        const char* fall;
+        std::size_t stelle;
+        Bytes bytes;
+    } faelle[] = {
+        {"twelve on the pitch", 0, wort(12)},
+        {"on the other side", 4, wort(1)},
+        {"no player of the world", 8, wort(-5)},
+        {"without his record", 12, {0}},
+        {"his own part beyond the four", 13, wort(4)},
+        {"a place of no team part", 21, wort(-1)},
+        {"a place of a part beyond the four", 21, wort(4)},
+        {"a place that no pitch has", 25, wort(23)},
+    };
+    ASSERT_GE(satz.size(), 29u);
+    for (const auto& fall : faelle) {
+        Bytes falsch = satz;
+        std::copy(fall.bytes.begin(), fall.bytes.end(), falsch.begin() + static_cast<std::ptrdiff_t>(fall.stelle));
+        CSpielberechnungLogik gelesen;
+        EXPECT_FALSE(lies(falsch, gelesen)) << fall.fall;
+    }
 }
