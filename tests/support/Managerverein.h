@@ -25,14 +25,16 @@ struct SManagerverein {
         teile->GetFinanzen().SetVereinsId(verein->GetId());
         verein->SetVereinsbestandteileUserId(teile->GetId());
         user = Verwaltung<CAngestellte>().AddNew(std::make_unique<CUser>());
-        AddUserId(user->GetId());
+        userId = user->GetId();
+        AddUserId(userId);
         user->SetVereinId(verein->GetId());
         verein->SetUser(user->GetId());
     }
 
-    /// The registries are emptied, not only this club: a test leaves no world behind.
+    /// The registries are emptied, not only this club: a test leaves no world behind. Of two clubs the second to go
+    /// finds its manager gone with the first, so his ID is the one kept.
     void Abbauen() {
-        EntferneUserId(user->GetId());
+        EntferneUserId(userId);
         Verwaltung<CAngestellte>().Clear();
         Verwaltung<CVereinsbestandteileUser>().Clear();
         Verwaltung<CVerein>().Clear();
@@ -43,4 +45,5 @@ struct SManagerverein {
     CVerein* verein = nullptr;
     CVereinsbestandteileUser* teile = nullptr;
     CUser* user = nullptr;
+    std::int32_t userId = -1;
 };
