@@ -29,3 +29,19 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# Under the address sanitizer the leak checker reports at exit what the embedded interpreter still holds, which is not
+# lost: the interpreter is never finalised. Called at the end of a folder's CMakeLists, it gives that folder's tests
+# the list of what the checker passes over, as the fuzz runs have it, and keeps the count of what it passed over out of
+# what the tests read of a program's error output.
+function(spielkern_tests_ohne_interpreterlecks)
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" typ)
+    if(NOT "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${typ}}" MATCHES "-fsanitize=[^ ]*address")
+        return()
+    endif()
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    set(lecks "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/fuzz/lsan.supp:print_suppressions=0")
+    if(tests)
+        set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT ${lecks})
+    endif()
+endfunction()
