@@ -13,17 +13,7 @@
 
 /// Whether objects are made in blocks at all: under the address sanitizer each has its own allocation, so that a read
 /// after its end is still found.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kAusBloecken = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-inline constexpr bool kAusBloecken = false;
-#else
-inline constexpr bool kAusBloecken = true;
-#endif
-#else
-inline constexpr bool kAusBloecken = true;
-#endif
+inline constexpr bool kAusBloecken = !NPlattform::kAdressSanitizer;
 
 /// The bytes of a slot: the object, or the link of the free list, rounded up to the alignment.
 constexpr std::size_t BlockSlotGroesse(std::size_t groesse, std::size_t ausrichtung) {

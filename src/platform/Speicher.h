@@ -7,6 +7,20 @@ namespace NPlattform {
 /// The size of a large page of memory.
 constexpr std::size_t GROSSSEITE = std::size_t{2} << 20;
 
+/// Whether the address sanitizer is built in: its allocator then takes the place of the C library's heap, and gives
+/// each allocation a place of its own between guarded bytes.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAdressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kAdressSanitizer = true;
+#else
+inline constexpr bool kAdressSanitizer = false;
+#endif
+#else
+inline constexpr bool kAdressSanitizer = false;
+#endif
+
 /// Zeroed memory of `bytes` (a multiple of GROSSSEITE) that starts on a large page, which the system is asked to back
 /// with large pages: walks over many long-lived objects then miss fewer address translations. Null when the system
 /// gives none. Nothing else in the process is affected.

@@ -12,17 +12,7 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kEigeneAllokationen = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kEigeneAllokationen = true;
-#else
-constexpr bool kEigeneAllokationen = false;
-#endif
-#else
-constexpr bool kEigeneAllokationen = false;
-#endif
+constexpr bool kEigeneAllokationen = !kAusBloecken;
 
 struct Zeile {
     SPIELKERN_AUS_BLOECKEN(Zeile)
@@ -58,6 +48,11 @@ TEST(BlockSpeicher, HandsOutConsecutiveSlotsAndTakesTheLastFreedOneFirst) {
         EXPECT_EQ(static_cast<char*>(speicher.Hole(48)), zeiger[9] + 48);
     }
     speicher.Gib(nullptr, 48);
+    // What is still taken goes back: under the address sanitizer each slot is an allocation of its own, which the
+    // storage's end does not free.
+    for (int i : {0, 1, 3, 4, 5, 7, 8, 9}) speicher.Gib(zeiger[i], 48);
+    speicher.Gib(erster, 48);
+    speicher.Gib(zweiter, 48);
 }
 
 // Two threads that make and free objects of the same class at once never get the same slot: each finds in its slots
@@ -85,6 +80,7 @@ TEST(BlockSpeicher, TwoThreadsAtOnceNeverShareASlot) {
     std::set<void*> danach;
     for (int i = 0; i < 16; ++i) danach.insert(speicher.Hole(48));
     EXPECT_EQ(danach.size(), 16u);
+    for (void* slot : danach) speicher.Gib(slot, 48);
 }
 
 // A block of a class's default size fills one large page: its first slot starts the page, the slots follow one
@@ -104,6 +100,7 @@ TEST(BlockSpeicher, ABlockFillsALargePage) {
     for (char* z : zeiger) z[kGroesse - 1] = 1;
     EXPECT_EQ(NPlattform::HoleGrossseiten(NPlattform::GROSSSEITE / 2), nullptr);
     EXPECT_EQ(NPlattform::HoleGrossseiten(0), nullptr);
+    for (char* z : zeiger) speicher.Gib(z, kGroesse);
 }
 
 // A derived class is larger than a slot: it is made and freed on the general heap through the same operators,

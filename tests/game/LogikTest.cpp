@@ -391,8 +391,11 @@ TEST(Logik, OptionsReadBackWholeOrNotAtAll) {
         std::rewind(datei);
         std::FILE* kurz = std::tmpfile();
         std::vector<char> bytes(static_cast<std::size_t>(laenge));
-        ASSERT_EQ(std::fread(bytes.data(), 1, bytes.size(), datei), bytes.size());
-        std::fwrite(bytes.data(), 1, bytes.size(), kurz);
+        // The C library takes no null buffer, not even for no bytes.
+        if (!bytes.empty()) {
+            ASSERT_EQ(std::fread(bytes.data(), 1, bytes.size(), datei), bytes.size());
+            std::fwrite(bytes.data(), 1, bytes.size(), kurz);
+        }
         std::rewind(kurz);
         EXPECT_EQ(optionen.Laden(kurz), static_cast<std::uint32_t>(laenge));
         EXPECT_EQ(std::memcmp(&optionen.Werte(), &vorher, sizeof vorher), 0) << laenge;

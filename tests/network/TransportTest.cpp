@@ -1,3 +1,4 @@
+#include "platform/Speicher.h"
 #include "platform/Wombat.h"
 
 #include <gtest/gtest.h>
@@ -384,6 +385,10 @@ TEST_F(Transport, AHostilePeerCostsTheServerAtMostSixteenMegabytes) {
     EXPECT_TRUE(angekommen) << fuenfer() << " of the frames of 5 MB";
     std::printf("server memory with three hostile peers: %zu MB before, at most %zu MB\n", vorher >> 20,
                 hoechstens >> 20);
-    EXPECT_LT(hoechstens - vorher, std::size_t{3 * 16} << 20);
+    // The address sanitizer holds freed memory back for a while, to catch a use after its release: there the
+    // server's memory counts the frames that it has let go as well.
+    if (!NPlattform::kAdressSanitizer) {
+        EXPECT_LT(hoechstens - vorher, std::size_t{3 * 16} << 20);
+    }
     EXPECT_TRUE(ClientKommtDurch());
 }

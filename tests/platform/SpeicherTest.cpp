@@ -162,6 +162,8 @@ TEST(Speicher, TheHeapGrowsFarAheadAndIsMarkedUpToItsEndOnceItHasGrownEnough) {
         !NPlattform::HeapGrossseitenGewuenscht(std::getenv("SPIELKERN_LARGE_PAGES"), std::getenv("GLIBC_TUNABLES")) ||
         !NPlattform::HeapWachstumEinstellbar(std::getenv("GLIBC_TUNABLES")))
         GTEST_SKIP() << "no large pages for the heap here";
+    if (NPlattform::kAdressSanitizer)
+        GTEST_SKIP() << "the address sanitizer's allocator keeps no heap of the C library";
     // Blocks of this size come from the heap itself, not from mappings of their own.
     constexpr std::size_t kBlock = 16 * 1024;
     std::vector<std::unique_ptr<std::uint8_t[]>> bloecke;
