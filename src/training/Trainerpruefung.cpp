@@ -546,7 +546,9 @@ int CTrainerpruefung::BerechneSchwierigkeit(int userId, int stufe) {
         const int tage = std::max(0, static_cast<int>(Heute().GetJulianisch()) -
                                          static_cast<int>(user->m_datFortbildungsbeginn.GetJulianisch()));
         const int wochen = (tage + 6) / 7 - 1;
-        const int versaeumt = (3 * wochen - user->SummiereWerte()) * wochen;
+        // Wide: a manager who never began a course counts his weeks from the first day of the calendar, and their
+        // square passes what 32 bits hold.
+        const std::int64_t versaeumt = (3 * std::int64_t{wochen} - user->SummiereWerte()) * wochen;
         if (versaeumt >= 867)
             halbe += 2;
         else if (versaeumt >= 34)

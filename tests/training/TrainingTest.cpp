@@ -1,9 +1,11 @@
 #include "training/Training.h"
 #include "foundation/Archiv.h"
 #include "foundation/FileHandler.h"
+#include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "platform/Dateien.h"
+#include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
 #include "training/Trainerpruefung.h"
@@ -435,4 +437,32 @@ TEST_F(Training, ASheetHasFiveQuestionsFromTheShippedFiles) {
         EXPECT_GE(schwierigkeit, 1);
         EXPECT_LE(schwierigkeit, 2);
     }
+}
+
+// The exam is harder the more of his course the manager missed: of w = (days + 6) / 7 - 1 weeks with three
+// appointments each, p = (3w - attended) * w count; 34 of them add half a step, 867 a whole one. A manager with a
+// reputation of 60 starts from a whole step and one below 60 from half a step; the sheet takes the whole steps.
+TEST_F(Training, TheExamIsHarderTheMoreOfTheCourseTheManagerMissed) {
+    SManagerverein welt;
+    welt.Erzeuge(CDatum(2007, 7, 2));
+    // A draw of 1 of 4 neither adds nor takes half a step.
+    std::uint32_t seed = 1;
+    for (GetRandom()->Seed(seed); Zufall(4) != 1; GetRandom()->Seed(++seed)) {
+    }
+    struct SFall {
+        int tage; ///< Since the course began; -1 when he never began one.
+        int ansehen;
+        int soll;
+    };
+    for (const SFall fall : {SFall{28, 59, 0},    // w = 3, p = 27
+                             SFall{29, 59, 1},    // w = 4, p = 48
+                             SFall{113, 60, 1},   // w = 16, p = 768
+                             SFall{120, 60, 2},   // w = 17, p = 867
+                             SFall{-1, 60, 2}}) { // all the weeks since the first day of the calendar
+        welt.user->m_datFortbildungsbeginn = fall.tage < 0 ? CDatum() : Heute() - fall.tage;
+        welt.user->SetAnsehen(fall.ansehen);
+        GetRandom()->Seed(seed);
+        EXPECT_EQ(CTrainerpruefung::BerechneSchwierigkeit(welt.user->GetId(), 0), fall.soll) << fall.tage;
+    }
+    welt.Abbauen();
 }
