@@ -2,6 +2,7 @@
 
 #include "foundation/Kompression.h"
 #include "foundation/Random.h"
+#include "foundation/SpielstandMitschrift.h"
 #include "platform/Dateien.h"
 #include "platform/System.h"
 #include "platform/Text.h"
@@ -25,15 +26,27 @@ constexpr std::size_t GROESSTES_ROHES_PAKET = 1024;
 constexpr std::uint32_t PRUEFSUMMEN_MARKE = 0x20435243;
 constexpr std::size_t PRUEFSUMMEN_SCHLUSS = 8;
 
+std::vector<SGelesen>* g_pMitschrift = nullptr;
+/// The file whose reads are noted; null until one is opened while a note is asked for.
+const CSpielstand* g_pMitgeschrieben = nullptr;
+bool g_bLiestTag = false;
+
 } // namespace
+
+void LeseMit(std::vector<SGelesen>* mitschrift) {
+    g_pMitschrift = mitschrift;
+    g_pMitgeschrieben = nullptr;
+}
 
 CSpielstand::CSpielstand() = default;
 
 CSpielstand::~CSpielstand() {
+    if (g_pMitgeschrieben == this) g_pMitgeschrieben = nullptr;
     if (m_pDatei && !m_bFremdeDatei) std::fclose(m_pDatei);
 }
 
 void CSpielstand::init() {
+    if (g_pMitgeschrieben == this) g_pMitgeschrieben = nullptr;
     if (m_pDatei && !m_bFremdeDatei) std::fclose(m_pDatei);
     m_pDatei = nullptr;
     m_ChunkCallback = nullptr;
@@ -100,6 +113,7 @@ bool CSpielstand::Open(const char* pfad) {
     std::uint8_t packer = 0;
     LiesAusDatei(&packer, 1);
     m_bPacker = packer != 0;
+    if (g_pMitschrift && !g_pMitgeschrieben && m_bPacker) g_pMitgeschrieben = this;
     return true;
 }
 
@@ -165,6 +179,8 @@ bool CSpielstand::LiestAusChunks() const {
 void CSpielstand::SetzeGrenzen() {
     m_SchreibGrenze = SchreibtInChunks() ? CHUNK : 0;
     m_LeseGrenze = LiestAusChunks() && m_ChunkPosition < CHUNK ? std::min(m_ChunkLaenge, CHUNK - 1) : 0;
+    // Each read of a file being noted takes the full way, where it is noted.
+    if (g_pMitgeschrieben == this) m_LeseGrenze = 0;
 }
 
 void CSpielstand::Schreibe(const void* daten, std::size_t n) {
@@ -268,7 +284,13 @@ void CSpielstand::Lies(void* daten, std::size_t n) {
     } else if (m_bSchreibt) {
         return;
     } else if (m_ChunkCallback || (m_pDatei && m_bPacker)) {
+        const std::size_t chunkVorher = m_ChunkPosition, dateiVorher = m_DateiPosition;
         gelesen = LiesAusChunks(static_cast<std::uint8_t*>(daten), n);
+        // A read within the chunk that was at hand, or the first read of a file, which loads the first chunk.
+        const bool inEinemChunk = m_DateiPosition == dateiVorher || (chunkVorher == CHUNK && m_ChunkPosition == n);
+        if (g_pMitgeschrieben == this && gelesen && inEinemChunk)
+            g_pMitschrift->push_back(
+                {m_DateiPosition - m_ChunkLaenge + m_ChunkPosition - n, static_cast<std::uint32_t>(n), g_bLiestTag});
         SetzeGrenzen();
     } else if (m_pDatei) {
         gelesen = LiesAusDatei(daten, n);
@@ -359,7 +381,9 @@ bool CSpielstand::AmEnde() {
 bool CSpielstand::LiesTag(SpielstandTag erwartet) {
     const bool bisherOk = Ok();
     std::uint8_t gefunden = 0;
+    g_bLiestTag = true;
     Read(&gefunden, 1);
+    g_bLiestTag = false;
     // A stream that has ended holds no tag at all.
     const bool zuEnde = bisherOk ? !Ok() : m_eLadeergebnis == LoadGame_e::Beschaedigt;
     if (gefunden != static_cast<std::uint8_t>(erwartet) && !zuEnde) {

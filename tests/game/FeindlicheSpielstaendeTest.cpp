@@ -1,0 +1,271 @@
+// A savegame is outside input: players share them, and a front end loads whatever file it is given. Each field of one
+// record of each kind is given hostile values, found by the reads that the record's loader makes, and the file is
+// loaded: it must either be refused, leaving a game that does not run, or give a world that plays two weeks without a
+// crash, an endless loop or a memory blow-up. Each file is loaded and played in a child process of its own, which a
+// crash, a time limit or a memory limit ends without ending the test.
+
+#include "foundation/Random.h"
+#include "foundation/SpielstandMitschrift.h"
+#include "platform/Speicher.h"
+#include "spielkern/Spielstand.h"
+#include "support/Testwelt.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Bytes = std::string;
+
+constexpr auto kLuxemburg = NSpielkern_dll::LaenderTyp::LUX;
+/// Loading a small world and playing two weeks of it takes a few seconds; ten times that is an endless loop.
+constexpr unsigned kSekundenHoechstens = 60;
+/// A small world needs some hundred MiB; a load that asks for more than this beyond it has blown up.
+constexpr rlim_t kSpeicherMehrHoechstens = rlim_t{2} << 30;
+int KinderZugleich() {
+    const char* wert = std::getenv("SPIELKERN_FEINDLICH_KINDER");
+    return wert ? std::max(1, std::atoi(wert)) : 4;
+}
+
+Bytes Inhalt(const std::string& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), {}};
+}
+
+void Schreibe(const std::string& pfad, const Bytes& bytes) {
+    std::ofstream(pfad, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// The checksum at the file's end, worked out anew for its changed bytes: "CRC " and the sum of every byte before.
+void Versiegle(Bytes& datei) {
+    constexpr std::size_t kSchluss = 8;
+    const std::uint32_t summe = CRC32Weiter(0, datei.data(), datei.size() - kSchluss);
+    std::memcpy(datei.data() + datei.size() - 4, &summe, sizeof summe);
+}
+
+struct CTagNamen : CSpielstand {
+    static std::string Name(std::uint8_t tag) {
+        std::string name;
+        Tag2String(tag, name);
+        return name.substr(0, name.find(' '));
+    }
+};
+
+/// A field of a record as its loader reads it: the record's tag, the field's number within the record (from 0, the
+/// tag not counted), where it lies and how wide it is.
+struct SFeld {
+    std::uint8_t tag = 0;
+    int nummer = 0;
+    std::uint64_t stelle = 0;
+    std::uint32_t bytes = 0;
+};
+
+/// One record of each kind: the middle one of the records of that tag, so that neither the first nor the last, which
+/// are often special, stands for the kind. The fields are those read after the tag, before the next tag.
+std::vector<SFeld> FelderEinesSatzesJeArt(const Bytes& datei, const std::vector<SGelesen>& gelesen, int hoechstens) {
+    std::map<std::uint8_t, std::vector<std::size_t>> saetze;
+    for (std::size_t i = 0; i < gelesen.size(); ++i)
+        if (gelesen[i].m_bTag) saetze[static_cast<std::uint8_t>(datei[gelesen[i].m_u64Stelle])].push_back(i);
+    std::vector<SFeld> felder;
+    for (const auto& [tag, beginne] : saetze) {
+        int nummer = 0;
+        for (std::size_t i = beginne[beginne.size() / 2] + 1;
+             i < gelesen.size() && !gelesen[i].m_bTag && nummer < hoechstens; ++i)
+            felder.push_back({tag, nummer++, gelesen[i].m_u64Stelle, gelesen[i].m_u32Bytes});
+    }
+    return felder;
+}
+
+/// The hostile values for a field of that width, lowest byte first: all bits set (-1 for a signed field, the largest
+/// count or ID for an unsigned one), the largest signed value, the smallest, and an ID far beyond any record's. A
+/// wider block (a list of numbers read at once, a text) gets them in its first four bytes.
+std::vector<std::uint64_t> FeindlicheWerte(std::uint32_t bytes) {
+    switch (bytes) {
+    case 1: return {0xFF, 0x7F, 0x80};
+    case 2: return {0xFFFF, 0x7FFF, 0x8000};
+    case 8: return {~std::uint64_t{0}, 0x7FFF'FFFF'FFFF'FFFF, 0x8000'0000'0000'0000};
+    default: return {0xFFFF'FFFF, 0x7FFF'FFFF, 0x8000'0000, 1'000'003};
+    }
+}
+
+enum class Ausgang {
+    Gespielt,
+    Abgelehnt,
+    Abgestuerzt,
+    Endlos,
+    /// Loaded, but the game's days did not go on.
+    Steht,
+};
+
+const char* Text(Ausgang ausgang) {
+    switch (ausgang) {
+    case Ausgang::Gespielt: return "loaded and played two weeks";
+    case Ausgang::Abgelehnt: return "refused";
+    case Ausgang::Abgestuerzt: return "CRASHED";
+    case Ausgang::Endlos: return "DID NOT END";
+    case Ausgang::Steht: return "LOADED BUT DID NOT PLAY ON";
+    }
+    return "";
+}
+
+class FeindlicheSpielstaende : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_pWelt = new CTestwelt({kLuxemburg}, 0, "5", CTestwelt::Fragen::Alle);
+        if (!s_pWelt->Uebernimm(s_pWelt->BesterVerein(0, CTestwelt::Wahl::Prognose), true)) return;
+        // A few weeks in, so that the world holds matches, reports, transfers and mails.
+        s_pWelt->Spiele(24);
+        std::filesystem::create_directories("save");
+        // As a front end saves: the clock starts again at the game date first.
+        SUhrMeldung uhr{s_pWelt->Zeit(), -1};
+        s_pWelt->Befehle().SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::UhrNeuStellen),
+                                       &uhr, sizeof uhr);
+        if (s_pWelt->Speichere(u"save\\heil.sav") != 0) return;
+        s_Heil = Inhalt("save/heil.sav");
+    }
+    static void TearDownTestSuite() {
+        delete s_pWelt;
+        s_pWelt = nullptr;
+    }
+
+    static void BegrenzeSpeicher() {
+        rlimit speicher{};
+        getrlimit(RLIMIT_AS, &speicher);
+        std::ifstream status("/proc/self/statm");
+        std::uint64_t seiten = 0;
+        status >> seiten;
+        const rlim_t grenze = seiten * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + kSpeicherMehrHoechstens;
+        speicher.rlim_cur = std::min(speicher.rlim_max, grenze);
+        setrlimit(RLIMIT_AS, &speicher);
+    }
+
+    /// Loads the file in a child process, plays two weeks of what loaded, and ends the child as it went.
+    static pid_t LadeImKind(const std::string& name) {
+        const pid_t kind = fork();
+        if (kind != 0) return kind;
+        alarm(kSekundenHoechstens);
+        // The address sanitizer's allocator reserves its room as it likes: there the time limit alone stays.
+        if (!NPlattform::kAdressSanitizer) BegrenzeSpeicher();
+        const std::int32_t ergebnis = s_pWelt->Lade(u"save\\" + std::u16string(name.begin(), name.end()));
+        std::filesystem::remove("save/" + name);
+        // What a refused load leaves is not run: the front end's clock ticks on over it.
+        const bool geladen = ergebnis == 0 || ergebnis == 1;
+        // As a front end does, the clock goes on where it stood.
+        SUhrMeldung uhr{s_pWelt->Zeit(), -1};
+        s_pWelt->Befehle().SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::UhrFortsetzen),
+                                       &uhr, sizeof uhr);
+        if (!geladen) {
+            s_pWelt->Spiele(1);
+            _exit(1);
+        }
+        const std::uint32_t tag = s_pWelt->Tag();
+        s_pWelt->Spiele(14);
+        _exit(s_pWelt->Tag() >= tag + 14 ? 0 : 3);
+    }
+
+    static Ausgang Ende(int status) {
+        if (WIFEXITED(status)) {
+            switch (WEXITSTATUS(status)) {
+            case 0: return Ausgang::Gespielt;
+            case 1: return Ausgang::Abgelehnt;
+            case 3: return Ausgang::Steht;
+            default: return Ausgang::Abgestuerzt;
+            }
+        }
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM ? Ausgang::Endlos : Ausgang::Abgestuerzt;
+    }
+
+    static inline CTestwelt* s_pWelt = nullptr;
+    static inline Bytes s_Heil;
+};
+
+TEST_F(FeindlicheSpielstaende, AnyFieldOfAnyRecordWithAHostileValueIsRefusedOrPlaysOnTwoWeeks) {
+    ASSERT_FALSE(s_Heil.empty());
+    std::vector<SGelesen> gelesen;
+    LeseMit(&gelesen);
+    ASSERT_EQ(s_pWelt->Lade(u"save\\heil.sav"), 0);
+    LeseMit(nullptr);
+    // The whole table takes a quarter of an hour of eight processes in an optimised build: the long run takes each
+    // kind's first 200 fields (a list of records without tags of their own, such as the players, reads as one record)
+    // with every hostile value, or as many as SPIELKERN_FEINDLICH_WERTE says; the short one, the first 4 with all
+    // bits set. SPIELKERN_FEINDLICH_TAG=CVEREIN,CTEAM takes only those kinds.
+    const bool lang = std::getenv("SPIELKERN_FEINDLICH_LANG") != nullptr;
+    const std::vector<SFeld> felder = FelderEinesSatzesJeArt(s_Heil, gelesen, lang ? 200 : 4);
+    ASSERT_GT(felder.size(), 100u);
+
+    struct SFall {
+        SFeld feld;
+        std::uint64_t wert = 0;
+        Ausgang ausgang = Ausgang::Gespielt;
+    };
+    std::vector<SFall> faelle;
+    const char* const werteJeFeld = std::getenv("SPIELKERN_FEINDLICH_WERTE");
+    const std::size_t werte = werteJeFeld ? std::strtoul(werteJeFeld, nullptr, 10) : 0;
+    for (const SFeld& feld : felder) {
+        std::size_t genommen = 0;
+        for (const std::uint64_t wert : FeindlicheWerte(feld.bytes)) {
+            faelle.push_back({feld, wert});
+            if (!lang || ++genommen == werte) break;
+        }
+    }
+    if (std::getenv("SPIELKERN_FEINDLICH_LISTE")) {
+        std::map<std::string, int> jeArt;
+        for (const SFeld& feld : felder) ++jeArt[CTagNamen::Name(feld.tag)];
+        for (const auto& [name, n] : jeArt) std::printf("%s %d\n", name.c_str(), n);
+        std::printf("%zu fields, %zu cases\n", felder.size(), faelle.size());
+    }
+    if (const char* nur = std::getenv("SPIELKERN_FEINDLICH_TAG")) {
+        const std::string arten = std::string(",") + nur + ",";
+        std::erase_if(faelle, [&](const SFall& fall) {
+            return arten.find("," + CTagNamen::Name(fall.feld.tag) + ",") == std::string::npos;
+        });
+    }
+
+    std::map<pid_t, std::size_t> laufend;
+    const auto warte = [&] {
+        int status = 0;
+        const pid_t kind = wait(&status);
+        if (kind <= 0) return;
+        faelle[laufend.at(kind)].ausgang = Ende(status);
+        laufend.erase(kind);
+    };
+    for (std::size_t i = 0; i < faelle.size(); ++i) {
+        while (std::ssize(laufend) >= KinderZugleich()) warte();
+        Bytes datei = s_Heil;
+        const std::uint32_t bytes = faelle[i].feld.bytes;
+        const std::uint32_t breite = bytes == 1 || bytes == 2 || bytes == 8 ? bytes : std::min(bytes, 4u);
+        std::memcpy(datei.data() + faelle[i].feld.stelle, &faelle[i].wert, breite);
+        Versiegle(datei);
+        const std::string name = "feind" + std::to_string(i) + ".sav";
+        Schreibe("save/" + name, datei);
+        laufend[LadeImKind(name)] = i;
+    }
+    while (!laufend.empty()) warte();
+
+    std::map<Ausgang, int> anzahl;
+    for (const SFall& fall : faelle) {
+        ++anzahl[fall.ausgang];
+        const bool fehler = fall.ausgang != Ausgang::Gespielt && fall.ausgang != Ausgang::Abgelehnt;
+        EXPECT_FALSE(fehler) << CTagNamen::Name(fall.feld.tag) << " field " << fall.feld.nummer << " ("
+                             << fall.feld.bytes << " bytes at " << fall.feld.stelle << ") = 0x" << std::hex << fall.wert
+                             << std::dec << ": " << Text(fall.ausgang);
+    }
+    for (const auto& [ausgang, n] : anzahl) std::printf("%6d  %s\n", n, Text(ausgang));
+    // The sound file still loads in this process.
+    EXPECT_EQ(s_pWelt->Lade(u"save\\heil.sav"), 0);
+}
+
+} // namespace
