@@ -14,14 +14,20 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 
 void RundeBetrag(std::int32_t& betrag) {
-    if (betrag <= 2000)
-        betrag = (betrag + 5) / 10 * 10;
-    else if (betrag <= 20000)
-        betrag = (betrag + 50) / 100 * 100;
+    const std::int64_t wert = betrag;
+    std::int64_t gerundet = 0;
+    if (wert <= 2000)
+        gerundet = (wert + 5) / 10 * 10;
+    else if (wert <= 20000)
+        gerundet = (wert + 50) / 100 * 100;
     else
-        betrag = (betrag + 500) / 1000 * 1000;
+        gerundet = (wert + 500) / 1000 * 1000;
+    // The largest amounts keep the last whole thousand that an amount can hold, rather than turning negative.
+    constexpr std::int64_t kHoechsterTausender = std::numeric_limits<std::int32_t>::max() / 1000 * 1000;
+    betrag = static_cast<std::int32_t>(std::min(gerundet, kHoechsterTausender));
 }
 
 namespace NVerhandlung {

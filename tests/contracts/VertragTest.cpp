@@ -214,6 +214,20 @@ TEST(Angebot, AmountsAreRoundedByTheirSize) {
     }
 }
 
+TEST(Angebot, TheLargestAmountsKeepTheirLastWholeThousand) {
+    // Rounded to the nearest thousand, except where that thousand lies beyond what an amount holds.
+    const std::pair<std::int32_t, std::int32_t> faelle[] = {{2147483000, 2147483000},
+                                                            {2147483499, 2147483000},
+                                                            {2147483500, 2147483000},
+                                                            {2147483647, 2147483000},
+                                                            {-2147483647, -2147483640}};
+    for (auto [betrag, gerundet] : faelle) {
+        const std::int32_t vorher = betrag;
+        RundeBetrag(betrag);
+        EXPECT_EQ(betrag, gerundet) << vorher;
+    }
+}
+
 namespace {
 
 /// An offer built without player or team, whose clauses a test then sets.
@@ -236,6 +250,14 @@ TEST_F(AngebotTest, ValuesBelowAHundredAreNotRounded) {
     EXPECT_EQ(angebot.GetWert(KLAUSEL_GRUNDGEHALT, 0), 12300);
     EXPECT_EQ(angebot.GetWert(KLAUSEL_GRUNDGEHALT, 7), -1);
     EXPECT_EQ(angebot.GetWert(99), -1);
+}
+
+TEST_F(AngebotTest, AReleaseClauseBeyondEveryAmountOffersTheLargestOne) {
+    // Twice a market value of three thousand millions: more than an amount holds.
+    angebot.AddKlausel(KLAUSEL_FIXEABLOESE, 3000000000u, 2.0f, 10, {0.0f, 2.0f, 1.5f, 1.0f});
+    EXPECT_EQ(angebot.GetWert(KLAUSEL_FIXEABLOESE), 2147483000);
+    EXPECT_EQ(angebot.GetWert(KLAUSEL_FIXEABLOESE, 2), 2147483000);
+    EXPECT_EQ(angebot.GetWert(KLAUSEL_FIXEABLOESE, 3), 2147483000) << "3000000000 itself does not fit";
 }
 
 TEST_F(AngebotTest, StepsAtTheEndsChangeNothing) {
