@@ -92,10 +92,10 @@ void CTrainerVertrag::BerechneAngebot(const CUser* user, std::int32_t teamId, bo
     std::int32_t gehalt = trainer ? ZuInt(BerechneGehaltsangebot(*trainer, *team)) : 0;
     const CTeam* const eigeneProfis = Konkret(eigenerVerein->GetProfis());
     const CLiga* const liga = team->GetLigaObjekt();
-    // A club of the same division or a higher one pays at least twice what he earns now.
+    // A club of the same division or a higher one pays at least twice what he earns now, or the most a salary holds.
     if (bisher && bisher->GetTeamId() != teamId && liga && eigeneProfis && eigeneProfis->GetLigaObjekt() &&
         team->GetLigaStufe() <= eigeneProfis->GetLigaStufe())
-        gehalt = std::max(gehalt, 2 * bisher->GetGrundgehalt());
+        gehalt = std::max(gehalt, ZuInt(2.0 * bisher->GetGrundgehalt()));
     if (const CVerein* const verein = team->GetVereinObjekt(); verein && verein->GetUserId() == user->GetId())
         gehalt = Mal(gehalt, 1.1f);
     const int r = 90 + Zufall(26);

@@ -1,6 +1,10 @@
 #include "contracts/TrainerVertrag.h"
 #include "game/Logik.h"
+#include "manager/User.h"
+#include "people/Trainer.h"
+#include "support/Managerwelt.h"
 #include "support/Strom.h"
+#include "teams/Team.h"
 
 #include <gtest/gtest.h>
 
@@ -53,4 +57,34 @@ TEST_F(TrainerVertragTest, RecordRoundTripsWithItsFieldsInOrder) {
     EXPECT_TRUE(strom.Ok());
     EXPECT_TRUE(gelesen.IstNeu());
     EXPECT_EQ(Gespeichert(gelesen), satz);
+}
+
+namespace {
+
+struct TrainerAngebotTest : TManagerwelt<TrainerAngebotTest> {};
+
+} // namespace
+
+TEST_F(TrainerAngebotTest, ASalaryTwiceBeyondEveryAmountStartsTheOfferAtTheLargestOne) {
+    CUser* const user = s_pWelt->User();
+    ASSERT_NE(user, nullptr);
+    CTrainerVertrag* const bisher = user->GetTrainerObjekt()->GetVertragObjekt();
+    ASSERT_NE(bisher, nullptr);
+    const CTeam* anderes = nullptr;
+    for (const CKader* kader : Verwaltung<CKader>()) {
+        const CTeam* const team = Finde<CTeam>(kader->GetId());
+        if (!anderes && team && team->GetKaderKlasse() == KaderKlasse::Vereinsteam && team->GetLigaObjekt() &&
+            team->GetLigaStufe() == 0 && team->GetId() != bisher->GetTeamId())
+            anderes = team;
+    }
+    ASSERT_NE(anderes, nullptr);
+    const std::int32_t gehalt = bisher->GetGrundgehalt();
+    bisher->SetGrundgehalt(1500000000);
+    CTrainerVertrag* const angebot = CTrainerVertrag::Create();
+    angebot->BerechneAngebot(user, anderes->GetId(), false);
+    // Twice 1500000000 is more than a salary holds: the offer starts from the most it holds, 2147483647, and keeps at
+    // least 0.9 x 0.85 x 0.6 of it whatever the draw and the season.
+    EXPECT_GT(angebot->GetGrundgehalt(), 900000000);
+    bisher->SetGrundgehalt(gehalt);
+    Verwaltung<CTrainerVertrag>().Remove(angebot->GetId());
 }
