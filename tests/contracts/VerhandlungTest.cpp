@@ -2,6 +2,7 @@
 #include "game/Logik.h"
 #include "people/Spieler.h"
 #include "support/Strom.h"
+#include "teams/Team.h"
 
 #include <gtest/gtest.h>
 
@@ -187,4 +188,45 @@ TEST_F(VerhandlungTest, AConcessionIsAShareOfTheGap) {
     EXPECT_EQ(v.BerechneZugestaendnis(4000, 4000, 3), 0);
     EXPECT_EQ(v.BerechneZugestaendnis(4000, 5000, 0), 0);
     EXPECT_EQ(v.BerechneZugestaendnis(4000, 5000, 5), 0);
+}
+
+TEST_F(VerhandlungTest, TheNextOfferGivesAShareOfTheStepByRoleAndABonusByAge) {
+    // Class 1: a player of 4 in every skill is a superstar, of 3 a top player, of 2 a squad player, of 1 a fringe
+    // player. Today is 10 January 2007.
+    CTeam* const team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    ASSERT_EQ(team->Teamklasse(), 1);
+    const auto spieler = [team](int wert, int geburtsjahr) -> CSpieler* {
+        CSpieler* const s = CSpieler::ErzeugeImRegister();
+        s->SetMannschaftsteil(MannschaftsteilTyp::Mittelfeld);
+        s->SetStarkerFuss(StarkerFuss::Beide);
+        for (int k = 1; k <= 10; ++k) s->SetFaehigkeit(k, wert);
+        s->BerechnePositionsstaerken();
+        s->SetGeburtsdatum(CDatum(geburtsjahr, 6, 1).GetJulianisch());
+        EXPECT_EQ(s->BerechneKaderRolle(team), 4 - wert) << wert;
+        return s;
+    };
+    struct SFall {
+        int wert, geburtsjahr;
+        std::int32_t basis, schritt;
+        std::uint8_t bonus;
+        std::int8_t abschlag;
+        std::int32_t erwartet;
+    };
+    const SFall faelle[] = {
+        {1, 1987, 1000, 100, 20, 0, 1075},         // 19, fringe: 75 % of the step, no bonus
+        {4, 1981, 1000, 0, 20, 0, 1080},           // 25, superstar: 20 x 0.4 = 8 %
+        {4, 1984, 1000, 0, 10, 0, 1060},           // 22: 10 x 0.7 in single precision lies below 7
+        {3, 1987, 1000, 100, 20, 0, 1245},         // 19, top player: 95 of the step, 20 x 0.75 = 15 %
+        {3, 1981, 1000, 100, 20, 0, 1155},         // 25: 15 x 0.4 = 6 %
+        {2, 1976, 1000, 100, 20, 0, 1085},         // 30, squad player: 85 of the step, no bonus from 29 on
+        {4, 1976, 1000, 0, 0, 3, 910},             // a reduction of 3 takes 9 %
+        {3, 1976, 1000, 100000000, 0, 0, 9101654}, // 95 x 100000000 is 910065408 in 32 bits
+    };
+    const CVerhandlung v;
+    for (const SFall& f : faelle)
+        EXPECT_EQ(v.BerechneNeuesAngebot(spieler(f.wert, f.geburtsjahr), team, f.basis, f.schritt, f.bonus, f.abschlag),
+                  f.erwartet)
+            << f.wert << " " << f.geburtsjahr;
+    EXPECT_EQ(v.BerechneNeuesAngebot(nullptr, team, 1000, 100, 20, 0), 1000) << "no player, no role";
+    Verwaltung<CKader>().Clear();
 }
