@@ -184,9 +184,16 @@ void CEreignisSpielberechnung::SchreibeLauf(CSchreiber& a) {
 
 void CEreignisSpielberechnung::LiesLauf(CLeser& a) {
     a(m_vSofort, m_vLive, m_vVerfolgt, m_bUserSpielt, m_bLiveGemeldet);
+    // The day is split once into the matches computed at once and the live ones, each match into one of them; before
+    // that both are empty. The next match to compute at once is at most the one past the last.
+    const bool geteilt = m_eZustand >= Zustand::Sofort && m_eZustand <= Zustand::Abschluss;
+    a.Pruefe(JedesSpielEinmal({&m_vSofort, &m_vLive}) && JedesSpielEinmal({&m_vVerfolgt}) &&
+             (geteilt || (m_vSofort.empty() && m_vLive.empty())) && m_u32Naechstes <= m_vSofort.size());
     const std::size_t anzahl = a.Anzahl(0, sizeof(std::int32_t));
-    // At most one engine for each live match.
-    a.Pruefe(anzahl <= m_vLive.size());
+    // Each live match has its engine while they run, and none before; after them at most one each is left.
+    a.Pruefe(m_eZustand == Zustand::Live                                           ? anzahl == m_vLive.size()
+             : m_eZustand == Zustand::LiveEnde || m_eZustand == Zustand::Abschluss ? anzahl <= m_vLive.size()
+                                                                                   : anzahl == 0);
     m_vGeladeneEngines.clear();
     for (std::size_t i = 0; i < anzahl && a.Ok(); ++i) {
         std::int32_t spielId = -1;
@@ -200,6 +207,24 @@ void CEreignisSpielberechnung::LiesLauf(CLeser& a) {
         m_vGeladeneEngines.emplace_back(std::make_unique<CSpielberechnungLogik>())->LiesZustand(a, spiel);
     }
     m_bLaufGeladen = a.Ok();
+}
+
+bool CEreignisSpielberechnung::JedesSpielEinmal(std::initializer_list<const std::vector<std::int32_t>*> listen) {
+    std::vector<std::int32_t> ids;
+    for (const std::vector<std::int32_t>* liste : listen) ids.insert(ids.end(), liste->begin(), liste->end());
+    std::ranges::sort(ids);
+    return std::ranges::adjacent_find(ids) == ids.end() &&
+           std::ranges::all_of(ids, [](std::int32_t id) { return Finde<CSpielbericht>(id) != nullptr; });
+}
+
+bool CEreignisSpielberechnung::NurSpieleVon(const std::vector<std::int32_t>& heutige) const {
+    const auto heute = [&heutige](std::int32_t id) { return Enthaelt(heutige, id); };
+    return std::ranges::all_of(m_vSofort, heute) && std::ranges::all_of(m_vLive, heute) &&
+           std::ranges::all_of(m_vVerfolgt, heute);
+}
+
+bool SpielberechnungNurVon(const std::vector<std::int32_t>& heutige) {
+    return !g_pLaufend || g_pLaufend->NurSpieleVon(heutige);
 }
 
 std::unique_ptr<CEreignis> CEreignisSpielberechnung::GetFolgeEreignis() {

@@ -2,7 +2,9 @@
 
 #include "events/EreignisKlasse.h"
 
+#include <initializer_list>
 #include <map>
+#include <vector>
 
 class CSpielbericht;
 class CSpielberechnungLogik;
@@ -30,6 +32,9 @@ public:
     /// Matches of the same group are shown live together.
     static std::pair<std::int32_t, std::int32_t> GetSpielGruppe(const CSpielbericht* spiel);
 
+    /// Whether the calculation's lists name only matches among `heutige`, the day's matches.
+    bool NurSpieleVon(const std::vector<std::int32_t>& heutige) const;
+
     template <class Archiv>
     void Felder(Archiv& a) {
         a(m_eZustand, m_u32Naechstes);
@@ -56,6 +61,8 @@ private:
     /// The lists, the flags and, while the live matches run, each live match's engine.
     void SchreibeLauf(CSchreiber& a);
     void LiesLauf(CLeser& a);
+    /// Whether the lists together name matches of the world, none of them twice.
+    static bool JedesSpielEinmal(std::initializer_list<const std::vector<std::int32_t>*> listen);
 
     bool Starte();
     /// Adds to `userSpiele` the matches that managers without a match of their own have marked, and puts each
@@ -84,6 +91,9 @@ private:
     std::vector<std::unique_ptr<CSpielberechnungLogik>> m_vGeladeneEngines;
 };
 
+/// Whether the running calculation, if there is one, names only matches among `heutige`, the day's matches; a
+/// loaded one that names others is refused.
+bool SpielberechnungNurVon(const std::vector<std::int32_t>& heutige);
 /// Carries out a LiveBefehl.
 void SpielberechnungBefehl(std::uint32_t code, void* daten, std::uint32_t groesse);
 /// Appends the matches that are being shown live.

@@ -16,6 +16,7 @@
 #include "economy/Werbeangebot.h"
 #include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
+#include "events/EreignisSpielberechnung.h"
 #include "foundation/Archiv.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
@@ -377,6 +378,8 @@ void CLogik::LoadLogik(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
     EntferneUnbekannteSpiele(m_vHeutigeSpiele);
+    // A calculation that stood in the middle of the day goes on with the day's matches, none other.
+    if (!SpielberechnungNurVon(m_vHeutigeSpiele)) spielstand->Beschaedigt();
     m_bHeutigeSpieleNachTeam = false;
     for (auto& [tag, spiele] : m_VorgemerkteSpiele) EntferneUnbekannteSpiele(spiele);
     if (!spielstand->IsNetworkPackage()) m_Nationalteams.MerkeAlle();

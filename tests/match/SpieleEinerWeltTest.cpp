@@ -1,4 +1,6 @@
 #include "cups/Pokal.h"
+#include "economy/Spielstandversion.h"
+#include "events/EreignisSpielberechnung.h"
 #include "foundation/Archiv.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
@@ -30,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -1080,4 +1083,155 @@ TEST(SpieleEinerWelt, AMatchInProgressReadsBackFromItsRecordAndARecordThatNoPitc
         CSpielberechnungLogik gelesen;
         EXPECT_FALSE(lies(falsch, gelesen)) << fall.fall;
     }
+}
+
+// A live match's record belongs to its match and its two teams: read as the engine of a match of other teams, or
+// naming a grade tendency that is no number, beyond the bound that a tendency keeps or of a player of another team, or
+// a strength that is no number, it is refused, and no player of the world takes the tendency.
+TEST(SpieleEinerWelt, ALiveMatchsRecordIsRefusedForAnotherMatchAndForTendenciesOrRatesNoMatchCouldHave) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
+    ASSERT_FALSE(gespielt.empty());
+    const CSpielbericht& vorbild = *gespielt.front();
+    const auto anderes = std::ranges::find_if(gespielt, [&vorbild](const CSpielbericht* s) {
+        return s->GetTeam1Id() != vorbild.GetTeam1Id() && s->GetTeam2Id() != vorbild.GetTeam2Id() &&
+               s->GetTeam1Id() != vorbild.GetTeam2Id() && s->GetTeam2Id() != vorbild.GetTeam1Id();
+    });
+    ASSERT_NE(anderes, gespielt.end());
+    CSpielbericht* bericht = FreundschaftsspielWie(vorbild);
+    CSpielbericht* fremd = FreundschaftsspielWie(**anderes);
+    CSpielberechnungLogik engine;
+    engine.Init(bericht, false);
+    while (engine.GetMinute() < 30 && !engine.Schritt()) engine.SetPause(false);
+    ASSERT_FALSE(engine.IstBeendet());
+    const Bytes satz = Geschrieben([&engine](CSpielstand* strom) {
+        CSchreiber a(strom);
+        engine.SchreibeZustand(a);
+    });
+    const auto lies = [](const Bytes& bytes, CSpielbericht* spiel) {
+        CLesestrom strom(bytes);
+        CLeser a(&strom);
+        CSpielberechnungLogik e;
+        e.LiesZustand(a, spiel);
+        return a.Ok();
+    };
+    ASSERT_TRUE(lies(satz, bericht));
+    EXPECT_FALSE(lies(satz, fremd)) << "the engine of a match of other teams";
+
+    // A home player's tendency stands in the record behind his ID.
+    const auto wort = [](auto wert) {
+        Bytes bytes(sizeof wert);
+        std::memcpy(bytes.data(), &wert, sizeof wert);
+        return bytes;
+    };
+    CSpieler* const spieler = bericht->GetTeam(0)->Spieler().front();
+    const float tendenz = spieler->GetNotenTendenz();
+    Bytes eintrag = wort(static_cast<std::int32_t>(spieler->GetId()));
+    const Bytes tendenzBytes = wort(tendenz);
+    eintrag.insert(eintrag.end(), tendenzBytes.begin(), tendenzBytes.end());
+    const auto stelle = std::ranges::search(satz, eintrag).begin();
+    ASSERT_NE(stelle, satz.end());
+    const std::size_t tendenzStelle = static_cast<std::size_t>(stelle - satz.begin()) + 4;
+    // The home side's whole strength stands behind its dividers of cards and fouls.
+    const Bytes staerke = wort(engine.GetDaten().m_aTeam[0].m_fGesamtstaerke);
+    const auto staerkeStelle = std::ranges::search(satz, staerke).begin();
+    ASSERT_NE(staerkeStelle, satz.end());
+
+    const std::int32_t gastspieler = bericht->GetTeam(1)->Spieler().front()->GetId();
+    const struct {
+        const char* fall;
+        std::size_t stelle;
+        Bytes bytes;
+    } faelle[] = {
+        {"a tendency that is no number", tendenzStelle, wort(std::numeric_limits<float>::quiet_NaN())},
+        {"an endless tendency", tendenzStelle, wort(std::numeric_limits<float>::infinity())},
+        {"a tendency beyond the bound", tendenzStelle, wort(0.6f)},
+        {"a tendency below the bound", tendenzStelle, wort(-0.6f)},
+        {"the tendency of an away player", tendenzStelle - 4, wort(gastspieler)},
+        {"a strength that is no number", static_cast<std::size_t>(staerkeStelle - satz.begin()),
+         wort(std::numeric_limits<float>::quiet_NaN())},
+    };
+    for (const auto& fall : faelle) {
+        Bytes falsch = satz;
+        std::ranges::copy(fall.bytes, falsch.begin() + static_cast<std::ptrdiff_t>(fall.stelle));
+        spieler->SetNotenTendenz(0.3f);
+        EXPECT_FALSE(lies(falsch, bericht)) << fall.fall;
+        EXPECT_EQ(spieler->GetNotenTendenz(), 0.3f) << fall.fall;
+    }
+    spieler->SetNotenTendenz(tendenz);
+}
+
+// The day's calculation in a savegame: the day is split once, each of its matches computed at once or live, and a
+// followed match is named once; the next match to compute at once is at most one past the last, and each live match
+// has its engine while they run and none before. A record that breaks one of these is refused; one that names a match
+// that is not the day's is found out once the day's matches are known.
+TEST(SpieleEinerWelt, TheDaysCalculationInASavegameNamesEachOfTheDaysMatchesOnceAndHasAnEngineForEachLiveOne) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    ASSERT_GE(GetLogik()->GetSpielstandVersion(), VERSION_MIT_LIVESTAND);
+    const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
+    ASSERT_GE(gespielt.size(), 3u);
+    const std::int32_t a = gespielt[0]->GetId(), b = gespielt[1]->GetId(), c = gespielt[2]->GetId();
+    using Ids = std::vector<std::int32_t>;
+    enum : std::uint32_t {
+        Start = 0,
+        Sofort = 1,
+        Live = 2,
+        LiveEnde = 3,
+        Aufteilen = 5
+    };
+    const struct {
+        const char* fall;
+        std::uint32_t zustand, naechstes;
+        Ids sofort, live, verfolgt;
+        std::uint32_t engines;
+        bool gelesen;
+    } faelle[] = {
+        {"split, computing at once", Sofort, 1, {a, b}, {c}, {c}, 0, true},
+        {"all computed at once", Sofort, 2, {a, b}, {c}, {c}, 0, true},
+        {"after the live matches", LiveEnde, 2, {a, b}, {c}, {c}, 0, true},
+        {"before the split", Aufteilen, 0, {}, {}, {c}, 0, true},
+        {"a fresh calculation", Start, 0, {}, {}, {}, 0, true},
+        {"a match twice at once", Sofort, 0, {a, a}, {c}, {c}, 0, false},
+        {"a match at once and live", Sofort, 0, {a, b}, {b}, {c}, 0, false},
+        {"a match followed twice", Sofort, 0, {a, b}, {c}, {c, c}, 0, false},
+        {"no match of the world", Sofort, 0, {a, b}, {-5}, {c}, 0, false},
+        {"a followed match that is none", Sofort, 0, {a, b}, {c}, {-5}, 0, false},
+        {"split lists before the split", Aufteilen, 0, {a}, {}, {c}, 0, false},
+        {"split lists at the start", Start, 0, {a}, {c}, {}, 0, false},
+        {"the next match past the end", Sofort, 3, {a, b}, {c}, {c}, 0, false},
+        {"live matches without engines", Live, 2, {a, b}, {c}, {c}, 0, false},
+        {"an engine before the live matches", Sofort, 1, {a, b}, {c}, {c}, 1, false},
+    };
+    for (const auto& fall : faelle) {
+        const Bytes satz = Geschrieben([&fall](CSpielstand* strom) {
+            CSchreiber s(strom);
+            Ids sofort = fall.sofort, live = fall.live, verfolgt = fall.verfolgt;
+            std::uint32_t zustand = fall.zustand, naechstes = fall.naechstes;
+            bool userSpielt = true, gemeldet = false;
+            s(zustand, naechstes, sofort, live, verfolgt, userSpielt, gemeldet);
+            s.Anzahl(fall.engines);
+        });
+        CDateistrom strom(satz);
+        CLeser leser(&strom);
+        CEreignisSpielberechnung berechnung;
+        berechnung.Felder(leser);
+        EXPECT_EQ(leser.Ok(), fall.gelesen) << fall.fall;
+    }
+    // Read whole, the calculation names only matches of the day.
+    const Bytes satz = Geschrieben([&](CSpielstand* strom) {
+        CSchreiber s(strom);
+        Ids sofort{a, b}, live{c}, verfolgt{c};
+        std::uint32_t zustand = Sofort, naechstes = 0;
+        bool userSpielt = true, gemeldet = false;
+        s(zustand, naechstes, sofort, live, verfolgt, userSpielt, gemeldet);
+        s.Anzahl(0);
+    });
+    CDateistrom strom(satz);
+    CLeser leser(&strom);
+    CEreignisSpielberechnung berechnung;
+    berechnung.Felder(leser);
+    ASSERT_TRUE(leser.Ok());
+    EXPECT_TRUE(berechnung.NurSpieleVon({c, b, a}));
+    EXPECT_FALSE(berechnung.NurSpieleVon({a, b})) << "a live match of another day";
+    EXPECT_FALSE(berechnung.NurSpieleVon({b, c})) << "a match of another day at once";
 }

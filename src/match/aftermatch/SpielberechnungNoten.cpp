@@ -226,7 +226,7 @@ template <std::size_t Breite>
             std::memcpy(&t, weg.tendenz + k, sizeof t);
             const Reihe neu = t + __builtin_convertvector(w - 1, Reihe) * 0.15f;
             const Reihe betrag = reinterpret_cast<Reihe>(reinterpret_cast<ReiheGanz>(neu) & 0x7FFFFFFF);
-            const ReiheGanz bleibt = betrag <= 0.45f;
+            const ReiheGanz bleibt = betrag <= kNotenTendenzGrenze;
             const ReiheGanz ergebnis =
                 (reinterpret_cast<ReiheGanz>(neu) & bleibt) | (reinterpret_cast<ReiheGanz>(t) & ~bleibt);
             std::memcpy(weg.tendenz + k, &ergebnis, sizeof ergebnis);

@@ -14,6 +14,9 @@ class CSpielberechnungLogik;
 class CSpielbericht;
 class CSpieler;
 
+/// How far a player's tendency of his grade moves from nought either way, in steps of 0.15 that stop at it.
+inline constexpr float kNotenTendenzGrenze = 0.45f;
+
 /// What the deeds of a match are worth to one kind of player.
 struct SNotenMassstab;
 

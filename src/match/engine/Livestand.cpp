@@ -6,12 +6,16 @@
 #include "foundation/Archiv.h"
 #include "foundation/Verwaltung.h"
 #include "match/Spielbericht.h"
+#include "match/aftermatch/SpielberechnungNoten.h"
 #include "people/Spieler.h"
 #include "teams/Team.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+bool Endlich(float wert) { return std::isfinite(wert); }
 
 template <class Enum>
 bool ImBereich(Enum wert, Enum von, Enum bis) {
@@ -103,7 +107,22 @@ void CSpielberechnungLogik::Zustand(Archiv& a) {
     a(d.m_iFehlentscheidungsbasis, d.m_iSchiedsrichterKompetenz, d.m_iLigaKlasse, d.m_iStimmungsbasis,
       d.m_bTaktikwirkung, d.m_bNeutralerOrt, d.m_u8Stadionwert, d.m_iAuslastung, d.m_aiDrangMinuten, d.m_Zufall);
     for (CTeam*& team : m_apTeam) TeamFeld(a, team);
-    // Each player's tendency of his grade, which every rating carries on from the last.
+    if constexpr (Archiv::LIEST) {
+        // The engine plays its match's two teams, each on its side: the tactics that it gives back after the final
+        // whistle and the tendencies that it sets belong to them.
+        for (int seite : {0, 1}) {
+            CTeam* const team = m_pSpielbericht ? m_pSpielbericht->GetTeam(seite) : nullptr;
+            a.Pruefe(m_apTeam[seite] == team && (!d.m_aTeam[seite].m_pTeam || d.m_aTeam[seite].m_pTeam == team));
+        }
+        // Every strength and rate that a match works out is a number.
+        const auto endlich = [](const auto& werte) { return std::ranges::all_of(werte, Endlich); };
+        a.Pruefe(std::ranges::all_of(d.m_aTeam, [&endlich](const STeamSpieldaten& t) {
+            return Endlich(t.m_fGesamtstaerke) && Endlich(t.m_fStaerkefaktor) && endlich(t.m_afTeilstaerke.m_Werte) &&
+                   endlich(t.m_afTeilschnitt.m_Werte);
+        }));
+    }
+    // Each player's tendency of his grade, which every rating carries on from the last; it moves within a bound
+    // either way.
     for (const STeamSpieldaten& seite : d.m_aTeam) {
         std::vector<std::pair<std::int32_t, float>> tendenzen;
         if constexpr (!Archiv::LIEST)
@@ -111,12 +130,14 @@ void CSpielberechnungLogik::Zustand(Archiv& a) {
                 for (const CSpieler* spieler : seite.m_pTeam->Spieler())
                     tendenzen.emplace_back(spieler->GetId(), spieler->GetNotenTendenz());
         a(tendenzen);
-        if constexpr (Archiv::LIEST)
+        if constexpr (Archiv::LIEST) {
+            const std::vector<CSpieler*> kader = seite.m_pTeam ? seite.m_pTeam->Spieler() : std::vector<CSpieler*>();
             for (const auto& [id, tendenz] : tendenzen) {
                 CSpieler* const spieler = Finde<CSpieler>(id);
-                a.Pruefe(spieler != nullptr);
-                if (spieler) spieler->SetNotenTendenz(tendenz);
+                a.Pruefe(spieler != nullptr && Enthaelt(kader, spieler) && std::fabs(tendenz) <= kNotenTendenzGrenze);
+                if (a.Ok()) spieler->SetNotenTendenz(tendenz);
             }
+        }
     }
     // A manager's tactic as it stood at the kick-off, which his team and he take up again after the final whistle.
     for (const STeamSpieldaten& seite : d.m_aTeam) {
@@ -134,6 +155,11 @@ void CSpielberechnungLogik::Zustand(Archiv& a) {
       m_aiKartenMinute, m_bSchnellrechnung, m_bBeendet, m_bPause, m_ePhase, m_eNachPhase, m_afZufallsfaktor,
       m_fStaerkeverhaeltnis, m_iBallbesitzSaldo, m_aiAbschlussgewicht, m_bElfmeterschiessenNeu, m_aiElfmeterSchuesse,
       m_aiNaechsterSchuetze, m_aiElfmeterTore, m_avElfmeterSchuetzen, m_iStimmungsprozent);
+    if constexpr (Archiv::LIEST)
+        a.Pruefe(Endlich(m_Konstanten.m_fAbwehrdeckel) && Endlich(m_fStaerkeverhaeltnis) &&
+                 std::ranges::all_of(m_afChancenrate, Endlich) &&
+                 std::ranges::all_of(m_afAufstellungsstaerke, Endlich) &&
+                 std::ranges::all_of(m_afZufallsfaktor, Endlich));
     const auto phase = [](Phase p) {
         return p == Phase::Angehalten || (p >= Phase::ErsteHalbzeit && p <= Phase::Abpfiff);
     };
