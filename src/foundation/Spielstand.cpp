@@ -101,9 +101,9 @@ bool CSpielstand::Open(const char* pfad) {
     m_ChunkCallback = nullptr;
     m_eLadeergebnis = LoadGame_e::Ok;
     const std::string systemPfad = NPlattform::FreierPfad(pfad ? pfad : "");
-    const auto info = NPlattform::GetDateiInfo(systemPfad);
     NPlattform::Datei datei = NPlattform::OeffneDatei(systemPfad, "rb");
-    if (!datei || !info || info->groesse >= INT32_MAX) return false;
+    const auto info = NPlattform::GetDateiInfo(datei.get());
+    if (!info || info->groesse >= INT32_MAX) return false;
     Open(nullptr, nullptr);
     m_pDatei = datei.release();
     m_u32Gesamt = static_cast<std::uint32_t>(info->groesse + 1);

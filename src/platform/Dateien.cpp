@@ -267,16 +267,33 @@ Datei OeffneDatei(const std::string& pfad, const char* modus) {
     if (modus[0] != 'r') {
         if (std::optional<Datei> entwurf = OeffneEntwurf(pfad, modus)) return std::move(*entwurf);
         ErzeugeOrdner(fs::path(pfad).parent_path());
-    } else if (!DateiExistiert(pfad)) {
-        return nullptr;
+        return Datei(std::fopen(pfad.c_str(), modus));
     }
-    return Datei(std::fopen(pfad.c_str(), modus));
+    // What is read is what the name named when it was opened: its kind is taken from the open file, never from the
+    // name again, which by then may name another. Opened without waiting, a pipe cannot hold the game up before it is
+    // turned away.
+    const int handle = open(pfad.c_str(), (std::strchr(modus, '+') ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY |
+                                              (std::strchr(modus, 'e') ? O_CLOEXEC : 0));
+    if (handle < 0) return nullptr;
+    struct stat status {};
+    const int fehler = fstat(handle, &status) != 0                                         ? errno
+                       : S_ISDIR(status.st_mode)                                           ? EISDIR
+                       : !S_ISREG(status.st_mode)                                          ? EINVAL
+                       : fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0 ? errno
+                                                                                           : 0;
+    Datei datei(fehler == 0 ? fdopen(handle, modus) : nullptr);
+    if (!datei) {
+        const int grund = fehler != 0 ? fehler : errno;
+        close(handle);
+        errno = grund;
+    }
+    return datei;
 }
 
 std::optional<std::string> LiesDatei(const std::string& pfad) {
     const Datei datei = OeffneDatei(pfad, "rb");
-    const auto info = GetDateiInfo(pfad);
-    if (!datei || !info || info->groesse > kGroessteDatei) return std::nullopt;
+    const auto info = datei ? GetDateiInfo(datei.get()) : std::nullopt;
+    if (!info || info->groesse > kGroessteDatei) return std::nullopt;
     std::optional<std::string> inhalt = Puffer(info->groesse);
     if (inhalt && std::fread(inhalt->data(), 1, inhalt->size(), datei.get()) != inhalt->size()) return std::nullopt;
     return inhalt;
@@ -446,12 +463,25 @@ bool ErzeugeOrdner(const std::string& pfad) {
 
 bool DateiExistiert(const std::string& pfad) { return GetDateiInfo(pfad).has_value(); }
 
-std::optional<SDateiInfo> GetDateiInfo(const std::string& pfad) {
+namespace {
+
+std::optional<SDateiInfo> InfoAus(const struct stat& status) {
     constexpr std::uint64_t SEKUNDEN_VON_1601_BIS_1970 = 11644473600;
-    struct stat status {};
-    if (stat(pfad.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (!S_ISREG(status.st_mode)) return std::nullopt;
     return SDateiInfo{static_cast<std::uint64_t>(status.st_size),
                       (status.st_mtim.tv_sec + SEKUNDEN_VON_1601_BIS_1970) * 10000000 + status.st_mtim.tv_nsec / 100};
+}
+
+} // namespace
+
+std::optional<SDateiInfo> GetDateiInfo(const std::string& pfad) {
+    struct stat status {};
+    return stat(pfad.c_str(), &status) == 0 ? InfoAus(status) : std::nullopt;
+}
+
+std::optional<SDateiInfo> GetDateiInfo(std::FILE* datei) {
+    struct stat status {};
+    return datei && fstat(fileno(datei), &status) == 0 ? InfoAus(status) : std::nullopt;
 }
 
 } // namespace NPlattform
@@ -463,9 +493,9 @@ struct SArchivDatei {
 
 SArchivDatei* arc_CreateFile(ArchivHandle archiv, const char* name) {
     const std::string pfad = NPlattform::FindeDatenDatei(name ? name : "", archiv);
-    const auto info = NPlattform::GetDateiInfo(pfad);
     NPlattform::Datei datei = NPlattform::OeffneDatei(pfad, "rb");
-    if (!datei || !info || info->groesse > NPlattform::kGroessteDatei) return nullptr;
+    const auto info = NPlattform::GetDateiInfo(datei.get());
+    if (!info || info->groesse > NPlattform::kGroessteDatei) return nullptr;
     return new SArchivDatei{std::move(datei), static_cast<std::uint32_t>(info->groesse)};
 }
 

@@ -35,7 +35,8 @@ std::string FreierPfadZumSchreiben(std::string_view pfad);
 std::string FindeDatenDatei(std::string_view name, ArchivHandle archiv = nullptr);
 
 // These take the system's paths.
-/// Opens like fopen; for writing, missing folders are created.
+/// Opens like fopen; for writing, missing folders are created. For reading only a regular file is opened, as the open
+/// found it: a folder, a device or a pipe is not.
 Datei OeffneDatei(const std::string& pfad, const char* modus);
 /// The largest file that the game reads, as the archive's lengths and the progress of a savegame's load count it.
 constexpr std::uint64_t kGroessteDatei = INT32_MAX;
@@ -117,6 +118,8 @@ struct SDateiInfo {
 };
 /// Size and last change; nothing when there is no such file.
 std::optional<SDateiInfo> GetDateiInfo(const std::string& pfad);
+/// Size and last change of the open file, whatever its name names by now; nothing when it is no regular file.
+std::optional<SDateiInfo> GetDateiInfo(std::FILE* datei);
 
 } // namespace NPlattform
 

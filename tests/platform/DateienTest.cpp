@@ -10,10 +10,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdarg>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -263,13 +266,50 @@ TEST(Dateien, AFileIsOnTheDiskBeforeItTakesTheTargetsPlace) {
     }
 }
 
+// Someone who may write the folder puts something else under a file's name once, just before or just after the game
+// opens it: every open by name of this program passes here, fopen's and the system's own.
+namespace {
+
+struct STausch {
+    std::string pfad;
+    bool vorDemOeffnen = false;
+    std::function<void()> tue;
+};
+std::optional<STausch> g_Tausch;
+
+void Tausche(const char* pfad, bool vorDemOeffnen) {
+    if (!g_Tausch || g_Tausch->pfad != pfad || g_Tausch->vorDemOeffnen != vorDemOeffnen) return;
+    const std::function<void()> tue = std::move(g_Tausch->tue);
+    g_Tausch.reset();
+    tue();
+}
+
+} // namespace
+
+extern "C" int open(const char* pfad, int flags, ...) {
+    static const auto system = reinterpret_cast<int (*)(const char*, int, ...)>(dlsym(RTLD_NEXT, "open"));
+    mode_t rechte = 0;
+    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list rest;
+        va_start(rest, flags);
+        rechte = static_cast<mode_t>(va_arg(rest, int));
+        va_end(rest);
+    }
+    Tausche(pfad, true);
+    const int handle = system(pfad, flags, rechte);
+    if (handle >= 0) Tausche(pfad, false);
+    return handle;
+}
+
 // The file written in place of another keeps whose the other was and what it allowed: a savegame that only its owner
 // may read stays so, and one that may not be written is not replaced, as it would not be when written in place.
 // Every fopen of this program passes here too, so that a test sees with which permissions a file written beside its
 // target is written.
 extern "C" FILE* fopen(const char* pfad, const char* modus) {
     static const auto system = reinterpret_cast<FILE* (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "fopen"));
+    Tausche(pfad, true);
     FILE* const datei = system(pfad, modus);
+    if (datei) Tausche(pfad, false);
     struct stat status {};
     if (datei && modus[0] == 'w' && std::strstr(pfad, ".tmp") && fstat(fileno(datei), &status) == 0) {
         g_RechteBeimSchreiben = status.st_mode & 07777;
@@ -666,4 +706,80 @@ TEST(Dateien, AFileNamedThroughALinkByBytesThatAreNoTextTakesTheBytesAndNothingE
         }
     }
     fs::remove_all("roh");
+}
+
+// What the game reads is the file that it opened, as large and of the kind that the open found it, whatever its name
+// names a moment later: a larger file put in its place cannot pass as the smaller one, nor is the smaller one read
+// beyond its end, and what is no file, a folder or a pipe put there before the open, is not read at all.
+TEST(Dateien, AFileIsReadAsLargeAndOfTheKindThatItsOpenFoundIt) {
+    struct SLeser {
+        const char* name;
+        std::optional<std::string> (*lies)(const std::string& pfad);
+    };
+    const SLeser leser[] = {
+        {"bytes", [](const std::string& pfad) { return NPlattform::LiesDatei(pfad); }},
+        {"archive",
+         [](const std::string& pfad) -> std::optional<std::string> {
+             const std::unique_ptr<SArchivDatei, void (*)(SArchivDatei*)> datei(arc_CreateFile(nullptr, pfad.c_str()),
+                                                                                arc_ReleaseFile);
+             if (!datei) return std::nullopt;
+             std::string inhalt(arc_FileLength(datei.get()), '\0');
+             inhalt.resize(arc_Read(datei.get(), inhalt.data(), static_cast<std::uint32_t>(inhalt.size())));
+             return inhalt;
+         }},
+        // A savegame whose first byte says that it is not packed hands out its bytes as they stand.
+        {"savegame",
+         [](const std::string& pfad) -> std::optional<std::string> {
+             CSpielstand strom;
+             if (!strom.Open(pfad.c_str())) return std::nullopt;
+             std::string inhalt(strom.Rest(), '\0');
+             strom.Read(inhalt.data(), inhalt.size());
+             return std::string(1, '\0') + inhalt;
+         }},
+    };
+    const std::string klein("\0klein", 6), gross = std::string(1, '\0') + std::string(100, 'g');
+    fs::create_directories("tausch");
+    const auto groesser = [](const std::string& pfad) {
+        std::ofstream(pfad + ".neu", std::ios::binary) << std::string(1, '\0') + std::string(100, 'g');
+        ASSERT_EQ(std::rename((pfad + ".neu").c_str(), pfad.c_str()), 0);
+    };
+    int rohrHandle = -1;
+    struct SFall {
+        const char* name;
+        bool vorDemOeffnen;
+        std::function<void(const std::string&)> tausch;
+        std::optional<std::string> erwartet;
+    };
+    const SFall faelle[] = {
+        {"larger after", false, groesser, klein},
+        {"larger before", true, groesser, gross},
+        {"folder before", true,
+         [](const std::string& pfad) {
+             fs::remove(pfad);
+             fs::create_directory(pfad);
+         },
+         std::nullopt},
+        // The pipe has a writer and more bytes than the file had, so that a reader that opened it would not wait.
+        {"pipe before", true,
+         [&rohrHandle](const std::string& pfad) {
+             fs::remove(pfad);
+             ASSERT_EQ(mkfifo(pfad.c_str(), 0600), 0);
+             rohrHandle = ::open(pfad.c_str(), O_RDWR | O_NONBLOCK);
+             ASSERT_GE(rohrHandle, 0);
+             const std::string rohr(200, 'r');
+             ASSERT_EQ(write(rohrHandle, rohr.data(), rohr.size()), static_cast<ssize_t>(rohr.size()));
+         },
+         std::nullopt},
+    };
+    for (const SLeser& l : leser) {
+        for (const SFall& fall : faelle) {
+            const std::string pfad = std::string("tausch/") + l.name + "-" + fall.name;
+            std::ofstream(pfad, std::ios::binary) << klein;
+            g_Tausch = STausch{pfad, fall.vorDemOeffnen, [&] { fall.tausch(pfad); }};
+            EXPECT_EQ(l.lies(pfad), fall.erwartet) << l.name << ", " << fall.name;
+            EXPECT_FALSE(g_Tausch.has_value()) << l.name << ", " << fall.name << ": the file was not opened";
+            g_Tausch.reset();
+            if (rohrHandle >= 0) close(std::exchange(rohrHandle, -1));
+        }
+    }
 }
