@@ -374,6 +374,8 @@ public:
     CVereinsTeams GetTeams() const;
     /// The first team's league, or null.
     CLiga* GetLiga() const;
+    /// The club's squad that holds the player, or null.
+    CKader* KaderMit(const CSpieler& spieler) const;
     /// `intern` is for a player who only moves within the club.
     bool EntferneSpieler(CSpieler* spieler, bool intern);
     void AddSpielerZuKader(KaderTyp kader, CSpieler* spieler);

@@ -306,7 +306,8 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
 }
 
 void CVerein::EntlasseSpieler(CSpieler* spieler) {
-    if (!spieler) return;
+    // The counts of contracts that do not suit their team are the club's own: another club's player leaves them be.
+    if (!spieler || !KaderMit(*spieler)) return;
     if (CVereinsbestandteileUser* const teile = ::GetVereinsbestandteileUser(this)) {
         const CTeam* const team = spieler->GetTeamObjekt();
         const bool amateurteam = team && team->GetTeamTyp() == TeamTyp::UserAmateure;

@@ -107,15 +107,18 @@ CVereinsTeams CVerein::GetTeams() const {
     return teams;
 }
 
-bool CVerein::EntferneSpieler(CSpieler* spieler, bool intern) {
-    if (!spieler) return false;
+CKader* CVerein::KaderMit(const CSpieler& spieler) const {
     for (KaderTyp typ : {KaderTyp::Profis, KaderTyp::Amateure, KaderTyp::AJugend, KaderTyp::BJugend}) {
-        if (CKader* const kader = GetKader(typ); kader && kader->EnthaeltSpieler(spieler->GetId())) {
-            kader->RemoveSpieler(spieler, intern);
-            return true;
-        }
+        if (CKader* const kader = GetKader(typ); kader && kader->EnthaeltSpieler(spieler.GetId())) return kader;
     }
-    return false;
+    return nullptr;
+}
+
+bool CVerein::EntferneSpieler(CSpieler* spieler, bool intern) {
+    CKader* const kader = spieler ? KaderMit(*spieler) : nullptr;
+    if (!kader) return false;
+    kader->RemoveSpieler(spieler, intern);
+    return true;
 }
 
 void CVerein::AddSpielerZuKader(KaderTyp typ, CSpieler* spieler) {

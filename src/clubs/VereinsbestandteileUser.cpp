@@ -228,6 +228,8 @@ std::uint64_t Teile::GetJugendcampKosten() const {
 }
 
 void Teile::KaufeJugendcamp(std::int32_t art) {
+    // A kind that no camp is would be a camp bought for nothing, kept and saved with the club's own.
+    if (!CJugendcamp::IstArt(art)) return;
     m_vJugendcamps.push_back(std::make_unique<CJugendcamp>(art));
     BucheAusgabe(GetVerein(), GFT_JUGENDBEREICH_JUGENDCAMP_KAUF, 0, m_vJugendcamps.back()->GetPreis());
     MarkChanged();
@@ -669,7 +671,11 @@ PersonalErgebnis Teile::Entlasse(CAngestellte* angestellter) {
 void Teile::StarteMarketingtour(const SMarketingtour& tour) {
     constexpr float NACH_NATIONALSPIELERN[] = {0.75f, 1.0f, 1.15f, 1.4f};
     const CTeam* const team = Profis(GetVerein());
-    if (!team) return;
+    // The tour's friendlies and its close are events of the days it names: days gone by would leave a tour that
+    // never ends.
+    if (!team || tour.m_iStartTag < HeutigerTag() || tour.m_iEndTag <= HeutigerTag() ||
+        tour.m_iEndTag < tour.m_iStartTag)
+        return;
     m_stMarketingtour = tour;
     const auto spiele = static_cast<std::int32_t>(
         std::clamp<std::int64_t>((std::int64_t{tour.m_iEndTag} - tour.m_iStartTag) / 2 - 1, 1, 5));

@@ -174,7 +174,7 @@ public:
     bool GetGelaendeFlag() const { return m_u8GelaendeFlag != 0; }
 
     // Youth camps and fines
-    /// Buys a youth camp of that kind at its price.
+    /// Buys a youth camp of that kind at its price; a kind that no camp is changes nothing.
     void KaufeJugendcamp(std::int32_t art);
     /// Sells the first camp of that kind for half its price; nothing without one.
     void VerkaufeJugendcamp(std::int32_t art);

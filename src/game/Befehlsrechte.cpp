@@ -400,12 +400,7 @@ public:
     }
 
     /// Whether a human manager other than him runs or owns the club.
-    bool FremderManagerVon(std::int32_t vereinId) const {
-        return std::ranges::any_of(AlleUser(), [&](const CUser* user) {
-            const CVerein* const besitz = user->GetBesitzvereinObjekt();
-            return user != m_pUser && (user->GetVereinId() == vereinId || (besitz && besitz->GetId() == vereinId));
-        });
-    }
+    bool FremderManagerVon(std::int32_t vereinId) const { return FuehrtEinAndererMensch(m_pUser, vereinId); }
 
     /// Whether the team's club has a human manager.
     static bool HatManager(std::int32_t teamId) {

@@ -1,7 +1,10 @@
 #include "manager/UserListe.h"
 
+#include "clubs/Verein.h"
 #include "foundation/Verwaltung.h"
 #include "manager/User.h"
+
+#include <algorithm>
 
 namespace {
 constexpr std::uint32_t kErstePersonId = 1'000'000'000;
@@ -24,6 +27,13 @@ std::vector<CUser*> AlleUser() {
         if (CUser* user = Finde<CUser>(id)) alle.push_back(user);
     }
     return alle;
+}
+
+bool FuehrtEinAndererMensch(const CUser* ausser, int vereinId) {
+    return std::ranges::any_of(AlleUser(), [&](const CUser* user) {
+        const CVerein* const besitz = user->GetBesitzvereinObjekt();
+        return user != ausser && (user->GetVereinId() == vereinId || (besitz && besitz->GetId() == vereinId));
+    });
 }
 
 void AddUserId(int id) {

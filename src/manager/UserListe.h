@@ -11,6 +11,8 @@ int GetAnzahlUser();
 const std::vector<int>& GetUserIdListe();
 /// The managers themselves, as a copy that stays valid while the list changes.
 std::vector<CUser*> AlleUser();
+/// Whether a human manager other than `ausser` runs or owns the club.
+bool FuehrtEinAndererMensch(const CUser* ausser, int vereinId);
 /// Does nothing for an ID that the list already holds.
 void AddUserId(int id);
 void EntferneUserId(int id);

@@ -43,10 +43,14 @@ int CSpieler::FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten) {
         if (betrag && *betrag >= 0) Abfinden(static_cast<std::uint32_t>(*betrag));
         return 0;
     }
-    case SpielerBefehl::ZieheVereinsoption:
+    case SpielerBefehl::ZieheVereinsoption: {
+        // The club prolongs by its option only a contract that gives it one, and only once.
+        const CSpielerVertrag* const mitOption = GetAktuellerVertrag();
+        if (!mitOption || !mitOption->GetVereinOption()) return 0;
         VerlaengereVertrag(1, true);
         if (CSpielerVertrag* vertrag = GetAktuellerVertrag()) vertrag->SetVereinOption(false);
         return 0;
+    }
     case SpielerBefehl::OhneWirkung: return 0;
     case SpielerBefehl::AufTransferliste: {
         const auto art = daten.Lies<std::int32_t>();

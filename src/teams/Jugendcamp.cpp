@@ -20,6 +20,8 @@ const SJugendcampWerte* FindeCamp(int art) {
 
 } // namespace
 
+bool CJugendcamp::IstArt(int art) { return FindeCamp(art) != nullptr; }
+
 CJugendcamp::CJugendcamp(int art) : m_iArt(art) {
     if (const SJugendcampWerte* werte = FindeCamp(art)) m_Werte = *werte;
 }

@@ -10,6 +10,8 @@ public:
     CJugendcamp() = default;
     /// A kind outside 1 to 6 has no price and no level.
     explicit CJugendcamp(int art);
+    /// Whether camps of that kind exist: 1 to 6.
+    static bool IstArt(int art);
     explicit CJugendcamp(CSpielstand* spielstand) { Load(spielstand); }
 
     void GetBetraege(int art, int& preis, int& unterhalt) const override;

@@ -1,0 +1,252 @@
+// Commands from a front end whose data names what is not there or not the manager's: another club's player or staff,
+// an ID of the wrong kind, a number at either end of its type, an index past its list, a day gone by. Each is refused
+// and leaves the manager, his club and the other club as they were.
+#include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
+#include "contracts/SpielerVertrag.h"
+#include "foundation/Random.h"
+#include "manager/User.h"
+#include "people/Angestellte.h"
+#include "people/Spieler.h"
+#include "spielkern/befehle/SpielerBefehle.h"
+#include "spielkern/befehle/UserBefehle.h"
+#include "spielkern/befehle/VereinBefehle.h"
+#include "spielkern/befehle/VereinsbestandteileBefehle.h"
+#include "stadium/Stadion.h"
+#include "support/Managerwelt.h"
+#include "support/Strom.h"
+#include "teams/Kader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class FeindlicheBefehle : public TManagerwelt<FeindlicheBefehle> {
+protected:
+    static CTestwelt& Welt() { return *s_pWelt; }
+};
+
+constexpr std::int32_t kKleinste = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kGroesste = std::numeric_limits<std::int32_t>::max();
+
+template <class T>
+Bytes Roh(const T& wert) {
+    Bytes bytes(sizeof wert);
+    std::memcpy(bytes.data(), &wert, sizeof wert);
+    return bytes;
+}
+
+Bytes Zahlen(std::initializer_list<std::int32_t> zahlen) {
+    Bytes bytes;
+    for (const std::int32_t zahl : zahlen) {
+        const Bytes eine = Roh(zahl);
+        bytes.insert(bytes.end(), eine.begin(), eine.end());
+    }
+    return bytes;
+}
+
+/// Whom a command addresses.
+enum class Ziel {
+    Manager,
+    Verein,
+    Teile,
+    Spieler, ///< One of his players whose contract gives the club no option.
+};
+
+struct SFall {
+    std::string name;
+    Ziel ziel;
+    Adressat art;
+    std::uint32_t code;
+    Bytes daten;
+    std::optional<std::int32_t> ergebnis; ///< The refusal's answer, where the command has one.
+};
+
+template <class Befehl>
+SFall An(std::string name, Ziel ziel, Befehl code, Bytes daten, std::optional<std::int32_t> ergebnis = 0) {
+    const Adressat art = ziel == Ziel::Manager  ? Adressat::User
+                         : ziel == Ziel::Verein ? Adressat::Verein
+                         : ziel == Ziel::Teile  ? Adressat::VereinsbestandteileUser
+                                                : Adressat::Spieler;
+    return {std::move(name), ziel, art, static_cast<std::uint32_t>(code), std::move(daten), ergebnis};
+}
+
+/// Everything of the two clubs that a command might touch, as the savegame holds it, and the random generator.
+Bytes Abbild(CUser& user, CVerein& verein, CVerein& fremder) {
+    return Geschrieben([&](CSpielstand* strom) {
+        user.Save(strom);
+        for (CVerein* v : {&verein, &fremder}) {
+            v->Save(strom);
+            if (CVereinsbestandteileUser* teile = ::GetVereinsbestandteileUser(v)) teile->Save(strom);
+            if (CStadion* stadion = Finde<CStadion>(v->GetStadionId())) stadion->Save(strom);
+            for (const std::int32_t kaderId :
+                 {v->GetProfisId(), v->GetAmateureId(), v->GetAJugendId(), v->GetBJugendId()})
+                if (const CKader* kader = Finde<CKader>(kaderId))
+                    for (CSpieler* spieler : kader->Spieler()) {
+                        spieler->Save(strom);
+                        if (CSpielerVertrag* vertrag = spieler->GetAktuellerVertrag()) vertrag->Save(strom);
+                    }
+        }
+        GetRandom()->Save(strom);
+    });
+}
+
+} // namespace
+
+TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChangesNothing) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = *Welt().User();
+    CVerein& verein = *Welt().Verein();
+    CVereinsbestandteileUser* const teile = user.GetVereinsbestandteile();
+    ASSERT_NE(teile, nullptr);
+    auto* const fremder = static_cast<CVerein*>(Welt().BesterVerein(1, CTestwelt::Wahl::Renommee));
+    ASSERT_NE(fremder, nullptr);
+    const CKader* fremdeProfis = Finde<CKader>(fremder->GetProfisId());
+    ASSERT_TRUE(fremdeProfis && !fremdeProfis->SpielerIds().empty());
+    const std::int32_t fremderSpieler = fremdeProfis->SpielerIds().front();
+    const std::int32_t eigenerSpieler = Finde<CKader>(verein.GetProfisId())->SpielerIds().front();
+    std::int32_t fremdesPersonal = -1;
+    for (const CAngestellte* person : Verwaltung<CAngestellte>())
+        if (person->GetVereinId() == fremder->GetId() && fremdesPersonal == -1) fremdesPersonal = person->GetId();
+    ASSERT_NE(fremdesPersonal, -1);
+
+    std::vector<SFall> faelle;
+    using VB = VereinBefehl;
+    using UB = UserBefehl;
+    // A player without a club option; and another club's amateur, whose release would count at the club that
+    // releases him as that of an amateur in a first team.
+    CSpieler* ohneOption = nullptr;
+    for (CSpieler* spieler : Finde<CKader>(verein.GetProfisId())->Spieler()) {
+        const CSpielerVertrag* vertrag = spieler->GetAktuellerVertrag();
+        if (vertrag && !vertrag->GetVereinOption() && !ohneOption) ohneOption = spieler;
+    }
+    ASSERT_NE(ohneOption, nullptr);
+    std::int32_t fremderAmateur = -1;
+    for (const CVerein* v : Verwaltung<CVerein>())
+        if (const CKader* amateure = v != &verein ? Finde<CKader>(v->GetAmateureId()) : nullptr)
+            for (const CSpieler* spieler : amateure->Spieler())
+                if (spieler->SpieltBeiAmateuren() && fremderAmateur == -1) fremderAmateur = spieler->GetId();
+    ASSERT_NE(fremderAmateur, -1);
+    teile->AendereAmateureImProfiteam(1);
+
+    // A player who is not the club's, or an ID that no player has.
+    for (const std::int32_t id : {fremderSpieler, fremderAmateur, -1, kKleinste, kGroesste, 1'999'999'999}) {
+        const std::string n = " " + std::to_string(id);
+        faelle.push_back(An("release" + n, Ziel::Verein, VB::SpielerEntlassen, Zahlen({id})));
+        faelle.push_back(An("to the first team" + n, Ziel::Verein, VB::SpielerZuProfis, Zahlen({id})));
+        faelle.push_back(An("to the amateurs" + n, Ziel::Verein, VB::SpielerZuAmateuren, Zahlen({id})));
+        faelle.push_back(An("move" + n, Ziel::Verein, VB::SpielerVerschieben, Zahlen({id, 0})));
+    }
+    // His own player into a squad that is none of the club's.
+    for (const std::int32_t kader : {-1, 2, 3, 6, kGroesste})
+        faelle.push_back(An("move into " + std::to_string(kader), Ziel::Verein, VB::SpielerVerschieben,
+                            Zahlen({eigenerSpieler, kader})));
+    // A youth camp of a kind that does not exist, or one that he does not own.
+    for (const std::int32_t art : {0, 7, -1, kKleinste, kGroesste}) {
+        faelle.push_back(An("buy camp " + std::to_string(art), Ziel::Verein, VB::KaufeJugendcamp, Zahlen({art})));
+        faelle.push_back(An("sell camp " + std::to_string(art), Ziel::Verein, VB::VerkaufeJugendcamp, Zahlen({art})));
+    }
+    // Fan campaigns and care beyond what can be counted.
+    for (const std::int32_t art : {-1, 4, kGroesste})
+        faelle.push_back(An("fan campaign " + std::to_string(art), Ziel::Verein, VB::Fanaktion, Zahlen({art})));
+    // The stadium's blocks are 0 to 13, with six sections of three tiers; two upper tiers.
+    for (const std::uint8_t block : {std::uint8_t{14}, std::uint8_t{255}}) {
+        const std::string n = " " + std::to_string(block);
+        faelle.push_back(An("roof" + n, Ziel::Verein, VB::DachBauen, Roh(SDachBefehl{block, 1}), 2));
+        faelle.push_back(An("roof off" + n, Ziel::Verein, VB::DachAbreissen, Roh(SDachBefehl{block, 1}), 2));
+        faelle.push_back(
+            An("section" + n, Ziel::Verein, VB::SektionBauen, Roh(SSektionBauenBefehl{block, 0, 1, 1, -1, 0}), 2));
+        faelle.push_back(An("pull down" + n, Ziel::Verein, VB::SektionAbreissen,
+                            Roh(SSektionAbreissenBefehl{block, 0, 0, 0, 0}), 2));
+        faelle.push_back(An("seats" + n, Ziel::Verein, VB::SitzplatzSetzen, Roh(SSitzplatzBefehl{block, 0, 1})));
+        faelle.push_back(
+            An("convert" + n, Ziel::Verein, VB::SitzplaetzeUmbauen, Roh(SSitzplatzBefehl{block, 0, 1}), 2));
+        faelle.push_back(An("renovate" + n, Ziel::Verein, VB::BlockRenovieren, Roh(block), 2));
+    }
+    for (const std::int32_t block : {-1, 14, kKleinste, kGroesste}) {
+        faelle.push_back(
+            An("roof kind " + std::to_string(block), Ziel::Verein, VB::DachArt, Roh(SDachArtBefehl{block, 3})));
+        faelle.push_back(An("extension " + std::to_string(block), Ziel::Verein, VB::ErweiterungBauen,
+                            Roh(SErweiterungBefehl{block, 0, 2}), 2));
+    }
+    for (const std::int32_t rang : {-1, 2, kKleinste, kGroesste})
+        faelle.push_back(An("extension tier " + std::to_string(rang), Ziel::Verein, VB::ErweiterungBauen,
+                            Roh(SErweiterungBefehl{0, rang, 2}), 16));
+    faelle.push_back(
+        An("section tier 3", Ziel::Verein, VB::SektionBauen, Roh(SSektionBauenBefehl{0, 3, 1, 1, -1, 0}), 16));
+    faelle.push_back(
+        An("section beyond six", Ziel::Verein, VB::SitzplaetzeUmbauen, Roh(SSitzplatzBefehl{0, 6, 1}), 11));
+    for (const std::int32_t art : {-1, 4, 15, 19, kGroesste})
+        faelle.push_back(An("measure " + std::to_string(art), Ziel::Verein, VB::AnlageBauen, Zahlen({art, 1})));
+
+    // The manager's mails, by their place in his lists.
+    for (const std::int32_t stelle : {-1, kKleinste, kGroesste}) {
+        const std::string n = " " + std::to_string(stelle);
+        faelle.push_back(An("mail read" + n, Ziel::Manager, UB::EMailGelesen, Zahlen({stelle})));
+        faelle.push_back(An("archived mail read" + n, Ziel::Manager, UB::ArchivEMailGelesen, Zahlen({stelle})));
+        faelle.push_back(An("mail deleted" + n, Ziel::Manager, UB::EMailLoeschen, Zahlen({stelle})));
+        faelle.push_back(An("archived mail deleted" + n, Ziel::Manager, UB::ArchivEMailLoeschen, Zahlen({stelle})));
+        faelle.push_back(An("event counted" + n, Ziel::Manager, UB::EreignisZaehlen, Zahlen({stelle, 1})));
+        faelle.push_back(An("luxury" + n, Ziel::Manager, UB::StatussymbolKaufen, Zahlen({stelle})));
+        faelle.push_back(An("take over" + n, Ziel::Manager, UB::VereinUebernehmen, Zahlen({stelle})));
+        faelle.push_back(An("black money to the club" + n, Ziel::Manager, UB::SchwarzgeldAnVerein, Zahlen({stelle})));
+    }
+    // Another club while he has his own, and his own again.
+    faelle.push_back(An("take over another club", Ziel::Manager, UB::VereinUebernehmen, Zahlen({fremder->GetId()})));
+    faelle.push_back(An("take over his own club", Ziel::Manager, UB::VereinUebernehmen, Zahlen({verein.GetId()})));
+    // A club's option that the contract does not give.
+    faelle.push_back(An("club option", Ziel::Spieler, SpielerBefehl::ZieheVereinsoption, {}));
+    // A marketing tour on days gone by, or one that ends before it begins.
+    const auto heute = static_cast<std::int32_t>(Welt().Tag());
+    for (const auto& [start, ende] : {std::pair{heute - 10, heute - 2}, std::pair{heute - 2, heute + 8},
+                                      std::pair{heute + 10, heute + 2}, std::pair{kKleinste, kGroesste}}) {
+        SMarketingtour tour;
+        tour.m_iStartTag = start;
+        tour.m_iEndTag = ende;
+        tour.m_iRegion = 1;
+        faelle.push_back(An("marketing tour " + std::to_string(start) + " to " + std::to_string(ende), Ziel::Teile,
+                            VereinsbestandteileBefehl::Marketingtour, Roh(tour)));
+    }
+    for (const std::int32_t symbol : {0, 13})
+        faelle.push_back(
+            An("luxury " + std::to_string(symbol), Ziel::Manager, UB::StatussymbolKaufen, Zahlen({symbol})));
+    // Money he does not have.
+    for (const std::int32_t betrag : {kGroesste, -1, kKleinste}) {
+        const std::string n = " " + std::to_string(betrag);
+        faelle.push_back(An("donation" + n, Ziel::Manager, UB::Spende, Zahlen({betrag})));
+        faelle.push_back(An("foundation" + n, Ziel::Manager, UB::StiftungGruenden, Zahlen({betrag})));
+    }
+    // Training plans: his are 0 to 6, a day 0 to 6, a session 0 to 2.
+    faelle.push_back(An("plan unit of plan 255", Ziel::Manager, UB::TrainingsplanEinheit,
+                        Roh(SUserPlanEinheitBefehl{255, 0, 0, 0, 2})));
+    faelle.push_back(
+        An("plan unit of day 7", Ziel::Manager, UB::TrainingsplanEinheit, Roh(SUserPlanEinheitBefehl{0, 0, 7, 0, 2})));
+    faelle.push_back(
+        An("plan unit 3", Ziel::Manager, UB::TrainingsplanEinheit, Roh(SUserPlanEinheitBefehl{0, 3, 0, 0, 2})));
+    faelle.push_back(An("plan 255 applied", Ziel::Manager, UB::TrainingsplanAnwenden, Bytes{0, 255}));
+    faelle.push_back(An("plan 255 emptied", Ziel::Manager, UB::TrainingsplanLeeren, Bytes{255}));
+
+    Bytes vorher = Abbild(user, verein, *fremder);
+    for (const SFall& fall : faelle) {
+        const std::int32_t id = fall.ziel == Ziel::Manager  ? user.GetId()
+                                : fall.ziel == Ziel::Verein ? verein.GetId()
+                                : fall.ziel == Ziel::Teile  ? verein.GetVereinsbestandteileUserId()
+                                                            : ohneOption->GetId();
+        Bytes daten = fall.daten;
+        const std::int32_t ergebnis = Welt().befehle->SendeBefehl(fall.art, id, fall.code, daten.data(),
+                                                                  static_cast<std::uint32_t>(daten.size()));
+        if (fall.ergebnis) {
+            EXPECT_EQ(ergebnis, *fall.ergebnis) << fall.name;
+        }
+        const Bytes nachher = Abbild(user, verein, *fremder);
+        EXPECT_TRUE(nachher == vorher) << fall.name;
+        vorher = nachher;
+    }
+}
