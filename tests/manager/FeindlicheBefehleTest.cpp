@@ -250,3 +250,61 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
         vorher = nachher;
     }
 }
+
+// Values that the commands store as they come, at the ends of their types, leave a game that plays on through a week's
+// change, its training and its matches.
+TEST_F(FeindlicheBefehle, ValuesAtTheEndsOfTheirTypesLeaveAGameThatPlaysOn) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = *Welt().User();
+    CVerein& verein = *Welt().Verein();
+    const std::int32_t u = user.GetId(), v = verein.GetId(), t = verein.GetVereinsbestandteileUserId();
+    const std::int32_t fremderSpieler =
+        Finde<CKader>(static_cast<CVerein*>(Welt().BesterVerein(1, CTestwelt::Wahl::Renommee))->GetProfisId())
+            ->SpielerIds()
+            .front();
+    const auto sende = [&](Adressat art, std::int32_t id, auto code, Bytes daten) {
+        Welt().befehle->SendeBefehl(art, id, static_cast<std::uint32_t>(code), daten.data(),
+                                    static_cast<std::uint32_t>(daten.size()));
+    };
+    using UB = UserBefehl;
+    using VB = VereinBefehl;
+    using TB = VereinsbestandteileBefehl;
+    for (const std::int32_t wert : {kGroesste, -1, 256, kKleinste}) {
+        for (const UB code :
+             {UB::Lebensstil, UB::EinmaligeMassnahme, UB::AntwortKompetenzepisode, UB::AntwortGehaltsverzicht,
+              UB::AntwortSchwarzeKasse, UB::InterviewAntwort, UB::Fortbildung, UB::SpracheLernen, UB::EMailAufbewahrung,
+              UB::AufstellungsWert, UB::AnspracheEinstellung, UB::AssistentZustand, UB::Managerwert,
+              UB::FernsehgeldWunsch, UB::Nationalteamwert, UB::AufstellungsModus, UB::ErsatzbankModus})
+            sende(Adressat::User, u, code, Zahlen({wert}));
+        sende(Adressat::User, u, UB::Wertepaar, Zahlen({wert, wert}));
+        sende(Adressat::User, u, UB::Faehigkeiten, Zahlen({wert, wert, wert, wert, wert, wert}));
+        sende(Adressat::User, u, UB::IllegaleAktion, Zahlen({wert, wert, wert, wert, wert, wert}));
+        sende(Adressat::User, u, UB::TrainingsplanEinheit, Roh(SUserPlanEinheitBefehl{0, 0, 0, 0, wert}));
+        for (const VB code :
+             {VB::WertAJugend, VB::WertBJugend, VB::Budgetanfrage, VB::AnlageZuruecksetzen, VB::FanbeauftragterAufgabe})
+            sende(Adressat::Verein, v, code, Zahlen({wert}));
+        sende(Adressat::Verein, v, VB::StrafeHinzufuegen, Roh(SOptionseintrag{wert, wert, wert, 1}));
+        sende(Adressat::VereinsbestandteileUser, t, TB::BonusspielerHinzufuegen, Zahlen({wert}));
+    }
+    for (const std::uint8_t byte : {std::uint8_t{255}, std::uint8_t{14}}) {
+        for (const UB code : {UB::Einstellung1, UB::Einstellung2, UB::Einstellung3, UB::StatusA, UB::StatusB,
+                              UB::Abzweigung, UB::Startwert})
+            sende(Adressat::User, u, code, Bytes{byte});
+        for (const VB code : {VB::Sonderblock, VB::StadionWertA, VB::Vorstandsvertrauen})
+            sende(Adressat::Verein, v, code, Bytes{byte});
+        for (const TB code : {TB::PreisSitzOffen, TB::PreisLoge, TB::DauerkartenProzent})
+            sende(Adressat::VereinsbestandteileUser, t, code, Bytes{byte, byte});
+    }
+    // The first of his plans, whose session now has a kind of training that does not exist, for the first team's
+    // weeks.
+    const int woche = Welt().Logik().GetDatum()->GetKalenderwoche();
+    for (const int w : {woche, woche + 1})
+        sende(Adressat::User, u, UB::TrainingsplanAnwenden, Bytes{static_cast<std::uint8_t>(w), 0});
+    sende(Adressat::VereinsbestandteileUser, t, TB::BonusspielerHinzufuegen, Zahlen({fremderSpieler}));
+    sende(Adressat::Verein, v, VB::Vorstandsvertrauen, Bytes{0x80});
+
+    const std::uint32_t tag = Welt().Tag();
+    Welt().Spiele(9);
+    EXPECT_GE(Welt().Tag(), tag + 9);
+    EXPECT_TRUE(Welt().Bereit());
+}
