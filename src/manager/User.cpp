@@ -156,6 +156,8 @@ bool CUser::SprichtLandessprache(const ILand* land) const { return SprichtSprach
 bool CUser::SprichtLandesspracheDirekt(const CLand* land) const { return SprichtLandessprache(land); }
 
 bool CUser::LerneSprache(std::int32_t sprache) {
+    // -1 marks a free entry: it is no language that he could speak afterwards.
+    if (sprache == -1) return false;
     if (SprichtSprache(sprache)) return true;
     const auto frei = std::ranges::find(m_aiSprachen, -1);
     if (frei != m_aiSprachen.end()) Speichere(*frei, sprache);

@@ -198,6 +198,8 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
         faelle.push_back(An("take over" + n, Ziel::Manager, UB::VereinUebernehmen, Zahlen({stelle})));
         faelle.push_back(An("black money to the club" + n, Ziel::Manager, UB::SchwarzgeldAnVerein, Zahlen({stelle})));
     }
+    // No language at all, which the entries of his languages hold for a free place.
+    faelle.push_back(An("learn no language", Ziel::Manager, UB::SpracheLernen, Zahlen({-1}), 0));
     // Another club while he has his own, and his own again.
     faelle.push_back(An("take over another club", Ziel::Manager, UB::VereinUebernehmen, Zahlen({fremder->GetId()})));
     faelle.push_back(An("take over his own club", Ziel::Manager, UB::VereinUebernehmen, Zahlen({verein.GetId()})));
