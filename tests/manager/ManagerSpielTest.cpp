@@ -1042,10 +1042,10 @@ STore ToreDerEreignisse(const CSpielbericht& bericht) {
 } // namespace
 
 // The manager watches his league's matches live, and the game is saved while some of the day's matches are over and
-// one of his league's with a goal so far is not; then it is loaded. The unfinished matches are played again from
-// their kick-off: each counts only the goals of its new events and grades only its new players, and the league table
-// counts every goal of the season once.
-TEST_F(ManagerSpiel, AGameSavedDuringAMatchDayPlaysItsUnfinishedMatchesAgainAndCountsEachGoalOnce) {
+// one of his league's with a goal so far is not; then it is loaded. The unfinished matches go on where they stood:
+// each counts the goals of its events once and grades only its players, and once the day's calculation is through,
+// the league table counts every goal of the season once.
+TEST_F(ManagerSpiel, AGameSavedDuringAMatchDayFinishesItsUnfinishedMatchesAndCountsEachGoalOnce) {
     CManagerWelt& welt = CManagerWelt::Get();
     IBefehlsHandler& befehle = *welt.logik->GetBefehlsHandler();
     befehle.Sende(Adressat::User, welt.userId, UserBefehl::SetAssistentenwert,
@@ -1096,13 +1096,15 @@ TEST_F(ManagerSpiel, AGameSavedDuringAMatchDayPlaysItsUnfinishedMatchesAgainAndC
             return spiel && spiel->IsErgebnisFest();
         });
     };
-    for (int stunden = 0; stunden < 48 && !fertig(); ++stunden) stunde();
-    ASSERT_TRUE(fertig()) << "the match day did not end";
+    // The day's matches are applied, the league table among them, only after the last of them is over.
+    const auto ausgewertet = [&fertig] { return fertig() && GetLogik()->GetHeutigeSpiele().empty(); };
+    for (int stunden = 0; stunden < 48 && !ausgewertet(); ++stunden) stunde();
+    ASSERT_TRUE(ausgewertet()) << "the match day did not end";
     EXPECT_EQ(welt.logik->GetDatum()->GetJulianisch(), tag);
-    std::printf("%zu matches on day %u, %zu of them played again after the load\n", heute.size(), tag, offen.size());
+    std::printf("%zu matches on day %u, %zu of them unfinished at the save\n", heute.size(), tag, offen.size());
     for (const std::int32_t id : heute) {
         const CSpielbericht& spiel = *Finde<CSpielbericht>(id);
-        SCOPED_TRACE(testing::Message() << "match " << id << (Enthaelt(offen, id) ? ", played again" : ""));
+        SCOPED_TRACE(testing::Message() << "match " << id << (Enthaelt(offen, id) ? ", unfinished at the save" : ""));
         const STore tore = ToreDerEreignisse(spiel);
         EXPECT_EQ(static_cast<int>(spiel.GetToreTeam1()), tore.spiel[0]);
         EXPECT_EQ(static_cast<int>(spiel.GetToreTeam2()), tore.spiel[1]);
