@@ -213,10 +213,10 @@ std::vector<ISpieler*> CVerein::GetTourStars(const std::vector<LaenderTyp>* laen
 }
 
 const std::vector<std::int32_t>& CVerein::GetGewonneneAusschreibungen() const {
-    return CAusschreibung::GetVertraege(m_iId);
+    return CAusschreibung::LiesVertraege(m_iId);
 }
 
-const std::vector<std::int32_t>& CVerein::GetLaufendeBewerbungen() const { return CAusschreibung::GetGebote(m_iId); }
+const std::vector<std::int32_t>& CVerein::GetLaufendeBewerbungen() const { return CAusschreibung::LiesGebote(m_iId); }
 
 std::int32_t CVerein::GetAusschreibungsEinnahmen(const IAusschreibung* ausschreibung) const {
     const CLiga* const liga = GetLiga();

@@ -171,7 +171,8 @@ public:
     PokalRegion GetRegion() const override;
     int GetNaechsterGegner(int teamId, Spielort* wo, int* stadionId, SPaarung* paarung,
                            const CDatum* bis) const override;
-    int GetFinalortStadionId() const override;
+    /// A front end's look at the venue of the final: the draw among the venues is given back.
+    int GetFinalortStadionId() const final;
 
     void SetId(int id) { m_iId = id; }
     void SetName(const std::u16string& name);
@@ -272,6 +273,9 @@ public:
     virtual void NaechsteRunde(int spieltage, const Gruppen& gruppen, std::vector<Paarungen>& paarungen);
 
 protected:
+    /// The venue of the final by the competition's rule, which may draw among the candidates.
+    virtual int WaehleFinalort() const;
+
     /// Whether the team is in the field that `ermittle` fills for the case `fall` of this competition (a round, or a
     /// group of dates). While a CEinstiegsrundenMerker lives, each case's field is filled once and read for every
     /// team, unless filling it drew a random number.

@@ -3,6 +3,7 @@
 #include "cups/domestic/NationalePokale.h"
 #include "cups/international/Europapokale.h"
 #include "foundation/PackedData.h"
+#include "foundation/Ziehungen.h"
 #include "people/Spieler.h"
 #include "stadium/Stadion.h"
 #include "world/Tabelle.h"
@@ -534,8 +535,13 @@ int CPokal::GetFinalstadionId() const {
     return stadion ? stadion->GetId() : -1;
 }
 
-/// One of the ten best countries hosts, in a big ground of a leading club that is not in the final.
 int CPokal::GetFinalortStadionId() const {
+    const CZiehungenZurueck ziehungen;
+    return WaehleFinalort();
+}
+
+/// One of the ten best countries hosts, in a big ground of a leading club that is not in the final.
+int CPokal::WaehleFinalort() const {
     const std::vector<CLand*> laender = LaenderNachRang();
     CLand* const* gastgeber = Element(laender, Zufall(10));
     if (!gastgeber) return -1;

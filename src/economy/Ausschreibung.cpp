@@ -62,6 +62,13 @@ void EntferneErstes(std::vector<std::int32_t>& liste, std::int32_t id) {
     if (const auto it = std::find(liste.begin(), liste.end(), id); it != liste.end()) liste.erase(it);
 }
 
+/// A list as it stands, without the entry that asking for a missing one would make.
+const std::vector<std::int32_t>& Gelesen(const Listen& listen, std::int32_t schluessel) {
+    static const std::vector<std::int32_t> kLeer;
+    const auto liste = listen.find(schluessel);
+    return liste == listen.end() ? kLeer : liste->second;
+}
+
 bool InEinerListe(const Listen& listen, std::int32_t id) {
     return std::any_of(listen.begin(), listen.end(),
                        [id](const auto& eintrag) { return Enthaelt(eintrag.second, id); });
@@ -384,7 +391,7 @@ std::vector<std::int32_t> CAusschreibung::GetFuerUser(std::int32_t userId) {
          {std::min(land, SCHLUESSEL_INTERNATIONAL), std::max(land, SCHLUESSEL_INTERNATIONAL)}) {
         if (schluessel != -1) sammle(g_NachBereich, schluessel);
     }
-    const std::vector<std::int32_t>& verborgen = GetVerborgene(userId);
+    const std::vector<std::int32_t>& verborgen = Gelesen(g_Verborgen, userId);
     std::erase_if(ids, [&](std::int32_t id) { return Enthaelt(verborgen, id) || IstVergeben(id); });
     return ids;
 }
@@ -394,6 +401,12 @@ bool CAusschreibung::IstVergeben(std::int32_t id) { return InEinerListe(g_Vertra
 std::vector<std::int32_t>& CAusschreibung::GetVerborgene(std::int32_t userId) { return g_Verborgen[userId]; }
 std::vector<std::int32_t>& CAusschreibung::GetVertraege(std::int32_t vereinId) { return g_Vertraege[vereinId]; }
 std::vector<std::int32_t>& CAusschreibung::GetGebote(std::int32_t vereinId) { return g_Gebote[vereinId]; }
+const std::vector<std::int32_t>& CAusschreibung::LiesVertraege(std::int32_t vereinId) {
+    return Gelesen(g_Vertraege, vereinId);
+}
+const std::vector<std::int32_t>& CAusschreibung::LiesGebote(std::int32_t vereinId) {
+    return Gelesen(g_Gebote, vereinId);
+}
 
 std::vector<CAusschreibung*> CAusschreibung::GetLaufende(std::int32_t vereinId) {
     std::vector<CAusschreibung*> laufende;
@@ -554,9 +567,13 @@ void CAusschreibung::ClearAll() {
 }
 
 void CAusschreibung::SaveAlle(CSpielstand* spielstand) {
+    // A user's hidden list grows only, so an empty one is the entry that a front end's look at his tenders made;
+    // without it the user sees the same tenders, and the savegame is the one that a game without the look writes.
+    Listen verborgen = g_Verborgen;
+    std::erase_if(verborgen, [](const auto& eintrag) { return eintrag.second.empty(); });
     CSchreiber a(spielstand);
     a.Tag(SpielstandTag::Ausschreibungen);
-    a(g_u32Zaehler, g_Verborgen, g_Vertraege, g_Gebote, g_Kapazitaeten);
+    a(g_u32Zaehler, verborgen, g_Vertraege, g_Gebote, g_Kapazitaeten);
     Register(a, g_NachBereich);
     Register(a, g_NachUser);
 }

@@ -40,6 +40,10 @@ public:
     /// The tenders behind the club's running contracts.
     static std::vector<CAusschreibung*> GetLaufende(std::int32_t vereinId);
     static std::vector<std::int32_t>& GetGebote(std::int32_t vereinId);
+    /// A club's running contracts and undecided bids as a front end reads them: a club without any gets an empty
+    /// list, and no entry is made for it.
+    static const std::vector<std::int32_t>& LiesVertraege(std::int32_t vereinId);
+    static const std::vector<std::int32_t>& LiesGebote(std::int32_t vereinId);
     /// A club's bid; the agency decides a few days later.
     static void Biete(CVerein* verein, const SGebot& gebot);
     /// That decision, with its booking and its mail.

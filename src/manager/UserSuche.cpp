@@ -2,6 +2,7 @@
 
 #include "contracts/SpielerVertrag.h"
 #include "contracts/Transfermarkt.h"
+#include "foundation/Ziehungen.h"
 #include "manager/UserUmfeld.h"
 #include "world/LandPerson.h"
 
@@ -170,6 +171,9 @@ std::int32_t CUser::SucheSpieler(NamensKriterien& k, std::vector<ISpieler*>& erg
 
 std::int32_t CUser::SucheSpielerImLand(std::int32_t landId, std::int32_t art, const SuchauftragKriterien& k,
                                        Suchauftrag& ergebnis) {
+    // The front end asks what an order would bring: the picks are given back, so that asking leaves the game's
+    // random numbers as they were, and asking again before the game draws names the same players.
+    const CZiehungenZurueck ziehungen;
     ergebnis.aiSpielerIds = {-1, -1, -1};
     ergebnis.iPreis = 0;
     const CTeam* team = GetProfis();

@@ -5,6 +5,7 @@
 #include "events/SpieltagEreignisse.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
+#include "foundation/Ziehungen.h"
 #include "game/Logik.h"
 #include "game/Termine.h"
 #include "manager/User.h"
@@ -568,7 +569,10 @@ int CTeam::GetFreundschaftsspielGage(int gegnerRang, int rang) {
     return g_aiFreundschaftsspielGage[std::clamp(rang, 0, 5)][std::clamp(gegnerRang, 0, 7)] * 1000;
 }
 
+// A front end's list for a manager's friendly request: the lots of the opponents, and the C generator that they
+// seed by the date, are given back, so that looking leaves the game's random numbers as they were.
 void CTeam::GetFreundschaftsspielKandidaten(SFreundschaftsspielAnfrage& anfrage, std::vector<int>& teamIds) const {
+    const CZiehungenZurueck ziehungen;
     std::vector<int> kandidaten;
     SucheFreundschaftsspielGegner(anfrage, kandidaten);
     if (anfrage.m_eKlasse != Gegnerklasse::Mitspieler) {

@@ -207,12 +207,17 @@ void CLiga::GetPlatzierungen(int teamId, std::span<const TabellenAnsicht> ansich
 }
 
 void CLiga::KopiereTabelle(CTabelle& ziel, TabellenArt art) const {
-    CTabelle* quelle = GetTabelle(art);
+    const CTabelle* quelle = GetTabelle(art);
     if (!quelle) return;
-    quelle->Sortiere();
+    // The league's own table is read in its first view, not sorted in place: a front end's look at the live table
+    // leaves the table, and the savegame that holds it, as they were.
+    const std::vector<CTeamTabellendaten> zeilen = quelle->GetZeilenSortiert(TabellenAnsicht::Gesamt);
+    std::vector<int> teams;
+    teams.reserve(zeilen.size());
+    for (const CTeamTabellendaten& zeile : zeilen) teams.push_back(zeile.GetTeamId());
     ziel.SetSortierModus(quelle->GetSortierModus());
-    ziel.Init(quelle->GetZeilenTeams());
-    for (const CTeamTabellendaten& zeile : quelle->GetZeilen()) ziel.SetZeile(zeile);
+    ziel.Init(teams);
+    for (const CTeamTabellendaten& zeile : zeilen) ziel.SetZeile(zeile);
 }
 
 ITabelle* CLiga::GetLiveTabelle(int minute, TabellenArt art) {

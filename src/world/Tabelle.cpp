@@ -325,6 +325,12 @@ void CTabelle::Sortiere(TabellenAnsicht ansicht) {
     MerkeZeilenTeams();
 }
 
+std::vector<CTeamTabellendaten> CTabelle::GetZeilenSortiert(TabellenAnsicht ansicht) const {
+    std::vector<CTeamTabellendaten> zeilen = m_vecZeilen;
+    if (ansicht != m_iAnsicht && m_iSortierModus != SortierModus::Unsortiert) SortiereZeilen(zeilen, ansicht);
+    return zeilen;
+}
+
 ITeamTabellendaten* CTabelle::GetZeile(int platz, TabellenAnsicht ansicht) const {
     if (platz < 0 || platz >= GetAnzahlZeilen()) return nullptr;
     // The table's own row that a sorted copy has at that place: it stays the caller's while the table is unchanged,

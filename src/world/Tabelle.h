@@ -155,6 +155,8 @@ public:
     /// These do not sort.
     const CTeamTabellendaten* GetZeileByTeam(int teamId) const;
     const std::vector<CTeamTabellendaten>& GetZeilen() const { return m_vecZeilen; }
+    /// The rows in the order that sorting by the view would give them, the table left as it stands.
+    std::vector<CTeamTabellendaten> GetZeilenSortiert(TabellenAnsicht ansicht) const;
     /// The team of each row, in the rows' order: the places are read many times a day, and the rows are wide.
     const std::vector<int>& GetZeilenTeams() const { return m_viZeilenTeams; }
     int GetTeamIdVonSlot(int slot) const;

@@ -24,7 +24,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,8 +45,9 @@ constexpr SStrecke kWochen{60, 0, 10};
 /// Over the season's change: the world begins on the first of July, and the last five weeks of the season and the
 /// first of the next are read every day.
 constexpr SStrecke kSaisonwechsel{400, 330, 0};
-/// The first rounds of the cups, played from the twentieth day on, read on every hour.
-constexpr SStrecke kPokalrunden{30, 20, 30};
+/// The first rounds of the cups and the first match days of the leagues, from the twentieth day on, read on every
+/// hour.
+constexpr SStrecke kPokalrunden{60, 20, 60};
 constexpr std::uint32_t kGespeichert = 0;
 
 void JedesTeam(ILogik& logik, const std::function<void(ITeam&)>& tu) {
@@ -61,14 +64,25 @@ void JederSpieler(ILogik& logik, const std::function<void(ISpieler&)>& tu) {
     for (std::int32_t i = 0; ISpieler* spieler = logik.GetSpieler(i); ++i) tu(*spieler);
 }
 
-/// Germany with its divisions and a manager at the club that the forecast puts first, played over the stretch with
-/// the reading made as it says; the bytes of the game saved at the end, empty when it could not be played.
+/// Germany and England with their divisions and a manager at the club that the forecast puts first, played over the
+/// stretch with the reading made as it says; the bytes of the game saved at the end, empty when it could not be played.
 std::vector<char> Spiele(const Ablesung& ablesung, const std::string& name, const SStrecke& strecke) {
-    CTestwelt welt({CTestwelt::kDeutschland}, 3, "1", CTestwelt::Fragen::Alle);
+    CTestwelt welt({CTestwelt::kDeutschland, LaenderTyp::ENG}, 3, "1", CTestwelt::Fragen::Alle);
     if (!welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), true)) return {};
     const std::uint32_t ab = welt.Tag() + strecke.ab;
     const std::uint32_t stuendlich = welt.Tag() + strecke.stuendlich;
     const std::uint32_t ende = welt.Tag() + strecke.tage;
+    // A front end also looks when the game tells it something, in the middle of the game's own work: at the first
+    // three of each kind of signal of a day.
+    std::map<Signal, int> gemeldet;
+    std::uint32_t gemeldetAm = 0;
+    if (ablesung)
+        welt.Antwort = [&](Signal signal, void*) {
+            if (signal == Signal::Textanfrage || welt.Tag() < ab) return false;
+            if (std::exchange(gemeldetAm, welt.Tag()) != welt.Tag()) gemeldet.clear();
+            if (gemeldet[signal]++ < 3) ablesung(welt.Logik());
+            return false;
+        };
     std::uint32_t gelesenAm = 0;
     while (welt.Tag() < ende) {
         if (ablesung && welt.Tag() >= ab && (welt.Tag() < stuendlich || welt.Tag() != gelesenAm))
@@ -147,6 +161,54 @@ const SFall kWochenfaelle[] = {
              static_cast<void>(logik.GetAbloese2(0, spieler, &team, 0));
          });
      }},
+    // A list of tenders that a manager or a club has not had yet is read as an empty one.
+    {"the tenders that each manager sees and those hidden from him, and every club's contracts and bids",
+     [](ILogik& logik) {
+         for (std::int32_t i = 0; IUser* user = logik.GetUser(i); ++i) {
+             const std::int32_t id = static_cast<CUser*>(user)->GetId();
+             std::vector<std::int32_t> ids;
+             static_cast<void>(logik.GetAusschreibungen(ids, id));
+             static_cast<void>(logik.GetAusschreibungsEintrag(id));
+         }
+         for (const std::int32_t niemand : {-1, 7}) static_cast<void>(logik.GetAusschreibungsEintrag(niemand));
+         JederVerein(logik, [](IVerein& verein) {
+             static_cast<void>(verein.GetGewonneneAusschreibungen());
+             static_cast<void>(verein.GetLaufendeBewerbungen());
+         });
+     }},
+    // The venue is drawn among the candidates' grounds.
+    {"the venue of every cup's final",
+     [](ILogik& logik) {
+         std::vector<IPokal*> pokale;
+         logik.GetPokalListe(pokale);
+         for (IPokal* pokal : pokale) static_cast<void>(pokal->GetFinalortStadionId());
+     }},
+    // The number of opponents and each of them are drawn, the C generator seeded by the request's date.
+    {"the opponents proposed to each manager for a friendly of every kind next week",
+     [](ILogik& logik) {
+         for (std::int32_t i = 0; IUser* user = logik.GetUser(i); ++i) {
+             ITeam* team = user->GetVerein() ? user->GetVerein()->GetProfis() : nullptr;
+             if (!team) continue;
+             for (std::uint32_t klasse = 0; klasse <= static_cast<std::uint32_t>(Gegnerklasse::Mitspieler); ++klasse) {
+                 SFreundschaftsspielAnfrage anfrage;
+                 anfrage.m_Datum = *logik.GetDatum() + 7;
+                 anfrage.m_iTeamId = team->GetId();
+                 anfrage.m_eKlasse = static_cast<Gegnerklasse>(klasse);
+                 std::vector<int> ids;
+                 team->GetFreundschaftsspielKandidaten(anfrage, ids);
+             }
+         }
+     }},
+    // The candidates and the three players of an order are drawn.
+    {"the players that a search order of every kind in his country would bring each manager",
+     [](ILogik& logik) {
+         for (std::int32_t i = 0; IUser* user = logik.GetUser(i); ++i)
+             if (const IVerein* verein = user->GetVerein())
+                 for (std::int32_t art = 0; art < 5; ++art) {
+                     Suchauftrag auftrag;
+                     static_cast<void>(user->SucheSpielerImLand(verein->GetLandId(), art, {}, auftrag));
+                 }
+     }},
     // The value's spread is drawn.
     {"what every advertising partner would offer each team of its country's first division",
      [](ILogik& logik) {
@@ -217,8 +279,8 @@ const SFall kSaisonfaelle[] = {
      }},
 };
 
-// The eleven of a cup's round is built anew for every look, and the lot among equal grades draws.
 const SFall kPokalfaelle[] = {
+    // The eleven of a cup's round is built anew for every look, and the lot among equal grades draws.
     {"the eleven of every cup's latest round",
      [](ILogik& logik) {
          IStatistikInternational* international = logik.GetStatistikInternational();
@@ -230,6 +292,17 @@ const SFall kPokalfaelle[] = {
              SElfDesSpieltags elf;
              statistik->GetElfDerRunde(pokal->GetId(), elf);
          }
+     }},
+    // The live table is a copy of the league's table with the day's matches entered.
+    {"every league's live table at every minute that a front end shows",
+     [](ILogik& logik) {
+         for (std::uint32_t i = 0; i < logik.GetLigaAnzahl(); ++i)
+             if (ILiga* liga = logik.GetLiga(static_cast<std::int32_t>(i)))
+                 for (const auto art :
+                      {TabellenArt::Haupt, TabellenArt::GruppeA, TabellenArt::GruppeB, TabellenArt::Relegation})
+                     for (const int minute : {0, 45, 90})
+                         if (ITabelle* tabelle = liga->GetLiveTabelle(minute, art))
+                             static_cast<void>(tabelle->GetZeile(0));
      }},
 };
 
@@ -255,5 +328,6 @@ TEST(Ablesen, WasEinFrontendLiestAendertDasSpielUeberDenSaisonwechselNicht) {
 TEST(Ablesen, WasEinFrontendInDenPokalrundenLiestAendertDasSpielNicht) {
     PruefeFaelle(kPokalfaelle, std::size(kPokalfaelle), kPokalrunden, "pokal");
 }
+
 
 } // namespace

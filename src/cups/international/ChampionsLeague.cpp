@@ -253,7 +253,7 @@ int CChampionsLeague::GetRundenpraemieNachLand(int runde) const {
     return PraemieAus({325095, 1625477, 1950572, 2600763, 0, 3901145, 6501909}, runde, m_u8AnzahlRunden + 1);
 }
 
-int CChampionsLeague::GetFinalortStadionId() const { return LoseStadion(SammleTeilnehmer()); }
+int CChampionsLeague::WaehleFinalort() const { return LoseStadion(SammleTeilnehmer()); }
 
 void CCLQuali::SammleTeams(PlatzierungsArt klasse, Teams& teams, int anzahl) {
     const std::size_t ziel = teams.size() + anzahl;

@@ -28,7 +28,7 @@ public:
     void ResetSaison() override;
     void RundeBeendet(const Spiele& spiele) override;
     int GetRundenpraemieNachLand(int runde) const override;
-    int GetFinalortStadionId() const override;
+    int WaehleFinalort() const override;
 
 private:
     static Teams SammleTeilnehmer();
@@ -82,7 +82,7 @@ public:
     void Starten() override;
     void RundeBeendet(const Spiele& spiele) override;
     int GetRundenpraemieNachLand(int runde) const override;
-    int GetFinalortStadionId() const override;
+    int WaehleFinalort() const override;
 
 private:
     static Teams HoleTeilnehmer();

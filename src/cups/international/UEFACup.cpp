@@ -139,7 +139,7 @@ int CUEFACup::GetRundenpraemieNachLand(int runde) const {
 
 /// The final may be played at any entrant's ground, each as likely as another: drawn in the order of the entrants, not
 /// by size. Asking changes no entrant's record of how far he went.
-int CUEFACup::GetFinalortStadionId() const {
+int CUEFACup::WaehleFinalort() const {
     std::vector<const CStadion*> stadien;
     for (const CTeam* team : HoleTeilnehmer())
         if (const CStadion* stadion = StadionVon(team)) stadien.push_back(stadion);

@@ -59,7 +59,7 @@ int CEuroSuperCup::GetRundenpraemieNachLand(int runde) const {
     return PraemieAus({0, 750000}, runde, m_u8AnzahlRunden);
 }
 
-int CEuroSuperCup::GetFinalortStadionId() const {
+int CEuroSuperCup::WaehleFinalort() const {
     const std::vector<CLand*> laender = LaenderNachRang();
     Teams meister;
     for (std::size_t rang = 0; rang < laender.size() && rang < 10; ++rang)
@@ -82,7 +82,7 @@ void CWeltpokal::RundeBeendet(const Spiele& spiele) {
 
 int CWeltpokal::GetRundenpraemieNachLand(int runde) const { return PraemieAus({0, 1000000}, runde, m_u8AnzahlRunden); }
 
-int CWeltpokal::GetFinalortStadionId() const {
+int CWeltpokal::WaehleFinalort() const {
     Teams beste;
     CCopaLibertadores::GetBesteVereine(3, beste, LaenderTyp::JPN);
     return LoseStadion(beste);
@@ -139,7 +139,7 @@ int CCopaLibertadores::GetRundenpraemieNachLand(int runde) const {
     return PraemieAus({400000, 550000, 700000, 0, 950000, 1800000}, runde, m_u8AnzahlRunden);
 }
 
-int CCopaLibertadores::GetFinalortStadionId() const { return LoseStadion(SammleTeilnehmer(), GROESSTE_STADIEN); }
+int CCopaLibertadores::WaehleFinalort() const { return LoseStadion(SammleTeilnehmer(), GROESSTE_STADIEN); }
 
 CAfricanChampionsLeague::CAfricanChampionsLeague() : CPokal(PokalTyp::AfricanChampionsLeague) {
     SetzeRundenpraemien({50000, 75000, 150000, 150000, 750000});
@@ -195,7 +195,7 @@ int CAfricanChampionsLeague::GetRundenpraemieNachLand(int runde) const {
     return PraemieAus({75000, 150000, 150000, 0, 450000, 750000}, runde, m_u8AnzahlRunden);
 }
 
-int CAfricanChampionsLeague::GetFinalortStadionId() const {
+int CAfricanChampionsLeague::WaehleFinalort() const {
     Teams teams;
     SammleTeilnehmer(teams);
     return LoseStadion(teams, GROESSTE_STADIEN);

@@ -24,7 +24,7 @@ public:
     static bool IstTitelverteidiger(const CTeam* team);
     void Starten() override;
     int GetRundenpraemieNachLand(int runde) const override;
-    int GetFinalortStadionId() const override;
+    int WaehleFinalort() const override;
 };
 
 /// The holders of the Champions League and the Copa Libertadores.
@@ -37,7 +37,7 @@ public:
     bool TeilnahmeNachTag() const override { return true; }
     void RundeBeendet(const Spiele& spiele) override;
     int GetRundenpraemieNachLand(int runde) const override;
-    int GetFinalortStadionId() const override;
+    int WaehleFinalort() const override;
 };
 
 /// South America: eight groups of four, then two legs up to and including the final.
@@ -51,7 +51,7 @@ public:
     void Starten() override;
     void RundeBeendet(const Spiele& spiele) override;
     int GetRundenpraemieNachLand(int runde) const override;
-    int GetFinalortStadionId() const override;
+    int WaehleFinalort() const override;
 
 private:
     static Teams SammleTeilnehmer();
@@ -65,7 +65,7 @@ public:
     void Starten() override;
     void RundeBeendet(const Spiele& spiele) override;
     int GetRundenpraemieNachLand(int runde) const override;
-    int GetFinalortStadionId() const override;
+    int WaehleFinalort() const override;
 
 private:
     /// False when there are not enough clubs for a full field.
