@@ -36,6 +36,7 @@ std::uint8_t CUser::GetSpielerstatus(const ISpieler* spieler) const {
 }
 
 std::int32_t CUser::BerechneSpielerIndex(const ISpieler* spieler, std::uint8_t k) const {
+    if (!spieler) return 0;
     const std::int32_t r = (spieler->GetId() + GetId() + k) % 10;
     if (r < 0) return 0;
     if (static_cast<std::int32_t>(spieler->GetMannschaftsteil()) != 0) return r + 1;

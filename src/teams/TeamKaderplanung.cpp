@@ -329,6 +329,8 @@ bool CTeam::IstSpielerEntbehrlich(CSpieler* spieler) const {
 }
 
 bool CTeam::IstSpielerAbgebbar(ISpieler* spieler) const {
+    // No player, none to let go.
+    if (!spieler) return false;
     const CNurAngesehen angesehen;
     return SpielerAbgebbar(spieler);
 }

@@ -329,5 +329,14 @@ TEST(Ablesen, WasEinFrontendInDenPokalrundenLiestAendertDasSpielNicht) {
     PruefeFaelle(kPokalfaelle, std::size(kPokalfaelle), kPokalrunden, "pokal");
 }
 
+// A front end may ask about no player at all: there is none to let go, and none to put a figure on.
+TEST(Ablesen, EineFrageNachKeinemSpielerHatEineAntwort) {
+    CTestwelt welt({CTestwelt::kDeutschland}, 3, "1", CTestwelt::Fragen::Alle);
+    ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), true));
+    IUser* user = welt.Logik().GetUser(0);
+    ASSERT_TRUE(user && user->GetVerein() && user->GetVerein()->GetProfis());
+    EXPECT_FALSE(user->GetVerein()->GetProfis()->IstSpielerAbgebbar(nullptr));
+    for (const std::uint8_t k : {0, 1, 9}) EXPECT_EQ(user->BerechneSpielerIndex(nullptr, k), 0) << int{k};
+}
 
 } // namespace
