@@ -224,7 +224,7 @@ std::int32_t CVerein::GetAusschreibungsEinnahmen(const IAusschreibung* ausschrei
     const std::int32_t teams = liga->GetAnzahlTeams();
     const std::int32_t monat = Heute().GetMonat();
     float absatz =
-        0.65f + 0.5f * static_cast<float>(teams + 1 - liga->GetPlatzierung(GetProfisId())) / static_cast<float>(teams);
+        0.65f + 0.5f * static_cast<float>(teams + 1 - liga->Platzierung(GetProfisId())) / static_cast<float>(teams);
     // New kits sell in July, presents in December; the rest is the month's luck.
     absatz += monat == 7 ? 0.5f : monat == 12 ? 0.2f : 0.0f;
     absatz +=

@@ -103,7 +103,7 @@ bool CVerein::IstUnerwarteterTitel(CSpielbericht* spiel) const {
     if (IstLigaspiel(spiel)) {
         const CLiga* const liga = spiel->GetLigaObjekt();
         return liga->GetAktuellerSpieltag() == liga->GetAnzahlSpieltage(false) - 1 &&
-               liga->GetPlatzierung(sieger->GetId()) == 0 && sieger->GetSaisonziel() != SaisonzielTyp::Meisterschaft;
+               liga->Platzierung(sieger->GetId()) == 0 && sieger->GetSaisonziel() != SaisonzielTyp::Meisterschaft;
     }
     const CPokal* const pokal = PokalDes(spiel);
     return pokal && pokal->GetAktuelleRunde() == pokal->GetAnzahlRunden() &&

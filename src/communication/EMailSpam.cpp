@@ -491,7 +491,7 @@ void CEMailSpam::SelteneEMails(const SUmfeld& u) {
         return &u.Brief("EMAIL_SUPERHIT", u.cotrainer).Name(m_iUserId).Name(m_iUserId).Name(u.cotrainer);
     });
     Selten(m_u16SperreEchterSuperhit, kZweiJahre, [&]() -> CEMail* {
-        if (m_u8SuperhitStatus != 0 || u.liga->GetPlatzierung(u.team->GetId()) > 6 || u.liga->GetStufe() != 0)
+        if (m_u8SuperhitStatus != 0 || u.liga->Platzierung(u.team->GetId()) > 6 || u.liga->GetStufe() != 0)
             return nullptr;
         m_u8SuperhitStatus = kKeinSuperhit;
         return &u.Brief("EMAIL_ECHTER_SUPERHIT", kUnbekannt);

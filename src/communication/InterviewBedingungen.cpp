@@ -140,8 +140,8 @@ bool CInterviews::PruefeFavorit() {
     const double s1 = staerke(0);
     double s2 = staerke(1);
     if (s2 == 0.0) s2 = 1.0;
-    const bool heimFavorit = s1 / s2 * 100 > 110 && m_pLiga->GetPlatzierung(m_pSpielbericht->GetTeam1Id()) <
-                                                        m_pLiga->GetPlatzierung(m_pSpielbericht->GetTeam2Id());
+    const bool heimFavorit = s1 / s2 * 100 > 110 && m_pLiga->Platzierung(m_pSpielbericht->GetTeam1Id()) <
+                                                        m_pLiga->Platzierung(m_pSpielbericht->GetTeam2Id());
     if (!heimFavorit) return false;
     if (m_bHeim && UserHatGewonnen()) return AddFragen("LIGAALLGEMEINGEWONNENZUHAUSEFAVORIT");
     if (m_bHeim && GegnerHatGewonnen()) return AddFragen("LIGAALLGEMEINVERLORENZUHAUSEFAVORIT");
@@ -310,7 +310,7 @@ bool CInterviews::PruefePerspektiven() {
 }
 
 bool CInterviews::PruefeErsterUndPunktgleich(CLiga& liga) const {
-    if (liga.GetPlatzierung(m_pUserTeam->GetId()) != 0) return false;
+    if (liga.Platzierung(m_pUserTeam->GetId()) != 0) return false;
     const CTeamTabellendaten* erster = liga.GetPlatzierungZeile(0);
     const CTeamTabellendaten* zweiter = liga.GetPlatzierungZeile(1);
     return erster && zweiter && erster->GetPunkte() == zweiter->GetPunkte();
@@ -322,7 +322,7 @@ bool CInterviews::PruefeSaisonfinale(CLiga& liga) {
     if (spieltag + 4 <= spieltage) return false;
     const int id = m_pUserTeam->GetId();
     const CVerein* verein = m_pUser ? m_pUser->GetVereinObjekt() : nullptr;
-    const int platz = liga.GetPlatzierung(id);
+    const int platz = liga.Platzierung(id);
     const PlatzStatus meister = liga.PruefeMeisterschaft(id);
     const PlatzStatus abstieg = liga.PruefeAbstieg(id);
     bool genannt = false;
@@ -361,7 +361,7 @@ bool CInterviews::PruefeTabellensituation(CLiga& liga) {
     const CVerein* verein = m_pUser ? m_pUser->GetVereinObjekt() : nullptr;
     const bool warErster = Stand(verein, Saisonstand::Tabellenfuehrer);
     const bool warAbstieg = Stand(verein, Saisonstand::AufAbstiegsplatz);
-    const int platz = liga.GetPlatzierung(m_pUserTeam->GetId());
+    const int platz = liga.Platzierung(m_pUserTeam->GetId());
     const bool abstiegsplatz = m_pLiga && m_pLiga->IstAbstiegsplatz(platz);
     if (!warErster && platz == 0) return AddFragen("LIGAPERSPEKTIVENSITUATIONTABELLENFUEHRER");
     if (!warAbstieg && abstiegsplatz) return AddFragen("LIGAPERSPEKTIVENSITUATIONABSTIEGSPLATZ");
@@ -386,8 +386,8 @@ bool CInterviews::PruefeNaechsterGegner(CLiga& liga) {
         constexpr float K = 0.9f;
         const double eigene = m_pUserTeam->GetKaderstaerke();
         const double andere = static_cast<double>(gegner->GetKaderstaerke()) * K;
-        const int platz = liga.GetPlatzierung(id);
-        const int gegnerPlatz = liga.GetPlatzierung(gegner->GetId());
+        const int platz = liga.Platzierung(id);
+        const int gegnerPlatz = liga.Platzierung(gegner->GetId());
         const char* name = nullptr;
         if (heim && eigene > andere && platz < gegnerPlatz) name = "LIGAPERSPEKTIVENNAECHSTERGEGNERZUHAUSEFAVORIT";
         if (!heim && eigene < andere && platz > gegnerPlatz)

@@ -113,7 +113,7 @@ void CTrainerVertrag::BerechneAngebot(const CUser* user, std::int32_t teamId, bo
     const float punkte = std::max(finanzen.GetErwartetePunkte(team, true), 0.0f);
     // Without expected points there is nothing to pay per point.
     SetPunktPraemie(punkte > 0 ? ZuInt(static_cast<double>(g) * static_cast<double>(0.2f) / punkte) : 0);
-    const int platz = liga ? liga->GetPlatzierung(teamId, TabellenAnsicht::Kaderstaerke) : 0;
+    const int platz = liga ? liga->Platzierung(teamId, TabellenAnsicht::Kaderstaerke) : 0;
     const float zehntel = static_cast<float>(static_cast<double>(gehalt) * static_cast<double>(0.1f));
     const std::int32_t ziel = ZuInt((platz + 4) * static_cast<double>(zehntel) * static_cast<double>(0.2f));
     SetZielpraemie1(ZuInt(ziel * 0.5));

@@ -96,8 +96,7 @@ int CPokal::GetMapWert(const std::map<int, int>& werte, int schluessel, int vorg
 }
 
 void CPokal::LeseLigaTabelle(CLiga* liga, std::map<int, int>& rangliste) {
-    for (int platz = 0; platz < liga->GetAnzahlTeams(); ++platz)
-        rangliste[platz] = liga->GetTeamIdAufPlatzierung(platz);
+    for (int platz = 0; platz < liga->GetAnzahlTeams(); ++platz) rangliste[platz] = liga->TeamIdAufPlatzierung(platz);
 }
 
 void CPokal::NaechsteRunde(int spieltage, const Gruppen& gruppen, std::vector<Paarungen>& paarungen) {

@@ -57,7 +57,7 @@ struct CVereinskapital::SLage {
         return teilnahmen.m_bKommtInEuropapokal && !teilnahmen.m_bWarImEuropapokal && deckungVorjahr > 0.9;
     }
     bool GedecktUeber(double grenze) const { return deckungVorjahr > grenze && deckung > grenze; }
-    bool IstKeinFavorit() const { return liga->GetPlatzierung(team->GetId(), TabellenAnsicht::Kaderstaerke) >= 3; }
+    bool IstKeinFavorit() const { return liga->Platzierung(team->GetId(), TabellenAnsicht::Kaderstaerke) >= 3; }
 };
 
 struct CVereinskapital::SGehaltsregel {

@@ -34,7 +34,7 @@ const CSpielerVertrag* WechselInDieserSaison(const CSpieler* spieler, const CTea
 }
 
 const ITeamTabellendaten* Tabellenzeile(const CLiga* liga, const CTeam* team) {
-    return liga ? liga->GetPlatzierungZeile(liga->GetPlatzierung(team->GetId())) : nullptr;
+    return liga ? liga->GetPlatzierungZeile(liga->Platzierung(team->GetId())) : nullptr;
 }
 
 int RestSpieltage(const CLiga* liga) { return liga->GetAnzahlSpieltage(false) - liga->GetAktuellerSpieltag(); }
@@ -64,7 +64,7 @@ SSpielerNachVertrag NachVertrag(const CTeam* team) {
 /// The factor by which the first team's place in the table will change next season's budgets.
 double Ausblick(const CLiga* liga, int teamId) {
     if (liga->GetAktuellerSpieltag() < liga->GetAnzahlSpieltage(false) / 2) return 1.0;
-    const int platz = liga->GetPlatzierung(teamId);
+    const int platz = liga->Platzierung(teamId);
     if (platz == 0) return 1.07;
     if (platz == liga->GetAnzahlTeams() - 1) return 0.9;
     return liga->IstAbstiegsplatzTeam(teamId) ? 0.95 : 1.0;
@@ -138,8 +138,8 @@ float CVereinskapital::GetErwartetenPlatz(CTeam* team) {
     if (erwartet != -1 || !liga) return erwartet;
 
     // The table speaks for the matchdays played, the squad's strength for the rest.
-    const int nachStaerke = liga->GetPlatzierung(team->GetId(), TabellenAnsicht::Kaderstaerke);
-    const int inTabelle = liga->GetPlatzierung(team->GetId());
+    const int nachStaerke = liga->Platzierung(team->GetId(), TabellenAnsicht::Kaderstaerke);
+    const int inTabelle = liga->Platzierung(team->GetId());
     auto platz = static_cast<float>(RestSpieltage(liga) * nachStaerke +
                                     liga->GetAktuellerSpieltag() * (inTabelle == -1 ? nachStaerke : inTabelle));
     if (platz > 0) {

@@ -114,7 +114,7 @@ void CWerbevertrag::PruefeKuendigung() {
     // Sponsors look at the table once the league's season is over.
     if (liga->GetAktuellerSpieltag() != liga->GetAnzahlSpieltage(true)) return;
     if (m_au8Klauseln[KUENDIGUNGSKLAUSEL] == 0 || m_u8Laufzeit <= 1) return;
-    const int platz = liga->GetPlatzierung(team->GetId(), TabellenAnsicht::Gesamt);
+    const int platz = liga->Platzierung(team->GetId(), TabellenAnsicht::Gesamt);
     if (platz < m_u8Zielplatz) return;
     const int abstand = platz - m_u8Zielplatz - 1;
     if (GetRandom()->RandRange(0, 99) >= 15 * abstand) return;
@@ -169,7 +169,7 @@ void CWerbevertrag::ZahlePraemien() {
     const CLiga* liga = verein && verein->GetUserId() != -1 ? team->GetLigaObjekt() : nullptr;
     if (!liga || m_eArt == WerbevertragArt::PERSOENLICHER_SPONSOR) return;
     const GFTKategorie kategorie = GetFinanzkategorie(m_eArt);
-    if (liga->GetPlatzierung(team->GetId(), TabellenAnsicht::Gesamt) < m_u8Zielplatz)
+    if (liga->Platzierung(team->GetId(), TabellenAnsicht::Gesamt) < m_u8Zielplatz)
         BucheVereinsgeld(verein, kategorie, m_iWerbepartnerId, m_iLigaPraemie);
     if (team->IstSaisonzielErreicht(ZielBereich::NationalerPokal, 1, false))
         BucheVereinsgeld(verein, kategorie, m_iWerbepartnerId, m_iPokalPraemie);
@@ -195,7 +195,7 @@ bool CWerbevertrag::Sponsorentermin(std::int32_t& honorar) {
     const CLiga* liga = verein ? team->GetLigaObjekt() : nullptr;
     if (!liga) return false;
     // A team on a promotion place is worth enough to the sponsor as it is.
-    if (liga->GetPlatzierung(team->GetId(), TabellenAnsicht::Gesamt) <= liga->GetAnzahlAufstiegsplaetze()) return false;
+    if (liga->Platzierung(team->GetId(), TabellenAnsicht::Gesamt) <= liga->GetAnzahlAufstiegsplaetze()) return false;
     const CLand* land = Finde<CLand>(verein->GetLandId());
     const int n = liga->GetLigaNummer() + (land && land->GetLigaKlasse() == 4 ? 0 : 1);
     if (n < 1 || n > 5) return false;
@@ -221,7 +221,7 @@ SonderzahlungsGrund CWerbevertrag::PruefeSonderzahlung() {
         return SonderzahlungsGrund::Defizit;
     }
     const CLiga* liga = team->GetLigaObjekt();
-    if (liga && liga->GetPlatzierung(team->GetId(), TabellenAnsicht::Gesamt) >=
+    if (liga && liga->Platzierung(team->GetId(), TabellenAnsicht::Gesamt) >=
                     liga->GetAnzahlTeams() - liga->GetAnzahlAbstiegsplaetze()) {
         ziehe();
         return SonderzahlungsGrund::Abstiegsgefahr;

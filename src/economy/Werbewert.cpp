@@ -249,7 +249,7 @@ void SWerbekonditionen::Berechne(CTeam* team, float gesamt, bool zielplatzBegren
     if (liga && liga->GetStufe() > 0) m_au8Klauseln[AUFSTIEGSKLAUSEL] = 50;
     m_au8Klauseln[ABSTIEGSKLAUSEL] = 60;
     if (liga) {
-        int ziel = liga->GetPlatzierung(team->GetId(), TabellenAnsicht::Kaderstaerke) + 2;
+        int ziel = liga->Platzierung(team->GetId(), TabellenAnsicht::Kaderstaerke) + 2;
         if (zielplatzBegrenzen && ziel >= liga->GetAnzahlTeams()) ziel = liga->GetAnzahlTeams();
         m_u8Zielplatz = static_cast<std::uint8_t>(ziel);
     }

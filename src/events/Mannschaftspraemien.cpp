@@ -66,7 +66,7 @@ std::vector<SMannschaftspraemie> CEreignisMannschaftspraemien::BerechnePraemien(
     if (!liga) return praemien;
 
     const auto ansicht = GetLogik()->IstErsteSaison() ? TabellenAnsicht::Kaderstaerke : TabellenAnsicht::Gesamt;
-    const auto rang = static_cast<std::int8_t>(liga->GetPlatzierung(team->GetId(), ansicht));
+    const auto rang = static_cast<std::int8_t>(liga->Platzierung(team->GetId(), ansicht));
     const int teams = liga->GetAnzahlTeams();
     // An unranked team counts as below the half, but within two thirds.
     const auto haelfte = static_cast<std::uint32_t>(teams / 2);

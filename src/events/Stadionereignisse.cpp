@@ -239,7 +239,7 @@ bool CEreignisStadionnameVerkauf::Execute() {
         if (sponsor && sponsor->GetLandId() == team->GetLandId() && sponsor->GetKlasse() == 0)
             kandidaten.push_back(sponsor->GetId());
     }
-    const auto platz = static_cast<std::int8_t>(liga->GetPlatzierung(team->GetId(), TabellenAnsicht::Gesamt));
+    const auto platz = static_cast<std::int8_t>(liga->Platzierung(team->GetId(), TabellenAnsicht::Gesamt));
     int angebote = 0;
     if (platz <= r && r <= 22)
         angebote = 1;

@@ -181,7 +181,7 @@ private:
 
     bool Meister() const {
         const CLiga* const liga = CLiga::GetLiga(m_Team.GetLigaIdVorsaison());
-        return liga && liga->GetStufe() == 0 && liga->GetPlatzierung(m_Team.GetId(), TabellenAnsicht::Gesamt) == 0;
+        return liga && liga->GetStufe() == 0 && liga->Platzierung(m_Team.GetId(), TabellenAnsicht::Gesamt) == 0;
     }
 
     CVerein& m_Verein;

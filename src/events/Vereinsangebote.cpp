@@ -54,9 +54,7 @@ SUserLage LageVon(std::int32_t userId) {
     return lage;
 }
 
-int Platz(const CLiga& liga, const CTeam& team) {
-    return liga.GetPlatzierung(team.GetId(), TabellenAnsicht::Gesamt) + 1;
-}
+int Platz(const CLiga& liga, const CTeam& team) { return liga.Platzierung(team.GetId(), TabellenAnsicht::Gesamt) + 1; }
 
 bool FuehrtErsteLiga(const CLiga& liga, const CTeam& team) { return liga.GetStufe() == 0 && Platz(liga, team) == 1; }
 
@@ -413,7 +411,7 @@ bool CEreignisVereinsangebot::EntscheideAngebot() {
     if (lage.vertrag->GetStatus() == Vertragsklausel::HoehereLiga && liga->GetStufe() > lage.liga->GetStufe())
         return false;
     if (liga->GetStufe() < lage.liga->GetStufe() &&
-        liga->GetPlatzierung(m_iTeamId, TabellenAnsicht::Gesamt) < liga->GetAnzahlTeams() / 2)
+        liga->Platzierung(m_iTeamId, TabellenAnsicht::Gesamt) < liga->GetAnzahlTeams() / 2)
         return false;
     if (anbieter->IstSaisonzielErreicht(ZielBereich::Liga, 0, false) || liga->IstAufstiegsplatzTeam(m_iTeamId))
         return false;
@@ -441,7 +439,7 @@ public:
     CArgumente(const CTeam& team, const CLiga& liga, const CLand& land, bool pokalArgument)
         : m_Team(team), m_Liga(liga), m_Land(land), m_bPokal(pokalArgument), m_iStufe(liga.GetStufe()),
           m_iRest(liga.GetAnzahlSpieltage(false) - liga.GetAktuellerSpieltag()),
-          m_iPlatz(liga.GetPlatzierung(team.GetId(), TabellenAnsicht::Gesamt)) {}
+          m_iPlatz(liga.Platzierung(team.GetId(), TabellenAnsicht::Gesamt)) {}
 
     SArgumente Sammle(const CVerein& verein, const CStadion& stadion, const CPraesident& praesident) {
         Finanzen(verein.FinanzStufe());

@@ -75,7 +75,7 @@ SSavegameEintrag Kopfeintrag(CUser& user) {
     team->GetNaechstesSpiel(spiel, false);
     if (spiel.m_iGegnerId != -1) eintrag.m_wstrNaechsterGegner = Gegnername(spiel.m_iGegnerId);
     if (CLiga* liga = team->GetLigaObjekt()) {
-        eintrag.m_u8Platz = static_cast<std::uint8_t>(liga->GetPlatzierung(team->GetId()) + 1);
+        eintrag.m_u8Platz = static_cast<std::uint8_t>(liga->Platzierung(team->GetId()) + 1);
         eintrag.m_u8Spieltag = static_cast<std::uint8_t>(liga->GetAktuellerSpieltag());
         eintrag.m_wstrLiga = liga->GetName();
     }

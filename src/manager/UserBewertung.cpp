@@ -104,7 +104,7 @@ private:
 
     int Zwischenurteil(int differenz) const {
         const bool pokal = m_Team.GetNatPokal(), schlecht = m_iPokalnote < 0,
-                   erster = m_Liga.GetPlatzierung(m_Team.GetId()) == 0;
+                   erster = m_Liga.Platzierung(m_Team.GetId()) == 0;
         const int sport = m_Ergebnis.m_i16Sport;
         if (differenz >= 2) return (erster && sport > 0) || !pokal ? 5 : schlecht ? 7 : 6;
         if (differenz == 1) return erster && (sport > 0 || !pokal) ? 8 : !schlecht || !pokal ? 9 : sport >= 0 ? 11 : 10;
@@ -157,8 +157,8 @@ private:
         };
         const double ziel = m_Team.GetZielwert(), staerke = m_Team.GetKaderstaerke(),
                      alter = m_Team.GetDurchschnittsalter(), geld = m_Buecher.GetVermoegen();
-        const int platz = m_Liga.GetPlatzierung(m_Team.GetId()),
-                  rang = m_Liga.GetPlatzierung(m_Team.GetId(), TabellenAnsicht::Kaderstaerke), summe = platz + rang;
+        const int platz = m_Liga.Platzierung(m_Team.GetId()),
+                  rang = m_Liga.Platzierung(m_Team.GetId(), TabellenAnsicht::Kaderstaerke), summe = platz + rang;
         const VorstandszielTyp art = m_Team.GetVorstandsziel();
         const int spielraum = niveau * niveau * 5000;
         using enum VorstandszielTyp;
@@ -217,7 +217,7 @@ int CUser::BerechneSaisonzielDifferenz(CTeam* team) {
         ziel = 3;
         erreicht = std::max(erreicht, 3);
     }
-    if (liga->GetStufe() >= 1 && ziel == 3 && erreicht == 5 && liga->GetPlatzierung(team->GetId()) < 6) ziel = 4;
+    if (liga->GetStufe() >= 1 && ziel == 3 && erreicht == 5 && liga->Platzierung(team->GetId()) < 6) ziel = 4;
     return ziel - erreicht;
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 int TabellenplatzVon(const CTeam& team) {
     const CLiga* liga = team.GetLigaObjekt();
-    return liga && liga->LaeuftSaison() ? liga->GetPlatzierung(team.GetId()) : team.GetPlatzVorsaison();
+    return liga && liga->LaeuftSaison() ? liga->Platzierung(team.GetId()) : team.GetPlatzVorsaison();
 }
 
 int LigaIdVon(const CUser& user) { return user.GetProfis() ? user.GetProfis()->GetLigaId() : -1; }

@@ -90,7 +90,7 @@ std::int32_t CUser::StadionneubauAusschreiben(std::int32_t variante) {
     // The first team must stand in the top third: by the table once it says something, by strength before.
     const int anzahlTeams = liga->GetAnzahlTeams();
     if (spieltage >= 6) {
-        const auto platz = static_cast<std::int8_t>(liga->GetPlatzierung(profis->GetId()));
+        const auto platz = static_cast<std::int8_t>(liga->Platzierung(profis->GetId()));
         if (static_cast<std::uint32_t>(static_cast<std::int32_t>(platz)) >=
             static_cast<std::uint32_t>(anzahlTeams) / 3u)
             return 5;

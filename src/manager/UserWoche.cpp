@@ -363,7 +363,7 @@ void CUser::WocheBudgetpruefung() {
     if (monat != 12 || !monatsanfang) return;
     const bool grosszuegig = Zufall(101) <= 5;
     if (!(deckung > 0.9)) return;
-    if (grosszuegig && IstEinsVon(liga->GetPlatzierung(team->GetId()), 0, 1)) biete(kGuteSaison);
+    if (grosszuegig && IstEinsVon(liga->Platzierung(team->GetId()), 0, 1)) biete(kGuteSaison);
     if (liga->GetStufe() != 0 && liga->IstAufstiegsplatzTeam(team->GetId()) &&
         team->GetSaisonziel() != SaisonzielTyp::Aufstieg)
         biete(kAufstieg);

@@ -336,7 +336,7 @@ std::int32_t CSpieler::PruefeVerlaengerungsgespraech(std::int32_t teamId) {
     if (NVerhandlung::FindVerhandlung(m_iSpielerId, teamId)) return 7;
     if (const CLiga* liga = team->GetLigaObjekt(); urteil == 1 && liga) {
         const int rest = liga->GetAnzahlSpieltage(false) - liga->GetAktuellerSpieltag();
-        if (rest < 8 && liga->GetPlatzierung(teamId) > 2 * (liga->GetAnzahlTeams() / 3)) {
+        if (rest < 8 && liga->Platzierung(teamId) > 2 * (liga->GetAnzahlTeams() / 3)) {
             teile->SetLetzteVerhandlung(m_iSpielerId);
             return 8;
         }

@@ -354,7 +354,7 @@ void RegistriereLage(Schluessel& s) {
     });
     s[u"TEAMTABELLENPLATZ"].Get = Mit(&A::Profis, [](CTeam& team) -> Antwort {
         const CLiga* const liga = team.GetLigaObjekt();
-        if (liga && liga->GetPlatzierung(team.GetId()) == 1) return 1;
+        if (liga && liga->Platzierung(team.GetId()) == 1) return 1;
         return liga && liga->IstAbstiegsplatzTeam(team.GetId()) ? Antwort(2) : Falsch();
     });
     s[u"TEAMISTMEISTER"].Get = Mit(&A::Profis, [](CTeam& team) {

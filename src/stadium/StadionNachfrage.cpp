@@ -108,13 +108,13 @@ void CStadion::BerechneZuschauerLiga(const CLiga* liga, const CTeam* heim, const
     const CVerein* verein = heim->GetVereinObjekt();
     const CStadion* stadion = verein && amateure ? Finde<CStadion>(verein->GetAmateurStadionId()) : nullptr;
     if (verein && !stadion) stadion = Finde<CStadion>(verein->GetStadionId());
-    const int platz = liga ? liga->GetPlatzierung(heim->GetId()) : -1;
+    const int platz = liga ? liga->Platzierung(heim->GetId()) : -1;
     if (gast && CTeam::IstDerby(heim, gast)) nachfrage *= 2.0f;
     if (gast && verein && verein->GetErzRivale() != -1 && verein->GetErzRivale() == gast->GetVereinId())
         nachfrage *= 2.5f;
     if (IstEinsVon(platz, 0, 1)) nachfrage *= 1.3f;
     if (stadion && stadion->IstOval()) nachfrage *= 0.8f;
-    if (gast && liga && platz + liga->GetPlatzierung(gast->GetId()) < 6) nachfrage *= 1.2f;
+    if (gast && liga && platz + liga->Platzierung(gast->GetId()) < 6) nachfrage *= 1.2f;
     SetZuschauer(ZuInt<std::uint32_t>(nachfrage));
 }
 

@@ -451,7 +451,7 @@ void Welt::BucheVereinsSaisonwerte(const CSpielbericht& spiel) {
         if (liga && europa && liga->GetStufe() == 0 && team->GetLigaId() == liga->GetId()) {
             auto& e = GetVereinsSaisonwert(id);
             if (spiel.GetRunde() == 0) e = {id, e.LigaWert + BerechneLigaWert(e), e.PokalWert, e.EuropaWert};
-            if (const ITeamTabellendaten* zeile = liga->GetPlatzierungZeile(liga->GetPlatzierung(id))) {
+            if (const ITeamTabellendaten* zeile = liga->GetPlatzierungZeile(liga->Platzierung(id))) {
                 e.LetzterTabellenwert = static_cast<std::uint8_t>(zeile->GetPunkte(TabellenAnsicht::Gesamt));
                 ++e.AnzahlTabellenwerte;
             }

@@ -149,7 +149,7 @@ void Saison::AddTrainerwechsel(CAngestellte* t, const CTeam* team) {
     m_Trainerwechsel.push_back({team->GetId(), t ? t->GetId() : -1, Heute(),
                                 static_cast<std::uint8_t>(liga->GetAktuellerSpieltag()),
                                 static_cast<std::uint8_t>(t ? t->GetKompetenz() : 0),
-                                static_cast<std::uint8_t>(liga->GetPlatzierung(team->GetId())),
+                                static_cast<std::uint8_t>(liga->Platzierung(team->GetId())),
                                 static_cast<std::uint8_t>(t ? t->GetAlter() : 0)});
     MarkChanged();
 }
@@ -364,7 +364,7 @@ void Ewig::AddSpieltagTabelle(CLiga& liga) {
 }
 
 void Ewig::ZaehleTabellenfuehrung(CLiga& liga) {
-    if (const int id = liga.GetTeamIdAufPlatzierung(0); id != -1) {
+    if (const int id = liga.TeamIdAufPlatzierung(0); id != -1) {
         ++m_Fuehrungen[id].Spieltage;
         m_Fuehrungen[id].Titel += liga.GetAktuellerSpieltag() == liga.GetAnzahlSpieltage(false) - 1;
     }

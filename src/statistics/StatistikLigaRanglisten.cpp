@@ -364,8 +364,7 @@ void Saison::GetWackelkandidaten(std::vector<SWackelkandidat>& liste) const {
     for (const CTeam* team : Teams())
         if (CVerein* verein = team->GetVereinObjekt();
             verein && !team->IstAmateurteam() && verein->GetVorstandsvertrauen() < kVertrauensgrenze)
-            liste.push_back({verein->GetTrainer(), verein,
-                             static_cast<std::int8_t>(liga->GetPlatzierung(team->GetId())),
+            liste.push_back({verein->GetTrainer(), verein, static_cast<std::int8_t>(liga->Platzierung(team->GetId())),
                              verein->GetVorstandsvertrauen()});
     SortiereAbsteigend(liste, [](const auto& e) { return std::pair(-e.Vertrauen, -Konkret(e.Verein)->GetId()); });
 }

@@ -348,7 +348,7 @@ void CTeam::SchreibeSponsorMails() {
         return user->AddEMail(key, praesident, 1)->Nachname(user->GetId());
     };
     if (liga && liga->GetStufe() == 0) {
-        const int platz = liga->GetPlatzierung(GetId());
+        const int platz = liga->Platzierung(GetId());
         if (platz == 0)
             schreibe("EMAIL_SPONSORPRAEMIE_MEISTERTITEL").Betrag(vertrag->GetLigaPraemie()).Name(praesident);
         if (const CPokal* pokal = WettbewerbFuer(CPlatzierung::GetPlatzierungsArt(GetLandId(), liga->GetId(), platz)))

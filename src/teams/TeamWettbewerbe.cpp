@@ -101,7 +101,7 @@ bool CTeam::IstAbsteiger() const {
 
 std::uint8_t CTeam::GetTabellenplatz() const {
     const CLiga* liga = GetLigaObjekt();
-    return liga ? static_cast<std::uint8_t>(liga->GetPlatzierung(GetId())) : kKeinPlatz;
+    return liga ? static_cast<std::uint8_t>(liga->Platzierung(GetId())) : kKeinPlatz;
 }
 
 std::uint8_t CTeam::GetPrognoseplatz() const {

@@ -124,7 +124,7 @@ private:
     static bool HatLaune() { return GetRandom()->RandRange(0, 100) <= 25; }
     std::int64_t Vermoegen() const { return m_Finanzen.GetVermoegen(); }
     std::int64_t Schuldengrenze() const { return m_iHoehe * m_iHoehe * 150000; }
-    int Staerkerang() const { return m_Liga.GetPlatzierung(m_Team.GetId(), TabellenAnsicht::Kaderstaerke); }
+    int Staerkerang() const { return m_Liga.Platzierung(m_Team.GetId(), TabellenAnsicht::Kaderstaerke); }
     int PlatzVorsaison() const { return static_cast<std::int8_t>(m_Team.GetPlatzVorsaison()); }
 
     bool WillVerstaerken() const {
@@ -198,7 +198,7 @@ void CTeam::BerechneSaisonziel() {
     const bool aufgestiegen = vorher && vorher->GetStufe() > liga->GetStufe();
     const bool abgestiegen = vorher && vorher->GetStufe() < liga->GetStufe();
     const int teams = liga->GetAnzahlTeams();
-    const int rang = liga->GetPlatzierung(GetId(), TabellenAnsicht::Kaderstaerke) + 1;
+    const int rang = liga->Platzierung(GetId(), TabellenAnsicht::Kaderstaerke) + 1;
     int vorjahr = aufgestiegen ? teams : abgestiegen ? 1 : static_cast<std::int8_t>(m_u8PlatzVorsaison);
     if (!vorher || GetLogik()->IstErsteSaison()) vorjahr = rang;
 
@@ -277,7 +277,7 @@ bool ZielErreicht(const CTeam& team, const CLiga* liga, SaisonzielTyp ziel, std:
     if (!liga) return true;
     const bool erstklassig = liga->GetStufe() == 0;
     const auto slot = [&] {
-        if (!platz) platz = liga->GetPlatzierung(team.GetId());
+        if (!platz) platz = liga->Platzierung(team.GetId());
         return *platz;
     };
     const auto stehtVor = [&](int grenze) {
@@ -317,7 +317,7 @@ bool CTeam::IstSaisonzielVerfehlt(bool vorsaison, bool ueberspringen) const {
     if (!liga) return true;
     const bool erstklassig = liga->GetStufe() == 0;
     const auto stehtHinter = [&](int grenze) {
-        return static_cast<std::uint32_t>(liga->GetPlatzierung(GetId())) > static_cast<std::uint32_t>(grenze);
+        return static_cast<std::uint32_t>(liga->Platzierung(GetId())) > static_cast<std::uint32_t>(grenze);
     };
     switch (GetSaisonziel()) {
     case SaisonzielTyp::Meisterschaft: return erstklassig && stehtHinter(2);
@@ -388,8 +388,7 @@ bool CTeam::IstVorstandszielErreicht(const CLiga* liga) const {
     const CVereinskapital* finanzen = GetFinanzen(GetVereinObjekt());
     if (!finanzen || !liga) return false;
     const auto gehoertZu = [&](int platz, int rang) {
-        return liga->GetPlatzierung(GetId()) <= platz &&
-               liga->GetPlatzierung(GetId(), TabellenAnsicht::Kaderstaerke) <= rang;
+        return liga->Platzierung(GetId()) <= platz && liga->Platzierung(GetId(), TabellenAnsicht::Kaderstaerke) <= rang;
     };
     switch (GetVorstandsziel()) {
     case VorstandszielTyp::Keines: return true;

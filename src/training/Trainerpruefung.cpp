@@ -101,7 +101,7 @@ struct SFrage {
 
     const CTeamTabellendaten* Zeile(TabellenAnsicht ansicht) const {
         if (!liga || !profis) return nullptr;
-        const int slot = liga->GetPlatzierung(profis->GetId(), ansicht);
+        const int slot = liga->Platzierung(profis->GetId(), ansicht);
         return slot >= 0 && slot < 40 ? liga->GetPlatzierungZeile(slot, ansicht) : nullptr;
     }
 
@@ -413,7 +413,7 @@ Ergebnis ErzeugeAntwort(SFrage& f, std::string_view text, Antwort& antwort) {
 
     if (enthaelt("TABELLENPLATZ")) {
         if (!f.liga || !f.profis) return Ergebnis::Fehlgeschlagen;
-        const int slot = f.liga->GetPlatzierung(f.profis->GetId());
+        const int slot = f.liga->Platzierung(f.profis->GetId());
         const int platz = slot >= 0 && slot < 40 ? slot + 1 : 0;
         if (platz + abweichung < f.liga->GetAnzahlTeams()) return gib(Zahltext(platz + abweichung));
         if (platz - abweichung > 0) return gib(Zahltext(platz - abweichung));

@@ -337,7 +337,7 @@ int CLand::GetTeamIdAufEndplatz(int platz) const {
                                       [platz](const SPlatzierungsEintrag& e) { return e.m_u8Platz == platz; });
     if (eintrag != m_vQualiEintraege.end() && Finde<CTeam>(eintrag->m_iTeamId)) return eintrag->m_iTeamId;
     if (!m_bSpielbar) return GetTeamIdAufPlatz(platz);
-    return GetErsteLiga() ? GetErsteLiga()->GetTeamIdAufPlatzierung(platz) : -1;
+    return GetErsteLiga() ? GetErsteLiga()->TeamIdAufPlatzierung(platz) : -1;
 }
 
 void CLand::GetQualifikationen(std::map<int, PlatzierungsArt>& qualifikationen) const {

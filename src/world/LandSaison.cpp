@@ -80,7 +80,7 @@ int GetTrainerPunkte(const CTeam& team) {
     const bool ziel = team.IstSaisonzielErreicht(liga, SaisonzielTyp::Wiederaufstieg) ||
                       team.IstSaisonzielErreicht(liga, SaisonzielTyp::Aufstieg);
     const int titel = HaeltTitel(id, PokalTyp::ChampionsLeague) + HaeltTitel(id, PokalTyp::UEFACup) +
-                      (liga && liga->GetTeamIdAufPlatzierung(0) == id) + (land && land->GetPokalsieger() == id);
+                      (liga && liga->TeamIdAufPlatzierung(0) == id) + (land && land->GetPokalsieger() == id);
     return ziel + JE_TITEL * titel;
 }
 

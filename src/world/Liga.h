@@ -74,8 +74,13 @@ public:
                     bool* rueckspiel = nullptr, bool* relegation = nullptr) const override;
     int GetAnzahlPlatzierungen() const override;
     TabellenArt GetPlatzierungTeam(int teamId, int* platz) const override;
+    /// A front end's look at a team's slot and at the team on a slot: the tables are read in copies sorted by the
+    /// view and keep their order and view, which the game's own readings below set.
     int GetPlatzierung(int teamId, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const override;
     int GetTeamIdAufPlatzierung(int slot, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const override;
+    /// The same answers as the game reads them: each sorts the slot's table in place by the view.
+    int Platzierung(int teamId, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const;
+    int TeamIdAufPlatzierung(int slot, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const;
     const CTeamTabellendaten* GetPlatzierungZeile(int slot,
                                                   TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const override;
     const std::vector<SHistorischeZeile>* GetHistorischeTabelle(int saison, TabellenArt art) const override;
@@ -202,7 +207,7 @@ public:
     void AktualisierePlatzierung(bool nurPlaetze);
     /// The table place behind a ranking slot; a free slot for one out of range.
     SPlatzierungsSlot GetPlatzierungsSlot(int slot) const;
-    /// A team's ranking slot in each of several views, as GetPlatzierung reads them one after the other, and the
+    /// A team's ranking slot in each of several views, as Platzierung reads them one after the other, and the
     /// tables left as those readings leave them.
     void GetPlatzierungen(int teamId, std::span<const TabellenAnsicht> ansichten, std::span<int> plaetze) const;
     CTeam* GetTeamAufPlatzierung(int slot, TabellenAnsicht ansicht = TabellenAnsicht::Gesamt) const;

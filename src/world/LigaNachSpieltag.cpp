@@ -41,12 +41,12 @@ void HaengeAn(std::vector<int>& teamIds, CTabelle& tabelle, int ersterPlatz, int
 
 bool IstPraemieVerdient(const CLiga& liga, const CTeam& team, MannschaftspraemieTyp art) {
     switch (art) {
-    case MannschaftspraemieTyp::Meisterschaft: return liga.GetStufe() == 0 && liga.GetPlatzierung(team.GetId()) == 0;
+    case MannschaftspraemieTyp::Meisterschaft: return liga.GetStufe() == 0 && liga.Platzierung(team.GetId()) == 0;
     case MannschaftspraemieTyp::Aufstieg:
         return liga.GetStufe() != 0 && team.GetAufAbstieg() == AufAbstiegTyp::Aufgestiegen;
     case MannschaftspraemieTyp::InternationalerPlatz: {
         const PlatzierungsArt platz =
-            CPlatzierung::GetPlatzierungsArt(liga.GetLandId(), liga.GetId(), liga.GetPlatzierung(team.GetId()));
+            CPlatzierung::GetPlatzierungsArt(liga.GetLandId(), liga.GetId(), liga.Platzierung(team.GetId()));
         return platz >= PlatzierungsArt::ChampionsLeague && platz <= PlatzierungsArt::Suedamerika;
     }
     case MannschaftspraemieTyp::Klassenerhalt: return !liga.IstAbstiegsplatzTeam(team.GetId());
@@ -97,10 +97,10 @@ void CLiga::MerkeUserPlatzierungen() const {
         if (verein->IstEigenerVereinDesBesitzers() && team->IstProfiteam()) {
             if (CUser* besitzer = GetUser(verein->GetVereinsBesitzer()))
                 besitzer->GetEigenerVerein()->AddPlatzierung(m_u8AktuellerSpieltag,
-                                                             static_cast<std::uint8_t>(GetPlatzierung(id)));
+                                                             static_cast<std::uint8_t>(Platzierung(id)));
         } else if (const CUser* user = GetManagerVon(team)) {
             if (CStatistikUserSaison* statistik = user->GetStatistikUserSaison())
-                statistik->AddTabellenplatz(m_u8AktuellerSpieltag, static_cast<std::uint8_t>(GetPlatzierung(id)));
+                statistik->AddTabellenplatz(m_u8AktuellerSpieltag, static_cast<std::uint8_t>(Platzierung(id)));
         }
     }
 }
@@ -109,7 +109,7 @@ void CLiga::BewerteUser() const {
     for (const int id : m_viTeamIds) {
         const CTeam* team = Finde<CTeam>(id);
         if (CUser* user = GetManagerVon(team))
-            user->AddVerdienstpunkte(5 * (GetPlatzierung(id) - team->GetPlatzwert(PlatzwertTyp::Gesamt)));
+            user->AddVerdienstpunkte(5 * (Platzierung(id) - team->GetPlatzwert(PlatzwertTyp::Gesamt)));
     }
 }
 
@@ -177,7 +177,7 @@ void CLiga::BildeGruppeB() {
     for (int slot = untere.empty() ? GROESSTE_LIGA : vergeben / static_cast<int>(untere.size());
          gaeste > 0 && slot < GROESSTE_LIGA; ++slot) {
         for (const CLiga* liga : untere) {
-            if (const int id = liga->GetTeamIdAufPlatzierung(slot); id != -1) {
+            if (const int id = liga->TeamIdAufPlatzierung(slot); id != -1) {
                 teamIds.push_back(id);
                 --gaeste;
             }
@@ -356,7 +356,7 @@ bool CLiga::NachLigaspielUser(CTeam* team, CSpielbericht* bericht) {
     // the drop zone or a promotion place for the first time.
     if (teile && team == user->GetProfis() && GetRestspieltage() != 0 &&
         2 * GetAktuellerSpieltag() > GetVorgabeSpieltage()) {
-        const bool wirdSpitze = GetPlatzierung(id) == 0 && !teile->HatSaisonstand(Saisonstand::WarTabellenfuehrer);
+        const bool wirdSpitze = Platzierung(id) == 0 && !teile->HatSaisonstand(Saisonstand::WarTabellenfuehrer);
         const bool wirdAbstiegsplatz =
             IstAbstiegsplatzTeam(id) && !teile->HatSaisonstand(Saisonstand::WarAufAbstiegsplatz);
         const bool wirdAufstiegsplatz =
@@ -369,7 +369,7 @@ bool CLiga::NachLigaspielUser(CTeam* team, CSpielbericht* bericht) {
                                                                     static_cast<std::uint32_t>(art)));
     }
 
-    const bool spitze = merke(Saisonstand::WarTabellenfuehrer, GetPlatzierung(id) == 0);
+    const bool spitze = merke(Saisonstand::WarTabellenfuehrer, Platzierung(id) == 0);
     const bool abstiegsplatz = merke(Saisonstand::WarAufAbstiegsplatz, IstAbstiegsplatzTeam(id));
     merke(Saisonstand::WarAufAufstiegsplatz, IstAufstiegsplatzTeam(id));
     if (teile) {

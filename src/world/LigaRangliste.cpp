@@ -76,10 +76,10 @@ SPlatzierungsSlot CLiga::GetPlatzierungsSlot(int slot) const {
 
 TabellenArt CLiga::GetPlatzierungsArt(int slot) const { return GetPlatzierungsSlot(slot).art; }
 
-TabellenArt CLiga::GetPlatzierungsArtTeam(int teamId) const { return GetPlatzierungsArt(GetPlatzierung(teamId)); }
+TabellenArt CLiga::GetPlatzierungsArtTeam(int teamId) const { return GetPlatzierungsArt(Platzierung(teamId)); }
 
 TabellenArt CLiga::GetPlatzierungTeam(int teamId, int* platz) const {
-    const SPlatzierungsSlot slot = GetPlatzierungsSlot(GetPlatzierung(teamId));
+    const SPlatzierungsSlot slot = GetPlatzierungsSlot(Platzierung(teamId));
     if (platz && slot.platz != -1) *platz = slot.platz;
     return slot.art;
 }
@@ -90,17 +90,24 @@ const CTeamTabellendaten* CLiga::GetPlatzierungZeile(int slot, TabellenAnsicht a
     return tabelle ? tabelle->GetZeile(platz, ansicht) : nullptr;
 }
 
-int CLiga::GetTeamIdAufPlatzierung(int slot, TabellenAnsicht ansicht) const {
+int CLiga::TeamIdAufPlatzierung(int slot, TabellenAnsicht ansicht) const {
     const auto [art, platz] = GetPlatzierungsSlot(slot);
     CTabelle* tabelle = GetTabelle(art);
     return tabelle ? tabelle->GetTeamIdAufPlatz(platz, ansicht) : -1;
 }
 
-CTeam* CLiga::GetTeamAufPlatzierung(int slot, TabellenAnsicht ansicht) const {
-    return Finde<CTeam>(GetTeamIdAufPlatzierung(slot, ansicht));
+int CLiga::GetTeamIdAufPlatzierung(int slot, TabellenAnsicht ansicht) const {
+    const auto [art, platz] = GetPlatzierungsSlot(slot);
+    const CTabelle* tabelle = GetTabelle(art);
+    if (!tabelle || platz < 0 || platz >= tabelle->GetAnzahlZeilen()) return -1;
+    return tabelle->GetZeilenSortiert(ansicht)[static_cast<std::size_t>(platz)].GetTeamId();
 }
 
-int CLiga::GetPlatzierung(int teamId, TabellenAnsicht ansicht) const {
+CTeam* CLiga::GetTeamAufPlatzierung(int slot, TabellenAnsicht ansicht) const {
+    return Finde<CTeam>(TeamIdAufPlatzierung(slot, ansicht));
+}
+
+int CLiga::Platzierung(int teamId, TabellenAnsicht ansicht) const {
     if (ansicht == TabellenAnsicht::Kaderstaerke) {
         const auto staerke = [](int id) {
             const CTeam* team = Finde<CTeam>(id);
@@ -130,9 +137,28 @@ int CLiga::GetPlatzierung(int teamId, TabellenAnsicht ansicht) const {
     return -1;
 }
 
+int CLiga::GetPlatzierung(int teamId, TabellenAnsicht ansicht) const {
+    // Ranking by squad strength counts stronger teams and sorts no table.
+    if (ansicht == TabellenAnsicht::Kaderstaerke) return Platzierung(teamId, ansicht);
+    std::optional<TabellenArt> art;
+    std::vector<CTeamTabellendaten> zeilen;
+    for (int slot = 0; slot < MAX_PLATZIERUNGEN && m_astPlatzierung[slot].platz != -1; ++slot) {
+        const SPlatzierungsSlot& platzierung = m_astPlatzierung[slot];
+        if (art != platzierung.art) {
+            art = platzierung.art;
+            const CTabelle* tabelle = GetTabelle(platzierung.art);
+            zeilen = tabelle ? tabelle->GetZeilenSortiert(ansicht) : std::vector<CTeamTabellendaten>();
+        }
+        if (platzierung.platz >= 0 && platzierung.platz < std::ssize(zeilen) &&
+            zeilen[static_cast<std::size_t>(platzierung.platz)].GetTeamId() == teamId)
+            return slot;
+    }
+    return -1;
+}
+
 void CLiga::GetPlatzierungen(int teamId, std::span<const TabellenAnsicht> ansichten, std::span<int> plaetze) const {
     const auto einzeln = [&] {
-        for (std::size_t i = 0; i < ansichten.size(); ++i) plaetze[i] = GetPlatzierung(teamId, ansichten[i]);
+        for (std::size_t i = 0; i < ansichten.size(); ++i) plaetze[i] = Platzierung(teamId, ansichten[i]);
     };
     // Only a league whose slots all lie in one table is kept: its readings sort that table at its first slot that
     // reads a row, whichever team they seek. The direct comparison reads more than the rows.
@@ -180,7 +206,7 @@ void CLiga::GetPlatzierungen(int teamId, std::span<const TabellenAnsicht> ansich
     const std::uint64_t standVorher = CTabelle::Stand();
     g.belegung.assign(ansichten.size() * anzahl, kNiemand);
     for (std::size_t i = 0; i < ansichten.size(); ++i) {
-        plaetze[i] = GetPlatzierung(teamId, ansichten[i]);
+        plaetze[i] = Platzierung(teamId, ansichten[i]);
         // The table now stands in this view.
         for (std::size_t slot = 0; slot < anzahl; ++slot)
             if (const int platz = m_astPlatzierung[slot].platz; platz >= 0 && platz < std::ssize(zeilen))
@@ -238,7 +264,7 @@ bool CLiga::IstAufstiegsplatz(int slot) const {
            slot < GetAnzahlAufstiegsplaetze();
 }
 
-bool CLiga::IstAufstiegsplatzTeam(int teamId) const { return IstAufstiegsplatz(GetPlatzierung(teamId)); }
+bool CLiga::IstAufstiegsplatzTeam(int teamId) const { return IstAufstiegsplatz(Platzierung(teamId)); }
 
 bool CLiga::IstAbstiegsplatz(int slot) const {
     if (!m_bSaisonLaeuft || slot < 0 || !GetLand()) return false;
@@ -250,7 +276,7 @@ bool CLiga::IstAbstiegsplatz(int slot) const {
     return (plaetze > 0 && slot >= GetAnzahlPlatzierungen() - plaetze) || IstAbstiegsplatzZweiteRunde(slot);
 }
 
-bool CLiga::IstAbstiegsplatzTeam(int teamId) const { return IstAbstiegsplatz(GetPlatzierung(teamId)); }
+bool CLiga::IstAbstiegsplatzTeam(int teamId) const { return IstAbstiegsplatz(Platzierung(teamId)); }
 
 bool CLiga::IstAbstiegsplatzZweiteRunde(int slot) const {
     const SLigaRunde gruppe = GetZusatzrunde(TabellenArt::GruppeB);
@@ -266,7 +292,7 @@ int CLiga::GetRestspiele(TabellenArt runde, int gespielt) const {
 PlatzStatus CLiga::PruefePlatzVonOben(int teamId, int platz, int gespielt, TabellenArt runde) const {
     using enum PlatzStatus;
     const int rest = GetRestspiele(runde, gespielt);
-    const int slot = GetPlatzierung(teamId);
+    const int slot = Platzierung(teamId);
     if (slot < 0) return Unerreichbar;
     if (rest <= 0) return slot > platz ? Unerreichbar : Sicher;
     const auto uneinholbar = [&](const CTeamTabellendaten& vorn, const CTeamTabellendaten& hinten) {
@@ -286,7 +312,7 @@ PlatzStatus CLiga::PruefePlatzVonOben(int teamId, int platz, int gespielt, Tabel
 PlatzStatus CLiga::PruefePlatzVonUnten(int teamId, int platz, int gespielt, TabellenArt runde) const {
     using enum PlatzStatus;
     const int rest = GetRestspiele(runde, gespielt);
-    const int slot = GetPlatzierung(teamId);
+    const int slot = Platzierung(teamId);
     if (slot < 0) return Unerreichbar;
     if (rest <= 0) return slot < platz ? Unerreichbar : Sicher;
     const int moeglich = rest * m_s8PunkteProSieg;
@@ -306,7 +332,7 @@ PlatzStatus CLiga::PruefePlatzZweiteRunde(int teamId, int platz, TabellenArt run
     if (!gruppe.IstAktiv() || !plan) return Unentschieden;
     const int gespielt =
         m_u8AktuellerSpieltag - (runde == TabellenArt::GruppeA ? plan->GetStartGruppeA() : plan->GetStartGruppeB());
-    const int slot = GetPlatzierung(teamId);
+    const int slot = Platzierung(teamId);
     const int erster = gruppe.m_iErsterPlatz;
     const int letzter = erster + gruppe.m_iAnzahlTeams - 1;
     const auto pruefe = vonUnten ? &CLiga::PruefePlatzVonUnten : &CLiga::PruefePlatzVonOben;
@@ -354,7 +380,7 @@ PlatzStatus CLiga::PruefeAufstieg(int teamId) const {
 PlatzStatus CLiga::PruefeAbstieg(int teamId) const {
     using enum PlatzStatus;
     if (!m_bSaisonLaeuft || !GetLand()) return Offen;
-    if (const auto [art, platz] = GetPlatzierungsSlot(GetPlatzierung(teamId)); art == TabellenArt::Relegation) {
+    if (const auto [art, platz] = GetPlatzierungsSlot(Platzierung(teamId)); art == TabellenArt::Relegation) {
         return GetRestspieltage() > 0 ? Offen : platz % 2 == 1 ? Sicher : Unerreichbar;
     }
     const int direkte = GetLand()->GetAbsteigerzahl(m_iId);
@@ -369,13 +395,11 @@ PlatzStatus CLiga::PruefeAbstieg(int teamId) const {
 void CLiga::BestimmeFestePlaetze() {
     m_vecFestePlaetze.clear();
     const int slots = GetAnzahlPlatzierungen();
-    for (int slot = 0; slot < slots && PruefeMeisterschaft(GetTeamIdAufPlatzierung(slot)) == PlatzStatus::Sicher;
-         ++slot) {
-        m_vecFestePlaetze.push_back({GetTeamIdAufPlatzierung(slot), true, false});
+    for (int slot = 0; slot < slots && PruefeMeisterschaft(TeamIdAufPlatzierung(slot)) == PlatzStatus::Sicher; ++slot) {
+        m_vecFestePlaetze.push_back({TeamIdAufPlatzierung(slot), true, false});
     }
-    for (int slot = slots - 1; slot >= 0 && PruefeAbstieg(GetTeamIdAufPlatzierung(slot)) == PlatzStatus::Sicher;
-         --slot) {
-        m_vecFestePlaetze.push_back({GetTeamIdAufPlatzierung(slot), false, true});
+    for (int slot = slots - 1; slot >= 0 && PruefeAbstieg(TeamIdAufPlatzierung(slot)) == PlatzStatus::Sicher; --slot) {
+        m_vecFestePlaetze.push_back({TeamIdAufPlatzierung(slot), false, true});
     }
     MarkChanged();
 }
@@ -385,7 +409,7 @@ void CLiga::ErmittleAbschluss(std::vector<CTeam*>& absteiger, std::vector<CTeam*
         CTeam* team = Finde<CTeam>(id);
         if (!team) continue;
         // Last season's place breaks ties, so the table is sorted before the first team forgets it.
-        const int slot = GetPlatzierung(id);
+        const int slot = Platzierung(id);
         team->SetLigaIdVorsaison(m_iId);
         team->SetPlatzVorsaison(static_cast<std::uint8_t>(slot));
     }

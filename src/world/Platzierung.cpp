@@ -82,7 +82,7 @@ std::vector<CTeam*> SammleKandidaten(CLand& land, int anzahlLaender) {
     if (land.IstSpielbar()) {
         const CLiga* liga = land.GetErsteLiga();
         for (int slot = 0; liga && slot < liga->GetAnzahlPlatzierungen(); ++slot)
-            nimm(FindeVereinsteam(liga->GetTeamIdAufPlatzierung(slot)));
+            nimm(FindeVereinsteam(liga->TeamIdAufPlatzierung(slot)));
         if (kandidaten.size() < KANDIDATEN_JE_LAND) {
             std::vector<CTeam*> uebrige = land.GetTeams();
             std::erase_if(uebrige, [liga](const CTeam* team) { return liga && team->GetLigaId() == liga->GetId(); });
@@ -139,7 +139,7 @@ void UebernimmVorgaben() {
         if (!land->IstSpielbar()) {
             NPlattform::Meldungsfenster("", Format("%S ist kein spielbares Land.", land->GetName()));
         } else if (const CLiga* liga = land->GetErsteLiga(); liga && pokal) {
-            const int teamId = liga->GetTeamIdAufPlatzierung(*platz - 1);
+            const int teamId = liga->TeamIdAufPlatzierung(*platz - 1);
             finalist ? pokal->SetVorjahresfinalist(teamId) : pokal->SetTitelverteidiger(teamId);
         }
     }
@@ -151,7 +151,7 @@ PlatzierungsArt GetPlatzierungsArtEuropa(const CLand& land, const CLiga& liga, i
     if (liga.IstAbstiegsplatz(platz)) return Abstieg;
     const CPokal* championsLeague = CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague);
     if (championsLeague && championsLeague->GetAktuelleRunde() == championsLeague->GetAnzahlRunden()) {
-        if (const CTeam* team = FindeVereinsteam(liga.GetTeamIdAufPlatzierung(platz)))
+        if (const CTeam* team = FindeVereinsteam(liga.TeamIdAufPlatzierung(platz)))
             return land.GetQualiEintrag(team->GetId()).m_eCode;
     }
     PlatzierungsArt ergebnis = Keine;
@@ -286,7 +286,7 @@ void CPlatzierung::BeruecksichtigeChampionsLeagueSieger() {
     const CLand& land = *stand->land;
     const CLiga* liga = land.GetErsteLiga();
     const int platz = !land.IstSpielbar() ? land.GetPlatzVonTeam(sieger->GetId())
-                      : liga              ? liga->GetPlatzierung(sieger->GetId())
+                      : liga              ? liga->Platzierung(sieger->GetId())
                                           : -1;
     const SPlatzbereich direkt(land.GetId(), StartplatzArt::ChampionsLeague);
     const SPlatzbereich qualifikation(land.GetId(), StartplatzArt::CLQualifikation);

@@ -304,6 +304,19 @@ const SFall kPokalfaelle[] = {
                          if (ITabelle* tabelle = liga->GetLiveTabelle(minute, art))
                              static_cast<void>(tabelle->GetZeile(0));
      }},
+    // A slot is read in its table sorted by the view.
+    {"every league's ranking slots in every view, and each slot's team's slot",
+     [](ILogik& logik) {
+         for (std::uint32_t i = 0; i < logik.GetLigaAnzahl(); ++i) {
+             const ILiga* liga = logik.GetLiga(static_cast<std::int32_t>(i));
+             for (int ansicht = static_cast<int>(TabellenAnsicht::Gesamt);
+                  liga && ansicht <= static_cast<int>(TabellenAnsicht::Kaderstaerke); ++ansicht)
+                 for (int slot = 0; slot < liga->GetAnzahlPlatzierungen(); ++slot) {
+                     const auto sicht = static_cast<TabellenAnsicht>(ansicht);
+                     static_cast<void>(liga->GetPlatzierung(liga->GetTeamIdAufPlatzierung(slot, sicht), sicht));
+                 }
+         }
+     }},
 };
 
 void PruefeFaelle(const SFall* faelle, std::size_t anzahl, const SStrecke& strecke, const std::string& name) {

@@ -237,7 +237,7 @@ void CItalienPokal::ErstelleSetzliste() {
     const CLiga* zweiteLiga = EinzigeLiga(LaenderTyp::ITA, 1);
     for (const CLiga* liga : {static_cast<const CLiga*>(EinzigeLiga(LaenderTyp::ITA, 0)), zweiteLiga})
         for (int platz = 0; platz < liga->GetAnzahlTeams(); ++platz)
-            m_vSetzliste.push_back(liga->GetTeamIdAufPlatzierung(platz));
+            m_vSetzliste.push_back(liga->TeamIdAufPlatzierung(platz));
 
     std::map<int, int> absteiger;
     std::vector<int> topf;

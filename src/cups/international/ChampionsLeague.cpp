@@ -62,7 +62,7 @@ CTeam* CChampionsLeague::GetTeamAufPlatz(CLand* land, CLiga* liga, int platz) {
         if (CTeam* team = QualifiziertAufPlatz(land, platz)) return team;
     if (!land->IstSpielbar()) return GetTeam(land->GetTeamIdAufPlatz(platz));
     if (!liga) liga = land->GetErsteLiga();
-    return liga ? GetTeam(liga->GetTeamIdAufPlatzierung(platz)) : nullptr;
+    return liga ? GetTeam(liga->TeamIdAufPlatzierung(platz)) : nullptr;
 }
 
 void CChampionsLeague::LoseGruppen(Teams teams, Gruppen& gruppen) {
