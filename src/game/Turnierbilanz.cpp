@@ -3,6 +3,7 @@
 #include "clubs/Verein.h"
 #include "cups/national/Meisterschaft.h"
 #include "foundation/Random.h"
+#include "foundation/Ziehungen.h"
 #include "game/Logik.h"
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
@@ -117,6 +118,9 @@ std::int32_t Nachwuchsspieler(const SAuswertung& auswertung) {
 } // namespace
 
 const STurnierbilanz* CLogik::BerechneTurnierbilanz(std::int32_t pokalId) {
+    // The side of the final whose player of the match is sought first is drawn; the front end's review gives the
+    // draw back, so that looking at it leaves the game's random numbers as they were.
+    const CZiehungenZurueck ziehungen;
     STurnierbilanz& bilanz = m_Turnierbilanz = {};
     CPokal* const pokal = Finde<CPokal>(pokalId);
     if (!pokal || !WarteAufSpeichern()) return &bilanz;

@@ -277,6 +277,13 @@ const SFall kSaisonfaelle[] = {
              static_cast<void>(spieler.PruefeVersetzungZuAmateuren());
          });
      }},
+    // The side of a final whose player of the match is sought first is drawn.
+    {"the review of every competition",
+     [](ILogik& logik) {
+         std::vector<IPokal*> pokale;
+         logik.GetPokalListe(pokale);
+         for (IPokal* pokal : pokale) static_cast<void>(logik.BerechneTurnierbilanz(pokal->GetId()));
+     }},
 };
 
 const SFall kPokalfaelle[] = {
