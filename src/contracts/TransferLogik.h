@@ -131,7 +131,8 @@ public:
         mutable std::map<int, std::vector<SPlatz>> nachPositionUndStaerke;
         mutable bool geordnet = false;
         /// The places of a list ordered by strength whose strength lies in the band, both ends included.
-        static std::span<const SPlatz> ImBand(const std::vector<SPlatz>& plaetze, float min, float max);
+        /// The places whose strength less `abzug` lies in min..max.
+        static std::span<const SPlatz> ImBand(const std::vector<SPlatz>& plaetze, float abzug, float min, float max);
         /// Forgets every SPlatz::urteil of the lists.
         void VergissUrteile() const;
     };
@@ -540,7 +541,7 @@ private:
     std::vector<std::int8_t> m_vecTrefferRollen;
     /// The search for a position's places found in the pool; kept for its room.
     std::vector<std::size_t> m_vecPositionsTreffer;
-    /// The strength band of each KaderRolle in the squad under analysis.
+    /// The strength band of each KaderRolle in the squad under analysis, without its class offset (m_fTeamStaerke).
     std::array<std::pair<float, float>, 4> m_aBaender{};
     /// By KaderRolle: its band meets no stronger role's band, so every strength in it has that role.
     std::array<bool, 4> m_aBandFuerSich{};

@@ -283,10 +283,12 @@ void CTransferLogik::SPool::VergissUrteile() const {
 }
 
 std::span<const CTransferLogik::SPool::SPlatz> CTransferLogik::SPool::ImBand(const std::vector<SPlatz>& plaetze,
-                                                                             float min, float max) {
-    const auto von =
-        std::partition_point(plaetze.begin(), plaetze.end(), [min](const SPlatz& p) { return p.staerke < min; });
-    const auto bis = std::partition_point(von, plaetze.end(), [max](const SPlatz& p) { return p.staerke <= max; });
+                                                                             float abzug, float min, float max) {
+    // The strength less the offset rises with the strength, rounded as it is: the band is a run of the sorted list.
+    const auto von = std::partition_point(plaetze.begin(), plaetze.end(),
+                                          [abzug, min](const SPlatz& p) { return p.staerke - abzug < min; });
+    const auto bis =
+        std::partition_point(von, plaetze.end(), [abzug, max](const SPlatz& p) { return p.staerke - abzug <= max; });
     return {von, bis};
 }
 
@@ -367,7 +369,7 @@ bool CTransferLogik::BereiteTeamVor(CTeam* team) {
     m_mapAuswahl.clear();
     for (std::vector<SKandidat>& liste : m_aKandidaten) liste.clear();
     for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle)
-        team->Staerkeband(rolle, m_aBaender[rolle].first, m_aBaender[rolle].second);
+        team->Klassenband(rolle, m_aBaender[rolle].first, m_aBaender[rolle].second);
     for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle) {
         const auto [min, max] = m_aBaender[rolle];
         bool fuerSich = true;
@@ -601,7 +603,7 @@ void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t roll
         if (IstKandidat(p, rolle, kandidat)) m_aKandidaten[static_cast<std::size_t>(rolle)].push_back(kandidat);
     };
     const bool imBand = m_bRollen && rolle >= KaderRolle::Superstar && rolle <= KaderRolle::Ergaenzungsspieler &&
-                        !std::isnan(m_aBaender[rolle].first) && !std::isnan(m_aBaender[rolle].second);
+                        !std::isnan(m_fTeamStaerke);
     if (!imBand) {
         const std::vector<std::size_t>* const anPosition = pool.AnPosition(position);
         if (!anPosition) return;
@@ -627,7 +629,7 @@ void CTransferLogik::SucheKandidatenFuerPosition(int position, std::int32_t roll
     // A test changes only what the round knows of its own player: those whom it would turn away as before are left
     // out before the walk.
     const std::span<const SPool::SPlatz> band =
-        SPool::ImBand(mitStaerke->second, m_aBaender[rolle].first, m_aBaender[rolle].second);
+        SPool::ImBand(mitStaerke->second, m_fTeamStaerke, m_aBaender[rolle].first, m_aBaender[rolle].second);
     if (&pool != m_pListe) {
         for (const SPool::SPlatz& p : band)
             if ((fuerSich || BerechneKaderRolle(p.staerke) == rolle) && !BleibtAbgewiesen(pool.spieler[p.platz], rolle))
@@ -693,7 +695,7 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool, const SNochOffe
     // without a role, or whose bands are not numbers, walks the whole pool.
     bool ganz = !HatRollen(m_u8TeamKlasse);
     for (int teil = 0; teil < kAnzahlMannschaftsteile; ++teil) ganz = ganz || gesucht[teil][KaderRolle::Keine];
-    for (const auto& [min, max] : m_aBaender) ganz = ganz || std::isnan(min) || std::isnan(max);
+    ganz = ganz || std::isnan(m_fTeamStaerke);
     if (ganz) {
         for (const SPoolSpieler& p : pool.spieler) {
             if (p.angefragt || !p.imAlter) continue;
@@ -724,7 +726,7 @@ void CTransferLogik::SucheKandidatenNachRolle(const SPool& pool, const SNochOffe
             const bool offen = nochOffen[static_cast<std::size_t>(teil)][static_cast<std::size_t>(rolle)];
             const std::uint8_t maske = SUrteil::Maske(rolle, offen);
             const std::span<const SPool::SPlatz> band =
-                SPool::ImBand(pool.nachStaerke[static_cast<std::size_t>(teil)], min, max);
+                SPool::ImBand(pool.nachStaerke[static_cast<std::size_t>(teil)], m_fTeamStaerke, min, max);
             if (!merken) {
                 for (std::size_t i = 0; i < band.size(); ++i) {
                     // A band's players lie apart in the pool: each is asked for a few places ahead of his turn.
@@ -782,8 +784,10 @@ std::vector<CTransferLogik::SKandidat>* CTransferLogik::KandidatenDerRolle(std::
 
 std::int32_t CTransferLogik::BerechneKaderRolle(float staerke) const {
     if (!m_bRollen) return KaderRolle::Keine;
+    // The bands measure his strength less the squad's class offset.
+    const float abstand = staerke - m_fTeamStaerke;
     for (std::int32_t rolle = KaderRolle::Superstar; rolle <= KaderRolle::Ergaenzungsspieler; ++rolle)
-        if (staerke >= m_aBaender[rolle].first && staerke <= m_aBaender[rolle].second) return rolle;
+        if (abstand >= m_aBaender[rolle].first && abstand <= m_aBaender[rolle].second) return rolle;
     return KaderRolle::Keine;
 }
 

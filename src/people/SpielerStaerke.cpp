@@ -473,10 +473,10 @@ bool CSpieler::Ueberragend(const ITeam* team, float abstand) const {
     if (Kaderrolle(team) != KaderRolle::Superstar) return false;
     const int klasse = Konkret(team)->Teamklasse();
     if (klasse < 1 || klasse > 12) return false;
+    // Above the top of the class's superstar band, the class offset left out.
     float min = 0.0f, max = 0.0f;
-    Konkret(team)->Staerkeband(KaderRolle::Superstar, min, max);
-    const CTeam* konkret = AlsKlasse<CTeam>(const_cast<ITeam*>(team));
-    return staerke > max - (konkret ? konkret->GetTeamklassenoffset() : 0.0f);
+    Konkret(team)->Klassenband(KaderRolle::Superstar, min, max);
+    return staerke > max;
 }
 
 std::uint8_t CSpieler::GeschaetztesTalent(std::int32_t spielerId, int talent, std::int32_t beobachterId) {

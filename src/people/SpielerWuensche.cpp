@@ -232,8 +232,8 @@ std::int32_t CSpieler::TeamUrteil(const ITeam* iteam) const {
     // margin, against the top of the superstar band. The band and his strength do not change while he judges.
     const float staerke = GetStaerke();
     float min = 0.0f, max = 0.0f;
-    team->Staerkeband(KaderRolle::Superstar, min, max);
-    const float schwelle = max - team->GetTeamklassenoffset();
+    team->Klassenband(KaderRolle::Superstar, min, max);
+    const float schwelle = max;
     const auto ueberragend = [staerke, schwelle](float abstand) { return staerke - abstand > schwelle; };
 
     const int alter = GetAlter();

@@ -319,8 +319,11 @@ public:
     void GetStaerkeband(int rolle, float& min, float& max) const final;
     /// The band by the class that Teamklasse gives.
     void Staerkeband(int rolle, float& min, float& max) const;
-    /// The squad role (KaderRolle) of a player of that strength, by the bands of the four roles as GetStaerkeband
-    /// gives them: for a team of the classes 1 to 12, which have bands.
+    /// The band by the class that Teamklasse gives, as the class's table holds it: the class offset is not in it, as
+    /// the squad roles measure a player's strength less that offset against it.
+    void Klassenband(int rolle, float& min, float& max) const;
+    /// The squad role (KaderRolle) of a player of that strength, by the bands of the four roles: for a team of the
+    /// classes 1 to 12, which have bands.
     std::int32_t KaderRolleBei(float staerke) const;
 
 private:

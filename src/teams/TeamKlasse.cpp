@@ -382,17 +382,23 @@ void CTeam::BandDerKlasse(const STeamklasse& klasse, int rolle, float& min, floa
     max += klasse.offset;
 }
 
+void CTeam::Klassenband(int rolle, float& min, float& max) const {
+    BandDerKlasse({GeleseneTeamklasse().klasse, 0.0f}, rolle, min, max);
+}
+
 std::int32_t CTeam::KaderRolleBei(float staerke) const {
-    // From the strongest role down, each band read only when the strength has not reached the one above.
+    // From the strongest role down, each band read only when the strength has not reached the one above. The bands
+    // measure the strength less the class offset: adding the offset to the bounds instead rounds differently.
     const STeamklasse klasse = GeleseneTeamklasse();
     const std::array<SBand, 4>& baender = g_aStaerkebaender[static_cast<std::size_t>(klasse.klasse) - 1];
-    const auto von = [&](std::int32_t rolle) { return baender[static_cast<std::size_t>(rolle)].min + klasse.offset; };
-    const auto bis = [&](std::int32_t rolle) { return baender[static_cast<std::size_t>(rolle)].max + klasse.offset; };
-    if (staerke >= von(KaderRolle::Superstar)) return KaderRolle::Superstar;
-    if (staerke >= von(KaderRolle::Topspieler) && staerke <= bis(KaderRolle::Topspieler)) return KaderRolle::Topspieler;
-    if (staerke >= von(KaderRolle::Kaderspieler) && staerke <= bis(KaderRolle::Kaderspieler))
+    const float abstand = staerke - klasse.offset;
+    const auto von = [&](std::int32_t rolle) { return baender[static_cast<std::size_t>(rolle)].min; };
+    const auto bis = [&](std::int32_t rolle) { return baender[static_cast<std::size_t>(rolle)].max; };
+    if (abstand >= von(KaderRolle::Superstar)) return KaderRolle::Superstar;
+    if (abstand >= von(KaderRolle::Topspieler) && abstand <= bis(KaderRolle::Topspieler)) return KaderRolle::Topspieler;
+    if (abstand >= von(KaderRolle::Kaderspieler) && abstand <= bis(KaderRolle::Kaderspieler))
         return KaderRolle::Kaderspieler;
-    if (staerke <= bis(KaderRolle::Ergaenzungsspieler)) return KaderRolle::Ergaenzungsspieler;
+    if (abstand <= bis(KaderRolle::Ergaenzungsspieler)) return KaderRolle::Ergaenzungsspieler;
     return KaderRolle::Keine;
 }
 

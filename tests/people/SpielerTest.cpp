@@ -3,6 +3,7 @@
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "match/Spielbericht.h"
+#include "match/Taktik.h"
 #include "people/SpielerGehalt.h"
 #include "people/SpielerSperre.h"
 #include "people/Verletzung.h"
@@ -10,6 +11,7 @@
 #include "spielkern/SpielEreignisse.h"
 #include "statistics/StatistikManager.h"
 #include "support/Strom.h"
+#include "teams/Kader.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Verband.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -905,6 +908,62 @@ TEST_F(SpielerTest, TheSquadRoleFollowsTheBandsOfTheTeamClass) {
     EXPECT_FALSE(star.IstUeberragend(team, 1.0f));
     EXPECT_EQ(star.BerechneKaderRolle(nullptr), KaderRolle::Keine);
     EXPECT_FALSE(star.IstUeberragend(nullptr, 0.0f));
+}
+
+// A team of the given class whose class offset is kept as given, as a savegame brings it.
+std::unique_ptr<CKader> TeamMitKlasse(std::uint8_t klasse, float offset) {
+    CTeam team(KaderTyp::Profis);
+    team.Teamklasse();
+    Bytes bytes = Gespeichert(team);
+    // The record ends with the class, its offset and the tactic.
+    const std::size_t stelle = bytes.size() - Gespeichert(*team.GetTaktikObjekt()).size() - sizeof offset;
+    bytes[stelle - 1] = klasse;
+    std::memcpy(bytes.data() + stelle, &offset, sizeof offset);
+    CLesestrom strom(bytes);
+    return CKader::LiesAusStrom(&strom);
+}
+
+// The roles measure a player's strength less the team's class offset against the class's bands, both ends included;
+// the superstar's test measures his strength less the margin against the top of the class's band, without the
+// offset. Adding the offset to the bounds rounds differently where a band's edge meets a power of two.
+TEST_F(SpielerTest, TheSquadRoleMeasuresTheStrengthLessTheClassOffsetAgainstTheBands) {
+    struct SFall {
+        std::uint8_t klasse;
+        float offset;
+        int staerke;
+        std::int32_t rolle;
+    };
+    const std::array<SFall, 5> faelle{{
+        // 2 + 1e-7 is 2 as a float: the top of the squad players' band 1.5 to 2.0.
+        {1, -1e-7f, 2, KaderRolle::Kaderspieler},
+        // 2 - 1e-7 lies below the squad players' band 2.0 to 2.5 and above the fringe players' top of 1.5.
+        {2, 1e-7f, 2, KaderRolle::Keine},
+        // 8 + 4e-7 is 8 as a float: the top of the top players' band 7.0 to 8.0.
+        {6, -4e-7f, 8, KaderRolle::Topspieler},
+        // 8 - 4e-7 lies below the squad players' band 8.0 to 10.0 and above the fringe players' top of 7.5.
+        {11, 4e-7f, 8, KaderRolle::Keine},
+        {6, 0.0f, 8, KaderRolle::Topspieler},
+    }};
+    for (const SFall& fall : faelle) {
+        const std::unique_ptr<CKader> kader = TeamMitKlasse(fall.klasse, fall.offset);
+        const CTeam* team = static_cast<const CTeam*>(kader.get());
+        ASSERT_EQ(team->Teamklasse(), fall.klasse);
+        ASSERT_EQ(team->GetTeamklassenoffset(), fall.offset);
+        const int w = fall.staerke;
+        CSpieler& spieler = Feldspieler({w, w, w, w, w, w, w, w, w, w});
+        ASSERT_EQ(spieler.GetStaerke(), static_cast<float>(w));
+        EXPECT_EQ(spieler.BerechneKaderRolle(team), fall.rolle)
+            << "class " << +fall.klasse << ", offset " << fall.offset;
+    }
+
+    // Class 4's superstars reach to 8.0; 8 + 6e-6 - 6e-6 is just below 8 as floats. A strength of 9 less a margin of
+    // 1 is 8, not above the top.
+    const std::unique_ptr<CKader> kader = TeamMitKlasse(4, 6e-6f);
+    const CTeam* team = static_cast<const CTeam*>(kader.get());
+    CSpieler& star = Feldspieler({9, 9, 9, 9, 9, 9, 9, 9, 9, 9});
+    ASSERT_EQ(star.BerechneKaderRolle(team), KaderRolle::Superstar);
+    EXPECT_FALSE(star.IstUeberragend(team, 1.0f));
+    EXPECT_TRUE(star.IstUeberragend(team, 0.999999f)) << "the next float above 8";
 }
 
 TEST_F(SpielerTest, ASuperstarJudgesATeamByHowFarHeStandsOutAboveItsBandWithACappedBonus) {
