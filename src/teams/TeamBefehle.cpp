@@ -57,6 +57,9 @@ void MitPlatz(CBefehlsDaten daten, Schritt schritt) {
 
 bool IstElfplatz(int platz) { return platz >= 0 && platz < IAufstellung::kElf; }
 
+/// A team lines up its own players only: a place is given to one of its squad, or emptied with -1.
+bool IstAufstellbar(const CTeam& team, int spielerId) { return spielerId == -1 || team.EnthaeltSpieler(spielerId); }
+
 /// Every starting player is entered again in his own place, so that the new formation reaches the clients with him.
 void TrageElfNeuEin(CAufstellung& aufstellung) {
     for (int platz = 0; platz < IAufstellung::kElf; ++platz)
@@ -84,7 +87,7 @@ void Tausche(CTeam& team, const STauschBefehl& tausch) {
 }
 
 void StelleAuf(CTeam& team, const SPositionBefehl& befehl) {
-    CSpieler* spieler = Finde<CSpieler>(befehl.m_iSpielerId);
+    CSpieler* spieler = team.EnthaeltSpieler(befehl.m_iSpielerId) ? Finde<CSpieler>(befehl.m_iSpielerId) : nullptr;
     if (!spieler || !IstGueltig(befehl)) return;
     CPosition& position = team.GetAufstellungsSystem()->Position(befehl.m_i8Platz);
     position.SetX(befehl.m_fX);
@@ -99,6 +102,9 @@ void WechsleAus(CTeam& team, const SAuswechslungBefehl& wechsel) {
     if (!spiel || !rein || spiel->GetSeite(team.GetId()) == -1 || !spiel->KannWechseln(team.GetId())) return;
     CAufstellung& aufstellung = *team.GetAufstellungObjekt();
     if (!IstElfplatz(wechsel.m_iPlatz != -1 ? wechsel.m_iPlatz : aufstellung.GetIndex(wechsel.m_iRausId))) return;
+    // The one who comes on sits on the bench; the one who goes off, if any, is one of the eleven.
+    if (!aufstellung.IstAufBank(rein->GetId())) return;
+    if (wechsel.m_iRausId != -1 && !aufstellung.IstInStartelf(wechsel.m_iRausId)) return;
     aufstellung.Austauschen(wechsel.m_iPlatz, wechsel.m_iRausId, rein->GetId(), MannschaftsteilTyp::Keiner);
     aufstellung.RemoveErsatzspieler(rein->GetId());
 
@@ -197,11 +203,15 @@ void BearbeiteAufstellungsBefehl(CTeam& team, TeamBefehl befehl, CBefehlsDaten d
     case NimmAusElf: Mit<std::int32_t>(daten, [&](int id) { aufstellung.RemoveSpieler(id); }); break;
     case NimmVonBank: Mit<std::int32_t>(daten, [&](int id) { aufstellung.RemoveErsatzspieler(id); }); break;
     case SetzeElfplatz:
-        MitPlatz(daten, [&](const SPlatzBefehl& p) { aufstellung.SetSpieler(p.m_i8Platz, p.m_iSpielerId); });
+        MitPlatz(daten, [&](const SPlatzBefehl& p) {
+            if (IstAufstellbar(team, p.m_iSpielerId)) aufstellung.SetSpieler(p.m_i8Platz, p.m_iSpielerId);
+        });
         break;
     case SetzeAufBank:
     case SetzeBankplatz:
-        MitPlatz(daten, [&](const SPlatzBefehl& p) { aufstellung.SetErsatzspieler(p.m_i8Platz, p.m_iSpielerId); });
+        MitPlatz(daten, [&](const SPlatzBefehl& p) {
+            if (IstAufstellbar(team, p.m_iSpielerId)) aufstellung.SetErsatzspieler(p.m_i8Platz, p.m_iSpielerId);
+        });
         break;
     case LeereBankplatz:
         MitPlatz(daten, [&](const SPlatzBefehl& p) { aufstellung.SetErsatzspieler(p.m_i8Platz, -1); });

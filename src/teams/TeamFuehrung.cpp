@@ -95,7 +95,8 @@ void CTeam::WaehleKapitaenComputer() {
 
 void CTeam::WechsleKapitaen(int spielerId, KapitaenswechselGrund grund) {
     CSpieler* alter = Finde<CSpieler>(m_iKapitaenId);
-    CSpieler* neuer = Finde<CSpieler>(spielerId);
+    // The captain is one of the team's own players.
+    CSpieler* neuer = EnthaeltSpieler(spielerId) ? Finde<CSpieler>(spielerId) : nullptr;
     if (!neuer || neuer == alter) return;
     SetKapitaen(neuer->GetId());
     switch (grund) {
