@@ -15,6 +15,7 @@ constexpr GFTKategorie RENOVIERUNG = GFTKategorie::GFT_STADION_VEREINSGELAENDE_R
 constexpr GFTKategorie INSTANDHALTUNG = GFTKategorie::GFT_STADION_VEREINSGELAENDE_INSTANDHALTUNG;
 
 constexpr int ERWEITERUNG_LOGEN = 2;
+constexpr int LETZTE_ERWEITERUNG = 3;
 constexpr int SCHNELLBAU_WOCHEN = 2;
 
 // By the number of sections.
@@ -398,7 +399,8 @@ void CStadion::GetUmbauKosten(bool zuSitzplaetzen, int* kosten, int* wochen) con
 BauErgebnis CStadion::BaueSitzplaetzeUm(int block, int sektion, bool sitzplaetze) {
     if (!IstBlock(block)) return UngueltigerBlock;
     if (!IstSektion(block, sektion)) return BlockVoll;
-    if (IstSitzplatz(block, sektion) == sitzplaetze) return Unveraendert;
+    // A section without places has nothing to convert.
+    if (IstSitzplatz(block, sektion) == sitzplaetze || m_aBlock[block].m_au16Plaetze[sektion] == 0) return Unveraendert;
     std::uint16_t& plaetze = m_aBlock[block].m_au16Plaetze[sektion];
     plaetze = ZuInt<std::uint16_t>(sitzplaetze ? plaetze * 2 / 3 : plaetze * 3 / 2);
     m_aBlock[block].m_au8Sitzplatz[sektion] = sitzplaetze;
@@ -435,6 +437,8 @@ void CStadion::GetErweiterungKosten(int art, int* kosten, int* wochen) const {
 BauErgebnis CStadion::BaueErweiterung(int block, int oberrang, int art) {
     if (!IstBlock(block)) return UngueltigerBlock;
     if (!IstOberrang(block, oberrang)) return UngueltigerRang;
+    // The kind is kept in a byte and priced from its table: another is no extension at all.
+    if (art < 0 || art > LETZTE_ERWEITERUNG) return UnbekannteAnlage;
     if (art == ERWEITERUNG_LOGEN) {
         if (HatLoge(block, oberrang)) return Unveraendert;
         m_aBlock[block].m_au8Loge[oberrang] = 1;
