@@ -22,6 +22,8 @@
 #include "world/Liga.h"
 #include "world/Saisonkalender.h"
 
+#include <limits>
+
 using namespace NVereine;
 using enum GFTKategorie;
 using Teile = CVereinsbestandteileUser;
@@ -409,7 +411,10 @@ bool Teile::StorniereSpieltagseintrag(std::uint32_t tag, SpielTyp art, std::int3
 }
 
 void Teile::AddFanbetreuung(std::int32_t einheiten) {
-    SetFanbetreuung(m_iFanbetreuung + einheiten);
+    // Units given back are those bought; the units' price is added to the season's total in whole money.
+    const std::int64_t neu = std::int64_t{m_iFanbetreuung} + einheiten;
+    if (neu < 0 || neu > std::numeric_limits<std::int32_t>::max() / PREIS_FANBETREUUNG) return;
+    SetFanbetreuung(static_cast<std::int32_t>(neu));
     BucheAusgabe(GetVerein(), GFT_PR_AUFWAND_FANBETREUUNG, -1, std::int64_t{PREIS_FANBETREUUNG} * einheiten);
 }
 
