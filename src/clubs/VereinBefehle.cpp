@@ -123,6 +123,8 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
     CMiscCompound* const sonstiges = GetMiscCompoundObjekt(this);
     const std::optional<std::int32_t> wert = daten.Lies<std::int32_t>();
     CSpieler* const spieler = wert ? Finde<CSpieler>(*wert) : nullptr;
+    // One of the club's own players, or -1 for none.
+    const bool eigenerOderKeiner = wert && (*wert == -1 || (spieler && KaderMit(*spieler)));
     const auto byte = daten.Lies<std::uint8_t>();
 
     switch (befehl) {
@@ -186,11 +188,12 @@ std::int32_t CVerein::FuehreBefehlAus(VereinBefehl befehl, CBefehlsDaten daten) 
     case B::SpielerVergessen:
         if (teile && wert) teile->RemoveGescoutetenSpieler(*wert);
         return 0;
+    // The club's psychologist and physiotherapist care for its own players.
     case B::PsychoEinzelgespraech:
-        if (wert) SetPsychoEinzelgespraechMit(*wert);
+        if (eigenerOderKeiner) SetPsychoEinzelgespraechMit(*wert);
         return 0;
     case B::PhysioReha:
-        if (wert) SetPhysioRehaMit(*wert);
+        if (eigenerOderKeiner) SetPhysioRehaMit(*wert);
         return 0;
     case B::SpielerBevorzugen:
         if (teile && wert) teile->AddAufstellungsvorzug(*wert);
@@ -469,8 +472,9 @@ void CVerein::Scoutauftrag(VereinBefehl befehl, CBefehlsDaten daten) {
     if (befehl == B::Spielersuche && suche) scoutId = suche->m_iScoutId;
     if (befehl != B::Spielersuche && auftrag) scoutId = auftrag->m_iScoutId;
     if (befehl == B::Transfervorbereitung && !sondierung) scoutId = -1;
+    // The club sends its own scouts only.
     CAngestellte* const scout = Finde<CAngestellte>(scoutId);
-    if (!scout || !teile) return;
+    if (!scout || !teile || scout->GetVereinId() != m_iId) return;
 
     // A new order ends the one before, whose report then never comes.
     if (const SScoutbericht* const bisher = teile->GetScoutbericht(scoutId); bisher && user)

@@ -410,8 +410,9 @@ void CVerein::Halbjahresentwicklung() {
 }
 
 FortbildungErgebnis CVerein::StarteFortbildung(std::int32_t angestellterId) {
+    // The club sends, and pays for, its own staff only.
     CAngestellte* const angestellter = Finde<CAngestellte>(angestellterId);
-    if (!angestellter) return FortbildungErgebnis::NichtMoeglich;
+    if (!angestellter || angestellter->GetVereinId() != m_iId) return FortbildungErgebnis::NichtMoeglich;
     if (angestellter->IstInFortbildung()) return FortbildungErgebnis::LaeuftBereits;
     const std::int32_t kosten = angestellter->GetGrundgehalt();
     if (kosten == 0) return FortbildungErgebnis::NichtMoeglich;

@@ -184,6 +184,7 @@ TEST_F(VereinTest, AStadiumSharedByBothTeamsCountsOneWeekAWeek) {
 TEST_F(VereinTest, AScoutWithoutSpeedReportsTheSameDayAndARecallEndsHisOrder) {
     Buecher();
     CAngestellte* const scout = Verwaltung<CAngestellte>().AddNew(std::make_unique<CAngestellte>());
+    scout->SetVereinId(verein->GetId());
     const CVereinsbestandteileUser& teile = *GetVereinsbestandteileUser(verein);
     SSuchkriterien suche{.m_u32Region = 10, .m_iLaenderTyp = 3, .m_iScoutId = scout->GetId()};
     Befehl(B::Spielersuche, suche);
