@@ -183,7 +183,8 @@ std::optional<std::int32_t> CUser::SpielvorbereitungsBefehl(UserBefehl befehl, C
         return 0;
     case B::TeamAufstellen:
         if (const auto d = DatenWert(daten)) {
-            if (CTeam* team = Finde<CTeam>(*d)) {
+            // His own teams only: another's line-up is his to leave alone.
+            if (CTeam* team = Finde<CTeam>(*d); team && IstSeinTeam(*this, *team)) {
                 const CSpielbericht* spiel = team->FindAktuellesSpiel();
                 CAufstellungsassistent::Aufstellen(team, m_iAufstellungsoption1, m_iAufstellungsoption3 == 0, spiel);
                 CAufstellungsassistent::SpielerAuswaehlen(team->GetId(), spiel, m_iAufstellungsoption2);
@@ -709,7 +710,8 @@ std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDat
         return d ? PruefeVerhandlungstermin(*d) : 0;
     }
     case B::LeihvertragUebernehmen:
-        if (CSpieler* spieler = d0 ? Finde<CSpieler>(*d0) : nullptr) spieler->AktiviereNachfolgevertrag();
+        if (CSpieler* spieler = d0 ? Finde<CSpieler>(*d0) : nullptr; spieler && SpieltFuer(*spieler, GetVereinId()))
+            spieler->AktiviereNachfolgevertrag();
         return 0;
     case B::AufVereinsoptionenVerzichten:
         if (const CVerein* verein = GetVereinObjekt()) {

@@ -285,8 +285,10 @@ std::int32_t CUser::BucheProbetraining(std::int32_t spielerId) {
 }
 
 std::int32_t CUser::BucheEinzelgespraech(std::int32_t spielerId, const CDatum& datum) {
+    // He talks to the players whom he lines up.
     CSpieler* spieler = Finde<CSpieler>(spielerId);
-    if (!spieler || spieler->EinzelgespraechMitUser() || !GetTermineObjekt()) return 0;
+    if (!spieler || !IstSeinSpieler(*this, *spieler) || spieler->EinzelgespraechMitUser() || !GetTermineObjekt())
+        return 0;
     const int stunde = datum.GetOrdnung();
     const STerminPosition position{datum, stunde == 13 ? 1 : stunde == 18 ? 2 : 0};
     GetTermineObjekt()->AddTermin(position, TerminArt::Einzelgespraech, spielerId,

@@ -22,6 +22,13 @@
 #include "world/Liga.h"
 #include "world/Saisonkalender.h"
 
+/// Whether the player is the club's, also while it has lent him out.
+bool SpieltFuer(const CSpieler& spieler, std::int32_t vereinId);
+/// Whether the team is the manager's: one of his club's or of the club he owns, or one that he coaches.
+bool IstSeinTeam(const CUser& user, const CTeam& team);
+/// Whether the player is one of the manager's club or of the club he owns.
+bool IstSeinSpieler(const CUser& user, const CSpieler& spieler);
+
 /// The first Monday after today.
 inline CDatum NaechsterMontag() { return Heute() + (7 - Heute().GetWochentagIndex()); }
 

@@ -4,8 +4,6 @@
 #include "events/TransferEreignisse.h"
 #include "manager/UserUmfeld.h"
 
-namespace {
-
 /// A manager deals only with the contracts of his own club's players, also of those it has lent out.
 bool SpieltFuer(const CSpieler& spieler, std::int32_t vereinId) {
     if (vereinId == -1) return false;
@@ -16,7 +14,17 @@ bool SpieltFuer(const CSpieler& spieler, std::int32_t vereinId) {
     return vertrag && vertrag->GetVereinsId() == vereinId;
 }
 
-} // namespace
+bool IstSeinTeam(const CUser& user, const CTeam& team) {
+    const CVerein* const besitz = user.GetBesitzvereinObjekt();
+    const std::int32_t verein = team.GetVereinId();
+    return (verein != -1 && (verein == user.GetVereinId() || (besitz && verein == besitz->GetId()))) ||
+           team.GetManager() == &user;
+}
+
+bool IstSeinSpieler(const CUser& user, const CSpieler& spieler) {
+    const CVerein* const besitz = user.GetBesitzvereinObjekt();
+    return SpieltFuer(spieler, user.GetVereinId()) || (besitz && SpieltFuer(spieler, besitz->GetId()));
+}
 
 std::int32_t CUser::BeendeVertragZumSaisonende(std::int32_t spielerId) {
     if (m_bVertragZugesagt) return 2;
