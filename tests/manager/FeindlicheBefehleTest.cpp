@@ -4,11 +4,15 @@
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "contracts/SpielerVertrag.h"
+#include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "manager/User.h"
+#include "match/Aufstellung.h"
+#include "match/Spielbericht.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "spielkern/befehle/SpielerBefehle.h"
+#include "spielkern/befehle/TeamBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
@@ -16,6 +20,7 @@
 #include "support/Managerwelt.h"
 #include "support/Strom.h"
 #include "teams/Kader.h"
+#include "teams/Team.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +63,7 @@ enum class Ziel {
     Verein,
     Teile,
     Spieler, ///< One of his players whose contract gives the club no option.
+    Team,    ///< His first team.
 };
 
 struct SFall {
@@ -74,6 +80,7 @@ SFall An(std::string name, Ziel ziel, Befehl code, Bytes daten, std::optional<st
     const Adressat art = ziel == Ziel::Manager  ? Adressat::User
                          : ziel == Ziel::Verein ? Adressat::Verein
                          : ziel == Ziel::Teile  ? Adressat::VereinsbestandteileUser
+                         : ziel == Ziel::Team   ? Adressat::Team
                                                 : Adressat::Spieler;
     return {std::move(name), ziel, art, static_cast<std::uint32_t>(code), std::move(daten), ergebnis};
 }
@@ -88,11 +95,15 @@ Bytes Abbild(CUser& user, CVerein& verein, CVerein& fremder) {
             if (CStadion* stadion = Finde<CStadion>(v->GetStadionId())) stadion->Save(strom);
             for (const std::int32_t kaderId :
                  {v->GetProfisId(), v->GetAmateureId(), v->GetAJugendId(), v->GetBJugendId()})
-                if (const CKader* kader = Finde<CKader>(kaderId))
+                if (CKader* kader = Finde<CKader>(kaderId)) {
+                    kader->Save(strom);
                     for (CSpieler* spieler : kader->Spieler()) {
                         spieler->Save(strom);
                         if (CSpielerVertrag* vertrag = spieler->GetAktuellerVertrag()) vertrag->Save(strom);
                     }
+                }
+            for (CAngestellte* person : Verwaltung<CAngestellte>())
+                if (person->GetVereinId() == v->GetId()) person->Save(strom);
         }
         GetRandom()->Save(strom);
     });
@@ -235,11 +246,96 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     faelle.push_back(An("plan 255 applied", Ziel::Manager, UB::TrainingsplanAnwenden, Bytes{0, 255}));
     faelle.push_back(An("plan 255 emptied", Ziel::Manager, UB::TrainingsplanLeeren, Bytes{255}));
 
+    // A team lines up, and makes captain, the players of its squad: not another club's, one of no club, or an ID
+    // that no player has.
+    using TB = TeamBefehl;
+    CTeam& profis = *Finde<CTeam>(verein.GetProfisId());
+    std::vector<std::int32_t> nichtImKader = {fremderSpieler, kGroesste, 1'999'999'999};
+    for (const CSpieler* spieler : Verwaltung<CSpieler>())
+        if (spieler->GetVereinId() == -1 && nichtImKader.size() == 3) nichtImKader.push_back(spieler->GetId());
+    for (const std::int32_t id : nichtImKader) {
+        const std::string n = " " + std::to_string(id);
+        faelle.push_back(An("starting place" + n, Ziel::Team, TB::SetzeElfplatz, Roh(SPlatzBefehl{id, 0, {}})));
+        faelle.push_back(An("to the bench" + n, Ziel::Team, TB::SetzeAufBank, Roh(SPlatzBefehl{id, 0, {}})));
+        faelle.push_back(An("bench place" + n, Ziel::Team, TB::SetzeBankplatz, Roh(SPlatzBefehl{id, 0, {}})));
+        faelle.push_back(
+            An("line up" + n, Ziel::Team, TB::StelleSpielerAuf, Roh(SPositionBefehl{id, 0, {}, 0.5f, 0.5f})));
+        faelle.push_back(An("captain" + n, Ziel::Team, TB::SetzeKapitaen, Zahlen({id})));
+        faelle.push_back(An("captain for a reason" + n, Ziel::Team, TB::WechsleKapitaen, Zahlen({id, 2})));
+    }
+    // During a match, the one who comes on sits on the bench and the one who goes off stands in the eleven.
+    const CAufstellung& aufstellung = *profis.GetAufstellungObjekt();
+    std::int32_t abseits = -1;
+    for (const std::int32_t id : profis.SpielerIds())
+        if (!aufstellung.IstAufBank(id) && !aufstellung.IstInStartelf(id) && abseits == -1) abseits = id;
+    ASSERT_NE(abseits, -1);
+    const std::int32_t ersatz = aufstellung.GetErsatzspieler(0);
+    ASSERT_NE(ersatz, -1);
+    CSpielbericht* const spiel = GetSpielberichte().CreateSpielbericht();
+    spiel->SetTeam1Id(profis.GetId());
+    spiel->SetTeam2Id(fremder->GetProfisId());
+    const auto wechsel = [&](std::string name, std::int32_t raus, std::int32_t rein, std::int32_t platz) {
+        SAuswechslungBefehl befehl;
+        befehl.m_iRausId = raus;
+        befehl.m_iReinId = rein;
+        befehl.m_iSpielberichtId = spiel->GetId();
+        befehl.m_iPlatz = platz;
+        faelle.push_back(An(std::move(name), Ziel::Team, TB::Auswechseln, Roh(befehl)));
+    };
+    // With nobody going off, only the bench decides.
+    wechsel("bring on one of the squad off the bench", -1, abseits, 0);
+    wechsel("bring on another club's player", -1, fremderSpieler, 0);
+    wechsel("bring on one of the eleven", -1, aufstellung.GetSpieler(1), 0);
+    wechsel("take off one who does not play", abseits, ersatz, 0);
+    wechsel("take off another club's player", fremderSpieler, ersatz, 0);
+
+    // The stadium: a section without places has nothing to convert; extensions are of the kinds 0 to 3.
+    const CStadion& stadion = *Finde<CStadion>(verein.GetStadionId());
+    std::optional<std::pair<std::uint8_t, std::uint8_t>> leer;
+    for (std::uint8_t block = 0; block < 14 && !leer; ++block)
+        for (std::uint8_t sektion = 0; sektion < 6 && !leer; ++sektion)
+            if (stadion.GetPlaetze(block, sektion) == 0) leer = {block, sektion};
+    ASSERT_TRUE(leer);
+    faelle.push_back(
+        An("convert an empty section", Ziel::Verein, VB::SitzplaetzeUmbauen,
+           Roh(SSitzplatzBefehl{leer->first, leer->second,
+                                static_cast<std::uint8_t>(!stadion.IstSitzplatz(leer->first, leer->second))}),
+           10));
+    for (const std::int32_t art : {4, 258, -1, kKleinste, kGroesste})
+        faelle.push_back(An("extension kind " + std::to_string(art), Ziel::Verein, VB::ErweiterungBauen,
+                            Roh(SErweiterungBefehl{0, 0, art}), 19));
+    // Fan care for more units than the season's total of money can count, or the return of units never bought.
+    for (const std::int32_t einheiten : {kGroesste, 107'374'183, -1 - teile->GetFanbetreuung(), kKleinste})
+        faelle.push_back(
+            An("fan care " + std::to_string(einheiten), Ziel::Verein, VB::Fanbetreuung, Zahlen({einheiten})));
+    // The club's psychologist and physiotherapist, and the manager in a talk, care for the club's own players.
+    for (const std::int32_t id : {fremderSpieler, kGroesste}) {
+        const std::string n = " " + std::to_string(id);
+        faelle.push_back(An("one-to-one talk" + n, Ziel::Verein, VB::PsychoEinzelgespraech, Zahlen({id})));
+        faelle.push_back(An("rehabilitation" + n, Ziel::Verein, VB::PhysioReha, Zahlen({id})));
+        faelle.push_back(An("talk with the manager" + n, Ziel::Manager, UB::Einzelgespraech,
+                            Roh(SEinzelgespraechBefehl{id, (*Welt().Logik().GetDatum() + 2).MitOrdnung(8)})));
+    }
+    // Another club's staff is not his to send scouting or on a course.
+    SSuchkriterien suche;
+    suche.m_iScoutId = fremdesPersonal;
+    faelle.push_back(An("another's scout searches", Ziel::Verein, VB::Spielersuche, Roh(suche)));
+    for (const VB code : {VB::Spielerbeobachtung, VB::Intensivbeobachtung, VB::ScoutZurueckrufen})
+        faelle.push_back(An("another's scout " + std::to_string(Zahl(code)), Ziel::Verein, code,
+                            Roh(SSpielerAuftrag{eigenerSpieler, fremdesPersonal})));
+    faelle.push_back(An("another's scout prepares a transfer", Ziel::Verein, VB::Transfervorbereitung,
+                        Roh(SBeobachtungsAuftrag{eigenerSpieler, fremdesPersonal, 1})));
+    faelle.push_back(An("another's staff on a course", Ziel::Verein, VB::Fortbildung, Zahlen({fremdesPersonal})));
+    // Another club's team and player are not the manager's to line up or settle.
+    faelle.push_back(An("line up another's team", Ziel::Manager, UB::TeamAufstellen, Zahlen({fremder->GetProfisId()})));
+    faelle.push_back(
+        An("another's follow-up contract", Ziel::Manager, UB::LeihvertragUebernehmen, Zahlen({fremderSpieler})));
     Bytes vorher = Abbild(user, verein, *fremder);
     for (const SFall& fall : faelle) {
         const std::int32_t id = fall.ziel == Ziel::Manager  ? user.GetId()
                                 : fall.ziel == Ziel::Verein ? verein.GetId()
                                 : fall.ziel == Ziel::Teile  ? verein.GetVereinsbestandteileUserId()
+                                : fall.ziel == Ziel::Team   ? profis.GetId()
                                                             : ohneOption->GetId();
         Bytes daten = fall.daten;
         const std::int32_t ergebnis = Welt().befehle->SendeBefehl(fall.art, id, fall.code, daten.data(),
@@ -251,6 +347,17 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
         EXPECT_TRUE(nachher == vorher) << fall.name;
         vorher = nachher;
     }
+    EXPECT_EQ(spiel->GetAnzahlWechsel(profis.GetId(), -1, false), 0);
+    // While a substitute for one of the eleven is made.
+    SAuswechslungBefehl gueltig;
+    gueltig.m_iRausId = aufstellung.GetSpieler(0);
+    gueltig.m_iReinId = aufstellung.GetErsatzspieler(0);
+    gueltig.m_iSpielberichtId = spiel->GetId();
+    Welt().befehle->SendeBefehl(Adressat::Team, profis.GetId(), static_cast<std::uint32_t>(TB::Auswechseln), &gueltig,
+                                sizeof gueltig);
+    EXPECT_EQ(spiel->GetAnzahlWechsel(profis.GetId(), -1, false), 1);
+    EXPECT_EQ(aufstellung.GetSpieler(0), gueltig.m_iReinId);
+    GetSpielberichte().RemoveSpielbericht(spiel->GetId());
 }
 
 // Values that the commands store as they come, at the ends of their types, leave a game that plays on through a week's
