@@ -111,10 +111,12 @@ std::uint64_t BerechneAbloese(std::int32_t rolle, const CSpieler* spieler, const
     f *= kAbloeseNachPaar[Paarstreuung(spieler, team)];
 
     float gesamt = f.Wert();
-    if (GetLogik()->IstAufTransferliste(spieler->GetId()))
-        gesamt = static_cast<float>(0.6f * static_cast<double>(gesamt));
-    // Only a third of the combined factor's distance from 1 reaches the fee.
-    const float anteil = static_cast<float>((static_cast<double>(gesamt) - 1.0) * 0.33333334f + 1.0);
+    if (GetLogik()->IstAufTransferliste(spieler->GetId())) gesamt = 0.6f * gesamt;
+    // Only a third of the combined factor's distance from 1 reaches the fee; each step in single precision, as the
+    // factors are.
+    const float abstand = gesamt - 1.0f;
+    const float drittel = abstand * 0.33333334f;
+    const float anteil = drittel + 1.0f;
     const std::uint32_t wert = spieler->GetMarktwert(true, 0);
     return ZuInt<std::uint64_t>(static_cast<double>(wert) * anteil);
 }
