@@ -116,8 +116,12 @@ public:
     void AktualisiereSeite(int seite, bool wiegen = true);
 
 private:
+    /// What reading a record gives the world besides the engine, the players' grade tendencies and the managers'
+    /// tactics: kept aside until the whole record has passed its checks, so that a record refused leaves the world as
+    /// it was.
+    struct SWeltteil;
     template <class Archiv>
-    void Zustand(Archiv& a);
+    void Zustand(Archiv& a, SWeltteil* welt = nullptr);
 
     enum class Phase {
         Angehalten = 0,

@@ -1025,6 +1025,35 @@ TEST(SpieleEinerWelt, TheRotationBeforeAMatchGivesATeamOutsideTheLeaguesWithASho
     EXPECT_GE(ohneLiga->GetAnzahlAufgestellte(), 7);
 }
 
+namespace {
+
+/// A live match's record, as its engine writes it into a savegame.
+Bytes LiveSatz(CSpielberechnungLogik& engine) {
+    return Geschrieben([&engine](CSpielstand* strom) {
+        CSchreiber a(strom);
+        engine.SchreibeZustand(a);
+    });
+}
+
+/// Whether a live match's record reads as the engine of the match, into `engine` or a fresh one.
+bool LiesLiveSatz(const Bytes& satz, CSpielbericht* spiel, CSpielberechnungLogik* engine = nullptr) {
+    CLesestrom strom(satz);
+    CLeser a(&strom);
+    CSpielberechnungLogik frisch;
+    (engine ? *engine : frisch).LiesZustand(a, spiel);
+    return a.Ok();
+}
+
+/// A value's bytes, as a record holds it.
+template <class T>
+Bytes Wort(T wert) {
+    Bytes bytes(sizeof wert);
+    std::memcpy(bytes.data(), &wert, sizeof wert);
+    return bytes;
+}
+
+} // namespace
+
 // A match in progress, as a savegame holds it, reads back into an engine that writes the same record; a record whose
 // first player breaks a rule of the pitch is refused: a side has at most eleven on the pitch, each of them a player
 // of the world on that side, on a place of one of the four team parts and of one of the places that a pitch has.
@@ -1037,51 +1066,33 @@ TEST(SpieleEinerWelt, AMatchInProgressReadsBackFromItsRecordAndARecordThatNoPitc
     engine.Init(bericht, false);
     while (engine.GetMinute() < 30 && !engine.Schritt()) engine.SetPause(false);
     ASSERT_FALSE(engine.IstBeendet());
-    const auto schreibe = [](CSpielberechnungLogik& e) {
-        return Geschrieben([&e](CSpielstand* strom) {
-            CSchreiber a(strom);
-            e.SchreibeZustand(a);
-        });
-    };
-    const auto lies = [bericht](const Bytes& bytes, CSpielberechnungLogik& e) {
-        CLesestrom strom(bytes);
-        CLeser a(&strom);
-        e.LiesZustand(a, bericht);
-        return a.Ok();
-    };
-    const Bytes satz = schreibe(engine);
+    const Bytes satz = LiveSatz(engine);
     {
         CSpielberechnungLogik gelesen;
-        ASSERT_TRUE(lies(satz, gelesen));
-        EXPECT_EQ(schreibe(gelesen), satz);
+        ASSERT_TRUE(LiesLiveSatz(satz, bericht, &gelesen));
+        EXPECT_EQ(LiveSatz(gelesen), satz);
     }
     // The home side's players come first: their count, then per player his side, his ID, whether he has a record,
     // his own team part, his strength, the team part of his place and the place.
-    const auto wort = [](std::int32_t wert) {
-        Bytes bytes(4);
-        std::memcpy(bytes.data(), &wert, 4);
-        return bytes;
-    };
     const struct {
         const char* fall;
         std::size_t stelle;
         Bytes bytes;
     } faelle[] = {
-        {"twelve on the pitch", 0, wort(12)},
-        {"on the other side", 4, wort(1)},
-        {"no player of the world", 8, wort(-5)},
+        {"twelve on the pitch", 0, Wort(12)},
+        {"on the other side", 4, Wort(1)},
+        {"no player of the world", 8, Wort(-5)},
         {"without his record", 12, {0}},
-        {"his own part beyond the four", 13, wort(4)},
-        {"a place of no team part", 21, wort(-1)},
-        {"a place of a part beyond the four", 21, wort(4)},
-        {"a place that no pitch has", 25, wort(23)},
+        {"his own part beyond the four", 13, Wort(4)},
+        {"a place of no team part", 21, Wort(-1)},
+        {"a place of a part beyond the four", 21, Wort(4)},
+        {"a place that no pitch has", 25, Wort(23)},
     };
     ASSERT_GE(satz.size(), 29u);
     for (const auto& fall : faelle) {
         Bytes falsch = satz;
         std::copy(fall.bytes.begin(), fall.bytes.end(), falsch.begin() + static_cast<std::ptrdiff_t>(fall.stelle));
-        CSpielberechnungLogik gelesen;
-        EXPECT_FALSE(lies(falsch, gelesen)) << fall.fall;
+        EXPECT_FALSE(LiesLiveSatz(falsch, bericht)) << fall.fall;
     }
 }
 
@@ -1104,36 +1115,21 @@ TEST(SpieleEinerWelt, ALiveMatchsRecordIsRefusedForAnotherMatchAndForTendenciesO
     engine.Init(bericht, false);
     while (engine.GetMinute() < 30 && !engine.Schritt()) engine.SetPause(false);
     ASSERT_FALSE(engine.IstBeendet());
-    const Bytes satz = Geschrieben([&engine](CSpielstand* strom) {
-        CSchreiber a(strom);
-        engine.SchreibeZustand(a);
-    });
-    const auto lies = [](const Bytes& bytes, CSpielbericht* spiel) {
-        CLesestrom strom(bytes);
-        CLeser a(&strom);
-        CSpielberechnungLogik e;
-        e.LiesZustand(a, spiel);
-        return a.Ok();
-    };
-    ASSERT_TRUE(lies(satz, bericht));
-    EXPECT_FALSE(lies(satz, fremd)) << "the engine of a match of other teams";
+    const Bytes satz = LiveSatz(engine);
+    ASSERT_TRUE(LiesLiveSatz(satz, bericht));
+    EXPECT_FALSE(LiesLiveSatz(satz, fremd)) << "the engine of a match of other teams";
 
     // A home player's tendency stands in the record behind his ID.
-    const auto wort = [](auto wert) {
-        Bytes bytes(sizeof wert);
-        std::memcpy(bytes.data(), &wert, sizeof wert);
-        return bytes;
-    };
     CSpieler* const spieler = bericht->GetTeam(0)->Spieler().front();
     const float tendenz = spieler->GetNotenTendenz();
-    Bytes eintrag = wort(static_cast<std::int32_t>(spieler->GetId()));
-    const Bytes tendenzBytes = wort(tendenz);
+    Bytes eintrag = Wort(static_cast<std::int32_t>(spieler->GetId()));
+    const Bytes tendenzBytes = Wort(tendenz);
     eintrag.insert(eintrag.end(), tendenzBytes.begin(), tendenzBytes.end());
     const auto stelle = std::ranges::search(satz, eintrag).begin();
     ASSERT_NE(stelle, satz.end());
     const std::size_t tendenzStelle = static_cast<std::size_t>(stelle - satz.begin()) + 4;
     // The home side's whole strength stands behind its dividers of cards and fouls.
-    const Bytes staerke = wort(engine.GetDaten().m_aTeam[0].m_fGesamtstaerke);
+    const Bytes staerke = Wort(engine.GetDaten().m_aTeam[0].m_fGesamtstaerke);
     const auto staerkeStelle = std::ranges::search(satz, staerke).begin();
     ASSERT_NE(staerkeStelle, satz.end());
 
@@ -1143,19 +1139,19 @@ TEST(SpieleEinerWelt, ALiveMatchsRecordIsRefusedForAnotherMatchAndForTendenciesO
         std::size_t stelle;
         Bytes bytes;
     } faelle[] = {
-        {"a tendency that is no number", tendenzStelle, wort(std::numeric_limits<float>::quiet_NaN())},
-        {"an endless tendency", tendenzStelle, wort(std::numeric_limits<float>::infinity())},
-        {"a tendency beyond the bound", tendenzStelle, wort(0.6f)},
-        {"a tendency below the bound", tendenzStelle, wort(-0.6f)},
-        {"the tendency of an away player", tendenzStelle - 4, wort(gastspieler)},
+        {"a tendency that is no number", tendenzStelle, Wort(std::numeric_limits<float>::quiet_NaN())},
+        {"an endless tendency", tendenzStelle, Wort(std::numeric_limits<float>::infinity())},
+        {"a tendency beyond the bound", tendenzStelle, Wort(0.6f)},
+        {"a tendency below the bound", tendenzStelle, Wort(-0.6f)},
+        {"the tendency of an away player", tendenzStelle - 4, Wort(gastspieler)},
         {"a strength that is no number", static_cast<std::size_t>(staerkeStelle - satz.begin()),
-         wort(std::numeric_limits<float>::quiet_NaN())},
+         Wort(std::numeric_limits<float>::quiet_NaN())},
     };
     for (const auto& fall : faelle) {
         Bytes falsch = satz;
         std::ranges::copy(fall.bytes, falsch.begin() + static_cast<std::ptrdiff_t>(fall.stelle));
         spieler->SetNotenTendenz(0.3f);
-        EXPECT_FALSE(lies(falsch, bericht)) << fall.fall;
+        EXPECT_FALSE(LiesLiveSatz(falsch, bericht)) << fall.fall;
         EXPECT_EQ(spieler->GetNotenTendenz(), 0.3f) << fall.fall;
     }
     spieler->SetNotenTendenz(tendenz);
@@ -1234,4 +1230,119 @@ TEST(SpieleEinerWelt, TheDaysCalculationInASavegameNamesEachOfTheDaysMatchesOnce
     EXPECT_TRUE(berechnung.NurSpieleVon({c, b, a}));
     EXPECT_FALSE(berechnung.NurSpieleVon({a, b})) << "a live match of another day";
     EXPECT_FALSE(berechnung.NurSpieleVon({b, c})) << "a match of another day at once";
+}
+
+// A live match's record stands for the match as its engine left it between two steps: each side's eleven is of the
+// side's team, from whose squad every evaluation takes it; a side's kicks in a shoot-out are taken by its own
+// players; and an engine plays on only while its report's result is open, as the step that ends a match (the final
+// whistle, an abandonment, a side awarded the match) fixes the result. A record that breaks one of these is refused;
+// a taker of the shoot-out whom a change has taken off is not.
+TEST(SpieleEinerWelt, ALiveMatchsRecordIsRefusedWherePlayersOfOtherTeamsPlayOrItsEndDisagreesWithItsReport) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    // The matches below draw for the tests after this one as if they had not been played.
+    const CRandom davor = *GetRandom();
+    const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
+    // A friendly decided by penalties at once, stopped after the first kick of its shoot-out.
+    const CSpielbericht* vorbild = nullptr;
+    CSpielbericht* bericht = nullptr;
+    auto engine = std::make_unique<CSpielberechnungLogik>();
+    for (std::size_t i = 0; i < gespielt.size() && i < 100 && !vorbild; ++i) {
+        bericht = FreundschaftsspielWie(*gespielt[i]);
+        bericht->SetEntscheidungsmodus(Entscheidungsmodus::Elfmeterschiessen);
+        engine = std::make_unique<CSpielberechnungLogik>();
+        engine->Init(bericht, false);
+        while (!engine->Schritt() && !bericht->IsElfmeterschiessen()) engine->SetPause(false);
+        if (!engine->IstBeendet()) vorbild = gespielt[i];
+    }
+    ASSERT_TRUE(vorbild) << "no friendly went to penalties";
+    // A refused record gives no player of the world the tendency that it names.
+    CSpieler* const markiert = bericht->GetTeam(0)->Spieler().front();
+    const auto liest = [markiert](const Bytes& satz, CSpielbericht* spiel) {
+        const float tendenz = markiert->GetNotenTendenz();
+        markiert->SetNotenTendenz(0.3f);
+        const bool gelesen = LiesLiveSatz(satz, spiel);
+        EXPECT_TRUE(gelesen || markiert->GetNotenTendenz() == 0.3f) << "a refused record set a tendency";
+        markiert->SetNotenTendenz(tendenz);
+        return gelesen;
+    };
+    const Bytes satz = LiveSatz(*engine);
+    ASSERT_TRUE(liest(satz, bericht));
+
+    // The home eleven comes first, ordered by the players' IDs: its count, then 25 bytes a player, his ID behind his
+    // side. A player of another team takes the place of one whose neighbours keep the order.
+    const auto& elf = engine->GetDaten().m_setSpieler[0];
+    ASSERT_FALSE(elf.empty());
+    const auto anStelle = [&elf](const std::vector<CSpieler*>& fremde) -> std::optional<std::pair<std::size_t, int>> {
+        for (std::size_t k = 0; k < elf.size(); ++k)
+            for (const CSpieler* fremder : fremde) {
+                const int id = fremder->GetId();
+                if ((k == 0 || elf[k - 1].m_iSpielerId < id) && (k + 1 == elf.size() || id < elf[k + 1].m_iSpielerId))
+                    return std::pair(8 + 25 * k, id);
+            }
+        return std::nullopt;
+    };
+    const auto dritte = std::ranges::find_if(gespielt, [vorbild](const CSpielbericht* s) {
+        return s->GetTeam1Id() != vorbild->GetTeam1Id() && s->GetTeam1Id() != vorbild->GetTeam2Id();
+    });
+    ASSERT_NE(dritte, gespielt.end());
+    const auto gast = anStelle(bericht->GetTeam(1)->Spieler());
+    const auto dritter = anStelle((*dritte)->GetTeam1()->Spieler());
+    ASSERT_TRUE(gast && dritter);
+
+    // The home side's takers stand in the record behind their count, after the home eleven's own entries and before
+    // the away side's takers: the last run of the home eleven's IDs behind their count.
+    std::optional<std::size_t> schuetzenStelle;
+    for (std::size_t stelle = satz.size() - 4; stelle-- > 0 && !schuetzenStelle;) {
+        std::int32_t anzahl = 0;
+        std::memcpy(&anzahl, satz.data() + stelle, 4);
+        if (anzahl != static_cast<std::int32_t>(elf.size()) || stelle + 4 + 4 * elf.size() > satz.size()) continue;
+        std::vector<int> ids(elf.size());
+        std::memcpy(ids.data(), satz.data() + stelle + 4, 4 * elf.size());
+        if (std::ranges::all_of(ids, [&engine](int id) {
+                const SSpielerSpieldaten* s = engine->FindeSpielerSpieldaten(id);
+                return s && s->m_iSeite == 0;
+            }))
+            schuetzenStelle = stelle + 4;
+    }
+    ASSERT_TRUE(schuetzenStelle) << "the home side's takers";
+    const CSpieler* ersatz = nullptr;
+    for (const CSpieler* s : bericht->GetTeam(0)->Spieler())
+        if (!engine->FindeSpielerSpieldaten(s->GetId())) ersatz = s;
+    ASSERT_TRUE(ersatz);
+
+    const struct {
+        const char* fall;
+        std::size_t stelle;
+        std::int32_t id;
+        bool gelesen;
+    } faelle[] = {
+        {"a player of the away team in the home eleven", gast->first, gast->second, false},
+        {"a player of a third team in the home eleven", dritter->first, dritter->second, false},
+        {"an away player among the home side's takers", *schuetzenStelle,
+         engine->GetDaten().m_setSpieler[1].front().m_iSpielerId, false},
+        {"a home taker whom a change has taken off", *schuetzenStelle, ersatz->GetId(), true},
+    };
+    for (const auto& fall : faelle) {
+        Bytes falsch = satz;
+        std::ranges::copy(Wort(fall.id), falsch.begin() + static_cast<std::ptrdiff_t>(fall.stelle));
+        EXPECT_EQ(liest(falsch, bericht), fall.gelesen) << fall.fall;
+    }
+
+    // The same record read for friendlies of the same teams: one whose result is open, one awarded to a side, one
+    // whose result is fixed.
+    CSpielbericht* offen = FreundschaftsspielWie(*vorbild);
+    CSpielbericht* gewertet = FreundschaftsspielWie(*vorbild);
+    gewertet->WerteKampflos(true);
+    CSpielbericht* fest = FreundschaftsspielWie(*vorbild);
+    fest->ErgebnisFestschreiben(true);
+    EXPECT_TRUE(liest(satz, offen));
+    EXPECT_FALSE(liest(satz, gewertet)) << "an engine that plays on for a match awarded to a side";
+    EXPECT_FALSE(liest(satz, fest)) << "an engine that plays on for a match whose result is fixed";
+    // Played to the final whistle, the engine's record is read only for a match whose result is fixed.
+    while (!engine->Schritt()) engine->SetPause(false);
+    const Bytes ende = LiveSatz(*engine);
+    EXPECT_TRUE(liest(ende, bericht));
+    EXPECT_TRUE(liest(ende, fest));
+    EXPECT_FALSE(liest(ende, offen)) << "an engine that is over for a match whose result is open";
+    *GetRandom() = davor;
 }

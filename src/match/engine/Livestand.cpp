@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -91,8 +93,18 @@ void CSpielberechnungWechsel::Zustand(Archiv& a, CSpielberechnungLogik* logik) {
     a(m_aiFrueheste);
 }
 
+struct CSpielberechnungLogik::SWeltteil {
+    std::vector<std::pair<CSpieler*, float>> tendenzen;
+    std::vector<std::pair<CTaktik*, CTaktik>> taktiken;
+
+    void Gib() const {
+        for (const auto& [spieler, tendenz] : tendenzen) spieler->SetNotenTendenz(tendenz);
+        for (const auto& [ziel, taktik] : taktiken) *ziel = taktik;
+    }
+};
+
 template <class Archiv>
-void CSpielberechnungLogik::Zustand(Archiv& a) {
+void CSpielberechnungLogik::Zustand(Archiv& a, SWeltteil* welt) {
     CSpielberechnungData& d = m_Daten;
     for (int seite : {0, 1}) {
         // A side's eleven, ordered by the players' IDs.
@@ -113,6 +125,13 @@ void CSpielberechnungLogik::Zustand(Archiv& a) {
         for (int seite : {0, 1}) {
             CTeam* const team = m_pSpielbericht ? m_pSpielbericht->GetTeam(seite) : nullptr;
             a.Pruefe(m_apTeam[seite] == team && (!d.m_aTeam[seite].m_pTeam || d.m_aTeam[seite].m_pTeam == team));
+        }
+        // Every evaluation takes a side's eleven from its team's squad: a player on the pitch is of that team.
+        for (int seite : {0, 1}) {
+            const CTeam* const team = d.m_aTeam[seite].m_pTeam;
+            a.Pruefe(std::ranges::all_of(d.m_setSpieler[seite], [team](const SSpielerSpieldaten& spieler) {
+                return team && team->EnthaeltSpieler(spieler.m_iSpielerId);
+            }));
         }
         // Every strength and rate that a match works out is a number.
         const auto endlich = [](const auto& werte) { return std::ranges::all_of(werte, Endlich); };
@@ -135,7 +154,7 @@ void CSpielberechnungLogik::Zustand(Archiv& a) {
             for (const auto& [id, tendenz] : tendenzen) {
                 CSpieler* const spieler = Finde<CSpieler>(id);
                 a.Pruefe(spieler != nullptr && Enthaelt(kader, spieler) && std::fabs(tendenz) <= kNotenTendenzGrenze);
-                if (a.Ok()) spieler->SetNotenTendenz(tendenz);
+                if (a.Ok()) welt->tendenzen.emplace_back(spieler, tendenz);
             }
         }
     }
@@ -147,7 +166,14 @@ void CSpielberechnungLogik::Zustand(Archiv& a) {
         bool mitTaktik = teile != nullptr;
         a(mitTaktik);
         a.Pruefe(!mitTaktik || teile);
-        if (mitTaktik && a.Ok()) TaktikFelder(a, *teile->GetTaktik());
+        if (!mitTaktik || !a.Ok()) continue;
+        if constexpr (Archiv::LIEST) {
+            CTaktik taktik = *teile->GetTaktik();
+            TaktikFelder(a, taktik);
+            welt->taktiken.emplace_back(teile->GetTaktik(), taktik);
+        } else {
+            TaktikFelder(a, *teile->GetTaktik());
+        }
     }
     m_Wechsel.Zustand(a, this);
     a(m_Konstanten.m_fAbwehrdeckel, m_u8Minute, m_u8Spielminute, m_u8Minutenschritt, m_u8Nachspielzeit, m_afChancenrate,
@@ -155,11 +181,18 @@ void CSpielberechnungLogik::Zustand(Archiv& a) {
       m_aiKartenMinute, m_bSchnellrechnung, m_bBeendet, m_bPause, m_ePhase, m_eNachPhase, m_afZufallsfaktor,
       m_fStaerkeverhaeltnis, m_iBallbesitzSaldo, m_aiAbschlussgewicht, m_bElfmeterschiessenNeu, m_aiElfmeterSchuesse,
       m_aiNaechsterSchuetze, m_aiElfmeterTore, m_avElfmeterSchuetzen, m_iStimmungsprozent);
-    if constexpr (Archiv::LIEST)
+    if constexpr (Archiv::LIEST) {
         a.Pruefe(Endlich(m_Konstanten.m_fAbwehrdeckel) && Endlich(m_fStaerkeverhaeltnis) &&
                  std::ranges::all_of(m_afChancenrate, Endlich) &&
                  std::ranges::all_of(m_afAufstellungsstaerke, Endlich) &&
                  std::ranges::all_of(m_afZufallsfaktor, Endlich));
+        // A side's kicks of the shoot-out are taken by its own players: none of its takers stands on the other side.
+        for (int seite : {0, 1})
+            a.Pruefe(std::ranges::none_of(m_avElfmeterSchuetzen[seite], [this, seite](int id) {
+                const SSpielerSpieldaten* const spieler = FindeSpielerSpieldaten(id);
+                return spieler && spieler->m_iSeite != seite;
+            }));
+    }
     const auto phase = [](Phase p) {
         return p == Phase::Angehalten || (p >= Phase::ErsteHalbzeit && p <= Phase::Abpfiff);
     };
@@ -170,10 +203,15 @@ void CSpielberechnungLogik::SchreibeZustand(CSchreiber& a) { Zustand(a); }
 
 void CSpielberechnungLogik::LiesZustand(CLeser& a, CSpielbericht* bericht) {
     m_pSpielbericht = m_Daten.m_pSpielbericht = bericht;
-    Zustand(a);
-    // A match that lost a side is over from its start; every other one plays both.
+    SWeltteil welt;
+    Zustand(a, &welt);
+    // A match that lost a side is over from its start; every other one plays both. The final whistle, like a match
+    // that is abandoned or awarded, fixes the report's result in the same step: an engine that plays on belongs to a
+    // match whose result is open, and one that is over to a match whose result is fixed.
     a.Pruefe(bericht &&
-             (m_bBeendet || (m_apTeam[0] && m_apTeam[1] && m_Daten.m_aTeam[0].m_pTeam && m_Daten.m_aTeam[1].m_pTeam)));
+             (m_bBeendet || (m_apTeam[0] && m_apTeam[1] && m_Daten.m_aTeam[0].m_pTeam && m_Daten.m_aTeam[1].m_pTeam)) &&
+             m_bBeendet == bericht->IsErgebnisFest());
+    if (a.Ok()) welt.Gib();
     // What is kept only to spare work starts afresh: each of them is made again from the fields above as it was.
     m_Noten.Vergiss();
     m_Stimmungslage = {};
