@@ -1,3 +1,4 @@
+#include "clubs/Verein.h"
 #include "cups/Pokal.h"
 #include "economy/Spielstandversion.h"
 #include "events/EreignisSpielberechnung.h"
@@ -5,6 +6,7 @@
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "foundation/Verwaltung.h"
+#include "manager/User.h"
 #include "match/Aufstellung.h"
 #include "match/Aufstellungsassistent.h"
 #include "match/SpielberechnungData.h"
@@ -19,6 +21,7 @@
 #include "spielkern/ILogik.h"
 #include "spielkern/LandDatensatz.h"
 #include "spielkern/Signale.h"
+#include "spielkern/SpielstartUser.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Neuspiel.h"
@@ -1344,5 +1347,48 @@ TEST(SpieleEinerWelt, ALiveMatchsRecordIsRefusedWherePlayersOfOtherTeamsPlayOrIt
     EXPECT_TRUE(liest(ende, bericht));
     EXPECT_TRUE(liest(ende, fest));
     EXPECT_FALSE(liest(ende, offen)) << "an engine that is over for a match whose result is open";
+    *GetRandom() = davor;
+}
+
+// A manager's list of penalty takers is his front end's to write, with any IDs: in a shoot-out his side's kicks are
+// taken by the players of the list who stand on his side's pitch, never by an opponent the list names.
+TEST(SpieleEinerWelt, AManagersPenaltyTakersKickInAShootOutOnlyForTheSideTheyPlayFor) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    const CRandom davor = *GetRandom();
+    const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
+    ASSERT_FALSE(gespielt.empty());
+    CTeam* const heim = gespielt.front()->GetTeam1();
+    CVerein* const verein = heim->GetVereinObjekt();
+    ASSERT_TRUE(verein);
+    spielstart_user start;
+    start.Init(verein->GetLand()->GetTyp(), NSpielkern_dll::SchwierigkeitTyp::Normal, verein->GetId());
+    start.m_iVereinsId = verein->GetId();
+    std::u16string(u"Elf").copy(start.m_wszNachname, 3);
+    start.m_bTrainingsassistent = start.m_bTaktikassistent = start.m_bAufstellungsassistent = true;
+    GetLogik()->GetBefehlsHandler()->SendeBefehl(
+        Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuerManager), &start, sizeof start);
+    CUser* const user = verein->GetUserObjekt();
+    ASSERT_TRUE(user && heim->GetTeamTyp() == TeamTyp::UserProfis);
+
+    // Friendlies of the same pairing, each with draws of its own, until one goes to penalties.
+    int kicks = 0;
+    for (int versuch = 0; versuch < 40 && kicks == 0; ++versuch) {
+        CSpielbericht* bericht = FreundschaftsspielWie(*gespielt.front());
+        bericht->SetEntscheidungsmodus(Entscheidungsmodus::Elfmeterschiessen);
+        // His list names the opponent's eleven first, then one of his own.
+        std::vector<int>& liste = user->m_aStandardsituationen[Zahl(StandardArt::Elfmeter)].m_viSchuetzen;
+        liste.clear();
+        for (const CSpieler* s : bericht->GetTeam(1)->GetAufstellungObjekt()->StartelfSpieler())
+            liste.push_back(s->GetId());
+        liste.push_back(heim->GetAufstellungObjekt()->StartelfSpieler().back()->GetId());
+        CSpielberechnungLogik engine;
+        engine.BerechneKomplett(bericht);
+        bericht->FuerJedes<CSpielElfmeter>([&](const CSpielElfmeter& kick) {
+            if (kick.m_iTeamId != heim->GetId()) return;
+            ++kicks;
+            EXPECT_TRUE(heim->EnthaeltSpieler(kick.m_iSchuetzeId)) << "a kick of player " << kick.m_iSchuetzeId;
+        });
+    }
+    EXPECT_GT(kicks, 0) << "no friendly of his team went to penalties";
     *GetRandom() = davor;
 }

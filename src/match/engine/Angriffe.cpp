@@ -473,9 +473,12 @@ bool Logik::ElfmeterReihenfolge(const SSpielerSpieldaten& a, const SSpielerSpiel
 
 void Logik::SortiereElfmeterschuetzen(int seite) {
     std::vector<int>& liste = m_avElfmeterSchuetzen[seite];
+    // A manager's takers kick for his side only when they stand on its pitch.
     if (const CUser* user = m_Daten.IstUserTeam(seite) ? m_Daten.GetUserDerSeite(seite) : nullptr)
         for (int id : user->m_aStandardsituationen[Zahl(StandardArt::Elfmeter)].m_viSchuetzen)
-            if (FindeSpielerSpieldaten(id) && !Enthaelt(liste, id)) liste.push_back(id);
+            if (const Spieler spieler = FindeSpielerSpieldaten(id);
+                spieler && spieler->m_iSeite == seite && !Enthaelt(liste, id))
+                liste.push_back(id);
     if (!liste.empty()) return;
     auto elf = m_Daten.m_setSpieler[seite];
     std::stable_sort(elf.begin(), elf.end(), ElfmeterReihenfolge);
