@@ -10,6 +10,7 @@
 #include "events/VereinsEreignisse.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
+#include "match/Spielbericht.h"
 #include "spielkern/ILand.h"
 #include "spielkern/IOptionen.h"
 #include "spielkern/ISpieler.h"
@@ -492,38 +493,58 @@ namespace {
 /// A front end that shows the followed manager's match live: it notes the live phase's signals, lets the matches go
 /// on every hour and stops the game at one moment of the day's calculation, to save it there.
 struct SLiveVerfolgung {
-    /// The moment: when the manager is told that his match begins on the day `liveTag`, before any match is
-    /// computed; the live matches' interval; when the live phase has ended, before the day's matches are applied;
-    /// else after the live minute of that number, at which the front end pauses the live matches.
+    /// The moment, on the day of the live phase `phase` (the game's first is 1): when the manager is told that his
+    /// match begins on that day, `liveTag`, before any match is computed; the live matches' interval; the break before
+    /// extra time of the first live match that has one, or the break between the halves of extra time; when the live
+    /// phase has ended, before the day's matches are applied; else after the live minute of that number, at which the
+    /// front end pauses the live matches.
     enum class Halt {
         Anstoss,
         Halbzeit,
+        VorVerlaengerung,
+        InVerlaengerung,
         LiveEnde,
         Minute
     };
     Halt halt = Halt::Minute;
     int minute = 0;
+    int phase = 1;
     std::uint32_t liveTag = 0;
 
     int begonnen = 0;
     int beendet = 0;
     bool erreicht = false;
 
+    /// Whether the live match that stands is at the break of the moment: the interval comes first; extra time begins
+    /// after the second half, the second section of a match, and its second half after the third.
+    bool StehtAmHalt(std::int32_t spielId) const {
+        if (halt == Halt::Halbzeit) return true;
+        const CSpielbericht* const spiel = Finde<CSpielbericht>(spielId);
+        return spiel && spiel->IsVerlaengerung() &&
+               ((halt == Halt::VorVerlaengerung && spiel->GetAbschnitt() == 2) ||
+                (halt == Halt::InVerlaengerung && spiel->GetAbschnitt() == 3));
+    }
+
     void Beobachte(CTestwelt& welt, bool anhalten) {
         welt.Antwort = [this, &welt, anhalten](Signal signal, void* daten) {
-            if (signal == Signal::LiveBeginnt && ++begonnen == 1) liveTag = welt.Tag();
+            if (signal == Signal::LiveBeginnt && ++begonnen == phase) liveTag = welt.Tag();
             if (signal == Signal::LiveBeendet) ++beendet;
             if (!anhalten || erreicht) return false;
+            const bool heute = begonnen == phase && beendet < phase;
             SLiveMinuteSignal gemeldet;
-            if (halt == Halt::Minute && signal == Signal::LiveMinute && daten &&
+            if (halt == Halt::Minute && heute && signal == Signal::LiveMinute && daten &&
                 CTestwelt::Paket(daten).Pop(gemeldet) && gemeldet.minute == minute) {
                 // Pausing now lets the live matches play this minute and stand before the next one.
                 welt.Befehle().Sende(Adressat::Spielberechnung, 0, LiveBefehl::Pause, SLivePause{.pause = 1});
                 erreicht = true;
             }
-            if ((halt == Halt::Halbzeit && signal == Signal::LiveSteht) ||
+            std::int32_t steht = -1;
+            const bool pause =
+                halt == Halt::Halbzeit || halt == Halt::VorVerlaengerung || halt == Halt::InVerlaengerung;
+            if ((pause && heute && signal == Signal::LiveSteht && daten && CTestwelt::Paket(daten).Pop(steht) &&
+                 StehtAmHalt(steht)) ||
                 (halt == Halt::Anstoss && signal == Signal::SpielBeginnt && welt.Tag() == liveTag) ||
-                (halt == Halt::LiveEnde && signal == Signal::LiveBeendet)) {
+                (halt == Halt::LiveEnde && signal == Signal::LiveBeendet && beendet == phase)) {
                 erreicht = true;
                 // The call ends after the event's run, as one that has used up its time does.
                 Testuhr::Vor(60'000);
@@ -544,8 +565,11 @@ struct SLiveVerfolgung {
 // A game of two managers, one of whom follows his team's matches live, saved at a moment of the day of his first live
 // match: after some minutes of the live matches, at their interval, when the live phase has ended, and when he is told
 // that his match begins (his first matches are not shown live: the other manager's team is the opponent, whose view
-// the match takes); and once more at a minute after which the front end lets the matches stand for some hours, past
-// midnight, in which the game's clock stands as long as the day's matches are not over. Loaded into a fresh facade,
+// the match takes); once more at a minute after which the front end lets the matches stand for some hours, past
+// midnight, in which the game's clock stands as long as the day's matches are not over; on the day of the cup's first
+// round, whose matches are all shown live with his, before extra time, in its two halves and the break between them,
+// in a shoot-out and when the live phase has ended; and in the extra time of a second leg of the international cup,
+// whose away goals decide the tie while they differ. Loaded into a fresh facade,
 // it saves the same file again, and the day goes on from where it stood, with the draws, the line-ups, the
 // substitutions and the report of the game played through, and the front end is told what it was told: after some
 // days it writes the savegame of the game played through. A savegame of the version before, saved at the same moment,
@@ -553,16 +577,36 @@ struct SLiveVerfolgung {
 TEST(Fortsetzung, AGameSavedDuringTheDaysLiveMatchesGoesOnAsTheGameNeverSaved) {
     using Halt = SLiveVerfolgung::Halt;
     constexpr std::uint32_t kWeiter = 3;
+    // The live phases of the cup's first round and of a second leg in the international cup, whose live matches go
+    // into extra time, some of them on to penalties.
+    constexpr int kPokaltag = 4;
+    constexpr int kRueckspieltag = 36;
     const struct {
         const char* name;
         Halt halt;
         int minute;
+        int phase = 1;
         /// The hours after the save in which the front end lets the matches stand.
         int stehen = 0;
     } momente[] = {
-        {"minute1", Halt::Minute, 1},    {"minute17", Halt::Minute, 17}, {"minute44", Halt::Minute, 44},
-        {"halbzeit", Halt::Halbzeit, 0}, {"minute62", Halt::Minute, 62}, {"minute89", Halt::Minute, 89},
-        {"liveende", Halt::LiveEnde, 0}, {"anstoss", Halt::Anstoss, 0},  {"steht", Halt::Minute, 30, 6},
+        {"minute1", Halt::Minute, 1},
+        {"minute17", Halt::Minute, 17},
+        {"minute44", Halt::Minute, 44},
+        {"halbzeit", Halt::Halbzeit, 0},
+        {"minute62", Halt::Minute, 62},
+        {"minute89", Halt::Minute, 89},
+        {"liveende", Halt::LiveEnde, 0},
+        {"anstoss", Halt::Anstoss, 0},
+        {"steht", Halt::Minute, 30, 1, 6},
+        // The first round of the cup: all its matches live, some of them drawn after ninety minutes.
+        {"pokal-vor-verlaengerung", Halt::VorVerlaengerung, 0, kPokaltag},
+        {"pokal-minute100", Halt::Minute, 100, kPokaltag},
+        {"pokal-in-verlaengerung", Halt::InVerlaengerung, 0, kPokaltag},
+        {"pokal-minute118", Halt::Minute, 118, kPokaltag},
+        {"pokal-elfmeter", Halt::Minute, 129, kPokaltag},
+        {"pokal-liveende", Halt::LiveEnde, 0, kPokaltag},
+        // A second leg of the international cup's knock-out round, drawn over both legs with as many away goals.
+        {"rueckspiel-minute100", Halt::Minute, 100, kRueckspieltag},
     };
     // What the front end is told after the save, its saves left out.
     const auto gesagt = [](const CTestwelt& welt) {
@@ -570,8 +614,8 @@ TEST(Fortsetzung, AGameSavedDuringTheDaysLiveMatchesGoesOnAsTheGameNeverSaved) {
         for (const Signal signal : {Signal::SpeicherFortschritt, Signal::SpeichernFertig}) anzahl.erase(signal);
         return anzahl;
     };
-    // The day of the first live match, found by the moments before the kick-off's.
-    std::uint32_t liveTag = 0;
+    // The day of each live phase, found by the moments before the kick-off's.
+    std::map<int, std::uint32_t> liveTage;
     for (const auto& moment : momente) {
         const std::string name = std::string("live-") + moment.name;
         SCOPED_TRACE(name);
@@ -584,21 +628,23 @@ TEST(Fortsetzung, AGameSavedDuringTheDaysLiveMatchesGoesOnAsTheGameNeverSaved) {
             userId = welt.userId;
             welt.Befehle().Sende(Adressat::User, userId, UserBefehl::SetAssistentenwert,
                                  static_cast<std::int32_t>(SpielAnzeige::Live));
-            SLiveVerfolgung live{.halt = moment.halt, .minute = moment.minute, .liveTag = liveTag};
+            SLiveVerfolgung live{
+                .halt = moment.halt, .minute = moment.minute, .phase = moment.phase, .liveTag = liveTage[moment.phase]};
             live.Beobachte(welt, true);
-            for (const std::uint32_t ende = welt.Tag() + 60; !live.erreicht && welt.Tag() < ende;)
+            for (const std::uint32_t ende = welt.Tag() + 400;
+                 !live.erreicht && live.beendet < moment.phase && welt.Tag() < ende;)
                 SLiveVerfolgung::Stunde(welt);
-            ASSERT_TRUE(live.erreicht) << "the day of a live match did not reach the moment";
-            ASSERT_EQ(live.begonnen, moment.halt == Halt::Anstoss ? 0 : 1);
-            ASSERT_EQ(live.beendet, moment.halt == Halt::LiveEnde ? 1 : 0);
-            liveTag = live.liveTag;
+            ASSERT_TRUE(live.erreicht) << "the day of the live phase did not reach the moment";
+            ASSERT_EQ(live.begonnen, moment.halt == Halt::Anstoss ? moment.phase - 1 : moment.phase);
+            ASSERT_EQ(live.beendet, moment.halt == Halt::LiveEnde ? moment.phase : moment.phase - 1);
+            liveTage[moment.phase] = live.liveTag;
             tag = welt.Tag();
             ASSERT_EQ(Speichere(welt, name), kGespeichert);
             SpeichereAlsVersion(VERSION_MIT_FRAGESTAND, Ort(Pfad(name + "-alt")));
             welt.anzahl.clear();
             for (int stunde = 0; stunde < moment.stehen; ++stunde) welt.Stunde();
             while (welt.Tag() < tag + kWeiter) SLiveVerfolgung::Stunde(welt);
-            EXPECT_EQ(live.beendet, 1);
+            EXPECT_EQ(live.beendet, moment.phase);
             welt.Antwort = nullptr;
             durch = gesagt(welt);
             ASSERT_EQ(Speichere(welt, name + "-durch"), kGespeichert);
