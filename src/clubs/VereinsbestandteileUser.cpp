@@ -615,7 +615,10 @@ std::int32_t Teile::HandleBefehl(VereinsbestandteileBefehl befehl, CBefehlsDaten
         if (id) RemoveBonusspieler(*id);
         break;
     case B::BonusspielerHinzufuegen:
-        if (id) AddBonusspieler(*id);
+        // The bonus is for one of the club's own players.
+        if (const CSpieler* spieler = id ? Finde<CSpieler>(*id) : nullptr;
+            spieler && GetVerein() && GetVerein()->KaderMit(*spieler))
+            AddBonusspieler(*id);
         break;
     case B::Kartenpreise:
         if (daten.Leer())

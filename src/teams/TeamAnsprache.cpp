@@ -332,19 +332,24 @@ private:
     const bool m_bZurueckhaltend;
 };
 
+/// The manager speaks of his own players; any other counts as nobody.
+CSpieler* AngesprochenerSpieler(const CTeam& team, int spielerId) {
+    return team.EnthaeltSpieler(spielerId) ? Finde<CSpieler>(spielerId) : nullptr;
+}
+
 } // namespace
 
 bool CTeam::ReaktionAufAussageA(int spielId, int aussage, bool zurueckhaltend, int spielerId) {
     const CSpielbericht* spiel = Finde<CSpielbericht>(spielId);
     return spiel && GetUserBestandteile() &&
            CAnsprache(*this, *spiel, zurueckhaltend, false)
-               .ZurHalbzeit(static_cast<Aussage>(aussage), Finde<CSpieler>(spielerId));
+               .ZurHalbzeit(static_cast<Aussage>(aussage), AngesprochenerSpieler(*this, spielerId));
 }
 
 bool CTeam::ReaktionAufAussageB(int spielId, int aussage, bool zurueckhaltend, int spielerId) {
     const CSpielbericht* spiel = Finde<CSpielbericht>(spielId);
     return spiel && CAnsprache(*this, *spiel, zurueckhaltend, true)
-                        .NachDemSpiel(static_cast<Aussage>(aussage), Finde<CSpieler>(spielerId));
+                        .NachDemSpiel(static_cast<Aussage>(aussage), AngesprochenerSpieler(*this, spielerId));
 }
 
 bool CTeam::ReaktionAufAussageC(int spielId, int aussage, bool zurueckhaltend) {

@@ -288,6 +288,13 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     wechsel("bring on one of the eleven", -1, aufstellung.GetSpieler(1), 0);
     wechsel("take off one who does not play", abseits, ersatz, 0);
     wechsel("take off another club's player", fremderSpieler, ersatz, 0);
+    // What the manager says of one player in a talk to the team is said of one of his own.
+    for (const auto& [code, aussage] :
+         {std::pair{TB::AnspracheZurHalbzeit, 14}, std::pair{TB::AnspracheZurHalbzeit, 15},
+          std::pair{TB::AnspracheNachDemSpiel, 33}, std::pair{TB::AnspracheNachDemSpiel, 34}})
+        for (const std::int32_t id : {fremderSpieler, kGroesste})
+            faelle.push_back(An("statement " + std::to_string(aussage) + " of " + std::to_string(id), Ziel::Team, code,
+                                Roh(SAnspracheBefehl{spiel->GetId(), aussage, 0, id})));
 
     // The stadium: a section without places has nothing to convert; extensions are of the kinds 0 to 3.
     const CStadion& stadion = *Finde<CStadion>(verein.GetStadionId());
@@ -304,6 +311,10 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     for (const std::int32_t art : {4, 258, -1, kKleinste, kGroesste})
         faelle.push_back(An("extension kind " + std::to_string(art), Ziel::Verein, VB::ErweiterungBauen,
                             Roh(SErweiterungBefehl{0, 0, art}), 19));
+    // A bonus for a player of another club, or for an ID that no player has.
+    for (const std::int32_t id : {fremderSpieler, kGroesste})
+        faelle.push_back(An("bonus player " + std::to_string(id), Ziel::Teile,
+                            VereinsbestandteileBefehl::BonusspielerHinzufuegen, Zahlen({id})));
     // Fan care for more units than the season's total of money can count, or the return of units never bought.
     for (const std::int32_t einheiten : {kGroesste, 107'374'183, -1 - teile->GetFanbetreuung(), kKleinste})
         faelle.push_back(
