@@ -211,6 +211,19 @@ bool CStadion::HatBlockAnlage16(int block) const { return IstBlock(block) && m_a
 
 bool CStadion::IstBlockImBau(int block) const { return IstBlock(block) && m_aBlock[block].m_u8ImBau; }
 
+const SStadionBlock& CStadion::GetBlock(int block) const {
+    static const SStadionBlock keiner{};
+    return IstBlock(block) ? m_aBlock[block] : keiner;
+}
+
+SStadionBlock& CStadion::GetBlock(int block) {
+    // A front end may write into what it is given; what it writes into no block is dropped at the next such call.
+    static SStadionBlock keiner{};
+    if (IstBlock(block)) return m_aBlock[block];
+    keiner = {};
+    return keiner;
+}
+
 std::uint8_t CStadion::GetBlockWertA(int block) const {
     return IstBlock(block) ? m_aBlock[block].m_u8BlockWertA : UNGUELTIG;
 }

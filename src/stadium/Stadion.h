@@ -148,8 +148,9 @@ public:
     int GetDachwertGesamt() const override;
     int GetAusbauwert() const override;
     void GetUmbauKosten(bool zuSitzplaetzen, int* kosten, int* wochen) const override;
-    const SStadionBlock& GetBlock(int block) const override { return m_aBlock[block]; }
-    SStadionBlock& GetBlock(int block) override { return m_aBlock[block]; }
+    /// A block outside 0 to 13 gives an empty record that belongs to no stadium.
+    const SStadionBlock& GetBlock(int block) const override;
+    SStadionBlock& GetBlock(int block) override;
     void GetErweiterungKosten(int art, int* kosten, int* wochen) const override;
     BauErgebnis BaueErweiterung(int block, int oberrang, int art) override;
     bool IstUserStadion() const override;

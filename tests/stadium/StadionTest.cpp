@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -134,6 +136,22 @@ TEST(Stadion, TheTicketCategoriesCountTheUsablePlacesOfTheBlocksNotUnderConstruc
         EXPECT_EQ(plaetze[i], erwartet.at(KARTENKATEGORIEN[i])) << i;
         EXPECT_EQ(plaetze[i], stadion.GetKategorieKapazitaet(KARTENKATEGORIEN[i], -1, true)) << i;
     }
+}
+
+TEST(Stadion, ABlockOutsideTheFourteenIsAnEmptyRecordOfNoStadium) {
+    CStadion stadion;
+    BaueFertig(stadion.GetBlock(13), 0, 1000, true);
+    const SStadionBlock letzter = stadion.GetBlock(13);
+    for (const int block : {14, -1, 255, std::numeric_limits<int>::min()}) {
+        SStadionBlock& keiner = stadion.GetBlock(block);
+        EXPECT_EQ(keiner, SStadionBlock{}) << block;
+        // What is written into it reaches no block, and the next look at a block outside finds it empty again.
+        keiner.m_au16Plaetze[0] = 5000;
+        EXPECT_EQ(std::as_const(stadion).GetBlock(block), SStadionBlock{}) << block;
+        EXPECT_EQ(stadion.GetBlock(block), SStadionBlock{}) << block;
+    }
+    EXPECT_EQ(stadion.GetBlock(13), letzter);
+    EXPECT_EQ(stadion.GetBlock(0), SStadionBlock{});
 }
 
 TEST(Stadion, RoofsSectionsAndRenovationsArePricedByTheSectionsThatTheBlockHas) {
