@@ -6,13 +6,14 @@
 
 namespace {
 
-bool IstFrei(const CUser& user, const STerminPosition& position, int teile = 1) {
-    return user.GetTermineObjekt() && position.teil >= 0 && position.teil <= 2 &&
-           user.GetTermineObjekt()->IstFrei(position, teile);
-}
-
 CDatum Beginn(const STerminPosition& position) {
     return position.datum.MitOrdnung(STerminPosition::Stunde(position.teil));
+}
+
+/// A slot that is free and has not begun: the calendar's event of one gone by would never come.
+bool IstFrei(const CUser& user, const STerminPosition& position, int teile = 1) {
+    return user.GetTermineObjekt() && position.teil >= 0 && position.teil <= 2 && Beginn(position) >= Heute() &&
+           user.GetTermineObjekt()->IstFrei(position, teile);
 }
 
 bool IstVeranstaltung(TerminArt art) {
@@ -52,6 +53,7 @@ CDatum CUser::BucheVeranstaltung(const CDatum& datum, TerminArt art) {
     const bool tagesteil = datum.GetOrdnung() <= 2;
     const STerminPosition position{datum, tagesteil ? datum.GetOrdnung() : 0};
     const CDatum beginn = tagesteil ? Beginn(position) : datum;
+    if (beginn < Heute()) return datum;
     GetTermineObjekt()->AddTermin(position, art, -1, Plane<CEreignisVeranstaltungen>(beginn, art, GetId()));
     MarkChanged();
     return beginn;
@@ -287,7 +289,8 @@ std::int32_t CUser::BucheProbetraining(std::int32_t spielerId) {
 std::int32_t CUser::BucheEinzelgespraech(std::int32_t spielerId, const CDatum& datum) {
     // He talks to the players whom he lines up.
     CSpieler* spieler = Finde<CSpieler>(spielerId);
-    if (!spieler || !IstSeinSpieler(*this, *spieler) || spieler->EinzelgespraechMitUser() || !GetTermineObjekt())
+    if (!spieler || !IstSeinSpieler(*this, *spieler) || spieler->EinzelgespraechMitUser() || !GetTermineObjekt() ||
+        datum < Heute())
         return 0;
     const int stunde = datum.GetOrdnung();
     const STerminPosition position{datum, stunde == 13 ? 1 : stunde == 18 ? 2 : 0};

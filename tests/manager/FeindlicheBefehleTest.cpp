@@ -1,11 +1,13 @@
 // Commands from a front end whose data names what is not there or not the manager's: another club's player or staff,
 // an ID of the wrong kind, a number at either end of its type, an index past its list, a day gone by. Each is refused
 // and leaves the manager, his club and the other club as they were.
+#include "clubs/Fans.h"
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "contracts/SpielerVertrag.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
+#include "game/Termine.h"
 #include "manager/User.h"
 #include "match/Aufstellung.h"
 #include "match/Spielbericht.h"
@@ -89,8 +91,10 @@ SFall An(std::string name, Ziel ziel, Befehl code, Bytes daten, std::optional<st
 Bytes Abbild(CUser& user, CVerein& verein, CVerein& fremder) {
     return Geschrieben([&](CSpielstand* strom) {
         user.Save(strom);
+        if (CTermine* termine = user.GetTermineObjekt()) termine->Save(strom);
         for (CVerein* v : {&verein, &fremder}) {
             v->Save(strom);
+            if (CFans* fans = Konkret(v->GetFans())) fans->Save(strom);
             if (CVereinsbestandteileUser* teile = ::GetVereinsbestandteileUser(v)) teile->Save(strom);
             if (CStadion* stadion = Finde<CStadion>(v->GetStadionId())) stadion->Save(strom);
             for (const std::int32_t kaderId :
@@ -327,6 +331,16 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
         faelle.push_back(An("talk with the manager" + n, Ziel::Manager, UB::Einzelgespraech,
                             Roh(SEinzelgespraechBefehl{id, (*Welt().Logik().GetDatum() + 2).MitOrdnung(8)})));
     }
+    // Appointments on a slot that has begun, each on a slot of its own: their event would never come.
+    const CDatum heuteDatum = *Welt().Logik().GetDatum();
+    const auto vorbei = [&](int tage) { return STerminPosition{heuteDatum - tage, STerminPosition::kAbend}; };
+    faelle.push_back(An("talk gone by", Ziel::Manager, UB::Einzelgespraech,
+                        Roh(SEinzelgespraechBefehl{eigenerSpieler, (heuteDatum - 1).MitOrdnung(18)})));
+    faelle.push_back(An("fan club meeting gone by", Ziel::Manager, UB::Fanclubtreffen, Roh(vorbei(2))));
+    faelle.push_back(An("autographs gone by", Ziel::Manager, UB::Autogrammstunde, Roh(vorbei(3))));
+    faelle.push_back(An("general manager gone by", Ziel::Manager, UB::Vertragsgespraech, Roh(vorbei(4)), 3));
+    faelle.push_back(An("club event gone by", Ziel::Manager, UB::Veranstaltung,
+                        Roh(STerminBefehl{vorbei(5), Zahl(TerminArt::ErsteVeranstaltung)})));
     // Another club's staff is not his to send scouting or on a course.
     SSuchkriterien suche;
     suche.m_iScoutId = fremdesPersonal;
