@@ -66,16 +66,18 @@ constexpr std::uint32_t kKalenderTageHoechstens = 1u << 30;
         return {tagesnummer, static_cast<std::uint32_t>(static_cast<int>(wort >> 24 & 0xFFFF) - kKalenderJahrNull),
                 static_cast<std::uint32_t>(wort & 0xFF'FFFF) | oben};
     // Gregorian for every day, so a Julian date from before October 1582 reads back as the Gregorian date of its day.
-    const int a = static_cast<int>(tagesnummer + 32045);
-    const int b = (4 * a + 3) / 146097;
-    const int c = a - 146097 * b / 4;
-    const int d = (4 * c + 3) / 1461;
-    const int e = c - 1461 * d / 4;
-    const int m = (5 * e + 2) / 153;
+    // In 64 bits: four times a day number from 2^29 on passes what 32 bits hold, and every day number of the range
+    // has a date whose year fits.
+    const std::int64_t a = std::int64_t{tagesnummer} + 32045;
+    const std::int64_t b = (4 * a + 3) / 146097;
+    const std::int64_t c = a - 146097 * b / 4;
+    const std::int64_t d = (4 * c + 3) / 1461;
+    const std::int64_t e = c - 1461 * d / 4;
+    const std::int64_t m = (5 * e + 2) / 153;
     const auto tag = static_cast<std::uint8_t>(e - (153 * m + 2) / 5 + 1);
     const auto monat = static_cast<std::uint8_t>(m + 3 - 12 * (m / 10));
-    const int jahr = 100 * b + d - 4800 + m / 10;
-    const auto wochentag = static_cast<std::uint8_t>((tagesnummer + 2) % 7 + 1);
+    const auto jahr = static_cast<int>(100 * b + d - 4800 + m / 10);
+    const auto wochentag = static_cast<std::uint8_t>((std::int64_t{tagesnummer} + 2) % 7 + 1);
     const std::uint32_t bytes =
         monat | static_cast<std::uint32_t>(tag) << 8 | static_cast<std::uint32_t>(wochentag) << 16;
     // Only a date that the word holds as it is: a day number far outside the calendar gives fields out of range.

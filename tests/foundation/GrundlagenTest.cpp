@@ -83,6 +83,29 @@ TEST(Datum, DaysAskedForInTurnReadBackTheirOwnDates) {
     }
 }
 
+// A day number read from a savegame may be any 32-bit value: each is still a day of the Gregorian calendar, far in
+// the future, and reads back as that day (year, month, day and weekday by the rule of the day number).
+TEST(Datum, ADayNumberFarBeyondTheCalendarReadsBackAsItsGregorianDay) {
+    struct SFall {
+        std::uint32_t tagesnummer;
+        int jahr, monat, tag, wochentag;
+    };
+    constexpr SFall faelle[] = {
+        {2451544, 2000, 1, 1, 7},        {536870911, 1465190, 7, 13, 6},  {0x4000'0000, 2935093, 3, 1, 4},
+        {0x7FFF'FFFF, 5874898, 6, 4, 4}, {0x8000'0000, 5874898, 6, 5, 5}, {0xFFFF'FFFF, 11754508, 12, 14, 6},
+    };
+    for (int runde = 0; runde < 2; ++runde) {
+        for (const SFall& f : faelle) {
+            const CDatum datum = CDatum::AusJulianisch(f.tagesnummer);
+            EXPECT_EQ(datum.GetJulianisch(), f.tagesnummer);
+            EXPECT_EQ(datum.GetJahr(), f.jahr) << f.tagesnummer;
+            EXPECT_EQ(datum.GetMonat(), f.monat) << f.tagesnummer;
+            EXPECT_EQ(datum.GetTag(), f.tag) << f.tagesnummer;
+            EXPECT_EQ(datum.GetWochentag(), f.wochentag) << f.tagesnummer;
+        }
+    }
+}
+
 TEST(Datum, MonthsAndWeeksCarryAcrossTheYear) {
     EXPECT_EQ(CDatum(2007, 1, 31).AddMonate(1), CDatum(2007, 2, 28));
     EXPECT_EQ(CDatum(2007, 1, 15).AddMonate(-13), CDatum(2005, 12, 15));
