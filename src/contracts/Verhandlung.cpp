@@ -10,6 +10,10 @@
 #include "teams/Finanzlage.h"
 #include "teams/Team.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace NVerhandlung {
 
 namespace {
@@ -167,10 +171,12 @@ std::int32_t CVerhandlung::BerechneNeuesAngebot(const ISpieler* spieler, const I
 std::int32_t CVerhandlung::NeuesAngebot(const ISpieler* spieler, const ITeam* team, std::int32_t basis,
                                         std::int32_t schritt, std::uint8_t bonus, std::int8_t abschlag) const {
     const std::int32_t rolle = spieler ? Konkret(spieler)->Kaderrolle(team) : KaderRolle::Keine;
-    std::int32_t ergebnis = basis;
+    // In 64 bits: a share of a fee of some ten millions passes what 32 bits hold, and an offer must not come out as
+    // a fraction of itself. The offer is an amount of 32 bits: it stops at their ends.
+    std::int64_t ergebnis = basis;
     if (schritt > 0) {
         // The better he would be for the team, the more of the step it gives.
-        constexpr std::int32_t kAnteil[] = {100, 95, 85, 75, 0};
+        constexpr std::int64_t kAnteil[] = {100, 95, 85, 75, 0};
         if (rolle >= 0 && rolle < 5) ergebnis += rolle == 0 ? schritt : schritt * kAnteil[rolle] / 100;
     }
     const auto bonusProzent = static_cast<std::int8_t>(bonus);
@@ -182,14 +188,11 @@ std::int32_t CVerhandlung::NeuesAngebot(const ISpieler* spieler, const ITeam* te
         if (rolle == 2) prozent /= 2;
         constexpr float kNachAlter[] = {0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f};
         if (alter >= 20) prozent = Mal(prozent, kNachAlter[alter - 20]);
-        ergebnis +=
-            static_cast<std::int32_t>(static_cast<std::uint32_t>(prozent) * static_cast<std::uint32_t>(basis) / 100);
+        ergebnis += std::int64_t{prozent} * basis / 100;
     }
-    if (abschlag > 0) {
-        const std::int32_t quadrat = abschlag * abschlag;
-        ergebnis -= static_cast<std::int32_t>(static_cast<std::uint32_t>(quadrat * ergebnis) / 100);
-    }
-    return ergebnis;
+    if (abschlag > 0) ergebnis -= std::int64_t{abschlag} * abschlag * ergebnis / 100;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(ergebnis, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace NVerhandlung

@@ -213,14 +213,18 @@ TEST_F(VerhandlungTest, TheNextOfferGivesAShareOfTheStepByRoleAndABonusByAge) {
         std::int32_t erwartet;
     };
     const SFall faelle[] = {
-        {1, 1987, 1000, 100, 20, 0, 1075},         // 19, fringe: 75 % of the step, no bonus
-        {4, 1981, 1000, 0, 20, 0, 1080},           // 25, superstar: 20 x 0.4 = 8 %
-        {4, 1984, 1000, 0, 10, 0, 1060},           // 22: 10 x 0.7 in single precision lies below 7
-        {3, 1987, 1000, 100, 20, 0, 1245},         // 19, top player: 95 of the step, 20 x 0.75 = 15 %
-        {3, 1981, 1000, 100, 20, 0, 1155},         // 25: 15 x 0.4 = 6 %
-        {2, 1976, 1000, 100, 20, 0, 1085},         // 30, squad player: 85 of the step, no bonus from 29 on
-        {4, 1976, 1000, 0, 0, 3, 910},             // a reduction of 3 takes 9 %
-        {3, 1976, 1000, 100000000, 0, 0, 9101654}, // 95 x 100000000 is 910065408 in 32 bits
+        {1, 1987, 1000, 100, 20, 0, 1075}, // 19, fringe: 75 % of the step, no bonus
+        {4, 1981, 1000, 0, 20, 0, 1080},   // 25, superstar: 20 x 0.4 = 8 %
+        {4, 1984, 1000, 0, 10, 0, 1060},   // 22: 10 x 0.7 in single precision lies below 7
+        {3, 1987, 1000, 100, 20, 0, 1245}, // 19, top player: 95 of the step, 20 x 0.75 = 15 %
+        {3, 1981, 1000, 100, 20, 0, 1155}, // 25: 15 x 0.4 = 6 %
+        {2, 1976, 1000, 100, 20, 0, 1085}, // 30, squad player: 85 of the step, no bonus from 29 on
+        {4, 1976, 1000, 0, 0, 3, 910},     // a reduction of 3 takes 9 %
+        // Fees of some ten millions: the shares are those of the whole amounts, beyond what 32 bits hold
+        {3, 1976, 1000, 100000000, 0, 0, 95001000},          // 95 % of the step
+        {4, 1987, 1000000000, 0, 20, 0, 1200000000},         // 20 % of the base
+        {4, 1976, 1000000000, 0, 0, 3, 910000000},           // a reduction of 3 takes 9 %
+        {4, 1976, 2000000000, 1000000000, 0, 0, 2147483647}, // an offer stops at the largest amount
     };
     const CVerhandlung v;
     for (const SFall& f : faelle)
