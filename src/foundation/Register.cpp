@@ -93,7 +93,7 @@ void CRegisterKern::BaueDirektzugriff(int basis) {
 void CRegisterKern::TrageEin(int id, void* objekt, Loescher loescher) {
     m_Loescher = loescher;
     ++m_u64Stand;
-    if (id >= m_iNaechsteId) m_iNaechsteId = id + 1;
+    if (id >= m_iNaechsteId) m_iNaechsteId = id < LETZTE_ID ? id + 1 : LETZTE_ID;
 
     void* ersetzt = nullptr;
     const std::size_t position = PositionNach(id);
@@ -181,7 +181,12 @@ int CRegisterKern::LiesKopf(CSpielstand* spielstand) {
     int anzahl = 0;
     a.Tag(SpielstandTag::Datenverwaltung);
     a(m_iNaechsteId, anzahl);
+    PruefeNaechsteId(spielstand);
     return anzahl;
+}
+
+void CRegisterKern::PruefeNaechsteId(CSpielstand* spielstand) const {
+    if (m_iNaechsteId == LETZTE_ID && !IstPaket(spielstand)) spielstand->Beschaedigt();
 }
 
 bool CRegisterKern::LiestWeiter(const CSpielstand* spielstand) { return spielstand->Ok(); }

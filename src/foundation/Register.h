@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,8 @@ private:
 class CRegisterKern {
 public:
     static constexpr int ERSTE_ID = 1000000000;
+    /// Never handed out: an object's ID always leaves the next one to give.
+    static constexpr int LETZTE_ID = std::numeric_limits<int>::max();
 
     constexpr CRegisterKern() = default;
     CRegisterKern(const CRegisterKern&) = delete;
@@ -81,6 +84,8 @@ protected:
     }
     void TrageEin(int id, void* objekt, Loescher loescher);
     static bool IstPaket(const CSpielstand* spielstand);
+    /// A savegame whose IDs leave no ID to hand out is damaged: the next new object would take one in use.
+    void PruefeNaechsteId(CSpielstand* spielstand) const;
     /// Keeps an object that a savegame gave under an ID that was taken already, and marks the stream damaged.
     void LegeBeiseite(void* objekt, Loescher loescher, CSpielstand* spielstand);
     /// The position of the first object whose ID is above that one.
@@ -155,7 +160,11 @@ public:
     /// registry is emptied, and null is returned. A network package takes the place of the objects under its IDs.
     template <class U>
     U* AddGeladen(int id, std::unique_ptr<U> objekt, CSpielstand* spielstand) {
-        if (!Suche(id) || IstPaket(spielstand)) return Add(id, std::move(objekt));
+        if (!Suche(id) || IstPaket(spielstand)) {
+            U* const zeiger = Add(id, std::move(objekt));
+            PruefeNaechsteId(spielstand);
+            return zeiger;
+        }
         LegeBeiseite(
             static_cast<T*>(objekt.release()), [](void* p) { delete static_cast<T*>(p); }, spielstand);
         return nullptr;

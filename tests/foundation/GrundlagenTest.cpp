@@ -333,6 +333,54 @@ TEST(Enthaelt, FindsAnIdAtEveryPlaceOfListsOfEveryLength) {
     EXPECT_FALSE(Enthaelt(feld, 10));
 }
 
+// A registry hands out IDs counting up from the next one. A savegame whose next ID, or whose record's ID, leaves no ID
+// to hand out after it is damaged, or the next new object would take an ID in use; a network package's object is
+// taken under its ID, and the next ID stops at the largest.
+TEST(Register, ASavegameWhoseIdsLeaveNoNextIdIsDamaged) {
+    struct SFall {
+        int naechsteId;
+        std::vector<int> ids;
+        bool beschaedigt;
+        int naechsteDanach;
+    };
+    const SFall faelle[] = {
+        {ERSTE + 2, {ERSTE, ERSTE + 1}, false, ERSTE + 2},
+        {ERSTE, {ERSTE, ERSTE + 1}, false, ERSTE + 2},
+        {INT_MAX - 1, {ERSTE}, false, INT_MAX - 1},
+        {ERSTE + 1, {INT_MAX - 2}, false, INT_MAX - 1},
+        {INT_MAX, {ERSTE}, true, INT_MAX},
+        {ERSTE + 1, {INT_MAX - 1}, true, INT_MAX},
+        {ERSTE + 1, {ERSTE, INT_MAX}, true, INT_MAX},
+    };
+    for (const bool paket : {false, true}) {
+        for (const SFall& f : faelle) {
+            const Bytes bytes = Geschrieben([&](CSpielstand* strom) {
+                strom->WriteTag(SpielstandTag::Datenverwaltung);
+                strom->WriteULong(static_cast<std::uint32_t>(f.naechsteId));
+                strom->WriteULong(static_cast<std::uint32_t>(f.ids.size()));
+                for (const int id : f.ids) strom->WriteULong(static_cast<std::uint32_t>(id));
+            });
+            CDVTemplateMap<CDing> dinge;
+            const auto lade = [&](CSpielstand& strom) {
+                dinge.LoadSection(&strom, [&](CSpielstand* s) {
+                    auto ding = std::make_unique<CDing>();
+                    ding->id = static_cast<int>(s->ReadULong());
+                    dinge.InsertGeladen(std::move(ding), s);
+                });
+                return strom.Ok();
+            };
+            if (paket) {
+                CLesestrom strom(bytes);
+                EXPECT_TRUE(lade(strom)) << f.naechsteId;
+            } else {
+                CDateistrom strom(bytes);
+                EXPECT_EQ(lade(strom), !f.beschaedigt) << f.naechsteId << " " << f.ids.back();
+            }
+            EXPECT_EQ(dinge.GetNaechsteId(), f.naechsteDanach) << f.naechsteId << " " << f.ids.back();
+        }
+    }
+}
+
 TEST(Register, FindsByIdOrPositionAndSurvivesRemovalWhileWalking) {
     CDVTemplateMap<CDing> dinge;
     for (int i = 0; i < 4; ++i) dinge.AddNew(std::make_unique<CDing>());
