@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -74,17 +75,31 @@ struct SFeld {
 };
 
 /// One record of each kind: the middle one of the records of that tag, so that neither the first nor the last, which
-/// are often special, stands for the kind. The fields are those read after the tag, before the next tag.
-std::vector<SFeld> FelderEinesSatzesJeArt(const Bytes& datei, const std::vector<SGelesen>& gelesen, int hoechstens) {
+/// are often special, stands for the kind. The fields are those read after the tag, before the next tag: the first
+/// `hoechstens`, and as many again at each of `tiefen` depths spread evenly over the rest, so that a long list of
+/// records without tags of their own (the players of a registry) is met deep inside as well as at its head.
+std::vector<SFeld> FelderEinesSatzesJeArt(const Bytes& datei, const std::vector<SGelesen>& gelesen, int hoechstens,
+                                          int tiefen) {
     std::map<std::uint8_t, std::vector<std::size_t>> saetze;
     for (std::size_t i = 0; i < gelesen.size(); ++i)
         if (gelesen[i].m_bTag) saetze[static_cast<std::uint8_t>(datei[gelesen[i].m_u64Stelle])].push_back(i);
     std::vector<SFeld> felder;
     for (const auto& [tag, beginne] : saetze) {
-        int nummer = 0;
-        for (std::size_t i = beginne[beginne.size() / 2] + 1;
-             i < gelesen.size() && !gelesen[i].m_bTag && nummer < hoechstens; ++i)
-            felder.push_back({tag, nummer++, gelesen[i].m_u64Stelle, gelesen[i].m_u32Bytes});
+        const std::size_t anfang = beginne[beginne.size() / 2] + 1;
+        std::size_t ende = anfang;
+        while (ende < gelesen.size() && !gelesen[ende].m_bTag) ++ende;
+        const auto n = static_cast<std::size_t>(hoechstens);
+        const std::size_t anzahl = ende - anfang;
+        std::size_t genommenBis = 0;
+        for (int tiefe = 0; tiefe <= tiefen; ++tiefe) {
+            const std::size_t von =
+                std::max(genommenBis, anzahl * static_cast<std::size_t>(tiefe) / static_cast<std::size_t>(tiefen + 1));
+            const std::size_t bis = std::min(anzahl, von + n);
+            for (std::size_t k = von; k < bis; ++k)
+                felder.push_back(
+                    {tag, static_cast<int>(k), gelesen[anfang + k].m_u64Stelle, gelesen[anfang + k].m_u32Bytes});
+            genommenBis = std::max(genommenBis, bis);
+        }
     }
     return felder;
 }
@@ -201,9 +216,17 @@ TEST_F(FeindlicheSpielstaende, AnyFieldOfAnyRecordWithAHostileValueIsRefusedOrPl
     // The whole table takes a quarter of an hour of eight processes in an optimised build: the long run takes each
     // kind's first 200 fields (a list of records without tags of their own, such as the players, reads as one record)
     // with every hostile value, or as many as SPIELKERN_FEINDLICH_WERTE says; the short one, the first 4 with all
-    // bits set. SPIELKERN_FEINDLICH_TAG=CVEREIN,CTEAM takes only those kinds.
+    // bits set. SPIELKERN_FEINDLICH_TIEFE=3 takes as many again at three depths of each longer record, the long run
+    // 25 at three depths unless it says otherwise. SPIELKERN_FEINDLICH_TAG=CVEREIN,CTEAM takes only those kinds.
     const bool lang = std::getenv("SPIELKERN_FEINDLICH_LANG") != nullptr;
-    const std::vector<SFeld> felder = FelderEinesSatzesJeArt(s_Heil, gelesen, lang ? 200 : 4);
+    const char* const tiefenJeSatz = std::getenv("SPIELKERN_FEINDLICH_TIEFE");
+    const int tiefen = tiefenJeSatz ? std::atoi(tiefenJeSatz) : 0;
+    std::vector<SFeld> felder = FelderEinesSatzesJeArt(s_Heil, gelesen, lang ? 200 : 4, tiefen);
+    if (lang && !tiefenJeSatz) {
+        // Beyond the first 200, the fields deep in each long record.
+        for (const SFeld& feld : FelderEinesSatzesJeArt(s_Heil, gelesen, 25, 3))
+            if (feld.nummer >= 200) felder.push_back(feld);
+    }
     ASSERT_GT(felder.size(), 100u);
 
     struct SFall {
