@@ -348,9 +348,9 @@ bool CTeam::IstDerby(const CTeam* a, const CTeam* b) {
         return stadt && (stadt->GetPosition().x != 0 || stadt->GetPosition().y != 0);
     };
     if (!liga || !aufDerKarte(stadtA) || !aufDerKarte(stadtB)) return false;
-    const int dx = stadtA->GetPosition().x - stadtB->GetPosition().x;
-    const int dy = stadtA->GetPosition().y - stadtB->GetPosition().y;
-    return dx * dx + dy * dy < Derbygrenze(vereinA->GetLand(), *liga);
+    const int grenze = Derbygrenze(vereinA->GetLand(), *liga);
+    return grenze > 0 &&
+           AbstandQuadrat(stadtA->GetPosition(), stadtB->GetPosition()) < static_cast<std::uint64_t>(grenze);
 }
 
 bool CLogik::IstDerby(ITeam* team1, ITeam* team2) const { return CTeam::IstDerby(Konkret(team1), Konkret(team2)); }

@@ -2,6 +2,8 @@
 
 #include "foundation/SyncObject.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 struct SDBCity;
@@ -11,6 +13,16 @@ struct SKartenpunkt {
     std::int32_t x = -1;
     std::int32_t y = -1;
 };
+
+/// The squared distance of two cells, taken without wrapping: a savegame's coordinates may lie anywhere in their
+/// range, and a far city must not come out near. A distance beyond 64 bits is the largest.
+constexpr std::uint64_t AbstandQuadrat(SKartenpunkt a, SKartenpunkt b) {
+    const std::int64_t dx = std::int64_t{a.x} - b.x;
+    const std::int64_t dy = std::int64_t{a.y} - b.y;
+    const auto x2 = static_cast<std::uint64_t>(dx * dx);
+    const auto y2 = static_cast<std::uint64_t>(dy * dy);
+    return x2 + y2 < x2 ? std::numeric_limits<std::uint64_t>::max() : x2 + y2;
+}
 
 /// A city. The registry's second key is its ID in the world database.
 class CCity final : public CSyncObject {

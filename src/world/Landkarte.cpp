@@ -7,6 +7,10 @@
 #include "teams/Team.h"
 #include "world/Liga.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 constexpr int REGIONEN = 9;
@@ -101,9 +105,11 @@ int CLandkarte::GetAbstandQuadrat(int region, SKartenpunkt punkt) const {
     const SKartenbeschreibung& karte = KARTEN[m_iKartenIndex];
     for (int zelle = 0; zelle < std::ssize(m_vZellen); ++zelle) {
         if (m_vZellen[zelle] != karte.zellwerte[region]) continue;
-        const int dx = punkt.x - zelle % karte.breite;
-        const int dy = punkt.y - zelle / karte.breite;
-        if (const int abstand = dx * dx + dy * dy; kleinster < 0 || abstand < kleinster) kleinster = abstand;
+        const SKartenpunkt feld{zelle % karte.breite, zelle / karte.breite};
+        // As far as 32 bits hold: a point beyond is as far as can be.
+        const auto abstand = static_cast<int>(
+            std::min<std::uint64_t>(AbstandQuadrat(punkt, feld), std::numeric_limits<std::int32_t>::max()));
+        if (kleinster < 0 || abstand < kleinster) kleinster = abstand;
     }
     return kleinster;
 }

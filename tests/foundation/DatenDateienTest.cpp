@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -565,15 +567,41 @@ std::string Karte(std::initializer_list<std::tuple<int, int, int>> zellen) {
     return bild;
 }
 
+// The squared distance of two cities decides a derby: one of a savegame's coordinates far off the map is far, where
+// in 32 bits its square came out as any number, a negative one among them, and so below the limit of a derby.
+TEST(Kartenpunkt, TheSquaredDistanceOfTwoCellsIsTheWholeSumOfTheSquares) {
+    constexpr std::uint64_t kGanz = 4294967295;
+    const struct {
+        SKartenpunkt a, b;
+        std::uint64_t abstand;
+    } faelle[] = {
+        {{0, 0}, {3, 4}, 25},
+        {{10, 20}, {10, 20}, 0},
+        {{46341, 0}, {0, 0}, 2147488281},
+        {{INT_MAX, 0}, {INT_MIN, 0}, kGanz * kGanz},
+        {{0, INT_MIN}, {0, INT_MAX}, kGanz * kGanz},
+        {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, UINT64_MAX},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(AbstandQuadrat(f.a, f.b), f.abstand) << f.a.x << "," << f.a.y << " " << f.b.x << "," << f.b.y;
+        EXPECT_EQ(AbstandQuadrat(f.b, f.a), f.abstand);
+    }
+}
+
 TEST_F(Datendateien, TheRegionalMapGivesDistancesToItsRegionsAndNoneWhenItsBitmapIsMissingOrShort) {
     // Region 0 is marked by 239, region 8 by 167.
     const std::string karte = Karte({{10, 20, 239}, {600, 400, 167}});
     const auto abstaende = [](const CLandkarte& gelesen) {
         return std::vector<int>{gelesen.GetAbstandQuadrat(0, {10, 20}), gelesen.GetAbstandQuadrat(0, {13, 24}),
                                 gelesen.GetAbstandQuadrat(8, {600, 0}), gelesen.GetAbstandQuadrat(1, {10, 20}),
-                                gelesen.GetAbstandQuadrat(9, {10, 20})};
+                                gelesen.GetAbstandQuadrat(9, {10, 20}),
+                                // A savegame's point far off the map is as far as an answer can say.
+                                gelesen.GetAbstandQuadrat(0, {10 + 46341, 20}),
+                                gelesen.GetAbstandQuadrat(0, {INT_MAX, INT_MIN}),
+                                gelesen.GetAbstandQuadrat(8, {INT_MIN, 400})};
     };
-    const std::vector<int> gemessen{0, 25, 400 * 400, -1, -1}, keine{-1, -1, -1, -1, -1};
+    const std::vector<int> gemessen{0, 25, 400 * 400, -1, -1, INT_MAX, INT_MAX, INT_MAX},
+        keine{-1, -1, -1, -1, -1, -1, -1, -1};
     const struct {
         const char* was;
         std::string inhalt;
