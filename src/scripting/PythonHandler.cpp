@@ -392,32 +392,47 @@ void ErsetzeSchlaf() {
     if (!funktion || PyObject_SetAttrString(zeit.get(), "sleep", funktion.get()) != 0) MeldeFehler("time");
 }
 
-/// The file of the module among the script folders' own files, the first folder first; empty when none has it.
-std::filesystem::path SkriptDatei(const std::string& modulname) {
+/// A script module's file as it was read: what runs is these bytes, never the file opened again by its name, which by
+/// then may name another.
+struct SSkriptDatei {
+    std::filesystem::path pfad;
+    std::string quelle;
+};
+
+/// The file of the module among the script folders' own files, the first folder first, read through the one open that
+/// found it a regular file; nothing when no folder has one that can be read.
+std::optional<SSkriptDatei> SkriptDatei(const std::string& modulname) {
     for (const std::filesystem::path& ordner : g_SkriptOrdner) {
-        std::error_code fehler;
         std::filesystem::path datei = ordner / (modulname + ".py");
-        if (std::filesystem::is_regular_file(datei, fehler)) return datei;
+        if (std::optional<std::string> quelle = NPlattform::LiesDatei(datei.string()))
+            return SSkriptDatei{std::move(datei), std::move(*quelle)};
     }
-    return {};
+    return std::nullopt;
 }
 
-/// Runs the file as the module of that name, as an import that found it would, and keeps it among the imported
-/// modules; null, with the error pending and nothing kept, when it cannot be run.
-Objekt FuehreModulAus(const std::string& modulname, const std::filesystem::path& datei) {
+/// Runs the file's bytes as the module of that name, with what an import that found the file would give it, and keeps
+/// it among the imported modules; null, with the error pending and nothing kept, when it cannot be run. No compiled
+/// copy beside the file stands in for it.
+Objekt FuehreModulAus(const std::string& modulname, const SSkriptDatei& datei) {
     const Objekt werkzeug(PyImport_ImportModule("importlib.util"));
+    const Objekt eingebaut(PyImport_ImportModule("builtins"));
     const Objekt name(Latin1(modulname));
-    const Objekt pfad(PyUnicode_DecodeFSDefault(datei.c_str()));
-    if (!werkzeug || !name || !pfad) return nullptr;
+    const Objekt pfad(PyUnicode_DecodeFSDefault(datei.pfad.c_str()));
+    const Objekt quelle(PyBytes_FromStringAndSize(datei.quelle.data(), static_cast<Py_ssize_t>(datei.quelle.size())));
+    if (!werkzeug || !eingebaut || !name || !pfad || !quelle) return nullptr;
     const Objekt beschreibung(
         PyObject_CallMethod(werkzeug.get(), "spec_from_file_location", "OO", name.get(), pfad.get()));
     Objekt modul(beschreibung ? PyObject_CallMethod(werkzeug.get(), "module_from_spec", "O", beschreibung.get())
                               : nullptr);
-    const Objekt lader(beschreibung ? PyObject_GetAttrString(beschreibung.get(), "loader") : nullptr);
-    if (!modul || !lader) return nullptr;
+    // Compiled from bytes, so that the file's own declaration of its encoding holds, as in an import.
+    const Objekt code(
+        modul ? PyObject_CallMethod(eingebaut.get(), "compile", "OOsii", quelle.get(), pfad.get(), "exec", 0, 1)
+              : nullptr);
+    if (!modul || !code) return nullptr;
     PyObject* const module = PyImport_GetModuleDict();
     if (PyDict_SetItem(module, name.get(), modul.get()) != 0) return nullptr;
-    if (!Objekt(PyObject_CallMethod(lader.get(), "exec_module", "O", modul.get()))) {
+    PyObject* const namensraum = PyModule_GetDict(modul.get());
+    if (!Objekt(PyEval_EvalCode(code.get(), namensraum, namensraum))) {
         // As a failed import does, the half-run module is not kept.
         PyObject *typ = nullptr, *wert = nullptr, *verlauf = nullptr;
         PyErr_Fetch(&typ, &wert, &verlauf);
@@ -448,8 +463,8 @@ int IstModulDesInterpreters(PyObject* name) {
 /// a module from elsewhere has been imported under, is refused before anything runs: the name says which script to
 /// call, never which module to import, and a script under such a name would take that module's place for everyone.
 Objekt SkriptModul(const std::string& aufruf, const std::string& modulname) {
-    const std::filesystem::path datei = SkriptDatei(modulname);
-    if (datei.empty()) {
+    const std::optional<SSkriptDatei> datei = SkriptDatei(modulname);
+    if (!datei) {
         DebugLog("Refused to call \"%s\": the game has no script module \"%s\"", aufruf, modulname);
         return nullptr;
     }
@@ -469,7 +484,7 @@ Objekt SkriptModul(const std::string& aufruf, const std::string& modulname) {
         return nullptr;
     }
     if (geladen) return geladen;
-    Objekt modul = FuehreModulAus(modulname, datei);
+    Objekt modul = FuehreModulAus(modulname, *datei);
     if (!modul) MeldeFehler(aufruf);
     return modul;
 }

@@ -246,6 +246,28 @@ TEST(Skripte, AScriptNamedLikeAStandardModuleIsRefusedBeforeAnythingIsImported) 
     EXPECT_TRUE(eigenes->ends_with("Skripte/Eigenes.py")) << *eigenes;
 }
 
+TEST(Skripte, AScriptRunsTheBytesOfTheFileThatWasFoundAndNoCompiledCopyBesideIt) {
+    NPlattform::SchreibeDatei("Skripte/Velka.py", "def Velka():\n    pass\n");
+    const auto skript = [](const char* text) {
+        return std::string("def Probe(*argumente):\n    open('gelesen.txt', 'w').write('") + text + "')\n";
+    };
+    NPlattform::SchreibeDatei("Skripte/Abgelegt.py", skript("alt"));
+    CPythonHandler& python = *CPythonHandler::Instance();
+    python.Init();
+    // A compiled copy that claims to need no look at its source, left beside the file; the file then changes.
+    const PyGILState_STATE zustand = PyGILState_Ensure();
+    ASSERT_EQ(PyRun_SimpleString("import importlib.util, os, py_compile\n"
+                                 "quelle = os.path.abspath('Skripte/Abgelegt.py')\n"
+                                 "py_compile.compile(quelle, cfile=importlib.util.cache_from_source(quelle),\n"
+                                 "    invalidation_mode=py_compile.PycInvalidationMode.UNCHECKED_HASH)\n"),
+              0);
+    PyGILState_Release(zustand);
+    NPlattform::SchreibeDatei("Skripte/Abgelegt.py", skript("neu"));
+
+    EXPECT_TRUE(python.CallFunction("Abgelegt:Probe"));
+    EXPECT_EQ(NPlattform::LiesDatei("gelesen.txt"), "neu");
+}
+
 TEST(Skripte, AScriptThatRunsOnIsStoppedAfterItsTimeAndTheNextCallRuns) {
     NPlattform::SchreibeDatei("Skripte/Velka.py", "def Velka():\n    pass\n");
     NPlattform::SchreibeDatei("Skripte/Dauer.py", R"(import time
