@@ -1,6 +1,7 @@
 // Plays a world without screens: ./play [--countries GER,ENG,...|all] [--seed N] [--seasons N | --days N]
 // [--manager CLUB]... [--load FILE] [--save FILE] [--dir DIR] [--json]
 #include "Ausgabe.h"
+#include "Begleitdateien.h"
 #include "Chronik.h"
 #include "Laendercodes.h"
 #include "Manager.h"
@@ -17,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <optional>
@@ -166,8 +166,7 @@ int main(int argc, char** argv) {
     std::uint32_t seed = optionen.seed;
     if (!optionen.laden.empty()) {
         chronik.UebernimmSpielstand();
-        std::ifstream gespeichert(optionen.laden + ".seed");
-        if (!(gespeichert >> seed)) seed = 0;
+        seed = GespeicherterSeed(optionen.laden).value_or(0);
     }
     bool saisonZuEnde = false;
     sitzung.BeiSignal = [&](std::int32_t code, void* daten) {
@@ -232,7 +231,8 @@ int main(int argc, char** argv) {
     if (!optionen.speichern.empty()) {
         if (!sitzung.Speichere(optionen.speichern, fehler)) return Fehler(fehler);
         // The savegame keeps the generator, not the seed that began the game: the report of a later load names it.
-        std::ofstream(optionen.speichern + ".seed") << seed << "\n";
+        if (!SpeichereSeed(optionen.speichern, seed))
+            std::cerr << "cannot write the seed beside the savegame " << optionen.speichern << "\n";
     }
 
     SLauf lauf{seed, AlsText(sitzung.Datum()), static_cast<int>(logik.GetVereinAnzahl()), ZaehleSpieler(logik),

@@ -1,9 +1,12 @@
 #include "Texte.h"
 
+#include "Begleitdateien.h"
+
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -42,16 +45,17 @@ std::u16string AusUtf8(std::string_view text) {
     return ergebnis;
 }
 
-/// The keyed text files that come with the library: KEY=text, "\n" for a new line, "#" starts a comment.
-std::map<std::string, std::u16string> LiesTextdateien() {
+} // namespace
+
+std::map<std::string, std::u16string> LiesTextdateien(const std::filesystem::path& ordner) {
     std::map<std::string, std::u16string> texte;
     std::error_code fehler;
-    const auto programm = std::filesystem::read_symlink("/proc/self/exe", fehler);
-    if (fehler) return texte;
-    const auto ordner = programm.parent_path().parent_path() / "share" / "spielkern" / "Texte";
     for (const auto& eintrag : std::filesystem::directory_iterator(ordner, fehler)) {
         if (eintrag.path().extension() != ".txt") continue;
-        std::ifstream datei(eintrag.path(), std::ios::binary);
+        // A file of the installation may be a link; a pipe or a folder that ends in .txt is no text file.
+        const std::optional<std::string> inhalt = LiesRegulaereDatei(eintrag.path().string(), true);
+        if (!inhalt) continue;
+        std::istringstream datei(*inhalt);
         for (std::string zeile; std::getline(datei, zeile);) {
             if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
             const auto gleich = zeile.find('=');
@@ -71,13 +75,23 @@ std::map<std::string, std::u16string> LiesTextdateien() {
     return texte;
 }
 
+namespace {
+
+/// The text files that come with the library.
+std::map<std::string, std::u16string> MitgelieferteTexte() {
+    std::error_code fehler;
+    const auto programm = std::filesystem::read_symlink("/proc/self/exe", fehler);
+    if (fehler) return {};
+    return LiesTextdateien(programm.parent_path().parent_path() / "share" / "spielkern" / "Texte");
+}
+
 } // namespace
 
 std::u16string Anzeigetext(const std::string& schluessel) {
     for (const auto& [key, text] : kTexte) {
         if (key == schluessel) return std::u16string(text);
     }
-    static const std::map<std::string, std::u16string> dateien = LiesTextdateien();
+    static const std::map<std::string, std::u16string> dateien = MitgelieferteTexte();
     if (const auto text = dateien.find(schluessel); text != dateien.end()) return text->second;
     return std::u16string(schluessel.begin(), schluessel.end());
 }
