@@ -112,18 +112,26 @@ void CZorna::OnLoggedIn(std::uint32_t netzId) {
 
 void CZorna::EmpfangeUser(std::uint32_t absender, Daten daten) {
     auto user = LiesUser(daten);
-    if (!user || (absender != NETZ_SERVER && user->m_u32NetzId != absender)) return;
+    // The server takes a peer's record of that peer alone. A client takes the users of the session from the server
+    // only, as the server took them: a record that another client sends reaches it past the server's checks, also
+    // when it is sent to this client alone, and would let that client name itself as it liked, another user's name
+    // among it, to the clients that judge its commands and show its chat by its record.
+    const bool verbuergt = absender == NETZ_SERVER || (IsServer() && user && user->m_u32NetzId == absender);
+    if (!user || !verbuergt) return;
+    // A client is no peer of its own: the server passes each user it takes on to every client, this one among them.
+    if (!IsServer() && ownUser && user->m_u32NetzId == ownUser->m_u32NetzId) return;
     if (SNetzwerkUser* const bekannt = GetUserRecord(user->m_u32NetzId))
         return Melde(Signal::NetzwerkUserGeaendert, IsServer() ? bekannt : nullptr);
-    // Manager and club are the server's to hand out: a peer's own record claims neither, neither on the server nor on
-    // the clients that it reaches through the server, which judge the commands it passes on by them.
-    if (IsServer() || absender != NETZ_SERVER) user->m_iUserId = user->m_iVereinsId = -1;
+    // Manager and club are the server's to hand out: a peer's own record claims neither.
+    if (IsServer()) user->m_iUserId = user->m_iVereinsId = -1;
     if (IsServer() && !MacheNamenEindeutig(*user)) return;
     const auto eintrag = peers[user->m_u32NetzId] = std::make_shared<SNetzwerkUser>(*user);
     const CClientLoggedIn angemeldet(user->m_u32NetzId);
     Melde(Signal::ClientAngemeldet, &angemeldet);
     Log(Format("Client logged in: %S (ID: %u)", eintrag->m_awcAnzeigename, eintrag->m_u32NetzId));
     Melde(Signal::NetzwerkUserGeaendert, eintrag.get());
+    // Also to a client that has logged in and not yet sent its own record, whom the server does not know yet.
+    if (IsServer()) Send(NETZ_SERVER, NETZ_ALLE, NetzNachricht::UserRecord, eintrag.get(), sizeof *eintrag);
 }
 
 bool CZorna::MacheNamenEindeutig(SNetzwerkUser& user) {

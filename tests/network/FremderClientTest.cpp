@@ -30,6 +30,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <thread>
 #include <unistd.h>
@@ -60,6 +61,7 @@ protected:
         konfiguration.m_u16SpielPort = port;
         konfiguration.m_u32SitzungsPort = port + 1u;
         konfiguration.m_u32Adresse = kLoopback;
+        konfiguration.m_u8MaxSpieler = 5; // Room for the stranger and the clients that watch it.
         std::u16string_view(u"Anstoss").copy(konfiguration.m_awcPasswort, 7);
         logik->StarteNetzwerk(&konfiguration);
         ASSERT_TRUE(zorna.IsServer());
@@ -399,4 +401,81 @@ TEST_F(FremderClient, ClockReportsDoForTheirOwnClubWhatAFrontEndsWould) {
     // The client's milliseconds did not become the clock's: a call within the hour of the last step moves nothing.
     logik->Tick(5 * takt + 2);
     EXPECT_EQ(GetLogik()->GetUhr(), GetLogik()->GetSpieldatum().MitOrdnung(0));
+}
+
+namespace {
+
+/// A client of the bare library that keeps the user records that reach it, with their senders.
+struct SZeuge final : SStillerRueckruf {
+    struct SEmpfangen {
+        std::uint32_t absender;
+        SNetzwerkUser user;
+    };
+    std::atomic<std::uint32_t> id = NETZ_NIEMAND;
+    std::vector<SEmpfangen> records;
+
+    void OnLoggedIn(std::uint32_t netzId) override { id = netzId; }
+
+    void OnReceive(std::uint32_t absender, NetzNachricht typ, std::span<const std::uint8_t> daten) override {
+        SNetzwerkUser user;
+        if (typ != NetzNachricht::UserRecord || daten.size() != sizeof user) return;
+        std::memcpy(&user, daten.data(), sizeof user);
+        records.push_back({absender, user});
+    }
+};
+
+} // namespace
+
+// A client learns of the others from the server, as the server took them: a record that claims the host's name, the
+// host's manager and the host's club reaches the other clients, from the server, under a name of its own and with
+// neither manager nor club; and a client that logs in later hears of it in the same form.
+TEST_F(FremderClient, ItsOwnRecordReachesTheOtherClientsAsTheServerTookIt) {
+    const auto verbinde = [&](IWombatApi& api, IWombatCallback& rueckruf, const std::atomic<std::uint32_t>& id) {
+        ASSERT_TRUE(api.Init({NetzRolle::Client, kLoopback, port, static_cast<std::uint16_t>(port + 1),
+                              static_cast<std::uint16_t>(port + 17), u"Anstoss"},
+                             &rueckruf) &&
+                    api.InitNetwork() && api.OpenSession("FREMD"));
+        ASSERT_NE(api.Connect(kLoopback, port), NETZ_NIEMAND);
+        ASSERT_TRUE(Warte([&] {
+            api.Poll();
+            return id != NETZ_NIEMAND;
+        }));
+    };
+    SZeuge zeuge, spaeter;
+    SNetzgast falscher;
+    const auto zeugeApi = Wombat_CreateAPI(), falscherApi = Wombat_CreateAPI(), spaeterApi = Wombat_CreateAPI();
+    verbinde(*zeugeApi, zeuge, zeuge.id);
+    verbinde(*falscherApi, falscher, falscher.id);
+
+    SNetzwerkUser behauptet;
+    behauptet.m_u32NetzId = falscher.id;
+    behauptet.m_iUserId = hostId;
+    behauptet.m_iVereinsId = hostVerein;
+    behauptet.SetDisplayName(u"host");
+    behauptet.SetLoginName("host");
+    ASSERT_TRUE(falscherApi->Send(NETZ_ALLE, {reinterpret_cast<const std::uint8_t*>(&behauptet), sizeof behauptet},
+                                  NetzNachricht::UserRecord));
+    const auto vomServer = [&](const SZeuge& z) -> const SNetzwerkUser* {
+        for (const SZeuge::SEmpfangen& e : z.records)
+            if (e.absender == NETZ_SERVER && e.user.m_u32NetzId == falscher.id) return &e.user;
+        return nullptr;
+    };
+    ASSERT_TRUE(Warte([&] {
+        zeugeApi->Poll();
+        falscherApi->Poll();
+        return vomServer(zeuge) != nullptr;
+    }));
+    verbinde(*spaeterApi, spaeter, spaeter.id);
+    ASSERT_TRUE(Warte([&] {
+        spaeterApi->Poll();
+        return vomServer(spaeter) != nullptr;
+    }));
+
+    for (const SZeuge* z : {&zeuge, &spaeter}) {
+        SCOPED_TRACE(z == &zeuge ? "a client there before" : "a client that logs in later");
+        const SNetzwerkUser& gehoert = *vomServer(*z);
+        EXPECT_EQ(std::u16string(gehoert.m_awcAnzeigename), u"host(1)");
+        EXPECT_EQ(gehoert.m_iUserId, -1);
+        EXPECT_EQ(gehoert.m_iVereinsId, -1);
+    }
 }

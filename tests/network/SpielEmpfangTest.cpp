@@ -207,10 +207,11 @@ TEST_F(SpielEmpfang, ASessionIsListedWithItsTextsEndedInTheirFieldsAndNoPassword
     EXPECT_EQ(gelistet.m_u32Adresse, 0x7f000001u);
 }
 
-// A user plays a manager and a club only once the server has given them to him: a record that another client sends of
-// itself, which reaches this client through the server, names neither, whatever it claims. This client judges the
-// commands that the other passes on by that manager; one from the server keeps what it names.
-TEST_F(SpielEmpfang, AUserRecordFromAnotherClientClaimsNoManagerAndNoClub) {
+// The users of the session are the server's to tell: a record that another client sends of itself reaches this client
+// past the server's checks, whether it is sent to all or to this client alone, and is not taken, whatever name,
+// manager and club it claims; one from the server is taken with what it names. This client judges the commands that
+// another passes on by its record and shows its chat by it.
+TEST_F(SpielEmpfang, AUserIsTakenFromTheServerOnlyAndAsTheServerSendsIt) {
     Verbinde();
     SNetzgast gast;
     auto anderer = Wombat_CreateAPI();
@@ -224,30 +225,44 @@ TEST_F(SpielEmpfang, AUserRecordFromAnotherClientClaimsNoManagerAndNoClub) {
         anderer->Poll();
         return gast.id != NETZ_NIEMAND;
     }));
+    const std::uint32_t dieser = Zorna().GetOwnUser()->m_u32NetzId;
 
     constexpr std::uint32_t VOM_SERVER_GEMELDET = 77;
     struct SFall {
         const char* name;
         IWombatApi* absender;
+        std::uint32_t an;
         std::uint32_t netzId;
-        std::int32_t userId, vereinsId;
+        bool genommen;
     };
-    for (const SFall& fall : {SFall{"from the server", server.get(), VOM_SERVER_GEMELDET, 501, 7001},
-                              SFall{"from another client", anderer.get(), gast.id, -1, -1}}) {
+    for (const SFall& fall : {SFall{"another client's, to all", anderer.get(), NETZ_ALLE, gast.id, false},
+                              SFall{"another client's, to this client alone", anderer.get(), dieser, gast.id, false},
+                              SFall{"the server's", server.get(), NETZ_ALLE, VOM_SERVER_GEMELDET, true}}) {
         SCOPED_TRACE(fall.name);
         SNetzwerkUser record;
         record.m_u32NetzId = fall.netzId;
         record.m_iUserId = 501;
         record.m_iVereinsId = 7001;
-        record.SetDisplayName(u"gast");
-        ASSERT_TRUE(fall.absender->Send(NETZ_ALLE, {reinterpret_cast<const std::uint8_t*>(&record), sizeof record},
+        record.SetDisplayName(u"client");
+        record.SetLoginName("client");
+        ASSERT_TRUE(fall.absender->Send(fall.an, {reinterpret_cast<const std::uint8_t*>(&record), sizeof record},
                                         NetzNachricht::UserRecord));
+        // A chat line sent after it on the same way shows when the record has been handled.
+        CZornaChatMsg zeile(fall.absender == server.get() ? NETZ_SERVER : gast.id.load());
+        zeile.SetText(u"da", false);
+        zeile.PackData(1);
+        const int chats = frontend.chats;
+        ASSERT_TRUE(fall.absender->Send(dieser, {zeile.GetDaten(), zeile.GetGroesse()}, NetzNachricht::Chat));
         ASSERT_TRUE(Warte([&] {
             anderer->Poll();
-            return Zorna().GetUserRecord(fall.netzId) != nullptr;
+            return frontend.chats > chats;
         }));
-        EXPECT_EQ(Zorna().GetUserRecord(fall.netzId)->m_iUserId, fall.userId);
-        EXPECT_EQ(Zorna().GetUserRecord(fall.netzId)->m_iVereinsId, fall.vereinsId);
+        const SNetzwerkUser* const genommen = Zorna().GetUserRecord(fall.netzId);
+        ASSERT_EQ(genommen != nullptr, fall.genommen);
+        if (!genommen) continue;
+        EXPECT_EQ(genommen->m_iUserId, 501);
+        EXPECT_EQ(genommen->m_iVereinsId, 7001);
+        EXPECT_EQ(std::u16string(genommen->m_awcAnzeigename), u"client");
     }
 }
 

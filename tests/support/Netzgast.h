@@ -7,15 +7,13 @@
 
 #include <atomic>
 
-struct SNetzgast final : IWombatCallback {
-    /// The ID that its server gave it once it had logged in.
-    std::atomic<std::uint32_t> id = NETZ_NIEMAND;
-
+/// A callback of the bare network library that hears nothing: a test's own overrides what it listens to.
+struct SStillerRueckruf : IWombatCallback {
     void OnConnected(std::uint32_t) override {}
     void OnConnectFailed(std::uint32_t) override {}
     void OnConnectSucceeded() override {}
     void OnAndererStand(std::uint32_t) override {}
-    void OnLoggedIn(std::uint32_t netzId) override { id = netzId; }
+    void OnLoggedIn(std::uint32_t) override {}
     void OnLoggedOut(std::uint32_t) override {}
     void OnConnectionLost(std::uint32_t) override {}
     void OnConnectionClosed(std::uint32_t) override {}
@@ -25,4 +23,11 @@ struct SNetzgast final : IWombatCallback {
     void OnSessionLost(const std::string&) override {}
     void OnSessionUpdated(const SWombatSitzung&) override {}
     void OnSearchDone() override {}
+};
+
+struct SNetzgast final : SStillerRueckruf {
+    /// The ID that its server gave it once it had logged in.
+    std::atomic<std::uint32_t> id = NETZ_NIEMAND;
+
+    void OnLoggedIn(std::uint32_t netzId) override { id = netzId; }
 };
