@@ -594,7 +594,9 @@ std::int32_t Teile::HandleBefehl(VereinsbestandteileBefehl befehl, CBefehlsDaten
     case B::PreisStehUeberdacht: setzePreis(3); break;
     case B::PreisLoge: setzePreis(4); break;
     case B::DauerkartenProzent:
-        Setze(m_u8DauerkartenProzent, daten.Lies<std::uint8_t>().value_or(m_u8DauerkartenProzent));
+        // A discount takes off at most the whole price: beyond it the club would pay its season ticket holders.
+        if (const auto prozent = daten.Lies<std::uint8_t>(); prozent && *prozent <= 100)
+            Setze(m_u8DauerkartenProzent, *prozent);
         break;
     case B::KandidatenFreigeben:
         for (std::int32_t kandidatId : m_viEinstellungen) {

@@ -315,6 +315,10 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     for (const std::int32_t art : {4, 258, -1, kKleinste, kGroesste})
         faelle.push_back(An("extension kind " + std::to_string(art), Ziel::Verein, VB::ErweiterungBauen,
                             Roh(SErweiterungBefehl{0, 0, art}), 19));
+    // A season ticket discount of more than the whole price.
+    for (const std::uint8_t prozent : {std::uint8_t{101}, std::uint8_t{255}})
+        faelle.push_back(An("season ticket discount " + std::to_string(prozent), Ziel::Teile,
+                            VereinsbestandteileBefehl::DauerkartenProzent, Bytes{prozent}));
     // A bonus for a player of another club, or for an ID that no player has.
     for (const std::int32_t id : {fremderSpieler, kGroesste})
         faelle.push_back(An("bonus player " + std::to_string(id), Ziel::Teile,
