@@ -179,7 +179,8 @@ void CIllegales::Einzahlen(std::int32_t betrag) {
 }
 
 std::int32_t CIllegales::Kontaktiere(const CDatum& datum) {
-    if (!m_pUser || GetKontaktStatus() != KontaktStatus::Moeglich) return -1;
+    // A meeting gone by would never come, and still count as made.
+    if (!m_pUser || GetKontaktStatus() != KontaktStatus::Moeglich || datum < Heute()) return -1;
     CTermine* termine = m_pUser->GetTermineObjekt();
     const STerminPosition position = STerminPosition::ZurStunde(datum);
     if (!termine || !termine->IstFrei(position, 1)) return -1;

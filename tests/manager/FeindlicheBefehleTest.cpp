@@ -343,6 +343,8 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     faelle.push_back(An("fan club meeting gone by", Ziel::Manager, UB::Fanclubtreffen, Roh(vorbei(2))));
     faelle.push_back(An("autographs gone by", Ziel::Manager, UB::Autogrammstunde, Roh(vorbei(3))));
     faelle.push_back(An("general manager gone by", Ziel::Manager, UB::Vertragsgespraech, Roh(vorbei(4)), 3));
+    faelle.push_back(
+        An("illegal contact gone by", Ziel::Manager, UB::IllegalerKontakt, Roh((heuteDatum - 6).MitOrdnung(13))));
     faelle.push_back(An("club event gone by", Ziel::Manager, UB::Veranstaltung,
                         Roh(STerminBefehl{vorbei(5), Zahl(TerminArt::ErsteVeranstaltung)})));
     // Another club's staff is not his to send scouting or on a course.
