@@ -7,6 +7,7 @@
 #include "foundation/Archiv.h"
 #include "foundation/FileHandler.h"
 #include "game/Buchungen.h"
+#include "game/Logik.h"
 #include "manager/User.h"
 #include "people/Spieler.h"
 #include "platform/Text.h"
@@ -188,6 +189,8 @@ CTrainingslager* CTrainingslager::Buchen(int teamId, const CDatum& beginn, const
     CTeam* team = GetTeam(teamId);
     CUser* user = team ? team->GetManager() : nullptr;
     if (!user || ende - beginn <= 0 || ende - beginn > kLaengsterAufenthalt) return nullptr;
+    // A stay whose first day has gone by would be paid for and never begin.
+    if (beginn.GetJulianisch() < Heute().GetJulianisch()) return nullptr;
 
     CTrainingslager* lager = Create();
     lager->UebernimmAngebot(*this);

@@ -343,6 +343,9 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     faelle.push_back(An("fan club meeting gone by", Ziel::Manager, UB::Fanclubtreffen, Roh(vorbei(2))));
     faelle.push_back(An("autographs gone by", Ziel::Manager, UB::Autogrammstunde, Roh(vorbei(3))));
     faelle.push_back(An("general manager gone by", Ziel::Manager, UB::Vertragsgespraech, Roh(vorbei(4)), 3));
+    if (Welt().Logik().GetListenAnzahl() > 0)
+        faelle.push_back(An("training camp gone by", Ziel::Team, TB::BucheTrainingslager,
+                            Roh(STrainingslagerBefehl{0, heuteDatum - 8, heuteDatum - 2})));
     faelle.push_back(
         An("illegal contact gone by", Ziel::Manager, UB::IllegalerKontakt, Roh((heuteDatum - 6).MitOrdnung(13))));
     faelle.push_back(An("club event gone by", Ziel::Manager, UB::Veranstaltung,
