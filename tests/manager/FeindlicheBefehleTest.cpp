@@ -5,6 +5,7 @@
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "contracts/SpielerVertrag.h"
+#include "contracts/Verhandlung.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "game/Termine.h"
@@ -18,6 +19,7 @@
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VereinBefehle.h"
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
+#include "spielkern/befehle/VerhandlungsBefehle.h"
 #include "stadium/Stadion.h"
 #include "support/Managerwelt.h"
 #include "support/Strom.h"
@@ -64,8 +66,9 @@ enum class Ziel {
     Manager,
     Verein,
     Teile,
-    Spieler, ///< One of his players whose contract gives the club no option.
-    Team,    ///< His first team.
+    Spieler,     ///< One of his players whose contract gives the club no option.
+    Team,        ///< His first team.
+    Verhandlung, ///< His first team's talks for another club's player.
 };
 
 struct SFall {
@@ -95,6 +98,8 @@ Bytes Abbild(CUser& user, CVerein& verein, CVerein& fremder) {
         for (CVerein* v : {&verein, &fremder}) {
             v->Save(strom);
             if (CFans* fans = Konkret(v->GetFans())) fans->Save(strom);
+            for (NVerhandlung::CVerhandlung* verhandlung : Verwaltung<NVerhandlung::CVerhandlung>())
+                if (verhandlung->GetDaten()->aufnehmendesTeam == v->GetProfisId()) verhandlung->Save(strom);
             if (CVereinsbestandteileUser* teile = ::GetVereinsbestandteileUser(v)) teile->Save(strom);
             if (CStadion* stadion = Finde<CStadion>(v->GetStadionId())) stadion->Save(strom);
             for (const std::int32_t kaderId :
@@ -346,6 +351,19 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     if (Welt().Logik().GetListenAnzahl() > 0)
         faelle.push_back(An("training camp gone by", Ziel::Team, TB::BucheTrainingslager,
                             Roh(STrainingslagerBefehl{0, heuteDatum - 8, heuteDatum - 2})));
+    // Talks for another club's player, whose meetings are set on hours gone by.
+    SVerhandlungsBeginn beginn;
+    beginn.spielerId = fremderSpieler;
+    beginn.abgebendesTeam = fremder->GetProfisId();
+    beginn.aufnehmendesTeam = profis.GetId();
+    const std::int32_t verhandlung =
+        Welt().befehle->Sende(Adressat::Verhandlung, -1, VerhandlungsBefehl::Beginne, beginn);
+    ASSERT_NE(verhandlung, -1);
+    for (const VerhandlungsBefehl code :
+         {VerhandlungsBefehl::VereinbareTreffen, VerhandlungsBefehl::SchlageSchlussterminVor})
+        faelle.push_back({"talks' meeting gone by " + std::to_string(Zahl(code)), Ziel::Verhandlung,
+                          Adressat::Verhandlung, static_cast<std::uint32_t>(code), Roh((heuteDatum - 1).MitOrdnung(15)),
+                          std::nullopt});
     faelle.push_back(
         An("illegal contact gone by", Ziel::Manager, UB::IllegalerKontakt, Roh((heuteDatum - 6).MitOrdnung(13))));
     faelle.push_back(An("club event gone by", Ziel::Manager, UB::Veranstaltung,
@@ -366,11 +384,12 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
         An("another's follow-up contract", Ziel::Manager, UB::LeihvertragUebernehmen, Zahlen({fremderSpieler})));
     Bytes vorher = Abbild(user, verein, *fremder);
     for (const SFall& fall : faelle) {
-        const std::int32_t id = fall.ziel == Ziel::Manager  ? user.GetId()
-                                : fall.ziel == Ziel::Verein ? verein.GetId()
-                                : fall.ziel == Ziel::Teile  ? verein.GetVereinsbestandteileUserId()
-                                : fall.ziel == Ziel::Team   ? profis.GetId()
-                                                            : ohneOption->GetId();
+        const std::int32_t id = fall.ziel == Ziel::Manager       ? user.GetId()
+                                : fall.ziel == Ziel::Verein      ? verein.GetId()
+                                : fall.ziel == Ziel::Teile       ? verein.GetVereinsbestandteileUserId()
+                                : fall.ziel == Ziel::Team        ? profis.GetId()
+                                : fall.ziel == Ziel::Verhandlung ? verhandlung
+                                                                 : ohneOption->GetId();
         Bytes daten = fall.daten;
         const std::int32_t ergebnis = Welt().befehle->SendeBefehl(fall.art, id, fall.code, daten.data(),
                                                                   static_cast<std::uint32_t>(daten.size()));
@@ -392,6 +411,7 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     EXPECT_EQ(spiel->GetAnzahlWechsel(profis.GetId(), -1, false), 1);
     EXPECT_EQ(aufstellung.GetSpieler(0), gueltig.m_iReinId);
     GetSpielberichte().RemoveSpielbericht(spiel->GetId());
+    Welt().befehle->Sende(Adressat::Verhandlung, verhandlung, VerhandlungsBefehl::Abbrechen, verhandlung);
 }
 
 // Values that the commands store as they come, at the ends of their types, leave a game that plays on through a week's
