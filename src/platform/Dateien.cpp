@@ -157,17 +157,23 @@ std::string Entwurfsanfang(const fs::path& ziel) {
 /// A writer that opens one of them gets that very file, whatever has taken its name in the folder since: someone who
 /// may write the folder cannot put a link there that this process would follow, or a file of his own that it would
 /// fill, give away or give its permissions.
+/// A device or a pipe written where it stands is held under its own name, by each of its writers.
 std::mutex g_EntwuerfeSperre;
-std::map<std::string, int> g_OffeneEntwuerfe;
+std::multimap<std::string, int> g_OffeneEntwuerfe;
 
 /// The file being written under that name, opened anew from its handle; nothing when no file is written under it.
 std::optional<Datei> OeffneEntwurf(const std::string& pfad, const char* modus) {
     const std::lock_guard sperre(g_EntwuerfeSperre);
-    const auto eintrag = g_OffeneEntwuerfe.find(pfad);
-    if (eintrag == g_OffeneEntwuerfe.end()) return std::nullopt;
-    const int handle = fcntl(eintrag->second, F_DUPFD_CLOEXEC, 0);
+    const auto [anfang, ende] = g_OffeneEntwuerfe.equal_range(pfad);
+    if (anfang == ende) return std::nullopt;
+    // Of two writers of one device, the one begun later.
+    const int handle = fcntl(std::prev(ende)->second, F_DUPFD_CLOEXEC, 0);
     if (handle < 0) return Datei();
-    if ((modus[0] == 'w' && ftruncate(handle, 0) != 0) || lseek(handle, 0, modus[0] == 'a' ? SEEK_END : SEEK_SET) < 0) {
+    struct stat status {};
+    // A device or a pipe is neither emptied nor wound back: it takes the bytes as they come.
+    const bool regulaer = fstat(handle, &status) == 0 && S_ISREG(status.st_mode);
+    if (regulaer && ((modus[0] == 'w' && ftruncate(handle, 0) != 0) ||
+                     lseek(handle, 0, modus[0] == 'a' ? SEEK_END : SEEK_SET) < 0)) {
         const int fehler = errno;
         close(handle);
         errno = fehler;
@@ -343,8 +349,25 @@ CEntwurf::CEntwurf(std::string ziel) : m_strZiel(std::move(ziel)), m_u64Nummer(+
     }
     if (geraet) {
         // A device or a pipe takes the bytes where it stands: it has no place to give up, and must not lose its own.
+        // It is opened here, as it was found, and its writer writes to that: a link or a file that takes its name
+        // meanwhile is neither followed nor filled.
+        const int handle = open(m_strZiel.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat status {};
+        const int fehler = handle < 0                    ? errno
+                           : fstat(handle, &status) != 0 ? errno
+                           : S_ISREG(status.st_mode)     ? EAGAIN
+                           : S_ISDIR(status.st_mode)     ? EISDIR
+                                                         : 0;
+        if (fehler != 0) {
+            if (handle >= 0) close(handle);
+            m_iFehler = fehler;
+            return;
+        }
+        m_iHandle = handle;
         m_strPfad = m_strZiel;
         m_bUebernommen = m_bAnOrt = true;
+        const std::lock_guard sperre(g_EntwuerfeSperre);
+        g_OffeneEntwuerfe.emplace(m_strPfad, m_iHandle);
         return;
     }
     if (datei) {
@@ -376,7 +399,7 @@ CEntwurf::CEntwurf(std::string ziel) : m_strZiel(std::move(ziel)), m_u64Nummer(+
             m_Kennung = {status.st_dev, status.st_ino};
             m_strPfad = std::move(pfad);
             const std::lock_guard sperre(g_EntwuerfeSperre);
-            g_OffeneEntwuerfe[m_strPfad] = m_iHandle;
+            g_OffeneEntwuerfe.emplace(m_strPfad, m_iHandle);
             return;
         }
         if (errno != EEXIST) {
@@ -390,7 +413,9 @@ CEntwurf::~CEntwurf() {
     if (m_iHandle >= 0) {
         {
             const std::lock_guard sperre(g_EntwuerfeSperre);
-            g_OffeneEntwuerfe.erase(m_strPfad);
+            const auto [anfang, ende] = g_OffeneEntwuerfe.equal_range(m_strPfad);
+            const auto eigener = std::find_if(anfang, ende, [&](const auto& e) { return e.second == m_iHandle; });
+            if (eigener != ende) g_OffeneEntwuerfe.erase(eigener);
         }
         // Only its own file goes, not one that someone else put in its place.
         struct stat status {};

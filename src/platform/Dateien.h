@@ -75,7 +75,8 @@ public:
     CEntwurf& operator=(const CEntwurf&) = delete;
 
     /// The system's path to write to; empty when no file could be made (Fehler says why). OeffneDatei opens the file
-    /// that was made under it, whatever has taken the name since.
+    /// that was made under it, or the device or pipe that was found under the target's name, whatever has taken the
+    /// name since.
     const std::string& Pfad() const { return m_strPfad; }
     const std::string& Ziel() const { return m_strZiel; }
     /// Forces the written file to the disk and puts it in the target's place; the writer has closed it.

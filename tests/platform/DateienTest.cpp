@@ -467,6 +467,46 @@ TEST(Dateien, ADeviceOrAPipeNamedAsTheFileTakesTheBytesAndStaysWhatItWas) {
     }
 }
 
+// A device or a pipe is written as it was found when the write began: a link that takes its name meanwhile is not
+// followed, and the file that the link names stays as it was.
+TEST(Dateien, APipeWhoseNameALinkTakesWhileItIsWrittenStillTakesTheBytes) {
+    fs::create_directories("getauscht");
+    const std::string rohr = "getauscht/spiel.sav";
+    const std::string anderes = "getauscht/anderes";
+    for (const bool strom : {false, true}) {
+        SCOPED_TRACE(strom ? "a stream" : "bytes");
+        fs::remove(rohr);
+        std::ofstream(anderes) << "fremd";
+        ASSERT_EQ(mkfifo(rohr.c_str(), 0666), 0);
+        const int leser = open(rohr.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(leser, 0);
+        {
+            NPlattform::CEntwurf entwurf(rohr);
+            ASSERT_FALSE(entwurf.Pfad().empty());
+            ASSERT_EQ(unlink(rohr.c_str()), 0);
+            ASSERT_EQ(symlink("anderes", rohr.c_str()), 0);
+            if (strom) {
+                CSpielstand spielstand;
+                ASSERT_TRUE(NPruefsumme::Erzeuge(spielstand, entwurf.Pfad()));
+                spielstand.WriteString("neu");
+                spielstand.Close();
+            } else {
+                const NPlattform::Datei datei = NPlattform::OeffneDatei(entwurf.Pfad(), "wb");
+                ASSERT_TRUE(datei);
+                EXPECT_EQ(std::fwrite("neu", 3, 1, datei.get()), 1u);
+            }
+            EXPECT_EQ(entwurf.Uebernimm(), NPlattform::Ersetzung::Ersetzt);
+        }
+        EXPECT_EQ(Inhalt(anderes), "fremd");
+        EXPECT_TRUE(fs::is_symlink(rohr));
+        std::string gelesen(256, '\0');
+        const ssize_t n = read(leser, gelesen.data(), gelesen.size());
+        gelesen.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+        EXPECT_NE(gelesen.find("neu"), std::string::npos);
+        close(leser);
+    }
+}
+
 // A name as long as a folder's entry may have is written as any other: the file written beside it takes a name of its
 // own that fits, and is gone once the target has taken its place.
 TEST(Dateien, ATargetWhoseNameIsAsLongAsTheSystemAllowsIsWritten) {
