@@ -7,6 +7,8 @@
 #include "manager/UserListe.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -254,6 +256,8 @@ void CEreignisVerwaltung::LiesEreignisse(CSpielstand* spielstand, bool nurKuenft
     CLeser a(spielstand);
     a.Tag(SpielstandTag::EreignisVerwaltung);
     a(CEreignis::s_iLetzteSerial, m_iUserId, m_Datum);
+    // Each new event takes the serial after the last.
+    a.Pruefe(CEreignis::s_iLetzteSerial < std::numeric_limits<std::int32_t>::max());
     for (std::size_t n = a.Anzahl(0, sizeof(EreignisTyp)); n > 0; --n) {
         EreignisTyp typ{};
         if (!Lies(spielstand, typ)) break;

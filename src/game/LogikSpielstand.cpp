@@ -340,7 +340,11 @@ void CLogik::Felder(Archiv& a) {
 
     a(m_Datum, m_iAutosaveNummer, m_bSpieltagsmenueGeprueft, m_u8Zaehler1, m_Datum3, m_aiSpezialisten, m_Uhrdatum,
       naechstePerson);
-    if constexpr (Archiv::LIEST) CPerson::SetPersonenzaehler(naechstePerson);
+    if constexpr (Archiv::LIEST) {
+        // The next person takes this ID, and one must be left to give after it.
+        a.Pruefe(naechstePerson < CRegisterKern::LETZTE_ID);
+        CPerson::SetPersonenzaehler(naechstePerson);
+    }
 
     if (!a.Ok()) return;
     if (paket)

@@ -165,6 +165,8 @@ void CStatistikManager::Load(CSpielstand* spielstand) {
     CLeser a(spielstand);
     a.Tag(SpielstandTag::StatistikManager);
     a(m_iNaechsteId);
+    // The next statistic takes this ID, and one must be left to give after it.
+    a.Pruefe(m_iNaechsteId < CRegisterKern::LETZTE_ID);
     for (auto anzahl = a.Anzahl(0); anzahl > 0 && a.Ok(); --anzahl) {
         StatistikTyp typ{};
         // The owner (4 bytes) and kind (8) in front of the record; its own head repeats them.

@@ -1,12 +1,15 @@
 #include "foundation/FileHandler.h"
+#include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "foundation/RestDrei.h"
 #include "foundation/SyncObject.h"
 #include "foundation/TextTabelle.h"
 #include "foundation/Verwaltung.h"
+#include "game/EreignisVerwaltung.h"
 #include "platform/Dateien.h"
 #include "platform/Text.h"
 #include "spielkern/Datum.h"
+#include "statistics/StatistikManager.h"
 #include "support/Strom.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +21,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <random>
 #include <span>
@@ -378,6 +382,58 @@ TEST(Register, ASavegameWhoseIdsLeaveNoNextIdIsDamaged) {
             }
             EXPECT_EQ(dinge.GetNaechsteId(), f.naechsteDanach) << f.naechsteId << " " << f.ids.back();
         }
+    }
+}
+
+// The other counters that a savegame gives and that new objects count on from: the match records' next ID, the
+// serial of the last event and the statistics' next ID. At its largest value the next object would take an ID or a
+// serial beyond what 32 bits hold, so that savegame is damaged.
+TEST(Register, ASavegameWhoseCountersLeaveNoNextIdIsDamaged) {
+    const auto kopf = [](SpielstandTag tag, int zaehler, bool mitDatum) {
+        return Geschrieben([&](CSpielstand* strom) {
+            strom->WriteTag(tag);
+            strom->WriteULong(static_cast<std::uint32_t>(zaehler));
+            if (mitDatum) {
+                strom->WriteULong(static_cast<std::uint32_t>(-1));
+                const CDatum datum(2007, 1, 10);
+                strom->Write(&datum, sizeof datum);
+            }
+            strom->WriteULong(0);
+        });
+    };
+    const struct {
+        const char* was;
+        std::function<bool(int)> lade;
+    } orte[] = {
+        {"match records",
+         [&](int zaehler) {
+             CPackedData berichte;
+             CDateistrom strom(kopf(SpielstandTag::PackedData, zaehler, false));
+             berichte.Load(&strom);
+             return strom.Ok();
+         }},
+        {"events",
+         [&](int zaehler) {
+             CEreignisVerwaltung ereignisse;
+             CDateistrom strom(kopf(SpielstandTag::EreignisVerwaltung, zaehler, true));
+             ereignisse.Load2(&strom);
+             // The serials start again, as in a new game.
+             CDateistrom neu(kopf(SpielstandTag::EreignisVerwaltung, 0, true));
+             ereignisse.Load2(&neu);
+             return strom.Ok();
+         }},
+        {"statistics",
+         [&](int zaehler) {
+             CDateistrom strom(kopf(SpielstandTag::StatistikManager, zaehler, false));
+             CStatistikManager::Instance()->Load(&strom);
+             CStatistikManager::Release();
+             return strom.Ok();
+         }},
+    };
+    for (const auto& ort : orte) {
+        EXPECT_TRUE(ort.lade(ERSTE + 5)) << ort.was;
+        EXPECT_TRUE(ort.lade(INT_MAX - 1)) << ort.was;
+        EXPECT_FALSE(ort.lade(INT_MAX)) << ort.was;
     }
 }
 
