@@ -16,7 +16,9 @@
 #include "spielkern/ISpieler.h"
 #include "spielkern/ITeam.h"
 #include "spielkern/SpielEreignisTypen.h"
+#include "spielkern/TeamDaten.h"
 #include "spielkern/befehle/SpielberechnungBefehle.h"
+#include "spielkern/befehle/TeamBefehle.h"
 #include "spielkern/befehle/VerhandlungsBefehle.h"
 #include "spielkern/signale/SpielSignale.h"
 #include "spielkern/signale/VerhandlungsSignale.h"
@@ -510,6 +512,8 @@ struct SLiveVerfolgung {
     int minute = 0;
     int phase = 1;
     std::uint32_t liveTag = 0;
+    /// Where given, the moment lies in the live phase of that day instead, whose number is known once it begins.
+    std::uint32_t phasenTag = 0;
 
     int begonnen = 0;
     int beendet = 0;
@@ -527,7 +531,11 @@ struct SLiveVerfolgung {
 
     void Beobachte(CTestwelt& welt, bool anhalten) {
         welt.Antwort = [this, &welt, anhalten](Signal signal, void* daten) {
-            if (signal == Signal::LiveBeginnt && ++begonnen == phase) liveTag = welt.Tag();
+            if (signal == Signal::LiveBeginnt) {
+                ++begonnen;
+                if (phasenTag != 0 && welt.Tag() == phasenTag) phase = begonnen;
+                if (begonnen == phase) liveTag = welt.Tag();
+            }
             if (signal == Signal::LiveBeendet) ++beendet;
             if (!anhalten || erreicht) return false;
             const bool heute = begonnen == phase && beendet < phase;
@@ -569,7 +577,8 @@ struct SLiveVerfolgung {
 // midnight, in which the game's clock stands as long as the day's matches are not over; on the day of the cup's first
 // round, whose matches are all shown live with his, before extra time, in its two halves and the break between them,
 // in a shoot-out and when the live phase has ended; and in the extra time of a second leg of the international cup,
-// whose away goals decide the tie while they differ. Loaded into a fresh facade,
+// whose away goals decide the tie while they differ; and in a friendly of his team on the last day of the season,
+// which ends that night, after the day's matches, and gives way to the next. Loaded into a fresh facade,
 // it saves the same file again, and the day goes on from where it stood, with the draws, the line-ups, the
 // substitutions and the report of the game played through, and the front end is told what it was told: after some
 // days it writes the savegame of the game played through. A savegame of the version before, saved at the same moment,
@@ -585,6 +594,7 @@ TEST(Fortsetzung, AGameSavedDuringTheDaysLiveMatchesGoesOnAsTheGameNeverSaved) {
         const char* name;
         Halt halt;
         int minute;
+        /// 0: the live phase of a friendly that the manager's team plays on the last day of the season.
         int phase = 1;
         /// The hours after the save in which the front end lets the matches stand.
         int stehen = 0;
@@ -607,6 +617,8 @@ TEST(Fortsetzung, AGameSavedDuringTheDaysLiveMatchesGoesOnAsTheGameNeverSaved) {
         {"pokal-liveende", Halt::LiveEnde, 0, kPokaltag},
         // A second leg of the international cup's knock-out round, drawn over both legs with as many away goals.
         {"rueckspiel-minute100", Halt::Minute, 100, kRueckspieltag},
+        // The season ends that night and the next one begins.
+        {"saisonende-minute60", Halt::Minute, 60, 0},
     };
     // What the front end is told after the save, its saves left out.
     const auto gesagt = [](const CTestwelt& welt) {
@@ -620,23 +632,49 @@ TEST(Fortsetzung, AGameSavedDuringTheDaysLiveMatchesGoesOnAsTheGameNeverSaved) {
         const std::string name = std::string("live-") + moment.name;
         SCOPED_TRACE(name);
         std::uint32_t tag = 0;
-        std::int32_t userId = -1;
+        std::int32_t userId = -1, vereinId = -1;
         std::map<Signal, int> durch;
+        // A board that keeps faith in him acts in each game hour: in the loaded games as in the game played through.
+        const auto imAmt = [&](CTestwelt& geladen) {
+            if (moment.phase != 0) return;
+            geladen.userId = userId;
+            geladen.vereinId = vereinId;
+            geladen.vorstandHaeltZuIhm = true;
+        };
         {
             CTestwelt welt({CTestwelt::kDeutschland}, 1, "48611");
             ASSERT_TRUE(ZweiManager(welt));
             userId = welt.userId;
+            vereinId = welt.vereinId;
             welt.Befehle().Sende(Adressat::User, userId, UserBefehl::SetAssistentenwert,
                                  static_cast<std::int32_t>(SpielAnzeige::Live));
             SLiveVerfolgung live{
                 .halt = moment.halt, .minute = moment.minute, .phase = moment.phase, .liveTag = liveTage[moment.phase]};
+            if (moment.phase == 0) {
+                // The manager's team asks a club of the second division for a friendly at home on the season's last
+                // day; he is still in office then, in this game and in the loaded ones.
+                welt.vorstandHaeltZuIhm = true;
+                const IVerein* const gegner = welt.BesterVerein(1, CTestwelt::Wahl::Prognose);
+                ASSERT_TRUE(gegner);
+                SFreundschaftsspielAnfrage anfrage;
+                anfrage.m_Datum = CDatum(welt.Logik().GetDatum()->GetJahr() + 1, 6, 30).MitOrdnung(12);
+                anfrage.m_iTeamId = welt.Verein()->GetProfis()->GetId();
+                anfrage.m_iGegnerId = gegner->GetProfis()->GetId();
+                anfrage.m_u8Flags = 1;
+                ASSERT_EQ(
+                    welt.Befehle().SendeBefehl(Adressat::Team, anfrage.m_iTeamId,
+                                               static_cast<std::uint32_t>(TeamBefehl::VereinbareFreundschaftsspiel),
+                                               &anfrage, sizeof anfrage),
+                    1);
+                live.phasenTag = anfrage.m_Datum.GetJulianisch();
+            }
             live.Beobachte(welt, true);
             for (const std::uint32_t ende = welt.Tag() + 400;
-                 !live.erreicht && live.beendet < moment.phase && welt.Tag() < ende;)
+                 !live.erreicht && (live.phase == 0 || live.beendet < live.phase) && welt.Tag() < ende;)
                 SLiveVerfolgung::Stunde(welt);
             ASSERT_TRUE(live.erreicht) << "the day of the live phase did not reach the moment";
-            ASSERT_EQ(live.begonnen, moment.halt == Halt::Anstoss ? moment.phase - 1 : moment.phase);
-            ASSERT_EQ(live.beendet, moment.halt == Halt::LiveEnde ? moment.phase : moment.phase - 1);
+            ASSERT_EQ(live.begonnen, moment.halt == Halt::Anstoss ? live.phase - 1 : live.phase);
+            ASSERT_EQ(live.beendet, moment.halt == Halt::LiveEnde ? live.phase : live.phase - 1);
             liveTage[moment.phase] = live.liveTag;
             tag = welt.Tag();
             ASSERT_EQ(Speichere(welt, name), kGespeichert);
@@ -644,7 +682,7 @@ TEST(Fortsetzung, AGameSavedDuringTheDaysLiveMatchesGoesOnAsTheGameNeverSaved) {
             welt.anzahl.clear();
             for (int stunde = 0; stunde < moment.stehen; ++stunde) welt.Stunde();
             while (welt.Tag() < tag + kWeiter) SLiveVerfolgung::Stunde(welt);
-            EXPECT_EQ(live.beendet, moment.phase);
+            EXPECT_EQ(live.beendet, live.phase);
             welt.Antwort = nullptr;
             durch = gesagt(welt);
             ASSERT_EQ(Speichere(welt, name + "-durch"), kGespeichert);
@@ -655,6 +693,7 @@ TEST(Fortsetzung, AGameSavedDuringTheDaysLiveMatchesGoesOnAsTheGameNeverSaved) {
             // not over and tells the manager after his matches.
             CTestwelt alt({kOesterreich}, 0, "1");
             ASSERT_EQ(Lade(alt, name + "-alt"), static_cast<std::int32_t>(NSpielkern_dll::LoadGame_e::AeltereVersion));
+            imAmt(alt);
             alt.anzahl.clear();
             for (int stunde = 0; stunde < moment.stehen; ++stunde) alt.Stunde();
             while (alt.Tag() < tag + kWeiter) SLiveVerfolgung::Stunde(alt);
@@ -666,6 +705,7 @@ TEST(Fortsetzung, AGameSavedDuringTheDaysLiveMatchesGoesOnAsTheGameNeverSaved) {
         ASSERT_EQ(Speichere(welt, name + "-wieder"), kGespeichert);
         EXPECT_TRUE(Datei(Ort(Pfad(name + "-wieder"))) == Datei(Ort(Pfad(name)))) << "saved again at once";
         welt.userId = userId;
+        imAmt(welt);
         welt.anzahl.clear();
         SLiveVerfolgung live;
         live.Beobachte(welt, false);
