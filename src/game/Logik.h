@@ -320,6 +320,9 @@ public:
     void SpielVormerken(CSpielbericht* spiel, std::uint32_t tag);
     /// Prepares the matches noted for today.
     void VorgemerkteSpieleVorbereiten();
+    /// Notes again in each of the day's matches the managers who watch it, by their orders, as its preparation noted
+    /// them: a match's record does not hold them.
+    void TrageHeutigeBeobachterEin();
     /// Gives the match a referee: from a neutral country for internationals, else of the higher team's level.
     void BestimmeSchiedsrichter(CSpielbericht* spiel);
     /// Creates referees while the country has fewer than three of the levels.

@@ -177,6 +177,10 @@ void CLogik::VorgemerkteSpieleVorbereiten() {
     }
 }
 
+void CLogik::TrageHeutigeBeobachterEin() {
+    for (CSpielbericht* spiel : GetHeutigeSpiele()) TrageBeobachterEin(*spiel);
+}
+
 void CLogik::SpielVorbereiten(CSpielbericht* spiel) {
     if (!spiel) return;
     if (m_vHeutigeSpiele.empty()) {

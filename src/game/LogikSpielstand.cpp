@@ -384,6 +384,8 @@ void CLogik::LoadLogik(CSpielstand* spielstand) {
     EntferneUnbekannteSpiele(m_vHeutigeSpiele);
     // A calculation that stood in the middle of the day goes on with the day's matches, none other.
     if (!SpielberechnungNurVon(m_vHeutigeSpiele)) spielstand->Beschaedigt();
+    // The day's matches are applied with the managers who watch them, whose scouts' orders are then carried out.
+    if (!spielstand->IsNetworkPackage()) TrageHeutigeBeobachterEin();
     m_bHeutigeSpieleNachTeam = false;
     for (auto& [tag, spiele] : m_VorgemerkteSpiele) EntferneUnbekannteSpiele(spiele);
     if (!spielstand->IsNetworkPackage()) m_Nationalteams.MerkeAlle();

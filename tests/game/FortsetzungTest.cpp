@@ -11,12 +11,14 @@
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "match/Spielbericht.h"
+#include "spielkern/IAngestellter.h"
 #include "spielkern/ILand.h"
 #include "spielkern/IOptionen.h"
 #include "spielkern/ISpieler.h"
 #include "spielkern/ITeam.h"
 #include "spielkern/SpielEreignisTypen.h"
 #include "spielkern/TeamDaten.h"
+#include "spielkern/UserDaten.h"
 #include "spielkern/befehle/SpielberechnungBefehle.h"
 #include "spielkern/befehle/TeamBefehle.h"
 #include "spielkern/befehle/VerhandlungsBefehle.h"
@@ -721,4 +723,85 @@ TEST(Fortsetzung, AGameSavedDuringTheDaysLiveMatchesGoesOnAsTheGameNeverSaved) {
         ASSERT_FALSE(erwartet.empty());
         EXPECT_TRUE(Datei(Ort(Pfad(name + "-weiter"))) == erwartet) << "played on for " << kWeiter << " days";
     }
+}
+
+// A manager sends his scout to a match of two other clubs. The day's preparation notes in the match who watches it,
+// and once it is applied the order names the match and the club pays the scout's journey: so too in a game saved on
+// that day between the preparation and the match, loaded into a fresh facade, which after some days writes the
+// savegame of the game that never saved.
+TEST(Fortsetzung, AScoutSentToAMatchOfTheDayWatchesItInAGameSavedThatDay) {
+    // The manager takes his club and hires a scout of his country from the job market.
+    const auto uebernimm = [](CTestwelt& welt) {
+        if (!welt.bereit || !welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), true)) return false;
+        for (std::uint32_t i = 0; i < welt.Logik().GetAngestellteAnzahl(); ++i) {
+            const IAngestellter* frei = welt.Logik().GetAngestellter(static_cast<std::int32_t>(i));
+            if (!frei || frei->GetVerein() || frei->GetAngestellterTyp() != AufgabenTyp::Spielerbeobachter ||
+                frei->GetPerson()->GetLand() != welt.Verein()->GetLand())
+                continue;
+            const std::int32_t bewerberId = frei->GetPerson()->GetId();
+            welt.Befehle().Sende(Adressat::User, welt.userId, UserBefehl::PersonalSofortEinstellen, bewerberId);
+            break;
+        }
+        return welt.Verein()->FindAngestellter(AufgabenTyp::Spielerbeobachter) != nullptr;
+    };
+    const auto gleich = [](const SDatumseintrag& auftrag, const CSpielbericht& spiel) {
+        return spiel.GetTeam1Id() == auftrag.m_iHeimTeamId && spiel.GetTeam2Id() == auftrag.m_iGastTeamId &&
+               static_cast<std::uint32_t>(spiel.GetDatum()) == auftrag.m_Datum.GetJulianisch();
+    };
+    const auto heute = [&gleich](const SDatumseintrag& auftrag) {
+        return std::ranges::any_of(GetLogik()->GetHeutigeSpiele(),
+                                   [&](const CSpielbericht* spiel) { return gleich(auftrag, *spiel); });
+    };
+    // Whether the order still waits for its match.
+    const auto offen = [&gleich](CTestwelt& welt, const SDatumseintrag& auftrag) {
+        return std::ranges::any_of(welt.User()->GetVergangeneEintraege(), [&](const SDatumseintrag& e) {
+            return e.m_iHeimTeamId == auftrag.m_iHeimTeamId && e.m_iGastTeamId == auftrag.m_iGastTeamId;
+        });
+    };
+    // The first league match of two other clubs, found in a game of the same start: the order changes nothing
+    // before its day.
+    SDatumseintrag auftrag;
+    {
+        CTestwelt welt({CTestwelt::kDeutschland}, 1, "48611");
+        ASSERT_TRUE(uebernimm(welt)) << "a manager with a scout";
+        const std::int32_t eigenes = welt.Verein()->GetProfisId();
+        for (const std::uint32_t ende = welt.Tag() + 60; auftrag.m_iHeimTeamId == -1 && welt.Tag() < ende;) {
+            welt.Stunde();
+            for (const CSpielbericht* spiel : GetLogik()->GetHeutigeSpiele())
+                if (auftrag.m_iHeimTeamId == -1 && spiel->GetArt() == SpielTyp::Liga &&
+                    spiel->GetTeam1Id() != eigenes && spiel->GetTeam2Id() != eigenes) {
+                    auftrag.m_iHeimTeamId = spiel->GetTeam1Id();
+                    auftrag.m_iGastTeamId = spiel->GetTeam2Id();
+                    auftrag.m_iSpielArt = static_cast<std::int32_t>(spiel->GetArt());
+                    auftrag.m_Datum = CDatum::AusJulianisch(spiel->GetDatum());
+                    auftrag.m_iWettbewerbId = spiel->GetWettbewerbId();
+                }
+        }
+        ASSERT_NE(auftrag.m_iHeimTeamId, -1);
+    }
+    constexpr std::uint32_t kWeiter = 3;
+    std::int32_t userId = -1;
+    std::uint32_t tag = 0;
+    {
+        CTestwelt welt({CTestwelt::kDeutschland}, 1, "48611");
+        ASSERT_TRUE(uebernimm(welt));
+        userId = welt.userId;
+        welt.Befehle().Sende(Adressat::User, userId, UserBefehl::Spielbeobachtung, auftrag);
+        for (const std::uint32_t ende = welt.Tag() + 60; !heute(auftrag) && welt.Tag() < ende;) welt.Stunde();
+        ASSERT_TRUE(heute(auftrag));
+        tag = welt.Tag();
+        ASSERT_EQ(Speichere(welt, "spaeher"), kGespeichert);
+        welt.Bis(tag + kWeiter);
+        EXPECT_FALSE(offen(welt, auftrag)) << "the game played through";
+        ASSERT_EQ(Speichere(welt, "spaeher-durch"), kGespeichert);
+    }
+    CTestwelt welt({kOesterreich}, 0, "1");
+    ASSERT_EQ(Lade(welt, "spaeher"), kGeladen);
+    welt.userId = userId;
+    welt.Bis(tag + kWeiter);
+    EXPECT_FALSE(offen(welt, auftrag)) << "the loaded game";
+    ASSERT_EQ(Speichere(welt, "spaeher-weiter"), kGespeichert);
+    const std::vector<char> erwartet = Datei(Ort(Pfad("spaeher-durch")));
+    ASSERT_FALSE(erwartet.empty());
+    EXPECT_TRUE(Datei(Ort(Pfad("spaeher-weiter"))) == erwartet) << "played on for " << kWeiter << " days";
 }
