@@ -1,4 +1,5 @@
 #include "clubs/Verein.h"
+#include "clubs/VereinsbestandteileUser.h"
 #include "cups/Pokal.h"
 #include "economy/Spielstandversion.h"
 #include "events/EreignisSpielberechnung.h"
@@ -1350,25 +1351,66 @@ TEST(SpieleEinerWelt, ALiveMatchsRecordIsRefusedWherePlayersOfOtherTeamsPlayOrIt
     *GetRandom() = davor;
 }
 
+namespace {
+
+/// The manager of the home team of the first league match played, who takes its club when first asked for; null when
+/// he could not.
+CUser* ManagerDesErstenHeimteams() {
+    const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
+    CVerein* const verein = gespielt.empty() ? nullptr : gespielt.front()->GetTeam1()->GetVereinObjekt();
+    if (!verein) return nullptr;
+    if (!verein->GetUserObjekt()) {
+        spielstart_user start;
+        start.Init(verein->GetLand()->GetTyp(), NSpielkern_dll::SchwierigkeitTyp::Normal, verein->GetId());
+        start.m_iVereinsId = verein->GetId();
+        std::u16string(u"Elf").copy(start.m_wszNachname, 3);
+        start.m_bTrainingsassistent = start.m_bTaktikassistent = start.m_bAufstellungsassistent = true;
+        GetLogik()->GetBefehlsHandler()->SendeBefehl(
+            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuerManager), &start, sizeof start);
+    }
+    CUser* const user = verein->GetUserObjekt();
+    return user && gespielt.front()->GetTeam1()->GetTeamTyp() == TeamTyp::UserProfis ? user : nullptr;
+}
+
+} // namespace
+
+// A live match's record holds a manager's tactic as it stood at the kick-off, which his team takes up again after the
+// final whistle: read in full, the record gives it to him; refused, even by its last check, it leaves his tactic as
+// it was.
+TEST(SpieleEinerWelt, ALiveMatchsRecordRefusedLeavesTheManagersTacticAsItWas) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    const CRandom davor = *GetRandom();
+    CUser* const user = ManagerDesErstenHeimteams();
+    ASSERT_TRUE(user);
+    const CSpielbericht& vorbild = *GespielteSpiele(SpielTyp::Liga).front();
+    CSpielbericht* bericht = FreundschaftsspielWie(vorbild);
+    CSpielberechnungLogik engine;
+    engine.Init(bericht, false);
+    while (engine.GetMinute() < 30 && !engine.Schritt()) engine.SetPause(false);
+    ASSERT_FALSE(engine.IstBeendet());
+    const Bytes satz = LiveSatz(engine);
+    CTaktik& taktik = *bericht->GetTeam(0)->GetUserBestandteile()->GetTaktik();
+    const int anpfiff = taktik.m_iEinsatz;
+    // An engine that plays on is refused for a match whose result is fixed, the record's last check.
+    CSpielbericht* fest = FreundschaftsspielWie(vorbild);
+    fest->ErgebnisFestschreiben(true);
+    taktik.m_iEinsatz = anpfiff + 1;
+    EXPECT_FALSE(LiesLiveSatz(satz, fest));
+    EXPECT_EQ(taktik.m_iEinsatz, anpfiff + 1) << "a refused record changed the manager's tactic";
+    EXPECT_TRUE(LiesLiveSatz(satz, bericht));
+    EXPECT_EQ(taktik.m_iEinsatz, anpfiff) << "the tactic of the kick-off";
+    *GetRandom() = davor;
+}
+
 // A manager's list of penalty takers is his front end's to write, with any IDs: in a shoot-out his side's kicks are
 // taken by the players of the list who stand on his side's pitch, never by an opponent the list names.
 TEST(SpieleEinerWelt, AManagersPenaltyTakersKickInAShootOutOnlyForTheSideTheyPlayFor) {
     ASSERT_TRUE(KleineWelt().bereit);
     const CRandom davor = *GetRandom();
+    CUser* const user = ManagerDesErstenHeimteams();
+    ASSERT_TRUE(user);
     const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
-    ASSERT_FALSE(gespielt.empty());
     CTeam* const heim = gespielt.front()->GetTeam1();
-    CVerein* const verein = heim->GetVereinObjekt();
-    ASSERT_TRUE(verein);
-    spielstart_user start;
-    start.Init(verein->GetLand()->GetTyp(), NSpielkern_dll::SchwierigkeitTyp::Normal, verein->GetId());
-    start.m_iVereinsId = verein->GetId();
-    std::u16string(u"Elf").copy(start.m_wszNachname, 3);
-    start.m_bTrainingsassistent = start.m_bTaktikassistent = start.m_bAufstellungsassistent = true;
-    GetLogik()->GetBefehlsHandler()->SendeBefehl(
-        Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuerManager), &start, sizeof start);
-    CUser* const user = verein->GetUserObjekt();
-    ASSERT_TRUE(user && heim->GetTeamTyp() == TeamTyp::UserProfis);
 
     // Friendlies of the same pairing, each with draws of its own, until one goes to penalties.
     int kicks = 0;
