@@ -124,4 +124,8 @@ private:
 };
 SPIELKERN_KONKRET(IBoerse, CBoerse);
 
+/// A listing's price from the club's total value and the sum of its four variances: (value + value x variance x
+/// 0.001) x 0.0000001 in extended precision, with the constants in single precision, stored in single precision.
+float Kurs(std::uint32_t wert, std::int32_t varianz);
+
 } // namespace NSpielkern_dll

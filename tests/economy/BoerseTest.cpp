@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 using NSpielkern_dll::CBoerse;
 using NSpielkern_dll::Kursverlauf;
@@ -252,4 +255,51 @@ TEST_F(BoerseTest, AManagersFirstSaleRaisesHisBudgetsLater) {
     EntferneUserId(user->GetId());
     Verwaltung<CAngestellte>().Clear();
     Verwaltung<CVereinsbestandteileUser>().Clear();
+}
+
+// The price is (value + value x variance x 0.001f) x 0.0000001f in extended precision, 64 binary digits rounded at
+// each step, then stored as a float. Near a variance of -1000 the sum nearly cancels, and a double's 53 digits give
+// another last digit of the float than the 64 of extended precision in these cases.
+TEST(Boersenkurs, IsWorkedOutInExtendedPrecisionOnEveryMachine) {
+    using NSpielkern_dll::Kurs;
+    struct SFall {
+        std::uint32_t wert;
+        std::int32_t varianz;
+        float kurs;
+    };
+    constexpr SFall kFaelle[] = {
+        {100'000'000, 0, 10.0f},
+        {0, 250, 0.0f},
+        {2'828'932'928, -1000, -0x1.c2dc76p-17f},
+        {392'744'244, -1000, -0x1.f4bfbap-20f},
+        {1'528'443'657, -1000, -0x1.e731p-18f},
+        {125'711'459, -1000, -0x1.40907p-21f},
+        // The largest value and variances: the value times the variance is still a whole number in 64 digits.
+        {4'294'967'295, 2'147'483'647, 0x1.b7ce0cp+29f},
+        {4'294'967'295, -2'147'483'647 - 1, -0x1.b7cdf2p+29f},
+    };
+    for (const SFall& fall : kFaelle)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(Kurs(fall.wert, fall.varianz)), std::bit_cast<std::uint32_t>(fall.kurs))
+            << fall.wert << " " << fall.varianz;
+
+    // Where the machine's long double is the extended format, it works the rule out itself.
+    if constexpr (std::numeric_limits<long double>::digits == 64) {
+        const auto erweitert = [](std::uint32_t w, std::int32_t v) {
+            const auto wert = static_cast<long double>(w);
+            return static_cast<float>((wert + wert * v * static_cast<long double>(0.001f)) *
+                                      static_cast<long double>(0.0000001f));
+        };
+        std::uint64_t zustand = 88172645463325252u;
+        for (int i = 0; i < 200'000; ++i) {
+            zustand ^= zustand << 13;
+            zustand ^= zustand >> 7;
+            zustand ^= zustand << 17;
+            const auto wert = static_cast<std::uint32_t>(zustand);
+            const auto varianz = i % 2 ? static_cast<std::int32_t>(zustand >> 32 & 4095) - 2047
+                                       : static_cast<std::int32_t>(zustand >> 32) % 3 - 1001;
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(Kurs(wert, varianz)),
+                      std::bit_cast<std::uint32_t>(erweitert(wert, varianz)))
+                << wert << " " << varianz;
+        }
+    }
 }
