@@ -2,6 +2,7 @@
 
 #include "Begleitdateien.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <map>
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -50,10 +52,15 @@ std::u16string AusUtf8(std::string_view text) {
 std::map<std::string, std::u16string> LiesTextdateien(const std::filesystem::path& ordner) {
     std::map<std::string, std::u16string> texte;
     std::error_code fehler;
-    for (const auto& eintrag : std::filesystem::directory_iterator(ordner, fehler)) {
-        if (eintrag.path().extension() != ".txt") continue;
+    // In the order of their names, so that a key that several files give keeps the text of the first by name: the
+    // order in which a folder lists its files is any.
+    std::vector<std::filesystem::path> dateien;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner, fehler))
+        if (eintrag.path().extension() == ".txt") dateien.push_back(eintrag.path());
+    std::sort(dateien.begin(), dateien.end());
+    for (const std::filesystem::path& pfad : dateien) {
         // A file of the installation may be a link; a pipe or a folder that ends in .txt is no text file.
-        const std::optional<std::string> inhalt = LiesRegulaereDatei(eintrag.path().string(), true);
+        const std::optional<std::string> inhalt = LiesRegulaereDatei(pfad.string(), true);
         if (!inhalt) continue;
         std::istringstream datei(*inhalt);
         for (std::string zeile; std::getline(datei, zeile);) {
