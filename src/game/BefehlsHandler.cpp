@@ -28,6 +28,7 @@
 #include "spielkern/befehle/VereinBefehle.h"
 #include "teams/Team.h"
 #include "training/Wochentrainingsplan.h"
+#include "world/Tabelle.h"
 
 namespace {
 
@@ -163,6 +164,7 @@ bool CBefehlsHandler::IstLokal(std::uint32_t code) {
 std::int32_t CBefehlsHandler::SendeBefehl(Adressat adressat, std::int32_t id, std::uint32_t code, void* daten,
                                           std::uint32_t groesse) {
     if (NenntFremdes(adressat, id, code, daten, groesse)) return BEFEHL_ABGELEHNT;
+    const CSpielArbeit arbeit;
     const std::int32_t ergebnis = FuehreAus(adressat, id, code, daten, groesse);
     if (!IstLokal(code) && IstNetzwerkspiel()) {
         g_Sync.aenderungenOffen = true;
@@ -175,6 +177,7 @@ std::int32_t CBefehlsHandler::SendeBefehl(Adressat adressat, std::int32_t id, st
 std::int32_t CBefehlsHandler::SendeAnfrage(Adressat adressat, std::int32_t id, std::uint32_t code, void* daten,
                                            std::uint32_t groesse) {
     if (NenntFremdes(adressat, id, code, daten, groesse)) return BEFEHL_ABGELEHNT;
+    const CSpielArbeit arbeit;
     std::int32_t ergebnis = FuehreAus(adressat, id, code, daten, groesse);
     if (IstLokal(code) || !g_Sync.client || !IstNetzwerkspiel()) return ergebnis;
 
@@ -189,6 +192,7 @@ std::int32_t CBefehlsHandler::SendeAnfrage(Adressat adressat, std::int32_t id, s
 
 std::optional<std::int32_t> CBefehlsHandler::FuehrePaketAus(const void* paket, std::size_t groesse,
                                                             std::optional<std::int32_t> userDesAbsenders) {
+    const CSpielArbeit arbeit;
     CSpielstand strom;
     Adressat adressat{};
     std::int32_t id = -1;

@@ -27,6 +27,7 @@
 #include "training/Training.h"
 #include "training/Trainingslager.h"
 #include "world/Spielplan.h"
+#include "world/Tabelle.h"
 #include "worldgen/DBLoader.h"
 #include "worldgen/IDBInterface.h"
 #include "worldgen/WeltDaten.h"
@@ -182,6 +183,7 @@ void CLogik::ClearGameData() {
 
 void CLogik::Clear() {
     if (!WarteAufSpeichern()) return;
+    CSpielArbeit::Vergiss();
     // The session goes first, so that the emptying of the world is not sent to anybody.
     m_pZorna.reset();
     g_Sync = {};

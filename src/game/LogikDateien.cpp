@@ -16,6 +16,7 @@
 #include "platform/Text.h"
 #include "teams/Team.h"
 #include "world/Liga.h"
+#include "world/Tabelle.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -297,6 +298,7 @@ bool CLogik::WarteAufSpeichern() {
 
 void CLogik::PollSpeicherThread() {
     if (g_bImSpeicherThread || !m_bSpeichernOffen || SpeichertGerade()) return;
+    const CSpielArbeit arbeit;
     WarteAufSpeichern();
     m_bSpeichernOffen = false;
     const SSpeicherErgebnis ergebnis = m_SpeicherErgebnis;

@@ -8,6 +8,7 @@
 #include "people/NaechsteSpieleMerker.h"
 #include "people/Spieler.h"
 #include "platform/PropertySystem.h"
+#include "world/Tabelle.h"
 
 #include <limits>
 #include <optional>
@@ -42,6 +43,7 @@ CUser* SucheUserVor(CDatum& datum) {
 
 void CLogik::Tick(std::uint32_t jetzt) {
     if (m_bImTick || SpeichertGerade() || !WarteAufSpeichern()) return;
+    const CSpielArbeit arbeit;
     const std::uint32_t beginn = NPlattform::GrobeMillisekunden();
     m_bImTick = true;
     if (g_Sync.client) {
@@ -203,5 +205,6 @@ sigc::connection CLogik::ConnectSignal3(const WerteSlot& empfaenger) {
 ILogik::Rueckruf CLogik::SetCallback(Rueckruf rueckruf) { return std::exchange(g_Rueckruf, rueckruf); }
 
 void CLogik::RufeCallback() {
+    const CSpielArbeit::CAntwort antwort;
     if (g_Rueckruf) g_Rueckruf();
 }

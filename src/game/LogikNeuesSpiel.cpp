@@ -26,6 +26,7 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 #include "world/Saisonkalender.h"
+#include "world/Tabelle.h"
 #include "worldgen/DBLoader.h"
 #include "worldgen/Dateninitialisierung.h"
 #include "worldgen/LumoExporter.h"
@@ -262,6 +263,7 @@ IAngestellter* CLogik::CreateStandardManager() {
 void CLogik::EntlasseTrainer(ITrainer* trainer) {
     CVerein* const verein = trainer ? Konkret(trainer)->GetVereinObjekt() : nullptr;
     if (!verein || !WarteAufSpeichern()) return;
+    const CSpielArbeit arbeit;
     const std::int32_t id = Konkret(trainer)->GetId();
     verein->EntferneAngestellten(Konkret(trainer), true);
     if (CLand* land = Konkret(verein->GetLand())) land->RemoveFreierAngestellter(id);

@@ -4,6 +4,7 @@
 #include "game/Logik.h"
 #include "game/SignalVerbindungen.h"
 #include "network/Zorna.h"
+#include "world/Tabelle.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -112,6 +113,7 @@ CSignal::CFreigabe::~CFreigabe() { g_SendeSperre.Nimm(m_u32Tiefe); }
 
 int CSignal::SendeSignal(Signal signal, const void* daten) {
     const SBeimSenden senden;
+    const CSpielArbeit::CAntwort antwort;
     const int ergebnis = m_pVerbindungen->signal1.emit(static_cast<std::uint32_t>(signal), const_cast<void*>(daten));
     HalteEreignisseAn();
     return ergebnis;
@@ -163,11 +165,13 @@ int CSignal::EmpfangeSignal(Signal signal, const void* daten, std::uint32_t groe
 
 void CSignal::SendeSignal2(std::uint32_t wert) {
     const SBeimSenden senden;
+    const CSpielArbeit::CAntwort antwort;
     m_pVerbindungen->signal2.emit(wert);
 }
 
 void CSignal::SendeSignal3(std::uint32_t wert1, std::uint32_t wert2) {
     const SBeimSenden senden;
+    const CSpielArbeit::CAntwort antwort;
     m_pVerbindungen->signal3.emit(wert1, wert2);
     HalteEreignisseAn();
 }

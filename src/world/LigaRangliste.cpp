@@ -91,6 +91,7 @@ const CTeamTabellendaten* CLiga::GetPlatzierungZeile(int slot, TabellenAnsicht a
 }
 
 int CLiga::TeamIdAufPlatzierung(int slot, TabellenAnsicht ansicht) const {
+    if (CSpielArbeit::FrontendSieht()) return GetTeamIdAufPlatzierung(slot, ansicht);
     const auto [art, platz] = GetPlatzierungsSlot(slot);
     CTabelle* tabelle = GetTabelle(art);
     return tabelle ? tabelle->GetTeamIdAufPlatz(platz, ansicht) : -1;
@@ -108,6 +109,8 @@ CTeam* CLiga::GetTeamAufPlatzierung(int slot, TabellenAnsicht ansicht) const {
 }
 
 int CLiga::Platzierung(int teamId, TabellenAnsicht ansicht) const {
+    if (ansicht != TabellenAnsicht::Kaderstaerke && CSpielArbeit::FrontendSieht())
+        return GetPlatzierung(teamId, ansicht);
     if (ansicht == TabellenAnsicht::Kaderstaerke) {
         const auto staerke = [](int id) {
             const CTeam* team = Finde<CTeam>(id);
@@ -162,6 +165,10 @@ void CLiga::GetPlatzierungen(int teamId, std::span<const TabellenAnsicht> ansich
     };
     // Only a league whose slots all lie in one table is kept: its readings sort that table at its first slot that
     // reads a row, whichever team they seek. The direct comparison reads more than the rows.
+    if (CSpielArbeit::FrontendSieht()) {
+        for (std::size_t i = 0; i < ansichten.size(); ++i) plaetze[i] = GetPlatzierung(teamId, ansichten[i]);
+        return;
+    }
     const std::uint32_t merker = CTabellenMerker::Nummer();
     int slots = 0;
     while (slots < MAX_PLATZIERUNGEN && m_astPlatzierung[slots].platz != -1 &&

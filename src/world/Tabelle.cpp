@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -168,6 +169,27 @@ std::uint64_t g_u64TabellenStand = 1;
 } // namespace
 
 std::uint64_t CTabelle::Stand() { return g_u64TabellenStand; }
+
+namespace {
+
+thread_local int t_iSpielArbeit = 0;
+thread_local bool t_bGearbeitet = false;
+/// The front end's answers to signals under way on this thread, also on the save thread, which sends some.
+thread_local int t_iAntworten = 0;
+
+} // namespace
+
+CSpielArbeit::CSpielArbeit() { ++t_iSpielArbeit; }
+CSpielArbeit::~CSpielArbeit() {
+    if (--t_iSpielArbeit == 0) t_bGearbeitet = true;
+}
+bool CSpielArbeit::FrontendSieht() { return t_iSpielArbeit == 0 && (t_bGearbeitet || t_iAntworten > 0); }
+void CSpielArbeit::Vergiss() { t_bGearbeitet = false; }
+CSpielArbeit::CAntwort::CAntwort() : m_iTiefe(std::exchange(t_iSpielArbeit, 0)) { ++t_iAntworten; }
+CSpielArbeit::CAntwort::~CAntwort() {
+    --t_iAntworten;
+    t_iSpielArbeit = m_iTiefe;
+}
 
 CTabellenMerker::CTabellenMerker() {
     if (t_iTabellenMerkerTiefe++ > 0) return;
@@ -358,24 +380,32 @@ int CTabelle::GetPlatz(int teamId, TabellenAnsicht ansicht) const {
 }
 
 int CTabelle::GetPlatz(int teamId, TabellenAnsicht ansicht) {
+    if (CSpielArbeit::FrontendSieht()) return IndexVon(GetZeilenSortiert(ansicht), teamId);
     Sortiere(ansicht);
     return IndexVon(m_viZeilenTeams, teamId);
 }
 
 const CTeamTabellendaten* CTabelle::GetZeile(int platz, TabellenAnsicht ansicht) {
     if (platz < 0 || platz >= GetAnzahlZeilen()) return nullptr;
+    if (CSpielArbeit::FrontendSieht()) return GetZeileOhneSortieren(platz, ansicht);
     Sortiere(ansicht);
     return &m_vecZeilen[platz];
 }
 
 int CTabelle::GetTeamIdAufPlatz(int platz, TabellenAnsicht ansicht) {
     if (platz < 0 || platz >= GetAnzahlZeilen()) return -1;
+    if (CSpielArbeit::FrontendSieht()) return GetZeilenSortiert(ansicht)[static_cast<std::size_t>(platz)].GetTeamId();
     Sortiere(ansicht);
     return m_viZeilenTeams[platz];
 }
 
 CTeam* CTabelle::GetTeamAufPlatz(int platz, TabellenAnsicht ansicht) {
     return Finde<CTeam>(GetTeamIdAufPlatz(platz, ansicht));
+}
+
+const CTeamTabellendaten* CTabelle::GetZeileOhneSortieren(int platz, TabellenAnsicht ansicht) const {
+    if (platz < 0 || platz >= GetAnzahlZeilen()) return nullptr;
+    return GetZeileByTeam(GetZeilenSortiert(ansicht)[static_cast<std::size_t>(platz)].GetTeamId());
 }
 
 const CTeamTabellendaten* CTabelle::GetZeileByTeam(int teamId) const {

@@ -97,9 +97,38 @@ public:
     static std::uint32_t Nummer();
 };
 
+/// The game at work: a step of its clock, a command or request, or the world set up or cleared. Once the game has
+/// worked, the time outside its work is the front end's, and so is the front end's answer to a signal that the game
+/// sends in the middle of its work. The game's readings of a table sort it in place by the view they read; a front
+/// end's look reads a sorted copy, so that looking leaves the tables' order and view, the savegame and the order of
+/// equal teams in the game's next sorting as they were.
+class CSpielArbeit {
+public:
+    CSpielArbeit();
+    ~CSpielArbeit();
+    CSpielArbeit(const CSpielArbeit&) = delete;
+    CSpielArbeit& operator=(const CSpielArbeit&) = delete;
+    /// Whether a front end looks: the game has worked and is not at work now.
+    static bool FrontendSieht();
+    /// A world cleared: the game has not worked in the next one yet.
+    static void Vergiss();
+
+    /// The front end's answer to a signal: the game's work waits for it.
+    class CAntwort {
+    public:
+        CAntwort();
+        ~CAntwort();
+        CAntwort(const CAntwort&) = delete;
+        CAntwort& operator=(const CAntwort&) = delete;
+
+    private:
+        int m_iTiefe;
+    };
+};
+
 /// The standings of a league stage or a cup group. Fixture plans refer to its teams by slot, the order of entry.
 ///
-/// The queries that are not const sort the rows in place; those of ITabelle sort a copy.
+/// The queries that are not const sort the rows in place, unless a front end looks; those of ITabelle sort a copy.
 class CTabelle final : public CSyncObject, public ITabelle {
 public:
     CTabelle() = default;
@@ -160,6 +189,9 @@ public:
     /// The team of each row, in the rows' order: the places are read many times a day, and the rows are wide.
     const std::vector<int>& GetZeilenTeams() const { return m_viZeilenTeams; }
     int GetTeamIdVonSlot(int slot) const;
+    /// The table's own row that sorting by the view would put at that place, the table left as it stands; null for
+    /// a place out of range.
+    const CTeamTabellendaten* GetZeileOhneSortieren(int platz, TabellenAnsicht ansicht) const;
 
     void Save(CSpielstand* spielstand);
     void Load(CSpielstand* spielstand);

@@ -2,6 +2,8 @@
 // whatever it reads. Each reading is made through the interfaces on every hour of the first days of a played stretch
 // and on every day after them, and the game saved at its end must be the one that a front end that read nothing saves.
 
+#include "Leser.h"
+#include "foundation/Verwaltung.h"
 #include "spielkern/IBerater.h"
 #include "spielkern/IEigenerVerein.h"
 #include "spielkern/ILiga.h"
@@ -17,6 +19,7 @@
 #include "spielkern/IWerbepartner.h"
 #include "spielkern/IZeitung.h"
 #include "support/Testwelt.h"
+#include "world/Tabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,10 @@ constexpr SStrecke kSaisonwechsel{400, 330, 0};
 /// The first rounds of the cups and the first match days of the leagues, from the twentieth day on, read on every
 /// hour.
 constexpr SStrecke kPokalrunden{60, 20, 60};
+/// The first match day of the leagues, in the first days of August, and the manager's own match on it, on every hour.
+constexpr SStrecke kErsterSpieltag{36, 28, 36};
+/// The second week, read on every day.
+constexpr SStrecke kEineWoche{14, 7, 0};
 constexpr std::uint32_t kGespeichert = 0;
 
 void JedesTeam(ILogik& logik, const std::function<void(ITeam&)>& tu) {
@@ -90,6 +97,8 @@ std::vector<char> Spiele(const Ablesung& ablesung, const std::string& name, cons
         gelesenAm = welt.Tag();
         welt.Stunde();
     }
+    // And once more just before the game is saved, with nothing of the game's own work in between.
+    if (ablesung) ablesung(welt.Logik());
     const std::string pfad = "save/" + name + ".sav";
     if (welt.Speichere(u"save\\" + std::u16string(name.begin(), name.end()) + u".sav") != kGespeichert) return {};
     std::ifstream gelesen(pfad, std::ios::binary);
@@ -336,6 +345,11 @@ void PruefeFaelle(const SFall* faelle, std::size_t anzahl, const SStrecke& strec
     }
 }
 
+// Each of the front end's readings, the ones above among them, with the manager's own objects and with odd arguments.
+const SFall kAlles[] = {
+    {"everything that a front end can read", [](ILogik& logik) { LiesAlles(logik); }},
+};
+
 TEST(Ablesen, WasEinFrontendLiestAendertDasSpielNicht) {
     PruefeFaelle(kWochenfaelle, std::size(kWochenfaelle), kWochen, "wochen");
 }
@@ -347,6 +361,56 @@ TEST(Ablesen, WasEinFrontendLiestAendertDasSpielUeberDenSaisonwechselNicht) {
 
 TEST(Ablesen, WasEinFrontendInDenPokalrundenLiestAendertDasSpielNicht) {
     PruefeFaelle(kPokalfaelle, std::size(kPokalfaelle), kPokalrunden, "pokal");
+}
+
+TEST(Ablesen, AllesWasEinFrontendLiestAendertDasSpielNicht) {
+    PruefeFaelle(kAlles, std::size(kAlles), kEineWoche, "alleswoche");
+    PruefeFaelle(kAlles, std::size(kAlles), kErsterSpieltag, "allesspieltag");
+    PruefeFaelle(kAlles, std::size(kAlles), kSaisonwechsel, "allessaison");
+}
+
+// The game's own readings leave a table in the view they read last, its places in several views read one after the
+// other; a front end that looks then reads every table as it stands and leaves it so, in that view and order. Each
+// reading is checked on its own, on the first match day and on one in the middle of the season.
+TEST(Ablesen, EinBlickLaesstDieTabellenInDerAnsichtDesSpiels) {
+    CTestwelt welt({CTestwelt::kDeutschland, LaenderTyp::ENG}, 3, "1", CTestwelt::Fragen::Alle);
+    ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), true));
+    for (const int tage : {36, 120}) {
+        welt.Spiele(tage);
+        {
+            const CSpielArbeit arbeit;
+            for (CTabelle* tabelle : Verwaltung<CTabelle>()) tabelle->Sortiere(TabellenAnsicht::Heim);
+        }
+        LiesAlles(welt.Logik());
+    }
+}
+
+// The row on a slot is the table's own row of the team that the view puts on that slot, and the table stays as the
+// game left it.
+TEST(Ablesen, DieZeileAufEinerPlatzierungIstDieDesTeamsAufIhr) {
+    CTestwelt welt({CTestwelt::kDeutschland}, 3, "1", CTestwelt::Fragen::Alle);
+    ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), true));
+    welt.Spiele(60);
+    for (std::uint32_t i = 0; i < welt.Logik().GetLigaAnzahl(); ++i) {
+        const ILiga* liga = welt.Logik().GetLiga(static_cast<std::int32_t>(i));
+        const auto* tabelle = liga ? static_cast<const CTabelle*>(liga->GetTabelle()) : nullptr;
+        if (!tabelle) continue;
+        const std::vector<int> teams = tabelle->GetZeilenTeams();
+        const TabellenAnsicht vorher = tabelle->GetAnsicht();
+        for (const auto ansicht : {TabellenAnsicht::Heim, TabellenAnsicht::Gesamt, TabellenAnsicht::Auswaerts,
+                                   TabellenAnsicht::Kaderstaerke}) {
+            for (int slot = 0; slot < liga->GetAnzahlTeams(); ++slot) {
+                const ITeamTabellendaten* zeile = liga->GetPlatzierungZeile(slot, ansicht);
+                ASSERT_NE(zeile, nullptr) << liga->GetId() << " " << slot;
+                EXPECT_EQ(zeile->GetTeamId(), liga->GetTeamIdAufPlatzierung(slot, ansicht)) << slot;
+                EXPECT_EQ(zeile, tabelle->GetZeileByTeam(zeile->GetTeamId())) << slot;
+            }
+            EXPECT_EQ(liga->GetPlatzierungZeile(liga->GetAnzahlPlatzierungen(), ansicht), nullptr);
+            EXPECT_EQ(liga->GetPlatzierungZeile(-1, ansicht), nullptr);
+        }
+        EXPECT_EQ(tabelle->GetZeilenTeams(), teams);
+        EXPECT_EQ(tabelle->GetAnsicht(), vorher);
+    }
 }
 
 // A front end may ask about no player at all: there is none to let go, and none to put a figure on.

@@ -206,6 +206,8 @@ TEST_F(WeltSpieler, AStretchOfMatchdaysHandsATeamsNextMatchOnOnlyWhileItWouldRea
         return bericht;
     };
     {
+        // The game's own work reads the tables in place.
+        const CSpielArbeit arbeit;
         const CNaechsteSpieleStrecke strecke;
         EXPECT_EQ(imMerker(*spieler), liga0);
         // A cup match of no national cup counts as an international one.
