@@ -72,10 +72,18 @@ void JederSpieler(ILogik& logik, const std::function<void(ISpieler&)>& tu) {
 }
 
 /// Germany and England with their divisions and a manager at the club that the forecast puts first, played over the
-/// stretch with the reading made as it says; the bytes of the game saved at the end, empty when it could not be played.
+/// stretch with the reading made as it says; the bytes of the game saved at the end, empty when it could not be played,
+/// and then the test has been told which step failed.
 std::vector<char> Spiele(const Ablesung& ablesung, const std::string& name, const SStrecke& strecke) {
     CTestwelt welt({CTestwelt::kDeutschland, LaenderTyp::ENG}, 3, "1", CTestwelt::Fragen::Alle);
-    if (!welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), true)) return {};
+    if (!welt.bereit) {
+        ADD_FAILURE() << name << ": no new game was made";
+        return {};
+    }
+    if (!welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Prognose), true)) {
+        ADD_FAILURE() << name << ": the manager could not take the club";
+        return {};
+    }
     const std::uint32_t ab = welt.Tag() + strecke.ab;
     const std::uint32_t stuendlich = welt.Tag() + strecke.stuendlich;
     const std::uint32_t ende = welt.Tag() + strecke.tage;
@@ -100,9 +108,14 @@ std::vector<char> Spiele(const Ablesung& ablesung, const std::string& name, cons
     // And once more just before the game is saved, with nothing of the game's own work in between.
     if (ablesung) ablesung(welt.Logik());
     const std::string pfad = "save/" + name + ".sav";
-    if (welt.Speichere(u"save\\" + std::u16string(name.begin(), name.end()) + u".sav") != kGespeichert) return {};
+    if (welt.Speichere(u"save\\" + std::u16string(name.begin(), name.end()) + u".sav") != kGespeichert) {
+        ADD_FAILURE() << name << ": not saved: " << welt.speichergrund;
+        return {};
+    }
     std::ifstream gelesen(pfad, std::ios::binary);
-    return std::vector<char>(std::istreambuf_iterator<char>(gelesen), {});
+    std::vector<char> bytes(std::istreambuf_iterator<char>(gelesen), {});
+    if (bytes.empty()) ADD_FAILURE() << name << ": the save was reported, but " << pfad << " is empty or missing";
+    return bytes;
 }
 
 struct SFall {

@@ -30,6 +30,7 @@
 #include "spielkern/signale/SpielstandSignale.h"
 #include "support/Altstand.h"
 #include "support/Dateisystem.h"
+#include "support/Speicherbericht.h"
 #include "teams/Kader.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -109,9 +110,7 @@ public:
     bool BeginneSpeichern(const std::u16string& pfad) {
         m_bSpeichertImThread = false;
         Befehl(LogikBefehl::SpielSpeichern, pfad.c_str(), 2 * (pfad.size() + 1));
-        for (int bild = 0; bild < 60000 && !m_bSpeichertImThread; ++bild)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return m_bSpeichertImThread;
+        return WarteAufSpeicherbeginn([this] { return m_bSpeichertImThread.load(); });
     }
     std::uint32_t WarteAufSpeichern() { return Warte(0); }
     /// Why the last save failed, as its signal said.
@@ -143,11 +142,7 @@ public:
 
 private:
     std::uint32_t Warte(std::int32_t) {
-        // A frame every millisecond, for at most a minute.
-        for (int bild = 0; bild < 60000 && !m_bGespeichert; ++bild) {
-            m_pLogik->PollSpeicherThread();
-            if (!m_bGespeichert) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        WarteAufSpeicherbericht(*m_pLogik, [this] { return m_bGespeichert; });
         return std::exchange(m_bGespeichert, false) ? m_u32Speicherergebnis : ~0u;
     }
 

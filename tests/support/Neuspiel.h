@@ -10,6 +10,7 @@
 #include "spielkern/Signale.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "support/Speicherbericht.h"
 
 #include <chrono>
 #include <cstddef>
@@ -60,10 +61,7 @@ protected:
 
     /// Saves on the save thread and waits for its result, polling once a frame; ~0 when no result came.
     std::uint32_t Warte(std::int32_t) {
-        for (int bild = 0; bild < 60000 && !m_bGespeichert; ++bild) {
-            logik->PollSpeicherThread();
-            if (!m_bGespeichert) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        WarteAufSpeicherbericht(*logik, [this] { return m_bGespeichert; });
         return std::exchange(m_bGespeichert, false) ? m_u32Speicherergebnis : ~0u;
     }
 

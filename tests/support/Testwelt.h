@@ -32,8 +32,10 @@
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/befehle/VerhandlungsBefehle.h"
+#include "spielkern/signale/SpielstandSignale.h"
 #include "spielkern/signale/VereinsSignale.h"
 #include "spielkern/signale/VerhandlungsSignale.h"
+#include "support/Speicherbericht.h"
 
 #include <sigc++/sigc++.h>
 
@@ -256,15 +258,13 @@ public:
     }
     void Spiele(int tage) { Bis(Tag() + static_cast<std::uint32_t>(tage)); }
 
-    /// Saves on the save thread, polling as a front end does; the save's result.
+    /// Saves on the save thread, polling as a front end does; the save's result, ~0 when none was reported.
     std::uint32_t Speichere(const std::u16string& pfad) {
         m_iGespeichert = -1;
+        speichergrund = "no result was reported";
         befehle->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::SpielSpeichern),
                              const_cast<char16_t*>(pfad.c_str()), static_cast<std::uint32_t>(2 * (pfad.size() + 1)));
-        for (int bild = 0; bild < 60000 && m_iGespeichert == -1; ++bild) {
-            logik->PollSpeicherThread();
-            if (m_iGespeichert == -1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        WarteAufSpeicherbericht(*logik, [this] { return m_iGespeichert != -1; });
         return static_cast<std::uint32_t>(m_iGespeichert);
     }
     /// Loads a savegame; the load's result.
@@ -296,6 +296,8 @@ public:
     static CZornaSignalPacket Paket(void* daten) { return CZornaSignalPacket(static_cast<const std::uint8_t*>(daten)); }
 
     bool bereit = false;
+    /// Why the last save failed, as its result said.
+    std::string speichergrund;
     /// The board keeps faith in the manager, and he asks for a new contract before his old one ends.
     bool vorstandHaeltZuIhm = false;
     /// He keeps his squad as the front end's manager does: every club that asks for one of his players is turned
@@ -339,7 +341,11 @@ private:
             if (daten) m_iNeuesSpiel = *static_cast<const std::int32_t*>(daten);
             return 0;
         }
-        if (signal == Signal::SpeichernFertig && daten) m_iGespeichert = *static_cast<const std::uint32_t*>(daten);
+        if (signal == Signal::SpeichernFertig && daten) {
+            const auto& ergebnis = *static_cast<const SSpeicherErgebnis*>(daten);
+            m_iGespeichert = ergebnis.m_u32Ergebnis;
+            speichergrund = ergebnis.m_acGrund;
+        }
         if (signal == Signal::LadenFertig && daten) m_iGeladen = *static_cast<const std::int32_t*>(daten);
         ++anzahl[signal];
         if (daten && IstPaket(signal)) {

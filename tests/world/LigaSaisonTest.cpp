@@ -11,6 +11,7 @@
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Neuspiel.h"
+#include "support/Speicherbericht.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -80,11 +81,7 @@ public:
     std::uint32_t Speichere(const std::u16string& pfad) {
         m_bGespeichert = false;
         Befehl(LogikBefehl::SpielSpeichern, pfad);
-        for (int bild = 0; bild < 60000 && !m_bGespeichert; ++bild) {
-            m_pLogik->PollSpeicherThread();
-            if (!m_bGespeichert) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return m_bGespeichert ? m_u32Speicherergebnis : ~0u;
+        return WarteAufSpeicherbericht(*m_pLogik, [this] { return m_bGespeichert; }) ? m_u32Speicherergebnis : ~0u;
     }
 
     std::int32_t Lade(const std::u16string& pfad) {
