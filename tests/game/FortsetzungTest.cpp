@@ -31,7 +31,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -39,7 +38,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -164,10 +162,10 @@ TEST(Fortsetzung, AGameGoesTheSameWayHoweverLongItsCallsTake) {
     const auto spiele = [](const std::string& name, bool langsam) {
         CTestwelt welt({CTestwelt::kDeutschland}, 1, "48611");
         if (!welt.bereit) return std::vector<char>{};
-        // Each signal takes longer than a call may take.
+        // Each signal takes longer than a call may take, by the clock that the library reads.
         if (langsam)
             welt.Antwort = [](Signal, void*) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(45));
+                Testuhr::Vor(60'000);
                 return false;
             };
         welt.Bis(welt.Tag() + 5);

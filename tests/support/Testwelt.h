@@ -224,17 +224,20 @@ public:
         m_u32Zeit += logik->GetWochendurchlauf() + 1;
         // A call runs events for at most about 50 ms by the library's clock. One that may have been cut short is
         // repeated at the same time, which runs what is still due without moving the clock: the world would otherwise
-        // fall behind the hours that a test counts, and the test would act and look at other moments of the game. The
-        // call is timed by the clock that the library reads, not by real time: a call that ended early for a signal
-        // leaves the rest of the hour's events to the next hour, and a repetition for a slow call would run them now,
-        // so that a busy machine would play another game. A standing event would fill every call, so an hour is given
-        // a limit.
+        // fall behind the hours that a test counts, and the test would act and look at other moments of the game. A
+        // call that a signal ended leaves the rest of the hour's events to the next hour however long it took, as a
+        // front end does: a repetition would run them now, and a front end that takes its time over a signal would
+        // play another game. The call is timed by the clock that the library reads, not by real time, so that a busy
+        // machine plays the same game too. A standing event would fill every call, so an hour is given a limit.
         constexpr std::uint64_t kVielleichtUnterbrochen = 40'000;
         constexpr int kHoechstensAufrufe = 100;
         for (int aufruf = 0; aufruf < kHoechstensAufrufe; ++aufruf) {
             const std::uint64_t beginn = NPlattform::Mikrosekunden();
+            const std::uint64_t signaleVorher = m_u64Signale;
             logik->Tick(m_u32Zeit);
-            if (std::exchange(anhalten, false) || NPlattform::Mikrosekunden() - beginn < kVielleichtUnterbrochen) break;
+            if (std::exchange(anhalten, false) || m_u64Signale != signaleVorher ||
+                NPlattform::Mikrosekunden() - beginn < kVielleichtUnterbrochen)
+                break;
         }
         logik->PollSpeicherThread();
     }
@@ -337,6 +340,8 @@ private:
 
     int Empfange(std::uint32_t code, void* daten) {
         const auto signal = static_cast<Signal>(code);
+        // The save thread's signals end no call of the game's thread, and come whenever that thread gets to them.
+        if (std::this_thread::get_id() == m_Spielthread) ++m_u64Signale;
         if (signal == Signal::NeuesSpielFertig) {
             if (daten) m_iNeuesSpiel = *static_cast<const std::int32_t*>(daten);
             return 0;
@@ -515,5 +520,8 @@ private:
     std::uint32_t m_u32GespraechFuer = 0; ///< The contract end for which he has asked for a talk.
     std::int32_t m_iNeuesSpiel = -1;
     std::int64_t m_iGespeichert = -1;
+    /// The signals sent on the game's thread, which each end a call's run of events.
+    std::uint64_t m_u64Signale = 0;
+    std::thread::id m_Spielthread = std::this_thread::get_id();
     std::int32_t m_iGeladen = -1;
 };
