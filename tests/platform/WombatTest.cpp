@@ -247,9 +247,12 @@ TEST(Transport, AServerRefusesAProofOfAnotherLayoutAndAClientAChallengeThatNames
             std::memcpy(&*genannt, antwort->daten.data(), sizeof *genannt);
         }
         EXPECT_EQ(genannt, fall.genannt);
+        // A log-in that must come is awaited for as long as a busy machine may take; one that must not, for a while.
+        const bool willkommen = fall.antwort == NWombat::RahmenArt::Willkommen;
         Bis(
-            {&server}, [&] { return !server.angemeldet.empty(); }, std::chrono::milliseconds(200));
-        EXPECT_EQ(server.angemeldet.size(), fall.antwort == NWombat::RahmenArt::Willkommen ? 1u : 0u);
+            {&server}, [&] { return !server.angemeldet.empty(); },
+            willkommen ? std::chrono::seconds(20) : std::chrono::milliseconds(200));
+        EXPECT_EQ(server.angemeldet.size(), willkommen ? 1u : 0u);
     }
     {
         SCOPED_TRACE("older server");

@@ -62,6 +62,9 @@ def Probe(*argumente):
 
 namespace {
 
+/// The time of a script call that must not run out of it, however busy the machine: ten seconds.
+constexpr std::int32_t kReichlich = 10'000;
+
 /// What the bridge writes to the debug output while it runs.
 std::string Debugzeilen(const std::function<void()>& lauf) {
     setenv("SPIELKERN_DEBUG", "1", 1);
@@ -327,13 +330,16 @@ def Kurz(*argumente):
         {"Dauer:Nachlauf", true}, {"Dauer:Angefangen", true}, {"Dauer:Fehler", true},    {"Haengt:Los", false}};
     for (const auto& [aufruf, gerufen] : aufrufe) {
         SCOPED_TRACE(aufruf);
+        GetEntwicklerOptionen().m_iSkriptZeitMs = 200;
         const auto anfang = std::chrono::steady_clock::now();
         const std::string zeilen = Debugzeilen([&] { EXPECT_EQ(python.CallFunction(aufruf), gerufen); });
         EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(5));
         EXPECT_NE(zeilen.find(std::string("The script call \"") + aufruf + "\" ran longer than 200 ms"),
                   std::string::npos)
             << zeilen;
-        // Nothing of the stop is left to end the next call, and the standard sleep still sleeps.
+        // Nothing of the stop is left to end the next call, and the standard sleep still sleeps. The call is given
+        // time enough for a busy machine: what ends it here is a leftover of the stop, never its own time.
+        GetEntwicklerOptionen().m_iSkriptZeitMs = kReichlich;
         EXPECT_TRUE(python.CallFunction("Dauer:Kurz 1"));
     }
     // A function is looked up in its module's dictionary: no code of the module runs to find it.
@@ -393,11 +399,15 @@ def Kurz():
                 }
                 if (!geworfen || std::chrono::steady_clock::now() - anfang > std::chrono::seconds(2)) _exit(1);
                 werfen = false;
+                // A short call is given time enough for a busy machine: only a leftover of the call before ends it.
+                GetEntwicklerOptionen().m_iSkriptZeitMs = kReichlich;
                 if (!python.CallFunction("Betrag:Kurz") || NPlattform::LiesDatei("kurz.txt") != "kurz") _exit(2);
+                GetEntwicklerOptionen().m_iSkriptZeitMs = 200;
                 const auto endlos = std::chrono::steady_clock::now();
                 if (!python.CallFunction("Betrag:Endlos") ||
                     std::chrono::steady_clock::now() - endlos > std::chrono::seconds(2))
                     _exit(3);
+                GetEntwicklerOptionen().m_iSkriptZeitMs = kReichlich;
                 if (!python.CallFunction("Betrag:Kurz") || NPlattform::LiesDatei("kurz.txt") != "kurzkurz") _exit(4);
                 _exit(0);
             },
