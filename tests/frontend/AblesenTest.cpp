@@ -24,11 +24,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -112,8 +114,15 @@ std::vector<char> Spiele(const Ablesung& ablesung, const std::string& name, cons
         ADD_FAILURE() << name << ": not saved: " << welt.speichergrund;
         return {};
     }
-    std::ifstream gelesen(pfad, std::ios::binary);
-    std::vector<char> bytes(std::istreambuf_iterator<char>(gelesen), {});
+    std::vector<char> bytes;
+    {
+        std::ifstream gelesen(pfad, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(gelesen), {});
+    }
+    // The bytes are kept in memory and the file goes at once: a test's cases hold one large savegame on the disk at a
+    // time, not one each, and a disk that is nearly full fails fewer of them.
+    std::error_code fehler;
+    std::filesystem::remove(pfad, fehler);
     if (bytes.empty()) ADD_FAILURE() << name << ": the save was reported, but " << pfad << " is empty or missing";
     return bytes;
 }
