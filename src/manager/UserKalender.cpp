@@ -240,8 +240,10 @@ std::int32_t CUser::BucheVereinsverhandlung(const STerminPosition& position, std
     if (m_bRausschmissLaeuft) return 0;
     std::uint8_t ueberKlausel = 0;
     if (!DarfSichBewerben(vereinId, ueberKlausel)) return 0;
-    if (!PruefeVereinsinteresse(vereinId)) return 1;
+    // The slot is looked at before the club is asked: a talk that cannot be held asks nobody, so it neither draws
+    // the club's answer nor leaves the club as one that refused him.
     if (!IstFrei(*this, position)) return 2;
+    if (!PruefeVereinsinteresse(vereinId)) return 1;
     if (!sofort) ueberKlausel = 0;
     GetTermineObjekt()->AddTermin(
         position, TerminArt::Vereinsverhandlung, vereinId,

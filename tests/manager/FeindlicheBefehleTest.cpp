@@ -5,6 +5,7 @@
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "contracts/SpielerVertrag.h"
+#include "contracts/TrainerVertrag.h"
 #include "contracts/Verhandlung.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
@@ -368,6 +369,20 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
         An("illegal contact gone by", Ziel::Manager, UB::IllegalerKontakt, Roh((heuteDatum - 6).MitOrdnung(13))));
     faelle.push_back(An("club event gone by", Ziel::Manager, UB::Veranstaltung,
                         Roh(STerminBefehl{vorbei(5), Zahl(TerminArt::ErsteVeranstaltung)})));
+    // Talks with a club that would have him, in the last season of his contract, on a slot gone by or on none of
+    // the day's three: the slot is refused before the club is asked, so nothing is drawn and no club has refused.
+    CTrainerVertrag* const trainervertrag = user.GetLaufenderVertrag();
+    ASSERT_NE(trainervertrag, nullptr);
+    const auto klausel = trainervertrag->GetStatus();
+    const int laufzeit = trainervertrag->GetLaufzeit();
+    trainervertrag->SetStatus(Vertragsklausel::Keine);
+    trainervertrag->SetLaufzeit(1);
+    faelle.push_back(An("club talks gone by", Ziel::Manager, UB::Vereinsverhandlung,
+                        Roh(STerminBefehl{vorbei(6), fremder->GetId()}), 2));
+    faelle.push_back(An("club talks at once gone by", Ziel::Manager, UB::Vereinsverhandlung,
+                        Roh(STerminBefehl{vorbei(7), fremder->GetId(), 1}), 2));
+    faelle.push_back(An("club talks in no part of the day", Ziel::Manager, UB::Vereinsverhandlung,
+                        Roh(STerminBefehl{STerminPosition{heuteDatum + 3, 3}, fremder->GetId()}), 2));
     // Another club's staff is not his to send scouting or on a course.
     SSuchkriterien suche;
     suche.m_iScoutId = fremdesPersonal;
@@ -400,6 +415,8 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
         EXPECT_TRUE(nachher == vorher) << fall.name;
         vorher = nachher;
     }
+    trainervertrag->SetStatus(klausel);
+    trainervertrag->SetLaufzeit(laufzeit);
     EXPECT_EQ(spiel->GetAnzahlWechsel(profis.GetId(), -1, false), 0);
     // While a substitute for one of the eleven is made.
     SAuswechslungBefehl gueltig;
