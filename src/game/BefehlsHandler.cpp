@@ -123,9 +123,11 @@ bool NenntFremdes(Adressat adressat, std::int32_t id, std::uint32_t code, const 
 
 std::uint8_t Verbrauche(std::uint8_t& zaehler) { return zaehler > 0 ? --zaehler : zaehler; }
 
+/// A manager ends the listing of his own club's players only: another club's player stays on the list, and so does
+/// a player without a club, whom the market lists.
 std::int32_t NimmVonTransferliste(std::int32_t spielerId) {
     CSpieler* const spieler = Finde<CSpieler>(spielerId);
-    if (!spieler) return 0;
+    if (!spieler || !spieler->GetUserObjekt()) return 0;
     if (spieler->GetVerhandlungsId() == -1) spieler->SetEntschaedigung(false);
     GetLogik()->Transfermarkt().RemoveSpielerCommand(spieler->GetId(), false);
     return 1;

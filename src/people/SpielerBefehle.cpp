@@ -52,13 +52,15 @@ int CSpieler::FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten) {
         return 0;
     }
     case SpielerBefehl::OhneWirkung: return 0;
+    // A manager lists, and ends the listing of, his own club's players only.
     case SpielerBefehl::AufTransferliste: {
         const auto art = daten.Lies<std::int32_t>();
-        if (art && *art >= TransferArt::Verkauf && *art <= TransferArt::LeiheMitKaufoption) SetzeAufTransferliste(*art);
+        if (art && *art >= TransferArt::Verkauf && *art <= TransferArt::LeiheMitKaufoption && GetUserObjekt())
+            SetzeAufTransferliste(*art);
         return 0;
     }
     case SpielerBefehl::VonTransferliste:
-        GetLogik()->Transfermarkt().RemoveSpielerCommand(m_iSpielerId, false);
+        if (GetUserObjekt()) GetLogik()->Transfermarkt().RemoveSpielerCommand(m_iSpielerId, false);
         return 0;
     }
     return 0;

@@ -6,15 +6,18 @@
 #include "clubs/VereinsbestandteileUser.h"
 #include "contracts/SpielerVertrag.h"
 #include "contracts/TrainerVertrag.h"
+#include "contracts/Transfermarkt.h"
 #include "contracts/Verhandlung.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
+#include "game/Logik.h"
 #include "game/Termine.h"
 #include "manager/User.h"
 #include "match/Aufstellung.h"
 #include "match/Spielbericht.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
+#include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/SpielerBefehle.h"
 #include "spielkern/befehle/TeamBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
@@ -487,4 +490,48 @@ TEST_F(FeindlicheBefehle, ValuesAtTheEndsOfTheirTypesLeaveAGameThatPlaysOn) {
     Welt().Spiele(9);
     EXPECT_GE(Welt().Tag(), tag + 9);
     EXPECT_TRUE(Welt().Bereit());
+}
+
+// A manager lists, and takes off the list, his own club's players only, whether he asks as the game or as the
+// player; another club's player keeps his listing, or stays unlisted.
+TEST_F(FeindlicheBefehle, TheTransferListTakesAndGivesBackOnlyTheManagersOwnPlayers) {
+    ASSERT_TRUE(Welt().Bereit());
+    CVerein& verein = *Welt().Verein();
+    auto* const fremder = static_cast<CVerein*>(Welt().BesterVerein(1, CTestwelt::Wahl::Renommee));
+    ASSERT_NE(fremder, nullptr);
+    const std::vector<std::int32_t> fremde = Finde<CKader>(fremder->GetProfisId())->SpielerIds();
+    const std::vector<std::int32_t> eigene = Finde<CKader>(verein.GetProfisId())->SpielerIds();
+    ASSERT_GE(fremde.size(), 3U);
+    ASSERT_GE(eigene.size(), 2U);
+    CLogik& logik = *GetLogik();
+    CSpieler* const gelistet = Finde<CSpieler>(fremde[1]);
+    ASSERT_FALSE(logik.IstAufTransferliste(gelistet->GetId()));
+    ASSERT_TRUE(gelistet->SetzeAufTransferliste(TransferArt::Verkauf));
+    ASSERT_TRUE(logik.IstAufTransferliste(gelistet->GetId()));
+    const std::int32_t ungelistet = fremde[2];
+    ASSERT_FALSE(logik.IstAufTransferliste(ungelistet));
+
+    const auto sende = [&](Adressat art, std::int32_t id, auto code, Bytes daten) {
+        return Welt().befehle->SendeBefehl(art, id, static_cast<std::uint32_t>(code), daten.data(),
+                                           static_cast<std::uint32_t>(daten.size()));
+    };
+    EXPECT_EQ(sende(Adressat::System, 0, LogikBefehl::VonTransferlisteNehmen, Zahlen({gelistet->GetId()})), 0);
+    sende(Adressat::Spieler, gelistet->GetId(), SpielerBefehl::VonTransferliste, {});
+    EXPECT_TRUE(logik.IstAufTransferliste(gelistet->GetId()));
+    sende(Adressat::Spieler, ungelistet, SpielerBefehl::AufTransferliste, Zahlen({TransferArt::Verkauf}));
+    EXPECT_FALSE(logik.IstAufTransferliste(ungelistet));
+
+    // His own player goes on the list and off it again, either way.
+    const std::int32_t eigener = eigene[1];
+    ASSERT_FALSE(logik.IstAufTransferliste(eigener));
+    sende(Adressat::Spieler, eigener, SpielerBefehl::AufTransferliste, Zahlen({TransferArt::Verkauf}));
+    EXPECT_TRUE(logik.IstAufTransferliste(eigener));
+    EXPECT_EQ(sende(Adressat::System, 0, LogikBefehl::VonTransferlisteNehmen, Zahlen({eigener})), 1);
+    EXPECT_FALSE(logik.IstAufTransferliste(eigener));
+    sende(Adressat::Spieler, eigener, SpielerBefehl::AufTransferliste, Zahlen({TransferArt::Verkauf}));
+    sende(Adressat::Spieler, eigener, SpielerBefehl::VonTransferliste, {});
+    EXPECT_FALSE(logik.IstAufTransferliste(eigener));
+
+    logik.Transfermarkt().RemoveSpielerCommand(gelistet->GetId(), false);
+    EXPECT_FALSE(logik.IstAufTransferliste(gelistet->GetId()));
 }
