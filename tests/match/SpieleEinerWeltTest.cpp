@@ -1236,11 +1236,11 @@ TEST(SpieleEinerWelt, TheDaysCalculationInASavegameNamesEachOfTheDaysMatchesOnce
     EXPECT_FALSE(berechnung.NurSpieleVon({b, c})) << "a match of another day at once";
 }
 
-// A live match's record stands for the match as its engine left it between two steps: each side's eleven is of the
-// side's team, from whose squad every evaluation takes it; a side's kicks in a shoot-out are taken by its own
-// players; and an engine plays on only while its report's result is open, as the step that ends a match (the final
-// whistle, an abandonment, a side awarded the match) fixes the result. A record that breaks one of these is refused;
-// a taker of the shoot-out whom a change has taken off is not.
+// A live match's record stands for the match as its engine left it between two steps: no side's eleven holds a player
+// of the opponent's squad, though a player who left his own squad while on the pitch plays on; a side's kicks in a
+// shoot-out are taken by its own players; and an engine plays on only while its report's result is open, as the step
+// that ends a match (the final whistle, an abandonment, a side awarded the match) fixes the result. A record that
+// breaks one of these is refused; a taker of the shoot-out whom a change has taken off is not.
 TEST(SpieleEinerWelt, ALiveMatchsRecordIsRefusedWherePlayersOfOtherTeamsPlayOrItsEndDisagreesWithItsReport) {
     ASSERT_TRUE(KleineWelt().bereit);
     // The matches below draw for the tests after this one as if they had not been played.
@@ -1321,7 +1321,9 @@ TEST(SpieleEinerWelt, ALiveMatchsRecordIsRefusedWherePlayersOfOtherTeamsPlayOrIt
         bool gelesen;
     } faelle[] = {
         {"a player of the away team in the home eleven", gast->first, gast->second, false},
-        {"a player of a third team in the home eleven", dritter->first, dritter->second, false},
+        // As one of the home eleven who has since moved to a third club: the record cannot tell him from one who
+        // never stood on that pitch.
+        {"a player of a third team in the home eleven", dritter->first, dritter->second, true},
         {"an away player among the home side's takers", *schuetzenStelle,
          engine->GetDaten().m_setSpieler[1].front().m_iSpielerId, false},
         {"a home taker whom a change has taken off", *schuetzenStelle, ersatz->GetId(), true},
@@ -1330,6 +1332,28 @@ TEST(SpieleEinerWelt, ALiveMatchsRecordIsRefusedWherePlayersOfOtherTeamsPlayOrIt
         Bytes falsch = satz;
         std::ranges::copy(Wort(fall.id), falsch.begin() + static_cast<std::ptrdiff_t>(fall.stelle));
         EXPECT_EQ(liest(falsch, bericht), fall.gelesen) << fall.fall;
+    }
+
+    // A player of the home eleven released from the squad while he is on the pitch plays on: a game saved then
+    // loads, and no squad of the match holds him.
+    {
+        CTeam* const heim = bericht->GetTeam(0);
+        CSpieler* const entlassen = Finde<CSpieler>(elf.front().m_iSpielerId);
+        ASSERT_TRUE(entlassen && heim->EnthaeltSpieler(entlassen->GetId()));
+        heim->RemoveSpieler(entlassen, true);
+        ASSERT_FALSE(heim->EnthaeltSpieler(entlassen->GetId()));
+        // His grade tendency goes on with him as with the rest of the eleven.
+        const float tendenz = entlassen->GetNotenTendenz();
+        entlassen->SetNotenTendenz(0.25f);
+        const Bytes danach = LiveSatz(*engine);
+        entlassen->SetNotenTendenz(0);
+        CSpielberechnungLogik gelesen;
+        EXPECT_TRUE(LiesLiveSatz(danach, bericht, &gelesen)) << "a player released while on the pitch";
+        EXPECT_EQ(LiveSatz(gelesen), danach);
+        EXPECT_TRUE(gelesen.FindeSpielerSpieldaten(entlassen->GetId()));
+        EXPECT_EQ(entlassen->GetNotenTendenz(), 0.25f);
+        entlassen->SetNotenTendenz(tendenz);
+        heim->AddSpieler(entlassen, true);
     }
 
     // The same record read for friendlies of the same teams: one whose result is open, one awarded to a side, one

@@ -126,11 +126,13 @@ void CSpielberechnungLogik::Zustand(Archiv& a, SWeltteil* welt) {
             CTeam* const team = m_pSpielbericht ? m_pSpielbericht->GetTeam(seite) : nullptr;
             a.Pruefe(m_apTeam[seite] == team && (!d.m_aTeam[seite].m_pTeam || d.m_aTeam[seite].m_pTeam == team));
         }
-        // Every evaluation takes a side's eleven from its team's squad: a player on the pitch is of that team.
+        // A side's eleven comes from its team's squad, but a player may leave the squad while he is on the pitch (he
+        // is released, or a transfer or loan completes during the match) and plays on to the final whistle. What no
+        // match can have is a player of the opponent's squad on a side's pitch.
         for (int seite : {0, 1}) {
-            const CTeam* const team = d.m_aTeam[seite].m_pTeam;
-            a.Pruefe(std::ranges::all_of(d.m_setSpieler[seite], [team](const SSpielerSpieldaten& spieler) {
-                return team && team->EnthaeltSpieler(spieler.m_iSpielerId);
+            const CTeam* const gegner = d.m_aTeam[1 - seite].m_pTeam;
+            a.Pruefe(std::ranges::none_of(d.m_setSpieler[seite], [gegner](const SSpielerSpieldaten& spieler) {
+                return gegner && gegner->EnthaeltSpieler(spieler.m_iSpielerId);
             }));
         }
         // Every strength and rate that a match works out is a number.
@@ -141,19 +143,29 @@ void CSpielberechnungLogik::Zustand(Archiv& a, SWeltteil* welt) {
         }));
     }
     // Each player's tendency of his grade, which every rating carries on from the last; it moves within a bound
-    // either way.
-    for (const STeamSpieldaten& seite : d.m_aTeam) {
+    // either way. It is kept for the side's squad and for a player of its eleven who has left the squad since.
+    for (int s : {0, 1}) {
+        const STeamSpieldaten& seite = d.m_aTeam[s];
+        const auto aufDemPlatz = [&elf = d.m_setSpieler[s]](std::int32_t id) {
+            return std::ranges::any_of(elf,
+                                       [id](const SSpielerSpieldaten& spieler) { return spieler.m_iSpielerId == id; });
+        };
         std::vector<std::pair<std::int32_t, float>> tendenzen;
         if constexpr (!Archiv::LIEST)
-            if (seite.m_pTeam)
+            if (seite.m_pTeam) {
                 for (const CSpieler* spieler : seite.m_pTeam->Spieler())
                     tendenzen.emplace_back(spieler->GetId(), spieler->GetNotenTendenz());
+                for (const SSpielerSpieldaten& spieler : d.m_setSpieler[s])
+                    if (spieler.m_pSpieler && !seite.m_pTeam->EnthaeltSpieler(spieler.m_iSpielerId))
+                        tendenzen.emplace_back(spieler.m_iSpielerId, spieler.m_pSpieler->GetNotenTendenz());
+            }
         a(tendenzen);
         if constexpr (Archiv::LIEST) {
             const std::vector<CSpieler*> kader = seite.m_pTeam ? seite.m_pTeam->Spieler() : std::vector<CSpieler*>();
             for (const auto& [id, tendenz] : tendenzen) {
                 CSpieler* const spieler = Finde<CSpieler>(id);
-                a.Pruefe(spieler != nullptr && Enthaelt(kader, spieler) && std::fabs(tendenz) <= kNotenTendenzGrenze);
+                a.Pruefe(spieler != nullptr && (Enthaelt(kader, spieler) || (seite.m_pTeam && aufDemPlatz(id))) &&
+                         std::fabs(tendenz) <= kNotenTendenzGrenze);
                 if (a.Ok()) welt->tendenzen.emplace_back(spieler, tendenz);
             }
         }
