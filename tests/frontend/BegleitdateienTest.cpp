@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -42,14 +43,20 @@ public:
                    std::this_thread::sleep_for(5ms)) {
                   const int handle = open(rohr.c_str(), O_WRONLY | O_NONBLOCK);
                   if (handle < 0) continue;
-                  EXPECT_EQ(write(handle, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+                  // A front end that looks at the pipe and lets it go may close it before the bytes come: the write
+                  // then fails, and must not end the test program with a broken pipe.
+                  [[maybe_unused]] const ssize_t geschrieben = write(handle, text.data(), text.size());
                   close(handle);
                   return;
               }
           }) {}
-    ~CEinspeiser() { m_Faden.join(); }
+    ~CEinspeiser() {
+        m_Faden.join();
+        std::signal(SIGPIPE, m_Vorher);
+    }
 
 private:
+    void (*m_Vorher)(int) = std::signal(SIGPIPE, SIG_IGN);
     std::thread m_Faden;
 };
 
