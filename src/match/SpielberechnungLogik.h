@@ -94,6 +94,10 @@ public:
     /// Eleven less the team's sendings-off.
     int SpielerAufDemPlatz(const CTeam* team) const;
 
+    /// The side a player stands for in this match: the side whose pitch or eleven holds him, else the one whose bench
+    /// holds him; -1 for neither. With `kader`, a player on no pitch and no bench (one taken off earlier) is of the
+    /// side whose squad holds him.
+    int SeiteDesSpielers(int spielerId, bool kader) const;
     /// Only checks a substitution. -1 means that nobody leaves.
     WechselErgebnis Wechsel(int rausId, int reinId);
     /// Either player may be -1; without one who leaves, `platz` says where the other comes on. The side that was

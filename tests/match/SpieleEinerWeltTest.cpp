@@ -1458,3 +1458,75 @@ TEST(SpieleEinerWelt, AManagersPenaltyTakersKickInAShootOutOnlyForTheSideTheyPla
     EXPECT_GT(kicks, 0) << "no friendly of his team went to penalties";
     *GetRandom() = davor;
 }
+
+// A change is made for the side whose pitch the outgoing player leaves, and brings on only a player of that side, from
+// its bench or its squad. A substitute released or transferred since the kick-off, a substitute of the opponent, or
+// a change that names nobody changes no eleven and records no change for either side; a substitute of the side comes
+// on as before. The same holds for the match read back from a savegame made at that moment.
+TEST(SpieleEinerWelt, AChangeBringsOnOnlyAPlayerOfTheSideWhosePitchTheOutgoingPlayerLeaves) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    const CRandom davor = *GetRandom();
+    const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
+    ASSERT_FALSE(gespielt.empty());
+    enum class Vorher {
+        Nichts,
+        Entlassen,
+        ZumGegner
+    };
+    const struct {
+        const char* fall;
+        Vorher vorher;
+        bool rausVomPlatz;
+        int reinVon; // the side of whose bench the incoming player is; -1 for nobody
+        int seite;   // the side that the change is made for; -1 for none
+    } faelle[] = {
+        {"a home substitute for a home player", Vorher::Nichts, true, 0, 0},
+        {"a home substitute released since the kick-off", Vorher::Entlassen, true, 0, -1},
+        {"a home substitute transferred to the away squad since the kick-off", Vorher::ZumGegner, true, 0, -1},
+        {"an away substitute for a home player", Vorher::Nichts, true, 1, -1},
+        {"nobody for nobody", Vorher::Nichts, false, -1, -1},
+    };
+    for (const auto& fall : faelle)
+        for (const bool geladen : {false, true}) {
+            SCOPED_TRACE(std::string(fall.fall) + (geladen ? ", after a load" : ""));
+            CSpielbericht* bericht = FreundschaftsspielWie(*gespielt.front());
+            CTeam* const heim = bericht->GetTeam(0);
+            CTeam* const gast = bericht->GetTeam(1);
+            CSpielberechnungLogik engine;
+            engine.Init(bericht, false);
+            ASSERT_FALSE(engine.IstBeendet());
+            const std::array<CAufstellung, 2> aufgestellt{*heim->GetAufstellungObjekt(), *gast->GetAufstellungObjekt()};
+            const int raus = fall.rausVomPlatz ? engine.GetDaten().m_setSpieler[0].back().m_iSpielerId : -1;
+            CSpieler* const rein = fall.reinVon == -1
+                                       ? nullptr
+                                       : bericht->GetTeam(fall.reinVon)->GetAufstellungObjekt()->BankSpieler().back();
+            ASSERT_TRUE(fall.reinVon == -1 || rein);
+            const int reinId = rein ? rein->GetId() : -1;
+            if (fall.vorher != Vorher::Nichts) heim->RemoveSpieler(rein, true);
+            if (fall.vorher == Vorher::ZumGegner) gast->AddSpieler(rein, true);
+            const std::array<std::array<int, IAufstellung::kElf>, 2> elfen{heim->GetAufstellungObjekt()->Startelf(),
+                                                                           gast->GetAufstellungObjekt()->Startelf()};
+            CSpielberechnungLogik gelesen;
+            if (geladen) {
+                ASSERT_TRUE(LiesLiveSatz(LiveSatz(engine), bericht, &gelesen));
+            }
+
+            EXPECT_EQ((geladen ? gelesen : engine)
+                          .FuehreWechselAus(WechselGrund_e::Angeordnet, raus, reinId, fall.rausVomPlatz ? -1 : 3),
+                      fall.seite);
+            EXPECT_EQ(bericht->GetAnzahlWechsel(-1, -1, false), fall.seite == -1 ? 0 : 1);
+            for (int seite : {0, 1}) {
+                const CAufstellung& aufstellung = *bericht->GetTeam(seite)->GetAufstellungObjekt();
+                EXPECT_EQ(aufstellung.IstInStartelf(reinId), reinId != -1 && seite == fall.seite) << "side " << seite;
+                if (seite != fall.seite) {
+                    EXPECT_EQ(aufstellung.Startelf(), elfen[seite]) << "side " << seite;
+                }
+            }
+
+            if (fall.vorher == Vorher::ZumGegner) gast->RemoveSpieler(rein, true);
+            if (fall.vorher != Vorher::Nichts) heim->AddSpieler(rein, true);
+            *heim->GetAufstellungObjekt() = aufgestellt[0];
+            *gast->GetAufstellungObjekt() = aufgestellt[1];
+        }
+    *GetRandom() = davor;
+}

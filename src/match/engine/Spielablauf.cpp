@@ -362,6 +362,21 @@ void CSpielberechnungLogik::AktualisiereUserTeams() {
     AktualisiereSeite(1);
 }
 
+int CSpielberechnungLogik::SeiteDesSpielers(int spielerId, bool kader) const {
+    if (spielerId == -1) return -1;
+    if (const SSpielerSpieldaten* spieler = FindeSpielerSpieldaten(spielerId)) return spieler->m_iSeite;
+    for (const bool bank : {false, true})
+        for (int seite : {0, 1}) {
+            const CAufstellung* aufstellung = m_apTeam[seite] ? m_apTeam[seite]->GetAufstellungObjekt() : nullptr;
+            if (aufstellung && (bank ? aufstellung->IstAufBank(spielerId) : aufstellung->IstInStartelf(spielerId)))
+                return seite;
+        }
+    if (kader)
+        for (int seite : {0, 1})
+            if (m_apTeam[seite] && m_apTeam[seite]->EnthaeltSpieler(spielerId)) return seite;
+    return -1;
+}
+
 WechselErgebnis CSpielberechnungLogik::Wechsel(int rausId, int reinId) {
     Gewogen gewogen{};
     return PruefeWechsel(rausId, reinId, gewogen);
@@ -369,8 +384,9 @@ WechselErgebnis CSpielberechnungLogik::Wechsel(int rausId, int reinId) {
 
 WechselErgebnis CSpielberechnungLogik::PruefeWechsel(int rausId, int reinId, Gewogen& gewogen) {
     const CSpieler* rein = Finde<CSpieler>(reinId);
-    if (!rein || m_bBeendet) return WechselErgebnis::Erlaubt;
-    const int seite = m_apTeam[0]->EnthaeltSpieler(reinId) ? 0 : 1;
+    // A player of neither side cannot come on: the change itself refuses him.
+    const int seite = rein && !m_bBeendet ? SeiteDesSpielers(reinId, true) : -1;
+    if (seite == -1) return WechselErgebnis::Erlaubt;
     const CTeam* team = m_apTeam[seite];
     // An evaluation reads nothing that this check changes; the other side's evaluation reads this side's count.
     AktualisiereSeite(seite, !gewogen[seite]);
@@ -389,7 +405,11 @@ WechselErgebnis CSpielberechnungLogik::PruefeWechsel(int rausId, int reinId, Gew
 int CSpielberechnungLogik::FuehreWechselAus(WechselGrund_e grund, int rausId, int reinId, int platz, bool auswerten) {
     const CSpieler* rein = Finde<CSpieler>(reinId);
     if (m_bBeendet || (reinId != -1 && !rein)) return -1;
-    const int seite = m_apTeam[0]->EnthaeltSpieler(rausId) || m_apTeam[0]->EnthaeltSpieler(reinId) ? 0 : 1;
+    // The side is the one whose pitch the outgoing player leaves; the incoming player must be of it, from its bench
+    // or its squad: one released or transferred since the kick-off, or of the opponent, does not come on.
+    const int rausSeite = SeiteDesSpielers(rausId, false);
+    const int seite = rausSeite != -1 ? rausSeite : SeiteDesSpielers(reinId, true);
+    if (seite == -1 || (rein && SeiteDesSpielers(reinId, true) != seite)) return -1;
     CAufstellung& aufstellung = *m_apTeam[seite]->GetAufstellungObjekt();
     if (FindeSpielerSpieldaten(rausId)) {
         platz = aufstellung.GetIndex(rausId);
