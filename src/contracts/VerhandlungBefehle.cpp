@@ -165,15 +165,15 @@ void CVerhandlung::SchlageSchlussterminVor(const CDatum& datum) {
 }
 
 void CVerhandlung::PlaneAbloesegespraech() {
-    CDatum datum = HeuteTag() + (m_stDaten.schnell ? 3 : GetRandom()->RandRange(7, 14));
     CUser* manager = ManagerVon(m_stDaten.aufnehmendesTeam);
     std::int32_t anderes = m_stDaten.abgebendesTeam;
     if (!manager) {
         manager = ManagerVon(m_stDaten.abgebendesTeam);
         anderes = m_stDaten.aufnehmendesTeam;
     }
+    // Talks without a manager on either side have nobody to sign: the day is not even drawn.
     if (!manager) return;
-    datum = FreierTermin(*manager, datum);
+    const CDatum datum = FreierTermin(*manager, HeuteTag() + (m_stDaten.schnell ? 3 : GetRandom()->RandRange(7, 14)));
     PlaneFuerManager(*manager, datum, m_iId, VerhandlungsSchritt::Abloese, TerminArt::Abloeseverhandlung, anderes);
     m_stDaten.abschlusstermin = datum;
 }

@@ -22,6 +22,8 @@
 #include <algorithm>
 
 void CUser::BeauftrageSpielervermittler(const SVermittlerAuftrag& auftrag) {
+    // The agent is paid by the club: a fee below nothing would pay the club for his reports.
+    if (auftrag.m_iHonorar < 0) return;
     BucheVereinsgeld(GetVereinObjekt(), GFTKategorie::GFT_SONSTIGES_SPIELERVERMITTLER, 0,
                      -static_cast<std::int64_t>(auftrag.m_iHonorar));
     m_viVermittelteSpieler.clear();

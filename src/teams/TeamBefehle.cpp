@@ -1,5 +1,6 @@
 // The front end's commands to a team.
 
+#include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "foundation/Archiv.h"
 #include "foundation/PackedData.h"
@@ -236,7 +237,11 @@ void BearbeiteVereinsBefehl(CTeam& team, CVereinsbestandteileUser& teile, TeamBe
     if (befehl == AddManndeckung && paar) teile.AddPaar(paar->m_iErster, paar->m_iZweiter);
     if (befehl == EntferneManndeckung && paar) teile.RemovePaar(paar->m_iErster, paar->m_iZweiter);
     if (befehl == LoescheManndeckungen) teile.LoeschePaare();
-    if (befehl == AddZuTrainingsgruppe && paar && istGruppe(paar->m_iErster))
+    // The club's coaches train its own players: a player of another club in a group would be trained by them.
+    const CSpieler* const spieler = paar ? Finde<CSpieler>(paar->m_iZweiter) : nullptr;
+    const CVerein* const verein = team.GetVereinObjekt();
+    if (befehl == AddZuTrainingsgruppe && paar && istGruppe(paar->m_iErster) && spieler && verein &&
+        verein->KaderMit(*spieler))
         teile.AddZuTrainingsgruppe(paar->m_iErster, paar->m_iZweiter);
     if (befehl == LeereTrainingsgruppen && profis) teile.ClearTrainingsgruppen();
     if (befehl == KopierePlanInGruppe) {
@@ -304,12 +309,14 @@ void BearbeiteTrainingsBefehl(CTeam& team, TeamBefehl befehl, CBefehlsDaten date
     }
 }
 
-int Vereinbare(CBefehlsDaten daten) {
+int Vereinbare(const CTeam& team, CBefehlsDaten daten) {
     bool gebucht = false;
     MitMindestens<SFreundschaftsspielAnfrage>(
         offsetof(SFreundschaftsspielAnfrage, m_au8Reserviert), daten, [&](SFreundschaftsspielAnfrage anfrage) {
-            if (!GetTeam(anfrage.m_iTeamId) || !GetTeam(anfrage.m_iGegnerId) ||
-                anfrage.m_iTeamId == anfrage.m_iGegnerId)
+            // The team asks for its own match; one on an hour gone by would never be played, and the fee is the
+            // home club's to its guest, never the other way.
+            if (anfrage.m_iTeamId != team.GetId() || !GetTeam(anfrage.m_iGegnerId) ||
+                anfrage.m_iTeamId == anfrage.m_iGegnerId || anfrage.m_Datum < Heute() || anfrage.m_iGage < 0)
                 return;
             gebucht = CTeam::BucheFreundschaftsspiel(anfrage);
             // Only the serial goes back to the sender, and only into a block that he lent for answers.
@@ -346,7 +353,7 @@ int CTeam::HandleBefehl(std::uint32_t code, CBefehlsDaten daten) {
     if (befehl < BenenneSystem0 || befehl > BucheTrainingslager) return 0;
     MarkChanged();
     switch (befehl) {
-    case VereinbareFreundschaftsspiel: return Vereinbare(daten);
+    case VereinbareFreundschaftsspiel: return Vereinbare(*this, daten);
     case AnspracheVorDemSpiel:
     case AnspracheZurHalbzeit:
     case AnspracheNachDemSpiel: return HalteAnsprache(*this, befehl, daten);

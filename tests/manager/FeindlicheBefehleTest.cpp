@@ -73,6 +73,8 @@ enum class Ziel {
     Spieler,     ///< One of his players whose contract gives the club no option.
     Team,        ///< His first team.
     Verhandlung, ///< His first team's talks for another club's player.
+    /// Talks between two clubs that no manager runs.
+    FremdeVerhandlung,
 };
 
 struct SFall {
@@ -397,17 +399,60 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
                         Roh(SBeobachtungsAuftrag{eigenerSpieler, fremdesPersonal, 1})));
     faelle.push_back(An("another's staff on a course", Ziel::Verein, VB::Fortbildung, Zahlen({fremdesPersonal})));
     // Another club's team and player are not the manager's to line up or settle.
+    // A team asks for its own friendlies, on a day to come, and the home club pays its guest, never the reverse.
+    const CVerein* dritter = nullptr;
+    for (const CVerein* v : Verwaltung<CVerein>())
+        if (v != &verein && v != fremder && !v->GetUserObjekt() && Finde<CKader>(v->GetProfisId()) && !dritter)
+            dritter = v;
+    ASSERT_NE(dritter, nullptr);
+    const auto freundschaftsspiel = [&](std::string name, std::int32_t team, std::int32_t gegner, const CDatum& datum,
+                                        std::int32_t gage) {
+        SFreundschaftsspielAnfrage anfrage;
+        anfrage.m_Datum = datum;
+        anfrage.m_iTeamId = team;
+        anfrage.m_iGegnerId = gegner;
+        anfrage.m_iGage = gage;
+        anfrage.m_u8Flags = 1;
+        faelle.push_back(An(std::move(name), Ziel::Team, TB::VereinbareFreundschaftsspiel, Roh(anfrage)));
+    };
+    const CDatum bald = (heuteDatum + 12).MitOrdnung(18);
+    freundschaftsspiel("friendly of two other clubs", fremder->GetProfisId(), dritter->GetProfisId(), bald, 0);
+    freundschaftsspiel("friendly gone by", profis.GetId(), fremder->GetProfisId(), (heuteDatum - 3).MitOrdnung(18), 0);
+    for (const std::int32_t gage : {-1, kKleinste})
+        freundschaftsspiel("friendly at home for a fee of " + std::to_string(gage), profis.GetId(),
+                           fremder->GetProfisId(), bald, gage);
+    // His coaches train his own players only.
+    for (const std::int32_t id : {fremderSpieler, kGroesste})
+        faelle.push_back(An("training group with " + std::to_string(id), Ziel::Team, TB::AddZuTrainingsgruppe,
+                            Roh(SWertepaarBefehl{0, id})));
+    // Talks that no manager takes part in have nobody to meet for the signing.
+    const CKader* dritteProfis = Finde<CKader>(dritter->GetProfisId());
+    ASSERT_TRUE(dritteProfis && !dritteProfis->SpielerIds().empty());
+    SVerhandlungsBeginn fremderBeginn;
+    fremderBeginn.spielerId = dritteProfis->SpielerIds().front();
+    fremderBeginn.abgebendesTeam = dritter->GetProfisId();
+    fremderBeginn.aufnehmendesTeam = fremder->GetProfisId();
+    const std::int32_t fremdeVerhandlung =
+        Welt().befehle->Sende(Adressat::Verhandlung, -1, VerhandlungsBefehl::Beginne, fremderBeginn);
+    ASSERT_NE(fremdeVerhandlung, -1);
+    faelle.push_back({"signing talks without a manager",
+                      Ziel::FremdeVerhandlung,
+                      Adressat::Verhandlung,
+                      static_cast<std::uint32_t>(VerhandlungsBefehl::PlaneAbloesegespraech),
+                      {},
+                      std::nullopt});
     faelle.push_back(An("line up another's team", Ziel::Manager, UB::TeamAufstellen, Zahlen({fremder->GetProfisId()})));
     faelle.push_back(
         An("another's follow-up contract", Ziel::Manager, UB::LeihvertragUebernehmen, Zahlen({fremderSpieler})));
     Bytes vorher = Abbild(user, verein, *fremder);
     for (const SFall& fall : faelle) {
-        const std::int32_t id = fall.ziel == Ziel::Manager       ? user.GetId()
-                                : fall.ziel == Ziel::Verein      ? verein.GetId()
-                                : fall.ziel == Ziel::Teile       ? verein.GetVereinsbestandteileUserId()
-                                : fall.ziel == Ziel::Team        ? profis.GetId()
-                                : fall.ziel == Ziel::Verhandlung ? verhandlung
-                                                                 : ohneOption->GetId();
+        const std::int32_t id = fall.ziel == Ziel::Manager             ? user.GetId()
+                                : fall.ziel == Ziel::Verein            ? verein.GetId()
+                                : fall.ziel == Ziel::Teile             ? verein.GetVereinsbestandteileUserId()
+                                : fall.ziel == Ziel::Team              ? profis.GetId()
+                                : fall.ziel == Ziel::Verhandlung       ? verhandlung
+                                : fall.ziel == Ziel::FremdeVerhandlung ? fremdeVerhandlung
+                                                                       : ohneOption->GetId();
         Bytes daten = fall.daten;
         const std::int32_t ergebnis = Welt().befehle->SendeBefehl(fall.art, id, fall.code, daten.data(),
                                                                   static_cast<std::uint32_t>(daten.size()));
@@ -416,6 +461,13 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
         }
         const Bytes nachher = Abbild(user, verein, *fremder);
         EXPECT_TRUE(nachher == vorher) << fall.name;
+        vorher = nachher;
+    }
+    // An agent is paid by the club that sends him: a fee below nothing is no order.
+    for (const std::int32_t honorar : {-1, kKleinste}) {
+        user.BeauftrageSpielervermittler(SVermittlerAuftrag{honorar, 1, {fremderSpieler, -1, -1}});
+        const Bytes nachher = Abbild(user, verein, *fremder);
+        EXPECT_TRUE(nachher == vorher) << "agent for a fee of " << honorar;
         vorher = nachher;
     }
     trainervertrag->SetStatus(klausel);
@@ -432,6 +484,7 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     EXPECT_EQ(aufstellung.GetSpieler(0), gueltig.m_iReinId);
     GetSpielberichte().RemoveSpielbericht(spiel->GetId());
     Welt().befehle->Sende(Adressat::Verhandlung, verhandlung, VerhandlungsBefehl::Abbrechen, verhandlung);
+    Welt().befehle->Sende(Adressat::Verhandlung, fremdeVerhandlung, VerhandlungsBefehl::Abbrechen, fremdeVerhandlung);
 }
 
 // Values that the commands store as they come, at the ends of their types, leave a game that plays on through a week's
