@@ -269,17 +269,11 @@ std::string FindeDatenDatei(std::string_view name, ArchivHandle archiv) {
     return DateiExistiert(pfad) ? pfad : std::string();
 }
 
-Datei OeffneDatei(const std::string& pfad, const char* modus) {
-    if (modus[0] != 'r') {
-        if (std::optional<Datei> entwurf = OeffneEntwurf(pfad, modus)) return std::move(*entwurf);
-        ErzeugeOrdner(fs::path(pfad).parent_path());
-        return Datei(std::fopen(pfad.c_str(), modus));
-    }
-    // What is read is what the name named when it was opened: its kind is taken from the open file, never from the
-    // name again, which by then may name another. Opened without waiting, a pipe cannot hold the game up before it is
-    // turned away.
-    const int handle = open(pfad.c_str(), (std::strchr(modus, '+') ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY |
-                                              (std::strchr(modus, 'e') ? O_CLOEXEC : 0));
+namespace {
+
+/// The file opened for reading under the handle, when it is a regular one; else nothing, and the handle is closed.
+/// Its kind is taken from the open file, never from its name again, which by then may name another.
+Datei AlsLesedatei(int handle, const char* modus) {
     if (handle < 0) return nullptr;
     struct stat status {};
     const int fehler = fstat(handle, &status) != 0                                         ? errno
@@ -296,13 +290,40 @@ Datei OeffneDatei(const std::string& pfad, const char* modus) {
     return datei;
 }
 
-std::optional<std::string> LiesDatei(const std::string& pfad) {
-    const Datei datei = OeffneDatei(pfad, "rb");
-    const auto info = datei ? GetDateiInfo(datei.get()) : std::nullopt;
+std::optional<std::string> LiesGanz(std::FILE* datei) {
+    const auto info = datei ? GetDateiInfo(datei) : std::nullopt;
     if (!info || info->groesse > kGroessteDatei) return std::nullopt;
     std::optional<std::string> inhalt = Puffer(info->groesse);
-    if (inhalt && std::fread(inhalt->data(), 1, inhalt->size(), datei.get()) != inhalt->size()) return std::nullopt;
+    if (inhalt && std::fread(inhalt->data(), 1, inhalt->size(), datei) != inhalt->size()) return std::nullopt;
     return inhalt;
+}
+
+} // namespace
+
+Datei OeffneDatei(const std::string& pfad, const char* modus) {
+    if (modus[0] != 'r') {
+        if (std::optional<Datei> entwurf = OeffneEntwurf(pfad, modus)) return std::move(*entwurf);
+        ErzeugeOrdner(fs::path(pfad).parent_path());
+        return Datei(std::fopen(pfad.c_str(), modus));
+    }
+    // What is read is what the name named when it was opened. Opened without waiting, a pipe cannot hold the game up
+    // before it is turned away.
+    return AlsLesedatei(open(pfad.c_str(), (std::strchr(modus, '+') ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY |
+                                               (std::strchr(modus, 'e') ? O_CLOEXEC : 0)),
+                        modus);
+}
+
+std::optional<std::string> LiesDatei(const std::string& pfad) { return LiesGanz(OeffneDatei(pfad, "rb").get()); }
+
+std::optional<std::string> LiesDateiImOrdner(const std::string& ordner, const std::string& name) {
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return std::nullopt;
+    // Neither the folder nor the file is looked for through a symbolic link, at the moment of the open: what is read
+    // is a file that stands in that folder.
+    const int verzeichnis = open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (verzeichnis < 0) return std::nullopt;
+    const int handle = openat(verzeichnis, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    close(verzeichnis);
+    return LiesGanz(AlsLesedatei(handle, "rb").get());
 }
 
 std::optional<std::string> Puffer(std::uint64_t groesse) {

@@ -42,6 +42,9 @@ Datei OeffneDatei(const std::string& pfad, const char* modus);
 constexpr std::uint64_t kGroessteDatei = INT32_MAX;
 /// The whole file; nothing when it cannot be read, is larger than the largest, or does not fit the memory.
 std::optional<std::string> LiesDatei(const std::string& pfad);
+/// The whole file of that name that stands in the folder itself, as LiesDatei reads it: nothing when the name leads
+/// out of the folder or through a symbolic link, whether the file's or the folder's own. The folder is a system's path.
+std::optional<std::string> LiesDateiImOrdner(const std::string& ordner, const std::string& name);
 /// Room for that many bytes, zeros; nothing when the memory cannot hold them.
 std::optional<std::string> Puffer(std::uint64_t groesse);
 /// Writes through a temporary file, so that a failure leaves the old file as it was. On failure `fehler`, when given,

@@ -400,12 +400,13 @@ struct SSkriptDatei {
 };
 
 /// The file of the module among the script folders' own files, the first folder first, read through the one open that
-/// found it a regular file; nothing when no folder has one that can be read.
+/// found it a regular file standing in the folder itself; nothing when no folder has one that can be read. A symbolic
+/// link is not followed: a module leads out of its folder to nowhere.
 std::optional<SSkriptDatei> SkriptDatei(const std::string& modulname) {
+    const std::string dateiname = modulname + ".py";
     for (const std::filesystem::path& ordner : g_SkriptOrdner) {
-        std::filesystem::path datei = ordner / (modulname + ".py");
-        if (std::optional<std::string> quelle = NPlattform::LiesDatei(datei.string()))
-            return SSkriptDatei{std::move(datei), std::move(*quelle)};
+        if (std::optional<std::string> quelle = NPlattform::LiesDateiImOrdner(ordner.string(), dateiname))
+            return SSkriptDatei{ordner / dateiname, std::move(*quelle)};
     }
     return std::nullopt;
 }

@@ -823,3 +823,41 @@ TEST(Dateien, AFileIsReadAsLargeAndOfTheKindThatItsOpenFoundIt) {
         }
     }
 }
+
+// A file read from a folder stands in that folder: no name leads out of it, nor does a symbolic link, even one to a
+// file beside it, or one that the folder's own name is.
+TEST(Dateien, AFileReadFromAFolderStandsInIt) {
+    fs::create_directories("ordner/unter");
+    fs::create_directories("anderswo");
+    std::ofstream("ordner/eigen.py") << "eigen";
+    std::ofstream("ordner/unter/tief.py") << "tief";
+    std::ofstream("anderswo/fremd.py") << "fremd";
+    std::ofstream("fremd.py") << "fremd";
+    fs::create_symlink(fs::absolute("anderswo/fremd.py"), "ordner/hinaus.py");
+    fs::create_symlink("eigen.py", "ordner/daneben.py");
+    fs::create_symlink(fs::absolute("ordner"), "verweis");
+    ASSERT_EQ(mkfifo("ordner/rohr.py", 0600), 0);
+    const struct {
+        const char* ordner;
+        const char* name;
+        std::optional<std::string> erwartet;
+    } faelle[] = {
+        {"ordner", "eigen.py", "eigen"},
+        {"ordner", "hinaus.py", std::nullopt},
+        {"ordner", "daneben.py", std::nullopt},
+        {"verweis", "eigen.py", std::nullopt},
+        {"ordner", "unter/tief.py", std::nullopt},
+        {"ordner", "../fremd.py", std::nullopt},
+        {"ordner", "..", std::nullopt},
+        {"ordner", "unter", std::nullopt},
+        {"ordner", "rohr.py", std::nullopt},
+        {"ordner", "fehlt.py", std::nullopt},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(NPlattform::LiesDateiImOrdner(fall.ordner, fall.name), fall.erwartet)
+            << fall.ordner << ", " << fall.name;
+    fs::remove_all("ordner");
+    fs::remove_all("anderswo");
+    fs::remove("verweis");
+    fs::remove("fremd.py");
+}
