@@ -49,6 +49,10 @@ Schluessel g_Schluessel;
 std::vector<std::filesystem::path> g_SkriptOrdner;
 std::set<std::string> g_SkriptModule;
 
+/// Whether the game started the interpreter. A front end that started it keeps its own imports: only those made on
+/// the thread of a running script call are the scripts'.
+bool g_bEigenerInterpreter = false;
+
 /// The exception that ends a script that overran its time. It derives from BaseException, so that a script's
 /// "except Exception" does not keep it running.
 PyObject* g_pZeitueberschreitung = nullptr;
@@ -202,6 +206,7 @@ bool StarteInterpreter() {
     const PyStatus status = Py_InitializeFromConfig(&konfiguration);
     PyConfig_Clear(&konfiguration);
     if (PyStatus_Exception(status)) return false;
+    g_bEigenerInterpreter = true;
     PyEval_SaveThread();
     return true;
 }
@@ -215,13 +220,7 @@ void RichteModulEin() {
     if (!modul || PyModule_AddFunctions(modul, funktionen) != 0) MeldeFehler("PythonHandler");
 
     const std::string start = NPlattform::FindeDatenDatei("Skripte\\Velka.py", GetFileHandler()->GetArchiv());
-    PyObject* const suchpfad = PySys_GetObject("path");
-    if (start.empty() || !suchpfad) return;
-    const std::string skripte = start.substr(0, start.rfind('/'));
-    const Objekt ordner(PyUnicode_DecodeFSDefault(skripte.c_str()));
-    if (!ordner || (PySequence_Contains(suchpfad, ordner.get()) == 0 && PyList_Append(suchpfad, ordner.get()) != 0))
-        return MeldeFehler(start);
-    MerkeSkriptOrdner(skripte);
+    if (!start.empty()) MerkeSkriptOrdner(start.substr(0, start.rfind('/')));
 }
 
 Objekt Latin1(const std::string& text) {
@@ -411,41 +410,6 @@ std::optional<SSkriptDatei> SkriptDatei(const std::string& modulname) {
     return std::nullopt;
 }
 
-/// Runs the file's bytes as the module of that name, with what an import that found the file would give it, and keeps
-/// it among the imported modules; null, with the error pending and nothing kept, when it cannot be run. No compiled
-/// copy beside the file stands in for it.
-Objekt FuehreModulAus(const std::string& modulname, const SSkriptDatei& datei) {
-    const Objekt werkzeug(PyImport_ImportModule("importlib.util"));
-    const Objekt eingebaut(PyImport_ImportModule("builtins"));
-    const Objekt name(Latin1(modulname));
-    const Objekt pfad(PyUnicode_DecodeFSDefault(datei.pfad.c_str()));
-    const Objekt quelle(PyBytes_FromStringAndSize(datei.quelle.data(), static_cast<Py_ssize_t>(datei.quelle.size())));
-    if (!werkzeug || !eingebaut || !name || !pfad || !quelle) return nullptr;
-    const Objekt beschreibung(
-        PyObject_CallMethod(werkzeug.get(), "spec_from_file_location", "OO", name.get(), pfad.get()));
-    Objekt modul(beschreibung ? PyObject_CallMethod(werkzeug.get(), "module_from_spec", "O", beschreibung.get())
-                              : nullptr);
-    // Compiled from bytes, so that the file's own declaration of its encoding holds, as in an import.
-    const Objekt code(
-        modul ? PyObject_CallMethod(eingebaut.get(), "compile", "OOsii", quelle.get(), pfad.get(), "exec", 0, 1)
-              : nullptr);
-    if (!modul || !code) return nullptr;
-    PyObject* const module = PyImport_GetModuleDict();
-    if (PyDict_SetItem(module, name.get(), modul.get()) != 0) return nullptr;
-    PyObject* const namensraum = PyModule_GetDict(modul.get());
-    if (!Objekt(PyEval_EvalCode(code.get(), namensraum, namensraum))) {
-        // As a failed import does, the half-run module is not kept.
-        PyObject *typ = nullptr, *wert = nullptr, *verlauf = nullptr;
-        PyErr_Fetch(&typ, &wert, &verlauf);
-        if (PyDict_DelItem(module, name.get()) != 0) PyErr_Clear();
-        PyErr_Restore(typ, wert, verlauf);
-        return nullptr;
-    }
-    // The module may have put another object in its place, as an import would hand over.
-    PyObject* const gehalten = PyDict_GetItemWithError(module, name.get());
-    return gehalten ? Objekt(Py_NewRef(gehalten)) : std::move(modul);
-}
-
 /// Whether the interpreter has a module of that name of its own, of the standard library, built in or frozen; -1 with
 /// the error pending when it cannot tell.
 int IstModulDesInterpreters(PyObject* name) {
@@ -457,6 +421,176 @@ int IstModulDesInterpreters(PyObject* name) {
     const Objekt imp(PyImport_ImportModule("_imp"));
     const Objekt gefroren(imp ? PyObject_CallMethod(imp.get(), "is_frozen", "O", name) : nullptr);
     return gefroren ? PyObject_IsTrue(gefroren.get()) : -1;
+}
+
+/// The finder and loader of the scripts' imports, asked before every other finder: an object of the module's kind,
+/// with the functions find_spec, create_module and exec_module.
+PyObject* g_pEinfuhr = nullptr;
+/// The interpreter's own module path, as it stood before any script ran, less what names no folder for certain: where
+/// the modules of its standard library are looked for, whatever has been put on the search path since.
+PyObject* g_pEigenerPfad = nullptr;
+
+/// Whether an import made now is the scripts' own, which their finder decides.
+bool IstImportDerSkripte() {
+    if (g_bEigenerInterpreter) return true;
+    const std::lock_guard sperre(g_Wache.mutex);
+    return !g_Wache.fertig && g_Wache.thread == PyThread_get_thread_ident();
+}
+
+/// A part of the interpreter's import system, taken from the modules that it runs on: importing it could ask the
+/// finders, and so the scripts' finder itself.
+Objekt Einfuhrteil(const char* name) {
+    for (const char* modul : {"_frozen_importlib", "_frozen_importlib_external"}) {
+        const Objekt modulname(PyUnicode_FromString(modul));
+        const Objekt geladen(modulname ? PyImport_GetModule(modulname.get()) : nullptr);
+        PyObject* const teil = geladen ? PyObject_GetAttrString(geladen.get(), name) : nullptr;
+        if (teil) return Objekt(teil);
+        PyErr_Clear();
+    }
+    PyErr_Format(PyExc_ImportError, "the import system has no %s", name);
+    return nullptr;
+}
+
+/// The description of a script module that the import system loads with the bytes that were read.
+Objekt Beschreibung(const std::string& modulname, const SSkriptDatei& datei) {
+    const Objekt art(Einfuhrteil("ModuleSpec"));
+    const Objekt name(Latin1(modulname));
+    const Objekt pfad(PyUnicode_DecodeFSDefault(datei.pfad.c_str()));
+    const Objekt quelle(PyBytes_FromStringAndSize(datei.quelle.data(), static_cast<Py_ssize_t>(datei.quelle.size())));
+    if (!art || !name || !pfad || !quelle) return nullptr;
+    const Objekt argumente(PyTuple_Pack(2, name.get(), g_pEinfuhr));
+    const Objekt benannt(Py_BuildValue("{sOsO}", "origin", pfad.get(), "loader_state", quelle.get()));
+    return Objekt(argumente && benannt ? PyObject_Call(art.get(), argumente.get(), benannt.get()) : nullptr);
+}
+
+/// Raises the error of an import that found nothing, as the interpreter words it.
+PyObject* KeinModul(PyObject* name) {
+    const Objekt text(PyUnicode_FromFormat("No module named %R", name));
+    if (text) PyErr_SetImportErrorSubclass(PyExc_ModuleNotFoundError, text.get(), name, nullptr);
+    return nullptr;
+}
+
+/// The description of a module of the interpreter's own, found as the interpreter finds it, but on its own module
+/// path alone.
+PyObject* ModulDesInterpreters(PyObject* name) {
+    for (const char* finder : {"BuiltinImporter", "FrozenImporter", "PathFinder"}) {
+        const Objekt art(Einfuhrteil(finder));
+        Objekt gefunden(art ? PyObject_CallMethod(art.get(), "find_spec", "OO", name,
+                                                  std::strcmp(finder, "PathFinder") ? Py_None : g_pEigenerPfad)
+                            : nullptr);
+        if (!gefunden || gefunden.get() != Py_None) return gefunden.release();
+    }
+    return KeinModul(name);
+}
+
+/// find_spec(name, path=None, target=None). A script imports a module of the interpreter's own from the interpreter's
+/// own module path, and the game's script modules from their folders' own files, read now; every other module, on the
+/// search path or in the working folder, a package or a module within one, a compiled copy or a native module, is not
+/// found. A module within a package of the interpreter's is left to the finders that come after.
+PyObject* FindeModul(PyObject*, PyObject* argumente, PyObject* benannt) {
+    static const char* namen[] = {"fullname", "path", "target", nullptr};
+    PyObject *name = nullptr, *pfad = Py_None, *ziel = Py_None;
+    if (!PyArg_ParseTupleAndKeywords(argumente, benannt, "U|OO:find_spec", const_cast<char**>(namen), &name, &pfad,
+                                     &ziel))
+        return nullptr;
+    if (!IstImportDerSkripte()) Py_RETURN_NONE;
+    const char* const text = PyUnicode_AsUTF8(name);
+    if (!text) return nullptr;
+    const std::string modulname = text;
+    const std::size_t punkt = modulname.find('.');
+    const Objekt oben(PyUnicode_FromStringAndSize(text, static_cast<Py_ssize_t>(std::min(punkt, modulname.size()))));
+    const int eigen = oben ? IstModulDesInterpreters(oben.get()) : -1;
+    if (eigen < 0) return nullptr;
+    if (eigen > 0) return punkt == std::string::npos ? ModulDesInterpreters(name) : Py_NewRef(Py_None);
+    if (punkt == std::string::npos && IstModulname(modulname) && g_SkriptModule.contains(modulname))
+        if (const std::optional<SSkriptDatei> datei = SkriptDatei(modulname))
+            return Beschreibung(modulname, *datei).release();
+    return KeinModul(name);
+}
+
+/// create_module(spec): the import system makes a plain module.
+PyObject* ErzeugeModul(PyObject*, PyObject*) { Py_RETURN_NONE; }
+
+/// exec_module(module): runs the bytes that were read when the module was found, compiled now. No compiled copy is
+/// read, none is written.
+PyObject* FuehreModulAus(PyObject*, PyObject* modul) {
+    const Objekt beschreibung(PyObject_GetAttrString(modul, "__spec__"));
+    const Objekt quelle(beschreibung ? PyObject_GetAttrString(beschreibung.get(), "loader_state") : nullptr);
+    const Objekt pfad(quelle ? PyObject_GetAttrString(beschreibung.get(), "origin") : nullptr);
+    const Objekt eingebaut(PyImport_ImportModule("builtins"));
+    if (!pfad || !eingebaut) return nullptr;
+    if (!PyBytes_Check(quelle.get()) || !PyUnicode_Check(pfad.get())) {
+        PyErr_SetString(PyExc_ImportError, "the script module was not found by the game");
+        return nullptr;
+    }
+    // The bytes run once; a reload reads the file anew.
+    if (PyObject_SetAttrString(beschreibung.get(), "loader_state", Py_None) != 0 ||
+        PyObject_SetAttrString(modul, "__file__", pfad.get()) != 0)
+        return nullptr;
+    // Compiled from bytes, so that the file's own declaration of its encoding holds, as in an import.
+    const Objekt code(PyObject_CallMethod(eingebaut.get(), "compile", "OOsii", quelle.get(), pfad.get(), "exec", 0, 1));
+    PyObject* const namensraum = code ? PyModule_GetDict(modul) : nullptr;
+    // As exec gives them, the builtins of the code that runs the import.
+    const Objekt eingebauteName(PyUnicode_FromString("__builtins__"));
+    if (!namensraum || !eingebauteName || !PyDict_SetDefault(namensraum, eingebauteName.get(), PyEval_GetBuiltins()) ||
+        !Objekt(PyEval_EvalCode(code.get(), namensraum, namensraum)))
+        return nullptr;
+    Py_RETURN_NONE;
+}
+
+/// Puts the finder of the scripts' imports before every other, once the game's scripts are known and before any of
+/// them runs. The script folders are not on the search path: no other finder finds a script.
+void RichteEinfuhrEin() {
+    static PyMethodDef funktionen[] = {{"find_spec",
+                                        reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(FindeModul)),
+                                        METH_VARARGS | METH_KEYWORDS, nullptr},
+                                       {"create_module", ErzeugeModul, METH_O, nullptr},
+                                       {"exec_module", FuehreModulAus, METH_O, nullptr},
+                                       {}};
+    if (!g_pEinfuhr) {
+        PyObject* const suchpfad = PySys_GetObject("path");
+        Objekt eigenerPfad(PyList_New(0));
+        const Py_ssize_t anzahl = suchpfad && PyList_Check(suchpfad) ? PyList_Size(suchpfad) : 0;
+        for (Py_ssize_t i = 0; eigenerPfad && i < anzahl; ++i) {
+            // The working folder stands on it as an empty or a relative name.
+            PyObject* const ordner = PyList_GetItem(suchpfad, i);
+            const char* const name = PyUnicode_Check(ordner) ? PyUnicode_AsUTF8(ordner) : nullptr;
+            PyErr_Clear();
+            if (name && std::filesystem::path(name).is_absolute() && PyList_Append(eigenerPfad.get(), ordner) != 0)
+                eigenerPfad.reset();
+        }
+        Objekt einfuhr(PyModule_New("PythonHandler.Einfuhr"));
+        if (!eigenerPfad || !einfuhr || PyModule_AddFunctions(einfuhr.get(), funktionen) != 0)
+            return MeldeFehler("PythonHandler");
+        g_pEigenerPfad = eigenerPfad.release();
+        g_pEinfuhr = einfuhr.release();
+    }
+    PyObject* const finder = PySys_GetObject("meta_path");
+    const int vorhanden = finder ? PySequence_Contains(finder, g_pEinfuhr) : -1;
+    if (vorhanden < 0 || (vorhanden == 0 && PyList_Insert(finder, 0, g_pEinfuhr) != 0)) MeldeFehler("PythonHandler");
+}
+
+/// Runs the file's bytes as the module of that name, as an import of it does, and keeps it among the imported
+/// modules; null, with the error pending and nothing kept, when it cannot be run.
+Objekt LadeSkriptModul(const std::string& modulname, const SSkriptDatei& datei) {
+    const Objekt erzeuge(Einfuhrteil("module_from_spec"));
+    const Objekt name(Latin1(modulname));
+    const Objekt beschreibung(erzeuge && name && g_pEinfuhr ? Beschreibung(modulname, datei) : nullptr);
+    Objekt modul(beschreibung ? PyObject_CallOneArg(erzeuge.get(), beschreibung.get()) : nullptr);
+    if (!modul) return nullptr;
+    PyObject* const module = PyImport_GetModuleDict();
+    if (PyDict_SetItem(module, name.get(), modul.get()) != 0) return nullptr;
+    if (!Objekt(FuehreModulAus(nullptr, modul.get()))) {
+        // As a failed import does, the half-run module is not kept.
+        PyObject *typ = nullptr, *wert = nullptr, *verlauf = nullptr;
+        PyErr_Fetch(&typ, &wert, &verlauf);
+        if (PyDict_DelItem(module, name.get()) != 0) PyErr_Clear();
+        PyErr_Restore(typ, wert, verlauf);
+        return nullptr;
+    }
+    // The module may have put another object in its place, as an import would hand over.
+    PyObject* const gehalten = PyDict_GetItemWithError(module, name.get());
+    return gehalten ? Objekt(Py_NewRef(gehalten)) : std::move(modul);
 }
 
 /// The script's module, found among the script folders' own files before anything is imported: the module imported
@@ -485,7 +619,7 @@ Objekt SkriptModul(const std::string& aufruf, const std::string& modulname) {
         return nullptr;
     }
     if (geladen) return geladen;
-    Objekt modul = FuehreModulAus(modulname, *datei);
+    Objekt modul = LadeSkriptModul(modulname, *datei);
     if (!modul) MeldeFehler(aufruf);
     return modul;
 }
@@ -526,6 +660,7 @@ void CPythonHandler::Init() {
     if (!g_pZeitueberschreitung)
         g_pZeitueberschreitung = PyErr_NewException("PythonHandler.Zeitueberschreitung", PyExc_BaseException, nullptr);
     RichteModulEin();
+    RichteEinfuhrEin();
     ErsetzeSchlaf();
     RegistriereEreignisse(g_Schluessel);
     RegistriereSpieler(g_Schluessel);

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -269,6 +270,105 @@ TEST(Skripte, AScriptRunsTheBytesOfTheFileThatWasFoundAndNoCompiledCopyBesideIt)
 
     EXPECT_TRUE(python.CallFunction("Abgelegt:Probe"));
     EXPECT_EQ(NPlattform::LiesDatei("gelesen.txt"), "neu");
+}
+
+// A script that imports another module gets it as the game gets a script: one of the script folder's own files, run
+// from the bytes of its one open, or else a module of the interpreter's own. Nothing else on the search path, no
+// compiled copy and no file that a link leads to runs, and no compiled copy is written.
+TEST(Skripte, AScriptImportsOnlyTheScriptFoldersOwnFilesAndTheInterpretersModules) {
+    const auto schreibe = [](const std::string& datei, const char* wert) {
+        NPlattform::SchreibeDatei(datei, std::string("Wert = '") + wert + "'\n");
+    };
+    NPlattform::SchreibeDatei("Skripte/Velka.py", "def Velka():\n    pass\n");
+    NPlattform::SchreibeDatei("Skripte/Einfuhr.py", R"(import importlib, importlib.util, os, sys
+def Ergebnis(text):
+    with open("ergebnis.txt", "w") as datei:
+        datei.write(text)
+def Probe(name, *pfad):
+    sys.path[:0] = pfad
+    try:
+        modul = importlib.import_module(name)
+        Ergebnis(getattr(modul, "Wert", modul.__name__))
+    except ImportError as fehler:
+        Ergebnis(type(fehler).__name__)
+    finally:
+        del sys.path[:len(pfad)]
+def Schreibend(name):
+    sys.dont_write_bytecode = False
+    try:
+        Probe(name)
+    finally:
+        sys.dont_write_bytecode = True
+def Tausch(name):
+    beschreibung = importlib.util.find_spec(name)
+    with open("Skripte/neu.txt", "w") as datei:
+        datei.write("Wert = 'getauscht'\n")
+    os.replace("Skripte/neu.txt", "Skripte/" + name + ".py")
+    modul = importlib.util.module_from_spec(beschreibung)
+    beschreibung.loader.exec_module(modul)
+    Ergebnis(modul.Wert)
+)");
+    NPlattform::SchreibeDatei("Skripte/Gut.py", "from Geteilt import Wert as Teil\nWert = 'gut+' + Teil\n");
+    schreibe("Skripte/Geteilt.py", "geteilt");
+    schreibe("Skripte/Veraltet.py", "quelle");
+    schreibe("Skripte/string.py", "skript");
+    schreibe("Skripte/Frisch.py", "frisch");
+    schreibe("Skripte/Getauscht.py", "geprueft");
+    schreibe("Skripte/Paket/__init__.py", "paket");
+    schreibe("Skripte/Ordner/Teil.py", "teil");
+    NPlattform::SchreibeDatei("Skripte/Relativ.py", "from . import Geteilt\nWert = 'relativ'\n");
+    schreibe("Suchpfad/Aussen.py", "aussen");
+    schreibe("Hier.py", "hier");
+    NPlattform::SchreibeDatei("draussen/Draussen.py", "Wert = 'draussen'\nopen('ergebnis.txt', 'w').write(Wert)\n"
+                                                      "def Probe(*argumente):\n    pass\n");
+    std::filesystem::create_symlink(std::filesystem::absolute("draussen/Draussen.py"), "Skripte/Draussen.py");
+    // Compiled copies: one beside a source that says otherwise and claims to need no look at it, one with no source,
+    // and a native module.
+    schreibe("quellen/Veraltet.py", "kompiliert");
+    schreibe("quellen/NurKompiliert.py", "kompiliert");
+    CPythonHandler& python = *CPythonHandler::Instance();
+    python.Init();
+    const PyGILState_STATE zustand = PyGILState_Ensure();
+    ASSERT_EQ(PyRun_SimpleString(
+                  "import importlib.machinery, importlib.util, os, py_compile\n"
+                  "py_compile.compile('quellen/Veraltet.py',\n"
+                  "    cfile=importlib.util.cache_from_source(os.path.abspath('Skripte/Veraltet.py')),\n"
+                  "    invalidation_mode=py_compile.PycInvalidationMode.UNCHECKED_HASH)\n"
+                  "py_compile.compile('quellen/NurKompiliert.py', cfile='Skripte/NurKompiliert.pyc')\n"
+                  "open('Skripte/Nativ' + importlib.machinery.EXTENSION_SUFFIXES[0], 'wb').write(b'kein Code')\n"),
+              0);
+    PyGILState_Release(zustand);
+
+    const struct {
+        const char* was;
+        const char* aufruf;
+        /// What the import gave: the module's value, the name of a module without one, or the error's kind.
+        const char* ergebnis;
+    } faelle[] = {
+        {"a script module that imports another", "Einfuhr:Probe Gut", "gut+geteilt"},
+        {"a module of the standard library, named like a script", "Einfuhr:Probe string", "string"},
+        {"a compiled copy that claims to stand for its source", "Einfuhr:Probe Veraltet", "quelle"},
+        {"a compiled copy without a source", "Einfuhr:Probe NurKompiliert", "ModuleNotFoundError"},
+        {"a native module", "Einfuhr:Probe Nativ", "ModuleNotFoundError"},
+        {"a script module that is a link out of the folder", "Draussen:Probe", ""},
+        {"a link out of the folder", "Einfuhr:Probe Draussen", "ModuleNotFoundError"},
+        {"a folder on the search path", "Einfuhr:Probe Aussen Suchpfad", "ModuleNotFoundError"},
+        {"the working folder on the search path", "Einfuhr:Probe Hier ", "ModuleNotFoundError"},
+        {"a package", "Einfuhr:Probe Paket", "ModuleNotFoundError"},
+        {"a module of a folder", "Einfuhr:Probe Ordner.Teil", "ModuleNotFoundError"},
+        {"a relative import", "Einfuhr:Probe Relativ", "ImportError"},
+        {"an import that may write compiled copies", "Einfuhr:Schreibend Frisch", "frisch"},
+        {"a module swapped after it was found", "Einfuhr:Tausch Getauscht", "geprueft"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.was) + ": " + fall.aufruf);
+        std::remove("ergebnis.txt");
+        Debugzeilen([&] { python.CallFunction(fall.aufruf); });
+        EXPECT_EQ(NPlattform::LiesDatei("ergebnis.txt").value_or(""), fall.ergebnis);
+    }
+    std::error_code fehler;
+    for (const auto& eintrag : std::filesystem::directory_iterator("Skripte/__pycache__", fehler))
+        EXPECT_FALSE(eintrag.path().filename().string().starts_with("Frisch.")) << eintrag.path();
 }
 
 TEST(Skripte, AScriptThatRunsOnIsStoppedAfterItsTimeAndTheNextCallRuns) {
