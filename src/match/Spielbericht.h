@@ -390,6 +390,11 @@ public:
     /// The starters, then those who came on.
     void GetEingesetzteSpielerMitTeil(int seite, std::vector<SAufstellungseintrag>& eintraege) const;
     std::vector<int> EingesetzteSpieler(int seite, bool mitEinwechslungen = true) const;
+    /// Whom the final whistle concerns as players of a side is not always its squad `kader` as it then stands: a
+    /// player may have left the squad during the match, or joined it from the other side. Where it differs, `spieler`
+    /// becomes the squad in its order without those who played for the other side, then those who played for this
+    /// side and are no longer in its squad; the answer is whether it differs.
+    bool SpielerDerSeite(int seite, const std::vector<CSpieler*>& kader, std::vector<CSpieler*>& spieler) const;
     bool IstEingewechselt(int spielerId, int minute = -1) const;
     /// The shots that a goalkeeper had a hand in.
     int GetParaden(int spielerId, int minute = -1) const;

@@ -1530,3 +1530,73 @@ TEST(SpieleEinerWelt, AChangeBringsOnOnlyAPlayerOfTheSideWhosePitchTheOutgoingPl
         }
     *GetRandom() = davor;
 }
+
+// What the final whistle does to a player is done to him for the side he played for: a home player who has left the
+// home squad during the match (released, transferred to the away side or to a third club) counts for the home side in
+// the match's statistics, loses freshness and changes form by his rating, and has his appearance entered, as he would
+// had he stayed; the away side does not count him as one of its squad who did not play.
+TEST(SpieleEinerWelt, AfterTheFinalWhistleAPlayerCountsForTheSideHePlayedForThoughHeHasLeftItsSquad) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    const CRandom davor = *GetRandom();
+    const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
+    ASSERT_FALSE(gespielt.empty());
+    CSpielbericht* bericht = FreundschaftsspielWie(*gespielt.front());
+    {
+        CSpielberechnungLogik engine;
+        engine.BerechneKomplett(bericht);
+    }
+    CTeam* const heim = bericht->GetTeam(0);
+    CTeam* const gast = bericht->GetTeam(1);
+    const auto dritte = std::ranges::find_if(gespielt, [heim, gast](const CSpielbericht* s) {
+        return s->GetTeam1Id() != heim->GetId() && s->GetTeam1Id() != gast->GetId();
+    });
+    ASSERT_NE(dritte, gespielt.end());
+    CTeam* const dritter = (*dritte)->GetTeam1();
+    // The last of the home squad who played and was rated: every walk of the squad meets him where it would have.
+    CSpieler* spieler = nullptr;
+    for (CSpieler* s : heim->Spieler())
+        if (bericht->GetNote(s->GetId()) != -1 && Enthaelt(bericht->EingesetzteSpieler(0), s->GetId())) spieler = s;
+    ASSERT_TRUE(spieler);
+
+    CSpielberechnungData daten;
+    daten.m_pSpielbericht = bericht;
+    daten.m_aTeam[0].m_pTeam = heim;
+    daten.m_aTeam[1].m_pTeam = gast;
+    const CRandom start = *GetRandom();
+    const int frische = spieler->GetFrische(), form = spieler->GetForm();
+    // The match's statistics, his freshness and form after it, and the next draw; then the appearance entered.
+    const auto nachDemSpiel = [&] {
+        *GetRandom() = start;
+        spieler->SetFrische(frische);
+        spieler->SetForm(form);
+        CStatistikFaker::Faken(daten);
+        CNachbereitung::Nachbereiten(*bericht, daten);
+        const auto danach =
+            std::tuple(bericht->GetQuote1Team1(), spieler->GetFrische(), spieler->GetForm(), GetRandom()->Rand());
+        const std::array<std::uint8_t, 32> einsaetze = spieler->GetEinsaetze();
+        SpielberichtAuswerten(bericht);
+        EXPECT_EQ(spieler->GetEinsaetze()[0], CSpieler::kEingesetzt) << "his newest appearance";
+        EXPECT_TRUE(std::equal(einsaetze.begin(), einsaetze.end() - 1, spieler->GetEinsaetze().begin() + 1))
+            << "one appearance entered";
+        return danach;
+    };
+    const auto geblieben = nachDemSpiel();
+
+    const struct {
+        const char* fall;
+        CTeam* zu;
+    } faelle[] = {
+        {"released", nullptr},
+        {"transferred to the away side", gast},
+        {"transferred to a third club", dritter},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        heim->RemoveSpieler(spieler, true);
+        if (fall.zu) fall.zu->AddSpieler(spieler, true);
+        EXPECT_EQ(nachDemSpiel(), geblieben);
+        if (fall.zu) fall.zu->RemoveSpieler(spieler, true);
+        heim->AddSpieler(spieler, true);
+    }
+    *GetRandom() = davor;
+}

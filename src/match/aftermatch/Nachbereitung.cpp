@@ -180,9 +180,11 @@ int BerechneSpielnote(int q) {
 
 int BerechneQuote1(const CSpielbericht& b) {
     int technik[2] = {}, zweikampf[2] = {}, treter[2] = {}, fouls[2];
+    // Each counts for the side he played for, also one who has left its squad since.
+    const std::vector<int> heim = b.EingesetzteSpieler(0);
     for (const auto& [id, note] : b.Noten())
         if (const CSpieler* s = Finde<CSpieler>(id)) {
-            const int seite = !b.GetTeam1()->EnthaeltSpieler(id);
+            const int seite = !Enthaelt(heim, id);
             technik[seite] += s->GetFaehigkeit(Faehigkeit::Technik);
             zweikampf[seite] += s->GetFaehigkeit(Faehigkeit::Zweikampf);
             treter[seite] += s->HatEigenschaft(Eigenschaft::Treter);
@@ -466,8 +468,10 @@ void CNachbereitung::Nachbereiten(const CSpielbericht& b, const CSpielberechnung
             gegner->m_Illegales.MarkiereVerwendet(IllegalesArt::BESTECHUNG_SCHLUESSELSPIELER);
         if (b.GetSeitenwert(seite) < 90 && Zufall(91) > b.GetSeitenwert(seite))
             team.SetTrainingsstandArt8(team.GetTrainingsstandArt8() - 1);
-        // Nothing here moves a player into or out of the squad: it is read once.
-        const std::vector<CSpieler*> kader = team.Spieler();
+        // Nothing here moves a player into or out of the squad: it is read once. Those who played for the side
+        // are its players here, also one who has left its squad during the match.
+        std::vector<CSpieler*> kader = team.Spieler();
+        if (std::vector<CSpieler*> spieler; b.SpielerDerSeite(seite, kader, spieler)) kader = std::move(spieler);
         // The squad's players lie spread over memory: what the steps below read of each is asked for at once.
         for (const CSpieler* s : kader) s->HoleNachbereitungVor();
         FrischeVerlust(b, einsaetze, team, kader, daten.m_aTeam[seite].m_Taktik.m_iGeschonterSpielerId);

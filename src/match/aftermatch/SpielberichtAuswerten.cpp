@@ -126,8 +126,10 @@ void VerbucheSpieler(const CSpielbericht& b, int seite) {
             torschuetzen.clear();
     }
     const auto eingesetzt = b.EingesetzteSpieler(seite);
+    // A player counts for the side he played for: one who has left its squad during the match is booked with it,
+    // one who joined it from the other side is not.
     std::vector<CSpieler*>& kader = listen->kader;
-    kader = team.GefundeneSpieler();
+    if (!b.SpielerDerSeite(seite, team.GefundeneSpieler(), kader)) kader = team.GefundeneSpieler();
     // Those who did not play have not been read since the line-up was made: the squad is asked for at once before
     // each player's ID is compared, with the appearances that everyone's booking shifts.
     for (const CSpieler* s : kader) s->HoleEinsatzVor();
@@ -164,8 +166,10 @@ void VerbucheSpieler(const CSpielbericht& b, int seite) {
         if (abstiegskampf) s->AddAbstiegskampfErfahrung(1);
         // The appearance also settles a deferred payment of the contract, after the streak's draw.
         s->AddEinsatz(CSpieler::kEingesetzt, b.GetArt(), national);
+        // The club pays its bonuses from a contract with it: not one that a player who has left since holds with
+        // another club.
         const CSpielerVertrag* vertrag = s->GetAktuellerVertrag();
-        if (!vertrag || !verein) continue;
+        if (!vertrag || !verein || (!team.EnthaeltSpieler(id) && vertrag->GetVereinsId() != verein->GetId())) continue;
         if (amateure && vertrag->GetTeamId() != team.GetId() && !verein->IstComputer()) {
             float unten = 0, oben = 0;
             team.Staerkebereich(unten, oben, false);

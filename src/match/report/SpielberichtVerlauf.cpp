@@ -8,6 +8,7 @@
 #include "network/Zorna.h"
 #include "people/Spieler.h"
 #include "spielkern/befehle/SpielberechnungBefehle.h"
+#include "teams/Team.h"
 
 using namespace NSpielberechnung;
 
@@ -544,6 +545,30 @@ std::vector<int> CSpielbericht::EingesetzteSpieler(int seite, bool mitEinwechslu
     if (mitEinwechslungen)
         FuerJedeEinwechslung([&](const auto& wechsel) { ids.push_back(wechsel.m_iSpielerReinId); }, seite);
     return ids;
+}
+
+bool CSpielbericht::SpielerDerSeite(int seite, const std::vector<CSpieler*>& kader,
+                                    std::vector<CSpieler*>& spieler) const {
+    const CTeam* const team = GetTeam(seite);
+    if (!team || GetSeite(seite) == -1) return false;
+    // Asked of every side after every match, where it mostly holds: the players are first only compared.
+    const auto gegangen = [team](int id) { return !team->EnthaeltSpieler(id) && Finde<CSpieler>(id); };
+    bool anders = false;
+    for (int s : {0, 1}) {
+        const auto pruefe = [&](int id) { anders = anders || (s == seite ? gegangen(id) : team->EnthaeltSpieler(id)); };
+        for (const SAufstellungseintrag& eintrag : m_avAufstellung[s]) pruefe(eintrag.m_iSpielerId);
+        FuerJedeEinwechslung([&](const auto& wechsel) { pruefe(wechsel.m_iSpielerReinId); }, s);
+    }
+    if (!anders) return false;
+    const std::vector<int> eigene = EingesetzteSpieler(seite), andere = EingesetzteSpieler(1 - seite);
+    spieler.clear();
+    for (CSpieler* s : kader)
+        if (!Enthaelt(andere, s->GetId())) spieler.push_back(s);
+    // A player brought back on after he was taken off is named twice.
+    for (int id : eigene)
+        if (CSpieler* s = gegangen(id) ? Finde<CSpieler>(id) : nullptr; s && !Enthaelt(spieler, s))
+            spieler.push_back(s);
+    return true;
 }
 
 void CSpielbericht::GetEingesetzteSpieler(int seite, std::vector<int>& ids, bool mitEinwechslungen) const {
