@@ -136,6 +136,8 @@ void CTeam::Felder(Archiv& a, bool voll, bool leeren) {
           m_Analyse.m_PositionenUeberschuss, m_Analyse.m_i8Abweichung);
     wenn(Feld::Empfehlungen, m_mapEmpfehlungen);
     a(m_u8Finanzklasse, m_u8Teamklasse, m_f32Teamklassenoffset, *m_clTaktik);
+    // The class picks a row of the strength bands, which every squad role reads.
+    a.Pruefe(m_u8Teamklasse <= kHoechsteTeamklasse);
 }
 
 void CTeam::Save(CSpielstand* spielstand) {

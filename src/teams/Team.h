@@ -322,6 +322,8 @@ public:
     /// The band by the class that Teamklasse gives, as the class's table holds it: the class offset is not in it, as
     /// the squad roles measure a player's strength less that offset against it.
     void Klassenband(int rolle, float& min, float& max) const;
+    /// Team classes run from 1 (weakest) to this; 0 stands for a class not yet worked out this season.
+    static constexpr std::uint8_t kHoechsteTeamklasse = 12;
     /// The squad role (KaderRolle) of a player of that strength, by the bands of the four roles: for a team of the
     /// classes 1 to 12, which have bands.
     std::int32_t KaderRolleBei(float staerke) const;

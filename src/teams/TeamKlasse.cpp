@@ -33,7 +33,7 @@ struct SBand {
     float max;
 };
 /// By team class and squad role.
-constexpr std::array<std::array<SBand, 4>, 12> g_aStaerkebaender{{
+constexpr std::array<std::array<SBand, 4>, CTeam::kHoechsteTeamklasse> g_aStaerkebaender{{
     {{{3.5f, 4.5f}, {2.5f, 3.0f}, {1.5f, 2.0f}, {1.0f, 1.0f}}},
     {{{4.5f, 6.0f}, {3.0f, 4.0f}, {2.0f, 2.5f}, {1.0f, 1.5f}}},
     {{{5.5f, 7.0f}, {4.5f, 5.0f}, {2.5f, 4.0f}, {1.0f, 2.0f}}},
@@ -331,7 +331,7 @@ CTeam::STeamklasse CTeam::BerechneTeamklasse(bool speichern) const {
     } else if (land) {
         klasse = CLiga::GetLigaQualitaet(land->GetTiefsteLigaStufe(), land->GetTyp()) - 1;
     }
-    return {static_cast<std::uint8_t>(std::clamp(klasse, 1, 12)), offset};
+    return {static_cast<std::uint8_t>(std::clamp(klasse, 1, int{kHoechsteTeamklasse})), offset};
 }
 
 std::uint8_t CTeam::Teamklasse() const {

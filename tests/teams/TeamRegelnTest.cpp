@@ -22,6 +22,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -199,6 +200,52 @@ TEST_F(TeamRegeln, TheTeamClassReachesTheClientsWhenTheServerFirstReadsIt) {
     EXPECT_EQ(team->Teamklasse(), klasse);
     EXPECT_FALSE(gemerkt()) << "a kept class sends nothing";
     g_Sync.synchronisiert = false;
+}
+
+// The class picks a row of the strength bands, of which there are twelve: a savegame or a peer's record that gives
+// a team a class beyond them is damaged, where every reading of a squad role took a row past the table's end. No class
+// (0) is worked out again at the next reading.
+TEST_F(TeamRegeln, ASavedOrSentTeamClassBeyondTheTwelveBandsIsRefused) {
+    CTeam* team = NeuesTeam();
+    const auto gepackt = [&] { return Geschrieben([&](CSpielstand* strom) { team->Pack(strom, false); }); };
+    const Bytes gespeichertOhne = Gespeichert(*team), gepacktOhne = gepackt();
+    ASSERT_EQ(team->Teamklasse(), 1) << "a team without a country is of the lowest class";
+    const Bytes gespeichert = Gespeichert(*team), gesendet = gepackt();
+    // Only the class's byte tells the records before and after its first reading apart.
+    const auto stelleDerKlasse = [](const Bytes& ohne, const Bytes& mit) {
+        std::vector<std::size_t> stellen;
+        for (std::size_t i = 0; i < std::min(ohne.size(), mit.size()); ++i)
+            if (ohne[i] != mit[i]) stellen.push_back(i);
+        EXPECT_EQ(ohne.size(), mit.size());
+        EXPECT_EQ(stellen.size(), 1u);
+        return stellen.empty() ? mit.size() : stellen[0];
+    };
+    const std::size_t imSpielstand = stelleDerKlasse(gespeichertOhne, gespeichert);
+    const std::size_t imPaket = stelleDerKlasse(gepacktOhne, gesendet);
+    ASSERT_LT(imSpielstand, gespeichert.size());
+    ASSERT_LT(imPaket, gesendet.size());
+
+    for (const int klasse : {0, 1, 12, 13, 200, 255}) {
+        const bool gueltig = klasse <= 12;
+        Bytes datei = gespeichert;
+        datei[imSpielstand] = static_cast<std::uint8_t>(klasse);
+        CLesestrom strom(datei);
+        const std::unique_ptr<CKader> geladen = CKader::LiesAusStrom(&strom);
+        EXPECT_EQ(geladen != nullptr, gueltig) << "saved class " << klasse;
+        if (geladen) {
+            EXPECT_EQ(static_cast<const CTeam&>(*geladen).Teamklasse(), klasse == 0 ? 1 : klasse);
+        }
+
+        // A client finds the squad by the class that the record begins with, and takes the rest into it.
+        Bytes paket = gesendet;
+        paket[imPaket] = static_cast<std::uint8_t>(klasse);
+        CTeam empfangen(KaderTyp::Profis);
+        CLesestrom paketstrom(paket);
+        KaderKlasse kaderklasse{};
+        ASSERT_TRUE(Lies(&paketstrom, kaderklasse));
+        empfangen.Unpack(&paketstrom);
+        EXPECT_EQ(paketstrom.Ok(), gueltig) << "sent class " << klasse;
+    }
 }
 
 TEST_F(TeamRegeln, ARecomputedRenownReachesTheClientsOnlyWhenItMoved) {
