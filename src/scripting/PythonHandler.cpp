@@ -174,13 +174,14 @@ bool IstSkriptFunktion(PyObject* funktion) {
     return eigen;
 }
 
-/// Adds the folder and the modules in it to the scripts that can be called.
+/// Adds the folder and the modules in it to the scripts that can be called. The folder that the game starts its scripts
+/// from now is the first one looked in: the folders of earlier starts stay for the modules imported from them.
 void MerkeSkriptOrdner(const std::string& ordner) {
     std::error_code fehler;
     const std::filesystem::path pfad = std::filesystem::weakly_canonical(ordner, fehler);
     if (fehler) return;
-    if (std::find(g_SkriptOrdner.begin(), g_SkriptOrdner.end(), pfad) == g_SkriptOrdner.end())
-        g_SkriptOrdner.push_back(pfad);
+    std::erase(g_SkriptOrdner, pfad);
+    g_SkriptOrdner.insert(g_SkriptOrdner.begin(), pfad);
     for (const auto& eintrag : std::filesystem::directory_iterator(pfad, fehler)) {
         const std::filesystem::path datei = eintrag.path();
         if (datei.extension() == ".py" && IstModulname(datei.stem().string()))

@@ -51,10 +51,8 @@ def Probe():
 
 
 def Vorrang():
-    """Puts the working folder's scripts before the shipped ones."""
-    import os
+    """Drops what was imported from the shipped scripts before the working folder's were started."""
     import sys
-    sys.path.insert(0, os.path.abspath("Skripte"))
     for modul in ("EreignisHandler", "ProbeEreignisse"):
         sys.modules.pop(modul, None)
 )";
