@@ -6,6 +6,9 @@
 #include "people/Verletzung.h"
 
 int CSpieler::FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten) {
+    // A manager gives these orders for the players of a club that a manager runs: another club's player is not his
+    // to release, fine, prolong or list.
+    if (static_cast<SpielerBefehl>(code) != SpielerBefehl::OhneWirkung && !GetUserObjekt()) return 0;
     CVerletzung* verletzung = GetVerletzungObjekt();
     switch (static_cast<SpielerBefehl>(code)) {
     case SpielerBefehl::SetzeRueckennummer:
@@ -18,9 +21,12 @@ int CSpieler::FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten) {
         return 0;
     }
     case SpielerBefehl::VerhaengeStrafe: {
-        // Weeks of suspension are counted in a byte, and a fine is never negative.
+        // The penalty closes an open offence, once; weeks of suspension are counted in a byte, and a fine is never
+        // negative.
         const auto strafe = daten.Lies<SDisziplinarVerstoss>();
-        if (!strafe || strafe->iSpiele < 0 || strafe->iSpiele > 255 || strafe->iGeldstrafe < 0) return 0;
+        if (!strafe || !GetDisziplinarVerstoss() || strafe->iSpiele < 0 || strafe->iSpiele > 255 ||
+            strafe->iGeldstrafe < 0)
+            return 0;
         return VerhaengeInterneStrafe(*strafe);
     }
     case SpielerBefehl::MeldeVerstoss:
@@ -52,15 +58,13 @@ int CSpieler::FuehreBefehlAus(std::uint32_t code, CBefehlsDaten daten) {
         return 0;
     }
     case SpielerBefehl::OhneWirkung: return 0;
-    // A manager lists, and ends the listing of, his own club's players only.
     case SpielerBefehl::AufTransferliste: {
         const auto art = daten.Lies<std::int32_t>();
-        if (art && *art >= TransferArt::Verkauf && *art <= TransferArt::LeiheMitKaufoption && GetUserObjekt())
-            SetzeAufTransferliste(*art);
+        if (art && *art >= TransferArt::Verkauf && *art <= TransferArt::LeiheMitKaufoption) SetzeAufTransferliste(*art);
         return 0;
     }
     case SpielerBefehl::VonTransferliste:
-        if (GetUserObjekt()) GetLogik()->Transfermarkt().RemoveSpielerCommand(m_iSpielerId, false);
+        GetLogik()->Transfermarkt().RemoveSpielerCommand(m_iSpielerId, false);
         return 0;
     }
     return 0;

@@ -75,6 +75,7 @@ enum class Ziel {
     Verhandlung, ///< His first team's talks for another club's player.
     /// Talks between two clubs that no manager runs.
     FremdeVerhandlung,
+    FremderSpieler, ///< A player of a club that no manager runs, with a club option and an open offence.
 };
 
 struct SFall {
@@ -441,6 +442,23 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
                       static_cast<std::uint32_t>(VerhandlungsBefehl::PlaneAbloesegespraech),
                       {},
                       std::nullopt});
+    // A manager orders nothing for another club's player: no shirt number, penalty, offence, release or option.
+    CSpieler* const anderer = Finde<CSpieler>(fremderSpieler);
+    ASSERT_TRUE(anderer && anderer->GetAktuellerVertrag());
+    anderer->GetAktuellerVertrag()->SetVereinOption(true);
+    anderer->Disziplinarstrafe(2, -1, 0);
+    ASSERT_NE(anderer->GetDisziplinarVerstoss(), nullptr);
+    using SB = SpielerBefehl;
+    const SDisziplinarVerstoss strafe{.bIstAktuell = true, .eGrad = 2, .iSpiele = 3, .iGeldstrafe = 1000};
+    faelle.push_back(An("another's shirt number", Ziel::FremderSpieler, SB::SetzeRueckennummer,
+                        Bytes{static_cast<std::uint8_t>(anderer->GetRueckennummer() + 1)}));
+    faelle.push_back(An("another's penalty", Ziel::FremderSpieler, SB::VerhaengeStrafe, Roh(strafe)));
+    faelle.push_back(An("another's offence", Ziel::FremderSpieler, SB::MeldeVerstoss, Zahlen({3})));
+    faelle.push_back(An("another's club option", Ziel::FremderSpieler, SB::ZieheVereinsoption, {}));
+    faelle.push_back(An("another's severance", Ziel::FremderSpieler, SB::Abfinden, Zahlen({1000})));
+    // A penalty closes an open offence: his own player has none.
+    ASSERT_EQ(ohneOption->GetDisziplinarVerstoss(), nullptr);
+    faelle.push_back(An("penalty without an offence", Ziel::Spieler, SB::VerhaengeStrafe, Roh(strafe)));
     faelle.push_back(An("line up another's team", Ziel::Manager, UB::TeamAufstellen, Zahlen({fremder->GetProfisId()})));
     faelle.push_back(
         An("another's follow-up contract", Ziel::Manager, UB::LeihvertragUebernehmen, Zahlen({fremderSpieler})));
@@ -452,6 +470,7 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
                                 : fall.ziel == Ziel::Team              ? profis.GetId()
                                 : fall.ziel == Ziel::Verhandlung       ? verhandlung
                                 : fall.ziel == Ziel::FremdeVerhandlung ? fremdeVerhandlung
+                                : fall.ziel == Ziel::FremderSpieler    ? fremderSpieler
                                                                        : ohneOption->GetId();
         Bytes daten = fall.daten;
         const std::int32_t ergebnis = Welt().befehle->SendeBefehl(fall.art, id, fall.code, daten.data(),

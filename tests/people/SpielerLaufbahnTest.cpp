@@ -831,7 +831,13 @@ TEST_F(Laufbahn, AReGradingRunMovesStrengthsAndKeepsEveryPlayersHistory) {
 }
 
 TEST_F(Laufbahn, APenaltyBeyondWhatABytesWeeksCanHoldIsRefused) {
+    // The manager punishes a player of his club.
+    SManagerverein club;
+    club.Erzeuge(kHeute);
+    CTeam* const team = Verwaltung<CKader>().AddNew(std::make_unique<CTeam>(KaderTyp::Profis));
+    team->SetVereinId(club.verein->GetId());
     CSpieler& spieler = Neu();
+    spieler.SetzeTeamIdDirekt(team->GetId());
     spieler.Disziplinarstrafe(2, 5, 0);
     SDisziplinarVerstoss strafe = spieler.GetLetzterVerstoss();
     strafe.iSpiele = 100000;
@@ -843,6 +849,13 @@ TEST_F(Laufbahn, APenaltyBeyondWhatABytesWeeksCanHoldIsRefused) {
               Strafurteil::AngemessenSperre);
     EXPECT_EQ(spieler.GetWochenInterneSperre(), 2);
     EXPECT_EQ(spieler.GetDisziplinarVerstoss(), nullptr);
+    // The offence is closed: a second penalty for it would suspend him again.
+    strafe.iSpiele = 5;
+    EXPECT_EQ(spieler.FuehreBefehlAus(Zahl(SpielerBefehl::VerhaengeStrafe), CBefehlsDaten::Aus(strafe)), 0);
+    EXPECT_EQ(spieler.GetWochenInterneSperre(), 2);
+    Verwaltung<CSpieler>().Clear();
+    Verwaltung<CKader>().Clear();
+    club.Abbauen();
 }
 
 TEST(Entschaedigung, AClubThatListedAContentPlayerPaysHimWhenHeLeaves) {
