@@ -293,6 +293,11 @@ def Probe(name, *pfad):
         Ergebnis(type(fehler).__name__)
     finally:
         del sys.path[:len(pfad)]
+def Relativ(paket, name):
+    try:
+        Ergebnis(importlib.import_module("." + name, paket).Wert)
+    except ImportError as fehler:
+        Ergebnis(type(fehler).__name__)
 def Schreibend(name):
     sys.dont_write_bytecode = False
     try:
@@ -315,6 +320,8 @@ def Tausch(name):
     schreibe("Skripte/Frisch.py", "frisch");
     schreibe("Skripte/Getauscht.py", "geprueft");
     schreibe("Skripte/Paket/__init__.py", "paket");
+    schreibe("Skripte/Innen/__init__.py", "innen");
+    schreibe("Skripte/Innen/Teil.py", "innen+teil");
     schreibe("Skripte/Ordner/Teil.py", "teil");
     NPlattform::SchreibeDatei("Skripte/Relativ.py", "from . import Geteilt\nWert = 'relativ'\n");
     schreibe("Suchpfad/Aussen.py", "aussen");
@@ -357,6 +364,7 @@ def Tausch(name):
         {"a package", "Einfuhr:Probe Paket", "ModuleNotFoundError"},
         {"a module of a folder", "Einfuhr:Probe Ordner.Teil", "ModuleNotFoundError"},
         {"a relative import", "Einfuhr:Probe Relativ", "ImportError"},
+        {"a relative import within a package", "Einfuhr:Relativ Innen Teil", "ModuleNotFoundError"},
         {"an import that may write compiled copies", "Einfuhr:Schreibend Frisch", "frisch"},
         {"a module swapped after it was found", "Einfuhr:Tausch Getauscht", "geprueft"},
     };
