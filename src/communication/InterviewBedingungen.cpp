@@ -243,7 +243,9 @@ bool CInterviews::PruefeSpielverlauf() {
     }
     std::vector<int> hattricks;
     bericht.GetHattricks(hattricks);
-    const auto hattrick = std::ranges::find_if(hattricks, [&](int id) { return m_pUserTeam->EnthaeltSpieler(id); });
+    // A player of his side is one who played for it, also one who has left its squad since.
+    const std::vector<int> eigene = bericht.EingesetzteSpieler(userId);
+    const auto hattrick = std::ranges::find_if(hattricks, [&](int id) { return Enthaelt(eigene, id); });
     if (hattrick != hattricks.end()) {
         m_iSpielerId = *hattrick;
         return AddFragen("LIGASPIELVERLAUFSPIELERMITHATTRICK");

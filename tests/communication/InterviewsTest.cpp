@@ -272,6 +272,45 @@ TEST_F(Interviewwelt, OnlyTheOwnSubstituteScoresTheWinningGoal) {
     EXPECT_EQ(interviews.GetInterview().m_strFrage, "LIGASPIELVERLAUFJOKERSIEGTOR");
 }
 
+// The hat-trick asked about is one of a player who played for the manager's side, also when he has left its squad
+// since; not one of an opponent who has joined it since. Each match is a win away from home that asks nothing else.
+TEST_F(Interviewwelt, AHatTrickIsTheManagersWhenItsScorerPlayedForHisSide) {
+    Lade({"LIGASPIELVERLAUFSPIELERMITHATTRICK", "LIGAALLGEMEINGEWONNEN"});
+    const struct {
+        const char* fall;
+        int verein;   // the scorer's club in the match
+        int nach;     // his club at the final whistle; -1 for none
+        bool gefragt; // whether the manager is asked about the hat-trick
+    } faelle[] = {
+        {"his player", 0, 0, true},
+        {"his player, released since", 0, -1, true},
+        {"his player, transferred to the opponent since", 0, 1, true},
+        {"the opponent's player, transferred to his club since", 1, 0, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        CSpieler* const schuetze = Finde<CSpieler>(spieler[fall.verein][3]);
+        // 3:1 with the manager's hat-trick; 4:3 with the opponent's in the second half, from 3:0.
+        CSpielbericht* const bericht =
+            fall.verein == 0
+                ? Spiel(false, {{10, 1, 6}, {20, 0, 3}, {30, 0, 3}, {40, 0, 3}})
+                : Spiel(false, {{10, 0, 1}, {20, 0, 2}, {30, 0, 4}, {50, 1, 3}, {60, 1, 3}, {70, 1, 3}, {80, 0, 5}});
+        if (fall.nach != fall.verein) {
+            teams[fall.verein]->RemoveSpieler(schuetze, true);
+            if (fall.nach != -1) teams[fall.nach]->AddSpieler(schuetze, true);
+        }
+        interviews.NachSpiel(bericht, SpielTyp::Liga);
+        EXPECT_EQ(interviews.GetInterview().m_strFrage,
+                  fall.gefragt ? "LIGASPIELVERLAUFSPIELERMITHATTRICK" : "LIGAALLGEMEINGEWONNEN");
+        if (fall.nach != fall.verein) {
+            if (fall.nach != -1) teams[fall.nach]->RemoveSpieler(schuetze, true);
+            teams[fall.verein]->AddSpieler(schuetze, true);
+        }
+        // Each match asks anew.
+        interviews.NachSpiel(Spiel(false, {{10, 0, 1}}), SpielTyp::Liga);
+    }
+}
+
 TEST_F(Interviewwelt, AnEndangeredManagerIsAskedLast) {
     Lade({"LIGAALLGEMEINVERLOREN", "LIGAGEFAEHRDETERTRAINER"});
     interviews.NachSpiel(Spiel(true, {{10, 1, 1}}), SpielTyp::Liga);
