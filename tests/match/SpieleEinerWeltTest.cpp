@@ -1236,8 +1236,8 @@ TEST(SpieleEinerWelt, TheDaysCalculationInASavegameNamesEachOfTheDaysMatchesOnce
     EXPECT_FALSE(berechnung.NurSpieleVon({b, c})) << "a match of another day at once";
 }
 
-// A live match's record stands for the match as its engine left it between two steps: no side's eleven holds a player
-// of the opponent's squad, though a player who left his own squad while on the pitch plays on; a side's kicks in a
+// A live match's record stands for the match as its engine left it between two steps: no player stands on both
+// pitches, though one who left his own squad while on the pitch, also for the opponent's, is on it; a side's kicks in a
 // shoot-out are taken by its own players; and an engine plays on only while its report's result is open, as the step
 // that ends a match (the final whistle, an abandonment, a side awarded the match) fixes the result. A record that
 // breaks one of these is refused; a taker of the shoot-out whom a change has taken off is not.
@@ -1289,7 +1289,9 @@ TEST(SpieleEinerWelt, ALiveMatchsRecordIsRefusedWherePlayersOfOtherTeamsPlayOrIt
         return s->GetTeam1Id() != vorbild->GetTeam1Id() && s->GetTeam1Id() != vorbild->GetTeam2Id();
     });
     ASSERT_NE(dritte, gespielt.end());
-    const auto gast = anStelle(bericht->GetTeam(1)->Spieler());
+    std::vector<CSpieler*> gastelf;
+    for (const SSpielerSpieldaten& s : engine->GetDaten().m_setSpieler[1]) gastelf.push_back(s.m_pSpieler);
+    const auto gast = anStelle(gastelf);
     const auto dritter = anStelle((*dritte)->GetTeam1()->Spieler());
     ASSERT_TRUE(gast && dritter);
 
@@ -1320,7 +1322,7 @@ TEST(SpieleEinerWelt, ALiveMatchsRecordIsRefusedWherePlayersOfOtherTeamsPlayOrIt
         std::int32_t id;
         bool gelesen;
     } faelle[] = {
-        {"a player of the away team in the home eleven", gast->first, gast->second, false},
+        {"a player of the away eleven in the home eleven", gast->first, gast->second, false},
         // As one of the home eleven who has since moved to a third club: the record cannot tell him from one who
         // never stood on that pitch.
         {"a player of a third team in the home eleven", dritter->first, dritter->second, true},
@@ -1334,26 +1336,33 @@ TEST(SpieleEinerWelt, ALiveMatchsRecordIsRefusedWherePlayersOfOtherTeamsPlayOrIt
         EXPECT_EQ(liest(falsch, bericht), fall.gelesen) << fall.fall;
     }
 
-    // A player of the home eleven released from the squad while he is on the pitch plays on: a game saved then
-    // loads, and no squad of the match holds him.
+    // A player of the home eleven who leaves the squad while he is on the pitch, released or transferred to the away
+    // side or to a third club, is on it until the side is next evaluated: a game saved then loads.
     {
         CTeam* const heim = bericht->GetTeam(0);
-        CSpieler* const entlassen = Finde<CSpieler>(elf.front().m_iSpielerId);
-        ASSERT_TRUE(entlassen && heim->EnthaeltSpieler(entlassen->GetId()));
-        heim->RemoveSpieler(entlassen, true);
-        ASSERT_FALSE(heim->EnthaeltSpieler(entlassen->GetId()));
-        // His grade tendency goes on with him as with the rest of the eleven.
-        const float tendenz = entlassen->GetNotenTendenz();
-        entlassen->SetNotenTendenz(0.25f);
-        const Bytes danach = LiveSatz(*engine);
-        entlassen->SetNotenTendenz(0);
-        CSpielberechnungLogik gelesen;
-        EXPECT_TRUE(LiesLiveSatz(danach, bericht, &gelesen)) << "a player released while on the pitch";
-        EXPECT_EQ(LiveSatz(gelesen), danach);
-        EXPECT_TRUE(gelesen.FindeSpielerSpieldaten(entlassen->GetId()));
-        EXPECT_EQ(entlassen->GetNotenTendenz(), 0.25f);
-        entlassen->SetNotenTendenz(tendenz);
-        heim->AddSpieler(entlassen, true);
+        CSpieler* const gegangen = Finde<CSpieler>(elf.front().m_iSpielerId);
+        ASSERT_TRUE(gegangen && heim->EnthaeltSpieler(gegangen->GetId()));
+        CTeam* const gastteam = bericht->GetTeam(1);
+        CTeam* const drittteam = (*dritte)->GetTeam1();
+        for (CTeam* const zu : {static_cast<CTeam*>(nullptr), gastteam, drittteam}) {
+            SCOPED_TRACE(!zu ? "released" : zu == gastteam ? "transferred to the away side" : "to a third club");
+            heim->RemoveSpieler(gegangen, true);
+            if (zu) zu->AddSpieler(gegangen, true);
+            // His grade tendency goes on with him as with the rest of the eleven.
+            const float tendenz = gegangen->GetNotenTendenz();
+            gegangen->SetNotenTendenz(0.25f);
+            const Bytes danach = LiveSatz(*engine);
+            gegangen->SetNotenTendenz(0);
+            CSpielberechnungLogik gelesen;
+            EXPECT_TRUE(LiesLiveSatz(danach, bericht, &gelesen));
+            EXPECT_EQ(LiveSatz(gelesen), danach);
+            const SSpielerSpieldaten* const gelesenerSpieler = gelesen.FindeSpielerSpieldaten(gegangen->GetId());
+            EXPECT_TRUE(gelesenerSpieler && gelesenerSpieler->m_iSeite == 0);
+            EXPECT_EQ(gegangen->GetNotenTendenz(), 0.25f);
+            gegangen->SetNotenTendenz(tendenz);
+            if (zu) zu->RemoveSpieler(gegangen, true);
+            heim->AddSpieler(gegangen, true);
+        }
     }
 
     // The same record read for friendlies of the same teams: one whose result is open, one awarded to a side, one

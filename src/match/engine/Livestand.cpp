@@ -127,14 +127,12 @@ void CSpielberechnungLogik::Zustand(Archiv& a, SWeltteil* welt) {
             a.Pruefe(m_apTeam[seite] == team && (!d.m_aTeam[seite].m_pTeam || d.m_aTeam[seite].m_pTeam == team));
         }
         // A side's eleven comes from its team's squad, but a player may leave the squad while he is on the pitch (he
-        // is released, or a transfer or loan completes during the match) and plays on to the final whistle. What no
-        // match can have is a player of the opponent's squad on a side's pitch.
-        for (int seite : {0, 1}) {
-            const CTeam* const gegner = d.m_aTeam[1 - seite].m_pTeam;
-            a.Pruefe(std::ranges::none_of(d.m_setSpieler[seite], [gegner](const SSpielerSpieldaten& spieler) {
-                return gegner && gegner->EnthaeltSpieler(spieler.m_iSpielerId);
-            }));
-        }
+        // is released, or a transfer or loan completes during the match, also one to the opponent): he stays on the
+        // side's pitch until the side is next evaluated. What no match can have is a player on both pitches.
+        a.Pruefe(std::ranges::none_of(d.m_setSpieler[0], [&d](const SSpielerSpieldaten& heim) {
+            return std::ranges::binary_search(d.m_setSpieler[1], heim.m_iSpielerId, {},
+                                              &SSpielerSpieldaten::m_iSpielerId);
+        }));
         // Every strength and rate that a match works out is a number.
         const auto endlich = [](const auto& werte) { return std::ranges::all_of(werte, Endlich); };
         a.Pruefe(std::ranges::all_of(d.m_aTeam, [&endlich](const STeamSpieldaten& t) {
