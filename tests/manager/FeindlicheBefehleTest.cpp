@@ -8,6 +8,7 @@
 #include "contracts/TrainerVertrag.h"
 #include "contracts/Transfermarkt.h"
 #include "contracts/Verhandlung.h"
+#include "economy/Ausschreibung.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
@@ -442,6 +443,17 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
                       static_cast<std::uint32_t>(VerhandlungsBefehl::PlaneAbloesegespraech),
                       {},
                       std::nullopt});
+    // A bid for a tender that is not offered.
+    for (const std::int32_t ausschreibung : {-1, kGroesste}) {
+        SGebot gebot;
+        gebot.m_iAusschreibungId = ausschreibung;
+        gebot.m_i16Chance = 100;
+        CZornaPacket paket;
+        paket.Push(gebot);
+        paket.PackData(0);
+        faelle.push_back(An("bid for tender " + std::to_string(ausschreibung), Ziel::Verein, VB::Gebot,
+                            Bytes(paket.GetDaten(), paket.GetDaten() + paket.GetGroesse())));
+    }
     // A manager orders nothing for another club's player: no shirt number, penalty, offence, release or option.
     CSpieler* const anderer = Finde<CSpieler>(fremderSpieler);
     ASSERT_TRUE(anderer && anderer->GetAktuellerVertrag());
