@@ -602,7 +602,11 @@ public:
     void SetNotenTendenz(float tendenz) { m_fNotenTendenz = tendenz; }
     std::uint8_t GetWochenNichtGespielt() const { return m_u8WochenNichtGespielt; }
     std::uint8_t GetAnzahlEinberufungen() const { return m_u8AnzahlEinberufungenZumNationalteam; }
-    void ErhoeheWochenNichtGespielt() { Zaehle(m_u8WochenNichtGespielt, Feld::WochenNichtGespielt); }
+    /// Stops at the most its byte holds: past it, a player who has not played for years would read as one who has
+    /// just played.
+    void ErhoeheWochenNichtGespielt() {
+        if (m_u8WochenNichtGespielt < UINT8_MAX) Zaehle(m_u8WochenNichtGespielt, Feld::WochenNichtGespielt);
+    }
     void ErhoeheEinberufungen() { Zaehle(m_u8AnzahlEinberufungenZumNationalteam, Feld::Einberufungen); }
     void ErhoeheEinsaetze() { Zaehle(m_strStatistikDieseSaison.m_ucEinsaetzeDieseSaison); }
     void ErhoeheMoeglicheEinsaetze() { Zaehle(m_strStatistikDieseSaison.m_ucMoeglicheEinsaetzeDieseSaison); }

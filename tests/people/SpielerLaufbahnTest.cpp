@@ -125,6 +125,20 @@ TEST_F(Laufbahn, PrivateMoraleDriftsBackToAHundred) {
     EXPECT_EQ(traurig.GetPrivateMoral(), 97);
 }
 
+TEST_F(Laufbahn, WeeksWithoutAMatchCountOnPastWhatTheirByteHoldsAsTheMostItHolds) {
+    // A player who never plays, as a third goalkeeper may not for years: every weekly close counts one more week, and
+    // only a match starts the count again.
+    CSpieler& spieler = Neu();
+    for (int woche = 1; woche <= 300; ++woche) {
+        CSpieler::WochenAbschlussAlle();
+        ASSERT_EQ(spieler.GetWochenNichtGespielt(), std::min(woche, 255)) << "week " << woche;
+    }
+    spieler.SetLetzterEinsatz(90, 300, false);
+    EXPECT_EQ(spieler.GetWochenNichtGespielt(), 0);
+    CSpieler::WochenAbschlussAlle();
+    EXPECT_EQ(spieler.GetWochenNichtGespielt(), 1);
+}
+
 TEST_F(Laufbahn, ASuspensionOfOneWeekLastsTwoWeeklyRuns) {
     CSpieler& spieler = Neu();
     CSpielerSperre* sperre = CSpielerSperre::Create();
