@@ -738,7 +738,8 @@ TEST(SpieleEinerWelt, ACrowdWhoseMoodWorksOutBelowNothingIsAtItsQuietestAndOneAb
     int stilleMinuten = 0, lauteMinuten = 0, gespielt = 0;
     for (const CSpielbericht* vorbild : GespielteSpiele(SpielTyp::Liga)) {
         if (gespielt == 60 || (stilleMinuten >= 20 && lauteMinuten >= 20)) break;
-        for (const int prozent : {100, 400}) {
+        // The front end's percentage may be any number: one that a byte's mood times it overflows is loud too.
+        for (const int prozent : {100, 400, std::numeric_limits<int>::max()}) {
             CSpielbericht* bericht = FreundschaftsspielWie(*vorbild);
             CSpielberechnungLogik engine;
             engine.SetStimmungsprozent(prozent);
@@ -770,7 +771,7 @@ TEST(SpieleEinerWelt, ACrowdWhoseMoodWorksOutBelowNothingIsAtItsQuietestAndOneAb
                     EXPECT_EQ(bericht->GetStimmung(), begrenzt(engine, 0)) << "minute " << m;
                     ++stilleMinuten;
                 }
-                if (prozent == 400 && ereignislos && m >= 1 && m <= 4 && basis * 4 > 255) {
+                if (prozent != 100 && ereignislos && m >= 1 && m <= 4 && std::int64_t{basis} * prozent > 25500) {
                     EXPECT_EQ(bericht->GetStimmung(), begrenzt(engine, 255)) << "minute " << m;
                     ++lauteMinuten;
                 }

@@ -115,7 +115,9 @@ void CSpielberechnungLogik::AktualisiereBallbesitz() {
         if (heim * 76 > gast * 100 && lage.chancen < 0) stimmung -= 15;
         if (gast * 76 > heim * 100 && lage.chancen > 0) stimmung += 15;
     }
-    SetzeStimmung(std::clamp(stimmung * m_iStimmungsprozent / 100, 0, 255));
+    // The percentage is the front end's, of any size: the product is taken wide enough for every one of them.
+    SetzeStimmung(
+        static_cast<int>(std::clamp<std::int64_t>(std::int64_t{stimmung} * m_iStimmungsprozent / 100, 0, 255)));
 }
 
 [[gnu::always_inline]] inline void CSpielberechnungLogik::SetzeStimmung(int stimmung) {
