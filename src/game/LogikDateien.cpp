@@ -75,8 +75,8 @@ SSavegameEintrag Kopfeintrag(CUser& user) {
     SNaechstesSpiel spiel;
     team->GetNaechstesSpiel(spiel, false);
     if (spiel.m_iGegnerId != -1) eintrag.m_wstrNaechsterGegner = Gegnername(spiel.m_iGegnerId);
-    if (CLiga* liga = team->GetLigaObjekt()) {
-        eintrag.m_u8Platz = static_cast<std::uint8_t>(liga->Platzierung(team->GetId()) + 1);
+    if (const CLiga* liga = team->GetLigaObjekt()) {
+        eintrag.m_u8Platz = static_cast<std::uint8_t>(liga->GetPlatzierung(team->GetId()) + 1);
         eintrag.m_u8Spieltag = static_cast<std::uint8_t>(liga->GetAktuellerSpieltag());
         eintrag.m_wstrLiga = liga->GetName();
     }
@@ -201,6 +201,9 @@ std::int32_t SpielLadenStarten(const std::u16string& pfad) {
 }
 
 void CLogik::FuelleSavegameHeader() {
+    // The game's own readings sort a table in place (a team's place, or the kind of place of a match played today):
+    // the header reads as a front end looks, so that a game saved plays on from the tables of the game never saved.
+    const CSpielArbeit::CBlick blick;
     m_SavegameHeader.Reset();
     m_SavegameHeader.m_u32Datum = m_Datum.GetJulianisch();
     m_SavegameHeader.m_iEinstellung = GetEinstellung1();
@@ -220,6 +223,9 @@ std::unique_ptr<CSpielstand> CLogik::ErzeugeSpielstandDatei(const std::string& p
 
 SSpeicherErgebnis CLogik::SpeichereDirekt(const std::u16string& pfad) {
     if (pfad.empty()) return Gescheitert("no file named");
+    // What the savegame writes is read as a front end looks: on the save thread a reading that sorted a table in
+    // place would race with the front end's look at it, and on either thread it would leave the game changed.
+    const CSpielArbeit::CBlick blick;
     std::unique_lock sperre(g_SpeichernSperre, std::defer_lock);
     {
         // The save thread sends its signals under this lock.
@@ -278,9 +284,8 @@ void CLogik::StarteSpeichern(const std::u16string& pfad) {
     GetZorna()->SammleZeitungen();
     GetSignal();
     CRegisterKern::VerdichteAlle();
-    // A manager's place in the header is read from his league's table, and reading a table sorts it: the game's
-    // thread, which owns the tables, does that here, so that the save thread only reads what the front end may
-    // read at the same time.
+    // The header is filled on the game's thread, so that the save thread only reads what the front end may read at
+    // the same time.
     FuelleSavegameHeader();
     m_bSpeichernOffen = true;
     if (!m_SpeicherThread.Starte([this, pfad] { SpeicherThreadProc(pfad); })) SpeicherThreadProc(pfad);

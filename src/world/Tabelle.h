@@ -124,6 +124,9 @@ public:
     private:
         int m_iTiefe;
     };
+    /// A reading that must leave the game as it stands, as a front end's look does: a save reads the world so, on
+    /// either thread.
+    using CBlick = CAntwort;
 };
 
 /// The standings of a league stage or a cup group. Fixture plans refer to its teams by slot, the order of entry.
