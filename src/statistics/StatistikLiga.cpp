@@ -51,16 +51,21 @@ void Saison::BildeElfDesSpieltags(SElfDesSpieltags& elf, const std::vector<ISpie
     std::array<std::vector<SKandidat>, kAnzahlMannschaftsteile> teile;
     // The players of a whole matchday are read after all its matches: they are found first and read in a walk of
     // their own, where the reads of one player need not wait for those of the one before.
+    // Each stands for the team he played for, also one who has left it since.
     struct SBenotet {
         const CSpieler* spieler;
-        int id, note;
+        int id, note, teamId;
     };
     std::vector<SBenotet> benotet;
     std::size_t anzahl = 0;
     for (const ISpielbericht* spiel : spiele) anzahl += Konkret(spiel)->Noten().size();
     benotet.reserve(anzahl);
-    for (const ISpielbericht* spiel : spiele)
-        for (const auto& [id, note] : Konkret(spiel)->Noten()) benotet.push_back({nullptr, id, note});
+    for (const ISpielbericht* spiel : spiele) {
+        const CSpielbericht& bericht = *Konkret(spiel);
+        const std::vector<int> heim = bericht.EingesetzteSpieler(0);
+        for (const auto& [id, note] : bericht.Noten())
+            benotet.push_back({nullptr, id, note, bericht.GetTeamId(Enthaelt(heim, id) ? 0 : 1)});
+    }
     // Their slots in the table by ID lie all over memory, and so do they: each slot is asked for some players ahead
     // of his turn, and what is read of him below as soon as he is found.
     constexpr std::size_t kVoraus = 16;
@@ -72,12 +77,12 @@ void Saison::BildeElfDesSpieltags(SElfDesSpieltags& elf, const std::vector<ISpie
         if (const CSpieler* s = Finde<CSpieler>(eintrag.id)) {
             s->HoleStaerkeVor();
             s->HoleAufstellungVor();
-            benotet[gefunden++] = {s, eintrag.id, eintrag.note};
+            benotet[gefunden++] = {s, eintrag.id, eintrag.note, eintrag.teamId};
         }
     }
     benotet.resize(gefunden);
-    for (const auto& [s, id, note] : benotet)
-        teile.at(Zahl(s->GetMannschaftsteil())).push_back({note, id, s->GetTeamId()});
+    for (const auto& [s, id, note, teamId] : benotet)
+        teile.at(Zahl(s->GetMannschaftsteil())).push_back({note, id, teamId});
     // A team provides at most three players of the eleven. Only the teams of the players already chosen count, and
     // there are at most eleven of them: a team's count is the number of chosen players with its ID, and a team is
     // full once it reaches three, which at most three teams can.

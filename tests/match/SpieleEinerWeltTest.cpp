@@ -25,6 +25,7 @@
 #include "spielkern/SpielstartUser.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "statistics/StatistikLigaSaison.h"
 #include "support/Neuspiel.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
@@ -1541,6 +1542,27 @@ TEST(SpieleEinerWelt, AChangeBringsOnOnlyAPlayerOfTheSideWhosePitchTheOutgoingPl
     *GetRandom() = davor;
 }
 
+namespace {
+
+/// A friendly of the teams of a played league match, played to the final whistle, and the team of a third club.
+struct SAbgepfiffen {
+    CSpielbericht* bericht = nullptr;
+    CTeam* dritter = nullptr;
+};
+SAbgepfiffen Abgepfiffen() {
+    const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
+    if (gespielt.empty()) return {};
+    CSpielbericht* bericht = FreundschaftsspielWie(*gespielt.front());
+    CSpielberechnungLogik engine;
+    engine.BerechneKomplett(bericht);
+    const auto dritte = std::ranges::find_if(gespielt, [bericht](const CSpielbericht* s) {
+        return s->GetTeam1Id() != bericht->GetTeam1Id() && s->GetTeam1Id() != bericht->GetTeam2Id();
+    });
+    return {bericht, dritte == gespielt.end() ? nullptr : (*dritte)->GetTeam1()};
+}
+
+} // namespace
+
 // What the final whistle does to a player is done to him for the side he played for: a home player who has left the
 // home squad during the match (released, transferred to the away side or to a third club) counts for the home side in
 // the match's statistics, loses freshness and changes form by his rating, and has his appearance entered, as he would
@@ -1548,20 +1570,12 @@ TEST(SpieleEinerWelt, AChangeBringsOnOnlyAPlayerOfTheSideWhosePitchTheOutgoingPl
 TEST(SpieleEinerWelt, AfterTheFinalWhistleAPlayerCountsForTheSideHePlayedForThoughHeHasLeftItsSquad) {
     ASSERT_TRUE(KleineWelt().bereit);
     const CRandom davor = *GetRandom();
-    const std::vector<const CSpielbericht*> gespielt = GespielteSpiele(SpielTyp::Liga);
-    ASSERT_FALSE(gespielt.empty());
-    CSpielbericht* bericht = FreundschaftsspielWie(*gespielt.front());
-    {
-        CSpielberechnungLogik engine;
-        engine.BerechneKomplett(bericht);
-    }
+    const SAbgepfiffen spiel = Abgepfiffen();
+    ASSERT_TRUE(spiel.bericht && spiel.dritter);
+    CSpielbericht* const bericht = spiel.bericht;
     CTeam* const heim = bericht->GetTeam(0);
     CTeam* const gast = bericht->GetTeam(1);
-    const auto dritte = std::ranges::find_if(gespielt, [heim, gast](const CSpielbericht* s) {
-        return s->GetTeam1Id() != heim->GetId() && s->GetTeam1Id() != gast->GetId();
-    });
-    ASSERT_NE(dritte, gespielt.end());
-    CTeam* const dritter = (*dritte)->GetTeam1();
+    CTeam* const dritter = spiel.dritter;
     // The last of the home squad who played and was rated: every walk of the squad meets him where it would have.
     CSpieler* spieler = nullptr;
     for (CSpieler* s : heim->Spieler())
@@ -1606,6 +1620,43 @@ TEST(SpieleEinerWelt, AfterTheFinalWhistleAPlayerCountsForTheSideHePlayedForThou
         if (fall.zu) fall.zu->AddSpieler(spieler, true);
         EXPECT_EQ(nachDemSpiel(), geblieben);
         if (fall.zu) fall.zu->RemoveSpieler(spieler, true);
+        heim->AddSpieler(spieler, true);
+    }
+    *GetRandom() = davor;
+}
+
+// The eleven of a matchday names each player with the team he played for: one who has left its squad since the match
+// (released, transferred to the other side or to a third club) stands in it with that team, and counts towards its
+// three players at the most, as he would had he stayed.
+TEST(SpieleEinerWelt, TheElevenOfAMatchdayNamesAPlayerWithTheTeamHePlayedForThoughHeHasLeftIt) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    const CRandom davor = *GetRandom();
+    const SAbgepfiffen spiel = Abgepfiffen();
+    ASSERT_TRUE(spiel.bericht && spiel.dritter);
+    CSpielbericht* const bericht = spiel.bericht;
+    CTeam* const heim = bericht->GetTeam(0);
+    CTeam* const gast = bericht->GetTeam(1);
+    const CRandom start = *GetRandom();
+    const auto elf = [&] {
+        *GetRandom() = start;
+        SElfDesSpieltags gewaehlt;
+        CStatistikLigaSaison::BildeElfDesSpieltags(gewaehlt, {bericht});
+        std::vector<std::pair<int, int>> plaetze;
+        for (const SElfPosition& platz : gewaehlt) plaetze.emplace_back(int(platz.Spieler), platz.TeamId);
+        return plaetze;
+    };
+    const auto geblieben = elf();
+    const auto gewaehlt = std::ranges::find_if(
+        geblieben, [heim](const auto& platz) { return platz.first != -1 && platz.second == heim->GetId(); });
+    ASSERT_NE(gewaehlt, geblieben.end()) << "no home player in the eleven";
+    CSpieler* const spieler = Finde<CSpieler>(gewaehlt->first);
+    ASSERT_TRUE(spieler && heim->EnthaeltSpieler(spieler->GetId()));
+    for (CTeam* const zu : {static_cast<CTeam*>(nullptr), gast, spiel.dritter}) {
+        SCOPED_TRACE(!zu ? "released" : zu == gast ? "transferred to the away side" : "to a third club");
+        heim->RemoveSpieler(spieler, true);
+        if (zu) zu->AddSpieler(spieler, true);
+        EXPECT_EQ(elf(), geblieben);
+        if (zu) zu->RemoveSpieler(spieler, true);
         heim->AddSpieler(spieler, true);
     }
     *GetRandom() = davor;
