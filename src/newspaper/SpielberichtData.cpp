@@ -52,16 +52,17 @@ void SSpielberichtData::Auswerten(const CSpielbericht& bericht) {
     Unentschieden = bericht.GetToreTeam1() == bericht.GetToreTeam2();
     Gewinner = bericht.GetToreTeam2() > bericht.GetToreTeam1();
     AusfaelleAuswerten(bericht);
-    for (int seite : {0, 1}) {
-        EinsaetzeAuswerten(bericht, seite);
-        KaderAuswerten(bericht, seite);
-    }
+    // Who played for either side is known before the squads are read.
+    for (int seite : {0, 1}) EinsaetzeAuswerten(bericht, seite);
+    for (int seite : {0, 1}) KaderAuswerten(bericht, seite);
     ToreAuswerten(bericht);
 }
 
 void SSpielberichtData::KaderAuswerten(const CSpielbericht& bericht, int seite) {
     SSeite& s = Seiten[seite];
     for (CSpieler* spieler : SpielerVon(GetTeam(s.TeamId))) {
+        // One who played for the other side, and has joined this squad since, is none of this side's players in it.
+        if (Enthaelt(Seiten[1 - seite].Eingesetzt, spieler)) continue;
         const float staerke = spieler->GetStaerke();
         if (!s.Staerkster || staerke > s.Staerkster->GetStaerke()) s.Staerkster = spieler;
         if (!s.Schwaechster || staerke < s.Schwaechster->GetStaerke()) s.Schwaechster = spieler;

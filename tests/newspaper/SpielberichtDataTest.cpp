@@ -221,3 +221,21 @@ TEST_F(SpielberichtData, TheStartersTookPartAndTheRestOfTheSquadDidNot) {
     EXPECT_EQ(fakten.Seiten[1].NichtEingesetzt[0], ersatz);
     w.teams[1]->RemoveSpieler(ersatz, true);
 }
+
+// A player who played for one side and has joined the other's squad since the match counts for the side he played
+// for: the other side does not list him among its squad who did not play.
+TEST_F(SpielberichtData, APlayerWhoJoinedTheOtherSquadSinceTheMatchSatOutForNeitherSide) {
+    for (const int seite : {0, 1}) {
+        SCOPED_TRACE(seite == 0 ? "a home player, now of the away squad" : "an away player, now of the home squad");
+        CSpiel spiel;
+        CSpieler* const gewechselt = Finde<CSpieler>(Id(seite, 3));
+        Welt().teams[seite]->RemoveSpieler(gewechselt, true);
+        Welt().teams[1 - seite]->AddSpieler(gewechselt, true);
+        const SSpielberichtData fakten = spiel.Fakten();
+        Welt().teams[1 - seite]->RemoveSpieler(gewechselt, true);
+        Welt().teams[seite]->AddSpieler(gewechselt, true);
+        // The sides' perspectives are their numbers.
+        EXPECT_TRUE(Enthaelt(fakten.GetEingesetzt(seite), gewechselt));
+        EXPECT_FALSE(Enthaelt(fakten.GetNichtEingesetzt(1 - seite), gewechselt));
+    }
+}
