@@ -15,6 +15,7 @@
 #include "foundation/Random.h"
 #include "foundation/TextTabelle.h"
 #include "manager/UserListe.h"
+#include "match/SpielberechnungLogik.h"
 #include "network/Zorna.h"
 #include "newspaper/ZeitungVelka.h"
 #include "people/Person.h"
@@ -154,6 +155,7 @@ void CLogik::ClearGameData() {
 
     m_Ereignisse.Clear();
     CEreignisVerwaltung::Zuruecksetzen();
+    CSpielberechnungLogik::VergissGesendeteMinute();
     LeereHeutigeSpiele();
     m_VorgemerkteSpiele.clear();
 

@@ -66,6 +66,9 @@ public:
     bool Schritt();
     /// `Init`, then all steps without a pause.
     void BerechneKomplett(CSpielbericht* bericht, bool schnell = false);
+    /// No live minute has been announced yet: the matches of a game that is loaded or begun announce their next
+    /// minute whatever the game before them announced last.
+    static void VergissGesendeteMinute();
 
     /// The final whistle has gone (after extra time and a shoot-out, if any).
     bool IstBeendet() const { return m_bBeendet; }

@@ -723,6 +723,61 @@ TEST(Fortsetzung, AGameSavedDuringTheDaysLiveMatchesGoesOnAsTheGameNeverSaved) {
     }
 }
 
+// A live minute is announced once. A savegame of a live phase that is loaded into the process again after the next
+// minute of its matches was announced there announces that minute again, as a fresh process does: the game goes on
+// with the signals and the savegame of the game played through.
+TEST(Fortsetzung, ALiveMatchLoadedAgainAnnouncesItsNextMinuteAsTheGamePlayedThrough) {
+    constexpr std::uint32_t kWeiter = 3;
+    const std::string name = "live-wiedergeladen";
+    const auto gesagt = [](const CTestwelt& welt) {
+        std::map<Signal, int> anzahl = welt.anzahl;
+        for (const Signal signal : {Signal::SpeicherFortschritt, Signal::SpeichernFertig}) anzahl.erase(signal);
+        return anzahl;
+    };
+    std::uint32_t tag = 0;
+    std::int32_t userId = -1;
+    std::map<Signal, int> durch;
+    {
+        CTestwelt welt({CTestwelt::kDeutschland}, 1, "48611");
+        ASSERT_TRUE(ZweiManager(welt));
+        userId = welt.userId;
+        welt.Befehle().Sende(Adressat::User, userId, UserBefehl::SetAssistentenwert,
+                             static_cast<std::int32_t>(SpielAnzeige::Live));
+        SLiveVerfolgung live{.halt = SLiveVerfolgung::Halt::Minute, .minute = 17};
+        live.Beobachte(welt, true);
+        for (const std::uint32_t ende = welt.Tag() + 400; !live.erreicht && live.beendet < 1 && welt.Tag() < ende;)
+            SLiveVerfolgung::Stunde(welt);
+        ASSERT_TRUE(live.erreicht);
+        tag = welt.Tag();
+        ASSERT_EQ(Speichere(welt, name), kGespeichert);
+        welt.anzahl.clear();
+        while (welt.Tag() < tag + kWeiter) SLiveVerfolgung::Stunde(welt);
+        welt.Antwort = nullptr;
+        durch = gesagt(welt);
+        ASSERT_EQ(Speichere(welt, name + "-durch"), kGespeichert);
+    }
+    ASSERT_GT(durch[Signal::LiveMinute], 0);
+    // The game is loaded into a fresh facade, and loaded again once one to four of its live minutes were announced:
+    // its two live matches stand a minute apart, and each step of the day's calculation announces the minutes of both.
+    for (const int minuten : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(minuten);
+        CTestwelt welt({kOesterreich}, 0, "1");
+        ASSERT_EQ(Lade(welt, name), kGeladen);
+        welt.userId = userId;
+        if (minuten > 0) {
+            for (int stunde = 0; stunde < 24 && welt.anzahl[Signal::LiveMinute] < minuten; ++stunde)
+                SLiveVerfolgung::Stunde(welt);
+            ASSERT_GE(welt.anzahl[Signal::LiveMinute], minuten);
+            ASSERT_EQ(Lade(welt, name), kGeladen);
+        }
+        welt.anzahl.clear();
+        while (welt.Tag() < tag + kWeiter) SLiveVerfolgung::Stunde(welt);
+        EXPECT_EQ(gesagt(welt), durch) << "the signals after the load";
+        ASSERT_EQ(Speichere(welt, name + "-weiter"), kGespeichert);
+        EXPECT_TRUE(Datei(Ort(Pfad(name + "-weiter"))) == Datei(Ort(Pfad(name + "-durch"))));
+    }
+}
+
 // A manager sends his scout to a match of two other clubs. The day's preparation notes in the match who watches it,
 // and once it is applied the order names the match and the club pays the scout's journey: so too in a game saved on
 // that day between the preparation and the match, loaded into a fresh facade, which after some days writes the

@@ -170,6 +170,8 @@ void CSpielberechnungLogik::BerechneKomplett(CSpielbericht* bericht, bool schnel
     m_pTagesform.reset();
 }
 
+void CSpielberechnungLogik::VergissGesendeteMinute() { g_iGesendeteMinute = -1; }
+
 bool CSpielberechnungLogik::Schritt() {
     if (m_bBeendet) return true;
     if (m_bPause) return false;
