@@ -178,6 +178,58 @@ TEST(Fortsetzung, AGameGoesTheSameWayHoweverLongItsCallsTake) {
     EXPECT_TRUE(spiele("langsam", true) == flink);
 }
 
+// A front end may hand the rest of an hour over in another call after a signal, or go on to the next hour, or hand a
+// whole day over at once: while it sends nothing in between, the game is the same. The events run in the order of
+// their dates however the calls divide them; the clock only says how far each call may go. Each game is played until
+// its clock stands at the same midnight, past the first matchday, with every event before it run, and saved.
+TEST(Fortsetzung, AGameIsTheSameHoweverAFrontEndSplitsItsCalls) {
+    enum class Aufteilung {
+        Signal,
+        Stunde,
+        Tag
+    };
+    const auto spiele = [](const std::string& name, Aufteilung aufteilung) {
+        CTestwelt welt({CTestwelt::kDeutschland}, 1, "48611");
+        if (!welt.bereit || !NimmSpitzenverein(welt, CTestwelt::kDeutschland, u"Erster")) return std::vector<char>{};
+        auto& logik = static_cast<CLogik&>(welt.Logik());
+        const std::uint32_t stunde = logik.GetWochendurchlauf() + 1;
+        const CDatum ende = (logik.GetUhr() + 45).MitOrdnung(0);
+        std::uint32_t zeit = welt.Zeit();
+        const auto signale = [&welt] {
+            int summe = 0;
+            for (const auto& [signal, anzahl] : welt.anzahl) summe += anzahl;
+            return summe;
+        };
+        // The same time again until a call ends without a signal: everything due before the clock has run.
+        const auto bisRuhe = [&] {
+            for (int aufruf = 0; aufruf < 1000; ++aufruf) {
+                const int vorher = signale();
+                logik.Tick(zeit);
+                if (signale() == vorher) return;
+            }
+        };
+        while (logik.GetUhr() < ende) {
+            zeit += aufteilung == Aufteilung::Tag ? 24 * stunde : stunde;
+            if (aufteilung == Aufteilung::Signal) {
+                bisRuhe();
+            } else {
+                logik.Tick(zeit);
+            }
+        }
+        bisRuhe();
+        if (!(logik.GetUhr() == ende)) return std::vector<char>{};
+        SUhrMeldung uhr{zeit, -1};
+        welt.Befehle().SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::UhrNeuStellen), &uhr,
+                                   sizeof uhr);
+        if (welt.Speichere(Pfad(name)) != kGespeichert) return std::vector<char>{};
+        return Datei(Ort(Pfad(name)));
+    };
+    const std::vector<char> jedesSignal = spiele("aufgeteilt-signal", Aufteilung::Signal);
+    ASSERT_FALSE(jedesSignal.empty());
+    EXPECT_TRUE(spiele("aufgeteilt-stunde", Aufteilung::Stunde) == jedesSignal) << "a call every hour";
+    EXPECT_TRUE(spiele("aufgeteilt-tag", Aufteilung::Tag) == jedesSignal) << "a day in one call";
+}
+
 // The first days of a game, its first transfer rounds among them, whose pools, kept sellers' answers and squad
 // analyses the next rounds of the cycle read; and the first day, on which the teams' renown last worked out is older
 // than the world it would be worked out from after a load.
