@@ -156,6 +156,8 @@ void CLogik::ClearGameData() {
     m_Ereignisse.Clear();
     CEreignisVerwaltung::Zuruecksetzen();
     CSpielberechnungLogik::VergissGesendeteMinute();
+    // A script of this game that was called for a user and showed him nothing leaves him to no later game's scripts.
+    CEreignisDarstellen::SetUser(-1);
     LeereHeutigeSpiele();
     m_VorgemerkteSpiele.clear();
 

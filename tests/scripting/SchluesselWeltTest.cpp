@@ -729,3 +729,25 @@ TEST_F(SchluesselWelt, TheSeasonsKeysFollowItsMatches) {
             {"G ERZRIVALE:" + u + ":TAGE_BIS_SPIEL", tage},
             {"G AMTSZEITMANAGER:" + u, I(0)}});
 }
+
+// A display goes to the user that the game set before the script call that shows it. A script of the game that ran
+// before a load, whose user was set and never shown anything, leaves none to the loaded game: as in a fresh process,
+// its scripts show nothing until the game sets a user again. The world is loaded from its own savegame, so the tests
+// after this one find it as it was.
+TEST_F(SchluesselWelt, ALoadedGameShowsNothingToTheUserThatAScriptBeforeTheLoadWasCalledFor) {
+    const std::u16string pfad = u"save\\darstellen.sav";
+    ASSERT_EQ(welt.Speichere(pfad), 0u);
+    CEreignisDarstellen::SetUser(welt.userId);
+    ASSERT_EQ(welt.Lade(pfad), 0);
+    SUhrMeldung uhr{welt.Zeit(), -1};
+    welt.Befehle().SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::UhrFortsetzen), &uhr,
+                               sizeof uhr);
+    ASSERT_NE(welt.User(), nullptr);
+    const int mails = welt.User()->GetAnzahlEMails();
+    EXPECT_EQ(Frage("S EREIGNISDARSTELLEN:6:SKRIPT_MAIL:3:HOCH:GELDWERT:5000"), I(-1));
+    EXPECT_EQ(welt.User()->GetAnzahlEMails(), mails);
+    // Set again, the user is shown the mail.
+    CEreignisDarstellen::SetUser(welt.userId);
+    EXPECT_EQ(Frage("S EREIGNISDARSTELLEN:6:SKRIPT_MAIL:3:HOCH:GELDWERT:5000"), I(0));
+    EXPECT_EQ(welt.User()->GetAnzahlEMails(), mails + 1);
+}
