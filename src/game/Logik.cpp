@@ -183,6 +183,7 @@ void CLogik::ClearGameData() {
     m_u32LetzterAutosave = 0;
     m_u8Stunde = 0;
     m_iAktiverUser = 0;
+    m_iLetzterEreignisTyp = EreignisTyp::Keines;
 }
 
 void CLogik::Clear() {

@@ -33,6 +33,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -228,6 +229,34 @@ TEST(Fortsetzung, AGameIsTheSameHoweverAFrontEndSplitsItsCalls) {
     ASSERT_FALSE(jedesSignal.empty());
     EXPECT_TRUE(spiele("aufgeteilt-stunde", Aufteilung::Stunde) == jedesSignal) << "a call every hour";
     EXPECT_TRUE(spiele("aufgeteilt-tag", Aufteilung::Tag) == jedesSignal) << "a day in one call";
+}
+
+// A game that is loaded or begun has run no event yet, as in a fresh process, whatever the game before it ran last.
+TEST(Fortsetzung, ALoadedOrNewGameHasRunNoEventYet) {
+    CTestwelt welt({kOesterreich}, 0, "1");
+    ASSERT_TRUE(welt.bereit);
+    ASSERT_EQ(Speichere(welt, "kein-ereignis"), kGespeichert);
+    const struct {
+        const char* fall;
+        std::function<bool()> beginne;
+    } faelle[] = {
+        {"loaded", [&welt] { return Lade(welt, "kein-ereignis") == kGeladen; }},
+        {"begun",
+         [&welt] {
+             SSpielstartDaten start;
+             start.Laender = {kOesterreich};
+             start.Unterligen = 0;
+             welt.Befehle().SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel),
+                                        &start, sizeof start);
+             return welt.Logik().GetLandAnzahl() > 0;
+         }},
+    };
+    for (const auto& fall : faelle) {
+        welt.Spiele(1);
+        ASSERT_NE(welt.Logik().GetLetzterEreignisTyp(), EreignisTyp::Keines) << fall.fall;
+        ASSERT_TRUE(fall.beginne()) << fall.fall;
+        EXPECT_EQ(welt.Logik().GetLetzterEreignisTyp(), EreignisTyp::Keines) << fall.fall;
+    }
 }
 
 // The first days of a game, its first transfer rounds among them, whose pools, kept sellers' answers and squad
