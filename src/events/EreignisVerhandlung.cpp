@@ -177,10 +177,8 @@ void Spielerentscheidung(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
     const STransferanfrage rivale =
         logik.GetBesteAnfrage(spieler.GetId()) ? *logik.GetBesteAnfrage(spieler.GetId()) : STransferanfrage{};
     CTeam* const rivalenTeam = GetTeam(rivale.m_iTeamId);
-    if (rivalenTeam &&
-        wert < static_cast<std::uint32_t>(BerechneAngebotswert(rivale.m_iKaderRolle, rivalenTeam, &spieler,
-                                                               logik.GetAnzahlAnfragen(spieler.GetId()) - 1)))
-        chance /= 2;
+    const std::uint32_t rivalenWert = rivalenTeam ? Angebotswert(spieler, *rivalenTeam, rivale) : 0;
+    if (rivalenTeam && wert < rivalenWert) chance /= 2;
 
     if (Prozentchance(chance)) {
         SageZu(v, spieler, verein);
@@ -199,6 +197,7 @@ void Spielerentscheidung(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
         // his club set the terms, as when a computer club's transfer completes.
         const STransferanfrage* const gewaehlt = rivalenTeam ? WaehleAnfrage(spieler.GetId()) : nullptr;
         if (CTeam* const kaeufer = gewaehlt ? GetTeam(gewaehlt->m_iTeamId) : nullptr) {
+            const bool ersterBieter = gewaehlt == logik.GetBesteAnfrage(spieler.GetId());
             STransferanfrage anfrage = *gewaehlt;
             SVertragsdaten daten{.hauptzahlung = anfrage.m_bAbloese ? anfrage.m_u32Betrag : 0};
             CVerhandlung* const gespraech = FindVerhandlung(spieler.GetId(), kaeufer->GetId());
@@ -207,7 +206,9 @@ void Spielerentscheidung(CVerhandlung& v, CSpieler& spieler, CVerein& verein) {
                 daten.hauptzahlung = anfrage.m_u32Betrag;
             }
             CSpielerVertrag* const alter = spieler.GetHauptvertragObjekt();
-            VerpflichteFuerComputer(spieler, *kaeufer, anfrage, daten);
+            // The rival gives him what it offered him when he weighed its bid, before its transfer is booked.
+            VerpflichteFuerComputer(spieler, *kaeufer, anfrage, daten,
+                                    ersterBieter ? rivalenWert : Angebotswert(spieler, *kaeufer, anfrage));
             if (alter) alter->SetDatumBis(Heute().GetJulianisch());
             if (!alter || GetSaisonphase(CDatum::AusJulianisch(anfrage.m_u32Datum)) == GetAktuelleSaisonphase())
                 spieler.WechsleVerein();

@@ -100,24 +100,26 @@ void UebernimmVereinbarung(NVerhandlung::CVerhandlung& gespraech, const CSpieler
     VereinbareRaten(kaeufer, spieler, zahlung.abloese, zahlung.GetRaten(), zahlung.GetRaten());
 }
 
-CSpielerVertrag* VerpflichteFuerComputer(CSpieler& spieler, CTeam& team, const STransferanfrage& anfrage,
-                                         SVertragsdaten daten) {
-    daten.abschlussdatum = Heute().GetJulianisch();
-    daten.spielerId = spieler.GetId();
-    daten.teamId = team.GetId();
-    daten.vertragsende = NVerhandlung::VertragsEnde::Regulaer;
-    const int mitbieter = CTransferLogik::Instance()->GetAnzahlAnfragen(spieler.GetId()) - 1;
-    ErstelleComputerVertrag(spieler, daten,
-                            static_cast<std::uint32_t>(
-                                NVerhandlung::BerechneAngebotswert(anfrage.m_iKaderRolle, &team, &spieler, mitbieter)),
-                            team);
+std::uint32_t Angebotswert(const CSpieler& spieler, const CTeam& team, const STransferanfrage& anfrage) {
+    return static_cast<std::uint32_t>(NVerhandlung::BerechneAngebotswert(
+        anfrage.m_iKaderRolle, &team, &spieler, CTransferLogik::Instance()->GetAnzahlAnfragen(spieler.GetId()) - 1));
+}
 
+CSpielerVertrag* VerpflichteFuerComputer(CSpieler& spieler, CTeam& team, const STransferanfrage& anfrage,
+                                         SVertragsdaten daten, std::optional<std::uint32_t> wert) {
+    // The transfer is booked and the player taken off the list before the buyer makes up his terms: a listed
+    // player's release fee is worked out as that of a player no longer for sale.
     if (anfrage.m_bAbloese && spieler.GetTeamId() != team.GetId()) {
         VollzieheSpielerwechsel(spieler.GetId(), spieler.GetTeamId(), team.GetId(),
                                 static_cast<std::int32_t>(anfrage.m_u32Betrag), WechselArt::Transfer, Heute());
         GetLogik()->Transfermarkt().RemoveSpielerCommand(spieler.GetId(), true);
     }
     CSpielerVertrag* const vertrag = CSpielerVertrag::Create();
+    daten.abschlussdatum = Heute().GetJulianisch();
+    daten.spielerId = spieler.GetId();
+    daten.teamId = team.GetId();
+    daten.vertragsende = NVerhandlung::VertragsEnde::Regulaer;
+    ErstelleComputerVertrag(spieler, daten, wert ? *wert : Angebotswert(spieler, team, anfrage), team);
     vertrag->SetVertragsdaten(daten, spieler.GetVereinId());
     spieler.SetVertragNachfolgeId(vertrag->GetId());
     vertrag->SetDatumAb(anfrage.m_u32Datum);

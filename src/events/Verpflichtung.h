@@ -5,6 +5,8 @@
 #include "contracts/SpielerVertrag.h"
 #include "spielkern/ITransfermarkt.h"
 
+#include <optional>
+
 class CSpieler;
 class CTeam;
 class CVerein;
@@ -25,8 +27,12 @@ const STransferanfrage* WaehleAnfrage(std::int32_t spielerId);
 /// and the instalments, all of which the buyer owes.
 void UebernimmVereinbarung(NVerhandlung::CVerhandlung& gespraech, const CSpieler& spieler, CVerein* kaeufer,
                            STransferanfrage& anfrage, SVertragsdaten& daten);
-/// Books the transfer of a bid and makes the player's next contract. The caller dates it and moves the player.
+/// What the club of `anfrage` offers the player, with the other bidders for him raising it.
+std::uint32_t Angebotswert(const CSpieler& spieler, const CTeam& team, const STransferanfrage& anfrage);
+/// Books the transfer of a bid, then makes the player's next contract on the terms that the buyer gives a player whom
+/// it values at `wert`; without one, at what it offers him once the transfer is booked. The caller dates the contract
+/// and moves the player.
 CSpielerVertrag* VerpflichteFuerComputer(CSpieler& spieler, CTeam& team, const STransferanfrage& anfrage,
-                                         SVertragsdaten daten);
+                                         SVertragsdaten daten, std::optional<std::uint32_t> wert = std::nullopt);
 /// The buyer owes the player's club `offen` of the fee's instalments.
 void VereinbareRaten(CVerein* kaeufer, const CSpieler& spieler, std::uint32_t abloese, int raten, int offen);

@@ -1,7 +1,9 @@
 #include "events/Ereignisse.h"
 #include "clubs/Verein.h"
+#include "contracts/Bewertung.h"
 #include "contracts/SpielerVertrag.h"
 #include "contracts/TransferLogik.h"
+#include "contracts/Transfermarkt.h"
 #include "contracts/Verhandlung.h"
 #include "foundation/Basis.h"
 #include "foundation/Random.h"
@@ -730,6 +732,63 @@ TEST(Ereignisse, ACompletionPaysTheAgreedFeeOrElseTheBid) {
         Verwaltung<CKader>().Clear();
         CTransferLogik::Release();
     }
+}
+
+// A computer club that signs a listed player books the transfer, which takes him off the list, before it makes up
+// his contract: the release fee that it writes into it is the fee for a player who is no longer for sale, times
+// (85 + r mod 26) per cent, r being the third draw of the signing after the one for the length and the one for
+// whether there is such a fee at all.
+TEST(Ereignisse, ABuyerSetsAListedPlayersReleaseFeeAsThatOfAnUnlistedOne) {
+    int mitKlausel = 0;
+    for (std::uint32_t saat = 1; saat <= 12; ++saat) {
+        SCOPED_TRACE(saat);
+        Verwaltung<CKader>().Clear();
+        GetLogik()->SetDatum(CDatum(2007, 8, 10));
+        CVerein* const verkaeufer = CreateVerein();
+        CVerein* const kaeufer = CreateVerein();
+        verkaeufer->SetComputer(true);
+        kaeufer->SetComputer(true);
+        CTeam* const seiner = CTeam::Aus(verkaeufer->ErzeugeKader(KaderTyp::Profis));
+        CTeam* const bieter = CTeam::Aus(kaeufer->ErzeugeKader(KaderTyp::Profis));
+        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        spieler->SetGeburtsdatum(CDatum(1986, 5, 1).GetJulianisch());
+        spieler->SetMannschaftsteil(MannschaftsteilTyp::Mittelfeld);
+        for (std::int32_t f = spieler->GetErsteFaehigkeit(); f <= spieler->GetLetzteFaehigkeit(); ++f)
+            spieler->SetFaehigkeit(f, 15, false);
+        spieler->BerechnePositionsstaerken();
+        seiner->AddSpieler(spieler, true);
+        CSpielerVertrag* const vertrag = spieler->CreateVertrag(0, seiner->GetId(), Heute(), 0, 0, 3);
+        ASSERT_NE(vertrag, nullptr);
+        spieler->SetVertragHauptId(vertrag->GetId());
+        const int rolle = spieler->Kaderrolle(bieter);
+        ASSERT_LE(rolle, KaderRolle::Topspieler);
+        const int alter = spieler->GetAlter();
+        ASSERT_LE(alter, 23);
+        // A fee of nothing leaves both clubs' books, and so what the buyer can pay, as they were.
+        Gebote(spieler->GetId(), {{.teamId = bieter->GetId(), .betrag = 0}});
+        const auto ungelistet = static_cast<double>(NVerhandlung::BerechneAbloese(rolle, spieler, bieter, 0));
+        ASSERT_TRUE(GetLogik()->Transfermarkt().AddSpieler(spieler->GetId(), nullptr, false));
+
+        GetRandom()->Seed(saat);
+        Zufall(100); // the length of the contract
+        const bool klausel = Zufall(100) < 100 - 3 * alter;
+        const int r = Zufall(26);
+        GetRandom()->Seed(saat);
+        CEreignisTransferVollzug(Heute(), spieler->GetId()).Execute();
+        EXPECT_FALSE(GetLogik()->IstAufTransferliste(spieler->GetId()));
+        const CSpielerVertrag* const neuer = spieler->GetHauptvertragObjekt();
+        ASSERT_NE(neuer, nullptr);
+        ASSERT_EQ(neuer->GetTeamId(), bieter->GetId());
+        EXPECT_EQ(neuer->GetFixeAbloese(), klausel ? static_cast<std::uint32_t>(ungelistet * (85 + r) * 0.01) : 0u);
+        mitKlausel += klausel;
+
+        Verwaltung<CSpieler>().Clear();
+        Verwaltung<CSpielerVertrag>().Clear();
+        Verwaltung<CKader>().Clear();
+        Verwaltung<CVerein>().Clear();
+        CTransferLogik::Release();
+    }
+    EXPECT_GT(mitKlausel, 0);
 }
 
 // A better bid whose request the manager left unanswered does not take the player from the club with which he
