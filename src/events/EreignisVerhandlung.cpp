@@ -311,7 +311,10 @@ void CEreignisVerhandlung::EroeffneFeilschen(CVerhandlung& v, CSpieler& spieler,
     const CVerein* const verkaeufer = VereinVon(Abgeber(v));
     auto basis = static_cast<std::uint32_t>(
         BerechneAbloese(spieler.Kaderrolle(spieler.GetTeamObjekt()), &spieler, GetTeam(kaeufer.GetProfisId()), 0));
-    basis = Mal<std::uint32_t>(basis, static_cast<float>(ZufallVonBis(80, 110)) / 100.0f);
+    // The spread of the basis is worked in single precision, the product too.
+    const float streuung = static_cast<float>(ZufallVonBis(80, 110)) / 100.0f;
+    const float gestreut = static_cast<float>(basis) * streuung;
+    basis = ZuInt<std::uint32_t>(gestreut);
     if (v.GetDaten()->interesse) basis = Mal<std::uint32_t>(basis, 1.1f);
 
     const bool computerKauft = !kaeufer.GetUserObjekt();

@@ -1,7 +1,11 @@
 // The fee talks of a human manager who buys from a computer club: the reply that ends them names the fee that the
 // clubs have agreed on, which is the fee that the player's new contract carries.
+#include "contracts/Bewertung.h"
 #include "contracts/Verhandlung.h"
 #include "events/TransferEreignisse.h"
+#include "foundation/Basis.h"
+#include "foundation/Random.h"
+#include "people/Spieler.h"
 #include "spielkern/BefehlsDaten.h"
 #include "spielkern/ISpieler.h"
 #include "spielkern/ITeam.h"
@@ -9,9 +13,11 @@
 #include "spielkern/befehle/VerhandlungsBefehle.h"
 #include "spielkern/signale/VerhandlungsSignale.h"
 #include "support/Managerwelt.h"
+#include "teams/Team.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -87,4 +93,44 @@ TEST_F(Abloese, TheReplyThatEndsTheTalksNamesTheAgreedFee) {
         EXPECT_EQ(verhandlung->GetZahlungsbedingungen()->abloese, gebot.abloese);
         welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
     }
+}
+
+// The seller's opening price: the fee basis spread by r/100, r from 80 to 110, in single precision and truncated;
+// then raised by the reaction code's share and by 1 + (lo + a draw from 0 to hi)/100, at least 1.1.
+TEST_F(Abloese, TheSellersOpeningPriceSpreadsTheFeeBasisInSinglePrecision) {
+    CTestwelt& welt = *s_pWelt;
+    ASSERT_TRUE(welt.Bereit());
+    const std::int32_t id = NeueVerhandlung();
+    NVerhandlung::CVerhandlung* const verhandlung = Finde<NVerhandlung::CVerhandlung>(id);
+    ASSERT_NE(verhandlung, nullptr);
+    CSpieler* const spieler = Finde<CSpieler>(static_cast<int>(verhandlung->GetDaten()->spieler));
+    ASSERT_NE(spieler, nullptr);
+    const int reaktion = verhandlung->GetTransferangebot()->reaktion;
+    const int eile = verhandlung->GetDaten()->schnell != 0;
+    const int lo = 20 + 5 * eile + (reaktion == 0 ? 10 : reaktion == 1 ? 5 : 0);
+    const int hi = 31 + 10 * eile + (reaktion == 0 ? 20 : reaktion <= 2 ? 10 : 0);
+    const auto wert = static_cast<std::uint32_t>(NVerhandlung::BerechneAbloese(
+        spieler->Kaderrolle(spieler->GetTeamObjekt()), spieler, GetTeam(welt.Verein()->GetProfisId()), 0));
+    ASSERT_GT(wert, 0u);
+
+    int abweichend = 0;
+    for (std::uint32_t saat = 1; saat <= 60; ++saat) {
+        SCOPED_TRACE(saat);
+        GetRandom()->Seed(saat);
+        const float streuung = static_cast<float>(GetRandom()->RandRange(80, 110)) / 100.0f;
+        const float gestreut = static_cast<float>(wert) * streuung;
+        std::uint32_t basis = static_cast<std::uint32_t>(gestreut);
+        abweichend += basis != static_cast<std::uint32_t>(static_cast<double>(wert) * streuung);
+        if (verhandlung->GetDaten()->interesse) basis = Mal<std::uint32_t>(basis, 1.1f);
+        if (reaktion <= 1) basis += basis / static_cast<std::uint32_t>(2 + reaktion);
+        const float faktor = std::max(1.0f + static_cast<float>(lo + GetRandom()->RandRange(0, hi)) / 100.0f, 1.1f);
+
+        GetRandom()->Seed(saat);
+        CEreignisVerhandlung ereignis;
+        OeffneGespraech(ereignis, id);
+        EXPECT_EQ(Forderung(), Mal<std::uint32_t>(basis, faktor));
+    }
+    // The cases in which a product worked in double would have come out otherwise.
+    EXPECT_GT(abweichend, 0);
+    welt.befehle->Sende(Adressat::Verhandlung, id, VerhandlungsBefehl::Abbrechen, id);
 }
