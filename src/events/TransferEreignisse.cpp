@@ -82,11 +82,18 @@ bool WillVerlaengern(CSpieler& spieler, CTeam& team) {
     const CSpielerVertrag* const vertrag = spieler.GetHauptvertragObjekt();
     const int quote = spieler.GetEinsatzQuote();
     if (!vertrag || vertrag->TageBisDatum(false) > 180 || vertrag->GetSpielerOption() || quote <= 0) return false;
-    const float abstand = spieler.GetGrundStaerke() - team.GetKaderstaerke() / 18;
-    return quote < 34 ? abstand < -10 : quote < 67 ? abstand > -5 && abstand < 5 : abstand > 10;
+    return PasstZurEinsatzquote(quote, spieler.GetGrundStaerke(), team.GetKaderstaerke() / 18);
 }
 
 } // namespace
+
+bool PasstZurEinsatzquote(int quote, float staerke, float schnitt) {
+    // The bands lie around the squad's mean: their bounds are worked out first, and the strength is held against
+    // them.
+    return quote < 34   ? staerke < schnitt - 10
+           : quote < 67 ? schnitt - 5 < staerke && staerke < schnitt + 5
+                        : staerke > schnitt + 10;
+}
 
 bool CEreignisTransferLogik::Execute() {
     const Saisonphase phase = GetAktuelleSaisonphase();

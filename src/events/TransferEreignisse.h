@@ -203,6 +203,11 @@ private:
     std::int32_t m_iSuchwert = 0;
 };
 
+/// Whether a player who plays in `quote` per cent of his squad's matches has the strength for that against the mean
+/// `schnitt` of his squad: one who rarely plays is well below it, one who plays now and then about as strong, a
+/// regular well above it. Only such a player is worth talks about a new contract.
+bool PasstZurEinsatzquote(int quote, float staerke, float schnitt);
+
 /// On 1 April picks up to three players who would like to extend; with a player, tells the manager about him.
 class CEreignisSpielerVertragsVerlaengerung final
     : public TEreignis<CEreignisSpielerVertragsVerlaengerung, EreignisTyp::SpielerVertragsVerlaengerung,

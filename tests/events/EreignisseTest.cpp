@@ -5,6 +5,7 @@
 #include "contracts/TransferLogik.h"
 #include "contracts/Transfermarkt.h"
 #include "contracts/Verhandlung.h"
+#include "events/TransferEreignisse.h"
 #include "foundation/Basis.h"
 #include "foundation/Random.h"
 #include "foundation/SyncObject.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -731,6 +733,34 @@ TEST(Ereignisse, ACompletionPaysTheAgreedFeeOrElseTheBid) {
         Verwaltung<CSpielerVertrag>().Clear();
         Verwaltung<CKader>().Clear();
         CTransferLogik::Release();
+    }
+}
+
+// A player is worth talks about a new contract when his strength fits how much he plays: well below the squad's
+// mean a when he rarely plays (s < a - 10), about as strong when he plays now and then (a - 5 < s < a + 5), well
+// above it as a regular (s > a + 10). The bounds are held against his strength as they are, in single precision:
+// s less a can round onto an offset that the strength itself does not reach, or past one that it only touches.
+TEST(Ereignisse, AContractTalkCandidatesStrengthIsHeldAgainstTheBandsBounds) {
+    const auto unter = [](float x) { return std::nextafter(x, -1000.0f); };
+    const struct {
+        int quote;
+        float staerke, schnitt;
+        bool kandidat;
+    } faelle[] = {
+        {20, 0.4f, 10.5f, true},
+        {20, unter(unter(unter(unter(0.5f)))), 10.5f, true}, // s less a rounds to -10
+        {20, 0.5f, 10.5f, false},
+        {50, 7.0f, 2.3f, true},
+        {50, unter(2.3f + 5.0f), 2.3f, true},
+        {50, 2.3f + 5.0f, 2.3f, false},
+        {50, 2.3f - 5.0f, 2.3f, false},
+        {80, 6.7f + 10.0f, 6.7f, false}, // touches the bound; s less a rounds past 10
+        {80, std::nextafter(6.7f + 10.0f, 1000.0f), 6.7f, true},
+        {70, 40.0f, 30.0f, false}, // exactly a + 10
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.quote << " " << fall.staerke << " " << fall.schnitt);
+        EXPECT_EQ(PasstZurEinsatzquote(fall.quote, fall.staerke, fall.schnitt), fall.kandidat);
     }
 }
 
