@@ -619,6 +619,32 @@ NVerhandlung::CVerhandlung* Gespraech(const CSpieler& spieler, std::int32_t kaeu
     return gespraech;
 }
 
+/// Two computer clubs on 10 August 2007, each with its first team, and a player of the seller's with a contract.
+struct SVerkauf {
+    CVerein* verkaeufer = nullptr;
+    CVerein* kaeufer = nullptr;
+    CTeam* seiner = nullptr;
+    CTeam* bieter = nullptr;
+    CSpieler* spieler = nullptr; ///< Null when his contract could not be made.
+};
+
+SVerkauf Computerverkauf() {
+    Verwaltung<CKader>().Clear();
+    GetLogik()->SetDatum(CDatum(2007, 8, 10));
+    SVerkauf v{.verkaeufer = CreateVerein(), .kaeufer = CreateVerein()};
+    v.verkaeufer->SetComputer(true);
+    v.kaeufer->SetComputer(true);
+    v.seiner = CTeam::Aus(v.verkaeufer->ErzeugeKader(KaderTyp::Profis));
+    v.bieter = CTeam::Aus(v.kaeufer->ErzeugeKader(KaderTyp::Profis));
+    CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+    v.seiner->AddSpieler(spieler, true);
+    const CSpielerVertrag* const vertrag = spieler->CreateVertrag(0, v.seiner->GetId(), Heute(), 0, 0, 3);
+    if (!vertrag) return v;
+    spieler->SetVertragHauptId(vertrag->GetId());
+    v.spieler = spieler;
+    return v;
+}
+
 } // namespace
 
 TEST(Ereignisse, ACompletionIsVoidOnceThePlayerHasAgreedToJoinAnotherClub) {
@@ -652,19 +678,8 @@ TEST(Ereignisse, ACompletionIsVoidOnceThePlayerHasAgreedToJoinAnotherClub) {
 TEST(Ereignisse, AFeeBidForAPlayerReleasedSinceSignsHimForNothing) {
     for (const bool entlassen : {false, true}) {
         SCOPED_TRACE(entlassen);
-        Verwaltung<CKader>().Clear();
-        GetLogik()->SetDatum(CDatum(2007, 8, 10));
-        CVerein* const verkaeufer = CreateVerein();
-        CVerein* const kaeufer = CreateVerein();
-        verkaeufer->SetComputer(true);
-        kaeufer->SetComputer(true);
-        CTeam* const seiner = CTeam::Aus(verkaeufer->ErzeugeKader(KaderTyp::Profis));
-        CTeam* const bieter = CTeam::Aus(kaeufer->ErzeugeKader(KaderTyp::Profis));
-        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
-        seiner->AddSpieler(spieler, true);
-        CSpielerVertrag* const vertrag = spieler->CreateVertrag(0, seiner->GetId(), Heute(), 0, 0, 3);
-        ASSERT_NE(vertrag, nullptr);
-        spieler->SetVertragHauptId(vertrag->GetId());
+        const auto [verkaeufer, kaeufer, seiner, bieter, spieler] = Computerverkauf();
+        ASSERT_NE(spieler, nullptr);
         Gebote(spieler->GetId(), {{.teamId = bieter->GetId(), .betrag = 500000}});
         if (entlassen) {
             spieler->Abfinden(0);
@@ -772,24 +787,15 @@ TEST(Ereignisse, ABuyerSetsAListedPlayersReleaseFeeAsThatOfAnUnlistedOne) {
     int mitKlausel = 0;
     for (std::uint32_t saat = 1; saat <= 12; ++saat) {
         SCOPED_TRACE(saat);
-        Verwaltung<CKader>().Clear();
-        GetLogik()->SetDatum(CDatum(2007, 8, 10));
-        CVerein* const verkaeufer = CreateVerein();
-        CVerein* const kaeufer = CreateVerein();
-        verkaeufer->SetComputer(true);
-        kaeufer->SetComputer(true);
-        CTeam* const seiner = CTeam::Aus(verkaeufer->ErzeugeKader(KaderTyp::Profis));
-        CTeam* const bieter = CTeam::Aus(kaeufer->ErzeugeKader(KaderTyp::Profis));
-        CSpieler* const spieler = CSpieler::ErzeugeImRegister();
+        const SVerkauf verkauf = Computerverkauf();
+        CSpieler* const spieler = verkauf.spieler;
+        CTeam* const bieter = verkauf.bieter;
+        ASSERT_NE(spieler, nullptr);
         spieler->SetGeburtsdatum(CDatum(1986, 5, 1).GetJulianisch());
         spieler->SetMannschaftsteil(MannschaftsteilTyp::Mittelfeld);
         for (std::int32_t f = spieler->GetErsteFaehigkeit(); f <= spieler->GetLetzteFaehigkeit(); ++f)
             spieler->SetFaehigkeit(f, 15, false);
         spieler->BerechnePositionsstaerken();
-        seiner->AddSpieler(spieler, true);
-        CSpielerVertrag* const vertrag = spieler->CreateVertrag(0, seiner->GetId(), Heute(), 0, 0, 3);
-        ASSERT_NE(vertrag, nullptr);
-        spieler->SetVertragHauptId(vertrag->GetId());
         const int rolle = spieler->Kaderrolle(bieter);
         ASSERT_LE(rolle, KaderRolle::Topspieler);
         const int alter = spieler->GetAlter();
