@@ -68,7 +68,7 @@ int RatschlagAnzahl(bool abwehr) { return abwehr ? 4 : 3; }
 
 template <class T>
 T Gekuerzt(T betrag) {
-    return static_cast<T>(static_cast<double>(betrag) * kGehaltNachVerzicht);
+    return ZuInt<T>(static_cast<double>(betrag) * kGehaltNachVerzicht);
 }
 
 } // namespace
@@ -395,7 +395,7 @@ void CPraesiAktivitaeten::AntwortSchwarzeKasse(int antwort) {
 void CPraesiAktivitaeten::KlaereSchwarzeKasse() {
     if (Tag() < m_lSchwarzeKasseFaellig) return;
     const CTrainerVertrag* vertrag = m_pUser->GetLaufenderVertrag();
-    const auto strafe = [&](double anteil) { return static_cast<std::int64_t>(anteil * vertrag->GetGrundgehalt()); };
+    const auto strafe = [&](double anteil) { return ZuInt<std::int64_t>(anteil * vertrag->GetGrundgehalt()); };
     if (m_iSchwarzeKasseStufe == Affaere::Gestanden) {
         if (!m_pUser->GetTrainerObjekt()) return;
         if (vertrag) Schreibe("EMAIL_SCHWARZE_KASSE_GEFUNDEN").Betrag(strafe(0.4)).Name(PraesidentId());
@@ -469,14 +469,14 @@ void CPraesiAktivitaeten::SkandalspielerAbgeben() {
     if (Zufall(101) >= skandalnudeln || !IstHeute(1, 11) || kandidaten.empty()) return;
     CSpieler* spieler = kandidaten[Zufall(static_cast<std::uint32_t>(kandidaten.size()))];
     const std::uint32_t wert = spieler->GetMarktwert(true, 0);
-    const auto zuschuss = static_cast<std::int32_t>(0.6 * wert);
+    const auto zuschuss = ZuInt<std::int32_t>(0.6 * wert);
     m_pKapital->AddBudgetTransfer(zuschuss);
     SendeAnUser(Signal::SkandalspielerAbgegeben, m_iUserId, spieler->GetId(), zuschuss);
     spieler->SetWochenInterneSperre(kFuerImmer);
     CSpielerTransfermarkt konditionen;
     konditionen.Init(spieler->GetId());
     konditionen.SetArt(TransferArt::Verkauf);
-    konditionen.SetPreis(static_cast<std::int32_t>(0.8 * wert));
+    konditionen.SetPreis(ZuInt<std::int32_t>(0.8 * wert));
     GetLogik()->Transfermarkt().AddSpieler(spieler->GetId(), &konditionen, true);
     m_u8SaisonSkandalspieler = 1;
 }

@@ -205,10 +205,10 @@ double CWerbepartner::BerechneAngebotswert(CTeam* team, WerbevertragArt art) con
     default: return 0;
     }
     if (art == WerbevertragArt::NEBENSPONSOR) {
-        const auto spanne = static_cast<std::uint32_t>(7 - static_cast<int>(lage.finanzStufe));
+        const auto spanne = static_cast<std::uint32_t>(7 - ZuInt(lage.finanzStufe));
         wert /= 6 + Zufall(spanne);
     } else if (art == WerbevertragArt::AUSRUESTER || art == WerbevertragArt::PERSOENLICHER_SPONSOR) {
-        const int a = static_cast<int>(lage.finanzStufe);
+        const int a = ZuInt(lage.finanzStufe);
         wert *= (a * a * a / 50 + 1) * 0.25;
     }
     const double m = Modifikator(*this, *team, *verein, art, lage);

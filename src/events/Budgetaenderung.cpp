@@ -46,7 +46,9 @@ std::int64_t Transferbezug(const CTeam& team, const CVereinskapital& finanzen, i
     return std::min(hoechster, grenze);
 }
 
-std::int64_t Anteil(double faktor, std::int64_t betrag) { return static_cast<std::int64_t>(faktor * betrag); }
+std::int64_t Anteil(double faktor, std::int64_t betrag) {
+    return ZuInt<std::int64_t>(faktor * static_cast<double>(betrag));
+}
 
 /// The team plays on in the cup, which has reached the round that earns the money.
 bool NochImPokal(PokalTyp typ, const CTeam& team, int runde) {
@@ -185,12 +187,12 @@ bool CEreignisBoersengangBudgetaufstockung::Execute() {
         finanzen->SetBudget(typ, nachher);
     };
     const auto mal = [&](BudgetTyp typ, double faktor) {
-        return static_cast<std::int64_t>(static_cast<double>(finanzen->GetBudget(typ)) * faktor);
+        return ZuInt<std::int64_t>(static_cast<double>(finanzen->GetBudget(typ)) * faktor);
     };
 
     setze(BudgetTyp::BUDGET_GEHALT, mal(BudgetTyp::BUDGET_GEHALT, 1.2));
     if (!spieler.empty() && l != 0) {
-        const std::int64_t wert = static_cast<std::int64_t>(spieler.front()->GetMarktwert(true, 0) * 1.2);
+        const std::int64_t wert = ZuInt<std::int64_t>(spieler.front()->GetMarktwert(true, 0) * 1.2);
         const std::int64_t plus = std::min(wert, f * 5000000 / (l * l * l));
         const std::int64_t vorher = finanzen->GetBudget(BudgetTyp::BUDGET_TRANSFER);
         finanzen->AddBudgetTransfer(static_cast<std::int32_t>(plus));

@@ -141,7 +141,7 @@ private:
             const int anzahl = Anzahl(m_Stadion, k.kategorie);
             eintrag.m_aiVerkauft[k.zaehler] += anzahl;
             const std::uint32_t brutto = static_cast<std::uint32_t>(anzahl) * Preis(k.kategorie, spieltag);
-            eintrag.m_iEinnahmen += static_cast<std::int32_t>(static_cast<double>(brutto) * faktor);
+            eintrag.m_iEinnahmen += ZuInt<std::int32_t>(static_cast<double>(brutto) * faktor);
         }
         if (letzterTag) eintrag.m_iEinnahmenLetzterTag = eintrag.m_iEinnahmen - bisher;
 
@@ -166,7 +166,7 @@ private:
                 const int platz = m_Stadion.GetKategorieKapazitaet(k.kategorie, -1, true);
                 if (platz != 0 && kapazitaet > 0) {
                     const double anteil = static_cast<double>(m_Stadion.GetZuschauer()) / kapazitaet * platz + 0.5;
-                    anzahl = std::min(static_cast<int>(anteil), platz);
+                    anzahl = std::min(ZuInt(anteil), platz);
                 }
             } else {
                 anzahl = static_cast<int>(m_Stadion.BerechneZuschauerKategorie(SpielTyp::Pokal, &m_Team, k.kategorie,
@@ -209,7 +209,7 @@ private:
             if (gegner->GetLandId() != m_Team.GetLandId()) anteil /= 2;
         }
         const int gesamt = Verkauft(eintrag) + eintrag.m_iDauerkarten;
-        const int gast = static_cast<int>(static_cast<float>(gesamt - basis) * anteil + 0.5f) + basis;
+        const int gast = ZuInt(static_cast<float>(gesamt - basis) * anteil + 0.5f) + basis;
         eintrag.m_iZuschauerGast = gast;
         eintrag.m_iZuschauerHeim = gesamt - gast;
     }

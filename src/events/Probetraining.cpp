@@ -184,7 +184,7 @@ bool CEreignisEinladungProbetraining::WaehleSpieler(const CVerein* verein) {
     if (kandidaten.empty()) return false;
     const CSpieler* const gewaehlt = ZieheAus(kandidaten);
     m_iSpielerId = gewaehlt->GetId();
-    m_iFaehigkeit = static_cast<int>(gewaehlt->GetGrundStaerke());
+    m_iFaehigkeit = ZuInt(gewaehlt->GetGrundStaerke());
     return true;
 }
 

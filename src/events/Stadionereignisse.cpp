@@ -167,7 +167,7 @@ void Dauerkartenentschaedigung(CUser& user, CVerein& verein, CStadion& neu, cons
         summe += preis * rabatt * static_cast<float>(heimspiele) * static_cast<float>(inhaber - plaetze);
     }
     if (summe <= 0.0f) return;
-    const auto betrag = static_cast<std::int32_t>(summe);
+    const auto betrag = ZuInt<std::int32_t>(summe);
     BucheAusgabe(&verein, GFTKategorie::GFT_SONSTIGES_SONSTIGES_AUFWAND, -1, betrag);
     if (const CAngestellte* direktor = Direktor(verein)) {
         user.AddEMail("EMAIL_STADIONNEUBAU_ENTSCHAEDIGUNG", direktor->GetId(), 0)
@@ -191,7 +191,7 @@ void SponsorRueckzahlung(CUser& user, const CStadion& alt, CVerein& verein) {
     const std::int32_t partner = vertrag->GetPartnerId();
     Verwaltung<CStadionnamevertrag>().Remove(vertrag->GetId());
     if (rueckzahlung <= 0.0f) return;
-    const auto betrag = static_cast<std::int32_t>(rueckzahlung);
+    const auto betrag = ZuInt<std::int32_t>(rueckzahlung);
     BucheAusgabe(&verein, GFTKategorie::GFT_SONSTIGES_SONSTIGES_AUFWAND, -1, betrag);
     if (const CAngestellte* direktor = Direktor(verein)) {
         user.AddEMail("EMAIL_STADIONNEUBAU_SPONSORRUECKZAHL", direktor->GetId(), 0)
@@ -312,16 +312,16 @@ bool CEreignisStadionnameAngebot::BieteNamenAn() {
         const bool einmalig = option < 2 && (GetRandom()->Rand() & 1) != 0;
         if (option == 2) {
             m_Angebot.art[option] = SStadionnameAngebot::Art::Jaehrlich;
-            m_Angebot.jahresbetrag[option] = static_cast<std::int32_t>(wert / jahre);
+            m_Angebot.jahresbetrag[option] = ZuInt<std::int32_t>(wert / jahre);
             m_Angebot.einmalbetrag[option] = 0;
         } else if (einmalig) {
             m_Angebot.art[option] = SStadionnameAngebot::Art::Einmalig;
-            m_Angebot.einmalbetrag[option] = static_cast<std::int32_t>(Laufzeitfaktor(jahre) * wert * 0.8);
+            m_Angebot.einmalbetrag[option] = ZuInt<std::int32_t>(Laufzeitfaktor(jahre) * wert * 0.8);
             m_Angebot.jahresbetrag[option] = 0;
         } else {
             m_Angebot.art[option] = SStadionnameAngebot::Art::Gemischt;
-            m_Angebot.einmalbetrag[option] = static_cast<std::int32_t>(Laufzeitfaktor(jahre) * wert * 0.41666666);
-            m_Angebot.jahresbetrag[option] = static_cast<std::int32_t>(wert / (2 * jahre));
+            m_Angebot.einmalbetrag[option] = ZuInt<std::int32_t>(Laufzeitfaktor(jahre) * wert * 0.41666666);
+            m_Angebot.jahresbetrag[option] = ZuInt<std::int32_t>(wert / (2 * jahre));
         }
     }
     m_Angebot.partnerId = m_iPartnerId;

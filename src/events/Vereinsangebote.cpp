@@ -118,8 +118,7 @@ public:
                 Ziehe(liste, WaehleLigaDerStufe(land, stufe), Abschnitt::Unten, 20);
                 const auto anteil = [&](int faktor) {
                     return [=](int fs) {
-                        return fs == 0 || platz == 0 ? 0
-                                                     : static_cast<int>(static_cast<double>(f) / fs / platz * faktor);
+                        return fs == 0 || platz == 0 ? 0 : ZuInt(static_cast<double>(f) / fs / platz * faktor);
                     };
                 };
                 Ziehe(liste, WaehleLigaDerStufe(land, stufe), Abschnitt::Mitte, anteil(30));
@@ -415,7 +414,7 @@ bool CEreignisVereinsangebot::EntscheideAngebot() {
         return false;
     if (anbieter->IstSaisonzielErreicht(ZielBereich::Liga, 0, false) || liga->IstAufstiegsplatzTeam(m_iTeamId))
         return false;
-    const int chance = static_cast<int>(BerechneAngebotschance(lage.team, anbieter));
+    const int chance = ZuInt(BerechneAngebotschance(lage.team, anbieter));
     if (ZufallVonBis(0, 100) <= chance) m_bAngebotBeschlossen = true;
     return m_bAngebotBeschlossen;
 }

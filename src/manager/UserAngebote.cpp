@@ -45,7 +45,7 @@ void CUser::GetKreditangebote(std::vector<SKreditangebot>& angebote) const {
     if (!verein || !GetVereinsbestandteileUser(verein)) return;
     const std::int64_t rest = static_cast<std::int64_t>(GetStadionneubauKosten()) -
                               static_cast<std::int64_t>(GetStadionneubauZuschuss()) -
-                              static_cast<std::int64_t>(0.8 * static_cast<double>(verein->Vereinskapital()));
+                              ZuInt<std::int64_t>(0.8 * static_cast<double>(verein->Vereinskapital()));
     // Nothing left to finance: the banks have nothing to offer.
     if (rest <= 0) return;
     const float betrag = static_cast<float>(static_cast<std::uint32_t>(rest));
@@ -58,7 +58,7 @@ void CUser::GetKreditangebote(std::vector<SKreditangebot>& angebote) const {
         const float q = 1.0f + static_cast<float>(k.zinsPromille) * 0.001f;
         const float qn = std::pow(q, static_cast<float>(k.jahre));
         const float jahresrate = (q - 1.0f) * qn * betrag / (qn - 1.0f);
-        const auto monatsrate = static_cast<std::int32_t>(jahresrate * 0.083333336f);
+        const auto monatsrate = ZuInt<std::int32_t>(jahresrate * 0.083333336f);
         SKreditangebot angebot;
         angebot.m_fBetrag = betrag;
         angebot.m_u8Jahre = k.jahre;
@@ -168,7 +168,7 @@ std::int64_t CUser::BerechneStadionfinanzierung() const {
     std::int64_t kredit = 0;
     for (const SKredit& k : *verein->GetKredite()) {
         if (k.m_u8Nummer == verein->GetKreditFuerStadionneubau()) {
-            kredit = static_cast<std::int64_t>(k.m_fBetrag);
+            kredit = ZuInt<std::int64_t>(k.m_fBetrag);
             break;
         }
     }

@@ -83,7 +83,7 @@ std::int32_t CUser::StadionneubauAusschreiben(std::int32_t variante) {
     }
     const int heimspiele = spieltage / 2 + spieltageVorsaison / 2;
     if (heimspiele > 0) zuschauer /= heimspiele;
-    const auto mindestens = static_cast<std::int64_t>(static_cast<float>(stadion->GetKapazitaet(true)) * 0.85f);
+    const auto mindestens = ZuInt<std::int64_t>(static_cast<float>(stadion->GetKapazitaet(true)) * 0.85f);
     if (zuschauer < mindestens) return 3;
 
     if (Vereinsbudget() > finanzen->GetVermoegen()) return 4;

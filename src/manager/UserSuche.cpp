@@ -110,7 +110,7 @@ bool CUser::PruefeKriterien(const CSpieler& spieler, const CTeam* team, const Su
         if (!liga || liga->GetStufe() == 0) return false;
     }
 
-    const std::int32_t staerke = static_cast<std::int32_t>(spieler.GetStaerke());
+    const std::int32_t staerke = ZuInt<std::int32_t>(spieler.GetStaerke());
     if (k.iStaerkeMin != -1 && staerke < k.iStaerkeMin) return false;
     if (k.iStaerkeMax != -1 && staerke >= k.iStaerkeMax) return false;
 

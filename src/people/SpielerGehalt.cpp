@@ -79,7 +79,7 @@ std::int32_t CSpielerGehalt::PasseGehaltAn(const CVerein*, float gehalt, const C
         const std::uint8_t saisons = vertrag->GetRestlaufzeitJahre(false);
         wert *= NeunZehntelHoch(saisons);
     }
-    return static_cast<std::int32_t>(std::trunc((wert + 500.0) * 0.001)) * 1000;
+    return ZuInt<std::int32_t>(std::trunc((wert + 500.0) * 0.001)) * 1000;
 }
 
 std::int32_t CSpieler::BerechneGehalt(const CTeam* team, const CSpielerVertrag* vertrag, float staerke) const {

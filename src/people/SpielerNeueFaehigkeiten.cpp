@@ -80,8 +80,8 @@ std::int32_t KernfaehigkeitVon(MannschaftsteilTyp teil) {
     }
 }
 
-int Gerundet(float x) { return static_cast<int>(x + 0.5f); }
-int Abgeschnitten(float x) { return static_cast<int>(x); }
+int Gerundet(float x) { return ZuInt(x + 0.5f); }
+int Abgeschnitten(float x) { return ZuInt(x); }
 
 struct CFaehigkeitGewicht {
     std::int32_t faehigkeit;

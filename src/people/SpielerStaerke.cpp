@@ -410,11 +410,11 @@ int CSpieler::GetFaehigkeitImMannschaftsteil(int wert, MannschaftsteilTyp teil, 
         }
     }
     if (faehigkeit == Schnelligkeit || faehigkeit == Schusskraft) return wert;
-    return static_cast<int>(0.7f * static_cast<float>(wert) + 0.5f);
+    return ZuInt(0.7f * static_cast<float>(wert) + 0.5f);
 }
 
 int CSpieler::GetEffektiveFaehigkeit(std::int32_t faehigkeit, MannschaftsteilTyp teil) const {
-    return GetFaehigkeitImMannschaftsteil(static_cast<int>(GetFaehigkeitMitFortschritt(faehigkeit)), teil, faehigkeit);
+    return GetFaehigkeitImMannschaftsteil(ZuInt(GetFaehigkeitMitFortschritt(faehigkeit)), teil, faehigkeit);
 }
 
 float CSpieler::GetTrainingsfaktor() const { return TrainingsfaktorBei(GetTeamObjekt()); }

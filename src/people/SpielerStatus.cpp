@@ -386,7 +386,7 @@ bool CSpieler::VergleicheMarktwert(const CSpieler* a, const CSpieler* b) {
 }
 
 bool CSpieler::VergleicheGrundStaerke(const CSpieler* a, const CSpieler* b) {
-    const int staerkeA = static_cast<int>(a->GetGrundStaerke()), staerkeB = static_cast<int>(b->GetGrundStaerke());
+    const int staerkeA = ZuInt(a->GetGrundStaerke()), staerkeB = ZuInt(b->GetGrundStaerke());
     return staerkeA != staerkeB ? staerkeA > staerkeB : a->GetId() > b->GetId();
 }
 
