@@ -145,6 +145,13 @@ std::int64_t Summe(const SFinanzbuch& buch, FinanzGruppe gruppe, bool einnahme) 
     return summe;
 }
 
+/// The largest magnitude of an amount that a record brings in. Bookings are whole units of at most 32 bits, some
+/// thousands a season: no book, capital or cash total comes near it, and below it every sum and balance of a book stays
+/// exact in 64 bits and in a double.
+constexpr std::int64_t kBetragHoechstens = std::int64_t{1} << 53;
+
+bool ImRahmen(std::int64_t betrag) { return betrag >= -kBetragHoechstens && betrag <= kBetragHoechstens; }
+
 /// Cuts to whole units after every entry.
 template <class Eintrag>
 std::int32_t Summe(const std::vector<Eintrag>& eintraege, float Eintrag::*betrag) {
@@ -204,10 +211,28 @@ void SFinanzbuch::Felder(Archiv& a) {
     }
     a(m_amapPersonen);
     if constexpr (Archiv::LIEST) {
+        a.Pruefe(BetraegeImRahmen());
+        if (!a.Ok()) return;
         for (std::size_t i = 0; i < m_amapPersonen.size(); ++i) {
             for (const auto& eintrag : m_amapPersonen[i]) m_ai64Betrag[Zahl(JE_PERSON[i])] += eintrag.second;
         }
     }
+}
+
+bool SFinanzbuch::BetraegeImRahmen() const {
+    // Each magnitude is at most the limit and so is the running total before the next is added: no sum overflows.
+    std::int64_t gesamt = 0;
+    const auto zaehle = [&gesamt](std::int64_t betrag) {
+        if (!ImRahmen(betrag) || gesamt > kBetragHoechstens) return false;
+        gesamt += betrag < 0 ? -betrag : betrag;
+        return true;
+    };
+    for (const std::int64_t betrag : m_ai64Betrag)
+        if (!zaehle(betrag)) return false;
+    for (const auto& personen : m_amapPersonen)
+        for (const auto& eintrag : personen)
+            if (!zaehle(eintrag.second)) return false;
+    return gesamt <= kBetragHoechstens;
 }
 
 CVereinskapital::CVereinskapital() = default;
@@ -241,6 +266,13 @@ void CVereinskapital::Felder(Archiv& a) {
     a(m_u8GehaltsSerie, m_u8GehaltsSerieAlt, m_mapBudgetAnfrageStatus, m_mapBudgetAnfragen);
     a(m_bBudgetErhoeht, m_i64Transferspielraum, m_aiBudgetGrund, m_bSaisonstartErledigt);
     if (AbVersion(a, 6000022)) a(m_i64KapitalSaisonstart);
+    if constexpr (Archiv::LIEST) a.Pruefe(BetraegeImRahmen());
+}
+
+bool CVereinskapital::BetraegeImRahmen() const {
+    return ImRahmen(m_i64Vermoegen) && ImRahmen(m_i64Kontostand) && ImRahmen(m_i64Reserve) &&
+           ImRahmen(m_i64KartenLigaVorjahr) && ImRahmen(m_i64BilanzVorjahr) && ImRahmen(m_i64Transferspielraum) &&
+           ImRahmen(m_i64KapitalSaisonstart) && std::ranges::all_of(m_ai64Budget, ImRahmen);
 }
 
 template <class Archiv>
@@ -262,6 +294,7 @@ void CVereinskapital::Aenderungen(Archiv& a) {
     a(m_aiBudgetGrund, m_aBuch, m_ai64Budget);
     Vorjahr(a);
     a(m_mapBudgetAnfrageStatus, m_mapBudgetAnfragen, m_i64KapitalSaisonstart);
+    if constexpr (Archiv::LIEST) a.Pruefe(BetraegeImRahmen());
 }
 
 void CVereinskapital::Save(CSpielstand* spielstand) {

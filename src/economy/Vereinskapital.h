@@ -28,6 +28,9 @@ struct SFinanzbuch {
     void Felder(Archiv& a);
 
 private:
+    /// Whether each amount, and all of them together, lie within what bookings can add up to.
+    bool BetraegeImRahmen() const;
+
     /// For a category kept by person: the sum over its map.
     std::array<std::int64_t, ANZAHL_GFT_KATEGORIEN> m_ai64Betrag{};
     std::array<std::map<std::int32_t, std::int64_t>, 12> m_amapPersonen;
@@ -210,6 +213,8 @@ private:
     void Aenderungen(Archiv& a);
     template <class Archiv>
     void Vorjahr(Archiv& a);
+    /// Whether each single amount lies within what bookings can add up to.
+    bool BetraegeImRahmen() const;
 
     const SFinanzbuch& GetBuch(FinanzbuchTyp buch) const;
     const SFinanzbuch& Ist() const { return GetBuch(FinanzbuchTyp::FB_IST); }

@@ -53,6 +53,14 @@ struct SFuellung {
 
 template <class T>
 concept Roh = (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T> || std::is_same_v<T, CDatum>;
+/// The years of the day numbers, from the first (4713 BC) to the last that 32 bits count: the game makes no date
+/// beyond them, and a year a few seasons on from one of them still fits in 32 bits.
+constexpr int kErstesJahr = -4713;
+constexpr int kLetztesJahr = 11'754'508;
+inline bool JahrMoeglich(const CDatum& datum) {
+    return datum.GetJahr() >= kErstesJahr && datum.GetJahr() <= kLetztesJahr;
+}
+
 template <class T>
 concept Abbildung = requires {
     typename T::mapped_type;
@@ -177,6 +185,7 @@ private:
     void Feld(T& wert) {
         if constexpr (NArchiv::Roh<T>) {
             Bytes(&wert, sizeof wert);
+            if constexpr (Liest && std::is_same_v<T, CDatum>) Pruefe(NArchiv::JahrMoeglich(wert));
         } else if constexpr (std::is_same_v<T, bool>) {
             (*this)(Als<std::uint8_t>(wert));
         } else if constexpr (std::is_same_v<T, CSpielerReferenz>) {
@@ -216,6 +225,8 @@ private:
     void Reihe(T* elemente, std::size_t n) {
         if constexpr (NArchiv::Roh<T>) {
             if (n) Bytes(elemente, n * sizeof(T));
+            if constexpr (Liest && std::is_same_v<T, CDatum>)
+                Pruefe(std::all_of(elemente, elemente + n, NArchiv::JahrMoeglich));
         } else {
             for (std::size_t i = 0; i < n; ++i) Feld(elemente[i]);
         }

@@ -21,6 +21,12 @@ constexpr Ziel ZuInt(double wert) {
     return static_cast<Ziel>(wert);
 }
 
+/// A 64-bit value as a 32-bit one: beyond the range, the nearest value in range.
+constexpr std::int32_t Auf32(std::int64_t wert) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(wert, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
 /// A value times a float constant, multiplied in double and truncated: Mal(1000000, 1.15f) is 1149999.
 template <class Ziel = std::int32_t>
 constexpr Ziel Mal(double wert, float faktor) {

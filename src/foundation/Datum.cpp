@@ -140,14 +140,17 @@ CDatum CDatum::MitOrdnung(int ordnung) const {
 
 void CDatum::Normalisiere() {
     // The year is counted from March, so that the leap day comes last.
-    const int jahr = m_iJahr + (m_iJahr < 0) - (m_u8Monat < 3);
+    // In 64 bits: the days of a year from about 5.8 million on pass what 32 bits hold, and the day number of a
+    // year beyond the calendar's last is the one its 32 bits keep.
+    const std::int64_t jahr = std::int64_t{m_iJahr} + (m_iJahr < 0) - (m_u8Monat < 3);
     const int monat = m_u8Monat + (m_u8Monat < 3 ? 13 : 1);
-    int korrektur = 0;
-    if ((monat - 1) * 100.0 + jahr * 10000.0 + m_u8Tag >= ERSTER_GREGORIANISCHER_TAG) {
-        const int jahrhundert = ZuInt(0.01 * jahr);
+    std::int64_t korrektur = 0;
+    if ((monat - 1) * 100.0 + static_cast<double>(jahr) * 10000.0 + m_u8Tag >= ERSTER_GREGORIANISCHER_TAG) {
+        const auto jahrhundert = ZuInt<std::int64_t>(0.01 * static_cast<double>(jahr));
         korrektur = 2 - jahrhundert + jahrhundert / 4;
     }
-    m_u32Julianisch = ZuInt(365.25 * jahr) + ZuInt(30.6001 * monat) + m_u8Tag + korrektur + 1720994;
+    m_u32Julianisch = static_cast<std::uint32_t>(ZuInt<std::int64_t>(365.25 * static_cast<double>(jahr)) +
+                                                 ZuInt(30.6001 * monat) + m_u8Tag + korrektur + 1720994);
     m_u8Wochentag = static_cast<std::uint8_t>((m_u32Julianisch + 2) % 7 + 1);
 }
 
@@ -196,7 +199,7 @@ CDatum& CDatum::AddMonate(int monate) {
 }
 
 CDatum& CDatum::AddJahre(int jahre) {
-    m_iJahr += jahre;
+    m_iJahr = Auf32(std::int64_t{m_iJahr} + jahre);
     BegrenzeTag();
     return *this;
 }

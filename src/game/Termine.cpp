@@ -69,8 +69,12 @@ std::int32_t GetKalenderKategorie(TerminArt art) {
 
 std::uint32_t CTermine::Schluessel(const STerminPosition& position) {
     const CDatum& datum = position.datum;
-    return static_cast<std::uint32_t>(((datum.GetJahr() * 12 + datum.GetMonat()) * 32 + datum.GetTag()) * kTeileProTag +
-                                      position.teil);
+    // In unsigned arithmetic: a year far out passes what a signed 32-bit key holds, and its key may wrap.
+    const auto jahr = static_cast<std::uint32_t>(datum.GetJahr());
+    return ((jahr * 12 + static_cast<std::uint32_t>(datum.GetMonat())) * 32 +
+            static_cast<std::uint32_t>(datum.GetTag())) *
+               static_cast<std::uint32_t>(kTeileProTag) +
+           static_cast<std::uint32_t>(position.teil);
 }
 
 const STermin* CTermine::FindTermin(const CDatum& datum, std::int32_t teil) const {

@@ -60,9 +60,10 @@ const CDatum kTag(2007, 2, 14, 13);
 /// record whose own fields all hold other values than a new event's (each byte 1, so that counts, flags and ids
 /// stay valid). A field that the class leaves out on one side, or reads into the wrong place, changes the bytes.
 /// Records that hold a list or a value narrower than its field, or whose reader resets a field on purpose, are filled
-/// by their constructors in the test above instead.
+/// by their constructors in the test above instead. A date among the own fields, at the byte given from their start,
+/// keeps a year of the calendar: its two upper bytes stay 0, so that it reads as the year 257.
 template <class T>
-void PruefeLeer(bool belegen = true) {
+void PruefeLeer(bool belegen = true, std::initializer_list<std::size_t> daten = {}) {
     const T ereignis;
     bool ganz = false;
     const auto gelesen = LiesZurueck(ereignis, &ganz);
@@ -74,7 +75,9 @@ void PruefeLeer(bool belegen = true) {
     if (!belegen || voll.empty()) return;
     const Bytes basis = Geschrieben([&](CSpielstand* strom) { ereignis.CEreignis::Save(strom); });
     ASSERT_FALSE(basis.empty());
-    for (std::size_t i = (voll.front() == basis.front() ? 0 : 1) + basis.size(); i < voll.size(); ++i) voll[i] = 1;
+    const std::size_t eigene = (voll.front() == basis.front() ? 0 : 1) + basis.size();
+    for (std::size_t i = eigene; i < voll.size(); ++i) voll[i] = 1;
+    for (const std::size_t datum : daten) voll[eigene + datum + 6] = voll[eigene + datum + 7] = 0;
     CLesestrom strom(voll);
     const auto belegt = CEreignisVerwaltung::CreateEreignis(&strom, T::kTyp);
     ASSERT_TRUE(belegt && strom.Ok() && strom.AmEnde()) << "type " << Zahl(T::kTyp);
@@ -185,7 +188,7 @@ TEST(Ereignisse, EveryLoadableClassReadsBackWhatItWrites) {
     PruefeLeer<CEreignisTransferanfrageUser>();
     PruefeLeer<CEreignisSpielerVermittler>();
     PruefeLeer<CEreignisSpielerVertragsVerlaengerung>();
-    PruefeLeer<CEreignisKuendigung>();
+    PruefeLeer<CEreignisKuendigung>(true, {9});
     PruefeLeer<CEreignisReaktionRausschmissSpieler>();
     PruefeLeer<CEreignisTalentsucher>();
     PruefeLeer<CEreignisScoutUser>();
@@ -223,7 +226,7 @@ TEST(Ereignisse, EveryLoadableClassReadsBackWhatItWrites) {
     PruefeLeer<CEreignisImageBestimmen>();
     PruefeLeer<CEreignisMarketingtour>();
     PruefeLeer<CEreignisAutogrammstunde>();
-    PruefeLeer<CEreignisFanClubTreffen>();
+    PruefeLeer<CEreignisFanClubTreffen>(true, {0});
     PruefeLeer<CEreignisJohnDoe>();
     PruefeLeer<CEreignisVerbandstagung>();
     PruefeLeer<CEreignisJahreshauptversammlung>();
