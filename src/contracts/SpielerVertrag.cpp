@@ -150,7 +150,7 @@ void CSpielerVertrag::BerechneVertragsabloese(std::uint32_t tag, const CVerein* 
     const std::int32_t tausender = static_cast<std::int32_t>((spieler ? spieler->GetMarktwert(true, 0) : 0) / 1000);
     const int finanzstufe = kaeufer ? kaeufer->FinanzStufe() : 3;
     const std::int32_t prozent = m_i32SpielerId % 21 + (5 * finanzstufe + 30) * 2;
-    const std::int32_t wert = prozent * tausender / 100 * 1000;
+    const std::int32_t wert = Auf32(std::int64_t{prozent} * tausender / 100 * 1000);
     fixeAbloese = static_cast<std::int32_t>(m_u32FixeAbloese);
     if (fixeAbloese > 0) {
         betrag = std::min(wert, fixeAbloese);

@@ -101,7 +101,9 @@ bool CEreignisVerbandstagung::Eroeffne() {
     tagung.modus = static_cast<std::uint32_t>(verband->GetModus());
     tagung.neuVerhandelt = m_bNeuVerhandeln;
     const std::int64_t budget = verband->GetBudget();
-    if (m_bNeuVerhandeln) verband->SetBudget(static_cast<std::uint32_t>(budget + (Zufall(11) - 5) * budget / 100));
+    if (m_bNeuVerhandeln)
+        verband->SetBudget(static_cast<std::uint32_t>(std::min<std::int64_t>(
+            budget + (Zufall(11) - 5) * budget / 100, std::numeric_limits<std::uint32_t>::max())));
     SendeAnListe(Signal::Verbandstagung, m_vUser, tagung);
     return true;
 }

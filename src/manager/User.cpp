@@ -185,7 +185,7 @@ std::int32_t CUser::BerechnePrivatvermoegen() const {
 void CUser::AddPrivatgeld(std::int32_t betrag, GFTKategorie kategorie, bool beimVereinBuchen) {
     const std::int64_t stand = std::int64_t{m_iPrivatvermoegen} + betrag;
     m_iPrivatvermoegen = static_cast<std::int32_t>(std::clamp<std::int64_t>(stand, 0, INT32_MAX));
-    if (betrag > 0) m_aiEinkommenssummen.m_iGesamt += betrag;
+    if (betrag > 0) m_aiEinkommenssummen.m_iGesamt = Auf32(std::int64_t{m_aiEinkommenssummen.m_iGesamt} + betrag);
     if (stand < 0 && std::exchange(m_iLebensstil, 0) != 0)
         GetSignal()->PlaneSignal(Signalpaket(Signal::LebensstilVerloren, GetId()), Heute() + 1);
     if (beimVereinBuchen && GetVereinObjekt())

@@ -49,7 +49,7 @@ const CPokal* NationalpokalZu(const CPokal* pokal) {
 void ZahlePraemie(CUser& user, int betrag) {
     if (betrag <= 0) return;
     user.AddPrivatgeld(betrag, GFTKategorie::GFT_ANGESTELLTE_GEHALT_MANAGER, true);
-    user.m_aiEinkommenssummen.m_iPraemien += betrag;
+    user.m_aiEinkommenssummen.m_iPraemien = Auf32(std::int64_t{user.m_aiEinkommenssummen.m_iPraemien} + betrag);
 }
 
 } // namespace
@@ -229,7 +229,8 @@ void CUser::ZahleSaisonzielPraemie(int ziel) {
 
 void CUser::ZahlePunktPraemie(int punkteFuerSieg, int tore, int gegentore) {
     if (const CTrainerVertrag* vertrag = GetLaufenderVertrag())
-        ZahlePraemie(*this, vertrag->GetPunktPraemie() * (tore > gegentore ? punkteFuerSieg : tore == gegentore));
+        ZahlePraemie(*this, Auf32(std::int64_t{vertrag->GetPunktPraemie()} *
+                                  (tore > gegentore ? punkteFuerSieg : tore == gegentore)));
 }
 
 std::int32_t CUser::BestimmeImage() const {

@@ -241,7 +241,7 @@ void CUser::VerarbeiteTitel(SaisonerfolgTyp art, std::int32_t wettbewerbId) {
                                    : vertrag->GetZielpraemie3();
     if (praemie > 0) {
         AddPrivatgeld(praemie, GFTKategorie::GFT_ANGESTELLTE_GEHALT_MANAGER, true);
-        m_aiEinkommenssummen.m_iPraemien += praemie;
+        m_aiEinkommenssummen.m_iPraemien = Auf32(std::int64_t{m_aiEinkommenssummen.m_iPraemien} + praemie);
     }
     PruefeEhrungen();
 }

@@ -380,7 +380,7 @@ void CUser::VereinsWoche(bool ersteWocheDesMonats) {
     }
     if (ersteWocheDesMonats && Heute() > *GetLogik()->GetDatum2() + 7) {
         AddPrivatgeld(GetGehalt() / 12, GFTKategorie::GFT_ANGESTELLTE_GEHALT_MANAGER, true);
-        m_aiEinkommenssummen.m_iGehalt += GetGehalt() / 12;
+        m_aiEinkommenssummen.m_iGehalt = Auf32(std::int64_t{m_aiEinkommenssummen.m_iGehalt} + GetGehalt() / 12);
     }
     if (m_bVertragZugesagt) {
         BereiteWechselVor(*this);

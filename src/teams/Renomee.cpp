@@ -271,23 +271,25 @@ int CRenomee::GetKomponente(RenomeeKomponente komponente) const {
         return WertOder(m_mapKomponenten, komponente);
     }
     // A sum adds its stored parts from the lowest to the highest; the stored sums themselves count for nothing.
-    int summe = 0;
+    std::int64_t summe = 0;
     for (std::uint32_t rest = blaetter & m_u32Gespeichert; rest != 0; rest &= rest - 1)
         summe += m_aiKomponenten[static_cast<std::size_t>(std::countr_zero(rest))];
-    return summe;
+    return Auf32(summe);
 }
 
 void CRenomee::GetKomponenten(std::span<const RenomeeKomponente> komponenten, std::span<int> werte) const {
     for (std::size_t i = 0; i < komponenten.size() && i < werte.size(); ++i) werte[i] = GetKomponente(komponenten[i]);
 }
 
-int CRenomee::GetSumme() const { return GetKomponente(K::International) + GetKomponente(K::National); }
+int CRenomee::GetSumme() const {
+    return Auf32(std::int64_t{GetKomponente(K::International)} + GetKomponente(K::National));
+}
 
 int CRenomee::GetRenomee() const {
     float faktor = 0;
     int bonus = 0;
     GetLandFaktor(&faktor, &bonus);
-    return Mal(GetKomponente(K::National), faktor) + bonus + GetKomponente(K::International);
+    return Auf32(std::int64_t{Mal(GetKomponente(K::National), faktor)} + bonus + GetKomponente(K::International));
 }
 
 int CRenomee::GetSchlechtesteLigaStufe() const {

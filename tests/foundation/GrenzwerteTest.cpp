@@ -5,6 +5,7 @@
 #include "economy/Vereinskapital.h"
 #include "foundation/Archiv.h"
 #include "game/Logik.h"
+#include "manager/User.h"
 #include "support/Strom.h"
 
 #include <gtest/gtest.h>
@@ -138,4 +139,14 @@ TEST(Grenzwerte, AYearFarOnGivesTheDayNumberOfItsDay) {
     datum = CDatum(-2027, 7, 1);
     datum.AddJahre(kI32Min);
     EXPECT_EQ(datum.GetJahr(), kI32Min);
+}
+
+TEST(Grenzwerte, AManagersIncomeTotalStopsAtTheLargestAmount) {
+    GetLogik()->SetDatum(CDatum(2006, 9, 20));
+    CUser user;
+    user.AddPrivatgeld(kI32Max - 100);
+    user.SetPrivatvermoegen(0);
+    user.AddPrivatgeld(1000);
+    EXPECT_EQ(user.GetEinkommenssummen()->m_iGesamt, kI32Max);
+    EXPECT_EQ(user.GetPrivatvermoegen(), 1000);
 }
