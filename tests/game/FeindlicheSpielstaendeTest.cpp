@@ -104,16 +104,50 @@ std::vector<SFeld> FelderEinesSatzesJeArt(const Bytes& datei, const std::vector<
     return felder;
 }
 
-/// The hostile values for a field of that width, lowest byte first: all bits set (-1 for a signed field, the largest
-/// count or ID for an unsigned one), the largest signed value, the smallest, and an ID far beyond any record's. A
-/// wider block (a list of numbers read at once, a text) gets them in its first four bytes.
-std::vector<std::uint64_t> FeindlicheWerte(std::uint32_t bytes) {
-    switch (bytes) {
-    case 1: return {0xFF, 0x7F, 0x80};
-    case 2: return {0xFFFF, 0x7FFF, 0x8000};
-    case 8: return {~std::uint64_t{0}, 0x7FFF'FFFF'FFFF'FFFF, 0x8000'0000'0000'0000};
-    default: return {0xFFFF'FFFF, 0x7FFF'FFFF, 0x8000'0000, 1'000'003};
+/// The bytes of a number, lowest first, as wide as given.
+Bytes Zahlbytes(std::uint64_t wert, std::size_t breite) {
+    Bytes bytes(breite, '\0');
+    std::memcpy(bytes.data(), &wert, std::min(breite, sizeof wert));
+    return bytes;
+}
+
+/// The hostile values for a field, as the bytes written over its first ones: all bits set (-1 for a signed field, the
+/// largest count or ID for an unsigned one), the largest signed value, the smallest, an ID far beyond any record's,
+/// and one short of the largest (a counter that has room for one more). A wider block (a list of numbers read at
+/// once, a text) gets them in its first four bytes; one of a date's width gets whole dates as well: the calendar's
+/// last day, and its own day with the largest and the smallest year.
+std::vector<Bytes> FeindlicheWerte(const SFeld& feld, const Bytes& datei) {
+    switch (feld.bytes) {
+    case 1: return {Zahlbytes(0xFF, 1), Zahlbytes(0x7F, 1), Zahlbytes(0x80, 1)};
+    case 2: return {Zahlbytes(0xFFFF, 2), Zahlbytes(0x7FFF, 2), Zahlbytes(0x8000, 2)};
+    case 8:
+        return {Zahlbytes(~std::uint64_t{0}, 8), Zahlbytes(0x7FFF'FFFF'FFFF'FFFF, 8),
+                Zahlbytes(0x8000'0000'0000'0000, 8), Zahlbytes(0x7FFF'FFFF'FFFF'FFFE, 8)};
+    default: break;
     }
+    std::vector<Bytes> werte = {Zahlbytes(0xFFFF'FFFF, 4), Zahlbytes(0x7FFF'FFFF, 4), Zahlbytes(0x8000'0000, 4),
+                                Zahlbytes(1'000'003, 4), Zahlbytes(0x7FFF'FFFE, 4)};
+    if (feld.bytes == sizeof(CDatum)) {
+        const CDatum letzter = CDatum::AusJulianisch(0xFFFF'FFFF);
+        werte.emplace_back(reinterpret_cast<const char*>(&letzter), sizeof letzter);
+        for (const std::uint32_t jahr : {0x7FFF'FFFFu, 0x8000'0000u}) {
+            Bytes datum = datei.substr(feld.stelle, sizeof(CDatum));
+            std::memcpy(datum.data() + 4, &jahr, sizeof jahr);
+            werte.push_back(datum);
+        }
+    }
+    return werte;
+}
+
+/// The bytes as they lie, in hexadecimal.
+std::string Hex(const Bytes& bytes) {
+    std::string text;
+    char paar[3];
+    for (const char byte : bytes) {
+        std::snprintf(paar, sizeof paar, "%02x", static_cast<unsigned char>(byte));
+        text += paar;
+    }
+    return text;
 }
 
 enum class Ausgang {
@@ -231,7 +265,7 @@ TEST_F(FeindlicheSpielstaende, AnyFieldOfAnyRecordWithAHostileValueIsRefusedOrPl
 
     struct SFall {
         SFeld feld;
-        std::uint64_t wert = 0;
+        Bytes wert;
         Ausgang ausgang = Ausgang::Gespielt;
     };
     std::vector<SFall> faelle;
@@ -239,7 +273,7 @@ TEST_F(FeindlicheSpielstaende, AnyFieldOfAnyRecordWithAHostileValueIsRefusedOrPl
     const std::size_t werte = werteJeFeld ? std::strtoul(werteJeFeld, nullptr, 10) : 0;
     for (const SFeld& feld : felder) {
         std::size_t genommen = 0;
-        for (const std::uint64_t wert : FeindlicheWerte(feld.bytes)) {
+        for (const Bytes& wert : FeindlicheWerte(feld, s_Heil)) {
             faelle.push_back({feld, wert});
             if (!lang || ++genommen == werte) break;
         }
@@ -268,9 +302,9 @@ TEST_F(FeindlicheSpielstaende, AnyFieldOfAnyRecordWithAHostileValueIsRefusedOrPl
     for (std::size_t i = 0; i < faelle.size(); ++i) {
         while (std::ssize(laufend) >= KinderZugleich()) warte();
         Bytes datei = s_Heil;
-        const std::uint32_t bytes = faelle[i].feld.bytes;
-        const std::uint32_t breite = bytes == 1 || bytes == 2 || bytes == 8 ? bytes : std::min(bytes, 4u);
-        std::memcpy(datei.data() + faelle[i].feld.stelle, &faelle[i].wert, breite);
+        const Bytes& wert = faelle[i].wert;
+        std::memcpy(datei.data() + faelle[i].feld.stelle, wert.data(),
+                    std::min<std::size_t>(wert.size(), faelle[i].feld.bytes));
         Versiegle(datei);
         const std::string name = "feind" + std::to_string(i) + ".sav";
         Schreibe("save/" + name, datei);
@@ -283,8 +317,8 @@ TEST_F(FeindlicheSpielstaende, AnyFieldOfAnyRecordWithAHostileValueIsRefusedOrPl
         ++anzahl[fall.ausgang];
         const bool fehler = fall.ausgang != Ausgang::Gespielt && fall.ausgang != Ausgang::Abgelehnt;
         EXPECT_FALSE(fehler) << CTagNamen::Name(fall.feld.tag) << " field " << fall.feld.nummer << " ("
-                             << fall.feld.bytes << " bytes at " << fall.feld.stelle << ") = 0x" << std::hex << fall.wert
-                             << std::dec << ": " << Text(fall.ausgang);
+                             << fall.feld.bytes << " bytes at " << fall.feld.stelle << ") = " << Hex(fall.wert) << ": "
+                             << Text(fall.ausgang);
     }
     for (const auto& [ausgang, n] : anzahl) std::printf("%6d  %s\n", n, Text(ausgang));
     // The sound file still loads in this process.
