@@ -26,6 +26,7 @@
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "statistics/StatistikLigaSaison.h"
+#include "statistics/StatistikUserSaison.h"
 #include "support/Neuspiel.h"
 #include "support/Strom.h"
 #include "teams/Team.h"
@@ -1660,4 +1661,50 @@ TEST(SpieleEinerWelt, TheElevenOfAMatchdayNamesAPlayerWithTheTeamHePlayedForThou
         heim->AddSpieler(spieler, true);
     }
     *GetRandom() = davor;
+}
+
+// A player sent off in a league match is entered in the season statistics of the manager of the side he was sent off
+// for, also when he has left its squad since.
+TEST(SpieleEinerWelt, ASendingOffIsEnteredForTheManagerOfTheSideThePlayerWasSentOffFor) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    CUser* const user = ManagerDesErstenHeimteams();
+    ASSERT_TRUE(user);
+    const CSpielbericht& vorbild = *GespielteSpiele(SpielTyp::Liga).front();
+    ASSERT_TRUE(Finde<CLiga>(vorbild.GetWettbewerbId()));
+    const auto eintraege = [&user] {
+        std::vector<SSperreEintrag> liste;
+        if (const auto* statistik = FindeStatistik<CStatistikUserSaison>(user->GetId()))
+            statistik->GetSperreEintraege(liste);
+        return liste.size();
+    };
+    for (const bool zumGegner : {false, true}) {
+        SCOPED_TRACE(zumGegner ? "transferred to the opponent since" : "released since");
+        CSpielbericht* bericht = FreundschaftsspielWie(vorbild);
+        bericht->SetArt(SpielTyp::Liga);
+        bericht->SetWettbewerbId(vorbild.GetWettbewerbId());
+        CTeam* const heim = bericht->GetTeam(0);
+        CTeam* const gast = bericht->GetTeam(1);
+        ASSERT_EQ(heim->GetManager(), user);
+        CSpieler* const spieler = Finde<CSpieler>(bericht->GetAufstellung(0).back().m_iSpielerId);
+        ASSERT_TRUE(spieler);
+        CSpielerKarte karte;
+        karte.m_iTeamId = heim->GetId();
+        karte.m_iSpielerId = spieler->GetId();
+        karte.KarteTyp(KartenTyp::Rot);
+        bericht->SetMinute(60);
+        bericht->AddEreignis(&karte);
+        bericht->SetMinute(90);
+        bericht->ErgebnisFestschreiben(true);
+        heim->RemoveSpieler(spieler, true);
+        if (zumGegner) gast->AddSpieler(spieler, true);
+        const std::size_t vorher = eintraege();
+        const std::vector<int> sperren = spieler->GetSperren();
+        bericht->KartenAuswerten();
+        EXPECT_EQ(eintraege(), vorher + 1);
+        // His ban is taken off again: the tests after this one go on without it.
+        for (int id : spieler->GetSperren())
+            if (!Enthaelt(sperren, id)) spieler->RemoveSperre(id);
+        if (zumGegner) gast->RemoveSpieler(spieler, true);
+        heim->AddSpieler(spieler, true);
+    }
 }

@@ -239,7 +239,9 @@ void CSpielbericht::KartenAuswerten() {
         sperre->SetNaechstesSpiel(rot);
         spieler->AddSperre(sperre);
         if (rot) PlaneSportgericht(*spieler, sperre->GetId(), land, laenderspiel);
-        const CUser* user = liga && team ? team->GetManager() : nullptr;
+        // The ban is entered for the manager of the side he was sent off for, also when he has left it since.
+        const CTeam* const seite = GetTeam(GetSeite(karte.m_iTeamId));
+        const CUser* user = liga && seite ? seite->GetManager() : nullptr;
         if (auto* statistik = user ? FindeStatistik<CStatistikUserSaison>(user->GetId()) : nullptr)
             statistik->AddSperreEintrag(karte.m_iSpielerId, GetGegnerId(karte.m_iTeamId), sperre->GetGrund(), Zahl(typ),
                                         Heute());
