@@ -19,6 +19,7 @@
 #include "world/Land.h"
 #include "world/Liga.h"
 
+#include <limits>
 #include <string>
 
 /// An action's record in the user's block.
@@ -172,8 +173,10 @@ void CIllegales::UeberweiseAnVerein(std::int32_t betrag) {
 }
 
 void CIllegales::Einzahlen(std::int32_t betrag) {
-    // Only money that the manager has can go into the fund.
-    if (!m_pUser || betrag <= 0 || betrag > m_pUser->GetPrivatvermoegen()) return;
+    // Only money that the manager has can go into the fund, and only as much as its 32 bits can count.
+    if (!m_pUser || betrag <= 0 || betrag > m_pUser->GetPrivatvermoegen() ||
+        m_i32Schwarzgeld > std::numeric_limits<std::int32_t>::max() - betrag)
+        return;
     SetSchwarzgeld(m_i32Schwarzgeld + betrag);
     m_pUser->AddPrivatgeld(-betrag, GFTKategorie::SCHWARZEKASSE, false);
 }

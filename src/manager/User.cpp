@@ -3,6 +3,7 @@
 #include "manager/User.h"
 
 #include <cstring>
+#include <limits>
 
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
@@ -227,7 +228,10 @@ bool CUser::KaufeStatussymbol(Statussymbol symbol) {
 
 bool CUser::Spende(std::int32_t betrag) {
     constexpr SLuxus kStufen[] = {{10'000, 1, 0}, {50'000, 1, 1}, {500'000, 2, 2}, {1'000'000, 3, 2}};
-    if (betrag < 0 || m_iPrivatvermoegen < betrag) return false;
+    // The running totals are 32 bits: a donation that they cannot count is refused.
+    if (betrag < 0 || m_iPrivatvermoegen < betrag ||
+        std::max(m_iSpendenSumme, m_iSpendenSummeB) > std::numeric_limits<std::int32_t>::max() - betrag)
+        return false;
     AddPrivatgeld(-betrag);
     m_iSpendenSumme += betrag;
     m_iSpendenSummeB += betrag;
@@ -259,9 +263,13 @@ bool CUser::GruendeStiftung(std::int32_t betrag) {
 }
 
 bool CUser::StockeStiftungAuf() {
-    if (m_iStiftungskapital == 0 || m_iPrivatvermoegen < 1'000'000) return false;
-    AddPrivatgeld(-1'000'000);
-    m_iStiftungskapital += 1'000'000;
+    constexpr std::int32_t kAufstockung = 1'000'000;
+    // The capital is 32 bits: a foundation that could not count another million takes none.
+    if (m_iStiftungskapital == 0 || m_iPrivatvermoegen < kAufstockung ||
+        m_iStiftungskapital > std::numeric_limits<std::int32_t>::max() - kAufstockung)
+        return false;
+    AddPrivatgeld(-kAufstockung);
+    m_iStiftungskapital += kAufstockung;
     SetAnsehen(m_u8Ansehen + 1);
     SetBekanntheit(m_u8Bekanntheit + 1);
     return true;

@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -618,4 +619,56 @@ TEST_F(FeindlicheBefehle, TheTransferListTakesAndGivesBackOnlyTheManagersOwnPlay
 
     logik.Transfermarkt().RemoveSpielerCommand(gelistet->GetId(), false);
     EXPECT_FALSE(logik.IstAufTransferliste(gelistet->GetId()));
+}
+
+// Money that he has is still refused where the sum it is added to, kept in 32 bits, could not count it: his
+// donations' totals, his foundation's capital and the black fund each end at most at the largest 32-bit number.
+TEST_F(FeindlicheBefehle, MoneyThatItsTotalCannotCountIsRefused) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = *Welt().User();
+    const std::int32_t privat = user.GetPrivatvermoegen();
+    const auto sende = [&](UserBefehl code, Bytes daten) {
+        return Welt().befehle->SendeBefehl(Adressat::User, user.GetId(), static_cast<std::uint32_t>(code), daten.data(),
+                                           static_cast<std::uint32_t>(daten.size()));
+    };
+    const auto reich = [&] { sende(UserBefehl::Privatvermoegen, Zahlen({kGroesste})); };
+    const NSpielkern_dll::IIllegales& fonds = *user.GetIllegales();
+    struct SSumme {
+        std::string name;
+        std::function<std::int32_t()> stand;
+        std::function<std::int32_t(std::int32_t)> gib; ///< Adds that much; a command with no amount adds its own.
+        std::int32_t schritt;                          ///< What one command adds.
+    };
+    const std::vector<SSumme> summen = {
+        {"donations", [&] { return std::max(user.GetSpendenSumme(), user.GetSpendenSummeB()); },
+         [&](std::int32_t betrag) { return sende(UserBefehl::Spende, Zahlen({betrag})); }, 1},
+        {"foundation", [&] { return user.GetEinlage(); },
+         [&](std::int32_t) { return sende(UserBefehl::StiftungAufstocken, {}); }, 1'000'000},
+        {"black fund", [&] { return fonds.GetSchwarzgeld(); },
+         [&](std::int32_t betrag) { return sende(UserBefehl::SchwarzgeldEinzahlen, Zahlen({betrag})); }, 1},
+    };
+    // The foundation is set up with all but one million of the most it can count.
+    reich();
+    if (!user.HatEinlage()) {
+        ASSERT_EQ(sende(UserBefehl::StiftungGruenden, Zahlen({kGroesste - 1'000'000})), 1);
+    }
+    for (const SSumme& summe : summen) {
+        // Up to the largest sum that still fits.
+        while (summe.stand() <= kGroesste - summe.schritt) {
+            reich();
+            const std::int32_t vorher = summe.stand();
+            const std::int32_t betrag = summe.schritt == 1 ? kGroesste - vorher : summe.schritt;
+            summe.gib(betrag);
+            ASSERT_EQ(summe.stand(), vorher + betrag) << summe.name;
+        }
+        ASSERT_GT(summe.stand(), kGroesste - summe.schritt) << summe.name;
+        for (const std::int32_t betrag : {summe.schritt, kGroesste}) {
+            reich();
+            const std::int32_t vorher = summe.stand();
+            EXPECT_EQ(summe.gib(betrag), 0) << summe.name << " " << betrag;
+            EXPECT_EQ(summe.stand(), vorher) << summe.name << " " << betrag;
+            EXPECT_EQ(user.GetPrivatvermoegen(), kGroesste) << summe.name << " " << betrag;
+        }
+    }
+    user.SetPrivatvermoegen(privat);
 }
