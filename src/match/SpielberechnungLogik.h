@@ -118,6 +118,26 @@ public:
     void SchreibeZustand(CSchreiber& a);
     void LiesZustand(CLeser& a, CSpielbericht* bericht);
 
+    /// A chance rate in a minute of play: in normal time weighed by its stretch of ten minutes, in extra time as it
+    /// stands. Each step is rounded to a float in turn: the rate times the weight, times nine, by the weights' sum.
+    static float GewichteteRate(float rate, int minute) {
+        if (minute > 90) return rate;
+        return rate * static_cast<float>(SSpielKonstanten::m_aiSegmentGewicht[(minute - 1) / 10]) * 9 /
+               SSpielKonstanten::m_iMinutenGewichtSumme;
+    }
+    /// The chance rate of the away side from its rate before the venue, with `anteil` per cent of the crowd its own
+    /// supporters: the rate times the away factor.
+    static float Auswaertsrate(float rate, int anteil) {
+        return rate * (static_cast<float>(2 * anteil + SSpielKonstanten::m_iAuswaertsBasis) * 0.01f);
+    }
+    /// A home factor where the home side is stronger by `verhaeltnis`: above the damping bound it loses what the ratio
+    /// exceeds the bound by.
+    static float GedaempfterHeimfaktor(float faktor, float verhaeltnis) {
+        return verhaeltnis > SSpielKonstanten::m_fHeimdaempfungAb
+                   ? faktor + SSpielKonstanten::m_fHeimdaempfungAb - verhaeltnis
+                   : faktor;
+    }
+
     /// Evaluates a side's eleven again and recomputes both chance rates. Without `wiegen` only the rates, for an eleven
     /// that has not changed since it was last evaluated.
     void AktualisiereSeite(int seite, bool wiegen = true);
@@ -220,11 +240,7 @@ private:
         bool elfmeter = false, platzverweis = false, taetlichkeit = false, fehlentscheidung = false;
     };
     /// The side's chance rate in this minute, as the stretch of the match weighs it.
-    float Minutenrate(int seite) const {
-        if (m_u8Minute > 90) return m_afChancenrate[seite];
-        return m_afChancenrate[seite] * static_cast<float>(m_Konstanten.m_aiSegmentGewicht[(m_u8Minute - 1) / 10] * 9) /
-               m_Konstanten.m_iMinutenGewichtSumme;
-    }
+    float Minutenrate(int seite) const { return GewichteteRate(m_afChancenrate[seite], m_u8Minute); }
     Chance Chancenentscheidung(int seite);
     void BerechneChancenraten();
     float BerechneChancenrate(int seite, float staerke, float gegnerstaerke, bool heim) const;

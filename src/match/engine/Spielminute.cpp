@@ -164,23 +164,18 @@ float CSpielberechnungLogik::BerechneChancenrate(int seite, float staerke, float
     if (m_au8Staerkeklasse[seite] <= 5) rate *= kKlasse[m_au8Staerkeklasse[seite]];
 
     const int heimfans = m_pSpielbericht->GetZuschauer5(), alle = m_pSpielbericht->GetZuschauer56();
-    if (!heim)
-        return rate *
-               static_cast<float>(2 * (alle ? m_pSpielbericht->GetZuschauer6() * 100 / alle : 0) +
-                                  m_Konstanten.m_iAuswaertsBasis) *
-               0.01f;
+    if (!heim) return Auswaertsrate(rate, alle ? m_pSpielbericht->GetZuschauer6() * 100 / alle : 0);
     const int klasse = m_Daten.m_iLigaKlasse;
     const float kulisse = std::min(static_cast<float>(heimfans) / static_cast<float>(klasse >= 1 && klasse <= 4
                                                                                          ? kUeblicheKulisse[klasse - 1]
                                                                                          : std::max(heimfans, 1)),
                                    3.0f);
-    float faktor =
+    const float faktor =
         (std::max(static_cast<float>(m_pSpielbericht->GetStimmung() * m_Daten.m_iAuslastung) * 0.0008f + kulisse,
                   2.0f) +
          m_Konstanten.m_iHeimBasis) *
         0.01f;
-    if (verhaeltnis > m_Konstanten.m_fHeimdaempfungAb) faktor += m_Konstanten.m_fHeimdaempfungAb - verhaeltnis;
-    return rate * faktor;
+    return rate * GedaempfterHeimfaktor(faktor, verhaeltnis);
 }
 
 void CSpielberechnungLogik::AddAtmosphaere(Atmosphaerenart art, int wert1, int wert2) {

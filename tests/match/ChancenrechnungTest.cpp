@@ -1,0 +1,61 @@
+#include "match/SpielberechnungLogik.h"
+
+#include <gtest/gtest.h>
+
+// The match's arithmetic is single precision, and each step of a formula is rounded before the next one acts. The
+// values below are ones where taking two steps at once, or in another order, gives a float one unit off, which moves
+// the draws that compare against them.
+
+namespace {
+
+/// One step of a formula, rounded to a float.
+float F(float x) {
+    volatile float wert = x;
+    return wert;
+}
+
+} // namespace
+
+TEST(Chancenrechnung, AMinutesRateIsTheRateTimesItsStretchsWeightThenTimesNineByTheWeightsSum) {
+    struct Fall {
+        float rate;
+        int minute, gewicht;
+    };
+    for (const auto& [rate, minute, gewicht] :
+         {Fall{52.62f, 11, 10}, Fall{52.62f, 40, 10}, Fall{60.0f, 5, 8}, Fall{61.37f, 90, 15}, Fall{52.62f, 57, 11}}) {
+        SCOPED_TRACE(minute);
+        EXPECT_EQ(CSpielberechnungLogik::GewichteteRate(rate, minute), F(F(F(rate * gewicht) * 9) / 100));
+    }
+    // Extra time takes the rate as it stands.
+    EXPECT_EQ(CSpielberechnungLogik::GewichteteRate(52.62f, 91), 52.62f);
+    EXPECT_EQ(CSpielberechnungLogik::GewichteteRate(52.62f, 120), 52.62f);
+    // 60 in the first ten minutes: 60 x 8 x 9 / 100.
+    EXPECT_FLOAT_EQ(CSpielberechnungLogik::GewichteteRate(60, 1), 43.2f);
+}
+
+TEST(Chancenrechnung, TheAwaySidesRateIsItsRateTimesTheAwayFactorWorkedOutFirst) {
+    struct Fall {
+        float rate;
+        int anteil;
+    };
+    for (const auto& [rate, anteil] : {Fall{98.992996f, 6}, Fall{66, 0}, Fall{66, 10}, Fall{92.4f, 50}}) {
+        SCOPED_TRACE(anteil);
+        const float faktor = F(F(2 * anteil + 75) * 0.01f);
+        EXPECT_EQ(CSpielberechnungLogik::Auswaertsrate(rate, anteil), F(rate * faktor));
+    }
+    // Equal teams at a neutral ground with a tenth of the crowd the visitors': 66 x 0.95.
+    EXPECT_FLOAT_EQ(CSpielberechnungLogik::Auswaertsrate(66, 10), 62.7f);
+}
+
+TEST(Chancenrechnung, AHomeFactorAboveTheDampingBoundGainsTheBoundAndThenLosesTheRatio) {
+    struct Fall {
+        float faktor, verhaeltnis, erwartet;
+    };
+    for (const auto& [faktor, verhaeltnis, erwartet] :
+         {Fall{1.1172f, 1.378983f, F(F(1.1172f + 1.2f) - 1.378983f)}, Fall{1.07f, 1.4f, F(F(1.07f + 1.2f) - 1.4f)},
+          Fall{1.07f, 1.2f, 1.07f}, Fall{1.1f, 0.7f, 1.1f}}) {
+        SCOPED_TRACE(verhaeltnis);
+        EXPECT_EQ(CSpielberechnungLogik::GedaempfterHeimfaktor(faktor, verhaeltnis), erwartet);
+    }
+    EXPECT_NEAR(CSpielberechnungLogik::GedaempfterHeimfaktor(1.07f, 1.4f), 0.87f, 1e-6f);
+}
