@@ -7,6 +7,7 @@
 #include "spielkern/Position.h"
 #include "teams/Team.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -98,6 +99,12 @@ struct CSpielberechnungData {
     /// Evaluates a side's eleven on their places. With `aufstellungsstaerke`, the same walk of the squad also adds
     /// up the line-up's strength as `CTeam::GetAufstellungsstaerke` does, in the squad's order.
     void BerechneTeamstaerke(int seite, float* aufstellungsstaerke = nullptr);
+    /// A player's strength after `muede` minutes of pushing beyond what his fitness carries: half a per cent less
+    /// for each two of them, never below nothing; the strength times the per cent is rounded before the hundredth.
+    static float NachErmuedung(float staerke, int muede) {
+        if (muede <= 0) return staerke;
+        return staerke * static_cast<float>(std::max(0, 100 - muede / 2)) * 0.01f;
+    }
 
     /// The side's eleven by shooting power, by accuracy and by both, the best first. Set pieces are rare, so the lists
     /// are made when first asked after an evaluation of the side (which makes its players anew), not at each one.

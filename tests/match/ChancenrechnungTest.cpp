@@ -59,3 +59,27 @@ TEST(Chancenrechnung, AHomeFactorAboveTheDampingBoundGainsTheBoundAndThenLosesTh
     }
     EXPECT_NEAR(CSpielberechnungLogik::GedaempfterHeimfaktor(1.07f, 1.4f), 0.87f, 1e-6f);
 }
+
+TEST(Chancenrechnung, APlayerTiredByPushingLosesHalfAPerCentForEachTwoMinutesTheStrengthTimesThePerCentFirst) {
+    struct Fall {
+        float staerke;
+        int muede;
+        float erwartet;
+    };
+    for (const auto& [staerke, muede, erwartet] : {
+             Fall{0, 0, 0},
+             Fall{57.3f, 0, 57.3f},
+             Fall{57.3f, -12, 57.3f},
+             Fall{57.3f, 1, F(F(57.3f * 100) * 0.01f)},
+             Fall{57.3f, 7, F(F(57.3f * 97) * 0.01f)},
+             Fall{61.7f, 30, F(F(61.7f * 85) * 0.01f)},
+             // Half strength: 30.0074 x 0.5 would be a unit above 30.0074 x 50 x 0.01.
+             Fall{30.0074f, 100, F(F(30.0074f * 50) * 0.01f)},
+             // Two hundred minutes and more leave nothing.
+             Fall{61.7f, 200, 0},
+             Fall{61.7f, 451, 0},
+         }) {
+        SCOPED_TRACE(muede);
+        EXPECT_EQ(CSpielberechnungData::NachErmuedung(staerke, muede), erwartet);
+    }
+}

@@ -124,8 +124,7 @@ void CSpielberechnungData::BerechneTeamstaerke(int seite, float* aufstellungssta
         const MannschaftsteilTyp rolle = position->GetMannschaftsteil();
         float s = spieler->GetStaerkeAufPosition(position->GetIdealposition());
         if (id == taktik.m_iGeschonterSpielerId) s *= 0.8f;
-        if (const int muede = drang - spieler->GetEinsatzFitness(); muede > 0)
-            s *= static_cast<float>(std::max(0, 100 - muede / 2)) * 0.01f;
+        s = NachErmuedung(s, drang - spieler->GetEinsatzFitness());
         if (teile) s = NachAnsprache(s, *spieler, *teile);
         s = NachManndeckung(s * t.m_fStaerkefaktor, *spieler, *this);
         // Once the forwards outnumber the defenders, the others find room.
