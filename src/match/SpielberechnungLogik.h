@@ -137,6 +137,11 @@ public:
                    ? faktor + SSpielKonstanten::m_fHeimdaempfungAb - verhaeltnis
                    : faktor;
     }
+    /// The attack and the defence that a breakthrough sets against each other, before the draws. The attack of a side
+    /// short of a full eleven of `spieler` loses an eleventh for each one missing; a superior attack against more than
+    /// two defenders brings at most `deckel` of the defence to bear.
+    static std::pair<float, float> Durchbruchwerte(float sturm, int spieler, int stuermer, float abwehr, float torwart,
+                                                   int verteidiger, float deckel);
 
     /// Evaluates a side's eleven again and recomputes both chance rates. Without `wiegen` only the rates, for an eleven
     /// that has not changed since it was last evaluated.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 // The match's arithmetic is single precision, and each step of a formula is rounded before the next one acts. The
 // values below are ones where taking two steps at once, or in another order, gives a float one unit off, which moves
 // the draws that compare against them.
@@ -58,6 +60,43 @@ TEST(Chancenrechnung, AHomeFactorAboveTheDampingBoundGainsTheBoundAndThenLosesTh
         EXPECT_EQ(CSpielberechnungLogik::GedaempfterHeimfaktor(faktor, verhaeltnis), erwartet);
     }
     EXPECT_NEAR(CSpielberechnungLogik::GedaempfterHeimfaktor(1.07f, 1.4f), 0.87f, 1e-6f);
+}
+
+TEST(Chancenrechnung, ABreakthroughSetsTheBasePlusTheAttackAgainstTheBasePlusDefencePlusHalfAgainTheKeeper) {
+    struct Fall {
+        float sturm;
+        int spieler;
+        float abwehr, torwart, angriffErwartet, abwehrErwartet;
+    };
+    for (const auto& [sturm, spieler, abwehr, torwart, angriffErwartet, abwehrErwartet] : {
+             // A full eleven's attack is taken as it stands: 52.895 x 11 / 11 is a unit above it as a float.
+             Fall{52.895f, 11, 62.562f, 13.524f, F(6 + 52.895f), F(F(6 + 62.562f) + F(1.5f * 13.524f))},
+             // A side short of players loses an eleventh of its attack for each one.
+             Fall{52.895f, 9, 40, 10, F(6 + F(F(52.895f * 9) / 11)), 61},
+             Fall{33, 10, 0, 0, 36, 6},
+         }) {
+        SCOPED_TRACE(spieler);
+        // Three forwards against two defenders: no cap.
+        const auto [angriff, verteidigung] =
+            CSpielberechnungLogik::Durchbruchwerte(sturm, spieler, 3, abwehr, torwart, 2, 0.57f);
+        EXPECT_EQ(angriff, angriffErwartet);
+        EXPECT_EQ(verteidigung, abwehrErwartet);
+    }
+}
+
+TEST(Chancenrechnung, TheAttackIsCappedOnlyWhenItsShareOfTheBasedValueExceedsOneAndTheDefencesShare) {
+    // Attack 12 and a unit: with the base in, 18 as a float, so four forwards have 3 each; nine of defence over three
+    // defenders and a half are 2. Three is not more than 1 + 2: no cap.
+    const float sturm = std::nextafter(12.0f, 13.0f);
+    ASSERT_GT(sturm / 4, 3.0f);
+    const auto [gleich, abwehr] = CSpielberechnungLogik::Durchbruchwerte(sturm, 11, 4, 9, 0, 3, 0.57f);
+    EXPECT_EQ(gleich, 18.0f);
+    EXPECT_EQ(abwehr, 15.0f);
+    // More attack is capped at the share of the defence, but only against more than two defenders.
+    EXPECT_FLOAT_EQ(CSpielberechnungLogik::Durchbruchwerte(12.5f, 11, 4, 9, 0, 3, 0.57f).first, 0.57f * 15);
+    EXPECT_EQ(CSpielberechnungLogik::Durchbruchwerte(12.5f, 11, 4, 9, 0, 2, 0.57f).first, 18.5f);
+    // A cap above the attack leaves it.
+    EXPECT_EQ(CSpielberechnungLogik::Durchbruchwerte(12.5f, 11, 4, 9, 0, 3, 2.0f).first, 18.5f);
 }
 
 TEST(Chancenrechnung, APlayerTiredByPushingLosesHalfAPerCentForEachTwoMinutesTheStrengthTimesThePerCentFirst) {

@@ -114,15 +114,10 @@ bool Logik::Durchbruch(Spieler schuetze) {
             return false;
         }
     }
-    const float sturm =
-        team.m_afTeilstaerke[MannschaftsteilTyp::Sturm] * static_cast<float>(team.m_aiTeilAnzahl.Summe()) / 11;
-    const float deckung =
-        gegner.m_afTeilstaerke[MannschaftsteilTyp::Abwehr] + 1.5f * gegner.m_afTeilstaerke[MannschaftsteilTyp::Torwart];
-    float angriff = m_Konstanten.m_iDurchbruchSockel + sturm;
-    const float abwehr = m_Konstanten.m_iDurchbruchSockel + deckung;
-    if (verteidiger > 2 &&
-        sturm / static_cast<float>(stuermer) > 1 + deckung / (static_cast<float>(verteidiger) + 1.5f))
-        angriff = std::min(angriff, m_Konstanten.m_fAbwehrdeckel * abwehr);
+    const auto [angriff, abwehr] =
+        Durchbruchwerte(team.m_afTeilstaerke[MannschaftsteilTyp::Sturm], team.m_aiTeilAnzahl.Summe(), stuermer,
+                        gegner.m_afTeilstaerke[MannschaftsteilTyp::Abwehr],
+                        gegner.m_afTeilstaerke[MannschaftsteilTyp::Torwart], verteidiger, m_Konstanten.m_fAbwehrdeckel);
 
     const auto wurf = [&](float wert, int teiler, float anteil) {
         const int spanne = ZuInt(m_Konstanten.m_iDurchbruchFaktor * wert);
@@ -130,6 +125,18 @@ bool Logik::Durchbruch(Spieler schuetze) {
     };
     const int vorstoss = wurf(angriff, 3, 0.33333334f);
     return DaempfeFuehrung(seite, vorstoss) > wurf(abwehr, 5, 0.2f);
+}
+
+std::pair<float, float> Logik::Durchbruchwerte(float sturm, int spieler, int stuermer, float abwehr, float torwart,
+                                               int verteidiger, float deckel) {
+    const float sockel = SSpielKonstanten::m_iDurchbruchSockel;
+    float angriff = sockel + (spieler < 11 ? sturm * static_cast<float>(spieler) / 11 : sturm);
+    const float verteidigung = sockel + abwehr + 1.5f * torwart;
+    // Each line's strength per player, as the values stand once the base is in.
+    if (verteidiger > 2 && (angriff - sockel) / static_cast<float>(stuermer) >
+                               1 + (verteidigung - sockel) / (static_cast<float>(verteidiger) + 1.5f))
+        angriff = std::min(angriff, deckel * verteidigung);
+    return {angriff, verteidigung};
 }
 
 int Logik::DaempfeFuehrung(int seite, int angriff) const {
