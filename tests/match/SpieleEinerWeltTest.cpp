@@ -1164,6 +1164,88 @@ TEST(SpieleEinerWelt, ALiveMatchsRecordIsRefusedForAnotherMatchAndForTendenciesO
     spieler->SetNotenTendenz(tendenz);
 }
 
+namespace {
+
+/// Where a live match's record holds the minutes of the two sides' planned sendings-off, before any shoot-out: behind
+/// them stand the three flags of the computation, the phase and the next one, the three factors of easing off, the
+/// strength ratio, the balance of possession, the two shot weights, whether a shoot-out is new, its kicks, next
+/// takers and goals of each side, the two (empty) lists of its takers and the crowd's percentage.
+std::size_t KartenminutenStelle(const Bytes& satz) {
+    constexpr std::size_t kDahinter = 3 * 1 + 2 * 4 + 3 * 4 + 4 + 4 + 2 * 4 + 1 + 2 * 4 + 2 * 8 + 2 * 4 + 2 * 4 + 4;
+    return satz.size() - kDahinter - 2 * sizeof(std::int32_t);
+}
+
+std::array<std::int32_t, 2> Kartenminuten(const Bytes& satz) {
+    std::array<std::int32_t, 2> minuten{};
+    std::memcpy(minuten.data(), satz.data() + KartenminutenStelle(satz), sizeof minuten);
+    return minuten;
+}
+
+/// The engine's match goes on from its record with these planned minutes.
+void PlaneKartenminuten(std::unique_ptr<CSpielberechnungLogik>& engine, CSpielbericht* bericht,
+                        std::array<std::int32_t, 2> minuten) {
+    Bytes satz = LiveSatz(*engine);
+    std::memcpy(satz.data() + KartenminutenStelle(satz), minuten.data(), sizeof minuten);
+    auto gelesen = std::make_unique<CSpielberechnungLogik>();
+    ASSERT_TRUE(LiesLiveSatz(satz, bericht, gelesen.get()));
+    engine = std::move(gelesen);
+}
+
+} // namespace
+
+// A side's sending-off planned for revenge ends its minute when the minute comes, also when no card can be given
+// because no hothead of the side is on the pitch: after the two sides' chances nothing more happens in it (no foul,
+// card, caution, injury, change, offside trap or set piece). Only the chances may have left a missed penalty or an
+// offside trap that failed.
+TEST(SpieleEinerWelt, APlannedSendingOffEndsItsMinuteAlsoWhenNoHotheadIsOnThePitchToBeSentOff) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    const CRandom davor = *GetRandom();
+    const auto hitzkopf = [](const CSpielberechnungLogik& engine, int seite) {
+        return std::ranges::any_of(engine.GetDaten().m_setSpieler[seite], [](const SSpielerSpieldaten& s) {
+            return s.m_pSpieler->HatEigenschaft(Eigenschaft::Hitzkopf);
+        });
+    };
+    int geprueft = 0;
+    for (const CSpielbericht* vorbild : GespielteSpiele(SpielTyp::Liga)) {
+        if (geprueft > 0) break;
+        CSpielbericht* bericht = FreundschaftsspielWie(*vorbild);
+        auto engine = std::make_unique<CSpielberechnungLogik>();
+        engine->Init(bericht, false);
+        if (engine->IstBeendet() || (hitzkopf(*engine, 0) && hitzkopf(*engine, 1))) continue;
+        SCOPED_TRACE(bericht->GetId());
+        ASSERT_EQ(Kartenminuten(LiveSatz(*engine)), (std::array<std::int32_t, 2>{-1, -1}));
+        while (engine->GetMinute() < 88 && !engine->IstBeendet()) {
+            const int minute = engine->GetMinute(), seite = minute % 2;
+            const bool planen = minute > 10 && !hitzkopf(*engine, seite);
+            std::array<std::int32_t, 2> geplant{-1, -1};
+            geplant[seite] = minute;
+            if (planen) PlaneKartenminuten(engine, bericht, geplant);
+            const std::size_t vorher = bericht->AlleEreignisse().size();
+            engine->Schritt();
+            engine->SetPause(false);
+            if (!planen) continue;
+            // A chance that ended the minute first leaves the plan for a minute that does not come again.
+            if (Kartenminuten(LiveSatz(*engine))[seite] != -1) {
+                PlaneKartenminuten(engine, bericht, {-1, -1});
+                continue;
+            }
+            ++geprueft;
+            bool strafstoss = false;
+            for (std::size_t i = vorher; i < bericht->AlleEreignisse().size(); ++i) {
+                const CSpielEreignis& ereignis = *bericht->AlleEreignisse()[i];
+                strafstoss |= ereignis.m_eTyp == SpielEreignisse_e::Strafstoss;
+                EXPECT_TRUE(ereignis.m_eTyp == SpielEreignisse_e::Abseitsfalle ||
+                            ereignis.m_eTyp == SpielEreignisse_e::Strafstoss ||
+                            (strafstoss && ereignis.m_eTyp == SpielEreignisse_e::Torchance))
+                    << "minute " << minute << ": an event of kind " << int(ereignis.m_eTyp);
+            }
+        }
+    }
+    std::printf("%d minutes of a planned sending-off without a hothead\n", geprueft);
+    EXPECT_GT(geprueft, 20);
+    *GetRandom() = davor;
+}
+
 // The day's calculation in a savegame: the day is split once, each of its matches computed at once or live, and a
 // followed match is named once; the next match to compute at once is at most one past the last, and each live match
 // has its engine while they run and none before. A record that breaks one of these is refused; one that names a match

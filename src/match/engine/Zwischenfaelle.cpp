@@ -315,9 +315,15 @@ void Logik::Verletzung(SSpielerSpieldaten opfer, int typ) {
 bool Logik::PruefeZwischenfaelle(int s) {
     // Every minute of every match asks all of these, and most find nothing: their quiet paths run here, in one piece.
     const int o = 1 - s;
-    return PruefeGeplanteKarte(s) || PruefeGeplanteKarte(o) || PruefeFoulspiel(s) || PruefeFoulspiel(o) ||
-           PruefeKarte(s) || PruefeKarte(o) || PruefeVerwarnung(s) || PruefeVerwarnung(o) || PruefeVerletzung(s) ||
-           PruefeVerletzung(o);
+    // The revenge planned for the side that acts first ends the minute when its time comes, whether or not a hothead
+    // is left on the pitch to take it.
+    if (m_aiKartenMinute[s] == m_u8Minute) {
+        m_aiKartenMinute[s] = -1;
+        GibKarte(s, Taetlichkeit, KartenTyp::Rot, true);
+        return true;
+    }
+    return PruefeGeplanteKarte(o) || PruefeFoulspiel(s) || PruefeFoulspiel(o) || PruefeKarte(s) || PruefeKarte(o) ||
+           PruefeVerwarnung(s) || PruefeVerwarnung(o) || PruefeVerletzung(s) || PruefeVerletzung(o);
 }
 
 bool Logik::VersucheAbseitsfalle(int seite) {
