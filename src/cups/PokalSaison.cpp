@@ -48,10 +48,13 @@ CTeam* AusDemBestenLand(int platz) {
     return laender.empty() ? nullptr : CChampionsLeague::GetTeamAufPlatz(laender.front(), nullptr, platz);
 }
 
+/// One of the first three of Brazil's best five or of Argentina's best six, by lot.
 CTeam* SuedamerikanischesSpitzenteam() {
+    constexpr std::size_t KANDIDATEN = 3;
+    const bool brasilien = Zufall(2) == 0;
     Teams beste;
-    CCopaLibertadores::GetBesteVereine(3, beste, Zufall(2) == 0 ? LaenderTyp::BRA : LaenderTyp::ARG);
-    return beste.empty() ? nullptr : beste[Zufall(beste.size())];
+    CCopaLibertadores::GetBesteVereine(brasilien ? 5 : 6, beste, brasilien ? LaenderTyp::BRA : LaenderTyp::ARG);
+    return beste.empty() ? nullptr : beste[Zufall(std::min(KANDIDATEN, beste.size()))];
 }
 
 template <class Ersatz>

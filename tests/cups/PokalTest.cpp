@@ -24,6 +24,8 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <set>
 #include <tuple>
 #include <unistd.h>
 
@@ -485,6 +487,48 @@ TEST_F(PokalTest, InternationalExperienceCountsForABuyerWithInternationalFootbal
     }
     alle.Clear();
     Verwaltung<CLiga>().Clear();
+    Verwaltung<CLand>().Clear();
+}
+
+// Without a named first holder, lots choose Brazil or Argentina, and then one of the first three of Brazil's best five
+// or Argentina's best six: a place that names no club leaves the next one among the three.
+TEST_F(PokalTest, ANewWorldsFirstSouthAmericanHolderIsOneOfTheFirstThreeOfItsCountrysBest) {
+    auto& alle = Verwaltung<CPokal>();
+    alle.Clear();
+    std::map<LaenderTyp, std::vector<int>> ersteDrei;
+    for (const LaenderTyp typ : {LaenderTyp::BRA, LaenderTyp::ARG}) {
+        SDBLand landdaten;
+        landdaten.m_iLaenderTyp = Zahl(typ);
+        landdaten.m_iKontinent = Zahl(Kontinent::Suedamerika);
+        CLand* land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+        land->InitAusWeltdaten(landdaten, landdaten.m_iLaenderTyp);
+        // Places 0 and 2 to 5 are taken; place 1 names nobody.
+        const std::vector<int> ids = Teams(6);
+        std::vector<SPlatzierungsEintrag> eintraege;
+        for (const int platz : {0, 2, 3, 4, 5}) {
+            SPlatzierungsEintrag eintrag;
+            eintrag.m_iTeamId = ids[platz];
+            eintrag.m_u8Platz = static_cast<std::uint8_t>(platz);
+            eintraege.push_back(eintrag);
+        }
+        land->SetQualiEintraege(eintraege);
+        ersteDrei[typ] = {ids[0], ids[2], ids[3]};
+    }
+    CPokal* copa = alle.AddNew(std::make_unique<CCopaLibertadores>());
+    ASSERT_TRUE(copa->IstErsteSaison());
+
+    std::set<int> gesehen;
+    for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+        GetRandom()->Seed(seed);
+        CRandom vorschau = *GetRandom();
+        const LaenderTyp land = vorschau.Modulo(2) == 0 ? LaenderTyp::BRA : LaenderTyp::ARG;
+        const int erwartet = ersteDrei[land][vorschau.Modulo(3)];
+        CPokal::Saisonstart();
+        EXPECT_EQ(copa->GetTitelverteidiger(), erwartet) << seed;
+        gesehen.insert(copa->GetTitelverteidiger());
+    }
+    EXPECT_EQ(gesehen.size(), 6u) << "every one of the six candidates comes up";
+    alle.Clear();
     Verwaltung<CLand>().Clear();
 }
 
