@@ -51,9 +51,12 @@ std::vector<const CSpieler*> AusDerElf(const Elf& elf, Bedingung bedingung) {
     return spieler;
 }
 
+/// A skill summed over the players, the running sum cut to a whole number after each addition: a value below a
+/// whole number, as of a skill of 0 that has fallen back, takes the sum below the whole number it had reached.
 int Summe(const std::vector<const CSpieler*>& spieler, int faehigkeit) {
     int summe = 0;
-    for (const CSpieler* s : spieler) summe += ZuInt(s->GetFaehigkeitMitFortschritt(faehigkeit));
+    for (const CSpieler* s : spieler)
+        summe = ZuInt(static_cast<float>(summe) + s->GetFaehigkeitMitFortschritt(faehigkeit));
     return summe;
 }
 

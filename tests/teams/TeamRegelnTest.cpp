@@ -7,6 +7,7 @@
 #include "game/Logik.h"
 #include "match/Aufstellung.h"
 #include "match/Spielbericht.h"
+#include "match/Taktik.h"
 #include "people/Spieler.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
@@ -931,5 +932,53 @@ TEST_F(TeamRegeln, AYouthsSkillStepShufflesHisSkillsAndRaisesTheFirstOnesEachByI
     // A skill already at 15 still counts as risen.
     for (int k = 1; k <= 10; ++k) spieler->SetFaehigkeit(k, 15);
     EXPECT_TRUE(CKader::ErhoeheFaehigkeiten(spieler, feld, 1, 100));
+    Verwaltung<CSpieler>().Clear();
+}
+
+namespace {
+
+/// A player of that team part in the squad, with the skills given (the skill, its value and its progress).
+CSpieler* Spieler(CTeam* team, MannschaftsteilTyp teil, std::initializer_list<std::array<int, 3>> faehigkeiten) {
+    CSpieler* spieler = CSpieler::ErzeugeImRegister();
+    // A field player first, so that his skills give him field strengths.
+    spieler->SetMannschaftsteil(teil);
+    for (const auto& [faehigkeit, wert, fortschritt] : faehigkeiten) {
+        spieler->SetFaehigkeit(faehigkeit, wert);
+        spieler->SetFaehigkeitFortschritt(fortschritt, faehigkeit);
+    }
+    // His strengths are worked out before his team part is set again, which they set from his skills.
+    spieler->BerechnePositionsstaerken();
+    spieler->SetMannschaftsteil(teil);
+    team->AddSpieler(spieler, true);
+    return spieler;
+}
+
+} // namespace
+
+// The computer's tactic weighs skills summed over the eleven, the sum cut to a whole number after each player: a
+// skill of 0 fallen back by half a point takes a sum of 6 down to 5, where cutting each player's value alone keeps 6.
+TEST_F(TeamRegeln, TheAutomaticTacticCutsTheRunningSumOfASkillAfterEachPlayer) {
+    using namespace Faehigkeit;
+    const auto pruefe = [&](MannschaftsteilTyp teil, int gewichtet, std::array<int, 2> andere,
+                            int (ITaktik::*einstellung)() const, int erwartet) {
+        CTeam* team = NeuesTeam();
+        // The first player sets 6 in the skill that would win and 5 in the two others, the second 0 in all three,
+        // his first fallen back to a value of -0.5: the sums are 5 each.
+        CSpieler* erster = Spieler(team, teil, {{gewichtet, 6, 10}, {andere[0], 5, 10}, {andere[1], 5, 10}});
+        CSpieler* zweiter = Spieler(team, teil, {{gewichtet, 0, 5}, {andere[0], 0, 10}, {andere[1], 0, 10}});
+        ASSERT_FLOAT_EQ(zweiter->GetFaehigkeitMitFortschritt(gewichtet), -0.5f);
+        team->GetAufstellungObjekt()->SetSpieler(1, erster->GetId());
+        team->GetAufstellungObjekt()->SetSpieler(2, zweiter->GetId());
+        CTaktik taktik;
+        team->ErstelleAutoTaktik(&taktik, -1);
+        ASSERT_EQ(erster->GetMannschaftsteil(), teil);
+        ASSERT_EQ(zweiter->GetMannschaftsteil(), teil);
+        EXPECT_EQ((taktik.*einstellung)(), erwartet) << "skill " << gewichtet;
+    };
+    // The midfielders' averages of 5 / 2 each are level: the middle setting, 2, not the 1 of the game-reading skill.
+    pruefe(MannschaftsteilTyp::Mittelfeld, Spielintelligenz, {Schussgenauigkeit, Schusskraft},
+           &ITaktik::GetAngriffsgewicht1, 2);
+    // The forwards' level sums give 1, not the 2 of the game-reading skill.
+    pruefe(MannschaftsteilTyp::Sturm, Spielintelligenz, {Technik, Passspiel}, &ITaktik::GetAngriffsgewicht2, 1);
     Verwaltung<CSpieler>().Clear();
 }
