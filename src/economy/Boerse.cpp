@@ -6,6 +6,7 @@
 #include "economy/Vereinskapital.h"
 #include "events/FinanzEreignisse.h"
 #include "foundation/Archiv.h"
+#include "foundation/Gleitzahl.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "game/Signal.h"
@@ -18,7 +19,6 @@
 #include "world/Liga.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <memory>
 
@@ -40,66 +40,6 @@ struct SPokalfortschritt {
 
 std::vector<std::unique_ptr<CBoerse>> g_Markt;
 
-/// A number m * 2^e with its sign, as the price's steps hold it.
-struct SGleitzahl {
-    bool negativ = false;
-    std::uint64_t mantisse = 0;
-    std::int32_t exponent = 0;
-};
-
-/// The exact value n * 2^e rounded to `stellen` binary digits, to the nearest and to an even last digit on a tie.
-SGleitzahl Gerundet(bool negativ, unsigned __int128 n, std::int32_t e, int stellen) {
-    if (n == 0) return {};
-    const auto hoch = static_cast<std::uint64_t>(n >> 64);
-    const int laenge = hoch ? 128 - std::countl_zero(hoch) : 64 - std::countl_zero(static_cast<std::uint64_t>(n));
-    if (laenge <= stellen) return {negativ, static_cast<std::uint64_t>(n), e};
-    const int weg = laenge - stellen;
-    auto mantisse = static_cast<std::uint64_t>(n >> weg);
-    const unsigned __int128 rest = n & ((static_cast<unsigned __int128>(1) << weg) - 1);
-    const unsigned __int128 haelfte = static_cast<unsigned __int128>(1) << (weg - 1);
-    e += weg;
-    if (rest > haelfte || (rest == haelfte && (mantisse & 1) != 0)) {
-        ++mantisse;
-        // Rounding up 11...1 gives 100...0, a digit longer.
-        if (std::countl_zero(mantisse) < 64 - stellen || mantisse == 0) {
-            mantisse = std::uint64_t{1} << (stellen - 1);
-            ++e;
-        }
-    }
-    return {negativ, mantisse, e};
-}
-
-/// A float as m * 2^e: every float is such a number exactly.
-constexpr SGleitzahl AlsGleitzahl(float zahl) {
-    const auto bits = std::bit_cast<std::uint32_t>(zahl);
-    const std::uint32_t feld = bits >> 23 & 0xFF;
-    const std::uint64_t mantisse = feld ? (bits & 0x7FFFFF) | 0x800000 : bits & 0x7FFFFF;
-    return {(bits >> 31) != 0, mantisse, static_cast<std::int32_t>(feld ? feld : 1) - 150};
-}
-
-/// The steps of the price in extended precision, 64 binary digits, each rounded as the x87 unit rounds.
-constexpr int kErweitert = 64;
-
-SGleitzahl Mal(const SGleitzahl& a, const SGleitzahl& b) {
-    return Gerundet(a.negativ != b.negativ, static_cast<unsigned __int128>(a.mantisse) * b.mantisse,
-                    a.exponent + b.exponent, kErweitert);
-}
-
-/// The sum of a whole number and a number whose exponent lies between -64 and 0, rounded once.
-SGleitzahl PlusGanzzahl(std::uint32_t ganz, const SGleitzahl& b) {
-    if (b.mantisse == 0) return Gerundet(false, ganz, 0, kErweitert);
-    const int verschiebung = -b.exponent;
-    const unsigned __int128 a = static_cast<unsigned __int128>(ganz) << verschiebung;
-    if (!b.negativ) return Gerundet(false, a + b.mantisse, b.exponent, kErweitert);
-    return a >= b.mantisse ? Gerundet(false, a - b.mantisse, b.exponent, kErweitert)
-                           : Gerundet(true, b.mantisse - a, b.exponent, kErweitert);
-}
-
-float AlsFloat(const SGleitzahl& zahl) {
-    const SGleitzahl kurz = Gerundet(zahl.negativ, zahl.mantisse, zahl.exponent, 24);
-    const float betrag = std::ldexp(static_cast<float>(kurz.mantisse), kurz.exponent);
-    return kurz.negativ ? -betrag : betrag;
-}
 /// Each listing's club, in the market's order, written wherever the market or a listing's club changes: a club's
 /// listing is asked for at every booking of its money and every reading of its teams' financial level, and this
 /// short array is read in place of every listing.
@@ -277,15 +217,11 @@ void CBoerse::Notiere(Kursverlauf verlauf, float kurs) {
 
 float Kurs(std::uint32_t wert, std::int32_t varianz) {
     // Worked out exactly and rounded at each step as the x87 unit does with 64 binary digits, so that the price is
-    // the same on every machine, whatever width its compiler gives a long double.
-    static constexpr SGleitzahl kPromille = AlsGleitzahl(0.001f);
-    static constexpr SGleitzahl kZehnmillionstel = AlsGleitzahl(0.0000001f);
+    // the same on every machine, whatever width its compiler gives a long double. The value times the variance is
+    // a whole number below 2^63, which 64 digits hold exactly.
     if (wert == 0) return 0.0f;
-    // The value times the variance is a whole number below 2^63, which 64 digits hold exactly.
-    const std::int64_t produkt = std::int64_t{wert} * varianz;
-    const SGleitzahl mitVarianz{produkt < 0, static_cast<std::uint64_t>(produkt < 0 ? -produkt : produkt), 0};
-    const SGleitzahl aufschlag = Mal(Gerundet(mitVarianz.negativ, mitVarianz.mantisse, 0, kErweitert), kPromille);
-    return AlsFloat(Mal(PlusGanzzahl(wert, aufschlag), kZehnmillionstel));
+    const SGleitzahl aufschlag = SGleitzahl(std::int64_t{wert} * varianz) * 0.001f;
+    return ((SGleitzahl(wert) + aufschlag) * 0.0000001f).AlsFloat();
 }
 
 void CBoerse::BerechneKurs() {

@@ -20,15 +20,16 @@
 
 namespace {
 
-// Single-precision factors, multiplied in double, as the scores were tuned with them.
-double F(float faktor) { return static_cast<double>(faktor); }
+// The scores' factors are single-precision constants; their products are formed in extended precision and
+// truncated toward zero.
+using G = SGleitzahl;
 
 /// A random factor of 0.85, 1.0 or 1.15.
-double Zufallsfaktor() {
+G Zufallsfaktor() {
     switch (Zufall(3)) {
-    case 0: return F(0.85f);
-    case 1: return 1.0;
-    default: return F(1.15f);
+    case 0: return 0.85f;
+    case 1: return 1.0f;
+    default: return 1.15f;
     }
 }
 
@@ -80,12 +81,12 @@ float TalentGrenze(int talent) {
 }
 
 /// The up scores' factor by the league band category: the higher a player stands in his league, the less he gains.
-double LigaFaktor(int kategorie) {
+G LigaFaktor(int kategorie) {
     switch (kategorie) {
-    case 1: return F(0.8f);
-    case 2: return F(0.4f);
-    case 3: return F(0.2f);
-    default: return 1.0;
+    case 1: return 0.8f;
+    case 2: return 0.4f;
+    case 3: return 0.2f;
+    default: return 1.0f;
     }
 }
 
@@ -308,7 +309,7 @@ float CAufAbwertung::GetLigaOberwert(const CTeam& team) {
 
 int CAufAbwertung::GetLiganiveauStufe(const CSpieler& spieler, const CTeam* team) {
     if (!team) return 0;
-    const double grenze = F(GetLigaOberwert(*team)) + 0.5 * std::max(0, spieler.GetTalent() - 6);
+    const double grenze = static_cast<double>(GetLigaOberwert(*team)) + 0.5 * std::max(0, spieler.GetTalent() - 6);
     const double staerke = spieler.GetStaerke();
     if (staerke >= grenze) return 3;
     if (staerke >= grenze - 1.0) return 2;
@@ -316,12 +317,21 @@ int CAufAbwertung::GetLiganiveauStufe(const CSpieler& spieler, const CTeam* team
     return 0;
 }
 
-double CAufAbwertung::GetTalentfaktor(const CSpieler& spieler) {
-    const double grenze = TalentGrenze(spieler.GetTalent());
-    const double staerke = spieler.GetStaerke();
+SGleitzahl CAufAbwertung::GetTalentfaktor(const CSpieler& spieler) {
+    return GetTalentfaktor(spieler.GetStaerke(), spieler.GetTalent());
+}
+
+int CAufAbwertung::Talentpunkte(float staerke, int talent, int punkte) {
+    return (GetTalentfaktor(staerke, talent) * punkte).Ganzzahl();
+}
+
+SGleitzahl CAufAbwertung::GetTalentfaktor(float wert, int talent) {
+    const G grenze = TalentGrenze(talent);
+    const G staerke = wert;
     if (staerke > grenze) return grenze / staerke;
-    if (staerke < 0.6 * grenze) return 1.0 + 0.5 * (1.0 - staerke / (F(0.6f) * grenze));
-    return 1.0;
+    const G unten = G(0.6f) * grenze;
+    if (staerke < unten) return G(1.0f) + G(0.5f) * (G(1.0f) - staerke / unten);
+    return 1.0f;
 }
 
 void CAufAbwertung::Melde(std::map<std::int32_t, Meldungen>& meldungen, const CSpieler& spieler, const CTeam* team,
@@ -336,8 +346,8 @@ int CAufAbwertung::AbwertungLiganiveau(const CSpieler& spieler, const CTeam* tea
     static constexpr std::array<int, 4> kBasis{0, 25, 50, 100};
     const int basis = kBasis[static_cast<std::size_t>(GetLiganiveauStufe(spieler, team))];
     const int alter = spieler.GetAlter();
-    const double faktor = alter > 30 ? 0.5 : alter > 25 ? 0.75 : alter > 22 ? 1.0 : F(1.3f);
-    return ZuInt(basis * faktor);
+    const G faktor = alter > 30 ? 0.5f : alter > 25 ? 0.75f : alter > 22 ? 1.0f : 1.3f;
+    return (basis * faktor).Ganzzahl();
 }
 
 int CAufAbwertung::AbwertungSpielpraxis(const CSpieler& spieler, const CTeam* team) {
@@ -362,16 +372,16 @@ int CAufAbwertung::AbwertungAlter(const CSpieler& spieler, const CTeam* team) {
         }
     }
     static constexpr std::array<float, 5> kRolle{0.8f, 0.9f, 1.0f, 1.6f, 1.0f};
-    const double rolle = F(kRolle[RollenIndex(RolleIn(spieler, team))]);
-    const double zufall = Zufallsfaktor();
+    const G rolle = kRolle[RollenIndex(RolleIn(spieler, team))];
+    const G zufall = Zufallsfaktor();
     const SEinsaetze e = EinsaetzeVon(spieler);
-    double anteil = 1.0;
-    if (e.moeglich > 0) anteil = e.anteil > 70 ? F(0.8f) : e.anteil > 55 ? 1.0 : e.anteil > 30 ? F(1.2f) : 1.5;
-    double charakter = 1.0;
-    if (spieler.HatEigenschaft(Eigenschaft::Musterprofi)) charakter = F(0.7f);
-    if (spieler.HatEigenschaft(Eigenschaft::Fuehrungsspieler)) charakter = F(0.8f);
-    if (spieler.HatEigenschaft(Eigenschaft::Kaempfernatur)) charakter = F(0.8f);
-    return ZuInt(basis * charakter * anteil * zufall * rolle);
+    G anteil = 1.0f;
+    if (e.moeglich > 0) anteil = e.anteil > 70 ? 0.8f : e.anteil > 55 ? 1.0f : e.anteil > 30 ? 1.2f : 1.5f;
+    G charakter = 1.0f;
+    if (spieler.HatEigenschaft(Eigenschaft::Musterprofi)) charakter = 0.7f;
+    if (spieler.HatEigenschaft(Eigenschaft::Fuehrungsspieler)) charakter = 0.8f;
+    if (spieler.HatEigenschaft(Eigenschaft::Kaempfernatur)) charakter = 0.8f;
+    return (basis * charakter * anteil * zufall * rolle).Ganzzahl();
 }
 
 CAufAbwertung::STeamziele CAufAbwertung::TeamzieleVon(const CTeam& team) {
@@ -427,9 +437,9 @@ int CAufAbwertung::AbwertungNoten(const CSpieler& spieler, const CTeam* team) {
             basis = 20, grund = Wertungsgrund::NoteUeber380;
         if (basis > 0 && e.anteil >= 50) Melde(m_mapAbwertungsmeldungen, spieler, team, grund);
     }
-    const double zufall = Zufallsfaktor();
-    const double anteil = e.anteil > 70 ? F(1.1f) : e.anteil > 55 ? 1.0 : e.anteil > 30 ? F(0.7f) : F(0.4f);
-    return ZuInt(basis * zufall * anteil);
+    const G zufall = Zufallsfaktor();
+    const G anteil = e.anteil > 70 ? 1.1f : e.anteil > 55 ? 1.0f : e.anteil > 30 ? 0.7f : 0.4f;
+    return (basis * zufall * anteil).Ganzzahl();
 }
 
 int CAufAbwertung::AbwertungNationalitaet(const CSpieler& spieler, const CTeam* team) {
@@ -477,19 +487,19 @@ int CAufAbwertung::AufwertungSaisonziel(const CSpieler& spieler, const CTeam* te
         else if (e.anteil < 55)
             punkte = Mal(basis, 0.7f);
     }
-    return ZuInt(GetTalentfaktor(spieler) * punkte);
+    return Talentpunkte(spieler.GetStaerke(), spieler.GetTalent(), punkte);
 }
 
 int CAufAbwertung::AufwertungJugend(const CSpieler& spieler, const CTeam* team) {
-    const double liga = LigaFaktor(GetLiganiveauStufe(spieler, team));
+    const G liga = LigaFaktor(GetLiganiveauStufe(spieler, team));
     const int alter = spieler.GetAlter();
     if (alter < 22) {
         Melde(m_mapAufwertungsmeldungen, spieler, team, Wertungsgrund::Unter22);
-        return ZuInt(liga * GetTalentfaktor(spieler) * 25.0);
+        return (liga * GetTalentfaktor(spieler) * 25.0f).Ganzzahl();
     }
     if (alter <= 24) {
         Melde(m_mapAufwertungsmeldungen, spieler, team, Wertungsgrund::Unter25);
-        return ZuInt(liga * GetTalentfaktor(spieler) * 15.0);
+        return (liga * GetTalentfaktor(spieler) * 15.0f).Ganzzahl();
     }
     return 0;
 }
@@ -510,8 +520,8 @@ int CAufAbwertung::AufwertungNoten(const CSpieler& spieler, const CTeam* team) {
             }
         }
     }
-    const double liga = LigaFaktor(GetLiganiveauStufe(spieler, team));
-    return ZuInt(liga * ZuInt(GetTalentfaktor(spieler) * basis));
+    const G liga = LigaFaktor(GetLiganiveauStufe(spieler, team));
+    return (liga * Talentpunkte(spieler.GetStaerke(), spieler.GetTalent(), basis)).Ganzzahl();
 }
 
 int CAufAbwertung::AufwertungAuszeichnung(const CSpieler& spieler, const CTeam* team) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Gleitzahl.h"
 #include "spielkern/signale/KaderSignale.h"
 
 #include <cstdint>
@@ -24,6 +25,10 @@ public:
 
     /// The strength band: the even numbers 0 to 40.
     static int GetStaerkeStufe(const CSpieler& spieler);
+    /// The factor of a strength for a talent: the cap over the strength above the cap, up to 1.5 far below it.
+    static SGleitzahl GetTalentfaktor(float staerke, int talent);
+    /// Points times the talent factor, truncated.
+    static int Talentpunkte(float staerke, int talent, int punkte);
     /// Lowers the strength by `schritt` tenths. A player who joined less than 22 weeks ago is left alone.
     static void WerteSpielerAb(CSpieler& spieler, int schritt);
     /// Raises the strength by `schritt` tenths, under the same rule.
@@ -58,7 +63,7 @@ private:
     static bool VergleicheAufwertung(const SBewertung* a, const SBewertung* b);
     static float GetLigaOberwert(const CTeam& team);
     static int GetLiganiveauStufe(const CSpieler& spieler, const CTeam* team);
-    static double GetTalentfaktor(const CSpieler& spieler);
+    static SGleitzahl GetTalentfaktor(const CSpieler& spieler);
     /// Changes one skill by a point, drawn from the list of his main position; true when his position strengths
     /// were rebuilt from his skills as they now stand.
     static bool AendereFaehigkeitFuerPosition(CSpieler& spieler, bool ungerade, bool abwaerts);

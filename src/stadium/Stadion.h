@@ -252,6 +252,10 @@ public:
                                              int spieltag, int kapazitaet = -1, int plaetze = -1) const;
     /// Sells and books the season tickets of a human manager's club.
     void DauerkartenVerkauf();
+    /// What season tickets of a category bring: price x (1 - discount x 0.01) x tickets x home matches, truncated.
+    static std::int64_t GetDauerkartenBetrag(std::uint32_t preis, int rabatt, int karten, int heimspiele);
+    /// The price of one season ticket: price x home matches x (1 - discount x 0.01), rounded.
+    static int GetDauerkartenSaisonpreis(std::uint32_t preis, int rabatt, int heimspiele);
     /// These four leave the demand for a match in GetZuschauer.
     void BerechneZuschauerLiga(const CLiga* liga, const CTeam* heim, const CTeam* gast);
     void BerechneZuschauerPokal(const CPokal* pokal, const CTeam* heim, const CTeam* gast);

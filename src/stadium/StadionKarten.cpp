@@ -3,6 +3,7 @@
 #include "clubs/VereinsbestandteileUser.h"
 #include "cups/Pokal.h"
 #include "economy/Illegales.h"
+#include "foundation/Gleitzahl.h"
 #include "foundation/Random.h"
 #include "game/Buchungen.h"
 #include "game/Logik.h"
@@ -20,7 +21,11 @@
 
 namespace {
 
-constexpr double PROZENT = 0.01f;
+// The factors are single-precision constants; products and quotients are formed in extended precision and
+// truncated toward zero unless 0.5 is added first. 0.01 is slightly below a hundredth in single precision, so that
+// scaling a count by 100 percent can lose a unit.
+using G = SGleitzahl;
+constexpr float PROZENT = 0.01f;
 
 /// By category in the order of KARTENKATEGORIEN, and by division.
 constexpr std::uint32_t STANDARDPREIS[5][4] = {
@@ -32,12 +37,13 @@ CVereinsbestandteileUser* GetUserTeile(const CTeam* team) {
 }
 
 /// The share of the crowd that supports the visitors.
-double GetGastanteil(const CTeam* heim, const CTeam* gast) {
+G GetGastanteil(const CTeam* heim, const CTeam* gast) {
     if (!gast || !gast->GetVereinObjekt()) return 0.05f;
     constexpr float ANTEIL[] = {0.02f, 0.02f, 0.03f, 0.05f, 0.08f, 0.12f};
     const CFans* fans = GetFansVon(gast);
     const std::size_t aufkommen = fans ? fans->GetAufkommen() : 0;
-    return ANTEIL[aufkommen < std::size(ANTEIL) ? aufkommen : 0] * (heim->GetLandId() != gast->GetLandId() ? 0.5 : 1.0);
+    const G anteil = ANTEIL[aufkommen < std::size(ANTEIL) ? aufkommen : 0];
+    return heim->GetLandId() != gast->GetLandId() ? anteil * 0.5f : anteil;
 }
 
 /// The supporters whom a visiting manager brings along at his club's expense; the fans thank him for it.
@@ -119,18 +125,17 @@ std::uint32_t CStadion::BerechneZuschauerKategorie(SpielTyp art, const CTeam* te
                         : kategorieplaetze >= 0    ? kategorieplaetze
                                                    : GetKategorieKapazitaet(kategorie, -1, true);
     if (plaetze == 0) return 0;
-    const double ueblich = GetStandardEintrittspreis(team, kategorie, true, spieltag);
+    const G ueblich = GetStandardEintrittspreis(team, kategorie, true, spieltag);
     const CVereinsbestandteileUser* teile = ohneEigenePreise || team->IstAmateurteam() ? nullptr : GetUserTeile(team);
     const bool eigenePreise = teile && !team->GetVereinObjekt()->IstComputer();
-    const double verhaeltnis =
-        eigenePreise ? ueblich / std::max<int>(teile->GetKartenpreis(KartenIndex(kategorie), spieltag), 1) : 1.0;
-    const double preisfaktor =
-        verhaeltnis <= 1.0 ? verhaeltnis * verhaeltnis : 1.0 + (verhaeltnis - 1.0) * (verhaeltnis - 1.0);
+    const G verhaeltnis =
+        eigenePreise ? ueblich / std::max<int>(teile->GetKartenpreis(KartenIndex(kategorie), spieltag), 1) : 1;
+    const G preisfaktor = verhaeltnis <= 1 ? verhaeltnis * verhaeltnis : G(1) + (verhaeltnis - 1) * (verhaeltnis - 1);
 
     if (kapazitaet < 0) kapazitaet = GetKapazitaet(true);
-    double nachfrage = static_cast<double>(m_u32Zuschauer) / kapazitaet * plaetze * preisfaktor;
-    if (prozent < 100.0f) nachfrage *= prozent * PROZENT;
-    const int karten = std::clamp(ZuInt(nachfrage + 0.5), 0, plaetze);
+    G nachfrage = G(m_u32Zuschauer) / static_cast<std::uint32_t>(kapazitaet) * plaetze * preisfaktor;
+    if (prozent < 100.0f) nachfrage *= G(prozent) * PROZENT;
+    const int karten = std::clamp((nachfrage + 0.5f).Ganzzahl(), 0, plaetze);
     const bool dauerkartenKommen = art == SpielTyp::Liga && prozent == 100.0f && !dauerkartenVerkauf;
     return static_cast<std::uint32_t>(dauerkartenKommen ? std::max(karten, GetDauerkarten(kategorie)) : karten);
 }
@@ -171,9 +176,9 @@ int CStadion::BerechneZuschauer(SpielTyp art, int wettbewerbId, const CTeam* hei
 
     BerechneNachfrage(art, wettbewerbId, heim, gast);
     const int laune = 95 + Zufall(11);
-    const int nachfrage = ZuInt(laune * PROZENT * m_u32Zuschauer);
-    const double gastanteil = GetGastanteil(heim, gast);
-    int mitreisende = std::min(BetreueMitreisende(gast), 2 * ZuInt(nachfrage * gastanteil));
+    const int nachfrage = (G(laune) * PROZENT * m_u32Zuschauer).Ganzzahl();
+    const G gastanteil = GetGastanteil(heim, gast);
+    int mitreisende = std::min(BetreueMitreisende(gast), 2 * (nachfrage * gastanteil).Ganzzahl());
     m_u32Zuschauer = vorab ? nachfrage : nachfrage + mitreisende;
 
     // Selling and booking the tickets builds nothing: the capacity is summed over the blocks once.
@@ -203,7 +208,7 @@ int CStadion::BerechneZuschauer(SpielTyp art, int wettbewerbId, const CTeam* hei
             VerteileZuschauerAufBloecke(GetZuschauerKat(kategorie), kategorie);
     }
     if (mitreisende > zuschauer) mitreisende = zuschauer / 2;
-    m_u32ZuschauerGast = ZuInt((zuschauer - mitreisende) * gastanteil + 0.5 + mitreisende);
+    m_u32ZuschauerGast = ((zuschauer - mitreisende) * gastanteil + 0.5f + mitreisende).Ganzzahl();
     m_u32ZuschauerHeim = m_u32Zuschauer - m_u32ZuschauerGast;
     return zuschauer;
 }
@@ -254,7 +259,7 @@ GFTKategorie CStadion::BerechneEinnahmenKategorie(SpielTyp art, int wettbewerbId
                                                   PlatzKategorie kategorie, float& einnahmen, bool& geteilt,
                                                   float prozent, int spieltag) const {
     const int karten =
-        prozent < 100.0f ? ZuInt(prozent * PROZENT * GetZuschauerKat(kategorie)) : GetZuschauerKat(kategorie);
+        prozent < 100.0f ? (G(prozent) * PROZENT * GetZuschauerKat(kategorie)).Ganzzahl() : GetZuschauerKat(kategorie);
     einnahmen = heim && karten > 0
                     ? static_cast<float>(GetStandardEintrittspreis(heim, kategorie, false, spieltag) * karten)
                     : 0.0f;
@@ -290,8 +295,7 @@ void CStadion::Schwarzgeldanteil(const CVerein* verein, std::int64_t& betrag) {
     CUser* user = verein ? verein->GetUserObjekt() : nullptr;
     if (!user) return;
     NSpielkern_dll::CIllegales* illegales = Konkret(user->GetIllegales());
-    const int abgezweigt =
-        ZuInt(static_cast<double>(betrag) * (illegales->GetAbzweigung() * static_cast<double>(0.001f)));
+    const int abgezweigt = (G(betrag) * (G(illegales->GetAbzweigung()) * 0.001f)).Ganzzahl();
     if (abgezweigt == 0) return;
     betrag -= abgezweigt;
     illegales->SetSchwarzgeld(illegales->GetSchwarzgeld() + abgezweigt);
@@ -326,8 +330,22 @@ void CStadion::BerechneSpielEinnahmen(const ISpielbericht* bericht, float& einna
         if (geteilt) gastanteil += teil;
     }
     // Staging a match costs 11 to 20 percent of its gate, always the same for the same pair.
-    kosten =
-        ZuInt((static_cast<double>(einnahmen) + gastanteil) * (20 - (heim->GetId() + gast->GetId()) % 10) * PROZENT);
+    kosten = ((G(einnahmen) + gastanteil) * (20 - (heim->GetId() + gast->GetId()) % 10) * PROZENT).Ganzzahl();
+}
+
+namespace {
+
+/// 1 - discount x 0.01: neither the factor nor the products are stored in single precision.
+G Dauerkartenfaktor(int rabatt) { return G(1) - G(rabatt) * PROZENT; }
+
+} // namespace
+
+std::int64_t CStadion::GetDauerkartenBetrag(std::uint32_t preis, int rabatt, int karten, int heimspiele) {
+    return (G(preis) * Dauerkartenfaktor(rabatt) * karten * heimspiele).Ganzzahl<std::int64_t>();
+}
+
+int CStadion::GetDauerkartenSaisonpreis(std::uint32_t preis, int rabatt, int heimspiele) {
+    return (G(preis) * heimspiele * Dauerkartenfaktor(rabatt) + 0.5f).Ganzzahl();
 }
 
 void CStadion::DauerkartenVerkauf() {
@@ -338,20 +356,20 @@ void CStadion::DauerkartenVerkauf() {
     const CLand* land = Finde<CLand>(team->GetLandId());
     const int heimspiele = land ? land->GetSpieltageDerRunde(team->GetLigaId(), TabellenArt::Haupt) / 2 : 0;
     const CVereinsbestandteileUser* teile = GetUserTeile(team);
-    const double rabatt = static_cast<float>(1.0 - (teile ? teile->GetDauerkartenProzent() : 0) * PROZENT);
+    const int rabatt = teile ? teile->GetDauerkartenProzent() : 0;
 
-    m_u32Zuschauer = std::min(BerechneDauerkartenNachfrage(*team), Mal(GetKapazitaet(true), 0.6f));
+    m_u32Zuschauer = std::min(BerechneDauerkartenNachfrage(*team), (G(GetKapazitaet(true)) * 0.6f).Ganzzahl());
     std::array<int, 5> anzahl{};
     std::array<int, 5> preise{};
     for (int i = 0; i < 5; ++i) {
         const PlatzKategorie kategorie = VERKAUFSREIHENFOLGE[i];
-        const double preis = GetStandardEintrittspreis(team, kategorie, false, -1);
+        const std::uint32_t preis = GetStandardEintrittspreis(team, kategorie, false, -1);
         anzahl[i] =
             static_cast<int>(BerechneZuschauerKategorie(SpielTyp::Liga, team, kategorie, true, 100.0f, false, -1));
-        preise[i] = ZuInt(preis * heimspiele * rabatt + 0.5);
+        preise[i] = GetDauerkartenSaisonpreis(preis, rabatt, heimspiele);
         SetDauerkarten(kategorie, anzahl[i]);
         BucheEinnahme(verein, GFTKategorie::GFT_KARTENVERKAUF_DAUERKARTEN, -1,
-                      ZuInt<std::int64_t>(preis * rabatt * anzahl[i] * heimspiele));
+                      GetDauerkartenBetrag(preis, rabatt, anzahl[i], heimspiele));
     }
     m_u32Zuschauer = 0;
     if (auto* statistik = FindeStatistik<CStatistikUserEwig>(verein->GetUserId()))

@@ -1,6 +1,7 @@
 #include "clubs/Fans.h"
 #include "clubs/Verein.h"
 #include "cups/Pokal.h"
+#include "foundation/Gleitzahl.h"
 #include "stadium/Stadion.h"
 #include "stadium/Zuschauermodell.h"
 #include "statistics/StatistikInternational.h"
@@ -39,13 +40,16 @@ int NachLandKlasse(int wert, const CTeam* team) {
     return klasse == 3 ? std::max(wert - 1, 1) : IstEinsVon(klasse, 1, 2) ? 1 : wert;
 }
 
-double Quadratisch(double wert, float steigung, float sockel) { return wert * wert * steigung + sockel; }
+// The factors are single-precision constants; the products are formed in extended precision.
+using G = SGleitzahl;
 
-double HochVier(double wert, float steigung, float sockel) { return Quadratisch(wert * wert, steigung, sockel); }
+G Quadratisch(int wert, float steigung, float sockel) { return G(wert * wert) * steigung + sockel; }
 
-double Stimmungsfaktor(const CTeam* team) {
+G HochVier(int wert, float steigung, float sockel) { return Quadratisch(wert * wert, steigung, sockel); }
+
+G Stimmungsfaktor(const CTeam* team) {
     const CFans* fans = GetFansVon(team);
-    return (fans ? fans->GetZufriedenheit() : 0) * static_cast<double>(0.0033333334f) + 0.8f;
+    return G(fans ? fans->GetZufriedenheit() : 0) * 0.0033333334f + 0.8f;
 }
 
 /// How much a country's league football draws.
@@ -88,10 +92,10 @@ int CStadion::GetSpielklasse(const CTeam* team) {
 int BerechneDauerkartenNachfrage(const CTeam& team) {
     const int spielklasse = CStadion::GetSpielklasse(&team);
     const int aufkommen = GetAufkommen(&team);
-    return ZuInt(Stimmungsfaktor(&team) * HochVier(aufkommen, 0.0025f, 0.7f) *
-                 Quadratisch(GetFinanzStufe(&team) * spielklasse, 0.02f, 0.9f) *
-                 (aufkommen * static_cast<double>(0.1f)) * DAUERKARTEN_BASIS[std::max(spielklasse, 1) - 1] *
-                 GetLandFaktor(GetLandVon(&team), 1.0f) * 0.9f);
+    return (Stimmungsfaktor(&team) * HochVier(aufkommen, 0.0025f, 0.7f) *
+            Quadratisch(GetFinanzStufe(&team) * spielklasse, 0.02f, 0.9f) * (G(aufkommen) * 0.1f) *
+            DAUERKARTEN_BASIS[std::max(spielklasse, 1) - 1] * GetLandFaktor(GetLandVon(&team), 1.0f) * 0.9f)
+        .Ganzzahl();
 }
 
 void CStadion::BerechneZuschauerLiga(const CLiga* liga, const CTeam* heim, const CTeam* gast) {
@@ -100,10 +104,10 @@ void CStadion::BerechneZuschauerLiga(const CLiga* liga, const CTeam* heim, const
     const int mittel = amateure ? 1 : GetFinanzStufe(heim);
     const int aufkommen = amateure ? 1 : GetAufkommen(heim);
     const int gegner = gast && !gast->IstAmateurteam() ? GetFinanzStufe(gast) : 1;
-    auto nachfrage =
-        static_cast<float>(Stimmungsfaktor(heim) * HochVier(gegner, 0.002f, 0.9f) * HochVier(aufkommen, 0.0025f, 0.7f) *
-                           Quadratisch(mittel * spielklasse, 0.02f, 0.9f) * LIGA_BASIS[spielklasse - 1] *
-                           GetLandFaktor(GetLandVon(heim), 0.075f));
+    float nachfrage = (Stimmungsfaktor(heim) * HochVier(gegner, 0.002f, 0.9f) * HochVier(aufkommen, 0.0025f, 0.7f) *
+                       Quadratisch(mittel * spielklasse, 0.02f, 0.9f) * LIGA_BASIS[spielklasse - 1] *
+                       GetLandFaktor(GetLandVon(heim), 0.075f))
+                          .AlsFloat();
 
     const CVerein* verein = heim->GetVereinObjekt();
     const CStadion* stadion = verein && amateure ? Finde<CStadion>(verein->GetAmateurStadionId()) : nullptr;
@@ -134,10 +138,10 @@ void CStadion::BerechneZuschauerPokal(const CPokal* pokal, const CTeam* heim, co
 
     // The demand doubles every two rounds.
     const int rundenBisFinale = pokal ? pokal->GetAnzahlRunden() - pokal->GetAktuelleRunde() - 1 : 0;
-    const double rundenfaktor = 8.0 / std::sqrt(std::ldexp(1.0, rundenBisFinale));
-    SetZuschauer(ZuInt<std::uint32_t>(
-        GetPokalBasis(pokal, heim) * rundenfaktor * Quadratisch(5 - spielklasse(heim), 0.05f, 0.8f) *
-        HochVier(aufkommen, 0.002f, 0.9f) * HochVier(gegner, 0.002f, 0.9f) / std::max(spielklasse(gast), 1)));
+    const G rundenfaktor = G(8) / G::ZweiHochHalbe(rundenBisFinale);
+    SetZuschauer((GetPokalBasis(pokal, heim) * rundenfaktor * Quadratisch(5 - spielklasse(heim), 0.05f, 0.8f) *
+                  HochVier(aufkommen, 0.002f, 0.9f) * HochVier(gegner, 0.002f, 0.9f) / std::max(spielklasse(gast), 1))
+                     .Ganzzahl<std::uint32_t>());
 }
 
 void CStadion::BerechneZuschauerChampionsLeague(const CPokal* pokal, const CTeam* heim, const CTeam* gast) {
@@ -149,20 +153,21 @@ void CStadion::BerechneZuschauerChampionsLeague(const CPokal* pokal, const CTeam
         SetZuschauer(runde == FINALE ? GetKapazitaet(true) : 0);
         return;
     }
-    SetZuschauer(ZuInt<std::uint32_t>(HochVier(NachLandKlasse(GetFinanzStufe(gast), gast), 0.002f, 0.9f) *
-                                      HochVier(NachLandKlasse(GetAufkommen(heim), heim), 0.0025f, 0.6f) *
-                                      Quadratisch(NachLandKlasse(GetFinanzStufe(heim), heim), 0.02f, 0.9f) *
-                                      BASIS[runde]));
+    SetZuschauer((HochVier(NachLandKlasse(GetFinanzStufe(gast), gast), 0.002f, 0.9f) *
+                  HochVier(NachLandKlasse(GetAufkommen(heim), heim), 0.0025f, 0.6f) *
+                  Quadratisch(NachLandKlasse(GetFinanzStufe(heim), heim), 0.02f, 0.9f) * BASIS[runde])
+                     .Ganzzahl<std::uint32_t>());
 }
 
 void CStadion::BerechneZuschauerLaender(const CTeam* heim, const CTeam* gast) {
     if (!gast) return;
     const auto ansehen = [](const CTeam* team) {
         const int klasse = GetLandKlasse(team);
-        return klasse >= 1 && klasse <= 4 ? klasse + 1.0 : 5.0;
+        return klasse >= 1 && klasse <= 4 ? klasse + 1 : 5;
     };
-    SetZuschauer(ZuInt<std::uint32_t>(HochVier(ansehen(heim), 0.0025f, 0.6f) * Quadratisch(ansehen(heim), 0.02f, 0.9f) *
-                                      (ansehen(gast) * 0.002f + 0.9f) * 15000));
+    SetZuschauer((HochVier(ansehen(heim), 0.0025f, 0.6f) * Quadratisch(ansehen(heim), 0.02f, 0.9f) *
+                  (G(ansehen(gast)) * 0.002f + 0.9f) * 15000)
+                     .Ganzzahl<std::uint32_t>());
 }
 
 void CStadion::BerechneNachfrage(SpielTyp art, int wettbewerbId, const CTeam* heim, const CTeam* gast) {

@@ -126,6 +126,9 @@ public:
     static void ErmittleSpitzenform(CUser* user, const std::vector<CSpieler*>& spieler);
     static void ErmittleFormtief(CUser* user, const std::vector<CSpieler*>& spieler);
     static float BerechneLagerfaktor(const CTrainingslager& lager);
+    /// A loss value on a pitch that more than twenty players share: ((n - 20)^2 / 3 + 100) x value x 0.01 + 0.5,
+    /// truncated, with the single-precision hundredth; twenty or fewer leave it as it is.
+    static int ImGedraenge(int wert, int teilnehmer);
 
 private:
     class CEinheit;

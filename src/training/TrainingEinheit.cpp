@@ -2,6 +2,7 @@
 
 #include "clubs/Verein.h"
 #include "communication/EMail.h"
+#include "foundation/Gleitzahl.h"
 #include "game/Logik.h"
 #include "game/Signal.h"
 #include "manager/User.h"
@@ -94,8 +95,7 @@ private:
     /// A crowded pitch wears the players out more.
     [[gnu::always_inline]] int BerechneVerlustpunkte(int wert, int faktor) const {
         wert = Anteil(wert, m_iVerlustProzent);
-        if (const int zuViele = m_iTeilnehmer - 20; zuViele > 0)
-            wert = ((zuViele * zuViele / 3 + 100) * wert + 50) / 100;
+        if (m_iTeilnehmer > 20) wert = ImGedraenge(wert, m_iTeilnehmer);
         return Punkte(faktor * wert);
     }
 
@@ -287,6 +287,14 @@ CTraining::SLeitung CTraining::GetLeitung(const CTeam& team, const CDatum& datum
     leitung.trainerFaehigkeit = trainer ? trainer->GetFaehigkeit() : 0;
     leitung.lager = team.FindTrainingslager(datum);
     return leitung;
+}
+
+int CTraining::ImGedraenge(int wert, int teilnehmer) {
+    const int zuViele = teilnehmer - 20;
+    if (zuViele <= 0) return wert;
+    // Formed in extended precision: 0.01 lies a little below a hundredth, so that a product ending in 50 gives the
+    // lower whole number.
+    return (SGleitzahl((zuViele * zuViele / 3 + 100) * wert) * 0.01f + 0.5f).Ganzzahl();
 }
 
 float CTraining::BerechneLagerfaktor(const CTrainingslager& lager) {

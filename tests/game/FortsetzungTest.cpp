@@ -657,8 +657,8 @@ struct SLiveVerfolgung {
 // the match takes); once more at a minute after which the front end lets the matches stand for some hours, past
 // midnight, in which the game's clock stands as long as the day's matches are not over; on the day of the cup's first
 // round, whose matches are all shown live with his, before extra time, in its two halves and the break between them,
-// in a shoot-out and when the live phase has ended; and in the extra time of a second leg of the international cup,
-// whose away goals decide the tie while they differ; and in a friendly of his team on the last day of the season,
+// in a shoot-out and when the live phase has ended; and in the extra time of a match of a later round of the cup, in
+// the spring; and in a friendly of his team on the last day of the season,
 // which ends that night, after the day's matches, and gives way to the next. Loaded into a fresh facade,
 // it saves the same file again, and the day goes on from where it stood, with the draws, the line-ups, the
 // substitutions and the report of the game played through, and the front end is told what it was told: after some
@@ -667,10 +667,10 @@ struct SLiveVerfolgung {
 TEST(Fortsetzung, AGameSavedDuringTheDaysLiveMatchesGoesOnAsTheGameNeverSaved) {
     using Halt = SLiveVerfolgung::Halt;
     constexpr std::uint32_t kWeiter = 3;
-    // The live phases of the cup's first round and of a second leg in the international cup, whose live matches go
-    // into extra time, some of them on to penalties.
+    // The live phases of the cup's first round and of one of its later rounds, whose live matches go into extra
+    // time, some of them on to penalties.
     constexpr int kPokaltag = 4;
-    constexpr int kRueckspieltag = 36;
+    constexpr int kSpaeterePokalrunde = 34;
     const struct {
         const char* name;
         Halt halt;
@@ -696,8 +696,8 @@ TEST(Fortsetzung, AGameSavedDuringTheDaysLiveMatchesGoesOnAsTheGameNeverSaved) {
         {"pokal-minute118", Halt::Minute, 118, kPokaltag},
         {"pokal-elfmeter", Halt::Minute, 129, kPokaltag},
         {"pokal-liveende", Halt::LiveEnde, 0, kPokaltag},
-        // A second leg of the international cup's knock-out round, drawn over both legs with as many away goals.
-        {"rueckspiel-minute100", Halt::Minute, 100, kRueckspieltag},
+        // A match of a later round of the cup, in the spring, drawn after ninety minutes.
+        {"pokalrunde-minute100", Halt::Minute, 100, kSpaeterePokalrunde},
         // The season ends that night and the next one begins.
         {"saisonende-minute60", Halt::Minute, 60, 0},
     };

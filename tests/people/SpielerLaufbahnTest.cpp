@@ -594,6 +594,32 @@ TEST_F(Laufbahn, StrengthBandsAreTheEvenNumbersUpToForty) {
               stark.GetStaerke() >= 21.0f ? 40 : 2 * int(stark.GetStaerke()) - 2);
 }
 
+// The talent factor is a quotient and the points its product with a whole number, both formed in extended precision
+// with the single-precision 0.6 and truncated: near a whole number a double's 53 digits give one point more. The
+// expected points are the exact quotients and products rounded to 64 binary digits.
+TEST(Neubewertung, TheTalentFactorsPointsAreFormedInExtendedPrecision) {
+    struct SFall {
+        float staerke;
+        int talent;
+        int punkte;
+        int erwartet;
+    };
+    constexpr SFall kFaelle[] = {
+        // Cap 6, far below it: 1 + 0.5 x (1 - s / (0.6 x 6)) lies just below 16/15.
+        {0x1.8f5c2ap+1f, 4, 15, 15},
+        {0x1.8f5c2ap+1f, 4, 30, 31},
+        {0x1.8f5c2ap+1f, 4, 25, 26},
+        // Above the cap: 3 / 4.5 of 100.
+        {4.5f, 1, 100, 66},
+        // Between 0.6 of the cap and the cap the factor is 1; talent 0 has cap 0.
+        {5.0f, 4, 70, 70},
+        {5.0f, 0, 70, 0},
+    };
+    for (const SFall& fall : kFaelle)
+        EXPECT_EQ(CAufAbwertung::Talentpunkte(fall.staerke, fall.talent, fall.punkte), fall.erwartet)
+            << fall.staerke << " " << fall.talent << " " << fall.punkte;
+}
+
 TEST_F(Laufbahn, ANewcomerIsReGradedOnlyAfterTwentyTwoWeeks) {
     CSpieler& neu = Feldspieler(10);
     neu.SetAngestelltSeit((kHeute - 147).GetJulianisch());

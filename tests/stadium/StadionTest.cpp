@@ -283,6 +283,68 @@ TEST_F(Stadionbau, TheDemandOfAmateurMatchesFollowsTheFansMoodAndTheDivisionBelo
     Verwaltung<CKader>().Clear();
 }
 
+// A category's tickets are trunc((demand / capacity) x places x price factor + 0.5), the quotient and the product
+// each rounded to 64 binary digits. Where demand x places / capacity is exactly a half, the rounded quotient decides
+// which way it goes; a double's 53 digits go the other way in these cases.
+TEST_F(Stadionbau, ACategorysTicketsAreWorkedOutInExtendedPrecision) {
+    const CTeam* heim = CTeam::Aus(club.verein->ErzeugeKader(KaderTyp::Amateure));
+    struct SFall {
+        std::uint32_t nachfrage;
+        int kapazitaet;
+        int plaetze;
+        float prozent;
+        std::uint32_t karten;
+    };
+    constexpr SFall kFaelle[] = {
+        {6109, 22456, 11228, 100.0f, 3054},   // 3,054.5: half of the ground, the quotient rounded down
+        {26025, 65236, 18706, 100.0f, 7462},  // 7,462.5
+        {54285, 73790, 18997, 100.0f, 13976}, // 13,975.5, the quotient rounded up
+        {12576, 86976, 12231, 100.0f, 1769},  // 1,768.5
+        {10000, 40000, 12000, 100.0f, 3000},  {30000, 20000, 5000, 100.0f, 5000}, // capped at the places
+        {10000, 40000, 12000, 50.0f, 1500}, // 3,000 x 50 x 0.01 + 0.5 = 1,500.49...
+    };
+    for (const SFall& fall : kFaelle) {
+        stadion->SetZuschauer(fall.nachfrage);
+        EXPECT_EQ(stadion->BerechneZuschauerKategorie(SpielTyp::Freundschaft, heim, PlatzKategorie::SitzOffen, false,
+                                                      fall.prozent, false, -1, fall.kapazitaet, fall.plaetze),
+                  fall.karten)
+            << fall.nachfrage << " " << fall.kapazitaet << " " << fall.plaetze;
+    }
+    Verwaltung<CKader>().Clear();
+}
+
+// The season-ticket factor 1 - discount x 0.01 is formed in extended precision like the products it enters: with
+// the single-precision hundredth a discount of 5 gives a factor a trace above 0.95, so 28.5 + 0.5 reaches 29.
+TEST(Dauerkarten, TheDiscountFactorAndTheProductsAreFormedInExtendedPrecision) {
+    struct SBetrag {
+        std::uint32_t preis;
+        int rabatt;
+        int karten;
+        int heimspiele;
+        std::int64_t betrag;
+    };
+    constexpr SBetrag kBetraege[] = {
+        {13, 1, 2469, 33, 1'048'608}, // 1,048,608.99...
+        {17, 1, 2657, 29, 1'296'801}, {25, 0, 1000, 17, 425'000}, {12, 10, 800, 17, 146'880}, {15, 100, 500, 17, 0},
+    };
+    for (const SBetrag& fall : kBetraege)
+        EXPECT_EQ(CStadion::GetDauerkartenBetrag(fall.preis, fall.rabatt, fall.karten, fall.heimspiele), fall.betrag)
+            << fall.preis << " " << fall.rabatt << " " << fall.karten;
+
+    struct SPreis {
+        std::uint32_t preis;
+        int rabatt;
+        int heimspiele;
+        int saisonpreis;
+    };
+    constexpr SPreis kPreise[] = {
+        {1, 5, 10, 10}, {2, 5, 5, 10}, {1, 5, 30, 29}, {12, 10, 17, 184}, {25, 0, 17, 425}, {15, 100, 17, 0},
+    };
+    for (const SPreis& fall : kPreise)
+        EXPECT_EQ(CStadion::GetDauerkartenSaisonpreis(fall.preis, fall.rabatt, fall.heimspiele), fall.saisonpreis)
+            << fall.preis << " " << fall.rabatt << " " << fall.heimspiele;
+}
+
 TEST_F(Stadionbau, TicketPricesFollowTheLeagueLevelUnlessTheManagersFirstTeamSetsItsOwn) {
     const auto liga = [this](int stufe) {
         SDBLiga datensatz;

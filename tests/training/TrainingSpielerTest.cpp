@@ -310,3 +310,25 @@ TEST_F(Lager, TheQuestionAboutTheClubIsAnsweredFromTheWorld) {
     EXPECT_EQ(leer.m_eKategorie, FragenKategorie::Keine);
     std::filesystem::remove_all("fragen");
 }
+
+// A crowded pitch scales a loss by ((n - 20)^2 / 3 + 100) x value x 0.01 + 0.5, truncated: the single-precision
+// hundredth lies a little below a hundredth, so a product ending in 50 gives the lower whole number.
+TEST(Trainingsverlust, ACrowdedPitchScalesTheLossWithTheSinglePrecisionHundredth) {
+    struct SFall {
+        int wert;
+        int teilnehmer;
+        int erwartet;
+    };
+    constexpr SFall kFaelle[] = {
+        {30, 30, 40},   // 133 x 30 = 3,990: 39.9 + 0.5
+        {50, 22, 50},   // 101 x 50 = 5,050: 50.5 less a trace, + 0.5
+        {50, 30, 66},   // 133 x 50 = 6,650
+        {49, 22, 49},   // 4,949
+        {150, 21, 150}, // 100 x 150
+        {50, 20, 50},   // twenty players or fewer leave the value
+        {-150, 22, -150},
+    };
+    for (const SFall& fall : kFaelle)
+        EXPECT_EQ(CTraining::ImGedraenge(fall.wert, fall.teilnehmer), fall.erwartet)
+            << fall.wert << " " << fall.teilnehmer;
+}
