@@ -9,6 +9,7 @@
 #include "foundation/Random.h"
 #include "game/Logik.h"
 #include "people/Spieler.h"
+#include "platform/System.h"
 #include "stadium/Stadion.h"
 #include "support/Strom.h"
 #include "teams/Renomee.h"
@@ -171,6 +172,63 @@ TEST_F(PokalTest, RoundsForAFieldOfTeams) {
     for (const auto& [teams, runden] :
          std::vector<std::pair<std::size_t, int>>{{8, 3}, {16, 4}, {32, 5}, {64, 6}, {12, 0}, {4, 0}, {128, 0}, {0, 0}})
         EXPECT_EQ(CPokal::GetRundenFuerTeilnehmer(teams), runden) << teams << " teams";
+}
+
+// Where the lower division plays at home, a club without a league is always at home, one from the third level or
+// below meets a higher club at home, and between two clubs of the top two levels, or of one level, the draw stands.
+TEST_F(PokalTest, AKnockOutDrawPutsTheLowerDivisionAtHomeWhenAsked) {
+    constexpr int OHNE = -1;
+    std::map<int, CLiga*> ligen;
+    for (const int stufe : {0, 1, 2, 3}) {
+        SDBLiga daten;
+        daten.m_u8Stufe = static_cast<std::uint8_t>(stufe);
+        ligen[stufe] = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+        ligen[stufe]->InitAusDatenbank(daten);
+    }
+    enum Heim {
+        ERSTER,
+        ZWEITER,
+        GELOST
+    };
+    struct SFall {
+        int stufeErster, stufeZweiter;
+        bool unterklassigZuhause;
+        Heim heim;
+    };
+    for (const SFall& fall : std::vector<SFall>{{0, 2, true, ZWEITER},
+                                                {1, 3, true, ZWEITER},
+                                                {3, 2, true, ERSTER},
+                                                {0, 1, true, GELOST},
+                                                {2, 2, true, GELOST},
+                                                {0, OHNE, true, ZWEITER},
+                                                {OHNE, 3, true, ERSTER},
+                                                {OHNE, OHNE, true, GELOST},
+                                                {0, 2, false, GELOST}}) {
+        CPokal::Teams teams;
+        for (const int id : Teams(2)) teams.push_back(CTeam::Aus(Verwaltung<CKader>().MitId(id)));
+        if (fall.stufeErster != OHNE) ligen[fall.stufeErster]->AddTeam(teams[0]);
+        if (fall.stufeZweiter != OHNE) ligen[fall.stufeZweiter]->AddTeam(teams[1]);
+        for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+            // Two teams are shuffled by one number of the C generator: 0 puts the second first.
+            NPlattform::srand(seed);
+            const CTeam* gelost = NPlattform::rand() % 2 == 0 ? teams[1] : teams[0];
+            NPlattform::srand(seed);
+            CPokal::Paarungen paarungen;
+            CPokal::LoseKoRundeAus(teams, paarungen, fall.unterklassigZuhause);
+            ASSERT_EQ(paarungen.size(), 1u);
+            const CTeam* heim = fall.heim == ERSTER ? teams[0] : fall.heim == ZWEITER ? teams[1] : gelost;
+            EXPECT_EQ(paarungen[0].m_iHeimId, heim->GetId())
+                << fall.stufeErster << " against " << fall.stufeZweiter << ", seed " << seed;
+            EXPECT_TRUE(paarungen[0].Enthaelt(teams[0]->GetId()) && paarungen[0].Enthaelt(teams[1]->GetId()));
+        }
+    }
+    // Nine teams make four ties; the odd one out is left.
+    CPokal::Teams neun;
+    for (const int id : Teams(9)) neun.push_back(CTeam::Aus(Verwaltung<CKader>().MitId(id)));
+    CPokal::Paarungen paarungen{{0, 1, 2}};
+    CPokal::LoseKoRundeAus(neun, paarungen, true);
+    EXPECT_EQ(paarungen.size(), 5u) << "appended to what the list held";
+    Verwaltung<CLiga>().Clear();
 }
 
 TEST_F(PokalTest, PairingsCollideOnTheSameTieOrASharedTeamOnOneMatchday) {
