@@ -231,6 +231,60 @@ TEST_F(PokalTest, AKnockOutDrawPutsTheLowerDivisionAtHomeWhenAsked) {
     Verwaltung<CLiga>().Clear();
 }
 
+// The last sixteen: the runners-up are drawn at home against the winners of other groups, never against a
+// countryman while a draw without one can be found.
+TEST_F(PokalTest, TheLastSixteenPairWinnersWithOtherGroupsRunnersUpAtTheirGroundAndKeepCountrymenApart) {
+    constexpr int GRUPPEN = 8;
+    const auto teamsAus = [&](const std::vector<int>& laender) {
+        CPokal::Teams teams;
+        for (const int land : laender) {
+            CTeam* team = CTeam::Aus(Verwaltung<CKader>().MitId(Teams(1)[0]));
+            team->GetVereinObjekt()->SetLandId(land);
+            teams.push_back(team);
+        }
+        return teams;
+    };
+    // Clubs of eight different countries: the first draw stands, an order by the C generator and an offset of 1 to 7.
+    const CPokal::Teams sieger = teamsAus({1, 2, 3, 4, 5, 6, 7, 8});
+    const CPokal::Teams zweite = teamsAus({11, 12, 13, 14, 15, 16, 17, 18});
+    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+        NPlattform::srand(seed);
+        GetRandom()->Seed(seed);
+        std::array<int, GRUPPEN> reihenfolge{};
+        for (int i = 0; i < GRUPPEN; ++i) reihenfolge[i] = i;
+        for (int i = 1; i < GRUPPEN; ++i) std::swap(reihenfolge[i], reihenfolge[NPlattform::rand() % (i + 1)]);
+        CRandom vorschau = *GetRandom();
+        const int versatz = vorschau.Modulo(GRUPPEN - 1) + 1;
+        NPlattform::srand(seed);
+        CPokal::Paarungen paarungen;
+        CChampionsLeague::LoseAchtelfinale(sieger, zweite, paarungen);
+        ASSERT_EQ(paarungen.size(), static_cast<std::size_t>(GRUPPEN));
+        for (int n = 0; n < GRUPPEN; ++n) {
+            const int i = reihenfolge[n];
+            EXPECT_EQ(paarungen[n].m_iHeimId, zweite[(i + versatz) % GRUPPEN]->GetId()) << seed << ": " << n;
+            EXPECT_EQ(paarungen[n].m_iGastId, sieger[i]->GetId()) << seed << ": " << n;
+            EXPECT_NE(paarungen[n].m_iHeimId, zweite[i]->GetId()) << "never the winner's own group";
+        }
+    }
+    // Countrymen everywhere but at an offset of 3: the offsets are drawn again until that one comes up.
+    const CPokal::Teams landsleuteSieger = teamsAus({1, 2, 3, 4, 5, 6, 7, 8});
+    const CPokal::Teams landsleuteZweite = teamsAus({9, 1, 1, 10, 1, 1, 1, 1});
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        NPlattform::srand(seed);
+        GetRandom()->Seed(seed);
+        CPokal::Paarungen paarungen;
+        CChampionsLeague::LoseAchtelfinale(landsleuteSieger, landsleuteZweite, paarungen);
+        ASSERT_EQ(paarungen.size(), static_cast<std::size_t>(GRUPPEN));
+        for (const SPaarung& paarung : paarungen) {
+            const int i = static_cast<int>(
+                std::find(landsleuteSieger.begin(), landsleuteSieger.end(), GetTeam(paarung.m_iGastId)) -
+                landsleuteSieger.begin());
+            ASSERT_LT(i, GRUPPEN);
+            EXPECT_EQ(paarung.m_iHeimId, landsleuteZweite[(i + 3) % GRUPPEN]->GetId()) << seed << ": " << i;
+        }
+    }
+}
+
 TEST_F(PokalTest, PairingsCollideOnTheSameTieOrASharedTeamOnOneMatchday) {
     const CPokal::Paarungen liste{{0, 1, 2}, {1, 3, 4}};
     struct SFall {
