@@ -193,8 +193,6 @@ double CWerbepartner::BerechneAngebotswert(CTeam* team, WerbevertragArt art) con
     const CVerein* verein = team ? team->GetVereinObjekt() : nullptr;
     if (!verein) return 0;
     const SWerbelage lage = Lage(*team, *verein);
-    // A league level out of range has no factor, and such a team is worth nothing to a firm.
-    if (lage.ligaFaktor == 0) return 0;
     double wert = 0;
     switch (art) {
     case WerbevertragArt::HAUPTSPONSOR:
@@ -212,6 +210,9 @@ double CWerbepartner::BerechneAngebotswert(CTeam* team, WerbevertragArt art) con
         wert *= (a * a * a / 50 + 1) * 0.25;
     }
     const double m = Modifikator(*this, *team, *verein, art, lage);
+    // A league level out of range has no factor, and such a team is worth nothing to a firm; its spreads are drawn
+    // all the same, so that the draws after it do not depend on the league's level.
+    if (lage.ligaFaktor == 0) return 0;
     return (1 + m) * wert * static_cast<double>(0.8f) * InternationalerFaktor(team->GetInternationaleKlasse());
 }
 

@@ -13,6 +13,7 @@
 #include "support/Managerverein.h"
 #include "teams/Team.h"
 #include "world/Land.h"
+#include "world/Liga.h"
 #include "worldgen/WeltDaten.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,63 @@ TEST_F(WerbeangebotTest, AMainSponsorPaysByFinancesFansAndCountry) {
     GetRandom()->Seed(4711);
     EXPECT_DOUBLE_EQ(sponsor->BerechneAngebot(team->GetId(), WerbevertragArt::HAUPTSPONSOR), erwartet);
     EXPECT_EQ(sponsor->BerechneAngebot(team->GetId() + 99, WerbevertragArt::HAUPTSPONSOR), 0.0);
+}
+
+// The value draws its spreads in a fixed order whatever the team's league: the base value's spread, for a secondary
+// sponsor the divisor, then the modifier's spread and its sign. A league whose level lies outside the four divisions
+// has no league factor and makes the deal worth nothing, after the same draws as a fourth-division team.
+TEST_F(WerbeangebotTest, ADealsValueDrawsItsSpreadsWhateverTheLeaguesLevel) {
+    SDBLand daten;
+    daten.m_iLaenderTyp = 10;
+    daten.m_iLigaKlasse = 4;
+    CLand* land = Finde<CLand>(verein->GetLandId());
+    land->InitAusWeltdaten(daten, 1);
+    CSponsor* sponsor = CSponsor::Create();
+    sponsor->SetArt(WerbepartnerArt::Sponsor);
+    sponsor->SetKlasse(2);
+    const auto liga = [&](int stufe) {
+        SDBLiga datensatz;
+        datensatz.m_u8Stufe = static_cast<std::uint8_t>(stufe);
+        CLiga* neu = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+        neu->InitAusDatenbank(datensatz);
+        land->AddLiga(neu);
+        return neu;
+    };
+    CLiga* vierte = liga(3);
+    CLiga* unterhalb = liga(4);
+
+    struct SFall {
+        WerbevertragArt art;
+        int ziehungen;
+    };
+    constexpr SFall kFaelle[] = {
+        {WerbevertragArt::HAUPTSPONSOR, 3},
+        {WerbevertragArt::NEBENSPONSOR, 4},
+        {WerbevertragArt::AUSRUESTER, 3},
+        {WerbevertragArt::BANDENWERBUNG, 3},
+        {WerbevertragArt::PERSOENLICHER_SPONSOR, 3},
+    };
+    const auto naechsteNach = [](int ziehungen) {
+        GetRandom()->Seed(4711);
+        for (int i = 0; i < ziehungen; ++i) GetRandom()->Rand();
+        return GetRandom()->Rand();
+    };
+    for (const SFall& fall : kFaelle) {
+        for (CLiga* in : {vierte, unterhalb}) {
+            team->SetLigaId(in->GetId());
+            GetRandom()->Seed(4711);
+            const double wert = sponsor->BerechneAngebotswert(team, fall.art);
+            const std::uint32_t danach = GetRandom()->Rand();
+            EXPECT_EQ(danach, naechsteNach(fall.ziehungen))
+                << "kind " << Zahl(fall.art) << ", level " << in->GetStufe();
+            if (in == vierte)
+                EXPECT_GT(wert, 0.0) << "kind " << Zahl(fall.art);
+            else
+                EXPECT_EQ(wert, 0.0) << "kind " << Zahl(fall.art);
+        }
+    }
+    team->SetLigaId(-1);
+    Verwaltung<CLiga>().Clear();
 }
 
 /// A competition in which one team has played this season.
