@@ -50,4 +50,5 @@ struct SKaderanalyse {
     PositionsTabelle m_PositionenBedarf;
     PositionsTabelle m_PositionenUeberschuss;
     std::int8_t m_i8Abweichung = 0; ///< Minus the number of players by which the squad misses its size limits.
+    bool m_bGezaehlt = false;       ///< Whether the squad has been counted: until then no count stands.
 };

@@ -26,6 +26,8 @@
 #include "training/Trainingslager.h"
 #include "world/Land.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kHoechsteStimmung = 12;
@@ -131,9 +133,15 @@ void CTeam::Felder(Archiv& a, bool voll, bool leeren) {
     a(m_Analyse.m_RollenBedarf, m_Analyse.m_RollenUeberschuss);
     // The rest of the analysis as the last one left it: the rounds of the cycle read it until the squad is analysed
     // again, and the squad may have changed since.
-    if (voll && MitVersion(a, VERSION_MIT_RUNDENSTAND))
+    if (voll && MitVersion(a, VERSION_MIT_RUNDENSTAND)) {
         a(m_Analyse.m_RollenAnzahl, m_Analyse.m_PositionenAnzahl, m_Analyse.m_PositionenBedarf,
           m_Analyse.m_PositionenUeberschuss, m_Analyse.m_i8Abweichung);
+        // A squad that has been counted holds some count, the minima of the roles at least.
+        if constexpr (Archiv::LIEST)
+            m_Analyse.m_bGezaehlt = std::ranges::any_of(m_Analyse.m_RollenAnzahl, [](const auto& rollen) {
+                return std::ranges::any_of(rollen, [](std::uint8_t anzahl) { return anzahl != 0; });
+            });
+    }
     wenn(Feld::Empfehlungen, m_mapEmpfehlungen);
     a(m_u8Finanzklasse, m_u8Teamklasse, m_f32Teamklassenoffset, *m_clTaktik);
     // The class picks a row of the strength bands, which every squad role reads.

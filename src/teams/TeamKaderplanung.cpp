@@ -270,6 +270,7 @@ int CTeam::GetPositionsschluessel(IdealpositionTyp position) {
 
 void CTeam::ZaehleKaderbedarf(SKaderanalyse& analyse) const {
     analyse = {};
+    analyse.m_bGezaehlt = true;
     const std::vector<CSpieler*> kader = GetSpielerListe();
     // Only the counts of the four parts are read; a player outside them needs no role.
     FuerGeplanteSpieler(*this, kader, [&](const CSpieler* spieler) {
@@ -323,7 +324,9 @@ bool CTeam::IstSpielerEntbehrlich(CSpieler* spieler) const {
     if (!IstMannschaftsteil(teil)) return true;
     const int rolle = spieler->Kaderrolle(this);
     const SKaderzusammensetzung::STeil& regeln = GetZusammensetzung().m_aTeile[Zahl(teil)];
-    const int ohneIhn = std::max(Wert(m_Analyse.m_RollenAnzahl, Zahl(teil), rolle) - 1, 0);
+    // The players of his role that the squad keeps without him, as its analysis planned it: none less one where it
+    // planned none of them, which no minimum allows; a squad that has not been counted yet has none standing.
+    const int ohneIhn = m_Analyse.m_bGezaehlt ? Wert(m_Analyse.m_RollenAnzahl, Zahl(teil), rolle) - 1 : 0;
     if (rolle < kBegrenzteRollen && regeln.m_au8RolleMin[rolle] > ohneIhn) return false;
     return regeln.m_u8Min < GetAnzahlSpielerImMannschaftsteil(teil);
 }

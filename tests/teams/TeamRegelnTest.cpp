@@ -1009,3 +1009,39 @@ TEST_F(TeamRegeln, TheFormOfTheBestEighteenIsScaledUpToEighteenFirst) {
     ASSERT_NE(301.0f * 18.0f / 5.0f / 18.0f, 301.0f / 5.0f);
     Verwaltung<CSpieler>().Clear();
 }
+
+// A player may leave a computer team when his part keeps its minimum without him and his role its minimum as the
+// last analysis planned the squad. Planned none of his role, the role keeps one fewer than none, below any minimum,
+// so that he may not leave even where his role has no minimum; before any analysis no count stands.
+TEST_F(TeamRegeln, APlayerOfARoleTheAnalysisPlannedNoneOfMayNotLeave) {
+    using namespace Faehigkeit;
+    struct SFall {
+        bool gezaehlt;
+        std::uint8_t geplant; ///< Superstar goalkeepers as the analysis planned them.
+        bool entbehrlich;
+    };
+    const std::vector<SFall> faelle{{false, 0, true}, {true, 1, true}, {true, 0, false}};
+    for (const SFall& fall : faelle) {
+        CTeam* team = NeuesTeam();
+        // A superstar between the posts and three more goalkeepers: more than any financial class asks for.
+        const auto torwart = [&](int wert) {
+            CSpieler* spieler = Spieler(team, MannschaftsteilTyp::Torwart, {});
+            for (int faehigkeit = kErsteTorwart; faehigkeit <= kLetzteTorwart; ++faehigkeit)
+                spieler->SetFaehigkeit(faehigkeit, wert);
+            return spieler;
+        };
+        CSpieler* star = torwart(15);
+        for (int i = 0; i < 3; ++i) torwart(1);
+        ASSERT_EQ(star->Kaderrolle(team), KaderRolle::Superstar);
+        const SKaderzusammensetzung& regeln = team->GetZusammensetzung();
+        ASSERT_EQ(regeln.m_aTeile[0].m_au8RolleMin[KaderRolle::Superstar], 0);
+        ASSERT_LT(regeln.m_aTeile[0].m_u8Min, 4);
+
+        SKaderanalyse& analyse = team->Analyse();
+        analyse.m_bGezaehlt = fall.gezaehlt;
+        analyse.m_RollenAnzahl[0][KaderRolle::Superstar] = fall.geplant;
+        EXPECT_EQ(team->IstSpielerEntbehrlich(star), fall.entbehrlich)
+            << (fall.gezaehlt ? "planned " : "not counted, ") << int{fall.geplant};
+    }
+    Verwaltung<CSpieler>().Clear();
+}
