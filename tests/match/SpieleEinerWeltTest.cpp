@@ -202,6 +202,26 @@ TEST(SpieleEinerWelt, DrawnCupTiesGoToExtraTimeAndPenalties) {
     EXPECT_GT(elfmeterschiessen, 0);
 }
 
+// In the German cup's first round the amateur sides play the top division's clubs at home, and the cup's sixty-four
+// teams make thirty-two ties.
+TEST(SpieleEinerWelt, TheGermanCupsFirstRoundPutsTheAmateursAtHomeAgainstTheTopDivision) {
+    ASSERT_TRUE(KleineWelt().bereit);
+    const CPokal* pokal = CPokal::GetPokalByTyp(PokalTyp::DFBPokal);
+    ASSERT_NE(pokal, nullptr) << "Germany has the pyramid of its own cup";
+    int spiele = 0, gegenErstligisten = 0;
+    for (const CSpielbericht* spiel : GetSpielberichte().GetBerichte()) {
+        if (spiel->GetWettbewerbId() != pokal->GetId() || spiel->GetRunde() != 0) continue;
+        ++spiele;
+        const int heim = spiel->GetTeam1()->GetLigaStufe(), gast = spiel->GetTeam2()->GetLigaStufe();
+        if (std::min(heim, gast) != 0 || std::max(heim, gast) < 2) continue;
+        ++gegenErstligisten;
+        EXPECT_GE(heim, 2) << spiel->GetId();
+        EXPECT_EQ(gast, 0) << spiel->GetId();
+    }
+    EXPECT_EQ(spiele, 32);
+    EXPECT_GT(gegenErstligisten, 0);
+}
+
 // A red card goes to the sports court on the first Monday after the match, which bans the player; a second yellow card
 // bans him at once, in Germany only in the top two divisions.
 TEST(SpieleEinerWelt, APlayerSentOffMissesHisTeamsNextLeagueMatchAfterTheHearing) {
