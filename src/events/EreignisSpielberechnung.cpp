@@ -419,6 +419,15 @@ void CEreignisSpielberechnung::WerteSpieleAus() {
     }
 }
 
+CSpielberechnungLogik* CEreignisSpielberechnung::LaufendesLivespiel(std::int32_t teamId) {
+    for (const auto& engine : g_vLiveEngines) {
+        const CSpielbericht* const spiel = engine->GetSpielbericht();
+        if (!engine->IstBeendet() && spiel && IstEinsVon(teamId, spiel->GetTeam1Id(), spiel->GetTeam2Id()))
+            return engine.get();
+    }
+    return nullptr;
+}
+
 std::pair<std::int32_t, std::int32_t> CEreignisSpielberechnung::GetSpielGruppe(const CSpielbericht* spiel) {
     return {Zahl(spiel->GetArt()),
             spiel->GetArt() == SpielTyp::Freundschaft ? spiel->GetTeam1Id() : spiel->GetWettbewerbId()};

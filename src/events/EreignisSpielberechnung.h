@@ -31,6 +31,9 @@ public:
     static void WerteSpieleAus();
     /// Matches of the same group are shown live together.
     static std::pair<std::int32_t, std::int32_t> GetSpielGruppe(const CSpielbericht* spiel);
+    /// The engine of the live match that the team is playing, from its kick-off to its final whistle; null while it
+    /// plays none.
+    static CSpielberechnungLogik* LaufendesLivespiel(std::int32_t teamId);
 
     /// Whether the calculation's lists name only matches among `heutige`, the day's matches.
     bool NurSpieleVon(const std::vector<std::int32_t>& heutige) const;

@@ -98,12 +98,15 @@ void CUser::SichereAufstellung() {
 }
 
 void CUser::StelleAufstellungWiederHer() {
-    if (m_mSnapshotAufstellung.empty() || !GetProfis()) return;
-    CAufstellung& aufstellung = *GetProfis()->GetAufstellungObjekt();
+    CTeam* const profis = GetProfis();
+    if (m_mSnapshotAufstellung.empty() || !profis) return;
+    CAufstellung& aufstellung = *profis->GetAufstellungObjekt();
     aufstellung.System().SetSystemNummer(m_iSnapshotFormation);
+    // A player who has left the squad since the line-up was kept is not put back: his place stays empty.
+    const auto zurueck = [profis](int id) { return profis->EnthaeltSpieler(id) ? id : -1; };
     for (const auto& [platz, id] : std::exchange(m_mSnapshotAufstellung, {})) {
         const CSpieler* spieler = Finde<CSpieler>(id);
-        aufstellung.SetSpieler(platz, spieler && !spieler->IstVerletzt() ? id : -1);
+        aufstellung.SetSpieler(platz, spieler && !spieler->IstVerletzt() ? zurueck(id) : -1);
         const SSnapshotPosition& vorher = m_aSnapshotPositionen[platz];
         CPosition& position = aufstellung.System().Position(platz);
         position.SetX(vorher.x);
@@ -111,7 +114,7 @@ void CUser::StelleAufstellungWiederHer() {
         position.SetIdealposition(static_cast<IdealpositionTyp>(vorher.b));
         position.SetMannschaftsteil(static_cast<MannschaftsteilTyp>(vorher.c));
     }
-    for (int i = 0; i < 7; ++i) aufstellung.SetErsatzspieler(i, m_aiSnapshotEintraege[i]);
+    for (int i = 0; i < 7; ++i) aufstellung.SetErsatzspieler(i, zurueck(m_aiSnapshotEintraege[i]));
     MarkChanged();
 }
 

@@ -101,6 +101,8 @@ public:
     /// holds him; -1 for neither. With `kader`, a player on no pitch and no bench (one taken off earlier) is of the
     /// side whose squad holds him.
     int SeiteDesSpielers(int spielerId, bool kader) const;
+    /// Whether the player stands on this match's pitch for that team.
+    bool SpieltFuer(int spielerId, int teamId) const;
     /// Only checks a substitution. -1 means that nobody leaves.
     WechselErgebnis Wechsel(int rausId, int reinId);
     /// Either player may be -1; without one who leaves, `platz` says where the other comes on. The side that was
@@ -224,6 +226,9 @@ private:
     void Entscheide();
     void BeginneElfmeterschiessen(int spielminute);
     void Abpfiff();
+    /// After the final whistle of a live match: a player who played it out for his side though he left its squad, or
+    /// was injured or suspended by his club, during it leaves its eleven.
+    void RaeumeElfen() const;
     void LoescheMarkierungen() const;
 
     // One minute

@@ -98,9 +98,13 @@ void CSpieler::SetzeAufstellungsPosition(std::int32_t teamArt, int platz) {
 }
 
 void CSpieler::VerlasseAufstellung(std::int32_t teamArt) {
-    if (CAufstellung* aufstellung = GetAufstellung(teamArt)) {
+    const CTeam* const team = teamArt == TeamArt::Verein     ? GetTeamObjekt()
+                              : teamArt == TeamArt::National ? GetNationalteam()
+                                                             : nullptr;
+    if (CAufstellung* aufstellung = team ? team->GetAufstellungObjekt() : nullptr) {
         aufstellung->RemoveErsatzspieler(m_iSpielerId);
-        aufstellung->RemoveSpieler(m_iSpielerId);
+        // On the pitch of his team's live match he plays it out; the final whistle takes him out of the eleven.
+        if (!team->SpieltGeradeFuerUns(m_iSpielerId)) aufstellung->RemoveSpieler(m_iSpielerId);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "economy/Spielstandversion.h"
+#include "events/EreignisSpielberechnung.h"
 #include "events/Ereignisse.h"
 #include "foundation/Archiv.h"
 #include "foundation/Pruefsumme.h"
@@ -217,10 +218,14 @@ bool CTeam::RemoveSpieler(CSpieler* spieler, bool direkt) {
         else if (user)
             SendeAnUser(Signal::KapitaenWaehlen, user->GetId());
     }
-    m_clAufstellung->RemoveSpieler(id);
+    // A player on the pitch of the team's live match plays it out for the team; the line-up that a match being played
+    // has is its own, and changes only by its substitutions.
+    const bool imLivespiel = CEreignisSpielberechnung::LaufendesLivespiel(GetId()) != nullptr;
+    if (!imLivespiel || !SpieltGeradeFuerUns(id)) m_clAufstellung->RemoveSpieler(id);
     m_clAufstellung->RemoveErsatzspieler(id);
     ErsetzeMannschaftsrat(id);
-    if (const CSpielbericht* spiel = m_u8TeamTyp != TeamTyp::UserProfis ? FindAktuellesSpiel() : nullptr) {
+    if (const CSpielbericht* spiel =
+            m_u8TeamTyp != TeamTyp::UserProfis && !imLivespiel ? FindAktuellesSpiel() : nullptr) {
         CAufstellungsassistent::Aufstellen(this, AufstellungsModus::BesteElf, true, spiel);
         CAufstellungsassistent::SpielerAuswaehlen(GetId(), spiel, AufstellungsModus::BesteElf);
     }

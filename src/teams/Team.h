@@ -602,6 +602,9 @@ public:
 
     // Matches
     CSpielbericht* FindAktuellesSpiel() const;
+    /// Whether the player stands on the pitch for this team in the live match that it is playing. He plays that match
+    /// out for it, with his place in its eleven, whatever else befalls him until the final whistle.
+    bool SpieltGeradeFuerUns(int spielerId) const;
     void GetNaechstesSpiel(SNaechstesSpiel& spiel, bool ohneTermine) const;
     /// The next match as a player's experience reads it on the game's own thread: GetNaechsterGegner(spiel, false)
     /// without the opponent, the competitions that list the team kept (m_Teilnahmen) from one question to the next,

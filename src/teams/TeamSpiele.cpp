@@ -2,6 +2,7 @@
 
 #include "clubs/Verein.h"
 #include "cups/Pokal.h"
+#include "events/EreignisSpielberechnung.h"
 #include "events/SpieltagEreignisse.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
@@ -9,6 +10,7 @@
 #include "game/Logik.h"
 #include "game/Termine.h"
 #include "manager/User.h"
+#include "match/SpielberechnungLogik.h"
 #include "match/Spielbericht.h"
 #include "people/NaechsteSpieleMerker.h"
 #include "people/Spieler.h"
@@ -183,6 +185,11 @@ int BewertePokalspiel(const CTeam& team, const CTeam& gegner, const CSpielberich
 } // namespace
 
 CSpielbericht* CTeam::FindAktuellesSpiel() const { return GetLogik()->FindeAktuellesSpiel(GetId()); }
+
+bool CTeam::SpieltGeradeFuerUns(int spielerId) const {
+    const CSpielberechnungLogik* const engine = CEreignisSpielberechnung::LaufendesLivespiel(GetId());
+    return engine && engine->SpieltFuer(spielerId, GetId());
+}
 
 ISpielbericht* CTeam::GetAktuellesSpiel() const { return FindAktuellesSpiel(); }
 

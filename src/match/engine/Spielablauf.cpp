@@ -342,6 +342,20 @@ void CSpielberechnungLogik::Abpfiff() {
     }
     m_pTagesform.reset();
     m_pSpielbericht->ErgebnisFestschreiben(true);
+    if (m_pSpielbericht->IsLiveBerechnung()) RaeumeElfen();
+}
+
+void CSpielberechnungLogik::RaeumeElfen() const {
+    for (int seite : {0, 1}) {
+        CTeam* const team = m_apTeam[seite];
+        CAufstellung* const aufstellung = team ? team->GetAufstellungObjekt() : nullptr;
+        if (!aufstellung) continue;
+        for (const SSpielerSpieldaten& spieler : m_Daten.m_setSpieler[seite])
+            if (!team->EnthaeltSpieler(spieler.m_iSpielerId) ||
+                (spieler.m_pSpieler &&
+                 (spieler.m_pSpieler->IstVerletzt() || spieler.m_pSpieler->GetWochenInterneSperre() > 0)))
+                aufstellung->RemoveSpieler(spieler.m_iSpielerId);
+    }
 }
 
 void CSpielberechnungLogik::AktualisiereSeite(int seite, bool wiegen) {
@@ -362,6 +376,11 @@ void CSpielberechnungLogik::AktualisiereUserTeams() {
     m_abStaerkeAktuell[0] = m_pTagesform != nullptr;
     BestimmeStaerkeklassen(WiegeElfen());
     AktualisiereSeite(1);
+}
+
+bool CSpielberechnungLogik::SpieltFuer(int spielerId, int teamId) const {
+    const SSpielerSpieldaten* const spieler = FindeSpielerSpieldaten(spielerId);
+    return spieler && m_apTeam[spieler->m_iSeite] && m_apTeam[spieler->m_iSeite]->GetId() == teamId;
 }
 
 int CSpielberechnungLogik::SeiteDesSpielers(int spielerId, bool kader) const {

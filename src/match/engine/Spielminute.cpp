@@ -10,9 +10,16 @@ bool CSpielberechnungLogik::GenugSpieler(const std::array<int, 2>& aufgestellt) 
     for (int seite : {0, 1}) {
         // Between two evaluations only a manager's command can change an eleven.
         const bool bekannt = m_Daten.m_pSpielbericht && !m_Daten.IstUserTeam(seite);
+        // A player who has left the squad since he came on plays the match out: the squad's count misses him.
+        const auto ausgeschieden = [&] {
+            return static_cast<int>(
+                std::ranges::count_if(m_Daten.m_setSpieler[seite], [&](const SSpielerSpieldaten& spieler) {
+                    return !m_apTeam[seite]->EnthaeltSpieler(spieler.m_iSpielerId);
+                }));
+        };
         if ((bekannt                   ? static_cast<int>(m_Daten.m_setSpieler[seite].size())
              : aufgestellt[seite] >= 0 ? aufgestellt[seite]
-                                       : m_apTeam[seite]->GetAnzahlAufgestellte()) >= 7)
+                                       : m_apTeam[seite]->GetAnzahlAufgestellte() + ausgeschieden()) >= 7)
             continue;
         m_pSpielbericht->WerteKampflos(seite == 0);
         m_u8Minute = 121;

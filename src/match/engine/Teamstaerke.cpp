@@ -93,6 +93,10 @@ void CSpielberechnungData::BerechneTeamstaerke(int seite, float* aufstellungssta
                           : 0;
 
     auto& elf = m_setSpieler[seite];
+    // Who stood on the side's pitch: one of them who has left its squad since plays the match out for it.
+    std::array<int, IAufstellung::kElf> vorher{};
+    const std::size_t anzahlVorher = std::min(elf.size(), vorher.size());
+    for (std::size_t i = 0; i < anzahlVorher; ++i) vorher[i] = elf[i].m_iSpielerId;
     elf.clear();
     elf.reserve(IAufstellung::kElf);
     t.m_afTeilschnitt = {};
@@ -101,26 +105,7 @@ void CSpielberechnungData::BerechneTeamstaerke(int seite, float* aufstellungssta
     t.m_fGesamtstaerke = t.m_pTeam->GetKaderstaerke();
     int treter = 0;
     float summeDerAufstellung = 0;
-    // The squad's players as it last found them, where it found every one: each entry is then the player of the ID
-    // beside it, and the slots of the players' table need not be read again at each evaluation of a match.
-    const std::vector<int>& ids = t.m_pTeam->SpielerIds();
-    const std::vector<CSpieler*>& gefunden = t.m_pTeam->GefundeneSpieler();
-    const bool alleGefunden = gefunden.size() == ids.size();
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        const int id = ids[i];
-        const int platz = aufstellung.GetIndex(id);
-        const CPosition* position = platz == -1 ? nullptr : &aufstellung.System().Position(platz);
-        const auto finde = [&] { return alleGefunden ? gefunden[i] : Finde<CSpieler>(id); };
-        if (aufstellungsstaerke) {
-            if (const CSpieler* gezaehlt = finde();
-                gezaehlt && t.m_pTeam->ZaehltZurAufstellungsstaerke(*gezaehlt, platz))
-                summeDerAufstellung += gezaehlt->GetAktuelleStaerke();
-        }
-        CSpieler* spieler =
-            position && position->GetMannschaftsteil() != MannschaftsteilTyp::Keiner && elf.size() < IAufstellung::kElf
-                ? finde()
-                : nullptr;
-        if (!spieler) continue;
+    const auto wiege = [&](int id, CSpieler* spieler, const CPosition* position) {
         const MannschaftsteilTyp rolle = position->GetMannschaftsteil();
         float s = spieler->GetStaerkeAufPosition(position->GetIdealposition());
         if (id == taktik.m_iGeschonterSpielerId) s *= 0.8f;
@@ -152,7 +137,38 @@ void CSpielberechnungData::BerechneTeamstaerke(int seite, float* aufstellungssta
         ++t.m_aiTeilAnzahl[rolle];
         t.m_bEigenschaft4 |= spieler->HatEigenschaft(Eigenschaft::Hitzkopf);
         treter += spieler->HatEigenschaft(Eigenschaft::Treter);
+    };
+    // The squad's players as it last found them, where it found every one: each entry is then the player of the ID
+    // beside it, and the slots of the players' table need not be read again at each evaluation of a match.
+    const std::vector<int>& ids = t.m_pTeam->SpielerIds();
+    const std::vector<CSpieler*>& gefunden = t.m_pTeam->GefundeneSpieler();
+    const bool alleGefunden = gefunden.size() == ids.size();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const int id = ids[i];
+        const int platz = aufstellung.GetIndex(id);
+        const CPosition* position = platz == -1 ? nullptr : &aufstellung.System().Position(platz);
+        const auto finde = [&] { return alleGefunden ? gefunden[i] : Finde<CSpieler>(id); };
+        if (aufstellungsstaerke) {
+            if (const CSpieler* gezaehlt = finde();
+                gezaehlt && t.m_pTeam->ZaehltZurAufstellungsstaerke(*gezaehlt, platz))
+                summeDerAufstellung += gezaehlt->GetAktuelleStaerke();
+        }
+        CSpieler* spieler =
+            position && position->GetMannschaftsteil() != MannschaftsteilTyp::Keiner && elf.size() < IAufstellung::kElf
+                ? finde()
+                : nullptr;
+        if (spieler) wiege(id, spieler, position);
     }
+    if (anzahlVorher > 0 && elf.size() < IAufstellung::kElf)
+        for (int platz = 0; platz < IAufstellung::kElf && elf.size() < IAufstellung::kElf; ++platz) {
+            const int id = aufstellung.GetSpieler(platz);
+            const CPosition* const position = &aufstellung.System().Position(platz);
+            if (id == -1 || position->GetMannschaftsteil() == MannschaftsteilTyp::Keiner ||
+                std::find(vorher.begin(), vorher.begin() + anzahlVorher, id) == vorher.begin() + anzahlVorher ||
+                t.m_pTeam->EnthaeltSpieler(id))
+                continue;
+            if (CSpieler* spieler = Finde<CSpieler>(id)) wiege(id, spieler, position);
+        }
     std::sort(elf.begin(), elf.end(), [](const auto& a, const auto& b) { return a.m_iSpielerId < b.m_iSpielerId; });
     if (aufstellungsstaerke) *aufstellungsstaerke = summeDerAufstellung;
 

@@ -1,0 +1,215 @@
+#include "clubs/Verein.h"
+#include "events/EreignisSpielberechnung.h"
+#include "foundation/PackedData.h"
+#include "foundation/Verwaltung.h"
+#include "game/Logik.h"
+#include "match/Aufstellung.h"
+#include "match/SpielberechnungLogik.h"
+#include "match/Spielbericht.h"
+#include "people/Spieler.h"
+#include "spielkern/Adressat.h"
+#include "spielkern/SpielEreignisse.h"
+#include "spielkern/SpielerTypen.h"
+#include "spielkern/befehle/SpielberechnungBefehle.h"
+#include "spielkern/befehle/SpielerBefehle.h"
+#include "spielkern/befehle/UserBefehle.h"
+#include "spielkern/signale/SpielSignale.h"
+#include "support/Testwelt.h"
+#include "teams/Team.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+using namespace NSpielberechnung;
+
+namespace {
+
+/// A front end that shows the manager's matches live and lets them stand after a minute of its choice.
+struct SLiveFrontend {
+    CTestwelt& welt;
+    /// The minute after which the live matches are to stand; 0 for none.
+    int haltNach = 0;
+    bool steht = false;
+
+    explicit SLiveFrontend(CTestwelt& w) : welt(w) {
+        welt.Befehle().Sende(Adressat::User, welt.userId, UserBefehl::SetAssistentenwert,
+                             static_cast<std::int32_t>(SpielAnzeige::Live));
+        welt.Antwort = [this](Signal signal, void* daten) {
+            SLiveMinuteSignal gemeldet;
+            if (haltNach != 0 && signal == Signal::LiveMinute && daten && CTestwelt::Paket(daten).Pop(gemeldet) &&
+                gemeldet.minute == haltNach && Engine()) {
+                // Pausing now lets the live matches play this minute and stand before the next one.
+                welt.Befehle().Sende(Adressat::Spielberechnung, 0, LiveBefehl::Pause, SLivePause{.pause = 1});
+                haltNach = 0;
+                steht = true;
+            }
+            return false;
+        };
+    }
+    ~SLiveFrontend() { welt.Antwort = nullptr; }
+
+    CTeam* Profis() const { return welt.Verein() ? Finde<CTeam>(welt.Verein()->GetProfisId()) : nullptr; }
+    CSpielberechnungLogik* Engine() const {
+        return Profis() ? CEreignisSpielberechnung::LaufendesLivespiel(Profis()->GetId()) : nullptr;
+    }
+    /// Lets the game go on until the manager's live match stands after that minute; false when it did not within
+    /// the days given.
+    bool StehtNach(int minute, int tage) {
+        haltNach = minute;
+        steht = false;
+        for (const std::uint32_t ende = welt.Tag() + static_cast<std::uint32_t>(tage); !steht && welt.Tag() < ende;) {
+            welt.Befehle().Sende(Adressat::Spielberechnung, 0, LiveBefehl::Fortsetzen);
+            welt.Stunde();
+        }
+        return steht;
+    }
+    /// Lets the day's matches end and be applied.
+    bool SpieltagVorbei() {
+        for (int stunde = 0; stunde < 48; ++stunde) {
+            if (GetLogik()->GetHeutigeSpiele().empty()) return true;
+            welt.Befehle().Sende(Adressat::Spielberechnung, 0, LiveBefehl::Fortsetzen);
+            welt.Stunde();
+        }
+        return GetLogik()->GetHeutigeSpiele().empty();
+    }
+};
+
+std::set<int> PlatzDerSeite(const CSpielberechnungLogik& engine, int seite) {
+    std::set<int> ids;
+    for (const SSpielerSpieldaten& spieler : engine.GetDaten().m_setSpieler[seite]) ids.insert(spieler.m_iSpielerId);
+    return ids;
+}
+
+/// The players that the report's changes have taken off and brought on for that team.
+std::pair<std::set<int>, std::set<int>> Wechsel(const CSpielbericht& bericht, int teamId) {
+    std::set<int> raus, rein;
+    for (const auto& ereignis : bericht.AlleEreignisse())
+        if (ereignis->m_eTyp == SpielEreignisse_e::Auswechslung && ereignis->m_iTeamId == teamId) {
+            const auto& wechsel = static_cast<const CSpielerAuswechslung&>(*ereignis);
+            raus.insert(wechsel.m_iSpielerRausId);
+            rein.insert(wechsel.m_iSpielerReinId);
+        }
+    return {raus, rein};
+}
+
+} // namespace
+
+// A player on the pitch of a live match plays it out for the side he started with, whatever befalls his place in its
+// squad meanwhile: released by his manager, transferred to the opponent, a computer club's player sold to a third
+// club, or suspended by his club. He stays in his side's eleven and on its pitch until a change of the match takes
+// him off; the side's eleven changes only by the changes of the match (a computer club does not line its team up
+// anew for a match being played); and after the final whistle a player who has left the squad is neither in its
+// eleven nor on its bench, also for a manager whose line-up is put back as it was before the match.
+TEST(Livespiel, APlayerOnThePitchPlaysTheMatchOutForTheSideHeStartedWithWhateverBefallsHisPlaceInTheSquad) {
+    CTestwelt welt({CTestwelt::kDeutschland}, 1);
+    ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), false));
+    welt.vorstandHaeltZuIhm = true;
+    SLiveFrontend frontend(welt);
+    enum class Was {
+        Entlassen,
+        ZumGegner,
+        GegnerVerkauft,
+        Gesperrt
+    };
+    const struct {
+        const char* fall;
+        Was was;
+    } faelle[] = {
+        {"released by his manager", Was::Entlassen},
+        {"transferred to the opponent", Was::ZumGegner},
+        {"a computer club's player sold to a third club", Was::GegnerVerkauft},
+        {"suspended by his club", Was::Gesperrt},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        ASSERT_TRUE(frontend.StehtNach(30, 40)) << "no live match of the manager's team";
+        CSpielberechnungLogik& engine = *frontend.Engine();
+        CSpielbericht& bericht = *engine.GetSpielbericht();
+        CTeam* const profis = frontend.Profis();
+        const int unsere = bericht.GetTeam1Id() == profis->GetId() ? 0 : 1;
+        CTeam* const gegner = bericht.GetTeam(1 - unsere);
+        const bool gegnerSeite = fall.was == Was::GegnerVerkauft;
+        const int seite = gegnerSeite ? 1 - unsere : unsere;
+        CTeam* const team = gegnerSeite ? gegner : profis;
+        // A field player of the side, who stands in its eleven.
+        const auto feld = std::ranges::find_if(engine.GetDaten().m_setSpieler[seite], [](const SSpielerSpieldaten& s) {
+            return s.m_iRolle != MannschaftsteilTyp::Torwart;
+        });
+        ASSERT_NE(feld, engine.GetDaten().m_setSpieler[seite].end());
+        CSpieler* const spieler = Finde<CSpieler>(feld->m_iSpielerId);
+        ASSERT_TRUE(spieler && team->GetAufstellungObjekt()->IstInStartelf(spieler->GetId()));
+        const std::set<int> platzVorher = PlatzDerSeite(engine, seite);
+        const auto wechselVorher = Wechsel(bericht, team->GetId());
+        CTeam* dritter = nullptr;
+        for (const CSpielbericht* spiel : GetSpielberichte().GetBerichte())
+            if (!dritter && !IstEinsVon(spiel->GetTeam1Id(), profis->GetId(), gegner->GetId()))
+                dritter = spiel->GetTeam1();
+
+        switch (fall.was) {
+        case Was::Entlassen:
+            welt.Befehle().Sende(Adressat::Spieler, spieler->GetId(), SpielerBefehl::Abfinden, std::int32_t{0});
+            ASSERT_FALSE(profis->EnthaeltSpieler(spieler->GetId()));
+            break;
+        case Was::ZumGegner:
+            profis->RemoveSpieler(spieler, true);
+            gegner->AddSpieler(spieler, true);
+            break;
+        case Was::GegnerVerkauft:
+            ASSERT_TRUE(dritter);
+            gegner->RemoveSpieler(spieler, true);
+            dritter->AddSpieler(spieler, true);
+            break;
+        case Was::Gesperrt:
+            welt.Befehle().Sende(Adressat::Spieler, spieler->GetId(), SpielerBefehl::MeldeVerstoss, std::int32_t{3});
+            ASSERT_TRUE(spieler->GetDisziplinarVerstoss());
+            welt.Befehle().Sende(Adressat::Spieler, spieler->GetId(), SpielerBefehl::VerhaengeStrafe,
+                                 SDisziplinarVerstoss{.iSpiele = 2});
+            ASSERT_EQ(spieler->GetWochenInterneSperre(), 2);
+            break;
+        }
+        EXPECT_TRUE(team->GetAufstellungObjekt()->IstInStartelf(spieler->GetId())) << "just after";
+
+        ASSERT_TRUE(frontend.StehtNach(60, 1)) << "the match did not reach minute 60";
+        ASSERT_EQ(frontend.Engine(), &engine);
+        const int spielerId = spieler->GetId(), teamId = team->GetId(), spielId = bericht.GetId();
+        const std::array<int, 2> gespielt{profis->GetId(), gegner->GetId()};
+        const std::set<int> platz = PlatzDerSeite(engine, seite);
+        const auto pruefe = [&] {
+            const CSpielberechnungLogik* const laufend = frontend.Engine();
+            ASSERT_TRUE(laufend && laufend->GetSpielbericht()->GetId() == spielId);
+            EXPECT_EQ(PlatzDerSeite(*laufend, seite), platz);
+            const auto [raus, rein] = Wechsel(*laufend->GetSpielbericht(), teamId);
+            const bool genommen = raus.contains(spielerId);
+            if (!genommen) {
+                EXPECT_TRUE(laufend->SpieltFuer(spielerId, teamId)) << "on his side's pitch";
+                EXPECT_TRUE(Finde<CTeam>(teamId)->GetAufstellungObjekt()->IstInStartelf(spielerId))
+                    << "in his side's eleven";
+            }
+            EXPECT_EQ(laufend->SeiteDesSpielers(spielerId, false), genommen ? -1 : seite);
+            // Nobody came on but by a change of the match.
+            for (const int id : platz)
+                EXPECT_TRUE(platzVorher.contains(id) || (rein.contains(id) && !wechselVorher.second.contains(id)))
+                    << id << " came on without a change";
+        };
+        pruefe();
+        // A game saved while the match stands loads with its match as it stood.
+        ASSERT_EQ(welt.Speichere(u"save\\livespiel.sav"), 0u);
+        ASSERT_EQ(welt.Lade(u"save\\livespiel.sav"), 0);
+        {
+            SCOPED_TRACE("loaded");
+            pruefe();
+        }
+
+        ASSERT_TRUE(frontend.SpieltagVorbei());
+        if (fall.was != Was::Gesperrt) {
+            for (const int id : gespielt) {
+                const CAufstellung& aufstellung = *Finde<CTeam>(id)->GetAufstellungObjekt();
+                EXPECT_FALSE(aufstellung.IstInStartelf(spielerId) || aufstellung.IstAufBank(spielerId))
+                    << "after the match, in the line-up of " << id;
+            }
+        }
+    }
+}
