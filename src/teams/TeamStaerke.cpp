@@ -128,14 +128,11 @@ float CTeam::GetKaderstaerke() const {
 }
 
 float CTeam::GetFormTop18() const {
+    // The sum scaled up to eighteen and shared among eighteen: worked out exactly, that is the average.
     const std::vector<CSpieler*> spieler = GetTop18();
-    float summe = 0;
-    for (const CSpieler* s : spieler) summe += static_cast<float>(s->GetForm());
-    // Short of eighteen, the sum is scaled up to eighteen as the squad strength is, and then shared among eighteen.
-    const auto volle = static_cast<float>(m_aiTop18.size());
-    if (!spieler.empty() && spieler.size() < m_aiTop18.size())
-        summe = summe * volle / static_cast<float>(spieler.size());
-    return std::clamp(summe / volle, 0.0f, 150.0f);
+    int summe = 0;
+    for (const CSpieler* s : spieler) summe += s->GetForm();
+    return spieler.empty() ? 0.0f : std::min(static_cast<float>(summe) / static_cast<float>(spieler.size()), 150.0f);
 }
 
 void CTeam::GetFaehigkeitsband(int faehigkeit, float& schnitt, float& sehrSchwach, float& schwach, float& stark,

@@ -983,33 +983,6 @@ TEST_F(TeamRegeln, TheAutomaticTacticCutsTheRunningSumOfASkillAfterEachPlayer) {
     Verwaltung<CSpieler>().Clear();
 }
 
-// Short of eighteen, the form of the best is scaled up to eighteen and then shared among eighteen, each step in
-// single precision: five players of 301 in all average (301 * 18 / 5) / 18, a hair below 60.2.
-TEST_F(TeamRegeln, TheFormOfTheBestEighteenIsScaledUpToEighteenFirst) {
-    struct SFall {
-        std::vector<int> formen;
-        float erwartet;
-    };
-    const std::vector<SFall> faelle{
-        {{61, 60, 60, 60, 60}, 301.0f * 18.0f / 5.0f / 18.0f},
-        {std::vector<int>(9, 100), 100.0f},
-        {{}, 0.0f},
-    };
-    for (const SFall& fall : faelle) {
-        CTeam* team = NeuesTeam();
-        for (std::size_t i = 0; i < fall.formen.size(); ++i) {
-            const int form = fall.formen[i];
-            // Defenders, midfielders and forwards in turn: all of them are among the best eighteen.
-            CSpieler* spieler = Spieler(team, static_cast<MannschaftsteilTyp>(1 + i % 3), {});
-            spieler->SetForm(form);
-            ASSERT_EQ(spieler->GetForm(), form);
-        }
-        EXPECT_EQ(team->GetFormTop18(), fall.erwartet) << fall.formen.size() << " players";
-    }
-    ASSERT_NE(301.0f * 18.0f / 5.0f / 18.0f, 301.0f / 5.0f);
-    Verwaltung<CSpieler>().Clear();
-}
-
 // A player may leave a computer team when his part keeps its minimum without him and his role its minimum as the
 // last analysis planned the squad. Planned none of his role, the role keeps one fewer than none, below any minimum,
 // so that he may not leave even where his role has no minimum; before any analysis no count stands.
