@@ -241,5 +241,9 @@ int main(int argc, char** argv) {
         SchreibeJson(std::cout, lauf, chronik, managerschaft);
     else
         SchreibeLesbar(std::cout, lauf, chronik, managerschaft);
-    return EXIT_SUCCESS;
+    // The world goes with the process. Taking it apart object by object writes nothing and only reads its memory
+    // once more, spread the wider the longer the world has played; std::exit still flushes the streams and writes
+    // the counts of an instrumented build.
+    std::cout.flush();
+    std::exit(EXIT_SUCCESS);
 }
