@@ -100,9 +100,10 @@ std::pair<std::set<int>, std::set<int>> Wechsel(const CSpielbericht& bericht, in
 // A player on the pitch of a live match plays it out for the side he started with, whatever befalls his place in its
 // squad meanwhile: released by his manager, transferred to the opponent, a computer club's player sold to a third
 // club, or suspended by his club. He stays in his side's eleven and on its pitch until a change of the match takes
-// him off; the side's eleven changes only by the changes of the match (a computer club does not line its team up
-// anew for a match being played); and after the final whistle a player who has left the squad is neither in its
-// eleven nor on its bench, also for a manager whose line-up is put back as it was before the match.
+// him off, as his manager can still do; the side's eleven changes only by the changes of the match (a computer club
+// does not line its team up anew for a match being played); a game saved meanwhile loads with the match as it
+// stood; and after the final whistle a player who has left the squad is neither in its eleven nor on its bench, also
+// for a manager whose line-up is put back as it was before the match.
 TEST(Livespiel, APlayerOnThePitchPlaysTheMatchOutForTheSideHeStartedWithWhateverBefallsHisPlaceInTheSquad) {
     CTestwelt welt({CTestwelt::kDeutschland}, 1);
     ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), false));
@@ -201,6 +202,22 @@ TEST(Livespiel, APlayerOnThePitchPlaysTheMatchOutForTheSideHeStartedWithWhatever
         {
             SCOPED_TRACE("loaded");
             pruefe();
+        }
+        if (fall.was == Was::Entlassen) {
+            // His manager can still take him off: a substitute from the bench takes his place.
+            const CAufstellung& aufstellung = *Finde<CTeam>(teamId)->GetAufstellungObjekt();
+            const int platz = aufstellung.GetIndex(spielerId);
+            const CSpieler* const ersatz =
+                aufstellung.BankSpieler().empty() ? nullptr : aufstellung.BankSpieler().front();
+            ASSERT_TRUE(ersatz && platz != -1);
+            SLiveWechsel wechsel{.spielerA = spielerId, .spielerB = ersatz->GetId(), .spielId = spielId};
+            welt.Befehle().SendeBefehl(Adressat::Spielberechnung, 0, static_cast<std::uint32_t>(LiveBefehl::Wechsel),
+                                       &wechsel, sizeof wechsel);
+            EXPECT_EQ(wechsel.ergebnis, 0);
+            EXPECT_TRUE(frontend.Engine()->SpieltFuer(ersatz->GetId(), teamId));
+            EXPECT_FALSE(frontend.Engine()->SpieltFuer(spielerId, teamId));
+            EXPECT_EQ(aufstellung.GetIndex(ersatz->GetId()), platz);
+            EXPECT_TRUE(Wechsel(*frontend.Engine()->GetSpielbericht(), teamId).first.contains(spielerId));
         }
 
         ASSERT_TRUE(frontend.SpieltagVorbei());
