@@ -41,7 +41,8 @@ std::uint32_t Zusammenspiel(const CTeam& team, MannschaftsteilTyp von, Mannschaf
         summe = ZuInt(summe + 10.0 * spieler->GetFaehigkeitMitFortschritt(faehigkeit));
         ++anzahl;
     }
-    return anzahl == 0 ? 0 : static_cast<std::uint32_t>(std::min(bonus + summe / anzahl, 120));
+    // Skills fallen back below 0 can take the sum below 0, and the value below none, where it stops.
+    return anzahl == 0 ? 0 : static_cast<std::uint32_t>(std::clamp(bonus + summe / anzahl, 0, 120));
 }
 
 struct SKlassischeNummern {

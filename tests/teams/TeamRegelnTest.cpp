@@ -1018,3 +1018,32 @@ TEST_F(TeamRegeln, APlayerOfARoleTheAnalysisPlannedNoneOfMayNotLeave) {
     }
     Verwaltung<CSpieler>().Clear();
 }
+
+// The defensive and the offensive value are ten times the eleven's average in positioning or in reading the game on
+// their places, plus the drills, at most 120; a lone player whose skill of 0 has fallen back half a point takes the
+// average to -5, and the value stops at 0 rather than wrap round to the largest unsigned number.
+TEST_F(TeamRegeln, TheDefensiveAndOffensiveValuesStopAtNoneBelow) {
+    using namespace Faehigkeit;
+    struct SFall {
+        MannschaftsteilTyp teil;
+        int faehigkeit;
+        std::uint32_t (CTeam::*wert)() const;
+    };
+    const std::vector<SFall> faelle{{MannschaftsteilTyp::Abwehr, Stellungsspiel, &CTeam::GetDefensivwert},
+                                    {MannschaftsteilTyp::Mittelfeld, Spielintelligenz, &CTeam::GetOffensivwert},
+                                    {MannschaftsteilTyp::Sturm, Spielintelligenz, &CTeam::GetOffensivwert}};
+    for (const SFall& fall : faelle) {
+        CTeam* team = NeuesTeam();
+        CSpieler* spieler = Spieler(team, fall.teil, {{fall.faehigkeit, 0, 5}});
+        // On the first place of his part in the formation.
+        int platz = 0;
+        while (platz < IAufstellung::kElf &&
+               team->GetAufstellungObjekt()->GetPosition(platz)->GetMannschaftsteil() != fall.teil)
+            ++platz;
+        ASSERT_LT(platz, IAufstellung::kElf);
+        team->GetAufstellungObjekt()->SetSpieler(platz, spieler->GetId());
+        ASSERT_NE(team->GetAufstellungsposition(spieler), nullptr);
+        EXPECT_EQ((team->*fall.wert)(), 0u) << Zahl(fall.teil);
+    }
+    Verwaltung<CSpieler>().Clear();
+}
