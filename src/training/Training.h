@@ -126,6 +126,8 @@ public:
     static void ErmittleSpitzenform(CUser* user, const std::vector<CSpieler*>& spieler);
     static void ErmittleFormtief(CUser* user, const std::vector<CSpieler*>& spieler);
     static float BerechneLagerfaktor(const CTrainingslager& lager);
+    /// The "one in so many" of an injury risk: factor x base, truncated.
+    static std::uint32_t EinerVon(float faktor, float basis);
     /// A loss value on a pitch that more than twenty players share: ((n - 20)^2 / 3 + 100) x value x 0.01 + 0.5,
     /// truncated, with the single-precision hundredth; twenty or fewer leave it as it is.
     static int ImGedraenge(int wert, int teilnehmer);
@@ -251,9 +253,10 @@ private:
     /// The players injured since the session's list was made, or while a week is simulated since the week's lists
     /// last took them in: they are asked again (a player listed twice too).
     mutable std::vector<const CSpieler*> m_vecVerletzte;
-    /// The last injury risk that Trainingsverletzung turned into its "one in so many", and that number. Keyed by the
-    /// risk itself, so never out of date; NaN until the first.
-    mutable float m_fLetzteGefahr = std::numeric_limits<float>::quiet_NaN();
+    /// The factor and base of the last injury risk that Trainingsverletzung turned into its "one in so many", and
+    /// that number. Keyed by the risk itself, so never out of date; NaN until the first.
+    mutable float m_fLetzterFaktor = std::numeric_limits<float>::quiet_NaN();
+    mutable float m_fLetzteBasis = std::numeric_limits<float>::quiet_NaN();
     mutable std::uint32_t m_u32LetztesEinerVon = 0;
     /// By team ID, the number of competitions that list the team; made by ZaehlePokalteilnahmen.
     std::optional<TIdIndex<std::uint16_t, 0>> m_Pokalteilnahmen;

@@ -297,6 +297,12 @@ int CTraining::ImGedraenge(int wert, int teilnehmer) {
     return (SGleitzahl((zuViele * zuViele / 3 + 100) * wert) * 0.01f + 0.5f).Ganzzahl();
 }
 
+std::uint32_t CTraining::EinerVon(float faktor, float basis) {
+    // Formed in extended precision: a camp's base is stored in single precision, a little below or above its
+    // quotient, so that times a factor it can lie just below a whole number that a single-precision product reaches.
+    return (SGleitzahl(faktor) * SGleitzahl(basis)).Ganzzahl<std::uint32_t>();
+}
+
 float CTraining::BerechneLagerfaktor(const CTrainingslager& lager) {
     constexpr std::array kNachAusstattung{1.2f, 1.1f, 1.05f};
     if (lager.GetSonderausstattung() == 1) return 1.1f;
@@ -336,9 +342,10 @@ CTraining::SRahmen CTraining::GetRahmen(const CDatum& datum, TrainingsTyp typ, c
 inline void CTraining::Trainingsverletzung(CTeam* team, CSpieler* spieler, const SVerletzungsrisiko& risiko) const {
     if (risiko.m_fFaktor == 0.0f) return;
     // The same for every player of a session's kind: turned into a number again only when it changes.
-    if (const float gefahr = risiko.m_fFaktor * risiko.m_fBasis; !(gefahr == m_fLetzteGefahr)) {
-        m_u32LetztesEinerVon = ZuInt<std::uint32_t>(gefahr);
-        m_fLetzteGefahr = gefahr;
+    if (!(risiko.m_fFaktor == m_fLetzterFaktor) || !(risiko.m_fBasis == m_fLetzteBasis)) {
+        m_u32LetztesEinerVon = EinerVon(risiko.m_fFaktor, risiko.m_fBasis);
+        m_fLetzterFaktor = risiko.m_fFaktor;
+        m_fLetzteBasis = risiko.m_fBasis;
     }
     const std::uint32_t einerVon = m_u32LetztesEinerVon;
     // No risk at all is rolled for neither time.

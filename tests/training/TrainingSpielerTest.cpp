@@ -332,3 +332,25 @@ TEST(Trainingsverlust, ACrowdedPitchScalesTheLossWithTheSinglePrecisionHundredth
         EXPECT_EQ(CTraining::ImGedraenge(fall.wert, fall.teilnehmer), fall.erwartet)
             << fall.wert << " " << fall.teilnehmer;
 }
+
+// An injury comes once in factor x base units, the product formed exactly and truncated. A camp divides the base
+// of 600 or 400 by its factor and stores the quotient in single precision, a little below the true one: times the
+// factor that undoes it, the product lies just below a whole number, which a single-precision product rounds up to.
+TEST(Trainingsverletzung, TheRiskIsOneInTheExactProductOfFactorAndBase) {
+    struct SFall {
+        float faktor;
+        float basis;
+        std::uint32_t einerVon;
+    };
+    const SFall kFaelle[] = {
+        {1.0f, 600.0f, 600},
+        {1.1f, 600.0f, 660},                 // a training court: 660.0000143
+        {1.2f, 600.0f / 1.2f, 599},          // the week's protection in a camp of the best equipment
+        {1.1f, 600.0f / 1.1f, 599},          // a training court in a camp of the second class
+        {0.33f * 0.75f, 600.0f / 1.1f, 134}, // a hard game in the evening unit, in that camp
+        {2.0f * 1.2f, 400.0f / 1.2f, 799},   // swimming, protected, in winter, in the best camp
+        {0.0f, 600.0f, 0},
+    };
+    for (const SFall& fall : kFaelle)
+        EXPECT_EQ(CTraining::EinerVon(fall.faktor, fall.basis), fall.einerVon) << fall.faktor << " x " << fall.basis;
+}
