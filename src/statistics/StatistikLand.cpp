@@ -56,7 +56,7 @@ void CStatistikLand::SpielAuswertenLand(const CSpielbericht* spiel) {
 
 void CStatistikLand::BucheQualifikanten(CLiga* liga) {
     for (int i = 0; i < liga->GetAnzahlTeams(); ++i) {
-        const auto art = CPlatzierung::GetPlatzierungsArt(liga->GetLandId(), liga->GetId(), i);
+        const auto art = CPlatzierung::GetTabellenplatzArt(liga->GetLandId(), liga->GetId(), i);
         if (const auto* z = liga->GetPlatzierungZeile(i);
             z && art >= PlatzierungsArt::ChampionsLeague && art <= PlatzierungsArt::Suedamerika)
             Qualifikanten.push_back(

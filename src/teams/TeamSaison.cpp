@@ -351,7 +351,7 @@ void CTeam::SchreibeSponsorMails() {
         const int platz = liga->Platzierung(GetId());
         if (platz == 0)
             schreibe("EMAIL_SPONSORPRAEMIE_MEISTERTITEL").Betrag(vertrag->GetLigaPraemie()).Name(praesident);
-        if (const CPokal* pokal = WettbewerbFuer(CPlatzierung::GetPlatzierungsArt(GetLandId(), liga->GetId(), platz)))
+        if (const CPokal* pokal = WettbewerbFuer(CPlatzierung::GetTabellenplatzArt(GetLandId(), liga->GetId(), platz)))
             schreibe("EMAIL_SPONSORPRAEMIE_INT_POKAL_QUALI")
                 .Wettbewerb(pokal->GetId())
                 .Betrag(vertrag->GetLigaPraemie())

@@ -46,7 +46,7 @@ bool IstPraemieVerdient(const CLiga& liga, const CTeam& team, Mannschaftspraemie
         return liga.GetStufe() != 0 && team.GetAufAbstieg() == AufAbstiegTyp::Aufgestiegen;
     case MannschaftspraemieTyp::InternationalerPlatz: {
         const PlatzierungsArt platz =
-            CPlatzierung::GetPlatzierungsArt(liga.GetLandId(), liga.GetId(), liga.Platzierung(team.GetId()));
+            CPlatzierung::GetTabellenplatzArt(liga.GetLandId(), liga.GetId(), liga.Platzierung(team.GetId()));
         return platz >= PlatzierungsArt::ChampionsLeague && platz <= PlatzierungsArt::Suedamerika;
     }
     case MannschaftspraemieTyp::Klassenerhalt: return !liga.IstAbstiegsplatzTeam(team.GetId());

@@ -145,11 +145,11 @@ void UebernimmVorgaben() {
     }
 }
 
-PlatzierungsArt GetPlatzierungsArtEuropa(const CLand& land, const CLiga& liga, int platz) {
+PlatzierungsArt GetPlatzierungsArtEuropa(const CLand& land, const CLiga& liga, int platz, bool mitEintraegen) {
     if (liga.GetStufe() != 0)
         return liga.IstAufstiegsplatz(platz) ? Aufstieg : liga.IstAbstiegsplatz(platz) ? Abstieg : Keine;
     if (liga.IstAbstiegsplatz(platz)) return Abstieg;
-    const CPokal* championsLeague = CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague);
+    const CPokal* championsLeague = mitEintraegen ? CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague) : nullptr;
     if (championsLeague && championsLeague->GetAktuelleRunde() == championsLeague->GetAnzahlRunden()) {
         if (const CTeam* team = FindeVereinsteam(liga.TeamIdAufPlatzierung(platz)))
             return land.GetQualiEintrag(team->GetId()).m_eCode;
@@ -175,11 +175,19 @@ PlatzierungsArt CPlatzierung::GetPlatzierungsArtSuedamerika(const CLand* land, i
 }
 
 PlatzierungsArt CPlatzierung::GetPlatzierungsArt(int landId, int ligaId, int platz) {
+    return GetPlatzierungsArt(landId, ligaId, platz, true);
+}
+
+PlatzierungsArt CPlatzierung::GetTabellenplatzArt(int landId, int ligaId, int platz) {
+    return GetPlatzierungsArt(landId, ligaId, platz, false);
+}
+
+PlatzierungsArt CPlatzierung::GetPlatzierungsArt(int landId, int ligaId, int platz, bool mitEintraegen) {
     const CLand* land = Finde<CLand>(landId);
     const CLiga* liga = Finde<CLiga>(ligaId);
     if (!GetWertung() || !land || !liga) return Keine;
     switch (land->GetKontinent()) {
-    case Kontinent::Europa: return GetPlatzierungsArtEuropa(*land, *liga, platz);
+    case Kontinent::Europa: return GetPlatzierungsArtEuropa(*land, *liga, platz, mitEintraegen);
     case Kontinent::Afrika: return GetPlatzierungsArtAfrika(land, platz);
     case Kontinent::Suedamerika: return GetPlatzierungsArtSuedamerika(land, platz);
     default: return Keine;

@@ -18,13 +18,19 @@ public:
     /// Leaves each ranked country its list of qualification entries.
     void Berechne();
 
-    /// What a ranking slot of a league qualifies for.
+    /// What a ranking slot of a league qualifies for. Once the Champions League is over, a top league's place answers
+    /// with the entry that its team holds in the country's list.
     static PlatzierungsArt GetPlatzierungsArt(int landId, int ligaId, int platz);
+    /// What the place earns by the table alone, whatever the lists hold: the question of a league's season end,
+    /// which may come after the Champions League final, while the lists are still those of the season under way.
+    static PlatzierungsArt GetTabellenplatzArt(int landId, int ligaId, int platz);
     /// The same for a top league's place in an African or a South American country.
     static PlatzierungsArt GetPlatzierungsArtAfrika(const CLand* land, int platz);
     static PlatzierungsArt GetPlatzierungsArtSuedamerika(const CLand* land, int platz);
 
 private:
+    static PlatzierungsArt GetPlatzierungsArt(int landId, int ligaId, int platz, bool mitEintraegen);
+
     struct SLandStand {
         CLand* land = nullptr;
         std::vector<CTeam*> kandidaten; ///< best first

@@ -1,3 +1,4 @@
+#include "cups/Pokal.h"
 #include "foundation/PackedData.h"
 #include "game/Logik.h"
 #include "match/Spielbericht.h"
@@ -10,6 +11,9 @@
 #include "spielkern/Signale.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "statistics/StatistikInternational.h"
+#include "statistics/StatistikLand.h"
+#include "statistics/StatistikManager.h"
 #include "support/Neuspiel.h"
 #include "support/Speicherbericht.h"
 #include "teams/Team.h"
@@ -348,6 +352,39 @@ TEST(LigaSaison, APromotionPlayOffGivesEachSideOneHomeLegAndLeavesTheTitleToTheL
         }
     }
     EXPECT_EQ(meister, std::vector<int>{sieger});
+}
+
+// A top league's season ends after the Champions League final, when the country's list of entries is still this
+// season's. Its final places in the ranges of the European competitions are qualifiers all the same: the country's
+// statistic keeps the teams that finished in one of them.
+TEST(LigaSaison, ATopLeagueThatEndsAfterTheChampionsLeagueFinalStillBooksItsEuropeanPlaces) {
+    ASSERT_TRUE(CSaison::Get().bereit);
+    const CPokal* championsLeague = CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague);
+    const auto* wertung = FindeStatistik<CStatistikInternational>(-1);
+    ASSERT_TRUE(championsLeague && wertung);
+    ASSERT_EQ(championsLeague->GetAktuelleRunde(), championsLeague->GetAnzahlRunden());
+    for (const LaenderTyp typ : {LaenderTyp::SUI, LaenderTyp::ENG}) {
+        SCOPED_TRACE(Zahl(typ));
+        const CLand* land = CLand::GetLandByTyp(typ);
+        ASSERT_NE(land, nullptr);
+        const CLiga* liga = land->GetErsteLiga();
+        ASSERT_TRUE(liga && liga->IstSaisonBeendet());
+        std::set<int> europa;
+        for (const StartplatzArt art : {StartplatzArt::ChampionsLeague, StartplatzArt::CLQualifikation,
+                                        StartplatzArt::UEFACup, StartplatzArt::UICup}) {
+            int erster = 0;
+            int anzahl = 0;
+            wertung->GetStartplaetze(land->GetId(), art, &erster, &anzahl);
+            for (int platz = erster - 1; platz < erster - 1 + anzahl; ++platz)
+                europa.insert(liga->GetTeamIdAufPlatzierung(platz));
+        }
+        ASSERT_FALSE(europa.empty());
+        std::vector<SQualifikant> qualifikanten;
+        land->GetStatistikLand()->GetQualifikanten(qualifikanten);
+        // The statistic hands out the five of them with the fewest points.
+        EXPECT_EQ(qualifikanten.size(), std::min<std::size_t>(europa.size(), 5));
+        for (const SQualifikant& q : qualifikanten) EXPECT_TRUE(europa.contains(q.TeamId)) << q.TeamId;
+    }
 }
 
 // Played last: it takes the world past the season end. Between the last matchday and the season end the promotions
