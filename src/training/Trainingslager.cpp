@@ -144,7 +144,8 @@ int CTrainingslager::Zufallszahl() const { return Zufall(9) + 1; }
 
 int CTrainingslager::BerechneAufenthaltskosten(int teamId, const CDatum& von, const CDatum& bis) const {
     const CTeam* team = GetTeam(teamId);
-    return team ? team->GetAnzahlSpieler() * m_iPreisProTag * (bis - von - 1) : 0;
+    // A front end may ask for any two dates: the cost of a stay longer than 32 bits can count stops at their limits.
+    return team ? Auf32(std::int64_t{team->GetAnzahlSpieler()} * m_iPreisProTag * (std::int64_t{bis - von} - 1)) : 0;
 }
 
 int CTrainingslager::BerechneReisekosten(int teamId) const {
@@ -257,17 +258,24 @@ void CTrainingslager::WendeEffekteAn() const {
     if (!team || m_datEnde - m_datBeginn < kMindestTage) return;
     for (const STrainingslagerEffekt& effekt : m_vecEffekte) {
         const auto wirkt = [&] { return static_cast<std::uint32_t>(Zufall(100)) <= effekt.m_u32Chance; };
-        const int um = effekt.m_iModifikator;
+        // The modifier comes from the offers' file or a savegame, and may be any number: the sum is taken wide and
+        // kept within 32 bits, so that the setter keeps it within the value's range.
+        const auto plus = [um = effekt.m_iModifikator](int wert) { return Auf32(std::int64_t{wert} + um); };
         if (IstEinsVon(effekt.m_eCode, Code::Stimmung, Code::Disziplin)) {
-            if (wirkt()) effekt.m_eCode == Code::Stimmung ? team->AendereStimmung(um) : team->AendereDisziplin(um);
+            if (wirkt()) {
+                if (effekt.m_eCode == Code::Stimmung)
+                    team->SetStimmung(plus(team->GetStimmung()));
+                else
+                    team->SetDisziplin(plus(team->GetDisziplin()));
+            }
             continue;
         }
         for (CSpieler* spieler : team->Spieler()) {
             if (!wirkt()) continue;
-            if (effekt.m_eCode == Code::Form) spieler->SetForm(spieler->GetForm() + um);
-            if (effekt.m_eCode == Code::Motivation) spieler->SetMotivation(spieler->GetMotivation() + um);
-            if (effekt.m_eCode == Code::Kondition) spieler->SetKondition(spieler->GetKondition() + um);
-            if (effekt.m_eCode == Code::Frische) spieler->SetFrische(spieler->GetFrische() + um);
+            if (effekt.m_eCode == Code::Form) spieler->SetForm(plus(spieler->GetForm()));
+            if (effekt.m_eCode == Code::Motivation) spieler->SetMotivation(plus(spieler->GetMotivation()));
+            if (effekt.m_eCode == Code::Kondition) spieler->SetKondition(plus(spieler->GetKondition()));
+            if (effekt.m_eCode == Code::Frische) spieler->SetFrische(plus(spieler->GetFrische()));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "manager/User.h"
 #include "manager/UserListe.h"
 #include "people/Spieler.h"
+#include "support/Strom.h"
 #include "teams/Team.h"
 #include "training/Trainerpruefung.h"
 #include "training/Training.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <set>
 
 namespace {
@@ -250,6 +252,65 @@ TEST_F(Lager, ABookedCampIsChargedMailedAndWorksAtItsEnd) {
     lager->Ende();
     EXPECT_TRUE(HatMail("EMAIL_TRAININGSLAGER_ENDE"));
     EXPECT_GT(Summe([](const CSpieler& s) { return s.GetForm(); }), 60 * 22);
+}
+
+// A front end asks for the cost of any stay it likes: one too long for 32 bits costs their largest value, never a
+// sum wrapped round to a bargain or a credit.
+TEST_F(Lager, TheCostOfAStayIsPlayersTimesPriceTimesTheDaysBetween) {
+    const CTrainingslager& angebot = FormAngebot();
+    const std::int64_t proTag = std::int64_t{22} * angebot.GetPreisProTag();
+    ASSERT_GT(proTag, 0);
+    const CDatum von(1900, 1, 1);
+    const CDatum bis(9000, 1, 1);
+    ASSERT_GT(proTag * (bis - von - 1), std::numeric_limits<std::int32_t>::max());
+    for (const auto& [ab, an, kosten] : {std::tuple{Heute(), Heute() + 7, proTag * 6},
+                                         {Heute(), Heute() + 1, std::int64_t{0}},
+                                         {von, bis, std::int64_t{std::numeric_limits<std::int32_t>::max()}}})
+        EXPECT_EQ(angebot.BerechneAufenthaltskosten(m_pTeam->GetId(), ab, an), kosten) << an - ab << " days";
+}
+
+// A camp's effect adds its modifier to the value, which its setter keeps in range: a modifier of a savegame or an
+// offers' file at the end of the 32 bits takes the value to the end of its range, not round to the other end.
+TEST_F(Lager, AnEffectAtTheLimitOfItsNumberTakesTheValueToTheEndOfItsRange) {
+    using Code = STrainingslagerEffekt::Code;
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    CTrainingslager* gebucht = FormAngebot().Buchen(m_pTeam->GetId(), Heute(), Heute() + 7);
+    ASSERT_NE(gebucht, nullptr);
+    // Tag, offer, two dates and nine numbers; then the count of the effects, the effects and the snapshot flag.
+    const Bytes satz = Gespeichert(*gebucht);
+    constexpr std::size_t kKopf = 65;
+    ASSERT_EQ(satz.size(), kKopf + 8 + 12 * gebucht->GetEffekte().size());
+    CSpieler* spieler = Spieler().front();
+    struct SFall {
+        Code code;
+        std::int32_t um;
+        std::function<int()> lies;
+        int erwartet;
+    };
+    const SFall kFaelle[] = {
+        {Code::Stimmung, kMax, [&] { return m_pTeam->GetStimmung(); }, 12},
+        {Code::Stimmung, kMin, [&] { return m_pTeam->GetStimmung(); }, 1},
+        {Code::Disziplin, kMax, [&] { return m_pTeam->GetDisziplin(); }, 12},
+        {Code::Form, kMax, [&] { return spieler->GetForm(); }, 125},
+        {Code::Kondition, kMax, [&] { return spieler->GetKondition(); }, 120},
+        {Code::Frische, kMin, [&] { return spieler->GetFrische(); }, 1},
+    };
+    for (const SFall& fall : kFaelle) {
+        Bytes bytes(satz.begin(), satz.begin() + kKopf);
+        for (const std::uint32_t zahl :
+             {1u, static_cast<std::uint32_t>(fall.code), static_cast<std::uint32_t>(fall.um), 100u, 0u})
+            for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(zahl >> (8 * i)));
+        CLesestrom strom(bytes);
+        const CTrainingslager lager(&strom);
+        ASSERT_TRUE(strom.Ok());
+        m_pTeam->SetStimmung(6);
+        m_pTeam->SetDisziplin(6);
+        Setze(60, 60);
+        for (CSpieler* s : Spieler()) s->SetForm(100);
+        lager.WendeEffekteAn();
+        EXPECT_EQ(fall.lies(), fall.erwartet) << static_cast<int>(fall.code) << " " << fall.um;
+    }
 }
 
 TEST_F(Lager, AShortStayHasNoEffectsAndAnEmptyOneIsRefused) {
