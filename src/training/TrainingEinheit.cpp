@@ -467,13 +467,14 @@ bool CTraining::VerletzeImTraining(CTeam* team, CSpieler* spieler, const SVerlet
         return false;
 
     const int typ = CVerletzung::WaehleTyp(ursache, gruppe, false);
-    const CTeam* seinTeam = spieler->GetTeamObjekt() ? spieler->GetTeamObjekt() : team;
+    // The team he trains with decides, whichever squad he belongs to: a bonus player or a training group's player
+    // from another squad is held against the guard of the team whose session it is, and reported as its player.
     if (typ == -1 || (versuch == 2 && CVerletzung::GetTypWochen(typ) >= kSchwereWochen) ||
-        IstUnentbehrlich(*seinTeam, *spieler))
+        IstUnentbehrlich(*team, *spieler))
         return true;
     spieler->Verletzen(typ, 1, false);
     m_vecVerletzte.push_back(spieler);
-    if (!m_pUser || seinTeam->IstAmateurteam()) return true;
+    if (!m_pUser || team->IstAmateurteam()) return true;
 
     const int absender = m_pCotrainer ? m_pCotrainer->GetId() : -1;
     m_pUser->AddEMail("VERLETZUNG_SPIELER_EMAIL", absender, 1)

@@ -313,6 +313,35 @@ TEST_F(Lager, AnEffectAtTheLimitOfItsNumberTakesTheValueToTheEndOfItsRange) {
     }
 }
 
+// A bonus player from the amateurs trains with the first team, which his training injuries are held against: the
+// guard of thirteen fit players counts the first team's squad, not his own three-man one, and the manager hears of
+// the injury as of any first-team player's.
+TEST_F(Lager, ABonusPlayerIsInjuredInTrainingAsAPlayerOfTheTeamHeTrainsWith) {
+    CTeam* amateure = Konkret(m_pVerein->GetAmateure())
+                          ? Konkret(m_pVerein->GetAmateure())
+                          : static_cast<CTeam*>(m_pVerein->ErzeugeKader(KaderTyp::Amateure));
+    CSpieler* bonus = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        bonus = CSpieler::ErzeugeImRegister();
+        bonus->SetMannschaftsteil(MannschaftsteilTyp::Sturm);
+        amateure->AddSpieler(bonus, true);
+    }
+    CVereinsbestandteileUser* teile = GetVereinsbestandteileUser(m_pVerein);
+    teile->SetVereinId(m_pVerein->GetId());
+    teile->AddBonusspieler(bonus->GetId());
+    std::vector<CSpieler*> verfuegbar;
+    m_pTeam->GetVerfuegbareSpieler(verfuegbar, false);
+    ASSERT_TRUE(std::ranges::find(verfuegbar, bonus) != verfuegbar.end());
+
+    CTraining training;
+    training.Vorbereiten(m_pTeam);
+    // A hard game: one unit in 198 ends with an injury.
+    for (int i = 0; i < 5000 && !bonus->IstVerletzt(); ++i)
+        training.TrainiereSpieler(Heute().MitOrdnung(13), m_pTeam, bonus, T::HartesTrainingsspiel);
+    EXPECT_TRUE(bonus->IstVerletzt());
+    EXPECT_TRUE(HatMail("VERLETZUNG_SPIELER_EMAIL"));
+}
+
 TEST_F(Lager, AShortStayHasNoEffectsAndAnEmptyOneIsRefused) {
     for (CSpieler* spieler : Spieler()) spieler->SetForm(60);
     EXPECT_EQ(FormAngebot().Buchen(m_pTeam->GetId(), Heute(), Heute()), nullptr);
