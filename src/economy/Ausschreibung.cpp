@@ -5,6 +5,7 @@
 #include "events/FinanzEreignisse.h"
 #include "foundation/Archiv.h"
 #include "foundation/Random.h"
+#include "foundation/Register.h"
 #include "game/Buchungen.h"
 #include "game/Logik.h"
 #include "manager/User.h"
@@ -584,6 +585,8 @@ void CAusschreibung::LoadAlle(CSpielstand* spielstand) {
     CLeser a(spielstand);
     a.Tag(SpielstandTag::Ausschreibungen);
     a(g_u32Zaehler, g_Verborgen, g_Vertraege, g_Gebote, g_Kapazitaeten);
+    // The next tender takes the counter as its ID, and the game must have room to count on from it.
+    a.Pruefe(CRegisterKern::LaesstRaum(g_u32Zaehler));
     Register(a, g_NachBereich);
     Register(a, g_NachUser);
 }

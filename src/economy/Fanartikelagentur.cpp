@@ -4,6 +4,7 @@
 #include "foundation/FileHandler.h"
 #include "foundation/NamenGenerator.h"
 #include "foundation/Random.h"
+#include "foundation/Register.h"
 #include "foundation/TextTabelle.h"
 #include "foundation/Xml.h"
 #include "game/Logik.h"
@@ -244,6 +245,11 @@ void CFanartikelagentur::SaveAlle(CSpielstand* spielstand) {
 void CFanartikelagentur::LoadAlle(CSpielstand* spielstand) {
     g_Katalog.clear();
     if (!Lies(spielstand, g_u32Zaehler, g_Katalog)) return;
+    // The next agency takes the counter as its ID, and the game must have room to count on from it.
+    if (!CRegisterKern::LaesstRaum(g_u32Zaehler)) {
+        spielstand->Beschaedigt();
+        return;
+    }
     LiesAgenturen(spielstand, g_NachBereich);
     LiesAgenturen(spielstand, g_NachUser);
 }

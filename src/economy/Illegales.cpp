@@ -9,6 +9,7 @@
 #include "events/VereinsEreignisse.h"
 #include "foundation/Archiv.h"
 #include "foundation/Random.h"
+#include "foundation/Register.h"
 #include "game/EntwicklerOptionen.h"
 #include "game/Logik.h"
 #include "game/Termine.h"
@@ -580,6 +581,8 @@ void CIllegales::Save(CSpielstand* spielstand) {
 void CIllegales::Load(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
+    // Each planned action takes the number after the last, and the game must have room to count on.
+    a.Pruefe(CRegisterKern::LaesstRaum(std::int64_t{m_i32LetzteNummer} + 1));
 }
 
 } // namespace NSpielkern_dll

@@ -212,8 +212,8 @@ void CPackedData::Load(CSpielstand* spielstand) {
         a.Pruefe(id >= CRegisterKern::ERSTE_ID && id == bericht->GetId());
         if (a.Ok()) Insert(std::move(bericht));
     }
-    // The next report takes the next ID: one must be left to give after it.
-    a.Pruefe(m_Berichte.GetNaechsteId() < CRegisterKern::LETZTE_ID);
+    // The next report takes the next ID, and the game must have room to count on from it.
+    a.Pruefe(CRegisterKern::LaesstRaum(m_Berichte.GetNaechsteId()));
     // A server that loads a game in its session still owes its clients the removal of the game before's records.
     // The loaded game holds some of their IDs and hands out the others from its next ID on: the full records that
     // come under those IDs take the old records' places on the clients, and only the rest are removed there.

@@ -186,7 +186,7 @@ int CRegisterKern::LiesKopf(CSpielstand* spielstand) {
 }
 
 void CRegisterKern::PruefeNaechsteId(CSpielstand* spielstand) const {
-    if (m_iNaechsteId == LETZTE_ID && !IstPaket(spielstand)) spielstand->Beschaedigt();
+    if (!LaesstRaum(m_iNaechsteId) && !IstPaket(spielstand)) spielstand->Beschaedigt();
 }
 
 bool CRegisterKern::LiestWeiter(const CSpielstand* spielstand) { return spielstand->Ok(); }

@@ -33,6 +33,12 @@ public:
     static constexpr int ERSTE_ID = 1000000000;
     /// Never handed out: an object's ID always leaves the next one to give.
     static constexpr int LETZTE_ID = std::numeric_limits<int>::max();
+    /// The most that a loaded counter of IDs or serials may stand at. A world hands out a few hundred thousand a
+    /// season, so a game never comes near it; what it leaves is more than any session can hand out, so that no
+    /// count from it passes what 32 bits hold. A savegame whose counter stands above it is damaged.
+    static constexpr int HOECHSTER_GELADENER_ZAEHLER = LETZTE_ID - (1 << 29);
+    /// Whether a counter read from a savegame or a package leaves that room: `naechster` is what it gives next.
+    static constexpr bool LaesstRaum(std::int64_t naechster) { return naechster <= HOECHSTER_GELADENER_ZAEHLER; }
 
     constexpr CRegisterKern() = default;
     CRegisterKern(const CRegisterKern&) = delete;
@@ -84,7 +90,8 @@ protected:
     }
     void TrageEin(int id, void* objekt, Loescher loescher);
     static bool IstPaket(const CSpielstand* spielstand);
-    /// A savegame whose IDs leave no ID to hand out is damaged: the next new object would take one in use.
+    /// A savegame whose IDs leave too little room to hand out is damaged: new objects would count past what 32 bits
+    /// hold. A network package is not refused for it: a client hands out no IDs of its own.
     void PruefeNaechsteId(CSpielstand* spielstand) const;
     /// Keeps an object that a savegame gave under an ID that was taken already, and marks the stream damaged.
     void LegeBeiseite(void* objekt, Loescher loescher, CSpielstand* spielstand);

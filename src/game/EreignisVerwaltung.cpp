@@ -1,6 +1,7 @@
 #include "game/EreignisVerwaltung.h"
 
 #include "foundation/Archiv.h"
+#include "foundation/Register.h"
 #include "game/EreignisHeap.h"
 #include "game/Logik.h"
 #include "manager/User.h"
@@ -256,8 +257,8 @@ void CEreignisVerwaltung::LiesEreignisse(CSpielstand* spielstand, bool nurKuenft
     CLeser a(spielstand);
     a.Tag(SpielstandTag::EreignisVerwaltung);
     a(CEreignis::s_iLetzteSerial, m_iUserId, m_Datum);
-    // Each new event takes the serial after the last.
-    a.Pruefe(CEreignis::s_iLetzteSerial < std::numeric_limits<std::int32_t>::max());
+    // Each new event takes the serial after the last, and the game must have room to count on.
+    a.Pruefe(CRegisterKern::LaesstRaum(std::int64_t{CEreignis::s_iLetzteSerial} + 1));
     for (std::size_t n = a.Anzahl(0, sizeof(EreignisTyp)); n > 0; --n) {
         EreignisTyp typ{};
         if (!Lies(spielstand, typ)) break;

@@ -341,8 +341,8 @@ void CLogik::Felder(Archiv& a) {
     a(m_Datum, m_iAutosaveNummer, m_bSpieltagsmenueGeprueft, m_u8Zaehler1, m_Datum3, m_aiSpezialisten, m_Uhrdatum,
       naechstePerson);
     if constexpr (Archiv::LIEST) {
-        // The next person takes this ID, and one must be left to give after it.
-        a.Pruefe(naechstePerson < CRegisterKern::LETZTE_ID);
+        // The next person takes this ID, and the game must have room to count on from it.
+        a.Pruefe(CRegisterKern::LaesstRaum(naechstePerson));
         CPerson::SetPersonenzaehler(naechstePerson);
     }
 

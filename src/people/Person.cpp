@@ -221,10 +221,11 @@ void CPerson::Load(CSpielstand* spielstand) {
     CLeser a(spielstand);
     PersonFelder(a);
     SetGeburtsdatum(m_lGebDatum);
-    // A record from another game may carry IDs beyond the counter; new persons must not take them, and one ID must
-    // be left to give after the next.
-    a.Pruefe(m_iId < CRegisterKern::LETZTE_ID - 1);
-    if (m_iId < CRegisterKern::LETZTE_ID - 1) g_iPersonenzaehler = std::max(g_iPersonenzaehler, m_iId + 1);
+    // A record from another game may carry IDs beyond the counter; new persons must not take them, and the counter
+    // after it must leave room to count on.
+    a.Pruefe(CRegisterKern::LaesstRaum(std::int64_t{m_iId} + 1));
+    if (CRegisterKern::LaesstRaum(std::int64_t{m_iId} + 1))
+        g_iPersonenzaehler = std::max(g_iPersonenzaehler, m_iId + 1);
 }
 
 void CPerson::Describe(NPropertySystem::CSenke& senke) const {

@@ -125,7 +125,8 @@ CStatistik* CStatistikManager::CreateStatistikMitId(StatistikTyp typ, int besitz
     neu->SetBesitzerId(besitzerId);
     neu->SetId(id);
     neu->SetFlag(flag);
-    m_iNaechsteId = std::max(m_iNaechsteId, id + 1);
+    // A server may name the largest ID: the next then stops there, as a client hands out none of its own.
+    if (id >= m_iNaechsteId) m_iNaechsteId = id < CRegisterKern::LETZTE_ID ? id + 1 : CRegisterKern::LETZTE_ID;
     return Registriere(std::move(neu));
 }
 
@@ -165,8 +166,8 @@ void CStatistikManager::Load(CSpielstand* spielstand) {
     CLeser a(spielstand);
     a.Tag(SpielstandTag::StatistikManager);
     a(m_iNaechsteId);
-    // The next statistic takes this ID, and one must be left to give after it.
-    a.Pruefe(m_iNaechsteId < CRegisterKern::LETZTE_ID);
+    // The next statistic takes this ID, and the game must have room to count on from it.
+    a.Pruefe(CRegisterKern::LaesstRaum(m_iNaechsteId));
     for (auto anzahl = a.Anzahl(0); anzahl > 0 && a.Ok(); --anzahl) {
         StatistikTyp typ{};
         // The owner (4 bytes) and kind (8) in front of the record; its own head repeats them.

@@ -1,3 +1,6 @@
+#include "economy/Ausschreibung.h"
+#include "economy/Fanartikelagentur.h"
+#include "economy/Illegales.h"
 #include "foundation/FileHandler.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
@@ -6,6 +9,7 @@
 #include "foundation/TextTabelle.h"
 #include "foundation/Verwaltung.h"
 #include "game/EreignisVerwaltung.h"
+#include "people/Berater.h"
 #include "platform/Dateien.h"
 #include "platform/Text.h"
 #include "spielkern/Datum.h"
@@ -337,10 +341,13 @@ TEST(Enthaelt, FindsAnIdAtEveryPlaceOfListsOfEveryLength) {
     EXPECT_FALSE(Enthaelt(feld, 10));
 }
 
-// A registry hands out IDs counting up from the next one. A savegame whose next ID, or whose record's ID, leaves no ID
-// to hand out after it is damaged, or the next new object would take an ID in use; a network package's object is
-// taken under its ID, and the next ID stops at the largest.
-TEST(Register, ASavegameWhoseIdsLeaveNoNextIdIsDamaged) {
+// A counter that a savegame gives must leave the game room to count on: a world hands out far fewer IDs than
+// 2^29 in its whole life, and a counter above 2^31 - 1 - 2^29 is damaged. A registry raises its next ID past the
+// objects it reads; a network package's object is taken under its ID, and the next ID then stops at the largest.
+constexpr int RAUM = 1 << 29;
+constexpr int GRENZE = INT_MAX - RAUM;
+
+TEST(Register, ASavegameWhoseIdsLeaveNoRoomToCountOnIsDamaged) {
     struct SFall {
         int naechsteId;
         std::vector<int> ids;
@@ -350,9 +357,12 @@ TEST(Register, ASavegameWhoseIdsLeaveNoNextIdIsDamaged) {
     const SFall faelle[] = {
         {ERSTE + 2, {ERSTE, ERSTE + 1}, false, ERSTE + 2},
         {ERSTE, {ERSTE, ERSTE + 1}, false, ERSTE + 2},
-        {INT_MAX - 1, {ERSTE}, false, INT_MAX - 1},
-        {ERSTE + 1, {INT_MAX - 2}, false, INT_MAX - 1},
+        {GRENZE, {ERSTE}, false, GRENZE},
+        {ERSTE + 1, {GRENZE - 1}, false, GRENZE},
+        {GRENZE + 1, {ERSTE}, true, GRENZE + 1},
+        {INT_MAX - 1, {ERSTE}, true, INT_MAX - 1},
         {INT_MAX, {ERSTE}, true, INT_MAX},
+        {ERSTE + 1, {GRENZE}, true, GRENZE + 1},
         {ERSTE + 1, {INT_MAX - 1}, true, INT_MAX},
         {ERSTE + 1, {ERSTE, INT_MAX}, true, INT_MAX},
     };
@@ -381,15 +391,21 @@ TEST(Register, ASavegameWhoseIdsLeaveNoNextIdIsDamaged) {
                 EXPECT_EQ(lade(strom), !f.beschaedigt) << f.naechsteId << " " << f.ids.back();
             }
             EXPECT_EQ(dinge.GetNaechsteId(), f.naechsteDanach) << f.naechsteId << " " << f.ids.back();
+            // A savegame that passes leaves room: new objects count on from its next ID.
+            if (!paket && !f.beschaedigt) {
+                EXPECT_EQ(dinge.AddNew(std::make_unique<CDing>())->id, f.naechsteDanach);
+                EXPECT_EQ(dinge.AddNew(std::make_unique<CDing>())->id, f.naechsteDanach + 1);
+            }
         }
     }
 }
 
-// The other counters that a savegame gives and that new objects count on from: the match records' next ID, the
-// serial of the last event and the statistics' next ID. At its largest value the next object would take an ID or a
-// serial beyond what 32 bits hold, so that savegame is damaged.
-TEST(Register, ASavegameWhoseCountersLeaveNoNextIdIsDamaged) {
-    const auto kopf = [](SpielstandTag tag, int zaehler, bool mitDatum) {
+// The other counters that a savegame gives and that new objects count on from, each given by what it hands out next:
+// the match records' next ID, the serial of the last event, the statistics' next ID, a person's ID (the person
+// counter goes past it), the number of a manager's last illegal action, and the next tender's and merchandise
+// agency's IDs. Any of them above the bound is damaged.
+TEST(Register, ASavegameWhoseCountersLeaveNoRoomToCountOnIsDamaged) {
+    const auto kopf = [](SpielstandTag tag, std::int64_t zaehler, bool mitDatum) {
         return Geschrieben([&](CSpielstand* strom) {
             strom->WriteTag(tag);
             strom->WriteULong(static_cast<std::uint32_t>(zaehler));
@@ -403,37 +419,100 @@ TEST(Register, ASavegameWhoseCountersLeaveNoNextIdIsDamaged) {
     };
     const struct {
         const char* was;
-        std::function<bool(int)> lade;
+        std::function<bool(std::int64_t)> lade;
+        std::int64_t hoechster;
     } orte[] = {
         {"match records",
-         [&](int zaehler) {
+         [&](std::int64_t naechster) {
              CPackedData berichte;
-             CDateistrom strom(kopf(SpielstandTag::PackedData, zaehler, false));
+             CDateistrom strom(kopf(SpielstandTag::PackedData, naechster, false));
              berichte.Load(&strom);
              return strom.Ok();
-         }},
+         },
+         INT_MAX},
         {"events",
-         [&](int zaehler) {
+         [&](std::int64_t naechster) {
              CEreignisVerwaltung ereignisse;
-             CDateistrom strom(kopf(SpielstandTag::EreignisVerwaltung, zaehler, true));
+             CDateistrom strom(kopf(SpielstandTag::EreignisVerwaltung, naechster - 1, true));
              ereignisse.Load2(&strom);
              // The serials start again, as in a new game.
              CDateistrom neu(kopf(SpielstandTag::EreignisVerwaltung, 0, true));
              ereignisse.Load2(&neu);
              return strom.Ok();
-         }},
+         },
+         INT_MAX},
         {"statistics",
-         [&](int zaehler) {
-             CDateistrom strom(kopf(SpielstandTag::StatistikManager, zaehler, false));
+         [&](std::int64_t naechster) {
+             CDateistrom strom(kopf(SpielstandTag::StatistikManager, naechster, false));
              CStatistikManager::Instance()->Load(&strom);
              CStatistikManager::Release();
              return strom.Ok();
-         }},
+         },
+         INT_MAX},
+        {"person",
+         [&](std::int64_t naechster) {
+             const std::int32_t zaehler = CPerson::GetPersonenzaehler();
+             CPerson::SetPersonenzaehler(static_cast<std::int32_t>(naechster - 1));
+             const Bytes bytes = Gespeichert(*std::make_unique<CBerater>());
+             CPerson::SetPersonenzaehler(ERSTE);
+             CDateistrom strom(bytes);
+             const CBerater geladen(&strom);
+             const bool ok = strom.Ok();
+             // The next person takes the ID after his.
+             if (ok) {
+                 EXPECT_EQ(CBerater().GetId(), naechster);
+             }
+             CPerson::SetPersonenzaehler(zaehler);
+             return ok;
+         },
+         INT_MAX},
+        {"illegal actions",
+         [&](std::int64_t naechster) {
+             const Bytes bytes = Geschrieben([&](CSpielstand* strom) {
+                 strom->WriteULong(0);
+                 const std::uint8_t abzweigung = 0;
+                 strom->Write(&abzweigung, 1);
+                 strom->WriteULong(0);
+                 strom->WriteULong(0);
+                 strom->WriteULong(static_cast<std::uint32_t>(naechster - 1));
+             });
+             NSpielkern_dll::CIllegales illegales;
+             CDateistrom strom(bytes);
+             illegales.Load(&strom);
+             return strom.Ok();
+         },
+         INT_MAX},
+        {"tenders",
+         [&](std::int64_t naechster) {
+             const Bytes bytes = Geschrieben([&](CSpielstand* strom) {
+                 strom->WriteTag(SpielstandTag::Ausschreibungen);
+                 strom->WriteULong(static_cast<std::uint32_t>(naechster));
+                 for (int i = 0; i < 6; ++i) strom->WriteULong(0);
+             });
+             CDateistrom strom(bytes);
+             CAusschreibung::LoadAlle(&strom);
+             CAusschreibung::ClearAll();
+             return strom.Ok();
+         },
+         UINT32_MAX},
+        {"merchandise agencies",
+         [&](std::int64_t naechster) {
+             const Bytes bytes = Geschrieben([&](CSpielstand* strom) {
+                 strom->WriteULong(static_cast<std::uint32_t>(naechster));
+                 for (int i = 0; i < 3; ++i) strom->WriteULong(0);
+             });
+             CDateistrom strom(bytes);
+             CFanartikelagentur::LoadAlle(&strom);
+             CFanartikelagentur::ClearAll();
+             return strom.Ok();
+         },
+         UINT32_MAX},
     };
     for (const auto& ort : orte) {
-        EXPECT_TRUE(ort.lade(ERSTE + 5)) << ort.was;
-        EXPECT_TRUE(ort.lade(INT_MAX - 1)) << ort.was;
-        EXPECT_FALSE(ort.lade(INT_MAX)) << ort.was;
+        for (const std::int64_t naechster : {std::int64_t{ERSTE} + 5, std::int64_t{GRENZE}})
+            EXPECT_TRUE(ort.lade(naechster)) << ort.was << " " << naechster;
+        for (const std::int64_t naechster : {std::int64_t{GRENZE} + 1, std::int64_t{INT_MAX} - 1, ort.hoechster})
+            EXPECT_FALSE(ort.lade(naechster)) << ort.was << " " << naechster;
     }
 }
 
