@@ -240,10 +240,13 @@ void CSpielerVertrag::ResetOptionen() {
     if (m_u8AnschlussVertrag) Setze(m_u8AnschlussVertrag, 0, Feld::AnschlussVertrag);
 }
 
-void CSpielerVertrag::Verlaengere(int saisons) {
-    const int jahr = SaisonjahrVon(m_u32DatumBis - 1);
-    m_u32DatumBis = DreissigsterJuni(jahr + saisons + 1);
+bool CSpielerVertrag::Verlaengere(int saisons) {
+    // A front end may send any number of seasons: the year is worked out wide, and one past the calendar refused.
+    const std::int64_t jahr = std::int64_t{SaisonjahrVon(m_u32DatumBis - 1)} + saisons + 1;
+    if (jahr > NArchiv::kLetztesJahr) return false;
+    m_u32DatumBis = DreissigsterJuni(static_cast<int>(jahr));
     MarkChanged(Feld::DatumBis);
+    return true;
 }
 
 // Records

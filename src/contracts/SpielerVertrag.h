@@ -146,8 +146,9 @@ public:
     void SetLigaTyp(int stufe) { Setze(m_u8LigaTyp, stufe, Feld::LigaTyp); }
     /// Drops both options and the extension and follow-up clauses.
     void ResetOptionen();
-    /// Moves the end to the 30 June that many seasons later.
-    void Verlaengere(int saisons);
+    /// Moves the end to the 30 June that many seasons later. False, with the end as it was, when that 30 June is past
+    /// the last day that the calendar counts.
+    bool Verlaengere(int saisons);
 
     /// The fee that takes the player out of this contract on that day. `fixeAbloese` becomes -1 without a release
     /// clause; both outputs are 0 when the contract ends within a week of the day.

@@ -171,11 +171,8 @@ bool CSpieler::VerlaengereVertrag(int saisons, bool option) {
     if (m_stContract.m_i32VertragNachfolgeId != -1) return false;
     CSpielerVertrag* vertrag = GetHauptvertragObjekt();
     if (!vertrag || saisons < 1) return false;
-    if (option) {
-        vertrag->Verlaengere(1);
-        return true;
-    }
-    vertrag->Verlaengere(saisons);
+    if (option) return vertrag->Verlaengere(1);
+    if (!vertrag->Verlaengere(saisons)) return false;
     NachVertragsabschluss();
     return true;
 }

@@ -234,6 +234,19 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     faelle.push_back(An("take over his own club", Ziel::Manager, UB::VereinUebernehmen, Zahlen({verein.GetId()})));
     // A club's option that the contract does not give.
     faelle.push_back(An("club option", Ziel::Spieler, SpielerBefehl::ZieheVereinsoption, {}));
+    // A prolongation to a 30 June after the last day that the calendar counts in 32 bits: 30 June of the year
+    // 11,754,508 is day 4,294,967,128 (the Julian Day Number less one), and a year later is past 4,294,967,295. Counted
+    // from the season of the day before the contract's end, the year of the new end is that season's year plus the
+    // seasons plus one.
+    constexpr int kLetztesJahr = 11'754'508;
+    const CDatum letzterTag = CDatum::AusJulianisch(ohneOption->GetAktuellerVertrag()->GetDatumBis() - 1);
+    const std::int32_t laengste = kLetztesJahr - (letzterTag.GetJahr() - (letzterTag.GetMonat() < 7 ? 1 : 0)) - 1;
+    for (const std::int32_t saisons : {kGroesste, kGroesste - 1, laengste + 1, 0, -1, kKleinste}) {
+        Bytes daten = Zahlen({ohneOption->GetId(), saisons});
+        daten.push_back(0);
+        faelle.push_back(
+            An("prolong by " + std::to_string(saisons), Ziel::Manager, UB::VertragVerlaengern, std::move(daten), 5));
+    }
     // A marketing tour on days gone by, or one that ends before it begins.
     const auto heute = static_cast<std::int32_t>(Welt().Tag());
     for (const auto& [start, ende] : {std::pair{heute - 10, heute - 2}, std::pair{heute - 2, heute + 8},
@@ -494,6 +507,20 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
         const Bytes nachher = Abbild(user, verein, *fremder);
         EXPECT_TRUE(nachher == vorher) << fall.name;
         vorher = nachher;
+    }
+    // The longest prolongation that the calendar counts is made, to its last 30 June.
+    {
+        CSpielerVertrag& vertrag = *ohneOption->GetAktuellerVertrag();
+        const std::uint32_t ende = vertrag.GetDatumBis();
+        Bytes daten = Zahlen({ohneOption->GetId(), laengste});
+        daten.push_back(0);
+        EXPECT_EQ(Welt().befehle->SendeBefehl(Adressat::User, user.GetId(),
+                                              static_cast<std::uint32_t>(UB::VertragVerlaengern), daten.data(),
+                                              static_cast<std::uint32_t>(daten.size())),
+                  1);
+        EXPECT_EQ(vertrag.GetDatumBis(), 4'294'967'128u);
+        vertrag.SetDatumBis(ende);
+        vorher = Abbild(user, verein, *fremder);
     }
     // An agent is paid by the club that sends him: a fee below nothing is no order.
     for (const std::int32_t honorar : {-1, kKleinste}) {
