@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "foundation/PackedData.h"
 #include "manager/UserUmfeld.h"
@@ -400,8 +401,10 @@ std::int32_t CEigenerVerein::VereinAufgeben(bool mitAbschlag) {
 
 void CEigenerVerein::Investieren(std::int32_t betrag) {
     CUser* user = GetBesitzer();
-    // What he has not got he cannot put in.
-    if (!user || betrag < 0 || betrag > user->GetPrivatvermoegen()) return;
+    // What he has not got he cannot put in, nor more than the 32 bits of what he has put in so far can count.
+    if (!user || betrag < 0 || betrag > user->GetPrivatvermoegen() ||
+        m_iInvestiertesPrivatgeld > std::numeric_limits<std::int32_t>::max() - betrag)
+        return;
     user->AddPrivatgeld(-betrag, GFTKategorie::USER);
     if (CVereinskapital* finanzen = GetFinanzen()) finanzen->SetVermoegen(finanzen->GetVermoegen() + betrag);
     m_iInvestiertesPrivatgeld += betrag;

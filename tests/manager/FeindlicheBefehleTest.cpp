@@ -660,6 +660,17 @@ TEST_F(FeindlicheBefehle, MoneyThatItsTotalCannotCountIsRefused) {
     };
     const auto reich = [&] { sende(UserBefehl::Privatvermoegen, Zahlen({kGroesste})); };
     const NSpielkern_dll::IIllegales& fonds = *user.GetIllegales();
+    // A club of his own, for what he puts into it.
+    CVerein* kauf = nullptr;
+    for (CVerein* v : Verwaltung<CVerein>())
+        if (!kauf && v->GetLiga() && v->IstComputer() && !v->HatUser() && v->GetVereinsBesitzer() == -1) kauf = v;
+    ASSERT_NE(kauf, nullptr);
+    reich();
+    SVereinskaufBefehl kaufen{user.GetId(), 0};
+    Welt().befehle->SendeBefehl(Adressat::Verein, kauf->GetId(), static_cast<std::uint32_t>(VereinBefehl::VereinKaufen),
+                                &kaufen, sizeof kaufen);
+    ASSERT_EQ(user.GetBesitzvereinObjekt(), kauf);
+    const NSpielkern_dll::IEigenerVerein& eigener = *user.GetEigenerVerein();
     struct SSumme {
         std::string name;
         std::function<std::int32_t()> stand;
@@ -673,6 +684,10 @@ TEST_F(FeindlicheBefehle, MoneyThatItsTotalCannotCountIsRefused) {
          [&](std::int32_t) { return sende(UserBefehl::StiftungAufstocken, {}); }, 1'000'000},
         {"black fund", [&] { return fonds.GetSchwarzgeld(); },
          [&](std::int32_t betrag) { return sende(UserBefehl::SchwarzgeldEinzahlen, Zahlen({betrag})); }, 1},
+        {"invested in his club", [&] { return eigener.GetInvestiertesPrivatgeld(); },
+         [&](std::int32_t betrag) { return sende(UserBefehl::Investieren, Zahlen({betrag})); }, 1},
+        {"paid into his club", [&] { return eigener.GetInvestiertesPrivatgeld(); },
+         [&](std::int32_t betrag) { return sende(UserBefehl::Nachschiessen, Zahlen({betrag})); }, 1},
     };
     // The foundation is set up with all but one million of the most it can count.
     reich();
@@ -697,5 +712,6 @@ TEST_F(FeindlicheBefehle, MoneyThatItsTotalCannotCountIsRefused) {
             EXPECT_EQ(user.GetPrivatvermoegen(), kGroesste) << summe.name << " " << betrag;
         }
     }
+    sende(UserBefehl::VereinAufgeben, {});
     user.SetPrivatvermoegen(privat);
 }
