@@ -357,7 +357,8 @@ void CVerein::GeldBefehl(VereinBefehl befehl, CBefehlsDaten daten) {
         }
         return;
     case B::BudgetsSetzen:
-        if (const auto budgets = daten.Lies<std::array<std::int64_t, 6>>(); budgets && finanzen) {
+        if (const auto budgets = daten.Lies<std::array<std::int64_t, 6>>();
+            budgets && finanzen && std::ranges::all_of(*budgets, CVereinskapital::BetragImRahmen)) {
             for (std::int32_t i = 0; i < 6; ++i) finanzen->SetBudget(static_cast<BudgetTyp>(i + 1), (*budgets)[i]);
         }
         return;
@@ -365,13 +366,20 @@ void CVerein::GeldBefehl(VereinBefehl befehl, CBefehlsDaten daten) {
         if (const auto d = daten.Lies<SBudgetAufstockungBefehl>();
             d && finanzen && ::GetVereinsbestandteileUser(this)) {
             const std::int64_t betrag = d->m_u32Betrag;
+            // Budgets lie within what the books hold, so that the sums cannot overflow: a raise that takes one beyond
+            // is refused whole.
             if (d->m_eZiel == SBudgetAufstockungBefehl::Ziel::Bau) {
-                finanzen->SetBudget(BudgetTyp::BUDGET_BAU, finanzen->GetBudget(BudgetTyp::BUDGET_BAU) + betrag);
+                const std::int64_t bau = finanzen->GetBudget(BudgetTyp::BUDGET_BAU) + betrag;
+                if (CVereinskapital::BetragImRahmen(bau)) finanzen->SetBudget(BudgetTyp::BUDGET_BAU, bau);
             } else if (d->m_eZiel == SBudgetAufstockungBefehl::Ziel::Mannschaft) {
-                finanzen->SetBudget(BudgetTyp::BUDGET_TRANSFER,
-                                    finanzen->GetBudget(BudgetTyp::BUDGET_TRANSFER) + Mal<std::int64_t>(betrag, 0.6f));
-                finanzen->SetBudget(BudgetTyp::BUDGET_GEHALT,
-                                    finanzen->GetBudget(BudgetTyp::BUDGET_GEHALT) + Mal<std::int64_t>(betrag, 0.4f));
+                const std::int64_t transfer =
+                    finanzen->GetBudget(BudgetTyp::BUDGET_TRANSFER) + Mal<std::int64_t>(betrag, 0.6f);
+                const std::int64_t gehalt =
+                    finanzen->GetBudget(BudgetTyp::BUDGET_GEHALT) + Mal<std::int64_t>(betrag, 0.4f);
+                if (CVereinskapital::BetragImRahmen(transfer) && CVereinskapital::BetragImRahmen(gehalt)) {
+                    finanzen->SetBudget(BudgetTyp::BUDGET_TRANSFER, transfer);
+                    finanzen->SetBudget(BudgetTyp::BUDGET_GEHALT, gehalt);
+                }
             }
         }
         return;

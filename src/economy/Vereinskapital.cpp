@@ -269,6 +269,8 @@ void CVereinskapital::Felder(Archiv& a) {
     if constexpr (Archiv::LIEST) a.Pruefe(BetraegeImRahmen());
 }
 
+bool CVereinskapital::BetragImRahmen(std::int64_t betrag) { return ImRahmen(betrag); }
+
 bool CVereinskapital::BetraegeImRahmen() const {
     return ImRahmen(m_i64Vermoegen) && ImRahmen(m_i64Kontostand) && ImRahmen(m_i64Reserve) &&
            ImRahmen(m_i64KartenLigaVorjahr) && ImRahmen(m_i64BilanzVorjahr) && ImRahmen(m_i64Transferspielraum) &&

@@ -129,6 +129,9 @@ public:
     std::int64_t GetBuchbetrag(FinanzbuchTyp buch, GFTKategorie kategorie, std::int32_t personId) const;
 
     // Budgets
+    /// Whether an amount lies within what the books may hold: a budget set or raised beyond it is refused, as a
+    /// savegame's is.
+    static bool BetragImRahmen(std::int64_t betrag);
     std::int64_t GetBudget(BudgetTyp typ) const { return m_ai64Budget[BudgetIndex(typ)]; }
     void SetBudget(BudgetTyp typ, std::int64_t betrag) { Setze(m_ai64Budget[BudgetIndex(typ)], betrag); }
     void SetBudgets(const Budgets& budgets) { Setze(m_ai64Budget, budgets); }

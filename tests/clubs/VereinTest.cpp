@@ -159,6 +159,48 @@ TEST_F(VereinTest, ABudgetTransferGoesToBuildingOrSplitsForTheTeam) {
     EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_PR), 6);
 }
 
+// The books hold amounts up to 2^53 either way, as a savegame's are refused beyond it: a budget set beyond, or a raise
+// that would take one there, is refused whole, so that no later sum of a budget can overflow.
+TEST_F(VereinTest, ABudgetBeyondWhatTheBooksHoldIsRefused) {
+    constexpr std::int64_t kRahmen = std::int64_t{1} << 53;
+    CVereinskapital& buecher = Buecher();
+    const std::array<std::int64_t, 6> vorher{1, 2, 3, 4, 5, 6};
+    const std::int64_t werte[] = {kRahmen + 1, -kRahmen - 1, INT64_MAX, INT64_MIN};
+    for (std::size_t stelle = 0; stelle < 6; ++stelle)
+        for (const std::int64_t wert : werte) {
+            std::array<std::int64_t, 6> budgets = vorher;
+            Befehl(B::BudgetsSetzen, budgets);
+            budgets[stelle] = wert;
+            Befehl(B::BudgetsSetzen, budgets);
+            EXPECT_EQ(buecher.GetBudgets(), vorher) << stelle << " " << wert;
+        }
+    // At the edge itself it is taken.
+    std::array<std::int64_t, 6> rand{kRahmen, -kRahmen, 0, 0, kRahmen - 1000, 0};
+    Befehl(B::BudgetsSetzen, rand);
+    EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_GEHALT), kRahmen);
+    EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_TRANSFER), -kRahmen);
+
+    // Raised beyond the edge: the building budget by 1001, the team's by its share of a transfer into a full salary
+    // budget; the largest of amounts; and up to the edge, which is taken.
+    const struct {
+        SBudgetAufstockungBefehl::Ziel ziel;
+        std::uint32_t betrag;
+        std::int64_t bau, transfer, gehalt;
+    } faelle[] = {
+        {SBudgetAufstockungBefehl::Ziel::Bau, 1001, kRahmen - 1000, -kRahmen, kRahmen},
+        {SBudgetAufstockungBefehl::Ziel::Bau, UINT32_MAX, kRahmen - 1000, -kRahmen, kRahmen},
+        {SBudgetAufstockungBefehl::Ziel::Mannschaft, 1000, kRahmen - 1000, -kRahmen, kRahmen},
+        {SBudgetAufstockungBefehl::Ziel::Bau, 1000, kRahmen, -kRahmen, kRahmen},
+    };
+    for (const auto& fall : faelle) {
+        SBudgetAufstockungBefehl auftrag{.m_u32Betrag = fall.betrag, .m_eZiel = fall.ziel};
+        Befehl(B::BudgetAufstocken, auftrag);
+        EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_BAU), fall.bau) << fall.betrag;
+        EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_TRANSFER), fall.transfer) << fall.betrag;
+        EXPECT_EQ(buecher.GetBudget(BudgetTyp::BUDGET_GEHALT), fall.gehalt) << fall.betrag;
+    }
+}
+
 TEST_F(VereinTest, ABudgetStatusTakesFiveSignedBitsAndThreeBitsOfValue) {
     CVereinskapital& buecher = Buecher();
     for (const auto& [roh, schluessel] : {std::pair{31u, -1}, std::pair{16u, -16}, std::pair{34u, 2}}) {
