@@ -5,6 +5,7 @@
 #include "clubs/VereinsbestandteileUser.h"
 #include "contracts/TrainerVertrag.h"
 #include "economy/Ausschreibung.h"
+#include "foundation/Gleitzahl.h"
 #include "game/Buchungen.h"
 #include "game/Signal.h"
 #include "manager/User.h"
@@ -62,8 +63,10 @@ void CVerein::ZahleGehaelter(float teiler) {
         if (!IstComputer() &&
             IstEinsVon(angestellter->GetAngestellterTyp(), AufgabenTyp::Manager, AufgabenTyp::Trainer))
             continue;
-        if (const float betrag = static_cast<float>(angestellter->GetGehalt()) / teiler; betrag > 0)
-            BucheAusgabe(this, GFT_ANGESTELLTE_GEHALT, angestellter->GetId(), ZuInt<std::int64_t>(betrag));
+        // The quotient is formed in extended precision: a salary above 2^24 does not fit a float, and a float
+        // quotient of a large salary rounds up to the next whole unit where the exact one lies just below it.
+        if (const SGleitzahl betrag = SGleitzahl(angestellter->GetGehalt()) / SGleitzahl(teiler); betrag > 0)
+            BucheAusgabe(this, GFT_ANGESTELLTE_GEHALT, angestellter->GetId(), betrag.Ganzzahl<std::int64_t>());
     }
     for (KaderTyp typ : {KaderTyp::Profis, KaderTyp::Amateure, KaderTyp::AJugend, KaderTyp::BJugend}) {
         if (CKader* const kader = GetKader(typ)) kader->BucheGehaelter(this, teiler);

@@ -477,3 +477,32 @@ TEST_F(VereinTest, TakingBackAManMarkingGivenTwiceLeavesTheOther) {
     teile.RemovePaar(9, 9);
     EXPECT_EQ(teile.GetPaare(), uebrig);
 }
+
+TEST_F(VereinTest, AStaffMembersMonthlySalaryIsTheExactTwelfthOfHisYearsCutToAWholeUnit) {
+    CVereinskapital& buecher = Buecher();
+    verein->SetzeBitsetBit(VereinsBit::IstComputer, false);
+    struct SFall {
+        std::int32_t gehalt;
+        std::int64_t monat; // the salary / 12, cut toward zero
+    };
+    const SFall faelle[] = {
+        {120'000, 10'000},
+        {30'000'011, 2'500'000}, // 2500000.92: a float holds the salary as 30000012, a twelfth of 2500001
+        {25'165'823, 2'097'151}, // 2097151.92: a float quotient rounds up to 2097152
+        {2'147'483'647, 178'956'970},
+        {-1'200, 0}, // no negative salary is paid
+    };
+    for (const SFall& fall : faelle) {
+        CAngestellte* const physio = ErzeugeAngestellten(AufgabenTyp::Physiotherapeut, nullptr, 6);
+        verein->AddAngestellten(physio);
+        physio->SetGehalt(fall.gehalt);
+        const std::int64_t vorher =
+            buecher.GetBuchbetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_ANGESTELLTE_GEHALT, physio->GetId());
+        verein->ZahleGehaelter(12.0f);
+        EXPECT_EQ(buecher.GetBuchbetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_ANGESTELLTE_GEHALT, physio->GetId()) -
+                      vorher,
+                  fall.monat)
+            << fall.gehalt;
+        verein->EntferneAngestellten(physio, false);
+    }
+}
