@@ -607,12 +607,12 @@ bool CEreignisVereinsangebot::Execute() {
     if (lage.user->IstAngebotAusgeschlossen(m_iTeamId) || !verein || !verein->IstComputer() ||
         verein->IstEigenerVereinDesBesitzers())
         return false;
+    // The club weighs its offer on every run, also on the one that asks a loaded game's manager again.
+    EntscheideAngebot();
     if (m_bGefragt && std::exchange(m_bErneutFragen, false)) {
         Frage(*anbieter, *liga, *verein);
         return m_bWartet;
     }
-
-    EntscheideAngebot();
     if (m_bGefragt) return m_bWartet;
     m_bGefragt = true;
     if (lage.vertrag->GetStatus() == Vertragsklausel::Keine && lage.vertrag->GetLaufzeit() > 1) return false;

@@ -1270,3 +1270,55 @@ TEST(EreignisseEinerWelt, TheLateOffersOfAnEndingContractAreDrawnFromTheLastEigh
     EXPECT_TRUE(std::ranges::any_of(benutzt, [](int woche) { return woche < 1; }))
         << "no late offer fell before this week";
 }
+
+// The club weighs its offer on every run of the offer, also while the manager is asked. An offer loaded while he is
+// asked puts the question to him again, and draws for the club's decision as the waiting run before the save did.
+TEST(EreignisseEinerWelt, AnOfferLoadedWhileItsQuestionIsOpenAsksAgainAndWeighsTheOfferAsEveryRunDoes) {
+    CTestwelt& welt = Welt();
+    ASSERT_TRUE(welt.Bereit());
+    CUser* const user = welt.User();
+    const CLiga* const liga = user->GetLiga();
+    ASSERT_NE(liga, nullptr);
+    CTrainerVertrag* const vertrag = user->GetTrainerObjekt()->GetVertragObjekt();
+    ASSERT_NE(vertrag, nullptr);
+    ASSERT_EQ(user->m_iTrainerVertragId, -1);
+    // His contract ends with the season, so that clubs may offer him a job; the questions are left unanswered.
+    const int laufzeit = vertrag->GetLaufzeit();
+    vertrag->SetLaufzeit(1);
+    const auto antwort =
+        std::exchange(welt.Antwort, [](Signal signal, void*) { return signal == Signal::Vereinsangebot; });
+    const int fragenVorher = welt.anzahl[Signal::Vereinsangebot];
+    const auto ziehungen = [](CEreignis& ereignis, bool& weiter) {
+        CRandom zaehler = *GetRandom();
+        weiter = ereignis.Execute();
+        int n = 0;
+        for (; n < 10 && !(zaehler.GetPosition() == GetRandom()->GetPosition()); ++n) zaehler.Rand();
+        return n;
+    };
+
+    std::unique_ptr<CEreignisVereinsangebot> gefragt;
+    const std::vector<int>& ids = liga->GetTeamIds();
+    for (std::size_t versuch = 0; versuch < 50 * ids.size() && !gefragt; ++versuch) {
+        const CTeam* const team = GetTeam(ids[versuch % ids.size()]);
+        const CVerein* const verein = team ? team->GetVereinObjekt() : nullptr;
+        if (!verein || !verein->IstComputer() || user->IstAngebotAusgeschlossen(team->GetId())) continue;
+        auto angebot = std::make_unique<CEreignisVereinsangebot>(Heute(), user->GetId(), team->GetId(), false);
+        if (angebot->Execute()) gefragt = std::move(angebot);
+    }
+    if (gefragt) {
+        bool weiter = false;
+        EXPECT_EQ(ziehungen(*gefragt, weiter), 1) << "the waiting run did not weigh the offer";
+        EXPECT_TRUE(weiter);
+        CEreignisVereinsangebot geladen;
+        CLesestrom strom(Gespeichert(*gefragt));
+        geladen.Load(&strom);
+        const int fragen = welt.anzahl[Signal::Vereinsangebot];
+        EXPECT_EQ(ziehungen(geladen, weiter), 1) << "the run that asks again did not weigh the offer";
+        EXPECT_TRUE(weiter) << "the loaded offer does not wait for the answer";
+        EXPECT_EQ(welt.anzahl[Signal::Vereinsangebot], fragen + 1) << "the loaded offer did not ask again";
+    }
+    welt.Antwort = antwort;
+    vertrag->SetLaufzeit(laufzeit);
+    ASSERT_NE(gefragt, nullptr) << "no club of his league decided to offer him its job";
+    EXPECT_GT(welt.anzahl[Signal::Vereinsangebot], fragenVorher);
+}
