@@ -178,9 +178,11 @@ std::int32_t CUser::GetLebensstilBetrag() const {
 }
 
 std::int32_t CUser::BerechnePrivatvermoegen() const {
-    std::int32_t summe = m_iPrivatvermoegen;
+    // Summed wide and given as far as 32 bits reach: private money at the top of its range and a villa wrapped to a
+    // debt, which read as no luxury life and made the fine of a found-out action pay him.
+    std::int64_t summe = m_iPrivatvermoegen;
     for (std::size_t i = 0; i < kLuxus.size(); ++i) summe += m_u16Statussymbole >> i & 1 ? kLuxus[i].preis : 0;
-    return summe;
+    return Auf32(summe);
 }
 
 void CUser::AddPrivatgeld(std::int32_t betrag, GFTKategorie kategorie, bool beimVereinBuchen) {

@@ -121,3 +121,19 @@ TEST_F(IllegalesTest, BlackmailIsNeverFoundOut) {
     illegales.BearbeiteAufdeckung(1, AufdeckungsPhase::Bestaetigt);
     EXPECT_EQ(user.GetPrivatvermoegen(), 50000);
 }
+
+// His wealth, of which a found-out action's fine takes three quarters, is his private money and the prices of what he
+// owns, as far as its 32 bits reach: a villa (2,000,000) on top of private money near the top of its range leaves it
+// at the top, never a debt, which the fine would pay him.
+TEST_F(IllegalesTest, HisWealthAtTheTopOfItsRangeStaysThere) {
+    constexpr std::int32_t kGroesste = INT32_MAX;
+    user.SetStatussymbolBesitz(Statussymbol::Villa);
+    const std::pair<std::int32_t, std::int32_t> faelle[] = {{50'000, 2'050'000},
+                                                            {kGroesste - 2'000'000, kGroesste},
+                                                            {kGroesste - 1'999'999, kGroesste},
+                                                            {kGroesste, kGroesste}};
+    for (const auto& [privat, vermoegen] : faelle) {
+        user.SetPrivatvermoegen(privat);
+        EXPECT_EQ(user.BerechnePrivatvermoegen(), vermoegen) << privat;
+    }
+}
