@@ -196,7 +196,8 @@ const std::vector<int>* CTeam::GetManagerlisteB() const {
 
 int CTeam::BerechneListenbetrag(const std::vector<int>& liste) const {
     const CUser* user = GetManager();
-    return user ? static_cast<int>(liste.size()) * user->m_iSiegpraemieProSpieler : 0;
+    // The amount is the front end's, any 32-bit number: the product is taken wide and given as far as 32 bits reach.
+    return user ? Auf32(std::ssize(liste) * std::int64_t{user->m_iSiegpraemieProSpieler}) : 0;
 }
 
 int CTeam::ZaehleWochentermine(const CDatum& datum) const {

@@ -715,3 +715,28 @@ TEST_F(FeindlicheBefehle, MoneyThatItsTotalCannotCountIsRefused) {
     sende(UserBefehl::VereinAufgeben, {});
     user.SetPrivatvermoegen(privat);
 }
+
+// A list's amount is its entries times the manager's amount per player, which the front end sets to any number: the
+// product is the nearest that the answer's 32 bits hold, never a wrapped one of the other sign.
+TEST_F(FeindlicheBefehle, AListsAmountIsTheNearestThatItsBitsHold) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = *Welt().User();
+    const CTeam& team = *Finde<CTeam>(Welt().Verein()->GetProfisId());
+    const std::int32_t vorher = user.m_iSiegpraemieProSpieler;
+    const struct {
+        std::int32_t betrag;
+        std::size_t eintraege;
+        std::int32_t summe;
+    } faelle[] = {{1000, 3, 3000},
+                  {kGroesste, 1, kGroesste},
+                  {kGroesste, 3, kGroesste},
+                  {kKleinste, 2, kKleinste},
+                  {kGroesste / 2 + 1, 2, kGroesste}};
+    for (const auto& fall : faelle) {
+        Bytes daten = Zahlen({fall.betrag});
+        Welt().befehle->SendeBefehl(Adressat::User, user.GetId(), static_cast<std::uint32_t>(UserBefehl::Siegpraemie),
+                                    daten.data(), static_cast<std::uint32_t>(daten.size()));
+        EXPECT_EQ(team.BerechneListenbetrag(std::vector<int>(fall.eintraege, 1)), fall.summe) << fall.betrag;
+    }
+    user.m_iSiegpraemieProSpieler = vorher;
+}
