@@ -7,6 +7,7 @@
 #include "economy/Ausschreibung.h"
 #include "economy/Boerse.h"
 #include "economy/Vereinskapital.h"
+#include "foundation/Gleitzahl.h"
 #include "manager/User.h"
 #include "people/Spieler.h"
 #include "statistics/StatistikInternational.h"
@@ -223,14 +224,15 @@ std::int32_t CVerein::GetAusschreibungsEinnahmen(const IAusschreibung* ausschrei
     if (!ausschreibung || !liga || liga->GetAnzahlTeams() == 0) return 0;
     const std::int32_t teams = liga->GetAnzahlTeams();
     const std::int32_t monat = Heute().GetMonat();
-    float absatz =
-        0.65f + 0.5f * static_cast<float>(teams + 1 - liga->Platzierung(GetProfisId())) / static_cast<float>(teams);
+    // The sales factor is held in single precision; each step is formed in extended precision and then stored.
+    using G = SGleitzahl;
+    float absatz = (G(0.65f) + G(0.5f) * G(teams + 1 - liga->Platzierung(GetProfisId())) / G(teams)).AlsFloat();
     // New kits sell in July, presents in December; the rest is the month's luck.
     absatz += monat == 7 ? 0.5f : monat == 12 ? 0.2f : 0.0f;
-    absatz +=
-        static_cast<float>(static_cast<std::int32_t>(std::int64_t{monat} * ausschreibung->GetId()) % 50 - 25) * 0.01f;
+    const std::int32_t glueck = static_cast<std::int32_t>(std::int64_t{monat} * ausschreibung->GetId()) % 50 - 25;
+    absatz = (G(absatz) + G(glueck) * G(0.01f)).AlsFloat();
     // The base is a year's share and is paid out week by week.
-    return std::max(Mal<std::int32_t>(ausschreibung->GetBeteiligungsbasis() / 52, absatz), 0);
+    return std::max((G(ausschreibung->GetBeteiligungsbasis() / 52) * G(absatz)).Ganzzahl<std::int32_t>(), 0);
 }
 
 void CVerein::GetGroessterErfolg(std::int32_t* art, std::int32_t* wettbewerbId, std::int32_t* saison) const {

@@ -26,6 +26,7 @@
 #include "teams/Kader.h"
 #include "teams/Team.h"
 #include "world/Land.h"
+#include "world/Liga.h"
 
 #include <gtest/gtest.h>
 
@@ -908,4 +909,67 @@ TEST_F(Vereinswelt, TheWorldsDailyStepFinishesAComputerClubsJobStartedWhileAllCo
     EXPECT_TRUE(hotel->IsUnderConstruction());
     CCompound::UpdateAll(wieder);
     EXPECT_FALSE(hotel->IsUnderConstruction());
+}
+
+namespace {
+
+/// A won tender as the club reads it: its ID and the yearly base of its share.
+struct STestAusschreibung final : IAusschreibung {
+    STestAusschreibung(std::int32_t id, std::uint32_t basis) : id(id), basis(basis) {}
+    IFanartikelagentur* GetAgentur() const override { return nullptr; }
+    const SAusschreibungsBedingung* GetBedingung() const override { return nullptr; }
+    std::int32_t GetId() const override { return id; }
+    std::uint32_t GetFestbetrag() const override { return 0; }
+    std::uint32_t GetBeteiligungsbasis() const override { return basis; }
+    float GetFaktor() const override { return 1.0f; }
+    std::uint8_t GetLaufzeit() const override { return 1; }
+    std::uint8_t GetGewicht() const override { return 3; }
+    std::int32_t id;
+    std::uint32_t basis;
+};
+
+} // namespace
+
+TEST_F(Vereinswelt, AWonTendersWeeklyShareTakesTheSalesFactorsSinglePrecisionConstantsAsTheyAre) {
+    // The club on the first place of the eighteen-team top division; 93,600 a year is 1,800 a week.
+    ASSERT_TRUE(s_pWelt->Bereit());
+    const CLiga* liga = nullptr;
+    const CVerein* verein = nullptr;
+    // The tables are drawn up when the season starts.
+    ASSERT_TRUE(s_pWelt->SpieleBis(
+        [&] { return Konkret(s_pWelt->Verein())->GetLiga() && Konkret(s_pWelt->Verein())->GetLiga()->GetTabelle(); },
+        60));
+    for (IVerein* kandidat : Ligavereine(s_pWelt->Logik())) {
+        const auto* eigene = static_cast<const CLiga*>(kandidat->GetProfis()->GetLiga());
+        if (eigene->GetStufe() == 0 && eigene->GetPlatzierung(kandidat->GetProfis()->GetId()) == 0) {
+            liga = eigene;
+            verein = Konkret(kandidat);
+        }
+    }
+    ASSERT_NE(verein, nullptr);
+    ASSERT_EQ(liga->GetAnzahlTeams(), 18);
+
+    // f = 0.65 + 0.5 x 19 / 18, held in single precision, + 0.5 in July or 0.2 in December, + ((month x ID) mod 50
+    // - 25) x 0.01, held again. In decimals each share below is a whole 1,800 x f; the single-precision 0.65 and
+    // 0.01 lie a little below their decimals, and the float nearest to the factor, given with each case, lies below
+    // it too, so the share is cut to the whole number below.
+    struct SFall {
+        int monat;
+        std::int32_t id;
+        std::int32_t anteil;
+    };
+    const SFall faelle[] = {
+        {8, 18, 2461},  // 144 mod 50 = 44: f is held as 1.36777771, 2,462 in decimals
+        {3, 48, 2461},  // the same factor in March
+        {7, 42, 3361},  // 294 mod 50 = 44, and July's 0.5: held as 1.86777771, 3,362 in decimals
+        {12, 12, 2821}, // 144 mod 50 = 44, and December's 0.2: held as 1.56777775, 2,822 in decimals
+    };
+    const CDatum heute = Heute();
+    for (const SFall& fall : faelle) {
+        GetLogik()->SetDatum(CDatum(heute.GetJahr(), fall.monat, 14));
+        const STestAusschreibung ausschreibung(fall.id, 93'600);
+        EXPECT_EQ(verein->GetAusschreibungsEinnahmen(&ausschreibung), fall.anteil)
+            << "month " << fall.monat << ", tender " << fall.id;
+    }
+    GetLogik()->SetDatum(heute);
 }
