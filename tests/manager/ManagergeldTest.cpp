@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -125,11 +126,13 @@ TEST_F(Managergeld, TheSumsOfPremiumsFanCareLoansAndDepositsAreTakenAsSentBelowN
                           SVereinskaufBefehl{user.GetId(), 1'000'000});
     ASSERT_TRUE(user.HatBesitzverein());
     NSpielkern_dll::IEigenerVerein& eigener = *user.GetEigenerVerein();
-    for (const std::int32_t praemie : {-1, 20'000}) {
+    // Paid, it leaves his private money within its range: the smallest premium of all pays him up to the top.
+    for (const std::int32_t praemie : {-1, 20'000, INT32_MIN}) {
         Welt().befehle->Sende(Adressat::User, u, UserBefehl::Praemie, praemie);
         EXPECT_EQ(eigener.GetPraemie(), praemie);
         const std::int32_t privat = user.GetPrivatvermoegen();
         EXPECT_EQ(Welt().befehle->Sende(Adressat::User, u, UserBefehl::Vorgabe, std::int32_t{2}), 3);
-        EXPECT_EQ(user.GetPrivatvermoegen(), privat - praemie) << praemie;
+        EXPECT_EQ(user.GetPrivatvermoegen(), std::clamp<std::int64_t>(std::int64_t{privat} - praemie, 0, INT32_MAX))
+            << praemie;
     }
 }
