@@ -19,6 +19,7 @@
 #include "world/Land.h"
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 using namespace NVereine;
@@ -99,6 +100,13 @@ SDauer Suchdauer(const CVerein& verein, const SSuchkriterien& suche, std::int32_
     const std::int32_t faktor = REGION_FAKTOR[suche.m_u32Region];
     return {faktor * REGION_TAGE[tempo - 1], static_cast<std::uint8_t>(faktor * REGION_MIN[tempo - 1]),
             static_cast<std::uint8_t>(faktor * REGION_MAX[tempo - 1])};
+}
+
+/// Whether a sent amount books as a whole amount of 32 bits, as every booking does: the books hold sums of such, and
+/// one larger would take them past what a savegame may hold or, at the edge of 64 bits, wrap them. NaN books nothing.
+bool BuchtIn32Bit(float betrag) {
+    const auto gebucht = ZuInt<std::int64_t>(betrag);
+    return gebucht >= std::numeric_limits<std::int32_t>::min() && gebucht <= std::numeric_limits<std::int32_t>::max();
 }
 
 } // namespace
@@ -326,7 +334,8 @@ void CVerein::GeldBefehl(VereinBefehl befehl, CBefehlsDaten daten) {
     case B::Kredit:
     case B::Stadionkredit: {
         auto kredit = daten.Lies<SKredit>();
-        if (!kredit) return;
+        // Its principal comes in at once and its rate goes out by the month.
+        if (!kredit || !BuchtIn32Bit(kredit->m_fBetrag) || !BuchtIn32Bit(kredit->m_fRate)) return;
         // A loan for a new stadium is numbered from 1, so that 0 can stand for none.
         const bool stadionkredit = befehl == B::Stadionkredit;
         kredit->m_u8Nummer = static_cast<std::uint8_t>(m_vKredite.size() + (stadionkredit ? 1 : 0));
@@ -340,7 +349,8 @@ void CVerein::GeldBefehl(VereinBefehl befehl, CBefehlsDaten daten) {
     }
     case B::Geldanlage: {
         auto anlage = daten.Lies<SGeldanlage>();
-        if (!anlage) return;
+        // Its amount goes out at once and its payout comes in at its end.
+        if (!anlage || !BuchtIn32Bit(anlage->m_fBetrag) || !BuchtIn32Bit(anlage->m_fAuszahlung)) return;
         anlage->m_u8Nummer = static_cast<std::uint8_t>(m_vGeldanlagen.size());
         daten.Antworte(&anlage->m_u8Nummer, 1);
         BucheAusgabe(this, GFTKategorie::GFT_SONSTIGES_GELDGESCHAEFTE_AUFWAND, -1,

@@ -100,6 +100,29 @@ TEST_F(Managergeld, TheSumsOfPremiumsFanCareLoansAndDepositsAreTakenAsSentBelowN
         EXPECT_EQ(Finanzen().GetKontostand(), konto + fall.principal);
         EXPECT_EQ(Gebucht(GFTKategorie::GFT_SONSTIGES_GELDGESCHAEFTE_ERTRAG), ertrag + std::abs(fall.principal));
     }
+    // A loan or a deposit that would book more than a whole 32-bit amount, at once or when it is due, is refused and
+    // leaves the books as they were.
+    const float kZuViel = 3e9f;
+    for (const SKredit& kredit : {SKredit{0, kZuViel, 0, 12, 1e3f}, SKredit{0, -kZuViel, 0, 12, 1e3f},
+                                  SKredit{0, 1e6f, 0, 12, 1e30f}, SKredit{0, 1e30f, 0, 12, -1e30f}})
+        for (const VereinBefehl art : {VereinBefehl::Kredit, VereinBefehl::Stadionkredit}) {
+            const std::size_t kredite = verein->GetKredite()->size();
+            const std::int64_t konto = Finanzen().GetKontostand();
+            std::vector<std::uint8_t> daten = Bytes(kredit);
+            Welt().befehle->SendeBefehl(Adressat::Verein, v, static_cast<std::uint32_t>(art), daten.data(),
+                                        static_cast<std::uint32_t>(daten.size()));
+            EXPECT_EQ(verein->GetKredite()->size(), kredite) << kredit.m_fBetrag << " " << kredit.m_fRate;
+            EXPECT_EQ(Finanzen().GetKontostand(), konto) << kredit.m_fBetrag << " " << kredit.m_fRate;
+        }
+    for (const SGeldanlage& anlage : {SGeldanlage{0, kZuViel, 6, 0}, SGeldanlage{0, 5e5f, 6, -kZuViel}}) {
+        const std::size_t anlagen = verein->GetGeldanlagen()->size();
+        const std::int64_t konto = Finanzen().GetKontostand();
+        std::vector<std::uint8_t> daten = Bytes(anlage);
+        Welt().befehle->SendeBefehl(Adressat::Verein, v, static_cast<std::uint32_t>(VereinBefehl::Geldanlage),
+                                    daten.data(), static_cast<std::uint32_t>(daten.size()));
+        EXPECT_EQ(verein->GetGeldanlagen()->size(), anlagen) << anlage.m_fBetrag << " " << anlage.m_fAuszahlung;
+        EXPECT_EQ(Finanzen().GetKontostand(), konto) << anlage.m_fBetrag << " " << anlage.m_fAuszahlung;
+    }
     // A deposit: its number is the count of deposits held, it is kept, and its amount goes out.
     for (const float betrag : {-5e5f, 5e5f}) {
         const std::size_t anlagen = verein->GetGeldanlagen()->size();
