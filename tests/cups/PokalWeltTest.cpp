@@ -59,6 +59,8 @@ public:
     /// What the cups report as paid to the manager's teams, summed over their matchdays: national prize money,
     /// international prize money, European TV money.
     std::int64_t nationalePraemien = 0, internationalePraemien = 0, fernsehgeld = 0;
+    /// The same three as the club's books show them then, read before a load takes the club's world away.
+    std::int64_t gebuchtNational = -1, gebuchtInternational = -1, gebuchtFernsehen = -1;
 
 private:
     CEnglischeSaison() {
@@ -84,6 +86,12 @@ private:
         nachDenWiederholungen = SPokalstand::Von(*pokal);
         // The third round's replays are over and paid.
         if (!SpieleBis(pokal->GetTermin(5).GetJulianisch() + 1)) return;
+        IVereinsbestandteileUser* teile = verein->GetVereinsbestandteileUser();
+        if (!teile) return;
+        const IVereinskapital& buecher = *teile->GetVereinskapital();
+        gebuchtNational = buecher.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_SPIELPRAEMIEN_NAT_POKAL);
+        gebuchtInternational = buecher.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_SPIELPRAEMIEN_INT_POKAL);
+        gebuchtFernsehen = buecher.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_FERNSEHGELDER_INT_POKALE);
         bereit = true;
     }
 
@@ -91,6 +99,8 @@ public:
     /// Loads the savegame and plays it past the replays; the world is the loaded one afterwards.
     void LadeUndSpieleWiederholungen() {
         if (geladen != -1) return;
+        // The load ends the world that the club belonged to.
+        verein = nullptr;
         const std::u16string pfad = u"save\\wiederholung.sav";
         Befehl(LogikBefehl::SpielLaden, pfad.c_str(), 2 * (pfad.size() + 1));
         geladen = m_iErgebnis;
@@ -158,17 +168,14 @@ private:
 TEST(PokalWelt, CupPremiumsReachTheManagersBooks) {
     CEnglischeSaison& saison = CEnglischeSaison::Get();
     ASSERT_TRUE(saison.bereit);
-    IVereinsbestandteileUser* teile = saison.verein->GetVereinsbestandteileUser();
-    ASSERT_NE(teile, nullptr);
-    const IVereinskapital& buecher = *teile->GetVereinskapital();
     const std::int64_t national = saison.nationalePraemien;
     const std::int64_t international = saison.internationalePraemien;
     const std::int64_t fernsehen = saison.fernsehgeld;
     EXPECT_GT(national, 0);
     EXPECT_GT(international, 0);
-    EXPECT_EQ(buecher.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_SPIELPRAEMIEN_NAT_POKAL), national);
-    EXPECT_EQ(buecher.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_SPIELPRAEMIEN_INT_POKAL), international);
-    EXPECT_EQ(buecher.GetBetrag(FinanzbuchTyp::FB_IST, GFTKategorie::GFT_FERNSEHGELDER_INT_POKALE), fernsehen);
+    EXPECT_EQ(saison.gebuchtNational, national);
+    EXPECT_EQ(saison.gebuchtInternational, international);
+    EXPECT_EQ(saison.gebuchtFernsehen, fernsehen);
 }
 
 // A level first-round tie is replayed at the other ground two days later; a game saved in between plays the same
