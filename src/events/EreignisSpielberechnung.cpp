@@ -133,6 +133,14 @@ std::int32_t Wechsle(CSpielberechnungLogik& engine, const SLiveWechsel& wechsel)
     std::int32_t rein = wechsel.spielerB;
     if (raus == -1 ? engine.FindeSpielerSpieldaten(rein) != nullptr : !engine.FindeSpielerSpieldaten(raus))
         std::swap(raus, rein);
+    // One who comes on without a partner takes an empty place: the player on a place stays on it unless he leaves.
+    if (raus == -1 && rein != -1) {
+        const int seite = engine.SeiteDesSpielers(rein, true);
+        const CTeam* const team = seite == -1 ? nullptr : engine.GetSpielbericht()->GetTeam(seite);
+        const CAufstellung* const aufstellung = team ? team->GetAufstellungObjekt() : nullptr;
+        const int besetzt = aufstellung ? aufstellung->GetSpieler(wechsel.position) : -1;
+        if (besetzt != -1 && engine.FindeSpielerSpieldaten(besetzt)) return Zahl(WechselErgebnis::ZuVieleSpieler);
+    }
     const std::int32_t ergebnis = wechsel.spielerA == -1 && rein == -1 ? 0 : Zahl(engine.Wechsel(raus, rein));
     if (ergebnis == 0)
         engine.FuehreWechselAus(NSpielberechnung::WechselGrund_e::Angeordnet, raus, rein,

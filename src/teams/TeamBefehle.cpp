@@ -61,6 +61,17 @@ bool IstElfplatz(int platz) { return platz >= 0 && platz < IAufstellung::kElf; }
 /// A team lines up its own players only: a place is given to one of its squad, or emptied with -1.
 bool IstAufstellbar(const CTeam& team, int spielerId) { return spielerId == -1 || team.EnthaeltSpieler(spielerId); }
 
+/// Whether the player stands on the pitch for the team in its live match though he has left its squad since.
+bool SpieltOhneKader(const CTeam& team, int spielerId) {
+    return spielerId != -1 && !team.EnthaeltSpieler(spielerId) && team.SpieltGeradeFuerUns(spielerId);
+}
+
+/// Whether the place of the eleven is held by a player who plays the team's live match out though he has left its
+/// squad: the place is the match's, and only a change of the match takes him off it.
+bool GehoertDemSpiel(const CTeam& team, int platz) {
+    return IstElfplatz(platz) && SpieltOhneKader(team, team.GetAufstellungObjekt()->GetSpieler(platz));
+}
+
 /// Every starting player is entered again in his own place, so that the new formation reaches the clients with him.
 void TrageElfNeuEin(CAufstellung& aufstellung) {
     for (int platz = 0; platz < IAufstellung::kElf; ++platz)
@@ -76,7 +87,9 @@ void Verschiebe(CSystem& system, const SPositionBefehl& position) {
 }
 
 void Tausche(CTeam& team, const STauschBefehl& tausch) {
-    if (!IstElfplatz(tausch.m_i16PlatzA) || !IstElfplatz(tausch.m_i16PlatzB)) return;
+    if (!IstElfplatz(tausch.m_i16PlatzA) || !IstElfplatz(tausch.m_i16PlatzB) ||
+        GehoertDemSpiel(team, tausch.m_i16PlatzA) || GehoertDemSpiel(team, tausch.m_i16PlatzB))
+        return;
     CSpieler* a = Konkret(team.GetSpielerAufPosition(tausch.m_i16PlatzA));
     CSpieler* b = Konkret(team.GetSpielerAufPosition(tausch.m_i16PlatzB));
     // With one place empty, the other player just moves over.
@@ -89,7 +102,7 @@ void Tausche(CTeam& team, const STauschBefehl& tausch) {
 
 void StelleAuf(CTeam& team, const SPositionBefehl& befehl) {
     CSpieler* spieler = team.EnthaeltSpieler(befehl.m_iSpielerId) ? Finde<CSpieler>(befehl.m_iSpielerId) : nullptr;
-    if (!spieler || !IstGueltig(befehl)) return;
+    if (!spieler || !IstGueltig(befehl) || GehoertDemSpiel(team, befehl.m_i8Platz)) return;
     CPosition& position = team.GetAufstellungsSystem()->Position(befehl.m_i8Platz);
     position.SetX(befehl.m_fX);
     position.SetY(befehl.m_fY);
@@ -102,7 +115,10 @@ void WechsleAus(CTeam& team, const SAuswechslungBefehl& wechsel) {
     const CSpieler* rein = Finde<CSpieler>(wechsel.m_iReinId);
     if (!spiel || !rein || spiel->GetSeite(team.GetId()) == -1 || !spiel->KannWechseln(team.GetId())) return;
     CAufstellung& aufstellung = *team.GetAufstellungObjekt();
-    if (!IstElfplatz(wechsel.m_iPlatz != -1 ? wechsel.m_iPlatz : aufstellung.GetIndex(wechsel.m_iRausId))) return;
+    const int platz = wechsel.m_iPlatz != -1 ? wechsel.m_iPlatz : aufstellung.GetIndex(wechsel.m_iRausId);
+    if (!IstElfplatz(platz)) return;
+    // The one who comes on does not take the place of another who plays the match out.
+    if (aufstellung.GetSpieler(platz) != wechsel.m_iRausId && GehoertDemSpiel(team, platz)) return;
     // The one who comes on sits on the bench; the one who goes off, if any, is one of the eleven.
     if (!aufstellung.IstAufBank(rein->GetId())) return;
     if (wechsel.m_iRausId != -1 && !aufstellung.IstInStartelf(wechsel.m_iRausId)) return;
@@ -201,11 +217,16 @@ void BearbeiteAufstellungsBefehl(CTeam& team, TeamBefehl befehl, CBefehlsDaten d
         Mit<SPositionBefehl>(daten, [&](const SPositionBefehl& position) { StelleAuf(team, position); });
         break;
     case LadeTeamSystem: Mit<std::int32_t>(daten, [&](int platz) { LadeSystem(team, platz); }); break;
-    case NimmAusElf: Mit<std::int32_t>(daten, [&](int id) { aufstellung.RemoveSpieler(id); }); break;
+    case NimmAusElf:
+        Mit<std::int32_t>(daten, [&](int id) {
+            if (!SpieltOhneKader(team, id)) aufstellung.RemoveSpieler(id);
+        });
+        break;
     case NimmVonBank: Mit<std::int32_t>(daten, [&](int id) { aufstellung.RemoveErsatzspieler(id); }); break;
     case SetzeElfplatz:
         MitPlatz(daten, [&](const SPlatzBefehl& p) {
-            if (IstAufstellbar(team, p.m_iSpielerId)) aufstellung.SetSpieler(p.m_i8Platz, p.m_iSpielerId);
+            if (IstAufstellbar(team, p.m_iSpielerId) && !GehoertDemSpiel(team, p.m_i8Platz))
+                aufstellung.SetSpieler(p.m_i8Platz, p.m_iSpielerId);
         });
         break;
     case SetzeAufBank:

@@ -8,10 +8,12 @@
 #include "match/Spielbericht.h"
 #include "people/Spieler.h"
 #include "spielkern/Adressat.h"
+#include "spielkern/AufstellungsModus.h"
 #include "spielkern/SpielEreignisse.h"
 #include "spielkern/SpielerTypen.h"
 #include "spielkern/befehle/SpielberechnungBefehle.h"
 #include "spielkern/befehle/SpielerBefehle.h"
+#include "spielkern/befehle/TeamBefehle.h"
 #include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/signale/SpielSignale.h"
 #include "support/Testwelt.h"
@@ -229,4 +231,204 @@ TEST(Livespiel, APlayerOnThePitchPlaysTheMatchOutForTheSideHeStartedWithWhatever
             }
         }
     }
+}
+
+// A player released during a live match plays it out on his place, and the manager's commands that write a place of
+// the eleven treat that place as the match's: only a change of the match takes him off it, recorded and counted. A
+// swap of places, a player placed or put on it, the place emptied, him taken out of the eleven, a substitute sent to
+// it for another or without a partner, or the line-up assistant run for the team: each is refused and leaves the
+// eleven as it was; his own substitution takes him off with a record. A game is saved and loaded between his release
+// and the command.
+TEST(Livespiel, TheManagersCommandsLeaveThePlaceOfAPlayerWhoPlaysTheMatchOutThoughReleasedToAChangeOfTheMatch) {
+    enum class Befehl {
+        Tauschen,
+        StelleAuf,
+        Besetzen,
+        Leeren,
+        NimmAusElf,
+        AuswechselnAufSeinenPlatz,
+        EinwechselnAufSeinenPlatz,
+        AssistentModus,
+        AssistentTeam,
+        IhnAuswechseln,
+    };
+    const struct {
+        const char* fall;
+        Befehl befehl;
+    } faelle[] = {
+        {"his place swapped with another's", Befehl::Tauschen},
+        {"a substitute placed on his place", Befehl::StelleAuf},
+        {"a substitute put on his place", Befehl::Besetzen},
+        {"his place emptied", Befehl::Leeren},
+        {"he is taken out of the eleven", Befehl::NimmAusElf},
+        {"a substitution for another sent to his place", Befehl::AuswechselnAufSeinenPlatz},
+        {"a live change without a partner sent to his place", Befehl::EinwechselnAufSeinenPlatz},
+        {"the line-up assistant's mode set", Befehl::AssistentModus},
+        {"the line-up assistant run for the team", Befehl::AssistentTeam},
+        {"his own substitution", Befehl::IhnAuswechseln},
+    };
+    const auto wechselZahl = [](const CSpielbericht& bericht, int teamId) {
+        return std::ranges::count_if(bericht.AlleEreignisse(), [&](const auto& e) {
+            return e->m_eTyp == SpielEreignisse_e::Auswechslung && e->m_iTeamId == teamId;
+        });
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        CTestwelt welt({CTestwelt::kDeutschland}, 1);
+        ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), false));
+        welt.vorstandHaeltZuIhm = true;
+        SLiveFrontend frontend(welt);
+        ASSERT_TRUE(frontend.StehtNach(30, 40)) << "no live match of the manager's team";
+        const int teamId = frontend.Profis()->GetId();
+        const int unsere = frontend.Engine()->GetSpielbericht()->GetTeam1Id() == teamId ? 0 : 1;
+        std::vector<int> feld;
+        for (const SSpielerSpieldaten& s : frontend.Engine()->GetDaten().m_setSpieler[unsere])
+            if (s.m_iRolle != MannschaftsteilTyp::Torwart) feld.push_back(s.m_iSpielerId);
+        ASSERT_GE(feld.size(), 2u);
+        const int er = feld[0], anderer = feld[1];
+        welt.Befehle().Sende(Adressat::Spieler, er, SpielerBefehl::Abfinden, std::int32_t{0});
+        ASSERT_FALSE(frontend.Profis()->EnthaeltSpieler(er));
+        ASSERT_EQ(welt.Speichere(u"save\\livebefehle.sav"), 0u);
+        ASSERT_EQ(welt.Lade(u"save\\livebefehle.sav"), 0);
+
+        CTeam* const team = Finde<CTeam>(teamId);
+        CAufstellung& aufstellung = *team->GetAufstellungObjekt();
+        CSpielberechnungLogik* const engine = CEreignisSpielberechnung::LaufendesLivespiel(teamId);
+        ASSERT_TRUE(engine && engine->SpieltFuer(er, teamId));
+        const int spielId = engine->GetSpielbericht()->GetId();
+        const int seinPlatz = aufstellung.GetIndex(er), andererPlatz = aufstellung.GetIndex(anderer);
+        ASSERT_TRUE(seinPlatz != -1 && andererPlatz != -1);
+        ASSERT_FALSE(aufstellung.BankSpieler().empty());
+        const int ersatz = aufstellung.BankSpieler().front()->GetId();
+        const auto live = [&](int a, int b, int position) {
+            SLiveWechsel wechsel{.spielerA = a, .spielerB = b, .spielId = spielId, .position = position};
+            welt.Befehle().SendeBefehl(Adressat::Spielberechnung, 0, static_cast<std::uint32_t>(LiveBefehl::Wechsel),
+                                       &wechsel, sizeof wechsel);
+            return wechsel.ergebnis;
+        };
+        if (fall.befehl == Befehl::EinwechselnAufSeinenPlatz) {
+            // Another leaves without a partner first, so that the side has a place free for one to come on.
+            ASSERT_EQ(live(anderer, -1, -1), 0);
+            ASSERT_FALSE(engine->SpieltFuer(anderer, teamId));
+        }
+        const auto elfVorher = aufstellung.Startelf();
+        const auto wechselVorher = wechselZahl(*engine->GetSpielbericht(), teamId);
+        const auto sende = [&](auto befehl, const auto& daten) {
+            welt.Befehle().Sende(Adressat::Team, teamId, befehl, daten);
+        };
+        switch (fall.befehl) {
+        case Befehl::Tauschen:
+            sende(TeamBefehl::TauschePlaetze, STauschBefehl{.m_i16PlatzA = static_cast<std::int16_t>(seinPlatz),
+                                                            .m_i16PlatzB = static_cast<std::int16_t>(andererPlatz)});
+            break;
+        case Befehl::StelleAuf:
+            sende(TeamBefehl::StelleSpielerAuf,
+                  SPositionBefehl{.m_iSpielerId = ersatz, .m_i8Platz = static_cast<std::int8_t>(seinPlatz)});
+            break;
+        case Befehl::Besetzen:
+            sende(TeamBefehl::SetzeElfplatz,
+                  SPlatzBefehl{.m_iSpielerId = ersatz, .m_i8Platz = static_cast<std::int8_t>(seinPlatz)});
+            break;
+        case Befehl::Leeren:
+            sende(TeamBefehl::SetzeElfplatz,
+                  SPlatzBefehl{.m_iSpielerId = -1, .m_i8Platz = static_cast<std::int8_t>(seinPlatz)});
+            break;
+        case Befehl::NimmAusElf: sende(TeamBefehl::NimmAusElf, std::int32_t{er}); break;
+        case Befehl::AuswechselnAufSeinenPlatz:
+            sende(TeamBefehl::Auswechseln,
+                  SAuswechslungBefehl{
+                      .m_iRausId = anderer, .m_iReinId = ersatz, .m_iSpielberichtId = spielId, .m_iPlatz = seinPlatz});
+            break;
+        case Befehl::EinwechselnAufSeinenPlatz: EXPECT_NE(live(-1, ersatz, seinPlatz), 0); break;
+        case Befehl::AssistentModus:
+            welt.Befehle().Sende(Adressat::User, welt.userId, UserBefehl::AufstellungsModus,
+                                 static_cast<std::int32_t>(AufstellungsModus::BesteElf));
+            break;
+        case Befehl::AssistentTeam:
+            welt.Befehle().Sende(Adressat::User, welt.userId, UserBefehl::TeamAufstellen, std::int32_t{teamId});
+            break;
+        case Befehl::IhnAuswechseln:
+            sende(TeamBefehl::Auswechseln,
+                  SAuswechslungBefehl{.m_iRausId = er, .m_iReinId = ersatz, .m_iSpielberichtId = spielId});
+            break;
+        }
+        const bool gewechselt = fall.befehl == Befehl::IhnAuswechseln;
+        // A change sent to the team reaches the pitch at the match's next evaluation.
+        const auto pruefe = [&](bool ausgewertet) {
+            const CSpielberechnungLogik* const laufend = CEreignisSpielberechnung::LaufendesLivespiel(teamId);
+            ASSERT_TRUE(laufend && laufend->GetSpielbericht()->GetId() == spielId);
+            EXPECT_EQ(wechselZahl(*laufend->GetSpielbericht(), teamId), wechselVorher + (gewechselt ? 1 : 0));
+            if (gewechselt) {
+                EXPECT_TRUE(Wechsel(*laufend->GetSpielbericht(), teamId).first.contains(er));
+                EXPECT_EQ(aufstellung.GetIndex(ersatz), seinPlatz);
+                EXPECT_TRUE(!ausgewertet || (laufend->SpieltFuer(ersatz, teamId) && !laufend->SpieltFuer(er, teamId)));
+            } else {
+                EXPECT_TRUE(laufend->SpieltFuer(er, teamId)) << "on the pitch";
+                EXPECT_EQ(aufstellung.Startelf(), elfVorher) << "the eleven changed";
+                EXPECT_FALSE(laufend->SpieltFuer(ersatz, teamId)) << "the substitute came on";
+            }
+        };
+        pruefe(false);
+        {
+            SCOPED_TRACE("minute 60");
+            ASSERT_TRUE(frontend.StehtNach(60, 1)) << "the match did not reach minute 60";
+            pruefe(true);
+        }
+        ASSERT_TRUE(frontend.SpieltagVorbei());
+        const CSpielbericht* const bericht = Finde<CSpielbericht>(spielId);
+        ASSERT_TRUE(bericht);
+        EXPECT_TRUE(bericht->IsErgebnisFest());
+        EXPECT_FALSE(aufstellung.IstInStartelf(er)) << "after the match";
+    }
+}
+
+// A manager who leaves his club during its live match takes nothing of the match with him: the match keeps its sides
+// and their elevens, saves and loads as it stands, and is played to its end and counted.
+TEST(Livespiel, AMatchGoesOnAndIsCountedWhenTheManagerLeavesTheClubDuringIt) {
+    CTestwelt welt({CTestwelt::kDeutschland}, 1);
+    ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), false));
+    welt.vorstandHaeltZuIhm = true;
+    SLiveFrontend frontend(welt);
+    // A manager may leave his club only once he has been in charge for four weeks.
+    const std::uint32_t angetreten = welt.Tag();
+    do {
+        ASSERT_TRUE(frontend.StehtNach(30, 120)) << "no live match of the manager's team";
+    } while (welt.Tag() < angetreten + 28 && frontend.SpieltagVorbei());
+    const int teamId = frontend.Profis()->GetId();
+    const CSpielberechnungLogik* engine = frontend.Engine();
+    const int spielId = engine->GetSpielbericht()->GetId();
+    const std::array<std::set<int>, 2> elfen{PlatzDerSeite(*engine, 0), PlatzDerSeite(*engine, 1)};
+    const std::array<int, 2> seiten{engine->GetSpielbericht()->GetTeam1Id(), engine->GetSpielbericht()->GetTeam2Id()};
+    welt.vorstandHaeltZuIhm = false;
+    welt.Befehle().Sende(Adressat::User, welt.userId, UserBefehl::SpielVerlassen);
+    ASSERT_FALSE(welt.User()->GetVereinObjekt()) << "he still has his club";
+    const auto pruefe = [&] {
+        const CSpielberechnungLogik* const laufend = CEreignisSpielberechnung::LaufendesLivespiel(teamId);
+        ASSERT_TRUE(laufend && laufend->GetSpielbericht()->GetId() == spielId);
+        for (int seite : {0, 1}) {
+            EXPECT_EQ(PlatzDerSeite(*laufend, seite), elfen[seite]) << "side " << seite;
+            EXPECT_EQ(laufend->GetSpielbericht()->GetTeam(seite)->GetId(), seiten[seite]);
+            for (const int id : elfen[seite])
+                EXPECT_TRUE(laufend->GetSpielbericht()->GetTeam(seite)->GetAufstellungObjekt()->IstInStartelf(id));
+        }
+    };
+    pruefe();
+    ASSERT_EQ(welt.Speichere(u"save\\ohnemanager.sav"), 0u);
+    ASSERT_EQ(welt.Lade(u"save\\ohnemanager.sav"), 0);
+    {
+        SCOPED_TRACE("loaded");
+        pruefe();
+    }
+    for (int stunde = 0; stunde < 48 && !GetLogik()->GetHeutigeSpiele().empty(); ++stunde) {
+        welt.Befehle().Sende(Adressat::Spielberechnung, 0, LiveBefehl::Fortsetzen);
+        welt.Stunde();
+    }
+    EXPECT_FALSE(CEreignisSpielberechnung::LaufendesLivespiel(teamId));
+    const CSpielbericht* const bericht = Finde<CSpielbericht>(spielId);
+    ASSERT_TRUE(bericht);
+    EXPECT_TRUE(bericht->IsErgebnisFest());
+    EXPECT_EQ(bericht->GetTeam1Id(), seiten[0]);
+    EXPECT_EQ(bericht->GetTeam2Id(), seiten[1]);
+    ASSERT_EQ(welt.Speichere(u"save\\ohnemanager.sav"), 0u);
+    EXPECT_EQ(welt.Lade(u"save\\ohnemanager.sav"), 0);
 }

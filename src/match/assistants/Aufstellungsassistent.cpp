@@ -2,6 +2,7 @@
 
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
+#include "events/EreignisSpielberechnung.h"
 #include "foundation/Arbeitslisten.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
@@ -310,7 +311,9 @@ void Assistent::Aufstellen(CTeam* team, AufstellungsModus modus, bool systemWaeh
 }
 
 void Assistent::StelleElfAuf(CTeam* team, AufstellungsModus modus, bool systemWaehlen, const CSpielbericht* spiel) {
-    if (!team || modus == Unveraendert) return;
+    // The eleven of a match being played changes only by the match's changes: lined up anew, it would bring players
+    // on and take them off with nothing recorded, and drop those who play it out though they have left the squad.
+    if (!team || modus == Unveraendert || CEreignisSpielberechnung::LaufendesLivespiel(team->GetId())) return;
     // No fixture and no player changes while a line-up is chosen, so each player's next match is looked up once per
     // team and his day form once.
     const CNaechsteSpieleMerker merker;
