@@ -33,9 +33,10 @@ public:
     static constexpr int ERSTE_ID = 1000000000;
     /// Never handed out: an object's ID always leaves the next one to give.
     static constexpr int LETZTE_ID = std::numeric_limits<int>::max();
-    /// The most that a loaded counter of IDs or serials may stand at. A world hands out a few hundred thousand a
-    /// season, so a game never comes near it; what it leaves is more than any session can hand out, so that no
-    /// count from it passes what 32 bits hold. A savegame whose counter stands above it is damaged.
+    /// The most that a loaded counter of IDs or serials may stand at. A world of every country hands out some
+    /// tens of thousands of IDs of a kind and about two million event serials a season, so a game of hundreds of
+    /// seasons stays below it; what it leaves is more than any session can hand out, so that no count from it
+    /// passes what 32 bits hold. A savegame whose counter stands above it is damaged.
     static constexpr int HOECHSTER_GELADENER_ZAEHLER = LETZTE_ID - (1 << 29);
     /// Whether a counter read from a savegame or a package leaves that room: `naechster` is what it gives next.
     static constexpr bool LaesstRaum(std::int64_t naechster) { return naechster <= HOECHSTER_GELADENER_ZAEHLER; }
