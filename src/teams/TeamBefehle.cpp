@@ -117,8 +117,9 @@ void WechsleAus(CTeam& team, const SAuswechslungBefehl& wechsel) {
     CAufstellung& aufstellung = *team.GetAufstellungObjekt();
     const int platz = wechsel.m_iPlatz != -1 ? wechsel.m_iPlatz : aufstellung.GetIndex(wechsel.m_iRausId);
     if (!IstElfplatz(platz)) return;
-    // The one who comes on does not take the place of another who plays the match out.
-    if (aufstellung.GetSpieler(platz) != wechsel.m_iRausId && GehoertDemSpiel(team, platz)) return;
+    // The one who comes on takes the place of the one who leaves, or an empty one: a player on another place would
+    // leave the pitch with no change recorded.
+    if (!IstEinsVon(aufstellung.GetSpieler(platz), -1, wechsel.m_iRausId)) return;
     // The one who comes on sits on the bench; the one who goes off, if any, is one of the eleven.
     if (!aufstellung.IstAufBank(rein->GetId())) return;
     if (wechsel.m_iRausId != -1 && !aufstellung.IstInStartelf(wechsel.m_iRausId)) return;

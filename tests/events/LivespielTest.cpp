@@ -247,6 +247,7 @@ TEST(Livespiel, TheManagersCommandsLeaveThePlaceOfAPlayerWhoPlaysTheMatchOutThou
         Leeren,
         NimmAusElf,
         AuswechselnAufSeinenPlatz,
+        OhnePartnerAufAnderenPlatz,
         EinwechselnAufSeinenPlatz,
         AssistentModus,
         AssistentTeam,
@@ -262,6 +263,7 @@ TEST(Livespiel, TheManagersCommandsLeaveThePlaceOfAPlayerWhoPlaysTheMatchOutThou
         {"his place emptied", Befehl::Leeren},
         {"he is taken out of the eleven", Befehl::NimmAusElf},
         {"a substitution for another sent to his place", Befehl::AuswechselnAufSeinenPlatz},
+        {"a substitution without a partner sent to a team-mate's place", Befehl::OhnePartnerAufAnderenPlatz},
         {"a live change without a partner sent to his place", Befehl::EinwechselnAufSeinenPlatz},
         {"the line-up assistant's mode set", Befehl::AssistentModus},
         {"the line-up assistant run for the team", Befehl::AssistentTeam},
@@ -338,6 +340,10 @@ TEST(Livespiel, TheManagersCommandsLeaveThePlaceOfAPlayerWhoPlaysTheMatchOutThou
             sende(TeamBefehl::Auswechseln,
                   SAuswechslungBefehl{
                       .m_iRausId = anderer, .m_iReinId = ersatz, .m_iSpielberichtId = spielId, .m_iPlatz = seinPlatz});
+            break;
+        case Befehl::OhnePartnerAufAnderenPlatz:
+            sende(TeamBefehl::Auswechseln,
+                  SAuswechslungBefehl{.m_iReinId = ersatz, .m_iSpielberichtId = spielId, .m_iPlatz = andererPlatz});
             break;
         case Befehl::EinwechselnAufSeinenPlatz: EXPECT_NE(live(-1, ersatz, seinPlatz), 0); break;
         case Befehl::AssistentModus:
