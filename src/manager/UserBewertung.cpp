@@ -18,6 +18,15 @@ constexpr std::size_t kGehaltsbudget = BudgetIndex(BudgetTyp::BUDGET_GEHALT),
                       kJugendbudget = BudgetIndex(BudgetTyp::BUDGET_JUGEND),
                       kBaubudget = BudgetIndex(BudgetTyp::BUDGET_BAU), kPRbudget = BudgetIndex(BudgetTyp::BUDGET_PR);
 
+// A cup names its last winner until its final is played: before that, its holder won it last season, not this one.
+bool HatGewonnen(const CPokal& pokal, int teamId) {
+    return pokal.IstBeendet() && pokal.GetTitelverteidiger() == teamId;
+}
+
+bool IstFinalist(const CPokal& pokal, int teamId) {
+    return pokal.IstBeendet() && IstEinsVon(teamId, pokal.GetTitelverteidiger(), pokal.GetVorjahresfinalist());
+}
+
 class CBewertung {
 public:
     CBewertung(const CUser& user, SVorstandsbewertung& ergebnis, bool mitte)
@@ -87,7 +96,7 @@ private:
 
     void Pokal(const CPokal* pokal, bool national) {
         if (!pokal) return;
-        if (pokal->GetTitelverteidiger() == m_Team.GetId()) {
+        if (HatGewonnen(*pokal, m_Team.GetId())) {
             m_Ergebnis.m_i16Sport += (national ? 1 : 2) * (9 - m_Verein.FinanzStufe());
             return;
         }
@@ -225,9 +234,7 @@ int CUser::BerechnePokalziel(CTeam* team, bool national) {
     const CPokal* pokal = national ? team->GetNatPokal() : team->GetIntPokalObjekt();
     if (!pokal) return 0;
     const int runden = pokal->GetAnzahlRunden(), ziel = national ? team->GetNatPokalziel() : team->GetIntPokalziel();
-    if (pokal->GetAusscheidungsrunde(team->GetId()) == -1 &&
-        IstEinsVon(team->GetId(), pokal->GetTitelverteidiger(), pokal->GetVorjahresfinalist()))
-        return runden;
+    if (pokal->GetAusscheidungsrunde(team->GetId()) == -1 && IstFinalist(*pokal, team->GetId())) return runden;
     if (ziel >= 1 && ziel <= 3) return runden - ziel - (static_cast<int>(pokal->GetAktuelleRunde()) == runden);
     return ziel == 4 ? 1 : ziel >= 5 ? ziel - 6 : 0;
 }

@@ -2,6 +2,7 @@
 #include "clubs/VereinsbestandteileUser.h"
 #include "communication/EMail.h"
 #include "contracts/SpielerVertrag.h"
+#include "cups/Pokal.h"
 #include "economy/Vereinskapital.h"
 #include "events/KalenderEreignisse.h"
 #include "events/KarriereEreignisse.h"
@@ -1013,6 +1014,33 @@ TEST_F(ManagerSpiel, AtTheSeasonsEndABoardWithoutConfidenceDismissesHim) {
     EXPECT_EQ(user->GetKarrierezaehler2(), entlassungen + 1);
     EXPECT_EQ(user->GetVereinObjekt(), nullptr);
     EXPECT_NE(verein->GetAngestellterId(AufgabenTyp::Manager), user->GetId());
+}
+
+// Until its final a cup still names last season's winner and runner-up: the February review judges this season's
+// run in the cup, and neither pays last season's trophy again nor expects its holder to reach the final.
+TEST_F(ManagerSpiel, TheMidSeasonReviewJudgesThisSeasonsCupRunNotLastSeasonsTrophy) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    CTeam* team = user->GetProfis();
+    ASSERT_NE(team, nullptr);
+    for (int woche = 0; woche < 12 && !team->GetNatPokal(); ++woche) welt.Spiele(7);
+    CPokal* pokal = team->GetNatPokal();
+    ASSERT_NE(pokal, nullptr) << "not in the cup by " << Heute().GetTag() << "." << Heute().GetMonat();
+    ASSERT_FALSE(pokal->IstBeendet());
+    CVerein* verein = user->GetVereinObjekt();
+    const auto bewerte = [&](int sieger, int finalist) {
+        pokal->SetTitelverteidiger(sieger);
+        pokal->SetVorjahresfinalist(finalist);
+        verein->SetVorstandsvertrauen(70);
+        SVorstandsbewertung b;
+        user->BewerteSaison(b, true);
+        EXPECT_GE(b.m_iZwischenurteil, 5) << "no verdict: the review did not run";
+        return std::pair{b.m_i16Sport, CUser::BerechnePokalziel(team, true)};
+    };
+    const auto ohne = bewerte(-1, -1);
+    EXPECT_EQ(bewerte(team->GetId(), -1), ohne) << "as last season's winner";
+    EXPECT_EQ(bewerte(-1, team->GetId()), ohne) << "as last season's runner-up";
 }
 
 namespace {
