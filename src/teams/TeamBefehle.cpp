@@ -2,6 +2,7 @@
 
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
+#include "events/EreignisSpielberechnung.h"
 #include "foundation/Archiv.h"
 #include "foundation/PackedData.h"
 #include "game/BefehlsHandler.h"
@@ -72,6 +73,15 @@ bool GehoertDemSpiel(const CTeam& team, int platz) {
     return IstElfplatz(platz) && SpieltOhneKader(team, team.GetAufstellungObjekt()->GetSpieler(platz));
 }
 
+/// Whether putting the player (-1: nobody) on the place of the eleven would change who stands on the pitch of the
+/// team's live match: he would come on, or the one on the place would leave, with no change of the match recorded.
+bool WechselteOhneWechsel(const CTeam& team, int platz, int spielerId) {
+    if (!IstElfplatz(platz) || !CEreignisSpielberechnung::LaufendesLivespiel(team.GetId())) return false;
+    const int bisher = team.GetAufstellungObjekt()->GetSpieler(platz);
+    return (bisher != -1 && bisher != spielerId && team.SpieltGeradeFuerUns(bisher)) ||
+           (spielerId != -1 && !team.SpieltGeradeFuerUns(spielerId));
+}
+
 /// Every starting player is entered again in his own place, so that the new formation reaches the clients with him.
 void TrageElfNeuEin(CAufstellung& aufstellung) {
     for (int platz = 0; platz < IAufstellung::kElf; ++platz)
@@ -102,7 +112,7 @@ void Tausche(CTeam& team, const STauschBefehl& tausch) {
 
 void StelleAuf(CTeam& team, const SPositionBefehl& befehl) {
     CSpieler* spieler = team.EnthaeltSpieler(befehl.m_iSpielerId) ? Finde<CSpieler>(befehl.m_iSpielerId) : nullptr;
-    if (!spieler || !IstGueltig(befehl) || GehoertDemSpiel(team, befehl.m_i8Platz)) return;
+    if (!spieler || !IstGueltig(befehl) || WechselteOhneWechsel(team, befehl.m_i8Platz, spieler->GetId())) return;
     CPosition& position = team.GetAufstellungsSystem()->Position(befehl.m_i8Platz);
     position.SetX(befehl.m_fX);
     position.SetY(befehl.m_fY);
@@ -220,13 +230,13 @@ void BearbeiteAufstellungsBefehl(CTeam& team, TeamBefehl befehl, CBefehlsDaten d
     case LadeTeamSystem: Mit<std::int32_t>(daten, [&](int platz) { LadeSystem(team, platz); }); break;
     case NimmAusElf:
         Mit<std::int32_t>(daten, [&](int id) {
-            if (!SpieltOhneKader(team, id)) aufstellung.RemoveSpieler(id);
+            if (id == -1 || !team.SpieltGeradeFuerUns(id)) aufstellung.RemoveSpieler(id);
         });
         break;
     case NimmVonBank: Mit<std::int32_t>(daten, [&](int id) { aufstellung.RemoveErsatzspieler(id); }); break;
     case SetzeElfplatz:
         MitPlatz(daten, [&](const SPlatzBefehl& p) {
-            if (IstAufstellbar(team, p.m_iSpielerId) && !GehoertDemSpiel(team, p.m_i8Platz))
+            if (IstAufstellbar(team, p.m_iSpielerId) && !WechselteOhneWechsel(team, p.m_i8Platz, p.m_iSpielerId))
                 aufstellung.SetSpieler(p.m_i8Platz, p.m_iSpielerId);
         });
         break;

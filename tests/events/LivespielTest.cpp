@@ -246,6 +246,10 @@ TEST(Livespiel, TheManagersCommandsLeaveThePlaceOfAPlayerWhoPlaysTheMatchOutThou
         Besetzen,
         Leeren,
         NimmAusElf,
+        AnderenAusElf,
+        AnderenPlatzBesetzen,
+        AnderenPlatzLeeren,
+        AnderenPlatzStelleAuf,
         AuswechselnAufSeinenPlatz,
         OhnePartnerAufAnderenPlatz,
         EinwechselnAufSeinenPlatz,
@@ -262,6 +266,10 @@ TEST(Livespiel, TheManagersCommandsLeaveThePlaceOfAPlayerWhoPlaysTheMatchOutThou
         {"a substitute put on his place", Befehl::Besetzen},
         {"his place emptied", Befehl::Leeren},
         {"he is taken out of the eleven", Befehl::NimmAusElf},
+        {"a team-mate on the pitch taken out of the eleven", Befehl::AnderenAusElf},
+        {"a substitute put on a team-mate's place", Befehl::AnderenPlatzBesetzen},
+        {"a team-mate's place emptied", Befehl::AnderenPlatzLeeren},
+        {"a substitute placed on a team-mate's place", Befehl::AnderenPlatzStelleAuf},
         {"a substitution for another sent to his place", Befehl::AuswechselnAufSeinenPlatz},
         {"a substitution without a partner sent to a team-mate's place", Befehl::OhnePartnerAufAnderenPlatz},
         {"a live change without a partner sent to his place", Befehl::EinwechselnAufSeinenPlatz},
@@ -336,6 +344,17 @@ TEST(Livespiel, TheManagersCommandsLeaveThePlaceOfAPlayerWhoPlaysTheMatchOutThou
                   SPlatzBefehl{.m_iSpielerId = -1, .m_i8Platz = static_cast<std::int8_t>(seinPlatz)});
             break;
         case Befehl::NimmAusElf: sende(TeamBefehl::NimmAusElf, std::int32_t{er}); break;
+        case Befehl::AnderenAusElf: sende(TeamBefehl::NimmAusElf, std::int32_t{anderer}); break;
+        case Befehl::AnderenPlatzBesetzen:
+        case Befehl::AnderenPlatzLeeren:
+            sende(TeamBefehl::SetzeElfplatz,
+                  SPlatzBefehl{.m_iSpielerId = fall.befehl == Befehl::AnderenPlatzLeeren ? -1 : ersatz,
+                               .m_i8Platz = static_cast<std::int8_t>(andererPlatz)});
+            break;
+        case Befehl::AnderenPlatzStelleAuf:
+            sende(TeamBefehl::StelleSpielerAuf,
+                  SPositionBefehl{.m_iSpielerId = ersatz, .m_i8Platz = static_cast<std::int8_t>(andererPlatz)});
+            break;
         case Befehl::AuswechselnAufSeinenPlatz:
             sende(TeamBefehl::Auswechseln,
                   SAuswechslungBefehl{
