@@ -174,6 +174,8 @@ void CLogik::ClearGameData() {
     for (CZuordnung* zuordnung : {&m_Spitzenspieler, &m_Berater, &m_Nationalteams, &m_EntlassenVon}) zuordnung->Clear();
     m_Verletzungen.Clear();
     m_TrainerTitel.clear();
+    // Nothing of the next game's titles has changed yet: the flag is saved with it, and tells a session to send them.
+    m_bTrainerTitelGeaendert = false;
     m_aiSpezialisten.fill(-1);
     m_LaenderIds.clear();
     m_vAngeboteneVereine.clear();
