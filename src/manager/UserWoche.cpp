@@ -51,7 +51,9 @@ void KuendigeVereinsangeboteAn(CUser& user) {
                                team->GetLigaStufe() >= user.GetLiga()->GetStufe();
         const int absender =
             chefsache ? verein->GetAngestellterId(AufgabenTyp::Praesident) : GeschaeftsfuehrerVon(verein);
-        if (absender != -1)
+        // The president speaks for an offer at home from the same level or below, and only a president can; any
+        // other offer comes from the managing director, and is made even when the club finds none to send it.
+        if (!chefsache || absender != -1)
             user.AddEMail(chefsache ? "EMAIL_VEREINSANGEBOT_1" : "EMAIL_VEREINSANGEBOT_2", absender, 0)
                 ->Name(absender)
                 .Verein(verein->GetId());

@@ -2,6 +2,7 @@
 #include "clubs/VereinsbestandteileUser.h"
 #include "communication/EMail.h"
 #include "contracts/SpielerVertrag.h"
+#include "contracts/TrainerVertrag.h"
 #include "cups/Pokal.h"
 #include "economy/Vereinskapital.h"
 #include "events/KalenderEreignisse.h"
@@ -1437,4 +1438,118 @@ TEST_F(ManagerSpiel, AManagersWholeRecordFromAPeerIsReadWholeInAGameLoadedFromAn
     EXPECT_TRUE(strom.AmEnde());
     EXPECT_EQ(user->m_eHeimatland, static_cast<NSpielkern_dll::LaenderTyp>(7));
     EXPECT_EQ(user->m_iMassnahme, CUser::Massnahme::Zweikampf);
+}
+
+TEST_F(ManagerSpiel, AClubsJobOfferIsAnnouncedByItsPresidentAtHomeAndOtherwiseByItsDirectorWithOrWithoutOne) {
+    enum class Fall {
+        Zuhause,
+        ZuhauseOhnePraesident,
+        Fremd,
+        FremdOhneDirektor
+    };
+    struct SErwartet {
+        Fall fall;
+        const char* key; // nullptr: no notice
+        bool absender;
+    };
+    const std::vector<SErwartet> faelle = {
+        {Fall::Zuhause, "EMAIL_VEREINSANGEBOT_1", true},
+        {Fall::ZuhauseOhnePraesident, nullptr, false},
+        {Fall::Fremd, "EMAIL_VEREINSANGEBOT_2", true},
+        // A club from a country that is not in the world has no job market to hire a director from.
+        {Fall::FremdOhneDirektor, "EMAIL_VEREINSANGEBOT_2", false},
+    };
+    constexpr std::uint32_t kSaat = 77;
+    constexpr std::int32_t kKeinLand = 999999;
+    struct SWoche {
+        std::vector<const IEMail*> mails;
+        std::vector<std::uint32_t> danach; // the draws that follow the week
+        std::int32_t absender = -1, vereinId = -1;
+    };
+    // One week of the manager with an offer from a club of his own level, which has decided to make it; with
+    // `ausgeschlossen` he ignores that club's offers.
+    const auto woche = [&](Fall fall, bool ausgeschlossen) {
+        SWoche w;
+        CManagerWelt& welt = CManagerWelt::Get();
+        EXPECT_TRUE(welt.Zuruecksetzen());
+        CUser* user = GetUser(welt.userId);
+        const CLiga* eigene = user ? user->GetLiga() : nullptr;
+        CTrainerVertrag* vertrag =
+            user && user->GetTrainerObjekt() ? user->GetTrainerObjekt()->GetVertragObjekt() : nullptr;
+        if (!eigene || !vertrag) {
+            ADD_FAILURE() << "the manager has no league or no contract";
+            return w;
+        }
+        // A contract ending this season leaves him free to hear offers; those he had are not this week's.
+        vertrag->SetLaufzeit(1);
+        for (const CEreignis* alt : user->m_Ereignisse.GetEreignisseVonTyp(CEreignisVereinsangebot::kTyp))
+            user->RemoveEreignis(alt->GetSerial());
+        for (const int teamId : eigene->GetTeamIds()) {
+            CTeam* team = Finde<CTeam>(teamId);
+            CVerein* verein = team ? team->GetVereinObjekt() : nullptr;
+            if (!verein || verein->GetId() == user->GetVereinId()) continue;
+            // A director hired at home stays when the club is from elsewhere; a club that has none finds none there.
+            if (fall == Fall::FremdOhneDirektor && verein->GetAngestellterId(AufgabenTyp::Geschaeftsfuehrer) != -1)
+                continue;
+            if (fall != Fall::FremdOhneDirektor) verein->GetGeschaeftsfuehrer();
+            if (fall == Fall::Fremd || fall == Fall::FremdOhneDirektor) verein->SetLandId(kKeinLand);
+            if (fall == Fall::ZuhauseOhnePraesident)
+                verein->EntferneAngestellten(verein->FindAngestellter(AufgabenTyp::Praesident), false);
+            const std::int32_t id = user->Plane<CEreignisVereinsangebot>(
+                (Heute() + 10).MitOrdnung(Heute().GetOrdnung()), user->GetId(), teamId, false);
+            auto* angebot = static_cast<CEreignisVereinsangebot*>(user->m_Ereignisse.FindeMitSerial(id));
+            for (int versuch = 0; angebot && versuch < 2000 && !angebot->IstAngebotBeschlossen(); ++versuch)
+                angebot->EntscheideAngebot();
+            if (!angebot || !angebot->IstAngebotBeschlossen()) {
+                user->RemoveEreignis(id);
+                continue;
+            }
+            w.vereinId = verein->GetId();
+            w.absender = fall == Fall::Zuhause ? verein->GetAngestellterId(AufgabenTyp::Praesident)
+                         : fall == Fall::Fremd ? verein->GetAngestellterId(AufgabenTyp::Geschaeftsfuehrer)
+                                               : -1;
+            if (ausgeschlossen) user->m_sAusgeschlosseneTeams.insert(teamId);
+            break;
+        }
+        if (w.vereinId == -1) {
+            ADD_FAILURE() << "no club of his league makes him an offer";
+            return w;
+        }
+        const int vorher = user->GetAnzahlEMails();
+        GetRandom()->Seed(kSaat);
+        user->Wochenroutine(false);
+        for (int i = vorher; i < user->GetAnzahlEMails(); ++i)
+            if (user->GetEMail(i)->GetKey().starts_with("EMAIL_VEREINSANGEBOT")) w.mails.push_back(user->GetEMail(i));
+        for (int i = 0; i < 4; ++i) w.danach.push_back(GetRandom()->Rand());
+        return w;
+    };
+    for (const SErwartet& e : faelle) {
+        SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(e.fall));
+        const SWoche ohne = woche(e.fall, true);
+        const SWoche mit = woche(e.fall, false);
+        ASSERT_EQ(ohne.danach.size(), 4u);
+        ASSERT_EQ(mit.danach.size(), 4u);
+        EXPECT_TRUE(ohne.mails.empty());
+        // The club's decision draws once, and a notice once more.
+        const std::size_t zuege = e.key ? 2 : 1;
+        EXPECT_EQ(mit.danach[0], ohne.danach[zuege]) << "the offer did not draw " << zuege << " times";
+        if (!e.key) {
+            EXPECT_TRUE(mit.mails.empty());
+            continue;
+        }
+        ASSERT_EQ(mit.mails.size(), 1u);
+        const IEMail* mail = mit.mails[0];
+        EXPECT_EQ(mail->GetKey(), e.key);
+        EXPECT_EQ(mail->GetFlag(), 0u);
+        EXPECT_EQ(e.absender, mit.absender != -1);
+        EXPECT_EQ(mail->GetAbsenderId(), mit.absender);
+        const CAngestellte* person = Finde<CAngestellte>(mit.absender);
+        const std::vector<SEMailParameter> erwartet = {
+            {EMailParameterTyp::Vorname, person ? person->GetVornameKey() : -1},
+            {EMailParameterTyp::Nachname, person ? person->GetNachnameKey() : -1},
+            {EMailParameterTyp::Verein, mit.vereinId},
+        };
+        EXPECT_EQ(mail->GetParameterListe(), erwartet);
+    }
+    EXPECT_TRUE(CManagerWelt::Get().Zuruecksetzen());
 }
