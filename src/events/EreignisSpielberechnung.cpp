@@ -141,10 +141,14 @@ std::int32_t Wechsle(CSpielberechnungLogik& engine, const SLiveWechsel& wechsel)
         const int besetzt = aufstellung ? aufstellung->GetSpieler(wechsel.position) : -1;
         if (besetzt != -1 && engine.FindeSpielerSpieldaten(besetzt)) return Zahl(WechselErgebnis::ZuVieleSpieler);
     }
+    // A player who has left the pitch does not come on again; a change that the match declines is refused as one
+    // with no room on the pitch: the front end is never told "done" for a change that did not happen.
+    constexpr std::int32_t kAbgelehnt = Zahl(WechselErgebnis::ZuVieleSpieler);
+    if (rein != -1 && engine.GetSpielbericht()->HatPlatzVerlassen(rein)) return kAbgelehnt;
     const std::int32_t ergebnis = wechsel.spielerA == -1 && rein == -1 ? 0 : Zahl(engine.Wechsel(raus, rein));
-    if (ergebnis == 0)
-        engine.FuehreWechselAus(NSpielberechnung::WechselGrund_e::Angeordnet, raus, rein,
-                                raus == -1 ? wechsel.position : -1);
+    if (ergebnis == 0 && engine.FuehreWechselAus(NSpielberechnung::WechselGrund_e::Angeordnet, raus, rein,
+                                                 raus == -1 ? wechsel.position : -1) == -1)
+        return kAbgelehnt;
     return ergebnis;
 }
 

@@ -450,6 +450,9 @@ public:
     }
     /// Whether the player was sent off with a second yellow card.
     bool HatGelbRoteKarte(int spielerId) const;
+    /// Whether the player has left the pitch of this match, taken off, sent off or sent away: he does not come on
+    /// again in it.
+    bool HatPlatzVerlassen(int spielerId) const;
 
     // After the match
     /// Turns the match's cards into suspensions in the competitions for which they count.

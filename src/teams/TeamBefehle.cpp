@@ -9,6 +9,7 @@
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "match/Aufstellung.h"
+#include "match/SpielberechnungLogik.h"
 #include "match/Spielbericht.h"
 #include "match/Taktik.h"
 #include "people/Spieler.h"
@@ -82,6 +83,13 @@ bool WechselteOhneWechsel(const CTeam& team, int platz, int spielerId) {
            (spielerId != -1 && !team.SpieltGeradeFuerUns(spielerId));
 }
 
+/// Whether the player has left the pitch of the team's live match: he may not sit on its bench again, from which a
+/// change would bring him back on.
+bool VerliessDasSpiel(const CTeam& team, int spielerId) {
+    const CSpielberechnungLogik* const engine = CEreignisSpielberechnung::LaufendesLivespiel(team.GetId());
+    return engine && engine->GetSpielbericht()->HatPlatzVerlassen(spielerId);
+}
+
 /// Every starting player is entered again in his own place, so that the new formation reaches the clients with him.
 void TrageElfNeuEin(CAufstellung& aufstellung) {
     for (int platz = 0; platz < IAufstellung::kElf; ++platz)
@@ -131,7 +139,7 @@ void WechsleAus(CTeam& team, const SAuswechslungBefehl& wechsel) {
     // leave the pitch with no change recorded.
     if (!IstEinsVon(aufstellung.GetSpieler(platz), -1, wechsel.m_iRausId)) return;
     // The one who comes on sits on the bench; the one who goes off, if any, is one of the eleven.
-    if (!aufstellung.IstAufBank(rein->GetId())) return;
+    if (!aufstellung.IstAufBank(rein->GetId()) || spiel->HatPlatzVerlassen(rein->GetId())) return;
     if (wechsel.m_iRausId != -1 && !aufstellung.IstInStartelf(wechsel.m_iRausId)) return;
     aufstellung.Austauschen(wechsel.m_iPlatz, wechsel.m_iRausId, rein->GetId(), MannschaftsteilTyp::Keiner);
     aufstellung.RemoveErsatzspieler(rein->GetId());
@@ -243,7 +251,8 @@ void BearbeiteAufstellungsBefehl(CTeam& team, TeamBefehl befehl, CBefehlsDaten d
     case SetzeAufBank:
     case SetzeBankplatz:
         MitPlatz(daten, [&](const SPlatzBefehl& p) {
-            if (IstAufstellbar(team, p.m_iSpielerId)) aufstellung.SetErsatzspieler(p.m_i8Platz, p.m_iSpielerId);
+            if (IstAufstellbar(team, p.m_iSpielerId) && !VerliessDasSpiel(team, p.m_iSpielerId))
+                aufstellung.SetErsatzspieler(p.m_i8Platz, p.m_iSpielerId);
         });
         break;
     case LeereBankplatz:

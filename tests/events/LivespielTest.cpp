@@ -407,6 +407,119 @@ TEST(Livespiel, TheManagersCommandsLeaveThePlaceOfAPlayerWhoPlaysTheMatchOutThou
     }
 }
 
+// A player who has left the pitch of a live match, taken off or gone without a partner as one sent off, does not
+// come on again in it: a live change does not bring him on, he may not sit on the bench again, and a substitution
+// from the bench finds him not there. A live change that the match declines, for a substitute released since the
+// kick-off or for a player nobody knows, is answered as refused (1), never as done (0). A game saved after he left
+// loads knowing it.
+TEST(Livespiel, APlayerWhoLeftThePitchDoesNotComeOnAgainAndADeclinedChangeIsAnsweredAsRefused) {
+    enum class Weg {
+        Ausgewechselt,
+        OhnePartner,
+        ErsatzEntlassen,
+        Unbekannt
+    };
+    enum class Zurueck {
+        LiveFuerAnderen,
+        LiveOhnePartner,
+        AufBankUndAuswechseln,
+        BankplatzUndLive
+    };
+    const struct {
+        const char* fall;
+        Weg weg;
+        Zurueck zurueck;
+    } faelle[] = {
+        {"taken off, brought on by a live change for a team-mate", Weg::Ausgewechselt, Zurueck::LiveFuerAnderen},
+        {"gone without a partner, brought on by a live change on his empty place", Weg::OhnePartner,
+         Zurueck::LiveOhnePartner},
+        {"taken off, put on the bench and substituted for a team-mate", Weg::Ausgewechselt,
+         Zurueck::AufBankUndAuswechseln},
+        {"gone without a partner, put on a bench place and brought on live", Weg::OhnePartner,
+         Zurueck::BankplatzUndLive},
+        {"a substitute released since the kick-off, brought on live", Weg::ErsatzEntlassen, Zurueck::LiveFuerAnderen},
+        {"an unknown player, brought on live", Weg::Unbekannt, Zurueck::LiveFuerAnderen},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        CTestwelt welt({CTestwelt::kDeutschland}, 1);
+        ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), false));
+        welt.vorstandHaeltZuIhm = true;
+        SLiveFrontend frontend(welt);
+        ASSERT_TRUE(frontend.StehtNach(30, 40)) << "no live match of the manager's team";
+        const int teamId = frontend.Profis()->GetId();
+        const int unsere = frontend.Engine()->GetSpielbericht()->GetTeam1Id() == teamId ? 0 : 1;
+        std::vector<int> feld;
+        for (const SSpielerSpieldaten& s : frontend.Engine()->GetDaten().m_setSpieler[unsere])
+            if (s.m_iRolle != MannschaftsteilTyp::Torwart) feld.push_back(s.m_iSpielerId);
+        ASSERT_GE(feld.size(), 2u);
+        const int er = feld[0], anderer = feld[1];
+        const int spielId = frontend.Engine()->GetSpielbericht()->GetId();
+        const auto bank = Finde<CTeam>(teamId)->GetAufstellungObjekt()->BankSpieler();
+        ASSERT_GE(bank.size(), 2u);
+        const int ersatz = bank[0]->GetId(), zweiterErsatz = bank[1]->GetId();
+        const int seinPlatz = Finde<CTeam>(teamId)->GetAufstellungObjekt()->GetIndex(er);
+        const auto live = [&](int a, int b, int position) {
+            SLiveWechsel wechsel{.spielerA = a, .spielerB = b, .spielId = spielId, .position = position};
+            welt.Befehle().SendeBefehl(Adressat::Spielberechnung, 0, static_cast<std::uint32_t>(LiveBefehl::Wechsel),
+                                       &wechsel, sizeof wechsel);
+            return wechsel.ergebnis;
+        };
+        // The player whom the change is to bring on.
+        int kommt = er;
+        switch (fall.weg) {
+        case Weg::Ausgewechselt: ASSERT_EQ(live(er, ersatz, -1), 0); break;
+        case Weg::OhnePartner: ASSERT_EQ(live(-1, er, -1), 0); break;
+        case Weg::ErsatzEntlassen:
+            kommt = ersatz;
+            welt.Befehle().Sende(Adressat::Spieler, ersatz, SpielerBefehl::Abfinden, std::int32_t{0});
+            ASSERT_FALSE(Finde<CTeam>(teamId)->EnthaeltSpieler(ersatz));
+            break;
+        case Weg::Unbekannt: kommt = 0x7ffffff0; break;
+        }
+        ASSERT_EQ(welt.Speichere(u"save\\livezurueck.sav"), 0u);
+        ASSERT_EQ(welt.Lade(u"save\\livezurueck.sav"), 0);
+
+        CAufstellung& aufstellung = *Finde<CTeam>(teamId)->GetAufstellungObjekt();
+        CSpielberechnungLogik* const engine = CEreignisSpielberechnung::LaufendesLivespiel(teamId);
+        ASSERT_TRUE(engine && !engine->SpieltFuer(kommt, teamId) && engine->SpieltFuer(anderer, teamId));
+        const auto wechselVorher = Wechsel(*engine->GetSpielbericht(), teamId);
+        // The place of a substitute who sits on the bench, whom the command would put aside.
+        const auto bankplatz = [&] { return static_cast<std::int8_t>(aufstellung.GetErsatzIndex(zweiterErsatz)); };
+        ASSERT_NE(bankplatz(), -1);
+        switch (fall.zurueck) {
+        case Zurueck::LiveFuerAnderen: EXPECT_EQ(live(anderer, kommt, -1), 1); break;
+        case Zurueck::LiveOhnePartner: EXPECT_EQ(live(-1, kommt, seinPlatz), 1); break;
+        case Zurueck::AufBankUndAuswechseln:
+            welt.Befehle().Sende(Adressat::Team, teamId, TeamBefehl::SetzeAufBank,
+                                 SPlatzBefehl{.m_iSpielerId = kommt, .m_i8Platz = bankplatz()});
+            EXPECT_FALSE(aufstellung.IstAufBank(kommt)) << "back on the bench";
+            welt.Befehle().Sende(
+                Adressat::Team, teamId, TeamBefehl::Auswechseln,
+                SAuswechslungBefehl{.m_iRausId = anderer, .m_iReinId = kommt, .m_iSpielberichtId = spielId});
+            break;
+        case Zurueck::BankplatzUndLive:
+            welt.Befehle().Sende(Adressat::Team, teamId, TeamBefehl::SetzeBankplatz,
+                                 SPlatzBefehl{.m_iSpielerId = kommt, .m_i8Platz = bankplatz()});
+            EXPECT_FALSE(aufstellung.IstAufBank(kommt)) << "back on the bench";
+            EXPECT_EQ(live(anderer, kommt, -1), 1);
+            break;
+        }
+        const auto pruefe = [&] {
+            const CSpielberechnungLogik* const laufend = CEreignisSpielberechnung::LaufendesLivespiel(teamId);
+            ASSERT_TRUE(laufend && laufend->GetSpielbericht()->GetId() == spielId);
+            EXPECT_FALSE(laufend->SpieltFuer(kommt, teamId)) << "came on again";
+            EXPECT_FALSE(aufstellung.IstInStartelf(kommt)) << "in the eleven again";
+            EXPECT_TRUE(laufend->SpieltFuer(anderer, teamId)) << "the team-mate left";
+            EXPECT_EQ(Wechsel(*laufend->GetSpielbericht(), teamId), wechselVorher) << "a change was recorded";
+        };
+        pruefe();
+        SCOPED_TRACE("minute 60");
+        ASSERT_TRUE(frontend.StehtNach(60, 1)) << "the match did not reach minute 60";
+        pruefe();
+    }
+}
+
 // A manager who leaves his club during its live match takes nothing of the match with him: the match keeps its sides
 // and their elevens, saves and loads as it stands, and is played to its end and counted.
 TEST(Livespiel, AMatchGoesOnAndIsCountedWhenTheManagerLeavesTheClubDuringIt) {

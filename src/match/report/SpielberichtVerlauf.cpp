@@ -457,6 +457,11 @@ bool CSpielbericht::HatGelbRoteKarte(int spielerId) const {
         -1, -1, [&](const auto& k) { return k.m_iSpielerId == spielerId && k.m_eKarteTyp == KartenTyp::GelbRot; });
 }
 
+bool CSpielbericht::HatPlatzVerlassen(int spielerId) const {
+    return spielerId != -1 &&
+           EreignisSuchen<CSpielerAuswechslung>(-1, -1, [&](const auto& w) { return w.m_iSpielerRausId == spielerId; });
+}
+
 bool CSpielbericht::HatRoteKarte(int spielerId, int minute) const {
     return EreignisSuchen<CSpielerKarte>(
         -1, minute, [&](const auto& k) { return k.m_iSpielerId == spielerId && k.m_eKarteTyp == KartenTyp::Rot; });
