@@ -166,11 +166,14 @@ void Register(Archiv& a, Ausschreibungen& ablage) {
                 std::uint32_t id = 0;
                 bool vorhanden = false;
                 a(id, vorhanden);
+                // A new tender takes the counter as its ID: it must not take this one, nor the one it carries.
+                a.Pruefe(CRegisterKern::ZaehleUeber(id, g_u32Zaehler));
                 if (!a.Ok()) break;
                 auto& eintrag = eintraege[id];
                 if (!vorhanden) continue;
                 eintrag = std::make_unique<CAusschreibung>();
                 eintrag->Load(strom);
+                a.Pruefe(CRegisterKern::ZaehleUeber(eintrag->GetId(), g_u32Zaehler));
             }
         }
     }

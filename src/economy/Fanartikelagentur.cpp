@@ -87,11 +87,14 @@ void LiesAgenturen(CSpielstand* spielstand, Agenturen& agenturen) {
             std::int32_t id = 0;
             bool vorhanden = false;
             a(id, vorhanden);
+            // A new agency takes the counter as its ID: it must not take this one, nor the one it carries.
+            a.Pruefe(CRegisterKern::ZaehleUeber(id, g_u32Zaehler));
             if (!a.Ok()) break;
             auto& eintrag = eintraege[id];
             if (!vorhanden) continue;
             eintrag = std::make_unique<CFanartikelagentur>();
             eintrag->Load(spielstand);
+            a.Pruefe(CRegisterKern::ZaehleUeber(eintrag->GetId(), g_u32Zaehler));
         }
     }
 }

@@ -583,6 +583,11 @@ void CIllegales::Load(CSpielstand* spielstand) {
     Felder(a);
     // Each planned action takes the number after the last, and the game must have room to count on.
     a.Pruefe(CRegisterKern::LaesstRaum(std::int64_t{m_i32LetzteNummer} + 1));
+    // An action is found by its number: a new one must not take the number of one that came with the savegame.
+    std::int64_t naechste = std::int64_t{m_i32LetzteNummer} + 1;
+    for (const SIllegaleAktion& aktion : m_vAktionen)
+        a.Pruefe(CRegisterKern::ZaehleUeber(aktion.m_i32Nummer, naechste));
+    if (a.Ok()) m_i32LetzteNummer = static_cast<std::int32_t>(naechste - 1);
 }
 
 } // namespace NSpielkern_dll

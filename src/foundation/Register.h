@@ -40,6 +40,14 @@ public:
     static constexpr int HOECHSTER_GELADENER_ZAEHLER = LETZTE_ID - (1 << 29);
     /// Whether a counter read from a savegame or a package leaves that room: `naechster` is what it gives next.
     static constexpr bool LaesstRaum(std::int64_t naechster) { return naechster <= HOECHSTER_GELADENER_ZAEHLER; }
+    /// Raises a counter read from a savegame past an ID that came with it, so that no new object takes that ID.
+    /// False, with the counter left as it was, where the ID leaves no room to count on: the savegame is damaged.
+    template <class Zaehler>
+    static constexpr bool ZaehleUeber(std::int64_t id, Zaehler& naechster) {
+        if (!LaesstRaum(id + 1)) return false;
+        if (id >= static_cast<std::int64_t>(naechster)) naechster = static_cast<Zaehler>(id + 1);
+        return true;
+    }
 
     constexpr CRegisterKern() = default;
     CRegisterKern(const CRegisterKern&) = delete;

@@ -175,6 +175,8 @@ void CStatistikManager::Load(CSpielstand* spielstand) {
         auto statistik = ErzeugeStatistik(typ);
         if (statistik) statistik->Load(spielstand);
         a.Pruefe(statistik && statistik->GetTyp() == typ);
+        // A new statistic takes the next ID, and would replace one that a savegame gave under it.
+        if (a.Ok()) a.Pruefe(CRegisterKern::ZaehleUeber(statistik->GetId(), m_iNaechsteId));
         if (a.Ok()) Registriere(std::move(statistik));
     }
 }

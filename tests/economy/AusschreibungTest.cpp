@@ -11,6 +11,8 @@
 #include "manager/User.h"
 #include "manager/UserListe.h"
 #include "stadium/Stadion.h"
+#include "statistics/Statistik.h"
+#include "statistics/StatistikManager.h"
 #include "support/Managerverein.h"
 #include "support/Strom.h"
 #include "world/Land.h"
@@ -320,4 +322,99 @@ TEST(Tenderstart, ATakeoverOpensTheFiveCategoriesInTheirOrderEachOnItsOwnDraw) {
     }
     club.user->m_Ereignisse.Clear();
     club.Abbauen();
+}
+
+// A savegame may give objects whose IDs the counter that goes with them has not passed: one at the counter, one above
+// it. The load raises the counter past them, so that the next new object takes an ID of its own and every loaded
+// object stays under its ID.
+TEST_F(AusschreibungUserTest, ANewObjectAfterALoadTakesNoIdThatTheSavegameGave) {
+    const auto zaehlerAuf = [](Bytes& bytes, std::size_t stelle, std::int32_t zaehler) {
+        for (int i = 0; i < 4; ++i) bytes.at(stelle + i) = static_cast<std::uint8_t>(zaehler >> 8 * i);
+    };
+    const std::size_t nachTag = Geschrieben([](CSpielstand* s) { s->WriteTag(SpielstandTag::Ausschreibungen); }).size();
+    auto* statistiken = CStatistikManager::Instance();
+    const struct {
+        const char* was;
+        // Makes objects and gives their IDs, lowest first.
+        std::function<std::vector<std::int32_t>()> erzeuge;
+        std::function<Bytes()> speichere;
+        std::size_t stelle;
+        std::function<bool(const Bytes&)> lade;
+        std::function<const void*(std::int32_t)> finde;
+    } orte[] = {
+        {"tenders",
+         [&] {
+             std::vector<std::int32_t> ids;
+             for (int i = 0; i < 2; ++i)
+                 ids.push_back(CAusschreibung::Erzeuge(FanartikelKategorie::Fashion, user->GetId(), i == 0)->GetId());
+             return ids;
+         },
+         [] { return Geschrieben(CAusschreibung::SaveAlle); }, nachTag,
+         [](const Bytes& bytes) {
+             CAusschreibung::ClearAll();
+             CLesestrom strom(bytes);
+             CAusschreibung::LoadAlle(&strom);
+             return strom.Ok();
+         },
+         [](std::int32_t id) -> const void* { return CAusschreibung::FindById(id); }},
+        {"merchandise agencies",
+         [&] {
+             std::vector<std::int32_t> ids;
+             for (const CFanartikelagentur* agentur :
+                  CFanartikelagentur::GetKandidatenUser(user->GetId(), FanartikelKategorie::Medien))
+                 ids.push_back(agentur->GetId());
+             std::ranges::sort(ids);
+             return std::vector<std::int32_t>{ids.end() - 2, ids.end()};
+         },
+         [] { return Geschrieben(CFanartikelagentur::SaveAlle); }, 0,
+         [](const Bytes& bytes) {
+             CFanartikelagentur::ClearAll();
+             CLesestrom strom(bytes);
+             CFanartikelagentur::LoadAlle(&strom);
+             return strom.Ok();
+         },
+         [](std::int32_t id) -> const void* { return CFanartikelagentur::FindById(id); }},
+        {"statistics",
+         [&] {
+             return std::vector<std::int32_t>{statistiken->CreateStatistik(StatistikTyp::VereinEwig, 901)->GetId(),
+                                              statistiken->CreateStatistik(StatistikTyp::VereinEwig, 902)->GetId()};
+         },
+         [&] { return Geschrieben([&](CSpielstand* s) { statistiken->Save(s); }); }, nachTag,
+         [&](const Bytes& bytes) {
+             CStatistikManager::Release();
+             statistiken = CStatistikManager::Instance();
+             CLesestrom strom(bytes);
+             statistiken->Load(&strom);
+             return strom.Ok();
+         },
+         [&](std::int32_t id) -> const void* { return statistiken->GetById(id); }},
+    };
+    const std::vector<std::function<std::int32_t()>> neu = {
+        [&] { return CAusschreibung::Erzeuge(FanartikelKategorie::Medien, user->GetId(), false)->GetId(); },
+        [&] {
+            CFanartikelagentur::ErzeugeFuerUser(land->GetTyp(), user->GetId());
+            std::int32_t hoechste = -1;
+            for (const CFanartikelagentur* agentur :
+                 CFanartikelagentur::GetKandidatenUser(user->GetId(), FanartikelKategorie::Medien))
+                hoechste = std::max(hoechste, agentur->GetId());
+            return hoechste;
+        },
+        [&] { return statistiken->CreateStatistik(StatistikTyp::VereinEwig, 903)->GetId(); },
+    };
+    for (std::size_t o = 0; o < std::size(orte); ++o) {
+        const auto& ort = orte[o];
+        const std::vector<std::int32_t> ids = ort.erzeuge();
+        Bytes bytes = ort.speichere();
+        zaehlerAuf(bytes, ort.stelle, ids.front());
+        ASSERT_TRUE(ort.lade(bytes)) << ort.was;
+        std::vector<const void*> geladen;
+        for (const std::int32_t id : ids) {
+            geladen.push_back(ort.finde(id));
+            ASSERT_NE(geladen.back(), nullptr) << ort.was << " " << id;
+        }
+        const std::int32_t frisch = neu[o]();
+        EXPECT_GT(frisch, ids.back()) << ort.was;
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            EXPECT_EQ(ort.finde(ids[i]), geladen[i]) << ort.was << " " << ids[i];
+    }
 }

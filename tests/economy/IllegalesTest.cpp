@@ -97,6 +97,23 @@ TEST_F(IllegalesTest, AFalsificationAlwaysSucceedsAndTheHalfYearClearsDoneAction
     EXPECT_EQ(illegales.GetAnzahlKontakte(), 0);
 }
 
+// An appointment finds its action by number: a savegame whose last number lies below an action it gives must not
+// let a new action take that action's number.
+TEST_F(IllegalesTest, ANewActionAfterALoadTakesANumberOfItsOwn) {
+    illegales.PlaneAktion(Aktion(IllegalesArt::BILANZFAELSCHUNG));
+    GetLogik()->SetDatum(CDatum(2006, 9, 21, 6));
+    illegales.FuehreTerminAus(1);
+    Bytes block = Gespeichert(illegales);
+    std::fill(block.end() - 4, block.end(), std::uint8_t{0});
+    CLesestrom strom(block);
+    illegales.Load(&strom);
+    ASSERT_TRUE(strom.Ok());
+    illegales.PlaneAktion(Aktion(IllegalesArt::DIEBSTAHL));
+    ASSERT_EQ(illegales.GetAktionen().size(), 2u);
+    EXPECT_EQ(illegales.GetAktionen()[0].m_i32Nummer, 1);
+    EXPECT_EQ(illegales.GetAktionen()[1].m_i32Nummer, 2);
+}
+
 TEST_F(IllegalesTest, AConfirmedBriberyCostsThreeQuartersOfThePrivateWealth) {
     user.SetPrivatvermoegen(100000);
     illegales.PlaneAktion(Aktion(IllegalesArt::BESTECHUNG_SCHIEDSRICHTER));
