@@ -230,6 +230,8 @@ void CVerein::MeldeTrainerAnBesitzer() {
 
 bool CVerein::EntferneAusAngestelltenliste(CAngestellte* angestellter) {
     if (!HatAngestellten(angestellter)) return false;
+    // The market keeps a managing director as a manager: the post he leaves is the one he held.
+    const AufgabenTyp posten = angestellter->GetAngestellterTyp();
     // A human manager, and the trainer record that stands for him on the bench, go to no job market, where a computer
     // club could hire them.
     const auto istUserTrainer = [angestellter] {
@@ -241,7 +243,7 @@ bool CVerein::EntferneAusAngestelltenliste(CAngestellte* angestellter) {
         angestellter->SetVereinId(-1);
     else if (CLand* const heimat = angestellter->GetLandObjekt())
         heimat->AddFreierAngestellter(angestellter);
-    m_mapAngestellte.erase(angestellter->GetAngestellterTyp());
+    m_mapAngestellte.erase(posten);
     BaueAngestelltenIndex();
     MarkChanged();
     return true;
@@ -259,6 +261,8 @@ bool CVerein::EntferneAngestellten(CAngestellte* angestellter, bool mitErsatz) {
     CAngestellte* const ersatz = !mitErsatz ? nullptr
                                  : heimat   ? heimat->SucheFreienAngestellten(this, typ, true)
                                             : HoleVomMarkt(typ);
+    // The market keeps a managing director as a manager; hired, he is the managing director again.
+    if (ersatz && typ == Geschaeftsfuehrer) ersatz->SetAngestellterTyp(Geschaeftsfuehrer);
     EntferneAusAngestelltenliste(angestellter);
 
     if (typ == Spielerbeobachter && m_iUser != -1) {

@@ -763,8 +763,9 @@ void Teile::WechslePersonal(CVerein* verein) {
     std::vector<AufgabenTyp> noetig;
     for (std::int32_t id : entlassungen) {
         CAngestellte* const angestellter = Finde<CAngestellte>(id);
+        // Read before he leaves: the market keeps a managing director as a manager.
+        const AufgabenTyp typ = angestellter ? angestellter->GetAngestellterTyp() : AufgabenTyp{};
         if (!verein->EntferneAngestellten(angestellter, false)) continue;
-        const AufgabenTyp typ = angestellter->GetAngestellterTyp();
         if (IstEinsVon(typ, Manager, Praesident, Oppositionschef, Trainer, Cotrainer) ||
             (typ == Geschaeftsfuehrer && !verein->IstComputer()))
             noetig.push_back(typ);
@@ -774,7 +775,10 @@ void Teile::WechslePersonal(CVerein* verein) {
     noetig.insert(noetig.end(), {Amateurtrainer, Cotrainer});
     CLand* const land = Finde<CLand>(verein->GetLandId());
     for (AufgabenTyp typ : noetig) {
-        if (land && !verein->FindAngestellter(typ))
-            verein->AddAngestellten(land->SucheFreienAngestellten(verein, typ, true));
+        if (!land || verein->FindAngestellter(typ)) continue;
+        CAngestellte* const neuer = land->SucheFreienAngestellten(verein, typ, true);
+        // The market keeps a managing director as a manager; hired, he is the managing director again.
+        if (neuer && typ == Geschaeftsfuehrer) neuer->SetAngestellterTyp(Geschaeftsfuehrer);
+        verein->AddAngestellten(neuer);
     }
 }

@@ -34,8 +34,6 @@ struct VereinTest : testing::Test {
     void SetUp() override {
         GetLogik()->SetDatum(CDatum(2006, 8, 14));
         CBoerse::ClearAlle();
-        Verwaltung<CVereinsbestandteileUser>().Clear();
-        Verwaltung<CVerein>().Clear();
         verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
     }
     void TearDown() override {
@@ -43,8 +41,6 @@ struct VereinTest : testing::Test {
         g_Sync.synchronisiert = false;
         LeereChangedMaps();
         CBoerse::ClearAlle();
-        Verwaltung<CVerein>().Clear();
-        Verwaltung<CVereinsbestandteileUser>().Clear();
     }
 
     template <class T>
@@ -412,6 +408,59 @@ TEST_F(VereinTest, AStaffMemberWhoLeavesAClubExpectsAFreeMansSalaryOnTheMarketAg
     Verwaltung<CKader>().Clear();
     Verwaltung<CAngestellte>().Clear();
     Verwaltung<CLand>().Clear();
+}
+
+// The market keeps a managing director as a manager; the post he leaves is still the managing director's, whether
+// he goes by himself, with a successor, or at the season's end on his manager's notice.
+TEST_F(VereinTest, AManagingDirectorWhoLeavesEmptiesHisOwnPostAndNotTheManagers) {
+    using enum AufgabenTyp;
+    enum class Weg {
+        Allein,
+        MitNachfolger,
+        ZumSaisonende
+    };
+    for (const Weg weg : {Weg::Allein, Weg::MitNachfolger, Weg::ZumSaisonende}) {
+        SCOPED_TRACE(testing::Message() << "way " << static_cast<int>(weg));
+        CLand* const land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+        CVerein* const club = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        club->SetLandId(land->GetId());
+        CTeam* const profis = CTeam::Aus(club->ErzeugeKader(KaderTyp::Profis));
+        SDBLiga datensatz;
+        datensatz.m_u8Stufe = 2;
+        CLiga* const liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+        liga->InitAusDatenbank(datensatz);
+        liga->AddTeam(profis);
+        CAngestellte* const manager = ErzeugeAngestellten(Manager, land, 6);
+        CAngestellte* const direktor = ErzeugeAngestellten(Geschaeftsfuehrer, land, 6);
+        club->AddAngestellten(manager);
+        club->AddAngestellten(direktor);
+        ASSERT_EQ(club->FindAngestellter(Geschaeftsfuehrer), direktor);
+        ASSERT_EQ(club->FindAngestellter(Manager), manager);
+
+        if (weg == Weg::ZumSaisonende) {
+            auto teile = std::make_unique<CVereinsbestandteileUser>();
+            teile->SetVereinId(club->GetId());
+            CVereinsbestandteileUser* const user = Verwaltung<CVereinsbestandteileUser>().AddNew(std::move(teile));
+            club->SetVereinsbestandteileUserId(user->GetId());
+            club->SetComputer(false);
+            std::int32_t id = direktor->GetId();
+            user->HandleBefehl(VereinsbestandteileBefehl::ZumSaisonendeEntlassen, CBefehlsDaten(&id, sizeof id));
+            ASSERT_EQ(user->GetEntlassungen(), std::vector<std::int32_t>{id});
+            user->Saisonende();
+        } else {
+            ASSERT_TRUE(club->EntferneAngestellten(direktor, weg == Weg::MitNachfolger));
+        }
+        EXPECT_EQ(club->FindAngestellter(Manager), manager);
+        EXPECT_EQ(direktor->GetVereinId(), -1) << "he is on the market";
+        const CAngestellte* const nachfolger = club->FindAngestellter(Geschaeftsfuehrer);
+        EXPECT_NE(nachfolger, direktor);
+        // Alone he leaves the post empty; a successor, or the manager's club at the season's end, fills it.
+        EXPECT_EQ(nachfolger != nullptr, weg != Weg::Allein);
+        Verwaltung<CLiga>().Clear();
+        Verwaltung<CKader>().Clear();
+        Verwaltung<CAngestellte>().Clear();
+        Verwaltung<CLand>().Clear();
+    }
 }
 
 // A sacked coach goes back to his country's market, where the board looking for his successor finds him; it never
