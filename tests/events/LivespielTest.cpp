@@ -68,6 +68,16 @@ struct SLiveFrontend {
         }
         return steht;
     }
+    /// The field players whom the manager's team has on the pitch of its live match.
+    std::vector<int> Feldspieler() const {
+        const CSpielberechnungLogik* const engine = Engine();
+        std::vector<int> feld;
+        if (!engine) return feld;
+        const int seite = engine->GetSpielbericht()->GetTeam1Id() == Profis()->GetId() ? 0 : 1;
+        for (const SSpielerSpieldaten& s : engine->GetDaten().m_setSpieler[seite])
+            if (s.m_iRolle != MannschaftsteilTyp::Torwart) feld.push_back(s.m_iSpielerId);
+        return feld;
+    }
     /// Lets the day's matches end and be applied.
     bool SpieltagVorbei() {
         for (int stunde = 0; stunde < 48; ++stunde) {
@@ -290,10 +300,7 @@ TEST(Livespiel, TheManagersCommandsLeaveThePlaceOfAPlayerWhoPlaysTheMatchOutThou
         SLiveFrontend frontend(welt);
         ASSERT_TRUE(frontend.StehtNach(30, 40)) << "no live match of the manager's team";
         const int teamId = frontend.Profis()->GetId();
-        const int unsere = frontend.Engine()->GetSpielbericht()->GetTeam1Id() == teamId ? 0 : 1;
-        std::vector<int> feld;
-        for (const SSpielerSpieldaten& s : frontend.Engine()->GetDaten().m_setSpieler[unsere])
-            if (s.m_iRolle != MannschaftsteilTyp::Torwart) feld.push_back(s.m_iSpielerId);
+        const std::vector<int> feld = frontend.Feldspieler();
         ASSERT_GE(feld.size(), 2u);
         const int er = feld[0], anderer = feld[1];
         welt.Befehle().Sende(Adressat::Spieler, er, SpielerBefehl::Abfinden, std::int32_t{0});
@@ -448,10 +455,7 @@ TEST(Livespiel, APlayerWhoLeftThePitchDoesNotComeOnAgainAndADeclinedChangeIsAnsw
         SLiveFrontend frontend(welt);
         ASSERT_TRUE(frontend.StehtNach(30, 40)) << "no live match of the manager's team";
         const int teamId = frontend.Profis()->GetId();
-        const int unsere = frontend.Engine()->GetSpielbericht()->GetTeam1Id() == teamId ? 0 : 1;
-        std::vector<int> feld;
-        for (const SSpielerSpieldaten& s : frontend.Engine()->GetDaten().m_setSpieler[unsere])
-            if (s.m_iRolle != MannschaftsteilTyp::Torwart) feld.push_back(s.m_iSpielerId);
+        const std::vector<int> feld = frontend.Feldspieler();
         ASSERT_GE(feld.size(), 2u);
         const int er = feld[0], anderer = feld[1];
         const int spielId = frontend.Engine()->GetSpielbericht()->GetId();
