@@ -78,6 +78,17 @@ struct SLiveFrontend {
             if (s.m_iRolle != MannschaftsteilTyp::Torwart) feld.push_back(s.m_iSpielerId);
         return feld;
     }
+    struct SStand {
+        int teamId = -1, er = -1, anderer = -1;
+    };
+    /// Lets the manager's live match stand after its 30th minute and names his team and its first two field players
+    /// on the pitch; the team is -1 when no live match came within 40 days or it has fewer than two of them.
+    SStand NachMinute30() {
+        if (!StehtNach(30, 40)) return {};
+        const std::vector<int> feld = Feldspieler();
+        if (feld.size() < 2) return {};
+        return {Profis()->GetId(), feld[0], feld[1]};
+    }
     /// Lets the day's matches end and be applied.
     bool SpieltagVorbei() {
         for (int stunde = 0; stunde < 48; ++stunde) {
@@ -298,11 +309,8 @@ TEST(Livespiel, TheManagersCommandsLeaveThePlaceOfAPlayerWhoPlaysTheMatchOutThou
         ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), false));
         welt.vorstandHaeltZuIhm = true;
         SLiveFrontend frontend(welt);
-        ASSERT_TRUE(frontend.StehtNach(30, 40)) << "no live match of the manager's team";
-        const int teamId = frontend.Profis()->GetId();
-        const std::vector<int> feld = frontend.Feldspieler();
-        ASSERT_GE(feld.size(), 2u);
-        const int er = feld[0], anderer = feld[1];
+        const auto [teamId, er, anderer] = frontend.NachMinute30();
+        ASSERT_NE(teamId, -1) << "no live match of the manager's team with two field players on its pitch";
         welt.Befehle().Sende(Adressat::Spieler, er, SpielerBefehl::Abfinden, std::int32_t{0});
         ASSERT_FALSE(frontend.Profis()->EnthaeltSpieler(er));
         ASSERT_EQ(welt.Speichere(u"save\\livebefehle.sav"), 0u);
@@ -453,11 +461,8 @@ TEST(Livespiel, APlayerWhoLeftThePitchDoesNotComeOnAgainAndADeclinedChangeIsAnsw
         ASSERT_TRUE(welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), false));
         welt.vorstandHaeltZuIhm = true;
         SLiveFrontend frontend(welt);
-        ASSERT_TRUE(frontend.StehtNach(30, 40)) << "no live match of the manager's team";
-        const int teamId = frontend.Profis()->GetId();
-        const std::vector<int> feld = frontend.Feldspieler();
-        ASSERT_GE(feld.size(), 2u);
-        const int er = feld[0], anderer = feld[1];
+        const auto [teamId, er, anderer] = frontend.NachMinute30();
+        ASSERT_NE(teamId, -1) << "no live match of the manager's team with two field players on its pitch";
         const int spielId = frontend.Engine()->GetSpielbericht()->GetId();
         const auto bank = Finde<CTeam>(teamId)->GetAufstellungObjekt()->BankSpieler();
         ASSERT_GE(bank.size(), 2u);
