@@ -263,6 +263,13 @@ void CEreignisVerwaltung::LiesEreignisse(CSpielstand* spielstand, bool nurKuenft
         EreignisTyp typ{};
         if (!Lies(spielstand, typ)) break;
         std::unique_ptr<CEreignis> ereignis = CreateEreignis(spielstand, typ);
+        // An event is found and removed by its serial: a new one must not take the serial of one loaded here.
+        if (ereignis) {
+            std::int64_t naechste = std::int64_t{CEreignis::s_iLetzteSerial} + 1;
+            a.Pruefe(CRegisterKern::ZaehleUeber(ereignis->GetSerial(), naechste));
+            if (!a.Ok()) break;
+            CEreignis::s_iLetzteSerial = static_cast<std::int32_t>(naechste - 1);
+        }
         if (ereignis && !(nurKuenftige && ereignis->GetDatum() < Heute())) m_vHeap.emplace_back(std::move(ereignis));
     }
     std::make_heap(m_vHeap.begin(), m_vHeap.end(), kSpaeter);

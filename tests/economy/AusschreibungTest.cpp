@@ -4,9 +4,11 @@
 #include "economy/Fanartikelagentur.h"
 #include "economy/Vereinskapital.h"
 #include "events/FinanzEreignisse.h"
+#include "events/KalenderEreignisse.h"
 #include "foundation/Archiv.h"
 #include "foundation/FileHandler.h"
 #include "foundation/Random.h"
+#include "foundation/Register.h"
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -333,6 +336,9 @@ TEST_F(AusschreibungUserTest, ANewObjectAfterALoadTakesNoIdThatTheSavegameGave) 
     };
     const std::size_t nachTag = Geschrieben([](CSpielstand* s) { s->WriteTag(SpielstandTag::Ausschreibungen); }).size();
     auto* statistiken = CStatistikManager::Instance();
+    CEreignisVerwaltung ereignisse;
+    std::vector<std::int32_t> geladeneSerials;
+    const CEreignis* neuesEreignis = nullptr;
     const struct {
         const char* was;
         // Makes objects and gives their IDs, lowest first.
@@ -388,6 +394,24 @@ TEST_F(AusschreibungUserTest, ANewObjectAfterALoadTakesNoIdThatTheSavegameGave) 
              return strom.Ok();
          },
          [&](std::int32_t id) -> const void* { return statistiken->GetById(id); }},
+        {"events",
+         [&] {
+             std::vector<std::int32_t> serials;
+             for (int tag = 1; tag <= 2; ++tag) {
+                 auto ereignis = std::make_unique<CEreignisTag>(CDatum(2030, 1, tag));
+                 serials.push_back(ereignis->GetSerial());
+                 ereignisse.AddEreignis(std::move(ereignis));
+             }
+             geladeneSerials = serials;
+             return serials;
+         },
+         [&] { return Geschrieben([&](CSpielstand* s) { ereignisse.SaveKomplett(s); }); }, nachTag,
+         [&](const Bytes& bytes) {
+             CLesestrom strom(bytes);
+             ereignisse.Load2(&strom);
+             return strom.Ok();
+         },
+         [&](std::int32_t serial) -> const void* { return ereignisse.FindeMitSerial(serial); }},
     };
     const std::vector<std::function<std::int32_t()>> neu = {
         [&] { return CAusschreibung::Erzeuge(FanartikelKategorie::Medien, user->GetId(), false)->GetId(); },
@@ -400,6 +424,12 @@ TEST_F(AusschreibungUserTest, ANewObjectAfterALoadTakesNoIdThatTheSavegameGave) 
             return hoechste;
         },
         [&] { return statistiken->CreateStatistik(StatistikTyp::VereinEwig, 903)->GetId(); },
+        [&] {
+            auto ereignis = std::make_unique<CEreignisTag>(CDatum(2030, 2, 1));
+            neuesEreignis = ereignis.get();
+            ereignisse.AddEreignis(std::move(ereignis));
+            return neuesEreignis->GetSerial();
+        },
     };
     for (std::size_t o = 0; o < std::size(orte); ++o) {
         const auto& ort = orte[o];
@@ -417,4 +447,34 @@ TEST_F(AusschreibungUserTest, ANewObjectAfterALoadTakesNoIdThatTheSavegameGave) 
         for (std::size_t i = 0; i < ids.size(); ++i)
             EXPECT_EQ(ort.finde(ids[i]), geladen[i]) << ort.was << " " << ids[i];
     }
+    // Events are removed by serial: the loaded one goes, the new one stays.
+    ASSERT_TRUE(ereignisse.EntferneEreignisMitSerial(geladeneSerials.back()));
+    EXPECT_EQ(ereignisse.FindeMitSerial(geladeneSerials.back()), nullptr);
+    EXPECT_EQ(ereignisse.FindeMitSerial(neuesEreignis->GetSerial()), neuesEreignis);
+    ereignisse.Clear();
+
+    // A loaded serial that leaves no room to count on damages the savegame, as such a counter does. The serial is
+    // where the savegames of two events that differ only in it differ.
+    const auto mitEinem = [&] {
+        ereignisse.Clear();
+        ereignisse.AddEreignis(std::make_unique<CEreignisTag>(CDatum(2030, 3, 1)));
+        return Geschrieben([&](CSpielstand* s) { ereignisse.SaveKomplett(s); });
+    };
+    const Bytes vorher = mitEinem();
+    Bytes bytes = mitEinem();
+    ASSERT_EQ(bytes.size(), vorher.size());
+    std::size_t stelle = nachTag + 4;
+    while (stelle < bytes.size() && bytes[stelle] == vorher[stelle]) ++stelle;
+    ASSERT_LT(stelle, bytes.size());
+    constexpr int kGrenze = CRegisterKern::HOECHSTER_GELADENER_ZAEHLER;
+    for (const auto& [serial, ok] : {std::pair{kGrenze - 1, true}, {kGrenze, false}, {INT_MAX, false}}) {
+        zaehlerAuf(bytes, stelle, serial);
+        CDateistrom strom(bytes);
+        ereignisse.Load2(&strom);
+        EXPECT_EQ(strom.Ok(), ok) << serial;
+    }
+    // The serials go on as before.
+    CDateistrom strom(vorher);
+    ereignisse.Load2(&strom);
+    ereignisse.Clear();
 }
