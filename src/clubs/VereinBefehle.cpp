@@ -18,9 +18,12 @@
 #include "teams/Kader.h"
 #include "world/Land.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace NVereine;
 
@@ -53,6 +56,22 @@ void Platziere(CCompound* gelaende, CBefehlsDaten daten) {
     const auto matrix = daten.Lies<std::array<float, 16>>(sizeof(SAnlagenName));
     if (!gelaende || !name || !matrix) return;
     gelaende->Place(name->c_str(), matrix->data());
+}
+
+/// The number of a new loan or deposit: the one that the count of those held gives, or, while a running one or
+/// `vergeben` holds it, the next number above that is free. A number finds its loan, so no two may share one; a
+/// stadium loan never takes 0, which stands for none. None when every number is held.
+template <class Satz>
+std::optional<std::uint8_t> FreieNummer(const std::vector<Satz>& laufende, std::size_t gezaehlt, bool ohneNull,
+                                        std::optional<std::uint8_t> vergeben = std::nullopt) {
+    constexpr std::size_t kNummern = std::numeric_limits<std::uint8_t>::max() + 1;
+    for (std::size_t schritt = 0; schritt < kNummern; ++schritt) {
+        const auto nummer = static_cast<std::uint8_t>((gezaehlt + schritt) % kNummern);
+        const bool belegt = (ohneNull && nummer == 0) || nummer == vergeben ||
+                            std::ranges::any_of(laufende, [nummer](const Satz& s) { return s.m_u8Nummer == nummer; });
+        if (!belegt) return nummer;
+    }
+    return std::nullopt;
 }
 
 /// A scout's speed, 1 (slowest) to 6; anything else stands for none.
@@ -336,9 +355,16 @@ void CVerein::GeldBefehl(VereinBefehl befehl, CBefehlsDaten daten) {
         auto kredit = daten.Lies<SKredit>();
         // Its principal comes in at once and its rate goes out by the month.
         if (!kredit || !BuchtIn32Bit(kredit->m_fBetrag) || !BuchtIn32Bit(kredit->m_fRate)) return;
-        // A loan for a new stadium is numbered from 1, so that 0 can stand for none.
+        // A loan for a new stadium is numbered from 1, so that 0 can stand for none. An ordinary loan keeps clear of
+        // the stadium loan's number, by which the stadium's financing finds it.
         const bool stadionkredit = befehl == B::Stadionkredit;
-        kredit->m_u8Nummer = static_cast<std::uint8_t>(m_vKredite.size() + (stadionkredit ? 1 : 0));
+        const auto stadion = m_ui8KreditFuerStadionneubau != 0 && !stadionkredit
+                                 ? std::optional<std::uint8_t>(m_ui8KreditFuerStadionneubau)
+                                 : std::nullopt;
+        const auto nummer =
+            FreieNummer(m_vKredite, m_vKredite.size() + (stadionkredit ? 1 : 0), stadionkredit, stadion);
+        if (!nummer) return;
+        kredit->m_u8Nummer = *nummer;
         daten.Antworte(&kredit->m_u8Nummer, 1);
         if (stadionkredit) SetKreditFuerStadionneubau(kredit->m_u8Nummer);
         m_vKredite.push_back(*kredit);
@@ -351,7 +377,9 @@ void CVerein::GeldBefehl(VereinBefehl befehl, CBefehlsDaten daten) {
         auto anlage = daten.Lies<SGeldanlage>();
         // Its amount goes out at once and its payout comes in at its end.
         if (!anlage || !BuchtIn32Bit(anlage->m_fBetrag) || !BuchtIn32Bit(anlage->m_fAuszahlung)) return;
-        anlage->m_u8Nummer = static_cast<std::uint8_t>(m_vGeldanlagen.size());
+        const auto nummer = FreieNummer(m_vGeldanlagen, m_vGeldanlagen.size(), false);
+        if (!nummer) return;
+        anlage->m_u8Nummer = *nummer;
         daten.Antworte(&anlage->m_u8Nummer, 1);
         BucheAusgabe(this, GFTKategorie::GFT_SONSTIGES_GELDGESCHAEFTE_AUFWAND, -1,
                      ZuInt<std::int64_t>(anlage->m_fBetrag));

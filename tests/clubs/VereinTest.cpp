@@ -87,6 +87,91 @@ TEST_F(VereinTest, LoansAndDepositsAreNumberedByWhatTheClubHolds) {
     EXPECT_EQ(verein->GetKredite()->size(), 3u);
 }
 
+// A loan or a deposit is known by its number as long as it runs: one that ends frees its number, and a new one
+// takes the number that the count of those held gives only while no running one holds it, else the next free one.
+// The stadium's financing finds its loan by number, so no other loan takes that number, even once it is repaid.
+TEST_F(VereinTest, NoTwoRunningLoansOrDepositsShareANumber) {
+    const auto kredit = [&](B art, std::uint8_t monate) {
+        SKredit k{.m_u8Nummer = 99, .m_fBetrag = 1000.0f, .m_u8Monate = monate};
+        Befehl(art, k);
+        return static_cast<int>(k.m_u8Nummer);
+    };
+    const auto anlage = [&](std::uint8_t monate) {
+        SGeldanlage a{.m_u8Nummer = 99, .m_fBetrag = 1000.0f, .m_u8Monate = monate};
+        Befehl(B::Geldanlage, a);
+        return static_cast<int>(a.m_u8Nummer);
+    };
+    // The month's close settles the instalments and pays out the deposits that are due.
+    int monat = 8;
+    const auto monatsende = [&] { verein->Wochenverarbeitung(CDatum(2006, ++monat, 4)); };
+    const auto nummern = [](const auto& saetze) {
+        std::vector<int> n;
+        for (const auto& s : saetze) n.push_back(s.m_u8Nummer);
+        return n;
+    };
+
+    // Loans 0 and 1; the first is repaid, and the next loan would count 1, which the second still holds.
+    EXPECT_EQ(kredit(B::Kredit, 1), 0);
+    EXPECT_EQ(kredit(B::Kredit, 12), 1);
+    monatsende();
+    EXPECT_EQ(nummern(*verein->GetKredite()), std::vector<int>{1});
+    EXPECT_EQ(kredit(B::Kredit, 12), 2);
+
+    // The same for deposits.
+    EXPECT_EQ(anlage(1), 0);
+    EXPECT_EQ(anlage(12), 1);
+    monatsende();
+    EXPECT_EQ(nummern(*verein->GetGeldanlagen()), std::vector<int>{1});
+    EXPECT_EQ(anlage(12), 2);
+}
+
+TEST_F(VereinTest, ALoanKeepsClearOfTheStadiumLoansNumber) {
+    const auto kredit = [&](B art, std::uint8_t monate) {
+        SKredit k{.m_fBetrag = 1000.0f, .m_u8Monate = monate};
+        Befehl(art, k);
+        return static_cast<int>(k.m_u8Nummer);
+    };
+    // One loan held: the stadium loan counts 2. Once the first is repaid, a loan counting 1 is free, the next one
+    // counts 2, the stadium loan's.
+    EXPECT_EQ(kredit(B::Kredit, 1), 0);
+    EXPECT_EQ(kredit(B::Stadionkredit, 24), 2);
+    verein->Wochenverarbeitung(CDatum(2006, 9, 4));
+    EXPECT_EQ(kredit(B::Kredit, 24), 1);
+    EXPECT_EQ(kredit(B::Kredit, 24), 3);
+    // Repaid, the stadium loan still names its number: the stadium's financing would count a loan under it.
+    EXPECT_EQ(kredit(B::Stadionkredit, 1), 4);
+    verein->Wochenverarbeitung(CDatum(2006, 10, 2));
+    EXPECT_EQ(verein->GetKreditFuerStadionneubau(), 4);
+    EXPECT_EQ(kredit(B::Kredit, 24), 5);
+}
+
+// 256 numbers: with 256 loans running none is free, and the next loan is refused. A stadium
+// loan, which never takes 0, finds none free once 255 run.
+TEST_F(VereinTest, AClubWithEveryLoanNumberHeldIsRefusedTheNextLoan) {
+    for (const bool stadion : {false, true}) {
+        SCOPED_TRACE(stadion);
+        verein = Verwaltung<CVerein>().AddNew(std::make_unique<CVerein>());
+        std::set<int> vergeben;
+        const std::size_t voll = stadion ? 255 : 256;
+        // A stadium loan first, which takes 1; then loans that take the other numbers.
+        if (stadion) {
+            SKredit k{.m_fBetrag = 1000.0f, .m_u8Monate = 24};
+            Befehl(B::Stadionkredit, k);
+            vergeben.insert(k.m_u8Nummer);
+        }
+        while (verein->GetKredite()->size() < voll) {
+            SKredit k{.m_fBetrag = 1000.0f, .m_u8Monate = 24};
+            Befehl(B::Kredit, k);
+            vergeben.insert(k.m_u8Nummer);
+        }
+        EXPECT_EQ(vergeben.size(), voll);
+        SKredit k{.m_u8Nummer = 77, .m_fBetrag = 1000.0f, .m_u8Monate = 24};
+        Befehl(stadion ? B::Stadionkredit : B::Kredit, k);
+        EXPECT_EQ(verein->GetKredite()->size(), voll);
+        EXPECT_EQ(k.m_u8Nummer, 77);
+    }
+}
+
 TEST_F(VereinTest, EveryCommandButTheCourseRecordsTheClub) {
     g_Sync.server = true;
     g_Sync.synchronisiert = true;
