@@ -194,8 +194,11 @@ bool CLiga::GetUserTeams(std::vector<int>* userIds) const {
 }
 
 void CLiga::AddTeam(CTeam* team) {
-    if (!team || Enthaelt(m_viTeamIds, team->GetId())) return;
+    if (!team) return;
+    // A team that the league lists already still plays here: a league that lists it twice loses one entry to a
+    // promotion, which leaves the team without a league.
     team->SetLigaId(m_iId);
+    if (Enthaelt(m_viTeamIds, team->GetId())) return;
     m_viTeamIds.push_back(team->GetId());
     MarkChanged();
 }
