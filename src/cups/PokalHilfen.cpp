@@ -79,6 +79,13 @@ int LoseStadion(const Teams& teams, std::size_t groesste) {
     return stadien[Zufall(stadien.size())]->GetId();
 }
 
+int LoseStadionInReihe(const Teams& teams) {
+    std::vector<const CStadion*> stadien;
+    for (const CTeam* team : teams)
+        if (const CStadion* stadion = StadionVon(team)) stadien.push_back(stadion);
+    return stadien.empty() ? -1 : stadien[Zufall(stadien.size())]->GetId();
+}
+
 std::vector<CLiga*> LigenDerStufe(LaenderTyp typ, int stufe) {
     std::vector<CLiga*> ligen;
     if (const CLand* land = CLand::GetLandByTyp(typ)) land->GetLigenDerStufe(ligen, stufe);

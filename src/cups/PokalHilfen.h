@@ -87,6 +87,8 @@ int StufeDerLiga(int ligaId);
 CStadion* StadionVon(const CTeam* team);
 /// Draws one of the teams' largest grounds, or of all of them for 0; -1 when there is none.
 int LoseStadion(const Teams& teams, std::size_t groesste = 0);
+/// Draws one of the teams' grounds, each as likely as another, in the order of the teams; -1 when there is none.
+int LoseStadionInReihe(const Teams& teams);
 
 std::vector<CLiga*> LigenDerStufe(LaenderTyp land, int stufe);
 /// The level's league, if it is the only one and, unless `teams` is -1, has that size.

@@ -137,6 +137,16 @@ struct PokalTest : testing::Test {
         return ids;
     }
 
+    /// Gives the team's club a ground of that many places; its ID.
+    static int BaueStadion(int teamId, std::uint16_t plaetze) {
+        CTeam* const team = CTeam::Aus(Verwaltung<CKader>().MitId(teamId));
+        CStadion* const stadion = CStadion::Create();
+        stadion->SetVerein(team->GetVereinId());
+        stadion->GetBlock(0).m_au16Plaetze[0] = plaetze;
+        team->GetVereinObjekt()->SetStadionId(stadion->GetId());
+        return stadion->GetId();
+    }
+
     /// The pairings of one matchday as (home, away) positions in the group.
     static std::vector<std::pair<int, int>> Spieltag(const CPokal::Paarungen& paarungen, int spieltag,
                                                      const std::vector<int>& gruppe) {
@@ -443,13 +453,8 @@ TEST_F(PokalTest, TheUEFACupFinalsGroundIsDrawnAmongTheEntrantsInTheirOrderAndAs
     std::vector<int> stadien;
     std::vector<int> kapazitaet;
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        CTeam* const team = CTeam::Aus(Verwaltung<CKader>().MitId(ids[i]));
-        CStadion* const stadion = CStadion::Create();
-        stadion->SetVerein(team->GetVereinId());
-        stadion->GetBlock(0).m_au16Plaetze[0] = kPlaetze[i];
-        team->GetVereinObjekt()->SetStadionId(stadion->GetId());
-        stadien.push_back(stadion->GetId());
-        kapazitaet.push_back(stadion->GetKapazitaet(true));
+        stadien.push_back(BaueStadion(ids[i], kPlaetze[i]));
+        kapazitaet.push_back(Verwaltung<CStadion>().MitId(stadien.back())->GetKapazitaet(true));
     }
     // By size the order would be another at every place.
     ASSERT_LT(kapazitaet[0], kapazitaet[2]);
@@ -503,6 +508,41 @@ TEST_F(PokalTest, TheUEFACupFinalsGroundIsDrawnAmongTheEntrantsInTheirOrderAndAs
     for (CPokal* pokal : pokale)
         if (pokal) Verwaltung<CPokal>().Remove(pokal->GetId());
     for (const int stadion : stadien) Verwaltung<CStadion>().Remove(stadion);
+}
+
+// The world club cup is played at the ground of one of Japan's first three clubs, each as likely as another: drawn in
+// the order of their places, not by the grounds' size.
+TEST_F(PokalTest, TheWorldClubCupsGroundIsDrawnAmongJapansFirstThreeInTheOrderOfTheirPlaces) {
+    auto& alle = Verwaltung<CPokal>();
+    alle.Clear();
+    SDBLand landdaten;
+    landdaten.m_iLaenderTyp = Zahl(LaenderTyp::JPN);
+    landdaten.m_iKontinent = Zahl(Kontinent::Asien);
+    CLand* land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+    land->InitAusWeltdaten(landdaten, landdaten.m_iLaenderTyp);
+    // Places 0, 1 and 2 with grounds of 10000, 50000 and 30000 places: by size every place would name another.
+    const std::vector<int> ids = Teams(3);
+    constexpr std::array<std::uint16_t, 3> kPlaetze{10000, 50000, 30000};
+    std::vector<SPlatzierungsEintrag> eintraege;
+    std::vector<int> stadien;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        stadien.push_back(BaueStadion(ids[i], kPlaetze[i]));
+        SPlatzierungsEintrag eintrag;
+        eintrag.m_iTeamId = ids[i];
+        eintrag.m_u8Platz = static_cast<std::uint8_t>(i);
+        eintraege.push_back(eintrag);
+    }
+    land->SetQualiEintraege(eintraege);
+    CPokal* const weltpokal = alle.AddNew(std::make_unique<CWeltpokal>());
+
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        GetRandom()->Seed(seed);
+        CRandom vorschau = *GetRandom();
+        EXPECT_EQ(weltpokal->GetFinalortStadionId(), stadien[vorschau.Rand() % ids.size()]) << seed;
+    }
+    alle.Clear();
+    for (const int stadion : stadien) Verwaltung<CStadion>().Remove(stadion);
+    Verwaltung<CLand>().Clear();
 }
 
 TEST_F(PokalTest, EveryGroupKeepsItsPreviousPlaces) {

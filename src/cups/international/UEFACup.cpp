@@ -1,6 +1,5 @@
 #include "cups/PokalHilfen.h"
 #include "cups/international/Europapokale.h"
-#include "stadium/Stadion.h"
 
 #include <cmath>
 #include <vector>
@@ -139,12 +138,7 @@ int CUEFACup::GetRundenpraemieNachLand(int runde) const {
 
 /// The final may be played at any entrant's ground, each as likely as another: drawn in the order of the entrants, not
 /// by size. Asking changes no entrant's record of how far he went.
-int CUEFACup::WaehleFinalort() const {
-    std::vector<const CStadion*> stadien;
-    for (const CTeam* team : HoleTeilnehmer())
-        if (const CStadion* stadion = StadionVon(team)) stadien.push_back(stadion);
-    return stadien.empty() ? -1 : stadien[Zufall(stadien.size())]->GetId();
-}
+int CUEFACup::WaehleFinalort() const { return LoseStadionInReihe(HoleTeilnehmer()); }
 
 void CUEFAQuali::Save(CSpielstand* spielstand) {
     CPokal::Save(spielstand);

@@ -85,7 +85,7 @@ int CWeltpokal::GetRundenpraemieNachLand(int runde) const { return PraemieAus({0
 int CWeltpokal::WaehleFinalort() const {
     Teams beste;
     CCopaLibertadores::GetBesteVereine(3, beste, LaenderTyp::JPN);
-    return LoseStadion(beste);
+    return LoseStadionInReihe(beste);
 }
 
 CCopaLibertadores::CCopaLibertadores() : CPokal(PokalTyp::CopaLibertadores) {
