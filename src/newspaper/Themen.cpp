@@ -1,6 +1,7 @@
 #include "newspaper/Themen.h"
 
 #include "manager/UserListe.h"
+#include "world/Platzierung.h"
 
 namespace NZeitung {
 
@@ -85,7 +86,9 @@ bool PasstTabellenplatz(const CLiga* liga, const CTeam* team, int code) {
     const int platz = Tabellenplatz(team);
     if (code < PLATZ_ABSTIEG) return platz >= code;
     using enum PlatzierungsArt;
-    const PlatzierungsArt zone = liga->GetLand() ? liga->GetLand()->GetPlatzierungsArt(liga, platz) : Keine;
+    // The zone of the place in the table: once the Champions League is over, the country's entries would answer
+    // instead, and until the season's end those are still the entries of the season under way.
+    const PlatzierungsArt zone = CPlatzierung::GetTabellenplatzArt(liga->GetLandId(), liga->GetId(), platz);
     switch (code) {
     case PLATZ_ABSTIEG: return zone == Abstieg;
     case PLATZ_AUFSTIEG: return zone == Aufstieg;

@@ -2,6 +2,8 @@
 #include "foundation/PackedData.h"
 #include "game/Logik.h"
 #include "match/Spielbericht.h"
+#include "newspaper/Themen.h"
+#include "newspaper/creators/Portraets.h"
 #include "people/Angestellte.h"
 #include "spielkern/Datum.h"
 #include "spielkern/IBefehlsHandler.h"
@@ -385,6 +387,64 @@ TEST(LigaSaison, ATopLeagueThatEndsAfterTheChampionsLeagueFinalStillBooksItsEuro
         EXPECT_EQ(qualifikanten.size(), std::min<std::size_t>(europa.size(), 5));
         for (const SQualifikant& q : qualifikanten) EXPECT_TRUE(europa.contains(q.TeamId)) << q.TeamId;
     }
+}
+
+// The newspaper rates a top league's places by what they earn in the table also after the Champions League final,
+// when the country's list still holds the entries of the season under way: a topic that asks for a place in a
+// European zone, and the team check's verdicts on a last season's place and on a predicted one.
+TEST(LigaSaison, TheNewspaperRatesATopLeaguesPlacesByTheTableAfterTheChampionsLeagueFinal) {
+    using namespace NZeitung;
+    ASSERT_TRUE(CSaison::Get().bereit);
+    const CPokal* championsLeague = CPokal::GetPokalByTyp(PokalTyp::ChampionsLeague);
+    const auto* wertung = FindeStatistik<CStatistikInternational>(-1);
+    ASSERT_TRUE(championsLeague && wertung);
+    ASSERT_EQ(championsLeague->GetAktuelleRunde(), championsLeague->GetAnzahlRunden());
+    struct SKlasse {
+        StartplatzArt art;
+        int themenCode; ///< the topic's code for the zone, 0 where it has none
+        const char* erfolg;
+        const char* prognose; ///< null where the prognosis names no zone
+    };
+    constexpr SKlasse kKlassen[] = {
+        {StartplatzArt::ChampionsLeague, PLATZ_IMCE, "erfolg_imce_direkt", "promi_imce"},
+        {StartplatzArt::CLQualifikation, 0, "erfolg_imce_indirekt", nullptr},
+        {StartplatzArt::UEFACup, PLATZ_IVPE, "erfolg_ivpe", "promi_ivpe"},
+        {StartplatzArt::UICup, PLATZ_IQPE, "erfolg_iqpe", "promi_iqpe"},
+    };
+    int geprueft = 0;
+    for (const LaenderTyp typ : {LaenderTyp::SUI, LaenderTyp::ENG}) {
+        SCOPED_TRACE(Zahl(typ));
+        const CLand* land = CLand::GetLandByTyp(typ);
+        ASSERT_NE(land, nullptr);
+        const CLiga* liga = land->GetErsteLiga();
+        ASSERT_TRUE(liga && liga->IstSaisonBeendet());
+        // The class of each place; a later class wins a place that two name.
+        std::map<int, const SKlasse*> klasse;
+        for (const SKlasse& k : kKlassen) {
+            int erster = 0;
+            int anzahl = 0;
+            wertung->GetStartplaetze(land->GetId(), k.art, &erster, &anzahl);
+            for (int platz = erster - 1; platz < erster - 1 + anzahl; ++platz) klasse[platz] = &k;
+        }
+        ASSERT_FALSE(klasse.empty());
+        for (int platz = 0; platz < liga->GetAnzahlTeams(); ++platz) {
+            SCOPED_TRACE(platz);
+            const SKlasse* k = klasse.contains(platz) ? klasse[platz] : nullptr;
+            if (const CTeam* team = liga->GetTeamAufPlatzierung(platz); team && Tabellenplatz(team) == platz) {
+                for (const int code : {PLATZ_IMCE, PLATZ_IVPE, PLATZ_IQPE})
+                    EXPECT_EQ(PasstTabellenplatz(liga, team, code), k && k->themenCode == code) << code;
+                EXPECT_EQ(PasstTabellenplatz(liga, team, PLATZ_INTERNATIONAL), k && k->themenCode != 0);
+                ++geprueft;
+            }
+            if (!k) continue;
+            EXPECT_STREQ(ErfolgsTeil(liga, platz), platz == 0 ? "erfolg_meister" : k->erfolg);
+            const char* prognose = platz == 0 ? "promi_meister" : k->prognose;
+            if (prognose) {
+                EXPECT_STREQ(PrognoseTeil(liga, platz), prognose);
+            }
+        }
+    }
+    EXPECT_GT(geprueft, 0);
 }
 
 // Played last: it takes the world past the season end. Between the last matchday and the season end the promotions

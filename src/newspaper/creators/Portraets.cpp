@@ -1,9 +1,12 @@
 // The portrait of a coach and the check of a team.
 
+#include "newspaper/creators/Portraets.h"
+
 #include "cups/Pokal.h"
 #include "newspaper/Themen.h"
 #include "people/Trainer.h"
 #include "spielkern/IStatistikTeamSaison.h"
+#include "world/Platzierung.h"
 
 using namespace NZeitung;
 
@@ -145,23 +148,24 @@ class CMeldungCreatorPortraitTrainer final : public CMeldungCreator {
     CTrainer* m_pTrainer = nullptr;
 };
 
-/// What a place qualifies for, with the entry rounds of the European cups folded into their cups.
-PlatzierungsArt GefaltetePlatzierung(const CLiga* liga, int platz) {
-    using enum PlatzierungsArt;
-    const PlatzierungsArt art =
-        liga->GetLand() && platz >= 0 ? liga->GetLand()->GetPlatzierungsArt(liga, platz) : Keine;
-    if (art == ChampionsLeagueSieger) return ChampionsLeague;
-    if (art >= ChampionsLeagueQuali1 && art <= ChampionsLeagueQuali3) return ChampionsLeagueQualifikation;
-    if (IstEinsVon(art, UefaCupSieger, Pokalsieger, UefaCupQuali1, UefaCupQuali2, UefaCupDirekt)) return UefaCup;
-    return art >= IntertotoRunde1 && art <= IntertotoRunde3 ? Intertoto : art;
+/// What a place earns by the table. The team check rates a place, last season's or a predicted one, not the team that
+/// stands there now; and once the Champions League is over the country's list would answer with that team's entry,
+/// which until the season's end is one of the season under way.
+PlatzierungsArt Tabellenzone(const CLiga* liga, int platz) {
+    return platz >= 0 ? CPlatzierung::GetTabellenplatzArt(liga->GetLandId(), liga->GetId(), platz)
+                      : PlatzierungsArt::Keine;
 }
+
+} // namespace
+
+namespace NZeitung {
 
 const char* ErfolgsTeil(const CLiga* liga, int platz) {
     const int teams = liga->GetAnzahlPlatzierungen();
     const int absteiger = liga->GetAnzahlAbstiegsplaetze();
     const int aufsteiger = liga->GetAnzahlAufstiegsplaetze();
     const int haelfte = (teams - aufsteiger - absteiger) / 2;
-    const PlatzierungsArt art = GefaltetePlatzierung(liga, platz);
+    const PlatzierungsArt art = Tabellenzone(liga, platz);
     if (platz == 0 && liga->GetStufe() == 0) return "erfolg_meister";
     if (art == PlatzierungsArt::ChampionsLeague) return "erfolg_imce_direkt";
     if (art == PlatzierungsArt::ChampionsLeagueQualifikation) return "erfolg_imce_indirekt";
@@ -173,19 +177,12 @@ const char* ErfolgsTeil(const CLiga* liga, int platz) {
     return art == PlatzierungsArt::Aufstieg ? "erfolg_aufstieg" : "erfolg_aufstieg_verpasst";
 }
 
-int TeamRangNachStaerke(const CTeam* team, const CLiga* liga) {
-    std::vector<CTeam*> teams = TeamsVon(liga);
-    std::stable_sort(teams.begin(), teams.end(), CPokal::VergleicheKaderstaerke);
-    const auto rang = std::find(teams.begin(), teams.end(), team);
-    return rang == teams.end() ? -1 : static_cast<int>(rang - teams.begin());
-}
-
 const char* PrognoseTeil(const CLiga* liga, int platz) {
     const int teams = liga->GetAnzahlPlatzierungen();
     const int sicher = teams - liga->GetAnzahlAbstiegsplaetze();
     const int sechstel = std::max(1, teams / 6);
     if (liga->GetStufe() == 0) {
-        const PlatzierungsArt art = GefaltetePlatzierung(liga, platz);
+        const PlatzierungsArt art = Tabellenzone(liga, platz);
         if (platz == 0) return "promi_meister";
         if (art == PlatzierungsArt::ChampionsLeague) return "promi_imce";
         if (art == PlatzierungsArt::UefaCup) return "promi_ivpe";
@@ -199,6 +196,17 @@ const char* PrognoseTeil(const CLiga* liga, int platz) {
     if (platz <= sicher - sechstel) return "promi_abstieg_1";
     if (platz >= sicher) return "promi_abstieg_2";
     return platz == teams - 1 ? "promi_abstieg_3" : "promi_abstieg_4";
+}
+
+} // namespace NZeitung
+
+namespace {
+
+int TeamRangNachStaerke(const CTeam* team, const CLiga* liga) {
+    std::vector<CTeam*> teams = TeamsVon(liga);
+    std::stable_sort(teams.begin(), teams.end(), CPokal::VergleicheKaderstaerke);
+    const auto rang = std::find(teams.begin(), teams.end(), team);
+    return rang == teams.end() ? -1 : static_cast<int>(rang - teams.begin());
 }
 
 class CMeldungCreatorTeamCheck final : public CMeldungCreator {
