@@ -545,6 +545,49 @@ TEST_F(PokalTest, TheWorldClubCupsGroundIsDrawnAmongJapansFirstThreeInTheOrderOf
     Verwaltung<CLand>().Clear();
 }
 
+// The world club cup draws its one tie from the places of the two holders: a holder who cannot be found keeps his
+// place, so that the shuffle of the draw takes its number from the C generator all the same and nobody is paired.
+TEST_F(PokalTest, TheWorldClubCupsDrawCountsTheHoldersPlacesAlsoWhenOneCannotBeFound) {
+    auto& alle = Verwaltung<CPokal>();
+    const std::vector<int> ids = Teams(2);
+    struct SFall {
+        const char* name;
+        int europa;
+        int suedamerika;
+        bool mitCopa;
+        int ziehungen;
+        int paarungen;
+    };
+    // clang-format off
+    const SFall faelle[] = {
+        {"both holders",             ids[0], ids[1], true,  1, 1},
+        {"no South American holder", ids[0], -1,     true,  1, 0},
+        {"no European holder",       -1,     ids[1], true,  1, 0},
+        {"neither holder",           -1,     -1,     true,  1, 0},
+        {"no Copa Libertadores",     ids[0], -1,     false, 0, 0},
+    };
+    // clang-format on
+    for (const SFall& fall : faelle) {
+        alle.Clear();
+        alle.AddNew(std::make_unique<CTestPokal>(PokalTyp::ChampionsLeague))->SetTitelverteidiger(fall.europa);
+        if (fall.mitCopa)
+            alle.AddNew(std::make_unique<CTestPokal>(PokalTyp::CopaLibertadores))
+                ->SetTitelverteidiger(fall.suedamerika);
+        CPokal* const weltpokal = alle.AddNew(std::make_unique<CWeltpokal>());
+
+        NPlattform::srand(4711);
+        weltpokal->Starten();
+        const int danach = NPlattform::rand();
+        NPlattform::srand(4711);
+        for (int i = 0; i < fall.ziehungen; ++i) NPlattform::rand();
+        EXPECT_EQ(danach, NPlattform::rand()) << fall.name;
+        EXPECT_EQ(weltpokal->GetAnzahlPaarungen(), fall.paarungen) << fall.name;
+        EXPECT_EQ(weltpokal->GetAnzahlTeilnehmer(), (fall.europa != -1) + (fall.mitCopa && fall.suedamerika != -1))
+            << fall.name;
+    }
+    alle.Clear();
+}
+
 TEST_F(PokalTest, EveryGroupKeepsItsPreviousPlaces) {
     const std::vector<int> teams = Teams(8);
     CTestPokal pokal(PokalTyp::ChampionsLeague);

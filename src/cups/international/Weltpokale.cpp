@@ -31,10 +31,16 @@ bool CSupercup::HaeltTitel(PokalTyp typ, const CTeam* team) {
     return team && pokal && pokal->GetTitelverteidiger() == team->GetId();
 }
 
-void CSupercup::StarteDuell(PokalTyp erster, PokalTyp zweiter, int antrittspraemie, int tag) {
+void CSupercup::StarteDuell(PokalTyp erster, PokalTyp zweiter, int antrittspraemie, int tag, bool freiePlaetze) {
     Teams teams;
-    for (const PokalTyp typ : {erster, zweiter})
-        if (const CPokal* pokal = GetPokalByTyp(typ)) NimmAuf(teams, GetTeam(pokal->GetTitelverteidiger()));
+    for (const PokalTyp typ : {erster, zweiter}) {
+        const CPokal* pokal = GetPokalByTyp(typ);
+        CTeam* const halter = pokal ? GetTeam(pokal->GetTitelverteidiger()) : nullptr;
+        if (pokal && !halter && freiePlaetze)
+            teams.push_back(nullptr);
+        else
+            NimmAuf(teams, halter);
+    }
     ZahleAntrittspraemie(teams, antrittspraemie);
     SetzeRundenplan(Heute().GetJahr(), {{0, {tag}}});
     StarteKoRunde(teams);
@@ -68,7 +74,8 @@ int CEuroSuperCup::WaehleFinalort() const {
 }
 
 void CWeltpokal::Starten() {
-    StarteDuell(PokalTyp::ChampionsLeague, PokalTyp::CopaLibertadores, 1000000, InWoche(50, DI));
+    // The shuffle of the draw counts the place of a holder who cannot be found.
+    StarteDuell(PokalTyp::ChampionsLeague, PokalTyp::CopaLibertadores, 1000000, InWoche(50, DI), true);
 }
 
 bool CWeltpokal::NimmtTeil(const CDatum&, CTeam* team) const {

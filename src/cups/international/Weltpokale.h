@@ -10,8 +10,9 @@ public:
 protected:
     using CPokal::CPokal;
 
-    /// `tag` counts from the Monday of week 1.
-    void StarteDuell(PokalTyp erster, PokalTyp zweiter, int antrittspraemie, int tag);
+    /// `tag` counts from the Monday of week 1. With `freiePlaetze` a holder who names no team keeps his place in the
+    /// draw, which then pairs nobody.
+    void StarteDuell(PokalTyp erster, PokalTyp zweiter, int antrittspraemie, int tag, bool freiePlaetze = false);
     static bool HaeltTitel(PokalTyp typ, const CTeam* team);
 };
 
