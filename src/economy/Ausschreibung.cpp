@@ -87,6 +87,9 @@ int InternationaleKlasse(const CVerein& verein) {
     return profis ? profis->GetInternationaleKlasse() : 0;
 }
 
+/// A power with a double exponent, held in single precision like every step of the merchandise amounts.
+float Hoch(float basis, double exponent) { return static_cast<float>(std::pow(basis, exponent)); }
+
 /// The factors that the national and the international base amount share.
 struct SGrundlage {
     float fans = 1;
@@ -100,7 +103,7 @@ SGrundlage Grundlage(const CVerein* verein) {
     if (!verein) return g;
     const IFans* fans = verein->GetFans();
     const float f = fans ? fans->GetAufkommen() : 0;
-    g.fans = static_cast<float>(std::pow(f, 1.15) - f + 1);
+    g.fans = Hoch(f, 1.15) - f + 1.0f;
     if (const CAngestellte* manager = verein->FindAngestellter(AufgabenTyp::Finanzmanager)) {
         // A finance manager whose field is merchandise counts in full, any other by half.
         const auto istFach = [](SSpezialgebiet gebiet) {
@@ -113,7 +116,7 @@ SGrundlage Grundlage(const CVerein* verein) {
     // A stadium without a fan shop counts as one at level 0; only a club without a stadium sells nothing there.
     const CStadion* stadion = Finde<CStadion>(verein->GetStadionId());
     const float s = stadion ? stadion->GetGelaende().GetStage(NProperty::FANSHOP) + 1.0f : 0.0f;
-    g.fanshop = static_cast<float>(std::pow(s + 1, 1.3) - s);
+    g.fanshop = Hoch(s + 1.0f, 1.3) - s;
     const CLand* land = Finde<CLand>(verein->GetLandId());
     const float n = land ? land->GetFussballNiveau() : 0;
     g.niveau = n * n * (1.0f / 81);
@@ -192,13 +195,13 @@ std::uint32_t GetTenderBasisNational(const CVerein* verein, FanartikelKategorie 
     const int k = Index(kategorie);
     const SGrundlage g = Grundlage(verein);
     const float c = k < 0 ? 0 : KATEGORIE_GEWICHT[k];
-    const auto gewicht = static_cast<float>(std::pow(c + 0.5, 1.6) - c + 1);
+    const float gewicht = Hoch(c + 0.5f, 1.6) - c + 1.0f;
     return ZuInt<std::uint32_t>(13000.0f * gewicht * g.niveau * g.fanshop * g.finanzmanager * g.fans);
 }
 
 std::uint32_t GetTenderBasisInternational(const CVerein* verein, std::uint8_t stufe) {
     const SGrundlage g = Grundlage(verein);
-    const auto ebene = ZuInt<std::uint32_t>(std::pow(stufe + 6.0, 1.9));
+    const auto ebene = ZuInt<std::uint32_t>(Hoch(stufe + 6.0f, 1.9));
     return ZuInt<std::uint32_t>(13000.0f * g.fans * g.finanzmanager * g.fanshop * g.niveau * static_cast<float>(ebene));
 }
 

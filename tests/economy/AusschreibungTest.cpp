@@ -1,4 +1,5 @@
 #include "economy/Ausschreibung.h"
+#include "clubs/Fans.h"
 #include "clubs/Verein.h"
 #include "clubs/VereinsbestandteileUser.h"
 #include "economy/Fanartikelagentur.h"
@@ -12,6 +13,7 @@
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
+#include "spielkern/befehle/VereinBefehle.h"
 #include "stadium/Stadion.h"
 #include "statistics/Statistik.h"
 #include "statistics/StatistikManager.h"
@@ -148,6 +150,32 @@ TEST(Tenderbasis, AStadiumWithoutAFanShopSellsAsOneAtLevelZero) {
     EXPECT_NEAR(GetTenderBasisNational(club.verein, FanartikelKategorie::Fanbedarf),
                 ohneStadion * (std::pow(2, 1.3) - 1), 2);
     Verwaltung<CStadion>().Clear();
+    club.Abbauen();
+}
+
+TEST(Tenderbasis, EachStepOfTheFactorsIsHeldInSinglePrecision) {
+    SManagerverein club;
+    club.Erzeuge(CDatum(2007, 8, 1));
+    const std::int32_t aktion = 0;
+    club.verein->HandleBefehl(VereinBefehl::Fanaktion, CBefehlsDaten(&aktion, sizeof aktion));
+    CFans* fans = Konkret(club.verein->GetFans());
+    ASSERT_NE(fans, nullptr);
+    // No stadium (W = 1), no finance manager (M = 1), a country of level 9 (n = 81 x 1/81 = 1).
+    struct SFall {
+        std::uint8_t fans;
+        FanartikelKategorie kategorie;
+        std::uint32_t basis;
+    };
+    // Fans 2: 2^1.15 = 2.2191389 in single precision, a = 1.2191389. Household (weight 9): 9.5^1.6 = 36.673958,
+    // K = 28.673958. 13000 x K = 372761.44, times a = 454447.97: 454447 (with the powers kept in double, 454448).
+    // Fans 12, luxury (weight 11): a = 17.420412 - 11 = 6.420412, K = 49.787067 - 10 = 39.787067: 3320841.75.
+    // No fans, fan goods (weight 0): a = 1, K = 0.32987702 + 1, 13000 x K = 17288.4.
+    for (const SFall& fall :
+         {SFall{2, FanartikelKategorie::Haushalt, 454447}, SFall{12, FanartikelKategorie::Luxus, 3320841},
+          SFall{0, FanartikelKategorie::Fanbedarf, 17288}}) {
+        fans->SetzeAufkommen(fall.fans);
+        EXPECT_EQ(GetTenderBasisNational(club.verein, fall.kategorie), fall.basis) << int{fall.fans};
+    }
     club.Abbauen();
 }
 
