@@ -13,6 +13,8 @@
 #include "world/Liga.h"
 #include "world/Saisonkalender.h"
 
+#include <optional>
+
 using enum GFTKategorie;
 using enum BudgetTyp;
 using enum BudgetAnfrageErgebnis;
@@ -60,9 +62,11 @@ struct SZuschussLage {
 
     bool Unter(double anteilDerGehaelter) const { return vermoegen < anteilDerGehaelter * gehaelter; }
 
-    double AusUeberschuss() const {
+    // Each stage gives its amount, or nothing when its rule does not apply: in the fifth division the floor is 0,
+    // and an amount of 0 is then a grant.
+    std::optional<double> AusUeberschuss() const {
         constexpr double CHARAKTER[] = {1.0, 1.25, 1.0, 1.1, 1.0, 0.9, 1.1, 0.75, 0.9};
-        if (bilanzVorjahr <= 0.25 * gehaelter) return 0;
+        if (bilanzVorjahr <= 0.25 * gehaelter) return std::nullopt;
         double prozent = CHARAKTER[charakter] * 35 * (privatvermoegen == STEINREICH ? 1.3 : 1) * NachAuslastung(1.2);
         prozent *= Unter(-0.3)  ? 0
                    : Unter(0)   ? 0.3
@@ -72,27 +76,29 @@ struct SZuschussLage {
                    : Unter(2)   ? 1.3
                                 : 1.4;
         const double anteil = prozent * 0.01;
-        return anteil >= 0.2 ? bilanzVorjahr * anteil : 0;
+        if (anteil < 0.2) return std::nullopt;
+        return bilanzVorjahr * anteil;
     }
 
-    double AusVermoegen() const {
+    std::optional<double> AusVermoegen() const {
         constexpr double CHARAKTER[] = {1.0, 1.15, 0.9, 1.0, 0.9, 0.8, 1.0, 0.7, 0.8};
-        if (vermoegen <= gehaelter || bilanzVorjahr <= 0) return 0;
+        if (vermoegen <= gehaelter || bilanzVorjahr <= 0) return std::nullopt;
         double prozent = CHARAKTER[charakter] * 25 * (privatvermoegen == STEINREICH ? 1.1 : 1) * NachAuslastung(1.15);
         prozent *= Unter(1.4) ? 1 : Unter(2) ? 1.1 : 1.2;
         return prozent * 0.01 * vermoegen;
     }
 
-    double FuerGehaelter(const CTeam* team, const CLiga* liga) const {
+    std::optional<double> FuerGehaelter(const CTeam* team, const CLiga* liga) const {
         // By league level and private wealth.
         constexpr int CHANCE[4][5] = {
             {0, 0, 0, 0, 0}, {0, 20, 40, 0, 20}, {40, 80, 20, 40, 80}, {100, 100, 100, 100, 100}};
         constexpr double PROZENT[] = {15, 7.5, 15, 22.5, 37.5};
         const int stufe = liga->GetStufe();
-        if (stufe < 0 || stufe > 3 || privatvermoegen < 0 || privatvermoegen > STEINREICH || !Unter(1.3)) return 0;
-        if (Zufall(100) >= CHANCE[stufe][privatvermoegen] || auslastung <= 90) return 0;
+        if (stufe < 0 || stufe > 3 || privatvermoegen < 0 || privatvermoegen > STEINREICH || !Unter(1.3))
+            return std::nullopt;
+        if (Zufall(100) >= CHANCE[stufe][privatvermoegen] || auslastung <= 90) return std::nullopt;
         if (privatvermoegen == STEINREICH ? team->GetInternationaleKlasse() == 6 : StaerkstesTeam(liga) == team)
-            return 0;
+            return std::nullopt;
         const double prozent = Unter(-0.3) ? 2
                                            : PROZENT[privatvermoegen] * (Unter(0)     ? 1.5
                                                                          : Unter(0.3) ? 1.2
@@ -290,17 +296,18 @@ ZuschussArt CVereinskapital::PraesidentenZuschuss(std::int32_t& betragA, std::in
         return ZahleZuschuss(verein, betrag);
     };
 
-    if (const double betrag = lage.AusUeberschuss(); betrag >= mindestens) {
-        betragA = zahle(betrag);
+    if (const std::optional<double> betrag = lage.AusUeberschuss(); betrag && *betrag >= mindestens) {
+        betragA = zahle(*betrag);
         return ZuschussArt::AusUeberschuss;
     }
     const bool gesperrt = letzterZuschuss != 0 && heute - letzterZuschuss <= SPERRFRIST_TAGE;
-    if (const double betrag = lage.AusVermoegen(); !gesperrt && betrag >= mindestens) {
-        betragA = zahle(betrag);
+    if (const std::optional<double> betrag = gesperrt ? std::nullopt : lage.AusVermoegen();
+        betrag && *betrag >= mindestens) {
+        betragA = zahle(*betrag);
         return ZuschussArt::AusVermoegen;
     }
-    if (const double betrag = lage.FuerGehaelter(GetProfis(), liga); betrag >= mindestens) {
-        betragB = zahle(betrag);
+    if (const std::optional<double> betrag = lage.FuerGehaelter(GetProfis(), liga); betrag && *betrag >= mindestens) {
+        betragB = zahle(*betrag);
         betragA = ZuInt(betragB * (lage.Unter(0) ? 0.3 : lage.Unter(0.5) ? 0.5 : lage.Unter(1) ? 0.6 : 0.8));
         return ZuschussArt::FuerGehaelter;
     }
