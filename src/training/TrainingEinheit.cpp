@@ -292,9 +292,13 @@ CTraining::SLeitung CTraining::GetLeitung(const CTeam& team, const CDatum& datum
 int CTraining::ImGedraenge(int wert, int teilnehmer) {
     const int zuViele = teilnehmer - 20;
     if (zuViele <= 0) return wert;
-    // Formed in extended precision: 0.01 lies a little below a hundredth, so that a product ending in 50 gives the
-    // lower whole number.
-    return (SGleitzahl((zuViele * zuViele / 3 + 100) * wert) * 0.01f + 0.5f).Ganzzahl();
+    // x times the single-precision hundredth plus a half, exactly, truncated toward zero. The hundredth is
+    // 10,737,418 / 2^30 and lies a little below a hundredth, so that a product ending in 50 gives the lower whole
+    // number; with a half of 2^29 / 2^30 the sum is a whole number of 2^-30 below 2^56, held exactly in 64 bits, as
+    // in extended precision.
+    const std::int64_t x = (zuViele * zuViele / 3 + 100) * wert;
+    const std::int64_t n = x * 10737418 + (std::int64_t{1} << 29);
+    return static_cast<int>(n >= 0 ? n >> 30 : -((-n) >> 30));
 }
 
 std::uint32_t CTraining::EinerVon(float faktor, float basis) {

@@ -2,6 +2,7 @@
 #include "clubs/VereinsbestandteileUser.h"
 #include "economy/Vereinskapital.h"
 #include "foundation/FileHandler.h"
+#include "foundation/Gleitzahl.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "manager/User.h"
@@ -421,6 +422,25 @@ TEST(Trainingsverlust, ACrowdedPitchScalesTheLossWithTheSinglePrecisionHundredth
     for (const SFall& fall : kFaelle)
         EXPECT_EQ(CTraining::ImGedraenge(fall.wert, fall.teilnehmer), fall.erwartet)
             << fall.wert << " " << fall.teilnehmer;
+}
+
+// The loss is worked out in whole numbers; it must be the number that the product in extended precision gives, for
+// every crowd a unit can hold and for values up to those whose product no longer fits an int and wraps.
+TEST(Trainingsverlust, TheWholeNumberFormGivesTheExtendedPrecisionResult) {
+    const auto erweitert = [](int wert, int teilnehmer) {
+        const int zuViele = teilnehmer - 20;
+        return (SGleitzahl((zuViele * zuViele / 3 + 100) * wert) * 0.01f + 0.5f).Ganzzahl();
+    };
+    for (int teilnehmer = 21; teilnehmer <= 255; ++teilnehmer) {
+        for (int wert = -1000; wert <= 1000; ++wert) {
+            ASSERT_EQ(CTraining::ImGedraenge(wert, teilnehmer), erweitert(wert, teilnehmer))
+                << wert << " " << teilnehmer;
+        }
+        for (const int wert : {std::numeric_limits<int>::min(), -200001, -116029, 116029, 116030, 200001,
+                               std::numeric_limits<int>::max()})
+            ASSERT_EQ(CTraining::ImGedraenge(wert, teilnehmer), erweitert(wert, teilnehmer))
+                << wert << " " << teilnehmer;
+    }
 }
 
 // An injury comes once in factor x base units, the product formed exactly and truncated. A camp divides the base
