@@ -22,6 +22,12 @@ struct SGebot {
 };
 static_assert(sizeof(SGebot) == 20);
 
+/// Both amounts of a bid are money the agency pays the club, held unsigned once the tender is won: a bid that asks
+/// for less than nothing is no bid.
+constexpr bool IstGueltigesGebot(const SGebot& gebot) {
+    return gebot.m_iFestbetrag >= 0 && gebot.m_iBeteiligungsbasis >= 0;
+}
+
 /// An agency's offer for a club's merchandise rights and, once won, the running contract.
 class IAusschreibung {
 public:

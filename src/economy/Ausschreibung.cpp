@@ -426,7 +426,7 @@ std::vector<CAusschreibung*> CAusschreibung::GetLaufende(std::int32_t vereinId) 
 void CAusschreibung::Biete(CVerein* verein, const SGebot& gebot) {
     const std::int32_t id = gebot.m_iAusschreibungId;
     // A bid for a tender that is not offered is decided by nobody: it would wait among the club's bids for good.
-    if (!verein || !FindById(id)) return;
+    if (!verein || !FindById(id) || !IstGueltigesGebot(gebot)) return;
     if (IstVergeben(id)) {
         EntferneErstes(GetGebote(verein->GetId()), id);
         GetVerborgene(verein->GetUserId()).push_back(id);

@@ -247,6 +247,7 @@ public:
     void Felder(Archiv& a) {
         a(m_iVereinId);
         RoherBlock(a, m_Gebot);
+        if constexpr (Archiv::LIEST) a.Pruefe(IstGueltigesGebot(m_Gebot));
     }
 
 private:

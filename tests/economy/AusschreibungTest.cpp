@@ -10,6 +10,7 @@
 #include "foundation/FileHandler.h"
 #include "foundation/Random.h"
 #include "foundation/Register.h"
+#include "game/EreignisVerwaltung.h"
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
@@ -119,6 +120,39 @@ TEST_F(AusschreibungTest, ATenderCanBeWonOnlyOnce) {
     EXPECT_FALSE(CAusschreibung::IstVergeben(0));
     EXPECT_EQ(ausschreibung->GetLaufzeit(), 0);
     EXPECT_NE(CAusschreibung::FindById(0), nullptr);
+}
+
+// Both amounts of a bid are what the agency pays the club; a negative one would come back from the unsigned tender as
+// billions. The club's command takes no such bid, and a savegame whose pending decision carries one is damaged.
+TEST_F(AusschreibungTest, ABidThatAsksForLessThanNothingIsNoBid) {
+    SManagerverein club;
+    club.Erzeuge(CDatum(2007, 8, 1));
+    CEreignisVerwaltung& ereignisse = GetLogik()->GetEreignisse();
+    struct SFall {
+        std::int32_t festbetrag;
+        std::int32_t beteiligungsbasis;
+        bool gueltig;
+    };
+    for (const SFall& fall : {SFall{2000, 5200, true}, SFall{0, 0, true}, SFall{-1, 5200, false},
+                              SFall{2000, -52, false}, SFall{INT32_MIN, INT32_MIN, false}}) {
+        SGebot gebot = Gebot(2);
+        gebot.m_iFestbetrag = fall.festbetrag;
+        gebot.m_iBeteiligungsbasis = fall.beteiligungsbasis;
+        const std::size_t vorher = ereignisse.GetEreignisseVonTyp(EreignisTyp::AusschreibungEntscheidung).size();
+        CAusschreibung::Biete(club.verein, gebot);
+        EXPECT_EQ(ereignisse.GetEreignisseVonTyp(EreignisTyp::AusschreibungEntscheidung).size(),
+                  vorher + (fall.gueltig ? 1 : 0))
+            << fall.festbetrag << " " << fall.beteiligungsbasis;
+        EXPECT_EQ(CAusschreibung::IstBeworben(0), fall.gueltig) << fall.festbetrag << " " << fall.beteiligungsbasis;
+        CAusschreibung::GetGebote(club.verein->GetId()).clear();
+
+        const CEreignisAusschreibungEntscheidung entscheidung(CDatum(2007, 8, 5), club.verein->GetId(), gebot);
+        CLesestrom strom(Gespeichert(entscheidung));
+        CEreignisVerwaltung::CreateEreignis(&strom, EreignisTyp::AusschreibungEntscheidung);
+        EXPECT_EQ(strom.Ok(), fall.gueltig) << fall.festbetrag << " " << fall.beteiligungsbasis;
+    }
+    ereignisse.EntferneEreignisseVomTyp(EreignisTyp::AusschreibungEntscheidung);
+    club.Abbauen();
 }
 
 TEST_F(AusschreibungTest, OnlyOpenTendersImprove) {
@@ -263,6 +297,8 @@ namespace {
 struct AusschreibungUserTest : testing::Test, SManagerverein {
     void SetUp() override {
         Erzeuge(CDatum(2006, 7, 10));
+        // The pools' capacities and the balancing of a creation are drawn: the same seed whatever ran before.
+        GetRandom()->Seed(1);
         CFanartikelagentur::ErzeugeFuerUser(land->GetTyp(), user->GetId());
     }
     void TearDown() override {
