@@ -118,6 +118,7 @@ void CZorna::Shutdown() {
     classStatistics.clear();
     if (ownUser && GetUserRecord(NETZ_SERVER) == ownUser.get()) ownUser.reset();
     peers.clear();
+    angemeldete.clear();
     sessionEnded = endSignalled = false;
 }
 

@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -217,6 +218,9 @@ private:
     /// On a playing host also one of peers.
     std::shared_ptr<SNetzwerkUser> ownUser;
     std::map<std::uint32_t, std::shared_ptr<SNetzwerkUser>> peers;
+    /// On a server, the clients that its record counts among its players: each from its log-in to its departure,
+    /// whether its own record came or not.
+    std::set<std::uint32_t> angemeldete;
     std::map<std::string, CZornaServer> sessions;
     std::string loginName;
     std::map<std::u16string, CZornaStatistic> classStatistics;

@@ -96,6 +96,7 @@ void CZorna::OnLoggedIn(std::uint32_t netzId) {
         api->Notify(netzId, NetzEreignis::AnmeldungAbgelehnt);
         api->Disconnect(netzId);
     } else {
+        angemeldete.insert(netzId);
         ++server.m_u16Spieler;
         Veroeffentliche();
         Send(NETZ_SELBST, NETZ_ALLE, NetzNachricht::ServerName, server.m_acRechner, std::strlen(server.m_acRechner));
@@ -268,6 +269,9 @@ void CZorna::Abgang(std::uint32_t netzId) {
         Send(NETZ_SELBST, NETZ_ALLE, NetzNachricht::UserGegangen, &netzId, sizeof netzId);
         Melde(Signal::NetzwerkUserEntfernt);
         if (userId != -1 && g_Sync.synchronisiert) UebergibAnComputer(userId);
+    } else if (IsServer()) {
+        // A client that leaves before its record came, or after it was refused, has still been counted.
+        RemoveUser(netzId);
     }
     if (!ownUser || ownUser->m_u32NetzId != netzId) return;
     endId = netzId;
@@ -276,7 +280,9 @@ void CZorna::Abgang(std::uint32_t netzId) {
 }
 
 void CZorna::RemoveUser(std::uint32_t netzId) {
-    if (!peers.erase(netzId) || !IsServer()) return;
+    peers.erase(netzId);
+    // The record's players are the clients logged in, with their own record or without one yet.
+    if (!IsServer() || !angemeldete.erase(netzId)) return;
     --server.m_u16Spieler;
     Veroeffentliche();
 }

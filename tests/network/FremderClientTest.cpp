@@ -479,3 +479,69 @@ TEST_F(FremderClient, ItsOwnRecordReachesTheOtherClientsAsTheServerTookIt) {
         EXPECT_EQ(gehoert.m_iVereinsId, -1);
     }
 }
+
+namespace {
+
+/// A client of the bare library that searches for sessions and keeps the number of players that the last answer of
+/// a session showed.
+struct SSucher final : SStillerRueckruf {
+    std::atomic<int> spieler = -1;
+
+    void OnSessionFound(const SWombatSitzung& sitzung) override { Lies(sitzung); }
+    void OnSessionUpdated(const SWombatSitzung& sitzung) override { Lies(sitzung); }
+
+    void Lies(const SWombatSitzung& sitzung) {
+        CZornaServer server;
+        if (sitzung.info.size() != sizeof server) return;
+        std::memcpy(&server, sitzung.info.data(), sizeof server);
+        spieler = server.m_u16Spieler;
+    }
+};
+
+} // namespace
+
+// A client that logs in counts among the players that the server shows to a search until it leaves, also when the
+// server never took a record of it: one that sent none, and one whose record named another client.
+TEST_F(FremderClient, CountsAmongThePlayersFromItsLogInToItsDeparture) {
+    SSucher sucher;
+    const auto suche = Wombat_CreateAPI();
+    ASSERT_TRUE(suche->Init({NetzRolle::Client, kLoopback, port, static_cast<std::uint16_t>(port + 1),
+                             static_cast<std::uint16_t>(port + 17), u"Anstoss"},
+                            &sucher) &&
+                suche->SetOption(TransportOption::Suchabstand, 20) && suche->InitNetwork() &&
+                suche->OpenSession("SUCHE"));
+    const auto zeigt = [&](int spieler) {
+        return Warte([&] {
+            suche->Poll();
+            return sucher.spieler == spieler;
+        });
+    };
+    // The host and the stranger.
+    ASSERT_TRUE(zeigt(2));
+
+    for (const bool fremderRecord : {false, true}) {
+        SCOPED_TRACE(fremderRecord ? "a record under the stranger's ID" : "no record");
+        SNetzgast gast;
+        auto api = Wombat_CreateAPI();
+        ASSERT_TRUE(api->Init({NetzRolle::Client, kLoopback, port, static_cast<std::uint16_t>(port + 1),
+                               static_cast<std::uint16_t>(port + 17), u"Anstoss"},
+                              &gast) &&
+                    api->InitNetwork() && api->OpenSession("GAST"));
+        ASSERT_NE(api->Connect(kLoopback, port), NETZ_NIEMAND);
+        ASSERT_TRUE(Warte([&] {
+            api->Poll();
+            return gast.id != NETZ_NIEMAND;
+        }));
+        if (fremderRecord) {
+            SNetzwerkUser anderer;
+            anderer.m_u32NetzId = fremder.id;
+            anderer.SetDisplayName(u"gast2");
+            ASSERT_TRUE(api->Send(NETZ_SERVER, {reinterpret_cast<const std::uint8_t*>(&anderer), sizeof anderer},
+                                  NetzNachricht::UserRecord));
+        }
+        EXPECT_TRUE(zeigt(3));
+        api.reset();
+        EXPECT_TRUE(zeigt(2));
+        EXPECT_EQ(logik->GetZornaInterface()->GetUserCount(), 2u);
+    }
+}
