@@ -143,7 +143,10 @@ float CBoerse::GetAktuellerKurs() const {
     return tage.empty() ? -1.0f : tage.back();
 }
 
-bool CBoerse::UnterschreitetMindestanteil(std::int32_t anzahl) const { return m_u8Anteile - anzahl < MINDESTANTEILE; }
+bool CBoerse::UnterschreitetMindestanteil(std::int32_t anzahl) const {
+    // Counted in 64 bits: a front end may ask about any count, and 100 less the smallest one is no small number.
+    return std::int64_t{m_u8Anteile} - anzahl < MINDESTANTEILE;
+}
 
 std::uint32_t CBoerse::BerechneKaderwert() const {
     const CVerein* verein = Finde<CVerein>(m_iVereinId);

@@ -86,8 +86,10 @@ TEST_F(BoerseTest, SalesKeepTheMajorityAndNeedBooks) {
     EXPECT_EQ(boerse->VerkaufeAnteile(0), VerkaufsErgebnis::Ungueltig);
     EXPECT_EQ(boerse->VerkaufeAnteile(-3), VerkaufsErgebnis::Ungueltig);
     EXPECT_EQ(boerse->VerkaufeAnteile(50), VerkaufsErgebnis::MehrheitInGefahr);
-    EXPECT_TRUE(boerse->UnterschreitetMindestanteil(50));
-    EXPECT_FALSE(boerse->UnterschreitetMindestanteil(49));
+    // 100 shares held less n below 51, for any n a front end may ask about: less a negative count is more.
+    for (const auto& [anzahl, unterschritten] : {std::pair{50, true}, std::pair{49, false}, std::pair{-5, false},
+                                                 std::pair{INT32_MAX, true}, std::pair{INT32_MIN, false}})
+        EXPECT_EQ(boerse->UnterschreitetMindestanteil(anzahl), unterschritten) << anzahl;
     // A computer club keeps no books: the money would vanish, so its shares stay where they are.
     EXPECT_EQ(boerse->VerkaufeAnteile(49), VerkaufsErgebnis::Ungueltig);
     EXPECT_EQ(boerse->GetAnteile(), 100);
