@@ -125,6 +125,17 @@ void CRegisterKern::TrageEin(int id, void* objekt, Loescher loescher) {
     }
 }
 
+int CRegisterKern::FreieId() const {
+    int id = ERSTE_ID;
+    for (const SEintrag& eintrag : m_vEintraege) {
+        if (eintrag.id < id) continue;
+        // A gap is the place of an object that has gone.
+        if (eintrag.id > id || !eintrag.objekt) break;
+        ++id;
+    }
+    return id;
+}
+
 bool CRegisterKern::Remove(int id) {
     void* const objekt = Suche(id);
     if (!objekt) return false;

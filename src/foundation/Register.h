@@ -57,8 +57,10 @@ public:
     int GetAnzahl() const { return static_cast<int>(m_vEintraege.size() - m_iLuecken); }
     int GetNaechsteId() const { return m_iNaechsteId; }
     void SetNaechsteId(int id) { m_iNaechsteId = id; }
-    /// Hands out the next ID.
-    int NeueId() { return m_iNaechsteId++; }
+    /// Hands out the next ID. A counter at the largest ID, which only a session that creates and drops objects by
+    /// the hundred million reaches, gives the lowest ID from the first on that no object holds: counting on would
+    /// leave what 32 bits hold and come round to the IDs in use.
+    int NeueId() { return m_iNaechsteId < LETZTE_ID ? m_iNaechsteId++ : FreieId(); }
 
     /// Removes and deletes the object; false when there is none.
     bool Remove(int id);
@@ -102,6 +104,7 @@ protected:
     /// A savegame whose IDs leave too little room to hand out is damaged: new objects would count past what 32 bits
     /// hold. A network package is not refused for it: a client hands out no IDs of its own.
     void PruefeNaechsteId(CSpielstand* spielstand) const;
+    int FreieId() const;
     /// Keeps an object that a savegame gave under an ID that was taken already, and marks the stream damaged.
     void LegeBeiseite(void* objekt, Loescher loescher, CSpielstand* spielstand);
     /// The position of the first object whose ID is above that one.
