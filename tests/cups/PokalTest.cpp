@@ -2,6 +2,7 @@
 
 #include "cups/Pokal.h"
 #include "clubs/Verein.h"
+#include "cups/domestic/NationalePokale.h"
 #include "cups/international/Europapokale.h"
 #include "cups/international/Weltpokale.h"
 #include "cups/national/Qualifikation.h"
@@ -25,7 +26,9 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <numeric>
 #include <set>
 #include <tuple>
 #include <unistd.h>
@@ -586,6 +589,72 @@ TEST_F(PokalTest, TheWorldClubCupsDrawCountsTheHoldersPlacesAlsoWhenOneCannotBeF
             << fall.name;
     }
     alle.Clear();
+    // The starts have planned matchdays of cups that are gone.
+    GetLogik()->Clear();
+}
+
+// A national cup with rules of its own that found no league pyramid at its start is the generic national cup for good:
+// who plays on one of its dates is its entrants alone, also once the country's leagues have the shape again.
+TEST_F(PokalTest, ANationalCupThatTurnedGenericAnswersByItsEntrantsAlsoWhenItsLeaguesFitAgain) {
+    struct SFall {
+        const char* name;
+        LaenderTyp land;
+        std::vector<int> ligen; // teams by level
+        int ohneLiga;
+        int feld; // the generic cup's: the country's strongest 32 or 64
+        std::function<std::unique_ptr<CEigenerPokal>()> erzeuge;
+    };
+    const SFall faelle[] = {
+        {"Spain", LaenderTyp::ESP, {20, 22}, 8, 32, [] { return std::make_unique<CCopaDelRey>(); }},
+        {"France", LaenderTyp::FRA, {20, 20}, 0, 32, [] { return std::make_unique<CFrankreichPokal>(); }},
+        {"England", LaenderTyp::ENG, {20, 24, 24, 24}, 33, 64, [] { return std::make_unique<CFACup>(); }},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Verwaltung<CPokal>().Clear();
+        SDBLand landdaten;
+        landdaten.m_iLaenderTyp = Zahl(fall.land);
+        landdaten.m_iKontinent = Zahl(Kontinent::Europa);
+        CLand* land = Verwaltung<CLand>().AddNew(std::make_unique<CLand>());
+        land->InitAusWeltdaten(landdaten, landdaten.m_iLaenderTyp);
+        std::vector<CTeam*> teams;
+        const int inLigen = std::accumulate(fall.ligen.begin(), fall.ligen.end(), 0);
+        for (const int id : Teams(inLigen + fall.ohneLiga)) {
+            CTeam* const team = CTeam::Aus(Verwaltung<CKader>().MitId(id));
+            team->GetVereinObjekt()->SetLandId(land->GetId());
+            land->AddTeam(team);
+            teams.push_back(team);
+        }
+        // Without leagues the cup starts as the generic one, with the country's strongest, all equally strong.
+        CEigenerPokal* const pokal = Verwaltung<CPokal>().AddNew(fall.erzeuge());
+        pokal->SetLandId(land->GetId());
+        pokal->Starten();
+        ASSERT_EQ(pokal->GetTyp(), PokalTyp::NationalerPokal);
+        ASSERT_EQ(pokal->GetAnzahlTeilnehmer(), fall.feld);
+        ASSERT_GT(pokal->GetAnzahlTermine(), 0);
+
+        // Now the leagues have their shape: the field its own rules would draw holds teams the generic cup has not.
+        std::size_t naechstes = 0;
+        for (std::size_t stufe = 0; stufe < fall.ligen.size(); ++stufe) {
+            SDBLiga ligadaten;
+            ligadaten.m_u8Stufe = static_cast<std::uint8_t>(stufe);
+            ligadaten.m_u8LaenderTyp = static_cast<std::uint8_t>(landdaten.m_iLaenderTyp);
+            CLiga* liga = Verwaltung<CLiga>().AddNew(std::make_unique<CLiga>());
+            liga->InitAusDatenbank(ligadaten);
+            for (int i = 0; i < fall.ligen[stufe]; ++i) liga->AddTeam(teams[naechstes++]);
+        }
+        ASSERT_TRUE(pokal->PruefeLigastruktur());
+
+        for (int termin = 0; termin < pokal->GetAnzahlTermine(); ++termin)
+            for (CTeam* team : teams)
+                EXPECT_EQ(pokal->NimmtTeil(pokal->GetTermin(termin), team), pokal->IstTeilnehmer(team->GetId()))
+                    << "date " << termin << ", team " << team->GetId();
+        Verwaltung<CPokal>().Clear();
+        Verwaltung<CLiga>().Clear();
+        Verwaltung<CLand>().Clear();
+    }
+    // The starts have planned matchdays of cups that are gone.
+    GetLogik()->Clear();
 }
 
 TEST_F(PokalTest, EveryGroupKeepsItsPreviousPlaces) {

@@ -103,7 +103,7 @@ void CFACup::RundeBeendet(const Spiele& spiele) {
 
 bool CFACup::NimmtTeil(const CDatum& datum, CTeam* team) const {
     if (m_vTermine.empty()) return false;
-    if (!PruefeLigastruktur()) return CPokal::NimmtTeil(datum, team);
+    if (IstAllgemeinerPokal() || !PruefeLigastruktur()) return CPokal::NimmtTeil(datum, team);
     if (IstDabei(team)) return true;
     if (IstTermin(datum, 0) || IstTermin(datum, 1))
         return ErwartetEnthaelt(0, team, [this](Teams& erwartet) { ErmittleTeilnehmer(erwartet); });

@@ -54,7 +54,7 @@ void CFrankreichPokal::ErgaenzeTeilnehmer(Teams& teams) {
 
 bool CFrankreichPokal::NimmtTeil(const CDatum& datum, CTeam* team) const {
     if (m_vTermine.empty()) return false;
-    if (!PruefeLigastruktur()) return CPokal::NimmtTeil(datum, team);
+    if (IstAllgemeinerPokal() || !PruefeLigastruktur()) return CPokal::NimmtTeil(datum, team);
     const bool spaeter = IstAbTermin(datum, 2) && m_u8AktuelleRunde != 2;
     bool erwartet = false;
     if (spaeter) {

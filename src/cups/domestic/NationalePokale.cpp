@@ -194,7 +194,8 @@ void CMemphisCup::ErgaenzeTeilnehmer(Teams& teams) {
 
 bool CMemphisCup::NimmtTeil(const CDatum& datum, CTeam* team) const {
     if (m_vTermine.empty()) return false;
-    if (!GemerkteBedingung(0, [this] { return PruefeLigastruktur(); })) return CPokal::NimmtTeil(datum, team);
+    if (IstAllgemeinerPokal() || !GemerkteBedingung(0, [this] { return PruefeLigastruktur(); }))
+        return CPokal::NimmtTeil(datum, team);
     // The field drawn for a round, or else the one expected for it (the case is the round).
     const auto steht = [&](int fall, const std::vector<int>& gelost, void (CMemphisCup::*erwartete)(Teams&) const) {
         if (!gelost.empty()) return Enthaelt(gelost, IdVon(team));
@@ -383,7 +384,7 @@ void CCopaDelRey::LoseAus(Teams& teams) {
 
 bool CCopaDelRey::NimmtTeil(const CDatum& datum, CTeam* team) const {
     if (m_vTermine.empty()) return false;
-    if (!PruefeLigastruktur()) return CPokal::NimmtTeil(datum, team);
+    if (IstAllgemeinerPokal() || !PruefeLigastruktur()) return CPokal::NimmtTeil(datum, team);
     if (IstDabei(team)) return true;
     const int runde = IstTermin(datum, 0)                            ? 0
                       : IstTermin(datum, 1)                          ? 1
