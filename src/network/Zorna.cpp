@@ -152,6 +152,15 @@ void CZorna::ProcessQueue() {
     }
 }
 
+void CZorna::VerwirfNachrichtenVon(std::uint32_t netzId) {
+    std::erase_if(queue, [&](const SNachricht& nachricht) {
+        if (nachricht.absender != netzId) return false;
+        if (nachricht.gezaehlt)
+            queuedBytes -= std::min(queuedBytes, static_cast<std::uint32_t>(nachricht.daten.size()) + WARTEPLATZ);
+        return true;
+    });
+}
+
 void CZorna::OnReceive(std::uint32_t absender, NetzNachricht typ, Daten daten) {
     Melde(Signal::Netzwerkaktivitaet);
     // Always through the queue, so that no message overtakes one that was held back.

@@ -168,6 +168,8 @@ private:
 
     // Receiving
     void ProcessQueue();
+    /// Drops what a peer that has left still had waiting behind a blocking request.
+    void VerwirfNachrichtenVon(std::uint32_t netzId);
     void Verarbeite(std::uint32_t absender, NetzNachricht typ, Daten daten);
     void VerarbeiteMitteilung(std::uint32_t absender, NetzNachricht typ, Daten daten);
     void VerarbeiteAnfrage(std::uint32_t absender, NetzNachricht typ, Daten daten);

@@ -263,6 +263,9 @@ void CZorna::OnConnectionClosed(std::uint32_t netzId) {
 }
 
 void CZorna::Abgang(std::uint32_t netzId) {
+    // What the peer sent before it left that still waits behind a blocking request is no longer its to say: its
+    // record would come back for good, and its commands would act for a manager whom the computer now runs.
+    VerwirfNachrichtenVon(netzId);
     if (const SNetzwerkUser* const user = GetUserRecord(netzId); user && IsServer()) {
         const int userId = user->m_iUserId;
         RemoveUser(netzId);

@@ -545,3 +545,51 @@ TEST_F(FremderClient, CountsAmongThePlayersFromItsLogInToItsDeparture) {
         EXPECT_EQ(logik->GetZornaInterface()->GetUserCount(), 2u);
     }
 }
+
+// A client that leaves while the server waits in a request, here for the stranger's newspaper before a save, takes
+// along what it sent that waited behind the request: its own record does not come back after its departure as a
+// peer that never leaves.
+TEST_F(FremderClient, WhatItLeftWaitingBehindARequestGoesWithIt) {
+    ASSERT_NE(GastManager(), -1);
+    IZorna& zorna = *logik->GetZornaInterface();
+    // Should the stranger's answer come too early or not at all, the server does not wait for ever.
+    ASSERT_TRUE(zorna.ForwardPair(10000, static_cast<std::uint32_t>(TransportOption::Antwortfrist)));
+
+    SNetzgast gast;
+    const auto gastApi = Wombat_CreateAPI();
+    ASSERT_TRUE(gastApi->Init({NetzRolle::Client, kLoopback, port, static_cast<std::uint16_t>(port + 1),
+                               static_cast<std::uint16_t>(port + 17), u"Anstoss"},
+                              &gast) &&
+                gastApi->InitNetwork() && gastApi->OpenSession("GAST"));
+    std::thread client([&] {
+        const auto ende = std::chrono::steady_clock::now() + 30s;
+        if (gastApi->Connect(kLoopback, port) == NETZ_NIEMAND) return;
+        while (gast.id == NETZ_NIEMAND && std::chrono::steady_clock::now() < ende) {
+            gastApi->Poll();
+            fremd->Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        SNetzwerkUser selbst;
+        selbst.m_u32NetzId = gast.id;
+        selbst.SetDisplayName(u"spaet");
+        gastApi->Send(NETZ_SERVER, {reinterpret_cast<const std::uint8_t*>(&selbst), sizeof selbst},
+                      NetzNachricht::UserRecord);
+        gastApi->Disconnect(NETZ_SERVER);
+        // The server has heard of the departure before the stranger answers and its request ends.
+        for (const auto frist = std::chrono::steady_clock::now() + 300ms; std::chrono::steady_clock::now() < frist;) {
+            fremd->Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        const CZornaPacket zeitung;
+        fremd->Send(NETZ_SERVER, {zeitung.GetDaten(), zeitung.GetGroesse()}, NetzNachricht::ZeitungAntwort);
+    });
+    GetLogik()->GetZorna()->SammleZeitungen();
+    client.join();
+    ASSERT_NE(gast.id, NETZ_NIEMAND);
+    for (int i = 0; i < 20; ++i) {
+        logik->NetzwerkOp118();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(zorna.GetUserRecord(gast.id), nullptr);
+    EXPECT_EQ(zorna.GetUserCount(), 2u);
+}
