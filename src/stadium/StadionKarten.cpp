@@ -17,6 +17,8 @@
 #include "world/Liga.h"
 #include "world/Spielplan.h"
 
+#include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -295,7 +297,10 @@ void CStadion::Schwarzgeldanteil(const CVerein* verein, std::int64_t& betrag) {
     CUser* user = verein ? verein->GetUserObjekt() : nullptr;
     if (!user) return;
     NSpielkern_dll::CIllegales* illegales = Konkret(user->GetIllegales());
-    const int abgezweigt = (G(betrag) * (G(illegales->GetAbzweigung()) * 0.001f)).Ganzzahl();
+    // The fund counts in 32 bits: what it cannot hold any more stays with the club's takings.
+    const std::int64_t platz = std::int64_t{std::numeric_limits<std::int32_t>::max()} - illegales->GetSchwarzgeld();
+    const auto abgezweigt = static_cast<std::int32_t>(
+        std::min<std::int64_t>((G(betrag) * (G(illegales->GetAbzweigung()) * 0.001f)).Ganzzahl(), platz));
     if (abgezweigt == 0) return;
     betrag -= abgezweigt;
     illegales->SetSchwarzgeld(illegales->GetSchwarzgeld() + abgezweigt);

@@ -1,9 +1,13 @@
 #include "economy/Illegales.h"
 #include "game/Logik.h"
 #include "manager/User.h"
+#include "stadium/Stadion.h"
+#include "support/Managerverein.h"
 #include "support/Strom.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -153,4 +157,29 @@ TEST_F(IllegalesTest, HisWealthAtTheTopOfItsRangeStaysThere) {
         user.SetPrivatvermoegen(privat);
         EXPECT_EQ(user.BerechnePrivatvermoegen(), vermoegen) << privat;
     }
+}
+
+// The stadium skims the manager's share of the takings into his fund, but only as much as its 32 bits can still
+// hold: the rest stays with the club, where a full fund wrapped to a debt of two billion.
+TEST(Schwarzgeld, TheSkimmedShareFillsTheFundUpToItsTop) {
+    SManagerverein club;
+    club.Erzeuge(CDatum(2006, 9, 20));
+    NSpielkern_dll::CIllegales& illegales = club.user->m_Illegales;
+    illegales.SetAbzweigung(255);
+    struct SFall {
+        std::int32_t fonds;
+        std::int32_t fondsDanach;
+        std::int64_t einnahmeDanach;
+    };
+    // 255 per mille of 1000 is 255.
+    constexpr std::int32_t VOLL = std::numeric_limits<std::int32_t>::max();
+    for (const SFall& fall :
+         {SFall{0, 255, 745}, SFall{-500, -245, 745}, SFall{VOLL - 100, VOLL, 900}, SFall{VOLL, VOLL, 1000}}) {
+        illegales.SetSchwarzgeld(fall.fonds);
+        std::int64_t einnahme = 1000;
+        CStadion::Schwarzgeldanteil(club.verein, einnahme);
+        EXPECT_EQ(illegales.GetSchwarzgeld(), fall.fondsDanach) << fall.fonds;
+        EXPECT_EQ(einnahme, fall.einnahmeDanach) << fall.fonds;
+    }
+    club.Abbauen();
 }
