@@ -581,6 +581,8 @@ void CIllegales::Save(CSpielstand* spielstand) {
 void CIllegales::Load(CSpielstand* spielstand) {
     CLeser a(spielstand);
     Felder(a);
+    // An action's kind picks its row of the tables; this game plans no other.
+    for (const SIllegaleAktion& aktion : m_vAktionen) a.Pruefe(IstArt(aktion.m_eArt));
     // Each planned action takes the number after the last, and the game must have room to count on.
     a.Pruefe(CRegisterKern::LaesstRaum(std::int64_t{m_i32LetzteNummer} + 1));
     // An action is found by its number: a new one must not take the number of one that came with the savegame.

@@ -159,6 +159,30 @@ TEST_F(IllegalesTest, HisWealthAtTheTopOfItsRangeStaysThere) {
     }
 }
 
+// An action's kind picks its row of the price and chance tables, and this game plans only kinds that have one: a
+// savegame whose planned action is of another kind is damaged.
+TEST_F(IllegalesTest, ASavegameActionOfNoKnownKindIsRefused) {
+    const auto block = [](std::int32_t art) {
+        Bytes b;
+        const auto wort = [&b](std::int32_t w) {
+            for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(w) >> 8 * i));
+        };
+        wort(100000);   // fund
+        b.push_back(0); // share of the takings
+        wort(0);        // meetings
+        wort(1);        // one action: kind, planned, its day, two targets, number 1
+        for (const std::int32_t feld : {art, 2, 2453999, -1, -1, 1}) wort(feld);
+        wort(1); // last number
+        return b;
+    };
+    for (const auto& [art, gueltig] :
+         {std::pair{0, true}, std::pair{11, true}, std::pair{12, false}, std::pair{-1, false}, std::pair{99, false}}) {
+        CLesestrom strom(block(art));
+        illegales.Load(&strom);
+        EXPECT_EQ(strom.Ok(), gueltig) << art;
+    }
+}
+
 // The stadium skims the manager's share of the takings into his fund, but only as much as its 32 bits can still
 // hold: the rest stays with the club, where a full fund wrapped to a debt of two billion.
 TEST(Schwarzgeld, TheSkimmedShareFillsTheFundUpToItsTop) {
