@@ -1,3 +1,4 @@
+#include "clubs/Verein.h"
 #include "foundation/Log.h"
 #include "foundation/SyncObject.h"
 #include "foundation/TextTabelle.h"
@@ -74,6 +75,16 @@ CZorna::Bytes ZeitungImAktuellenStand(std::uint32_t version, const CZorna::Bytes
     const bool gelesen = strom.Ok();
     leseVersion = spiel;
     return gelesen ? Paket([&](CSpielstand* schreib) { umschrift.Save(schreib); }) : CZorna::Bytes();
+}
+
+/// Whether the game holds the entry's manager as the header names him: a human manager, on the entry's club (0 for
+/// none, as the header writes it). The header comes from the savegame as it stands, and the peer that chose the club
+/// becomes whom it names: another user's manager, or a person who is no manager at all.
+bool HaeltManager(const SSavegameEintrag& eintrag) {
+    const CUser* const manager = GetUser(eintrag.m_iPersonId);
+    if (!manager || manager->GetId() != eintrag.m_iPersonId) return false;
+    const CVerein* const verein = manager->GetVereinObjekt();
+    return (verein ? verein->GetId() : 0) == eintrag.m_iVereinsId;
 }
 
 } // namespace
@@ -162,8 +173,8 @@ void CZorna::StartNetworkGame() {
         Send(NETZ_SELBST, NETZ_ALLE, NetzNachricht::Spiel, Paket(schreibeSpiel, STAERKSTE_PACKSTUFE));
         if (ownUser) ownUser->SetBereit(true);
         for (const SSavegameEintrag& eintrag : std::vector(GetLogik()->GetSavegameHeader()->m_vEintraege)) {
-            if (SNetzwerkUser* const user = FindUserByClub(eintrag.m_iVereinsId))
-                TeileManagerZu(*user, eintrag.m_iPersonId);
+            SNetzwerkUser* const user = FindUserByClub(eintrag.m_iVereinsId);
+            if (user && HaeltManager(eintrag)) TeileManagerZu(*user, eintrag.m_iPersonId);
         }
         g_Sync.synchronisiert = gameStarted = true;
     }

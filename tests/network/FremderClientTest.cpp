@@ -135,6 +135,16 @@ protected:
                 CBefehlsHandler::Paket(adressat, id, static_cast<std::uint32_t>(befehl), &daten, sizeof daten)};
     }
 
+    /// How a further client of the bare library reaches the server.
+    IWombatApi::SStart Zugang() const {
+        return {NetzRolle::Client,
+                kLoopback,
+                port,
+                static_cast<std::uint16_t>(port + 1),
+                static_cast<std::uint16_t>(port + 17),
+                u"Anstoss"};
+    }
+
     /// The stranger asks on a thread of its own, for its requests block; meanwhile this thread serves them.
     std::vector<std::int32_t> Frage(const std::vector<SAnfrage>& anfragen) {
         std::vector<std::optional<Bytes>> antworten;
@@ -505,11 +515,8 @@ struct SSucher final : SStillerRueckruf {
 TEST_F(FremderClient, CountsAmongThePlayersFromItsLogInToItsDeparture) {
     SSucher sucher;
     const auto suche = Wombat_CreateAPI();
-    ASSERT_TRUE(suche->Init({NetzRolle::Client, kLoopback, port, static_cast<std::uint16_t>(port + 1),
-                             static_cast<std::uint16_t>(port + 17), u"Anstoss"},
-                            &sucher) &&
-                suche->SetOption(TransportOption::Suchabstand, 20) && suche->InitNetwork() &&
-                suche->OpenSession("SUCHE"));
+    ASSERT_TRUE(suche->Init(Zugang(), &sucher) && suche->SetOption(TransportOption::Suchabstand, 20) &&
+                suche->InitNetwork() && suche->OpenSession("SUCHE"));
     const auto zeigt = [&](int spieler) {
         return Warte([&] {
             suche->Poll();
@@ -523,10 +530,7 @@ TEST_F(FremderClient, CountsAmongThePlayersFromItsLogInToItsDeparture) {
         SCOPED_TRACE(fremderRecord ? "a record under the stranger's ID" : "no record");
         SNetzgast gast;
         auto api = Wombat_CreateAPI();
-        ASSERT_TRUE(api->Init({NetzRolle::Client, kLoopback, port, static_cast<std::uint16_t>(port + 1),
-                               static_cast<std::uint16_t>(port + 17), u"Anstoss"},
-                              &gast) &&
-                    api->InitNetwork() && api->OpenSession("GAST"));
+        ASSERT_TRUE(api->Init(Zugang(), &gast) && api->InitNetwork() && api->OpenSession("GAST"));
         ASSERT_NE(api->Connect(kLoopback, port), NETZ_NIEMAND);
         ASSERT_TRUE(Warte([&] {
             api->Poll();
@@ -557,10 +561,7 @@ TEST_F(FremderClient, WhatItLeftWaitingBehindARequestGoesWithIt) {
 
     SNetzgast gast;
     const auto gastApi = Wombat_CreateAPI();
-    ASSERT_TRUE(gastApi->Init({NetzRolle::Client, kLoopback, port, static_cast<std::uint16_t>(port + 1),
-                               static_cast<std::uint16_t>(port + 17), u"Anstoss"},
-                              &gast) &&
-                gastApi->InitNetwork() && gastApi->OpenSession("GAST"));
+    ASSERT_TRUE(gastApi->Init(Zugang(), &gast) && gastApi->InitNetwork() && gastApi->OpenSession("GAST"));
     std::thread client([&] {
         const auto ende = std::chrono::steady_clock::now() + 30s;
         if (gastApi->Connect(kLoopback, port) == NETZ_NIEMAND) return;
@@ -592,4 +593,46 @@ TEST_F(FremderClient, WhatItLeftWaitingBehindARequestGoesWithIt) {
     }
     EXPECT_EQ(zorna.GetUserRecord(gast.id), nullptr);
     EXPECT_EQ(zorna.GetUserCount(), 2u);
+}
+
+// The start of a network game hands each manager of the savegame's header to the peer that chose his club, and only
+// as the game holds him: an entry that names the host's manager or a player on the stranger's club gives the stranger
+// no manager, and the entry of the club's own manager gives it him.
+TEST_F(FremderClient, TakesFromTheSavegameHeaderOnlyTheManagerOfTheClubItChose) {
+    spielstart_user start = Manager(gastVerein, u"Zweiter");
+    start.m_bLokal = false;
+    const std::int32_t zweiter = GetLogik()->NeuerManager(start);
+    ASSERT_NE(zweiter, -1);
+    ASSERT_EQ(Finde<CUser>(zweiter)->GetVereinId(), gastVerein);
+    const std::int32_t spieler = Finde<CTeam>(Finde<CVerein>(gastVerein)->GetProfisId())->Spieler().front()->GetId();
+
+    IZorna& zorna = *logik->GetZornaInterface();
+    ASSERT_TRUE(fremd->Send(NETZ_SERVER, {reinterpret_cast<const std::uint8_t*>(&gastVerein), sizeof gastVerein},
+                            NetzNachricht::Vereinswahl));
+    SNetzwerkUser* const gast = zorna.GetUserRecord(fremder.id);
+    ASSERT_TRUE(Warte([&] {
+        fremd->Poll();
+        return gast->m_iVereinsId == gastVerein;
+    }));
+
+    const struct {
+        const char* was;
+        std::int32_t person;
+        std::int32_t erhaelt;
+    } faelle[] = {
+        {"the host's manager", hostId, -1},
+        {"a player", spieler, -1},
+        {"the club's own manager", zweiter, zweiter},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        gast->m_iUserId = -1;
+        SSavegameEintrag eintrag;
+        eintrag.m_iPersonId = fall.person;
+        eintrag.m_iVereinsId = gastVerein;
+        GetLogik()->GetSavegameHeader()->m_vEintraege = {eintrag};
+        zorna.StartNetworkGame();
+        EXPECT_EQ(gast->m_iUserId, fall.erhaelt);
+        EXPECT_EQ(zorna.GetUserRecord(NETZ_SERVER)->m_iUserId, hostId);
+    }
 }

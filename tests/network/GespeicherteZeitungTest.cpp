@@ -2,6 +2,7 @@
 // starts, also when the server saves in the lobby meanwhile and its header moves on to this game's version; and a load
 // keeps none of the newspapers of the game loaded before.
 #include "foundation/Archiv.h"
+#include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
@@ -22,6 +23,8 @@
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Netzserver.h"
 #include "support/Strom.h"
+#include "teams/Team.h"
+#include "world/Liga.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +45,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::uint32_t kAlteVersion = 6000022;
-constexpr int kHostVerein = 101;
-constexpr int kGastVerein = 202;
 
 /// A client that keeps the newspaper message that its server sends it.
 struct SZeitungsgast final : IWombatCallback {
@@ -128,7 +129,11 @@ protected:
         ASSERT_TRUE(NeuesSpielOesterreich(logik));
         IZorna& zorna = StarteHost(*logik, port);
         ASSERT_TRUE(zorna.IsServer());
-        zorna.GetOwnUser()->m_iVereinsId = kHostVerein;
+        const CLiga* const liga = Verwaltung<CLiga>().GetAt(0);
+        ASSERT_TRUE(liga && liga->GetAnzahlTeams() >= 2);
+        hostVerein = liga->GetTeam(0)->GetVereinId();
+        gastVerein = liga->GetTeam(1)->GetVereinId();
+        zorna.GetOwnUser()->m_iVereinsId = hostVerein;
 
         const auto letzter = static_cast<std::uint16_t>(port + 17);
         ASSERT_TRUE(
@@ -142,7 +147,7 @@ protected:
         ich.SetDisplayName(u"gast");
         gast->Send(NETZ_SERVER, {reinterpret_cast<const std::uint8_t*>(&ich), sizeof ich}, NetzNachricht::UserRecord);
         ASSERT_TRUE(Warte([&] { return zorna.GetUserRecord(mitschrift.id) != nullptr; }));
-        zorna.GetUserRecord(mitschrift.id)->m_iVereinsId = kGastVerein;
+        zorna.GetUserRecord(mitschrift.id)->m_iVereinsId = gastVerein;
     }
 
     void TearDown() override {
@@ -182,13 +187,16 @@ protected:
         return zeitungen;
     }
 
-    /// The server starts the network game of a header that names both clubs, with an empty newspaper of its own.
+    /// The server starts the network game of a header that names both clubs and their managers, with an empty
+    /// newspaper of its own.
     void Starte() {
         CSavegameHeader& kopf = *GetLogik()->GetSavegameHeader();
         kopf.m_vEintraege.clear();
-        for (const int verein : {kHostVerein, kGastVerein}) {
+        for (const int verein : {hostVerein, gastVerein}) {
+            const std::vector<CUser*> manager = AlleUser();
+            const auto seiner = std::ranges::find(manager, verein, &CUser::GetVereinId);
             SSavegameEintrag eintrag;
-            eintrag.m_iPersonId = verein;
+            eintrag.m_iPersonId = seiner != manager.end() ? (*seiner)->GetId() : ManagerAuf(*logik, verein);
             eintrag.m_iVereinsId = verein;
             kopf.m_vEintraege.push_back(eintrag);
         }
@@ -201,7 +209,7 @@ protected:
     void SpeichereInDerLobby(std::uint32_t version) {
         const SZeitung zeitung = EineMeldung();
         const Bytes satz = Paket(version == CSavegameHeader::VERSION ? zeitung.neu : zeitung.alt);
-        LadeAbschnitt(version, {{kHostVerein, satz}, {kGastVerein, satz}});
+        LadeAbschnitt(version, {{hostVerein, satz}, {gastVerein, satz}});
         GetLogik()->GetSavegameHeader()->Reset();
         CZeitungVelka::GetInstance()->Clear();
         GetLogik()->GetZorna()->SammleZeitungen();
@@ -232,6 +240,9 @@ protected:
     }
 
     const std::uint16_t port = static_cast<std::uint16_t>(40000 + (getpid() + 233) % 20000);
+    /// Two clubs of the world, which the host's user and the joined user play.
+    int hostVerein = -1;
+    int gastVerein = -1;
     ILogik* logik = nullptr;
     std::unique_ptr<IWombatApi> gast = Wombat_CreateAPI();
     SZeitungsgast mitschrift;
@@ -244,7 +255,7 @@ protected:
 TEST_F(GespeicherteZeitung, ANewspaperOfAnOlderSavegameIsReadByItsVersionAfterASaveInTheLobby) {
     const SZeitung zeitung = EineMeldung();
     ASSERT_EQ(zeitung.alt.size() + 2, zeitung.neu.size());
-    LadeAbschnitt(kAlteVersion, {{kHostVerein, Paket(zeitung.alt)}, {kGastVerein, Paket(zeitung.alt)}});
+    LadeAbschnitt(kAlteVersion, {{hostVerein, Paket(zeitung.alt)}, {gastVerein, Paket(zeitung.alt)}});
     GetLogik()->GetSavegameHeader()->Reset();
     ASSERT_EQ(GetLogik()->GetSpielstandVersion(), CSavegameHeader::VERSION);
 
@@ -270,7 +281,7 @@ TEST_F(GespeicherteZeitung, ANewspaperOfAnOlderSavegameIsReadByItsVersionAfterAS
 // savegame loaded before, whose users played the same clubs.
 TEST_F(GespeicherteZeitung, ALoadKeepsNoNewspaperOfTheGameLoadedBefore) {
     const SZeitung zeitung = EineMeldung();
-    LadeAbschnitt(CSavegameHeader::VERSION, {{kHostVerein, Paket(zeitung.neu)}, {kGastVerein, Paket(zeitung.neu)}});
+    LadeAbschnitt(CSavegameHeader::VERSION, {{hostVerein, Paket(zeitung.neu)}, {gastVerein, Paket(zeitung.neu)}});
     CLesestrom ohneAbschnitt(Bytes{});
     GetLogik()->GetZorna()->LoadNetzwerkUser(&ohneAbschnitt);
     ASSERT_TRUE(ohneAbschnitt.Ok());
@@ -302,8 +313,8 @@ TEST_F(GespeicherteZeitung, ASaveInTheLobbyRewritesTheNewspapersOfAnOlderSavegam
 TEST_F(GespeicherteZeitung, ASaveInTheLobbyKeepsTheNewspaperOfAUserWhoHasNotJoined) {
     constexpr int kFernerVerein = 303;
     const Bytes satz = Paket(EineMeldung().neu);
-    LadeAbschnitt(CSavegameHeader::VERSION, {{kHostVerein, satz}, {kGastVerein, satz}, {kFernerVerein, satz}});
-    const std::map<int, Bytes> erwartet{{kHostVerein, satz}, {kGastVerein, satz}, {kFernerVerein, satz}};
+    LadeAbschnitt(CSavegameHeader::VERSION, {{hostVerein, satz}, {gastVerein, satz}, {kFernerVerein, satz}});
+    const std::map<int, Bytes> erwartet{{hostVerein, satz}, {gastVerein, satz}, {kFernerVerein, satz}};
     EXPECT_EQ(AbschnittDerLobby(), erwartet);
 }
 
@@ -311,7 +322,7 @@ TEST_F(GespeicherteZeitung, ASaveInTheLobbyKeepsTheNewspaperOfAUserWhoHasNotJoin
 // start of the new game hands its users the newspapers of the savegame, whose clubs the users play again.
 TEST_F(GespeicherteZeitung, ANewGameKeepsNoNewspaperOfTheGameLoadedBefore) {
     const Bytes satz = Paket(EineMeldung().neu);
-    LadeAbschnitt(CSavegameHeader::VERSION, {{kHostVerein, satz}, {kGastVerein, satz}});
+    LadeAbschnitt(CSavegameHeader::VERSION, {{hostVerein, satz}, {gastVerein, satz}});
     SSpielstartDaten welt;
     welt.Laender.push_back(NSpielkern_dll::LaenderTyp::AUT);
     welt.Unterligen = 0;
@@ -331,8 +342,7 @@ TEST_F(GespeicherteZeitung, ANewGameKeepsNoNewspaperOfTheGameLoadedBefore) {
 TEST_F(GespeicherteZeitung, ASaveInTheLobbyOnTheSaveThreadLeavesTheHeadersVersionAlone) {
     const Bytes satz = Paket(EineMeldung().alt);
     std::map<int, Bytes> zeitungen;
-    for (const int verein : {kHostVerein, kGastVerein, 301, 302, 303, 304, 305, 306, 307, 308})
-        zeitungen[verein] = satz;
+    for (const int verein : {hostVerein, gastVerein, 301, 302, 303, 304, 305, 306, 307, 308}) zeitungen[verein] = satz;
     LadeAbschnitt(kAlteVersion, zeitungen);
     GetLogik()->GetSavegameHeader()->Reset();
 

@@ -12,6 +12,7 @@
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Netzgast.h"
+#include "support/Netzserver.h"
 #include "teams/Kader.h"
 #include "teams/Team.h"
 #include "world/Land.h"
@@ -529,7 +530,12 @@ TEST(Spielstart, EachClientLearnsItsOwnManagerAndTheHostsOnly) {
     logik->StarteNetzwerk(&konfiguration);
     ASSERT_TRUE(zorna.IsServer());
 
-    constexpr std::int32_t hostVerein = 7001, clientVerein = 7002, hostManager = 501, clientManager = 502;
+    const CLiga* const liga = Verwaltung<CLiga>().GetAt(0);
+    ASSERT_TRUE(liga && liga->GetAnzahlTeams() >= 2);
+    const std::int32_t hostVerein = liga->GetTeam(0)->GetVereinId(), clientVerein = liga->GetTeam(1)->GetVereinId();
+    const std::int32_t hostManager = ManagerAuf(*logik, hostVerein), clientManager = ManagerAuf(*logik, clientVerein);
+    ASSERT_NE(hostManager, -1);
+    ASSERT_NE(clientManager, -1);
     zorna.GetOwnUser()->m_iVereinsId = hostVerein;
     SSavegameEintrag host, gast;
     host.m_iPersonId = hostManager;

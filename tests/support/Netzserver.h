@@ -8,6 +8,7 @@
 #include "spielkern/IZorna.h"
 #include "spielkern/LaenderTyp.h"
 #include "spielkern/Netzwerk.h"
+#include "spielkern/SpielstartUser.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 
@@ -40,4 +41,15 @@ inline IZorna& StarteHost(ILogik& logik, std::uint16_t port) {
     std::u16string_view(u"Anstoss").copy(konfiguration.m_awcPasswort, 7);
     logik.StarteNetzwerk(&konfiguration);
     return zorna;
+}
+
+/// A human manager on that club whom no front end of this instance plays, as a peer's user's manager is; -1 when the
+/// club cannot be had.
+inline std::int32_t ManagerAuf(ILogik& logik, std::int32_t vereinsId) {
+    spielstart_user start;
+    start.Init(NSpielkern_dll::LaenderTyp::AUT, NSpielkern_dll::SchwierigkeitTyp::Normal, vereinsId);
+    start.m_iVereinsId = vereinsId;
+    start.m_bLokal = false;
+    return logik.GetBefehlsHandler()->SendeBefehl(
+        Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuerManager), &start, sizeof start);
 }
