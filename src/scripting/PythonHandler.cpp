@@ -77,6 +77,13 @@ struct SWache {
 };
 SWache g_Wache;
 
+/// Whether the calling thread makes the game's running script call. The world is the game thread's: only the script
+/// that the game is calling asks and changes it, while a thread that a script started runs on beside the game.
+bool IstImSkriptaufruf() {
+    const std::lock_guard sperre(g_Wache.mutex);
+    return !g_Wache.fertig && g_Wache.thread == PyThread_get_thread_ident();
+}
+
 std::string Darstellung(PyObject* objekt) {
     const Objekt text(objekt ? PyObject_Repr(objekt) : nullptr);
     const char* const zeichen = text ? PyUnicode_AsUTF8(text.get()) : nullptr;
@@ -102,6 +109,10 @@ void MeldeFehler(const std::string& aufruf) {
 }
 
 PyObject* Beantworte(PyObject* argumente, Handler CPythonBasis::*richtung) {
+    if (!IstImSkriptaufruf()) {
+        PyErr_SetString(PyExc_RuntimeError, "the game answers only the script call that it makes, on its thread");
+        return nullptr;
+    }
     PyObject* text = nullptr;
     if (!PyArg_ParseTuple(argumente, "U", &text)) return nullptr;
     const Objekt bytes(PyUnicode_AsEncodedString(text, "utf-16-le", "surrogatepass"));
@@ -432,11 +443,7 @@ PyObject* g_pEinfuhr = nullptr;
 PyObject* g_pEigenerPfad = nullptr;
 
 /// Whether an import made now is the scripts' own, which their finder decides.
-bool IstImportDerSkripte() {
-    if (g_bEigenerInterpreter) return true;
-    const std::lock_guard sperre(g_Wache.mutex);
-    return !g_Wache.fertig && g_Wache.thread == PyThread_get_thread_ident();
-}
+bool IstImportDerSkripte() { return g_bEigenerInterpreter || IstImSkriptaufruf(); }
 
 /// A part of the interpreter's import system, taken from the modules that it runs on: importing it could ask the
 /// finders, and so the scripts' finder itself.

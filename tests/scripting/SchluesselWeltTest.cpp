@@ -22,15 +22,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 /// Asks each line ("G KEY:ARGS" or "S KEY:ARGS") through the module's two functions, and writes each reply as "i" and
 /// a number or "s" and a text.
-constexpr const char* PROBE = R"(import PythonHandler
+constexpr const char* PROBE = R"(import threading
+
+import PythonHandler
 
 
 def Probe():
@@ -39,8 +43,13 @@ def Probe():
     antworten = []
     for anfrage in anfragen:
         frage = PythonHandler.GetString if anfrage[0] == "G" else PythonHandler.SetString
-        antwort = frage(anfrage[2:])
-        if type(antwort) is int:
+        try:
+            antwort = frage(anfrage[2:])
+        except RuntimeError as fehler:
+            antwort = fehler
+        if type(antwort) is RuntimeError:
+            antworten.append("e" + str(antwort))
+        elif type(antwort) is int:
             antworten.append("i%d" % antwort)
         elif type(antwort) is str:
             antworten.append("s" + antwort)
@@ -48,6 +57,32 @@ def Probe():
             antworten.append("?" + repr(antwort))
     with open("antworten.txt", "w", encoding="utf-8") as datei:
         datei.write("".join(antwort + "\n" for antwort in antworten))
+
+
+faden = None
+
+
+def ProbeDanach():
+    """Asks from a thread of the script's own, once the call has ended."""
+    global faden
+
+    def spaeter():
+        threading.Event().wait(0.2)
+        Probe()
+
+    faden = threading.Thread(target=spaeter)
+    faden.start()
+
+
+def ProbeWaehrenddessen():
+    """Asks from a thread of the script's own, while the call waits for it."""
+    einer = threading.Thread(target=Probe)
+    einer.start()
+    einer.join()
+
+
+def Ende():
+    faden.join()
 
 
 def Vorrang():
@@ -607,6 +642,31 @@ TEST_F(SchluesselWelt, ChangesReachTheWorld) {
             {"G BUSHALTESTELLE:" + u, I(0)},
             {"G STRASSENBAHN:" + u, I(1)}});
     EXPECT_EQ(ort.GetNahverkehr(), Nahverkehr::Strassenbahn);
+}
+
+TEST_F(SchluesselWelt, AThreadThatAScriptStartedIsAnsweredNothing) {
+    // The world is the game's thread's: a thread of the script's own, asking while the game plays on or while the
+    // script waits for it, would read and change it beside the game.
+    const int vertrauen = verein.GetVorstandsvertrauen();
+    ASSERT_GT(vertrauen, 0);
+    NPlattform::SchreibeDatei("anfragen.txt",
+                              "S VORSTANDSVERTRAUEN:" + u + ":-100\nG VORSTANDSVERTRAUEN:" + u + "\nG RANDOMNUMBER:\n");
+    const CRandom vorher = *GetRandom();
+    const std::vector<std::string> abgewiesen(3, "ethe game answers only the script call that it makes, on its thread");
+    for (const char* wann : {"ProbeWaehrenddessen", "ProbeDanach"}) {
+        std::remove("antworten.txt");
+        ASSERT_TRUE(CPythonHandler::Instance()->CallFunction(std::string("Schluesselprobe:") + wann));
+        for (int i = 0; i < 500 && !NPlattform::LiesDatei("antworten.txt"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (std::string(wann) == "ProbeDanach") {
+            EXPECT_TRUE(CPythonHandler::Instance()->CallFunction("Schluesselprobe:Ende"));
+        }
+        EXPECT_EQ(Zeilen("antworten.txt"), abgewiesen) << wann;
+        EXPECT_EQ(verein.GetVorstandsvertrauen(), vertrauen) << wann;
+        EXPECT_EQ(CRandom(*GetRandom()).Rand(), CRandom(vorher).Rand()) << wann;
+    }
+    // The script's own call is answered as ever.
+    EXPECT_EQ(Frage("G VORSTANDSVERTRAUEN:" + u), I(vertrauen));
 }
 
 TEST_F(SchluesselWelt, ScriptedEventsAreCountedShownAndRunWhileTheWorldPlays) {
