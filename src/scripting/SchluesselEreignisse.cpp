@@ -7,6 +7,8 @@
 #include "scripting/PythonHandler.h"
 #include "spielkern/signale/SkriptSignale.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <span>
 
 namespace NSkript {
@@ -39,6 +41,14 @@ constexpr std::pair<const char16_t*, EMailParameterTyp> MAILPARAMETER[] = {
 
 int g_iDarstellungsUser = -1;
 
+/// The day that many days from today. A script's number may be any int: a day beyond either end of the calendar is a
+/// week short of that end, long past or far ahead, so that moving within its week keeps it there.
+CDatum TageAbHeute(std::int64_t tage) {
+    constexpr std::int64_t RAND = 7;
+    return CDatum::AusJulianisch(
+        static_cast<std::uint32_t>(std::clamp<std::int64_t>(Heute().GetJulianisch() + tage, RAND, UINT32_MAX - RAND)));
+}
+
 Antwort ErzeugeEreignis(CArgumente& argumente) {
     const int nummer = argumente.Zahl();
     const bool mitAbstand = argumente.HatDoppelpunkt();
@@ -52,7 +62,7 @@ Antwort ErzeugeEreignis(CArgumente& argumente) {
     if (aufruf.empty()) return Falsch();
     const auto zaehler = user->m_mSkriptzaehlerWoche.find(aufruf);
     if (zaehler != user->m_mSkriptzaehlerWoche.end() && zaehler->second != 0) return Falsch();
-    user->Plane<CEreignisWochenereignis>((Heute() + (abstand == u"egal" ? tage : AlsZahl(abstand))).MitOrdnung(stunde),
+    user->Plane<CEreignisWochenereignis>(TageAbHeute(abstand == u"egal" ? tage : AlsZahl(abstand)).MitOrdnung(stunde),
                                          aufruf, nummer);
     user->ZaehleSkriptEreignis(aufruf);
     return Falsch();
@@ -61,7 +71,7 @@ Antwort ErzeugeEreignis(CArgumente& argumente) {
 Antwort ErzeugeFolgeereignis(CArgumente& argumente) {
     const int nummer = argumente.Zahl();
     const std::string aufruf = Aufruftext(Verengt(argumente.Wort()));
-    CDatum datum = Heute() + 7 * argumente.Zahl();
+    CDatum datum = TageAbHeute(7 * std::int64_t{argumente.Zahl()});
     CUser* const user = GetUser(nummer);
     if (!user) return Falsch();
     datum.SetWochenanfang();

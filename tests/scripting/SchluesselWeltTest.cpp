@@ -669,6 +669,21 @@ TEST_F(SchluesselWelt, AThreadThatAScriptStartedIsAnsweredNothing) {
     EXPECT_EQ(Frage("G VORSTANDSVERTRAUEN:" + u), I(vertrauen));
 }
 
+TEST_F(SchluesselWelt, AnEventDatedAnyNumberOfDaysBackIsInThePast) {
+    // Days and weeks back beyond the calendar's first day are still back, not far ahead: the event is refused.
+    const std::vector<std::string> anfragen = {"S EREIGNISERZEUGEN:" + u + ":Probe_Vorzeit:-2147483648",
+                                               "S EREIGNISERZEUGEN:" + u + ":Probe_Urzeit:-3000000",
+                                               "S FOLGEEREIGNISERZEUGEN:" + u + ":Probe_Vorzeit:-400000",
+                                               "S FOLGEEREIGNISERZEUGEN:" + u + ":Probe_Urzeit:-2147483648"};
+    for (const std::string& anfrage : anfragen) {
+        const std::size_t geplant = user.m_Ereignisse.GetAnzahl();
+        EXPECT_EQ(Frage(anfrage), FALSCH) << anfrage;
+        EXPECT_EQ(user.m_Ereignisse.GetAnzahl(), geplant) << anfrage;
+    }
+    // Still counted, as a refused event is.
+    EXPECT_EQ(Frage("G ANZAHLDERAUFRUFEDIESENSPIELSTAND:" + u + ":Probe_Vorzeit"), I(1));
+}
+
 TEST_F(SchluesselWelt, ScriptedEventsAreCountedShownAndRunWhileTheWorldPlays) {
     ASSERT_TRUE(CPythonHandler::Instance()->CallFunction("Schluesselprobe:Vorrang"));
     // Scheduling draws the day and the hour, even when the week's event is planned already; nobody draws nothing.
