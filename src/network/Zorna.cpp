@@ -4,6 +4,8 @@
 #include "network/Nachrichten.h"
 #include "platform/Text.h"
 
+#include <algorithm>
+
 using namespace NNetz;
 
 namespace {
@@ -31,9 +33,14 @@ void CZorna::SetFlags(std::uint32_t neu) {
 
 void CZorna::Log(const std::string& zeile) const {
     if (!m_Konfiguration.m_bDediziert || IsClient()) return;
+    // A peer names itself in some lines: a control character of its name would end the line early, and begin one of
+    // its own making, or command the operator's terminal.
+    std::string nachricht = zeile;
+    std::ranges::replace_if(
+        nachricht, [](char zeichen) { return static_cast<unsigned char>(zeichen) < 0x20 || zeichen == 0x7f; }, '?');
     const NPlattform::SOrtszeit zeit = NPlattform::Weltzeit();
     const std::string text = Format("%02d:%02d:%02d %s : %s\n", (zeit.stunde + 11) % 12 + 1, zeit.minute, zeit.sekunde,
-                                    zeit.stunde < 12 ? "AM" : "PM", zeile);
+                                    zeit.stunde < 12 ? "AM" : "PM", nachricht);
     std::fputs(text.c_str(), stdout);
     std::fflush(stdout);
 }

@@ -636,3 +636,58 @@ TEST_F(FremderClient, TakesFromTheSavegameHeaderOnlyTheManagerOfTheClubItChose) 
         EXPECT_EQ(zorna.GetUserRecord(NETZ_SERVER)->m_iUserId, hostId);
     }
 }
+
+// A dedicated server writes each peer's display name into its console log as text: a name with a line break and a
+// terminal's escape sequence in it ends no line early, forges no line of its own and sends the terminal no command.
+TEST(DediziertesProtokoll, APeersNameWritesNoLineAndNoCommandOfItsOwn) {
+    ASSERT_TRUE(InitExporter());
+    ILogik* logik = nullptr;
+    SpielkernCreate(&logik);
+    logik->Init(0, 0, nullptr);
+    IZorna& zorna = *logik->GetZornaInterface();
+    zorna.SetLoginName("server");
+    const auto port = static_cast<std::uint16_t>(40000 + (getpid() + 57) % 20000);
+    SNetzwerkKonfiguration konfiguration;
+    konfiguration.m_bDediziert = 1;
+    konfiguration.m_u16SpielPort = port;
+    konfiguration.m_u32SitzungsPort = port + 1u;
+    konfiguration.m_u32Adresse = kLoopback;
+    std::u16string_view(u"Anstoss").copy(konfiguration.m_awcPasswort, 7);
+
+    testing::internal::CaptureStdout();
+    logik->StarteNetzwerk(&konfiguration);
+    SNetzgast gast;
+    const auto api = Wombat_CreateAPI();
+    const bool angemeldet = zorna.IsServer() &&
+                            api->Init({NetzRolle::Client, kLoopback, port, static_cast<std::uint16_t>(port + 1),
+                                       static_cast<std::uint16_t>(port + 17), u"Anstoss"},
+                                      &gast) &&
+                            api->InitNetwork() && api->OpenSession("GAST") &&
+                            api->Connect(kLoopback, port) != NETZ_NIEMAND;
+    const auto warte = [&](const std::function<bool()>& bedingung) {
+        for (const auto ende = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < ende;) {
+            api->Poll();
+            logik->NetzwerkOp118();
+            if (bedingung()) return true;
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    };
+    bool eingetragen = angemeldet && warte([&] { return gast.id != NETZ_NIEMAND; });
+    if (eingetragen) {
+        SNetzwerkUser selbst;
+        selbst.m_u32NetzId = gast.id;
+        selbst.SetDisplayName(u"gast\nAM : Stopped\x1b[2J");
+        api->Send(NETZ_SERVER, {reinterpret_cast<const std::uint8_t*>(&selbst), sizeof selbst},
+                  NetzNachricht::UserRecord);
+        eingetragen = warte([&] { return zorna.GetUserRecord(gast.id) != nullptr; });
+    }
+    logik->BeendeNetzwerk();
+    const std::string konsole = testing::internal::GetCapturedStdout();
+    SpielkernRelease(&logik);
+
+    ASSERT_TRUE(eingetragen);
+    EXPECT_NE(konsole.find("Client logged in: gast?AM : Stopped?[2J (ID: "), std::string::npos) << konsole;
+    EXPECT_EQ(konsole.find("\nAM : Stopped"), std::string::npos);
+    EXPECT_EQ(konsole.find('\x1b'), std::string::npos);
+}
