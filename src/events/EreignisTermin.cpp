@@ -106,7 +106,10 @@ void CEreignisTermin::BieteVerlaengerungAn() {
 
 void CEreignisTermin::BieteVereinAn() {
     const CUser* const user = GetUser(m_iUserId);
-    if (!user || user->m_iTrainerVertragId != -1 || !Finde<CTrainerVertrag>(m_iReferenz)) return;
+    // A club offers him a contract made out to him: an appointment that names another coach's contract offers
+    // nothing.
+    const CTrainerVertrag* const vertrag = Finde<CTrainerVertrag>(m_iReferenz);
+    if (!user || user->m_iTrainerVertragId != -1 || !vertrag || !user->IstAngebotFuerIhn(*vertrag)) return;
     m_bWartet = true;
     m_iVertragId = m_iReferenz;
     Frage();
@@ -128,7 +131,11 @@ void CEreignisTermin::PlaneEhrungen() const {
 void CEreignisTermin::VerarbeiteAntwort(CBefehlsDaten antwort) {
     const auto wert = antwort.Lies<std::int32_t>();
     CUser* const user = GetUser(m_iUserId);
-    if (!wert || !std::exchange(m_bWartet, false) || !user) return;
+    // An answer on a contract is on the one that he was offered: one that names another contract, which would be
+    // taken up or struck out in its place, answers nothing.
+    if (!wert || (m_eArt != TerminArt::Strafenkatalog && *wert != m_iVertragId && Finde<CTrainerVertrag>(*wert)))
+        return;
+    if (!std::exchange(m_bWartet, false) || !user) return;
     if (m_eArt == TerminArt::Strafenkatalog) {
         if (*wert != 0 && user->GetVereinsbestandteile()) user->GetVereinsbestandteile()->BerechneOptionskosten(0);
         return;

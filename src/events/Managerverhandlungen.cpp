@@ -10,6 +10,7 @@
 #include "game/Signal.h"
 #include "manager/User.h"
 #include "manager/UserListe.h"
+#include "teams/Team.h"
 
 #include <utility>
 
@@ -76,14 +77,19 @@ bool CEreignisVereinsVerhandlung::Execute() {
 void CEreignisVereinsVerhandlung::VerarbeiteAntwort(CBefehlsDaten antwort) {
     const auto vertragId = antwort.Lies<std::int32_t>();
     if (!vertragId) return;
-    m_bWartet = false;
     const CTrainerVertrag* const vertrag = Finde<CTrainerVertrag>(*vertragId);
+    CUser* const user = GetUser(m_iUserId);
+    // The answer is on the contract that the club offered him in these talks: one that names another coach's
+    // contract, or another club's offer, answers nothing, for it would be struck out or taken up in its place.
+    const CTeam* const team = vertrag ? vertrag->GetTeamObjekt() : nullptr;
+    if (vertrag && user && (!user->IstAngebotFuerIhn(*vertrag) || !team || team->GetVereinId() != m_iVereinId)) return;
+    m_bWartet = false;
     if (!vertrag) return;
     if (!vertrag->IstGueltig()) {
         Verwaltung<CTrainerVertrag>().Remove(*vertragId);
         return;
     }
-    if (CUser* user = GetUser(m_iUserId)) user->NimmVereinsangebotAn(*vertragId, m_bSofort);
+    if (user) user->NimmVereinsangebotAn(*vertragId, m_bSofort);
 }
 
 bool CEreignis_Sponsorverhandlung::Execute() {

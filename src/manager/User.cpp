@@ -71,6 +71,13 @@ CTrainerVertrag* CUser::GetLaufenderVertrag() const {
     return GetTrainerObjekt() ? GetTrainerObjekt()->GetVertragObjekt() : nullptr;
 }
 CTrainerVertrag* CUser::GetZugesagterVertrag() const { return Finde<CTrainerVertrag>(m_iTrainerVertragId); }
+bool CUser::IstVertragFuerIhn(const CTrainerVertrag& vertrag) const {
+    const CTrainer* const trainer = GetTrainerObjekt();
+    return trainer && vertrag.GetTrainerId() == trainer->GetId();
+}
+bool CUser::IstAngebotFuerIhn(const CTrainerVertrag& vertrag) const {
+    return IstVertragFuerIhn(vertrag) && GetTrainerObjekt()->GetVertragId() != vertrag.GetId();
+}
 CStatistikUserEwig* CUser::GetStatistikUserEwig() const { return FindeStatistik<CStatistikUserEwig>(GetId()); }
 CStatistikUserSaison* CUser::GetStatistikUserSaison() const { return FindeStatistik<CStatistikUserSaison>(GetId()); }
 IVerein* CUser::GetVerein() const { return GetVereinObjekt(); }

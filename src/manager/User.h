@@ -401,6 +401,10 @@ public:
     /// The contract of his present job.
     CTrainerVertrag* GetLaufenderVertrag() const;
     CTrainerVertrag* GetZugesagterVertrag() const;
+    /// A coach's contract made out to him: the one he works under, or one that a club offers him.
+    bool IstVertragFuerIhn(const CTrainerVertrag& vertrag) const;
+    /// A contract that a club offers him: made out to him, and not the one he works under.
+    bool IstAngebotFuerIhn(const CTrainerVertrag& vertrag) const;
     CStatistikUserEwig* GetStatistikUserEwig() const;
     CStatistikUserSaison* GetStatistikUserSaison() const;
     /// The staff member who stands for him as president of a club that he owns; made on first use.

@@ -122,6 +122,10 @@ void CUser::EntlasseMitAnsehensverlust() {
 }
 
 void CUser::NimmVereinsangebotAn(std::int32_t vertragId, bool sofort) {
+    // Only a club's offer to him binds him: another coach's contract, or one offered to another manager, would take
+    // him to that club under a contract that is not his.
+    const CTrainerVertrag* const angebot = Finde<CTrainerVertrag>(vertragId);
+    if (!angebot || !IstAngebotFuerIhn(*angebot)) return;
     m_iTrainerVertragId = vertragId;
     SetzeVertragZugesagt(true);
     if (sofort) {

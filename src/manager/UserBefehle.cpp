@@ -722,7 +722,7 @@ std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDat
     case B::TrainervertragAendern: {
         const auto d = daten.Lies<STrainervertragBefehl>();
         CTrainerVertrag* vertrag = d ? Finde<CTrainerVertrag>(d->vertragId) : nullptr;
-        if (!vertrag) return 0;
+        if (!vertrag || !IstVertragFuerIhn(*vertrag)) return 0;
         vertrag->SetZusatzwert(d->zusatzwert);
         vertrag->SetStatus(d->status);
         vertrag->SetSaisonziel(static_cast<SaisonzielTyp>(d->saisonziel));
@@ -750,14 +750,18 @@ std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDat
     case B::AufTransferliste: return transfer(TransferArt::Verkauf);
     case B::AufLeihliste: return transfer(TransferArt::Leihe);
     case B::AufLeihlisteLang: return transfer(TransferArt::LeiheMitKaufoption);
+    // He agrees to a contract that a club offers him, and turns down one made out to him: another coach's contract,
+    // or one offered to another manager, is not his to agree or to refuse.
     case B::TrainervertragAnnehmen:
-        if (CTrainerVertrag* vertrag = d0 ? Finde<CTrainerVertrag>(*d0) : nullptr) {
+        if (CTrainerVertrag* vertrag = d0 ? Finde<CTrainerVertrag>(*d0) : nullptr;
+            vertrag && IstAngebotFuerIhn(*vertrag)) {
             Speichere(m_iTrainerVertragId, vertrag->GetId());
             vertrag->SetGueltig(true);
         }
         return 0;
     case B::TrainervertragAblehnen:
-        if (CTrainerVertrag* vertrag = d0 ? Finde<CTrainerVertrag>(*d0) : nullptr) {
+        if (CTrainerVertrag* vertrag = d0 ? Finde<CTrainerVertrag>(*d0) : nullptr;
+            vertrag && IstVertragFuerIhn(*vertrag)) {
             Speichere(m_iTrainerVertragId, -1);
             vertrag->SetGueltig(false);
         }

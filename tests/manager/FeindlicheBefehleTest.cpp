@@ -9,6 +9,8 @@
 #include "contracts/Transfermarkt.h"
 #include "contracts/Verhandlung.h"
 #include "economy/Ausschreibung.h"
+#include "events/KalenderEreignisse.h"
+#include "events/KarriereEreignisse.h"
 #include "foundation/PackedData.h"
 #include "foundation/Random.h"
 #include "game/Logik.h"
@@ -18,6 +20,7 @@
 #include "match/Spielbericht.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
+#include "people/Trainer.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "spielkern/befehle/SpielerBefehle.h"
 #include "spielkern/befehle/TeamBefehle.h"
@@ -739,4 +742,106 @@ TEST_F(FeindlicheBefehle, AListsAmountIsTheNearestThatItsBitsHold) {
         EXPECT_EQ(team.BerechneListenbetrag(std::vector<int>(fall.eintraege, 1)), fall.summe) << fall.betrag;
     }
     user.m_iSiegpraemieProSpieler = vorher;
+}
+
+// A coach's contract that no club offers him, one made out to another coach or the one that he works under, is not
+// his to agree to, edit or turn down, and an answer to an offer or to talks with a club that names it, or an
+// appointment for an offer of it, neither takes it up nor strikes it out: the question waits for an answer on the
+// contract offered.
+TEST_F(FeindlicheBefehle, ACoachContractNotOfferedToHimIsNeitherTakenUpNorChangedNorStruckOut) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = *Welt().User();
+    auto* const fremder = static_cast<CVerein*>(Welt().BesterVerein(1, CTestwelt::Wahl::Renommee));
+    ASSERT_NE(fremder, nullptr);
+    // What the other club offers its coach.
+    const CAngestellte* const anderer = fremder->FindAngestellter(AufgabenTyp::Trainer);
+    ASSERT_NE(anderer, nullptr);
+    CTrainerVertrag* const fremd = CTrainerVertrag::Create();
+    fremd->SetTrainerId(anderer->GetId());
+    fremd->SetTeamId(fremder->GetProfisId());
+    const CTrainerVertrag* const eigener = user.GetLaufenderVertrag();
+    ASSERT_TRUE(fremd && eigener);
+    ASSERT_EQ(user.m_iTrainerVertragId, -1);
+    const std::vector<std::int32_t> vertraege = {fremd->GetId(), eigener->GetId()};
+    // Both contracts as they stand, and what he has agreed.
+    const auto stand = [&] {
+        std::vector<Bytes> abbild;
+        for (const std::int32_t id : vertraege) {
+            CTrainerVertrag* const vertrag = Finde<CTrainerVertrag>(id);
+            abbild.push_back(vertrag ? Gespeichert(*vertrag) : Bytes{});
+        }
+        abbild.push_back(Zahlen({user.m_iTrainerVertragId, user.IstVertragZugesagt() ? 1 : 0}));
+        return abbild;
+    };
+    const CDatum heute = *Welt().Logik().GetDatum();
+    const auto sende = [&](UserBefehl code, Bytes daten) {
+        Welt().befehle->SendeBefehl(Adressat::User, user.GetId(), static_cast<std::uint32_t>(code), daten.data(),
+                                    static_cast<std::uint32_t>(daten.size()));
+    };
+    // A contract that a club offers him, made out to him as a club's offer is.
+    const auto angebot = [&] {
+        CTrainerVertrag* const neu = CTrainerVertrag::Create();
+        neu->SetTrainerId(user.GetTrainerObjekt()->GetId());
+        neu->SetTeamId(fremder->GetProfisId());
+        return neu->GetId();
+    };
+
+    struct SOrt {
+        std::string name;
+        std::function<void(std::int32_t)> gib;
+    };
+    const std::vector<SOrt> orte = {
+        {"agreed to", [&](std::int32_t id) { sende(UserBefehl::TrainervertragAnnehmen, Zahlen({id})); }},
+        {"offered by an appointment",
+         [&](std::int32_t id) {
+             CEreignisTermin termin(heute, TerminArt::Vereinsangebot, user.GetId(), id);
+             EXPECT_FALSE(termin.Execute()) << "no question on contract " << id;
+             termin.VerarbeiteAntwort(CBefehlsDaten::Aus(id));
+         }},
+        {"answer to an offer",
+         [&](std::int32_t id) {
+             const std::int32_t angeboten = angebot();
+             CEreignisTermin termin(heute, TerminArt::Vereinsangebot, user.GetId(), angeboten);
+             ASSERT_TRUE(termin.Execute());
+             termin.VerarbeiteAntwort(CBefehlsDaten::Aus(id));
+             EXPECT_TRUE(termin.Execute()) << "the offer is still open";
+             Verwaltung<CTrainerVertrag>().Remove(angeboten);
+         }},
+        {"answer to talks with a club",
+         [&](std::int32_t id) {
+             std::vector<std::int32_t> davor;
+             for (const CTrainerVertrag* vertrag : Verwaltung<CTrainerVertrag>()) davor.push_back(vertrag->GetId());
+             CEreignisVereinsVerhandlung gespraech(heute, user.GetId(), fremder->GetId(), false);
+             ASSERT_TRUE(gespraech.Execute());
+             gespraech.VerarbeiteAntwort(CBefehlsDaten::Aus(id));
+             EXPECT_TRUE(gespraech.Execute()) << "the talks are still open";
+             std::vector<std::int32_t> neue;
+             for (const CTrainerVertrag* vertrag : Verwaltung<CTrainerVertrag>())
+                 if (std::ranges::find(davor, vertrag->GetId()) == davor.end()) neue.push_back(vertrag->GetId());
+             // The club's own offer is one that the answer takes up.
+             ASSERT_EQ(neue.size(), 1u);
+             const CTrainerVertrag& angeboten = *Finde<CTrainerVertrag>(neue.front());
+             EXPECT_TRUE(user.IstAngebotFuerIhn(angeboten));
+             EXPECT_EQ(angeboten.GetTeamObjekt()->GetVereinId(), fremder->GetId());
+             for (const std::int32_t neu : neue) Verwaltung<CTrainerVertrag>().Remove(neu);
+         }},
+    };
+    // The questions stay open here, unanswered by the test's front end.
+    const auto antwort = std::exchange(Welt().Antwort, [](Signal signal, void*) {
+        return signal == Signal::Trainervertragsangebot || signal == Signal::Vereinsverhandlung;
+    });
+    const std::vector<Bytes> vorher = stand();
+    for (const SOrt& ort : orte)
+        for (const std::int32_t id : vertraege) {
+            ort.gib(id);
+            EXPECT_TRUE(stand() == vorher) << ort.name << " " << id;
+        }
+    // Another club's coach's contract is not his to edit or to turn down either.
+    STrainervertragBefehl aenderung{.vertragId = fremd->GetId(), .grundgehalt = 1, .laufzeit = 0};
+    sende(UserBefehl::TrainervertragAendern, Roh(aenderung));
+    EXPECT_TRUE(stand() == vorher) << "edited";
+    sende(UserBefehl::TrainervertragAblehnen, Zahlen({fremd->GetId()}));
+    EXPECT_TRUE(stand() == vorher) << "turned down";
+    Welt().Antwort = antwort;
+    Verwaltung<CTrainerVertrag>().Remove(fremd->GetId());
 }

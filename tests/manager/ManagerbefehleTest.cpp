@@ -16,6 +16,7 @@
 #include "match/System.h"
 #include "people/Angestellte.h"
 #include "people/Spieler.h"
+#include "people/Trainer.h"
 #include "spielkern/IAufstellung.h"
 #include "spielkern/IEigenerVerein.h"
 #include "spielkern/ISpieler.h"
@@ -871,6 +872,8 @@ TEST_F(Managerbefehle, ContractCommandsActOnHisOwnPlayersAndOnTheTrainerContract
     // A trainer contract offered to him: its terms as he edits them, with the length capped at 99, then agreed and
     // withdrawn.
     CTrainerVertrag* angebot = Verwaltung<CTrainerVertrag>().AddNew(std::make_unique<CTrainerVertrag>());
+    ASSERT_NE(user.GetTrainerObjekt(), nullptr);
+    angebot->SetTrainerId(user.GetTrainerObjekt()->GetId());
     STrainervertragBefehl terms{.vertragId = angebot->GetId(), .grundgehalt = 900'000, .praemie1 = 5'000};
     terms.punktPraemie = 2'000;
     terms.zielpraemie1 = 100'000;
