@@ -206,14 +206,18 @@ std::optional<std::int32_t> CUser::SpielvorbereitungsBefehl(UserBefehl befehl, C
     case B::GetAssistentenwert: daten.Antworte(&m_iAssistentenwert, sizeof m_iAssistentenwert); return 0;
     case B::Managerwert: return wert(m_iManagerwert);
     case B::Managerschalter: Speichere(m_u8Managerschalter, !daten.Leer()); return 0;
+    // One measure stands before a match: a new one takes the one standing back first, or the first would outlast
+    // the match, its players and shifts no longer on the list that the match's end takes back.
     case B::VorbereitungsMassnahme:
         if (const auto d = DatenWert(daten)) {
+            NimmMassnahmeZurueck();
             Speichere(m_iMassnahme, static_cast<Massnahme>(*d));
             VorbereitungsMassnahme();
         }
         return 0;
     case B::TaktischeVerschiebung:
         if (const auto d = DatenWert(daten)) {
+            NimmMassnahmeZurueck();
             Speichere(m_iMassnahme, static_cast<Massnahme>(*d));
             TaktischeVerschiebung();
         }

@@ -908,6 +908,38 @@ TEST_F(ManagerSpiel, AfterTheMatchAPreMatchDrillTakesBackOnlyWhatItGave) {
         EXPECT_EQ(elf[i]->GetFaehigkeit(kZweikampf), faelle[i].second) << "duels " << faelle[i].first;
 }
 
+// A second measure before the same match takes the first one's place: what the match's end takes back leaves every
+// player as he was before either, whichever two measures the manager took.
+TEST_F(ManagerSpiel, ASecondPreMatchMeasureReplacesTheFirstAndTheMatchsEndLeavesNothingOfEither) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    CUser* user = GetUser(welt.userId);
+    ASSERT_NE(user, nullptr);
+    ASSERT_NE(user->GetProfis(), nullptr);
+    constexpr int kSpielintelligenz = 3, kZweikampf = 5, kTechnik = 10;
+    const auto werte = [&] {
+        std::vector<int> alle;
+        for (const CSpieler* spieler : user->GetProfis()->Spieler())
+            for (const int wert : {spieler->GetMotivation(), spieler->GetFaehigkeit(kSpielintelligenz),
+                                   spieler->GetFaehigkeit(kZweikampf), spieler->GetFaehigkeit(kTechnik)})
+                alle.push_back(wert);
+        return alle;
+    };
+    const auto sende = [&](std::int32_t modus) {
+        // Measures 1 to 3 drill the match's players, 4 and 5 shift the outfield players' game.
+        const UserBefehl befehl = modus <= 3 ? UserBefehl::VorbereitungsMassnahme : UserBefehl::TaktischeVerschiebung;
+        welt.logik->GetBefehlsHandler()->SendeBefehl(Adressat::User, welt.userId, static_cast<std::uint32_t>(befehl),
+                                                     &modus, sizeof modus);
+    };
+    const std::vector<int> vorher = werte();
+    for (const auto& [erste, zweite] : {std::pair{2, 3}, std::pair{2, 2}, std::pair{1, 2}, std::pair{3, 1},
+                                        std::pair{2, 4}, std::pair{4, 2}, std::pair{4, 5}, std::pair{4, 4}}) {
+        sende(erste);
+        sende(zweite);
+        user->NimmMassnahmeZurueck();
+        EXPECT_EQ(werte(), vorher) << "measure " << erste << " then " << zweite;
+    }
+}
+
 TEST_F(ManagerSpiel, APromotionCountsOnlyForAManagerInChargeBeforeTheLastLeagueMatch) {
     CManagerWelt& welt = CManagerWelt::Get();
     CUser* user = GetUser(welt.userId);

@@ -43,11 +43,12 @@ TEST_F(Managermassnahmen, AnUnknownMeasureIsKeptChangesNoPlayerAndTheGameSavedWi
         for (const std::int32_t modus : {-1, 6, 7, kGroesste, kKleinste}) {
             CUser& user = *Welt().User();
             ASSERT_NE(user.GetProfis(), nullptr);
-            // A drill of motivation first, which lists those it gave to.
+            // A drill of motivation first, which lists those it gave to; the measure that takes its place takes
+            // back what it gave.
+            const auto vorher = Werte(user);
             Sende(UserBefehl::VorbereitungsMassnahme, 1);
             ASSERT_FALSE(user.m_viMassnahmeSpieler.empty());
             user.m_u8TaktischeVerschiebung = 0xEE;
-            const auto vorher = Werte(user);
 
             EXPECT_EQ(Sende(befehl, modus), 0);
             EXPECT_EQ(Zahl(user.m_iMassnahme), modus) << modus;
