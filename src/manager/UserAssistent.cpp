@@ -124,7 +124,9 @@ void CUser::SchaetzeSpieler(const ISpieler* spieler, AufgabenTyp schaetzer, std:
 }
 
 std::int32_t CUser::Mannschaftsansprache() {
-    const CDatum grenze = Heute() - 14;
+    // Fourteen days to the hour: a talk is held again at the earliest on the fourteenth day after the last.
+    CDatum grenze = Heute();
+    grenze -= 14;
     if (m_datLetzteAnsprache > grenze) return 0;
     // The contract of his present job, not one he has agreed for later.
     const ITrainer* trainer = GetTrainer();
@@ -136,6 +138,8 @@ std::int32_t CUser::Mannschaftsansprache() {
     if (beginn > grenze) return 2;
     if (m_iAnspracheEinstellung != 2 && m_iAnspracheEinstellung != 3) return 3;
     if (CTeam* team = GetProfis()) team->SetStimmung(team->GetStimmung() - 1);
+    // The talk held is the last: without its date the fortnight would never start again.
+    Speichere(m_datLetzteAnsprache, Heute());
     return 1;
 }
 

@@ -1,5 +1,7 @@
 // A manager's pre-match measures as the front end chooses them: the mode is kept as chosen, and one that the game
 // does not know changes no player.
+#include "contracts/TrainerVertrag.h"
+#include "game/Logik.h"
 #include "manager/User.h"
 #include "people/Spieler.h"
 #include "spielkern/befehle/UserBefehle.h"
@@ -75,4 +77,41 @@ TEST_F(Managermassnahmen, AnUnknownMeasureIsKeptChangesNoPlayerAndTheGameSavedWi
             EXPECT_EQ(Werte(geladen), geladenVorher) << modus;
         }
     }
+}
+
+// A team talk is held at most once a fortnight: the talk held is the last, so that the next one comes at the earliest
+// on the fourteenth day after it, at its hour.
+TEST_F(Managermassnahmen, ATeamTalkIsHeldAgainOnlyFromTheFourteenthDayAfterTheLast) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = *Welt().User();
+    CTeam* const team = user.GetProfis();
+    CTrainerVertrag* const vertrag = user.GetLaufenderVertrag();
+    ASSERT_TRUE(team && vertrag);
+    const int stimmung = team->GetStimmung();
+    const CDatum letzte = user.m_datLetzteAnsprache;
+    const std::int32_t einstellung = user.m_iAnspracheEinstellung;
+    CDatum vertragsbeginn;
+    vertrag->GetDatum(vertragsbeginn);
+    const CDatum heute = *Welt().Logik().GetDatum();
+    vertrag->SetDatum(heute - 100);
+    user.m_iAnspracheEinstellung = 2;
+    const auto vorTagen = [&](int tage) {
+        CDatum datum = heute;
+        datum -= tage;
+        return datum;
+    };
+    for (const auto& [tage, ergebnis] : {std::pair{20, 1}, std::pair{14, 1}, std::pair{13, 0}}) {
+        user.m_datLetzteAnsprache = vorTagen(tage);
+        team->SetStimmung(8);
+        EXPECT_EQ(user.Mannschaftsansprache(), ergebnis) << tage << " days after the last";
+        // Held, it is the last talk: the next one the same day is too soon.
+        if (ergebnis == 1) {
+            EXPECT_EQ(user.Mannschaftsansprache(), 0) << tage;
+        }
+        EXPECT_EQ(team->GetStimmung(), ergebnis == 1 ? 7 : 8) << tage;
+    }
+    team->SetStimmung(stimmung);
+    user.m_datLetzteAnsprache = letzte;
+    user.m_iAnspracheEinstellung = einstellung;
+    vertrag->SetDatum(vertragsbeginn);
 }
