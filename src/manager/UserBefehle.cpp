@@ -122,6 +122,15 @@ std::optional<SBild> LiesBild(CBefehlsDaten daten) {
     return bild;
 }
 
+/// What the game enters in a manager's calendar itself, each with the checks of its own booking: a course's evenings,
+/// which count towards passing it, a talk on his contract, which waits while he has agreed to move, a visit to an
+/// injured player of his, and a club's offer of a contract to him.
+bool BuchtNurDasSpiel(TerminArt art) {
+    using enum TerminArt;
+    return (art >= ErsterKursabend && art <= LetzterKursabend) ||
+           IstEinsVon(art, Vertragsgespraech, Krankenbesuch, Vereinsangebot);
+}
+
 } // namespace
 
 std::int32_t CUser::HandleBefehl(std::uint32_t code, CBefehlsDaten daten) {
@@ -369,8 +378,10 @@ std::optional<std::int32_t> CUser::KalenderBefehl(UserBefehl befehl, CBefehlsDat
         const auto d = daten.Lies<STerminBefehl>();
         CTermine* termine = GetTermineObjekt();
         const auto art = static_cast<TerminArt>(d ? d->wert : 0);
-        // A taken slot keeps its appointment: the front end is told it is busy.
-        if (!d || !termine || !termine->IstFrei(d->position, GetKalenderKategorie(art))) return 0;
+        // A taken slot keeps its appointment: the front end is told it is busy. Nor does he enter what the game books
+        // itself, by its own rules, and carries out when its day comes.
+        if (!d || !termine || BuchtNurDasSpiel(art) || !termine->IstFrei(d->position, GetKalenderKategorie(art)))
+            return 0;
         return termine->AddTermin(d->position, art, d->referenz) ? 1 : 0;
     }
     case B::Veranstaltung: {

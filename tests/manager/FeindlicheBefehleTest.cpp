@@ -391,6 +391,17 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
                           std::nullopt});
     faelle.push_back(
         An("illegal contact gone by", Ziel::Manager, UB::IllegalerKontakt, Roh((heuteDatum - 6).MitOrdnung(13))));
+    // What the game enters in his calendar itself, on a free slot to come: a course's evenings, a talk on his
+    // contract, a visit to an injured player, a club's offer.
+    int tag = 9;
+    for (const TerminArt art : {TerminArt::ErsterKursabend, TerminArt::KursabendAufbau, TerminArt::LetzterKursabend,
+                                TerminArt::Vertragsgespraech, TerminArt::Krankenbesuch, TerminArt::Vereinsangebot}) {
+        // Each on a day of its own, lest one that is entered leave the next no room.
+        const STerminPosition frei{heuteDatum + tag++, STerminPosition::kAbend};
+        ASSERT_TRUE(user.GetTermineObjekt()->IstFrei(frei, 3));
+        faelle.push_back(An("appointment of kind " + std::to_string(Zahl(art)), Ziel::Manager, UB::TerminEintragen,
+                            Roh(STerminBefehl{frei, Zahl(art), 0, {}, eigenerSpieler})));
+    }
     faelle.push_back(An("club event gone by", Ziel::Manager, UB::Veranstaltung,
                         Roh(STerminBefehl{vorbei(5), Zahl(TerminArt::ErsteVeranstaltung)})));
     // Talks with a club that would have him, in the last season of his contract, on a slot gone by or on none of
@@ -534,6 +545,14 @@ TEST_F(FeindlicheBefehle, DataThatNamesWhatIsNotThereOrNotHisIsRefusedAndChanges
     }
     trainervertrag->SetStatus(klausel);
     trainervertrag->SetLaufzeit(laufzeit);
+    // An appointment of his own is entered there.
+    const STerminPosition frei{heuteDatum + 9, STerminPosition::kAbend};
+    EXPECT_EQ(Welt().befehle->Sende(Adressat::User, user.GetId(), UB::TerminEintragen,
+                                    STerminBefehl{frei, Zahl(TerminArt::Sondertermin)}),
+              1);
+    EXPECT_NE(user.GetTermineObjekt()->FindTermin(frei), nullptr);
+    Welt().befehle->Sende(Adressat::User, user.GetId(), UB::TerminEntfernen, frei);
+    EXPECT_EQ(user.GetTermineObjekt()->FindTermin(frei), nullptr);
     EXPECT_EQ(spiel->GetAnzahlWechsel(profis.GetId(), -1, false), 0);
     // While a substitute for one of the eleven is made.
     SAuswechslungBefehl gueltig;
