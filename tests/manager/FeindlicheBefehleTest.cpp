@@ -864,3 +864,30 @@ TEST_F(FeindlicheBefehle, ACoachContractNotOfferedToHimIsNeitherTakenUpNorChange
     Welt().Antwort = antwort;
     Verwaltung<CTrainerVertrag>().Remove(fremd->GetId());
 }
+
+// The opposition's question is answered yes by a positive answer only: no, 0 or an answer below nothing, turns the
+// campaign down.
+TEST_F(FeindlicheBefehle, OnlyAPositiveAnswerSupportsTheOppositionsCampaign) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = *Welt().User();
+    // The record: its tag, the ultimatum's season flag and matchday, the episode's season flag, its day and its stage.
+    constexpr std::size_t kSaisonflag = 6, kStufe = 11;
+    constexpr std::uint8_t kFrage = 3, kUnterstuetzt = 4, kAbgewiesen = 5;
+    const Bytes vorher = Gespeichert(user.m_PraesiAktivitaeten);
+    ASSERT_GT(vorher.size(), kStufe + 4);
+    for (const auto& [antwort, stufe] :
+         {std::pair{1, kUnterstuetzt}, std::pair{kGroesste, kUnterstuetzt}, std::pair{0, kAbgewiesen},
+          std::pair{-1, kAbgewiesen}, std::pair{kKleinste, kAbgewiesen}}) {
+        Bytes gefragt = vorher;
+        gefragt[kSaisonflag] = 1;
+        std::memcpy(&gefragt[kStufe], &kFrage, 1);
+        std::memset(&gefragt[kStufe + 1], 0, 3);
+        CLesestrom strom(gefragt);
+        user.m_PraesiAktivitaeten.Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        Welt().befehle->Sende(Adressat::User, user.GetId(), UserBefehl::AntwortKompetenzepisode, antwort);
+        EXPECT_EQ(Gespeichert(user.m_PraesiAktivitaeten)[kStufe], stufe) << antwort;
+    }
+    CLesestrom strom(vorher);
+    user.m_PraesiAktivitaeten.Load(&strom);
+}
