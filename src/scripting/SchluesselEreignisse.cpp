@@ -49,10 +49,18 @@ CDatum TageAbHeute(std::int64_t tage) {
         static_cast<std::uint32_t>(std::clamp<std::int64_t>(Heute().GetJulianisch() + tage, RAND, UINT32_MAX - RAND)));
 }
 
+/// The call of the event that a script schedules under the next argument's name: empty for a name that could reach
+/// another module, or whose call is longer than a savegame keeps of it, so that the event would call another after a
+/// reload.
+std::string GeplanterAufruf(CArgumente& argumente) {
+    std::string aufruf = Aufruftext(Verengt(argumente.Wort()));
+    return aufruf.size() <= UINT8_MAX ? aufruf : std::string();
+}
+
 Antwort ErzeugeEreignis(CArgumente& argumente) {
     const int nummer = argumente.Zahl();
     const bool mitAbstand = argumente.HatDoppelpunkt();
-    const std::string aufruf = Aufruftext(Verengt(argumente.Wort()));
+    const std::string aufruf = GeplanterAufruf(argumente);
     const std::u16string abstand = mitAbstand ? argumente.Wort() : u"egal";
     CUser* const user = GetUser(nummer);
     if (!user) return Falsch();
@@ -70,7 +78,7 @@ Antwort ErzeugeEreignis(CArgumente& argumente) {
 
 Antwort ErzeugeFolgeereignis(CArgumente& argumente) {
     const int nummer = argumente.Zahl();
-    const std::string aufruf = Aufruftext(Verengt(argumente.Wort()));
+    const std::string aufruf = GeplanterAufruf(argumente);
     CDatum datum = TageAbHeute(7 * std::int64_t{argumente.Zahl()});
     CUser* const user = GetUser(nummer);
     if (!user) return Falsch();

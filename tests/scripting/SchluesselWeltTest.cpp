@@ -684,6 +684,23 @@ TEST_F(SchluesselWelt, AnEventDatedAnyNumberOfDaysBackIsInThePast) {
     EXPECT_EQ(Frage("G ANZAHLDERAUFRUFEDIESENSPIELSTAND:" + u + ":Probe_Vorzeit"), I(1));
 }
 
+TEST_F(SchluesselWelt, AnEventIsScheduledOnlyUnderACallThatASavegameKeepsWhole) {
+    // A savegame keeps a call text of up to 255 bytes: "ProbeEreignisse:" and a name of 239 at the most.
+    const auto name = [](std::size_t laenge) { return "Probe_" + std::string(laenge - 6, 'x'); };
+    const std::vector<std::pair<std::string, bool>> tabelle = {
+        {"S EREIGNISERZEUGEN:" + u + ":" + name(239) + ":1", true},
+        {"S EREIGNISERZEUGEN:" + u + ":" + name(240) + ":1", false},
+        {"S FOLGEEREIGNISERZEUGEN:" + u + ":" + name(239) + ":1", true},
+        {"S FOLGEEREIGNISERZEUGEN:" + u + ":" + name(240) + ":1", false}};
+    for (const auto& [anfrage, geplant] : tabelle) {
+        const std::size_t vorher = user.m_Ereignisse.GetAnzahl();
+        EXPECT_EQ(Frage(anfrage), FALSCH) << anfrage;
+        EXPECT_EQ(user.m_Ereignisse.GetAnzahl(), vorher + geplant) << anfrage;
+    }
+    EXPECT_EQ(Frage("G ANZAHLDERAUFRUFEDIESENSPIELSTAND:" + u + ":" + name(239)), I(1));
+    EXPECT_EQ(Frage("G ANZAHLDERAUFRUFEDIESENSPIELSTAND:" + u + ":" + name(240)), I(0));
+}
+
 TEST_F(SchluesselWelt, ScriptedEventsAreCountedShownAndRunWhileTheWorldPlays) {
     ASSERT_TRUE(CPythonHandler::Instance()->CallFunction("Schluesselprobe:Vorrang"));
     // Scheduling draws the day and the hour, even when the week's event is planned already; nobody draws nothing.
