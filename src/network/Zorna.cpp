@@ -335,7 +335,11 @@ bool CZorna::JoinByName(const char* sitzung, std::uint32_t* handle) {
 }
 
 bool CZorna::JoinByAddress(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d, std::uint32_t* handle) {
-    return Verbinde(std::uint32_t{a} << 24 | b << 16 | c << 8 | d, nullptr, handle);
+    const std::uint32_t adresse = std::uint32_t{a} << 24 | b << 16 | c << 8 | d;
+    // A session found at that address tells the port of its game.
+    const auto gefunden =
+        std::ranges::find(sessions, adresse, [](const auto& sitzung) { return sitzung.second.m_u32Adresse; });
+    return Verbinde(adresse, gefunden != sessions.end() ? &gefunden->second : nullptr, handle);
 }
 
 bool CZorna::JoinDefaultServer(const char* sitzung) {

@@ -580,3 +580,30 @@ TEST(Spielstart, EachClientLearnsItsOwnManagerAndTheHostsOnly) {
     logik->BeendeNetzwerk();
     SpielkernRelease(&logik);
 }
+
+// A client that joins by address a session that it has found joins that session's game on the port that the session
+// names, whatever port its own configuration gives.
+TEST_F(SpielEmpfang, AFoundSessionIsJoinedByAddressOnTheGamePortThatItNames) {
+    const auto port = static_cast<std::uint16_t>(40000 + getpid() % 20000);
+    const auto erster = static_cast<std::uint16_t>(port + 1), letzter = static_cast<std::uint16_t>(port + 17);
+    server = Wombat_CreateAPI();
+    ASSERT_TRUE(server->Init({NetzRolle::Server, 0x7f000001, port, erster, letzter, u"Anstoss"}, &protokoll) &&
+                server->InitNetwork() && server->OpenSession("FREMD"));
+    server->SetClientPlaces(4);
+    CZornaServer gefunden;
+    gefunden.m_u16SpielPort = port;
+    server->Publish({reinterpret_cast<const std::uint8_t*>(&gefunden), sizeof gefunden});
+
+    Zorna().SetLoginName("client");
+    Zorna().CreateOwnUser(u"client");
+    SNetzwerkKonfiguration konfiguration;
+    konfiguration.m_eRolle = NetzRolle::Client;
+    konfiguration.m_u16SpielPort = static_cast<std::uint16_t>(port + 100);
+    konfiguration.m_u32SitzungsPort = erster;
+    konfiguration.m_u32Adresse = 0x7f000001;
+    std::u16string_view(u"Anstoss").copy(konfiguration.m_awcPasswort, 7);
+    logik->StarteNetzwerk(&konfiguration);
+    ASSERT_TRUE(Warte([&] { return Zorna().GetSessionInfo("FREMD") != nullptr; }));
+    ASSERT_TRUE(Zorna().JoinByAddress(127, 0, 0, 1, nullptr));
+    EXPECT_TRUE(Warte([&] { return !protokoll.angemeldet.empty(); }));
+}
