@@ -724,11 +724,14 @@ std::optional<std::int32_t> CUser::VertragsBefehl(UserBefehl befehl, CBefehlsDat
         const auto d = daten.Lies<SVerhandlungsterminBefehl>();
         return d ? PruefeVerhandlungstermin(*d) : 0;
     }
+    // While he has agreed to move, the contracts of the club that he leaves are no longer his to change.
     case B::LeihvertragUebernehmen:
+        if (m_bVertragZugesagt) return 2;
         if (CSpieler* spieler = d0 ? Finde<CSpieler>(*d0) : nullptr; spieler && SpieltFuer(*spieler, GetVereinId()))
             spieler->AktiviereNachfolgevertrag();
         return 0;
     case B::AufVereinsoptionenVerzichten:
+        if (m_bVertragZugesagt) return 2;
         if (const CVerein* verein = GetVereinObjekt()) {
             for (const std::int32_t id : {verein->GetProfisId(), verein->GetAmateureId()})
                 if (CTeam* team = Finde<CTeam>(id)) team->VerzichteAufVereinsoptionen();

@@ -28,6 +28,7 @@
 #include "spielkern/befehle/VereinsbestandteileBefehle.h"
 #include "stadium/Stadion.h"
 #include "support/Managerwelt.h"
+#include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Land.h"
 #include "world/Liga.h"
@@ -36,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -820,6 +822,63 @@ TEST_F(Managerbefehle, PrivateLifeCommandsSpendHisOwnMoneyAndChangeHisStanding) 
     EXPECT_EQ(verein->GetVorstandsvertrauen(), 90);
     Sende(UserBefehl::AntwortGehaltsverzicht, std::int32_t{0});
     EXPECT_EQ(verein->GetVorstandsvertrauen(), 88);
+}
+
+// While he has agreed to move, the present club's contracts are no longer his to change: ending one at the season's
+// end, prolonging one, making a follow-up contract the main one and giving up the club's options are refused with 2.
+TEST_F(Managerbefehle, WhileAMoveIsAgreedThePresentClubsContractsStayAsTheyAre) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = User();
+    CTeam* const team = user.GetProfis();
+    ASSERT_NE(team, nullptr);
+    ASSERT_GE(team->Spieler().size(), 2u);
+    // A player with a follow-up contract with the club, and one whose club option ends with the season.
+    CSpieler* const folger = team->Spieler()[0];
+    CSpielerVertrag* const folgt = CSpielerVertrag::Create();
+    folgt->SetTeamId(team->GetId());
+    folger->SetVertragNachfolgeId(folgt->GetId());
+    CSpieler* const optioniert = team->Spieler()[1];
+    CSpielerVertrag* const option = optioniert->GetAktuellerVertrag();
+    ASSERT_NE(option, nullptr);
+    const std::uint32_t ende = option->GetDatumBis();
+    const bool hatteOption = option->GetVereinOption();
+    option->SetDatumBis(GetSaisonende().GetJulianisch());
+    option->SetVereinOption(true);
+    ASSERT_TRUE(option->EndetInDieserSaison());
+    const auto vertraege = [&] {
+        return std::vector<Bytes>{Gespeichert(*folger), Gespeichert(*optioniert), Gespeichert(*option)};
+    };
+    user.m_bVertragZugesagt = true;
+    const std::vector<Bytes> vorher = vertraege();
+    struct SFall {
+        const char* name;
+        UserBefehl befehl;
+        Bytes daten;
+    };
+    const auto roh = [](const auto& wert) {
+        Bytes bytes(sizeof wert);
+        std::memcpy(bytes.data(), &wert, sizeof wert);
+        return bytes;
+    };
+    Bytes verlaengerung = roh(std::array<std::int32_t, 2>{optioniert->GetId(), 1});
+    verlaengerung.push_back(0);
+    for (const SFall& fall : {SFall{"end at the season's end", UserBefehl::VertragBeenden, roh(optioniert->GetId())},
+                              SFall{"prolong", UserBefehl::VertragVerlaengern, verlaengerung},
+                              SFall{"follow-up contract", UserBefehl::LeihvertragUebernehmen, roh(folger->GetId())},
+                              SFall{"give up the options", UserBefehl::AufVereinsoptionenVerzichten, Bytes{}}}) {
+        Bytes daten = fall.daten;
+        EXPECT_EQ(Welt().befehle->SendeBefehl(Adressat::User, Welt().userId, static_cast<std::uint32_t>(fall.befehl),
+                                              daten.empty() ? nullptr : daten.data(),
+                                              static_cast<std::uint32_t>(daten.size())),
+                  2)
+            << fall.name;
+        EXPECT_TRUE(vertraege() == vorher) << fall.name;
+    }
+    user.m_bVertragZugesagt = false;
+    folger->SetVertragNachfolgeId(-1);
+    Verwaltung<CSpielerVertrag>().Remove(folgt->GetId());
+    option->SetDatumBis(ende);
+    option->SetVereinOption(hatteOption);
 }
 
 TEST_F(Managerbefehle, ContractCommandsActOnHisOwnPlayersAndOnTheTrainerContractHeIsOffered) {
