@@ -298,7 +298,8 @@ void CPraesiAktivitaeten::AntwortKompetenzepisode(int antwort) {
 
 void CPraesiAktivitaeten::Gehaltsverzicht() {
     if (m_u8GehaltsverzichtOffen) return WerteGehaltsverzichtAus();
-    const bool international = m_pLiga->GetStufe() == 0 && m_pKapital->GetFinanzStufe() >= 4;
+    // The club's finance level as it stands today, not the one its books took at the season's start.
+    const bool international = m_pLiga->GetStufe() == 0 && m_pVerein->FinanzStufe() >= 4;
     const CPokal* pokal = international ? m_pTeam->GetIntPokalObjekt() : Konkret(m_pTeam->IstImNatPokal());
     const int teamId = m_pTeam->GetId();
     const int runde = pokal ? pokal->GetAusscheidungsrunde(teamId) : -1;
