@@ -159,9 +159,13 @@ void CPraesiAktivitaeten::TaeglicheEMails() {
     EMailZufaelligerSpieler();
 }
 
+int CPraesiAktivitaeten::Praesidentenstufe() const {
+    // The president's character gives his level.
+    return std::clamp(m_pPraesident->GetCharakterwert3(), 1, 5);
+}
+
 int CPraesiAktivitaeten::Schwelle(const Schwellen& schwellen) const {
-    // The president's character gives his level, 1 to 5.
-    return schwellen[static_cast<std::size_t>(std::clamp(m_pPraesident->GetCharakterwert3(), 1, 5) - 1)];
+    return schwellen[static_cast<std::size_t>(Praesidentenstufe() - 1)];
 }
 
 int CPraesiAktivitaeten::PraesidentId() const { return m_pVerein->GetAngestellterId(AufgabenTyp::Praesident); }

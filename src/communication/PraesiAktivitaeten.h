@@ -81,6 +81,8 @@ private:
 
     template <class Archiv>
     void Felder(Archiv& a);
+    /// How meddlesome the president is, from patient (1) to meddlesome (5).
+    int Praesidentenstufe() const;
     int Schwelle(const Schwellen& schwellen) const;
     int PraesidentId() const;
     /// A mail from the president that begins with the manager's name.
