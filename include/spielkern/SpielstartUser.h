@@ -35,6 +35,10 @@ public:
     /// The points that the current choice costs.
     std::uint8_t BerechnePunkte() const;
     std::uint8_t Managerlevel() const;
+    /// Whether a front end could have made this choice with Init and the start points: what the abilities, the coaching
+    /// ability and the languages cost stays within the points of the easiest difficulty at the club, beside the
+    /// club's language that Init gives a manager who starts abroad. The cost is counted in full, not as a byte.
+    bool HaeltSichAnDieStartpunkte() const;
 
     /// The three assistant switches do not travel.
     void Pack(CSpielstand* spielstand) const;

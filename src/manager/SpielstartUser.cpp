@@ -19,6 +19,14 @@ int PunkteStufeVon(const CVerein* verein) {
     return stufe >= 0 && stufe <= 3 ? stufe : 0;
 }
 
+/// The language of the club's country when the nationality's is another: a manager who starts abroad speaks it.
+std::optional<std::int32_t> FremdeSprache(const CVerein* verein, LaenderTyp land) {
+    const SLandDaten* dort = verein && verein->GetLand() ? verein->GetLand()->GetLandDaten() : nullptr;
+    const SLandDaten* daheim = dort ? CLand::GetLandDatenByTyp(land) : nullptr;
+    if (!daheim || daheim->m_iSprache == dort->m_iSprache) return std::nullopt;
+    return dort->m_iSprache;
+}
+
 } // namespace
 
 spielstart_user::spielstart_user() { Init(LaenderTyp::GER, {}, -1); }
@@ -41,6 +49,14 @@ int spielstart_user::BerechneAufwertungspunkte(NSpielkern_dll::SchwierigkeitTyp 
     return std::min((13 - Zahl(schwierigkeit)) * 5, verein ? 54 - 12 * PunkteStufeVon(verein) : 18);
 }
 
+bool spielstart_user::HaeltSichAnDieStartpunkte() const {
+    const auto sprachen = 4 - std::ranges::count(m_aiSprachen, -1);
+    const int kosten = SummeDerFaehigkeiten() + (m_eFaehigkeit != 0 ? 12 : 0) + 3 * static_cast<int>(sprachen);
+    const int punkte = BerechneAufwertungspunkte(NSpielkern_dll::SchwierigkeitTyp::SehrLeicht, m_iVereinsId);
+    const auto sprache = FremdeSprache(Finde<CVerein>(m_iVereinsId), m_eLand);
+    return kosten <= punkte + (sprache && std::ranges::count(m_aiSprachen, *sprache) > 0 ? 3 : 0);
+}
+
 void spielstart_user::Init(LaenderTyp land, NSpielkern_dll::SchwierigkeitTyp schwierigkeit, std::int32_t vereinId) {
     const std::array faehigkeiten = {&m_u8Verhandlungsgeschick, &m_u8Trainingsgestaltung, &m_u8BlickFuerSpieler,
                                      &m_u8Psychologie,          &m_u8Autoritaet,          &m_u8Oeffentlichkeitsarbeit};
@@ -56,9 +72,7 @@ void spielstart_user::Init(LaenderTyp land, NSpielkern_dll::SchwierigkeitTyp sch
     const int stufe = LigaStufeVon(verein);
     m_iLigaWert = !verein || stufe > 2 ? 1 : stufe == 2 ? 6 : 12;
     // A manager who starts abroad speaks the club's language, and pays for it.
-    const SLandDaten* dort = verein && verein->GetLand() ? verein->GetLand()->GetLandDaten() : nullptr;
-    const SLandDaten* daheim = dort ? CLand::GetLandDatenByTyp(land) : nullptr;
-    if (daheim && daheim->m_iSprache != dort->m_iSprache) m_aiSprachen[0] = dort->m_iSprache;
+    if (const auto sprache = FremdeSprache(verein, land)) m_aiSprachen[0] = *sprache;
 
     const int punkte = BerechneAufwertungspunkte(schwierigkeit, vereinId);
     while (punkte > BerechnePunkte()) {

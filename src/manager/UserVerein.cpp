@@ -186,11 +186,14 @@ void UebertrageSpielstart(const spielstart_user& start, CUser* user) {
     const std::u16string eigenes = UebersetzeSchluessel("BENUTZERDEFINIERT");
     for (int i = 0; i < 5; ++i) user->m_aSysteme[i].SetName(eigenes + FormatW(u" %d", i + 1));
 
-    const CAngestellte* ersetzt = Finde<CAngestellte>(start.m_iErsetzterAngestellterId);
-    if (ersetzt && ersetzt->GetVereinId() == -1 && !GetUser(ersetzt->GetId()) &&
-        ersetzt->GetId() != user->m_iTrainerId) {
-        if (CLand* heimat = ersetzt->GetLandObjekt()) heimat->RemoveFreierAngestellter(ersetzt->GetId());
-        Verwaltung<CAngestellte>().Remove(ersetzt->GetId());
+    // The new manager takes the place of a staff member whom the job market offers, named by his ID: no club's, no
+    // human manager's, nor the person that the game keeps for itself outside the market.
+    const std::int32_t ersetztId = start.m_iErsetzterAngestellterId;
+    const CAngestellte* ersetzt = Verwaltung<CAngestellte>().MitId(ersetztId);
+    CLand* heimat = ersetzt ? ersetzt->GetLandObjekt() : nullptr;
+    if (heimat && ersetzt->GetVereinId() == -1 && !GetUser(ersetztId) && ersetztId != user->m_iTrainerId &&
+        heimat->RemoveFreierAngestellter(ersetztId)) {
+        Verwaltung<CAngestellte>().Remove(ersetztId);
     }
     if (CTrainer* trainer = user->GetTrainerObjekt()) {
         trainer->SetFaehigkeit(start.m_eFaehigkeit & 63);

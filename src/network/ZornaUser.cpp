@@ -187,7 +187,14 @@ void CZorna::NeuerManager(std::uint32_t absender, Daten daten) {
              const CVerein* const besitz = manager->GetBesitzvereinObjekt();
              return manager->GetVereinId() == start.m_iVereinsId || (besitz && besitz->GetId() == start.m_iVereinsId);
          }));
-    const bool erlaubt = user && user->m_iUserId == -1 && frei;
+    // A front end on the host names clubs by their IDs and spends no more start points than its club allows.
+    const auto nachId = [](std::int32_t id) {
+        const CVerein* const verein = Finde<CVerein>(id);
+        return !verein || verein->GetId() == id;
+    };
+    const bool waehlbar =
+        nachId(start.m_iVereinsId) && nachId(start.m_iZweitvereinId) && start.HaeltSichAnDieStartpunkte();
+    const bool erlaubt = user && user->m_iUserId == -1 && frei && waehlbar;
     if (!erlaubt) Log(Format("Manager refused for ID: %u", absender));
     const int userId = strom.Ok() && IsGameLoaded() && erlaubt ? GetLogik()->NeuerManager(start) : -1;
     if (user && userId != -1) user->m_iUserId = userId;

@@ -9,6 +9,7 @@
 #include "game/Logik.h"
 #include "manager/User.h"
 #include "network/Nachrichten.h"
+#include "people/Angestellte.h"
 #include "people/Spieler.h"
 #include "platform/Wombat.h"
 #include "spielkern/IBefehlsHandler.h"
@@ -25,6 +26,7 @@
 #include "spielkern/befehle/VereinBefehle.h"
 #include "support/Netzgast.h"
 #include "teams/Team.h"
+#include "world/Land.h"
 
 #include <gtest/gtest.h>
 
@@ -635,6 +637,83 @@ TEST_F(FremderClient, TakesFromTheSavegameHeaderOnlyTheManagerOfTheClubItChose) 
         EXPECT_EQ(gast->m_iUserId, fall.erhaelt);
         EXPECT_EQ(zorna.GetUserRecord(NETZ_SERVER)->m_iUserId, hostId);
     }
+}
+
+namespace {
+
+/// Whether a staff member is on the job market of his country.
+bool AufDemMarkt(const CAngestellte* person) {
+    const CLand* const land = person ? person->GetLandObjekt() : nullptr;
+    return land && std::ranges::count(land->GetFreieAngestellteIds(), person->GetId()) > 0;
+}
+
+} // namespace
+
+// The stranger's start record is held to what a front end on the host could choose: the start points that its club
+// allows at the easiest difficulty, clubs named by their IDs, and a staff member to replace from a job market. A record
+// beyond that gets no manager and leaves the world as it was; within it the stranger gets his manager.
+TEST_F(FremderClient, ItsStartRecordHoldsToWhatAFrontEndCouldChoose) {
+    int hostPosition = -1;
+    for (int i = 0; i < Verwaltung<CVerein>().GetAnzahl(); ++i) {
+        if (Verwaltung<CVerein>().GetAt(i)->GetId() == hostVerein) hostPosition = i;
+    }
+    ASSERT_NE(hostPosition, -1);
+    ASSERT_NE(hostPosition, hostVerein) << "the host's club is to be named by a position that is not its ID";
+    // A free staff member, named by his ID.
+    std::int32_t freiNachId = -1;
+    for (const std::int32_t id : CLand::GetLandByTyp(NSpielkern_dll::LaenderTyp::AUT)->GetFreieAngestellteIds()) {
+        if (freiNachId == -1) freiNachId = id;
+    }
+    ASSERT_NE(freiNachId, -1);
+    const std::int32_t ausserhalb = static_cast<CAngestellte*>(logik->CreateStandardManager())->GetId();
+    ASSERT_FALSE(AufDemMarkt(Verwaltung<CAngestellte>().MitId(ausserhalb)));
+
+    const struct {
+        const char* was;
+        std::function<void(spielstart_user&)> aendere;
+        std::int32_t erhalten; ///< A staff member whom the record names and who stays.
+    } faelle[] = {
+        {"points beyond the club's", [](spielstart_user& s) { s.m_u8Autoritaet += 20; }, -1},
+        {"a coaching ability beyond the points", [](spielstart_user& s) { s.m_eFaehigkeit = 1; }, -1},
+        {"points whose sum wraps as a byte",
+         [](spielstart_user& s) {
+             s.m_u8Verhandlungsgeschick = 255;
+             s.m_u8Trainingsgestaltung = s.m_u8BlickFuerSpieler = s.m_u8Psychologie = s.m_u8Autoritaet = 3;
+             s.m_u8Oeffentlichkeitsarbeit = 7;
+             s.m_aiSprachen.fill(-1);
+         },
+         -1},
+        {"the host's club by its position", [&](spielstart_user& s) { s.m_iVereinsId = hostPosition; }, -1},
+        {"a staff member off the job market", [&](spielstart_user& s) { s.m_iErsetzterAngestellterId = ausserhalb; },
+         ausserhalb},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        spielstart_user start = Manager(gastVerein, u"Gast");
+        fall.aendere(start);
+        const std::vector<std::int32_t> id = Frage({{NetzNachricht::ManagerHinzufuegen, NetzNachricht::UserId,
+                                                     NNetz::Paket([&](CSpielstand* strom) { start.Pack(strom); })}});
+        ASSERT_EQ(id.size(), 1u);
+        if (fall.erhalten == -1) {
+            EXPECT_EQ(id[0], -1);
+            EXPECT_EQ(Finde<CUser>(hostId)->GetVereinId(), hostVerein);
+        } else {
+            // The staff member is not the record's to replace; the manager is the stranger's all the same.
+            EXPECT_NE(id[0], -1);
+            EXPECT_NE(Verwaltung<CAngestellte>().MitId(fall.erhalten), nullptr);
+        }
+        if (id[0] != -1) GetLogik()->EntferneManager(id[0]);
+        logik->GetZornaInterface()->GetUserRecord(fremder.id)->m_iUserId = -1;
+    }
+
+    spielstart_user start = Manager(gastVerein, u"Gast");
+    start.m_iErsetzterAngestellterId = freiNachId;
+    const std::vector<std::int32_t> id = Frage({{NetzNachricht::ManagerHinzufuegen, NetzNachricht::UserId,
+                                                 NNetz::Paket([&](CSpielstand* strom) { start.Pack(strom); })}});
+    ASSERT_EQ(id.size(), 1u);
+    ASSERT_NE(id[0], -1);
+    EXPECT_EQ(Finde<CUser>(id[0])->GetVereinId(), gastVerein);
+    EXPECT_EQ(Verwaltung<CAngestellte>().MitId(freiNachId), nullptr) << "he gave his place to the new manager";
 }
 
 // A dedicated server writes each peer's display name into its console log as text: a name with a line break and a
