@@ -295,7 +295,7 @@ void CPraesiAktivitaeten::Kompetenzepisode() {
 
 void CPraesiAktivitaeten::AntwortKompetenzepisode(int antwort) {
     if (!m_pUser || !m_u8SaisonKompetenzepisode || m_iEpisodeStufe != Episode::Frage) return;
-    m_iEpisodeStufe = antwort > 0 ? Episode::Unterstuetzt : Episode::Abgewiesen;
+    m_iEpisodeStufe = antwort != 0 ? Episode::Unterstuetzt : Episode::Abgewiesen;
     m_lEpisodeFaellig = NaechsterMontag() + Zufall(5);
     m_pUser->MarkChanged();
 }

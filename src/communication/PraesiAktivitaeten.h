@@ -36,8 +36,7 @@ public:
     /// The day's run: the ultimatum, the opposition's campaigns, the salary waiver, the black money, the
     /// president's mails and suggestions, and the derby bet.
     void TaeglicheEMails();
-    /// The manager's answer to the opposition's question: a positive answer supports the campaign, any other turns it
-    /// down.
+    /// The manager's answer to the opposition's question: non-zero supports the campaign, 0 turns it down.
     void AntwortKompetenzepisode(int antwort);
     /// The manager's answer to the proposed salary waiver: 1 accepts, any other value refuses.
     void AntwortGehaltsverzicht(int antwort);

@@ -865,9 +865,8 @@ TEST_F(FeindlicheBefehle, ACoachContractNotOfferedToHimIsNeitherTakenUpNorChange
     Verwaltung<CTrainerVertrag>().Remove(fremd->GetId());
 }
 
-// The opposition's question is answered yes by a positive answer only: no, 0 or an answer below nothing, turns the
-// campaign down.
-TEST_F(FeindlicheBefehle, OnlyAPositiveAnswerSupportsTheOppositionsCampaign) {
+// Any answer but 0 to the opposition's question supports its campaign, one below nothing too: only 0 turns it down.
+TEST_F(FeindlicheBefehle, AnyAnswerButNoughtSupportsTheOppositionsCampaign) {
     ASSERT_TRUE(Welt().Bereit());
     CUser& user = *Welt().User();
     // The record: its tag, the ultimatum's season flag and matchday, the episode's season flag, its day and its stage.
@@ -877,7 +876,7 @@ TEST_F(FeindlicheBefehle, OnlyAPositiveAnswerSupportsTheOppositionsCampaign) {
     ASSERT_GT(vorher.size(), kStufe + 4);
     for (const auto& [antwort, stufe] :
          {std::pair{1, kUnterstuetzt}, std::pair{kGroesste, kUnterstuetzt}, std::pair{0, kAbgewiesen},
-          std::pair{-1, kAbgewiesen}, std::pair{kKleinste, kAbgewiesen}}) {
+          std::pair{-1, kUnterstuetzt}, std::pair{kKleinste, kUnterstuetzt}}) {
         Bytes gefragt = vorher;
         gefragt[kSaisonflag] = 1;
         std::memcpy(&gefragt[kStufe], &kFrage, 1);
