@@ -448,15 +448,11 @@ void CVerein::BeantworteBudgetanfrage(CBefehlsDaten daten) {
 std::int32_t CVerein::StadionBefehl(CStadion& stadion, VereinBefehl befehl, CBefehlsDaten daten) {
     const auto byte = daten.Lies<std::uint8_t>();
     switch (befehl) {
-    case B::AnlageZuruecksetzen:
-        if (const auto art = daten.Lies<AnlagenArt>()) {
-            if (*art == AnlagenArt::Anlage16) {
-                for (int block = 0; block < STADION_BLOECKE; ++block) stadion.SetBlockAnlage16(block, 0);
-            } else {
-                stadion.BauzustandZuruecksetzen(*art);
-            }
-        }
-        return 0;
+    case B::AnlageZuruecksetzen: {
+        // A kind that cannot be reset is answered as such, not as done.
+        const auto art = daten.Lies<AnlagenArt>();
+        return art ? Zahl(stadion.BauzustandZuruecksetzen(*art)) : 0;
+    }
     case B::AnlageBauen: {
         const auto d = daten.Lies<SAnlageBauenBefehl>();
         return d ? Zahl(stadion.StarteAnlage(d->m_eArt, d->m_iStufe)) : 0;

@@ -431,8 +431,14 @@ TEST_F(Vereinswelt, TheStadiumExchangeScoutTourAndTicketCommandsTakeEffectThroug
     an(VereinBefehl::DachArt, SDachArtBefehl{block, 2});
     EXPECT_EQ(stadion->GetDach(block), 2);
     // Without the facility first, so that the measure can always be started.
-    an(VereinBefehl::AnlageZuruecksetzen, AnlagenArt::Anlage3);
+    EXPECT_EQ(an(VereinBefehl::AnlageZuruecksetzen, AnlagenArt::Anlage3), static_cast<std::int32_t>(BauErgebnis::Ok));
     ASSERT_FALSE(stadion->HatAnlage3());
+    // Only the facilities 1, 3, 16 and 17 can be reset; any other kind is refused, not reported as done.
+    for (const auto& [art, ergebnis] :
+         {std::pair{AnlagenArt::Anlage16, BauErgebnis::Ok}, std::pair{AnlagenArt::Rasen, BauErgebnis::UnbekannteAnlage},
+          std::pair{AnlagenArt::Anlage18, BauErgebnis::UnbekannteAnlage}})
+        EXPECT_EQ(an(VereinBefehl::AnlageZuruecksetzen, art), static_cast<std::int32_t>(ergebnis)) << Zahl(art);
+    EXPECT_FALSE(stadion->HatBlockAnlage16(block));
     EXPECT_EQ(an(VereinBefehl::AnlageBauen, SAnlageBauenBefehl{AnlagenArt::Anlage3, 0}),
               static_cast<std::int32_t>(BauErgebnis::Ok));
     EXPECT_GT(stadion->GetMassnahmeWochen(AnlagenArt::Anlage3), 0);
