@@ -223,13 +223,16 @@ void CStadion::VerteileZuschauerAufBloecke(int anzahl, PlatzKategorie kategorie)
         int plaetze;
         int gewicht;
     };
+    // The special blocks are the three that GetSonderbloecke names, which count on past 255 from 0.
+    std::uint8_t erster = 0, zweiter = 0, dritter = 0;
+    GetSonderbloecke(erster, zweiter, dritter);
     std::vector<SOffenerBlock> bloecke;
     int gewichte = 0;
     for (int block = 0; block < STADION_BLOECKE; ++block) {
         const int plaetze = std::min<int>(GetKategorieKapazitaet(kategorie, block, true), UINT16_MAX);
         if (plaetze == 0) continue;
         bloecke.push_back({&m_au16BlockZuschauer[block][gruppe], plaetze,
-                           block >= m_u8Sonderblock && block <= m_u8Sonderblock + 2 ? 3 : 2});
+                           IstEinsVon(block, int{erster}, int{zweiter}, int{dritter}) ? 3 : 2});
         gewichte += bloecke.back().gewicht;
     }
     if (bloecke.empty()) return;

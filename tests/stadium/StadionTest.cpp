@@ -254,6 +254,22 @@ TEST(Stadion, ACrowdGoesToTheBlocksByWeightTheThreeSpecialBlocksCountingThreeAnd
     for (const int block : {2, 5, 6}) EXPECT_EQ(stadion.GetBlockZuschauer(block, false), 5000) << block;
 }
 
+TEST(Stadion, TheSpecialBlocksNamedPastTheLastNumberAreTheFirstBlocks) {
+    // Special block 255 names the blocks 255, 0 and 1: blocks 0 and 1 weigh 3, block 2 weighs 2, so 800 spectators
+    // give 100 a weight, 300, 300 and 200.
+    CStadion stadion;
+    for (const int block : {0, 1, 2}) {
+        BaueFertig(stadion.GetBlock(block), 0, 5000, false);
+        stadion.GetBlock(block).m_au8Rangsektionen[0] = 1;
+    }
+    stadion.SetSonderblock(255);
+    stadion.SetZuschauer(800);
+    stadion.VerteileZuschauerAufBloecke(800, PlatzKategorie::StehOffen);
+    EXPECT_EQ(stadion.GetBlockZuschauer(0, false), 300);
+    EXPECT_EQ(stadion.GetBlockZuschauer(1, false), 300);
+    EXPECT_EQ(stadion.GetBlockZuschauer(2, false), 200);
+}
+
 TEST_F(Stadionbau, TheDemandOfAmateurMatchesFollowsTheFansMoodAndTheDivisionBelowTheCountrysLowest) {
     const std::int32_t aktion = 0;
     club.verein->HandleBefehl(VereinBefehl::Fanaktion, CBefehlsDaten(&aktion, sizeof aktion));
