@@ -311,7 +311,10 @@ std::int32_t CLogik::FuehreSystembefehlAus(std::uint32_t code, void* bytes, std:
     case LogikBefehl::Jobangebote:
         if (auto* vereine = AlsObjekt<std::vector<std::int32_t>>(bytes, groesse)) Jobangebote(*vereine);
         break;
-    case LogikBefehl::JobangeboteVergessen: m_vAngeboteneVereine.clear(); break;
+    case LogikBefehl::JobangeboteVergessen:
+        m_vAngeboteneVereine.clear();
+        m_AngeboteneVereineDerPeers.clear();
+        break;
     case LogikBefehl::WerbeangebotAuswerten:
         // The front end's yes to the offer as it stands: accepted, then acted on.
         if (CWerbeangebot* angebot = zahl ? Finde<CWerbeangebot>(*zahl) : nullptr) angebot->Annehmen();

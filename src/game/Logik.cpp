@@ -115,6 +115,7 @@ void CLogik::Init(std::uint32_t wertA, std::uint32_t wertB, ArchivHandle archiv)
     GetPropertyRegistry()->LoadMatrixFile("Properties/DefaultMatrix.xml");
     CZeitungVelka::GetInstance()->Init();
     m_vAngeboteneVereine.clear();
+    m_AngeboteneVereineDerPeers.clear();
 }
 
 void CLogik::InitialisiereDaten() {
@@ -179,6 +180,7 @@ void CLogik::ClearGameData() {
     m_aiSpezialisten.fill(-1);
     m_LaenderIds.clear();
     m_vAngeboteneVereine.clear();
+    m_AngeboteneVereineDerPeers.clear();
     m_u8Marktindex1 = kMarktindex1;
     m_u8Marktindex2 = kMarktindex2;
     m_iAutosaveNummer = 0;

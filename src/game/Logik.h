@@ -420,8 +420,11 @@ public:
     std::int32_t NeuerManager(spielstart_user& daten);
     /// Takes a manager out of the game with his statistics and any club he owns; false for an unknown ID.
     bool EntferneManager(std::int32_t userId);
-    /// Up to four free clubs that offer that user a job; without a user, the local one.
-    void Jobangebote(std::vector<std::int32_t>& vereine, std::optional<std::int32_t> userId = std::nullopt);
+    /// Up to four free clubs that offer that user a job; without a user, the local one. A club is offered once until
+    /// the offers are forgotten. A network peer's request, which names the peer, passes over the clubs offered by the
+    /// game and to that peer, and remembers its offers for the peer alone: it does not use up another manager's.
+    void Jobangebote(std::vector<std::int32_t>& vereine, std::optional<std::int32_t> userId = std::nullopt,
+                     std::optional<std::uint32_t> peer = std::nullopt);
 
     // ---- Saving and loading
     /// The load command: loads the game and signals the result.
@@ -566,6 +569,8 @@ private:
     std::int32_t m_iStandardManagerId = -1;
     std::vector<std::int32_t> m_LaenderIds;
     std::vector<std::int32_t> m_vAngeboteneVereine;
+    /// The clubs offered to each network peer by its own requests, by its network ID.
+    std::map<std::uint32_t, std::vector<std::int32_t>> m_AngeboteneVereineDerPeers;
     std::uint8_t m_u8Marktindex1 = kMarktindex1;
     std::uint8_t m_u8Marktindex2 = kMarktindex2;
     STurnierbilanz m_Turnierbilanz;

@@ -223,7 +223,8 @@ bool CLogik::EntferneManager(std::int32_t userId) {
     return true;
 }
 
-void CLogik::Jobangebote(std::vector<std::int32_t>& vereine, std::optional<std::int32_t> userId) {
+void CLogik::Jobangebote(std::vector<std::int32_t>& vereine, std::optional<std::int32_t> userId,
+                         std::optional<std::uint32_t> peer) {
     vereine.clear();
     const CUser* const user = ::GetUser(userId.value_or(GetLokalerUser()));
     const CLand* const land = CLand::GetLandByTyp(user ? user->m_eHeimatland : m_eStandardLandTyp);
@@ -239,11 +240,13 @@ void CLogik::Jobangebote(std::vector<std::int32_t>& vereine, std::optional<std::
         }
     }
 
+    std::vector<std::int32_t>* const angebotenFuerPeer = peer ? &m_AngeboteneVereineDerPeers[*peer] : nullptr;
     for (std::size_t zug = 0; zug < kMaxJobangebote && !kandidaten.empty(); ++zug) {
         const std::int32_t vereinId = ZieheHeraus(kandidaten);
-        if (Enthaelt(m_vAngeboteneVereine, vereinId)) continue;
+        if (Enthaelt(m_vAngeboteneVereine, vereinId) || (angebotenFuerPeer && Enthaelt(*angebotenFuerPeer, vereinId)))
+            continue;
         vereine.push_back(vereinId);
-        m_vAngeboteneVereine.push_back(vereinId);
+        (angebotenFuerPeer ? *angebotenFuerPeer : m_vAngeboteneVereine).push_back(vereinId);
     }
 }
 

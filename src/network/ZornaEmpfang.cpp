@@ -126,7 +126,7 @@ void CZorna::VerarbeiteAnfrage(std::uint32_t absender, NetzNachricht typ, Daten 
     case ObjektAnfrage: return BeantworteObjektanfrage(absender, daten);
     case UserListeAnfrage: {
         std::vector<std::int32_t> vereine;
-        GetLogik()->Jobangebote(vereine, user ? user->m_iUserId : -1);
+        GetLogik()->Jobangebote(vereine, user ? user->m_iUserId : -1, absender);
         PushIntVector(antwort, vereine);
         SendePacket(NETZ_SELBST, absender, UserListe, antwort);
         break;

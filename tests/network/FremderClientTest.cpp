@@ -716,6 +716,22 @@ TEST_F(FremderClient, ItsStartRecordHoldsToWhatAFrontEndCouldChoose) {
     EXPECT_EQ(Verwaltung<CAngestellte>().MitId(freiNachId), nullptr) << "he gave his place to the new manager";
 }
 
+// The stranger's requests for job offers draw clubs for its own manager: it is offered no club twice, and however often
+// it asks, the clubs that the game offers to the host's manager are there for him.
+TEST_F(FremderClient, ItsJobOffersUseUpNoOtherManagersOffers) {
+    ASSERT_NE(GastManager(), -1);
+    const SAnfrage angebote{NetzNachricht::UserListeAnfrage, NetzNachricht::UserListe, {}};
+    const std::vector<std::int32_t> anzahl = Frage({angebote, angebote, angebote, angebote, angebote, angebote});
+    ASSERT_EQ(anzahl.size(), 6u);
+    EXPECT_GT(anzahl[0], 0);
+    EXPECT_EQ(anzahl.back(), 0) << "its own offers are used up";
+
+    std::vector<std::int32_t> vereine;
+    logik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::Jobangebote),
+                                            &vereine, sizeof vereine);
+    EXPECT_EQ(static_cast<std::int32_t>(vereine.size()), anzahl[0]) << "the host is offered as many clubs";
+}
+
 // A dedicated server writes each peer's display name into its console log as text: a name with a line break and a
 // terminal's escape sequence in it ends no line early, forges no line of its own and sends the terminal no command.
 TEST(DediziertesProtokoll, APeersNameWritesNoLineAndNoCommandOfItsOwn) {
