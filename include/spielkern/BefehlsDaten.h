@@ -36,7 +36,8 @@ public:
     std::size_t Groesse() const { return m_Groesse; }
     bool Leer() const { return m_Groesse == 0; }
 
-    /// A copy of the record at that offset; nothing when the block is too short for it.
+    /// A copy of the record at that offset; nothing when the block is too short for it. The dates of a record that
+    /// names them (NachTagesnummer) are taken by their day numbers and hours.
     template <class T>
     std::optional<T> Lies(std::size_t offset = 0) const {
         static_assert(std::is_trivially_copyable_v<T>);
@@ -46,6 +47,7 @@ public:
         } else {
             T record{};
             std::memcpy(static_cast<void*>(&record), m_pDaten + offset, sizeof(T));
+            if constexpr (requires { NachTagesnummer(record); }) NachTagesnummer(record);
             return record;
         }
     }

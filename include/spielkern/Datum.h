@@ -128,3 +128,7 @@ private:
     std::uint8_t m_u8Ordnung = 0;
 };
 static_assert(sizeof(CDatum) == 12);
+
+/// A date from outside, a command's, taken by its day number and hour: its calendar fields follow from them, so that
+/// one whose fields disagree never reaches the world, whose savegame would then be refused as damaged.
+inline void NachTagesnummer(CDatum& datum) { datum = CDatum::AusJulianisch(datum.GetJulianisch(), datum.GetOrdnung()); }

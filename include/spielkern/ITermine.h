@@ -34,6 +34,7 @@ struct STerminPosition {
         return {datum, datum.GetOrdnung() < 13 ? kMorgen : datum.GetOrdnung() < 18 ? kMittag : kAbend};
     }
 };
+inline void NachTagesnummer(STerminPosition& position) { NachTagesnummer(position.datum); }
 
 /// The appointments from a Monday to the Sunday, three a day.
 struct STerminWoche {

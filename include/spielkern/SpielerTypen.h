@@ -243,6 +243,7 @@ struct SDisziplinarVerstoss {
     std::int32_t iGeldstrafe = 0;
     std::int32_t iSpielerId = 0;
 };
+inline void NachTagesnummer(SDisziplinarVerstoss& verstoss) { NachTagesnummer(verstoss.datum); }
 
 /// A player's counters of the running season.
 struct SSpielerSaisonstatistik {

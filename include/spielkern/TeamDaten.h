@@ -103,6 +103,7 @@ struct SFreundschaftsspielAnfrage {
     }
 };
 static_assert(sizeof(SFreundschaftsspielAnfrage) == 40);
+inline void NachTagesnummer(SFreundschaftsspielAnfrage& anfrage) { NachTagesnummer(anfrage.m_Datum); }
 
 /// A player who has been on trial with a team, and the day until which that is remembered.
 struct SProbetrainingEintrag {

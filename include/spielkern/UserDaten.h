@@ -102,6 +102,7 @@ struct SDatumseintrag {
     std::array<std::uint8_t, 3> m_au8Fuellung{};
 };
 static_assert(sizeof(SDatumseintrag) == 40);
+inline void NachTagesnummer(SDatumseintrag& eintrag) { NachTagesnummer(eintrag.m_Datum); }
 
 /// How far the first team came in a cup this season.
 struct SPokalbilanz {

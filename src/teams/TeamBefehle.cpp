@@ -50,6 +50,7 @@ void MitMindestens(std::size_t bytes, CBefehlsDaten daten, Schritt schritt) {
     if (daten.Groesse() < bytes) return;
     T record{};
     std::memcpy(static_cast<void*>(&record), daten.Daten(), std::min(daten.Groesse(), sizeof record));
+    if constexpr (requires { NachTagesnummer(record); }) NachTagesnummer(record);
     schritt(record);
 }
 

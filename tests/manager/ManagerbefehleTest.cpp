@@ -1181,6 +1181,40 @@ TEST_F(Managerbefehle, HisClubsStaffAndTextsAndTheClubHeOwnsFollowHisCommands) {
     EXPECT_EQ(std::ranges::count(trainer->GetLandObjekt()->GetFreieAngestellteIds(), trainer->GetId()), 1);
 }
 
+// A date that a command carries counts by its day number and hour: one whose year field says something else is set
+// on its day, whether the command holds the date alone or in its record, and the game that holds them saves and
+// loads.
+TEST_F(Managerbefehle, DatesThatCommandsCarryCountByTheirDayNumbers) {
+    ASSERT_TRUE(Welt().Bereit());
+    ASSERT_EQ(Konkret(User().GetIllegales())->GetKontaktStatus(), KontaktStatus::Moeglich);
+    const auto verdreht = [](CDatum datum) {
+        const std::int32_t jahr = 99'999'999;
+        std::memcpy(reinterpret_cast<std::uint8_t*>(&datum) + 4, &jahr, sizeof jahr);
+        return datum;
+    };
+    const auto stunde = [](const STerminPosition& slot) {
+        return slot.datum.MitOrdnung(STerminPosition::Stunde(slot.teil));
+    };
+
+    const STerminPosition kontakt = FreierTermin(11);
+    Sende(UserBefehl::IllegalerKontakt, verdreht(stunde(kontakt)));
+    const STerminPosition autogramm = FreierTermin(13);
+    Sende(UserBefehl::Autogrammstunde, STerminPosition{verdreht(autogramm.datum), autogramm.teil});
+    const STerminPosition gespraech = FreierTermin(15);
+    Sende(UserBefehl::Einzelgespraech,
+          SEinzelgespraechBefehl{User().GetProfis()->GetSpieler(5)->GetId(), verdreht(stunde(gespraech))});
+    for (const auto& [slot, typ] :
+         {std::pair{kontakt, EreignisTyp::JohnDoe}, std::pair{autogramm, EreignisTyp::Autogrammstunde},
+          std::pair{gespraech, EreignisTyp::EinzelgespraechMitSpieler}}) {
+        const CEreignis* ereignis = EreignisIm(slot);
+        ASSERT_NE(ereignis, nullptr) << Zahl(typ);
+        EXPECT_EQ(ereignis->GetTyp(), typ);
+        EXPECT_EQ(ereignis->GetDatum().GetJahr(), slot.datum.GetJahr()) << Zahl(typ);
+    }
+    ASSERT_EQ(Welt().Speichere(u"save\\termine.sav"), 0u);
+    EXPECT_EQ(Welt().Lade(u"save\\termine.sav"), 0);
+}
+
 // Last: he leaves the game.
 TEST_F(Managerbefehle, ThePresidentGrantsMoneyOnceASeasonHoweverOftenHeIsAsked) {
     ASSERT_TRUE(Welt().Bereit());

@@ -166,3 +166,7 @@ struct STrainingslagerBefehl {
     CDatum m_Beginn;
     CDatum m_Ende;
 };
+inline void NachTagesnummer(STrainingslagerBefehl& befehl) {
+    NachTagesnummer(befehl.m_Beginn);
+    NachTagesnummer(befehl.m_Ende);
+}

@@ -175,11 +175,13 @@ struct STerminBefehl {
     std::int32_t referenz = -1;
 };
 static_assert(sizeof(STerminBefehl) == 28);
+inline void NachTagesnummer(STerminBefehl& befehl) { NachTagesnummer(befehl.position); }
 
 struct SEinzelgespraechBefehl {
     std::int32_t spielerId = -1;
     CDatum datum; ///< At hour 8, 13 or 18.
 };
+inline void NachTagesnummer(SEinzelgespraechBefehl& befehl) { NachTagesnummer(befehl.datum); }
 
 struct SUserPlanEinheitBefehl {
     std::uint8_t plan = 0;
@@ -199,6 +201,7 @@ struct SVerhandlungsterminBefehl {
     std::int32_t wechselModus = 0;
 };
 static_assert(sizeof(SVerhandlungsterminBefehl) == 32);
+inline void NachTagesnummer(SVerhandlungsterminBefehl& befehl) { NachTagesnummer(befehl.position); }
 
 struct STrainervertragBefehl {
     std::int32_t vertragId = -1;
