@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <map>
 #include <utility>
@@ -233,41 +234,40 @@ TEST_F(Stadionbau, AWornPitchIsMendedAtOnceAndTheFirstWeekOfAMonthBooksTheUpkeep
 }
 
 TEST(Stadion, ACrowdGoesToTheBlocksByWeightTheThreeSpecialBlocksCountingThreeAndTheRestOneByOne) {
-    CStadion stadion;
-    for (const int block : {2, 5, 6}) {
-        BaueFertig(stadion.GetBlock(block), 0, 5000, false);
-        stadion.GetBlock(block).m_au8Rangsektionen[0] = 1;
-    }
-    // Blocks 0 to 2 are the special ones: weights 3, 2 and 2 give 1,000 / 7 = 142.857 a weight, 428, 285 and 285,
-    // and the two left over go to the first two blocks.
-    stadion.SetSonderblock(0);
-    stadion.SetZuschauer(1000);
-    stadion.VerteileZuschauerAufBloecke(1000, PlatzKategorie::StehOffen);
-    EXPECT_EQ(stadion.GetBlockZuschauer(2, false), 429);
-    EXPECT_EQ(stadion.GetBlockZuschauer(5, false), 286);
-    EXPECT_EQ(stadion.GetBlockZuschauer(6, false), 285);
-    EXPECT_EQ(stadion.GetBlockZuschauer(2, true), 0);
+    struct SFall {
+        std::uint8_t sonderblock;
+        std::array<int, 3> bloecke;
+        int zuschauer;
+        std::array<int, 3> erwartet;
+    };
+    constexpr SFall kFaelle[] = {
+        // Blocks 0 to 2 are the special ones: weights 3, 2 and 2 give 1,000 / 7 = 142.857 a weight, 428, 285 and
+        // 285, and the two left over go to the first two blocks.
+        {0, {2, 5, 6}, 1000, {429, 286, 285}},
+        // Special block 255 names the blocks 255, 0 and 1: blocks 0 and 1 weigh 3 and block 2 weighs 2, so 800
+        // spectators give 100 a weight.
+        {255, {0, 1, 2}, 800, {300, 300, 200}},
+    };
+    for (const SFall& fall : kFaelle) {
+        CStadion stadion;
+        for (const int block : fall.bloecke) {
+            BaueFertig(stadion.GetBlock(block), 0, 5000, false);
+            stadion.GetBlock(block).m_au8Rangsektionen[0] = 1;
+        }
+        stadion.SetSonderblock(fall.sonderblock);
+        stadion.SetZuschauer(static_cast<std::uint32_t>(fall.zuschauer));
+        stadion.VerteileZuschauerAufBloecke(fall.zuschauer, PlatzKategorie::StehOffen);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(stadion.GetBlockZuschauer(fall.bloecke[i], false), fall.erwartet[i])
+                << int{fall.sonderblock} << " " << fall.bloecke[i];
+            EXPECT_EQ(stadion.GetBlockZuschauer(fall.bloecke[i], true), 0);
+        }
 
-    // A sold-out ground fills every block whatever the count.
-    stadion.SetZuschauer(15000);
-    stadion.VerteileZuschauerAufBloecke(10, PlatzKategorie::StehOffen);
-    for (const int block : {2, 5, 6}) EXPECT_EQ(stadion.GetBlockZuschauer(block, false), 5000) << block;
-}
-
-TEST(Stadion, TheSpecialBlocksNamedPastTheLastNumberAreTheFirstBlocks) {
-    // Special block 255 names the blocks 255, 0 and 1: blocks 0 and 1 weigh 3, block 2 weighs 2, so 800 spectators
-    // give 100 a weight, 300, 300 and 200.
-    CStadion stadion;
-    for (const int block : {0, 1, 2}) {
-        BaueFertig(stadion.GetBlock(block), 0, 5000, false);
-        stadion.GetBlock(block).m_au8Rangsektionen[0] = 1;
+        // A sold-out ground fills every block whatever the count.
+        stadion.SetZuschauer(15000);
+        stadion.VerteileZuschauerAufBloecke(10, PlatzKategorie::StehOffen);
+        for (const int block : fall.bloecke) EXPECT_EQ(stadion.GetBlockZuschauer(block, false), 5000) << block;
     }
-    stadion.SetSonderblock(255);
-    stadion.SetZuschauer(800);
-    stadion.VerteileZuschauerAufBloecke(800, PlatzKategorie::StehOffen);
-    EXPECT_EQ(stadion.GetBlockZuschauer(0, false), 300);
-    EXPECT_EQ(stadion.GetBlockZuschauer(1, false), 300);
-    EXPECT_EQ(stadion.GetBlockZuschauer(2, false), 200);
 }
 
 TEST_F(Stadionbau, TheDemandOfAmateurMatchesFollowsTheFansMoodAndTheDivisionBelowTheCountrysLowest) {
