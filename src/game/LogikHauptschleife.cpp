@@ -174,8 +174,9 @@ void CLogik::ReicheSignaleWeiter() {
     while (!m_EmpfangeneSignale.empty()) {
         SEmpfangenesSignal empfangen = std::move(m_EmpfangeneSignale.front());
         m_EmpfangeneSignale.pop_front();
-        // The front end never gets a null pointer.
-        if (empfangen.daten.empty()) empfangen.daten.resize(sizeof(std::uint32_t));
+        // The front end never gets a null pointer, and reads at least a 32-bit value or the header of a packet: data
+        // shorter than that comes with zeros behind it, an empty packet for a reader of packets.
+        if (empfangen.daten.size() < CZornaPacket::KOPF) empfangen.daten.resize(CZornaPacket::KOPF);
         GetSignal()->EmpfangeSignal(empfangen.signal, empfangen.daten.data(),
                                     static_cast<std::uint32_t>(empfangen.daten.size()));
     }

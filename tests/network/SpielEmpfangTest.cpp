@@ -74,13 +74,19 @@ bool TrittBei(ILogik& logik, IZorna& zorna, std::uint16_t port, std::uint16_t er
 
 /// The client's front end: it notes the chat lines and the end of its session.
 struct SFrontend : sigc::trackable {
-    int Empfange(std::uint32_t code, void*) {
+    int Empfange(std::uint32_t code, void* daten) {
         if (static_cast<Signal>(code) == Signal::SitzungBeendet) beendet = true;
         if (static_cast<Signal>(code) == Signal::Chat) ++chats;
+        if (static_cast<Signal>(code) == Signal::Wochenmenue && daten) {
+            const auto* const bytes = static_cast<const std::uint8_t*>(daten);
+            wochenmenue.emplace(bytes, bytes + CZornaPacket::KOPF);
+        }
         return 0;
     }
     bool beendet = false;
     int chats = 0;
+    /// The packet header that the front end reads of the weekly pause's data.
+    std::optional<std::vector<std::uint8_t>> wochenmenue;
 };
 
 /// A client of this process, and a server of the bare network library that sends it what a test gives it. The game
@@ -306,6 +312,31 @@ TEST_F(SpielEmpfang, ASquadChangeOfTheWrongKindEndsTheSession) {
     EXPECT_FALSE(frontend.beendet);
     ASSERT_TRUE(Sende(NetzNachricht::SyncPaket, paket(KaderKlasse::Nationalteam)));
     EXPECT_TRUE(Warte([&] { return frontend.beendet; }));
+}
+
+// A signal that the server passes on with its raw data reaches the front end with at least a packet header behind its
+// pointer: a packet's signal whose data came short, or empty, reads as a packet without payload.
+TEST_F(SpielEmpfang, ASignalPassedOnWithShortDataCarriesAtLeastAPacketHeader) {
+    Verbinde();
+    ASSERT_TRUE(Sende(NetzNachricht::Spiel, spiel));
+    ASSERT_TRUE(Warte([&] { return Zorna().IsGameStarted(); }));
+    for (const std::uint32_t laenge : {0u, 2u}) {
+        SCOPED_TRACE(laenge);
+        frontend.wochenmenue.reset();
+        ASSERT_TRUE(Sende(NetzNachricht::SignalDaten, NNetz::Paket([&](CSpielstand* strom) {
+                              strom->WriteULong(static_cast<std::uint32_t>(Signal::Wochenmenue));
+                              strom->WriteULong(laenge);
+                              const std::vector<std::uint8_t> null(laenge, 0);
+                              if (laenge > 0) strom->Write(null.data(), laenge);
+                          })));
+        ASSERT_TRUE(Warte([&] {
+            logik->Tick(0);
+            return frontend.wochenmenue.has_value();
+        }));
+        EXPECT_EQ(*frontend.wochenmenue, std::vector<std::uint8_t>(CZornaPacket::KOPF, 0));
+        const CZornaSignalPacket paket(frontend.wochenmenue->data(), frontend.wochenmenue->size());
+        EXPECT_EQ(paket.GetRest(), 0u);
+    }
 }
 
 // A country lists its leagues, clubs, teams and sponsors by the objects themselves. A server's package that brings
