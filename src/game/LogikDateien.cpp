@@ -83,6 +83,9 @@ SSavegameEintrag Kopfeintrag(CUser& user) {
     return eintrag;
 }
 
+/// Every game is played in a world of clubs: without one there is no game, and a savegame of it none that loads.
+bool IstEinSpiel() { return Verwaltung<CVerein>().GetAnzahl() > 0; }
+
 /// Whether `id`, where the record names one, is an object of the registry.
 template <class Klasse>
 bool Loest(std::int32_t id) {
@@ -92,8 +95,7 @@ bool Loest(std::int32_t id) {
 } // namespace
 
 std::string ToterVerweis() {
-    // Every game is played in a world of clubs: a savegame without one was written from no game at all.
-    if (Verwaltung<CVerein>().GetAnzahl() == 0) return "the world's clubs";
+    if (!IstEinSpiel()) return "the world's clubs";
     for (const CSpieler* spieler : Verwaltung<CSpieler>()) {
         if (!Loest<CKader>(spieler->GetTeamId()) || !Loest<CKader>(spieler->GetNationalteamId()))
             return Format("player %d: squad %d / %d", spieler->GetId(), spieler->GetTeamId(),
@@ -223,6 +225,8 @@ std::unique_ptr<CSpielstand> CLogik::ErzeugeSpielstandDatei(const std::string& p
 
 SSpeicherErgebnis CLogik::SpeichereDirekt(const std::u16string& pfad) {
     if (pfad.empty()) return Gescheitert("no file named");
+    // Before the first game and after one has ended, the file named keeps the game it holds.
+    if (!IstEinSpiel()) return Gescheitert("no game to save");
     // What the savegame writes is read as a front end looks: on the save thread a reading that sorted a table in
     // place would race with the front end's look at it, and on either thread it would leave the game changed.
     const CSpielArbeit::CBlick blick;

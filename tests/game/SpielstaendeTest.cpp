@@ -305,9 +305,10 @@ TEST(Spielstaende, AGameIsSavedAndLoadedThroughCommandsAndSignals) {
     frontend.Befehl(LogikBefehl::SpielBeenden, nullptr, 0);
     EXPECT_EQ(frontend.Signale(), (std::vector{Signal::SpielBeendet}));
     EXPECT_EQ(frontend.m_pLogik->GetVereinAnzahl(), 0u);
-    // What is saved of no game at all does not load as a game.
-    ASSERT_EQ(frontend.Speichere(u"save\\leer.sav"), kGespeichert);
-    EXPECT_EQ(frontend.Lade(u"save\\leer.sav"), static_cast<std::int32_t>(NSpielkern_dll::LoadGame_e::Beschaedigt));
+    // No game at all is nothing to save, and no file is written for it.
+    std::filesystem::remove("save/leer.sav");
+    EXPECT_EQ(frontend.Speichere(u"save\\leer.sav"), kNichtGespeichert);
+    EXPECT_FALSE(std::filesystem::exists("save/leer.sav"));
     EXPECT_EQ(frontend.NeuesSpiel(), kErfolg);
 
     // A released game interface leaves nothing behind that a new one would find.
@@ -856,4 +857,29 @@ TEST(Spielstaende, ASecondGameOfTheSameSeedInOneProcessIsTheGameOfAFreshStart) {
     const std::string zweites = spiel(u"save\\zweites.sav", "save/zweites.sav");
     ASSERT_EQ(zweites.size(), erstes.size());
     EXPECT_TRUE(zweites == erstes);
+}
+
+// Without a game there is nothing to save: before the first game and after a game has ended, a save leaves the file
+// that it names as it was, and the front end hears that nothing was saved.
+TEST(Spielstaende, ASaveWithoutAGameLeavesTheFileAsItWasAndSaysSo) {
+    ASSERT_TRUE(InitExporter());
+    CFrontend frontend;
+    std::filesystem::create_directories("save");
+    for (const std::string name : {"autosave_1.sav", "autosave_2.sav"}) std::filesystem::remove("save/" + name);
+    Schreibe("save/ohne.sav", "no game yet");
+    EXPECT_EQ(frontend.Speichere(u"save\\ohne.sav"), kNichtGespeichert);
+    EXPECT_EQ(frontend.Speichergrund(), "no game to save");
+    EXPECT_EQ(Inhalt("save/ohne.sav"), "no game yet");
+    EXPECT_EQ(GetLogik()->SpeichereDirekt(u"save\\ohne.sav").m_u32Ergebnis, kNichtGespeichert);
+    EXPECT_EQ(Inhalt("save/ohne.sav"), "no game yet");
+
+    ASSERT_EQ(frontend.NeuesSpiel(), kErfolg);
+    ASSERT_EQ(frontend.Speichere(u"save\\ohne.sav"), kGespeichert);
+    const std::string gespeichert = Inhalt("save/ohne.sav");
+    frontend.Befehl(LogikBefehl::SpielBeenden, nullptr, 0);
+    EXPECT_EQ(frontend.Speichere(u"save\\ohne.sav"), kNichtGespeichert);
+    EXPECT_EQ(frontend.Autosave(), kNichtGespeichert);
+    EXPECT_TRUE(Inhalt("save/ohne.sav") == gespeichert);
+    EXPECT_FALSE(std::filesystem::exists("save/autosave_1.sav") || std::filesystem::exists("save/autosave_2.sav"));
+    EXPECT_EQ(frontend.Lade(u"save\\ohne.sav"), kErfolg);
 }
