@@ -30,9 +30,12 @@ std::vector<CUser*> AlleUser() {
 }
 
 bool FuehrtEinAndererMensch(const CUser* ausser, int vereinId) {
+    // A club named by its place among the clubs is the club on that place.
+    const CVerein* const verein = Finde<CVerein>(vereinId);
+    const int id = verein ? verein->GetId() : vereinId;
     return std::ranges::any_of(AlleUser(), [&](const CUser* user) {
         const CVerein* const besitz = user->GetBesitzvereinObjekt();
-        return user != ausser && (user->GetVereinId() == vereinId || (besitz && besitz->GetId() == vereinId));
+        return user != ausser && (user->GetVereinId() == id || (besitz && besitz->GetId() == id));
     });
 }
 

@@ -11,7 +11,7 @@ int GetAnzahlUser();
 const std::vector<int>& GetUserIdListe();
 /// The managers themselves, as a copy that stays valid while the list changes.
 std::vector<CUser*> AlleUser();
-/// Whether a human manager other than `ausser` runs or owns the club.
+/// Whether a human manager other than `ausser` runs or owns the club, named by its ID or by its place.
 bool FuehrtEinAndererMensch(const CUser* ausser, int vereinId);
 /// Does nothing for an ID that the list already holds.
 void AddUserId(int id);

@@ -27,6 +27,7 @@
 #include "spielkern/StandardSituation.h"
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/befehle/UserBefehle.h"
 #include "spielkern/signale/SpielstandSignale.h"
 #include "support/Altstand.h"
 #include "support/Dateisystem.h"
@@ -404,19 +405,51 @@ TEST(Spielstaende, AStartThatCannotBeMadeIsRefusedAndLeavesTheWorldAsItWas) {
     EXPECT_EQ(frontend.Ergebnis(), 6) << "a world without a country played in full";
     EXPECT_EQ(frontend.m_pLogik->GetVereinAnzahl(), vereine);
 
-    // A club that the world does not have; -1 leaves the choice to the game.
-    const std::uint32_t manager = frontend.m_pLogik->GetUserAnzahl();
+    // -1 leaves the choice to the game; any other club must be one that the world has and no other manager runs.
     spielstart_user start;
     start.Init(NSpielkern_dll::LaenderTyp::AUT, NSpielkern_dll::SchwierigkeitTyp::Normal, -1);
-    for (const std::int32_t verein : {-2, 999999999}) {
+    start.m_iVereinsId = -1;
+    const std::int32_t id = frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start);
+    ASSERT_NE(id, -1);
+    ASSERT_NE(frontend.m_pLogik->GetUser(id)->GetVerein(), nullptr);
+    const std::int32_t seinVerein = frontend.m_pLogik->GetUser(id)->GetVerein()->GetId();
+    const std::uint32_t manager = frontend.m_pLogik->GetUserAnzahl();
+    // A club is also found by its place among the clubs.
+    std::int32_t seinPlatz = 0;
+    while (frontend.m_pLogik->GetVerein(seinPlatz)->GetId() != seinVerein) ++seinPlatz;
+    for (const std::int32_t verein : {-2, 999999999, seinVerein, seinPlatz}) {
         start.m_iVereinsId = verein;
         EXPECT_EQ(frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start), -1) << verein;
         EXPECT_EQ(frontend.m_pLogik->GetUserAnzahl(), manager) << verein;
     }
+    ASSERT_NE(frontend.m_pLogik->GetUser(id)->GetVerein(), nullptr);
+    EXPECT_EQ(frontend.m_pLogik->GetUser(id)->GetVerein()->GetId(), seinVerein);
+    EXPECT_EQ(frontend.m_pLogik->GetUser(id)->GetVerein()->GetUserId(), id);
+
+    // Nor does the game choose such a club, when every club has its manager: the new one starts without a club.
+    std::map<std::int32_t, std::int32_t> managerDesVereins{{seinVerein, id}};
+    for (std::uint32_t i = 0; i < frontend.m_pLogik->GetVereinAnzahl(); ++i) {
+        const std::int32_t verein = frontend.m_pLogik->GetVerein(static_cast<std::int32_t>(i))->GetId();
+        if (managerDesVereins.contains(verein)) continue;
+        start.m_iVereinsId = verein;
+        managerDesVereins[verein] = frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start);
+        ASSERT_NE(managerDesVereins[verein], -1) << verein;
+    }
     start.m_iVereinsId = -1;
-    const std::int32_t id = frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start);
-    ASSERT_NE(id, -1);
-    EXPECT_NE(frontend.m_pLogik->GetUser(id)->GetVerein(), nullptr);
+    const std::int32_t ohneVerein = frontend.Befehl(LogikBefehl::NeuerManager, &start, sizeof start);
+    ASSERT_NE(ohneVerein, -1);
+    EXPECT_EQ(frontend.m_pLogik->GetUser(ohneVerein)->GetVerein(), nullptr);
+    // Nor does he take one of theirs later, named by its ID or by its place.
+    for (std::int32_t verein : {seinVerein, seinPlatz}) {
+        frontend.m_pLogik->GetBefehlsHandler()->SendeBefehl(Adressat::User, ohneVerein,
+                                                            static_cast<std::uint32_t>(UserBefehl::VereinUebernehmen),
+                                                            &verein, sizeof verein);
+        EXPECT_EQ(frontend.m_pLogik->GetUser(ohneVerein)->GetVerein(), nullptr) << verein;
+    }
+    for (const auto& [verein, manager] : managerDesVereins) {
+        ASSERT_NE(frontend.m_pLogik->GetUser(manager)->GetVerein(), nullptr) << verein;
+        EXPECT_EQ(frontend.m_pLogik->GetUser(manager)->GetVerein()->GetId(), verein);
+    }
 }
 
 namespace {
