@@ -445,4 +445,32 @@ TEST(Ablesen, EineFrageNachKeinemSpielerHatEineAntwort) {
     for (const std::uint8_t k : {0, 1, 9}) EXPECT_EQ(user->BerechneSpielerIndex(nullptr, k), 0) << int{k};
 }
 
+// A list that the front end hands over is filled anew: what it held before is gone, also where the game finds
+// nothing. A front end keeps one vector for the lists of one screen and would otherwise show the last league's
+// trainers with this one's.
+TEST(Ablesen, EineListeHaeltNurWasDasSpielFindet) {
+    CTestwelt welt({CTestwelt::kDeutschland}, 3, "1", CTestwelt::Fragen::Alle);
+    ILogik& logik = welt.Logik();
+    ILiga* const liga = logik.GetLiga(0);
+    ASSERT_NE(liga, nullptr);
+    const auto trainerDerLiga = [&](std::int32_t ligaId) {
+        return [&logik, ligaId](std::vector<ITrainer*>& v) { logik.GetTrainerDerLiga(ligaId, v); };
+    };
+    const std::pair<const char*, std::function<void(std::vector<ITrainer*>&)>> trainerlisten[] = {
+        {"GetAngestellteNachArt", [&](std::vector<ITrainer*>& v) { logik.GetAngestellteNachArt(v); }},
+        {"GetTrainerDerLiga", trainerDerLiga(liga->GetId())},
+        {"GetTrainerDerLiga of no league", trainerDerLiga(-1)},
+    };
+    for (const auto& [name, liste] : trainerlisten) {
+        std::vector<ITrainer*> einmal;
+        liste(einmal);
+        std::vector<ITrainer*> wieder{nullptr};
+        liste(wieder);
+        EXPECT_EQ(wieder, einmal) << name;
+    }
+    std::vector<ITrainer*> trainer;
+    logik.GetTrainerDerLiga(liga->GetId(), trainer);
+    EXPECT_FALSE(trainer.empty());
+}
+
 } // namespace
