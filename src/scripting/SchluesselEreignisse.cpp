@@ -113,8 +113,9 @@ Stuecke LiesStuecke(CArgumente& argumente) {
     return stuecke;
 }
 
+/// A mail's key longer than a savegame keeps of it would name another text after a reload: such a mail is refused.
 int SendeMail(CUser& user, const Stuecke& stuecke) {
-    if (stuecke.size() < 3 || stuecke.size() % 2 == 0) return -1;
+    if (stuecke.size() < 3 || stuecke.size() % 2 == 0 || stuecke[0].size() > UINT8_MAX) return -1;
     CEMail* const mail = user.AddEMail(Verengt(stuecke[0]), AlsZahl(stuecke[1]), WertVon(WICHTIGKEITEN, stuecke[2], 2));
     for (std::size_t i = 3; mail && i < stuecke.size(); i += 2) {
         const int typ = WertVon(MAILPARAMETER, stuecke[i], -1);

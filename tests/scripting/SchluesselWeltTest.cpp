@@ -843,3 +843,21 @@ TEST_F(SchluesselWelt, ALoadedGameShowsNothingToTheUserThatAScriptBeforeTheLoadW
     EXPECT_EQ(Frage("S EREIGNISDARSTELLEN:6:SKRIPT_MAIL:3:HOCH:GELDWERT:5000"), I(0));
     EXPECT_EQ(welt.User()->GetAnzahlEMails(), mails + 1);
 }
+
+// A savegame keeps a mail's key of up to 255 bytes: a script's mail under a longer key is refused, as another text
+// would be named after a reload.
+TEST_F(SchluesselWelt, AScriptsMailIsSentOnlyUnderAKeyThatASavegameKeepsWhole) {
+    const std::string kurz = "SKRIPT_" + std::string(255 - 7, 'K');
+    const std::string lang = "SKRIPT_" + std::string(256 - 7, 'L');
+    const int mails = welt.User()->GetAnzahlEMails();
+    for (const auto& [schluessel, antwort] : {std::pair{kurz, I(0)}, std::pair{lang, I(-1)}}) {
+        CEreignisDarstellen::SetUser(welt.userId);
+        EXPECT_EQ(Frage("S EREIGNISDARSTELLEN:6:" + schluessel + ":3:HOCH"), antwort) << schluessel.size();
+    }
+    ASSERT_EQ(welt.User()->GetAnzahlEMails(), mails + 1);
+    const std::u16string pfad = u"save\\mailschluessel.sav";
+    ASSERT_EQ(welt.Speichere(pfad), 0u);
+    ASSERT_EQ(welt.Lade(pfad), 0);
+    ASSERT_EQ(welt.User()->GetAnzahlEMails(), mails + 1);
+    EXPECT_EQ(welt.User()->GetEMail(mails)->GetKey(), kurz);
+}
