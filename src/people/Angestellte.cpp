@@ -26,7 +26,8 @@ bool IstPraesidentTyp(AufgabenTyp typ) { return typ == AufgabenTyp::Praesident |
 
 bool HatTrainerklasse(AufgabenTyp typ) { return IstTrainerTyp(typ) || typ == AufgabenTyp::Nationaltrainer; }
 
-/// The text up to its terminator or the end of the block.
+/// The text up to its terminator or the end of the block. A savegame keeps a name of up to 32767 units: a longer one
+/// would come back as another, so the commands that set a name refuse it.
 std::u16string LiesText(CBefehlsDaten daten) {
     std::u16string text;
     while (const char16_t zeichen = daten.Lies<char16_t>(2 * text.size()).value_or(0)) text += zeichen;
@@ -222,8 +223,12 @@ void CAngestellte::PruefeGehaltsVorstellung() {
 int CAngestellte::HandleBefehl(std::uint32_t code, CBefehlsDaten daten) {
     if (daten.Leer()) return 0;
     switch (static_cast<AngestelltenBefehl>(code)) {
-    case AngestelltenBefehl::SetzeVorname: SetVorname(LiesText(daten)); break;
-    case AngestelltenBefehl::SetzeNachname: SetNachname(LiesText(daten)); break;
+    case AngestelltenBefehl::SetzeVorname:
+        if (const std::u16string name = LiesText(daten); name.size() <= INT16_MAX) SetVorname(name);
+        break;
+    case AngestelltenBefehl::SetzeNachname:
+        if (const std::u16string name = LiesText(daten); name.size() <= INT16_MAX) SetNachname(name);
+        break;
     case AngestelltenBefehl::SetzeAufgabe:
         if (const auto aufgabe = daten.Lies<Aufgabe>()) SetAufgabe(*aufgabe);
         break;

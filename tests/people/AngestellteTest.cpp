@@ -1,4 +1,5 @@
 #include "foundation/SyncObject.h"
+#include "foundation/TextTabelle.h"
 #include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "people/Berater.h"
@@ -476,4 +477,27 @@ TEST(Person, AgeCountsBirthdaysAndAgentsKeepOnlyThePerson) {
     EXPECT_EQ(kopie.GetVorname(), u"Ida");
     EXPECT_EQ(kopie.GetAussehen(), nullptr);
     EXPECT_EQ(CPerson::GetPersonenzaehler(), zaehler + 1);
+}
+
+// A savegame keeps a name of up to 32767 units: the commands refuse a longer one, which would be loaded as another.
+TEST_F(Staff, AStaffMembersNameIsSetOnlyAsLongAsASavegameKeepsIt) {
+    CAngestellte& arzt = Neuer(AufgabenTyp::Vereinsarzt);
+    arzt.SetVorname(u"Eva");
+    arzt.SetNachname(u"Huber");
+    for (const std::size_t laenge : {std::size_t{32767}, std::size_t{32768}}) {
+        for (const std::uint32_t befehl : {0x5000064u, 0x5000065u}) {
+            const std::u16string vorher = befehl == 0x5000064u ? arzt.GetVorname() : arzt.GetNachname();
+            const std::u16string name(laenge, befehl == 0x5000064u ? u'v' : u'n');
+            arzt.HandleBefehl(befehl, CBefehlsDaten(name.c_str(), 2 * name.size() + 2));
+            const Bytes gespeichert = Geschrieben([](CSpielstand* s) { GetTextTabelle(TextArt::Person).Save(s); });
+            LeereTextTabellen();
+            CLesestrom geladen(gespeichert);
+            GetTextTabelle(TextArt::Person).Load(&geladen);
+            ASSERT_TRUE(geladen.Ok());
+            // Compared whole, but not printed: the names are long.
+            EXPECT_TRUE((befehl == 0x5000064u ? arzt.GetVorname() : arzt.GetNachname()) ==
+                        (laenge <= 32767 ? name : vorher))
+                << befehl << " " << laenge;
+        }
+    }
 }
