@@ -177,6 +177,10 @@ void CLogik::ClearGameData() {
     m_TrainerTitel.clear();
     // Nothing of the next game's titles has changed yet: the flag is saved with it, and tells a session to send them.
     m_bTrainerTitelGeaendert = false;
+    // Saved with the game too: whether today's match-day menu is planned, and the word drawn when the first manager
+    // joins, which a game without a manager has not drawn.
+    m_bSpieltagsmenueGeprueft = false;
+    m_iZufallswort = -1;
     m_aiSpezialisten.fill(-1);
     m_LaenderIds.clear();
     m_vAngeboteneVereine.clear();

@@ -84,3 +84,60 @@ TEST(ZweitesSpiel, AGameBegunAfterAnotherGoesAsItDoesBegunFirst) {
         EXPECT_TRUE(Oesterreich(welt, "danach") == zuerst);
     }
 }
+
+// What a game saves at its very start, and what a savegame loaded after another game plays on to, are the same as in
+// a facade that played nothing before.
+TEST(ZweitesSpiel, AGameSavedAtItsStartOrLoadedAfterAnotherIsSavedAsInAFacadeThatPlayedNothing) {
+    // Another game played in the facade first: a manager's matches, saved and loaded, and played on.
+    const auto vorher = [](CTestwelt& welt) {
+        if (!Beginne(welt, {NSpielkern_dll::LaenderTyp::ENG, NSpielkern_dll::LaenderTyp::GER}, 1, 3)) return false;
+        if (!welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), false)) return false;
+        welt.Spiele(70);
+        if (welt.Speichere(u"save\\vorher.sav") != 0 || welt.Lade(u"save\\vorher.sav") != 0) return false;
+        welt.Spiele(5);
+        return true;
+    };
+    const auto gespeichert = [](CTestwelt& welt, const std::string& name) {
+        if (welt.Speichere(u"save\\" + std::u16string(name.begin(), name.end()) + u".sav") != 0)
+            return std::vector<char>{};
+        return Datei("save/" + name + ".sav");
+    };
+    // A new game saved before its first day is played.
+    const auto neu = [&](CTestwelt& welt, const std::string& name) {
+        if (!Beginne(welt, {kOesterreich}, 0, kSaat)) return std::vector<char>{};
+        return gespeichert(welt, name);
+    };
+    // The savegame of some weeks of Austria, loaded and played on for some days.
+    std::vector<char> vorlage;
+    {
+        CTestwelt welt({kOesterreich}, 0, std::to_string(kSaat).c_str());
+        ASSERT_TRUE(welt.bereit);
+        vorlage = Oesterreich(welt, "vorlage");
+    }
+    ASSERT_FALSE(vorlage.empty());
+    const auto geladen = [&](CTestwelt& welt, const std::string& name) {
+        std::ofstream("save/geladen.sav", std::ios::binary).write(vorlage.data(), std::streamsize(vorlage.size()));
+        if (welt.Lade(u"save\\geladen.sav") != 0) return std::vector<char>{};
+        welt.Spiele(10);
+        return gespeichert(welt, name);
+    };
+
+    const struct {
+        const char* fall;
+        std::function<std::vector<char>(CTestwelt&, const std::string&)> spiel;
+    } faelle[] = {{"a new game saved at once", neu}, {"a savegame loaded and played on", geladen}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        std::vector<char> allein;
+        {
+            CTestwelt welt({kOesterreich}, 0, "1");
+            ASSERT_TRUE(welt.bereit);
+            allein = fall.spiel(welt, "allein");
+        }
+        ASSERT_FALSE(allein.empty());
+        CTestwelt welt({kOesterreich}, 0, "1");
+        ASSERT_TRUE(welt.bereit);
+        ASSERT_TRUE(vorher(welt));
+        EXPECT_TRUE(fall.spiel(welt, "danach") == allein);
+    }
+}
