@@ -59,7 +59,10 @@ bool CWochentrainingsplan::ImportXML(const std::string& datei) {
     if (!inhalt || !xml.Parse(*inhalt, datei.c_str()) || xml.Wurzel().Name() != "Trainingsplan") return false;
     const auto name = xml.Wurzel().Attribut("Name");
     if (!name) return false;
-    m_strName = AusUtf8(*name);
+    // A savegame keeps a plan's name of up to 32767 units: a file naming it longer is refused, as one without a name.
+    std::u16string planname = AusUtf8(*name);
+    if (planname.size() > INT16_MAX) return false;
+    m_strName = std::move(planname);
 
     std::size_t gelesen = 0;
     for (const CXmlKnoten& knoten : xml.Wurzel().Kind("Trainingsdaten").Kinder("Data")) {

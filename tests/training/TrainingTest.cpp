@@ -206,6 +206,22 @@ TEST_F(Training, APlanIsExportedAndImportedAgain) {
     EXPECT_FALSE(plan.ExportXML("besetzt/plan.xml"));
 }
 
+// A savegame keeps a plan's name of up to 32767 units: a file that names its plan longer is not imported.
+TEST_F(Training, APlanIsImportedOnlyUnderANameThatASavegameKeepsWhole) {
+    for (const std::size_t laenge : {std::size_t{32767}, std::size_t{32768}}) {
+        const std::string name(laenge, 'p');
+        Schreibe("name.xml", Plandatei(name, 21));
+        CWochentrainingsplan plan;
+        plan.SetName(u"Vorher");
+        EXPECT_EQ(plan.ImportXML("name.xml"), laenge <= 32767) << laenge;
+        CWochentrainingsplan geladen;
+        CLesestrom strom(Geschrieben([&](CSpielstand* s) { plan.Save(s); }));
+        geladen.Load(&strom);
+        ASSERT_TRUE(strom.Ok());
+        EXPECT_TRUE(geladen.GetName() == (laenge <= 32767 ? std::u16string(laenge, u'p') : u"Vorher")) << laenge;
+    }
+}
+
 TEST_F(Training, AnImportReadsNodeByNodeUntilTwentyOne) {
     Schreibe("kurz.xml", Plandatei("Kurz", 20));
     CWochentrainingsplan kurz;
