@@ -25,6 +25,9 @@ struct SFragenzeile {
     Wort wort = Wort::Kategorie;
     std::string wert;
     int betrag = 0;
+    /// False for an effect whose amount is refused: the line adds no effect, but is still the keyword line
+    /// that came last.
+    bool gilt = true;
 };
 
 /// Hands every line that begins with a keyword, in any letter case, to `lies`. A missing file has no lines.
@@ -50,7 +53,7 @@ void LiesFragendatei(const char* name, Leser lies) {
             datei.ReadInt(&zeile.betrag);
             if (!SAuswirkung::IstBetrag(zeile.betrag)) {
                 DebugLog("The data file %s refuses the effect %s of %i", name, zeile.wert, zeile.betrag);
-                continue;
+                zeile.gilt = false;
             }
         }
         verstanden = true;

@@ -47,8 +47,10 @@ void CInterviews::Load(CUser* user) {
     LiesFragendatei("Interview.txt", [&](const SFragenzeile& zeile) {
         switch (zeile.wort) {
         case Wort::Kategorie:
+            // The question stays current, but its answers are counted afresh: the next ANTWORT is its first.
             kategorie = zeile.wert;
             antwort = nullptr;
+            antworten = 0;
             break;
         case Wort::Frage:
             frage = &m_mapFragen[kategorie].emplace_back();
@@ -66,7 +68,7 @@ void CInterviews::Load(CUser* user) {
             if (vorher == Wort::Zeitungsmeldung && antwort) antwort->m_vecZeitungsmeldung.push_back(zeile.wert);
             break;
         case Wort::Auswirkung:
-            if (antwort) antwort->m_vecAuswirkungen.push_back({zeile.wert, zeile.betrag});
+            if (antwort && zeile.gilt) antwort->m_vecAuswirkungen.push_back({zeile.wert, zeile.betrag});
             break;
         case Wort::Zeitungsmeldung:
             if (antwort) antwort->m_vecZeitungsmeldung.push_back(zeile.wert);

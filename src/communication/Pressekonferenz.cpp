@@ -61,7 +61,8 @@ void CPressekonferenz::Load() {
         }
         if (frage.m_vecTexte.empty()) return;
         if (zeile.wort == Wort::Parameter) frage.m_vecParameter.back().push_back(zeile.wert);
-        if (zeile.wort == Wort::Auswirkung) frage.m_vecAuswirkungen.back().push_back({zeile.wert, zeile.betrag});
+        if (zeile.wort == Wort::Auswirkung && zeile.gilt)
+            frage.m_vecAuswirkungen.back().push_back({zeile.wert, zeile.betrag});
     });
 }
 

@@ -84,6 +84,31 @@ TEST(Interviewdatei, LinesFillQuestionsAsTheKeywordBeforeThemSays) {
     EXPECT_EQ(interviews.GetFragen().at("K").size(), 4u);
 }
 
+// A KATEGORIE line counts the current question's answers afresh, and a refused effect is still the keyword line
+// before the next one, after which a PARAMETER line names nothing.
+TEST(Interviewdatei, LinesAfterANewCategoryOrARefusedEffectFillWhatTheKeywordBeforeThemSays) {
+    const struct {
+        const char* fall;
+        const char* zeilen;
+        std::array<std::vector<std::string>, 3> antworten; // texts of the first three answers
+    } faelle[] = {
+        {"an answer after a new category is the first again",
+         "ANTWORT = A0\r\nANTWORT = A1\r\nKATEGORIE = L\r\nANTWORT = B\r\n",
+         {{{"A0", "B"}, {"A1"}, {}}}},
+        {"a parameter after a refused effect",
+         "ANTWORT = Y\r\nAUSWIRKUNG = STIMMUNG 99999\r\nPARAMETER = P\r\n",
+         {{{"Y"}, {}, {}}}},
+    };
+    for (const auto& fall : faelle) {
+        const CFragenordner ordner(std::string("KATEGORIE = K\r\nFRAGE = X\r\n") + fall.zeilen);
+        CInterviews interviews;
+        interviews.Load(nullptr);
+        const SInterviewFrage& frage = interviews.GetFragen().at("K").at(0);
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(frage.m_aAntworten[i].m_vecTexte, fall.antworten[i]) << fall.fall;
+        EXPECT_TRUE(frage.m_aAntworten[0].m_vecAuswirkungen.empty()) << fall.fall;
+    }
+}
+
 TEST(Interviewdatei, TheShippedFileAsksEveryOccasionWithFiveAnswersThatDoSomething) {
     GetFileHandler()->SetArchiv(SPIELKERN_SOURCE_DIR "/data");
     CInterviews interviews;
