@@ -1,6 +1,7 @@
 #include "communication/Interviews.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "clubs/Fans.h"
@@ -21,8 +22,15 @@
 
 namespace {
 
-bool IstVollstaendig(const SInterviewFrage& frage) {
-    return std::ranges::all_of(frage.m_aAntworten, [](const SInterviewAntwort& a) { return !a.m_vecTexte.empty(); });
+/// A question that lacks one of its five answers cannot offer three of them; nor can the game keep one whose text key
+/// or effect name is longer than the byte that a savegame writes its length in counts.
+bool KannAngebotenWerden(const SInterviewFrage& frage) {
+    const auto passt = [](const std::string& text) { return text.size() <= UINT8_MAX; };
+    const auto antwortPasst = [&](const SInterviewAntwort& a) {
+        return !a.m_vecTexte.empty() && passt(a.m_vecTexte.front()) &&
+               std::ranges::all_of(a.m_vecAuswirkungen, passt, &SAuswirkung::m_strName);
+    };
+    return passt(frage.m_vecTexte.front()) && std::ranges::all_of(frage.m_aAntworten, antwortPasst);
 }
 
 std::u16string ZahlText(int wert) { return FormatW(u"%i", wert); }
@@ -99,9 +107,8 @@ bool CInterviews::NachSpiel(CSpielbericht* bericht, SpielTyp art) {
 bool CInterviews::AddFragen(std::string_view kategorie) {
     const auto liste = m_mapFragen.find(kategorie);
     if (liste == m_mapFragen.end()) return true;
-    // A question that lacks one of its five answers cannot offer three of them.
     for (const SInterviewFrage& frage : liste->second)
-        if (IstVollstaendig(frage)) m_vecKandidaten.push_back(&frage);
+        if (KannAngebotenWerden(frage)) m_vecKandidaten.push_back(&frage);
     return true;
 }
 

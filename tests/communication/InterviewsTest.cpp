@@ -345,6 +345,46 @@ TEST_F(Interviewwelt, AnEndangeredManagerIsAskedLast) {
     EXPECT_EQ(interviews.GetInterview().m_strFrage, "LIGAGEFAEHRDETERTRAINER");
 }
 
+// A savegame writes the length of a text key or an effect name in a byte: a question that would offer a longer one
+// is never asked, so that no interview comes back from a savegame cut short or empty.
+TEST_F(Interviewwelt, AQuestionIsAskedOnlyWhenTheSavegameKeepsItsKeysAndEffectNames) {
+    // The line of a question with five answers that each key's length goes into, and whether the manager is asked.
+    const struct {
+        const char* ort;
+        std::size_t laenge;
+        bool gefragt;
+    } faelle[] = {
+        {"question", 255, true},
+        {"question", 256, false},
+        {"answer 0", 255, true},
+        {"answer 0", 256, false},
+        {"answer 4", 256, false},
+        {"effect of answer 2", 255, true},
+        {"effect of answer 2", 256, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.ort) + " " + std::to_string(fall.laenge));
+        const std::string lang(fall.laenge, 'Q');
+        const std::string ort = fall.ort;
+        std::string text = "KATEGORIE = LIGAALLGEMEINGEWONNEN\r\nFRAGE = " + (ort == "question" ? lang : "F") + "\r\n";
+        for (int i = 0; i < 5; ++i) {
+            const std::string nummer = std::to_string(i);
+            text += "ANTWORT = " + (ort == "answer " + nummer ? lang : "A" + nummer) + "\r\n";
+            text += "AUSWIRKUNG = " + (ort == "effect of answer " + nummer ? lang : "STIMMUNG") + " 1\r\n";
+        }
+        LadeText(text);
+        user.SetOeffentlichkeitsarbeit(0); // answers 2, 3, 4
+        interviews.NachSpiel(Spiel(true, {{10, 0, 1}}), SpielTyp::Liga);
+        const SInterview angeboten = interviews.GetInterview();
+        EXPECT_EQ(!angeboten.m_strFrage.empty(), fall.gefragt);
+        if (!fall.gefragt) continue;
+        CLesestrom strom(Geschrieben([&](CSpielstand* s) { interviews.SaveInterview(s); }));
+        interviews.LoadInterview(&strom);
+        EXPECT_TRUE(strom.Ok());
+        EXPECT_EQ(interviews.GetInterview(), angeboten);
+    }
+}
+
 TEST_F(Interviewwelt, TheOfferedInterviewTravelsWithTheGameAndItsAnswerTakesEffect) {
     SInterview interview;
     interview.m_strFrage = "IV_TEST";
