@@ -277,6 +277,10 @@ SWeltbeschreibung LiesWeltbeschreibung(const std::string& inhalt, const std::str
         if (text.ends_with('\n')) text.pop_back();
         throw SDateifehler(dateiname + ":" + std::to_string(fehler ? fehler->line : 1) + ": " + text);
     }
+    // A reference to an entity is expanded wherever its text is read: a database of a few hundred kilobytes that
+    // refers to a long one many times would stand for gigabytes of text.
+    if (const xmlDtd* const dtd = dokument->intSubset; dtd && dtd->entities)
+        throw SDateifehler(dateiname + ": declares entities, which a world database may not");
     return LiesWurzel(CElement(xmlDocGetRootElement(dokument.get()), dateiname));
 }
 

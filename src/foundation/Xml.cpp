@@ -20,6 +20,14 @@ std::optional<std::string> Uebernimm(xmlChar* text) {
     return kopie;
 }
 
+/// Whether the document declares entities of its own. A reference to one is expanded wherever its text is read, so
+/// that a file of a few hundred kilobytes that refers to a long one many times stands for gigabytes of text. No file
+/// that the game reads or writes declares any.
+bool DeklariertEntitaeten(const xmlDoc* dokument) {
+    const xmlDtd* const dtd = dokument->intSubset;
+    return dtd && dtd->entities;
+}
+
 xmlDoc* LiesDokument(std::string_view inhalt, const char* name) {
     xmlResetLastError();
     xmlDoc* const dokument =
@@ -28,6 +36,12 @@ xmlDoc* LiesDokument(std::string_view inhalt, const char* name) {
     if (!dokument) {
         const xmlError* const fehler = xmlGetLastError();
         DebugLog("%s:%d: malformed XML: %s", name, fehler ? fehler->line : 0, fehler ? fehler->message : "");
+        return nullptr;
+    }
+    if (DeklariertEntitaeten(dokument)) {
+        DebugLog("%s: declares entities, which no data file of the game may", name);
+        xmlFreeDoc(dokument);
+        return nullptr;
     }
     return dokument;
 }

@@ -9,6 +9,7 @@
 #include "cups/Pokal.h"
 #include "foundation/FileHandler.h"
 #include "foundation/Verwaltung.h"
+#include "foundation/Xml.h"
 #include "game/EntwicklerOptionen.h"
 #include "game/Logik.h"
 #include "newspaper/Definitionen.h"
@@ -250,6 +251,33 @@ TEST_F(Datendateien, ACampFileCutOffInsideAnOfferStillGivesThatOffer) {
     GetFileHandler()->SetArchiv(NPlattform::ArbeitsPfad("leer").c_str());
     EXPECT_FALSE(CTrainingslager::LadeRegionen(angebote));
     EXPECT_TRUE(angebote.empty());
+}
+
+TEST_F(Datendateien, AnXmlFileThatDeclaresEntitiesIsNotReadAndOneWithoutThemIs) {
+    // An entity is expanded wherever its text is read: a file of a hundred kilobytes that names an entity of a
+    // hundred thousand letters a thousand times holds a hundred megabytes in an attribute. Character references and
+    // the five built-in entities need no declaration, and a document type without entities is no harm.
+    const std::string ohne = "<?xml version=\"1.0\"?>\n<!DOCTYPE Plan>\n<Plan Name=\"A&#98;c &amp; d\"/>\n";
+    const std::string mit = "<?xml version=\"1.0\"?>\n<!DOCTYPE Plan [<!ENTITY n \"Abc\">]>\n<Plan Name=\"&n;\"/>\n";
+    const struct {
+        const char* leser;
+        std::function<bool(CXmlDatei&, const std::string&)> lies;
+    } leser[] = {
+        {"a text", [](CXmlDatei& xml, const std::string& inhalt) { return xml.Parse(inhalt, "plan.xml"); }},
+        {"a data file",
+         [](CXmlDatei& xml, const std::string& inhalt) {
+             const CDatei datei("plan.xml", inhalt);
+             return xml.Load("plan.xml");
+         }},
+    };
+    for (const auto& l : leser) {
+        SCOPED_TRACE(l.leser);
+        CXmlDatei xml;
+        ASSERT_TRUE(l.lies(xml, ohne));
+        EXPECT_EQ(xml.Wurzel().Attribut("Name"), "Abc & d");
+        EXPECT_FALSE(l.lies(xml, mit));
+        EXPECT_FALSE(xml.Wurzel());
+    }
 }
 
 TEST_F(Datendateien, ExamQuestionsAreCutToTheirFieldsAndAFileEndsAtALineTooLong) {
@@ -800,6 +828,11 @@ TEST_F(Datendateien, ABrokenWorldDatabaseIsNamedWithItsLineAndLeavesTheCachesOfT
                  "Endungen=\"" + Endungen(20001) + "in, an, ez, ov, is\""),
          "<Namenspool> makes more than 100000 surnames of its Staemme and Endungen"},
         // A stem of 700000 letters with five endings would be surnames of 3500010 letters.
+        {"entities, which are expanded wherever they are read",
+         Ersetzt(
+             Ersetzt(datenbank, "<Weltdatenbank", "<!DOCTYPE Weltdatenbank [<!ENTITY j \"2006\">]>\n<Weltdatenbank"),
+             "Startjahr=\"2006\"", "Startjahr=\"&j;\""),
+         "Quarvel2007.dat: declares entities"},
         {"a stem that makes surnames too long",
          Ersetzt(datenbank, "Staemme=\"Mar, Ver, Dal, Kor, Ren, Sol\"", "Staemme=\"" + std::string(700000, 'a') + "\""),
          "<Namenspool> makes surnames of more than 3200000 letters of its Staemme and Endungen"},
