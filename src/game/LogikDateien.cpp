@@ -51,7 +51,8 @@ std::u16string Gegnername(std::int32_t teamId) {
     const std::u16string nummer = FormatW(u"%d", teamId);
     std::u16string name = nummer;
     GetSignal()->SendeSignal(Signal::Gegnername, &name);
-    if (name != nummer) return name;
+    // The header keeps a name of up to 32767 units: a longer one would be read back as another, so the club's stands.
+    if (name != nummer && name.size() <= INT16_MAX) return name;
     const CTeam* const team = GetTeam(teamId);
     return team && team->GetVereinObjekt() ? team->GetVereinObjekt()->GetName() : std::u16string();
 }

@@ -1448,6 +1448,39 @@ TEST_F(ManagerSpiel, TheSaveThreadReadsTheManagersPlaceWithoutSortingHisLeaguesT
     EXPECT_EQ(eintrag->m_u8Spieltag, liga->GetAktuellerSpieltag());
 }
 
+// The header keeps a name of up to 32767 units: the front end's name for the next opponent is taken only as long as
+// that, and the club's own name stands for a longer one, so that the header read from the file is the one written.
+TEST_F(ManagerSpiel, TheHeaderTakesTheFrontEndsNameOfTheOpponentOnlyAsLongAsItKeepsIt) {
+    CManagerWelt& welt = CManagerWelt::Get();
+    const std::u16string pfad = u"save\\gegnername.sav";
+    const auto gegner = [&](const CSavegameHeader& kopf) -> std::optional<std::u16string> {
+        const auto eintrag = std::ranges::find(kopf.m_vEintraege, welt.userId, &SSavegameEintrag::m_iPersonId);
+        if (eintrag == kopf.m_vEintraege.end()) return std::nullopt;
+        return eintrag->m_wstrNaechsterGegner;
+    };
+    // Once the season has begun the manager's team has a next match.
+    CTeam* team = nullptr;
+    ASSERT_NE(LigaNachSpieltag(welt, 1, 1, 90, team), nullptr);
+    ASSERT_EQ(welt.Speichere(pfad), 0u);
+    const std::u16string verein = gegner(*welt.logik->GetSavegameHeader()).value_or(u"");
+    ASSERT_FALSE(verein.empty());
+    for (const std::size_t laenge : {std::size_t{32767}, std::size_t{32768}}) {
+        const std::u16string name(laenge, u'g');
+        sigc::connection verbindung = welt.logik->ConnectSignal([&](std::uint32_t code, void* daten) {
+            if (static_cast<Signal>(code) == Signal::Gegnername) *static_cast<std::u16string*>(daten) = name;
+            return 0;
+        });
+        const std::uint32_t ergebnis = welt.Speichere(pfad);
+        verbindung.disconnect();
+        ASSERT_EQ(ergebnis, 0u);
+        CSavegameHeader gelesen;
+        ASSERT_TRUE(welt.logik->LeseSavegameHeader(pfad, gelesen));
+        // Compared whole, but not printed: the names are long.
+        EXPECT_TRUE(gegner(gelesen) == (laenge <= 32767 ? name : verein)) << laenge;
+        EXPECT_TRUE(gegner(gelesen) == gegner(*welt.logik->GetSavegameHeader())) << laenge;
+    }
+}
+
 // A manager's whole record from a peer is written as the game writes one today, whatever savegame the receiving
 // game was loaded from: it is read to its end, with his home country and what stands before his next match.
 TEST_F(ManagerSpiel, AManagersWholeRecordFromAPeerIsReadWholeInAGameLoadedFromAnOlderSavegame) {
