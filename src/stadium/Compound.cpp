@@ -10,6 +10,7 @@
 #include "stadium/Stadion.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -236,10 +237,12 @@ bool CCompound::AddProperty(const char* objectName, std::string& instanceName, b
                             std::uint8_t stage) {
     const IPropertyStageDesc* description = GetStageDescription(objectName, stage);
     if (!description || !m_pCategories || !m_pCategories->contains(objectName)) return false;
+    std::string instance = Format("%s_%03d", objectName, static_cast<int>(GetFacilities(objectName).size()));
+    // A savegame writes the length of the instance name in a byte: a longer one would come back cut short.
+    if (instance.size() > UINT8_MAX) return false;
     Facilities& facilities = m_mapProperties[objectName];
-    facilities.push_back(std::make_unique<CProperty>(Format("%s_%03d", objectName, static_cast<int>(facilities.size())),
-                                                     objectName, stage, description->GetConstructionTime(),
-                                                     underConstruction));
+    facilities.push_back(std::make_unique<CProperty>(std::move(instance), objectName, stage,
+                                                     description->GetConstructionTime(), underConstruction));
     if (underConstruction) SetzeBautVielleicht(true);
     instanceName = facilities.back()->GetInstanceName();
     return true;

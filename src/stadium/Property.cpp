@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace {
@@ -121,6 +122,11 @@ class CCompoundScript final : public CObjectScript {
 public:
     bool Parse(const char* fileName, CategoryMap& categories) {
         return ReadObjects(fileName, "Compound_Script", [&](const std::string& name, const CXmlKnoten& data) {
+            // A savegame writes the length of each kind's name in a byte: a longer one would come back cut short.
+            if (name.size() > UINT8_MAX) {
+                DebugLog("The data file %s names a kind in more than %d bytes: it is left out", fileName, UINT8_MAX);
+                return;
+            }
             if (data.Attribut("Category")) categories[name] = data.Ganzzahl("Category");
         });
     }

@@ -1,11 +1,13 @@
 // The advertising partners of a new world, and their first contracts.
 
+#include <cstdint>
 #include <map>
 #include <utility>
 
 #include "clubs/Verein.h"
 #include "economy/Werbepartner.h"
 #include "economy/Werbevertrag.h"
+#include "foundation/Log.h"
 #include "foundation/Verwaltung.h"
 #include "platform/Text.h"
 #include "teams/Team.h"
@@ -107,6 +109,12 @@ bool ErzeugeSponsorenAusCache(const CLumoExporter& cache) {
     std::vector<SDBSponsor> saetze;
     if (!cache.LoadSponsoren(saetze)) return false;
     for (const SDBSponsor& satz : saetze) {
+        // A savegame writes the length of a sponsor's first and third text in a byte: a longer one would come back cut
+        // short.
+        if (satz.m_strText1.size() > UINT8_MAX || satz.m_strText3.size() > UINT8_MAX) {
+            DebugLog("The sponsor %d has a text of more than %d bytes: he is left out", satz.m_iKey, UINT8_MAX);
+            continue;
+        }
         CSponsor* sponsor = CSponsor::Create();
         sponsor->InitAusDatenbank(satz);
         g_SponsorNachKey[satz.m_iKey] = sponsor->GetId();

@@ -359,6 +359,54 @@ TEST_F(Datendateien, PropertyObjectsAndStagesThatLackWhatTheyNeedAreLeftOut) {
     EXPECT_TRUE(register_.LoadMatrixFile("Properties/DefaultMatrix.xml"));
 }
 
+// A savegame writes the length of a kind's name and of a facility's instance name in a byte. A compound file's kind
+// whose name is longer is left out, and a facility whose instance name (the kind's name, an underscore and three
+// digits) would be longer is not placed: either would come back from the savegame cut short.
+TEST_F(Datendateien, NoKindOrFacilityIsKeptUnderANameThatASavegameCutsShort) {
+    const struct {
+        std::size_t laenge;
+        bool kategorie;
+        bool platziert;
+    } faelle[] = {{251, true, true}, {252, true, false}, {255, true, false}, {256, false, false}};
+    CPropertyRegistry& register_ = *GetPropertyRegistry();
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.laenge);
+        const std::string name(fall.laenge, 'K');
+        register_.Clear();
+        {
+            const CDatei eigenschaften(
+                "Properties/Properties.xml",
+                "<File Fileinfo=\"Property_Script\"><Objects ObjectCount=\"1\"><Data ObjectName=\"" + name +
+                    "\"><Stages StageCount=\"1\">" + Stufe("1") + "</Stages></Data></Objects></File>");
+            const CDatei anlage("Properties/PropertiesInvestment.xml",
+                                "<File Fileinfo=\"Compound_Script\"><Objects ObjectCount=\"1\"><Data ObjectName=\"" +
+                                    name + "\" Category=\"4\"/></Objects></File>");
+            ASSERT_TRUE(register_.LoadPropertyFile("Properties/Properties.xml"));
+            CInvestmentCompound compound;
+            CategoryMap kategorien;
+            compound.GetCategories(kategorien);
+            EXPECT_EQ(kategorien.contains(name), fall.kategorie);
+
+            std::string instanz;
+            EXPECT_EQ(compound.AddProperty(name.c_str(), instanz, false, 0), fall.platziert);
+            EXPECT_EQ(compound.GetPropertyCount(), fall.platziert ? 1 : 0);
+            CLesestrom strom(Gespeichert(compound));
+            CInvestmentCompound geladen(&strom);
+            ASSERT_TRUE(strom.Ok());
+            CategoryMap geladeneKategorien;
+            geladen.GetCategories(geladeneKategorien);
+            EXPECT_EQ(geladeneKategorien, kategorien);
+            if (!fall.platziert) continue;
+            const CProperty* anlageGeladen = geladen.FindPropertyByInstance((name + "_000").c_str());
+            ASSERT_TRUE(anlageGeladen);
+            EXPECT_EQ(anlageGeladen->GetObjectName(), name);
+        }
+    }
+    register_.Clear();
+    EXPECT_TRUE(register_.LoadPropertyFile("Properties/Properties.xml"));
+    EXPECT_TRUE(register_.LoadMatrixFile("Properties/DefaultMatrix.xml"));
+}
+
 /// The countries of the game, without a world around them, for the ranking file.
 class Rangliste : public Datendateien {
 protected:

@@ -1,12 +1,17 @@
 #include "spielkern/Weltexport.h"
+#include "economy/Werbepartner.h"
+#include "foundation/Pruefsumme.h"
+#include "foundation/Verwaltung.h"
 #include "platform/Dateien.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILogik.h"
 #include "spielkern/Signale.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "support/Strom.h"
 #include "worldgen/DBImporter.h"
 #include "worldgen/DBLoader.h"
 #include "worldgen/LumoExporter.h"
+#include "worldgen/Weltaufbau.h"
 
 #include <gtest/gtest.h>
 #include <sigc++/connection.h>
@@ -242,4 +247,68 @@ TEST(Weltexport, ACacheDamagedAnywhereIsWrittenAnewWithALineInTheLogAndTheNewGam
         EXPECT_TRUE(Inhalt(datei) == heil) << datei;
         SpielkernRelease(&logik);
     }
+}
+
+// A sponsor's record keeps his name in 16-bit units and his three texts in bytes, each with a 16-bit count before it;
+// a savegame writes the length of his first and third text in a byte. A sponsor whose first or third text is longer
+// is left out of the new world, which would otherwise come back from the savegame with that text cut short.
+TEST(Weltexport, ASponsorIsMadeOnlyWithTextsThatASavegameKeepsWhole) {
+    ASSERT_TRUE(InitExporter());
+    const std::filesystem::path pfad = "Data.Velka/BinExport/sponsoren.bin";
+    const std::string heil = Inhalt(pfad);
+    const struct {
+        std::int32_t key;
+        std::size_t text1, text2, text3;
+        bool gemacht;
+    } faelle[] = {{11, 255, 0, 255, true},
+                  {12, 256, 0, 0, false},
+                  {13, 0, 0, 256, false},
+                  {14, 300, 300, 300, false},
+                  {15, 1, 1, 1, true}};
+    std::string datei(96, '\0');
+    const std::uint32_t kopf[] = {51781, 7, std::size(faelle), 96};
+    std::memcpy(datei.data() + 80, kopf, sizeof kopf);
+    const auto text = [&](std::size_t laenge, char zeichen) {
+        const auto n = static_cast<std::int16_t>(laenge);
+        datei.append(reinterpret_cast<const char*>(&n), 2);
+        datei.append(laenge, zeichen);
+    };
+    for (const auto& fall : faelle) {
+        // Key, kind, class, country and two values, and three bytes of padding.
+        std::array<char, 12> werte{};
+        std::memcpy(werte.data(), &fall.key, 4);
+        werte[5] = 1;
+        datei.append(werte.data(), werte.size());
+        text(1, 'N');
+        datei.push_back('\0'); // the name's one unit in 16 bits
+        text(fall.text1, 'A');
+        text(fall.text2, 'B');
+        text(fall.text3, 'C');
+    }
+    Schreibe(pfad, NPruefsumme::MitPruefsumme(datei));
+    Verwaltung<CWerbepartner>().Clear();
+    const bool gelesen = ErzeugeSponsorenAusCache(CLumoExporter());
+    Schreibe(pfad, heil);
+    ASSERT_TRUE(gelesen);
+
+    std::vector<CSponsor*> sponsoren;
+    for (CWerbepartner* partner : Verwaltung<CWerbepartner>()) sponsoren.push_back(dynamic_cast<CSponsor*>(partner));
+    std::size_t i = 0;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.key);
+        if (!fall.gemacht) continue;
+        ASSERT_LT(i, sponsoren.size());
+        CSponsor* sponsor = sponsoren[i++];
+        ASSERT_TRUE(sponsor);
+        EXPECT_EQ(sponsor->GetString1(), std::string(fall.text1, 'A'));
+        EXPECT_EQ(sponsor->GetString3(), std::string(fall.text3, 'C'));
+        CLesestrom strom(Gespeichert(*sponsor));
+        const std::unique_ptr<CWerbepartner> partner = CWerbepartner::CreateFromStream(&strom);
+        const auto* geladen = dynamic_cast<const CSponsor*>(partner.get());
+        ASSERT_TRUE(geladen);
+        EXPECT_EQ(geladen->GetString1(), sponsor->GetString1());
+        EXPECT_EQ(geladen->GetString3(), sponsor->GetString3());
+    }
+    EXPECT_EQ(sponsoren.size(), i);
+    Verwaltung<CWerbepartner>().Clear();
 }
