@@ -5,6 +5,8 @@
 #include "game/Logik.h"
 #include "network/Zorna.h"
 
+#include <algorithm>
+
 CTextTabelle& GetTextTabelle(TextArt art) {
     static TDauerhaft<std::array<CTextTabelle, ANZAHL_TEXTARTEN>> tabellen;
     return tabellen.wert[Zahl(art)];
@@ -18,8 +20,12 @@ TextArt CTextTabelle::GetArt() const { return static_cast<TextArt>(this - &GetTe
 
 std::uint32_t CTextTabelle::GetKey(const std::u16string& text) {
     if (const auto it = m_Index.find(text); it != m_Index.end()) return it->second;
-    auto key = static_cast<std::uint32_t>(m_Texte.size());
+    // The lowest key from the number of texts on that no text holds. None is ever freed, so every key from that
+    // number up to where the last search ended is held, and the search goes on from there: a savegame's table whose
+    // keys lie above their number would otherwise have every new text walk past all of them.
+    auto key = std::max(static_cast<std::uint32_t>(m_Texte.size()), m_u32Suche);
     while (m_Texte.contains(key)) ++key;
+    m_u32Suche = key + 1;
     TrageEin(key, text);
     return key;
 }
@@ -45,6 +51,7 @@ void CTextTabelle::TrageEin(std::uint32_t key, const std::u16string& text) {
 void CTextTabelle::Clear() {
     m_Texte.clear();
     m_Index.clear();
+    m_u32Suche = 0;
 }
 
 void CTextTabelle::Save(CSpielstand* spielstand) const {
@@ -57,6 +64,7 @@ void CTextTabelle::Save(CSpielstand* spielstand) const {
 
 void CTextTabelle::Load(CSpielstand* spielstand) {
     m_Index.clear();
+    m_u32Suche = 0;
     Lies(spielstand, m_Texte);
     if (GetArt() != TextArt::Person) {
         Lies(spielstand, m_Index);

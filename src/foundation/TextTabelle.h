@@ -57,6 +57,8 @@ private:
     std::unordered_map<std::u16string, std::uint32_t, std::hash<std::u16string>, std::equal_to<std::u16string>,
                        TBlockAllokator<std::pair<const std::u16string, std::uint32_t>>>
         m_Index;
+    /// Where the search for the next new text's key goes on: every key from the number of texts up to here is held.
+    std::uint32_t m_u32Suche = 0;
 };
 
 /// The program's table of that kind.

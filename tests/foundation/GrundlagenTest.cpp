@@ -738,6 +738,27 @@ TEST(TextTabelle, ANewTextNeverTakesAKeyInUse) {
     LeereTextTabellen();
 }
 
+// A new text takes the lowest key from the number of texts on that no text holds, also when a savegame's or a server's
+// keys lie above their number; and it finds it without walking past all of those for every new text.
+TEST(TextTabelle, NewTextsFindTheirKeysQuicklyPastKeysAboveTheNumberOfTexts) {
+    LeereTextTabellen();
+    CTextTabelle& tabelle = GetTextTabelle(TextArt::Verein);
+    constexpr std::uint32_t kAnzahl = 20000;
+    for (std::uint32_t key = kAnzahl; key < 2 * kAnzahl; ++key) tabelle.TrageEin(key, u"alt " + FormatW(u"%u", key));
+    tabelle.TrageEin(3 * kAnzahl + 1, u"weit");
+    const auto beginn = std::chrono::steady_clock::now();
+    for (std::uint32_t i = 0; i < kAnzahl + 2; ++i) {
+        const std::uint32_t erwartet = i <= kAnzahl ? 2 * kAnzahl + i : 3 * kAnzahl + 2;
+        ASSERT_EQ(tabelle.GetKey(u"neu " + FormatW(u"%u", i)), erwartet) << i;
+    }
+    // A walk past the keys above for every text takes minutes; finding them in turn takes milliseconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - beginn, std::chrono::seconds(5));
+    EXPECT_EQ(tabelle.GetKey(u"alt 20000"), kAnzahl);
+    LeereTextTabellen();
+    EXPECT_EQ(tabelle.GetKey(u"neu 0"), 0u);
+    LeereTextTabellen();
+}
+
 // Asking for a key that the table lacks answers an empty text and leaves the table as it was, so that the keys of
 // later texts do not depend on what was asked.
 TEST(TextTabelle, AnUnknownKeyIsAnsweredWithoutBeingEntered) {
