@@ -2,6 +2,7 @@
 
 #include "clubs/Fans.h"
 #include "clubs/Hilfen.h"
+#include "foundation/Archiv.h"
 #include "game/Signal.h"
 #include "platform/Text.h"
 #include "stadium/Stadion.h"
@@ -152,7 +153,7 @@ void CVerein::ErzeugeNachVorlage(CLand* land, std::int32_t ligaStufe) {
     SetLogo(vorlage ? vorlage->GetLogo() : u"");
     SetLogoSmall(vorlage ? vorlage->GetLogoSmall() : u"");
     const std::u16string vorsilbe = VORSILBEN[Zufall(std::size(VORSILBEN))];
-    const std::u16string name = vorsilbe + u" " + GetStadt();
+    const std::u16string name = Speicherbar(vorsilbe + u" " + GetStadt());
     SetAbkuerzung(vorsilbe);
     SetName(name);
     SetKurzform(GetStadt());

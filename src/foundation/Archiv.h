@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -26,6 +27,18 @@
 // CSpielerReferenz (as its ID), arrays and pairs (no count), standard containers (u32 count first), objects with
 // Save and Load, records with a member Felder(a) or a free Felder(a, record), and the wrappers below.
 // After the first error a CLeser reads nothing more and leaves the fields as they are.
+
+/// The most UTF-16 units of a text that a savegame keeps: a text's length is written in 16 signed bits.
+inline constexpr std::size_t MAX_SPIELSTAND_TEXT = 32767;
+
+/// A text joined from others, cut to what a savegame keeps of it (never inside a surrogate pair): a game goes on
+/// from its savegame with the same text.
+inline std::u16string Speicherbar(std::u16string text) {
+    if (text.size() <= MAX_SPIELSTAND_TEXT) return text;
+    const bool paarGeteilt = (text[MAX_SPIELSTAND_TEXT - 1] & 0xFC00) == 0xD800;
+    text.resize(MAX_SPIELSTAND_TEXT - (paarGeteilt ? 1 : 0));
+    return text;
+}
 
 namespace NArchiv {
 

@@ -3,6 +3,7 @@
 #include "cups/national/Meisterschaft.h"
 #include "cups/national/Qualifikation.h"
 #include "events/Ereignisse.h"
+#include "foundation/Archiv.h"
 #include "game/Logik.h"
 #include "world/Land.h"
 #include "worldgen/Weltaufbau.h"
@@ -93,10 +94,10 @@ void ErzeugePokale() {
     const auto gruende = [](PokalTyp typ, const std::u16string& name, int starttag) {
         PlaneEreignis<CEreignisPokalstarten>(ErsteWochePlus(starttag), Gruende(typ, name)->GetId());
     };
-    gruende(PokalTyp::CLQuali, welt.m_wstrChampionsLeague + quali, 190);
+    gruende(PokalTyp::CLQuali, Speicherbar(welt.m_wstrChampionsLeague + quali), 190);
     gruende(PokalTyp::ChampionsLeague, welt.m_wstrChampionsLeague, 249);
     gruende(PokalTyp::UICup, welt.m_wstrUICup, 190);
-    gruende(PokalTyp::UEFAQuali, welt.m_wstrUEFACup + quali, 190);
+    gruende(PokalTyp::UEFAQuali, Speicherbar(welt.m_wstrUEFACup + quali), 190);
     gruende(PokalTyp::UEFACup, welt.m_wstrUEFACup, 249);
     gruende(PokalTyp::AfricanChampionsLeague, welt.m_wstrAfricanChampionsLeague, 210);
     gruende(PokalTyp::CopaLibertadores, welt.m_wstrCopaLibertadores, 339);

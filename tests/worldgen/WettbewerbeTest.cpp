@@ -1,3 +1,6 @@
+#include "clubs/Verein.h"
+#include "cups/Pokal.h"
+#include "foundation/Verwaltung.h"
 #include "game/Logik.h"
 #include "spielkern/IBefehlsHandler.h"
 #include "spielkern/ILand.h"
@@ -8,6 +11,11 @@
 #include "spielkern/Weltexport.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Neuspiel.h"
+#include "support/Strom.h"
+#include "world/City.h"
+#include "world/Land.h"
+#include "worldgen/DBImporter.h"
+#include "worldgen/Weltaufbau.h"
 
 #include <gtest/gtest.h>
 
@@ -94,4 +102,44 @@ TEST(Wettbewerbe, EveryCompetitionHasANameAndAQualifierThatOfItsFinals) {
                                         {PokalTyp::AfrikaQuali, PokalTyp::AfricanCupOfNations}})
         EXPECT_EQ(namen[quali], namen[finale]) << static_cast<int>(quali);
     EXPECT_TRUE(namen[PokalTyp::CLQuali].starts_with(namen[PokalTyp::ChampionsLeague] + u" "));
+}
+
+// A name that world creation joins from texts of the world caches (a qualifier's from its finals' name, a club made
+// without a record from its city's) keeps at most the 32767 units whose count a savegame writes in 16 bits, and comes
+// back whole from it. Runs last: it adds competitions and a club to the shared world.
+TEST(Wettbewerbe, ANameJoinedFromTheCachesTextsKeepsWhatASavegameKeeps) {
+    ASSERT_TRUE(CNeueWelt::Get().bereit);
+    const std::u16string lang(32767, u'n');
+    SDBWelt& welt = GetLogik()->GetWelt();
+    welt.m_wstrChampionsLeague = welt.m_wstrUEFACup = lang;
+    for (CCity* city : Verwaltung<CCity>()) city->SetName(lang);
+    const int bisher = Verwaltung<CPokal>().GetAnzahl();
+    ErzeugePokale();
+    const CVerein* verein = CDBImporter::CreateVerein(CLand::GetLandByTyp(LaenderTyp::GER));
+    ASSERT_NE(verein, nullptr);
+
+    std::map<PokalTyp, std::u16string> pokale;
+    for (int i = bisher; i < Verwaltung<CPokal>().GetAnzahl(); ++i) {
+        const CPokal* pokal = Verwaltung<CPokal>().GetAt(i);
+        pokale[pokal->GetTyp()] = pokal->GetName();
+    }
+    const struct {
+        const char* was;
+        std::u16string name;
+        std::u16string vorn;
+    } faelle[] = {
+        {"Champions League qualifier", pokale[PokalTyp::CLQuali], lang},
+        {"UEFA Cup qualifier", pokale[PokalTyp::UEFAQuali], lang},
+        {"Champions League", pokale[PokalTyp::ChampionsLeague], lang},
+        {"club made without a record", verein->GetName(), verein->GetAbkuerzung() + u" " + lang},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        EXPECT_EQ(fall.name.size(), 32767u);
+        EXPECT_TRUE(fall.name == fall.vorn.substr(0, 32767));
+        CLesestrom strom(Geschrieben([&](CSpielstand* s) { s->WriteWString(fall.name); }));
+        std::u16string gelesen;
+        strom.ReadWString(gelesen);
+        EXPECT_TRUE(gelesen == fall.name);
+    }
 }
