@@ -114,7 +114,7 @@ void SGroupData::MarkUsed(SZeitungData& zeitung) {
     if (const std::string& sperre = m_GruppenBedingungen["sperre"];
         !sperre.empty() && m_iAnzahlDieseAusgabe >= m_iCount) {
         const int hoechstens = LiesGanzzahl(sperre);
-        m_iGesperrtBis = zeitung.m_iAusgabe + (hoechstens >= 0 ? Zufall(hoechstens + 1u) : 0) + 1;
+        m_iGesperrtBis = Auf32(std::int64_t{zeitung.m_iAusgabe} + (hoechstens >= 0 ? Zufall(hoechstens + 1u) : 0) + 1);
     }
     const std::string& name = m_GruppenBedingungen["sperrt_gruppe"];
     if (SGroupData* andere = name.empty() ? nullptr : zeitung.FindeGruppe(name)) andere->m_bGesperrt = true;
@@ -171,7 +171,7 @@ bool CZeitungVelka::ReadMeldungen(const std::string& datei) {
 
 int CZeitungVelka::ReadGruppe(const CXmlKnoten& element, SGroupData& gruppe) {
     const std::string creator = Attribut(element, "creator");
-    gruppe.m_iCount += element.Ganzzahl("count");
+    gruppe.m_iCount = Auf32(std::int64_t{gruppe.m_iCount} + element.Ganzzahl("count"));
     gruppe.m_cPrioritaet = Prioritaet(element, gruppe.m_cPrioritaet);
     gruppe.m_GruppenBedingungen = ReadAllePaare(element, "GruppenBedingungen", gruppe.m_GruppenBedingungen);
     for (const CXmlKnoten& heading : element.Kinder("Heading")) gruppe.m_Heading = Attribut(heading, "gruppe", "none");

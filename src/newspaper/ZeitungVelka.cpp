@@ -16,6 +16,8 @@ constexpr const char* VORGABEN = "Zeitung\\Defaults.xml";
 constexpr const char* DEFINITIONEN = "Zeitung\\Meldungen.xml";
 constexpr int ERSTE_WOCHE_SAISONENDE = 20;
 constexpr int LETZTE_WOCHE_SAISONENDE = 26;
+/// The most items that one run of a group adds, whatever its count.
+constexpr int MEISTE_MELDUNGEN_EINER_GRUPPE = 10000;
 
 CZeitungVelka* g_pZeitung = nullptr;
 
@@ -147,7 +149,8 @@ std::unique_ptr<CMeldung> CZeitungVelka::CreateMeldung(SGroupData& gruppe, const
             daten->m_iLetzteAusgabe = ausgabe;
             ++daten->m_iAnzahlDieseAusgabe;
             ++daten->m_iAnzahlGesamt;
-            if (daten->m_iSperre > 0) daten->m_iGesperrtBis = ausgabe + daten->m_iSperre + 1;
+            // A block longer than the issue numbers reach keeps the definition out for good.
+            if (daten->m_iSperre > 0) daten->m_iGesperrtBis = Auf32(std::int64_t{ausgabe} + daten->m_iSperre + 1);
             return meldung;
         }
     }
@@ -159,6 +162,8 @@ int CZeitungVelka::RunGruppe(std::uint32_t rubrik, const std::string& name, cons
     SGroupData* const gruppe = m_pDaten->FindeGruppe(name);
     if (!gruppe) return 0;
     if (limit == -1) limit = gruppe->m_iCount > 0 ? gruppe->m_iCount : static_cast<int>(gruppe->m_Meldungen.size());
+    // A definition that may appear any number of times would otherwise fill a section until memory runs out.
+    limit = std::min(limit, MEISTE_MELDUNGEN_EINER_GRUPPE);
 
     std::vector<CMeldung>& meldungen = m_pDaten->m_Rubriken[rubrik];
     const auto schreibe = [&](SGroupData& aus, std::size_t position) {

@@ -56,3 +56,69 @@ TEST(Zeitungsdefinitionen, AnExclusionDropsTheDefinitionsWhoseConditionsOrDefaul
         if (!definitionen.empty()) typen.insert(typ);
     EXPECT_EQ(typen, (std::set<std::string>{"eigene_rot", "nur_gruppe"}));
 }
+
+namespace {
+
+/// Runs the group once in each of the issues from `erste` on, preparing each issue as the issue builder does, and
+/// gives the number of its items in each.
+std::vector<int> MeldungenJeAusgabe(const std::string& name, int erste, int ausgaben) {
+    SZeitungData& zeitung = ZeitungsDaten();
+    std::vector<int> anzahlen;
+    for (int ausgabe = erste; ausgabe < erste + ausgaben; ++ausgabe) {
+        zeitung.m_iAusgabe = ausgabe;
+        zeitung.m_Rubriken.clear();
+        for (auto& [gruppenname, gruppe] : zeitung.m_Gruppen) {
+            gruppe.m_iAnzahlDieseAusgabe = 0;
+            for (SMeldungData* daten : gruppe.Alle()) {
+                daten->m_bVersucht = false;
+                daten->m_iAnzahlDieseAusgabe = 0;
+            }
+        }
+        anzahlen.push_back(CZeitungVelka::GetInstance()->RunGruppe(0, name));
+    }
+    return anzahlen;
+}
+
+std::string Werbung(const std::string& attribute = {}) {
+    return "<Meldung typ=\"werbung\" creator=\"werbung\" " + attribute +
+           "><TextIds><Id typ=\"text\" name=\"ZEITUNG_WERBUNG\"/></TextIds></Meldung>";
+}
+
+} // namespace
+
+// Counts and blocks of the definition files are numbers of any size: one beyond what the issue numbers reach blocks
+// for good, a sum of counts stays the largest count, and a definition that may appear any number of times fills one
+// run of its group with ten thousand items at most.
+TEST(Zeitungsdefinitionen, CountsAndBlocksBeyondTheIssueNumbersBlockForGoodAndARunStaysBounded) {
+    constexpr int GROESSTE = std::numeric_limits<std::int32_t>::max();
+    const std::string gross = std::to_string(GROESSTE);
+    const CEigeneDefinitionen dateien(
+        "<Defaults/>",
+        "<Meldungen><Gruppe name=\"gesperrt\" count=\"1\">" + Werbung("sperre=\"" + gross + "\"") +
+            "</Gruppe><Gruppe name=\"gruppe_gesperrt\" count=\"1\"><GruppenBedingungen><Paar "
+            "typ=\"sperre\" wert=\"" +
+            gross + "\"/></GruppenBedingungen>" + Werbung() + "</Gruppe><Gruppe name=\"viele\" count=\"" + gross +
+            "\">" + Werbung("anzahl_pro_ausgabe=\"-1\"") + "</Gruppe><Gruppe name=\"viele\" count=\"" + gross +
+            "\"/><Gruppe name=\"spaet_gesperrt\" count=\"1\">" + Werbung("sperre=\"20\"") + "</Gruppe></Meldungen>");
+    const int ausgabeVorher = ZeitungsDaten().m_iAusgabe;
+    struct SFall {
+        const char* gruppe;
+        int ersteAusgabe;
+        std::vector<int> erwartet;
+    };
+    const SFall faelle[] = {
+        {"gesperrt", 1, {1, 0, 0}},                  // blocked after its use in issue 1, in every issue after it
+        {"spaet_gesperrt", GROESSTE - 5, {1, 0, 0}}, // a block that reaches beyond the last issue number
+        {"gruppe_gesperrt", GROESSTE - 10, {1}},     // the group's block is drawn up to the largest number
+        {"viele", 1, {10000}},                       // the sum of two such counts, and a definition without limit
+    };
+    for (const SFall& fall : faelle)
+        EXPECT_EQ(MeldungenJeAusgabe(fall.gruppe, fall.ersteAusgabe, static_cast<int>(fall.erwartet.size())),
+                  fall.erwartet)
+            << fall.gruppe << " from issue " << fall.ersteAusgabe;
+    EXPECT_GT(ZeitungsDaten().FindeGruppe("gruppe_gesperrt")->m_iGesperrtBis, GROESSTE - 10)
+        << "blocked beyond the issue in which it was used";
+    EXPECT_EQ(ZeitungsDaten().FindeGruppe("viele")->m_iCount, GROESSTE);
+    ZeitungsDaten().m_Rubriken.clear();
+    ZeitungsDaten().m_iAusgabe = ausgabeVorher;
+}
