@@ -58,6 +58,12 @@ std::int32_t UserBefehlAusfuehren(std::int32_t id, std::uint32_t code, CBefehlsD
     return ergebnis;
 }
 
+/// The commands that end or replace the game, or take a manager out of it, with all that his events hold.
+bool NimmtWeltWeg(LogikBefehl befehl) {
+    using enum LogikBefehl;
+    return IstEinsVon(befehl, NeuesSpiel, SpielLaden, SpielLadenAlle, SpielBeenden, EntferneManager);
+}
+
 void SkriptBefehl(std::int32_t userId, CBefehlsDaten daten) {
     const std::string text(daten.Daten(), daten.Daten() + daten.Groesse());
     CPythonHandler::Instance()->CallEreignisFunction(userId, text.substr(0, text.find('\0')));
@@ -280,6 +286,7 @@ std::int32_t CBefehlsHandler::FuehreAus(Adressat adressat, std::int32_t id, std:
 std::int32_t CLogik::FuehreSystembefehlAus(std::uint32_t code, void* bytes, std::uint32_t groesse) {
     const CBefehlsDaten daten(bytes, groesse);
     const std::optional<std::int32_t> zahl = daten.Lies<std::int32_t>();
+    if (ImTick() && NimmtWeltWeg(static_cast<LogikBefehl>(code))) return BEFEHL_ABGELEHNT;
 
     switch (static_cast<LogikBefehl>(code)) {
     case LogikBefehl::NeuesSpiel:

@@ -446,6 +446,9 @@ public:
     bool IstAutosaveFaellig();
     /// While this holds, nothing may change the world: a peer's messages must be left waiting.
     bool SpeichertGerade() const { return m_SpeicherThread.Gestartet() && !m_SpeicherThread.Fertig(); }
+    /// A slot runs inside the event that sent its signal, which goes on with the world once the slot returns: while a
+    /// Tick runs, the game is neither ended nor replaced, nor a manager taken out of it.
+    bool ImTick() const { return m_bImTick; }
     /// False when called by the save thread itself.
     bool WarteAufSpeichern();
     /// The whole game in a savegame.

@@ -1,0 +1,112 @@
+// A front end's slot runs inside the call that sent its signal, most often a Tick in the middle of an event. Whatever
+// the slot then asks of the library, the event it interrupted must not go on with a world that the slot took away.
+
+#include "game/Ereignis.h"
+#include "spielkern/befehle/LogikBefehle.h"
+#include "support/Testwelt.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr auto kOesterreich = NSpielkern_dll::LaenderTyp::AUT;
+constexpr int kTage = 41;
+
+std::vector<char> Datei(const std::string& pfad) {
+    std::ifstream gelesen(pfad, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(gelesen), {});
+}
+
+std::int32_t System(CTestwelt& welt, LogikBefehl befehl, void* daten, std::uint32_t groesse) {
+    return welt.Befehle().SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(befehl), daten, groesse);
+}
+
+/// Austria with a manager whose assistants do his daily work; each signal of the days played is handed to `slot`.
+/// The savegame's bytes after those days.
+std::vector<char> Spiele(const std::string& name, const std::function<void(CTestwelt&, Signal)>& slot) {
+    CTestwelt welt({kOesterreich}, 0, "7");
+    if (!welt.bereit || !welt.Uebernimm(welt.BesterVerein(0, CTestwelt::Wahl::Renommee), true)) return {};
+    welt.Spiele(3);
+    if (welt.Speichere(u"save\\slot_vorher.sav") != 0) return {};
+    welt.Antwort = [&](Signal signal, void*) {
+        if (!IstEinsVon(signal, Signal::SpeichernBeginnt, Signal::SpeicherFortschritt, Signal::SpeichernFertig,
+                        Signal::Gegnername))
+            slot(welt, signal);
+        return false;
+    };
+    welt.Spiele(kTage);
+    welt.Antwort = nullptr;
+    if (!welt.Bereit() || welt.Speichere(u"save\\" + std::u16string(name.begin(), name.end()) + u".sav") != 0)
+        return {};
+    return Datei("save/" + name + ".sav");
+}
+
+} // namespace
+
+// Sent from a slot while a Tick runs an event, each of these is refused and changes nothing, at the first signal of
+// each event that sends one: the game goes on as if it had not been sent. Any of them carried out there left the
+// event that sent the signal reading the clubs, teams, matches or manager that it had just freed.
+TEST(SlotBefehle, ACommandFromASlotThatEndsOrReplacesTheGameDuringATickIsRefusedAndChangesNothing) {
+    const std::vector<char> ohne = Spiele("slot_ohne", [](CTestwelt&, Signal) {});
+    ASSERT_FALSE(ohne.empty());
+
+    std::u16string pfad = u"save\\slot_vorher.sav";
+    const auto laden = [&](LogikBefehl befehl) {
+        return [&pfad, befehl](CTestwelt& welt) {
+            return System(welt, befehl, pfad.data(), static_cast<std::uint32_t>(2 * (pfad.size() + 1)));
+        };
+    };
+    const struct {
+        const char* fall;
+        std::function<std::int32_t(CTestwelt&)> befehl;
+    } faelle[] = {
+        {"end the game", [](CTestwelt& welt) { return System(welt, LogikBefehl::SpielBeenden, nullptr, 0); }},
+        {"load a savegame", laden(LogikBefehl::SpielLaden)},
+        {"load a savegame for every peer", laden(LogikBefehl::SpielLadenAlle)},
+        {"begin a new game",
+         [](CTestwelt& welt) {
+             SSpielstartDaten start;
+             start.Laender = {kOesterreich};
+             start.Unterligen = 0;
+             return System(welt, LogikBefehl::NeuesSpiel, &start, sizeof start);
+         }},
+        {"remove the manager",
+         [](CTestwelt& welt) {
+             std::int32_t id = welt.userId;
+             return System(welt, LogikBefehl::EntferneManager, &id, sizeof id);
+         }},
+        {"clear the facade",
+         [](CTestwelt& welt) {
+             welt.Logik().Clear();
+             return BEFEHL_ABGELEHNT;
+         }},
+        {"release the facade",
+         [](CTestwelt& welt) {
+             ILogik* logik = &welt.Logik();
+             SpielkernRelease(&logik);
+             return logik == &welt.Logik() ? BEFEHL_ABGELEHNT : 0;
+         }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        // The kinds of event that sent a signal, and the answers to the command sent at the first signal of each.
+        std::set<EreignisTyp> gesendetIn;
+        std::vector<std::int32_t> ergebnisse;
+        const std::vector<char> mit = Spiele("slot_mit", [&](CTestwelt& welt, Signal) {
+            if (!g_aktuellesEreignis || !gesendetIn.insert(g_aktuellesEreignis->GetTyp()).second) return;
+            ergebnisse.push_back(fall.befehl(welt));
+        });
+        // Days, weeks, matchdays, the match calculation, friendlies, premiums and the manager's own events.
+        EXPECT_GE(gesendetIn.size(), 12u);
+        EXPECT_EQ(ergebnisse, std::vector<std::int32_t>(gesendetIn.size(), BEFEHL_ABGELEHNT));
+        EXPECT_TRUE(mit == ohne);
+    }
+}
