@@ -181,6 +181,8 @@ void CLogik::ClearGameData() {
     // joins, which a game without a manager has not drawn.
     m_bSpieltagsmenueGeprueft = false;
     m_iZufallswort = -1;
+    // Only a savegame gives the third date, so the next game has the one of a game never loaded.
+    m_Datum3 = CDatum(0, 0, 0, 0);
     m_aiSpezialisten.fill(-1);
     m_LaenderIds.clear();
     m_vAngeboteneVereine.clear();

@@ -3,10 +3,12 @@
 
 #include "foundation/Random.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "support/Altstand.h"
 #include "support/Testwelt.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -139,5 +141,60 @@ TEST(ZweitesSpiel, AGameSavedAtItsStartOrLoadedAfterAnotherIsSavedAsInAFacadeTha
         ASSERT_TRUE(welt.bereit);
         ASSERT_TRUE(vorher(welt));
         EXPECT_TRUE(fall.spiel(welt, "danach") == allein);
+    }
+}
+
+// The third date of the facade comes only from a savegame: a game begun, or no game at all, after a loaded one has the
+// date of a facade that loaded nothing (year, month, day and hour 0).
+TEST(ZweitesSpiel, AGameBegunOrEndedAfterALoadedOneKeepsNoThirdDateOfIt) {
+    const auto bytes = [](const CDatum& datum) {
+        std::string b(sizeof datum, '\0');
+        std::memcpy(b.data(), &datum, sizeof datum);
+        return b;
+    };
+    const std::string keines = bytes(CDatum(0, 0, 0, 0));
+    const std::string gesetzt = bytes(CDatum(2031, 5, 17, 9));
+
+    const struct {
+        const char* fall;
+        std::function<bool(CTestwelt&)> danach;
+    } faelle[] = {
+        {"a new game begun", [](CTestwelt& welt) { return Beginne(welt, {kOesterreich}, 0, kSaat); }},
+        {"the game ended",
+         [](CTestwelt& welt) {
+             welt.Befehle().SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::SpielBeenden),
+                                        nullptr, 0);
+             return welt.Logik().GetLandAnzahl() == 0;
+         }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        CTestwelt welt({kOesterreich}, 0, "1");
+        ASSERT_TRUE(welt.bereit);
+        welt.Spiele(3);
+        ASSERT_EQ(welt.Speichere(u"save\\datum3.sav"), 0u);
+        ASSERT_EQ(bytes(*welt.Logik().GetDatum3()), keines);
+
+        // The game as a savegame of a version before the checksum's lies in its file, unchunked: the facade's record
+        // holds the game date, the autosave number, two bytes and the third date.
+        const std::string pfad = "save/datum3_offen.sav";
+        SpeichereAlsVersion(CSavegameHeader::VERSION_MIT_PRUEFSUMME - 1, pfad, false);
+        const std::vector<char> gelesen = Datei(pfad);
+        std::string datei(gelesen.begin(), gelesen.end());
+        const std::string vorne = bytes(*welt.Logik().GetDatum());
+        constexpr std::size_t kAbstand = sizeof(CDatum) + sizeof(std::int32_t) + 2;
+        std::vector<std::size_t> stellen;
+        for (std::size_t stelle = datei.find(vorne); stelle != std::string::npos;
+             stelle = datei.find(vorne, stelle + 1))
+            if (datei.compare(stelle + kAbstand, keines.size(), keines) == 0) stellen.push_back(stelle + kAbstand);
+        ASSERT_EQ(stellen.size(), 1u);
+        datei.replace(stellen.front(), gesetzt.size(), gesetzt);
+        std::ofstream(pfad, std::ios::binary | std::ios::trunc).write(datei.data(), std::streamsize(datei.size()));
+
+        ASSERT_EQ(welt.Lade(u"save\\datum3_offen.sav"),
+                  static_cast<std::int32_t>(NSpielkern_dll::LoadGame_e::AeltereVersion));
+        ASSERT_EQ(bytes(*welt.Logik().GetDatum3()), gesetzt);
+        ASSERT_TRUE(fall.danach(welt));
+        EXPECT_EQ(bytes(*welt.Logik().GetDatum3()), keines);
     }
 }
