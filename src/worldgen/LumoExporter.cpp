@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <ctime>
+#include <set>
 
 #include "foundation/Log.h"
 #include "foundation/NamenGenerator.h"
@@ -521,8 +522,11 @@ bool CLumoExporter::ReadVerein(std::uint32_t key, SDBVerein& verein, SDBTeam& pr
 
 void CLumoExporter::ReadFreieVereine(std::vector<std::pair<std::uint32_t, std::uint32_t>>& vereine) const {
     vereine.clear();
+    // A club is read from the first entry of its key: a later entry of that key would offer the same club again.
+    std::set<std::uint32_t> erste;
     for (std::size_t i = 0; i < m_vIndex.size(); ++i) {
-        if (!m_vGenommen[i]) vereine.emplace_back(m_vIndex[i].staerke, m_vIndex[i].key);
+        if (erste.insert(m_vIndex[i].key).second && !m_vGenommen[i])
+            vereine.emplace_back(m_vIndex[i].staerke, m_vIndex[i].key);
     }
     std::stable_sort(vereine.begin(), vereine.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 }

@@ -312,3 +312,34 @@ TEST(Weltexport, ASponsorIsMadeOnlyWithTextsThatASavegameKeepsWhole) {
     EXPECT_EQ(sponsoren.size(), i);
     Verwaltung<CWerbepartner>().Clear();
 }
+
+// A club is read from the first index entry of its key, so a land file that lists a key twice offers that club once,
+// under the first entry's strength, and not at all once it has been read.
+TEST(Weltexport, AClubListedTwiceInALandFileIsOfferedOnce) {
+    // The header: magic, version, the counts of leagues, clubs and the three kinds of person, a reserved word and the
+    // four blocks' offsets; then per club its key, its two teams' keys around the strength, and its block's offset.
+    const std::uint32_t kopf[12] = {51778, 7, 0, 4, 0, 0, 0, 0, 128, 128, 128, 128};
+    const std::uint32_t index[4][5] = {{5, 0, 10, 0, 128}, {7, 0, 30, 0, 128}, {5, 0, 20, 0, 128}, {9, 0, 10, 0, 128}};
+    std::string datei(sizeof kopf + sizeof index, '\0');
+    std::memcpy(datei.data(), kopf, sizeof kopf);
+    std::memcpy(datei.data() + sizeof kopf, index, sizeof index);
+    const std::filesystem::path pfad = "Data.Velka/BinExport/land_99999.bin";
+    std::filesystem::create_directories(pfad.parent_path());
+    Schreibe(pfad, NPruefsumme::MitPruefsumme(datei));
+
+    CLumoExporter exporter;
+    const bool offen = exporter.OpenLand(99999);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> vorher, nachher;
+    exporter.ReadFreieVereine(vorher);
+    SDBVerein verein;
+    SDBTeam profis, amateure;
+    exporter.ReadVerein(5, verein, profis, amateure);
+    exporter.ReadFreieVereine(nachher);
+    exporter.CloseLand();
+    std::filesystem::remove(pfad);
+
+    ASSERT_TRUE(offen);
+    using Angebot = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+    EXPECT_EQ(vorher, (Angebot{{30, 7}, {10, 5}, {10, 9}}));
+    EXPECT_EQ(nachher, (Angebot{{30, 7}, {10, 9}}));
+}
