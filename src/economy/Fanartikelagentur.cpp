@@ -2,6 +2,7 @@
 
 #include "foundation/Archiv.h"
 #include "foundation/FileHandler.h"
+#include "foundation/Log.h"
 #include "foundation/NamenGenerator.h"
 #include "foundation/Random.h"
 #include "foundation/Register.h"
@@ -13,6 +14,7 @@
 #include "platform/Text.h"
 #include "world/Land.h"
 
+#include <cstdint>
 #include <memory>
 
 /// An article's record in the catalogue's section.
@@ -225,6 +227,13 @@ bool CFanartikelagentur::LeseKatalog(FanartikelKategorie kategorie) {
         eintrag.m_fPreis = static_cast<float>(LiesKommazahl(*preis));
         eintrag.m_strName = AusUtf8(*name);
         eintrag.m_strGrafik = *grafik;
+        // The catalogue is saved with the game, an article's name with a length of 16 bits and its graphic's with one
+        // of a byte: a longer one would come back cut short.
+        if (eintrag.m_strName.size() > MAX_SPIELSTAND_TEXT || eintrag.m_strGrafik.size() > UINT8_MAX) {
+            DebugLog("The article %d of %s has a text too long for a savegame: it is left out",
+                     static_cast<int>(artikelliste.size()), KATALOG_DATEI);
+            continue;
+        }
         const auto key = static_cast<std::int32_t>(artikelliste.size());
         artikelliste.emplace(key, std::move(eintrag));
     }

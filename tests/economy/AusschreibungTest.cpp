@@ -260,6 +260,48 @@ TEST_F(KatalogTest, ACategoryReadsWhatItHasUpToItsCount) {
     EXPECT_TRUE(CFanartikelagentur::GetKandidatenUser(77, FanartikelKategorie::Luxus).front()->GetArtikel().empty());
 }
 
+// The catalogue is saved with the game, an article's name with a length of 16 bits (at most 32767 units) and its
+// graphic's with one of a byte (at most 255 bytes): an article with a longer text is left out, as it would come back
+// cut short, and the rest reads and comes back from the savegame whole.
+TEST_F(KatalogTest, AnArticleIsTakenOnlyWithTextsThatASavegameKeepsWhole) {
+    const std::string lang(32767, 'n');
+    const std::string grafik(255, 'g');
+    const struct {
+        std::string name, grafik;
+        bool genommen;
+    } faelle[] = {
+        {lang, "a.kbi", true},         {lang + "n", "b.kbi", false}, {"Becher", grafik, true},
+        {"Tuch", grafik + "g", false}, {"Schal", "s.kbi", true},
+    };
+    std::string katalog = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Fanartikel>
+  <Haushalt Anzahl="5">
+)";
+    for (const auto& fall : faelle)
+        katalog +=
+            "    <Artikel><Data Name=\"" + fall.name + "\" Grafik=\"" + fall.grafik + "\" Preis=\"3\"/></Artikel>\n";
+    Schreibe(katalog + "  </Haushalt>\n</Fanartikel>\n");
+    ASSERT_TRUE(CFanartikelagentur::LeseKatalog(FanartikelKategorie::Haushalt));
+    CFanartikelagentur::ErzeugeFuerUser(NSpielkern_dll::LaenderTyp::GER, 77);
+
+    const Bytes section = Geschrieben(CFanartikelagentur::SaveAlle);
+    CFanartikelagentur::ClearAll();
+    CLesestrom strom(section);
+    CFanartikelagentur::LoadAlle(&strom);
+    ASSERT_TRUE(strom.Ok());
+    const std::map<std::int32_t, SFanartikel> artikel =
+        CFanartikelagentur::GetKandidatenUser(77, FanartikelKategorie::Haushalt).front()->GetArtikel();
+    std::int32_t key = 0;
+    for (const auto& fall : faelle) {
+        if (!fall.genommen) continue;
+        ASSERT_TRUE(artikel.contains(key)) << key;
+        EXPECT_TRUE(artikel.at(key).m_strName == std::u16string(fall.name.begin(), fall.name.end())) << key;
+        EXPECT_EQ(artikel.at(key).m_strGrafik, fall.grafik) << key;
+        ++key;
+    }
+    EXPECT_EQ(artikel.size(), 3u);
+}
+
 TEST_F(KatalogTest, TheShippedCatalogueHasEveryCategory) {
     GetFileHandler()->SetArchiv(SPIELKERN_SOURCE_DIR "/data");
     for (int kategorie = 0; kategorie < ANZAHL_FANARTIKEL_KATEGORIEN; ++kategorie)
