@@ -15,9 +15,17 @@
 /// after its end is still found.
 inline constexpr bool kAusBloecken = !NPlattform::kAdressSanitizer;
 
-/// The bytes of a slot: the object, or the link of the free list, rounded up to the alignment.
+/// The bytes of a cache line.
+inline constexpr std::size_t kCacheZeile = 64;
+
+/// The bytes of a slot: the object, or the link of the free list, rounded up to the alignment. A large object's slot
+/// is rounded up to whole cache lines where that adds at most a sixteenth: every object of the class in a block of
+/// large pages then begins a line, so that each of its members lies in the same line of every object, and a member
+/// asked for ahead brings the same neighbours with it.
 constexpr std::size_t BlockSlotGroesse(std::size_t groesse, std::size_t ausrichtung) {
-    return (std::max(groesse, sizeof(void*)) + ausrichtung - 1) / ausrichtung * ausrichtung;
+    const std::size_t slot = (std::max(groesse, sizeof(void*)) + ausrichtung - 1) / ausrichtung * ausrichtung;
+    const std::size_t zeilen = (slot + kCacheZeile - 1) / kCacheZeile * kCacheZeile;
+    return (zeilen - slot) * 16 <= slot ? zeilen : slot;
 }
 
 /// Storage for the objects of one class in blocks of consecutive slots. The daily loops read a registry's objects one
@@ -78,7 +86,7 @@ private:
 
     union alignas(Ausrichtung) Slot {
         Slot* naechster;
-        unsigned char bytes[Groesse];
+        unsigned char bytes[BlockSlotGroesse(Groesse, Ausrichtung)];
     };
     static_assert(sizeof(Slot) == BlockSlotGroesse(Groesse, Ausrichtung));
     static constexpr std::size_t kBlockBytes =

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -101,6 +102,34 @@ TEST(BlockSpeicher, ABlockFillsALargePage) {
     EXPECT_EQ(NPlattform::HoleGrossseiten(NPlattform::GROSSSEITE / 2), nullptr);
     EXPECT_EQ(NPlattform::HoleGrossseiten(0), nullptr);
     for (char* z : zeiger) speicher.Gib(z, kGroesse);
+}
+
+// A large object's slot is rounded up to whole cache lines where that costs at most a sixteenth of it, so that every
+// object of the class begins a line; a small one, or one that would grow by more, keeps its own size.
+TEST(BlockSpeicher, ALargeObjectBeginsACacheLine) {
+    struct SFall {
+        std::size_t groesse, ausrichtung, slot;
+    };
+    for (const SFall fall : {SFall{856, 8, 896}, SFall{832, 8, 832}, SFall{2160, 8, 2176}, SFall{440, 8, 448},
+                             SFall{912, 8, 960}, SFall{272, 8, 272}, SFall{160, 8, 160}, SFall{48, 8, 48},
+                             SFall{4, 4, 8}, SFall{1000, 16, 1024}, SFall{840, 8, 840}, SFall{904, 8, 960}})
+        EXPECT_EQ(BlockSlotGroesse(fall.groesse, fall.ausrichtung), fall.slot) << fall.groesse;
+
+    TBlockSpeicher<856, 8> speicher;
+    std::vector<char*> zeiger;
+    for (int i = 0; i < 20; ++i) zeiger.push_back(static_cast<char*>(speicher.Hole(856)));
+    if (!kEigeneAllokationen) {
+        for (std::size_t i = 0; i < zeiger.size(); ++i) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(zeiger[i]) % kCacheZeile, 0u) << i;
+            if (i > 0) {
+                EXPECT_EQ(zeiger[i] - zeiger[i - 1], 896) << i;
+            }
+        }
+    }
+    // The object uses its whole size; the rest of the slot is never lent to a neighbour.
+    for (std::size_t i = 0; i < zeiger.size(); ++i) std::fill_n(zeiger[i], 856, static_cast<char>(i));
+    for (std::size_t i = 0; i < zeiger.size(); ++i) EXPECT_EQ(zeiger[i][855], static_cast<char>(i)) << i;
+    for (char* z : zeiger) speicher.Gib(z, 856);
 }
 
 // A derived class is larger than a slot: it is made and freed on the general heap through the same operators,
