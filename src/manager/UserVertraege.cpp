@@ -87,6 +87,13 @@ std::int32_t CUser::SetzeStreichkandidat(std::int32_t id, std::int32_t platz) {
     if (platz < 0 || platz > 2) return 2;
     SVormerkung& eintrag = m_aVormerkungen1[static_cast<std::size_t>(platz)];
     if (eintrag.m_iId != -1 && eintrag.m_bErledigt) return 4;
+    // Only a player whom the next club may still let go is named, one of those its choice offers; -1 frees the slot.
+    // The week's decision ends the named player's contract, whoever he is.
+    if (id != -1 && id != eintrag.m_iId) {
+        std::vector<ISpieler*> auswahl;
+        GetStreichkandidatenAuswahl(auswahl);
+        if (std::none_of(auswahl.begin(), auswahl.end(), [&](const ISpieler* s) { return s->GetId() == id; })) return 2;
+    }
     eintrag = {false, id};
     MarkChanged();
     return 1;

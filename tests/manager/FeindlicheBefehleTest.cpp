@@ -890,3 +890,68 @@ TEST_F(FeindlicheBefehle, AnyAnswerButNoughtSupportsTheOppositionsCampaign) {
     CLesestrom strom(vorher);
     user.m_PraesiAktivitaeten.Load(&strom);
 }
+
+// Of a move agreed, he names for his next club only players of its own squad to let go, and only those it may still
+// let go: the week's decision ends the named player's contract, so a player of his present club, of a third club or
+// none at all is refused and leaves the slot as it was. -1 empties an open slot.
+TEST_F(FeindlicheBefehle, APlayerToLetGoAtTheNextClubIsOneOfItsOwn) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = *Welt().User();
+    CVerein& verein = *Welt().Verein();
+    auto* const naechster = static_cast<CVerein*>(Welt().BesterVerein(1, CTestwelt::Wahl::Renommee));
+    ASSERT_TRUE(naechster && naechster != &verein);
+    const CKader* const neueProfis = Finde<CKader>(naechster->GetProfisId());
+    ASSERT_NE(neueProfis, nullptr);
+    CSpieler* frei = nullptr;
+    CSpieler* gebunden = nullptr;
+    for (CSpieler* spieler : neueProfis->Spieler()) {
+        CSpieler*& wahl = spieler->GetVertragsendeStatus(true) == 0 ? frei : gebunden;
+        if (!wahl) wahl = spieler;
+    }
+    ASSERT_NE(frei, nullptr);
+    std::int32_t dritter = -1;
+    for (const CVerein* v : Verwaltung<CVerein>())
+        if (const CKader* kader = v != &verein && v != naechster ? Finde<CKader>(v->GetProfisId()) : nullptr;
+            kader && !kader->SpielerIds().empty() && dritter == -1)
+            dritter = kader->SpielerIds().front();
+    ASSERT_NE(dritter, -1);
+    const std::int32_t eigener = Finde<CKader>(verein.GetProfisId())->SpielerIds().front();
+
+    CTrainerVertrag* const vertrag = CTrainerVertrag::Create();
+    vertrag->SetTeamId(naechster->GetProfisId());
+    const std::int32_t vorherVertrag = std::exchange(user.m_iTrainerVertragId, vertrag->GetId());
+    user.m_bVertragZugesagt = true;
+    user.m_aVormerkungen1 = {};
+    struct SFall {
+        const char* name;
+        std::int32_t id;
+        std::int32_t ergebnis;
+    };
+    std::vector<SFall> faelle = {{"of his present club", eigener, 2},
+                                 {"of a third club", dritter, 2},
+                                 {"nobody", 1'999'999'999, 2},
+                                 {"the smallest number", kKleinste, 2},
+                                 {"of the next club", frei->GetId(), 1},
+                                 {"the same again", frei->GetId(), 1},
+                                 {"none", -1, 1}};
+    if (gebunden) faelle.push_back({"whose contract the next club can no longer end", gebunden->GetId(), 2});
+    for (const SFall& fall : faelle) {
+        const SVormerkung vorher = user.m_aVormerkungen1[1];
+        EXPECT_EQ(Welt().befehle->Sende(Adressat::User, user.GetId(), UserBefehl::Streichkandidat,
+                                        std::array<std::int32_t, 2>{fall.id, 1}),
+                  fall.ergebnis)
+            << fall.name;
+        EXPECT_EQ(user.m_aVormerkungen1[1].m_iId, fall.ergebnis == 1 ? fall.id : vorher.m_iId) << fall.name;
+        EXPECT_FALSE(user.m_aVormerkungen1[1].m_bErledigt) << fall.name;
+    }
+    // A player named in one slot is not named in another.
+    Welt().befehle->Sende(Adressat::User, user.GetId(), UserBefehl::Streichkandidat,
+                          std::array<std::int32_t, 2>{frei->GetId(), 0});
+    EXPECT_EQ(Welt().befehle->Sende(Adressat::User, user.GetId(), UserBefehl::Streichkandidat,
+                                    std::array<std::int32_t, 2>{frei->GetId(), 2}),
+              2);
+    user.m_aVormerkungen1 = {};
+    user.m_bVertragZugesagt = false;
+    user.m_iTrainerVertragId = vorherVertrag;
+    Verwaltung<CTrainerVertrag>().Remove(vertrag->GetId());
+}

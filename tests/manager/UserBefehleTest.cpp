@@ -118,8 +118,10 @@ TEST_F(UserBefehleTest, WishesForTheNextClubNeedAnAgreedMove) {
     user.m_Wunschliste.m_aWunschspieler[1].m_eStatus = SWunschspieler::Status::Bewilligt;
     EXPECT_EQ(Befehl(UserBefehl::Wunschspieler, std::array<std::int32_t, 2>{78, 1}), 5);
     EXPECT_EQ(Befehl(UserBefehl::Streichkandidat, std::array<std::int32_t, 2>{5, 3}), 2);
-    EXPECT_EQ(Befehl(UserBefehl::Streichkandidat, std::array<std::int32_t, 2>{5, 2}), 1);
-    EXPECT_EQ(user.m_aVormerkungen1[2].m_iId, 5);
+    // Without the next club's squad there is nobody to name, but a slot may be emptied.
+    EXPECT_EQ(Befehl(UserBefehl::Streichkandidat, std::array<std::int32_t, 2>{5, 2}), 2);
+    EXPECT_EQ(user.m_aVormerkungen1[2].m_iId, -1);
+    EXPECT_EQ(Befehl(UserBefehl::Streichkandidat, std::array<std::int32_t, 2>{-1, 2}), 1);
     // While the move is agreed, the present club's contracts stay as they are.
     EXPECT_EQ(Befehl(UserBefehl::VertragBeenden, std::int32_t{5}), 2);
     EXPECT_EQ(Befehl(UserBefehl::SpielerEntlassen, std::int32_t{5}), 2);
