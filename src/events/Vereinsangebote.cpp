@@ -652,8 +652,12 @@ void CEreignisVereinsangebot::VerarbeiteAntwort(CBefehlsDaten antwort) {
     vertrag->BerechneAngebot(user, m_iTeamId, false);
     vertrag->SetLaufzeit(3 + static_cast<int>(GetRandom()->Rand() & 1));
     if (CTermine* termine = user->GetTermineObjekt()) {
-        const int teil = static_cast<int>(Zufall(3));
-        termine->AddTermin({Heute() + 2, teil}, TerminArt::Vereinsangebot, vertrag->GetId(), -1);
+        STerminPosition position{Heute() + 2, static_cast<int>(Zufall(3))};
+        // The talk about the offer takes the first free slot from then on: booked over another appointment, it
+        // would wipe that one out of the calendar while its event still waits to run.
+        if (!termine->IstFrei(position, GetKalenderKategorie(TerminArt::Vereinsangebot)))
+            termine->NaechsterFreierTermin(position);
+        termine->AddTermin(position, TerminArt::Vereinsangebot, vertrag->GetId(), -1);
     }
 }
 

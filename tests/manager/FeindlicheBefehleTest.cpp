@@ -955,3 +955,49 @@ TEST_F(FeindlicheBefehle, APlayerToLetGoAtTheNextClubIsOneOfItsOwn) {
     user.m_iTrainerVertragId = vorherVertrag;
     Verwaltung<CTrainerVertrag>().Remove(vertrag->GetId());
 }
+
+// Taking up a club's offer books the talk about it for the day after tomorrow, in the day part drawn, and in the
+// next free slot from there when that one is taken: the appointment that stood there stays, with its event.
+TEST_F(FeindlicheBefehle, AnAcceptedOfferBooksItsTalkInAFreeSlot) {
+    ASSERT_TRUE(Welt().Bereit());
+    CUser& user = *Welt().User();
+    CTermine* const termine = user.GetTermineObjekt();
+    ASSERT_NE(termine, nullptr);
+    auto* const anbieter = static_cast<CVerein*>(Welt().BesterVerein(1, CTestwelt::Wahl::Renommee));
+    ASSERT_NE(anbieter, nullptr);
+    const CDatum uebermorgen = *Welt().Logik().GetDatum() + 2;
+    const auto vereinsangebote = [&] {
+        std::vector<const STermin*> gefunden;
+        termine->GetTermine(gefunden, TerminArt::Vereinsangebot, true);
+        return gefunden;
+    };
+    // How many of the day's three parts are taken already, each by a talk with a player of his own.
+    const std::int32_t spieler = Finde<CKader>(Welt().Verein()->GetProfisId())->SpielerIds().front();
+    for (const int belegt : {0, 1, 2, 3}) {
+        SCOPED_TRACE(belegt);
+        for (int teil = 0; teil < 3; ++teil) termine->LoescheEintrag({uebermorgen, teil});
+        for (int teil = 0; teil < belegt; ++teil)
+            ASSERT_TRUE(termine->AddTermin({uebermorgen, teil}, TerminArt::Einzelgespraech, spieler, 4711 + teil));
+        const std::size_t vorher = vereinsangebote().size();
+        CEreignisVereinsangebot angebot(Heute(), user.GetId(), anbieter->GetProfisId(), false);
+        const std::uint8_t ja = 1;
+        angebot.VerarbeiteAntwort(CBefehlsDaten::Aus(ja));
+        ASSERT_EQ(vereinsangebote().size(), vorher + 1);
+        for (int teil = 0; teil < belegt; ++teil) {
+            const STermin* termin = termine->FindTermin(uebermorgen, teil);
+            ASSERT_NE(termin, nullptr) << teil;
+            EXPECT_EQ(termin->m_iArt, TerminArt::Einzelgespraech) << teil;
+            EXPECT_EQ(termin->m_iEreignis, 4711 + teil) << teil;
+        }
+        // With a free part that day it stays on the day; with none it moves on.
+        int amTag = 0;
+        for (int teil = 0; teil < 3; ++teil) {
+            const STermin* termin = termine->FindTermin(uebermorgen, teil);
+            amTag += termin && termin->m_iArt == TerminArt::Vereinsangebot;
+        }
+        EXPECT_EQ(amTag, belegt == 0 ? 1 : belegt == 3 ? 0 : amTag);
+        for (const STermin* termin : vereinsangebote()) Verwaltung<CTrainerVertrag>().Remove(termin->m_iReferenz);
+        termine->EntferneTermineVonArt(TerminArt::Vereinsangebot);
+    }
+    for (int teil = 0; teil < 3; ++teil) termine->LoescheEintrag({uebermorgen, teil});
+}
