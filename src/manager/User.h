@@ -796,7 +796,9 @@ public:
     std::vector<STrainingslagerZeitraum> m_vTrainingslager;
     std::int32_t m_iTVGeldBasis = 0;
     std::int32_t m_iTVGeldPlatz = 0;
-    std::uint8_t m_u8Zusatzflags = 0;               ///< One bit for each one-time measure that he has used.
+    /// One bit for each one-time measure that he has used, and one for this season's promise to the team.
+    std::uint8_t m_u8Zusatzflags = 0;
+    static constexpr std::uint8_t kMannschaftsversprechenGegeben = 1 << 5;
     std::array<std::uint8_t, 3> m_au8Saisonwerte{}; ///< Which of the three mails about a short bench have been sent.
     std::array<std::uint8_t, 12> m_abEinmalereignisse{};
     std::uint8_t m_u8Neuzugangsreaktionen = 0; ///< Not saved: it only counts within a day.

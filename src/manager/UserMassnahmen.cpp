@@ -73,7 +73,10 @@ std::int32_t CUser::EinmaligeMassnahme(std::int32_t massnahme) {
 void CUser::Mannschaftsversprechen() {
     CVerein* verein = GetVereinObjekt();
     CTeam* team = GetProfis();
-    if (!verein || !team) return;
+    // The promise holds to the season's end, so it is made once a season: a second would only buy the board's
+    // confidence, his standing and the team's discipline over again.
+    if (!verein || !team || (m_u8Zusatzflags & kMannschaftsversprechenGegeben)) return;
+    Speichere(m_u8Zusatzflags, static_cast<std::uint8_t>(m_u8Zusatzflags | kMannschaftsversprechenGegeben));
     const std::uint32_t ende = GetSaisonende(true).GetJulianisch();
     const std::uint32_t heute = Heute().GetJulianisch();
     // Whole weeks, a week begun counting as one.

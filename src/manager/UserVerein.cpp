@@ -411,7 +411,7 @@ void CUser::Saisonstart() {
     if (auto verlaengerung = CEreignisSpielerVertragsVerlaengerung::Erzeuge(GetId()))
         GetLogik()->GetEreignisse().AddEreignis(std::move(verlaengerung));
     m_u16Saisonzaehler = m_iTitelpunkteDieserSaison = m_u8FlagB = m_u8Dopingtests = m_u8TitelDieserSaison = 0;
-    m_u8Zusatzflags &= ~0x1E;
+    m_u8Zusatzflags &= ~(0x1E | kMannschaftsversprechenGegeben);
     PlaneTrainerpruefung(*this);
     m_datLetzteAnsprache = Heute();
     if (team->IstAufsteiger() || team->IstAbsteiger())

@@ -43,6 +43,9 @@
 
 namespace {
 
+/// The promise to the team is made once a season; the season's start makes it free again, as here.
+void NeueSaisonFuerVersprechen(CUser& user) { user.m_u8Zusatzflags &= ~CUser::kMannschaftsversprechenGegeben; }
+
 class Managerbefehle : public TManagerwelt<Managerbefehle> {
 protected:
     static CTestwelt& Welt() { return *s_pWelt; }
@@ -615,7 +618,15 @@ TEST_F(Managerbefehle, MailsCountersAndTheBoardRespondToHisCareerCommands) {
     EXPECT_EQ(user.GetAnsehen(), 59);
     EXPECT_EQ(verein->GetVorstandsvertrauen(), 90);
     EXPECT_EQ(vertrag->GetDatumBis(), saisonende + 730);
+    // The promise is made once a season: a second one in the same season changes nothing.
     vertrag->SetDatumBis(saisonende - 30);
+    Sende(UserBefehl::Mannschaftsversprechen);
+    EXPECT_EQ(vertrag->GetDatumBis(), saisonende - 30);
+    EXPECT_EQ(team->GetDisziplin(), 9);
+    EXPECT_EQ(team->GetStimmung(), 5);
+    EXPECT_EQ(user.GetAnsehen(), 59);
+    EXPECT_EQ(verein->GetVorstandsvertrauen(), 90);
+    NeueSaisonFuerVersprechen(user);
     Sende(UserBefehl::Mannschaftsversprechen);
     EXPECT_EQ(vertrag->GetDatumBis(), saisonende);
     EXPECT_EQ(team->GetDisziplin(), 12);
@@ -665,6 +676,7 @@ TEST_F(Managerbefehle, APromiseToTheTeamGivesItsSpokesmenTheWeeksLeftToTheSeason
         SCOPED_TRACE(fall.wochen);
         for (CSpieler* s : team->Spieler()) s->SetVersprechen(99);
         GetLogik()->SetDatum(fall.tag);
+        NeueSaisonFuerVersprechen(User());
         Sende(UserBefehl::Mannschaftsversprechen);
         int ausDemRat = 0;
         for (const CSpieler* s : team->Spieler()) {
@@ -707,6 +719,7 @@ TEST_F(Managerbefehle, APromiseToTheTeamGivesASpokesmanWithoutAMainContractExact
     ASSERT_EQ(seineVertraege(verloren), 0);
     ASSERT_EQ(seineVertraege(nie), 0);
 
+    NeueSaisonFuerVersprechen(User());
     Sende(UserBefehl::Mannschaftsversprechen);
     const std::uint32_t saisonende = GetSaisonende(true).GetJulianisch();
     for (const CSpieler* s : {verloren, nie}) {
