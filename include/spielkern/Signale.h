@@ -51,7 +51,7 @@ enum class Signal : std::int32_t {
     OhneVerein = 24,
     /// A dismissed manager has an agreed next contract; packet without payload. Answer: u32, not 0 takes it up now.
     NaechsterVertragWartet = 25,
-    /// A facility is proposed for the grounds of an owned club; data: SBauvorschlag.
+    /// A facility is proposed for the grounds of an owned club; packet: SBauvorschlag.
     GelaendeVorschlag = 26,
     /// The first team of a manager has changed league; packet: SLigawechselSignal.
     LigawechselUser = 27,
@@ -61,7 +61,7 @@ enum class Signal : std::int32_t {
     Vereinsverhandlung = 29,
     /// A contract is offered to the manager; packet: its ID. Answer: the contract ID.
     Trainervertragsangebot = 30,
-    /// The re-grading report of a manager; data: two maps from player ID to report codes.
+    /// The re-grading report of a manager; packet: two maps from player ID to report codes.
     AufAbwertung = 31,
     /// A manager has run out of private money and lost his lifestyle; packet without payload.
     LebensstilVerloren = 32,
@@ -91,13 +91,13 @@ enum class Signal : std::int32_t {
     LiveBeendet = 44,
     /// Every live match is paused or over; packet: u32 -1.
     LiveSteht = 45,
-    /// One live match is over; data: the match ID.
+    /// One live match is over; packet: the match ID.
     LiveSpielBeendet = 46,
-    /// A live match has reached a new minute; data: SLiveMinuteSignal.
+    /// A live match has reached a new minute; packet: SLiveMinuteSignal.
     LiveMinute = 47,
     /// The live matches were paused or resumed; packet: u8.
     LivePause = 48,
-    /// An injured player has been operated on; data: SOperationSignal.
+    /// An injured player has been operated on; packet: SOperationSignal.
     Operation = 49,
     /// The general meeting elects a president; packet: club ID, 12 zero bytes. Answer: u32, 1 president, 2 challenger.
     Jahreshauptversammlung = 50,
@@ -128,7 +128,7 @@ enum class Signal : std::int32_t {
     EinzelgespraechThemen = 62,
     /// Outcome of a talk with a player; packet: u8 success, player ID, topic.
     EinzelgespraechErgebnis = 63,
-    /// A training session had no coach to lead it; data: its CDatum.
+    /// A training session had no coach to lead it; packet: its CDatum.
     TrainingAusgefallen = 64,
     /// The association confers; packet: SVerbandstagung.
     Verbandstagung = 65,
@@ -138,11 +138,11 @@ enum class Signal : std::int32_t {
     Sponsorverhandlung = 67,
     /// Asks the front end to format an amount of money; data: SBetragText.
     BetragAlsText = 68,
-    /// A manager visits an injured player; data: the player ID.
+    /// A manager visits an injured player; packet: the player ID.
     Krankenbesuch = 69,
     /// A dismissed player is paid off; packet: player ID, amount.
     Spielerabfindung = 70,
-    /// A player was injured in training; data: STrainingsverletzungSignal.
+    /// A player was injured in training; packet: STrainingsverletzungSignal.
     Trainingsverletzung = 71,
     /// The team bonuses of the season; packet: list of (kind, float amount). Answer: u32 0 to 4.
     Mannschaftspraemien = 72,
@@ -152,7 +152,7 @@ enum class Signal : std::int32_t {
     SaisonendeOhneBewertung = 74,
     /// The season opens for the managers; packet without payload. Answer: any u32 goes on.
     SaisonstartUser = 75,
-    /// A competition has drawn its next round; data: the competition ID.
+    /// A competition has drawn its next round; packet: the competition ID.
     PokalAuslosung = 76,
     /// All draws of the day have been announced; packet without payload.
     PokalAuslosungenEnde = 77,
@@ -166,7 +166,7 @@ enum class Signal : std::int32_t {
     FuenfJahresWertung = 81,
     /// An appointment that the weekly routine of the manager has set; packet without payload.
     Vereinstermin = 82,
-    /// A country gains or loses European places; data: SStartplaetzeSignal.
+    /// A country gains or loses European places; packet: SStartplaetzeSignal.
     StartplaetzeGeaendert = 83,
     /// Outcome of a fan-club meeting; packet: u32 length, then the text key with its terminator.
     Fanclubtreffen = 84,
@@ -221,7 +221,7 @@ enum class Signal : std::int32_t {
     StadionneubauFertig = 108,
     /// A training camp is over; packet: camp ID. Any answer goes on.
     TrainingslagerEnde = 109,
-    /// Something happened in a live match; data: match ID, event type, a random number, the event.
+    /// Something happened in a live match; packet: match ID, event type, a random number, the event.
     LiveEreignis = 110,
     /// Loans or contracts in the squads of the manager end with the season; packet without payload.
     VertraegeLaufenAus = 111,
@@ -233,7 +233,7 @@ enum class Signal : std::int32_t {
     Budgetaenderung = 114,
     /// Follows a budget question; packet: SBudgetaenderung.
     BudgetaenderungBestaetigt = 115,
-    /// The squad reacts to a new player; data: SNeuzugangsreaktion.
+    /// The squad reacts to a new player; packet: SNeuzugangsreaktion.
     Neuzugangsreaktion = 116,
     /// Asks whether the disciplinary list shall be costed anew; packet without payload. Answer: u32, not 0 agrees.
     Strafenkatalog = 117,
@@ -312,7 +312,7 @@ enum class Signal : std::int32_t {
     DerbyWetteAngeboten = 149,
     /// The derby bet is lost; packet: the team ID of the opponent.
     DerbyWetteVerloren = 150,
-    /// A major national-team tournament is over; data: the competition ID.
+    /// A major national-team tournament is over; packet: the competition ID.
     TurnierBeendet = 151,
     /// It is Christmas Eve in the game and for real; packet: u32, 1 when a player was given.
     Weihnachten = 152,

@@ -22,6 +22,8 @@ public:
     explicit CZornaPacket(const std::uint8_t* bytes);
     /// From bytes that cannot be trusted; the packet is empty when the header claims more than `groesse`.
     CZornaPacket(const std::uint8_t* bytes, std::size_t groesse);
+    /// True when the bytes hold at least a header and all that it announces.
+    static bool IstGanz(const std::uint8_t* bytes, std::size_t groesse);
     /// A copy of the other's buffer, with the cursor at 0.
     explicit CZornaPacket(const CZornaPacket* anderes);
     CZornaPacket(const CZornaPacket&) = default;

@@ -35,9 +35,12 @@ CZornaPacket::~CZornaPacket() = default;
 CZornaPacket::CZornaPacket(const std::uint8_t* bytes) : CZornaPacket(bytes, SIZE_MAX) {}
 CZornaPacket::CZornaPacket(const CZornaPacket* anderes) : m_au8Daten(anderes->m_au8Daten) {}
 
+bool CZornaPacket::IstGanz(const std::uint8_t* bytes, std::size_t groesse) {
+    return bytes && groesse >= KOPF && AngegebeneGroesse(bytes) <= groesse;
+}
+
 CZornaPacket::CZornaPacket(const std::uint8_t* bytes, std::size_t groesse) {
-    if (bytes && groesse >= KOPF && AngegebeneGroesse(bytes) <= groesse)
-        m_au8Daten.assign(bytes, bytes + AngegebeneGroesse(bytes));
+    if (IstGanz(bytes, groesse)) m_au8Daten.assign(bytes, bytes + AngegebeneGroesse(bytes));
 }
 
 void CZornaPacket::SetzeNutzdaten(const std::uint8_t* daten, std::size_t n) {

@@ -1,16 +1,24 @@
 #include "cups/Pokal.h"
+#include "foundation/Log.h"
 #include "foundation/SyncObject.h"
 #include "foundation/TextTabelle.h"
 #include "foundation/Verwaltung.h"
 #include "game/Befehlsrechte.h"
 #include "network/Nachrichten.h"
 #include "spielkern/ISpielbericht.h"
+#include "spielkern/Signalformen.h"
 #include "spielkern/befehle/LogikBefehle.h"
+#include "spielkern/signale/SpielstandSignale.h"
+
+#include <algorithm>
+#include <array>
 
 using namespace NNetz;
 using enum NetzNachricht;
 
 namespace {
+
+static_assert(sizeof(SSpeicherErgebnis) == Signalform(Signal::SpeichernFertig).groesse);
 
 /// The text tables in the order of their request types.
 constexpr TextArt ANGEFRAGTE_TABELLEN[] = {TextArt::Person,          TextArt::Land,
@@ -33,6 +41,26 @@ void SchreibeLaufendeSpiele(CSpielstand* strom) {
     GetLogik()->SendeBefehl50000E3(spiele);
     strom->WriteULong(static_cast<std::uint32_t>(spiele.size()));
     for (const ISpielbericht* spiel : spiele) Schreibe(strom, spiel->GetId());
+}
+
+/// Whether a signal that a server passes on as a plain datum can be read as the front end reads that signal: a packet
+/// whose header the bytes hold (the front end gets them with zeros behind up to a header), a record of its size (or
+/// none, which reads as zeros), or nothing at all. What only this instance can say never comes from a peer.
+bool PasstAlsDatum(Signal signal, std::span<const std::uint8_t> inhalt) {
+    const SSignalform form = Signalform(signal);
+    switch (form.art) {
+    case SignalArt::Paket: {
+        std::array<std::uint8_t, CZornaPacket::KOPF> kopf{};
+        if (inhalt.size() >= kopf.size()) return CZornaPacket::IstGanz(inhalt.data(), inhalt.size());
+        std::ranges::copy(inhalt, kopf.begin());
+        return CZornaPacket::IstGanz(kopf.data(), kopf.size());
+    }
+    case SignalArt::Daten:
+        return inhalt.size() == form.groesse || (inhalt.empty() && form.groesse <= CZornaPacket::KOPF);
+    case SignalArt::Nichts: return true;
+    case SignalArt::Eigen: return false;
+    }
+    return false;
 }
 
 } // namespace
@@ -233,13 +261,17 @@ void CZorna::EmpfangeSignalDaten(Daten daten) {
     CPaketleser strom(daten);
     Signal signal{};
     Bytes inhalt;
-    if (Lies(&strom, signal, inhalt))
-        GetLogik()->QueueEmpfangenesSignal(inhalt.data(), static_cast<std::uint32_t>(inhalt.size()), signal);
+    if (!Lies(&strom, signal, inhalt)) return;
+    if (!PasstAlsDatum(signal, inhalt))
+        return DebugLog("network: signal %d with %d bytes of data refused", Zahl(signal), inhalt.size());
+    GetLogik()->QueueEmpfangenesSignal(inhalt.data(), static_cast<std::uint32_t>(inhalt.size()), signal);
 }
 
 void CZorna::EmpfangeSignal(bool sofort, Daten daten) {
     const CZornaSignalPacket signal(daten.data(), daten.size());
-    if (signal.m_u32SignalId == 0) return;
+    // A packet that its header does not fit, or that cannot be unpacked, has no signal.
+    if (const SignalArt art = Signalform(signal.GetSignal()).art; art != SignalArt::Paket && art != SignalArt::Nichts)
+        return DebugLog("network: signal %d in a packet of %d bytes refused", signal.m_u32SignalId, daten.size());
     if (sofort)
         Melde(signal.GetSignal(), daten.data());
     else

@@ -77,6 +77,7 @@ struct SFrontend : sigc::trackable {
     int Empfange(std::uint32_t code, void* daten) {
         if (static_cast<Signal>(code) == Signal::SitzungBeendet) beendet = true;
         if (static_cast<Signal>(code) == Signal::Chat) ++chats;
+        if (static_cast<Signal>(code) != Signal::Netzwerkaktivitaet) signale.push_back(static_cast<Signal>(code));
         if (static_cast<Signal>(code) == Signal::Wochenmenue && daten) {
             const auto* const bytes = static_cast<const std::uint8_t*>(daten);
             wochenmenue.emplace(bytes, bytes + CZornaPacket::KOPF);
@@ -85,6 +86,8 @@ struct SFrontend : sigc::trackable {
     }
     bool beendet = false;
     int chats = 0;
+    /// Every signal but the notices of network activity.
+    std::vector<Signal> signale;
     /// The packet header that the front end reads of the weekly pause's data.
     std::optional<std::vector<std::uint8_t>> wochenmenue;
 };
@@ -336,6 +339,105 @@ TEST_F(SpielEmpfang, ASignalPassedOnWithShortDataCarriesAtLeastAPacketHeader) {
         EXPECT_EQ(*frontend.wochenmenue, std::vector<std::uint8_t>(CZornaPacket::KOPF, 0));
         const CZornaSignalPacket paket(frontend.wochenmenue->data(), frontend.wochenmenue->size());
         EXPECT_EQ(paket.GetRest(), 0u);
+    }
+}
+
+namespace {
+
+/// The bytes of a signal packet for everybody with these values, packed as a server sends it.
+template <class... T>
+CZorna::Bytes Signalpaket(std::uint32_t signal, const T&... werte) {
+    CZornaSignalPacket paket(static_cast<Signal>(signal));
+    (paket.Push(werte), ...);
+    paket.PackData(1);
+    return {paket.GetDaten(), paket.GetDaten() + paket.GetGroesse()};
+}
+
+/// A signal with a plain datum, as message 1 carries it.
+CZorna::Bytes Signaldaten(std::uint32_t signal, const std::vector<std::uint8_t>& inhalt) {
+    return NNetz::Paket([&](CSpielstand* strom) {
+        strom->WriteULong(signal);
+        strom->WriteULong(static_cast<std::uint32_t>(inhalt.size()));
+        if (!inhalt.empty()) strom->Write(inhalt.data(), static_cast<std::uint32_t>(inhalt.size()));
+    });
+}
+
+} // namespace
+
+// The front end reads a signal's data in the one form that the signal's table gives it: a packet, a plain record of
+// its size, or nothing; a record with pointers or objects in it, or what the network reports of this instance's own
+// session, only this instance can give. A server's signal reaches the front end only in the form that the front end
+// will read, whichever message carries it: one that it would read as another kind, or past its end, is refused.
+TEST_F(SpielEmpfang, AServersSignalReachesTheFrontEndOnlyInTheFormThatItsTableGives) {
+    using enum NetzNachricht;
+    constexpr auto Code = [](Signal signal) { return static_cast<std::uint32_t>(signal); };
+    const std::vector<std::uint8_t> vier(4, 0), acht(8, 0), zwei(2, 0), ergebnis(168, 0);
+    // A header that announces 100 bytes of payload, with nothing behind it.
+    const std::vector<std::uint8_t> zuLang = {0, 0, 0, 0, 100, 0, 0, 0, 0};
+    CZorna::Bytes abgeschnitten = Signalpaket(Code(Signal::Sportgala), std::int32_t{7});
+    abgeschnitten.pop_back();
+    struct SFall {
+        const char* was;
+        NetzNachricht nachricht;
+        Signal signal;
+        CZorna::Bytes daten;
+        bool ankommen;
+    };
+    const SFall faelle[] = {
+        {"packet signal as packet", SignalEingereiht, Signal::Wochenwechsel, Signalpaket(Code(Signal::Wochenwechsel)),
+         true},
+        {"packet signal at once", SignalSofort, Signal::Sportgala, Signalpaket(Code(Signal::Sportgala), 7), true},
+        {"packet cut short", SignalSofort, Signal::Sportgala, abgeschnitten, false},
+        {"text request as packet", SignalSofort, Signal::Textanfrage, Signalpaket(Code(Signal::Textanfrage)), false},
+        {"team name as packet", SignalEingereiht, Signal::Gegnername, Signalpaket(Code(Signal::Gegnername), 1), false},
+        {"own session's end as packet", SignalSofort, Signal::SitzungBeendet,
+         Signalpaket(Code(Signal::SitzungBeendet), 1), false},
+        {"datum as packet", SignalEingereiht, Signal::StadionneubauFertig,
+         Signalpaket(Code(Signal::StadionneubauFertig), 5), false},
+        {"no such signal", SignalSofort, static_cast<Signal>(9999), Signalpaket(9999), false},
+        {"nothing as packet", SignalEingereiht, Signal::Vereinsgeld, Signalpaket(Code(Signal::Vereinsgeld)), true},
+        {"datum of its size", SignalDaten, Signal::StadionneubauFertig,
+         Signaldaten(Code(Signal::StadionneubauFertig), vier), true},
+        {"datum without data", SignalDaten, Signal::StadionneubauKredit,
+         Signaldaten(Code(Signal::StadionneubauKredit), {}), true},
+        {"datum too short", SignalDaten, Signal::StadionneubauFertig,
+         Signaldaten(Code(Signal::StadionneubauFertig), zwei), false},
+        {"datum too long", SignalDaten, Signal::StadionneubauFertig,
+         Signaldaten(Code(Signal::StadionneubauFertig), acht), false},
+        {"save result of its size", SignalDaten, Signal::SpeichernFertig,
+         Signaldaten(Code(Signal::SpeichernFertig), ergebnis), true},
+        {"save result of 32 bits", SignalDaten, Signal::SpeichernFertig,
+         Signaldaten(Code(Signal::SpeichernFertig), vier), false},
+        {"save result without data", SignalDaten, Signal::SpeichernFertig,
+         Signaldaten(Code(Signal::SpeichernFertig), {}), false},
+        {"text request as datum", SignalDaten, Signal::Textanfrage, Signaldaten(Code(Signal::Textanfrage), acht),
+         false},
+        {"user list as datum", SignalDaten, Signal::UserListeEmpfangen,
+         Signaldaten(Code(Signal::UserListeEmpfangen), acht), false},
+        {"packet as datum", SignalDaten, Signal::Sportgala,
+         Signaldaten(Code(Signal::Sportgala), Signalpaket(Code(Signal::Sportgala), 7)), true},
+        {"packet header as datum, announcing more", SignalDaten, Signal::Sportgala,
+         Signaldaten(Code(Signal::Sportgala), zuLang), false},
+        {"packet header as datum, cut short", SignalDaten, Signal::Wochenmenue,
+         Signaldaten(Code(Signal::Wochenmenue), {0, 0, 0, 0, 0xff, 0xff}), false},
+        {"nothing as datum", SignalDaten, Signal::Vereinsgeld, Signaldaten(Code(Signal::Vereinsgeld), {}), true},
+    };
+    Verbinde();
+    ASSERT_TRUE(Sende(Spiel, spiel));
+    ASSERT_TRUE(Warte([&] { return Zorna().IsGameStarted(); }));
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        frontend.signale.clear();
+        frontend.beendet = false;
+        ASSERT_TRUE(Sende(fall.nachricht, fall.daten));
+        // Whatever came before the next signal has been passed on by the time that one is.
+        ASSERT_TRUE(Sende(SignalEingereiht, Signalpaket(Code(Signal::Silvester))));
+        ASSERT_TRUE(Warte([&] {
+            logik->Tick(0);
+            return std::ranges::count(frontend.signale, Signal::Silvester) > 0;
+        }));
+        EXPECT_EQ(std::ranges::count(frontend.signale, fall.signal), fall.ankommen ? 1 : 0);
+        EXPECT_FALSE(frontend.beendet);
     }
 }
 
