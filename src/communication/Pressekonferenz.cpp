@@ -38,19 +38,26 @@ CPressekonferenz* GetPressekonferenz() {
 
 void LoeschePressekonferenz() { g_Pressekonferenz.wert.reset(); }
 
+const SPressekonferenzBlock& CPressekonferenzBloecke::operator[](std::size_t platz) const {
+    static const SPressekonferenzBlock leer;
+    const auto block = m_Belegt.find(platz);
+    return block == m_Belegt.end() ? leer : block->second;
+}
+
+SPressekonferenzBlock& CPressekonferenzBloecke::Oeffne(std::size_t platz) {
+    m_iPlaetze = std::max(m_iPlaetze, platz + 1);
+    SPressekonferenzBlock& block = m_Belegt[platz];
+    block.clear();
+    return block;
+}
+
 void CPressekonferenz::Load() {
     using Wort = SFragenzeile::Wort;
-    m_pBlock = nullptr; // The lists may move.
     std::size_t bloecke = 0;
     SPressekonferenzBlock* block = nullptr;
     LiesFragendatei("Pressekonferenz.txt", [&](const SFragenzeile& zeile) {
-        if (zeile.wort == Wort::Kategorie) {
-            // The blocks are numbered over the whole file, so a key's list has empty ones in between.
-            std::vector<SPressekonferenzBlock>& liste = m_mapFragen[zeile.wert];
-            liste.resize(std::max(liste.size(), bloecke + 1));
-            block = &liste[bloecke++];
-            block->clear();
-        }
+        // The blocks are numbered over the whole file, so a key's list has empty ones in between.
+        if (zeile.wort == Wort::Kategorie) block = &m_mapFragen[zeile.wert].Oeffne(bloecke++);
         if (block && zeile.wort == Wort::Person) block->emplace_back().m_strPerson = zeile.wert;
         if (!block || block->empty()) return;
         SPressekonferenzFrage& frage = block->back();

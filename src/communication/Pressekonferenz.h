@@ -21,6 +21,22 @@ struct SPressekonferenzFrage {
 
 using SPressekonferenzBlock = std::vector<SPressekonferenzFrage>;
 
+/// The blocks of one category at their places in the file's numbering of all blocks: the places of the other
+/// categories' blocks are empty, and only the filled ones are kept.
+class CPressekonferenzBloecke {
+public:
+    /// The number of places, up to the last block of the category.
+    std::size_t size() const { return m_iPlaetze; }
+    /// An empty block at a place of another category's block.
+    const SPressekonferenzBlock& operator[](std::size_t platz) const;
+    /// Opens the block at that place, empty.
+    SPressekonferenzBlock& Oeffne(std::size_t platz);
+
+private:
+    std::size_t m_iPlaetze = 0;
+    std::map<std::size_t, SPressekonferenzBlock> m_Belegt;
+};
+
 enum class PressekonferenzAnlass : int {
     Titelrennen = 0,
     Aufstiegsrennen = 1,
@@ -40,7 +56,7 @@ public:
     void WaehleFrage(int userId, PressekonferenzAnlass anlass);
 
     /// The blocks of questions read, by category.
-    const std::map<std::string, std::vector<SPressekonferenzBlock>>& GetFragen() const { return m_mapFragen; }
+    const std::map<std::string, CPressekonferenzBloecke>& GetFragen() const { return m_mapFragen; }
     /// The category that the last fitting occasion chose.
     const std::string& GetKategorie() const { return m_strKategorie; }
     /// The block last chosen, or null.
@@ -59,7 +75,7 @@ private:
     CSpieler* m_pKapitaen = nullptr;
     std::string m_strKategorie;
     const SPressekonferenzBlock* m_pBlock = nullptr;
-    std::map<std::string, std::vector<SPressekonferenzBlock>> m_mapFragen;
+    std::map<std::string, CPressekonferenzBloecke> m_mapFragen;
 };
 
 /// Creates the object on first use.

@@ -193,6 +193,44 @@ TEST_F(Datendateien, PressConferenceLinesOutsideTheirQuestionAreIgnored) {
     EXPECT_EQ(block[0].m_vecAuswirkungen, (std::vector<std::vector<SAuswirkung>>{{{"STIMMUNG", 0}}}));
 }
 
+// Blocks are numbered over the whole file: a category has a place for every block up to its last, the others'
+// empty. A file of many categories keeps only the blocks it fills, where a place for each would hold billions.
+TEST_F(Datendateien, PressConferenceBlocksTakeTheirPlacesInTheFileAndOnlyFilledOnesAreKept) {
+    constexpr std::size_t KATEGORIEN = 20000;
+    std::string inhalt = Zeilen(
+        {"KATEGORIE = A", "PERSON = erste", "KATEGORIE = B", "PERSON = zweite", "KATEGORIE = A", "PERSON = dritte"});
+    for (std::size_t i = 0; i < KATEGORIEN; ++i) inhalt += "KATEGORIE = K" + std::to_string(i) + "\r\nPERSON = P\r\n";
+    const CDatei datei("Pressekonferenz.txt", inhalt);
+    CPressekonferenz konferenz;
+    konferenz.Load();
+    const auto& fragen = konferenz.GetFragen();
+    ASSERT_EQ(fragen.size(), KATEGORIEN + 2);
+    struct SFall {
+        std::string kategorie;
+        std::size_t plaetze;
+        std::size_t platz;
+        std::vector<std::string> personen;
+    };
+    const SFall faelle[] = {
+        {"A", 3, 0, {"erste"}},
+        {"A", 3, 1, {}},
+        {"A", 3, 2, {"dritte"}},
+        {"B", 2, 0, {}},
+        {"B", 2, 1, {"zweite"}},
+        {"K0", 4, 3, {"P"}},
+        {"K0", 4, 0, {}},
+        {"K19999", KATEGORIEN + 3, KATEGORIEN + 2, {"P"}},
+        {"K19999", KATEGORIEN + 3, KATEGORIEN + 1, {}},
+    };
+    for (const SFall& fall : faelle) {
+        const auto& bloecke = fragen.at(fall.kategorie);
+        EXPECT_EQ(bloecke.size(), fall.plaetze) << fall.kategorie;
+        std::vector<std::string> personen;
+        for (const SPressekonferenzFrage& frage : bloecke[fall.platz]) personen.push_back(frage.m_strPerson);
+        EXPECT_EQ(personen, fall.personen) << fall.kategorie << " at " << fall.platz;
+    }
+}
+
 TEST_F(Datendateien, WithoutItsFileThePressConferenceKeepsItsQuestions) {
     CPressekonferenz konferenz;
     konferenz.Load();
