@@ -82,9 +82,14 @@ IPerson* CMeldung::GetPerson(std::uint32_t index) const {
     return land ? land->GetPerson(person.m_iId) : nullptr;
 }
 
+void CMeldung::SetText(std::u16string text) { m_wstrText = Speicherbar(std::move(text)); }
+
+void CMeldung::SetInfoText(std::u16string text) { m_wstrInfoText = Speicherbar(std::move(text)); }
+
 // Both texts are part of the savegame: a save being written finishes before they are replaced.
 void CMeldung::SetAusgabeText(const std::u16string& text) {
-    if (!GetLogik()->WarteAufSpeichern()) return;
+    // The front end's text is taken whole or not at all: a savegame keeps no more than its length's 16 bits count.
+    if (text.size() > MAX_SPIELSTAND_TEXT || !GetLogik()->WarteAufSpeichern()) return;
     m_wstrAusgabeText = text;
     m_wstrText.clear();
 }

@@ -34,8 +34,9 @@ public:
     explicit CMeldung(std::string typ = {}, std::string gruppe = {})
         : m_strTyp(std::move(typ)), m_strGruppe(std::move(gruppe)) {}
 
-    void SetText(std::u16string text) { m_wstrText = std::move(text); }
-    void SetInfoText(std::u16string text) { m_wstrInfoText = std::move(text); }
+    /// Each text keeps what a savegame keeps of it.
+    void SetText(std::u16string text);
+    void SetInfoText(std::u16string text);
 
     int AddVereinId(int id) { return Anhaengen(m_vecVereine, id); }
     int AddTeamId(int id) { return Anhaengen(m_vecTeams, id); }
