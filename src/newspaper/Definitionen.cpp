@@ -10,7 +10,9 @@ namespace {
 
 /// A savegame gives every name and value one length byte.
 constexpr std::size_t LAENGSTER_TEXT = 255;
-constexpr int MEISTE_VARIANTEN = 10000;
+/// The most definitions that the files give in all: each variant of an element is one, and each element and
+/// inclusion of a file may ask for thousands.
+constexpr int MEISTE_DEFINITIONEN = 10000;
 
 std::string Attribut(const CXmlKnoten& element, const char* name, const std::string& vorgabe = {}) {
     return element.Attribut(name).value_or(vorgabe).substr(0, LAENGSTER_TEXT);
@@ -156,6 +158,7 @@ bool CZeitungVelka::ReadDefaults(const std::string& datei) {
 
 bool CZeitungVelka::ReadMeldungen(const std::string& datei) {
     ClearGruppen();
+    m_iGeleseneDefinitionen = 0;
     CXmlDatei xml;
     for (const CXmlKnoten& element : Oeffne(xml, datei, "Meldungen").Kinder()) {
         if (element.Name() == "Gruppe") {
@@ -213,8 +216,8 @@ int CZeitungVelka::ReadMeldung(const CXmlKnoten& element, SGroupData& gruppe, co
     }
 
     int anzahl = 0;
-    for (int index = erste, ende = element.Ganzzahl("anzahl", 1); index < ende && anzahl < MEISTE_VARIANTEN;
-         ++index, ++anzahl) {
+    for (int index = erste, ende = element.Ganzzahl("anzahl", 1);
+         index < ende && m_iGeleseneDefinitionen < MEISTE_DEFINITIONEN; ++index, ++anzahl, ++m_iGeleseneDefinitionen) {
         SMeldungData daten;
         ReadTextIds(element, daten, index);
         if (daten.m_TextIds.empty()) break;

@@ -76,5 +76,7 @@ private:
     void StelleLigaVor();
 
     std::unique_ptr<SZeitungData> m_pDaten;
+    /// The definitions that the files have given since they were last read.
+    int m_iGeleseneDefinitionen = 0;
 };
 SPIELKERN_KONKRET(IZeitung, CZeitungVelka);

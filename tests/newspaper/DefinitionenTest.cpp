@@ -122,3 +122,16 @@ TEST(Zeitungsdefinitionen, CountsAndBlocksBeyondTheIssueNumbersBlockForGoodAndAR
     ZeitungsDaten().m_Rubriken.clear();
     ZeitungsDaten().m_iAusgabe = ausgabeVorher;
 }
+
+// Each variant of an element is a definition of its own, so a small file could ask for millions: the files give ten
+// thousand definitions in all, in the order they are read, and the others are left out.
+TEST(Zeitungsdefinitionen, TheFilesGiveTenThousandDefinitionsInAll) {
+    std::string gruppen;
+    for (const char* name : {"erste", "zweite", "dritte"})
+        gruppen += "<Gruppe name=\"" + std::string(name) + "\">" + Werbung("anzahl=\"6000\"") + "</Gruppe>";
+    const CEigeneDefinitionen dateien("<Defaults/>", "<Meldungen>" + gruppen + "</Meldungen>");
+    std::vector<std::size_t> anzahlen;
+    for (const char* name : {"erste", "zweite", "dritte"})
+        anzahlen.push_back(ZeitungsDaten().FindeGruppe(name)->Alle().size());
+    EXPECT_EQ(anzahlen, (std::vector<std::size_t>{6000, 4000, 0}));
+}
