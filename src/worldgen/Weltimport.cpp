@@ -1,6 +1,7 @@
 #include "worldgen/Weltimport.h"
 
 #include <map>
+#include <set>
 
 #include "clubs/Fans.h"
 #include "clubs/Verein.h"
@@ -99,7 +100,8 @@ public:
         for (std::size_t i = 0; i < n; ++i) {
             CLand* land = CLand::GetLandByTyp(einstellungen.Laender[i]);
             if (!land) return false;
-            if (!land->GetVereine().empty()) continue; // chosen twice
+            // Chosen twice: its file gives its clubs once.
+            if (m_Eingelesen.contains(land->GetId())) continue;
             if (!ImportiereLand(land, 5 + 30 * i / n, 5 + 30 * (i + 1) / n, einstellungen.Unterligen)) return false;
         }
         return true;
@@ -110,8 +112,10 @@ public:
         for (std::size_t i = 0; i < m_vLaender.size(); ++i) {
             CLand* land = m_vLaender[i];
             MeldeFortschritt(35 + 20 * i / m_vLaender.size(), Schritt::UebrigeLaender, land);
-            // A chosen country without leagues has its clubs already.
-            if (!land->GetVereine().empty()) continue;
+            // A chosen country without leagues has had its free clubs already; clubs of its type that another
+            // country's file holds are none of its own.
+            if (land->IstSpielbar() || m_Eingelesen.contains(land->GetId())) continue;
+            m_Eingelesen.insert(land->GetId());
             if (!m_Cache.OpenLand(land->GetDatenbankId()) || !FuelleLandMitVereinen(land)) return false;
         }
         return true;
@@ -224,6 +228,7 @@ private:
 
     bool ImportiereLand(CLand* land, std::size_t von, std::size_t bis, int unterligen) {
         MeldeFortschritt(von, Schritt::GewaehlteLaender, land);
+        m_Eingelesen.insert(land->GetId());
         std::vector<SDBLiga> saetze;
         if (!m_Cache.OpenLand(land->GetDatenbankId()) || !m_Cache.ReadLigen(saetze)) return false;
         if (!saetze.empty()) land->ErzeugeVermittler();
@@ -324,6 +329,8 @@ private:
     CLumoExporter m_Cache;
     std::vector<CLand*> m_vLaender;
     std::map<int, CVerein*> m_VereinNachKey;
+    /// The countries whose land file has given its clubs.
+    std::set<int> m_Eingelesen;
 };
 
 void WuerfleTrainingsstand() {
