@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstring>
 #include <ctime>
-#include <set>
 
 #include "foundation/Log.h"
 #include "foundation/NamenGenerator.h"
@@ -339,8 +338,7 @@ bool CLumoExporter::LandLesbar(std::int32_t dbId) {
     SDBTeam profis, amateure;
     for (std::size_t i = 0; lesbar && i < m_vIndex.size(); ++i) {
         // A club is read from the first entry of its key, as a new game finds it.
-        const auto eintrag = std::ranges::find(m_vIndex, m_vIndex[i].key, &SVereinsIndex::key);
-        CCachePruefer cache{m_strLanddatei, eintrag->ab};
+        CCachePruefer cache{m_strLanddatei, ErsterEintrag(m_vIndex[i].key)->ab};
         cache.Satz(verein, profis, amateure);
         lesbar = cache.ok;
     }
@@ -483,13 +481,26 @@ bool CLumoExporter::OpenLand(std::int32_t dbId) {
     m_vIndex.resize(m_LandKopf.vereine);
     for (SVereinsIndex& eintrag : m_vIndex) cache.Roh(eintrag);
     m_vGenommen.assign(m_vIndex.size(), false);
+    // Sorted by key and then by place, so that the first place of each key stays.
+    m_vErsteEintraege.resize(m_vIndex.size());
+    for (std::uint32_t i = 0; i < m_vIndex.size(); ++i) m_vErsteEintraege[i] = {m_vIndex[i].key, i};
+    std::ranges::sort(m_vErsteEintraege);
+    const auto doppelte = std::ranges::unique(m_vErsteEintraege, {}, &std::pair<std::uint32_t, std::uint32_t>::first);
+    m_vErsteEintraege.erase(doppelte.begin(), doppelte.end());
     return m_bLandOffen = true;
+}
+
+const CLumoExporter::SVereinsIndex* CLumoExporter::ErsterEintrag(std::uint32_t key) const {
+    const auto eintrag =
+        std::ranges::lower_bound(m_vErsteEintraege, key, {}, &std::pair<std::uint32_t, std::uint32_t>::first);
+    return eintrag != m_vErsteEintraege.end() && eintrag->first == key ? &m_vIndex[eintrag->second] : nullptr;
 }
 
 bool CLumoExporter::CloseLand() {
     m_strLanddatei.clear();
     m_vIndex.clear();
     m_vGenommen.clear();
+    m_vErsteEintraege.clear();
     return std::exchange(m_bLandOffen, false);
 }
 
@@ -512,9 +523,9 @@ bool CLumoExporter::ReadVereinspersonen(std::vector<SDBVereinsperson>& personen)
 }
 
 bool CLumoExporter::ReadVerein(std::uint32_t key, SDBVerein& verein, SDBTeam& profis, SDBTeam& amateure) {
-    const auto eintrag = std::ranges::find(m_vIndex, key, &SVereinsIndex::key);
-    if (eintrag == m_vIndex.end()) return false;
-    m_vGenommen[eintrag - m_vIndex.begin()] = true;
+    const SVereinsIndex* eintrag = ErsterEintrag(key);
+    if (!eintrag) return false;
+    m_vGenommen[eintrag - m_vIndex.data()] = true;
     CCacheLeser cache{m_strLanddatei, eintrag->ab};
     cache.Satz(verein, profis, amateure);
     return cache.ok;
@@ -523,9 +534,8 @@ bool CLumoExporter::ReadVerein(std::uint32_t key, SDBVerein& verein, SDBTeam& pr
 void CLumoExporter::ReadFreieVereine(std::vector<std::pair<std::uint32_t, std::uint32_t>>& vereine) const {
     vereine.clear();
     // A club is read from the first entry of its key: a later entry of that key would offer the same club again.
-    std::set<std::uint32_t> erste;
     for (std::size_t i = 0; i < m_vIndex.size(); ++i) {
-        if (erste.insert(m_vIndex[i].key).second && !m_vGenommen[i])
+        if (!m_vGenommen[i] && ErsterEintrag(m_vIndex[i].key) == &m_vIndex[i])
             vereine.emplace_back(m_vIndex[i].staerke, m_vIndex[i].key);
     }
     std::stable_sort(vereine.begin(), vereine.end(), [](const auto& a, const auto& b) { return a.first > b.first; });

@@ -106,6 +106,9 @@ private:
         std::uint32_t ab = 0;
     };
 
+    /// The entry that a club is read from: the first of its key. Null for a key that the index lacks.
+    const SVereinsIndex* ErsterEintrag(std::uint32_t key) const;
+
     /// Writes the file with its checksum.
     bool Schreibe(const std::string& name, const std::string& inhalt) const;
     /// Whether the file, which does not end with a checksum, ought to: its own version, where it has one, or else
@@ -118,4 +121,6 @@ private:
     SLandKopf m_LandKopf;
     std::vector<SVereinsIndex> m_vIndex;
     std::vector<bool> m_vGenommen;
+    /// Each key of the index with the place of its first entry, by key.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_vErsteEintraege;
 };

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -342,4 +343,32 @@ TEST(Weltexport, AClubListedTwiceInALandFileIsOfferedOnce) {
     using Angebot = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
     EXPECT_EQ(vorher, (Angebot{{30, 7}, {10, 5}, {10, 9}}));
     EXPECT_EQ(nachher, (Angebot{{30, 7}, {10, 9}}));
+}
+
+// The start's check of the caches finds each club of a land file by its key. A file of a few megabytes that lists
+// four hundred thousand clubs, all of them sharing one club's block, is found readable in a moment: a search through
+// the whole index for each club had taken minutes.
+TEST(Weltexport, ALandFileOfManyClubsIsCheckedInAMoment) {
+    ASSERT_TRUE(InitExporter());
+    const std::filesystem::path pfad = "Data.Velka/BinExport/land_12.bin";
+    const std::string heil = Inhalt(pfad);
+    constexpr std::uint32_t kVereine = 400'000;
+    // A club's block of zeros: its values, its texts empty, no team, no facility.
+    constexpr std::size_t kBlock = 212 + 7 * 2 + 804 + 2 + 5 * 2 + 4;
+    const std::uint32_t ab = 48 + 20 * kVereine;
+    const std::uint32_t kopf[12] = {51778, 7, 0, kVereine, 0, 0, 0, 0, ab, ab, ab, ab};
+    std::string datei(ab + kBlock, '\0');
+    std::memcpy(datei.data(), kopf, sizeof kopf);
+    for (std::uint32_t i = 0; i < kVereine; ++i) {
+        const std::uint32_t eintrag[5] = {i + 1, 0, 0, 0, ab};
+        std::memcpy(datei.data() + 48 + 20 * i, eintrag, sizeof eintrag);
+    }
+    Schreibe(pfad, NPruefsumme::MitPruefsumme(datei));
+    CLumoExporter exporter;
+    const auto beginn = std::chrono::steady_clock::now();
+    const std::string defekt = exporter.ErsterDefekterCache();
+    const auto dauer = std::chrono::steady_clock::now() - beginn;
+    Schreibe(pfad, heil);
+    EXPECT_EQ(defekt, "");
+    EXPECT_LT(dauer, std::chrono::seconds(10));
 }
