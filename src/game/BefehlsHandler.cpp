@@ -235,6 +235,7 @@ std::int32_t CBefehlsHandler::FuehreAus(Adressat adressat, std::int32_t id, std:
                                         std::uint32_t groesse) {
     CLogik& logik = *GetLogik();
     if (!logik.WarteAufSpeichern()) return -1;
+    const CLogik::CBefehlLaeuft laeuft(logik);
     if (!bytes) groesse = 0;
     const CBefehlsDaten daten(bytes, groesse);
     const auto alsAngestellter = [&](CAngestellte& person) { return person.CAngestellte::HandleBefehl(code, daten); };

@@ -449,6 +449,18 @@ public:
     /// A slot runs inside the event that sent its signal, which goes on with the world once the slot returns: while a
     /// Tick runs, the game is neither ended nor replaced, nor a manager taken out of it.
     bool ImTick() const { return m_bImTick; }
+    /// Held while a command runs. A slot that its signals call must not run the game under it: a load's or a new
+    /// game's world half built, or the objects that the command is working on.
+    class CBefehlLaeuft final {
+    public:
+        explicit CBefehlLaeuft(CLogik& logik) : m_Logik(logik) { ++m_Logik.m_iLaufendeBefehle; }
+        ~CBefehlLaeuft() { --m_Logik.m_iLaufendeBefehle; }
+        CBefehlLaeuft(const CBefehlLaeuft&) = delete;
+        CBefehlLaeuft& operator=(const CBefehlLaeuft&) = delete;
+
+    private:
+        CLogik& m_Logik;
+    };
     /// False when called by the save thread itself.
     bool WarteAufSpeichern();
     /// The whole game in a savegame.
@@ -540,6 +552,7 @@ private:
     /// Every signal clears it, on whichever thread it is sent: the save thread may clear it while the game's does too.
     std::atomic<bool> m_bEreignisseLaufen = false;
     bool m_bImTick = false;
+    std::int32_t m_iLaufendeBefehle = 0;
     bool m_bErsteSaison = true;
     bool m_bWeltstart = false;
     std::int32_t m_iAktiverUser = 0;

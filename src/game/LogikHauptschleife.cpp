@@ -42,7 +42,7 @@ CUser* SucheUserVor(CDatum& datum) {
 } // namespace
 
 void CLogik::Tick(std::uint32_t jetzt) {
-    if (m_bImTick || SpeichertGerade() || !WarteAufSpeichern()) return;
+    if (m_bImTick || m_iLaufendeBefehle > 0 || SpeichertGerade() || !WarteAufSpeichern()) return;
     const CSpielArbeit arbeit;
     const std::uint32_t beginn = NPlattform::GrobeMillisekunden();
     m_bImTick = true;

@@ -1,7 +1,9 @@
 // A front end's slot runs inside the call that sent its signal, most often a Tick in the middle of an event. Whatever
 // the slot then asks of the library, the event it interrupted must not go on with a world that the slot took away.
 
+#include "foundation/Random.h"
 #include "game/Ereignis.h"
+#include "game/Logik.h"
 #include "spielkern/befehle/LogikBefehle.h"
 #include "support/Testwelt.h"
 
@@ -108,5 +110,53 @@ TEST(SlotBefehle, ACommandFromASlotThatEndsOrReplacesTheGameDuringATickIsRefused
         EXPECT_GE(gesendetIn.size(), 12u);
         EXPECT_EQ(ergebnisse, std::vector<std::int32_t>(gesendetIn.size(), BEFEHL_ABGELEHNT));
         EXPECT_TRUE(mit == ohne);
+    }
+}
+
+// A Tick asked for from a slot while a command runs does nothing: neither the load's half-read world nor the new game's
+// half-built one runs an event, and the game that the command leaves is the one it leaves without the Ticks.
+TEST(SlotBefehle, ATickFromASlotWhileACommandRunsDoesNothing) {
+    const auto neu = [](CTestwelt& welt) {
+        SSpielstartDaten start;
+        start.Laender = {kOesterreich};
+        start.Unterligen = 0;
+        System(welt, LogikBefehl::NeuesSpiel, &start, sizeof start);
+    };
+    const auto laden = [](CTestwelt& welt) { welt.Lade(u"save\\slot_tick.sav"); };
+    const struct {
+        const char* fall;
+        Signal signal;
+        std::function<void(CTestwelt&)> befehl;
+    } faelle[] = {{"a savegame loaded", Signal::LadeFortschritt, laden},
+                  {"a new game begun", Signal::WeltFortschritt, neu}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        std::vector<char> spielstaende[2];
+        for (const bool mitTick : {false, true}) {
+            CTestwelt welt({kOesterreich}, 0, "7");
+            ASSERT_TRUE(welt.bereit);
+            welt.Spiele(3);
+            ASSERT_EQ(welt.Speichere(u"save\\slot_tick.sav"), 0u);
+            auto& logik = static_cast<CLogik&>(welt.Logik());
+            std::uint32_t zeit = welt.Zeit();
+            int ticks = 0, bewegt = 0;
+            welt.Antwort = [&](Signal signal, void*) {
+                if (!mitTick || signal != fall.signal) return false;
+                const CDatum uhr = logik.GetUhr(), datum = *logik.GetDatum();
+                for (int i = 0; i < 3; ++i, ++ticks) logik.Tick(zeit += 100 * logik.GetWochendurchlauf());
+                bewegt += !(logik.GetUhr() == uhr) || !(*logik.GetDatum() == datum);
+                return false;
+            };
+            GetRandom()->Seed(11);
+            NPlattform::srand(11);
+            fall.befehl(welt);
+            welt.Antwort = nullptr;
+            EXPECT_EQ(ticks > 0, mitTick);
+            EXPECT_EQ(bewegt, 0);
+            ASSERT_EQ(welt.Speichere(u"save\\slot_tick_danach.sav"), 0u);
+            spielstaende[mitTick] = Datei("save/slot_tick_danach.sav");
+        }
+        EXPECT_FALSE(spielstaende[0].empty());
+        EXPECT_TRUE(spielstaende[0] == spielstaende[1]);
     }
 }
