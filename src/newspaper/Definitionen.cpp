@@ -142,10 +142,13 @@ SGroupData* SZeitungData::FindeGruppe(const std::string& name) {
 
 std::uint32_t CZeitungVelka::ReadFileList() {
     CXmlDatei xml;
-    std::string inhalt;
+    std::uint32_t summe = 0;
+    // One run over the files as if they were one text, each held only while it is counted.
     for (const CXmlKnoten& datei : Oeffne(xml, "Zeitung\\FileList.xml", "FileList").Kinder("File"))
-        if (const auto name = datei.Attribut("name")) inhalt += GetFileHandler()->ReadAll(*name).value_or("");
-    return Pruefsumme(inhalt);
+        if (const auto name = datei.Attribut("name"))
+            if (const auto inhalt = GetFileHandler()->ReadAll(*name))
+                summe = CRC32Weiter(summe, inhalt->data(), inhalt->size());
+    return summe;
 }
 
 bool CZeitungVelka::ReadDefaults(const std::string& datei) {

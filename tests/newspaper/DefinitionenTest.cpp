@@ -1,6 +1,7 @@
 // The newspaper's definition files, read from the working folder, where data files are looked for first.
 
 #include "newspaper/Definitionen.h"
+#include "foundation/Random.h"
 #include "newspaper/MeldungCreator.h"
 #include "platform/Dateien.h"
 
@@ -134,4 +135,36 @@ TEST(Zeitungsdefinitionen, TheFilesGiveTenThousandDefinitionsInAll) {
     for (const char* name : {"erste", "zweite", "dritte"})
         anzahlen.push_back(ZeitungsDaten().FindeGruppe(name)->Alle().size());
     EXPECT_EQ(anzahlen, (std::vector<std::size_t>{6000, 4000, 0}));
+}
+
+// The checksum of the listed files is that of their contents joined in list order, a file listed twice counting
+// twice; each is read only while it is counted, so that a list that names large files many times needs no more room
+// than the largest of them.
+TEST(Zeitungsdefinitionen, TheChecksumOfTheListedFilesIsThatOfTheirContentsJoined) {
+    struct SDatei {
+        const char* name;
+        std::string inhalt;
+    };
+    const SDatei dateien[] = {
+        {"Zeitung\\Eins.txt", "ab"}, {"Zeitung\\Zwei.txt", "c"}, {"Zeitung\\Gross.txt", std::string(1 << 20, 'g')}};
+    for (const SDatei& datei : dateien)
+        ASSERT_TRUE(NPlattform::SchreibeDatei(NPlattform::ArbeitsPfad(datei.name), datei.inhalt));
+    const auto liste = [](std::initializer_list<const char*> namen, int mal) {
+        std::string xml = "<FileList>";
+        for (int i = 0; i < mal; ++i)
+            for (const char* name : namen) xml += "<File name=\"" + std::string(name) + "\"/>";
+        return xml + "</FileList>";
+    };
+    const std::string pfad = NPlattform::ArbeitsPfad("Zeitung\\FileList.xml");
+    ASSERT_TRUE(NPlattform::SchreibeDatei(
+        pfad, liste({"Zeitung\\Eins.txt", "Zeitung\\Fehlt.txt", "Zeitung\\Zwei.txt", "Zeitung\\Eins.txt"}, 1)));
+    EXPECT_EQ(CZeitungVelka::ReadFileList(), Pruefsumme("abcab")) << "a file that cannot be read adds nothing";
+    constexpr int MAL = 2500;
+    ASSERT_TRUE(NPlattform::SchreibeDatei(pfad, liste({"Zeitung\\Gross.txt"}, MAL)));
+    const std::string gross(1 << 20, 'g');
+    std::uint32_t erwartet = 0;
+    for (int i = 0; i < MAL; ++i) erwartet = CRC32Weiter(erwartet, gross.data(), gross.size());
+    EXPECT_EQ(CZeitungVelka::ReadFileList(), erwartet);
+    NPlattform::LoescheDatei(pfad);
+    for (const SDatei& datei : dateien) NPlattform::LoescheDatei(NPlattform::ArbeitsPfad(datei.name));
 }
