@@ -68,6 +68,13 @@ int FreieVereineFuer(const CLand& land) {
 
 int IdVon(const CVerband* verband) { return verband ? verband->GetId() : -1; }
 
+/// Which of a club's two leagues takes its first team: the higher of the four levels of the pyramid; a league of any
+/// other level ranks below them, and two such leagues rank alike.
+int Ligaklasse(const CLiga& liga) {
+    const int stufe = liga.GetStufe();
+    return stufe >= 0 && stufe <= 3 ? stufe + 1 : 5;
+}
+
 class CWeltimport {
 public:
     explicit CWeltimport(CDateninitialisierung& kontext) : m_Kontext(kontext) {}
@@ -256,7 +263,7 @@ private:
         for (std::size_t i = 0; i < vereine.size(); ++i) {
             MeldeFortschritt(von + i * (bis - von) / vereine.size(), Schritt::GewaehlteLaender, land);
             auto [key, profis, amateure] = vereine[i];
-            if (amateure && profis->GetStufe() > amateure->GetStufe()) std::swap(profis, amateure);
+            if (amateure && Ligaklasse(*profis) > Ligaklasse(*amateure)) std::swap(profis, amateure);
             if (!ErzeugeVerein(key, profis, amateure, true)) return false;
         }
         if (!FuelleLandMitVereinen(land)) return false;

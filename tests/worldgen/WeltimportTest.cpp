@@ -1,17 +1,23 @@
+#include "clubs/Verein.h"
 #include "foundation/Pruefsumme.h"
+#include "foundation/Verwaltung.h"
 #include "spielkern/ILogik.h"
 #include "spielkern/LaenderTyp.h"
 #include "spielkern/Signale.h"
 #include "spielkern/Weltexport.h"
 #include "support/Neuspiel.h"
+#include "teams/Team.h"
 #include "world/Land.h"
+#include "world/Liga.h"
 
 #include <gtest/gtest.h>
 #include <sigc++/sigc++.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -45,34 +51,70 @@ std::string OesterreichsVereineAlsSchweizer(std::string datei) {
     return NPruefsumme::MitPruefsumme(datei);
 }
 
-/// A new game of these countries, made from the caches as they lie; the number of clubs of Austria and of
-/// Switzerland, and whether Switzerland is simulated in full.
+/// Makes a new game of these countries from the caches as they lie, and lets the check look at it while it stands.
+bool MacheNeuesSpiel(const std::vector<LaenderTyp>& laender, std::int32_t unterligen,
+                     const std::function<void()>& pruefe) {
+    ILogik* logik = nullptr;
+    std::int32_t ergebnis = -1;
+    const auto empfange = [&](std::uint32_t code, void* daten) {
+        if (static_cast<Signal>(code) == Signal::NeuesSpielFertig && daten)
+            ergebnis = *static_cast<const std::int32_t*>(daten);
+        return 0;
+    };
+    const bool gemacht = StarteNeuesSpiel(logik, empfange, laender, unterligen) && ergebnis == 0;
+    if (gemacht) pruefe();
+    SpielkernRelease(&logik);
+    return gemacht;
+}
+
+/// A new game of these countries: the number of clubs of Austria and of Switzerland, and whether Switzerland is
+/// simulated in full.
 struct SNeuesSpiel {
     bool gemacht = false;
     std::size_t oesterreich = 0, schweiz = 0;
     bool schweizVoll = false;
 
     explicit SNeuesSpiel(const std::vector<LaenderTyp>& laender) {
-        ILogik* logik = nullptr;
-        std::int32_t ergebnis = -1;
-        const auto empfange = [&](std::uint32_t code, void* daten) {
-            if (static_cast<Signal>(code) == Signal::NeuesSpielFertig && daten)
-                ergebnis = *static_cast<const std::int32_t*>(daten);
-            return 0;
-        };
-        if (StarteNeuesSpiel(logik, empfange, laender, 0) && ergebnis == 0) {
+        gemacht = MacheNeuesSpiel(laender, 0, [&] {
             const CLand* a = CLand::GetLandByTyp(LaenderTyp::AUT);
             const CLand* s = CLand::GetLandByTyp(LaenderTyp::SUI);
-            gemacht = a && s;
-            if (gemacht) {
-                oesterreich = a->GetVereine().size();
-                schweiz = s->GetVereine().size();
-                schweizVoll = s->IstSpielbar();
-            }
-        }
-        SpielkernRelease(&logik);
+            if (!a || !s) return;
+            oesterreich = a->GetVereine().size();
+            schweiz = s->GetVereine().size();
+            schweizVoll = s->IstSpielbar();
+        });
+        gemacht = gemacht && oesterreich + schweiz > 0;
     }
 };
+
+/// A league record of a land file: where it lies, its level's byte, its name and its clubs' keys. A record is the
+/// league's 92 bytes, its name counted in 16 bits and its keys counted in 32.
+struct SLigasatz {
+    std::size_t stufe = 0;
+    std::u16string name;
+    std::vector<std::uint32_t> keys;
+};
+
+std::vector<SLigasatz> Ligasaetze(const std::string& datei) {
+    std::uint32_t anzahl = 0, ab = 0;
+    std::memcpy(&anzahl, datei.data() + 8, 4);
+    std::memcpy(&ab, datei.data() + 32, 4);
+    std::vector<SLigasatz> ligen(anzahl);
+    for (SLigasatz& liga : ligen) {
+        liga.stufe = ab + 13;
+        std::int16_t laenge = 0;
+        std::memcpy(&laenge, datei.data() + ab + 92, 2);
+        liga.name.resize(static_cast<std::size_t>(std::max<int>(laenge, 0)));
+        std::memcpy(liga.name.data(), datei.data() + ab + 94, 2 * liga.name.size());
+        ab += 94 + 2 * static_cast<std::uint32_t>(liga.name.size());
+        std::uint32_t keys = 0;
+        std::memcpy(&keys, datei.data() + ab, 4);
+        liga.keys.resize(keys);
+        std::memcpy(liga.keys.data(), datei.data() + ab + 4, 4 * keys);
+        ab += 4 + 4 * keys;
+    }
+    return ligen;
+}
 
 } // namespace
 
@@ -101,4 +143,59 @@ TEST(Weltimport, ClubsOfAnotherCountrysFileTakeNoCountrysOwnClubsOrLeagues) {
     ASSERT_TRUE(beide.gemacht);
     EXPECT_TRUE(beide.schweizVoll);
     EXPECT_GT(beide.schweiz, wieGeliefert.oesterreich);
+}
+
+// A club whose two teams two leagues list has its first team in the league of the higher of the four levels of the
+// pyramid. Leagues of any other level rank alike below them: the league that lists the club first keeps its first
+// team, whatever their levels' numbers.
+TEST(Weltimport, AClubsFirstTeamPlaysInTheLeagueOfTheHigherClassAndOfTheFirstListingAmongEquals) {
+    ASSERT_TRUE(InitExporter());
+    const std::filesystem::path pfad = "Data.Velka/BinExport/land_12.bin";
+    const std::string heil = Inhalt(pfad);
+    ASSERT_EQ(NPruefsumme::Pruefe(heil), NPruefsumme::Schluss::Stimmt);
+    std::string datei = heil.substr(0, heil.size() - NPruefsumme::SCHLUSS);
+    const std::vector<SLigasatz> ligen = Ligasaetze(datei);
+    const auto liga = [&](std::u16string_view name) { return std::ranges::find(ligen, name, &SLigasatz::name); };
+    const auto erste = liga(u"Erste Liga");
+    const auto vierte = liga(u"Vierte Liga Nord");
+    ASSERT_NE(erste, ligen.end());
+    ASSERT_NE(vierte, ligen.end());
+    ASSERT_LT(erste, vierte);
+    // A club of the first division whose second team plays in the fourth.
+    const auto beide = std::ranges::find_if(
+        vierte->keys, [&](std::uint32_t key) { return std::ranges::find(erste->keys, key) != erste->keys.end(); });
+    ASSERT_NE(beide, vierte->keys.end());
+    const auto key = static_cast<std::int32_t>(*beide);
+
+    const struct {
+        std::uint8_t ersteStufe, vierteStufe;
+        const char16_t* profis;
+        const char16_t* amateure;
+    } faelle[] = {
+        {0, 7, u"Erste Liga", u"Vierte Liga Nord"},
+        {7, 0, u"Vierte Liga Nord", u"Erste Liga"},
+        {7, 4, u"Erste Liga", u"Vierte Liga Nord"},
+        {4, 7, u"Erste Liga", u"Vierte Liga Nord"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << int{fall.ersteStufe} << " " << int{fall.vierteStufe});
+        datei[erste->stufe] = static_cast<char>(fall.ersteStufe);
+        datei[vierte->stufe] = static_cast<char>(fall.vierteStufe);
+        Schreibe(pfad, NPruefsumme::MitPruefsumme(datei));
+        std::u16string profis, amateure;
+        const bool gemacht = MacheNeuesSpiel({LaenderTyp::GER}, 3, [&] {
+            for (const CVerein* verein : CLand::GetLandByTyp(LaenderTyp::GER)->GetVereine()) {
+                if (verein->GetDBId() != key) continue;
+                for (const auto& [id, name] :
+                     {std::pair{verein->GetProfisId(), &profis}, {verein->GetAmateureId(), &amateure}}) {
+                    const CTeam* team = Finde<CTeam>(id);
+                    if (const CLiga* l = team ? team->GetLigaObjekt() : nullptr) *name = l->GetName();
+                }
+            }
+        });
+        Schreibe(pfad, heil);
+        ASSERT_TRUE(gemacht);
+        EXPECT_TRUE(profis == fall.profis);
+        EXPECT_TRUE(amateure == fall.amateure);
+    }
 }
