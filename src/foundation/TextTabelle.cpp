@@ -6,6 +6,7 @@
 #include "network/Zorna.h"
 
 #include <algorithm>
+#include <cstdint>
 
 CTextTabelle& GetTextTabelle(TextArt art) {
     static TDauerhaft<std::array<CTextTabelle, ANZAHL_TEXTARTEN>> tabellen;
@@ -16,9 +17,23 @@ void LeereTextTabellen() {
     for (int art = 0; art < ANZAHL_TEXTARTEN; ++art) GetTextTabelle(static_cast<TextArt>(art)).Clear();
 }
 
+namespace {
+
+/// A savegame keeps a text of up to 32767 units. A table holds a longer one cut to that, so that what it holds is what
+/// a load gives back: written whole, its length would wrap and it would come back as another. A character of two
+/// units is not cut in half.
+std::u16string Gekuerzt(const std::u16string& text) {
+    constexpr std::size_t kLaengster = INT16_MAX;
+    const bool halbesZeichen = text[kLaengster - 1] >= 0xD800 && text[kLaengster - 1] <= 0xDBFF;
+    return text.substr(0, kLaengster - halbesZeichen);
+}
+
+} // namespace
+
 TextArt CTextTabelle::GetArt() const { return static_cast<TextArt>(this - &GetTextTabelle(TextArt::Land)); }
 
 std::uint32_t CTextTabelle::GetKey(const std::u16string& text) {
+    if (text.size() > INT16_MAX) return GetKey(Gekuerzt(text));
     if (const auto it = m_Index.find(text); it != m_Index.end()) return it->second;
     // The lowest key from the number of texts on that no text holds. None is ever freed, so every key from that
     // number up to where the last search ended is held, and the search goes on from there: a savegame's table whose
@@ -44,6 +59,7 @@ const std::u16string& CTextTabelle::GetText(std::uint32_t key) {
 }
 
 void CTextTabelle::TrageEin(std::uint32_t key, const std::u16string& text) {
+    if (text.size() > INT16_MAX) return TrageEin(key, Gekuerzt(text));
     m_Texte[key] = text;
     m_Index.emplace(text, key);
 }

@@ -759,6 +759,52 @@ TEST(TextTabelle, NewTextsFindTheirKeysQuicklyPastKeysAboveTheNumberOfTexts) {
     LeereTextTabellen();
 }
 
+// A savegame keeps a text of up to 32767 units: a table holds a longer one, registered or received from a server, cut
+// to that, and not in the middle of a character of two units, so that a load gives back what the table held.
+TEST(TextTabelle, ATextIsHeldAsLongAsASavegameKeepsIt) {
+    const std::u16string lang = std::u16string(32766, u'a') + u"bc";
+    const std::u16string geteilt = std::u16string(32766, u'a') + u"\xD83D\xDE00";
+    const struct {
+        std::u16string text;
+        std::u16string gehalten;
+    } faelle[] = {
+        {std::u16string(32767, u'a'), std::u16string(32767, u'a')},
+        {lang, lang.substr(0, 32767)},
+        {geteilt, geteilt.substr(0, 32766)},
+    };
+    const struct {
+        const char* wie;
+        std::function<std::uint32_t(CTextTabelle&, const std::u16string&)> trage;
+    } wege[] = {
+        {"registered", [](CTextTabelle& t, const std::u16string& text) { return t.GetKey(text); }},
+        {"received",
+         [](CTextTabelle& t, const std::u16string& text) {
+             t.TrageEin(9, text);
+             return 9u;
+         }},
+    };
+    for (const TextArt art : {TextArt::Verein, TextArt::System, TextArt::Person}) {
+        for (const auto& weg : wege) {
+            for (const auto& fall : faelle) {
+                SCOPED_TRACE(testing::Message() << Zahl(art) << " " << weg.wie << " " << fall.text.size());
+                LeereTextTabellen();
+                CTextTabelle& tabelle = GetTextTabelle(art);
+                const std::uint32_t key = weg.trage(tabelle, fall.text);
+                // Compared whole, but not printed: the texts are long.
+                EXPECT_TRUE(tabelle.GetText(key) == fall.gehalten);
+                const Bytes gespeichert = Geschrieben([&](CSpielstand* s) { tabelle.Save(s); });
+                LeereTextTabellen();
+                CLesestrom geladen(gespeichert);
+                tabelle.Load(&geladen);
+                ASSERT_TRUE(geladen.Ok());
+                EXPECT_TRUE(tabelle.GetText(key) == fall.gehalten);
+                EXPECT_EQ(tabelle.GetKey(fall.gehalten), key);
+            }
+        }
+    }
+    LeereTextTabellen();
+}
+
 // Asking for a key that the table lacks answers an empty text and leaves the table as it was, so that the keys of
 // later texts do not depend on what was asked.
 TEST(TextTabelle, AnUnknownKeyIsAnsweredWithoutBeingEntered) {
