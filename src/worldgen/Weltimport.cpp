@@ -242,6 +242,8 @@ private:
 
         std::map<int, CLiga*> ligen;
         std::vector<SLigaverein> vereine;
+        // Each club's place in the list above: a league may list thousands.
+        std::map<std::uint32_t, std::size_t> platzVon;
         for (const SDBLiga& satz : saetze) {
             if (satz.m_u8Stufe <= 3 && (satz.m_u8Stufe > std::max(unterligen, 0) || !IstStufeErlaubt(satz.m_u8Stufe)))
                 continue;
@@ -249,11 +251,11 @@ private:
             CLiga* liga = ligen[satz.m_iKey] = CLiga::Create();
             liga->InitAusDatenbank(satz);
             for (const std::uint32_t key : satz.m_vVereinKeys) {
-                const auto bekannt = std::ranges::find(vereine, key, &SLigaverein::key);
-                if (bekannt == vereine.end())
+                const auto [platz, neu] = platzVon.try_emplace(key, vereine.size());
+                if (neu)
                     vereine.push_back({key, liga, nullptr});
                 else
-                    bekannt->amateure = liga;
+                    vereine[platz->second].amateure = liga;
             }
         }
         for (const auto& [key, liga] : ligen) {

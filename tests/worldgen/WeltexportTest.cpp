@@ -1,5 +1,6 @@
 #include "spielkern/Weltexport.h"
 #include "economy/Werbepartner.h"
+#include "foundation/Basis.h"
 #include "foundation/Pruefsumme.h"
 #include "foundation/Verwaltung.h"
 #include "platform/Dateien.h"
@@ -187,6 +188,22 @@ void Schreibe(const std::filesystem::path& pfad, const std::string& inhalt) {
     std::ofstream(pfad, std::ios::binary | std::ios::trunc) << inhalt;
 }
 
+/// A new facade, which the caller releases, that begins a new game with those settings; `ergebnis` takes what it
+/// signals when the game is made.
+ILogik* NeuesSpiel(SSpielstartDaten start, std::int32_t& ergebnis) {
+    ILogik* logik = nullptr;
+    SpielkernCreate(&logik);
+    logik->ConnectSignal([&ergebnis](std::uint32_t code, void* daten) {
+        if (static_cast<Signal>(code) == Signal::NeuesSpielFertig && daten)
+            ergebnis = *static_cast<const std::int32_t*>(daten);
+        return 0;
+    });
+    logik->Init(0, 0, nullptr);
+    logik->GetBefehlsHandler()->SendeBefehl(Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel),
+                                            &start, sizeof start);
+    return logik;
+}
+
 } // namespace
 
 TEST(Weltexport, ACacheDamagedAnywhereIsWrittenAnewWithALineInTheLogAndTheNewGameIsMadeFromIt) {
@@ -229,20 +246,11 @@ TEST(Weltexport, ACacheDamagedAnywhereIsWrittenAnewWithALineInTheLogAndTheNewGam
         std::string kaputt = heil;
         std::fill_n(kaputt.begin() + static_cast<std::ptrdiff_t>(heil.size() / 2), 4096, '\0');
         Schreibe(datei, datei.filename() == "Cities.bin" ? std::string() : kaputt);
-        ILogik* logik = nullptr;
-        SpielkernCreate(&logik);
-        std::int32_t ergebnis = -1;
-        logik->ConnectSignal([&](std::uint32_t code, void* daten) {
-            if (static_cast<Signal>(code) == Signal::NeuesSpielFertig && daten)
-                ergebnis = *static_cast<const std::int32_t*>(daten);
-            return 0;
-        });
-        logik->Init(0, 0, nullptr);
         SSpielstartDaten start;
         start.Laender = {LaenderTyp::AUT, LaenderTyp::GER};
         start.Unterligen = 0;
-        logik->GetBefehlsHandler()->SendeBefehl(
-            Adressat::System, 0, static_cast<std::uint32_t>(LogikBefehl::NeuesSpiel), &start, sizeof start);
+        std::int32_t ergebnis = -1;
+        ILogik* logik = NeuesSpiel(start, ergebnis);
         EXPECT_EQ(ergebnis, 0) << datei;
         EXPECT_GT(logik->GetVereinAnzahl(), 0u) << datei;
         EXPECT_TRUE(Inhalt(datei) == heil) << datei;
@@ -370,5 +378,50 @@ TEST(Weltexport, ALandFileOfManyClubsIsCheckedInAMoment) {
     const auto dauer = std::chrono::steady_clock::now() - beginn;
     Schreibe(pfad, heil);
     EXPECT_EQ(defekt, "");
+    EXPECT_LT(dauer, std::chrono::seconds(10));
+}
+
+// A new game finds the clubs that a country's leagues list by their keys. A land file whose one league lists four
+// hundred thousand clubs that the file lacks ends the new game as failed in a moment: a search through the clubs
+// gathered so far for each club listed had taken minutes first.
+TEST(Weltexport, ANewGameFromALeagueOfManyClubsEndsInAMoment) {
+    ASSERT_TRUE(InitExporter());
+    std::vector<SDBLand> laender;
+    SDBWelt welt;
+    ASSERT_TRUE(CLumoExporter().LoadLaender(laender, welt));
+    const auto oesterreich = std::ranges::find(laender, Zahl(LaenderTyp::AUT), &SDBLand::m_iLaenderTyp);
+    ASSERT_NE(oesterreich, laender.end());
+    const std::filesystem::path pfad = "Data.Velka/BinExport/land_" + std::to_string(oesterreich->m_iDBId) + ".bin";
+    const std::string heil = Inhalt(pfad);
+    ASSERT_FALSE(heil.empty());
+
+    // The header, then one league of the first division with an empty name and its club keys.
+    constexpr std::uint32_t kVereine = 400'000;
+    SDBLigaWerte liga;
+    liga.m_iKey = 1;
+    liga.m_u8Stufe = 0;
+    liga.m_u8LaenderTyp = static_cast<std::uint8_t>(Zahl(LaenderTyp::AUT));
+    const std::uint32_t ende = 48 + sizeof liga + 2 + 4 + 4 * kVereine;
+    const std::uint32_t kopf[12] = {51778, 7, 1, 0, 0, 0, 0, 0, 48, ende, ende, ende};
+    std::string datei(ende, '\0');
+    std::memcpy(datei.data(), kopf, sizeof kopf);
+    std::memcpy(datei.data() + 48, &liga, sizeof liga);
+    std::memcpy(datei.data() + 48 + sizeof liga + 2, &kVereine, 4);
+    for (std::uint32_t i = 0; i < kVereine; ++i) {
+        const std::uint32_t key = 1'000'000 + i;
+        std::memcpy(datei.data() + 48 + sizeof liga + 6 + 4 * i, &key, 4);
+    }
+    Schreibe(pfad, NPruefsumme::MitPruefsumme(datei));
+
+    SSpielstartDaten start;
+    start.Laender = {LaenderTyp::AUT};
+    start.Unterligen = 0;
+    std::int32_t ergebnis = -1;
+    const auto beginn = std::chrono::steady_clock::now();
+    ILogik* logik = NeuesSpiel(start, ergebnis);
+    const auto dauer = std::chrono::steady_clock::now() - beginn;
+    SpielkernRelease(&logik);
+    Schreibe(pfad, heil);
+    EXPECT_NE(ergebnis, 0);
     EXPECT_LT(dauer, std::chrono::seconds(10));
 }
