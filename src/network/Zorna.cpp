@@ -1,3 +1,4 @@
+#include "foundation/Log.h"
 #include "foundation/PackedData.h"
 #include "foundation/SyncObject.h"
 #include "match/Spielbericht.h"
@@ -84,6 +85,7 @@ bool CZorna::Start(const SNetzwerkKonfiguration& konfiguration) {
     blockingDepth = 0;
     queuedBytes = peakQueuedBytes = 0;
     queue.clear();
+    m_WartendJeAbsender.clear();
     InitStatistics();
     return IsConnected();
 }
@@ -153,30 +155,53 @@ void CZorna::ProcessQueue() {
         const SNachricht nachricht = std::move(queue.front());
         queue.pop_front();
         Verarbeite(nachricht.absender, nachricht.typ, nachricht.daten);
-        // A start-up from within the message has set the count back to 0 meanwhile.
-        if (nachricht.gezaehlt)
-            queuedBytes -= std::min(queuedBytes, static_cast<std::uint32_t>(nachricht.daten.size()) + WARTEPLATZ);
+        if (nachricht.gezaehlt) ZaehleWartend(nachricht.absender, nachricht.daten.size(), false);
     }
+}
+
+void CZorna::ZaehleWartend(std::uint32_t absender, std::size_t groesse, bool hinzu) {
+    const auto bytes = static_cast<std::uint32_t>(groesse) + WARTEPLATZ;
+    std::uint32_t& vomAbsender = m_WartendJeAbsender[absender];
+    if (hinzu) {
+        queuedBytes += bytes;
+        vomAbsender += bytes;
+        peakQueuedBytes = std::max(peakQueuedBytes, queuedBytes);
+        return;
+    }
+    // A start-up from within a message has set the counts back to 0 meanwhile.
+    queuedBytes -= std::min(queuedBytes, bytes);
+    vomAbsender -= std::min(vomAbsender, bytes);
+    if (vomAbsender == 0) m_WartendJeAbsender.erase(absender);
 }
 
 void CZorna::VerwirfNachrichtenVon(std::uint32_t netzId) {
     std::erase_if(queue, [&](const SNachricht& nachricht) {
         if (nachricht.absender != netzId) return false;
-        if (nachricht.gezaehlt)
-            queuedBytes -= std::min(queuedBytes, static_cast<std::uint32_t>(nachricht.daten.size()) + WARTEPLATZ);
+        if (nachricht.gezaehlt) ZaehleWartend(nachricht.absender, nachricht.daten.size(), false);
         return true;
     });
+}
+
+void CZorna::VerlasseUeberlaeufer(std::uint32_t absender) {
+    DebugLog("network: %u sent more than it may while a request waited, and is left", absender);
+    VerwirfNachrichtenVon(absender);
+    if (api) api->Disconnect(absender);
+    if (absender == NETZ_SERVER && ownUser) return Abgang(ownUser->m_u32NetzId);
+    Abgang(absender);
 }
 
 void CZorna::OnReceive(std::uint32_t absender, NetzNachricht typ, Daten daten) {
     Melde(Signal::Netzwerkaktivitaet);
     // Always through the queue, so that no message overtakes one that was held back.
     const bool wartet = blockingDepth > 0 || !queue.empty();
-    queue.push_back({absender, typ, {daten.begin(), daten.end()}, wartet});
     if (wartet) {
-        queuedBytes += static_cast<std::uint32_t>(daten.size()) + WARTEPLATZ;
-        peakQueuedBytes = std::max(peakQueuedBytes, queuedBytes);
+        const std::uint32_t grenze = absender == NETZ_SERVER ? MAX_WARTEND_VOM_SERVER : MAX_WARTEND_VOM_CLIENT;
+        const auto vomAbsender = m_WartendJeAbsender.find(absender);
+        const std::uint64_t schon = vomAbsender == m_WartendJeAbsender.end() ? 0 : vomAbsender->second;
+        if (schon + daten.size() + WARTEPLATZ > grenze) return VerlasseUeberlaeufer(absender);
     }
+    queue.push_back({absender, typ, {daten.begin(), daten.end()}, wartet});
+    if (wartet) ZaehleWartend(absender, daten.size(), true);
     ProcessQueue();
 }
 

@@ -140,6 +140,11 @@ private:
     };
     /// What a held-back message counts for: its payload and the room of its queue entry.
     static constexpr std::uint32_t WARTEPLATZ = 20;
+    /// What one peer may have held back at a time: twice the longest message that the transport takes from it, the
+    /// whole game from a server, a command, chat line or newspaper from a client. A peer that sends more while a
+    /// request waits is not following the protocol, and is left.
+    static constexpr std::uint32_t MAX_WARTEND_VOM_SERVER = 256u << 20;
+    static constexpr std::uint32_t MAX_WARTEND_VOM_CLIENT = 12u << 20;
 
     void OnConnected(std::uint32_t verbindung) override;
     void OnConnectFailed(std::uint32_t verbindung) override;
@@ -170,6 +175,10 @@ private:
     void ProcessQueue();
     /// Drops what a peer that has left still had waiting behind a blocking request.
     void VerwirfNachrichtenVon(std::uint32_t netzId);
+    /// Counts a held-back message in or out, in all and for its sender.
+    void ZaehleWartend(std::uint32_t absender, std::size_t groesse, bool hinzu);
+    /// A peer that has more waiting than it may is disconnected and has left; a client whose server does so leaves.
+    void VerlasseUeberlaeufer(std::uint32_t absender);
     void Verarbeite(std::uint32_t absender, NetzNachricht typ, Daten daten);
     void VerarbeiteMitteilung(std::uint32_t absender, NetzNachricht typ, Daten daten);
     void VerarbeiteAnfrage(std::uint32_t absender, NetzNachricht typ, Daten daten);
@@ -237,6 +246,8 @@ private:
     std::deque<SNachricht> queue;
     int blockingDepth = 0;
     std::uint32_t queuedBytes = 0;
+    /// queuedBytes by sender.
+    std::map<std::uint32_t, std::uint32_t> m_WartendJeAbsender;
     std::uint32_t peakQueuedBytes = 0;
     int inDispatch = 0;
     bool sessionEnded = false;

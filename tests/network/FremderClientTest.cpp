@@ -597,6 +597,53 @@ TEST_F(FremderClient, WhatItLeftWaitingBehindARequestGoesWithIt) {
     EXPECT_EQ(zorna.GetUserCount(), 2u);
 }
 
+// While the server waits in a request, here for the stranger's newspaper before a save, what the stranger sends waits
+// behind it, but no more of it than twice the longest message that a client may send: a stranger that sends more has
+// broken the protocol and is left, and nothing of what it sent is carried out. Of three chat lines of 5 MiB each, two
+// wait and the third leaves the stranger.
+TEST_F(FremderClient, OneThatSendsMoreThanItMayBehindARequestIsLeft) {
+    const std::int32_t gastManager = GastManager();
+    ASSERT_NE(gastManager, -1);
+    IZorna& zorna = *logik->GetZornaInterface();
+    CZorna& server = *GetLogik()->GetZorna();
+    ASSERT_TRUE(zorna.ForwardPair(10000, static_cast<std::uint32_t>(TransportOption::Antwortfrist)));
+    // A text that does not compress, so that each line is about 5 MiB on the wire too.
+    std::u16string text((5u << 20) / 2, u'x');
+    std::uint32_t zufall = 1;
+    for (char16_t& zeichen : text) {
+        zufall = zufall * 1664525u + 1013904223u;
+        zeichen = static_cast<char16_t>(0x4e00 + (zufall >> 16) % 0x5000);
+    }
+    // Longer than a front end lets a line be, as a stranger may send it.
+    CZornaPacket zeile;
+    zeile.Push(std::uint8_t{0}, fremder.id.load(), static_cast<std::uint32_t>(text.size()));
+    zeile.PushData(text.data(), 2 * text.size());
+    const Bytes chat(zeile.GetDaten(), zeile.GetDaten() + zeile.GetGroesse());
+    std::atomic<bool> fertig = false;
+    std::thread client([&] {
+        for (int i = 0; i < 3; ++i) fremd->Send(NETZ_SERVER, chat, NetzNachricht::Chat);
+        for (const auto frist = std::chrono::steady_clock::now() + 2s;
+             !fertig && std::chrono::steady_clock::now() < frist;) {
+            fremd->Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        const CZornaPacket zeitung;
+        fremd->Send(NETZ_SERVER, {zeitung.GetDaten(), zeitung.GetGroesse()}, NetzNachricht::ZeitungAntwort);
+    });
+    server.SammleZeitungen();
+    fertig = true;
+    client.join();
+    for (int i = 0; i < 50; ++i) {
+        logik->NetzwerkOp118();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(server.GetWartendeBytesSpitze(), 2 * (chat.size() + 20));
+    EXPECT_EQ(server.GetWartendeBytes(), 0u);
+    EXPECT_EQ(chats, 0u);
+    EXPECT_EQ(zorna.GetUserRecord(fremder.id), nullptr);
+    EXPECT_EQ(zorna.FindNetIdOfUser(gastManager), NETZ_NIEMAND);
+}
+
 // The start of a network game hands each manager of the savegame's header to the peer that chose his club, and only
 // as the game holds him: an entry that names the host's manager or a player on the stranger's club gives the stranger
 // no manager, and the entry of the club's own manager gives it him.
