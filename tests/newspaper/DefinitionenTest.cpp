@@ -108,7 +108,7 @@ TEST(Zeitungsdefinitionen, CountsAndBlocksBeyondTheIssueNumbersBlockForGoodAndAR
         std::vector<int> erwartet;
     };
     const SFall faelle[] = {
-        {"gesperrt", 1, {1, 0, 0}},                  // blocked after its use in issue 1, in every issue after it
+        {"gesperrt", 1, {1, 0, 0}},                  // blocked after its use in the first issue, in every one after it
         {"spaet_gesperrt", GROESSTE - 5, {1, 0, 0}}, // a block that reaches beyond the last issue number
         {"gruppe_gesperrt", GROESSTE - 10, {1}},     // the group's block is drawn up to the largest number
         {"viele", 1, {10000}},                       // the sum of two such counts, and a definition without limit
