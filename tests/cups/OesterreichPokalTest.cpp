@@ -1,6 +1,10 @@
 #include "cups/Pokal.h"
+#include "cups/domestic/NationalePokale.h"
+#include "foundation/Archiv.h"
+#include "support/Strom.h"
 #include "teams/Team.h"
 #include "world/Land.h"
+#include "world/WettbewerbGelbeKarten.h"
 
 #include "spielkern/Datum.h"
 #include "spielkern/IBefehlsHandler.h"
@@ -12,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 
 namespace {
@@ -104,6 +109,41 @@ TEST(OesterreichPokalWelt, WhoTakesPartOnEachCupDateIsTheSameAfterASaveAndALoad)
             if (stufe.nachher.at(frage) != antwort) anders.push_back(frage);
         EXPECT_EQ(anders, (std::vector<std::pair<int, int>>{}));
     }
+}
+
+// A hostile savegame's Austrian cup in its third round: two hundred thousand teams entered in the first round, and as
+// many knocked out in it. The fields of the first rounds are rebuilt from both lists at the load in a fraction of a
+// second; a search of the knock-outs for each entrant took a minute.
+TEST(OesterreichPokal, ALoadRebuildsTheFieldsInTimeInProportionToTheLists) {
+    constexpr int kAnzahl = 200'000;
+    std::vector<std::pair<int, int>> teilnahmen, ausgeschieden;
+    for (int i = 0; i < kAnzahl; ++i) {
+        teilnahmen.emplace_back(1'000'000'000 + i, 1);
+        ausgeschieden.emplace_back(1'000'000'000 + 2 * i, 0);
+    }
+    const Bytes bytes = Geschrieben([&](CSpielstand* s) {
+        CSchreiber a(s);
+        a.Tag(SpielstandTag::Pokal);
+        CWettbewerbGelbeKarten(static_cast<CPokal*>(nullptr)).Save(s);
+        a(std::int32_t{1'000'000'000}, PokalTyp::MemphisCup, std::int32_t{-1}, std::uint32_t{0});
+        // Two-legged, first season, seven rounds, the third under way, the first leg.
+        a(false, true, std::uint8_t{7}, std::uint8_t{2}, false);
+        a(std::int32_t{-1}, std::int32_t{-1}, std::int32_t{-1}, std::int32_t{-1});
+        a(false, false, std::uint8_t{0}, std::uint8_t{0}, std::uint8_t{0}, false);
+        // No entrants now, the entries, and no dates, pairings, groups, group tables or group pairings.
+        a(std::vector<int>{}, teilnahmen, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0},
+          std::uint32_t{0});
+        // The knock-outs, and no matches, matchdays, premiums or places of last season; then no ranking.
+        a(ausgeschieden, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0}, std::uint32_t{0});
+    });
+    CMemphisCup cup;
+    CLesestrom strom(bytes);
+    const auto beginn = std::chrono::steady_clock::now();
+    cup.Load(&strom);
+    EXPECT_LT(std::chrono::steady_clock::now() - beginn, std::chrono::seconds(5));
+    ASSERT_TRUE(strom.Ok());
+    EXPECT_EQ(cup.GetAktuelleRunde(), 2);
+    EXPECT_EQ(cup.GetTeilnahmen().size(), static_cast<std::size_t>(kAnzahl));
 }
 
 } // namespace

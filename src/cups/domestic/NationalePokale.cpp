@@ -130,12 +130,13 @@ void CMemphisCup::StelleFelderWiederHer() {
     if (m_u8AktuelleRunde == 1) {
         m_vTeilnehmerRunde2 = GetTeilnehmerIds();
     } else if (m_u8AktuelleRunde > 1) {
-        const auto ausgeschiedenInRunde1 = [&](int id) {
-            return std::any_of(m_vAusgeschieden.begin(), m_vAusgeschieden.end(),
-                               [id](const auto& aus) { return aus.first == id && aus.second == 0; });
-        };
+        // Sorted once, so that the restore takes time in proportion to the lists, whatever their lengths.
+        std::vector<int> ausgeschiedenInRunde1;
+        for (const auto& [id, runde] : m_vAusgeschieden)
+            if (runde == 0) ausgeschiedenInRunde1.push_back(id);
+        std::ranges::sort(ausgeschiedenInRunde1);
         for (const int id : m_vTeilnehmerRunde1)
-            if (!ausgeschiedenInRunde1(id)) m_vTeilnehmerRunde2.push_back(id);
+            if (!std::ranges::binary_search(ausgeschiedenInRunde1, id)) m_vTeilnehmerRunde2.push_back(id);
         for (const auto& [id, runde] : m_vTeilnahmen)
             if (runde == 2) m_vTeilnehmerRunde2.push_back(id);
     }
